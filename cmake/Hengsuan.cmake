@@ -1,0 +1,45 @@
+# hs_add_folder(NAME [DEPENDS libs...] [SCREENS units...] [LIBS extra...])
+#
+# Every unit of a folder (one .h/.cpp pair named as the unit) goes into the
+# folder's headless library hs_<NAME>; the units named under SCREENS (those
+# that use widgets) go into hs_<NAME>_ui, which links the headless library.
+function(hs_add_folder NAME)
+  cmake_parse_arguments(A "" "" "DEPENDS;SCREENS;LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  set(screen_srcs)
+  foreach(u IN LISTS A_SCREENS)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${u}.cpp)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${u}.cpp)
+      list(APPEND screen_srcs ${CMAKE_CURRENT_SOURCE_DIR}/${u}.cpp)
+    endif()
+  endforeach()
+  if(NOT srcs)
+    set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(hs_${NAME} STATIC ${srcs})
+  target_include_directories(hs_${NAME} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(hs_${NAME} PUBLIC ${A_DEPENDS} ${A_LIBS})
+  if(screen_srcs)
+    add_library(hs_${NAME}_ui STATIC ${screen_srcs})
+    set_target_properties(hs_${NAME}_ui PROPERTIES AUTOMOC ON)
+    target_link_libraries(hs_${NAME}_ui PUBLIC hs_${NAME} Qt6::Widgets Qt6::PrintSupport)
+  endif()
+endfunction()
+
+# hs_add_tests(FOLDER LIBS libs...): one test program per tests/<FOLDER>/*_test.cpp
+function(hs_add_tests FOLDER)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${FOLDER}/*_test.cpp)
+  foreach(t IN LISTS tests)
+    get_filename_component(n ${t} NAME_WE)
+    set(exe t_${FOLDER}_${n})
+    add_executable(${exe} ${t})
+    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
+    target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${exe} PRIVATE ${A_LIBS} hs_testsupport GTest::gtest GTest::gmock)
+    gtest_discover_tests(${exe}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HS_SOURCE_DIR=${PROJECT_SOURCE_DIR};HS_PROGRAM_DIR=${HS_PROGRAM_DIR};HS_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  endforeach()
+endfunction()

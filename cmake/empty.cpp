@@ -1,0 +1,1 @@
+// A folder whose units are still to come builds from this.

@@ -1,0 +1,914 @@
+#include "core/uSuperObject.h"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <mutex>
+
+// ---------------------------------------------------------------- nodes
+
+struct SONode {
+  std::atomic<uint32_t> rc{1};
+  TSuperType type;
+  bool fixed = false;  // shared immortal node (null, true, false): no counting
+  explicit SONode(TSuperType t, bool f = false) : type(t), fixed(f) {}
+};
+
+namespace {
+
+struct SOScalar : SONode {
+  union {
+    bool b;
+    int64_t i;  // stInt; stCurrency scaled by 10000
+    double d;
+  };
+  explicit SOScalar(TSuperType t) : SONode(t) { i = 0; }
+};
+
+struct SOString : SONode {
+  std::string s;
+  SOString() : SONode(stString) {}
+};
+
+struct SOObject : SONode {
+  std::vector<TSuperMember> m;
+  SOObject() : SONode(stObject) {}
+};
+
+struct SOArray : SONode {
+  std::vector<ISuperObject> a;
+  SOArray() : SONode(stArray) {}
+};
+
+struct SOFixed : SONode {
+  bool b;
+  SOFixed(TSuperType t, bool v) : SONode(t, true), b(v) {}
+};
+
+SOFixed gNull(stNull, false);
+SOFixed gTrue(stBoolean, true);
+SOFixed gFalse(stBoolean, false);
+
+inline SOScalar* Sc(SONode* n) { return static_cast<SOScalar*>(n); }
+inline SOString* St(SONode* n) { return static_cast<SOString*>(n); }
+inline SOObject* Ob(SONode* n) { return static_cast<SOObject*>(n); }
+inline SOArray* Ar(SONode* n) { return static_cast<SOArray*>(n); }
+
+inline void Retain(SONode* n) {
+  if (n && !n->fixed) n->rc.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Destroy(SONode* n) {
+  switch (n->type) {
+    case stString: delete St(n); break;
+    case stObject: delete Ob(n); break;
+    case stArray: delete Ar(n); break;
+    default: delete Sc(n); break;
+  }
+}
+
+inline void Release(SONode* n) {
+  if (!n || n->fixed) return;
+  if (n->rc.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy(n);
+}
+
+const std::vector<TSuperMember> kNoMembers;
+const std::vector<ISuperObject> kNoElements;
+
+ISuperObject MakeBool(bool v) { return ISuperObject(v ? static_cast<SONode*>(&gTrue) : &gFalse); }
+
+ISuperObject MakeInt(int64_t v) {
+  auto* n = new SOScalar(stInt);
+  n->i = v;
+  return ISuperObject(n);
+}
+
+ISuperObject MakeDouble(double v) {
+  auto* n = new SOScalar(stDouble);
+  n->d = v;
+  return ISuperObject(n);
+}
+
+ISuperObject MakeCurrencyRaw(int64_t raw) {
+  auto* n = new SOScalar(stCurrency);
+  n->i = raw;
+  return ISuperObject(n);
+}
+
+ISuperObject MakeString(std::string&& s) {
+  auto* n = new SOString;
+  n->s = std::move(s);
+  return ISuperObject(n);
+}
+
+inline ISuperObject OrNull(ISuperObject v) { return v ? std::move(v) : ISuperObject(&gNull); }
+
+// ---------------------------------------------------------------- number text
+
+std::string_view TrimWs(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
+  return s.substr(b, e - b);
+}
+
+bool TextToInt64(std::string_view s, int64_t& v) {
+  s = TrimWs(s);
+  if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool TextToDouble(std::string_view s, double& v) {
+  s = TrimWs(s);
+  if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  // Plain decimal writing only (no inf, nan or hexadecimal forms).
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
+}
+
+int64_t RoundToInt64(double d) {
+  if (std::isnan(d)) return 0;
+  if (d >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
+  if (d <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+  return std::llround(d);
+}
+
+void AppendInt(std::string& out, int64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
+void AppendDouble(std::string& out, double v) {
+  if (!std::isfinite(v)) {  // JSON has no writing for these
+    out += "null";
+    return;
+  }
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
+void AppendCurrency(std::string& out, int64_t raw) {
+  uint64_t u = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  if (raw < 0) out += '-';
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, u / 10000);
+  out.append(buf, r.ptr);
+  unsigned frac = static_cast<unsigned>(u % 10000);
+  if (frac) {
+    char f[5] = {'.', char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
+                 char('0' + frac % 10)};
+    int len = 5;
+    while (f[len - 1] == '0') --len;
+    out.append(f, len);
+  }
+}
+
+// ---------------------------------------------------------------- printer
+
+void AppendQuoted(std::string& out, std::string_view s) {
+  static const char kHex[] = "0123456789abcdef";
+  out += '"';
+  const char* p = s.data();
+  const char* e = p + s.size();
+  const char* run = p;
+  for (; p < e; ++p) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(run, p);
+    run = p + 1;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default: {
+        char u[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+        out.append(u, 6);
+      }
+    }
+  }
+  out.append(run, e);
+  out += '"';
+}
+
+void Print(std::string& out, const SONode* n) {
+  switch (n->type) {
+    case stNull: out += "null"; break;
+    case stBoolean: out += static_cast<const SOFixed*>(n)->b ? "true" : "false"; break;
+    case stInt: AppendInt(out, static_cast<const SOScalar*>(n)->i); break;
+    case stCurrency: AppendCurrency(out, static_cast<const SOScalar*>(n)->i); break;
+    case stDouble: AppendDouble(out, static_cast<const SOScalar*>(n)->d); break;
+    case stString: AppendQuoted(out, static_cast<const SOString*>(n)->s); break;
+    case stObject: {
+      out += '{';
+      bool first = true;
+      for (const auto& [k, v] : static_cast<const SOObject*>(n)->m) {
+        if (!first) out += ',';
+        first = false;
+        AppendQuoted(out, k);
+        out += ':';
+        if (v.Node()) Print(out, v.Node());
+        else out += "null";
+      }
+      out += '}';
+      break;
+    }
+    case stArray: {
+      out += '[';
+      bool first = true;
+      for (const auto& v : static_cast<const SOArray*>(n)->a) {
+        if (!first) out += ',';
+        first = false;
+        if (v.Node()) Print(out, v.Node());
+        else out += "null";
+      }
+      out += ']';
+      break;
+    }
+    default: out += "null"; break;
+  }
+}
+
+// ---------------------------------------------------------------- parser
+
+// Lookup of member names of one object while it is parsed: linear for small
+// objects, a hash table over positions once the object grows, so that a
+// hostile text with very many members stays linear.
+class MemberIndex {
+public:
+  // Position of key among m[0..size) or -1; adds the new position otherwise.
+  long FindOrAdd(const std::vector<TSuperMember>& m, size_t base, std::string_view key) {
+    size_t count = m.size() - base;  // members so far, without the new one
+    if (count < kLinear && table_.empty()) {
+      for (size_t i = base; i < m.size(); ++i)
+        if (m[i].first == key) return static_cast<long>(i - base);
+      return -1;
+    }
+    if (table_.empty()) Rebuild(m, base, count);
+    if ((count + 1) * 2 > table_.size()) Rebuild(m, base, count);
+    size_t mask = table_.size() - 1;
+    for (size_t h = Hash(key) & mask;; h = (h + 1) & mask) {
+      uint32_t slot = table_[h];
+      if (slot == 0) {
+        table_[h] = static_cast<uint32_t>(count + 1);  // the member that the caller appends
+        return -1;
+      }
+      if (m[base + slot - 1].first == key) return static_cast<long>(slot - 1);
+    }
+  }
+
+private:
+  static constexpr size_t kLinear = 24;
+  static size_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
+  void Rebuild(const std::vector<TSuperMember>& m, size_t base, size_t count) {
+    size_t size = 64;
+    while (size < (count + 1) * 4) size *= 2;
+    table_.assign(size, 0);
+    size_t mask = size - 1;
+    for (size_t i = 0; i < count; ++i) {
+      size_t h = Hash(m[base + i].first) & mask;
+      while (table_[h]) h = (h + 1) & mask;
+      table_[h] = static_cast<uint32_t>(i + 1);
+    }
+  }
+  std::vector<uint32_t> table_;
+};
+
+class Parser {
+public:
+  Parser(const char* p, const char* e) : p_(p), e_(e) {}
+
+  ISuperObject Run() {
+    if (e_ - p_ >= 3 && memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
+    SkipWs();
+    ISuperObject v = Value(0);
+    return v;  // trailing text is ignored
+  }
+
+private:
+  const char* p_;
+  const char* e_;
+  // Members and elements of the open containers; each container takes its
+  // part when it closes, so its vector is allocated once at its final size.
+  std::vector<TSuperMember> mstack_;
+  std::vector<ISuperObject> astack_;
+
+  void SkipWs() {
+    while (p_ < e_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+
+  ISuperObject Value(int depth) {
+    if (p_ >= e_) return {};
+    switch (*p_) {
+      case '{': return depth >= ISuperObject::MaxDepth ? ISuperObject() : Object(depth + 1);
+      case '[': return depth >= ISuperObject::MaxDepth ? ISuperObject() : Array(depth + 1);
+      case '"':
+      case '\'': {
+        std::string s;
+        if (!Quoted(s)) return {};
+        return MakeString(std::move(s));
+      }
+      case 't': return Word("true", ISuperObject(&gTrue));
+      case 'f': return Word("false", ISuperObject(&gFalse));
+      case 'n': return Word("null", ISuperObject(&gNull));
+      default:
+        if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) return Number();
+        return {};
+    }
+  }
+
+  ISuperObject Word(std::string_view w, ISuperObject v) {
+    if (static_cast<size_t>(e_ - p_) < w.size() || memcmp(p_, w.data(), w.size()) != 0) return {};
+    p_ += w.size();
+    return v;
+  }
+
+  ISuperObject Number() {
+    const char* s = p_;
+    if (*p_ == '-') ++p_;
+    const char* ip = p_;
+    while (p_ < e_ && *p_ >= '0' && *p_ <= '9') ++p_;
+    size_t intDigits = p_ - ip;
+    if (intDigits == 0) return {};
+    size_t fracDigits = 0;
+    bool frac = false, exp = false;
+    if (p_ < e_ && *p_ == '.') {
+      frac = true;
+      ++p_;
+      const char* f = p_;
+      while (p_ < e_ && *p_ >= '0' && *p_ <= '9') ++p_;
+      fracDigits = p_ - f;
+      if (fracDigits == 0) return {};
+    }
+    if (p_ < e_ && (*p_ == 'e' || *p_ == 'E')) {
+      exp = true;
+      ++p_;
+      if (p_ < e_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      const char* x = p_;
+      while (p_ < e_ && *p_ >= '0' && *p_ <= '9') ++p_;
+      if (p_ == x) return {};
+    }
+    if (!frac && !exp) {
+      int64_t v;
+      auto r = std::from_chars(s, p_, v);
+      if (r.ec == std::errc() && r.ptr == p_) return MakeInt(v);
+      // too large for an integer: kept as a floating number
+    } else if (frac && !exp && fracDigits <= 4) {
+      const char* d = ip;
+      while (d < ip + intDigits - 1 && *d == '0') ++d;  // leading zeros
+      if (ip + intDigits - d <= 14) {
+        int64_t v = 0;
+        for (; d < ip + intDigits; ++d) v = v * 10 + (*d - '0');
+        const char* f = ip + intDigits + 1;
+        int64_t fv = 0;
+        for (size_t i = 0; i < 4; ++i) fv = fv * 10 + (i < fracDigits ? f[i] - '0' : 0);
+        v = v * 10000 + fv;
+        return MakeCurrencyRaw(*s == '-' ? -v : v);
+      }
+    }
+    double d = 0;
+    auto r = std::from_chars(s, p_, d, std::chars_format::general);
+    if (r.ptr != p_) return {};
+    if (r.ec == std::errc::result_out_of_range) {
+      // Too small reads as zero; too large has no value.
+      if (!Tiny(ip, intDigits, fracDigits, exp, p_)) return {};
+      d = 0.0;
+    } else if (r.ec != std::errc()) {
+      return {};
+    }
+    return MakeDouble(d);
+  }
+
+  // Whether the number at ip (digits, optional fraction and exponent) is
+  // below 1 in magnitude, i.e. a range error means underflow.
+  static bool Tiny(const char* ip, size_t intDigits, size_t fracDigits, bool exp, const char* end) {
+    long mag = 0;  // decimal exponent of the first significant digit
+    const char* d = ip;
+    const char* ie = ip + intDigits;
+    while (d < ie && *d == '0') ++d;
+    if (d < ie) {
+      mag = static_cast<long>(ie - d) - 1;
+    } else {
+      const char* f = ie + 1;
+      size_t z = 0;
+      while (z < fracDigits && f[z] == '0') ++z;
+      if (z == fracDigits) return true;  // zero
+      mag = -static_cast<long>(z) - 1;
+    }
+    if (exp) {
+      const char* x = ie + (fracDigits ? fracDigits + 1 : 0) + 1;
+      bool neg = *x == '-';
+      if (*x == '-' || *x == '+') ++x;
+      long e = 0;
+      while (x < end && *x >= '0' && *x <= '9' && e < 100000000) e = e * 10 + (*x++ - '0');
+      mag += neg ? -e : e;
+    }
+    return mag < 0;
+  }
+
+  static void PutUtf8(std::string& s, uint32_t cp) {
+    if (cp < 0x80) {
+      s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      s += static_cast<char>(0xC0 | (cp >> 6));
+      s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      s += static_cast<char>(0xE0 | (cp >> 12));
+      s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      s += static_cast<char>(0xF0 | (cp >> 18));
+      s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+
+  bool Hex4(uint32_t& v) {
+    if (e_ - p_ < 4) return false;
+    v = 0;
+    for (int i = 0; i < 4; ++i) {
+      char c = p_[i];
+      v <<= 4;
+      if (c >= '0' && c <= '9') v |= c - '0';
+      else if (c >= 'a' && c <= 'f') v |= c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F') v |= c - 'A' + 10;
+      else return false;
+    }
+    p_ += 4;
+    return true;
+  }
+
+  // A text in double or single quotes; p_ is on the opening quote.
+  bool Quoted(std::string& s) {
+    const char q = *p_++;
+    for (;;) {
+      const char* run = p_;
+      while (p_ < e_ && *p_ != q && *p_ != '\\') ++p_;
+      s.append(run, p_);
+      if (p_ >= e_) return false;
+      if (*p_ == q) {
+        ++p_;
+        return true;
+      }
+      ++p_;  // backslash
+      if (p_ >= e_) return false;
+      char c = *p_++;
+      switch (c) {
+        case 'n': s += '\n'; break;
+        case 'r': s += '\r'; break;
+        case 't': s += '\t'; break;
+        case 'b': s += '\b'; break;
+        case 'f': s += '\f'; break;
+        case 'u': {
+          uint32_t cp;
+          if (!Hex4(cp)) return false;
+          if (cp >= 0xD800 && cp <= 0xDBFF) {
+            uint32_t lo;
+            const char* save = p_;
+            if (e_ - p_ >= 6 && p_[0] == '\\' && p_[1] == 'u' && (p_ += 2, Hex4(lo)) && lo >= 0xDC00 &&
+                lo <= 0xDFFF) {
+              cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+            } else {
+              p_ = save;
+              cp = 0xFFFD;  // lone surrogate
+            }
+          } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+          }
+          PutUtf8(s, cp);
+          break;
+        }
+        default: s += c; break;  // \" \' \\ \/ and any other character as itself
+      }
+    }
+  }
+
+  static bool NameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '$' || static_cast<unsigned char>(c) >= 0x80;
+  }
+
+  bool Name(std::string& s) {
+    if (p_ >= e_) return false;
+    if (*p_ == '"' || *p_ == '\'') return Quoted(s);
+    const char* b = p_;
+    while (p_ < e_ && NameChar(*p_)) ++p_;
+    if (p_ == b) return false;
+    s.assign(b, p_);
+    return true;
+  }
+
+  // The items of an object or array after its opening bracket, separated by
+  // commas, up to the closing bracket; item() reads one item and answers
+  // whether it parsed. The items gathered on stack from base on become the
+  // container's vector, allocated once at its final size.
+  template <class Item, class Stack>
+  bool Items(char close, Stack& stack, size_t base, Item item) {
+    ++p_;
+    SkipWs();
+    if (p_ < e_ && *p_ == close) {
+      ++p_;
+      return true;
+    }
+    for (;;) {
+      if (!item()) break;
+      SkipWs();
+      if (p_ >= e_) break;
+      if (*p_ == ',') {
+        ++p_;
+        SkipWs();
+        continue;
+      }
+      if (*p_ == close) {
+        ++p_;
+        return true;
+      }
+      break;
+    }
+    stack.resize(base);
+    return false;
+  }
+
+  template <class Node, class Stack, class Vec>
+  static ISuperObject Fill(Stack& stack, size_t base, Node* node, Vec& out) {
+    out.reserve(stack.size() - base);
+    for (size_t i = base; i < stack.size(); ++i) out.push_back(std::move(stack[i]));
+    stack.resize(base);
+    return ISuperObject(node);
+  }
+
+  ISuperObject Object(int depth) {
+    const size_t base = mstack_.size();
+    MemberIndex index;
+    bool ok = Items('}', mstack_, base, [&] {
+      std::string key;
+      if (!Name(key)) return false;
+      SkipWs();
+      if (p_ >= e_ || *p_ != ':') return false;
+      ++p_;
+      SkipWs();
+      ISuperObject v = Value(depth);
+      if (!v) return false;
+      long at = index.FindOrAdd(mstack_, base, key);
+      if (at >= 0) mstack_[base + at].second = std::move(v);  // repeated name: first place, last value
+      else mstack_.emplace_back(std::move(key), std::move(v));
+      return true;
+    });
+    if (!ok) return {};
+    auto* o = new SOObject;
+    return Fill(mstack_, base, o, o->m);
+  }
+
+  ISuperObject Array(int depth) {
+    const size_t base = astack_.size();
+    bool ok = Items(']', astack_, base, [&] {
+      ISuperObject v = Value(depth);
+      if (!v) return false;
+      astack_.push_back(std::move(v));
+      return true;
+    });
+    if (!ok) return {};
+    auto* a = new SOArray;
+    return Fill(astack_, base, a, a->a);
+  }
+};
+
+// Member lookup in an object node.
+inline TSuperMember* FindMember(SONode* n, std::string_view key) {
+  if (!n || n->type != stObject) return nullptr;
+  for (auto& m : Ob(n)->m)
+    if (m.first.size() == key.size() && memcmp(m.first.data(), key.data(), key.size()) == 0) return &m;
+  return nullptr;
+}
+
+ISuperObject CloneNode(const SONode* n) {
+  switch (n->type) {
+    case stNull:
+    case stBoolean:
+      return ISuperObject(const_cast<SONode*>(n));  // immortal, never changed
+    case stInt:
+    case stCurrency:
+    case stDouble: {
+      auto* c = new SOScalar(n->type);
+      if (n->type == stDouble) c->d = static_cast<const SOScalar*>(n)->d;
+      else c->i = static_cast<const SOScalar*>(n)->i;
+      return ISuperObject(c);
+    }
+    case stString: return MakeString(std::string(static_cast<const SOString*>(n)->s));
+    case stObject: {
+      auto* o = new SOObject;
+      const auto& src = static_cast<const SOObject*>(n)->m;
+      o->m.reserve(src.size());
+      for (const auto& [k, v] : src) o->m.emplace_back(k, v ? CloneNode(v.Node()) : ISuperObject());
+      return ISuperObject(o);
+    }
+    case stArray: {
+      auto* a = new SOArray;
+      const auto& src = static_cast<const SOArray*>(n)->a;
+      a->a.reserve(src.size());
+      for (const auto& v : src) a->a.push_back(v ? CloneNode(v.Node()) : ISuperObject());
+      return ISuperObject(a);
+    }
+    default: return ISuperObject(const_cast<SONode*>(static_cast<const SONode*>(&gNull)));
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- handle
+
+ISuperObject::ISuperObject(const ISuperObject& o) noexcept : n_(o.n_) { Retain(n_); }
+
+ISuperObject& ISuperObject::operator=(const ISuperObject& o) noexcept {
+  Retain(o.n_);
+  SONode* old = n_;
+  n_ = o.n_;
+  Release(old);
+  return *this;
+}
+
+ISuperObject& ISuperObject::operator=(ISuperObject&& o) noexcept {
+  if (this != &o) {
+    SONode* old = n_;
+    n_ = o.n_;
+    o.n_ = nullptr;
+    Release(old);
+  }
+  return *this;
+}
+
+ISuperObject::~ISuperObject() { Release(n_); }
+
+TSuperType ISuperObject::DataType() const noexcept { return n_ ? n_->type : stNull; }
+
+ISuperObject ISuperObject::Null() { return ISuperObject(&gNull); }
+ISuperObject ISuperObject::Bool(bool v) { return MakeBool(v); }
+ISuperObject ISuperObject::Int(int64_t v) { return MakeInt(v); }
+ISuperObject ISuperObject::Double(double v) { return MakeDouble(v); }
+ISuperObject ISuperObject::Currency(double v) { return MakeCurrencyRaw(RoundToInt64(v * 10000.0)); }
+ISuperObject ISuperObject::String(std::string_view v) { return MakeString(std::string(v)); }
+ISuperObject ISuperObject::Object() { return ISuperObject(new SOObject); }
+ISuperObject ISuperObject::Array() { return ISuperObject(new SOArray); }
+
+ISuperObject ISuperObject::Parse(std::string_view text) {
+  Parser p(text.data(), text.data() + text.size());
+  return p.Run();
+}
+
+std::string ISuperObject::AsString() const {
+  if (!n_) return {};
+  if (n_->type == stString) return St(n_)->s;
+  std::string out;
+  Print(out, n_);
+  return out;
+}
+
+int64_t ISuperObject::AsInteger() const {
+  if (!n_) return 0;
+  switch (n_->type) {
+    case stInt: return Sc(n_)->i;
+    case stCurrency: {
+      int64_t r = Sc(n_)->i;  // to nearest, halves away from zero
+      int64_t q = r / 10000, m = r % 10000;
+      if (m >= 5000) ++q;
+      else if (m <= -5000) --q;
+      return q;
+    }
+    case stDouble: return RoundToInt64(Sc(n_)->d);
+    case stBoolean: return static_cast<SOFixed*>(n_)->b ? 1 : 0;
+    case stString: {
+      int64_t v;
+      return TextToInt64(St(n_)->s, v) ? v : 0;
+    }
+    default: return 0;
+  }
+}
+
+double ISuperObject::AsDouble() const {
+  if (!n_) return 0;
+  switch (n_->type) {
+    case stInt: return static_cast<double>(Sc(n_)->i);
+    case stCurrency: return static_cast<double>(Sc(n_)->i) / 10000.0;
+    case stDouble: return Sc(n_)->d;
+    case stBoolean: return static_cast<SOFixed*>(n_)->b ? 1 : 0;
+    case stString: {
+      double v;
+      return TextToDouble(St(n_)->s, v) ? v : 0;
+    }
+    default: return 0;
+  }
+}
+
+bool ISuperObject::AsBoolean() const {
+  if (!n_) return false;
+  switch (n_->type) {
+    case stBoolean: return static_cast<SOFixed*>(n_)->b;
+    case stInt:
+    case stCurrency: return Sc(n_)->i != 0;
+    case stDouble: return Sc(n_)->d != 0;
+    case stString: return !St(n_)->s.empty();
+    case stObject:
+    case stArray: return true;
+    default: return false;
+  }
+}
+
+int64_t ISuperObject::AsCurrencyRaw() const {
+  if (!n_) return 0;
+  if (n_->type == stCurrency) return Sc(n_)->i;
+  return RoundToInt64(AsDouble() * 10000.0);
+}
+
+std::string ISuperObject::AsJSon() const {
+  std::string out;
+  AppendJSon(out);
+  return out;
+}
+
+void ISuperObject::AppendJSon(std::string& out) const {
+  if (n_) Print(out, n_);
+}
+
+ISuperObject ISuperObject::Clone() const { return n_ ? CloneNode(n_) : ISuperObject(); }
+
+// ---- object members
+
+bool ISuperObject::Has(std::string_view key) const { return FindMember(n_, key) != nullptr; }
+
+const ISuperObject* ISuperObject::Find(std::string_view key) const {
+  auto* m = FindMember(n_, key);
+  return m ? &m->second : nullptr;
+}
+
+ISuperObject ISuperObject::O(std::string_view key) const {
+  auto* m = FindMember(n_, key);
+  return m ? m->second : ISuperObject();
+}
+
+std::string ISuperObject::S(std::string_view key) const {
+  auto* m = FindMember(n_, key);
+  return m ? m->second.AsString() : std::string();
+}
+
+int64_t ISuperObject::I(std::string_view key) const {
+  auto* m = FindMember(n_, key);
+  return m ? m->second.AsInteger() : 0;
+}
+
+double ISuperObject::D(std::string_view key) const {
+  auto* m = FindMember(n_, key);
+  return m ? m->second.AsDouble() : 0;
+}
+
+bool ISuperObject::B(std::string_view key) const {
+  auto* m = FindMember(n_, key);
+  return m ? m->second.AsBoolean() : false;
+}
+
+ISuperObject ISuperObject::A(std::string_view key) const {
+  auto* m = FindMember(n_, key);
+  return m && m->second.DataType() == stArray ? m->second : ISuperObject();
+}
+
+void ISuperObject::SetO(std::string_view key, ISuperObject v) {
+  if (!n_ || n_->type != stObject) return;
+  v = OrNull(std::move(v));
+  if (auto* m = FindMember(n_, key)) m->second = std::move(v);
+  else Ob(n_)->m.emplace_back(std::string(key), std::move(v));
+}
+
+void ISuperObject::SetS(std::string_view key, std::string_view v) {
+  if (n_ && n_->type == stObject) SetO(key, MakeString(std::string(v)));
+}
+void ISuperObject::SetI(std::string_view key, int64_t v) {
+  if (n_ && n_->type == stObject) SetO(key, MakeInt(v));
+}
+void ISuperObject::SetD(std::string_view key, double v) {
+  if (n_ && n_->type == stObject) SetO(key, MakeDouble(v));
+}
+void ISuperObject::SetC(std::string_view key, double v) {
+  if (n_ && n_->type == stObject) SetO(key, Currency(v));
+}
+void ISuperObject::SetB(std::string_view key, bool v) { SetO(key, MakeBool(v)); }
+void ISuperObject::SetNull(std::string_view key) { SetO(key, Null()); }
+
+bool ISuperObject::Delete(std::string_view key) {
+  auto* m = FindMember(n_, key);
+  if (!m) return false;
+  auto& vec = Ob(n_)->m;
+  vec.erase(vec.begin() + (m - vec.data()));
+  return true;
+}
+
+size_t ISuperObject::Count() const noexcept {
+  if (!n_) return 0;
+  if (n_->type == stObject) return Ob(n_)->m.size();
+  if (n_->type == stArray) return Ar(n_)->a.size();
+  return 0;
+}
+
+std::string ISuperObject::NameAt(size_t i) const {
+  const auto& m = Members();
+  return i < m.size() ? m[i].first : std::string();
+}
+
+ISuperObject ISuperObject::ValueAt(size_t i) const {
+  const auto& m = Members();
+  return i < m.size() ? m[i].second : ISuperObject();
+}
+
+const std::vector<TSuperMember>& ISuperObject::Members() const noexcept {
+  return n_ && n_->type == stObject ? Ob(n_)->m : kNoMembers;
+}
+
+// ---- arrays
+
+size_t ISuperObject::Length() const noexcept { return Count(); }
+
+ISuperObject ISuperObject::At(size_t i) const {
+  const auto& a = Elements();
+  return i < a.size() ? a[i] : ISuperObject();
+}
+
+void ISuperObject::Add(ISuperObject v) {
+  if (n_ && n_->type == stArray) Ar(n_)->a.push_back(OrNull(std::move(v)));
+}
+void ISuperObject::AddS(std::string_view v) {
+  if (n_ && n_->type == stArray) Add(MakeString(std::string(v)));
+}
+void ISuperObject::AddI(int64_t v) {
+  if (n_ && n_->type == stArray) Add(MakeInt(v));
+}
+void ISuperObject::AddD(double v) {
+  if (n_ && n_->type == stArray) Add(MakeDouble(v));
+}
+void ISuperObject::AddB(bool v) { Add(MakeBool(v)); }
+
+void ISuperObject::Insert(size_t i, ISuperObject v) {
+  if (!n_ || n_->type != stArray) return;
+  auto& a = Ar(n_)->a;
+  a.insert(a.begin() + std::min(i, a.size()), OrNull(std::move(v)));
+}
+
+void ISuperObject::SetAt(size_t i, ISuperObject v) {
+  if (!n_ || n_->type != stArray) return;
+  auto& a = Ar(n_)->a;
+  if (i < a.size()) a[i] = OrNull(std::move(v));
+}
+
+void ISuperObject::RemoveAt(size_t i) {
+  if (!n_ || n_->type != stArray) return;
+  auto& a = Ar(n_)->a;
+  if (i < a.size()) a.erase(a.begin() + i);
+}
+
+void ISuperObject::Clear() {
+  if (!n_) return;
+  if (n_->type == stArray) Ar(n_)->a.clear();
+  else if (n_->type == stObject) Ob(n_)->m.clear();
+}
+
+void ISuperObject::Reserve(size_t n) {
+  if (!n_) return;
+  if (n_->type == stArray) Ar(n_)->a.reserve(n);
+  else if (n_->type == stObject) Ob(n_)->m.reserve(n);
+}
+
+const std::vector<ISuperObject>& ISuperObject::Elements() const noexcept {
+  return n_ && n_->type == stArray ? Ar(n_)->a : kNoElements;
+}
+
+// ---------------------------------------------------------------- TJons
+
+namespace {
+std::mutex gTipMutex;
+TJons::TTipHook gTipHook;
+}  // namespace
+
+void TJons::SetTipHook(TTipHook hook) {
+  std::lock_guard<std::mutex> lock(gTipMutex);
+  gTipHook = std::move(hook);
+}
+
+void TJons::ShowTip(const std::string& text) {
+  if (text.empty()) return;
+  TTipHook hook;
+  {
+    std::lock_guard<std::mutex> lock(gTipMutex);
+    hook = gTipHook;
+  }
+  if (hook) hook(text);
+}

@@ -1,0 +1,299 @@
+// The JSON value model: lenient parsing, number kinds, printing, sharing.
+#include "core/uSuperObject.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+struct ParseCase {
+  const char* text;
+  const char* json;  // compact writing of the value; nullptr: does not parse
+};
+
+TEST(SuperObjectParse, LenientTextsAndFailures) {
+  const ParseCase cases[] = {
+      {R"({"a":1})", R"({"a":1})"},
+      {"{'a':'x'}", R"({"a":"x"})"},
+      {"{a:1,b_2:'y',$c:true}", R"({"a":1,"b_2":"y","$c":true})"},
+      {"{1001:1,名称:'甲'}", R"({"1001":1,"名称":"甲"})"},
+      {"{'a':\"it's\"}", R"({"a":"it's"})"},
+      {R"({"a":'say "hi"'})", R"({"a":"say \"hi\""})"},
+      {R"({'a':'it\'s'})", R"({"a":"it's"})"},
+      {"  \r\n\t{ \"a\" : [ ] , \"b\" : { } }  ", R"({"a":[],"b":{}})"},
+      {"[1,2] and more", "[1,2]"},
+      {R"({"a":1}}}garbage)", R"({"a":1})"},
+      {"\xEF\xBB\xBF[true,false,null]", "[true,false,null]"},
+      {"'text'", R"("text")"},
+      {"-0", "0"},
+      {R"("\u4e2d\ud83d\ude00\/")", "\"中😀/\""},
+      {R"("\ud800x")", "\"\xEF\xBF\xBDx\""},  // lone surrogate becomes U+FFFD
+      // failures
+      {"", nullptr},
+      {"   ", nullptr},
+      {"abc", nullptr},
+      {"{", nullptr},
+      {"{a:}", nullptr},
+      {"{a 1}", nullptr},
+      {"[1,", nullptr},
+      {"[1 2]", nullptr},
+      {"{'a':1", nullptr},
+      {"'abc", nullptr},
+      {"{,}", nullptr},
+      {"[,]", nullptr},
+      {R"({"a":1,})", nullptr},
+      {"[1,]", nullptr},
+      {"tru", nullptr},
+      {"True", nullptr},
+      {"-", nullptr},
+      {"1.", nullptr},
+      {"1e", nullptr},
+      {".5", nullptr},
+      {R"("\u12")", nullptr},
+      {"1e999", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ISuperObject v = ISuperObject::Parse(c.text);
+    if (!c.json) {
+      EXPECT_TRUE(v.IsNil());
+      continue;
+    }
+    ASSERT_FALSE(v.IsNil());
+    EXPECT_EQ(v.AsJSon(), c.json);
+  }
+}
+
+struct NumberCase {
+  const char* text;
+  TSuperType type;
+  const char* json;
+  double value;
+};
+
+TEST(SuperObjectParse, NumberKinds) {
+  const NumberCase cases[] = {
+      {"12", stInt, "12", 12},
+      {"-3", stInt, "-3", -3},
+      {"9223372036854775807", stInt, "9223372036854775807", 9223372036854775807.0},
+      {"9223372036854775808", stDouble, "9223372036854775808", 9223372036854775808.0},
+      {"1.5", stCurrency, "1.5", 1.5},
+      {"2.50", stCurrency, "2.5", 2.5},
+      {"3.0", stCurrency, "3", 3},
+      {"-0.5", stCurrency, "-0.5", -0.5},
+      {"0.0001", stCurrency, "0.0001", 0.0001},
+      {"-12.3456", stCurrency, "-12.3456", -12.3456},
+      {"00012.5", stCurrency, "12.5", 12.5},
+      {"99999999999999.9999", stCurrency, "99999999999999.9999", 99999999999999.9999},
+      {"123456789012345.5", stDouble, "123456789012345.5", 123456789012345.5},
+      {"1.23456", stDouble, "1.23456", 1.23456},
+      {"1e3", stDouble, "1000", 1000},
+      {"-2.5E-3", stDouble, "-0.0025", -0.0025},
+      {"1e-400", stDouble, "0", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ISuperObject v = ISuperObject::Parse(c.text);
+    ASSERT_FALSE(v.IsNil());
+    EXPECT_EQ(v.DataType(), c.type);
+    EXPECT_EQ(v.AsJSon(), c.json);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), c.value);
+  }
+}
+
+TEST(SuperObjectPrint, DoublesAreShortestRoundTrip) {
+  for (double d : {0.1 + 0.2, 1.0 / 3, 1e300, -4.9e-324, 123456.789e10, 5e-7}) {
+    ISuperObject v = ISuperObject::Double(d);
+    ISuperObject back = ISuperObject::Parse(v.AsJSon());
+    ASSERT_FALSE(back.IsNil()) << v.AsJSon();
+    EXPECT_EQ(back.AsDouble(), d) << v.AsJSon();
+    EXPECT_EQ(nlohmann::json::parse(v.AsJSon()).get<double>(), d);
+  }
+  EXPECT_EQ(ISuperObject::Double(0.1 + 0.2).AsJSon(), "0.30000000000000004");
+  EXPECT_EQ(ISuperObject::Currency(2.345678).AsJSon(), "2.3457");
+  EXPECT_EQ(ISuperObject::Double(std::numeric_limits<double>::infinity()).AsJSon(), "null");
+}
+
+TEST(SuperObjectPrint, AnyUtf8TextRoundTrips) {
+  const std::string texts[] = {
+      "plain",
+      "引号\"双\" '单' \\反斜杠\\ /斜杠",
+      "多行\n第二行\r\n\ttab\b\f",
+      std::string("控制\x01\x1f字符\x7f") + std::string(1, '\0') + "尾",
+      "表情😀👍🏽 and 中文（全角！，？）〖〗～～",
+      "--'; DROP TABLE x; --",
+      "\xff\xfe invalid bytes pass",
+  };
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t);
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("k", t);
+    std::string json = row.AsJSon();
+    ISuperObject back = ISuperObject::Parse(json);
+    ASSERT_FALSE(back.IsNil()) << json;
+    EXPECT_EQ(back.S("k"), t);
+    if (t.find('\xff') == std::string::npos) {  // strict parsers need valid UTF-8
+      EXPECT_EQ(nlohmann::json::parse(json).at("k").get<std::string>(), t);
+    }
+  }
+}
+
+TEST(SuperObjectModel, RepeatedNameKeepsFirstPlaceAndLastValue) {
+  ISuperObject o = ISuperObject::Parse(R"({"a":1,"b":2,"a":3})");
+  EXPECT_EQ(o.AsJSon(), R"({"a":3,"b":2})");
+  o.SetS("b", "x");
+  o.SetI("c", 4);
+  o.SetB("a", false);
+  EXPECT_EQ(o.AsJSon(), R"({"a":false,"b":"x","c":4})");
+  EXPECT_TRUE(o.Delete("b"));
+  EXPECT_FALSE(o.Delete("b"));
+  EXPECT_EQ(o.AsJSon(), R"({"a":false,"c":4})");
+
+  // Large objects use an index while parsing; the rule is the same.
+  std::string text = "{";
+  for (int i = 0; i < 5000; ++i) text += "k" + std::to_string(i) + ":" + std::to_string(i) + ",";
+  for (int i = 0; i < 5000; i += 2) text += "k" + std::to_string(i) + ":-1,";
+  text += "k0:'last'}";
+  ISuperObject big = ISuperObject::Parse(text);
+  ASSERT_FALSE(big.IsNil());
+  ASSERT_EQ(big.Count(), 5000u);
+  EXPECT_EQ(big.NameAt(0), "k0");
+  EXPECT_EQ(big.S("k0"), "last");
+  EXPECT_EQ(big.I("k2"), -1);
+  EXPECT_EQ(big.I("k3"), 3);
+  EXPECT_EQ(big.NameAt(4999), "k4999");
+}
+
+TEST(SuperObjectModel, SharedValuesAndClones) {
+  ISuperObject doc = ISuperObject::Parse(R"({"row":{"x":1},"list":[{"id":"A"}]})");
+  ISuperObject a = doc.O("row");
+  ISuperObject b = doc.O("row");
+  EXPECT_TRUE(a == b);
+  ISuperObject copy = doc.Clone();
+  a.SetS("x", "changed");
+  EXPECT_EQ(b.S("x"), "changed");
+  EXPECT_EQ(doc.AsJSon(), R"({"row":{"x":"changed"},"list":[{"id":"A"}]})");
+  EXPECT_EQ(copy.AsJSon(), R"({"row":{"x":1},"list":[{"id":"A"}]})");
+
+  // Arrays hold handles: a row added to two arrays is one row.
+  ISuperObject row = doc.A("list").At(0);
+  ISuperObject other = ISuperObject::Array();
+  other.Add(row);
+  row.SetI("n", 5);
+  EXPECT_EQ(other.At(0).I("n"), 5);
+  EXPECT_EQ(doc.A("list").At(0).I("n"), 5);
+
+  // The clone is independent all the way down.
+  EXPECT_FALSE(copy.A("list").At(0).Has("n"));
+}
+
+TEST(SuperObjectModel, NullReferenceIsNotJsonNull) {
+  ISuperObject none;
+  EXPECT_TRUE(none.IsNil());
+  EXPECT_FALSE(static_cast<bool>(none));
+  EXPECT_EQ(none.AsJSon(), "");
+  EXPECT_EQ(none.AsString(), "");
+  EXPECT_TRUE(none.Clone().IsNil());
+
+  ISuperObject jnull = ISuperObject::Parse("null");
+  ASSERT_FALSE(jnull.IsNil());
+  EXPECT_EQ(jnull.DataType(), stNull);
+  EXPECT_EQ(jnull.AsString(), "null");
+
+  ISuperObject o = ISuperObject::Object();
+  o.SetO("a", none);  // stored as a JSON null
+  EXPECT_TRUE(o.Has("a"));
+  EXPECT_EQ(o.O("a").DataType(), stNull);
+  EXPECT_TRUE(o.O("missing").IsNil());
+  EXPECT_TRUE(o.A("a").IsNil());
+
+  // Operations on a null reference or the wrong kind do nothing.
+  none.SetS("k", "v");
+  none.Add(o);
+  o.AddS("x");
+  EXPECT_EQ(o.AsJSon(), R"({"a":null})");
+  EXPECT_EQ(none.Count(), 0u);
+  EXPECT_TRUE(none.Members().empty());
+  EXPECT_TRUE(o.Elements().empty());
+}
+
+TEST(SuperObjectModel, NestingDepthIsLimited) {
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_FALSE(ISuperObject::Parse(nested(ISuperObject::MaxDepth)).IsNil());
+  EXPECT_TRUE(ISuperObject::Parse(nested(ISuperObject::MaxDepth + 1)).IsNil());
+  EXPECT_TRUE(ISuperObject::Parse(std::string(1000000, '[')).IsNil());
+  std::string objs;
+  for (int i = 0; i < 100000; ++i) objs += "{a:";
+  EXPECT_TRUE(ISuperObject::Parse(objs).IsNil());
+}
+
+struct ConvCase {
+  const char* json;
+  const char* text;
+  int64_t integer;
+  double number;
+  bool boolean;
+};
+
+TEST(SuperObjectModel, ConversionsOfEveryKind) {
+  const ConvCase cases[] = {
+      {"null", "null", 0, 0, false},
+      {"true", "true", 1, 1, true},
+      {"false", "false", 0, 0, false},
+      {"7", "7", 7, 7, true},
+      {"0", "0", 0, 0, false},
+      {"2.5", "2.5", 3, 2.5, true},
+      {"-2.5", "-2.5", -3, -2.5, true},
+      {"1.23456", "1.23456", 1, 1.23456, true},
+      {"'12'", "12", 12, 12, true},
+      {"' 12 '", " 12 ", 12, 12, true},
+      {"'1.5'", "1.5", 0, 1.5, true},
+      {"'abc'", "abc", 0, 0, true},
+      {"'false'", "false", 0, 0, true},
+      {"''", "", 0, 0, false},
+      {"{}", "{}", 0, 0, true},
+      {"[1]", "[1]", 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    ISuperObject v = ISuperObject::Parse(c.json);
+    ASSERT_FALSE(v.IsNil());
+    EXPECT_EQ(v.AsString(), c.text);
+    EXPECT_EQ(v.AsInteger(), c.integer);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), c.number);
+    EXPECT_EQ(v.AsBoolean(), c.boolean);
+  }
+}
+
+TEST(SuperObjectModel, ArrayEditingAndWalks) {
+  ISuperObject a = ISuperObject::Array();
+  a.AddI(1);
+  a.AddS("two");
+  a.AddB(true);
+  a.Insert(0, ISuperObject::Null());
+  a.Insert(99, ISuperObject::Double(0.5));
+  a.SetAt(2, ISuperObject::Int(3));
+  a.SetAt(42, ISuperObject::Int(0));
+  a.RemoveAt(0);
+  a.RemoveAt(42);
+  EXPECT_EQ(a.AsJSon(), R"([1,3,true,0.5])");
+  std::string seen;
+  for (const ISuperObject& v : a) seen += v.AsString() + ";";
+  EXPECT_EQ(seen, "1;3;true;0.5;");
+  EXPECT_TRUE(a.At(4).IsNil());
+
+  ISuperObject o = ISuperObject::Parse("{b:1,a:[2],c:{}}");
+  std::string names;
+  for (const auto& [name, value] : o.Members()) names += name + "=" + value.AsJSon() + ";";
+  EXPECT_EQ(names, "b=1;a=[2];c={};");
+  EXPECT_EQ(o.NameAt(1), "a");
+  EXPECT_EQ(o.ValueAt(2).AsJSon(), "{}");
+  EXPECT_EQ(o.NameAt(3), "");
+  EXPECT_TRUE(o.ValueAt(3).IsNil());
+  o.Clear();
+  EXPECT_EQ(o.AsJSon(), "{}");
+}
+
+}  // namespace

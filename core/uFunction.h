@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +44,9 @@ TDateTime Today();
 bool TryStrToDate(std::string_view s, TDateTime& out);      // "yyyy-mm-dd" (an optional time after a blank is ignored)
 bool TryStrToTime(std::string_view s, TDateTime& out);      // "hh:nn[:ss[.zzz]]"
 bool TryStrToDateTime(std::string_view s, TDateTime& out);  // a date, a time, or a date, a blank and a time
-std::string FormatDateTime(std::string_view fmt, TDateTime d);  // yyyy yy mm dd hh nn ss zzz; other characters kept
+// Tokens: yyyy yy (year), mm (month), dd (day), hh (hour), nn (minute),
+// ss (second), zzz (millisecond); every other character is copied.
+std::string FormatDateTime(std::string_view fmt, TDateTime d);
 bool TryStrToFloat(std::string_view s, double& out);        // decimal point "."; blanks around are allowed
 double StrToFloatDef(std::string_view s, double def);
 bool TryStrToInt64(std::string_view s, int64_t& out);       // decimal (a leading sign allowed); blanks around are allowed
@@ -133,7 +134,6 @@ public:
   static std::string DateValueD(std::string_view zDate);
   static std::string DateValueDef(std::string_view zDate, std::string_view zDefValue);
   static bool IsDateValid(TDateTime zDate);
-  static bool IsDateValid(std::string_view zDate);
   static int EqualDate(TDateTime a, TDateTime b);
   static int EqualDate(std::string_view a, std::string_view b);
   static int EqualDateTime(TDateTime a, TDateTime b);

@@ -1,0 +1,163 @@
+#include "uEncrypt.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <vector>
+
+#include "uStrFun.h"
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Each key character in hexadecimal (at least two digits), cut into pairs.
+std::vector<unsigned> KeyValues(std::string_view key) {
+  std::string digits;
+  for (char16_t c : Utf8ToUtf16(key)) {
+    std::string h;
+    for (unsigned v = c; v != 0 || h.size() < 2; v >>= 4) h.insert(h.begin(), kHex[v & 0xF]);
+    digits += h;
+  }
+  std::vector<unsigned> k;
+  for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+    k.push_back(static_cast<unsigned>(HexValue(digits[i]) * 16 + HexValue(digits[i + 1])));
+  if (k.empty()) k.push_back(0);
+  return k;
+}
+
+constexpr std::size_t kInflateStep = 16 * 1024;
+
+constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string Base64Encode(const unsigned char* p, std::size_t n) {
+  std::string out;
+  out.reserve((n + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 2 < n; i += 3) {
+    const unsigned v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+    out += kB64[v >> 18];
+    out += kB64[(v >> 12) & 63];
+    out += kB64[(v >> 6) & 63];
+    out += kB64[v & 63];
+  }
+  if (i < n) {
+    const unsigned v = (p[i] << 16) | (i + 1 < n ? p[i + 1] << 8 : 0);
+    out += kB64[v >> 18];
+    out += kB64[(v >> 12) & 63];
+    out += i + 1 < n ? kB64[(v >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+int B64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+// Strict Base64 apart from skipped blanks and line breaks; padding optional.
+std::optional<std::string> Base64Decode(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() / 4 * 3);
+  unsigned acc = 0;
+  int bits = 0;
+  std::size_t pad = 0;
+  for (char c : s) {
+    if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
+    if (c == '=') {
+      ++pad;
+      continue;
+    }
+    const int v = B64Value(c);
+    if (v < 0 || pad) return std::nullopt;  // foreign character, or data after padding
+    acc = (acc << 6) | static_cast<unsigned>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((acc >> bits) & 0xFF);
+    }
+  }
+  if (pad > 2 || bits >= 6) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::string EncryptWithKey(std::string_view text, std::string_view key) {
+  const std::vector<unsigned> k = KeyValues(key);
+  const std::u16string units = Utf8ToUtf16(text);
+  std::string out;
+  out.reserve(units.size() * 4);
+  for (std::size_t j = 0; j < units.size(); ++j) {
+    const unsigned v = (units[j] ^ k[j % k.size()]) & 0xFFFF;
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(v >> shift) & 0xF];
+  }
+  return out;
+}
+
+std::optional<std::string> DecryptWithKey(std::string_view hex, std::string_view key) {
+  const std::vector<unsigned> k = KeyValues(key);
+  std::u16string units;
+  units.reserve(hex.size() / 4);
+  for (std::size_t j = 0; j < hex.size() / 4; ++j) {
+    unsigned v = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const int d = HexValue(hex[j * 4 + i]);
+      if (d < 0) return std::nullopt;
+      v = v * 16 + static_cast<unsigned>(d);
+    }
+    units += static_cast<char16_t>((v ^ k[j % k.size()]) & 0xFFFF);
+  }
+  return Utf16ToUtf8(units);
+}
+
+std::string EncryptStr(std::string_view text) { return EncryptWithKey(text, kCipherKey); }
+
+std::string EncryptStrB(std::string_view text) { return EncryptWithKey(text, kCipherKeyB); }
+
+std::string DecryptStr(std::string_view hex) {
+  return DecryptWithKey(hex, kCipherKey).value_or(std::string());
+}
+
+std::string ZipBase64(std::string_view text) {
+  uLongf size = compressBound(static_cast<uLong>(text.size()));
+  std::vector<unsigned char> buf(size);
+  if (compress2(buf.data(), &size, reinterpret_cast<const Bytef*>(text.data()),
+                static_cast<uLong>(text.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    return {};  // only on memory exhaustion
+  return Base64Encode(buf.data(), size);
+}
+
+std::optional<std::string> UnZipBase64(std::string_view packed) {
+  const std::optional<std::string> raw = Base64Decode(packed);
+  if (!raw || raw->empty()) return std::nullopt;
+
+  z_stream zs{};
+  if (inflateInit(&zs) != Z_OK) return std::nullopt;
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw->data()));
+  zs.avail_in = static_cast<uInt>(raw->size());
+  std::string out;
+  std::array<unsigned char, kInflateStep> step;
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    zs.next_out = step.data();
+    zs.avail_out = static_cast<uInt>(step.size());
+    rc = inflate(&zs, Z_NO_FLUSH);
+    out.append(reinterpret_cast<const char*>(step.data()), step.size() - zs.avail_out);
+  }  // Z_BUF_ERROR: the input ended before the stream did
+  inflateEnd(&zs);
+  if (rc != Z_STREAM_END) return std::nullopt;
+  return out;
+}

@@ -1,0 +1,36 @@
+// The program's text cipher (identity, password and request fields) and the
+// packing of request and answer bodies exchanged with the server.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The cipher keys, shared with the server: the first for EncryptStr and
+// DecryptStr, the second for EncryptStrB (the referral page).
+inline constexpr std::string_view kCipherKey = "hengsuanbk";
+inline constexpr std::string_view kCipherKeyB = "hsb";
+
+// Scrambles a text with a key: for the j-th UTF-16 code unit c, the four
+// upper-case hexadecimal digits of c XOR K[j mod n], where K are the byte
+// pairs of the key's characters written in hexadecimal.
+std::string EncryptWithKey(std::string_view text, std::string_view key);
+// Reverses EncryptWithKey: groups of four hexadecimal digits (a shorter tail
+// is ignored). A text with anything but hexadecimal digits in those groups
+// gives std::nullopt.
+std::optional<std::string> DecryptWithKey(std::string_view hex, std::string_view key);
+
+// Scrambles with the first key: 4 hexadecimal digits per UTF-16 code unit.
+std::string EncryptStr(std::string_view text);
+// Scrambles with the second key.
+std::string EncryptStrB(std::string_view text);
+// Unscrambles a text made by EncryptStr; "" when it is not such a text.
+std::string DecryptStr(std::string_view hex);
+
+// Packs a text for the wire: its UTF-8 bytes compressed with zlib at the
+// default level, encoded in Base64 without any line break.
+std::string ZipBase64(std::string_view text);
+// Unpacks a text made by ZipBase64 (line breaks and blanks in the Base64
+// text are skipped). std::nullopt when it is not valid Base64 or not a
+// complete zlib stream; the caller turns that into its own error answer.
+std::optional<std::string> UnZipBase64(std::string_view packed);

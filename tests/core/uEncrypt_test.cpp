@@ -1,0 +1,204 @@
+#include "core/uEncrypt.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "core/uStrFun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a Python 3 script once over a batch of byte strings and returns its
+// answer for each: the independent side of the cipher and packing checks.
+// Items travel one per line in hexadecimal, so any byte survives.
+class PythonSide : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("hs_encrypt_" + std::to_string(std::random_device{}()) + "_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // The script defines f(bytes) -> bytes.
+  std::vector<std::string> Run(const std::string& fun, const std::vector<std::string>& items) {
+    const std::string script = fun + R"PY(
+import sys
+with open(sys.argv[1]) as src, open(sys.argv[2], 'w') as dst:
+    for line in src.read().split():
+        dst.write(f(bytes.fromhex(line)[1:]).hex() + '\n')
+)PY";
+    std::string input;
+    for (const std::string& i : items) input += ToHex(i) + "\n";
+    Write(dir_ / "s.py", script);
+    Write(dir_ / "in", input);
+    const std::string cmd = "python3 '" + (dir_ / "s.py").string() + "' '" + (dir_ / "in").string() +
+                            "' '" + (dir_ / "out").string() + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << script;
+    std::ifstream f(dir_ / "out");
+    std::vector<std::string> out;
+    for (std::string line; std::getline(f, line);) out.push_back(FromHex(line));
+    EXPECT_EQ(out.size(), items.size());
+    out.resize(items.size());
+    return out;
+  }
+
+  static std::string ToHex(const std::string& s) {
+    static const char d[] = "0123456789abcdef";
+    std::string h = "00";  // a leading byte keeps empty items on their own line
+    for (unsigned char c : s) h += {d[c >> 4], d[c & 15]};
+    return h;
+  }
+  static std::string FromHex(const std::string& h) {
+    std::string s;
+    for (std::size_t i = 0; i + 1 < h.size(); i += 2) s += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
+    return s;
+  }
+  static void Write(const fs::path& p, const std::string& data) {
+    std::ofstream f(p, std::ios::binary);
+    f << data;
+  }
+
+  fs::path dir_;
+};
+
+const std::vector<std::string> kTexts = {
+    "",
+    "a",
+    "恒算宝 logon: 张三",
+    "emoji 😀 and 𠀀 (two code units each)",
+    "{\"E\":\"1\",\"U\":\"admin\",\"P\":\"p＇w\"}",
+    "line\r\nbreaks\n\tand tabs",
+};
+
+// A long text whose Base64 runs far past any line length an encoder uses.
+std::string LongText() {
+  std::string s;
+  std::mt19937 rng(3);
+  for (int i = 0; i < 20000; ++i) s += "货品" + std::to_string(rng()) + (i % 7 ? "," : "\r\n");
+  return s;
+}
+
+TEST(Cipher, FourUpperCaseHexDigitsPerCodeUnitAndBack) {
+  for (const std::string& t : kTexts) {
+    const std::string hex = EncryptStr(t);
+    std::size_t units = 0;
+    for (unsigned char c : t) units += (c & 0xC0) != 0x80 ? ((c >= 0xF0) ? 2 : 1) : 0;
+    EXPECT_EQ(hex.size(), 4 * units) << t;
+    EXPECT_EQ(hex.find_first_not_of("0123456789ABCDEF"), std::string::npos) << hex;
+    EXPECT_EQ(DecryptStr(hex), t);
+    EXPECT_EQ(DecryptWithKey(EncryptStrB(t), kCipherKeyB), t);
+  }
+  EXPECT_NE(EncryptStr("abc"), EncryptStrB("abc"));
+}
+
+TEST(Cipher, MalformedCipherText) {
+  EXPECT_EQ(DecryptStr("00ZZ"), "");
+  EXPECT_FALSE(DecryptWithKey("12G4", kCipherKey).has_value());
+  const std::string hex = EncryptStr("ab");
+  EXPECT_EQ(DecryptStr(hex + "12"), "ab");               // a tail shorter than 4 is ignored
+  EXPECT_EQ(DecryptStr(StrLower(hex)), "ab");          // lower-case digits read too
+}
+
+TEST_F(PythonSide, CipherMatchesAnIndependentComputation) {
+  // Each item is "key\ntext". The key values are the hexadecimal digit pairs
+  // of the key's characters; each UTF-16 unit is XORed with the key value of
+  // its position.
+  const std::string fun = R"PY(
+def f(item):
+    key, text = item.decode('utf-8').split('\n', 1)
+    digits = ''.join('%02X' % ord(c) for c in key)
+    k = [int(digits[i:i+2], 16) for i in range(0, len(digits) - 1, 2)]
+    b = text.encode('utf-16-le')
+    units = [b[i] | (b[i+1] << 8) for i in range(0, len(b), 2)]
+    return ''.join('%04X' % (u ^ k[j % len(k)]) for j, u in enumerate(units)).encode()
+)PY";
+  std::vector<std::string> items, ours;
+  for (const std::string& t : kTexts) {
+    items.push_back(std::string(kCipherKey) + "\n" + t);
+    ours.push_back(EncryptStr(t));
+    items.push_back(std::string(kCipherKeyB) + "\n" + t);
+    ours.push_back(EncryptStrB(t));
+  }
+  // A key character above U+00FF gives two key values.
+  items.push_back("恒z\nabcd");
+  ours.push_back(EncryptWithKey("abcd", "恒z"));
+  EXPECT_EQ(ours, Run(fun, items));
+}
+
+TEST_F(PythonSide, PythonUnpacksWhatWePack) {
+  const std::string fun = R"PY(
+import base64, zlib
+def f(packed):
+    assert b'\r' not in packed and b'\n' not in packed
+    return zlib.decompress(base64.b64decode(packed, validate=True))
+)PY";
+  std::vector<std::string> texts = kTexts, packed;
+  texts.push_back(LongText());
+  for (const std::string& t : texts) {
+    packed.push_back(ZipBase64(t));
+    EXPECT_EQ(packed.back().find_first_of("\r\n"), std::string::npos);
+  }
+  EXPECT_EQ(Run(fun, packed), texts);
+}
+
+TEST_F(PythonSide, WeUnpackWhatPythonPacks) {
+  // Python's encodebytes breaks lines every 76 characters; those are skipped.
+  const std::string fun = R"PY(
+import base64, zlib
+def f(data):
+    return base64.encodebytes(zlib.compress(data, 9))
+)PY";
+  std::vector<std::string> texts = kTexts;
+  texts.push_back(LongText());
+  const std::vector<std::string> packed = Run(fun, texts);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::optional<std::string> back = UnZipBase64(packed[i]);
+    ASSERT_TRUE(back.has_value()) << texts[i].substr(0, 40);
+    EXPECT_EQ(*back, texts[i]);
+  }
+}
+
+TEST(Packing, RoundTripAndDefaultLevel) {
+  const std::string big = LongText();
+  for (const std::string& t : {kTexts[0], kTexts[2], kTexts[3], big}) {
+    const std::optional<std::string> back = UnZipBase64(ZipBase64(t));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, t);
+  }
+  // zlib header of the default level: 78 9C.
+  EXPECT_EQ(ZipBase64("x").substr(0, 2), "eJ");
+  EXPECT_EQ(ZipBase64(""), "eJwDAAAAAAE=");
+}
+
+TEST(Packing, UnpackFailuresAreReported) {
+  const std::string good = ZipBase64("恒算宝 packed body");
+  const struct {
+    const char* why;
+    std::string packed;
+  } cases[] = {
+      {"empty", ""},
+      {"not Base64", "<html>502 Bad Gateway</html>"},
+      {"Base64 but not zlib", "aGVsbG8gd29ybGQ="},
+      {"truncated stream", good.substr(0, good.size() / 2)},
+      {"E: transport text", "E:发送数据出错！"},
+      {"damaged body", std::string(good).replace(8, 4, "AAAA")},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(UnZipBase64(c.packed).has_value()) << c.why;
+}
+
+}  // namespace

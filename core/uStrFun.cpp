@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "uFunction.h"
+
 namespace {
 
 constexpr char32_t kEscMark = 0xFDD0;
@@ -133,19 +135,9 @@ std::string RecoverySqlStr(std::string_view text) {
 
 // ------------------------------------------------------------- small texts
 
-std::string StrTrim(std::string_view text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
-  return std::string(text.substr(b, e - b));
-}
+std::string StrTrim(std::string_view text) { return Trim(text); }
 
-std::string StrLower(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
+std::string StrLower(std::string_view text) { return LowerCase(text); }
 
 bool StrIsEmpty(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return IsBlank(c); });
@@ -224,15 +216,6 @@ void Utf8Append(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
-}
-
-std::size_t Utf8Length(std::string_view s) {
-  std::size_t n = 0, pos = 0;
-  while (pos < s.size()) {
-    Utf8Next(s, pos);
-    ++n;
-  }
-  return n;
 }
 
 std::u16string Utf8ToUtf16(std::string_view s) {

@@ -51,7 +51,8 @@ bool IsEmptyRowIDText(std::string_view text);
 
 // ------------------------------------------------------------- small texts
 
-// The text without the characters up to blank (code 0..32) at both ends.
+// The text without the characters up to blank (code 0..32) at both ends
+// (Trim of uFunction).
 std::string StrTrim(std::string_view text);
 // The text with A..Z turned into a..z; other characters unchanged.
 std::string StrLower(std::string_view text);
@@ -72,9 +73,6 @@ inline constexpr char32_t kBadUtf8 = 0xFFFFFFFFu;
 char32_t Utf8Next(std::string_view s, std::size_t& pos);
 // Appends a code point (U+FFFD for a surrogate or a value above U+10FFFF).
 void Utf8Append(std::string& out, char32_t cp);
-// Number of code points (a malformed byte counts as one).
-std::size_t Utf8Length(std::string_view s);
-
 // UTF-8 to UTF-16 code units; a malformed byte becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view s);
 // UTF-16 code units to UTF-8; a lone surrogate becomes U+FFFD.

@@ -1,4 +1,5 @@
 #include "uFunction.h"
+#include "uStrFun.h"
 
 #include <algorithm>
 #include <cctype>
@@ -1017,4 +1018,15 @@ TDateTime TFun::ShelFromMonthDt(TDateTime SDate, int DayNum) {
   int m, d;
   ShelMonthFrom(DayNum, m, d);
   return IncMonth(SDate, -m) - d;
+}
+
+// ---------------------------------------------------------------------------
+// the older SQL text escape pair
+
+std::string TFun::FilterStr(std::string_view zStr) {
+  return Trim(SqlEscape(Trim(zStr), TSqlEscTable::sqlOld));
+}
+
+std::string TFun::FilterRecoveryStr(std::string_view zStr) {
+  return Trim(SqlUnescape(zStr, TSqlEscTable::sqlOld));
 }

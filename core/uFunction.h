@@ -96,6 +96,11 @@ public:
   static std::string BoolToStr(bool pBool, std::string_view pDefTrueValue = "1");
   static int BoolToInt(bool pBool, int pDefTrueValue = 1);
   static std::string StrToNum(std::string_view zStr, bool aIsFloat = false, bool aIsMinus = false);
+  // The older SQL text escape pair (uStrFun has the one in use): the
+  // apostrophe and backslash become ＇ and ＼, line breaks "``" and "~~";
+  // the slash is left alone.
+  static std::string FilterStr(std::string_view zStr);
+  static std::string FilterRecoveryStr(std::string_view zStr);
 
   // ---- numbers ----
   static int EqualFloat(long double a, long double b);

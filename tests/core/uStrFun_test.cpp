@@ -1,5 +1,7 @@
 #include "core/uStrFun.h"
 
+#include "core/uFunction.h"
+
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
 
@@ -177,6 +179,13 @@ TEST(SqlEscape, OlderTableLeavesTheSlashAlone) {
   EXPECT_EQ(SqlUnescape(stored, TSqlEscTable::sqlOld), x);
   EXPECT_EQ(SqlUnescape("／", TSqlEscTable::sqlOld), "／");
   EXPECT_EQ(SqlUnescape("／", TSqlEscTable::sqlFull), "/");
+}
+
+TEST(SqlEscape, OlderPairOfTFunRoundTrips) {
+  EXPECT_EQ(TFun::FilterStr("  it's a/b\\c\r\n "), "it＇s a/b＼c");
+  EXPECT_EQ(TFun::FilterRecoveryStr(" it＇s a/b＼c``~~x ／ "), "it's a/b\\c\r\nx ／");
+  for (const std::string& x : kHostile)
+    EXPECT_EQ(TFun::FilterRecoveryStr(TFun::FilterStr(x)), StrTrim(x)) << x;
 }
 
 TEST(StrFun, SmallTextRoutines) {

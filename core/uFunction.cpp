@@ -178,10 +178,11 @@ bool TryStrToInt64(std::string_view s, int64_t& out) {
 
 int TFun::EqualFloat(long double a, long double b) {
   long double diff = std::fabs(a - b);
-  // Two millionths inclusive; the slack of a few units in the last place keeps
-  // values typed as decimals (1.000001 and 1.000003) equal at the border.
+  // Two millionths inclusive; a slack of two units in the last place keeps
+  // values typed as decimals (1.000001 and 1.000003) equal at the border: the
+  // difference of two decimals read into doubles is off by at most an ulp.
   long double scale = std::max({1.0L, std::fabs(a), std::fabs(b)});
-  long double tol = 0.000002L + 8 * std::numeric_limits<double>::epsilon() * scale;
+  long double tol = 0.000002L + 2 * std::numeric_limits<double>::epsilon() * scale;
   if (diff <= tol) return 0;
   return a < b ? -1 : 1;
 }

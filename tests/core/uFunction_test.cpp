@@ -56,7 +56,7 @@ TEST(TFunNumbers, EqualFloatHasAnInclusiveTwoMillionthTolerance) {
   const struct { long double A, B; int Want; } cases[] = {
       {1.000001, 1.000003, 0}, {1.000003, 1.000001, 0}, {1.0, 1.00001, -1}, {1.00001, 1.0, 1},
       {0.1 + 0.2, 0.3, 0},     {-5, -5.0000021, 1},     {1000000.5, 1000000.500002, 0},
-      {0, 0.0000025, -1},
+      {0, 0.0000025, -1},      {1e9, 1e9 + 2e-6, 0},    {1e9, 1e9 + 3e-6, -1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TFun::EqualFloat(c.A, c.B), c.Want) << static_cast<double>(c.A) << " vs " << static_cast<double>(c.B);

@@ -1,11 +1,14 @@
 #include "core/uSuperObject.h"
 
+#include "core/uFunction.h"
+
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <unordered_map>
 
 // ---------------------------------------------------------------- nodes
 
@@ -60,7 +63,7 @@ inline void Retain(SONode* n) {
   if (n && !n->fixed) n->rc.fetch_add(1, std::memory_order_relaxed);
 }
 
-void Destroy(SONode* n) {
+[[gnu::noinline]] void Destroy(SONode* n) {
   switch (n->type) {
     case stString: delete St(n); break;
     case stObject: delete Ob(n); break;
@@ -106,32 +109,6 @@ ISuperObject MakeString(std::string&& s) {
 inline ISuperObject OrNull(ISuperObject v) { return v ? std::move(v) : ISuperObject(&gNull); }
 
 // ---------------------------------------------------------------- number text
-
-std::string_view TrimWs(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
-  return s.substr(b, e - b);
-}
-
-bool TextToInt64(std::string_view s, int64_t& v) {
-  s = TrimWs(s);
-  if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-bool TextToDouble(std::string_view s, double& v) {
-  s = TrimWs(s);
-  if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  // Plain decimal writing only (no inf, nan or hexadecimal forms).
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
-}
 
 int64_t RoundToInt64(double d) {
   if (std::isnan(d)) return 0;
@@ -691,7 +668,7 @@ int64_t ISuperObject::AsInteger() const {
     case stBoolean: return static_cast<SOFixed*>(n_)->b ? 1 : 0;
     case stString: {
       int64_t v;
-      return TextToInt64(St(n_)->s, v) ? v : 0;
+      return TryStrToInt64(St(n_)->s, v) ? v : 0;
     }
     default: return 0;
   }
@@ -706,7 +683,7 @@ double ISuperObject::AsDouble() const {
     case stBoolean: return static_cast<SOFixed*>(n_)->b ? 1 : 0;
     case stString: {
       double v;
-      return TextToDouble(St(n_)->s, v) ? v : 0;
+      return TryStrToFloat(St(n_)->s, v) ? v : 0;
     }
     default: return 0;
   }
@@ -730,6 +707,11 @@ int64_t ISuperObject::AsCurrencyRaw() const {
   if (!n_) return 0;
   if (n_->type == stCurrency) return Sc(n_)->i;
   return RoundToInt64(AsDouble() * 10000.0);
+}
+
+bool ISuperObject::TextEquals(std::string_view v) const {
+  if (n_ && n_->type == stString) return St(n_)->s == v;
+  return AsString() == v;
 }
 
 std::string ISuperObject::AsJSon() const {
@@ -783,29 +765,29 @@ ISuperObject ISuperObject::A(std::string_view key) const {
   return m && m->second.DataType() == stArray ? m->second : ISuperObject();
 }
 
-void ISuperObject::SetO(std::string_view key, ISuperObject v) {
+void ISuperObject::SetO(std::string_view key, ISuperObject v) const {
   if (!n_ || n_->type != stObject) return;
   v = OrNull(std::move(v));
   if (auto* m = FindMember(n_, key)) m->second = std::move(v);
   else Ob(n_)->m.emplace_back(std::string(key), std::move(v));
 }
 
-void ISuperObject::SetS(std::string_view key, std::string_view v) {
+void ISuperObject::SetS(std::string_view key, std::string_view v) const {
   if (n_ && n_->type == stObject) SetO(key, MakeString(std::string(v)));
 }
-void ISuperObject::SetI(std::string_view key, int64_t v) {
+void ISuperObject::SetI(std::string_view key, int64_t v) const {
   if (n_ && n_->type == stObject) SetO(key, MakeInt(v));
 }
-void ISuperObject::SetD(std::string_view key, double v) {
+void ISuperObject::SetD(std::string_view key, double v) const {
   if (n_ && n_->type == stObject) SetO(key, MakeDouble(v));
 }
-void ISuperObject::SetC(std::string_view key, double v) {
+void ISuperObject::SetC(std::string_view key, double v) const {
   if (n_ && n_->type == stObject) SetO(key, Currency(v));
 }
-void ISuperObject::SetB(std::string_view key, bool v) { SetO(key, MakeBool(v)); }
-void ISuperObject::SetNull(std::string_view key) { SetO(key, Null()); }
+void ISuperObject::SetB(std::string_view key, bool v) const { SetO(key, MakeBool(v)); }
+void ISuperObject::SetNull(std::string_view key) const { SetO(key, Null()); }
 
-bool ISuperObject::Delete(std::string_view key) {
+bool ISuperObject::Delete(std::string_view key) const {
   auto* m = FindMember(n_, key);
   if (!m) return false;
   auto& vec = Ob(n_)->m;
@@ -843,45 +825,45 @@ ISuperObject ISuperObject::At(size_t i) const {
   return i < a.size() ? a[i] : ISuperObject();
 }
 
-void ISuperObject::Add(ISuperObject v) {
+void ISuperObject::Add(ISuperObject v) const {
   if (n_ && n_->type == stArray) Ar(n_)->a.push_back(OrNull(std::move(v)));
 }
-void ISuperObject::AddS(std::string_view v) {
+void ISuperObject::AddS(std::string_view v) const {
   if (n_ && n_->type == stArray) Add(MakeString(std::string(v)));
 }
-void ISuperObject::AddI(int64_t v) {
+void ISuperObject::AddI(int64_t v) const {
   if (n_ && n_->type == stArray) Add(MakeInt(v));
 }
-void ISuperObject::AddD(double v) {
+void ISuperObject::AddD(double v) const {
   if (n_ && n_->type == stArray) Add(MakeDouble(v));
 }
-void ISuperObject::AddB(bool v) { Add(MakeBool(v)); }
+void ISuperObject::AddB(bool v) const { Add(MakeBool(v)); }
 
-void ISuperObject::Insert(size_t i, ISuperObject v) {
+void ISuperObject::Insert(size_t i, ISuperObject v) const {
   if (!n_ || n_->type != stArray) return;
   auto& a = Ar(n_)->a;
   a.insert(a.begin() + std::min(i, a.size()), OrNull(std::move(v)));
 }
 
-void ISuperObject::SetAt(size_t i, ISuperObject v) {
+void ISuperObject::SetAt(size_t i, ISuperObject v) const {
   if (!n_ || n_->type != stArray) return;
   auto& a = Ar(n_)->a;
   if (i < a.size()) a[i] = OrNull(std::move(v));
 }
 
-void ISuperObject::RemoveAt(size_t i) {
+void ISuperObject::RemoveAt(size_t i) const {
   if (!n_ || n_->type != stArray) return;
   auto& a = Ar(n_)->a;
   if (i < a.size()) a.erase(a.begin() + i);
 }
 
-void ISuperObject::Clear() {
+void ISuperObject::Clear() const {
   if (!n_) return;
   if (n_->type == stArray) Ar(n_)->a.clear();
   else if (n_->type == stObject) Ob(n_)->m.clear();
 }
 
-void ISuperObject::Reserve(size_t n) {
+void ISuperObject::Reserve(size_t n) const {
   if (!n_) return;
   if (n_->type == stArray) Ar(n_)->a.reserve(n);
   else if (n_->type == stObject) Ob(n_)->m.reserve(n);
@@ -911,4 +893,563 @@ void TJons::ShowTip(const std::string& text) {
     hook = gTipHook;
   }
   if (hook) hook(text);
+}
+
+// ---- tests
+
+bool TJons::IsNull(const ISuperObject& pJson, bool IsCheckNull) {
+  switch (pJson.DataType()) {
+    case stNull: return true;  // also a null reference
+    case stObject:
+    case stArray: return IsCheckNull && pJson.Count() == 0;
+    default: return false;
+  }
+}
+
+bool TJons::IsNotNull(const ISuperObject& pJson, bool IsCheckNull) { return !IsNull(pJson, IsCheckNull); }
+
+bool TJons::IsArr(const ISuperObject& pJson) { return pJson.DataType() == stArray; }
+
+bool TJons::IsJson(const ISuperObject& pJson, bool IsCheckNull) {
+  return IsNotNull(pJson, IsCheckNull) && (pJson.DataType() == stObject || pJson.DataType() == stArray);
+}
+
+bool TJons::IsString(const ISuperObject& pJson) { return IsNotNull(pJson, true) && pJson.DataType() == stString; }
+
+bool TJons::IsValid(const ISuperObject& pJson, bool IsCheckNull) {
+  if (IsNull(pJson, IsCheckNull)) return false;
+  const ISuperObject* result = pJson.Find("Result");
+  if (result && !result->AsBoolean()) {
+    ShowTip(S(pJson, "ResultMess"));
+    return false;
+  }
+  return true;
+}
+
+bool TJons::IsValid(const ISuperObject& pJson, std::string_view pKey) { return pJson.Has(pKey); }
+
+bool TJons::IsValidIdx(const ISuperObject& pJson, int64_t pIdx) {
+  return IsArr(pJson) && pIdx >= 0 && static_cast<uint64_t>(pIdx) < pJson.Length();
+}
+
+std::string TJons::GetJsonType(const ISuperObject& pJson) {
+  switch (pJson.DataType()) {
+    case stNull: return "stNull";
+    case stBoolean: return "stBoolean";
+    case stDouble: return "stDouble";
+    case stCurrency: return "";
+    case stInt: return "stInt";
+    case stObject: return "stObject";
+    case stArray: return "stArray";
+    case stString: return "stString";
+    case stMethod: return "stMethod";
+  }
+  return "";
+}
+
+// ---- typed getters
+
+namespace {
+
+// Text of a number with a fraction: the fixed-point kind exactly, a floating
+// number with at most ten decimals.
+std::string FractionText(const ISuperObject& v) {
+  if (v.DataType() == stCurrency) {
+    std::string out;
+    AppendCurrency(out, v.AsCurrencyRaw());
+    return out;
+  }
+  return TFun::FloatToStrB(v.AsDouble(), 10);
+}
+
+bool IsFraction(TSuperType t) { return t == stDouble || t == stCurrency; }
+
+// Identifier columns are named ...ID (cn_ID, sre_CmID, UserID, PID).
+bool IsIdentifierKey(std::string_view key) { return key.size() >= 2 && key.substr(key.size() - 2) == "ID"; }
+
+// An all-zero row identifier reads as empty. In an identifier column any
+// text that starts with ten zeros is such an identifier; elsewhere only a
+// text of twenty or more zeros and nothing else is, so that user texts
+// such as a code "0000000000abc" keep their value.
+bool IsZeroIdentifier(std::string_view key, std::string_view text) {
+  if (text.size() < 10 || text.substr(0, 10) != "0000000000") return false;
+  if (IsIdentifierKey(key)) return true;
+  return text.size() >= 20 && text.find_first_not_of('0') == std::string_view::npos;
+}
+
+bool IsNullText(std::string_view t) {
+  return t.size() == 4 && (t[0] | 0x20) == 'n' && (t[1] | 0x20) == 'u' && (t[2] | 0x20) == 'l' &&
+         (t[3] | 0x20) == 'l';
+}
+
+}  // namespace
+
+std::string TJons::S(const ISuperObject& pMJson, std::string_view pKey, std::string_view zEmptyDefValue) {
+  std::string r;
+  const ISuperObject* m = pMJson.Find(pKey);
+  if (!m) r.assign(zEmptyDefValue);
+  else if (IsFraction(m->DataType())) r = FractionText(*m);
+  else r = m->AsString();  // integers in decimal, booleans true or false
+  if (IsNullText(r) || IsZeroIdentifier(pKey, r)) r.clear();
+  return r;
+}
+
+std::string TJons::S(const ISuperObject& pMJson) {
+  switch (pMJson.DataType()) {
+    case stNull: return {};
+    case stBoolean: return pMJson.AsBoolean() ? "1" : "0";
+    case stDouble:
+    case stCurrency: return FractionText(pMJson);
+    case stObject:
+    case stArray:
+      if (pMJson.Count() == 0) return {};
+      return pMJson.AsJSon();
+    default: return pMJson.AsString();
+  }
+}
+
+int64_t TJons::IV(const ISuperObject& pMJson, std::string_view pKey, int64_t pDefValue) {
+  const ISuperObject* m = pMJson.Find(pKey);
+  if (!m) return pDefValue;
+  switch (m->DataType()) {
+    case stInt: return m->AsInteger();
+    case stCurrency: return m->AsCurrencyRaw() / 10000;  // toward zero
+    case stDouble: {
+      double d = std::trunc(m->AsDouble());
+      if (std::isnan(d)) return pDefValue;
+      return RoundToInt64(d);
+    }
+    default: {
+      int64_t v;
+      return TryStrToInt64(m->AsString(), v) ? v : pDefValue;
+    }
+  }
+}
+
+double TJons::DV(const ISuperObject& pMJson, std::string_view pKey, double pDefValue) {
+  const ISuperObject* m = pMJson.Find(pKey);
+  if (!m) return pDefValue;
+  switch (m->DataType()) {
+    case stInt:
+    case stCurrency:
+    case stDouble: return m->AsDouble();
+    default: return StrToFloatDef(m->AsString(), 0);
+  }
+}
+
+bool TJons::BV(const ISuperObject& pMJson, std::string_view pKey) {
+  const ISuperObject* m = pMJson.Find(pKey);
+  return m && m->AsBoolean();
+}
+
+bool TJons::BV(const ISuperObject& pMJson) {
+  switch (pMJson.DataType()) {
+    case stBoolean: return pMJson.AsBoolean();
+    case stDouble:
+    case stCurrency: return pMJson.AsDouble() > 0;
+    case stInt: return pMJson.AsInteger() != 0;
+    case stObject:
+    case stArray:
+    case stString: return !pMJson.AsString().empty();
+    default: return false;
+  }
+}
+
+std::string TJons::AsString(const ISuperObject& pJson) { return pJson.AsJSon(); }
+
+std::string TJons::AsName(const ISuperObject& pJson, int64_t Idx) {
+  return Idx < 0 ? std::string() : pJson.NameAt(static_cast<size_t>(Idx));
+}
+
+std::string TJons::AsValue(const ISuperObject& pJson, int64_t Idx) {
+  return Idx < 0 ? std::string() : pJson.ValueAt(static_cast<size_t>(Idx)).AsString();
+}
+
+// ---- rows of arrays
+
+namespace {
+
+// Whether the row has the member and its member text equals value.
+bool TextIs(const ISuperObject& row, std::string_view key, std::string_view value) {
+  const ISuperObject* m = row.Find(key);
+  return m && m->TextEquals(value);
+}
+
+// Member text, "" when missing.
+bool TextOrEmptyIs(const ISuperObject& row, std::string_view key, std::string_view value) {
+  const ISuperObject* m = row.Find(key);
+  return m ? m->TextEquals(value) : value.empty();
+}
+
+bool IntegerIs(const ISuperObject& row, std::string_view key, int64_t value) {
+  const ISuperObject* m = row.Find(key);
+  return m && m->AsInteger() == value;
+}
+
+template <class Pred>
+ISuperObject FirstRow(const ISuperObject& arr, Pred pred) {
+  for (const ISuperObject& row : arr)
+    if (pred(row)) return row;
+  return {};
+}
+
+template <class Pred>
+ISuperObject Rows(const ISuperObject& arr, Pred pred) {
+  ISuperObject out = ISuperObject::Array();
+  for (const ISuperObject& row : arr)
+    if (pred(row)) out.Add(row);
+  return out;
+}
+
+template <class Pred>
+int64_t CountRows(const ISuperObject& arr, Pred pred) {
+  int64_t n = 0;
+  for (const ISuperObject& row : arr)
+    if (pred(row)) ++n;
+  return n;
+}
+
+// Deletes the rows that pred names, last row first.
+template <class Pred>
+void DeleteRows(const ISuperObject& arr, Pred pred) {
+  for (size_t i = arr.Length(); i-- > 0;)
+    if (pred(arr.At(i))) arr.RemoveAt(i);
+}
+
+}  // namespace
+
+ISuperObject TJons::GetJArrRow(std::string_view pKey, std::string_view pValue, const ISuperObject& pJson) {
+  return FirstRow(pJson, [&](const ISuperObject& r) { return TextIs(r, pKey, pValue); });
+}
+
+ISuperObject TJons::GetJArrRowI(std::string_view pKey, int64_t pValue, const ISuperObject& pJson) {
+  return FirstRow(pJson, [&](const ISuperObject& r) { return IntegerIs(r, pKey, pValue); });
+}
+
+ISuperObject TJons::GetJArrRow(const ISuperObject& pSendJson, bool FristOrLast) {
+  const auto& rows = pSendJson.Elements();
+  if (rows.empty()) return {};
+  return FristOrLast ? rows.front() : rows.back();
+}
+
+ISuperObject TJons::GetJArrRowsS(std::string_view pKey, std::string_view pValue, const ISuperObject& pJson) {
+  return Rows(pJson, [&](const ISuperObject& r) { return TextIs(r, pKey, pValue); });
+}
+
+ISuperObject TJons::GetJArrRowsI(std::string_view pKey, int64_t pValue, const ISuperObject& pJson) {
+  return Rows(pJson, [&](const ISuperObject& r) { return IntegerIs(r, pKey, pValue); });
+}
+
+ISuperObject TJons::GetJArrRows(const TStrings& pKeys, const TStrings& pValues, const ISuperObject& pJson) {
+  return Rows(pJson, [&](const ISuperObject& r) {
+    if (pKeys.empty() || pKeys.size() > pValues.size()) return false;
+    for (size_t i = 0; i < pKeys.size(); ++i)
+      if (!TextIs(r, pKeys[i], pValues[i])) return false;
+    return true;
+  });
+}
+
+ISuperObject TJons::GetJArrRowsIV(const TStrings& pKeys, const std::vector<int64_t>& pValues,
+                                  const ISuperObject& pJson) {
+  return Rows(pJson, [&](const ISuperObject& r) {
+    if (pKeys.empty() || pKeys.size() > pValues.size()) return false;
+    for (size_t i = 0; i < pKeys.size(); ++i)
+      if (IV(r, pKeys[i], -999) != pValues[i]) return false;
+    return true;
+  });
+}
+
+ISuperObject TJons::GetJArrRows(std::string_view pKey, std::string_view pValue, std::string_view pStrToArrKey,
+                                const ISuperObject& pJson) {
+  ISuperObject out = ISuperObject::Array();
+  for (const ISuperObject& row : pJson) {
+    const ISuperObject* m = row.Find(pKey);
+    if (m && m->AsString().find(pValue) == std::string::npos) continue;
+    ISuperObject inner = ISuperObject::Parse(S(row, pStrToArrKey));
+    for (const ISuperObject& r : inner) out.Add(r.Clone());
+  }
+  return out;
+}
+
+std::string TJons::GetJArrCellValS(std::string_view pKey, std::string_view pValue, std::string_view pToKey,
+                                   const ISuperObject& pJson) {
+  return GetJArrRow(pKey, pValue, pJson).S(pToKey);
+}
+
+std::string TJons::GetJArrCellVal(const TStrings& pKList, const TStrings& pVList, std::string_view pToKey,
+                                  const ISuperObject& pJson, int64_t NotIndex) {
+  std::string out;
+  int64_t i = -1;
+  for (const ISuperObject& row : pJson) {
+    ++i;
+    if (i == NotIndex) continue;
+    bool match = pKList.size() <= pVList.size();
+    for (size_t k = 0; match && k < pKList.size(); ++k) match = S(row, pKList[k]) == pVList[k];
+    if (!match) continue;
+    if (!out.empty() || i > 0) out += ',';
+    out += S(row, pToKey);
+  }
+  if (!out.empty() && out[0] == ',') out.erase(0, 1);
+  return out;
+}
+
+int64_t TJons::GetIArrCellVal(std::string_view pKey, std::string_view pValue, std::string_view pToKey,
+                              const ISuperObject& pJson) {
+  int64_t v = 0;
+  return TryStrToInt64(GetJArrCellValS(pKey, pValue, pToKey, pJson), v) ? v : 0;
+}
+
+double TJons::GetFArrCellVal(std::string_view pKey, std::string_view pValue, std::string_view pToKey,
+                             const ISuperObject& pJson) {
+  return StrToFloatDef(GetJArrCellValS(pKey, pValue, pToKey, pJson), 0);
+}
+
+int64_t TJons::GetJArrCount(const ISuperObject& pJson) { return IsArr(pJson) ? pJson.Length() : 0; }
+
+int64_t TJons::GetJArrCount(std::string_view pKey, std::string_view pValue, const ISuperObject& pJson) {
+  return CountRows(pJson, [&](const ISuperObject& r) { return TextOrEmptyIs(r, pKey, pValue); });
+}
+
+int64_t TJons::GetJArrCount(const ISuperObject& pJson, std::string_view pNotKey, std::string_view pNotValue) {
+  if (pNotKey.empty()) return GetJArrCount(pJson);
+  return CountRows(pJson, [&](const ISuperObject& r) {
+    const ISuperObject* m = r.Find(pNotKey);
+    return m && !m->TextEquals(pNotValue);
+  });
+}
+
+bool TJons::JsonToArr(const ISuperObject& pJson, ISuperObject& pArr) {
+  if (!IsArr(pJson)) return false;
+  pArr = pJson;
+  return true;
+}
+
+ISuperObject TJons::Arr(const ISuperObject& pMJson) { return pMJson ? pMJson : ISuperObject::Array(); }
+
+ISuperObject TJons::Row(const ISuperObject& pMJson) {
+  return pMJson.DataType() == stNull ? ISuperObject::Object() : pMJson;
+}
+
+// ---- changing rows
+
+void TJons::SetCells(const ISuperObject& pSendJson, std::string_view pSetKey, const ISuperObject& pValue,
+                     std::string_view pQryKey, std::string_view pQryValue) {
+  for (const ISuperObject& row : pSendJson)
+    if (pQryKey.empty() || TextOrEmptyIs(row, pQryKey, pQryValue)) row.SetO(pSetKey, pValue);
+}
+
+void TJons::SetJArrCellVal(std::string_view pSetKey, std::string_view pSetValue, const ISuperObject& pSendJson) {
+  SetCells(pSendJson, pSetKey, ISuperObject::String(pSetValue), {}, {});
+}
+
+void TJons::SetJArrCellVal(std::string_view pSetKey, std::string_view pSetValue, const ISuperObject& pSendJson,
+                           std::string_view pQryKey, std::string_view pQryValue) {
+  SetCells(pSendJson, pSetKey, ISuperObject::String(pSetValue), pQryKey, pQryValue);
+}
+
+void TJons::DelJArrRowVI(const ISuperObject& pJArr, std::string_view pKeyName, int64_t pKeyValue) {
+  DeleteRows(pJArr, [&](const ISuperObject& r) { return IntegerIs(r, pKeyName, pKeyValue); });
+}
+
+void TJons::DelJArrRowV(const ISuperObject& pJArr, std::string_view pKeyName, double pKeyValue) {
+  DeleteRows(pJArr, [&](const ISuperObject& r) {
+    const ISuperObject* m = r.Find(pKeyName);
+    return m && TFun::EqualFloat(m->AsDouble(), pKeyValue) == 0;
+  });
+}
+
+void TJons::DelJArrRowV(const ISuperObject& pJArr, std::string_view pKeyName, std::string_view pKeyValue) {
+  DeleteRows(pJArr, [&](const ISuperObject& r) { return TextIs(r, pKeyName, pKeyValue); });
+}
+
+void TJons::DelJArrCol(const ISuperObject& pJArr, const TStrings& pKeys) {
+  for (const ISuperObject& row : pJArr) DelJsonKey(row, pKeys);
+}
+
+void TJons::DelJArrColV(const ISuperObject& pJArr, std::string_view pKeyName, std::string_view pKeyValue) {
+  for (const ISuperObject& row : pJArr)
+    if (TextIs(row, pKeyName, pKeyValue)) row.Delete(pKeyName);
+}
+
+void TJons::DelJsonKey(const ISuperObject& pJson, const TStrings& pKeys) {
+  for (const auto& k : pKeys) pJson.Delete(k);
+}
+
+ISuperObject TJons::MergeArr(const ISuperObject& pMJson, const ISuperObject& pJson) {
+  if (!IsArr(pMJson) || !IsArr(pJson)) return {};
+  std::vector<ISuperObject> copies;  // pJson may be pMJson itself
+  copies.reserve(pJson.Length());
+  for (const ISuperObject& row : pJson) copies.push_back(row.Clone());
+  for (auto& row : copies) pMJson.Add(std::move(row));
+  return pMJson;
+}
+
+ISuperObject TJons::MergeJson(const ISuperObject& pMJson, const ISuperObject& pJson) {
+  if (!pMJson || !pJson) return {};
+  for (const auto& [name, value] : pJson.Members()) {
+    switch (value.DataType()) {
+      case stBoolean:
+      case stDouble:
+      case stCurrency:
+      case stInt:
+      case stString:  // scalars never change in place: sharing is copying
+      case stObject:
+        if (pMJson.Has(name)) pMJson.SetO(name, value);
+        break;
+      default: break;  // arrays, nulls and methods are not copied
+    }
+  }
+  return pMJson;
+}
+
+ISuperObject TJons::MergeSum(const ISuperObject& pMJson, std::string_view zGroupKey, std::string_view zSumKey) {
+  ISuperObject out = ISuperObject::Array();
+  std::vector<double> sums;
+  std::unordered_map<std::string, size_t> groups;
+  for (const ISuperObject& row : pMJson) {
+    if (!row.IsObject()) continue;
+    std::string g = row.S(zGroupKey);
+    auto [it, added] = groups.try_emplace(g, sums.size());
+    if (added) sums.push_back(0);
+    sums[it->second] += DV(row, zSumKey, 0);
+    if (added) {
+      ISuperObject r = ISuperObject::Object();
+      r.SetS(zGroupKey, g);
+      out.Add(r);
+    }
+  }
+  for (size_t i = 0; i < sums.size(); ++i) out.At(i).SetD(zSumKey, sums[i]);
+  return out;
+}
+
+// ---- sums, lists and objects
+
+double TJons::SumJArrCol(const ISuperObject& pJson, std::string_view pColName, std::string_view pQryCol,
+                         std::string_view pQryColNotValey, std::string_view pQryColValue) {
+  double sum = 0;
+  for (const ISuperObject& row : pJson) {
+    if (!row.Has(pColName)) continue;
+    if (!pQryCol.empty()) {
+      const ISuperObject* q = row.Find(pQryCol);
+      if (pQryColNotValey != "nil" && q && q->TextEquals(pQryColNotValey)) continue;
+      if (pQryColValue != "nil" && !(q && q->TextEquals(pQryColValue))) continue;
+    }
+    sum += DV(row, pColName, 0);
+  }
+  return sum;
+}
+
+double TJons::SumJArrColB(const ISuperObject& pJson, std::string_view pColName, std::string_view pQryCol) {
+  double sum = 0;
+  for (const ISuperObject& row : pJson)
+    if (row.Has(pColName) && row.B(pQryCol)) sum += DV(row, pColName, 0);
+  return sum;
+}
+
+TJons::TStrings TJons::JArrToList(const ISuperObject& pJson, std::string_view pName, std::string_view pKey) {
+  TStrings out;
+  std::unordered_map<std::string, bool> seen;
+  for (const ISuperObject& row : pJson) {
+    const ISuperObject* n = row.Find(pName);
+    if (!n) break;
+    if (pKey.empty()) {
+      std::string t = n->AsString();
+      if (seen.try_emplace(t, true).second) out.push_back(std::move(t));
+      continue;
+    }
+    const ISuperObject* v = row.Find(pKey);
+    if (!v) break;
+    out.push_back(n->AsString() + "=" + v->AsString());
+  }
+  return out;
+}
+
+TJons::TStrings TJons::JArrToList(std::string_view pNameKey, std::string_view pValueKey,
+                                  const ISuperObject& pJson) {
+  TStrings out;
+  for (const ISuperObject& row : pJson) {
+    const ISuperObject* n = row.Find(pNameKey);
+    const ISuperObject* v = row.Find(pValueKey);
+    if (!n || !v) break;
+    out.push_back(n->AsString() + "=" + v->AsString());
+  }
+  return out;
+}
+
+std::string TJons::JArrToList(std::string_view pName, std::string_view pKey, std::string_view Around,
+                              const ISuperObject& pJson) {
+  std::string out;
+  for (const ISuperObject& row : pJson) {
+    const ISuperObject* n = row.Find(pName);
+    const ISuperObject* v = row.Find(pKey);
+    if (!n || !v) return out;  // a stop keeps the last separator
+    out += n->AsString();
+    out += '=';
+    out += v->AsString();
+    out += Around;
+  }
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+std::string TJons::JArrToList(const ISuperObject& pJson, std::string_view pListKey, std::string_view pKeyName,
+                              std::string_view pKeyValue, std::string_view Around) {
+  std::string out;
+  for (const ISuperObject& row : pJson) {
+    if (!row.Has(pListKey)) return out;  // a stop keeps the last comma
+    if (!pKeyName.empty() && S(row, pKeyName) != pKeyValue) continue;
+    out += Around;
+    out += S(row, pListKey);
+    out += Around;
+    out += ',';
+  }
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+namespace {
+bool ParseInto(std::string_view pStr, ISuperObject& pJson, bool object, bool array) {
+  if (Trim(pStr).empty()) return false;
+  pJson = ISuperObject::Parse(pStr);
+  return (object && pJson.IsObject()) || (array && pJson.IsArray());
+}
+}  // namespace
+
+bool TJons::StrToJson(std::string_view pStr, ISuperObject& pJson) { return ParseInto(pStr, pJson, true, false); }
+bool TJons::StrToJsonA(std::string_view pStr, ISuperObject& pJson) { return ParseInto(pStr, pJson, false, true); }
+bool TJons::StrToJsonAJ(std::string_view pStr, ISuperObject& pJson) { return ParseInto(pStr, pJson, true, true); }
+
+ISuperObject TJons::StrArrToISO(const TStrings& pKeys, const TStrings& pValues) {
+  ISuperObject o = ISuperObject::Object();
+  for (size_t i = 0; i < pKeys.size(); ++i) o.SetS(pKeys[i], i < pValues.size() ? pValues[i] : std::string());
+  return o;
+}
+
+TSORec TJons::SORec(std::string_view Key, std::string_view Value) { return TSORec{std::string(Key), std::string(Value)}; }
+
+std::string TJons::ISO_Str(const std::vector<TSORec>& pRecs, std::string_view DefValue) {
+  ISuperObject o = ISuperObject::Object();
+  for (const auto& r : pRecs)
+    if (!r.Key.empty() && !r.Value.empty()) o.SetS(r.Key, r.Value);
+  return o.AsJSon();
+}
+
+bool TJons::ChkArr(const ISuperObject& pJson, const TStrings& pNKList, const TStrings& pNVList, std::string& zMess,
+                   int64_t zFixRow) {
+  zMess.clear();
+  if (!IsArr(pJson)) {
+    zMess = "数据不能为空！";
+    return false;
+  }
+  if (pNKList.empty() || pNVList.empty()) return true;
+  int64_t i = -1;
+  for (const ISuperObject& row : pJson) {
+    ++i;
+    if (S(row, pNKList[0]) != pNVList[0]) continue;
+    bool incomplete = false;
+    for (size_t j = 1; !incomplete && j < pNKList.size() && j < pNVList.size(); ++j)
+      incomplete = row.Has(pNKList[j]) && S(row, pNKList[j]) == pNVList[j];
+    if (incomplete) zMess += "第" + std::to_string(i + zFixRow) + "行数据不完整！<BR>";
+  }
+  return zMess.empty();
 }

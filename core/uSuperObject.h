@@ -3,9 +3,11 @@
 // row helpers of TJons.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,7 +28,8 @@ using TSuperMember = std::pair<std::string, ISuperObject>;
 //  - Objects keep their members in insertion order; setting a member that
 //    exists keeps its position and replaces its value.
 //  - Scalars (null, booleans, numbers, texts) are never changed in place;
-//    objects and arrays are, and every handle sees the change.
+//    objects and arrays are, and every handle sees the change. Changing goes
+//    through a const handle as well: const covers the handle, not the value.
 //  - A value may be read from several threads; it is changed by one thread at
 //    a time (the reference count itself is thread-safe).
 class ISuperObject {
@@ -82,6 +85,8 @@ public:
   bool AsBoolean() const;
   // Fixed-point value scaled by 10000 (only meaningful for stCurrency).
   int64_t AsCurrencyRaw() const;
+  // Whether the member text (AsString) equals v, without copying a text.
+  bool TextEquals(std::string_view v) const;
   // Compact JSON text; "" for a null reference.
   std::string AsJSon() const;
   void AppendJSon(std::string& out) const;
@@ -99,16 +104,16 @@ public:
   // Pointer to the member's handle inside the object, nullptr when missing.
   // Valid until the object's members change.
   const ISuperObject* Find(std::string_view key) const;
-  void SetO(std::string_view key, ISuperObject v);  // shares v; a null reference is stored as a JSON null
-  void SetS(std::string_view key, std::string_view v);
-  void SetS(std::string_view key, const char* v) { SetS(key, std::string_view(v ? v : "")); }
-  void SetS(std::string_view key, const std::string& v) { SetS(key, std::string_view(v)); }
-  void SetI(std::string_view key, int64_t v);
-  void SetD(std::string_view key, double v);
-  void SetC(std::string_view key, double v);  // fixed-point member
-  void SetB(std::string_view key, bool v);
-  void SetNull(std::string_view key);
-  bool Delete(std::string_view key);
+  void SetO(std::string_view key, ISuperObject v) const;  // shares v; a null reference is stored as a JSON null
+  void SetS(std::string_view key, std::string_view v) const;
+  void SetS(std::string_view key, const char* v) const { SetS(key, std::string_view(v ? v : "")); }
+  void SetS(std::string_view key, const std::string& v) const { SetS(key, std::string_view(v)); }
+  void SetI(std::string_view key, int64_t v) const;
+  void SetD(std::string_view key, double v) const;
+  void SetC(std::string_view key, double v) const;  // fixed-point member
+  void SetB(std::string_view key, bool v) const;
+  void SetNull(std::string_view key) const;
+  bool Delete(std::string_view key) const;
   // Members of an object / elements of an array; 0 for anything else.
   size_t Count() const noexcept;
   std::string NameAt(size_t i) const;     // "" when out of range
@@ -120,16 +125,16 @@ public:
   // ---- arrays (nothing happens on a value that is not an array)
   size_t Length() const noexcept;
   ISuperObject At(size_t i) const;  // null reference when out of range
-  void Add(ISuperObject v);         // shares v; a null reference is stored as a JSON null
-  void AddS(std::string_view v);
-  void AddI(int64_t v);
-  void AddD(double v);
-  void AddB(bool v);
-  void Insert(size_t i, ISuperObject v);  // i past the end appends
-  void SetAt(size_t i, ISuperObject v);   // nothing when out of range
-  void RemoveAt(size_t i);                // nothing when out of range
-  void Clear();                           // removes all elements or members
-  void Reserve(size_t n);
+  void Add(ISuperObject v) const;         // shares v; a null reference is stored as a JSON null
+  void AddS(std::string_view v) const;
+  void AddI(int64_t v) const;
+  void AddD(double v) const;
+  void AddB(bool v) const;
+  void Insert(size_t i, ISuperObject v) const;  // i past the end appends
+  void SetAt(size_t i, ISuperObject v) const;   // nothing when out of range
+  void RemoveAt(size_t i) const;                // nothing when out of range
+  void Clear() const;                           // removes all elements or members
+  void Reserve(size_t n) const;
   // The elements in order (empty for a value that is not an array); also
   // range-for directly over the handle: for (const ISuperObject& row : arr) ...
   const std::vector<ISuperObject>& Elements() const noexcept;
@@ -152,19 +157,250 @@ struct TSORec {
   std::string Value;
 };
 
+// Integral arguments of the TJons overloads that also take a Boolean or a
+// number with a fraction (so that a literal 0 or a size_t picks the integer
+// form and a literal text the text form).
+template <class T>
+concept TJonsInt = std::integral<T> && !std::same_as<T, bool>;
+template <class T>
+concept TJonsBool = std::same_as<T, bool>;
+// A text argument of a form that has a sibling taking lists of texts, so that
+// a braced list such as {"a", "b"} picks the list form.
+template <class T>
+concept TJonsText = std::convertible_to<const T&, std::string_view>;
+
 // Tolerant read, test, search, change and sum helpers over JSON rows and
 // arrays of rows. Missing members, null references and values of the wrong
 // kind give defaults; nothing throws. An array argument that is a null
 // reference or not an array gives the empty result.
+//
+// "Member text" below is ISuperObject::AsString of the member ("" when
+// missing); "member integer" and "member Boolean" are AsInteger and AsBoolean.
 class TJons {
 public:
   TJons() = delete;
 
   using TStrings = std::vector<std::string>;
 
+  // ---- tests
+  // A null reference or a JSON null; with IsCheckNull also {} and [].
+  static bool IsNull(const ISuperObject& pJson, bool IsCheckNull = false);
+  static bool IsNotNull(const ISuperObject& pJson, bool IsCheckNull = false);
+  static bool IsArr(const ISuperObject& pJson);
+  static bool IsJson(const ISuperObject& pJson, bool IsCheckNull = false);
+  static bool IsString(const ISuperObject& pJson);
+  // The test of every answer: false for a null (IsNull with IsCheckNull)
+  // answer, false with its "ResultMess" shown as a tip when its "Result" is
+  // false, true otherwise (also without "Result").
+  static bool IsValid(const ISuperObject& pJson, bool IsCheckNull = false);
+  // The object has the member.
+  static bool IsValid(const ISuperObject& pJson, std::string_view pKey);
+  static bool IsValid(const ISuperObject& pJson, const char* pKey) { return IsValid(pJson, std::string_view(pKey)); }
+  static bool IsValid(const ISuperObject& pJson, const std::string& pKey) {
+    return IsValid(pJson, std::string_view(pKey));
+  }
+  // The value is an array and 0 <= pIdx < its length.
+  static bool IsValid(const ISuperObject& pJson, TJonsInt auto pIdx) {
+    return IsValidIdx(pJson, static_cast<int64_t>(pIdx));
+  }
+  // "stNull", "stBoolean", "stDouble", "stInt", "stObject", "stArray",
+  // "stString", "stMethod"; "" for the fixed-point kind.
+  static std::string GetJsonType(const ISuperObject& pJson);
+
+  // ---- typed getters
+  // Member text: a number with a fraction as TFun::FloatToStrB (10 decimals),
+  // an integer in decimal, anything else its member text; the default when the
+  // reference is null or the member missing. The text "null" (any case) reads
+  // empty, and so does an all-zero identifier (see the source for the rule).
+  static std::string S(const ISuperObject& pMJson, std::string_view pKey, std::string_view zEmptyDefValue = "");
+  // Text of a value: "" for null, {} and []; a boolean "1" or "0"; a number
+  // with a fraction as TFun::FloatToStrB; an integer in decimal; a text as is;
+  // an object or array as its JSON text.
+  static std::string S(const ISuperObject& pMJson);
+  // Integer member: a number with a fraction truncated toward zero; a text
+  // holding a decimal integer parsed; the default otherwise.
+  static int64_t IV(const ISuperObject& pMJson, std::string_view pKey, int64_t pDefValue = 0);
+  // Number member: the default when missing; a text holding a number parsed,
+  // 0 when it holds none.
+  static double DV(const ISuperObject& pMJson, std::string_view pKey, double pDefValue = 0);
+  static bool BV(const ISuperObject& pMJson, std::string_view pKey);
+  static bool BV(const ISuperObject& pMJson);
+  static std::string AsString(const ISuperObject& pJson);
+  static std::string AsName(const ISuperObject& pJson, int64_t Idx);
+  static std::string AsValue(const ISuperObject& pJson, int64_t Idx);
+
+  // ---- rows of arrays
+  // First row whose member text of pKey equals pValue (rows without it are
+  // passed over); a null reference when none.
+  static ISuperObject GetJArrRow(std::string_view pKey, std::string_view pValue, const ISuperObject& pJson);
+  // First row whose member integer of pKey equals pValue.
+  static ISuperObject GetJArrRow(std::string_view pKey, TJonsInt auto pValue, const ISuperObject& pJson) {
+    return GetJArrRowI(pKey, static_cast<int64_t>(pValue), pJson);
+  }
+  // First (true) or last (false) row.
+  static ISuperObject GetJArrRow(const ISuperObject& pSendJson, bool FristOrLast = true);
+  // New array of the matching rows themselves (shared, not copies).
+  static ISuperObject GetJArrRows(const TJonsText auto& pKey, const TJonsText auto& pValue,
+                                  const ISuperObject& pJson) {
+    return GetJArrRowsS(pKey, pValue, pJson);
+  }
+  static ISuperObject GetJArrRows(std::string_view pKey, TJonsInt auto pValue, const ISuperObject& pJson) {
+    return GetJArrRowsI(pKey, static_cast<int64_t>(pValue), pJson);
+  }
+  // Rows whose member texts of every key equal the values at the same
+  // positions; a key without a value fails every row; no keys match no row.
+  static ISuperObject GetJArrRows(const TStrings& pKeys, const TStrings& pValues, const ISuperObject& pJson);
+  // The same with IV(row, key, -999).
+  template <TJonsInt T>
+  static ISuperObject GetJArrRows(const TStrings& pKeys, const std::vector<T>& pValues, const ISuperObject& pJson) {
+    return GetJArrRowsIV(pKeys, std::vector<int64_t>(pValues.begin(), pValues.end()), pJson);
+  }
+  static ISuperObject GetJArrRows(const TStrings& pKeys, std::initializer_list<int64_t> pValues,
+                                  const ISuperObject& pJson) {
+    return GetJArrRowsIV(pKeys, std::vector<int64_t>(pValues), pJson);
+  }
+  // For every row that lacks pKey or whose member text of pKey contains
+  // pValue: the text S(row, pStrToArrKey) parsed, and when it is an array its
+  // rows appended as copies.
+  static ISuperObject GetJArrRows(std::string_view pKey, std::string_view pValue, std::string_view pStrToArrKey,
+                                  const ISuperObject& pJson);
+  // Member text of pToKey of the row GetJArrRow finds; "" when none.
+  static std::string GetJArrCellVal(const TJonsText auto& pKey, const TJonsText auto& pValue,
+                                    std::string_view pToKey, const ISuperObject& pJson) {
+    return GetJArrCellValS(pKey, pValue, pToKey, pJson);
+  }
+  // Comma list of S(row, pToKey) of the rows (except the row at NotIndex)
+  // whose S of each key of pKList equals the value at the same position.
+  static std::string GetJArrCellVal(const TStrings& pKList, const TStrings& pVList, std::string_view pToKey,
+                                    const ISuperObject& pJson, int64_t NotIndex = -1);
+  // Member text of pToKey of the first matching row as an integer; 0 when none.
+  static int64_t GetIArrCellVal(std::string_view pKey, std::string_view pValue, std::string_view pToKey,
+                                const ISuperObject& pJson);
+  static int64_t GetIArrCellVal(std::string_view pKey, TJonsInt auto pValue, std::string_view pToKey,
+                                const ISuperObject& pJson) {
+    return GetIArrCellVal(pKey, std::to_string(pValue), pToKey, pJson);
+  }
+  static double GetFArrCellVal(std::string_view pKey, std::string_view pValue, std::string_view pToKey,
+                               const ISuperObject& pJson);
+  static int64_t GetJArrCount(const ISuperObject& pJson);
+  // Rows whose member text of pKey equals pValue.
+  static int64_t GetJArrCount(std::string_view pKey, std::string_view pValue, const ISuperObject& pJson);
+  static int64_t GetJArrCount(std::string_view pKey, TJonsInt auto pValue, const ISuperObject& pJson) {
+    return GetJArrCount(pKey, std::string_view(std::to_string(pValue)), pJson);
+  }
+  // Rows that have pNotKey with a member text other than pNotValue (the
+  // length with an empty pNotKey).
+  static int64_t GetJArrCount(const ISuperObject& pJson, std::string_view pNotKey, std::string_view pNotValue);
+  static bool JsonToArr(const ISuperObject& pJson, ISuperObject& pArr);
+  static ISuperObject Arr(const ISuperObject& pMJson);  // the value or a new empty array
+  static ISuperObject Row(const ISuperObject& pMJson);  // the value or a new empty object (also for JSON null)
+
+  // ---- changing rows
+  static void SetJArrCellVal(std::string_view pSetKey, std::string_view pSetValue, const ISuperObject& pSendJson);
+  static void SetJArrCellVal(std::string_view pSetKey, TJonsInt auto pSetValue, const ISuperObject& pSendJson) {
+    SetCells(pSendJson, pSetKey, ISuperObject::Int(static_cast<int64_t>(pSetValue)), {}, {});
+  }
+  static void SetJArrCellVal(std::string_view pSetKey, TJonsBool auto pSetValue, const ISuperObject& pSendJson) {
+    SetCells(pSendJson, pSetKey, ISuperObject::Bool(pSetValue), {}, {});
+  }
+  // Only in the rows whose member text of pQryKey equals pQryValue (every row
+  // with an empty pQryKey).
+  static void SetJArrCellVal(std::string_view pSetKey, std::string_view pSetValue, const ISuperObject& pSendJson,
+                             std::string_view pQryKey, std::string_view pQryValue);
+  static void SetJArrCellVal(std::string_view pSetKey, TJonsInt auto pSetValue, const ISuperObject& pSendJson,
+                             std::string_view pQryKey, std::string_view pQryValue) {
+    SetCells(pSendJson, pSetKey, ISuperObject::Int(static_cast<int64_t>(pSetValue)), pQryKey, pQryValue);
+  }
+  // Deletes the rows that have the member with that value, last row first:
+  // integer (member integer), number (TFun::EqualFloat) or text (member text).
+  static void DelJArrRowV(const ISuperObject& pJArr, std::string_view pKeyName, TJonsInt auto pKeyValue) {
+    DelJArrRowVI(pJArr, pKeyName, static_cast<int64_t>(pKeyValue));
+  }
+  static void DelJArrRowV(const ISuperObject& pJArr, std::string_view pKeyName, double pKeyValue);
+  static void DelJArrRowV(const ISuperObject& pJArr, std::string_view pKeyName, std::string_view pKeyValue);
+  static void DelJArrCol(const ISuperObject& pJArr, const TStrings& pKeys);
+  // Deletes the member from the rows whose member text equals pKeyValue.
+  static void DelJArrColV(const ISuperObject& pJArr, std::string_view pKeyName, std::string_view pKeyValue);
+  static void DelJsonKey(const ISuperObject& pJson, const TStrings& pKeys);
+  // Appends copies of the rows of pJson to pMJson and returns pMJson; a null
+  // reference (nothing changed) unless both are arrays.
+  static ISuperObject MergeArr(const ISuperObject& pMJson, const ISuperObject& pJson);
+  // Copies the members of pJson that pMJson already has: scalars by value,
+  // objects shared; arrays and nulls are not copied.
+  static ISuperObject MergeJson(const ISuperObject& pMJson, const ISuperObject& pJson);
+  // One row per distinct member text of zGroupKey, in order of first
+  // appearance, with the total of zSumKey as a floating number.
+  static ISuperObject MergeSum(const ISuperObject& pMJson, std::string_view zGroupKey, std::string_view zSumKey);
+
+  // ---- sums, lists and objects
+  // Sum of pColName over the rows that have it; with a pQryCol, rows whose
+  // member text of it equals pQryColNotValey are left out, and unless
+  // pQryColValue is "nil" only the rows whose member text equals it count.
+  static double SumJArrCol(const ISuperObject& pJson, std::string_view pColName, std::string_view pQryCol = "",
+                           std::string_view pQryColNotValey = "nil", std::string_view pQryColValue = "nil");
+  static double SumJArrCol(const ISuperObject& pJson, std::string_view pColName, std::string_view pQryCol,
+                           TJonsInt auto pQryColValue) {
+    return SumJArrCol(pJson, pColName, pQryCol, "nil", std::string_view(std::to_string(pQryColValue)));
+  }
+  // Over the rows whose member Boolean of pQryCol is true.
+  static double SumJArrCol(const ISuperObject& pJson, std::string_view pColName, std::string_view pQryCol,
+                           TJonsBool auto pQryColValue) {
+    return SumJArrColB(pJson, pColName, pQryCol);
+  }
+  // With an empty pKey the distinct member texts of pName, else "name=value"
+  // pairs of the member texts of pName and pKey. Stops at the first row that
+  // lacks a member it reads.
+  static TStrings JArrToList(const ISuperObject& pJson, std::string_view pName, std::string_view pKey);
+  // "name=value" pairs of the member texts; stops like the form above.
+  static TStrings JArrToList(std::string_view pNameKey, std::string_view pValueKey, const ISuperObject& pJson);
+  // Per row: member text of pName, "=", member text of pKey, Around; the last
+  // character cut after a walk over all rows (a stop keeps it).
+  static std::string JArrToList(std::string_view pName, std::string_view pKey, std::string_view Around,
+                                const ISuperObject& pJson);
+  // Comma list of Around + S(row, pListKey) + Around over the rows whose
+  // S of pKeyName equals pKeyValue (every row with an empty pKeyName); stops
+  // (keeping the last comma) at the first row that lacks pListKey.
+  static std::string JArrToList(const ISuperObject& pJson, std::string_view pListKey, std::string_view pKeyName,
+                                std::string_view pKeyValue, std::string_view Around = "");
+  static std::string JArrToList(const ISuperObject& pJson, std::string_view pListKey) {
+    return JArrToList(pJson, pListKey, "", "", "");
+  }
+  // Parse into pJson; true only for an object (StrToJson), an array
+  // (StrToJsonA) or either (StrToJsonAJ). An empty (blank) text gives false
+  // and leaves pJson as it was.
+  static bool StrToJson(std::string_view pStr, ISuperObject& pJson);
+  static bool StrToJsonA(std::string_view pStr, ISuperObject& pJson);
+  static bool StrToJsonAJ(std::string_view pStr, ISuperObject& pJson);
+  // Object with the text members pKeys[i] = pValues[i] ("" without a value).
+  static ISuperObject StrArrToISO(const TStrings& pKeys, const TStrings& pValues);
+  static TSORec SORec(std::string_view Key, std::string_view Value);
+  // JSON text of an object of the records whose key and value are not empty.
+  static std::string ISO_Str(const std::vector<TSORec>& pRecs, std::string_view DefValue = "");
+  // Completeness check of the marked rows of a grid: rows whose S of
+  // pNKList[0] equals pNVList[0] are checked; such a row is incomplete when a
+  // later column it has holds its empty value pNVList[j]. zMess gathers
+  // "第<i + zFixRow>行数据不完整！<BR>" per incomplete row.
+  static bool ChkArr(const ISuperObject& pJson, const TStrings& pNKList, const TStrings& pNVList,
+                     std::string& zMess, int64_t zFixRow = 1);
+
   // Tip shown for the "ResultMess" of an answer that is not valid. The user
-  // interface sets it at start-up; headless it does nothing.
+  // interface sets it at start-up; headless it does nothing. Empty texts are
+  // not shown.
   using TTipHook = std::function<void(const std::string&)>;
   static void SetTipHook(TTipHook hook);
   static void ShowTip(const std::string& text);
+
+private:
+  static bool IsValidIdx(const ISuperObject& pJson, int64_t pIdx);
+  static ISuperObject GetJArrRowI(std::string_view pKey, int64_t pValue, const ISuperObject& pJson);
+  static ISuperObject GetJArrRowsS(std::string_view pKey, std::string_view pValue, const ISuperObject& pJson);
+  static std::string GetJArrCellValS(std::string_view pKey, std::string_view pValue, std::string_view pToKey,
+                                     const ISuperObject& pJson);
+  static ISuperObject GetJArrRowsIV(const TStrings& pKeys, const std::vector<int64_t>& pValues,
+                                    const ISuperObject& pJson);
+  static ISuperObject GetJArrRowsI(std::string_view pKey, int64_t pValue, const ISuperObject& pJson);
+  static void SetCells(const ISuperObject& pSendJson, std::string_view pSetKey, const ISuperObject& pValue,
+                       std::string_view pQryKey, std::string_view pQryValue);
+  static void DelJArrRowVI(const ISuperObject& pJArr, std::string_view pKeyName, int64_t pKeyValue);
+  static double SumJArrColB(const ISuperObject& pJson, std::string_view pColName, std::string_view pQryCol);
 };

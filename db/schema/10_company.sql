@@ -114,12 +114,14 @@ CREATE TABLE b_type (
 CREATE INDEX ix_b_type_kind ON b_type (UserCode, ct_Type);
 
 -- Logons remembered on this machine (never uploaded).
+-- One row per company account, book and branch that signed on here.
 CREATE TABLE s_logonacc (
-  la_UserCode INTEGER NOT NULL PRIMARY KEY,
-  la_BookID   INTEGER DEFAULT -1,
-  la_AffID    INTEGER DEFAULT -1,
+  la_UserCode INTEGER NOT NULL,
+  la_BookID   INTEGER NOT NULL DEFAULT -1,
+  la_AffID    INTEGER NOT NULL DEFAULT -1,
   la_Date     TEXT,
-  State       INTEGER DEFAULT 1
+  State       INTEGER DEFAULT 1,
+  PRIMARY KEY (la_UserCode, la_BookID, la_AffID)
 );
 
 CREATE TABLE s_logonuser (

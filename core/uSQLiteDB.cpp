@@ -1,0 +1,509 @@
+#include "core/uSQLiteDB.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string_view>
+
+#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+#include "core/uStrFun.h"
+#include "core/uUserContext.h"
+
+TSQLiteDB* SQLiteDB = nullptr;
+
+namespace {
+
+std::function<void()> gWaitHook;
+std::mutex gWaitHookLock;
+
+// What a result column becomes in a row.
+enum TColKind { ckInt, ckFloat, ckText };
+
+bool Has(std::string_view upper, std::string_view part) { return upper.find(part) != std::string_view::npos; }
+
+// The kind of a column from its declared type, as the engine's type names map
+// to integer, floating and text kinds. Expressions have no declared type: their
+// value's own type decides.
+TColKind KindOf(sqlite3_stmt* st, int col) {
+  const char* decl = sqlite3_column_decltype(st, col);
+  if (decl && *decl) {
+    std::string t = UpperCase(decl);
+    if (Has(t, "INT") || Has(t, "BOOL")) return ckInt;
+    if (Has(t, "CHAR") || Has(t, "CLOB") || Has(t, "TEXT") || Has(t, "BLOB") || Has(t, "DATE") || Has(t, "TIME"))
+      return ckText;
+    if (Has(t, "REAL") || Has(t, "FLOA") || Has(t, "DOUB") || Has(t, "NUM") || Has(t, "DEC") || Has(t, "MONEY") ||
+        Has(t, "CURR"))
+      return ckFloat;
+    return ckText;
+  }
+  switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER: return ckInt;
+    case SQLITE_FLOAT: return ckFloat;
+    default: return ckText;
+  }
+}
+
+std::string HexOf(const void* data, int len) {
+  static const char digits[] = "0123456789ABCDEF";
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::string out;
+  out.reserve(static_cast<size_t>(len) * 2);
+  for (int i = 0; i < len; ++i) {
+    out += digits[p[i] >> 4];
+    out += digits[p[i] & 15];
+  }
+  return out;
+}
+
+// A stored text as it is read: escapes mapped back, trimmed, and an empty
+// identifier (a leading run of twenty zeros) read as empty.
+std::string TextOf(sqlite3_stmt* st, int col) {
+  std::string raw;
+  if (sqlite3_column_type(st, col) == SQLITE_BLOB) {
+    raw = HexOf(sqlite3_column_blob(st, col), sqlite3_column_bytes(st, col));
+  } else if (const unsigned char* t = sqlite3_column_text(st, col)) {
+    raw.assign(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, col)));
+  }
+  return RecoverySqlStr(raw);
+}
+
+ISuperObject ValueOf(sqlite3_stmt* st, int col, TColKind kind) {
+  bool isNull = sqlite3_column_type(st, col) == SQLITE_NULL;
+  switch (kind) {
+    case ckInt: return ISuperObject::Int(isNull ? 0 : sqlite3_column_int64(st, col));
+    case ckFloat: return ISuperObject::Double(isNull ? 0.0 : sqlite3_column_double(st, col));
+    default: return ISuperObject::String(TextOf(st, col));
+  }
+}
+
+// The member name of a result column: "a.cn_Name" becomes "cn_Name", or
+// "acn_Name" when the row already has a member "cn_Name".
+std::string MemberName(const std::string& col, const ISuperObject& row) {
+  size_t dot = col.find('.');
+  if (dot == std::string::npos) return col;
+  std::string after = col.substr(dot + 1);
+  if (row.Has(after)) return col.substr(0, dot) + after;
+  return after;
+}
+
+bool Blank(const std::string& s) { return Trim(s).empty(); }
+
+TUserContext* Ctx() { return UserMainCtx(); }
+std::string UserCodeText() { return Ctx() ? Ctx()->E_UserCode() : "0"; }
+
+}  // namespace
+
+// Holds the connection for one statement (or, from Start, for a transaction).
+class TSQLiteDB::TClaim {
+public:
+  explicit TClaim(TSQLiteDB& db) : FDB(db) { FDB.Lock(); }
+  ~TClaim() { FDB.Unlock(); }
+  TClaim(const TClaim&) = delete;
+  TClaim& operator=(const TClaim&) = delete;
+
+private:
+  TSQLiteDB& FDB;
+};
+
+TSQLiteDB::TSQLiteDB() : TSQLiteDB(DefaultFileName()) {}
+
+TSQLiteDB::TSQLiteDB(std::string pFileName) : FFileName(std::move(pFileName)) {}
+
+TSQLiteDB::~TSQLiteDB() {
+  std::lock_guard<std::recursive_timed_mutex> g(FLock);
+  if (FConn) sqlite3_close_v2(FConn);
+  FConn = nullptr;
+}
+
+std::string TSQLiteDB::ProgramFolder() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "./";
+  std::string dir = exe.parent_path().string();
+  return dir.empty() || dir.back() == '/' ? dir : dir + "/";
+}
+
+std::string TSQLiteDB::DefaultFileName() { return ProgramFolder() + cDBFileName; }
+
+void TSQLiteDB::SetWaitHook(std::function<void()> hook) {
+  std::lock_guard<std::mutex> g(gWaitHookLock);
+  gWaitHook = std::move(hook);
+}
+
+void TSQLiteDB::Lock() {
+  using namespace std::chrono_literals;
+  if (FLock.try_lock()) return;
+  while (!FLock.try_lock_for(10ms)) {
+    std::function<void()> hook;
+    {
+      std::lock_guard<std::mutex> g(gWaitHookLock);
+      hook = gWaitHook;
+    }
+    if (hook) hook();
+  }
+}
+
+void TSQLiteDB::Unlock() { FLock.unlock(); }
+
+bool TSQLiteDB::IsOpen() const { return FConn != nullptr; }
+
+void TSQLiteDB::Open() {
+  TClaim claim(*this);
+  Conn();
+}
+
+sqlite3* TSQLiteDB::Conn() {
+  if (FConn) return FConn;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(FFileName, ec))
+    throw EDBError("找不到数据库文件：" + FFileName);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(FFileName.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr);
+  auto refuse = [&](const std::string& mess) {
+    sqlite3_close_v2(db);
+    throw EDBError(mess);
+  };
+  if (rc != SQLITE_OK) refuse("无法打开数据库文件：" + FFileName + "（" + sqlite3_errstr(rc) + "）");
+  // The key first; the first read tells whether it opens the file. Nothing is
+  // written before that read succeeded.
+  std::string keySql = std::string("PRAGMA key = '") + cDBKey + "';";
+  if (sqlite3_exec(db, keySql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    refuse("无法打开数据库文件：" + FFileName);
+  rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_NOTADB) refuse("数据库密码错误或文件已损坏，无法打开：" + FFileName);
+  if (rc != SQLITE_OK) refuse("无法读取数据库文件：" + FFileName + "（" + sqlite3_errmsg(db) + "）");
+  sqlite3_busy_timeout(db, 60000);
+  // Write-ahead log with NORMAL syncing keeps the file sound on power loss;
+  // qualified column names ("a.cn_Name") keep their qualifier for the row
+  // member names.
+  const char* settings =
+      "PRAGMA locking_mode = NORMAL; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+      "PRAGMA short_column_names = OFF; PRAGMA full_column_names = OFF;";
+  if (sqlite3_exec(db, settings, nullptr, nullptr, nullptr) != SQLITE_OK)
+    refuse("无法设置数据库连接：" + std::string(sqlite3_errmsg(db)));
+  FConn = db;
+  return FConn;
+}
+
+void TSQLiteDB::CloseDB() {
+  TClaim claim(*this);
+  if (InTransaction()) {
+    while (FTxDepth > 0) Rollback();
+  }
+  if (FConn) sqlite3_close_v2(FConn);
+  FConn = nullptr;
+}
+
+void TSQLiteDB::Fail(const std::string& pWhat) {
+  std::string mess = FConn ? sqlite3_errmsg(FConn) : "";
+  throw EDBError(pWhat.empty() ? mess : pWhat + "：" + mess);
+}
+
+void TSQLiteDB::ExecPlain(const char* sql) {
+  if (sqlite3_exec(Conn(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("");
+}
+
+// ---- transactions -----------------------------------------------------------
+
+bool TSQLiteDB::InTransaction() const { return FTxOwner.load() == std::this_thread::get_id() && FTxDepth > 0; }
+
+void TSQLiteDB::Start() {
+  Lock();  // kept until the matching Commit or Rollback
+  try {
+    if (FTxDepth == 0) {
+      ExecPlain("BEGIN IMMEDIATE;");
+      FTxOwner.store(std::this_thread::get_id());
+    } else {
+      ExecPlain(("SAVEPOINT hs_level" + std::to_string(FTxDepth) + ";").c_str());
+    }
+    ++FTxDepth;
+  } catch (...) {
+    Unlock();
+    throw;
+  }
+}
+
+void TSQLiteDB::Commit() {
+  if (!InTransaction()) return;
+  TClaim claim(*this);
+  if (FTxDepth > 1) {
+    ExecPlain(("RELEASE hs_level" + std::to_string(FTxDepth - 1) + ";").c_str());
+  } else if (sqlite3_get_autocommit(FConn)) {
+    // The engine already rolled the whole transaction back after an error.
+    FTxDepth = 0;
+    FTxOwner.store(std::thread::id());
+    Unlock();
+    throw EDBError("数据库事务已被回滚，保存未完成");
+  } else {
+    ExecPlain("COMMIT;");  // on failure the transaction stays open for Rollback
+    FTxOwner.store(std::thread::id());
+  }
+  --FTxDepth;
+  Unlock();
+}
+
+void TSQLiteDB::Rollback() {
+  if (!InTransaction()) return;
+  TClaim claim(*this);
+  bool open = FConn && !sqlite3_get_autocommit(FConn);
+  if (FTxDepth > 1 && open) {
+    std::string sp = "hs_level" + std::to_string(FTxDepth - 1);
+    sqlite3_exec(FConn, ("ROLLBACK TO " + sp + "; RELEASE " + sp + ";").c_str(), nullptr, nullptr, nullptr);
+    --FTxDepth;
+  } else {
+    if (open) sqlite3_exec(FConn, "ROLLBACK;", nullptr, nullptr, nullptr);
+    // Every level ends with the transaction; each one still holds its claim.
+    while (FTxDepth > 1) {
+      --FTxDepth;
+      Unlock();
+    }
+    FTxDepth = 0;
+    FTxOwner.store(std::thread::id());
+  }
+  Unlock();
+}
+
+// ---- statements -------------------------------------------------------------
+
+ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
+  TClaim claim(*this);
+  sqlite3* db = Conn();
+  ISuperObject rows = ISuperObject::Array();
+  const char* tail = sSql.c_str();
+  const char* end = tail + sSql.size();
+  while (tail < end) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &st, &tail) != SQLITE_OK) Fail("");
+    if (!st) break;  // only blanks or comments were left
+    for (size_t i = 0; i < pBinds.size(); ++i)
+      sqlite3_bind_text(st, static_cast<int>(i + 1), pBinds[i].data(), static_cast<int>(pBinds[i].size()),
+                        SQLITE_TRANSIENT);
+    int cols = sqlite3_column_count(st);
+    std::vector<std::string> names(static_cast<size_t>(cols));
+    for (int c = 0; c < cols; ++c) names[static_cast<size_t>(c)] = sqlite3_column_name(st, c);
+    std::vector<TColKind> kinds;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      if (kinds.empty())
+        for (int c = 0; c < cols; ++c) kinds.push_back(KindOf(st, c));
+      ISuperObject row = ISuperObject::Object();
+      for (int c = 0; c < cols; ++c)
+        row.SetO(MemberName(names[static_cast<size_t>(c)], row), ValueOf(st, c, kinds[static_cast<size_t>(c)]));
+      rows.Add(row);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) Fail("");
+  }
+  return rows;
+}
+
+ISuperObject TSQLiteDB::ExecQry(const std::string& sSql) { return Query(sSql, {}); }
+
+int TSQLiteDB::ExecSql(const std::string& sqlStr) {
+  TClaim claim(*this);
+  sqlite3* db = Conn();
+  int before = sqlite3_total_changes(db);
+  char* err = nullptr;
+  if (sqlite3_exec(db, sqlStr.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string mess = err ? err : sqlite3_errmsg(db);
+    sqlite3_free(err);
+    throw EDBError(mess);
+  }
+  return sqlite3_total_changes(db) - before;
+}
+
+// ---- reads ------------------------------------------------------------------
+
+std::string TSQLiteDB::ScopeWhere(bool IsUserCode) const {
+  if (IsUserCode) return TSqlMerge::Where({"UserCode"}, {UserCodeText()}, "AND", false, "", false);
+  return TSqlMerge::Where({"1"}, {"1"}, "AND", false, "", false);
+}
+
+ISuperObject TSQLiteDB::GetRow(const std::string& pTabelName, const std::string& pWhere, const std::string& pFldList,
+                               const std::string& pGroupOrOrder, bool IsUserCode) {
+  std::string sql = TSqlMerge::Select(pTabelName, pFldList, "", true) + ScopeWhere(IsUserCode);
+  if (!Blank(pWhere)) sql += " AND " + pWhere;
+  if (!Blank(pGroupOrOrder)) sql += pGroupOrOrder;
+  sql += " LIMIT 1 ";
+  return GetRow(sql);
+}
+
+ISuperObject TSQLiteDB::GetRow(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList,
+                               const std::string& pGroupOrOrder, bool IsUserCode) {
+  return GetRow(TSqlMerge::T(DcItem), pWhere, pFldList, pGroupOrOrder, IsUserCode);
+}
+
+ISuperObject TSQLiteDB::GetRow(const std::string& zSql) {
+  ISuperObject rows = ExecQry(zSql);
+  return rows.Length() > 0 ? rows.At(0) : ISuperObject();
+}
+
+ISuperObject TSQLiteDB::GetRows(const std::string& pTabelName, const std::string& pWhere, const std::string& pFldList,
+                                const std::string& pGroupOrOrder) {
+  std::string sql = TSqlMerge::Select(pTabelName, pFldList, "", true);
+  if (!Blank(pWhere)) sql += " WHERE " + pWhere;
+  if (!Blank(pGroupOrOrder)) sql += pGroupOrOrder;
+  ISuperObject rows = ExecQry(sql);
+  return rows.Length() > 0 ? rows : ISuperObject();
+}
+
+ISuperObject TSQLiteDB::GetRows(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList,
+                                const std::string& pGroupOrOrder) {
+  return GetRows(TSqlMerge::T(DcItem), pWhere, pFldList, pGroupOrOrder);
+}
+
+namespace {
+std::string FirstMember(const ISuperObject& row) { return row && row.Count() > 0 ? row.ValueAt(0).AsString() : ""; }
+
+// The member an expression "x AS Name" is read by: the part after " AS "
+// (any case), or the expression itself.
+std::string ReadNameOf(const std::string& pFldList) {
+  std::string upper = UpperCase(pFldList);
+  size_t at = upper.rfind(" AS ");
+  return Trim(at == std::string::npos ? pFldList : pFldList.substr(at + 4));
+}
+}  // namespace
+
+std::string TSQLiteDB::GetValue(const std::string& pTabelName, const std::string& pWhere, const std::string& pFldList,
+                                const std::string& pGroupOrOrder) {
+  return FirstMember(GetRow(pTabelName, pWhere, pFldList, pGroupOrOrder, true));
+}
+
+std::string TSQLiteDB::GetValue(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList,
+                                const std::string& pGroupOrOrder) {
+  return GetValue(TSqlMerge::T(DcItem), pWhere, pFldList, pGroupOrOrder);
+}
+
+std::string TSQLiteDB::GetValue(const std::string& pSql) { return FirstMember(GetRow(pSql)); }
+
+std::string TSQLiteDB::GetValueS(const std::string& pSql, const std::string& pFldName) {
+  ISuperObject row = GetRow(pSql);
+  return row ? row.S(pFldName) : "";
+}
+
+int64_t TSQLiteDB::GetValueI(const std::string& pSql, const std::string& pFldName) {
+  ISuperObject row = GetRow(pSql);
+  return row ? row.I(pFldName) : -1;
+}
+
+int64_t TSQLiteDB::GetValueI(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList,
+                             const std::string& pGroupOrOrder) {
+  ISuperObject row = GetRow(DcItem, pWhere, pFldList, pGroupOrOrder, true);
+  return row ? row.I(ReadNameOf(pFldList)) : -1;
+}
+
+double TSQLiteDB::GetValueD(const std::string& pSql, const std::string& pFldName) {
+  ISuperObject row = GetRow(pSql);
+  return row ? row.D(Trim(pFldName)) : 0.0;
+}
+
+double TSQLiteDB::GetValueD(TDcItem DcItem, const std::string& pWhere, const std::string& pFldName,
+                            const std::string& pReadName) {
+  ISuperObject row = GetRow(DcItem, pWhere, pFldName, "", true);
+  return row ? row.D(Trim(pReadName.empty() ? pFldName : pReadName)) : 0.0;
+}
+
+// ---- writes -----------------------------------------------------------------
+
+int TSQLiteDB::RunWrite(const std::string& pSql) { return Blank(pSql) ? -1 : ExecSql(pSql); }
+
+namespace {
+bool IsRowData(const ISuperObject& d) { return d && (d.IsObject() || d.IsArray()); }
+}  // namespace
+
+int TSQLiteDB::Ignore(TDcItem DcItem, ISuperObject pData) {
+  if (!IsRowData(pData)) return -1;
+  return Ignore(TSqlMerge::T(DcItem), pData);
+}
+
+int TSQLiteDB::Ignore(const std::string& pTabelName, ISuperObject pData) {
+  if (!pData || pData.DataType() == stNull) return -1;
+  return RunWrite(TSqlMerge::Ignore(pTabelName, pData));
+}
+
+void TSQLiteDB::IgnoreSync(TDcItem DcItem, ISuperObject pData) {
+  if (!IsRowData(pData)) return;
+  IgnoreSync(TSqlMerge::T(DcItem), pData);
+}
+
+void TSQLiteDB::IgnoreSync(const std::string& pTabelName, ISuperObject pData) {
+  if (!pData || pData.DataType() == stNull) return;
+  RunWrite(TSqlMerge::IgnoreSync(pTabelName, pData));
+}
+
+int TSQLiteDB::Update(TDcItem DcItem, ISuperObject pData, const std::string& pWhere) {
+  return RunWrite(TSqlMerge::Update(DcItem, pWhere, pData));
+}
+
+int TSQLiteDB::UpdateData(TDcItem DcItem, const std::string& pWhere, ISuperObject pData) {
+  return UpdateData(TSqlMerge::T(DcItem), pWhere, pData);
+}
+
+int TSQLiteDB::UpdateData(const std::string& pTabelName, const std::string& pWhere, ISuperObject pData) {
+  return RunWrite(TSqlMerge::Update(pTabelName, pWhere, pData, true));
+}
+
+int TSQLiteDB::InsertData(TDcItem DcItem, ISuperObject pData) { return InsertData(TSqlMerge::T(DcItem), pData); }
+
+int TSQLiteDB::InsertData(const std::string& pTabelName, ISuperObject pData) {
+  return RunWrite(TSqlMerge::Insert(pTabelName, pData));
+}
+
+int TSQLiteDB::InsertOrUpdate(TDcItem DcItem, ISuperObject pData) {
+  return InsertOrUpdate(TSqlMerge::T(DcItem), pData);
+}
+
+int TSQLiteDB::InsertOrUpdate(const std::string& pTabelName, ISuperObject pData) {
+  return RunWrite(TSqlMerge::Replace(pTabelName, pData));
+}
+
+int TSQLiteDB::DeleteData(TDcItem DcItem, const std::string& pWhere, bool IsAllRows) {
+  return DeleteData(TSqlMerge::T(DcItem), pWhere, IsAllRows);
+}
+
+int TSQLiteDB::DeleteData(const std::string& pTabelName, const std::string& pWhere, bool IsAllRows) {
+  std::string sql = "DELETE FROM " + pTabelName + " ";
+  if (!Blank(pWhere))
+    sql += " WHERE " + pWhere;
+  else if (!IsAllRows)
+    throw EDBError("删除数据缺少条件，已拒绝删除表" + pTabelName + "的全部数据");
+  return ExecSql(sql);
+}
+
+// ---- settings and errors ----------------------------------------------------
+
+namespace {
+std::string IniName(const std::string& pItemName, bool IsToUser) {
+  return IsToUser && Ctx() ? pItemName + Ctx()->U_ID() : pItemName;
+}
+}  // namespace
+
+void TSQLiteDB::SaveIni(const std::string& pItemType, const std::string& pItemName, const std::string& pItemValue,
+                        bool IsToUser) {
+  if (Blank(pItemType) || Blank(pItemName)) return;
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("ini_Type", pItemType);
+  row.SetS("ini_Name", IniName(pItemName, IsToUser));
+  row.SetS("ini_Value", pItemValue);
+  row.SetI("UserCode", Ctx() ? Ctx()->E_ID() : 0);
+  InsertOrUpdate("cs_ini", row);
+}
+
+std::string TSQLiteDB::ReadIni(const std::string& pItemType, const std::string& pItemName, bool IsToUser) {
+  if (Blank(pItemType) || Blank(pItemName)) return "";
+  // The texts are bound, in the escaped form the save stored them in.
+  ISuperObject rows = Query(
+      "SELECT ini_Value FROM cs_ini WHERE UserCode = ? AND ini_Type = ? AND ini_Name = ? LIMIT 1",
+      {UserCodeText(), FilteredSqlStr(pItemType), FilteredSqlStr(IniName(pItemName, IsToUser))});
+  return rows.Length() > 0 ? rows.At(0).S("ini_Value") : "";
+}
+
+void TSQLiteDB::ErrLog(const std::string& zText, const std::string& zNode) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("err_ID", Ctx() ? Ctx()->SysCode() : NewRecordID());
+  row.SetS("err_Text", zText);
+  row.SetS("err_node", zNode);
+  InsertData(diErr, row);
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The one connection of the program to the local database of the signed-on
+// company: the encrypted file "ZIDerezi.dll" in the program folder.
+//
+// TSQLiteDB runs SQL text, turns result rows into JSON rows, offers read
+// helpers (a row, rows, a single value) and write helpers that take JSON rows
+// and have the statement builder TSqlMerge turn them into SQL. It also holds
+// the transaction calls of every save, the settings table "cs_ini" and the
+// writer of the local error table. It never creates or alters the schema.
+//
+// Threads: the connection is shared by the main thread and worker threads.
+// Every statement claims the connection for its length; a thread that starts a
+// transaction keeps the connection from Start until its Commit or Rollback, so
+// other threads' statements wait instead of running inside (and being rolled
+// back with) a transaction that is not theirs. A waiting thread calls the wait
+// hook (SetWaitHook) every 10 ms, so the main thread can keep its window
+// responsive. Start/Commit/Rollback belong to the thread that called Start.
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/uDBKey.h"
+#include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
+
+// How the row count of a result is taken. Results are always read whole, so
+// both give every row; the setting is kept for callers that switch it.
+enum TRecordCountMode { rcmTotal, rcmFetched };
+
+// A failure of the database engine or of opening the file; what() is the
+// message shown to the user.
+class EDBError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+class TSQLiteDB {
+public:
+  // The program folder's file (opened on first use).
+  TSQLiteDB();
+  // Any file opened the same way (tests, tools).
+  explicit TSQLiteDB(std::string pFileName);
+  ~TSQLiteDB();
+  TSQLiteDB(const TSQLiteDB&) = delete;
+  TSQLiteDB& operator=(const TSQLiteDB&) = delete;
+
+  // Folder of the running program ending in "/", and the database file in it.
+  static std::string ProgramFolder();
+  static std::string DefaultFileName();
+
+  const std::string& FileName() const { return FFileName; }
+  bool IsOpen() const;
+  // Opens the file now (statements open it on first use). A missing file or a
+  // wrong key throws EDBError with a Chinese message; the file stays as it was.
+  void Open();
+  // Closes the connection (before a program update replaces files). An open
+  // transaction of the calling thread is rolled back first.
+  void CloseDB();
+
+  // ---- transactions ---------------------------------------------------------
+  // Start keeps the connection for the calling thread until its Commit or
+  // Rollback. A Start inside the thread's own open transaction opens a nested
+  // level (a savepoint) that its own Commit/Rollback ends.
+  void Start();
+  void Commit();
+  // Rolls back the innermost level of the calling thread's transaction; does
+  // nothing when the thread has none open.
+  void Rollback();
+  // Whether the calling thread has a transaction open.
+  bool InTransaction() const;
+
+  void RecordCountMode(TRecordCountMode rcm) { FCountMode = rcm; }
+  TRecordCountMode RecordCountMode() const { return FCountMode; }
+
+  // Called about every 10 ms by a thread that waits for the connection.
+  static void SetWaitHook(std::function<void()> hook);
+
+  // ---- statements -----------------------------------------------------------
+  // All rows of the query (of every statement of the text) as row objects;
+  // an empty array when there are none.
+  ISuperObject ExecQry(const std::string& sSql);
+  // Runs one or more statements; the number of rows they changed.
+  int ExecSql(const std::string& sqlStr);
+
+  // ---- reads ----------------------------------------------------------------
+  // First row of "SELECT <fields> FROM <table> WHERE <scope> [AND pWhere]
+  // [pGroupOrOrder] LIMIT 1"; the scope is UserCode = the company account when
+  // IsUserCode, else 1 = 1. A null reference when there is no row.
+  ISuperObject GetRow(const std::string& pTabelName, const std::string& pWhere, const std::string& pFldList = "*",
+                      const std::string& pGroupOrOrder = "", bool IsUserCode = true);
+  ISuperObject GetRow(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList = "*",
+                      const std::string& pGroupOrOrder = "", bool IsUserCode = true);
+  ISuperObject GetRow(const std::string& zSql);
+  // All rows (no company scope); a null reference when there is none.
+  ISuperObject GetRows(const std::string& pTabelName, const std::string& pWhere, const std::string& pFldList = "*",
+                       const std::string& pGroupOrOrder = "");
+  ISuperObject GetRows(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList = "*",
+                       const std::string& pGroupOrOrder = "");
+  // The first member of GetRow with the company scope; "" when there is no row.
+  std::string GetValue(const std::string& pTabelName, const std::string& pWhere, const std::string& pFldList,
+                       const std::string& pGroupOrOrder = "");
+  std::string GetValue(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList,
+                       const std::string& pGroupOrOrder = "");
+  std::string GetValue(const std::string& pSql);
+  std::string GetValueS(const std::string& pSql, const std::string& pFldName);
+  // -1 when there is no row.
+  int64_t GetValueI(const std::string& pSql, const std::string& pFldName);
+  int64_t GetValueI(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList,
+                    const std::string& pGroupOrOrder = "");
+  // 0 when there is no row.
+  double GetValueD(const std::string& pSql, const std::string& pFldName);
+  double GetValueD(TDcItem DcItem, const std::string& pWhere, const std::string& pFldName,
+                   const std::string& pReadName = "");
+
+  // ---- writes (rows affected; -1 when nothing could be written) -------------
+  // Local upsert of a row object or an array of rows, with the fixed columns
+  // of a local write.
+  int Ignore(TDcItem DcItem, ISuperObject pData);
+  int Ignore(const std::string& pTabelName, ISuperObject pData);
+  // The same for rows from the server: written as sent.
+  void IgnoreSync(TDcItem DcItem, ISuperObject pData);
+  void IgnoreSync(const std::string& pTabelName, ISuperObject pData);
+  // UPDATE of each row on pWhere, or on its primary key when pWhere is empty.
+  int Update(TDcItem DcItem, ISuperObject pData, const std::string& pWhere = "");
+  int UpdateData(TDcItem DcItem, const std::string& pWhere, ISuperObject pData);
+  int UpdateData(const std::string& pTabelName, const std::string& pWhere, ISuperObject pData);
+  int InsertData(TDcItem DcItem, ISuperObject pData);
+  int InsertData(const std::string& pTabelName, ISuperObject pData);
+  // "Replace INTO": the row replaces the row of the same primary key.
+  int InsertOrUpdate(TDcItem DcItem, ISuperObject pData);
+  int InsertOrUpdate(const std::string& pTabelName, ISuperObject pData);
+  // DELETE with the condition. A blank condition is refused (EDBError) unless
+  // IsAllRows asks for every row of the table.
+  int DeleteData(TDcItem DcItem, const std::string& pWhere, bool IsAllRows = false);
+  int DeleteData(const std::string& pTabelName, const std::string& pWhere, bool IsAllRows = false);
+
+  // ---- settings and errors --------------------------------------------------
+  // One row of "cs_ini" per type and name (the name followed by the user id
+  // when IsToUser) and company; saving again replaces it.
+  void SaveIni(const std::string& pItemType, const std::string& pItemName, const std::string& pItemValue,
+               bool IsToUser);
+  std::string ReadIni(const std::string& pItemType, const std::string& pItemName, bool IsToUser);
+  // Records an internal error in the local error table.
+  void ErrLog(const std::string& zText, const std::string& zNode);
+
+private:
+  class TClaim;
+  using TBinds = std::vector<std::string>;
+
+  sqlite3* Conn();  // the open connection; opens on first use (lock held)
+  void Lock();
+  void Unlock();
+  ISuperObject Query(const std::string& sSql, const TBinds& pBinds);
+  void ExecPlain(const char* sql);
+  [[noreturn]] void Fail(const std::string& pWhat);
+  std::string ScopeWhere(bool IsUserCode) const;
+  int RunWrite(const std::string& pSql);
+
+  std::string FFileName;
+  sqlite3* FConn = nullptr;
+  std::recursive_timed_mutex FLock;
+  std::atomic<std::thread::id> FTxOwner{};
+  int FTxDepth = 0;  // transaction levels of the owner (0: none)
+  TRecordCountMode FCountMode = rcmTotal;
+};
+
+// The connection of the program: created at start-up (or by a test), freed at
+// shutdown; nullptr while there is none.
+extern TSQLiteDB* SQLiteDB;

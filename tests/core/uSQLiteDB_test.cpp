@@ -1,0 +1,437 @@
+#include "core/uSQLiteDB.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <set>
+#include <thread>
+
+#include "core/uSQLMerge.h"
+#include "support/TestDB.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Output of a shell command (stdout and stderr).
+std::string Shell(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen((cmd + " 2>&1").c_str(), "r")) {
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+int64_t Count(TSQLiteDB& db, const std::string& table, const std::string& where = "1 = 1") {
+  return db.GetValueI("SELECT COUNT(*) AS n FROM " + table + " WHERE " + where, "n");
+}
+
+// A file encrypted with another key, holding one table.
+void MakeForeignFile(const std::string& file, const char* key) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  std::string sql = key ? std::string("PRAGMA key = '") + key + "';" : "";
+  sql += "CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1);";
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+// ---- the shipped file --------------------------------------------------------
+
+TEST(ShippedFile, IsEncryptedAndRefusedByThePlainTool) {
+  std::string bytes = ReadBytes(BuiltDBFile());
+  ASSERT_GT(bytes.size(), 1024u) << BuiltDBFile();
+  EXPECT_NE(bytes.substr(0, 15), "SQLite format 3");
+  // The plain tool may not read it (a copy, so that nothing touches the build).
+  TTempDir dir;
+  fs::copy_file(BuiltDBFile(), dir.File("copy.db"));
+  std::string out = Shell("sqlite3 '" + dir.File("copy.db") + "' 'SELECT count(*) FROM sqlite_master;'");
+  EXPECT_NE(out.find("file is not a database"), std::string::npos) << out;
+}
+
+TEST(ShippedFile, OpensWithTheProgramsSettings) {
+  TTestDB db;
+  EXPECT_EQ(db->GetValueI("SELECT ver FROM z_var", "ver"), 1);
+  EXPECT_EQ(db->GetValueS("PRAGMA journal_mode", "journal_mode"), "wal");
+  EXPECT_EQ(db->GetValueI("PRAGMA synchronous", "synchronous"), 1);  // NORMAL
+  EXPECT_EQ(db->GetValueS("PRAGMA integrity_check", "integrity_check"), "ok");
+}
+
+TEST(ShippedFile, EveryLogicalItemResolvesToATableOrView) {
+  TTestDB db;
+  ISuperObject objects = db->ExecQry("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')");
+  std::set<std::string> names;
+  for (const auto& r : objects) names.insert(r.S("name"));
+  for (int i = diNode + 1; i < diEnd; ++i) {
+    auto item = static_cast<TDcItem>(i);
+    std::string table;
+    ASSERT_NO_THROW(table = TSqlMerge::T(item)) << TDcItemName(item);
+    EXPECT_TRUE(names.count(table)) << TDcItemName(item) << " -> " << table;
+  }
+  // Every table the map names exists too (also rows that are no logical item).
+  for (const auto& r : db->ExecQry("SELECT T_Key, T_TableName FROM s_table"))
+    EXPECT_TRUE(names.count(r.S("T_TableName"))) << r.S("T_Key");
+}
+
+TEST(ShippedFile, UploadedTablesCarryTheFixedColumnsAndAreCounted) {
+  TTestDB db;
+  std::string notSync = db->GetValueS("SELECT sql FROM sqlite_master WHERE name = 'v_notsyncnum'", "sql");
+  ISuperObject synced = db->ExecQry("SELECT T_TableName FROM s_table WHERE T_ToClient = 1");
+  ASSERT_GT(synced.Length(), 20u);
+  for (const auto& r : synced) {
+    std::string table = r.S("T_TableName");
+    ISuperObject cols = db->ExecQry("PRAGMA table_info(" + table + ")");
+    std::set<std::string> names;
+    for (const auto& c : cols) names.insert(c.S("name"));
+    for (const char* f : {"AccPer", "UserCode", "AffltID", "AccBookID", "UpdateCt", "UpdateDate", "UserID",
+                          "UserDID", "State"})
+      EXPECT_TRUE(names.count(f)) << table << " lacks " << f;
+    EXPECT_NE(notSync.find("FROM " + table + " "), std::string::npos) << table << " is not counted";
+  }
+}
+
+TEST(ShippedFile, TheTablesOfAFullResynchronisationExist) {
+  TTestDB db;
+  for (const char* t :
+       {"a_ccunt", "a_neinfo", "a_score", "al_timestamp", "b_accbook", "b_afflt", "b_cmmdt", "b_cmmdtunit",
+        "b_depot", "b_fnaccount", "b_prvlg", "b_type", "b_user", "b_userbook", "c_crmcomm", "c_crmcust",
+        "c_crmexc", "c_crmfld", "c_customer", "c_customera", "c_customere", "c_customerz", "d_plan", "d_project",
+        "f_acc", "f_customee", "f_customer", "f_finance", "f_financee", "i_inv", "i_invacce", "i_invaccp",
+        "i_invchecks", "i_invcheckse", "i_inve", "i_price", "m_invoice", "m_invoicee", "m_stockrecord",
+        "m_stockrecorde", "s_adtemplate", "s_notice", "s_recordnor", "s_rereport", "s_syslog", "s_userlog",
+        "cs_ini"}) {
+    std::string where = std::string(t) == "a_ccunt" ? "acc_ID = 1001" : "UserCode = 1001";
+    EXPECT_NO_THROW(db->ExecSql(std::string("DELETE FROM ") + t + " WHERE " + where)) << t;
+  }
+}
+
+// ---- opening ----------------------------------------------------------------
+
+TEST(Open, RefusesFilesItCannotOpenAndLeavesThemAsTheyWere) {
+  struct Case {
+    const char* name;
+    const char* key;  // nullptr: a plain file; "-": no file at all
+    const char* message;
+  } cases[] = {
+      {"wrong key", "abcdefghij", "数据库密码错误"},
+      {"plain file", nullptr, "数据库密码错误"},
+      {"missing file", "-", "找不到数据库文件"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTempDir dir;
+    std::string file = dir.File("ZIDerezi.dll");
+    if (std::string(c.key ? c.key : "") != "-") MakeForeignFile(file, c.key);
+    std::string before = ReadBytes(file);
+    TSQLiteDB db(file);
+    try {
+      db.ExecQry("SELECT count(*) FROM sqlite_master");
+      ADD_FAILURE() << "opened";
+    } catch (const EDBError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_FALSE(fs::exists(file + "-wal"));
+    EXPECT_EQ(fs::exists(file), std::string(c.key ? c.key : "") != "-");
+  }
+}
+
+// ---- rows as JSON -------------------------------------------------------------
+
+class RowsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    db->ExecSql(
+        "CREATE TABLE t_kinds (k_ID BLOB PRIMARY KEY, k_Int INTEGER, k_Int32 INT, k_Real REAL, k_Text TEXT, "
+        "k_Date TEXT, UserCode INTEGER);"
+        "INSERT INTO t_kinds VALUES (x'0A1B2C3D4E5F60718293A4B5C6D7E8F9', 7, 2147483647, 3.0, ' a``b~~c ', "
+        "'2026-01-31', 1001);"
+        "INSERT INTO t_kinds VALUES (x'00000000000000000000000000000000', NULL, NULL, NULL, "
+        "'00000000000000000000AB', NULL, 2002);");
+  }
+  TTestLogon logon;
+  TTestDB db;
+};
+
+TEST_F(RowsTest, ColumnsBecomeMembersOfTheirKind) {
+  ISuperObject rows = db->ExecQry("SELECT HEX(k_ID) AS k_ID, * FROM t_kinds ORDER BY UserCode");
+  ASSERT_EQ(rows.Length(), 2u);
+  ISuperObject r = rows.At(0);
+  EXPECT_EQ(r.S("k_ID"), "0A1B2C3D4E5F60718293A4B5C6D7E8F9");
+  EXPECT_EQ(r.O("k_Int").DataType(), stInt);
+  EXPECT_EQ(r.I("k_Int32"), 2147483647);
+  EXPECT_EQ(r.O("k_Real").DataType(), stDouble);  // a whole number in a REAL column
+  EXPECT_EQ(r.D("k_Real"), 3.0);
+  EXPECT_EQ(r.S("k_Text"), "a\rb\nc");  // escapes mapped back, trimmed
+  EXPECT_EQ(r.S("k_Date"), "2026-01-31");
+  ISuperObject n = rows.At(1);
+  EXPECT_EQ(n.S("k_ID"), "");  // an empty identifier
+  EXPECT_EQ(n.O("k_Int").DataType(), stInt);
+  EXPECT_EQ(n.I("k_Int"), 0);  // null in a numeric column
+  EXPECT_EQ(n.O("k_Real").DataType(), stDouble);
+  EXPECT_EQ(n.S("k_Text"), "");
+  EXPECT_EQ(n.S("k_Date"), "");
+}
+
+TEST_F(RowsTest, QualifiedColumnsKeepTheirQualifierOnlyWhenNeeded) {
+  ISuperObject r = db->GetRow(
+      "SELECT a.k_Int, b.k_Int, a.k_Text FROM t_kinds AS a INNER JOIN t_kinds AS b ON b.UserCode = 2002 "
+      "WHERE a.UserCode = 1001");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.I("k_Int"), 7);
+  EXPECT_EQ(r.I("bk_Int"), 0);
+  EXPECT_EQ(r.S("k_Text"), "a\rb\nc");
+  EXPECT_EQ(r.Count(), 3u);
+}
+
+TEST_F(RowsTest, ReadsOfNothing) {
+  const std::string none = "SELECT k_Int AS v FROM t_kinds WHERE 1 = 0";
+  EXPECT_EQ(db->ExecQry(none).Length(), 0u);
+  EXPECT_TRUE(db->ExecQry(none).IsArray());
+  EXPECT_FALSE(db->GetRow(none));
+  EXPECT_FALSE(db->GetRows("t_kinds", "1 = 0"));
+  EXPECT_FALSE(db->GetRow("t_kinds", "1 = 0"));
+  EXPECT_EQ(db->GetValue(none), "");
+  EXPECT_EQ(db->GetValueS(none, "v"), "");
+  EXPECT_EQ(db->GetValueI(none, "v"), -1);
+  EXPECT_EQ(db->GetValueD(none, "v"), 0.0);
+}
+
+TEST_F(RowsTest, TableReadsKeepToTheCompanyWhenAsked) {
+  // The company of the logon is 1001.
+  EXPECT_EQ(db->GetValue("t_kinds", "", "k_Int"), "7");
+  EXPECT_EQ(db->GetRow("t_kinds", "k_Int IS NULL", "k_Text"), ISuperObject());
+  ISuperObject other = db->GetRow("t_kinds", "k_Int IS NULL", "k_Text", "", false);
+  ASSERT_TRUE(other);
+  EXPECT_EQ(db->GetRows("t_kinds", "", "k_Int", " ORDER BY UserCode ").Length(), 2u);
+  // Identifier columns arrive as hexadecimal text through the field list.
+  EXPECT_EQ(db->GetRow("t_kinds", "", "k_ID").S("k_ID"), "0A1B2C3D4E5F60718293A4B5C6D7E8F9");
+}
+
+// ---- writes -------------------------------------------------------------------
+
+TEST_F(RowsTest, DeleteWithoutConditionIsRefusedUnlessAllRowsAreAsked) {
+  EXPECT_THROW(db->DeleteData("t_kinds", "  "), EDBError);
+  EXPECT_EQ(Count(db.DB(), "t_kinds"), 2);
+  EXPECT_EQ(db->DeleteData("t_kinds", "UserCode = 2002"), 1);
+  EXPECT_EQ(db->DeleteData("t_kinds", "", true), 1);
+  EXPECT_EQ(Count(db.DB(), "t_kinds"), 0);
+}
+
+TEST(Writes, LocalUpsertStampsTheFixedColumns) {
+  TTestLogon logon;
+  TTestDB db;
+  ISuperObject row = ISuperObject::Parse(
+      "{'cn_ID':'0A1B2C3D4E5F60718293A4B5C6D7E8F9','cn_Name':'客户甲','cn_IsCust':1,'NotAColumn':5,'State':1}");
+  EXPECT_GT(db->Ignore(diCust, row), 0);
+  row.SetS("cn_Name", "客户乙");
+  db->Ignore(diCust, row);
+  ISuperObject rows = db->GetRows(diCust, "", "*");
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows.Length(), 1u);
+  ISuperObject r = rows.At(0);
+  EXPECT_EQ(r.S("cn_ID"), "0A1B2C3D4E5F60718293A4B5C6D7E8F9");
+  EXPECT_EQ(r.S("cn_Name"), "客户乙");
+  EXPECT_EQ(r.I("UpdateCt"), 0);
+  EXPECT_EQ(r.I("UserCode"), 1001);
+  EXPECT_EQ(r.I("AccPer"), 202601);
+  EXPECT_EQ(r.S("UserID"), logon.UID);
+  EXPECT_EQ(r.S("UserDID"), logon.UDeptID);
+  EXPECT_FALSE(r.S("UpdateDate").empty());
+  // Rows from the server are written as sent.
+  ISuperObject server = ISuperObject::Parse(
+      "{'cn_ID':'0A1B2C3D4E5F60718293A4B5C6D7E8F9','cn_Name':'服务器','UpdateCt':77,'UserCode':1001}");
+  db->IgnoreSync(diCust, server);
+  EXPECT_EQ(db->GetValueI("SELECT UpdateCt FROM c_customer", "UpdateCt"), 77);
+  EXPECT_EQ(db->Ignore(diCust, ISuperObject::String("x")), -1);
+}
+
+TEST(Settings, SaveAndReadPerCompanyAndUser) {
+  TTestLogon logon;
+  TTestDB db;
+  db->SaveIni("ColW", "grdList", "[1,2]", true);
+  db->SaveIni("SystemNet", "Type", "{'Type':0}", false);
+  db->SaveIni("ColW", "grdList", "[3]", true);  // replaces the row
+  EXPECT_EQ(db->ReadIni("ColW", "grdList", true), "[3]");
+  EXPECT_EQ(db->ReadIni("ColW", "grdList", false), "");
+  EXPECT_EQ(db->ReadIni("SystemNet", "Type", false), "{'Type':0}");
+  EXPECT_EQ(Count(db.DB(), "cs_ini"), 2);
+  EXPECT_EQ(db->GetValueS("SELECT ini_Name FROM cs_ini WHERE ini_Type = 'ColW'", "ini_Name"), "grdList" + logon.UID);
+  // another user, another company
+  logon.UID = "FFFF0000FFFF0000FFFF0000FFFF0000";
+  EXPECT_EQ(db->ReadIni("ColW", "grdList", true), "");
+  logon.EID = 2002;
+  EXPECT_EQ(db->ReadIni("SystemNet", "Type", false), "");
+  // blank arguments do nothing
+  db->SaveIni("", "x", "y", false);
+  EXPECT_EQ(db->ReadIni("ColW", " ", false), "");
+}
+
+TEST(Settings, TextsWithQuotesAreNeitherInjectedNorLost) {
+  TTestLogon logon;
+  TTestDB db;
+  db->SaveIni("ColW", "grd", "v", false);
+  EXPECT_EQ(db->ReadIni("ColW", "x' OR '1'='1", false), "");
+  EXPECT_EQ(db->ReadIni("ColW' OR ini_Type <> '", "grd", false), "");
+  db->SaveIni("Query", "it's", "a 'b' c", false);
+  EXPECT_EQ(db->ReadIni("Query", "it's", false), "a 'b' c");
+}
+
+TEST(Errors, ErrLogWritesARow) {
+  TTestLogon logon;
+  TTestDB db;
+  db->ErrLog("出错了", "Test");
+  ISuperObject r = db->GetRow("SELECT HEX(err_ID) AS err_ID, err_Text, err_node FROM s_errlog");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.S("err_ID").size(), 32u);
+  EXPECT_EQ(r.S("err_Text"), "出错了");
+  EXPECT_EQ(r.S("err_node"), "Test");
+}
+
+// ---- transactions -------------------------------------------------------------
+
+class TxTest : public ::testing::Test {
+protected:
+  void SetUp() override { db->ExecSql("CREATE TABLE t_tx (v INTEGER PRIMARY KEY, who TEXT)"); }
+  int64_t Rows(const std::string& where = "1 = 1") { return Count(db.DB(), "t_tx", where); }
+  TTestDB db;
+};
+
+TEST_F(TxTest, CommitKeepsRollbackUndoesNestedLevelsEndOnTheirOwn) {
+  db->Start();
+  EXPECT_TRUE(db->InTransaction());
+  db->ExecSql("INSERT INTO t_tx VALUES (1, 'a')");
+  db->Start();  // nested level
+  db->ExecSql("INSERT INTO t_tx VALUES (2, 'a')");
+  db->Rollback();  // only the nested level
+  EXPECT_TRUE(db->InTransaction());
+  db->Commit();
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(Rows(), 1);
+
+  db->Start();
+  db->ExecSql("INSERT INTO t_tx VALUES (3, 'a')");
+  db->Rollback();
+  EXPECT_EQ(Rows(), 1);
+  db->Rollback();  // nothing open: nothing happens
+  db->Commit();
+  EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(TxTest, AFailedStatementLeavesTheTransactionToRollBack) {
+  db->Start();
+  db->ExecSql("INSERT INTO t_tx VALUES (1, 'a')");
+  EXPECT_THROW(db->ExecSql("INSERT INTO t_tx VALUES (1, 'again')"), EDBError);
+  db->Rollback();
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(Rows(), 0);
+  // the connection is free again for another thread
+  EXPECT_EQ(std::async(std::launch::async, [&] { return Rows(); }).get(), 0);
+}
+
+TEST_F(TxTest, AnotherThreadNeitherSeesNorLosesItsWorkToAnOpenTransaction) {
+  std::promise<void> started;
+  std::atomic<bool> rolledBack{false};
+  std::thread owner([&] {
+    db->Start();
+    db->ExecSql("INSERT INTO t_tx VALUES (1, 'owner')");
+    started.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    rolledBack = true;
+    db->Rollback();
+  });
+  started.get_future().wait();
+  // These wait until the owner's transaction has ended.
+  int64_t seen = Rows("who = 'owner'");
+  bool waited = rolledBack.load();
+  db->ExecSql("INSERT INTO t_tx VALUES (2, 'other')");
+  owner.join();
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(seen, 0);
+  EXPECT_EQ(Rows("who = 'other'"), 1);
+  EXPECT_EQ(Rows("who = 'owner'"), 0);
+  EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(TxTest, WaitingThreadsCallTheWaitHook) {
+  std::atomic<int> calls{0};
+  TSQLiteDB::SetWaitHook([&] { ++calls; });
+  std::promise<void> started;
+  std::thread owner([&] {
+    db->Start();
+    started.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    db->Commit();
+  });
+  started.get_future().wait();
+  Rows();
+  owner.join();
+  TSQLiteDB::SetWaitHook(nullptr);
+  EXPECT_GT(calls.load(), 2);
+}
+
+// A child process saves 10,000 rows in one transaction and is killed midway:
+// the file stays sound and holds all of the save or none of it.
+TEST(Crash, KilledSaveIsAllOrNothing) {
+  TTestDB db;
+  db->ExecSql("CREATE TABLE t_crash (v INTEGER PRIMARY KEY, pad TEXT)");
+  std::string file = db.FileName();
+  db->CloseDB();
+  for (int delayMs : {0, 5, 20, 60}) {
+    SCOPED_TRACE(delayMs);
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(pipefd[0]);
+      try {
+        TSQLiteDB child(file);
+        child.Start();
+        for (int i = 1; i <= 10000; ++i) {
+          child.ExecSql("INSERT OR REPLACE INTO t_crash VALUES (" + std::to_string(i) + ", '" +
+                        std::string(64, 'x') + "')");
+          if (i == 5000 && write(pipefd[1], "m", 1) != 1) _exit(3);
+        }
+        child.Commit();
+        if (write(pipefd[1], "c", 1) != 1) _exit(3);
+        for (;;) pause();
+      } catch (...) {
+        _exit(2);
+      }
+    }
+    close(pipefd[1]);
+    char c = 0;
+    ASSERT_EQ(read(pipefd[0], &c, 1), 1);  // midway through the save
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(pipefd[0]);
+    EXPECT_TRUE(WIFSIGNALED(status));
+
+    TSQLiteDB again(file);
+    EXPECT_EQ(again.GetValueS("PRAGMA integrity_check", "integrity_check"), "ok");
+    int64_t n = Count(again, "t_crash");
+    EXPECT_TRUE(n == 0 || n == 10000) << n;
+    again.ExecSql("DELETE FROM t_crash");
+  }
+}

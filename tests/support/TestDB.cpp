@@ -1,0 +1,60 @@
+#include "TestDB.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/uSQLMerge.h"
+
+namespace fs = std::filesystem;
+
+TTempDir::TTempDir() {
+  std::string tmpl = (fs::temp_directory_path() / "hs_test_XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot create a temporary folder");
+  FPath = tmpl;
+}
+
+TTempDir::~TTempDir() {
+  std::error_code ec;
+  fs::remove_all(FPath, ec);
+}
+
+std::string TTempDir::File(const std::string& name) const { return FPath + "/" + name; }
+
+std::string TestProgramDir() {
+  const char* dir = std::getenv("HS_PROGRAM_DIR");
+  if (dir && *dir) return dir;
+  // Test and benchmark programs live in a folder beside the program folder.
+  fs::path beside = fs::path(TSQLiteDB::ProgramFolder()) / ".." / "bin";
+  if (fs::is_regular_file(beside / cDBFileName)) return beside.lexically_normal().string();
+  return TSQLiteDB::ProgramFolder();
+}
+
+std::string BuiltDBFile() { return (fs::path(TestProgramDir()) / cDBFileName).string(); }
+
+TTestDB::TTestDB() : FFile(FDir.File(cDBFileName)), FPrevious(SQLiteDB) {
+  if (!fs::is_regular_file(BuiltDBFile())) throw std::runtime_error("the build made no " + BuiltDBFile());
+  fs::copy_file(BuiltDBFile(), FFile);
+  FDB = std::make_unique<TSQLiteDB>(FFile);
+  FDB->Open();
+  TSqlMerge::ClearColumnCache();
+  SQLiteDB = FDB.get();
+}
+
+TTestDB::~TTestDB() {
+  SQLiteDB = FPrevious;
+  TSqlMerge::ClearColumnCache();
+}
+
+TTestLogon::TTestLogon() : FPrevious(UserMainCtx()) {
+  EID = 1001;
+  BID = 1;
+  AID = 1;
+  BPerNow = 202601;
+  UID = "0A1B2C3D4E5F60718293A4B5C6D7E8F9";
+  UName = "测试员";
+  UDeptID = "11112222333344445555666677778888";
+  SetUserMainCtx(this);
+}
+
+TTestLogon::~TTestLogon() { SetUserMainCtx(FPrevious); }

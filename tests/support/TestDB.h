@@ -1,0 +1,67 @@
+#pragma once
+// Shared test helpers around the database file.
+//
+//   TTempDir      a fresh temporary folder, removed with everything in it.
+//   TTestDB       a copy of the built "ZIDerezi.dll" in its own temporary
+//                 folder, opened as the program's connection SQLiteDB for the
+//                 life of the object (the previous connection is put back).
+//   TTestLogon    a logon context with plain values, installed for the life of
+//                 the object (tests change its fields directly).
+
+#include <memory>
+#include <string>
+
+#include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+
+class TTempDir {
+public:
+  TTempDir();
+  ~TTempDir();
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+  const std::string& Path() const { return FPath; }
+  // Path + "/" + name
+  std::string File(const std::string& name) const;
+
+private:
+  std::string FPath;
+};
+
+// The program folder of the build (env HS_PROGRAM_DIR, else the folder "bin"
+// beside the running program's folder) and its database file.
+std::string TestProgramDir();
+std::string BuiltDBFile();
+
+class TTestDB {
+public:
+  // Copies the built file into a new temporary folder and opens it; throws
+  // when the build did not produce the file.
+  TTestDB();
+  ~TTestDB();
+  TTestDB(const TTestDB&) = delete;
+  TTestDB& operator=(const TTestDB&) = delete;
+
+  TSQLiteDB& DB() { return *FDB; }
+  TSQLiteDB* operator->() { return FDB.get(); }
+  const std::string& FileName() const { return FFile; }
+  const std::string& Folder() const { return FDir.Path(); }
+
+private:
+  TTempDir FDir;
+  std::string FFile;
+  std::unique_ptr<TSQLiteDB> FDB;
+  TSQLiteDB* FPrevious;
+};
+
+class TTestLogon : public TUserContextData {
+public:
+  // Company 1001, book 1, branch 1, period 202601, a user and a department.
+  TTestLogon();
+  ~TTestLogon() override;
+  TTestLogon(const TTestLogon&) = delete;
+  TTestLogon& operator=(const TTestLogon&) = delete;
+
+private:
+  TUserContext* FPrevious;
+};

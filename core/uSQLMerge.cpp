@@ -1,0 +1,820 @@
+#include "core/uSQLMerge.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "core/uSQLiteDB.h"
+#include "core/uStrFun.h"
+#include "core/uUserContext.h"
+
+namespace {
+
+// ---- column cache ---------------------------------------------------------
+
+struct TColDef {
+  std::string Name;
+  std::string Type;  // declared type, lower case, cut before "("
+  int64_t Pk = 0;    // primary-key position, 0 = not part of the key
+};
+
+struct TTableCols {
+  std::vector<TColDef> Items;  // in table order
+  std::unordered_map<std::string, size_t> ByName;
+  size_t PkCount = 0;
+  const TColDef* Find(const std::string& name) const {
+    auto it = ByName.find(name);
+    return it == ByName.end() ? nullptr : &Items[it->second];
+  }
+};
+
+using TColsPtr = std::shared_ptr<const TTableCols>;
+
+std::mutex gColMx;
+std::unordered_map<std::string, TColsPtr> gCols;
+
+std::string QuoteIdent(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+TColsPtr ColsOf(const std::string& table) {
+  {
+    std::lock_guard<std::mutex> lk(gColMx);
+    auto it = gCols.find(table);
+    if (it != gCols.end()) return it->second;
+  }
+  // Read outside the lock: two threads may both read a new table; the first
+  // one stored wins and both get the same answer.
+  ISuperObject rows;
+  if (SQLiteDB) rows = SQLiteDB->ExecQry("PRAGMA table_info (" + QuoteIdent(table) + ")");
+  auto cols = std::make_shared<TTableCols>();
+  if (rows) {
+    for (const ISuperObject& r : rows) {
+      TColDef d;
+      d.Name = r.S("name");
+      std::string type = LowerCase(r.S("type"));
+      if (auto p = type.find('('); p != std::string::npos) type.erase(p);
+      d.Type = Trim(type);
+      d.Pk = r.I("pk");
+      if (d.Name.empty()) continue;
+      if (d.Pk > 0) ++cols->PkCount;
+      cols->ByName.emplace(d.Name, cols->Items.size());
+      cols->Items.push_back(std::move(d));
+    }
+  }
+  if (cols->Items.empty()) return cols;  // no such table: not cached
+  std::lock_guard<std::mutex> lk(gColMx);
+  return gCols.emplace(table, std::move(cols)).first->second;
+}
+
+// ---- small text helpers ---------------------------------------------------
+
+constexpr std::array<const char*, 9> kFixedCols = {"AccPer",    "State",   "UserCode", "UpdateDate", "UpdateCt",
+                                                   "AccBookID", "AffltID", "UserID",   "UserDID"};
+
+bool IEquals(const std::string& a, const std::string& b) { return LowerCase(a) == LowerCase(b); }
+
+bool IsBlank(const std::string& s) { return Trim(s).empty(); }
+
+std::string Prefix(const std::string& Aliases) { return IsBlank(Aliases) ? std::string() : Aliases + "."; }
+
+std::vector<std::string> SplitComma(const std::string& s) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    size_t p = s.find(',', start);
+    out.push_back(s.substr(start, p == std::string::npos ? std::string::npos : p - start));
+    if (p == std::string::npos) break;
+    start = p + 1;
+  }
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& items, const std::string& sep) {
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) out += sep;
+    out += items[i];
+  }
+  return out;
+}
+
+// Even number of hexadecimal digits (SQLite refuses an odd count); empty is
+// the empty identifier.
+bool IsHexText(const std::string& s) {
+  if (s.size() % 2) return false;
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+std::string ShortForMessage(const std::string& s) {
+  // cut on a character boundary (UTF-8) after about 40 bytes
+  if (s.size() <= 40) return s;
+  size_t n = 40;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return s.substr(0, n) + "…";
+}
+
+void CheckHex(const std::string& value, const std::string& where) {
+  if (!IsHexText(value))
+    throw std::runtime_error("标识值无效（应为十六进制数字）：" + (where.empty() ? "" : where + " = ") +
+                             ShortForMessage(value));
+}
+
+// Texts written between single quotes: escaped with the program's SQL text
+// escape; an apostrophe that is left over is doubled so that no value can
+// end the literal.
+std::string QuoteText(std::string text) {
+  FilterSqlStr(text);
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') out += '\'';
+    out += c;
+  }
+  return out + "'";
+}
+
+std::string DoubleQuotes(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\'') out += '\'';
+    out += c;
+  }
+  return out;
+}
+
+void LogEmptyRow(const std::string& table) {
+  try {
+    if (SQLiteDB) SQLiteDB->ErrLog(table + "数据为空", "TSqlMerge");
+  } catch (...) {
+    // the error table is a diagnostic aid; failing to write it stops nothing
+  }
+}
+
+void MergeInto(ISuperObject& row, const ISuperObject& fixed) {
+  for (const auto& [name, value] : fixed.Members()) row.SetO(name, value);
+}
+
+// The value form of a member as the write statements use it.
+std::string ValueText(const ISuperObject& v) {
+  std::string text;
+  if (v) switch (v.DataType()) {
+      case stNull: break;
+      case stBoolean: text = v.AsBoolean() ? "1" : "0"; break;
+      case stDouble:
+      case stCurrency: text = TFun::FloatToStrB(v.AsDouble(), 10); break;
+      case stInt: text = std::to_string(v.AsInteger()); break;
+      case stString: text = v.AsString(); break;
+      default: text = v.AsJSon(); if (text == "{}" || text == "[]") text.clear();
+    }
+  return LowerCase(text) == "null" ? std::string() : text;
+}
+
+std::string DayText(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
+
+// A date text as the range helpers read it: "yyyy-mm-dd", today when it does
+// not parse.
+TDateTime DayOrToday(const std::string& s) {
+  TDateTime d;
+  if (!TryStrToDate(Trim(s), d)) return Today();
+  return DateOf(d);
+}
+
+}  // namespace
+
+// ============================================================================
+// tables and field lists
+
+std::string TSqlMerge::T(TDcItem DcItem) {
+  const std::string name = TDcItemName(DcItem);
+  ISuperObject rows;
+  if (SQLiteDB)
+    rows = SQLiteDB->ExecQry("SELECT T_TableName FROM s_table WHERE T_Key = " + QuoteText(name) + " LIMIT 1");
+  std::string table = rows && rows.Length() > 0 ? Trim(rows.At(0).S("T_TableName")) : std::string();
+  if (table.empty()) throw std::runtime_error("找不到表：" + name);
+  return table;
+}
+
+bool TSqlMerge::IsFixedCol(const std::string& pName) {
+  for (const char* f : kFixedCols)
+    if (IEquals(pName, f)) return true;
+  return false;
+}
+
+ISuperObject TSqlMerge::ColumnsOf(const std::string& pTabelName) {
+  TColsPtr cols = ColsOf(pTabelName);
+  ISuperObject out = ISuperObject::Object();
+  for (const TColDef& d : cols->Items) out.SetS(d.Name, d.Type);
+  for (const TColDef& d : cols->Items) out.SetI(d.Name + "_pk", d.Pk);
+  return out;
+}
+
+void TSqlMerge::ClearColumnCache() {
+  std::lock_guard<std::mutex> lk(gColMx);
+  gCols.clear();
+}
+
+std::string TSqlMerge::ExpandFieldList(const std::string& pTabelName, const std::string& FieldList, bool ShowFxd,
+                                       const std::string& Aliases) {
+  TColsPtr cols = ColsOf(pTabelName);
+  const std::string list = Trim(FieldList);
+  std::vector<std::string> items;
+  if (list == "*" || (!IsBlank(Aliases) && IEquals(list, Aliases + ".*"))) {
+    const std::string p = Prefix(Aliases);
+    for (const TColDef& d : cols->Items) {
+      if (!ShowFxd && IsFixedCol(d.Name)) continue;
+      if (d.Type == "blob")
+        items.push_back("HEX(" + p + d.Name + ") AS " + d.Name);
+      else
+        items.push_back(p + d.Name);
+    }
+    return Join(items, ",");
+  }
+  for (const std::string& item : SplitComma(FieldList)) {
+    const std::string name = Trim(item);
+    const TColDef* d = nullptr;
+    if (item.find(" AS ") == std::string::npos && item.find(" as ") == std::string::npos) d = cols->Find(name);
+    if (d && d->Type == "blob")
+      items.push_back("HEX(" + name + ") AS " + name);
+    else
+      items.push_back(item);
+  }
+  return Join(items, ",");
+}
+
+std::string TSqlMerge::Select(const std::string& pTabelName, const std::string& FieldList, const std::string& Aliases,
+                              bool ShowFxd) {
+  std::string sql = "SELECT " + ExpandFieldList(pTabelName, FieldList, ShowFxd, Aliases) + " FROM " + pTabelName + " ";
+  if (!IsBlank(Aliases)) sql += " AS " + Aliases + " ";
+  return sql;
+}
+
+std::string TSqlMerge::Select(TDcItem DcItem, const std::string& FieldList, const std::string& Aliases,
+                              bool ShowFxd) {
+  return Select(T(DcItem), FieldList, Aliases, ShowFxd);
+}
+
+void TSqlMerge::Select(std::string& pMainSql, const std::string& pTabelName, const std::string& FieldList,
+                       const std::string& Aliases, bool ShowFxd) {
+  pMainSql += Select(pTabelName, FieldList, Aliases, ShowFxd);
+}
+
+void TSqlMerge::Select(std::string& pMainSql, TDcItem DcItem, const std::string& FieldList,
+                       const std::string& Aliases, bool ShowFxd) {
+  pMainSql += Select(T(DcItem), FieldList, Aliases, ShowFxd);
+}
+
+std::string TSqlMerge::SelectC(TDcItem DcItem, const std::string& FieldList, const std::string& Aliases) {
+  std::string sql = "SELECT " + FieldList + " FROM " + T(DcItem) + " ";
+  if (!IsBlank(Aliases)) sql += " AS " + Aliases + " ";
+  return sql;
+}
+
+std::string TSqlMerge::FormatFieldsV(TDcItem DcItem, const std::string& Aliases, bool ShowFxd) {
+  return ExpandFieldList(T(DcItem), Aliases.empty() ? "*" : Aliases + ".*", ShowFxd, Aliases);
+}
+
+std::string TSqlMerge::FA(TDcItem DcItem, const std::string& Aliases, bool ShowFxd) {
+  return FormatFieldsV(DcItem, Aliases, ShowFxd);
+}
+
+void TSqlMerge::F(std::string& pMainField, const std::string& pNewField, const std::string& Aliases) {
+  if (!IsBlank(pMainField)) pMainField += ",";
+  pMainField += FA(pNewField, Aliases);
+}
+
+void TSqlMerge::F(std::string& pMainField, TDcItem ADcItem, const std::string& Aliases, bool isFx, bool ShowFxd) {
+  if (!isFx) {
+    F(pMainField, FormatFieldsV(ADcItem, Aliases, ShowFxd), "");
+    return;
+  }
+  TColsPtr cols = ColsOf(T(ADcItem));
+  const std::string p = Prefix(Aliases);
+  for (const char* f : kFixedCols) {
+    const TColDef* d = cols->Find(f);
+    if (!d) continue;
+    // identifiers arrive as hexadecimal text like every other BLOB column
+    if (d->Type == "blob")
+      F(pMainField, "HEX(" + p + d->Name + ")", d->Name);
+    else
+      F(pMainField, p + d->Name, "");
+  }
+}
+
+std::string TSqlMerge::FA(const std::string& pNewField, const std::string& Aliases) {
+  return IsBlank(Aliases) ? pNewField : pNewField + " AS " + Aliases;
+}
+
+std::string TSqlMerge::H(const std::string& Field, const std::string& Aliases) {
+  return FA("HEX(" + Field + ")", Aliases);
+}
+
+std::string TSqlMerge::X(const std::string& Field) {
+  CheckHex(Field, "");
+  return "x'" + Field + "' ";
+}
+
+std::string TSqlMerge::XList(const std::string& pList) {
+  std::vector<std::string> items;
+  for (const std::string& item : SplitComma(pList)) items.push_back(X(Trim(item)));
+  return Join(items, ",");
+}
+
+std::string TSqlMerge::Y(const std::string& Field) { return "'" + DoubleQuotes(Field) + "' "; }
+
+std::string TSqlMerge::IV(int64_t Value) { return std::to_string(Value); }
+std::string TSqlMerge::IV(TInvState Value) { return std::to_string(static_cast<int64_t>(Value)); }
+std::string TSqlMerge::DV(double Value) { return TFun::FloatToStrB(Value, 10); }
+
+// ============================================================================
+// conditions
+
+std::string TSqlMerge::Part(const TSqlList& Fields, const TSqlList& Values, const std::string& AndOrOr,
+                            bool IsValueNotEmpty) {
+  std::string text;
+  bool first = true;
+  const size_t n = std::min(Fields.size(), Values.size());
+  for (size_t i = 0; i < n; ++i) {
+    const std::string& value = Values[i];
+    if (IsValueNotEmpty) {
+      const std::string v = Trim(value);
+      if (v.empty() || v == "''" || v == "x''") continue;
+      int64_t iv = 0;
+      if (TryStrToInt64(v, iv) && iv <= 0) continue;
+    }
+    if (!first) text += " " + AndOrOr + " ";
+    first = false;
+    text += " " + Fields[i] + " = " + value + " ";
+  }
+  if (text.empty()) return text;
+  if (LowerCase(Trim(AndOrOr)) == "or") return " (" + text + ") ";
+  return " " + text + " ";
+}
+
+void TSqlMerge::Part(std::string& pMainSql, const TSqlList& Fields, const TSqlList& Values,
+                     const std::string& AndOrOr, bool IsValueNotEmpty, const std::string& BeforeAndOrOr) {
+  std::string sub = Part(Fields, Values, AndOrOr, IsValueNotEmpty);
+  if (!IsBlank(sub)) pMainSql += " " + BeforeAndOrOr + " " + sub;
+}
+
+void TSqlMerge::Part(std::string& pMainSql, const std::string& pSubSql, const std::string& AndOrOr) {
+  if (!IsBlank(pSubSql)) pMainSql += " " + AndOrOr + " " + pSubSql + " ";
+}
+
+std::string TSqlMerge::PA(const std::string& Field) { return " (" + Field + ") "; }
+
+std::string TSqlMerge::PA(const TSqlList& WhrList, const std::string& AndOrOr) {
+  std::vector<std::string> items;
+  for (const std::string& w : WhrList)
+    if (!IsBlank(w)) items.push_back(w);
+  std::string joined = Join(items, " " + AndOrOr + " ");
+  return IsBlank(joined) ? std::string() : PA(joined);
+}
+
+std::string TSqlMerge::Where(bool IsDef, const std::string& Aliases, bool zState) {
+  return " WHERE " + (IsDef ? FixWhere(Aliases, zState) : std::string());
+}
+
+void TSqlMerge::Where(std::string& pMainSql, bool IsDef, const std::string& Aliases, bool zState) {
+  pMainSql += Where(IsDef, Aliases, zState);
+}
+
+void TSqlMerge::Where(std::string& pMainSql, const TSqlList& Fields, const TSqlList& Values,
+                      const std::string& AndOrOr, bool IsDef, const std::string& Aliases) {
+  pMainSql += Where(Fields, Values, AndOrOr, IsDef, Aliases, true);
+}
+
+std::string TSqlMerge::Where(const TSqlList& Fields, const TSqlList& Values, const std::string& AndOrOr, bool IsDef,
+                             const std::string& Aliases, bool zState) {
+  std::string sql = Where(IsDef, Aliases, zState);
+  if (IsDef) sql += " " + AndOrOr + " ";
+  return sql + Part(Fields, Values, AndOrOr, false);
+}
+
+std::string TSqlMerge::FixWhere(const std::string& Aliases, bool isState) {
+  TUserContext* ctx = UserMainCtx();
+  const std::string p = Prefix(Aliases);
+  std::string scope = Part({p + "UserCode", p + "AccBookID"}, {IV(ctx ? ctx->E_ID() : 0), IV(ctx ? ctx->B_ID() : 0)},
+                           "AND", false);
+  return isState ? " " + p + "State > 0 AND " + scope : scope;
+}
+
+void TSqlMerge::FixWhere(std::string& pMainSql, const std::string& Aliases, bool isState,
+                         const std::string& AndOrOr) {
+  pMainSql += " " + AndOrOr + " " + FixWhere(Aliases, isState) + " ";
+}
+
+namespace {
+std::string StateCond(const std::string& p, bool isAllState) {
+  return " " + p + (isAllState ? "State > 0 " : "State = 1 ");
+}
+std::string UserCodeText() {
+  TUserContext* ctx = UserMainCtx();
+  return ctx ? ctx->E_UserCode() : std::string("0");
+}
+}  // namespace
+
+std::string TSqlMerge::FixWhereUS(const std::string& Aliases, bool isAllState) {
+  const std::string p = Prefix(Aliases);
+  return " " + p + "UserCode = " + UserCodeText() + " AND" + StateCond(p, isAllState);
+}
+
+void TSqlMerge::WhereUS(std::string& pMainSql, const std::string& Aliases, bool isState) {
+  pMainSql += " WHERE " + FixWhereUS(Aliases, isState);
+}
+
+std::string TSqlMerge::FixWhereUSB(const std::string& Aliases, bool isAllState) {
+  TUserContext* ctx = UserMainCtx();
+  const std::string p = Prefix(Aliases);
+  return " " + p + "UserCode = " + UserCodeText() + " AND " + p + "AccBookID = " + IV(ctx ? ctx->B_ID() : 0) +
+         " AND" + StateCond(p, isAllState);
+}
+
+void TSqlMerge::WhereUSB(std::string& pMainSql, const std::string& Aliases, bool isAllState) {
+  pMainSql += " WHERE " + FixWhereUSB(Aliases, isAllState);
+}
+
+namespace {
+std::string WithJoin(const std::string& AndOrOr, const std::string& cond) {
+  return IsBlank(AndOrOr) ? cond : " " + AndOrOr + " " + cond;
+}
+}  // namespace
+
+std::string TSqlMerge::Between(const std::string& Field, TDateTime SDate, TDateTime EDate,
+                               const std::string& AndOrOr) {
+  if (IsBlank(Field)) return std::string();
+  const std::string s = DayText(SDate), e = DayText(EDate);
+  if (s == e) return WithJoin(AndOrOr, " " + Field + " = " + Y(s));
+  const auto [lo, hi] = std::minmax(s, e);
+  return WithJoin(AndOrOr, " " + Field + " BETWEEN " + Y(lo) + " AND " + Y(hi) + " ");
+}
+
+std::string TSqlMerge::Between(const std::string& Field, const std::string& SDate, const std::string& EDate,
+                               bool zIsNullNow, const std::string& AndOrOr) {
+  if (IsBlank(SDate) || IsBlank(Field)) return std::string();
+  const TDateTime s = DayOrToday(SDate);
+  const TDateTime e = IsBlank(EDate) ? (zIsNullNow ? Today() : s) : DayOrToday(EDate);
+  return Between(Field, s, e, AndOrOr);
+}
+
+void TSqlMerge::Between(std::string& pMainSql, const std::string& Field, TDateTime SDate, TDateTime EDate,
+                        const std::string& AndOrOr) {
+  pMainSql += " " + Between(Field, SDate, EDate, AndOrOr);
+}
+
+void TSqlMerge::Between(std::string& pMainSql, const std::string& Field, const std::string& SDate,
+                        const std::string& EDate, const std::string& AndOrOr) {
+  if (IsBlank(SDate) || IsBlank(Field)) return;
+  pMainSql += " " + Between(Field, SDate, EDate, true, AndOrOr);
+}
+
+std::string TSqlMerge::BetweenT(const std::string& Field, TDateTime SDate, TDateTime EDate,
+                                const std::string& AndOrOr) {
+  if (IsBlank(Field)) return std::string();
+  const auto [lo, hi] = std::minmax(DayText(SDate), DayText(EDate));
+  return WithJoin(AndOrOr, " " + Field + " BETWEEN " + Y(lo + " 00:00:00") + " AND " + Y(hi + " 23:59:59"));
+}
+
+void TSqlMerge::BetweenT(std::string& pMainSql, const std::string& Field, TDateTime SDate, TDateTime EDate,
+                         const std::string& AndOrOr) {
+  pMainSql += " " + BetweenT(Field, SDate, EDate, AndOrOr);
+}
+
+void TSqlMerge::BetweenT(std::string& pMainSql, const std::string& Field, const std::string& SDate,
+                         const std::string& EDate, const std::string& AndOrOr) {
+  if (IsBlank(SDate) || IsBlank(Field)) return;
+  const TDateTime s = DayOrToday(SDate);
+  const TDateTime e = IsBlank(EDate) ? Today() : DayOrToday(EDate);
+  pMainSql += " " + BetweenT(Field, s, e, AndOrOr);
+}
+
+std::string TSqlMerge::Like(const std::string& Field, const std::string& Value, bool IsPre, bool IsSuf,
+                            const std::string& /*Sep*/) {
+  return " " + Field + " LIKE '" + (IsPre ? "%" : "") + DoubleQuotes(Value) + (IsSuf ? "%" : "") + "' ";
+}
+
+std::string TSqlMerge::Like(const TSqlList& Fields, const std::string& Value, bool IsPre, bool IsSuf) {
+  TSqlList items;
+  for (const std::string& f : Fields) items.push_back(Like(f, Value, IsPre, IsSuf));
+  return PA(items, "or");
+}
+
+std::string TSqlMerge::InList(const std::string& Field, const std::string& ValueList) {
+  return Field + "  in (" + ValueList + ")";
+}
+
+std::string TSqlMerge::InList(const std::string& Field, const std::vector<int64_t>& Values, bool isInOrNot,
+                              const std::string& AndOrOr) {
+  std::vector<std::string> items;
+  for (int64_t v : Values) items.push_back(IV(v));
+  return WithJoin(AndOrOr, Field + (isInOrNot ? " in (" : " not in (") + Join(items, ",") + ")");
+}
+
+std::string TSqlMerge::InList(const std::string& Field, const TSqlList& Values, bool isInOrNot,
+                              const std::string& AndOrOr) {
+  std::vector<std::string> items;
+  for (const std::string& v : Values) items.push_back(Y(v));
+  return WithJoin(AndOrOr, Field + (isInOrNot ? " in (" : " not in (") + Join(items, ",") + ")");
+}
+
+std::string TSqlMerge::InListS(const std::string& Field, const std::string& pList, bool IsHexID) {
+  if (IsBlank(pList)) return std::string();
+  std::vector<std::string> items;
+  for (const std::string& item : SplitComma(pList)) items.push_back(IsHexID ? X(Trim(item)) : Y(Trim(item)));
+  return InList(Field, Join(items, ","));
+}
+
+std::string TSqlMerge::FRole(const std::string&, const std::string&, const std::string&, const std::string&) {
+  return std::string();
+}
+
+void TSqlMerge::PRole(std::string& pMainSql, const std::string& zDepotKey, const std::string& zUserKey,
+                      const std::string& Aliases, const std::string& AndOrOr) {
+  pMainSql += FRole(zDepotKey, zUserKey, Aliases, AndOrOr);
+}
+
+// ============================================================================
+// joins, ordering, grouping, union
+
+namespace {
+std::string JoinText(const char* kind, const std::string& source, const std::string& Aliases,
+                     const std::string& AField, const std::string& BField) {
+  return std::string(" ") + kind + " JOIN " + source + " AS " + Aliases + " ON " + BField + " = " + AField + " ";
+}
+}  // namespace
+
+std::string TSqlMerge::LJ(TDcItem ADcItem, const std::string& Aliases, const std::string& AField,
+                          const std::string& BField) {
+  return JoinText("LEFT", T(ADcItem), Aliases, AField, BField);
+}
+std::string TSqlMerge::IJ(TDcItem ADcItem, const std::string& Aliases, const std::string& AField,
+                          const std::string& BField) {
+  return JoinText("INNER", T(ADcItem), Aliases, AField, BField);
+}
+void TSqlMerge::LJ(std::string& pMainSql, TDcItem ADcItem, const std::string& Aliases, const std::string& AField,
+                   const std::string& BField) {
+  pMainSql += LJ(ADcItem, Aliases, AField, BField);
+}
+void TSqlMerge::IJ(std::string& pMainSql, TDcItem ADcItem, const std::string& Aliases, const std::string& AField,
+                   const std::string& BField) {
+  pMainSql += IJ(ADcItem, Aliases, AField, BField);
+}
+std::string TSqlMerge::LJ(const std::string& pSubSql, const std::string& Aliases, const std::string& AField,
+                          const std::string& BField) {
+  return JoinText("LEFT", "(" + pSubSql + ")", Aliases, AField, BField);
+}
+std::string TSqlMerge::IJ(const std::string& pSubSql, const std::string& Aliases, const std::string& AField,
+                          const std::string& BField) {
+  return JoinText("INNER", "(" + pSubSql + ")", Aliases, AField, BField);
+}
+void TSqlMerge::LJ(std::string& pMainSql, const std::string& pSubSql, const std::string& Aliases,
+                   const std::string& AField, const std::string& BField) {
+  pMainSql += LJ(pSubSql, Aliases, AField, BField);
+}
+void TSqlMerge::IJ(std::string& pMainSql, const std::string& pSubSql, const std::string& Aliases,
+                   const std::string& AField, const std::string& BField) {
+  pMainSql += IJ(pSubSql, Aliases, AField, BField);
+}
+
+std::string TSqlMerge::Order(const std::string& pList, bool isACS) {
+  return " ORDER BY " + pList + (isACS ? " ASC " : " DESC ");
+}
+void TSqlMerge::Order(std::string& pMainSql, const std::string& pList, bool isACS) {
+  pMainSql += " " + Order(pList, isACS);
+}
+std::string TSqlMerge::Group(const std::string& pList) { return " GROUP BY " + pList + " "; }
+void TSqlMerge::Group(std::string& pMainSql, const std::string& pList) { pMainSql += " " + Group(pList); }
+
+std::string TSqlMerge::UNION(const std::string& zSubSqlOne, const std::string& zSubSqlWto, bool IsPA) {
+  std::string sql = zSubSqlOne + " UNION ALL " + zSubSqlWto + " ";
+  return IsPA ? PA(sql) : sql;
+}
+
+// ============================================================================
+// expressions
+
+std::string TSqlMerge::FSum(const std::string& Value) { return " SUM(" + Value + ") "; }
+std::string TSqlMerge::FCount(const std::string& Value) { return " COUNT(" + Value + ") "; }
+std::string TSqlMerge::FGC(const std::string& Value) { return " group_concat(" + Value + ") "; }
+std::string TSqlMerge::FMax(const std::string& Value) { return " MAX(" + Value + ") "; }
+std::string TSqlMerge::FMax(const std::string& ValueOne, const std::string& ValueTwo) {
+  return PIF(ValueOne + ">" + ValueTwo, ValueOne, ValueTwo);
+}
+std::string TSqlMerge::PIF(const std::string& FBL, const std::string& TrueField, const std::string& FalseField) {
+  return " CASE WHEN " + FBL + " THEN " + TrueField + " ELSE " + FalseField + " END ";
+}
+std::string TSqlMerge::IFNull(const std::string& Field, const std::string& DefValue, const std::string& Aliases) {
+  std::string sql = "IFNULL((" + Field + ")," + DefValue + ") ";
+  if (!IsBlank(Aliases)) sql += " AS " + Aliases + " ";
+  return sql;
+}
+
+// ============================================================================
+// write statements
+
+ISuperObject TSqlMerge::FxdCol_9(bool IsNew) {
+  ISuperObject o = ISuperObject::Object();
+  TUserContext* ctx = UserMainCtx();
+  if (!ctx) return o;
+  if (IsNew) {
+    o.SetI("AccPer", ctx->B_PerNow());
+    o.SetI("UserCode", ctx->E_ID());
+    o.SetI("AffltID", ctx->A_ID());
+    o.SetI("AccBookID", ctx->B_ID());
+  }
+  o.SetI("UpdateCt", 0);
+  o.SetS("UpdateDate", ctx->UpdateTime());
+  o.SetS("UserID", ctx->U_ID());
+  o.SetS("UserDID", ctx->U_DeptID());
+  return o;
+}
+
+namespace {
+std::string LiteralFor(const std::string& table, const TColDef& col, const ISuperObject& value) {
+  const std::string text = ValueText(value);
+  if (col.Type == "blob") {
+    CheckHex(text, table + "." + col.Name);
+    return "x'" + text + "'";
+  }
+  return QuoteText(text);
+}
+}  // namespace
+
+std::string TSqlMerge::InsertValues(const std::string& pTabelName, ISuperObject pRow, bool IsFixCol) {
+  if (!pRow || !pRow.IsObject()) {
+    if (!pRow || !pRow.IsArray()) LogEmptyRow(pTabelName);
+    return std::string();
+  }
+  if (IsFixCol) MergeInto(pRow, FxdCol_9(true));
+  TColsPtr cols = ColsOf(pTabelName);
+  std::string names, values;
+  for (const auto& [name, value] : pRow.Members()) {
+    const TColDef* d = cols->Find(name);
+    if (!d) continue;
+    if (!names.empty()) {
+      names += ",";
+      values += ",";
+    }
+    names += name;
+    values += LiteralFor(pTabelName, *d, value);
+  }
+  if (names.empty()) return std::string();
+  return pTabelName + "(" + names + ") VALUES (" + values + ");";
+}
+
+std::string TSqlMerge::UpdateRowSql(const std::string& pTabelName, const std::string& pWhere, ISuperObject pRow,
+                                    bool IsFixCol) {
+  if (!pRow || !pRow.IsObject()) return std::string();
+  if (IsFixCol) MergeInto(pRow, FxdCol_9(false));
+  TColsPtr cols = ColsOf(pTabelName);
+  std::string sets;
+  for (const auto& [name, value] : pRow.Members()) {
+    const TColDef* d = cols->Find(name);
+    if (!d) continue;
+    if (!sets.empty()) sets += ",";
+    sets += name + " = " + LiteralFor(pTabelName, *d, value);
+  }
+  if (sets.empty()) return std::string();
+  // An UPDATE without a condition would rewrite every row of the table.
+  if (IsBlank(pWhere))
+    throw std::runtime_error("数据缺少主键，不能确定要更新的行（表 " + pTabelName + "），已拒绝更新整张表");
+  return "UPDATE " + pTabelName + "  SET " + sets + " WHERE " + pWhere + ";";
+}
+
+std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, ISuperObject pData) {
+  if (!pData || !pData.IsObject()) {
+    LogEmptyRow(pTabelName);
+    return std::string();
+  }
+  TColsPtr cols = ColsOf(pTabelName);
+  std::string cond;
+  bool emptyKey = false;
+  for (const auto& [name, value] : pData.Members()) {
+    const TColDef* d = cols->Find(name);
+    if (!d || d->Pk <= 0) continue;
+    if (!cond.empty()) cond += " AND ";
+    cond += name + " = " + LiteralFor(pTabelName, *d, value);
+    if (ValueText(value).empty()) emptyKey = true;
+  }
+  if (emptyKey && pTabelName != "i_inve") throw std::runtime_error("查询参数501");
+  return cond;
+}
+
+// The key condition of a row that is about to be updated: every key column
+// of the table must be given, or the UPDATE could reach other rows.
+std::string TSqlMerge::KeyCondition(const std::string& pTabelName, ISuperObject pRow) {
+  std::string cond = GetPkWhere(pTabelName, pRow);
+  if (!pRow || !pRow.IsObject()) return cond;
+  TColsPtr cols = ColsOf(pTabelName);
+  size_t given = 0;
+  for (const auto& member : pRow.Members()) {
+    const TColDef* d = cols->Find(member.first);
+    if (d && d->Pk > 0) ++given;
+  }
+  if (cols->PkCount == 0 || given < cols->PkCount)
+    throw std::runtime_error("数据缺少主键，不能确定要更新的行（表 " + pTabelName + "），已拒绝更新整张表");
+  return cond;
+}
+
+std::string TSqlMerge::UpsertRows(const std::string& pTabelName, ISuperObject Data, bool IsFixCol) {
+  auto one = [&](ISuperObject row) -> std::string {
+    if (!row || !row.IsObject()) {
+      LogEmptyRow(pTabelName);
+      return std::string();
+    }
+    if (IsFixCol) MergeInto(row, FxdCol_9(true));
+    const std::string key = KeyCondition(pTabelName, row);
+    const std::string values = InsertValues(pTabelName, row, false);
+    if (values.empty()) return std::string();
+    return "INSERT OR IGNORE INTO " + values + UpdateRowSql(pTabelName, key, row, IsFixCol);
+  };
+  if (Data && Data.IsArray()) {
+    std::string sql;
+    for (const ISuperObject& row : Data) sql += one(row);
+    return sql;
+  }
+  return one(Data);
+}
+
+std::string TSqlMerge::Insert(const std::string& pTabelName, ISuperObject Data) {
+  std::string values = InsertValues(pTabelName, Data, true);
+  return values.empty() ? values : "INSERT INTO " + values;
+}
+std::string TSqlMerge::Insert(TDcItem DcItem, ISuperObject Data) { return Insert(T(DcItem), Data); }
+
+std::string TSqlMerge::Replace(const std::string& pTabelName, ISuperObject Data) {
+  std::string values = InsertValues(pTabelName, Data, true);
+  return values.empty() ? values : "Replace INTO " + values;
+}
+std::string TSqlMerge::Replace(TDcItem DcItem, ISuperObject Data) { return Replace(T(DcItem), Data); }
+
+std::string TSqlMerge::Ignore(const std::string& pTabelName, ISuperObject Data) {
+  return UpsertRows(pTabelName, Data, true);
+}
+std::string TSqlMerge::Ignore(TDcItem DcItem, ISuperObject Data) { return Ignore(T(DcItem), Data); }
+
+std::string TSqlMerge::IgnoreSync(const std::string& pTabelName, ISuperObject Data) {
+  return UpsertRows(pTabelName, Data, false);
+}
+
+std::string TSqlMerge::Update(const std::string& pTabelName, const std::string& pWhere, ISuperObject pData,
+                              bool IsFixCol) {
+  auto one = [&](ISuperObject row) -> std::string {
+    if (!row || !row.IsObject()) {
+      LogEmptyRow(pTabelName);
+      return std::string();
+    }
+    const std::string cond = IsBlank(pWhere) ? KeyCondition(pTabelName, row) : pWhere;
+    return UpdateRowSql(pTabelName, cond, row, IsFixCol);
+  };
+  if (pData && pData.IsArray()) {
+    std::string sql;
+    for (const ISuperObject& row : pData) sql += one(row);
+    return sql;
+  }
+  return one(pData);
+}
+
+std::string TSqlMerge::Update(TDcItem DcItem, const std::string& pWhere, ISuperObject pData) {
+  return Update(T(DcItem), pWhere, pData, true);
+}
+
+std::string TSqlMerge::Update(TDcItem DcItem, const TSqlList& pWhereKey, const TSqlList& pWhereValue,
+                              const TSqlList& pDataKey, const TSqlList& pDataValue) {
+  ISuperObject row = ISuperObject::Object();
+  for (size_t i = 0; i < pDataKey.size() && i < pDataValue.size(); ++i) row.SetS(pDataKey[i], pDataValue[i]);
+  return Update(T(DcItem), Part(pWhereKey, pWhereValue, "AND", false), row, true);
+}
+
+std::string TSqlMerge::Update(const std::string& pTabelName, const std::string& /*Aliases*/) {
+  return "UPDATE " + pTabelName + "  SET ";
+}
+
+std::string TSqlMerge::Update(TDcItem DcItem, const std::string& Aliases) { return Update(T(DcItem), Aliases); }
+
+// ============================================================================
+// answer envelope
+
+std::string TSqlMerge::RtnData(int pState, const std::string& pMess, ISuperObject pData) {
+  ISuperObject env = ISuperObject::Object();
+  env.SetI("state", pState);
+  env.SetS("mess", pMess);
+  if (!pData) pData = pState == -1 ? ISuperObject::Object() : ISuperObject::Null();
+  env.SetO("val", pData);
+  return env.AsJSon();
+}
+
+std::string TSqlMerge::RtnDataErr(const std::string& zMess) {
+  ISuperObject val = ISuperObject::Object();
+  val.SetB("Result", false);
+  val.SetS("ResultMess", zMess);
+  return RtnData(1, "", val);
+}

@@ -1,0 +1,48 @@
+#include "core/uUserContext.h"
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+namespace {
+std::atomic<TUserContext*> gUserMainCtx{nullptr};
+
+std::string FormatNow(const char* fmt) {
+  std::time_t t = std::time(nullptr);
+  std::tm tmv{};
+  localtime_r(&t, &tmv);
+  char buf[32];
+  std::strftime(buf, sizeof buf, fmt, &tmv);
+  return buf;
+}
+}  // namespace
+
+std::string TUserContext::E_UserCode() const { return std::to_string(E_ID()); }
+std::string TUserContext::SysCode() const { return NewRecordID(); }
+std::string TUserContext::UpdateTime() const { return NowDateTimeText(); }
+
+std::string TUserContextData::GetCode(int zTypeID) const {
+  return CodePrefix + std::to_string(zTypeID);
+}
+
+TUserContext* UserMainCtx() { return gUserMainCtx.load(std::memory_order_acquire); }
+void SetUserMainCtx(TUserContext* ctx) { gUserMainCtx.store(ctx, std::memory_order_release); }
+
+std::string NewRecordID() {
+  thread_local std::mt19937_64 gen{[] {
+    std::random_device rd;
+    std::seed_seq seq{rd(), rd(), rd(), rd(), rd(), rd(), rd(), rd()};
+    return std::mt19937_64(seq);
+  }()};
+  uint64_t hi = gen(), lo = gen();
+  hi = (hi & ~0xF000ULL) | 0x4000ULL;                          // version 4
+  lo = (lo & ~(0xC000000000000000ULL)) | 0x8000000000000000ULL;  // variant
+  char buf[33];
+  std::snprintf(buf, sizeof buf, "%016llX%016llX", static_cast<unsigned long long>(hi),
+                static_cast<unsigned long long>(lo));
+  return std::string(buf, 32);
+}
+
+std::string NowDateTimeText() { return FormatNow("%Y-%m-%d %H:%M:%S"); }
+std::string TodayText() { return FormatNow("%Y-%m-%d"); }

@@ -1,0 +1,407 @@
+// The statement builder: fragments, write statements run on a real SQLite
+// 3.15 database, refusals, the column cache across threads and the answer
+// envelope.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <regex>
+#include <thread>
+
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uStrFun.h"
+#include "core/uUserContext.h"
+#include "support/SchemaTestDB.h"
+
+namespace {
+
+// A small company table, a table with a two-column key, a view, and the
+// stock table whose rows may carry an empty key value.
+const char* kSchema = R"SQL(
+CREATE TABLE s_table (T_Key TEXT PRIMARY KEY, T_TableName TEXT, T_ToClient INTEGER, T_IsAccPer INTEGER);
+INSERT INTO s_table VALUES ('diCmmdt', 't_cm', 1, 0), ('diCustA', 'v_cm', 0, 0), ('diInv', 't_pair', 1, 0);
+CREATE TABLE t_cm (
+  c_ID BLOB NOT NULL PRIMARY KEY, c_Name varchar(50), c_Price REAL, c_Qty INTEGER, c_Note TEXT, c_PID BLOB,
+  AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0,
+  UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1);
+CREATE TABLE t_pair (p_A BLOB NOT NULL, p_B INTEGER NOT NULL, p_V TEXT, UpdateCt INTEGER, PRIMARY KEY (p_A, p_B));
+CREATE VIEW v_cm AS SELECT c_ID, c_Name, State FROM t_cm;
+CREATE TABLE i_inve (ie_ID BLOB PRIMARY KEY, ie_Num REAL);
+)SQL";
+
+const std::string kId1 = "0123456789ABCDEF0123456789ABCDEF";
+const std::string kId2 = "FEDCBA9876543210FEDCBA9876543210";
+const std::string kId3 = "11111111111111112222222222222222";
+const std::string kUser = "AAAAAAAAAAAAAAAABBBBBBBBBBBBBBBB";
+const std::string kDept = "CCCCCCCCCCCCCCCCDDDDDDDDDDDDDDDD";
+
+class SqlMergeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    db_ = std::make_unique<TSchemaTestDB>(kSchema);
+    ctx_.EID = 7;
+    ctx_.BID = 3;
+    ctx_.BPerNow = 202405;
+    ctx_.AID = 2;
+    ctx_.UID = kUser;
+    ctx_.UDeptID = kDept;
+    SetUserMainCtx(&ctx_);
+  }
+  void TearDown() override {
+    SetUserMainCtx(nullptr);
+    db_.reset();
+  }
+  ISuperObject Row(const std::string& json) { return ISuperObject::Parse(json); }
+
+  std::unique_ptr<TSchemaTestDB> db_;
+  TUserContextData ctx_;
+};
+
+// ---- fragments: exact texts -------------------------------------------------
+
+struct FragmentCase {
+  const char* what;
+  std::string got;
+  std::string want;
+};
+
+TEST_F(SqlMergeTest, FragmentsGiveTheirTexts) {
+  const TDateTime d1 = EncodeDate(2024, 5, 6), d2 = EncodeDate(2024, 5, 1);
+  const FragmentCase cases[] = {
+      {"H with alias", TSqlMerge::H("a.c_ID", "c_ID"), "HEX(a.c_ID) AS c_ID"},
+      {"H bare", TSqlMerge::H("c_ID"), "HEX(c_ID)"},
+      {"X", TSqlMerge::X(kId1), "x'" + kId1 + "' "},
+      {"X of empty", TSqlMerge::X(""), "x'' "},
+      {"XList", TSqlMerge::XList(kId1 + ", " + kId2), "x'" + kId1 + "' ,x'" + kId2 + "' "},
+      {"Y", TSqlMerge::Y("abc"), "'abc' "},
+      {"Y doubles a stray apostrophe", TSqlMerge::Y("O'Brien"), "'O''Brien' "},
+      {"IV", TSqlMerge::IV(int64_t{-12}), "-12"},
+      {"IV state", TSqlMerge::IV(istHang), "5"},
+      {"DV", TSqlMerge::DV(2.50), "2.5"},
+      {"DV whole", TSqlMerge::DV(3.0), "3"},
+      {"FA", TSqlMerge::FA("SUM(x)", "Num"), "SUM(x) AS Num"},
+      {"FA no alias", TSqlMerge::FA("x", ""), "x"},
+      {"PA", TSqlMerge::PA("a = 1"), " (a = 1) "},
+      {"PA list skips blanks", TSqlMerge::PA({"a = 1", " ", "b = 2"}, "OR"), " (a = 1 OR b = 2) "},
+      {"PA of nothing", TSqlMerge::PA({"", ""}, "AND"), ""},
+      {"Part and", TSqlMerge::Part({"a", "b"}, {"1", "'x' "}, "AND", false), "  a = 1  AND  b = 'x'   "},
+      {"Part or wraps", TSqlMerge::Part({"a", "b"}, {"1", "2"}, "or", false), " ( a = 1  or  b = 2 ) "},
+      {"Part drops empty values", TSqlMerge::Part({"a", "b"}, {"0", "x'' "}, "AND", true), ""},
+      {"Part keeps them when asked", TSqlMerge::Part({"a", "b"}, {"0", "x'' "}, "AND", false),
+       "  a = 0  AND  b = x''   "},
+      {"Part drops quotes and negatives, keeps texts", TSqlMerge::Part({"a", "b", "c"}, {"'' ", "-3", "'k' "}, "AND", true),
+       "  c = 'k'   "},
+      {"Like", TSqlMerge::Like("c_Name", "ab", true, false), " c_Name LIKE '%ab' "},
+      {"Like fields", TSqlMerge::Like(TSqlList{"a", "b"}, "x"), " ( a LIKE '%x%'  or  b LIKE '%x%' ) "},
+      {"InList text", TSqlMerge::InList("a", "1,2"), "a  in (1,2)"},
+      {"InList ints", TSqlMerge::InList("a", std::vector<int64_t>{1, 2}, false, "AND"), " AND a not in (1,2)"},
+      {"InList texts", TSqlMerge::InList("a", TSqlList{"x", "y"}), "a in ('x' ,'y' )"},
+      {"InListS hex", TSqlMerge::InListS("c_ID", kId1 + "," + kId2, true),
+       "c_ID  in (x'" + kId1 + "' ,x'" + kId2 + "' )"},
+      {"InListS empty", TSqlMerge::InListS("c_ID", "", true), ""},
+      {"Order", TSqlMerge::Order("a,b", false), " ORDER BY a,b DESC "},
+      {"Group", TSqlMerge::Group("a"), " GROUP BY a "},
+      {"UNION wrapped", TSqlMerge::UNION("SELECT 1", "SELECT 2", true), " (SELECT 1 UNION ALL SELECT 2 ) "},
+      {"FSum", TSqlMerge::FSum("x"), " SUM(x) "},
+      {"FGC", TSqlMerge::FGC("x"), " group_concat(x) "},
+      {"FMax of two", TSqlMerge::FMax("a", "b"), " CASE WHEN a>b THEN a ELSE b END "},
+      {"IFNull", TSqlMerge::IFNull("SELECT 1", "0", "n"), "IFNULL((SELECT 1),0)  AS n "},
+      {"Between swapped ends", TSqlMerge::Between("d", d1, d2, "AND"),
+       " AND  d BETWEEN '2024-05-01'  AND '2024-05-06'  "},
+      {"Between one day", TSqlMerge::Between("d", d1, d1), " d = '2024-05-06' "},
+      {"Between blank field", TSqlMerge::Between("", d1, d2), ""},
+      {"Between text, empty end is the start", TSqlMerge::Between("d", "2024-05-06", "", false), " d = '2024-05-06' "},
+      {"Between text, no start", TSqlMerge::Between("d", "", "2024-05-06", true), ""},
+      {"BetweenT", TSqlMerge::BetweenT("t", d1, d2), " t BETWEEN '2024-05-01 00:00:00'  AND '2024-05-06 23:59:59' "},
+      {"FRole", TSqlMerge::FRole("d", "u", "a", "AND"), ""},
+      {"LJ sub-select", TSqlMerge::LJ("SELECT 1 AS k", "s", "a.k", "s.k"),
+       " LEFT JOIN (SELECT 1 AS k) AS s ON s.k = a.k "},
+      {"FixWhere", TSqlMerge::FixWhere("a", true), " a.State > 0 AND   a.UserCode = 7  AND  a.AccBookID = 3  "},
+      {"FixWhereUS valid only", TSqlMerge::FixWhereUS("", false), " UserCode = 7 AND State = 1 "},
+      {"FixWhereUSB", TSqlMerge::FixWhereUSB("a", true), " a.UserCode = 7 AND a.AccBookID = 3 AND a.State > 0 "},
+      {"Update head takes no alias", TSqlMerge::Update("t_cm", "a"), "UPDATE t_cm  SET "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+
+  std::string sql = "SELECT 1 FROM t_cm";
+  TSqlMerge::Between(sql, "UpdateDate", std::string(), std::string("2024-01-01"), "AND");  // no start: nothing
+  EXPECT_EQ(sql, "SELECT 1 FROM t_cm");
+}
+
+// Every fragment combination that callers build runs on the database.
+TEST_F(SqlMergeTest, ComposedQueriesRun) {
+  std::string q1 = TSqlMerge::Select(diCmmdt, "*", "a", false);
+  TSqlMerge::LJ(q1, diCmmdt, "b", "a.c_PID", "b.c_ID");
+  TSqlMerge::Where(q1, true, "a", true);
+  TSqlMerge::Part(q1, TSqlMerge::Like(TSqlList{"a.c_Name", "b.c_Name"}, "x"), "AND");
+  TSqlMerge::Between(q1, "a.UpdateDate", EncodeDate(2024, 1, 1), EncodeDate(2024, 2, 1), "AND");
+  TSqlMerge::Part(q1, TSqlMerge::InListS("a.c_ID", kId1, true), "AND");
+  TSqlMerge::Group(q1, "a.c_ID");
+  TSqlMerge::Order(q1, "a.c_Name", true);
+
+  std::string q2 = TSqlMerge::SelectC(diCmmdt, TSqlMerge::FSum("c_Price") + " AS s," + TSqlMerge::FGC("c_Name"), "");
+  q2 += TSqlMerge::Where({"c_Qty", "State"}, {"1", "1"}, "AND", true, "", false);
+
+  std::string q3 = TSqlMerge::Select(TSqlMerge::UNION("SELECT c_Name FROM t_cm", "SELECT c_Name FROM t_cm", true),
+                                     "c_Name", "", true);
+  std::string q4 = "SELECT " + TSqlMerge::IFNull(TSqlMerge::Select(diCmmdt, "COUNT(*)", "", true), "0", "n") +
+                   " FROM t_cm AS a" + TSqlMerge::IJ(TSqlMerge::Select("t_pair", "*", "", true), "p", "1", "1");
+  std::string q5 = TSqlMerge::Update("t_cm", "a") + "c_Qty = c_Qty + 1 WHERE t_cm.c_ID = " + TSqlMerge::X(kId1);
+  std::string q6;
+  TSqlMerge::F(q6, diCmmdt, "a", true, true);
+  q6 = "SELECT " + q6 + " FROM t_cm AS a";
+  std::string q7 = TSqlMerge::Select(diCmmdt, "c_ID,c_Name,c_PID AS pid", "", true) + " WHERE " +
+                   TSqlMerge::FixWhereUSB("", true);
+  for (const std::string& q : {q1, q2, q3, q4, q5, q6, q7}) EXPECT_EQ(db_->PrepareAll(q), "") << q;
+  EXPECT_EQ(q5.find(" AS "), std::string::npos);
+}
+
+TEST_F(SqlMergeTest, SelectExpandsColumnsWithBlobsAsHex) {
+  EXPECT_EQ(TSqlMerge::Select("t_cm", "*", "", false),
+            "SELECT HEX(c_ID) AS c_ID,c_Name,c_Price,c_Qty,c_Note,HEX(c_PID) AS c_PID FROM t_cm ");
+  EXPECT_EQ(TSqlMerge::Select("t_cm", "a.*", "a", true),
+            "SELECT HEX(a.c_ID) AS c_ID,a.c_Name,a.c_Price,a.c_Qty,a.c_Note,HEX(a.c_PID) AS c_PID,a.AccPer,"
+            "a.UserCode,a.AffltID,a.AccBookID,a.UpdateCt,a.UpdateDate,HEX(a.UserID) AS UserID,"
+            "HEX(a.UserDID) AS UserDID,a.State FROM t_cm  AS a ");
+  EXPECT_EQ(TSqlMerge::Select("t_cm", "c_ID,c_Name,c_PID AS p", "", true),
+            "SELECT HEX(c_ID) AS c_ID,c_Name,c_PID AS p FROM t_cm ");
+
+  ISuperObject cols = TSqlMerge::ColumnsOf("t_cm");
+  EXPECT_EQ(cols.S("c_Name"), "varchar");
+  EXPECT_EQ(cols.S("c_ID"), "blob");
+  EXPECT_EQ(cols.I("c_ID_pk"), 1);
+  EXPECT_EQ(cols.I("c_Name_pk"), 0);
+  EXPECT_EQ(TSqlMerge::ColumnsOf("t_pair").I("p_B_pk"), 2);
+}
+
+TEST_F(SqlMergeTest, TableMapLookup) {
+  EXPECT_EQ(TSqlMerge::T(diCmmdt), "t_cm");
+  try {
+    TSqlMerge::T(diSR);
+    FAIL() << "no row for diSR";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "找不到表：diSR");
+  }
+}
+
+// ---- write statements ---------------------------------------------------------
+
+TEST_F(SqlMergeTest, IgnoreUpsertsEachRowWithTheFixedColumns) {
+  ISuperObject rows = ISuperObject::Parse("[{'c_ID':'" + kId1 + "','c_Name':'一','c_Qty':1,'Extra':'x'},"
+                                          "{'c_ID':'" + kId2 + "','c_Name':'null','c_Price':2.5,'c_PID':'null'},"
+                                          "{'c_ID':'" + kId3 + "','c_Name':\"it's a/b\\r\\nc\",'UpdateCt':9}]");
+  const std::string sql = TSqlMerge::Ignore(diCmmdt, rows);
+
+  // three pairs, in the array's order
+  std::regex pair("INSERT OR IGNORE INTO t_cm\\([^;]*\\);UPDATE t_cm  SET [^;]* WHERE c_ID = x'([0-9A-F]{32})';");
+  std::vector<std::string> ids;
+  for (auto it = std::sregex_iterator(sql.begin(), sql.end(), pair); it != std::sregex_iterator(); ++it)
+    ids.push_back((*it)[1]);
+  EXPECT_EQ(ids, (std::vector<std::string>{kId1, kId2, kId3})) << sql;
+  EXPECT_EQ(sql.find("Extra"), std::string::npos);
+
+  // the caller's row carries the fixed columns that were written
+  EXPECT_EQ(rows.At(0).I("UserCode"), 7);
+  EXPECT_EQ(rows.At(0).S("UserID"), kUser);
+
+  db_->Exec(sql);
+  db_->Exec(TSqlMerge::Ignore(diCmmdt, Row("{'c_ID':'" + kId1 + "','c_Name':'二'}")));  // existing row: updated
+  ISuperObject back = db_->Query(TSqlMerge::Select(diCmmdt, "*", "", true) + TSqlMerge::Order("c_ID", true));
+  ASSERT_EQ(back.Length(), 3u);
+  ISuperObject r1 = back.At(0);
+  EXPECT_EQ(r1.S("c_ID"), kId1);
+  EXPECT_EQ(r1.S("c_Name"), "二");
+  EXPECT_EQ(r1.I("c_Qty"), 1);
+  EXPECT_EQ(r1.I("UpdateCt"), 0);
+  EXPECT_EQ(r1.I("AccPer"), 202405);
+  EXPECT_EQ(r1.I("UserCode"), 7);
+  EXPECT_EQ(r1.I("AffltID"), 2);
+  EXPECT_EQ(r1.I("AccBookID"), 3);
+  EXPECT_EQ(r1.S("UserID"), kUser);
+  EXPECT_EQ(r1.S("UserDID"), kDept);
+  EXPECT_EQ(r1.S("UpdateDate").size(), 19u);
+  ISuperObject r2 = back.At(2), r3 = back.At(1);  // ordered by id: kId1, kId3, kId2
+  EXPECT_EQ(r2.S("c_ID"), kId2);
+  EXPECT_EQ(r2.S("c_Name"), "");  // "null" is written as an empty text
+  EXPECT_EQ(r2.S("c_PID"), "");
+  EXPECT_EQ(r3.I("UpdateCt"), 0);  // a local write is always "not uploaded"
+  EXPECT_EQ(db_->Query("SELECT typeof(c_ID) AS t, length(c_ID) AS n FROM t_cm").At(0).I("n"), 16);
+  // a hostile text round-trips through the escape
+  std::string stored = db_->Query("SELECT c_Name FROM t_cm WHERE c_ID = x'" + kId3 + "'").At(0).S("c_Name");
+  EXPECT_EQ(RecoverySqlStr(stored), "it's a/b\r\nc");
+}
+
+TEST_F(SqlMergeTest, IgnoreSyncWritesServerRowsAsSent) {
+  ISuperObject row = Row("{'c_ID':'" + kId1 + "','c_Name':'s','UpdateCt':41,'UserCode':9}");
+  const std::string sql = TSqlMerge::IgnoreSync("t_cm", row);
+  db_->Exec(sql);
+  db_->Exec(TSqlMerge::IgnoreSync("t_cm", row));  // twice: still one row
+  ISuperObject back = db_->Query("SELECT UpdateCt, UserCode, COUNT(*) AS n FROM t_cm");
+  EXPECT_EQ(back.At(0).I("UpdateCt"), 41);
+  EXPECT_EQ(back.At(0).I("UserCode"), 9);
+  EXPECT_EQ(back.At(0).I("n"), 1);
+  EXPECT_FALSE(row.Has("UpdateDate"));
+}
+
+TEST_F(SqlMergeTest, InsertReplaceAndUpdate) {
+  db_->Exec(TSqlMerge::Insert(diCmmdt, Row("{'c_ID':'" + kId1 + "','c_Qty':1}")));
+  db_->Exec(TSqlMerge::Insert("t_cm", Row("{'c_ID':'" + kId2 + "','c_Qty':2}")));
+  db_->Exec(TSqlMerge::Replace(diCmmdt, Row("{'c_ID':'" + kId2 + "','c_Qty':3}")));
+
+  // no condition: the row's own key decides
+  const std::string byKey = TSqlMerge::Update(diCmmdt, "", Row("{'c_ID':'" + kId1 + "','c_Qty':10}"));
+  EXPECT_NE(byKey.find("WHERE c_ID = x'" + kId1 + "'"), std::string::npos) << byKey;
+  db_->Exec(byKey);
+  // with a condition, the condition alone decides
+  db_->Exec(TSqlMerge::Update("t_cm", "c_Qty = 3", Row("{'c_Note':'n'}"), false));
+  db_->Exec(TSqlMerge::Update(diCmmdt, {"c_ID"}, {TSqlMerge::X(kId1)}, {"c_Note", "NotACol"}, {"k", "z"}));
+
+  ISuperObject back = db_->Query("SELECT HEX(c_ID) AS id, c_Qty, c_Note FROM t_cm ORDER BY c_ID");
+  ASSERT_EQ(back.Length(), 2u);
+  EXPECT_EQ(back.At(0).I("c_Qty"), 10);
+  EXPECT_EQ(back.At(0).S("c_Note"), "k");
+  EXPECT_EQ(back.At(1).I("c_Qty"), 3);
+  EXPECT_EQ(back.At(1).S("c_Note"), "n");
+  EXPECT_EQ(db_->Query("SELECT UserCode FROM t_cm").At(0).I("UserCode"), 7);
+
+  // nothing to write
+  EXPECT_EQ(TSqlMerge::Insert("i_inve", Row("{'Other':1}")), "");
+  EXPECT_EQ(TSqlMerge::Insert("t_cm", ISuperObject()), "");
+  EXPECT_EQ(TSqlMerge::Ignore("t_cm", ISuperObject::Array()), "");
+}
+
+TEST_F(SqlMergeTest, FixedColumnsComeFromTheLogonContext) {
+  ISuperObject n = TSqlMerge::FxdCol_9(true), c = TSqlMerge::FxdCol_9(false);
+  EXPECT_EQ(n.I("AccPer"), 202405);
+  EXPECT_EQ(n.I("AccBookID"), 3);
+  EXPECT_EQ(n.S("UserDID"), kDept);
+  EXPECT_FALSE(c.Has("AccPer"));
+  EXPECT_FALSE(c.Has("UserCode"));
+  EXPECT_EQ(c.I("UpdateCt"), 0);
+  EXPECT_FALSE(n.Has("State"));
+  SetUserMainCtx(nullptr);
+  EXPECT_EQ(TSqlMerge::FxdCol_9(true).Count(), 0u);
+}
+
+// ---- refusals ----------------------------------------------------------------
+
+std::string Refusal(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST_F(SqlMergeTest, AnUpdateThatWouldReachTheWholeTableIsRefused) {
+  const struct {
+    const char* what;
+    std::function<std::string()> build;
+  } cases[] = {
+      {"upsert of a row without its key", [&] { return TSqlMerge::Ignore("t_cm", Row("{'c_Name':'x'}")); }},
+      {"server upsert of a row without its key", [&] { return TSqlMerge::IgnoreSync("t_cm", Row("{'c_Name':'x'}")); }},
+      {"upsert into a view", [&] { return TSqlMerge::Ignore(diCustA, Row("{'c_ID':'" + kId1 + "','c_Name':'x'}")); }},
+      {"update without condition or key", [&] { return TSqlMerge::Update(diCmmdt, "", Row("{'c_Name':'x'}")); }},
+      {"update by empty key arrays", [&] { return TSqlMerge::Update(diCmmdt, {}, {}, {"c_Name"}, {"x"}); }},
+      {"upsert with half of a two-column key",
+       [&] { return TSqlMerge::Ignore("t_pair", Row("{'p_A':'" + kId1 + "','p_V':'x'}")); }},
+      {"one bad row in an array",
+       [&] { return TSqlMerge::Ignore("t_cm", ISuperObject::Parse("[{'c_ID':'" + kId1 + "'},{'c_Name':'x'}]")); }},
+  };
+  for (const auto& c : cases) {
+    std::string sql;
+    const std::string msg = Refusal([&] { sql = c.build(); });
+    EXPECT_NE(msg.find("已拒绝更新整张表"), std::string::npos) << c.what << ": " << sql;
+  }
+  // nothing was changed meanwhile
+  EXPECT_EQ(db_->Query("SELECT COUNT(*) AS n FROM t_cm").At(0).I("n"), 0);
+}
+
+TEST_F(SqlMergeTest, AnEmptyKeyValueIsRefusedExceptInTheStockDetailTable) {
+  EXPECT_EQ(Refusal([&] { TSqlMerge::Ignore("t_cm", Row("{'c_ID':'','c_Name':'x'}")); }), "查询参数501");
+  EXPECT_EQ(Refusal([&] { TSqlMerge::GetPkWhere("t_cm", Row("{'c_ID':'null'}")); }), "查询参数501");
+  EXPECT_EQ(TSqlMerge::GetPkWhere("i_inve", Row("{'ie_ID':'','ie_Num':1}")), "ie_ID = x''");
+  EXPECT_EQ(TSqlMerge::GetPkWhere("t_pair", Row("{'p_B':2,'p_A':'" + kId1 + "'}")),
+            "p_B = '2' AND p_A = x'" + kId1 + "'");
+  EXPECT_EQ(TSqlMerge::GetPkWhere("t_cm", Row("{'c_Name':'x'}")), "");
+}
+
+TEST_F(SqlMergeTest, IdentifierLiteralsMustBeHexadecimal) {
+  auto row = [](std::initializer_list<std::pair<const char*, std::string>> members) {
+    ISuperObject r = ISuperObject::Object();
+    for (const auto& [k, v] : members) r.SetS(k, v);
+    return r;
+  };
+  const std::string bad[] = {"0123456789ABCDEF0123456789ABCDEZ", "ABC", "x' OR 1=1 --", "12 34", "{0123}"};
+  for (const std::string& v : bad) {
+    EXPECT_NE(Refusal([&] { TSqlMerge::X(v); }).find("标识值无效"), std::string::npos) << v;
+    EXPECT_NE(Refusal([&] { TSqlMerge::XList(kId1 + "," + v); }), "") << v;
+    EXPECT_NE(Refusal([&] { TSqlMerge::InListS("c_ID", v, true); }), "") << v;
+    EXPECT_NE(Refusal([&] { TSqlMerge::Insert("t_cm", row({{"c_ID", kId1}, {"c_PID", v}})); }), "") << v;
+    EXPECT_NE(Refusal([&] { TSqlMerge::Ignore("t_cm", row({{"c_ID", v}})); }), "") << v;
+  }
+  // lower-case digits and other even-length blobs are hexadecimal too
+  EXPECT_EQ(TSqlMerge::X("abcd"), "x'abcd' ");
+  EXPECT_EQ(Refusal([&] { db_->Exec(TSqlMerge::Insert("t_cm", row({{"c_ID", kId1}, {"c_PID", "00ff"}}))); }), "");
+  // a text column takes any text, quotes included, as one value
+  const std::string hostile = "x'); DROP TABLE t_cm; --";
+  db_->Exec(TSqlMerge::Insert("t_cm", row({{"c_ID", kId2}, {"c_Name", hostile}})));
+  ISuperObject back = db_->Query("SELECT c_Name FROM t_cm WHERE c_ID = x'" + kId2 + "'");
+  ASSERT_EQ(back.Length(), 1u);
+  EXPECT_EQ(RecoverySqlStr(back.At(0).S("c_Name")), hostile);
+}
+
+// ---- column cache ----------------------------------------------------------------
+
+TEST_F(SqlMergeTest, ColumnCacheIsSharedSafelyAcrossThreads) {
+  TSqlMerge::ClearColumnCache();
+  const std::string want = TSqlMerge::Select("t_cm", "*", "", true);
+  TSqlMerge::ClearColumnCache();
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 200; ++i) {
+        if (TSqlMerge::Select("t_cm", "*", "", true) != want) ++wrong;
+        if (i % 50 == 0) TSqlMerge::ClearColumnCache();
+      }
+    });
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST_F(SqlMergeTest, AMissingTableIsNotCached) {
+  EXPECT_EQ(TSqlMerge::ColumnsOf("t_later").Count(), 0u);
+  SQLiteDB->ExecSql("CREATE TABLE t_later (l_ID BLOB PRIMARY KEY)");
+  EXPECT_EQ(TSqlMerge::ColumnsOf("t_later").S("l_ID"), "blob");
+}
+
+// ---- answer envelope ---------------------------------------------------------------
+
+TEST(SqlMergeEnvelope, RtnDataAndRtnDataErr) {
+  ISuperObject e = ISuperObject::Parse(TSqlMerge::RtnData(-1, "出错了", ISuperObject::Object()));
+  EXPECT_EQ(e.I("state"), -1);
+  EXPECT_EQ(e.S("mess"), "出错了");
+  ASSERT_TRUE(e.O("val").IsObject());
+  EXPECT_EQ(e.O("val").Count(), 0u);
+
+  // a raised operation without data still answers an empty object
+  EXPECT_TRUE(ISuperObject::Parse(TSqlMerge::RtnData(-1, "x", ISuperObject())).O("val").IsObject());
+  ISuperObject ok = ISuperObject::Parse(TSqlMerge::RtnData(1, "", ISuperObject::Parse("{'Result':true,'Rows':[1,2]}")));
+  EXPECT_EQ(ok.I("state"), 1);
+  EXPECT_EQ(ok.O("val").A("Rows").Length(), 2u);
+
+  for (const std::string msg : {"", "余额不足\"'\n"}) {
+    ISuperObject err = ISuperObject::Parse(TSqlMerge::RtnDataErr(msg));
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err.I("state"), 1);
+    EXPECT_EQ(err.S("mess"), "");
+    ASSERT_TRUE(err.O("val").IsObject());
+    EXPECT_EQ(err.O("val").DataType(), stObject);
+    EXPECT_FALSE(err.O("val").B("Result"));
+    EXPECT_EQ(err.O("val").S("ResultMess"), msg);
+  }
+}
+
+}  // namespace

@@ -159,6 +159,13 @@ void LogEmptyRow(const std::string& table) {
   }
 }
 
+bool HasColumn(const std::string& table, const ISuperObject& row) {
+  TColsPtr cols = ColsOf(table);
+  for (const auto& member : row.Members())
+    if (cols->Find(member.first)) return true;
+  return false;
+}
+
 void MergeInto(ISuperObject& row, const ISuperObject& fixed) {
   for (const auto& [name, value] : fixed.Members()) row.SetO(name, value);
 }
@@ -731,9 +738,9 @@ std::string TSqlMerge::UpsertRows(const std::string& pTabelName, ISuperObject Da
       return std::string();
     }
     if (IsFixCol) MergeInto(row, FxdCol_9(true));
-    const std::string key = KeyCondition(pTabelName, row);
     const std::string values = InsertValues(pTabelName, row, false);
-    if (values.empty()) return std::string();
+    if (values.empty()) return std::string();  // no member is a column: nothing to write
+    const std::string key = KeyCondition(pTabelName, row);
     return "INSERT OR IGNORE INTO " + values + UpdateRowSql(pTabelName, key, row, IsFixCol);
   };
   if (Data && Data.IsArray()) {
@@ -772,8 +779,9 @@ std::string TSqlMerge::Update(const std::string& pTabelName, const std::string& 
       LogEmptyRow(pTabelName);
       return std::string();
     }
-    const std::string cond = IsBlank(pWhere) ? KeyCondition(pTabelName, row) : pWhere;
-    return UpdateRowSql(pTabelName, cond, row, IsFixCol);
+    if (!IsBlank(pWhere)) return UpdateRowSql(pTabelName, pWhere, row, IsFixCol);
+    if (!HasColumn(pTabelName, row)) return std::string();  // nothing to set
+    return UpdateRowSql(pTabelName, KeyCondition(pTabelName, row), row, IsFixCol);
   };
   if (pData && pData.IsArray()) {
     std::string sql;

@@ -268,6 +268,8 @@ TEST_F(SqlMergeTest, InsertReplaceAndUpdate) {
   EXPECT_EQ(TSqlMerge::Insert("i_inve", Row("{'Other':1}")), "");
   EXPECT_EQ(TSqlMerge::Insert("t_cm", ISuperObject()), "");
   EXPECT_EQ(TSqlMerge::Ignore("t_cm", ISuperObject::Array()), "");
+  EXPECT_EQ(TSqlMerge::IgnoreSync("t_cm", Row("{'Other':1}")), "");
+  EXPECT_EQ(TSqlMerge::Update("t_cm", "", Row("{'Other':1}"), false), "");
 }
 
 TEST_F(SqlMergeTest, FixedColumnsComeFromTheLogonContext) {

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "core/uFunction.h"
-#include "core/uStrFun.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 
@@ -100,8 +99,7 @@ void SetDefDepotFn(TDefDepotFn fn) {
 
 void ChkRowID(ISuperObject& pRow, const std::string& pKey) {
   if (!pRow || !pRow.IsObject()) return;
-  const std::string id = Trim(pRow.S(pKey));
-  if (!id.empty() && LowerCase(id) != "null" && !IsEmptyRowIDText(id)) return;
+  if (!Trim(TJons::S(pRow, pKey)).empty()) return;
   TUserContext* c = UserMainCtx();
   pRow.SetS(pKey, c ? c->SysCode() : NewRecordID());
 }

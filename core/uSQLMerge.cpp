@@ -170,18 +170,10 @@ void MergeInto(ISuperObject& row, const ISuperObject& fixed) {
   for (const auto& [name, value] : fixed.Members()) row.SetO(name, value);
 }
 
-// The value form of a member as the write statements use it.
+// The value form of a member as the write statements use it; the text
+// "null" is written as an empty value.
 std::string ValueText(const ISuperObject& v) {
-  std::string text;
-  if (v) switch (v.DataType()) {
-      case stNull: break;
-      case stBoolean: text = v.AsBoolean() ? "1" : "0"; break;
-      case stDouble:
-      case stCurrency: text = TFun::FloatToStrB(v.AsDouble(), 10); break;
-      case stInt: text = std::to_string(v.AsInteger()); break;
-      case stString: text = v.AsString(); break;
-      default: text = v.AsJSon(); if (text == "{}" || text == "[]") text.clear();
-    }
+  std::string text = TJons::S(v);
   return LowerCase(text) == "null" ? std::string() : text;
 }
 

@@ -7,8 +7,11 @@
 #include <set>
 
 #include "core/uInitDataRow.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
+#include "support/TestDB.h"
 
 namespace {
 
@@ -18,31 +21,32 @@ struct TTemplate {
   const char* name;
   std::function<void(ISuperObject&)> fill;
   TKind kind;
+  TDcItem table;  // diNode: not a table row
 };
 
 const std::vector<TTemplate>& Templates() {
   static const std::vector<TTemplate> all = {
-      {"NewRowFn", [](ISuperObject& r) { NewRowFn(r, 901, 4); }, kGiven},
-      {"NewRowFnAcc", NewRowFnAcc, kNew},
-      {"NewRowFnE", NewRowFnE, kGiven},
-      {"NewRowAF", NewRowAF, kNew},
-      {"NewRowAccBook", NewRowAccBook, kNew},
-      {"NewRowCmmdt", NewRowCmmdt, kNew},
-      {"NewRowCrmCust", NewRowCrmCust, kNewWhenEmpty},
-      {"NewRowCust", NewRowCust, kNew},
-      {"NewRowFnC", [](ISuperObject& r) { NewRowFnC(r, 906); }, kGiven},
-      {"NewRowFnCe", NewRowFnCe, kGiven},
-      {"NewRowSbjcode", NewRowSbjcode, kNewWhenEmpty},
-      {"NewRowSR", [](ISuperObject& r) { NewRowSR(r, 3); }, kGiven},
-      {"NewRowSRE", NewRowSRE, kNew},
-      {"NewRowInv", NewRowInv, kNew},
-      {"NewRowIc", NewRowIc, kNew},
-      {"NewRowHomeItem", NewRowHomeItem, kNew},
-      {"NewRowPlan", NewRowPlan, kGiven},
-      {"NewRowProject", NewRowProject, kGiven},
-      {"NewRowRoleG", NewRowRoleG, kNew},
-      {"NewRowInvoice", NewRowInvoice, kNew},
-      {"NewRowInvoiceE", NewRowInvoiceE, kNew},
+      {"NewRowFn", [](ISuperObject& r) { NewRowFn(r, 901, 4); }, kGiven, diFn},
+      {"NewRowFnAcc", NewRowFnAcc, kNew, diFnAcc},
+      {"NewRowFnE", NewRowFnE, kGiven, diFnE},
+      {"NewRowAF", NewRowAF, kNew, diAF},
+      {"NewRowAccBook", NewRowAccBook, kNew, diAccBook},
+      {"NewRowCmmdt", NewRowCmmdt, kNew, diCmmdt},
+      {"NewRowCrmCust", NewRowCrmCust, kNewWhenEmpty, diCrmCust},
+      {"NewRowCust", NewRowCust, kNew, diCust},
+      {"NewRowFnC", [](ISuperObject& r) { NewRowFnC(r, 906); }, kGiven, diFnC},
+      {"NewRowFnCe", NewRowFnCe, kGiven, diFnCe},
+      {"NewRowSbjcode", NewRowSbjcode, kNewWhenEmpty, diSbjcode},
+      {"NewRowSR", [](ISuperObject& r) { NewRowSR(r, 3); }, kGiven, diSR},
+      {"NewRowSRE", NewRowSRE, kNew, diSRE},
+      {"NewRowInv", NewRowInv, kNew, diInv},
+      {"NewRowIc", NewRowIc, kNew, diIc},
+      {"NewRowHomeItem", NewRowHomeItem, kNew, diNode},
+      {"NewRowPlan", NewRowPlan, kGiven, diPlan},
+      {"NewRowProject", NewRowProject, kGiven, diProject},
+      {"NewRowRoleG", NewRowRoleG, kNew, diRoleG},
+      {"NewRowInvoice", NewRowInvoice, kNew, diInvoice},
+      {"NewRowInvoiceE", NewRowInvoiceE, kNew, diInvoiceE},
   };
   return all;
 }
@@ -217,6 +221,30 @@ TEST_F(InitDataRowTest, ChkRowIDFillsOnlyEmptyIdentifiers) {
   ISuperObject row = ISuperObject::Object();
   ChkRowID(row, "x_ID");
   EXPECT_TRUE(std::regex_match(row.S("x_ID"), hex32));
+}
+
+// A new row of each template, given its ids, is written by the local upsert
+// into the shipped file and read back by its key.
+TEST(InitDataRowShipped, EveryTemplateRowUpsertsIntoItsTable) {
+  TTestLogon logon;
+  TTestDB db;
+  for (const TTemplate& t : Templates()) {
+    if (t.table == diNode) continue;
+    SCOPED_TRACE(t.name);
+    ISuperObject row;
+    t.fill(row);
+    const std::string table = TSqlMerge::T(t.table);
+    ISuperObject cols = TSqlMerge::ColumnsOf(table);
+    for (const auto& [name, value] : row.Members())
+      if (cols.I(name + "_pk") > 0 && cols.S(name) == "blob") ChkRowID(row, name);
+    EXPECT_GT(db->Ignore(t.table, row), 0);
+    const std::string key = TSqlMerge::GetPkWhere(table, row);
+    ASSERT_FALSE(key.empty());
+    ISuperObject back = db->GetRow(table, key, "*", "", true);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.I("UpdateCt"), 0);
+    EXPECT_EQ(back.I("UserCode"), 1001);
+  }
 }
 
 }  // namespace

@@ -2,20 +2,13 @@
 
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 #include <random>
+
+#include "core/uFunction.h"
 
 namespace {
 std::atomic<TUserContext*> gUserMainCtx{nullptr};
 
-std::string FormatNow(const char* fmt) {
-  std::time_t t = std::time(nullptr);
-  std::tm tmv{};
-  localtime_r(&t, &tmv);
-  char buf[32];
-  std::strftime(buf, sizeof buf, fmt, &tmv);
-  return buf;
-}
 }  // namespace
 
 std::string TUserContext::E_UserCode() const { return std::to_string(E_ID()); }
@@ -44,5 +37,5 @@ std::string NewRecordID() {
   return std::string(buf, 32);
 }
 
-std::string NowDateTimeText() { return FormatNow("%Y-%m-%d %H:%M:%S"); }
-std::string TodayText() { return FormatNow("%Y-%m-%d"); }
+std::string NowDateTimeText() { return FormatDateTime("yyyy-mm-dd hh:nn:ss", Now()); }
+std::string TodayText() { return FormatDateTime("yyyy-mm-dd", Now()); }

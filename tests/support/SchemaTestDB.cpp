@@ -1,10 +1,6 @@
 #include "support/SchemaTestDB.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <stdexcept>
 
 #include "core/uDBKey.h"
@@ -12,10 +8,7 @@
 #include "core/uSQLiteDB.h"
 
 TSchemaTestDB::TSchemaTestDB(const std::string& schemaSql) {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "hs_schema_XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-  dir_ = tmpl;
-  path_ = dir_ + "/test.db";
+  path_ = dir_.File("test.db");
   if (sqlite3_open(path_.c_str(), &raw_) != SQLITE_OK) throw std::runtime_error("cannot open " + path_);
   Exec(std::string("PRAGMA key = '") + cDBKey + "';");  // the program's connection opens it with its key
   Exec(schemaSql);
@@ -30,8 +23,6 @@ TSchemaTestDB::~TSchemaTestDB() {
   TSqlMerge::ClearColumnCache();
   conn_.reset();
   sqlite3_close(raw_);
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
 }
 
 std::string TSchemaTestDB::PrepareAll(const std::string& sql) {

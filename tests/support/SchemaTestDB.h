@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/uSuperObject.h"
+#include "support/TestDB.h"
 
 struct sqlite3;
-class TSQLiteDB;
 
 class TSchemaTestDB {
 public:
@@ -29,7 +29,8 @@ public:
   const std::string& Path() const { return path_; }
 
 private:
-  std::string dir_, path_;
+  TTempDir dir_;
+  std::string path_;
   sqlite3* raw_ = nullptr;
   std::unique_ptr<TSQLiteDB> conn_;
   TSQLiteDB* previous_ = nullptr;

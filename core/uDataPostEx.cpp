@@ -1,0 +1,194 @@
+#include "uDataPostEx.h"
+
+#include <stdexcept>
+
+#include "uEncrypt.h"
+#include "uMTimerTask.h"
+#include "uTimeCheckNet.h"
+
+TDataPostEx DataPostEx;
+
+namespace {
+
+std::mutex gIdentityLock;
+std::function<std::string()> gIdentity;
+
+std::string Envelope(int state, const std::string& mess, ISuperObject val) {
+  ISuperObject env = ISuperObject::Object();
+  env.SetI("state", state);
+  env.SetS("mess", mess);
+  env.SetO("val", val ? val : ISuperObject::Null());
+  return env.AsJSon();
+}
+
+ISuperObject Refusal(const std::string& mess) {
+  ISuperObject r = ISuperObject::Object();
+  r.SetB("Result", false);
+  r.SetS("ResultMess", mess);
+  return r;
+}
+
+std::string RefusalEnvelope(const std::string& mess) { return Envelope(1, "", Refusal(mess)); }
+
+// The value of an envelope: "val" as it is, a text "val" read as an object's
+// members; nil when there is none.
+ISuperObject EnvelopeValue(const ISuperObject& env) {
+  ISuperObject val = env.O("val");
+  if (!val || val.DataType() == stNull) return nullptr;
+  if (val.DataType() != stString) return val;
+  std::string text = val.AsString();
+  size_t first = text.find_first_not_of(" \t\r\n");
+  ISuperObject parsed =
+      ISuperObject::Parse(first != std::string::npos && text[first] == '{' ? text : "{" + text + "}");
+  return parsed.IsObject() ? parsed : nullptr;
+}
+
+}  // namespace
+
+void SetPostIdentityHook(std::function<std::string()> hook) {
+  std::lock_guard<std::mutex> g(gIdentityLock);
+  gIdentity = std::move(hook);
+}
+
+ISuperObject GetPostJson(const std::string& path, const std::string& fun, ISuperObject data) {
+  std::function<std::string()> identity;
+  {
+    std::lock_guard<std::mutex> g(gIdentityLock);
+    identity = gIdentity;
+  }
+  ISuperObject request = ISuperObject::Object();
+  request.SetS("Key", identity ? identity() : std::string());
+  request.SetS("Path", path);
+  request.SetS("Fun", fun);
+  request.SetO("Data", data ? data : ISuperObject::Object());
+  return request;
+}
+
+std::vector<std::string> JsonToPostList(const ISuperObject& request) {
+  std::vector<std::string> fields;
+  for (const auto& [name, value] : request.Members()) {
+    std::string packed = name == "Data" ? ZipBase64(value.AsJSon()) : ZipBase64(EncryptStr(value.AsString()));
+    fields.push_back(name + "=" + packed);
+  }
+  return fields;
+}
+
+std::string DecodeRtnData(std::string_view body, bool* pUnpacked) {
+  std::optional<std::string> text = UnZipBase64(body);
+  if (pUnpacked) *pUnpacked = text.has_value();
+  return text ? std::move(*text) : RefusalEnvelope(cMsgBadAnswer);
+}
+
+bool ParseRtnData(const std::string& text, ISuperObject& value) {
+  ISuperObject env = ISuperObject::Parse(text);
+  if (!env.IsObject()) return false;
+  value = EnvelopeValue(env);
+  return env.I("state") > 0;
+}
+
+TDataPostEx::TDataPostEx() = default;
+TDataPostEx::~TDataPostEx() = default;
+
+void TDataPostEx::SetServerMessHook(std::function<void(const ISuperObject&)> hook) {
+  std::lock_guard<std::mutex> g(FHookLock);
+  FServerMess = std::move(hook);
+}
+
+void TDataPostEx::SetImmedSyncHook(std::function<void()> hook) {
+  std::lock_guard<std::mutex> g(FHookLock);
+  FImmedSync = std::move(hook);
+}
+
+void TDataPostEx::SetLocalRunner(TLocalRunner runner) {
+  std::lock_guard<std::mutex> g(FHookLock);
+  FLocalRunner = std::move(runner);
+}
+
+ISuperObject TDataPostEx::Exe(const std::string& zClassName, const std::string& zFunName, ISuperObject zData,
+                              bool IsToServer, bool isShowMess) {
+  (void)isShowMess;
+  if (IsToServer && !PingHost(ServerHost(), 500, false)) return Refusal(cMsgNoCloud);
+  ISuperObject request = GetPostJson(zClassName, zFunName, zData ? zData : ISuperObject::Object());
+  std::string text = RunRequest(request, IsToServer);
+  ISuperObject result;
+  int64_t state = 1;  // stays 1 when the text is not an envelope
+  std::string mess;
+  if (!ReadAnswer(text, result, false, &state, &mess) && state <= 0) {
+    // The route raised: its message reaches the caller as a refusal.
+    if (mess.empty() && result.IsObject()) mess = result.S("ResultMess");
+    result = Refusal(mess);
+  }
+  return result;
+}
+
+ISuperObject TDataPostEx::Save(const std::string& zClassName, const std::string& zFunName, ISuperObject zData) {
+  ISuperObject result = Exe(zClassName, zFunName, zData, false, true);
+  if (result) {
+    std::function<void()> sync;
+    {
+      std::lock_guard<std::mutex> g(FHookLock);
+      sync = FImmedSync;
+    }
+    if (sync) RunInMainThread(sync, false);
+  }
+  return result;
+}
+
+std::string TDataPostEx::RunRequest(ISuperObject request, bool IsToServer) {
+  try {
+    ISuperObject serverValue = ISuperObject::Object();
+    if (IsToServer) {
+      serverValue = PostToServer(request);
+      if (serverValue.IsObject() && serverValue.B("ResultNotUpdate")) return Envelope(1, "", serverValue);
+    }
+    request.SetO("ServerData", serverValue);
+    std::string answer;
+    RunLocal(request.AsJSon(), answer);
+    return answer;
+  } catch (const std::exception& e) {
+    return RefusalEnvelope(e.what());
+  } catch (...) {
+    return RefusalEnvelope(cMsgConnFail);
+  }
+}
+
+ISuperObject TDataPostEx::PostToServer(const ISuperObject& request) {
+  TPostResult posted = FServerDB.JsonPostEx(request);
+  // An answer that cannot be unpacked is no answer: the local route must not run.
+  if (!posted.Unpacked) throw std::runtime_error(cMsgBadAnswer);
+  ISuperObject value;
+  if (!ReadAnswer(posted.Text, value, true)) throw std::runtime_error(cMsgServerErr);
+  return value;
+}
+
+bool TDataPostEx::ReadAnswer(const std::string& text, ISuperObject& value, bool raise, int64_t* state,
+                             std::string* mess) {
+  ISuperObject env = ISuperObject::Parse(text);
+  if (!env.IsObject()) {
+    if (raise) throw std::runtime_error(cMsgConnFail);
+    return false;
+  }
+  if (state) *state = env.I("state");
+  if (mess) *mess = env.S("mess");
+  value = EnvelopeValue(env);
+  if (!value) return false;
+  if (env.Has("ToLocal")) {
+    std::function<void(const ISuperObject&)> hook;
+    {
+      std::lock_guard<std::mutex> g(FHookLock);
+      hook = FServerMess;
+    }
+    if (hook) hook(env.O("ToLocal"));
+  }
+  return env.I("state") > 0;
+}
+
+void TDataPostEx::RunLocal(const std::string& request, std::string& answer) {
+  TLocalRunner runner;
+  {
+    std::lock_guard<std::mutex> g(FHookLock);
+    runner = FLocalRunner;
+  }
+  if (!runner) throw std::runtime_error("本地数据服务未就绪！");
+  runner(request, answer);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The network check: whether the server host answers, how fast, and the
+// record of the result in the logon context (which tells the main window).
+//
+// The host is tested with ICMP echo where this machine allows it; where it
+// does not (or the echo gets no reply) a TCP connect to the server's port
+// stands in, and an answered connect (accepted or refused) counts as a reply.
+
+#include <functional>
+#include <string>
+
+// What a test records in the logon context.
+struct TNetState {
+  bool CurrentNet = false;       // the last test reached the host
+  double CurrentNetSpeed = 0;    // rating of up to 100
+  std::string CurrentNetMess;    // the quality words
+};
+
+// The logon context's side: store records a result (and tells the main
+// window); isIntranetClient answers whether this client is an intranet site.
+// Without a store hook there is no logon context and nothing is recorded.
+void SetNetReportHooks(std::function<void(const TNetState&)> store, std::function<bool()> isIntranetClient);
+
+// The quality words of a measured time in milliseconds (-2 intranet site,
+// -1 no answer).
+std::string NetQualityMess(double ms);
+// The rating of a measured time: 0 for a negative time, else
+// (1 - max(ms - 50, 0) / 300) * 100.
+double NetRating(double ms);
+
+// Records a test result in the logon context.
+void ReportNet(bool reached, double ms);
+
+// Tests whether host ("name" or "name:port"; the port defaults to the
+// server's) answers within timeoutMs, up to three tries; reports the result
+// with the time 0 unless skipReport. An unresolvable host gives false and
+// reports nothing.
+bool PingHost(const std::string& host, int timeoutMs, bool skipReport);
+
+// Times PingHost of the server host (5000 ms, not reported), records the
+// result with the measured time and answers it.
+bool CheckNet(double& ms);
+
+// A network check on a thread of its own, run once.
+class TTimeCheckNet {
+ public:
+  static void Execute();
+  // Checks started and not yet finished.
+  static int RunningCount();
+};
+// Starts one TTimeCheckNet.
+void StartCheckNet();

@@ -1,0 +1,121 @@
+#include "core/uMTimerTask.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "support/MainThreadLoop.h"
+
+namespace {
+
+class MTimerTaskTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureCoreApp(); }
+  static bool Pump(const std::atomic<bool>& done) {
+    return PumpEventsUntil([&] { return done.load(); });
+  }
+  const std::thread::id FMain = std::this_thread::get_id();
+};
+
+}  // namespace
+
+TEST_F(MTimerTaskTest, WorkOnATaskThreadThenCompletionOnTheMainThread) {
+  std::atomic<bool> done{false};
+  std::thread::id workId, endId;
+  std::string seen;
+  ExeTask(
+      nullptr,
+      [&](ISuperObject& items) {
+        endId = std::this_thread::get_id();
+        seen = items.AsJSon();
+        done = true;
+      },
+      [&](ISuperObject& items) {
+        workId = std::this_thread::get_id();
+        EXPECT_EQ(items.AsJSon(), "{}");  // nil items arrive as an empty object
+        items.SetI("Rows", 3);
+      });
+  ASSERT_TRUE(Pump(done));
+  EXPECT_NE(workId, FMain);
+  EXPECT_EQ(endId, FMain);
+  EXPECT_EQ(seen, "{\"Rows\":3}");
+}
+
+TEST_F(MTimerTaskTest, CompletionRunsAfterTheWorkRaisedOrReplacedItsData) {
+  struct Case {
+    const char* what;
+    TTaskNotifyVar work;
+    const char* want;
+  } cases[] = {
+      {"work raised after a change",
+       [](ISuperObject& items) {
+         items.SetB("Half", true);
+         throw std::runtime_error("数据库忙");
+       },
+       "{\"In\":1,\"Half\":true}"},
+      {"work raised something that is no exception class", [](ISuperObject&) { throw 42; }, "{\"In\":1}"},
+      {"work replaced the data", [](ISuperObject& items) { items = ISuperObject::Parse("{\"New\":2}"); },
+       "{\"New\":2}"},
+      {"no work", nullptr, "{\"In\":1}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::atomic<bool> done{false};
+    std::thread::id endId;
+    std::string seen;
+    ExeTask(
+        ISuperObject::Parse("{\"In\":1}"),
+        [&](ISuperObject& items) {
+          endId = std::this_thread::get_id();
+          seen = items.AsJSon();
+          done = true;
+        },
+        c.work);
+    ASSERT_TRUE(Pump(done));
+    EXPECT_EQ(endId, FMain);
+    EXPECT_EQ(seen, c.want);
+  }
+}
+
+TEST_F(MTimerTaskTest, TheTaskThreadWaitsForTheCompletionAndThenFreesItself) {
+  std::atomic<bool> workDone{false}, endDone{false};
+  std::weak_ptr<TMTimerTask> task = ExeTask(
+      nullptr, [&](ISuperObject&) { endDone = true; }, [&](ISuperObject&) { workDone = true; });
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!workDone.load() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // the completion has not run: the main thread has not handled events yet
+  EXPECT_FALSE(endDone.load());
+  EXPECT_EQ(TMTimerTask::RunningCount(), 1);
+  ASSERT_TRUE(Pump(endDone));
+  deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while ((TMTimerTask::RunningCount() != 0 || !task.expired()) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(TMTimerTask::RunningCount(), 0);
+  EXPECT_TRUE(task.expired());
+}
+
+TEST_F(MTimerTaskTest, SeveralTasksRunAtOnce) {
+  // each work waits for all others to have started: only possible in parallel
+  constexpr int kTasks = 4;
+  std::atomic<int> started{0}, ended{0};
+  std::atomic<bool> allDone{false};
+  for (int i = 0; i < kTasks; ++i)
+    ExeTask(
+        nullptr,
+        [&](ISuperObject& items) {
+          if (items.B("Met") && ++ended == kTasks) allDone = true;
+        },
+        [&](ISuperObject& items) {
+          ++started;
+          auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+          while (started.load() < kTasks && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          items.SetB("Met", started.load() == kTasks);
+        });
+  ASSERT_TRUE(Pump(allDone));
+}

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "uEncrypt.h"
+#include "uSQLMerge.h"
 #include "uMTimerTask.h"
 #include "uTimeCheckNet.h"
 
@@ -13,22 +14,12 @@ namespace {
 std::mutex gIdentityLock;
 std::function<std::string()> gIdentity;
 
-std::string Envelope(int state, const std::string& mess, ISuperObject val) {
-  ISuperObject env = ISuperObject::Object();
-  env.SetI("state", state);
-  env.SetS("mess", mess);
-  env.SetO("val", val ? val : ISuperObject::Null());
-  return env.AsJSon();
-}
-
 ISuperObject Refusal(const std::string& mess) {
   ISuperObject r = ISuperObject::Object();
   r.SetB("Result", false);
   r.SetS("ResultMess", mess);
   return r;
 }
-
-std::string RefusalEnvelope(const std::string& mess) { return Envelope(1, "", Refusal(mess)); }
 
 // The value of an envelope: "val" as it is, a text "val" read as an object's
 // members; nil when there is none.
@@ -76,7 +67,7 @@ std::vector<std::string> JsonToPostList(const ISuperObject& request) {
 std::string DecodeRtnData(std::string_view body, bool* pUnpacked) {
   std::optional<std::string> text = UnZipBase64(body);
   if (pUnpacked) *pUnpacked = text.has_value();
-  return text ? std::move(*text) : RefusalEnvelope(cMsgBadAnswer);
+  return text ? std::move(*text) : TSqlMerge::RtnDataErr(cMsgBadAnswer);
 }
 
 bool ParseRtnData(const std::string& text, ISuperObject& value) {
@@ -139,16 +130,16 @@ std::string TDataPostEx::RunRequest(ISuperObject request, bool IsToServer) {
     ISuperObject serverValue = ISuperObject::Object();
     if (IsToServer) {
       serverValue = PostToServer(request);
-      if (serverValue.IsObject() && serverValue.B("ResultNotUpdate")) return Envelope(1, "", serverValue);
+      if (serverValue.IsObject() && serverValue.B("ResultNotUpdate")) return TSqlMerge::RtnData(1, "", serverValue);
     }
     request.SetO("ServerData", serverValue);
     std::string answer;
     RunLocal(request.AsJSon(), answer);
     return answer;
   } catch (const std::exception& e) {
-    return RefusalEnvelope(e.what());
+    return TSqlMerge::RtnDataErr(e.what());
   } catch (...) {
-    return RefusalEnvelope(cMsgConnFail);
+    return TSqlMerge::RtnDataErr(cMsgConnFail);
   }
 }
 

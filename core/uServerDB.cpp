@@ -10,21 +10,16 @@
 #include <mutex>
 
 #include "uDataPostEx.h"
+#include "uSQLiteDB.h"
 
 namespace {
 
 std::mutex gHostLock;
 std::string gHostOverride;
 
-std::string ProgramIniFile() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ((ec ? std::filesystem::path(".") : exe.parent_path()) / "lm.ini").string();
-}
-
 std::string ConfiguredHost() {
   if (const char* env = std::getenv("HS_SERVER"); env && *env) return env;
-  std::string ini = ProgramIniFile();
+  std::string ini = TSQLiteDB::ProgramFolder() + "lm.ini";
   if (std::filesystem::exists(ini)) {
     QSettings s(QString::fromStdString(ini), QSettings::IniFormat);
     std::string v = s.value("Server/Host").toString().trimmed().toStdString();

@@ -19,6 +19,8 @@ struct TNetState {
 // The logon context's side: store records a result (and tells the main
 // window); isIntranetClient answers whether this client is an intranet site.
 // Without a store hook there is no logon context and nothing is recorded.
+// Both are called on the thread that ran the test (often a task thread); the
+// store hook hands the news to the main window itself.
 void SetNetReportHooks(std::function<void(const TNetState&)> store, std::function<bool()> isIntranetClient);
 
 // The quality words of a measured time in milliseconds (-2 intranet site,

@@ -72,7 +72,7 @@ std::string FormBody(const ISuperObject& request) {
 }
 
 // One transfer with a client of its own.
-TPostResult PostOnce(const std::string& url, const std::string& body) {
+TPostResult PostOnce(const std::string& url, const std::string& body, long connectTimeoutMs) {
   TPostResult r;
   r.Attempts = 1;
   CurlInitOnce();
@@ -96,8 +96,8 @@ TPostResult PostOnce(const std::string& url, const std::string& body) {
   curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(h, CURLOPT_USERAGENT, agent.c_str());
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, TServerDB::cConnectTimeoutMs);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, TServerDB::cConnectTimeoutMs + TServerDB::cResponseTimeoutMs);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, connectTimeoutMs + TServerDB::cResponseTimeoutMs);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &answer);
@@ -185,16 +185,16 @@ std::string TransportErrorText(std::string_view message) {
 
 std::string TServerDB::JsonPost(const ISuperObject& pJsonData) { return JsonPostEx(pJsonData).Text; }
 
-TPostResult TServerDB::JsonPostEx(const ISuperObject& pJsonData) {
+TPostResult TServerDB::JsonPostEx(const ISuperObject& pJsonData, int maxAttempts, long connectTimeoutMs) {
   TPostResult r;
   if (!pJsonData) return r;
   const std::string url = ServerUrl();
   const std::string body = FormBody(pJsonData);
   int attempts = 0;
   do {
-    r = PostOnce(url, body);
+    r = PostOnce(url, body, connectTimeoutMs);
     ++attempts;
-  } while (r.Text.starts_with("E:") && attempts < cMaxAttempts);
+  } while (r.Text.starts_with("E:") && attempts < maxAttempts);
   r.Attempts = attempts;
   return r;
 }

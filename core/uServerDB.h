@@ -50,6 +50,8 @@ class TServerDB {
   // transport error text beginning with "E:" after three failed transfers.
   // A null reference gives "".
   std::string JsonPost(const ISuperObject& pJsonData);
-  // The same, telling also whether the answer body could be unpacked.
-  TPostResult JsonPostEx(const ISuperObject& pJsonData);
+  // The same, telling also whether the answer body could be unpacked; the
+  // synchroniser posts once with a longer connection time-out.
+  TPostResult JsonPostEx(const ISuperObject& pJsonData, int maxAttempts = cMaxAttempts,
+                         long connectTimeoutMs = cConnectTimeoutMs);
 };

@@ -17,14 +17,20 @@ namespace {
 std::mutex gHostLock;
 std::string gHostOverride;
 
+// "Host" of section "Server" in lm.ini, read once.
+const std::string& IniHost() {
+  static const std::string host = [] {
+    std::string ini = TSQLiteDB::ProgramFolder() + "lm.ini";
+    if (!std::filesystem::exists(ini)) return std::string();
+    QSettings s(QString::fromStdString(ini), QSettings::IniFormat);
+    return s.value("Server/Host").toString().trimmed().toStdString();
+  }();
+  return host;
+}
+
 std::string ConfiguredHost() {
   if (const char* env = std::getenv("HS_SERVER"); env && *env) return env;
-  std::string ini = TSQLiteDB::ProgramFolder() + "lm.ini";
-  if (std::filesystem::exists(ini)) {
-    QSettings s(QString::fromStdString(ini), QSettings::IniFormat);
-    std::string v = s.value("Server/Host").toString().trimmed().toStdString();
-    if (!v.empty()) return v;
-  }
+  if (!IniHost().empty()) return IniHost();
   return "127.0.0.1";
 }
 

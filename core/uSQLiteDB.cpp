@@ -324,7 +324,9 @@ std::string TSQLiteDB::ScopeWhere(bool IsUserCode) const {
 ISuperObject TSQLiteDB::GetRow(const std::string& pTabelName, const std::string& pWhere, const std::string& pFldList,
                                const std::string& pGroupOrOrder, bool IsUserCode) {
   std::string sql = TSqlMerge::Select(pTabelName, pFldList, "", true) + ScopeWhere(IsUserCode);
-  if (!Blank(pWhere)) sql += " AND " + pWhere;
+  // The condition in parentheses, so that an "OR" in it cannot reach past the
+  // company scope.
+  if (!Blank(pWhere)) sql += " AND (" + pWhere + ")";
   if (!Blank(pGroupOrOrder)) sql += pGroupOrOrder;
   sql += " LIMIT 1 ";
   return GetRow(sql);
@@ -355,7 +357,7 @@ ISuperObject TSQLiteDB::GetRows(TDcItem DcItem, const std::string& pWhere, const
 }
 
 namespace {
-std::string FirstMember(const ISuperObject& row) { return row && row.Count() > 0 ? row.ValueAt(0).AsString() : ""; }
+std::string FirstMember(const ISuperObject& row) { return row && row.Count() > 0 ? TJons::S(row.ValueAt(0)) : ""; }
 
 // The member an expression "x AS Name" is read by: the part after " AS "
 // (any case), or the expression itself.
@@ -380,29 +382,29 @@ std::string TSQLiteDB::GetValue(const std::string& pSql) { return FirstMember(Ge
 
 std::string TSQLiteDB::GetValueS(const std::string& pSql, const std::string& pFldName) {
   ISuperObject row = GetRow(pSql);
-  return row ? row.S(pFldName) : "";
+  return row ? TJons::S(row, pFldName) : "";
 }
 
 int64_t TSQLiteDB::GetValueI(const std::string& pSql, const std::string& pFldName) {
   ISuperObject row = GetRow(pSql);
-  return row ? row.I(pFldName) : -1;
+  return row ? TJons::IV(row, pFldName) : -1;
 }
 
 int64_t TSQLiteDB::GetValueI(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList,
                              const std::string& pGroupOrOrder) {
   ISuperObject row = GetRow(DcItem, pWhere, pFldList, pGroupOrOrder, true);
-  return row ? row.I(ReadNameOf(pFldList)) : -1;
+  return row ? TJons::IV(row, ReadNameOf(pFldList)) : -1;
 }
 
 double TSQLiteDB::GetValueD(const std::string& pSql, const std::string& pFldName) {
   ISuperObject row = GetRow(pSql);
-  return row ? row.D(Trim(pFldName)) : 0.0;
+  return row ? TJons::DV(row, Trim(pFldName)) : 0.0;
 }
 
 double TSQLiteDB::GetValueD(TDcItem DcItem, const std::string& pWhere, const std::string& pFldName,
                             const std::string& pReadName) {
   ISuperObject row = GetRow(DcItem, pWhere, pFldName, "", true);
-  return row ? row.D(Trim(pReadName.empty() ? pFldName : pReadName)) : 0.0;
+  return row ? TJons::DV(row, Trim(pReadName.empty() ? pFldName : pReadName)) : 0.0;
 }
 
 // ---- writes -----------------------------------------------------------------

@@ -219,6 +219,8 @@ TEST_F(RowsTest, TableReadsKeepToTheCompanyWhenAsked) {
   // The company of the logon is 1001.
   EXPECT_EQ(db->GetValue("t_kinds", "", "k_Int"), "7");
   EXPECT_EQ(db->GetRow("t_kinds", "k_Int IS NULL", "k_Text"), ISuperObject());
+  // an OR in the condition stays inside the scope
+  EXPECT_EQ(db->GetRow("t_kinds", "k_Int = 7 OR k_Int IS NULL", "COUNT(*) AS n").I("n"), 1);
   ISuperObject other = db->GetRow("t_kinds", "k_Int IS NULL", "k_Text", "", false);
   ASSERT_TRUE(other);
   EXPECT_EQ(db->GetRows("t_kinds", "", "k_Int", " ORDER BY UserCode ").Length(), 2u);
@@ -395,7 +397,7 @@ TEST(Crash, KilledSaveIsAllOrNothing) {
   db->ExecSql("CREATE TABLE t_crash (v INTEGER PRIMARY KEY, pad TEXT)");
   std::string file = db.FileName();
   db->CloseDB();
-  for (int delayMs : {0, 5, 20, 60}) {
+  for (int delayMs : {0, 5, 20, 40, 60}) {
     SCOPED_TRACE(delayMs);
     int pipefd[2];
     ASSERT_EQ(pipe(pipefd), 0);

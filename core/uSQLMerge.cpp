@@ -645,6 +645,64 @@ std::string LiteralFor(const std::string& table, const TColDef& col, const ISupe
   }
   return QuoteText(text);
 }
+
+// The pieces of the statements of one row, each value literal made once:
+// the column and value lists of an INSERT, the assignments of an UPDATE and
+// the primary-key condition.
+struct TRowSql {
+  std::string Names, Values, Sets, KeyCond;
+  size_t KeysGiven = 0;
+  bool EmptyKey = false;
+};
+
+TRowSql RowSql(const std::string& table, const TTableCols& cols, const ISuperObject& row) {
+  TRowSql r;
+  for (const auto& [name, value] : row.Members()) {
+    const TColDef* d = cols.Find(name);
+    if (!d) continue;  // members that are not columns are left out
+    const std::string lit = LiteralFor(table, *d, value);
+    if (!r.Names.empty()) {
+      r.Names += ',';
+      r.Values += ',';
+      r.Sets += ',';
+    }
+    r.Names += name;
+    r.Values += lit;
+    r.Sets += name + " = " + lit;
+    if (d->Pk > 0) {
+      if (!r.KeyCond.empty()) r.KeyCond += " AND ";
+      r.KeyCond += name + " = " + lit;
+      ++r.KeysGiven;
+      if (ValueText(value).empty()) r.EmptyKey = true;
+    }
+  }
+  return r;
+}
+
+// Rows of the stock detail table may carry an empty key value.
+void CheckEmptyKey(const std::string& table, const TRowSql& r) {
+  if (r.EmptyKey && table != "i_inve") throw std::runtime_error("查询参数501");
+}
+
+// The key condition of a row that is about to be updated must name every key
+// column of the table, or the UPDATE could reach other rows or all of them.
+const std::string& CheckedKey(const std::string& table, const TTableCols& cols, const TRowSql& r) {
+  CheckEmptyKey(table, r);
+  if (cols.PkCount == 0 || r.KeysGiven < cols.PkCount || IsBlank(r.KeyCond))
+    throw std::runtime_error("数据缺少主键，不能确定要更新的行（表 " + table + "），已拒绝更新整张表");
+  return r.KeyCond;
+}
+
+std::string InsertText(const std::string& table, const TRowSql& r) {
+  return table + "(" + r.Names + ") VALUES (" + r.Values + ");";
+}
+
+std::string UpdateText(const std::string& table, const TRowSql& r, const std::string& where) {
+  // An UPDATE without a condition would rewrite every row of the table.
+  if (IsBlank(where))
+    throw std::runtime_error("数据缺少主键，不能确定要更新的行（表 " + table + "），已拒绝更新整张表");
+  return "UPDATE " + table + "  SET " + r.Sets + " WHERE " + where + ";";
+}
 }  // namespace
 
 std::string TSqlMerge::InsertValues(const std::string& pTabelName, ISuperObject pRow, bool IsFixCol) {
@@ -653,39 +711,16 @@ std::string TSqlMerge::InsertValues(const std::string& pTabelName, ISuperObject 
     return std::string();
   }
   if (IsFixCol) MergeInto(pRow, FxdCol_9(true));
-  TColsPtr cols = ColsOf(pTabelName);
-  std::string names, values;
-  for (const auto& [name, value] : pRow.Members()) {
-    const TColDef* d = cols->Find(name);
-    if (!d) continue;
-    if (!names.empty()) {
-      names += ",";
-      values += ",";
-    }
-    names += name;
-    values += LiteralFor(pTabelName, *d, value);
-  }
-  if (names.empty()) return std::string();
-  return pTabelName + "(" + names + ") VALUES (" + values + ");";
+  const TRowSql r = RowSql(pTabelName, *ColsOf(pTabelName), pRow);
+  return r.Names.empty() ? std::string() : InsertText(pTabelName, r);
 }
 
 std::string TSqlMerge::UpdateRowSql(const std::string& pTabelName, const std::string& pWhere, ISuperObject pRow,
                                     bool IsFixCol) {
   if (!pRow || !pRow.IsObject()) return std::string();
   if (IsFixCol) MergeInto(pRow, FxdCol_9(false));
-  TColsPtr cols = ColsOf(pTabelName);
-  std::string sets;
-  for (const auto& [name, value] : pRow.Members()) {
-    const TColDef* d = cols->Find(name);
-    if (!d) continue;
-    if (!sets.empty()) sets += ",";
-    sets += name + " = " + LiteralFor(pTabelName, *d, value);
-  }
-  if (sets.empty()) return std::string();
-  // An UPDATE without a condition would rewrite every row of the table.
-  if (IsBlank(pWhere))
-    throw std::runtime_error("数据缺少主键，不能确定要更新的行（表 " + pTabelName + "），已拒绝更新整张表");
-  return "UPDATE " + pTabelName + "  SET " + sets + " WHERE " + pWhere + ";";
+  const TRowSql r = RowSql(pTabelName, *ColsOf(pTabelName), pRow);
+  return r.Sets.empty() ? std::string() : UpdateText(pTabelName, r, pWhere);
 }
 
 std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, ISuperObject pData) {
@@ -693,47 +728,31 @@ std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, ISuperObject pD
     LogEmptyRow(pTabelName);
     return std::string();
   }
-  TColsPtr cols = ColsOf(pTabelName);
-  std::string cond;
-  bool emptyKey = false;
-  for (const auto& [name, value] : pData.Members()) {
-    const TColDef* d = cols->Find(name);
-    if (!d || d->Pk <= 0) continue;
-    if (!cond.empty()) cond += " AND ";
-    cond += name + " = " + LiteralFor(pTabelName, *d, value);
-    if (ValueText(value).empty()) emptyKey = true;
-  }
-  if (emptyKey && pTabelName != "i_inve") throw std::runtime_error("查询参数501");
-  return cond;
+  const TRowSql r = RowSql(pTabelName, *ColsOf(pTabelName), pData);
+  CheckEmptyKey(pTabelName, r);
+  return r.KeyCond;
 }
 
-// The key condition of a row that is about to be updated: every key column
-// of the table must be given, or the UPDATE could reach other rows.
 std::string TSqlMerge::KeyCondition(const std::string& pTabelName, ISuperObject pRow) {
-  std::string cond = GetPkWhere(pTabelName, pRow);
-  if (!pRow || !pRow.IsObject()) return cond;
   TColsPtr cols = ColsOf(pTabelName);
-  size_t given = 0;
-  for (const auto& member : pRow.Members()) {
-    const TColDef* d = cols->Find(member.first);
-    if (d && d->Pk > 0) ++given;
-  }
-  if (cols->PkCount == 0 || given < cols->PkCount)
-    throw std::runtime_error("数据缺少主键，不能确定要更新的行（表 " + pTabelName + "），已拒绝更新整张表");
-  return cond;
+  return CheckedKey(pTabelName, *cols, RowSql(pTabelName, *cols, pRow));
 }
 
 std::string TSqlMerge::UpsertRows(const std::string& pTabelName, ISuperObject Data, bool IsFixCol) {
+  TColsPtr cols = ColsOf(pTabelName);
+  // One set of fixed-column values for the whole call: the new-row values
+  // include those of a changed row.
+  const ISuperObject fixed = IsFixCol ? FxdCol_9(true) : ISuperObject();
   auto one = [&](ISuperObject row) -> std::string {
     if (!row || !row.IsObject()) {
       LogEmptyRow(pTabelName);
       return std::string();
     }
-    if (IsFixCol) MergeInto(row, FxdCol_9(true));
-    const std::string values = InsertValues(pTabelName, row, false);
-    if (values.empty()) return std::string();  // no member is a column: nothing to write
-    const std::string key = KeyCondition(pTabelName, row);
-    return "INSERT OR IGNORE INTO " + values + UpdateRowSql(pTabelName, key, row, IsFixCol);
+    if (IsFixCol) MergeInto(row, fixed);
+    const TRowSql r = RowSql(pTabelName, *cols, row);
+    if (r.Names.empty()) return std::string();  // no member is a column: nothing to write
+    const std::string& key = CheckedKey(pTabelName, *cols, r);
+    return "INSERT OR IGNORE INTO " + InsertText(pTabelName, r) + UpdateText(pTabelName, r, key);
   };
   if (Data && Data.IsArray()) {
     std::string sql;

@@ -394,8 +394,14 @@ TEST(SqlMergeEnvelope, RtnDataAndRtnDataErr) {
   EXPECT_EQ(ok.I("state"), 1);
   EXPECT_EQ(ok.O("val").A("Rows").Length(), 2u);
 
+  std::vector<std::string> tips;
+  TJons::SetTipHook([&](const std::string& t) { tips.push_back(t); });
   for (const std::string msg : {"", "余额不足\"'\n"}) {
     ISuperObject err = ISuperObject::Parse(TSqlMerge::RtnDataErr(msg));
+    // screens test the route result: not valid, and a tip only for a message
+    tips.clear();
+    EXPECT_FALSE(TJons::IsValid(err.O("val")));
+    EXPECT_EQ(tips, msg.empty() ? std::vector<std::string>{} : std::vector<std::string>{msg});
     ASSERT_TRUE(err);
     EXPECT_EQ(err.I("state"), 1);
     EXPECT_EQ(err.S("mess"), "");
@@ -404,6 +410,7 @@ TEST(SqlMergeEnvelope, RtnDataAndRtnDataErr) {
     EXPECT_FALSE(err.O("val").B("Result"));
     EXPECT_EQ(err.O("val").S("ResultMess"), msg);
   }
+  TJons::SetTipHook(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "core/uRouteRegistry.h"
+
+#include "core/uBaseDB.h"
+
+ERouteClassNotFound::ERouteClassNotFound(const std::string& className)
+    : std::runtime_error("未找到类" + className) {}
+
+namespace {
+
+// Class and operation names are matched without regard to (ASCII) case.
+std::string Key(std::string_view name) {
+  std::string k(name);
+  for (char& c : k)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return k;
+}
+
+}  // namespace
+
+TRouteRegistry& TRouteRegistry::Get() {
+  static TRouteRegistry reg;
+  return reg;
+}
+
+void TRouteRegistry::AddClass(std::string name, std::string parent, TRouteFactory factory) {
+  std::unique_lock lock(FLock);
+  TEntry& e = FClasses[Key(name)];
+  e.Name = std::move(name);
+  e.Parent = Key(parent);
+  e.Factory = std::move(factory);
+}
+
+void TRouteRegistry::AddOp(std::string_view className, std::string opName, TRouteOp op) {
+  std::unique_lock lock(FLock);
+  auto it = FClasses.find(Key(className));
+  if (it == FClasses.end()) throw ERouteClassNotFound(std::string(className));
+  it->second.Ops[Key(opName)] = std::move(op);
+}
+
+void TRouteRegistry::RemoveClass(std::string_view name) {
+  std::unique_lock lock(FLock);
+  FClasses.erase(Key(name));
+}
+
+bool TRouteRegistry::HasClass(std::string_view name) const {
+  std::shared_lock lock(FLock);
+  return FClasses.count(Key(name)) > 0;
+}
+
+std::unique_ptr<TBaseDB> TRouteRegistry::Create(std::string_view name) const {
+  TRouteFactory factory;
+  std::string className;
+  {
+    std::shared_lock lock(FLock);
+    auto it = FClasses.find(Key(name));
+    if (it != FClasses.end()) {
+      factory = it->second.Factory;
+      className = it->second.Name;
+    }
+  }
+  if (!factory) throw ERouteClassNotFound(std::string(name));
+  std::unique_ptr<TBaseDB> obj = factory();
+  obj->FClassName = className;
+  return obj;
+}
+
+TRouteOp TRouteRegistry::FindOp(std::string_view className, std::string_view opName) const {
+  std::shared_lock lock(FLock);
+  std::string cls = Key(className), op = Key(opName);
+  // walk up the registered parents; the hop limit guards against a cycle
+  for (int hops = 0; hops < 64 && !cls.empty(); ++hops) {
+    auto it = FClasses.find(cls);
+    if (it == FClasses.end()) break;
+    auto f = it->second.Ops.find(op);
+    if (f != it->second.Ops.end()) return f->second;
+    cls = it->second.Parent;
+  }
+  return {};
+}
+
+#define HS_HELPER_MAKER(Type, Name, Field)                  \
+  void TRouteRegistry::Set##Name##Maker(THelperMaker<Type> m) { \
+    std::unique_lock lock(FLock);                            \
+    Field = std::move(m);                                    \
+  }                                                          \
+  THelperMaker<Type> TRouteRegistry::Name##Maker() const {  \
+    std::shared_lock lock(FLock);                            \
+    return Field;                                            \
+  }
+
+HS_HELPER_MAKER(TSaveDB_Sr, SaveDBSr, FSaveDBSr)
+HS_HELPER_MAKER(TReadDB_Sr, ReadDBSr, FReadDBSr)
+HS_HELPER_MAKER(TReadDB_Fn, ReadDBFn, FReadDBFn)
+HS_HELPER_MAKER(TSaveDBFn, SaveDBFn, FSaveDBFn)
+HS_HELPER_MAKER(TPayDBCust, SaveDBFc, FSaveDBFc)
+HS_HELPER_MAKER(TUserLogDB, Log, FLog)
+
+#undef HS_HELPER_MAKER
+
+void RegisterCoreRoutes() {
+  // core/ holds only the bases so far; its route classes register here.
+}
+
+void InitRegistry() {
+  static std::once_flag once;
+  std::call_once(once, [] { RegisterCoreRoutes(); });
+}

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string_view>
@@ -78,14 +79,21 @@ ISuperObject ValueOf(sqlite3_stmt* st, int col, TColKind kind) {
   }
 }
 
-// The member name of a result column: "a.cn_Name" becomes "cn_Name", or
-// "acn_Name" when the row already has a member "cn_Name".
-std::string MemberName(const std::string& col, const ISuperObject& row) {
-  size_t dot = col.find('.');
-  if (dot == std::string::npos) return col;
-  std::string after = col.substr(dot + 1);
-  if (row.Has(after)) return col.substr(0, dot) + after;
-  return after;
+// The member names of the result columns, in order: "a.cn_Name" becomes
+// "cn_Name", or "acn_Name" when an earlier column already took "cn_Name".
+std::vector<std::string> MemberNames(sqlite3_stmt* st) {
+  std::vector<std::string> names;
+  for (int c = 0; c < sqlite3_column_count(st); ++c) {
+    std::string col = sqlite3_column_name(st, c);
+    size_t dot = col.find('.');
+    if (dot != std::string::npos) {
+      std::string after = col.substr(dot + 1);
+      bool taken = std::find(names.begin(), names.end(), after) != names.end();
+      col = taken ? col.substr(0, dot) + after : after;
+    }
+    names.push_back(std::move(col));
+  }
+  return names;
 }
 
 bool Blank(const std::string& s) { return Trim(s).empty(); }
@@ -281,8 +289,7 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
       sqlite3_bind_text(st, static_cast<int>(i + 1), pBinds[i].data(), static_cast<int>(pBinds[i].size()),
                         SQLITE_TRANSIENT);
     int cols = sqlite3_column_count(st);
-    std::vector<std::string> names(static_cast<size_t>(cols));
-    for (int c = 0; c < cols; ++c) names[static_cast<size_t>(c)] = sqlite3_column_name(st, c);
+    const std::vector<std::string> names = MemberNames(st);
     std::vector<TColKind> kinds;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -290,7 +297,7 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
         for (int c = 0; c < cols; ++c) kinds.push_back(KindOf(st, c));
       ISuperObject row = ISuperObject::Object();
       for (int c = 0; c < cols; ++c)
-        row.SetO(MemberName(names[static_cast<size_t>(c)], row), ValueOf(st, c, kinds[static_cast<size_t>(c)]));
+        row.SetO(names[static_cast<size_t>(c)], ValueOf(st, c, kinds[static_cast<size_t>(c)]));
       rows.Add(row);
     }
     sqlite3_finalize(st);

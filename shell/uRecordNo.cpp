@@ -1,7 +1,5 @@
 #include "uRecordNo.h"
 
-#include <stdexcept>
-
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
@@ -12,7 +10,6 @@ TRecNo* RecCatalog = nullptr;
 namespace {
 
 ISuperObject ReadRows(TDcItem item, const std::string& where, const std::string& order) {
-  if (!SQLiteDB) throw std::runtime_error("数据库未连接，无法读取单据类型！");
   return SQLiteDB->GetRows(item, where, "*", TSqlMerge::Order(order, true));
 }
 
@@ -57,11 +54,6 @@ void TRecNo::ReadDB() {
 ISuperObject TRecNo::RecNo() {
   CheckDB();
   return qRecordno;
-}
-
-ISuperObject TRecNo::RecGNo() {
-  CheckDB();
-  return qRecordnG;
 }
 
 ISuperObject TRecNo::MenuList() {
@@ -170,7 +162,6 @@ int64_t TRecNo::GetRGImgIdx(int64_t id) {
 }
 
 int64_t TRecNo::GetRecToRecG(int64_t pReID) {
-  CheckDB();
   for (const ISuperObject& row : TJons::Arr(qRecordnG))
     if (TFun::StrIsList(pReID, TJons::S(row, "reg_ReList"))) return TJons::IV(row, "reg_ID");
   return 0;

@@ -31,7 +31,7 @@ public:
   void ReadDB();
 
   ISuperObject RecNo();
-  ISuperObject RecGNo();
+  ISuperObject RecGNo() const { return qRecordnG; }
   ISuperObject MenuList();
   ISuperObject ToolBtn();
   ISuperObject MenuBtn();
@@ -63,8 +63,7 @@ public:
   // Caption and image of a record group (1000 and up) or record type.
   std::string GetRGCaption(int64_t id);
   int64_t GetRGImgIdx(int64_t id);
-  // The first record group whose reg_ReList holds the record type (whole
-  // elements of the comma list); 0 when none.
+  // The first record group whose reg_ReList holds the record type; 0 when none.
   int64_t GetRecToRecG(int64_t pReID);
 
   // Subjects of a record type: sc_Type 2 and sc_Coe equal to the type's re_Coe.

@@ -1,7 +1,6 @@
 #include "uUserLogDB.h"
 
 #include "core/uInitDataRow.h"
-#include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 
@@ -52,5 +51,3 @@ void TUserLogDB::AddLog(const std::string& zSourceID, TInvState zInvState, ISupe
 void TUserLogDB::AddLog(const std::string& zSourceID, uint16_t zEditCode, ISuperObject zData) {
   AddLog(zSourceID, EditCodeName(zEditCode), zData);
 }
-
-void RegisterUserLogDB() { RouteRegistry().SetLogMaker(&MakeHelper<TUserLogDB>); }

@@ -23,7 +23,3 @@ public:
   // "删除", "恢复", "作废", "关闭", "草稿"; "" for istHang and unknown states.
   static std::string StateName(TInvState zInvState);
 };
-
-// Makes TUserLogDB the log writer that routes create on first use
-// (TBaseDBRoute::GetLog); part of the shell's registration at start-up.
-void RegisterUserLogDB();

@@ -131,12 +131,3 @@ TEST_F(CatalogTest, CodesAndNewRowsTakeThePrefixAndFamilyFromTheCatalogue) {
   EXPECT_EQ(TJons::S(sr, "sr_CustNM"), "散客");  // a sale takes the default customer
   UserMain = before;
 }
-
-TEST(Catalog, WithoutADatabaseTheFirstQuestionRaises) {
-  TSQLiteDB* previous = SQLiteDB;
-  SQLiteDB = nullptr;
-  TRecNo cat;
-  EXPECT_THROW(cat.GetRecRow(101), std::runtime_error);
-  EXPECT_TRUE(cat.qRecordno.IsNil());
-  SQLiteDB = previous;
-}

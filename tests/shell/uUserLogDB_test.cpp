@@ -2,9 +2,6 @@
 
 #include <set>
 
-#include "core/uBaseDBRoute.h"
-#include "core/uLocalDB.h"
-#include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
 #include "shell/uUserLogDB.h"
@@ -81,52 +78,4 @@ TEST(UserLogDB, IsRolledBackWithTheCallersTransaction) {
   log.AddLog(cDoc, static_cast<uint16_t>(4), NewJson());
   db->Commit();
   EXPECT_EQ(db->ExecQry("SELECT COUNT(*) AS n FROM s_userlog").At(0).I("n"), 1);
-}
-
-namespace {
-
-// A document route that logs its save; "Fail" makes it raise after the log
-// row was written.
-class TTstLogDBSave : public TBaseDBRoute {
-public:
-  ISuperObject ExSave(const ISuperObject& pData, const ISuperObject&) {
-    SQLiteDB->Start();
-    GetLog()->AddLog(cDoc, static_cast<uint16_t>(4), pData);
-    if (pData.B("Fail")) throw std::runtime_error("保存失败");
-    SQLiteDB->Commit();
-    return ResultTrue("");
-  }
-};
-
-ISuperObject RunSave(bool fail) {
-  ISuperObject data = NewJson();
-  data.SetB("Fail", fail);
-  ISuperObject req = NewJson();
-  req.SetS("Key", "");
-  req.SetS("Path", "TstLogDBSave");
-  req.SetS("Fun", "ExSave");
-  req.SetO("Data", data);
-  req.SetO("ServerData", NewJson());
-  TLocalDB router;
-  std::string answer;
-  router.LocalData(req.AsJSon(), answer);
-  return ParseJson(answer);
-}
-
-}  // namespace
-
-TEST(UserLogDB, ARouteLogsThroughItsOwnWriterAndLosesTheRowWhenItFails) {
-  TTestDB db;
-  TTestLogon logon;
-  RegisterUserLogDB();
-  RouteRegistry().Class<TTstLogDBSave>("TTstLogDBSave").Op("ExSave", &TTstLogDBSave::ExSave);
-
-  ISuperObject failed = RunSave(true);
-  EXPECT_FALSE(failed.O("val").B("Result")) << failed.AsJSon();
-  EXPECT_EQ(db->ExecQry("SELECT COUNT(*) AS n FROM s_userlog").At(0).I("n"), 0);
-
-  ISuperObject saved = RunSave(false);
-  EXPECT_TRUE(saved.O("val").B("Result")) << saved.AsJSon();
-  EXPECT_EQ(db->ExecQry("SELECT COUNT(*) AS n FROM s_userlog WHERE ul_EditType = '保存'").At(0).I("n"), 1);
-  RouteRegistry().RemoveClass("TTstLogDBSave");
 }

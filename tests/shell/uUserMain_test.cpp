@@ -5,7 +5,6 @@
 #include <set>
 #include <sstream>
 
-#include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "shell/uUserMain.h"
@@ -359,9 +358,7 @@ TEST(UserMain, OnlyTheGlobalContextFeedsTheDataLayer) {
   EXPECT_EQ(UserMainCtx(), um);
   EXPECT_EQ(UserMainCtx()->E_ID(), 1001);
   EXPECT_EQ(UserMainCtx()->B_PerNow(), 202402);
-  EXPECT_EQ(GetPostJson("LogonDBSave", "Logon", nullptr).S("Key"), um->GetUserData());  // identity of requests
   UserMain = before;
   delete um;
   EXPECT_EQ(UserMainCtx(), nullptr);
-  if (!UserMain) EXPECT_EQ(GetPostJson("LogonDBSave", "Logon", nullptr).S("Key"), "");
 }

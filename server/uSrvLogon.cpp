@@ -1,0 +1,424 @@
+#include "uSrvLogon.h"
+
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "core/uEncrypt.h"
+#include "core/uFunction.h"
+#include "core/uPhoneNumber.h"
+#include "core/uSQLMerge.h"
+#include "core/uStrFun.h"
+#include "core/uUserContext.h"
+#include "uSrvRoutes.h"
+#include "uSrvStore.h"
+
+namespace {
+
+constexpr const char* cBookName = "默认账套";
+constexpr const char* cAffName = "总部";
+constexpr const char* cAdminRole = "系统管理员";
+constexpr const char* cMainUserName = "管理员";
+constexpr const char* cDefCust = "零售客户";
+constexpr const char* cDefSupp = "默认供应商";
+constexpr const char* cDefDept = "综合部";
+constexpr int64_t cDeptType = 11;  // ct_Type of departments
+
+[[noreturn]] void Refuse(const std::string& mess) { throw std::runtime_error(mess); }
+
+std::string Id(const std::string& s) { return TSqlMerge::X(s); }
+
+// The fixed columns of a company row made by the server.
+ISuperObject CompanyRow(const TSrvCompany& c, int64_t period) {
+  ISuperObject r = ISuperObject::Object();
+  r.SetI("AccPer", period);
+  r.SetI("AffltID", c.AffID);
+  r.SetI("AccBookID", c.BookID);
+  r.SetS("UserID", c.UserID);
+  r.SetI("State", 1);
+  return r;
+}
+
+bool InList(const std::string& list, int64_t id) {
+  const std::string want = std::to_string(id);
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t comma = list.find(',', start);
+    if (StrTrim(std::string_view(list).substr(start, comma == std::string::npos ? std::string::npos : comma - start)) ==
+        want)
+      return true;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return false;
+}
+
+// The stored password a typed one must equal: the logon password once set,
+// else the initial one.
+void CheckPassword(const ISuperObject& user, const std::string& typed) {
+  const std::string loginPass = user.S("au_LoginPass");
+  if (loginPass.empty()) {
+    if (typed != user.S("au_InitPass")) Refuse("初始密码不正确！");
+  } else if (typed != loginPass) {
+    Refuse("密码不正确！");
+  }
+}
+
+// State and rights of a user who is not the company's main user.
+void CheckUserRights(const ISuperObject& user, int64_t bookID, int64_t affID) {
+  if (user.I("us_IsMain") == 1) return;
+  if (user.I("us_State") != 1) Refuse("该用户被停用！");
+  if (!InList(user.S("au_Afflts"), affID)) Refuse("该用户没有登录当前分店权限！");
+  if (!InList(user.S("au_Books"), bookID)) Refuse("该用户没有登录当前账套权限！");
+}
+
+ISuperObject FindUser(TSrvStore& store, int64_t accID, const std::string& loginName) {
+  ISuperObject user =
+      store.Row("v_usera", "au_LoginName = " + SrvText(loginName) + " AND UserCode = " + std::to_string(accID));
+  if (!user) Refuse("用户账号不存在！");
+  return user;
+}
+
+void SetPart(const ISuperObject& reply, const char* name, const ISuperObject& part) {
+  reply.SetO(name, part ? part : ISuperObject::Null());
+}
+
+// The logon reply of a user of a company, book and branch.
+ISuperObject BuildReply(TSrvStore& store, int64_t accID, int64_t bookID, int64_t affID, const std::string& userID,
+                        const std::string& roleID) {
+  const std::string uc = std::to_string(accID);
+  ISuperObject acc = store.Row("a_ccunt", "acc_ID = " + uc);
+  ISuperObject reply = SrvOk();
+  SetPart(reply, "NeInfo", store.Row("a_neinfo", "UserCode = " + uc));
+  SetPart(reply, "AccUnt", acc);
+  SetPart(reply, "Vers", store.Row("a_version", "av_ID = " + std::to_string(acc ? acc.I("acc_Type") : 0)));
+  SetPart(reply, "AccBook", store.Row("b_accbook", "ab_ID = " + std::to_string(bookID)));
+  SetPart(reply, "Afflt", store.Row("b_afflt", "af_ID = " + std::to_string(affID)));
+  SetPart(reply, "User", store.Row("b_user", "us_CNID = " + Id(userID)));
+  SetPart(reply, "UserBook", store.Row("b_userbook", "au_CNID = " + Id(userID)));
+  SetPart(reply, "UserInfo", store.Row("c_customer", "cn_ID = " + Id(userID)));
+  SetPart(reply, "RoleG", roleID.empty() ? ISuperObject() : store.Row("b_prvlg", "prv_ID = " + Id(roleID)));
+  ISuperObject cust = store.Rows("c_customer", "UserCode = " + uc + " AND cn_System = 1", " ORDER BY cn_Code");
+  SetPart(reply, "Cust", cust ? cust : ISuperObject::Array());
+  ISuperObject dept = store.Rows("v_dept", "UserCode = " + uc + " AND State = 1", " ORDER BY ct_Idx");
+  SetPart(reply, "Dept", dept ? dept : ISuperObject::Array());
+  SetPart(reply, "Score", store.Row("a_score", "UserCode = " + uc));
+  return reply;
+}
+
+// Stamps the user's logon date (a company row: it takes the counter).
+void TouchLogin(TSrvStore& store, int64_t accID, const std::string& userID) {
+  const std::string now = NowDateTimeText();
+  const int64_t ct = store.NextCounter(accID, now);
+  store.DB().ExecSql("UPDATE b_userbook SET au_LoginDate = " + SrvText(TodayText()) +
+                     ", UpdateCt = " + std::to_string(ct) + ", UpdateDate = " + SrvText(now) +
+                     " WHERE au_CNID = " + Id(userID));
+}
+
+ISuperObject Logon(TSrvStore& store, const TSrvRequest& req) {
+  const ISuperObject& d = req.Data;
+  ISuperObject acc = store.Row("a_ccunt", "acc_Lname = " + SrvText(StrTrim(d.S("acc_Lname"))));
+  if (!acc) Refuse("企业账户不存在！");
+  const int64_t accID = acc.I("acc_ID");
+  if (acc.Has("acc_State") && acc.I("acc_State") != 1) Refuse("企业账户已被停用！");
+  const std::string uc = std::to_string(accID);
+  ISuperObject book = store.Row("b_accbook", "ab_Name = " + SrvText(d.S("ab_Name")) + " AND UserCode = " + uc);
+  if (!book || book.I("State") != 1) Refuse("账套不存在或被禁用！");
+  ISuperObject aff = store.Row("b_afflt", "af_Name = " + SrvText(d.S("af_Name")) + " AND UserCode = " + uc);
+  if (!aff || aff.I("State") != 1) Refuse("机构不存在或被禁用！");
+  ISuperObject user = FindUser(store, accID, d.S("UserName"));
+  CheckPassword(user, d.S("UserPass"));
+  CheckUserRights(user, book.I("ab_ID"), aff.I("af_ID"));
+
+  const std::string userID = user.S("us_CNID");
+  store.DB().Start();
+  store.DB().ExecSql("UPDATE a_ccunt SET acc_Lastdate = " + SrvText(TodayText()) +
+                     ", acc_Lcount = acc_Lcount + 1 WHERE acc_ID = " + uc);
+  TouchLogin(store, accID, userID);
+  store.DB().Commit();
+  return BuildReply(store, accID, book.I("ab_ID"), aff.I("af_ID"), userID, user.S("au_RoleID"));
+}
+
+ISuperObject SwitchUser(TSrvStore& store, const TSrvRequest& req) {
+  const int64_t accID = SrvCheckIdentity(store, req);
+  const int64_t bookID = req.Identity.I("B"), affID = req.Identity.I("A");
+  ISuperObject user = FindUser(store, accID, req.Data.S("N"));
+  CheckPassword(user, req.Data.S("P"));
+  CheckUserRights(user, bookID, affID);
+  store.DB().Start();
+  TouchLogin(store, accID, user.S("us_CNID"));
+  store.DB().Commit();
+  ISuperObject reply = BuildReply(store, accID, bookID, affID, user.S("us_CNID"), user.S("au_RoleID"));
+  reply.SetB("ResultNotUpdate", true);
+  return reply;
+}
+
+ISuperObject AccountByPhone(TSrvStore& store, const std::string& phone) {
+  return store.Row("a_ccunt", "acc_PhNum = " + SrvText(phone) + " OR acc_Lname = " + SrvText(phone));
+}
+
+std::string CheckedPhone(const ISuperObject& data) {
+  std::string phone = StrTrim(data.S("T"));
+  if (phone.empty() || !IsPhone(phone)) Refuse("请输入有效的手机号码！");
+  return phone;
+}
+
+ISuperObject CodeAnswer() {
+  static std::mt19937 rng{std::random_device{}()};
+  ISuperObject v = SrvOk();
+  v.SetS("VC", std::to_string(100000 + rng() % 900000));
+  return v;
+}
+
+ISuperObject VerCodeReg(TSrvStore& store, const TSrvRequest& req) {
+  const std::string phone = CheckedPhone(req.Data);
+  if (StrTrim(req.Data.S("C")).empty()) Refuse("请输入公司名称！");
+  if (AccountByPhone(store, phone)) Refuse("该手机号码已注册，请直接登录或找回密码！");
+  return CodeAnswer();
+}
+
+ISuperObject VerCodePass(TSrvStore& store, const TSrvRequest& req) {
+  if (!AccountByPhone(store, CheckedPhone(req.Data))) Refuse("该手机号码未注册！");
+  return CodeAnswer();
+}
+
+ISuperObject ResetPass(TSrvStore& store, const TSrvRequest& req) {
+  ISuperObject acc = AccountByPhone(store, CheckedPhone(req.Data));
+  if (!acc) Refuse("该手机号码未注册！");
+  const std::string pass = StrTrim(req.Data.S("P"));
+  if (pass.empty()) Refuse("请输入新登录密码！");
+  const int64_t accID = acc.I("acc_ID");
+  ISuperObject main = store.Row("v_usera", "us_IsMain = 1 AND UserCode = " + std::to_string(accID));
+  if (!main) Refuse("找不到该企业账户的主账号！");
+  const std::string now = NowDateTimeText();
+  store.DB().Start();
+  const int64_t ct = store.NextCounter(accID, now);
+  store.DB().ExecSql("UPDATE b_userbook SET au_LoginPass = " + SrvText(pass) + ", UpdateCt = " + std::to_string(ct) +
+                     ", UpdateDate = " + SrvText(now) + " WHERE au_CNID = " + Id(main.S("us_CNID")));
+  store.DB().Commit();
+  ISuperObject v = SrvOk();
+  v.SetB("ResultNotUpdate", true);
+  return v;
+}
+
+ISuperObject RegUser(TSrvStore& store, const TSrvRequest& req) {
+  const std::string coName = StrTrim(req.Data.S("C"));
+  if (coName.empty()) Refuse("请输入公司名称！");
+  const std::string phone = CheckedPhone(req.Data);
+  const std::string pass = StrTrim(req.Data.S("P"));
+  if (pass.empty()) Refuse("请输入登录密码！");
+  if (AccountByPhone(store, phone)) Refuse("该手机号码已注册，请直接登录或找回密码！");
+  TSrvCompany c;
+  c.AccID = store.NextID("a_ccunt", "acc_ID");
+  c.BookID = store.NextID("b_accbook", "ab_ID");
+  c.AffID = store.NextID("b_afflt", "af_ID");
+  c.CoName = coName;
+  c.Phone = phone;
+  c.LName = phone;
+  c.UserName = cMainUserName;
+  c.Pass = pass;
+  c.UserID = NewRecordID();
+  c.RoleID = NewRecordID();
+  c.CustID = NewRecordID();
+  c.SuppID = NewRecordID();
+  c.DeptID = NewRecordID();
+  store.DB().Start();
+  SrvCreateCompany(store, c);
+  store.DB().Commit();
+  ISuperObject v = SrvOk();
+  v.SetI("U", c.AccID);
+  v.SetS("P", c.Phone);
+  v.SetS("N", c.LName);
+  v.SetI("B", c.BookID);
+  v.SetS("BN", cBookName);
+  v.SetI("A", c.AffID);
+  v.SetS("AN", cAffName);
+  v.SetS("UN", c.UserName);
+  v.SetS("PS", c.Pass);
+  return v;
+}
+
+}  // namespace
+
+int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& req) {
+  constexpr const char* cMsg = "身份校验失败，请重新登录！";
+  if (!req.Identity) Refuse(cMsg);
+  const int64_t accID = req.Identity.I("E");
+  const std::string userID = req.Identity.S("U");
+  if (accID <= 0 || userID.size() != 32 || userID.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
+    Refuse(cMsg);
+  ISuperObject user = store.Row("v_usera", "us_CNID = " + Id(userID) + " AND UserCode = " + std::to_string(accID));
+  if (!user) Refuse(cMsg);
+  const std::string loginPass = user.S("au_LoginPass");
+  const bool ok = loginPass.empty() ? req.Identity.S("I") == user.S("au_InitPass") : req.Identity.S("P") == loginPass;
+  if (!ok) Refuse(cMsg);
+  return accID;
+}
+
+void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
+  const std::string today = TodayText();
+  const std::string now = NowDateTimeText();
+  const int64_t period = SrvPeriodOf(today);
+  const int64_t ct = store.NextCounter(c.AccID, now);
+  auto write = [&](const char* table, const ISuperObject& row) { store.WriteRows(table, row, c.AccID, ct, now); };
+
+  if (!store.Row("a_version", "av_ID = 1")) {
+    ISuperObject v = ISuperObject::Object();
+    v.SetI("av_ID", 1);
+    v.SetS("av_Name", "标准版");
+    v.SetI("State", 1);
+    store.DB().IgnoreSync("a_version", v);
+  }
+  ISuperObject acc = ISuperObject::Object();
+  acc.SetI("acc_ID", c.AccID);
+  acc.SetI("acc_Type", 1);
+  acc.SetS("acc_Lname", c.LName);
+  acc.SetS("acc_PhNum", c.Phone);
+  acc.SetS("acc_Lastdate", "");
+  acc.SetI("acc_Lcount", 0);
+  acc.SetS("acc_Regdate", today);
+  acc.SetI("acc_State", 1);
+  acc.SetI("acc_ClearNum", 3);
+  acc.SetI("State", 1);
+  store.DB().IgnoreSync("a_ccunt", acc);
+
+  ISuperObject info = CompanyRow(c, period);
+  info.SetS("cef_Name", c.CoName);
+  info.SetS("cef_CoName", c.CoName);
+  info.SetS("cef_Tel", c.Phone);
+  info.SetI("cef_CoNameEditNum", 3);
+  write("a_neinfo", info);
+
+  ISuperObject score = CompanyRow(c, period);
+  score.SetI("ar_Gold", 0);
+  write("a_score", score);
+
+  ISuperObject book = CompanyRow(c, period);
+  book.SetI("ab_ID", c.BookID);
+  book.SetI("ab_IsMain", 1);
+  book.SetS("ab_Name", cBookName);
+  book.SetS("ab_Date", today);
+  book.SetI("ab_PerBegin", period);
+  book.SetI("ab_PerNow", period);
+  book.SetI("ab_PerBeginDay", 1);
+  book.SetI("ab_IsWizard", c.ShowWizard ? 1 : 0);
+  book.SetI("ab_FPlace", 2);
+  book.SetI("ab_PPlace", 2);
+  book.SetI("ab_Cost", 1);
+  book.SetD("ab_Tax", 0);
+  book.SetS("ab_CmPrice", "");
+  write("b_accbook", book);
+
+  ISuperObject aff = CompanyRow(c, period);
+  aff.SetI("af_ID", c.AffID);
+  aff.SetI("af_IsMain", 1);
+  aff.SetS("af_Name", cAffName);
+  aff.SetS("af_Tel", c.Phone);
+  aff.SetS("af_Date", today);
+  aff.SetI("af_PerBegin", period);
+  aff.SetI("af_IsBegin", 0);
+  write("b_afflt", aff);
+
+  ISuperObject role = CompanyRow(c, period);
+  role.SetS("prv_ID", c.RoleID);
+  role.SetI("prv_IsMain", 1);
+  role.SetS("prv_Name", cAdminRole);
+  role.SetI("prv_Price", 255);
+  role.SetI("prv_Me", 3);
+  role.SetS("prv_Re", "{}");
+  write("b_prvlg", role);
+
+  ISuperObject dept = CompanyRow(c, period);
+  dept.SetS("ct_ID", c.DeptID);
+  dept.SetI("ct_Type", cDeptType);
+  dept.SetS("ct_Code", "01");
+  dept.SetS("ct_Name", cDefDept);
+  dept.SetI("ct_Idx", 1);
+  write("b_type", dept);
+
+  ISuperObject person = CompanyRow(c, period);
+  person.SetS("cn_ID", c.UserID);
+  person.SetS("cn_Code", "U0001");
+  person.SetS("cn_Name", c.UserName);
+  person.SetI("cn_IsUser", 1);
+  write("c_customer", person);
+
+  ISuperObject user = CompanyRow(c, period);
+  user.SetS("us_CNID", c.UserID);
+  user.SetI("us_State", 1);
+  user.SetI("us_IsMain", 1);
+  user.SetI("us_AffltID", c.AffID);
+  user.SetS("us_AffltNM", cAffName);
+  user.SetS("us_DeptID", c.DeptID);
+  user.SetS("us_DeptNM", cDefDept);
+  user.SetI("us_Idx", 1);
+  write("b_user", user);
+
+  ISuperObject ub = CompanyRow(c, period);
+  ub.SetS("au_CNID", c.UserID);
+  ub.SetS("au_LoginName", c.UserName);
+  ub.SetS("au_LoginDate", today);
+  ub.SetS("au_LoginPass", c.PassIsInit ? "" : c.Pass);
+  ub.SetS("au_InitPass", c.Pass);
+  ub.SetS("au_RoleID", c.RoleID);
+  ub.SetS("au_Afflts", std::to_string(c.AffID));
+  ub.SetS("au_Books", std::to_string(c.BookID));
+  ub.SetI("au_State", 1);
+  ub.SetS("au_FirstDate", today);
+  write("b_userbook", ub);
+
+  ISuperObject partners = ISuperObject::Array();
+  ISuperObject cust = CompanyRow(c, period);
+  cust.SetS("cn_ID", c.CustID);
+  cust.SetS("cn_Code", "C0001");
+  cust.SetS("cn_Name", cDefCust);
+  cust.SetI("cn_IsCust", 1);
+  cust.SetI("cn_System", 1);
+  partners.Add(cust);
+  ISuperObject supp = CompanyRow(c, period);
+  supp.SetS("cn_ID", c.SuppID);
+  supp.SetS("cn_Code", "S0001");
+  supp.SetS("cn_Name", cDefSupp);
+  supp.SetI("cn_IsSupp", 1);
+  supp.SetI("cn_System", 1);
+  partners.Add(supp);
+  write("c_customer", partners);
+}
+
+void SrvSeedDemo(TSrvStore& store) {
+  if (store.Row("a_ccunt", "acc_ID = 1")) return;
+  TSrvCompany c;
+  c.AccID = 1;
+  c.BookID = 1;
+  c.AffID = 1;
+  c.CoName = "演示公司";
+  c.Phone = "";
+  c.LName = cDemoAccount;
+  c.UserName = cDemoUser;
+  c.Pass = EncryptStr(cDemoPass);
+  c.PassIsInit = true;
+  c.ShowWizard = false;
+  // Fixed identifiers: every server seeds the same demo company.
+  c.UserID = "D0000000000000000000000000000001";
+  c.RoleID = "D0000000000000000000000000000002";
+  c.CustID = "D0000000000000000000000000000003";
+  c.SuppID = "D0000000000000000000000000000004";
+  c.DeptID = "D0000000000000000000000000000005";
+  store.DB().Start();
+  try {
+    SrvCreateCompany(store, c);
+    store.DB().Commit();
+  } catch (...) {
+    store.DB().Rollback();
+    throw;
+  }
+}
+
+void RegisterSrvLogonRoutes(TSrvRoutes& routes) {
+  routes.Add("LogonDBSave", "Logon", Logon);
+  routes.Add("LogonDBSave", "VerCodeReg", VerCodeReg);
+  routes.Add("LogonDBSave", "VerCodePass", VerCodePass);
+  routes.Add("LogonDBSave", "ResetPass", ResetPass);
+  routes.Add("LogonDBSave", "SwitchUser", SwitchUser);
+  routes.Add("RegDBSave", "RegUser", RegUser);
+}

@@ -1,0 +1,66 @@
+#include "uSrvSync.h"
+
+#include <stdexcept>
+
+#include "core/uUserContext.h"
+#include "uSrvLogon.h"
+#include "uSrvRoutes.h"
+#include "uSrvStore.h"
+
+namespace {
+
+// Tables sent back besides the uploaded ones: the reward points.
+constexpr const char* cScoreTable = "a_score";
+
+ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
+  const int64_t accID = SrvCheckIdentity(store, req);
+  const std::string uc = std::to_string(accID);
+  ISuperObject upload = req.Data.O("Data");
+  if (upload && upload.DataType() != stNull && !upload.IsObject()) throw std::runtime_error("同步数据格式有误！");
+  int64_t lastCt = req.Data.Has("LT") ? req.Data.I("LT") : -1;
+
+  std::string date = NowDateTimeText();
+  bool hasRows = false;
+  if (upload.IsObject()) {
+    for (const auto& [table, rows] : upload.Members()) {
+      if (!store.SyncTables().count(table)) throw std::runtime_error("该数据表不能同步：" + table);
+      if (!rows.IsArray()) throw std::runtime_error("同步数据格式有误：" + table);
+      if (rows.Length()) hasRows = true;
+    }
+  }
+  if (hasRows) {
+    store.DB().Start();
+    const int64_t ct = store.NextCounter(accID, date);
+    for (const auto& [table, rows] : upload.Members()) store.WriteRows(table, rows, accID, ct, date);
+    store.DB().Commit();
+  }
+
+  const int64_t counter = store.Counter(accID);
+  // A client ahead of this server (a server started afresh) gets everything.
+  if (lastCt > counter) lastCt = 0;
+  ISuperObject data = ISuperObject::Object();
+  if (counter > lastCt) {
+    const std::string cond = "UserCode = " + uc + " AND UpdateCt > " + std::to_string(lastCt < 0 ? 0 : lastCt) +
+                             " AND UpdateCt <= " + std::to_string(counter);
+    auto add = [&](const std::string& table) {
+      ISuperObject rows = store.Rows(table, cond);
+      if (rows && rows.Length()) data.SetO(table, rows);
+    };
+    for (const std::string& table : store.SyncTables()) add(table);
+    add(cScoreTable);
+  }
+  ISuperObject counterRow = store.DB().ExecQry("SELECT UpdateDate FROM srv_counter WHERE UserCode = " + uc);
+  if (counterRow.Length() && !counterRow.At(0).S("UpdateDate").empty()) date = counterRow.At(0).S("UpdateDate");
+
+  ISuperObject v = ISuperObject::Object();
+  v.SetB("Result", true);
+  v.SetS("ResultMess", "");
+  v.SetO("Data", data);
+  v.SetI("LT", counter);
+  v.SetS("LD", date);
+  return v;
+}
+
+}  // namespace
+
+void RegisterSrvSyncRoutes(TSrvRoutes& routes) { routes.Add("DataServerSync", "DataSync", DataSync); }

@@ -180,6 +180,8 @@ void TDataPostEx::RunLocal(const std::string& request, std::string& answer) {
     std::lock_guard<std::mutex> g(FHookLock);
     runner = FLocalRunner;
   }
-  if (!runner) throw std::runtime_error("本地数据服务未就绪！");
-  runner(request, answer);
+  if (runner)
+    runner(request, answer);
+  else
+    FLocalDB.LocalData(request, answer);
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/uLocalDB.h"
 #include "core/uServerDB.h"
 #include "core/uSuperObject.h"
 
@@ -46,7 +47,7 @@ class TDataPostEx {
   void SetServerMessHook(std::function<void(const ISuperObject&)> hook);
   // The synchroniser's ImmedSync(false, false).
   void SetImmedSyncHook(std::function<void()> hook);
-  // Replaces the local router (an empty runner restores it).
+  // Replaces the local router TLocalDB (an empty runner restores it).
   void SetLocalRunner(TLocalRunner runner);
 
  private:
@@ -56,6 +57,7 @@ class TDataPostEx {
                   std::string* mess = nullptr);
   void RunLocal(const std::string& request, std::string& answer);
 
+  TLocalDB FLocalDB;
   TServerDB FServerDB;
   std::mutex FHookLock;
   std::function<void(const ISuperObject&)> FServerMess;

@@ -15,7 +15,11 @@
 #include <thread>
 
 #include "support/MainThreadLoop.h"
+#include "support/TestDB.h"
+#include "core/uBaseDBRoute.h"
 #include "core/uMTimerTask.h"
+#include "core/uRouteRegistry.h"
+#include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
 
 namespace {
@@ -491,4 +495,98 @@ TEST(DataPostExWire, ServerHostIsAConfigurationValue) {
   unsetenv("HS_SERVER");
   SetServerHost("");
   EXPECT_EQ(ServerUrl(), "http://127.0.0.1:" + std::to_string(cDefaultServerPort) + std::string(cServerPath));
+}
+
+// ---- through the local router into a copy of the shipped database
+
+namespace {
+
+// A save route that writes the server's answer into the settings table.
+class TGwProbeDBSave : public TBaseDBRoute {
+ public:
+  ISuperObject ExWrite(const ISuperObject&, const ISuperObject& pDataS) {
+    SQLiteDB->SaveIni("GwProbe", "Server", pDataS.AsJSon(), false);
+    return ResultTrue("");
+  }
+  ISuperObject ExRaise(const ISuperObject&, const ISuperObject&) {
+    throw std::runtime_error("库存不足，不能出库！");
+  }
+};
+
+class DataPostExRouterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RouteRegistry()
+        .Class<TGwProbeDBSave>("TGwProbeDBSave")
+        .Op("ExWrite", &TGwProbeDBSave::ExWrite)
+        .Op("ExRaise", &TGwProbeDBSave::ExRaise);
+  }
+  void TearDown() override { RouteRegistry().RemoveClass("TGwProbeDBSave"); }
+  std::string Written() { return SQLiteDB->ReadIni("GwProbe", "Server", false); }
+
+  TTestDB DB;
+  TTestLogon Logon;
+  TDataPostEx Post;
+};
+
+}  // namespace
+
+TEST_F(DataPostExRouterTest, ServerFirstSaveWritesTheServersAnswerLocally) {
+  TWireServer server;
+  server.Answer = [](int, const TSeenRequest&) { return Pack(Envelope(1, "{\"Result\":true,\"No\":\"XS-1\"}")); };
+  ISuperObject r = Post.Exe("GwProbeDBSave", "ExWrite", nullptr, true);
+  ASSERT_TRUE(r.IsObject());
+  EXPECT_TRUE(r.B("Result"));
+  EXPECT_EQ(ISuperObject::Parse(Written()).S("No"), "XS-1");
+}
+
+TEST_F(DataPostExRouterTest, NothingIsWrittenLocallyWhenTheServerGivesNoUsableAnswer) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> body;  // nullopt: the connection breaks
+    bool stopped;
+    const char* mess;
+  } cases[] = {
+      {"server stopped", "", true, cMsgConnFail},
+      {"connections dropped", std::nullopt, false, cMsgConnFail},
+      {"garbage body", "<html>500</html>", false, cMsgBadAnswer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TWireServer server;
+    server.Answer = [&](int, const TSeenRequest&) { return c.body; };
+    if (c.stopped) server.Stop();
+    ISuperObject r = Post.Exe("GwProbeDBSave", "ExWrite", nullptr, true);
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_FALSE(r.B("Result"));
+    EXPECT_EQ(r.S("ResultMess"), c.mess);
+    EXPECT_EQ(Written(), "");
+  }
+}
+
+TEST_F(DataPostExRouterTest, RouteProblemsReachTheCallerAsRefusals) {
+  struct Case {
+    const char* path;
+    const char* fun;
+    bool nil;
+    const char* mess;
+  } cases[] = {
+      {"GwProbeDBSave", "ExRaise", false, "库存不足，不能出库！"},
+      {"NoSuchDBSave", "ExSave", false, nullptr},  // the class-not-found message
+      {"GwProbeDBSave", "ExNoSuchFun", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + "." + c.fun);
+    ISuperObject r = Post.Exe(c.path, c.fun, nullptr, false);
+    if (c.nil) {
+      EXPECT_TRUE(r.IsNil());
+      continue;
+    }
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_FALSE(TJons::IsValid(r));
+    if (c.mess)
+      EXPECT_EQ(r.S("ResultMess"), c.mess);
+    else
+      EXPECT_NE(r.S("ResultMess").find("TNoSuchDBSave"), std::string::npos) << r.S("ResultMess");
+  }
 }

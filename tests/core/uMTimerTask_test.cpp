@@ -81,6 +81,10 @@ TEST_F(MTimerTaskTest, CompletionRunsAfterTheWorkRaisedOrReplacedItsData) {
 }
 
 TEST_F(MTimerTaskTest, TheTaskThreadWaitsForTheCompletionAndThenFreesItself) {
+  // tasks of earlier tests may still be between their completion and their end
+  auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (TMTimerTask::RunningCount() != 0 && std::chrono::steady_clock::now() < settle)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::atomic<bool> workDone{false}, endDone{false};
   std::weak_ptr<TMTimerTask> task = ExeTask(
       nullptr, [&](ISuperObject&) { endDone = true; }, [&](ISuperObject&) { workDone = true; });

@@ -1,0 +1,70 @@
+#include "stock/uInvDBRead.h"
+
+#include <mutex>
+
+#include "stock/uReadDB_Sr.h"
+
+namespace {
+
+std::mutex gFnLock;
+TInvDBRead::TSrFnReader gFnReader;
+
+// A request member read at top level or under "Data".
+std::string Arg(const ISuperObject& pData, const char* zKey) { return TBaseDB::GetDataS(pData, zKey); }
+
+}  // namespace
+
+void TInvDBRead::SetSrFnReader(TSrFnReader fn) {
+  std::lock_guard<std::mutex> g(gFnLock);
+  gFnReader = std::move(fn);
+}
+
+ISuperObject TInvDBRead::ReadArrData(const std::string& zID, bool pIsPur) {
+  TReadDB_Sr* rd = GetReadDBSr();
+  ISuperObject ans = ISuperObject::Object();
+  ISuperObject sr = rd->ReadSR(zID);
+  // a document that does not exist answers an empty header
+  if (sr.Count() > 0) sr.SetO("InvList", rd->ReadNowInvList(TJons::IV(sr, "sr_TypeID")));
+  ans.SetO("SR", sr);
+  ans.SetO("SRE", rd->ReadSrE(zID));
+  TSrFnReader fn;
+  {
+    std::lock_guard<std::mutex> g(gFnLock);
+    fn = gFnReader;
+  }
+  ISuperObject fnPart = fn ? fn(*this, zID) : ISuperObject();
+  ISuperObject srf = fnPart.O("Fn"), srfe = fnPart.A("FnE");
+  ans.SetO("SRF", srf.IsObject() ? srf : ISuperObject::Object());
+  ans.SetO("SRFE", srfe ? srfe : ISuperObject::Array());
+  if (pIsPur) {
+    ans.SetO("PurE", rd->ReadPurAllE(zID));
+    ans.SetO("PurF", rd->ReadPurAllFn(zID));
+  }
+  return ans;
+}
+
+ISuperObject TInvDBRead::ExReadRow(const ISuperObject& pData, const ISuperObject&) {
+  return ReadArrData(Arg(pData, "ID"), false);
+}
+
+ISuperObject TInvDBRead::ExReadSwt(const ISuperObject& pData, const ISuperObject&) {
+  return ReadArrData(Arg(pData, "ID"), true);
+}
+
+ISuperObject TInvDBRead::ExNowInvList(const ISuperObject& pData, const ISuperObject&) {
+  int64_t type = 0;
+  TryStrToInt64(Arg(pData, "TypeID"), type);
+  return GetReadDBSr()->ReadNowInvList(type);
+}
+
+ISuperObject TInvDBRead::ExReadList(const ISuperObject& pData, const ISuperObject&) {
+  ISuperObject qry = pData.O("Data").IsObject() && pData.O("Data").Count() > 0 ? pData.O("Data") : pData;
+  TReadDB_Sr* rd = GetReadDBSr();
+  ISuperObject rows = rd->ReadListData(rd->GetWhere(qry));
+  rd->DataSorting(rows, TJons::IV(qry, "SbjJS"));
+  return rows;
+}
+
+ISuperObject TInvDBRead::ExPrice(const ISuperObject& pData, const ISuperObject&) {
+  return GetReadDBSr()->ReadPrice(Arg(pData, "CmID"), Arg(pData, "CustID"), TFun::StrToBool(Arg(pData, "IsCost")));
+}

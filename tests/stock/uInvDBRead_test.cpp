@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "StockFixture.h"
+#include "core/uDataPostEx.h"
+#include "core/uFunction.h"
+#include "core/uRouteRegistry.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+#include "stock/uInvDBRead.h"
+#include "stock/uInvMenuLast.h"
+#include "stock/uReadDB_Sr.h"
+#include "stock/uStockRoutes.h"
+#include "support/TestDB.h"
+
+using namespace stockfx;
+
+namespace {
+
+const std::string kSale = Id('5', 1), kTransfer = Id('5', 2), kOld = Id('5', 3), kVoid = Id('5', 4),
+                  kOther = Id('5', 5), kPurchase = Id('5', 6);
+
+class InvDBRead : public ::testing::Test {
+protected:
+  TTestDB db;
+  TTestLogon logon;
+  std::unique_ptr<TBaseDB> route;
+
+  void SetUp() override {
+    RegisterStockRoutes();
+    route = RouteRegistry().Create("TInvDBRead");
+    AddMasterRows();
+    AddTransferTypes();
+    SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diSbjcode) +
+                      " (sc_ID, sc_Name, sc_Type, sc_Group, State) VALUES"
+                      " (2101, '优惠', 2, 2, 1), (2201, '运费', 2, 0, 1), (2301, '现结', 2, 1, 1)");
+  }
+
+  static std::string Today_() { return TodayText(); }
+
+  void Header(const std::string& id, int type, const std::string& code, const std::string& date, int state = 1,
+              const std::string& cust = kCust, const std::string& extra = "") {
+    Put(diSR, R"({"sr_ID":")" + id + R"(","sr_TypeID":)" + std::to_string(type) + R"(,"sr_Code":")" + code +
+                  R"(","sr_Date":")" + date + R"(","sr_CustID":")" + cust + R"(","sr_DepotID":")" + kDepotA +
+                  R"(","sr_DepotToID":")" + kDepotB + R"(","sr_GuyID":")" + kUser + R"(","State":)" +
+                  std::to_string(state) + extra + "}");
+  }
+  void Line(const std::string& id, const std::string& sr, int type, const std::string& cm, double num,
+            double amount, int state = 1, const std::string& depot = kDepotA) {
+    Put(diSRE, R"({"sre_ID":")" + id + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" + std::to_string(type) +
+                   R"(,"sre_CmID":")" + cm + R"(","sre_DepotID":")" + depot + R"(","sre_DepotToID":")" + kDepotB +
+                   R"(","sre_Unit":"个","sre_Num":)" + std::to_string(num) + R"(,"sre_Amount":)" +
+                   std::to_string(amount) + R"(,"sre_BNum":)" + std::to_string(num) + R"(,"sre_BAmount":)" +
+                   std::to_string(amount) + R"(,"State":)" + std::to_string(state) + "}");
+  }
+  ISuperObject Ask(const char* fun, const std::string& json) {
+    return route->ExecFun(fun, ISuperObject::Parse(json), ISuperObject());
+  }
+};
+
+}  // namespace
+
+TEST_F(InvDBRead, ReadRowAnswersTheDocumentInItsDocumentedShape) {
+  Header(kSale, 202, "XS001", Today_(), 1, kCust, R"(,"sr_Node":"急")");
+  Line(Id('E', 1), kSale, 202, kCm1, 2, 30);
+  Line(Id('E', 2), kSale, 202, kCmVar, 1, 8);
+  Put(diInv, R"({"i_ID":")" + Id('9', 1) + R"(","i_CmID":")" + kCm1 + R"(","i_DepotID":")" + kDepotA +
+                 R"(","i_Num":12.5,"i_DepotPost":"A-01"})");
+
+  ISuperObject a = Ask("ExReadRow", R"({"ID":")" + kSale + R"("})");
+  ASSERT_TRUE(a.IsObject());
+  std::string keys;
+  for (const auto& [k, v] : a.Members()) keys += k + ",";
+  EXPECT_EQ(keys, "SR,SRE,SRF,SRFE,");
+
+  ISuperObject sr = a.O("SR");
+  EXPECT_EQ(sr.S("sr_ID"), kSale);
+  EXPECT_EQ(sr.S("sr_Code"), "XS001");
+  EXPECT_EQ(sr.S("sr_Node"), "急");
+  EXPECT_EQ(sr.I("UserCode"), 1001);  // fixed columns come along
+  EXPECT_EQ(sr.S("cn_Name"), "张三");
+  EXPECT_EQ(sr.S("cn_CoName"), "三友商行");
+  EXPECT_EQ(sr.S("sr_CustNM"), "张三-三友商行");
+  EXPECT_EQ(sr.S("sr_GuyNM"), "测试员");
+  EXPECT_EQ(sr.S("sr_DepotNM"), "主仓");
+  EXPECT_EQ(sr.S("sr_DepotToNM"), "分仓");
+  ASSERT_TRUE(sr.A("InvList"));
+  EXPECT_EQ(sr.A("InvList").Length(), 1u);
+  EXPECT_EQ(sr.A("InvList").At(0).S("ID"), kSale);
+
+  ISuperObject sre = a.A("SRE");
+  ASSERT_EQ(sre.Length(), 2u);
+  ISuperObject l1 = sre.At(0), l2 = sre.At(1);
+  EXPECT_EQ(l1.S("sre_ID"), Id('E', 1));
+  EXPECT_EQ(l1.S("sre_SRID"), kSale);
+  EXPECT_EQ(l1.S("sre_CmID"), kCm1);
+  EXPECT_EQ(l1.S("sre_TypeNM"), "销售出库");
+  EXPECT_EQ(l1.S("sre_CmNM"), "螺丝-M3");
+  EXPECT_EQ(l1.S("sre_Spec"), "M3");
+  EXPECT_EQ(l1.S("sre_BUnit"), "个");
+  EXPECT_EQ(l1.S("sre_Depot"), "主仓");
+  EXPECT_EQ(l1.S("sre_DepotTo"), "分仓");
+  EXPECT_EQ(l1.S("sre_InvPos"), "A-01");
+  EXPECT_EQ(l1.S("sre_Inventory"), "12.5个");
+  EXPECT_DOUBLE_EQ(l1.D("sre_Amount"), 30);
+  EXPECT_FALSE(l1.Has("c_PrValue"));
+  EXPECT_FALSE(l1.Has("c_PID"));
+  for (const char* k : {"sre_Time", "sre_IsEnd", "sre_Auditing", "sre_AudDate", "sre_SREID", "sre_PurEID", "i_Num"})
+    EXPECT_TRUE(l1.Has(k)) << k;
+  // a variant shows its property value; without a stock row the stock is 0
+  EXPECT_EQ(l2.S("sre_CmNM"), "螺丝「红色」-M4");
+  EXPECT_EQ(l2.S("sre_Inventory"), "0个");
+
+  // without a fund reader the fund part is empty
+  EXPECT_TRUE(a.O("SRF").IsObject());
+  EXPECT_EQ(a.O("SRF").Count(), 0u);
+  EXPECT_TRUE(a.O("SRFE").IsArray());
+  EXPECT_EQ(a.O("SRFE").Length(), 0u);
+
+  // with one, its two parts; ExReadSwt adds what was made from the order
+  TInvDBRead::SetSrFnReader([](TBaseDBRoute&, const std::string& id) {
+    return ISuperObject::Parse(R"({"Fn":{"fn_SRID":")" + id + R"("},"FnE":[{"fne_Money":5}]})");
+  });
+  ISuperObject b = Ask("ExReadSwt", R"({"Data":{"ID":")" + kSale + R"("}})");
+  TInvDBRead::SetSrFnReader(nullptr);
+  EXPECT_EQ(b.O("SRF").S("fn_SRID"), kSale);
+  EXPECT_EQ(b.A("SRFE").Length(), 1u);
+  EXPECT_TRUE(b.A("PurE") && b.A("PurF"));
+}
+
+TEST_F(InvDBRead, VisibleLinesLeaveOutGeneratedTransferInDeletedAndUnjoinableLines) {
+  Header(kTransfer, 298, "DB001", Today_(), 1, "");
+  Line(Id('E', 1), kTransfer, 298, kCm1, 3, 0);
+  Line(Id('E', 2), kTransfer, 198, kCm1, 3, 0, 1, kDepotB);  // the generated receiving line
+  Line(Id('E', 3), kTransfer, 298, kCm2, 1, 0, 0);            // deleted
+  Line(Id('E', 4), kTransfer, 298, Id('C', 99), 1, 0);        // commodity row missing
+  Line(Id('E', 5), kTransfer, 298, kCm2, 1, 0, 1, Id('D', 99));  // depot row missing
+  Line(Id('E', 6), kTransfer, 298, kCm2, 4, 0, 2);            // voided line
+
+  ISuperObject sre = Ask("ExReadRow", R"({"ID":")" + kTransfer + R"("})").A("SRE");
+  ASSERT_EQ(sre.Length(), 1u);
+  EXPECT_EQ(sre.At(0).S("sre_ID"), Id('E', 1));
+  EXPECT_EQ(sre.At(0).I("sre_TypeID"), 298);
+
+  // the raw reads of the posting engine still see every line
+  TReadDB_Sr raw;
+  EXPECT_EQ(raw.ReadSRE_J(kTransfer).Length(), 6u);
+  EXPECT_EQ(TJons::S(raw.ReadSreRow_J(Id('E', 2)), "sre_TypeID"), "198");
+  EXPECT_EQ(TJons::S(raw.ReadSR_J(kTransfer), "sr_Code"), "DB001");
+}
+
+TEST_F(InvDBRead, AMissingDocumentGivesEmptyPartsAndNoError) {
+  ISuperObject a = Ask("ExReadRow", R"({"ID":")" + Id('5', 99) + R"("})");
+  ASSERT_TRUE(a.IsObject());
+  EXPECT_EQ(a.O("SR").Count(), 0u);
+  EXPECT_EQ(a.A("SRE").Length(), 0u);
+  // a header whose depot row is missing is not found either
+  Put(diSR, R"({"sr_ID":")" + kOld + R"(","sr_TypeID":202,"sr_DepotID":")" + Id('D', 99) + R"("})");
+  EXPECT_EQ(Ask("ExReadRow", R"({"ID":")" + kOld + R"("})").O("SR").Count(), 0u);
+}
+
+TEST_F(InvDBRead, TodaysDocumentsFeedTheNavigationObjectNewestFirst) {
+  Header(kSale, 202, "XS001", Today_());
+  Header(kOther, 202, "XS002", Today_(), 1, "");
+  Header(kVoid, 202, "XS003", Today_(), 2);                 // voided: still listed
+  Header(kOld, 202, "XS000", "2020-01-01");                 // not today
+  Header(kPurchase, 102, "CG001", Today_(), 1, kSupp);      // another type
+  Header(Id('5', 7), 202, "XS009", Today_(), 0);            // deleted
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET UpdateDate = CASE sr_Code WHEN 'XS001' THEN "
+                    "'2026-01-01 08:00:00' WHEN 'XS002' THEN '2026-01-01 09:30:00' ELSE '2026-01-01 07:00:00' END");
+  // another company's document of today stays out
+  Put(diSR, R"({"sr_ID":")" + Id('5', 8) + R"(","sr_TypeID":202,"sr_Code":"X","sr_Date":")" + Today_() + R"("})");
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET UserCode = 7 WHERE sr_Code = 'X'");
+
+  ISuperObject rows = Ask("ExNowInvList", R"({"TypeID":202})");
+  ASSERT_EQ(rows.Length(), 3u);
+  EXPECT_EQ(rows.At(0).S("Code"), "XS002");
+  EXPECT_EQ(rows.At(1).S("Code"), "XS001");
+  EXPECT_EQ(rows.At(2).S("Code"), "XS003");
+  EXPECT_EQ(rows.At(1).S("ID"), kSale);
+  EXPECT_EQ(rows.At(1).S("Cust"), "张三-三友商行");
+  EXPECT_EQ(rows.At(0).S("Cust"), "");
+  EXPECT_EQ(rows.At(1).S("Guy"), "测试员");
+  EXPECT_EQ(rows.At(1).S("Date"), "01-01 08:00");
+
+  // the editor's navigation object reads the same list through the router
+  TInvMenuLast nav("InvDBRead", "ExNowInvList", 202);
+  nav.ReadInvList();
+  ASSERT_EQ(nav.InvList().Length(), 3u);
+  nav.SetCurrInv(kSale);
+  EXPECT_EQ(nav.GetCurrInvIdx(), 1);
+  EXPECT_EQ(nav.ToPrvInv(), kOther);
+  EXPECT_EQ(nav.ToNextInv(), kVoid);
+  EXPECT_TRUE(nav.FristInv());
+  EXPECT_TRUE(nav.LastInv());
+}
+
+TEST_F(InvDBRead, LastPriceIsTheNewestOfItsSideForTheCommodityAndOptionallyThePartner) {
+  auto price = [&](const std::string& cust, double cost, const std::string& costDate, double sell,
+                   const std::string& sellDate) {
+    Put(diPrice, R"({"pc_CmID":")" + kCm1 + R"(","pc_CustID":")" + cust + R"(","pc_Cost":)" + std::to_string(cost) +
+                     R"(,"pc_CostDate":")" + costDate + R"(","pc_Sell":)" + std::to_string(sell) +
+                     R"(,"pc_SellDate":")" + sellDate + R"("})");
+  };
+  price(kSupp, 5, "2026-01-03", 0, "");
+  price(kCust, 4, "2026-01-01", 9, "2026-01-05");
+  price(Id('A', 3), 0, "", 7, "2026-01-02");  // sold only: no purchase price
+  struct Case { std::string json; bool found; double want; };
+  const Case cases[] = {
+      {R"({"CmID":")" + kCm1 + R"(","IsCost":true})", true, 5},                      // over all partners
+      {R"({"CmID":")" + kCm1 + R"(","CustID":")" + kCust + R"(","IsCost":"1"})", true, 4},
+      {R"({"CmID":")" + kCm1 + R"(","IsCost":false})", true, 9},
+      {R"({"CmID":")" + kCm1 + R"(","CustID":")" + kSupp + R"(","IsCost":false})", false, 0},  // never sold to
+      {R"({"CmID":")" + kCm2 + R"(","IsCost":true})", false, 0},
+  };
+  for (const Case& c : cases) {
+    ISuperObject r = Ask("ExPrice", c.json);
+    EXPECT_EQ(r.IsObject(), c.found) << c.json;
+    if (c.found) EXPECT_DOUBLE_EQ(r.D("Price"), c.want) << c.json;
+  }
+}
+
+TEST_F(InvDBRead, ListFiltersAndPreparesItsRowsForDisplay) {
+  Header(kSale, 202, "XS001", "2026-01-10", 1, kCust, R"(,"sr_IsEnd":1,"sr_ArDate":"2026-01-12")");
+  Header(kOther, 202, "XS002", "2026-01-11", 3, kSupp);  // closed
+  Header(kPurchase, 102, "CG001", "2026-01-10", 1, kSupp);
+  Header(kOld, 202, "XS000", "2025-12-01", 1, kCust, R"(,"sr_IsEnd":2)");
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET AccPer = 202601");
+  const std::string fn = Id('6', 1);
+  Put(diFn, R"({"fn_ID":")" + fn + R"(","fn_SRID":")" + kSale + R"(","fn_IsSR":2})");
+  Put(diFnAcc, R"({"fa_ID":")" + Id('9', 1) + R"(","fa_Name":"现金"})");
+  auto entry = [&](int n, int sbj, double money, const std::string& somm, const std::string& acc = "") {
+    Put(diFnE, R"({"fne_ID":")" + Id('6', 10 + n) + R"(","fne_FNID":")" + fn + R"(","fne_SRID":")" + kSale +
+                   R"(","fne_SbjCode":)" + std::to_string(sbj) + R"(,"fne_Money":)" + std::to_string(money) +
+                   R"(,"fne_Somm":")" + somm + R"(","fne_FnAccID":")" + acc + R"("})");
+  };
+  entry(1, 2301, 100, "现结", Id('9', 1));
+  entry(2, 2101, 10, "优惠");
+  entry(3, 2201, 6.5, "运费");
+
+  auto codes = [&](const std::string& qry) {
+    std::string out;
+    for (const ISuperObject& r : Ask("ExReadList", qry)) out += r.S("sr_Code") + ",";
+    return out;
+  };
+  EXPECT_EQ(codes(R"({"ReList":"202","SbjJS":2000})"), "XS002,XS001,XS000,");
+  EXPECT_EQ(codes(R"({"ReList":"202,102","Valid":true})"), "XS001,CG001,XS000,");
+  EXPECT_EQ(codes(R"({"ReList":"202","IsEnd":1})"), "XS002,XS001,");  // open and partly done
+  EXPECT_EQ(codes(R"({"ReList":"202","IsEnd":2})"), "XS001,");
+  EXPECT_EQ(codes(R"({"ReList":"202","IsEnd":3})"), "XS000,");
+  EXPECT_EQ(codes(R"({"ReList":"202,102","CustID":")" + kSupp + R"("})"), "XS002,CG001,");
+  EXPECT_EQ(codes(R"({"ReList":"202","DateF":"sr_Date","SDate":"2026-01-11","EDate":"2026-01-01"})"),
+            "XS002,XS001,");
+  // a column name is taken only as a plain name: anything else adds no condition
+  EXPECT_EQ(codes(R"({"ReList":"202","DateF":"sr_Date = sr_Date OR 1","SDate":"2026-01-11"})"),
+            "XS002,XS001,XS000,");
+  EXPECT_EQ(codes(R"({"Data":{"ReList":"102"}})"), "CG001,");
+
+  ISuperObject rows = Ask("ExReadList", R"({"ReList":"202","SbjJS":2000})");
+  ISuperObject r = TJons::GetJArrRow("sr_Code", std::string_view("XS001"), rows);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.S("sr_ID"), kSale);
+  EXPECT_EQ(r.S("sr_TypeNM"), "销售出库");
+  EXPECT_EQ(r.S("sr_CustNM"), "张三");
+  EXPECT_EQ(r.S("sr_DepotNM"), "主仓");
+  EXPECT_EQ(r.S("sr_Date"), "26-01-10");
+  EXPECT_EQ(r.S("sr_ArDate"), "26-01-12");
+  EXPECT_EQ(r.S("AccPerNM"), "2026年01月");
+  EXPECT_EQ(r.S("StateNM"), "有效");
+  EXPECT_EQ(r.S("sr_IsEndNode"), "部分%s货");
+  EXPECT_DOUBLE_EQ(r.D("sr_PaySum"), 110);  // paid now and discount; the expense does not count
+  EXPECT_EQ(r.S("sr_PayList"), "现金100元");
+  EXPECT_EQ(r.S("sr_ExpList"), "运费6.5元");
+  EXPECT_EQ(r.S("sr_SbjList"), "优惠10元");
+  ISuperObject closed = TJons::GetJArrRow("sr_Code", std::string_view("XS002"), rows);
+  EXPECT_EQ(closed.S("StateNM"), "关闭");
+  EXPECT_DOUBLE_EQ(closed.D("sr_PaySum"), 0);
+  EXPECT_EQ(closed.S("sr_PayList"), "");
+}
+
+TEST_F(InvDBRead, OrderDerivedLinesAndEntriesAreReadForConversion) {
+  const std::string order = Id('5', 20);
+  Header(order, 201, "XD001", Today_());
+  Header(kSale, 202, "XS001", Today_(), 1, kCust, R"(,"sr_PurID":")" + order + R"(")");
+  Header(kOther, 202, "XS002", Today_(), 0, kCust, R"(,"sr_PurID":")" + order + R"(")");  // deleted document
+  Line(Id('E', 1), kSale, 202, kCm1, 2, 30);
+  Line(Id('E', 2), kSale, 202, kCm2, 1, 5, 0);  // a deleted line still counts here
+  Line(Id('E', 3), kOther, 202, kCm2, 1, 5);
+  Put(diFnE, R"({"fne_ID":")" + Id('6', 1) + R"(","fne_SRID":")" + kSale + R"(","fne_Money":3})");
+  ISuperObject a = Ask("ExReadSwt", R"({"ID":")" + order + R"("})");
+  std::set<std::string> ids;
+  for (const ISuperObject& l : a.A("PurE")) ids.insert(l.S("sre_ID"));
+  EXPECT_EQ(ids, (std::set<std::string>{Id('E', 1), Id('E', 2)}));
+  ASSERT_EQ(a.A("PurF").Length(), 1u);
+  EXPECT_EQ(a.A("PurF").At(0).S("fne_ID"), Id('6', 1));
+}

@@ -1,0 +1,265 @@
+#include "masterdata/uCustP.h"
+
+#include <cmath>
+#include <set>
+
+#include "core/uDataPostEx.h"
+#include "core/uFunction.h"
+#include "masterdata/uUintClass.h"
+
+// ---------------------------------------------------------------------------
+// names
+
+std::string GetCmmdtNM(const ISuperObject& pRow, bool zIsSpec) {
+  std::string name = TJons::S(pRow, "c_Name");
+  const std::string prValue = TJons::S(pRow, "c_PrValue");
+  if (!prValue.empty())
+    name += "「" + prValue + "」";
+  else if (!TJons::S(pRow, "c_PrName").empty())
+    name += "『混搭』";
+  if (zIsSpec) {
+    const std::string spec = TJons::S(pRow, "c_Spec");
+    if (!spec.empty()) name += "-" + spec;
+  }
+  return name;
+}
+
+std::string GetCustNM(const ISuperObject& pRow) {
+  if (!pRow.IsObject()) return "";
+  std::string name = TJons::S(pRow, "cn_Name");
+  const std::string coName = TJons::S(pRow, "cn_CoName");
+  if (!coName.empty()) name += "-" + coName;
+  return name;
+}
+
+std::string GetTypePath(const std::string& zTypeID, const ISuperObject& pTypeRows) {
+  if (zTypeID.empty() || !TJons::IsArr(pTypeRows)) return "";
+  ISuperObject row = TJons::GetJArrRow("ct_ID", zTypeID, pTypeRows);
+  if (!row) return "";
+  std::string path = TJons::S(row, "ct_Name");
+  // A parent chain that runs in a circle ends where it repeats.
+  std::set<std::string> seen{zTypeID};
+  for (std::string parent = TJons::S(row, "ct_PID"); !parent.empty() && seen.insert(parent).second;
+       parent = TJons::S(row, "ct_PID")) {
+    row = TJons::GetJArrRow("ct_ID", parent, pTypeRows);
+    if (!row) break;
+    path = TJons::S(row, "ct_Name") + ">" + path;
+  }
+  return path;
+}
+
+std::string GetUnitRCpt(const std::string& zUnits) {
+  TUnit unit;
+  unit.SetUnitName(zUnits);
+  return unit.UnitRCaptions();
+}
+
+std::string GetLogstInfo(const std::string& zAddr) {
+  ISuperObject addr;
+  if (!TJons::StrToJson(zAddr, addr)) return "";
+  std::string info = Trim("物流信息：" + TJons::S(addr, "u"));
+  for (const auto& [sep, key] : {std::pair{"   ", "t"}, {"   ", "p"}, {" ", "c"}, {" ", "a"}})
+    info = Trim(info + sep + TJons::S(addr, key));
+  return info;
+}
+
+ISuperObject GetIvcInfoArr(const std::string& zText) {
+  ISuperObject arr;
+  if (TJons::StrToJsonA(zText, arr)) return arr;
+  return ISuperObject::Array();
+}
+
+void SelIvcInfo(ISuperObject& pArr, const std::string& zCoName, const std::string& zTaxNum) {
+  if (!pArr.IsArray()) pArr = ISuperObject::Array();
+  bool found = false;
+  for (const ISuperObject& row : pArr) {
+    bool match = TJons::S(row, "CoName") == zCoName;
+    row.SetI("S", match ? 1 : 0);
+    found = found || match;
+  }
+  if (found || (zCoName.empty() && zTaxNum.empty())) return;
+  ISuperObject title = ISuperObject::Object();
+  title.SetS("CoName", zCoName);
+  title.SetS("TaxNum", zTaxNum);
+  title.SetI("S", 1);
+  pArr.Add(title);
+}
+
+// ---------------------------------------------------------------------------
+// document lines
+
+bool CheckSrERow(const ISuperObject& pRow, bool zIsIMEI, bool zIsDepot, bool zIsState) {
+  if (TJons::S(pRow, "sre_CmID").empty()) return false;
+  if (TFun::EqualFloat(TJons::DV(pRow, "sre_Num"), 0) <= 0) return false;
+  if (zIsState && TJons::IV(pRow, "State") != 1) return false;
+  if (zIsIMEI && TJons::IV(pRow, "sre_IsIMEI") > 0 && TJons::S(pRow, "sre_IMEI").empty()) return false;
+  if (zIsDepot && TJons::S(pRow, "sre_DepotID").empty()) return false;
+  return true;
+}
+
+double GetInvPrice(const ISuperObject& pInvData, const std::string& zDepotID) {
+  if (!TJons::IsArr(pInvData)) return 0;
+  if (!zDepotID.empty()) return TJons::DV(TJons::GetJArrRow("i_DepotID", zDepotID, pInvData), "i_Price");
+  double num = 0, amount = 0;
+  for (const ISuperObject& row : pInvData) {
+    num += TJons::DV(row, "i_Num");
+    amount += TJons::DV(row, "i_Amount");
+  }
+  // A quantity that only differs from 0 by rounding has no price.
+  if (TFun::EqualFloat(num, 0) == 0) return 0;
+  return TFun::Divided(amount, num, 10);
+}
+
+std::string GetInvNum(const ISuperObject& pInvData, const std::string& zDepotID) {
+  if (!TJons::IsArr(pInvData)) return "0";
+  double num = 0;
+  for (const ISuperObject& row : pInvData)
+    if (zDepotID.empty() || TJons::S(row, "i_DepotID") == zDepotID)
+      num += TJons::DV(row, "i_Num") - TJons::DV(row, "i_Missing");
+  if (TFun::EqualFloat(num, 0) == 0) num = 0;
+  return TFun::FloatToStrB(num, 6);
+}
+
+std::string GetInvPos(const ISuperObject& pInvData, const std::string& zDepotID) {
+  if (zDepotID.empty() || !TJons::IsArr(pInvData)) return "";
+  return TJons::S(TJons::GetJArrRow("i_DepotID", zDepotID, pInvData), "i_DepotPost");
+}
+
+// ---------------------------------------------------------------------------
+// commodity tip
+
+namespace {
+
+// The newest last-price row that holds a price for the side.
+ISuperObject LastPriceRow(const ISuperObject& pPrices, const char* zKey) {
+  for (const ISuperObject& row : TJons::Arr(pPrices))
+    if (TJons::DV(row, zKey) > 0) return row;
+  return {};
+}
+
+double LevelPrice(const ISuperObject& pRow, int zPriTp) {
+  switch (zPriTp) {
+    case 1: return TJons::DV(pRow, "c_Price");
+    case 3: return TJons::DV(pRow, "c_PrcWTO");
+    case 4: return TJons::DV(pRow, "c_PrcVIP");
+    case 5: return TJons::DV(pRow, "c_PrcNET");
+    case 6: return TJons::DV(pRow, "c_PrcCHAN");
+    default: return 0;  // 2 is the minimum price, never offered
+  }
+}
+
+// Costing method 0 is the book's default: moving weighted average (1).
+int64_t CostAccID(int64_t zCmCostAccID) { return zCmCostAccID == 0 ? 1 : zCmCostAccID; }
+
+}  // namespace
+
+double GetTipPrice(const ISuperObject& pRow, const std::string& zCustID, int zPriTp, bool zIsSell) {
+  const ISuperObject prices = pRow.O("Price");
+  if (zIsSell) {
+    if (!zCustID.empty())
+      if (ISuperObject last = LastPriceRow(prices, "pc_Sell")) return TJons::DV(last, "pc_Sell");
+    return LevelPrice(pRow, zCustID.empty() ? 1 : zPriTp);
+  }
+  if (ISuperObject last = LastPriceRow(prices, "pc_Cost")) return TJons::DV(last, "pc_Cost");
+  return 0;
+}
+
+ISuperObject NewCmmdtTip() {
+  ISuperObject tip = ISuperObject::Object();
+  for (const char* key : {"CmID", "CmNM", "Spec", "Unit", "UnitB", "Units", "UnitList", "IMEI", "ShelSDate",
+                          "ShelEDate", "InvNum", "InvPos", "Code", "BarCode"})
+    tip.SetS(key, "");
+  for (const char* key : {"Price", "PriceB", "Num", "IsIMEI", "ShelDays", "CostAccID", "c_TaxRate"}) tip.SetI(key, 0);
+  tip.SetO("PriceData", ISuperObject::Array());
+  tip.SetO("InvData", ISuperObject::Array());
+  return tip;
+}
+
+ISuperObject TipRowToCmmdtTip(const ISuperObject& pRow, const std::string& zCustID, int zPriTp, bool zIsSell,
+                              const std::string& zDepotID) {
+  const std::string base = TJons::S(pRow, "c_UnitBase");
+  TUnit unit;
+  // A commodity without a unit string is counted in its base unit alone.
+  unit.SetUnitName(TJons::S(pRow, "c_Units").empty() ? base : TJons::S(pRow, "c_Units"));
+  std::string lineUnit = TJons::S(pRow, zIsSell ? "c_UnitOut" : "c_UnitIn");
+  // A default unit the group cannot convert would price the line at 0.
+  if (lineUnit.empty() || unit.UnitRatio(lineUnit) <= 0) lineUnit = base;
+  const double basePrice = GetTipPrice(pRow, zCustID, zPriTp, zIsSell);
+  const ISuperObject inv = TJons::Arr(pRow.O("Inv"));
+
+  ISuperObject tip = ISuperObject::Object();
+  tip.SetS("CmID", TJons::S(pRow, "c_ID"));
+  tip.SetS("CmNM", GetCmmdtNM(pRow, true));
+  tip.SetS("Code", TJons::S(pRow, "c_MCode"));
+  tip.SetS("BarCode", TJons::S(pRow, "c_BarCode"));
+  tip.SetS("Spec", TJons::S(pRow, "c_Spec"));
+  tip.SetS("Unit", lineUnit);
+  tip.SetS("UnitB", base);
+  tip.SetS("Units", TJons::S(pRow, "c_Units"));
+  tip.SetD("Price", unit.CnvBaseMoneyTo(lineUnit, basePrice));
+  tip.SetD("PriceB", basePrice);
+  tip.SetI("Num", 1);
+  tip.SetS("UnitList", unit.UnitCaptions());
+  tip.SetI("IsIMEI", TJons::IV(pRow, "c_FineID"));
+  tip.SetS("IMEI", "");
+  tip.SetS("ShelSDate", "");
+  tip.SetS("ShelEDate", "");
+  tip.SetI("ShelDays", TJons::IV(pRow, "c_ShelDay"));
+  tip.SetD("c_TaxRate", TJons::DV(pRow, "c_TaxRate"));
+  tip.SetI("CostAccID", CostAccID(TJons::IV(pRow, "c_CostAccID")));
+  tip.SetS("InvNum", GetInvNum(inv, zDepotID) + base);
+  tip.SetS("InvPos", GetInvPos(inv, zDepotID));
+  tip.SetO("InvData", inv);
+  tip.SetO("PriceData", TJons::Arr(pRow.O("Price")));
+  return tip;
+}
+
+ISuperObject ReadCmmdtTip(const std::string& zCmID, const std::string& zCustID, int zPriTp, bool zIsSell,
+                          const std::string& zDepotID) {
+  if (Trim(zCmID).empty()) return {};
+  ISuperObject data = ISuperObject::Object();
+  data.SetS("ID", Trim(zCmID));
+  data.SetS("CustID", zCustID);
+  ISuperObject answer = DataPostEx.Exe("CmmdtDBRead", "ExReadTipRow", data);
+  // a refusal (Result false) is no commodity either
+  if (!answer.IsObject() || !TJons::IsValid(answer, true) || !answer.Has("c_ID")) return {};
+  return TipRowToCmmdtTip(answer, zCustID, zPriTp, zIsSell, zDepotID);
+}
+
+bool SetCmmdtToSrE(const std::string& zCmID, const std::string& zDepotID, const std::string& zCustID,
+                   const ISuperObject& pLine, int zPriTp, bool zIsBaseUnit, bool zIsSell) {
+  ISuperObject tip = ReadCmmdtTip(zCmID, zCustID, zPriTp, zIsSell, zDepotID);
+  const bool found = static_cast<bool>(tip);
+  if (!found) tip = NewCmmdtTip();
+  if (!pLine.IsObject()) return found;
+
+  // In the base unit the line is priced per base unit, so that price and
+  // quantity stay in the same unit.
+  const double price = zIsBaseUnit ? TJons::DV(tip, "PriceB") : TJons::DV(tip, "Price");
+  const double num = TJons::DV(tip, "Num");
+  pLine.SetS("sre_CmNM", TJons::S(tip, "CmNM"));
+  pLine.SetS("sre_Spec", TJons::S(tip, "Spec"));
+  pLine.SetS("sre_CmCode", TJons::S(tip, "Code"));
+  pLine.SetS("sre_CmBarCode", TJons::S(tip, "BarCode"));
+  pLine.SetS("sre_CmID", TJons::S(tip, "CmID"));
+  pLine.SetS("sre_BUnit", TJons::S(tip, "UnitB"));
+  pLine.SetS("sre_Unit", TJons::S(tip, zIsBaseUnit ? "UnitB" : "Unit"));
+  pLine.SetS("sre_Units", TJons::S(tip, "Units"));
+  pLine.SetS("sre_UnitList", TJons::S(tip, "UnitList"));
+  pLine.SetD("sre_Price", price);
+  pLine.SetD("sre_Num", num);
+  pLine.SetD("sre_Amount", price * num);
+  pLine.SetI("sre_IsIMEI", TJons::IV(tip, "IsIMEI"));
+  pLine.SetS("sre_IMEI", TJons::S(tip, "IMEI"));
+  pLine.SetI("sre_ShelDays", TJons::IV(tip, "ShelDays"));
+  pLine.SetS("sre_ShelSDate", TJons::S(tip, "ShelSDate"));
+  pLine.SetS("sre_ShelEDate", TJons::S(tip, "ShelEDate"));
+  pLine.SetD("sre_Tax", TJons::DV(tip, "c_TaxRate"));
+  pLine.SetI("sre_CostAccID", TJons::IV(tip, "CostAccID"));
+  pLine.SetS("sre_Inventory", TJons::S(tip, "InvNum"));
+  pLine.SetS("sre_InvPos", TJons::S(tip, "InvPos"));
+  pLine.SetI("State", 1);
+  pLine.SetO("PriData", TJons::Arr(tip.O("PriceData")));
+  pLine.SetO("InvData", TJons::Arr(tip.O("InvData")));
+  return found;
+}

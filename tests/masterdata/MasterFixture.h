@@ -1,6 +1,6 @@
 #pragma once
 // A copy of the shipped database with a small master-data set, the routes of
-// masterdata/ registered and the request gateway running requests locally.
+// masterdata/ registered (the request gateway runs them locally).
 //
 // Company 1001, book 1 (TTestLogon). Depots: D1 主仓 (system depot), D2 分仓
 // (bins), D3 旧仓 (voided), DX in another book. Commodities: CUP 水杯 in
@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "core/uDataPostEx.h"
-#include "core/uLocalDB.h"
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "masterdata/uMasterdataRoutes.h"
@@ -64,7 +63,6 @@ class MasterFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterMasterdataRoutes();
-    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
     Put(diDepot, {{"dp_ID", S(D1)}, {"dp_Name", S("主仓")}, {"dp_System", I(1)}, {"dp_Tel", S("0571-1")}});
     Put(diDepot, {{"dp_ID", S(D2)}, {"dp_Name", S("分仓")}, {"dp_IsPos", I(1)}, {"dp_MngUserID", S(USR)}});
     Put(diDepot, {{"dp_ID", S(D3)}, {"dp_Name", S("旧仓")}, {"State", I(2)}});
@@ -118,8 +116,6 @@ protected:
                  {"State", I(2)}});
     Put(diCustE, {{"cne_ID", S(K1)}, {"cne_PhnNum", S("13800000001")}});
   }
-
-  void TearDown() override { DataPostEx.SetLocalRunner(nullptr); }
 
   TTestDB db;
   TTestLogon logon;

@@ -207,6 +207,15 @@ TEST_F(SetCmmdtToSrETest, CommodityWithoutUnitStringAndUnknownCommodity) {
   EXPECT_EQ(line.I("sre_CostAccID"), 2);
   EXPECT_EQ(line.S("sre_Inventory"), "0支");
 
+  // a default unit outside the group: the line is in the base unit, not priced at 0
+  const std::string odd = "C5000000000000000000000000000005";
+  fx::Put(diCmmdt, {{"c_ID", fx::S(odd)}, {"c_Name", fx::S("瓶")}, {"c_Units", fx::S("个(12:盒)")},
+                    {"c_UnitBase", fx::S("个")}, {"c_UnitOut", fx::S("袋")}, {"c_Price", fx::F(2)}});
+  ASSERT_TRUE(SetCmmdtToSrE(odd, fx::D1, "", line, 1, false, true));
+  EXPECT_EQ(line.S("sre_Unit"), "个");
+  EXPECT_DOUBLE_EQ(line.D("sre_Price"), 2);
+  EXPECT_EQ(line.S("sre_UnitList"), "个,盒");
+
   for (const std::string& id : {std::string("C8000000000000000000000000000008"), std::string("not an id"),
                                 std::string("  ")}) {
     SCOPED_TRACE(id);

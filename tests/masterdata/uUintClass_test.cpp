@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/uBaseDBRoute.h"
+#include "core/uRouteRegistry.h"
 #include "masterdata/uUintClass.h"
 
 namespace {
@@ -172,6 +174,37 @@ TEST(TUnitTest, StateAndIdentifiers) {
   u.SetRID("0123456789ABCDEF0123456789ABCDEF");
   EXPECT_EQ(u.State(), dsUpdate);
   EXPECT_EQ(u.AID(), "0123456789ABCDEF0123456789ABCDEF");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// loading a group by its id through the request gateway
+
+namespace {
+
+class TTstUnitRead : public TBaseDBRoute {
+public:
+  ISuperObject GetUnit(const ISuperObject& pData, const ISuperObject&) {
+    if (pData.S("ID") != "AA01") return ResultFalse("单位无效！");
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("cu_ID", "AA01");
+    row.SetS("cu_Unt", "瓶(6:提;24:箱)");
+    return row;
+  }
+};
+
+TEST(TUnitTest, LoadsTheGroupOfAnIdAndKeepsItsGroupOnFailure) {
+  RouteRegistry().Class<TTstUnitRead>("TSettingDBRead").Op("GetUnit", &TTstUnitRead::GetUnit);
+  TUnit u("AA01");
+  EXPECT_EQ(u.AID(), "AA01");
+  EXPECT_EQ(u.UnitRCaptions(), "瓶,提(6瓶),箱(24瓶)");
+  u.SetAID("BB02");
+  EXPECT_EQ(u.AID(), "AA01");
+  EXPECT_EQ(u.UnitName(), "瓶(6:提;24:箱)");
+  RouteRegistry().RemoveClass("TSettingDBRead");
+  u.SetAID("AA01");  // no route at all: nothing changes, nothing raises
+  EXPECT_EQ(u.UnitName(), "瓶(6:提;24:箱)");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "masterdata/uCmmdtDBRead.h"
 #include "masterdata/uCustDBRead.h"
 #include "masterdata/uDepotDBRead.h"
+#include "masterdata/uSettingDBRead.h"
+#include "masterdata/uSettingDBSave.h"
 
 void RegisterMasterdataRoutes() {
   TRouteRegistry& reg = RouteRegistry();
@@ -12,4 +14,22 @@ void RegisterMasterdataRoutes() {
       .Op("ExTipData", &TCmmdtDBRead::ExTipData);
   reg.Class<TCustDBRead>("TCustDBRead").Op("ExTipData", &TCustDBRead::ExTipData);
   reg.Class<TDepotDBRead>("TDepotDBRead").Op("ExReadList", &TDepotDBRead::ExReadList);
+  reg.Class<TSettingDBRead>("TSettingDBRead")
+      .Op("Afflt", &TSettingDBRead::Afflt)
+      .Op("Books", &TSettingDBRead::Books)
+      .Op("DepotPosC", &TSettingDBRead::DepotPosC)
+      .Op("FnAcc", &TSettingDBRead::FnAcc)
+      .Op("Units", &TSettingDBRead::Units)
+      .Op("SbjTypeC", &TSettingDBRead::SbjTypeC)
+      .Op("EditType", &TSettingDBRead::EditType)
+      .Op("GetUnit", &TSettingDBRead::GetUnit);
+  reg.Class<TSettingDBSave>("TSettingDBSave")
+      .Op("EditAfflt", &TSettingDBSave::EditAfflt)
+      .Op("EditBooks", &TSettingDBSave::EditBooks)
+      .Op("EditDepotPos", &TSettingDBSave::EditDepotPos)
+      .Op("EditFnAcc", &TSettingDBSave::EditFnAcc)
+      .Op("EditSbjType", &TSettingDBSave::EditSbjType)
+      .Op("EditType", &TSettingDBSave::EditType)
+      .Op("EditUnit", &TSettingDBSave::EditUnit)
+      .Op("ClearData", &TSettingDBSave::ClearData);
 }

@@ -17,32 +17,52 @@ CREATE TABLE f_finance (
   fn_GuyID     BLOB,
   fn_AttNum    INTEGER DEFAULT 0,
   fn_Auditing  INTEGER DEFAULT 0,
+  fn_AudDate   TEXT,
   fn_Node      TEXT,
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 CREATE INDEX ix_f_finance_sr ON f_finance (fn_SRID);
+-- Lists and navigation: the documents of a type and day within a book.
+CREATE INDEX ix_f_finance_scope ON f_finance (UserCode, AccBookID, fn_TypeID, fn_Date);
 CREATE INDEX ix_f_finance_sync ON f_finance (UserCode, UpdateCt);
 
+-- Entries: a settlement spreads one entry over the documents it settles, so
+-- an entry is keyed by its id together with the document it applies to. An
+-- entry that applies to no document carries the all-zero id there (it reads
+-- as empty).
 CREATE TABLE f_financee (
-  fne_ID       BLOB NOT NULL PRIMARY KEY,
+  fne_ID       BLOB NOT NULL,
   fne_FNID     BLOB,
-  fne_SRID     BLOB,
+  fne_SRID     BLOB NOT NULL,
   fne_SbjCode  INTEGER DEFAULT 0,
   fne_Somm     TEXT,
   fne_Money    REAL DEFAULT 0,
   fne_FnAccID  BLOB,
   fne_Date     TEXT,
   fne_Auditing INTEGER DEFAULT 0,
-  AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
+  fne_AudDate  TEXT,
+  AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1,
+  PRIMARY KEY (fne_ID, fne_SRID)
 );
 CREATE INDEX ix_f_financee_fn ON f_financee (fne_FNID);
 CREATE INDEX ix_f_financee_sr ON f_financee (fne_SRID);
+CREATE INDEX ix_f_financee_sync ON f_financee (UserCode, UpdateCt);
 
--- Account movements: one row per fund entry that names an account.
+-- Account movements: one row per written entry that names an account, keyed
+-- like the entry, so that the movements of an account add up to its entries.
 CREATE TABLE f_acc (
-  fac_ID BLOB NOT NULL PRIMARY KEY,
-  AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
+  fac_ID      BLOB NOT NULL,
+  fac_SRID    BLOB NOT NULL,
+  fac_FNID    BLOB,
+  fac_AccID   BLOB,
+  fac_TypeID  INTEGER DEFAULT 0,
+  fac_SbjCode INTEGER DEFAULT 0,
+  fac_Amount  REAL DEFAULT 0,
+  AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1,
+  PRIMARY KEY (fac_ID, fac_SRID)
 );
+CREATE INDEX ix_f_acc_fn ON f_acc (fac_FNID);
+CREATE INDEX ix_f_acc_acc ON f_acc (fac_AccID);
 
 -- Open items: one row per document that creates a claim.
 CREATE TABLE f_customer (
@@ -54,7 +74,7 @@ CREATE TABLE f_customer (
   fc_RsdAmount REAL DEFAULT 0,
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
-CREATE INDEX ix_f_customer_cust ON f_customer (fc_CustID);
+CREATE INDEX ix_f_customer_cust ON f_customer (fc_CustID, State);
 
 -- Applications of fund entries to open items.
 CREATE TABLE f_customee (

@@ -50,7 +50,8 @@ ALTER TABLE b_userbook ADD COLUMN au_Ratio INTEGER DEFAULT 0;
 ALTER TABLE b_userbook ADD COLUMN au_TipList INTEGER DEFAULT 0;
 ALTER TABLE b_userbook ADD COLUMN au_IsNotAdu INTEGER DEFAULT 0;
 
--- Record types: stock direction (re_Coe +1 in, -1 out), return (re_Refund
+-- Record types: side (re_Coe -1 supplier side, +1 customer side; a line
+-- receives stock when re_Coe * re_Refund is -1), return (re_Refund
 -- -1), stock movement, settlement subject, the record group that grants the
 -- type (below 0: always granted), image, fund-document type of its
 -- payments, named switches (JSON) and the editor's tool-button tree.

@@ -1,0 +1,63 @@
+#include "funds/uFnAccount.h"
+
+#include <mutex>
+
+#include "core/uDataPostEx.h"
+
+TFnAccount* FnAccount = nullptr;
+
+namespace {
+
+std::mutex gDefAccLock;
+std::function<std::string()> gDefAcc;
+
+}  // namespace
+
+void TFnAccount::SetDefAccFn(std::function<std::string()> fn) {
+  std::lock_guard<std::mutex> g(gDefAccLock);
+  gDefAcc = std::move(fn);
+}
+
+void TFnAccount::ReadDB() {
+  ISuperObject rows = DataPostEx.Exe("SettingDBRead", "FnAcc", nullptr, false, true);
+  FRows = rows.IsArray() ? rows : ISuperObject::Array();
+}
+
+ISuperObject TFnAccount::Rows() {
+  if (!FRows) ReadDB();
+  return FRows;
+}
+
+ISuperObject TFnAccount::GetACRow(const std::string& pAccID) {
+  if (pAccID.empty()) return {};
+  return TJons::GetJArrRow("fa_ID", pAccID, Rows());
+}
+
+std::string TFnAccount::GetAccCode(const std::string& pAccID) { return TJons::S(GetACRow(pAccID), "fa_Code"); }
+
+std::string TFnAccount::GetAccID(const std::string& pAccNM) {
+  return TJons::S(TJons::GetJArrRow("fa_Name", pAccNM, Rows()), "fa_ID");
+}
+
+std::string TFnAccount::GetAccNm(const std::string& pAccID) {
+  if (pAccID == "-1") return "多账户";
+  return TJons::S(GetACRow(pAccID), "fa_Name");
+}
+
+std::string TFnAccount::AccList() {
+  std::string list;
+  for (const ISuperObject& r : Rows()) {
+    if (!list.empty()) list += ",";
+    list += TJons::S(r, "fa_Name");
+  }
+  return list;
+}
+
+std::string TFnAccount::DefAccID() {
+  std::string id;
+  {
+    std::lock_guard<std::mutex> g(gDefAccLock);
+    if (gDefAcc) id = gDefAcc();
+  }
+  return id.empty() ? GetAccID("现金") : id;
+}

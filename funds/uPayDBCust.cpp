@@ -1,0 +1,166 @@
+#include "funds/uPayDBCust.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+
+namespace {
+
+int64_t CompanyID() { return UserMainCtx() ? UserMainCtx()->E_ID() : 0; }
+
+std::string StampSet() {
+  return ", UpdateCt = 0, UpdateDate = " + TSqlMerge::Y(NowDateTimeText());
+}
+
+ISuperObject StateRow(int64_t zState) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("State", zState);
+  return row;
+}
+
+}  // namespace
+
+double TPayDBCust::Applied(const std::string& zFCID) {
+  const std::string sql = "SELECT IFNULL(SUM(ce.fce_Amount * sc.sc_Coe), 0) AS A FROM " + TSqlMerge::T(diFnCe) +
+                          " AS ce INNER JOIN " + TSqlMerge::T(diSbjcode) +
+                          " AS sc ON sc.sc_ID = ce.fce_SbjID WHERE ce.fce_FCID = " + TSqlMerge::X(zFCID) +
+                          " AND ce.State = 1 AND ce.UserCode = " + TSqlMerge::IV(CompanyID());
+  return SQLiteDB->GetValueD(sql, "A");
+}
+
+void TPayDBCust::ToFc(int zTypeID, int zState, int zIsAdtn, const std::string& zCustID, const std::string& zID,
+                      const std::string& zDate, double zMoney) {
+  if (zCustID.empty()) return;
+  const double applied = Applied(zID);
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("fc_TypeID", zTypeID);
+  row.SetS("fc_ID", zID);
+  row.SetS("fc_Date", zDate);
+  row.SetS("fc_CustID", zCustID);
+  row.SetD("fc_Amount", zMoney);
+  row.SetD("fc_RsdAmount", std::max(zMoney + applied, 0.0));
+  row.SetI("State", GetAudState(zState, zIsAdtn));
+  SQLiteDB->Ignore(diFnC, row);
+}
+
+void TPayDBCust::FneToFc(const std::string& zFnID) {
+  ISuperObject fn = SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(zFnID), "*", "", false);
+  if (TJons::IsNull(fn)) throw std::runtime_error("财务单据未保存成功！");
+  ISuperObject fne = SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(zFnID));
+  if (TJons::GetJArrCount(fne) == 0) throw std::runtime_error("FneToFc空错误");
+
+  const int64_t typeID = TJons::IV(fn, "fn_TypeID");
+  const std::string custID = TJons::S(fn, "fn_CustID");
+  if (typeID == 504 || typeID == 604) {
+    const int64_t sbjJS = SQLiteDB->GetValueI(
+        "SELECT re_SbjJS FROM " + TSqlMerge::T(diRecordno) + " WHERE re_ID = " + TSqlMerge::IV(typeID), "re_SbjJS");
+    ISuperObject e = TJons::GetJArrRow("fne_SbjCode", sbjJS + 301, fne);
+    if (e)
+      ToFc(static_cast<int>(typeID), static_cast<int>(TJons::IV(e, "State")),
+           static_cast<int>(TJons::IV(e, "fne_Auditing")), custID, TJons::S(fn, "fn_SRID"), TJons::S(fn, "fn_Date"),
+           TJons::DV(e, "fne_Money"));
+  } else {
+    FneToFce(fne, static_cast<int>(typeID));
+    SumToFc(fne);
+  }
+  UpdateRP(custID);
+  const std::string custToID = TJons::S(fn, "fn_CustToID");
+  if (!custToID.empty()) UpdateRP(custToID);
+}
+
+void TPayDBCust::FneToFce(const ISuperObject& zFnEList, int zTypeID) {
+  const TUserContext* ctx = UserMainCtx();
+  for (const ISuperObject& e : TJons::Arr(zFnEList)) {
+    const std::string fcID = TJons::S(e, "fne_SRID");
+    if (fcID.empty()) continue;
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("fce_ID", TJons::S(e, "fne_ID"));
+    row.SetS("fce_FCID", fcID);
+    row.SetI("fce_SbjID", TJons::IV(e, "fne_SbjCode"));
+    row.SetI("fce_TypeID", zTypeID);
+    row.SetD("fce_Amount", TJons::DV(e, "fne_Money"));
+    row.SetI("State", GetAudState(TJons::IV(e, "State", istValid), TJons::IV(e, "fne_Auditing")));
+    row.SetI("AccBookID", ctx ? ctx->B_ID() : 0);
+    row.SetI("AffltID", ctx ? ctx->A_ID() : 0);
+    SQLiteDB->Ignore(diFnCe, row);
+  }
+}
+
+void TPayDBCust::SumToFc(const ISuperObject& zFnEList) {
+  std::set<std::string> done;
+  for (const ISuperObject& e : TJons::Arr(zFnEList)) {
+    const std::string fcID = TJons::S(e, "fne_SRID");
+    if (!fcID.empty() && done.insert(fcID).second) SumToFc(fcID);
+  }
+}
+
+void TPayDBCust::SumToFc(const std::string& zFCID) {
+  const double applied = Applied(zFCID);
+  const double amount = SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(zFCID), "fc_Amount");
+  if (TFun::EqualFloat(amount + applied, 0) < 0) throw std::runtime_error("已核销完成，不能重复核销！");
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diFnC) + " SET fc_RsdAmount = MAX(fc_Amount + (" +
+                    TFun::FloatToStrB(applied, 10) + "), 0)" + StampSet() +
+                    " WHERE fc_ID = " + TSqlMerge::X(zFCID));
+}
+
+void TPayDBCust::AuditFc(const std::string& pFcID, bool zIsAd) {
+  SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID), StateRow(zIsAd ? istValid : istHang));
+  if (zIsAd) {
+    // An application belongs to one entry row: the entry id together with the
+    // document it applies to (a settlement spreads one entry id over several
+    // documents).
+    const std::string ce = TSqlMerge::T(diFnCe);
+    SQLiteDB->ExecSql("UPDATE " + ce + " SET State = IFNULL((SELECT CASE WHEN e.State = 1 AND e.fne_Auditing <> 1 "
+                      "THEN 5 ELSE e.State END FROM " + TSqlMerge::T(diFnE) + " AS e WHERE e.fne_ID = " + ce +
+                      ".fce_ID AND e.fne_SRID = " + ce + ".fce_FCID), 0)" + StampSet() +
+                      " WHERE fce_FCID = " + TSqlMerge::X(pFcID));
+  }
+  SumToFc(pFcID);
+}
+
+void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData, bool zIsAd) {
+  if (!pFcID.empty() && !TJons::IsNull(SQLiteDB->GetRow(diFnC, "fc_ID = " + TSqlMerge::X(pFcID), "fc_ID", "", false))) {
+    SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID), StateRow(zIsAd ? istValid : istHang));
+    SumToFc(pFcID);
+  }
+  std::set<std::string> items;
+  for (const ISuperObject& e : TJons::Arr(pFnEData)) {
+    const std::string fcID = TJons::S(e, "fne_SRID");
+    if (fcID.empty()) continue;  // an entry without a document has no application
+    const int64_t st = GetAudState(TJons::IV(e, "State", istValid), TJons::IV(e, "fne_Auditing"));
+    SQLiteDB->UpdateData(diFnCe,
+                         "fce_ID = " + TSqlMerge::X(TJons::S(e, "fne_ID")) + " AND fce_FCID = " + TSqlMerge::X(fcID),
+                         StateRow(st));
+    items.insert(fcID);
+  }
+  for (const std::string& id : items) SumToFc(id);
+}
+
+void TPayDBCust::UpdateRP(const std::string& zCustID) {
+  if (zCustID.empty()) return;
+  // Orders keep an item for their deposits, advances keep theirs for the
+  // write-offs: neither is a receivable or a payable of the partner.
+  const std::string sql =
+      "SELECT IFNULL(SUM(CASE WHEN r.re_Coe > 0 THEN c.fc_RsdAmount ELSE 0 END), 0) AS AR, "
+      "IFNULL(SUM(CASE WHEN r.re_Coe < 0 THEN c.fc_RsdAmount ELSE 0 END), 0) AS AP FROM " +
+      TSqlMerge::T(diFnC) + " AS c INNER JOIN " + TSqlMerge::T(diRecordno) +
+      " AS r ON r.re_ID = c.fc_TypeID WHERE c.fc_CustID = " + TSqlMerge::X(zCustID) +
+      " AND c.State = 1 AND c.fc_RsdAmount > 0 AND c.fc_TypeID NOT IN (101, 201, 504, 604) AND c.UserCode = " +
+      TSqlMerge::IV(CompanyID());
+  ISuperObject sums = SQLiteDB->GetRow(sql);
+  ISuperObject row = ISuperObject::Object();
+  row.SetD("cn_FcAR", TJons::DV(sums, "AR"));
+  row.SetD("cn_FcAP", TJons::DV(sums, "AP"));
+  SQLiteDB->UpdateData(diCust, "cn_ID = " + TSqlMerge::X(zCustID), row);
+}
+
+bool TPayDBCust::CustIsSys(const std::string& zCustID) {
+  if (zCustID.empty()) return false;
+  return SQLiteDB->GetValue(diCust, "cn_ID = " + TSqlMerge::X(zCustID), "cn_System") == "1";
+}

@@ -1,0 +1,56 @@
+#pragma once
+// TPayDBCust: the open items of partners and the applications of fund entries
+// to them. Every document that creates a claim gets one open item (f_customer)
+// whose residual is its amount plus what its valid applications (f_customee)
+// add or take away; every fund entry that names a document gets one
+// application on that document's item. The receivable and payable balances of
+// a partner (cn_FcAR, cn_FcAP) are recomputed from the residuals of its items,
+// never adjusted by differences. Runs inside the caller's transaction.
+
+#include <string>
+
+#include "core/uBaseDB.h"
+#include "core/uSuperObject.h"
+
+class TPayDBCust : public TBaseDB {
+ public:
+  TPayDBCust() = default;
+
+  // Upserts the open item zID of partner zCustID with amount zMoney and the
+  // residual that its valid applications leave (never below 0); its State
+  // follows the state rule of GetAudState. Nothing when zCustID is empty.
+  void ToFc(int zTypeID, int zState, int zIsAdtn, const std::string& zCustID, const std::string& zID,
+            const std::string& zDate, double zMoney);
+
+  // Turns the stored entries of fund document zFnID into an open item (an
+  // advance) or into applications, then refreshes its partners' balances.
+  // Raises "财务单据未保存成功！" without a header, "FneToFc空错误" without entries.
+  void FneToFc(const std::string& zFnID);
+
+  // One application per entry that names a document.
+  void FneToFce(const ISuperObject& zFnEList, int zTypeID);
+
+  // Recomputes the residual of every distinct document the entries name.
+  void SumToFc(const ISuperObject& zFnEList);
+  // Recomputes the residual of one item; raises "已核销完成，不能重复核销！" when
+  // its applications would take it below 0.
+  void SumToFc(const std::string& zFCID);
+
+  // Audit (zIsAd) or un-audit of the item of a document; on audit the
+  // applications made on it take their state from their entries again.
+  void AuditFc(const std::string& pFcID, bool zIsAd);
+  // Audit or un-audit of the applications made by the entries of a fund
+  // document (rows with fne_ID, fne_SRID, fne_Auditing and State), and of the
+  // item pFcID when there is one.
+  void AuditFc(const std::string& pFcID, const ISuperObject& pFnEData, bool zIsAd);
+
+  // Recomputes and writes cn_FcAR and cn_FcAP of one partner.
+  void UpdateRP(const std::string& zCustID);
+
+  // The partner is the system's walk-in partner (cn_System 1).
+  bool CustIsSys(const std::string& zCustID);
+
+ private:
+  // Σ fce_Amount × sc_Coe of the item's applications with State 1.
+  double Applied(const std::string& zFCID);
+};

@@ -1,0 +1,330 @@
+#include "funds/uReadDB_Fn.h"
+
+#include <map>
+#include <vector>
+
+#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uStrFun.h"
+#include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+#include "funds/uFnAccount.h"
+
+namespace {
+
+const char* const cHeadKeys[] = {"fn_ID",      "fn_TypeID",   "fn_Code",     "fn_CustID", "fn_Date",
+                                 "fn_IsSR",    "fn_Smm",      "fn_GuyID",    "fn_AttNum", "fn_Auditing",
+                                 "fn_AudDate", "fn_Amount",   "fn_Node"};
+
+std::string CompanyText() { return TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0); }
+std::string BookText() { return TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->B_ID() : 0); }
+
+// Company and account-book scope of an alias.
+std::string Scope(const std::string& a) {
+  return a + ".UserCode = " + CompanyText() + " AND " + a + ".AccBookID = " + BookText();
+}
+
+// A comma list of record types as integers (anything else is dropped).
+std::vector<int64_t> TypeList(const std::string& text) {
+  std::vector<int64_t> v;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    const std::string item = text.substr(start, comma - start);
+    bool digits = !item.empty();
+    for (char c : item) digits = digits && c >= '0' && c <= '9';
+    if (digits) v.push_back(std::stoll(item));
+    start = comma + 1;
+  }
+  return v;
+}
+
+std::string StateName(int64_t st) { return st >= 0 && st <= 5 ? InvStateNames[st] : ""; }
+std::string AuditName(int64_t au) { return AuditNames[au == 1 ? 1 : 0]; }
+
+// Name of an account: the shared cache when there is one, else the table.
+std::string AccName(const std::string& zAccID) {
+  if (FnAccount) return FnAccount->GetAccNm(zAccID);
+  if (zAccID == "-1") return "多账户";
+  if (zAccID.empty()) return "";
+  return SQLiteDB->GetValue(diFnAcc, "fa_ID = " + TSqlMerge::X(zAccID), "fa_Name");
+}
+
+// The settled-document columns of the settlement view.
+std::string FnsFields(const std::string& v) {
+  return "HEX(" + v + ".fns_SRID) AS fns_SRID, " + v + ".fns_TypeID, " + v + ".fns_TypeNM, " + v + ".fns_Code, " +
+         v + ".fns_Date, " + v + ".AffltID AS fns_SRAffltID, " + v + ".fns_SRAffltNM, IFNULL(" + v +
+         ".fns_Amount, 0) AS fns_Amount, IFNULL(" + v + ".fns_AmountE, 0) AS fns_AmountE, IFNULL(" + v +
+         ".fns_AmountD, 0) AS fns_AmountD, IFNULL(" + v + ".fns_AmountY, 0) AS fns_AmountY, " + v +
+         ".re_Refund, " + v + ".fns_SRBrief";
+}
+
+double Payable(const ISuperObject& r) {
+  return TJons::DV(r, "fns_Amount") + TJons::DV(r, "fns_AmountE") - TJons::DV(r, "fns_AmountD");
+}
+
+}  // namespace
+
+ISuperObject TReadDB_Fn::ReadFnHead(const std::string& pFNID) {
+  if (pFNID.empty()) return ISuperObject::Object();
+  const std::string cu = TSqlMerge::T(diCust);
+  std::string sql = "SELECT " + TSqlMerge::FA(diFn, "F", true) +
+                    ", C.cn_Name AS fn_CustNM, CT.cn_Name AS fn_CustToNM, G.cn_Name AS fn_GuyNM, "
+                    "P.pr_Name AS fn_ProjectNM FROM " + TSqlMerge::T(diFn) + " AS F LEFT JOIN " + cu +
+                    " AS C ON C.cn_ID = F.fn_CustID LEFT JOIN " + cu + " AS CT ON CT.cn_ID = F.fn_CustToID LEFT JOIN " +
+                    cu + " AS G ON G.cn_ID = F.fn_GuyID LEFT JOIN " + TSqlMerge::T(diProject) +
+                    " AS P ON P.pr_ID = F.fn_ProjectID WHERE F.fn_ID = " + TSqlMerge::X(pFNID) +
+                    " AND F.UserCode = " + CompanyText();
+  ISuperObject row = SQLiteDB->GetRow(sql);
+  return row ? row : ISuperObject::Object();
+}
+
+ISuperObject TReadDB_Fn::ReadPayRow(const std::string& pFNID) {
+  ISuperObject answer = ISuperObject::Object();
+  if (pFNID.empty()) return answer;
+  ISuperObject fn = ReadFnHead(pFNID);
+  answer.SetO("Fn", fn);
+  answer.SetO("FnE", SQLiteDB->ExecQry("SELECT " + TSqlMerge::FA(diFnE, "E", true) +
+                                       ", A.fa_Name AS fn_AccNM FROM " + TSqlMerge::T(diFnE) + " AS E LEFT JOIN " +
+                                       TSqlMerge::T(diFnAcc) + " AS A ON A.fa_ID = E.fne_FnAccID WHERE E.fne_FNID = " +
+                                       TSqlMerge::X(pFNID) + " AND E.State = 1"));
+  answer.SetO("InvList", NowInvList(static_cast<int>(TJons::IV(fn, "fn_TypeID"))));
+  return answer;
+}
+
+ISuperObject TReadDB_Fn::ReadSrERow(const std::string& pFNID, const std::string& zFldList) {
+  const std::string fields = zFldList.empty() ? TSqlMerge::FA(diFnE, "E", true) : zFldList;
+  return SQLiteDB->ExecQry("SELECT " + fields + " FROM " + TSqlMerge::T(diFnE) + " AS E WHERE E.fne_FNID = " +
+                           TSqlMerge::X(pFNID) + " AND E.State = 1");
+}
+
+ISuperObject TReadDB_Fn::ReadSrIDToFn(const std::string& pSrID) {
+  ISuperObject answer = ISuperObject::Object();
+  ISuperObject fn = pSrID.empty() ? ISuperObject()
+                                  : SQLiteDB->GetRow(diFn, "fn_SRID = " + TSqlMerge::X(pSrID) + " AND fn_IsSR = 2");
+  if (TJons::IsNull(fn)) {
+    answer.SetO("Fn", ISuperObject::Object());
+    return answer;
+  }
+  answer.SetO("Fn", fn);
+  answer.SetO("FnE", TJons::Arr(SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(TJons::S(fn, "fn_ID")))));
+  return answer;
+}
+
+ISuperObject TReadDB_Fn::ReadSrIDToFns(const std::string& pSrID) {
+  if (pSrID.empty()) return ISuperObject::Array();
+  return SQLiteDB->ExecQry("SELECT " + TSqlMerge::FA(diFn, "F", false) + ", " + TSqlMerge::FA(diFnE, "E", false) +
+                           ", C.cn_Name AS fn_CustNM, E.State FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
+                           TSqlMerge::T(diFnE) + " AS E ON E.fne_FNID = F.fn_ID LEFT JOIN " + TSqlMerge::T(diCust) +
+                           " AS C ON C.cn_ID = F.fn_CustID WHERE F.fn_SRID = " + TSqlMerge::X(pSrID) +
+                           " AND F.fn_IsSR = 2 AND F.UserCode = " + CompanyText() + " AND E.State = 1");
+}
+
+ISuperObject TReadDB_Fn::ReadSrNList(const std::string& pCustID, int pSbjJS) {
+  ISuperObject out = ISuperObject::Array();
+  if (pCustID.empty()) return out;
+  // voided documents (State 2) are no longer owed
+  ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT " + FnsFields("V") + " FROM " + TSqlMerge::T(diSRFPay_V) + " AS V WHERE " + Scope("V") +
+      " AND V.State > 0 AND V.State <> 2 AND V.re_SbjJS = " + TSqlMerge::IV(pSbjJS) +
+      " AND V.sr_CustID = " + TSqlMerge::X(pCustID) + " AND V.fns_TypeID NOT IN (101, 201) ORDER BY V.fns_Date");
+  for (ISuperObject r : rows) {
+    const double p = Payable(r);
+    const double n = p - TJons::DV(r, "fns_AmountY");
+    if (TFun::EqualFloat(n, 0) == 0) continue;
+    r.SetS("fns_ID", "");
+    r.SetD("fns_AmountP", p);
+    r.SetD("fns_AmountN", n);
+    r.SetD("fns_AmountT", 0);
+    out.Add(r);
+  }
+  return out;
+}
+
+ISuperObject TReadDB_Fn::ReadFnSList(const std::string& pFNID) {
+  ISuperObject answer = ISuperObject::Object();
+  ISuperObject fn = ReadFnHead(pFNID);
+  answer.SetO("Fn", fn);
+  const std::string fe = TSqlMerge::T(diFnE);
+  answer.SetO("FnE", SQLiteDB->ExecQry("SELECT HEX(fne_FNID) AS fne_FNID, fne_SbjCode, SUM(fne_Money) AS fne_Money, "
+                                       "HEX(fne_FnAccID) AS fne_FnAccID, fne_Somm, State FROM " + fe +
+                                       " WHERE fne_FNID = " + TSqlMerge::X(pFNID) +
+                                       " AND State = 1 GROUP BY fne_FNID, fne_SbjCode, fne_FnAccID, fne_Somm"));
+  const std::string sub = "(SELECT e.fne_SRID AS SRID, -SUM(e.fne_Money * sc.sc_Coe) AS AmountT FROM " + fe +
+                          " AS e INNER JOIN " + TSqlMerge::T(diSbjcode) +
+                          " AS sc ON sc.sc_ID = e.fne_SbjCode WHERE e.fne_FNID = " + TSqlMerge::X(pFNID) +
+                          " AND e.State = 1 GROUP BY e.fne_SRID)";
+  ISuperObject fns = SQLiteDB->ExecQry("SELECT " + FnsFields("V") + ", T.AmountT AS fns_AmountT FROM " + sub +
+                                       " AS T INNER JOIN " + TSqlMerge::T(diSRFPay_V) +
+                                       " AS V ON V.fns_SRID = T.SRID ORDER BY V.fns_Date");
+  const bool audited = TJons::IV(fn, "fn_Auditing") == 1;
+  for (ISuperObject r : fns) {
+    const double p = Payable(r), y = TJons::DV(r, "fns_AmountY"), t = TJons::DV(r, "fns_AmountT");
+    r.SetD("fns_AmountP", p);
+    if (audited) {
+      // the view's settled amount already holds this settlement
+      r.SetD("fns_AmountN", p - y + t);
+      r.SetD("fns_AmountY", y - t);
+    } else {
+      r.SetD("fns_AmountN", p - y);
+    }
+  }
+  answer.SetO("FnS", fns);
+  answer.SetO("InvList", NowInvList(static_cast<int>(TJons::IV(fn, "fn_TypeID"))));
+  return answer;
+}
+
+ISuperObject TReadDB_Fn::ReadCustRP(const std::string& zCustID, const char* zRPType) {
+  if (zCustID.empty()) return ISuperObject::Array();
+  return SQLiteDB->ExecQry(
+      "SELECT HEX(R.ID) AS ID, R.fne_ID, R.Sel, R.Code, R.Type, R.Date, R.Money, R.ExpMoney, R.MoneyN, R.MoneyT, "
+      "HEX(R.fc_CustID) AS fc_CustID, R.fc_TypeID, R.RPType FROM " + TSqlMerge::T(diRP_V) + " AS R WHERE " +
+      Scope("R") + " AND R.fc_CustID = " + TSqlMerge::X(zCustID) + " AND R.RPType = " + TSqlMerge::Y(zRPType) +
+      " ORDER BY R.Date");
+}
+
+ISuperObject TReadDB_Fn::ReadCustAP(const std::string& zCustID) { return ReadCustRP(zCustID, "应付"); }
+ISuperObject TReadDB_Fn::ReadCustAR(const std::string& zCustID) { return ReadCustRP(zCustID, "应收"); }
+ISuperObject TReadDB_Fn::ReadCustDP(const std::string& zCustID) { return ReadCustRP(zCustID, "预付"); }
+ISuperObject TReadDB_Fn::ReadCustDR(const std::string& zCustID) { return ReadCustRP(zCustID, "预收"); }
+
+ISuperObject TReadDB_Fn::NowInvList(int zTypeID) {
+  const std::string cu = TSqlMerge::T(diCust);
+  ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT HEX(F.fn_ID) AS ID, F.fn_Code AS Code, F.UpdateDate, U.cn_Name AS Guy, C.cn_Name, C.cn_CoName FROM " +
+      TSqlMerge::T(diFn) + " AS F INNER JOIN " + cu + " AS U ON U.cn_ID = F.UserID LEFT JOIN " + cu +
+      " AS C ON C.cn_ID = F.fn_CustID WHERE F.fn_TypeID = " + TSqlMerge::IV(zTypeID) + " AND F.fn_Date = " +
+      TSqlMerge::Y(TodayText()) + " AND F.fn_IsSR < 2 AND F.State > 0 AND " + Scope("F") +
+      " ORDER BY F.UpdateDate DESC");
+  for (ISuperObject r : rows) {
+    std::string cust = TJons::S(r, "cn_Name");
+    const std::string co = TJons::S(r, "cn_CoName");
+    if (!co.empty()) cust += "-" + co;
+    r.SetS("Cust", cust);
+    r.SetS("Date", TFun::TimeValueD(TJons::S(r, "UpdateDate")));
+  }
+  return rows;
+}
+
+std::string TReadDB_Fn::FnIDToCustID(const std::string& pFNID) {
+  if (pFNID.empty()) return "";
+  return TJons::S(SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(pFNID), "HEX(fn_CustID) AS fn_CustID"),
+                  "fn_CustID");
+}
+
+ISuperObject TReadDB_Fn::ReadGrouped(const ISuperObject& q) {
+  const std::string cu = TSqlMerge::T(diCust);
+  std::string sql = "SELECT " + TSqlMerge::FA(diFn, "F", false) + ", " + TSqlMerge::FA(diFnE, "FE", false) + ", " +
+                    TSqlMerge::FA(diSR, "SR", false) +
+                    ", F.UpdateCt, C.cn_Name AS CustNM, CT.cn_Name AS CustTNM, G.cn_Name AS GuyNM, F.State FROM " +
+                    TSqlMerge::T(diFn) + " AS F INNER JOIN " + TSqlMerge::T(diFnE) +
+                    " AS FE ON FE.fne_FNID = F.fn_ID AND FE.State = F.State LEFT JOIN " + TSqlMerge::T(diSR) +
+                    " AS SR ON SR.sr_ID = FE.fne_SRID LEFT JOIN " + cu + " AS C ON C.cn_ID = F.fn_CustID LEFT JOIN " +
+                    cu + " AS CT ON CT.cn_ID = F.fn_CustToID INNER JOIN " + cu + " AS G ON G.cn_ID = F.fn_GuyID";
+  std::string where = "F.UserCode = " + CompanyText() + " AND F.AccBookID = " + BookText();
+  if (!TJons::BV(q, "IsDell")) where += " AND F.State > 0";
+  const std::pair<const char*, const char*> ids[] = {{"CustID", "F.fn_CustID"}, {"GuyID", "F.fn_GuyID"},
+                                                     {"AccID", "FE.fne_FnAccID"}};
+  for (const auto& [key, col] : ids) {
+    const std::string v = TJons::S(q, key);
+    if (!v.empty()) where += std::string(" AND ") + col + " = " + TSqlMerge::X(v);
+  }
+  if (TJons::IV(q, "SbjID") > 0) where += " AND FE.fne_SbjCode = " + TSqlMerge::IV(TJons::IV(q, "SbjID"));
+  if (TJons::IV(q, "TypeID") > 0) where += " AND F.fn_TypeID = " + TSqlMerge::IV(TJons::IV(q, "TypeID"));
+  const std::string today = TodayText();
+  std::string sd = TFun::DateValue(TJons::S(q, "SDate")), ed = TFun::DateValue(TJons::S(q, "EDate"));
+  if (sd.empty()) sd = today;
+  if (ed.empty()) ed = today;
+  TSqlMerge::Between(where, "F.fn_Date", sd, ed, "AND");
+  if (!q.Has("ShowSR") || q.O("ShowSR").DataType() == stNull) where += " AND F.fn_IsSR = 0";
+  else if (TJons::BV(q, "ShowSR")) where += " AND F.fn_IsSR IN (1, 2)";
+  else where += " AND F.fn_IsSR = 1";
+  const std::vector<int64_t> types = TypeList(TJons::S(q, "ReList"));
+  if (!types.empty()) where += TSqlMerge::InList("F.fn_TypeID", types, true, " AND ");
+  if (TJons::BV(q, "Valid")) where += " AND F.State = 1";
+  ISuperObject rows = SQLiteDB->ExecQry(sql + " WHERE " + where + " ORDER BY F.fn_Date DESC");
+
+  ISuperObject docs = ISuperObject::Array();
+  std::map<std::string, ISuperObject> byID;
+  for (const ISuperObject& r : rows) {
+    const std::string id = TJons::S(r, "fn_ID");
+    ISuperObject& doc = byID[id];
+    if (!doc) {
+      doc = ISuperObject::Object();
+      for (const char* k : cHeadKeys) {
+        const ISuperObject* v = r.Find(k);
+        doc.SetO(k, v ? *v : ISuperObject::String(""));
+      }
+      doc.SetI("fn_Sign", TJons::IV(r, "fn_Sign"));
+      doc.SetI("AccPer", 0);
+      doc.SetI("State", TJons::IV(r, "State"));
+      doc.SetS("CustNM", TJons::S(r, "CustNM"));
+      doc.SetS("CustTNM", TJons::S(r, "CustTNM"));
+      doc.SetS("GuyNM", TJons::S(r, "GuyNM"));
+      doc.SetS("StateNM", StateName(TJons::IV(r, "State")));
+      doc.SetS("fn_AdtingNM", AuditName(TJons::IV(r, "fn_Auditing")));
+      doc.SetO("FnE", ISuperObject::Array());
+      docs.Add(doc);
+    }
+    ISuperObject part = r.Clone();
+    for (const char* k : cHeadKeys) part.Delete(k);
+    doc.O("FnE").Add(part);
+  }
+  return docs;
+}
+
+ISuperObject TReadDB_Fn::ReadPayList(const ISuperObject& pQryData) {
+  ISuperObject docs = ReadGrouped(pQryData);
+  for (ISuperObject d : docs) {
+    double sum = 0;
+    for (const ISuperObject& e : TJons::Arr(d.O("FnE"))) sum += TJons::DV(e, "fne_Money");
+    d.SetD("SumAmount", sum);
+    d.SetS("fn_TypeNM", SQLiteDB->GetValue("SELECT re_Name FROM " + TSqlMerge::T(diRecordno) +
+                                           " WHERE re_ID = " + TSqlMerge::IV(TJons::IV(d, "fn_TypeID"))));
+  }
+  return docs;
+}
+
+ISuperObject TReadDB_Fn::ReadPaySRList(const ISuperObject& pQryData) {
+  ISuperObject docs = ReadGrouped(pQryData);
+  std::map<int64_t, int64_t> coe;
+  for (const ISuperObject& s : TJons::Arr(SQLiteDB->ExecQry("SELECT sc_ID, sc_Coe FROM " + TSqlMerge::T(diSbjcode))))
+    coe[TJons::IV(s, "sc_ID")] = TJons::IV(s, "sc_Coe");
+  for (ISuperObject d : docs) {
+    double sum = 0, exp = 0, disc = 0, down = 0, paid = 0;
+    std::vector<std::string> accOrder;
+    std::map<std::string, double> accSum;
+    for (const ISuperObject& e : TJons::Arr(d.O("FnE"))) {
+      const int64_t sbj = TJons::IV(e, "fne_SbjCode");
+      const double m = TJons::DV(e, "fne_Money");
+      sum += m * -static_cast<double>(coe[sbj]);
+      switch (sbj % 1000) {
+        case 201: case 202: exp += m; break;
+        case 101: case 102: disc += m; break;
+        case 302: case 304: case 305: down += m; break;
+        case 301: case 303: paid += m; break;
+        default: break;
+      }
+      const std::string acc = TJons::S(e, "fne_FnAccID");
+      if (acc.empty()) continue;
+      if (!accSum.count(acc)) accOrder.push_back(acc);
+      accSum[acc] += m;
+    }
+    std::string accList;
+    for (const std::string& acc : accOrder) {
+      if (!accList.empty()) accList += ",";
+      accList += AccName(acc) + ":" + TFun::FloatToStrB(accSum[acc], 2) + "元";
+    }
+    d.SetS("fn_TypeNM", SQLiteDB->GetValue("SELECT re_Name FROM " + TSqlMerge::T(diRecordno) +
+                                           " WHERE re_ID = " + TSqlMerge::IV(TJons::IV(d, "fn_TypeID"))));
+    d.SetD("SumAmount", sum);
+    d.SetD("ExpMoney", exp);
+    d.SetD("DiscMoney", disc);
+    d.SetD("DownPay", down);
+    d.SetD("PTMoney", paid);
+    d.SetS("AccList", accList);
+  }
+  return docs;
+}

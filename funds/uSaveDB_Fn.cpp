@@ -1,0 +1,110 @@
+#include "funds/uSaveDB_Fn.h"
+
+#include "core/uFunction.h"
+#include "core/uInitDataRow.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+
+namespace {
+
+// The document part of an entry's key: the entry's fne_SRID, or the all-zero
+// id for an entry that applies to no document.
+std::string DocKey(const ISuperObject& pRow, const char* pKey) {
+  std::string id = TJons::S(pRow, pKey);
+  return id.empty() ? std::string(cNoDocID) : id;
+}
+
+std::string EntryWhere(const std::string& zID, const std::string& zSRID) {
+  return "fne_ID = " + TSqlMerge::X(zID) + " AND fne_SRID = " + TSqlMerge::X(zSRID);
+}
+
+std::string AccWhere(const std::string& zID, const std::string& zSRID) {
+  return "fac_ID = " + TSqlMerge::X(zID) + " AND fac_SRID = " + TSqlMerge::X(zSRID);
+}
+
+ISuperObject StateRow(int zState) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("State", zState);
+  return row;
+}
+
+}  // namespace
+
+std::string TSaveDBFn::SaveFn(ISuperObject& pFnData) {
+  ChkRowID(pFnData, "fn_ID");
+  SQLiteDB->Ignore(diFn, pFnData);
+  return TJons::S(pFnData, "fn_ID");
+}
+
+void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zTypeID) {
+  if (!pFnEData.IsArray()) return;
+  for (ISuperObject e : pFnEData) {
+    if (!e.IsObject()) continue;
+    const bool counts = TJons::IV(e, "fne_SbjCode") > 0 && TFun::EqualFloat(TJons::DV(e, "fne_Money"), 0) > 0;
+    const std::string srid = DocKey(e, "fne_SRID");
+    if (!counts) {
+      // A stored entry the user set to 0 must stop counting; anything else
+      // that fails the test is not an entry at all.
+      const std::string id = TJons::S(e, "fne_ID");
+      if (id.empty() || TJons::IsNull(SQLiteDB->GetRow(diFnE, EntryWhere(id, srid), "fne_ID", "", false)))
+        continue;
+      e.SetI("State", istDel);
+    }
+    e.SetS("fne_FNID", zFnID);
+    ChkRowID(e, "fne_ID");
+    const std::string id = TJons::S(e, "fne_ID");
+    ISuperObject row = e.Clone();
+    row.SetS("fne_SRID", srid);
+    SQLiteDB->Ignore(diFnE, row);
+
+    const std::string acc = TJons::S(e, "fne_FnAccID");
+    if (acc.empty()) {
+      // an entry whose account was taken away leaves no movement behind
+      SQLiteDB->UpdateData(diFnA, AccWhere(id, srid), StateRow(istDel));
+      continue;
+    }
+    ISuperObject mv = ISuperObject::Object();
+    mv.SetS("fac_ID", id);
+    mv.SetS("fac_SRID", srid);
+    mv.SetS("fac_FNID", zFnID);
+    mv.SetS("fac_AccID", acc);
+    mv.SetI("fac_TypeID", zTypeID);
+    mv.SetI("fac_SbjCode", TJons::IV(e, "fne_SbjCode"));
+    mv.SetD("fac_Amount", TJons::DV(e, "fne_Money"));
+    mv.SetI("State", TJons::IV(e, "State", istValid));
+    SQLiteDB->Ignore(diFnA, mv);
+  }
+}
+
+void TSaveDBFn::AuditFn(const std::string& pFnID, bool zIsAd) {
+  ISuperObject row = ISuperObject::Object();
+  const std::string today = TodayText();
+  row.SetI("fn_Auditing", zIsAd ? 1 : 0);
+  row.SetI("fne_Auditing", zIsAd ? 1 : 0);
+  row.SetS("fn_AudDate", today);
+  row.SetS("fne_AudDate", today);
+  SQLiteDB->UpdateData(diFnE, "fne_FNID = " + TSqlMerge::X(pFnID), row);
+  SQLiteDB->UpdateData(diFn, "fn_ID = " + TSqlMerge::X(pFnID), row);
+}
+
+void TSaveDBFn::ClearFnE(const std::string& pFnID) {
+  SQLiteDB->UpdateData(diFnE, "fne_FNID = " + TSqlMerge::X(pFnID) + " AND State <> 0", StateRow(istDel));
+  SyncAccState(pFnID);
+}
+
+void TSaveDBFn::SetFnState(const std::string& pFnID, int zState) {
+  SQLiteDB->UpdateData(diFn, "fn_ID = " + TSqlMerge::X(pFnID), StateRow(zState));
+  SQLiteDB->UpdateData(diFnE, "fne_FNID = " + TSqlMerge::X(pFnID) + " AND State NOT IN (0, 5)", StateRow(zState));
+  SyncAccState(pFnID);
+}
+
+void TSaveDBFn::SyncAccState(const std::string& pFnID) {
+  const std::string acc = TSqlMerge::T(diFnA);
+  const std::string ent = TSqlMerge::T(diFnE);
+  SQLiteDB->ExecSql("UPDATE " + acc + " SET State = IFNULL((SELECT e.State FROM " + ent +
+                    " AS e WHERE e.fne_ID = " + acc + ".fac_ID AND e.fne_SRID = " + acc +
+                    ".fac_SRID), 0), UpdateCt = 0, UpdateDate = " + TSqlMerge::Y(NowDateTimeText()) +
+                    " WHERE fac_FNID = " + TSqlMerge::X(pFnID));
+}

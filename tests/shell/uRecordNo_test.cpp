@@ -54,10 +54,11 @@ TEST_F(CatalogTest, AnswersRecordTypeQuestions) {
   EXPECT_FALSE(cat.GetIsRP(201));
   EXPECT_TRUE(cat.GetIsStock(102));
   EXPECT_FALSE(cat.GetIsStock(101));
-  EXPECT_TRUE(cat.GetIsInInv(202));   // -1 * 1
+  EXPECT_TRUE(cat.GetIsInInv(102));   // -1 * 1: a purchase receives stock
+  EXPECT_FALSE(cat.GetIsInInv(202));  // 1 * 1: a sale issues it
   EXPECT_TRUE(cat.GetIsInInv(203));   // 1 * -1
   EXPECT_FALSE(cat.GetIsInInv(103));  // -1 * -1
-  EXPECT_EQ(cat.GetReSbjJs(202), 1122);
+  EXPECT_EQ(cat.GetReSbjJs(202), 2000);  // the customer side of the subject codes
   EXPECT_EQ(cat.GetReTypeToGID(191), -1);
   EXPECT_EQ(cat.GetReFnTypeID(102), 501);
   EXPECT_EQ(cat.GetReClassNM(702), "TFrInvChecks");
@@ -90,7 +91,7 @@ TEST_F(CatalogTest, ButtonsGetTheirDisplayMembers) {
 }
 
 TEST_F(CatalogTest, SubjectsOfARecordTypeFollowItsDirection) {
-  ISuperObject sale = cat.SbjList(202);  // re_Coe -1
+  ISuperObject sale = cat.SbjList(202);  // re_Coe 1: the income items
   ASSERT_EQ(sale.Length(), 2u);
   EXPECT_EQ(TJons::S(sale.At(0), "sc_Name"), "运费收入");
   EXPECT_EQ(cat.SbjListID(202, "服务费"), 6102);

@@ -35,7 +35,8 @@ protected:
     route = RouteRegistry().Create("TInvDBRead");
     AddMasterRows();
     AddTransferTypes();
-    SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diSbjcode) +
+    // the fixture's own names and groups over the shipped subjects
+    SQLiteDB->ExecSql("INSERT OR REPLACE INTO " + TSqlMerge::T(diSbjcode) +
                       " (sc_ID, sc_Name, sc_Type, sc_Group, State) VALUES"
                       " (2101, '优惠', 2, 2, 1), (2201, '运费', 2, 0, 1), (2301, '现结', 2, 1, 1)");
   }

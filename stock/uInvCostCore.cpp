@@ -1,0 +1,441 @@
+#include "stock/uInvCostCore.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/uFunction.h"
+
+namespace {
+
+bool Eq(double a, double b) { return TFun::EqualFloat(a, b) == 0; }
+bool Zero(double a) { return TFun::EqualFloat(a, 0) == 0; }
+
+// A value-only receipt has no quantity, whatever its Num says.
+double NumOf(const TCostRow& r) { return r.Kind == TCostKind::ValueOnly ? 0 : r.Num; }
+
+// Unit prices on the costing road carry 10 decimals.
+double UnitPrice(double amount, double num) { return TFun::Divided(amount, num, 10); }
+
+bool LinkBefore(const TCostLink& a, const TCostLink& b) {
+  return a.Out != b.Out ? a.Out < b.Out : a.In < b.In;
+}
+
+uint64_t PairKey(const TCostLink& l) {
+  return (uint64_t(uint32_t(l.In)) << 32) | uint32_t(l.Out);
+}
+
+// The next in-row after `pos` that carries a quantity or a value; n when none.
+int32_t NextIn(const std::vector<TCostRow>& rows, int32_t pos) {
+  const int32_t n = int32_t(rows.size());
+  for (++pos; pos < n; ++pos) {
+    const TCostRow& r = rows[pos];
+    if (r.Dir == TCostDir::In && !(Zero(NumOf(r)) && Zero(r.Amount))) return pos;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool TInvCostCore::RowBefore(const TCostRow& a, const TCostRow& b) {
+  if (a.Time != b.Time) return a.Time < b.Time;
+  if (a.Seq != b.Seq) return a.Seq < b.Seq;
+  return a.ID < b.ID;
+}
+
+TCostKey TInvCostCore::MakeKey(TCostMethod method, std::vector<TCostRow> rows,
+                               const std::vector<TCostLinkID>& links) {
+  TCostKey key;
+  key.Method = method;
+  std::sort(rows.begin(), rows.end(), RowBefore);
+  key.Rows = std::move(rows);
+  std::unordered_map<std::string, int32_t> pos;
+  pos.reserve(key.Rows.size());
+  for (size_t i = 0; i < key.Rows.size(); ++i) pos.emplace(key.Rows[i].ID, int32_t(i));
+  key.Links.reserve(links.size());
+  for (const TCostLinkID& l : links) {
+    auto in = pos.find(l.InID), out = pos.find(l.OutID);
+    if (in == pos.end() || out == pos.end()) continue;
+    if (key.Rows[in->second].Dir != TCostDir::In || key.Rows[out->second].Dir != TCostDir::Out) continue;
+    key.Links.push_back({in->second, out->second, l.Num, l.Amount});
+  }
+  std::sort(key.Links.begin(), key.Links.end(), LinkBefore);
+  Resum(key);
+  return key;
+}
+
+void TInvCostCore::Resum(TCostKey& key) {
+  TCostSums s;
+  for (const TCostRow& r : key.Rows)
+    if (r.Dir == TCostDir::In) {
+      s.InNum += NumOf(r);
+      s.InAmount += r.Amount;
+    }
+  for (const TCostLink& l : key.Links) {
+    s.LinkNum += l.Num;
+    s.LinkAmount += l.Amount;
+  }
+  s.Valid = true;
+  key.Sums = s;
+}
+
+void TInvCostCore::SetAmount(TCostKey& key, int32_t row, double amount) {
+  TCostRow& r = key.Rows[size_t(row)];
+  if (r.Dir == TCostDir::In) key.Sums.InAmount += amount - r.Amount;
+  r.Amount = amount;
+}
+
+std::pair<size_t, size_t> TInvCostCore::LinksOf(const TCostKey& key, int32_t row) {
+  const auto& L = key.Links;
+  auto lo = std::lower_bound(L.begin(), L.end(), row, [](const TCostLink& l, int32_t r) { return l.Out < r; });
+  auto hi = std::lower_bound(lo, L.end(), row + 1, [](const TCostLink& l, int32_t r) { return l.Out < r; });
+  return {size_t(lo - L.begin()), size_t(hi - L.begin())};
+}
+
+TCostIssue TInvCostCore::IssueOf(const TCostKey& key, int32_t row) {
+  TCostIssue is;
+  is.Row = row;
+  auto [lo, hi] = LinksOf(key, row);
+  for (size_t i = lo; i < hi; ++i) {
+    is.Num += key.Links[i].Num;
+    is.Cost += key.Links[i].Amount;
+  }
+  return is;
+}
+
+TCostLinkID TInvCostCore::ToID(const TCostKey& key, const TCostLink& link) {
+  return {key.Rows[link.In].ID, key.Rows[link.Out].ID, link.Num, link.Amount};
+}
+
+TCostRun TInvCostCore::RecostAll(TCostKey& key) {
+  return Recost(key, std::numeric_limits<int64_t>::min());
+}
+
+TCostRun TInvCostCore::Recost(TCostKey& key, int64_t fromTime) {
+  const std::vector<TCostRow>& R = key.Rows;
+  std::vector<TCostLink>& L = key.Links;
+  const int32_t n = int32_t(R.size());
+  const bool fifo = key.Method == TCostMethod::FIFO;
+  TCostRun run;
+
+  // Start: the first row at or after fromTime, moved back over the issues
+  // whose coverage depends on rows from there on. Issues consume receipts in
+  // order, so once an issue is fully covered by earlier receipts, so are all
+  // issues before it.
+  const int32_t fromPos = int32_t(
+      std::lower_bound(R.begin(), R.end(), fromTime, [](const TCostRow& r, int64_t t) { return r.Time < t; }) -
+      R.begin());
+  int32_t start = fromPos;
+  for (int32_t p = fromPos - 1; p >= 0; --p) {
+    const TCostRow& r = R[p];
+    if (r.Dir != TCostDir::Out || Zero(r.Num)) continue;
+    auto [lo, hi] = LinksOf(key, p);
+    double got = 0;
+    bool inside = true;
+    for (size_t i = lo; i < hi; ++i) {
+      got += L[i].Num;
+      if (L[i].In >= fromPos) inside = false;
+    }
+    if (inside && Eq(got, r.Num)) break;
+    start = p;
+  }
+  run.StartPos = start;
+
+  const size_t split = LinksOf(key, start).first;
+  run.Voided.assign(L.begin() + split, L.end());
+  L.resize(split);
+  run.FirstNewLink = split;
+
+  // What stood before the start: received minus carried away, from the
+  // key's totals less the rows from the start on and the voided links.
+  if (!key.Sums.Valid) Resum(key);
+  double inNum = key.Sums.InNum, inAmt = key.Sums.InAmount;
+  double outNum = key.Sums.LinkNum, outAmt = key.Sums.LinkAmount;
+  for (int32_t p = start; p < n; ++p)
+    if (R[p].Dir == TCostDir::In) {
+      inNum -= NumOf(R[p]);
+      inAmt -= R[p].Amount;
+    }
+  for (const TCostLink& l : run.Voided) {
+    outNum -= l.Num;
+    outAmt -= l.Amount;
+  }
+
+  // The receipt the next issue takes from and what is left of it: the
+  // receipt of the last link before the start (less what its links took),
+  // else the first receipt.
+  int32_t head = -1;
+  double hNum = 0, hAmt = 0;
+  auto advance = [&]() {
+    head = NextIn(R, head);
+    if (head < n) {
+      hNum = NumOf(R[head]);
+      hAmt = R[head].Amount;
+    }
+  };
+  if (split > 0) {
+    head = L[split - 1].In;
+    double used = 0, usedAmt = 0;
+    for (size_t j = split; j-- > 0 && L[j].In == head;) {
+      used += L[j].Num;
+      usedAmt += L[j].Amount;
+    }
+    hNum = NumOf(R[head]) - used;
+    hAmt = R[head].Amount - usedAmt;
+    if (Zero(hNum) && Zero(hAmt)) advance();
+  } else {
+    advance();
+  }
+
+  // Moving average: the pool of receipts that entered the average, as
+  // quantity and value. Receipts enter in order as the pass reaches them, or
+  // earlier when an issue needs more than the pool holds.
+  int32_t entered = start;
+  if (split > 0) entered = std::max(entered, L[split - 1].In + 1);
+  double poolNum = inNum - outNum, poolAmt = inAmt - outAmt;
+  for (int32_t p = start; p < entered; ++p)
+    if (R[p].Dir == TCostDir::In) {
+      poolNum += NumOf(R[p]);
+      poolAmt += R[p].Amount;
+    }
+
+  auto covers = [](double have, double need) { return have > need || Eq(have, need); };
+
+  bool stopped = false;
+  run.Issues.reserve(size_t(n - start));
+  for (int32_t p = start; p < n; ++p) {
+    const TCostRow& r = R[p];
+    if (r.Dir == TCostDir::In) {
+      inNum += NumOf(r);
+      inAmt += r.Amount;
+      if (p >= entered) {
+        poolNum += NumOf(r);
+        poolAmt += r.Amount;
+        entered = p + 1;
+      }
+      continue;
+    }
+    TCostIssue is;
+    is.Row = p;
+    const double q = r.Num;
+    if (stopped || Zero(q)) {
+      if (!Zero(q)) run.Missing += q;
+      run.Issues.push_back(is);
+      continue;
+    }
+    const size_t mark = L.size();
+    bool ok = false;
+    if (fifo) {
+      // Each receipt in order gives what is left of it; a receipt whose
+      // quantity is gone passes its remaining value on with a (0, value) link.
+      const int32_t sHead = head;
+      const double sNum = hNum, sAmt = hAmt;
+      double need = q;
+      while (head < n) {
+        if (Zero(hNum)) {
+          if (!Zero(hAmt)) L.push_back({head, p, 0, hAmt});
+          advance();
+          continue;
+        }
+        const int c = TFun::EqualFloat(need, hNum);
+        if (c >= 0) {
+          L.push_back({head, p, hNum, hAmt});
+          need -= hNum;
+          advance();
+          if (c == 0) {
+            ok = true;
+            break;
+          }
+        } else {
+          const double a = need * UnitPrice(hAmt, hNum);
+          L.push_back({head, p, need, a});
+          hNum -= need;
+          hAmt -= a;
+          ok = true;
+          break;
+        }
+      }
+      if (!ok) {
+        head = sHead;
+        hNum = sNum;
+        hAmt = sAmt;
+      }
+    } else {
+      // The issue takes its quantity at the pool's average: remaining value
+      // over remaining quantity. The issue that empties the pool takes all of
+      // its value, so no quantity means no value.
+      if (!covers(poolNum, q)) {
+        while (entered < n && !covers(poolNum, q)) {
+          if (R[entered].Dir == TCostDir::In) {
+            poolNum += NumOf(R[entered]);
+            poolAmt += R[entered].Amount;
+          }
+          ++entered;
+        }
+      }
+      if (covers(poolNum, q)) {
+        double cost;
+        if (Eq(poolNum, q)) {
+          cost = poolAmt;
+          poolNum = 0;
+          poolAmt = 0;
+        } else {
+          cost = q * UnitPrice(poolAmt, poolNum);
+          poolNum -= q;
+          poolAmt -= cost;
+        }
+        // The quantity is taken from the receipts in order; the amounts share
+        // the cost by quantity and the last one takes the rest.
+        double need = q;
+        while (head < n && !Zero(need)) {
+          if (Zero(hNum)) {
+            advance();
+            continue;
+          }
+          const int c = TFun::EqualFloat(need, hNum);
+          if (c >= 0) {
+            L.push_back({head, p, hNum, 0});
+            need = c == 0 ? 0 : need - hNum;
+            advance();
+          } else {
+            L.push_back({head, p, need, 0});
+            hNum -= need;
+            need = 0;
+          }
+        }
+        const double unit = UnitPrice(cost, q);
+        double given = 0;
+        for (size_t i = mark; i < L.size(); ++i) {
+          if (i + 1 == L.size()) {
+            L[i].Amount = cost - given;
+          } else {
+            L[i].Amount = L[i].Num * unit;
+            given += L[i].Amount;
+          }
+        }
+        ok = L.size() > mark;
+        if (!ok) {
+          // Nothing left to link to: the pool said otherwise only by rounding.
+          poolNum += q;
+          poolAmt += cost;
+        }
+      }
+    }
+    if (!ok) {
+      // Stock cannot cover the issue: it takes nothing, and the pass stops so
+      // that later issues wait for receipts in their order.
+      L.resize(mark);
+      stopped = true;
+      run.StopRow = p;
+      run.Missing += q;
+      run.Issues.push_back(is);
+      continue;
+    }
+    for (size_t i = mark; i < L.size(); ++i) {
+      is.Num += L[i].Num;
+      is.Cost += L[i].Amount;
+      outNum += L[i].Num;
+      outAmt += L[i].Amount;
+    }
+    run.Issues.push_back(is);
+  }
+
+  run.RemainNum = inNum - outNum;
+  run.RemainAmount = inAmt - outAmt;
+  key.Sums.LinkNum = outNum;
+  key.Sums.LinkAmount = outAmt;
+  return run;
+}
+
+// ---------------------------------------------------------------------------
+
+TInvCostWorklist::TInvCostWorklist(TLoad load, TDerive derive, int maxRuns)
+    : FLoad(std::move(load)), FDerive(std::move(derive)), FMaxRuns(maxRuns) {}
+
+TInvCostWorklist::THeld& TInvCostWorklist::Hold(const std::string& key) {
+  auto it = FHeld.find(key);
+  if (it != FHeld.end()) return it->second;
+  THeld& h = FHeld[key];
+  h.Key = FLoad(key);
+  h.Loaded = h.Key.Links;
+  h.Pos.reserve(h.Key.Rows.size());
+  for (size_t i = 0; i < h.Key.Rows.size(); ++i) h.Pos.emplace(h.Key.Rows[i].ID, int32_t(i));
+  return h;
+}
+
+TCostKey& TInvCostWorklist::Get(const std::string& key) { return Hold(key).Key; }
+
+TCostKey* TInvCostWorklist::Find(const std::string& key) {
+  auto it = FHeld.find(key);
+  return it == FHeld.end() ? nullptr : &it->second.Key;
+}
+
+int32_t TInvCostWorklist::RowOf(const std::string& key, const std::string& lineID) {
+  auto it = FHeld.find(key);
+  if (it == FHeld.end()) return -1;
+  auto p = it->second.Pos.find(lineID);
+  return p == it->second.Pos.end() ? -1 : p->second;
+}
+
+void TInvCostWorklist::Add(const std::string& key, int64_t fromTime) {
+  auto [it, fresh] = FQueued.emplace(key, fromTime);
+  if (fresh)
+    FOrder.push_back(key);
+  else
+    it->second = std::min(it->second, fromTime);
+}
+
+void TInvCostWorklist::Run() {
+  size_t next = 0;
+  std::vector<TCostDerived> derived;
+  while (next < FOrder.size()) {
+    const std::string key = FOrder[next++];
+    auto q = FQueued.find(key);
+    const int64_t from = q->second;
+    FQueued.erase(q);
+    THeld& h = Hold(key);
+    if (++h.Runs > FMaxRuns)
+      throw TCostCycleError("成本核算无法完成：调拨、组装或退货的成本互相引用，形成了循环，请检查相关单据");
+    h.Last = TInvCostCore::Recost(h.Key, from);
+    derived.clear();
+    FDerive(*this, key, h.Last, derived);
+    for (const TCostDerived& d : derived) {
+      THeld& t = Hold(d.Key);
+      auto p = t.Pos.find(d.LineID);
+      if (p == t.Pos.end()) continue;
+      TCostRow& r = t.Key.Rows[p->second];
+      if (r.Dir != TCostDir::In || Eq(r.Amount, d.Amount)) continue;
+      TInvCostCore::SetAmount(t.Key, p->second, d.Amount);
+      t.CostChanged.push_back(p->second);
+      Add(d.Key, r.Time);
+    }
+  }
+  FOrder.clear();
+
+  FOut.clear();
+  for (auto& [key, h] : FHeld) {
+    if (h.Runs == 0) continue;
+    TOutcome o;
+    o.Key = h.Key;
+    o.Runs = h.Runs;
+    o.RemainNum = h.Last.RemainNum;
+    o.RemainAmount = h.Last.RemainAmount;
+    o.Missing = h.Last.Missing;
+    std::unordered_map<uint64_t, const TCostLink*> before;
+    before.reserve(h.Loaded.size());
+    for (const TCostLink& l : h.Loaded) before.emplace(PairKey(l), &l);
+    std::unordered_set<uint64_t> now;
+    now.reserve(h.Key.Links.size());
+    for (const TCostLink& l : h.Key.Links) {
+      now.insert(PairKey(l));
+      auto b = before.find(PairKey(l));
+      if (b == before.end() || !Eq(b->second->Num, l.Num) || !Eq(b->second->Amount, l.Amount))
+        o.Written.push_back(l);
+    }
+    for (const TCostLink& l : h.Loaded)
+      if (!now.count(PairKey(l))) o.Voided.push_back(l);
+    o.CostChanged = h.CostChanged;
+    std::sort(o.CostChanged.begin(), o.CostChanged.end());
+    o.CostChanged.erase(std::unique(o.CostChanged.begin(), o.CostChanged.end()), o.CostChanged.end());
+    FOut.emplace(key, std::move(o));
+  }
+}

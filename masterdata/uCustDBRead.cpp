@@ -57,3 +57,26 @@ ISuperObject TCustDBRead::ExTipData(const ISuperObject& pData, const ISuperObjec
   for (const ISuperObject& row : rows) SetTipNames(row);
   return rows;
 }
+
+ISuperObject TCustDBRead::ExTipAddr(const ISuperObject& pData, const ISuperObject&) {
+  const std::string id = TJons::S(pData, "ID");
+  if (!IsRowID(id)) return {};
+  ISuperObject addr = SQLiteDB->GetRow(diCustAddr, "ca_CnID = " + TSqlMerge::X(id) + " AND ca_IsDef = 1 AND State = 1",
+                                       "ca_Contact,ca_Tel,ca_Prv,ca_City,ca_Adr");
+  if (addr) return addr;
+  return SQLiteDB->GetRow(diCustE, "cne_ID = " + TSqlMerge::X(id),
+                          "cne_PhnNum AS ca_Tel,cne_Prv AS ca_Prv,cne_City AS ca_City,cne_Adr AS ca_Adr");
+}
+
+ISuperObject TCustDBRead::ExLogstRow(const ISuperObject& pData, const ISuperObject&) {
+  const std::string id = TJons::S(pData, "ID");
+  if (!IsRowID(id)) return {};
+  return SQLiteDB->GetRow(diCustAddr, "ca_ID = " + TSqlMerge::X(id));
+}
+
+ISuperObject TCustDBRead::ExLogstList(const ISuperObject& pData, const ISuperObject&) {
+  const std::string id = TJons::S(pData, "ID");
+  if (!IsRowID(id)) return ISuperObject::Array();
+  return SQLiteDB->ExecQry(TSqlMerge::Select(diCustAddr, "*") + " WHERE ca_CnID = " + TSqlMerge::X(id) +
+                           " AND State = 1");
+}

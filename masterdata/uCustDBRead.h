@@ -15,4 +15,12 @@ public:
   // partners when NoSys; from the partner view with the extension columns when
   // IsCustA. Each row gets "OName" and its display name in cn_Name.
   ISuperObject ExTipData(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"ID": partner}: the partner's default delivery address (ca_Contact,
+  // ca_Tel, ca_Prv, ca_City, ca_Adr), else its own phone and address under
+  // the ca_ names without a contact; null when there is neither.
+  ISuperObject ExTipAddr(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"ID": address}: that delivery address of the company; null when none.
+  ISuperObject ExLogstRow(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"ID": partner}: the partner's valid delivery addresses.
+  ISuperObject ExLogstList(const ISuperObject& pData, const ISuperObject& pDataS);
 };

@@ -1,9 +1,12 @@
 #include "masterdata/uMasterdataRoutes.h"
 
+#include "core/uInitDataRow.h"
 #include "core/uRouteRegistry.h"
 #include "masterdata/uCmmdtDBRead.h"
 #include "masterdata/uCustDBRead.h"
+#include "masterdata/uCustDBSave.h"
 #include "masterdata/uDepotDBRead.h"
+#include "masterdata/uDepots.h"
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
 
@@ -12,7 +15,15 @@ void RegisterMasterdataRoutes() {
   reg.Class<TCmmdtDBRead>("TCmmdtDBRead")
       .Op("ExReadTipRow", &TCmmdtDBRead::ExReadTipRow)
       .Op("ExTipData", &TCmmdtDBRead::ExTipData);
-  reg.Class<TCustDBRead>("TCustDBRead").Op("ExTipData", &TCustDBRead::ExTipData);
+  reg.Class<TCustDBRead>("TCustDBRead")
+      .Op("ExTipData", &TCustDBRead::ExTipData)
+      .Op("ExTipAddr", &TCustDBRead::ExTipAddr)
+      .Op("ExLogstRow", &TCustDBRead::ExLogstRow)
+      .Op("ExLogstList", &TCustDBRead::ExLogstList);
+  reg.Class<TCustDBSave>("TCustDBSave")
+      .Op("ExLogstSave", &TCustDBSave::ExLogstSave)
+      .Op("ExLogstDel", &TCustDBSave::ExLogstDel)
+      .Op("ExLogstSaveDef", &TCustDBSave::ExLogstSaveDef);
   reg.Class<TDepotDBRead>("TDepotDBRead").Op("ExReadList", &TDepotDBRead::ExReadList);
   reg.Class<TSettingDBRead>("TSettingDBRead")
       .Op("Afflt", &TSettingDBRead::Afflt)
@@ -32,4 +43,9 @@ void RegisterMasterdataRoutes() {
       .Op("EditType", &TSettingDBSave::EditType)
       .Op("EditUnit", &TSettingDBSave::EditUnit)
       .Op("ClearData", &TSettingDBSave::ClearData);
+  // new rows of documents start in the session's default depot
+  SetDefDepotFn([](std::string& zID, std::string& zName) {
+    zID = Depots ? Depots->Def_ID() : std::string();
+    zName = Depots ? Depots->GetIDToName(zID) : std::string();
+  });
 }

@@ -122,8 +122,16 @@ CREATE TABLE c_customere (
 
 -- Delivery addresses of a contact.
 CREATE TABLE c_customera (
-  ca_ID     BLOB NOT NULL PRIMARY KEY,
-  ca_CustID BLOB,
+  ca_ID      BLOB NOT NULL PRIMARY KEY,
+  ca_CustID  BLOB,
+  ca_CnID    BLOB,
+  ca_Contact TEXT,
+  ca_Tel     TEXT,
+  ca_Prv     TEXT,
+  ca_City    TEXT,
+  ca_Adr     TEXT,
+  ca_IsDef   INTEGER DEFAULT 0,
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 CREATE INDEX ix_c_customera_cust ON c_customera (ca_CustID);
+CREATE INDEX ix_c_customera_cn ON c_customera (ca_CnID, State);

@@ -70,3 +70,73 @@ TEST_F(CustDBReadTest, PickListsByKindTextCategoryAndSystemRows) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// delivery addresses
+
+namespace {
+
+class CustAddrTest : public MasterFixture {
+protected:
+  ISuperObject Run(const char* path, const char* fun, const std::string& json) {
+    return DataPostEx.Exe(path, fun, ISuperObject::Parse(json));
+  }
+  ISuperObject SaveAddr(const std::string& id, const std::string& cust, const char* contact) {
+    return Run("CustDBSave", "ExLogstSave",
+               R"({"ca_ID":")" + id + R"(","ca_CnID":")" + cust + R"(","ca_Contact":")" + contact +
+                   R"(","ca_Tel":"139","ca_Prv":"浙江","ca_City":"杭州","ca_Adr":"文一路","ca_IsDef":0,"State":1})");
+  }
+  static int Defaults(const std::string& cust) {
+    return static_cast<int>(SQLiteDB->GetValueI(
+        "SELECT COUNT(*) AS n FROM c_customera WHERE ca_IsDef = 1 AND ca_CnID = x'" + cust + "'", "n"));
+  }
+};
+
+const std::string kA1 = "AD000000000000000000000000000001", kA2 = "AD000000000000000000000000000002";
+
+TEST_F(CustAddrTest, WithoutADefaultTheTipFallsBackToThePartnersOwnContact) {
+  ISuperObject own = Run("CustDBRead", "ExTipAddr", R"({"ID":")" + fx::K1 + R"("})");
+  ASSERT_TRUE(own.IsObject());
+  EXPECT_EQ(own.S("ca_Tel"), "13800000001");
+  EXPECT_FALSE(own.Has("ca_Contact"));
+  EXPECT_TRUE(Run("CustDBRead", "ExTipAddr", R"({"ID":")" + fx::K3 + R"("})").IsNil());
+}
+
+TEST_F(CustAddrTest, SaveListDefaultAndDelete) {
+  EXPECT_TRUE(TJons::IsValid(SaveAddr(kA1, fx::K1, "小王"), true));
+  EXPECT_TRUE(TJons::IsValid(SaveAddr(kA2, fx::K1, "小李"), true));
+  // an address without an id gets one
+  ISuperObject fresh = SaveAddr("", fx::K3, "小赵");
+  ASSERT_TRUE(TJons::IsValid(fresh, true));
+  EXPECT_EQ(fresh.S("ca_ID").size(), 32u);
+  EXPECT_EQ(Run("CustDBRead", "ExLogstRow", R"({"ID":")" + fresh.S("ca_ID") + R"("})").S("ca_Contact"), "小赵");
+
+  EXPECT_EQ(Run("CustDBRead", "ExLogstList", R"({"ID":")" + fx::K1 + R"("})").Length(), 2u);
+  EXPECT_EQ(Run("CustDBRead", "ExLogstRow", R"({"ID":")" + kA2 + R"("})").S("ca_Contact"), "小李");
+
+  // exactly one default, also when the chosen one is chosen again
+  for (const std::string& pick : {kA1, kA2, kA2}) {
+    EXPECT_TRUE(TJons::IsValid(Run("CustDBSave", "ExLogstSaveDef",
+                                   R"({"ID":")" + pick + R"(","CnID":")" + fx::K1 + R"("})")));
+    EXPECT_EQ(Defaults(fx::K1), 1) << pick;
+  }
+  EXPECT_EQ(Run("CustDBRead", "ExTipAddr", R"({"ID":")" + fx::K1 + R"("})").S("ca_Contact"), "小李");
+
+  EXPECT_TRUE(TJons::IsValid(Run("CustDBSave", "ExLogstDel", R"({"ID":")" + kA2 + R"("})")));
+  ISuperObject left = Run("CustDBRead", "ExLogstList", R"({"ID":")" + fx::K1 + R"("})");
+  ASSERT_EQ(left.Length(), 1u);
+  EXPECT_EQ(left.At(0).S("ca_ID"), kA1);
+  // the deleted default no longer answers the tip: the partner's own contact does
+  EXPECT_EQ(Run("CustDBRead", "ExTipAddr", R"({"ID":")" + fx::K1 + R"("})").S("ca_Tel"), "13800000001");
+  // local writes wait for the upload
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM c_customera WHERE UpdateCt <> 0", "n"), 0);
+
+  for (const char* bad : {R"({"ID":"?"})", R"({"ID":""})"}) {
+    ISuperObject refused = Run("CustDBSave", "ExLogstDel", bad);
+    EXPECT_FALSE(TJons::IsValid(refused)) << bad;
+    EXPECT_EQ(refused.S("ResultMess"), "请选择有效的物流信息！");
+  }
+  EXPECT_FALSE(TJons::IsValid(Run("CustDBSave", "ExLogstSaveDef", R"({"ID":")" + kA1 + R"("})")));
+}
+
+}  // namespace

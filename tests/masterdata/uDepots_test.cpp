@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MasterFixture.h"
+#include "core/uInitDataRow.h"
 #include "masterdata/uDepots.h"
 #include "shell/uUserMain.h"
 
@@ -17,6 +18,7 @@ protected:
   void TearDown() override {
     TDepots::SetOpenPosHook(nullptr);
     UserMain = nullptr;
+    Depots = nullptr;
   }
 };
 
@@ -115,6 +117,21 @@ TEST_F(DepotsTest, AsksForBinsOnlyWhenALineOfABinDepotHasNone) {
     EXPECT_EQ(depots.CheckInputPosSrE(c.depot, lines(c.lines)), c.want) << c.depot << " " << c.lines;
     EXPECT_EQ(asked.size(), c.want ? 1u : 0u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DepotsTest, NewDocumentRowsStartInTheDefaultDepot) {
+  TDepots depots;
+  Depots = &depots;
+  ISuperObject row;
+  NewRowIc(row);
+  EXPECT_EQ(row.S("ic_DepotID"), fx::D1);
+  Depots = nullptr;
+  NewRowIc(row);
+  EXPECT_EQ(row.S("ic_DepotID"), "");
 }
 
 }  // namespace

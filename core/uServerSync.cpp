@@ -1,0 +1,189 @@
+#include "uServerSync.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <thread>
+
+#include "uDataPostEx.h"
+#include "uMTimerTask.h"
+#include "uServerDB.h"
+#include "uServerSyncDBRead.h"
+#include "uServerSyncDBSave.h"
+#include "uTimeCheckNet.h"
+
+TServerSync* ServerSync = nullptr;
+
+TServerSync::TServerSync() : FNet(std::make_unique<TDServerAsyncNet>()), FAlive(std::make_shared<int>(0)) {
+  QTimer& timer = FNet->TSyncTimer();
+  timer.stop();
+  timer.setInterval(cSyncIntervalMs);
+  QObject::connect(&timer, &QTimer::timeout, [this] { OnTimeEnabled(); });
+  FNet->ReturnDataFun = [this](const std::string& text) { ReturnDataFun(text); };
+  std::weak_ptr<int> alive = FAlive;
+  DataPostEx.SetImmedSyncHook([this, alive] {
+    if (alive.lock()) ImmedSync(false, false);
+  });
+}
+
+TServerSync::~TServerSync() {
+  DataPostEx.SetImmedSyncHook(nullptr);
+  Stop();
+  FAlive.reset();
+  FNet->Cancel();
+  FNet->ReturnDataFun = nullptr;
+  FNet->TSyncTimer().stop();
+  QObject::disconnect(&FNet->TSyncTimer(), nullptr, nullptr, nullptr);
+}
+
+void TServerSync::SetView(TServerSyncView pView) { FView = std::move(pView); }
+
+bool TServerSync::TimerActive() const { return FNet->TSyncTimer().isActive(); }
+int TServerSync::TimerInterval() const { return FNet->TSyncTimer().interval(); }
+
+void TServerSync::Start() {
+  FStopSync = false;
+  FIsImmedSync = false;
+  FNet->TSyncTimer().start();
+}
+
+void TServerSync::ImmedSync(bool IsDoneMess, bool zIsAll) {
+  if (!IsMainThread()) {
+    std::weak_ptr<int> alive = FAlive;
+    RunInMainThread(
+        [this, alive, IsDoneMess, zIsAll] {
+          if (alive.lock()) ImmedSync(IsDoneMess, zIsAll);
+        },
+        false);
+    return;
+  }
+  FIsDoneMess = IsDoneMess;
+  FIsAll = zIsAll;
+  if (FIsRun)
+    FIsImmedSync = true;
+  else
+    StartRun();
+}
+
+bool TServerSync::Stop() {
+  FStopSync = true;
+  FIsImmedSync = false;
+  FNet->TSyncTimer().stop();
+  for (int i = 0; FIsRun && i < 1000; ++i) {
+    if (QCoreApplication::instance() && IsMainThread()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+void TServerSync::OnTimeEnabled() {
+  if (!FIsRun) StartRun();
+}
+
+void TServerSync::UpdateNotSyncNum() {
+  ISuperObject r = DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false);
+  if (!TJons::IsValid(r)) return;
+  if (FView.NotSyncNum) FView.NotSyncNum(TJons::IV(r, "Num"));
+}
+
+void TServerSync::ShowTip(const std::string& pText) {
+  if (FView.Tip) FView.Tip(pText);
+}
+
+void TServerSync::StartRun() {
+  if (FView.ShowUpImg) FView.ShowUpImg(true);
+  FIsRun = true;
+  FIsImmedSync = false;
+  FNet->TSyncTimer().stop();
+  ++FRunCount;
+  // A full resynchronisation is asked for once: the runs after it are normal.
+  const bool isAll = FIsAll;
+  FIsAll = false;
+  FNotToServerData = nullptr;
+  FUploaded = nullptr;
+  std::weak_ptr<int> alive = FAlive;
+  // The background part touches nothing of this object: it works on the task
+  // data only, which the post part takes over on the main thread.
+  ExeTask(
+      nullptr,
+      [this, alive](ISuperObject& items) {
+        if (alive.lock()) PostPart(items);
+      },
+      [isAll](ISuperObject& items) {
+        items = ISuperObject::Object();
+        items.SetB("Submit", false);
+        if (!PingHost(ServerHost(), 500, false)) return;
+        TServerSyncDBRead reader;
+        ISuperObject upload = reader.LocalData(isAll);
+        if (!upload) return;
+        items.SetO("NotData", upload.O("NotData"));
+        upload.Delete("NotData");
+        items.SetO("Data", upload);
+        items.SetB("Submit", true);
+      });
+}
+
+void TServerSync::PostPart(ISuperObject& pItems) {
+  if (FView.ShowUpImg) FView.ShowUpImg(false);
+  if (pItems.IsObject() && pItems.B("Submit")) {
+    ISuperObject upload = pItems.O("Data");
+    FNotToServerData = pItems.O("NotData");
+    FUploaded = upload.O("Data");
+    UpdateNotSyncNum();
+    // The run stays open until the answer arrives; a post that cannot start
+    // gets no answer and ends the run as a failed transfer.
+    if (!FNet->PostData(GetPostJson("DataServerSync", "DataSync", upload))) ReturnDataFun("E");
+  } else {
+    if (FIsDoneMess) ShowTip(cMsgNoCloud);
+    FIsRun = false;
+    FIsDoneMess = false;
+    if (FView.ShowDownImg) FView.ShowDownImg(false);
+    if (FIsImmedSync)
+      StartRun();
+    else if (!FStopSync)
+      FNet->TSyncTimer().start();
+  }
+}
+
+void TServerSync::ReturnDataFun(const std::string& pText) {
+  if (FView.ShowDownImg) FView.ShowDownImg(true);
+  // The outcome shown when it was asked for: success only once the answer is
+  // written; a refusal shows the server's reason.
+  std::string outcome = cMsgServerErr;
+  if (pText != "E") {
+    try {
+      ISuperObject val;
+      ISuperObject env = ISuperObject::Parse(pText);
+      if (ParseRtnData(pText, val)) {
+        TServerSyncDBSave saver;
+        if (saver.WriteData(val, FNotToServerData, FUploaded)) {
+          outcome = cMsgSyncDone;
+          ISuperObject score = val.O("Data").IsObject() ? val.O("Data").A("a_score") : ISuperObject();
+          if (score && score.Length() > 0 && FView.ShowScore) FView.ShowScore(score.At(0).D("ar_Gold"), true);
+        } else if (!val.S("ResultMess").empty()) {
+          outcome = val.S("ResultMess");
+        }
+      } else if (env.IsObject() && !env.S("mess").empty()) {
+        outcome = env.S("mess");
+      }
+    } catch (const std::exception& e) {
+      outcome = e.what();
+    } catch (...) {
+    }
+  }
+  if (FIsDoneMess) ShowTip(outcome);
+  EndRun();
+}
+
+void TServerSync::EndRun() {
+  FIsRun = false;
+  FIsDoneMess = false;
+  FNotToServerData = nullptr;
+  FUploaded = nullptr;
+  if (FView.ShowDownImg) FView.ShowDownImg(false);
+  UpdateNotSyncNum();
+  if (FIsImmedSync)
+    StartRun();
+  else if (!FStopSync)
+    FNet->TSyncTimer().start();
+}

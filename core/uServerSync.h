@@ -1,0 +1,95 @@
+#pragma once
+// TServerSync: the synchroniser. It uploads every row changed here (UpdateCt
+// 0) with the last change counter it received and writes the server's rows
+// over the local ones; the server's counter in UpdateCt clears the mark.
+//
+// A run starts every 20 minutes, at once after every local save, and when
+// asked (ImmedSync). It has three parts: a background part on a task thread
+// reads the upload, the main thread posts it, and the answer is written on
+// the main thread in one transaction. Only one run is active at a time;
+// requests during a run are folded into one follow-up run.
+//
+// What the main window shows (the upload and download icons, the reward
+// points, the count of rows still to upload, tips) reaches it through the
+// hooks of TServerSyncView; every hook runs on the main thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/uServerSyncNet.h"
+#include "core/uSuperObject.h"
+
+inline constexpr const char* cMsgSyncDone = "与服务器同步成功！";
+
+struct TServerSyncView {
+  std::function<void(bool)> ShowUpImg;
+  std::function<void(bool)> ShowDownImg;
+  std::function<void(double, bool)> ShowScore;
+  // The count of rows still to upload changed (the main window's message
+  // 2027; the logon context keeps the number).
+  std::function<void(int64_t)> NotSyncNum;
+  // A self-closing tip.
+  std::function<void(const std::string&)> Tip;
+};
+
+class TServerSync {
+ public:
+  static constexpr int cSyncIntervalMs = 1200000;  // 20 minutes
+
+  // Stopped until Start; also becomes the gateway's ImmedSync after saves.
+  TServerSync();
+  // Stops, then drops a request still under way so that its answer never
+  // reaches the freed object.
+  ~TServerSync();
+  TServerSync(const TServerSync&) = delete;
+  TServerSync& operator=(const TServerSync&) = delete;
+
+  void SetView(TServerSyncView pView);
+
+  // Periodic runs on (the caller follows with ImmedSync(false, false)).
+  void Start();
+  // Asks for a run: IsDoneMess shows the outcome when the run ends, zIsAll
+  // makes the next run a full resynchronisation. During a run the request
+  // waits for the run's end. From another thread the request is handed to
+  // the main thread.
+  void ImmedSync(bool IsDoneMess = false, bool zIsAll = false);
+  // Periodic runs off; waits (at most 1000 rounds of one event and 10 ms) for
+  // a run under way to end. True.
+  bool Stop();
+  // The timer's tick: starts a run unless one is going on.
+  void OnTimeEnabled();
+  // Reads the count of rows still to upload and reports it.
+  void UpdateNotSyncNum();
+
+  bool IsRun() const { return FIsRun; }
+  bool IsStopped() const { return FStopSync; }
+  bool TimerActive() const;
+  int TimerInterval() const;
+  // Runs started since creation.
+  int64_t RunCount() const { return FRunCount; }
+
+ private:
+  void StartRun();
+  void PostPart(ISuperObject& pItems);
+  void ReturnDataFun(const std::string& pText);
+  void EndRun();
+  void ShowTip(const std::string& pText);
+
+  TServerSyncView FView;
+  std::unique_ptr<TDServerAsyncNet> FNet;
+  bool FStopSync = true;
+  bool FIsImmedSync = false;
+  bool FIsRun = false;
+  bool FIsDoneMess = false;
+  bool FIsAll = false;
+  int64_t FRunCount = 0;
+  ISuperObject FNotToServerData;
+  ISuperObject FUploaded;  // the "Data" of the upload under way
+  // Lives as long as this object; work handed to the main thread checks it.
+  std::shared_ptr<int> FAlive;
+};
+
+// The synchroniser of the signed-on user; nullptr before the logon.
+extern TServerSync* ServerSync;

@@ -1,0 +1,139 @@
+#include "uServerSyncDBRead.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "uSQLMerge.h"
+#include "uSQLiteDB.h"
+#include "uUserContext.h"
+
+namespace {
+
+int64_t CompanyID() {
+  TUserContext* ctx = UserMainCtx();
+  if (!ctx) throw std::runtime_error("没有登录的账户！");
+  return ctx->E_ID();
+}
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+// The link tables whose marked rows are also held back, with their link columns.
+struct TLinkTable {
+  const char* Table;
+  const char* InCol;
+  const char* OutCol;
+};
+const TLinkTable kLinkTables[] = {{"i_invacce", "ive_InID", "ive_OutID"}, {"i_invaccp", "ivp_InID", "ivp_OutID"}};
+
+}  // namespace
+
+std::string TServerSyncDBRead::MarkedWhere() { return "UpdateCt = 0 AND UserCode = " + std::to_string(CompanyID()); }
+
+std::vector<std::string> TServerSyncDBRead::SyncTables() {
+  std::vector<std::string> tables;
+  ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT DISTINCT T_TableName FROM s_table WHERE T_ToClient = 1 ORDER BY T_TableName");
+  for (const ISuperObject& row : rows) tables.push_back(row.S("T_TableName"));
+  return tables;
+}
+
+const std::vector<std::string>& TServerSyncDBRead::ClearTables() {
+  static const std::vector<std::string> tables = {
+      "a_ccunt",     "a_neinfo",     "a_score",      "al_timestamp", "b_accbook",      "b_afflt",
+      "b_cmmdt",     "b_cmmdtunit",  "b_depot",      "b_fnaccount",  "b_prvlg",        "b_type",
+      "b_user",      "b_userbook",   "c_crmcomm",    "c_crmcust",    "c_crmexc",       "c_crmfld",
+      "c_customer",  "c_customera",  "c_customere",  "c_customerz",  "d_plan",         "d_project",
+      "f_acc",       "f_customee",   "f_customer",   "f_finance",    "f_financee",     "i_inv",
+      "i_invacce",   "i_invaccp",    "i_invchecks",  "i_invcheckse", "i_inve",         "i_price",
+      "m_invoice",   "m_invoicee",   "m_stockrecord", "m_stockrecorde", "s_adtemplate", "s_notice",
+      "s_recordnor", "s_rereport",   "s_syslog",     "s_userlog",    "cs_ini"};
+  return tables;
+}
+
+TServerSyncDBRead::TKeyCols TServerSyncDBRead::KeyColsOf(const std::string& pTabelName) {
+  ISuperObject cols = TSqlMerge::ColumnsOf(pTabelName);
+  std::vector<std::pair<int64_t, std::string>> pk;
+  for (const auto& [name, value] : cols.Members()) {
+    if (name.size() > 3 && name.ends_with("_pk") && value.AsInteger() > 0)
+      pk.emplace_back(value.AsInteger(), name.substr(0, name.size() - 3));
+  }
+  std::sort(pk.begin(), pk.end());
+  TKeyCols keyCols;
+  for (const auto& [pos, col] : pk) keyCols.emplace_back(col, cols.S(col) == "blob");
+  return keyCols;
+}
+
+std::string TServerSyncDBRead::RowKey(const TKeyCols& pKeyCols, const ISuperObject& pRow) {
+  std::string key;
+  for (const auto& [col, isID] : pKeyCols) {
+    key += isID ? Upper(pRow.S(col)) : pRow.S(col);
+    key += '\x1f';
+  }
+  return key;
+}
+
+ISuperObject TServerSyncDBRead::ReadMarked() {
+  ISuperObject data = ISuperObject::Object();
+  const std::string where = MarkedWhere();
+  for (const std::string& table : SyncTables()) {
+    ISuperObject rows = SQLiteDB->GetRows(table, where, "*");
+    if (rows && rows.IsArray() && rows.Length() > 0) data.SetO(table, rows);
+  }
+  return data;
+}
+
+ISuperObject TServerSyncDBRead::ReadNotToServer() {
+  ISuperObject held = ISuperObject::Object();
+  const std::string where = MarkedWhere() + " AND State = 1";
+  for (const TLinkTable& t : kLinkTables) {
+    ISuperObject rows = SQLiteDB->GetRows(t.Table, where, std::string(t.InCol) + "," + t.OutCol);
+    if (!rows || !rows.IsArray() || rows.Length() == 0) continue;
+    for (const ISuperObject& row : rows) row.SetI("State", 0);
+    held.SetO(t.Table, rows);
+  }
+  return held;
+}
+
+void TServerSyncDBRead::ClearCompany() {
+  const std::string company = std::to_string(CompanyID());
+  for (const std::string& table : ClearTables()) {
+    std::string where;
+    if (table == "a_ccunt") {
+      where = "acc_ID = " + company;
+    } else {
+      where = "UserCode = " + company;
+      // Rows changed here and not yet uploaded stay: they go up with this run.
+      if (table != "al_timestamp" && TSqlMerge::ColumnsOf(table).Has("UpdateCt")) where += " AND UpdateCt <> 0";
+    }
+    SQLiteDB->ExecSql("DELETE FROM " + table + " WHERE " + where + " ;");
+  }
+}
+
+ISuperObject TServerSyncDBRead::LocalData(bool zAllClear) {
+  if (!UserMainCtx() || !SQLiteDB) return nullptr;
+  ISuperObject upload = ISuperObject::Object();
+  if (zAllClear) {
+    SQLiteDB->Start();
+    try {
+      ClearCompany();
+      upload.SetI("LT", 0);
+      upload.SetO("Data", ReadMarked());
+      upload.SetO("NotData", ISuperObject::Object());
+      SQLiteDB->Commit();
+    } catch (...) {
+      SQLiteDB->Rollback();
+      return nullptr;
+    }
+    FLastTime = 0;
+    return upload;
+  }
+  FLastTime = SQLiteDB->GetValueI(diTimestamp, "", "UpdateCt");
+  upload.SetI("LT", FLastTime);
+  upload.SetO("Data", ReadMarked());
+  upload.SetO("NotData", ReadNotToServer());
+  return upload;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// TServerSyncDBRead: reads what a synchronisation uploads.
+//
+// The upload is {"LT": the last change counter received from the server (-1
+// before the first answer, 0 for a full resynchronisation), "Data": physical
+// table name -> its rows still marked (UpdateCt 0), "NotData": the held-back
+// link rows}. Every marked row of the company goes up, whatever its account
+// book, branch or period: a row changed while another branch or an earlier
+// period was open must reach the server as well.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/uSuperObject.h"
+
+class TServerSyncDBRead {
+ public:
+  // The upload, or a null reference when nobody is signed on or the full
+  // resynchronisation could not clear the local copy.
+  ISuperObject LocalData(bool zAllClear);
+  // The counter of the last LocalData (-1 when there was none).
+  int64_t LastTime() const { return FLastTime; }
+
+  // The tables whose marked rows are uploaded (T_ToClient 1 in "s_table").
+  static std::vector<std::string> SyncTables();
+  // The tables a full resynchronisation clears, in order.
+  static const std::vector<std::string>& ClearTables();
+  // "UpdateCt = 0 AND UserCode = <company>": the marked rows of the company.
+  static std::string MarkedWhere();
+  // The key columns of a table in key order, each with whether it is an
+  // identifier (BLOB) column.
+  using TKeyCols = std::vector<std::pair<std::string, bool>>;
+  static TKeyCols KeyColsOf(const std::string& pTabelName);
+  // The primary-key text of a row (identifiers upper-case): the same for a
+  // row read here and the same row sent back by the server.
+  static std::string RowKey(const TKeyCols& pKeyCols, const ISuperObject& pRow);
+
+ private:
+  ISuperObject ReadMarked();
+  ISuperObject ReadNotToServer();
+  void ClearCompany();
+
+  int64_t FLastTime = -1;
+};

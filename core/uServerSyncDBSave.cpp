@@ -1,0 +1,127 @@
+#include "uServerSyncDBSave.h"
+
+#include "uSQLMerge.h"
+#include "uSQLiteDB.h"
+#include "uServerSyncDBRead.h"
+#include "uStrFun.h"
+#include "uUserContext.h"
+
+namespace {
+
+constexpr const char* cErrLogTable = "s_syslog";
+
+}  // namespace
+
+bool TServerSyncDBSave::IsRefusal(const ISuperObject& pReturnData) {
+  if (!pReturnData.IsObject() || !pReturnData.Has("Result")) return false;
+  return !pReturnData.B("Result") || !pReturnData.S("ResultMess").empty();
+}
+
+std::unordered_map<std::string, std::string> TServerSyncDBSave::UploadedRows(const std::string& zTabelName) const {
+  std::unordered_map<std::string, std::string> rows;
+  ISuperObject sent = FUploaded.IsObject() ? FUploaded.A(zTabelName) : ISuperObject();
+  if (!sent) return rows;
+  const auto keyCols = TServerSyncDBRead::KeyColsOf(zTabelName);
+  for (const ISuperObject& row : sent) rows.emplace(TServerSyncDBRead::RowKey(keyCols, row), row.AsJSon());
+  return rows;
+}
+
+const TServerSyncDBSave::TKeySet& TServerSyncDBSave::KeptRows(const std::string& zTabelName) {
+  auto found = FKept.find(zTabelName);
+  if (found != FKept.end()) return found->second;
+  TKeySet& kept = FKept[zTabelName];
+  ISuperObject cols = TSqlMerge::ColumnsOf(zTabelName);
+  // A table without the mark (reward points, the counter) has nothing to keep.
+  if (!cols.Has("UpdateCt") || !cols.Has("UserCode")) return kept;
+  ISuperObject marked = SQLiteDB->GetRows(zTabelName, TServerSyncDBRead::MarkedWhere(), "*");
+  if (!marked || marked.Length() == 0) return kept;
+  const auto sent = UploadedRows(zTabelName);
+  const auto keyCols = TServerSyncDBRead::KeyColsOf(zTabelName);
+  for (const ISuperObject& row : marked) {
+    std::string key = TServerSyncDBRead::RowKey(keyCols, row);
+    auto up = sent.find(key);
+    if (up == sent.end() || up->second != row.AsJSon()) kept.insert(std::move(key));
+  }
+  return kept;
+}
+
+void TServerSyncDBSave::UpdateToDB(const std::string& zTabelName, const ISuperObject& zData) {
+  if (zTabelName.empty() || !zData.IsArray()) return;
+  const TKeySet& kept = KeptRows(zTabelName);
+  if (kept.empty()) {
+    SQLiteDB->IgnoreSync(zTabelName, zData);
+    return;
+  }
+  const auto keyCols = TServerSyncDBRead::KeyColsOf(zTabelName);
+  ISuperObject rows = ISuperObject::Array();
+  for (const ISuperObject& row : zData)
+    if (!kept.contains(TServerSyncDBRead::RowKey(keyCols, row))) rows.Add(row);
+  if (rows.Length() > 0) SQLiteDB->IgnoreSync(zTabelName, rows);
+}
+
+void TServerSyncDBSave::UpdateNotToServerData(const ISuperObject& pNotToServerData) {
+  if (!pNotToServerData.IsObject()) return;
+  for (const auto& [table, rows] : pNotToServerData.Members())
+    if (rows.IsArray()) UpdateToDB(table, rows);
+}
+
+void TServerSyncDBSave::UpdateLastTime(int64_t zLastTime, const std::string& zLastDateTime) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("UserCode", UserMainCtx()->E_ID());
+  row.SetI("UpdateCt", zLastTime);
+  row.SetS("UpdateDate", zLastDateTime);
+  SQLiteDB->IgnoreSync(diTimestamp, row);
+}
+
+void TServerSyncDBSave::UpdateErrLog(int64_t zLastTime, const std::string& zLastDateTime) {
+  // Only rows that went up and are still as they went up: a row written since
+  // keeps its mark for the next run.
+  ISuperObject sent = FUploaded.IsObject() ? FUploaded.A(cErrLogTable) : ISuperObject();
+  if (!sent || sent.Length() == 0) return;
+  const TKeySet& kept = KeptRows(cErrLogTable);
+  const std::string head = "UPDATE " + std::string(cErrLogTable) + " SET UpdateCt = " + std::to_string(zLastTime) +
+                           ", UpdateDate = '" + FilteredSqlStr(zLastDateTime) + "' WHERE " +
+                           TServerSyncDBRead::MarkedWhere() + " AND sl_ID IN (";
+  const auto keyCols = TServerSyncDBRead::KeyColsOf(cErrLogTable);
+  std::string ids;
+  int n = 0;
+  auto flush = [&] {
+    if (n > 0) SQLiteDB->ExecSql(head + ids + ");");
+    ids.clear();
+    n = 0;
+  };
+  for (const ISuperObject& row : sent) {
+    if (kept.contains(TServerSyncDBRead::RowKey(keyCols, row))) continue;
+    if (n > 0) ids += ',';
+    ids += TSqlMerge::X(row.S("sl_ID"));
+    if (++n == 500) flush();
+  }
+  flush();
+}
+
+bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperObject& pNotToServerData,
+                                  const ISuperObject& pUploaded) {
+  if (!pReturnData.IsObject() || IsRefusal(pReturnData)) return false;
+  FUploaded = pUploaded;
+  FKept.clear();
+  SQLiteDB->Start();
+  try {
+    UpdateNotToServerData(pNotToServerData);
+    ISuperObject data = pReturnData.O("Data");
+    if (data.IsObject())
+      for (const auto& [table, rows] : data.Members()) UpdateToDB(table, rows);
+    if (pReturnData.Has("LT")) {
+      const int64_t lt = pReturnData.I("LT");
+      const std::string ld = pReturnData.S("LD");
+      UpdateLastTime(lt, ld);
+      UpdateErrLog(lt, ld);
+    }
+    SQLiteDB->Commit();
+  } catch (...) {
+    SQLiteDB->Rollback();
+    FKept.clear();
+    throw;
+  }
+  FKept.clear();
+  return true;
+}

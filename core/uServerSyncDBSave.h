@@ -1,0 +1,49 @@
+#pragma once
+// TServerSyncDBSave: writes the server's answer to a synchronisation, in one
+// transaction.
+//
+// The answer's rows are written as sent (the server's counter in UpdateCt
+// clears the mark), with one exception: a row that is marked here and is not
+// exactly the row that went up was changed locally after the upload was read.
+// The server's copy must not replace it; it keeps its mark and goes up with
+// the next run.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/uSuperObject.h"
+
+class TServerSyncDBSave {
+ public:
+  // Whether an answer value refuses the run: it has "Result" and that is
+  // false or comes with a message.
+  static bool IsRefusal(const ISuperObject& pReturnData);
+
+  // Writes the answer value {"Data", "LT", "LD"}, the held-back link rows and
+  // the counter. pUploaded is the "Data" of the upload this answer belongs to
+  // (a null reference: nothing went up). Answers false and writes nothing for
+  // a refusal; a failing write is rolled back and raises.
+  bool WriteData(const ISuperObject& pReturnData, const ISuperObject& pNotToServerData,
+                 const ISuperObject& pUploaded = ISuperObject());
+
+  // Writes rows as sent, leaving out the rows changed here since the upload.
+  void UpdateToDB(const std::string& zTabelName, const ISuperObject& zData);
+  void UpdateLastTime(int64_t zLastTime, const std::string& zLastDateTime);
+  void UpdateNotToServerData(const ISuperObject& pNotToServerData);
+  // Stamps the uploaded error-log rows that were not changed since.
+  void UpdateErrLog(int64_t zLastTime, const std::string& zLastDateTime);
+
+ private:
+  using TKeySet = std::unordered_set<std::string>;
+  // The keys of the table's rows that are marked here and differ from (or
+  // were not part of) the upload; read once per table and run.
+  const TKeySet& KeptRows(const std::string& zTabelName);
+  // The uploaded rows of a table, key -> row text.
+  std::unordered_map<std::string, std::string> UploadedRows(const std::string& zTabelName) const;
+
+  ISuperObject FUploaded;
+  std::map<std::string, TKeySet> FKept;
+};

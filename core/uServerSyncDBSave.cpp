@@ -1,5 +1,7 @@
 #include "uServerSyncDBSave.h"
 
+#include <stdexcept>
+
 #include "uSQLMerge.h"
 #include "uSQLiteDB.h"
 #include "uServerSyncDBRead.h"
@@ -47,6 +49,9 @@ const TServerSyncDBSave::TKeySet& TServerSyncDBSave::KeptRows(const std::string&
 
 void TServerSyncDBSave::UpdateToDB(const std::string& zTabelName, const ISuperObject& zData) {
   if (zTabelName.empty() || !zData.IsArray()) return;
+  // Rows for a table this file does not have cannot be written: the whole
+  // answer is refused rather than taken in part.
+  if (TSqlMerge::ColumnsOf(zTabelName).Count() == 0) throw std::runtime_error("找不到表：" + zTabelName);
   const TKeySet& kept = KeptRows(zTabelName);
   if (kept.empty()) {
     SQLiteDB->IgnoreSync(zTabelName, zData);

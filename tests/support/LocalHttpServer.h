@@ -1,0 +1,30 @@
+#pragma once
+// An HTTP server on 127.0.0.1 (a free port) on a thread of its own, set as the
+// client's server host for its life. Register handlers on Server() before
+// Start().
+
+#include <httplib.h>
+
+#include <string>
+#include <thread>
+
+class TLocalHttpServer {
+ public:
+  TLocalHttpServer() = default;
+  ~TLocalHttpServer();
+  TLocalHttpServer(const TLocalHttpServer&) = delete;
+  TLocalHttpServer& operator=(const TLocalHttpServer&) = delete;
+
+  httplib::Server& Server() { return FServer; }
+  // Binds, starts listening and makes this the client's server host.
+  void Start();
+  // Stops listening (the host setting stays, so that requests fail).
+  void Stop();
+  int Port() const { return FPort; }
+  std::string Host() const { return "127.0.0.1:" + std::to_string(FPort); }
+
+ private:
+  httplib::Server FServer;
+  std::thread FThread;
+  int FPort = 0;
+};

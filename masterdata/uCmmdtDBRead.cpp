@@ -1,5 +1,8 @@
 #include "masterdata/uCmmdtDBRead.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -71,4 +74,87 @@ bool TCmmdtDBRead::IsServerCm(const std::string& zCmID) {
   if (IsRowID(zCmID))
     row = SQLiteDB->GetRow(diCmmdt, "c_ID = " + TSqlMerge::X(zCmID), "c_Nature", "", false);
   return TJons::S(row, "c_Nature") == "服务";
+}
+
+ISuperObject TCmmdtDBRead::ExCodeList(const ISuperObject&, const ISuperObject&) {
+  std::string sql = TSqlMerge::Select(diCmmdt, "c_ID,c_PID,c_MCode,c_Name,c_BarCode") + " WHERE " +
+                    TSqlMerge::FixWhere("", true);
+  TSqlMerge::Group(sql, "c_MCode");
+  TSqlMerge::Order(sql, "c_MCode", true);
+  ISuperObject rows = SQLiteDB->ExecQry(sql);
+  return rows.Length() > 0 ? rows : ISuperObject();
+}
+
+ISuperObject TCmmdtDBRead::ExProItem(const ISuperObject& pData, const ISuperObject&) {
+  // every name its own escaped literal: a quote in a name cannot end the list
+  std::vector<std::string> names;
+  for (const std::string& name : TFun::StrToList(TJons::S(pData, "ProNames"), ','))
+    names.push_back(TSqlMerge::Y(FilteredSqlStr(name)));
+  if (names.empty()) return ISuperObject::Array();
+  std::string sql = "SELECT group_concat(P.ct_Name) AS List, M.ct_Name AS ct_Name FROM " + TSqlMerge::T(diPro) +
+                    " AS P";
+  TSqlMerge::IJ(sql, diPro, "M", "P.ct_PID", "M.ct_ID");
+  // the properties of this company only, without deleted values
+  sql += " WHERE M.ct_Name IN (" + TFun::ListToStr(names, ",") + ") AND " + TSqlMerge::FixWhere("M", true) + " AND " +
+         TSqlMerge::FixWhere("P", true);
+  TSqlMerge::Group(sql, "M.ct_Name");
+  return SQLiteDB->ExecQry(sql);
+}
+
+ISuperObject TCmmdtDBRead::ExReadList(const ISuperObject& pData, const ISuperObject&) {
+  std::string fields = TSqlMerge::FA(diCmmdt, "CM");
+  TSqlMerge::F(fields, "DM.ct_Name", "DIM");
+  TSqlMerge::F(fields, "BR.ct_Name", "Brand");
+  std::string sql = TSqlMerge::SelectC(diCmmdt, fields, "CM");
+  TSqlMerge::LJ(sql, diCmDIM, "DM", "CM.c_DIMID", "DM.ct_ID");
+  TSqlMerge::LJ(sql, diCmmBrand, "BR", "CM.c_BrandID", "BR.ct_ID");
+  sql += " WHERE " + TSqlMerge::FixWhere("CM", true);
+  const std::string name = TJons::S(pData, "c_Name");
+  if (!name.empty())
+    sql += " AND " + TSqlMerge::Like({"CM.c_Code", "CM.c_Name", "CM.c_Abbr"}, FilteredSqlStr(name));
+  for (const auto& [column, key] :
+       {std::pair{"CM.c_BrandID", "c_Brand"}, {"CM.c_DIMID", "c_DIM"}, {"CM.c_TypeID", "CmTypeID"}}) {
+    const std::string id = TJons::S(pData, key);
+    if (IsRowID(id)) sql += std::string(" AND ") + column + " = " + TSqlMerge::X(id);
+  }
+  const std::string tag = TJons::S(pData, "c_Tag");
+  if (IsRowID(tag)) {
+    const std::string tagName =
+        TJons::S(SQLiteDB->GetRow(diCmmTag, "ct_ID = " + TSqlMerge::X(tag), "ct_Name", "", false), "ct_Name");
+    sql += " AND " + TSqlMerge::Like("CM.c_Tag", FilteredSqlStr(tagName));
+  }
+  if (TJons::IV(pData, "SelID") < 2) sql += " AND CM.c_IsMain = 1";
+  TSqlMerge::Order(sql, "CM.c_Code, CM.c_Name", true);
+
+  ISuperObject answer = ISuperObject::Object();
+  answer.SetO("CData", SQLiteDB->ExecQry(sql));
+  answer.SetO("TData", ReadTypeRows(diCmType));
+  return answer;
+}
+
+ISuperObject TCmmdtDBRead::ExReadRow(const ISuperObject& pData, const ISuperObject& pDataS) {
+  const std::string id = TJons::S(pData, "ID");
+  ISuperObject answer = ISuperObject::Object();
+  ISuperObject row;
+  if (IsRowID(id)) {
+    std::string fields = TSqlMerge::FA(diCmmdt, "CM");
+    TSqlMerge::F(fields, "BR.ct_Name", "c_BrandNM");
+    TSqlMerge::F(fields, "DM.ct_Name", "c_DIMNM");
+    std::string sql = TSqlMerge::SelectC(diCmmdt, fields, "CM");
+    TSqlMerge::LJ(sql, diCmDIM, "DM", "CM.c_DIMID", "DM.ct_ID");
+    TSqlMerge::LJ(sql, diCmmBrand, "BR", "CM.c_BrandID", "BR.ct_ID");
+    sql += " WHERE CM.c_ID = " + TSqlMerge::X(id) + " AND CM.c_IsMain = 1";
+    row = SQLiteDB->GetRow(sql);
+    if (row) row.SetS("c_TypeNM", GetTypePath(TJons::S(row, "c_TypeID"), ReadTypeRows(diCmType)));
+  }
+  answer.SetO("Data", row ? row : ISuperObject::Null());
+  ISuperObject pro = ISuperObject::Array();
+  if (IsRowID(id))
+    pro = SQLiteDB->ExecQry(TSqlMerge::Select(diCmmdt,
+                                              "c_ID,c_PrValue,c_BarCode,c_Price,c_PrcLOW,c_PrcWTO,c_PrcVIP,c_PrcNET,"
+                                              "c_PrcCHAN,State") +
+                            " WHERE c_PID = " + TSqlMerge::X(id) + " AND c_IsMain = 0");
+  answer.SetO("Pro", pro);
+  answer.SetO("CodeList", ExCodeList(pData, pDataS));
+  return answer;
 }

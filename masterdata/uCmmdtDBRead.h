@@ -7,6 +7,19 @@
 
 class TCmmdtDBRead : public TBaseDBRoute {
 public:
+  // One row per commodity code of the company and book that is not deleted
+  // {c_ID, c_PID, c_MCode, c_Name, c_BarCode}, by code; null when none.
+  ISuperObject ExCodeList(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"ProNames": comma list}: per named property of the company
+  // {"ct_Name", "List": comma list of its values}.
+  ISuperObject ExProItem(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"CmTypeID", "c_Brand", "c_DIM", "c_Tag", "SelID", "c_Name"}:
+  // {"CData": commodity rows with "DIM" and "Brand" names, "TData": category
+  // rows}; main rows only unless SelID is 2 or more.
+  ISuperObject ExReadList(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"ID"}: {"Data": the main row with c_BrandNM, c_DIMNM and c_TypeNM,
+  // "Pro": its variants (any state), "CodeList": as ExCodeList}.
+  ISuperObject ExReadRow(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"ID", "CustID"}: the commodity row (any company, any state) with "Inv"
   // (its stock rows in the valid depots of the company and book) and "Price"
   // (the company's valid last-price rows of the commodity, of that customer

@@ -13,6 +13,10 @@
 void RegisterMasterdataRoutes() {
   TRouteRegistry& reg = RouteRegistry();
   reg.Class<TCmmdtDBRead>("TCmmdtDBRead")
+      .Op("ExCodeList", &TCmmdtDBRead::ExCodeList)
+      .Op("ExProItem", &TCmmdtDBRead::ExProItem)
+      .Op("ExReadList", &TCmmdtDBRead::ExReadList)
+      .Op("ExReadRow", &TCmmdtDBRead::ExReadRow)
       .Op("ExReadTipRow", &TCmmdtDBRead::ExReadTipRow)
       .Op("ExTipData", &TCmmdtDBRead::ExTipData);
   reg.Class<TCustDBRead>("TCustDBRead")

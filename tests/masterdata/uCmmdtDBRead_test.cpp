@@ -94,3 +94,108 @@ TEST_F(CmmdtDBReadTest, ServiceItems) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// codes, properties, the list and one commodity with its variants
+
+namespace {
+
+using fx::F;
+using fx::I;
+using fx::Put;
+using fx::S;
+
+class CmmdtListTest : public CmmdtDBReadTest {
+protected:
+  void SetUp() override {
+    CmmdtDBReadTest::SetUp();
+    const std::string color = "9C000000000000000000000000000001", size = "9C000000000000000000000000000002";
+    Put(diType, {{"ct_ID", S(color)}, {"ct_Type", I(3)}, {"ct_Name", S("颜色")}});
+    Put(diType, {{"ct_ID", S(size)}, {"ct_Type", I(3)}, {"ct_Name", S("尺码")}});
+    struct Value {
+      const char* id;
+      std::string parent;
+      const char* name;
+      int64_t userCode, state;
+    } values[] = {
+        {"9C000000000000000000000000000010", color, "红", 1001, 1},
+        {"9C000000000000000000000000000011", color, "蓝", 1001, 1},
+        {"9C000000000000000000000000000012", color, "黑", 1001, 0},  // deleted
+        {"9C000000000000000000000000000013", color, "绿", 2002, 1},  // another company's
+        {"9C000000000000000000000000000014", size, "S", 1001, 1},
+        {"9C000000000000000000000000000015", size, "L", 1001, 1},
+    };
+    for (const Value& v : values)
+      Put(diType, {{"ct_ID", S(v.id)}, {"ct_PID", S(v.parent)}, {"ct_Type", I(3)}, {"ct_Name", S(v.name)},
+                   {"UserCode", I(v.userCode)}, {"State", I(v.state)}});
+    // two variants of the cup, one removed
+    Put(diCmmdt, {{"c_ID", S(kRed)}, {"c_PID", S(fx::CUP)}, {"c_IsMain", I(0)}, {"c_MCode", S("A001")},
+                  {"c_Name", S("水杯")}, {"c_PrValue", S("红")}, {"c_Price", F(2.2)}});
+    Put(diCmmdt, {{"c_ID", S(kBlue)}, {"c_PID", S(fx::CUP)}, {"c_IsMain", I(0)}, {"c_MCode", S("A001")},
+                  {"c_Name", S("水杯")}, {"c_PrValue", S("蓝")}, {"State", I(0)}});
+    Put(diType, {{"ct_ID", S(kBrand)}, {"ct_Type", I(5)}, {"ct_Name", S("恒牌")}});
+    Put(diType, {{"ct_ID", S(kTag)}, {"ct_Type", I(6)}, {"ct_Name", S("热销")}});
+    SQLiteDB->ExecSql("UPDATE b_cmmdt SET c_BrandID = x'" + kBrand + "', c_Tag = '新品,热销' WHERE c_ID = x'" +
+                      fx::CUP + "'");
+  }
+  const std::string kRed = "CA000000000000000000000000000001", kBlue = "CA000000000000000000000000000002";
+  const std::string kBrand = "BB000000000000000000000000000001", kTag = "BB000000000000000000000000000002";
+};
+
+TEST_F(CmmdtListTest, CodeListOnePerCode) {
+  ISuperObject codes = Read("ExCodeList", "{}");
+  std::vector<std::string> got;
+  for (const ISuperObject& row : codes) got.push_back(row.S("c_MCode"));
+  EXPECT_EQ(got, (std::vector<std::string>{"A001", "A002", "P001", "S001"}));
+  logon.BID = 2;  // an empty book
+  EXPECT_TRUE(Read("ExCodeList", "{}").IsNil());
+}
+
+TEST_F(CmmdtListTest, PropertyValuesOfThisCompany) {
+  ISuperObject rows = Read("ExProItem", R"({"ProNames":"颜色,尺码,重量"})");
+  ASSERT_EQ(rows.Length(), 2u);
+  for (const ISuperObject& row : rows) {
+    if (row.S("ct_Name") == "颜色")
+      EXPECT_EQ(row.S("List"), "红,蓝");
+    else
+      EXPECT_EQ(row.S("List"), "S,L");
+  }
+  // a quote in a name is a name, not SQL
+  ISuperObject odd = Read("ExProItem", R"({"ProNames":"颜色') OR ('1'='1"})");
+  EXPECT_TRUE(odd.IsArray());
+  EXPECT_EQ(odd.Length(), 0u);
+  EXPECT_EQ(Read("ExProItem", "{}").Length(), 0u);
+}
+
+TEST_F(CmmdtListTest, ListFilters) {
+  auto ids = [&](const std::string& query) {
+    std::set<std::string> r;
+    for (const ISuperObject& row : Read("ExReadList", query).A("CData")) r.insert(row.S("c_ID"));
+    return r;
+  };
+  EXPECT_EQ(ids(R"({"c_Name":"杯"})"), (std::set<std::string>{fx::CUP, fx::SN}));
+  EXPECT_EQ(ids(R"({"c_Name":"杯","SelID":2})"), (std::set<std::string>{fx::CUP, fx::SN, kRed}));
+  EXPECT_EQ(ids(R"({"c_Brand":")" + kBrand + R"("})"), (std::set<std::string>{fx::CUP}));
+  EXPECT_EQ(ids(R"({"c_Tag":")" + kTag + R"("})"), (std::set<std::string>{fx::CUP}));
+  EXPECT_EQ(ids(R"({"CmTypeID":")" + fx::T_CUPS + R"("})"), (std::set<std::string>{fx::CUP}));
+  EXPECT_EQ(ids("{}"), (std::set<std::string>{fx::CUP, fx::PEN, fx::SVC, fx::SN}));
+  ISuperObject answer = Read("ExReadList", R"({"c_Name":"水杯"})");
+  EXPECT_EQ(answer.A("CData").At(0).S("Brand"), "恒牌");
+  EXPECT_EQ(answer.A("TData").Length(), 2u);
+}
+
+TEST_F(CmmdtListTest, OneCommodityWithItsVariants) {
+  ISuperObject answer = Read("ExReadRow", R"({"ID":")" + fx::CUP + R"("})");
+  ISuperObject data = answer.O("Data");
+  EXPECT_EQ(data.S("c_Name"), "水杯");
+  EXPECT_EQ(data.S("c_BrandNM"), "恒牌");
+  EXPECT_EQ(data.S("c_TypeNM"), "饮具>杯");
+  std::set<std::string> variants;
+  for (const ISuperObject& row : answer.A("Pro")) variants.insert(row.S("c_PrValue") + row.S("State"));
+  EXPECT_EQ(variants, (std::set<std::string>{"红1", "蓝0"}));
+  EXPECT_EQ(answer.A("CodeList").Length(), 4u);
+  // a variant is not a commodity of its own
+  EXPECT_TRUE(TJons::IsNull(Read("ExReadRow", R"({"ID":")" + kRed + R"("})").O("Data")));
+}
+
+}  // namespace

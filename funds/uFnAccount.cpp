@@ -1,22 +1,9 @@
 #include "funds/uFnAccount.h"
 
-#include <mutex>
-
 #include "core/uDataPostEx.h"
+#include "shell/uUserMain.h"
 
 TFnAccount* FnAccount = nullptr;
-
-namespace {
-
-std::mutex gDefAccLock;
-std::function<std::string()> gDefAcc;
-
-}  // namespace
-
-void TFnAccount::SetDefAccFn(std::function<std::string()> fn) {
-  std::lock_guard<std::mutex> g(gDefAccLock);
-  gDefAcc = std::move(fn);
-}
 
 void TFnAccount::ReadDB() {
   ISuperObject rows = DataPostEx.Exe("SettingDBRead", "FnAcc", nullptr, false, true);
@@ -54,10 +41,6 @@ std::string TFnAccount::AccList() {
 }
 
 std::string TFnAccount::DefAccID() {
-  std::string id;
-  {
-    std::lock_guard<std::mutex> g(gDefAccLock);
-    if (gDefAcc) id = gDefAcc();
-  }
+  const std::string id = UserMain ? UserMain->U_DefAccID() : std::string();
   return id.empty() ? GetAccID("现金") : id;
 }

@@ -5,7 +5,6 @@
 // Accounts added in the settings while the program runs are seen after the
 // next start. Main thread only.
 
-#include <functional>
 #include <string>
 
 #include "core/uSuperObject.h"
@@ -28,10 +27,6 @@ class TFnAccount {
   std::string AccList();
   // The user's default account, else the account named "现金", else empty.
   std::string DefAccID();
-
-  // The source of the user's default account (the logon context registers
-  // it); without one the user has none.
-  static void SetDefAccFn(std::function<std::string()> fn);
 
  private:
   ISuperObject Rows();

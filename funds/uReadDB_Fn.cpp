@@ -10,6 +10,7 @@
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "funds/uFnAccount.h"
+#include "shell/uUserMain.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ std::string FnsFields(const std::string& v) {
          ".fns_Amount, 0) AS fns_Amount, IFNULL(" + v + ".fns_AmountE, 0) AS fns_AmountE, IFNULL(" + v +
          ".fns_AmountD, 0) AS fns_AmountD, IFNULL(" + v + ".fns_AmountY, 0) AS fns_AmountY, " + v +
          ".re_Refund, " + v + ".fns_SRBrief";
+}
+
+// The data scope of the user's permission group on an alias (own records,
+// department tree, branch or whole book); nothing before the logon.
+std::string DataScope(const std::string& a) {
+  std::string where;
+  if (UserMainDB) UserMainDB->Role().UserWhere(where, a, "AND");
+  return where;
 }
 
 double Payable(const ISuperObject& r) {
@@ -196,7 +205,7 @@ ISuperObject TReadDB_Fn::NowInvList(int zTypeID) {
       "SELECT HEX(F.fn_ID) AS ID, F.fn_Code AS Code, F.UpdateDate, U.cn_Name AS Guy, C.cn_Name, C.cn_CoName FROM " +
       TSqlMerge::T(diFn) + " AS F INNER JOIN " + cu + " AS U ON U.cn_ID = F.UserID LEFT JOIN " + cu +
       " AS C ON C.cn_ID = F.fn_CustID WHERE F.fn_TypeID = " + TSqlMerge::IV(zTypeID) + " AND F.fn_Date = " +
-      TSqlMerge::Y(TodayText()) + " AND F.fn_IsSR < 2 AND F.State > 0 AND " + Scope("F") +
+      TSqlMerge::Y(TodayText()) + " AND F.fn_IsSR < 2 AND F.State > 0 AND " + Scope("F") + DataScope("F") +
       " ORDER BY F.UpdateDate DESC");
   for (ISuperObject r : rows) {
     std::string cust = TJons::S(r, "cn_Name");

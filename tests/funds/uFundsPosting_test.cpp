@@ -16,6 +16,7 @@
 #include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
 #include "support/FundsOracle.h"
+#include "shell/uUserMain.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -420,6 +421,47 @@ TEST_F(FundsPosting, SettlementReadsOfferOpenDocumentsAndKeepTheirFigures) {
   EXPECT_EQ(rd.ReadCustAP(kCust).Length(), 1u);
   EXPECT_EQ(rd.ReadCustDR(kCust).Length(), 0u);
   EXPECT_EQ(OracleDiff(), "");
+}
+
+// Today's documents of a type for the editors' navigation: free fund
+// documents only, newest change first, narrowed to the user's data scope.
+TEST_F(FundsPosting, NavigationListsTodaysDocumentsWithinTheDataScope) {
+  const std::string other = "B0000000000000000000000000000009";
+  for (const auto& [id, name] : {std::pair{logon.UID, "测试员"}, std::pair{other, "同事"}}) {
+    ISuperObject c = ISuperObject::Object();
+    c.SetS("cn_ID", id);
+    c.SetS("cn_Name", name);
+    db->Ignore(diCust, c);
+  }
+  auto doc = [&](int isSR, const std::string& date) {
+    ISuperObject fn = ISuperObject::Object();
+    fn.SetI("fn_TypeID", 602);
+    fn.SetI("fn_IsSR", isSR);
+    fn.SetS("fn_Code", "SR" + std::to_string(++FSeq));
+    fn.SetS("fn_Date", date);
+    fn.SetS("fn_CustID", kCust);
+    return sv.SaveFn(fn);
+  };
+  const std::string mine = doc(0, TodayText());
+  const std::string theirs = doc(0, TodayText());
+  doc(2, TodayText());      // the fund part of a stock document
+  doc(0, "2020-01-01");     // another day
+  db->ExecSql("UPDATE f_finance SET UserID = x'" + other + "', UpdateDate = '2099-01-01 00:00:00' WHERE fn_ID = x'" +
+              theirs + "'");
+
+  ISuperObject all = rd.NowInvList(602);
+  ASSERT_EQ(all.Length(), 2u);
+  EXPECT_EQ(TJons::S(all.At(0), "ID"), theirs);  // newest change first
+  EXPECT_EQ(TJons::S(all.At(0), "Guy"), "同事");
+  EXPECT_EQ(TJons::S(all.At(0), "Cust"), "华丰商行");
+
+  TUserMain scoped;
+  scoped.InitData(ParseJson("{\"User\":{\"us_CNID\":\"" + logon.UID + "\"},\"RoleG\":{\"prv_Me\":0}}"));
+  UserMainDB = &scoped;
+  ISuperObject own = rd.NowInvList(602);
+  UserMainDB = nullptr;
+  ASSERT_EQ(own.Length(), 1u);
+  EXPECT_EQ(TJons::S(own.At(0), "ID"), mine);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "funds/uFnAccount.h"
 #include "funds/uInvPay.h"
 #include "funds/uPayMoney.h"
+#include "shell/uUserMain.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -47,7 +48,7 @@ class AccountsFixture : public ::testing::Test {
   }
   void TearDown() override {
     FnAccount = nullptr;
-    TFnAccount::SetDefAccFn(nullptr);
+    UserMain = nullptr;
     RouteRegistry().RemoveClass("TSettingDBRead");
     DataPostEx.SetLocalRunner(nullptr);
   }
@@ -177,7 +178,9 @@ TEST_F(AccountsFixture, SelectionsNamesAndDefaults) {
   TPayMoney paid(2301);
   EXPECT_EQ(paid.SelectAcc(), "C1");  // none: the default, the first account named 现金
   EXPECT_EQ(paid.SelectSomm(), "S0");
-  TFnAccount::SetDefAccFn([] { return std::string("B1"); });
+  TUserMain user;
+  user.InitData(ParseJson("{\"User\":{\"us_Idx\":1},\"UserBook\":{\"au_DefAcc\":\"B1\"}}"));
+  UserMain = &user;
   EXPECT_EQ(paid.SelectAcc(), "B1");  // the user's own default first
   paid.SetOneRowAcc("C2", 10);
   EXPECT_EQ(paid.SelectAcc(), "C2");

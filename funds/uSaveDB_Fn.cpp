@@ -91,20 +91,28 @@ void TSaveDBFn::AuditFn(const std::string& pFnID, bool zIsAd) {
 
 void TSaveDBFn::ClearFnE(const std::string& pFnID) {
   SQLiteDB->UpdateData(diFnE, "fne_FNID = " + TSqlMerge::X(pFnID) + " AND State <> 0", StateRow(istDel));
-  SyncAccState(pFnID);
+  SyncAccState("fac_FNID = " + TSqlMerge::X(pFnID));
 }
 
 void TSaveDBFn::SetFnState(const std::string& pFnID, int zState) {
   SQLiteDB->UpdateData(diFn, "fn_ID = " + TSqlMerge::X(pFnID), StateRow(zState));
   SQLiteDB->UpdateData(diFnE, "fne_FNID = " + TSqlMerge::X(pFnID) + " AND State NOT IN (0, 5)", StateRow(zState));
-  SyncAccState(pFnID);
+  SyncAccState("fac_FNID = " + TSqlMerge::X(pFnID));
 }
 
-void TSaveDBFn::SyncAccState(const std::string& pFnID) {
+void TSaveDBFn::SetSrFnState(const std::string& pSrID, int zState) {
+  const std::string sr = TSqlMerge::X(pSrID);
+  SQLiteDB->UpdateData(diFn, "fn_SRID = " + sr, StateRow(zState));
+  SQLiteDB->UpdateData(diFnE, "fne_SRID = " + sr + " AND State NOT IN (0, 5)", StateRow(zState));
+  SyncAccState("fac_SRID = " + sr + " OR fac_FNID IN (SELECT fn_ID FROM " + TSqlMerge::T(diFn) +
+               " WHERE fn_SRID = " + sr + ")");
+}
+
+void TSaveDBFn::SyncAccState(const std::string& pWhere) {
   const std::string acc = TSqlMerge::T(diFnA);
   const std::string ent = TSqlMerge::T(diFnE);
   SQLiteDB->ExecSql("UPDATE " + acc + " SET State = IFNULL((SELECT e.State FROM " + ent +
                     " AS e WHERE e.fne_ID = " + acc + ".fac_ID AND e.fne_SRID = " + acc +
                     ".fac_SRID), 0), UpdateCt = 0, UpdateDate = " + TSqlMerge::Y(NowDateTimeText()) +
-                    " WHERE fac_FNID = " + TSqlMerge::X(pFnID));
+                    " WHERE " + pWhere);
 }

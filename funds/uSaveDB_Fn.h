@@ -42,8 +42,13 @@ class TSaveDBFn : public TBaseDB {
   // (0) or on hold (5), and brings the movements in line with their entries.
   void SetFnState(const std::string& pFnID, int zState);
 
+  // The fund side of a state change of stock document pSrID: its fund
+  // headers, the entries that apply to it and are not deleted (0) or on hold
+  // (5), and the movements of all of them.
+  void SetSrFnState(const std::string& pSrID, int zState);
+
  private:
-  // Every movement of header pFnID takes the State of its entry (0 when the
-  // entry is gone).
-  void SyncAccState(const std::string& pFnID);
+  // Every movement that pWhere selects takes the State of its entry (0 when
+  // the entry is gone).
+  void SyncAccState(const std::string& pWhere);
 };

@@ -282,6 +282,44 @@ TEST_F(FundsPosting, AStoredEntrySetToZeroIsWrittenDeleted) {
   EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS N FROM f_financee", "N"), before);
 }
 
+// A stock document voided with its paid-now part and a settlement that paid
+// it: the entries drop out of the item and of the accounts alike.
+TEST_F(FundsPosting, AVoidedDocumentTakesItsEntriesAndMovementsWithIt) {
+  const std::string doc = Document(202, 500, kCust);
+  ISuperObject fn = ISuperObject::Object();
+  fn.SetI("fn_TypeID", 601);
+  fn.SetI("fn_IsSR", 2);
+  fn.SetS("fn_SRID", doc);
+  fn.SetS("fn_CustID", kCust);
+  const std::string part = sv.SaveFn(fn);
+  ISuperObject fne = ISuperObject::Array();
+  ISuperObject e = ISuperObject::Object();
+  e.SetS("fne_SRID", doc);
+  e.SetI("fne_SbjCode", 2301);
+  e.SetD("fne_Money", 100);
+  e.SetS("fne_FnAccID", kCash);
+  e.SetI("fne_Auditing", 1);
+  fne.Add(e);
+  sv.SaveFnE(fne, part, 601);
+  fc.FneToFc(part);
+  const std::string settle = SaveSettlement("", 601, kCust, NewRecordID(), 2303, 150, kBank, {{doc, 150}});
+  AuditSettlement(settle, true);
+  EXPECT_DOUBLE_EQ(Residual(doc), 250);
+  EXPECT_EQ(OracleDiff(), "");
+
+  sv.SetSrFnState(doc, 2);
+  ISuperObject voided = ISuperObject::Object();
+  voided.SetI("State", 2);
+  db->UpdateData(diSR, "sr_ID = " + TSqlMerge::X(doc), voided);
+  fc.ToFc(202, 2, 1, kCust, doc, "2026-01-01", 500);
+  fc.FneToFc(part);
+  fc.FneToFc(settle);
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_DOUBLE_EQ(AccSum(kCash), 0);
+  EXPECT_DOUBLE_EQ(AccSum(kBank), 0);
+  EXPECT_DOUBLE_EQ(AR(kCust), 0);
+}
+
 TEST_F(FundsPosting, EntriesThatAreNoEntriesAreSkippedAndOnlyAccountsMove) {
   ISuperObject fn = ISuperObject::Object();
   fn.SetI("fn_TypeID", 602);

@@ -3,11 +3,27 @@
 // moving weighted average, and links every issue to the receipts it consumed.
 //
 // The core holds no database or JSON code: the caller loads the posted lines
-// of a key (ordered), the key's valid links, runs `TInvCostCore::Recost` from
-// the time of the change, and stores the links the run voided and made. A
-// change of a receipt's cost that follows from an issue (transfer-in,
-// assembled product, disassembled part, return) is passed on by
-// `TInvCostWorklist`, which re-costs keys until no derived cost changes.
+// of a key and the key's valid links, builds the key with
+// `TInvCostCore::MakeKey`, runs `TInvCostCore::Recost` from the time of the
+// change (the earlier of a line's old and new time), and stores the links the
+// run voided and made. A change of a receipt's cost that follows from an
+// issue (transfer-in, assembled product, disassembled part, return) is passed
+// on by `TInvCostWorklist`, which re-costs keys until no derived cost changes.
+//
+// How a pass values issues:
+//  - Issues are covered in row order. An issue takes receipts in row order,
+//    later ones too when the earlier are used up; used-up receipts give
+//    nothing. An issue the remaining stock cannot cover takes nothing and
+//    the later issues of the key wait (they stay uncovered: the shortfall).
+//  - First-in first-out: each receipt gives its own remaining value; a part
+//    of a receipt is valued at its unit price (10 decimals) and the part that
+//    uses it up takes what value is left. A receipt without quantity passes
+//    its value to the issue that reaches it with a (0, value) link.
+//  - Moving average: receipts before the issue form a pool of quantity and
+//    value (later receipts join when the issue needs them); the issue costs
+//    quantity × (value ÷ quantity), and the issue that empties the pool takes
+//    all of its value. The quantity is linked to the receipts in order and
+//    the cost is shared among those links by quantity.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +47,10 @@ enum class TCostDir : int8_t { In = -1, Out = 1 };
 // follows; the core values it with the Amount it is given, like any receipt.
 enum class TCostKind : int8_t { Ordinary = 0, ValueOnly = 1, Derived = 2 };
 
-// One posted stock line of a key (a row of the costing view).
+// One posted stock line of a key: a row of the costing view diInve_VN with
+// Dir from re_InOut, Num = sre_CostNum and, for in-lines, Amount =
+// sre_CostAmount. In-lines whose cost follows issues (199 transfer-in,
+// 152 assembled product, 153 disassembled part, 222/223 returns) are Derived.
 struct TCostRow {
   std::string ID;       // sre_ID
   int64_t Time = 0;     // sre_Time: the costing time
@@ -151,6 +170,9 @@ public:
 };
 
 // Re-costs keys until the derived costs stop changing.
+//
+// A key is any text the caller chooses for (depot, commodity), with the
+// serial number added for serial-tracked commodities.
 //
 //   TInvCostWorklist w(load, derive);
 //   w.Add(key, fromTime);  ... ;  w.Run();

@@ -439,9 +439,108 @@ TEST_P(RandomHistory, IncrementalEqualsFromScratch) {
   }
 }
 
+std::string SeedName(const ::testing::TestParamInfo<std::tuple<TCostMethod, unsigned>>& info) {
+  return std::string(std::get<0>(info.param) == TCostMethod::FIFO ? "FirstInFirstOut" : "MovingAverage") + "_" +
+         std::to_string(std::get<1>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomHistory,
                          ::testing::Combine(::testing::Values(TCostMethod::FIFO, TCostMethod::MovingAverage),
-                                            ::testing::Range(1u, 13u)));
+                                            ::testing::Range(1u, 13u)),
+                         SeedName);
+
+// Two depots with transfers from A into B: after every change in either, the
+// worklist's runs from the change's time leave both keys and the transfer-in
+// costs as a run over everything does.
+class RandomTransfers : public ::testing::TestWithParam<std::tuple<TCostMethod, unsigned>> {};
+
+TEST_P(RandomTransfers, IncrementalEqualsFromScratch) {
+  const auto [methodA, seed] = GetParam();
+  std::mt19937 rng(seed * 7919u);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  Store s;
+  s.Method["A"] = methodA;
+  s.Method["B"] = methodA == FIFO ? MA : FIFO;
+  s.Rows["A"];
+  s.Rows["B"];
+  s.Links["A"];
+  s.Links["B"];
+  int next = 0;
+  auto id = [&]() {
+    char buf[16];
+    snprintf(buf, sizeof buf, "L%05d", next++);
+    return std::string(buf);
+  };
+  std::set<std::string> paired;   // transfer lines: changed only as pairs
+  for (int step = 0; step < 120; ++step) {
+    std::ostringstream where;
+    where << "seed " << seed << " step " << step;
+    std::vector<std::pair<std::string, int64_t>> starts;
+    const int op = pick(0, 9);
+    const std::string key = pick(0, 1) ? "A" : "B";
+    auto& rows = s.Rows[key];
+    if (op <= 3 || rows.size() < 3) {
+      TCostRow r{id(), pick(0, 50), pick(0, 2), pick(0, 2) ? IN : OUT, TCostKind::Ordinary, double(pick(1, 12)), 0};
+      if (r.Dir == IN) r.Amount = r.Num * pick(100, 900) / 100.0;
+      rows.push_back(r);
+      starts.push_back({key, r.Time});
+    } else if (op <= 5) {
+      // A transfer: an issue in A and its receipt in B, saved together.
+      const int64_t t = pick(0, 50);
+      const double n = pick(1, 8);
+      TCostRow out{id(), t, 0, OUT, TCostKind::Ordinary, n, 0};
+      TCostRow in{id(), t, 1, IN, TCostKind::Derived, n, 0};
+      s.Rows["A"].push_back(out);
+      s.Rows["B"].push_back(in);
+      s.Feeds.push_back({out.ID, in.ID});
+      paired.insert(out.ID);
+      paired.insert(in.ID);
+      starts.push_back({"A", t});
+      starts.push_back({"B", t});
+    } else {
+      const size_t i = size_t(pick(0, int(rows.size()) - 1));
+      TCostRow& r = rows[i];
+      if (paired.count(r.ID)) continue;
+      int64_t from = r.Time;
+      if (op == 6) {
+        rows.erase(rows.begin() + long(i));
+      } else if (op == 7) {
+        r.Num = pick(1, 12);
+        if (r.Dir == IN) r.Amount = r.Num * pick(100, 900) / 100.0;
+      } else if (op == 8) {
+        if (r.Dir == IN) r.Amount = r.Num * pick(100, 900) / 100.0;
+      } else {
+        r.Time = pick(0, 50);
+        from = std::min(from, r.Time);
+      }
+      starts.push_back({key, from});
+    }
+    s.Run(starts);
+
+    Store scratch = s;
+    for (auto& [k, rs] : scratch.Rows)
+      for (auto& r : rs)
+        if (r.Kind == TCostKind::Derived) r.Amount = 0;
+    for (auto& [k, ls] : scratch.Links) ls.clear();
+    scratch.RunAll();
+    for (const char* k : {"A", "B"}) {
+      KeyStore a{s.Method[k], s.Rows[k], s.Links[k]}, b{scratch.Method[k], scratch.Rows[k], scratch.Links[k]};
+      ExpectSameLinks(a, b, where.str() + " key " + k);
+    }
+    for (auto& r : s.Rows["B"])
+      if (r.Kind == TCostKind::Derived) {
+        auto it = std::find_if(scratch.Rows["B"].begin(), scratch.Rows["B"].end(),
+                               [&](const TCostRow& x) { return x.ID == r.ID; });
+        EXPECT_NEAR(r.Amount, it->Amount, 1e-6) << where.str() << " " << r.ID;
+      }
+    if (HasFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTransfers,
+                         ::testing::Combine(::testing::Values(TCostMethod::FIFO, TCostMethod::MovingAverage),
+                                            ::testing::Range(1u, 7u)),
+                         SeedName);
 
 // ---------------------------------------------------------------------------
 // Propagation between keys.

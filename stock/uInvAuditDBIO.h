@@ -1,0 +1,85 @@
+// Costing of stock lines against the database: loads the posted lines and the
+// valid links of a costing key, re-costs the key with the costing core
+// (stock/uInvCostCore.h) from the time of a change, stores the links the run
+// voided and made, and passes the costs of issues on to the receipts that
+// follow them (transfer-ins, assembled products, disassembled parts, returns)
+// until no derived cost changes any more.
+//
+// A costing key is (depot, commodity); a serial-tracked commodity (c_FineID 2)
+// is costed per serial number as well. Which key a line belongs to follows the
+// commodity, never the line that triggered the run.
+//
+// Every run happens inside the caller's transaction; an exception aborts it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/uSuperObject.h"
+#include "stock/uInvCostCore.h"
+
+// Common base of the stock helpers.
+class TInvDBBase {
+public:
+  virtual ~TInvDBBase() = default;
+
+  // The i_ID of the balance row of a commodity in a depot; the row is created
+  // (with a new id) when it is missing.
+  std::string GetInvID(const std::string& cmID, const std::string& depotID);
+  // 5 when the state is 1 and the line is not audited, else the state.
+  static int GetState(int state, int auditing);
+};
+
+// One costing key of the database.
+struct TInvCostKeyID {
+  std::string DepotID;
+  std::string CmID;
+  std::string IMEI;   // the serial number; empty unless the commodity is serial-tracked
+
+  // Text used as the key of the worklist: depot|commodity|serial.
+  std::string Text() const;
+  static TInvCostKeyID FromText(const std::string& text);
+};
+
+// What one costing call did (for callers that report or check it).
+struct TInvCostStats {
+  int Keys = 0;            // keys re-costed
+  int Runs = 0;            // runs of the core over them
+  size_t RowsLoaded = 0;   // posted lines loaded
+  size_t LinksWritten = 0; // link rows made or given new figures
+  size_t LinksVoided = 0;  // link rows voided
+  size_t CostsSet = 0;     // derived receipts that took a new cost
+};
+
+class TInvAuditDBIOBase : public TInvDBBase {
+public:
+  TInvAuditDBIOBase() = default;
+  ~TInvAuditDBIOBase() override = default;
+
+  // Re-costs one key from a time (the method of the commodity's lines) and
+  // every key its derived receipts reach.
+  virtual void ReckonKey(const std::string& depotID, const std::string& cmID, const std::string& imei,
+                         int64_t fromTime, TCostMethod method);
+
+  // The costing step of one stock line (a row with sre_ID, sre_TypeID,
+  // sre_CmID, sre_DepotID, sre_IMEI, sre_CostAccID, sre_Time, sre_OldTime):
+  // re-costs the line's key from the earlier of sre_Time and sre_OldTime.
+  // A line without commodity or depot raises "单据ID有误！".
+  virtual void Audit(const ISuperObject& line);
+
+  // Re-costs several keys at once (each from its time), sharing one worklist.
+  void ReckonKeys(const std::vector<std::pair<TInvCostKeyID, int64_t>>& starts);
+
+  // The key a line of the commodity belongs to.
+  static TInvCostKeyID KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei);
+
+  // What the last call did.
+  const TInvCostStats& LastStats() const { return FStats; }
+
+  // The posted lines and valid links of one key, as the core takes them.
+  static TCostKey LoadKey(const TInvCostKeyID& key);
+
+private:
+  TInvCostStats FStats;
+};

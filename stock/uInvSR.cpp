@@ -1,0 +1,85 @@
+#include "stock/uInvSR.h"
+
+#include "core/uInitDataRow.h"
+#include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+#include "masterdata/uDepots.h"
+#include "shell/uRecordNo.h"
+#include "stock/uInvMenuLast.h"
+#include "ui/uBaseC.h"
+
+TInvSR::TInvSR(TBaseC* zParent, int zTypeID) : qSR(ISuperObject::Object()), qPrn(zParent) { initData(zTypeID); }
+
+void TInvSR::initData(int zTypeID) {
+  FTypeID = zTypeID != 0 ? zTypeID : (qPrn ? qPrn->TypeID() : 0);
+  qSR = ISuperObject::Object();
+  NewRowSR(qSR, FTypeID);
+}
+
+void TInvSR::Clear() { initData(FTypeID); }
+
+void TInvSR::ClearID() {
+  SetAID("");
+  TUserContext* c = UserMainCtx();
+  SetCode(c ? c->GetCode(SRTypeID()) : std::string());
+  SetAudt(false);
+  SetState(istValid);
+  qSR.SetS("sr_Date", TodayText());
+  SetArDate(std::string_view());
+  // a copy is a new document: its lines get their time keys when it is saved
+  qSR.SetS("OldDate", "");
+}
+
+ISuperObject TInvSR::SRData() {
+  if (qPrn) SetSRTypeID(qPrn->TypeID());
+  return qSR;
+}
+
+void TInvSR::SetSRData(const ISuperObject& pValue) {
+  if (!pValue.IsObject()) return;
+  TInvMenuLast* nav = qPrn ? qPrn->InvList() : nullptr;
+  const bool hasList = pValue.Has("InvList");
+  if (hasList && nav) nav->UpdateData(pValue.O("InvList"));
+  TJons::MergeJson(qSR, pValue);
+  // only a stored document has a stored date
+  qSR.SetS("OldDate", AID().empty() ? std::string() : S("sr_Date"));
+  if (hasList && nav) nav->SetCurrInv(AID());
+}
+
+ISuperObject TInvSR::GetSaveData() const {
+  ISuperObject c = qSR.Clone();
+  ChkRowID(c, "sr_ID");
+  return c;
+}
+
+std::string TInvSR::SRTypeNM() const { return qPrn ? qPrn->Name() : std::string(); }
+
+int TInvSR::RecFamily() const {
+  if (qPrn) return static_cast<int>(qPrn->RecType());
+  if (RecCatalog && RecCatalog->GetRecRow(FTypeID).IsObject()) return static_cast<int>(RecCatalog->GetRecType(FTypeID));
+  return -1;
+}
+
+bool TInvSR::IsOrder() const {
+  const int f = RecFamily();
+  return f >= 0 && f < 2;
+}
+
+bool TInvSR::IsSell() const {
+  const int f = RecFamily();
+  return f == recOrderS || f == recSell;
+}
+
+void TInvSR::FillPrintData() {
+  if (AID().empty()) return;
+  ISuperObject row = qSR.Clone();
+  row.SetS("sr_ArDate", TFun::DateValueDef(S("sr_ArDate"), ""));
+  ISuperObject addr = ISuperObject::Parse(S("sr_LogAddr"));
+  for (const char* k : {"u", "t", "p", "c", "a"})
+    row.SetS(std::string("sr_") + k, addr.IsObject() ? TJons::S(addr, k) : std::string());
+  ISuperObject depot = Depots ? Depots->GetItemData(DepotID()) : ISuperObject();
+  row.SetS("sr_DepotTel", TJons::S(depot, "dp_Tel"));
+  row.SetS("sr_DepotAddr", TJons::S(depot, "dp_Add"));
+  row.SetS("sr_DepotGuy", TJons::S(depot, "MngUser"));
+  FPrintPam.SetPrintPamData(row);
+}

@@ -1,0 +1,132 @@
+#pragma once
+// TInvSR: the header of the stock document an editor works on, kept as one
+// JSON row in the column vocabulary of the document headers (sr_ members).
+// It never touches the database: the read-and-write object loads it from a
+// read answer or a prepared document and builds the save request from it.
+//
+// The row starts as the new-document template of its record type and keeps
+// that template's members; loading takes only the values of members the row
+// already has. A member outside the template exists only after one of the
+// setters below writes it (sr_CustPriTp).
+//
+// OldDate is the document date as it was stored: it is set on loading a
+// stored document (one with an sr_ID) and is empty for a new one, a prepared
+// one (a converted order) and a copy, so that the save gives the lines of a
+// new document a fresh time key instead of keeping none.
+
+#include <string>
+
+#include "core/uFunction.h"
+#include "core/uSuperObject.h"
+#include "reports/uPrintPamData.h"
+
+class TBaseC;
+
+class TInvSR {
+public:
+  // zTypeID 0 means the controller's type.
+  TInvSR(TBaseC* zParent, int zTypeID);
+  TInvSR(const TInvSR&) = delete;
+  TInvSR& operator=(const TInvSR&) = delete;
+
+  void initData(int zTypeID);
+  // A fresh new-document header of the same type.
+  void Clear();
+  // A loaded header becomes a new one: no id, a new code, not audited, valid,
+  // dated today, no arrival date, no stored date; everything else kept.
+  void ClearID();
+
+  // The row itself (no copy), after sr_TypeID is set to the controller's type.
+  ISuperObject SRData();
+  // Loads a header (nothing for a null value); "InvList" goes into the
+  // controller's navigation list, which then marks this document current.
+  void SetSRData(const ISuperObject& pValue);
+  // A copy of the row with an sr_ID given when it had none.
+  ISuperObject GetSaveData() const;
+  bool IsEdit() const { return !AID().empty(); }
+  bool IsOrder() const;
+  bool IsSell() const;
+  // The header print parameters (nothing for a header without sr_ID).
+  void FillPrintData();
+
+  TPrintPamData& PrintPam() { return FPrintPam; }
+  TBaseC* FRe() const { return qPrn; }
+  int TypeID() const { return FTypeID; }
+  // Completing the lines for a save also asks for missing bins.
+  bool IsCheckDepotPost = false;
+
+  // ---- members of the row
+  std::string SRTypeNM() const;  // the controller's type name
+  int SRTypeID() const { return static_cast<int>(TJons::IV(qSR, "sr_TypeID")); }
+  void SetSRTypeID(int v) { qSR.SetI("sr_TypeID", v); }
+  std::string AID() const { return S("sr_ID"); }
+  void SetAID(const std::string& v) { qSR.SetS("sr_ID", v); }
+  std::string Code() const { return S("sr_Code"); }
+  void SetCode(const std::string& v) { qSR.SetS("sr_Code", v); }
+  std::string PurCode() const { return S("sr_PurCode"); }
+  void SetPurCode(const std::string& v) { qSR.SetS("sr_PurCode", v); }
+  std::string PurID() const { return S("sr_PurID"); }
+  void SetPurID(const std::string& v) { qSR.SetS("sr_PurID", v); }
+  std::string CustID() const { return S("sr_CustID"); }
+  void SetCustID(const std::string& v) { qSR.SetS("sr_CustID", v); }
+  std::string CustNM() const { return S("sr_CustNM"); }
+  void SetCustNM(const std::string& v) { qSR.SetS("sr_CustNM", v); }
+  TDateTime SrDate() const { return TFun::StrToDateA(S("sr_Date")); }
+  void SetSrDate(TDateTime v) { qSR.SetS("sr_Date", TFun::DateToStrA(v)); }
+  TDateTime ArDate() const { return TFun::StrToDateA(S("sr_ArDate")); }
+  void SetArDate(TDateTime v) { qSR.SetS("sr_ArDate", TFun::DateToStrA(v)); }
+  // A text value clears the arrival date.
+  void SetArDate(std::string_view) { qSR.SetS("sr_ArDate", ""); }
+  std::string DepotID() const { return S("sr_DepotID"); }
+  void SetDepotID(const std::string& v) { qSR.SetS("sr_DepotID", v); }
+  std::string DepotNM() const { return S("sr_DepotNM"); }
+  void SetDepotNM(const std::string& v) { qSR.SetS("sr_DepotNM", v); }
+  std::string DepotToID() const { return S("sr_DepotToID"); }
+  void SetDepotToID(const std::string& v) { qSR.SetS("sr_DepotToID", v); }
+  std::string DepotToNM() const { return S("sr_DepotToNM"); }
+  void SetDepotToNM(const std::string& v) { qSR.SetS("sr_DepotToNM", v); }
+  std::string Node() const { return S("sr_Node"); }
+  void SetNode(const std::string& v) { qSR.SetS("sr_Node", v); }
+  std::string CmBrief() const { return S("sr_CmBrief"); }
+  void SetCmBrief(const std::string& v) { qSR.SetS("sr_CmBrief", v); }
+  bool Audt() const { return TJons::IV(qSR, "sr_Auditing") == 1; }
+  void SetAudt(bool v) { qSR.SetI("sr_Auditing", v ? 1 : 0); }
+  int State() const { return static_cast<int>(TJons::IV(qSR, "State")); }
+  void SetState(int v) { qSR.SetI("State", v); }
+  std::string LogID() const { return S("sr_LogstID"); }
+  void SetLogID(const std::string& v) { qSR.SetS("sr_LogstID", v); }
+  std::string LogCode() const { return S("sr_LogCode"); }
+  void SetLogCode(const std::string& v) { qSR.SetS("sr_LogCode", v); }
+  std::string ProID() const { return S("sr_ProjectID"); }
+  void SetProID(const std::string& v) { qSR.SetS("sr_ProjectID", v); }
+  std::string PlanID() const { return S("sr_PlanID"); }
+  void SetPlanID(const std::string& v) { qSR.SetS("sr_PlanID", v); }
+  std::string ContID() const { return S("sr_ContraID"); }
+  void SetContID(const std::string& v) { qSR.SetS("sr_ContraID", v); }
+  void SetSumMoney(double v) { qSR.SetD("sr_SumMoney", v); }
+  bool IsValued() const { return TJons::IV(qSR, "sr_IsValued") == 1; }
+  void SetIsValued(bool v) { qSR.SetI("sr_IsValued", v ? 1 : 0); }
+  std::string GuyID() const { return S("sr_GuyID"); }
+  void SetGuyID(const std::string& v) { qSR.SetS("sr_GuyID", v); }
+  std::string GuyNM() const { return S("sr_GuyNM"); }
+  void SetGuyNM(const std::string& v) { qSR.SetS("sr_GuyNM", v); }
+  int CustPriTp() const { return static_cast<int>(TJons::IV(qSR, "sr_CustPriTp")); }
+  void SetCustPriTp(int v) { qSR.SetI("sr_CustPriTp", v); }
+  std::string CustAddr() const { return S("sr_LogAddr"); }
+  void SetCustAddr(const std::string& v) { qSR.SetS("sr_LogAddr", v); }
+  std::string BackID() const { return S("sr_BackID"); }
+  void SetBackID(const std::string& v) { qSR.SetS("sr_BackID", v); }
+  std::string OldDate() const { return S("OldDate"); }
+
+private:
+  std::string S(const char* zKey) const { return TJons::S(qSR, zKey); }
+  int RecFamily() const;
+
+  ISuperObject qSR;
+  TBaseC* qPrn;
+  TPrintPamData FPrintPam;
+  int FTypeID = 0;
+};
+
+// The controller's variable that holds the header object.
+using PInvSR = TInvSR* const*;

@@ -1,0 +1,299 @@
+#include "stock/uInvSrE.h"
+
+#include "core/uFunction.h"
+#include "core/uInitDataRow.h"
+#include "core/uStrFun.h"
+#include "core/uTypeUnits.h"
+#include "masterdata/uCustP.h"
+#include "masterdata/uDepots.h"
+#include "masterdata/uUintClass.h"
+#include "shell/uRecordNo.h"
+#include "ui/uBaseC.h"
+
+namespace {
+
+bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, "sre_CmID").empty(); }
+
+// Members of a line that belong to its stored row only.
+void DropStoredKeys(const ISuperObject& r) {
+  r.Delete("sre_Time");
+  r.SetS("sre_SREID", "");
+}
+
+// The first n characters (code points) of a UTF-8 text.
+std::string Utf8Left(const std::string& s, int64_t n) {
+  std::size_t pos = 0;
+  for (int64_t i = 0; i < n && pos < s.size(); ++i) Utf8Next(s, pos);
+  return s.substr(0, pos);
+}
+
+}  // namespace
+
+TInvSrE::TInvSrE(PInvSR pSrObj) : qSRE(ISuperObject::Array()), FPrintData(ISuperObject::Array()), qSrObj(pSrObj) {}
+
+bool TInvSrE::TypeIsIMEI() const {
+  TInvSR* h = Header();
+  return h && h->FRe() && h->FRe()->IsIMEI();
+}
+
+bool TInvSrE::IsValidRow(const ISuperObject& pRow) const { return CheckSrERow(pRow, TypeIsIMEI(), false, true); }
+
+double TInvSrE::LineUnitRatio(const ISuperObject& pRow) {
+  const std::string units = TJons::S(pRow, "sre_Units");
+  const std::string unit = TJons::S(pRow, "sre_Unit");
+  if (units.empty() || unit.empty()) return 1;
+  TUnit u;
+  u.SetUnitName(units);
+  return u.UnitRatio(unit);
+}
+
+void TInvSrE::SetSreData(const ISuperObject& pValue) {
+  if (pValue.IsNil()) return;
+  if (pValue.IsArray()) {
+    qSRE = ISuperObject::Array();
+    for (const ISuperObject& r : pValue) qSRE.Add(r.Clone());
+  } else if (pValue.IsObject() && pValue.Count() > 0) {
+    qSRE.Add(pValue.Clone());
+  }
+  for (const ISuperObject& r : qSRE) {
+    r.SetD("sre_Price", TFun::Divided(TJons::DV(r, "sre_Amount"), TJons::DV(r, "sre_Num"), 10));
+    r.SetD("sre_BPrice", TFun::Divided(TJons::DV(r, "sre_BAmount"), TJons::DV(r, "sre_BNum"), 10));
+    r.SetD("sre_CostPrice", TFun::Divided(TJons::DV(r, "sre_CostAmount"), TJons::DV(r, "sre_CostNum"), 10));
+  }
+  BuildPrintData();
+}
+
+void TInvSrE::Clear() { qSRE = ISuperObject::Array(); }
+
+void TInvSrE::ClearID() {
+  for (const ISuperObject& r : qSRE) {
+    for (const char* k : {"sre_ID", "sre_SRID", "sre_ShelSDate", "sre_ShelEDate", "sre_IMEI"}) r.SetS(k, "");
+    for (const char* k : {"sre_IsAccnt", "sre_Auditing", "sre_IsEnd"}) r.SetI(k, 0);
+    r.SetI("State", istValid);
+    DropStoredKeys(r);
+  }
+}
+
+void TInvSrE::CopyColToCol(const std::string& zFromKey, const std::string& zToKey) {
+  for (const ISuperObject& r : qSRE) r.SetS(zToKey, TJons::S(r, zFromKey));
+}
+
+bool TInvSrE::CheckCmmList(std::string& pMess) const {
+  const bool tracks = TypeIsIMEI();
+  bool anyGood = false;
+  int lineNo = 0;
+  for (const ISuperObject& r : qSRE) {
+    ++lineNo;
+    if (!HasCmmdt(r)) continue;
+    std::string m;
+    if (TFun::EqualFloat(TJons::DV(r, "sre_Num"), 0) <= 0) m += ",数量要＞0";
+    if (tracks && TJons::S(r, "sre_IMEI").empty()) {
+      const int64_t kind = TJons::IV(r, "sre_IsIMEI");
+      if (kind == imeShel)
+        m += ",需要选择批号";
+      else if (kind == imeSN)
+        m += ",需要选择序列号";
+    }
+    if (m.empty())
+      anyGood = true;
+    else
+      pMess += "第" + std::to_string(lineNo) + "行" + m + "\n\r";
+  }
+  if (!anyGood) pMess = "请录入有效的商品信息！";
+  return Trim(pMess).empty();
+}
+
+ISuperObject TInvSrE::AddNullCmmRow(bool cIsToArr) {
+  ISuperObject r;
+  NewRowSRE(r);
+  if (TInvSR* h = Header()) {
+    r.SetS("sre_SRID", h->AID());
+    r.SetI("sre_TypeID", h->SRTypeID());
+    r.SetS("sre_DepotID", h->DepotID());
+    r.SetS("sre_Depot", h->DepotNM());
+    r.SetS("sre_DepotToID", h->DepotToID());
+    r.SetS("sre_DepotTo", h->DepotToNM());
+  }
+  if (cIsToArr) qSRE.Add(r);
+  return r;
+}
+
+void TInvSrE::DelCmmRow(int RowIdx) {
+  if (RowIdx >= 0 && RowIdx < CountAll()) qSRE.RemoveAt(static_cast<size_t>(RowIdx));
+}
+
+bool TInvSrE::IsLastRowEmpty() const {
+  if (qSRE.Length() == 0) return true;
+  return !HasCmmdt(qSRE.At(qSRE.Length() - 1));
+}
+
+ISuperObject TInvSrE::GetCmmdtItem(int pIndex) const {
+  if (pIndex < 0 || pIndex >= CountAll()) return ISuperObject();
+  return qSRE.At(static_cast<size_t>(pIndex));
+}
+
+std::string TInvSrE::GetCmBrief() const {
+  std::string names;
+  int n = 0;
+  for (const ISuperObject& r : qSRE)
+    if (HasCmmdt(r)) {
+      names += TJons::S(r, "sre_CmNM") + ",";
+      ++n;
+    }
+  if (Utf8Length(names) <= 10) return names + ".." + std::to_string(n) + "笔";
+  return Utf8Left(names, 10) + ".." + std::to_string(n) + "种";
+}
+
+ISuperObject TInvSrE::GetSaveData(const std::string& zSRID) const {
+  ISuperObject out = ISuperObject::Array();
+  for (const ISuperObject& r : qSRE) {
+    ISuperObject c = r.Clone();
+    if (IsValidRow(c)) {
+      c.SetS("sre_SRID", zSRID);
+      ChkRowID(c, "sre_ID");
+    }
+    c.Delete("PriData");
+    c.Delete("InvData");
+    out.Add(c);
+  }
+  return out;
+}
+
+double TInvSrE::GetInvCostPrice(const ISuperObject& zSreRow) const {
+  const double base = GetInvPrice(zSreRow.O("InvData"), TJons::S(zSreRow, "sre_DepotID"));
+  return TFun::RoundFloatEx(base * LineUnitRatio(zSreRow), 2);
+}
+
+void TInvSrE::Depot(const std::string& zDepotID, const std::string& zDepotNm, bool aIsTo, bool aIsCostAmount) {
+  for (const ISuperObject& r : qSRE) {
+    if (!HasCmmdt(r)) continue;
+    if (aIsTo) {
+      r.SetS("sre_DepotToID", zDepotID);
+      r.SetS("sre_DepotTo", zDepotNm);
+      continue;
+    }
+    r.SetS("sre_DepotID", zDepotID);
+    r.SetS("sre_Depot", zDepotNm);
+    r.SetS("sre_Inventory", GetInvNum(r.O("InvData"), zDepotID) + TJons::S(r, "sre_BUnit"));
+    if (aIsCostAmount) {
+      const double price = GetInvCostPrice(r);
+      r.SetD("sre_InvPrice", price);
+      r.SetD("sre_InvAmount", TJons::DV(r, "sre_Num") * price);
+    }
+  }
+}
+
+void TInvSrE::DepotToCmmt(const std::string& zDepotID, const std::string& zDepotToID) {
+  TInvSR* h = Header();
+  const std::string from = !zDepotID.empty() ? zDepotID : (h ? h->DepotID() : std::string());
+  const std::string to = !zDepotToID.empty() ? zDepotToID : (h ? h->DepotToID() : std::string());
+  for (const ISuperObject& r : qSRE) {
+    if (!HasCmmdt(r)) continue;
+    r.SetS("sre_DepotID", from);
+    r.SetS("sre_DepotToID", to);
+  }
+  if (h && h->IsCheckDepotPost && Depots) {
+    Depots->CheckInputPosSrE(from, qSRE);
+    Depots->CheckInputPosSrE(to, qSRE);
+  }
+}
+
+void TInvSrE::UpCmPrice() {
+  TInvSR* h = Header();
+  const bool headValued = h && h->IsValued();
+  for (const ISuperObject& r : qSRE) {
+    if (!HasCmmdt(r)) continue;
+    const double num = TJons::DV(r, "sre_Num");
+    const double base = TJons::S(r, "sre_Units").empty() ? num : num * LineUnitRatio(r);
+    const int64_t type = TJons::IV(r, "sre_TypeID");
+    const bool isCost = TRecNo::GetIsCost(type);
+    if (isCost)
+      r.SetD("sre_CostAmount", TJons::DV(r, "sre_Amount"));
+    else if (type == 154)
+      r.SetD("sre_CostAmount", 0);
+    r.SetD("sre_CostNum", base);
+    r.SetD("sre_BNum", base);
+    r.SetD("sre_BAmount", TJons::DV(r, "sre_Amount"));
+    r.SetI("sre_IsValued", headValued || isCost ? 1 : 0);
+  }
+}
+
+void TInvSrE::EditShel(int zDataIdx, const ISuperObject& pValue) {
+  ISuperObject r = GetCmmdtItem(zDataIdx);
+  if (r.IsNil() || !pValue.IsObject()) return;
+  const double p = TFun::Divided(TJons::DV(r, "sre_Amount"), TJons::DV(r, "sre_Num"), 10);
+  for (const auto& [k, v] : pValue.Members()) r.SetO(k, v.Clone());
+  r.SetD("sre_Amount", TJons::DV(r, "sre_Num") * p);
+}
+
+void TInvSrE::EditSN(int zDataIdx, const std::string& zList, double zPrice, const std::string& zDepotID) {
+  ISuperObject r = GetCmmdtItem(zDataIdx);
+  if (r.IsNil()) return;
+  std::vector<std::string> serials;
+  for (const std::string& s : TFun::StrToList(zList, ','))
+    if (!Trim(s).empty()) serials.push_back(Trim(s));
+  if (serials.empty()) return;
+  r.SetS("sre_IMEI", serials[0]);
+  r.SetD("sre_Num", 1);
+  r.SetD("sre_Price", zPrice);
+  r.SetD("sre_Amount", zPrice);
+  r.SetS("sre_DepotID", zDepotID);
+  r.SetS("sre_Depot", Depots ? Depots->GetIDToName(zDepotID) : std::string());
+  const std::string cm = TJons::S(r, "sre_CmID");
+  for (size_t i = 1; i < serials.size(); ++i) {
+    bool known = false;
+    for (const ISuperObject& o : qSRE)
+      if (TJons::S(o, "sre_CmID") == cm && TJons::S(o, "sre_IMEI") == serials[i]) known = true;
+    if (known) continue;
+    ISuperObject c = r.Clone();
+    c.SetS("sre_IMEI", serials[i]);
+    c.SetS("sre_ID", "");
+    // a new line of the document: no stored key
+    DropStoredKeys(c);
+    qSRE.Add(c);
+  }
+}
+
+void TInvSrE::SetTypeID(int v) {
+  for (const ISuperObject& r : qSRE) r.SetI("sre_TypeID", v);
+}
+
+void TInvSrE::SetAudt(bool v) {
+  for (const ISuperObject& r : qSRE) r.SetI("sre_Auditing", v ? 1 : 0);
+}
+
+int TInvSrE::Count() const {
+  int n = 0;
+  for (const ISuperObject& r : qSRE)
+    if (IsValidRow(r)) ++n;
+  return n;
+}
+
+double TInvSrE::Sum() const {
+  double s = 0;
+  for (const ISuperObject& r : qSRE)
+    if (IsValidRow(r)) s += TJons::DV(r, "sre_Amount");
+  return s;
+}
+
+bool TInvSrE::IsIMEI() const {
+  for (const ISuperObject& r : qSRE)
+    if (TJons::IV(r, "sre_IsIMEI") != 0) return true;
+  return false;
+}
+
+void TInvSrE::BuildPrintData() {
+  FPrintData = ISuperObject::Array();
+  for (const ISuperObject& r : qSRE) {
+    if (TJons::S(r, "sre_ID").empty()) continue;
+    ISuperObject c = r.Clone();
+    const std::string imei = TJons::S(c, "sre_IMEI");
+    if (!imei.empty()) c.SetS("sre_Node", "[" + imei + "]" + TJons::S(c, "sre_Node"));
+    FPrintData.Add(c);
+  }
+}
+
+ISuperObject TInvSrE::PrintData() {
+  BuildPrintData();
+  return FPrintData;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// TInvSrE: the lines of the stock document an editor works on, a JSON array
+// of rows in the column vocabulary of the document lines (sre_ members). It
+// reaches the header through the controller's header variable, so it always
+// sees the header the controller currently holds.
+//
+// A line is valid when it has a commodity, a quantity above 0, State 1 and,
+// when the record type tracks batches and serial numbers and the line is
+// tracked, a batch or serial number (CheckSrERow with the state test, without
+// the depot test). Count, Sum and the save data use this test.
+//
+// Time keys: lines read from the database carry their stored sre_Time. A line
+// that is new to the document (an empty line, a copy made for another serial
+// number, a line of a copied document) never carries a key, so that the save
+// gives it a fresh one.
+
+#include <string>
+
+#include "core/uSuperObject.h"
+#include "stock/uInvSR.h"
+
+class TInvSrE {
+public:
+  explicit TInvSrE(PInvSR pSrObj);
+  TInvSrE(const TInvSrE&) = delete;
+  TInvSrE& operator=(const TInvSrE&) = delete;
+
+  const ISuperObject& AList() const { return qSRE; }
+  const ISuperObject& SreData() const { return qSRE; }
+  // Loads lines (nothing for a null value): an array replaces the lines with
+  // copies of its rows, one non-empty object is appended as a copy; then every
+  // line's unit prices follow from its amounts (10 decimals, 0 for quantity 0)
+  // and the print data is rebuilt.
+  void SetSreData(const ISuperObject& pValue);
+
+  void Clear();
+  // Loaded lines become new ones: no ids, batches, serial numbers, time keys
+  // or related lines; not posted, not audited, not delivered; valid.
+  void ClearID();
+  // In every line, member zToKey := the text of member zFromKey.
+  void CopyColToCol(const std::string& zFromKey, const std::string& zToKey);
+  // The line check before a save; pMess gathers "第n行,…\n\r" per faulty
+  // line, or "请录入有效的商品信息！" when no line is good.
+  bool CheckCmmList(std::string& pMess) const;
+  // A new empty line with the header's document id, type and depots.
+  ISuperObject AddNullCmmRow(bool cIsToArr);
+  void DelCmmRow(int RowIdx);
+  bool IsLastRowEmpty() const;
+  ISuperObject GetCmmdtItem(int pIndex) const;
+  ISuperObject Items(int pIndex) const { return GetCmmdtItem(pIndex); }
+  // Names of the lines with a commodity, each followed by ","; at most 10
+  // characters + ".." + n + "笔", else the first 10 characters + ".." + n + "种".
+  std::string GetCmBrief() const;
+  // A copy of all lines for the save request: valid lines get sre_SRID :=
+  // zSRID and an id when they have none; "PriData" and "InvData" removed.
+  ISuperObject GetSaveData(const std::string& zSRID) const;
+  // Stock cost price of the line's commodity in its depot, per the line's
+  // unit, 2 decimals.
+  double GetInvCostPrice(const ISuperObject& zSreRow) const;
+  void Depot(const std::string& zDepotID, const std::string& zDepotNm, bool aIsTo, bool aIsCostAmount);
+  // Depot and target depot ids into every line with a commodity (an empty
+  // argument: the header's).
+  void DepotToCmmt(const std::string& zDepotID = "", const std::string& zDepotToID = "");
+  // Base quantities and provisional cost of every line with a commodity.
+  void UpCmPrice();
+  // A batch choice for line zDataIdx: the unit price stays, the amount
+  // follows the chosen quantity.
+  void EditShel(int zDataIdx, const ISuperObject& pValue);
+  // A comma list of serial numbers for line zDataIdx: one line per serial,
+  // quantity 1 at zPrice in depot zDepotID.
+  void EditSN(int zDataIdx, const std::string& zList, double zPrice, const std::string& zDepotID);
+  void SetTypeID(int v);
+  void SetAudt(bool v);
+
+  int Count() const;
+  int CountAll() const { return static_cast<int>(qSRE.Length()); }
+  double Sum() const;
+  bool IsIMEI() const;
+  // The stored lines prepared for printing: "[" + batch or serial + "]"
+  // before the remark.
+  ISuperObject PrintData();
+
+  // The valid-line test of this document's type.
+  bool IsValidRow(const ISuperObject& pRow) const;
+  // Base units in one unit of the line: 1 without a unit group or without a
+  // unit, the group's ratio otherwise (0 for an unknown unit).
+  static double LineUnitRatio(const ISuperObject& pRow);
+
+private:
+  TInvSR* Header() const { return qSrObj ? *qSrObj : nullptr; }
+  bool TypeIsIMEI() const;
+  void BuildPrintData();
+
+  ISuperObject qSRE;
+  ISuperObject FPrintData;
+  PInvSR qSrObj;
+};
+
+// The controller's variable that holds the lines object.
+using PInvSrE = TInvSrE* const*;

@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "core/uEncrypt.h"
+#include "core/uSuperObject.h"
 #include "support/TestDB.h"
 
 class TSrvProcess {
@@ -58,6 +60,7 @@ class TSrvProcess {
   void Stop() {
     if (FPid <= 0) return;
     kill(FPid, SIGTERM);
+    kill(FPid, SIGCONT);  // a paused server must wake up to end
     int status = 0;
     for (int i = 0; i < 500 && waitpid(FPid, &status, WNOHANG) == 0; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -66,6 +69,15 @@ class TSrvProcess {
       waitpid(FPid, &status, 0);
     }
     FPid = -1;
+  }
+
+  // Freezes the server: connections still complete in the kernel's backlog,
+  // but nothing is answered until Resume.
+  void Pause() {
+    if (FPid > 0) kill(FPid, SIGSTOP);
+  }
+  void Resume() {
+    if (FPid > 0) kill(FPid, SIGCONT);
   }
 
   bool Running() const { return FPid > 0; }
@@ -78,3 +90,20 @@ class TSrvProcess {
   pid_t FPid = -1;
   int FPort = 0;
 };
+
+// The logon request of the logon dialog for a company account, book, branch,
+// user and the password as typed.
+inline ISuperObject SrvLogonRequest(const std::string& account, const std::string& user, const std::string& pass,
+                                    bool isPass = true, const std::string& book = "默认账套",
+                                    const std::string& aff = "总部") {
+  ISuperObject r = ISuperObject::Object();
+  r.SetS("Logon", "Logon");
+  r.SetS("acc_Lname", account);
+  r.SetS("ab_Name", book);
+  r.SetS("af_Name", aff);
+  r.SetS("UserName", user);
+  r.SetS("UserPass", EncryptStr(pass));
+  r.SetB("IsPass", isPass);
+  r.SetI("VarNum", 126);
+  return r;
+}

@@ -19,20 +19,6 @@
 
 namespace {
 
-ISuperObject LogonRequest(const std::string& account, const std::string& user, const std::string& pass,
-                          bool isPass = true, const std::string& book = "默认账套", const std::string& aff = "总部") {
-  ISuperObject r = ISuperObject::Object();
-  r.SetS("Logon", "Logon");
-  r.SetS("acc_Lname", account);
-  r.SetS("ab_Name", book);
-  r.SetS("af_Name", aff);
-  r.SetS("UserName", user);
-  r.SetS("UserPass", EncryptStr(pass));
-  r.SetB("IsPass", isPass);
-  r.SetI("VarNum", 126);
-  return r;
-}
-
 int64_t Count(const std::string& sql) { return SQLiteDB->ExecQry(sql).At(0).I("n"); }
 
 class LogonServerTest : public ::testing::Test {
@@ -61,7 +47,7 @@ class LogonServerTest : public ::testing::Test {
 };
 
 TEST_F(LogonServerTest, FirstLogonMirrorsTheReplyAndRemembersIt) {
-  ISuperObject reply = Logon(LogonRequest("演示账户", "演示", "1"), true);
+  ISuperObject reply = Logon(SrvLogonRequest("演示账户", "演示", "1"), true);
   ASSERT_TRUE(reply.B("Result")) << reply.AsJSon();
 
   // Every part of the reply is in its local table, as the server sent it.
@@ -125,7 +111,7 @@ TEST_F(LogonServerTest, FirstLogonMirrorsTheReplyAndRemembersIt) {
 }
 
 TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
-  ASSERT_TRUE(Logon(LogonRequest("演示账户", "演示", "1"), true).B("Result"));
+  ASSERT_TRUE(Logon(SrvLogonRequest("演示账户", "演示", "1"), true).B("Result"));
   // A signed-up company whose main user has a logon password.
   ISuperObject reg = ISuperObject::Object();
   reg.SetS("C", "测试商行");
@@ -136,7 +122,7 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
   ASSERT_TRUE(signedUp.B("Result")) << signedUp.AsJSon();
   EXPECT_EQ(signedUp.S("N"), "13800138000");
   EXPECT_EQ(signedUp.S("PS"), EncryptStr("secret"));
-  ASSERT_TRUE(Logon(LogonRequest(signedUp.S("N"), signedUp.S("UN"), "secret"), true).B("Result"));
+  ASSERT_TRUE(Logon(SrvLogonRequest(signedUp.S("N"), signedUp.S("UN"), "secret"), true).B("Result"));
   Srv.Stop();
 
   struct {
@@ -158,7 +144,7 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const int64_t before = Count("SELECT acc_Lcount AS n FROM a_ccunt WHERE acc_ID = 1");
-    ISuperObject r = Logon(LogonRequest(c.account, c.user, c.pass, true, c.book, c.aff), false);
+    ISuperObject r = Logon(SrvLogonRequest(c.account, c.user, c.pass, true, c.book, c.aff), false);
     ASSERT_TRUE(r.IsObject());
     if (c.mess) {
       EXPECT_FALSE(r.B("Result"));
@@ -176,8 +162,8 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
   // Two offline logons of the demo raise its count by two; without "IsPass"
   // the remembered password is cleared.
   const int64_t before = Count("SELECT acc_Lcount AS n FROM a_ccunt WHERE acc_ID = 1");
-  ASSERT_TRUE(Logon(LogonRequest("演示账户", "演示", "1", false), false).B("Result"));
-  ASSERT_TRUE(Logon(LogonRequest("演示账户", "演示", "1", false), false).B("Result"));
+  ASSERT_TRUE(Logon(SrvLogonRequest("演示账户", "演示", "1", false), false).B("Result"));
+  ASSERT_TRUE(Logon(SrvLogonRequest("演示账户", "演示", "1", false), false).B("Result"));
   EXPECT_EQ(Count("SELECT acc_Lcount AS n FROM a_ccunt WHERE acc_ID = 1"), before + 2);
   EXPECT_EQ(Count("SELECT COUNT(*) AS n FROM s_logonuser WHERE au_UserCode = 1 AND au_Pass = ''"), 1);
 
@@ -194,11 +180,11 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
 
 TEST_F(LogonServerTest, WithoutTheServerThreeAttemptsThenTheFailureTextAndNothingWritten) {
   Srv.Stop();
-  TPostResult posted = TServerDB().JsonPostEx(GetPostJson("LogonDBSave", "Logon", LogonRequest("演示账户", "演示", "1")));
+  TPostResult posted = TServerDB().JsonPostEx(GetPostJson("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1")));
   EXPECT_EQ(posted.Attempts, 3);
   EXPECT_TRUE(posted.Text.starts_with("E:")) << posted.Text;
 
-  ISuperObject r = Logon(LogonRequest("演示账户", "演示", "1"), true);
+  ISuperObject r = Logon(SrvLogonRequest("演示账户", "演示", "1"), true);
   ASSERT_TRUE(r.IsObject());
   EXPECT_FALSE(r.B("Result"));
   EXPECT_EQ(r.S("ResultMess"), cMsgConnFail);
@@ -209,7 +195,7 @@ TEST_F(LogonServerTest, WithoutTheServerThreeAttemptsThenTheFailureTextAndNothin
 TEST_F(LogonServerTest, OnlineLogonWritesAllPartsOrNone) {
   // The server's reply, taken from the wire, with one bad row in its last
   // written part: the whole mirror is rolled back and nothing is remembered.
-  ISuperObject request = LogonRequest("演示账户", "演示", "1");
+  ISuperObject request = SrvLogonRequest("演示账户", "演示", "1");
   ISuperObject val;
   ASSERT_TRUE(ParseRtnData(TServerDB().JsonPost(GetPostJson("LogonDBSave", "Logon", request)), val));
   ASSERT_TRUE(val.B("Result"));
@@ -226,7 +212,7 @@ TEST_F(LogonServerTest, OnlineLogonWritesAllPartsOrNone) {
     EXPECT_EQ(Count(std::string("SELECT COUNT(*) AS n FROM ") + t), 0) << t;
 
   // A refusal of the server is handed back unchanged and writes nothing.
-  ISuperObject refused = Logon(LogonRequest("演示账户", "演示", "9"), true);
+  ISuperObject refused = Logon(SrvLogonRequest("演示账户", "演示", "9"), true);
   EXPECT_FALSE(refused.B("Result"));
   EXPECT_FALSE(refused.S("ResultMess").empty());
   EXPECT_EQ(Count("SELECT COUNT(*) AS n FROM s_logonacc"), 0);
@@ -255,8 +241,8 @@ TEST_F(LogonServerTest, ServerOnlyRequestsAreAnsweredWithoutALocalRun) {
   ISuperObject done = DataPostEx.Exe("LogonDBSave", "ResetPass", reset, true);
   EXPECT_TRUE(done.B("Result")) << done.AsJSon();
   EXPECT_TRUE(done.B("ResultNotUpdate"));
-  EXPECT_FALSE(Logon(LogonRequest("13900139000", "管理员", "old"), true).B("Result"));
-  ISuperObject in = Logon(LogonRequest("13900139000", "管理员", "x"), true);
+  EXPECT_FALSE(Logon(SrvLogonRequest("13900139000", "管理员", "old"), true).B("Result"));
+  ISuperObject in = Logon(SrvLogonRequest("13900139000", "管理员", "x"), true);
   ASSERT_TRUE(in.B("Result"));
 
   // Switching user answers a logon reply for the same company.

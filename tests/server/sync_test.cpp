@@ -1,0 +1,211 @@
+// Synchronisation against the real server binary on 127.0.0.1: the demo
+// company signs on online, writes partners locally, and the synchroniser
+// uploads them, writes the server's stamped copies back and stores the
+// counter; a second client database receives them on its first run; an edit
+// made while the server is still working on an upload survives it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/uDataPostEx.h"
+#include "core/uLocalDB.h"
+#include "core/uSQLiteDB.h"
+#include "core/uServerDB.h"
+#include "core/uServerSync.h"
+#include "reports/uHomeDBRead.h"
+#include "server/SrvProcess.h"
+#include "shell/uLogonDBSave.h"
+#include "shell/uUserMain.h"
+#include "support/MainThreadLoop.h"
+#include "support/TestDB.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SyncServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnsureCoreApp();
+    RegisterLogonDBSave();
+    RegisterHomeDBRead();
+  }
+
+  void SetUp() override {
+    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
+    Srv.Start();
+    SetServerHost(Srv.HostPort());
+    FLocal = std::make_unique<TTestDB>();
+    SignOn();
+    FSync = std::make_unique<TServerSync>();
+    TServerSyncView view;
+    view.Tip = [this](const std::string& t) { Tips.push_back(t); };
+    view.NotSyncNum = [this](int64_t n) { Reported.push_back(n); };
+    FSync->SetView(view);
+  }
+
+  void TearDown() override {
+    FSync.reset();
+    UserMain = nullptr;
+    FCtx.reset();
+    SetUserMainCtx(nullptr);
+    FLocal.reset();
+    Srv.Stop();
+    SetServerHost("");
+    DataPostEx.SetLocalRunner(nullptr);
+  }
+
+  // The demo company signs on online into the current database; the logon
+  // context then feeds the fixed columns and the identity of requests.
+  void SignOn() {
+    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
+    ASSERT_TRUE(reply.B("Result")) << reply.AsJSon();
+    UserMain = nullptr;
+    FCtx = std::make_unique<TUserMain>();
+    UserMain = FCtx.get();
+    FCtx->InitData(reply);
+    ASSERT_EQ(UserMainCtx(), FCtx.get());
+  }
+
+  void Sync(bool doneMess = false) {
+    FSync->ImmedSync(doneMess, false);
+    ASSERT_TRUE(PumpEventsUntil([this] { return !FSync->IsRun(); }, 30s));
+  }
+
+  // A partner written here: a local write that marks the row.
+  static std::string WritePartner(const std::string& name, std::string id = "") {
+    if (id.empty()) id = NewRecordID();
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("cn_ID", id);
+    row.SetS("cn_Name", name);
+    row.SetI("cn_IsCust", 1);
+    row.SetI("State", 1);
+    EXPECT_GT(SQLiteDB->Ignore(diCust, row), 0);
+    return id;
+  }
+  static ISuperObject Partner(const std::string& id) {
+    return SQLiteDB->GetRow(diCust, "cn_ID = x'" + id + "'", "cn_Name,UpdateCt,UserCode");
+  }
+  static int64_t NotSyncNum() {
+    ISuperObject r = DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false);
+    EXPECT_TRUE(r.IsObject());
+    return r.I("Num");
+  }
+  static int64_t StoredCounter() { return SQLiteDB->GetValueI(diTimestamp, "", "UpdateCt"); }
+
+  TTempDir SrvDir;
+  TSrvProcess Srv{SrvDir.File("srv")};
+  std::unique_ptr<TTestDB> FLocal;
+  std::unique_ptr<TUserMain> FCtx;
+  std::unique_ptr<TServerSync> FSync;
+  std::vector<std::string> Tips;
+  std::vector<int64_t> Reported;
+};
+
+TEST_F(SyncServerTest, LocalWritesGoUpComeBackStampedAndReachASecondClient) {
+  EXPECT_EQ(NotSyncNum(), 0) << "the mirrored logon waits for nothing";
+  EXPECT_EQ(StoredCounter(), -1);
+  std::vector<std::string> ids;
+  for (const char* name : {"华东五金", "顺达物流", "李记批发"}) ids.push_back(WritePartner(name));
+  EXPECT_EQ(NotSyncNum(), 3);
+
+  Sync(true);
+  EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});
+  const int64_t counter = StoredCounter();
+  EXPECT_GT(counter, 0);
+  for (const std::string& id : ids) {
+    ISuperObject r = Partner(id);
+    ASSERT_TRUE(r) << id;
+    EXPECT_EQ(r.I("UpdateCt"), counter) << "stamped with the counter of the run that took it";
+    EXPECT_EQ(r.I("UserCode"), 1);
+  }
+  EXPECT_EQ(NotSyncNum(), 0);
+  ASSERT_FALSE(Reported.empty());
+  EXPECT_EQ(Reported.front(), 3) << "the count is reported when the upload goes out";
+  EXPECT_EQ(Reported.back(), 0);
+
+  // A run with nothing to upload keeps the counter.
+  Sync();
+  EXPECT_EQ(StoredCounter(), counter);
+
+  // A second machine: a fresh database, the same company.
+  TSQLiteDB* first = SQLiteDB;
+  {
+    TTestDB second;
+    ASSERT_NE(SQLiteDB, first);
+    SignOn();
+    for (const std::string& id : ids) EXPECT_FALSE(Partner(id)) << "not there before its first run";
+    Sync();
+    EXPECT_GE(StoredCounter(), counter) << "the counter of the server (a logon stamps a row as well)";
+    const char* names[] = {"华东五金", "顺达物流", "李记批发"};
+    for (size_t i = 0; i < ids.size(); ++i) {
+      ISuperObject r = Partner(ids[i]);
+      ASSERT_TRUE(r) << names[i];
+      EXPECT_EQ(r.S("cn_Name"), names[i]);
+      EXPECT_EQ(r.I("UpdateCt"), counter);
+    }
+    EXPECT_EQ(NotSyncNum(), 0);
+  }
+  EXPECT_EQ(SQLiteDB, first);
+}
+
+TEST_F(SyncServerTest, AnEditMadeWhileTheServerWorksSurvivesAndGoesUpNextTime) {
+  const std::string edited = WritePartner("旧名称"), untouched = WritePartner("不变");
+  Sync();
+  ASSERT_GT(Partner(edited).I("UpdateCt"), 0);
+  WritePartner("第二版", edited);
+  WritePartner("不变（改）", untouched);
+
+  // The server is frozen once the upload has been read and is on its way.
+  Srv.Pause();
+  Reported.clear();
+  FSync->ImmedSync(false, false);
+  ASSERT_TRUE(PumpEventsUntil([this] { return !Reported.empty(); }, 10s));
+  EXPECT_EQ(Reported.front(), 2);
+  WritePartner("第三版", edited);
+  const std::string added = WritePartner("运行中新增");
+  Srv.Resume();
+  ASSERT_TRUE(PumpEventsUntil([this] { return !FSync->IsRun(); }, 30s));
+
+  EXPECT_EQ(Partner(edited).S("cn_Name"), "第三版") << "the server's copy of the upload must not replace the edit";
+  EXPECT_EQ(Partner(edited).I("UpdateCt"), 0) << "the edit keeps its mark";
+  EXPECT_EQ(Partner(added).I("UpdateCt"), 0);
+  EXPECT_EQ(Partner(untouched).S("cn_Name"), "不变（改）");
+  EXPECT_GT(Partner(untouched).I("UpdateCt"), 0);
+  EXPECT_EQ(NotSyncNum(), 2);
+
+  Sync();
+  for (const std::string& id : {edited, added, untouched}) EXPECT_GT(Partner(id).I("UpdateCt"), 0) << id;
+  EXPECT_EQ(Partner(edited).S("cn_Name"), "第三版") << "the server now holds the edit and sends it back";
+  EXPECT_EQ(NotSyncNum(), 0);
+
+  // And another machine sees the last edit.
+  TTestDB second;
+  SignOn();
+  Sync();
+  EXPECT_EQ(Partner(edited).S("cn_Name"), "第三版");
+  EXPECT_EQ(Partner(added).S("cn_Name"), "运行中新增");
+}
+
+TEST_F(SyncServerTest, AStoppedServerLeavesEverythingMarkedAndNeverReportsSuccess) {
+  const std::string id = WritePartner("离线客户");
+  Srv.Stop();
+  Sync(true);
+  ASSERT_EQ(Tips.size(), 1u);
+  EXPECT_NE(Tips[0], cMsgSyncDone);
+  EXPECT_EQ(Partner(id).I("UpdateCt"), 0);
+  EXPECT_EQ(StoredCounter(), -1);
+  EXPECT_EQ(NotSyncNum(), 1);
+
+  // Once the server is back, the row goes up.
+  Srv.Start();
+  SetServerHost(Srv.HostPort());
+  Tips.clear();
+  Sync(true);
+  EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});
+  EXPECT_GT(Partner(id).I("UpdateCt"), 0);
+  EXPECT_EQ(NotSyncNum(), 0);
+}
+
+}  // namespace

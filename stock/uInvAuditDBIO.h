@@ -35,9 +35,11 @@ public:
 struct TInvCostKeyID {
   std::string DepotID;
   std::string CmID;
-  std::string IMEI;   // the serial number; empty unless the commodity is serial-tracked
+  bool Serial = false; // the commodity is serial-tracked: the key holds one serial
+  std::string IMEI;     // the serial number (only with Serial)
 
-  // Text used as the key of the worklist: depot|commodity|serial.
+  // Text used as the key of the worklist: depot|commodity, with |serial for a
+  // serial-tracked commodity.
   std::string Text() const;
   static TInvCostKeyID FromText(const std::string& text);
 };

@@ -7,10 +7,12 @@
 -- (State 1) and audited (sre_Auditing 1).
 
 -- Every stock line of every state, with its direction: the lines of a costing
--- key whose links a new costing run resets.
+-- key whose links a new costing run resets. sre_Seq is the order in which the
+-- lines were stored (lines of one save share their sre_Time).
 CREATE VIEW i_inve_v AS
 SELECT e.sre_ID, e.sre_SREID, e.sre_SRID, e.sre_DepotID, e.sre_CmID, e.sre_TypeID, e.sre_IMEI,
-       e.sre_Amount, e.sre_CostNum, e.sre_CostAmount, e.sre_Time, e.sre_Auditing, e.State,
+       e.sre_Amount, e.sre_BNum, e.sre_CostNum, e.sre_CostAmount, e.sre_CostAccID, e.sre_Time,
+       e.rowid AS sre_Seq, e.sre_Auditing, e.State,
        e.UserCode, e.AccBookID, r.re_Coe * r.re_Refund AS re_InOut
   FROM m_stockrecorde AS e
   INNER JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID
@@ -48,12 +50,20 @@ CREATE VIEW i_inve_vi AS SELECT * FROM i_inve_vn WHERE re_InOut = -1;
 CREATE VIEW i_inve_vo AS SELECT * FROM i_inve_vn WHERE re_InOut = 1;
 
 -- Per order line the quantity (in base units) already delivered by valid,
--- audited lines made from it.
+-- audited lines made from it. A return made from such a delivery carries the
+-- same order line and takes its quantity back: a line whose direction
+-- (re_Refund) is the opposite of the order's counts negatively. Lines of
+-- other orders made from an order line are no deliveries.
 CREATE VIEW m_orderend AS
-SELECT sre_PurEID, SUM(sre_BNum) AS SumNum
-  FROM m_stockrecorde
- WHERE State = 1 AND sre_Auditing = 1 AND sre_PurEID IS NOT NULL AND LENGTH(sre_PurEID) > 0
- GROUP BY sre_PurEID;
+SELECT e.sre_PurEID,
+       SUM(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_BNum ELSE e.sre_BNum END) AS SumNum
+  FROM m_stockrecorde AS e
+  LEFT JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID
+  LEFT JOIN m_stockrecorde AS o ON o.sre_ID = e.sre_PurEID
+  LEFT JOIN s_recordno AS ro ON ro.re_ID = o.sre_TypeID
+ WHERE e.State = 1 AND e.sre_Auditing = 1 AND e.sre_PurEID IS NOT NULL AND LENGTH(e.sre_PurEID) > 0
+   AND IFNULL(r.re_Type, 2) >= 2
+ GROUP BY e.sre_PurEID;
 
 -- Per document the comma-separated JSON objects of its valid lines.
 CREATE VIEW m_ser_v AS

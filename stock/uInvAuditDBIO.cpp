@@ -1,0 +1,523 @@
+#include "stock/uInvAuditDBIO.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/uFunction.h"
+#include "core/uInitDataRow.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uStrFun.h"
+#include "core/uUserContext.h"
+
+namespace {
+
+// Record types of the lines whose cost follows issues, and of those issues.
+constexpr int64_t kAsmProduct = 152;   // assembled product (in): the parts issued to its assembly
+constexpr int64_t kDisPart = 153;      // disassembled part (in): a share of the product issued
+constexpr int64_t kTransferIn = 199;   // transfer-in at cost (in): its transfer-out
+constexpr int64_t kReturnA = 222, kReturnB = 223;  // returns at the source cost (in): their source issue
+constexpr int64_t kDisProduct = 252;   // product issued to a disassembly (out)
+constexpr int64_t kAsmPart = 253;      // part issued to an assembly (out)
+constexpr int64_t kTransferOut = 299;  // transfer-out at cost (out)
+
+bool IsDerivedIn(int64_t t) {
+  return t == kAsmProduct || t == kDisPart || t == kTransferIn || t == kReturnA || t == kReturnB;
+}
+// Issues whose cost another line takes.
+bool FeedsReceipts(int64_t t) { return t == kTransferOut || t == kAsmPart || t == kDisProduct; }
+
+constexpr size_t kBatchRows = 400;   // rows per multi-row statement
+
+std::string Lit(const std::string& text) { return "'" + FilteredSqlStr(text) + "'"; }
+std::string Num(double v) { return TFun::FloatToStrB(v, 10); }
+bool Zero(double v) { return TFun::EqualFloat(v, 0) == 0; }
+
+// The condition of the lines of a key, on the line table under alias `a`.
+std::string KeyWhere(const TInvCostKeyID& k, const std::string& a) {
+  std::string w = a + "sre_CmID = " + TSqlMerge::X(k.CmID) + " AND " + a + "sre_DepotID = " + TSqlMerge::X(k.DepotID);
+  if (k.Serial) w += " AND IFNULL(" + a + "sre_IMEI, '') = " + Lit(k.IMEI);
+  return w;
+}
+
+// Whether the commodity is costed per serial number; -1 when it is unknown.
+int SerialOf(const std::string& cmID) {
+  ISuperObject r = SQLiteDB->ExecQry("SELECT c_FineID FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = " +
+                                     TSqlMerge::X(cmID) + " LIMIT 1");
+  if (r.Length() == 0) return -1;
+  return r.At(0).I("c_FineID") == 2 ? 1 : 0;
+}
+
+// The fixed columns of a local write, as column names and SQL values.
+struct TFixed {
+  std::string Names, Values;
+};
+TFixed FixedCols() {
+  TFixed f;
+  ISuperObject fx = TSqlMerge::FxdCol_9(true);
+  for (const auto& [name, value] : fx.Members()) {
+    f.Names += ", " + name;
+    if (name == "UserID" || name == "UserDID") {
+      const std::string v = value.AsString();
+      f.Values += ", " + (v.empty() ? std::string("NULL") : TSqlMerge::X(v));
+    } else if (value.DataType() == stString) {
+      f.Values += ", " + Lit(value.AsString());
+    } else {
+      f.Values += ", " + value.AsString();
+    }
+  }
+  return f;
+}
+
+// Writes link rows into both link tables (first-in first-out and moving
+// average keep the same rows in each), in multi-row statements.
+void PutLinks(const std::vector<std::pair<TCostLinkID, int>>& links) {
+  if (links.empty()) return;
+  const TFixed fx = FixedCols();
+  const std::string te = TSqlMerge::T(diInvacce), tp = TSqlMerge::T(diInvaccp);
+  for (size_t i = 0; i < links.size(); i += kBatchRows) {
+    std::string values;
+    const size_t end = std::min(links.size(), i + kBatchRows);
+    for (size_t j = i; j < end; ++j) {
+      const auto& [l, state] = links[j];
+      if (j > i) values += ",";
+      values += "(" + TSqlMerge::X(l.InID) + "," + TSqlMerge::X(l.OutID) + "," + Num(l.Num) + "," + Num(l.Amount) +
+                fx.Values + "," + std::to_string(state) + ")";
+    }
+    SQLiteDB->ExecSql("INSERT OR REPLACE INTO " + te + " (ive_InID, ive_OutID, ive_Num, ive_Amount" + fx.Names +
+                      ", State) VALUES " + values + ";" + "INSERT OR REPLACE INTO " + tp +
+                      " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount" + fx.Names + ", State) VALUES " + values);
+  }
+}
+
+// What the propagation needs to know of a line beyond its costing row.
+struct TLineInfo {
+  int64_t Type = 0;
+  std::string SREID, SRID;
+};
+
+// A return that takes its cost from an issue.
+struct TReturnRef {
+  std::string ID, Key;
+  double Num = 0;
+};
+
+struct TKeyInfo {
+  std::unordered_map<std::string, TLineInfo> Lines;                 // lines of the propagation types
+  std::unordered_map<std::string, std::vector<TReturnRef>> Returns;  // issue id -> returns made from it
+  std::vector<TCostLinkID> Stale;  // valid links whose lines are no longer both posted in the key
+};
+
+// A posted line of a document, for assembly and disassembly shares.
+struct TDocLine {
+  std::string ID, Key;
+  int64_t Type = 0;
+  double Amount = 0;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+std::string TInvDBBase::GetInvID(const std::string& cmID, const std::string& depotID) {
+  const std::string where = "i_CmID = " + TSqlMerge::X(cmID) + " AND i_DepotID = " + TSqlMerge::X(depotID);
+  const std::string id = SQLiteDB->GetValue(diInv, where, "HEX(i_ID) AS i_ID");
+  if (!id.empty()) return id;
+  ISuperObject row = ISuperObject::Object();
+  NewRowInv(row);
+  row.SetS("i_ID", NewRecordID());
+  row.SetS("i_CmID", cmID);
+  row.SetS("i_DepotID", depotID);
+  SQLiteDB->Ignore(diInv, row);
+  return row.S("i_ID");
+}
+
+int TInvDBBase::GetState(int state, int auditing) { return state == 1 && auditing != 1 ? 5 : state; }
+
+std::string TInvCostKeyID::Text() const {
+  std::string t = DepotID + "|" + CmID;
+  if (Serial) t += "|" + IMEI;
+  return t;
+}
+
+TInvCostKeyID TInvCostKeyID::FromText(const std::string& text) {
+  TInvCostKeyID k;
+  const size_t a = text.find('|');
+  const size_t b = a == std::string::npos ? a : text.find('|', a + 1);
+  k.DepotID = text.substr(0, a);
+  if (a != std::string::npos) k.CmID = text.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+  if (b != std::string::npos) {
+    k.Serial = true;
+    k.IMEI = text.substr(b + 1);
+  }
+  return k;
+}
+
+TInvCostKeyID TInvAuditDBIOBase::KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei) {
+  TInvCostKeyID k;
+  k.DepotID = depotID;
+  k.CmID = cmID;
+  const int serial = SerialOf(cmID);
+  // A commodity no longer on file keeps the partition its lines show.
+  k.Serial = serial == 1 || (serial < 0 && !TFun::StrEmpty(imei));
+  if (k.Serial) k.IMEI = imei;
+  return k;
+}
+
+// ---------------------------------------------------------------------------
+// One costing call: the worklist with the loading, propagation and storing
+// around it.
+
+namespace {
+
+class TCostSession {
+public:
+  explicit TCostSession(TInvCostStats& stats)
+      : FStats(stats),
+        FList([this](const std::string& k) { return Load(k); },
+              [this](TInvCostWorklist& w, const std::string& k, const TCostRun& r, std::vector<TCostDerived>& out) {
+                Derive(w, k, r, out);
+              }) {}
+
+  void Hint(const std::string& key, TCostMethod m) { FHint[key] = m; }
+  void Add(const std::string& key, int64_t from) { FList.Add(key, from); }
+
+  void Run() {
+    FList.Run();
+    Store();
+  }
+
+  // The posted lines and valid links of a key, as the core takes them.
+  TCostKey Load(const std::string& keyText);
+
+private:
+  TInvCostStats& FStats;
+  TInvCostWorklist FList;
+  std::map<std::string, TCostMethod> FHint;
+  std::map<std::string, TKeyInfo> FInfo;
+  std::unordered_map<std::string, std::string> FLineKey;          // line id -> its key
+  std::unordered_map<std::string, std::vector<TDocLine>> FDocs;    // document id -> its posted lines
+
+  void Derive(TInvCostWorklist& w, const std::string& keyText, const TCostRun& run, std::vector<TCostDerived>& out);
+  void Store();
+
+  // The key of a line by its id ("" when the line is not on file).
+  std::string LineKey(const std::string& id);
+  // Covered quantity and cost of an issue: from the key held by the
+  // worklist, else as stored.
+  std::pair<double, double> IssueOf(const std::string& id, const std::string& key);
+  // The receipts of a document of type toType with their share of the cost
+  // of the document's issues they follow.
+  void DocCosts(const std::string& docID, int64_t toType, std::vector<TCostDerived>& out);
+  const std::vector<TDocLine>& DocLines(const std::string& docID);
+  void VoidStale(const std::string& keyText, const std::unordered_map<std::string, int64_t>& postedHere,
+                 const std::vector<TCostLinkID>& stale);
+};
+
+TCostKey TCostSession::Load(const std::string& keyText) {
+  const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
+  TKeyInfo& info = FInfo[keyText];
+
+  // The posted lines of the key.
+  ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT HEX(sre_ID) AS ID, sre_Time AS T, sre_Seq AS Q, re_InOut AS D, sre_TypeID AS Y, sre_CostNum AS N,"
+      " sre_CostAmount AS A, sre_CostAccID AS M, HEX(sre_SREID) AS P, HEX(sre_SRID) AS R FROM " +
+      TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, ""));
+  std::vector<TCostRow> costRows;
+  costRows.reserve(rows.Length());
+  std::unordered_map<std::string, int64_t> postedHere;   // line id -> time
+  std::unordered_map<std::string, TCostDir> dirOf;
+  postedHere.reserve(rows.Length());
+  size_t last = 0;
+  int64_t lastMethod = -1;
+  for (const ISuperObject& r : rows) {
+    TCostRow c;
+    c.ID = r.S("ID");
+    c.Time = r.I("T");
+    c.Seq = r.I("Q");
+    c.Dir = r.I("D") == -1 ? TCostDir::In : TCostDir::Out;
+    c.Num = r.D("N");
+    const int64_t type = r.I("Y");
+    if (c.Dir == TCostDir::In) {
+      c.Amount = r.D("A");
+      c.Kind = IsDerivedIn(type) ? TCostKind::Derived : Zero(c.Num) ? TCostKind::ValueOnly : TCostKind::Ordinary;
+    }
+    if (IsDerivedIn(type) || FeedsReceipts(type)) info.Lines[c.ID] = {type, r.S("P"), r.S("R")};
+    FLineKey[c.ID] = keyText;
+    postedHere[c.ID] = c.Time;
+    dirOf[c.ID] = c.Dir;
+    if (costRows.empty() || TInvCostCore::RowBefore(costRows[last], c)) {
+      last = costRows.size();
+      lastMethod = r.I("M");
+    }
+    costRows.push_back(std::move(c));
+  }
+  // The method of the key: that of its latest line (every line carries the
+  // commodity's method at its save), else the caller's.
+  TCostMethod method = TCostMethod::MovingAverage;
+  if (lastMethod >= 0) {
+    method = lastMethod == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
+  } else if (auto h = FHint.find(keyText); h != FHint.end()) {
+    method = h->second;
+  }
+
+  // The valid links of every line of the key, posted or not, from both ends.
+  std::vector<TCostLinkID> links;
+  std::unordered_set<std::string> seen;
+  const std::string lines = TSqlMerge::T(diSRE), acce = TSqlMerge::T(diInvacce);
+  for (const char* end : {"ive_OutID", "ive_InID"}) {
+    ISuperObject ls = SQLiteDB->ExecQry("SELECT HEX(a.ive_InID) AS I, HEX(a.ive_OutID) AS O, a.ive_Num AS N,"
+                                        " a.ive_Amount AS A FROM " + lines + " AS e INNER JOIN " + acce +
+                                        " AS a ON a." + end + " = e.sre_ID WHERE " + KeyWhere(k, "e.") +
+                                        " AND a.State = 1");
+    for (const ISuperObject& l : ls) {
+      TCostLinkID id{l.S("I"), l.S("O"), l.D("N"), l.D("A")};
+      if (!seen.insert(id.InID + id.OutID).second) continue;
+      links.push_back(std::move(id));
+    }
+  }
+  std::vector<TCostLinkID> kept, stale;
+  kept.reserve(links.size());
+  for (TCostLinkID& l : links) {
+    auto in = dirOf.find(l.InID), out = dirOf.find(l.OutID);
+    if (in != dirOf.end() && out != dirOf.end() && in->second == TCostDir::In && out->second == TCostDir::Out)
+      kept.push_back(std::move(l));
+    else
+      stale.push_back(std::move(l));
+  }
+
+  // Returns made from the issues of the key take their cost from them.
+  if (rows.Length() > 0) {
+    ISuperObject rs = SQLiteDB->ExecQry(
+        "SELECT HEX(sre_ID) AS ID, HEX(sre_SREID) AS P, HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM,"
+        " sre_IMEI AS IM, sre_CostNum AS N FROM " + lines + " WHERE sre_CmID = " + TSqlMerge::X(k.CmID) +
+        " AND sre_TypeID IN (" + std::to_string(kReturnA) + "," + std::to_string(kReturnB) +
+        ") AND State = 1 AND sre_Auditing = 1");
+    for (const ISuperObject& r : rs) {
+      auto src = dirOf.find(r.S("P"));
+      if (src == dirOf.end() || src->second != TCostDir::Out) continue;
+      const std::string rk = TInvAuditDBIOBase::KeyOf(r.S("DP"), r.S("CM"), r.S("IM")).Text();
+      info.Returns[r.S("P")].push_back({r.S("ID"), rk, r.D("N")});
+    }
+  }
+
+  FStats.RowsLoaded += costRows.size();
+  if (!stale.empty()) VoidStale(keyText, postedHere, stale);
+  return TInvCostCore::MakeKey(method, std::move(costRows), kept);
+}
+
+// Links whose lines are no longer both posted lines of the key (a line was
+// un-audited, voided, deleted or moved to another commodity or depot) stop
+// counting: they are voided, and the keys whose posted lines they touched are
+// costed again from those lines.
+void TCostSession::VoidStale(const std::string& keyText, const std::unordered_map<std::string, int64_t>& postedHere,
+                             const std::vector<TCostLinkID>& stale) {
+  TKeyInfo& info = FInfo[keyText];
+  int64_t from = std::numeric_limits<int64_t>::max();
+  for (const TCostLinkID& l : stale) {
+    info.Stale.push_back(l);
+    for (const std::string* id : {&l.InID, &l.OutID}) {
+      auto p = postedHere.find(*id);
+      if (p != postedHere.end()) {
+        from = std::min(from, p->second);
+        continue;
+      }
+      ISuperObject r = SQLiteDB->ExecQry("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM,"
+                                         " sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) +
+                                         " WHERE sre_ID = " + TSqlMerge::X(*id));
+      if (r.Length() == 0) continue;   // not posted anywhere
+      const std::string other = TInvAuditDBIOBase::KeyOf(r.At(0).S("DP"), r.At(0).S("CM"), r.At(0).S("IM")).Text();
+      if (other != keyText) FList.Add(other, r.At(0).I("T"));
+    }
+  }
+  if (from != std::numeric_limits<int64_t>::max()) FList.Add(keyText, from);
+}
+
+std::string TCostSession::LineKey(const std::string& id) {
+  auto it = FLineKey.find(id);
+  if (it != FLineKey.end()) return it->second;
+  ISuperObject r = SQLiteDB->ExecQry("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM FROM " +
+                                     TSqlMerge::T(diSRE) + " WHERE sre_ID = " + TSqlMerge::X(id));
+  std::string key;
+  if (r.Length() > 0 && !r.At(0).S("DP").empty() && !r.At(0).S("CM").empty())
+    key = TInvAuditDBIOBase::KeyOf(r.At(0).S("DP"), r.At(0).S("CM"), r.At(0).S("IM")).Text();
+  FLineKey[id] = key;
+  return key;
+}
+
+std::pair<double, double> TCostSession::IssueOf(const std::string& id, const std::string& key) {
+  if (TCostKey* k = FList.Find(key)) {
+    const int32_t pos = FList.RowOf(key, id);
+    if (pos < 0 || k->Rows[size_t(pos)].Dir != TCostDir::Out) return {0, 0};
+    const TCostIssue is = TInvCostCore::IssueOf(*k, pos);
+    return {is.Num, is.Cost};
+  }
+  ISuperObject r = SQLiteDB->ExecQry("SELECT IFNULL(SUM(ive_Num), 0) AS N, IFNULL(SUM(ive_Amount), 0) AS A FROM " +
+                                     TSqlMerge::T(diInvacce) + " WHERE ive_OutID = " + TSqlMerge::X(id) +
+                                     " AND State = 1");
+  return {r.At(0).D("N"), r.At(0).D("A")};
+}
+
+const std::vector<TDocLine>& TCostSession::DocLines(const std::string& docID) {
+  auto it = FDocs.find(docID);
+  if (it != FDocs.end()) return it->second;
+  std::vector<TDocLine>& v = FDocs[docID];
+  ISuperObject rs = SQLiteDB->ExecQry(
+      "SELECT HEX(sre_ID) AS ID, sre_TypeID AS Y, sre_Amount AS J, HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM,"
+      " sre_IMEI AS IM FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_SRID = " + TSqlMerge::X(docID) +
+      " ORDER BY sre_Time, sre_Seq");
+  for (const ISuperObject& r : rs) {
+    TDocLine d;
+    d.ID = r.S("ID");
+    d.Type = r.I("Y");
+    d.Amount = r.D("J");
+    d.Key = TInvAuditDBIOBase::KeyOf(r.S("DP"), r.S("CM"), r.S("IM")).Text();
+    FLineKey.emplace(d.ID, d.Key);
+    v.push_back(std::move(d));
+  }
+  return v;
+}
+
+void TCostSession::Derive(TInvCostWorklist& w, const std::string& keyText, const TCostRun& run,
+                          std::vector<TCostDerived>& out) {
+  const TKeyInfo& info = FInfo[keyText];
+  if (info.Lines.empty() && info.Returns.empty()) return;
+  const TCostKey* key = w.Find(keyText);
+  std::unordered_set<std::string> docsDone;
+  auto doc = [&](const std::string& docID, int64_t toType) {
+    if (!docID.empty() && docsDone.insert(docID + "/" + std::to_string(toType)).second) DocCosts(docID, toType, out);
+  };
+  // Receipts fed by the issues of the run.
+  for (const TCostIssue& is : run.Issues) {
+    const std::string& id = key->Rows[is.Row].ID;
+    if (auto r = info.Returns.find(id); r != info.Returns.end()) {
+      const double unit = TFun::Divided(is.Cost, is.Num, 10);
+      for (const TReturnRef& ret : r->second) out.push_back({ret.Key, ret.ID, ret.Num * unit});
+    }
+    auto li = info.Lines.find(id);
+    if (li == info.Lines.end()) continue;
+    const TLineInfo& line = li->second;
+    if (line.Type == kTransferOut && !line.SREID.empty()) {
+      const std::string target = LineKey(line.SREID);
+      if (!target.empty()) out.push_back({target, line.SREID, is.Cost});
+    } else if (line.Type == kAsmPart) {
+      doc(line.SRID, kAsmProduct);
+    } else if (line.Type == kDisProduct) {
+      doc(line.SRID, kDisPart);
+    }
+  }
+  // Derived receipts of the key from the start of the run on take their cost
+  // from their issues as they now stand (the receipt may be newer than them).
+  for (size_t p = size_t(run.StartPos); p < key->Rows.size(); ++p) {
+    const TCostRow& r = key->Rows[p];
+    if (r.Kind != TCostKind::Derived) continue;
+    auto li = info.Lines.find(r.ID);
+    if (li == info.Lines.end()) continue;
+    const TLineInfo& line = li->second;
+    if (line.Type == kAsmProduct) {
+      doc(line.SRID, kAsmProduct);
+    } else if (line.Type == kDisPart) {
+      doc(line.SRID, kDisPart);
+    } else if (!line.SREID.empty()) {
+      const std::string source = LineKey(line.SREID);
+      if (source.empty()) continue;
+      const auto [num, cost] = IssueOf(line.SREID, source);
+      if (line.Type == kTransferIn)
+        out.push_back({keyText, r.ID, cost});
+      else
+        out.push_back({keyText, r.ID, r.Num * TFun::Divided(cost, num, 10)});
+    }
+  }
+}
+
+void TCostSession::DocCosts(const std::string& docID, int64_t toType, std::vector<TCostDerived>& out) {
+  // Assembly: the products take the cost of the parts issued; disassembly:
+  // the parts take the cost of the product issued. Several receipts share
+  // the cost by their line amounts, or evenly when those are all 0.
+  const int64_t fromType = toType == kAsmProduct ? kAsmPart : kDisProduct;
+  const std::vector<TDocLine>& lines = DocLines(docID);
+  double cost = 0, weights = 0;
+  int count = 0;
+  for (const TDocLine& d : lines) {
+    if (d.Type == fromType) cost += IssueOf(d.ID, d.Key).second;
+    if (d.Type == toType) {
+      weights += d.Amount;
+      ++count;
+    }
+  }
+  if (count == 0) {
+    if (toType == kDisPart) SQLiteDB->ErrLog(docID + "单，没找到拆卸的零件", "成本核算");
+    return;
+  }
+  for (const TDocLine& d : lines) {
+    if (d.Type != toType) continue;
+    const double share = weights > 0 ? cost * TFun::Divided(d.Amount, weights, 10) : cost / count;
+    out.push_back({d.Key, d.ID, share});
+  }
+}
+
+void TCostSession::Store() {
+  std::vector<std::pair<TCostLinkID, int>> put;
+  for (auto& [keyText, info] : FInfo)
+    for (const TCostLinkID& l : info.Stale) put.push_back({l, 0});
+  FStats.LinksVoided = put.size();
+  for (const auto& [keyText, o] : FList.Outcomes()) {
+    ++FStats.Keys;
+    FStats.Runs += o.Runs;
+    for (const TCostLink& l : o.Voided) put.push_back({TInvCostCore::ToID(o.Key, l), 0});
+    FStats.LinksVoided += o.Voided.size();
+    for (const TCostLink& l : o.Written) put.push_back({TInvCostCore::ToID(o.Key, l), 1});
+    FStats.LinksWritten += o.Written.size();
+    for (int32_t p : o.CostChanged) {
+      const TCostRow& r = o.Key.Rows[size_t(p)];
+      ISuperObject row = ISuperObject::Object();
+      row.SetD("sre_CostAmount", r.Amount);
+      row.SetD("sre_CostPrice", TFun::Divided(r.Amount, r.Num, 10));
+      SQLiteDB->UpdateData(diSRE, "sre_ID = " + TSqlMerge::X(r.ID), row);
+      ++FStats.CostsSet;
+    }
+  }
+  PutLinks(put);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void TInvAuditDBIOBase::ReckonKeys(const std::vector<std::pair<TInvCostKeyID, int64_t>>& starts) {
+  FStats = {};
+  TCostSession s(FStats);
+  for (const auto& [k, from] : starts) s.Add(k.Text(), from);
+  s.Run();
+}
+
+void TInvAuditDBIOBase::ReckonKey(const std::string& depotID, const std::string& cmID, const std::string& imei,
+                                  int64_t fromTime, TCostMethod method) {
+  if (TFun::StrEmpty(depotID) || TFun::StrEmpty(cmID)) throw std::runtime_error("单据ID有误！");
+  const TInvCostKeyID k = KeyOf(depotID, cmID, imei);
+  FStats = {};
+  TCostSession s(FStats);
+  s.Hint(k.Text(), method);
+  s.Add(k.Text(), fromTime);
+  s.Run();
+}
+
+void TInvAuditDBIOBase::Audit(const ISuperObject& line) {
+  const std::string depot = line.S("sre_DepotID"), cm = line.S("sre_CmID");
+  if (TFun::StrEmpty(depot) || TFun::StrEmpty(cm)) throw std::runtime_error("单据ID有误！");
+  int64_t from = line.I("sre_Time");
+  const int64_t old = line.I("sre_OldTime");
+  if (old > 0) from = std::min(from, old);
+  const TCostMethod method = line.I("sre_CostAccID") == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
+  ReckonKey(depot, cm, line.S("sre_IMEI"), from, method);
+}
+
+TCostKey TInvAuditDBIOBase::LoadKey(const TInvCostKeyID& key) {
+  TInvCostStats stats;
+  TCostSession s(stats);
+  return s.Load(key.Text());
+}

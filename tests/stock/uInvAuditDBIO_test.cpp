@@ -1,0 +1,299 @@
+#include "stock/uInvAuditDBIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "StockFixture.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "support/TestDB.h"
+
+using namespace stockfx;
+
+namespace {
+
+constexpr double kTol = 1e-6;
+bool Near(double a, double b) { return std::fabs(a - b) < kTol; }
+
+// Record types of the costing tests: a receipt, an issue, transfers at cost
+// and at a given value, assembly, disassembly and a sales return.
+void AddCostingTypes() {
+  SQLiteDB->ExecSql(
+      "INSERT OR REPLACE INTO " + TSqlMerge::T(diRecordno) +
+      " (re_ID, re_Name, re_Type, re_Prefix, re_Coe, re_Refund, re_IsStock, State) VALUES"
+      " (102, '采购入库', 2, 'CG', -1, 1, 1, 1), (202, '销售出库', 3, 'XS', 1, 1, 1, 1),"
+      " (299, '调拨单', 4, 'DB', 1, 1, 1, 1), (199, '调拨入库', 4, 'DR', -1, 1, 1, 1),"
+      " (298, '调拨单', 4, 'DB', 1, 1, 1, 1), (198, '调拨入库', 4, 'DR', -1, 1, 1, 1),"
+      " (152, '组装成品', 4, 'ZZ', -1, 1, 1, 1), (253, '组装配件', 4, 'ZZ', 1, 1, 1, 1),"
+      " (153, '拆解配件', 4, 'CJ', -1, 1, 1, 1), (252, '拆解成品', 4, 'CJ', 1, 1, 1, 1),"
+      " (222, '销售退货', 3, 'XT', 1, -1, 1, 1)");
+}
+
+const std::string kCmF = Id('C', 11), kCmM = Id('C', 12), kCmS = Id('C', 13);
+
+struct TLine {
+  std::string ID, Doc;
+  int Type = 102;
+  std::string Cm, Depot;
+  double Num = 0, Amount = 0;
+  int64_t Time = 0;
+  std::string SREID, IMEI;
+};
+
+class Costing : public ::testing::Test {
+protected:
+  TTestDB db;
+  TTestLogon logon;
+  TInvAuditDBIOBase io;
+
+  void SetUp() override {
+    AddMasterRows();
+    AddCostingTypes();
+    Put(diCmmdt, R"({"c_ID":")" + kCmF + R"(","c_Name":"先进先出货","c_CostAccID":2})");
+    Put(diCmmdt, R"({"c_ID":")" + kCmM + R"(","c_Name":"加权平均货","c_CostAccID":1})");
+    Put(diCmmdt, R"({"c_ID":")" + kCmS + R"(","c_Name":"序列号货","c_CostAccID":2,"c_FineID":2})");
+  }
+
+  static int Method(const std::string& cm) { return cm == kCmM ? 1 : 2; }
+
+  // Stores a line as saved (not audited).
+  void Save(const TLine& l) {
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("sre_ID", l.ID);
+    row.SetS("sre_SRID", l.Doc);
+    row.SetI("sre_TypeID", l.Type);
+    row.SetS("sre_CmID", l.Cm);
+    row.SetS("sre_DepotID", l.Depot);
+    row.SetD("sre_Num", l.Num);
+    row.SetD("sre_BNum", l.Num);
+    row.SetD("sre_CostNum", l.Num);
+    row.SetD("sre_CostAmount", l.Amount);
+    row.SetD("sre_Amount", l.Amount);
+    row.SetI("sre_Time", l.Time);
+    row.SetI("sre_CostAccID", Method(l.Cm));
+    row.SetS("sre_SREID", l.SREID);
+    row.SetS("sre_IMEI", l.IMEI);
+    row.SetI("State", 1);
+    SQLiteDB->Ignore(diSRE, row);
+  }
+
+  // Posts or un-posts a document as the auditing does: flags, then the
+  // costing step of each line in time order, then the costing time.
+  void AuditDoc(const std::string& doc, bool on = true) {
+    const std::string t = TSqlMerge::T(diSRE), w = " WHERE sre_SRID = " + TSqlMerge::X(doc);
+    SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Auditing = " + (on ? "1" : "0") + w);
+    ISuperObject lines = SQLiteDB->ExecQry(
+        "SELECT HEX(sre_ID) AS sre_ID, sre_TypeID, HEX(sre_CmID) AS sre_CmID, HEX(sre_DepotID) AS sre_DepotID,"
+        " sre_IMEI, sre_CostAccID, HEX(sre_PurEID) AS sre_PurEID, sre_OldTime, sre_Time FROM " + t + w +
+        " ORDER BY sre_Time");
+    for (const ISuperObject& l : lines) io.Audit(l);
+    SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
+  }
+
+  void Post(const std::vector<TLine>& lines) {
+    std::set<std::string> docs;
+    for (const TLine& l : lines) Save(l);
+    for (const TLine& l : lines)
+      if (docs.insert(l.Doc).second) AuditDoc(l.Doc);
+  }
+
+  // Valid links by (in, out).
+  std::map<std::pair<std::string, std::string>, std::pair<double, double>> Links() {
+    std::map<std::pair<std::string, std::string>, std::pair<double, double>> m;
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(ive_InID) AS I, HEX(ive_OutID) AS O, ive_Num, ive_Amount FROM " +
+                                                   TSqlMerge::T(diInvacce) + " WHERE State = 1"))
+      m[{r.S("I"), r.S("O")}] = {r.D("ive_Num"), r.D("ive_Amount")};
+    return m;
+  }
+  double Col(const std::string& id, const std::string& col) {
+    return SQLiteDB->GetValueD("SELECT " + col + " AS v FROM " + TSqlMerge::T(diSRE) + " WHERE sre_ID = " +
+                                   TSqlMerge::X(id), "v");
+  }
+};
+
+struct TWantLink {
+  const char* In;
+  const char* Out;
+  double Num, Amount;
+};
+
+std::string L(const char* name) { return Id('E', int(std::hash<std::string>{}(name) % 100000)); }
+
+}  // namespace
+
+// The costing examples, each posted document by document through the
+// database layer: the links stored afterwards.
+TEST_F(Costing, ExamplesThroughTheDatabase) {
+  struct TCaseLine {
+    const char* ID;
+    const char* Doc;
+    int Type;
+    const char* Depot;   // "A" or "B"
+    double Num, Amount;
+    int64_t Time;
+    const char* SREID;
+  };
+  struct TCase {
+    const char* Name;
+    std::string Cm;
+    std::vector<TCaseLine> Lines;
+    std::vector<TWantLink> Want;
+    std::vector<std::pair<const char*, double>> Costs;   // derived receipt -> sre_CostAmount
+  };
+  const std::vector<TCase> cases = {
+      {"fifo", kCmF,
+       {{"r1", "d1", 102, "A", 10, 20, 100, ""}, {"r2", "d2", 102, "A", 10, 30, 200, ""},
+        {"s1", "d3", 202, "A", 15, 0, 300, ""}},
+       {{"r1", "s1", 10, 20}, {"r2", "s1", 5, 15}}, {}},
+      {"moving average", kCmM,
+       {{"r1", "d1", 102, "A", 10, 20, 100, ""}, {"r2", "d2", 102, "A", 10, 30, 200, ""},
+        {"s1", "d3", 202, "A", 15, 0, 300, ""}},
+       {{"r1", "s1", 10, 25}, {"r2", "s1", 5, 12.5}}, {}},
+      {"shortfall stops the later issues", kCmF,
+       {{"r1", "d1", 102, "A", 10, 20, 100, ""}, {"s1", "d2", 202, "A", 15, 0, 200, ""},
+        {"s2", "d3", 202, "A", 3, 0, 300, ""}},
+       {}, {}},
+      {"issue before its receipt, fifo", kCmF,
+       {{"s1", "d1", 202, "A", 5, 0, 100, ""}, {"r1", "d2", 102, "A", 10, 20, 200, ""}},
+       {{"r1", "s1", 5, 10}}, {}},
+      {"issue before its receipt, moving average", kCmM,
+       {{"s1", "d1", 202, "A", 5, 0, 100, ""}, {"r1", "d2", 102, "A", 10, 20, 200, ""}},
+       {{"r1", "s1", 5, 10}}, {}},
+      {"value-only receipt, fifo", kCmF,
+       {{"v1", "d1", 102, "A", 0, 50, 100, ""}, {"r1", "d2", 102, "A", 10, 20, 200, ""},
+        {"s1", "d3", 202, "A", 10, 0, 300, ""}},
+       {{"v1", "s1", 0, 50}, {"r1", "s1", 10, 20}}, {}},
+      {"value-only receipt, moving average", kCmM,
+       {{"v1", "d1", 102, "A", 0, 50, 100, ""}, {"r1", "d2", 102, "A", 10, 20, 200, ""},
+        {"s1", "d3", 202, "A", 4, 0, 300, ""}},
+       {{"r1", "s1", 4, 28}}, {}},
+      {"transfer out and in", kCmF,
+       {{"r1", "d1", 102, "A", 10, 20, 100, ""}, {"sB", "d2", 202, "B", 3, 0, 300, ""},
+        {"t1", "d3", 299, "A", 4, 0, 200, "t1in"}, {"t1in", "d3", 199, "B", 4, 0, 200, "t1"}},
+       {{"r1", "t1", 4, 8}, {"t1in", "sB", 3, 6}}, {{"t1in", 8}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diSRE) + "; DELETE FROM " + TSqlMerge::T(diInvacce) +
+                      "; DELETE FROM " + TSqlMerge::T(diInvaccp));
+    std::vector<TLine> lines;
+    for (const TCaseLine& l : c.Lines)
+      lines.push_back({L(l.ID), L(l.Doc), l.Type, c.Cm, std::string(l.Depot) == "A" ? kDepotA : kDepotB, l.Num,
+                       l.Amount, l.Time, *l.SREID ? L(l.SREID) : "", ""});
+    Post(lines);
+    auto links = Links();
+    EXPECT_EQ(links.size(), c.Want.size());
+    for (const TWantLink& w : c.Want) {
+      auto it = links.find({L(w.In), L(w.Out)});
+      ASSERT_NE(it, links.end()) << w.In << " -> " << w.Out;
+      EXPECT_NEAR(it->second.first, w.Num, kTol) << w.In << " -> " << w.Out;
+      EXPECT_NEAR(it->second.second, w.Amount, kTol) << w.In << " -> " << w.Out;
+    }
+    for (auto [id, cost] : c.Costs) EXPECT_NEAR(Col(L(id), "sre_CostAmount"), cost, kTol) << id;
+    // Both link tables hold the same rows.
+    EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM " + TSqlMerge::T(diInvaccp) + " WHERE State = 1", "n"),
+              int64_t(c.Want.size()));
+  }
+}
+
+TEST_F(Costing, LineWithoutCommodityOrDepotStops) {
+  for (const char* missing : {"sre_CmID", "sre_DepotID"}) {
+    ISuperObject line = ISuperObject::Object();
+    line.SetS("sre_ID", Id('E', 1));
+    line.SetI("sre_TypeID", 202);
+    line.SetS("sre_CmID", kCmF);
+    line.SetS("sre_DepotID", kDepotA);
+    line.SetS(missing, "");
+    try {
+      io.Audit(line);
+      ADD_FAILURE() << missing;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "单据ID有误！");
+    }
+  }
+}
+
+// Un-auditing, voiding and moving a receipt take back what its links
+// carried: the issues that used it are covered again from what is left.
+TEST_F(Costing, WithdrawnOrMovedLinesStopCounting) {
+  Post({{L("r1"), L("d1"), 102, kCmF, kDepotA, 10, 20, 100},
+        {L("r2"), L("d2"), 102, kCmF, kDepotA, 10, 30, 200},
+        {L("s1"), L("d3"), 202, kCmF, kDepotA, 8, 0, 300}});
+  EXPECT_NEAR((Links()[{L("r1"), L("s1")}].second), 16, kTol);
+
+  AuditDoc(L("d1"), false);   // un-audit the first receipt
+  auto links = Links();
+  EXPECT_EQ(links.size(), 1u);
+  EXPECT_NEAR((links[{L("r2"), L("s1")}].second), 24, kTol);
+
+  AuditDoc(L("d1"));          // audit it again
+  EXPECT_NEAR((Links()[{L("r1"), L("s1")}].second), 16, kTol);
+
+  // The receipt moves to depot B and is posted again there: depot A's issue
+  // falls back on the second receipt.
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET sre_DepotID = " + TSqlMerge::X(kDepotB) +
+                    " WHERE sre_ID = " + TSqlMerge::X(L("r1")));
+  AuditDoc(L("d1"));
+  links = Links();
+  EXPECT_EQ(links.size(), 1u);
+  EXPECT_NEAR((links[{L("r2"), L("s1")}].second), 24, kTol);
+
+  // A voided issue leaves both receipts whole.
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET State = 0 WHERE sre_ID = " + TSqlMerge::X(L("s1")));
+  AuditDoc(L("d3"));
+  EXPECT_TRUE(Links().empty());
+}
+
+// Serial-tracked goods are costed per serial number whatever line starts the
+// run; other goods are costed per depot and commodity even when a line
+// carries a batch number.
+TEST_F(Costing, KeyFollowsTheCommoditysTracking) {
+  Post({{L("a"), L("d1"), 102, kCmS, kDepotA, 1, 100, 100, "", "SN-1"},
+        {L("b"), L("d2"), 102, kCmS, kDepotA, 1, 300, 200, "", "SN-2"},
+        {L("s"), L("d3"), 202, kCmS, kDepotA, 1, 0, 300, "", "SN-2"},
+        {L("f1"), L("d4"), 102, kCmF, kDepotA, 5, 10, 100, "", "B-1"},
+        {L("f2"), L("d5"), 202, kCmF, kDepotA, 5, 0, 200, "", "B-2"}});
+  auto links = Links();
+  EXPECT_EQ(links.size(), 2u);
+  EXPECT_NEAR((links[{L("b"), L("s")}].second), 300, kTol);   // its own serial, not the earlier one
+  EXPECT_NEAR((links[{L("f1"), L("f2")}].second), 10, kTol);  // batches share one key
+  EXPECT_EQ(TInvAuditDBIOBase::KeyOf(kDepotA, kCmS, "SN-2").Text(), kDepotA + "|" + kCmS + "|SN-2");
+  EXPECT_EQ(TInvAuditDBIOBase::KeyOf(kDepotA, kCmF, "B-1").Text(), kDepotA + "|" + kCmF);
+  const TInvCostKeyID k = TInvCostKeyID::FromText(kDepotA + "|" + kCmS + "|SN|2");
+  EXPECT_TRUE(k.Serial);
+  EXPECT_EQ(k.IMEI, "SN|2");
+}
+
+// Assembly and disassembly pass the costs of the issued lines on to the
+// received ones, and a return made from a sale takes the sale's unit cost.
+TEST_F(Costing, AssemblyDisassemblyAndReturnsTakeTheirCostFromIssues) {
+  const std::string cmP = kCmM;   // product, moving average
+  Post({{L("p1"), L("d1"), 102, kCmF, kDepotA, 10, 30, 100},        // parts at 3.00
+        {L("q1"), L("d2"), 253, kCmF, kDepotA, 4, 0, 200},          // assembly issues 4 parts
+        {L("q2"), L("d2"), 152, cmP, kDepotA, 2, 0, 200},           // into 2 products
+        {L("x1"), L("d3"), 252, cmP, kDepotA, 1, 0, 300},           // one product taken apart
+        {L("x2"), L("d3"), 153, kCmF, kDepotA, 1, 10, 300},         // into parts worth 10 : 30
+        {L("x3"), L("d3"), 153, kCmF, kDepotB, 3, 30, 300},
+        {L("s1"), L("d4"), 202, kCmF, kDepotA, 7, 0, 400},          // sale of the 7 parts in A
+        {L("t1"), L("d5"), 222, kCmF, kDepotA, 2, 0, 500, L("s1")}});  // 2 of them come back
+  EXPECT_NEAR(Col(L("q2"), "sre_CostAmount"), 12, kTol);
+  EXPECT_NEAR(Col(L("x2"), "sre_CostAmount"), 1.5, kTol);   // 6 × 10/40
+  EXPECT_NEAR(Col(L("x3"), "sre_CostAmount"), 4.5, kTol);
+  // s1: the 6 parts left at 3.00 and the disassembled part at 1.50.
+  const double s1 = 18 + 1.5;
+  auto links = Links();
+  double got = 0, num = 0;
+  for (auto& [k, v] : links)
+    if (k.second == L("s1")) {
+      got += v.second;
+      num += v.first;
+    }
+  EXPECT_NEAR(num, 7, kTol);
+  EXPECT_NEAR(got, s1, kTol);
+  EXPECT_NEAR(Col(L("t1"), "sre_CostAmount"), 2 * TFun::Divided(s1, 7, 10), kTol);
+}

@@ -31,8 +31,10 @@ struct TDoc {
   explicit TDoc(int type) : ctl(std::make_unique<TBaseC>(type)) {
     sr = new TInvSR(ctl.get(), 0);
     sre = new TInvSrE(&sr);
-    pay = new TInvPay(static_cast<int>(ctl->SbjJS() == 1122 ? 2000 : 1000), [this] { return sre->Sum(); },
-                      cPayCodesSR, static_cast<int>(ctl->FnTypeID()), 2);
+    pay = new TInvPay(static_cast<int>(ctl->SbjJS()), [this] { return sre->Sum(); }, cPayCodesSR,
+                      static_cast<int>(ctl->FnTypeID()), 2);
+    // the copy of the shipped file has no depots: every document gets one
+    if (sr->DepotID().empty()) sr->SetDepotID("DEPOT0000000000000000000000000001");
   }
   ~TDoc() {
     delete pay;

@@ -1,0 +1,216 @@
+#include "stock/uInvRW.h"
+
+#include <mutex>
+
+#include "core/uDataPostEx.h"
+#include "core/uFunction.h"
+#include "masterdata/uCustP.h"
+#include "stock/uOrderToInv.h"
+#include "ui/uBaseC.h"
+
+namespace {
+
+std::mutex gAskLock;
+TInvRW::TAskFn gAsk;
+
+bool Ask(const std::string& zText) {
+  TInvRW::TAskFn fn;
+  {
+    std::lock_guard<std::mutex> g(gAskLock);
+    fn = gAsk;
+  }
+  return fn ? fn(zText) : true;
+}
+
+ISuperObject IdJson(const char* zKey, const std::string& zID) {
+  ISuperObject o = ISuperObject::Object();
+  o.SetS(zKey, zID);
+  return o;
+}
+
+}  // namespace
+
+void TInvRW::SetAskHook(TAskFn fn) {
+  std::lock_guard<std::mutex> g(gAskLock);
+  gAsk = std::move(fn);
+}
+
+TInvRW::TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox)
+    : qSrObj(cSrObj), qSrEObj(cSrEObj), qSrfObj(cSrfObj), qIsPayBox(cIsPayBox) {}
+
+bool TInvRW::Submit(TSaveType qSaveType) {
+  bool ok = false;
+  switch (qSaveType) {
+    case stpSaveUnAudit: ok = AuditUn(); break;
+    case stpClose: ok = ClosePur(); break;
+    case stpUnClose: ok = CloseUnPur(); break;
+    default: ok = SaveData(qSaveType == stpSaveAudit); break;
+  }
+  if (ok) AfterAction(qSaveType);
+  return ok;
+}
+
+ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
+  zMess.clear();
+  TInvSR* sr = SR();
+  TInvSrE* sre = SrE();
+  if (!sr || !sre) {
+    zMess = cMsgNoLines;
+    return ISuperObject();
+  }
+  sre->DepotToCmmt(sr->DepotID(), sr->DepotToID());
+  sre->UpCmPrice();
+  sr->SetCmBrief(sre->GetCmBrief());
+  sr->SetSumMoney(sre->Sum());
+
+  ISuperObject req = ISuperObject::Object();
+  ISuperObject head = sr->GetSaveData();
+  const std::string srID = TJons::S(head, "sr_ID");
+  ISuperObject lines = sre->GetSaveData(srID);
+  req.SetO("SR", head);
+  req.SetO("SRE", lines);
+  TInvPay* pay = Pay();
+  if (qIsPayBox && pay) {
+    pay->SetGuyID(sr->GuyID());
+    pay->SetCustID(sr->CustID());
+    pay->SetFDate(sr->SrDate());
+    pay->SetProID(sr->ProID());
+    pay->SetSrID(srID);
+    ISuperObject fn = pay->GetSaveFnData();
+    req.SetO("SRF", fn);
+    req.SetO("SRFE", pay->GetSaveFnEData(TJons::S(fn, "fn_ID")));
+  } else {
+    req.SetO("SRF", ISuperObject::Object());
+    req.SetO("SRFE", ISuperObject::Array());
+  }
+  req.SetI("IsAudit", aIsAdu ? 1 : 0);
+
+  // the request check
+  if (TJons::IsNull(lines, true)) {
+    zMess = cMsgNoLines;
+    return ISuperObject();
+  }
+  const bool tracks = sr->FRe() && sr->FRe()->IsIMEI();
+  bool anyValid = false;
+  int lineNo = 0;
+  std::string unitMess;
+  for (const ISuperObject& r : lines) {
+    ++lineNo;
+    if (!CheckSrERow(r, tracks, true, true)) continue;
+    anyValid = true;
+    // a quantity in a unit the commodity's group cannot convert would post
+    // no stock at all
+    if (TFun::EqualFloat(TJons::DV(r, "sre_BNum"), 0) <= 0)
+      unitMess += "第" + std::to_string(lineNo) + "行单位「" + TJons::S(r, "sre_Unit") + "」无法换算，请重新选择单位！\n\r";
+  }
+  if (!anyValid) {
+    zMess = cMsgNoValidLine;
+    return ISuperObject();
+  }
+  if (!unitMess.empty()) {
+    zMess = unitMess;
+    return ISuperObject();
+  }
+  return req;
+}
+
+bool TInvRW::SaveData(bool aIsAdu) {
+  std::string mess;
+  ISuperObject req = BuildRequest(aIsAdu, mess);
+  if (req.IsNil()) {
+    TJons::ShowTip(mess);
+    return false;
+  }
+  ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", req);
+  return ReadDataBase(ans);
+}
+
+bool TInvRW::SendOne(const char* zFun, const char* zAsk) {
+  TInvSR* sr = SR();
+  if (!sr) return false;
+  if (zAsk && !Ask(zAsk)) return false;
+  if (sr->AID().empty()) {
+    TJons::ShowTip("单据尚未保存！");
+    return false;
+  }
+  return TJons::IsValid(DataPostEx.Save("InvDBSave", zFun, IdJson("sr_ID", sr->AID())));
+}
+
+bool TInvRW::AuditUn() { return SendOne("ExUnAudit", "确定要弃审本单据吗？"); }
+bool TInvRW::ClosePur() { return SendOne("ExClose", "确定要关闭本订单吗？"); }
+bool TInvRW::CloseUnPur() { return SendOne("ExUnClose", "确定要恢复本单据吗？"); }
+
+bool TInvRW::Audit() {
+  if (!SendOne("ExAudit", nullptr)) return false;
+  AfterAction(stpSaveAudit);
+  return true;
+}
+
+bool TInvRW::ReadFromDataBase() {
+  TInvSR* sr = SR();
+  if (!sr) return false;
+  return ReadDataBase(DataPostEx.Exe("InvDBRead", "ExReadRow", IdJson("ID", sr->AID())));
+}
+
+bool TInvRW::ReadDataBase(const std::string& pData) {
+  ISuperObject o = ISuperObject::Parse(pData);
+  if (!o.IsObject()) return false;
+  return ReadDataBase(o);
+}
+
+bool TInvRW::ReadDataBase(const ISuperObject& pData) {
+  if (!TJons::IsValid(pData)) return false;
+  if (TInvSR* sr = SR()) sr->SetSRData(pData.O("SR"));
+  if (TInvSrE* sre = SrE()) sre->SetSreData(pData.O("SRE"));
+  if (TInvPay* pay = Pay()) {
+    // the fund part always starts from a fresh header: a document without a
+    // stored fund part (or a prepared one) must not keep the fund header id
+    // of the document shown before, or its save would write over that one
+    pay->Clear();
+    pay->SetFnData(pData.O("SRF"));
+    pay->SetSrfData(pData.O("SRFE"));
+  }
+  return true;
+}
+
+ISuperObject TInvRW::ReadPurData(const std::string& pPurID) {
+  ISuperObject ans = DataPostEx.Exe("InvDBRead", "ExReadSwt", IdJson("ID", pPurID));
+  if (!TJons::IsValid(ans, true)) return ISuperObject();
+  if (!OrderToInv(ans)) return ISuperObject();
+  return ans;
+}
+
+void TInvRW::Clear() {
+  if (TInvSR* sr = SR()) sr->Clear();
+  if (TInvSrE* sre = SrE()) {
+    sre->Clear();
+    sre->AddNullCmmRow(true);
+  }
+  if (TInvPay* pay = Pay()) pay->Clear();
+}
+
+void TInvRW::AfterAction(TSaveType zType) {
+  TInvSR* sr = SR();
+  TInvSrE* sre = SrE();
+  switch (zType) {
+    case stpSaveNew:
+      Clear();
+      break;
+    case stpClose:
+      if (sr) sr->SetState(istClose);
+      break;
+    case stpUnClose:
+      if (sr) sr->SetState(istValid);
+      break;
+    default: {
+      const bool audited = zType == stpSaveAudit;
+      if (sr) sr->SetAudt(audited);
+      if (sre) {
+        sre->SetAudt(audited);
+        if (!sre->IsLastRowEmpty()) sre->AddNullCmmRow(true);
+      }
+      break;
+    }
+  }
+  TJons::ShowTip(cMsgSaved);
+}

@@ -1,0 +1,203 @@
+#include "stock/uOrderToInv.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "core/uFunction.h"
+#include "core/uInitDataRow.h"
+#include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+#include "masterdata/uUintClass.h"
+#include "shell/uRecordNo.h"
+#include "stock/uInvSrE.h"
+
+namespace {
+
+constexpr int64_t cPaidNow = 301, cDeposit = 302, cDepositRelease = 501;
+
+std::string NewID() {
+  TUserContext* c = UserMainCtx();
+  return c ? c->SysCode() : NewRecordID();
+}
+
+std::string NewCode(int zTypeID) {
+  TUserContext* c = UserMainCtx();
+  return c ? c->GetCode(zTypeID) : std::string();
+}
+
+int64_t SbjBase(int64_t zCode) { return zCode - zCode % 1000; }
+int64_t SbjOffset(int64_t zCode) { return zCode % 1000; }
+
+bool IsZero(double v) { return TFun::EqualFloat(v, 0) == 0; }
+
+void ConvertHeader(const ISuperObject& sr, int zTarget) {
+  sr.SetS("sr_PurID", TJons::S(sr, "sr_ID"));
+  sr.SetS("sr_PurCode", TJons::S(sr, "sr_Code"));
+  sr.SetS("sr_ID", "");
+  sr.SetI("sr_TypeID", zTarget);
+  sr.SetS("sr_Code", NewCode(zTarget));
+  sr.SetS("sr_Date", TodayText());
+  for (const char* k : {"sr_ArDate", "sr_Node", "sr_CmBrief", "sr_AudDate", "sr_LogstNM", "sr_LogCode", "sr_LogstID"})
+    sr.SetS(k, "");
+  sr.SetI("sr_Auditing", 0);
+  sr.SetI("sr_IsEnd", 0);
+  sr.SetI("State", istValid);
+  // a new document has no stored date (its lines are stamped when it is saved)
+  sr.SetS("OldDate", "");
+}
+
+void ConvertFundHeader(ISuperObject& srf, int zTarget, std::string& zFnID) {
+  if (!srf.IsObject()) srf = ISuperObject::Object();
+  const int fnType = RecCatalog ? static_cast<int>(RecCatalog->GetReFnTypeID(zTarget)) : 0;
+  zFnID = NewID();
+  srf.SetI("fn_TypeID", fnType);
+  srf.SetS("fn_ID", zFnID);
+  srf.SetS("fn_SRID", "");
+  // the order's fund header was its own: no code, audit or state of it
+  srf.SetS("fn_Code", NewCode(fnType));
+  srf.SetI("fn_Auditing", 0);
+  srf.SetI("State", istValid);
+}
+
+// What earlier deliveries used of each subject, per money account.
+using TUsed = std::map<int64_t, std::map<std::string, double>>;
+
+TUsed UsedBySubject(const ISuperObject& purF) {
+  TUsed used;
+  for (const ISuperObject& r : TJons::Arr(purF))
+    if (TJons::IV(r, "State") == istValid)
+      used[TJons::IV(r, "fne_SbjCode")][TJons::S(r, "fne_FnAccID")] += TJons::DV(r, "fne_Money");
+  return used;
+}
+
+// Takes up to *money from the used amount u; returns what was taken.
+double Take(double& money, double& u) {
+  const double t = money < u ? money : u;
+  if (t <= 0) return 0;
+  money -= t;
+  u -= t;
+  return t;
+}
+
+void ConvertFundEntries(const ISuperObject& srfe, const ISuperObject& purF, const std::string& zFnID,
+                        const std::string& zOrderID) {
+  if (!srfe.IsArray()) return;
+  for (const ISuperObject& e : srfe) {
+    e.SetS("fne_ID", NewID());
+    e.SetS("fne_FNID", zFnID);
+    e.SetS("fne_SRID", "");
+    e.SetI("fne_Auditing", 0);
+    const int64_t code = TJons::IV(e, "fne_SbjCode");
+    if (SbjOffset(code) == cPaidNow) e.SetI("fne_SbjCode", SbjBase(code) + cDeposit);
+  }
+  // What earlier deliveries used of a subject is taken off its entries once:
+  // first from the entries of the same account, the rest from the others in
+  // order, so that the carried total is the order's total minus the used sum.
+  TUsed used = UsedBySubject(purF);
+  std::vector<double> money;
+  for (const ISuperObject& e : srfe) money.push_back(TJons::DV(e, "fne_Money"));
+  for (size_t i = 0; i < srfe.Length(); ++i) {
+    auto& accs = used[TJons::IV(srfe.At(i), "fne_SbjCode")];
+    auto it = accs.find(TJons::S(srfe.At(i), "fne_FnAccID"));
+    if (it != accs.end()) Take(money[i], it->second);
+  }
+  for (size_t i = 0; i < srfe.Length(); ++i)
+    for (auto& [acc, u] : used[TJons::IV(srfe.At(i), "fne_SbjCode")]) Take(money[i], u);
+
+  ISuperObject copies = ISuperObject::Array();
+  for (size_t i = 0; i < srfe.Length(); ++i) {
+    const ISuperObject e = srfe.At(i);
+    const double m = money[i] > 0 ? money[i] : 0;
+    e.SetD("fne_Money", m);
+    const int64_t code = TJons::IV(e, "fne_SbjCode");
+    if (SbjOffset(code) == cDeposit) {
+      ISuperObject c = e.Clone();
+      c.SetI("fne_SbjCode", SbjBase(code) + cDepositRelease);
+      c.SetS("fne_ID", NewID());
+      c.SetS("fne_SRID", zOrderID);
+      copies.Add(c);
+    }
+  }
+  TJons::MergeArr(srfe, copies);
+  for (size_t i = srfe.Length(); i-- > 0;)
+    if (IsZero(TJons::DV(srfe.At(i), "fne_Money"))) srfe.RemoveAt(i);
+}
+
+void ConvertLines(const ISuperObject& sre, const ISuperObject& purE) {
+  if (!sre.IsArray()) return;
+  for (const ISuperObject& l : sre) {
+    l.SetS("sre_PurEID", TJons::S(l, "sre_ID"));
+    l.SetS("sre_ID", "");
+    l.SetS("sre_SRID", "");
+    l.SetI("sre_TypeID", PurToInvType(static_cast<int>(TJons::IV(l, "sre_TypeID"))));
+    l.SetI("sre_ShelDays", 0);
+    for (const char* k : {"sre_ShelSDate", "sre_ShelEDate", "sre_IMEI", "sre_Tax", "sre_Node", "sre_Logst",
+                          "sre_LogstCode", "sre_SREID"})
+      l.SetS(k, "");
+    l.SetI("sre_IsAccnt", 0);
+    l.SetI("sre_IsEnd", 0);
+    l.SetI("sre_Auditing", 0);
+    l.SetI("State", istValid);
+    // the order line's time key is no key of the new line
+    l.Delete("sre_Time");
+
+    const std::string purEID = TJons::S(l, "sre_PurEID");
+    double done = 0;
+    for (const ISuperObject& d : TJons::Arr(purE))
+      if (TJons::IV(d, "State") == istValid && TJons::S(d, "sre_PurEID") == purEID &&
+          TJons::IV(d, "sre_Auditing") == 1)
+        done += TJons::DV(d, "sre_BNum");
+    if (TFun::EqualFloat(done, 0) <= 0) continue;
+
+    const double bnum = TJons::DV(l, "sre_BNum");
+    const double p = TFun::Divided(TJons::DV(l, "sre_BAmount"), bnum, 10);
+    double rest = bnum - done;
+    if (rest < 0) rest = 0;
+    l.SetD("sre_BNum", rest);
+    l.SetD("sre_BAmount", p * rest);
+    l.SetD("sre_Amount", p * rest);
+    const double ratio = TInvSrE::LineUnitRatio(l);
+    if (ratio > 0) {
+      l.SetD("sre_Num", rest / ratio);
+    } else {
+      // a unit the group does not know: the rest is carried in the base unit
+      TUnit u;
+      u.SetUnitName(TJons::S(l, "sre_Units"));
+      l.SetS("sre_Unit", u.GetBaseUnitCaption());
+      l.SetD("sre_Num", rest);
+    }
+  }
+  for (size_t i = sre.Length(); i-- > 0;)
+    if (IsZero(TJons::DV(sre.At(i), "sre_BNum"))) sre.RemoveAt(i);
+}
+
+}  // namespace
+
+int PurToInvType(int zTypeID) {
+  switch (zTypeID) {
+    case 101: return 102;
+    case 201: return 202;
+    case 111: return 103;
+    default: return 0;
+  }
+}
+
+bool OrderToInv(ISuperObject& pData) {
+  if (!pData.IsObject()) return false;
+  ISuperObject sr = pData.O("SR");
+  if (!sr.IsObject() || TJons::IV(sr, "sr_IsEnd") == 2) return false;
+  const std::string orderID = TJons::S(sr, "sr_ID");
+  const int target = PurToInvType(static_cast<int>(TJons::IV(sr, "sr_TypeID")));
+  ConvertHeader(sr, target);
+
+  ISuperObject srf = pData.O("SRF");
+  std::string fnID;
+  ConvertFundHeader(srf, target, fnID);
+  pData.SetO("SRF", srf);
+  ConvertFundEntries(pData.O("SRFE"), pData.O("PurF"), fnID, orderID);
+
+  ISuperObject sre = pData.O("SRE");
+  ConvertLines(sre, pData.O("PurE"));
+  return sre.IsArray() && sre.Length() > 0;
+}

@@ -308,7 +308,17 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
 
 ISuperObject TSQLiteDB::ExecQry(const std::string& sSql) { return Query(sSql, {}); }
 
+namespace {
+thread_local int tWriteFault = 0;
+thread_local int64_t tWriteCount = 0;
+}  // namespace
+
+void TSQLiteDB::SetWriteFault(int n) { tWriteFault = n > 0 ? n : 0; }
+int64_t TSQLiteDB::WriteCount() { return tWriteCount; }
+
 int TSQLiteDB::ExecSql(const std::string& sqlStr) {
+  ++tWriteCount;
+  if (tWriteFault > 0 && --tWriteFault == 0) throw EDBError("写入失败（测试注入）");
   TClaim claim(*this);
   sqlite3* db = Conn();
   int before = sqlite3_total_changes(db);

@@ -151,6 +151,13 @@ public:
   // Records an internal error in the local error table.
   void ErrLog(const std::string& zText, const std::string& zNode);
 
+  // ---- fault injection for tests -------------------------------------------
+  // Counts the ExecSql calls (the writes) of the calling thread. With n > 0 the
+  // n-th ExecSql of this thread from now on raises EDBError instead of running,
+  // once; 0 switches the fault off. Nothing else is affected.
+  static void SetWriteFault(int n);
+  static int64_t WriteCount();
+
 private:
   class TClaim;
   using TBinds = std::vector<std::string>;

@@ -3,19 +3,41 @@
 #include <mutex>
 
 #include "core/uRouteRegistry.h"
+#include "funds/uFundsRoutes.h"
+#include "shell/uUserLogDB.h"
 #include "stock/uInvDBRead.h"
+#include "stock/uInvDBSave.h"
 #include "stock/uReadDB_Sr.h"
+#include "stock/uSaveDB_Sr.h"
 
 void RegisterStockRoutes() {
   static std::once_flag once;
   std::call_once(once, [] {
     TRouteRegistry& reg = RouteRegistry();
     reg.SetReadDBSrMaker(&MakeHelper<TReadDB_Sr>);
+    reg.SetSaveDBSrMaker(&MakeHelper<TSaveDB_Sr>);
+    // the save road posts through the fund writers and keeps the user log
+    RegisterFundsRoutes();
+    if (!reg.LogMaker()) reg.SetLogMaker(&MakeHelper<TUserLogDB>);
     reg.Class<TInvDBRead>("TInvDBRead")
         .Op("ExReadRow", &TInvDBRead::ExReadRow)
         .Op("ExReadSwt", &TInvDBRead::ExReadSwt)
         .Op("ExNowInvList", &TInvDBRead::ExNowInvList)
         .Op("ExReadList", &TInvDBRead::ExReadList)
         .Op("ExPrice", &TInvDBRead::ExPrice);
+    reg.Class<TInvDBSave>("TInvDBSave")
+        .Op("ExSave", &TInvDBSave::ExSave)
+        .Op("ExAudit", &TInvDBSave::ExAudit)
+        .Op("ExUnAudit", &TInvDBSave::ExUnAudit)
+        .Op("ExBatAudit", &TInvDBSave::ExBatAudit)
+        .Op("ExBatAuditUn", &TInvDBSave::ExBatAuditUn)
+        .Op("ExClose", &TInvDBSave::ExClose)
+        .Op("ExUnClose", &TInvDBSave::ExUnClose)
+        .Op("ExState", &TInvDBSave::ExState)
+        .Op("ExBatState", &TInvDBSave::ExBatState)
+        .Op("ExSign", &TInvDBSave::ExSign)
+        .Op("ExBatSign", &TInvDBSave::ExBatSign)
+        .Op("ExNode", &TInvDBSave::ExNode)
+        .Op("ExBatNode", &TInvDBSave::ExBatNode);
   });
 }

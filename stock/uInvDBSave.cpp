@@ -1,0 +1,328 @@
+#include "stock/uInvDBSave.h"
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "funds/uReadDB_Fn.h"
+#include "funds/uSaveDB_Fn.h"
+#include "shell/uUserLogDB.h"
+#include "stock/uInvDBRead.h"
+#include "stock/uSaveCheckDB.h"
+#include "stock/uSaveDB_Sr.h"
+#if __has_include("stock/uInvAuditing.h")
+#include "stock/uInvAuditing.h"
+#define HS_HAS_AUDITING 1
+#endif
+
+namespace {
+
+constexpr const char* cMsgBadData = "提交数据有误！";
+constexpr const char* cMsgBusy = "网络忙，请稍后重试！";
+constexpr const char* cMsgBatAudit = "批审失败，请单独审核！";
+constexpr const char* cMsgSaveFail = "保存数据失败，请稍后重试！";
+
+std::string Eq(const char* zKey, const std::string& zID) { return std::string(zKey) + " = " + TSqlMerge::X(zID); }
+
+ISuperObject StateRow(int zState) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("State", zState);
+  return row;
+}
+
+bool IsOrderType(int64_t t) { return t == 101 || t == 201 || t == 121 || t == 221; }
+
+// The request member that holds the data: the request itself, or its "Data".
+ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
+  if (pData.IsObject() && pData.Has(zProbe)) return pData;
+  ISuperObject d = pData.O("Data");
+  return d ? d : pData;
+}
+
+// Runs fn inside one transaction of the calling thread; rolls back and
+// rethrows when it raises.
+template <class F>
+void InTransaction(F&& fn) {
+  SQLiteDB->Start();
+  try {
+    fn();
+    SQLiteDB->Commit();
+  } catch (...) {
+    SQLiteDB->Rollback();
+    throw;
+  }
+}
+
+}  // namespace
+
+void TInvDBSave::AuditOne(const std::string& zID, bool zIsAd) {
+#ifdef HS_HAS_AUDITING
+  TInvAuditing posting;
+  posting.AccntInv(zID, zIsAd);
+#endif
+  GetLog()->AddLog(zID, static_cast<uint16_t>(zIsAd ? 32 : 64), ISuperObject());
+}
+
+bool TInvDBSave::DocInOpenPeriod(const std::string& zID, std::string& zMess) {
+  const std::string date = SQLiteDB->GetValue(diSR, Eq("sr_ID", zID), "sr_Date");
+  return date.empty() || TSaveCheckDB::IsOpenPeriod(date, zMess);
+}
+
+// ---- save -------------------------------------------------------------------
+
+ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
+  ISuperObject req = Body(pData, "SR");
+  if (!req.IsObject() || !req.O("SR").IsObject()) return ResultFalse(cMsgBadData);
+  std::string mess;
+  TSaveCheckDB check;
+  if (!check.CheckSave(req, mess)) return ResultFalse(mess);
+  // a book without manual audit posts every save; otherwise the request asks
+  const bool audit = !TSaveCheckDB::BookAuditsByHand() || TJons::IV(req, "IsAudit") == 1;
+
+  std::string id;
+  try {
+    InTransaction([&] {
+      TSaveDB_Sr* w = GetSaveDBSr();
+      id = w->SaveSR(req);
+      w->SaveSRE(req);
+      w->SaveSRF(req);
+      GetLog()->AddLog(id, static_cast<uint16_t>(4), req);
+      if (audit) AuditOne(id, true);
+    });
+  } catch (const std::exception& e) {
+    return ResultFalse(*e.what() ? e.what() : cMsgSaveFail);
+  } catch (...) {
+    return ResultFalse(cMsgSaveFail);
+  }
+
+  TInvDBRead reader;
+  ISuperObject ans = reader.ReadArrData(id, false);
+  ISuperObject fn = GetReadDBFn()->ReadSrIDToFn(id);
+  if (fn.O("Fn").IsObject()) ans.SetO("SRF", fn.O("Fn"));
+  if (fn.A("FnE")) ans.SetO("SRFE", fn.A("FnE"));
+  return ans;
+}
+
+// ---- audit ------------------------------------------------------------------
+
+namespace {
+
+ISuperObject AuditAnswer(TInvDBSave& self, const ISuperObject& pData, bool zIsAd) {
+  const std::string id = TBaseDB::GetDataS(pData, "sr_ID");
+  if (id.empty()) return TBaseDB::ResultFalse(cMsgBadData);
+  std::string mess;
+  const std::string date = SQLiteDB->GetValue(diSR, Eq("sr_ID", id), "sr_Date");
+  if (!date.empty() && !TSaveCheckDB::IsOpenPeriod(date, mess)) return TBaseDB::ResultFalse(mess);
+  try {
+    InTransaction([&] { self.AuditOne(id, zIsAd); });
+  } catch (...) {
+    return TBaseDB::ResultFalse(cMsgBusy);
+  }
+  return TBaseDB::ResultTrue("");
+}
+
+}  // namespace
+
+ISuperObject TInvDBSave::ExAudit(const ISuperObject& pData, const ISuperObject&) {
+  return AuditAnswer(*this, pData, true);
+}
+
+ISuperObject TInvDBSave::ExUnAudit(const ISuperObject& pData, const ISuperObject&) {
+  return AuditAnswer(*this, pData, false);
+}
+
+ISuperObject TInvDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
+  ISuperObject rows = pData.IsArray() ? pData : pData.A("Data");
+  std::vector<std::string> ids;
+  for (const ISuperObject& r : TJons::Arr(rows)) {
+    const std::string id = TJons::S(r, "ID");
+    if (!id.empty()) ids.push_back(id);
+  }
+  if (ids.empty()) return ResultFalse("请选择操作记录！");
+  // refusals first, so that nothing starts when one document may not change
+  std::string refused;
+  for (const std::string& id : ids) {
+    std::string mess;
+    if (!DocInOpenPeriod(id, mess))
+      refused += "\r\n" + SQLiteDB->GetValue(diSR, Eq("sr_ID", id), "sr_Code") + "：" + mess;
+  }
+  if (!refused.empty()) return ResultFalse(cMsgBatAudit + refused);
+  try {
+    InTransaction([&] {
+      for (const std::string& id : ids) AuditOne(id, zIsAd);
+    });
+  } catch (...) {
+    return ResultFalse(cMsgBatAudit);
+  }
+  return ResultTrue("");
+}
+
+ISuperObject TInvDBSave::ExBatAudit(const ISuperObject& pData, const ISuperObject&) { return BatAudit(pData, true); }
+
+ISuperObject TInvDBSave::ExBatAuditUn(const ISuperObject& pData, const ISuperObject&) {
+  return BatAudit(pData, false);
+}
+
+// ---- state ------------------------------------------------------------------
+
+bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zMess) {
+  if (zState < istDel || zState > istHang) {
+    zMess = cMsgBadData;
+    return false;
+  }
+  ISuperObject row = SQLiteDB->GetRow(diSR, Eq("sr_ID", zID), "sr_Auditing, State, sr_Code, sr_TypeID, sr_Date");
+  if (TJons::IsNull(row)) {
+    zMess = "单据不存在或已被删除！";
+    return false;
+  }
+  const int64_t cur = TJons::IV(row, "State");
+  if (cur == zState) return true;  // nothing to change
+  const std::string code = TJons::S(row, "sr_Code");
+  const bool audited = TJons::IV(row, "sr_Auditing") == 1;
+  const bool byHand = TSaveCheckDB::BookAuditsByHand();
+  if ((zState == istDel || zState == istLock) && byHand && audited) {
+    zMess = code + "审核模式下不能作废或删除，请先弃审！";
+    return false;
+  }
+  // closing ends what is left of an order; other documents have nothing to end
+  if (zState == istClose && !IsOrderType(TJons::IV(row, "sr_TypeID"))) {
+    zMess = code + "不是订单，不能关闭！";
+    return false;
+  }
+  std::string period;
+  if (!TSaveCheckDB::IsOpenPeriod(TJons::S(row, "sr_Date"), period)) {
+    zMess = code + period;
+    return false;
+  }
+
+  const std::string sr = TSqlMerge::X(zID);
+  SQLiteDB->UpdateData(diSR, "sr_ID = " + sr, StateRow(zState));
+  SQLiteDB->UpdateData(diSRE, "sre_SRID = " + sr + " AND State NOT IN (0, 5)", StateRow(zState));
+  // every entry of the document's own fund part follows it, also the deposit
+  // it took from its order (that entry names the order)
+  SQLiteDB->UpdateData(diFnE,
+                       "fne_FNID IN (SELECT fn_ID FROM " + TSqlMerge::T(diFn) + " WHERE fn_SRID = " + sr +
+                           ") AND State NOT IN (0, 5)",
+                       StateRow(zState));
+  TSaveDB_Sr* w = GetSaveDBSr();
+  w->SaveDBFn()->SetSrFnState(zID, zState);
+
+  // stock, costs and order states follow the new state: a valid or closed
+  // document is posted again (always, in a book without manual audit), any
+  // other state takes the posting away
+  if (zState == istValid || zState == istClose) {
+    if (audited || !byHand) {
+      ISuperObject flag = ISuperObject::Object();
+      flag.SetI("sr_Auditing", 0);
+      SQLiteDB->UpdateData(diSR, "sr_ID = " + sr, flag);
+      AuditOne(zID, true);
+    }
+  } else if (audited) {
+    AuditOne(zID, false);
+  }
+  w->RepostFc(zID);
+  ISuperObject log = ISuperObject::Object();
+  log.SetS("sr_ID", zID);
+  log.SetI("State", zState);
+  GetLog()->AddLog(zID, static_cast<TInvState>(zState), log);
+  return true;
+}
+
+ISuperObject TInvDBSave::ExState(const ISuperObject& pData, const ISuperObject&) {
+  const std::string id = GetDataS(pData, "sr_ID");
+  const std::string state = GetDataS(pData, "State");
+  if (id.empty() || state.empty()) return ResultFalse(cMsgBadData);
+  std::string mess;
+  bool done = false;
+  try {
+    SQLiteDB->Start();
+    try {
+      done = ChangeState(id, static_cast<int>(TJons::IV(Body(pData, "State"), "State", -1)), mess);
+      if (done) SQLiteDB->Commit(); else SQLiteDB->Rollback();
+    } catch (...) {
+      SQLiteDB->Rollback();
+      throw;
+    }
+  } catch (const std::exception& e) {
+    return ResultFalse(*e.what() ? e.what() : cMsgSaveFail);
+  }
+  return done ? ResultTrue("") : ResultFalse(mess);
+}
+
+ISuperObject TInvDBSave::ExClose(const ISuperObject& pData, const ISuperObject& pDataS) {
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("sr_ID", GetDataS(pData, "sr_ID"));
+  req.SetI("State", istClose);
+  return ExState(req, pDataS);
+}
+
+ISuperObject TInvDBSave::ExUnClose(const ISuperObject& pData, const ISuperObject& pDataS) {
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("sr_ID", GetDataS(pData, "sr_ID"));
+  req.SetI("State", istValid);
+  return ExState(req, pDataS);
+}
+
+ISuperObject TInvDBSave::ExBatState(const ISuperObject& pData, const ISuperObject&) {
+  ISuperObject body = Body(pData, "IDList");
+  const int state = static_cast<int>(TJons::IV(body, "State", -1));
+  ISuperObject refused = ISuperObject::Array();
+  std::string messages;
+  try {
+    const std::vector<std::string> ids = GetIDList(body);
+    InTransaction([&] {
+      for (const std::string& id : ids) {
+        std::string mess;
+        if (ChangeState(id, state, mess)) continue;
+        ISuperObject r = ISuperObject::Object();
+        r.SetS("ID", id);
+        r.SetS("Mess", mess);
+        refused.Add(r);
+        messages += (messages.empty() ? "" : "\r\n") + mess;
+      }
+    });
+  } catch (const std::exception& e) {
+    return ResultFalse(*e.what() ? e.what() : cMsgSaveFail);
+  }
+  ISuperObject ans = ResultTrue(messages);
+  ans.SetO("Refused", refused);
+  return ans;
+}
+
+// ---- sign and remark ---------------------------------------------------------
+
+ISuperObject TInvDBSave::SetHeader(const ISuperObject& pData, const char* zKey, bool zIsBatch) {
+  ISuperObject body = Body(pData, zIsBatch ? "IDList" : "sr_ID");
+  std::string where;
+  if (zIsBatch) {
+    std::string list;
+    for (const std::string& id : GetIDList(body)) list += (list.empty() ? "" : ",") + id;
+    where = TSqlMerge::InListS("sr_ID", list, true);
+  } else {
+    const std::string id = TJons::S(body, "sr_ID");
+    if (id.empty()) return ResultFalse(cMsgBadData);
+    where = Eq("sr_ID", id);
+  }
+  ISuperObject row = ISuperObject::Object();
+  if (std::string(zKey) == "sr_Sign")
+    row.SetI(zKey, TJons::IV(body, zKey));
+  else
+    row.SetS(zKey, TJons::S(body, zKey));
+  SQLiteDB->UpdateData(diSR, where, row);
+  return ResultTrue("");
+}
+
+ISuperObject TInvDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
+  return SetHeader(pData, "sr_Sign", false);
+}
+ISuperObject TInvDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
+  return SetHeader(pData, "sr_Sign", true);
+}
+ISuperObject TInvDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
+  return SetHeader(pData, "sr_Node", false);
+}
+ISuperObject TInvDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
+  return SetHeader(pData, "sr_Node", true);
+}

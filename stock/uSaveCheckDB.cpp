@@ -1,0 +1,139 @@
+#include "stock/uSaveCheckDB.h"
+
+#include <stdexcept>
+
+#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "shell/uUserMain.h"
+
+namespace {
+
+// The logon context the data layer asks about the book.
+const TUserMain* BookCtx() { return UserMainDB ? UserMainDB : UserMain; }
+
+std::string Where(const char* zKey, const std::string& zID) { return std::string(zKey) + " = " + TSqlMerge::X(zID); }
+
+}  // namespace
+
+bool TSaveCheckDB::BookAuditsByHand() {
+  const TUserMain* um = BookCtx();
+  return um && um->B_IsAdu();
+}
+
+bool TSaveCheckDB::IsOpenPeriod(const std::string& zDate, std::string& zMess) {
+  TDateTime day = 0;
+  if (!TryStrToDate(zDate, day)) {
+    zMess = "单据日期无效：" + zDate;
+    return false;
+  }
+  const TUserMain* um = BookCtx();
+  if (!um || um->B_PerNow() <= 0) return true;
+  TDateTime first = 0;
+  try {
+    first = um->MPerDate(0);
+  } catch (const std::exception&) {
+    return true;  // no valid current period: nothing is known to be closed
+  }
+  if (DateOf(day) >= DateOf(first)) return true;
+  zMess = "单据日期" + TFun::DateToStrA(day) + "所在的会计期间已经结账，不能继续操作！";
+  return false;
+}
+
+bool TSaveCheckDB::IsCust(const std::string& zCustID, std::string& zMess) {
+  if (zCustID.empty()) return true;
+  ISuperObject row = SQLiteDB->GetRow(diCust, Where("cn_ID", zCustID), "cn_Name");
+  if (!TJons::IsNull(row) && !TJons::S(row, "cn_Name").empty()) return true;
+  zMess = "往来单位无效！";
+  return false;
+}
+
+bool TSaveCheckDB::IsPurIsEnd(const std::string& zPurID, std::string& zMess) {
+  if (zPurID.empty()) return true;
+  ISuperObject row = SQLiteDB->GetRow(diSR, Where("sr_ID", zPurID), "sr_IsEnd, State, sr_Auditing");
+  if (TJons::IsNull(row)) {
+    zMess = "订单已经不存在了！";
+  } else if (TJons::IV(row, "sr_IsEnd") == 2) {
+    zMess = "订单已完结，不能继续操作！";
+  } else if (TJons::IV(row, "State") != istValid) {
+    zMess = "订单被关闭或作废，不能继续操作！";
+  } else if (BookAuditsByHand() && TJons::IV(row, "sr_Auditing") == 0) {
+    zMess = "订单还未审核，不能继续操作！";
+  } else {
+    return true;
+  }
+  return false;
+}
+
+bool TSaveCheckDB::IsPurAudit(const std::string& zID, std::string& zMess) {
+  if (zID.empty()) return true;  // a new document gets its id when it is written
+  ISuperObject row = SQLiteDB->GetRow(diSR, Where("sr_ID", zID), "State, sr_Auditing");
+  if (TJons::IsNull(row)) return true;
+  if (TJons::IV(row, "State") != istValid) {
+    zMess = "单据被关闭或作废，不能继续操作！";
+    return false;
+  }
+  if (BookAuditsByHand() && TJons::IV(row, "sr_Auditing") == 1) {
+    zMess = "单据已经审核，不能继续操作！";
+    return false;
+  }
+  return true;
+}
+
+bool TSaveCheckDB::CheckFnnPR(const std::string& zID, std::string& zMess) {
+  if (zID.empty()) return true;
+  const std::string sql = "SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
+                          TSqlMerge::T(diFnE) + " AS FE ON F.fn_ID = FE.fne_FNID WHERE F.UserCode = " +
+                          TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0) +
+                          " AND FE.State = 1 AND F.State = 1 AND FE.fne_SRID = " + TSqlMerge::X(zID) +
+                          " AND F.fn_IsSR != 2";
+  if (SQLiteDB->GetValueI(sql, "N") <= 0) return true;
+  zMess = "本单据已被财务核销，不能继续编辑！";
+  return false;
+}
+
+bool TSaveCheckDB::CheckInvoice(const std::string& zID, std::string& zMess) {
+  if (zID.empty()) return true;  // a new document has no invoice yet
+  ISuperObject row = SQLiteDB->GetRow(diInvoiceE, Where("mie_SRID", zID) + " AND State = 1", "mie_ID", "", false);
+  if (TJons::IsNull(row)) return true;
+  zMess = "单据发票已经绑定，不能继续编辑单据！";
+  return false;
+}
+
+bool TSaveCheckDB::CheckIMEI(const ISuperObject&, const ISuperObject&, std::string&) { return true; }
+
+bool TSaveCheckDB::IsPayAudit(const std::string& zFnID, std::string& zMess) {
+  if (zFnID.empty()) return false;
+  ISuperObject row = SQLiteDB->GetRow(diFn, Where("fn_ID", zFnID), "fn_Auditing");
+  if (!TJons::IsNull(row) && TJons::IV(row, "fn_Auditing") == 0) return true;
+  zMess = "单据已经审核，不能继续操作！";
+  return false;
+}
+
+bool TSaveCheckDB::CheckCrmTelNum(const std::string& zTelNum) {
+  ISuperObject row = SQLiteDB->GetRow(diCrmCust, "crn_TlpNum = " + TSqlMerge::Y(zTelNum), "crn_ID");
+  return !TJons::IsNull(row);
+}
+
+bool TSaveCheckDB::CheckSave(const ISuperObject& pData, std::string& zMess) {
+  zMess.clear();
+  const ISuperObject sr = pData.O("SR");
+  if (!sr.IsObject()) {
+    zMess = "提交数据有误！";
+    return false;
+  }
+  const std::string id = TJons::S(sr, "sr_ID");
+  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  if (!IsOpenPeriod(TJons::S(sr, "sr_Date"), zMess)) return false;
+  // a stored document may not leave a closed period either
+  if (!id.empty()) {
+    const std::string stored = SQLiteDB->GetValue(diSR, Where("sr_ID", id), "sr_Date");
+    if (!stored.empty() && !IsOpenPeriod(stored, zMess)) return false;
+  }
+  if (!IsCust(TJons::S(sr, "sr_CustID"), zMess)) return false;
+  if ((type == 102 || type == 202) && !IsPurIsEnd(TJons::S(sr, "sr_PurID"), zMess)) return false;
+  if (!IsPurAudit(id, zMess)) return false;
+  if (!CheckFnnPR(id, zMess)) return false;
+  if (!CheckInvoice(id, zMess)) return false;
+  return CheckIMEI(sr, pData.O("SRE"), zMess);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// TSaveCheckDB: the checks a stock document passes before it is written. Each
+// check answers true to let the save go on; false leaves the refusal in its
+// text argument. The object is made for one check run and keeps no state.
+//
+// The book questions the save road asks of the logon context (does the book
+// audit by hand, is a date in a closed accounting period) are answered here as
+// well, so that the save, audit and state routes ask them in one way.
+
+#include <string>
+
+#include "core/uSuperObject.h"
+
+class TSaveCheckDB {
+ public:
+  // The pre-save checks of a document request {"SR", "SRE", ...} in their
+  // order: the document date and its period, the partner, the source order
+  // of a 102/202 document, the stored document's state, fund settlement,
+  // invoice binding and tracking.
+  bool CheckSave(const ISuperObject& pData, std::string& zMess);
+
+  // An empty id passes; otherwise the partner must exist with a name.
+  bool IsCust(const std::string& zCustID, std::string& zMess);
+  // The source order of a converted document is still open, valid and, in a
+  // book that audits by hand, audited. An empty id passes.
+  bool IsPurIsEnd(const std::string& zPurID, std::string& zMess);
+  // A stored document may be changed: valid, and not audited in a book that
+  // audits by hand. A new document (empty id or not stored yet) passes.
+  bool IsPurAudit(const std::string& zID, std::string& zMess);
+  // No fund document other than the document's own payment part settles it.
+  bool CheckFnnPR(const std::string& zID, std::string& zMess);
+  // No valid invoice line is bound to the document. A new document passes.
+  bool CheckInvoice(const std::string& zID, std::string& zMess);
+  // Tracking numbers are checked by the editor; the route lets them pass.
+  bool CheckIMEI(const ISuperObject& pSR, const ISuperObject& pSRE, std::string& zMess);
+  // The fund document is not audited; an empty id fails without a message.
+  bool IsPayAudit(const std::string& zFnID, std::string& zMess);
+  // A CRM resource of the company has this phone number.
+  bool CheckCrmTelNum(const std::string& zTelNum);
+
+  // The book audits documents by hand (B_IsAdu of the logon context); false
+  // while nobody is signed on.
+  static bool BookAuditsByHand();
+  // The date may be posted: it is a date ("yyyy-mm-dd") and does not lie in
+  // an accounting period that has been closed (before the first day of the
+  // book's current period). Without a signed-on book only the date is tested.
+  static bool IsOpenPeriod(const std::string& zDate, std::string& zMess);
+};

@@ -1,0 +1,308 @@
+#include "stock/uSaveDB_Sr.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "core/uInitDataRow.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+#include "funds/uPayDBCust.h"
+#include "funds/uSaveDB_Fn.h"
+#include "masterdata/uCustP.h"
+#include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
+
+namespace {
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+std::string Eq(const char* zKey, const std::string& zID) { return std::string(zKey) + " = " + TSqlMerge::X(zID); }
+
+// A column of the record type's row, read from the database so that types
+// added after the catalogue was loaded count as well; -1 when there is none.
+int64_t RecValueI(int64_t zTypeID, const char* zCol) {
+  return SQLiteDB->GetValueI("SELECT " + std::string(zCol) + " FROM " + TSqlMerge::T(diRecordno) +
+                                 " WHERE re_ID = " + TSqlMerge::IV(zTypeID),
+                             zCol);
+}
+
+bool IsOrder(int64_t t) { return t == 101 || t == 201; }
+
+// The document makes an open item of its partner.
+bool MakesItem(int64_t t) { return IsOrder(t) || RecValueI(t, "re_IsRP") == 1; }
+
+TDateTime DocDate(const ISuperObject& sr) {
+  const std::string date = TJons::S(sr, "sr_Date");
+  TDateTime day = 0;
+  if (!TryStrToDate(date, day)) throw std::runtime_error("单据日期无效：" + date);
+  return DateOf(day);
+}
+
+ISuperObject ArrOf(const ISuperObject& pData, const char* zKey) {
+  ISuperObject a = pData.O(zKey);
+  if (!a.IsArray()) {
+    a = ISuperObject::Array();
+    pData.SetO(zKey, a);
+  }
+  return a;
+}
+
+}  // namespace
+
+TSaveDB_Sr::TSaveDB_Sr() : FSaveDBFn(std::make_unique<TSaveDBFn>()), FSaveDBFc(std::make_unique<TPayDBCust>()) {}
+
+TSaveDB_Sr::~TSaveDB_Sr() = default;
+
+int64_t TSaveDB_Sr::NewTimeKey(TDateTime zDate) {
+  static std::mutex lock;
+  static std::map<int64_t, int64_t> lastOfDay;  // day start -> last key given for that day
+  const TDateTime now = Now();
+  const int64_t timeOfDay = TUserMain::LocalToStamp(now) - TUserMain::LocalToStamp(DateOf(now));
+  const int64_t dayStart = TUserMain::LocalToStamp(DateOf(zDate));
+  std::lock_guard<std::mutex> g(lock);
+  int64_t& last = lastOfDay[dayStart];
+  const int64_t key = std::max(dayStart + timeOfDay, last + 1);
+  last = key;
+  return key;
+}
+
+std::string TSaveDB_Sr::SaveSR(ISuperObject& pData) {
+  ISuperObject sr = pData.O("SR");
+  if (!sr.IsObject()) throw std::runtime_error("提交数据有误！");
+  ChkRowID(sr, "sr_ID");
+  const std::string id = TJons::S(sr, "sr_ID");
+  ISuperObject stored = SQLiteDB->GetRow(diSR, Eq("sr_ID", id), "sr_Date, HEX(sr_CustID) AS sr_CustID");
+  sr.SetS("OldDate", TJons::IsNull(stored) ? "" : TJons::S(stored, "sr_Date"));
+  sr.SetS("OldCustID", TJons::IsNull(stored) ? "" : TJons::S(stored, "sr_CustID"));
+  sr.SetI("sr_Auditing", 0);
+  SQLiteDB->Ignore(diSR, sr);
+
+  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  const std::string pdID = TJons::S(sr, "sr_PdID");
+  if ((type == 104 || type == 204) && !pdID.empty()) {
+    ISuperObject ic = ISuperObject::Object();
+    ic.SetS(type == 104 ? "ic_PrID" : "ic_DeID", id);
+    ic.SetI(type == 104 ? "ic_PrSt" : "ic_DeSt", 2);
+    SQLiteDB->UpdateData(diIc, Eq("ic_ID", pdID), ic);
+  }
+  return id;
+}
+
+void TSaveDB_Sr::MakeTransferIn(ISuperObject& pSRE) {
+  ISuperObject lines = ISuperObject::Array();
+  for (const ISuperObject& e : TJons::Arr(pSRE)) {
+    const int64_t t = TJons::IV(e, "sre_TypeID");
+    if (t != 198 && t != 199) lines.Add(e);  // the editor's copy of the receiving lines goes
+  }
+  ISuperObject clones = ISuperObject::Array();
+  for (const ISuperObject& e : lines) {
+    if (!CheckSrERow(e, false, true, false)) continue;
+    ISuperObject line = e;
+    ChkRowID(line, "sre_ID");
+    ChkRowID(line, "sre_SREID");
+    ISuperObject c = e.Clone();
+    c.SetS("sre_ID", TJons::S(e, "sre_SREID"));
+    c.SetS("sre_SREID", TJons::S(e, "sre_ID"));
+    const int64_t t = TJons::IV(e, "sre_TypeID");
+    if (t == 298 || t == 299) {
+      c.SetI("sre_TypeID", t == 298 ? 198 : 199);
+    } else {
+      SQLiteDB->ErrLog("sre_TypeID错误", "MakeTransferIn");
+      c.SetI("sre_TypeID", 0);
+    }
+    c.SetS("sre_DepotID", TJons::S(e, "sre_DepotToID"));
+    c.SetS("sre_DepotToID", TJons::S(e, "sre_DepotID"));
+    c.SetS("sre_Depot", TJons::S(e, "sre_DepotTo"));
+    c.SetS("sre_DepotTo", TJons::S(e, "sre_Depot"));
+    c.SetI("sre_IsValued", 1);
+    clones.Add(c);
+  }
+  for (const ISuperObject& c : clones) lines.Add(c);
+  pSRE = lines;
+}
+
+double TSaveDB_Sr::LastCost(const std::string& zCmID) {
+  return SQLiteDB->GetValueD("SELECT pc_Cost FROM " + TSqlMerge::T(diPrice) + " WHERE " + Eq("pc_CmID", zCmID) +
+                                 " AND UserCode = " + TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0) +
+                                 " AND State = 1 AND pc_CostDate IS NOT NULL AND pc_CostDate <> ''"
+                                 " ORDER BY pc_CostDate DESC LIMIT 1",
+                             "pc_Cost");
+}
+
+void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std::string& zCustID,
+                           const std::string& zDate, double zPrice) {
+  if (zCustID.empty() || zCmID.empty()) return;
+  bool cost;
+  switch (zTypeID) {
+    case 101: case 102: case 103: case 107: cost = true; break;
+    case 201: case 202: case 203: case 207: cost = false; break;
+    default: return;
+  }
+  const char* priceCol = cost ? "pc_Cost" : "pc_Sell";
+  const char* dateCol = cost ? "pc_CostDate" : "pc_SellDate";
+  const std::string stored =
+      SQLiteDB->GetValue(diPrice, Eq("pc_CmID", zCmID) + " AND " + Eq("pc_CustID", zCustID), dateCol);
+  if (!stored.empty() && stored > zDate) return;  // an older document does not overwrite a newer price
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("pc_CustID", zCustID);
+  row.SetS("pc_CmID", zCmID);
+  row.SetD(priceCol, zPrice);
+  row.SetS(dateCol, zDate);
+  row.SetI("State", istValid);
+  SQLiteDB->Ignore(diPrice, row);
+}
+
+void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
+  ISuperObject sr = pData.O("SR");
+  const std::string id = TJons::S(sr, "sr_ID");
+  const std::string cust = TJons::S(sr, "sr_CustID");
+  const std::string date = TJons::S(sr, "sr_Date");
+  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  const TDateTime day = DocDate(sr);
+
+  // A new or re-dated document takes one fresh key for all its lines; one
+  // saved again on its date keeps the stored keys of its lines.
+  TDateTime oldDay = 0;
+  const bool sameDay = TryStrToDate(TJons::S(sr, "OldDate"), oldDay) && DateOf(oldDay) == day;
+  int64_t docKey = sameDay ? 0 : NewTimeKey(day);
+  std::map<std::string, int64_t> storedKeys;
+  if (sameDay) {
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, sre_Time FROM " +
+                                                   TSqlMerge::T(diSRE) + " WHERE " + Eq("sre_SRID", id)))
+      storedKeys[TJons::S(r, "ID")] = TJons::IV(r, "sre_Time");
+  }
+  int64_t freshKey = docKey;
+
+  ISuperObject sre = ArrOf(pData, "SRE");
+  if (type == 298 || type == 299) {
+    // a line sent back without its pair's id keeps the pair it has
+    std::map<std::string, std::string> pairOf;
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, HEX(sre_SREID) AS Src FROM " +
+                                                   TSqlMerge::T(diSRE) + " WHERE " + Eq("sre_SRID", id) +
+                                                   " AND sre_TypeID IN (198, 199)"))
+      pairOf[TJons::S(r, "Src")] = TJons::S(r, "ID");
+    for (const ISuperObject& e : sre) {
+      const auto it = pairOf.find(Upper(TJons::S(e, "sre_ID")));
+      if (it != pairOf.end() && TJons::S(e, "sre_SREID").empty()) e.SetS("sre_SREID", it->second);
+    }
+    MakeTransferIn(sre);
+    pData.SetO("SRE", sre);
+  }
+  for (const ISuperObject& e : sre) {
+    if (!CheckSrERow(e, false, true, false)) continue;
+    ISuperObject line = e;
+    line.SetS("sre_SRID", id);
+    ChkRowID(line, "sre_ID");
+
+    const int64_t lineType = TJons::IV(line, "sre_TypeID");
+    const double bNum = TJons::DV(line, "sre_BNum");
+    const double bAmount = TJons::DV(line, "sre_BAmount");
+    line.SetD("sre_CostNum", bNum);
+    line.SetD("sre_CostAmount", TRecNo::GetIsCost(lineType) ? bAmount : bNum * LastCost(TJons::S(line, "sre_CmID")));
+
+    int64_t key = docKey;
+    if (key <= 0) {
+      const auto it = storedKeys.find(Upper(TJons::S(line, "sre_ID")));
+      if (it != storedKeys.end() && it->second > 0) {
+        key = it->second;
+      } else {
+        if (freshKey <= 0) freshKey = NewTimeKey(day);
+        key = freshKey;
+      }
+    }
+    line.SetI("sre_Time", key);
+    line.SetI("sre_Auditing", 0);
+    SQLiteDB->Ignore(diSRE, line);
+
+    // a line removed from the document leaves no price behind
+    if (TJons::IV(line, "State", istValid) == istValid)
+      SavePrice(lineType, TJons::S(line, "sre_CmID"), cust, date, TFun::Divided(bAmount, bNum, 10));
+  }
+}
+
+void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
+  ISuperObject sr = pData.O("SR");
+  const std::string id = TJons::S(sr, "sr_ID");
+  const std::string cust = TJons::S(sr, "sr_CustID");
+  const std::string oldCust = TJons::S(sr, "OldCustID");
+  const std::string date = TJons::S(sr, "sr_Date");
+  const int64_t type = TJons::IV(sr, "sr_TypeID");
+
+  const bool noPartner = cust.empty() || FSaveDBFc->CustIsSys(cust);
+  const bool item = !noPartner && MakesItem(type);
+  if (item) {
+    FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State", istValid)),
+                    static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, id, date, TJons::DV(sr, "sr_SumMoney"));
+    if (!IsOrder(type)) FSaveDBFc->UpdateRP(cust);
+  }
+  // A partner changed on a stored document: the item it left must not count
+  // for the former partner any more.
+  if (!oldCust.empty() && Upper(oldCust) != Upper(cust)) {
+    if (!item) {
+      ISuperObject gone = ISuperObject::Object();
+      gone.SetI("State", istDel);
+      SQLiteDB->UpdateData(diFnC, Eq("fc_ID", id), gone);
+    }
+    FSaveDBFc->UpdateRP(oldCust);
+  }
+
+  ISuperObject srfe = pData.O("SRFE");
+  if (TJons::GetJArrCount(srfe) == 0) return;
+  const std::string purID = TJons::S(sr, "sr_PurID");
+  for (const ISuperObject& e : srfe) {
+    const int64_t sbj = TJons::IV(e, "fne_SbjCode");
+    e.SetS("fne_SRID", sbj == 1501 || sbj == 2501 ? purID : id);
+    e.SetS("fne_Date", date);
+    e.SetI("fne_Auditing", 0);
+  }
+  ISuperObject srf = pData.O("SRF");
+  if (!srf.IsObject()) {
+    srf = ISuperObject::Object();
+    pData.SetO("SRF", srf);
+  }
+  srf.SetS("fn_SRID", id);
+  srf.SetI("fn_Auditing", 0);
+  // the payment part belongs to the document: its partner and date follow it
+  srf.SetS("fn_CustID", cust);
+  srf.SetS("fn_Date", date);
+  if (!srf.Has("fn_IsSR")) srf.SetI("fn_IsSR", 2);
+  if (TJons::IV(srf, "fn_TypeID") <= 0) srf.SetI("fn_TypeID", std::max<int64_t>(RecValueI(type, "re_FnTypeID"), 0));
+  if (!srf.Has("State")) srf.SetI("State", istValid);
+  const std::string fnID = FSaveDBFn->SaveFn(srf);
+  FSaveDBFn->SaveFnE(srfe, fnID, static_cast<int>(TJons::IV(srf, "fn_TypeID")));
+  if (!noPartner) FSaveDBFc->FneToFc(fnID);
+}
+
+void TSaveDB_Sr::SaveSRG(ISuperObject& pData) {
+  const std::string id = TJons::S(pData.O("SR"), "sr_ID");
+  for (const ISuperObject& e : TJons::Arr(pData.O("SRG"))) {
+    if (TJons::S(e, "srg_GuyID").empty()) continue;
+    ISuperObject row = e;
+    row.SetS("srg_SRID", id);
+    ChkRowID(row, "srg_ID");
+    SQLiteDB->Ignore(diSRG, row);
+  }
+}
+
+void TSaveDB_Sr::RepostFc(const std::string& zSRID) {
+  ISuperObject sr = SQLiteDB->GetRow(diSR, Eq("sr_ID", zSRID), "*");
+  if (TJons::IsNull(sr)) return;
+  const std::string cust = TJons::S(sr, "sr_CustID");
+  if (cust.empty() || FSaveDBFc->CustIsSys(cust)) return;
+  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  if (MakesItem(type))
+    FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State")),
+                    static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, zSRID, TJons::S(sr, "sr_Date"),
+                    TJons::DV(sr, "sr_SumMoney"));
+  const std::string fnID = SQLiteDB->GetValue(diFn, Eq("fn_SRID", zSRID) + " AND fn_IsSR = 2", "HEX(fn_ID)");
+  if (!fnID.empty() && SQLiteDB->GetValueI(diFnE, Eq("fne_FNID", fnID), "COUNT(*)") > 0)
+    FSaveDBFc->FneToFc(fnID);
+  FSaveDBFc->UpdateRP(cust);
+}

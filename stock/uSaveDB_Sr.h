@@ -1,0 +1,72 @@
+#pragma once
+// TSaveDB_Sr: the writer of stock documents that every save route of stock
+// documents shares. It writes the header, the lines (with their costing time
+// keys, provisional cost, generated transfer-in lines and the remembered
+// prices), the fund part with the partner's open item, and handler shares.
+// Every operation runs inside the caller's transaction and takes the whole
+// document request {"SR", "SRE", "SRF", "SRFE", ...}, which it changes in
+// place (new ids, flags, time keys), so later steps see what was written.
+//
+// Time keys (sre_Time): a line is costed in the order of its time key, so the
+// key must say where the line stands in history. A document that is new or
+// whose date changed gets a fresh key for all its lines; a document saved
+// again on the same date keeps each stored line's key, and a line that has no
+// stored key (added to the document, or handed over from another document)
+// gets a fresh one. What counts is what is stored, never what the request
+// carries. Fresh keys are the date at the present time of day; within one
+// date every save's key is above the one before, and the lines of one save
+// share their key.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/uBaseDB.h"
+#include "core/uFunction.h"
+#include "core/uSuperObject.h"
+
+class TSaveDBFn;
+class TPayDBCust;
+
+class TSaveDB_Sr : public TBaseDB {
+ public:
+  TSaveDB_Sr();
+  ~TSaveDB_Sr() override;
+
+  // Writes the header and answers sr_ID (a new id when it had none). The
+  // header is written not audited (sr_Auditing 0, also in the request). The
+  // stored date and partner of the document are put into the request's
+  // "SR"."OldDate" and "SR"."OldCustID" (empty for a new document). A gain or
+  // loss document made from a stock-check sheet marks the sheet.
+  std::string SaveSR(ISuperObject& pData);
+  // Writes the lines that have a commodity, a quantity above 0 and a depot,
+  // with the State they carry; a transfer's receiving lines are generated.
+  void SaveSRE(ISuperObject& pData);
+  // Writes the partner's open item and the fund part; an empty "SRFE" leaves
+  // a stored fund part as it is.
+  void SaveSRF(ISuperObject& pData);
+  // Writes the handler shares of "SRG".
+  void SaveSRG(ISuperObject& pData);
+
+  // Re-posts the open item and the fund applications of a stored document
+  // from its stored rows (after its State changed), and the partner balance.
+  void RepostFc(const std::string& zSRID);
+
+  // A fresh time key for a document dated zDate.
+  static int64_t NewTimeKey(TDateTime zDate);
+  // Replaces the generated receiving lines (198/199) of a transfer's lines by
+  // clones of its issuing lines with the depots swapped.
+  static void MakeTransferIn(ISuperObject& pSRE);
+
+  TSaveDBFn* SaveDBFn() { return FSaveDBFn.get(); }
+  TPayDBCust* SaveDBFc() { return FSaveDBFc.get(); }
+
+ private:
+  // Cost per base unit of the latest purchase price of the commodity.
+  double LastCost(const std::string& zCmID);
+  void SavePrice(int64_t zTypeID, const std::string& zCmID, const std::string& zCustID, const std::string& zDate,
+                 double zPrice);
+
+  std::unique_ptr<TSaveDBFn> FSaveDBFn;
+  std::unique_ptr<TPayDBCust> FSaveDBFc;
+};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -297,3 +298,231 @@ TEST_F(Costing, AssemblyDisassemblyAndReturnsTakeTheirCostFromIssues) {
   EXPECT_NEAR(got, s1, kTol);
   EXPECT_NEAR(Col(L("t1"), "sre_CostAmount"), 2 * TFun::Divided(s1, 7, 10), kTol);
 }
+
+// ---------------------------------------------------------------------------
+// Random histories: after every step the stored links and derived costs are
+// what a run over everything gives, and every key keeps its quantities and
+// values.
+
+namespace {
+
+struct TSimDoc {
+  std::string ID;
+  std::vector<std::string> Lines;
+  bool Transfer = false;
+};
+
+class RandomCosting : public Costing, public ::testing::WithParamInterface<int> {
+protected:
+  std::mt19937 rng;
+  std::vector<TSimDoc> docs;
+  int next = 0;
+  int64_t now = 1000;
+
+  int R(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+  std::string NewID() { return Id('F', ++next); }
+  std::string Cm() { return R(0, 1) ? kCmF : kCmM; }
+  std::string Depot() { return R(0, 1) ? kDepotA : kDepotB; }
+  // Mostly forward in time, often back-dated, sometimes on a stamp in use.
+  int64_t When() {
+    now += R(1, 20);
+    const int k = R(0, 9);
+    if (k < 5) return now;
+    if (k < 9) return R(0, int(now));
+    return docs.empty() ? now : Col(docs[size_t(R(0, int(docs.size()) - 1))].Lines[0], "sre_Time");
+  }
+
+  // One random step; false when it made no change.
+  std::string Step() {
+    const int op = docs.empty() ? 0 : R(0, 9);
+    const std::string t = TSqlMerge::T(diSRE);
+    if (op <= 2) {   // receipt or issue
+      TSimDoc d{NewID(), {NewID()}};
+      const bool in = op <= 1;
+      const double num = R(1, 10);
+      Save({d.Lines[0], d.ID, in ? 102 : 202, Cm(), Depot(), num, in ? num * R(100, 500) / 100.0 : 0, When()});
+      AuditDoc(d.ID);
+      docs.push_back(d);
+      return in ? "receipt" : "issue";
+    }
+    if (op == 3) {   // transfer between the depots
+      TSimDoc d{NewID(), {NewID(), NewID()}, true};
+      const std::string cm = Cm(), from = Depot(), to = from == kDepotA ? kDepotB : kDepotA;
+      const double num = R(1, 5);
+      const int64_t when = When();
+      Save({d.Lines[0], d.ID, 299, cm, from, num, 0, when, d.Lines[1]});
+      Save({d.Lines[1], d.ID, 199, cm, to, num, 0, when, d.Lines[0]});
+      AuditDoc(d.ID);
+      docs.push_back(d);
+      return "transfer";
+    }
+    TSimDoc& d = docs[size_t(R(0, int(docs.size()) - 1))];
+    const std::string w = " WHERE sre_SRID = " + TSqlMerge::X(d.ID);
+    switch (op) {
+      case 4: {   // quantity or price
+        const double num = R(1, 10);
+        SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Num = " + std::to_string(num) + ", sre_BNum = " +
+                          std::to_string(num) + ", sre_CostNum = " + std::to_string(num) + w);
+        if (!d.Transfer)
+          SQLiteDB->ExecSql("UPDATE " + t + " SET sre_CostAmount = sre_CostNum * " + std::to_string(R(100, 500)) +
+                            " / 100.0" + w + " AND sre_TypeID = 102");
+        AuditDoc(d.ID);
+        return "change";
+      }
+      case 5:
+      case 6:   // re-dated, often back
+        SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Time = " + std::to_string(When()) + w);
+        AuditDoc(d.ID);
+        return "re-date";
+      case 7:   // un-audit
+        AuditDoc(d.ID, false);
+        return "un-audit";
+      case 8:   // void
+        SQLiteDB->ExecSql("UPDATE " + t + " SET State = 0" + w);
+        AuditDoc(d.ID);
+        return "void";
+      default:  // audit again (also restores a voided document)
+        SQLiteDB->ExecSql("UPDATE " + t + " SET State = 1" + w);
+        AuditDoc(d.ID);
+        return "audit";
+    }
+  }
+
+  void Check(const std::string& what) {
+    SCOPED_TRACE(what);
+    for (const std::string& depot : {kDepotA, kDepotB})
+      for (const std::string& cm : {kCmF, kCmM}) {
+        const TInvCostKeyID id = TInvAuditDBIOBase::KeyOf(depot, cm, "");
+        TCostKey stored = TInvAuditDBIOBase::LoadKey(id);
+        TCostKey fresh = stored;
+        TInvCostCore::RecostAll(fresh);
+        ASSERT_EQ(stored.Links.size(), fresh.Links.size()) << id.Text();
+        for (size_t i = 0; i < fresh.Links.size(); ++i) {
+          const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
+          ASSERT_TRUE(a.In == b.In && a.Out == b.Out && Near(a.Num, b.Num) && Near(a.Amount, b.Amount))
+              << id.Text() << " link " << i << ": stored " << a.In << "->" << a.Out << " " << a.Num << "/" << a.Amount
+              << ", from scratch " << b.In << "->" << b.Out << " " << b.Num << "/" << b.Amount;
+        }
+        // No link carries more than its line; an issue is covered whole or
+        // not at all; no quantity left means no value left.
+        std::vector<double> carried(stored.Rows.size(), 0);
+        double inNum = 0, inAmt = 0, outNum = 0, outAmt = 0;
+        for (const TCostLink& l : stored.Links) {
+          carried[size_t(l.In)] += l.Num;
+          carried[size_t(l.Out)] += l.Num;
+          outNum += l.Num;
+          outAmt += l.Amount;
+        }
+        for (size_t p = 0; p < stored.Rows.size(); ++p) {
+          const TCostRow& r = stored.Rows[p];
+          if (r.Dir == TCostDir::In) {
+            inNum += r.Num;
+            inAmt += r.Amount;
+            ASSERT_LE(carried[p], r.Num + kTol) << r.ID;
+          } else {
+            ASSERT_TRUE(Near(carried[p], 0) || Near(carried[p], r.Num)) << r.ID << " " << carried[p];
+          }
+        }
+        ASSERT_GE(inNum - outNum, -kTol);
+        if (Near(inNum, outNum)) ASSERT_NEAR(inAmt, outAmt, 1e-6) << id.Text();
+        // The balance the views give is the same.
+        ISuperObject v = SQLiteDB->ExecQry("SELECT IFNULL(SUM(SurNum), 0) AS N, IFNULL(SUM(SurAmount), 0) AS A FROM " +
+                                           TSqlMerge::T(diInve_VI) + " WHERE sre_CmID = " + TSqlMerge::X(cm) +
+                                           " AND sre_DepotID = " + TSqlMerge::X(depot));
+        ASSERT_NEAR(v.At(0).D("N"), inNum - outNum, 1e-6);
+        ASSERT_NEAR(v.At(0).D("A"), inAmt - outAmt, 1e-6);
+      }
+    // Only posted lines take part in valid links.
+    ASSERT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM " + TSqlMerge::T(diInvacce) +
+                                      " AS a WHERE a.State = 1 AND (NOT EXISTS (SELECT 1 FROM " +
+                                      TSqlMerge::T(diInve_VN) + " WHERE sre_ID = a.ive_InID) OR NOT EXISTS (SELECT 1 FROM " +
+                                      TSqlMerge::T(diInve_VN) + " WHERE sre_ID = a.ive_OutID))",
+                                  "n"),
+              0);
+    // A transfer-in at cost carries the cost of its transfer-out.
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, HEX(sre_SREID) AS P, sre_CostAmount AS A FROM " +
+                                                   TSqlMerge::T(diInve_VN) + " WHERE sre_TypeID = 199")) {
+      const double cost = SQLiteDB->GetValueD("SELECT IFNULL(SUM(ive_Amount), 0) AS C FROM " + TSqlMerge::T(diInvacce) +
+                                                  " WHERE State = 1 AND ive_OutID = " + TSqlMerge::X(r.S("P")),
+                                              "C");
+      ASSERT_NEAR(r.D("A"), cost, 2e-5) << r.S("ID") << "\n" << Dump();
+    }
+  }
+
+  std::string Dump() {
+    std::ostringstream o;
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, HEX(sre_SRID) AS D, sre_TypeID AS Y, substr(HEX(sre_CmID),31) AS C, substr(HEX(sre_DepotID),32) AS P, sre_CostNum AS N, sre_CostAmount AS A, sre_Time AS T, State, sre_Auditing AS AU FROM " + TSqlMerge::T(diSRE) + " ORDER BY sre_Time"))
+      o << r.AsJSon() << "\n";
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(ive_InID) AS I, HEX(ive_OutID) AS O, ive_Num, ive_Amount FROM " + TSqlMerge::T(diInvacce) + " WHERE State = 1"))
+      o << r.AsJSon() << "\n";
+    return o.str();
+  }
+};
+
+}  // namespace
+
+TEST_P(RandomCosting, StoredCostsEqualARunOverEverything) {
+  rng.seed(unsigned(GetParam()));
+  for (int step = 0; step < 120; ++step) {
+    SQLiteDB->Start();
+    std::string what;
+    try {
+      what = Step();
+      SQLiteDB->Commit();
+    } catch (const TCostCycleError&) {
+      // Costs that keep circling between transfers stop the audit whole.
+      SQLiteDB->Rollback();
+      what = "refused cycle";
+    }
+    Check("seed " + std::to_string(GetParam()) + " step " + std::to_string(step) + " " + what);
+    if (HasFatalFailure()) return;
+  }
+}
+
+
+// The same posted documents give the same links and costs whatever order
+// they were audited in.
+TEST_P(RandomCosting, AuditOrderDoesNotMatter) {
+  rng.seed(unsigned(GetParam()));
+  std::vector<std::string> ids;
+  for (int i = 0; i < 40; ++i) {
+    const std::string doc = NewID(), line = NewID(), cm = Cm();
+    const int kind = R(0, 4);
+    const int64_t when = R(1, 1000);
+    const double num = R(1, 8);
+    if (kind <= 1) {
+      Save({line, doc, 102, cm, Depot(), num, num * R(100, 500) / 100.0, when});
+    } else if (kind <= 3) {
+      Save({line, doc, 202, cm, Depot(), num, 0, when});
+    } else {   // transfers one way only, so that no costs circle
+      const std::string in = NewID();
+      Save({line, doc, 299, cm, kDepotA, num, 0, when, in});
+      Save({in, doc, 199, cm, kDepotB, num, 0, when, line});
+    }
+    ids.push_back(doc);
+  }
+  auto postAll = [&]() {
+    for (const std::string& d : ids) AuditDoc(d);
+    std::map<std::pair<std::string, std::string>, std::pair<double, double>> links = Links();
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, sre_CostAmount AS A FROM " +
+                                                   TSqlMerge::T(diSRE) + " WHERE sre_TypeID = 199"))
+      links[{r.S("ID"), ""}] = {0, r.D("A")};
+    return links;
+  };
+  const auto first = postAll();
+  std::shuffle(ids.begin(), ids.end(), rng);
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET sre_Auditing = 0, sre_OldTime = 0;"
+                    "UPDATE " + TSqlMerge::T(diSRE) + " SET sre_CostAmount = 0 WHERE sre_TypeID = 199;"
+                    "DELETE FROM " + TSqlMerge::T(diInvacce) + "; DELETE FROM " + TSqlMerge::T(diInvaccp));
+  const auto second = postAll();
+  ASSERT_EQ(first.size(), second.size());
+  for (const auto& [k, v] : first) {
+    auto it = second.find(k);
+    ASSERT_NE(it, second.end()) << k.first << " -> " << k.second;
+    EXPECT_NEAR(v.first, it->second.first, kTol) << k.first << " -> " << k.second;
+    EXPECT_NEAR(v.second, it->second.second, 2e-5) << k.first << " -> " << k.second;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomCosting, ::testing::Values(1, 2, 3, 4, 5, 6),
+                         [](const ::testing::TestParamInfo<int>& i) { return "seed" + std::to_string(i.param); });

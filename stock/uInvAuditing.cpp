@@ -1,0 +1,273 @@
+#include "stock/uInvAuditing.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+#include "funds/uPayDBCust.h"
+#include "funds/uSaveDB_Fn.h"
+#include "masterdata/uCmmdtDBRead.h"
+#include "shell/uRecordNo.h"
+#include "stock/uReadDB_Sr.h"
+
+namespace {
+
+using S = TSqlMerge;
+
+// The condition of one commodity in one depot on line columns.
+std::string KeyWhere(const std::string& zCmID, const std::string& zDepotID, const std::string& zAlias = "") {
+  const std::string p = zAlias.empty() ? "" : zAlias + ".";
+  return p + "sre_CmID = " + S::X(zCmID) + " AND " + p + "sre_DepotID = " + S::X(zDepotID);
+}
+
+// Writes the given members on the balance row of a commodity and depot.
+void WriteBalance(TInvDBBase& zBase, const std::string& zCmID, const std::string& zDepotID, ISuperObject zRow) {
+  zRow.SetS("i_ID", zBase.GetInvID(zCmID, zDepotID));
+  zRow.SetS("i_CmID", zCmID);
+  zRow.SetS("i_DepotID", zDepotID);
+  zRow.SetI("State", istValid);
+  SQLiteDB->Ignore(diInv, zRow);
+}
+
+// Completion of one line or of a whole order from what is done and what is
+// asked: 0 nothing done, 1 partly, 2 all.
+int Completion(double zDone, double zAsked) {
+  if (TFun::EqualFloat(zDone, 0) <= 0) return 0;
+  return TFun::EqualFloat(zDone, zAsked) < 0 ? 1 : 2;
+}
+
+// The record types of orders and return orders of one side.
+int64_t OrderType(bool zSell) { return zSell ? 201 : 101; }
+int64_t ReturnOrderType(bool zSell) { return zSell ? 221 : 121; }
+
+std::string RefusalOf(const ISuperObject& zHeader) {
+  const std::string code = TJons::S(zHeader, "sr_Code");
+  switch (TJons::IV(zHeader, "State")) {
+    case istLock:
+      return code + "单据已作废，不能审核！";
+    case istDel:
+      return code + "单据已删除，不能审核！";
+    default:
+      return code + "单据状态无效，不能审核！";
+  }
+}
+
+}  // namespace
+
+// ---- TInvAccntDBInv ---------------------------------------------------------
+
+void TInvAccntDBInv::SaveInv(const ISuperObject& line) {
+  const std::string cm = TJons::S(line, "sre_CmID"), depot = TJons::S(line, "sre_DepotID");
+  const std::string key = " WHERE " + KeyWhere(cm, depot);
+  ISuperObject in = SQLiteDB->GetRow("SELECT IFNULL(SUM(SurNum), 0) AS N, IFNULL(SUM(SurAmount), 0) AS A FROM " +
+                                     S::T(diInve_VI) + key);
+  const double num = TJons::DV(in, "N"), amount = TJons::DV(in, "A");
+  const double missing =
+      SQLiteDB->GetValueD("SELECT IFNULL(SUM(SurNum), 0) AS N FROM " + S::T(diInve_VO) + key, "N");
+  ISuperObject row = ISuperObject::Object();
+  row.SetD("i_Num", num);
+  row.SetD("i_Amount", amount);
+  row.SetD("i_Price", TFun::Divided(amount, num, 10));
+  row.SetD("i_Missing", missing);
+  WriteBalance(*this, cm, depot, row);
+}
+
+// ---- TInvAuditDBPur ---------------------------------------------------------
+
+TInvAuditDBPur::TInvAuditDBPur(TRecNo& catalog, TCmmdtDBRead& cmmdtRead)
+    : FCatalog(catalog), FCmmdtRead(cmmdtRead) {}
+
+bool TInvAuditDBPur::IsSellSide(int64_t zTypeID) { return TRecNo::GetIsCell(zTypeID); }
+
+void TInvAuditDBPur::Audit(const ISuperObject& line) {
+  TInvAuditDBIOBase::Audit(line);
+  AuditOrderLine(line, true);
+}
+
+void TInvAuditDBPur::AuditOrderLine(const ISuperObject& line, bool zIsStocked) {
+  UpdatePurEState(TJons::S(line, "sre_ID"));
+  if (zIsStocked) RecountOpen(TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID"), TJons::IV(line, "sre_TypeID"));
+}
+
+void TInvAuditDBPur::RecountOpen(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID) {
+  // a balance row needs both halves of its key
+  if (zCmID.empty() || zDepotID.empty()) return;
+  const bool sell = IsSellSide(zTypeID);
+  SaveToInv(zCmID, zDepotID, OrderType(sell), ReadPut(zCmID, zDepotID, OrderType(sell)),
+            ReadPut(zCmID, zDepotID, ReturnOrderType(sell)));
+}
+
+void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID, double zOpen,
+                               double zOpenReturns) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetD(IsSellSide(zTypeID) ? "i_SellNum" : "i_OderNum", std::max(zOpen - zOpenReturns, 0.0));
+  WriteBalance(*this, zCmID, zDepotID, row);
+}
+
+double TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID) {
+  const std::string sql = "SELECT IFNULL(SUM(MAX(o.sre_BNum - IFNULL(d.SumNum, 0), 0)), 0) AS N FROM " +
+                          S::T(diSRE) + " AS o LEFT JOIN " + S::T(diOrderEnd) +
+                          " AS d ON d.sre_PurEID = o.sre_ID WHERE o.sre_TypeID = " + S::IV(zTypeID) + " AND " +
+                          KeyWhere(zCmID, zDepotID, "o") +
+                          " AND o.State = 1 AND o.sre_Auditing = 1 AND o.sre_IsEnd < 2";
+  return std::max(SQLiteDB->GetValueD(sql, "N"), 0.0);
+}
+
+bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
+  if (zOrderLineID.empty()) return false;
+  const std::string id = S::X(zOrderLineID);
+  ISuperObject line = SQLiteDB->GetRow("SELECT o.sre_BNum AS Asked, IFNULL(d.SumNum, 0) AS Done FROM " +
+                                       S::T(diSRE) + " AS o LEFT JOIN " + S::T(diOrderEnd) +
+                                       " AS d ON d.sre_PurEID = o.sre_ID WHERE o.sre_ID = " + id);
+  if (TJons::IsNull(line)) return false;
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("sre_IsEnd", Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));
+  SQLiteDB->UpdateData(diSRE, "sre_ID = " + id, row);
+  return true;
+}
+
+std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID) {
+  if (zOrderLineID.empty()) return "";
+  ISuperObject o = SQLiteDB->GetRow(diSRE, "sre_ID = " + S::X(zOrderLineID), "sre_SRID,sre_CmID,sre_DepotID,sre_TypeID",
+                                    "", false);
+  const TRecType family = FCatalog.GetRecType(TJons::IV(o, "sre_TypeID"));
+  if (TJons::IsNull(o) || (family != recOrderP && family != recOrderS)) return "";
+  UpdatePurEState(zOrderLineID);
+  const std::string cm = TJons::S(o, "sre_CmID");
+  if (!FCmmdtRead.IsServerCm(cm)) RecountOpen(cm, TJons::S(o, "sre_DepotID"), TJons::IV(o, "sre_TypeID"));
+  return TJons::S(o, "sre_SRID");
+}
+
+void TInvAuditDBPur::UpdatePurMState(const std::string& zOrderID) {
+  if (zOrderID.empty()) return;
+  const std::string id = S::X(zOrderID);
+  ISuperObject sums = SQLiteDB->GetRow("SELECT COUNT(sre_IsEnd) AS C, IFNULL(SUM(sre_IsEnd), 0) AS S FROM " +
+                                       S::T(diSRE) + " WHERE sre_SRID = " + id +
+                                       " AND sre_Auditing = 1 AND State = 1");
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("sr_IsEnd", Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C")));
+  SQLiteDB->UpdateData(diSR, "sr_ID = " + id, row);
+}
+
+void TInvAuditDBPur::UpdatePurState(const std::string& zSRID) {
+  UpdatePurMState(TJons::S(SQLiteDB->GetRow(diSR, "sr_ID = " + S::X(zSRID), "sr_PurID", "", false), "sr_PurID"));
+}
+
+// ---- TInvAuditing -----------------------------------------------------------
+
+TInvAuditing::TInvAuditing() {
+  FCatalog = RecCatalog;
+  if (!FCatalog) {
+    FOwnCatalog = std::make_unique<TRecNo>();
+    FCatalog = FOwnCatalog.get();
+  }
+  FCmmdtRead = std::make_unique<TCmmdtDBRead>();
+  FInv = std::make_unique<TInvAccntDBInv>();
+  FInvPur = std::make_unique<TInvAuditDBPur>(*FCatalog, *FCmmdtRead);
+  FInvInOut = std::make_unique<TInvAuditDBIOBase>();
+}
+
+TInvAuditing::~TInvAuditing() = default;
+
+void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
+  const std::string id = S::X(zSRID);
+  ISuperObject header = GetReadDBSr()->ReadSR_J(zSRID);
+  if (!zIsAd && TJons::IV(header, "sr_Auditing") != 1) return;
+  if (zIsAd) {
+    if (TJons::IsNull(header)) throw std::runtime_error("未找到要核算的单据");
+    // A voided, deleted or held document is no business of the books: its
+    // figures would count for goods and money that never moved.
+    const int64_t state = TJons::IV(header, "State");
+    if (state != istValid && state != istClose) throw std::runtime_error(RefusalOf(header));
+  }
+
+  // 1. the flags
+  const std::string today = TodayText();
+  ISuperObject flags = ISuperObject::Object();
+  flags.SetI("sr_Auditing", zIsAd ? 1 : 0);
+  flags.SetS("sr_AudDate", today);
+  SQLiteDB->UpdateData(diSR, "sr_ID = " + id, flags);
+  ISuperObject lineFlags = ISuperObject::Object();
+  lineFlags.SetI("sre_Auditing", zIsAd ? 1 : 0);
+  lineFlags.SetS("sre_AudDate", today);
+  SQLiteDB->UpdateData(diSRE, "sre_SRID = " + id, lineFlags);
+
+  // 2. every line of every state: a deleted line still has to leave its key.
+  // Lines saved together share one time; the save order and the id settle them.
+  ISuperObject lines = SQLiteDB->GetRows(
+      diSRE, "sre_SRID = " + id,
+      "sre_ID,sre_SRID,sre_TypeID,sre_CmID,sre_DepotID,sre_IMEI,sre_CostAccID,sre_PurEID,sre_OldTime,sre_Time",
+      " ORDER BY sre_Time, rowid, sre_ID");
+  if (TJons::GetJArrCount(lines) == 0) throw std::runtime_error("未找到要核算的单据");
+
+  const int64_t docType = TJons::IV(header, "sr_TypeID");
+  const TRecType docFamily = FCatalog->GetRecType(docType);
+  const bool isOrder = docFamily == recOrderP || docFamily == recOrderS;
+  std::set<std::string> orders;  // orders whose lines this document delivers
+  for (const ISuperObject& line : TJons::Arr(lines)) {
+    const int64_t type = TJons::IV(line, "sre_TypeID");
+    // a service is never stocked: no costing and no balance row, but it
+    // still completes the order lines it belongs to
+    const bool stocked = !FCmmdtRead->IsServerCm(TJons::S(line, "sre_CmID"));
+    switch (FCatalog->GetRecType(type)) {
+      case recOrderP:
+      case recOrderS:
+        if (stocked)
+          FInvPur->Audit(line);
+        else
+          FInvPur->AuditOrderLine(line, false);
+        break;
+      case recPurc:
+      case recSell:
+      case recInv:
+        if (stocked && FCatalog->GetIsStock(type)) {
+          FInvInOut->Audit(line);
+          FInv->SaveInv(line);
+        }
+        // deliveries and the returns made from them move their order line
+        {
+          const std::string orderID = FInvPur->DeliveryChanged(TJons::S(line, "sre_PurEID"));
+          if (!orderID.empty()) orders.insert(orderID);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  // 3. completion of the orders
+  if (isOrder) {
+    FInvPur->UpdatePurMState(zSRID);
+  } else {
+    for (const std::string& order : orders) FInvPur->UpdatePurMState(order);
+    const std::string purID = TJons::S(header, "sr_PurID");
+    if (!purID.empty() && !orders.count(purID)) FInvPur->UpdatePurState(zSRID);
+  }
+
+  // 4. the fund part
+  AuditFunds(header, zIsAd);
+
+  // 5. the costing time: the next costing of a line starts at the earlier of
+  // its time then and now
+  SQLiteDB->ExecSql("UPDATE " + S::T(diSRE) + " SET sre_OldTime = sre_Time WHERE sre_SRID = " + id);
+}
+
+void TInvAuditing::AuditFunds(const ISuperObject& zHeader, bool zIsAd) {
+  const std::string srID = TJons::S(zHeader, "sr_ID");
+  const std::string fnID = GetReadDBSr()->SrToFnID(srID);
+  TPayDBCust* fc = GetSaveDBFc();
+  if (!fnID.empty()) GetSaveDBFn()->AuditFn(fnID, zIsAd);
+  // the document's own open item, with the applications made on it
+  fc->AuditFc(srID, zIsAd);
+  // the applications its entries make, here and on other items (a deposit
+  // taken over from the order): they count only while the document is audited
+  if (!fnID.empty()) {
+    ISuperObject entries = SQLiteDB->GetRows(diFnE, "fne_FNID = " + S::X(fnID), "fne_ID,fne_SRID,fne_Auditing,State");
+    if (TJons::GetJArrCount(entries) > 0) fc->AuditFc(srID, entries, zIsAd);
+  }
+  fc->UpdateRP(TJons::S(zHeader, "sr_CustID"));
+}

@@ -1,0 +1,107 @@
+// Auditing of stock documents: posts a stored document (audit) or takes it
+// back out (un-audit). Both run the same road from the stored rows: the audit
+// flags of the header and lines, the costing of every stock line, the stock
+// balance row of every commodity and depot touched, the completion of the
+// order lines and orders the document delivers, the open order quantities of
+// the balance rows, the document's fund part and open item with the partner's
+// balances, and finally the costing time of each line. Figures are always
+// recomputed from the rows, never adjusted by differences.
+//
+// TInvAuditing runs inside the transaction its caller started and never
+// commits or rolls back; an exception aborts the caller's transaction, so a
+// failed audit leaves no partial posting.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/uBaseDBRoute.h"
+#include "core/uSuperObject.h"
+#include "stock/uInvAuditDBIO.h"
+
+class TCmmdtDBRead;
+class TRecNo;
+
+// The stock balance row (one per commodity and depot).
+class TInvAccntDBInv : public TInvDBBase {
+ public:
+  // Recomputes i_Num, i_Amount, i_Price and i_Missing of the balance row of
+  // the line's commodity (sre_CmID) and depot (sre_DepotID) from the posted
+  // lines and their valid links.
+  void SaveInv(const ISuperObject& line);
+};
+
+// The order lines: their completion, the completion of orders, and the open
+// order quantities of the balance rows.
+class TInvAuditDBPur : public TInvAuditDBIOBase {
+ public:
+  // The record-type catalogue the family questions are put to, and the
+  // commodity reader that tells services.
+  TInvAuditDBPur(TRecNo& catalog, TCmmdtDBRead& cmmdtRead);
+
+  // The step of one order line (101, 201, 121, 221): the costing step of its
+  // key, then its own completion and the open quantities of its commodity and
+  // depot.
+  void Audit(const ISuperObject& line) override;
+  // The same without the costing step and, for a service (zIsStocked false),
+  // without balance rows: a service is never stocked.
+  void AuditOrderLine(const ISuperObject& line, bool zIsStocked);
+
+  // Writes i_OderNum (purchase side) or i_SellNum (sale side, by the record
+  // type) := open - open returns, never below 0.
+  void SaveToInv(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID, double zOpen,
+                 double zOpenReturns);
+  // The open quantity (base units) of the valid, audited, not completed order
+  // lines of that record type, commodity and depot: per line ordered minus
+  // delivered, never below 0.
+  double ReadPut(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID);
+  // Recounts the open quantities of the side of zTypeID (orders minus return
+  // orders) for a commodity and depot.
+  void RecountOpen(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID);
+
+  // Completion of one order line from its deliveries (returns made from them
+  // count back): 0 none delivered, 1 partly, 2 completed. False for an empty
+  // id or a line that does not exist.
+  bool UpdatePurEState(const std::string& zOrderLineID);
+  // A delivery line changed its posting: the completion of its order line
+  // and, unless the order line is a service, the open quantities of the order
+  // line's commodity and depot. Answers the order's id ("" when the id names
+  // no order line).
+  std::string DeliveryChanged(const std::string& zOrderLineID);
+  // Completion of an order from its valid, audited lines: 0 none started, 1
+  // partly, 2 every line completed.
+  void UpdatePurMState(const std::string& zOrderID);
+  // The completion of the order the document was made from (sr_PurID).
+  void UpdatePurState(const std::string& zSRID);
+
+ private:
+  static bool IsSellSide(int64_t zTypeID);
+  TRecNo& FCatalog;
+  TCmmdtDBRead& FCmmdtRead;
+};
+
+class TInvAuditing : public TBaseDBRoute {
+ public:
+  TInvAuditing();
+  ~TInvAuditing() override;
+
+  // Audit (zIsAd true) or un-audit (false) of stock document zSRID.
+  //  - Un-auditing a document that is not audited changes nothing.
+  //  - Only a valid (State 1) or closed (3) document can be audited: any other
+  //    raises "<code>单据已作废，不能审核！" (voided), "<code>单据已删除，不能
+  //    审核！" (deleted) or "<code>单据状态无效，不能审核！"; un-auditing it is
+  //    allowed and takes its postings out.
+  //  - A document without lines (or without header) raises "未找到要核算的单据".
+  void AccntInv(const std::string& zSRID, bool zIsAd);
+
+ private:
+  void AuditFunds(const ISuperObject& zHeader, bool zIsAd);
+
+  std::unique_ptr<TRecNo> FOwnCatalog;  // when the program has no catalogue
+  TRecNo* FCatalog = nullptr;
+  std::unique_ptr<TCmmdtDBRead> FCmmdtRead;
+  std::unique_ptr<TInvAccntDBInv> FInv;
+  std::unique_ptr<TInvAuditDBPur> FInvPur;
+  std::unique_ptr<TInvAuditDBIOBase> FInvInOut;
+};

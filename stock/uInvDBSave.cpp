@@ -9,13 +9,10 @@
 #include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
 #include "shell/uUserLogDB.h"
+#include "stock/uInvAuditing.h"
 #include "stock/uInvDBRead.h"
 #include "stock/uSaveCheckDB.h"
 #include "stock/uSaveDB_Sr.h"
-#if __has_include("stock/uInvAuditing.h")
-#include "stock/uInvAuditing.h"
-#define HS_HAS_AUDITING 1
-#endif
 
 namespace {
 
@@ -58,10 +55,8 @@ void InTransaction(F&& fn) {
 }  // namespace
 
 void TInvDBSave::AuditOne(const std::string& zID, bool zIsAd) {
-#ifdef HS_HAS_AUDITING
   TInvAuditing posting;
   posting.AccntInv(zID, zIsAd);
-#endif
   GetLog()->AddLog(zID, static_cast<uint16_t>(zIsAd ? 32 : 64), ISuperObject());
 }
 

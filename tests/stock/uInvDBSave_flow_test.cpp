@@ -1,0 +1,308 @@
+// The save road end to end: a sequence of everyday documents on a fresh
+// database checked after every step against figures recomputed from the base
+// rows; a sale's save-and-audit failing at every single write; a reader that
+// runs beside the saves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SaveFixture.h"
+#include "core/uBaseDB.h"
+#include "core/uRouteRegistry.h"
+#include "stock/uOrderToInv.h"
+#include "support/FundsOracle.h"
+
+using namespace savefx;
+
+namespace {
+
+bool Near(double a, double b) { return std::fabs(a - b) < 0.0001; }
+
+// Stock, links and orders recomputed from the lines, compared with what the
+// posting stored; one line per difference.
+std::string StockDiff() {
+  std::ostringstream out;
+  const std::string posted =
+      "e.State = 1 AND e.sre_Auditing = 1 AND r.re_IsStock = 1 AND IFNULL(c.c_Nature, '') <> '服务'";
+  // net quantity per commodity and depot: received minus issued
+  std::map<std::string, double> net;
+  for (const ISuperObject& r : SQLiteDB->ExecQry(
+           "SELECT HEX(e.sre_CmID) || '/' || HEX(e.sre_DepotID) AS K, SUM(-r.re_Coe * r.re_Refund * e.sre_BNum) AS N "
+           "FROM m_stockrecorde AS e INNER JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID LEFT JOIN b_cmmdt AS c "
+           "ON c.c_ID = e.sre_CmID WHERE " + posted + " GROUP BY e.sre_CmID, e.sre_DepotID"))
+    net[r.S("K")] = r.D("N");
+  std::map<std::string, double> stored;
+  for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(i_CmID) || '/' || HEX(i_DepotID) AS K, "
+                                                 "i_Num - i_Missing AS N, i_Num, i_Amount FROM i_inv")) {
+    stored[r.S("K")] = r.D("N");
+    if (r.D("i_Num") < -0.0001 || r.D("i_Amount") < -0.0001) out << "negative stock row " << r.S("K") << "\n";
+  }
+  std::set<std::string> keys;
+  for (const auto& [k, v] : net) keys.insert(k);
+  for (const auto& [k, v] : stored) keys.insert(k);
+  for (const std::string& k : keys)
+    if (!Near(net[k], stored[k])) out << "stock " << k << ": want " << net[k] << ", stored " << stored[k] << "\n";
+
+  // every valid link joins two posted lines and no line is linked beyond its quantity
+  for (const ISuperObject& r : SQLiteDB->ExecQry(
+           "SELECT HEX(a.ive_InID) AS I, HEX(a.ive_OutID) AS O FROM i_invacce AS a WHERE a.State = 1 AND ("
+           "NOT EXISTS (SELECT 1 FROM m_stockrecorde AS e WHERE e.sre_ID = a.ive_InID AND e.State = 1 AND "
+           "e.sre_Auditing = 1) OR NOT EXISTS (SELECT 1 FROM m_stockrecorde AS e WHERE e.sre_ID = a.ive_OutID AND "
+           "e.State = 1 AND e.sre_Auditing = 1))"))
+    out << "link of a line not posted " << r.S("I") << " -> " << r.S("O") << "\n";
+  for (const char* side : {"ive_InID", "ive_OutID"})
+    for (const ISuperObject& r : SQLiteDB->ExecQry(
+             std::string("SELECT HEX(e.sre_ID) AS ID, e.sre_CostNum AS Q, SUM(a.ive_Num) AS L FROM i_invacce AS a "
+                         "INNER JOIN m_stockrecorde AS e ON e.sre_ID = a.") + side +
+             " WHERE a.State = 1 GROUP BY e.sre_ID HAVING SUM(a.ive_Num) > e.sre_CostNum + 0.0001"))
+      out << "line linked beyond its quantity " << r.S("ID") << "\n";
+
+  // order lines and orders: completion from the audited deliveries
+  std::map<std::string, std::pair<int64_t, int64_t>> orders;  // order -> (lines, Σ IsEnd)
+  std::map<std::string, double> open;                         // "O"/"S" + key -> open quantity
+  for (const ISuperObject& r : SQLiteDB->ExecQry(
+           "SELECT HEX(o.sre_ID) AS ID, HEX(o.sre_SRID) AS SR, o.sre_TypeID AS T, o.sre_BNum AS Q, o.sre_IsEnd AS E, "
+           "HEX(o.sre_CmID) || '/' || HEX(o.sre_DepotID) AS K, (SELECT IFNULL(SUM(d.sre_BNum), 0) FROM "
+           "m_stockrecorde AS d WHERE d.sre_PurEID = o.sre_ID AND d.State = 1 AND d.sre_Auditing = 1) AS D "
+           "FROM m_stockrecorde AS o WHERE o.sre_TypeID IN (101, 201) AND o.State = 1 AND o.sre_Auditing = 1")) {
+    const double q = r.D("Q"), d = r.D("D");
+    const int64_t want = Near(d, 0) ? 0 : (d < q - 0.0001 ? 1 : 2);
+    if (want != r.I("E")) out << "order line " << r.S("ID") << ": want " << want << ", stored " << r.I("E") << "\n";
+    orders[r.S("SR")].first += 1;
+    orders[r.S("SR")].second += want;
+    if (want < 2) open[(r.I("T") == 101 ? "O" : "S") + r.S("K")] += std::max(q - d, 0.0);
+  }
+  for (const auto& [id, cs] : orders) {
+    const int64_t want = cs.second == 0 ? 0 : (cs.second < 2 * cs.first ? 1 : 2);
+    const int64_t got = SQLiteDB->GetValueI("SELECT sr_IsEnd FROM m_stockrecord WHERE sr_ID = x'" + id + "'", "sr_IsEnd");
+    if (want != got) out << "order " << id << ": want " << want << ", stored " << got << "\n";
+  }
+  for (const ISuperObject& r : SQLiteDB->ExecQry(
+           "SELECT HEX(i_CmID) || '/' || HEX(i_DepotID) AS K, i_OderNum, i_SellNum FROM i_inv")) {
+    if (!Near(open["O" + r.S("K")], r.D("i_OderNum")))
+      out << "open purchase " << r.S("K") << ": want " << open["O" + r.S("K")] << ", stored " << r.D("i_OderNum") << "\n";
+    if (!Near(open["S" + r.S("K")], r.D("i_SellNum")))
+      out << "open sale " << r.S("K") << ": want " << open["S" + r.S("K")] << ", stored " << r.D("i_SellNum") << "\n";
+  }
+  return out.str();
+}
+
+// Every table's rows as sorted texts: equal dumps, logically equal files.
+std::string Dump() {
+  std::string all;
+  for (const ISuperObject& t :
+       SQLiteDB->ExecQry("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
+    std::vector<std::string> rows;
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT * FROM \"" + t.S("name") + "\"")) rows.push_back(r.AsJSon());
+    std::sort(rows.begin(), rows.end());
+    all += "#" + t.S("name") + "\n";
+    for (const std::string& r : rows) all += r + "\n";
+  }
+  return all;
+}
+
+class SaveFlow : public SaveFixture {
+ protected:
+  void Check(const char* step) {
+    TFundsOracle o(db.DB());
+    EXPECT_EQ(TFundsOracle::Diff(o.Expected(), o.Stored()), "") << step;
+    EXPECT_EQ(StockDiff(), "") << step;
+  }
+  static double Stock(const std::string& cm, const std::string& depot) {
+    return SQLiteDB->GetValueD("SELECT i_Num - i_Missing AS N FROM i_inv WHERE i_CmID = x'" + cm + "' AND i_DepotID = x'" +
+                                   depot + "'",
+                               "N");
+  }
+  static int64_t StateOf(const std::string& id, const char* col = "State") {
+    return SQLiteDB->GetValueI("SELECT " + std::string(col) + " AS V FROM m_stockrecord WHERE sr_ID = x'" + id + "'",
+                               "V");
+  }
+  void Save(const ISuperObject& req, const char* step) {
+    ISuperObject ans = Run("ExSave", req);
+    ASSERT_TRUE(Ok(ans)) << step << ": " << ans.AsJSon();
+    Check(step);
+  }
+};
+
+}  // namespace
+
+TEST_F(SaveFlow, EverydayDocumentsKeepStockLinksResidualsBalancesAndOrdersRight) {
+  const std::string p1 = Id('1', 1), p2 = Id('1', 2), s1 = Id('2', 1), s2 = Id('2', 2), tr = Id('3', 1),
+                    rt = Id('2', 3), so = Id('4', 1), po = Id('4', 2), s3 = Id('2', 4), p3 = Id('1', 3);
+  Save(Doc(102, p1, Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}, {Id('E', 2), kCm2, 5, 20}}, {{1301, 30}, {1101, 5}}),
+       "purchase");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 10);
+  EXPECT_EQ(StateOf(p1, "sr_Auditing"), 1);
+
+  Save(Doc(202, s1, Day(0), kCust, {{Id('E', 3), kCm1, 4, 48}}, {{2301, 20}}), "sale");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 6);
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT AR FROM (SELECT cn_FcAR AS AR FROM c_customer WHERE cn_ID = x'" + kCust +
+                                      "')",
+                                  "AR"),
+              28, 1e-6);
+
+  Save(Doc(102, p2, Day(-3), kSupp, {{Id('E', 4), kCm1, 6, 24}}), "back-dated purchase");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 12);
+  // the earlier purchase now comes first: the sale's issue is costed at the
+  // moving average of both purchases, (24 + 50) / 16 a piece
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT SUM(ive_Amount) AS A FROM i_invacce WHERE State = 1 AND ive_OutID = x'" +
+                                      Id('E', 3) + "'",
+                                  "A"),
+              18.5, 1e-6);
+
+  Save(Doc(298, tr, Day(0), "", {{Id('E', 5), kCm1, 3, 0}}), "transfer");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 9);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotB), 3);
+
+  ISuperObject ret = Doc(203, rt, Day(0), kCust, {{Id('E', 6), kCm1, 1, 12}});
+  ret.O("SR").SetS("sr_BackID", s1);
+  Save(ret, "return");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 10);
+
+  Save(Doc(202, s2, Day(0), kCust, {{Id('E', 7), kCm2, 2, 20}}, {{2301, 5}}), "sale to void");
+  EXPECT_DOUBLE_EQ(Stock(kCm2, kDepotA), 3);
+  ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s2 + R"(","State":2})")));
+  Check("void");
+  EXPECT_DOUBLE_EQ(Stock(kCm2, kDepotA), 5);
+
+  Save(Doc(201, so, Day(0), kCust, {{Id('E', 8), kCm2, 3, 30}}), "sale order");
+  EXPECT_DOUBLE_EQ(SQLiteDB->GetValueD("SELECT i_SellNum FROM i_inv WHERE i_CmID = x'" + kCm2 + "' AND i_DepotID = x'" +
+                                           kDepotA + "'",
+                                       "i_SellNum"),
+                   3);
+  ASSERT_TRUE(Ok(Run("ExClose", R"({"sr_ID":")" + so + R"("})")));
+  Check("close order");
+  EXPECT_EQ(StateOf(so), 3);
+  EXPECT_DOUBLE_EQ(SQLiteDB->GetValueD("SELECT i_SellNum FROM i_inv WHERE i_CmID = x'" + kCm2 + "' AND i_DepotID = x'" +
+                                           kDepotA + "'",
+                                       "i_SellNum"),
+                   0);
+
+  // a purchase order with money paid on it, delivered in part through the conversion
+  Save(Doc(101, po, Day(0), kSupp, {{Id('E', 9), kCm1, 10, 50}}, {{1301, 20}}), "purchase order");
+  ISuperObject prepared = DataPostEx.Exe("InvDBRead", "ExReadSwt", ISuperObject::Parse(R"({"ID":")" + po + R"("})"));
+  ASSERT_TRUE(OrderToInv(prepared));
+  EXPECT_EQ(prepared.O("SR").I("sr_TypeID"), 102);
+  ISuperObject line = prepared.A("SRE").At(0);
+  line.SetD("sre_Num", 6);
+  line.SetD("sre_BNum", 6);
+  line.SetD("sre_Amount", 30);
+  line.SetD("sre_BAmount", 30);
+  prepared.O("SR").SetD("sr_SumMoney", 30);
+  Save(prepared, "delivery from the order");
+  const std::string delivery = SQLiteDB->GetValue("SELECT HEX(sr_ID) FROM m_stockrecord WHERE sr_PurID = x'" + po + "'");
+  ASSERT_EQ(delivery.size(), 32u);
+  EXPECT_GT(SQLiteDB->GetValueI("SELECT sre_Time FROM m_stockrecorde WHERE sre_SRID = x'" + delivery + "'", "sre_Time"),
+            SQLiteDB->GetValueI("SELECT sre_Time FROM m_stockrecorde WHERE sre_ID = x'" + Id('E', 9) + "'", "sre_Time"));
+  EXPECT_EQ(StateOf(po, "sr_IsEnd"), 1);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 16);
+
+  // audit by hand: two documents saved, then audited together
+  AuditByHand(true);
+  Save(Doc(202, s3, Day(0), kCust, {{Id('E', 10), kCm1, 1, 15}}), "sale not audited");
+  Save(Doc(102, p3, Day(0), kSupp, {{Id('E', 11), kCm2, 2, 8}}), "purchase not audited");
+  EXPECT_EQ(StateOf(s3, "sr_Auditing"), 0);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 16);
+  ISuperObject bat = Run("ExBatAudit", R"([{"ID":")" + s3 + R"("},{"ID":")" + p3 + R"("}])");
+  ASSERT_TRUE(Ok(bat)) << bat.AsJSon();
+  Check("batch audit");
+  EXPECT_EQ(StateOf(s3, "sr_Auditing"), 1);
+  EXPECT_EQ(StateOf(p3, "sr_Auditing"), 1);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 15);
+  EXPECT_DOUBLE_EQ(Stock(kCm2, kDepotA), 7);
+}
+
+TEST_F(SaveFlow, ASaleFailingAtAnyWriteLeavesTheDatabaseAsItWas) {
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}, {Id('E', 2), kCm2, 5, 20}},
+                                   {{1301, 30}}))));
+  const ISuperObject sale = Doc(202, Id('2', 1), Day(0), kCust, {{Id('E', 3), kCm1, 4, 48}, {Id('E', 4), kCm2, 1, 9}},
+                                {{2301, 20}, {2101, 2}});
+  const std::string before = Dump();
+
+  // how many writes a successful save-and-audit makes, on a copy of the file
+  int64_t writes = 0;
+  {
+    TTestDB probe;
+    TTestLogon probeLogon;
+    AddMasterRows();
+    AddTransferTypes();
+    Put(diFnAcc, R"({"fa_ID":")" + kAcc + R"(","fa_Name":"现金","fa_Code":"01"})");
+    ASSERT_TRUE(Ok(Run("ExSave", Doc(102, Id('1', 1), Day(0), kSupp,
+                                     {{Id('E', 1), kCm1, 10, 50}, {Id('E', 2), kCm2, 5, 20}}, {{1301, 30}}))));
+    const int64_t start = TSQLiteDB::WriteCount();
+    ASSERT_TRUE(Ok(Run("ExSave", sale.Clone())));
+    writes = TSQLiteDB::WriteCount() - start;
+  }
+  ASSERT_GT(writes, 10);
+
+  for (int k = 1; k <= writes; ++k) {
+    TSQLiteDB::SetWriteFault(k);
+    ISuperObject ans = Run("ExSave", sale.Clone());
+    TSQLiteDB::SetWriteFault(0);
+    EXPECT_FALSE(Ok(ans)) << "write " << k;
+    EXPECT_FALSE(ans.S("ResultMess").empty()) << "write " << k;
+    ASSERT_EQ(Dump(), before) << "write " << k << " of " << writes;
+  }
+  // the same request then goes through, and so do audit and un-audit failing anywhere
+  ISuperObject ok = Run("ExSave", sale.Clone());
+  ASSERT_TRUE(Ok(ok)) << ok.AsJSon();
+  Check("after the faults");
+  const std::string saved = Dump();
+  for (int k = 1; k <= 5; ++k) {
+    TSQLiteDB::SetWriteFault(k);
+    ISuperObject ans = Run("ExUnAudit", R"({"sr_ID":")" + Id('2', 1) + R"("})");
+    TSQLiteDB::SetWriteFault(0);
+    EXPECT_EQ(ans.S("ResultMess"), "网络忙，请稍后重试！");
+    ASSERT_EQ(Dump(), saved) << "un-audit write " << k;
+  }
+}
+
+TEST_F(SaveFlow, AReaderBesideTheSavesNeverSeesHalfADocument) {
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 1000, 5000},
+                                                                      {Id('E', 2), kCm2, 1000, 4000}}))));
+  constexpr int kDocs = 12;
+  std::vector<std::string> ids;
+  for (int i = 0; i < kDocs; ++i) ids.push_back(Id('2', 100 + i));
+  std::atomic<bool> done{false};
+  std::atomic<int> seenWhole{0};
+  std::vector<std::string> torn;
+  std::thread reader([&] {
+    std::unique_ptr<TBaseDB> route = RouteRegistry().Create("TInvDBRead");
+    while (!done.load()) {
+      for (const std::string& id : ids) {
+        // one statement, one snapshot of the file
+        ISuperObject c = SQLiteDB->GetRow(
+            "SELECT (SELECT COUNT(*) FROM m_stockrecord WHERE sr_ID = x'" + id + "') AS H, "
+            "(SELECT COUNT(*) FROM m_stockrecorde WHERE sre_SRID = x'" + id + "') AS L, "
+            "(SELECT COUNT(*) FROM f_financee WHERE fne_SRID = x'" + id + "') AS E, "
+            "(SELECT COUNT(*) FROM f_customer WHERE fc_ID = x'" + id + "') AS C, "
+            "(SELECT COUNT(*) FROM m_stockrecorde WHERE sre_SRID = x'" + id + "' AND sre_Auditing = 1) AS A");
+        const bool none = c.I("H") == 0 && c.I("L") == 0 && c.I("E") == 0 && c.I("C") == 0;
+        const bool whole = c.I("H") == 1 && c.I("L") == 5 && c.I("E") == 1 && c.I("C") == 1 && c.I("A") == 5;
+        if (!none && !whole) torn.push_back(id + " " + c.AsJSon());
+        // the read route answers a stored document with all its lines
+        ISuperObject a = route->ExecFun("ExReadRow", ISuperObject::Parse(R"({"ID":")" + id + R"("})"), ISuperObject());
+        if (a.O("SR").Count() > 0 && a.A("SRE").Length() != 5) torn.push_back(id + " read " + a.AsJSon());
+        if (whole) ++seenWhole;
+      }
+    }
+  });
+  for (const std::string& id : ids) {
+    std::vector<TLine> lines;
+    for (int l = 0; l < 5; ++l) lines.push_back({"", l % 2 ? kCm2 : kCm1, 1.0 + l, 10.0 + l});
+    ISuperObject ans = Run("ExSave", Doc(202, id, Day(0), kCust, lines, {{2301, 3}}));
+    EXPECT_TRUE(Ok(ans)) << ans.AsJSon();
+  }
+  done = true;
+  reader.join();
+  EXPECT_TRUE(torn.empty()) << torn.front();
+  EXPECT_GT(seenWhole.load(), 0);
+}

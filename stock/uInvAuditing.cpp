@@ -76,6 +76,37 @@ void TInvAccntDBInv::SaveInv(const ISuperObject& line) {
   WriteBalance(*this, cm, depot, row);
 }
 
+std::set<std::pair<std::string, std::string>> TInvAccntDBInv::FollowingKeys(
+    const std::set<std::pair<std::string, std::string>>& zKeys) {
+  std::set<std::pair<std::string, std::string>> done;
+  std::vector<std::pair<std::string, std::string>> todo(zKeys.begin(), zKeys.end());
+  const std::string lines = S::T(diSRE);
+  const std::string posted = " AND s.State = 1 AND s.sre_Auditing = 1";
+  while (!todo.empty()) {
+    const auto key = todo.back();
+    todo.pop_back();
+    if (!done.insert(key).second) continue;
+    const std::string issues = KeyWhere(key.first, key.second, "s") + posted;
+    // transfer-ins of its transfer-outs, assembled products and disassembled
+    // parts of the documents it issued parts or products to, and returns
+    // made from its issues
+    const std::string sql =
+        "SELECT DISTINCT HEX(t.sre_CmID) AS C, HEX(t.sre_DepotID) AS D FROM " + lines + " AS s INNER JOIN " + lines +
+        " AS t ON t.sre_ID = s.sre_SREID WHERE " + issues + " AND s.sre_TypeID = 299 AND t.sre_TypeID = 199"
+        " UNION SELECT HEX(t.sre_CmID), HEX(t.sre_DepotID) FROM " + lines + " AS s INNER JOIN " + lines +
+        " AS t ON t.sre_SRID = s.sre_SRID WHERE " + issues +
+        " AND ((s.sre_TypeID = 253 AND t.sre_TypeID = 152) OR (s.sre_TypeID = 252 AND t.sre_TypeID = 153))"
+        " UNION SELECT HEX(t.sre_CmID), HEX(t.sre_DepotID) FROM " + lines + " AS t WHERE t.sre_CmID = " +
+        S::X(key.first) + " AND t.sre_TypeID IN (222, 223) AND t.sre_SREID IN (SELECT s.sre_ID FROM " + lines +
+        " AS s WHERE " + issues + ")";
+    for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) {
+      const std::pair<std::string, std::string> next{r.S("C"), r.S("D")};
+      if (!next.first.empty() && !next.second.empty() && !done.count(next)) todo.push_back(next);
+    }
+  }
+  return done;
+}
+
 // ---- TInvAuditDBPur ---------------------------------------------------------
 
 TInvAuditDBPur::TInvAuditDBPur(TRecNo& catalog, TCmmdtDBRead& cmmdtRead)
@@ -208,6 +239,7 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
   const TRecType docFamily = FCatalog->GetRecType(docType);
   const bool isOrder = docFamily == recOrderP || docFamily == recOrderS;
   std::set<std::string> orders;  // orders whose lines this document delivers
+  std::set<std::pair<std::string, std::string>> touched;  // (commodity, depot) of the costed lines
   for (const ISuperObject& line : TJons::Arr(lines)) {
     const int64_t type = TJons::IV(line, "sre_TypeID");
     // a service is never stocked: no costing and no balance row, but it
@@ -226,7 +258,7 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
       case recInv:
         if (stocked && FCatalog->GetIsStock(type)) {
           FInvInOut->Audit(line);
-          FInv->SaveInv(line);
+          touched.insert({TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID")});
         }
         // deliveries and the returns made from them move their order line
         {
@@ -237,6 +269,15 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
       default:
         break;
     }
+  }
+
+  // The balance rows of the keys costed and of every key whose receipts take
+  // their cost from them, once each, after all costing of the document.
+  for (const auto& [cm, depot] : FInv->FollowingKeys(touched)) {
+    ISuperObject key = ISuperObject::Object();
+    key.SetS("sre_CmID", cm);
+    key.SetS("sre_DepotID", depot);
+    FInv->SaveInv(key);
   }
 
   // 3. completion of the orders

@@ -15,6 +15,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/uBaseDBRoute.h"
 #include "core/uSuperObject.h"
@@ -30,6 +32,11 @@ class TInvAccntDBInv : public TInvDBBase {
   // the line's commodity (sre_CmID) and depot (sre_DepotID) from the posted
   // lines and their valid links.
   void SaveInv(const ISuperObject& line);
+  // The keys (commodity, depot) given and every key whose receipts take their
+  // cost from issues of those keys, followed as far as the chains go: the
+  // balance rows a costing of the given keys can change.
+  static std::set<std::pair<std::string, std::string>> FollowingKeys(
+      const std::set<std::pair<std::string, std::string>>& zKeys);
 };
 
 // The order lines: their completion, the completion of orders, and the open

@@ -361,3 +361,31 @@ TEST_F(InvAuditing, AuditFollowedByUnAuditRestoresEveryFigure) {
     EXPECT_EQ(Snapshot(), before);
   }
 }
+
+// A transfer at cost from depot A to B, then a receipt back-dated before it
+// in A: the transfer-out costs more, the transfer-in follows, and the balance
+// row of B (a depot the receipt never touched) follows too.
+TEST_F(InvAuditing, ABackDatedReceiptReachesTheBalanceOfTheDepotItsCostFlowsTo) {
+  const std::string r1 = Doc_(1), move = Doc_(2), r0 = Doc_(3);
+  Doc(r1, 102, kSupp);
+  Line({.id = Ln(1), .doc = r1, .type = 102, .cm = kCmFifo, .num = 10, .amount = 20, .time = 10});
+  Doc(move, 299);
+  Line({.id = Ln(2), .doc = move, .type = 299, .cm = kCmFifo, .num = 5, .time = 30, .sreID = Ln(3)});
+  Line({.id = Ln(3), .doc = move, .type = 199, .cm = kCmFifo, .num = 5, .time = 30, .depot = kDepotB, .sreID = Ln(2)});
+  Doc(r0, 102, kSupp);
+  Line({.id = Ln(4), .doc = r0, .type = 102, .cm = kCmFifo, .num = 10, .amount = 40, .time = 5});
+  Post(r1, true);
+  Post(move, true);
+  EXPECT_DOUBLE_EQ(D(Balance(kCmFifo, kDepotB), "i_Num"), 5);
+  EXPECT_DOUBLE_EQ(D(Balance(kCmFifo, kDepotB), "i_Amount"), 10);
+
+  Post(r0, true);
+  EXPECT_DOUBLE_EQ(IssueCost(Ln(2)), 20);
+  EXPECT_DOUBLE_EQ(D(Balance(kCmFifo, kDepotB), "i_Amount"), 20);
+  EXPECT_DOUBLE_EQ(D(Balance(kCmFifo, kDepotB), "i_Price"), 4);
+  EXPECT_DOUBLE_EQ(D(Balance(kCmFifo), "i_Num"), 15);
+  EXPECT_DOUBLE_EQ(D(Balance(kCmFifo), "i_Amount"), 40);
+
+  Post(r0, false);
+  EXPECT_DOUBLE_EQ(D(Balance(kCmFifo, kDepotB), "i_Amount"), 10);
+}

@@ -349,3 +349,26 @@ TEST_F(InvDocTest, StockPriceAndDepotOfTheLines) {
   EXPECT_EQ(r.S("sre_DepotToID"), "DT");
   EXPECT_EQ(d.sre->GetCmmdtItem(1).S("sre_DepotToID"), "") << "an empty line keeps its depots";
 }
+
+TEST_F(InvDocTest, HeaderPrintValues) {
+  TDoc d(202);
+  TPrintPamData& pam = d.sr->PrintPam();
+  for (const char* f : {"sr_Code", "sr_ArDate", "sr_u", "sr_t", "sr_a", "sr_DepotTel"}) pam.AddPrintPam(f, f, "old", true);
+  d.sr->FillPrintData();
+  EXPECT_EQ(pam.GetValue("sr_Code"), "old") << "a new document fills nothing";
+
+  d.sr->SetSRData(ISuperObject::Parse(R"({"sr_ID":"X","sr_Code":"XS1","sr_ArDate":"不是日期",
+      "sr_LogAddr":"{\"u\":\"王\",\"t\":\"139\",\"a\":\"一号路\"}"})"));
+  d.sr->FillPrintData();
+  EXPECT_EQ(pam.GetValue("sr_Code"), "XS1");
+  EXPECT_EQ(pam.GetValue("sr_ArDate"), "");
+  EXPECT_EQ(pam.GetValue("sr_u") + pam.GetValue("sr_t") + pam.GetValue("sr_a"), "王139一号路");
+  EXPECT_EQ(pam.GetValue("sr_DepotTel"), "");
+
+  d.sr->SetSRData(ISuperObject::Parse(R"({"sr_LogAddr":"","sr_ArDate":"2026-02-03"})"));
+  d.sr->FillPrintData();
+  EXPECT_EQ(pam.GetValue("sr_ArDate"), "2026-02-03");
+  EXPECT_EQ(pam.GetValue("sr_u"), "") << "no address: the address values are empty";
+  d.sr->SetArDate(std::string_view("anything"));
+  EXPECT_EQ(TJons::S(d.sr->SRData(), "sr_ArDate"), "");
+}

@@ -65,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ISuperObject o;
   bool isObject = TJons::StrToJson(text, o);
   if (isObject != (v && v.IsObject())) Fail("StrToJson disagrees with Parse", std::string(text), v.AsJSon());
+  ISuperObject a, aj;
+  if (TJons::StrToJsonA(text, a) != (v && v.IsArray())) Fail("StrToJsonA disagrees with Parse", std::string(text), v.AsJSon());
+  if (TJons::StrToJsonAJ(text, aj) != (v && (v.IsArray() || v.IsObject())))
+    Fail("StrToJsonAJ disagrees with Parse", std::string(text), v.AsJSon());
 
   if (!v) return 0;
 

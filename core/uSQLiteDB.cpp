@@ -308,6 +308,23 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
 
 ISuperObject TSQLiteDB::ExecQry(const std::string& sSql) { return Query(sSql, {}); }
 
+void TSQLiteDB::ForEachRow(const std::string& sSql, const std::function<void(sqlite3_stmt*)>& pRow) {
+  TClaim claim(*this);
+  sqlite3* db = Conn();
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sSql.c_str(), static_cast<int>(sSql.size()), &st, nullptr) != SQLITE_OK) Fail("");
+  if (!st) return;
+  int rc;
+  try {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) pRow(st);
+  } catch (...) {
+    sqlite3_finalize(st);
+    throw;
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) Fail("");
+}
+
 namespace {
 thread_local int tWriteFault = 0;
 thread_local int64_t tWriteCount = 0;

@@ -89,6 +89,10 @@ public:
   ISuperObject ExecQry(const std::string& sSql);
   // Runs one or more statements; the number of rows they changed.
   int ExecSql(const std::string& sqlStr);
+  // Runs one query and hands every result row to pRow as the statement
+  // itself (values read with sqlite3_column_*; texts as stored, not
+  // unescaped), for readers of many rows that need no row objects.
+  void ForEachRow(const std::string& sSql, const std::function<void(sqlite3_stmt*)>& pRow);
 
   // ---- reads ----------------------------------------------------------------
   // First row of "SELECT <fields> FROM <table> WHERE <scope> [AND pWhere]

@@ -14,6 +14,8 @@
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 // Record types of the lines whose cost follows issues, and of those issues.
@@ -32,6 +34,11 @@ bool IsDerivedIn(int64_t t) {
 bool FeedsReceipts(int64_t t) { return t == kTransferOut || t == kAsmPart || t == kDisProduct; }
 
 constexpr size_t kBatchRows = 400;   // rows per multi-row statement
+
+std::string ColText(sqlite3_stmt* st, int col) {
+  const unsigned char* t = sqlite3_column_text(st, col);
+  return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(st, col))) : std::string();
+}
 
 std::string Lit(const std::string& text) { return "'" + FilteredSqlStr(text) + "'"; }
 std::string Num(double v) { return TFun::FloatToStrB(v, 10); }
@@ -184,6 +191,10 @@ public:
               }) {}
 
   void Hint(const std::string& key, TCostMethod m) { FHint[key] = m; }
+  // A line whose costing step started the call, with its key.
+  void Trigger(const std::string& lineID, const std::string& key) {
+    if (!TFun::StrEmpty(lineID)) FTriggers.emplace_back(lineID, key);
+  }
   void Add(const std::string& key, int64_t from) { FList.Add(key, from); }
 
   void Run() {
@@ -198,6 +209,7 @@ private:
   TInvCostStats& FStats;
   TInvCostWorklist FList;
   std::map<std::string, TCostMethod> FHint;
+  std::vector<std::pair<std::string, std::string>> FTriggers;
   std::map<std::string, TKeyInfo> FInfo;
   std::unordered_map<std::string, std::string> FLineKey;          // line id -> its key
   std::unordered_map<std::string, std::vector<TDocLine>> FDocs;    // document id -> its posted lines
@@ -223,39 +235,33 @@ TCostKey TCostSession::Load(const std::string& keyText) {
   TKeyInfo& info = FInfo[keyText];
 
   // The posted lines of the key.
-  ISuperObject rows = SQLiteDB->ExecQry(
-      "SELECT HEX(sre_ID) AS ID, sre_Time AS T, sre_Seq AS Q, re_InOut AS D, sre_TypeID AS Y, sre_CostNum AS N,"
-      " sre_CostAmount AS A, sre_CostAccID AS M, HEX(sre_SREID) AS P, HEX(sre_SRID) AS R FROM " +
-      TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, ""));
-  std::vector<TCostRow> costRows;
-  costRows.reserve(rows.Length());
-  std::unordered_map<std::string, int64_t> postedHere;   // line id -> time
-  std::unordered_map<std::string, TCostDir> dirOf;
-  postedHere.reserve(rows.Length());
+  std::vector<TCostRow> rows;
+  std::unordered_map<std::string, int32_t> pos;   // line id -> index in rows
   size_t last = 0;
   int64_t lastMethod = -1;
-  for (const ISuperObject& r : rows) {
-    TCostRow c;
-    c.ID = r.S("ID");
-    c.Time = r.I("T");
-    c.Seq = r.I("Q");
-    c.Dir = r.I("D") == -1 ? TCostDir::In : TCostDir::Out;
-    c.Num = r.D("N");
-    const int64_t type = r.I("Y");
-    if (c.Dir == TCostDir::In) {
-      c.Amount = r.D("A");
-      c.Kind = IsDerivedIn(type) ? TCostKind::Derived : Zero(c.Num) ? TCostKind::ValueOnly : TCostKind::Ordinary;
-    }
-    if (IsDerivedIn(type) || FeedsReceipts(type)) info.Lines[c.ID] = {type, r.S("P"), r.S("R")};
-    FLineKey[c.ID] = keyText;
-    postedHere[c.ID] = c.Time;
-    dirOf[c.ID] = c.Dir;
-    if (costRows.empty() || TInvCostCore::RowBefore(costRows[last], c)) {
-      last = costRows.size();
-      lastMethod = r.I("M");
-    }
-    costRows.push_back(std::move(c));
-  }
+  SQLiteDB->ForEachRow(
+      "SELECT HEX(sre_ID), sre_Time, sre_Seq, re_InOut, sre_TypeID, sre_CostNum, sre_CostAmount, sre_CostAccID,"
+      " HEX(sre_SREID), HEX(sre_SRID) FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, ""),
+      [&](sqlite3_stmt* st) {
+        TCostRow c;
+        c.ID = ColText(st, 0);
+        c.Time = sqlite3_column_int64(st, 1);
+        c.Seq = sqlite3_column_int64(st, 2);
+        c.Dir = sqlite3_column_int64(st, 3) == -1 ? TCostDir::In : TCostDir::Out;
+        const int64_t type = sqlite3_column_int64(st, 4);
+        c.Num = sqlite3_column_double(st, 5);
+        if (c.Dir == TCostDir::In) {
+          c.Amount = sqlite3_column_double(st, 6);
+          c.Kind = IsDerivedIn(type) ? TCostKind::Derived : Zero(c.Num) ? TCostKind::ValueOnly : TCostKind::Ordinary;
+        }
+        if (IsDerivedIn(type) || FeedsReceipts(type)) info.Lines[c.ID] = {type, ColText(st, 8), ColText(st, 9)};
+        if (rows.empty() || TInvCostCore::RowBefore(rows[last], c)) {
+          last = rows.size();
+          lastMethod = sqlite3_column_int64(st, 7);
+        }
+        pos.emplace(c.ID, int32_t(rows.size()));
+        rows.push_back(std::move(c));
+      });
   // The method of the key: that of its latest line (every line carries the
   // commodity's method at its save), else the caller's.
   TCostMethod method = TCostMethod::MovingAverage;
@@ -265,49 +271,70 @@ TCostKey TCostSession::Load(const std::string& keyText) {
     method = h->second;
   }
 
-  // The valid links of every line of the key, posted or not, from both ends.
+  // The valid links of the key: those of the issues among its lines of any
+  // state, and those of the lines that started the call (a receipt moved
+  // here from another key leaves links behind there).
   std::vector<TCostLinkID> links;
-  std::unordered_set<std::string> seen;
-  const std::string lines = TSqlMerge::T(diSRE), acce = TSqlMerge::T(diInvacce);
-  for (const char* end : {"ive_OutID", "ive_InID"}) {
-    ISuperObject ls = SQLiteDB->ExecQry("SELECT HEX(a.ive_InID) AS I, HEX(a.ive_OutID) AS O, a.ive_Num AS N,"
-                                        " a.ive_Amount AS A FROM " + lines + " AS e INNER JOIN " + acce +
-                                        " AS a ON a." + end + " = e.sre_ID WHERE " + KeyWhere(k, "e.") +
-                                        " AND a.State = 1");
-    for (const ISuperObject& l : ls) {
-      TCostLinkID id{l.S("I"), l.S("O"), l.D("N"), l.D("A")};
-      if (!seen.insert(id.InID + id.OutID).second) continue;
-      links.push_back(std::move(id));
-    }
+  auto addLink = [&](sqlite3_stmt* st) {
+    links.push_back({ColText(st, 0), ColText(st, 1), sqlite3_column_double(st, 2), sqlite3_column_double(st, 3)});
+  };
+  const std::string acce = TSqlMerge::T(diInvacce);
+  SQLiteDB->ForEachRow("SELECT HEX(a.ive_InID), HEX(a.ive_OutID), a.ive_Num, a.ive_Amount FROM " +
+                           TSqlMerge::T(diSRE) + " AS e INNER JOIN " + acce + " AS a ON a.ive_OutID = e.sre_ID WHERE " +
+                           KeyWhere(k, "e.") + " AND a.State = 1",
+                       addLink);
+  const size_t byOut = links.size();
+  for (const auto& [line, key] : FTriggers)
+    if (key == keyText)
+      SQLiteDB->ForEachRow("SELECT HEX(ive_InID), HEX(ive_OutID), ive_Num, ive_Amount FROM " + acce +
+                               " WHERE ive_InID = " + TSqlMerge::X(line) + " AND State = 1",
+                           addLink);
+  if (links.size() > byOut) {
+    std::unordered_set<std::string> seen;
+    for (size_t i = 0; i < byOut; ++i)
+      if (links[i].InID.size() && pos.count(links[i].InID)) seen.insert(links[i].InID + links[i].OutID);
+    std::vector<TCostLinkID> extra(links.begin() + long(byOut), links.end());
+    links.resize(byOut);
+    for (TCostLinkID& l : extra)
+      if (seen.insert(l.InID + l.OutID).second) links.push_back(std::move(l));
   }
   std::vector<TCostLinkID> kept, stale;
   kept.reserve(links.size());
   for (TCostLinkID& l : links) {
-    auto in = dirOf.find(l.InID), out = dirOf.find(l.OutID);
-    if (in != dirOf.end() && out != dirOf.end() && in->second == TCostDir::In && out->second == TCostDir::Out)
+    auto in = pos.find(l.InID), out = pos.find(l.OutID);
+    if (in != pos.end() && out != pos.end() && rows[size_t(in->second)].Dir == TCostDir::In &&
+        rows[size_t(out->second)].Dir == TCostDir::Out)
       kept.push_back(std::move(l));
     else
       stale.push_back(std::move(l));
   }
 
   // Returns made from the issues of the key take their cost from them.
-  if (rows.Length() > 0) {
-    ISuperObject rs = SQLiteDB->ExecQry(
-        "SELECT HEX(sre_ID) AS ID, HEX(sre_SREID) AS P, HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM,"
-        " sre_IMEI AS IM, sre_CostNum AS N FROM " + lines + " WHERE sre_CmID = " + TSqlMerge::X(k.CmID) +
-        " AND sre_TypeID IN (" + std::to_string(kReturnA) + "," + std::to_string(kReturnB) +
-        ") AND State = 1 AND sre_Auditing = 1");
-    for (const ISuperObject& r : rs) {
-      auto src = dirOf.find(r.S("P"));
-      if (src == dirOf.end() || src->second != TCostDir::Out) continue;
-      const std::string rk = TInvAuditDBIOBase::KeyOf(r.S("DP"), r.S("CM"), r.S("IM")).Text();
-      info.Returns[r.S("P")].push_back({r.S("ID"), rk, r.D("N")});
-    }
+  if (!rows.empty()) {
+    SQLiteDB->ForEachRow(
+        "SELECT HEX(sre_ID), HEX(sre_SREID), HEX(sre_DepotID), HEX(sre_CmID), sre_IMEI, sre_CostNum FROM " +
+            TSqlMerge::T(diSRE) + " WHERE sre_CmID = " + TSqlMerge::X(k.CmID) + " AND sre_TypeID IN (" +
+            std::to_string(kReturnA) + "," + std::to_string(kReturnB) + ") AND State = 1 AND sre_Auditing = 1",
+        [&](sqlite3_stmt* st) {
+          const std::string source = ColText(st, 1);
+          auto src = pos.find(source);
+          if (src == pos.end() || rows[size_t(src->second)].Dir != TCostDir::Out) return;
+          const std::string rk =
+              TInvAuditDBIOBase::KeyOf(ColText(st, 2), ColText(st, 3), RecoverySqlStr(ColText(st, 4))).Text();
+          info.Returns[source].push_back({ColText(st, 0), rk, sqlite3_column_double(st, 5)});
+        });
   }
 
-  FStats.RowsLoaded += costRows.size();
-  if (!stale.empty()) VoidStale(keyText, postedHere, stale);
-  return TInvCostCore::MakeKey(method, std::move(costRows), kept);
+  FStats.RowsLoaded += rows.size();
+  if (!stale.empty()) {
+    std::unordered_map<std::string, int64_t> postedHere;
+    for (const TCostLinkID& l : stale)
+      for (const std::string* id : {&l.InID, &l.OutID})
+        if (auto p = pos.find(*id); p != pos.end()) postedHere[*id] = rows[size_t(p->second)].Time;
+    VoidStale(keyText, postedHere, stale);
+  }
+  auto kk = TInvCostCore::MakeKey(method, std::move(rows), kept);
+  return kk;
 }
 
 // Links whose lines are no longer both posted lines of the key (a line was
@@ -502,6 +529,7 @@ void TInvAuditDBIOBase::ReckonKey(const std::string& depotID, const std::string&
   FStats = {};
   TCostSession s(FStats);
   s.Hint(k.Text(), method);
+  s.Trigger(FLineID, k.Text());
   s.Add(k.Text(), fromTime);
   s.Run();
 }
@@ -513,7 +541,14 @@ void TInvAuditDBIOBase::Audit(const ISuperObject& line) {
   const int64_t old = line.I("sre_OldTime");
   if (old > 0) from = std::min(from, old);
   const TCostMethod method = line.I("sre_CostAccID") == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
-  ReckonKey(depot, cm, line.S("sre_IMEI"), from, method);
+  FLineID = line.S("sre_ID");
+  try {
+    ReckonKey(depot, cm, line.S("sre_IMEI"), from, method);
+  } catch (...) {
+    FLineID.clear();
+    throw;
+  }
+  FLineID.clear();
 }
 
 TCostKey TInvAuditDBIOBase::LoadKey(const TInvCostKeyID& key) {

@@ -84,4 +84,5 @@ public:
 
 private:
   TInvCostStats FStats;
+  std::string FLineID;   // the line whose costing step runs (its links are checked too)
 };

@@ -1,0 +1,196 @@
+// Re-costing one key after a back-dated receipt, through the database: the
+// receipt is stored and posted, and the costing step of its line loads the
+// key, re-costs it and stores the links that changed.
+//
+// A key of 1,000, 10,000 or 100,000 lines (receipts and issues in turn, every
+// issue covered, links stored) gets a receipt dated at 0 %, 50 % or 99 % of
+// its history. Each iteration runs in a transaction that is rolled back
+// afterwards. The counters give the lines from the receipt on, the time of a
+// full run over the same key (from its first line, nothing to store) and the
+// ratio of the two.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "stock/uInvAuditDBIO.h"
+#include "support/TestDB.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+double Seconds(TClock::time_point from) { return std::chrono::duration<double>(TClock::now() - from).count(); }
+
+std::string Hex(char tag, int64_t i) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%c%031lld", tag, static_cast<long long>(i));
+  return buf;
+}
+
+const std::string kDepot = Hex('D', 1);
+constexpr size_t kBatch = 400;
+
+// One database for every size; each size and method has its own commodity.
+struct TBenchDB {
+  TTestDB DB;
+  TTestLogon Logon;
+  std::map<std::pair<int, int>, std::string> Keys;   // (lines, fifo) -> commodity
+
+  TBenchDB() {
+    SQLiteDB->ExecSql("INSERT OR REPLACE INTO " + TSqlMerge::T(diRecordno) +
+                      " (re_ID, re_Name, re_Type, re_Prefix, re_Coe, re_Refund, re_IsStock, State) VALUES"
+                      " (102, '采购入库', 2, 'CG', -1, 1, 1, 1), (202, '销售出库', 3, 'XS', 1, 1, 1, 1)");
+  }
+
+  // The commodity whose key holds `lines` posted lines at times 10, 20, ...
+  // (a receipt, then an issue of a little less) with their links stored.
+  const std::string& Key(int lines, bool fifo) {
+    auto it = Keys.find({lines, fifo});
+    if (it != Keys.end()) return it->second;
+    const int64_t tag = int64_t(lines) * 10 + (fifo ? 1 : 0);
+    const std::string cm = Hex('C', tag);
+    SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diCmmdt) + " (c_ID, c_Name, c_CostAccID) VALUES (" +
+                      TSqlMerge::X(cm) + ", 'bench', " + (fifo ? "2" : "1") + ")");
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> num(5, 20), price(100, 900);
+    std::vector<TCostRow> rows;
+    std::string values;
+    SQLiteDB->Start();
+    auto flush = [&](const std::string& table, const std::string& cols, std::string& v) {
+      if (v.empty()) return;
+      SQLiteDB->ExecSql("INSERT INTO " + table + " (" + cols + ") VALUES " + v);
+      v.clear();
+    };
+    const std::string lineCols =
+        "sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_Num, sre_BNum, sre_CostNum, sre_CostAmount,"
+        " sre_Time, sre_OldTime, sre_CostAccID, sre_Auditing, State";
+    for (int i = 0; i < lines; ++i) {
+      TCostRow r;
+      r.ID = Hex('E', tag * 1000000 + i);
+      r.Time = int64_t(i + 1) * 10;
+      r.Seq = i;
+      if (i % 2 == 0) {
+        r.Dir = TCostDir::In;
+        r.Num = num(rng);
+        r.Amount = r.Num * price(rng) / 100.0;
+      } else {
+        r.Dir = TCostDir::Out;
+        r.Num = std::max(1.0, rows.back().Num - 2);
+      }
+      if (!values.empty()) values += ",";
+      values += "(" + TSqlMerge::X(r.ID) + "," + TSqlMerge::X(Hex('A', tag * 1000000 + i)) + "," +
+                (r.Dir == TCostDir::In ? "102" : "202") + "," + TSqlMerge::X(cm) + "," + TSqlMerge::X(kDepot) + "," +
+                std::to_string(r.Num) + "," + std::to_string(r.Num) + "," + std::to_string(r.Num) + "," +
+                std::to_string(r.Amount) + "," + std::to_string(r.Time) + "," + std::to_string(r.Time) + "," +
+                (fifo ? "2" : "1") + ",1,1)";
+      if ((i + 1) % kBatch == 0) flush(TSqlMerge::T(diSRE), lineCols, values);
+      rows.push_back(std::move(r));
+    }
+    flush(TSqlMerge::T(diSRE), lineCols, values);
+    TCostKey key = TInvCostCore::MakeKey(fifo ? TCostMethod::FIFO : TCostMethod::MovingAverage, rows, {});
+    TInvCostCore::RecostAll(key);
+    std::string e, p;
+    for (size_t i = 0; i < key.Links.size(); ++i) {
+      const TCostLinkID l = TInvCostCore::ToID(key, key.Links[i]);
+      if (!e.empty()) e += ",";
+      e += "(" + TSqlMerge::X(l.InID) + "," + TSqlMerge::X(l.OutID) + "," + std::to_string(l.Num) + "," +
+           TFun::FloatToStrB(l.Amount, 10) + ",1)";
+      if ((i + 1) % kBatch == 0) {
+        p = e;
+        flush(TSqlMerge::T(diInvacce), "ive_InID, ive_OutID, ive_Num, ive_Amount, State", e);
+        flush(TSqlMerge::T(diInvaccp), "ivp_InID, ivp_OutID, ivp_Num, ivp_Amount, State", p);
+      }
+    }
+    p = e;
+    flush(TSqlMerge::T(diInvacce), "ive_InID, ive_OutID, ive_Num, ive_Amount, State", e);
+    flush(TSqlMerge::T(diInvaccp), "ivp_InID, ivp_OutID, ivp_Num, ivp_Amount, State", p);
+    SQLiteDB->Commit();
+    return Keys.emplace(std::make_pair(lines, fifo), cm).first->second;
+  }
+};
+
+TBenchDB& Bench() {
+  static std::unique_ptr<TBenchDB> db(new TBenchDB());
+  return *db;
+}
+
+ISuperObject LineRow(const std::string& id, int type, const std::string& cm, int64_t time, bool fifo) {
+  ISuperObject l = ISuperObject::Object();
+  l.SetS("sre_ID", id);
+  l.SetI("sre_TypeID", type);
+  l.SetS("sre_CmID", cm);
+  l.SetS("sre_DepotID", kDepot);
+  l.SetS("sre_IMEI", "");
+  l.SetI("sre_CostAccID", fifo ? 2 : 1);
+  l.SetI("sre_Time", time);
+  l.SetI("sre_OldTime", 0);
+  return l;
+}
+
+void BackDatedDB(benchmark::State& state) {
+  const int lines = int(state.range(0));
+  const int percent = int(state.range(1));
+  const bool fifo = state.range(2) != 0;
+  TBenchDB& b = Bench();
+  const std::string cm = b.Key(lines, fifo);
+  TInvAuditDBIOBase io;
+
+  // A full run: the key from its first line, with nothing that changes.
+  double full = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    SQLiteDB->Start();
+    const auto t0 = TClock::now();
+    io.Audit(LineRow(Hex('E', 1), 102, cm, 0, fifo));
+    full = std::min(full, Seconds(t0));
+    SQLiteDB->Rollback();
+  }
+
+  const int at = int(int64_t(lines) * percent / 100);
+  const int64_t when = int64_t(at + 1) * 10 - 5;
+  const std::string id = Hex('B', 1);
+  double spent = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    SQLiteDB->Start();
+    SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diSRE) +
+                      " (sre_ID, sre_TypeID, sre_CmID, sre_DepotID, sre_Num, sre_BNum, sre_CostNum, sre_CostAmount,"
+                      " sre_Time, sre_CostAccID, sre_Auditing, State) VALUES (" + TSqlMerge::X(id) + ", 102, " +
+                      TSqlMerge::X(cm) + ", " + TSqlMerge::X(kDepot) + ", 12, 12, 12, 30, " + std::to_string(when) +
+                      ", " + (fifo ? "2" : "1") + ", 1, 1)");
+    const auto t0 = TClock::now();
+    io.Audit(LineRow(id, 102, cm, when, fifo));
+    const double s = Seconds(t0);
+    SQLiteDB->Rollback();
+    state.SetIterationTime(s);
+    spent += s;
+    ++runs;
+  }
+  const double each = runs ? spent / double(runs) : 0;
+  state.counters["after"] = double(lines - at);
+  state.counters["written"] = double(io.LastStats().LinksWritten);
+  state.counters["full_ms"] = full * 1e3;
+  state.counters["ratio"] = full > 0 ? each / full : 0;
+}
+
+void Args(benchmark::internal::Benchmark* b) {
+  for (int method : {1, 0})
+    for (int lines : {1000, 10000, 100000})
+      for (int percent : {0, 50, 99}) b->Args({lines, percent, method});
+  b->ArgNames({"lines", "percent", "fifo"});
+  b->UseManualTime();
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BackDatedDB)->Apply(Args);
+
+}  // namespace
+
+BENCHMARK_MAIN();

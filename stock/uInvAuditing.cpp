@@ -1,6 +1,7 @@
 #include "stock/uInvAuditing.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "core/uFunction.h"
@@ -240,6 +241,19 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
   const bool isOrder = docFamily == recOrderP || docFamily == recOrderS;
   std::set<std::string> orders;  // orders whose lines this document delivers
   std::set<std::pair<std::string, std::string>> touched;  // (commodity, depot) of the costed lines
+  // A costing run re-costs its whole key from its time on, so a later line of
+  // the same key (and serial) whose time is not earlier needs no run of its own.
+  std::map<std::string, int64_t> costedFrom;
+  auto needsRun = [&costedFrom](const ISuperObject& line) {
+    const int64_t time = TJons::IV(line, "sre_Time"), old = TJons::IV(line, "sre_OldTime");
+    const int64_t from = old > 0 ? std::min(time, old) : time;
+    const std::string key = TJons::S(line, "sre_CmID") + "|" + TJons::S(line, "sre_DepotID") + "|" +
+                            TJons::S(line, "sre_IMEI");
+    auto it = costedFrom.find(key);
+    if (it != costedFrom.end() && it->second <= from) return false;
+    costedFrom[key] = from;
+    return true;
+  };
   for (const ISuperObject& line : TJons::Arr(lines)) {
     const int64_t type = TJons::IV(line, "sre_TypeID");
     // a service is never stocked: no costing and no balance row, but it
@@ -248,16 +262,19 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
     switch (FCatalog->GetRecType(type)) {
       case recOrderP:
       case recOrderS:
-        if (stocked)
+        if (stocked && needsRun(line))
           FInvPur->Audit(line);
         else
-          FInvPur->AuditOrderLine(line, false);
+          FInvPur->AuditOrderLine(line, stocked);
         break;
       case recPurc:
       case recSell:
       case recInv:
         if (stocked && FCatalog->GetIsStock(type)) {
-          FInvInOut->Audit(line);
+          // an empty commodity or depot still reaches the costing step,
+          // which refuses it
+          if (needsRun(line) || TJons::S(line, "sre_CmID").empty() || TJons::S(line, "sre_DepotID").empty())
+            FInvInOut->Audit(line);
           touched.insert({TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID")});
         }
         // deliveries and the returns made from them move their order line

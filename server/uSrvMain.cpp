@@ -66,9 +66,17 @@ int main(int argc, char** argv) {
     RegisterSrvRoutes(routes);
 
     httplib::Server server;
-    server.Post(std::string(cServerPath), [&routes](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(routes.HandleBody(req.body), "text/html; charset=utf-8");
-    });
+    // The body is read here, not by the library: it refuses URL-encoded forms
+    // above a few kilobytes, and an upload of changed rows is far larger.
+    server.Post(std::string(cServerPath),
+                [&routes](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& read) {
+                  std::string body;
+                  read([&body](const char* data, size_t length) {
+                    body.append(data, length);
+                    return true;
+                  });
+                  res.set_content(routes.HandleBody(body), "text/html; charset=utf-8");
+                });
     std::filesystem::create_directories(files);
     std::string mount(cServerFilePath);
     mount.pop_back();  // the mount point without its trailing "/"

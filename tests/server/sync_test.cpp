@@ -109,6 +109,12 @@ TEST_F(SyncServerTest, LocalWritesGoUpComeBackStampedAndReachASecondClient) {
   std::vector<std::string> ids;
   for (const char* name : {"华东五金", "顺达物流", "李记批发"}) ids.push_back(WritePartner(name));
   EXPECT_EQ(NotSyncNum(), 3);
+  // and enough rows that the upload is a form of far more than a few kilobytes
+  std::vector<std::string> bulk;
+  SQLiteDB->Start();
+  for (int i = 0; i < 2000; ++i) bulk.push_back(WritePartner("批量客户" + std::to_string(i)));
+  SQLiteDB->Commit();
+  EXPECT_EQ(NotSyncNum(), 2003);
 
   Sync(true);
   EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});
@@ -120,9 +126,10 @@ TEST_F(SyncServerTest, LocalWritesGoUpComeBackStampedAndReachASecondClient) {
     EXPECT_EQ(r.I("UpdateCt"), counter) << "stamped with the counter of the run that took it";
     EXPECT_EQ(r.I("UserCode"), 1);
   }
+  for (const std::string& id : bulk) ASSERT_EQ(Partner(id).I("UpdateCt"), counter) << id;
   EXPECT_EQ(NotSyncNum(), 0);
   ASSERT_FALSE(Reported.empty());
-  EXPECT_EQ(Reported.front(), 3) << "the count is reported when the upload goes out";
+  EXPECT_EQ(Reported.front(), 2003) << "the count is reported when the upload goes out";
   EXPECT_EQ(Reported.back(), 0);
 
   // A run with nothing to upload keeps the counter.
@@ -145,6 +152,7 @@ TEST_F(SyncServerTest, LocalWritesGoUpComeBackStampedAndReachASecondClient) {
       EXPECT_EQ(r.S("cn_Name"), names[i]);
       EXPECT_EQ(r.I("UpdateCt"), counter);
     }
+    EXPECT_EQ(Partner(bulk.back()).S("cn_Name"), "批量客户1999");
     EXPECT_EQ(NotSyncNum(), 0);
   }
   EXPECT_EQ(SQLiteDB, first);

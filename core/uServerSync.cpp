@@ -69,10 +69,13 @@ bool TServerSync::Stop() {
   FStopSync = true;
   FIsImmedSync = false;
   FNet->TSyncTimer().stop();
+  // While stopping, a run that ends starts no follow-up.
+  FStopping = true;
   for (int i = 0; FIsRun && i < 1000; ++i) {
     if (QCoreApplication::instance() && IsMainThread()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  FStopping = false;
   return true;
 }
 
@@ -117,7 +120,9 @@ void TServerSync::StartRun() {
         ISuperObject upload = reader.LocalData(isAll);
         if (!upload) return;
         items.SetO("NotData", upload.O("NotData"));
+        items.SetB("More", upload.B("More"));
         upload.Delete("NotData");
+        upload.Delete("More");
         items.SetO("Data", upload);
         items.SetB("Submit", true);
       });
@@ -129,6 +134,7 @@ void TServerSync::PostPart(ISuperObject& pItems) {
     ISuperObject upload = pItems.O("Data");
     FNotToServerData = pItems.O("NotData");
     FUploaded = upload.O("Data");
+    FMore = pItems.B("More");
     UpdateNotSyncNum();
     // The run stays open until the answer arrives; a post that cannot start
     // gets no answer and ends the run as a failed transfer.
@@ -150,6 +156,7 @@ void TServerSync::ReturnDataFun(const std::string& pText) {
   // The outcome shown when it was asked for: success only once the answer is
   // written; a refusal shows the server's reason.
   std::string outcome = cMsgServerErr;
+  bool written = false;
   if (pText != "E") {
     try {
       ISuperObject val;
@@ -157,6 +164,7 @@ void TServerSync::ReturnDataFun(const std::string& pText) {
       if (ParseRtnData(pText, val)) {
         TServerSyncDBSave saver;
         if (saver.WriteData(val, FNotToServerData, FUploaded)) {
+          written = true;
           outcome = cMsgSyncDone;
           ISuperObject score = val.O("Data").IsObject() ? val.O("Data").A("a_score") : ISuperObject();
           if (score && score.Length() > 0 && FView.ShowScore) FView.ShowScore(score.At(0).D("ar_Gold"), true);
@@ -171,15 +179,22 @@ void TServerSync::ReturnDataFun(const std::string& pText) {
     } catch (...) {
     }
   }
-  if (FIsDoneMess) ShowTip(outcome);
-  EndRun();
+  // Rows left over from a full upload go up in a run that follows at once;
+  // the outcome is shown when the last of them has gone.
+  const bool followUp = written && FMore;
+  if (FIsDoneMess && !followUp) ShowTip(outcome);
+  EndRun(followUp);
 }
 
-void TServerSync::EndRun() {
+void TServerSync::EndRun(bool pFollowUp) {
   FIsRun = false;
-  FIsDoneMess = false;
+  if (pFollowUp && !FStopping)
+    FIsImmedSync = true;
+  else
+    FIsDoneMess = false;
   FNotToServerData = nullptr;
   FUploaded = nullptr;
+  FMore = false;
   if (FView.ShowDownImg) FView.ShowDownImg(false);
   UpdateNotSyncNum();
   if (FIsImmedSync)

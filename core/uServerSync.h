@@ -7,7 +7,9 @@
 // asked (ImmedSync). It has three parts: a background part on a task thread
 // reads the upload, the main thread posts it, and the answer is written on
 // the main thread in one transaction. Only one run is active at a time;
-// requests during a run are folded into one follow-up run.
+// requests during a run are folded into one follow-up run. An upload is
+// limited in size (TServerSyncDBRead::MaxUploadRows); the rows left over go
+// up in runs that follow at once.
 //
 // What the main window shows (the upload and download icons, the reward
 // points, the count of rows still to upload, tips) reaches it through the
@@ -74,7 +76,9 @@ class TServerSync {
   void StartRun();
   void PostPart(ISuperObject& pItems);
   void ReturnDataFun(const std::string& pText);
-  void EndRun();
+  // pFollowUp: rows were left over, the next run starts at once and keeps
+  // the request to show the outcome.
+  void EndRun(bool pFollowUp = false);
   void ShowTip(const std::string& pText);
 
   TServerSyncView FView;
@@ -87,6 +91,8 @@ class TServerSync {
   int64_t FRunCount = 0;
   ISuperObject FNotToServerData;
   ISuperObject FUploaded;  // the "Data" of the upload under way
+  bool FMore = false;      // the upload under way left rows for another run
+  bool FStopping = false;  // Stop is waiting for the run under way
   // Lives as long as this object; work handed to the main thread checks it.
   std::shared_ptr<int> FAlive;
 };

@@ -76,12 +76,32 @@ std::string TServerSyncDBRead::RowKey(const TKeyCols& pKeyCols, const ISuperObje
   return key;
 }
 
-ISuperObject TServerSyncDBRead::ReadMarked() {
+ISuperObject TServerSyncDBRead::ReadMarked(bool& More) {
   ISuperObject data = ISuperObject::Object();
   const std::string where = MarkedWhere();
+  int64_t room = MaxUploadRows > 0 ? MaxUploadRows : 1;
+  More = false;
   for (const std::string& table : SyncTables()) {
-    ISuperObject rows = SQLiteDB->GetRows(table, where, "*");
-    if (rows && rows.IsArray() && rows.Length() > 0) data.SetO(table, rows);
+    if (room <= 0) {
+      // The upload is full: whether anything waits is enough to know.
+      if (SQLiteDB->GetRow(table, where, "1 AS x", "", false)) {
+        More = true;
+        break;
+      }
+      continue;
+    }
+    // One more than there is room for tells that rows are left.
+    ISuperObject rows = SQLiteDB->GetRows(table, where, "*", " LIMIT " + std::to_string(room + 1));
+    if (!rows || !rows.IsArray() || rows.Length() == 0) continue;
+    if (static_cast<int64_t>(rows.Length()) > room) {
+      ISuperObject part = ISuperObject::Array();
+      part.Reserve(static_cast<size_t>(room));
+      for (int64_t i = 0; i < room; ++i) part.Add(rows.At(static_cast<size_t>(i)));
+      rows = part;
+      More = true;
+    }
+    room -= static_cast<int64_t>(rows.Length());
+    data.SetO(table, rows);
   }
   return data;
 }
@@ -120,8 +140,10 @@ ISuperObject TServerSyncDBRead::LocalData(bool zAllClear) {
     SQLiteDB->Start();
     try {
       ClearCompany();
+      bool more = false;
       upload.SetI("LT", 0);
-      upload.SetO("Data", ReadMarked());
+      upload.SetO("Data", ReadMarked(more));
+      if (more) upload.SetB("More", true);
       upload.SetO("NotData", ISuperObject::Object());
       SQLiteDB->Commit();
     } catch (...) {
@@ -132,8 +154,10 @@ ISuperObject TServerSyncDBRead::LocalData(bool zAllClear) {
     return upload;
   }
   FLastTime = SQLiteDB->GetValueI(diTimestamp, "", "UpdateCt");
+  bool more = false;
   upload.SetI("LT", FLastTime);
-  upload.SetO("Data", ReadMarked());
+  upload.SetO("Data", ReadMarked(more));
+  if (more) upload.SetB("More", true);
   upload.SetO("NotData", ReadNotToServer());
   return upload;
 }

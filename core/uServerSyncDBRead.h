@@ -7,6 +7,11 @@
 // link rows}. Every marked row of the company goes up, whatever its account
 // book, branch or period: a row changed while another branch or an earlier
 // period was open must reach the server as well.
+//
+// One upload carries at most MaxUploadRows rows, so that a large backlog (an
+// import, a long time offline) goes up in runs that each fit the transfer's
+// time-out; the upload then has "More": true and the synchroniser follows up
+// at once with the next run.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +22,9 @@
 
 class TServerSyncDBRead {
  public:
+  // Rows of one upload (all tables together).
+  static inline int64_t MaxUploadRows = 20000;
+
   // The upload, or a null reference when nobody is signed on or the full
   // resynchronisation could not clear the local copy.
   ISuperObject LocalData(bool zAllClear);
@@ -38,7 +46,9 @@ class TServerSyncDBRead {
   static std::string RowKey(const TKeyCols& pKeyCols, const ISuperObject& pRow);
 
  private:
-  ISuperObject ReadMarked();
+  // The marked rows, at most MaxUploadRows of them; More tells whether rows
+  // were left for the next upload.
+  ISuperObject ReadMarked(bool& More);
   ISuperObject ReadNotToServer();
   void ClearCompany();
 

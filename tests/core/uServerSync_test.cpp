@@ -412,6 +412,49 @@ TEST_F(ServerSyncTest, FullResynchronisationKeepsAndUploadsRowsNotYetUploaded) {
   EXPECT_EQ(FServer->LastUpload().I("LT"), FServer->Counter());
 }
 
+// A backlog larger than one upload goes up in runs that follow at once, each
+// within the limit; the outcome is shown once, when the last rows are in.
+TEST_F(ServerSyncTest, ABacklogBeyondOneUploadGoesUpInRunsThatFollowAtOnce) {
+  const int64_t limit = TServerSyncDBRead::MaxUploadRows;
+  TServerSyncDBRead::MaxUploadRows = 2;
+  std::vector<std::string> ids;
+  for (const char* name : {"一", "二", "三", "四", "五"}) ids.push_back(WriteCmmdt(name));
+  FLogon.BID = 2;  // and one row of another table, another book
+  ISuperObject depot = ISuperObject::Object();
+  const std::string depotID = NewRecordID();
+  depot.SetS("dp_ID", depotID);
+  depot.SetS("dp_Name", "分仓");
+  depot.SetI("State", 1);
+  EXPECT_GT(SQLiteDB->Ignore(diDepot, depot), 0);
+  FLogon.BID = 1;
+  EXPECT_EQ(NotSyncNum(), 6);
+
+  std::vector<int> sizes;
+  FSync->ImmedSync(true, false);
+  ASSERT_TRUE(PumpEventsUntil(
+      [&] {
+        const int n = FServer->Requests();
+        if (n > static_cast<int>(sizes.size())) {
+          int rows = 0;
+          for (const auto& [table, r] : FServer->LastUpload().O("Data").Members()) rows += static_cast<int>(r.Length());
+          sizes.push_back(rows);
+        }
+        return n >= 3 && !FSync->IsRun();
+      },
+      15s));
+  PumpEventsUntil([] { return false; }, 300ms);
+  TServerSyncDBRead::MaxUploadRows = limit;
+
+  EXPECT_EQ(FServer->Requests(), 3);
+  EXPECT_EQ(FSync->RunCount(), 3);
+  for (int n : sizes) EXPECT_LE(n, 2);
+  for (const std::string& id : ids) EXPECT_GT(CmmdtRow(id).I("UpdateCt"), 0) << id;
+  EXPECT_GT(SQLiteDB->GetRow(diDepot, "dp_ID = x'" + depotID + "'", "UpdateCt").I("UpdateCt"), 0);
+  EXPECT_EQ(NotSyncNum(), 0);
+  EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});
+  EXPECT_FALSE(FSync->IsRun());
+}
+
 TEST_F(ServerSyncTest, RequestsDuringARunFoldIntoOneFollowUpRun) {
   WriteCmmdt("一");
   FServer->HoldNext();

@@ -12,40 +12,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchLines.h"
 #include "core/uSQLiteDB.h"
 #include "support/TestDB.h"
 
 namespace {
 
-constexpr int kRows = 100000;
-using TClock = std::chrono::steady_clock;
-
-double Seconds(TClock::time_point from) { return std::chrono::duration<double>(TClock::now() - from).count(); }
-
-std::string Hex32(int i, char tag) {
-  char buf[33];
-  std::snprintf(buf, sizeof buf, "%c%031d", tag, i);
-  return buf;
-}
-
-// 100,000 document lines.
-ISuperObject Lines() {
-  ISuperObject rows = ISuperObject::Array();
-  rows.Reserve(kRows);
-  for (int i = 0; i < kRows; ++i) {
-    ISuperObject r = ISuperObject::Object();
-    r.SetS("sre_ID", Hex32(i, 'A'));
-    r.SetS("sre_SRID", Hex32(i / 10, 'B'));
-    r.SetS("sre_CmID", Hex32(i % 500, 'C'));
-    r.SetS("sre_CmNM", "商品" + std::to_string(i % 500));
-    r.SetD("sre_Num", 1 + i % 7);
-    r.SetD("sre_Price", 2.5);
-    r.SetD("sre_Amount", 2.5 * (1 + i % 7));
-    r.SetI("State", 1);
-    rows.Add(r);
-  }
-  return rows;
-}
+using bench::kRows;
+using bench::Lines;
+using bench::Seconds;
+using bench::TClock;
 
 // A raw connection on a copy of the shipped file.
 class TRawDB {

@@ -1,0 +1,194 @@
+// One synchronisation of 100,000 changed rows through the stand-in server on
+// 127.0.0.1 (the real hengsuan-server, started here), beside a prepared
+// INSERT of the same rows through the engine directly, as a ratio measured in
+// one run.
+//
+// The synchronisation is everything the synchroniser does: the background
+// part reads the marked rows, the post goes out packed, the server stamps and
+// stores them and answers every row above the client's counter, and the
+// answer is written back in one transaction; an upload is limited in size, so
+// the runs that follow at once until every row is in are part of it. Set-up
+// (the server, the online logon of the demo company, a first run for the
+// company's own rows and the local write that marks the rows) is not timed.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "BenchLines.h"
+#include "core/uDataPostEx.h"
+#include "core/uLocalDB.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uServerDB.h"
+#include "core/uServerSync.h"
+#include "server/SrvProcess.h"
+#include "shell/uLogonDBSave.h"
+#include "shell/uUserMain.h"
+#include "support/MainThreadLoop.h"
+#include "support/TestDB.h"
+
+namespace {
+
+using bench::kRows;
+using bench::Lines;
+using bench::Seconds;
+using bench::TClock;
+
+// The rows, with every member they carry, inserted into a copy of the shipped
+// file with one prepared statement in one transaction.
+double RawInsert(const std::string& file, const std::string& table, const ISuperObject& rows) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open");
+  auto exec = [db](const std::string& sql) {
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db));
+  };
+  exec(std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+  const ISuperObject cols = TSqlMerge::ColumnsOf(table);
+  std::vector<std::pair<std::string, bool>> members;  // name, blob column
+  std::string names, marks;
+  for (const auto& [name, value] : rows.At(0).Members()) {
+    if (!cols.Has(name)) continue;
+    members.emplace_back(name, cols.S(name) == "blob");
+    names += (names.empty() ? "" : ",") + name;
+    marks += marks.empty() ? "?" : ",?";
+  }
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, ("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")").c_str(), -1, &st,
+                     nullptr);
+  if (!st) throw std::runtime_error(sqlite3_errmsg(db));
+  auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  std::string blob, text;
+
+  const auto t0 = TClock::now();
+  exec("BEGIN;");
+  for (const ISuperObject& r : rows) {
+    int col = 0;
+    for (const auto& [name, isBlob] : members) {
+      ++col;
+      ISuperObject v = r.O(name);
+      if (isBlob) {
+        text = r.S(name);
+        blob.clear();
+        for (size_t i = 0; i + 1 < text.size(); i += 2) blob += static_cast<char>(nibble(text[i]) * 16 + nibble(text[i + 1]));
+        sqlite3_bind_blob(st, col, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+      } else if (v.DataType() == stInt) {
+        sqlite3_bind_int64(st, col, v.AsInteger());
+      } else if (v.DataType() == stDouble) {
+        sqlite3_bind_double(st, col, r.D(name));
+      } else {
+        text = r.S(name);
+        sqlite3_bind_text(st, col, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      }
+    }
+    if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+    sqlite3_reset(st);
+  }
+  exec("COMMIT;");
+  const double seconds = Seconds(t0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return seconds;
+}
+
+int64_t Count(const std::string& sql) { return SQLiteDB->ExecQry(sql).At(0).I("n"); }
+
+void BM_SyncRunVsRawInsert(benchmark::State& state) {
+  EnsureCoreApp();
+  RegisterLogonDBSave();
+  DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
+  for (auto _ : state) {
+    TTempDir srvDir;
+    TSrvProcess srv(srvDir.File("srv"));
+    srv.Start();
+    SetServerHost(srv.HostPort());
+    TTestDB client;
+
+    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
+    if (!reply.B("Result")) {
+      state.SkipWithError("the demo logon failed");
+      break;
+    }
+    auto ctx = std::make_unique<TUserMain>();
+    UserMain = ctx.get();
+    ctx->InitData(reply);
+    {
+      TServerSync sync;
+      // The parts of the runs, summed, from the main window's icons: reading
+      // the upload, the post until the answer arrived, writing the answer.
+      TClock::time_point mark = TClock::now();
+      double readS = 0, postS = 0, writeS = 0;
+      auto lap = [&mark](double& sum) {
+        const auto now = TClock::now();
+        sum += std::chrono::duration<double>(now - mark).count();
+        mark = now;
+      };
+      std::string outcome;
+      TServerSyncView view;
+      view.Tip = [&outcome](const std::string& t) { outcome = t; };
+      view.ShowUpImg = [&](bool on) {
+        if (on)
+          mark = TClock::now();
+        else
+          lap(readS);
+      };
+      view.ShowDownImg = [&](bool on) { lap(on ? postS : writeS); };
+      sync.SetView(view);
+      auto run = [&sync] {
+        sync.ImmedSync(true, false);
+        return PumpEventsUntil([&sync] { return !sync.IsRun(); }, std::chrono::minutes(10));
+      };
+      run();  // the company's own rows first
+
+      const std::string table = TSqlMerge::T(diSRE);
+      ISuperObject rows = Lines();
+      SQLiteDB->Start();
+      SQLiteDB->Ignore(diSRE, rows);
+      SQLiteDB->Commit();
+      const std::string marked = "SELECT COUNT(*) AS n FROM " + table + " WHERE UpdateCt = 0";
+      if (Count(marked) != kRows) {
+        state.SkipWithError("the local write did not mark the rows");
+        break;
+      }
+
+      readS = postS = writeS = 0;
+      const auto t0 = TClock::now();
+      const bool ended = run();
+      const double ours = Seconds(t0);
+      if (!ended || Count(marked) != 0 ||
+          Count("SELECT COUNT(*) AS n FROM " + table + " WHERE UpdateCt > 0") != kRows) {
+        state.SkipWithError(("the run did not bring every row back stamped: " + outcome).c_str());
+        break;
+      }
+
+      TTempDir rawDir;
+      std::filesystem::copy_file(BuiltDBFile(), rawDir.File("raw.db"));
+      const double engine = RawInsert(rawDir.File("raw.db"), table, rows);
+
+      state.SetIterationTime(ours);
+      state.counters["rows"] = kRows;
+      state.counters["sync_s"] = ours;
+      state.counters["raw_insert_s"] = engine;
+      state.counters["ratio"] = ours / engine;
+      state.counters["read_s"] = readS;
+      state.counters["post_s"] = postS;
+      state.counters["write_s"] = writeS;
+      state.counters["runs"] = static_cast<double>(sync.RunCount() - 1);
+    }
+    UserMain = nullptr;
+    ctx.reset();
+    SetServerHost("");
+  }
+  DataPostEx.SetLocalRunner(nullptr);
+}
+BENCHMARK(BM_SyncRunVsRawInsert)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

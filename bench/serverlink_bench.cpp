@@ -40,11 +40,21 @@ BENCHMARK(BM_PackUpload)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_PostUploadRoundTrip(benchmark::State& state) {
   httplib::Server server;
-  server.Post(std::string(cServerPath), [](const httplib::Request& req, httplib::Response& res) {
-    std::string data = req.get_param_value("Data");
-    std::string rows = UnZipBase64(data).value_or("{}");
-    res.set_content(ZipBase64("{\"state\":1,\"mess\":\"\",\"val\":" + rows + "}"), "text/html");
-  });
+  // The body is read here: the library refuses URL-encoded forms above a few
+  // kilobytes, and the upload is far larger.
+  server.Post(std::string(cServerPath),
+              [](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& read) {
+                std::string body;
+                read([&body](const char* data, size_t length) {
+                  body.append(data, length);
+                  return true;
+                });
+                const size_t at = body.find("Data=");
+                std::string field = at == std::string::npos ? "" : body.substr(at + 5);
+                field = field.substr(0, field.find('&'));
+                std::string rows = UnZipBase64(httplib::detail::decode_url(field, true)).value_or("{}");
+                res.set_content(ZipBase64("{\"state\":1,\"mess\":\"\",\"val\":" + rows + "}"), "text/html");
+              });
   int port = server.bind_to_any_port("127.0.0.1");
   std::thread t([&] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -54,7 +64,11 @@ void BM_PostUploadRoundTrip(benchmark::State& state) {
   for (auto _ : state) {
     ISuperObject val;
     bool ok = ParseRtnData(link.JsonPost(request), val);
-    if (!ok || !val) state.SkipWithError("no answer");
+    // the rows must have made the round trip, not a refusal
+    if (!ok || !val || val.O("Data").A("b_cmmdt").Length() != static_cast<size_t>(state.range(0))) {
+      state.SkipWithError("the rows did not come back");
+      break;
+    }
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   SetServerHost("");

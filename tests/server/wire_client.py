@@ -147,9 +147,19 @@ def run(args):
     third = c.call("DataServerSync", "DataSync", {"LT": second["LT"], "Data": {}})
     check(third["LT"] == second["LT"] and not third["Data"], "nothing new above the latest counter")
 
+    # A form far larger than a few kilobytes: 1,000 rows in one upload.
+    bulk = [dict(row, cn_ID=uuid.uuid4().hex.upper(), cn_Code="PYB%04d" % i, cn_Name="批量%d" % i)
+            for i in range(1000)]
+    big = c.call("DataServerSync", "DataSync", {"LT": third["LT"], "Data": {"c_customer": bulk}})
+    check(big.get("Result") is True and big["LT"] == third["LT"] + 1, "a large upload is taken in one step")
+    stamped = {r["cn_ID"]: r for r in big["Data"].get("c_customer", [])}
+    check(all(stamped.get(r["cn_ID"], {}).get("UpdateCt") == big["LT"] for r in bulk),
+          "every row of the large upload comes back stamped")
+    latest = big["LT"]
+
     # The same request with the other content type the client may send.
-    plain = c.call("DataServerSync", "DataSync", {"LT": second["LT"], "Data": {}}, "text/html")
-    check(plain["LT"] == second["LT"], "a form sent as text/html is read alike")
+    plain = c.call("DataServerSync", "DataSync", {"LT": latest, "Data": {}}, "text/html")
+    check(plain["LT"] == latest and not plain["Data"], "a form sent as text/html is read alike")
 
     refused = c.call("DataServerSync", "DataSync", {"LT": 0, "Data": {"s_logonacc": [{"la_UserCode": 1}]}})
     check(refused.get("Result") is False and refused.get("ResultMess"), "a table that is not synchronised is refused")

@@ -5,9 +5,15 @@
 // A key of 1,000, 10,000 or 100,000 lines (receipts and issues in turn, every
 // issue covered, links stored) gets a receipt dated at 0 %, 50 % or 99 % of
 // its history. Each iteration runs in a transaction that is rolled back
-// afterwards. The counters give the lines from the receipt on, the time of a
-// full run over the same key (from its first line, nothing to store) and the
-// ratio of the two.
+// afterwards. The counters give the lines from the receipt on, the lines the
+// run read, the time of a full run over the same key (from its first line,
+// nothing to store) and the ratio of the two.
+//
+// Two histories: "turnover" 1 issues what each receipt brought in (stock is
+// used up over and over, as in most trades), so a run reads the key only from
+// a little before the receipt; "turnover" 0 issues a little less each time,
+// so stock from the start of the history is still on hand and a run reads
+// the whole key.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <tuple>
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -42,7 +49,7 @@ constexpr size_t kBatch = 400;
 struct TBenchDB {
   TTestDB DB;
   TTestLogon Logon;
-  std::map<std::pair<int, int>, std::string> Keys;   // (lines, fifo) -> commodity
+  std::map<std::tuple<int, int, int>, std::string> Keys;   // (lines, fifo, turnover) -> commodity
 
   TBenchDB() {
     SQLiteDB->ExecSql("INSERT OR REPLACE INTO " + TSqlMerge::T(diRecordno) +
@@ -52,10 +59,10 @@ struct TBenchDB {
 
   // The commodity whose key holds `lines` posted lines at times 10, 20, ...
   // (a receipt, then an issue of a little less) with their links stored.
-  const std::string& Key(int lines, bool fifo) {
-    auto it = Keys.find({lines, fifo});
+  const std::string& Key(int lines, bool fifo, bool turnover) {
+    auto it = Keys.find({lines, fifo, turnover});
     if (it != Keys.end()) return it->second;
-    const int64_t tag = int64_t(lines) * 10 + (fifo ? 1 : 0);
+    const int64_t tag = int64_t(lines) * 10 + (fifo ? 1 : 0) + (turnover ? 2 : 0);
     const std::string cm = Hex('C', tag);
     SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diCmmdt) + " (c_ID, c_Name, c_CostAccID) VALUES (" +
                       TSqlMerge::X(cm) + ", 'bench', " + (fifo ? "2" : "1") + ")");
@@ -83,7 +90,7 @@ struct TBenchDB {
         r.Amount = r.Num * price(rng) / 100.0;
       } else {
         r.Dir = TCostDir::Out;
-        r.Num = std::max(1.0, rows.back().Num - 2);
+        r.Num = turnover ? rows.back().Num : std::max(1.0, rows.back().Num - 2);
       }
       if (!values.empty()) values += ",";
       values += "(" + TSqlMerge::X(r.ID) + "," + TSqlMerge::X(Hex('A', tag * 1000000 + i)) + "," +
@@ -113,7 +120,7 @@ struct TBenchDB {
     flush(TSqlMerge::T(diInvacce), "ive_InID, ive_OutID, ive_Num, ive_Amount, State", e);
     flush(TSqlMerge::T(diInvaccp), "ivp_InID, ivp_OutID, ivp_Num, ivp_Amount, State", p);
     SQLiteDB->Commit();
-    return Keys.emplace(std::make_pair(lines, fifo), cm).first->second;
+    return Keys.emplace(std::make_tuple(lines, fifo, turnover), cm).first->second;
   }
 };
 
@@ -139,8 +146,9 @@ void BackDatedDB(benchmark::State& state) {
   const int lines = int(state.range(0));
   const int percent = int(state.range(1));
   const bool fifo = state.range(2) != 0;
+  const bool turnover = state.range(3) != 0;
   TBenchDB& b = Bench();
-  const std::string cm = b.Key(lines, fifo);
+  const std::string cm = b.Key(lines, fifo, turnover);
   TInvAuditDBIOBase io;
 
   // A full run: the key from its first line, with nothing that changes.
@@ -175,16 +183,18 @@ void BackDatedDB(benchmark::State& state) {
   }
   const double each = runs ? spent / double(runs) : 0;
   state.counters["after"] = double(lines - at);
+  state.counters["read"] = double(io.LastStats().RowsLoaded);
   state.counters["written"] = double(io.LastStats().LinksWritten);
   state.counters["full_ms"] = full * 1e3;
   state.counters["ratio"] = full > 0 ? each / full : 0;
 }
 
 void Args(benchmark::internal::Benchmark* b) {
-  for (int method : {1, 0})
-    for (int lines : {1000, 10000, 100000})
-      for (int percent : {0, 50, 99}) b->Args({lines, percent, method});
-  b->ArgNames({"lines", "percent", "fifo"});
+  for (int turnover : {1, 0})
+    for (int method : {1, 0})
+      for (int lines : {1000, 10000, 100000})
+        for (int percent : {0, 50, 99}) b->Args({lines, percent, method, turnover});
+  b->ArgNames({"lines", "percent", "fifo", "turnover"});
   b->UseManualTime();
   b->Unit(benchmark::kMillisecond);
 }

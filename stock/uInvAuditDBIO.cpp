@@ -34,6 +34,7 @@ bool IsDerivedIn(int64_t t) {
 bool FeedsReceipts(int64_t t) { return t == kTransferOut || t == kAsmPart || t == kDisProduct; }
 
 constexpr size_t kBatchRows = 400;   // rows per multi-row statement
+constexpr int kWindowLead = 8;       // lines read before the time of a change
 
 std::string ColText(sqlite3_stmt* st, int col) {
   const unsigned char* t = sqlite3_column_text(st, col);
@@ -111,6 +112,7 @@ struct TLineInfo {
 struct TReturnRef {
   std::string ID, Key;
   double Num = 0;
+  int64_t Time = 0;
 };
 
 struct TKeyInfo {
@@ -124,6 +126,7 @@ struct TDocLine {
   std::string ID, Key;
   int64_t Type = 0;
   double Amount = 0;
+  int64_t Time = 0;
 };
 
 }  // namespace
@@ -185,7 +188,9 @@ class TCostSession {
 public:
   explicit TCostSession(TInvCostStats& stats)
       : FStats(stats),
-        FList([this](const std::string& k) { return Load(k); },
+        FList(TInvCostWorklist::TLoadFrom([this](const std::string& k, int64_t from, int64_t& loadedFrom) {
+                return Load(k, from, loadedFrom);
+              }),
               [this](TInvCostWorklist& w, const std::string& k, const TCostRun& r, std::vector<TCostDerived>& out) {
                 Derive(w, k, r, out);
               }) {}
@@ -202,23 +207,42 @@ public:
     Store();
   }
 
-  // The posted lines and valid links of a key, as the core takes them.
-  TCostKey Load(const std::string& keyText);
+  // The posted lines and valid links of a key as a run from `from` needs
+  // them: the lines from loadedFrom on when the history before is settled
+  // (see Window), else all of them.
+  TCostKey Load(const std::string& keyText, int64_t from, int64_t& loadedFrom);
 
 private:
+  struct TLoaded {
+    std::vector<TCostRow> Rows;
+    std::unordered_map<std::string, int32_t> Pos;   // line id -> index in Rows
+    std::vector<TCostLinkID> Links;
+    int64_t LastMethod = -1;
+  };
+
   TInvCostStats& FStats;
   TInvCostWorklist FList;
   std::map<std::string, TCostMethod> FHint;
   std::vector<std::pair<std::string, std::string>> FTriggers;
   std::map<std::string, TKeyInfo> FInfo;
-  std::unordered_map<std::string, std::string> FLineKey;          // line id -> its key
+  std::unordered_set<std::string> FStaleSeen;
+  std::unordered_map<std::string, std::pair<std::string, int64_t>> FLineKey;   // line id -> its key and time
   std::unordered_map<std::string, std::vector<TDocLine>> FDocs;    // document id -> its posted lines
+
+  // Lines (from `from` on, or all) and links of a key.
+  void Read(const TInvCostKeyID& k, const std::string& keyText, bool windowed, int64_t from, TLoaded& d);
+  // Whether the lines before a window from `from` are settled: no link
+  // crosses its start, and its first issue before the change is covered as a
+  // run from an empty key covers it (so all stock before the window was used
+  // up and nothing before it waits for cover). Answers `from` when settled,
+  // the earliest line across to try again, or min() to load everything.
+  int64_t Window(const TInvCostKeyID& k, const TLoaded& d, int64_t from, int64_t change, TCostMethod method);
 
   void Derive(TInvCostWorklist& w, const std::string& keyText, const TCostRun& run, std::vector<TCostDerived>& out);
   void Store();
 
-  // The key of a line by its id ("" when the line is not on file).
-  std::string LineKey(const std::string& id);
+  // The key and time of a line by its id (key "" when the line is not on file).
+  const std::pair<std::string, int64_t>& LineKey(const std::string& id);
   // Covered quantity and cost of an issue: from the key held by the
   // worklist, else as stored.
   std::pair<double, double> IssueOf(const std::string& id, const std::string& key);
@@ -230,18 +254,16 @@ private:
                  const std::vector<TCostLinkID>& stale);
 };
 
-TCostKey TCostSession::Load(const std::string& keyText) {
-  const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
+void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool windowed, int64_t from,
+                        TLoaded& d) {
   TKeyInfo& info = FInfo[keyText];
-
-  // The posted lines of the key.
-  std::vector<TCostRow> rows;
-  std::unordered_map<std::string, int32_t> pos;   // line id -> index in rows
+  info.Lines.clear();
+  info.Returns.clear();
+  const std::string since = windowed ? " AND sre_Time >= " + std::to_string(from) : std::string();
   size_t last = 0;
-  int64_t lastMethod = -1;
   SQLiteDB->ForEachRow(
       "SELECT HEX(sre_ID), sre_Time, sre_Seq, re_InOut, sre_TypeID, sre_CostNum, sre_CostAmount, sre_CostAccID,"
-      " HEX(sre_SREID), HEX(sre_SRID) FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, ""),
+      " HEX(sre_SREID), HEX(sre_SRID) FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") + since,
       [&](sqlite3_stmt* st) {
         TCostRow c;
         c.ID = ColText(st, 0);
@@ -255,86 +277,175 @@ TCostKey TCostSession::Load(const std::string& keyText) {
           c.Kind = IsDerivedIn(type) ? TCostKind::Derived : Zero(c.Num) ? TCostKind::ValueOnly : TCostKind::Ordinary;
         }
         if (IsDerivedIn(type) || FeedsReceipts(type)) info.Lines[c.ID] = {type, ColText(st, 8), ColText(st, 9)};
-        if (rows.empty() || TInvCostCore::RowBefore(rows[last], c)) {
-          last = rows.size();
-          lastMethod = sqlite3_column_int64(st, 7);
+        if (d.Rows.empty() || TInvCostCore::RowBefore(d.Rows[last], c)) {
+          last = d.Rows.size();
+          d.LastMethod = sqlite3_column_int64(st, 7);
         }
-        pos.emplace(c.ID, int32_t(rows.size()));
-        rows.push_back(std::move(c));
+        d.Pos.emplace(c.ID, int32_t(d.Rows.size()));
+        d.Rows.push_back(std::move(c));
       });
-  // The method of the key: that of its latest line (every line carries the
-  // commodity's method at its save), else the caller's.
-  TCostMethod method = TCostMethod::MovingAverage;
-  if (lastMethod >= 0) {
-    method = lastMethod == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
-  } else if (auto h = FHint.find(keyText); h != FHint.end()) {
-    method = h->second;
-  }
 
-  // The valid links of the key: those of the issues among its lines of any
-  // state, and those of the lines that started the call (a receipt moved
-  // here from another key leaves links behind there).
-  std::vector<TCostLinkID> links;
+  // The valid links of the key: those of its issues of any state, those
+  // that consumed its receipts from elsewhere (outside the window, another
+  // key, a line no longer posted) and those of the lines that started the
+  // call (a receipt moved here from another key leaves links behind there).
   auto addLink = [&](sqlite3_stmt* st) {
-    links.push_back({ColText(st, 0), ColText(st, 1), sqlite3_column_double(st, 2), sqlite3_column_double(st, 3)});
+    d.Links.push_back({ColText(st, 0), ColText(st, 1), sqlite3_column_double(st, 2), sqlite3_column_double(st, 3)});
   };
-  const std::string acce = TSqlMerge::T(diInvacce);
-  SQLiteDB->ForEachRow("SELECT HEX(a.ive_InID), HEX(a.ive_OutID), a.ive_Num, a.ive_Amount FROM " +
-                           TSqlMerge::T(diSRE) + " AS e INNER JOIN " + acce + " AS a ON a.ive_OutID = e.sre_ID WHERE " +
-                           KeyWhere(k, "e.") + " AND a.State = 1",
+  const std::string acce = TSqlMerge::T(diInvacce), lines = TSqlMerge::T(diSRE);
+  const std::string eSince = windowed ? " AND e.sre_Time >= " + std::to_string(from) : std::string();
+  SQLiteDB->ForEachRow("SELECT HEX(a.ive_InID), HEX(a.ive_OutID), a.ive_Num, a.ive_Amount FROM " + lines +
+                           " AS e INNER JOIN " + acce + " AS a ON a.ive_OutID = e.sre_ID WHERE " + KeyWhere(k, "e.") +
+                           eSince + " AND a.State = 1",
                        addLink);
-  const size_t byOut = links.size();
+  const size_t byOut = d.Links.size();
+  if (windowed) {
+    std::string other = "o.sre_Time < " + std::to_string(from) + " OR o.sre_CmID <> e.sre_CmID OR o.sre_DepotID <> e.sre_DepotID";
+    if (k.Serial) other += " OR IFNULL(o.sre_IMEI, '') <> IFNULL(e.sre_IMEI, '')";
+    SQLiteDB->ForEachRow("SELECT HEX(a.ive_InID), HEX(a.ive_OutID), a.ive_Num, a.ive_Amount FROM " + lines +
+                             " AS e INNER JOIN " + acce + " AS a ON a.ive_InID = e.sre_ID INNER JOIN " + lines +
+                             " AS o ON o.sre_ID = a.ive_OutID WHERE " + KeyWhere(k, "e.") + eSince +
+                             " AND a.State = 1 AND (" + other + ")",
+                         addLink);
+  }
   for (const auto& [line, key] : FTriggers)
     if (key == keyText)
       SQLiteDB->ForEachRow("SELECT HEX(ive_InID), HEX(ive_OutID), ive_Num, ive_Amount FROM " + acce +
                                " WHERE ive_InID = " + TSqlMerge::X(line) + " AND State = 1",
                            addLink);
-  if (links.size() > byOut) {
+  if (d.Links.size() > byOut) {
     std::unordered_set<std::string> seen;
     for (size_t i = 0; i < byOut; ++i)
-      if (links[i].InID.size() && pos.count(links[i].InID)) seen.insert(links[i].InID + links[i].OutID);
-    std::vector<TCostLinkID> extra(links.begin() + long(byOut), links.end());
-    links.resize(byOut);
-    for (TCostLinkID& l : extra)
-      if (seen.insert(l.InID + l.OutID).second) links.push_back(std::move(l));
+      if (d.Pos.count(d.Links[i].InID) == 0) seen.insert(d.Links[i].InID + d.Links[i].OutID);
+    std::vector<TCostLinkID> extra(d.Links.begin() + long(byOut), d.Links.end());
+    d.Links.resize(byOut);
+    for (TCostLinkID& l : extra) {
+      // A receipt of the key consumed by an issue of the key was read with the issue.
+      auto in = d.Pos.find(l.InID), out = d.Pos.find(l.OutID);
+      if (in != d.Pos.end() && out != d.Pos.end()) continue;
+      if (seen.insert(l.InID + l.OutID).second) d.Links.push_back(std::move(l));
+    }
   }
+}
+
+int64_t TCostSession::Window(const TInvCostKeyID& k, const TLoaded& d, int64_t from, int64_t change,
+                             TCostMethod method) {
+  constexpr int64_t kAll = std::numeric_limits<int64_t>::min();
+  // Links with an end outside the window: an end posted in this key before
+  // the window moves the window back to it.
+  std::unordered_set<std::string> outside;
+  for (const TCostLinkID& l : d.Links)
+    for (const std::string* id : {&l.InID, &l.OutID})
+      if (!d.Pos.count(*id)) outside.insert(*id);
+  if (!outside.empty()) {
+    std::string ids;
+    for (const std::string& id : outside) ids += (ids.empty() ? "" : ",") + TSqlMerge::X(id);
+    const int64_t cross = SQLiteDB->GetValueI("SELECT IFNULL(MIN(sre_Time), " + std::to_string(from) +
+                                                  ") AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
+                                                  KeyWhere(k, "") + " AND sre_ID IN (" + ids + ")",
+                                              "T");
+    if (cross < from) return cross;
+  }
+  // The first issue of the window before the change, as stored and as a run
+  // from an empty key values it.
+  std::vector<TCostRow> rows = d.Rows;
+  std::sort(rows.begin(), rows.end(), TInvCostCore::RowBefore);
+  size_t first = rows.size();
+  for (size_t i = 0; i < rows.size() && first == rows.size() && rows[i].Time < change; ++i)
+    if (rows[i].Dir == TCostDir::Out && !Zero(rows[i].Num)) first = i;
+  if (first == rows.size()) return kAll;
+  rows.resize(first + 1);
+  std::vector<TCostLinkID> links;
+  for (const TCostLinkID& l : d.Links)
+    if (l.OutID == rows[first].ID) links.push_back(l);
+  if (links.empty()) return kAll;   // not covered: a shortfall may lie before
+  TCostKey stored = TInvCostCore::MakeKey(method, rows, links);
+  if (stored.Links.size() != links.size()) return kAll;   // it took a later receipt
+  TCostKey fresh = stored;
+  TInvCostCore::RecostAll(fresh);
+  if (fresh.Links.size() != stored.Links.size()) return kAll;
+  for (size_t i = 0; i < fresh.Links.size(); ++i) {
+    const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
+    if (a.In != b.In || TFun::EqualFloat(a.Num, b.Num) != 0 || TFun::EqualFloat(a.Amount, b.Amount) != 0) return kAll;
+  }
+  return from;
+}
+
+TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& loadedFrom) {
+  const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
+  constexpr int64_t kAll = std::numeric_limits<int64_t>::min();
+  TCostMethod method = TCostMethod::MovingAverage;
+  if (auto h = FHint.find(keyText); h != FHint.end()) method = h->second;
+
+  TLoaded d;
+  loadedFrom = kAll;
+  // A run from late in a long history reads the history from a little
+  // before its time, moved back over links that reach before that, when what
+  // lies before is settled: then it adds nothing to the key's stock.
+  int64_t w = kAll;
+  if (from != kAll) {
+    ISuperObject r = SQLiteDB->ExecQry("SELECT sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
+                                       KeyWhere(k, "") + " AND sre_Time < " + std::to_string(from) +
+                                       " ORDER BY sre_Time DESC LIMIT 1 OFFSET " + std::to_string(kWindowLead - 1));
+    if (r.Length() > 0) w = r.At(0).I("T");
+  }
+  for (int tries = 0; w != kAll && tries < 3; ++tries) {
+    d = TLoaded();
+    Read(k, keyText, true, w, d);
+    const TCostMethod m = d.LastMethod == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
+    const int64_t next = Window(k, d, w, from, m);
+    if (next == w) {
+      loadedFrom = w;
+      ++FStats.Windowed;
+      break;
+    }
+    w = next;
+  }
+  if (loadedFrom == kAll) {
+    d = TLoaded();
+    Read(k, keyText, false, 0, d);
+  }
+  // The method of the key: that of its latest line (every line carries the
+  // commodity's method at its save), else the caller's.
+  if (d.LastMethod >= 0) method = d.LastMethod == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
+
   std::vector<TCostLinkID> kept, stale;
-  kept.reserve(links.size());
-  for (TCostLinkID& l : links) {
-    auto in = pos.find(l.InID), out = pos.find(l.OutID);
-    if (in != pos.end() && out != pos.end() && rows[size_t(in->second)].Dir == TCostDir::In &&
-        rows[size_t(out->second)].Dir == TCostDir::Out)
+  kept.reserve(d.Links.size());
+  for (TCostLinkID& l : d.Links) {
+    auto in = d.Pos.find(l.InID), out = d.Pos.find(l.OutID);
+    if (in != d.Pos.end() && out != d.Pos.end() && d.Rows[size_t(in->second)].Dir == TCostDir::In &&
+        d.Rows[size_t(out->second)].Dir == TCostDir::Out)
       kept.push_back(std::move(l));
     else
       stale.push_back(std::move(l));
   }
 
   // Returns made from the issues of the key take their cost from them.
-  if (!rows.empty()) {
+  TKeyInfo& info = FInfo[keyText];
+  if (!d.Rows.empty()) {
     SQLiteDB->ForEachRow(
-        "SELECT HEX(sre_ID), HEX(sre_SREID), HEX(sre_DepotID), HEX(sre_CmID), sre_IMEI, sre_CostNum FROM " +
+        "SELECT HEX(sre_ID), HEX(sre_SREID), HEX(sre_DepotID), HEX(sre_CmID), sre_IMEI, sre_CostNum, sre_Time FROM " +
             TSqlMerge::T(diSRE) + " WHERE sre_CmID = " + TSqlMerge::X(k.CmID) + " AND sre_TypeID IN (" +
             std::to_string(kReturnA) + "," + std::to_string(kReturnB) + ") AND State = 1 AND sre_Auditing = 1",
         [&](sqlite3_stmt* st) {
           const std::string source = ColText(st, 1);
-          auto src = pos.find(source);
-          if (src == pos.end() || rows[size_t(src->second)].Dir != TCostDir::Out) return;
+          auto src = d.Pos.find(source);
+          if (src == d.Pos.end() || d.Rows[size_t(src->second)].Dir != TCostDir::Out) return;
           const std::string rk =
               TInvAuditDBIOBase::KeyOf(ColText(st, 2), ColText(st, 3), RecoverySqlStr(ColText(st, 4))).Text();
-          info.Returns[source].push_back({ColText(st, 0), rk, sqlite3_column_double(st, 5)});
+          info.Returns[source].push_back({ColText(st, 0), rk, sqlite3_column_double(st, 5), sqlite3_column_int64(st, 6)});
         });
   }
 
-  FStats.RowsLoaded += rows.size();
+  FStats.RowsLoaded += d.Rows.size();
   if (!stale.empty()) {
     std::unordered_map<std::string, int64_t> postedHere;
     for (const TCostLinkID& l : stale)
       for (const std::string* id : {&l.InID, &l.OutID})
-        if (auto p = pos.find(*id); p != pos.end()) postedHere[*id] = rows[size_t(p->second)].Time;
+        if (auto p = d.Pos.find(*id); p != d.Pos.end()) postedHere[*id] = d.Rows[size_t(p->second)].Time;
     VoidStale(keyText, postedHere, stale);
   }
-  auto kk = TInvCostCore::MakeKey(method, std::move(rows), kept);
-  return kk;
+  return TInvCostCore::MakeKey(method, std::move(d.Rows), kept);
 }
 
 // Links whose lines are no longer both posted lines of the key (a line was
@@ -346,6 +457,7 @@ void TCostSession::VoidStale(const std::string& keyText, const std::unordered_ma
   TKeyInfo& info = FInfo[keyText];
   int64_t from = std::numeric_limits<int64_t>::max();
   for (const TCostLinkID& l : stale) {
+    if (!FStaleSeen.insert(l.InID + l.OutID).second) continue;
     info.Stale.push_back(l);
     for (const std::string* id : {&l.InID, &l.OutID}) {
       auto p = postedHere.find(*id);
@@ -364,28 +476,33 @@ void TCostSession::VoidStale(const std::string& keyText, const std::unordered_ma
   if (from != std::numeric_limits<int64_t>::max()) FList.Add(keyText, from);
 }
 
-std::string TCostSession::LineKey(const std::string& id) {
+const std::pair<std::string, int64_t>& TCostSession::LineKey(const std::string& id) {
   auto it = FLineKey.find(id);
   if (it != FLineKey.end()) return it->second;
-  ISuperObject r = SQLiteDB->ExecQry("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM FROM " +
-                                     TSqlMerge::T(diSRE) + " WHERE sre_ID = " + TSqlMerge::X(id));
-  std::string key;
+  ISuperObject r = SQLiteDB->ExecQry("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM,"
+                                     " sre_Time AS T FROM " + TSqlMerge::T(diSRE) + " WHERE sre_ID = " +
+                                     TSqlMerge::X(id));
+  std::pair<std::string, int64_t> key;
   if (r.Length() > 0 && !r.At(0).S("DP").empty() && !r.At(0).S("CM").empty())
-    key = TInvAuditDBIOBase::KeyOf(r.At(0).S("DP"), r.At(0).S("CM"), r.At(0).S("IM")).Text();
-  FLineKey[id] = key;
-  return key;
+    key = {TInvAuditDBIOBase::KeyOf(r.At(0).S("DP"), r.At(0).S("CM"), r.At(0).S("IM")).Text(), r.At(0).I("T")};
+  return FLineKey[id] = key;
 }
 
 std::pair<double, double> TCostSession::IssueOf(const std::string& id, const std::string& key) {
   if (TCostKey* k = FList.Find(key)) {
     const int32_t pos = FList.RowOf(key, id);
-    if (pos < 0 || k->Rows[size_t(pos)].Dir != TCostDir::Out) return {0, 0};
-    const TCostIssue is = TInvCostCore::IssueOf(*k, pos);
-    return {is.Num, is.Cost};
+    if (pos >= 0) {
+      if (k->Rows[size_t(pos)].Dir != TCostDir::Out) return {0, 0};
+      const TCostIssue is = TInvCostCore::IssueOf(*k, pos);
+      return {is.Num, is.Cost};
+    }
   }
+  // Not held, or before the part of its key that is held: as stored, while
+  // it is posted.
   ISuperObject r = SQLiteDB->ExecQry("SELECT IFNULL(SUM(ive_Num), 0) AS N, IFNULL(SUM(ive_Amount), 0) AS A FROM " +
                                      TSqlMerge::T(diInvacce) + " WHERE ive_OutID = " + TSqlMerge::X(id) +
-                                     " AND State = 1");
+                                     " AND State = 1 AND EXISTS (SELECT 1 FROM " + TSqlMerge::T(diInve_VN) +
+                                     " WHERE sre_ID = " + TSqlMerge::X(id) + ")");
   return {r.At(0).D("N"), r.At(0).D("A")};
 }
 
@@ -395,15 +512,16 @@ const std::vector<TDocLine>& TCostSession::DocLines(const std::string& docID) {
   std::vector<TDocLine>& v = FDocs[docID];
   ISuperObject rs = SQLiteDB->ExecQry(
       "SELECT HEX(sre_ID) AS ID, sre_TypeID AS Y, sre_Amount AS J, HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM,"
-      " sre_IMEI AS IM FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_SRID = " + TSqlMerge::X(docID) +
+      " sre_IMEI AS IM, sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_SRID = " + TSqlMerge::X(docID) +
       " ORDER BY sre_Time, sre_Seq");
   for (const ISuperObject& r : rs) {
     TDocLine d;
     d.ID = r.S("ID");
     d.Type = r.I("Y");
     d.Amount = r.D("J");
+    d.Time = r.I("T");
     d.Key = TInvAuditDBIOBase::KeyOf(r.S("DP"), r.S("CM"), r.S("IM")).Text();
-    FLineKey.emplace(d.ID, d.Key);
+    FLineKey.emplace(d.ID, std::make_pair(d.Key, d.Time));
     v.push_back(std::move(d));
   }
   return v;
@@ -423,14 +541,14 @@ void TCostSession::Derive(TInvCostWorklist& w, const std::string& keyText, const
     const std::string& id = key->Rows[is.Row].ID;
     if (auto r = info.Returns.find(id); r != info.Returns.end()) {
       const double unit = TFun::Divided(is.Cost, is.Num, 10);
-      for (const TReturnRef& ret : r->second) out.push_back({ret.Key, ret.ID, ret.Num * unit});
+      for (const TReturnRef& ret : r->second) out.push_back({ret.Key, ret.ID, ret.Num * unit, ret.Time});
     }
     auto li = info.Lines.find(id);
     if (li == info.Lines.end()) continue;
     const TLineInfo& line = li->second;
     if (line.Type == kTransferOut && !line.SREID.empty()) {
-      const std::string target = LineKey(line.SREID);
-      if (!target.empty()) out.push_back({target, line.SREID, is.Cost});
+      const auto& [target, time] = LineKey(line.SREID);
+      if (!target.empty()) out.push_back({target, line.SREID, is.Cost, time});
     } else if (line.Type == kAsmPart) {
       doc(line.SRID, kAsmProduct);
     } else if (line.Type == kDisProduct) {
@@ -450,13 +568,13 @@ void TCostSession::Derive(TInvCostWorklist& w, const std::string& keyText, const
     } else if (line.Type == kDisPart) {
       doc(line.SRID, kDisPart);
     } else if (!line.SREID.empty()) {
-      const std::string source = LineKey(line.SREID);
+      const std::string source = LineKey(line.SREID).first;
       if (source.empty()) continue;
       const auto [num, cost] = IssueOf(line.SREID, source);
       if (line.Type == kTransferIn)
-        out.push_back({keyText, r.ID, cost});
+        out.push_back({keyText, r.ID, cost, r.Time});
       else
-        out.push_back({keyText, r.ID, r.Num * TFun::Divided(cost, num, 10)});
+        out.push_back({keyText, r.ID, r.Num * TFun::Divided(cost, num, 10), r.Time});
     }
   }
 }
@@ -483,7 +601,7 @@ void TCostSession::DocCosts(const std::string& docID, int64_t toType, std::vecto
   for (const TDocLine& d : lines) {
     if (d.Type != toType) continue;
     const double share = weights > 0 ? cost * TFun::Divided(d.Amount, weights, 10) : cost / count;
-    out.push_back({d.Key, d.ID, share});
+    out.push_back({d.Key, d.ID, share, d.Time});
   }
 }
 
@@ -554,5 +672,6 @@ void TInvAuditDBIOBase::Audit(const ISuperObject& line) {
 TCostKey TInvAuditDBIOBase::LoadKey(const TInvCostKeyID& key) {
   TInvCostStats stats;
   TCostSession s(stats);
-  return s.Load(key.Text());
+  int64_t loadedFrom = 0;
+  return s.Load(key.Text(), std::numeric_limits<int64_t>::min(), loadedFrom);
 }

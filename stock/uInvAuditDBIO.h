@@ -49,6 +49,7 @@ struct TInvCostStats {
   int Keys = 0;            // keys re-costed
   int Runs = 0;            // runs of the core over them
   size_t RowsLoaded = 0;   // posted lines loaded
+  int Windowed = 0;        // keys read from a time on, their settled history left out
   size_t LinksWritten = 0; // link rows made or given new figures
   size_t LinksVoided = 0;  // link rows voided
   size_t CostsSet = 0;     // derived receipts that took a new cost

@@ -349,20 +349,51 @@ TCostRun TInvCostCore::Recost(TCostKey& key, int64_t fromTime) {
 // ---------------------------------------------------------------------------
 
 TInvCostWorklist::TInvCostWorklist(TLoad load, TDerive derive, int maxRuns)
+    : FLoad([load = std::move(load)](const std::string& key, int64_t, int64_t& loadedFrom) {
+        loadedFrom = std::numeric_limits<int64_t>::min();
+        return load(key);
+      }),
+      FDerive(std::move(derive)),
+      FMaxRuns(maxRuns) {}
+
+TInvCostWorklist::TInvCostWorklist(TLoadFrom load, TDerive derive, int maxRuns)
     : FLoad(std::move(load)), FDerive(std::move(derive)), FMaxRuns(maxRuns) {}
 
-TInvCostWorklist::THeld& TInvCostWorklist::Hold(const std::string& key) {
-  auto it = FHeld.find(key);
-  if (it != FHeld.end()) return it->second;
-  THeld& h = FHeld[key];
-  h.Key = FLoad(key);
+void TInvCostWorklist::Load(THeld& h, const std::string& key, int64_t fromTime) {
+  int64_t loadedFrom = std::numeric_limits<int64_t>::min();
+  h.Key = FLoad(key, fromTime, loadedFrom);
+  h.LoadedFrom = loadedFrom;
   h.Loaded = h.Key.Links;
+  h.Pos.clear();
   h.Pos.reserve(h.Key.Rows.size());
   for (size_t i = 0; i < h.Key.Rows.size(); ++i) h.Pos.emplace(h.Key.Rows[i].ID, int32_t(i));
+  // Derived costs set before a second load stay set.
+  for (const auto& [id, amount] : h.CostChanged) {
+    auto p = h.Pos.find(id);
+    if (p != h.Pos.end()) TInvCostCore::SetAmount(h.Key, p->second, amount);
+  }
+}
+
+TInvCostWorklist::THeld& TInvCostWorklist::Hold(const std::string& key, int64_t fromTime) {
+  auto it = FHeld.find(key);
+  if (it != FHeld.end()) {
+    THeld& h = it->second;
+    if (fromTime < h.LoadedFrom) {
+      // Held from later on: loaded again from the earlier time. What runs of
+      // this call made is worked out again by a run from there.
+      Load(h, key, fromTime);
+      if (h.Runs > 0) Add(key, fromTime);
+    }
+    return h;
+  }
+  THeld& h = FHeld[key];
+  Load(h, key, fromTime);
   return h;
 }
 
-TCostKey& TInvCostWorklist::Get(const std::string& key) { return Hold(key).Key; }
+TCostKey& TInvCostWorklist::Get(const std::string& key) {
+  return Hold(key, std::numeric_limits<int64_t>::min()).Key;
+}
 
 TCostKey* TInvCostWorklist::Find(const std::string& key) {
   auto it = FHeld.find(key);
@@ -392,20 +423,20 @@ void TInvCostWorklist::Run() {
     auto q = FQueued.find(key);
     const int64_t from = q->second;
     FQueued.erase(q);
-    THeld& h = Hold(key);
+    THeld& h = Hold(key, from);
     if (++h.Runs > FMaxRuns)
       throw TCostCycleError("成本核算无法完成：调拨、组装或退货的成本互相引用，形成了循环，请检查相关单据");
     h.Last = TInvCostCore::Recost(h.Key, from);
     derived.clear();
     FDerive(*this, key, h.Last, derived);
     for (const TCostDerived& d : derived) {
-      THeld& t = Hold(d.Key);
+      THeld& t = Hold(d.Key, d.Time);
       auto p = t.Pos.find(d.LineID);
       if (p == t.Pos.end()) continue;
       TCostRow& r = t.Key.Rows[p->second];
       if (r.Dir != TCostDir::In || Eq(r.Amount, d.Amount)) continue;
       TInvCostCore::SetAmount(t.Key, p->second, d.Amount);
-      t.CostChanged.push_back(p->second);
+      t.CostChanged[d.LineID] = d.Amount;
       Add(d.Key, r.Time);
     }
   }
@@ -433,9 +464,11 @@ void TInvCostWorklist::Run() {
     }
     for (const TCostLink& l : h.Loaded)
       if (!now.count(PairKey(l))) o.Voided.push_back(l);
-    o.CostChanged = h.CostChanged;
+    for (const auto& [id, amount] : h.CostChanged) {
+      auto p = h.Pos.find(id);
+      if (p != h.Pos.end()) o.CostChanged.push_back(p->second);
+    }
     std::sort(o.CostChanged.begin(), o.CostChanged.end());
-    o.CostChanged.erase(std::unique(o.CostChanged.begin(), o.CostChanged.end()), o.CostChanged.end());
     FOut.emplace(key, std::move(o));
   }
 }

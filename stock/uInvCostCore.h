@@ -161,6 +161,9 @@ struct TCostDerived {
   std::string Key;      // costing key of the receipt
   std::string LineID;   // its sre_ID
   double Amount = 0;    // the cost it takes
+  // Its time, when the caller knows it: a key held from a later time is
+  // loaded again from here (see TInvCostWorklist::TLoadFrom).
+  int64_t Time = std::numeric_limits<int64_t>::min();
 };
 
 // Raised when derived costs keep changing round a cycle of keys.
@@ -187,6 +190,11 @@ public:
 class TInvCostWorklist {
 public:
   using TLoad = std::function<TCostKey(const std::string& key)>;
+  // A loader that may leave out the start of a key's history: asked for the
+  // key as a run from fromTime needs it, it answers the rows from loadedFrom
+  // on (min() for the whole key) whose Sums stand for the whole key. A run
+  // or a derived receipt earlier than loadedFrom has the key loaded again.
+  using TLoadFrom = std::function<TCostKey(const std::string& key, int64_t fromTime, int64_t& loadedFrom)>;
   using TDerive = std::function<void(TInvCostWorklist& w, const std::string& key, const TCostRun& run,
                                      std::vector<TCostDerived>& out)>;
 
@@ -200,12 +208,13 @@ public:
   };
 
   TInvCostWorklist(TLoad load, TDerive derive, int maxRuns = 64);
+  TInvCostWorklist(TLoadFrom load, TDerive derive, int maxRuns = 64);
 
   // Queues a key from a time (the earlier time wins while it waits).
   void Add(const std::string& key, int64_t fromTime);
   void Run();
 
-  // The key as currently held, loading it on first use.
+  // The key as currently held, loading it (whole) on first use.
   TCostKey& Get(const std::string& key);
   // The key when it is held, else nullptr.
   TCostKey* Find(const std::string& key);
@@ -220,13 +229,15 @@ private:
     TCostKey Key;
     std::vector<TCostLink> Loaded;
     std::unordered_map<std::string, int32_t> Pos;
-    std::vector<int32_t> CostChanged;
+    std::map<std::string, double> CostChanged;   // line id -> amount set
     int Runs = 0;
     TCostRun Last;
+    int64_t LoadedFrom = std::numeric_limits<int64_t>::min();
   };
-  THeld& Hold(const std::string& key);
+  THeld& Hold(const std::string& key, int64_t fromTime);
+  void Load(THeld& h, const std::string& key, int64_t fromTime);
 
-  TLoad FLoad;
+  TLoadFrom FLoad;
   TDerive FDerive;
   int FMaxRuns;
   std::map<std::string, THeld> FHeld;

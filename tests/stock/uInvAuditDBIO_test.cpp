@@ -51,6 +51,7 @@ protected:
   TTestDB db;
   TTestLogon logon;
   TInvAuditDBIOBase io;
+  int windowed = 0;   // keys read from a time on
 
   void SetUp() override {
     AddMasterRows();
@@ -92,7 +93,10 @@ protected:
         "SELECT HEX(sre_ID) AS sre_ID, sre_TypeID, HEX(sre_CmID) AS sre_CmID, HEX(sre_DepotID) AS sre_DepotID,"
         " sre_IMEI, sre_CostAccID, HEX(sre_PurEID) AS sre_PurEID, sre_OldTime, sre_Time FROM " + t + w +
         " ORDER BY sre_Time");
-    for (const ISuperObject& l : lines) io.Audit(l);
+    for (const ISuperObject& l : lines) {
+      io.Audit(l);
+      windowed += io.LastStats().Windowed;
+    }
     SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
   }
 
@@ -323,9 +327,12 @@ protected:
   std::string NewID() { return Id('F', ++next); }
   std::string Cm() { return R(0, 1) ? kCmF : kCmM; }
   std::string Depot() { return R(0, 1) ? kDepotA : kDepotB; }
+  bool late = false;   // changes near the end of a long history that turns its stock over
+
   // Mostly forward in time, often back-dated, sometimes on a stamp in use.
   int64_t When() {
     now += R(1, 20);
+    if (late) return now - R(0, 60);
     const int k = R(0, 9);
     if (k < 5) return now;
     if (k < 9) return R(0, int(now));
@@ -336,9 +343,9 @@ protected:
   std::string Step() {
     const int op = docs.empty() ? 0 : R(0, 9);
     const std::string t = TSqlMerge::T(diSRE);
-    if (op <= 2) {   // receipt or issue
+    if (op <= 2) {   // receipt or issue, about as many of each
       TSimDoc d{NewID(), {NewID()}};
-      const bool in = op <= 1;
+      const bool in = op <= 1 && R(0, 2) > 0;
       const double num = R(1, 10);
       Save({d.Lines[0], d.ID, in ? 102 : 202, Cm(), Depot(), num, in ? num * R(100, 500) / 100.0 : 0, When()});
       AuditDoc(d.ID);
@@ -356,7 +363,8 @@ protected:
       docs.push_back(d);
       return "transfer";
     }
-    TSimDoc& d = docs[size_t(R(0, int(docs.size()) - 1))];
+    TSimDoc& d = docs[size_t(late ? R(std::max(0, int(docs.size()) - 12), int(docs.size()) - 1)
+                                  : R(0, int(docs.size()) - 1))];
     const std::string w = " WHERE sre_SRID = " + TSqlMerge::X(d.ID);
     switch (op) {
       case 4: {   // quantity or price
@@ -463,6 +471,25 @@ protected:
 
 TEST_P(RandomCosting, StoredCostsEqualARunOverEverything) {
   rng.seed(unsigned(GetParam()));
+  late = GetParam() > 100;
+  if (late) {
+    // Receipts each used up by the next issue of the same goods.
+    for (int i = 0; i < 80; ++i) {
+      const std::string cm = Cm(), depot = Depot();
+      const double num = R(1, 10);
+      TSimDoc in{NewID(), {NewID()}}, out{NewID(), {NewID()}};
+      now += 10;
+      Save({in.Lines[0], in.ID, 102, cm, depot, num, num * R(100, 500) / 100.0, now});
+      now += 10;
+      Save({out.Lines[0], out.ID, 202, cm, depot, num, 0, now});
+      AuditDoc(in.ID);
+      AuditDoc(out.ID);
+      docs.push_back(in);
+      docs.push_back(out);
+    }
+    Check("history");
+    windowed = 0;
+  }
   for (int step = 0; step < 120; ++step) {
     SQLiteDB->Start();
     std::string what;
@@ -477,6 +504,7 @@ TEST_P(RandomCosting, StoredCostsEqualARunOverEverything) {
     Check("seed " + std::to_string(GetParam()) + " step " + std::to_string(step) + " " + what);
     if (HasFatalFailure()) return;
   }
+  if (late) EXPECT_GT(windowed, 30);   // the history before a late change was left out, often
 }
 
 
@@ -524,5 +552,5 @@ TEST_P(RandomCosting, AuditOrderDoesNotMatter) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomCosting, ::testing::Values(1, 2, 3, 4, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomCosting, ::testing::Values(1, 2, 3, 4, 5, 6, 101, 102, 103, 104),
                          [](const ::testing::TestParamInfo<int>& i) { return "seed" + std::to_string(i.param); });

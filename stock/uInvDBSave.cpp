@@ -79,6 +79,16 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
   std::string id;
   try {
     InTransaction([&] {
+      // An audited document comes out of the books before it changes, so that
+      // the depots, commodities and order lines it leaves are counted again
+      // without it; the audit below posts it where it is now.
+      const std::string stored = TJons::S(req.O("SR"), "sr_ID");
+      if (!stored.empty() && SQLiteDB->GetValueI("SELECT sr_Auditing FROM " + TSqlMerge::T(diSR) + " WHERE " +
+                                                     Eq("sr_ID", stored),
+                                                 "sr_Auditing") == 1) {
+        TInvAuditing posting;
+        posting.AccntInv(stored, false);
+      }
       TSaveDB_Sr* w = GetSaveDBSr();
       id = w->SaveSR(req);
       w->SaveSRE(req);
@@ -112,6 +122,10 @@ ISuperObject AuditAnswer(TInvDBSave& self, const ISuperObject& pData, bool zIsAd
   if (!date.empty() && !TSaveCheckDB::IsOpenPeriod(date, mess)) return TBaseDB::ResultFalse(mess);
   try {
     InTransaction([&] { self.AuditOne(id, zIsAd); });
+  } catch (const std::exception& e) {
+    // a refusal of the posting (a voided document, a line without depot) is
+    // told as it is; anything without a message is the busy text
+    return TBaseDB::ResultFalse(*e.what() ? e.what() : cMsgBusy);
   } catch (...) {
     return TBaseDB::ResultFalse(cMsgBusy);
   }

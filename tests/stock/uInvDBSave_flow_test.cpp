@@ -260,7 +260,8 @@ TEST_F(SaveFlow, ASaleFailingAtAnyWriteLeavesTheDatabaseAsItWas) {
     TSQLiteDB::SetWriteFault(k);
     ISuperObject ans = Run("ExUnAudit", R"({"sr_ID":")" + Id('2', 1) + R"("})");
     TSQLiteDB::SetWriteFault(0);
-    EXPECT_EQ(ans.S("ResultMess"), "网络忙，请稍后重试！");
+    EXPECT_FALSE(ans.B("Result"));
+    EXPECT_EQ(ans.S("ResultMess"), "写入失败（测试注入）");  // the failure as it was raised
     ASSERT_EQ(Dump(), saved) << "un-audit write " << k;
   }
 }
@@ -305,4 +306,28 @@ TEST_F(SaveFlow, AReaderBesideTheSavesNeverSeesHalfADocument) {
   reader.join();
   EXPECT_TRUE(torn.empty()) << torn.front();
   EXPECT_GT(seenWhole.load(), 0);
+}
+
+// An audited document saved again with its lines moved (another depot,
+// another commodity) takes its stock out of where it was and puts it where it
+// is now: the old keys are costed and counted again without it.
+TEST_F(SaveFlow, ResavingAnAuditedDocumentMovesItsStockOutOfTheOldDepotAndCommodity) {
+  const std::string p1 = Id('1', 1), p2 = Id('1', 2), s1 = Id('2', 1);
+  Save(Doc(102, p1, Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}}), "purchase in A");
+  Save(Doc(102, p2, Day(0), kSupp, {{Id('E', 2), kCm1, 5, 30}, {Id('E', 3), kCm2, 5, 20}}, {}, ""), "purchase in A");
+  Save(Doc(202, s1, Day(0), kCust, {{Id('E', 4), kCm1, 4, 48}}), "sale from A");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 11);
+
+  TLine moved{Id('E', 4), kCm1, 4, 48};
+  moved.Depot = kDepotB;
+  Save(Doc(202, s1, Day(0), kCust, {moved}, {}, Day(0)), "sale moved to B");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 15);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotB), -4);
+  EXPECT_DOUBLE_EQ(SQLiteDB->GetValueD("SELECT IFNULL(SUM(ive_Num), 0) AS N FROM i_invacce WHERE State = 1", "N"), 0);
+
+  TLine other{Id('E', 4), kCm2, 3, 36};
+  Save(Doc(202, s1, Day(0), kCust, {other}, {}, Day(0)), "sale changed to another commodity in A");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotB), 0);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 15);
+  EXPECT_DOUBLE_EQ(Stock(kCm2, kDepotA), 2);
 }

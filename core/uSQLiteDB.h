@@ -186,3 +186,18 @@ private:
 // The connection of the program: created at start-up (or by a test), freed at
 // shutdown; nullptr while there is none.
 extern TSQLiteDB* SQLiteDB;
+
+// Runs work in one transaction of the calling thread on the program's
+// connection: committed when it returns, rolled back and raised again when it
+// raises. All or nothing.
+template <class F>
+void RunInTransaction(F&& work) {
+  SQLiteDB->Start();
+  try {
+    work();
+    SQLiteDB->Commit();
+  } catch (...) {
+    SQLiteDB->Rollback();
+    throw;
+  }
+}

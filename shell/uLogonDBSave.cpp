@@ -72,18 +72,6 @@ void RememberLogon(int64_t accID, int64_t bookID, int64_t affID, const std::stri
   SQLiteDB->Ignore(diLogonUser, user);
 }
 
-// Runs work in one transaction of the local file: all or nothing.
-template <class F>
-void InTransaction(F&& work) {
-  SQLiteDB->Start();
-  try {
-    work();
-    SQLiteDB->Commit();
-  } catch (...) {
-    SQLiteDB->Rollback();
-    throw;
-  }
-}
 
 }  // namespace
 
@@ -94,7 +82,7 @@ ISuperObject TLogonDBSave::Logon(const ISuperObject& Data, const ISuperObject& S
 
 ISuperObject TLogonDBSave::LogonOnline(const ISuperObject& Data, const ISuperObject& ServerData) {
   if (!ServerData.IsObject() || !ServerData.B("Result")) return ServerData;
-  InTransaction([&] {
+  RunInTransaction([&] {
     // The rows are the server's: written as sent, their UpdateCt included, so
     // that nothing mirrored here goes up again as a local change.
     for (const TReplyPart& p : cReplyParts) {
@@ -140,7 +128,7 @@ ISuperObject TLogonDBSave::LogonOffline(const ISuperObject& Data) {
 
     const std::string userID = user.S("us_CNID");
     const std::string roleID = user.S("au_RoleID");
-    InTransaction([&] {
+    RunInTransaction([&] {
       SQLiteDB->ExecSql(TSqlMerge::Update(diAccUnt, "") + "acc_Lastdate = " + Quoted(TodayText()) +
                         ", acc_Lcount = acc_Lcount + 1 WHERE acc_ID = " + uc);
       RememberLogon(accID, bookID, affID, userID, Data.S("UserName"), NowDateTimeText(),
@@ -172,7 +160,7 @@ ISuperObject TLogonDBSave::LogonOffline(const ISuperObject& Data) {
 
 ISuperObject TLogonDBSave::DelLocalLogonItem(const ISuperObject& Data, const ISuperObject&) {
   const std::string id = std::to_string(Data.I("ID"));
-  InTransaction([&] {
+  RunInTransaction([&] {
     SQLiteDB->DeleteData(diLogonAcc, "la_UserCode = " + id);
     SQLiteDB->DeleteData(diLogonUser, "au_UserCode = " + id);
   });

@@ -38,19 +38,6 @@ ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
   return d ? d : pData;
 }
 
-// Runs fn inside one transaction of the calling thread; rolls back and
-// rethrows when it raises.
-template <class F>
-void InTransaction(F&& fn) {
-  SQLiteDB->Start();
-  try {
-    fn();
-    SQLiteDB->Commit();
-  } catch (...) {
-    SQLiteDB->Rollback();
-    throw;
-  }
-}
 
 }  // namespace
 
@@ -78,7 +65,7 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
 
   std::string id;
   try {
-    InTransaction([&] {
+    RunInTransaction([&] {
       // An audited document comes out of the books before it changes, so that
       // the depots, commodities and order lines it leaves are counted again
       // without it; the audit below posts it where it is now.
@@ -121,7 +108,7 @@ ISuperObject AuditAnswer(TInvDBSave& self, const ISuperObject& pData, bool zIsAd
   const std::string date = SQLiteDB->GetValue(diSR, Eq("sr_ID", id), "sr_Date");
   if (!date.empty() && !TSaveCheckDB::IsOpenPeriod(date, mess)) return TBaseDB::ResultFalse(mess);
   try {
-    InTransaction([&] { self.AuditOne(id, zIsAd); });
+    RunInTransaction([&] { self.AuditOne(id, zIsAd); });
   } catch (const std::exception& e) {
     // a refusal of the posting (a voided document, a line without depot) is
     // told as it is; anything without a message is the busy text
@@ -159,7 +146,7 @@ ISuperObject TInvDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
   }
   if (!refused.empty()) return ResultFalse(cMsgBatAudit + refused);
   try {
-    InTransaction([&] {
+    RunInTransaction([&] {
       for (const std::string& id : ids) AuditOne(id, zIsAd);
     });
   } catch (...) {
@@ -281,7 +268,7 @@ ISuperObject TInvDBSave::ExBatState(const ISuperObject& pData, const ISuperObjec
   std::string messages;
   try {
     const std::vector<std::string> ids = GetIDList(body);
-    InTransaction([&] {
+    RunInTransaction([&] {
       for (const std::string& id : ids) {
         std::string mess;
         if (ChangeState(id, state, mess)) continue;

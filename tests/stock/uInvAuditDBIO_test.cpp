@@ -554,3 +554,14 @@ TEST_P(RandomCosting, AuditOrderDoesNotMatter) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomCosting, ::testing::Values(1, 2, 3, 4, 5, 6, 101, 102, 103, 104),
                          [](const ::testing::TestParamInfo<int>& i) { return "seed" + std::to_string(i.param); });
+
+// The balance row of a commodity and depot is found, or made once.
+TEST_F(Costing, BalanceRowIsMadeOnceAndStatesOfUnauditedLinesShow) {
+  const std::string id = io.GetInvID(kCmF, kDepotA);
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(io.GetInvID(kCmF, kDepotA), id);
+  EXPECT_NE(io.GetInvID(kCmF, kDepotB), id);
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM " + TSqlMerge::T(diInv), "n"), 2);
+  struct { int State, Auditing, Want; } cases[] = {{1, 1, 1}, {1, 0, 5}, {0, 0, 0}, {0, 1, 0}, {2, 0, 2}};
+  for (auto c : cases) EXPECT_EQ(TInvDBBase::GetState(c.State, c.Auditing), c.Want) << c.State << "/" << c.Auditing;
+}

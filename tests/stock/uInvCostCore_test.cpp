@@ -611,4 +611,41 @@ TEST(InvCostWorklist, ReportsOnlyTheLinksThatChanged) {
   EXPECT_TRUE(o.Voided.empty());
 }
 
+// A key held from late in its history is loaded again, from the earlier
+// time, when a receipt before that time takes a new cost; what its earlier run
+// made is worked out again.
+TEST(InvCostWorklist, LoadsAKeyAgainFromAnEarlierTime) {
+  const std::vector<TCostRow> a = {In("r1", 1, 10, 20), Out("t1", 2, 4)};
+  std::vector<TCostRow> b = {{"t1in", 5, 0, IN, TCostKind::Derived, 4, 0}, Out("o1", 9, 3)};
+  const std::vector<TCostLinkID> bLinks = {{"t1in", "o1", 3, 0}};
+  std::vector<std::pair<std::string, int64_t>> loads;
+  TInvCostWorklist::TLoadFrom load = [&](const std::string& key, int64_t from, int64_t& loadedFrom) {
+    loads.push_back({key, from});
+    if (key == "A") return TInvCostCore::MakeKey(FIFO, a, {});
+    if (from > 5) {   // the part from time 8 on
+      loadedFrom = 8;
+      return TInvCostCore::MakeKey(FIFO, {b[1]}, {});
+    }
+    return TInvCostCore::MakeKey(FIFO, b, bLinks);
+  };
+  auto derive = [](TInvCostWorklist&, const std::string& key, const TCostRun& run, std::vector<TCostDerived>& out) {
+    if (key == "A")
+      for (const TCostIssue& is : run.Issues) out.push_back({"B", "t1in", is.Cost, 5});
+  };
+  TInvCostWorklist w(load, derive);
+  w.Add("B", 8);
+  w.Add("A", 1);
+  w.Run();
+  const auto& o = w.Outcomes().at("B");
+  ASSERT_EQ(o.Key.Links.size(), 1u);
+  EXPECT_NEAR(o.Key.Links[0].Num, 3, 1e-9);
+  EXPECT_NEAR(o.Key.Links[0].Amount, 6, 1e-9);   // 3 of the 4 received at 8.00
+  ASSERT_EQ(o.CostChanged.size(), 1u);
+  EXPECT_NEAR(o.Key.Rows[size_t(o.CostChanged[0])].Amount, 8, 1e-9);
+  EXPECT_TRUE(o.Voided.empty());
+  ASSERT_EQ(o.Written.size(), 1u);   // against what is stored: the same pair, new figures
+  const std::vector<std::pair<std::string, int64_t>> want = {{"B", 8}, {"A", 1}, {"B", 5}};
+  EXPECT_EQ(loads, want);
+}
+
 }  // namespace

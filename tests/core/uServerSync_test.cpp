@@ -455,6 +455,46 @@ TEST_F(ServerSyncTest, ABacklogBeyondOneUploadGoesUpInRunsThatFollowAtOnce) {
   EXPECT_FALSE(FSync->IsRun());
 }
 
+// Stopping (as at sign-off) waits for the run under way and starts nothing
+// after it, also when rows were left for a follow-up; freeing the
+// synchroniser while an answer is pending is safe.
+TEST_F(ServerSyncTest, StopWaitsForTheRunUnderWayAndStartsNoFollowUp) {
+  const int64_t limit = TServerSyncDBRead::MaxUploadRows;
+  TServerSyncDBRead::MaxUploadRows = 1;
+  const std::string first = WriteCmmdt("先"), second = WriteCmmdt("后");
+  FServer->HoldNext();
+  FSync->ImmedSync(false, false);
+  ASSERT_TRUE(PumpEventsUntil([this] { return FServer->Requests() > 0; }, 10s));
+  ASSERT_TRUE(FServer->WaitHeld());
+  std::thread release([this] {
+    std::this_thread::sleep_for(300ms);
+    FServer->Release();
+  });
+  EXPECT_TRUE(FSync->Stop());
+  release.join();
+  EXPECT_FALSE(FSync->IsRun());
+  PumpEventsUntil([] { return false; }, 300ms);
+  EXPECT_EQ(FServer->Requests(), 1);
+  EXPECT_EQ(FSync->RunCount(), 1);
+  EXPECT_EQ(NotSyncNum(), 1) << "one row went up, the other waits for the next run";
+
+  // freed while the next answer is on its way: the answer is let go
+  FServer->HoldNext();
+  FSync->ImmedSync(false, false);
+  ASSERT_TRUE(PumpEventsUntil([this] { return FServer->Requests() > 1; }, 10s));
+  ASSERT_TRUE(FServer->WaitHeld());
+  std::thread late([this] {
+    std::this_thread::sleep_for(300ms);
+    FServer->Release();
+  });
+  FSync.reset();
+  late.join();
+  PumpEventsUntil([] { return false; }, 300ms);
+  TServerSyncDBRead::MaxUploadRows = limit;
+  EXPECT_EQ(FServer->Requests(), 2);
+  EXPECT_GT(CmmdtRow(first).I("UpdateCt") + CmmdtRow(second).I("UpdateCt"), 0);
+}
+
 TEST_F(ServerSyncTest, RequestsDuringARunFoldIntoOneFollowUpRun) {
   WriteCmmdt("一");
   FServer->HoldNext();

@@ -389,7 +389,7 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
                                        " ORDER BY sre_Time DESC LIMIT 1 OFFSET " + std::to_string(kWindowLead - 1));
     if (r.Length() > 0) w = r.At(0).I("T");
   }
-  for (int tries = 0; w != kAll && tries < 3; ++tries) {
+  for (int tries = 0; w != kAll && tries < 2; ++tries) {
     d = TLoaded();
     Read(k, keyText, true, w, d);
     const TCostMethod m = d.LastMethod == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;

@@ -185,9 +185,12 @@ sqlite3* TSQLiteDB::Conn() {
   sqlite3_busy_timeout(db, 60000);
   // Write-ahead log with NORMAL syncing keeps the file sound on power loss;
   // qualified column names ("a.cn_Name") keep their qualifier for the row
-  // member names.
+  // member names. Every page read from the file is decrypted, so a page cache
+  // of 64 MiB keeps the pages of a posting's keys and indexes in memory;
+  // temporary tables and sorts stay in memory too.
   const char* settings =
       "PRAGMA locking_mode = NORMAL; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+      "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY; "
       "PRAGMA short_column_names = OFF; PRAGMA full_column_names = OFF;";
   if (sqlite3_exec(db, settings, nullptr, nullptr, nullptr) != SQLITE_OK)
     refuse("无法设置数据库连接：" + std::string(sqlite3_errmsg(db)));

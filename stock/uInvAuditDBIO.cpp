@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -119,6 +120,7 @@ struct TKeyInfo {
   std::unordered_map<std::string, TLineInfo> Lines;                 // lines of the propagation types
   std::unordered_map<std::string, std::vector<TReturnRef>> Returns;  // issue id -> returns made from it
   std::vector<TCostLinkID> Stale;  // valid links whose lines are no longer both posted in the key
+  bool Whole = false;              // the last load read every posted line of the key
 };
 
 // A posted line of a document, for assembly and disassembly shares.
@@ -422,6 +424,7 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
 
   // Returns made from the issues of the key take their cost from them.
   TKeyInfo& info = FInfo[keyText];
+  info.Whole = loadedFrom == kAll;
   if (!d.Rows.empty()) {
     SQLiteDB->ForEachRow(
         "SELECT HEX(sre_ID), HEX(sre_SREID), HEX(sre_DepotID), HEX(sre_CmID), sre_IMEI, sre_CostNum, sre_Time FROM " +
@@ -610,6 +613,18 @@ void TCostSession::Store() {
   for (auto& [keyText, info] : FInfo)
     for (const TCostLinkID& l : info.Stale) put.push_back({l, 0});
   FStats.LinksVoided = put.size();
+  std::set<std::string> reached;
+  for (const auto& [keyText, info] : FInfo) reached.insert(keyText);
+  for (const auto& [keyText, o] : FList.Outcomes()) reached.insert(keyText);
+  for (const std::string& k : reached) FStats.Reached.push_back(TInvCostKeyID::FromText(k));
+  // A key read whole knows its stock after its last run; the balance row of a
+  // depot and commodity is that of its one key (serial keys are parts of it).
+  for (const auto& [keyText, o] : FList.Outcomes()) {
+    const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
+    auto info = FInfo.find(keyText);
+    if (k.Serial || info == FInfo.end() || !info->second.Whole) continue;
+    FStats.Balances.push_back({k.CmID, k.DepotID, o.RemainNum, o.RemainAmount, o.Missing});
+  }
   for (const auto& [keyText, o] : FList.Outcomes()) {
     ++FStats.Keys;
     FStats.Runs += o.Runs;

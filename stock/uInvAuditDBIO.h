@@ -44,6 +44,15 @@ struct TInvCostKeyID {
   static TInvCostKeyID FromText(const std::string& text);
 };
 
+// The stock of a depot and commodity after a costing run that read all of
+// its posted lines: what the balance row holds.
+struct TInvKeyBalance {
+  std::string CmID, DepotID;
+  double Num = 0;      // in-quantities less what links carried away
+  double Amount = 0;   // in-amounts less what links carried away
+  double Missing = 0;  // issued and not covered
+};
+
 // What one costing call did (for callers that report or check it).
 struct TInvCostStats {
   int Keys = 0;            // keys re-costed
@@ -53,6 +62,8 @@ struct TInvCostStats {
   size_t LinksWritten = 0; // link rows made or given new figures
   size_t LinksVoided = 0;  // link rows voided
   size_t CostsSet = 0;     // derived receipts that took a new cost
+  std::vector<TInvCostKeyID> Reached;  // keys loaded or re-costed: their stock may have changed
+  std::vector<TInvKeyBalance> Balances; // of the reached keys read whole
 };
 
 class TInvAuditDBIOBase : public TInvDBBase {

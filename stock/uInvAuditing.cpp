@@ -66,47 +66,20 @@ void TInvAccntDBInv::SaveInv(const ISuperObject& line) {
   const std::string key = " WHERE " + KeyWhere(cm, depot);
   ISuperObject in = SQLiteDB->GetRow("SELECT IFNULL(SUM(SurNum), 0) AS N, IFNULL(SUM(SurAmount), 0) AS A FROM " +
                                      S::T(diInve_VI) + key);
-  const double num = TJons::DV(in, "N"), amount = TJons::DV(in, "A");
   const double missing =
       SQLiteDB->GetValueD("SELECT IFNULL(SUM(SurNum), 0) AS N FROM " + S::T(diInve_VO) + key, "N");
-  ISuperObject row = ISuperObject::Object();
-  row.SetD("i_Num", num);
-  row.SetD("i_Amount", amount);
-  row.SetD("i_Price", TFun::Divided(amount, num, 10));
-  row.SetD("i_Missing", missing);
-  WriteBalance(*this, cm, depot, row);
+  SaveBalance({cm, depot, TJons::DV(in, "N"), TJons::DV(in, "A"), missing});
 }
 
-std::set<std::pair<std::string, std::string>> TInvAccntDBInv::FollowingKeys(
-    const std::set<std::pair<std::string, std::string>>& zKeys) {
-  std::set<std::pair<std::string, std::string>> done;
-  std::vector<std::pair<std::string, std::string>> todo(zKeys.begin(), zKeys.end());
-  const std::string lines = S::T(diSRE);
-  const std::string posted = " AND s.State = 1 AND s.sre_Auditing = 1";
-  while (!todo.empty()) {
-    const auto key = todo.back();
-    todo.pop_back();
-    if (!done.insert(key).second) continue;
-    const std::string issues = KeyWhere(key.first, key.second, "s") + posted;
-    // transfer-ins of its transfer-outs, assembled products and disassembled
-    // parts of the documents it issued parts or products to, and returns
-    // made from its issues
-    const std::string sql =
-        "SELECT DISTINCT HEX(t.sre_CmID) AS C, HEX(t.sre_DepotID) AS D FROM " + lines + " AS s INNER JOIN " + lines +
-        " AS t ON t.sre_ID = s.sre_SREID WHERE " + issues + " AND s.sre_TypeID = 299 AND t.sre_TypeID = 199"
-        " UNION SELECT HEX(t.sre_CmID), HEX(t.sre_DepotID) FROM " + lines + " AS s INNER JOIN " + lines +
-        " AS t ON t.sre_SRID = s.sre_SRID WHERE " + issues +
-        " AND ((s.sre_TypeID = 253 AND t.sre_TypeID = 152) OR (s.sre_TypeID = 252 AND t.sre_TypeID = 153))"
-        " UNION SELECT HEX(t.sre_CmID), HEX(t.sre_DepotID) FROM " + lines + " AS t WHERE t.sre_CmID = " +
-        S::X(key.first) + " AND t.sre_TypeID IN (222, 223) AND t.sre_SREID IN (SELECT s.sre_ID FROM " + lines +
-        " AS s WHERE " + issues + ")";
-    for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) {
-      const std::pair<std::string, std::string> next{r.S("C"), r.S("D")};
-      if (!next.first.empty() && !next.second.empty() && !done.count(next)) todo.push_back(next);
-    }
-  }
-  return done;
+void TInvAccntDBInv::SaveBalance(const TInvKeyBalance& zBalance) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetD("i_Num", zBalance.Num);
+  row.SetD("i_Amount", zBalance.Amount);
+  row.SetD("i_Price", TFun::Divided(zBalance.Amount, zBalance.Num, 10));
+  row.SetD("i_Missing", zBalance.Missing);
+  WriteBalance(*this, zBalance.CmID, zBalance.DepotID, row);
 }
+
 
 // ---- TInvAuditDBPur ---------------------------------------------------------
 
@@ -254,6 +227,18 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
     costedFrom[key] = from;
     return true;
   };
+  // every key a costing run loaded or re-costed (the line's own, the keys of
+  // lines it moved away from, the receipts its issues pass their cost to)
+  // A key whose run read all its lines brings its stock along; a later run
+  // that reached it without one leaves it to be summed from the lines.
+  std::map<std::pair<std::string, std::string>, TInvKeyBalance> known;
+  auto reach = [&touched, &known](const TInvAuditDBIOBase& costing) {
+    for (const TInvCostKeyID& k : costing.LastStats().Reached) {
+      touched.insert({k.CmID, k.DepotID});
+      known.erase({k.CmID, k.DepotID});
+    }
+    for (const TInvKeyBalance& b : costing.LastStats().Balances) known[{b.CmID, b.DepotID}] = b;
+  };
   for (const ISuperObject& line : TJons::Arr(lines)) {
     const int64_t type = TJons::IV(line, "sre_TypeID");
     // a service is never stocked: no costing and no balance row, but it
@@ -262,9 +247,10 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
     switch (FCatalog->GetRecType(type)) {
       case recOrderP:
       case recOrderS:
-        if (stocked && needsRun(line))
+        if (stocked && needsRun(line)) {
           FInvPur->Audit(line);
-        else
+          reach(*FInvPur);
+        } else
           FInvPur->AuditOrderLine(line, stocked);
         break;
       case recPurc:
@@ -273,8 +259,10 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
         if (stocked && FCatalog->GetIsStock(type)) {
           // an empty commodity or depot still reaches the costing step,
           // which refuses it
-          if (needsRun(line) || TJons::S(line, "sre_CmID").empty() || TJons::S(line, "sre_DepotID").empty())
+          if (needsRun(line) || TJons::S(line, "sre_CmID").empty() || TJons::S(line, "sre_DepotID").empty()) {
             FInvInOut->Audit(line);
+            reach(*FInvInOut);
+          }
           touched.insert({TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID")});
         }
         // deliveries and the returns made from them move their order line
@@ -290,7 +278,11 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
 
   // The balance rows of the keys costed and of every key whose receipts take
   // their cost from them, once each, after all costing of the document.
-  for (const auto& [cm, depot] : FInv->FollowingKeys(touched)) {
+  for (const auto& [cm, depot] : touched) {
+    if (auto b = known.find({cm, depot}); b != known.end()) {
+      FInv->SaveBalance(b->second);
+      continue;
+    }
     ISuperObject key = ISuperObject::Object();
     key.SetS("sre_CmID", cm);
     key.SetS("sre_DepotID", depot);

@@ -32,11 +32,8 @@ class TInvAccntDBInv : public TInvDBBase {
   // the line's commodity (sre_CmID) and depot (sre_DepotID) from the posted
   // lines and their valid links.
   void SaveInv(const ISuperObject& line);
-  // The keys (commodity, depot) given and every key whose receipts take their
-  // cost from issues of those keys, followed as far as the chains go: the
-  // balance rows a costing of the given keys can change.
-  static std::set<std::pair<std::string, std::string>> FollowingKeys(
-      const std::set<std::pair<std::string, std::string>>& zKeys);
+  // Writes a balance the costing already knows.
+  void SaveBalance(const TInvKeyBalance& zBalance);
 };
 
 // The order lines: their completion, the completion of orders, and the open

@@ -43,15 +43,6 @@ INSERT OR REPLACE INTO s_sbjcode (sc_ID, sc_Name, sc_Type, sc_Group, sc_Coe, sc_
   (2901, '转入', 1, 9, 0, 0, 1, '', 1),
   (9001, '期初余额', 1, 9, 0, 0, 1, '', 1);
 
--- re_Coe is the side of a record type: +1 the customer side (its items are
--- receivables, cn_FcAR; its lines issue stock unless it is a return), -1 the
--- supplier side (payables, cn_FcAP; its lines receive stock unless it is a
--- return).
-UPDATE s_recordno SET re_Coe = -1, re_SbjJS = 1000 WHERE re_ID IN (101, 102, 103, 501);
-UPDATE s_recordno SET re_Coe = 1, re_SbjJS = 2000 WHERE re_ID IN (201, 202, 203, 601);
-UPDATE s_recordno SET re_Coe = -1 WHERE re_ID IN (104, 105, 151, 191);
-UPDATE s_recordno SET re_Coe = 1 WHERE re_ID IN (204, 205, 251);
-
 -- Income items of documents raise what the customer side owes and bring money
 -- in; expense items follow the supplier side and take money out.
 UPDATE s_sbjcode SET sc_Coe = -1, sc_IO = -1 WHERE sc_ID IN (5101, 5102);

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* cErrLogTable = "s_syslog";
+// Rows looked up by key in one statement.
+constexpr size_t cKeyChunk = 500;
 
 }  // namespace
 
@@ -28,21 +30,50 @@ std::unordered_map<std::string, std::string> TServerSyncDBSave::UploadedRows(con
   return rows;
 }
 
-const TServerSyncDBSave::TKeySet& TServerSyncDBSave::KeptRows(const std::string& zTabelName) {
-  auto found = FKept.find(zTabelName);
-  if (found != FKept.end()) return found->second;
-  TKeySet& kept = FKept[zTabelName];
+TServerSyncDBSave::TKeySet TServerSyncDBSave::KeptRows(const std::string& zTabelName, const ISuperObject& zRows) const {
+  TKeySet kept;
   ISuperObject cols = TSqlMerge::ColumnsOf(zTabelName);
   // A table without the mark (reward points, the counter) has nothing to keep.
-  if (!cols.Has("UpdateCt") || !cols.Has("UserCode")) return kept;
-  ISuperObject marked = SQLiteDB->GetRows(zTabelName, TServerSyncDBRead::MarkedWhere(), "*");
-  if (!marked || marked.Length() == 0) return kept;
-  const auto sent = UploadedRows(zTabelName);
+  if (!cols.Has("UpdateCt") || !cols.Has("UserCode") || !zRows.IsArray() || zRows.Length() == 0) return kept;
   const auto keyCols = TServerSyncDBRead::KeyColsOf(zTabelName);
-  for (const ISuperObject& row : marked) {
-    std::string key = TServerSyncDBRead::RowKey(keyCols, row);
-    auto up = sent.find(key);
-    if (up == sent.end() || up->second != row.AsJSon()) kept.insert(std::move(key));
+  const std::string marked = TServerSyncDBRead::MarkedWhere();
+  std::unordered_map<std::string, std::string> sent;
+  bool sentRead = false;
+  // One key column: an IN list the engine looks up by its index; a key of
+  // several columns: the rows' key conditions joined by OR.
+  const bool single = keyCols.size() == 1;
+  for (size_t i = 0; i < zRows.Length(); i += cKeyChunk) {
+    std::string cond;
+    for (size_t j = i; j < zRows.Length() && j < i + cKeyChunk; ++j) {
+      const ISuperObject& row = zRows.At(j);
+      std::string key;
+      try {
+        if (!single)
+          key = TSqlMerge::GetPkWhere(zTabelName, row);
+        else if (keyCols[0].second)
+          key = TSqlMerge::X(row.S(keyCols[0].first));
+        else
+          key = "'" + FilteredSqlStr(row.S(keyCols[0].first)) + "'";
+      } catch (const std::exception&) {
+        continue;  // a row without a sound key is refused by the write itself
+      }
+      if (key.empty()) continue;
+      if (!cond.empty()) cond += single ? "," : " OR ";
+      cond += single ? key : "(" + key + ")";
+    }
+    if (cond.empty()) continue;
+    if (single) cond = keyCols[0].first + " IN (" + cond + ")";
+    ISuperObject rows = SQLiteDB->GetRows(zTabelName, marked + " AND (" + cond + ")", "*");
+    if (!rows || rows.Length() == 0) continue;
+    if (!sentRead) {
+      sent = UploadedRows(zTabelName);
+      sentRead = true;
+    }
+    for (const ISuperObject& row : rows) {
+      std::string key = TServerSyncDBRead::RowKey(keyCols, row);
+      auto up = sent.find(key);
+      if (up == sent.end() || up->second != row.AsJSon()) kept.insert(std::move(key));
+    }
   }
   return kept;
 }
@@ -52,7 +83,7 @@ void TServerSyncDBSave::UpdateToDB(const std::string& zTabelName, const ISuperOb
   // Rows for a table this file does not have cannot be written: the whole
   // answer is refused rather than taken in part.
   if (TSqlMerge::ColumnsOf(zTabelName).Count() == 0) throw std::runtime_error("找不到表：" + zTabelName);
-  const TKeySet& kept = KeptRows(zTabelName);
+  const TKeySet kept = KeptRows(zTabelName, zData);
   if (kept.empty()) {
     SQLiteDB->IgnoreSync(zTabelName, zData);
     return;
@@ -83,7 +114,7 @@ void TServerSyncDBSave::UpdateErrLog(int64_t zLastTime, const std::string& zLast
   // keeps its mark for the next run.
   ISuperObject sent = FUploaded.IsObject() ? FUploaded.A(cErrLogTable) : ISuperObject();
   if (!sent || sent.Length() == 0) return;
-  const TKeySet& kept = KeptRows(cErrLogTable);
+  const TKeySet kept = KeptRows(cErrLogTable, sent);
   const std::string head = "UPDATE " + std::string(cErrLogTable) + " SET UpdateCt = " + std::to_string(zLastTime) +
                            ", UpdateDate = '" + FilteredSqlStr(zLastDateTime) + "' WHERE " +
                            TServerSyncDBRead::MarkedWhere() + " AND sl_ID IN (";
@@ -108,7 +139,6 @@ bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperO
                                   const ISuperObject& pUploaded) {
   if (!pReturnData.IsObject() || IsRefusal(pReturnData)) return false;
   FUploaded = pUploaded;
-  FKept.clear();
   SQLiteDB->Start();
   try {
     UpdateNotToServerData(pNotToServerData);
@@ -124,9 +154,7 @@ bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperO
     SQLiteDB->Commit();
   } catch (...) {
     SQLiteDB->Rollback();
-    FKept.clear();
     throw;
   }
-  FKept.clear();
   return true;
 }

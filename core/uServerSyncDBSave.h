@@ -9,7 +9,6 @@
 // the next run.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,12 +37,12 @@ class TServerSyncDBSave {
 
  private:
   using TKeySet = std::unordered_set<std::string>;
-  // The keys of the table's rows that are marked here and differ from (or
-  // were not part of) the upload; read once per table and run.
-  const TKeySet& KeptRows(const std::string& zTabelName);
+  // Among the given rows, the keys of those that are marked here and differ
+  // from (or were not part of) the upload. Only the rows with these keys are
+  // read, a chunk at a time.
+  TKeySet KeptRows(const std::string& zTabelName, const ISuperObject& zRows) const;
   // The uploaded rows of a table, key -> row text.
   std::unordered_map<std::string, std::string> UploadedRows(const std::string& zTabelName) const;
 
   ISuperObject FUploaded;
-  std::map<std::string, TKeySet> FKept;
 };

@@ -110,7 +110,9 @@ void TPayDBCust::SumToFc(const std::string& zFCID) {
 }
 
 void TPayDBCust::AuditFc(const std::string& pFcID, bool zIsAd) {
-  SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID), StateRow(zIsAd ? istValid : istHang));
+  // a deleted item (its document went to the walk-in partner) stays deleted
+  SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID) + " AND State <> 0",
+                       StateRow(zIsAd ? istValid : istHang));
   if (zIsAd) {
     // An application belongs to one entry row: the entry id together with the
     // document it applies to (a settlement spreads one entry id over several
@@ -126,7 +128,8 @@ void TPayDBCust::AuditFc(const std::string& pFcID, bool zIsAd) {
 
 void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData, bool zIsAd) {
   if (!pFcID.empty() && !TJons::IsNull(SQLiteDB->GetRow(diFnC, "fc_ID = " + TSqlMerge::X(pFcID), "fc_ID", "", false))) {
-    SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID), StateRow(zIsAd ? istValid : istHang));
+    SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID) + " AND State <> 0",
+                         StateRow(zIsAd ? istValid : istHang));
     SumToFc(pFcID);
   }
   std::set<std::string> items;

@@ -6,7 +6,6 @@
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
-#include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
 #include "shell/uUserLogDB.h"
 #include "stock/uInvAuditing.h"
@@ -90,11 +89,7 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
   }
 
   TInvDBRead reader;
-  ISuperObject ans = reader.ReadArrData(id, false);
-  ISuperObject fn = GetReadDBFn()->ReadSrIDToFn(id);
-  if (fn.O("Fn").IsObject()) ans.SetO("SRF", fn.O("Fn"));
-  if (fn.A("FnE")) ans.SetO("SRFE", fn.A("FnE"));
-  return ans;
+  return reader.ReadArrData(id, false);
 }
 
 // ---- audit ------------------------------------------------------------------

@@ -331,3 +331,241 @@ TEST_F(SaveFlow, ResavingAnAuditedDocumentMovesItsStockOutOfTheOldDepotAndCommod
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 15);
   EXPECT_DOUBLE_EQ(Stock(kCm2, kDepotA), 2);
 }
+
+// ---- voids, restores, partner changes and conversions after a void ----------
+
+namespace {
+
+class SaveFlowMore : public SaveFlow {
+ protected:
+  // An order read with what was made from it and converted, as the editor does;
+  // empty when the conversion answers nothing.
+  static ISuperObject Convert(const std::string& order) {
+    ISuperObject prepared = DataPostEx.Exe("InvDBRead", "ExReadSwt", ISuperObject::Parse(R"({"ID":")" + order + R"("})"));
+    return OrderToInv(prepared) ? prepared : ISuperObject();
+  }
+  // The first line of a prepared delivery cut down to zNum pieces at zPrice.
+  static void Deliver(ISuperObject& prepared, double zNum, double zPrice) {
+    ISuperObject line = prepared.A("SRE").At(0);
+    line.SetD("sre_Num", zNum);
+    line.SetD("sre_BNum", zNum);
+    line.SetD("sre_Amount", zNum * zPrice);
+    line.SetD("sre_BAmount", zNum * zPrice);
+    prepared.O("SR").SetD("sr_SumMoney", zNum * zPrice);
+  }
+  static std::string DeliveryOf(const std::string& order) {
+    return SQLiteDB->GetValue("SELECT HEX(sr_ID) FROM m_stockrecord WHERE sr_PurID = x'" + order + "' AND State > 0");
+  }
+  // Σ money of the prepared document's entries of one subject.
+  static double EntrySum(const ISuperObject& prepared, int64_t sbj) {
+    double sum = 0;
+    for (const ISuperObject& e : TJons::Arr(prepared.A("SRFE")))
+      if (e.I("fne_SbjCode") == sbj) sum += e.D("fne_Money");
+    return sum;
+  }
+  static double Residual(const std::string& item) {
+    return SQLiteDB->GetValueD("SELECT fc_RsdAmount AS R FROM f_customer WHERE fc_ID = x'" + item + "'", "R");
+  }
+  static double Receivable(const std::string& cust) {
+    return SQLiteDB->GetValueD("SELECT cn_FcAR AS V FROM c_customer WHERE cn_ID = x'" + cust + "'", "V");
+  }
+  static double Payable(const std::string& cust) {
+    return SQLiteDB->GetValueD("SELECT cn_FcAP AS V FROM c_customer WHERE cn_ID = x'" + cust + "'", "V");
+  }
+  static double OpenSale(const std::string& cm) {
+    return SQLiteDB->GetValueD("SELECT i_SellNum AS V FROM i_inv WHERE i_CmID = x'" + cm + "' AND i_DepotID = x'" +
+                                   kDepotA + "'",
+                               "V");
+  }
+  void SetState(const std::string& id, int state, const char* step) {
+    ISuperObject ans = Run("ExState", R"({"sr_ID":")" + id + R"(","State":)" + std::to_string(state) + "}");
+    ASSERT_TRUE(Ok(ans)) << step << ": " << ans.AsJSon();
+    Check(step);
+  }
+};
+
+}  // namespace
+
+// A delivery made from a sale order takes the deposit paid on the order; voided,
+// it gives the deposit back to the order, and a new conversion carries it
+// again; restored, it takes it once more.
+TEST_F(SaveFlowMore, AVoidedDeliveryGivesTheOrdersDepositBack) {
+  const std::string so = Id('4', 1);
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 20, 100}}), "stock");
+  Save(Doc(201, so, Day(0), kCust, {{Id('E', 2), kCm1, 10, 100}}, {{2301, 30}}), "sale order paid 30");
+  const double orderBefore = Residual(so);
+  const double arBefore = Receivable(kCust);
+
+  // what the order shows at one step: the partner's balance, what is open of
+  // it, whether the delivery's deposit counts, and what a new conversion carries
+  auto expect = [&](const char* step, double owed, double open, bool taken) {
+    SCOPED_TRACE(step);
+    EXPECT_NEAR(Receivable(kCust), arBefore + owed, 1e-9);
+    EXPECT_NEAR(OpenSale(kCm1), open, 1e-9);
+    EXPECT_EQ(StateOf(so, "sr_IsEnd"), open < 10 ? 1 : 0);
+    EXPECT_EQ(Count(diFnE, "fne_SRID = " + TSqlMerge::X(so) + " AND fne_SbjCode = 2501 AND State = 1"), taken ? 1 : 0);
+    ISuperObject next = Convert(so);
+    ASSERT_TRUE(next.IsObject());
+    EXPECT_NEAR(next.A("SRE").At(0).D("sre_BNum"), open, 1e-9);
+    EXPECT_NEAR(EntrySum(next, 2302), taken ? 0 : 30, 1e-9);
+    EXPECT_NEAR(EntrySum(next, 2501), taken ? 0 : 30, 1e-9);
+  };
+  expect("order", 0, 10, false);
+
+  ISuperObject prepared = Convert(so);
+  Deliver(prepared, 4, 10);
+  Save(prepared, "delivery of 4 taking the deposit");
+  const std::string delivery = DeliveryOf(so);
+  ASSERT_EQ(delivery.size(), 32u);
+  const double orderDelivered = Residual(so);
+  // the sale of 40 less the deposit of 30 is owed
+  expect("delivered", 10, 6, true);
+
+  SetState(delivery, istLock, "delivery voided");
+  EXPECT_NEAR(Residual(so), orderBefore, 1e-9);
+  expect("voided", 0, 10, false);
+
+  SetState(delivery, istValid, "delivery restored");
+  EXPECT_NEAR(Residual(so), orderDelivered, 1e-9);
+  EXPECT_EQ(StateOf(delivery, "sr_Auditing"), 1);
+  expect("restored", 10, 6, true);
+}
+
+// Without audit by hand every valid document is posted: a voided document
+// restored, also one saved unaudited before the book stopped auditing by hand,
+// and an order closed and reopened, are posted again.
+TEST_F(SaveFlowMore, RestoredDocumentsArePostedAgainWithoutAuditByHand) {
+  struct TCase {
+    const char* name;
+    int type;
+    int away;          // the state the document is taken to
+    bool postedAway;   // still posted in that state (a closed order)
+    bool savedByHand;  // saved unaudited while the book audited by hand
+  };
+  const TCase cases[] = {
+      {"sale voided and restored", 202, istLock, false, false},
+      {"sale saved unaudited, then voided and restored", 202, istLock, false, true},
+      {"sale order closed and reopened", 201, istClose, true, false},
+      {"sale order voided and restored", 201, istLock, false, false},
+  };
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 20, 100}}), "stock");
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = Id('2', ++n);
+    AuditByHand(c.savedByHand);
+    Save(Doc(c.type, id, Day(0), kCust, {{Id('F', n), kCm1, 5, 60}}, {{2301, 10}}), c.name);
+    AuditByHand(false);
+    SetState(id, c.away, c.name);
+    EXPECT_EQ(StateOf(id, "sr_Auditing"), c.postedAway ? 1 : 0);
+    // nothing of it counts while it is away: no issue, nothing open, nothing owed
+    EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 20);
+    EXPECT_NEAR(OpenSale(kCm1), 0, 1e-9);
+    EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
+    SetState(id, istValid, c.name);
+    EXPECT_EQ(StateOf(id, "sr_Auditing"), 1);
+    EXPECT_EQ(SQLiteDB->GetValueI("SELECT sre_Auditing FROM m_stockrecorde WHERE sre_ID = x'" + Id('F', n) + "'",
+                                  "sre_Auditing"),
+              1);
+    EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), c.type == 202 ? 15 : 20);
+    EXPECT_NEAR(OpenSale(kCm1), c.type == 201 ? 5 : 0, 1e-9);
+    EXPECT_NEAR(Receivable(kCust), c.type == 202 ? 50 : 0, 1e-9);
+    // the document leaves the books again before the next case
+    SetState(id, istLock, c.name);
+  }
+}
+
+// A stored, audited document saved again with another partner moves its open
+// item and its amount to the new partner; the former partner's balance is
+// counted again without it.
+TEST_F(SaveFlowMore, APartnerChangedOnAStoredDocumentMovesItsOpenItem) {
+  const std::string kCust2 = Id('A', 3), kSupp2 = Id('A', 4), kWalkIn = Id('A', 5);
+  Put(diCust, R"({"cn_ID":")" + kCust2 + R"(","cn_Name":"王五","cn_CoName":"","cn_IsCust":1})");
+  Put(diCust, R"({"cn_ID":")" + kSupp2 + R"(","cn_Name":"赵六","cn_CoName":"","cn_IsSupp":1})");
+  Put(diCust, R"({"cn_ID":")" + kWalkIn + R"(","cn_Name":"零售客户","cn_CoName":"","cn_IsCust":1,"cn_System":1})");
+  struct TCase {
+    const char* name;
+    int type;
+    std::string from, to;
+    int paidSbj;
+    bool receivable;
+    bool byHand;  // saved unaudited in a book that audits by hand
+  };
+  const TCase cases[] = {
+      {"sale", 202, kCust, kCust2, 2301, true, false},
+      {"purchase", 102, kSupp, kSupp2, 1301, false, false},
+      {"sale to the walk-in partner", 202, kCust, kWalkIn, 2301, true, false},
+      {"unaudited sale", 202, kCust2, kCust, 2301, true, true},
+  };
+  Save(Doc(102, Id('1', 9), Day(-1), kSupp2, {{Id('E', 90), kCm1, 50, 100}}), "stock");
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AuditByHand(c.byHand);
+    auto balance = [&](const std::string& cust) { return c.receivable ? Receivable(cust) : Payable(cust); };
+    const std::string id = Id('5', ++n);
+    const double fromBefore = balance(c.from), toBefore = balance(c.to);
+    const double owed = c.byHand ? 0 : 50;  // 80 less 30 paid, once posted
+    ISuperObject doc = Doc(c.type, id, Day(0), c.from, {{Id('B', n), kCm1, 4, 80}}, {{c.paidSbj, 30, kAcc, Id('9', n)}});
+    Save(doc, c.name);
+    EXPECT_NEAR(balance(c.from), fromBefore + owed, 1e-9);
+    // saved again as the editor sends it: the same ids, another partner
+    ISuperObject moved =
+        Doc(c.type, id, Day(0), c.to, {{Id('B', n), kCm1, 4, 80}}, {{c.paidSbj, 30, kAcc, Id('9', n)}}, Day(0));
+    moved.O("SRF").SetS("fn_ID", SQLiteDB->GetValue("SELECT HEX(fn_ID) FROM f_finance WHERE fn_SRID = x'" + id + "'"));
+    Save(moved, c.name);
+    EXPECT_NEAR(balance(c.from), fromBefore, 1e-9);
+    EXPECT_NEAR(balance(c.to), c.to == kWalkIn ? 0 : toBefore + owed, 1e-9);
+    if (c.to != kWalkIn)
+      EXPECT_EQ(SQLiteDB->GetValue("SELECT HEX(fc_CustID) FROM f_customer WHERE fc_ID = x'" + id + "' AND State > 0"),
+                c.to);
+    else
+      EXPECT_EQ(Count(diFnC, "fc_ID = " + TSqlMerge::X(id) + " AND State > 0"), 0);
+    EXPECT_EQ(SQLiteDB->GetValue("SELECT HEX(fn_CustID) FROM f_finance WHERE fn_SRID = x'" + id + "'"), c.to);
+    EXPECT_EQ(Count(diFn, "fn_SRID = " + TSqlMerge::X(id)), 1);
+    EXPECT_EQ(StateOf(id, "sr_Auditing"), c.byHand ? 0 : 1);
+    if (c.byHand) {
+      ASSERT_TRUE(Ok(Run("ExAudit", R"({"sr_ID":")" + id + R"("})")));
+      Check("audited after the change");
+      EXPECT_NEAR(balance(c.from), fromBefore, 1e-9);
+      EXPECT_NEAR(balance(c.to), toBefore + 50, 1e-9);
+    }
+  }
+}
+
+// A delivery voided or deleted no longer counts as delivered: the order
+// converts again with all of it open, and the order's states agree.
+TEST_F(SaveFlowMore, AnOrderConvertsAgainInFullAfterItsDeliveryIsVoidedOrDeleted) {
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 50, 250}}), "stock");
+  int n = 0;
+  for (const int away : {istLock, istDel}) {
+    SCOPED_TRACE(away);
+    const std::string so = Id('4', ++n), orderLine = Id('E', 10 + n);
+    Save(Doc(201, so, Day(0), kCust, {{orderLine, kCm1, 10, 100}}), "sale order of 10");
+    ISuperObject prepared = Convert(so);
+    ASSERT_TRUE(prepared.IsObject());
+    Deliver(prepared, 4, 10);
+    Save(prepared, "delivery of 4");
+    const std::string delivery = DeliveryOf(so);
+    ASSERT_EQ(delivery.size(), 32u);
+    EXPECT_NEAR(OpenSale(kCm1), 6, 1e-9);
+    EXPECT_EQ(StateOf(so, "sr_IsEnd"), 1);
+    ISuperObject rest = Convert(so);
+    ASSERT_TRUE(rest.IsObject());
+    EXPECT_NEAR(rest.A("SRE").At(0).D("sre_BNum"), 6, 1e-9);
+
+    SetState(delivery, away, "delivery taken away");
+    EXPECT_NEAR(OpenSale(kCm1), 10, 1e-9);
+    EXPECT_EQ(StateOf(so, "sr_IsEnd"), 0);
+    EXPECT_EQ(SQLiteDB->GetValueI("SELECT sre_IsEnd FROM m_stockrecorde WHERE sre_ID = x'" + orderLine + "'",
+                                  "sre_IsEnd"),
+              0);
+    ISuperObject again = Convert(so);
+    ASSERT_TRUE(again.IsObject());
+    ASSERT_EQ(again.A("SRE").Length(), 1u);
+    EXPECT_NEAR(again.A("SRE").At(0).D("sre_BNum"), 10, 1e-9);
+    EXPECT_NEAR(again.A("SRE").At(0).D("sre_BAmount"), 100, 1e-9);
+    // the order leaves the books before the next round
+    SetState(so, istLock, "order voided");
+  }
+}

@@ -39,11 +39,17 @@ TFundsFigures TFundsOracle::Expected() {
   };
   std::map<std::string, TItem> items;
   // documents that create a claim, and orders, of a real partner
+  // a document that no longer has a real partner keeps the item it had only
+  // as a deleted row
+  std::set<std::string> withoutItem;
   for (const ISuperObject& s : FDB.ExecQry("SELECT HEX(sr_ID) AS ID, HEX(sr_CustID) AS Cust, sr_TypeID, sr_SumMoney, "
                                            "sr_Auditing, State FROM m_stockrecord")) {
     const int64_t t = s.I("sr_TypeID");
     const std::string cust = TJons::S(s, "Cust");
-    if (cust.empty() || system.count(cust) || !(isRP[t] == 1 || t == 101 || t == 201)) continue;
+    if (cust.empty() || system.count(cust) || !(isRP[t] == 1 || t == 101 || t == 201)) {
+      withoutItem.insert(s.S("ID"));
+      continue;
+    }
     items[s.S("ID")] = {cust, t, s.D("sr_SumMoney"), Held(s.I("State"), s.I("sr_Auditing"))};
   }
   // advances: the item of the first paid entry of the advance document
@@ -66,6 +72,11 @@ TFundsFigures TFundsOracle::Expected() {
     f.AppState[e.S("ID") + "/" + id] = Held(e.I("State"), e.I("fne_Auditing"));
     if (Held(e.I("State"), e.I("fne_Auditing")) != 1) continue;
     applied[id] += e.D("fne_Money") * static_cast<double>(coe[e.I("fne_SbjCode")]);
+  }
+  for (const ISuperObject& c : FDB.ExecQry("SELECT HEX(fc_ID) AS ID, fc_RsdAmount FROM f_customer")) {
+    if (!withoutItem.count(c.S("ID")) || items.count(c.S("ID"))) continue;
+    f.Residual[c.S("ID")] = c.D("fc_RsdAmount");
+    f.ItemState[c.S("ID")] = 0;
   }
   for (const auto& [id, it] : items) {
     const double rsd = std::max(it.amount + applied[id], 0.0);

@@ -177,6 +177,13 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
     zMess = code + "审核模式下不能作废或删除，请先弃审！";
     return false;
   }
+  // A deleted document has left its lines and fund entries deleted with the
+  // ones removed before; it cannot be told which to bring back, so it stays
+  // deleted rather than coming back as a header without its lines.
+  if (cur == istDel) {
+    zMess = code + "单据已删除，不能恢复！";
+    return false;
+  }
   // closing ends what is left of an order; other documents have nothing to end
   if (zState == istClose && !IsOrderType(TJons::IV(row, "sr_TypeID"))) {
     zMess = code + "不是订单，不能关闭！";

@@ -569,3 +569,19 @@ TEST_F(SaveFlowMore, AnOrderConvertsAgainInFullAfterItsDeliveryIsVoidedOrDeleted
     SetState(so, istLock, "order voided");
   }
 }
+
+// A deleted document stays deleted: bringing it back would give a header
+// with its amount owed but without the lines and payments deleted with it.
+TEST_F(SaveFlow, ADeletedDocumentIsNotRestored) {
+  const std::string p = Id('1', 1), s = Id('2', 1);
+  Save(Doc(102, p, Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}}), "purchase");
+  Save(Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 4, 48}}, {{2301, 20}}), "sale");
+  ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s + R"(","State":0})")));
+  Check("deleted");
+  const std::string before = Dump();
+  ISuperObject ans = Run("ExState", R"({"sr_ID":")" + s + R"(","State":1})");
+  EXPECT_FALSE(Ok(ans));
+  EXPECT_NE(ans.S("ResultMess").find("单据已删除，不能恢复！"), std::string::npos) << ans.AsJSon();
+  EXPECT_EQ(Dump(), before);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 10);
+}

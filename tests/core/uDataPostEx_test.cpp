@@ -298,7 +298,7 @@ TEST_F(DataPostExTest, WithoutAnAnswerThreeAttemptsThenTheFailureTextAndNoLocalR
     TPostResult posted = link.JsonPostEx(GetPostJson("LogonDBSave", "Logon", nullptr));
     EXPECT_EQ(posted.Attempts, 3);
     EXPECT_TRUE(posted.Text.starts_with("E:")) << posted.Text;
-    if (!stopped) EXPECT_EQ(server.Seen().size(), 3u);
+    if (!stopped) { EXPECT_EQ(server.Seen().size(), 3u); }
     EXPECT_EQ(link.JsonPostEx(GetPostJson("DataServerSync", "DataSync", nullptr), 1, 5000).Attempts, 1);
 
     ISuperObject r = Post.Exe("LogonDBSave", "Logon", nullptr, true);

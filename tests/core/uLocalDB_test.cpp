@@ -154,7 +154,7 @@ TEST_F(LocalDBTest, ExceptionInsideARouteRollsEverythingBack) {
     EXPECT_FALSE(val.B("Result"));
     EXPECT_FALSE(val.S("ResultMess").empty());
     EXPECT_EQ(val.S("ResultMess"), env.S("mess"));
-    if (c.mess) EXPECT_EQ(val.S("ResultMess"), c.mess);
+    if (c.mess) { EXPECT_EQ(val.S("ResultMess"), c.mess); }
     EXPECT_FALSE(SQLiteDB->InTransaction());
     EXPECT_EQ(Names(ReadBack()), before);
   }

@@ -376,7 +376,7 @@ TEST_F(ServerSyncTest, AFailedRunNeverReportsSuccessAndWritesNothing) {
     Sync(true);
     ASSERT_EQ(Tips.size(), 1u);
     EXPECT_NE(Tips[0], cMsgSyncDone);
-    if (*c.Tip) EXPECT_EQ(Tips[0], c.Tip);
+    if (*c.Tip) { EXPECT_EQ(Tips[0], c.Tip); }
     EXPECT_EQ(CmmdtRow(id).I("UpdateCt"), 0) << "the row stays marked";
     EXPECT_EQ(SQLiteDB->GetValueI(diTimestamp, "", "UpdateCt"), -1) << "no counter is stored";
   }

@@ -432,7 +432,7 @@ protected:
           }
         }
         ASSERT_GE(inNum - outNum, -kTol);
-        if (Near(inNum, outNum)) ASSERT_NEAR(inAmt, outAmt, 1e-6) << id.Text();
+        if (Near(inNum, outNum)) { ASSERT_NEAR(inAmt, outAmt, 1e-6) << id.Text(); }
         // The balance the views give is the same.
         ISuperObject v = SQLiteDB->ExecQry("SELECT IFNULL(SUM(SurNum), 0) AS N, IFNULL(SUM(SurAmount), 0) AS A FROM " +
                                            TSqlMerge::T(diInve_VI) + " WHERE sre_CmID = " + TSqlMerge::X(cm) +
@@ -504,7 +504,7 @@ TEST_P(RandomCosting, StoredCostsEqualARunOverEverything) {
     Check("seed " + std::to_string(GetParam()) + " step " + std::to_string(step) + " " + what);
     if (HasFatalFailure()) return;
   }
-  if (late) EXPECT_GT(windowed, 30);   // the history before a late change was left out, often
+  if (late) { EXPECT_GT(windowed, 30); }   // the history before a late change was left out, often
 }
 
 

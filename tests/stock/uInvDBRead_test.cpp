@@ -221,7 +221,7 @@ TEST_F(InvDBRead, LastPriceIsTheNewestOfItsSideForTheCommodityAndOptionallyThePa
   for (const Case& c : cases) {
     ISuperObject r = Ask("ExPrice", c.json);
     EXPECT_EQ(r.IsObject(), c.found) << c.json;
-    if (c.found) EXPECT_DOUBLE_EQ(r.D("Price"), c.want) << c.json;
+    if (c.found) { EXPECT_DOUBLE_EQ(r.D("Price"), c.want) << c.json; }
   }
 }
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+// An item's residual as it counts in its partner's balance.
+constexpr const char* cSignedResidual = "(CASE WHEN r.re_Refund < 0 THEN -c.fc_RsdAmount ELSE c.fc_RsdAmount END)";
+
 int64_t CompanyID() { return UserMainCtx() ? UserMainCtx()->E_ID() : 0; }
 
 std::string StampSet() {
@@ -148,10 +151,12 @@ void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData,
 void TPayDBCust::UpdateRP(const std::string& zCustID) {
   if (zCustID.empty()) return;
   // Orders keep an item for their deposits, advances keep theirs for the
-  // write-offs: neither is a receivable or a payable of the partner.
+  // write-offs: neither is a receivable or a payable of the partner. A
+  // return's item is what is owed back on goods returned: it lowers the
+  // balance of its side (below 0 the partner is in credit).
   const std::string sql =
-      "SELECT IFNULL(SUM(CASE WHEN r.re_Coe > 0 THEN c.fc_RsdAmount ELSE 0 END), 0) AS AR, "
-      "IFNULL(SUM(CASE WHEN r.re_Coe < 0 THEN c.fc_RsdAmount ELSE 0 END), 0) AS AP FROM " +
+      "SELECT IFNULL(SUM(CASE WHEN r.re_Coe > 0 THEN " + std::string(cSignedResidual) + " ELSE 0 END), 0) AS AR, "
+      "IFNULL(SUM(CASE WHEN r.re_Coe < 0 THEN " + std::string(cSignedResidual) + " ELSE 0 END), 0) AS AP FROM " +
       TSqlMerge::T(diFnC) + " AS c INNER JOIN " + TSqlMerge::T(diRecordno) +
       " AS r ON r.re_ID = c.fc_TypeID WHERE c.fc_CustID = " + TSqlMerge::X(zCustID) +
       " AND c.State = 1 AND c.fc_RsdAmount > 0 AND c.fc_TypeID NOT IN (101, 201, 504, 604) AND c.UserCode = " +

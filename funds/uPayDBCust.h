@@ -44,7 +44,9 @@ class TPayDBCust : public TBaseDB {
   // item pFcID when there is one.
   void AuditFc(const std::string& pFcID, const ISuperObject& pFnEData, bool zIsAd);
 
-  // Recomputes and writes cn_FcAR and cn_FcAP of one partner.
+  // Recomputes and writes cn_FcAR and cn_FcAP of one partner: the residuals
+  // of its valid items of the receivable and the payable side, those of
+  // returns counted against the side.
   void UpdateRP(const std::string& zCustID);
 
   // The partner is the system's walk-in partner (cn_System 1).

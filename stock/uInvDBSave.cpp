@@ -184,6 +184,18 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
     zMess = code + "单据已删除，不能恢复！";
     return false;
   }
+  // A document that a settlement or a write-off has settled keeps its place
+  // in the books: voided or deleted, it would take the entries that settled
+  // it along, and the money received or paid on it would leave its account
+  // and its partner while the settlement still stands.
+  if (zState == istDel || zState == istLock) {
+    TSaveCheckDB check;
+    std::string settled;
+    if (!check.CheckFnnPR(zID, settled)) {
+      zMess = code + settled;
+      return false;
+    }
+  }
   // closing ends what is left of an order; other documents have nothing to end
   if (zState == istClose && !IsOrderType(TJons::IV(row, "sr_TypeID"))) {
     zMess = code + "不是订单，不能关闭！";

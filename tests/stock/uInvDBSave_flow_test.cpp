@@ -18,82 +18,12 @@
 #include "core/uBaseDB.h"
 #include "core/uRouteRegistry.h"
 #include "stock/uOrderToInv.h"
+#include "StockOracle.h"
 #include "support/FundsOracle.h"
 
 using namespace savefx;
 
 namespace {
-
-bool Near(double a, double b) { return std::fabs(a - b) < 0.0001; }
-
-// Stock, links and orders recomputed from the lines, compared with what the
-// posting stored; one line per difference.
-std::string StockDiff() {
-  std::ostringstream out;
-  const std::string posted =
-      "e.State = 1 AND e.sre_Auditing = 1 AND r.re_IsStock = 1 AND IFNULL(c.c_Nature, '') <> '服务'";
-  // net quantity per commodity and depot: received minus issued
-  std::map<std::string, double> net;
-  for (const ISuperObject& r : SQLiteDB->ExecQry(
-           "SELECT HEX(e.sre_CmID) || '/' || HEX(e.sre_DepotID) AS K, SUM(-r.re_Coe * r.re_Refund * e.sre_BNum) AS N "
-           "FROM m_stockrecorde AS e INNER JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID LEFT JOIN b_cmmdt AS c "
-           "ON c.c_ID = e.sre_CmID WHERE " + posted + " GROUP BY e.sre_CmID, e.sre_DepotID"))
-    net[r.S("K")] = r.D("N");
-  std::map<std::string, double> stored;
-  for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(i_CmID) || '/' || HEX(i_DepotID) AS K, "
-                                                 "i_Num - i_Missing AS N, i_Num, i_Amount FROM i_inv")) {
-    stored[r.S("K")] = r.D("N");
-    if (r.D("i_Num") < -0.0001 || r.D("i_Amount") < -0.0001) out << "negative stock row " << r.S("K") << "\n";
-  }
-  std::set<std::string> keys;
-  for (const auto& [k, v] : net) keys.insert(k);
-  for (const auto& [k, v] : stored) keys.insert(k);
-  for (const std::string& k : keys)
-    if (!Near(net[k], stored[k])) out << "stock " << k << ": want " << net[k] << ", stored " << stored[k] << "\n";
-
-  // every valid link joins two posted lines and no line is linked beyond its quantity
-  for (const ISuperObject& r : SQLiteDB->ExecQry(
-           "SELECT HEX(a.ive_InID) AS I, HEX(a.ive_OutID) AS O FROM i_invacce AS a WHERE a.State = 1 AND ("
-           "NOT EXISTS (SELECT 1 FROM m_stockrecorde AS e WHERE e.sre_ID = a.ive_InID AND e.State = 1 AND "
-           "e.sre_Auditing = 1) OR NOT EXISTS (SELECT 1 FROM m_stockrecorde AS e WHERE e.sre_ID = a.ive_OutID AND "
-           "e.State = 1 AND e.sre_Auditing = 1))"))
-    out << "link of a line not posted " << r.S("I") << " -> " << r.S("O") << "\n";
-  for (const char* side : {"ive_InID", "ive_OutID"})
-    for (const ISuperObject& r : SQLiteDB->ExecQry(
-             std::string("SELECT HEX(e.sre_ID) AS ID, e.sre_CostNum AS Q, SUM(a.ive_Num) AS L FROM i_invacce AS a "
-                         "INNER JOIN m_stockrecorde AS e ON e.sre_ID = a.") + side +
-             " WHERE a.State = 1 GROUP BY e.sre_ID HAVING SUM(a.ive_Num) > e.sre_CostNum + 0.0001"))
-      out << "line linked beyond its quantity " << r.S("ID") << "\n";
-
-  // order lines and orders: completion from the audited deliveries
-  std::map<std::string, std::pair<int64_t, int64_t>> orders;  // order -> (lines, Σ IsEnd)
-  std::map<std::string, double> open;                         // "O"/"S" + key -> open quantity
-  for (const ISuperObject& r : SQLiteDB->ExecQry(
-           "SELECT HEX(o.sre_ID) AS ID, HEX(o.sre_SRID) AS SR, o.sre_TypeID AS T, o.sre_BNum AS Q, o.sre_IsEnd AS E, "
-           "HEX(o.sre_CmID) || '/' || HEX(o.sre_DepotID) AS K, (SELECT IFNULL(SUM(d.sre_BNum), 0) FROM "
-           "m_stockrecorde AS d WHERE d.sre_PurEID = o.sre_ID AND d.State = 1 AND d.sre_Auditing = 1) AS D "
-           "FROM m_stockrecorde AS o WHERE o.sre_TypeID IN (101, 201) AND o.State = 1 AND o.sre_Auditing = 1")) {
-    const double q = r.D("Q"), d = r.D("D");
-    const int64_t want = Near(d, 0) ? 0 : (d < q - 0.0001 ? 1 : 2);
-    if (want != r.I("E")) out << "order line " << r.S("ID") << ": want " << want << ", stored " << r.I("E") << "\n";
-    orders[r.S("SR")].first += 1;
-    orders[r.S("SR")].second += want;
-    if (want < 2) open[(r.I("T") == 101 ? "O" : "S") + r.S("K")] += std::max(q - d, 0.0);
-  }
-  for (const auto& [id, cs] : orders) {
-    const int64_t want = cs.second == 0 ? 0 : (cs.second < 2 * cs.first ? 1 : 2);
-    const int64_t got = SQLiteDB->GetValueI("SELECT sr_IsEnd FROM m_stockrecord WHERE sr_ID = x'" + id + "'", "sr_IsEnd");
-    if (want != got) out << "order " << id << ": want " << want << ", stored " << got << "\n";
-  }
-  for (const ISuperObject& r : SQLiteDB->ExecQry(
-           "SELECT HEX(i_CmID) || '/' || HEX(i_DepotID) AS K, i_OderNum, i_SellNum FROM i_inv")) {
-    if (!Near(open["O" + r.S("K")], r.D("i_OderNum")))
-      out << "open purchase " << r.S("K") << ": want " << open["O" + r.S("K")] << ", stored " << r.D("i_OderNum") << "\n";
-    if (!Near(open["S" + r.S("K")], r.D("i_SellNum")))
-      out << "open sale " << r.S("K") << ": want " << open["S" + r.S("K")] << ", stored " << r.D("i_SellNum") << "\n";
-  }
-  return out.str();
-}
 
 // Every table's rows as sorted texts: equal dumps, logically equal files.
 std::string Dump() {
@@ -362,15 +292,6 @@ class SaveFlowMore : public SaveFlow {
     for (const ISuperObject& e : TJons::Arr(prepared.A("SRFE")))
       if (e.I("fne_SbjCode") == sbj) sum += e.D("fne_Money");
     return sum;
-  }
-  static double Residual(const std::string& item) {
-    return SQLiteDB->GetValueD("SELECT fc_RsdAmount AS R FROM f_customer WHERE fc_ID = x'" + item + "'", "R");
-  }
-  static double Receivable(const std::string& cust) {
-    return SQLiteDB->GetValueD("SELECT cn_FcAR AS V FROM c_customer WHERE cn_ID = x'" + cust + "'", "V");
-  }
-  static double Payable(const std::string& cust) {
-    return SQLiteDB->GetValueD("SELECT cn_FcAP AS V FROM c_customer WHERE cn_ID = x'" + cust + "'", "V");
   }
   static double OpenSale(const std::string& cm) {
     return SQLiteDB->GetValueD("SELECT i_SellNum AS V FROM i_inv WHERE i_CmID = x'" + cm + "' AND i_DepotID = x'" +

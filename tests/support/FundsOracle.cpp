@@ -17,10 +17,11 @@ int Held(int64_t state, int64_t audit) { return state == 1 && audit != 1 ? 5 : s
 
 TFundsFigures TFundsOracle::Expected() {
   TFundsFigures f;
-  std::map<int64_t, int64_t> coe, reCoe, sbjJS, isRP;
+  std::map<int64_t, int64_t> coe, reCoe, sbjJS, isRP, refund;
   for (const ISuperObject& s : FDB.ExecQry("SELECT sc_ID, sc_Coe FROM s_sbjcode")) coe[s.I("sc_ID")] = s.I("sc_Coe");
-  for (const ISuperObject& r : FDB.ExecQry("SELECT re_ID, re_Coe, re_SbjJS, re_IsRP FROM s_recordno")) {
+  for (const ISuperObject& r : FDB.ExecQry("SELECT re_ID, re_Coe, re_SbjJS, re_IsRP, re_Refund FROM s_recordno")) {
     reCoe[r.I("re_ID")] = r.I("re_Coe");
+    refund[r.I("re_ID")] = r.I("re_Refund");
     sbjJS[r.I("re_ID")] = r.I("re_SbjJS");
     isRP[r.I("re_ID")] = r.I("re_IsRP");
   }
@@ -84,8 +85,10 @@ TFundsFigures TFundsOracle::Expected() {
     f.ItemState[id] = it.state;
     if (it.state != 1 || rsd <= 0) continue;
     if (it.type == 101 || it.type == 201 || it.type == 504 || it.type == 604) continue;
-    if (reCoe[it.type] > 0) f.AR[it.cust] += rsd;
-    if (reCoe[it.type] < 0) f.AP[it.cust] += rsd;
+    // a return lowers the balance of its side
+    const double owed = refund[it.type] < 0 ? -rsd : rsd;
+    if (reCoe[it.type] > 0) f.AR[it.cust] += owed;
+    if (reCoe[it.type] < 0) f.AP[it.cust] += owed;
   }
   for (const ISuperObject& e : FDB.ExecQry("SELECT HEX(fne_FnAccID) AS Acc, SUM(fne_Money) AS M FROM f_financee "
                                            "WHERE State = 1 AND LENGTH(fne_FnAccID) > 0 GROUP BY fne_FnAccID"))

@@ -1,0 +1,377 @@
+// Everyday shop sequences through the save route, each step checked against
+// figures recomputed from the base rows (stock, links, balance rows, open
+// items, partner balances, account movements) and against values worked out
+// by hand: returns, lines of one commodity in several depots or twice in one
+// depot, changed quantities of posted sales, re-dated documents, transfers
+// whose receiving depot changes, payments settled later, discounts and
+// expenses, serial-tracked goods and a book that audits by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SaveFixture.h"
+#include "StockOracle.h"
+#include "funds/uPayDBCust.h"
+#include "funds/uSaveDB_Fn.h"
+#include "support/FundsOracle.h"
+
+using namespace savefx;
+
+namespace {
+
+const std::string kDepotC = Id('D', 3);
+const std::string kCmSerial = Id('C', 7);
+
+class PostingReview : public SaveFixture {
+ protected:
+  void SetUp() override {
+    SaveFixture::SetUp();
+    Put(diDepot, R"({"dp_ID":")" + kDepotC + R"(","dp_Name":"三号仓"})");
+    Put(diCmmdt, R"({"c_ID":")" + kCmSerial + R"(","c_Name":"手机","c_Spec":"","c_UnitBase":"台","c_IsMain":1,"c_FineID":2})");
+    // the transfer at cost: the receiving line follows the issue
+    SQLiteDB->ExecSql("INSERT OR IGNORE INTO " + TSqlMerge::T(diRecordno) +
+                      " (re_ID, re_Name, re_Type, re_Prefix, re_Coe, re_Refund, re_IsStock, re_Items, State) VALUES"
+                      " (299, '成本调拨', 4, 'CB', 1, 1, 1, '{\"IsIMEI\":false}', 1),"
+                      " (199, '成本调入', 4, 'CR', -1, 1, 1, '{\"IsIMEI\":false}', 1)");
+  }
+
+  void Check(const std::string& step) {
+    TFundsOracle o(db.DB());
+    EXPECT_EQ(TFundsOracle::Diff(o.Expected(), o.Stored()), "") << step;
+    EXPECT_EQ(StockDiff(), "") << step;
+    EXPECT_EQ(BalanceDiff(), "") << step;
+  }
+  void Save(const ISuperObject& req, const std::string& step) {
+    ISuperObject ans = Run("ExSave", req);
+    ASSERT_TRUE(Ok(ans)) << step << ": " << ans.AsJSon();
+    Check(step);
+  }
+  // The stored fund header of a document, so that a re-save updates it.
+  static void KeepFundPart(ISuperObject& req) {
+    const std::string id = req.O("SR").S("sr_ID");
+    req.O("SRF").SetS("fn_ID", SQLiteDB->GetValue("SELECT HEX(fn_ID) FROM f_finance WHERE fn_SRID = x'" + id +
+                                                  "' AND fn_IsSR = 2"));
+  }
+
+  static double Bal(const char* col, const std::string& cm, const std::string& depot) {
+    return SQLiteDB->GetValueD("SELECT " + std::string(col) + " AS V FROM i_inv WHERE i_CmID = x'" + cm +
+                                   "' AND i_DepotID = x'" + depot + "'",
+                               "V");
+  }
+  static double Stock(const std::string& cm, const std::string& depot) {
+    return Bal("i_Num - i_Missing", cm, depot);
+  }
+  static double Value(const std::string& cm, const std::string& depot) { return Bal("i_Amount", cm, depot); }
+  // What an issue line cost: the sum of its valid links.
+  static double Issued(const std::string& line) {
+    return SQLiteDB->GetValueD("SELECT IFNULL(SUM(ive_Amount), 0) AS A FROM i_invacce WHERE State = 1 AND "
+                               "ive_OutID = x'" + line + "'",
+                               "A");
+  }
+  static double CostOf(const std::string& line) {
+    return SQLiteDB->GetValueD("SELECT sre_CostAmount AS V FROM m_stockrecorde WHERE sre_ID = x'" + line + "'", "V");
+  }
+};
+
+}  // namespace
+
+// A purchase return issues the goods at what they cost and lowers what is
+// owed to the supplier; a sales return takes the goods back in and lowers
+// what the customer owes, with or without the sale it returns.
+TEST_F(PostingReview, ReturnsTakeStockValueAndWhatIsOwedBack) {
+  const std::string p = Id('1', 1), pr = Id('1', 2), s = Id('2', 1), sr1 = Id('2', 2), sr2 = Id('2', 3);
+  Save(Doc(102, p, Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}}, {{1301, 20}}), "purchase 10 at 5, 20 paid");
+  EXPECT_NEAR(Payable(kSupp), 30, 1e-9);
+
+  ISuperObject ret = Doc(103, pr, Day(0), kSupp, {{Id('E', 2), kCm1, 4, 20}});
+  ret.O("SR").SetS("sr_BackID", p);
+  Save(ret, "purchase return of 4");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 6);
+  EXPECT_NEAR(Issued(Id('E', 2)), 20, 1e-9);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 30, 1e-9);
+  EXPECT_NEAR(Payable(kSupp), 10, 1e-9) << "the goods sent back are owed no more";
+
+  Save(Doc(202, s, Day(0), kCust, {{Id('E', 3), kCm1, 3, 36}}), "sale of 3 at 12");
+  EXPECT_NEAR(Receivable(kCust), 36, 1e-9);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 15, 1e-9);
+
+  ISuperObject back = Doc(203, sr1, Day(0), kCust, {{Id('E', 4), kCm1, 1, 12}});
+  back.O("SR").SetS("sr_BackID", s);
+  Save(back, "sales return of 1 with its sale");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 4);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 20, 1e-9);
+  EXPECT_NEAR(Receivable(kCust), 24, 1e-9) << "the goods taken back are owed no more";
+
+  Save(Doc(203, sr2, Day(0), kCust, {{Id('E', 5), kCm1, 1, 12}}, {{2301, 12}}), "sales return of 1, refunded");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 5);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 25, 1e-9);
+  EXPECT_NEAR(Receivable(kCust), 24, 1e-9);
+}
+
+// Lines of one commodity in two depots, and twice in one depot, in one
+// purchase and one sale; the posted sale's quantities changed down and up,
+// and beyond the stock.
+TEST_F(PostingReview, OneCommodityInTwoDepotsAndTwiceInOneDepot) {
+  const std::string p = Id('1', 1), s = Id('2', 1);
+  TLine pa1{Id('E', 1), kCm1, 10, 50}, pb{Id('E', 2), kCm1, 10, 70}, pa2{Id('E', 3), kCm1, 10, 60};
+  pb.Depot = kDepotB;
+  Save(Doc(102, p, Day(0), kSupp, {pa1, pb, pa2}), "purchase into A twice and into B");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 20);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 110, 1e-9);
+  EXPECT_NEAR(Value(kCm1, kDepotB), 70, 1e-9);
+
+  struct TStep {
+    const char* name;
+    double first, third;  // the two sale lines of A
+    double stockA, valueA;
+  };
+  // the moving average of A is 5.5 a piece
+  const TStep steps[] = {
+      {"sale of 4 and 6 from A", 4, 6, 10, 55},
+      {"first line down to 1, second up to 9", 1, 9, 10, 55},
+      {"second line up to 19", 1, 19, 0, 0},
+      {"second line up to 25, beyond the stock", 1, 25, -6, 104.5},
+      {"back to 2 and 3", 2, 3, 15, 82.5},
+  };
+  bool stored = false;
+  for (const TStep& st : steps) {
+    SCOPED_TRACE(st.name);
+    TLine sa1{Id('F', 1), kCm1, st.first, st.first * 10}, sb{Id('F', 2), kCm1, 3, 30},
+        sa2{Id('F', 3), kCm1, st.third, st.third * 10};
+    sb.Depot = kDepotB;
+    Save(Doc(202, s, Day(0), kCust, {sa1, sb, sa2}, {}, stored ? Day(0) : ""), st.name);
+    stored = true;
+    EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), st.stockA);
+    EXPECT_NEAR(Value(kCm1, kDepotA), st.valueA, 1e-6);
+    EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotB), 7);
+    EXPECT_NEAR(Value(kCm1, kDepotB), 49, 1e-6);
+    EXPECT_NEAR(Issued(Id('F', 1)), st.first * 5.5, 1e-6);
+    EXPECT_NEAR(Receivable(kCust), (st.first + st.third) * 10 + 30, 1e-9);
+  }
+}
+
+// A sale re-dated into an earlier day of the open period is costed from the
+// receipts before its new day; dated back again it takes the later receipt
+// into its average once more.
+TEST_F(PostingReview, ASaleReDatedIntoAnEarlierDayIsCostedFromThere) {
+  const std::string s = Id('2', 1);
+  Save(Doc(102, Id('1', 1), Day(-5), kSupp, {{Id('E', 1), kCm1, 10, 50}}), "purchase at 5, five days ago");
+  Save(Doc(102, Id('1', 2), Day(-1), kSupp, {{Id('E', 2), kCm1, 10, 70}}), "purchase at 7, yesterday");
+  Save(Doc(202, s, Day(0), kCust, {{Id('E', 3), kCm1, 10, 100}}), "sale of 10 today");
+  EXPECT_NEAR(Issued(Id('E', 3)), 60, 1e-6);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 60, 1e-6);
+
+  Save(Doc(202, s, Day(-3), kCust, {{Id('E', 3), kCm1, 10, 100}}, {}, Day(0)), "re-dated three days ago");
+  EXPECT_NEAR(Issued(Id('E', 3)), 50, 1e-6);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 70, 1e-6);
+
+  Save(Doc(202, s, Day(0), kCust, {{Id('E', 3), kCm1, 10, 100}}, {}, Day(-3)), "dated today again");
+  EXPECT_NEAR(Issued(Id('E', 3)), 60, 1e-6);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 60, 1e-6);
+
+  // a purchase re-dated after the sale still covers it, as the only stock
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}}, {}, Day(-5)), "first purchase re-dated");
+  EXPECT_NEAR(Issued(Id('E', 3)) + Value(kCm1, kDepotA), 120, 1e-6);
+}
+
+// A transfer whose receiving depot is changed after it was posted leaves
+// nothing behind in the depot it no longer goes to.
+TEST_F(PostingReview, ATransferWhoseReceivingDepotChanges) {
+  struct TCase {
+    const char* name;
+    int type;
+    double amount;    // the transfer line's own amount
+    double received;  // the value the receiving depot takes
+  };
+  const TCase cases[] = {
+      {"at cost", 299, 0, 20},
+      {"valued", 298, 24, 24},
+  };
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++n;
+    const std::string cm = n == 1 ? kCm1 : kCm2, tr = Id('3', n);
+    Save(Doc(102, Id('1', n), Day(0), kSupp, {{Id('E', n), cm, 10, 50}}), "purchase into A");
+    TLine line{Id('F', n), cm, 4, c.amount};
+    Save(Doc(c.type, tr, Day(0), "", {line}), "transfer of 4 from A to B");
+    EXPECT_DOUBLE_EQ(Stock(cm, kDepotB), 4);
+    EXPECT_NEAR(Value(cm, kDepotB), c.received, 1e-6);
+
+    line.DepotTo = kDepotC;
+    Save(Doc(c.type, tr, Day(0), "", {line}, {}, Day(0)), "receiving depot changed to C");
+    EXPECT_DOUBLE_EQ(Stock(cm, kDepotA), 6);
+    EXPECT_NEAR(Value(cm, kDepotA), 30, 1e-6);
+    EXPECT_DOUBLE_EQ(Stock(cm, kDepotB), 0);
+    EXPECT_NEAR(Value(cm, kDepotB), 0, 1e-6);
+    EXPECT_DOUBLE_EQ(Stock(cm, kDepotC), 4);
+    EXPECT_NEAR(Value(cm, kDepotC), c.received, 1e-6);
+
+    TLine sale{Id('B', n), cm, 2, 30};
+    sale.Depot = kDepotC;
+    Save(Doc(202, Id('2', n), Day(0), kCust, {sale}), "sale of 2 from C");
+    EXPECT_NEAR(Issued(Id('B', n)), c.received / 2, 1e-6);
+  }
+}
+
+// Paid in part on the sale, the rest settled later by a receipt: the sale can
+// no longer be voided or deleted, or the money received would vanish from the
+// account and the partner.
+TEST_F(PostingReview, ASaleSettledLaterIsNotVoidedUnderItsSettlement) {
+  const std::string s = Id('2', 1);
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}}), "stock");
+  Save(Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 5, 100}}, {{2301, 30}}), "sale of 100, 30 paid");
+  EXPECT_NEAR(Receivable(kCust), 70, 1e-9);
+
+  // the receipt of the rest, as the settlement route writes and audits it
+  TSaveDBFn fn;
+  TPayDBCust fc;
+  ISuperObject head = ISuperObject::Object();
+  head.SetI("fn_TypeID", 601);
+  head.SetI("fn_IsSR", 1);
+  head.SetS("fn_CustID", kCust);
+  head.SetS("fn_Date", Day(0));
+  head.SetI("State", 1);
+  ISuperObject entries = ISuperObject::Array();
+  ISuperObject e = ISuperObject::Object();
+  e.SetS("fne_SRID", s);
+  e.SetI("fne_SbjCode", 2303);
+  e.SetD("fne_Money", 70);
+  e.SetS("fne_FnAccID", kAcc);
+  e.SetS("fne_Date", Day(0));
+  e.SetI("State", 1);
+  entries.Add(e);
+  const std::string settle = fn.SaveFn(head);
+  fn.SaveFnE(entries, settle, 601);
+  fc.FneToFc(settle);
+  fn.AuditFn(settle, true);
+  fc.AuditFc(settle, SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(settle), "fne_ID,fne_SRID,fne_Auditing,State"),
+             true);
+  fc.UpdateRP(kCust);
+  Check("settled");
+  EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
+
+  for (int state : {istLock, istDel}) {
+    SCOPED_TRACE(state);
+    ISuperObject ans = Run("ExState", R"({"sr_ID":")" + s + R"(","State":)" + std::to_string(state) + "}");
+    EXPECT_FALSE(Ok(ans));
+    EXPECT_NE(ans.S("ResultMess").find("本单据已被财务核销"), std::string::npos) << ans.AsJSon();
+    Check("refused");
+    EXPECT_EQ(Count(diSR, "sr_ID = " + TSqlMerge::X(s) + " AND State = 1 AND sr_Auditing = 1"), 1);
+    EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 5);
+    EXPECT_NEAR(SQLiteDB->GetValueD("SELECT SUM(fac_Amount) AS M FROM f_acc WHERE State = 1", "M"), 100, 1e-9);
+    EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
+  }
+}
+
+// A purchase with a discount, an expense and a payment: what is owed follows
+// every change of the payment part, and the goods keep their own cost.
+TEST_F(PostingReview, DiscountAndExpenseOnAPurchase) {
+  const std::string p = Id('1', 1);
+  struct TStep {
+    const char* name;
+    double disc, exp, paid;
+    double owed;
+  };
+  const TStep steps[] = {
+      {"100 less 10 discount plus 5 expense, 50 paid", 10, 5, 50, 45},
+      {"paid in full", 10, 5, 95, 0},
+      {"discount dropped", 0, 5, 95, 10},
+      {"expense and payment dropped", 0, 0, 0, 100},
+  };
+  bool stored = false;
+  for (const TStep& st : steps) {
+    SCOPED_TRACE(st.name);
+    ISuperObject req = Doc(102, p, Day(0), kSupp, {{Id('E', 1), kCm1, 10, 100}},
+                           {{1101, st.disc, "", Id('9', 1)}, {1201, st.exp, "", Id('9', 2)}, {1301, st.paid, kAcc, Id('9', 3)}},
+                           stored ? Day(0) : "");
+    if (stored) KeepFundPart(req);
+    stored = true;
+    Save(req, st.name);
+    EXPECT_NEAR(Payable(kSupp), st.owed, 1e-9);
+    EXPECT_NEAR(Residual(p), st.owed, 1e-9);
+    EXPECT_NEAR(Value(kCm1, kDepotA), 100, 1e-9);
+  }
+}
+
+// Serial-tracked goods are costed per serial number: selling one sells that
+// one's cost.
+TEST_F(PostingReview, SerialTrackedGoodsAreCostedPerSerial) {
+  auto serial = [](const TLine& l, int type, const char* imei) {
+    ISuperObject e = Line(type, l);
+    e.SetS("sre_IMEI", imei);
+    e.SetI("sre_IsIMEI", 1);
+    return e;
+  };
+  ISuperObject p = Doc(102, Id('1', 1), Day(0), kSupp, {});
+  p.A("SRE").Add(serial({Id('E', 1), kCmSerial, 1, 1000}, 102, "SN-001"));
+  p.A("SRE").Add(serial({Id('E', 2), kCmSerial, 1, 1200}, 102, "SN-002"));
+  p.O("SR").SetD("sr_SumMoney", 2200);
+  Save(p, "two phones bought");
+  EXPECT_DOUBLE_EQ(Stock(kCmSerial, kDepotA), 2);
+  EXPECT_NEAR(Value(kCmSerial, kDepotA), 2200, 1e-9);
+
+  ISuperObject s = Doc(202, Id('2', 1), Day(0), kCust, {});
+  s.A("SRE").Add(serial({Id('E', 3), kCmSerial, 1, 1500}, 202, "SN-002"));
+  s.O("SR").SetD("sr_SumMoney", 1500);
+  Save(s, "the second phone sold");
+  EXPECT_NEAR(Issued(Id('E', 3)), 1200, 1e-9);
+  EXPECT_DOUBLE_EQ(Stock(kCmSerial, kDepotA), 1);
+  EXPECT_NEAR(Value(kCmSerial, kDepotA), 1000, 1e-9);
+
+  s.A("SRE").At(0).SetS("sre_IMEI", "SN-001");
+  s.O("SR").SetS("OldDate", Day(0));
+  Save(s, "the sale corrected to the first phone");
+  EXPECT_NEAR(Issued(Id('E', 3)), 1000, 1e-9);
+  EXPECT_NEAR(Value(kCmSerial, kDepotA), 1200, 1e-9);
+}
+
+// A book that audits by hand: documents saved, audited, withdrawn, changed
+// and audited again in turn; nothing counts while it is not audited.
+TEST_F(PostingReview, AuditUnAuditAndResaveCyclesInABookThatAuditsByHand) {
+  AuditByHand(true);
+  const std::string p = Id('1', 1), s = Id('2', 1);
+  auto audit = [&](const std::string& id, bool on, const std::string& step) {
+    ISuperObject ans = Run(on ? "ExAudit" : "ExUnAudit", R"({"sr_ID":")" + id + R"("})");
+    ASSERT_TRUE(Ok(ans)) << step << ": " << ans.AsJSon();
+    Check(step);
+  };
+  Save(Doc(102, p, Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}}, {{1301, 10}}), "purchase saved");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 0);
+  EXPECT_NEAR(Payable(kSupp), 0, 1e-9);
+  audit(p, true, "purchase audited");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 10);
+  EXPECT_NEAR(Payable(kSupp), 40, 1e-9);
+
+  ISuperObject sale = Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 4, 48}});
+  sale.SetI("IsAudit", 1);
+  Save(sale, "sale saved and audited");
+  EXPECT_NEAR(Issued(Id('E', 2)), 20, 1e-9);
+
+  audit(p, false, "purchase withdrawn");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), -4);
+  EXPECT_NEAR(Issued(Id('E', 2)), 0, 1e-9);
+  EXPECT_NEAR(Payable(kSupp), 0, 1e-9);
+
+  ISuperObject changed = Doc(102, p, Day(0), kSupp, {{Id('E', 1), kCm1, 8, 48}}, {{1301, 10, kAcc, ""}}, Day(0));
+  KeepFundPart(changed);
+  changed.A("SRFE").At(0).SetS("fne_ID", SQLiteDB->GetValue("SELECT HEX(fne_ID) FROM f_financee WHERE fne_SRID = x'" +
+                                                              p + "'"));
+  changed.SetI("IsAudit", 1);
+  Save(changed, "purchase changed to 8 at 6 and audited");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 4);
+  EXPECT_NEAR(Issued(Id('E', 2)), 24, 1e-9);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 24, 1e-9);
+  EXPECT_NEAR(Payable(kSupp), 38, 1e-9);
+
+  audit(s, false, "sale withdrawn");
+  ISuperObject fewer = Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 2, 24}}, {}, Day(0));
+  Save(fewer, "sale changed to 2, not audited");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 8);
+  EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
+  audit(s, true, "sale audited");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 6);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 36, 1e-9);
+  EXPECT_NEAR(Receivable(kCust), 24, 1e-9);
+}

@@ -57,13 +57,15 @@ inline std::string StockDiff() {
              " WHERE a.State = 1 GROUP BY e.sre_ID HAVING SUM(a.ive_Num) > e.sre_CostNum + 0.0001"))
       out << "line linked beyond its quantity " << r.S("ID") << "\n";
 
-  // order lines and orders: completion from the audited deliveries
+  // order lines and orders: completion from the audited deliveries, less
+  // what came back by returns made from them
   std::map<std::string, std::pair<int64_t, int64_t>> orders;  // order -> (lines, Σ IsEnd)
   std::map<std::string, double> open;                         // "O"/"S" + key -> open quantity
   for (const ISuperObject& r : SQLiteDB->ExecQry(
            "SELECT HEX(o.sre_ID) AS ID, HEX(o.sre_SRID) AS SR, o.sre_TypeID AS T, o.sre_BNum AS Q, o.sre_IsEnd AS E, "
-           "HEX(o.sre_CmID) || '/' || HEX(o.sre_DepotID) AS K, (SELECT IFNULL(SUM(d.sre_BNum), 0) FROM "
-           "m_stockrecorde AS d WHERE d.sre_PurEID = o.sre_ID AND d.State = 1 AND d.sre_Auditing = 1) AS D "
+           "HEX(o.sre_CmID) || '/' || HEX(o.sre_DepotID) AS K, (SELECT IFNULL(SUM(d.sre_BNum * dr.re_Refund), 0) FROM "
+           "m_stockrecorde AS d INNER JOIN s_recordno AS dr ON dr.re_ID = d.sre_TypeID WHERE d.sre_PurEID = o.sre_ID "
+           "AND d.State = 1 AND d.sre_Auditing = 1 AND dr.re_Type >= 2) AS D "
            "FROM m_stockrecorde AS o WHERE o.sre_TypeID IN (101, 201) AND o.State = 1 AND o.sre_Auditing = 1")) {
     const double q = r.D("Q"), d = r.D("D");
     const int64_t want = Near(d, 0) ? 0 : (d < q - 0.0001 ? 1 : 2);

@@ -375,3 +375,130 @@ TEST_F(PostingReview, AuditUnAuditAndResaveCyclesInABookThatAuditsByHand) {
   EXPECT_NEAR(Value(kCm1, kDepotA), 36, 1e-9);
   EXPECT_NEAR(Receivable(kCust), 24, 1e-9);
 }
+
+// Posted documents changed under the documents that followed them: a
+// purchase moved to another depot uncovers the sale it fed; a line taken out
+// of a posted sale gives its stock back; a back-dated receipt re-costs a
+// transfer at cost and the sale from the depot it went to.
+TEST_F(PostingReview, PostedDocumentsChangedUnderTheirFollowers) {
+  const std::string p = Id('1', 1), s = Id('2', 1), tr = Id('3', 1);
+  Save(Doc(102, p, Day(-1), kSupp, {{Id('E', 1), kCm1, 10, 50}}), "purchase of 10 at 5 into A");
+  Save(Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 4, 48}, {Id('E', 3), kCm1, 2, 24}}), "sale of 4 and 2 from A");
+  EXPECT_NEAR(Issued(Id('E', 2)) + Issued(Id('E', 3)), 30, 1e-9);
+
+  TLine moved{Id('E', 1), kCm1, 10, 50};
+  moved.Depot = kDepotB;
+  Save(Doc(102, p, Day(-1), kSupp, {moved}, {}, Day(-1)), "purchase moved to B");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), -6);
+  EXPECT_DOUBLE_EQ(Bal("i_Missing", kCm1, kDepotA), 6);
+  EXPECT_NEAR(Issued(Id('E', 2)) + Issued(Id('E', 3)), 0, 1e-9);
+  EXPECT_NEAR(Value(kCm1, kDepotB), 50, 1e-9);
+
+  Save(Doc(102, p, Day(-1), kSupp, {{Id('E', 1), kCm1, 10, 50}}, {}, Day(-1)), "purchase back in A");
+  TLine gone{Id('E', 3), kCm1, 2, 24};
+  gone.State = 0;
+  Save(Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 4, 48}, gone}, {}, Day(0)), "second sale line taken out");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 6);
+  EXPECT_NEAR(Issued(Id('E', 3)), 0, 1e-9);
+  EXPECT_NEAR(Value(kCm1, kDepotA), 30, 1e-9);
+  EXPECT_NEAR(Receivable(kCust), 48, 1e-9);
+
+  // a transfer at cost of 4 to B and a sale of 2 from B, then a receipt
+  // back-dated before all of them at 8 a piece: the average at the transfer
+  // becomes (50 + 80) / 20 = 6.5
+  Save(Doc(299, tr, Day(0), "", {{Id('F', 1), kCm1, 4, 0}}), "transfer of 4 to B at cost");
+  TLine fromB{Id('F', 2), kCm1, 2, 30};
+  fromB.Depot = kDepotB;
+  Save(Doc(202, Id('2', 2), Day(0), kCust, {fromB}), "sale of 2 from B");
+  EXPECT_NEAR(Issued(Id('F', 2)), 10, 1e-9);
+  Save(Doc(102, Id('1', 2), Day(-2), kSupp, {{Id('E', 4), kCm1, 10, 80}}), "receipt of 10 at 8 back-dated");
+  EXPECT_NEAR(Issued(Id('F', 1)), 26, 1e-6);
+  EXPECT_NEAR(Issued(Id('F', 2)), 13, 1e-6);
+  EXPECT_NEAR(Value(kCm1, kDepotB), 13, 1e-6);
+  EXPECT_NEAR(Issued(Id('E', 2)) + Issued(Id('F', 1)) + Value(kCm1, kDepotA), 130, 1e-6);
+}
+
+// First in, first out: a posted sale changed down and up takes the oldest
+// receipts first every time.
+TEST_F(PostingReview, APostedSaleChangedDownAndUpUnderFirstInFirstOut) {
+  auto fifo = [](ISuperObject req) {
+    for (const ISuperObject& e : TJons::Arr(req.A("SRE"))) e.SetI("sre_CostAccID", 2);
+    return req;
+  };
+  Save(fifo(Doc(102, Id('1', 1), Day(-2), kSupp, {{Id('E', 1), kCm1, 10, 50}})), "10 at 5");
+  Save(fifo(Doc(102, Id('1', 2), Day(-1), kSupp, {{Id('E', 2), kCm1, 10, 70}})), "10 at 7");
+  const struct {
+    double num, cost;
+  } steps[] = {{12, 64}, {8, 40}, {20, 120}, {3, 15}};
+  bool stored = false;
+  for (const auto& st : steps) {
+    SCOPED_TRACE(st.num);
+    Save(fifo(Doc(202, Id('2', 1), Day(0), kCust, {{Id('E', 3), kCm1, st.num, st.num * 10}}, {}, stored ? Day(0) : "")),
+         "sale");
+    stored = true;
+    EXPECT_NEAR(Issued(Id('E', 3)), st.cost, 1e-9);
+    EXPECT_NEAR(Value(kCm1, kDepotA), 120 - st.cost, 1e-9);
+  }
+}
+
+// Once the settlement that settled it is voided, the sale can be voided, and
+// nothing of either counts any more.
+TEST_F(PostingReview, ASaleCanBeVoidedOnceItsSettlementIsVoided) {
+  const std::string s = Id('2', 1);
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}}), "stock");
+  Save(Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 5, 100}}, {{2301, 30}}), "sale of 100, 30 paid");
+  TSaveDBFn fn;
+  TPayDBCust fc;
+  ISuperObject head = ISuperObject::Object();
+  head.SetI("fn_TypeID", 601);
+  head.SetI("fn_IsSR", 1);
+  head.SetS("fn_CustID", kCust);
+  head.SetS("fn_Date", Day(0));
+  head.SetI("State", 1);
+  ISuperObject entries = ISuperObject::Parse(R"([{"fne_SRID":")" + s + R"(","fne_SbjCode":2303,"fne_Money":70,)"
+                                             R"("fne_FnAccID":")" + kAcc + R"(","State":1}])");
+  const std::string settle = fn.SaveFn(head);
+  fn.SaveFnE(entries, settle, 601);
+  fc.FneToFc(settle);
+  Check("settlement saved");
+  EXPECT_FALSE(Ok(Run("ExState", R"({"sr_ID":")" + s + R"(","State":2})")));
+
+  fn.SetFnState(settle, istLock);
+  fc.FneToFc(settle);
+  Check("settlement voided");
+  ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s + R"(","State":2})")));
+  Check("sale voided");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 10);
+  EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT IFNULL(SUM(fac_Amount), 0) AS M FROM f_acc WHERE State = 1", "M"), 0, 1e-9);
+}
+
+// A sale order delivered in full and a return made from the delivery: the
+// order line is open again by what came back.
+TEST_F(PostingReview, AReturnFromADeliveryReopensItsOrderLine) {
+  const std::string so = Id('4', 1), line = Id('E', 2);
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 20, 100}}), "stock");
+  Save(Doc(201, so, Day(0), kCust, {{line, kCm1, 10, 100}}), "sale order of 10");
+  TLine d{Id('E', 3), kCm1, 10, 100};
+  d.PurEID = line;
+  ISuperObject delivery = Doc(202, Id('2', 1), Day(0), kCust, {d});
+  delivery.O("SR").SetS("sr_PurID", so);
+  Save(delivery, "delivered in full");
+  auto isEnd = [](const std::string& id, const char* col, const char* table, const char* key) {
+    return SQLiteDB->GetValueI("SELECT " + std::string(col) + " AS V FROM " + table + " WHERE " + key + " = x'" + id + "'",
+                               "V");
+  };
+  EXPECT_EQ(isEnd(line, "sre_IsEnd", "m_stockrecorde", "sre_ID"), 2);
+  EXPECT_EQ(isEnd(so, "sr_IsEnd", "m_stockrecord", "sr_ID"), 2);
+
+  TLine r{Id('E', 4), kCm1, 3, 30};
+  r.PurEID = line;
+  ISuperObject ret = Doc(203, Id('2', 2), Day(0), kCust, {r});
+  ret.O("SR").SetS("sr_BackID", Id('2', 1));
+  Save(ret, "3 returned from the delivery");
+  EXPECT_EQ(isEnd(line, "sre_IsEnd", "m_stockrecorde", "sre_ID"), 1);
+  EXPECT_EQ(isEnd(so, "sr_IsEnd", "m_stockrecord", "sr_ID"), 1);
+  EXPECT_NEAR(Bal("i_SellNum", kCm1, kDepotA), 3, 1e-9);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 13);
+  EXPECT_NEAR(Receivable(kCust), 70, 1e-9);
+}

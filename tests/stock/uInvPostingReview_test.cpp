@@ -47,6 +47,31 @@ class PostingReview : public SaveFixture {
     ASSERT_TRUE(Ok(ans)) << step << ": " << ans.AsJSon();
     Check(step);
   }
+  // A receipt of a customer settling a document, as the settlement route
+  // writes it (and audits it).
+  static std::string Settle(const std::string& doc, double money, bool audit) {
+    TSaveDBFn fn;
+    TPayDBCust fc;
+    ISuperObject head = ISuperObject::Object();
+    head.SetI("fn_TypeID", 601);
+    head.SetI("fn_IsSR", 1);
+    head.SetS("fn_CustID", kCust);
+    head.SetS("fn_Date", Day(0));
+    head.SetI("State", 1);
+    ISuperObject entries = ISuperObject::Parse(R"([{"fne_SRID":")" + doc + R"(","fne_SbjCode":2303,"fne_Money":)" +
+                                               TFun::FloatToStrB(money, 2) + R"(,"fne_FnAccID":")" + kAcc +
+                                               R"(","State":1}])");
+    const std::string id = fn.SaveFn(head);
+    fn.SaveFnE(entries, id, 601);
+    fc.FneToFc(id);
+    if (audit) {
+      fn.AuditFn(id, true);
+      fc.AuditFc(id, SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(id), "fne_ID,fne_SRID,fne_Auditing,State"),
+                 true);
+      fc.UpdateRP(kCust);
+    }
+    return id;
+  }
   // The stored fund header of a document, so that a re-save updates it.
   static void KeepFundPart(ISuperObject& req) {
     const std::string id = req.O("SR").S("sr_ID");
@@ -224,31 +249,7 @@ TEST_F(PostingReview, ASaleSettledLaterIsNotVoidedUnderItsSettlement) {
   Save(Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 5, 100}}, {{2301, 30}}), "sale of 100, 30 paid");
   EXPECT_NEAR(Receivable(kCust), 70, 1e-9);
 
-  // the receipt of the rest, as the settlement route writes and audits it
-  TSaveDBFn fn;
-  TPayDBCust fc;
-  ISuperObject head = ISuperObject::Object();
-  head.SetI("fn_TypeID", 601);
-  head.SetI("fn_IsSR", 1);
-  head.SetS("fn_CustID", kCust);
-  head.SetS("fn_Date", Day(0));
-  head.SetI("State", 1);
-  ISuperObject entries = ISuperObject::Array();
-  ISuperObject e = ISuperObject::Object();
-  e.SetS("fne_SRID", s);
-  e.SetI("fne_SbjCode", 2303);
-  e.SetD("fne_Money", 70);
-  e.SetS("fne_FnAccID", kAcc);
-  e.SetS("fne_Date", Day(0));
-  e.SetI("State", 1);
-  entries.Add(e);
-  const std::string settle = fn.SaveFn(head);
-  fn.SaveFnE(entries, settle, 601);
-  fc.FneToFc(settle);
-  fn.AuditFn(settle, true);
-  fc.AuditFc(settle, SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(settle), "fne_ID,fne_SRID,fne_Auditing,State"),
-             true);
-  fc.UpdateRP(kCust);
+  Settle(s, 70, true);
   Check("settled");
   EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
 
@@ -447,24 +448,12 @@ TEST_F(PostingReview, ASaleCanBeVoidedOnceItsSettlementIsVoided) {
   const std::string s = Id('2', 1);
   Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}}), "stock");
   Save(Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 5, 100}}, {{2301, 30}}), "sale of 100, 30 paid");
-  TSaveDBFn fn;
-  TPayDBCust fc;
-  ISuperObject head = ISuperObject::Object();
-  head.SetI("fn_TypeID", 601);
-  head.SetI("fn_IsSR", 1);
-  head.SetS("fn_CustID", kCust);
-  head.SetS("fn_Date", Day(0));
-  head.SetI("State", 1);
-  ISuperObject entries = ISuperObject::Parse(R"([{"fne_SRID":")" + s + R"(","fne_SbjCode":2303,"fne_Money":70,)"
-                                             R"("fne_FnAccID":")" + kAcc + R"(","State":1}])");
-  const std::string settle = fn.SaveFn(head);
-  fn.SaveFnE(entries, settle, 601);
-  fc.FneToFc(settle);
+  const std::string settle = Settle(s, 70, false);
   Check("settlement saved");
   EXPECT_FALSE(Ok(Run("ExState", R"({"sr_ID":")" + s + R"(","State":2})")));
 
-  fn.SetFnState(settle, istLock);
-  fc.FneToFc(settle);
+  TSaveDBFn().SetFnState(settle, istLock);
+  TPayDBCust().FneToFc(settle);
   Check("settlement voided");
   ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s + R"(","State":2})")));
   Check("sale voided");

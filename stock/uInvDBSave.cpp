@@ -184,14 +184,15 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
     zMess = code + "单据已删除，不能恢复！";
     return false;
   }
-  // A document that a settlement or a write-off has settled keeps its place
-  // in the books: voided or deleted, it would take the entries that settled
-  // it along, and the money received or paid on it would leave its account
-  // and its partner while the settlement still stands.
+  // A document that a settlement or a write-off has settled, or whose deposit
+  // a delivery has taken over, keeps its place in the books: voided or
+  // deleted, it would take the entries that name it along, and the money
+  // received or paid on it would leave its account and its partner while the
+  // settlement or the delivery still counts it.
   if (zState == istDel || zState == istLock) {
     TSaveCheckDB check;
     std::string settled;
-    if (!check.CheckFnnPR(zID, settled)) {
+    if (!check.CheckFnnPR(zID, settled) || !check.IsNotTakenOver(zID, settled)) {
       zMess = code + settled;
       return false;
     }

@@ -80,15 +80,30 @@ bool TSaveCheckDB::IsPurAudit(const std::string& zID, std::string& zMess) {
   return true;
 }
 
+namespace {
+
+// Valid entries naming the document in valid fund documents of the company
+// that meet the condition on the fund header F.
+int64_t EntriesNaming(const std::string& zID, const std::string& zFnCond) {
+  return SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
+                                 TSqlMerge::T(diFnE) + " AS FE ON F.fn_ID = FE.fne_FNID WHERE F.UserCode = " +
+                                 TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0) +
+                                 " AND FE.State = 1 AND F.State = 1 AND FE.fne_SRID = " + TSqlMerge::X(zID) + " AND " +
+                                 zFnCond,
+                             "N");
+}
+
+}  // namespace
+
 bool TSaveCheckDB::CheckFnnPR(const std::string& zID, std::string& zMess) {
-  if (zID.empty()) return true;
-  const std::string sql = "SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
-                          TSqlMerge::T(diFnE) + " AS FE ON F.fn_ID = FE.fne_FNID WHERE F.UserCode = " +
-                          TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0) +
-                          " AND FE.State = 1 AND F.State = 1 AND FE.fne_SRID = " + TSqlMerge::X(zID) +
-                          " AND F.fn_IsSR != 2";
-  if (SQLiteDB->GetValueI(sql, "N") <= 0) return true;
+  if (zID.empty() || EntriesNaming(zID, "F.fn_IsSR != 2") <= 0) return true;
   zMess = "本单据已被财务核销，不能继续编辑！";
+  return false;
+}
+
+bool TSaveCheckDB::IsNotTakenOver(const std::string& zID, std::string& zMess) {
+  if (zID.empty() || EntriesNaming(zID, "F.fn_IsSR = 2 AND F.fn_SRID <> " + TSqlMerge::X(zID)) <= 0) return true;
+  zMess = "定金已转入其他单据，不能作废或删除！";
   return false;
 }
 

@@ -29,6 +29,9 @@ class TSaveCheckDB {
   bool IsPurAudit(const std::string& zID, std::string& zMess);
   // No fund document other than the document's own payment part settles it.
   bool CheckFnnPR(const std::string& zID, std::string& zMess);
+  // No valid payment part of another stock document has taken over what was
+  // paid on this one (the deposit of an order taken into its delivery).
+  bool IsNotTakenOver(const std::string& zID, std::string& zMess);
   // No valid invoice line is bound to the document. A new document passes.
   bool CheckInvoice(const std::string& zID, std::string& zMess);
   // Tracking numbers are checked by the editor; the route lets them pass.

@@ -14,6 +14,7 @@
 #include "StockOracle.h"
 #include "funds/uPayDBCust.h"
 #include "funds/uSaveDB_Fn.h"
+#include "stock/uOrderToInv.h"
 #include "support/FundsOracle.h"
 
 using namespace savefx;
@@ -490,4 +491,37 @@ TEST_F(PostingReview, AReturnFromADeliveryReopensItsOrderLine) {
   EXPECT_NEAR(Bal("i_SellNum", kCm1, kDepotA), 3, 1e-9);
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 13);
   EXPECT_NEAR(Receivable(kCust), 70, 1e-9);
+}
+
+// A sale order whose deposit a delivery has taken over: the order cannot be
+// voided or deleted under the delivery, or the deposit received would leave
+// the account while the delivery still counts it as paid.
+TEST_F(PostingReview, AnOrderWhoseDepositADeliveryTookIsNotVoidedUnderIt) {
+  const std::string so = Id('4', 1);
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 20, 100}}), "stock");
+  Save(Doc(201, so, Day(0), kCust, {{Id('E', 2), kCm1, 10, 100}}, {{2302, 30}}), "sale order with a deposit of 30");
+  ISuperObject prepared = DataPostEx.Exe("InvDBRead", "ExReadSwt", ISuperObject::Parse(R"({"ID":")" + so + R"("})"));
+  ASSERT_TRUE(OrderToInv(prepared));
+  Save(prepared, "delivered in full, deposit taken");
+  const std::string delivery = SQLiteDB->GetValue("SELECT HEX(sr_ID) FROM m_stockrecord WHERE sr_PurID = x'" + so + "'");
+  ASSERT_EQ(delivery.size(), 32u);
+  EXPECT_NEAR(Receivable(kCust), 70, 1e-9);
+  const double cash = SQLiteDB->GetValueD("SELECT SUM(fac_Amount) AS M FROM f_acc WHERE State = 1", "M");
+
+  for (int state : {istLock, istDel}) {
+    SCOPED_TRACE(state);
+    ISuperObject ans = Run("ExState", R"({"sr_ID":")" + so + R"(","State":)" + std::to_string(state) + "}");
+    EXPECT_FALSE(Ok(ans)) << ans.AsJSon();
+    EXPECT_NE(ans.S("ResultMess").find("定金已转入其他单据"), std::string::npos) << ans.AsJSon();
+    Check("order not voided");
+    EXPECT_NEAR(Receivable(kCust), 70, 1e-9);
+    EXPECT_NEAR(SQLiteDB->GetValueD("SELECT SUM(fac_Amount) AS M FROM f_acc WHERE State = 1", "M"), cash, 1e-9);
+  }
+  // with the delivery voided, the order can go
+  ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + delivery + R"(","State":2})")));
+  Check("delivery voided");
+  ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + so + R"(","State":2})")));
+  Check("order voided");
+  EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT IFNULL(SUM(fac_Amount), 0) AS M FROM f_acc WHERE State = 1", "M"), 0, 1e-9);
 }

@@ -202,6 +202,11 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
     zMess = code + "不是订单，不能关闭！";
     return false;
   }
+  // only a valid order has anything left to end
+  if (zState == istClose && cur != istValid) {
+    zMess = code + "单据被关闭或作废，不能继续操作！";
+    return false;
+  }
   std::string period;
   if (!TSaveCheckDB::IsOpenPeriod(TJons::S(row, "sr_Date"), period)) {
     zMess = code + period;
@@ -211,14 +216,19 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
   const std::string sr = TSqlMerge::X(zID);
   SQLiteDB->UpdateData(diSR, "sr_ID = " + sr, StateRow(zState));
   SQLiteDB->UpdateData(diSRE, "sre_SRID = " + sr + " AND State NOT IN (0, 5)", StateRow(zState));
-  // every entry of the document's own fund part follows it, also the deposit
-  // it took from its order (that entry names the order)
-  SQLiteDB->UpdateData(diFnE,
-                       "fne_FNID IN (SELECT fn_ID FROM " + TSqlMerge::T(diFn) + " WHERE fn_SRID = " + sr +
-                           ") AND State NOT IN (0, 5)",
-                       StateRow(zState));
   TSaveDB_Sr* w = GetSaveDBSr();
-  w->SaveDBFn()->SetSrFnState(zID, zState);
+  // Closing an order ends what is left to deliver, not the money received on
+  // it: its deposit, and the deposit its deliveries took over, stay where they
+  // are, and so they are when it is reopened.
+  if (zState != istClose && !(cur == istClose && zState == istValid)) {
+    // every entry of the document's own fund part follows it, also the
+    // deposit it took from its order (that entry names the order)
+    SQLiteDB->UpdateData(diFnE,
+                         "fne_FNID IN (SELECT fn_ID FROM " + TSqlMerge::T(diFn) + " WHERE fn_SRID = " + sr +
+                             ") AND State NOT IN (0, 5)",
+                         StateRow(zState));
+    w->SaveDBFn()->SetSrFnState(zID, zState);
+  }
 
   // stock, costs and order states follow the new state: a valid or closed
   // document is posted again (always, in a book without manual audit), any

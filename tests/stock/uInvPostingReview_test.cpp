@@ -95,6 +95,13 @@ class PostingReview : public SaveFixture {
                                "ive_OutID = x'" + line + "'",
                                "A");
   }
+  // The money in the accounts: the valid movements in the direction of
+  // their subjects.
+  static double Cash() {
+    return SQLiteDB->GetValueD("SELECT IFNULL(SUM(a.fac_Amount * s.sc_IO), 0) AS M FROM f_acc AS a INNER JOIN "
+                               "s_sbjcode AS s ON s.sc_ID = a.fac_SbjCode WHERE a.State = 1",
+                               "M");
+  }
   static double CostOf(const std::string& line) {
     return SQLiteDB->GetValueD("SELECT sre_CostAmount AS V FROM m_stockrecorde WHERE sre_ID = x'" + line + "'", "V");
   }
@@ -262,7 +269,7 @@ TEST_F(PostingReview, ASaleSettledLaterIsNotVoidedUnderItsSettlement) {
     Check("refused");
     EXPECT_EQ(Count(diSR, "sr_ID = " + TSqlMerge::X(s) + " AND State = 1 AND sr_Auditing = 1"), 1);
     EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 5);
-    EXPECT_NEAR(SQLiteDB->GetValueD("SELECT SUM(fac_Amount) AS M FROM f_acc WHERE State = 1", "M"), 100, 1e-9);
+    EXPECT_NEAR(Cash(), 100, 1e-9);
     EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
   }
 }
@@ -460,7 +467,7 @@ TEST_F(PostingReview, ASaleCanBeVoidedOnceItsSettlementIsVoided) {
   Check("sale voided");
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 10);
   EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
-  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT IFNULL(SUM(fac_Amount), 0) AS M FROM f_acc WHERE State = 1", "M"), 0, 1e-9);
+  EXPECT_NEAR(Cash(), 0, 1e-9);
 }
 
 // A sale order delivered in full and a return made from the delivery: the
@@ -506,7 +513,7 @@ TEST_F(PostingReview, AnOrderWhoseDepositADeliveryTookIsNotVoidedUnderIt) {
   const std::string delivery = SQLiteDB->GetValue("SELECT HEX(sr_ID) FROM m_stockrecord WHERE sr_PurID = x'" + so + "'");
   ASSERT_EQ(delivery.size(), 32u);
   EXPECT_NEAR(Receivable(kCust), 70, 1e-9);
-  const double cash = SQLiteDB->GetValueD("SELECT SUM(fac_Amount) AS M FROM f_acc WHERE State = 1", "M");
+  const double cash = Cash();
 
   for (int state : {istLock, istDel}) {
     SCOPED_TRACE(state);
@@ -515,7 +522,7 @@ TEST_F(PostingReview, AnOrderWhoseDepositADeliveryTookIsNotVoidedUnderIt) {
     EXPECT_NE(ans.S("ResultMess").find("定金已转入其他单据"), std::string::npos) << ans.AsJSon();
     Check("order not voided");
     EXPECT_NEAR(Receivable(kCust), 70, 1e-9);
-    EXPECT_NEAR(SQLiteDB->GetValueD("SELECT SUM(fac_Amount) AS M FROM f_acc WHERE State = 1", "M"), cash, 1e-9);
+    EXPECT_NEAR(Cash(), cash, 1e-9);
   }
   // with the delivery voided, the order can go
   ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + delivery + R"(","State":2})")));
@@ -523,5 +530,48 @@ TEST_F(PostingReview, AnOrderWhoseDepositADeliveryTookIsNotVoidedUnderIt) {
   ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + so + R"(","State":2})")));
   Check("order voided");
   EXPECT_NEAR(Receivable(kCust), 0, 1e-9);
-  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT IFNULL(SUM(fac_Amount), 0) AS M FROM f_acc WHERE State = 1", "M"), 0, 1e-9);
+  EXPECT_NEAR(Cash(), 0, 1e-9);
+}
+
+// Closing an order ends what is left of it to deliver; the money received on
+// it stays in the account, also the deposit a delivery has taken over.
+TEST_F(PostingReview, ClosingAnOrderKeepsTheMoneyReceivedOnIt) {
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 50, 250}}), "stock");
+  for (const bool delivered : {false, true}) {
+    SCOPED_TRACE(delivered ? "delivered in part" : "not delivered");
+    const std::string so = Id('4', delivered ? 2 : 1);
+    Save(Doc(201, so, Day(0), kCust, {{Id(delivered ? 'B' : 'F', 1), kCm1, 10, 100}}, {{2302, 30}}),
+         "sale order with a deposit of 30");
+    if (delivered) {
+      ISuperObject prepared = DataPostEx.Exe("InvDBRead", "ExReadSwt", ISuperObject::Parse(R"({"ID":")" + so + R"("})"));
+      ASSERT_TRUE(OrderToInv(prepared));
+      ISuperObject line = prepared.A("SRE").At(0);
+      for (const char* k : {"sre_Num", "sre_BNum"}) line.SetD(k, 4);
+      for (const char* k : {"sre_Amount", "sre_BAmount"}) line.SetD(k, 40);
+      prepared.O("SR").SetD("sr_SumMoney", 40);
+      Save(prepared, "4 delivered, deposit taken");
+    }
+    const double before = Cash(), owed = Receivable(kCust);
+    ASSERT_TRUE(Ok(Run("ExClose", R"({"sr_ID":")" + so + R"("})")));
+    Check("order closed");
+    EXPECT_NEAR(Cash(), before, 1e-9);
+    EXPECT_NEAR(Receivable(kCust), owed, 1e-9);
+    EXPECT_NEAR(Bal("i_SellNum", kCm1, kDepotA), 0, 1e-9);
+    ASSERT_TRUE(Ok(Run("ExUnClose", R"({"sr_ID":")" + so + R"("})")));
+    Check("order reopened");
+    EXPECT_NEAR(Cash(), before, 1e-9);
+    EXPECT_NEAR(Bal("i_SellNum", kCm1, kDepotA), delivered ? 6 : 10, 1e-9);
+    ASSERT_TRUE(Ok(Run("ExClose", R"({"sr_ID":")" + so + R"("})")));
+  }
+  // a voided order has nothing left to end: closing it would post it again
+  const std::string voided = Id('4', 3);
+  Save(Doc(201, voided, Day(0), kCust, {{Id('F', 9), kCm1, 5, 50}}, {{2302, 10}}), "order to void");
+  ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + voided + R"(","State":2})")));
+  const double before = Cash();
+  ISuperObject ans = Run("ExClose", R"({"sr_ID":")" + voided + R"("})");
+  EXPECT_FALSE(Ok(ans));
+  EXPECT_NE(ans.S("ResultMess").find("单据被关闭或作废"), std::string::npos) << ans.AsJSon();
+  Check("voided order not closed");
+  EXPECT_NEAR(Cash(), before, 1e-9);
+  EXPECT_NEAR(Bal("i_SellNum", kCm1, kDepotA), 0, 1e-9);
 }

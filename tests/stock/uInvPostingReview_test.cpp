@@ -575,3 +575,40 @@ TEST_F(PostingReview, ClosingAnOrderKeepsTheMoneyReceivedOnIt) {
   EXPECT_NEAR(Cash(), before, 1e-9);
   EXPECT_NEAR(Bal("i_SellNum", kCm1, kDepotA), 0, 1e-9);
 }
+
+// Transfers at cost in a chain, A to B to C: a receipt back-dated into A
+// passes its cost along the chain to the sale from C; withdrawn by hand, the
+// middle transfer takes its stock out of B and C.
+TEST_F(PostingReview, ACostFollowsAChainOfTransfers) {
+  Save(Doc(102, Id('1', 1), Day(-1), kSupp, {{Id('E', 1), kCm1, 10, 50}}), "10 at 5 into A");
+  Save(Doc(299, Id('3', 1), Day(0), "", {{Id('F', 1), kCm1, 6, 0}}), "6 from A to B");
+  TLine bc{Id('F', 3), kCm1, 4, 0};
+  bc.Depot = kDepotB;
+  bc.DepotTo = kDepotC;
+  Save(Doc(299, Id('3', 2), Day(0), "", {bc}), "4 from B to C");
+  TLine sale{Id('B', 1), kCm1, 2, 40};
+  sale.Depot = kDepotC;
+  Save(Doc(202, Id('2', 1), Day(0), kCust, {sale}), "2 sold from C");
+  EXPECT_NEAR(Issued(Id('B', 1)), 10, 1e-9);
+  EXPECT_NEAR(Value(kCm1, kDepotC), 10, 1e-9);
+
+  Save(Doc(102, Id('1', 2), Day(-2), kSupp, {{Id('E', 2), kCm1, 10, 80}}), "10 at 8 back-dated into A");
+  // the average at the first transfer is 6.5
+  EXPECT_NEAR(Issued(Id('F', 1)), 39, 1e-6);
+  EXPECT_NEAR(Value(kCm1, kDepotB), 13, 1e-6);
+  EXPECT_NEAR(Issued(Id('B', 1)), 13, 1e-6);
+  EXPECT_NEAR(Value(kCm1, kDepotC), 13, 1e-6);
+  EXPECT_NEAR(Value(kCm1, kDepotA) + Value(kCm1, kDepotB) + Value(kCm1, kDepotC) + Issued(Id('B', 1)), 130, 1e-6);
+
+  AuditByHand(true);
+  ASSERT_TRUE(Ok(Run("ExUnAudit", R"({"sr_ID":")" + Id('3', 2) + R"("})")));
+  Check("second transfer withdrawn");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotB), 6);
+  EXPECT_NEAR(Value(kCm1, kDepotB), 39, 1e-6);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotC), -2);
+  EXPECT_NEAR(Issued(Id('B', 1)), 0, 1e-9);
+  ASSERT_TRUE(Ok(Run("ExAudit", R"({"sr_ID":")" + Id('3', 2) + R"("})")));
+  Check("second transfer audited again");
+  EXPECT_NEAR(Issued(Id('B', 1)), 13, 1e-6);
+  EXPECT_NEAR(Value(kCm1, kDepotC), 13, 1e-6);
+}

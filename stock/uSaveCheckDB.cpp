@@ -1,5 +1,6 @@
 #include "stock/uSaveCheckDB.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "core/uFunction.h"
@@ -82,15 +83,56 @@ bool TSaveCheckDB::IsPurAudit(const std::string& zID, std::string& zMess) {
 
 namespace {
 
-// Valid entries naming the document in valid fund documents of the company
-// that meet the condition on the fund header F.
-int64_t EntriesNaming(const std::string& zID, const std::string& zFnCond) {
-  return SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
-                                 TSqlMerge::T(diFnE) + " AS FE ON F.fn_ID = FE.fne_FNID WHERE F.UserCode = " +
+// Over the valid entries naming the document in valid fund documents of the
+// company that meet the condition on the fund header F and its entries FE:
+// what zWhat works out (by default how many there are).
+double EntriesNaming(const std::string& zID, const std::string& zFnCond, const char* zWhat = "COUNT(*)") {
+  return SQLiteDB->GetValueD("SELECT " + std::string(zWhat) + " AS N FROM " + TSqlMerge::T(diFn) +
+                                 " AS F INNER JOIN " + TSqlMerge::T(diFnE) +
+                                 " AS FE ON F.fn_ID = FE.fne_FNID WHERE F.UserCode = " +
                                  TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0) +
                                  " AND FE.State = 1 AND F.State = 1 AND FE.fne_SRID = " + TSqlMerge::X(zID) + " AND " +
                                  zFnCond,
                              "N");
+}
+
+const char* const cMoneySum = "IFNULL(SUM(FE.fne_Money), 0)";
+
+// The entries of other stock documents' payment parts that took money paid on
+// the document over (the deposit of an order released into its delivery).
+std::string TakenOverCond(const std::string& zID) { return "F.fn_IsSR = 2 AND F.fn_SRID <> " + TSqlMerge::X(zID); }
+
+// Money paid on the document itself, now or as a deposit: what a delivery
+// made from it can take over.
+bool IsPaidSubject(int64_t zSbj) { return zSbj % 1000 == 301 || zSbj % 1000 == 302; }
+
+bool IsHexKey(const std::string& z) {
+  if (z.empty() || z.size() % 2 != 0) return false;
+  for (const char c : z)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// What the document's payment part holds as paid once the request is written:
+// the request's entries as they will be stored, and the stored entries the
+// request leaves out, which the save keeps as they are.
+double PaidAfterSave(const std::string& zID, const ISuperObject& pSRF, const ISuperObject& pSRFE) {
+  // with no entries sent the save leaves the payment part alone; a payment
+  // part sent as voided takes all its money along
+  if (TJons::GetJArrCount(pSRFE) > 0 && pSRF.IsObject() && TJons::IV(pSRF, "State", istValid) != istValid) return 0;
+  double paid = 0;
+  std::string sent;
+  for (const ISuperObject& e : TJons::Arr(pSRFE)) {
+    const std::string fne = TJons::S(e, "fne_ID");
+    if (IsHexKey(fne)) sent += (sent.empty() ? "" : ",") + TSqlMerge::X(fne);
+    const double money = TJons::DV(e, "fne_Money");
+    if (IsPaidSubject(TJons::IV(e, "fne_SbjCode")) && TJons::IV(e, "State", istValid) == istValid &&
+        TFun::EqualFloat(money, 0) > 0)
+      paid += money;
+  }
+  std::string kept = "F.fn_IsSR = 2 AND F.fn_SRID = " + TSqlMerge::X(zID) + " AND FE.fne_SbjCode % 1000 IN (301, 302)";
+  if (!sent.empty()) kept += " AND FE.fne_ID NOT IN (" + sent + ")";
+  return paid + EntriesNaming(zID, kept, cMoneySum);
 }
 
 }  // namespace
@@ -102,8 +144,18 @@ bool TSaveCheckDB::CheckFnnPR(const std::string& zID, std::string& zMess) {
 }
 
 bool TSaveCheckDB::IsNotTakenOver(const std::string& zID, std::string& zMess) {
-  if (zID.empty() || EntriesNaming(zID, "F.fn_IsSR = 2 AND F.fn_SRID <> " + TSqlMerge::X(zID)) <= 0) return true;
+  if (zID.empty() || EntriesNaming(zID, TakenOverCond(zID)) <= 0) return true;
   zMess = "定金已转入其他单据，不能作废或删除！";
+  return false;
+}
+
+bool TSaveCheckDB::KeepsTakenOver(const std::string& zID, const ISuperObject& pSRF, const ISuperObject& pSRFE,
+                                  std::string& zMess) {
+  if (zID.empty()) return true;
+  const double taken = EntriesNaming(zID, TakenOverCond(zID), cMoneySum);
+  if (TFun::EqualFloat(taken, 0) <= 0) return true;
+  if (TFun::EqualFloat(PaidAfterSave(zID, pSRF, pSRFE), taken) >= 0) return true;
+  zMess = SQLiteDB->GetValue(diSR, Where("sr_ID", zID), "sr_Code") + "定金已转入其他单据，不能少于已转入的金额！";
   return false;
 }
 
@@ -149,6 +201,7 @@ bool TSaveCheckDB::CheckSave(const ISuperObject& pData, std::string& zMess) {
   if ((type == 102 || type == 202) && !IsPurIsEnd(TJons::S(sr, "sr_PurID"), zMess)) return false;
   if (!IsPurAudit(id, zMess)) return false;
   if (!CheckFnnPR(id, zMess)) return false;
+  if (!KeepsTakenOver(id, pData.O("SRF"), pData.O("SRFE"), zMess)) return false;
   if (!CheckInvoice(id, zMess)) return false;
   return CheckIMEI(sr, pData.O("SRE"), zMess);
 }

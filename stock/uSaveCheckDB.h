@@ -16,7 +16,7 @@ class TSaveCheckDB {
   // The pre-save checks of a document request {"SR", "SRE", ...} in their
   // order: the document date and its period, the partner, the source order
   // of a 102/202 document, the stored document's state, fund settlement,
-  // invoice binding and tracking.
+  // the deposit other documents took over, invoice binding and tracking.
   bool CheckSave(const ISuperObject& pData, std::string& zMess);
 
   // An empty id passes; otherwise the partner must exist with a name.
@@ -32,6 +32,11 @@ class TSaveCheckDB {
   // No valid payment part of another stock document has taken over what was
   // paid on this one (the deposit of an order taken into its delivery).
   bool IsNotTakenOver(const std::string& zID, std::string& zMess);
+  // Saved with its payment part {"SRF", "SRFE"}, the document still holds at
+  // least the money paid on it (now or as a deposit) that other documents
+  // have taken over. A new document, or one nothing was taken from, passes.
+  bool KeepsTakenOver(const std::string& zID, const ISuperObject& pSRF, const ISuperObject& pSRFE,
+                      std::string& zMess);
   // No valid invoice line is bound to the document. A new document passes.
   bool CheckInvoice(const std::string& zID, std::string& zMess);
   // Tracking numbers are checked by the editor; the route lets them pass.

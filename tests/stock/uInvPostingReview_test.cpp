@@ -533,6 +533,76 @@ TEST_F(PostingReview, AnOrderWhoseDepositADeliveryTookIsNotVoidedUnderIt) {
   EXPECT_NEAR(Cash(), 0, 1e-9);
 }
 
+// An order re-saved once a delivery has taken part of its deposit over may
+// not hold less than the delivery took: such a save is refused before
+// anything is written; lowered to exactly what was taken, or raised, it saves.
+TEST_F(PostingReview, AnOrderKeepsAtLeastTheDepositItsDeliveryTookOver) {
+  struct TCase {
+    const char* name;
+    int type;        // 201 sale order, 101 purchase order
+    double deposit;  // the order's deposit at the re-save (30 before, 20 taken over)
+    bool saved;
+  };
+  const TCase cases[] = {
+      {"sale order lowered below what was taken", 201, 10, false},
+      {"sale order deposit cleared", 201, 0, false},
+      {"sale order lowered to what was taken", 201, 20, true},
+      {"sale order raised", 201, 45, true},
+      {"purchase order lowered below what was taken", 101, 19.99, false},
+      {"purchase order lowered to what was taken", 101, 20, true},
+      {"purchase order raised", 101, 31, true},
+  };
+  Save(Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 100, 500}}), "stock");
+  auto paidOn = [](const std::string& order) {
+    return SQLiteDB->GetValueD("SELECT IFNULL(SUM(fne_Money), 0) AS M FROM f_financee WHERE State = 1 AND "
+                               "fne_SRID = x'" + order + "' AND fne_SbjCode % 1000 IN (301, 302)",
+                               "M");
+  };
+  auto written = [] { return SQLiteDB->GetValueI("SELECT total_changes() AS N", "N"); };
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++n;
+    const bool sale = c.type == 201;
+    const int sbj = sale ? 2302 : 1302;
+    const std::string order = Id('4', n), partner = sale ? kCust : kSupp;
+    const TLine line{Id('B', n), kCm1, 10, 100};
+    Save(Doc(c.type, order, Day(0), partner, {line}, {{sbj, 30, kAcc, Id('9', n)}}), "order with a deposit of 30");
+    // delivered in part, the delivery taking 20 of the deposit
+    ISuperObject prepared =
+        DataPostEx.Exe("InvDBRead", "ExReadSwt", ISuperObject::Parse(R"({"ID":")" + order + R"("})"));
+    ASSERT_TRUE(OrderToInv(prepared));
+    ISuperObject delivered = prepared.A("SRE").At(0);
+    for (const char* k : {"sre_Num", "sre_BNum"}) delivered.SetD(k, 4);
+    for (const char* k : {"sre_Amount", "sre_BAmount"}) delivered.SetD(k, 40);
+    prepared.O("SR").SetD("sr_SumMoney", 40);
+    for (const ISuperObject& e : prepared.A("SRFE")) e.SetD("fne_Money", 20);
+    Save(prepared, "4 delivered, 20 of the deposit taken");
+
+    const double cash = Cash(), owed = sale ? Receivable(partner) : Payable(partner);
+    const int64_t before = written();
+    ISuperObject again = Doc(c.type, order, Day(0), partner, {line}, {{sbj, c.deposit, kAcc, Id('9', n)}}, Day(0));
+    KeepFundPart(again);
+    ISuperObject ans = Run("ExSave", again);
+    if (!c.saved) {
+      EXPECT_FALSE(Ok(ans)) << ans.AsJSon();
+      EXPECT_EQ(ans.S("ResultMess"), "D" + std::to_string(c.type) + "-" + order.substr(28) +
+                                         "定金已转入其他单据，不能少于已转入的金额！")
+          << ans.AsJSon();
+      EXPECT_EQ(written(), before) << "nothing written";
+      EXPECT_NEAR(paidOn(order), 30, 1e-9);
+      continue;
+    }
+    ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+    Check("order re-saved");
+    EXPECT_NEAR(paidOn(order), c.deposit, 1e-9);
+    // the money on the order moves with its deposit; what the partner owes on
+    // the delivery stays
+    EXPECT_NEAR(Cash() - cash, (sale ? 1 : -1) * (c.deposit - 30), 1e-9);
+    EXPECT_NEAR(sale ? Receivable(partner) : Payable(partner), owed, 1e-9);
+  }
+}
+
 // Closing an order ends what is left of it to deliver; the money received on
 // it stays in the account, also the deposit a delivery has taken over.
 TEST_F(PostingReview, ClosingAnOrderKeepsTheMoneyReceivedOnIt) {

@@ -1,6 +1,7 @@
 #include "stock/uInvAuditDBIO.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <set>
@@ -36,6 +37,7 @@ bool FeedsReceipts(int64_t t) { return t == kTransferOut || t == kAsmPart || t =
 
 constexpr size_t kBatchRows = 400;   // rows per multi-row statement
 constexpr int kWindowLead = 8;       // lines read before the time of a change
+constexpr int32_t kCheckpointSpan = 2048;   // rows between the kept checkpoints a long run writes
 
 std::string ColText(sqlite3_stmt* st, int col) {
   const unsigned char* t = sqlite3_column_text(st, col);
@@ -44,7 +46,39 @@ std::string ColText(sqlite3_stmt* st, int col) {
 
 std::string Lit(const std::string& text) { return "'" + FilteredSqlStr(text) + "'"; }
 std::string Num(double v) { return TFun::FloatToStrB(v, 10); }
+// A figure as it is held, to the last digit.
+std::string Exact(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
 bool Zero(double v) { return TFun::EqualFloat(v, 0) == 0; }
+
+// The columns of a costing row read from the costing view, and the row they make.
+constexpr const char* kRowCols =
+    "HEX(sre_ID), sre_Time, sre_Seq, re_InOut, sre_TypeID, sre_CostNum, sre_CostAmount, sre_CostAccID,"
+    " HEX(sre_SREID), HEX(sre_SRID)";
+
+TCostKind KindOf(int64_t type, double num) {
+  return IsDerivedIn(type) ? TCostKind::Derived : Zero(num) ? TCostKind::ValueOnly : TCostKind::Ordinary;
+}
+
+TCostRow RowOf(sqlite3_stmt* st) {
+  TCostRow c;
+  c.ID = ColText(st, 0);
+  c.Time = sqlite3_column_int64(st, 1);
+  c.Seq = sqlite3_column_int64(st, 2);
+  c.Dir = sqlite3_column_int64(st, 3) == -1 ? TCostDir::In : TCostDir::Out;
+  c.Num = sqlite3_column_double(st, 5);
+  if (c.Dir == TCostDir::In) {
+    c.Amount = sqlite3_column_double(st, 6);
+    c.Kind = KindOf(sqlite3_column_int64(st, 4), c.Num);
+  }
+  return c;
+}
+
+// The quantity an in-row holds (a value-only receipt none).
+double InNumOf(const TCostRow& r) { return r.Kind == TCostKind::ValueOnly ? 0 : r.Num; }
 
 // The condition of the lines of a key, on the line table under alias `a`.
 std::string KeyWhere(const TInvCostKeyID& k, const std::string& a) {
@@ -120,7 +154,8 @@ struct TKeyInfo {
   std::unordered_map<std::string, TLineInfo> Lines;                 // lines of the propagation types
   std::unordered_map<std::string, std::vector<TReturnRef>> Returns;  // issue id -> returns made from it
   std::vector<TCostLinkID> Stale;  // valid links whose lines are no longer both posted in the key
-  bool Whole = false;              // the last load read every posted line of the key
+  bool Whole = false;              // the key's sums after the last load stand for all its posted lines
+  int64_t From = std::numeric_limits<int64_t>::min();   // the last load read the lines from this time on
 };
 
 // A posted line of a document, for assembly and disassembly shares.
@@ -231,6 +266,22 @@ private:
   std::unordered_map<std::string, std::pair<std::string, int64_t>> FLineKey;   // line id -> its key and time
   std::unordered_map<std::string, std::vector<TDocLine>> FDocs;    // document id -> its posted lines
 
+  // The lines after the latest checkpoint of the key before `from`, with the
+  // receipts still open at the checkpoint (the first one with what is left of
+  // it); false when there is none or it does not hold. addNum / addAmount:
+  // what the key carries from the checkpoint beyond the open receipts read.
+  bool FromCheckpoint(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
+                      int64_t& loadedFrom, double& addNum, double& addAmount);
+  // Writes the checkpoint of a key as its last run left it: at the end of the
+  // latest time before the key's last one up to which every issue is covered
+  // by receipts no later than it.
+  // Rows before `from` (open receipts carried from a checkpoint) stand for
+  // the key as it was at the checkpoint: no new one is made among them.
+  void SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from);
+  // Posted lines of the key among ids (quoted blobs, comma separated) whose
+  // time is before `before`.
+  bool AnyPosted(const TInvCostKeyID& k, const std::string& ids, int64_t before);
+
   // Lines (from `from` on, or all) and links of a key.
   void Read(const TInvCostKeyID& k, const std::string& keyText, bool windowed, int64_t from, TLoaded& d);
   // Whether the lines before a window from `from` are settled: no link
@@ -264,20 +315,10 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
   const std::string since = windowed ? " AND sre_Time >= " + std::to_string(from) : std::string();
   size_t last = 0;
   SQLiteDB->ForEachRow(
-      "SELECT HEX(sre_ID), sre_Time, sre_Seq, re_InOut, sre_TypeID, sre_CostNum, sre_CostAmount, sre_CostAccID,"
-      " HEX(sre_SREID), HEX(sre_SRID) FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") + since,
+      "SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") + since,
       [&](sqlite3_stmt* st) {
-        TCostRow c;
-        c.ID = ColText(st, 0);
-        c.Time = sqlite3_column_int64(st, 1);
-        c.Seq = sqlite3_column_int64(st, 2);
-        c.Dir = sqlite3_column_int64(st, 3) == -1 ? TCostDir::In : TCostDir::Out;
+        TCostRow c = RowOf(st);
         const int64_t type = sqlite3_column_int64(st, 4);
-        c.Num = sqlite3_column_double(st, 5);
-        if (c.Dir == TCostDir::In) {
-          c.Amount = sqlite3_column_double(st, 6);
-          c.Kind = IsDerivedIn(type) ? TCostKind::Derived : Zero(c.Num) ? TCostKind::ValueOnly : TCostKind::Ordinary;
-        }
         if (IsDerivedIn(type) || FeedsReceipts(type)) info.Lines[c.ID] = {type, ColText(st, 8), ColText(st, 9)};
         if (d.Rows.empty() || TInvCostCore::RowBefore(d.Rows[last], c)) {
           last = d.Rows.size();
@@ -373,6 +414,177 @@ int64_t TCostSession::Window(const TInvCostKeyID& k, const TLoaded& d, int64_t f
   return from;
 }
 
+bool TCostSession::AnyPosted(const TInvCostKeyID& k, const std::string& ids, int64_t before) {
+  return SQLiteDB->GetValueI("SELECT COUNT(*) AS C FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") +
+                                 " AND sre_Time < " + std::to_string(before) + " AND sre_ID IN (" + ids + ")",
+                             "C") > 0;
+}
+
+namespace {
+std::string CheckpointWhere(const TInvCostKeyID& k) {
+  return "ick_CmID = " + TSqlMerge::X(k.CmID) + " AND ick_DepotID = " + TSqlMerge::X(k.DepotID) +
+         " AND ick_Serial = " + std::string(k.Serial ? "1" : "0") + " AND ick_IMEI = " + Lit(k.Serial ? k.IMEI : "");
+}
+}  // namespace
+
+bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
+                                  int64_t& loadedFrom, double& addNum, double& addAmount) {
+  ISuperObject r = SQLiteDB->ExecQry(
+      "SELECT ick_Time AS T, HEX(ick_HeadID) AS H, ick_HeadTime AS HT, ick_HeadSeq AS HS, ick_HeadNum AS HN,"
+      " ick_HeadAmount AS HA, ick_Num AS N, ick_Amount AS A FROM i_invckpt WHERE " + CheckpointWhere(k) +
+      " AND ick_Time < " + std::to_string(from) + " ORDER BY ick_Time DESC LIMIT 1");
+  if (r.Length() == 0) return false;
+  const ISuperObject c = r.At(0);
+  const int64_t t = c.I("T");
+  Read(k, keyText, true, t + 1, d);
+  // The method of the key is that of its latest line, which must be read.
+  if (d.Rows.empty()) return false;
+
+  // The open receipts up to the checkpoint: the first with what is left of
+  // it, every later one whole.
+  const std::string headID = c.S("H");
+  std::vector<TCostRow> open;
+  if (!headID.empty()) {
+    TCostRow head;
+    head.ID = headID;
+    head.Time = c.I("HT");
+    head.Seq = c.I("HS");
+    bool found = false;
+    SQLiteDB->ForEachRow("SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
+                             KeyWhere(k, "") + " AND re_InOut = -1 AND sre_Time >= " + std::to_string(head.Time) +
+                             " AND sre_Time <= " + std::to_string(t),
+                         [&](sqlite3_stmt* st) {
+                           TCostRow row = RowOf(st);
+                           if (row.ID == headID) {
+                             found = true;
+                             row.Num = c.D("HN");
+                             row.Amount = c.D("HA");
+                             row.Kind = KindOf(sqlite3_column_int64(st, 4), row.Num);
+                           } else if (!TInvCostCore::RowBefore(head, row)) {
+                             return;
+                           }
+                           open.push_back(std::move(row));
+                         });
+    if (!found) return false;
+  }
+  addNum = c.D("N");
+  addAmount = c.D("A");
+  for (TCostRow& row : open) {
+    addNum -= InNumOf(row);
+    addAmount -= row.Amount;
+    d.Pos.emplace(row.ID, int32_t(d.Rows.size()));
+    d.Rows.push_back(std::move(row));
+  }
+  // Every link read must stay inside what was read, or lead out of the key:
+  // a link to a line of the key before the checkpoint that is not open means
+  // the checkpoint does not describe the history.
+  std::string ids;
+  std::unordered_set<std::string> seen;
+  for (const TCostLinkID& l : d.Links)
+    for (const std::string* id : {&l.InID, &l.OutID})
+      if (!d.Pos.count(*id) && seen.insert(*id).second) ids += (ids.empty() ? "" : ",") + TSqlMerge::X(*id);
+  if (!ids.empty() && AnyPosted(k, ids, t + 1)) return false;
+  loadedFrom = t + 1;
+  return true;
+}
+
+void TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from) {
+  const std::vector<TCostRow>& R = key.Rows;
+  const std::vector<TCostLink>& L = key.Links;
+  const int32_t n = int32_t(R.size());
+  if (n == 0 || !key.Sums.Valid) return;
+  const int64_t lastTime = R[size_t(n - 1)].Time;
+
+  // What the key held before its first row: its totals less its rows.
+  double carryNum = key.Sums.InNum, carryAmount = key.Sums.InAmount;
+  for (const TCostRow& r : R)
+    if (r.Dir == TCostDir::In) {
+      carryNum -= InNumOf(r);
+      carryAmount -= r.Amount;
+    }
+
+  struct TPoint {
+    int32_t Row = -1;
+    size_t Links = 0;
+    double Num = 0, Amount = 0;   // the key's stock after the row
+    bool Kept = false;
+  };
+  std::vector<TPoint> points;
+  // Ends of times before the key's last one up to which every issue is
+  // covered, by receipts no later than the end.
+  size_t j = 0;
+  int32_t maxIn = -1, kept = 0;
+  double inNum = carryNum, inAmount = carryAmount, outNum = 0, outAmount = 0;
+  TPoint latest;
+  for (int32_t p = 0; p < n && R[size_t(p)].Time < lastTime; ++p) {
+    const TCostRow& r = R[size_t(p)];
+    if (r.Dir == TCostDir::In) {
+      inNum += InNumOf(r);
+      inAmount += r.Amount;
+    } else {
+      const size_t first = j;
+      double got = 0;
+      for (; j < L.size() && L[j].Out == p; ++j) {
+        got += L[j].Num;
+        outNum += L[j].Num;
+        outAmount += L[j].Amount;
+        maxIn = std::max(maxIn, L[j].In);
+      }
+      const bool covered = Zero(r.Num) ? j == first : TFun::EqualFloat(got, r.Num) == 0;
+      if (!covered) break;
+    }
+    if (R[size_t(p + 1)].Time != r.Time && maxIn <= p && r.Time >= from) {
+      latest = {p, j, inNum - outNum, inAmount - outAmount, false};
+      if (p - kept >= kCheckpointSpan) {
+        kept = p;
+        latest.Kept = true;
+        points.push_back(latest);
+      }
+    }
+  }
+  if (latest.Row < 0) return;
+  if (!latest.Kept) points.push_back(latest);
+
+  const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
+  const TFixed fx = FixedCols();
+  std::string values;
+  for (const TPoint& pt : points) {
+    // The receipt the next issue takes from: that of the last link, less
+    // what its links took (as a run works it out), else the first receipt.
+    int32_t h = -1;
+    double hNum = 0, hAmount = 0;
+    if (pt.Links > 0) {
+      h = L[pt.Links - 1].In;
+      double used = 0, usedAmount = 0;
+      for (size_t i = pt.Links; i-- > 0 && L[i].In == h;) {
+        used += L[i].Num;
+        usedAmount += L[i].Amount;
+      }
+      hNum = InNumOf(R[size_t(h)]) - used;
+      hAmount = R[size_t(h)].Amount - usedAmount;
+    } else {
+      for (int32_t p = 0; p <= pt.Row && h < 0; ++p)
+        if (R[size_t(p)].Dir == TCostDir::In) h = p;
+      if (h >= 0) {
+        hNum = InNumOf(R[size_t(h)]);
+        hAmount = R[size_t(h)].Amount;
+      }
+    }
+    if (!values.empty()) values += ",";
+    values += "(" + TSqlMerge::X(k.CmID) + "," + TSqlMerge::X(k.DepotID) + "," + (k.Serial ? "1" : "0") + "," +
+              Lit(k.Serial ? k.IMEI : "") + "," + std::to_string(R[size_t(pt.Row)].Time) + "," +
+              (h >= 0 ? TSqlMerge::X(R[size_t(h)].ID) : std::string("NULL")) + "," +
+              std::to_string(h >= 0 ? R[size_t(h)].Time : 0) + "," + std::to_string(h >= 0 ? R[size_t(h)].Seq : 0) +
+              "," + Exact(hNum) + "," + Exact(hAmount) + "," + Exact(pt.Num) + "," + Exact(pt.Amount) + "," +
+              (pt.Kept ? "1" : "0") + fx.Values + ")";
+  }
+  // The latest checkpoint of the last run gives way to this run's.
+  SQLiteDB->ExecSql("DELETE FROM i_invckpt WHERE " + CheckpointWhere(k) + " AND ick_Kept = 0;"
+                    "INSERT OR REPLACE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time,"
+                    " ick_HeadID, ick_HeadTime, ick_HeadSeq, ick_HeadNum, ick_HeadAmount, ick_Num, ick_Amount,"
+                    " ick_Kept" + fx.Names + ") VALUES " + values);
+}
+
 TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& loadedFrom) {
   const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
   constexpr int64_t kAll = std::numeric_limits<int64_t>::min();
@@ -381,11 +593,20 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
 
   TLoaded d;
   loadedFrom = kAll;
+  double addNum = 0, addAmount = 0;
+  bool carried = false;
+  if (from != kAll) {
+    carried = FromCheckpoint(k, keyText, from, d, loadedFrom, addNum, addAmount);
+    if (!carried) {
+      d = TLoaded();
+      loadedFrom = kAll;
+    }
+  }
   // A run from late in a long history reads the history from a little
   // before its time, moved back over links that reach before that, when what
   // lies before is settled: then it adds nothing to the key's stock.
   int64_t w = kAll;
-  if (from != kAll) {
+  if (from != kAll && !carried) {
     ISuperObject r = SQLiteDB->ExecQry("SELECT sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
                                        KeyWhere(k, "") + " AND sre_Time < " + std::to_string(from) +
                                        " ORDER BY sre_Time DESC LIMIT 1 OFFSET " + std::to_string(kWindowLead - 1));
@@ -407,6 +628,7 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
     d = TLoaded();
     Read(k, keyText, false, 0, d);
   }
+  if (carried) ++FStats.Windowed;
   // The method of the key: that of its latest line (every line carries the
   // commodity's method at its save), else the caller's.
   if (d.LastMethod >= 0) method = d.LastMethod == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
@@ -424,7 +646,8 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
 
   // Returns made from the issues of the key take their cost from them.
   TKeyInfo& info = FInfo[keyText];
-  info.Whole = loadedFrom == kAll;
+  info.Whole = loadedFrom == kAll || carried;
+  info.From = loadedFrom;
   if (!d.Rows.empty()) {
     SQLiteDB->ForEachRow(
         "SELECT HEX(sre_ID), HEX(sre_SREID), HEX(sre_DepotID), HEX(sre_CmID), sre_IMEI, sre_CostNum, sre_Time FROM " +
@@ -448,7 +671,10 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
         if (auto p = d.Pos.find(*id); p != d.Pos.end()) postedHere[*id] = d.Rows[size_t(p->second)].Time;
     VoidStale(keyText, postedHere, stale);
   }
-  return TInvCostCore::MakeKey(method, std::move(d.Rows), kept);
+  TCostKey key = TInvCostCore::MakeKey(method, std::move(d.Rows), kept);
+  key.Sums.InNum += addNum;
+  key.Sums.InAmount += addAmount;
+  return key;
 }
 
 // Links whose lines are no longer both posted lines of the key (a line was
@@ -642,6 +868,8 @@ void TCostSession::Store() {
     }
   }
   PutLinks(put);
+  for (const auto& [keyText, o] : FList.Outcomes())
+    if (auto info = FInfo.find(keyText); info != FInfo.end()) SaveCheckpoint(keyText, o.Key, info->second.From);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+-- Costing checkpoints: where the history of a costing key is settled, what it
+-- carries past that point, so that a costing run late in a long history reads
+-- only the lines after it (and the receipts still open before it).
+--
+-- A checkpoint at time ick_Time says: every posted line of the key at or
+-- before that time is covered by receipts at or before it; the receipt the
+-- next issue takes from is ick_HeadID with ick_HeadNum / ick_HeadAmount left,
+-- every later receipt up to ick_Time is untouched, and the stock of the key
+-- after ick_Time's lines is ick_Num / ick_Amount. ick_Serial / ick_IMEI name
+-- the key of a serial-tracked commodity ('' otherwise).
+--
+-- The program writes checkpoints after a costing run: the latest one
+-- (ick_Kept 0, replaced by the next run's) and, over a long run, kept ones
+-- (ick_Kept 1) spread along the history for changes dated back; the triggers below drop
+-- every checkpoint a change of a line or of a link may have made wrong (those
+-- at or after the time of the changed line), whoever makes the change.
+CREATE TABLE i_invckpt (
+  ick_CmID       BLOB NOT NULL,
+  ick_DepotID    BLOB NOT NULL,
+  ick_Serial     INTEGER NOT NULL DEFAULT 0,
+  ick_IMEI       TEXT NOT NULL DEFAULT '',
+  ick_Time       INTEGER NOT NULL,
+  ick_HeadID     BLOB,
+  ick_HeadTime   INTEGER DEFAULT 0,
+  ick_HeadSeq    INTEGER DEFAULT 0,
+  ick_HeadNum    REAL DEFAULT 0,
+  ick_HeadAmount REAL DEFAULT 0,
+  ick_Num        REAL DEFAULT 0,
+  ick_Amount     REAL DEFAULT 0,
+  ick_Kept       INTEGER DEFAULT 0,
+  AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1,
+  PRIMARY KEY (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time)
+);
+
+CREATE TRIGGER tr_m_stockrecorde_ckpt_ins AFTER INSERT ON m_stockrecorde
+BEGIN
+  DELETE FROM i_invckpt WHERE ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
+     AND ick_Time >= IFNULL(NEW.sre_Time, 0);
+END;
+
+CREATE TRIGGER tr_m_stockrecorde_ckpt_upd AFTER UPDATE OF sre_Time, sre_CmID, sre_DepotID, sre_IMEI, sre_TypeID,
+  sre_CostNum, sre_CostAmount, sre_CostAccID, sre_Auditing, State ON m_stockrecorde
+BEGIN
+  DELETE FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
+     AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));
+  DELETE FROM i_invckpt WHERE ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
+     AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));
+END;
+
+CREATE TRIGGER tr_m_stockrecorde_ckpt_del AFTER DELETE ON m_stockrecorde
+BEGIN
+  DELETE FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
+     AND ick_Time >= IFNULL(OLD.sre_Time, 0);
+END;
+
+-- A link counts in the key of its issue from the issue's time on.
+CREATE TRIGGER tr_i_invacce_ckpt_ins AFTER INSERT ON i_invacce
+BEGIN
+  DELETE FROM i_invckpt WHERE rowid IN (
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.ive_OutID);
+END;
+
+CREATE TRIGGER tr_i_invacce_ckpt_upd AFTER UPDATE OF ive_InID, ive_OutID, ive_Num, ive_Amount, State ON i_invacce
+BEGIN
+  DELETE FROM i_invckpt WHERE rowid IN (
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID IN (OLD.ive_OutID, NEW.ive_OutID));
+END;
+
+CREATE TRIGGER tr_i_invacce_ckpt_del AFTER DELETE ON i_invacce
+BEGIN
+  DELETE FROM i_invckpt WHERE rowid IN (
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = OLD.ive_OutID);
+END;

@@ -3,7 +3,7 @@
 // key, re-costs it and stores the links that changed.
 //
 // A key of 1,000, 10,000 or 100,000 lines (receipts and issues in turn, every
-// issue covered, links stored) gets a receipt dated at 0 %, 50 % or 99 % of
+// issue covered, links stored, costed once) gets a receipt dated at 0 %, 50 % or 99 % of
 // its history. Each iteration runs in a transaction that is rolled back
 // afterwards. The counters give the lines from the receipt on, the lines the
 // run read, the time of a full run over the same key (from its first line,
@@ -119,6 +119,12 @@ struct TBenchDB {
     p = e;
     flush(TSqlMerge::T(diInvacce), "ive_InID, ive_OutID, ive_Num, ive_Amount, State", e);
     flush(TSqlMerge::T(diInvaccp), "ivp_InID, ivp_OutID, ivp_Num, ivp_Amount, State", p);
+    SQLiteDB->Commit();
+    // The key as costing leaves it when its lines are posted: costed once
+    // over all its lines.
+    TInvAuditDBIOBase costing;
+    SQLiteDB->Start();
+    costing.ReckonKeys({{TInvAuditDBIOBase::KeyOf(kDepot, cm, ""), 0}});
     SQLiteDB->Commit();
     return Keys.emplace(std::make_tuple(lines, fifo, turnover), cm).first->second;
   }

@@ -7,7 +7,7 @@
 // The history is written by plain INSERTs before timing: pairs of a receipt
 // (purchase, 10 pieces) and an issue (sale, 8 pieces, linked to the receipt)
 // over 20 commodities in one depot, ten lines to a document, older than the
-// sale. The sale has one line per commodity, so its audit re-costs and
+// sale; then every key is costed once, as posting its documents would have. The sale has one line per commodity, so its audit re-costs and
 // re-balances 20 keys of history / 20 lines each.
 //
 // Counters: docs_per_s (saves with audit per second), raw_docs_per_s (the same
@@ -27,6 +27,7 @@
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 #include "shell/uUserMain.h"
+#include "stock/uInvAuditDBIO.h"
 #include "stock/uStockRoutes.h"
 #include "support/TestDB.h"
 
@@ -101,6 +102,14 @@ void History(long long lines) {
                     "DROP TABLE hp; DROP TABLE hd; DROP TABLE hc;");
   SQLiteDB->Commit();
   SQLiteDB->ExecSql("ANALYZE;");
+  // The history as costing leaves it when its documents are posted: each key
+  // costed once over all its lines.
+  std::vector<std::pair<TInvCostKeyID, int64_t>> keys;
+  for (int i = 0; i < kCms; ++i) keys.push_back({TInvAuditDBIOBase::KeyOf(kDepot, Cm(i), ""), 0});
+  TInvAuditDBIOBase costing;
+  SQLiteDB->Start();
+  costing.ReckonKeys(keys);
+  SQLiteDB->Commit();
 }
 
 ISuperObject Sale(long long n) {

@@ -13,7 +13,9 @@
 -- (ick_Kept 0, replaced by the next run's) and, over a long run, kept ones
 -- (ick_Kept 1) spread along the history for changes dated back; the triggers below drop
 -- every checkpoint a change of a line or of a link may have made wrong (those
--- at or after the time of the changed line), whoever makes the change.
+-- at or after the time of the changed line), whoever makes the change. A line
+-- that is not posted (valid and audited) before or after a change takes no
+-- part in costing and drops nothing.
 CREATE TABLE i_invckpt (
   ick_CmID       BLOB NOT NULL,
   ick_DepotID    BLOB NOT NULL,
@@ -33,6 +35,7 @@ CREATE TABLE i_invckpt (
 );
 
 CREATE TRIGGER tr_m_stockrecorde_ckpt_ins AFTER INSERT ON m_stockrecorde
+WHEN NEW.State = 1 AND NEW.sre_Auditing = 1
 BEGIN
   DELETE FROM i_invckpt WHERE ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
      AND ick_Time >= IFNULL(NEW.sre_Time, 0);
@@ -40,6 +43,7 @@ END;
 
 CREATE TRIGGER tr_m_stockrecorde_ckpt_upd AFTER UPDATE OF sre_Time, sre_CmID, sre_DepotID, sre_IMEI, sre_TypeID,
   sre_CostNum, sre_CostAmount, sre_CostAccID, sre_Auditing, State ON m_stockrecorde
+WHEN (OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Auditing = 1)
 BEGIN
   DELETE FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
      AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));
@@ -48,6 +52,7 @@ BEGIN
 END;
 
 CREATE TRIGGER tr_m_stockrecorde_ckpt_del AFTER DELETE ON m_stockrecorde
+WHEN OLD.State = 1 AND OLD.sre_Auditing = 1
 BEGIN
   DELETE FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
      AND ick_Time >= IFNULL(OLD.sre_Time, 0);

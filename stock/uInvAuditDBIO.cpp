@@ -441,7 +441,12 @@ bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& key
   if (d.Rows.empty()) return false;
 
   // The open receipts up to the checkpoint: the first with what is left of
-  // it, every later one whole.
+  // it, every later one whole. Issues take receipts in order, so those after
+  // the first that leaves stock beyond all the issues read cannot be reached:
+  // they stay in what the key carries.
+  double issued = 0;
+  for (const TCostRow& row : d.Rows)
+    if (row.Dir == TCostDir::Out) issued += row.Num;
   const std::string headID = c.S("H");
   std::vector<TCostRow> open;
   if (!headID.empty()) {
@@ -449,11 +454,13 @@ bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& key
     head.ID = headID;
     head.Time = c.I("HT");
     head.Seq = c.I("HS");
-    bool found = false;
+    bool found = false, enough = false;
+    double held = 0;
     SQLiteDB->ForEachRow("SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
                              KeyWhere(k, "") + " AND re_InOut = -1 AND sre_Time >= " + std::to_string(head.Time) +
-                             " AND sre_Time <= " + std::to_string(t),
+                             " AND sre_Time <= " + std::to_string(t) + " ORDER BY sre_Time, sre_Seq",
                          [&](sqlite3_stmt* st) {
+                           if (enough) return;
                            TCostRow row = RowOf(st);
                            if (row.ID == headID) {
                              found = true;
@@ -463,6 +470,8 @@ bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& key
                            } else if (!TInvCostCore::RowBefore(head, row)) {
                              return;
                            }
+                           held += InNumOf(row);
+                           enough = found && held > issued && TFun::EqualFloat(held, issued) != 0;
                            open.push_back(std::move(row));
                          });
     if (!found) return false;

@@ -472,8 +472,12 @@ protected:
 TEST_P(RandomCosting, StoredCostsEqualARunOverEverything) {
   rng.seed(unsigned(GetParam()));
   late = GetParam() > 100;
+  // Issues that leave part of each receipt: stock from the start of the
+  // history stays on hand.
+  const bool onHand = GetParam() > 200;
   if (late) {
-    // Receipts each used up by the next issue of the same goods.
+    // Receipts each used up by the next issue of the same goods (or all but
+    // a piece of them).
     for (int i = 0; i < 80; ++i) {
       const std::string cm = Cm(), depot = Depot();
       const double num = R(1, 10);
@@ -481,7 +485,7 @@ TEST_P(RandomCosting, StoredCostsEqualARunOverEverything) {
       now += 10;
       Save({in.Lines[0], in.ID, 102, cm, depot, num, num * R(100, 500) / 100.0, now});
       now += 10;
-      Save({out.Lines[0], out.ID, 202, cm, depot, num, 0, now});
+      Save({out.Lines[0], out.ID, 202, cm, depot, onHand ? std::max(1.0, num - 1) : num, 0, now});
       AuditDoc(in.ID);
       AuditDoc(out.ID);
       docs.push_back(in);
@@ -552,7 +556,7 @@ TEST_P(RandomCosting, AuditOrderDoesNotMatter) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomCosting, ::testing::Values(1, 2, 3, 4, 5, 6, 101, 102, 103, 104),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomCosting, ::testing::Values(1, 2, 3, 4, 5, 6, 101, 102, 103, 104, 201, 202, 203, 204),
                          [](const ::testing::TestParamInfo<int>& i) { return "seed" + std::to_string(i.param); });
 
 // The balance row of a commodity and depot is found, or made once.
@@ -564,4 +568,53 @@ TEST_F(Costing, BalanceRowIsMadeOnceAndStatesOfUnauditedLinesShow) {
   EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM " + TSqlMerge::T(diInv), "n"), 2);
   struct { int State, Auditing, Want; } cases[] = {{1, 1, 1}, {1, 0, 5}, {0, 0, 0}, {0, 1, 0}, {2, 0, 2}};
   for (auto c : cases) EXPECT_EQ(TInvDBBase::GetState(c.State, c.Auditing), c.Want) << c.State << "/" << c.Auditing;
+}
+
+// A costing run leaves a checkpoint of where its key's history is settled;
+// any change of a posted line or a link at or before it, made by whatever
+// road, drops it, and changes after it or of lines that are not posted keep it.
+TEST_F(Costing, CheckpointGivesWayToChangesAtOrBeforeIt) {
+  Post({{L("k1"), L("kd1"), 102, kCmM, kDepotA, 10, 50, 100},
+        {L("k2"), L("kd2"), 202, kCmM, kDepotA, 4, 0, 200},
+        {L("k3"), L("kd3"), 102, kCmM, kDepotA, 10, 70, 300},
+        {L("k4"), L("kd4"), 202, kCmM, kDepotA, 4, 0, 400},
+        {L("k5"), L("kd5"), 102, kCmM, kDepotA, 10, 90, 500},
+        {L("k6"), L("kd6"), 202, kCmM, kDepotA, 4, 0, 600}});
+  const std::string where = " WHERE ick_CmID = " + TSqlMerge::X(kCmM) + " AND ick_DepotID = " + TSqlMerge::X(kDepotA);
+  auto checkpoints = [&] { return SQLiteDB->GetValueI("SELECT COUNT(*) AS C FROM i_invckpt" + where, "C"); };
+  ASSERT_EQ(SQLiteDB->GetValueI("SELECT MAX(ick_Time) AS T FROM i_invckpt" + where, "T"), 500);
+  // What the key carries past 500: 30 received, 8 issued at the average.
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT ick_Num AS N FROM i_invckpt" + where, "N"), 22, kTol);
+
+  const std::string t = TSqlMerge::T(diSRE);
+  auto line = [&](const std::string& id, int64_t time, const std::string& cm, int auditing) {
+    return "INSERT INTO " + t + " (sre_ID, sre_TypeID, sre_CmID, sre_DepotID, sre_CostNum, sre_CostAmount, sre_Time,"
+           " sre_CostAccID, sre_Auditing, State) VALUES (" + TSqlMerge::X(id) + ", 102, " + TSqlMerge::X(cm) + ", " +
+           TSqlMerge::X(kDepotA) + ", 5, 25, " + std::to_string(time) + ", 1, " + std::to_string(auditing) + ", 1)";
+  };
+  const std::string acce = TSqlMerge::T(diInvacce);
+  struct {
+    const char* What;
+    std::string Sql;
+    bool Kept;
+  } cases[] = {
+      {"posted receipt dated before", line(L("n1"), 300, kCmM, 1), false},
+      {"posted receipt on the checkpoint's time", line(L("n1"), 500, kCmM, 1), false},
+      {"receipt not audited", line(L("n1"), 300, kCmM, 0), true},
+      {"posted receipt after", line(L("n1"), 550, kCmM, 1), true},
+      {"other goods", line(L("n1"), 100, kCmF, 1), true},
+      {"quantity of an earlier issue", "UPDATE " + t + " SET sre_CostNum = 3 WHERE sre_ID = " + TSqlMerge::X(L("k2")), false},
+      {"earlier issue un-audited", "UPDATE " + t + " SET sre_Auditing = 0 WHERE sre_ID = " + TSqlMerge::X(L("k4")), false},
+      {"later issue moved before", "UPDATE " + t + " SET sre_Time = 450 WHERE sre_ID = " + TSqlMerge::X(L("k6")), false},
+      {"later issue changed", "UPDATE " + t + " SET sre_CostNum = 3 WHERE sre_ID = " + TSqlMerge::X(L("k6")), true},
+      {"earlier receipt deleted", "DELETE FROM " + t + " WHERE sre_ID = " + TSqlMerge::X(L("k1")), false},
+      {"link of an earlier issue voided", "UPDATE " + acce + " SET State = 0 WHERE ive_OutID = " + TSqlMerge::X(L("k4")), false},
+      {"link of a later issue voided", "UPDATE " + acce + " SET State = 0 WHERE ive_OutID = " + TSqlMerge::X(L("k6")), true},
+  };
+  for (const auto& c : cases) {
+    SQLiteDB->Start();
+    SQLiteDB->ExecSql(c.Sql);
+    EXPECT_EQ(checkpoints() > 0, c.Kept) << c.What;
+    SQLiteDB->Rollback();
+  }
 }

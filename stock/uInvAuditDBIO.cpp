@@ -877,6 +877,16 @@ void TCostSession::Store() {
     }
   }
   PutLinks(put);
+  // The checkpoints from the earliest issue whose links changed on no longer
+  // hold; the runs' own are written afresh.
+  for (const auto& [keyText, o] : FList.Outcomes()) {
+    int64_t first = std::numeric_limits<int64_t>::max();
+    for (const auto* links : {&o.Written, &o.Voided})
+      for (const TCostLink& l : *links) first = std::min(first, o.Key.Rows[size_t(l.Out)].Time);
+    if (first != std::numeric_limits<int64_t>::max())
+      SQLiteDB->ExecSql("DELETE FROM i_invckpt WHERE " + CheckpointWhere(TInvCostKeyID::FromText(keyText)) +
+                        " AND ick_Time >= " + std::to_string(first));
+  }
   for (const auto& [keyText, o] : FList.Outcomes())
     if (auto info = FInfo.find(keyText); info != FInfo.end()) SaveCheckpoint(keyText, o.Key, info->second.From);
 }

@@ -58,8 +58,21 @@ BEGIN
      AND ick_Time >= IFNULL(OLD.sre_Time, 0);
 END;
 
--- A link counts in the key of its issue from the issue's time on.
+-- A posted line replaced by another row under its id (a row taken in by the
+-- synchronisation) leaves its key and time as a deletion would.
+CREATE TRIGGER tr_m_stockrecorde_ckpt_rep BEFORE INSERT ON m_stockrecorde
+BEGIN
+  DELETE FROM i_invckpt WHERE rowid IN (
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.sre_ID AND e.State = 1 AND e.sre_Auditing = 1);
+END;
+
+-- A link counts in the key of its issue from the issue's time on. The costing
+-- run drops the checkpoints its own links reach (rows it writes carry
+-- UpdateCt 0); a link written by the synchronisation drops them here.
 CREATE TRIGGER tr_i_invacce_ckpt_ins AFTER INSERT ON i_invacce
+WHEN IFNULL(NEW.UpdateCt, 0) <> 0
 BEGIN
   DELETE FROM i_invckpt WHERE rowid IN (
     SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c

@@ -610,6 +610,12 @@ TEST_F(Costing, CheckpointGivesWayToChangesAtOrBeforeIt) {
       {"earlier receipt deleted", "DELETE FROM " + t + " WHERE sre_ID = " + TSqlMerge::X(L("k1")), false},
       {"link of an earlier issue voided", "UPDATE " + acce + " SET State = 0 WHERE ive_OutID = " + TSqlMerge::X(L("k4")), false},
       {"link of a later issue voided", "UPDATE " + acce + " SET State = 0 WHERE ive_OutID = " + TSqlMerge::X(L("k6")), true},
+      {"link of an earlier issue taken in by the synchronisation",
+       "INSERT OR REPLACE INTO " + acce + " (ive_InID, ive_OutID, ive_Num, ive_Amount, UpdateCt, State) VALUES (" +
+           TSqlMerge::X(L("k3")) + ", " + TSqlMerge::X(L("k4")) + ", 1, 7, 99, 1)",
+       false},
+      {"earlier issue replaced under its id by a line of other goods",
+       "INSERT OR REPLACE" + line(L("k2"), 200, kCmF, 0).substr(6), false},
   };
   for (const auto& c : cases) {
     SQLiteDB->Start();

@@ -12,8 +12,9 @@
 // Two histories: "turnover" 1 issues what each receipt brought in (stock is
 // used up over and over, as in most trades), so a run reads the key only from
 // a little before the receipt; "turnover" 0 issues a little less each time,
-// so stock from the start of the history is still on hand and a run reads
-// the whole key.
+// so stock from the start of the history is still on hand and a run reads the
+// key from the costing checkpoint before the receipt, with the receipts still
+// open there (the whole key for a receipt before every checkpoint).
 
 #include <benchmark/benchmark.h>
 

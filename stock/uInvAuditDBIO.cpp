@@ -245,8 +245,10 @@ public:
   }
 
   // The posted lines and valid links of a key as a run from `from` needs
-  // them: the lines from loadedFrom on when the history before is settled
-  // (see Window), else all of them.
+  // them: the lines after the latest checkpoint before `from` with the
+  // receipts still open there (see FromCheckpoint), else the lines from
+  // loadedFrom on when the history before is settled (see Window), else all
+  // of them.
   TCostKey Load(const std::string& keyText, int64_t from, int64_t& loadedFrom);
 
 private:
@@ -602,6 +604,8 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
 
   TLoaded d;
   loadedFrom = kAll;
+  // What a checkpoint carries beyond the open receipts read goes into the
+  // key's totals, so that they stand for the whole key.
   double addNum = 0, addAmount = 0;
   bool carried = false;
   if (from != kAll) {

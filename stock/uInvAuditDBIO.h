@@ -9,6 +9,14 @@
 // is costed per serial number as well. Which key a line belongs to follows the
 // commodity, never the line that triggered the run.
 //
+// A run late in a long history reads only what it needs, also while old stock
+// is on hand: after each run the key gets checkpoints (i_invckpt) of where its
+// history is settled and what it carries past that point (the receipt the next
+// issue takes from, with what is left of it, and the key's stock); a later run
+// reads the lines after the checkpoint and the receipts still open there.
+// Triggers drop the checkpoints a change of a posted line or a link at or
+// before them makes wrong, whatever road the change comes by.
+//
 // Every run happens inside the caller's transaction; an exception aborts it.
 #pragma once
 
@@ -44,8 +52,9 @@ struct TInvCostKeyID {
   static TInvCostKeyID FromText(const std::string& text);
 };
 
-// The stock of a depot and commodity after a costing run that read all of
-// its posted lines: what the balance row holds.
+// The stock of a depot and commodity after a costing run whose totals stood
+// for all of its posted lines (read whole, or from a checkpoint that carries
+// the history before it): what the balance row holds.
 struct TInvKeyBalance {
   std::string CmID, DepotID;
   double Num = 0;      // in-quantities less what links carried away
@@ -58,12 +67,12 @@ struct TInvCostStats {
   int Keys = 0;            // keys re-costed
   int Runs = 0;            // runs of the core over them
   size_t RowsLoaded = 0;   // posted lines loaded
-  int Windowed = 0;        // keys read from a time on, their settled history left out
+  int Windowed = 0;        // keys read from a time on (or a checkpoint), their settled history left out
   size_t LinksWritten = 0; // link rows made or given new figures
   size_t LinksVoided = 0;  // link rows voided
   size_t CostsSet = 0;     // derived receipts that took a new cost
   std::vector<TInvCostKeyID> Reached;  // keys loaded or re-costed: their stock may have changed
-  std::vector<TInvKeyBalance> Balances; // of the reached keys read whole
+  std::vector<TInvKeyBalance> Balances; // of the reached keys whose totals stood for all their lines
 };
 
 class TInvAuditDBIOBase : public TInvDBBase {

@@ -456,26 +456,41 @@ bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& key
     head.ID = headID;
     head.Time = c.I("HT");
     head.Seq = c.I("HS");
+    // Read in pages from the first open receipt on, until enough are held.
     bool found = false, enough = false;
     double held = 0;
-    SQLiteDB->ForEachRow("SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
-                             KeyWhere(k, "") + " AND re_InOut = -1 AND sre_Time >= " + std::to_string(head.Time) +
-                             " AND sre_Time <= " + std::to_string(t) + " ORDER BY sre_Time, sre_Seq",
-                         [&](sqlite3_stmt* st) {
-                           if (enough) return;
-                           TCostRow row = RowOf(st);
-                           if (row.ID == headID) {
-                             found = true;
-                             row.Num = c.D("HN");
-                             row.Amount = c.D("HA");
-                             row.Kind = KindOf(sqlite3_column_int64(st, 4), row.Num);
-                           } else if (!TInvCostCore::RowBefore(head, row)) {
-                             return;
-                           }
-                           held += InNumOf(row);
-                           enough = found && held > issued && TFun::EqualFloat(held, issued) != 0;
-                           open.push_back(std::move(row));
-                         });
+    int64_t lastTime = head.Time, lastSeq = head.Seq;
+    for (size_t page = 64, got = page; !enough && got == page; page *= 4) {
+      got = 0;
+      const std::string after =
+          open.empty() ? "(sre_Time > " + std::to_string(head.Time) + " OR (sre_Time = " + std::to_string(head.Time) +
+                             " AND sre_Seq >= " + std::to_string(head.Seq) + "))"
+                       : "(sre_Time > " + std::to_string(lastTime) + " OR (sre_Time = " + std::to_string(lastTime) +
+                             " AND sre_Seq > " + std::to_string(lastSeq) + "))";
+      SQLiteDB->ForEachRow("SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
+                               KeyWhere(k, "") + " AND re_InOut = -1 AND sre_Time >= " + std::to_string(lastTime) +
+                               " AND sre_Time <= " + std::to_string(t) + " AND " + after +
+                               " ORDER BY sre_Time, sre_Seq LIMIT " + std::to_string(page),
+                           [&](sqlite3_stmt* st) {
+                             ++got;
+                             if (enough) return;
+                             TCostRow row = RowOf(st);
+                             lastTime = row.Time;
+                             lastSeq = row.Seq;
+                             if (row.ID == headID) {
+                               found = true;
+                               row.Num = c.D("HN");
+                               row.Amount = c.D("HA");
+                               row.Kind = KindOf(sqlite3_column_int64(st, 4), row.Num);
+                             } else if (!found) {
+                               enough = true;   // the first open receipt is not where it was
+                               return;
+                             }
+                             held += InNumOf(row);
+                             enough = held > issued && TFun::EqualFloat(held, issued) != 0;
+                             open.push_back(std::move(row));
+                           });
+    }
     if (!found) return false;
   }
   addNum = c.D("N");

@@ -460,7 +460,8 @@ bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& key
     bool found = false, enough = false;
     double held = 0;
     int64_t lastTime = head.Time, lastSeq = head.Seq;
-    for (size_t page = 64, got = page; !enough && got == page; page *= 4) {
+    for (size_t page = 64, got = page; !enough && got == page;) {
+      if (!open.empty()) page *= 4;
       got = 0;
       const std::string after =
           open.empty() ? "(sre_Time > " + std::to_string(head.Time) + " OR (sre_Time = " + std::to_string(head.Time) +

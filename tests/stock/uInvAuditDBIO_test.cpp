@@ -624,3 +624,38 @@ TEST_F(Costing, CheckpointGivesWayToChangesAtOrBeforeIt) {
     SQLiteDB->Rollback();
   }
 }
+
+// An issue late in a history whose old stock is still on hand reaches far
+// back into the receipts open at the checkpoint: it is read from there and
+// costs what a run over everything gives.
+TEST_F(Costing, LateIssueReachesFarIntoOldStock) {
+  for (const std::string& cm : {kCmF, kCmM}) {
+    SCOPED_TRACE(cm);
+    std::vector<TLine> receipts;
+    double first140 = 0, all = 0;
+    for (int i = 0; i < 150; ++i) {
+      const std::string n = cm + std::to_string(i);
+      const double amount = 1 + i % 7;
+      receipts.push_back({L(("r" + n).c_str()), L(("rd" + n).c_str()), 102, cm, kDepotA, 1, amount, 10 + 10 * i});
+      if (i < 140) first140 += amount;
+      all += amount;
+    }
+    Post(receipts);
+    windowed = 0;
+    const std::string issue = L(("i" + cm).c_str());
+    Post({{issue, L(("id" + cm).c_str()), 202, cm, kDepotA, 140, 0, 2000}});
+    EXPECT_EQ(windowed, 1);
+    TCostKey stored = TInvAuditDBIOBase::LoadKey(TInvAuditDBIOBase::KeyOf(kDepotA, cm, ""));
+    TCostKey fresh = stored;
+    TInvCostCore::RecostAll(fresh);
+    ASSERT_EQ(stored.Links.size(), 140u);
+    ASSERT_EQ(fresh.Links.size(), 140u);
+    double cost = 0;
+    for (size_t i = 0; i < fresh.Links.size(); ++i) {
+      const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
+      EXPECT_TRUE(a.In == b.In && a.Out == b.Out && Near(a.Num, b.Num) && Near(a.Amount, b.Amount)) << i;
+      cost += a.Amount;
+    }
+    EXPECT_NEAR(cost, cm == kCmF ? first140 : all * 140 / 150, 1e-6);
+  }
+}

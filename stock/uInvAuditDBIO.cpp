@@ -37,7 +37,7 @@ bool FeedsReceipts(int64_t t) { return t == kTransferOut || t == kAsmPart || t =
 
 constexpr size_t kBatchRows = 400;   // rows per multi-row statement
 constexpr int kWindowLead = 8;       // lines read before the time of a change
-constexpr int32_t kCheckpointSpan = 2048;   // rows between the kept checkpoints a long run writes
+constexpr int32_t kCheckpointSpan = 1024;   // rows between the kept checkpoints a long run writes
 
 std::string ColText(sqlite3_stmt* st, int col) {
   const unsigned char* t = sqlite3_column_text(st, col);

@@ -274,11 +274,12 @@ private:
   // what the key carries from the checkpoint beyond the open receipts read.
   bool FromCheckpoint(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
                       int64_t& loadedFrom, double& addNum, double& addAmount);
-  // Writes the checkpoint of a key as its last run left it: at the end of the
-  // latest time before the key's last one up to which every issue is covered
-  // by receipts no later than it.
-  // Rows before `from` (open receipts carried from a checkpoint) stand for
-  // the key as it was at the checkpoint: no new one is made among them.
+  // Writes the checkpoints of a key as its last run left it: the latest one,
+  // at the end of the latest time before the key's last one up to which every
+  // issue is covered by receipts no later than it, and along a long run kept
+  // ones every kCheckpointSpan rows. Rows before `from` (open receipts carried
+  // from a checkpoint) stand for the key as it was at that checkpoint: no new
+  // one is made among them.
   void SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from);
   // Posted lines of the key among ids (quoted blobs, comma separated) whose
   // time is before `before`.

@@ -28,7 +28,7 @@ public:
   // {"ID"}: that commodity with "Value" (unit captions), "OName" (its name),
   // "ID" and "Name" (display name); a null answer for an unknown id.
   // {"Text", "Type", "IsIMEI"}: the valid commodities of the company and book
-  // whose code, name, specification or mnemonic contains the text, of that
+  // whose code, name, model text (c_Spec) or mnemonic contains the text, of that
   // category, without tracked ones unless "IsIMEI"; each row with "c_Units"
   // as unit captions, "c_Type" as category path and "c_Name" as display name.
   ISuperObject ExTipData(const ISuperObject& pData, const ISuperObject& pDataS);

@@ -56,7 +56,7 @@ public:
   ISuperObject ReadSRE_J(const std::string& zID);        // all raw lines of a document (array)
   std::string FnToFnEID(const std::string& zFnID, int64_t zSbjCode);
 
-  // Display names (the commodity's with its specification when zIsSpec).
+  // Display names (the commodity's with its model text, c_Spec, when zIsSpec).
   static std::string CustDisplayName(const ISuperObject& pRow);
   static std::string CmmdtDisplayName(const ISuperObject& pRow, bool zIsSpec);
 };

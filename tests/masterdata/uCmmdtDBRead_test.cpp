@@ -66,7 +66,7 @@ TEST_F(CmmdtDBReadTest, TipDataSearch) {
   } cases[] = {
       {R"({"Text":"杯"})", {fx::CUP}},
       {R"({"Text":"杯","IsIMEI":true})", {fx::CUP, fx::SN}},
-      {R"({"Text":"500"})", {fx::CUP}},     // specification
+      {R"({"Text":"500"})", {fx::CUP}},     // model text (c_Spec)
       {R"({"Text":"sb"})", {fx::CUP}},      // mnemonic, any case
       {R"({"Text":"A00"})", {fx::CUP, fx::PEN}},
       {R"({"Text":"它'"})", {}},

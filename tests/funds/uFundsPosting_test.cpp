@@ -15,32 +15,22 @@
 #include "funds/uPayDBCust.h"
 #include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
+#include "FundsFixture.h"
 #include "support/FundsOracle.h"
 #include "shell/uUserMain.h"
 #include "support/TestDB.h"
 
 namespace {
 
-const std::string kCust = "C0000000000000000000000000000001";
+using namespace fundsfx;
+
 const std::string kSupp = "C0000000000000000000000000000002";
-const std::string kCash = "A0000000000000000000000000000001";
-const std::string kBank = "A0000000000000000000000000000002";
 
 class FundsPosting : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& [id, name] : {std::pair{kCust, "华丰商行"}, std::pair{kSupp, "东方供应"}}) {
-      ISuperObject c = ISuperObject::Object();
-      c.SetS("cn_ID", id);
-      c.SetS("cn_Name", name);
-      db->Ignore(diCust, c);
-    }
-    for (const auto& [id, name] : {std::pair{kCash, "现金"}, std::pair{kBank, "银行"}}) {
-      ISuperObject a = ISuperObject::Object();
-      a.SetS("fa_ID", id);
-      a.SetS("fa_Name", name);
-      db->Ignore(diFnAcc, a);
-    }
+    PutNamed(diCust, "cn_ID", "cn_Name", {{kCust, "华丰商行"}, {kSupp, "东方供应"}});
+    PutAccounts();
   }
 
   // A stock document of the given type and amount, saved and audited the way

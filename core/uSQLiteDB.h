@@ -187,17 +187,41 @@ private:
 // shutdown; nullptr while there is none.
 extern TSQLiteDB* SQLiteDB;
 
+// One level of the calling thread's transaction, held by a scope: begun by
+// the constructor, ended by Commit(); a scope left without Commit() (a return
+// or an exception) rolls its level back.
+class TTransaction {
+public:
+  explicit TTransaction(TSQLiteDB& db) : FDB(db) { FDB.Start(); }
+  TTransaction() : TTransaction(*SQLiteDB) {}
+  ~TTransaction() {
+    if (FOpen) {
+      try {
+        FDB.Rollback();
+      } catch (...) {
+        // a destructor must not raise; the rollback's failure leaves nothing to undo
+      }
+    }
+  }
+  TTransaction(const TTransaction&) = delete;
+  TTransaction& operator=(const TTransaction&) = delete;
+
+  void Commit() {
+    FDB.Commit();  // on failure the level stays open and the destructor rolls it back
+    FOpen = false;
+  }
+
+private:
+  TSQLiteDB& FDB;
+  bool FOpen = true;
+};
+
 // Runs work in one transaction of the calling thread on the program's
 // connection: committed when it returns, rolled back and raised again when it
 // raises. All or nothing.
 template <class F>
 void RunInTransaction(F&& work) {
-  SQLiteDB->Start();
-  try {
-    work();
-    SQLiteDB->Commit();
-  } catch (...) {
-    SQLiteDB->Rollback();
-    throw;
-  }
+  TTransaction tx;
+  work();
+  tx.Commit();
 }

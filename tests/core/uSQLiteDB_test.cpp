@@ -349,6 +349,40 @@ TEST_F(TxTest, AFailedStatementLeavesTheTransactionToRollBack) {
   EXPECT_EQ(std::async(std::launch::async, [&] { return Rows(); }).get(), 0);
 }
 
+// A guard ends its level however its scope is left: committed only when asked,
+// rolled back on a return or an exception, nested levels on their own.
+TEST_F(TxTest, AGuardRollsBackEveryWayOutButCommit) {
+  {
+    TTransaction tx(db.DB());
+    db->ExecSql("INSERT INTO t_tx VALUES (1, 'kept')");
+    {
+      TTransaction inner(db.DB());
+      db->ExecSql("INSERT INTO t_tx VALUES (2, 'inner, left without commit')");
+    }
+    EXPECT_TRUE(db->InTransaction());
+    tx.Commit();
+  }
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_THROW(
+      {
+        TTransaction tx(db.DB());
+        db->ExecSql("INSERT INTO t_tx VALUES (3, 'raised')");
+        db->ExecSql("INSERT INTO t_tx VALUES (1, 'duplicate')");
+        tx.Commit();
+      },
+      EDBError);
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_THROW(RunInTransaction([&] {
+                 db->ExecSql("INSERT INTO t_tx VALUES (4, 'raised')");
+                 throw std::runtime_error("stop");
+               }),
+               std::runtime_error);
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(Rows("v = 1 AND who = 'kept'"), 1);
+  // the connection is free again for another thread
+  EXPECT_EQ(std::async(std::launch::async, [&] { return Rows(); }).get(), 1);
+}
+
 TEST_F(TxTest, AnotherThreadNeitherSeesNorLosesItsWorkToAnOpenTransaction) {
   std::promise<void> started;
   std::atomic<bool> rolledBack{false};

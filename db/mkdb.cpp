@@ -1,9 +1,10 @@
-// Builds the encrypted database file from the SQL files of this folder.
+// Builds the encrypted database file from the SQL and JSON files of this folder.
 //
-//   mkdb <folder with schema/ views/ rows/> <output file>
+//   mkdb <folder with schema/ views/ rows/ catalogue/> <output file>
 //
 // Runs every *.sql file of schema/, then views/, then rows/ (each folder in
-// file-name order) in one transaction on a fresh file encrypted with the
+// file-name order), then inserts the catalogue rows of catalogue/ (JSON, see
+// README.md), all in one transaction on a fresh file encrypted with the
 // program's key, checks the result and only then replaces the output file
 // (dropping a write-ahead log left beside an older file).
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "core/uDBKey.h"
+#include "db/mkdb_catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +82,11 @@ int main(int argc, char** argv) {
       ok = Exec(db, ReadAll(f), fs::relative(f, src).string());
       ++count;
     }
+  }
+  if (ok) {
+    const size_t n = LoadCatalogue(db, src / "catalogue");
+    ok = n != kCatalogueFailed;
+    count += ok ? n : 0;
   }
   ok = ok && Exec(db, "COMMIT;", "commit");
   if (ok) {

@@ -146,7 +146,7 @@ INSERT INTO s_table (T_Key, T_TableName, T_ToClient, T_IsAccPer) VALUES
   ('diTlbtn',         's_tlbtn',          0, 0),
   ('diMnbtn',         's_mnbtn',          0, 0),
   ('diMainMenu',      's_mainmenu',       0, 0),
-  ('diMainTool',      's_maintool',       0, 0),
+  ('diMainTool',      'v_maintool',       0, 0),
   ('diHomeWork',      's_homework',       0, 0),
   ('diCrmFld',        'c_crmfld',         1, 0),
   ('diCrmLvl',        'v_crmlvl',         0, 0),

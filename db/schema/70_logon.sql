@@ -64,6 +64,10 @@ ALTER TABLE s_recordno ADD COLUMN re_ImgIdx INTEGER DEFAULT 0;
 ALTER TABLE s_recordno ADD COLUMN re_FnTypeID INTEGER DEFAULT 0;
 ALTER TABLE s_recordno ADD COLUMN re_Items TEXT;
 ALTER TABLE s_recordno ADD COLUMN re_Tool TEXT;
+-- Hint text, and the kind of open item the type makes ("应收", "应付",
+-- "预收", "预付"; empty when none) as the fund reports name it.
+ALTER TABLE s_recordno ADD COLUMN re_Node TEXT;
+ALTER TABLE s_recordno ADD COLUMN re_RP TEXT;
 
 -- Record groups: item kind (0 or 2 an item, 1 a group header, 99 an item
 -- that starts a new menu column), image, hint, server need, the record types
@@ -99,9 +103,11 @@ CREATE TABLE s_tlbtn (
   State     INTEGER DEFAULT 1
 );
 
--- Buttons of the grid row menu.
+-- Buttons of the grid row menu: mn_Name is the name the program tests
+-- ("Edit", "Adu"...); a caption "-" is a separator line.
 CREATE TABLE s_mnbtn (
   mn_ID     INTEGER NOT NULL PRIMARY KEY,
+  mn_Name   TEXT,
   mn_Cpt    TEXT,
   mn_ImgIdx INTEGER DEFAULT 0,
   State     INTEGER DEFAULT 1

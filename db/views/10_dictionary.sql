@@ -21,7 +21,7 @@ CREATE VIEW v_logst     AS SELECT * FROM b_type WHERE ct_Type = 16;
 CREATE VIEW v_cusutype  AS SELECT * FROM b_type WHERE ct_Type IN (1, 2);
 CREATE VIEW v_allexp    AS SELECT * FROM b_type WHERE ct_Type IN (9, 10);
 
--- Income and expense subjects (sc_IO: 1 income, 2 expense).
-CREATE VIEW v_sbjotall AS SELECT * FROM s_sbjcode WHERE sc_IO IN (1, 2);
-CREATE VIEW v_sbjotin  AS SELECT * FROM s_sbjcode WHERE sc_IO = 1;
-CREATE VIEW v_sbjotout AS SELECT * FROM s_sbjcode WHERE sc_IO = 2;
+-- Income and expense items (sc_Type 2; sc_Coe +1 income, -1 expense).
+CREATE VIEW v_sbjotall AS SELECT * FROM s_sbjcode WHERE sc_Type = 2;
+CREATE VIEW v_sbjotin  AS SELECT * FROM s_sbjcode WHERE sc_Type = 2 AND sc_Coe = 1;
+CREATE VIEW v_sbjotout AS SELECT * FROM s_sbjcode WHERE sc_Type = 2 AND sc_Coe = -1;

@@ -39,7 +39,7 @@ TEST_F(CatalogTest, LoadsOnTheFirstQuestionInCatalogueOrder) {
     EXPECT_EQ(TJons::IV(row, "State"), 1);
   }
   EXPECT_GT(cat.MenuList().Length(), 0u);
-  EXPECT_EQ(cat.GetSbjValue(1122, "sc_Name"), "应收账款");
+  EXPECT_EQ(cat.GetSbjValue(2301, "sc_Name"), "本次收款");
 }
 
 TEST_F(CatalogTest, AnswersRecordTypeQuestions) {
@@ -56,8 +56,9 @@ TEST_F(CatalogTest, AnswersRecordTypeQuestions) {
   EXPECT_FALSE(cat.GetIsStock(101));
   EXPECT_TRUE(cat.GetIsInInv(102));   // -1 * 1: a purchase receives stock
   EXPECT_FALSE(cat.GetIsInInv(202));  // 1 * 1: a sale issues it
-  EXPECT_TRUE(cat.GetIsInInv(203));   // 1 * -1
-  EXPECT_FALSE(cat.GetIsInInv(103));  // -1 * -1
+  EXPECT_TRUE(cat.GetIsInInv(222));   // 1 * -1: a sales return receives stock
+  EXPECT_FALSE(cat.GetIsInInv(122));  // -1 * -1: a purchase return issues it
+  EXPECT_TRUE(cat.GetIsInInv(103));   // a purchase not made from an order is no return
   EXPECT_EQ(cat.GetReSbjJs(202), 2000);  // the customer side of the subject codes
   EXPECT_EQ(cat.GetReTypeToGID(191), -1);
   EXPECT_EQ(cat.GetReFnTypeID(102), 501);
@@ -67,7 +68,7 @@ TEST_F(CatalogTest, AnswersRecordTypeQuestions) {
   EXPECT_FALSE(cat.ReItemsB(151, "IsPrint"));  // empty re_Items
   EXPECT_EQ(cat.GetRGCaption(1000), "采购业务");  // a record group
   EXPECT_EQ(cat.GetRGCaption(202), "销售出库");   // a record type
-  EXPECT_EQ(cat.GetRGImgIdx(2002), 22);
+  EXPECT_EQ(cat.GetRGImgIdx(2002), 6);
   EXPECT_EQ(cat.GetRecToRecG(203), 2002);
   EXPECT_EQ(cat.GetRecToRecG(999), 0);
 }
@@ -85,20 +86,21 @@ TEST_F(CatalogTest, ButtonsGetTheirDisplayMembers) {
   EXPECT_EQ(TJons::IV(save, "ID"), 12);
   EXPECT_TRUE(save.O("Data").IsArray());
   EXPECT_EQ(save.O("Data").Length(), 0u);
-  ISuperObject edit = TJons::GetJArrRow("mn_ID", "2", cat.MenuBtn());
-  EXPECT_EQ(TJons::S(edit, "Name"), "2修改");
+  ISuperObject edit = TJons::GetJArrRow("mn_ID", "1001", cat.MenuBtn());
+  EXPECT_EQ(TJons::S(edit, "Name"), "1001修改");
   EXPECT_EQ(TJons::IV(edit, "ImgIdx"), 1);
 }
 
 TEST_F(CatalogTest, SubjectsOfARecordTypeFollowItsDirection) {
   ISuperObject sale = cat.SbjList(202);  // re_Coe 1: the income items
-  ASSERT_EQ(sale.Length(), 2u);
+  ASSERT_GE(sale.Length(), 2u);
   EXPECT_EQ(TJons::S(sale.At(0), "sc_Name"), "运费收入");
+  for (const ISuperObject& r : sale) EXPECT_EQ(TJons::IV(r, "sc_Coe"), 1) << TJons::S(r, "sc_Name");
   EXPECT_EQ(cat.SbjListID(202, "服务费"), 6102);
   EXPECT_EQ(cat.SbjListID(202, "运杂费"), 0);  // a purchase-side item
   EXPECT_EQ(cat.SbjListValue(102, 5101), "运杂费");
   EXPECT_EQ(cat.SbjListValue(102, 6101), "");
-  EXPECT_EQ(cat.GetSbjType(1122), 1);
+  EXPECT_EQ(cat.GetSbjType(5101), -1);
 }
 
 TEST_F(CatalogTest, ListMembershipComparesWholeElements) {

@@ -39,14 +39,6 @@ class TAuditWorld {
     RegisterStockRoutes();
     RegisterFundsRoutes();
     AddMasterRows();
-    AddTransferTypes();
-    SQLiteDB->ExecSql(
-        "INSERT OR IGNORE INTO " + TSqlMerge::T(diRecordno) +
-        " (re_ID, re_Name, re_Type, re_Prefix, re_Coe, re_Refund, re_IsStock, re_IsRP, re_SbjJS, State) VALUES"
-        " (121, '采购退货订单', 0, 'CTD', -1, -1, 0, 0, 1000, 1),"
-        " (221, '销售退货订单', 1, 'XTD', 1, -1, 0, 0, 2000, 1),"
-        " (199, '调拨入库', 4, 'DR', -1, 1, 1, 0, 0, 1),"
-        " (299, '调拨出库', 4, 'DC', 1, 1, 1, 0, 0, 1)");
     Put(diCmmdt, R"({"c_ID":")" + kSvc + R"(","c_Name":"安装费","c_Nature":"服务","c_UnitBase":"次","c_IsMain":1})");
     Put(diCmmdt, R"({"c_ID":")" + kCmFifo + R"(","c_Name":"垫片","c_UnitBase":"片","c_IsMain":1,"c_CostAccID":2})");
     Put(diFnAcc, R"({"fa_ID":")" + kCash + R"(","fa_Name":"现金"})");
@@ -189,9 +181,15 @@ class TAuditWorld {
                                                      " WHERE State = 1 ORDER BY 1, 2"))
         out << t << " " << r.S("I") << ">" << r.S("O") << ": " << num(r.D("N")) << " " << num(r.D("A")) << "\n";
     }
+    // A line whose cost follows another line (a product assembled, a part
+    // taken apart, a transfer at cost received, a return at its source's
+    // cost) has no cost of its own while it is not posted: the next audit
+    // sets it anew.
     for (const ISuperObject& r : SQLiteDB->ExecQry(
-             "SELECT HEX(sre_ID) AS I, sre_IsEnd, sre_CostAmount FROM m_stockrecorde ORDER BY 1"))
-      out << "line " << r.S("I") << ": end " << r.I("sre_IsEnd") << " cost " << num(r.D("sre_CostAmount")) << "\n";
+             "SELECT HEX(sre_ID) AS I, sre_IsEnd, sre_CostAmount, sre_TypeID IN (152, 153, 199, 222, 223) AND NOT "
+             "(sre_Auditing = 1 AND State = 1) AS Derived FROM m_stockrecorde ORDER BY 1"))
+      out << "line " << r.S("I") << ": end " << r.I("sre_IsEnd") << " cost "
+          << (r.I("Derived") ? std::string("-") : num(r.D("sre_CostAmount"))) << "\n";
     for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sr_ID) AS I, sr_IsEnd FROM m_stockrecord ORDER BY 1"))
       out << "doc " << r.S("I") << ": end " << r.I("sr_IsEnd") << "\n";
     for (const ISuperObject& r :

@@ -140,7 +140,6 @@ class SaveFixture : public ::testing::Test {
   void SetUp() override {
     RegisterStockRoutes();
     AddMasterRows();
-    AddTransferTypes();
     Put(diFnAcc, R"({"fa_ID":")" + kAcc + R"(","fa_Name":"现金","fa_Code":"01"})");
     ISuperObject reply = ISuperObject::Object();
     ISuperObject ab = ISuperObject::Object();

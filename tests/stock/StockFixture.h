@@ -26,14 +26,6 @@ inline const std::string kUser = "0A1B2C3D4E5F60718293A4B5C6D7E8F9";  // TTestLo
 inline void Put(TDcItem item, const std::string& json) { SQLiteDB->Ignore(item, ISuperObject::Parse(json)); }
 
 // Record types the transfer needs besides the shipped catalogue.
-inline void AddTransferTypes() {
-  SQLiteDB->ExecSql(
-      "INSERT OR IGNORE INTO " + TSqlMerge::T(diRecordno) +
-      " (re_ID, re_Name, re_Type, re_Prefix, re_Coe, re_Refund, re_IsStock, re_Items, State) VALUES"
-      " (298, '调拨单', 4, 'DB', 1, 1, 1, '{\"IsIMEI\":false}', 1),"
-      " (198, '调拨入库', 4, 'DR', -1, 1, 1, '{\"IsIMEI\":false}', 1)");
-}
-
 inline void AddMasterRows() {
   Put(diDepot, R"({"dp_ID":")" + kDepotA + R"(","dp_Name":"主仓","dp_Tel":"0571-1","dp_Add":"一号路"})");
   Put(diDepot, R"({"dp_ID":")" + kDepotB + R"(","dp_Name":"分仓"})");

@@ -21,20 +21,6 @@ namespace {
 constexpr double kTol = 1e-6;
 bool Near(double a, double b) { return std::fabs(a - b) < kTol; }
 
-// Record types of the costing tests: a receipt, an issue, transfers at cost
-// and at a given value, assembly, disassembly and a sales return.
-void AddCostingTypes() {
-  SQLiteDB->ExecSql(
-      "INSERT OR REPLACE INTO " + TSqlMerge::T(diRecordno) +
-      " (re_ID, re_Name, re_Type, re_Prefix, re_Coe, re_Refund, re_IsStock, State) VALUES"
-      " (102, '采购入库', 2, 'CG', -1, 1, 1, 1), (202, '销售出库', 3, 'XS', 1, 1, 1, 1),"
-      " (299, '调拨单', 4, 'DB', 1, 1, 1, 1), (199, '调拨入库', 4, 'DR', -1, 1, 1, 1),"
-      " (298, '调拨单', 4, 'DB', 1, 1, 1, 1), (198, '调拨入库', 4, 'DR', -1, 1, 1, 1),"
-      " (152, '组装成品', 4, 'ZZ', -1, 1, 1, 1), (253, '组装配件', 4, 'ZZ', 1, 1, 1, 1),"
-      " (153, '拆解配件', 4, 'CJ', -1, 1, 1, 1), (252, '拆解成品', 4, 'CJ', 1, 1, 1, 1),"
-      " (222, '销售退货', 3, 'XT', 1, -1, 1, 1)");
-}
-
 const std::string kCmF = Id('C', 11), kCmM = Id('C', 12), kCmS = Id('C', 13);
 
 struct TLine {
@@ -55,7 +41,6 @@ protected:
 
   void SetUp() override {
     AddMasterRows();
-    AddCostingTypes();
     Put(diCmmdt, R"({"c_ID":")" + kCmF + R"(","c_Name":"先进先出货","c_CostAccID":2})");
     Put(diCmmdt, R"({"c_ID":")" + kCmM + R"(","c_Name":"加权平均货","c_CostAccID":1})");
     Put(diCmmdt, R"({"c_ID":")" + kCmS + R"(","c_Name":"序列号货","c_CostAccID":2,"c_FineID":2})");

@@ -104,13 +104,15 @@ class THistory : public TAuditWorld {
         const TDoc& s = *deliveries[size_t(Pick(0, int(deliveries.size()) - 1))];
         ISuperObject sl = SQLiteDB->GetRow(diSRE, "sre_ID = " + TSqlMerge::X(s.lines[0]),
                                            "sre_CmID,sre_DepotID,sre_PurEID,sre_BNum", "", false);
-        type = 203;
+        type = 223;
         const double back = std::min(qty, sl.D("sre_BNum"));
         amount = back * 8;
         extra = R"(,"sr_BackID":")" + s.id + R"(")";
         d.lines = {NewLine()};
-        Line({.id = d.lines[0], .doc = d.id, .type = 203, .cm = sl.S("sre_CmID"), .num = back, .amount = amount,
-              .time = time, .depot = sl.S("sre_DepotID"), .purE = sl.S("sre_PurEID"), .sreID = s.lines[0]});
+        // returned at its own value: a return at random times that took its
+        // delivery's cost could cover that very delivery's shortfall
+        Line({.id = d.lines[0], .doc = d.id, .type = 223, .cm = sl.S("sre_CmID"), .num = back, .amount = amount,
+              .time = time, .depot = sl.S("sre_DepotID"), .purE = sl.S("sre_PurEID")});
         break;
       }
     }
@@ -176,8 +178,8 @@ std::string Recomputed() {
   std::map<std::string, double> delivered;
   for (const ISuperObject& r : SQLiteDB->ExecQry(
            "SELECT HEX(sre_PurEID) AS P, sre_TypeID AS T, sre_BNum AS N FROM m_stockrecorde WHERE State = 1 AND "
-           "sre_Auditing = 1 AND LENGTH(sre_PurEID) > 0 AND sre_TypeID IN (202, 203)"))
-    delivered[r.S("P")] += r.I("T") == 203 ? -r.D("N") : r.D("N");
+           "sre_Auditing = 1 AND LENGTH(sre_PurEID) > 0 AND sre_TypeID IN (202, 223)"))
+    delivered[r.S("P")] += r.I("T") == 223 ? -r.D("N") : r.D("N");
   std::map<std::string, double> open;
   std::map<std::string, std::pair<int, int>> orderSums;  // order -> (count, sum of completion)
   for (const ISuperObject& r : SQLiteDB->ExecQry(

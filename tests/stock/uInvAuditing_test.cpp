@@ -90,8 +90,8 @@ TEST_F(InvAuditing, DeliveriesAndTheirReturnsMoveCompletionAndOpenQuantityOnEver
   Doc(del2, 202, kCust, 1, purID);
   Line({.id = Ln(3), .doc = del2, .type = 202, .cm = kCm1, .num = 6, .amount = 60, .time = 30, .purE = orderLine});
   // a return made from the first delivery keeps its order line
-  Doc(ret, 203, kCust, 1, purID + R"(,"sr_BackID":")" + del1 + R"(")");
-  Line({.id = Ln(4), .doc = ret, .type = 203, .cm = kCm1, .num = 1, .amount = 10, .time = 40, .purE = orderLine,
+  Doc(ret, 223, kCust, 1, purID + R"(,"sr_BackID":")" + del1 + R"(")");
+  Line({.id = Ln(4), .doc = ret, .type = 223, .cm = kCm1, .num = 1, .amount = 10, .time = 40, .purE = orderLine,
         .sreID = Ln(2)});
 
   struct Step {
@@ -320,8 +320,8 @@ TEST_F(InvAuditing, AuditFollowedByUnAuditRestoresEveryFigure) {
   Doc(sale, 202, kCust, 1, "", 90);
   Line({.id = Ln(7), .doc = sale, .type = 202, .cm = kCm1, .num = 3, .amount = 90, .time = 25});  // back-dated
   Funds(sale, 90);
-  Doc(ret, 203, kCust, 1, R"(,"sr_PurID":")" + order + R"(","sr_BackID":")" + del + R"(")", 40);
-  Line({.id = Ln(8), .doc = ret, .type = 203, .cm = kCm1, .num = 2, .amount = 40, .time = 40, .purE = Ln(3),
+  Doc(ret, 223, kCust, 1, R"(,"sr_PurID":")" + order + R"(","sr_BackID":")" + del + R"(")", 40);
+  Line({.id = Ln(8), .doc = ret, .type = 223, .cm = kCm1, .num = 2, .amount = 40, .time = 40, .purE = Ln(3),
         .sreID = Ln(5)});
   Funds(ret, 0);
   Doc(move, 298);

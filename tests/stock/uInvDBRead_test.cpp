@@ -34,7 +34,6 @@ protected:
     RegisterStockRoutes();
     route = RouteRegistry().Create("TInvDBRead");
     AddMasterRows();
-    AddTransferTypes();
     // the fixture's own names and groups over the shipped subjects
     SQLiteDB->ExecSql("INSERT OR REPLACE INTO " + TSqlMerge::T(diSbjcode) +
                       " (sc_ID, sc_Name, sc_Type, sc_Group, State) VALUES"

@@ -92,7 +92,7 @@ TEST_F(SaveFlow, EverydayDocumentsKeepStockLinksResidualsBalancesAndOrdersRight)
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 9);
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotB), 3);
 
-  ISuperObject ret = Doc(203, rt, Day(0), kCust, {{Id('E', 6), kCm1, 1, 12}});
+  ISuperObject ret = Doc(223, rt, Day(0), kCust, {{Id('E', 6), kCm1, 1, 12}});
   ret.O("SR").SetS("sr_BackID", s1);
   Save(ret, "return");
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 10);
@@ -163,7 +163,6 @@ TEST_F(SaveFlow, ASaleFailingAtAnyWriteLeavesTheDatabaseAsItWas) {
     TTestDB probe;
     TTestLogon probeLogon;
     AddMasterRows();
-    AddTransferTypes();
     Put(diFnAcc, R"({"fa_ID":")" + kAcc + R"(","fa_Name":"现金","fa_Code":"01"})");
     ASSERT_TRUE(Ok(Run("ExSave", Doc(102, Id('1', 1), Day(0), kSupp,
                                      {{Id('E', 1), kCm1, 10, 50}, {Id('E', 2), kCm2, 5, 20}}, {{1301, 30}}))));
@@ -505,4 +504,43 @@ TEST_F(SaveFlow, ADeletedDocumentIsNotRestored) {
   EXPECT_NE(ans.S("ResultMess").find("单据已删除，不能恢复！"), std::string::npos) << ans.AsJSon();
   EXPECT_EQ(Dump(), before);
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 10);
+}
+
+// A transfer at cost (299) on the shipped catalogue: its receiving line (199)
+// is generated, takes the cost of what left the first depot, and passes it on
+// to a sale from the second depot.
+TEST_F(SaveFlow, ATransferAtCostCarriesTheIssuedCostToTheReceivingDepot) {
+  const std::string p1 = Id('1', 1), p2 = Id('1', 2), tr = Id('3', 1), s1 = Id('2', 1);
+  Save(Doc(102, p1, Day(-2), kSupp, {{Id('E', 1), kCm1, 10, 50}}), "purchase at 5");
+  Save(Doc(102, p2, Day(-1), kSupp, {{Id('E', 2), kCm1, 10, 70}}), "purchase at 7");
+  Save(Doc(299, tr, Day(0), "", {{Id('E', 3), kCm1, 12, 0}}), "transfer at cost");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 8);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotB), 12);
+  const ISuperObject lines = Lines(tr);
+  ASSERT_EQ(lines.Length(), 2u);
+  EXPECT_EQ(lines.At(0).I("sre_TypeID"), 199);
+  EXPECT_EQ(lines.At(0).S("Depot"), kDepotB);
+  EXPECT_EQ(lines.At(1).I("sre_TypeID"), 299);
+  auto costOf = [](const std::string& lineID, const char* side) {
+    return SQLiteDB->GetValueD(std::string("SELECT IFNULL(SUM(ive_Amount), 0) AS A FROM i_invacce WHERE State = 1 AND ") +
+                                   side + " = x'" + lineID + "'",
+                               "A");
+  };
+  // what left depot A at the moving average of both purchases reaches depot B
+  const std::string in = lines.At(0).S("ID"), out = lines.At(1).S("ID");
+  EXPECT_NEAR(costOf(out, "ive_OutID"), 12 * 6.0, 1e-6);
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT sre_CostAmount FROM m_stockrecorde WHERE sre_ID = x'" + in + "'",
+                                  "sre_CostAmount"),
+              12 * 6.0, 1e-6);
+
+  Save(Doc(202, s1, Day(0), kCust, {{Id('E', 4), kCm1, 3, 45, kDepotB}}), "sale from the receiving depot");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotB), 9);
+  EXPECT_NEAR(costOf(Id('E', 4), "ive_OutID"), 3 * 6.0, 1e-6);
+  EXPECT_NEAR(costOf(in, "ive_InID"), 3 * 6.0, 1e-6);  // the sale took the goods that came in
+
+  // withdrawn, the transfer gives the stock back and the sale finds nothing to cost in depot B
+  ASSERT_TRUE(Ok(Run("ExUnAudit", R"({"sr_ID":")" + tr + R"("})")));
+  Check("transfer un-audited");
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 20);
+  EXPECT_NEAR(costOf(in, "ive_InID"), 0, 1e-6);
 }

@@ -30,11 +30,6 @@ class PostingReview : public SaveFixture {
     SaveFixture::SetUp();
     Put(diDepot, R"({"dp_ID":")" + kDepotC + R"(","dp_Name":"三号仓"})");
     Put(diCmmdt, R"({"c_ID":")" + kCmSerial + R"(","c_Name":"手机","c_Spec":"","c_UnitBase":"台","c_IsMain":1,"c_FineID":2})");
-    // the transfer at cost: the receiving line follows the issue
-    SQLiteDB->ExecSql("INSERT OR IGNORE INTO " + TSqlMerge::T(diRecordno) +
-                      " (re_ID, re_Name, re_Type, re_Prefix, re_Coe, re_Refund, re_IsStock, re_Items, State) VALUES"
-                      " (299, '成本调拨', 4, 'CB', 1, 1, 1, '{\"IsIMEI\":false}', 1),"
-                      " (199, '成本调入', 4, 'CR', -1, 1, 1, '{\"IsIMEI\":false}', 1)");
   }
 
   void Check(const std::string& step) {
@@ -117,7 +112,7 @@ TEST_F(PostingReview, ReturnsTakeStockValueAndWhatIsOwedBack) {
   Save(Doc(102, p, Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}}, {{1301, 20}}), "purchase 10 at 5, 20 paid");
   EXPECT_NEAR(Payable(kSupp), 30, 1e-9);
 
-  ISuperObject ret = Doc(103, pr, Day(0), kSupp, {{Id('E', 2), kCm1, 4, 20}});
+  ISuperObject ret = Doc(123, pr, Day(0), kSupp, {{Id('E', 2), kCm1, 4, 20}});
   ret.O("SR").SetS("sr_BackID", p);
   Save(ret, "purchase return of 4");
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 6);
@@ -129,14 +124,14 @@ TEST_F(PostingReview, ReturnsTakeStockValueAndWhatIsOwedBack) {
   EXPECT_NEAR(Receivable(kCust), 36, 1e-9);
   EXPECT_NEAR(Value(kCm1, kDepotA), 15, 1e-9);
 
-  ISuperObject back = Doc(203, sr1, Day(0), kCust, {{Id('E', 4), kCm1, 1, 12}});
+  ISuperObject back = Doc(223, sr1, Day(0), kCust, {{Id('E', 4), kCm1, 1, 12}});
   back.O("SR").SetS("sr_BackID", s);
   Save(back, "sales return of 1 with its sale");
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 4);
   EXPECT_NEAR(Value(kCm1, kDepotA), 20, 1e-9);
   EXPECT_NEAR(Receivable(kCust), 24, 1e-9) << "the goods taken back are owed no more";
 
-  Save(Doc(203, sr2, Day(0), kCust, {{Id('E', 5), kCm1, 1, 12}}, {{2301, 12}}), "sales return of 1, refunded");
+  Save(Doc(222, sr2, Day(0), kCust, {{Id('E', 5), kCm1, 1, 12}}, {{2301, 12}}), "sales return of 1, refunded");
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 5);
   EXPECT_NEAR(Value(kCm1, kDepotA), 25, 1e-9);
   EXPECT_NEAR(Receivable(kCust), 24, 1e-9);
@@ -490,7 +485,7 @@ TEST_F(PostingReview, AReturnFromADeliveryReopensItsOrderLine) {
 
   TLine r{Id('E', 4), kCm1, 3, 30};
   r.PurEID = line;
-  ISuperObject ret = Doc(203, Id('2', 2), Day(0), kCust, {r});
+  ISuperObject ret = Doc(223, Id('2', 2), Day(0), kCust, {r});
   ret.O("SR").SetS("sr_BackID", Id('2', 1));
   Save(ret, "3 returned from the delivery");
   EXPECT_EQ(isEnd(line, "sre_IsEnd", "m_stockrecorde", "sre_ID"), 1);

@@ -133,7 +133,7 @@ TEST_F(InvDocTest, LineCheckBeforeSave) {
       {"second line without quantity", 202, "C|1|0|;C|0|0|", false, "第2行,数量要＞0\n\r"},
       {"batch missing gives only the batch message", 202, "C|1|1|;C|1|0|", false, "第1行,需要选择批号\n\r"},
       {"serial missing", 202, "C|1|0|;C|1|2|", false, "第2行,需要选择序列号\n\r"},
-      {"a type that does not track ignores tracking", 102, "C|1|1|", true, ""},
+      {"a type that does not track ignores tracking", 101, "C|1|1|", true, ""},
       {"tracked line with its batch", 202, "C|1|1|B01", true, ""},
       {"only faulty lines", 202, "C|0|1|", false, "请录入有效的商品信息！"},
   };

@@ -29,7 +29,6 @@ protected:
 }  // namespace
 
 TEST_F(StockViews, CostingRowsShowWhatValidLinksLeaveOfPostedLines) {
-  AddTransferTypes();  // 198 receives, 298 issues
   const std::string in1 = Id('1', 1), in2 = Id('1', 2), out1 = Id('2', 1), gone = Id('2', 2), draft = Id('2', 3);
   Line(in1, 198, 10, 100, 1000);
   Line(in2, 198, 5, 60, 2000);

@@ -1,0 +1,448 @@
+// Checks the catalogue of the built database file: every JSON column holds
+// what its reader needs, every number it names resolves, the button trees
+// hold only buttons the bars show, and the ids and captions the program
+// relies on are there.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/uFunction.h"
+#include "core/uRouteRegistry.h"
+#include "core/uSQLMerge.h"
+#include "core/uTypeUnits.h"
+#include "funds/uFundsRoutes.h"
+#include "masterdata/uMasterdataRoutes.h"
+#include "shell/uRecordNo.h"
+#include "stock/uStockRoutes.h"
+#include "support/TestDB.h"
+#include "ui/uBaseC.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The catalogue tables read whole (valid and withheld rows), as strict JSON.
+class CatalogueCheck : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    RegisterStockRoutes();
+    RegisterFundsRoutes();
+    RegisterMasterdataRoutes();
+    InitRegistry();
+  }
+  void SetUp() override {
+    RecCatalog = &cat;
+    cat.CheckDB();
+    types = Rows("SELECT * FROM s_recordno ORDER BY re_ID");
+    groups = Rows("SELECT * FROM s_recordnog ORDER BY reg_MenuID, reg_Idx");
+    menus = Rows("SELECT * FROM s_mainmenu ORDER BY mn_ID");
+    tools = Rows("SELECT * FROM s_tlbtn ORDER BY tl_ID");
+    rowMenus = Rows("SELECT * FROM s_mnbtn ORDER BY mn_ID");
+    subjects = Rows("SELECT * FROM s_sbjcode ORDER BY sc_ID");
+  }
+  void TearDown() override { RecCatalog = nullptr; }
+
+  Json Rows(const std::string& sql) { return Json::parse(db->ExecQry(sql).AsJSon()); }
+
+  static std::set<long long> Ids(const Json& rows, const char* col) {
+    std::set<long long> s;
+    for (const auto& r : rows) s.insert(r[col].get<long long>());
+    return s;
+  }
+  static std::string Text(const Json& row, const char* col) {
+    return row.contains(col) && row[col].is_string() ? row[col].get<std::string>() : "";
+  }
+  static long long Int(const Json& row, const char* col) {
+    if (!row.contains(col) || row[col].is_null()) return 0;
+    return row[col].is_string() ? std::atoll(row[col].get<std::string>().c_str()) : row[col].get<long long>();
+  }
+  // The JSON text of a column parsed strictly; a parse failure is a test failure.
+  static Json Member(const Json& row, const char* col, const std::string& who) {
+    const std::string text = Text(row, col);
+    try {
+      return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+      ADD_FAILURE() << who << " " << col << " is not JSON: " << text;
+      return Json();
+    }
+  }
+  static std::vector<long long> List(const std::string& text) {
+    std::vector<long long> v;
+    std::stringstream ss(text);
+    std::string item;
+    while (std::getline(ss, item, ','))
+      if (item.find_first_not_of(' ') != std::string::npos) v.push_back(std::atoll(item.c_str()));
+    return v;
+  }
+
+  TTestDB db;
+  TRecNo cat;
+  Json types, groups, menus, tools, rowMenus, subjects;
+};
+
+std::string Who(const char* what, long long id) { return std::string(what) + " " + std::to_string(id); }
+
+// Record types the dispatcher opens as dialogs; the others need a page type.
+const std::set<long long> kDialogTypes = {801, 802, 804, 805, 806, 903, 904, 950, 951, 952, 953};
+
+bool IsPageType(const std::string& cls) {
+  for (int v = 0; v < static_cast<int>(mtEnd); ++v)
+    if (TMenuPageClassName(static_cast<TMenuPageType>(v)) == cls) return true;
+  return false;
+}
+
+TEST_F(CatalogueCheck, JsonColumnsHoldWhatTheirReadersNeed) {
+  for (const auto& t : types) {
+    const std::string who = Who("type", Int(t, "re_ID"));
+    EXPECT_TRUE(Member(t, "re_Items", who).is_object()) << who;
+    EXPECT_TRUE(Member(t, "re_Tool", who).is_array()) << who;
+  }
+  for (const auto& g : groups) {
+    const std::string who = Who("group", Int(g, "reg_ID"));
+    EXPECT_TRUE(Member(g, "reg_ColHead", who).is_object()) << who;
+    EXPECT_TRUE(Member(g, "reg_QryCon", who).is_object()) << who;
+    EXPECT_TRUE(Member(g, "reg_TlBtn", who).is_array()) << who;
+    EXPECT_TRUE(Member(g, "reg_MiBtn", who).is_array()) << who;
+  }
+}
+
+TEST_F(CatalogueCheck, EveryNumberResolves) {
+  const auto typeIds = Ids(types, "re_ID"), groupIds = Ids(groups, "reg_ID"), menuIds = Ids(menus, "mn_ID"),
+             sbjIds = Ids(subjects, "sc_ID");
+  std::map<long long, Json> typeRow;
+  for (const auto& t : types) typeRow[Int(t, "re_ID")] = t;
+  auto opens = [&](long long id) {
+    const std::string cls = Text(typeRow[id], "re_Class");
+    return cls.empty() ? kDialogTypes.count(id) > 0 : IsPageType(cls);
+  };
+  for (const auto& g : groups) {
+    const long long id = Int(g, "reg_ID");
+    const std::string who = Who("group", id);
+    EXPECT_GE(id, 1000) << who;
+    EXPECT_TRUE(menuIds.count(Int(g, "reg_MenuID"))) << who << " menu " << Int(g, "reg_MenuID");
+    const auto exc = List(Text(g, "reg_ExcReID"));
+    for (long long t : exc) EXPECT_TRUE(typeIds.count(t)) << who << " reg_ExcReID " << t;
+    if (!exc.empty() && typeIds.count(exc[0])) {
+      EXPECT_TRUE(opens(exc[0])) << who << " new " << exc[0];
+    }
+    for (long long t : List(Text(g, "reg_ReList"))) EXPECT_TRUE(typeIds.count(t)) << who << " reg_ReList " << t;
+  }
+  for (const auto& t : types) {
+    const long long id = Int(t, "re_ID");
+    const std::string who = Who("type", id);
+    EXPECT_LT(id, 1000) << who;
+    const long long reg = Int(t, "re_RegID");
+    EXPECT_TRUE(reg < 0 || groupIds.count(reg)) << who << " re_RegID " << reg;
+    const long long fn = Int(t, "re_FnTypeID");
+    EXPECT_TRUE(fn == 0 || typeIds.count(fn)) << who << " re_FnTypeID " << fn;
+    const long long js = Int(t, "re_SbjJS");
+    if (js == 1000 || js == 2000) {
+      for (long long off : {101, 102, 201, 202, 301, 302, 303, 304, 305, 401, 402, 403, 404, 501, 603, 901})
+        EXPECT_TRUE(sbjIds.count(js + off)) << who << " subject " << js + off;
+    }
+    const std::string cls = Text(t, "re_Class");
+    if (!cls.empty()) {
+      EXPECT_TRUE(IsPageType(cls)) << who << " re_Class " << cls;
+      EXPECT_NE(cat.GetRecToRecG(id), 0) << who << " has a page but no list";
+    }
+  }
+  EXPECT_TRUE(sbjIds.count(9001));
+}
+
+TEST_F(CatalogueCheck, NamedClassesAreRegistered) {
+  for (const auto& g : groups) {
+    const std::string who = Who("group", Int(g, "reg_ID"));
+    const std::string cls = Text(g, "reg_QryClass");
+    if (!cls.empty()) {
+      EXPECT_TRUE(TRouteRegistry::Get().HasClass(cls)) << who << " " << cls;
+    }
+    if (cls == "TReportRoute") {
+      const std::string fun = Text(g, "reg_QryFun");
+      EXPECT_TRUE(!fun.empty() && TRouteRegistry::Get().HasClass(fun)) << who << " report " << fun;
+    }
+  }
+}
+
+TEST_F(CatalogueCheck, ColumnHeadsStartWithTheRowNumber) {
+  for (const auto& g : groups) {
+    const std::string who = Who("group", Int(g, "reg_ID"));
+    const Json head = Member(g, "reg_ColHead", who);
+    if (!head.is_object() || head.empty()) continue;  // a list whose route is still to come
+    ASSERT_TRUE(head.contains("Count") && head["Count"].is_number_integer()) << who;
+    EXPECT_TRUE(head["Count"] == 1 || head["Count"] == 2) << who;
+    ASSERT_TRUE(head.contains("Col") && head["Col"].is_array() && !head["Col"].empty()) << who;
+    const Json& first = head["Col"][0];
+    EXPECT_EQ(first.value("fld", std::string("?")), "") << who;
+    EXPECT_EQ(first.value("cpt", std::string()), "序") << who;
+    EXPECT_FALSE(first.contains("IsShow") && first["IsShow"] == false) << who << ": the row number is hidden";
+    EXPECT_FALSE(first.value("IsAud", false)) << who;
+    std::set<std::string> seen;
+    for (size_t i = 1; i < head["Col"].size(); ++i) {
+      const std::string fld = head["Col"][i].value("fld", std::string());
+      EXPECT_FALSE(fld.empty()) << who << " column " << i;
+      EXPECT_TRUE(seen.insert(fld).second) << who << " column " << fld << " twice";
+    }
+  }
+}
+
+// Every tree node names a button row, children name their parent, and no
+// shown button uses an id that the bars withhold.
+TEST_F(CatalogueCheck, ButtonTreesNameButtonsTheBarsShow) {
+  const auto toolIds = Ids(tools, "tl_ID"), menuIds = Ids(rowMenus, "mn_ID");
+  const std::set<long long> hiddenTop = {151, 167, 301, 302, 709}, hiddenItem = {802, 803, 806, 807};
+  auto check = [&](const Json& tree, const std::set<long long>& ids, bool isTool, const std::string& who) {
+    if (!tree.is_array()) return;
+    for (const auto& n : tree) {
+      ASSERT_TRUE(n.is_object() && n.contains("ID") && n.contains("PID") && n.contains("Data")) << who;
+      const long long id = n["ID"];
+      EXPECT_TRUE(ids.count(id)) << who << " node " << id;
+      EXPECT_EQ(n["PID"], 0) << who << " node " << id;
+      if (isTool) {
+        EXPECT_FALSE(hiddenTop.count(id)) << who << " shows withheld button " << id;
+      }
+      for (const auto& k : n["Data"]) {
+        EXPECT_TRUE(ids.count(k["ID"].get<long long>())) << who << " item " << k["ID"];
+        EXPECT_EQ(k["PID"], id) << who << " item " << k["ID"];
+        if (isTool) {
+          EXPECT_FALSE(hiddenItem.count(k["ID"].get<long long>())) << who << " item " << k["ID"];
+        }
+      }
+    }
+  };
+  for (const auto& t : types) check(Member(t, "re_Tool", "type"), toolIds, true, Who("type", Int(t, "re_ID")));
+  for (const auto& g : groups) {
+    const std::string who = Who("group", Int(g, "reg_ID"));
+    check(Member(g, "reg_TlBtn", who), toolIds, true, who);
+    check(Member(g, "reg_MiBtn", who), menuIds, false, who);
+  }
+}
+
+TEST_F(CatalogueCheck, NamesAreUniqueAndKindsKnown) {
+  std::set<std::string> names;
+  for (const auto& b : tools) {
+    EXPECT_FALSE(Text(b, "tl_Name").empty()) << Int(b, "tl_ID");
+    EXPECT_TRUE(names.insert(Text(b, "tl_Name")).second) << Text(b, "tl_Name");
+    EXPECT_TRUE(Int(b, "tl_Type") >= 0 && Int(b, "tl_Type") <= 3) << Int(b, "tl_ID");
+  }
+  names.clear();
+  for (const auto& b : rowMenus) {
+    EXPECT_FALSE(Text(b, "mn_Name").empty()) << Int(b, "mn_ID");
+    EXPECT_TRUE(names.insert(Text(b, "mn_Name")).second) << Text(b, "mn_Name");
+  }
+  for (const auto& g : groups) {
+    const long long type = Int(g, "reg_Type"), menu = Int(g, "reg_MenuID");
+    EXPECT_TRUE(type == 0 || type == 1 || type == 2 || type == 99) << Who("group", Int(g, "reg_ID"));
+    if (menu == 4 || menu == 8) {
+      EXPECT_NE(Int(g, "State"), 1) << Who("group", Int(g, "reg_ID")) << " in menu " << menu;
+    }
+    EXPECT_FALSE(Text(g, "reg_Name").empty()) << Who("group", Int(g, "reg_ID"));
+  }
+  for (const auto& t : types) EXPECT_FALSE(Text(t, "re_Name").empty()) << Who("type", Int(t, "re_ID"));
+  // Shipped data: never uploaded, counters start at nought.
+  EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS n FROM s_table WHERE T_ToClient <> 0 AND T_TableName IN "
+                          "('s_recordno','s_recordnog','s_mainmenu','s_tlbtn','s_mnbtn','s_sbjcode','s_address')",
+                          "n"),
+            0);
+  EXPECT_EQ(db->GetValueI("SELECT (SELECT SUM(re_Rate) FROM s_recordno) + (SELECT SUM(reg_Rate) FROM s_recordnog) AS n",
+                          "n"),
+            0);
+}
+
+// The numbers, names and captions the program's code and screens rely on.
+TEST_F(CatalogueCheck, FixedIdsNamesAndCaptionsArePresent) {
+  struct Fixed {
+    const char* sql;  // answers one text
+    const char* want;
+  };
+  std::vector<Fixed> rows;
+  static const std::vector<std::pair<int, const char*>> menuCpt = {
+      {0, "客户"}, {1, "供应商"}, {2, "采购"}, {3, "销售"}, {4, "零售"}, {5, "库存"},
+      {6, "财务"}, {7, "项目"}, {8, "报表"}, {9, "基础信息设置"}, {10, "系统设置"}};
+  for (const auto& [id, cpt] : menuCpt)
+    EXPECT_EQ(db->GetValueS("SELECT mn_Name FROM s_mainmenu WHERE mn_ID = " + std::to_string(id), "mn_Name"), cpt)
+        << "menu " << id;
+
+  static const std::vector<std::pair<int, const char*>> groupCpt = {
+      {8001, "客户维护"}, {8002, "供应商维护"}, {9001, "企业信息"}, {9002, "用户维护"}, {9003, "仓库设置"},
+      {9004, "商品维护"}, {9005, "个性化操作设置"}, {9006, "多账套管理"}, {9007, "总/分店管理"},
+      {9010, "客户类别"}, {9011, "供应商类别"}, {9012, "商品类别"}, {9013, "采购费用"}, {9014, "销售费用"},
+      {9015, "其它付款项目"}, {9016, "其它收款项目"}, {9017, "收支账户"}, {9019, "客户跟踪状态"},
+      {9020, "客户跟踪方式"}, {9021, "商品产地"}, {9022, "商品属性"}, {9023, "商品品牌"}, {9024, "商品标签"},
+      {9025, "计量单位"}, {9027, "工程类别"}, {9028, "岗位"}, {9029, "网络设置"}, {9030, "账目核算方式"},
+      {9031, "财务账户期初"}, {9032, "商品管理方式"}, {9033, "开账时间"}, {9036, "物流方式"}, {9037, "客户来源"},
+      {9038, "清除运营数据"}, {9039, "财务月结"}, {9040, "财务反月结"}};
+  for (const auto& [id, cpt] : groupCpt) EXPECT_EQ(cat.GetRGCaption(id), cpt) << "group " << id;
+  for (int id : {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 2001, 2002, 2003, 2004, 2005, 2006, 2007,
+                 3001, 3002, 4001, 5001, 5002, 5003, 6001, 6002, 6003, 6004, 6005, 6013, 8010, 9018, 9026, 9034,
+                 9035, 9918})
+    EXPECT_FALSE(cat.GetRecGRow(id).IsNil()) << "group " << id;
+
+  // Record types: the page each opens and the group that grants it.
+  struct Type {
+    int id;
+    const char* cls;
+    int reg;  // 0: any group
+  };
+  static const std::vector<Type> fixedTypes = {
+      {101, "TFrPurEdit", 0},   {102, "TFrPurEdit", 0},   {103, "TFrPurEdit", 0},   {104, "TFrPurEdit", 0},
+      {107, "TFrPurEdit", 0},   {109, "TFrInvBatExp", 0}, {121, "TFrPurEdit", 0},   {122, "TFrPurEdit", 0},
+      {123, "TFrPurEdit", 0},   {151, "TFrInvGroup", 3001}, {191, "", -1},         {198, "", -1},
+      {199, "", -1},            {152, "", -1},            {153, "", -1},            {154, "", -1},
+      {201, "TFrPurEdit", 0},   {202, "TFrPurEdit", 0},   {203, "TFrPurEdit", 0},   {204, "TFrPurEdit", 0},
+      {207, "TFrPurEdit", 0},   {209, "TFrInvBatExp", 0}, {221, "TFrPurEdit", 0},   {222, "TFrPurEdit", 0},
+      {223, "TFrPurEdit", 0},   {251, "TFrInvGroup", 3001}, {252, "", -1},         {253, "", -1},
+      {298, "TFrPurEdit", 0},   {299, "TFrPurEdit", 0},   {301, "TFrWriteOff", 6003}, {302, "TFrWriteOff", 6003},
+      {303, "TFrWriteOff", 6003}, {311, "TFrWriteOff", 6003}, {312, "TFrWriteOff", 6003},
+      {313, "TFrWriteOff", 6003}, {501, "TFrPaySR", 5001}, {601, "TFrPaySR", 6001}, {502, "TFrPayOther", 5002},
+      {602, "TFrPayOther", 6002}, {702, "TFrInvChecks", 3002}, {801, "", 0}, {802, "", 0}, {804, "", 0},
+      {805, "", 8001},          {806, "", 8002},          {810, "TFrCrmComm", 0},   {811, "TFrCrmComm", 0},
+      {851, "TFrProject", 0},   {852, "", -1},            {853, "", -1},            {860, "TFrPlanEdit", 0},
+      {862, "", -1},            {864, "", -1},            {901, "", -1},            {903, "", 0},
+      {904, "", 0},             {905, "", -1},            {906, "", -1},            {950, "", 0},
+      {951, "", 9002},          {952, "", 9018},          {953, "", 9028}};
+  for (const auto& t : fixedTypes) {
+    ASSERT_FALSE(cat.GetRecRow(t.id).IsNil()) << "type " << t.id;
+    EXPECT_EQ(cat.GetReClassNM(t.id), t.cls) << "type " << t.id;
+    if (t.reg != 0) {
+      EXPECT_EQ(cat.GetReTypeToGID(t.id), t.reg) << "type " << t.id;
+    }
+  }
+  // The transfer between money accounts has a number of our choice on the funds side.
+  EXPECT_EQ(db->GetValueS("SELECT re_Name FROM s_recordno WHERE re_Class = 'TFrTran'", "re_Name"), "转账单");
+  EXPECT_EQ(db->GetValueI("SELECT re_RegID FROM s_recordno WHERE re_Class = 'TFrTran'", "re_RegID"), 6004);
+
+  // Tool buttons the code dispatches on, by name.
+  for (const char* name :
+       {"Save", "SaveNew", "SaveAdu", "SaveUnAdu", "SaveDraft", "SaveSubmit", "Close", "UnClose", "New", "HList",
+        "Print", "Preview", "PriStt", "PrvStt", "Log", "Notice", "Share", "ToExcel", "Input", "Cust", "Depot", "Acc",
+        "PayExp", "Post", "Exit", "Exp", "SaveTemp", "ExpToProfit", "ExpToDeficit", "ExpToPur", "TimeTip", "Edit",
+        "Delete", "Custom", "Distr", "BatInit", "InitInv", "PriGroup", "Dept", "BatDel", "BatToVoid", "BatEnable",
+        "BatSign", "BatNode", "BatAdu", "BatUnAdu", "BatExp", "Back", "BatDrw", "BatNo", "ArToAp", "ApToAp",
+        "DpToAp", "ApToAr", "ArToAr", "DrToAr", "Pro", "Bat"})
+    EXPECT_EQ(db->GetValueI(std::string("SELECT COUNT(*) AS n FROM s_tlbtn WHERE State = 1 AND tl_Name = '") + name +
+                                "'",
+                            "n"),
+              1)
+        << "tool button " << name;
+
+  // Row-menu buttons: fixed ids, names the routes switch on, fixed captions.
+  static const std::vector<std::pair<int, const char*>> fixedMenu = {
+      {1004, "Close"}, {1005, "Enable"}, {1006, "ToVoid"}, {1007, "Delete"}, {1013, "CmPost"},
+      {1035, "UnAdu"}, {1036, "Back"},   {1038, "Adu"},    {1039, "Exp"}};
+  for (const auto& [id, name] : fixedMenu)
+    EXPECT_EQ(db->GetValueS("SELECT mn_Name FROM s_mnbtn WHERE mn_ID = " + std::to_string(id), "mn_Name"), name)
+        << "row-menu button " << id;
+  for (int id = 1050; id <= 1054; ++id)
+    EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS n FROM s_mnbtn WHERE mn_ID = " + std::to_string(id), "n"), 1) << id;
+  for (const char* name : {"Edit", "Copy", "Enable", "ToVoid", "Delete", "Close", "Sign", "Sign_0", "Sign_1", "Sign_2",
+                           "Sign_3", "Sign_4", "Sign_5", "Node", "Adu", "UnAdu", "Back", "Exp", "CmPost", "LowNum",
+                           "NewComm", "Reset", "New", "No", "Unable"})
+    EXPECT_EQ(db->GetValueI(std::string("SELECT COUNT(*) AS n FROM s_mnbtn WHERE mn_Name = '") + name + "'", "n"), 1)
+        << "row-menu button " << name;
+  static const std::vector<std::pair<const char*, const char*>> menuCptByName = {
+      {"NewComm", "跟踪客户"}, {"ProState_1", "筹备"}, {"ProState_2", "开工"}, {"ProState_3", "验收"},
+      {"ProState_4", "竣工"},  {"ProState_5", "返工"}, {"ProState_6", "停工"}};
+  for (const auto& [name, cpt] : menuCptByName)
+    EXPECT_EQ(db->GetValueS(std::string("SELECT mn_Cpt FROM s_mnbtn WHERE mn_Name = '") + name + "'", "mn_Cpt"), cpt)
+        << name;
+}
+
+// The traits the code answers without a lookup agree with the rows, for every
+// shipped record type.
+TEST_F(CatalogueCheck, TraitsAnsweredWithoutALookupAgreeWithTheRows) {
+  for (const auto& t : types) {
+    const int id = static_cast<int>(Int(t, "re_ID"));
+    const std::string who = Who("type", id);
+    const long long coe = Int(t, "re_Coe"), refund = Int(t, "re_Refund"), js = Int(t, "re_SbjJS");
+    const bool stock = Int(t, "re_IsStock") == 1, receives = coe * refund == -1;
+    const TRecType family = static_cast<TRecType>(Int(t, "re_Type"));
+    const bool order = family == recOrderP || family == recOrderS;
+    TBaseC c(id);
+    EXPECT_EQ(c.IsRefund(), refund == -1) << who;
+    EXPECT_TRUE(refund == 1 || refund == -1) << who;
+    EXPECT_TRUE(coe == 1 || coe == -1) << who;
+    // The side of a type: its sign, its subjects and, for stock documents,
+    // its number (below 200 the supplier side).
+    if (js == 1000 || js == 2000) {
+      EXPECT_EQ(coe, js == 2000 ? 1 : -1) << who;
+    }
+    if (id < 300) {
+      EXPECT_EQ(coe, TRecNo::GetIsCell(id) ? 1 : -1) << who;
+      if (js != 0) {
+        EXPECT_EQ(js, TRecNo::GetIsCell(id) ? 2000 : 1000) << who;
+      }
+    }
+    if (TRecNo::GetIsCost(id)) {
+      EXPECT_TRUE(stock && receives) << who << ": a cost type receives stock";
+    }
+    if (order) {
+      EXPECT_FALSE(stock) << who << ": an order moves no stock";
+    }
+    if (c.IsOrderTo()) {
+      EXPECT_TRUE(stock && !order && refund == 1) << who;
+    }
+    if (c.IsDepotPos()) {
+      EXPECT_TRUE(stock) << who;
+    }
+    if (c.IsCustAddr()) {
+      EXPECT_TRUE(stock && coe == 1 && refund == 1) << who;
+    }
+    if (c.IsCustArrears()) {
+      EXPECT_TRUE((coe == 1 && Int(t, "re_IsRP") == 1) || order) << who;
+    }
+    if (c.IsLogst()) {
+      EXPECT_TRUE(refund == 1 && (family == recOrderP || family == recOrderS || family == recSell))
+          << who;
+    }
+    if (c.IsRefund()) {
+      EXPECT_TRUE(family == recOrderP || family == recOrderS || stock) << who;
+    }
+    EXPECT_EQ(cat.GetIsInInv(id), receives) << who;
+  }
+  // Every number named by those traits is a shipped type.
+  for (int id : {102, 103, 104, 105, 106, 107, 109, 190, 198, 121, 122, 123, 221, 222, 223, 201, 202, 203, 207})
+    EXPECT_FALSE(cat.GetRecRow(id).IsNil()) << id;
+}
+
+}  // namespace
+
+namespace {
+
+// The quick tools: what this machine opened most, by menu, never what it did
+// not open.
+TEST_F(CatalogueCheck, QuickToolsFollowTheUsageCounters) {
+  EXPECT_EQ(db->ExecQry("SELECT * FROM " + TSqlMerge::T(diMainTool)).Length(), 0u);
+  db->ExecSql("UPDATE s_recordno SET re_Rate = 5 WHERE re_ID = 202");
+  db->ExecSql("UPDATE s_recordno SET re_Rate = 2 WHERE re_ID = 203");
+  db->ExecSql("UPDATE s_recordnog SET reg_Rate = 9 WHERE reg_ID = 9004");
+  db->ExecSql("UPDATE s_recordnog SET reg_Rate = 1 WHERE reg_ID = 1001");
+  std::vector<std::string> got;
+  std::vector<int64_t> types;
+  for (const ISuperObject& r : db->ExecQry("SELECT * FROM " + TSqlMerge::T(diMainTool))) {
+    got.push_back(r.S("ID") + " " + r.S("Cpt"));
+    types.push_back(r.I("Type"));
+    EXPECT_EQ(r.I("ImgIdx"), cat.GetRGImgIdx(r.I("ID")));
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"1001 " + cat.GetRGCaption(1001), "202 " + cat.GetRGCaption(202),
+                                           "203 " + cat.GetRGCaption(203), "9004 " + cat.GetRGCaption(9004)}));
+  EXPECT_TRUE(std::is_sorted(types.begin(), types.end()));
+  EXPECT_GT(types.front(), 0);  // a change of "Type" draws a divider only after a row above 0
+  // at most 16 tools, the most used kept
+  db->ExecSql("UPDATE s_recordno SET re_Rate = 3 WHERE re_ID < 300");
+  const ISuperObject many = db->ExecQry("SELECT * FROM " + TSqlMerge::T(diMainTool));
+  EXPECT_EQ(many.Length(), 16u);
+  bool has9004 = false;
+  for (const ISuperObject& r : many) has9004 = has9004 || r.I("ID") == 9004;
+  EXPECT_TRUE(has9004);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 
 #include "core/uServerDB.h"
 #include "uSrvRoutes.h"
+#include "uSrvStore.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, s
 }  // namespace
 
 TSrvHttp::TSrvHttp(TSrvRoutes& routes, const std::string& filesFolder) {
-  new_task_queue = [] { return new httplib::ThreadPool(cSrvWorkers); };
+  new_task_queue = [] { return new httplib::ThreadPool(cSrvMaxRequests); };
   // The body is read here, not by the library: it refuses URL-encoded forms
   // above a few kilobytes, and an upload of changed rows is far larger.
   Post(std::string(cServerPath),

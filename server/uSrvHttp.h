@@ -4,7 +4,7 @@
 // folder under "/2019/fileddll/".
 //
 // A slow or oversized client must not hold the others up:
-// - cSrvWorkers requests are served side by side;
+// - cSrvMaxRequests requests are served side by side;
 // - connections are taken from a long queue;
 // - a connection carries one request, which must arrive within a deadline:
 //   its request line and headers within cSrvHeadTime, its body within
@@ -21,7 +21,6 @@
 
 class TSrvRoutes;
 
-inline constexpr std::size_t cSrvWorkers = 64;
 inline constexpr std::chrono::seconds cSrvHeadTime{10};
 inline constexpr std::chrono::seconds cSrvBodyGrace{10};
 inline constexpr std::size_t cSrvMinRate = 256 * 1024;  // bytes a second

@@ -58,11 +58,17 @@ std::string Text(const ISuperObject& data, const char* name, const char* label, 
   return text;
 }
 
+// The ways a password reaches the server, each guarded on its own: a client
+// that still sends an identity with an old password locks that identity for
+// a while, but not the user's logon.
+enum class TPassWay { Typed, Identity };
+
 // One password check of a user: refused unchecked while the user is locked
 // out; a wrong password is refused with mess, after a pause once there were
 // several.
-void GuardedCheck(int64_t accID, const std::string& userID, bool right, const std::string& mess) {
-  const std::string key = std::to_string(accID) + ":" + UpperCase(userID);
+void GuardedCheck(TPassWay way, int64_t accID, const std::string& userID, bool right, const std::string& mess) {
+  const std::string key =
+      (way == TPassWay::Typed ? "typed:" : "identity:") + std::to_string(accID) + ":" + UpperCase(userID);
   PassGuard().Begin(key, TSrvClock::now());
   if (right) {
     PassGuard().Passed(key);
@@ -103,9 +109,9 @@ bool InList(const std::string& list, int64_t id) {
 void CheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed) {
   const std::string loginPass = user.S("au_LoginPass");
   if (loginPass.empty())
-    GuardedCheck(accID, user.S("us_CNID"), typed == user.S("au_InitPass"), "初始密码不正确！");
+    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), typed == user.S("au_InitPass"), "初始密码不正确！");
   else
-    GuardedCheck(accID, user.S("us_CNID"), typed == loginPass, "密码不正确！");
+    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), typed == loginPass, "密码不正确！");
 }
 
 // State and rights of a user who is not the company's main user.
@@ -320,7 +326,7 @@ int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& req) {
   if (!user) Refuse(cMsg);
   const std::string loginPass = user.S("au_LoginPass");
   const bool ok = loginPass.empty() ? req.Identity.S("I") == user.S("au_InitPass") : req.Identity.S("P") == loginPass;
-  GuardedCheck(accID, userID, ok, cMsg);
+  GuardedCheck(TPassWay::Identity, accID, userID, ok, cMsg);
   return accID;
 }
 

@@ -11,8 +11,10 @@
 // sends no SMS: a code is appended to the outbox file of the data folder and
 // printed on the console, and never put into an answer.
 //
-// Wrong passwords (of a logon, a switch of user or a request's identity) are
-// answered more slowly after a few and then lock the user for a while.
+// Wrong passwords are answered more slowly after a few and then lock the user
+// for a while: the typed ones (of a logon or a switch of user) and those of a
+// request's identity are counted apart, so that a client still sending an old
+// password cannot lock its user out of signing on.
 
 #include <cstdint>
 #include <string>

@@ -14,11 +14,9 @@ namespace {
 constexpr const char* cStoreFile = "hs-server.db";
 // Rows checked for a foreign key owner in one statement.
 constexpr size_t cOwnerChunk = 200;
-// Read connections at most; a request beyond them waits for a free one.
-constexpr size_t cMaxReaders = 8;
 // The page cache of a read connection (KiB): the write connection keeps the
 // large one.
-constexpr int cReaderCacheKiB = 8192;
+constexpr int cReaderCacheKiB = 4096;
 // Bookkeeping writes waiting for their turn at most; more are dropped.
 constexpr size_t cMaxLater = 10000;
 
@@ -107,7 +105,7 @@ TSQLiteDB& TSrvStore::DB() {
 
 TSQLiteDB* TSrvStore::LeaseReader() {
   std::unique_lock<std::mutex> lk(FReadersLock);
-  FReaderFree.wait(lk, [this] { return !FIdle.empty() || FReaders.size() < cMaxReaders; });
+  FReaderFree.wait(lk, [this] { return !FIdle.empty() || FReaders.size() < cSrvMaxRequests; });
   if (!FIdle.empty()) {
     TSQLiteDB* r = FIdle.back();
     FIdle.pop_back();

@@ -13,6 +13,7 @@
 // each statement began (the file is kept in write-ahead-log mode).
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -25,6 +26,10 @@
 
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
+
+// Requests served at once (the HTTP side's workers); the store keeps a read
+// connection for each, so that no request waits for one.
+inline constexpr std::size_t cSrvMaxRequests = 64;
 
 class TSrvStore {
  public:

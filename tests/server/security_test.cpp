@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -253,26 +254,49 @@ TEST_F(SrvSecurityTest, WrongPasswordsAreAnsweredSlowerAndThenLockTheUser) {
   EXPECT_LT(took.back(), 1.0);
   EXPECT_EQ(mess.back(), TSrvPassGuard::cMsgLocked);
 
-  // Locked: the right password is refused too, on every way of giving it.
+  // Locked: the right password is refused too.
   EXPECT_EQ(Demo("1").S("ResultMess"), TSrvPassGuard::cMsgLocked);
-  EXPECT_EQ(Sync(identity, "{}").S("ResultMess"), TSrvPassGuard::cMsgLocked);
-
+  // A client signed on before goes on: its identity is guarded on its own.
+  EXPECT_TRUE(Sync(identity, "{}").B("Result"));
   // Another company signs on as before.
   EXPECT_TRUE(Company("13700000009", "pw").B("Result"));
 }
 
-TEST_F(SrvSecurityTest, ParallelGuessesGetNoMoreTries) {
-  std::atomic<int> checked{0}, locked{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 16; ++t)
-    threads.emplace_back([&, t] {
-      const std::string m = Demo("guess" + std::to_string(t)).S("ResultMess");
-      if (m == TSrvPassGuard::cMsgLocked) ++locked;
-      if (m == "初始密码不正确！") ++checked;
-    });
-  for (std::thread& t : threads) t.join();
-  EXPECT_EQ(checked.load(), TSrvPassGuard::cMaxFailures);
-  EXPECT_EQ(locked.load(), 16 - TSrvPassGuard::cMaxFailures);
+TEST_F(SrvSecurityTest, ParallelGuessesGetNoMoreTriesOnEitherWay) {
+  const std::string identity = SrvIdentity(Demo());
+  // The two ways a password reaches the server: typed into a logon, or
+  // carried by a request's identity.
+  const struct {
+    const char* what;
+    std::function<std::string(int)> guess;
+    const char* wrong;
+    std::function<std::string()> right;
+  } ways[] = {
+      {"logon", [&](int i) { return Demo("guess" + std::to_string(i)).S("ResultMess"); }, "初始密码不正确！",
+       [&] { return Demo("1").S("ResultMess"); }},
+      {"identity",
+       [&](int i) {
+         ISuperObject id = ISuperObject::Parse(identity);
+         id.SetS("I", EncryptStr("guess" + std::to_string(i)));
+         return Sync(id.AsJSon(), "{}").S("ResultMess");
+       },
+       "身份校验失败，请重新登录！", [&] { return Sync(identity, "{}").S("ResultMess"); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.what);
+    std::atomic<int> checked{0}, locked{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 16; ++t)
+      threads.emplace_back([&, t] {
+        const std::string m = w.guess(t);
+        if (m == TSrvPassGuard::cMsgLocked) ++locked;
+        if (m == w.wrong) ++checked;
+      });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(checked.load(), TSrvPassGuard::cMaxFailures);
+    EXPECT_EQ(locked.load(), 16 - TSrvPassGuard::cMaxFailures);
+    EXPECT_EQ(w.right(), TSrvPassGuard::cMsgLocked);
+  }
 }
 
 TEST_F(SrvSecurityTest, OversizedBodiesAndBombsAreRefusedAtOnceWithMemoryBounded) {

@@ -19,31 +19,26 @@ namespace {
 std::function<void()> gWaitHook;
 std::mutex gWaitHookLock;
 
-// What a result column becomes in a row.
-enum TColKind { ckInt, ckFloat, ckText };
+// What a result column becomes in a row. A column with a declared type keeps
+// the kind of that type in every row; an expression column (no declared type:
+// SUM, IFNULL, CASE, arithmetic) takes each value's own type row by row.
+enum TColKind { ckInt, ckFloat, ckText, ckValue };
 
 bool Has(std::string_view upper, std::string_view part) { return upper.find(part) != std::string_view::npos; }
 
 // The kind of a column from its declared type, as the engine's type names map
-// to integer, floating and text kinds. Expressions have no declared type: their
-// value's own type decides.
+// to integer, floating and text kinds; ckValue for an expression.
 TColKind KindOf(sqlite3_stmt* st, int col) {
   const char* decl = sqlite3_column_decltype(st, col);
-  if (decl && *decl) {
-    std::string t = UpperCase(decl);
-    if (Has(t, "INT") || Has(t, "BOOL")) return ckInt;
-    if (Has(t, "CHAR") || Has(t, "CLOB") || Has(t, "TEXT") || Has(t, "BLOB") || Has(t, "DATE") || Has(t, "TIME"))
-      return ckText;
-    if (Has(t, "REAL") || Has(t, "FLOA") || Has(t, "DOUB") || Has(t, "NUM") || Has(t, "DEC") || Has(t, "MONEY") ||
-        Has(t, "CURR"))
-      return ckFloat;
+  if (!decl || !*decl) return ckValue;
+  std::string t = UpperCase(decl);
+  if (Has(t, "INT") || Has(t, "BOOL")) return ckInt;
+  if (Has(t, "CHAR") || Has(t, "CLOB") || Has(t, "TEXT") || Has(t, "BLOB") || Has(t, "DATE") || Has(t, "TIME"))
     return ckText;
-  }
-  switch (sqlite3_column_type(st, col)) {
-    case SQLITE_INTEGER: return ckInt;
-    case SQLITE_FLOAT: return ckFloat;
-    default: return ckText;
-  }
+  if (Has(t, "REAL") || Has(t, "FLOA") || Has(t, "DOUB") || Has(t, "NUM") || Has(t, "DEC") || Has(t, "MONEY") ||
+      Has(t, "CURR"))
+    return ckFloat;
+  return ckText;
 }
 
 std::string HexOf(const void* data, int len) {
@@ -70,14 +65,46 @@ std::string TextOf(sqlite3_stmt* st, int col) {
   return RecoverySqlStr(raw);
 }
 
+// The empty value of a kind: what a NULL reads as.
+ISuperObject EmptyOf(TColKind kind) {
+  switch (kind) {
+    case ckInt: return ISuperObject::Int(0);
+    case ckFloat: return ISuperObject::Double(0.0);
+    default: return ISuperObject::String("");
+  }
+}
+
+// The value of a column in the current row; an expression column's NULL is
+// left a null reference for the caller to fill.
 ISuperObject ValueOf(sqlite3_stmt* st, int col, TColKind kind) {
-  bool isNull = sqlite3_column_type(st, col) == SQLITE_NULL;
+  const int type = sqlite3_column_type(st, col);
+  if (kind == ckValue) {
+    switch (type) {
+      case SQLITE_INTEGER: return ISuperObject::Int(sqlite3_column_int64(st, col));
+      case SQLITE_FLOAT: return ISuperObject::Double(sqlite3_column_double(st, col));
+      case SQLITE_NULL: return ISuperObject();
+      default: return ISuperObject::String(TextOf(st, col));
+    }
+  }
+  const bool isNull = type == SQLITE_NULL;
   switch (kind) {
     case ckInt: return ISuperObject::Int(isNull ? 0 : sqlite3_column_int64(st, col));
     case ckFloat: return ISuperObject::Double(isNull ? 0.0 : sqlite3_column_double(st, col));
     default: return ISuperObject::String(TextOf(st, col));
   }
 }
+
+// What the values of an expression column showed: the kind its NULLs read as
+// (a number when any value was one, floating when any was, else text).
+struct TValueSeen {
+  bool Int = false, Float = false;
+  void Note(const ISuperObject& v) {
+    const TSuperType t = v.DataType();
+    Int = Int || t == stInt;
+    Float = Float || t == stDouble;
+  }
+  TColKind Kind() const { return Float ? ckFloat : Int ? ckInt : ckText; }
+};
 
 // The member names of the result columns, in order: "a.cn_Name" becomes
 // "cn_Name", or "acn_Name" when an earlier column already took "cn_Name".
@@ -291,18 +318,28 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
     for (size_t i = 0; i < pBinds.size(); ++i)
       sqlite3_bind_text(st, static_cast<int>(i + 1), pBinds[i].data(), static_cast<int>(pBinds[i].size()),
                         SQLITE_TRANSIENT);
-    int cols = sqlite3_column_count(st);
+    const int cols = sqlite3_column_count(st);
     const std::vector<std::string> names = MemberNames(st);
     std::vector<TColKind> kinds;
+    for (int c = 0; c < cols; ++c) kinds.push_back(KindOf(st, c));
+    std::vector<TValueSeen> seen(static_cast<size_t>(cols));
+    std::vector<std::pair<ISuperObject, int>> nulls;  // expression NULLs: (row, column), filled at the end
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      if (kinds.empty())
-        for (int c = 0; c < cols; ++c) kinds.push_back(KindOf(st, c));
       ISuperObject row = ISuperObject::Object();
-      for (int c = 0; c < cols; ++c)
-        row.SetO(names[static_cast<size_t>(c)], ValueOf(st, c, kinds[static_cast<size_t>(c)]));
+      for (int c = 0; c < cols; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        ISuperObject v = ValueOf(st, c, kinds[i]);
+        if (kinds[i] == ckValue) {
+          if (!v) nulls.emplace_back(row, c);
+          seen[i].Note(v);
+        }
+        row.SetO(names[i], std::move(v));
+      }
       rows.Add(row);
     }
+    for (const auto& [row, c] : nulls)
+      row.SetO(names[static_cast<size_t>(c)], EmptyOf(seen[static_cast<size_t>(c)].Kind()));
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) Fail("");
   }

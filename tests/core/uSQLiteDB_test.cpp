@@ -191,6 +191,61 @@ TEST_F(RowsTest, ColumnsBecomeMembersOfTheirKind) {
   EXPECT_EQ(n.S("k_Date"), "");
 }
 
+// A column without a declared type (a sum, IFNULL, CASE) reads each value as
+// the value is, whatever the first row held; its NULLs read as the empty value
+// of the kind its other values show.
+TEST_F(RowsTest, ExpressionColumnsReadEveryRowAsItsOwnValue) {
+  db->ExecSql(
+      "CREATE TABLE t_vals (v_Seq INTEGER, v_Real REAL, v_Int INTEGER, v_Text TEXT);"
+      "INSERT INTO t_vals VALUES (1, NULL, 3, 'a'), (2, 2.5, NULL, NULL), (3, 4.0, 7, 'b'), (4, NULL, NULL, NULL);");
+  struct TCase {
+    const char* expr;                 // the column read, over the rows in v_Seq order
+    std::vector<std::string> values;  // each row's value as JSON
+  } cases[] = {
+      // a first integer 0 once cut 2.5 to 2
+      {"IFNULL(v_Real, 0)", {"0", "2.5", "4", "0"}},
+      {"CASE WHEN v_Real IS NULL THEN 0 ELSE v_Real END", {"0", "2.5", "4", "0"}},
+      // a first NULL once made the column text
+      {"v_Real + 0", {"0", "2.5", "4", "0"}},
+      {"v_Int * 1", {"3", "0", "7", "0"}},
+      {"v_Real * 1 + IFNULL(v_Int, 0)", {"0", "2.5", "11", "0"}},
+      // a first integer keeps its kind beside later fractions
+      {"IFNULL(v_Real, v_Int)", {"3", "2.5", "4", "0"}},
+      // texts stay texts; a column of nothing but NULL reads empty text
+      {"IFNULL(v_Text, v_Real)", {"\"a\"", "2.5", "\"b\"", "0"}},
+      {"NULL", {"\"\"", "\"\"", "\"\"", "\"\""}},
+      // a declared column keeps its type's kind in every row
+      {"v_Real", {"0", "2.5", "4", "0"}},
+      {"v_Int", {"3", "0", "7", "0"}},
+  };
+  for (const TCase& c : cases) {
+    ISuperObject rows = db->ExecQry(std::string("SELECT ") + c.expr + " AS v FROM t_vals ORDER BY v_Seq");
+    ASSERT_EQ(rows.Length(), c.values.size()) << c.expr;
+    for (size_t i = 0; i < c.values.size(); ++i)
+      EXPECT_EQ(rows.At(i).O("v").AsJSon(), c.values[i]) << c.expr << " row " << i + 1;
+  }
+  // the kinds themselves: whole numbers of a REAL column stay floating, whole
+  // integers of an expression stay integers
+  ISuperObject rows = db->ExecQry("SELECT v_Real, IFNULL(v_Real, 0) AS e, v_Int * 1 AS i FROM t_vals ORDER BY v_Seq");
+  EXPECT_EQ(rows.At(0).O("v_Real").DataType(), stDouble);
+  EXPECT_EQ(rows.At(0).O("e").DataType(), stInt);
+  EXPECT_EQ(rows.At(1).O("e").DataType(), stDouble);
+  EXPECT_EQ(rows.At(1).O("i").DataType(), stInt);  // a NULL among integers reads 0
+  EXPECT_DOUBLE_EQ(rows.At(1).D("e"), 2.5);
+  // sums grouped by a key: the first group's whole sum does not cut the next
+  db->ExecSql("CREATE TABLE t_money (m_Key TEXT, m_Amount REAL);"
+              "INSERT INTO t_money VALUES ('a', 1), ('a', 2), ('b', 0.25), ('b', 1), ('c', NULL);");
+  ISuperObject sums = db->ExecQry("SELECT m_Key, SUM(m_Amount) AS s, TOTAL(m_Amount) AS t, IFNULL(SUM(m_Amount), 0) AS z "
+                                  "FROM t_money GROUP BY m_Key ORDER BY m_Key");
+  ASSERT_EQ(sums.Length(), 3u);
+  EXPECT_DOUBLE_EQ(sums.At(0).D("s"), 3);
+  EXPECT_DOUBLE_EQ(sums.At(1).D("s"), 1.25);
+  EXPECT_DOUBLE_EQ(sums.At(1).D("z"), 1.25);
+  EXPECT_DOUBLE_EQ(sums.At(2).D("s"), 0);
+  EXPECT_EQ(sums.At(2).O("s").DataType(), stDouble);
+  EXPECT_EQ(sums.At(2).O("z").AsJSon(), "0");
+}
+
 TEST_F(RowsTest, QualifiedColumnsKeepTheirQualifierOnlyWhenNeeded) {
   ISuperObject r = db->GetRow(
       "SELECT a.k_Int, b.k_Int, a.k_Text FROM t_kinds AS a INNER JOIN t_kinds AS b ON b.UserCode = 2002 "

@@ -26,6 +26,16 @@ void AddDataScope(std::string& zSql, const std::string& zAlias) {
   if (UserMainDB) UserMainDB->Role().UserWhere(zSql, zAlias, "AND");
 }
 
+// The joins of the names a document header (alias SR) shows: partner C,
+// handler G, depot D, receiving depot DT, logistics company L and project P.
+// All left joins: a header whose named row is gone still reads, that name
+// empty.
+std::string HeaderNameJoins() {
+  return S::LJ(diCust, "C", "SR.sr_CustID", "C.cn_ID") + S::LJ(diGuy, "G", "SR.sr_GuyID", "G.cn_ID") +
+         S::LJ(diDepot, "D", "SR.sr_DepotID", "D.dp_ID") + S::LJ(diDepot, "DT", "SR.sr_DepotToID", "DT.dp_ID") +
+         S::LJ(diLogst, "L", "SR.sr_LogstID", "L.ct_ID") + S::LJ(diProject, "P", "SR.sr_ProjectID", "P.pr_ID");
+}
+
 ISuperObject RowsOrEmpty(const ISuperObject& rows) { return rows.IsArray() ? rows : ISuperObject::Array(); }
 
 // Money with at most 2 decimals + "元,", per row of the list that passes.
@@ -69,13 +79,7 @@ ISuperObject TReadDB_Sr::ReadSR(const std::string& zID) {
   S::F(f, "P.pr_Name", "sr_ProjectNM");
   S::F(f, "D.dp_Name", "sr_DepotNM");
   S::F(f, "DT.dp_Name", "sr_DepotToNM");
-  std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR";
-  sql += S::IJ(diDepot, "D", "SR.sr_DepotID", "D.dp_ID");
-  sql += S::LJ(diCust, "C", "SR.sr_CustID", "C.cn_ID");
-  sql += S::LJ(diGuy, "G", "SR.sr_GuyID", "G.cn_ID");
-  sql += S::LJ(diLogst, "L", "SR.sr_LogstID", "L.ct_ID");
-  sql += S::LJ(diProject, "P", "SR.sr_ProjectID", "P.pr_ID");
-  sql += S::LJ(diDepot, "DT", "SR.sr_DepotToID", "DT.dp_ID");
+  std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR" + HeaderNameJoins();
   sql += " WHERE SR.sr_ID = " + S::X(zID) + " LIMIT 1";
   ISuperObject rows = SQLiteDB->ExecQry(sql);
   if (rows.Length() == 0) return ISuperObject::Object();
@@ -203,12 +207,7 @@ ISuperObject TReadDB_Sr::ReadListData(const std::string& zWhere) {
   S::F(f, "LL.List", "SRLList");
   std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR";
   sql += S::IJ(diRecordno, "R", "SR.sr_TypeID", "R.re_ID");
-  sql += S::LJ(diCust, "C", "SR.sr_CustID", "C.cn_ID");
-  sql += S::LJ(diGuy, "G", "SR.sr_GuyID", "G.cn_ID");
-  sql += S::LJ(diDepot, "D", "SR.sr_DepotID", "D.dp_ID");
-  sql += S::LJ(diDepot, "DT", "SR.sr_DepotToID", "DT.dp_ID");
-  sql += S::LJ(diLogst, "L", "SR.sr_LogstID", "L.ct_ID");
-  sql += S::LJ(diProject, "P", "SR.sr_ProjectID", "P.pr_ID");
+  sql += HeaderNameJoins();
   sql += S::LJ(diPlan, "PL", "SR.sr_PlanID", "PL.pl_ID");
   sql += S::LJ(diCust, "CO", "SR.sr_ContraID", "CO.cn_ID");
   sql += S::LJ(diGuy, "U", "SR.UserID", "U.cn_ID");

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string_view>
@@ -305,7 +306,46 @@ void TSQLiteDB::Rollback() {
 
 // ---- statements -------------------------------------------------------------
 
-ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
+TSqlArg TSqlArg::Id(std::string hex) {
+  for (char c : hex)
+    if (!std::isxdigit(static_cast<unsigned char>(c)) || hex.size() % 2 != 0)
+      throw EDBError("标识值无效（应为十六进制数字）：" + hex.substr(0, 40));
+  TSqlArg a;
+  a.FKind = akId;
+  a.FText = std::move(hex);
+  return a;
+}
+
+namespace {
+
+void BindArg(sqlite3_stmt* st, int i, const TSqlArg& a) {
+  switch (a.Kind()) {
+    case TSqlArg::akText:
+      sqlite3_bind_text(st, i, a.Text().data(), static_cast<int>(a.Text().size()), SQLITE_TRANSIENT);
+      break;
+    case TSqlArg::akInt: sqlite3_bind_int64(st, i, a.Int()); break;
+    case TSqlArg::akFloat: sqlite3_bind_double(st, i, a.Float()); break;
+    case TSqlArg::akNull: sqlite3_bind_null(st, i); break;
+    case TSqlArg::akId: {
+      auto nibble = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10; };
+      std::string bytes;
+      bytes.reserve(a.Text().size() / 2);
+      for (size_t k = 0; k + 1 < a.Text().size(); k += 2)
+        bytes += static_cast<char>(nibble(a.Text()[k]) * 16 + nibble(a.Text()[k + 1]));
+      sqlite3_bind_blob(st, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+ISuperObject TSQLiteDB::QueryRow(const std::string& sSql, const TSqlArgs& pArgs) {
+  ISuperObject rows = Query(sSql, pArgs);
+  return rows.Length() > 0 ? rows.At(0) : ISuperObject();
+}
+
+ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs) {
   TClaim claim(*this);
   sqlite3* db = Conn();
   ISuperObject rows = ISuperObject::Array();
@@ -315,9 +355,7 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &st, &tail) != SQLITE_OK) Fail("");
     if (!st) break;  // only blanks or comments were left
-    for (size_t i = 0; i < pBinds.size(); ++i)
-      sqlite3_bind_text(st, static_cast<int>(i + 1), pBinds[i].data(), static_cast<int>(pBinds[i].size()),
-                        SQLITE_TRANSIENT);
+    for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
     const int cols = sqlite3_column_count(st);
     const std::vector<std::string> names = MemberNames(st);
     std::vector<TColKind> kinds;

@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -41,6 +42,36 @@ class EDBError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// A value bound to a "?" of a statement: a text (bound as it is given, not
+// escaped), a whole number, a number, NULL, or an identifier given as
+// hexadecimal text and bound as the bytes the identifier columns hold.
+class TSqlArg {
+public:
+  enum TKind { akText, akInt, akFloat, akNull, akId };
+  TSqlArg(std::string v) : FKind(akText), FText(std::move(v)) {}
+  TSqlArg(const char* v) : FKind(akText), FText(v ? v : "") {}
+  template <std::integral T>
+  TSqlArg(T v) : FKind(akInt), FInt(static_cast<int64_t>(v)) {}
+  TSqlArg(double v) : FKind(akFloat), FFloat(v) {}
+  TSqlArg(std::nullptr_t) : FKind(akNull) {}
+  // An identifier column's value from its 32 hexadecimal digits ("" binds an
+  // empty value, as x'' does); any other text raises EDBError.
+  static TSqlArg Id(std::string hex);
+
+  TKind Kind() const { return FKind; }
+  const std::string& Text() const { return FText; }  // akText, akId (the hexadecimal text)
+  int64_t Int() const { return FInt; }
+  double Float() const { return FFloat; }
+
+private:
+  TSqlArg() = default;
+  TKind FKind = akNull;
+  std::string FText;
+  int64_t FInt = 0;
+  double FFloat = 0;
+};
+using TSqlArgs = std::vector<TSqlArg>;
 
 class TSQLiteDB {
 public:
@@ -87,6 +118,11 @@ public:
   // All rows of the query (of every statement of the text) as row objects;
   // an empty array when there are none.
   ISuperObject ExecQry(const std::string& sSql);
+  // The same with values bound to the "?" of the statement, in order: the
+  // way to read with values that come from outside (no quoting, no escaping).
+  ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs);
+  // The first row of such a query; a null reference when there is none.
+  ISuperObject QueryRow(const std::string& sSql, const TSqlArgs& pArgs);
   // Runs one or more statements; the number of rows they changed.
   int ExecSql(const std::string& sqlStr);
   // Runs one query and hands every result row to pRow as the statement
@@ -164,12 +200,10 @@ public:
 
 private:
   class TClaim;
-  using TBinds = std::vector<std::string>;
 
   sqlite3* Conn();  // the open connection; opens on first use (lock held)
   void Lock();
   void Unlock();
-  ISuperObject Query(const std::string& sSql, const TBinds& pBinds);
   void ExecPlain(const char* sql);
   [[noreturn]] void Fail(const std::string& pWhat);
   std::string ScopeWhere(bool IsUserCode) const;

@@ -246,6 +246,28 @@ TEST_F(RowsTest, ExpressionColumnsReadEveryRowAsItsOwnValue) {
   EXPECT_EQ(sums.At(2).O("z").AsJSon(), "0");
 }
 
+// Values bound to the "?" of a read: identifiers as their bytes, numbers as
+// numbers, texts as given (a quote is a quote, not the end of a literal).
+TEST_F(RowsTest, BoundReadsTakeTheirValuesAsTheyAre) {
+  const std::string id = "0A1B2C3D4E5F60718293A4B5C6D7E8F9";
+  ISuperObject r = db->QueryRow("SELECT k_Int, k_Text FROM t_kinds WHERE k_ID = ? AND k_Int = ? AND k_Real = ?",
+                                {TSqlArg::Id(id), 7, 3.0});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.I("k_Int"), 7);
+  EXPECT_EQ(db->QueryRow("SELECT HEX(k_ID) AS h FROM t_kinds WHERE k_ID = ?", {TSqlArg::Id("0a1b2c3d4e5f60718293a4b5c6d7e8f9")})
+                .S("h"),
+            id);
+  EXPECT_FALSE(db->QueryRow("SELECT 1 AS n FROM t_kinds WHERE k_ID = ?", {TSqlArg::Id("")}));
+  EXPECT_THROW(TSqlArg::Id("0A' OR 1 = 1 --"), EDBError);
+  // a text is compared as it is given
+  db->ExecSql("INSERT INTO t_kinds (k_ID, k_Text, UserCode) VALUES (x'01', 'O''Brien', 1001)");
+  EXPECT_EQ(db->Query("SELECT k_Text FROM t_kinds WHERE k_Text = ?", {std::string("O'Brien")}).Length(), 1u);
+  EXPECT_EQ(db->Query("SELECT k_Text FROM t_kinds WHERE k_Text = ?", {"x' OR '1' = '1"}).Length(), 0u);
+  // NULL and whole numbers of any width
+  EXPECT_EQ(db->QueryRow("SELECT ? IS NULL AS n, ? + 1 AS m", {nullptr, size_t(41)}).I("m"), 42);
+  EXPECT_EQ(db->QueryRow("SELECT ? IS NULL AS n", {nullptr}).I("n"), 1);
+}
+
 TEST_F(RowsTest, QualifiedColumnsKeepTheirQualifierOnlyWhenNeeded) {
   ISuperObject r = db->GetRow(
       "SELECT a.k_Int, b.k_Int, a.k_Text FROM t_kinds AS a INNER JOIN t_kinds AS b ON b.UserCode = 2002 "

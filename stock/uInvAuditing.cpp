@@ -14,6 +14,7 @@
 #include "masterdata/uCmmdtDBRead.h"
 #include "shell/uRecordNo.h"
 #include "stock/uReadDB_Sr.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ int Completion(double zDone, double zAsked) {
   if (TFun::EqualFloat(zDone, 0) <= 0) return 0;
   return TFun::EqualFloat(zDone, zAsked) < 0 ? 1 : 2;
 }
-
-// The record types of orders and return orders of one side.
-int64_t OrderType(bool zSell) { return zSell ? 201 : 101; }
-int64_t ReturnOrderType(bool zSell) { return zSell ? 221 : 121; }
 
 std::string RefusalOf(const ISuperObject& zHeader) {
   const std::string code = TJons::S(zHeader, "sr_Code");
@@ -102,8 +99,8 @@ void TInvAuditDBPur::RecountOpen(const std::string& zCmID, const std::string& zD
   // a balance row needs both halves of its key
   if (zCmID.empty() || zDepotID.empty()) return;
   const bool sell = IsSellSide(zTypeID);
-  SaveToInv(zCmID, zDepotID, OrderType(sell), ReadPut(zCmID, zDepotID, OrderType(sell)),
-            ReadPut(zCmID, zDepotID, ReturnOrderType(sell)));
+  SaveToInv(zCmID, zDepotID, rectype::OrderOfSide(sell), ReadPut(zCmID, zDepotID, rectype::OrderOfSide(sell)),
+            ReadPut(zCmID, zDepotID, rectype::ReturnOrderOfSide(sell)));
 }
 
 void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID, double zOpen,

@@ -10,6 +10,7 @@
 #include "shell/uUserLogDB.h"
 #include "stock/uInvAuditing.h"
 #include "stock/uInvDBRead.h"
+#include "stock/uRecTypes.h"
 #include "stock/uSaveCheckDB.h"
 #include "stock/uSaveDB_Sr.h"
 
@@ -27,8 +28,6 @@ ISuperObject StateRow(int zState) {
   row.SetI("State", zState);
   return row;
 }
-
-bool IsOrderType(int64_t t) { return t == 101 || t == 201 || t == 121 || t == 221; }
 
 // The request member that holds the data: the request itself, or its "Data".
 ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
@@ -198,7 +197,7 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
     }
   }
   // closing ends what is left of an order; other documents have nothing to end
-  if (zState == istClose && !IsOrderType(TJons::IV(row, "sr_TypeID"))) {
+  if (zState == istClose && !rectype::IsOrder(TJons::IV(row, "sr_TypeID"))) {
     zMess = code + "不是订单，不能关闭！";
     return false;
   }

@@ -8,6 +8,7 @@
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "shell/uUserMain.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   sql += S::IJ(diDepot, "D", "E.sre_DepotID", "D.dp_ID");
   sql += S::LJ(diDepot, "DT", "E.sre_DepotToID", "DT.dp_ID");
   sql += " LEFT JOIN " + S::T(diInv) + " AS I ON I.i_CmID = E.sre_CmID AND I.i_DepotID = E.sre_DepotID";
-  sql += " WHERE E.sre_SRID = " + S::X(zID) + " AND E.State = 1 AND E.sre_TypeID NOT IN (198, 199)";
+  sql += " WHERE E.sre_SRID = " + S::X(zID) + " AND E.State = 1 AND E.sre_TypeID NOT IN (" + rectype::TransferInList() + ")";
   sql += " ORDER BY E.rowid";
   ISuperObject rows = SQLiteDB->ExecQry(sql);
   for (const ISuperObject& r : rows) {

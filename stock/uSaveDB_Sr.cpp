@@ -15,6 +15,7 @@
 #include "masterdata/uCustP.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -24,19 +25,6 @@ std::string Upper(std::string s) {
 }
 
 std::string Eq(const char* zKey, const std::string& zID) { return std::string(zKey) + " = " + TSqlMerge::X(zID); }
-
-// A column of the record type's row, read from the database so that types
-// added after the catalogue was loaded count as well; -1 when there is none.
-int64_t RecValueI(int64_t zTypeID, const char* zCol) {
-  return SQLiteDB->GetValueI("SELECT " + std::string(zCol) + " FROM " + TSqlMerge::T(diRecordno) +
-                                 " WHERE re_ID = " + TSqlMerge::IV(zTypeID),
-                             zCol);
-}
-
-bool IsOrder(int64_t t) { return t == 101 || t == 201; }
-
-// The document makes an open item of its partner.
-bool MakesItem(int64_t t) { return IsOrder(t) || RecValueI(t, "re_IsRP") == 1; }
 
 TDateTime DocDate(const ISuperObject& sr) {
   const std::string date = TJons::S(sr, "sr_Date");
@@ -86,10 +74,11 @@ std::string TSaveDB_Sr::SaveSR(ISuperObject& pData) {
 
   const int64_t type = TJons::IV(sr, "sr_TypeID");
   const std::string pdID = TJons::S(sr, "sr_PdID");
-  if ((type == 104 || type == 204) && !pdID.empty()) {
+  if ((type == rectype::kCheckGain || type == rectype::kCheckLoss) && !pdID.empty()) {
+    const bool gain = type == rectype::kCheckGain;
     ISuperObject ic = ISuperObject::Object();
-    ic.SetS(type == 104 ? "ic_PrID" : "ic_DeID", id);
-    ic.SetI(type == 104 ? "ic_PrSt" : "ic_DeSt", 2);
+    ic.SetS(gain ? "ic_PrID" : "ic_DeID", id);
+    ic.SetI(gain ? "ic_PrSt" : "ic_DeSt", 2);
     SQLiteDB->UpdateData(diIc, Eq("ic_ID", pdID), ic);
   }
   return id;
@@ -98,8 +87,7 @@ std::string TSaveDB_Sr::SaveSR(ISuperObject& pData) {
 void TSaveDB_Sr::MakeTransferIn(ISuperObject& pSRE) {
   ISuperObject lines = ISuperObject::Array();
   for (const ISuperObject& e : TJons::Arr(pSRE)) {
-    const int64_t t = TJons::IV(e, "sre_TypeID");
-    if (t != 198 && t != 199) lines.Add(e);  // the editor's copy of the receiving lines goes
+    if (!rectype::IsTransferIn(TJons::IV(e, "sre_TypeID"))) lines.Add(e);  // the editor's copy of the receiving lines goes
   }
   ISuperObject clones = ISuperObject::Array();
   for (const ISuperObject& e : lines) {
@@ -110,9 +98,9 @@ void TSaveDB_Sr::MakeTransferIn(ISuperObject& pSRE) {
     ISuperObject c = e.Clone();
     c.SetS("sre_ID", TJons::S(e, "sre_SREID"));
     c.SetS("sre_SREID", TJons::S(e, "sre_ID"));
-    const int64_t t = TJons::IV(e, "sre_TypeID");
-    if (t == 298 || t == 299) {
-      c.SetI("sre_TypeID", t == 298 ? 198 : 199);
+    const int64_t in = rectype::TransferInOf(TJons::IV(e, "sre_TypeID"));
+    if (in != 0) {
+      c.SetI("sre_TypeID", in);
     } else {
       SQLiteDB->ErrLog("sre_TypeID错误", "MakeTransferIn");
       c.SetI("sre_TypeID", 0);
@@ -139,12 +127,9 @@ double TSaveDB_Sr::LastCost(const std::string& zCmID) {
 void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std::string& zCustID,
                            const std::string& zDate, double zPrice) {
   if (zCustID.empty() || zCmID.empty()) return;
-  bool cost;
-  switch (zTypeID) {
-    case 101: case 102: case 103: case 107: cost = true; break;
-    case 201: case 202: case 203: case 207: cost = false; break;
-    default: return;
-  }
+  const rectype::TPriceSide side = rectype::PriceSideOf(zTypeID);
+  if (side == rectype::TPriceSide::None) return;
+  const bool cost = side == rectype::TPriceSide::Cost;
   const char* priceCol = cost ? "pc_Cost" : "pc_Sell";
   const char* dateCol = cost ? "pc_CostDate" : "pc_SellDate";
   const std::string stored =
@@ -181,12 +166,12 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
   int64_t freshKey = docKey;
 
   ISuperObject sre = ArrOf(pData, "SRE");
-  if (type == 298 || type == 299) {
+  if (rectype::IsTransfer(type)) {
     // a line sent back without its pair's id keeps the pair it has
     std::map<std::string, std::string> pairOf;
     for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, HEX(sre_SREID) AS Src FROM " +
                                                    TSqlMerge::T(diSRE) + " WHERE " + Eq("sre_SRID", id) +
-                                                   " AND sre_TypeID IN (198, 199)"))
+                                                   " AND sre_TypeID IN (" + rectype::TransferInList() + ")"))
       pairOf[TJons::S(r, "Src")] = TJons::S(r, "ID");
     for (const ISuperObject& e : sre) {
       const auto it = pairOf.find(Upper(TJons::S(e, "sre_ID")));
@@ -236,11 +221,11 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
   const int64_t type = TJons::IV(sr, "sr_TypeID");
 
   const bool noPartner = cust.empty() || FSaveDBFc->CustIsSys(cust);
-  const bool item = !noPartner && MakesItem(type);
+  const bool item = !noPartner && rectype::MakesPartnerItem(type);
   if (item) {
     FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State", istValid)),
                     static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, id, date, TJons::DV(sr, "sr_SumMoney"));
-    if (!IsOrder(type)) FSaveDBFc->UpdateRP(cust);
+    if (!rectype::HoldsDeposits(type)) FSaveDBFc->UpdateRP(cust);
   }
   // A partner changed on a stored document: the item it left must not count
   // for the former partner any more.
@@ -273,7 +258,7 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
   srf.SetS("fn_CustID", cust);
   srf.SetS("fn_Date", date);
   if (!srf.Has("fn_IsSR")) srf.SetI("fn_IsSR", 2);
-  if (TJons::IV(srf, "fn_TypeID") <= 0) srf.SetI("fn_TypeID", std::max<int64_t>(RecValueI(type, "re_FnTypeID"), 0));
+  if (TJons::IV(srf, "fn_TypeID") <= 0) srf.SetI("fn_TypeID", std::max<int64_t>(rectype::Facts(type).FnType, 0));
   if (!srf.Has("State")) srf.SetI("State", istValid);
   const std::string fnID = FSaveDBFn->SaveFn(srf);
   FSaveDBFn->SaveFnE(srfe, fnID, static_cast<int>(TJons::IV(srf, "fn_TypeID")));
@@ -297,7 +282,7 @@ void TSaveDB_Sr::RepostFc(const std::string& zSRID) {
   const std::string cust = TJons::S(sr, "sr_CustID");
   if (cust.empty() || FSaveDBFc->CustIsSys(cust)) return;
   const int64_t type = TJons::IV(sr, "sr_TypeID");
-  if (MakesItem(type))
+  if (rectype::MakesPartnerItem(type))
     FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State")),
                     static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, zSRID, TJons::S(sr, "sr_Date"),
                     TJons::DV(sr, "sr_SumMoney"));

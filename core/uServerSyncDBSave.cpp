@@ -139,22 +139,17 @@ bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperO
                                   const ISuperObject& pUploaded) {
   if (!pReturnData.IsObject() || IsRefusal(pReturnData)) return false;
   FUploaded = pUploaded;
-  SQLiteDB->Start();
-  try {
-    UpdateNotToServerData(pNotToServerData);
-    ISuperObject data = pReturnData.O("Data");
-    if (data.IsObject())
-      for (const auto& [table, rows] : data.Members()) UpdateToDB(table, rows);
-    if (pReturnData.Has("LT")) {
-      const int64_t lt = pReturnData.I("LT");
-      const std::string ld = pReturnData.S("LD");
-      UpdateLastTime(lt, ld);
-      UpdateErrLog(lt, ld);
-    }
-    SQLiteDB->Commit();
-  } catch (...) {
-    SQLiteDB->Rollback();
-    throw;
+  TTransaction tx;
+  UpdateNotToServerData(pNotToServerData);
+  ISuperObject data = pReturnData.O("Data");
+  if (data.IsObject())
+    for (const auto& [table, rows] : data.Members()) UpdateToDB(table, rows);
+  if (pReturnData.Has("LT")) {
+    const int64_t lt = pReturnData.I("LT");
+    const std::string ld = pReturnData.S("LD");
+    UpdateLastTime(lt, ld);
+    UpdateErrLog(lt, ld);
   }
+  tx.Commit();
   return true;
 }

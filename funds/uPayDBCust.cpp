@@ -1,6 +1,7 @@
 #include "funds/uPayDBCust.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <stdexcept>
 
@@ -27,7 +28,37 @@ ISuperObject StateRow(int64_t zState) {
   return row;
 }
 
+// The partners noted by the open scopes of this thread.
+struct TNoted {
+  int Depth = 0;
+  std::vector<std::string> Order;
+  std::set<std::string> Seen;  // upper case: one partner, however its id is written
+};
+thread_local TNoted tNoted;
+
+std::string UpperID(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
 }  // namespace
+
+TPartnerBalances::TPartnerBalances() : FOuter(tNoted.Depth == 0) { ++tNoted.Depth; }
+
+TPartnerBalances::~TPartnerBalances() {
+  --tNoted.Depth;
+  if (FOuter) tNoted = TNoted();
+}
+
+void TPartnerBalances::Flush() {
+  if (!FOuter) return;
+  std::vector<std::string> order;
+  order.swap(tNoted.Order);
+  tNoted.Seen.clear();
+  for (const std::string& cust : order) TPayDBCust::RecomputeRP(cust);
+}
+
+std::vector<std::string> TPartnerBalances::Pending() { return tNoted.Order; }
 
 double TPayDBCust::Applied(const std::string& zFCID) {
   const std::string sql = "SELECT IFNULL(SUM(ce.fce_Amount * sc.sc_Coe), 0) AS A FROM " + TSqlMerge::T(diFnCe) +
@@ -150,6 +181,14 @@ void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData,
 
 void TPayDBCust::UpdateRP(const std::string& zCustID) {
   if (zCustID.empty()) return;
+  if (tNoted.Depth > 0) {
+    if (tNoted.Seen.insert(UpperID(zCustID)).second) tNoted.Order.push_back(zCustID);
+    return;
+  }
+  RecomputeRP(zCustID);
+}
+
+void TPayDBCust::RecomputeRP(const std::string& zCustID) {
   // Orders keep an item for their deposits, advances keep theirs for the
   // write-offs: neither is a receivable or a payable of the partner. A
   // return's item is what is owed back on goods returned: it lowers the

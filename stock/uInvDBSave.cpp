@@ -6,6 +6,7 @@
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "funds/uPayDBCust.h"
 #include "funds/uSaveDB_Fn.h"
 #include "shell/uUserLogDB.h"
 #include "stock/uInvAuditing.h"
@@ -27,6 +28,17 @@ ISuperObject StateRow(int zState) {
   ISuperObject row = ISuperObject::Object();
   row.SetI("State", zState);
   return row;
+}
+
+// One transaction of a save, an audit or a state change: every partner
+// balance its steps touch is recomputed once, at its end.
+template <class F>
+void InOneSave(F&& work) {
+  TTransaction tx;
+  TPartnerBalances balances;
+  work();
+  balances.Flush();
+  tx.Commit();
 }
 
 // The request member that holds the data: the request itself, or its "Data".
@@ -63,7 +75,7 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
 
   std::string id;
   try {
-    RunInTransaction([&] {
+    InOneSave([&] {
       // An audited document comes out of the books before it changes, so that
       // the depots, commodities and order lines it leaves are counted again
       // without it; the audit below posts it where it is now.
@@ -102,7 +114,7 @@ ISuperObject AuditAnswer(TInvDBSave& self, const ISuperObject& pData, bool zIsAd
   const std::string date = SQLiteDB->GetValue(diSR, Eq("sr_ID", id), "sr_Date");
   if (!date.empty() && !TSaveCheckDB::IsOpenPeriod(date, mess)) return TBaseDB::ResultFalse(mess);
   try {
-    RunInTransaction([&] { self.AuditOne(id, zIsAd); });
+    InOneSave([&] { self.AuditOne(id, zIsAd); });
   } catch (const std::exception& e) {
     // a refusal of the posting (a voided document, a line without depot) is
     // told as it is; anything without a message is the busy text
@@ -140,7 +152,7 @@ ISuperObject TInvDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
   }
   if (!refused.empty()) return ResultFalse(cMsgBatAudit + refused);
   try {
-    RunInTransaction([&] {
+    InOneSave([&] {
       for (const std::string& id : ids) AuditOne(id, zIsAd);
     });
   } catch (...) {
@@ -259,8 +271,12 @@ ISuperObject TInvDBSave::ExState(const ISuperObject& pData, const ISuperObject&)
   bool done = false;
   try {
     TTransaction tx;  // a refusal leaves it to roll back
+    TPartnerBalances balances;
     done = ChangeState(id, static_cast<int>(TJons::IV(Body(pData, "State"), "State", -1)), mess);
-    if (done) tx.Commit();
+    if (done) {
+      balances.Flush();
+      tx.Commit();
+    }
   } catch (const std::exception& e) {
     return ResultFalse(*e.what() ? e.what() : cMsgSaveFail);
   }
@@ -288,7 +304,7 @@ ISuperObject TInvDBSave::ExBatState(const ISuperObject& pData, const ISuperObjec
   std::string messages;
   try {
     const std::vector<std::string> ids = GetIDList(body);
-    RunInTransaction([&] {
+    InOneSave([&] {
       for (const std::string& id : ids) {
         std::string mess;
         if (ChangeState(id, state, mess)) continue;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uRequestKeys.h"
 #include "uEncrypt.h"
 #include "uSQLMerge.h"
 #include "uMTimerTask.h"
@@ -16,8 +17,8 @@ std::function<std::string()> gIdentity;
 
 ISuperObject Refusal(const std::string& mess) {
   ISuperObject r = ISuperObject::Object();
-  r.SetB("Result", false);
-  r.SetS("ResultMess", mess);
+  r.SetB(reqkey::Result, false);
+  r.SetS(reqkey::ResultMess, mess);
   return r;
 }
 
@@ -106,7 +107,7 @@ ISuperObject TDataPostEx::Exe(const std::string& zClassName, const std::string& 
   std::string mess;
   if (!ReadAnswer(text, result, false, &state, &mess) && state <= 0) {
     // The route raised: its message reaches the caller as a refusal.
-    if (mess.empty() && result.IsObject()) mess = result.S("ResultMess");
+    if (mess.empty() && result.IsObject()) mess = result.S(reqkey::ResultMess);
     result = Refusal(mess);
   }
   return result;

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/uFunction.h"
+#include "core/uRequestKeys.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 
@@ -275,7 +276,7 @@ void NewRowSR(ISuperObject& pRow, int zTypeID) {
       .I({"sr_IsValued"})
       .S({"sr_AudDate"})
       .I({"sr_IsEnd"})
-      .S({"OldDate"});
+      .S({reqkey::OldDate});
 }
 
 void NewRowSRE(ISuperObject& pRow) {
@@ -297,7 +298,7 @@ void NewRowSRE(ISuperObject& pRow) {
       .S({"sre_Node"})
       .I({"sre_IsEnd"})
       .N("State", 1)
-      .S({"sre_Logst", "sre_LogstCode", "OldDate"});
+      .S({"sre_Logst", "sre_LogstCode", reqkey::OldDate});
 }
 
 void NewRowInv(ISuperObject& pRow) {

@@ -304,6 +304,11 @@ void TSQLiteDB::Rollback() {
   Unlock();
 }
 
+void RequireTransaction(const char* zWho) {
+  if (!SQLiteDB || !SQLiteDB->InTransaction())
+    throw std::logic_error(std::string("内部错误：") + zWho + "须在事务中调用");
+}
+
 // ---- statements -------------------------------------------------------------
 
 TSqlArg TSqlArg::Id(std::string hex) {

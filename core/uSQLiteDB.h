@@ -250,6 +250,12 @@ private:
   bool FOpen = true;
 };
 
+// The entry check of a function that must run inside its caller's
+// transaction (it writes part of a change that only the caller may commit):
+// raises std::logic_error naming zWho when the calling thread has none open
+// on the program's connection.
+void RequireTransaction(const char* zWho);
+
 // Runs work in one transaction of the calling thread on the program's
 // connection: committed when it returns, rolled back and raised again when it
 // raises. All or nothing.

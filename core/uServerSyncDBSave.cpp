@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uRequestKeys.h"
 #include "uSQLMerge.h"
 #include "uSQLiteDB.h"
 #include "uServerSyncDBRead.h"
@@ -17,8 +18,8 @@ constexpr size_t cKeyChunk = 500;
 }  // namespace
 
 bool TServerSyncDBSave::IsRefusal(const ISuperObject& pReturnData) {
-  if (!pReturnData.IsObject() || !pReturnData.Has("Result")) return false;
-  return !pReturnData.B("Result") || !pReturnData.S("ResultMess").empty();
+  if (!pReturnData.IsObject() || !pReturnData.Has(reqkey::Result)) return false;
+  return !pReturnData.B(reqkey::Result) || !pReturnData.S(reqkey::ResultMess).empty();
 }
 
 std::unordered_map<std::string, std::string> TServerSyncDBSave::UploadedRows(const std::string& zTabelName) const {

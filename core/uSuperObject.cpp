@@ -1,6 +1,7 @@
 #include "core/uSuperObject.h"
 
 #include "core/uFunction.h"
+#include "core/uRequestKeys.h"
 
 #include <atomic>
 #include <charconv>
@@ -918,9 +919,9 @@ bool TJons::IsString(const ISuperObject& pJson) { return IsNotNull(pJson, true) 
 
 bool TJons::IsValid(const ISuperObject& pJson, bool IsCheckNull) {
   if (IsNull(pJson, IsCheckNull)) return false;
-  const ISuperObject* result = pJson.Find("Result");
+  const ISuperObject* result = pJson.Find(reqkey::Result);
   if (result && !result->AsBoolean()) {
-    ShowTip(S(pJson, "ResultMess"));
+    ShowTip(S(pJson, reqkey::ResultMess));
     return false;
   }
   return true;

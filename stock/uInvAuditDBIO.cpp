@@ -912,6 +912,7 @@ void TCostSession::Store() {
 // ---------------------------------------------------------------------------
 
 void TInvAuditDBIOBase::ReckonKeys(const std::vector<std::pair<TInvCostKeyID, int64_t>>& starts) {
+  RequireTransaction("TInvAuditDBIOBase::ReckonKeys");
   FStats = {};
   TCostSession s(FStats);
   for (const auto& [k, from] : starts) s.Add(k.Text(), from);
@@ -921,6 +922,7 @@ void TInvAuditDBIOBase::ReckonKeys(const std::vector<std::pair<TInvCostKeyID, in
 void TInvAuditDBIOBase::ReckonKey(const std::string& depotID, const std::string& cmID, const std::string& imei,
                                   int64_t fromTime, TCostMethod method) {
   if (TFun::StrEmpty(depotID) || TFun::StrEmpty(cmID)) throw std::runtime_error("单据ID有误！");
+  RequireTransaction("TInvAuditDBIOBase::ReckonKey");
   const TInvCostKeyID k = KeyOf(depotID, cmID, imei);
   FStats = {};
   TCostSession s(FStats);

@@ -176,6 +176,7 @@ TInvAuditing::TInvAuditing() {
 TInvAuditing::~TInvAuditing() = default;
 
 void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
+  RequireTransaction("TInvAuditing::AccntInv");
   const std::string id = S::X(zSRID);
   ISuperObject header = GetReadDBSr()->ReadSR_J(zSRID);
   if (!zIsAd && TJons::IV(header, "sr_Auditing") != 1) return;

@@ -7,9 +7,10 @@
 // balances, and finally the costing time of each line. Figures are always
 // recomputed from the rows, never adjusted by differences.
 //
-// TInvAuditing runs inside the transaction its caller started and never
-// commits or rolls back; an exception aborts the caller's transaction, so a
-// failed audit leaves no partial posting.
+// TInvAuditing runs inside the transaction its caller started (AccntInv
+// raises when none is open) and never commits or rolls back; an exception
+// aborts the caller's transaction, so a failed audit leaves no partial
+// posting.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/uRequestKeys.h"
 #include "stock/uReadDB_Sr.h"
 
 namespace {
@@ -25,8 +26,8 @@ ISuperObject TInvDBRead::ReadArrData(const std::string& zID, bool pIsPur) {
   ISuperObject sr = rd->ReadSR(zID);
   // a document that does not exist answers an empty header
   if (sr.Count() > 0) sr.SetO("InvList", rd->ReadNowInvList(TJons::IV(sr, "sr_TypeID")));
-  ans.SetO("SR", sr);
-  ans.SetO("SRE", rd->ReadSrE(zID));
+  ans.SetO(reqkey::SR, sr);
+  ans.SetO(reqkey::SRE, rd->ReadSrE(zID));
   TSrFnReader fn;
   {
     std::lock_guard<std::mutex> g(gFnLock);
@@ -34,8 +35,8 @@ ISuperObject TInvDBRead::ReadArrData(const std::string& zID, bool pIsPur) {
   }
   ISuperObject fnPart = fn ? fn(*this, zID) : ISuperObject();
   ISuperObject srf = fnPart.O("Fn"), srfe = fnPart.A("FnE");
-  ans.SetO("SRF", srf.IsObject() ? srf : ISuperObject::Object());
-  ans.SetO("SRFE", srfe ? srfe : ISuperObject::Array());
+  ans.SetO(reqkey::SRF, srf.IsObject() ? srf : ISuperObject::Object());
+  ans.SetO(reqkey::SRFE, srfe ? srfe : ISuperObject::Array());
   if (pIsPur) {
     ans.SetO("PurE", rd->ReadPurAllE(zID));
     ans.SetO("PurF", rd->ReadPurAllFn(zID));

@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "funds/uPayDBCust.h"
@@ -65,13 +66,13 @@ bool TInvDBSave::DocInOpenPeriod(const std::string& zID, std::string& zMess) {
 // ---- save -------------------------------------------------------------------
 
 ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
-  ISuperObject req = Body(pData, "SR");
-  if (!req.IsObject() || !req.O("SR").IsObject()) return ResultFalse(cMsgBadData);
+  ISuperObject req = Body(pData, reqkey::SR);
+  if (!req.IsObject() || !req.O(reqkey::SR).IsObject()) return ResultFalse(cMsgBadData);
   std::string mess;
   TSaveCheckDB check;
   if (!check.CheckSave(req, mess)) return ResultFalse(mess);
   // a book without manual audit posts every save; otherwise the request asks
-  const bool audit = !TSaveCheckDB::BookAuditsByHand() || TJons::IV(req, "IsAudit") == 1;
+  const bool audit = !TSaveCheckDB::BookAuditsByHand() || TJons::IV(req, reqkey::IsAudit) == 1;
 
   std::string id;
   try {
@@ -79,7 +80,7 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
       // An audited document comes out of the books before it changes, so that
       // the depots, commodities and order lines it leaves are counted again
       // without it; the audit below posts it where it is now.
-      const std::string stored = TJons::S(req.O("SR"), "sr_ID");
+      const std::string stored = TJons::S(req.O(reqkey::SR), "sr_ID");
       if (!stored.empty() && SQLiteDB->GetValueI("SELECT sr_Auditing FROM " + TSqlMerge::T(diSR) + " WHERE " +
                                                      Eq("sr_ID", stored),
                                                  "sr_Auditing") == 1) {
@@ -87,9 +88,10 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
         posting.AccntInv(stored, false);
       }
       TSaveDB_Sr* w = GetSaveDBSr();
-      id = w->SaveSR(req);
-      w->SaveSRE(req);
-      w->SaveSRF(req);
+      const TStoredHeader was = w->SaveSR(req);
+      id = was.ID;
+      w->SaveSRE(req, was);
+      w->SaveSRF(req, was);
       GetLog()->AddLog(id, static_cast<uint16_t>(4), req);
       if (audit) AuditOne(id, true);
     });

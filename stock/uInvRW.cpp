@@ -4,6 +4,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
+#include "core/uRequestKeys.h"
 #include "masterdata/uCustP.h"
 #include "stock/uOrderToInv.h"
 #include "ui/uBaseC.h"
@@ -67,8 +68,8 @@ ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
   ISuperObject head = sr->GetSaveData();
   const std::string srID = TJons::S(head, "sr_ID");
   ISuperObject lines = sre->GetSaveData(srID);
-  req.SetO("SR", head);
-  req.SetO("SRE", lines);
+  req.SetO(reqkey::SR, head);
+  req.SetO(reqkey::SRE, lines);
   TInvPay* pay = Pay();
   if (qIsPayBox && pay) {
     pay->SetGuyID(sr->GuyID());
@@ -77,13 +78,13 @@ ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
     pay->SetProID(sr->ProID());
     pay->SetSrID(srID);
     ISuperObject fn = pay->GetSaveFnData();
-    req.SetO("SRF", fn);
-    req.SetO("SRFE", pay->GetSaveFnEData(TJons::S(fn, "fn_ID")));
+    req.SetO(reqkey::SRF, fn);
+    req.SetO(reqkey::SRFE, pay->GetSaveFnEData(TJons::S(fn, "fn_ID")));
   } else {
-    req.SetO("SRF", ISuperObject::Object());
-    req.SetO("SRFE", ISuperObject::Array());
+    req.SetO(reqkey::SRF, ISuperObject::Object());
+    req.SetO(reqkey::SRFE, ISuperObject::Array());
   }
-  req.SetI("IsAudit", aIsAdu ? 1 : 0);
+  req.SetI(reqkey::IsAudit, aIsAdu ? 1 : 0);
 
   // the request check
   if (TJons::IsNull(lines, true)) {
@@ -160,15 +161,15 @@ bool TInvRW::ReadDataBase(const std::string& pData) {
 
 bool TInvRW::ReadDataBase(const ISuperObject& pData) {
   if (!TJons::IsValid(pData)) return false;
-  if (TInvSR* sr = SR()) sr->SetSRData(pData.O("SR"));
-  if (TInvSrE* sre = SrE()) sre->SetSreData(pData.O("SRE"));
+  if (TInvSR* sr = SR()) sr->SetSRData(pData.O(reqkey::SR));
+  if (TInvSrE* sre = SrE()) sre->SetSreData(pData.O(reqkey::SRE));
   if (TInvPay* pay = Pay()) {
     // the fund part always starts from a fresh header: a document without a
     // stored fund part (or a prepared one) must not keep the fund header id
     // of the document shown before, or its save would write over that one
     pay->Clear();
-    pay->SetFnData(pData.O("SRF"));
-    pay->SetSrfData(pData.O("SRFE"));
+    pay->SetFnData(pData.O(reqkey::SRF));
+    pay->SetSrfData(pData.O(reqkey::SRFE));
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/uInitDataRow.h"
+#include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -61,14 +62,16 @@ int64_t TSaveDB_Sr::NewTimeKey(TDateTime zDate) {
   return key;
 }
 
-std::string TSaveDB_Sr::SaveSR(ISuperObject& pData) {
-  ISuperObject sr = pData.O("SR");
+TStoredHeader TSaveDB_Sr::SaveSR(ISuperObject& pData) {
+  RequireTransaction("TSaveDB_Sr::SaveSR");
+  ISuperObject sr = pData.O(reqkey::SR);
   if (!sr.IsObject()) throw std::runtime_error("提交数据有误！");
   ChkRowID(sr, "sr_ID");
   const std::string id = TJons::S(sr, "sr_ID");
   ISuperObject stored = SQLiteDB->GetRow(diSR, Eq("sr_ID", id), "sr_Date, HEX(sr_CustID) AS sr_CustID");
-  sr.SetS("OldDate", TJons::IsNull(stored) ? "" : TJons::S(stored, "sr_Date"));
-  sr.SetS("OldCustID", TJons::IsNull(stored) ? "" : TJons::S(stored, "sr_CustID"));
+  const TStoredHeader was{id, TJons::S(stored, "sr_Date"), TJons::S(stored, "sr_CustID")};
+  sr.SetS(reqkey::OldDate, was.OldDate);
+  sr.SetS(reqkey::OldCustID, was.OldCustID);
   sr.SetI("sr_Auditing", 0);
   SQLiteDB->Ignore(diSR, sr);
 
@@ -81,7 +84,7 @@ std::string TSaveDB_Sr::SaveSR(ISuperObject& pData) {
     ic.SetI(gain ? "ic_PrSt" : "ic_DeSt", 2);
     SQLiteDB->UpdateData(diIc, Eq("ic_ID", pdID), ic);
   }
-  return id;
+  return was;
 }
 
 void TSaveDB_Sr::MakeTransferIn(ISuperObject& pSRE) {
@@ -144,8 +147,9 @@ void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std:
   SQLiteDB->Ignore(diPrice, row);
 }
 
-void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
-  ISuperObject sr = pData.O("SR");
+void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
+  RequireTransaction("TSaveDB_Sr::SaveSRE");
+  ISuperObject sr = pData.O(reqkey::SR);
   const std::string id = TJons::S(sr, "sr_ID");
   const std::string cust = TJons::S(sr, "sr_CustID");
   const std::string date = TJons::S(sr, "sr_Date");
@@ -155,7 +159,7 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
   // A new or re-dated document takes one fresh key for all its lines; one
   // saved again on its date keeps the stored keys of its lines.
   TDateTime oldDay = 0;
-  const bool sameDay = TryStrToDate(TJons::S(sr, "OldDate"), oldDay) && DateOf(oldDay) == day;
+  const bool sameDay = TryStrToDate(zStored.OldDate, oldDay) && DateOf(oldDay) == day;
   int64_t docKey = sameDay ? 0 : NewTimeKey(day);
   std::map<std::string, int64_t> storedKeys;
   if (sameDay) {
@@ -165,7 +169,7 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
   }
   int64_t freshKey = docKey;
 
-  ISuperObject sre = ArrOf(pData, "SRE");
+  ISuperObject sre = ArrOf(pData, reqkey::SRE);
   if (rectype::IsTransfer(type)) {
     // a line sent back without its pair's id keeps the pair it has
     std::map<std::string, std::string> pairOf;
@@ -178,7 +182,7 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
       if (it != pairOf.end() && TJons::S(e, "sre_SREID").empty()) e.SetS("sre_SREID", it->second);
     }
     MakeTransferIn(sre);
-    pData.SetO("SRE", sre);
+    pData.SetO(reqkey::SRE, sre);
   }
   for (const ISuperObject& e : sre) {
     if (!CheckSrERow(e, false, true, false)) continue;
@@ -212,11 +216,12 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
   }
 }
 
-void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
-  ISuperObject sr = pData.O("SR");
+void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
+  RequireTransaction("TSaveDB_Sr::SaveSRF");
+  ISuperObject sr = pData.O(reqkey::SR);
   const std::string id = TJons::S(sr, "sr_ID");
   const std::string cust = TJons::S(sr, "sr_CustID");
-  const std::string oldCust = TJons::S(sr, "OldCustID");
+  const std::string& oldCust = zStored.OldCustID;
   const std::string date = TJons::S(sr, "sr_Date");
   const int64_t type = TJons::IV(sr, "sr_TypeID");
 
@@ -238,7 +243,7 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
     FSaveDBFc->UpdateRP(oldCust);
   }
 
-  ISuperObject srfe = pData.O("SRFE");
+  ISuperObject srfe = pData.O(reqkey::SRFE);
   if (TJons::GetJArrCount(srfe) == 0) return;
   const std::string purID = TJons::S(sr, "sr_PurID");
   for (const ISuperObject& e : srfe) {
@@ -247,10 +252,10 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
     e.SetS("fne_Date", date);
     e.SetI("fne_Auditing", 0);
   }
-  ISuperObject srf = pData.O("SRF");
+  ISuperObject srf = pData.O(reqkey::SRF);
   if (!srf.IsObject()) {
     srf = ISuperObject::Object();
-    pData.SetO("SRF", srf);
+    pData.SetO(reqkey::SRF, srf);
   }
   srf.SetS("fn_SRID", id);
   srf.SetI("fn_Auditing", 0);
@@ -266,7 +271,8 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
 }
 
 void TSaveDB_Sr::SaveSRG(ISuperObject& pData) {
-  const std::string id = TJons::S(pData.O("SR"), "sr_ID");
+  RequireTransaction("TSaveDB_Sr::SaveSRG");
+  const std::string id = TJons::S(pData.O(reqkey::SR), "sr_ID");
   for (const ISuperObject& e : TJons::Arr(pData.O("SRG"))) {
     if (TJons::S(e, "srg_GuyID").empty()) continue;
     ISuperObject row = e;
@@ -277,6 +283,7 @@ void TSaveDB_Sr::SaveSRG(ISuperObject& pData) {
 }
 
 void TSaveDB_Sr::RepostFc(const std::string& zSRID) {
+  RequireTransaction("TSaveDB_Sr::RepostFc");
   ISuperObject sr = SQLiteDB->GetRow(diSR, Eq("sr_ID", zSRID), "*");
   if (TJons::IsNull(sr)) return;
   const std::string cust = TJons::S(sr, "sr_CustID");

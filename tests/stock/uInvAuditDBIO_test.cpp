@@ -87,6 +87,7 @@ protected:
   // Posts or un-posts a document as the auditing does: flags, then the
   // costing step of each line in time order, then the costing time.
   void AuditDoc(const std::string& doc, bool on = true) {
+    TTransaction tx;
     const std::string t = TSqlMerge::T(diSRE), w = " WHERE sre_SRID = " + TSqlMerge::X(doc);
     SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Auditing = " + (on ? "1" : "0") + w);
     ISuperObject lines = SQLiteDB->ExecQry(
@@ -98,6 +99,7 @@ protected:
       windowed += io.LastStats().Windowed;
     }
     SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
+    tx.Commit();
   }
 
   void Post(const std::vector<TLine>& lines) {

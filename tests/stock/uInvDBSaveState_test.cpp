@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "SaveFixture.h"
+#include "stock/uInvAuditDBIO.h"
+#include "stock/uInvAuditing.h"
 #include "stock/uInvDBSave.h"
+#include "stock/uSaveDB_Sr.h"
 
 namespace {
 
@@ -93,6 +98,7 @@ TEST(StateCheck, RefusalsAndTheirOrder) {
 
 // The facts are read from the stored document: only what the change asks.
 class StateFacts : public savefx::SaveFixture {};
+using Writers = StateFacts;
 
 TEST_F(StateFacts, AreReadFromTheStoredDocument) {
   using namespace savefx;
@@ -115,6 +121,48 @@ TEST_F(StateFacts, AreReadFromTheStoredDocument) {
 
   AuditByHand(true);
   EXPECT_TRUE(TInvDBSave::StateFacts(sale, istLock).ByHand);
+}
+
+}  // namespace
+
+namespace {
+
+// The writers of a document and the posting belong inside their caller's
+// transaction: called outside one they refuse before writing anything.
+TEST_F(Writers, RefuseToRunOutsideATransaction) {
+  using namespace savefx;
+  const std::string sale = Id('2', 3);
+  ISuperObject req = Doc(202, sale, Day(0), kCust, {{Id('E', 3), kCm1, 1, 10}});
+  TSaveDB_Sr w;
+  const TStoredHeader none{sale, "", ""};
+  auto refuses = [](const char* who, const std::function<void()>& call) {
+    try {
+      call();
+      ADD_FAILURE() << who;
+    } catch (const std::logic_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("内部错误：") + who + "须在事务中调用");
+    }
+  };
+  refuses("TSaveDB_Sr::SaveSR", [&] { w.SaveSR(req); });
+  refuses("TSaveDB_Sr::SaveSRE", [&] { w.SaveSRE(req, none); });
+  refuses("TSaveDB_Sr::SaveSRF", [&] { w.SaveSRF(req, none); });
+  refuses("TSaveDB_Sr::RepostFc", [&] { w.RepostFc(sale); });
+  refuses("TInvAuditing::AccntInv", [&] { TInvAuditing().AccntInv(sale, true); });
+  refuses("TInvAuditDBIOBase::ReckonKey",
+          [&] { TInvAuditDBIOBase().ReckonKey(kDepotA, kCm1, "", 0, TCostMethod::MovingAverage); });
+  EXPECT_EQ(Count(diSR, "1 = 1"), 0);
+  EXPECT_EQ(Count(diSRE, "1 = 1"), 0);
+
+  // inside one, the header's save hands what it found stored to the steps
+  TTransaction tx;
+  const TStoredHeader fresh = w.SaveSR(req);
+  EXPECT_EQ(fresh.ID, sale);
+  EXPECT_EQ(fresh.OldDate, "");
+  req.O(reqkey::SR).SetS("sr_CustID", kSupp);
+  const TStoredHeader again = w.SaveSR(req);
+  EXPECT_EQ(again.OldDate, Day(0));
+  EXPECT_EQ(again.OldCustID, kCust);
+  EXPECT_EQ(req.O(reqkey::SR).S(reqkey::OldCustID), kCust);  // recorded for the log
 }
 
 }  // namespace

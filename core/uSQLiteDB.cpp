@@ -274,12 +274,14 @@ void TSQLiteDB::Commit() {
     FTxDepth = 0;
     FTxOwner.store(std::thread::id());
     Unlock();
+    WritePendingErr();
     throw EDBError("数据库事务已被回滚，保存未完成");
   } else {
     ExecPlain("COMMIT;");  // on failure the transaction stays open for Rollback
     FTxOwner.store(std::thread::id());
   }
   --FTxDepth;
+  if (FTxDepth == 0) WritePendingErr();
   Unlock();
 }
 
@@ -300,6 +302,7 @@ void TSQLiteDB::Rollback() {
     }
     FTxDepth = 0;
     FTxOwner.store(std::thread::id());
+    WritePendingErr();
   }
   Unlock();
 }
@@ -619,10 +622,41 @@ std::string TSQLiteDB::ReadIni(const std::string& pItemType, const std::string& 
   return rows.Length() > 0 ? rows.At(0).S("ini_Value") : "";
 }
 
-void TSQLiteDB::ErrLog(const std::string& zText, const std::string& zNode) {
+ISuperObject TSQLiteDB::ErrRow(const std::string& zText, const std::string& zNode) const {
   ISuperObject row = ISuperObject::Object();
   row.SetS("err_ID", Ctx() ? Ctx()->SysCode() : NewRecordID());
   row.SetS("err_Text", zText);
   row.SetS("err_node", zNode);
-  InsertData(diErr, row);
+  return row;
+}
+
+void TSQLiteDB::ErrLog(const std::string& zText, const std::string& zNode) {
+  if (InTransaction()) {
+    FPendingErr.push_back(ErrRow(zText, zNode));
+    return;
+  }
+  InsertData(diErr, ErrRow(zText, zNode));
+}
+
+void TSQLiteDB::WritePendingErr() {
+  std::vector<ISuperObject> rows;
+  rows.swap(FPendingErr);
+  if (!FConn) return;
+  for (const ISuperObject& row : rows) {
+    try {
+      const std::string sql = TSqlMerge::Insert(TSqlMerge::T(diErr), row);
+      sqlite3_exec(FConn, sql.c_str(), nullptr, nullptr, nullptr);
+    } catch (...) {
+      // the error table is a record only; the transaction's own outcome stands
+    }
+  }
+}
+
+void RaiseLogged(const std::string& zText, const std::string& zDetail, const std::string& zNode) {
+  try {
+    if (SQLiteDB) SQLiteDB->ErrLog(zDetail.empty() ? zText : zText + "（" + zDetail + "）", zNode);
+  } catch (...) {
+    // the record failed; the user's text is raised all the same
+  }
+  throw std::runtime_error(zText);
 }

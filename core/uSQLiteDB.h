@@ -188,7 +188,10 @@ public:
   void SaveIni(const std::string& pItemType, const std::string& pItemName, const std::string& pItemValue,
                bool IsToUser);
   std::string ReadIni(const std::string& pItemType, const std::string& pItemName, bool IsToUser);
-  // Records an internal error in the local error table.
+  // Records an internal error in the local error table. Inside the calling
+  // thread's transaction the row waits for the transaction's end and is
+  // written then, committed or rolled back: the record of what made a save
+  // fail outlives the save.
   void ErrLog(const std::string& zText, const std::string& zNode);
 
   // ---- fault injection for tests -------------------------------------------
@@ -208,12 +211,17 @@ private:
   [[noreturn]] void Fail(const std::string& pWhat);
   std::string ScopeWhere(bool IsUserCode) const;
   int RunWrite(const std::string& pSql);
+  ISuperObject ErrRow(const std::string& zText, const std::string& zNode) const;
+  // Writes the error rows that waited for the transaction's end (lock held,
+  // no transaction open); a row that cannot be written is dropped.
+  void WritePendingErr();
 
   std::string FFileName;
   sqlite3* FConn = nullptr;
   std::recursive_timed_mutex FLock;
   std::atomic<std::thread::id> FTxOwner{};
   int FTxDepth = 0;  // transaction levels of the owner (0: none)
+  std::vector<ISuperObject> FPendingErr;  // error rows of the owner's open transaction
   TRecordCountMode FCountMode = rcmTotal;
 };
 
@@ -255,6 +263,12 @@ private:
 // raises std::logic_error naming zWho when the calling thread has none open
 // on the program's connection.
 void RequireTransaction(const char* zWho);
+
+// Records the user's text with its detail (what, which line, key or
+// document) in the local error table under zNode, the function, and raises
+// the text alone (std::runtime_error): the user reads what they always read,
+// the error table says where.
+[[noreturn]] void RaiseLogged(const std::string& zText, const std::string& zDetail, const std::string& zNode);
 
 // Runs work in one transaction of the calling thread on the program's
 // connection: committed when it returns, rolled back and raised again when it

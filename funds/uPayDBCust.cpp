@@ -85,9 +85,9 @@ void TPayDBCust::ToFc(int zTypeID, int zState, int zIsAdtn, const std::string& z
 
 void TPayDBCust::FneToFc(const std::string& zFnID) {
   ISuperObject fn = SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(zFnID), "*", "", false);
-  if (TJons::IsNull(fn)) throw std::runtime_error("财务单据未保存成功！");
+  if (TJons::IsNull(fn)) RaiseLogged("财务单据未保存成功！", "财务单据" + zFnID + " 无表头", "TPayDBCust::FneToFc");
   ISuperObject fne = SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(zFnID));
-  if (TJons::GetJArrCount(fne) == 0) throw std::runtime_error("FneToFc空错误");
+  if (TJons::GetJArrCount(fne) == 0) RaiseLogged("FneToFc空错误", "财务单据" + zFnID + " 无分录", "TPayDBCust::FneToFc");
 
   const int64_t typeID = TJons::IV(fn, "fn_TypeID");
   const std::string custID = TJons::S(fn, "fn_CustID");
@@ -137,7 +137,10 @@ void TPayDBCust::SumToFc(const ISuperObject& zFnEList) {
 void TPayDBCust::SumToFc(const std::string& zFCID) {
   const double applied = Applied(zFCID);
   const double amount = SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(zFCID), "fc_Amount");
-  if (TFun::EqualFloat(amount + applied, 0) < 0) throw std::runtime_error("已核销完成，不能重复核销！");
+  if (TFun::EqualFloat(amount + applied, 0) < 0)
+    RaiseLogged("已核销完成，不能重复核销！",
+                "往来单" + zFCID + " 金额" + TFun::FloatToStrB(amount, 6) + " 核销" + TFun::FloatToStrB(applied, 6),
+                "TPayDBCust::SumToFc");
   SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diFnC) + " SET fc_RsdAmount = MAX(fc_Amount + (" +
                     TFun::FloatToStrB(applied, 10) + "), 0)" + StampSet() +
                     " WHERE fc_ID = " + TSqlMerge::X(zFCID));

@@ -921,7 +921,8 @@ void TInvAuditDBIOBase::ReckonKeys(const std::vector<std::pair<TInvCostKeyID, in
 
 void TInvAuditDBIOBase::ReckonKey(const std::string& depotID, const std::string& cmID, const std::string& imei,
                                   int64_t fromTime, TCostMethod method) {
-  if (TFun::StrEmpty(depotID) || TFun::StrEmpty(cmID)) throw std::runtime_error("单据ID有误！");
+  if (TFun::StrEmpty(depotID) || TFun::StrEmpty(cmID))
+    RaiseLogged("单据ID有误！", "明细" + FLineID + " 仓库" + depotID + " 商品" + cmID, "TInvAuditDBIOBase::ReckonKey");
   RequireTransaction("TInvAuditDBIOBase::ReckonKey");
   const TInvCostKeyID k = KeyOf(depotID, cmID, imei);
   FStats = {};
@@ -934,7 +935,9 @@ void TInvAuditDBIOBase::ReckonKey(const std::string& depotID, const std::string&
 
 void TInvAuditDBIOBase::Audit(const ISuperObject& line) {
   const std::string depot = line.S("sre_DepotID"), cm = line.S("sre_CmID");
-  if (TFun::StrEmpty(depot) || TFun::StrEmpty(cm)) throw std::runtime_error("单据ID有误！");
+  if (TFun::StrEmpty(depot) || TFun::StrEmpty(cm))
+    RaiseLogged("单据ID有误！", "明细" + line.S("sre_ID") + " 单据" + line.S("sre_SRID") + " 仓库" + depot + " 商品" + cm,
+                "TInvAuditDBIOBase::Audit");
   int64_t from = line.I("sre_Time");
   const int64_t old = line.I("sre_OldTime");
   if (old > 0) from = std::min(from, old);

@@ -181,11 +181,12 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
   ISuperObject header = GetReadDBSr()->ReadSR_J(zSRID);
   if (!zIsAd && TJons::IV(header, "sr_Auditing") != 1) return;
   if (zIsAd) {
-    if (TJons::IsNull(header)) throw std::runtime_error("未找到要核算的单据");
+    if (TJons::IsNull(header)) RaiseLogged("未找到要核算的单据", "单据" + zSRID + " 无表头", "TInvAuditing::AccntInv");
     // A voided, deleted or held document is no business of the books: its
     // figures would count for goods and money that never moved.
     const int64_t state = TJons::IV(header, "State");
-    if (state != istValid && state != istClose) throw std::runtime_error(RefusalOf(header));
+    if (state != istValid && state != istClose)
+      RaiseLogged(RefusalOf(header), "单据" + zSRID + " State " + std::to_string(state), "TInvAuditing::AccntInv");
   }
 
   // 1. the flags
@@ -205,7 +206,7 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
       diSRE, "sre_SRID = " + id,
       "sre_ID,sre_SRID,sre_TypeID,sre_CmID,sre_DepotID,sre_IMEI,sre_CostAccID,sre_PurEID,sre_OldTime,sre_Time",
       " ORDER BY sre_Time, rowid, sre_ID");
-  if (TJons::GetJArrCount(lines) == 0) throw std::runtime_error("未找到要核算的单据");
+  if (TJons::GetJArrCount(lines) == 0) RaiseLogged("未找到要核算的单据", "单据" + zSRID + " 无明细", "TInvAuditing::AccntInv");
 
   const int64_t docType = TJons::IV(header, "sr_TypeID");
   const TRecType docFamily = FCatalog->GetRecType(docType);

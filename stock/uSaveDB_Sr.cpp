@@ -30,7 +30,7 @@ std::string Eq(const char* zKey, const std::string& zID) { return std::string(zK
 TDateTime DocDate(const ISuperObject& sr) {
   const std::string date = TJons::S(sr, "sr_Date");
   TDateTime day = 0;
-  if (!TryStrToDate(date, day)) throw std::runtime_error("单据日期无效：" + date);
+  if (!TryStrToDate(date, day)) RaiseLogged("单据日期无效：" + date, "单据" + TJons::S(sr, "sr_ID"), "TSaveDB_Sr::SaveSRE");
   return DateOf(day);
 }
 
@@ -65,7 +65,7 @@ int64_t TSaveDB_Sr::NewTimeKey(TDateTime zDate) {
 TStoredHeader TSaveDB_Sr::SaveSR(ISuperObject& pData) {
   RequireTransaction("TSaveDB_Sr::SaveSR");
   ISuperObject sr = pData.O(reqkey::SR);
-  if (!sr.IsObject()) throw std::runtime_error("提交数据有误！");
+  if (!sr.IsObject()) RaiseLogged("提交数据有误！", "请求缺少表头SR", "TSaveDB_Sr::SaveSR");
   ChkRowID(sr, "sr_ID");
   const std::string id = TJons::S(sr, "sr_ID");
   ISuperObject stored = SQLiteDB->GetRow(diSR, Eq("sr_ID", id), "sr_Date, HEX(sr_CustID) AS sr_CustID");
@@ -105,7 +105,8 @@ void TSaveDB_Sr::MakeTransferIn(ISuperObject& pSRE) {
     if (in != 0) {
       c.SetI("sre_TypeID", in);
     } else {
-      SQLiteDB->ErrLog("sre_TypeID错误", "MakeTransferIn");
+      SQLiteDB->ErrLog("sre_TypeID错误（明细" + TJons::S(e, "sre_ID") + " 类型" + TJons::S(e, "sre_TypeID") + "）",
+                       "MakeTransferIn");
       c.SetI("sre_TypeID", 0);
     }
     c.SetS("sre_DepotID", TJons::S(e, "sre_DepotToID"));

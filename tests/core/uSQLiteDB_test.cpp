@@ -385,6 +385,39 @@ TEST(Errors, ErrLogWritesARow) {
   EXPECT_EQ(r.S("err_node"), "Test");
 }
 
+// An error recorded inside a transaction is written when the transaction
+// ends, also when it rolls back; RaiseLogged raises the user's text alone.
+TEST(Errors, TheRecordOfAFailureOutlivesItsRollback) {
+  TTestLogon logon;
+  TTestDB db;
+  auto texts = [&] {
+    std::string out;
+    for (const ISuperObject& r : db->ExecQry("SELECT err_Text, err_node FROM s_errlog ORDER BY rowid"))
+      out += r.S("err_node") + ":" + r.S("err_Text") + ";";
+    return out;
+  };
+  {
+    TTransaction tx(db.DB());
+    db->ExecSql("CREATE TABLE t_e (v INTEGER)");
+    TTransaction inner(db.DB());
+    try {
+      RaiseLogged("单据ID有误！", "明细E1", "Step");
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "单据ID有误！");
+    }
+    EXPECT_EQ(texts(), "");  // not yet: it waits for the end of the transaction
+  }
+  EXPECT_EQ(texts(), "Step:单据ID有误！（明细E1）;");
+  EXPECT_EQ(db->ExecQry("SELECT name FROM sqlite_master WHERE name = 't_e'").Length(), 0u);  // rolled back
+  {
+    TTransaction tx(db.DB());
+    db->ErrLog("二", "Kept");
+    tx.Commit();
+  }
+  db->ErrLog("三", "Outside");
+  EXPECT_EQ(texts(), "Step:单据ID有误！（明细E1）;Kept:二;Outside:三;");
+}
+
 // ---- transactions -------------------------------------------------------------
 
 class TxTest : public ::testing::Test {

@@ -166,3 +166,34 @@ TEST_F(Writers, RefuseToRunOutsideATransaction) {
 }
 
 }  // namespace
+
+namespace {
+
+// A costing step of a line without a depot refuses with the user's text and
+// leaves which line it was in the error table, though its transaction rolls
+// back.
+TEST_F(Writers, ALineWithoutDepotIsNamedInTheErrorTable) {
+  using namespace savefx;
+  ISuperObject line = ISuperObject::Object();
+  line.SetS("sre_ID", Id('E', 7));
+  line.SetS("sre_SRID", Id('2', 7));
+  line.SetS("sre_CmID", kCm1);
+  line.SetS("sre_DepotID", "");
+  {
+    TTransaction tx;
+    try {
+      TInvAuditDBIOBase().Audit(line);
+      ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "单据ID有误！");
+    }
+  }
+  ISuperObject r = SQLiteDB->GetRow("SELECT err_Text, err_node FROM s_errlog");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.S("err_node"), "TInvAuditDBIOBase::Audit");
+  EXPECT_NE(r.S("err_Text").find("单据ID有误！"), std::string::npos);
+  EXPECT_NE(r.S("err_Text").find(Id('E', 7)), std::string::npos);
+  EXPECT_NE(r.S("err_Text").find(kCm1), std::string::npos);
+}
+
+}  // namespace

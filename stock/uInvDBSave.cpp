@@ -7,6 +7,7 @@
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
 #include "funds/uPayDBCust.h"
 #include "funds/uSaveDB_Fn.h"
 #include "shell/uUserLogDB.h"
@@ -198,8 +199,10 @@ TStateVerdict TInvDBSave::MayChangeState(const TStateFacts& f, int zState) {
 
 TStateFacts TInvDBSave::StateFacts(const std::string& zID, int zState) {
   TStateFacts f;
-  ISuperObject row = SQLiteDB->GetRow(diSR, Eq("sr_ID", zID), "sr_Auditing, State, sr_Code, sr_TypeID, sr_Date");
-  if (TJons::IsNull(row)) return f;
+  ISuperObject row = SQLiteDB->QueryRow("SELECT sr_Auditing, State, sr_Code, sr_TypeID, sr_Date FROM " +
+                                            TSqlMerge::T(diSR) + " WHERE sr_ID = ? AND UserCode = ?",
+                                        {TSqlArg::Id(zID), UserMainCtx() ? UserMainCtx()->E_ID() : 0});
+  if (!row) return f;
   f.Exists = true;
   f.Code = TJons::S(row, "sr_Code");
   f.State = TJons::IV(row, "State");

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/uFunction.h"
+#include "core/uHook.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
@@ -17,8 +18,7 @@ TSQLiteDB* SQLiteDB = nullptr;
 
 namespace {
 
-std::function<void()> gWaitHook;
-std::mutex gWaitHookLock;
+THook<void()> gWaitHook;
 
 // What a result column becomes in a row. A column with a declared type keeps
 // the kind of that type in every row; an expression column (no declared type:
@@ -163,22 +163,12 @@ std::string TSQLiteDB::ProgramFolder() {
 
 std::string TSQLiteDB::DefaultFileName() { return ProgramFolder() + cDBFileName; }
 
-void TSQLiteDB::SetWaitHook(std::function<void()> hook) {
-  std::lock_guard<std::mutex> g(gWaitHookLock);
-  gWaitHook = std::move(hook);
-}
+void TSQLiteDB::SetWaitHook(std::function<void()> hook) { gWaitHook.Set(std::move(hook)); }
 
 void TSQLiteDB::Lock() {
   using namespace std::chrono_literals;
   if (FLock.try_lock()) return;
-  while (!FLock.try_lock_for(10ms)) {
-    std::function<void()> hook;
-    {
-      std::lock_guard<std::mutex> g(gWaitHookLock);
-      hook = gWaitHook;
-    }
-    if (hook) hook();
-  }
+  while (!FLock.try_lock_for(10ms)) gWaitHook.Run();
 }
 
 void TSQLiteDB::Unlock() { FLock.unlock(); }

@@ -1,6 +1,7 @@
 #include "core/uSuperObject.h"
 
 #include "core/uFunction.h"
+#include "core/uHook.h"
 #include "core/uRequestKeys.h"
 
 #include <atomic>
@@ -877,23 +878,13 @@ const std::vector<ISuperObject>& ISuperObject::Elements() const noexcept {
 // ---------------------------------------------------------------- TJons
 
 namespace {
-std::mutex gTipMutex;
-TJons::TTipHook gTipHook;
+THook<void(const std::string&)> gTipHook;
 }  // namespace
 
-void TJons::SetTipHook(TTipHook hook) {
-  std::lock_guard<std::mutex> lock(gTipMutex);
-  gTipHook = std::move(hook);
-}
+void TJons::SetTipHook(TTipHook hook) { gTipHook.Set(std::move(hook)); }
 
 void TJons::ShowTip(const std::string& text) {
-  if (text.empty()) return;
-  TTipHook hook;
-  {
-    std::lock_guard<std::mutex> lock(gTipMutex);
-    hook = gTipHook;
-  }
-  if (hook) hook(text);
+  if (!text.empty()) gTipHook.Run(text);
 }
 
 // ---- tests

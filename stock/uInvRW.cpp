@@ -4,6 +4,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
+#include "core/uHook.h"
 #include "core/uRequestKeys.h"
 #include "masterdata/uCustP.h"
 #include "stock/uOrderToInv.h"
@@ -11,17 +12,9 @@
 
 namespace {
 
-std::mutex gAskLock;
-TInvRW::TAskFn gAsk;
+THook<bool(const std::string& zText)> gAsk;
 
-bool Ask(const std::string& zText) {
-  TInvRW::TAskFn fn;
-  {
-    std::lock_guard<std::mutex> g(gAskLock);
-    fn = gAsk;
-  }
-  return fn ? fn(zText) : true;
-}
+bool Ask(const std::string& zText) { return gAsk.CallOr(true, zText); }
 
 ISuperObject IdJson(const char* zKey, const std::string& zID) {
   ISuperObject o = ISuperObject::Object();
@@ -31,10 +24,7 @@ ISuperObject IdJson(const char* zKey, const std::string& zID) {
 
 }  // namespace
 
-void TInvRW::SetAskHook(TAskFn fn) {
-  std::lock_guard<std::mutex> g(gAskLock);
-  gAsk = std::move(fn);
-}
+void TInvRW::SetAskHook(TAskFn fn) { gAsk.Set(std::move(fn)); }
 
 TInvRW::TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox)
     : qSrObj(cSrObj), qSrEObj(cSrEObj), qSrfObj(cSrfObj), qIsPayBox(cIsPayBox) {}

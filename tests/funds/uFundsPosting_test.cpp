@@ -472,6 +472,14 @@ TEST_F(FundsPosting, SettledFractionsReadWholeAfterADocumentWithNothingSettled) 
   ASSERT_EQ(fns.Length(), 2u);
   EXPECT_DOUBLE_EQ(TJons::DV(fns.At(1), "fns_AmountY"), 2.5);
   EXPECT_DOUBLE_EQ(TJons::DV(fns.At(1), "fns_AmountN"), 197.5);
+  // the write-off list: the expenses applied to the second item after a
+  // first item without any
+  const std::string exp = SaveSettlement("", 601, kCust, NewRecordID(), 2202, 1.5, kCash, {{d2, 1.5}});
+  AuditSettlement(exp, true);
+  ISuperObject ar = rd.ReadCustAR(kCust);
+  ASSERT_EQ(ar.Length(), 2u);
+  EXPECT_DOUBLE_EQ(TJons::DV(ar.At(0), "ExpMoney"), 0);
+  EXPECT_DOUBLE_EQ(TJons::DV(ar.At(1), "ExpMoney"), 1.5);
   EXPECT_EQ(OracleDiff(), "");
 }
 

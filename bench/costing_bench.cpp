@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <random>
 
+#include "CostHistory.h"
 #include "stock/uInvCostCore.h"
 
 namespace {
@@ -29,22 +29,13 @@ std::string LineID(int i) {
 
 // Lines at times 10, 20, ...: a receipt, then an issue of a little less.
 std::vector<TCostRow> History(int lines) {
-  std::mt19937 rng(7);
-  std::uniform_int_distribution<int> num(5, 20), price(100, 900);
+  bench::TCostHistory history;
   std::vector<TCostRow> rows;
   rows.reserve(size_t(lines) + 1);
   for (int i = 0; i < lines; ++i) {
     TCostRow r;
     r.ID = LineID(i);
-    r.Time = int64_t(i + 1) * 10;
-    if (i % 2 == 0) {
-      r.Dir = TCostDir::In;
-      r.Num = num(rng);
-      r.Amount = r.Num * price(rng) / 100.0;
-    } else {
-      r.Dir = TCostDir::Out;
-      r.Num = std::max(1.0, rows.back().Num - 2);
-    }
+    history.Figures(r, i, rows);
     rows.push_back(std::move(r));
   }
   return rows;

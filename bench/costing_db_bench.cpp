@@ -23,9 +23,9 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <random>
 #include <tuple>
 
+#include "CostHistory.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "stock/uInvAuditDBIO.h"
@@ -67,8 +67,7 @@ struct TBenchDB {
     const std::string cm = Hex('C', tag);
     SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diCmmdt) + " (c_ID, c_Name, c_CostAccID) VALUES (" +
                       TSqlMerge::X(cm) + ", 'bench', " + (fifo ? "2" : "1") + ")");
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<int> num(5, 20), price(100, 900);
+    bench::TCostHistory history(turnover);
     std::vector<TCostRow> rows;
     std::string values;
     SQLiteDB->Start();
@@ -83,16 +82,8 @@ struct TBenchDB {
     for (int i = 0; i < lines; ++i) {
       TCostRow r;
       r.ID = Hex('E', tag * 1000000 + i);
-      r.Time = int64_t(i + 1) * 10;
       r.Seq = i;
-      if (i % 2 == 0) {
-        r.Dir = TCostDir::In;
-        r.Num = num(rng);
-        r.Amount = r.Num * price(rng) / 100.0;
-      } else {
-        r.Dir = TCostDir::Out;
-        r.Num = turnover ? rows.back().Num : std::max(1.0, rows.back().Num - 2);
-      }
+      history.Figures(r, i, rows);
       if (!values.empty()) values += ",";
       values += "(" + TSqlMerge::X(r.ID) + "," + TSqlMerge::X(Hex('A', tag * 1000000 + i)) + "," +
                 (r.Dir == TCostDir::In ? "102" : "202") + "," + TSqlMerge::X(cm) + "," + TSqlMerge::X(kDepot) + "," +

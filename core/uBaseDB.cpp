@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/uRequestKeys.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -75,15 +76,15 @@ ISuperObject TBaseDB::NewJson() { return ISuperObject::Object(); }
 
 ISuperObject TBaseDB::ResultFalse(std::string_view message) {
   ISuperObject r = ISuperObject::Object();
-  r.SetB("Result", false);
-  r.SetS("ResultMess", message);
+  r.SetB(reqkey::Result, false);
+  r.SetS(reqkey::ResultMess, message);
   return r;
 }
 
 ISuperObject TBaseDB::ResultTrue(std::string_view message) {
   ISuperObject r = ISuperObject::Object();
-  r.SetB("Result", true);
-  r.SetS("ResultMess", message);
+  r.SetB(reqkey::Result, true);
+  r.SetS(reqkey::ResultMess, message);
   return r;
 }
 

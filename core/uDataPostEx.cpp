@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/uHook.h"
+#include "core/uRequestKeys.h"
 #include "uEncrypt.h"
 #include "uSQLMerge.h"
 #include "uMTimerTask.h"
@@ -11,13 +13,12 @@ TDataPostEx DataPostEx;
 
 namespace {
 
-std::mutex gIdentityLock;
-std::function<std::string()> gIdentity;
+THook<std::string()> gIdentity;
 
 ISuperObject Refusal(const std::string& mess) {
   ISuperObject r = ISuperObject::Object();
-  r.SetB("Result", false);
-  r.SetS("ResultMess", mess);
+  r.SetB(reqkey::Result, false);
+  r.SetS(reqkey::ResultMess, mess);
   return r;
 }
 
@@ -36,19 +37,11 @@ ISuperObject EnvelopeValue(const ISuperObject& env) {
 
 }  // namespace
 
-void SetPostIdentityHook(std::function<std::string()> hook) {
-  std::lock_guard<std::mutex> g(gIdentityLock);
-  gIdentity = std::move(hook);
-}
+void SetPostIdentityHook(std::function<std::string()> hook) { gIdentity.Set(std::move(hook)); }
 
 ISuperObject GetPostJson(const std::string& path, const std::string& fun, ISuperObject data) {
-  std::function<std::string()> identity;
-  {
-    std::lock_guard<std::mutex> g(gIdentityLock);
-    identity = gIdentity;
-  }
   ISuperObject request = ISuperObject::Object();
-  request.SetS("Key", identity ? identity() : std::string());
+  request.SetS("Key", gIdentity.CallOr(std::string()));
   request.SetS("Path", path);
   request.SetS("Fun", fun);
   request.SetO("Data", data ? data : ISuperObject::Object());
@@ -81,19 +74,12 @@ TDataPostEx::TDataPostEx() = default;
 TDataPostEx::~TDataPostEx() = default;
 
 void TDataPostEx::SetServerMessHook(std::function<void(const ISuperObject&)> hook) {
-  std::lock_guard<std::mutex> g(FHookLock);
-  FServerMess = std::move(hook);
+  FServerMess.Set(std::move(hook));
 }
 
-void TDataPostEx::SetImmedSyncHook(std::function<void()> hook) {
-  std::lock_guard<std::mutex> g(FHookLock);
-  FImmedSync = std::move(hook);
-}
+void TDataPostEx::SetImmedSyncHook(std::function<void()> hook) { FImmedSync.Set(std::move(hook)); }
 
-void TDataPostEx::SetLocalRunner(TLocalRunner runner) {
-  std::lock_guard<std::mutex> g(FHookLock);
-  FLocalRunner = std::move(runner);
-}
+void TDataPostEx::SetLocalRunner(TLocalRunner runner) { FLocalRunner.Set(std::move(runner)); }
 
 ISuperObject TDataPostEx::Exe(const std::string& zClassName, const std::string& zFunName, ISuperObject zData,
                               bool IsToServer, bool isShowMess) {
@@ -106,7 +92,7 @@ ISuperObject TDataPostEx::Exe(const std::string& zClassName, const std::string& 
   std::string mess;
   if (!ReadAnswer(text, result, false, &state, &mess) && state <= 0) {
     // The route raised: its message reaches the caller as a refusal.
-    if (mess.empty() && result.IsObject()) mess = result.S("ResultMess");
+    if (mess.empty() && result.IsObject()) mess = result.S(reqkey::ResultMess);
     result = Refusal(mess);
   }
   return result;
@@ -115,12 +101,7 @@ ISuperObject TDataPostEx::Exe(const std::string& zClassName, const std::string& 
 ISuperObject TDataPostEx::Save(const std::string& zClassName, const std::string& zFunName, ISuperObject zData) {
   ISuperObject result = Exe(zClassName, zFunName, zData, false, true);
   if (result) {
-    std::function<void()> sync;
-    {
-      std::lock_guard<std::mutex> g(FHookLock);
-      sync = FImmedSync;
-    }
-    if (sync) RunInMainThread(sync, false);
+    if (std::function<void()> sync = FImmedSync.Get()) RunInMainThread(sync, false);
   }
   return result;
 }
@@ -163,25 +144,10 @@ bool TDataPostEx::ReadAnswer(const std::string& text, ISuperObject& value, bool 
   if (mess) *mess = env.S("mess");
   value = EnvelopeValue(env);
   if (!value) return false;
-  if (env.Has("ToLocal")) {
-    std::function<void(const ISuperObject&)> hook;
-    {
-      std::lock_guard<std::mutex> g(FHookLock);
-      hook = FServerMess;
-    }
-    if (hook) hook(env.O("ToLocal"));
-  }
+  if (env.Has("ToLocal")) FServerMess.Run(env.O("ToLocal"));
   return env.I("state") > 0;
 }
 
 void TDataPostEx::RunLocal(const std::string& request, std::string& answer) {
-  TLocalRunner runner;
-  {
-    std::lock_guard<std::mutex> g(FHookLock);
-    runner = FLocalRunner;
-  }
-  if (runner)
-    runner(request, answer);
-  else
-    FLocalDB.LocalData(request, answer);
+  if (!FLocalRunner.Run(request, answer)) FLocalDB.LocalData(request, answer);
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/uHook.h"
 #include "core/uLocalDB.h"
 #include "core/uServerDB.h"
 #include "core/uSuperObject.h"
@@ -59,10 +60,9 @@ class TDataPostEx {
 
   TLocalDB FLocalDB;
   TServerDB FServerDB;
-  std::mutex FHookLock;
-  std::function<void(const ISuperObject&)> FServerMess;
-  std::function<void()> FImmedSync;
-  TLocalRunner FLocalRunner;
+  THook<void(const ISuperObject&)> FServerMess;
+  THook<void()> FImmedSync;
+  THook<void(const std::string& request, std::string& answer)> FLocalRunner;
 };
 
 // The gateway of the program.

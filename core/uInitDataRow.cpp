@@ -4,33 +4,22 @@
 #include <mutex>
 
 #include "core/uFunction.h"
+#include "core/uHook.h"
+#include "core/uRequestKeys.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 
 namespace {
 
-std::mutex gSrcMx;
-TRecFamilyFn gRecFamily;
-TDefDepotFn gDefDepot;
+THook<int(int zTypeID)> gRecFamily;
+THook<void(std::string& zID, std::string& zName)> gDefDepot;
 
-int RecFamily(int zTypeID) {
-  TRecFamilyFn fn;
-  {
-    std::lock_guard<std::mutex> lk(gSrcMx);
-    fn = gRecFamily;
-  }
-  return fn ? fn(zTypeID) : -1;
-}
+int RecFamily(int zTypeID) { return gRecFamily.CallOr(-1, zTypeID); }
 
 void DefDepot(std::string& id, std::string& name) {
-  TDefDepotFn fn;
-  {
-    std::lock_guard<std::mutex> lk(gSrcMx);
-    fn = gDefDepot;
-  }
   id.clear();
   name.clear();
-  if (fn) fn(id, name);
+  gDefDepot.Run(id, name);
 }
 
 std::string DefDepotID() {
@@ -87,15 +76,9 @@ void MakeGiven(ISuperObject& row) {
 
 }  // namespace
 
-void SetRecFamilyFn(TRecFamilyFn fn) {
-  std::lock_guard<std::mutex> lk(gSrcMx);
-  gRecFamily = std::move(fn);
-}
+void SetRecFamilyFn(TRecFamilyFn fn) { gRecFamily.Set(std::move(fn)); }
 
-void SetDefDepotFn(TDefDepotFn fn) {
-  std::lock_guard<std::mutex> lk(gSrcMx);
-  gDefDepot = std::move(fn);
-}
+void SetDefDepotFn(TDefDepotFn fn) { gDefDepot.Set(std::move(fn)); }
 
 void ChkRowID(ISuperObject& pRow, const std::string& pKey) {
   if (!pRow || !pRow.IsObject()) return;
@@ -275,7 +258,7 @@ void NewRowSR(ISuperObject& pRow, int zTypeID) {
       .I({"sr_IsValued"})
       .S({"sr_AudDate"})
       .I({"sr_IsEnd"})
-      .S({"OldDate"});
+      .S({reqkey::OldDate});
 }
 
 void NewRowSRE(ISuperObject& pRow) {
@@ -297,7 +280,7 @@ void NewRowSRE(ISuperObject& pRow) {
       .S({"sre_Node"})
       .I({"sre_IsEnd"})
       .N("State", 1)
-      .S({"sre_Logst", "sre_LogstCode", "OldDate"});
+      .S({"sre_Logst", "sre_LogstCode", reqkey::OldDate});
 }
 
 void NewRowInv(ISuperObject& pRow) {

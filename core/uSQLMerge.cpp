@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/uRequestKeys.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
@@ -840,7 +841,7 @@ std::string TSqlMerge::RtnData(int pState, const std::string& pMess, ISuperObjec
 
 std::string TSqlMerge::RtnDataErr(const std::string& zMess) {
   ISuperObject val = ISuperObject::Object();
-  val.SetB("Result", false);
-  val.SetS("ResultMess", zMess);
+  val.SetB(reqkey::Result, false);
+  val.SetS(reqkey::ResultMess, zMess);
   return RtnData(1, "", val);
 }

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string_view>
 
 #include "core/uFunction.h"
+#include "core/uHook.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
@@ -16,34 +18,28 @@ TSQLiteDB* SQLiteDB = nullptr;
 
 namespace {
 
-std::function<void()> gWaitHook;
-std::mutex gWaitHookLock;
+THook<void()> gWaitHook;
 
-// What a result column becomes in a row.
-enum TColKind { ckInt, ckFloat, ckText };
+// What a result column becomes in a row. A column with a declared type keeps
+// the kind of that type in every row; an expression column (no declared type:
+// SUM, IFNULL, CASE, arithmetic) takes each value's own type row by row.
+enum TColKind { ckInt, ckFloat, ckText, ckValue };
 
 bool Has(std::string_view upper, std::string_view part) { return upper.find(part) != std::string_view::npos; }
 
 // The kind of a column from its declared type, as the engine's type names map
-// to integer, floating and text kinds. Expressions have no declared type: their
-// value's own type decides.
+// to integer, floating and text kinds; ckValue for an expression.
 TColKind KindOf(sqlite3_stmt* st, int col) {
   const char* decl = sqlite3_column_decltype(st, col);
-  if (decl && *decl) {
-    std::string t = UpperCase(decl);
-    if (Has(t, "INT") || Has(t, "BOOL")) return ckInt;
-    if (Has(t, "CHAR") || Has(t, "CLOB") || Has(t, "TEXT") || Has(t, "BLOB") || Has(t, "DATE") || Has(t, "TIME"))
-      return ckText;
-    if (Has(t, "REAL") || Has(t, "FLOA") || Has(t, "DOUB") || Has(t, "NUM") || Has(t, "DEC") || Has(t, "MONEY") ||
-        Has(t, "CURR"))
-      return ckFloat;
+  if (!decl || !*decl) return ckValue;
+  std::string t = UpperCase(decl);
+  if (Has(t, "INT") || Has(t, "BOOL")) return ckInt;
+  if (Has(t, "CHAR") || Has(t, "CLOB") || Has(t, "TEXT") || Has(t, "BLOB") || Has(t, "DATE") || Has(t, "TIME"))
     return ckText;
-  }
-  switch (sqlite3_column_type(st, col)) {
-    case SQLITE_INTEGER: return ckInt;
-    case SQLITE_FLOAT: return ckFloat;
-    default: return ckText;
-  }
+  if (Has(t, "REAL") || Has(t, "FLOA") || Has(t, "DOUB") || Has(t, "NUM") || Has(t, "DEC") || Has(t, "MONEY") ||
+      Has(t, "CURR"))
+    return ckFloat;
+  return ckText;
 }
 
 std::string HexOf(const void* data, int len) {
@@ -70,14 +66,46 @@ std::string TextOf(sqlite3_stmt* st, int col) {
   return RecoverySqlStr(raw);
 }
 
+// The empty value of a kind: what a NULL reads as.
+ISuperObject EmptyOf(TColKind kind) {
+  switch (kind) {
+    case ckInt: return ISuperObject::Int(0);
+    case ckFloat: return ISuperObject::Double(0.0);
+    default: return ISuperObject::String("");
+  }
+}
+
+// The value of a column in the current row; an expression column's NULL is
+// left a null reference for the caller to fill.
 ISuperObject ValueOf(sqlite3_stmt* st, int col, TColKind kind) {
-  bool isNull = sqlite3_column_type(st, col) == SQLITE_NULL;
+  const int type = sqlite3_column_type(st, col);
+  if (kind == ckValue) {
+    switch (type) {
+      case SQLITE_INTEGER: return ISuperObject::Int(sqlite3_column_int64(st, col));
+      case SQLITE_FLOAT: return ISuperObject::Double(sqlite3_column_double(st, col));
+      case SQLITE_NULL: return ISuperObject();
+      default: return ISuperObject::String(TextOf(st, col));
+    }
+  }
+  const bool isNull = type == SQLITE_NULL;
   switch (kind) {
     case ckInt: return ISuperObject::Int(isNull ? 0 : sqlite3_column_int64(st, col));
     case ckFloat: return ISuperObject::Double(isNull ? 0.0 : sqlite3_column_double(st, col));
     default: return ISuperObject::String(TextOf(st, col));
   }
 }
+
+// What the values of an expression column showed: the kind its NULLs read as
+// (a number when any value was one, floating when any was, else text).
+struct TValueSeen {
+  bool Int = false, Float = false;
+  void Note(const ISuperObject& v) {
+    const TSuperType t = v.DataType();
+    Int = Int || t == stInt;
+    Float = Float || t == stDouble;
+  }
+  TColKind Kind() const { return Float ? ckFloat : Int ? ckInt : ckText; }
+};
 
 // The member names of the result columns, in order: "a.cn_Name" becomes
 // "cn_Name", or "acn_Name" when an earlier column already took "cn_Name".
@@ -141,22 +169,12 @@ std::string TSQLiteDB::ProgramFolder() {
 
 std::string TSQLiteDB::DefaultFileName() { return ProgramFolder() + cDBFileName; }
 
-void TSQLiteDB::SetWaitHook(std::function<void()> hook) {
-  std::lock_guard<std::mutex> g(gWaitHookLock);
-  gWaitHook = std::move(hook);
-}
+void TSQLiteDB::SetWaitHook(std::function<void()> hook) { gWaitHook.Set(std::move(hook)); }
 
 void TSQLiteDB::Lock() {
   using namespace std::chrono_literals;
   if (FLock.try_lock()) return;
-  while (!FLock.try_lock_for(10ms)) {
-    std::function<void()> hook;
-    {
-      std::lock_guard<std::mutex> g(gWaitHookLock);
-      hook = gWaitHook;
-    }
-    if (hook) hook();
-  }
+  while (!FLock.try_lock_for(10ms)) gWaitHook.Run();
 }
 
 void TSQLiteDB::Unlock() { FLock.unlock(); }
@@ -252,12 +270,14 @@ void TSQLiteDB::Commit() {
     FTxDepth = 0;
     FTxOwner.store(std::thread::id());
     Unlock();
+    WritePendingErr();
     throw EDBError("数据库事务已被回滚，保存未完成");
   } else {
     ExecPlain("COMMIT;");  // on failure the transaction stays open for Rollback
     FTxOwner.store(std::thread::id());
   }
   --FTxDepth;
+  if (FTxDepth == 0) WritePendingErr();
   Unlock();
 }
 
@@ -278,13 +298,58 @@ void TSQLiteDB::Rollback() {
     }
     FTxDepth = 0;
     FTxOwner.store(std::thread::id());
+    WritePendingErr();
   }
   Unlock();
 }
 
+void RequireTransaction(const char* zWho) {
+  if (!SQLiteDB || !SQLiteDB->InTransaction())
+    throw std::logic_error(std::string("内部错误：") + zWho + "须在事务中调用");
+}
+
 // ---- statements -------------------------------------------------------------
 
-ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
+TSqlArg TSqlArg::Id(std::string hex) {
+  for (char c : hex)
+    if (!std::isxdigit(static_cast<unsigned char>(c)) || hex.size() % 2 != 0)
+      throw EDBError("标识值无效（应为十六进制数字）：" + hex.substr(0, 40));
+  TSqlArg a;
+  a.FKind = akId;
+  a.FText = std::move(hex);
+  return a;
+}
+
+namespace {
+
+void BindArg(sqlite3_stmt* st, int i, const TSqlArg& a) {
+  switch (a.Kind()) {
+    case TSqlArg::akText:
+      sqlite3_bind_text(st, i, a.Text().data(), static_cast<int>(a.Text().size()), SQLITE_TRANSIENT);
+      break;
+    case TSqlArg::akInt: sqlite3_bind_int64(st, i, a.Int()); break;
+    case TSqlArg::akFloat: sqlite3_bind_double(st, i, a.Float()); break;
+    case TSqlArg::akNull: sqlite3_bind_null(st, i); break;
+    case TSqlArg::akId: {
+      auto nibble = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10; };
+      std::string bytes;
+      bytes.reserve(a.Text().size() / 2);
+      for (size_t k = 0; k + 1 < a.Text().size(); k += 2)
+        bytes += static_cast<char>(nibble(a.Text()[k]) * 16 + nibble(a.Text()[k + 1]));
+      sqlite3_bind_blob(st, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+ISuperObject TSQLiteDB::QueryRow(const std::string& sSql, const TSqlArgs& pArgs) {
+  ISuperObject rows = Query(sSql, pArgs);
+  return rows.Length() > 0 ? rows.At(0) : ISuperObject();
+}
+
+ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs) {
   RefuseNul(sSql);
   TClaim claim(*this);
   sqlite3* db = Conn();
@@ -295,21 +360,29 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &st, &tail) != SQLITE_OK) Fail("");
     if (!st) break;  // only blanks or comments were left
-    for (size_t i = 0; i < pBinds.size(); ++i)
-      sqlite3_bind_text(st, static_cast<int>(i + 1), pBinds[i].data(), static_cast<int>(pBinds[i].size()),
-                        SQLITE_TRANSIENT);
-    int cols = sqlite3_column_count(st);
+    for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
+    const int cols = sqlite3_column_count(st);
     const std::vector<std::string> names = MemberNames(st);
     std::vector<TColKind> kinds;
+    for (int c = 0; c < cols; ++c) kinds.push_back(KindOf(st, c));
+    std::vector<TValueSeen> seen(static_cast<size_t>(cols));
+    std::vector<std::pair<ISuperObject, int>> nulls;  // expression NULLs: (row, column), filled at the end
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      if (kinds.empty())
-        for (int c = 0; c < cols; ++c) kinds.push_back(KindOf(st, c));
       ISuperObject row = ISuperObject::Object();
-      for (int c = 0; c < cols; ++c)
-        row.SetO(names[static_cast<size_t>(c)], ValueOf(st, c, kinds[static_cast<size_t>(c)]));
+      for (int c = 0; c < cols; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        ISuperObject v = ValueOf(st, c, kinds[i]);
+        if (kinds[i] == ckValue) {
+          if (!v) nulls.emplace_back(row, c);
+          seen[i].Note(v);
+        }
+        row.SetO(names[i], std::move(v));
+      }
       rows.Add(row);
     }
+    for (const auto& [row, c] : nulls)
+      row.SetO(names[static_cast<size_t>(c)], EmptyOf(seen[static_cast<size_t>(c)].Kind()));
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) Fail("");
   }
@@ -548,10 +621,41 @@ std::string TSQLiteDB::ReadIni(const std::string& pItemType, const std::string& 
   return rows.Length() > 0 ? rows.At(0).S("ini_Value") : "";
 }
 
-void TSQLiteDB::ErrLog(const std::string& zText, const std::string& zNode) {
+ISuperObject TSQLiteDB::ErrRow(const std::string& zText, const std::string& zNode) const {
   ISuperObject row = ISuperObject::Object();
   row.SetS("err_ID", Ctx() ? Ctx()->SysCode() : NewRecordID());
   row.SetS("err_Text", zText);
   row.SetS("err_node", zNode);
-  InsertData(diErr, row);
+  return row;
+}
+
+void TSQLiteDB::ErrLog(const std::string& zText, const std::string& zNode) {
+  if (InTransaction()) {
+    FPendingErr.push_back(ErrRow(zText, zNode));
+    return;
+  }
+  InsertData(diErr, ErrRow(zText, zNode));
+}
+
+void TSQLiteDB::WritePendingErr() {
+  std::vector<ISuperObject> rows;
+  rows.swap(FPendingErr);
+  if (!FConn) return;
+  for (const ISuperObject& row : rows) {
+    try {
+      const std::string sql = TSqlMerge::Insert(TSqlMerge::T(diErr), row);
+      sqlite3_exec(FConn, sql.c_str(), nullptr, nullptr, nullptr);
+    } catch (...) {
+      // the error table is a record only; the transaction's own outcome stands
+    }
+  }
+}
+
+void RaiseLogged(const std::string& zText, const std::string& zDetail, const std::string& zNode) {
+  try {
+    if (SQLiteDB) SQLiteDB->ErrLog(zDetail.empty() ? zText : zText + "（" + zDetail + "）", zNode);
+  } catch (...) {
+    // the record failed; the user's text is raised all the same
+  }
+  throw std::runtime_error(zText);
 }

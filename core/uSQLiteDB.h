@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -41,6 +42,36 @@ class EDBError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// A value bound to a "?" of a statement: a text (bound as it is given, not
+// escaped), a whole number, a number, NULL, or an identifier given as
+// hexadecimal text and bound as the bytes the identifier columns hold.
+class TSqlArg {
+public:
+  enum TKind { akText, akInt, akFloat, akNull, akId };
+  TSqlArg(std::string v) : FKind(akText), FText(std::move(v)) {}
+  TSqlArg(const char* v) : FKind(akText), FText(v ? v : "") {}
+  template <std::integral T>
+  TSqlArg(T v) : FKind(akInt), FInt(static_cast<int64_t>(v)) {}
+  TSqlArg(double v) : FKind(akFloat), FFloat(v) {}
+  TSqlArg(std::nullptr_t) : FKind(akNull) {}
+  // An identifier column's value from its 32 hexadecimal digits ("" binds an
+  // empty value, as x'' does); any other text raises EDBError.
+  static TSqlArg Id(std::string hex);
+
+  TKind Kind() const { return FKind; }
+  const std::string& Text() const { return FText; }  // akText, akId (the hexadecimal text)
+  int64_t Int() const { return FInt; }
+  double Float() const { return FFloat; }
+
+private:
+  TSqlArg() = default;
+  TKind FKind = akNull;
+  std::string FText;
+  int64_t FInt = 0;
+  double FFloat = 0;
+};
+using TSqlArgs = std::vector<TSqlArg>;
 
 class TSQLiteDB {
 public:
@@ -87,6 +118,11 @@ public:
   // All rows of the query (of every statement of the text) as row objects;
   // an empty array when there are none.
   ISuperObject ExecQry(const std::string& sSql);
+  // The same with values bound to the "?" of the statement, in order: the
+  // way to read with values that come from outside (no quoting, no escaping).
+  ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs);
+  // The first row of such a query; a null reference when there is none.
+  ISuperObject QueryRow(const std::string& sSql, const TSqlArgs& pArgs);
   // Runs one or more statements; the number of rows they changed.
   int ExecSql(const std::string& sqlStr);
   // Runs one query and hands every result row to pRow as the statement
@@ -152,7 +188,10 @@ public:
   void SaveIni(const std::string& pItemType, const std::string& pItemName, const std::string& pItemValue,
                bool IsToUser);
   std::string ReadIni(const std::string& pItemType, const std::string& pItemName, bool IsToUser);
-  // Records an internal error in the local error table.
+  // Records an internal error in the local error table. Inside the calling
+  // thread's transaction the row waits for the transaction's end and is
+  // written then, committed or rolled back: the record of what made a save
+  // fail outlives the save.
   void ErrLog(const std::string& zText, const std::string& zNode);
 
   // ---- fault injection for tests -------------------------------------------
@@ -164,22 +203,25 @@ public:
 
 private:
   class TClaim;
-  using TBinds = std::vector<std::string>;
 
   sqlite3* Conn();  // the open connection; opens on first use (lock held)
   void Lock();
   void Unlock();
-  ISuperObject Query(const std::string& sSql, const TBinds& pBinds);
   void ExecPlain(const char* sql);
   [[noreturn]] void Fail(const std::string& pWhat);
   std::string ScopeWhere(bool IsUserCode) const;
   int RunWrite(const std::string& pSql);
+  ISuperObject ErrRow(const std::string& zText, const std::string& zNode) const;
+  // Writes the error rows that waited for the transaction's end (lock held,
+  // no transaction open); a row that cannot be written is dropped.
+  void WritePendingErr();
 
   std::string FFileName;
   sqlite3* FConn = nullptr;
   std::recursive_timed_mutex FLock;
   std::atomic<std::thread::id> FTxOwner{};
   int FTxDepth = 0;  // transaction levels of the owner (0: none)
+  std::vector<ISuperObject> FPendingErr;  // error rows of the owner's open transaction
   TRecordCountMode FCountMode = rcmTotal;
 };
 
@@ -215,6 +257,18 @@ private:
   TSQLiteDB& FDB;
   bool FOpen = true;
 };
+
+// The entry check of a function that must run inside its caller's
+// transaction (it writes part of a change that only the caller may commit):
+// raises std::logic_error naming zWho when the calling thread has none open
+// on the program's connection.
+void RequireTransaction(const char* zWho);
+
+// Records the user's text with its detail (what, which line, key or
+// document) in the local error table under zNode, the function, and raises
+// the text alone (std::runtime_error): the user reads what they always read,
+// the error table says where.
+[[noreturn]] void RaiseLogged(const std::string& zText, const std::string& zDetail, const std::string& zNode);
 
 // Runs work in one transaction of the calling thread on the program's
 // connection: committed when it returns, rolled back and raised again when it

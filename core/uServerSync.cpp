@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/uRequestKeys.h"
 #include "uDataPostEx.h"
 #include "uMTimerTask.h"
 #include "uServerDB.h"
@@ -168,8 +169,8 @@ void TServerSync::ReturnDataFun(const std::string& pText) {
           outcome = cMsgSyncDone;
           ISuperObject score = val.O("Data").IsObject() ? val.O("Data").A("a_score") : ISuperObject();
           if (score && score.Length() > 0 && FView.ShowScore) FView.ShowScore(score.At(0).D("ar_Gold"), true);
-        } else if (!val.S("ResultMess").empty()) {
-          outcome = val.S("ResultMess");
+        } else if (!val.S(reqkey::ResultMess).empty()) {
+          outcome = val.S(reqkey::ResultMess);
         }
       } else if (env.IsObject() && !env.S("mess").empty()) {
         outcome = env.S("mess");

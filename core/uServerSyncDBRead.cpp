@@ -137,7 +137,7 @@ ISuperObject TServerSyncDBRead::LocalData(bool zAllClear) {
   if (!UserMainCtx() || !SQLiteDB) return nullptr;
   ISuperObject upload = ISuperObject::Object();
   if (zAllClear) {
-    SQLiteDB->Start();
+    TTransaction tx;  // rolled back when the clearing or the read fails
     try {
       ClearCompany();
       bool more = false;
@@ -145,9 +145,8 @@ ISuperObject TServerSyncDBRead::LocalData(bool zAllClear) {
       upload.SetO("Data", ReadMarked(more));
       if (more) upload.SetB("More", true);
       upload.SetO("NotData", ISuperObject::Object());
-      SQLiteDB->Commit();
+      tx.Commit();
     } catch (...) {
-      SQLiteDB->Rollback();
       return nullptr;
     }
     FLastTime = 0;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uRequestKeys.h"
 #include "uSQLMerge.h"
 #include "uSQLiteDB.h"
 #include "uServerSyncDBRead.h"
@@ -17,8 +18,8 @@ constexpr size_t cKeyChunk = 500;
 }  // namespace
 
 bool TServerSyncDBSave::IsRefusal(const ISuperObject& pReturnData) {
-  if (!pReturnData.IsObject() || !pReturnData.Has("Result")) return false;
-  return !pReturnData.B("Result") || !pReturnData.S("ResultMess").empty();
+  if (!pReturnData.IsObject() || !pReturnData.Has(reqkey::Result)) return false;
+  return !pReturnData.B(reqkey::Result) || !pReturnData.S(reqkey::ResultMess).empty();
 }
 
 std::unordered_map<std::string, std::string> TServerSyncDBSave::UploadedRows(const std::string& zTabelName) const {
@@ -139,22 +140,17 @@ bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperO
                                   const ISuperObject& pUploaded) {
   if (!pReturnData.IsObject() || IsRefusal(pReturnData)) return false;
   FUploaded = pUploaded;
-  SQLiteDB->Start();
-  try {
-    UpdateNotToServerData(pNotToServerData);
-    ISuperObject data = pReturnData.O("Data");
-    if (data.IsObject())
-      for (const auto& [table, rows] : data.Members()) UpdateToDB(table, rows);
-    if (pReturnData.Has("LT")) {
-      const int64_t lt = pReturnData.I("LT");
-      const std::string ld = pReturnData.S("LD");
-      UpdateLastTime(lt, ld);
-      UpdateErrLog(lt, ld);
-    }
-    SQLiteDB->Commit();
-  } catch (...) {
-    SQLiteDB->Rollback();
-    throw;
+  TTransaction tx;
+  UpdateNotToServerData(pNotToServerData);
+  ISuperObject data = pReturnData.O("Data");
+  if (data.IsObject())
+    for (const auto& [table, rows] : data.Members()) UpdateToDB(table, rows);
+  if (pReturnData.Has("LT")) {
+    const int64_t lt = pReturnData.I("LT");
+    const std::string ld = pReturnData.S("LD");
+    UpdateLastTime(lt, ld);
+    UpdateErrLog(lt, ld);
   }
+  tx.Commit();
   return true;
 }

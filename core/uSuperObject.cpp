@@ -1,6 +1,9 @@
 #include "core/uSuperObject.h"
 
 #include "core/uFunction.h"
+#include "core/uHook.h"
+#include "core/uRequestKeys.h"
+#include "core/uStrFun.h"
 
 #include <atomic>
 #include <charconv>
@@ -395,24 +398,6 @@ private:
     return mag < 0;
   }
 
-  static void PutUtf8(std::string& s, uint32_t cp) {
-    if (cp < 0x80) {
-      s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      s += static_cast<char>(0xC0 | (cp >> 6));
-      s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      s += static_cast<char>(0xE0 | (cp >> 12));
-      s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      s += static_cast<char>(0xF0 | (cp >> 18));
-      s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
   bool Hex4(uint32_t& v) {
     if (e_ - p_ < 4) return false;
     v = 0;
@@ -465,7 +450,7 @@ private:
           } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             cp = 0xFFFD;
           }
-          PutUtf8(s, cp);
+          Utf8Append(s, cp);
           break;
         }
         default: s += c; break;  // \" \' \\ \/ and any other character as itself
@@ -876,23 +861,13 @@ const std::vector<ISuperObject>& ISuperObject::Elements() const noexcept {
 // ---------------------------------------------------------------- TJons
 
 namespace {
-std::mutex gTipMutex;
-TJons::TTipHook gTipHook;
+THook<void(const std::string&)> gTipHook;
 }  // namespace
 
-void TJons::SetTipHook(TTipHook hook) {
-  std::lock_guard<std::mutex> lock(gTipMutex);
-  gTipHook = std::move(hook);
-}
+void TJons::SetTipHook(TTipHook hook) { gTipHook.Set(std::move(hook)); }
 
 void TJons::ShowTip(const std::string& text) {
-  if (text.empty()) return;
-  TTipHook hook;
-  {
-    std::lock_guard<std::mutex> lock(gTipMutex);
-    hook = gTipHook;
-  }
-  if (hook) hook(text);
+  if (!text.empty()) gTipHook.Run(text);
 }
 
 // ---- tests
@@ -918,9 +893,9 @@ bool TJons::IsString(const ISuperObject& pJson) { return IsNotNull(pJson, true) 
 
 bool TJons::IsValid(const ISuperObject& pJson, bool IsCheckNull) {
   if (IsNull(pJson, IsCheckNull)) return false;
-  const ISuperObject* result = pJson.Find("Result");
+  const ISuperObject* result = pJson.Find(reqkey::Result);
   if (result && !result->AsBoolean()) {
-    ShowTip(S(pJson, "ResultMess"));
+    ShowTip(S(pJson, reqkey::ResultMess));
     return false;
   }
   return true;

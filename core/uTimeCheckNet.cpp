@@ -18,13 +18,13 @@
 #include <mutex>
 #include <thread>
 
+#include "core/uHook.h"
 #include "uServerDB.h"
 
 namespace {
 
-std::mutex gHookLock;
-std::function<void(const TNetState&)> gStore;
-std::function<bool()> gIsIntranet;
+THook<void(const TNetState&)> gStore;
+THook<bool()> gIsIntranet;
 std::atomic<int> gChecksRunning{0};
 
 constexpr int cTries = 3;
@@ -109,9 +109,8 @@ bool TcpAnswers(const in_addr& addr, int port, int timeoutMs) {
 }  // namespace
 
 void SetNetReportHooks(std::function<void(const TNetState&)> store, std::function<bool()> isIntranetClient) {
-  std::lock_guard<std::mutex> g(gHookLock);
-  gStore = std::move(store);
-  gIsIntranet = std::move(isIntranetClient);
+  gStore.Set(std::move(store));
+  gIsIntranet.Set(std::move(isIntranetClient));
 }
 
 std::string NetQualityMess(double ms) {
@@ -132,16 +131,10 @@ double NetRating(double ms) {
 }
 
 void ReportNet(bool reached, double ms) {
-  std::function<void(const TNetState&)> store;
-  std::function<bool()> isIntranet;
-  {
-    std::lock_guard<std::mutex> g(gHookLock);
-    store = gStore;
-    isIntranet = gIsIntranet;
-  }
+  const std::function<void(const TNetState&)> store = gStore.Get();
   if (!store) return;
   TNetState st;
-  if (isIntranet && isIntranet()) {
+  if (gIsIntranet.CallOr(false)) {
     st.CurrentNet = false;
     ms = -2;
   } else {

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <mutex>
 
+#include "core/uHook.h"
+
 namespace {
 
 template <class E, size_t N>
@@ -135,8 +137,7 @@ bool IntInArr(int64_t v, const TIntArr& arr) { return ArrHasInt(arr, v); }
 
 namespace {
 
-std::mutex gErrTipMutex;
-TErrTipHook gErrTipHook;
+THook<void(const std::string&)> gErrTipHook;
 
 struct TDictKind {
   TDcItem Item;
@@ -150,19 +151,9 @@ const TDictKind kDictKinds[] = {
 
 }  // namespace
 
-void SetErrTipHook(TErrTipHook hook) {
-  std::lock_guard<std::mutex> lock(gErrTipMutex);
-  gErrTipHook = std::move(hook);
-}
+void SetErrTipHook(TErrTipHook hook) { gErrTipHook.Set(std::move(hook)); }
 
-void ShowErrTipHook(const std::string& text) {
-  TErrTipHook hook;
-  {
-    std::lock_guard<std::mutex> lock(gErrTipMutex);
-    hook = gErrTipHook;
-  }
-  if (hook) hook(text);
-}
+void ShowErrTipHook(const std::string& text) { gErrTipHook.Run(text); }
 
 int bTypeIdx(TDcItem v) {
   for (const auto& k : kDictKinds)

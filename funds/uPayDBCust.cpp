@@ -1,6 +1,7 @@
 #include "funds/uPayDBCust.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <stdexcept>
 
@@ -27,7 +28,37 @@ ISuperObject StateRow(int64_t zState) {
   return row;
 }
 
+// The partners noted by the open scopes of this thread.
+struct TNoted {
+  int Depth = 0;
+  std::vector<std::string> Order;
+  std::set<std::string> Seen;  // upper case: one partner, however its id is written
+};
+thread_local TNoted tNoted;
+
+std::string UpperID(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
 }  // namespace
+
+TPartnerBalances::TPartnerBalances() : FOuter(tNoted.Depth == 0) { ++tNoted.Depth; }
+
+TPartnerBalances::~TPartnerBalances() {
+  --tNoted.Depth;
+  if (FOuter) tNoted = TNoted();
+}
+
+void TPartnerBalances::Flush() {
+  if (!FOuter) return;
+  std::vector<std::string> order;
+  order.swap(tNoted.Order);
+  tNoted.Seen.clear();
+  for (const std::string& cust : order) TPayDBCust::RecomputeRP(cust);
+}
+
+std::vector<std::string> TPartnerBalances::Pending() { return tNoted.Order; }
 
 double TPayDBCust::Applied(const std::string& zFCID) {
   const std::string sql = "SELECT IFNULL(SUM(ce.fce_Amount * sc.sc_Coe), 0) AS A FROM " + TSqlMerge::T(diFnCe) +
@@ -54,9 +85,9 @@ void TPayDBCust::ToFc(int zTypeID, int zState, int zIsAdtn, const std::string& z
 
 void TPayDBCust::FneToFc(const std::string& zFnID) {
   ISuperObject fn = SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(zFnID), "*", "", false);
-  if (TJons::IsNull(fn)) throw std::runtime_error("财务单据未保存成功！");
+  if (TJons::IsNull(fn)) RaiseLogged("财务单据未保存成功！", "财务单据" + zFnID + " 无表头", "TPayDBCust::FneToFc");
   ISuperObject fne = SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(zFnID));
-  if (TJons::GetJArrCount(fne) == 0) throw std::runtime_error("FneToFc空错误");
+  if (TJons::GetJArrCount(fne) == 0) RaiseLogged("FneToFc空错误", "财务单据" + zFnID + " 无分录", "TPayDBCust::FneToFc");
 
   const int64_t typeID = TJons::IV(fn, "fn_TypeID");
   const std::string custID = TJons::S(fn, "fn_CustID");
@@ -106,7 +137,10 @@ void TPayDBCust::SumToFc(const ISuperObject& zFnEList) {
 void TPayDBCust::SumToFc(const std::string& zFCID) {
   const double applied = Applied(zFCID);
   const double amount = SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(zFCID), "fc_Amount");
-  if (TFun::EqualFloat(amount + applied, 0) < 0) throw std::runtime_error("已核销完成，不能重复核销！");
+  if (TFun::EqualFloat(amount + applied, 0) < 0)
+    RaiseLogged("已核销完成，不能重复核销！",
+                "往来单" + zFCID + " 金额" + TFun::FloatToStrB(amount, 6) + " 核销" + TFun::FloatToStrB(applied, 6),
+                "TPayDBCust::SumToFc");
   SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diFnC) + " SET fc_RsdAmount = MAX(fc_Amount + (" +
                     TFun::FloatToStrB(applied, 10) + "), 0)" + StampSet() +
                     " WHERE fc_ID = " + TSqlMerge::X(zFCID));
@@ -150,6 +184,14 @@ void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData,
 
 void TPayDBCust::UpdateRP(const std::string& zCustID) {
   if (zCustID.empty()) return;
+  if (tNoted.Depth > 0) {
+    if (tNoted.Seen.insert(UpperID(zCustID)).second) tNoted.Order.push_back(zCustID);
+    return;
+  }
+  RecomputeRP(zCustID);
+}
+
+void TPayDBCust::RecomputeRP(const std::string& zCustID) {
   // Orders keep an item for their deposits, advances keep theirs for the
   // write-offs: neither is a receivable or a payable of the partner. A
   // return's item is what is owed back on goods returned: it lowers the

@@ -8,9 +8,30 @@
 // never adjusted by differences. Runs inside the caller's transaction.
 
 #include <string>
+#include <vector>
 
 #include "core/uBaseDB.h"
 #include "core/uSuperObject.h"
+
+// The partner balances of one save, recomputed once. While a scope of the
+// calling thread is open, TPayDBCust::UpdateRP notes the partner instead of
+// recomputing its balances; Flush() recomputes every noted partner once, in
+// the order first noted (call it inside the transaction, before the commit).
+// A scope opened inside another joins it: only the outermost one flushes. A
+// scope left without Flush (its transaction rolls back) forgets its notes.
+class TPartnerBalances {
+ public:
+  TPartnerBalances();
+  ~TPartnerBalances();
+  TPartnerBalances(const TPartnerBalances&) = delete;
+  TPartnerBalances& operator=(const TPartnerBalances&) = delete;
+  void Flush();
+  // The partners noted and not yet recomputed (outermost scope).
+  static std::vector<std::string> Pending();
+
+ private:
+  bool FOuter;
+};
 
 class TPayDBCust : public TBaseDB {
  public:
@@ -46,7 +67,8 @@ class TPayDBCust : public TBaseDB {
 
   // Recomputes and writes cn_FcAR and cn_FcAP of one partner: the residuals
   // of its valid items of the receivable and the payable side, those of
-  // returns counted against the side.
+  // returns counted against the side. While a TPartnerBalances of the calling
+  // thread is open, only notes the partner for its Flush.
   void UpdateRP(const std::string& zCustID);
 
   // The partner is the system's walk-in partner (cn_System 1).
@@ -55,4 +77,7 @@ class TPayDBCust : public TBaseDB {
  private:
   // Σ fce_Amount × sc_Coe of the item's applications with State 1.
   double Applied(const std::string& zFCID);
+  // The recomputation of UpdateRP.
+  static void RecomputeRP(const std::string& zCustID);
+  friend class TPartnerBalances;
 };

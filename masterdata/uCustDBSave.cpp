@@ -36,9 +36,9 @@ ISuperObject TCustDBSave::ExLogstSaveDef(const ISuperObject& pData, const ISuper
   const std::string id = TJons::S(pData, "ID"), custID = TJons::S(pData, "CnID");
   if (!IsRowID(id) || !IsRowID(custID)) return ResultFalse(kBadAddr);
   // both steps or neither: a partner never ends up without its default
-  SQLiteDB->Start();
+  TTransaction tx;
   SQLiteDB->UpdateData(diCustAddr, "ca_CnID = " + TSqlMerge::X(custID), OneMember("ca_IsDef", 0));
   SQLiteDB->UpdateData(diCustAddr, "ca_ID = " + TSqlMerge::X(id), OneMember("ca_IsDef", 1));
-  SQLiteDB->Commit();
+  tx.Commit();
   return ResultTrue("");
 }

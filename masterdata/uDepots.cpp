@@ -2,19 +2,16 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
+#include "core/uHook.h"
 #include "shell/uUserMain.h"
 
 TDepots* Depots = nullptr;
 
 namespace {
-std::mutex gHookLock;
-TDepots::TOpenPosHook gOpenPos;
+THook<void(const std::string& zDepotID, const ISuperObject& zSrEData)> gOpenPos;
 }  // namespace
 
-void TDepots::SetOpenPosHook(TOpenPosHook hook) {
-  std::lock_guard<std::mutex> g(gHookLock);
-  gOpenPos = std::move(hook);
-}
+void TDepots::SetOpenPosHook(TOpenPosHook hook) { gOpenPos.Set(std::move(hook)); }
 
 void TDepots::EnsureLoaded() {
   // Other threads asking meanwhile wait for the one read of the session.
@@ -94,12 +91,7 @@ bool TDepots::CheckInputPosSrE(const std::string& zDelpotID, const ISuperObject&
       break;
     }
   if (!missing) return false;
-  TOpenPosHook hook;
-  {
-    std::lock_guard<std::mutex> g(gHookLock);
-    hook = gOpenPos;
-  }
-  if (hook) hook(zDelpotID, zSrEData);
+  gOpenPos.Run(zDelpotID, zSrEData);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/uFunction.h"
+#include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
@@ -81,7 +82,7 @@ ISuperObject TLogonDBSave::Logon(const ISuperObject& Data, const ISuperObject& S
 }
 
 ISuperObject TLogonDBSave::LogonOnline(const ISuperObject& Data, const ISuperObject& ServerData) {
-  if (!ServerData.IsObject() || !ServerData.B("Result")) return ServerData;
+  if (!ServerData.IsObject() || !ServerData.B(reqkey::Result)) return ServerData;
   RunInTransaction([&] {
     // The rows are the server's: written as sent, their UpdateCt included, so
     // that nothing mirrored here goes up again as a local change.
@@ -96,7 +97,7 @@ ISuperObject TLogonDBSave::LogonOnline(const ISuperObject& Data, const ISuperObj
                   TJons::S(userBook, "au_LoginName"), TJons::S(userBook, "au_LoginDate"),
                   Data.B("IsPass") ? Data.S("UserPass") : std::string());
   });
-  ServerData.SetB("Result", true);
+  ServerData.SetB(reqkey::Result, true);
   return ServerData;
 }
 
@@ -136,8 +137,8 @@ ISuperObject TLogonDBSave::LogonOffline(const ISuperObject& Data) {
     });
 
     ISuperObject reply = ISuperObject::Object();
-    reply.SetB("Result", true);
-    reply.SetS("ResultMess", "");
+    reply.SetB(reqkey::Result, true);
+    reply.SetS(reqkey::ResultMess, "");
     auto part = [&reply](const char* name, ISuperObject v) { reply.SetO(name, v ? v : ISuperObject::Null()); };
     const std::string uid = TSqlMerge::X(userID);
     part("NeInfo", Row(diNeInfo, "UserCode = " + uc));

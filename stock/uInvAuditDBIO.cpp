@@ -15,25 +15,19 @@
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
+#include "stock/uRecTypes.h"
 
 #include <sqlite3.h>
 
 namespace {
 
 // Record types of the lines whose cost follows issues, and of those issues.
-constexpr int64_t kAsmProduct = 152;   // assembled product (in): the parts issued to its assembly
-constexpr int64_t kDisPart = 153;      // disassembled part (in): a share of the product issued
-constexpr int64_t kTransferIn = 199;   // transfer-in at cost (in): its transfer-out
-constexpr int64_t kReturnA = 222, kReturnB = 223;  // returns at the source cost (in): their source issue
-constexpr int64_t kDisProduct = 252;   // product issued to a disassembly (out)
-constexpr int64_t kAsmPart = 253;      // part issued to an assembly (out)
-constexpr int64_t kTransferOut = 299;  // transfer-out at cost (out)
-
-bool IsDerivedIn(int64_t t) {
-  return t == kAsmProduct || t == kDisPart || t == kTransferIn || t == kReturnA || t == kReturnB;
-}
-// Issues whose cost another line takes.
-bool FeedsReceipts(int64_t t) { return t == kTransferOut || t == kAsmPart || t == kDisProduct; }
+using rectype::FeedsReceipts;
+using rectype::IsDerivedIn;
+using rectype::kAsmPart;
+using rectype::kAsmProduct;
+using rectype::kDisPart;
+using rectype::kDisProduct;
 
 constexpr size_t kBatchRows = 400;   // rows per multi-row statement
 constexpr int kWindowLead = 8;       // lines read before the time of a change
@@ -682,7 +676,8 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
     SQLiteDB->ForEachRow(
         "SELECT HEX(sre_ID), HEX(sre_SREID), HEX(sre_DepotID), HEX(sre_CmID), sre_IMEI, sre_CostNum, sre_Time FROM " +
             TSqlMerge::T(diSRE) + " WHERE sre_CmID = " + TSqlMerge::X(k.CmID) + " AND sre_TypeID IN (" +
-            std::to_string(kReturnA) + "," + std::to_string(kReturnB) + ") AND State = 1 AND sre_Auditing = 1",
+            std::to_string(rectype::kSalesReturn) + "," + std::to_string(rectype::kSalesReturnFromDoc) +
+            ") AND State = 1 AND sre_Auditing = 1",
         [&](sqlite3_stmt* st) {
           const std::string source = ColText(st, 1);
           auto src = d.Pos.find(source);
@@ -805,7 +800,7 @@ void TCostSession::Derive(TInvCostWorklist& w, const std::string& keyText, const
     auto li = info.Lines.find(id);
     if (li == info.Lines.end()) continue;
     const TLineInfo& line = li->second;
-    if (line.Type == kTransferOut && !line.SREID.empty()) {
+    if (line.Type == rectype::kTransferAtCost && !line.SREID.empty()) {
       const auto& [target, time] = LineKey(line.SREID);
       if (!target.empty()) out.push_back({target, line.SREID, is.Cost, time});
     } else if (line.Type == kAsmPart) {
@@ -830,7 +825,7 @@ void TCostSession::Derive(TInvCostWorklist& w, const std::string& keyText, const
       const std::string source = LineKey(line.SREID).first;
       if (source.empty()) continue;
       const auto [num, cost] = IssueOf(line.SREID, source);
-      if (line.Type == kTransferIn)
+      if (line.Type == rectype::kTransferInAtCost)
         out.push_back({keyText, r.ID, cost, r.Time});
       else
         out.push_back({keyText, r.ID, r.Num * TFun::Divided(cost, num, 10), r.Time});
@@ -917,6 +912,7 @@ void TCostSession::Store() {
 // ---------------------------------------------------------------------------
 
 void TInvAuditDBIOBase::ReckonKeys(const std::vector<std::pair<TInvCostKeyID, int64_t>>& starts) {
+  RequireTransaction("TInvAuditDBIOBase::ReckonKeys");
   FStats = {};
   TCostSession s(FStats);
   for (const auto& [k, from] : starts) s.Add(k.Text(), from);
@@ -925,7 +921,9 @@ void TInvAuditDBIOBase::ReckonKeys(const std::vector<std::pair<TInvCostKeyID, in
 
 void TInvAuditDBIOBase::ReckonKey(const std::string& depotID, const std::string& cmID, const std::string& imei,
                                   int64_t fromTime, TCostMethod method) {
-  if (TFun::StrEmpty(depotID) || TFun::StrEmpty(cmID)) throw std::runtime_error("单据ID有误！");
+  if (TFun::StrEmpty(depotID) || TFun::StrEmpty(cmID))
+    RaiseLogged("单据ID有误！", "明细" + FLineID + " 仓库" + depotID + " 商品" + cmID, "TInvAuditDBIOBase::ReckonKey");
+  RequireTransaction("TInvAuditDBIOBase::ReckonKey");
   const TInvCostKeyID k = KeyOf(depotID, cmID, imei);
   FStats = {};
   TCostSession s(FStats);
@@ -937,7 +935,9 @@ void TInvAuditDBIOBase::ReckonKey(const std::string& depotID, const std::string&
 
 void TInvAuditDBIOBase::Audit(const ISuperObject& line) {
   const std::string depot = line.S("sre_DepotID"), cm = line.S("sre_CmID");
-  if (TFun::StrEmpty(depot) || TFun::StrEmpty(cm)) throw std::runtime_error("单据ID有误！");
+  if (TFun::StrEmpty(depot) || TFun::StrEmpty(cm))
+    RaiseLogged("单据ID有误！", "明细" + line.S("sre_ID") + " 单据" + line.S("sre_SRID") + " 仓库" + depot + " 商品" + cm,
+                "TInvAuditDBIOBase::Audit");
   int64_t from = line.I("sre_Time");
   const int64_t old = line.I("sre_OldTime");
   if (old > 0) from = std::min(from, old);

@@ -17,7 +17,8 @@
 // Triggers drop the checkpoints a change of a posted line or a link at or
 // before them makes wrong, whatever road the change comes by.
 //
-// Every run happens inside the caller's transaction; an exception aborts it.
+// Every run happens inside the caller's transaction (ReckonKey and
+// ReckonKeys raise when none is open); an exception aborts it.
 #pragma once
 
 #include <cstdint>
@@ -81,7 +82,7 @@ public:
   ~TInvAuditDBIOBase() override = default;
 
   // Re-costs one key from a time (the method of the commodity's lines) and
-  // every key its derived receipts reach.
+  // every key its derived receipts reach, inside the caller's transaction.
   virtual void ReckonKey(const std::string& depotID, const std::string& cmID, const std::string& imei,
                          int64_t fromTime, TCostMethod method);
 

@@ -14,6 +14,7 @@
 #include "masterdata/uCmmdtDBRead.h"
 #include "shell/uRecordNo.h"
 #include "stock/uReadDB_Sr.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ int Completion(double zDone, double zAsked) {
   if (TFun::EqualFloat(zDone, 0) <= 0) return 0;
   return TFun::EqualFloat(zDone, zAsked) < 0 ? 1 : 2;
 }
-
-// The record types of orders and return orders of one side.
-int64_t OrderType(bool zSell) { return zSell ? 201 : 101; }
-int64_t ReturnOrderType(bool zSell) { return zSell ? 221 : 121; }
 
 std::string RefusalOf(const ISuperObject& zHeader) {
   const std::string code = TJons::S(zHeader, "sr_Code");
@@ -102,8 +99,8 @@ void TInvAuditDBPur::RecountOpen(const std::string& zCmID, const std::string& zD
   // a balance row needs both halves of its key
   if (zCmID.empty() || zDepotID.empty()) return;
   const bool sell = IsSellSide(zTypeID);
-  SaveToInv(zCmID, zDepotID, OrderType(sell), ReadPut(zCmID, zDepotID, OrderType(sell)),
-            ReadPut(zCmID, zDepotID, ReturnOrderType(sell)));
+  SaveToInv(zCmID, zDepotID, rectype::OrderOfSide(sell), ReadPut(zCmID, zDepotID, rectype::OrderOfSide(sell)),
+            ReadPut(zCmID, zDepotID, rectype::ReturnOrderOfSide(sell)));
 }
 
 void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID, double zOpen,
@@ -178,19 +175,83 @@ TInvAuditing::TInvAuditing() {
 
 TInvAuditing::~TInvAuditing() = default;
 
-void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
-  const std::string id = S::X(zSRID);
-  ISuperObject header = GetReadDBSr()->ReadSR_J(zSRID);
-  if (!zIsAd && TJons::IV(header, "sr_Auditing") != 1) return;
-  if (zIsAd) {
-    if (TJons::IsNull(header)) throw std::runtime_error("未找到要核算的单据");
-    // A voided, deleted or held document is no business of the books: its
-    // figures would count for goods and money that never moved.
-    const int64_t state = TJons::IV(header, "State");
-    if (state != istValid && state != istClose) throw std::runtime_error(RefusalOf(header));
+namespace {
+
+// The keys the costing of one document reached, and the balance rows they
+// need afterwards.
+class TReachedKeys {
+ public:
+  // A costing run re-costs its whole key from its time on, so a later line of
+  // the same key (and serial) whose time is not earlier needs no run of its own.
+  bool NeedsRun(const ISuperObject& line) {
+    const int64_t time = TJons::IV(line, "sre_Time"), old = TJons::IV(line, "sre_OldTime");
+    const int64_t from = old > 0 ? std::min(time, old) : time;
+    const std::string key = TJons::S(line, "sre_CmID") + "|" + TJons::S(line, "sre_DepotID") + "|" +
+                            TJons::S(line, "sre_IMEI");
+    auto it = FCostedFrom.find(key);
+    if (it != FCostedFrom.end() && it->second <= from) return false;
+    FCostedFrom[key] = from;
+    return true;
+  }
+  // Every key a costing run loaded or re-costed (the line's own, the keys of
+  // lines it moved away from, the receipts its issues pass their cost to). A
+  // key whose run read all its lines brings its stock along; a later run
+  // that reached it without one leaves it to be summed from the lines.
+  void Reached(const TInvAuditDBIOBase& costing) {
+    for (const TInvCostKeyID& k : costing.LastStats().Reached) {
+      FTouched.insert({k.CmID, k.DepotID});
+      FKnown.erase({k.CmID, k.DepotID});
+    }
+    for (const TInvKeyBalance& b : costing.LastStats().Balances) FKnown[{b.CmID, b.DepotID}] = b;
+  }
+  // A commodity and depot whose balance row the document changes.
+  void Touch(const ISuperObject& line) { FTouched.insert({TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID")}); }
+  // The balance rows of the keys costed and of every key whose receipts take
+  // their cost from them, once each.
+  void SaveBalances(TInvAccntDBInv& inv) const {
+    for (const auto& [cm, depot] : FTouched) {
+      if (auto b = FKnown.find({cm, depot}); b != FKnown.end()) {
+        inv.SaveBalance(b->second);
+        continue;
+      }
+      ISuperObject key = ISuperObject::Object();
+      key.SetS("sre_CmID", cm);
+      key.SetS("sre_DepotID", depot);
+      inv.SaveInv(key);
+    }
   }
 
-  // 1. the flags
+ private:
+  std::map<std::string, int64_t> FCostedFrom;
+  std::set<std::pair<std::string, std::string>> FTouched;  // (commodity, depot)
+  std::map<std::pair<std::string, std::string>, TInvKeyBalance> FKnown;
+};
+
+}  // namespace
+
+void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
+  RequireTransaction("TInvAuditing::AccntInv");
+  ISuperObject header = GetReadDBSr()->ReadSR_J(zSRID);
+  if (!zIsAd && TJons::IV(header, "sr_Auditing") != 1) return;
+  if (zIsAd) CheckPostable(zSRID, header);
+  SetAuditFlags(zSRID, zIsAd);                           // 1. the flags
+  const std::set<std::string> orders = PostLines(zSRID);  // 2. costing, balance rows, order lines
+  CompleteOrders(zSRID, header, orders);                  // 3. completion of the orders
+  AuditFunds(header, zIsAd);                              // 4. the fund part
+  KeepCostingTime(zSRID);                                 // 5. the costing time
+}
+
+void TInvAuditing::CheckPostable(const std::string& zSRID, const ISuperObject& zHeader) {
+  if (TJons::IsNull(zHeader)) RaiseLogged("未找到要核算的单据", "单据" + zSRID + " 无表头", "TInvAuditing::AccntInv");
+  // A voided, deleted or held document is no business of the books: its
+  // figures would count for goods and money that never moved.
+  const int64_t state = TJons::IV(zHeader, "State");
+  if (state != istValid && state != istClose)
+    RaiseLogged(RefusalOf(zHeader), "单据" + zSRID + " State " + std::to_string(state), "TInvAuditing::AccntInv");
+}
+
+void TInvAuditing::SetAuditFlags(const std::string& zSRID, bool zIsAd) {
+  const std::string id = S::X(zSRID);
   const std::string today = TodayText();
   ISuperObject flags = ISuperObject::Object();
   flags.SetI("sr_Auditing", zIsAd ? 1 : 0);
@@ -200,45 +261,19 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
   lineFlags.SetI("sre_Auditing", zIsAd ? 1 : 0);
   lineFlags.SetS("sre_AudDate", today);
   SQLiteDB->UpdateData(diSRE, "sre_SRID = " + id, lineFlags);
+}
 
-  // 2. every line of every state: a deleted line still has to leave its key.
+std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
+  // Every line of every state: a deleted line still has to leave its key.
   // Lines saved together share one time; the save order and the id settle them.
   ISuperObject lines = SQLiteDB->GetRows(
-      diSRE, "sre_SRID = " + id,
+      diSRE, "sre_SRID = " + S::X(zSRID),
       "sre_ID,sre_SRID,sre_TypeID,sre_CmID,sre_DepotID,sre_IMEI,sre_CostAccID,sre_PurEID,sre_OldTime,sre_Time",
       " ORDER BY sre_Time, rowid, sre_ID");
-  if (TJons::GetJArrCount(lines) == 0) throw std::runtime_error("未找到要核算的单据");
+  if (TJons::GetJArrCount(lines) == 0) RaiseLogged("未找到要核算的单据", "单据" + zSRID + " 无明细", "TInvAuditing::AccntInv");
 
-  const int64_t docType = TJons::IV(header, "sr_TypeID");
-  const TRecType docFamily = FCatalog->GetRecType(docType);
-  const bool isOrder = docFamily == recOrderP || docFamily == recOrderS;
   std::set<std::string> orders;  // orders whose lines this document delivers
-  std::set<std::pair<std::string, std::string>> touched;  // (commodity, depot) of the costed lines
-  // A costing run re-costs its whole key from its time on, so a later line of
-  // the same key (and serial) whose time is not earlier needs no run of its own.
-  std::map<std::string, int64_t> costedFrom;
-  auto needsRun = [&costedFrom](const ISuperObject& line) {
-    const int64_t time = TJons::IV(line, "sre_Time"), old = TJons::IV(line, "sre_OldTime");
-    const int64_t from = old > 0 ? std::min(time, old) : time;
-    const std::string key = TJons::S(line, "sre_CmID") + "|" + TJons::S(line, "sre_DepotID") + "|" +
-                            TJons::S(line, "sre_IMEI");
-    auto it = costedFrom.find(key);
-    if (it != costedFrom.end() && it->second <= from) return false;
-    costedFrom[key] = from;
-    return true;
-  };
-  // every key a costing run loaded or re-costed (the line's own, the keys of
-  // lines it moved away from, the receipts its issues pass their cost to)
-  // A key whose run read all its lines brings its stock along; a later run
-  // that reached it without one leaves it to be summed from the lines.
-  std::map<std::pair<std::string, std::string>, TInvKeyBalance> known;
-  auto reach = [&touched, &known](const TInvAuditDBIOBase& costing) {
-    for (const TInvCostKeyID& k : costing.LastStats().Reached) {
-      touched.insert({k.CmID, k.DepotID});
-      known.erase({k.CmID, k.DepotID});
-    }
-    for (const TInvKeyBalance& b : costing.LastStats().Balances) known[{b.CmID, b.DepotID}] = b;
-  };
+  TReachedKeys keys;
   for (const ISuperObject& line : TJons::Arr(lines)) {
     const int64_t type = TJons::IV(line, "sre_TypeID");
     // a service is never stocked: no costing and no balance row, but it
@@ -247,9 +282,9 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
     switch (FCatalog->GetRecType(type)) {
       case recOrderP:
       case recOrderS:
-        if (stocked && needsRun(line)) {
+        if (stocked && keys.NeedsRun(line)) {
           FInvPur->Audit(line);
-          reach(*FInvPur);
+          keys.Reached(*FInvPur);
         } else
           FInvPur->AuditOrderLine(line, stocked);
         break;
@@ -259,11 +294,11 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
         if (stocked && FCatalog->GetIsStock(type)) {
           // an empty commodity or depot still reaches the costing step,
           // which refuses it
-          if (needsRun(line) || TJons::S(line, "sre_CmID").empty() || TJons::S(line, "sre_DepotID").empty()) {
+          if (keys.NeedsRun(line) || TJons::S(line, "sre_CmID").empty() || TJons::S(line, "sre_DepotID").empty()) {
             FInvInOut->Audit(line);
-            reach(*FInvInOut);
+            keys.Reached(*FInvInOut);
           }
-          touched.insert({TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID")});
+          keys.Touch(line);
         }
         // deliveries and the returns made from them move their order line
         {
@@ -275,35 +310,26 @@ void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
         break;
     }
   }
+  // after all costing of the document
+  keys.SaveBalances(*FInv);
+  return orders;
+}
 
-  // The balance rows of the keys costed and of every key whose receipts take
-  // their cost from them, once each, after all costing of the document.
-  for (const auto& [cm, depot] : touched) {
-    if (auto b = known.find({cm, depot}); b != known.end()) {
-      FInv->SaveBalance(b->second);
-      continue;
-    }
-    ISuperObject key = ISuperObject::Object();
-    key.SetS("sre_CmID", cm);
-    key.SetS("sre_DepotID", depot);
-    FInv->SaveInv(key);
-  }
-
-  // 3. completion of the orders
-  if (isOrder) {
+void TInvAuditing::CompleteOrders(const std::string& zSRID, const ISuperObject& zHeader,
+                                  const std::set<std::string>& zOrders) {
+  const TRecType family = FCatalog->GetRecType(TJons::IV(zHeader, "sr_TypeID"));
+  if (family == recOrderP || family == recOrderS) {
     FInvPur->UpdatePurMState(zSRID);
-  } else {
-    for (const std::string& order : orders) FInvPur->UpdatePurMState(order);
-    const std::string purID = TJons::S(header, "sr_PurID");
-    if (!purID.empty() && !orders.count(purID)) FInvPur->UpdatePurState(zSRID);
+    return;
   }
+  for (const std::string& order : zOrders) FInvPur->UpdatePurMState(order);
+  const std::string purID = TJons::S(zHeader, "sr_PurID");
+  if (!purID.empty() && !zOrders.count(purID)) FInvPur->UpdatePurState(zSRID);
+}
 
-  // 4. the fund part
-  AuditFunds(header, zIsAd);
-
-  // 5. the costing time: the next costing of a line starts at the earlier of
-  // its time then and now
-  SQLiteDB->ExecSql("UPDATE " + S::T(diSRE) + " SET sre_OldTime = sre_Time WHERE sre_SRID = " + id);
+void TInvAuditing::KeepCostingTime(const std::string& zSRID) {
+  // the next costing of a line starts at the earlier of its time then and now
+  SQLiteDB->ExecSql("UPDATE " + S::T(diSRE) + " SET sre_OldTime = sre_Time WHERE sre_SRID = " + S::X(zSRID));
 }
 
 void TInvAuditing::AuditFunds(const ISuperObject& zHeader, bool zIsAd) {

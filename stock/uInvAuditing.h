@@ -7,9 +7,10 @@
 // balances, and finally the costing time of each line. Figures are always
 // recomputed from the rows, never adjusted by differences.
 //
-// TInvAuditing runs inside the transaction its caller started and never
-// commits or rolls back; an exception aborts the caller's transaction, so a
-// failed audit leaves no partial posting.
+// TInvAuditing runs inside the transaction its caller started (AccntInv
+// raises when none is open) and never commits or rolls back; an exception
+// aborts the caller's transaction, so a failed audit leaves no partial
+// posting.
 #pragma once
 
 #include <memory>
@@ -100,7 +101,21 @@ class TInvAuditing : public TBaseDBRoute {
   void AccntInv(const std::string& zSRID, bool zIsAd);
 
  private:
+  // The phases of AccntInv, in order.
+  // Refuses a document that is missing or not valid or closed.
+  static void CheckPostable(const std::string& zSRID, const ISuperObject& zHeader);
+  // 1. The audit flags and date of the header and every line.
+  static void SetAuditFlags(const std::string& zSRID, bool zIsAd);
+  // 2. The costing step of every stock line, the order lines the document is
+  // or delivers, then the balance rows of every key reached, once each;
+  // answers the orders whose lines it delivers.
+  std::set<std::string> PostLines(const std::string& zSRID);
+  // 3. The completion of the order itself, or of the orders it delivers.
+  void CompleteOrders(const std::string& zSRID, const ISuperObject& zHeader, const std::set<std::string>& zOrders);
+  // 4. The fund part, the open item and the partner.
   void AuditFunds(const ISuperObject& zHeader, bool zIsAd);
+  // 5. The costing time of the lines: where their next costing starts.
+  static void KeepCostingTime(const std::string& zSRID);
 
   std::unique_ptr<TRecNo> FOwnCatalog;  // when the program has no catalogue
   TRecNo* FCatalog = nullptr;

@@ -110,241 +110,286 @@ TCostRun TInvCostCore::RecostAll(TCostKey& key) {
   return Recost(key, std::numeric_limits<int64_t>::min());
 }
 
-TCostRun TInvCostCore::Recost(TCostKey& key, int64_t fromTime) {
-  const std::vector<TCostRow>& R = key.Rows;
-  std::vector<TCostLink>& L = key.Links;
-  const int32_t n = int32_t(R.size());
-  const bool fifo = key.Method == TCostMethod::FIFO;
-  TCostRun run;
+namespace {
 
+// One run of Recost, in its phases: where it starts, what stood before the
+// start, then the pass that covers every issue from there on.
+class TRecostPass {
+ public:
+  explicit TRecostPass(TCostKey& key)
+      : FKey(key), R(key.Rows), L(key.Links), n(int32_t(key.Rows.size())), FFifo(key.Method == TCostMethod::FIFO) {}
+
+  TCostRun Run(int64_t fromTime) {
+    FindStart(fromTime);
+    DropLinksFromStart();
+    TotalsBeforeStart();
+    HeadAtStart();
+    PoolAtStart();
+    Cover();
+    run.RemainNum = inNum - outNum;
+    run.RemainAmount = inAmt - outAmt;
+    FKey.Sums.LinkNum = outNum;
+    FKey.Sums.LinkAmount = outAmt;
+    return std::move(run);
+  }
+
+ private:
   // Start: the first row at or after fromTime, moved back over the issues
   // whose coverage depends on rows from there on. Issues consume receipts in
   // order, so once an issue is fully covered by earlier receipts, so are all
   // issues before it.
-  const int32_t fromPos = int32_t(
-      std::lower_bound(R.begin(), R.end(), fromTime, [](const TCostRow& r, int64_t t) { return r.Time < t; }) -
-      R.begin());
-  int32_t start = fromPos;
-  for (int32_t p = fromPos - 1; p >= 0; --p) {
-    const TCostRow& r = R[p];
-    if (r.Dir != TCostDir::Out || Zero(r.Num)) continue;
-    auto [lo, hi] = LinksOf(key, p);
-    double got = 0;
-    bool inside = true;
-    for (size_t i = lo; i < hi; ++i) {
-      got += L[i].Num;
-      if (L[i].In >= fromPos) inside = false;
+  void FindStart(int64_t fromTime) {
+    const int32_t fromPos = int32_t(
+        std::lower_bound(R.begin(), R.end(), fromTime, [](const TCostRow& r, int64_t t) { return r.Time < t; }) -
+        R.begin());
+    start = fromPos;
+    for (int32_t p = fromPos - 1; p >= 0; --p) {
+      const TCostRow& r = R[p];
+      if (r.Dir != TCostDir::Out || Zero(r.Num)) continue;
+      auto [lo, hi] = TInvCostCore::LinksOf(FKey, p);
+      double got = 0;
+      bool inside = true;
+      for (size_t i = lo; i < hi; ++i) {
+        got += L[i].Num;
+        if (L[i].In >= fromPos) inside = false;
+      }
+      if (inside && Eq(got, r.Num)) break;
+      start = p;
     }
-    if (inside && Eq(got, r.Num)) break;
-    start = p;
+    run.StartPos = start;
   }
-  run.StartPos = start;
 
-  const size_t split = LinksOf(key, start).first;
-  run.Voided.assign(L.begin() + split, L.end());
-  L.resize(split);
-  run.FirstNewLink = split;
+  // The links of the issues from the start on are voided; the pass makes
+  // them again.
+  void DropLinksFromStart() {
+    split = TInvCostCore::LinksOf(FKey, start).first;
+    run.Voided.assign(L.begin() + long(split), L.end());
+    L.resize(split);
+    run.FirstNewLink = split;
+  }
 
   // What stood before the start: received minus carried away, from the
   // key's totals less the rows from the start on and the voided links.
-  if (!key.Sums.Valid) Resum(key);
-  double inNum = key.Sums.InNum, inAmt = key.Sums.InAmount;
-  double outNum = key.Sums.LinkNum, outAmt = key.Sums.LinkAmount;
-  for (int32_t p = start; p < n; ++p)
-    if (R[p].Dir == TCostDir::In) {
-      inNum -= NumOf(R[p]);
-      inAmt -= R[p].Amount;
+  void TotalsBeforeStart() {
+    if (!FKey.Sums.Valid) TInvCostCore::Resum(FKey);
+    inNum = FKey.Sums.InNum;
+    inAmt = FKey.Sums.InAmount;
+    outNum = FKey.Sums.LinkNum;
+    outAmt = FKey.Sums.LinkAmount;
+    for (int32_t p = start; p < n; ++p)
+      if (R[p].Dir == TCostDir::In) {
+        inNum -= NumOf(R[p]);
+        inAmt -= R[p].Amount;
+      }
+    for (const TCostLink& l : run.Voided) {
+      outNum -= l.Num;
+      outAmt -= l.Amount;
     }
-  for (const TCostLink& l : run.Voided) {
-    outNum -= l.Num;
-    outAmt -= l.Amount;
   }
 
-  // The receipt the next issue takes from and what is left of it: the
-  // receipt of the last link before the start (less what its links took),
-  // else the first receipt.
-  int32_t head = -1;
-  double hNum = 0, hAmt = 0;
-  auto advance = [&]() {
+  // Moves the head to the next receipt with a quantity or a value.
+  void Advance() {
     head = NextIn(R, head);
     if (head < n) {
       hNum = NumOf(R[head]);
       hAmt = R[head].Amount;
     }
-  };
-  if (split > 0) {
-    head = L[split - 1].In;
-    double used = 0, usedAmt = 0;
-    for (size_t j = split; j-- > 0 && L[j].In == head;) {
-      used += L[j].Num;
-      usedAmt += L[j].Amount;
+  }
+
+  // The receipt the next issue takes from and what is left of it: the
+  // receipt of the last link before the start (less what its links took),
+  // else the first receipt.
+  void HeadAtStart() {
+    if (split > 0) {
+      head = L[split - 1].In;
+      double used = 0, usedAmt = 0;
+      for (size_t j = split; j-- > 0 && L[j].In == head;) {
+        used += L[j].Num;
+        usedAmt += L[j].Amount;
+      }
+      hNum = NumOf(R[head]) - used;
+      hAmt = R[head].Amount - usedAmt;
+      if (Zero(hNum) && Zero(hAmt)) Advance();
+    } else {
+      Advance();
     }
-    hNum = NumOf(R[head]) - used;
-    hAmt = R[head].Amount - usedAmt;
-    if (Zero(hNum) && Zero(hAmt)) advance();
-  } else {
-    advance();
   }
 
   // Moving average: the pool of receipts that entered the average, as
   // quantity and value. Receipts enter in order as the pass reaches them, or
   // earlier when an issue needs more than the pool holds.
-  int32_t entered = start;
-  if (split > 0) entered = std::max(entered, L[split - 1].In + 1);
-  double poolNum = inNum - outNum, poolAmt = inAmt - outAmt;
-  for (int32_t p = start; p < entered; ++p)
-    if (R[p].Dir == TCostDir::In) {
-      poolNum += NumOf(R[p]);
-      poolAmt += R[p].Amount;
-    }
-
-  auto covers = [](double have, double need) { return have > need || Eq(have, need); };
-
-  bool stopped = false;
-  run.Issues.reserve(size_t(n - start));
-  for (int32_t p = start; p < n; ++p) {
-    const TCostRow& r = R[p];
-    if (r.Dir == TCostDir::In) {
-      inNum += NumOf(r);
-      inAmt += r.Amount;
-      if (p >= entered) {
-        poolNum += NumOf(r);
-        poolAmt += r.Amount;
-        entered = p + 1;
+  void PoolAtStart() {
+    entered = start;
+    if (split > 0) entered = std::max(entered, L[split - 1].In + 1);
+    poolNum = inNum - outNum;
+    poolAmt = inAmt - outAmt;
+    for (int32_t p = start; p < entered; ++p)
+      if (R[p].Dir == TCostDir::In) {
+        poolNum += NumOf(R[p]);
+        poolAmt += R[p].Amount;
       }
-      continue;
-    }
-    TCostIssue is;
-    is.Row = p;
-    const double q = r.Num;
-    if (stopped || Zero(q)) {
-      if (!Zero(q)) run.Missing += q;
-      run.Issues.push_back(is);
-      continue;
-    }
-    const size_t mark = L.size();
-    bool ok = false;
-    if (fifo) {
-      // Each receipt in order gives what is left of it; a receipt whose
-      // quantity is gone passes its remaining value on with a (0, value) link.
-      const int32_t sHead = head;
-      const double sNum = hNum, sAmt = hAmt;
-      double need = q;
-      while (head < n) {
-        if (Zero(hNum)) {
-          if (!Zero(hAmt)) L.push_back({head, p, 0, hAmt});
-          advance();
-          continue;
-        }
-        const int c = TFun::EqualFloat(need, hNum);
-        if (c >= 0) {
-          L.push_back({head, p, hNum, hAmt});
-          need -= hNum;
-          advance();
-          if (c == 0) {
-            ok = true;
-            break;
-          }
-        } else {
-          const double a = need * UnitPrice(hAmt, hNum);
-          L.push_back({head, p, need, a});
-          hNum -= need;
-          hAmt -= a;
-          ok = true;
-          break;
-        }
-      }
-      if (!ok) {
-        head = sHead;
-        hNum = sNum;
-        hAmt = sAmt;
-      }
-    } else {
-      // The issue takes its quantity at the pool's average: remaining value
-      // over remaining quantity. The issue that empties the pool takes all of
-      // its value, so no quantity means no value.
-      if (!covers(poolNum, q)) {
-        while (entered < n && !covers(poolNum, q)) {
-          if (R[entered].Dir == TCostDir::In) {
-            poolNum += NumOf(R[entered]);
-            poolAmt += R[entered].Amount;
-          }
-          ++entered;
-        }
-      }
-      if (covers(poolNum, q)) {
-        double cost;
-        if (Eq(poolNum, q)) {
-          cost = poolAmt;
-          poolNum = 0;
-          poolAmt = 0;
-        } else {
-          cost = q * UnitPrice(poolAmt, poolNum);
-          poolNum -= q;
-          poolAmt -= cost;
-        }
-        // The quantity is taken from the receipts in order; the amounts share
-        // the cost by quantity and the last one takes the rest.
-        double need = q;
-        while (head < n && !Zero(need)) {
-          if (Zero(hNum)) {
-            advance();
-            continue;
-          }
-          const int c = TFun::EqualFloat(need, hNum);
-          if (c >= 0) {
-            L.push_back({head, p, hNum, 0});
-            need = c == 0 ? 0 : need - hNum;
-            advance();
-          } else {
-            L.push_back({head, p, need, 0});
-            hNum -= need;
-            need = 0;
-          }
-        }
-        const double unit = UnitPrice(cost, q);
-        double given = 0;
-        for (size_t i = mark; i < L.size(); ++i) {
-          if (i + 1 == L.size()) {
-            L[i].Amount = cost - given;
-          } else {
-            L[i].Amount = L[i].Num * unit;
-            given += L[i].Amount;
-          }
-        }
-        ok = L.size() > mark;
-        if (!ok) {
-          // Nothing left to link to: the pool said otherwise only by rounding.
-          poolNum += q;
-          poolAmt += cost;
-        }
-      }
-    }
-    if (!ok) {
-      // Stock cannot cover the issue: it takes nothing, and the pass stops so
-      // that later issues wait for receipts in their order.
-      L.resize(mark);
-      stopped = true;
-      run.StopRow = p;
-      run.Missing += q;
-      run.Issues.push_back(is);
-      continue;
-    }
-    for (size_t i = mark; i < L.size(); ++i) {
-      is.Num += L[i].Num;
-      is.Cost += L[i].Amount;
-      outNum += L[i].Num;
-      outAmt += L[i].Amount;
-    }
-    run.Issues.push_back(is);
   }
 
-  run.RemainNum = inNum - outNum;
-  run.RemainAmount = inAmt - outAmt;
-  key.Sums.LinkNum = outNum;
-  key.Sums.LinkAmount = outAmt;
-  return run;
-}
+  static bool Covers(double have, double need) { return have > need || Eq(have, need); }
+
+  // The pass: receipts join the totals (and the pool), issues are covered in
+  // order until one cannot be; the later ones wait, uncovered.
+  void Cover() {
+    bool stopped = false;
+    run.Issues.reserve(size_t(n - start));
+    for (int32_t p = start; p < n; ++p) {
+      const TCostRow& r = R[p];
+      if (r.Dir == TCostDir::In) {
+        inNum += NumOf(r);
+        inAmt += r.Amount;
+        if (p >= entered) {
+          poolNum += NumOf(r);
+          poolAmt += r.Amount;
+          entered = p + 1;
+        }
+        continue;
+      }
+      TCostIssue is;
+      is.Row = p;
+      const double q = r.Num;
+      if (stopped || Zero(q)) {
+        if (!Zero(q)) run.Missing += q;
+        run.Issues.push_back(is);
+        continue;
+      }
+      const size_t mark = L.size();
+      const bool ok = FFifo ? IssueFifo(p, q) : IssueAverage(p, q, mark);
+      if (!ok) {
+        // Stock cannot cover the issue: it takes nothing, and the pass stops so
+        // that later issues wait for receipts in their order.
+        L.resize(mark);
+        stopped = true;
+        run.StopRow = p;
+        run.Missing += q;
+        run.Issues.push_back(is);
+        continue;
+      }
+      for (size_t i = mark; i < L.size(); ++i) {
+        is.Num += L[i].Num;
+        is.Cost += L[i].Amount;
+        outNum += L[i].Num;
+        outAmt += L[i].Amount;
+      }
+      run.Issues.push_back(is);
+    }
+  }
+
+  // First-in first-out: each receipt in order gives what is left of it; a
+  // receipt whose quantity is gone passes its remaining value on with a
+  // (0, value) link. An issue not covered leaves the head where it was.
+  bool IssueFifo(int32_t p, double q) {
+    const int32_t sHead = head;
+    const double sNum = hNum, sAmt = hAmt;
+    double need = q;
+    while (head < n) {
+      if (Zero(hNum)) {
+        if (!Zero(hAmt)) L.push_back({head, p, 0, hAmt});
+        Advance();
+        continue;
+      }
+      const int c = TFun::EqualFloat(need, hNum);
+      if (c >= 0) {
+        L.push_back({head, p, hNum, hAmt});
+        need -= hNum;
+        Advance();
+        if (c == 0) return true;
+      } else {
+        const double a = need * UnitPrice(hAmt, hNum);
+        L.push_back({head, p, need, a});
+        hNum -= need;
+        hAmt -= a;
+        return true;
+      }
+    }
+    head = sHead;
+    hNum = sNum;
+    hAmt = sAmt;
+    return false;
+  }
+
+  // Moving average: the issue takes its quantity at the pool's average:
+  // remaining value over remaining quantity. The issue that empties the pool
+  // takes all of its value, so no quantity means no value.
+  bool IssueAverage(int32_t p, double q, size_t mark) {
+    if (!Covers(poolNum, q)) {
+      while (entered < n && !Covers(poolNum, q)) {
+        if (R[entered].Dir == TCostDir::In) {
+          poolNum += NumOf(R[entered]);
+          poolAmt += R[entered].Amount;
+        }
+        ++entered;
+      }
+    }
+    if (!Covers(poolNum, q)) return false;
+    double cost;
+    if (Eq(poolNum, q)) {
+      cost = poolAmt;
+      poolNum = 0;
+      poolAmt = 0;
+    } else {
+      cost = q * UnitPrice(poolAmt, poolNum);
+      poolNum -= q;
+      poolAmt -= cost;
+    }
+    // The quantity is taken from the receipts in order; the amounts share
+    // the cost by quantity and the last one takes the rest.
+    double need = q;
+    while (head < n && !Zero(need)) {
+      if (Zero(hNum)) {
+        Advance();
+        continue;
+      }
+      const int c = TFun::EqualFloat(need, hNum);
+      if (c >= 0) {
+        L.push_back({head, p, hNum, 0});
+        need = c == 0 ? 0 : need - hNum;
+        Advance();
+      } else {
+        L.push_back({head, p, need, 0});
+        hNum -= need;
+        need = 0;
+      }
+    }
+    const double unit = UnitPrice(cost, q);
+    double given = 0;
+    for (size_t i = mark; i < L.size(); ++i) {
+      if (i + 1 == L.size()) {
+        L[i].Amount = cost - given;
+      } else {
+        L[i].Amount = L[i].Num * unit;
+        given += L[i].Amount;
+      }
+    }
+    if (L.size() > mark) return true;
+    // Nothing left to link to: the pool said otherwise only by rounding.
+    poolNum += q;
+    poolAmt += cost;
+    return false;
+  }
+
+  TCostKey& FKey;
+  const std::vector<TCostRow>& R;
+  std::vector<TCostLink>& L;
+  const int32_t n;
+  const bool FFifo;
+  TCostRun run;
+  int32_t start = 0;
+  size_t split = 0;
+  double inNum = 0, inAmt = 0, outNum = 0, outAmt = 0;  // received and carried away up to the pass
+  int32_t head = -1;                                    // the receipt the next issue takes from
+  double hNum = 0, hAmt = 0;                            // what is left of it
+  int32_t entered = 0;                                  // rows before this are in the pool
+  double poolNum = 0, poolAmt = 0;                      // the moving average's pool
+};
+
+}  // namespace
+
+TCostRun TInvCostCore::Recost(TCostKey& key, int64_t fromTime) { return TRecostPass(key).Run(fromTime); }
 
 // ---------------------------------------------------------------------------
 

@@ -2,22 +2,20 @@
 
 #include <mutex>
 
+#include "core/uHook.h"
+#include "core/uRequestKeys.h"
 #include "stock/uReadDB_Sr.h"
 
 namespace {
 
-std::mutex gFnLock;
-TInvDBRead::TSrFnReader gFnReader;
+THook<ISuperObject(TBaseDBRoute& pRoute, const std::string& zSRID)> gFnReader;
 
 // A request member read at top level or under "Data".
 std::string Arg(const ISuperObject& pData, const char* zKey) { return TBaseDB::GetDataS(pData, zKey); }
 
 }  // namespace
 
-void TInvDBRead::SetSrFnReader(TSrFnReader fn) {
-  std::lock_guard<std::mutex> g(gFnLock);
-  gFnReader = std::move(fn);
-}
+void TInvDBRead::SetSrFnReader(TSrFnReader fn) { gFnReader.Set(std::move(fn)); }
 
 ISuperObject TInvDBRead::ReadArrData(const std::string& zID, bool pIsPur) {
   TReadDB_Sr* rd = GetReadDBSr();
@@ -25,17 +23,12 @@ ISuperObject TInvDBRead::ReadArrData(const std::string& zID, bool pIsPur) {
   ISuperObject sr = rd->ReadSR(zID);
   // a document that does not exist answers an empty header
   if (sr.Count() > 0) sr.SetO("InvList", rd->ReadNowInvList(TJons::IV(sr, "sr_TypeID")));
-  ans.SetO("SR", sr);
-  ans.SetO("SRE", rd->ReadSrE(zID));
-  TSrFnReader fn;
-  {
-    std::lock_guard<std::mutex> g(gFnLock);
-    fn = gFnReader;
-  }
-  ISuperObject fnPart = fn ? fn(*this, zID) : ISuperObject();
+  ans.SetO(reqkey::SR, sr);
+  ans.SetO(reqkey::SRE, rd->ReadSrE(zID));
+  ISuperObject fnPart = gFnReader.CallOr(ISuperObject(), *this, zID);
   ISuperObject srf = fnPart.O("Fn"), srfe = fnPart.A("FnE");
-  ans.SetO("SRF", srf.IsObject() ? srf : ISuperObject::Object());
-  ans.SetO("SRFE", srfe ? srfe : ISuperObject::Array());
+  ans.SetO(reqkey::SRF, srf.IsObject() ? srf : ISuperObject::Object());
+  ans.SetO(reqkey::SRFE, srfe ? srfe : ISuperObject::Array());
   if (pIsPur) {
     ans.SetO("PurE", rd->ReadPurAllE(zID));
     ans.SetO("PurF", rd->ReadPurAllFn(zID));

@@ -14,7 +14,8 @@
 class TInvDBRead : public TBaseDBRoute {
 public:
   // The fund part of a document: {"Fn": fund header, "FnE": fund entries}.
-  // The funds folder installs its reader; without one the part is empty.
+  // RegisterStockRoutes installs the funds folder's reader; without one the
+  // part is empty.
   using TSrFnReader = std::function<ISuperObject(TBaseDBRoute& pRoute, const std::string& zSRID)>;
   static void SetSrFnReader(TSrFnReader fn);
 

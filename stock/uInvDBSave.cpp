@@ -4,12 +4,16 @@
 #include <exception>
 #include <vector>
 
+#include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+#include "funds/uPayDBCust.h"
 #include "funds/uSaveDB_Fn.h"
 #include "shell/uUserLogDB.h"
 #include "stock/uInvAuditing.h"
 #include "stock/uInvDBRead.h"
+#include "stock/uRecTypes.h"
 #include "stock/uSaveCheckDB.h"
 #include "stock/uSaveDB_Sr.h"
 
@@ -28,7 +32,16 @@ ISuperObject StateRow(int zState) {
   return row;
 }
 
-bool IsOrderType(int64_t t) { return t == 101 || t == 201 || t == 121 || t == 221; }
+// One transaction of a save, an audit or a state change: every partner
+// balance its steps touch is recomputed once, at its end.
+template <class F>
+void InOneSave(F&& work) {
+  TTransaction tx;
+  TPartnerBalances balances;
+  work();
+  balances.Flush();
+  tx.Commit();
+}
 
 // The request member that holds the data: the request itself, or its "Data".
 ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
@@ -54,21 +67,21 @@ bool TInvDBSave::DocInOpenPeriod(const std::string& zID, std::string& zMess) {
 // ---- save -------------------------------------------------------------------
 
 ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
-  ISuperObject req = Body(pData, "SR");
-  if (!req.IsObject() || !req.O("SR").IsObject()) return ResultFalse(cMsgBadData);
+  ISuperObject req = Body(pData, reqkey::SR);
+  if (!req.IsObject() || !req.O(reqkey::SR).IsObject()) return ResultFalse(cMsgBadData);
   std::string mess;
   TSaveCheckDB check;
   if (!check.CheckSave(req, mess)) return ResultFalse(mess);
   // a book without manual audit posts every save; otherwise the request asks
-  const bool audit = !TSaveCheckDB::BookAuditsByHand() || TJons::IV(req, "IsAudit") == 1;
+  const bool audit = !TSaveCheckDB::BookAuditsByHand() || TJons::IV(req, reqkey::IsAudit) == 1;
 
   std::string id;
   try {
-    RunInTransaction([&] {
+    InOneSave([&] {
       // An audited document comes out of the books before it changes, so that
       // the depots, commodities and order lines it leaves are counted again
       // without it; the audit below posts it where it is now.
-      const std::string stored = TJons::S(req.O("SR"), "sr_ID");
+      const std::string stored = TJons::S(req.O(reqkey::SR), "sr_ID");
       if (!stored.empty() && SQLiteDB->GetValueI("SELECT sr_Auditing FROM " + TSqlMerge::T(diSR) + " WHERE " +
                                                      Eq("sr_ID", stored),
                                                  "sr_Auditing") == 1) {
@@ -76,9 +89,10 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
         posting.AccntInv(stored, false);
       }
       TSaveDB_Sr* w = GetSaveDBSr();
-      id = w->SaveSR(req);
-      w->SaveSRE(req);
-      w->SaveSRF(req);
+      const TStoredHeader was = w->SaveSR(req);
+      id = was.ID;
+      w->SaveSRE(req, was);
+      w->SaveSRF(req, was);
       GetLog()->AddLog(id, static_cast<uint16_t>(4), req);
       if (audit) AuditOne(id, true);
     });
@@ -103,7 +117,7 @@ ISuperObject AuditAnswer(TInvDBSave& self, const ISuperObject& pData, bool zIsAd
   const std::string date = SQLiteDB->GetValue(diSR, Eq("sr_ID", id), "sr_Date");
   if (!date.empty() && !TSaveCheckDB::IsOpenPeriod(date, mess)) return TBaseDB::ResultFalse(mess);
   try {
-    RunInTransaction([&] { self.AuditOne(id, zIsAd); });
+    InOneSave([&] { self.AuditOne(id, zIsAd); });
   } catch (const std::exception& e) {
     // a refusal of the posting (a voided document, a line without depot) is
     // told as it is; anything without a message is the busy text
@@ -141,7 +155,7 @@ ISuperObject TInvDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
   }
   if (!refused.empty()) return ResultFalse(cMsgBatAudit + refused);
   try {
-    RunInTransaction([&] {
+    InOneSave([&] {
       for (const std::string& id : ids) AuditOne(id, zIsAd);
     });
   } catch (...) {
@@ -158,61 +172,54 @@ ISuperObject TInvDBSave::ExBatAuditUn(const ISuperObject& pData, const ISuperObj
 
 // ---- state ------------------------------------------------------------------
 
-bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zMess) {
-  if (zState < istDel || zState > istHang) {
-    zMess = cMsgBadData;
-    return false;
-  }
-  ISuperObject row = SQLiteDB->GetRow(diSR, Eq("sr_ID", zID), "sr_Auditing, State, sr_Code, sr_TypeID, sr_Date");
-  if (TJons::IsNull(row)) {
-    zMess = "单据不存在或已被删除！";
-    return false;
-  }
-  const int64_t cur = TJons::IV(row, "State");
-  if (cur == zState) return true;  // nothing to change
-  const std::string code = TJons::S(row, "sr_Code");
-  const bool audited = TJons::IV(row, "sr_Auditing") == 1;
-  const bool byHand = TSaveCheckDB::BookAuditsByHand();
-  if ((zState == istDel || zState == istLock) && byHand && audited) {
-    zMess = code + "审核模式下不能作废或删除，请先弃审！";
-    return false;
-  }
+TStateVerdict TInvDBSave::MayChangeState(const TStateFacts& f, int zState) {
+  auto refuse = [](std::string mess) { return TStateVerdict{TStateVerdict::Refused, std::move(mess)}; };
+  if (zState < istDel || zState > istHang) return refuse(cMsgBadData);
+  if (!f.Exists) return refuse("单据不存在或已被删除！");
+  if (f.State == zState) return {TStateVerdict::Unchanged, ""};  // nothing to change
+  const bool pulls = zState == istDel || zState == istLock;
+  if (pulls && f.ByHand && f.Audited) return refuse(f.Code + "审核模式下不能作废或删除，请先弃审！");
   // A deleted document has left its lines and fund entries deleted with the
   // ones removed before; it cannot be told which to bring back, so it stays
   // deleted rather than coming back as a header without its lines.
-  if (cur == istDel) {
-    zMess = code + "单据已删除，不能恢复！";
-    return false;
-  }
+  if (f.State == istDel) return refuse(f.Code + "单据已删除，不能恢复！");
   // A document that a settlement or a write-off has settled, or whose deposit
   // a delivery has taken over, keeps its place in the books: voided or
   // deleted, it would take the entries that name it along, and the money
   // received or paid on it would leave its account and its partner while the
   // settlement or the delivery still counts it.
+  if (pulls && f.IsSettled) return refuse(f.Code + f.Settled);
+  // closing ends what is left of an order; other documents have nothing to end
+  if (zState == istClose && !f.IsOrder) return refuse(f.Code + "不是订单，不能关闭！");
+  // only a valid order has anything left to end
+  if (zState == istClose && f.State != istValid) return refuse(f.Code + "单据被关闭或作废，不能继续操作！");
+  if (!f.InOpenPeriod) return refuse(f.Code + f.Period);
+  return {TStateVerdict::Change, ""};
+}
+
+TStateFacts TInvDBSave::StateFacts(const std::string& zID, int zState) {
+  TStateFacts f;
+  ISuperObject row = SQLiteDB->QueryRow("SELECT sr_Auditing, State, sr_Code, sr_TypeID, sr_Date FROM " +
+                                            TSqlMerge::T(diSR) + " WHERE sr_ID = ? AND UserCode = ?",
+                                        {TSqlArg::Id(zID), UserMainCtx() ? UserMainCtx()->E_ID() : 0});
+  if (!row) return f;
+  f.Exists = true;
+  f.Code = TJons::S(row, "sr_Code");
+  f.State = TJons::IV(row, "State");
+  f.Audited = TJons::IV(row, "sr_Auditing") == 1;
+  if (f.State == zState) return f;
+  f.ByHand = TSaveCheckDB::BookAuditsByHand();
   if (zState == istDel || zState == istLock) {
     TSaveCheckDB check;
-    std::string settled;
-    if (!check.CheckFnnPR(zID, settled) || !check.IsNotTakenOver(zID, settled)) {
-      zMess = code + settled;
-      return false;
-    }
+    f.IsSettled = !check.CheckFnnPR(zID, f.Settled) || !check.IsNotTakenOver(zID, f.Settled);
   }
-  // closing ends what is left of an order; other documents have nothing to end
-  if (zState == istClose && !IsOrderType(TJons::IV(row, "sr_TypeID"))) {
-    zMess = code + "不是订单，不能关闭！";
-    return false;
-  }
-  // only a valid order has anything left to end
-  if (zState == istClose && cur != istValid) {
-    zMess = code + "单据被关闭或作废，不能继续操作！";
-    return false;
-  }
-  std::string period;
-  if (!TSaveCheckDB::IsOpenPeriod(TJons::S(row, "sr_Date"), period)) {
-    zMess = code + period;
-    return false;
-  }
+  if (zState == istClose) f.IsOrder = rectype::IsOrder(TJons::IV(row, "sr_TypeID"));
+  f.InOpenPeriod = TSaveCheckDB::IsOpenPeriod(TJons::S(row, "sr_Date"), f.Period);
+  return f;
+}
 
+void TInvDBSave::ApplyState(const std::string& zID, const TStateFacts& f, int zState) {
+  const int64_t cur = f.State;
   const std::string sr = TSqlMerge::X(zID);
   SQLiteDB->UpdateData(diSR, "sr_ID = " + sr, StateRow(zState));
   SQLiteDB->UpdateData(diSRE, "sre_SRID = " + sr + " AND State NOT IN (0, 5)", StateRow(zState));
@@ -234,13 +241,13 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
   // document is posted again (always, in a book without manual audit), any
   // other state takes the posting away
   if (zState == istValid || zState == istClose) {
-    if (audited || !byHand) {
+    if (f.Audited || !f.ByHand) {
       ISuperObject flag = ISuperObject::Object();
       flag.SetI("sr_Auditing", 0);
       SQLiteDB->UpdateData(diSR, "sr_ID = " + sr, flag);
       AuditOne(zID, true);
     }
-  } else if (audited) {
+  } else if (f.Audited) {
     AuditOne(zID, false);
   }
   w->RepostFc(zID);
@@ -248,6 +255,16 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
   log.SetS("sr_ID", zID);
   log.SetI("State", zState);
   GetLog()->AddLog(zID, static_cast<TInvState>(zState), log);
+}
+
+bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zMess) {
+  const TStateFacts facts = StateFacts(zID, zState);
+  const TStateVerdict v = MayChangeState(facts, zState);
+  if (v.Step == TStateVerdict::Refused) {
+    zMess = v.Mess;
+    return false;
+  }
+  if (v.Step == TStateVerdict::Change) ApplyState(zID, facts, zState);
   return true;
 }
 
@@ -258,13 +275,12 @@ ISuperObject TInvDBSave::ExState(const ISuperObject& pData, const ISuperObject&)
   std::string mess;
   bool done = false;
   try {
-    SQLiteDB->Start();
-    try {
-      done = ChangeState(id, static_cast<int>(TJons::IV(Body(pData, "State"), "State", -1)), mess);
-      if (done) SQLiteDB->Commit(); else SQLiteDB->Rollback();
-    } catch (...) {
-      SQLiteDB->Rollback();
-      throw;
+    TTransaction tx;  // a refusal leaves it to roll back
+    TPartnerBalances balances;
+    done = ChangeState(id, static_cast<int>(TJons::IV(Body(pData, "State"), "State", -1)), mess);
+    if (done) {
+      balances.Flush();
+      tx.Commit();
     }
   } catch (const std::exception& e) {
     return ResultFalse(*e.what() ? e.what() : cMsgSaveFail);
@@ -293,7 +309,7 @@ ISuperObject TInvDBSave::ExBatState(const ISuperObject& pData, const ISuperObjec
   std::string messages;
   try {
     const std::vector<std::string> ids = GetIDList(body);
-    RunInTransaction([&] {
+    InOneSave([&] {
       for (const std::string& id : ids) {
         std::string mess;
         if (ChangeState(id, state, mess)) continue;

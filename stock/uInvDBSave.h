@@ -16,8 +16,42 @@
 #include "core/uBaseDBRoute.h"
 #include "core/uSuperObject.h"
 
+// What decides whether a stored document may go to another State: read
+// first (TInvDBSave::StateFacts), judged without the database
+// (TInvDBSave::MayChangeState), then applied.
+struct TStateFacts {
+  bool Exists = false;       // the header is on file
+  std::string Code;          // sr_Code, the head of every refusal
+  int64_t State = 0;         // its State now
+  bool Audited = false;      // sr_Auditing 1
+  bool ByHand = false;       // the book audits by hand
+  bool IsOrder = false;      // its type closes (asked for a close only)
+  bool IsSettled = false;    // a settlement or a delivery counts on it (asked for a void or delete only)
+  std::string Settled;       // what settles it
+  bool InOpenPeriod = true;  // its date lies in an open period
+  std::string Period;        // why not
+};
+
+// The verdict on a change of State.
+struct TStateVerdict {
+  enum TStep { Refused, Unchanged, Change } Step = Refused;
+  std::string Mess;          // the refusal, as the user reads it
+};
+
 class TInvDBSave : public TBaseDBRoute {
  public:
+  // Whether a document with these facts may go to State zState: Unchanged
+  // when it already has it, Refused with the refusal, else Change. Reads
+  // nothing; the first refusal of this order wins: an unknown state, a
+  // missing document, a void or delete of an audited document in a book that
+  // audits by hand, any change of a deleted document, a void or delete of a
+  // settled one, a close of a document that is no order or no longer valid,
+  // a date in a closed period.
+  static TStateVerdict MayChangeState(const TStateFacts& zFacts, int zState);
+  // The facts MayChangeState judges a change to zState by (the checks that
+  // only a void, delete or close needs are read for those only).
+  static TStateFacts StateFacts(const std::string& zID, int zState);
+
   // The document request {"SR", "SRE", "SRF", "SRFE", "IsAudit"} -> the saved
   // document read back ({"SR", "SRE", "SRF", "SRFE"}).
   ISuperObject ExSave(const ISuperObject& pData, const ISuperObject& pDataS);
@@ -49,6 +83,9 @@ class TInvDBSave : public TBaseDBRoute {
   // The state change of one document inside the caller's transaction; false
   // with the refusal when the change is refused (nothing is written then).
   bool ChangeState(const std::string& zID, int zState, std::string& zMess);
+  // Writes an allowed change: the header, its lines and fund part, the
+  // posting and the open item follow the new State; the user log records it.
+  void ApplyState(const std::string& zID, const TStateFacts& zFacts, int zState);
   // A stored document's date lies in an open period; false with the refusal.
   bool DocInOpenPeriod(const std::string& zID, std::string& zMess);
   ISuperObject BatAudit(const ISuperObject& pData, bool zIsAd);

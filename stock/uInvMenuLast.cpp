@@ -4,18 +4,16 @@
 #include <mutex>
 
 #include "core/uDataPostEx.h"
+#include "core/uHook.h"
 
 namespace {
 
-std::mutex gSelectLock;
-TInvMenuLast::TSelectInvFn gSelectInv;
+THook<void(TInvNavBtn* pOwner, const ISuperObject& pList, std::function<void(const ISuperObject&)> pOnSelect)>
+    gSelectInv;
 
 }  // namespace
 
-void TInvMenuLast::SetSelectInvFn(TSelectInvFn fn) {
-  std::lock_guard<std::mutex> g(gSelectLock);
-  gSelectInv = std::move(fn);
-}
+void TInvMenuLast::SetSelectInvFn(TSelectInvFn fn) { gSelectInv.Set(std::move(fn)); }
 
 TInvMenuLast::TInvMenuLast(const std::string& zCName, const std::string& zFName, int zTypeID)
     : FInvList(ISuperObject::Array()), FCName(zCName), FFName(zFName), FTypeID(zTypeID) {}
@@ -129,10 +127,5 @@ void TInvMenuLast::ChooseRow(const ISuperObject& zRow) {
 }
 
 void TInvMenuLast::ListClick() {
-  TSelectInvFn fn;
-  {
-    std::lock_guard<std::mutex> g(gSelectLock);
-    fn = gSelectInv;
-  }
-  if (fn) fn(FIList, FInvList, [this](const ISuperObject& row) { ChooseRow(row); });
+  gSelectInv.Run(FIList, FInvList, [this](const ISuperObject& row) { ChooseRow(row); });
 }

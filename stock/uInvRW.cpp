@@ -4,23 +4,17 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
+#include "core/uHook.h"
+#include "core/uRequestKeys.h"
 #include "masterdata/uCustP.h"
 #include "stock/uOrderToInv.h"
 #include "ui/uBaseC.h"
 
 namespace {
 
-std::mutex gAskLock;
-TInvRW::TAskFn gAsk;
+THook<bool(const std::string& zText)> gAsk;
 
-bool Ask(const std::string& zText) {
-  TInvRW::TAskFn fn;
-  {
-    std::lock_guard<std::mutex> g(gAskLock);
-    fn = gAsk;
-  }
-  return fn ? fn(zText) : true;
-}
+bool Ask(const std::string& zText) { return gAsk.CallOr(true, zText); }
 
 ISuperObject IdJson(const char* zKey, const std::string& zID) {
   ISuperObject o = ISuperObject::Object();
@@ -30,10 +24,7 @@ ISuperObject IdJson(const char* zKey, const std::string& zID) {
 
 }  // namespace
 
-void TInvRW::SetAskHook(TAskFn fn) {
-  std::lock_guard<std::mutex> g(gAskLock);
-  gAsk = std::move(fn);
-}
+void TInvRW::SetAskHook(TAskFn fn) { gAsk.Set(std::move(fn)); }
 
 TInvRW::TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox)
     : qSrObj(cSrObj), qSrEObj(cSrEObj), qSrfObj(cSrfObj), qIsPayBox(cIsPayBox) {}
@@ -67,8 +58,8 @@ ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
   ISuperObject head = sr->GetSaveData();
   const std::string srID = TJons::S(head, "sr_ID");
   ISuperObject lines = sre->GetSaveData(srID);
-  req.SetO("SR", head);
-  req.SetO("SRE", lines);
+  req.SetO(reqkey::SR, head);
+  req.SetO(reqkey::SRE, lines);
   TInvPay* pay = Pay();
   if (qIsPayBox && pay) {
     pay->SetGuyID(sr->GuyID());
@@ -77,13 +68,13 @@ ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
     pay->SetProID(sr->ProID());
     pay->SetSrID(srID);
     ISuperObject fn = pay->GetSaveFnData();
-    req.SetO("SRF", fn);
-    req.SetO("SRFE", pay->GetSaveFnEData(TJons::S(fn, "fn_ID")));
+    req.SetO(reqkey::SRF, fn);
+    req.SetO(reqkey::SRFE, pay->GetSaveFnEData(TJons::S(fn, "fn_ID")));
   } else {
-    req.SetO("SRF", ISuperObject::Object());
-    req.SetO("SRFE", ISuperObject::Array());
+    req.SetO(reqkey::SRF, ISuperObject::Object());
+    req.SetO(reqkey::SRFE, ISuperObject::Array());
   }
-  req.SetI("IsAudit", aIsAdu ? 1 : 0);
+  req.SetI(reqkey::IsAudit, aIsAdu ? 1 : 0);
 
   // the request check
   if (TJons::IsNull(lines, true)) {
@@ -160,15 +151,15 @@ bool TInvRW::ReadDataBase(const std::string& pData) {
 
 bool TInvRW::ReadDataBase(const ISuperObject& pData) {
   if (!TJons::IsValid(pData)) return false;
-  if (TInvSR* sr = SR()) sr->SetSRData(pData.O("SR"));
-  if (TInvSrE* sre = SrE()) sre->SetSreData(pData.O("SRE"));
+  if (TInvSR* sr = SR()) sr->SetSRData(pData.O(reqkey::SR));
+  if (TInvSrE* sre = SrE()) sre->SetSreData(pData.O(reqkey::SRE));
   if (TInvPay* pay = Pay()) {
     // the fund part always starts from a fresh header: a document without a
     // stored fund part (or a prepared one) must not keep the fund header id
     // of the document shown before, or its save would write over that one
     pay->Clear();
-    pay->SetFnData(pData.O("SRF"));
-    pay->SetSrfData(pData.O("SRFE"));
+    pay->SetFnData(pData.O(reqkey::SRF));
+    pay->SetSrfData(pData.O(reqkey::SRFE));
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "stock/uInvSR.h"
 
 #include "core/uInitDataRow.h"
+#include "core/uRequestKeys.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "masterdata/uDepots.h"
@@ -27,7 +28,7 @@ void TInvSR::ClearID() {
   qSR.SetS("sr_Date", TodayText());
   SetArDate(std::string_view());
   // a copy is a new document: its lines get their time keys when it is saved
-  qSR.SetS("OldDate", "");
+  qSR.SetS(reqkey::OldDate, "");
 }
 
 ISuperObject TInvSR::SRData() {
@@ -42,7 +43,7 @@ void TInvSR::SetSRData(const ISuperObject& pValue) {
   if (hasList && nav) nav->UpdateData(pValue.O("InvList"));
   TJons::MergeJson(qSR, pValue);
   // only a stored document has a stored date
-  qSR.SetS("OldDate", AID().empty() ? std::string() : S("sr_Date"));
+  qSR.SetS(reqkey::OldDate, AID().empty() ? std::string() : S("sr_Date"));
   if (hasList && nav) nav->SetCurrInv(AID());
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/uFunction.h"
+#include "core/uRequestKeys.h"
 #include "core/uSuperObject.h"
 #include "reports/uPrintPamData.h"
 
@@ -116,7 +117,7 @@ public:
   void SetCustAddr(const std::string& v) { qSR.SetS("sr_LogAddr", v); }
   std::string BackID() const { return S("sr_BackID"); }
   void SetBackID(const std::string& v) { qSR.SetS("sr_BackID", v); }
-  std::string OldDate() const { return S("OldDate"); }
+  std::string OldDate() const { return S(reqkey::OldDate); }
 
 private:
   std::string S(const char* zKey) const { return TJons::S(qSR, zKey); }

@@ -6,6 +6,7 @@
 
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
+#include "core/uRequestKeys.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "masterdata/uUintClass.h"
@@ -44,7 +45,7 @@ void ConvertHeader(const ISuperObject& sr, int zTarget) {
   sr.SetI("sr_IsEnd", 0);
   sr.SetI("State", istValid);
   // a new document has no stored date (its lines are stamped when it is saved)
-  sr.SetS("OldDate", "");
+  sr.SetS(reqkey::OldDate, "");
 }
 
 void ConvertFundHeader(ISuperObject& srf, int zTarget, std::string& zFnID) {
@@ -185,19 +186,19 @@ int PurToInvType(int zTypeID) {
 
 bool OrderToInv(ISuperObject& pData) {
   if (!pData.IsObject()) return false;
-  ISuperObject sr = pData.O("SR");
+  ISuperObject sr = pData.O(reqkey::SR);
   if (!sr.IsObject() || TJons::IV(sr, "sr_IsEnd") == 2) return false;
   const std::string orderID = TJons::S(sr, "sr_ID");
   const int target = PurToInvType(static_cast<int>(TJons::IV(sr, "sr_TypeID")));
   ConvertHeader(sr, target);
 
-  ISuperObject srf = pData.O("SRF");
+  ISuperObject srf = pData.O(reqkey::SRF);
   std::string fnID;
   ConvertFundHeader(srf, target, fnID);
-  pData.SetO("SRF", srf);
-  ConvertFundEntries(pData.O("SRFE"), pData.O("PurF"), fnID, orderID);
+  pData.SetO(reqkey::SRF, srf);
+  ConvertFundEntries(pData.O(reqkey::SRFE), pData.O("PurF"), fnID, orderID);
 
-  ISuperObject sre = pData.O("SRE");
+  ISuperObject sre = pData.O(reqkey::SRE);
   ConvertLines(sre, pData.O("PurE"));
   return sre.IsArray() && sre.Length() > 0;
 }

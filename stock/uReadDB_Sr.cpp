@@ -8,6 +8,7 @@
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "shell/uUserMain.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -24,6 +25,16 @@ bool IsColumnName(const std::string& z) {
 // The signed-on user's data scope on the alias (nothing before the logon).
 void AddDataScope(std::string& zSql, const std::string& zAlias) {
   if (UserMainDB) UserMainDB->Role().UserWhere(zSql, zAlias, "AND");
+}
+
+// The joins of the names a document header (alias SR) shows: partner C,
+// handler G, depot D, receiving depot DT, logistics company L and project P.
+// All left joins: a header whose named row is gone still reads, that name
+// empty.
+std::string HeaderNameJoins() {
+  return S::LJ(diCust, "C", "SR.sr_CustID", "C.cn_ID") + S::LJ(diGuy, "G", "SR.sr_GuyID", "G.cn_ID") +
+         S::LJ(diDepot, "D", "SR.sr_DepotID", "D.dp_ID") + S::LJ(diDepot, "DT", "SR.sr_DepotToID", "DT.dp_ID") +
+         S::LJ(diLogst, "L", "SR.sr_LogstID", "L.ct_ID") + S::LJ(diProject, "P", "SR.sr_ProjectID", "P.pr_ID");
 }
 
 ISuperObject RowsOrEmpty(const ISuperObject& rows) { return rows.IsArray() ? rows : ISuperObject::Array(); }
@@ -69,13 +80,7 @@ ISuperObject TReadDB_Sr::ReadSR(const std::string& zID) {
   S::F(f, "P.pr_Name", "sr_ProjectNM");
   S::F(f, "D.dp_Name", "sr_DepotNM");
   S::F(f, "DT.dp_Name", "sr_DepotToNM");
-  std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR";
-  sql += S::IJ(diDepot, "D", "SR.sr_DepotID", "D.dp_ID");
-  sql += S::LJ(diCust, "C", "SR.sr_CustID", "C.cn_ID");
-  sql += S::LJ(diGuy, "G", "SR.sr_GuyID", "G.cn_ID");
-  sql += S::LJ(diLogst, "L", "SR.sr_LogstID", "L.ct_ID");
-  sql += S::LJ(diProject, "P", "SR.sr_ProjectID", "P.pr_ID");
-  sql += S::LJ(diDepot, "DT", "SR.sr_DepotToID", "DT.dp_ID");
+  std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR" + HeaderNameJoins();
   sql += " WHERE SR.sr_ID = " + S::X(zID) + " LIMIT 1";
   ISuperObject rows = SQLiteDB->ExecQry(sql);
   if (rows.Length() == 0) return ISuperObject::Object();
@@ -114,7 +119,7 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   sql += S::IJ(diDepot, "D", "E.sre_DepotID", "D.dp_ID");
   sql += S::LJ(diDepot, "DT", "E.sre_DepotToID", "DT.dp_ID");
   sql += " LEFT JOIN " + S::T(diInv) + " AS I ON I.i_CmID = E.sre_CmID AND I.i_DepotID = E.sre_DepotID";
-  sql += " WHERE E.sre_SRID = " + S::X(zID) + " AND E.State = 1 AND E.sre_TypeID NOT IN (198, 199)";
+  sql += " WHERE E.sre_SRID = " + S::X(zID) + " AND E.State = 1 AND E.sre_TypeID NOT IN (" + rectype::TransferInList() + ")";
   sql += " ORDER BY E.rowid";
   ISuperObject rows = SQLiteDB->ExecQry(sql);
   for (const ISuperObject& r : rows) {
@@ -203,12 +208,7 @@ ISuperObject TReadDB_Sr::ReadListData(const std::string& zWhere) {
   S::F(f, "LL.List", "SRLList");
   std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR";
   sql += S::IJ(diRecordno, "R", "SR.sr_TypeID", "R.re_ID");
-  sql += S::LJ(diCust, "C", "SR.sr_CustID", "C.cn_ID");
-  sql += S::LJ(diGuy, "G", "SR.sr_GuyID", "G.cn_ID");
-  sql += S::LJ(diDepot, "D", "SR.sr_DepotID", "D.dp_ID");
-  sql += S::LJ(diDepot, "DT", "SR.sr_DepotToID", "DT.dp_ID");
-  sql += S::LJ(diLogst, "L", "SR.sr_LogstID", "L.ct_ID");
-  sql += S::LJ(diProject, "P", "SR.sr_ProjectID", "P.pr_ID");
+  sql += HeaderNameJoins();
   sql += S::LJ(diPlan, "PL", "SR.sr_PlanID", "PL.pl_ID");
   sql += S::LJ(diCust, "CO", "SR.sr_ContraID", "CO.cn_ID");
   sql += S::LJ(diGuy, "U", "SR.UserID", "U.cn_ID");

@@ -20,8 +20,8 @@ public:
   // The header row: every column (ids as hexadecimal text, fixed columns
   // included) with the customer's cn_Name and cn_CoName, the names of the
   // handler, logistics company, project and both depots, and sr_CustNM, the
-  // customer's display name. An empty object when the document or its depot
-  // does not exist.
+  // customer's display name (a name whose row is missing reads empty). An
+  // empty object when the document does not exist.
   ISuperObject ReadSR(const std::string& zID);
   // The valid lines of the document without the generated transfer-in lines
   // (198/199), joined to their record type, commodity, depot, receiving depot

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/uFunction.h"
+#include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "shell/uUserMain.h"
@@ -184,7 +185,7 @@ bool TSaveCheckDB::CheckCrmTelNum(const std::string& zTelNum) {
 
 bool TSaveCheckDB::CheckSave(const ISuperObject& pData, std::string& zMess) {
   zMess.clear();
-  const ISuperObject sr = pData.O("SR");
+  const ISuperObject sr = pData.O(reqkey::SR);
   if (!sr.IsObject()) {
     zMess = "提交数据有误！";
     return false;
@@ -201,7 +202,7 @@ bool TSaveCheckDB::CheckSave(const ISuperObject& pData, std::string& zMess) {
   if ((type == 102 || type == 202) && !IsPurIsEnd(TJons::S(sr, "sr_PurID"), zMess)) return false;
   if (!IsPurAudit(id, zMess)) return false;
   if (!CheckFnnPR(id, zMess)) return false;
-  if (!KeepsTakenOver(id, pData.O("SRF"), pData.O("SRFE"), zMess)) return false;
+  if (!KeepsTakenOver(id, pData.O(reqkey::SRF), pData.O(reqkey::SRFE), zMess)) return false;
   if (!CheckInvoice(id, zMess)) return false;
-  return CheckIMEI(sr, pData.O("SRE"), zMess);
+  return CheckIMEI(sr, pData.O(reqkey::SRE), zMess);
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/uInitDataRow.h"
+#include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -15,6 +16,7 @@
 #include "masterdata/uCustP.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -25,23 +27,10 @@ std::string Upper(std::string s) {
 
 std::string Eq(const char* zKey, const std::string& zID) { return std::string(zKey) + " = " + TSqlMerge::X(zID); }
 
-// A column of the record type's row, read from the database so that types
-// added after the catalogue was loaded count as well; -1 when there is none.
-int64_t RecValueI(int64_t zTypeID, const char* zCol) {
-  return SQLiteDB->GetValueI("SELECT " + std::string(zCol) + " FROM " + TSqlMerge::T(diRecordno) +
-                                 " WHERE re_ID = " + TSqlMerge::IV(zTypeID),
-                             zCol);
-}
-
-bool IsOrder(int64_t t) { return t == 101 || t == 201; }
-
-// The document makes an open item of its partner.
-bool MakesItem(int64_t t) { return IsOrder(t) || RecValueI(t, "re_IsRP") == 1; }
-
 TDateTime DocDate(const ISuperObject& sr) {
   const std::string date = TJons::S(sr, "sr_Date");
   TDateTime day = 0;
-  if (!TryStrToDate(date, day)) throw std::runtime_error("单据日期无效：" + date);
+  if (!TryStrToDate(date, day)) RaiseLogged("单据日期无效：" + date, "单据" + TJons::S(sr, "sr_ID"), "TSaveDB_Sr::SaveSRE");
   return DateOf(day);
 }
 
@@ -73,33 +62,35 @@ int64_t TSaveDB_Sr::NewTimeKey(TDateTime zDate) {
   return key;
 }
 
-std::string TSaveDB_Sr::SaveSR(ISuperObject& pData) {
-  ISuperObject sr = pData.O("SR");
-  if (!sr.IsObject()) throw std::runtime_error("提交数据有误！");
+TStoredHeader TSaveDB_Sr::SaveSR(ISuperObject& pData) {
+  RequireTransaction("TSaveDB_Sr::SaveSR");
+  ISuperObject sr = pData.O(reqkey::SR);
+  if (!sr.IsObject()) RaiseLogged("提交数据有误！", "请求缺少表头SR", "TSaveDB_Sr::SaveSR");
   ChkRowID(sr, "sr_ID");
   const std::string id = TJons::S(sr, "sr_ID");
   ISuperObject stored = SQLiteDB->GetRow(diSR, Eq("sr_ID", id), "sr_Date, HEX(sr_CustID) AS sr_CustID");
-  sr.SetS("OldDate", TJons::IsNull(stored) ? "" : TJons::S(stored, "sr_Date"));
-  sr.SetS("OldCustID", TJons::IsNull(stored) ? "" : TJons::S(stored, "sr_CustID"));
+  const TStoredHeader was{id, TJons::S(stored, "sr_Date"), TJons::S(stored, "sr_CustID")};
+  sr.SetS(reqkey::OldDate, was.OldDate);
+  sr.SetS(reqkey::OldCustID, was.OldCustID);
   sr.SetI("sr_Auditing", 0);
   SQLiteDB->Ignore(diSR, sr);
 
   const int64_t type = TJons::IV(sr, "sr_TypeID");
   const std::string pdID = TJons::S(sr, "sr_PdID");
-  if ((type == 104 || type == 204) && !pdID.empty()) {
+  if ((type == rectype::kCheckGain || type == rectype::kCheckLoss) && !pdID.empty()) {
+    const bool gain = type == rectype::kCheckGain;
     ISuperObject ic = ISuperObject::Object();
-    ic.SetS(type == 104 ? "ic_PrID" : "ic_DeID", id);
-    ic.SetI(type == 104 ? "ic_PrSt" : "ic_DeSt", 2);
+    ic.SetS(gain ? "ic_PrID" : "ic_DeID", id);
+    ic.SetI(gain ? "ic_PrSt" : "ic_DeSt", 2);
     SQLiteDB->UpdateData(diIc, Eq("ic_ID", pdID), ic);
   }
-  return id;
+  return was;
 }
 
 void TSaveDB_Sr::MakeTransferIn(ISuperObject& pSRE) {
   ISuperObject lines = ISuperObject::Array();
   for (const ISuperObject& e : TJons::Arr(pSRE)) {
-    const int64_t t = TJons::IV(e, "sre_TypeID");
-    if (t != 198 && t != 199) lines.Add(e);  // the editor's copy of the receiving lines goes
+    if (!rectype::IsTransferIn(TJons::IV(e, "sre_TypeID"))) lines.Add(e);  // the editor's copy of the receiving lines goes
   }
   ISuperObject clones = ISuperObject::Array();
   for (const ISuperObject& e : lines) {
@@ -110,11 +101,12 @@ void TSaveDB_Sr::MakeTransferIn(ISuperObject& pSRE) {
     ISuperObject c = e.Clone();
     c.SetS("sre_ID", TJons::S(e, "sre_SREID"));
     c.SetS("sre_SREID", TJons::S(e, "sre_ID"));
-    const int64_t t = TJons::IV(e, "sre_TypeID");
-    if (t == 298 || t == 299) {
-      c.SetI("sre_TypeID", t == 298 ? 198 : 199);
+    const int64_t in = rectype::TransferInOf(TJons::IV(e, "sre_TypeID"));
+    if (in != 0) {
+      c.SetI("sre_TypeID", in);
     } else {
-      SQLiteDB->ErrLog("sre_TypeID错误", "MakeTransferIn");
+      SQLiteDB->ErrLog("sre_TypeID错误（明细" + TJons::S(e, "sre_ID") + " 类型" + TJons::S(e, "sre_TypeID") + "）",
+                       "MakeTransferIn");
       c.SetI("sre_TypeID", 0);
     }
     c.SetS("sre_DepotID", TJons::S(e, "sre_DepotToID"));
@@ -139,12 +131,9 @@ double TSaveDB_Sr::LastCost(const std::string& zCmID) {
 void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std::string& zCustID,
                            const std::string& zDate, double zPrice) {
   if (zCustID.empty() || zCmID.empty()) return;
-  bool cost;
-  switch (zTypeID) {
-    case 101: case 102: case 103: case 107: cost = true; break;
-    case 201: case 202: case 203: case 207: cost = false; break;
-    default: return;
-  }
+  const rectype::TPriceSide side = rectype::PriceSideOf(zTypeID);
+  if (side == rectype::TPriceSide::None) return;
+  const bool cost = side == rectype::TPriceSide::Cost;
   const char* priceCol = cost ? "pc_Cost" : "pc_Sell";
   const char* dateCol = cost ? "pc_CostDate" : "pc_SellDate";
   const std::string stored =
@@ -159,8 +148,9 @@ void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std:
   SQLiteDB->Ignore(diPrice, row);
 }
 
-void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
-  ISuperObject sr = pData.O("SR");
+void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
+  RequireTransaction("TSaveDB_Sr::SaveSRE");
+  ISuperObject sr = pData.O(reqkey::SR);
   const std::string id = TJons::S(sr, "sr_ID");
   const std::string cust = TJons::S(sr, "sr_CustID");
   const std::string date = TJons::S(sr, "sr_Date");
@@ -170,7 +160,7 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
   // A new or re-dated document takes one fresh key for all its lines; one
   // saved again on its date keeps the stored keys of its lines.
   TDateTime oldDay = 0;
-  const bool sameDay = TryStrToDate(TJons::S(sr, "OldDate"), oldDay) && DateOf(oldDay) == day;
+  const bool sameDay = TryStrToDate(zStored.OldDate, oldDay) && DateOf(oldDay) == day;
   int64_t docKey = sameDay ? 0 : NewTimeKey(day);
   std::map<std::string, int64_t> storedKeys;
   if (sameDay) {
@@ -180,20 +170,20 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
   }
   int64_t freshKey = docKey;
 
-  ISuperObject sre = ArrOf(pData, "SRE");
-  if (type == 298 || type == 299) {
+  ISuperObject sre = ArrOf(pData, reqkey::SRE);
+  if (rectype::IsTransfer(type)) {
     // a line sent back without its pair's id keeps the pair it has
     std::map<std::string, std::string> pairOf;
     for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, HEX(sre_SREID) AS Src FROM " +
                                                    TSqlMerge::T(diSRE) + " WHERE " + Eq("sre_SRID", id) +
-                                                   " AND sre_TypeID IN (198, 199)"))
+                                                   " AND sre_TypeID IN (" + rectype::TransferInList() + ")"))
       pairOf[TJons::S(r, "Src")] = TJons::S(r, "ID");
     for (const ISuperObject& e : sre) {
       const auto it = pairOf.find(Upper(TJons::S(e, "sre_ID")));
       if (it != pairOf.end() && TJons::S(e, "sre_SREID").empty()) e.SetS("sre_SREID", it->second);
     }
     MakeTransferIn(sre);
-    pData.SetO("SRE", sre);
+    pData.SetO(reqkey::SRE, sre);
   }
   for (const ISuperObject& e : sre) {
     if (!CheckSrERow(e, false, true, false)) continue;
@@ -227,20 +217,21 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData) {
   }
 }
 
-void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
-  ISuperObject sr = pData.O("SR");
+void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
+  RequireTransaction("TSaveDB_Sr::SaveSRF");
+  ISuperObject sr = pData.O(reqkey::SR);
   const std::string id = TJons::S(sr, "sr_ID");
   const std::string cust = TJons::S(sr, "sr_CustID");
-  const std::string oldCust = TJons::S(sr, "OldCustID");
+  const std::string& oldCust = zStored.OldCustID;
   const std::string date = TJons::S(sr, "sr_Date");
   const int64_t type = TJons::IV(sr, "sr_TypeID");
 
   const bool noPartner = cust.empty() || FSaveDBFc->CustIsSys(cust);
-  const bool item = !noPartner && MakesItem(type);
+  const bool item = !noPartner && rectype::MakesPartnerItem(type);
   if (item) {
     FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State", istValid)),
                     static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, id, date, TJons::DV(sr, "sr_SumMoney"));
-    if (!IsOrder(type)) FSaveDBFc->UpdateRP(cust);
+    if (!rectype::HoldsDeposits(type)) FSaveDBFc->UpdateRP(cust);
   }
   // A partner changed on a stored document: the item it left must not count
   // for the former partner any more.
@@ -253,7 +244,7 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
     FSaveDBFc->UpdateRP(oldCust);
   }
 
-  ISuperObject srfe = pData.O("SRFE");
+  ISuperObject srfe = pData.O(reqkey::SRFE);
   if (TJons::GetJArrCount(srfe) == 0) return;
   const std::string purID = TJons::S(sr, "sr_PurID");
   for (const ISuperObject& e : srfe) {
@@ -262,10 +253,10 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
     e.SetS("fne_Date", date);
     e.SetI("fne_Auditing", 0);
   }
-  ISuperObject srf = pData.O("SRF");
+  ISuperObject srf = pData.O(reqkey::SRF);
   if (!srf.IsObject()) {
     srf = ISuperObject::Object();
-    pData.SetO("SRF", srf);
+    pData.SetO(reqkey::SRF, srf);
   }
   srf.SetS("fn_SRID", id);
   srf.SetI("fn_Auditing", 0);
@@ -273,7 +264,7 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
   srf.SetS("fn_CustID", cust);
   srf.SetS("fn_Date", date);
   if (!srf.Has("fn_IsSR")) srf.SetI("fn_IsSR", 2);
-  if (TJons::IV(srf, "fn_TypeID") <= 0) srf.SetI("fn_TypeID", std::max<int64_t>(RecValueI(type, "re_FnTypeID"), 0));
+  if (TJons::IV(srf, "fn_TypeID") <= 0) srf.SetI("fn_TypeID", std::max<int64_t>(rectype::Facts(type).FnType, 0));
   if (!srf.Has("State")) srf.SetI("State", istValid);
   const std::string fnID = FSaveDBFn->SaveFn(srf);
   FSaveDBFn->SaveFnE(srfe, fnID, static_cast<int>(TJons::IV(srf, "fn_TypeID")));
@@ -281,7 +272,8 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData) {
 }
 
 void TSaveDB_Sr::SaveSRG(ISuperObject& pData) {
-  const std::string id = TJons::S(pData.O("SR"), "sr_ID");
+  RequireTransaction("TSaveDB_Sr::SaveSRG");
+  const std::string id = TJons::S(pData.O(reqkey::SR), "sr_ID");
   for (const ISuperObject& e : TJons::Arr(pData.O("SRG"))) {
     if (TJons::S(e, "srg_GuyID").empty()) continue;
     ISuperObject row = e;
@@ -292,12 +284,13 @@ void TSaveDB_Sr::SaveSRG(ISuperObject& pData) {
 }
 
 void TSaveDB_Sr::RepostFc(const std::string& zSRID) {
+  RequireTransaction("TSaveDB_Sr::RepostFc");
   ISuperObject sr = SQLiteDB->GetRow(diSR, Eq("sr_ID", zSRID), "*");
   if (TJons::IsNull(sr)) return;
   const std::string cust = TJons::S(sr, "sr_CustID");
   if (cust.empty() || FSaveDBFc->CustIsSys(cust)) return;
   const int64_t type = TJons::IV(sr, "sr_TypeID");
-  if (MakesItem(type))
+  if (rectype::MakesPartnerItem(type))
     FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State")),
                     static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, zSRID, TJons::S(sr, "sr_Date"),
                     TJons::DV(sr, "sr_SumMoney"));

@@ -3,9 +3,11 @@
 // documents shares. It writes the header, the lines (with their costing time
 // keys, provisional cost, generated transfer-in lines and the remembered
 // prices), the fund part with the partner's open item, and handler shares.
-// Every operation runs inside the caller's transaction and takes the whole
-// document request {"SR", "SRE", "SRF", "SRFE", ...}, which it changes in
-// place (new ids, flags, time keys), so later steps see what was written.
+// Every operation runs inside the caller's transaction (it checks that one is
+// open and raises otherwise) and takes the whole document request {"SR",
+// "SRE", "SRF", "SRFE", ...}, which it changes in place (new ids, flags, time
+// keys), so later steps see what was written. What the header's save found
+// stored before it wrote (TStoredHeader) is handed to the steps after it.
 //
 // Time keys (sre_Time): a line is costed in the order of its time key, so the
 // key must say where the line stands in history. A document that is new or
@@ -28,23 +30,33 @@
 class TSaveDBFn;
 class TPayDBCust;
 
+// What SaveSR found of the document before writing its header.
+struct TStoredHeader {
+  std::string ID;         // sr_ID as written (new when the request had none)
+  std::string OldDate;    // the stored date; "" for a new document
+  std::string OldCustID;  // the stored partner; "" for a new document
+};
+
 class TSaveDB_Sr : public TBaseDB {
  public:
   TSaveDB_Sr();
   ~TSaveDB_Sr() override;
 
-  // Writes the header and answers sr_ID (a new id when it had none). The
-  // header is written not audited (sr_Auditing 0, also in the request). The
-  // stored date and partner of the document are put into the request's
-  // "SR"."OldDate" and "SR"."OldCustID" (empty for a new document). A gain or
-  // loss document made from a stock-check sheet marks the sheet.
-  std::string SaveSR(ISuperObject& pData);
+  // Writes the header and answers its id with the date and partner it had
+  // stored before (a new id when it had none). The header is written not
+  // audited (sr_Auditing 0, also in the request); the stored date and
+  // partner are recorded in the request's "SR"."OldDate" and "SR"."OldCustID"
+  // as well, for the user log. A gain or loss document made from a
+  // stock-check sheet marks the sheet.
+  TStoredHeader SaveSR(ISuperObject& pData);
   // Writes the lines that have a commodity, a quantity above 0 and a depot,
   // with the State they carry; a transfer's receiving lines are generated.
-  void SaveSRE(ISuperObject& pData);
+  // Lines keep their stored time keys when zStored.OldDate is the date.
+  void SaveSRE(ISuperObject& pData, const TStoredHeader& zStored);
   // Writes the partner's open item and the fund part; an empty "SRFE" leaves
-  // a stored fund part as it is.
-  void SaveSRF(ISuperObject& pData);
+  // a stored fund part as it is. A partner other than zStored.OldCustID
+  // takes the item from the former one.
+  void SaveSRF(ISuperObject& pData, const TStoredHeader& zStored);
   // Writes the handler shares of "SRG".
   void SaveSRG(ISuperObject& pData);
 

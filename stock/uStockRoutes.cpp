@@ -4,6 +4,7 @@
 
 #include "core/uRouteRegistry.h"
 #include "funds/uFundsRoutes.h"
+#include "funds/uReadDB_Fn.h"
 #include "shell/uUserLogDB.h"
 #include "stock/uInvDBRead.h"
 #include "stock/uInvDBSave.h"
@@ -18,6 +19,10 @@ void RegisterStockRoutes() {
     reg.SetSaveDBSrMaker(&MakeHelper<TSaveDB_Sr>);
     // the save road posts through the fund writers and keeps the user log
     RegisterFundsRoutes();
+    // the read answer of a stock document carries its payment part, so that an
+    // order converted from it brings its deposits along
+    TInvDBRead::SetSrFnReader(
+        [](TBaseDBRoute& pRoute, const std::string& zSRID) { return pRoute.GetReadDBFn()->ReadSrIDToFn(zSRID); });
     if (!reg.LogMaker()) reg.SetLogMaker(&MakeHelper<TUserLogDB>);
     reg.Class<TInvDBRead>("TInvDBRead")
         .Op("ExReadRow", &TInvDBRead::ExReadRow)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/uInitDataRow.h"
+#include "core/uRequestKeys.h"
 #include "core/uUserContext.h"
 #include "masterdata/uCustP.h"
 #include "masterdata/uDepots.h"
@@ -41,10 +42,10 @@ ISuperObject TToInvEdit::GetInvData(const ISuperObject& pData, int zTypeID) {
   }
 
   ISuperObject doc = ISuperObject::Object();
-  doc.SetO("SR", sr);
-  doc.SetO("SRE", lines);
-  doc.SetO("SRF", ISuperObject::Array());
-  doc.SetO("SRFE", ISuperObject::Array());
+  doc.SetO(reqkey::SR, sr);
+  doc.SetO(reqkey::SRE, lines);
+  doc.SetO(reqkey::SRF, ISuperObject::Array());
+  doc.SetO(reqkey::SRFE, ISuperObject::Array());
   TUserContext* c = UserMainCtx();
   ISuperObject srg;
   NewRowSRG(c ? c->U_ID() : std::string(), srg);

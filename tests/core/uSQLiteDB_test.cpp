@@ -191,6 +191,83 @@ TEST_F(RowsTest, ColumnsBecomeMembersOfTheirKind) {
   EXPECT_EQ(n.S("k_Date"), "");
 }
 
+// A column without a declared type (a sum, IFNULL, CASE) reads each value as
+// the value is, whatever the first row held; its NULLs read as the empty value
+// of the kind its other values show.
+TEST_F(RowsTest, ExpressionColumnsReadEveryRowAsItsOwnValue) {
+  db->ExecSql(
+      "CREATE TABLE t_vals (v_Seq INTEGER, v_Real REAL, v_Int INTEGER, v_Text TEXT);"
+      "INSERT INTO t_vals VALUES (1, NULL, 3, 'a'), (2, 2.5, NULL, NULL), (3, 4.0, 7, 'b'), (4, NULL, NULL, NULL);");
+  struct TCase {
+    const char* expr;                 // the column read, over the rows in v_Seq order
+    std::vector<std::string> values;  // each row's value as JSON
+  } cases[] = {
+      // a first integer 0 once cut 2.5 to 2
+      {"IFNULL(v_Real, 0)", {"0", "2.5", "4", "0"}},
+      {"CASE WHEN v_Real IS NULL THEN 0 ELSE v_Real END", {"0", "2.5", "4", "0"}},
+      // a first NULL once made the column text
+      {"v_Real + 0", {"0", "2.5", "4", "0"}},
+      {"v_Int * 1", {"3", "0", "7", "0"}},
+      {"v_Real * 1 + IFNULL(v_Int, 0)", {"0", "2.5", "11", "0"}},
+      // a first integer keeps its kind beside later fractions
+      {"IFNULL(v_Real, v_Int)", {"3", "2.5", "4", "0"}},
+      // texts stay texts; a column of nothing but NULL reads empty text
+      {"IFNULL(v_Text, v_Real)", {"\"a\"", "2.5", "\"b\"", "0"}},
+      {"NULL", {"\"\"", "\"\"", "\"\"", "\"\""}},
+      // a declared column keeps its type's kind in every row
+      {"v_Real", {"0", "2.5", "4", "0"}},
+      {"v_Int", {"3", "0", "7", "0"}},
+  };
+  for (const TCase& c : cases) {
+    ISuperObject rows = db->ExecQry(std::string("SELECT ") + c.expr + " AS v FROM t_vals ORDER BY v_Seq");
+    ASSERT_EQ(rows.Length(), c.values.size()) << c.expr;
+    for (size_t i = 0; i < c.values.size(); ++i)
+      EXPECT_EQ(rows.At(i).O("v").AsJSon(), c.values[i]) << c.expr << " row " << i + 1;
+  }
+  // the kinds themselves: whole numbers of a REAL column stay floating, whole
+  // integers of an expression stay integers
+  ISuperObject rows = db->ExecQry("SELECT v_Real, IFNULL(v_Real, 0) AS e, v_Int * 1 AS i FROM t_vals ORDER BY v_Seq");
+  EXPECT_EQ(rows.At(0).O("v_Real").DataType(), stDouble);
+  EXPECT_EQ(rows.At(0).O("e").DataType(), stInt);
+  EXPECT_EQ(rows.At(1).O("e").DataType(), stDouble);
+  EXPECT_EQ(rows.At(1).O("i").DataType(), stInt);  // a NULL among integers reads 0
+  EXPECT_DOUBLE_EQ(rows.At(1).D("e"), 2.5);
+  // sums grouped by a key: the first group's whole sum does not cut the next
+  db->ExecSql("CREATE TABLE t_money (m_Key TEXT, m_Amount REAL);"
+              "INSERT INTO t_money VALUES ('a', 1), ('a', 2), ('b', 0.25), ('b', 1), ('c', NULL);");
+  ISuperObject sums = db->ExecQry("SELECT m_Key, SUM(m_Amount) AS s, TOTAL(m_Amount) AS t, IFNULL(SUM(m_Amount), 0) AS z "
+                                  "FROM t_money GROUP BY m_Key ORDER BY m_Key");
+  ASSERT_EQ(sums.Length(), 3u);
+  EXPECT_DOUBLE_EQ(sums.At(0).D("s"), 3);
+  EXPECT_DOUBLE_EQ(sums.At(1).D("s"), 1.25);
+  EXPECT_DOUBLE_EQ(sums.At(1).D("z"), 1.25);
+  EXPECT_DOUBLE_EQ(sums.At(2).D("s"), 0);
+  EXPECT_EQ(sums.At(2).O("s").DataType(), stDouble);
+  EXPECT_EQ(sums.At(2).O("z").AsJSon(), "0");
+}
+
+// Values bound to the "?" of a read: identifiers as their bytes, numbers as
+// numbers, texts as given (a quote is a quote, not the end of a literal).
+TEST_F(RowsTest, BoundReadsTakeTheirValuesAsTheyAre) {
+  const std::string id = "0A1B2C3D4E5F60718293A4B5C6D7E8F9";
+  ISuperObject r = db->QueryRow("SELECT k_Int, k_Text FROM t_kinds WHERE k_ID = ? AND k_Int = ? AND k_Real = ?",
+                                {TSqlArg::Id(id), 7, 3.0});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.I("k_Int"), 7);
+  EXPECT_EQ(db->QueryRow("SELECT HEX(k_ID) AS h FROM t_kinds WHERE k_ID = ?", {TSqlArg::Id("0a1b2c3d4e5f60718293a4b5c6d7e8f9")})
+                .S("h"),
+            id);
+  EXPECT_FALSE(db->QueryRow("SELECT 1 AS n FROM t_kinds WHERE k_ID = ?", {TSqlArg::Id("")}));
+  EXPECT_THROW(TSqlArg::Id("0A' OR 1 = 1 --"), EDBError);
+  // a text is compared as it is given
+  db->ExecSql("INSERT INTO t_kinds (k_ID, k_Text, UserCode) VALUES (x'01', 'O''Brien', 1001)");
+  EXPECT_EQ(db->Query("SELECT k_Text FROM t_kinds WHERE k_Text = ?", {std::string("O'Brien")}).Length(), 1u);
+  EXPECT_EQ(db->Query("SELECT k_Text FROM t_kinds WHERE k_Text = ?", {"x' OR '1' = '1"}).Length(), 0u);
+  // NULL and whole numbers of any width
+  EXPECT_EQ(db->QueryRow("SELECT ? IS NULL AS n, ? + 1 AS m", {nullptr, size_t(41)}).I("m"), 42);
+  EXPECT_EQ(db->QueryRow("SELECT ? IS NULL AS n", {nullptr}).I("n"), 1);
+}
+
 TEST_F(RowsTest, QualifiedColumnsKeepTheirQualifierOnlyWhenNeeded) {
   ISuperObject r = db->GetRow(
       "SELECT a.k_Int, b.k_Int, a.k_Text FROM t_kinds AS a INNER JOIN t_kinds AS b ON b.UserCode = 2002 "
@@ -306,6 +383,39 @@ TEST(Errors, ErrLogWritesARow) {
   EXPECT_EQ(r.S("err_ID").size(), 32u);
   EXPECT_EQ(r.S("err_Text"), "出错了");
   EXPECT_EQ(r.S("err_node"), "Test");
+}
+
+// An error recorded inside a transaction is written when the transaction
+// ends, also when it rolls back; RaiseLogged raises the user's text alone.
+TEST(Errors, TheRecordOfAFailureOutlivesItsRollback) {
+  TTestLogon logon;
+  TTestDB db;
+  auto texts = [&] {
+    std::string out;
+    for (const ISuperObject& r : db->ExecQry("SELECT err_Text, err_node FROM s_errlog ORDER BY rowid"))
+      out += r.S("err_node") + ":" + r.S("err_Text") + ";";
+    return out;
+  };
+  {
+    TTransaction tx(db.DB());
+    db->ExecSql("CREATE TABLE t_e (v INTEGER)");
+    TTransaction inner(db.DB());
+    try {
+      RaiseLogged("单据ID有误！", "明细E1", "Step");
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "单据ID有误！");
+    }
+    EXPECT_EQ(texts(), "");  // not yet: it waits for the end of the transaction
+  }
+  EXPECT_EQ(texts(), "Step:单据ID有误！（明细E1）;");
+  EXPECT_EQ(db->ExecQry("SELECT name FROM sqlite_master WHERE name = 't_e'").Length(), 0u);  // rolled back
+  {
+    TTransaction tx(db.DB());
+    db->ErrLog("二", "Kept");
+    tx.Commit();
+  }
+  db->ErrLog("三", "Outside");
+  EXPECT_EQ(texts(), "Step:单据ID有误！（明细E1）;Kept:二;Outside:三;");
 }
 
 // ---- transactions -------------------------------------------------------------

@@ -451,6 +451,38 @@ TEST_F(FundsPosting, SettlementReadsOfferOpenDocumentsAndKeepTheirFigures) {
   EXPECT_EQ(OracleDiff(), "");
 }
 
+// The settled part of a document below one with nothing settled keeps its
+// fraction: the first row's whole 0 sets no kind for the rows after it.
+TEST_F(FundsPosting, SettledFractionsReadWholeAfterADocumentWithNothingSettled) {
+  const std::string d1 = Document(202, 300, kCust);
+  const std::string d2 = Document(202, 200, kCust);
+  const std::string fn = SaveSettlement("", 601, kCust, NewRecordID(), 2303, 2.5, kCash, {{d2, 2.5}});
+  AuditSettlement(fn, true);
+
+  ISuperObject offer = rd.ReadSrNList(kCust, 2000);
+  ASSERT_EQ(offer.Length(), 2u);
+  EXPECT_EQ(TJons::S(offer.At(0), "fns_SRID"), d1);
+  EXPECT_DOUBLE_EQ(TJons::DV(offer.At(0), "fns_AmountY"), 0);
+  EXPECT_EQ(TJons::S(offer.At(1), "fns_SRID"), d2);
+  EXPECT_DOUBLE_EQ(TJons::DV(offer.At(1), "fns_AmountY"), 2.5);
+  EXPECT_DOUBLE_EQ(TJons::DV(offer.At(1), "fns_AmountN"), 197.5);
+  // a second settlement over both shows the same figures of the second one
+  const std::string next = SaveSettlement("", 601, kCust, NewRecordID(), 2303, 10, kBank, {{d1, 5}, {d2, 5}});
+  ISuperObject fns = rd.ReadFnSList(next).O("FnS");
+  ASSERT_EQ(fns.Length(), 2u);
+  EXPECT_DOUBLE_EQ(TJons::DV(fns.At(1), "fns_AmountY"), 2.5);
+  EXPECT_DOUBLE_EQ(TJons::DV(fns.At(1), "fns_AmountN"), 197.5);
+  // the write-off list: the expenses applied to the second item after a
+  // first item without any
+  const std::string exp = SaveSettlement("", 601, kCust, NewRecordID(), 2202, 1.5, kCash, {{d2, 1.5}});
+  AuditSettlement(exp, true);
+  ISuperObject ar = rd.ReadCustAR(kCust);
+  ASSERT_EQ(ar.Length(), 2u);
+  EXPECT_DOUBLE_EQ(TJons::DV(ar.At(0), "ExpMoney"), 0);
+  EXPECT_DOUBLE_EQ(TJons::DV(ar.At(1), "ExpMoney"), 1.5);
+  EXPECT_EQ(OracleDiff(), "");
+}
+
 // Today's documents of a type for the editors' navigation: free fund
 // documents only, newest change first, narrowed to the user's data scope.
 TEST_F(FundsPosting, NavigationListsTodaysDocumentsWithinTheDataScope) {

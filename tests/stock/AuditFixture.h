@@ -12,6 +12,7 @@
 #include <string>
 
 #include "StockFixture.h"
+#include "StoredLine.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -67,24 +68,9 @@ class TAuditWorld {
   };
   void Line(const TLine& l) {
     const int costAcc = l.costAcc >= 0 ? l.costAcc : (l.cm == kCmFifo ? 2 : 0);
-    ISuperObject r = ISuperObject::Object();
-    r.SetS("sre_ID", l.id);
-    r.SetS("sre_SRID", l.doc);
-    r.SetI("sre_TypeID", l.type);
-    r.SetS("sre_CmID", l.cm);
-    r.SetS("sre_DepotID", l.depot);
-    r.SetD("sre_Num", l.num);
-    r.SetD("sre_BNum", l.num);
-    r.SetD("sre_CostNum", l.num);
-    r.SetD("sre_Amount", l.amount);
-    r.SetD("sre_BAmount", l.amount);
-    r.SetD("sre_CostAmount", l.amount);
-    r.SetI("sre_Time", l.time);
-    r.SetI("sre_CostAccID", costAcc);
-    r.SetS("sre_PurEID", l.purE);
-    r.SetS("sre_SREID", l.sreID);
-    r.SetI("State", l.state);
-    SQLiteDB->Ignore(diSRE, r);
+    PutStoredLine({.ID = l.id, .Doc = l.doc, .Type = l.type, .Cm = l.cm, .Depot = l.depot, .Num = l.num,
+                   .Amount = l.amount, .Time = l.time, .CostAcc = costAcc, .SREID = l.sreID, .PurEID = l.purE,
+                   .State = l.state});
   }
 
   // The fund part the save writes for a document (after its header): its

@@ -13,6 +13,7 @@
 #include "StockFixture.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
+#include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -93,7 +94,7 @@ inline ISuperObject Doc(int type, const std::string& id, const std::string& date
   sr.SetS("sr_DepotID", kDepotA);
   sr.SetS("sr_DepotToID", kDepotB);
   sr.SetS("sr_GuyID", kUser);
-  sr.SetS("OldDate", oldDate);
+  sr.SetS(reqkey::OldDate, oldDate);
   sr.SetI("State", 1);
   double sum = 0;
   ISuperObject sre = ISuperObject::Array();
@@ -103,8 +104,8 @@ inline ISuperObject Doc(int type, const std::string& id, const std::string& date
   }
   sr.SetD("sr_SumMoney", sum);
   ISuperObject req = ISuperObject::Object();
-  req.SetO("SR", sr);
-  req.SetO("SRE", sre);
+  req.SetO(reqkey::SR, sr);
+  req.SetO(reqkey::SRE, sre);
   ISuperObject srf = ISuperObject::Object();
   ISuperObject srfe = ISuperObject::Array();
   if (!entries.empty()) {
@@ -125,9 +126,9 @@ inline ISuperObject Doc(int type, const std::string& id, const std::string& date
       srfe.Add(e);
     }
   }
-  req.SetO("SRF", srf);
-  req.SetO("SRFE", srfe);
-  req.SetI("IsAudit", 0);
+  req.SetO(reqkey::SRF, srf);
+  req.SetO(reqkey::SRFE, srfe);
+  req.SetI(reqkey::IsAudit, 0);
   return req;
 }
 
@@ -160,7 +161,9 @@ class SaveFixture : public ::testing::Test {
 
   static ISuperObject Run(const char* fun, const ISuperObject& data) { return DataPostEx.Save("InvDBSave", fun, data); }
   static ISuperObject Run(const char* fun, const std::string& json) { return Run(fun, ISuperObject::Parse(json)); }
-  static bool Ok(const ISuperObject& ans) { return ans.IsObject() && !(ans.Has("Result") && !ans.B("Result")); }
+  static bool Ok(const ISuperObject& ans) {
+    return ans.IsObject() && !(ans.Has(reqkey::Result) && !ans.B(reqkey::Result));
+  }
 
   static int64_t Count(TDcItem item, const std::string& where) {
     return SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(item) + " WHERE " + where, "N");

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "StockFixture.h"
+#include "StoredLine.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "support/TestDB.h"
@@ -50,28 +51,14 @@ protected:
 
   // Stores a line as saved (not audited).
   void Save(const TLine& l) {
-    ISuperObject row = ISuperObject::Object();
-    row.SetS("sre_ID", l.ID);
-    row.SetS("sre_SRID", l.Doc);
-    row.SetI("sre_TypeID", l.Type);
-    row.SetS("sre_CmID", l.Cm);
-    row.SetS("sre_DepotID", l.Depot);
-    row.SetD("sre_Num", l.Num);
-    row.SetD("sre_BNum", l.Num);
-    row.SetD("sre_CostNum", l.Num);
-    row.SetD("sre_CostAmount", l.Amount);
-    row.SetD("sre_Amount", l.Amount);
-    row.SetI("sre_Time", l.Time);
-    row.SetI("sre_CostAccID", Method(l.Cm));
-    row.SetS("sre_SREID", l.SREID);
-    row.SetS("sre_IMEI", l.IMEI);
-    row.SetI("State", 1);
-    SQLiteDB->Ignore(diSRE, row);
+    PutStoredLine({.ID = l.ID, .Doc = l.Doc, .Type = l.Type, .Cm = l.Cm, .Depot = l.Depot, .Num = l.Num,
+                   .Amount = l.Amount, .Time = l.Time, .CostAcc = Method(l.Cm), .SREID = l.SREID, .IMEI = l.IMEI});
   }
 
   // Posts or un-posts a document as the auditing does: flags, then the
   // costing step of each line in time order, then the costing time.
   void AuditDoc(const std::string& doc, bool on = true) {
+    TTransaction tx;
     const std::string t = TSqlMerge::T(diSRE), w = " WHERE sre_SRID = " + TSqlMerge::X(doc);
     SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Auditing = " + (on ? "1" : "0") + w);
     ISuperObject lines = SQLiteDB->ExecQry(
@@ -83,6 +70,7 @@ protected:
       windowed += io.LastStats().Windowed;
     }
     SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
+    tx.Commit();
   }
 
   void Post(const std::vector<TLine>& lines) {

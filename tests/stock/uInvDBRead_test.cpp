@@ -158,9 +158,11 @@ TEST_F(InvDBRead, AMissingDocumentGivesEmptyPartsAndNoError) {
   ASSERT_TRUE(a.IsObject());
   EXPECT_EQ(a.O("SR").Count(), 0u);
   EXPECT_EQ(a.A("SRE").Length(), 0u);
-  // a header whose depot row is missing is not found either
+  // a header whose depot row is missing is found, its depot's name empty
   Put(diSR, R"({"sr_ID":")" + kOld + R"(","sr_TypeID":202,"sr_DepotID":")" + Id('D', 99) + R"("})");
-  EXPECT_EQ(Ask("ExReadRow", R"({"ID":")" + kOld + R"("})").O("SR").Count(), 0u);
+  ISuperObject orphan = Ask("ExReadRow", R"({"ID":")" + kOld + R"("})").O("SR");
+  EXPECT_EQ(orphan.S("sr_ID"), kOld);
+  EXPECT_EQ(orphan.S("sr_DepotNM"), "");
 }
 
 TEST_F(InvDBRead, TodaysDocumentsFeedTheNavigationObjectNewestFirst) {
@@ -297,4 +299,43 @@ TEST_F(InvDBRead, OrderDerivedLinesAndEntriesAreReadForConversion) {
   EXPECT_EQ(ids, (std::set<std::string>{Id('E', 1), Id('E', 2)}));
   ASSERT_EQ(a.A("PurF").Length(), 1u);
   EXPECT_EQ(a.A("PurF").At(0).S("fne_ID"), Id('6', 1));
+}
+
+// The stock text of a line follows its own stock row whatever the line before
+// it shows: a first line without a stock row does not cut the next one's 12.5.
+TEST_F(InvDBRead, EachLineShowsItsOwnStockAfterALineWithoutStock) {
+  Header(kSale, 202, "XS002", Today_());
+  Line(Id('E', 1), kSale, 202, kCm2, 1, 5);  // no stock row
+  Line(Id('E', 2), kSale, 202, kCm1, 2, 30);
+  Put(diInv, R"({"i_ID":")" + Id('9', 1) + R"(","i_CmID":")" + kCm1 + R"(","i_DepotID":")" + kDepotA +
+                 R"(","i_Num":12.5})");
+
+  ISuperObject sre = Ask("ExReadRow", R"({"ID":")" + kSale + R"("})").A("SRE");
+  ASSERT_EQ(sre.Length(), 2u);
+  EXPECT_EQ(sre.At(0).S("sre_Inventory"), "0只");
+  EXPECT_DOUBLE_EQ(sre.At(1).D("i_Num"), 12.5);
+  EXPECT_EQ(sre.At(1).S("sre_Inventory"), "12.5个");
+}
+
+// A header whose depot row is gone still reads, in the editor's answer as in
+// the list, with the depot's name empty.
+TEST_F(InvDBRead, AHeaderWhoseDepotIsMissingStillReads) {
+  const std::string gone = Id('D', 99);
+  Put(diSR, R"({"sr_ID":")" + kOther + R"(","sr_TypeID":202,"sr_Code":"XS009","sr_Date":")" + Today_() +
+                R"(","sr_CustID":")" + kCust + R"(","sr_DepotID":")" + gone + R"(","sr_GuyID":")" + kUser +
+                R"(","State":1})");
+  ISuperObject sr = Ask("ExReadRow", R"({"ID":")" + kOther + R"("})").O("SR");
+  EXPECT_EQ(sr.S("sr_ID"), kOther);
+  EXPECT_EQ(sr.S("sr_Code"), "XS009");
+  EXPECT_EQ(sr.S("sr_DepotID"), gone);
+  EXPECT_EQ(sr.S("sr_DepotNM"), "");
+  EXPECT_EQ(sr.S("sr_CustNM"), "张三-三友商行");
+  EXPECT_EQ(sr.S("sr_GuyNM"), "测试员");
+
+  TReadDB_Sr rd;
+  ISuperObject list = rd.ReadListData(" AND SR.sr_ID = " + TSqlMerge::X(kOther));
+  ASSERT_EQ(list.Length(), 1u);
+  EXPECT_EQ(list.At(0).S("sr_Code"), "XS009");
+  EXPECT_EQ(list.At(0).S("sr_DepotNM"), "");
+  EXPECT_EQ(list.At(0).S("sr_CustNM"), "张三");
 }

@@ -1,0 +1,119 @@
+#include "uControlUtils.h"
+
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include "platform/CaptionedControls.h"
+
+namespace {
+
+bool ItemId(QComboBox* pBox, int i, int& id) {
+  QVariant v = pBox->itemData(i, hsp::kItemIdRole);
+  if (!v.isValid()) return false;
+  bool ok = false;
+  id = v.toInt(&ok);
+  return ok;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+int GetNodeID(QTreeWidgetItem* pNode) { return pNode ? pNode->data(0, hsp::kItemIdRole).toInt() : 0; }
+
+int GetBoxExID(QComboBox* pBox) {
+  if (!pBox || pBox->currentIndex() < 0) return -1;
+  int id = 0;
+  return ItemId(pBox, pBox->currentIndex(), id) ? id : 0;
+}
+
+std::string GetBoxExIDStr(QComboBox* pBox) {
+  int id = 0;
+  if (!pBox || pBox->currentIndex() < 0 || !ItemId(pBox, pBox->currentIndex(), id)) return "";
+  return std::to_string(id);
+}
+
+int GetBoxID(QComboBox* pBox) {
+  int id = 0;
+  if (!pBox || pBox->currentIndex() < 0 || !ItemId(pBox, pBox->currentIndex(), id)) return 0;
+  return id;
+}
+
+std::string GetBoxText(QComboBox* pBox) {
+  if (!pBox || pBox->currentIndex() < 0) return "";
+  QString t = pBox->itemText(pBox->currentIndex());
+  return t == QStringLiteral("<不选>") ? "" : t.toStdString();
+}
+
+void SetBoxID(QComboBox* pBox, int pID) {
+  if (!pBox) return;
+  for (int i = 0; i < pBox->count(); ++i) {
+    int id = 0;
+    if (ItemId(pBox, i, id) && id == pID) {
+      pBox->setCurrentIndex(i);
+      return;
+    }
+  }
+  pBox->setCurrentIndex(-1);
+}
+
+void SetBoxIDStr(QComboBox* pBox, const std::string& pID) {
+  if (!pBox) return;
+  for (int i = 0; i < pBox->count(); ++i) {
+    int id = 0;
+    if (ItemId(pBox, i, id) && std::to_string(id) == pID) {
+      pBox->setCurrentIndex(i);
+      return;
+    }
+  }
+  pBox->setCurrentIndex(-1);
+}
+
+void SetBoxText(QComboBox* pBox, const std::string& pText) {
+  if (!pBox) return;
+  if (pText == "S0" || pText == "S1") {
+    SetBoxID(pBox, pText == "S0" ? -2 : -1);
+    return;
+  }
+  if (pText.empty()) pBox->setCurrentIndex(-1);
+  pBox->setCurrentIndex(pBox->findText(Q(pText), Qt::MatchExactly));
+}
+
+void DelBoxItem(QComboBox* pBox, const std::string& pText) {
+  if (!pBox) return;
+  QString t = Q(pText);
+  for (int i = 0; i < pBox->count(); ++i)
+    if (pBox->itemText(i).compare(t, Qt::CaseInsensitive) == 0) {
+      pBox->removeItem(i);
+      return;
+    }
+}
+
+namespace {
+
+void StepList(QTreeWidget* pList, int step) {
+  if (!pList) return;
+  QTreeWidgetItem* cur = pList->currentItem();
+  QTreeWidgetItem* next = nullptr;
+  if (!cur)
+    next = step > 0 ? pList->topLevelItem(0) : nullptr;
+  else
+    next = step > 0 ? pList->itemBelow(cur) : pList->itemAbove(cur);
+  if (!next) return;
+  pList->setCurrentItem(next);
+  pList->scrollToItem(next);
+}
+
+}  // namespace
+
+void ListViewNext(QTreeWidget* pList) { StepList(pList, 1); }
+
+void ListViewPrior(QTreeWidget* pList) { StepList(pList, -1); }
+
+void ShowPopupCtrl(QWidget* pPopupBox) {
+  if (auto* b = qobject_cast<hsp::CapPopupBox*>(pPopupBox)) b->ShowPopup();
+}
+
+void ClosePopupCtrl(QWidget* pPopupBox) {
+  if (auto* b = qobject_cast<hsp::CapPopupBox*>(pPopupBox)) b->ClosePopup();
+}

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 
+#include <chrono>
 #include <thread>
 
 std::atomic<int> TMTimerTask::FRunning{0};
@@ -58,6 +60,7 @@ void TMTimerTask::Execute() {
   }
   RunInMainThread(
       [this] {
+        if (qIsAlive && !qIsAlive()) return;  // the owner is gone: dropped
         if (qSender && qDoFunEndObj)
           qDoFunEndObj(qSender);
         else if (qDoFunEnd)
@@ -75,4 +78,111 @@ std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd
   task->qSender = nullptr;
   task->Start();
   return task;
+}
+
+std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun,
+                                     QObject* owner) {
+  if (!owner) return ExeTask(std::move(items), std::move(DoFunEnd), std::move(DoFun));
+  QPointer<QObject> guard(owner);
+  auto task = std::make_shared<TMTimerTask>();
+  task->qItems = items ? items : ISuperObject::Object();
+  task->qDoFunEnd = std::move(DoFunEnd);
+  task->qDoFun = std::move(DoFun);
+  task->qIsAlive = [guard] { return !guard.isNull(); };
+  task->Start();
+  return task;
+}
+
+std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun,
+                                     std::weak_ptr<const void> owner) {
+  auto task = std::make_shared<TMTimerTask>();
+  task->qItems = items ? items : ISuperObject::Object();
+  task->qDoFunEnd = std::move(DoFunEnd);
+  task->qDoFun = std::move(DoFun);
+  task->qIsAlive = [owner] { return !owner.expired(); };
+  task->Start();
+  return task;
+}
+
+// ---------------------------------------------------------------- TTaskOwner
+
+TTaskOwner::TTaskOwner() : FState(std::make_shared<TState>()) {}
+
+TTaskOwner::~TTaskOwner() {
+  Drop();
+  WaitWork();
+}
+
+std::shared_ptr<TMTimerTask> TTaskOwner::Exe(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun) {
+  std::shared_ptr<TState> st = FState;
+  auto task = std::make_shared<TMTimerTask>();
+  task->qItems = items ? items : ISuperObject::Object();
+  task->qDoFun = [st, work = std::move(DoFun)](ISuperObject& data) {
+    struct TCount {
+      std::atomic<int>& n;
+      ~TCount() { --n; }
+    } count{st->working};
+    if (work) work(data);
+  };
+  task->qDoFunEnd = [st, end = std::move(DoFunEnd)](ISuperObject& data) {
+    --st->pending;
+    if (end) end(data);
+  };
+  // a dropped completion still counts the task as done
+  task->qIsAlive = [st] {
+    if (st->alive.load()) return true;
+    --st->pending;
+    return false;
+  };
+  ++st->pending;
+  ++st->working;
+  try {
+    task->Start();
+  } catch (...) {
+    --st->pending;
+    --st->working;
+    throw;
+  }
+  return task;
+}
+
+int TTaskOwner::Working() const { return FState->working.load(); }
+
+int TTaskOwner::Pending() const { return FState->pending.load(); }
+
+void TTaskOwner::WaitWork() {
+  while (FState->working.load() > 0) {
+    if (IsMainThread() && QCoreApplication::instance())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+void TTaskOwner::Drop() { FState->alive = false; }
+
+void TTaskOwner::Queue(std::function<void()> fn) {
+  if (!fn || !QCoreApplication::instance()) return;
+  std::shared_ptr<TState> st = FState;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [st, fn = std::move(fn)] {
+        if (st->alive.load()) RunQuiet(fn);
+      },
+      Qt::QueuedConnection);
+}
+
+void QueueToMainThread(QObject* owner, std::function<void()> fn) {
+  if (!fn) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  QPointer<QObject> guard(owner);
+  bool tied = owner != nullptr;
+  QMetaObject::invokeMethod(
+      app,
+      [guard, tied, fn = std::move(fn)] {
+        if (tied && guard.isNull()) return;
+        RunQuiet(fn);
+      },
+      Qt::QueuedConnection);
 }

@@ -3,17 +3,11 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "platform/CaptionedControls.h"
 
 namespace {
-
-bool ItemId(QComboBox* pBox, int i, int& id) {
-  QVariant v = pBox->itemData(i, hsp::kItemIdRole);
-  if (!v.isValid()) return false;
-  bool ok = false;
-  id = v.toInt(&ok);
-  return ok;
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -24,18 +18,18 @@ int GetNodeID(QTreeWidgetItem* pNode) { return pNode ? pNode->data(0, hsp::kItem
 int GetBoxExID(QComboBox* pBox) {
   if (!pBox || pBox->currentIndex() < 0) return -1;
   int id = 0;
-  return ItemId(pBox, pBox->currentIndex(), id) ? id : 0;
+  return hsp::ItemIdOf(pBox, pBox->currentIndex(), id) ? id : 0;
 }
 
 std::string GetBoxExIDStr(QComboBox* pBox) {
   int id = 0;
-  if (!pBox || pBox->currentIndex() < 0 || !ItemId(pBox, pBox->currentIndex(), id)) return "";
+  if (!pBox || pBox->currentIndex() < 0 || !hsp::ItemIdOf(pBox, pBox->currentIndex(), id)) return "";
   return std::to_string(id);
 }
 
 int GetBoxID(QComboBox* pBox) {
   int id = 0;
-  if (!pBox || pBox->currentIndex() < 0 || !ItemId(pBox, pBox->currentIndex(), id)) return 0;
+  if (!pBox || pBox->currentIndex() < 0 || !hsp::ItemIdOf(pBox, pBox->currentIndex(), id)) return 0;
   return id;
 }
 
@@ -45,11 +39,14 @@ std::string GetBoxText(QComboBox* pBox) {
   return t == QStringLiteral("<不选>") ? "" : t.toStdString();
 }
 
-void SetBoxID(QComboBox* pBox, int pID) {
+namespace {
+
+// Selects the first item whose id passes the test; no selection when none does.
+void SelectById(QComboBox* pBox, const std::function<bool(int)>& pMatch) {
   if (!pBox) return;
   for (int i = 0; i < pBox->count(); ++i) {
     int id = 0;
-    if (ItemId(pBox, i, id) && id == pID) {
+    if (hsp::ItemIdOf(pBox, i, id) && pMatch(id)) {
       pBox->setCurrentIndex(i);
       return;
     }
@@ -57,16 +54,14 @@ void SetBoxID(QComboBox* pBox, int pID) {
   pBox->setCurrentIndex(-1);
 }
 
+}  // namespace
+
+void SetBoxID(QComboBox* pBox, int pID) {
+  SelectById(pBox, [pID](int id) { return id == pID; });
+}
+
 void SetBoxIDStr(QComboBox* pBox, const std::string& pID) {
-  if (!pBox) return;
-  for (int i = 0; i < pBox->count(); ++i) {
-    int id = 0;
-    if (ItemId(pBox, i, id) && std::to_string(id) == pID) {
-      pBox->setCurrentIndex(i);
-      return;
-    }
-  }
-  pBox->setCurrentIndex(-1);
+  SelectById(pBox, [&pID](int id) { return std::to_string(id) == pID; });
 }
 
 void SetBoxText(QComboBox* pBox, const std::string& pText) {

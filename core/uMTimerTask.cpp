@@ -69,39 +69,38 @@ void TMTimerTask::Execute() {
       true);
 }
 
-std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun) {
+namespace {
+
+// A task with its data (an empty object for nil), completion, work and owner
+// test, started.
+std::shared_ptr<TMTimerTask> StartTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun,
+                                       TTaskAlive isAlive) {
   auto task = std::make_shared<TMTimerTask>();
   task->qItems = items ? items : ISuperObject::Object();
   task->qDoFunEnd = std::move(DoFunEnd);
   task->qDoFun = std::move(DoFun);
-  task->qDoFunEndObj = nullptr;
-  task->qSender = nullptr;
+  task->qIsAlive = std::move(isAlive);
   task->Start();
   return task;
+}
+
+}  // namespace
+
+std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun) {
+  return StartTask(std::move(items), std::move(DoFunEnd), std::move(DoFun), nullptr);
 }
 
 std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun,
                                      QObject* owner) {
-  if (!owner) return ExeTask(std::move(items), std::move(DoFunEnd), std::move(DoFun));
-  QPointer<QObject> guard(owner);
-  auto task = std::make_shared<TMTimerTask>();
-  task->qItems = items ? items : ISuperObject::Object();
-  task->qDoFunEnd = std::move(DoFunEnd);
-  task->qDoFun = std::move(DoFun);
-  task->qIsAlive = [guard] { return !guard.isNull(); };
-  task->Start();
-  return task;
+  TTaskAlive alive;
+  if (owner) alive = [guard = QPointer<QObject>(owner)] { return !guard.isNull(); };
+  return StartTask(std::move(items), std::move(DoFunEnd), std::move(DoFun), std::move(alive));
 }
 
 std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun,
                                      std::weak_ptr<const void> owner) {
-  auto task = std::make_shared<TMTimerTask>();
-  task->qItems = items ? items : ISuperObject::Object();
-  task->qDoFunEnd = std::move(DoFunEnd);
-  task->qDoFun = std::move(DoFun);
-  task->qIsAlive = [owner] { return !owner.expired(); };
-  task->Start();
-  return task;
+  return StartTask(std::move(items), std::move(DoFunEnd), std::move(DoFun),
+                   [owner] { return !owner.expired(); });
 }
 
 // ---------------------------------------------------------------- TTaskOwner
@@ -152,10 +151,12 @@ int TTaskOwner::Pending() const { return FState->pending.load(); }
 
 void TTaskOwner::WaitWork() {
   while (FState->working.load() > 0) {
-    if (IsMainThread() && QCoreApplication::instance())
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-    else
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // only the calls queued to the application object are served (a work
+    // step waiting for the main thread finishes); no other event runs, so
+    // this is safe inside a destructor
+    if (QCoreApplication* app = QCoreApplication::instance(); app && IsMainThread())
+      QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

@@ -79,8 +79,9 @@ class TTaskOwner {
   // Tasks started and not yet completed (or dropped).
   int Pending() const;
   // Waits until no work step of these tasks runs; meanwhile the main thread
-  // keeps serving queued calls (not user input), so a work step that waits
-  // for the main thread can finish. Their completions stay queued.
+  // serves the calls queued to the application object (RunInMainThread), so
+  // a work step that waits for the main thread can finish; no other event is
+  // handled, so it may be called from a destructor.
   void WaitWork();
   // Runs fn later on the main thread (never at once) unless the completions
   // have been dropped by then: the queued steps of the owner.

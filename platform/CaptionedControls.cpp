@@ -89,12 +89,15 @@ CapComboBox::CapComboBox(QWidget* parent) : QComboBox(parent) { Bind(this); }
 
 void CapComboBox::AddItem(const QString& text, int id) { addItem(text, id); }
 
-bool CapComboBox::ItemId(int i, int& id) const {
-  QVariant v = itemData(i, kItemIdRole);
-  if (!v.isValid()) return false;
-  id = v.toInt();
-  return true;
+bool ItemIdOf(const QComboBox* box, int i, int& id) {
+  QVariant v = box ? box->itemData(i, kItemIdRole) : QVariant();
+  bool ok = false;
+  int n = v.isValid() ? v.toInt(&ok) : 0;
+  if (ok) id = n;
+  return ok;
 }
+
+bool CapComboBox::ItemId(int i, int& id) const { return ItemIdOf(this, i, id); }
 
 void IndentDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const {
   QStyleOptionViewItem o(opt);
@@ -112,12 +115,7 @@ void CapComboBoxEx::AddItem(const QString& text, const QIcon& image, int indent,
   setItemData(count() - 1, indent, kItemIndentRole);
 }
 
-bool CapComboBoxEx::ItemId(int i, int& id) const {
-  QVariant v = itemData(i, kItemIdRole);
-  if (!v.isValid()) return false;
-  id = v.toInt();
-  return true;
-}
+bool CapComboBoxEx::ItemId(int i, int& id) const { return ItemIdOf(this, i, id); }
 
 int CapComboBoxEx::ItemIndent(int i) const { return itemData(i, kItemIndentRole).toInt(); }
 

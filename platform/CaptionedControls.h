@@ -35,6 +35,9 @@ inline constexpr int kItemIdRole = Qt::UserRole;         // integer id (absent: 
 inline constexpr int kItemIndentRole = Qt::UserRole + 1; // indentation in levels
 inline constexpr int kIndentPixels = 12;                 // width of one level
 
+// The id of item i of a combo box; false when the item has none.
+bool ItemIdOf(const QComboBox* box, int i, int& id);
+
 // The bound caption of a control. A control class derives from its widget
 // class and from BoundCaption, and calls Bind(this) in its constructor.
 class BoundCaption {

@@ -1,6 +1,7 @@
 #include "platform/Skin.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
@@ -67,7 +68,9 @@ bool Skin::Load(const QString& programFolder) {
     S().palette = std::move(palette);
     S().loaded = true;
   }
-  QString sheet = FillSheet(QString::fromUtf8(sheetText));
+  QString sheet = QString::fromUtf8(sheetText);
+  sheet.replace(QStringLiteral("@SkinDir"), QDir(dir + "sys/skin").absolutePath());
+  sheet = FillSheet(sheet);
   {
     std::lock_guard<std::mutex> g(S().lock);
     S().sheet = sheet;

@@ -5,7 +5,8 @@
 // - palette.json: {"EditText": "#1f2d3d", ...}. The entries the program's
 //   code reads are listed in PaletteEntry; the sheet may use further names.
 // - skin.qss: the style sheet; every "@Name" in it is replaced by the palette
-//   colour of that name before the sheet is set on the application.
+//   colour of that name, and "@SkinDir" by the folder of the skin files
+//   (for images), before the sheet is set on the application.
 //
 // Skin sections ("FORM", "DIALOG", "EDIT", "PANEL", ...) are the dynamic
 // property "skin" of a widget; the sheet styles them with [skin="..."].

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QString>
 #include <QWidget>
 
@@ -40,4 +41,17 @@ inline QString PngDir(const QString& who) {
 inline QColor CentrePixel(QWidget* w) {
   QImage img = w->grab().toImage();
   return img.pixelColor(img.width() / 2, img.height() / 2);
+}
+
+// Types the text into the widget one character at a time as key presses
+// carrying the character (Chinese and four-byte characters too).
+inline void TypeText(QWidget* w, const QString& text) {
+  for (uint cp : text.toUcs4()) {
+    char32_t c = cp;
+    QString one = QString::fromUcs4(&c, 1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+    QApplication::sendEvent(w, &release);
+  }
 }

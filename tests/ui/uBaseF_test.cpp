@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/uDialog.h"
+#include "core/uSQLMerge.h"
+#include "shell/uRecordNo.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "support/TestDB.h"
+#include "ui/uBaseC.h"
 #include "ui/uBaseF.h"
 
 namespace {
@@ -227,4 +231,23 @@ TEST(TBaseF, TheListButtonOpensTheGroupAndClosesThePage) {
   EXPECT_EQ(opened.size(), 1u);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(tabGuard.isNull());
+}
+
+TEST(TBaseC, NameOfAThreeCharacterTypeAndItemsThatAreNoObject) {
+  TTestDB db;
+  TTestLogon logon;
+  TRecNo catalog;
+  SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diRe) +
+                    " (re_ID, re_Name, re_Type, re_Prefix, re_Items, State) VALUES (778, '空参数', 4, 'KC', '[]', 1)");
+  RecCatalog = &catalog;
+  catalog.ReadDB();
+  EXPECT_EQ(TBaseC(103).OldName(), "采购单");
+  EXPECT_EQ(TBaseC(103).Name(), "采  购  单") << "two spaces between the characters, none at the end";
+  try {
+    TBaseC bad(778);
+    ADD_FAILURE() << "a re_Items of [] is refused";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "单据参数错误！");
+  }
+  RecCatalog = nullptr;
 }

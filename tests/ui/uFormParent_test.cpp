@@ -302,7 +302,6 @@ class TFrStepA : public TFrFrameParent {
   Q_OBJECT
  public:
   using TFrFrameParent::TFrFrameParent;
-  int* created = nullptr;
   void AfterCreation() override { ++afterCreation; }
   void BeforeDestruct() override { ++beforeDestruct; }
   void SetFocusControl() override { ++focused; }
@@ -318,6 +317,7 @@ class TFrStepB : public TFrFrameParent {
 }  // namespace
 
 TEST_F(FormParentTest, EmbeddedFramesOfTheShownClassAreFreedAtOnce) {
+  TFrStepA::afterCreation = TFrStepA::beforeDestruct = TFrStepA::focused = 0;
   TFFormParent dlg;
   auto* holder = new QWidget(&dlg);
   ISuperObject pamm = ISuperObject::Parse(R"({"Step":1})");

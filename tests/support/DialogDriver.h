@@ -9,6 +9,7 @@
 //                 false; "确定" once the list is used up) and records their
 //                 texts; other dialogs are rejected.
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>

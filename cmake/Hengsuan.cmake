@@ -1,10 +1,15 @@
-# hs_add_folder(NAME [DEPENDS libs...] [SCREENS units...] [LIBS extra...])
+# hs_add_folder(NAME [DEPENDS libs...] [SCREENS units...] [SCREENS_INTO folder]
+#               [SCREEN_LIBS libs...] [LIBS extra...])
 #
 # Every unit of a folder (one .h/.cpp pair named as the unit) goes into the
 # folder's headless library hs_<NAME>; the units named under SCREENS (those
-# that use widgets) go into hs_<NAME>_ui, which links the headless library.
+# that use widgets) go into the screens library hs_<NAME>_ui, which links the
+# headless library, the platform controls (hs_platform) and SCREEN_LIBS.
+# With SCREENS_INTO the screen units are kept for the screens library of that
+# folder instead (added later in the configure run): the dialog forms of core/
+# stand on the form base of ui/, so both folders' screens make one library.
 function(hs_add_folder NAME)
-  cmake_parse_arguments(A "" "" "DEPENDS;SCREENS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "SCREENS_INTO" "DEPENDS;SCREENS;SCREEN_LIBS;LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   set(screen_srcs)
   foreach(u IN LISTS A_SCREENS)
@@ -19,10 +24,19 @@ function(hs_add_folder NAME)
   add_library(hs_${NAME} STATIC ${srcs})
   target_include_directories(hs_${NAME} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(hs_${NAME} PUBLIC ${A_DEPENDS} ${A_LIBS})
-  if(screen_srcs)
+  if(A_SCREENS_INTO)
+    set_property(GLOBAL APPEND PROPERTY HS_SCREENS_${A_SCREENS_INTO} ${screen_srcs})
+    return()
+  endif()
+  get_property(guest_srcs GLOBAL PROPERTY HS_SCREENS_${NAME})
+  list(APPEND screen_srcs ${guest_srcs})
+  if(A_SCREENS OR screen_srcs)
+    if(NOT screen_srcs)
+      set(screen_srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    endif()
     add_library(hs_${NAME}_ui STATIC ${screen_srcs})
     set_target_properties(hs_${NAME}_ui PROPERTIES AUTOMOC ON)
-    target_link_libraries(hs_${NAME}_ui PUBLIC hs_${NAME} Qt6::Widgets Qt6::PrintSupport)
+    target_link_libraries(hs_${NAME}_ui PUBLIC hs_${NAME} hs_platform ${A_SCREEN_LIBS} Qt6::Widgets Qt6::PrintSupport)
   endif()
 endfunction()
 

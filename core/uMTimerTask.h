@@ -2,10 +2,18 @@
 // Background tasks: a work runs on a task thread of its own, then a completion
 // runs on the main thread (the thread of the QCoreApplication), always, also
 // when the work raised. List pages read this way, dialogs save this way.
+//
+// A task may be tied to an owner (a page or a dialog): its completion runs
+// only while the owner still exists and is dropped otherwise, so a window
+// closed while its read or save is pending never gets a completion called on
+// a freed object. TTaskOwner ties every task of one owner and can wait until
+// none of their work steps runs any more.
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "core/uSuperObject.h"
 
@@ -13,6 +21,11 @@
 using TTaskNotifyVar = std::function<void(ISuperObject&)>;
 // A completion that takes the sender instead of the data.
 using TTaskNotifyObj = std::function<void(void* sender)>;
+// Whether the owner of a task still exists; asked on the main thread just
+// before the completion would run.
+using TTaskAlive = std::function<bool()>;
+
+class QObject;
 
 class TMTimerTask : public std::enable_shared_from_this<TMTimerTask> {
  public:
@@ -21,6 +34,7 @@ class TMTimerTask : public std::enable_shared_from_this<TMTimerTask> {
   TTaskNotifyVar qDoFunEnd;     // the completion, on the main thread; may be empty
   TTaskNotifyObj qDoFunEndObj;  // used instead of qDoFunEnd when qSender is set
   void* qSender = nullptr;
+  TTaskAlive qIsAlive;          // empty: no owner; false: the completion is dropped
 
   // Starts the task thread. The task keeps itself alive until its completion
   // has run and frees itself then.
@@ -39,6 +53,55 @@ class TMTimerTask : public std::enable_shared_from_this<TMTimerTask> {
 // Creates and starts a task with items (a new empty object when nil), the
 // completion DoFunEnd and the work DoFun. Callers need not keep the result.
 std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun);
+// The same tied to an owner object: the completion is dropped when the owner
+// has been destroyed by the time the work ends (a null owner ties nothing).
+std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun,
+                                     QObject* owner);
+// The same tied to a weak token: dropped once the token has expired.
+std::shared_ptr<TMTimerTask> ExeTask(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun,
+                                     std::weak_ptr<const void> owner);
+
+// The tasks of one owner. Tasks started through Exe are tied to the
+// TTaskOwner's lifetime (its destructor drops their pending completions);
+// WaitWork blocks until none of their work steps still runs. Owners keep it
+// as a member and call WaitWork before anything their work steps use is
+// freed. Main thread only, except what the work steps do themselves.
+class TTaskOwner {
+ public:
+  TTaskOwner();
+  ~TTaskOwner();  // drops pending completions and waits for running work
+  TTaskOwner(const TTaskOwner&) = delete;
+  TTaskOwner& operator=(const TTaskOwner&) = delete;
+
+  std::shared_ptr<TMTimerTask> Exe(ISuperObject items, TTaskNotifyVar DoFunEnd, TTaskNotifyVar DoFun);
+  // Work steps running now.
+  int Working() const;
+  // Tasks started and not yet completed (or dropped).
+  int Pending() const;
+  // Waits until no work step of these tasks runs; meanwhile the main thread
+  // serves the calls queued to the application object (RunInMainThread), so
+  // a work step that waits for the main thread can finish; no other event is
+  // handled, so it may be called from a destructor.
+  void WaitWork();
+  // Runs fn later on the main thread (never at once) unless the completions
+  // have been dropped by then: the queued steps of the owner.
+  void Queue(std::function<void()> fn);
+  // From now on the completions and queued steps of these tasks are dropped.
+  void Drop();
+  bool Dropped() const { return !FState->alive.load(); }
+
+ private:
+  struct TState {
+    std::atomic<bool> alive{true};
+    std::atomic<int> working{0};
+    std::atomic<int> pending{0};
+  };
+  std::shared_ptr<TState> FState;
+};
+
+// Runs fn later on the main thread (never at once, also when called there),
+// unless owner has been destroyed by then.
+void QueueToMainThread(QObject* owner, std::function<void()> fn);
 
 // Whether the calling thread is the main thread; true when no
 // QCoreApplication exists (then every thread counts as the main one).

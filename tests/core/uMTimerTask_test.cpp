@@ -1,5 +1,7 @@
 #include "core/uMTimerTask.h"
 
+#include <QCoreApplication>
+#include <QObject>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -122,4 +124,106 @@ TEST_F(MTimerTaskTest, SeveralTasksRunAtOnce) {
           items.SetB("Met", started.load() == kTasks);
         });
   ASSERT_TRUE(Pump(allDone));
+}
+
+// ---- tasks tied to an owner
+
+TEST_F(MTimerTaskTest, ACompletionWhoseOwnerIsGoneIsDropped) {
+  struct Case {
+    const char* what;
+    bool freeOwner;
+    bool wantRun;
+  } cases[] = {{"owner alive", false, true}, {"owner freed during the work", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // a QObject owner
+    {
+      auto* owner = new QObject;
+      std::atomic<bool> release{false}, workDone{false};
+      bool ran = false;
+      auto task = ExeTask(
+          nullptr, [&](ISuperObject&) { ran = true; },
+          [&](ISuperObject&) {
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            workDone = true;
+          },
+          owner);
+      if (c.freeOwner) delete owner;
+      release = true;
+      ASSERT_TRUE(PumpEventsUntil([&] { return TMTimerTask::RunningCount() == 0; }));
+      EXPECT_TRUE(workDone);
+      EXPECT_EQ(ran, c.wantRun);
+      if (!c.freeOwner) delete owner;
+    }
+    // a weak token
+    {
+      auto token = std::make_shared<int>(1);
+      std::atomic<bool> release{false};
+      bool ran = false;
+      ExeTask(
+          nullptr, [&](ISuperObject&) { ran = true; },
+          [&](ISuperObject&) {
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          },
+          std::weak_ptr<const void>(token));
+      if (c.freeOwner) token.reset();
+      release = true;
+      ASSERT_TRUE(PumpEventsUntil([&] { return TMTimerTask::RunningCount() == 0; }));
+      EXPECT_EQ(ran, c.wantRun);
+    }
+  }
+}
+
+TEST_F(MTimerTaskTest, AnOwnerWaitsForItsWorkAndDropsItsCompletions) {
+  std::atomic<bool> release{false};
+  std::atomic<bool> workEnded{false};
+  bool ran = false, queuedRan = false;
+  {
+    TTaskOwner owner;
+    owner.Exe(
+        nullptr, [&](ISuperObject&) { ran = true; },
+        [&](ISuperObject&) {
+          while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          workEnded = true;
+        });
+    owner.Queue([&] { queuedRan = true; });
+    EXPECT_EQ(owner.Working(), 1);
+    EXPECT_EQ(owner.Pending(), 1);
+    std::thread releaser([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      release = true;
+    });
+    owner.Drop();
+    owner.WaitWork();
+    EXPECT_TRUE(workEnded) << "WaitWork returns only after the work step";
+    releaser.join();
+  }  // the owner is gone before its completion could run
+  ASSERT_TRUE(PumpEventsUntil([&] { return TMTimerTask::RunningCount() == 0; }));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(queuedRan);
+}
+
+TEST_F(MTimerTaskTest, AnOwnerCountsItsTasksUntilTheirCompletions) {
+  TTaskOwner owner;
+  std::atomic<bool> done{false};
+  owner.Exe(ISuperObject::Parse("{\"A\":1}"), [&](ISuperObject& d) { done = d.I("A") == 2; },
+            [](ISuperObject& d) { d.SetI("A", 2); });
+  ASSERT_TRUE(Pump(done));
+  EXPECT_EQ(owner.Pending(), 0);
+  EXPECT_EQ(owner.Working(), 0);
+  bool queued = false;
+  owner.Queue([&] { queued = true; });
+  EXPECT_FALSE(queued) << "never at once";
+  ASSERT_TRUE(PumpEventsUntil([&] { return queued; }));
+}
+
+TEST_F(MTimerTaskTest, QueuedStepsOfAFreedOwnerAreDropped) {
+  auto* owner = new QObject;
+  bool ran = false, free = false;
+  QueueToMainThread(owner, [&] { ran = true; });
+  QueueToMainThread(nullptr, [&] { free = true; });
+  delete owner;
+  ASSERT_TRUE(PumpEventsUntil([&] { return free; }));
+  EXPECT_FALSE(ran);
 }

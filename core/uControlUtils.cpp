@@ -1,0 +1,114 @@
+#include "uControlUtils.h"
+
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include "platform/CaptionedControls.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+int GetNodeID(QTreeWidgetItem* pNode) { return pNode ? pNode->data(0, hsp::kItemIdRole).toInt() : 0; }
+
+int GetBoxExID(QComboBox* pBox) {
+  if (!pBox || pBox->currentIndex() < 0) return -1;
+  int id = 0;
+  return hsp::ItemIdOf(pBox, pBox->currentIndex(), id) ? id : 0;
+}
+
+std::string GetBoxExIDStr(QComboBox* pBox) {
+  int id = 0;
+  if (!pBox || pBox->currentIndex() < 0 || !hsp::ItemIdOf(pBox, pBox->currentIndex(), id)) return "";
+  return std::to_string(id);
+}
+
+int GetBoxID(QComboBox* pBox) {
+  int id = 0;
+  if (!pBox || pBox->currentIndex() < 0 || !hsp::ItemIdOf(pBox, pBox->currentIndex(), id)) return 0;
+  return id;
+}
+
+std::string GetBoxText(QComboBox* pBox) {
+  if (!pBox || pBox->currentIndex() < 0) return "";
+  QString t = pBox->itemText(pBox->currentIndex());
+  return t == QStringLiteral("<不选>") ? "" : t.toStdString();
+}
+
+namespace {
+
+// Selects the first item whose id passes the test; no selection when none does.
+void SelectById(QComboBox* pBox, const std::function<bool(int)>& pMatch) {
+  if (!pBox) return;
+  for (int i = 0; i < pBox->count(); ++i) {
+    int id = 0;
+    if (hsp::ItemIdOf(pBox, i, id) && pMatch(id)) {
+      pBox->setCurrentIndex(i);
+      return;
+    }
+  }
+  pBox->setCurrentIndex(-1);
+}
+
+}  // namespace
+
+void SetBoxID(QComboBox* pBox, int pID) {
+  SelectById(pBox, [pID](int id) { return id == pID; });
+}
+
+void SetBoxIDStr(QComboBox* pBox, const std::string& pID) {
+  SelectById(pBox, [&pID](int id) { return std::to_string(id) == pID; });
+}
+
+void SetBoxText(QComboBox* pBox, const std::string& pText) {
+  if (!pBox) return;
+  if (pText == "S0" || pText == "S1") {
+    SetBoxID(pBox, pText == "S0" ? -2 : -1);
+    return;
+  }
+  if (pText.empty()) pBox->setCurrentIndex(-1);
+  pBox->setCurrentIndex(pBox->findText(Q(pText), Qt::MatchExactly));
+}
+
+void DelBoxItem(QComboBox* pBox, const std::string& pText) {
+  if (!pBox) return;
+  QString t = Q(pText);
+  for (int i = 0; i < pBox->count(); ++i)
+    if (pBox->itemText(i).compare(t, Qt::CaseInsensitive) == 0) {
+      pBox->removeItem(i);
+      return;
+    }
+}
+
+namespace {
+
+void StepList(QTreeWidget* pList, int step) {
+  if (!pList) return;
+  QTreeWidgetItem* cur = pList->currentItem();
+  QTreeWidgetItem* next = nullptr;
+  if (!cur)
+    next = step > 0 ? pList->topLevelItem(0) : nullptr;
+  else
+    next = step > 0 ? pList->itemBelow(cur) : pList->itemAbove(cur);
+  if (!next) return;
+  pList->setCurrentItem(next);
+  pList->scrollToItem(next);
+}
+
+}  // namespace
+
+void ListViewNext(QTreeWidget* pList) { StepList(pList, 1); }
+
+void ListViewPrior(QTreeWidget* pList) { StepList(pList, -1); }
+
+void ShowPopupCtrl(QWidget* pPopupBox) {
+  if (auto* b = qobject_cast<hsp::CapPopupBox*>(pPopupBox)) b->ShowPopup();
+}
+
+void ClosePopupCtrl(QWidget* pPopupBox) {
+  if (auto* b = qobject_cast<hsp::CapPopupBox*>(pPopupBox)) b->ClosePopup();
+}

@@ -1,0 +1,178 @@
+#include "uDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <memory>
+#include <mutex>
+
+#include "core/uControlFun.h"
+#include "core/uHintDlg.h"
+#include "core/uInputNumSel.h"
+#include "core/uInputTextDlg.h"
+#include "core/uMTimerTask.h"
+#include "core/uMessDlg.h"
+#include "core/uSQLiteDB.h"
+#include "core/uTypeUnits.h"
+
+namespace {
+
+std::mutex gHookLock;
+TModalHook gModalHook;
+TDlg::TOpenMenuFn gOpenMenu;
+
+bool HasGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- hooks
+
+TModalHook TDlg::SetModalHook(TModalHook hook) {
+  std::lock_guard<std::mutex> g(gHookLock);
+  TModalHook prev = std::move(gModalHook);
+  gModalHook = std::move(hook);
+  return prev;
+}
+
+int TDlg::ExecModal(QDialog* dlg) {
+  if (!dlg) return 0;
+  TModalHook hook;
+  {
+    std::lock_guard<std::mutex> g(gHookLock);
+    hook = gModalHook;
+  }
+  if (hook) return hook(dlg);
+  return dlg->exec();
+}
+
+void TDlg::SetOpenMenuHook(TOpenMenuFn fn) {
+  std::lock_guard<std::mutex> g(gHookLock);
+  gOpenMenu = std::move(fn);
+}
+
+bool TDlg::OpenMenu(int zMenuID, const ISuperObject& zData, const std::string& zCrrnID, TOpenType zOpenType) {
+  TOpenMenuFn fn;
+  {
+    std::lock_guard<std::mutex> g(gHookLock);
+    fn = gOpenMenu;
+  }
+  return fn ? fn(zMenuID, zData, zCrrnID, zOpenType) : false;
+}
+
+void TDlg::InstallHooks() {
+  TJons::SetTipHook([](const std::string& text) { TDlg::SetTipText(text); });
+  SetErrTipHook([](const std::string& text) { TDlg::ShowErrTip(text, ""); });
+  TSQLiteDB::SetWaitHook([] {
+    if (IsMainThread() && QCoreApplication::instance())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
+}
+
+void TDlg::RemoveHooks() {
+  TJons::SetTipHook(nullptr);
+  SetErrTipHook(nullptr);
+  TSQLiteDB::SetWaitHook(nullptr);
+}
+
+// ---------------------------------------------------------------- notices
+
+void TDlg::SetTipText(const std::string& messTxt) {
+  if (messTxt.empty() || messTxt == "[]") return;
+  if (!HasGui()) return;
+  if (!IsMainThread()) {
+    RunInMainThread([messTxt] { ShowHintDlg(messTxt); }, false);
+    return;
+  }
+  ShowHintDlg(messTxt);
+}
+
+void TDlg::ShowMsgW(const std::string& pMessTxt) { ShowMessDlg("提示", pMessTxt, mtWarning, mbOK); }
+
+bool TDlg::ShowMsgYN(const std::string& pMessTxt) { return ShowMessDlg("提示", pMessTxt, mtConfirmation, mbOKCancel); }
+
+void TDlg::ShowErrTip(const std::string& messTxt, const std::string& messNode) {
+  if (!SQLiteDB) return;
+  try {
+    SQLiteDB->ErrLog(messTxt, messNode);
+  } catch (...) {
+    // the error log never reports failures of its own
+  }
+}
+
+// ---------------------------------------------------------------- modal showing
+
+int TDlg::ShowDlgM(QDialog* DlgObj, bool) {
+  TShowDlgGuard background;
+  try {
+    return ExecModal(DlgObj);
+  } catch (const std::exception& e) {
+    ShowErrTip(e.what(), DlgObj ? DlgObj->objectName().toStdString() : "");
+  } catch (...) {
+    ShowErrTip("ShowDlgM", DlgObj ? DlgObj->objectName().toStdString() : "");
+  }
+  return 7;
+}
+
+bool TDlg::BeginDlgShow() {
+  QWidget* main = TCon::MainForm();
+  if (!main) return false;
+  bool was = main->isEnabled();
+  main->setEnabled(false);
+  return was;
+}
+
+void TDlg::EndDlgShow(bool zIsRest) {
+  QWidget* main = TCon::MainForm();
+  if (main && zIsRest) main->setEnabled(true);
+}
+
+QWidget* TDlg::BeginShowDlg() {
+  QWidget* form = QApplication::activeWindow();
+  if (form) form->setEnabled(false);
+  return form;
+}
+
+void TDlg::EndShowDlg(QWidget* zBGForm) {
+  if (zBGForm) zBGForm->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- input
+
+bool TDlg::ShowInputStr(const std::string& pCaption, const std::string& pPromptLable, std::string& pValue,
+                        bool pIsEmpty, int pTextLength, TBollStrNotify onCheck) {
+  auto dlg = std::make_unique<TFInputTextDlg>(TCon::GetActiceForm());
+  dlg->SetDataFormat(pCaption, pPromptLable, pValue, dtString, pIsEmpty, pTextLength);
+  dlg->onCheck = std::move(onCheck);
+  if (ExecModal(dlg.get()) != 6) return false;
+  pValue = dlg->GetText();
+  return true;
+}
+
+bool TDlg::ShowInputNumSel(ISuperObject& pSelData, const std::vector<TNumSelItem>& pSelItem, bool pIdOrValue) {
+  TDlgShowGuard mainOff;
+  auto dlg = std::make_unique<TFInputNumSel>(TCon::GetActiceForm());
+  dlg->SetComBox(pSelItem);
+  dlg->SetOldValue(pSelData, pIdOrValue);
+  if (ExecModal(dlg.get()) != 6) return false;
+  pSelData = dlg->GetRtnData();
+  return true;
+}
+
+// ---------------------------------------------------------------- other screens
+
+bool TDlg::ShowCmmdtEdit(const std::string& pCommdtID) { return OpenMenu(904, ISuperObject(), pCommdtID, otNode); }
+
+bool TDlg::ShowCmmdtPro() {
+  OpenMenu(9022, ISuperObject(), "", otNode);
+  return true;
+}
+
+bool TDlg::ShowCmmdtType() {
+  OpenMenu(9012, ISuperObject(), "", otNode);
+  return true;
+}
+
+bool TDlg::ShowCmmdtUnit() {
+  OpenMenu(9025, ISuperObject(), "", otNode);
+  return true;
+}

@@ -1,0 +1,295 @@
+#include "platform/CaptionedControls.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTimer>
+
+#include <cmath>
+
+#include "platform/Labels.h"
+#include "platform/Skin.h"
+
+namespace hsp {
+
+// Keeps the label beside its control: an event filter on the control.
+class CaptionKeeper : public QObject {
+ public:
+  CaptionKeeper(BoundCaption* owner, QObject* parent) : QObject(parent), FOwner(owner) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::ParentChange:
+        FOwner->Place();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  BoundCaption* FOwner;
+};
+
+BoundCaption::~BoundCaption() {
+  if (FSelf && FKeeper) FSelf->removeEventFilter(FKeeper);
+  delete FKeeper;
+  delete FLabel.data();
+}
+
+void BoundCaption::Bind(QWidget* self) {
+  FSelf = self;
+  FKeeper = new CaptionKeeper(this, nullptr);
+  self->installEventFilter(FKeeper);
+  self->setProperty(kPropSection, QString::fromLatin1(section::Edit));
+}
+
+CaptionLabel* BoundCaption::BoundLabel() const { return FLabel; }
+
+QString BoundCaption::Caption() const { return FCaption; }
+
+void BoundCaption::SetCaption(const QString& caption) {
+  FCaption = caption;
+  if (!FLabel && !caption.isEmpty()) {
+    FLabel = new CaptionLabel(FSelf ? FSelf->parentWidget() : nullptr);
+    FLabel->setObjectName(FSelf ? FSelf->objectName() + QStringLiteral("_lbl") : QString());
+  }
+  if (FLabel) FLabel->setText(caption);
+  Place();
+}
+
+void BoundCaption::Place() {
+  if (!FLabel || !FSelf) return;
+  QWidget* parent = FSelf->parentWidget();
+  if (FLabel->parentWidget() != parent) {
+    FLabel->setParent(parent);
+  }
+  int w = FLabel->fontMetrics().horizontalAdvance(FCaption) + 4;
+  QRect g = FSelf->geometry();
+  FLabel->setGeometry(g.left() - kLabelGap - w, g.top(), w, g.height());
+  FLabel->setVisible(parent && !FSelf->isHidden() && !FCaption.isEmpty());
+}
+
+BoundCaption* CaptionOf(QWidget* w) { return dynamic_cast<BoundCaption*>(w); }
+
+// ---------------------------------------------------------------- controls
+
+CapEdit::CapEdit(QWidget* parent) : QLineEdit(parent) { Bind(this); }
+
+CapComboBox::CapComboBox(QWidget* parent) : QComboBox(parent) { Bind(this); }
+
+void CapComboBox::AddItem(const QString& text, int id) { addItem(text, id); }
+
+bool ItemIdOf(const QComboBox* box, int i, int& id) {
+  QVariant v = box ? box->itemData(i, kItemIdRole) : QVariant();
+  bool ok = false;
+  int n = v.isValid() ? v.toInt(&ok) : 0;
+  if (ok) id = n;
+  return ok;
+}
+
+bool CapComboBox::ItemId(int i, int& id) const { return ItemIdOf(this, i, id); }
+
+void IndentDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const {
+  QStyleOptionViewItem o(opt);
+  o.rect.adjust(index.data(kItemIndentRole).toInt() * kIndentPixels, 0, 0, 0);
+  QStyledItemDelegate::paint(p, o, index);
+}
+
+CapComboBoxEx::CapComboBoxEx(QWidget* parent) : QComboBox(parent) {
+  Bind(this);
+  setItemDelegate(new IndentDelegate(this));
+}
+
+void CapComboBoxEx::AddItem(const QString& text, const QIcon& image, int indent, int id) {
+  addItem(image, text, id);
+  setItemData(count() - 1, indent, kItemIndentRole);
+}
+
+bool CapComboBoxEx::ItemId(int i, int& id) const { return ItemIdOf(this, i, id); }
+
+int CapComboBoxEx::ItemIndent(int i) const { return itemData(i, kItemIndentRole).toInt(); }
+
+CapDateEdit::CapDateEdit(QWidget* parent) : QLineEdit(parent) {
+  Bind(this);
+  setInputMask(QStringLiteral("9999-99-99; "));
+  setCursorPosition(0);
+}
+
+QString CapDateEdit::DateText() const {
+  QString t = text();
+  static const QRegularExpression digit(QStringLiteral("\\d"));
+  return t.contains(digit) ? t.trimmed() : QString();
+}
+
+void CapDateEdit::SetDateText(const QString& text) {
+  setText(text);
+  if (DateText().isEmpty()) setCursorPosition(0);
+}
+
+void CapDateEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  // typing into an empty date starts at the year
+  if (DateText().isEmpty()) QTimer::singleShot(0, this, [this] { setCursorPosition(0); });
+}
+
+QDate CapDateEdit::Date() const { return QDate::fromString(DateText(), QStringLiteral("yyyy-MM-dd")); }
+
+void CapDateEdit::SetDate(const QDate& d) {
+  SetDateText(d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+}
+
+ButtonEdit::ButtonEdit(QWidget* parent) : QLineEdit(parent) {
+  FButton = new QToolButton(this);
+  FButton->setObjectName(QStringLiteral("btn"));
+  FButton->setCursor(Qt::ArrowCursor);
+  FButton->setFocusPolicy(Qt::NoFocus);
+  FButton->setText(QStringLiteral("…"));
+  FButton->setProperty(kPropSection, QString::fromLatin1(section::ComboBtn));
+  connect(FButton, &QToolButton::clicked, this, &ButtonEdit::buttonClicked);
+  PlaceButton();
+}
+
+void ButtonEdit::SetButtonVisible(bool visible) {
+  FButton->setVisible(visible);
+  PlaceButton();
+}
+
+bool ButtonEdit::ButtonVisible() const { return !FButton->isHidden(); }
+
+void ButtonEdit::SetDirectInput(bool on) { setReadOnly(!on); }
+
+void ButtonEdit::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  PlaceButton();
+}
+
+void ButtonEdit::PlaceButton() {
+  int side = std::max(height() - 4, 12);
+  FButton->setGeometry(width() - side - 2, 2, side, side);
+  QMargins m = textMargins();
+  m.setRight(FButton->isHidden() ? 0 : side + 2);
+  setTextMargins(m);
+}
+
+CapComboEdit::CapComboEdit(QWidget* parent) : ButtonEdit(parent) { Bind(this); }
+
+CapCurrencyEdit::CapCurrencyEdit(QWidget* parent) : ButtonEdit(parent) {
+  Bind(this);
+  SetButtonVisible(false);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+    FValue = Parse(t);
+    emit valueChanged(FValue);
+  });
+  ShowFormatted();
+}
+
+QString CapCurrencyEdit::Format(double v) {
+  double r = std::round(v * 100.0) / 100.0;
+  if (std::fabs(r) < 0.005) return QStringLiteral("0");
+  QString digits = QString::number(std::fabs(r), 'f', 2);
+  while (digits.endsWith('0')) digits.chop(1);
+  if (digits.endsWith('.')) digits.chop(1);
+  QString intPart = digits.section('.', 0, 0);
+  QString frac = digits.contains('.') ? digits.section('.', 1) : QString();
+  QString grouped;
+  for (int i = 0; i < intPart.size(); ++i) {
+    if (i > 0 && (intPart.size() - i) % 3 == 0) grouped += ',';
+    grouped += intPart[i];
+  }
+  QString out = (r < 0 ? QStringLiteral("-¥") : QStringLiteral("¥")) + grouped;
+  if (!frac.isEmpty()) out += '.' + frac;
+  return out;
+}
+
+double CapCurrencyEdit::Parse(const QString& text) {
+  QString t = text;
+  t.remove(QChar(0x00A5)).remove(',').remove(' ');
+  bool ok = false;
+  double v = t.toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
+}
+
+double CapCurrencyEdit::Value() const { return FValue; }
+
+void CapCurrencyEdit::SetValue(double v) {
+  FValue = std::isfinite(v) ? v : 0.0;
+  if (hasFocus())
+    setText(FValue == 0 ? QString() : QString::number(FValue, 'g', 15));
+  else
+    ShowFormatted();
+}
+
+void CapCurrencyEdit::ShowFormatted() { setText(Format(FValue)); }
+
+void CapCurrencyEdit::focusInEvent(QFocusEvent* e) {
+  if (DirectInput()) {
+    setText(FValue == 0 ? QString() : QString::number(FValue, 'g', 15));
+    QTimer::singleShot(0, this, [this] { selectAll(); });
+  }
+  ButtonEdit::focusInEvent(e);
+}
+
+void CapCurrencyEdit::focusOutEvent(QFocusEvent* e) {
+  ButtonEdit::focusOutEvent(e);
+  ShowFormatted();
+}
+
+CapTimeEdit::CapTimeEdit(QWidget* parent) : QTimeEdit(parent) {
+  Bind(this);
+  setDisplayFormat(QStringLiteral("HH:mm:ss"));
+}
+
+CapPopupBox::CapPopupBox(QWidget* parent) : ButtonEdit(parent) {
+  Bind(this);
+  Button()->setText(QStringLiteral("▾"));
+  connect(this, &ButtonEdit::buttonClicked, this, [this] {
+    if (IsPopupOpen())
+      ClosePopup();
+    else
+      ShowPopup();
+  });
+}
+
+void CapPopupBox::SetPopupWindow(QWidget* window) {
+  FPopup = window;
+  if (window) window->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+}
+
+void CapPopupBox::ShowPopup() {
+  if (!FPopup) return;
+  emit popupOpening();
+  FPopup->move(mapToGlobal(QPoint(0, height())));
+  FPopup->show();
+  FPopup->raise();
+}
+
+void CapPopupBox::ClosePopup() {
+  if (FPopup && FPopup->isVisible()) FPopup->hide();
+}
+
+bool CapPopupBox::IsPopupOpen() const { return FPopup && FPopup->isVisible(); }
+
+BadgeButton::BadgeButton(QWidget* parent) : QToolButton(parent) {
+  setProperty("badge", true);
+  setFixedSize(16, 16);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::PointingHandCursor);
+}
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
+  setProperty(kPropSection, QString::fromLatin1(section::ToolButton));
+  setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
+}  // namespace hsp

@@ -1,0 +1,136 @@
+#include "platform/WaitOverlay.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "platform/Labels.h"
+
+namespace hsp {
+
+namespace {
+
+bool IsInputEvent(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+WaitOverlay::WaitOverlay(QWidget* host) : QWidget(host), FHost(host) {
+  setObjectName(QStringLiteral("sv_Wait"));
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_StyledBackground, false);
+  FLabel = new ImageLabel(this);
+  FLabel->setObjectName(QStringLiteral("lblWaitSave"));
+  FLabel->setAlignment(Qt::AlignCenter);
+  SetTextColor(QColor(0x26, 0x9f, 0xda));
+  hide();
+  if (FHost) FHost->installEventFilter(this);
+}
+
+WaitOverlay::~WaitOverlay() {
+  if (FOpen) qApp->removeEventFilter(this);
+}
+
+void WaitOverlay::SetTextColor(const QColor& color) {
+  FTextColor = color;
+  FLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; background: transparent;").arg(color.name()));
+  QFont f = FLabel->font();
+  f.setPixelSize(16);
+  FLabel->setFont(f);
+}
+
+void WaitOverlay::SetImage(const QPixmap& image) {
+  FLabel->SetImage(image);
+  PlaceLabel();
+}
+
+bool WaitOverlay::Open(const QString& text, int height) {
+  if (FOpen) return false;
+  FOpen = true;
+  FHeight = height;
+  FLabel->setText(text);
+  FitToHost();
+  FFocusBefore = QApplication::focusWidget();
+  qApp->installEventFilter(this);
+  show();
+  raise();
+  if (FFocusBefore && FHost && FHost->isAncestorOf(FFocusBefore)) setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+bool WaitOverlay::Close() {
+  if (!FOpen) return false;
+  FOpen = false;
+  qApp->removeEventFilter(this);
+  // the focus goes back where it was, unless the user is elsewhere by now
+  QWidget* now = QApplication::focusWidget();
+  bool restore = FFocusBefore && FHost && (!now || now == FHost || FHost->isAncestorOf(now));
+  hide();
+  if (restore) FFocusBefore->setFocus(Qt::OtherFocusReason);
+  FFocusBefore = nullptr;
+  return true;
+}
+
+void WaitOverlay::FitToHost() {
+  if (!FHost) return;
+  int h = FHeight > 0 ? std::min(FHeight, FHost->height()) : FHost->height();
+  setGeometry(0, 0, FHost->width(), h);
+  PlaceLabel();
+}
+
+void WaitOverlay::PlaceLabel() {
+  QSize hint = FLabel->sizeHint();
+  int w = std::min(std::max(hint.width(), 1), std::max(width(), 1));
+  int h = std::max(hint.height(), 24);
+  FLabel->setGeometry((width() - w) / 2, height() / 3, w, h);
+}
+
+bool WaitOverlay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FHost) {
+    if (event->type() == QEvent::Resize && FOpen) FitToHost();
+    return false;
+  }
+  if (!FOpen || !IsInputEvent(event->type())) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || !FHost) return false;
+  if (w == this || isAncestorOf(w)) return false;
+  if (w == FHost || FHost->isAncestorOf(w)) {
+    event->accept();
+    return true;
+  }
+  return false;
+}
+
+void WaitOverlay::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QColor bg = palette().color(QPalette::Window);
+  bg.setAlpha(235);
+  p.fillRect(rect(), bg);
+}
+
+void WaitOverlay::keyPressEvent(QKeyEvent* e) { e->accept(); }
+void WaitOverlay::keyReleaseEvent(QKeyEvent* e) { e->accept(); }
+void WaitOverlay::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void WaitOverlay::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void WaitOverlay::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+void WaitOverlay::wheelEvent(QWheelEvent* e) { e->accept(); }
+
+}  // namespace hsp

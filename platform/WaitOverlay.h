@@ -1,0 +1,56 @@
+#pragma once
+// The wait overlay of a dialog or a page: a child widget over the top of its
+// host, opened down to a given height while the host's work runs elsewhere.
+// It holds the label lblWaitSave (a picture and a text of 16 pixels, centred,
+// its top at one third of the overlay). While it is open it swallows mouse
+// and key input meant for the host and its children, and takes the focus.
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+namespace hsp {
+
+class ImageLabel;
+
+class WaitOverlay : public QWidget {
+  Q_OBJECT
+ public:
+  explicit WaitOverlay(QWidget* host);
+  ~WaitOverlay() override;
+
+  ImageLabel* Label() const { return FLabel; }
+  void SetTextColor(const QColor& color);
+  void SetImage(const QPixmap& image);
+
+  // Opens the overlay with the text down to height (the host's height when
+  // height <= 0), raised above the host's children. Does nothing when it is
+  // open already (the first text stays). Answers whether it opened now.
+  bool Open(const QString& text, int height = -1);
+  // Closes it and gives the focus back; answers whether it was open.
+  bool Close();
+  bool IsOpen() const { return FOpen; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  void PlaceLabel();
+  void FitToHost();
+
+  QWidget* FHost;
+  ImageLabel* FLabel;
+  QPointer<QWidget> FFocusBefore;
+  int FHeight = -1;
+  bool FOpen = false;
+  QColor FTextColor;
+};
+
+}  // namespace hsp

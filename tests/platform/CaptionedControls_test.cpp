@@ -1,0 +1,183 @@
+// Controls with a bound caption: the label stays left of its control, the
+// kinds keep their data (ids, indentation, dates, amounts), the pop-up box
+// opens its window under itself.
+#include <QCheckBox>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/GuiTest.h"
+#include "platform/CaptionedControls.h"
+#include "platform/Labels.h"
+#include "platform/Skin.h"
+
+using namespace hsp;
+
+TEST(CaptionedControls, TheLabelStaysLeftOfItsControl) {
+  EnsureGuiApp();
+  QWidget panel;
+  panel.resize(500, 200);
+  std::vector<QWidget*> controls = {new CapEdit(&panel),      new CapComboBox(&panel), new CapComboBoxEx(&panel),
+                                    new CapDateEdit(&panel),  new CapCurrencyEdit(&panel), new CapComboEdit(&panel),
+                                    new CapTimeEdit(&panel),  new CapPopupBox(&panel)};
+  panel.show();
+  for (QWidget* c : controls) {
+    SCOPED_TRACE(c->metaObject()->className());
+    BoundCaption* cap = CaptionOf(c);
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(Skin::Section(c), "EDIT");
+    EXPECT_EQ(cap->BoundLabel(), nullptr);
+    c->setGeometry(200, 40, 120, 27);
+    cap->SetCaption(QStringLiteral("客户"));
+    CaptionLabel* lbl = cap->BoundLabel();
+    ASSERT_NE(lbl, nullptr);
+    EXPECT_EQ(lbl->parentWidget(), &panel);
+    EXPECT_EQ(lbl->text(), QStringLiteral("客户"));
+    EXPECT_EQ(lbl->geometry().right() + 1 + BoundCaption::kLabelGap, 200);
+    EXPECT_EQ(lbl->y(), 40);
+    EXPECT_TRUE(lbl->isVisible());
+
+    c->move(260, 100);
+    EXPECT_EQ(lbl->geometry().right() + 1 + BoundCaption::kLabelGap, 260);
+    EXPECT_EQ(lbl->y(), 100);
+    c->hide();
+    EXPECT_FALSE(lbl->isVisible());
+    c->show();
+    EXPECT_TRUE(lbl->isVisible());
+    cap->SetCaption(QString());
+    EXPECT_FALSE(lbl->isVisible());
+  }
+  QLineEdit plain;
+  QCheckBox check;
+  EXPECT_EQ(CaptionOf(&plain), nullptr);
+  EXPECT_EQ(CaptionOf(&check), nullptr);
+  EXPECT_EQ(CaptionOf(nullptr), nullptr);
+}
+
+TEST(CaptionedControls, TheLabelGoesWithItsControl) {
+  EnsureGuiApp();
+  QWidget a, b;
+  auto* e = new CapEdit(&a);
+  e->SetCaption(QStringLiteral("数量"));
+  QPointer<CaptionLabel> lbl = e->BoundLabel();
+  e->setParent(&b);
+  EXPECT_EQ(lbl->parentWidget(), &b);
+  delete e;
+  EXPECT_TRUE(lbl.isNull());
+}
+
+TEST(CaptionedControls, ComboItemsCarryIdsAndIndentation) {
+  EnsureGuiApp();
+  CapComboBox c;
+  c.AddItem(QStringLiteral("<不选>"), -1);
+  c.AddItem(QStringLiteral("总仓"), 7);
+  c.addItem(QStringLiteral("无编号"));
+  int id = 0;
+  EXPECT_TRUE(c.ItemId(0, id));
+  EXPECT_EQ(id, -1);
+  EXPECT_TRUE(c.ItemId(1, id));
+  EXPECT_EQ(id, 7);
+  EXPECT_FALSE(c.ItemId(2, id));
+  EXPECT_FALSE(c.ItemId(9, id));
+
+  CapComboBoxEx x;
+  x.AddItem(QStringLiteral("销售部"), QIcon(), 0, 3);
+  x.AddItem(QStringLiteral("华东组"), QIcon(), 1, 4);
+  EXPECT_TRUE(x.ItemId(1, id));
+  EXPECT_EQ(id, 4);
+  EXPECT_EQ(x.ItemIndent(0), 0);
+  EXPECT_EQ(x.ItemIndent(1), 1);
+}
+
+TEST(CaptionedControls, DateEditTextIsYearMonthDay) {
+  EnsureGuiApp();
+  CapDateEdit d;
+  EXPECT_EQ(d.DateText(), "");
+  EXPECT_FALSE(d.Date().isValid());
+  d.SetDate(QDate(2024, 2, 29));
+  EXPECT_EQ(d.DateText(), "2024-02-29");
+  EXPECT_EQ(d.Date(), QDate(2024, 2, 29));
+  d.SetDate(QDate());
+  EXPECT_EQ(d.DateText(), "");
+  QTest::keyClicks(&d, "20230105");
+  EXPECT_EQ(d.DateText(), "2023-01-05");
+  d.SetDateText("2023-02-30");
+  EXPECT_FALSE(d.Date().isValid());
+}
+
+TEST(CaptionedControls, CurrencyFormatAndParse) {
+  struct Case {
+    double v;
+    const char* shown;
+  } cases[] = {
+      {0, "0"},          {0.004, "0"},        {1, "¥1"},           {12.5, "¥12.5"},
+      {1234.56, "¥1,234.56"}, {1234567.891, "¥1,234,567.89"}, {999, "¥999"}, {1000, "¥1,000"},
+      {-1234.5, "-¥1,234.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(CapCurrencyEdit::Format(c.v).toStdString(), c.shown);
+    EXPECT_NEAR(CapCurrencyEdit::Parse(QString::fromUtf8(c.shown)), std::round(c.v * 100) / 100, 1e-9);
+  }
+  EXPECT_EQ(CapCurrencyEdit::Parse("abc"), 0);
+  EXPECT_EQ(CapCurrencyEdit::Parse(""), 0);
+}
+
+TEST(CaptionedControls, CurrencyEditShowsTheAmountWhenItLosesTheFocus) {
+  EnsureGuiApp();
+  QWidget w;
+  auto* other = new QLineEdit(&w);
+  auto* m = new CapCurrencyEdit(&w);
+  m->move(0, 40);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  other->setFocus();
+  EXPECT_EQ(m->text(), "0");
+  m->setFocus();
+  EXPECT_EQ(m->text(), "") << "the plain number while typing";
+  QTest::keyClicks(m, "2500.5");
+  EXPECT_DOUBLE_EQ(m->Value(), 2500.5);
+  other->setFocus();
+  EXPECT_EQ(m->text(), QStringLiteral("¥2,500.5"));
+  m->SetValue(0);
+  EXPECT_EQ(m->text(), "0");
+}
+
+TEST(CaptionedControls, ButtonEditsClickWithoutDirectInput) {
+  EnsureGuiApp();
+  CapComboEdit e;
+  e.resize(150, 27);
+  e.show();
+  QSignalSpy spy(&e, &ButtonEdit::buttonClicked);
+  e.SetDirectInput(false);
+  EXPECT_FALSE(e.DirectInput());
+  QTest::keyClicks(&e, "x");
+  EXPECT_EQ(e.text(), "");
+  QTest::mouseClick(e.Button(), Qt::LeftButton);
+  EXPECT_EQ(spy.count(), 1);
+  e.SetButtonVisible(false);
+  EXPECT_FALSE(e.ButtonVisible());
+}
+
+TEST(CaptionedControls, PopupBoxOpensItsWindowUnderItself) {
+  EnsureGuiApp();
+  QWidget w;
+  w.resize(300, 200);
+  auto* box = new CapPopupBox(&w);
+  box->setGeometry(20, 30, 160, 27);
+  QListWidget list;
+  list.resize(160, 120);
+  box->SetPopupWindow(&list);
+  w.show();
+  EXPECT_TRUE(list.windowFlags() & Qt::Popup);
+  EXPECT_FALSE(box->IsPopupOpen());
+  QTest::mouseClick(box->Button(), Qt::LeftButton);
+  EXPECT_TRUE(box->IsPopupOpen());
+  EXPECT_EQ(list.geometry().topLeft(), box->mapToGlobal(QPoint(0, box->height())));
+  box->ClosePopup();
+  EXPECT_FALSE(box->IsPopupOpen());
+  CapPopupBox none;
+  none.ShowPopup();  // no window: nothing
+  EXPECT_FALSE(none.IsPopupOpen());
+}

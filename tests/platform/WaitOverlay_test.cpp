@@ -1,0 +1,102 @@
+// The wait overlay: opened from the top, its label placed at one third, input
+// to the host swallowed while it is open, the first text kept.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/GuiTest.h"
+#include "platform/Labels.h"
+#include "platform/WaitOverlay.h"
+
+using namespace hsp;
+
+namespace {
+
+struct Host {
+  QWidget w;
+  QLineEdit* edit;
+  QPushButton* btn;
+  WaitOverlay* ov;
+  Host() {
+    w.resize(420, 300);
+    edit = new QLineEdit(&w);
+    edit->setGeometry(10, 200, 200, 28);
+    btn = new QPushButton(QStringLiteral("确定"), &w);
+    btn->setGeometry(250, 200, 100, 28);
+    ov = new WaitOverlay(&w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    edit->setFocus();
+  }
+};
+
+}  // namespace
+
+TEST(WaitOverlay, OpensFromTheTopWithItsLabelAtOneThird) {
+  EnsureGuiApp();
+  Host h;
+  EXPECT_FALSE(h.ov->IsOpen());
+  EXPECT_TRUE(h.ov->Open(QStringLiteral(" 正在提交保存数据，请稍后...")));
+  EXPECT_TRUE(h.ov->IsOpen());
+  EXPECT_TRUE(h.ov->isVisible());
+  EXPECT_EQ(h.ov->geometry(), QRect(0, 0, 420, 300));
+  ImageLabel* lbl = h.ov->Label();
+  EXPECT_EQ(lbl->objectName(), "lblWaitSave");
+  EXPECT_EQ(lbl->text(), QStringLiteral(" 正在提交保存数据，请稍后..."));
+  EXPECT_EQ(lbl->font().pixelSize(), 16);
+  EXPECT_EQ(lbl->y(), 100);
+  EXPECT_NEAR(lbl->x() + lbl->width() / 2.0, 210, 1);
+
+  // a second open keeps the first text
+  EXPECT_FALSE(h.ov->Open(QStringLiteral(" 另一条")));
+  EXPECT_EQ(lbl->text(), QStringLiteral(" 正在提交保存数据，请稍后..."));
+
+  // the host grows: the overlay follows
+  h.w.resize(600, 450);
+  EXPECT_EQ(h.ov->geometry(), QRect(0, 0, 600, 450));
+  EXPECT_EQ(lbl->y(), 150);
+
+  EXPECT_TRUE(h.ov->Close());
+  EXPECT_FALSE(h.ov->IsOpen());
+  EXPECT_FALSE(h.ov->isVisible());
+  EXPECT_FALSE(h.ov->Close());
+}
+
+TEST(WaitOverlay, OpensToAGivenHeight) {
+  EnsureGuiApp();
+  Host h;
+  h.ov->Open(QStringLiteral(" x"), 120);
+  EXPECT_EQ(h.ov->geometry(), QRect(0, 0, 420, 120));
+  EXPECT_EQ(h.ov->Label()->y(), 40);
+}
+
+TEST(WaitOverlay, SwallowsKeysAndClicksWhileOpen) {
+  EnsureGuiApp();
+  Host h;
+  QSignalSpy clicks(h.btn, &QPushButton::clicked);
+  h.ov->Open(QStringLiteral(" x"));
+  QTest::keyClicks(h.edit, "abc");
+  QTest::mouseClick(h.btn, Qt::LeftButton);
+  QTest::keyClick(&h.w, Qt::Key_Escape);
+  EXPECT_EQ(h.edit->text(), "");
+  EXPECT_EQ(clicks.count(), 0);
+
+  h.ov->Close();
+  EXPECT_TRUE(h.edit->hasFocus()) << "the focus goes back where it was";
+  QTest::keyClicks(h.edit, "abc");
+  QTest::mouseClick(h.btn, Qt::LeftButton);
+  EXPECT_EQ(h.edit->text(), "abc");
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(WaitOverlay, InputOutsideItsHostPassesWhileOpen) {
+  EnsureGuiApp();
+  Host h;
+  QLineEdit other;
+  other.show();
+  h.ov->Open(QStringLiteral(" x"));
+  QTest::keyClicks(&other, "ok");
+  EXPECT_EQ(other.text(), "ok");
+}

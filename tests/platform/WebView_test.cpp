@@ -1,0 +1,47 @@
+// The web stand-in: synchronous load, links reported and not followed,
+// resources found under the program folder, Chinese text kept.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+#include "support/GuiTest.h"
+#include "platform/WebView.h"
+
+using namespace hsp;
+
+TEST(WebView, ResolvesSysPathsAgainstTheProgramFolder) {
+  EnsureGuiApp();
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath("sys/img");
+  QImage img(4, 4, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  ASSERT_TRUE(img.save(dir.path() + "/sys/img/jq.png"));
+  WebView v(nullptr, dir.path());
+  v.LoadHtml(QStringLiteral("<p>喆 <img src=\"sys/img/jq.png\"></p>"));
+  // loaded before LoadHtml returned
+  QVariant res = v.document()->resource(QTextDocument::ImageResource, QUrl("sys/img/jq.png"));
+  EXPECT_TRUE(res.isValid());
+  EXPECT_TRUE(v.toPlainText().contains(QStringLiteral("喆")));
+}
+
+TEST(WebView, ReportsLinksWithoutFollowingThem) {
+  EnsureGuiApp();
+  WebView v;
+  v.resize(300, 200);
+  v.show();
+  v.LoadHtml(QStringLiteral("<a href=\"edt\">修改修改修改修改</a>"));
+  QSignalSpy spy(&v, &WebView::linkClicked);
+  QString before = v.toHtml();
+  QTextCursor c(v.document());
+  c.setPosition(2);
+  QPoint at = v.cursorRect(c).center();
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy.at(0).at(0).toUrl(), QUrl("edt"));
+  EXPECT_EQ(v.toHtml(), before);
+  EXPECT_TRUE(v.source().isEmpty());
+}

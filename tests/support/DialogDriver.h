@@ -1,0 +1,80 @@
+#pragma once
+// Answering the program's modal dialogs in tests (header only; for test
+// programs that link the screens library). While a driver lives, every
+// modal dialog TDlg shows goes to it instead of a modal loop.
+//
+//   TModalDriver  hands each dialog to a function that drives it (QTest
+//                 clicks and keys) and answers the dialog's result.
+//   TMsgAnswers   answers message boxes in turn ("确定" for true, "取消" for
+//                 false; "确定" once the list is used up) and records their
+//                 texts; other dialogs are rejected.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/uDialog.h"
+#include "core/uMessDlg.h"
+
+class TModalDriver {
+ public:
+  explicit TModalDriver(std::function<int(QDialog*)> answer) {
+    FPrev = TDlg::SetModalHook([this, answer](QDialog* d) {
+      ++FShown;
+      return answer(d);
+    });
+  }
+  ~TModalDriver() { TDlg::SetModalHook(FPrev); }
+  TModalDriver(const TModalDriver&) = delete;
+  TModalDriver& operator=(const TModalDriver&) = delete;
+  int Shown() const { return FShown; }
+
+ private:
+  TModalHook FPrev;
+  int FShown = 0;
+};
+
+// Shows a dialog the way exec() would (without its loop), for drivers that
+// click and type into it.
+inline void ShowForDriving(QDialog* d) {
+  d->setResult(0);
+  d->show();
+  QApplication::setActiveWindow(d);
+  QCoreApplication::processEvents();
+}
+
+class TMsgAnswers {
+ public:
+  explicit TMsgAnswers(std::vector<bool> answers = {})
+      : FAnswers(std::move(answers)), FDriver([this](QDialog* d) { return Answer(d); }) {}
+  // The texts of the message boxes shown, in order.
+  const std::vector<std::string>& Texts() const { return FTexts; }
+  // The pictures shown with them (0 error, 1 information, 2 warning, 3 confirmation).
+  const std::vector<int>& Images() const { return FImages; }
+  int Count() const { return static_cast<int>(FTexts.size()); }
+
+ private:
+  int Answer(QDialog* d) {
+    auto* box = qobject_cast<TFMessDlg*>(d);
+    if (!box) return 0;
+    FTexts.push_back(box->lbl_Mess->text().toStdString());
+    FImages.push_back(box->ImageIndex());
+    bool yes = FNext < FAnswers.size() ? FAnswers[FNext] : true;
+    ++FNext;
+    ShowForDriving(box);
+    QTest::mouseClick(yes || box->SBtn_Cancel->isHidden() ? box->SBtn_Ok : box->SBtn_Cancel, Qt::LeftButton);
+    return box->result();
+  }
+
+  std::vector<bool> FAnswers;
+  size_t FNext = 0;
+  std::vector<std::string> FTexts;
+  std::vector<int> FImages;
+  TModalDriver FDriver;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// Helpers of the tests of widgets (header only; for test programs that link
+// the platform controls): one QApplication per test program, the skin of the
+// program folder, and the folder the pictures of a test are written to.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+
+#include "platform/Skin.h"
+#include "support/TestDB.h"
+
+// The program folder of the build (where sys/ is copied).
+inline QString GuiProgramDir() { return QString::fromStdString(TestProgramDir()); }
+
+// Creates the test program's QApplication once (the main thread must call it
+// first) and loads the program's skin from the program folder.
+inline QApplication* EnsureGuiApp() {
+  static int argc = 1;
+  static char name[] = "hs_gui_test";
+  static char* argv[] = {name, nullptr};
+  if (!QCoreApplication::instance()) {
+    auto* app = new QApplication(argc, argv);
+    hsp::Skin::Load(GuiProgramDir());
+    return app;
+  }
+  return qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+// /tmp/png/<who>/, created when missing.
+inline QString PngDir(const QString& who) {
+  QString dir = QStringLiteral("/tmp/png/") + who + '/';
+  QDir().mkpath(dir);
+  return dir;
+}
+
+// The colour of the pixel at the centre of the widget as painted.
+inline QColor CentrePixel(QWidget* w) {
+  QImage img = w->grab().toImage();
+  return img.pixelColor(img.width() / 2, img.height() / 2);
+}
+
+// Types the text into the widget one character at a time as key presses
+// carrying the character (Chinese and four-byte characters too).
+inline void TypeText(QWidget* w, const QString& text) {
+  for (uint cp : text.toUcs4()) {
+    char32_t c = cp;
+    QString one = QString::fromUcs4(&c, 1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+    QApplication::sendEvent(w, &release);
+  }
+}

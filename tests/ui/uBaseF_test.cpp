@@ -1,0 +1,253 @@
+// Form logic: the click guard (two quick clicks run one action), "T_Exit"
+// answered "取消" or yes, the default actions by button name, the save kinds
+// of buttons, the update counter.
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "core/uDialog.h"
+#include "core/uSQLMerge.h"
+#include "shell/uRecordNo.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "support/TestDB.h"
+#include "ui/uBaseC.h"
+#include "ui/uBaseF.h"
+
+namespace {
+
+struct TCalls {
+  int actions = 0;
+  int enabled = 0;
+  int prints = 0;
+  int previews = 0;
+  int afterClose = 0;  // handlers run after the page began to close
+};
+
+class TTestF : public TBaseF {
+ public:
+  TTestF(TFrFrameParentClient* f, TCalls* c) : TBaseF(f), calls(c) {}
+  TCalls* calls;
+  std::function<bool(QObject*)> onClick;
+  bool ToolBtnClick(QObject* Sender) override {
+    if (qF && qF->TabClose()) ++calls->afterClose;
+    return onClick ? onClick(Sender) : false;
+  }
+  void IsEnabledControl() override {
+    if (qF && qF->TabClose()) ++calls->afterClose;
+    ++calls->enabled;
+  }
+  void Print(bool zIsView) override { ++(zIsView ? calls->previews : calls->prints); }
+};
+
+// A page frame owning its form logic.
+class TFrPage : public TFrFrameParentClient {
+ public:
+  TFrPage(QWidget* tab, TCalls* c) : TFrFrameParentClient(tab), logic(std::make_unique<TTestF>(this, c)) {}
+  std::unique_ptr<TTestF> logic;
+  QPushButton* Button(const char* name) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(name);
+    connect(b, &QPushButton::clicked, this, [this, b] { logic->OnToolBtnClick(b); });
+    return b;
+  }
+};
+
+}  // namespace
+
+TEST(TBase, UpdateCounterAndClickGuard) {
+  TBase b;
+  EXPECT_TRUE(b.NotUpdating());
+  b.BeginUpdate();
+  b.BeginUpdate();
+  b.EndUpdate();
+  EXPECT_TRUE(b.IsUpdating());
+  b.EndUpdate();
+  b.EndUpdate();
+  EXPECT_TRUE(b.NotUpdating()) << "never below 0";
+  b.BeginClick();
+  EXPECT_TRUE(b.IsClicking());
+  b.EndClick();
+  EXPECT_FALSE(b.IsClicking());
+}
+
+TEST(TBaseF, TwoQuickClicksRunOneAction) {
+  EnsureGuiApp();
+  TCalls calls;
+  QWidget tab;
+  auto* page = new TFrPage(&tab, &calls);
+  QPushButton* save = page->Button("T_Save");
+  // the action waits for an answer; the user clicks again meanwhile
+  page->logic->onClick = [&](QObject*) {
+    ++calls.actions;
+    TDlg::ShowMsgW("已保存");
+    return true;
+  };
+  TModalDriver drive([&](QDialog* d) {
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTest::mouseClick(save, Qt::LeftButton);
+    return 1;
+  });
+  QTest::mouseClick(save, Qt::LeftButton);
+  EXPECT_EQ(calls.actions, 1);
+  EXPECT_EQ(drive.Shown(), 1);
+  EXPECT_FALSE(page->logic->IsClicking());
+  EXPECT_EQ(calls.enabled, 1);
+  QTest::mouseClick(save, Qt::LeftButton);
+  EXPECT_EQ(calls.actions, 2) << "a later click runs again";
+}
+
+TEST(TBaseF, AnActionThatRaisesClearsTheGuard) {
+  EnsureGuiApp();
+  TCalls calls;
+  QWidget tab;
+  auto* page = new TFrPage(&tab, &calls);
+  QPushButton b;
+  b.setObjectName("T_Save");
+  page->logic->onClick = [](QObject*) -> bool { throw std::runtime_error("请选择有效的客户！"); };
+  EXPECT_THROW(page->logic->OnToolBtnClick(&b), std::runtime_error);
+  EXPECT_FALSE(page->logic->IsClicking());
+  EXPECT_EQ(calls.enabled, 1);
+}
+
+TEST(TBaseF, ExitAnsweredCancelKeepsTheButtonsWorking) {
+  EnsureGuiApp();
+  TMsgAnswers answers({false});
+  TCalls calls;
+  auto* tab = new QWidget;
+  auto* page = new TFrPage(tab, &calls);
+  page->SetIsEdit(true);
+  QPushButton* exit = page->Button("T_Exit");
+  QTest::mouseClick(exit, Qt::LeftButton);
+  EXPECT_EQ(answers.Texts(), std::vector<std::string>{"确定要放修改，关闭本单据吗？"});
+  EXPECT_FALSE(page->TabClose());
+  EXPECT_FALSE(page->logic->IsClicking()) << "the guard is cleared";
+  EXPECT_EQ(calls.enabled, 1) << "the enabling is refreshed";
+  QPushButton* print = page->Button("T_Print");
+  QTest::mouseClick(print, Qt::LeftButton);
+  EXPECT_EQ(calls.prints, 1) << "the buttons work";
+  delete tab;
+}
+
+TEST(TBaseF, ExitAnsweredYesClosesTheTabWithNoHandlerAfter) {
+  EnsureGuiApp();
+  TMsgAnswers answers({true});
+  TCalls calls;
+  auto* tab = new QWidget;
+  QPointer<QWidget> tabGuard = tab;
+  auto* page = new TFrPage(tab, &calls);
+  QPointer<TFrFrameParentClient> pageGuard = page;
+  page->SetIsEdit(true);
+  QPushButton* exit = page->Button("T_Exit");
+  QTest::mouseClick(exit, Qt::LeftButton);
+  EXPECT_EQ(answers.Count(), 1);
+  EXPECT_FALSE(pageGuard.isNull()) << "not freed inside its own click handler";
+  EXPECT_TRUE(page->TabClose());
+  EXPECT_EQ(calls.enabled, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(tabGuard.isNull());
+  EXPECT_TRUE(pageGuard.isNull());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls.afterClose, 0);
+  EXPECT_EQ(calls.enabled, 0);
+}
+
+TEST(TBaseF, DefaultActionsByButtonName) {
+  EnsureGuiApp();
+  struct Case {
+    const char* name;
+    const char* message;  // "" for none
+    int prints, previews;
+  } cases[] = {
+      {"T_Print", "", 1, 0},          {"T_Preview", "", 0, 1},       {"T_PriStt", "打印设置", 0, 0},
+      {"T_PrvStt", "报表设计", 0, 0}, {"T_Log", "操作日志", 0, 0},   {"T_Notice", "发送通知", 0, 0},
+      {"T_Share", "发送单据", 0, 0},  {"T_ToExcel", "导出数据", 0, 0}, {"T_Input", "导入数据", 0, 0},
+      {"T_Cust", "往来单位", 0, 0},   {"T_Depot", "仓库设置", 0, 0}, {"T_Acc", "账户设置", 0, 0},
+      {"T_PayExp", "费用设置", 0, 0}, {"T_Post", "仓位设置", 0, 0},  {"T_Other", "", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMsgAnswers answers;
+    TCalls calls;
+    QWidget tab;
+    auto* page = new TFrPage(&tab, &calls);
+    QPushButton* b = page->Button(c.name);
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(answers.Count(), c.message[0] ? 1 : 0);
+    if (answers.Count()) {
+      EXPECT_EQ(answers.Texts()[0], c.message);
+      EXPECT_EQ(answers.Images()[0], 2);
+    }
+    EXPECT_EQ(calls.prints, c.prints);
+    EXPECT_EQ(calls.previews, c.previews);
+    // a page that handles the button itself runs no default
+    page->logic->onClick = [](QObject*) { return true; };
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(answers.Count(), c.message[0] ? 1 : 0);
+    EXPECT_EQ(calls.prints, c.prints);
+  }
+}
+
+TEST(TBaseF, SaveKindsOfButtons) {
+  struct Case {
+    const char* name;
+    bool known;
+    TSaveType kind;
+  } cases[] = {
+      {"T_Save", true, stpSave},           {"T_SaveNew", true, stpSaveNew},
+      {"T_SaveAdu", true, stpSaveAudit},   {"T_SaveUnAdu", true, stpSaveUnAudit},
+      {"T_Close", true, stpClose},         {"T_UnClose", true, stpUnClose},
+      {"T_SaveSubmit", true, sptSubmit},   {"T_SaveDraft", true, sptDraft},
+      {"T_Exit", false, stpNode},          {"", false, stpNode},
+      {"t_save", false, stpNode},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSaveType k = stpAudit;
+    EXPECT_EQ(TBaseF::ClickSaveSt(c.name, k), c.known);
+    EXPECT_EQ(k, c.kind);
+    QObject o;
+    o.setObjectName(c.name);
+    k = stpAudit;
+    EXPECT_EQ(TBaseF::ClickSaveSt(&o, k), c.known);
+    EXPECT_EQ(k, c.kind);
+  }
+  EXPECT_EQ(sptSubmit, 15);
+  EXPECT_EQ(sptDraft, 16);
+}
+
+TEST(TBaseF, TheListButtonOpensTheGroupAndClosesThePage) {
+  EnsureGuiApp();
+  TCalls calls;
+  auto* tab = new QWidget;
+  QPointer<QWidget> tabGuard = tab;
+  auto* page = new TFrPage(tab, &calls);
+  std::vector<int> opened;
+  TDlg::SetOpenMenuHook([&](int id, const ISuperObject&, const std::string&, TOpenType) {
+    opened.push_back(id);
+    return true;
+  });
+  QTest::mouseClick(page->Button("T_HList"), Qt::LeftButton);
+  TDlg::SetOpenMenuHook(nullptr);
+  EXPECT_EQ(opened.size(), 1u);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(tabGuard.isNull());
+}
+
+TEST(TBaseC, NameOfAThreeCharacterTypeAndItemsThatAreNoObject) {
+  TTestDB db;
+  TTestLogon logon;
+  TRecNo catalog;
+  SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diRe) +
+                    " (re_ID, re_Name, re_Type, re_Prefix, re_Items, State) VALUES (778, '空参数', 4, 'KC', '[]', 1)");
+  RecCatalog = &catalog;
+  catalog.ReadDB();
+  EXPECT_EQ(TBaseC(103).OldName(), "采购单");
+  EXPECT_EQ(TBaseC(103).Name(), "采  购  单") << "two spaces between the characters, none at the end";
+  try {
+    TBaseC bad(778);
+    ADD_FAILURE() << "a re_Items of [] is refused";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "单据参数错误！");
+  }
+  RecCatalog = nullptr;
+}

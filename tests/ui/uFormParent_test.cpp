@@ -1,0 +1,377 @@
+// The dialog base: close questions, save on a task thread, closing while a
+// save or a read is pending, the wait overlay, embedded frames, command items
+// of combo boxes, the offline badge.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "core/uDialog.h"
+#include "core/uServerDB.h"
+#include "platform/CaptionedControls.h"
+#include "platform/Labels.h"
+#include "platform/WaitOverlay.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "support/LocalHttpServer.h"
+#include "support/MainThreadLoop.h"
+#include "ui/uFormParent.h"
+
+namespace {
+
+// A dialog that saves its edit through a work step the test supplies.
+class TFEditDlg : public TFFormParent {
+ public:
+  QLineEdit* edt;
+  QPushButton* btnSave;
+  std::function<void(ISuperObject&)> work;
+  int reads = 0, fills = 0, ends = 0, netChanges = 0;
+  static inline int allEnds = 0;  // completions of every instance
+  bool lastConn = true;
+  std::string readWhat;
+
+  TFEditDlg() {
+    setObjectName("tlg_901");
+    resize(500, 300);
+    edt = new hsp::CapEdit(this);
+    edt->setObjectName("edt_Name");
+    edt->setGeometry(80, 20, 200, 28);
+    btnSave = new QPushButton(QStringLiteral("保存"), this);
+    btnSave->setGeometry(300, 240, 100, 30);
+    connect(btnSave, &QPushButton::clicked, this, [this] {
+      ISuperObject req = ISuperObject::Object();
+      req.SetS("Name", edt->text().toStdString());
+      ExeSave(req);
+    });
+    WatchEdits(this);
+  }
+  void DoFun(ISuperObject& Data) override {
+    if (work) work(Data);
+  }
+  void DoFunEnd(ISuperObject& Data) override {
+    ++ends;
+    ++allEnds;
+    if (TJons::IsValid(Data)) {
+      TDlg::SetTipText("保存成功");
+      done(6);
+    }
+  }
+  void ReadDBData(ISuperObject& Data) override {
+    ++reads;
+    Data = ISuperObject::Object();
+    Data.SetS("Name", "华东仓");
+  }
+  void DataToForm(ISuperObject& Data) override {
+    ++fills;
+    EXPECT_TRUE(IsUpdate());
+    edt->setText(QString::fromStdString(Data.S("Name")));
+  }
+  void NetStateChange(bool IsConn) override {
+    ++netChanges;
+    lastConn = IsConn;
+  }
+};
+
+class FormParentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EnsureGuiApp(); }
+  std::vector<std::string> tips;
+  void CatchTips() {
+    TJons::SetTipHook([this](const std::string& t) { tips.push_back(t); });
+  }
+  void TearDown() override { TJons::SetTipHook(nullptr); }
+};
+
+void Show(QWidget* w) {
+  w->show();
+  QApplication::setActiveWindow(w);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+TEST_F(FormParentTest, ReadOnShowIsQueuedAndFillsQuietly) {
+  TFEditDlg dlg;
+  dlg.show();
+  EXPECT_EQ(dlg.reads, 0) << "painted first, filled afterwards";
+  ASSERT_TRUE(PumpEventsUntil([&] { return dlg.fills == 1; }));
+  EXPECT_EQ(dlg.reads, 1);
+  EXPECT_EQ(dlg.edt->text(), QStringLiteral("华东仓"));
+  EXPECT_FALSE(dlg.IsEdit()) << "filling is not an edit";
+  dlg.hide();
+  dlg.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dlg.reads, 1) << "read once";
+}
+
+TEST_F(FormParentTest, ClosingAsksOnlyWhenEdited) {
+  enum How { Cancel, Escape, CloseBox };
+  struct Case {
+    bool edited;
+    How how;
+    bool answer;
+    int questions;
+    bool closed;
+  } cases[] = {
+      {false, Cancel, true, 0, true},  {false, Escape, true, 0, true},  {false, CloseBox, true, 0, true},
+      {true, Cancel, false, 1, false}, {true, Escape, false, 1, false}, {true, CloseBox, false, 1, false},
+      {true, Cancel, true, 1, true},   {true, Escape, true, 1, true},   {true, CloseBox, true, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edited << " " << c.how << " " << c.answer);
+    TMsgAnswers answers({c.answer});
+    TFEditDlg dlg;
+    Show(&dlg);
+    if (c.edited) {
+      dlg.edt->setFocus();
+      TypeText(dlg.edt, QStringLiteral("改"));
+    }
+    EXPECT_EQ(dlg.IsEdit(), c.edited);
+    switch (c.how) {
+      case Cancel:
+        dlg.CloseBtnClick();
+        break;
+      case Escape:
+        QTest::keyClick(dlg.edt, Qt::Key_Escape);
+        break;
+      case CloseBox:
+        dlg.close();
+        break;
+    }
+    EXPECT_EQ(answers.Count(), c.questions);
+    if (c.questions) {
+      EXPECT_EQ(answers.Texts()[0], "确定要放弃修改吗？");
+    }
+    EXPECT_EQ(!dlg.isVisible(), c.closed);
+    if (c.closed) {
+      EXPECT_EQ(dlg.result(), 2);
+    }
+  }
+}
+
+TEST_F(FormParentTest, ProgrammaticFillingIsNoEdit) {
+  TFEditDlg dlg;
+  dlg.BeginUpdate();
+  dlg.edt->setText("x");
+  dlg.edtChange();
+  dlg.EndUpdate();
+  EXPECT_FALSE(dlg.IsEdit());
+  dlg.edtChange();
+  EXPECT_TRUE(dlg.IsEdit());
+}
+
+TEST_F(FormParentTest, ASaveWhoseWorkRaisesLeavesTheDialogOpenWithItsMessage) {
+  CatchTips();
+  TFEditDlg dlg;
+  Show(&dlg);
+  dlg.work = [](ISuperObject&) { throw std::runtime_error("商品编号重复，保存失败！"); };
+  QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+  EXPECT_TRUE(dlg.IsWaitOpen());
+  ASSERT_TRUE(PumpEventsUntil([&] { return dlg.ends == 1; }));
+  EXPECT_FALSE(dlg.IsWaitOpen());
+  EXPECT_TRUE(dlg.isVisible()) << "a failed save is not taken for a done one";
+  EXPECT_EQ(tips, std::vector<std::string>{"商品编号重复，保存失败！"});
+
+  // the same dialog saves when the work answers a valid result
+  dlg.work = [](ISuperObject& d) {
+    ISuperObject a = ISuperObject::Object();
+    a.SetB("Result", true);
+    d = a;
+  };
+  QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+  ASSERT_TRUE(PumpEventsUntil([&] { return dlg.ends == 2; }));
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), 6);
+}
+
+TEST_F(FormParentTest, ADialogSavingDoesNotCloseAndFreesSafely) {
+  TMsgAnswers answers({true});
+  std::atomic<bool> release{false}, workEnded{false};
+  QPointer<TFEditDlg> dlg = new TFEditDlg;
+  const int endsBefore = TFEditDlg::allEnds;
+  Show(dlg);
+  dlg->edt->setFocus();
+  TypeText(dlg->edt, QStringLiteral("改"));
+  dlg->work = [&](ISuperObject&) {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    workEnded = true;
+  };
+  QTest::mouseClick(dlg->btnSave, Qt::LeftButton);
+  ASSERT_TRUE(dlg->IsWaitOpen());
+  const QString typed = dlg->edt->text();
+  // every way of closing is refused while the save runs
+  dlg->CloseBtnClick();
+  QTest::keyClick(dlg->edt, Qt::Key_Escape);
+  dlg->close();
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_EQ(answers.Count(), 0);
+  EXPECT_EQ(dlg->edt->text(), typed) << "keys are swallowed by the overlay";
+  // freed by its owner meanwhile: waits for the work, drops the completion
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    release = true;
+  });
+  dlg->deleteLater();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  releaser.join();
+  EXPECT_TRUE(dlg.isNull());
+  EXPECT_TRUE(workEnded);
+  ASSERT_TRUE(PumpEventsUntil([] { return TMTimerTask::RunningCount() == 0; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(TFEditDlg::allEnds, endsBefore) << "the completion of a freed dialog is dropped";
+}
+
+TEST_F(FormParentTest, ADialogFreedBeforeItsQueuedReadRunsIsNotRead) {
+  int reads = 0;
+  struct TFReadDlg : TFFormParent {
+    int* n;
+    explicit TFReadDlg(int* c) : n(c) {}
+    void ReadDBData(ISuperObject&) override { ++*n; }
+  };
+  auto* dlg = new TFReadDlg(&reads);
+  dlg->show();  // queues the read
+  delete dlg;
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reads, 0);
+}
+
+TEST_F(FormParentTest, BeginWaitSaveKeepsTheFirstText) {
+  TFEditDlg dlg;
+  Show(&dlg);
+  dlg.BeginWaitSave();
+  dlg.BeginWaitSave("另一条");
+  EXPECT_EQ(dlg.lblWaitSave->text(), QStringLiteral(" 正在提交保存数据，请稍后..."));
+  EXPECT_EQ(dlg.sv_ExeWait->geometry(), dlg.rect());
+  EXPECT_EQ(dlg.lblWaitSave->y(), dlg.height() / 3);
+  EXPECT_EQ(dlg.lblWaitSave->font().pixelSize(), 16);
+  dlg.EndWaitSave();
+  dlg.EndWaitSave();
+  EXPECT_FALSE(dlg.IsWaitOpen());
+  dlg.BeginWaitSave("正在读取");
+  EXPECT_EQ(dlg.lblWaitSave->text(), QStringLiteral(" 正在读取"));
+  dlg.EndWaitSave();
+  EXPECT_EQ(WaitSaveText(""), " 正在提交保存数据，请稍后...");
+}
+
+TEST_F(FormParentTest, ReadDataHoldsPaintingAndGivesItBack) {
+  struct TFRaise : TFFormParent {
+    bool raise = false;
+    bool ReadData(const std::string& id, const ISuperObject&, int, bool) override {
+      EXPECT_FALSE(updatesEnabled());
+      if (raise) throw std::runtime_error("类型错误");
+      return id == "A1";
+    }
+  } dlg;
+  EXPECT_TRUE(dlg.ReadData_("A1", ISuperObject(), 901, false));
+  EXPECT_FALSE(dlg.ReadData_("B", ISuperObject(), 901, false));
+  dlg.raise = true;
+  EXPECT_THROW(dlg.ReadData_("A1", ISuperObject(), 901, false), std::runtime_error);
+  EXPECT_TRUE(dlg.updatesEnabled());
+}
+
+TEST_F(FormParentTest, CommandItemsKeepTheSelectionAndRunTheCommand) {
+  struct TFCombo : TFFormParent {
+    int commands = 0;
+    void ComboBoxBtn(QComboBox*) override { ++commands; }
+  } dlg;
+  auto* box = new hsp::CapComboBox(&dlg);
+  box->AddItem(QStringLiteral("总仓"), 1);
+  box->AddItem(QStringLiteral("分仓"), 2);
+  box->AddItem(QStringLiteral("+ 新增仓库"), -1);
+  dlg.WatchCombo(box);
+  box->setCurrentIndex(1);
+  box->setCurrentIndex(2);
+  emit box->activated(2);
+  EXPECT_EQ(dlg.commands, 1);
+  EXPECT_EQ(box->currentIndex(), 1) << "the previous selection stays";
+  box->setCurrentIndex(0);
+  emit box->activated(0);
+  EXPECT_EQ(dlg.commands, 1);
+  EXPECT_EQ(box->currentIndex(), 0);
+}
+
+namespace {
+
+class TFrStepA : public TFrFrameParent {
+  Q_OBJECT
+ public:
+  using TFrFrameParent::TFrFrameParent;
+  void AfterCreation() override { ++afterCreation; }
+  void BeforeDestruct() override { ++beforeDestruct; }
+  void SetFocusControl() override { ++focused; }
+  static inline int afterCreation = 0, beforeDestruct = 0, focused = 0;
+};
+
+class TFrStepB : public TFrFrameParent {
+  Q_OBJECT
+ public:
+  using TFrFrameParent::TFrFrameParent;
+};
+
+}  // namespace
+
+TEST_F(FormParentTest, EmbeddedFramesOfTheShownClassAreFreedAtOnce) {
+  TFrStepA::afterCreation = TFrStepA::beforeDestruct = TFrStepA::focused = 0;
+  TFFormParent dlg;
+  auto* holder = new QWidget(&dlg);
+  ISuperObject pamm = ISuperObject::Parse(R"({"Step":1})");
+  QPointer<TFrFrameParent> a1 = dlg.CreateNewFrame(FrameClassOf<TFrStepA>(), pamm);
+  ASSERT_NE(a1, nullptr);
+  EXPECT_EQ(a1->Pamm().I("Step"), 1);
+  dlg.UpdateFrame(holder);
+  EXPECT_EQ(a1->parentWidget(), holder);
+  EXPECT_EQ(TFrStepA::afterCreation, 1);
+  EXPECT_EQ(TFrStepA::focused, 1);
+
+  // the same class: the shown frame is freed at once
+  QPointer<TFrFrameParent> a2 = dlg.CreateNewFrame(FrameClassOf<TFrStepA>(), pamm);
+  EXPECT_TRUE(a1.isNull());
+  EXPECT_EQ(dlg.OldFrame(), nullptr);
+  dlg.UpdateFrame(holder);
+
+  // another class: the old frame stays until the new one is shown
+  QPointer<TFrFrameParent> b = dlg.CreateNewFrame(FrameClassOf<TFrStepB>(), ISuperObject());
+  EXPECT_FALSE(a2.isNull());
+  EXPECT_EQ(dlg.OldFrame(), a2.data());
+  EXPECT_EQ(dlg.CurrentFrame(), b.data());
+  dlg.UpdateFrame(holder);
+  EXPECT_TRUE(a2.isNull());
+  EXPECT_EQ(TFrStepA::beforeDestruct, 1);
+  dlg.FreeFrame();
+  EXPECT_TRUE(b.isNull());
+}
+
+TEST_F(FormParentTest, TheOfflineBadgeFollowsTheServer) {
+  TLocalHttpServer server;
+  server.Start();
+  TFEditDlg dlg;
+  Show(&dlg);
+  EXPECT_FALSE(dlg.IsOffline()) << "hidden at start";
+  struct Step {
+    std::string host;
+    bool offline;
+  } steps[] = {{"unreachable.invalid:1", true}, {server.Host(), false}, {"unreachable.invalid:1", true}};
+  int checks = 0;
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.host);
+    SetServerHost(s.host);
+    dlg.TestNetState();
+    ++checks;
+    ASSERT_TRUE(PumpEventsUntil([&] { return dlg.netChanges == checks; }, std::chrono::seconds(20)));
+    EXPECT_EQ(dlg.IsOffline(), s.offline);
+    EXPECT_EQ(dlg.lastConn, !s.offline);
+    EXPECT_TRUE(dlg.timTestNetState->isActive()) << "the next check follows";
+  }
+  EXPECT_EQ(dlg.pnlNetStateImg->geometry(), QRect(14, dlg.height() - 54, 36, 36));
+  dlg.done(2);
+  EXPECT_FALSE(dlg.timTestNetState->isActive()) << "closing stops the checks";
+  SetServerHost("");
+}
+
+#include "uFormParent_test.moc"

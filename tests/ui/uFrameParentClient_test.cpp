@@ -1,0 +1,258 @@
+// Tab pages: the wait overlay with balanced freezes of the main window,
+// closing a page whose read is pending, the page protocol's empty-parameter
+// reports, closing by the page's own request, the registry of page classes;
+// and the tool pop-up that closes itself after the cursor left.
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "core/uDialog.h"
+#include "platform/Labels.h"
+#include "platform/WaitOverlay.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "support/MainThreadLoop.h"
+#include "support/TestDB.h"
+#include "ui/uFormParent.h"
+#include "ui/uFrameParentClient.h"
+#include "ui/uToolFormParent.h"
+
+namespace {
+
+class TFrListPage : public TFrFrameParentClient {
+  Q_OBJECT
+ public:
+  using TFrFrameParentClient::TFrFrameParentClient;
+  static inline int completions = 0;
+  std::atomic<bool>* release = nullptr;
+  void QryData(const ISuperObject&) override {
+    BeginWaitSave("正在读取");
+    Tasks().Exe(
+        nullptr,
+        [this](ISuperObject&) {
+          ++completions;
+          EndWaitSave();
+        },
+        [r = release](ISuperObject&) {
+          while (r && !*r) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+  }
+};
+
+class TFrOther : public TFrFrameParentClient {
+  Q_OBJECT
+ public:
+  using TFrFrameParentClient::TFrFrameParentClient;
+};
+
+struct FreezeLog {
+  QWidget main;
+  FreezeLog() {
+    main.resize(300, 200);
+    TFrFrameParentClient::SetFreezeHook([this](bool on) { main.setUpdatesEnabled(!on); });
+  }
+  ~FreezeLog() { TFrFrameParentClient::SetFreezeHook(nullptr); }
+};
+
+void DeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+TEST(FrameParentClient, WaitOverlayKeepsItsTextAndFreezesBalanced) {
+  EnsureGuiApp();
+  FreezeLog log;
+  QWidget tab;
+  tab.resize(800, 600);
+  auto* page = new TFrOther(&tab);
+  EXPECT_EQ(TFrFrameParentClient::FreezeCount(), 0) << "the constructor's close does not unfreeze";
+  EXPECT_EQ(page->TabSheet(), &tab);
+  EXPECT_EQ(page->Seal(), tslNode);
+  EXPECT_EQ(page->qPageImgIdx, 49);
+  page->resize(800, 600);
+  page->BeginWaitSave();
+  page->BeginWaitSave("另一条");
+  EXPECT_EQ(page->lblWaitSave->text(), QStringLiteral(" 正在提交保存数据，请稍后..."));
+  EXPECT_EQ(TFrFrameParentClient::FreezeCount(), 1);
+  EXPECT_FALSE(log.main.updatesEnabled());
+  page->EndWaitSave();
+  EXPECT_TRUE(log.main.updatesEnabled()) << "the main window paints again";
+  page->EndWaitSave();
+  EXPECT_EQ(TFrFrameParentClient::FreezeCount(), 0);
+  EXPECT_TRUE(log.main.updatesEnabled());
+  // a page freed with its overlay open gives its freeze back
+  page->BeginWaitSave();
+  delete page;
+  EXPECT_EQ(TFrFrameParentClient::FreezeCount(), 0);
+  EXPECT_TRUE(log.main.updatesEnabled());
+}
+
+TEST(FrameParentClient, ClosingAPageWhoseReadIsPendingDropsTheRead) {
+  EnsureGuiApp();
+  FreezeLog log;
+  std::atomic<bool> release{false};
+  auto* tab = new QWidget;
+  QPointer<TFrListPage> page = new TFrListPage(tab);
+  page->release = &release;
+  const int before = TFrListPage::completions;
+  page->QryData(ISuperObject());
+  EXPECT_TRUE(page->IsWaitOpen());
+  EXPECT_TRUE(page->FreeTabSheet()) << "an unedited page closes at once";
+  EXPECT_TRUE(page->TabClose());
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    release = true;
+  });
+  DeferredDeletes();
+  releaser.join();
+  EXPECT_TRUE(page.isNull());
+  ASSERT_TRUE(PumpEventsUntil([] { return TMTimerTask::RunningCount() == 0; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(TFrListPage::completions, before);
+  EXPECT_EQ(TFrFrameParentClient::FreezeCount(), 0);
+}
+
+TEST(FrameParentClient, AnEditedPageAsksBeforeItCloses) {
+  EnsureGuiApp();
+  struct Case {
+    bool answer;
+    bool closes;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    TMsgAnswers answers({c.answer});
+    auto* tab = new QWidget;
+    QPointer<QWidget> tabGuard = tab;
+    auto* page = new TFrOther(tab);
+    page->SetIsEdit(true);
+    EXPECT_EQ(page->FreeTabSheet(), c.closes);
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"确定要放修改，关闭本单据吗？"});
+    EXPECT_EQ(page->TabClose(), c.closes);
+    DeferredDeletes();
+    EXPECT_EQ(tabGuard.isNull(), c.closes) << "the tab goes by deferred deletion";
+    if (!c.closes) delete tab;
+  }
+  // the page manager's closing is used when there is one
+  int managed = 0;
+  TFrFrameParentClient::SetCloseTabHook([&](TFrFrameParentClient*) {
+    ++managed;
+    return false;
+  });
+  QWidget tab;
+  auto* page = new TFrOther(&tab);
+  EXPECT_FALSE(page->FreeTabSheet());
+  EXPECT_EQ(managed, 1);
+  EXPECT_FALSE(page->TabClose());
+  TFrFrameParentClient::SetCloseTabHook(nullptr);
+}
+
+TEST(FrameParentClient, EmptyPageParametersAreLogged) {
+  EnsureGuiApp();
+  TTestDB db;
+  QWidget tab;
+  auto* page = new TFrOther(&tab);
+  page->setObjectName("FrTab7");
+  std::vector<TSeal> stamps;
+  TFrFrameParentClient::SetStateImgHook([&](TSeal s) { stamps.push_back(s); });
+  page->Init(ISuperObject());
+  page->ShowPage(ISuperObject::Object());
+  page->Init(ISuperObject::Parse(R"({"TypeID":201})"));  // not empty: nothing logged
+  page->ShowEdit(tslAudit);
+  page->Action();
+  TFrFrameParentClient::SetStateImgHook(nullptr);
+  ISuperObject rows = db->GetRows(diErr, "1 = 1", "err_Text");
+  std::vector<std::string> texts;
+  for (const ISuperObject& r : rows.Elements()) texts.push_back(r.S("err_Text"));
+  std::vector<std::string> want = {"FrTab7模块Init参数为空异常", "FrTab7模块ShowPage参数为空异常"};
+  EXPECT_EQ(texts, want);
+  EXPECT_EQ(stamps, (std::vector<TSeal>{tslAudit, tslAudit})) << "Action shows the stamp again";
+  EXPECT_THROW(page->ClickSaveSt(nullptr), std::runtime_error);
+}
+
+TEST(FrameParentClient, PageClassesByName) {
+  EnsureGuiApp();
+  TPageFrames::Clear();
+  RegisterPageFrame<TFrListPage>();
+  RegisterPageFrame<TFrOther>();
+  EXPECT_TRUE(TPageFrames::Has("TFrListPage"));
+  EXPECT_FALSE(TPageFrames::Has("TFrPurEdit"));
+  EXPECT_EQ(TPageFrames::Names(), (std::vector<std::string>{"TFrListPage", "TFrOther"}));
+  QWidget tab;
+  TFrFrameParentClient* p = TPageFrames::Create("TFrOther", &tab);
+  ASSERT_NE(p, nullptr);
+  EXPECT_STREQ(p->metaObject()->className(), "TFrOther");
+  EXPECT_EQ(p->TabSheet(), &tab);
+  EXPECT_EQ(TPageFrames::Create("TFrPurEdit", &tab), nullptr);
+  TPageFrames::Clear();
+}
+
+TEST(FrameParentClient, CaptionIsCentredAndRowsReflow) {
+  EnsureGuiApp();
+  QWidget tab;
+  auto* page = new TFrOther(&tab);
+  auto* bar = new QWidget(page);
+  bar->resize(600, 40);
+  auto* cap = new QLabel(QStringLiteral("采购订单"), bar);
+  cap->setObjectName("lbl_Caption");
+  cap->setGeometry(0, 5, 100, 30);
+  TFrFrameParentClient::CaptionResize(bar);
+  EXPECT_EQ(cap->x(), 250);
+  auto* row = new QWidget(page);
+  row->resize(1008, 48);
+  auto* btn = new QPushButton(row);
+  btn->setObjectName("btn_A");
+  btn->setGeometry(40, 5, 100, 30);
+  page->AutoPnlResize(row);  // nothing saved yet: nothing moves
+  EXPECT_EQ(btn->x(), 40);
+  page->RegPnlRowSize(row);
+  row->resize(2016, 48);
+  page->AutoPnlResize(row);
+  EXPECT_EQ(btn->geometry(), QRect(30, 5, 150, 30));
+}
+
+namespace {
+
+class TFTestTool : public TFToolFormParent {
+ public:
+  QPoint cursor;
+  QPoint CursorPos() const override { return cursor; }
+};
+
+}  // namespace
+
+TEST(ToolFormParent, AutoCloseAfterTheCursorLeaves) {
+  EnsureGuiApp();
+  TFTestTool tool;
+  tool.setGeometry(100, 100, 200, 150);
+  tool.tmr_Active->setInterval(5);
+  tool.tmr_Close->setInterval(120);
+  tool.IsAutoClose = true;
+  tool.cursor = QPoint(150, 150);  // inside
+  tool.show();
+  EXPECT_TRUE(tool.tmr_Active->isActive());
+  QTest::qWait(250);
+  EXPECT_TRUE(tool.isVisible()) << "stays open while the cursor is inside";
+  tool.cursor = QPoint(10, 10);  // left
+  QTest::qWait(60);
+  EXPECT_TRUE(tool.tmr_Close->isActive());
+  tool.cursor = QPoint(150, 150);  // back before the time is up
+  QTest::qWait(30);
+  EXPECT_FALSE(tool.tmr_Close->isActive());
+  QTest::qWait(150);
+  EXPECT_TRUE(tool.isVisible());
+  tool.cursor = QPoint(10, 10);
+  ASSERT_TRUE(PumpEventsUntil([&] { return !tool.isVisible(); }, std::chrono::seconds(3)));
+  EXPECT_FALSE(tool.tmr_Active->isActive());
+  EXPECT_FALSE(tool.tmr_Close->isActive());
+
+  TFTestTool plain;  // without IsAutoClose nothing closes it
+  plain.tmr_Active->setInterval(5);
+  plain.tmr_Close->setInterval(20);
+  plain.cursor = QPoint(-50, -50);
+  plain.show();
+  QTest::qWait(100);
+  EXPECT_TRUE(plain.isVisible());
+}
+
+#include "uFrameParentClient_test.moc"

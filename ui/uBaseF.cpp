@@ -1,0 +1,115 @@
+#include "uBaseF.h"
+
+#include <QObject>
+
+#include <map>
+#include <mutex>
+
+#include "core/uDialog.h"
+#include "shell/uRecordNo.h"
+
+namespace {
+
+std::mutex gFactoryLock;
+TBaseF::TCustTipFactory gCustTipFactory;
+
+const std::map<std::string, TSaveType>& SaveKinds() {
+  static const std::map<std::string, TSaveType> m = {
+      {"T_Save", stpSave},       {"T_SaveNew", stpSaveNew}, {"T_SaveAdu", stpSaveAudit},
+      {"T_SaveUnAdu", stpSaveUnAudit}, {"T_Close", stpClose}, {"T_UnClose", stpUnClose},
+      {"T_SaveSubmit", sptSubmit}, {"T_SaveDraft", sptDraft},
+  };
+  return m;
+}
+
+// The default actions that only name the function.
+const std::map<std::string, std::string>& CaptionActions() {
+  static const std::map<std::string, std::string> m = {
+      {"T_PriStt", "打印设置"}, {"T_PrvStt", "报表设计"}, {"T_Log", "操作日志"},   {"T_Notice", "发送通知"},
+      {"T_Share", "发送单据"},  {"T_ToExcel", "导出数据"}, {"T_Input", "导入数据"}, {"T_Cust", "往来单位"},
+      {"T_Depot", "仓库设置"},  {"T_Acc", "账户设置"},    {"T_PayExp", "费用设置"}, {"T_Post", "仓位设置"},
+  };
+  return m;
+}
+
+}  // namespace
+
+TBaseF::TBaseF(TFrFrameParentClient* zFrame) : qF(zFrame) {}
+
+TBaseF::~TBaseF() = default;
+
+bool TBaseF::ClickSaveSt(const std::string& zName, TSaveType& zSaveType) {
+  auto it = SaveKinds().find(zName);
+  zSaveType = it == SaveKinds().end() ? stpNode : it->second;
+  return it != SaveKinds().end();
+}
+
+bool TBaseF::ClickSaveSt(QObject* Sender, TSaveType& zSaveType) {
+  return ClickSaveSt(Sender ? Sender->objectName().toStdString() : std::string(), zSaveType);
+}
+
+std::string TBaseF::DefaultActionCaption(const std::string& zName) {
+  auto it = CaptionActions().find(zName);
+  return it == CaptionActions().end() ? "" : it->second;
+}
+
+void TBaseF::RunDefault(const std::string& zName) {
+  if (zName == "T_Exit") {
+    if (qF) qF->FreeTabSheet();
+  } else if (zName == "T_HList") {
+    OpenOldList();
+  } else if (zName == "T_Print") {
+    Print(false);
+  } else if (zName == "T_Preview") {
+    Print(true);
+  } else if (std::string cpt = DefaultActionCaption(zName); !cpt.empty()) {
+    TDlg::ShowMsgW(cpt);
+  }
+}
+
+void TBaseF::OnToolBtnClick(QObject* Sender) {
+  if (IsClicking()) return;  // a click while one is handled does nothing
+  const std::string name = Sender ? Sender->objectName().toStdString() : std::string();
+  BeginClick();
+  QPointer<TFrFrameParentClient> frame = qF;
+  // after the page began to close nothing of it (this object included) is touched
+  auto closing = [&] { return !frame || frame->TabClose(); };
+  try {
+    if (frame) frame->EndGridEdit();
+    if (!ToolBtnClick(Sender)) RunDefault(name);
+  } catch (...) {
+    if (!closing()) {
+      EndClick();
+      IsEnabledControl();
+    }
+    throw;
+  }
+  if (!closing()) {
+    EndClick();
+    IsEnabledControl();
+  }
+}
+
+void TBaseF::OpenOldList() {
+  int64_t group = RecCatalog ? RecCatalog->GetRecToRecG(FTypeID) : 0;
+  TDlg::OpenMenu(static_cast<int>(group), ISuperObject(), "", otNode);
+  if (qF) qF->FreeTabSheet();
+}
+
+void TBaseF::SetCustTipFactory(TCustTipFactory f) {
+  std::lock_guard<std::mutex> g(gFactoryLock);
+  gCustTipFactory = std::move(f);
+}
+
+void TBaseF::CreateCustTip(QWidget* zCustInput, const std::string& zCustCp, const std::string& zCustTp,
+                           const std::string& zCustTip, bool IsCol_3,
+                           std::function<void(const ISuperObject&)> zFRtnFun) {
+  TCustTipFactory f;
+  {
+    std::lock_guard<std::mutex> g(gFactoryLock);
+    f = gCustTipFactory;
+  }
+  if (!f) return;
+  qCustTip = f(this, zCustInput, zCustCp, zCustTp, zCustTip, IsCol_3, std::move(zFRtnFun),
+               [this] { return NotUpdating(); });
+}

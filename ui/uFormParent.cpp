@@ -1,0 +1,318 @@
+#include "uFormParent.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+#include "core/uDialog.h"
+#include "core/uDm.h"
+#include "core/uServerDB.h"
+#include "core/uTimeCheckNet.h"
+#include "platform/Labels.h"
+#include "platform/Skin.h"
+#include "platform/WaitOverlay.h"
+
+std::string WaitSaveText(const std::string& zWaitMess) {
+  return zWaitMess.empty() ? " 正在提交保存数据，请稍后..." : " " + zWaitMess;
+}
+
+namespace {
+
+constexpr int kBadgeSize = 36;
+constexpr int kBadgeLeft = 14;
+constexpr int kBadgeBottom = 572 - 518;  // from the bottom edge, as at the design size
+
+}  // namespace
+
+TFFormParent::TFFormParent(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  hsp::Skin::SetSection(this, hsp::section::Dialog);
+  resize(894, 572);
+
+  pnlNetStateImg = new QFrame(this);
+  pnlNetStateImg->setObjectName(QStringLiteral("pnlNetStateImg"));
+  pnlNetStateImg->setFixedSize(kBadgeSize, kBadgeSize);
+  imgNetState = new QLabel(pnlNetStateImg);
+  imgNetState->setObjectName(QStringLiteral("imgNetState"));
+  imgNetState->setGeometry(0, 0, kBadgeSize, kBadgeSize);
+  imgNetState->setAlignment(Qt::AlignCenter);
+  imgNetState->setPixmap(TDm::Image(32, 12));
+  imgNetState->setToolTip(QStringLiteral("与云服务器无法连接，请检查互联网连接是否通畅！"));
+  pnlNetStateImg->hide();
+
+  timTestNetState = new QTimer(this);
+  timTestNetState->setObjectName(QStringLiteral("timTestNetState"));
+  timTestNetState->setInterval(20000);
+  timTestNetState->setSingleShot(true);
+  connect(timTestNetState, &QTimer::timeout, this, [this] { TestNetState(); });
+
+  sv_ExeWait = new hsp::WaitOverlay(this);
+  sv_ExeWait->setObjectName(QStringLiteral("sv_ExeWait"));
+  lblWaitSave = sv_ExeWait->Label();
+  lblWaitSave->setText(QString::fromStdString(WaitSaveText("")));
+  sv_ExeWait->SetImage(TDm::Image(32, 15));
+  PlaceBadge();
+}
+
+TFFormParent::~TFFormParent() {
+  FTasks.Drop();
+  FTasks.WaitWork();
+  FreeFrame();
+}
+
+bool TFFormParent::event(QEvent* e) {
+  // a deferred delete waits for a work step still running, before anything
+  // of the dialog is freed
+  if (e->type() == QEvent::DeferredDelete) {
+    FTasks.Drop();
+    FTasks.WaitWork();
+  }
+  return QDialog::event(e);
+}
+
+// ---------------------------------------------------------------- reading and filling
+
+bool TFFormParent::ReadData_(const std::string& zCurrentID, const ISuperObject& pData, int zTypeID, bool zIsCopy) {
+  setUpdatesEnabled(false);
+  bool ok = false;
+  try {
+    ok = ReadData(zCurrentID, pData, zTypeID, zIsCopy);
+  } catch (...) {
+    setUpdatesEnabled(true);
+    update();
+    throw;
+  }
+  setUpdatesEnabled(true);
+  update();
+  return ok;
+}
+
+void TFFormParent::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!FShownOnce) {
+    FShownOnce = true;
+    ReadDBDataToForm();
+  }
+}
+
+void TFFormParent::ReadDBDataToForm() {
+  FTasks.Queue([this] {
+    ISuperObject data;
+    try {
+      ReadDBData(data);
+    } catch (const std::exception& ex) {
+      TDlg::ShowErrTip(ex.what(), objectName().toStdString() + ".ReadDBData");
+      TDlg::SetTipText(ex.what());
+    }
+    DataToFormUpdate(data);
+  });
+}
+
+void TFFormParent::DataToFormUpdate(ISuperObject& Data) {
+  RunFilling([&] { DataToForm(Data); });
+}
+
+void TFFormParent::DoFunEndUpdate(ISuperObject& Data) {
+  RunFilling([&] { DoFunEnd(Data); });
+}
+
+void TFFormParent::RunFilling(const std::function<void()>& fn) {
+  // the overlay closes and the update ends also when fn raises
+  struct TEnd {
+    TFFormParent* f;
+    ~TEnd() {
+      f->EndUpdate();
+      f->EndWaitSave();
+    }
+  } end{this};
+  BeginUpdate();
+  fn();
+}
+
+void TFFormParent::BeginUpdate() {
+  qIsUpdate = true;
+  setUpdatesEnabled(false);
+}
+
+void TFFormParent::EndUpdate() {
+  qIsUpdate = false;
+  setUpdatesEnabled(true);
+  update();
+}
+
+// ---------------------------------------------------------------- wait overlay and save
+
+void TFFormParent::BeginWaitSave(const std::string& zWaitMess) {
+  if (sv_ExeWait->IsOpen()) return;
+  sv_ExeWait->SetTextColor(TDm::BGColor(cltHot));
+  sv_ExeWait->Open(QString::fromStdString(WaitSaveText(zWaitMess)), height());
+}
+
+void TFFormParent::EndWaitSave() { sv_ExeWait->Close(); }
+
+bool TFFormParent::IsWaitOpen() const { return sv_ExeWait->IsOpen(); }
+
+void TFFormParent::ExeSave(ISuperObject Data, const std::string& zWaitMess) {
+  BeginWaitSave(zWaitMess);
+  FTasks.Exe(
+      std::move(Data), [this](ISuperObject& d) { DoFunEndUpdate(d); },
+      [this](ISuperObject& d) {
+        // a failure of the work is the answer, never the request itself
+        auto fail = [&d](const std::string& mess) {
+          d = ISuperObject::Object();
+          d.SetB("Result", false);
+          d.SetS("ResultMess", mess);
+        };
+        try {
+          DoFun(d);
+        } catch (const std::exception& ex) {
+          fail(ex.what());
+        } catch (...) {
+          fail("保存失败！");
+        }
+      });
+}
+
+// ---------------------------------------------------------------- closing
+
+bool TFFormParent::CanClose() {
+  if (sv_ExeWait->IsOpen()) return false;
+  if (!qIsEdit) return true;
+  return TDlg::ShowMsgYN("确定要放弃修改吗？");
+}
+
+void TFFormParent::CloseBtnClick() {
+  if (CanClose()) done(2);
+}
+
+void TFFormParent::reject() { CloseBtnClick(); }
+
+void TFFormParent::done(int r) {
+  timTestNetState->stop();
+  QDialog::done(r);
+}
+
+void TFFormParent::edtChange() {
+  if (!qIsUpdate) qIsEdit = true;
+}
+
+void TFFormParent::WatchEdits(QWidget* root) {
+  if (!root) return;
+  auto changed = [this] { edtChange(); };
+  for (QLineEdit* e : root->findChildren<QLineEdit*>()) {
+    if (qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;
+    connect(e, &QLineEdit::textEdited, this, changed);
+  }
+  for (QComboBox* c : root->findChildren<QComboBox*>()) {
+    connect(c, &QComboBox::activated, this, changed);
+    if (c->isEditable()) connect(c, &QComboBox::editTextChanged, this, changed);
+  }
+  for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) connect(b, &QAbstractButton::clicked, this, changed);
+  for (QDateTimeEdit* d : root->findChildren<QDateTimeEdit*>()) connect(d, &QDateTimeEdit::dateTimeChanged, this, changed);
+  for (QPlainTextEdit* m : root->findChildren<QPlainTextEdit*>()) connect(m, &QPlainTextEdit::textChanged, this, changed);
+  for (QTextEdit* m : root->findChildren<QTextEdit*>()) connect(m, &QTextEdit::textChanged, this, changed);
+}
+
+QPushButton* TFFormParent::AddButton(const char* zName, const QString& zCaption, const QRect& zRect) {
+  auto* b = new QPushButton(zCaption, this);
+  b->setObjectName(QString::fromLatin1(zName));
+  b->setGeometry(zRect);
+  return b;
+}
+
+void TFFormParent::WatchCombo(QComboBox* box) {
+  WatchCommandItems(box, [this](QComboBox* b) { ComboBoxBtn(b); });
+}
+
+// ---------------------------------------------------------------- embedded frames
+
+TFrFrameParent* TFFormParent::CreateNewFrame(const TFrameClass& FrameType, const ISuperObject& zPamm) {
+  if (FOldFrame && FOldFrame != FCurrentFrame) delete FOldFrame.data();
+  FOldFrame = FCurrentFrame;
+  if (FOldFrame && FrameType.Name == FOldFrame->metaObject()->className()) {
+    delete FOldFrame.data();
+    FOldFrame = nullptr;
+  }
+  FCurrentFrame = FrameType.Create ? FrameType.Create(this) : nullptr;
+  if (FCurrentFrame) {
+    FCurrentFrame->hide();
+    FCurrentFrame->SetPamm(zPamm);
+  }
+  return FCurrentFrame;
+}
+
+void TFFormParent::UpdateFrame(QWidget* PanelContainer, int AnimType, int wTime) {
+  if (FCurrentFrame && PanelContainer) {
+    FCurrentFrame->hide();
+    FCurrentFrame->setParent(PanelContainer);
+    if (!PanelContainer->layout()) {
+      auto* lay = new QVBoxLayout(PanelContainer);
+      lay->setContentsMargins(0, 0, 0, 0);
+    }
+    PanelContainer->layout()->addWidget(FCurrentFrame);
+    FCurrentFrame->CurrentForm = this;
+    FCurrentFrame->AfterCreation();
+    FCurrentFrame->show();
+  }
+  if (FOldFrame) {
+    FOldFrame->hide();
+    FOldFrame->BeforeDestruct();
+    delete FOldFrame.data();
+    FOldFrame = nullptr;
+  }
+  if (FCurrentFrame) FCurrentFrame->SetFocusControl();
+}
+
+void TFFormParent::FreeFrame() {
+  if (FOldFrame) delete FOldFrame.data();
+  if (FCurrentFrame) delete FCurrentFrame.data();
+  FOldFrame = nullptr;
+  FCurrentFrame = nullptr;
+}
+
+// ---------------------------------------------------------------- network state
+
+void TFFormParent::TestNetState() {
+  timTestNetState->stop();
+  std::string host = ServerHost();
+  FTasks.Exe(
+      nullptr,
+      [this](ISuperObject& d) {
+        if (isVisible()) timTestNetState->start();
+        bool conn = d.B("Conn");
+        pnlNetStateImg->raise();
+        NetStateChange(conn);
+        pnlNetStateImg->setVisible(!conn);
+      },
+      [host](ISuperObject& d) {
+        bool conn = false;
+        try {
+          conn = PingHost(host, 500, false);
+        } catch (...) {
+          conn = false;
+        }
+        d.SetB("Conn", conn);
+      });
+}
+
+bool TFFormParent::IsOffline() const { return !pnlNetStateImg->isHidden(); }
+
+void TFFormParent::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  PlaceBadge();
+}
+
+void TFFormParent::PlaceBadge() { pnlNetStateImg->move(kBadgeLeft, height() - kBadgeBottom); }

@@ -1,0 +1,173 @@
+#include "uFrameParentClient.h"
+
+#include <QEvent>
+#include <QLabel>
+
+#include <mutex>
+
+#include "core/uDialog.h"
+#include "core/uDm.h"
+#include "ui/uFormParent.h"
+#include "platform/Labels.h"
+#include "platform/WaitOverlay.h"
+
+namespace {
+
+std::mutex gHooks;
+std::function<void(TSeal)> gStateImg;
+std::function<bool(TFrFrameParentClient*)> gCloseTab;
+std::function<void(bool)> gFreeze;
+int gFreezeCount = 0;
+
+template <class F>
+F Get(const F& f) {
+  std::lock_guard<std::mutex> g(gHooks);
+  return f;
+}
+
+void Freeze(bool on) {
+  gFreezeCount += on ? 1 : -1;
+  if (auto f = Get(gFreeze)) f(on);
+}
+
+bool IsNullParm(const ISuperObject& p) {
+  if (p.IsNil() || p.DataType() == stNull) return true;
+  return (p.IsObject() || p.IsArray()) && p.Length() == 0;
+}
+
+std::map<std::string, TPageFrames::TFactory>& Registry() {
+  static std::map<std::string, TPageFrames::TFactory> r;
+  return r;
+}
+
+}  // namespace
+
+TFrFrameParentClient::TFrFrameParentClient(QWidget* AOwner) : TFrFrameParent(AOwner), qTabSheet(AOwner) {
+  resize(768, 539);
+  sv_Wait = new hsp::WaitOverlay(this);
+  sv_Wait->setObjectName(QStringLiteral("sv_Wait"));
+  lblWaitSave = sv_Wait->Label();
+  lblWaitSave->setText(QString::fromStdString(WaitSaveText("")));
+  sv_Wait->SetImage(TDm::Image(32, 15));
+  ShowEdit(tslNode);
+  qPageImgIdx = 49;
+  qTabClose = false;
+  EndWaitSave();
+}
+
+TFrFrameParentClient::~TFrFrameParentClient() {
+  if (sv_Wait->IsOpen()) {
+    sv_Wait->Close();
+    Freeze(false);
+  }
+  FTasks.Drop();
+  FTasks.WaitWork();
+}
+
+bool TFrFrameParentClient::event(QEvent* e) {
+  if (e->type() == QEvent::DeferredDelete) {
+    FTasks.Drop();
+    FTasks.WaitWork();
+  }
+  return TFrFrameParent::event(e);
+}
+
+void TFrFrameParentClient::Init(const ISuperObject& pParm) {
+  if (IsNullParm(pParm)) TDlg::ShowErrTip(objectName().toStdString() + "模块Init参数为空异常", "Init");
+}
+
+void TFrFrameParentClient::ShowPage(const ISuperObject& pParm) {
+  if (IsNullParm(pParm)) TDlg::ShowErrTip(objectName().toStdString() + "模块ShowPage参数为空异常", "ShowPage");
+}
+
+void TFrFrameParentClient::Action() { ShowEdit(qSeal); }
+
+void TFrFrameParentClient::ClosePage(bool& IsClose) {
+  IsClose = !IsEdit() || TDlg::ShowMsgYN("确定要放修改，关闭本单据吗？");
+}
+
+bool TFrFrameParentClient::FreeTabSheet() {
+  qTabClose = true;
+  bool closing = false;
+  if (auto hook = Get(gCloseTab)) {
+    closing = hook(this);
+  } else {
+    ClosePage(closing);
+    if (closing) {
+      QWidget* victim = qTabSheet ? qTabSheet.data() : this;
+      victim->hide();
+      victim->deleteLater();
+    }
+  }
+  if (!closing) qTabClose = false;
+  return closing;
+}
+
+void TFrFrameParentClient::BeginWaitSave(const std::string& zWaitMess) {
+  if (sv_Wait->IsOpen()) return;
+  sv_Wait->SetTextColor(TDm::BGColor(cltHot));
+  if (sv_Wait->Open(QString::fromStdString(WaitSaveText(zWaitMess)), height())) Freeze(true);
+}
+
+void TFrFrameParentClient::EndWaitSave() {
+  if (sv_Wait->Close()) Freeze(false);
+}
+
+bool TFrFrameParentClient::IsWaitOpen() const { return sv_Wait->IsOpen(); }
+
+void TFrFrameParentClient::ShowEdit(TSeal pSeal) {
+  qSeal = pSeal;
+  if (auto f = Get(gStateImg)) f(pSeal);
+}
+
+void TFrFrameParentClient::RegPnlRowSize(QWidget* pParentPanel) {
+  TCon::RegPanelRowSize(pParentPanel, FOldSize);
+  FHasOldSize = true;
+}
+
+void TFrFrameParentClient::AutoPnlResize(QWidget* Sender) {
+  if (FHasOldSize) TCon::AutoPanelRowSize(Sender, 1008, FOldSize);
+}
+
+void TFrFrameParentClient::CaptionResize(QWidget* Sender) {
+  QWidget* cap = Sender ? TCon::GetControl("lbl_Caption", Sender) : nullptr;
+  if (cap) cap->move((Sender->width() - cap->width()) / 2, cap->y());
+}
+
+void TFrFrameParentClient::ClickSaveSt(QObject*) { TCon::Err("弃用，请记住显示此信息的位置ClickSaveSt"); }
+
+void TFrFrameParentClient::SetStateImgHook(std::function<void(TSeal)> fn) {
+  std::lock_guard<std::mutex> g(gHooks);
+  gStateImg = std::move(fn);
+}
+
+void TFrFrameParentClient::SetCloseTabHook(std::function<bool(TFrFrameParentClient*)> fn) {
+  std::lock_guard<std::mutex> g(gHooks);
+  gCloseTab = std::move(fn);
+}
+
+void TFrFrameParentClient::SetFreezeHook(std::function<void(bool)> fn) {
+  std::lock_guard<std::mutex> g(gHooks);
+  gFreeze = std::move(fn);
+}
+
+int TFrFrameParentClient::FreezeCount() { return gFreezeCount; }
+
+// ---------------------------------------------------------------- registry
+
+void TPageFrames::Register(const std::string& zClassName, TFactory f) { Registry()[zClassName] = std::move(f); }
+
+bool TPageFrames::Has(const std::string& zClassName) { return Registry().count(zClassName) > 0; }
+
+TFrFrameParentClient* TPageFrames::Create(const std::string& zClassName, QWidget* owner) {
+  auto it = Registry().find(zClassName);
+  return it == Registry().end() ? nullptr : it->second(owner);
+}
+
+std::vector<std::string> TPageFrames::Names() {
+  std::vector<std::string> out;
+  for (const auto& [name, f] : Registry()) out.push_back(name);
+  return out;
+}
+
+void TPageFrames::Clear() { Registry().clear(); }

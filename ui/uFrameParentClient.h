@@ -1,0 +1,133 @@
+#pragma once
+// TFrFrameParentClient: the module frame shown on a tab page of the main
+// window, and the registry of page-frame classes by name.
+//
+// The page protocol: the page manager creates the frame by class name with
+// the tab as owner, names it "Fr" + the tab's name, calls Init with the page
+// parameter object {"TypeID", "CrrnID", "OpenType", "Data"} once, ShowPage
+// when the same page is opened again, Action whenever its tab comes to the
+// front, MessRefreshList on message 2026, and ClosePage before the tab
+// closes (an edited page asks "确定要放修改，关闭本单据吗？" and closes only on
+// yes). FreeTabSheet closes the page by its own request; the tab is freed
+// by deferred deletion, so no handler of the page runs on a freed object.
+//
+// The page's wait overlay sv_Wait covers the whole page; opening it freezes
+// the main window once (the freeze hook) and closing it unfreezes once, so
+// freezes always balance. Tasks of the page (Tasks()) are tied to its
+// lifetime.
+//
+// Hooks to the higher layers (empty until those are built): the stamp on the
+// main window (TfMainForm.SetStateImg), the page manager's closing of a tab,
+// the main window's freeze.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/uControlFun.h"
+#include "core/uMTimerTask.h"
+#include "core/uTypeUnits.h"
+#include "ui/uFrameParent.h"
+
+namespace hsp {
+class ImageLabel;
+class WaitOverlay;
+}  // namespace hsp
+
+class TFrFrameParentClient : public TFrFrameParent {
+  Q_OBJECT
+ public:
+  // AOwner: the tab sheet that owns the frame.
+  explicit TFrFrameParentClient(QWidget* AOwner = nullptr);
+  ~TFrFrameParentClient() override;
+
+  hsp::WaitOverlay* sv_Wait;
+  hsp::ImageLabel* lblWaitSave;
+
+  bool TabClose() const { return qTabClose; }
+  TSeal Seal() const { return qSeal; }
+  QWidget* TabSheet() const { return qTabSheet; }
+  void SetTabSheet(QWidget* sheet) { qTabSheet = sheet; }
+  std::string qPageCaption;
+  int qPageImgIdx = 49;
+
+  // ---- the page protocol
+  // Base: a null or empty parameter object is written to the error log as
+  // the frame's name + "模块Init参数为空异常" (nothing is shown).
+  virtual void Init(const ISuperObject& pParm);
+  // Base: the same check with "模块ShowPage参数为空异常".
+  virtual void ShowPage(const ISuperObject& pParm);
+  virtual void QryData(const ISuperObject& pParm) {}
+  virtual void MessRefreshList() {}
+  // Base: shows the page's stamp again.
+  virtual void Action();
+  // Document editors end the cell editing of their line grid (before a tool
+  // button's action runs); empty in the base.
+  virtual void EndGridEdit() {}
+  // Asks when the page is edited; IsClose false keeps the page open.
+  virtual void ClosePage(bool& IsClose);
+  // Closes the page by its own request (through the page manager when there
+  // is one): true when it is closing, false when it stays open.
+  bool FreeTabSheet();
+
+  // ---- wait overlay
+  void BeginWaitSave(const std::string& zWaitMess = "");
+  void EndWaitSave();
+  bool IsWaitOpen() const;
+
+  // ---- stamp and layout
+  void ShowEdit(TSeal pSeal);
+  // Saves the row layout of a panel for AutoPnlResize.
+  void RegPnlRowSize(QWidget* pParentPanel);
+  // Re-flows a panel saved by RegPnlRowSize at the standard width 1008.
+  void AutoPnlResize(QWidget* Sender);
+  // Centres the child "lbl_Caption" of the panel horizontally.
+  static void CaptionResize(QWidget* Sender);
+  // A retired entry: always stops with "弃用，请记住显示此信息的位置ClickSaveSt".
+  [[noreturn]] void ClickSaveSt(QObject* Sender);
+
+  TTaskOwner& Tasks() { return FTasks; }
+
+  // ---- hooks of the higher layers
+  // The stamp of the page on the main window.
+  static void SetStateImgHook(std::function<void(TSeal)> fn);
+  // The page manager closes the tab of a page: asks ClosePage and frees the
+  // tab (by deferred deletion); answers whether it closes.
+  static void SetCloseTabHook(std::function<bool(TFrFrameParentClient*)> fn);
+  // The main window's freeze while a page's wait overlay is open (true) and
+  // after (false).
+  static void SetFreezeHook(std::function<void(bool)> fn);
+  // Freezes open now (opened and not yet closed overlays of pages).
+  static int FreezeCount();
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  bool qTabClose = false;
+  TSeal qSeal = tslNode;
+  QPointer<QWidget> qTabSheet;
+  TControlPosList FOldSize;
+  bool FHasOldSize = false;
+  TTaskOwner FTasks;
+};
+
+// The page-frame classes by name (the explicit registry the start-up fills).
+class TPageFrames {
+ public:
+  using TFactory = std::function<TFrFrameParentClient*(QWidget* owner)>;
+  static void Register(const std::string& zClassName, TFactory f);
+  static bool Has(const std::string& zClassName);
+  // A new frame of the class with the owner; null for an unknown name.
+  static TFrFrameParentClient* Create(const std::string& zClassName, QWidget* owner);
+  static std::vector<std::string> Names();
+  static void Clear();
+};
+
+// Registers T under its class name.
+template <class T>
+void RegisterPageFrame() {
+  TPageFrames::Register(T::staticMetaObject.className(),
+                        [](QWidget* owner) -> TFrFrameParentClient* { return new T(owner); });
+}

@@ -155,12 +155,26 @@ void TPayDBCust::AuditFc(const std::string& pFcID, bool zIsAd) {
     // document it applies to (a settlement spreads one entry id over several
     // documents).
     const std::string ce = TSqlMerge::T(diFnCe);
-    SQLiteDB->ExecSql("UPDATE " + ce + " SET State = IFNULL((SELECT CASE WHEN e.State = 1 AND e.fne_Auditing <> 1 "
-                      "THEN 5 ELSE e.State END FROM " + TSqlMerge::T(diFnE) + " AS e WHERE e.fne_ID = " + ce +
-                      ".fce_ID AND e.fne_SRID = " + ce + ".fce_FCID), 0)" + StampSet() +
+    SQLiteDB->ExecSql("UPDATE " + ce + " SET State = IFNULL(" + StateFromEntry(ce) + ", 0)" + StampSet() +
                       " WHERE fce_FCID = " + TSqlMerge::X(pFcID));
   }
   SumToFc(pFcID);
+}
+
+void TPayDBCust::FollowEntries(const std::string& zEntryWhere) {
+  const std::string ce = TSqlMerge::T(diFnCe);
+  const std::string of = " WHERE fce_ID IN (SELECT fne_ID FROM " + TSqlMerge::T(diFnE) + " WHERE " + zEntryWhere + ")";
+  std::vector<std::string> items;
+  for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT DISTINCT HEX(fce_FCID) AS F FROM " + ce + of))
+    items.push_back(TJons::S(r, "F"));
+  if (items.empty()) return;
+  SQLiteDB->ExecSql("UPDATE " + ce + " SET State = IFNULL(" + StateFromEntry(ce) + ", State)" + StampSet() + of);
+  for (const std::string& id : items) SumToFc(id);
+}
+
+std::string TPayDBCust::StateFromEntry(const std::string& ce) {
+  return "(SELECT CASE WHEN e.State = 1 AND e.fne_Auditing <> 1 THEN 5 ELSE e.State END FROM " +
+         TSqlMerge::T(diFnE) + " AS e WHERE e.fne_ID = " + ce + ".fce_ID AND e.fne_SRID = " + ce + ".fce_FCID)";
 }
 
 void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData, bool zIsAd) {

@@ -65,6 +65,12 @@ class TPayDBCust : public TBaseDB {
   // item pFcID when there is one.
   void AuditFc(const std::string& pFcID, const ISuperObject& pFnEData, bool zIsAd);
 
+  // The applications made by the entries that zEntryWhere selects (a
+  // condition on the entry table) take their state from their entries again:
+  // an entry valid but not audited holds its application (5), any other
+  // state passes on; the residuals of the items they apply to follow.
+  void FollowEntries(const std::string& zEntryWhere);
+
   // Recomputes and writes cn_FcAR and cn_FcAP of one partner: the residuals
   // of its valid items of the receivable and the payable side, those of
   // returns counted against the side. While a TPartnerBalances of the calling
@@ -75,6 +81,9 @@ class TPayDBCust : public TBaseDB {
   bool CustIsSys(const std::string& zCustID);
 
  private:
+  // The state an application takes from its entry (an SQL expression over
+  // the application table named ce).
+  static std::string StateFromEntry(const std::string& ce);
   // Σ fce_Amount × sc_Coe of the item's applications with State 1.
   double Applied(const std::string& zFCID);
   // The recomputation of UpdateRP.

@@ -235,6 +235,9 @@ void TInvDBSave::ApplyState(const std::string& zID, const TStateFacts& f, int zS
                              ") AND State NOT IN (0, 5)",
                          StateRow(zState));
     w->SaveDBFn()->SetSrFnState(zID, zState);
+    // and so do the applications those entries make
+    w->SaveDBFc()->FollowEntries("fne_SRID = " + sr + " OR fne_FNID IN (SELECT fn_ID FROM " + TSqlMerge::T(diFn) +
+                                 " WHERE fn_SRID = " + sr + ")");
   }
 
   // stock, costs and order states follow the new state: a valid or closed

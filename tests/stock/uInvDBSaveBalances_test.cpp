@@ -56,6 +56,7 @@ TEST_F(PartnerBalances, EachTouchedPartnerIsRecomputedOncePerSaveAndStateChange)
   EXPECT_EQ(Writes(), (std::map<std::string, int64_t>{{kSupp, 1}}));
   ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + sale + R"(","State":2})")));
   EXPECT_EQ(Writes(), both);
+  EXPECT_EQ(Diff(), "") << "voided";
   ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + sale + R"(","State":1})")));
   EXPECT_EQ(Writes(), both);
   EXPECT_EQ(Diff(), "");

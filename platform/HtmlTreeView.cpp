@@ -289,6 +289,11 @@ void HtmlTreeView::SetLinkColor(const QColor& c) {
 
 void HtmlTreeView::SetSelectionColors(const QColor& bg, const QColor& text) {
   FDelegate->SetSelectionColors(bg, text);
+  // the branch area left of a selected node is drawn by the view itself
+  QPalette pal = palette();
+  if (bg.isValid()) pal.setColor(QPalette::Highlight, bg);
+  if (text.isValid()) pal.setColor(QPalette::HighlightedText, text);
+  setPalette(pal);
   viewport()->update();
 }
 

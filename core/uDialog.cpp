@@ -14,6 +14,8 @@
 #include "core/uMessDlg.h"
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
+#include "platform/HtmlTreeView.h"
+#include "ui/uHTreeView.h"
 
 namespace {
 
@@ -66,12 +68,22 @@ void TDlg::InstallHooks() {
     if (IsMainThread() && QCoreApplication::instance())
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   });
+  // the category editor's tips, questions and name input
+  THTreeView::SetTipHook([](const std::string& text) { TDlg::SetTipText(text); });
+  THTreeView::SetAskHook([](const std::string& text) { return TDlg::ShowMsgYN(text); });
+  THTreeView::SetInputStrHook([](const std::string& cpt, const std::string& prompt, std::string& value, bool isEmpty,
+                                 int length, const TBollStrNotify& onCheck) {
+    return TDlg::ShowInputStr(cpt, prompt, value, isEmpty, length, onCheck);
+  });
 }
 
 void TDlg::RemoveHooks() {
   TJons::SetTipHook(nullptr);
   SetErrTipHook(nullptr);
   TSQLiteDB::SetWaitHook(nullptr);
+  THTreeView::SetTipHook(nullptr);
+  THTreeView::SetAskHook(nullptr);
+  THTreeView::SetInputStrHook(nullptr);
 }
 
 // ---------------------------------------------------------------- notices

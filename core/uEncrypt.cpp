@@ -140,24 +140,56 @@ std::string ZipBase64(std::string_view text) {
   return Base64Encode(buf.data(), size);
 }
 
-std::optional<std::string> UnZipBase64(std::string_view packed) {
-  const std::optional<std::string> raw = Base64Decode(packed);
-  if (!raw || raw->empty()) return std::nullopt;
+namespace {
 
+// Inflates raw into out until the stream ends; gives up once out passes
+// maxSize bytes.
+TUnzip Inflate(const std::string& raw, std::size_t maxSize, std::string& out) {
   z_stream zs{};
-  if (inflateInit(&zs) != Z_OK) return std::nullopt;
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw->data()));
-  zs.avail_in = static_cast<uInt>(raw->size());
-  std::string out;
+  if (inflateInit(&zs) != Z_OK) return TUnzip::NotPacked;
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
+  zs.avail_in = static_cast<uInt>(raw.size());
   std::array<unsigned char, kInflateStep> step;
   int rc = Z_OK;
-  while (rc == Z_OK) {
+  while (rc == Z_OK && out.size() <= maxSize) {
     zs.next_out = step.data();
     zs.avail_out = static_cast<uInt>(step.size());
     rc = inflate(&zs, Z_NO_FLUSH);
     out.append(reinterpret_cast<const char*>(step.data()), step.size() - zs.avail_out);
   }  // Z_BUF_ERROR: the input ended before the stream did
   inflateEnd(&zs);
-  if (rc != Z_STREAM_END) return std::nullopt;
+  if (out.size() > maxSize) return TUnzip::TooLarge;
+  return rc == Z_STREAM_END ? TUnzip::Ok : TUnzip::NotPacked;
+}
+
+}  // namespace
+
+std::optional<std::string> UnZipBase64(std::string_view packed) {
+  const std::optional<std::string> raw = Base64Decode(packed);
+  if (!raw || raw->empty()) return std::nullopt;
+  std::string out;
+  if (Inflate(*raw, std::string::npos, out) != TUnzip::Ok) return std::nullopt;
   return out;
+}
+
+TUnzip UnZipBase64(std::string_view packed, std::size_t maxSize, std::string& text) {
+  text.clear();
+  const std::optional<std::string> raw = Base64Decode(packed);
+  if (!raw || raw->empty()) return TUnzip::NotPacked;
+  TUnzip result = Inflate(*raw, maxSize, text);
+  if (result == TUnzip::Ok && !IsUtf8(text)) result = TUnzip::NotUtf8;
+  if (result != TUnzip::Ok) text.clear();
+  return result;
+}
+
+bool IsUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    if (Utf8Next(text, pos) == kBadUtf8) return false;
+  }
+  return true;
 }

@@ -2,6 +2,7 @@
 // packing of request and answer bodies exchanged with the server.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,3 +35,21 @@ std::string ZipBase64(std::string_view text);
 // text are skipped). std::nullopt when it is not valid Base64 or not a
 // complete zlib stream; the caller turns that into its own error answer.
 std::optional<std::string> UnZipBase64(std::string_view packed);
+
+// What the checked unpacking found.
+enum class TUnzip {
+  Ok,
+  NotPacked,  // not Base64, or not a complete zlib stream
+  TooLarge,   // the text would be longer than the limit
+  NotUtf8,    // the text is not well-formed UTF-8
+};
+// Unpacks a text from outside the program into text, with the checks a
+// receiver of untrusted bodies needs: inflating stops as soon as the text
+// passes maxSize bytes (a small body may inflate to gigabytes), and the text
+// must be well-formed UTF-8, as ZipBase64 packs it. text is left empty
+// unless the answer is Ok.
+TUnzip UnZipBase64(std::string_view packed, std::size_t maxSize, std::string& text);
+
+// Whether text is well-formed UTF-8 (no overlong forms, no surrogates, no
+// code point above U+10FFFF).
+bool IsUtf8(std::string_view text);

@@ -563,8 +563,13 @@ std::string TFun::ListToStr(const TStringList& pTerms, std::string_view pSeparat
 }
 
 TStringList TFun::StrToList2(std::string_view pStrList, char pSeparator) {
-  // Delimited text: items end at the separator and at blanks or control
-  // characters; a double-quoted item is kept whole ("" inside is one quote).
+  TStringList items = DelimitedToList(pStrList, pSeparator);
+  TStringList r;
+  for (size_t i = 0; i < items.size(); ++i) r.push_back(std::to_string(i + 1) + "=" + items[i]);
+  return r;
+}
+
+TStringList TFun::DelimitedToList(std::string_view pStrList, char pSeparator) {
   TStringList items;
   size_t p = 0, n = pStrList.size();
   auto skipBlanks = [&] {
@@ -600,9 +605,7 @@ TStringList TFun::StrToList2(std::string_view pStrList, char pSeparator) {
       skipBlanks();
     }
   }
-  TStringList r;
-  for (size_t i = 0; i < items.size(); ++i) r.push_back(std::to_string(i + 1) + "=" + items[i]);
-  return r;
+  return items;
 }
 
 void TFun::FreeStrList(TStringList*& pStrList) {

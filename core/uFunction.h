@@ -65,6 +65,10 @@ public:
   static std::string ListToStr(const TStringList* pTerms, std::string_view pSeparator = ",");
   static std::string ListToStr(const TStringList& pTerms, std::string_view pSeparator = ",");
   static TStringList StrToList2(std::string_view pStrList, char pSeparator = ',');
+  // The items of a delimited text: items end at the separator and at blanks
+  // or control characters; a double-quoted item is kept whole ("" inside is
+  // one quote); a separator at the very end adds an empty item.
+  static TStringList DelimitedToList(std::string_view pStrList, char pSeparator = ',');
   static void FreeStrList(TStringList*& pStrList);
   static std::string GetStrListItem(std::string_view pList, int Idx, char pSeparator = ',');
   static std::string GetSunStr(std::string_view pList, int Idx, bool zIsNotToNull = false);

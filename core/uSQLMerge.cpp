@@ -639,6 +639,9 @@ ISuperObject TSqlMerge::FxdCol_9(bool IsNew) {
 namespace {
 std::string LiteralFor(const std::string& table, const TColDef& col, const ISuperObject& value) {
   const std::string text = ValueText(value);
+  // The engine would end the statement at the NUL, inside this literal.
+  if (text.find('\0') != std::string::npos)
+    throw std::runtime_error("数据中含有空字符，无法保存：" + table + "." + col.Name);
   if (col.Type == "blob") {
     CheckHex(text, table + "." + col.Name);
     return "x'" + text + "'";
@@ -679,9 +682,13 @@ TRowSql RowSql(const std::string& table, const TTableCols& cols, const ISuperObj
   return r;
 }
 
-// Rows of the stock detail table may carry an empty key value.
-void CheckEmptyKey(const std::string& table, const TRowSql& r) {
-  if (r.EmptyKey && table != "i_inve") throw std::runtime_error("查询参数501");
+// Rows of the stock detail table may carry an empty key value, except in a
+// server's write: the server holds every company's rows, and one empty key
+// would be a single row that all of them claim.
+void CheckEmptyKey(const std::string& table, const TRowSql& r, bool IsServerWrite = false) {
+  if (!r.EmptyKey) return;
+  if (table != "i_inve") throw std::runtime_error("查询参数501");
+  if (IsServerWrite) throw std::runtime_error("数据主键为空，不能同步：" + table);
 }
 
 // The key condition of a row that is about to be updated must name every key
@@ -723,13 +730,13 @@ std::string TSqlMerge::UpdateRowSql(const std::string& pTabelName, const std::st
   return r.Sets.empty() ? std::string() : UpdateText(pTabelName, r, pWhere);
 }
 
-std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, ISuperObject pData) {
+std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, ISuperObject pData, bool IsServerWrite) {
   if (!pData || !pData.IsObject()) {
     LogEmptyRow(pTabelName);
     return std::string();
   }
   const TRowSql r = RowSql(pTabelName, *ColsOf(pTabelName), pData);
-  CheckEmptyKey(pTabelName, r);
+  CheckEmptyKey(pTabelName, r, IsServerWrite);
   return r.KeyCond;
 }
 

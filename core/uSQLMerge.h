@@ -197,7 +197,9 @@ public:
   static std::string Update(TDcItem DcItem, const std::string& Aliases);
 
   // The primary-key condition of a row ("" when the row has no key member).
-  static std::string GetPkWhere(const std::string& pTabelName, ISuperObject pData);
+  // IsServerWrite: the write of a server, where an empty key value is
+  // refused in every table.
+  static std::string GetPkWhere(const std::string& pTabelName, ISuperObject pData, bool IsServerWrite = false);
   // The fixed columns of a new row (IsNew) or of any local write.
   static ISuperObject FxdCol_9(bool IsNew);
 

@@ -98,6 +98,12 @@ std::vector<std::string> MemberNames(sqlite3_stmt* st) {
 
 bool Blank(const std::string& s) { return Trim(s).empty(); }
 
+// The engine reads a statement only up to a NUL character: a text holding
+// one would be cut inside its literal and refused in the engine's own words.
+void RefuseNul(const std::string& sql) {
+  if (sql.find('\0') != std::string::npos) throw EDBError("数据中含有空字符，无法执行数据库操作！");
+}
+
 TUserContext* Ctx() { return UserMainCtx(); }
 std::string UserCodeText() { return Ctx() ? Ctx()->E_UserCode() : "0"; }
 
@@ -279,6 +285,7 @@ void TSQLiteDB::Rollback() {
 // ---- statements -------------------------------------------------------------
 
 ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
+  RefuseNul(sSql);
   TClaim claim(*this);
   sqlite3* db = Conn();
   ISuperObject rows = ISuperObject::Array();
@@ -312,6 +319,7 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
 ISuperObject TSQLiteDB::ExecQry(const std::string& sSql) { return Query(sSql, {}); }
 
 void TSQLiteDB::ForEachRow(const std::string& sSql, const std::function<void(sqlite3_stmt*)>& pRow) {
+  RefuseNul(sSql);
   TClaim claim(*this);
   sqlite3* db = Conn();
   sqlite3_stmt* st = nullptr;
@@ -339,6 +347,7 @@ int64_t TSQLiteDB::WriteCount() { return tWriteCount; }
 int TSQLiteDB::ExecSql(const std::string& sqlStr) {
   ++tWriteCount;
   if (tWriteFault > 0 && --tWriteFault == 0) throw EDBError("写入失败（测试注入）");
+  RefuseNul(sqlStr);
   TClaim claim(*this);
   sqlite3* db = Conn();
   int before = sqlite3_total_changes(db);

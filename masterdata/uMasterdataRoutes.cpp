@@ -9,6 +9,8 @@
 #include "masterdata/uDepots.h"
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
+#include "masterdata/uUintClass.h"
+#include "ui/uReadListData.h"
 
 void RegisterMasterdataRoutes() {
   TRouteRegistry& reg = RouteRegistry();
@@ -51,5 +53,11 @@ void RegisterMasterdataRoutes() {
   SetDefDepotFn([](std::string& zID, std::string& zName) {
     zID = Depots ? Depots->Def_ID() : std::string();
     zName = Depots ? Depots->GetIDToName(zID) : std::string();
+  });
+  // the unit-group pick list shows each group as its units with their ratios
+  TReadListData::SetUnitTextFn([](const std::string& zUnits) {
+    TUnit unit;
+    unit.SetUnitName(zUnits);
+    return unit.UnitRCaptions();
   });
 }

@@ -1,6 +1,9 @@
 #include "uSrvLogon.h"
 
-#include <random>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
+#include "uSrvGuard.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -24,7 +28,54 @@ constexpr const char* cDefSupp = "默认供应商";
 constexpr const char* cDefDept = "综合部";
 constexpr int64_t cDeptType = 11;  // ct_Type of departments
 
+// The longest texts taken, in characters: names go into SQL conditions.
+constexpr size_t cMaxName = 64;
+constexpr size_t cMaxCoName = 100;
+constexpr size_t cMaxPhone = 20;
+constexpr size_t cMaxCode = 16;
+constexpr size_t cMaxPass = 512;  // enciphered: four digits per character typed
+
 [[noreturn]] void Refuse(const std::string& mess) { throw std::runtime_error(mess); }
+
+TSrvPassGuard& PassGuard() {
+  static TSrvPassGuard guard;
+  return guard;
+}
+
+TSrvCodeBook& Codes() {
+  static TSrvCodeBook book;
+  return book;
+}
+
+// A text member of a request, refused when it is longer than maxChars
+// characters (the request's texts are well-formed UTF-8).
+std::string Text(const ISuperObject& data, const char* name, const char* label, size_t maxChars) {
+  std::string text = data.S(name);
+  size_t chars = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
+  if (chars > maxChars) Refuse(std::string(label) + "过长（最多" + std::to_string(maxChars) + "个字符）！");
+  return text;
+}
+
+// The ways a password reaches the server, each guarded on its own: a client
+// that still sends an identity with an old password locks that identity for
+// a while, but not the user's logon.
+enum class TPassWay { Typed, Identity };
+
+// One password check of a user: refused unchecked while the user is locked
+// out; a wrong password is refused with mess, after a pause once there were
+// several.
+void GuardedCheck(TPassWay way, int64_t accID, const std::string& userID, bool right, const std::string& mess) {
+  const std::string key =
+      (way == TPassWay::Typed ? "typed:" : "identity:") + std::to_string(accID) + ":" + UpperCase(userID);
+  PassGuard().Begin(key, TSrvClock::now());
+  if (right) {
+    PassGuard().Passed(key);
+    return;
+  }
+  throw ESrvSlowRefusal(mess, PassGuard().Failed(key, TSrvClock::now()));
+}
 
 std::string Id(const std::string& s) { return TSqlMerge::X(s); }
 
@@ -55,13 +106,12 @@ bool InList(const std::string& list, int64_t id) {
 
 // The stored password a typed one must equal: the logon password once set,
 // else the initial one.
-void CheckPassword(const ISuperObject& user, const std::string& typed) {
+void CheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed) {
   const std::string loginPass = user.S("au_LoginPass");
-  if (loginPass.empty()) {
-    if (typed != user.S("au_InitPass")) Refuse("初始密码不正确！");
-  } else if (typed != loginPass) {
-    Refuse("密码不正确！");
-  }
+  if (loginPass.empty())
+    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), typed == user.S("au_InitPass"), "初始密码不正确！");
+  else
+    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), typed == loginPass, "密码不正确！");
 }
 
 // State and rights of a user who is not the company's main user.
@@ -110,45 +160,51 @@ ISuperObject BuildReply(TSrvStore& store, int64_t accID, int64_t bookID, int64_t
 void TouchLogin(TSrvStore& store, int64_t accID, const std::string& userID) {
   const std::string now = NowDateTimeText();
   const int64_t ct = store.NextCounter(accID, now);
-  store.DB().ExecSql("UPDATE b_userbook SET au_LoginDate = " + SrvText(TodayText()) +
+  store.Writer().ExecSql("UPDATE b_userbook SET au_LoginDate = " + SrvText(TodayText()) +
                      ", UpdateCt = " + std::to_string(ct) + ", UpdateDate = " + SrvText(now) +
                      " WHERE au_CNID = " + Id(userID));
 }
 
 ISuperObject Logon(TSrvStore& store, const TSrvRequest& req) {
   const ISuperObject& d = req.Data;
-  ISuperObject acc = store.Row("a_ccunt", "acc_Lname = " + SrvText(StrTrim(d.S("acc_Lname"))));
+  const std::string account = StrTrim(Text(d, "acc_Lname", "企业账户", cMaxName));
+  const std::string bookName = Text(d, "ab_Name", "账套名称", cMaxName);
+  const std::string affName = Text(d, "af_Name", "机构名称", cMaxName);
+  const std::string userName = Text(d, "UserName", "用户账号", cMaxName);
+  const std::string pass = Text(d, "UserPass", "密码", cMaxPass);
+  ISuperObject acc = store.Row("a_ccunt", "acc_Lname = " + SrvText(account));
   if (!acc) Refuse("企业账户不存在！");
   const int64_t accID = acc.I("acc_ID");
   if (acc.Has("acc_State") && acc.I("acc_State") != 1) Refuse("企业账户已被停用！");
   const std::string uc = std::to_string(accID);
-  ISuperObject book = store.Row("b_accbook", "ab_Name = " + SrvText(d.S("ab_Name")) + " AND UserCode = " + uc);
+  ISuperObject book = store.Row("b_accbook", "ab_Name = " + SrvText(bookName) + " AND UserCode = " + uc);
   if (!book || book.I("State") != 1) Refuse("账套不存在或被禁用！");
-  ISuperObject aff = store.Row("b_afflt", "af_Name = " + SrvText(d.S("af_Name")) + " AND UserCode = " + uc);
+  ISuperObject aff = store.Row("b_afflt", "af_Name = " + SrvText(affName) + " AND UserCode = " + uc);
   if (!aff || aff.I("State") != 1) Refuse("机构不存在或被禁用！");
-  ISuperObject user = FindUser(store, accID, d.S("UserName"));
-  CheckPassword(user, d.S("UserPass"));
+  ISuperObject user = FindUser(store, accID, userName);
+  CheckPassword(accID, user, pass);
   CheckUserRights(user, book.I("ab_ID"), aff.I("af_ID"));
 
+  // The logon's date and count: written now, or after an upload under way
+  // (the logon does not wait for it).
   const std::string userID = user.S("us_CNID");
-  store.DB().Start();
-  store.DB().ExecSql("UPDATE a_ccunt SET acc_Lastdate = " + SrvText(TodayText()) +
-                     ", acc_Lcount = acc_Lcount + 1 WHERE acc_ID = " + uc);
-  TouchLogin(store, accID, userID);
-  store.DB().Commit();
+  store.WriteSoon([&store, accID, userID] {
+    store.Writer().ExecSql("UPDATE a_ccunt SET acc_Lastdate = " + SrvText(TodayText()) +
+                           ", acc_Lcount = acc_Lcount + 1 WHERE acc_ID = " + std::to_string(accID));
+    TouchLogin(store, accID, userID);
+  });
   return BuildReply(store, accID, book.I("ab_ID"), aff.I("af_ID"), userID, user.S("au_RoleID"));
 }
 
 ISuperObject SwitchUser(TSrvStore& store, const TSrvRequest& req) {
   const int64_t accID = SrvCheckIdentity(store, req);
   const int64_t bookID = req.Identity.I("B"), affID = req.Identity.I("A");
-  ISuperObject user = FindUser(store, accID, req.Data.S("N"));
-  CheckPassword(user, req.Data.S("P"));
+  ISuperObject user = FindUser(store, accID, Text(req.Data, "N", "用户账号", cMaxName));
+  CheckPassword(accID, user, Text(req.Data, "P", "密码", cMaxPass));
   CheckUserRights(user, bookID, affID);
-  store.DB().Start();
-  TouchLogin(store, accID, user.S("us_CNID"));
-  store.DB().Commit();
-  ISuperObject reply = BuildReply(store, accID, bookID, affID, user.S("us_CNID"), user.S("au_RoleID"));
+  const std::string userID = user.S("us_CNID");
+  store.WriteSoon([&store, accID, userID] { TouchLogin(store, accID, userID); });
+  ISuperObject reply = BuildReply(store, accID, bookID, affID, userID, user.S("au_RoleID"));
   reply.SetB("ResultNotUpdate", true);
   return reply;
 }
@@ -158,60 +214,74 @@ ISuperObject AccountByPhone(TSrvStore& store, const std::string& phone) {
 }
 
 std::string CheckedPhone(const ISuperObject& data) {
-  std::string phone = StrTrim(data.S("T"));
+  std::string phone = StrTrim(Text(data, "T", "手机号码", cMaxPhone));
   if (phone.empty() || !IsPhone(phone)) Refuse("请输入有效的手机号码！");
   return phone;
 }
 
-ISuperObject CodeAnswer() {
-  static std::mt19937 rng{std::random_device{}()};
-  ISuperObject v = SrvOk();
-  v.SetS("VC", std::to_string(100000 + rng() % 900000));
-  return v;
+// "Sends" a code: the stand-in has no SMS gateway, so the message goes to the
+// outbox file of its data folder and to its console.
+void SendCode(TSrvStore& store, const std::string& phone, const char* purpose) {
+  static std::mutex lock;
+  const std::string code = Codes().Issue(purpose, phone, TSrvClock::now());
+  std::lock_guard<std::mutex> g(lock);
+  std::ofstream(std::filesystem::path(store.DataFolder()) / cSrvOutboxFile, std::ios::app)
+      << NowDateTimeText() << '\t' << phone << '\t' << purpose << '\t' << code << '\n';
+  std::cout << "hengsuan-server: 短信 " << phone << " " << purpose << " " << code << std::endl;
+}
+
+// Uses up the code the request carries for its number and purpose.
+void UseCode(const TSrvRequest& req, const std::string& phone, const char* purpose) {
+  Codes().Use(purpose, phone, StrTrim(Text(req.Data, "VC", "验证码", cMaxCode)), TSrvClock::now());
 }
 
 ISuperObject VerCodeReg(TSrvStore& store, const TSrvRequest& req) {
   const std::string phone = CheckedPhone(req.Data);
-  if (StrTrim(req.Data.S("C")).empty()) Refuse("请输入公司名称！");
+  if (StrTrim(Text(req.Data, "C", "公司名称", cMaxCoName)).empty()) Refuse("请输入公司名称！");
   if (AccountByPhone(store, phone)) Refuse("该手机号码已注册，请直接登录或找回密码！");
-  return CodeAnswer();
+  SendCode(store, phone, cSrvCodeReg);
+  return SrvOk();
 }
 
 ISuperObject VerCodePass(TSrvStore& store, const TSrvRequest& req) {
-  if (!AccountByPhone(store, CheckedPhone(req.Data))) Refuse("该手机号码未注册！");
-  return CodeAnswer();
+  const std::string phone = CheckedPhone(req.Data);
+  if (!AccountByPhone(store, phone)) Refuse("该手机号码未注册！");
+  SendCode(store, phone, cSrvCodePass);
+  return SrvOk();
 }
 
 ISuperObject ResetPass(TSrvStore& store, const TSrvRequest& req) {
-  ISuperObject acc = AccountByPhone(store, CheckedPhone(req.Data));
+  const std::string phone = CheckedPhone(req.Data);
+  ISuperObject acc = AccountByPhone(store, phone);
   if (!acc) Refuse("该手机号码未注册！");
-  const std::string pass = StrTrim(req.Data.S("P"));
+  const std::string pass = StrTrim(Text(req.Data, "P", "新登录密码", cMaxPass));
   if (pass.empty()) Refuse("请输入新登录密码！");
   const int64_t accID = acc.I("acc_ID");
   ISuperObject main = store.Row("v_usera", "us_IsMain = 1 AND UserCode = " + std::to_string(accID));
   if (!main) Refuse("找不到该企业账户的主账号！");
+  UseCode(req, phone, cSrvCodePass);
   const std::string now = NowDateTimeText();
-  store.DB().Start();
+  TSrvWrite write(store);
   const int64_t ct = store.NextCounter(accID, now);
-  store.DB().ExecSql("UPDATE b_userbook SET au_LoginPass = " + SrvText(pass) + ", UpdateCt = " + std::to_string(ct) +
-                     ", UpdateDate = " + SrvText(now) + " WHERE au_CNID = " + Id(main.S("us_CNID")));
-  store.DB().Commit();
+  store.Writer().ExecSql("UPDATE b_userbook SET au_LoginPass = " + SrvText(pass) +
+                         ", UpdateCt = " + std::to_string(ct) + ", UpdateDate = " + SrvText(now) +
+                         " WHERE au_CNID = " + Id(main.S("us_CNID")));
+  write.Commit();
   ISuperObject v = SrvOk();
   v.SetB("ResultNotUpdate", true);
   return v;
 }
 
 ISuperObject RegUser(TSrvStore& store, const TSrvRequest& req) {
-  const std::string coName = StrTrim(req.Data.S("C"));
+  const std::string coName = StrTrim(Text(req.Data, "C", "公司名称", cMaxCoName));
   if (coName.empty()) Refuse("请输入公司名称！");
   const std::string phone = CheckedPhone(req.Data);
-  const std::string pass = StrTrim(req.Data.S("P"));
+  const std::string pass = StrTrim(Text(req.Data, "P", "登录密码", cMaxPass));
   if (pass.empty()) Refuse("请输入登录密码！");
-  if (AccountByPhone(store, phone)) Refuse("该手机号码已注册，请直接登录或找回密码！");
+  constexpr const char* cMsgTaken = "该手机号码已注册，请直接登录或找回密码！";
+  if (AccountByPhone(store, phone)) Refuse(cMsgTaken);
+  UseCode(req, phone, cSrvCodeReg);
   TSrvCompany c;
-  c.AccID = store.NextID("a_ccunt", "acc_ID");
-  c.BookID = store.NextID("b_accbook", "ab_ID");
-  c.AffID = store.NextID("b_afflt", "af_ID");
   c.CoName = coName;
   c.Phone = phone;
   c.LName = phone;
@@ -222,9 +292,14 @@ ISuperObject RegUser(TSrvStore& store, const TSrvRequest& req) {
   c.CustID = NewRecordID();
   c.SuppID = NewRecordID();
   c.DeptID = NewRecordID();
-  store.DB().Start();
+  TSrvWrite write(store);
+  // Checked again in the write: a sign-up of the same number may have gone first.
+  if (AccountByPhone(store, phone)) Refuse(cMsgTaken);
+  c.AccID = store.NextID("a_ccunt", "acc_ID");
+  c.BookID = store.NextID("b_accbook", "ab_ID");
+  c.AffID = store.NextID("b_afflt", "af_ID");
   SrvCreateCompany(store, c);
-  store.DB().Commit();
+  write.Commit();
   ISuperObject v = SrvOk();
   v.SetI("U", c.AccID);
   v.SetS("P", c.Phone);
@@ -251,7 +326,7 @@ int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& req) {
   if (!user) Refuse(cMsg);
   const std::string loginPass = user.S("au_LoginPass");
   const bool ok = loginPass.empty() ? req.Identity.S("I") == user.S("au_InitPass") : req.Identity.S("P") == loginPass;
-  if (!ok) Refuse(cMsg);
+  GuardedCheck(TPassWay::Identity, accID, userID, ok, cMsg);
   return accID;
 }
 
@@ -267,7 +342,7 @@ void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
     v.SetI("av_ID", 1);
     v.SetS("av_Name", "标准版");
     v.SetI("State", 1);
-    store.DB().IgnoreSync("a_version", v);
+    store.Writer().IgnoreSync("a_version", v);
   }
   ISuperObject acc = ISuperObject::Object();
   acc.SetI("acc_ID", c.AccID);
@@ -280,7 +355,7 @@ void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
   acc.SetI("acc_State", 1);
   acc.SetI("acc_ClearNum", 3);
   acc.SetI("State", 1);
-  store.DB().IgnoreSync("a_ccunt", acc);
+  store.Writer().IgnoreSync("a_ccunt", acc);
 
   ISuperObject info = CompanyRow(c, period);
   info.SetS("cef_Name", c.CoName);
@@ -404,14 +479,9 @@ void SrvSeedDemo(TSrvStore& store) {
   c.CustID = "D0000000000000000000000000000003";
   c.SuppID = "D0000000000000000000000000000004";
   c.DeptID = "D0000000000000000000000000000005";
-  store.DB().Start();
-  try {
-    SrvCreateCompany(store, c);
-    store.DB().Commit();
-  } catch (...) {
-    store.DB().Rollback();
-    throw;
-  }
+  TSrvWrite write(store);
+  SrvCreateCompany(store, c);
+  write.Commit();
 }
 
 void RegisterSrvLogonRoutes(TSrvRoutes& routes) {

@@ -1,16 +1,32 @@
 #pragma once
 // The server's side of signing on: the logon check and the logon reply, the
 // sign-up of a company account (with its book, branch, main user,
-// administrator group and the two system partners), the SMS codes (no SMS is
-// sent: the code goes back in the answer), the password reset of a main user
-// and the switch of the signed-on user. Also the demo company that a new
-// server ships with.
+// administrator group and the two system partners), the text-message codes,
+// the password reset of a main user and the switch of the signed-on user.
+// Also the demo company that a new server ships with.
+//
+// A sign-up ("RegUser") and a reset ("ResetPass") carry the code the user
+// typed in "VC"; it must be the code issued for that number and purpose
+// ("VerCodeReg" / "VerCodePass"), within its life and tries. The stand-in
+// sends no SMS: a code is appended to the outbox file of the data folder and
+// printed on the console, and never put into an answer.
+//
+// Wrong passwords are answered more slowly after a few and then lock the user
+// for a while: the typed ones (of a logon or a switch of user) and those of a
+// request's identity are counted apart, so that a client still sending an old
+// password cannot lock its user out of signing on.
 
 #include <cstdint>
 #include <string>
 
 class TSrvStore;
 class TSrvRoutes;
+
+// The outbox file of the data folder: one line per code sent, "date time",
+// mobile number, purpose and code, separated by tabs.
+inline constexpr const char* cSrvOutboxFile = "sms-outbox.txt";
+inline constexpr const char* cSrvCodeReg = "注册验证码";
+inline constexpr const char* cSrvCodePass = "找回密码验证码";
 
 // A company to create; identifiers are 32 hexadecimal digits.
 struct TSrvCompany {

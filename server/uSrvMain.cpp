@@ -5,9 +5,9 @@
 //   hengsuan-server [--port N] [--data FOLDER] [--files FOLDER]
 //
 // --port 0 picks a free port. Once listening it prints one line
-// "hengsuan-server listening on 127.0.0.1:<port>" to standard output.
-
-#include <httplib.h>
+// "hengsuan-server listening on 127.0.0.1:<port>" to standard output; the
+// text-message codes it "sends" follow there (and in the outbox file of the
+// data folder).
 
 #include <csignal>
 #include <cstdio>
@@ -18,13 +18,14 @@
 
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
+#include "uSrvHttp.h"
 #include "uSrvLogon.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
 namespace {
 
-httplib::Server* gServer = nullptr;
+TSrvHttp* gServer = nullptr;
 
 void OnSignal(int) {
   if (gServer) gServer->stop();
@@ -58,36 +59,18 @@ int main(int argc, char** argv) {
     }
   }
   if (files.empty()) files = (std::filesystem::path(data) / "fileddll").string();
+  // A console that went away (a closed pipe) must not end the server when it
+  // prints a code.
+  std::signal(SIGPIPE, SIG_IGN);
 
   try {
     TSrvStore store(data);
     SrvSeedDemo(store);
     TSrvRoutes routes(store);
     RegisterSrvRoutes(routes);
+    TSrvHttp server(routes, files);
 
-    httplib::Server server;
-    // The body is read here, not by the library: it refuses URL-encoded forms
-    // above a few kilobytes, and an upload of changed rows is far larger.
-    server.Post(std::string(cServerPath),
-                [&routes](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& read) {
-                  std::string body;
-                  read([&body](const char* data, size_t length) {
-                    body.append(data, length);
-                    return true;
-                  });
-                  res.set_content(routes.HandleBody(body), "text/html; charset=utf-8");
-                });
-    std::filesystem::create_directories(files);
-    std::string mount(cServerFilePath);
-    mount.pop_back();  // the mount point without its trailing "/"
-    server.set_mount_point(mount, files);
-
-    int bound = port;
-    if (port == 0) {
-      bound = server.bind_to_any_port("127.0.0.1");
-    } else if (!server.bind_to_port("127.0.0.1", port)) {
-      bound = -1;
-    }
+    const int bound = server.Bind("127.0.0.1", port);
     if (bound <= 0) {
       std::cerr << "hengsuan-server: cannot listen on 127.0.0.1:" << port << "\n";
       return 1;

@@ -2,8 +2,9 @@
 
 #include <httplib.h>
 
-#include <mutex>
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "core/uEncrypt.h"
 #include "core/uSQLMerge.h"
@@ -13,23 +14,26 @@
 
 namespace {
 
-constexpr const char* cMsgBadForm = "请求数据校验有误，请稍后重试！";
-
 // A form value as Base64 text: a '+' that reached us unencoded was turned
 // into a blank by the form decoding, and Base64 has no blanks.
-std::string Unpack(std::string value) {
+std::string Unpack(std::string value, std::size_t maxSize, const char* tooLarge) {
   for (char& c : value)
     if (c == ' ') c = '+';
-  std::optional<std::string> text = UnZipBase64(value);
-  if (!text) throw std::runtime_error(cMsgBadForm);
-  return std::move(*text);
+  std::string text;
+  switch (UnZipBase64(value, maxSize, text)) {
+    case TUnzip::Ok: return text;
+    case TUnzip::TooLarge: throw std::runtime_error(tooLarge);
+    case TUnzip::NotUtf8: throw std::runtime_error(cMsgSrvNotUtf8);
+    case TUnzip::NotPacked: break;
+  }
+  throw std::runtime_error(cMsgSrvBadForm);
 }
 
 std::string UnpackScrambled(const std::string& value) {
-  std::string hex = Unpack(value);
+  std::string hex = Unpack(value, cSrvMaxField, cMsgSrvBadForm);
   if (hex.empty()) return hex;
   std::optional<std::string> text = DecryptWithKey(hex, kCipherKey);
-  if (!text) throw std::runtime_error(cMsgBadForm);
+  if (!text) throw std::runtime_error(cMsgSrvBadForm);
   return std::move(*text);
 }
 
@@ -45,6 +49,10 @@ ISuperObject SrvRefusal(const std::string& mess) {
   return v;
 }
 
+std::string SrvPackedRefusal(const std::string& mess) {
+  return ZipBase64(TSqlMerge::RtnData(1, "", SrvRefusal(mess)));
+}
+
 ISuperObject SrvOk() {
   ISuperObject v = ISuperObject::Object();
   v.SetB("Result", true);
@@ -53,8 +61,11 @@ ISuperObject SrvOk() {
 }
 
 TSrvRequest SrvDecodeForm(const std::string& body) {
+  if (body.size() > cSrvMaxBody) throw std::runtime_error(cMsgSrvBodyTooLarge);
   httplib::Params params;
   httplib::detail::parse_query_text(body, params);
+  for (const char* name : {"Key", "Path", "Fun", "Data"})
+    if (params.count(name) > 1) throw std::runtime_error(cMsgSrvBadForm);
   TSrvRequest r;
   bool hasPath = false, hasFun = false;
   for (const auto& [name, value] : params) {
@@ -67,11 +78,14 @@ TSrvRequest SrvDecodeForm(const std::string& body) {
       r.Fun = UnpackScrambled(value);
       hasFun = true;
     } else if (name == "Data") {
-      r.Data = ISuperObject::Parse(Unpack(value));
-      if (!r.Data.IsObject()) throw std::runtime_error(cMsgBadForm);
+      const std::string text = Unpack(value, cSrvMaxData, cMsgSrvDataTooLarge);
+      if (static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) > cSrvMaxItems)
+        throw std::runtime_error(cMsgSrvTooManyItems);
+      r.Data = ISuperObject::Parse(text);
+      if (!r.Data.IsObject()) throw std::runtime_error(cMsgSrvBadForm);
     }
   }
-  if (!hasPath || !hasFun) throw std::runtime_error(cMsgBadForm);
+  if (!hasPath || !hasFun) throw std::runtime_error(cMsgSrvBadForm);
   if (!r.Data) r.Data = ISuperObject::Object();
   if (!r.Key.empty()) {
     ISuperObject id = ISuperObject::Parse(r.Key);
@@ -92,15 +106,21 @@ std::string TSrvRoutes::Handle(const TSrvRequest& request) {
   auto it = FHandlers.find(RouteName(request.Path, request.Fun));
   if (it == FHandlers.end())
     return TSqlMerge::RtnData(1, "", SrvRefusal("服务器不支持该请求：" + RouteName(request.Path, request.Fun)));
-  std::lock_guard<std::mutex> g(FStore.Lock());
+  std::chrono::steady_clock::duration pause{};
+  std::string envelope;
   try {
+    TSrvReading reading(FStore);
     ISuperObject val = it->second(FStore, request);
     if (!val) val = SrvOk();
     return TSqlMerge::RtnData(1, "", val);
+  } catch (const ESrvSlowRefusal& e) {
+    pause = e.Pause();
+    envelope = TSqlMerge::RtnData(1, "", SrvRefusal(e.what()));
   } catch (const std::exception& e) {
-    while (FStore.DB().InTransaction()) FStore.DB().Rollback();
-    return TSqlMerge::RtnData(1, "", SrvRefusal(e.what()));
+    envelope = TSqlMerge::RtnData(1, "", SrvRefusal(e.what()));
   }
+  std::this_thread::sleep_for(pause);
+  return envelope;
 }
 
 std::string TSrvRoutes::HandleBody(const std::string& body) {
@@ -108,7 +128,7 @@ std::string TSrvRoutes::HandleBody(const std::string& body) {
   try {
     envelope = Handle(SrvDecodeForm(body));
   } catch (const std::exception& e) {
-    envelope = TSqlMerge::RtnData(1, "", SrvRefusal(e.what()));
+    return SrvPackedRefusal(e.what());
   }
   return ZipBase64(envelope);
 }

@@ -8,13 +8,45 @@
 // A refusal is an envelope of state 1 whose "val" holds "Result" false, the
 // message in "ResultMess", and "ResultNotUpdate" true so that the client
 // writes nothing locally.
+//
+// Requests are handled side by side: each reads through a read connection of
+// its own, and writes take turns (see TSrvStore).
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/uSuperObject.h"
+
+// What one request may carry; more is refused before it costs anything.
+inline constexpr std::size_t cSrvMaxBody = std::size_t{64} << 20;  // the form body, bytes
+inline constexpr std::size_t cSrvMaxData = std::size_t{64} << 20;  // "Data" unpacked, bytes
+inline constexpr std::size_t cSrvMaxField = std::size_t{64} << 10;  // "Key", "Path", "Fun" unpacked, bytes
+// Commas in "Data": a bound on its values (rows times columns), each of which
+// costs far more parsed than its few bytes of text.
+inline constexpr std::size_t cSrvMaxItems = 4000000;
+
+inline constexpr const char* cMsgSrvBodyTooLarge = "请求数据过大（超过64MB），已拒绝！";
+inline constexpr const char* cMsgSrvDataTooLarge = "请求数据解压后过大（超过64MB），已拒绝！";
+inline constexpr const char* cMsgSrvTooManyItems = "请求数据的条目过多，已拒绝！请分批上传。";
+inline constexpr const char* cMsgSrvNotUtf8 = "请求数据含有无效的文字编码（不是UTF-8），已拒绝！";
+inline constexpr const char* cMsgSrvBadForm = "请求数据校验有误，请稍后重试！";
+
+// A refusal answered only after a pause (a wrong password after several).
+// The pause is spent after the handler has given back its connections.
+class ESrvSlowRefusal : public std::runtime_error {
+ public:
+  ESrvSlowRefusal(const std::string& mess, std::chrono::steady_clock::duration pause)
+      : std::runtime_error(mess), FPause(pause) {}
+  std::chrono::steady_clock::duration Pause() const { return FPause; }
+
+ private:
+  std::chrono::steady_clock::duration FPause;
+};
 
 class TSrvStore;
 
@@ -50,11 +82,15 @@ class TSrvRoutes {
 
 // {"Result": false, "ResultMess": mess, "ResultNotUpdate": true}
 ISuperObject SrvRefusal(const std::string& mess);
+// The packed answer body of that refusal.
+std::string SrvPackedRefusal(const std::string& mess);
 // {"Result": true, "ResultMess": ""}
 ISuperObject SrvOk();
 
 // The fields of a URL-encoded form, unpacked into a request. Refuses
-// (std::runtime_error) a form whose fields cannot be unpacked.
+// (std::runtime_error) a form whose fields cannot be unpacked or appear
+// twice, a field that unpacks to more than its cap or to text that is not
+// UTF-8, and "Data" with more than cSrvMaxItems items.
 TSrvRequest SrvDecodeForm(const std::string& body);
 
 // Registers every handler of the server.

@@ -1,6 +1,7 @@
 #include "uSrvStore.h"
 
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 
 #include "core/uSQLMerge.h"
@@ -13,6 +14,18 @@ namespace {
 constexpr const char* cStoreFile = "hs-server.db";
 // Rows checked for a foreign key owner in one statement.
 constexpr size_t cOwnerChunk = 200;
+// The page cache of a read connection (KiB): the write connection keeps the
+// large one.
+constexpr int cReaderCacheKiB = 4096;
+// Bookkeeping writes waiting for their turn at most; more are dropped.
+constexpr size_t cMaxLater = 10000;
+
+// The read connection of the calling thread's TSrvReading.
+thread_local TSQLiteDB* tReader = nullptr;
+
+void ReportLater(const std::exception& e) {
+  std::cerr << "hengsuan-server: 后台写入失败：" << e.what() << std::endl;
+}
 
 }  // namespace
 
@@ -27,7 +40,7 @@ int64_t SrvPeriodOf(const std::string& dateText) {
   }
 }
 
-TSrvStore::TSrvStore(const std::string& dataFolder, const std::string& shippedFile) {
+TSrvStore::TSrvStore(const std::string& dataFolder, const std::string& shippedFile) : FDataFolder(dataFolder) {
   fs::create_directories(dataFolder);
   const fs::path file = fs::path(dataFolder) / cStoreFile;
   if (!fs::exists(file)) {
@@ -36,37 +49,143 @@ TSrvStore::TSrvStore(const std::string& dataFolder, const std::string& shippedFi
     const fs::path part = file.string() + ".part";
     fs::copy_file(source, part, fs::copy_options::overwrite_existing);
     fs::rename(part, file);
+  } else if (fs::is_regular_file(file) && fs::file_size(file) == 0) {
+    // Opening it would make it a new, empty database of no use to anyone.
+    throw std::runtime_error("服务器数据库文件为空，无法使用：" + file.string() +
+                             "（删除该文件后重新启动，服务器会从程序自带的数据库重新建立）");
   }
   FDB = new TSQLiteDB(file.string());
   SQLiteDB = FDB;
   TSqlMerge::ClearColumnCache();
-  FDB->Open();
-  Prepare();
+  try {
+    FDB->Open();
+    Prepare();
+  } catch (...) {
+    SQLiteDB = nullptr;
+    delete FDB;
+    throw;
+  }
+  FLaterThread = std::thread([this] { RunLater(); });
 }
 
 TSrvStore::~TSrvStore() {
+  {
+    std::lock_guard<std::mutex> g(FLaterLock);
+    FStopping = true;
+  }
+  FLaterWake.notify_all();
+  if (FLaterThread.joinable()) FLaterThread.join();
+  FIdle.clear();
+  FReaders.clear();
   if (SQLiteDB == FDB) SQLiteDB = nullptr;
   delete FDB;
 }
 
 void TSrvStore::Prepare() {
+  // Nothing is written to a file that is not this program's database.
+  if (FDB->ExecQry("SELECT 1 AS x FROM sqlite_master WHERE type = 'table' AND name = 's_table'").Length() == 0)
+    throw std::runtime_error("服务器数据库文件不是本系统的数据库（缺少表 s_table）：" + FDB->FileName());
   // The one table only the server has.
   FDB->ExecSql(
       "CREATE TABLE IF NOT EXISTS srv_counter (UserCode INTEGER NOT NULL PRIMARY KEY, "
       "UpdateCt INTEGER NOT NULL DEFAULT 0, UpdateDate TEXT)");
   ISuperObject rows = FDB->ExecQry("SELECT DISTINCT T_TableName FROM s_table WHERE T_ToClient = 1");
   for (const ISuperObject& r : rows) FSyncTables.insert(r.S("T_TableName"));
+  // The statement builder learns the columns of a table on first use, through
+  // the write connection; learnt now, a read never waits for a write for them.
+  for (const ISuperObject& r : FDB->ExecQry("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"))
+    TSqlMerge::ColumnsOf(r.S("name"));
+  ReturnReader(LeaseReader());  // the first read connection opens now
+}
+
+TSQLiteDB& TSrvStore::DB() {
+  if (tReader && !FDB->InTransaction()) return *tReader;
+  return *FDB;
+}
+
+TSQLiteDB* TSrvStore::LeaseReader() {
+  std::unique_lock<std::mutex> lk(FReadersLock);
+  FReaderFree.wait(lk, [this] { return !FIdle.empty() || FReaders.size() < cSrvMaxRequests; });
+  if (!FIdle.empty()) {
+    TSQLiteDB* r = FIdle.back();
+    FIdle.pop_back();
+    return r;
+  }
+  auto reader = std::make_unique<TSQLiteDB>(FDB->FileName());
+  reader->Open();
+  reader->ExecSql("PRAGMA cache_size = -" + std::to_string(cReaderCacheKiB) + "; PRAGMA query_only = 1;");
+  FReaders.push_back(std::move(reader));
+  return FReaders.back().get();
+}
+
+void TSrvStore::ReturnReader(TSQLiteDB* reader) {
+  {
+    std::lock_guard<std::mutex> g(FReadersLock);
+    FIdle.push_back(reader);
+  }
+  FReaderFree.notify_one();
+}
+
+TSrvReading::TSrvReading(TSrvStore& store) : FStore(store), FReader(store.LeaseReader()), FOuter(tReader) {
+  tReader = FReader;
+}
+
+TSrvReading::~TSrvReading() {
+  tReader = FOuter;
+  FStore.ReturnReader(FReader);
+}
+
+void TSrvStore::WriteSoon(std::function<void()> work) {
+  std::unique_lock<std::mutex> turn(FWriteTurn, std::try_to_lock);
+  if (turn.owns_lock()) {
+    try {
+      TSrvWrite w(*this, std::move(turn));
+      work();
+      w.Commit();
+    } catch (const std::exception& e) {
+      ReportLater(e);
+    }
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> g(FLaterLock);
+    if (FLater.size() >= cMaxLater) {
+      std::cerr << "hengsuan-server: 待写入的记录过多，已丢弃一条" << std::endl;
+      return;
+    }
+    FLater.push_back(std::move(work));
+  }
+  FLaterWake.notify_one();
+}
+
+void TSrvStore::RunLater() {
+  std::unique_lock<std::mutex> lk(FLaterLock);
+  for (;;) {
+    FLaterWake.wait(lk, [this] { return FStopping || !FLater.empty(); });
+    if (FLater.empty()) return;  // stopping, and nothing is left
+    std::function<void()> work = std::move(FLater.front());
+    FLater.pop_front();
+    lk.unlock();
+    try {
+      TSrvWrite w(*this);
+      work();
+      w.Commit();
+    } catch (const std::exception& e) {
+      ReportLater(e);
+    }
+    lk.lock();
+  }
 }
 
 int64_t TSrvStore::Counter(int64_t userCode) {
-  ISuperObject rows = FDB->ExecQry("SELECT UpdateCt FROM srv_counter WHERE UserCode = " + std::to_string(userCode));
+  ISuperObject rows = DB().ExecQry("SELECT UpdateCt FROM srv_counter WHERE UserCode = " + std::to_string(userCode));
   return rows.Length() ? rows.At(0).I("UpdateCt") : 0;
 }
 
 int64_t TSrvStore::NextCounter(int64_t userCode, const std::string& dateText) {
   const int64_t next = Counter(userCode) + 1;
-  FDB->ExecSql("INSERT OR REPLACE INTO srv_counter (UserCode, UpdateCt, UpdateDate) VALUES (" +
-               std::to_string(userCode) + ", " + std::to_string(next) + ", " + SrvText(dateText) + ")");
+  Writer().ExecSql("INSERT OR REPLACE INTO srv_counter (UserCode, UpdateCt, UpdateDate) VALUES (" +
+                   std::to_string(userCode) + ", " + std::to_string(next) + ", " + SrvText(dateText) + ")");
   return next;
 }
 
@@ -90,27 +209,27 @@ void TSrvStore::WriteRows(const std::string& table, ISuperObject rows, int64_t u
   for (size_t i = 0; i < rows.Length(); i += cOwnerChunk) {
     std::string cond;
     for (size_t j = i; j < rows.Length() && j < i + cOwnerChunk; ++j) {
-      std::string key = TSqlMerge::GetPkWhere(table, rows.At(j));
+      std::string key = TSqlMerge::GetPkWhere(table, rows.At(j), true);
       if (key.empty()) throw std::runtime_error("数据缺少主键：" + table);
       if (!cond.empty()) cond += " OR ";
       cond += "(" + key + ")";
     }
-    if (FDB->ExecQry("SELECT 1 AS x FROM " + table + owner + cond + ") LIMIT 1").Length())
+    if (Writer().ExecQry("SELECT 1 AS x FROM " + table + owner + cond + ") LIMIT 1").Length())
       throw std::runtime_error("数据不属于当前企业账户：" + table);
   }
-  FDB->IgnoreSync(table, rows);
+  Writer().IgnoreSync(table, rows);
 }
 
 ISuperObject TSrvStore::Row(const std::string& table, const std::string& where) {
-  return FDB->GetRow(table, where, "*", "", false);
+  return DB().GetRow(table, where, "*", "", false);
 }
 
 ISuperObject TSrvStore::Rows(const std::string& table, const std::string& where, const std::string& order) {
-  return FDB->GetRows(table, where, "*", order);
+  return DB().GetRows(table, where, "*", order);
 }
 
 int64_t TSrvStore::NextID(const std::string& table, const std::string& column) {
-  ISuperObject rows = FDB->ExecQry("SELECT MAX(" + column + ") AS m FROM " + table);
+  ISuperObject rows = DB().ExecQry("SELECT MAX(" + column + ") AS m FROM " + table);
   const int64_t m = rows.Length() ? rows.At(0).I("m") : 0;
   return m < 1 ? 1 : m + 1;
 }

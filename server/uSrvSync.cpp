@@ -29,10 +29,10 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
     }
   }
   if (hasRows) {
-    store.DB().Start();
+    TSrvWrite write(store);
     const int64_t ct = store.NextCounter(accID, date);
     for (const auto& [table, rows] : upload.Members()) store.WriteRows(table, rows, accID, ct, date);
-    store.DB().Commit();
+    write.Commit();
   }
 
   const int64_t counter = store.Counter(accID);

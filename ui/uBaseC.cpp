@@ -2,6 +2,7 @@
 
 #include "core/uFunction.h"
 #include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
 
 namespace {
 
@@ -9,6 +10,19 @@ bool OneOf(int v, std::initializer_list<int> list) {
   for (int x : list)
     if (x == v) return true;
   return false;
+}
+
+// The stamp of every state but the valid one; tslNode for a valid document
+// and for a value outside the states.
+TSeal StampOfState(TInvState State) {
+  switch (State) {
+    case istDel: return tslDel;
+    case istLock:
+    case istHang: return tslLock;
+    case istClose: return tslClose;
+    case istDraft: return tslDraft;
+    default: return tslNode;
+  }
 }
 
 }  // namespace
@@ -57,4 +71,16 @@ std::string TBaseC::Name() const { return TFun::InsetSpaceToStr(GetRs("re_Name")
 ISuperObject TBaseC::Rt() const {
   ISuperObject a = ISuperObject::Parse(TJons::S(qReRow, "re_Tool"));
   return a.IsArray() ? a : ISuperObject::Array();
+}
+
+TSeal TBaseC::StateToSeal(TInvState State, const std::string& DocID, bool IsAudit) {
+  if (State != istValid) return StampOfState(State);
+  if (DocID.empty()) return tslNode;
+  return IsAudit && UserMain && UserMain->B_IsAdu() ? tslAudit : tslEdit;
+}
+
+TSeal TBaseC::StateToSeal(TInvState State, bool IsNew, bool IsAudit) {
+  if (State != istValid) return StampOfState(State);
+  if (IsNew) return tslNode;
+  return IsAudit ? tslAudit : tslEdit;
 }

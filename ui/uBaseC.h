@@ -76,6 +76,28 @@ public:
   int64_t SbjJS() const { return GetRi("re_SbjJS"); }
   int64_t WoLTyp() const { return GetRCgI("WoLTyp"); }
   int64_t WoRTyp() const { return GetRCgI("WoRTyp"); }
+  // Captions (Cpt, C), field names (F), look-up kinds (Typ) and hints (Tip)
+  // of the header inputs; a T before the ending marks the second input of a
+  // pair (the "to" customer, date or depot).
+  std::string CustCpt() const { return GetRCgS("CustCpt"); }
+  std::string CustTyp() const { return GetRCgS("CustTyp"); }
+  std::string CustTip() const { return GetRCgS("CustTip"); }
+  std::string CustTCpt() const { return GetRCgS("CustTCpt"); }
+  std::string CustTTyp() const { return GetRCgS("CustTTyp"); }
+  std::string CustTTip() const { return GetRCgS("CustTTip"); }
+  std::string DateC() const { return GetRCgS("DateC"); }
+  std::string DateF() const { return GetRCgS("DateF"); }
+  std::string DateTC() const { return GetRCgS("DateTC"); }
+  std::string DateTF() const { return GetRCgS("DateTF"); }
+  std::string DepotC() const { return GetRCgS("DepotC"); }
+  std::string DepotF() const { return GetRCgS("DepotF"); }
+  std::string DepotTC() const { return GetRCgS("DepotTC"); }
+  std::string DepotTF() const { return GetRCgS("DepotTF"); }
+  std::string PayP() const { return GetRCgS("PayP"); }
+  std::string InvP() const { return GetRCgS("InvP"); }
+  std::string ExpType() const { return GetRCgS("ExpType"); }
+  std::string WoLCpt() const { return GetRCgS("WoLCpt"); }
+  std::string WoRCpt() const { return GetRCgS("WoRCpt"); }
   // The family of the type (column re_Type).
   TRecType RecType() const { return static_cast<TRecType>(GetRi("re_Type")); }
   // re_Name with two spaces after every character, trailing spaces removed.
@@ -85,6 +107,21 @@ public:
   std::string SysNode() const { return GetRs("re_Node"); }
   // re_Tool as a JSON array; an empty array when it is not one.
   ISuperObject Rt() const;
+
+  // ---- the stamp of a document in a state
+  // Deleted, voided or hung, closed and draft documents show their own
+  // stamp. A valid document shows none until it has an id; with an id it
+  // shows the audited stamp when IsAudit and the account book audits by hand,
+  // else the edited stamp. Any other state: none.
+  static TSeal StateToSeal(TInvState State, const std::string& DocID, bool IsAudit);
+  // (A literal id must not be taken for the Boolean of the overload below.)
+  static TSeal StateToSeal(TInvState State, const char* DocID, bool IsAudit) {
+    return StateToSeal(State, std::string(DocID ? DocID : ""), IsAudit);
+  }
+  // The same for a document known to be new or saved: a valid new document
+  // shows none, a saved one the audited stamp when IsAudit, else the edited
+  // stamp.
+  static TSeal StateToSeal(TInvState State, bool IsNew, bool IsAudit);
 
   // ---- places kept for descendants
   ISuperObject GridCol;

@@ -6,6 +6,10 @@
 
 #include "core/uStrFun.h"
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -199,6 +203,115 @@ TEST(Packing, UnpackFailuresAreReported) {
       {"damaged body", std::string(good).replace(8, 4, "AAAA")},
   };
   for (const auto& c : cases) EXPECT_FALSE(UnZipBase64(c.packed).has_value()) << c.why;
+}
+
+// The peak resident size of this process so far, in kB.
+long PeakKb() {
+  std::ifstream f("/proc/self/status");
+  for (std::string line; std::getline(f, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// A packed text of n zero bytes, made a MiB at a time so that making it
+// costs no memory to speak of: a body of a few hundred kilobytes.
+std::string PackedZeros(std::size_t n) {
+  z_stream zs{};
+  deflateInit(&zs, Z_DEFAULT_COMPRESSION);
+  const std::string chunk(1 << 20, '\0');
+  std::string raw;
+  std::array<unsigned char, 1 << 16> out;
+  for (std::size_t left = n;;) {
+    const std::size_t take = std::min(left, chunk.size());
+    left -= take;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
+    zs.avail_in = static_cast<uInt>(take);
+    const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      zs.next_out = out.data();
+      zs.avail_out = static_cast<uInt>(out.size());
+      deflate(&zs, flush);
+      raw.append(reinterpret_cast<const char*>(out.data()), out.size() - zs.avail_out);
+    } while (zs.avail_out == 0);
+    if (left == 0) break;
+  }
+  deflateEnd(&zs);
+  // Base64 of the stream (the program's encoder is not public).
+  static const char b64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  std::size_t i = 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(raw.data());
+  for (; i + 2 < raw.size(); i += 3) {
+    const unsigned v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+    for (int s = 18; s >= 0; s -= 6) text += b64[(v >> s) & 63];
+  }
+  if (i < raw.size()) {
+    const unsigned v = (p[i] << 16) | (i + 1 < raw.size() ? p[i + 1] << 8 : 0);
+    text += b64[v >> 18];
+    text += b64[(v >> 12) & 63];
+    text += i + 1 < raw.size() ? b64[(v >> 6) & 63] : '=';
+    text += '=';
+  }
+  return text;
+}
+
+TEST(CheckedUnpacking, TheLimitIsKeptToTheByte) {
+  const std::string text(1000, 'a');
+  const std::string packed = ZipBase64(text);
+  const struct {
+    std::size_t limit;
+    TUnzip want;
+  } cases[] = {{1000, TUnzip::Ok}, {5000, TUnzip::Ok}, {999, TUnzip::TooLarge}, {0, TUnzip::TooLarge}};
+  for (const auto& c : cases) {
+    std::string out = "left over";
+    EXPECT_EQ(UnZipBase64(packed, c.limit, out), c.want) << c.limit;
+    EXPECT_EQ(out, c.want == TUnzip::Ok ? text : "") << c.limit;
+  }
+  std::string out;
+  EXPECT_EQ(UnZipBase64(ZipBase64(""), 0, out), TUnzip::Ok);
+  EXPECT_EQ(UnZipBase64("<html>502</html>", 1000, out), TUnzip::NotPacked);
+  EXPECT_EQ(UnZipBase64(packed.substr(0, packed.size() / 2), 5000, out), TUnzip::NotPacked);
+}
+
+TEST(CheckedUnpacking, AZipBombStopsAtTheLimitWithoutTheMemoryItWouldTake) {
+  // 256 MiB of zeros in well under a megabyte.
+  const std::string bomb = PackedZeros(std::size_t{256} << 20);
+  ASSERT_LT(bomb.size(), std::size_t{1} << 20);
+  const long before = PeakKb();
+  ASSERT_GT(before, 0);
+  std::string out;
+  EXPECT_EQ(UnZipBase64(bomb, std::size_t{4} << 20, out), TUnzip::TooLarge);
+  EXPECT_TRUE(out.empty());
+  EXPECT_LT(PeakKb() - before, 64 * 1024) << "kB more at the peak: the inflation went on past the limit";
+}
+
+TEST(CheckedUnpacking, OnlyWellFormedUtf8IsTaken) {
+  const struct {
+    const char* why;
+    std::string bytes;
+    bool utf8;
+  } cases[] = {
+      {"empty", "", true},
+      {"ASCII", "plain text 123", true},
+      {"Chinese", "恒算宝 商品", true},
+      {"four bytes", "\xF0\x9F\x98\x80", true},
+      {"highest code point", "\xF4\x8F\xBF\xBF", true},
+      {"a NUL is a character", std::string("a\0b", 3), true},
+      {"FF FE 41", "\xFF\xFE" "A", false},
+      {"lone continuation byte", "a\x80", false},
+      {"overlong slash", "\xC0\xAF", false},
+      {"overlong three bytes", "\xE0\x80\xAF", false},
+      {"surrogate", "\xED\xA0\x80", false},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"cut at the end", "商\xE5\x93", false},
+      {"Latin-1 text", "caf\xE9", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.why;
+    std::string out;
+    EXPECT_EQ(UnZipBase64(ZipBase64(c.bytes), 1000, out), c.utf8 ? TUnzip::Ok : TUnzip::NotUtf8) << c.why;
+    EXPECT_EQ(out, c.utf8 ? c.bytes : "") << c.why;
+  }
 }
 
 }  // namespace

@@ -1,21 +1,27 @@
 #pragma once
 // Starts the real hengsuan-server of the program folder as a child process on
-// a free port of 127.0.0.1, with a data folder of its own, and stops it.
+// a free port of 127.0.0.1, with a data folder of its own, and stops it; and
+// the requests tests send it besides the client's own (a form built by hand,
+// a raw connection).
 
+#include <httplib.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "core/uEncrypt.h"
+#include "core/uServerDB.h"
 #include "core/uSuperObject.h"
 #include "support/TestDB.h"
 
@@ -81,6 +87,7 @@ class TSrvProcess {
   }
 
   bool Running() const { return FPid > 0; }
+  pid_t Pid() const { return FPid; }
   int Port() const { return FPort; }
   std::string HostPort() const { return "127.0.0.1:" + std::to_string(FPort); }
   const std::string& DataFolder() const { return FData; }
@@ -90,6 +97,81 @@ class TSrvProcess {
   pid_t FPid = -1;
   int FPort = 0;
 };
+
+// The last code the server "sent" to a number for a purpose (its outbox
+// file), "" when none.
+inline std::string SrvSentCode(const TSrvProcess& srv, const std::string& phone, const std::string& purpose) {
+  std::ifstream f(std::filesystem::path(srv.DataFolder()) / "sms-outbox.txt");
+  std::string code;
+  for (std::string line; std::getline(f, line);) {
+    // date time, number, purpose, code: tab-separated
+    const size_t a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);
+    if (c != std::string::npos && line.substr(a + 1, b - a - 1) == phone && line.substr(b + 1, c - b - 1) == purpose)
+      code = line.substr(c + 1);
+  }
+  return code;
+}
+
+// The peak resident memory of a process so far (VmHWM), in kB; -1 when unknown.
+inline long PeakKb(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(f, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// A form value: every byte but letters and digits percent-encoded.
+inline std::string FormValue(const std::string& s) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : s) {
+    if (std::isalnum(c)) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+// The form body of a request, with its "Data" given as JSON text (so that a
+// test can send bytes that no JSON writer makes).
+inline std::string SrvForm(const std::string& path, const std::string& fun, const std::string& dataJson,
+                           const std::string& key = "") {
+  return "Key=" + FormValue(ZipBase64(EncryptStr(key))) + "&Path=" + FormValue(ZipBase64(EncryptStr(path))) +
+         "&Fun=" + FormValue(ZipBase64(EncryptStr(fun))) + "&Data=" + FormValue(ZipBase64(dataJson));
+}
+
+// Posts a form body; the unpacked envelope text ("" when there is no answer).
+inline std::string SrvPostBody(const TSrvProcess& srv, const std::string& body, int timeoutSeconds = 120) {
+  httplib::Client cli("127.0.0.1", srv.Port());
+  cli.set_read_timeout(timeoutSeconds, 0);
+  cli.set_write_timeout(timeoutSeconds, 0);
+  auto res = cli.Post(std::string(cServerPath), body, "application/x-www-form-urlencoded");
+  if (!res) return "";
+  return UnZipBase64(res->body).value_or("");
+}
+
+// The "val" of the answer to a request; a null reference when there is none.
+inline ISuperObject SrvPost(const TSrvProcess& srv, const std::string& path, const std::string& fun,
+                            const std::string& dataJson, const std::string& key = "") {
+  ISuperObject env = ISuperObject::Parse(SrvPostBody(srv, SrvForm(path, fun, dataJson, key)));
+  return env && env.IsObject() ? env.O("val") : ISuperObject();
+}
+
+// The identity ("Key") of a logon reply, as the client builds it.
+inline std::string SrvIdentity(const ISuperObject& reply) {
+  ISuperObject id = ISuperObject::Object();
+  id.SetI("E", reply.O("AccUnt").I("acc_ID"));
+  id.SetS("U", reply.O("User").S("us_CNID"));
+  id.SetI("B", reply.O("AccBook").I("ab_ID"));
+  id.SetI("A", reply.O("Afflt").I("af_ID"));
+  id.SetS("P", reply.O("UserBook").S("au_LoginPass"));
+  id.SetS("I", reply.O("UserBook").S("au_InitPass"));
+  return id.AsJSon();
+}
 
 // The logon request of the logon dialog for a company account, book, branch,
 // user and the password as typed.

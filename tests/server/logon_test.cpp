@@ -11,6 +11,7 @@
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
 #include "server/SrvProcess.h"
+#include "server/uSrvLogon.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
@@ -116,8 +117,11 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
   ISuperObject reg = ISuperObject::Object();
   reg.SetS("C", "测试商行");
   reg.SetS("T", "13800138000");
-  reg.SetS("P", EncryptStr("secret"));
+  reg.SetI("D", 0);
   reg.SetS("Logon", "Logon");
+  ASSERT_TRUE(DataPostEx.Exe("LogonDBSave", "VerCodeReg", reg, true).B("Result"));
+  reg.SetS("P", EncryptStr("secret"));
+  reg.SetS("VC", SrvSentCode(Srv, "13800138000", cSrvCodeReg));
   ISuperObject signedUp = DataPostEx.Exe("RegDBSave", "RegUser", reg, true);
   ASSERT_TRUE(signedUp.B("Result")) << signedUp.AsJSon();
   EXPECT_EQ(signedUp.S("N"), "13800138000");
@@ -230,14 +234,20 @@ TEST_F(LogonServerTest, ServerOnlyRequestsAreAnsweredWithoutALocalRun) {
   code.SetI("D", 0);
   ISuperObject vc = DataPostEx.Exe("LogonDBSave", "VerCodeReg", code, true);
   EXPECT_TRUE(vc.B("Result"));
-  EXPECT_EQ(vc.S("VC").size(), 6u);
+  EXPECT_FALSE(vc.Has("VC")) << "the code goes to the phone, not into the answer";
   ISuperObject reg = ISuperObject::Object();
   reg.SetS("C", "新公司");
   reg.SetS("T", "13900139000");
   reg.SetS("P", EncryptStr("old"));
+  reg.SetS("VC", SrvSentCode(Srv, "13900139000", cSrvCodeReg));
+  EXPECT_EQ(reg.S("VC").size(), 6u);
   ASSERT_TRUE(DataPostEx.Exe("RegDBSave", "RegUser", reg, true).B("Result"));
   EXPECT_FALSE(DataPostEx.Exe("RegDBSave", "RegUser", reg, true).B("Result")) << "a number signs up once";
 
+  ISuperObject passCode = ISuperObject::Object();
+  passCode.SetS("T", "13900139000");
+  ASSERT_TRUE(DataPostEx.Exe("LogonDBSave", "VerCodePass", passCode, true).B("Result"));
+  reset.SetS("VC", SrvSentCode(Srv, "13900139000", cSrvCodePass));
   ISuperObject done = DataPostEx.Exe("LogonDBSave", "ResetPass", reset, true);
   EXPECT_TRUE(done.B("Result")) << done.AsJSon();
   EXPECT_TRUE(done.B("ResultNotUpdate"));

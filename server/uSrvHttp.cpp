@@ -1,0 +1,220 @@
+#include "uSrvHttp.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "core/uServerDB.h"
+#include "uSrvRoutes.h"
+#include "uSrvStore.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// What a refused body may still leave unread when the connection closes: read
+// and dropped, so that the peer gets the answer instead of a reset.
+constexpr size_t cLingerBytes = 1 << 20;
+constexpr milliseconds cLingerTime{500};
+
+// A waiting time in whole milliseconds for poll(), never negative.
+int PollMs(TClock::duration d) {
+  const auto ms = std::chrono::duration_cast<milliseconds>(d).count();
+  return ms <= 0 ? 0 : static_cast<int>(std::min<long long>(ms, 60000));
+}
+
+bool WaitFor(int sock, short events, TClock::duration wait) {
+  pollfd p{sock, events, 0};
+  int r;
+  do {
+    r = poll(&p, 1, PollMs(wait));
+  } while (r < 0 && errno == EINTR);
+  return r > 0 && (p.revents & (events | POLLHUP)) != 0;
+}
+
+void AddressOf(int sock, bool peer, std::string& ip, int& port) {
+  sockaddr_storage a{};
+  socklen_t len = sizeof a;
+  if ((peer ? getpeername(sock, reinterpret_cast<sockaddr*>(&a), &len)
+            : getsockname(sock, reinterpret_cast<sockaddr*>(&a), &len)) != 0)
+    return;
+  char text[INET6_ADDRSTRLEN] = {0};
+  if (a.ss_family == AF_INET) {
+    const auto* v4 = reinterpret_cast<const sockaddr_in*>(&a);
+    inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
+    port = ntohs(v4->sin_port);
+  } else if (a.ss_family == AF_INET6) {
+    const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&a);
+    inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
+    port = ntohs(v6->sin6_port);
+  }
+  ip = text;
+}
+
+// The connection of one request, read against its deadline: a read waits at
+// most the idle time, and none waits past the deadline.
+class TConnStream : public httplib::Stream {
+ public:
+  TConnStream(int sock, TClock::time_point deadline) : FSock(sock), FDeadline(deadline) {}
+
+  void SetDeadline(TClock::time_point deadline) { FDeadline = deadline; }
+  bool Late() const { return TClock::now() >= FDeadline; }
+
+  bool is_readable() const override { return FPos < FLen || WaitFor(FSock, POLLIN, ReadWait()); }
+  bool is_writable() const override { return WaitFor(FSock, POLLOUT, cSrvIdleTime); }
+
+  ssize_t read(char* ptr, size_t size) override {
+    if (FPos >= FLen) {
+      if (!WaitFor(FSock, POLLIN, ReadWait())) return -1;
+      if (size >= sizeof FBuf) return Recv(ptr, size);
+      const ssize_t n = Recv(FBuf, sizeof FBuf);
+      if (n <= 0) return n;
+      FPos = 0;
+      FLen = static_cast<size_t>(n);
+    }
+    const size_t n = std::min(size, FLen - FPos);
+    std::memcpy(ptr, FBuf + FPos, n);
+    FPos += n;
+    return static_cast<ssize_t>(n);
+  }
+
+  ssize_t write(const char* ptr, size_t size) override {
+    if (!WaitFor(FSock, POLLOUT, cSrvIdleTime)) return -1;
+    ssize_t n;
+    do {
+      n = send(FSock, ptr, size, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    return n;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(FSock, true, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(FSock, false, ip, port); }
+  socket_t socket() const override { return FSock; }
+
+ private:
+  TClock::duration ReadWait() const {
+    return std::min<TClock::duration>(cSrvIdleTime, FDeadline - TClock::now());
+  }
+  ssize_t Recv(char* ptr, size_t size) {
+    ssize_t n;
+    do {
+      n = recv(FSock, ptr, size, 0);
+    } while (n < 0 && errno == EINTR);
+    return n;
+  }
+
+  int FSock;
+  TClock::time_point FDeadline;
+  char FBuf[4096];
+  size_t FPos = 0, FLen = 0;
+};
+
+// The connection whose request the calling thread serves.
+thread_local TConnStream* tConn = nullptr;
+
+// Closes a connection after its answer: what the peer still sends is read
+// and dropped for a moment, so that unread data does not turn the close into
+// a reset that could destroy the answer on its way.
+void LingeringClose(int sock) {
+  shutdown(sock, SHUT_WR);
+  const TClock::time_point until = TClock::now() + cLingerTime;
+  char buf[16384];
+  for (size_t dropped = 0; dropped < cLingerBytes && WaitFor(sock, POLLIN, until - TClock::now());) {
+    const ssize_t n = recv(sock, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    dropped += static_cast<size_t>(n);
+  }
+  close(sock);
+}
+
+// The body of a request within the caps; false with the refusal otherwise.
+bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, std::string& body,
+              std::string& refusal) {
+  const bool hasLength = req.has_header("Content-Length");
+  size_t announced = 0;
+  if (hasLength) {
+    const std::string text = req.get_header_value("Content-Length");
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long n = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || *end || errno == ERANGE || n > cSrvMaxBody) {
+      refusal = cMsgSrvBodyTooLarge;
+      return false;
+    }
+    announced = static_cast<size_t>(n);
+  }
+  // A body without a length may take as long as the largest one.
+  const size_t expected = hasLength ? announced : cSrvMaxBody;
+  if (tConn) tConn->SetDeadline(TClock::now() + cSrvBodyGrace + std::chrono::seconds(expected / cSrvMinRate));
+  body.reserve(announced);
+  bool tooLarge = false;
+  const bool complete = read([&](const char* data, size_t length) {
+    if (body.size() + length > cSrvMaxBody) {
+      tooLarge = true;
+      return false;
+    }
+    body.append(data, length);
+    return true;
+  });
+  if (tooLarge)
+    refusal = cMsgSrvBodyTooLarge;
+  else if (!complete)
+    refusal = tConn && tConn->Late() ? cMsgSrvBodyLate : cMsgSrvBadForm;
+  return refusal.empty();
+}
+
+}  // namespace
+
+TSrvHttp::TSrvHttp(TSrvRoutes& routes, const std::string& filesFolder) {
+  new_task_queue = [] { return new httplib::ThreadPool(cSrvMaxRequests); };
+  // The body is read here, not by the library: it refuses URL-encoded forms
+  // above a few kilobytes, and an upload of changed rows is far larger.
+  Post(std::string(cServerPath),
+       [&routes](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+         std::string body, refusal;
+         const std::string answer = ReadBody(req, read, body, refusal) ? routes.HandleBody(body)
+                                                                       : SrvPackedRefusal(refusal);
+         res.set_content(answer, "text/html; charset=utf-8");
+       });
+  std::filesystem::create_directories(filesFolder);
+  std::string mount(cServerFilePath);
+  mount.pop_back();  // the mount point without its trailing "/"
+  set_mount_point(mount, filesFolder);
+}
+
+int TSrvHttp::Bind(const std::string& host, int port) {
+  int bound = port;
+  if (port == 0)
+    bound = bind_to_any_port(host);
+  else if (!bind_to_port(host, port))
+    bound = -1;
+  // The library listens with a queue of five; listening again lengthens it.
+  if (bound > 0 && ::listen(svr_sock_, SOMAXCONN) != 0) bound = -1;
+  return bound;
+}
+
+bool TSrvHttp::process_and_close_socket(socket_t sock) {
+  bool ok = false;
+  {
+    TConnStream strm(sock, TClock::now() + cSrvHeadTime);
+    tConn = &strm;
+    bool closed = false;
+    try {
+      ok = process_request(strm, true, closed, nullptr);
+    } catch (...) {
+      ok = false;  // a connection that failed halfway is simply closed
+    }
+    tConn = nullptr;
+  }
+  LingeringClose(sock);
+  return ok;
+}

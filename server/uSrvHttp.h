@@ -1,0 +1,43 @@
+#pragma once
+// TSrvHttp: the HTTP side of the stand-in server. It answers the POSTs of the
+// endpoint path through TSrvRoutes and serves plain downloads of the files
+// folder under "/2019/fileddll/".
+//
+// A slow or oversized client must not hold the others up:
+// - cSrvMaxRequests requests are served side by side;
+// - connections are taken from a long queue;
+// - a connection carries one request, which must arrive within a deadline:
+//   its request line and headers within cSrvHeadTime, its body within
+//   cSrvBodyGrace plus the time its length takes at cSrvMinRate; a peer that
+//   sends nothing for cSrvIdleTime is dropped before that;
+// - a body announced above cSrvMaxBody is refused before a byte of it is
+//   read, and one without a length is refused once it passes that size.
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+class TSrvRoutes;
+
+inline constexpr std::chrono::seconds cSrvHeadTime{10};
+inline constexpr std::chrono::seconds cSrvBodyGrace{10};
+inline constexpr std::size_t cSrvMinRate = 256 * 1024;  // bytes a second
+inline constexpr std::chrono::seconds cSrvIdleTime{5};
+
+inline constexpr const char* cMsgSrvBodyLate = "请求数据接收超时，已拒绝！";
+
+class TSrvHttp : public httplib::Server {
+ public:
+  TSrvHttp(TSrvRoutes& routes, const std::string& filesFolder);
+
+  // Binds to the port of the host (0: a free one) and answers the port, or
+  // -1. The queue of connections not yet taken is made long, so that a burst
+  // of them is not turned away to retry seconds later.
+  int Bind(const std::string& host, int port);
+
+ private:
+  // One request per connection, read within the connection's deadline.
+  bool process_and_close_socket(socket_t sock) override;
+};

@@ -4,7 +4,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <mutex>
 #include <set>
 
 #include "core/uDm.h"
@@ -32,13 +31,8 @@ ISuperObject NullRow() {
   return row;
 }
 
-std::mutex gCheckListLock;
+// Set at start-up and used on the main thread only.
 TuPopupBox::TCheckListPopup gCheckList;
-
-TuPopupBox::TCheckListPopup CheckList() {
-  std::lock_guard<std::mutex> g(gCheckListLock);
-  return gCheckList;
-}
 
 }  // namespace
 
@@ -226,16 +220,12 @@ void TuComboBox::SetDataType(TDcItem Value) {
 // ---------------------------------------------------------------------------
 // TuPopupBox
 
-void TuPopupBox::SetCheckListPopup(TCheckListPopup zPopup) {
-  std::lock_guard<std::mutex> g(gCheckListLock);
-  gCheckList = std::move(zPopup);
-}
+void TuPopupBox::SetCheckListPopup(TCheckListPopup zPopup) { gCheckList = std::move(zPopup); }
 
 TuPopupBox::TuPopupBox(CapPopupBox* ComboBox, TDcItem DataType, const std::string& sList)
     : FBox(ComboBox), FDataType(DataType) {
   if (FBox) {
-    const TCheckListPopup popup = CheckList();
-    if (popup.Window) FBox->SetPopupWindow(popup.Window());
+    if (gCheckList.Window) FBox->SetPopupWindow(gCheckList.Window());
     FBox->SetDirectInput(false);
     Skin::SetSection(FBox, section::Edit);
     connect(FBox, &CapPopupBox::popupOpening, this, [this] { BeforePopup(); });
@@ -246,8 +236,7 @@ TuPopupBox::TuPopupBox(CapPopupBox* ComboBox, TDcItem DataType, const std::strin
 TuPopupBox::~TuPopupBox() = default;
 
 void TuPopupBox::BeforePopup() {
-  const TCheckListPopup popup = CheckList();
-  if (popup.Prepare) popup.Prepare(FBox, &FData);
+  if (gCheckList.Prepare) gCheckList.Prepare(FBox, &FData);
 }
 
 std::string TuPopupBox::Joined(const char* zKey) const {

@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include <mutex>
-
 #include "core/uDm.h"
 #include "core/uFunction.h"
 #include "platform/BgrColor.h"
@@ -26,17 +24,10 @@ constexpr const char* kNoLink = "--";
 // Links are drawn blue: $FF0000 blue-green-red.
 constexpr uint32_t kLinkBgr = 0xFF0000;
 
-std::mutex gAskLock;
+// Set at start-up and asked on the main thread only.
 TUListView::TAskFn gAsk;
 
-bool Ask(const std::string& zQuestion) {
-  TUListView::TAskFn ask;
-  {
-    std::lock_guard<std::mutex> g(gAskLock);
-    ask = gAsk;
-  }
-  return ask && ask(zQuestion);
-}
+bool Ask(const std::string& zQuestion) { return gAsk && gAsk(zQuestion); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -54,10 +45,7 @@ ISuperObject RowOf(const QTreeWidgetItem* zItem) {
 
 }  // namespace
 
-void TUListView::SetAskHook(TAskFn zAsk) {
-  std::lock_guard<std::mutex> g(gAskLock);
-  gAsk = std::move(zAsk);
-}
+void TUListView::SetAskHook(TAskFn zAsk) { gAsk = std::move(zAsk); }
 
 TUListView::TUListView(QTreeWidget* lv, ISuperObject* ListData) : qLv(lv), qListData(ListData) {
   if (!qLv) return;

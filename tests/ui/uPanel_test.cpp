@@ -16,29 +16,13 @@
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "support/GuiTest.h"
+#include "support/TestTips.h"
 #include "ui/uPanel.h"
 #include "ui/uPnlMoveFocus.h"
 
 using namespace hsp;
 
 namespace {
-
-struct TipLog {
-  std::vector<std::string> tips;
-  TipLog() {
-    TJons::SetTipHook([this](const std::string& t) { tips.push_back(t); });
-  }
-  ~TipLog() { TJons::SetTipHook(nullptr); }
-};
-
-std::string Raised(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
-}
 
 // A panel 640 wide with paddings of 5, three columns, rows 40 high.
 class PanelTest : public ::testing::Test {

@@ -16,19 +16,12 @@
 #include "core/uControlFun.h"
 #include "platform/CaptionedControls.h"
 #include "support/GuiTest.h"
+#include "support/TestTips.h"
 #include "ui/uPnlMoveFocus.h"
 
 using namespace hsp;
 
 namespace {
-
-struct TipLog {
-  std::vector<std::string> tips;
-  TipLog() {
-    TJons::SetTipHook([this](const std::string& t) { tips.push_back(t); });
-  }
-  ~TipLog() { TJons::SetTipHook(nullptr); }
-};
 
 template <class W>
 W* Put(QWidget* parent, const char* name, int left, int top, int tag = cTagOptional) {

@@ -2,7 +2,9 @@
 // without "<不选>", a department tree listed child before parent, bad chains
 // that must not hang, choosing again after a refresh, list texts, and the
 // pop-up box of several choices whose id write replaces the marks.
+#include <QAbstractItemView>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,17 +23,7 @@ using namespace hsp;
 
 namespace {
 
-// A row of company 1001, book 1, valid unless the members say otherwise.
-void Put(TDcItem item, std::initializer_list<std::pair<const char*, ISuperObject>> members) {
-  ISuperObject row = ISuperObject::Object();
-  row.SetI("UserCode", 1001);
-  row.SetI("AccBookID", 1);
-  row.SetI("AffltID", 1);
-  row.SetI("State", 1);
-  row.SetS("UpdateDate", "2026-01-01 08:00:00");
-  for (const auto& [k, v] : members) row.SetO(k, v);
-  SQLiteDB->IgnoreSync(item, row);
-}
+void Put(TDcItem item, TRowMembers members) { PutCompanyRow(item, members); }
 ISuperObject S(const std::string& v) { return ISuperObject::String(v); }
 ISuperObject I(int64_t v) { return ISuperObject::Int(v); }
 
@@ -153,6 +145,25 @@ TEST_F(PickBoxTest, DepartmentTreeListedChildBeforeParent) {
     u.SetID(G);
     EXPECT_EQ(u.Text(), "华东一组");
   }
+  // the drop-down shows the levels
+  QWidget form;
+  form.resize(260, 60);
+  auto* dept = new CapComboBoxEx(&form);
+  dept->setGeometry(70, 15, 180, 27);
+  dept->SetCaption("部门");
+  TuComboBox shown(dept, diDept, true);
+  shown.SetID(C);
+  form.show();
+  dept->showPopup();
+  QWidget* popup = dept->view()->window();
+  ASSERT_TRUE(popup->isVisible());
+  QPixmap pic(260, 60 + popup->height());
+  pic.fill(Qt::white);
+  form.render(&pic);
+  popup->render(&pic, QPoint(70, 42));
+  EXPECT_TRUE(pic.save(PngDir("leaves-c") + "dept-tree-box.png"));
+  dept->hidePopup();
+
   // switching the kind reads the other list, flat
   CapComboBoxEx box;
   TuComboBox u(&box, diDept, false);

@@ -46,21 +46,21 @@ void TUPanel::AddCtrl(const std::string& zName, TCtrlType zCtrlType, const std::
                       const std::string& zFld, const std::string& zList, int zRow, int zRowSpan, int zCol,
                       int zColSpan, const std::string& TextHint, bool isCheckNull, TCtrlLType ConType,
                       TDcItem DataType) {
-  ISuperObject spec = ISuperObject::Object();
-  spec.SetS("Name", zName);
-  spec.SetI("Type", zCtrlType);
-  spec.SetS("Cpt", zCaption);
-  spec.SetS("Fld", zFld);
-  spec.SetS("list", zList);
-  spec.SetI("Row", zRow);
-  spec.SetI("RowS", zRowSpan);
-  spec.SetI("Col", zCol);
-  spec.SetI("ColS", zColSpan);
-  spec.SetB("Check", isCheckNull);
-  spec.SetS("TH", TextHint);
-  spec.SetI("CLTp", ConType);
-  spec.SetI("DataType", DataType);
-  FCtrlsArr.Add(spec);
+  ISuperObject desc = ISuperObject::Object();
+  desc.SetS("Name", zName);
+  desc.SetI("Type", zCtrlType);
+  desc.SetS("Cpt", zCaption);
+  desc.SetS("Fld", zFld);
+  desc.SetS("list", zList);
+  desc.SetI("Row", zRow);
+  desc.SetI("RowS", zRowSpan);
+  desc.SetI("Col", zCol);
+  desc.SetI("ColS", zColSpan);
+  desc.SetB("Check", isCheckNull);
+  desc.SetS("TH", TextHint);
+  desc.SetI("CLTp", ConType);
+  desc.SetI("DataType", DataType);
+  FCtrlsArr.Add(desc);
 }
 
 TICBase* TUPanel::Wrap(QWidget* aCon, const std::string& zFld, int zRow, int zRowSpan, int zCol, int zColSpan,
@@ -93,8 +93,8 @@ TICBase* TUPanel::AddCtrl(QWidget* aCon, int zRow, int zRowSpan, int zCol, int z
               ConType, DataType);
 }
 
-std::unique_ptr<TICBase> TUPanel::Make(const ISuperObject& zSpec) {
-  const auto type = static_cast<TCtrlType>(TJons::IV(zSpec, "Type"));
+std::unique_ptr<TICBase> TUPanel::Make(const ISuperObject& zDesc) {
+  const auto type = static_cast<TCtrlType>(TJons::IV(zDesc, "Type"));
   std::unique_ptr<TICBase> c;
   switch (type) {
     case ctrEdit:
@@ -103,28 +103,28 @@ std::unique_ptr<TICBase> TUPanel::Make(const ISuperObject& zSpec) {
     case ctrLine: c = std::make_unique<TICLine>(FPanel); break;
     default: return nullptr;  // a date box and the other kinds are made by the screen itself
   }
-  c->SetCheck(TJons::BV(zSpec, "Check"));
+  c->SetCheck(TJons::BV(zDesc, "Check"));
   c->SetCType(type);
-  c->SetLType(static_cast<TCtrlLType>(TJons::IV(zSpec, "CLTp")));
-  c->SetName(TJons::S(zSpec, "Name"));
-  c->SetCpt(TJons::S(zSpec, "Cpt"));
-  c->SetFld(TJons::S(zSpec, "Fld"));
+  c->SetLType(static_cast<TCtrlLType>(TJons::IV(zDesc, "CLTp")));
+  c->SetName(TJons::S(zDesc, "Name"));
+  c->SetCpt(TJons::S(zDesc, "Cpt"));
+  c->SetFld(TJons::S(zDesc, "Fld"));
   c->SetText("");
-  c->SetRow(static_cast<int>(TJons::IV(zSpec, "Row")));
-  c->SetRowSpan(static_cast<int>(TJons::IV(zSpec, "RowS", 1)));
-  c->SetCol(static_cast<int>(TJons::IV(zSpec, "Col")));
-  c->SetColSpan(static_cast<int>(TJons::IV(zSpec, "ColS", 1)));
-  c->SetList(TJons::S(zSpec, "list"));
-  c->SetTextHint(TJons::S(zSpec, "TH"));
+  c->SetRow(static_cast<int>(TJons::IV(zDesc, "Row")));
+  c->SetRowSpan(static_cast<int>(TJons::IV(zDesc, "RowS", 1)));
+  c->SetCol(static_cast<int>(TJons::IV(zDesc, "Col")));
+  c->SetColSpan(static_cast<int>(TJons::IV(zDesc, "ColS", 1)));
+  c->SetList(TJons::S(zDesc, "list"));
+  c->SetTextHint(TJons::S(zDesc, "TH"));
   c->SetCptW(FCptW);
-  c->SetDataType(static_cast<TDcItem>(TJons::IV(zSpec, "DataType")));
+  c->SetDataType(static_cast<TDcItem>(TJons::IV(zDesc, "DataType")));
   return c;
 }
 
 void TUPanel::CreatCtrls() {
-  for (const ISuperObject& spec : FCtrlsArr) {
-    if (!PnlMakesCtrl(static_cast<TCtrlType>(TJons::IV(spec, "Type")))) continue;
-    std::unique_ptr<TICBase> c = Make(spec);
+  for (const ISuperObject& desc : FCtrlsArr) {
+    if (!PnlMakesCtrl(static_cast<TCtrlType>(TJons::IV(desc, "Type")))) continue;
+    std::unique_ptr<TICBase> c = Make(desc);
     if (!c) continue;
     FRowCount = std::max(FRowCount, c->Row());
     FIBList.push_back(std::move(c));

@@ -1,15 +1,15 @@
 #pragma once
 // TUPanel: input controls laid out on a panel by row, column and span.
 //
-// Controls come from specifications (JSON objects, AddCtrl with a name and
-// a kind, made by CreatCtrls) or are existing controls wrapped at once
-// (AddCtrl with a control). The panel is split into ColCount columns of
+// Controls come from control descriptions (JSON objects, AddCtrl with a
+// name and a kind, made by CreatCtrls) or are existing controls wrapped at
+// once (AddCtrl with a control). The panel is split into ColCount columns of
 // equal width inside its padding (the widget's contents margins); each row
 // is RowHight pixels high and the controls, 27 pixels high, are centred in
 // their rows. The layout follows every resize of the panel.
 //
-// A specification: {"Name", "Type" (TCtrlType), "Cpt", "Fld", "list" (an
-// id=text list text), "Row", "RowS", "Col", "ColS", "Check" (required),
+// A control description: {"Name", "Type" (TCtrlType), "Cpt", "Fld", "list"
+// (an id=text list text), "Row", "RowS", "Col", "ColS", "Check" (required),
 // "TH" (text hint), "CLTp" (TCtrlLType), "DataType" (TDcItem of the pick
 // list)}. Kinds other than edits, telephone edits, combo boxes and lines are
 // passed over.
@@ -37,7 +37,7 @@ class TUPanel : public QObject {
   TUPanel(const TUPanel&) = delete;
   TUPanel& operator=(const TUPanel&) = delete;
 
-  // Appends a specification; nothing is made before CreatCtrls.
+  // Appends a control description; nothing is made before CreatCtrls.
   void AddCtrl(const std::string& zName, TCtrlType zCtrlType, const std::string& zCaption, const std::string& zFld,
                const std::string& zList, int zRow, int zRowSpan, int zCol, int zColSpan,
                const std::string& TextHint = "", bool isCheckNull = false, TCtrlLType ConType = tctlNode,
@@ -48,7 +48,7 @@ class TUPanel : public QObject {
                    bool isCheckNull, TCtrlLType ConType = tctlNode, TDcItem DataType = diNode);
   TICBase* AddCtrl(QWidget* aCon, int zRow, int zRowSpan, int zCol, int zColSpan, bool isCheckNull,
                    TCtrlLType ConType = tctlNode, TDcItem DataType = diNode);
-  // Makes the controls of every specification, in order, then lays out.
+  // Makes the control of every description, in order, then lays out.
   void CreatCtrls();
   void Layout();
   // New column width from the panel's width, then Layout.
@@ -91,7 +91,7 @@ class TUPanel : public QObject {
  private:
   TICBase* Wrap(QWidget* aCon, const std::string& zFld, int zRow, int zRowSpan, int zCol, int zColSpan,
                 bool isCheckNull, TCtrlLType ConType, TDcItem DataType);
-  std::unique_ptr<TICBase> Make(const ISuperObject& zSpec);
+  std::unique_ptr<TICBase> Make(const ISuperObject& zDesc);
 
   int FColCount;
   int FRowHight;

@@ -1,6 +1,7 @@
-// Generated input panels: controls made from specifications and laid out on
-// the grid of rows and columns, the kinds a panel makes, the telephone edit,
-// pick boxes from list texts, empty required fields, wrapped controls.
+// Generated input panels: controls made from their descriptions and laid
+// out on the grid of rows and columns, the kinds a panel makes, the
+// telephone edit, pick boxes from list texts, empty required fields,
+// wrapped controls.
 #include <QComboBox>
 #include <QFrame>
 #include <QTest>
@@ -85,7 +86,7 @@ TEST_F(PanelTest, KindsMadeAndTheirPlaces) {
   EXPECT_EQ(pnl->ColWidth(), (940 - 10) / 3);
   EXPECT_EQ(pnl->GetInputBox("cn_Note")->Ctrl()->width(), 3 * pnl->ColWidth() - 10);
 
-  // the specification's members are the control's
+  // the description's members are the control's
   TICBase* name = pnl->GetInputBox("cn_Name");
   EXPECT_EQ(name->Name(), "edtName");
   EXPECT_EQ(name->GetCpt(), "名称");

@@ -26,6 +26,10 @@
 
 #include "core/uSuperObject.h"
 
+namespace hsp {
+class WebView;
+}
+
 // The text with &, <, >, " and ' written as character references; every
 // other character (also any non-ASCII one) as it is.
 std::string HtmlEscape(std::string_view zText);
@@ -62,6 +66,13 @@ class TInfoFormHTML {
 public:
   TInfoFormHTML() = default;
   virtual ~TInfoFormHTML() = default;
+
+  // Shows a whole page in a web view: loaded synchronously, with everything
+  // it refers to, before this returns; no events are processed meanwhile.
+  // "sys/..." resolves against the view's program folder. (The web view is a
+  // widget: this one member lives in the screens library.)
+  static void WriteHtmlToWB(hsp::WebView* wb, const THtml& HTMLCode);
+  static void WriteHtmlToWB(hsp::WebView* wb, const std::string& HTMLCode);
 
   // One list row as a page; the base has none.
   virtual std::string ToHTMLString(const ISuperObject& pData, int zDataRowIndex);

@@ -40,7 +40,7 @@ inline const std::string OFF = "A4000000000000000000000000000004";
 inline const std::string T_ROOT = "7100000000000000000000000000000A";
 inline const std::string T_CUPS = "7200000000000000000000000000000B";
 
-using Members = std::initializer_list<std::pair<const char*, ISuperObject>>;
+using Members = TRowMembers;
 
 inline ISuperObject S(const std::string& v) { return ISuperObject::String(v); }
 inline ISuperObject I(int64_t v) { return ISuperObject::Int(v); }
@@ -48,16 +48,7 @@ inline ISuperObject F(double v) { return ISuperObject::Double(v); }
 
 // A row of company 1001, book 1, valid unless the members say otherwise,
 // written as it is (as rows from the server are).
-inline void Put(TDcItem item, Members members) {
-  ISuperObject row = ISuperObject::Object();
-  row.SetI("UserCode", 1001);
-  row.SetI("AccBookID", 1);
-  row.SetI("AffltID", 1);
-  row.SetI("State", 1);
-  row.SetS("UpdateDate", "2026-01-01 08:00:00");
-  for (const auto& [k, v] : members) row.SetO(k, v);
-  SQLiteDB->IgnoreSync(item, row);
-}
+inline void Put(TDcItem item, Members members) { PutCompanyRow(item, members); }
 
 class MasterFixture : public ::testing::Test {
 protected:

@@ -46,6 +46,17 @@ TTestDB::~TTestDB() {
   TSqlMerge::ClearColumnCache();
 }
 
+void PutCompanyRow(TDcItem item, TRowMembers members) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("UserCode", 1001);
+  row.SetI("AccBookID", 1);
+  row.SetI("AffltID", 1);
+  row.SetI("State", 1);
+  row.SetS("UpdateDate", "2026-01-01 08:00:00");
+  for (const auto& [k, v] : members) row.SetO(k, v);
+  SQLiteDB->IgnoreSync(item, row);
+}
+
 TTestLogon::TTestLogon() : FPrevious(UserMainCtx()) {
   EID = 1001;
   BID = 1;

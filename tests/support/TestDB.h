@@ -8,8 +8,10 @@
 //   TTestLogon    a logon context with plain values, installed for the life of
 //                 the object (tests change its fields directly).
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -53,6 +55,12 @@ private:
   std::unique_ptr<TSQLiteDB> FDB;
   TSQLiteDB* FPrevious;
 };
+
+// A row of company 1001, book 1 and branch 1, valid unless the members say
+// otherwise, written as it is (as rows from the server are) into the
+// program's connection.
+using TRowMembers = std::initializer_list<std::pair<const char*, ISuperObject>>;
+void PutCompanyRow(TDcItem item, TRowMembers members);
 
 class TTestLogon : public TUserContextData {
 public:

@@ -14,30 +14,9 @@
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "support/GuiTest.h"
+#include "support/TestTips.h"
 
 using namespace hsp;
-
-namespace {
-
-// Collects the tips shown while it lives.
-struct TipLog {
-  std::vector<std::string> tips;
-  TipLog() {
-    TJons::SetTipHook([this](const std::string& t) { tips.push_back(t); });
-  }
-  ~TipLog() { TJons::SetTipHook(nullptr); }
-};
-
-std::string Raised(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
-}
-
-}  // namespace
 
 TEST(TCon, ChkErrMarksAndStops) {
   EnsureGuiApp();

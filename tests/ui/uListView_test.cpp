@@ -1,0 +1,288 @@
+// The report-style list over a row array: items and their rows, colours by
+// state, link cells, checks, clicks, adding unique rows and deleting checked
+// ones.
+#include <QMouseEvent>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/uDm.h"
+#include "platform/BgrColor.h"
+#include "support/GuiTest.h"
+#include "ui/uListView.h"
+
+namespace {
+
+// Collects the tips shown, and answers the question, while it lives.
+struct Dialogs {
+  std::vector<std::string> tips, questions;
+  bool answer = true;
+  Dialogs() {
+    TJons::SetTipHook([this](const std::string& t) { tips.push_back(t); });
+    TUListView::SetAskHook([this](const std::string& q) {
+      questions.push_back(q);
+      return answer;
+    });
+  }
+  ~Dialogs() {
+    TJons::SetTipHook(nullptr);
+    TUListView::SetAskHook(nullptr);
+  }
+};
+
+std::vector<std::string> Column(const ISuperObject& rows, const char* key) {
+  std::vector<std::string> out;
+  for (const ISuperObject& r : rows) out.push_back(TJons::S(r, key));
+  return out;
+}
+
+class ListViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureGuiApp();
+    data = ParseJson(R"([
+      {"ID": "A1", "Name": "水杯", "State": 1, "Op": "删除", "Note": "隐藏一", "ImgIdx": 3},
+      {"ID": "",   "Name": "笔",   "State": 0, "Op": "--",   "Note": "隐藏二", "Sel": true},
+      {"ID": "A3", "Name": "手机", "State": 2, "Op": "删除"},
+      {"ID": "",   "Name": "纸",                "Op": "删除", "Sel": true},
+      {"ID": "A5", "Name": "墨水", "State": 3, "Op": "删除"}])");
+    lv.resize(500, 200);
+    list = std::make_unique<TUListView>(&lv, &data);
+    list->AddCol("Name", "名称", 120);
+    list->AddCol("ID", "编号", 100, taCenter, {tctID, tctCheck});
+    list->AddCol("State", "状态", 60, taRightJustify, {tctState});
+    list->AddCol("Op", "操作", 60, taLeftJustify, {tctRemove});
+    list->AddCol("Note", "", 0);  // hidden: no list column
+    list->FillGridHeader();
+    list->FillData();
+  }
+  const bool app = EnsureGuiApp() != nullptr;  // before any widget
+  QTreeWidget lv;
+  ISuperObject data;
+  std::unique_ptr<TUListView> list;
+};
+
+TEST_F(ListViewTest, ItemsShowTheirRows) {
+  ASSERT_EQ(lv.columnCount(), 4);
+  EXPECT_EQ(lv.headerItem()->text(3).toStdString(), "操作");
+  ASSERT_EQ(list->RowCount(), 5);
+  QTreeWidgetItem* first = lv.topLevelItem(0);
+  EXPECT_EQ(first->text(0).toStdString(), "水杯");
+  EXPECT_EQ(first->text(1).toStdString(), "A1");
+  EXPECT_EQ(first->text(2).toStdString(), "1");
+  EXPECT_EQ(first->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  // rows are the array's own objects; out of range gives none
+  EXPECT_EQ(list->getDataRow(2), data.At(2));
+  EXPECT_TRUE(list->getDataRow(5).IsNil());
+  EXPECT_TRUE(list->getDataRow(-1).IsNil());
+  EXPECT_EQ(list->GetLvRow(4), 4);
+  EXPECT_EQ(list->GetLvRow(9), -1);
+  EXPECT_EQ(list->GetColIdx("State"), 2);
+  EXPECT_EQ(list->GetColIdx("无"), -1);
+  // a picture per row (57 without "ImgIdx") until check boxes are on
+  EXPECT_EQ(first->icon(0).pixmap(16).toImage(), TDm::Image(16, 3).toImage());
+  EXPECT_EQ(lv.topLevelItem(1)->icon(0).pixmap(16).toImage(), TDm::Image(16, 57).toImage());
+  EXPECT_FALSE(first->data(0, Qt::CheckStateRole).isValid()) << "no check boxes yet";
+  // the rows' "Sel" are the checks
+  EXPECT_EQ(list->CheckCount(), 2);
+  EXPECT_EQ(list->GetCheckDataList("Name"), "笔,纸");
+  EXPECT_EQ(list->GetCheckDataList("ID"), "") << "empty values are left out";
+
+  list->SetIsCheck(true);
+  EXPECT_TRUE(first->icon(0).isNull());
+  EXPECT_EQ(lv.topLevelItem(1)->checkState(0), Qt::Checked);
+  list->NotCheck();
+  EXPECT_EQ(list->GetCheckDataList("Name"), "水杯,手机,墨水");
+  list->AllCheck();
+  EXPECT_EQ(list->CheckCount(), 5);
+  list->ClearCheck();
+  EXPECT_EQ(list->CheckCount(), 0);
+  // the selection by array index checks the item in check-box mode
+  list->SetDataSelIdx(2);
+  EXPECT_EQ(list->DataSelIdx(), 2);
+  EXPECT_EQ(TJons::S(list->DataSelRow(), "Name"), "手机");
+  EXPECT_TRUE(list->getRowCheck(2));
+  list->SelectRow("ID", "A5");
+  EXPECT_EQ(list->DataSelIdx(), 4);
+  EXPECT_EQ(list->SelCount(), 1);
+
+  list->ColHide("Op", true);
+  EXPECT_TRUE(lv.isColumnHidden(3));
+  EXPECT_EQ(lv.headerItem()->text(3).toStdString(), "");
+  list->ColHide("Op", false);
+  EXPECT_FALSE(lv.isColumnHidden(3));
+  EXPECT_EQ(lv.headerItem()->text(3).toStdString(), "操作");
+}
+
+TEST_F(ListViewTest, ColoursByStateCheckAndRowAndLinks) {
+  list->SetIsCheck(true);
+  const QColor errText = TDm::TextColor(cltErr), errBg = TDm::BGColor(cltErr);
+  struct Case {
+    int row;
+    QColor text, bg;
+    bool struck;
+  } cases[] = {
+      {0, TDm::TextColor(cltNode), TDm::BGColor(cltOdd), false},     // valid
+      {1, errText, errBg, true},                                     // deleted, though checked
+      {2, errText, errBg, true},                                     // voided
+      {3, TDm::TextColor(cltSelect), TDm::BGColor(cltSelect), false},  // no state, checked
+      {4, errText, errBg, true},                                     // closed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    QTreeWidgetItem* item = lv.topLevelItem(c.row);
+    EXPECT_EQ(item->foreground(0).color(), c.text);
+    EXPECT_EQ(item->background(2).color(), c.bg);
+    EXPECT_EQ(item->font(0).strikeOut(), c.struck);
+  }
+  // unchecking gives back the row colour of its place: items 1, 3, ... even
+  list->ClearCheck();
+  EXPECT_EQ(lv.topLevelItem(3)->background(0).color(), TDm::BGColor(cltEven));
+  // a state column is what strikes out: without one every row is plain
+  TUListView plain(&lv, &data);
+  plain.AddCol("Name", "名称", 120);
+  plain.FillGridHeader();
+  plain.FillData();
+  EXPECT_FALSE(lv.topLevelItem(1)->font(0).strikeOut());
+  EXPECT_EQ(lv.topLevelItem(1)->foreground(0).color(), TDm::TextColor(cltNode));
+
+  // link cells: blue and underlined, "--" plain; the hand over the whole column
+  list->FillGridHeader();
+  list->FillData();
+  EXPECT_EQ(lv.topLevelItem(0)->foreground(3).color(), hsp::BgrToColor(0xFF0000));
+  EXPECT_EQ(lv.topLevelItem(0)->foreground(3).color(), QColor(Qt::blue));
+  EXPECT_TRUE(lv.topLevelItem(0)->font(3).underline());
+  EXPECT_FALSE(lv.topLevelItem(1)->font(3).underline());
+  EXPECT_NE(lv.topLevelItem(1)->foreground(3).color(), QColor(Qt::blue));
+  lv.show();
+  auto move = [&](int row, int col) {
+    const QPoint at = lv.visualItemRect(lv.topLevelItem(row)).topLeft() + QPoint(lv.columnViewportPosition(col) + 5, 5);
+    QMouseEvent e(QEvent::MouseMove, at, lv.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(lv.viewport(), &e);
+    return lv.viewport()->cursor().shape();
+  };
+  EXPECT_EQ(move(1, 3), Qt::PointingHandCursor) << "also over a \"--\" cell";
+  EXPECT_EQ(move(1, 0), Qt::ArrowCursor);
+  EXPECT_EQ(move(0, 3), Qt::PointingHandCursor);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(lv.viewport(), &leave);
+  EXPECT_EQ(lv.viewport()->cursor().shape(), Qt::ArrowCursor);
+
+  // the handler has the last word on brush and font
+  list->SetOnCellColor([](const ISuperObject& row, QBrush* brush, QFont* font) {
+    if (TJons::S(row, "Name") == "水杯") {
+      *brush = QBrush(Qt::yellow);
+      font->setBold(true);
+    }
+  });
+  list->FillData();
+  EXPECT_EQ(lv.topLevelItem(0)->background(0).color(), QColor(Qt::yellow));
+  EXPECT_TRUE(lv.topLevelItem(0)->font(0).bold());
+  EXPECT_FALSE(lv.topLevelItem(2)->font(0).bold());
+
+  const QString png = PngDir("leaves-c") + "listview.png";
+  list->SetIsCheck(true);
+  lv.resize(520, 170);
+  EXPECT_TRUE(lv.grab().save(png));
+}
+
+TEST_F(ListViewTest, ClicksReportTheRowThenTheCell) {
+  lv.show();
+  std::vector<std::string> seen;
+  list->SetOnRowClick([&](const ISuperObject& row) { seen.push_back("row " + TJons::S(row, "Name")); });
+  list->SetOnItemClick([&](QObject* sender, int col, int row, const std::string& text) {
+    EXPECT_EQ(sender, &lv);
+    seen.push_back("cell " + std::to_string(col) + "," + std::to_string(row) + " " + text);
+  });
+  auto click = [&](int row, int col) {
+    const QPoint at = lv.visualItemRect(lv.topLevelItem(row)).topLeft() + QPoint(lv.columnViewportPosition(col) + 5, 5);
+    QTest::mouseClick(lv.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  };
+  click(2, 3);
+  click(0, 0);  // the first column is the item itself, no cell
+  EXPECT_EQ(seen, (std::vector<std::string>{"row 手机", "cell 3,2 删除", "row 水杯"}));
+
+  // in check-box mode a double click turns the selected item's check over
+  list->SetIsCheck(true);
+  const bool before = list->getRowCheck(0);
+  const QPoint at = lv.visualItemRect(lv.topLevelItem(0)).center();
+  QTest::mouseDClick(lv.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_NE(list->getRowCheck(0), before);
+}
+
+TEST_F(ListViewTest, AddRowKeepsTheKeyUnique) {
+  Dialogs dlg;
+  EXPECT_FALSE(list->AddRow(ISuperObject()));
+  EXPECT_FALSE(list->AddRow(ParseJson(R"({"ID": "A3", "Name": "又一个手机"})")));
+  EXPECT_EQ(dlg.tips, std::vector<std::string>{"新输入项已存在，不能重复！"});
+  EXPECT_TRUE(list->AddRow(ParseJson(R"({"ID": "A9", "Name": "尺子"})")));
+  EXPECT_EQ(data.Length(), 6u);
+  EXPECT_EQ(list->RowCount(), 6);
+  EXPECT_EQ(lv.topLevelItem(5)->text(0).toStdString(), "尺子");
+
+  // an empty variable gets an array
+  ISuperObject none;
+  TUListView fresh(&lv, &none);
+  fresh.AddCol("Name", "名称", 100);
+  fresh.FillGridHeader();
+  EXPECT_TRUE(fresh.AddRow(ParseJson(R"({"Name": "新"})")));
+  EXPECT_EQ(none.Length(), 1u);
+}
+
+TEST_F(ListViewTest, DeletingCheckedRows) {
+  struct Case {
+    const char* what;
+    std::vector<int> checked;  // item indexes
+    bool answer;
+    std::vector<std::string> names;   // rows left in the array
+    std::vector<std::string> states;  // their "State"
+  } cases[] = {
+      // the two rows without an id leave the array, exactly those two
+      {"two without id", {1, 3}, true, {"水杯", "手机", "墨水"}, {"1", "2", "3"}},
+      // a row with an id stays, marked deleted
+      {"with id", {0, 2}, true, {"水杯", "笔", "手机", "纸", "墨水"}, {"0", "0", "0", "", "3"}},
+      {"answered no", {0, 1}, false, {"水杯", "笔", "手机", "纸", "墨水"}, {"1", "0", "2", "", "3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Dialogs dlg;
+    dlg.answer = c.answer;
+    list->SetIsCheck(true);
+    list->ClearCheck();
+    for (int i : c.checked) lv.topLevelItem(i)->setCheckState(0, Qt::Checked);
+    list->DelSelRows();
+    EXPECT_EQ(dlg.questions, std::vector<std::string>{"确定要删除共 2行吗？"});
+    EXPECT_EQ(Column(data, "Name"), c.names);
+    EXPECT_EQ(Column(data, "State"), c.states);
+    EXPECT_EQ(list->RowCount(), static_cast<int>(c.names.size()));
+  }
+
+  SetUp();
+  Dialogs dlg;
+  list->SetIsCheck(true);
+  list->ClearCheck();
+  list->DelSelRows();
+  EXPECT_EQ(dlg.tips, std::vector<std::string>{"请选择要删除的记录！"});
+  EXPECT_TRUE(dlg.questions.empty());
+
+  // a handler of its own replaces the built-in deletion
+  std::vector<std::string> handed;
+  list->SetOnDelete([&](const ISuperObject& row) { handed.push_back(TJons::S(row, "Name")); });
+  list->AllCheck();
+  list->DelSelRows();
+  EXPECT_EQ(handed, (std::vector<std::string>{"水杯", "笔", "手机", "纸", "墨水"}));
+  EXPECT_EQ(data.Length(), 5u);
+  EXPECT_EQ(Column(data, "State"), (std::vector<std::string>{"1", "0", "2", "", "3"}));
+
+  // without a question hook nothing is deleted
+  TUListView::SetAskHook(nullptr);
+  list->SetOnDelete(nullptr);
+  list->DelSelRows();
+  EXPECT_EQ(data.Length(), 5u);
+}
+
+}  // namespace

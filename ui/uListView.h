@@ -1,0 +1,129 @@
+#pragma once
+// TUListView: a report-style list (QTreeWidget) driven by column
+// descriptions and a JSON array of rows that belongs to the caller. It builds
+// the columns, shows one item per row, colours the items by state, offers
+// check boxes, link-like cells and row lookups, and deletes checked rows.
+//
+// Each item keeps its row (the object itself, shared with the array) and the
+// row's index in the array ("ArrIdx"). Columns with an empty caption get no
+// list column; they must come after every shown column.
+//
+// Column roles by type: the first tctCheck column is the key that AddRow
+// keeps unique, the first tctID column the id that DelSelRows reads, the
+// first tctState column the state that colours an item; tctRemove and tctEdit
+// columns are links; a tctAutoCol column may grow beyond its width.
+//
+// Main thread only. The question of DelSelRows goes through a hook (the
+// dialog facade installs its yes/no question); without one nothing is
+// deleted. Tips go through TJons::ShowTip.
+
+#include <QObject>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
+
+
+class TUListView : public QObject {
+  Q_OBJECT
+ public:
+  using TRowEvent = std::function<void(const ISuperObject& zRow)>;
+  // The yes/no question: true for yes.
+  using TAskFn = std::function<bool(const std::string& zQuestion)>;
+  static void SetAskHook(TAskFn zAsk);
+
+  // lv: the list (not owned); ListData: the caller's variable holding the
+  // row array (the list shows what it holds at the time of filling).
+  TUListView(QTreeWidget* lv, ISuperObject* ListData);
+  // Takes back every handler it installed; the list and the rows stay.
+  ~TUListView() override;
+  TUListView(const TUListView&) = delete;
+  TUListView& operator=(const TUListView&) = delete;
+
+  void AddCol(const std::string& pField, const std::string& pCaption, int pWidth, TAlignment pAlg = taLeftJustify,
+              TColTypes pColType = {});
+  // Rebuilds the list columns from the column descriptions.
+  void FillGridHeader();
+  // With pListData, that variable becomes the data variable; then the items
+  // are rebuilt. Nothing is shown without columns or without an array.
+  void FillData(ISuperObject* pListData = nullptr);
+  // Appends the row and rebuilds. False for a null row, and with the tip
+  // "新输入项已存在，不能重复！" for a row whose key is already there.
+  bool AddRow(const ISuperObject& zDataRow);
+  // Asks, then deletes the checked rows: OnDelete when set; else a row with
+  // an id is kept with "State" 0, a row without one leaves the array.
+  void DelSelRows();
+  // The list column of the field shows no caption and is hidden (IsHide), or
+  // shows its caption again.
+  void ColHide(const std::string& zFieldName, bool IsHide);
+  // The non-empty values of zValueKey in the rows of the checked items, in
+  // item order, joined by ",".
+  std::string GetCheckDataList(const std::string& zValueKey) const;
+  int GetColIdx(const std::string& zFieldName) const;
+  // The row shown by item ARow; a null reference when out of range.
+  ISuperObject getDataRow(int ARow) const;
+  // The item showing the row of array index zDataIdx; -1 when none.
+  int GetLvRow(int zDataIdx) const;
+  bool getRowCheck(int ARow) const;
+  // Selects the first item whose row's member text of zKeyName is zKeyValue.
+  void SelectRow(const std::string& zKeyName, const std::string& zKeyValue);
+  void NotCheck();
+  void ClearCheck();
+  void AllCheck();
+
+  // "ArrIdx" of the selected item; -1 when none.
+  int DataSelIdx() const;
+  // Selects the item of that array index (and checks it in check-box mode).
+  void SetDataSelIdx(int Value);
+  ISuperObject DataSelRow() const;
+  int SelCount() const;
+  int RowCount() const;
+  int CheckCount() const;
+
+  // Check boxes on: a double click inverts the selected item's check and the
+  // row images are not shown. Off: no double-click action, images shown.
+  void SetIsCheck(bool Value);
+  bool IsCheck() const { return FIsCheck; }
+
+  void SetOnDelete(TRowEvent zEvent) { FOnDelete = std::move(zEvent); }
+  void SetOnRowClick(TRowEvent zEvent) { FOnRowClick = std::move(zEvent); }
+  void SetOnItemClick(TListItemClickEvent zEvent) { FItemClick = std::move(zEvent); }
+  // Last word on an item's background brush and font.
+  void SetOnCellColor(TListColorEvent zEvent) { qOnCellColor = std::move(zEvent); }
+  const TRowEvent& OnDelete() const { return FOnDelete; }
+  const TRowEvent& OnRowClick() const { return FOnRowClick; }
+  const TListItemClickEvent& OnItemClick() const { return FItemClick; }
+
+  QTreeWidget* Lv() const { return qLv; }
+  const std::vector<TCol>& Cols() const { return qColList; }
+  // Whether the column at that list position is a link column.
+  bool IsLinkCol(int zCol) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int FirstCol(TColType zType) const;
+  QTreeWidgetItem* Item(int ARow) const;
+  void ApplyCheck(QTreeWidgetItem* zItem);
+  void ColorItem(QTreeWidgetItem* zItem, int zRow);
+  void SetChecked(QTreeWidgetItem* zItem, bool zOn);
+  void ItemChanged(QTreeWidgetItem* zItem, int zColumn);
+  void Clicked(const QPoint& zPos);
+
+  QPointer<QTreeWidget> qLv;
+  ISuperObject* qListData = nullptr;
+  TRowEvent FOnDelete;
+  TListItemClickEvent FItemClick;
+  TRowEvent FOnRowClick;
+  std::vector<TCol> qColList;
+  TListColorEvent qOnCellColor;
+  bool FIsCheck = false;
+  bool FColoring = false;
+  std::vector<QMetaObject::Connection> FConns;
+};

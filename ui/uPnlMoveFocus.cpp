@@ -1,0 +1,189 @@
+#include "ui/uPnlMoveFocus.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/uControlFun.h"
+#include "platform/CaptionedControls.h"
+#include "platform/Labels.h"
+
+using namespace hsp;
+
+namespace {
+
+// Amounts below this are no amount.
+constexpr double kZeroMoney = 0.000002;
+
+bool IsLine(const QWidget* w) {
+  const auto* f = qobject_cast<const QFrame*>(w);
+  return f && (f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine);
+}
+
+// A plain container stands in for a panel.
+bool IsPanel(const QWidget* w) {
+  const QMetaObject* mo = w->metaObject();
+  return !IsLine(w) && (mo == &QFrame::staticMetaObject || mo == &QWidget::staticMetaObject ||
+                        qobject_cast<const QGroupBox*>(w));
+}
+
+TPnlCtrlKind KindOf(const QWidget* w) {
+  if (qobject_cast<const CaptionLabel*>(w)) return pckCaption;
+  if (qobject_cast<const BadgeButton*>(w)) return pckBadge;
+  if (qobject_cast<const QRadioButton*>(w)) return pckRadio;
+  if (qobject_cast<const QCheckBox*>(w)) return pckCheck;
+  if (IsPanel(w)) return pckPanel;
+  // drawn on their parent and never focused in the forms this stands in for
+  if (qobject_cast<const QLabel*>(w) || IsLine(w) || qobject_cast<const QToolButton*>(w)) return pckGraphic;
+  return pckInput;
+}
+
+// The inputs whose Enter key moves the focus.
+bool TakesEnter(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// One key per widget, whatever its name (names may repeat or be empty).
+std::string KeyOf(const QWidget* w) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%p", static_cast<const void*>(w));
+  return buf;
+}
+
+}  // namespace
+
+int CtrlTag(const QWidget* w) { return w ? w->property(kPropTag).toInt() : cTagRequired; }
+
+void SetCtrlTag(QWidget* w, int zTag) {
+  if (w) w->setProperty(kPropTag, zTag);
+}
+
+TPnlMF::TPnlMF() = default;
+
+TPnlMF::~TPnlMF() {
+  for (const QPointer<QWidget>& w : FHooked)
+    if (w) w->removeEventFilter(this);
+}
+
+std::string TPnlMF::Key(QWidget* w) {
+  const std::string key = KeyOf(w);
+  FWidgets[key] = w;
+  return key;
+}
+
+QWidget* TPnlMF::Widget(const std::string& zKey) const {
+  auto it = FWidgets.find(zKey);
+  return it == FWidgets.end() ? nullptr : it->second.data();
+}
+
+void TPnlMF::Collect(QWidget* zPanel, std::vector<TPnlCtrl>& zCtrls) {
+  const std::string panel = Key(zPanel);
+  for (QWidget* w : zPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isWindow()) continue;
+    TPnlCtrl c;
+    c.Name = Key(w);
+    c.Parent = panel;
+    c.Top = w->y();
+    c.Left = w->x();
+    c.Width = w->width();
+    c.Tag = CtrlTag(w);
+    c.Kind = KindOf(w);
+    c.AnchorRight = w->property(kPropAnchorRight).toBool();
+    zCtrls.push_back(c);
+    if (c.Kind == pckPanel) Collect(w, zCtrls);
+  }
+}
+
+void TPnlMF::AddPanel(QWidget* pParentPanel) {
+  if (!pParentPanel) return;
+  std::vector<TPnlCtrl> ctrls;
+  Collect(pParentPanel, ctrls);
+  FOrder.AddPanel(Key(pParentPanel), pParentPanel->width(), ctrls);
+  for (const TPnlCtrl& c : FOrder.Order()) {
+    QWidget* w = Widget(c.Name);
+    if (!w || !TakesEnter(w)) continue;
+    if (std::find(FHooked.begin(), FHooked.end(), w) != FHooked.end()) continue;
+    w->installEventFilter(this);
+    FHooked.emplace_back(w);
+  }
+}
+
+std::vector<QWidget*> TPnlMF::ConList() const {
+  std::vector<QWidget*> out;
+  for (const TPnlCtrl& c : FOrder.Order())
+    if (QWidget* w = Widget(c.Name)) out.push_back(w);
+  return out;
+}
+
+void TPnlMF::SetFocus() {
+  const std::vector<QWidget*> order = ConList();
+  if (!order.empty() && order.front()->isEnabled()) order.front()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TPnlMF::Filled(QWidget* w) {
+  if (CtrlTag(w) == cTagOptional) return true;
+  if (auto* d = qobject_cast<CapDateEdit*>(w)) return d->Date().isValid();
+  if (auto* m = qobject_cast<CapCurrencyEdit*>(w)) return m->Value() > kZeroMoney;
+  if (qobject_cast<QLineEdit*>(w)) return !TCon::IsNull(w);
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex() >= 0;
+  return true;
+}
+
+void TPnlMF::Arrive(QWidget* w) {
+  w->setFocus(Qt::TabFocusReason);
+  if (auto* box = qobject_cast<CapPopupBox*>(w)) {
+    box->ShowPopup();
+  } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+    cb->showPopup();
+  } else if (auto* grid = qobject_cast<QAbstractItemView*>(w)) {
+    const QModelIndex cell = grid->model() ? grid->model()->index(1, 1) : QModelIndex();
+    if (cell.isValid()) {
+      grid->setCurrentIndex(cell);
+      grid->edit(cell);
+    }
+  }
+}
+
+void TPnlMF::KeyPress(QWidget* Sender, int& Key) {
+  if (!Sender || (Key != Qt::Key_Return && Key != Qt::Key_Enter)) return;
+  if (!Filled(Sender)) {
+    TCon::SetEditErr(Sender, TCon::Cpt(Sender) + " 必填项！", true);
+    Key = 0;
+    return;
+  }
+  TCon::ClearEditErr(Sender);
+  const std::string next = FOrder.NextName(KeyOf(Sender), [this](const TPnlCtrl& c) {
+    QWidget* w = Widget(c.Name);
+    return w && TCon::IsEnabled(w) && !TCon::IsReadOnly(w);
+  });
+  if (QWidget* w = Widget(next)) {
+    Arrive(w);
+    Key = 0;
+    return;
+  }
+  if (qLastNextCon && TCon::IsEnabled(qLastNextCon)) qLastNextCon->setFocus(Qt::TabFocusReason);
+}
+
+bool TPnlMF::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && watched->isWidgetType()) {
+      int key = ke->key();
+      KeyPress(static_cast<QWidget*>(watched), key);
+      if (key == 0) return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}

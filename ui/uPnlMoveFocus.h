@@ -1,0 +1,68 @@
+#pragma once
+// TPnlMF: the Enter key of the input panels of a dialog or page. The
+// controls of one or more panels (nested panels included) are put in the
+// Enter order of TPnlOrder: row by row, left to right. Enter in an input
+// checks that a required input is filled, then moves to the next control of
+// the order and opens it (a pop-up box or a combo box drops down, a grid
+// starts editing); after the last one the focus goes to LastNextCon.
+//
+// Control marks are kept in a control's tag (the dynamic property "tag";
+// a control without one is 0, required): see ui/uPnlOrder.h.
+//
+// The order is fixed when a panel is added: controls added to the panel
+// later are not in it. Main thread only.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/uPnlOrder.h"
+
+// The property holding a control's mark.
+inline constexpr const char* kPropTag = "tag";
+int CtrlTag(const QWidget* w);
+void SetCtrlTag(QWidget* w, int zTag);
+
+class TPnlMF : public QObject {
+  Q_OBJECT
+ public:
+  TPnlMF();
+  ~TPnlMF() override;
+  TPnlMF(const TPnlMF&) = delete;
+  TPnlMF& operator=(const TPnlMF&) = delete;
+
+  // Adds the controls of the panel to the order, after those of the panels
+  // added before, and hooks the Enter key of its inputs.
+  void AddPanel(QWidget* pParentPanel);
+  // Focuses the first control of the order when it is enabled.
+  void SetFocus();
+  // The Enter key in Sender; Key becomes 0 when the key is used up (a
+  // required input left empty, or the focus moved on).
+  void KeyPress(QWidget* Sender, int& Key);
+  // The control focused after the last one.
+  void SetLastNextCon(QWidget* Value) { qLastNextCon = Value; }
+  QWidget* LastNextCon() const { return qLastNextCon; }
+
+  // The controls in Enter order.
+  std::vector<QWidget*> ConList() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Collect(QWidget* zPanel, std::vector<TPnlCtrl>& zCtrls);
+  std::string Key(QWidget* w);
+  QWidget* Widget(const std::string& zKey) const;
+  // Whether a required input holds a value (an input marked -1 always does).
+  static bool Filled(QWidget* w);
+  static void Arrive(QWidget* w);
+
+  TPnlOrder FOrder;
+  std::map<std::string, QPointer<QWidget>> FWidgets;
+  std::vector<QPointer<QWidget>> FHooked;
+  QPointer<QWidget> qLastNextCon;
+};

@@ -16,6 +16,7 @@
 #include "core/uTypeUnits.h"
 #include "platform/HtmlTreeView.h"
 #include "ui/uHTreeView.h"
+#include "ui/uListView.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void TDlg::InstallHooks() {
                                  int length, const TBollStrNotify& onCheck) {
     return TDlg::ShowInputStr(cpt, prompt, value, isEmpty, length, onCheck);
   });
+  // the list view asks before it deletes the chosen rows
+  TUListView::SetAskHook([](const std::string& text) { return TDlg::ShowMsgYN(text); });
 }
 
 void TDlg::RemoveHooks() {
@@ -84,6 +87,7 @@ void TDlg::RemoveHooks() {
   THTreeView::SetTipHook(nullptr);
   THTreeView::SetAskHook(nullptr);
   THTreeView::SetInputStrHook(nullptr);
+  TUListView::SetAskHook(nullptr);
 }
 
 // ---------------------------------------------------------------- notices

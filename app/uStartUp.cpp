@@ -1,0 +1,142 @@
+#include "uStartUp.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+
+#include "app/uFirstForm.h"
+#include "core/uDialog.h"
+#include "core/uDm.h"
+#include "core/uFocusColor.h"
+#include "core/uHintDlg.h"
+#include "core/uMTimerTask.h"
+#include "core/uRouteRegistry.h"
+#include "core/uSQLiteDB.h"
+#include "core/uSystemFun.h"
+#include "funds/uFundsRoutes.h"
+#include "masterdata/uMasterdataRoutes.h"
+#include "reports/uHomeDBRead.h"
+#include "shell/uLogonDBRead.h"
+#include "shell/uLogonDBSave.h"
+#include "shell/uRegDBSave.h"
+#include "stock/uInvRW.h"
+#include "stock/uStockRoutes.h"
+#include "ui/uFrameParentClient.h"
+
+namespace {
+
+// How long the shutdown waits for the work of running background tasks.
+constexpr auto kTaskWait = std::chrono::seconds(10);
+
+QString FolderOf(const QString& zFolder) {
+  QString f = zFolder.isEmpty() ? QString::fromStdString(TSQLiteDB::ProgramFolder()) : zFolder;
+  return f.endsWith('/') ? f : f + '/';
+}
+
+// Serves the main thread's events until no background task runs any more, for
+// at most kTaskWait: a task's work may still use the connection.
+void WaitForTasks() {
+  const auto until = std::chrono::steady_clock::now() + kTaskWait;
+  while (TMTimerTask::RunningCount() > 0 && std::chrono::steady_clock::now() < until) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(10);
+  }
+}
+
+}  // namespace
+
+void RegisterRoutes() {
+  RegisterStockRoutes();  // with the funds folder's
+  RegisterFundsRoutes();
+  RegisterMasterdataRoutes();
+  RegisterLogonDBRead();
+  RegisterLogonDBSave();
+  RegisterRegDBSave();
+  RegisterHomeDBRead();
+  InitRegistry();
+}
+
+void RegisterPageFrames() {
+  // The page classes of the documents, lists, funds and CRM pages register
+  // here, in the order of the header, as their units land.
+}
+
+void InitSharedPopups() {
+  // TFPopupList, the stock tip form and TInvMenuLast::SetSelectInvFn(ShowSelectInv).
+}
+
+void FreeSharedPopups() {
+  // The windows InitSharedPopups made.
+}
+
+void InstallProgramHooks() {
+  TDlg::InstallHooks();
+  TInvRW::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
+}
+
+void RemoveProgramHooks() {
+  TInvRW::SetAskHook(nullptr);
+  TDlg::RemoveHooks();
+}
+
+// ---------------------------------------------------------------- TStartUp
+
+TStartUp::TStartUp(const QString& zProgramFolder) : FFolder(FolderOf(zProgramFolder)) {
+  TDm::Create(FFolder);
+  auto db = std::make_unique<TSQLiteDB>((FFolder + QString::fromUtf8(cDBFileName)).toStdString());
+  try {
+    db->Open();
+    FDB = std::move(db);
+    SQLiteDB = FDB.get();
+  } catch (const EDBError& e) {
+    FDBError = e.what();
+  }
+  FFocus = std::make_unique<TInputFocus>();
+  RegisterRoutes();
+  RegisterPageFrames();
+  InitSharedPopups();
+  TFHintDlg::Instance();
+  InstallProgramHooks();
+}
+
+TStartUp::~TStartUp() {
+  WaitForTasks();
+  RemoveProgramHooks();
+  delete TFHintDlg::Existing();
+  FreeSharedPopups();
+  TPageFrames::Clear();
+  FFocus.reset();
+  if (SQLiteDB == FDB.get()) SQLiteDB = nullptr;
+  FDB.reset();
+}
+
+// ---------------------------------------------------------------- program block
+
+int ClientMain(int& argc, char** argv, const TClientRun& run) {
+  TSys::SetSysDateFormat();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(cAppTitle));
+  int code = 1;
+  {
+    TStartUp startUp(run.ProgramFolder);
+    if (!startUp.DBError().empty()) {
+      TDlg::ShowMsgW(startUp.DBError());
+      return 1;
+    }
+    {
+      TFFirstForm first;
+      if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        first.resize(first.size().boundedTo(avail.size()));
+        first.move(avail.center() - first.rect().center());
+      }
+      first.show();
+      if (run.OnShown) QTimer::singleShot(0, &first, [&first, &run] { run.OnShown(&first); });
+      code = QApplication::exec();
+    }
+  }
+  return code;
+}

@@ -1,6 +1,9 @@
 #include "platform/WebView.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace hsp {
 
@@ -17,6 +20,48 @@ void WebView::SetProgramFolder(const QString& folder) {
   setSearchPaths({dir});
 }
 
-void WebView::LoadHtml(const QString& html) { setHtml(html); }
+namespace {
+
+// The text browser lays out block elements only: a list is always a column
+// and a div takes no width. Two fragments of the pages need a form it can
+// draw: the breadcrumb trail (a list of class "breadcrumb") becomes one
+// paragraph of inline items, and a progress bar (a div of class "bar" with a
+// width in percent inside a div of class "progress") a table row whose first
+// cell takes that width.
+QString ForTextLayout(QString html) {
+  static const QRegularExpression trail(R"(<ul class="breadcrumb">(.*?)</ul>)",
+                                        QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression itemOpen(R"(<li( class="[^"]*")?>)");
+  static const QRegularExpression bar(
+      R"re(<div class="progress[^"]*"><div class="bar" style="width: (\d+)%;"></div>(</div>)?)re");
+  QString out;
+  qsizetype at = 0;
+  for (auto it = trail.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    QString items = m.captured(1);
+    items.replace(itemOpen, "<span\\1>").replace("</li>", "</span> ");
+    out += html.mid(at, m.capturedStart() - at) + "<p class=\"breadcrumb\">" + items + "</p>";
+    at = m.capturedEnd();
+  }
+  html = out + html.mid(at);
+  out.clear();
+  at = 0;
+  for (auto it = bar.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const int width = std::clamp(m.captured(1).toInt(), 0, 100);
+    QString row;
+    if (width > 0) row += QString("<td class=\"bar\" width=\"%1%\" bgcolor=\"#149bdf\">&nbsp;</td>").arg(width);
+    if (width < 100) row += "<td>&nbsp;</td>";
+    out += html.mid(at, m.capturedStart() - at) +
+           "<table class=\"progress\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>" + row +
+           "</tr></table>";
+    at = m.capturedEnd();
+  }
+  return out + html.mid(at);
+}
+
+}  // namespace
+
+void WebView::LoadHtml(const QString& html) { setHtml(ForTextLayout(html)); }
 
 }  // namespace hsp

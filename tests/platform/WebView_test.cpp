@@ -45,3 +45,26 @@ TEST(WebView, ReportsLinksWithoutFollowingThem) {
   EXPECT_EQ(v.toHtml(), before);
   EXPECT_TRUE(v.source().isEmpty());
 }
+
+// The two fragments the text browser cannot lay out as written: a trail reads
+// as one line, a progress bar takes its width.
+TEST(WebView, DrawsTrailsInALineAndBarsAtTheirWidth) {
+  EnsureGuiApp();
+  WebView v;
+  v.resize(400, 200);
+  v.LoadHtml(QStringLiteral(
+      "<ul class=\"breadcrumb\"><li>销售<span class=\"divider\">/</span></li>"
+      "<li class=\"active\">列表<span class=\"divider\">&gt;</span></li></ul>"
+      "<div class=\"progress progress-striped active\"><div class=\"bar\" style=\"width: 40%;\"></div></div>"
+      "<p>后</p>"));
+  const QStringList lines = v.toPlainText().split('\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.first().contains(QStringLiteral("销售")) && lines.first().contains(QStringLiteral("列表")))
+      << lines.first().toStdString();
+  EXPECT_TRUE(v.toHtml().contains("width=\"40%\"")) << "the bar is a cell of its width";
+  EXPECT_TRUE(v.toPlainText().contains(QStringLiteral("后")));
+  for (int pos : {0, 100}) {
+    v.LoadHtml(QString("<div class=\"progress\"><div class=\"bar\" style=\"width: %1%;\"></div></div>").arg(pos));
+    EXPECT_FALSE(v.toHtml().contains("<div class=\"bar\"")) << pos;
+  }
+}

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdlib>
+
 #include "platform/Skin.h"
 #include "support/TestDB.h"
 
@@ -35,6 +37,26 @@ inline QString PngDir(const QString& who) {
   QString dir = QStringLiteral("/tmp/png/") + who + '/';
   QDir().mkpath(dir);
   return dir;
+}
+
+// The widget as painted, saved as PngDir(who) + file.
+inline QImage GrabPng(QWidget* w, const QString& who, const QString& file) {
+  QImage img = w->grab().toImage();
+  img.save(PngDir(who) + file);
+  return img;
+}
+
+// Whether the picture has a pixel whose red, green and blue each lie within
+// tolerance of those of c.
+inline bool HasColour(const QImage& img, const QColor& c, int tolerance = 12) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      QColor p = img.pixelColor(x, y);
+      if (std::abs(p.red() - c.red()) <= tolerance && std::abs(p.green() - c.green()) <= tolerance &&
+          std::abs(p.blue() - c.blue()) <= tolerance)
+        return true;
+    }
+  return false;
 }
 
 // The colour of the pixel at the centre of the widget as painted.

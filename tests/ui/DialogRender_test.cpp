@@ -19,23 +19,7 @@
 
 namespace {
 
-// Whether the picture has pixels of a colour close to c.
-bool HasColour(const QImage& img, const QColor& c, int tolerance = 12) {
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      QColor p = img.pixelColor(x, y);
-      if (std::abs(p.red() - c.red()) <= tolerance && std::abs(p.green() - c.green()) <= tolerance &&
-          std::abs(p.blue() - c.blue()) <= tolerance)
-        return true;
-    }
-  return false;
-}
-
-QImage Grab(QWidget* w, const QString& file) {
-  QImage img = w->grab().toImage();
-  img.save(PngDir("spine") + file);
-  return img;
-}
+QImage Grab(QWidget* w, const QString& file) { return GrabPng(w, "spine", file); }
 
 }  // namespace
 

@@ -1,0 +1,125 @@
+// Today's documents under a list button: the go-to button alone without
+// rows (answering {"Goto": "Goto"}), the list sized by its rows with a cap,
+// a click handing back its row, and the owner reached through an interface
+// of a headless layer.
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "support/GuiTest.h"
+#include "ui/uSelectInv.h"
+
+namespace {
+
+ISuperObject Docs(int n) {
+  ISuperObject rows = ISuperObject::Array();
+  for (int i = 0; i < n; ++i) {
+    ISuperObject r = ISuperObject::Object();
+    r.SetS("ID", "ID" + std::to_string(i));
+    r.SetS("Code", "XS2026051400" + std::to_string(i));
+    r.SetS("Cust", "三和商行");
+    r.SetS("Guy", "张三");
+    r.SetS("Date", "10:2" + std::to_string(i % 10));
+    rows.Add(r);
+  }
+  return rows;
+}
+
+// A navigation button as a headless layer sees it, being a widget as well.
+class TNavIface {
+ public:
+  virtual ~TNavIface() = default;
+  virtual int Tag() const = 0;
+};
+class TNavButton : public QPushButton, public TNavIface {
+ public:
+  using QPushButton::QPushButton;
+  int Tag() const override { return 0; }
+};
+class TNotAWidget : public TNavIface {
+ public:
+  int Tag() const override { return 1; }
+};
+
+}  // namespace
+
+TEST(ShowSelectInv, WithoutRowsOnlyTheGoToButton) {
+  EnsureGuiApp();
+  QWidget page;
+  page.resize(600, 300);
+  auto* btn = new QPushButton(QStringLiteral("列表"), &page);
+  btn->setGeometry(100, 200, 60, 28);
+  page.show();
+
+  std::vector<std::string> got;
+  ShowSelectInv(btn, ISuperObject::Array(), [&](ISuperObject row) { got.push_back(row.AsJSon()); });
+  TFSelectInv* w = FSelectInv();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->btn_GoTo->isHidden());
+  EXPECT_TRUE(w->lv_Data->isHidden());
+  EXPECT_EQ(w->height(), 60);
+  EXPECT_EQ(w->pos(), btn->mapToGlobal(QPoint(0, btn->height()))) << "under its owner";
+  EXPECT_TRUE(w->rect().contains(w->btn_GoTo->geometry()));
+  QTest::mouseClick(w->btn_GoTo, Qt::LeftButton);
+  EXPECT_EQ(got, std::vector<std::string>{R"({"Goto":"Goto"})"});
+  EXPECT_FALSE(w->isVisible());
+
+  // not an array counts as no rows
+  ShowSelectInv(btn, ISuperObject::Parse(R"({"ID":"1"})"), nullptr);
+  EXPECT_FALSE(w->btn_GoTo->isHidden());
+  QTest::mouseClick(w->btn_GoTo, Qt::LeftButton) /* no callback: nothing to call */;
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST(ShowSelectInv, RowsListedAndOneHandedBack) {
+  EnsureGuiApp();
+  QPushButton btn(QStringLiteral("列表"));
+  btn.show();
+  ISuperObject docs = Docs(3);
+  ISuperObject got;
+  ShowSelectInv(&btn, docs, [&](ISuperObject row) { got = row; });
+  TFSelectInv* w = FSelectInv();
+  EXPECT_TRUE(w->btn_GoTo->isHidden());
+  ASSERT_EQ(w->lv_Data->topLevelItemCount(), 3);
+  const int rowH = w->lv_Data->visualItemRect(w->lv_Data->topLevelItem(0)).height();
+  EXPECT_GT(rowH, 10);
+  EXPECT_EQ(w->height(), rowH * 3 + 5);
+  EXPECT_EQ(w->lv_Data->topLevelItem(1)->text(0), QStringLiteral("XS20260514001"));
+  EXPECT_EQ(w->lv_Data->topLevelItem(1)->text(2), QStringLiteral("张三"));
+  // every row shows whole, none cut at the bottom
+  EXPECT_LE(w->lv_Data->visualItemRect(w->lv_Data->topLevelItem(2)).bottom(), w->lv_Data->viewport()->height());
+
+  QRect r = w->lv_Data->visualItemRect(w->lv_Data->topLevelItem(1));
+  QTest::mouseClick(w->lv_Data->viewport(), Qt::LeftButton, {}, r.center());
+  ASSERT_TRUE(got.IsObject());
+  EXPECT_EQ(got.S("ID"), "ID1");
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(docs.At(1) == got) << "the window shows a copy of the rows";
+
+  // many rows: at most 505 high
+  ShowSelectInv(&btn, Docs(200), nullptr);
+  EXPECT_EQ(w->height(), 505);
+  w->close();
+}
+
+TEST(ShowSelectInv, OwnerThroughAnInterface) {
+  EnsureGuiApp();
+  QWidget page;
+  auto* nav = new TNavButton(QStringLiteral("列表"), &page);
+  nav->setGeometry(30, 40, 60, 28);
+  page.show();
+  std::string got;
+  TNavIface* asIface = nav;
+  ShowSelectInvOf<TNavIface>(asIface, ISuperObject::Array(), [&](const ISuperObject& row) { got = row.S("Goto"); });
+  EXPECT_EQ(FSelectInv()->pos(), nav->mapToGlobal(QPoint(0, nav->height())));
+  QTest::mouseClick(FSelectInv()->btn_GoTo, Qt::LeftButton);
+  EXPECT_EQ(got, "Goto");
+
+  // an owner that is no widget still gets its drop-down (at the cursor)
+  TNotAWidget plain;
+  ShowSelectInvOf<TNavIface>(&plain, Docs(1), nullptr);
+  EXPECT_TRUE(FSelectInv()->isVisible());
+  FSelectInv()->close();
+}

@@ -32,6 +32,9 @@
 #include "core/uSystemFun.h"
 #include "ui/uFormParent.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uPopupCheckList.h"
+#include "ui/uSelectDateTo.h"
+#include "ui/uSingleSelect.h"
 
 namespace {
 
@@ -79,6 +82,41 @@ const std::vector<TScreenDialog>& ScreenDialogs() {
   return list;
 }
 
+// The pop-up windows and widgets it can show on their own by name: each is
+// made from the --data object. To add one, add a line
+//   {"TFMyPopup", [](const ISuperObject& data) -> QWidget* { ... }},
+struct TScreenWidget {
+  const char* Name;
+  std::function<QWidget*(const ISuperObject&)> Create;
+};
+
+const std::vector<TScreenWidget>& ScreenWidgets() {
+  static const std::vector<TScreenWidget> list = {
+      // {"Text": "2026-01-01>2026-01-31"}: the date range it opens on
+      {"TFSelectDateTo",
+       [](const ISuperObject& data) -> QWidget* {
+         auto* w = new TFSelectDateTo();
+         w->SetDateTo(data.S("Text"));
+         return w;
+       }},
+      // {"List": "红色,蓝色,绿色", "Button": "新增……"}: the items and the caption of the new-button
+      {"TFPopupCheckList",
+       [](const ISuperObject& data) -> QWidget* {
+         auto* w = new TFPopupCheckList();
+         w->SetData(data.S("List"), data.S("Button"));
+         return w;
+       }},
+      // {"List": "现金,转账,支票", "Sel": "转账", "Count": 1}: the single or multiple choice
+      {"TFSingleSelect",
+       [](const ISuperObject& data) -> QWidget* {
+         auto* w = new TFSingleSelect();
+         w->LoadData(data.S("List"), data.S("Sel"), data.Has("Count") ? int(data.I("Count")) : 1);
+         return w;
+       }},
+  };
+  return list;
+}
+
 const TScreenDialog* FindDialog(const std::string& name) {
   for (const auto& d : ScreenDialogs())
     if (name == d.Name) return &d;
@@ -88,6 +126,8 @@ const TScreenDialog* FindDialog(const std::string& name) {
 void PrintNames() {
   std::printf("dialogs:\n");
   for (const auto& d : ScreenDialogs()) std::printf("  %s\n", d.Name);
+  std::printf("pop-up windows:\n");
+  for (const auto& w : ScreenWidgets()) std::printf("  %s\n", w.Name);
   std::printf("page frames:\n");
   for (const auto& n : TPageFrames::Names()) std::printf("  %s\n", n.c_str());
 }
@@ -132,6 +172,8 @@ const char* kHelp =
     "      (tab NAME, default \"mt\" + CLASS + TypeID; frame \"Fr\" + tab) with\n"
     "      the page parameter object (default {\"TypeID\": N, \"CrrnID\": ID,\n"
     "      \"OpenType\": 0, \"Data\": data}); the window stays until closed.\n"
+    "  hs-screens --popup NAME [--data JSON] [--png FILE]\n"
+    "      A pop-up window of the list in ScreenWidgets(), made from --data.\n"
     "  hs-screens --grab-screen FILE   a PNG of the whole screen\n"
     "  hs-screens --list               the dialogs and page frames it knows\n"
     "\n"
@@ -172,6 +214,20 @@ int HostDialog(const QCommandLineParser& p, const ISuperObject& data) {
   return 0;
 }
 
+int HostWidget(const QCommandLineParser& p, const ISuperObject& data) {
+  const std::string name = p.value("popup").toStdString();
+  for (const auto& w : ScreenWidgets()) {
+    if (name != w.Name) continue;
+    std::unique_ptr<QWidget> widget(w.Create(data.IsNil() ? ISuperObject::Object() : data));
+    widget->show();
+    if (p.isSet("png")) return SavePng(widget.get(), p.value("png"));
+    return QApplication::exec();
+  }
+  std::fprintf(stderr, "hs-screens: no pop-up window %s\n", name.c_str());
+  PrintNames();
+  return 2;
+}
+
 int HostPage(const QCommandLineParser& p, const ISuperObject& data, const ISuperObject& pamm) {
   const std::string cls = p.value("page").toStdString();
   ISuperObject parm = pamm;
@@ -210,6 +266,7 @@ int main(int argc, char** argv) {
   p.addOptions({
       {"dialog", "Host the dialog NAME.", "NAME"},
       {"page", "Host the page frame of class CLASS.", "CLASS"},
+      {"popup", "Show the pop-up window NAME on its own.", "NAME"},
       {"data", "The data object of the dialog or page (JSON).", "JSON"},
       {"pamm", "The page parameter object (JSON).", "JSON"},
       {"id", "The current id handed to the screen.", "ID"},
@@ -247,6 +304,7 @@ int main(int argc, char** argv) {
   }
   if (p.isSet("dialog")) return HostDialog(p, data);
   if (p.isSet("page")) return HostPage(p, data, pamm);
+  if (p.isSet("popup")) return HostWidget(p, data);
   std::fputs(kHelp, stderr);
   return 2;
 }

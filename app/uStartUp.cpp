@@ -16,15 +16,22 @@
 #include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
 #include "core/uSystemFun.h"
+#include "core/uVclUtils.h"
 #include "funds/uFundsRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
+#include "platform/CaptionedControls.h"
 #include "reports/uHomeDBRead.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
+#include "stock/uInvMenuLast.h"
 #include "stock/uInvRW.h"
 #include "stock/uStockRoutes.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uPopupCheckList.h"
+#include "ui/uPopupList.h"
+#include "ui/uSelectDateTo.h"
+#include "ui/uSelectInv.h"
 
 namespace {
 
@@ -65,11 +72,25 @@ void RegisterPageFrames() {
 }
 
 void InitSharedPopups() {
-  // TFPopupList, the stock tip form and TInvMenuLast::SetSelectInvFn(ShowSelectInv).
+  CreatePopupList();
+  TFPopupCheckList* checkList = CreatePopupCheckList();
+  CreateSelectDateTo();
+  // every pop-up box drops down the one check list, working on its own rows
+  TuPopupBox::SetCheckListPopup({[checkList] { return static_cast<QWidget*>(checkList); },
+                                 [checkList](hsp::CapPopupBox* owner, ISuperObject* rows) {
+                                   checkList->SetOwnerControl(owner);
+                                   checkList->SetData(*rows);
+                                 }});
+  // today's documents of the editors' navigation
+  TInvMenuLast::SetSelectInvFn(&ShowSelectInvOf<TInvNavBtn>);
 }
 
 void FreeSharedPopups() {
-  // The windows InitSharedPopups made.
+  TInvMenuLast::SetSelectInvFn(nullptr);
+  TuPopupBox::SetCheckListPopup({});
+  FreeSelectDateTo();
+  FreePopupCheckList();
+  FreePopupList();
 }
 
 void InstallProgramHooks() {

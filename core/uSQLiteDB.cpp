@@ -163,25 +163,54 @@ void TSQLiteDB::Open() {
 }
 
 sqlite3* TSQLiteDB::Conn() {
-  if (FConn) return FConn;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(FFileName, ec))
-    throw EDBError("找不到数据库文件：" + FFileName);
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(FFileName.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr);
-  auto refuse = [&](const std::string& mess) {
+  if (!FConn) FConn = OpenConnection(FFileName);
+  return FConn;
+}
+
+namespace {
+// Opens the file with the key and the page size and reads its schema:
+// SQLITE_OK with the connection in db, else the engine's code (SQLITE_NOTADB
+// when the key or the page size does not fit) with db closed and mess set.
+// Nothing is written.
+int OpenKeyed(const std::string& file, int pageSize, sqlite3*& db, std::string& mess) {
+  db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr);
+  if (rc != SQLITE_OK) {
+    mess = "无法打开数据库文件：" + file + "（" + sqlite3_errstr(rc) + "）";
+  } else {
+    // The key and the page size before the first read; that read tells
+    // whether they open the file.
+    const std::string keySql = std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA cipher_page_size = " +
+                               std::to_string(pageSize) + ";";
+    rc = sqlite3_exec(db, keySql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      mess = "无法打开数据库文件：" + file;
+    } else {
+      rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+      if (rc == SQLITE_NOTADB)
+        mess = "数据库密码错误或文件已损坏，无法打开：" + file;
+      else if (rc != SQLITE_OK)
+        mess = "无法读取数据库文件：" + file + "（" + sqlite3_errmsg(db) + "）";
+    }
+  }
+  if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
-    throw EDBError(mess);
-  };
-  if (rc != SQLITE_OK) refuse("无法打开数据库文件：" + FFileName + "（" + sqlite3_errstr(rc) + "）");
-  // The key first; the first read tells whether it opens the file. Nothing is
-  // written before that read succeeded.
-  std::string keySql = std::string("PRAGMA key = '") + cDBKey + "';";
-  if (sqlite3_exec(db, keySql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-    refuse("无法打开数据库文件：" + FFileName);
-  rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_NOTADB) refuse("数据库密码错误或文件已损坏，无法打开：" + FFileName);
-  if (rc != SQLITE_OK) refuse("无法读取数据库文件：" + FFileName + "（" + sqlite3_errmsg(db) + "）");
+    db = nullptr;
+  }
+  return rc;
+}
+}  // namespace
+
+sqlite3* TSQLiteDB::OpenConnection(const std::string& pFileName) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(pFileName, ec)) throw EDBError("找不到数据库文件：" + pFileName);
+  // The file is made with pages of cDBPageSize bytes; one made before with
+  // the former size does not read with it and is opened with that size.
+  sqlite3* db = nullptr;
+  std::string mess;
+  int rc = OpenKeyed(pFileName, cDBPageSize, db, mess);
+  if (rc == SQLITE_NOTADB) rc = OpenKeyed(pFileName, cDBOldPageSize, db, mess);
+  if (rc != SQLITE_OK) throw EDBError(mess);
   sqlite3_busy_timeout(db, 60000);
   // Write-ahead log with NORMAL syncing keeps the file sound on power loss;
   // qualified column names ("a.cn_Name") keep their qualifier for the row
@@ -192,10 +221,12 @@ sqlite3* TSQLiteDB::Conn() {
       "PRAGMA locking_mode = NORMAL; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
       "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY; "
       "PRAGMA short_column_names = OFF; PRAGMA full_column_names = OFF;";
-  if (sqlite3_exec(db, settings, nullptr, nullptr, nullptr) != SQLITE_OK)
-    refuse("无法设置数据库连接：" + std::string(sqlite3_errmsg(db)));
-  FConn = db;
-  return FConn;
+  if (sqlite3_exec(db, settings, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    mess = "无法设置数据库连接：" + std::string(sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
+    throw EDBError(mess);
+  }
+  return db;
 }
 
 void TSQLiteDB::CloseDB() {

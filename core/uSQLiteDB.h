@@ -61,6 +61,12 @@ public:
   // Opens the file now (statements open it on first use). A missing file or a
   // wrong key throws EDBError with a Chinese message; the file stays as it was.
   void Open();
+  // A new connection to an existing file, set up as this class sets up its
+  // own: the key, the file's page size (cDBPageSize, or cDBOldPageSize for a
+  // file made before), the write-ahead log, NORMAL syncing, a page cache of
+  // 64 MiB. Throws EDBError as Open does; the caller closes it
+  // (sqlite3_close_v2). For tools and benchmarks that use the engine directly.
+  static sqlite3* OpenConnection(const std::string& pFileName);
   // Closes the connection (before a program update replaces files). An open
   // transaction of the calling thread is rolled back first.
   void CloseDB();

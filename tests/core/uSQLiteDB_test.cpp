@@ -51,6 +51,40 @@ void MakeForeignFile(const std::string& file, const char* key) {
   sqlite3_close(db);
 }
 
+// A file made the way the build tool makes one, with the given page size:
+// the key and the page size before the first write, then a table of `rows`
+// rows long enough to fill many pages.
+void MakeKeyedFile(const std::string& file, int pageSize, int rows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql = std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA cipher_page_size = " +
+                          std::to_string(pageSize) +
+                          "; CREATE TABLE t_pages (v INTEGER PRIMARY KEY, pad TEXT);"
+                          "WITH RECURSIVE s(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM s WHERE v < " +
+                          std::to_string(rows) + ") INSERT INTO t_pages SELECT v, hex(randomblob(100)) FROM s;";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// The rows of t_pages read by the engine directly with the key and a page
+// size; -1 when it cannot read the file so.
+int64_t RawCount(const std::string& file, int pageSize) {
+  sqlite3* db = nullptr;
+  int64_t n = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    const std::string sql = std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA cipher_page_size = " +
+                            std::to_string(pageSize) + ";";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM t_pages", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return n;
+}
+
 }  // namespace
 
 // ---- the shipped file --------------------------------------------------------
@@ -71,6 +105,8 @@ TEST(ShippedFile, OpensWithTheProgramsSettings) {
   EXPECT_EQ(db->GetValueI("SELECT ver FROM z_var", "ver"), 1);
   EXPECT_EQ(db->GetValueS("PRAGMA journal_mode", "journal_mode"), "wal");
   EXPECT_EQ(db->GetValueI("PRAGMA synchronous", "synchronous"), 1);  // NORMAL
+  EXPECT_EQ(db->GetValueI("PRAGMA cache_size", "cache_size"), -65536);
+  EXPECT_EQ(db->GetValueI("PRAGMA cipher_page_size", "cipher_page_size"), cDBPageSize);
   EXPECT_EQ(db->GetValueS("PRAGMA integrity_check", "integrity_check"), "ok");
 }
 
@@ -151,6 +187,35 @@ TEST(Open, RefusesFilesItCannotOpenAndLeavesThemAsTheyWere) {
     EXPECT_EQ(ReadBytes(file), before);
     EXPECT_FALSE(fs::exists(file + "-wal"));
     EXPECT_EQ(fs::exists(file), std::string(c.key ? c.key : "") != "-");
+  }
+}
+
+// The file is made with pages of 4,096 bytes; a file made before with pages
+// of 1,024 still opens, reads and takes writes, and keeps its page size.
+TEST(Open, FilesOfTheCurrentAndTheFormerPageSizeOpenReadAndTakeWrites) {
+  for (int pageSize : {cDBPageSize, cDBOldPageSize}) {
+    SCOPED_TRACE(pageSize);
+    TTempDir dir;
+    const std::string file = dir.File("ZIDerezi.dll");
+    MakeKeyedFile(file, pageSize, 300);
+    {
+      TSQLiteDB db(file);
+      EXPECT_EQ(db.GetValueI("PRAGMA cipher_page_size", "cipher_page_size"), pageSize);
+      EXPECT_EQ(Count(db, "t_pages"), 300);
+      db.Start();
+      db.ExecSql("WITH RECURSIVE s(v) AS (SELECT 301 UNION ALL SELECT v + 1 FROM s WHERE v < 1000) "
+                 "INSERT INTO t_pages SELECT v, hex(randomblob(100)) FROM s");
+      db.Commit();
+      db.ExecSql("UPDATE t_pages SET pad = 'x' WHERE v <= 10");
+      EXPECT_EQ(db.GetValueS("PRAGMA integrity_check", "integrity_check"), "ok");
+    }
+    TSQLiteDB again(file);
+    EXPECT_EQ(Count(again, "t_pages"), 1000);
+    EXPECT_EQ(Count(again, "t_pages", "pad = 'x'"), 10);
+    again.CloseDB();
+    // Read by the engine with the size it was made with, and only so.
+    EXPECT_EQ(RawCount(file, pageSize), 1000);
+    EXPECT_EQ(RawCount(file, pageSize == cDBPageSize ? cDBOldPageSize : cDBPageSize), -1);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <string_view>
 
@@ -115,12 +116,33 @@ private:
   TSQLiteDB& FDB;
 };
 
+// The next statement of a text, from the statement cache or prepared, for
+// the length of a scope (see TStmtCache); a text that does not compile
+// raises EDBError with the engine's message. The claim must be held.
+class TSQLiteDB::TStmtUse {
+public:
+  TStmtUse(TSQLiteDB& db, const char*& tail, const char* end) : FDB(db) {
+    int rc = SQLITE_OK;
+    FUse = FDB.FStmts.Take(FDB.Conn(), tail, end, rc);
+    if (rc != SQLITE_OK) FDB.Fail("");
+  }
+  ~TStmtUse() { FDB.FStmts.Give(FUse); }
+  TStmtUse(const TStmtUse&) = delete;
+  TStmtUse& operator=(const TStmtUse&) = delete;
+  sqlite3_stmt* Get() const { return FUse.St; }
+
+private:
+  TSQLiteDB& FDB;
+  TStmtCache::TUse FUse;
+};
+
 TSQLiteDB::TSQLiteDB() : TSQLiteDB(DefaultFileName()) {}
 
 TSQLiteDB::TSQLiteDB(std::string pFileName) : FFileName(std::move(pFileName)) {}
 
 TSQLiteDB::~TSQLiteDB() {
   std::lock_guard<std::recursive_timed_mutex> g(FLock);
+  FStmts.Clear();
   if (FConn) sqlite3_close_v2(FConn);
   FConn = nullptr;
 }
@@ -234,6 +256,7 @@ void TSQLiteDB::CloseDB() {
   if (InTransaction()) {
     while (FTxDepth > 0) Rollback();
   }
+  FStmts.Clear();
   if (FConn) sqlite3_close_v2(FConn);
   FConn = nullptr;
 }
@@ -311,13 +334,12 @@ void TSQLiteDB::Rollback() {
 
 ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
   TClaim claim(*this);
-  sqlite3* db = Conn();
   ISuperObject rows = ISuperObject::Array();
   const char* tail = sSql.c_str();
   const char* end = tail + sSql.size();
   while (tail < end) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &st, &tail) != SQLITE_OK) Fail("");
+    TStmtUse use(*this, tail, end);
+    sqlite3_stmt* st = use.Get();
     if (!st) break;  // only blanks or comments were left
     for (size_t i = 0; i < pBinds.size(); ++i)
       sqlite3_bind_text(st, static_cast<int>(i + 1), pBinds[i].data(), static_cast<int>(pBinds[i].size()),
@@ -334,7 +356,6 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TBinds& pBinds) {
         row.SetO(names[static_cast<size_t>(c)], ValueOf(st, c, kinds[static_cast<size_t>(c)]));
       rows.Add(row);
     }
-    sqlite3_finalize(st);
     if (rc != SQLITE_DONE) Fail("");
   }
   return rows;
@@ -344,18 +365,12 @@ ISuperObject TSQLiteDB::ExecQry(const std::string& sSql) { return Query(sSql, {}
 
 void TSQLiteDB::ForEachRow(const std::string& sSql, const std::function<void(sqlite3_stmt*)>& pRow) {
   TClaim claim(*this);
-  sqlite3* db = Conn();
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, sSql.c_str(), static_cast<int>(sSql.size()), &st, nullptr) != SQLITE_OK) Fail("");
+  const char* tail = sSql.c_str();
+  TStmtUse use(*this, tail, tail + sSql.size());
+  sqlite3_stmt* st = use.Get();
   if (!st) return;
   int rc;
-  try {
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) pRow(st);
-  } catch (...) {
-    sqlite3_finalize(st);
-    throw;
-  }
-  sqlite3_finalize(st);
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) pRow(st);
   if (rc != SQLITE_DONE) Fail("");
 }
 
@@ -367,9 +382,13 @@ thread_local int64_t tWriteCount = 0;
 void TSQLiteDB::SetWriteFault(int n) { tWriteFault = n > 0 ? n : 0; }
 int64_t TSQLiteDB::WriteCount() { return tWriteCount; }
 
-int TSQLiteDB::ExecSql(const std::string& sqlStr) {
+void TSQLiteDB::CountWrite() {
   ++tWriteCount;
   if (tWriteFault > 0 && --tWriteFault == 0) throw EDBError("写入失败（测试注入）");
+}
+
+int TSQLiteDB::ExecSql(const std::string& sqlStr) {
+  CountWrite();
   TClaim claim(*this);
   sqlite3* db = Conn();
   int before = sqlite3_total_changes(db);
@@ -490,7 +509,7 @@ int TSQLiteDB::Ignore(TDcItem DcItem, ISuperObject pData) {
 
 int TSQLiteDB::Ignore(const std::string& pTabelName, ISuperObject pData) {
   if (!pData || pData.DataType() == stNull) return -1;
-  return RunWrite(TSqlMerge::Ignore(pTabelName, pData));
+  return RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, true));
 }
 
 void TSQLiteDB::IgnoreSync(TDcItem DcItem, ISuperObject pData) {
@@ -500,7 +519,53 @@ void TSQLiteDB::IgnoreSync(TDcItem DcItem, ISuperObject pData) {
 
 void TSQLiteDB::IgnoreSync(const std::string& pTabelName, ISuperObject pData) {
   if (!pData || pData.DataType() == stNull) return;
-  RunWrite(TSqlMerge::IgnoreSync(pTabelName, pData));
+  RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, false));
+}
+
+namespace {
+// Runs a cached statement once with the values; the statement is left reset.
+void StepBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    const TSqlMerge::TBoundValue& v = values[i];
+    const int at = static_cast<int>(i + 1);
+    const int n = static_cast<int>(v.Data.size());
+    if (!v.Blob)
+      sqlite3_bind_text(st, at, v.Data.data(), n, SQLITE_STATIC);
+    else if (n == 0)
+      sqlite3_bind_zeroblob(st, at, 0);  // the empty identifier x'', not NULL
+    else
+      sqlite3_bind_blob(st, at, v.Data.data(), n, SQLITE_STATIC);
+  }
+  const int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw EDBError(sqlite3_errmsg(sqlite3_db_handle(st)));
+}
+}  // namespace
+
+int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows) {
+  if (pRows.Rows.empty()) return -1;
+  CountWrite();  // one write, as the statement text of the rows would be
+  TClaim claim(*this);
+  sqlite3* db = Conn();
+  const int before = sqlite3_total_changes(db);
+  std::deque<TStmtUse> uses;
+  std::vector<std::pair<sqlite3_stmt*, sqlite3_stmt*>> shapes;
+  auto use = [&](const std::string& sql) -> sqlite3_stmt* {
+    if (sql.empty()) return nullptr;
+    const char* tail = sql.c_str();
+    return uses.emplace_back(*this, tail, tail + sql.size()).Get();
+  };
+  for (const TSqlMerge::TBoundShape& s : pRows.Shapes) {
+    sqlite3_stmt* insert = use(s.Insert);
+    shapes.emplace_back(insert, use(s.Update));
+  }
+  for (const TSqlMerge::TBoundRow& r : pRows.Rows) {
+    const auto& [insert, update] = shapes[r.Shape];
+    StepBound(insert, r.Values);
+    // A row that was already there takes its values; a new one holds them.
+    if (update && sqlite3_changes(db) == 0) StepBound(update, r.Values);
+  }
+  return sqlite3_total_changes(db) - before;
 }
 
 int TSQLiteDB::Update(TDcItem DcItem, ISuperObject pData, const std::string& pWhere) {

@@ -28,6 +28,8 @@
 #include <vector>
 
 #include "core/uDBKey.h"
+#include "core/uSQLMerge.h"
+#include "core/uStmtCache.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 
@@ -180,6 +182,11 @@ private:
   [[noreturn]] void Fail(const std::string& pWhat);
   std::string ScopeWhere(bool IsUserCode) const;
   int RunWrite(const std::string& pSql);
+  // Counts a write and raises the injected fault when it is due.
+  static void CountWrite();
+  // Upserts run as prepared statements of the cache.
+  int RunUpserts(const TSqlMerge::TBoundUpserts& pRows);
+  class TStmtUse;
 
   std::string FFileName;
   sqlite3* FConn = nullptr;
@@ -187,6 +194,8 @@ private:
   std::atomic<std::thread::id> FTxOwner{};
   int FTxDepth = 0;  // transaction levels of the owner (0: none)
   TRecordCountMode FCountMode = rcmTotal;
+  // The statements of the connection by their text (reads and upserts).
+  TStmtCache FStmts{256};
 };
 
 // The connection of the program: created at start-up (or by a test), freed at

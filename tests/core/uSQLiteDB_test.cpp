@@ -331,6 +331,67 @@ TEST(Writes, LocalUpsertStampsTheFixedColumns) {
   EXPECT_EQ(db->Ignore(diCust, ISuperObject::String("x")), -1);
 }
 
+// The connection runs upserts as prepared statements with bound values; the
+// statement texts of the same rows (values as literals) are the reference:
+// both must leave every column of every row alike, value and type, for new
+// rows and changed ones, rows of different members in one call, a row of its
+// key alone, empty identifiers, texts that need the escape, numbers given as
+// texts, and rows from the server written as sent.
+TEST(Writes, BoundUpsertsStoreWhatTheStatementTextsStore) {
+  TTestLogon logon;
+  TTestDB db;
+  const std::string cols =
+      " (c_ID BLOB NOT NULL PRIMARY KEY, c_Name TEXT, c_Qty INTEGER, c_Price REAL, c_PID BLOB, c_Note TEXT, "
+      "AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, "
+      "UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1)";
+  db->ExecSql("CREATE TABLE t_bound" + cols + "; CREATE TABLE t_text" + cols);
+  auto id = [](int n) { return std::string(31, '0') + std::to_string(n); };
+  struct Step {
+    const char* Name;
+    bool Sync;
+    std::string Rows;
+  } steps[] = {
+      {"new rows of different members", false,
+       "[{'c_ID':'" + id(1) + "','c_Name':\"it's a\\r\\nb ~~ `` \",'c_Qty':3,'c_Price':2.5,'c_PID':''},"
+       "{'c_ID':'" + id(2) + "','c_Qty':'7','c_Price':'0.1','c_Note':'null'},{'c_ID':'" + id(3) + "'},"
+       "{'c_ID':'" + id(4) + "','c_Name':'  两端有空格  ','c_Price':1e-7,'c_Qty':2.5,'State':1}]"},
+      {"changed rows and a new one", false,
+       "[{'c_ID':'" + id(1) + "','c_Name':'二','c_Qty':4},{'c_ID':'" + id(3) + "','c_Note':'x'},"
+       "{'c_ID':'" + id(5) + "','c_PID':'" + id(1) + "'}]"},
+      {"one row", false, "{'c_ID':'" + id(2) + "','c_Name':'单行'}"},
+      {"rows from the server", true,
+       "[{'c_ID':'" + id(1) + "','c_Name':'服务器','UpdateCt':41,'UserCode':9},{'c_ID':'" + id(6) + "','UpdateCt':42}]"},
+  };
+  const std::string dump =
+      "SELECT quote(c_ID) || quote(c_Name) || quote(c_Qty) || typeof(c_Qty) || quote(c_Price) || typeof(c_Price) || "
+      "quote(c_PID) || quote(c_Note) || quote(AccPer) || quote(UserCode) || quote(AffltID) || quote(AccBookID) || "
+      "quote(UpdateCt) || quote(UserID) || quote(UserDID) || quote(State) AS r FROM ";
+  auto rowsOf = [&](const char* table) {
+    std::vector<std::string> out;
+    for (const ISuperObject& r : db->ExecQry(dump + table + " ORDER BY c_ID")) out.push_back(r.S("r"));
+    return out;
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.Name);
+    const int64_t writes = TSQLiteDB::WriteCount();
+    if (st.Sync) {
+      db->IgnoreSync("t_bound", ISuperObject::Parse(st.Rows));
+      db->ExecSql(TSqlMerge::IgnoreSync("t_text", ISuperObject::Parse(st.Rows)));
+    } else {
+      EXPECT_GT(db->Ignore("t_bound", ISuperObject::Parse(st.Rows)), 0);
+      db->ExecSql(TSqlMerge::Ignore("t_text", ISuperObject::Parse(st.Rows)));
+    }
+    EXPECT_EQ(TSQLiteDB::WriteCount() - writes, 2);  // one write each
+    EXPECT_EQ(rowsOf("t_bound"), rowsOf("t_text"));
+  }
+  EXPECT_EQ(rowsOf("t_bound").size(), 6u);
+  // Every row is checked before any is written.
+  const std::vector<std::string> before = rowsOf("t_bound");
+  EXPECT_ANY_THROW(db->Ignore("t_bound", ISuperObject::Parse("[{'c_ID':'" + id(7) + "'},{'c_ID':'" + id(8) +
+                                                             "','c_PID':'not hex'}]")));
+  EXPECT_EQ(rowsOf("t_bound"), before);
+}
+
 TEST(Settings, SaveAndReadPerCompanyAndUser) {
   TTestLogon logon;
   TTestDB db;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "SaveFixture.h"
+#include "core/uServerSyncDBSave.h"
 
 using namespace savefx;
 
@@ -99,26 +100,43 @@ TPlan PlanOf(sqlite3* db, const std::string& sql) {
   return p;
 }
 
-// The hot queries by their text, each with the indexes its plan must use.
+// A query the run must have made, by its text, with the indexes its plan
+// must use.
 struct THotQuery {
   const char* What;
   const char* Text;
   std::vector<std::string> Indexes;
 };
-const THotQuery kHotQueries[] = {
-    {"the lines of a costing key", R"(FROM i_inve_vn WHERE sre_CmID = )", {"ix_m_stockrecorde_key"}},
-    {"the links of a key's issues", R"(ON a\.ive_OutID = e\.sre_ID)", {"ix_m_stockrecorde_key", "ix_i_invacce_out_sums"}},
-    {"the links into a key's receipts from before its window", R"(ON a\.ive_InID = e\.sre_ID)",
-     {"ix_m_stockrecorde_key", "ix_i_invacce_in_sums", "sqlite_autoindex_m_stockrecorde_1"}},
-    {"the links of the line whose posting started the run", R"(FROM i_invacce WHERE ive_InID = )",
-     {"ix_i_invacce_in_sums"}},
-    {"the returns of a commodity", R"(sre_TypeID IN \(222,223\))", {"ix_m_stockrecorde_returns"}},
-    {"a posted line by its id", R"(FROM i_inve_vn WHERE sre_ID = )", {"sqlite_autoindex_m_stockrecorde_1"}},
-    {"the checkpoint of a key", R"(FROM i_invckpt WHERE)", {"sqlite_autoindex_i_invckpt_1"}},
-    {"the stored lines of a document", R"(FROM m_stockrecorde WHERE sre_SRID = )", {"ix_m_stockrecorde_sr"}},
-    {"the balance row of a commodity in a depot", R"(FROM i_inv\s+WHERE .*i_CmID = )", {"ix_i_inv_cm"}},
-    {"the latest cost price of a commodity", R"(FROM i_price WHERE pc_CmID = )", {"ix_i_price_cm"}},
-};
+
+// The statements of the run and the triggers each plan without a scan of a
+// big table, and every hot query uses its indexes; the big tables searched.
+std::set<std::string> CheckPlans(sqlite3* h, const std::set<std::string>& texts,
+                                 const std::vector<THotQuery>& hot) {
+  std::vector<std::string> statements(texts.begin(), texts.end());
+  for (const std::string& t : TriggerStatements()) statements.push_back(t);
+  std::set<std::string> searched;
+  for (const std::string& sql : statements) {
+    if (!IsQuery(sql)) continue;
+    const TPlan p = PlanOf(h, sql);
+    EXPECT_TRUE(p.Scans.empty()) << p.Scans.front() << "\n  in: " << sql;
+    searched.insert(p.Searched.begin(), p.Searched.end());
+  }
+  for (const THotQuery& q : hot) {
+    SCOPED_TRACE(q.What);
+    const std::regex text(q.Text);
+    size_t seen = 0;
+    for (const std::string& sql : statements) {
+      if (!std::regex_search(sql, text)) continue;
+      ++seen;
+      const std::string plan = PlanOf(h, sql).Text;
+      for (const std::string& ix : q.Indexes)
+        EXPECT_TRUE(std::regex_search(plan, std::regex("INDEX " + ix + "\\b"))) << ix << " not used by: " << sql << "\n"
+                                                                                 << plan;
+    }
+    EXPECT_GT(seen, 0u) << "the run did not read it";
+  }
+  return searched;
+}
 
 class StockQueryPlans : public SaveFixture {};
 
@@ -146,38 +164,74 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
     ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s2 + R"(","State":2})")));
     texts = log.Texts();
   }
-  std::vector<std::string> statements(texts.begin(), texts.end());
-  for (const std::string& t : TriggerStatements()) statements.push_back(t);
-
-  std::set<std::string> searched;
-  size_t checked = 0;
-  for (const std::string& sql : statements) {
-    if (!IsQuery(sql)) continue;
-    ++checked;
-    const TPlan p = PlanOf(h, sql);
-    EXPECT_TRUE(p.Scans.empty()) << p.Scans.front() << "\n  in: " << sql;
-    searched.insert(p.Searched.begin(), p.Searched.end());
-  }
-  EXPECT_GT(checked, 50u);
-  for (const THotQuery& q : kHotQueries) {
-    SCOPED_TRACE(q.What);
-    const std::regex text(q.Text);
-    size_t seen = 0;
-    for (const std::string& sql : statements) {
-      if (!std::regex_search(sql, text)) continue;
-      ++seen;
-      const std::string plan = PlanOf(h, sql).Text;
-      for (const std::string& ix : q.Indexes)
-        EXPECT_TRUE(std::regex_search(plan, std::regex("INDEX " + ix + "\\b"))) << ix << " not used by: " << sql << "\n"
-                                                                                 << plan;
-    }
-    EXPECT_GT(seen, 0u) << "the run did not read it";
-  }
+  EXPECT_GT(texts.size(), 50u);
+  const std::set<std::string> searched = CheckPlans(
+      h, texts,
+      {
+          {"the lines of a costing key", R"(FROM i_inve_vn WHERE sre_CmID = )", {"ix_m_stockrecorde_key"}},
+          {"the links of a key's issues", R"(ON a\.ive_OutID = e\.sre_ID)",
+           {"ix_m_stockrecorde_key", "ix_i_invacce_out_sums"}},
+          {"the links into a key's receipts from before its window", R"(ON a\.ive_InID = e\.sre_ID)",
+           {"ix_m_stockrecorde_key", "ix_i_invacce_in_sums", "sqlite_autoindex_m_stockrecorde_1"}},
+          {"the links of the line whose posting started the run", R"(FROM i_invacce WHERE ive_InID = )",
+           {"ix_i_invacce_in_sums"}},
+          {"the returns of a commodity", R"(sre_TypeID IN \(222,223\))", {"ix_m_stockrecorde_returns"}},
+          {"a posted line by its id", R"(FROM i_inve_vn WHERE sre_ID = )", {"sqlite_autoindex_m_stockrecorde_1"}},
+          {"the checkpoint of a key", R"(FROM i_invckpt WHERE)", {"sqlite_autoindex_i_invckpt_1"}},
+          {"the stored lines of a document", R"(FROM m_stockrecorde WHERE sre_SRID = )", {"ix_m_stockrecorde_sr"}},
+          {"the balance row of a commodity in a depot", R"(FROM i_inv\s+WHERE .*i_CmID = )", {"ix_i_inv_cm"}},
+          {"the latest cost price of a commodity", R"(FROM i_price WHERE pc_CmID = )", {"ix_i_price_cm"}},
+      });
   // Every big table was read in the run, so none of them escaped the check.
   for (const std::string& t : kBigTables)
     if (t != "i_invaccp") {
       EXPECT_TRUE(searched.count(t)) << t << " was never read";
     }
+}
+
+// Taking in the synchronisation's answer: the rows still marked for upload
+// are found by their keys (an index of the mark would walk every marked row
+// of the table for each chunk of keys), and the answer's rows by theirs.
+TEST_F(StockQueryPlans, AnAnswerOfTheSynchronisationFindsItsRowsByTheirKeys) {
+  sqlite3* h = HandleOf(db.DB());
+  ISuperObject lines = ISuperObject::Array(), links = ISuperObject::Array();
+  for (int i = 1; i <= 3; ++i) {
+    lines.Add(ISuperObject::Parse("{'sre_ID':'" + Id('E', i) + "','sre_CmID':'" + kCm1 + "','sre_DepotID':'" +
+                                  kDepotA + "','sre_Num':" + std::to_string(i) + ",'State':1}"));
+    links.Add(ISuperObject::Parse("{'ive_InID':'" + Id('E', i) + "','ive_OutID':'" + Id('F', i) + "','ive_Num':1,'State':1}"));
+  }
+  SQLiteDB->Ignore(diSRE, lines.Clone());
+  SQLiteDB->Ignore(diInvacce, links.Clone());
+  // the rows as the upload read them
+  ISuperObject uploaded = ISuperObject::Object();
+  for (const char* table : {"m_stockrecorde", "i_invacce"}) uploaded.SetO(table, SQLiteDB->GetRows(table, "UpdateCt = 0"));
+  ISuperObject data = ISuperObject::Object();
+  for (const auto& [table, rows] : uploaded.Members()) {
+    ISuperObject back = rows.Clone();
+    for (const ISuperObject& r : back) {
+      r.SetI("UpdateCt", 5);
+      r.SetI("UserCode", 1001);
+    }
+    data.SetO(table, back);
+  }
+  ISuperObject answer = ISuperObject::Object();
+  answer.SetO("Data", data);
+  answer.SetI("LT", 5);
+  answer.SetS("LD", "2026-01-31 10:00:00");
+  std::set<std::string> texts;
+  {
+    TStatementLog log(h);
+    ASSERT_TRUE(TServerSyncDBSave().WriteData(answer, ISuperObject::Object(), uploaded));
+    texts = log.Texts();
+  }
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM m_stockrecorde WHERE UpdateCt = 5", "n"), 3);
+  CheckPlans(h, texts,
+             {
+                 {"the uploaded lines still marked", R"(FROM m_stockrecorde\s+WHERE .*sre_ID\s+IN \()",
+                  {"sqlite_autoindex_m_stockrecorde_1"}},
+                 {"the uploaded links still marked", R"(FROM i_invacce\s+WHERE .*\(ive_InID = )",
+                  {"sqlite_autoindex_i_invacce_1"}},
+             });
 }
 
 }  // namespace

@@ -5,3 +5,8 @@
 
 inline constexpr char cDBKey[] = "k7hs2q9xm4";
 inline constexpr char cDBFileName[] = "ZIDerezi.dll";
+// The page size of the encrypted file, set before its first page is read.
+// Files made before used the codec's former default of 1,024 bytes; the
+// program still opens them (see TSQLiteDB::OpenConnection).
+inline constexpr int cDBPageSize = 4096;
+inline constexpr int cDBOldPageSize = 1024;

@@ -175,7 +175,7 @@ void MergeInto(ISuperObject& row, const ISuperObject& fixed) {
 // "null" is written as an empty value.
 std::string ValueText(const ISuperObject& v) {
   std::string text = TJons::S(v);
-  return LowerCase(text) == "null" ? std::string() : text;
+  return text.size() == 4 && LowerCase(text) == "null" ? std::string() : text;
 }
 
 std::string DayText(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
@@ -638,34 +638,63 @@ ISuperObject TSqlMerge::FxdCol_9(bool IsNew) {
 }
 
 namespace {
-std::string LiteralFor(const std::string& table, const TColDef& col, const ISuperObject& value) {
-  const std::string text = ValueText(value);
-  // The engine would end the statement at the NUL, inside this literal.
+// A text holding a NUL is refused on every write path, with the column it
+// was meant for: a statement's text would end at it, and a bound value would
+// keep a text no other reader expects.
+void RefuseNulText(const std::string& table, const TColDef& col, const std::string& text) {
   if (text.find('\0') != std::string::npos)
     throw std::runtime_error("数据中含有空字符，无法保存：" + table + "." + col.Name);
+}
+
+std::string LiteralFor(const std::string& table, const TColDef& col, const ISuperObject& value) {
+  const std::string text = ValueText(value);
+  RefuseNulText(table, col, text);
   if (col.Type == "blob") {
-    CheckHex(text, table + "." + col.Name);
+    if (!IsHexText(text)) CheckHex(text, table + "." + col.Name);  // the name only for the message
     return "x'" + text + "'";
   }
   return QuoteText(text);
 }
 
+// The value of a member as a bound statement takes it: what LiteralFor puts
+// into the text (from the member's ValueText), without the quotes (the bytes
+// of a BLOB column's digits).
+TSqlMerge::TBoundValue BoundFor(const std::string& table, const TColDef& col, std::string text) {
+  RefuseNulText(table, col, text);
+  TSqlMerge::TBoundValue b;
+  if (col.Type == "blob") {
+    if (!IsHexText(text)) CheckHex(text, table + "." + col.Name);  // the name only for the message
+    b.Blob = true;
+    b.Data.resize(text.size() / 2);
+    auto nibble = [](unsigned char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    for (size_t i = 0; i < b.Data.size(); ++i)
+      b.Data[i] = static_cast<char>(nibble(text[2 * i]) * 16 + nibble(text[2 * i + 1]));
+  } else {
+    FilterSqlStr(text);
+    b.Data = std::move(text);
+  }
+  return b;
+}
+
 // The pieces of the statements of one row, each value literal made once:
 // the column and value lists of an INSERT, the assignments of an UPDATE and
-// the primary-key condition.
+// the primary-key condition. ValueSets leaves out the key columns: an UPDATE
+// on the key has no need to set them, and one that does must check the key's
+// uniqueness again, for which the engine keeps a statement journal.
 struct TRowSql {
-  std::string Names, Values, Sets, KeyCond;
+  std::string Names, Values, Sets, ValueSets, KeyCond;
   size_t KeysGiven = 0;
   bool EmptyKey = false;
 };
 
-TRowSql RowSql(const std::string& table, const TTableCols& cols, const ISuperObject& row) {
+// The pieces from the columns a row writes (in member order) and the text of
+// each value: its literal, or the parameter that takes it.
+TRowSql RowSqlOf(const std::vector<const TColDef*>& cols, const std::vector<std::string>& values) {
   TRowSql r;
-  for (const auto& [name, value] : row.Members()) {
-    const TColDef* d = cols.Find(name);
-    if (!d) continue;  // members that are not columns are left out
-    const std::string lit = LiteralFor(table, *d, value);
-    if (!r.Names.empty()) {
+  for (size_t i = 0; i < cols.size(); ++i) {
+    const std::string& name = cols[i]->Name;
+    const std::string& lit = values[i];
+    if (i > 0) {
       r.Names += ',';
       r.Values += ',';
       r.Sets += ',';
@@ -673,13 +702,30 @@ TRowSql RowSql(const std::string& table, const TTableCols& cols, const ISuperObj
     r.Names += name;
     r.Values += lit;
     r.Sets += name + " = " + lit;
-    if (d->Pk > 0) {
+    if (cols[i]->Pk == 0) {
+      r.ValueSets += (r.ValueSets.empty() ? "" : ",") + name + " = " + lit;
+    } else {
       if (!r.KeyCond.empty()) r.KeyCond += " AND ";
       r.KeyCond += name + " = " + lit;
       ++r.KeysGiven;
-      if (ValueText(value).empty()) r.EmptyKey = true;
     }
   }
+  return r;
+}
+
+TRowSql RowSql(const std::string& table, const TTableCols& cols, const ISuperObject& row) {
+  std::vector<const TColDef*> written;
+  std::vector<std::string> lits;
+  bool emptyKey = false;
+  for (const auto& [name, value] : row.Members()) {
+    const TColDef* d = cols.Find(name);
+    if (!d) continue;  // members that are not columns are left out
+    written.push_back(d);
+    lits.push_back(LiteralFor(table, *d, value));
+    if (d->Pk > 0 && ValueText(value).empty()) emptyKey = true;
+  }
+  TRowSql r = RowSqlOf(written, lits);
+  r.EmptyKey = emptyKey;
   return r;
 }
 
@@ -705,11 +751,11 @@ std::string InsertText(const std::string& table, const TRowSql& r) {
   return table + "(" + r.Names + ") VALUES (" + r.Values + ");";
 }
 
-std::string UpdateText(const std::string& table, const TRowSql& r, const std::string& where) {
+std::string UpdateText(const std::string& table, const std::string& sets, const std::string& where) {
   // An UPDATE without a condition would rewrite every row of the table.
   if (IsBlank(where))
     throw std::runtime_error("数据缺少主键，不能确定要更新的行（表 " + table + "），已拒绝更新整张表");
-  return "UPDATE " + table + "  SET " + r.Sets + " WHERE " + where + ";";
+  return "UPDATE " + table + "  SET " + sets + " WHERE " + where + ";";
 }
 }  // namespace
 
@@ -728,7 +774,7 @@ std::string TSqlMerge::UpdateRowSql(const std::string& pTabelName, const std::st
   if (!pRow || !pRow.IsObject()) return std::string();
   if (IsFixCol) MergeInto(pRow, FxdCol_9(false));
   const TRowSql r = RowSql(pTabelName, *ColsOf(pTabelName), pRow);
-  return r.Sets.empty() ? std::string() : UpdateText(pTabelName, r, pWhere);
+  return r.Sets.empty() ? std::string() : UpdateText(pTabelName, r.Sets, pWhere);
 }
 
 std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, ISuperObject pData, bool IsServerWrite) {
@@ -746,28 +792,80 @@ std::string TSqlMerge::KeyCondition(const std::string& pTabelName, ISuperObject 
   return CheckedKey(pTabelName, *cols, RowSql(pTabelName, *cols, pRow));
 }
 
-std::string TSqlMerge::UpsertRows(const std::string& pTabelName, ISuperObject Data, bool IsFixCol) {
-  TColsPtr cols = ColsOf(pTabelName);
-  // One set of fixed-column values for the whole call: the new-row values
-  // include those of a changed row.
-  const ISuperObject fixed = IsFixCol ? FxdCol_9(true) : ISuperObject();
-  auto one = [&](ISuperObject row) -> std::string {
+namespace {
+// Hands every row of Data (one object or an array of them) that is an object
+// to `one`, with the fixed columns of a local write merged in when IsFixCol
+// (one set of values for the whole call: the new-row values include those of
+// a changed row); the others are logged.
+template <class F>
+void EachUpsertRow(const std::string& table, ISuperObject Data, bool IsFixCol, F&& one) {
+  const ISuperObject fixed = IsFixCol ? TSqlMerge::FxdCol_9(true) : ISuperObject();
+  auto each = [&](ISuperObject row) {
     if (!row || !row.IsObject()) {
-      LogEmptyRow(pTabelName);
-      return std::string();
+      LogEmptyRow(table);
+      return;
     }
     if (IsFixCol) MergeInto(row, fixed);
-    const TRowSql r = RowSql(pTabelName, *cols, row);
-    if (r.Names.empty()) return std::string();  // no member is a column: nothing to write
-    const std::string& key = CheckedKey(pTabelName, *cols, r);
-    return "INSERT OR IGNORE INTO " + InsertText(pTabelName, r) + UpdateText(pTabelName, r, key);
+    one(row);
   };
   if (Data && Data.IsArray()) {
-    std::string sql;
-    for (const ISuperObject& row : Data) sql += one(row);
-    return sql;
+    for (const ISuperObject& row : Data) each(row);
+  } else {
+    each(Data);
   }
-  return one(Data);
+}
+}  // namespace
+
+std::string TSqlMerge::UpsertRows(const std::string& pTabelName, ISuperObject Data, bool IsFixCol) {
+  TColsPtr cols = ColsOf(pTabelName);
+  std::string sql;
+  EachUpsertRow(pTabelName, Data, IsFixCol, [&](const ISuperObject& row) {
+    const TRowSql r = RowSql(pTabelName, *cols, row);
+    if (r.Names.empty()) return;  // no member is a column: nothing to write
+    const std::string& key = CheckedKey(pTabelName, *cols, r);
+    sql += "INSERT OR IGNORE INTO " + InsertText(pTabelName, r);
+    // a row of its key alone has nothing more to set
+    if (!r.ValueSets.empty()) sql += UpdateText(pTabelName, r.ValueSets, key);
+  });
+  return sql;
+}
+
+TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol) {
+  TColsPtr cols = ColsOf(pTabelName);
+  TBoundUpserts out;
+  std::vector<const TColDef*> shape, written;  // the columns of the last statements made, of this row
+  EachUpsertRow(pTabelName, Data, IsFixCol, [&](const ISuperObject& row) {
+    written.clear();
+    TBoundRow bound;
+    bool emptyKey = false;
+    for (const auto& [name, value] : row.Members()) {
+      const TColDef* d = cols->Find(name);
+      if (!d) continue;  // members that are not columns are left out
+      std::string text = ValueText(value);
+      if (d->Pk > 0 && text.empty()) emptyKey = true;
+      written.push_back(d);
+      bound.Values.push_back(BoundFor(pTabelName, *d, std::move(text)));
+    }
+    if (written.empty()) return;  // no member is a column: nothing to write
+    // Rows of the same columns share their statements.
+    if (out.Shapes.empty() || written != shape) {
+      std::vector<std::string> marks;
+      for (size_t i = 1; i <= written.size(); ++i) marks.push_back("?" + std::to_string(i));
+      TRowSql r = RowSqlOf(written, marks);
+      const std::string& key = CheckedKey(pTabelName, *cols, r);
+      TBoundShape s;
+      s.Insert = "INSERT OR IGNORE INTO " + InsertText(pTabelName, r);
+      if (!r.ValueSets.empty()) s.Update = UpdateText(pTabelName, r.ValueSets, key);
+      out.Shapes.push_back(std::move(s));
+      shape = written;
+    }
+    TRowSql keyOnly;
+    keyOnly.EmptyKey = emptyKey;
+    CheckEmptyKey(pTabelName, keyOnly);
+    bound.Shape = out.Shapes.size() - 1;
+    out.Rows.push_back(std::move(bound));
+  });
+  return out;
 }
 
 std::string TSqlMerge::Insert(const std::string& pTabelName, ISuperObject Data) {

@@ -183,6 +183,29 @@ public:
   static std::string Ignore(TDcItem DcItem, ISuperObject Data);
   // The same for rows from the server: values written as sent.
   static std::string IgnoreSync(const std::string& pTabelName, ISuperObject Data);
+  // The same upserts as statements with parameters, for the connection to
+  // run prepared: per set of columns the INSERT OR IGNORE and the UPDATE on
+  // the primary key of the other columns ("" when the rows hold their key
+  // alone), and per row the values of the parameters ?1, ?2, ... (the bytes
+  // of a BLOB column, else the text the statements above would quote).
+  // Every row is checked (hexadecimal identifiers, keys) before any is given
+  // back.
+  struct TBoundValue {
+    std::string Data;
+    bool Blob = false;
+  };
+  struct TBoundShape {
+    std::string Insert, Update;
+  };
+  struct TBoundRow {
+    size_t Shape = 0;  // in TBoundUpserts::Shapes
+    std::vector<TBoundValue> Values;
+  };
+  struct TBoundUpserts {
+    std::vector<TBoundShape> Shapes;
+    std::vector<TBoundRow> Rows;
+  };
+  static TBoundUpserts UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol);
   // One UPDATE per row; the condition is pWhere, or the row's primary key
   // when pWhere is empty.
   static std::string Update(const std::string& pTabelName, const std::string& pWhere, ISuperObject pData,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <string_view>
 
@@ -149,12 +150,33 @@ private:
   TSQLiteDB& FDB;
 };
 
+// The next statement of a text, from the statement cache or prepared, for
+// the length of a scope (see TStmtCache); a text that does not compile
+// raises EDBError with the engine's message. The claim must be held.
+class TSQLiteDB::TStmtUse {
+public:
+  TStmtUse(TSQLiteDB& db, const char*& tail, const char* end) : FDB(db) {
+    int rc = SQLITE_OK;
+    FUse = FDB.FStmts.Take(FDB.Conn(), tail, end, rc);
+    if (rc != SQLITE_OK) FDB.Fail("");
+  }
+  ~TStmtUse() { FDB.FStmts.Give(FUse); }
+  TStmtUse(const TStmtUse&) = delete;
+  TStmtUse& operator=(const TStmtUse&) = delete;
+  sqlite3_stmt* Get() const { return FUse.St; }
+
+private:
+  TSQLiteDB& FDB;
+  TStmtCache::TUse FUse;
+};
+
 TSQLiteDB::TSQLiteDB() : TSQLiteDB(DefaultFileName()) {}
 
 TSQLiteDB::TSQLiteDB(std::string pFileName) : FFileName(std::move(pFileName)) {}
 
 TSQLiteDB::~TSQLiteDB() {
   std::lock_guard<std::recursive_timed_mutex> g(FLock);
+  FStmts.Clear();
   if (FConn) sqlite3_close_v2(FConn);
   FConn = nullptr;
 }
@@ -187,25 +209,54 @@ void TSQLiteDB::Open() {
 }
 
 sqlite3* TSQLiteDB::Conn() {
-  if (FConn) return FConn;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(FFileName, ec))
-    throw EDBError("找不到数据库文件：" + FFileName);
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(FFileName.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr);
-  auto refuse = [&](const std::string& mess) {
+  if (!FConn) FConn = OpenConnection(FFileName);
+  return FConn;
+}
+
+namespace {
+// Opens the file with the key and the page size and reads its schema:
+// SQLITE_OK with the connection in db, else the engine's code (SQLITE_NOTADB
+// when the key or the page size does not fit) with db closed and mess set.
+// Nothing is written.
+int OpenKeyed(const std::string& file, int pageSize, sqlite3*& db, std::string& mess) {
+  db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr);
+  if (rc != SQLITE_OK) {
+    mess = "无法打开数据库文件：" + file + "（" + sqlite3_errstr(rc) + "）";
+  } else {
+    // The key and the page size before the first read; that read tells
+    // whether they open the file.
+    const std::string keySql = std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA cipher_page_size = " +
+                               std::to_string(pageSize) + ";";
+    rc = sqlite3_exec(db, keySql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      mess = "无法打开数据库文件：" + file;
+    } else {
+      rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+      if (rc == SQLITE_NOTADB)
+        mess = "数据库密码错误或文件已损坏，无法打开：" + file;
+      else if (rc != SQLITE_OK)
+        mess = "无法读取数据库文件：" + file + "（" + sqlite3_errmsg(db) + "）";
+    }
+  }
+  if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
-    throw EDBError(mess);
-  };
-  if (rc != SQLITE_OK) refuse("无法打开数据库文件：" + FFileName + "（" + sqlite3_errstr(rc) + "）");
-  // The key first; the first read tells whether it opens the file. Nothing is
-  // written before that read succeeded.
-  std::string keySql = std::string("PRAGMA key = '") + cDBKey + "';";
-  if (sqlite3_exec(db, keySql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-    refuse("无法打开数据库文件：" + FFileName);
-  rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_NOTADB) refuse("数据库密码错误或文件已损坏，无法打开：" + FFileName);
-  if (rc != SQLITE_OK) refuse("无法读取数据库文件：" + FFileName + "（" + sqlite3_errmsg(db) + "）");
+    db = nullptr;
+  }
+  return rc;
+}
+}  // namespace
+
+sqlite3* TSQLiteDB::OpenConnection(const std::string& pFileName) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(pFileName, ec)) throw EDBError("找不到数据库文件：" + pFileName);
+  // The file is made with pages of cDBPageSize bytes; one made before with
+  // the former size does not read with it and is opened with that size.
+  sqlite3* db = nullptr;
+  std::string mess;
+  int rc = OpenKeyed(pFileName, cDBPageSize, db, mess);
+  if (rc == SQLITE_NOTADB) rc = OpenKeyed(pFileName, cDBOldPageSize, db, mess);
+  if (rc != SQLITE_OK) throw EDBError(mess);
   sqlite3_busy_timeout(db, 60000);
   // Write-ahead log with NORMAL syncing keeps the file sound on power loss;
   // qualified column names ("a.cn_Name") keep their qualifier for the row
@@ -216,10 +267,12 @@ sqlite3* TSQLiteDB::Conn() {
       "PRAGMA locking_mode = NORMAL; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
       "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY; "
       "PRAGMA short_column_names = OFF; PRAGMA full_column_names = OFF;";
-  if (sqlite3_exec(db, settings, nullptr, nullptr, nullptr) != SQLITE_OK)
-    refuse("无法设置数据库连接：" + std::string(sqlite3_errmsg(db)));
-  FConn = db;
-  return FConn;
+  if (sqlite3_exec(db, settings, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    mess = "无法设置数据库连接：" + std::string(sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
+    throw EDBError(mess);
+  }
+  return db;
 }
 
 void TSQLiteDB::CloseDB() {
@@ -227,6 +280,7 @@ void TSQLiteDB::CloseDB() {
   if (InTransaction()) {
     while (FTxDepth > 0) Rollback();
   }
+  FStmts.Clear();
   if (FConn) sqlite3_close_v2(FConn);
   FConn = nullptr;
 }
@@ -352,13 +406,12 @@ ISuperObject TSQLiteDB::QueryRow(const std::string& sSql, const TSqlArgs& pArgs)
 ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs) {
   RefuseNul(sSql);
   TClaim claim(*this);
-  sqlite3* db = Conn();
   ISuperObject rows = ISuperObject::Array();
   const char* tail = sSql.c_str();
   const char* end = tail + sSql.size();
   while (tail < end) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &st, &tail) != SQLITE_OK) Fail("");
+    TStmtUse use(*this, tail, end);
+    sqlite3_stmt* st = use.Get();
     if (!st) break;  // only blanks or comments were left
     for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
     const int cols = sqlite3_column_count(st);
@@ -383,7 +436,6 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs) {
     }
     for (const auto& [row, c] : nulls)
       row.SetO(names[static_cast<size_t>(c)], EmptyOf(seen[static_cast<size_t>(c)].Kind()));
-    sqlite3_finalize(st);
     if (rc != SQLITE_DONE) Fail("");
   }
   return rows;
@@ -394,18 +446,12 @@ ISuperObject TSQLiteDB::ExecQry(const std::string& sSql) { return Query(sSql, {}
 void TSQLiteDB::ForEachRow(const std::string& sSql, const std::function<void(sqlite3_stmt*)>& pRow) {
   RefuseNul(sSql);
   TClaim claim(*this);
-  sqlite3* db = Conn();
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, sSql.c_str(), static_cast<int>(sSql.size()), &st, nullptr) != SQLITE_OK) Fail("");
+  const char* tail = sSql.c_str();
+  TStmtUse use(*this, tail, tail + sSql.size());
+  sqlite3_stmt* st = use.Get();
   if (!st) return;
   int rc;
-  try {
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) pRow(st);
-  } catch (...) {
-    sqlite3_finalize(st);
-    throw;
-  }
-  sqlite3_finalize(st);
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) pRow(st);
   if (rc != SQLITE_DONE) Fail("");
 }
 
@@ -417,9 +463,13 @@ thread_local int64_t tWriteCount = 0;
 void TSQLiteDB::SetWriteFault(int n) { tWriteFault = n > 0 ? n : 0; }
 int64_t TSQLiteDB::WriteCount() { return tWriteCount; }
 
-int TSQLiteDB::ExecSql(const std::string& sqlStr) {
+void TSQLiteDB::CountWrite() {
   ++tWriteCount;
   if (tWriteFault > 0 && --tWriteFault == 0) throw EDBError("写入失败（测试注入）");
+}
+
+int TSQLiteDB::ExecSql(const std::string& sqlStr) {
+  CountWrite();
   RefuseNul(sqlStr);
   TClaim claim(*this);
   sqlite3* db = Conn();
@@ -541,7 +591,7 @@ int TSQLiteDB::Ignore(TDcItem DcItem, ISuperObject pData) {
 
 int TSQLiteDB::Ignore(const std::string& pTabelName, ISuperObject pData) {
   if (!pData || pData.DataType() == stNull) return -1;
-  return RunWrite(TSqlMerge::Ignore(pTabelName, pData));
+  return RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, true));
 }
 
 void TSQLiteDB::IgnoreSync(TDcItem DcItem, ISuperObject pData) {
@@ -551,7 +601,53 @@ void TSQLiteDB::IgnoreSync(TDcItem DcItem, ISuperObject pData) {
 
 void TSQLiteDB::IgnoreSync(const std::string& pTabelName, ISuperObject pData) {
   if (!pData || pData.DataType() == stNull) return;
-  RunWrite(TSqlMerge::IgnoreSync(pTabelName, pData));
+  RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, false));
+}
+
+namespace {
+// Runs a cached statement once with the values; the statement is left reset.
+void StepBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    const TSqlMerge::TBoundValue& v = values[i];
+    const int at = static_cast<int>(i + 1);
+    const int n = static_cast<int>(v.Data.size());
+    if (!v.Blob)
+      sqlite3_bind_text(st, at, v.Data.data(), n, SQLITE_STATIC);
+    else if (n == 0)
+      sqlite3_bind_zeroblob(st, at, 0);  // the empty identifier x'', not NULL
+    else
+      sqlite3_bind_blob(st, at, v.Data.data(), n, SQLITE_STATIC);
+  }
+  const int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw EDBError(sqlite3_errmsg(sqlite3_db_handle(st)));
+}
+}  // namespace
+
+int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows) {
+  if (pRows.Rows.empty()) return -1;
+  CountWrite();  // one write, as the statement text of the rows would be
+  TClaim claim(*this);
+  sqlite3* db = Conn();
+  const int before = sqlite3_total_changes(db);
+  std::deque<TStmtUse> uses;
+  std::vector<std::pair<sqlite3_stmt*, sqlite3_stmt*>> shapes;
+  auto use = [&](const std::string& sql) -> sqlite3_stmt* {
+    if (sql.empty()) return nullptr;
+    const char* tail = sql.c_str();
+    return uses.emplace_back(*this, tail, tail + sql.size()).Get();
+  };
+  for (const TSqlMerge::TBoundShape& s : pRows.Shapes) {
+    sqlite3_stmt* insert = use(s.Insert);
+    shapes.emplace_back(insert, use(s.Update));
+  }
+  for (const TSqlMerge::TBoundRow& r : pRows.Rows) {
+    const auto& [insert, update] = shapes[r.Shape];
+    StepBound(insert, r.Values);
+    // A row that was already there takes its values; a new one holds them.
+    if (update && sqlite3_changes(db) == 0) StepBound(update, r.Values);
+  }
+  return sqlite3_total_changes(db) - before;
 }
 
 int TSQLiteDB::Update(TDcItem DcItem, ISuperObject pData, const std::string& pWhere) {

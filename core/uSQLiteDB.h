@@ -29,6 +29,8 @@
 #include <vector>
 
 #include "core/uDBKey.h"
+#include "core/uSQLMerge.h"
+#include "core/uStmtCache.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 
@@ -92,6 +94,12 @@ public:
   // Opens the file now (statements open it on first use). A missing file or a
   // wrong key throws EDBError with a Chinese message; the file stays as it was.
   void Open();
+  // A new connection to an existing file, set up as this class sets up its
+  // own: the key, the file's page size (cDBPageSize, or cDBOldPageSize for a
+  // file made before), the write-ahead log, NORMAL syncing, a page cache of
+  // 64 MiB. Throws EDBError as Open does; the caller closes it
+  // (sqlite3_close_v2). For tools and benchmarks that use the engine directly.
+  static sqlite3* OpenConnection(const std::string& pFileName);
   // Closes the connection (before a program update replaces files). An open
   // transaction of the calling thread is rolled back first.
   void CloseDB();
@@ -215,6 +223,11 @@ private:
   // Writes the error rows that waited for the transaction's end (lock held,
   // no transaction open); a row that cannot be written is dropped.
   void WritePendingErr();
+  // Counts a write and raises the injected fault when it is due.
+  static void CountWrite();
+  // Upserts run as prepared statements of the cache.
+  int RunUpserts(const TSqlMerge::TBoundUpserts& pRows);
+  class TStmtUse;
 
   std::string FFileName;
   sqlite3* FConn = nullptr;
@@ -223,6 +236,8 @@ private:
   int FTxDepth = 0;  // transaction levels of the owner (0: none)
   std::vector<ISuperObject> FPendingErr;  // error rows of the owner's open transaction
   TRecordCountMode FCountMode = rcmTotal;
+  // The statements of the connection by their text (reads and upserts).
+  TStmtCache FStmts{256};
 };
 
 // The connection of the program: created at start-up (or by a test), freed at

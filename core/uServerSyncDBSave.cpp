@@ -64,7 +64,10 @@ TServerSyncDBSave::TKeySet TServerSyncDBSave::KeptRows(const std::string& zTabel
     }
     if (cond.empty()) continue;
     if (single) cond = keyCols[0].first + " IN (" + cond + ")";
-    ISuperObject rows = SQLiteDB->GetRows(zTabelName, marked + " AND (" + cond + ")", "*");
+    // The keys find the rows and the mark is checked on them: "+( )" keeps
+    // the engine off the index of the mark, which would walk every marked row
+    // of the table for each chunk.
+    ISuperObject rows = SQLiteDB->GetRows(zTabelName, "(" + cond + ") AND +(" + marked + ")", "*");
     if (!rows || rows.Length() == 0) continue;
     if (!sentRead) {
       sent = UploadedRows(zTabelName);

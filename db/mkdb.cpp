@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = Exec(db, std::string("PRAGMA key = '") + cDBKey + "';", "key") &&
+            Exec(db, "PRAGMA cipher_page_size = " + std::to_string(cDBPageSize) + ";", "page size") &&
             Exec(db, "PRAGMA journal_mode = DELETE; BEGIN;", "begin");
   size_t count = 0;
   for (const char* part : {"schema", "views", "rows"}) {

@@ -89,7 +89,7 @@ CREATE TABLE m_stockrecorde (
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 CREATE INDEX ix_m_stockrecorde_sr ON m_stockrecorde (sre_SRID);
-CREATE INDEX ix_m_stockrecorde_cm ON m_stockrecorde (sre_CmID, sre_DepotID);
+-- The lines of a commodity in a depot: ix_m_stockrecorde_key (41_stockdocs.sql).
 CREATE INDEX ix_m_stockrecorde_sync ON m_stockrecorde (UserCode, UpdateCt);
 
 -- Handler shares of a document.
@@ -156,7 +156,7 @@ CREATE TABLE i_invacce (
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1,
   PRIMARY KEY (ive_InID, ive_OutID)
 );
-CREATE INDEX ix_i_invacce_out ON i_invacce (ive_OutID);
+-- The links of an issuing line: ix_i_invacce_out_sums (45_costing.sql).
 
 CREATE TABLE i_invaccp (
   ivp_InID   BLOB NOT NULL,
@@ -166,7 +166,7 @@ CREATE TABLE i_invaccp (
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1,
   PRIMARY KEY (ivp_InID, ivp_OutID)
 );
-CREATE INDEX ix_i_invaccp_out ON i_invaccp (ivp_OutID);
+-- No reader looks its rows up by the issuing line: no index on it.
 
 -- Last prices per commodity and partner.
 CREATE TABLE i_price (

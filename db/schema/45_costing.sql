@@ -1,8 +1,10 @@
 -- Costing: the returns of a commodity, whose cost follows the issues they
--- were made from.
-CREATE INDEX ix_m_stockrecorde_cmtype ON m_stockrecorde (sre_CmID, sre_TypeID);
+-- were made from. Only the returns are held: the other lines write nothing
+-- into it.
+CREATE INDEX ix_m_stockrecorde_returns ON m_stockrecorde (sre_CmID) WHERE sre_TypeID IN (222, 223);
 
--- The link sums of one line (what a receipt gave, what an issue took) read
--- from the index alone, without visiting the link rows.
-CREATE INDEX ix_i_invacce_in_sums ON i_invacce (ive_InID, State, ive_Num, ive_Amount);
+-- The link sums of one line (what a receipt gave, what an issue took), and
+-- its links with the line at their other end, read from the index alone,
+-- without visiting the link rows.
+CREATE INDEX ix_i_invacce_in_sums ON i_invacce (ive_InID, State, ive_Num, ive_Amount, ive_OutID);
 CREATE INDEX ix_i_invacce_out_sums ON i_invacce (ive_OutID, State, ive_Num, ive_Amount, ive_InID);

@@ -51,6 +51,40 @@ void MakeForeignFile(const std::string& file, const char* key) {
   sqlite3_close(db);
 }
 
+// A file made the way the build tool makes one, with the given page size:
+// the key and the page size before the first write, then a table of `rows`
+// rows long enough to fill many pages.
+void MakeKeyedFile(const std::string& file, int pageSize, int rows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql = std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA cipher_page_size = " +
+                          std::to_string(pageSize) +
+                          "; CREATE TABLE t_pages (v INTEGER PRIMARY KEY, pad TEXT);"
+                          "WITH RECURSIVE s(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM s WHERE v < " +
+                          std::to_string(rows) + ") INSERT INTO t_pages SELECT v, hex(randomblob(100)) FROM s;";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// The rows of t_pages read by the engine directly with the key and a page
+// size; -1 when it cannot read the file so.
+int64_t RawCount(const std::string& file, int pageSize) {
+  sqlite3* db = nullptr;
+  int64_t n = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    const std::string sql = std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA cipher_page_size = " +
+                            std::to_string(pageSize) + ";";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM t_pages", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return n;
+}
+
 }  // namespace
 
 // ---- the shipped file --------------------------------------------------------
@@ -71,6 +105,8 @@ TEST(ShippedFile, OpensWithTheProgramsSettings) {
   EXPECT_EQ(db->GetValueI("SELECT ver FROM z_var", "ver"), 1);
   EXPECT_EQ(db->GetValueS("PRAGMA journal_mode", "journal_mode"), "wal");
   EXPECT_EQ(db->GetValueI("PRAGMA synchronous", "synchronous"), 1);  // NORMAL
+  EXPECT_EQ(db->GetValueI("PRAGMA cache_size", "cache_size"), -65536);
+  EXPECT_EQ(db->GetValueI("PRAGMA cipher_page_size", "cipher_page_size"), cDBPageSize);
   EXPECT_EQ(db->GetValueS("PRAGMA integrity_check", "integrity_check"), "ok");
 }
 
@@ -151,6 +187,35 @@ TEST(Open, RefusesFilesItCannotOpenAndLeavesThemAsTheyWere) {
     EXPECT_EQ(ReadBytes(file), before);
     EXPECT_FALSE(fs::exists(file + "-wal"));
     EXPECT_EQ(fs::exists(file), std::string(c.key ? c.key : "") != "-");
+  }
+}
+
+// The file is made with pages of 4,096 bytes; a file made before with pages
+// of 1,024 still opens, reads and takes writes, and keeps its page size.
+TEST(Open, FilesOfTheCurrentAndTheFormerPageSizeOpenReadAndTakeWrites) {
+  for (int pageSize : {cDBPageSize, cDBOldPageSize}) {
+    SCOPED_TRACE(pageSize);
+    TTempDir dir;
+    const std::string file = dir.File("ZIDerezi.dll");
+    MakeKeyedFile(file, pageSize, 300);
+    {
+      TSQLiteDB db(file);
+      EXPECT_EQ(db.GetValueI("PRAGMA cipher_page_size", "cipher_page_size"), pageSize);
+      EXPECT_EQ(Count(db, "t_pages"), 300);
+      db.Start();
+      db.ExecSql("WITH RECURSIVE s(v) AS (SELECT 301 UNION ALL SELECT v + 1 FROM s WHERE v < 1000) "
+                 "INSERT INTO t_pages SELECT v, hex(randomblob(100)) FROM s");
+      db.Commit();
+      db.ExecSql("UPDATE t_pages SET pad = 'x' WHERE v <= 10");
+      EXPECT_EQ(db.GetValueS("PRAGMA integrity_check", "integrity_check"), "ok");
+    }
+    TSQLiteDB again(file);
+    EXPECT_EQ(Count(again, "t_pages"), 1000);
+    EXPECT_EQ(Count(again, "t_pages", "pad = 'x'"), 10);
+    again.CloseDB();
+    // Read by the engine with the size it was made with, and only so.
+    EXPECT_EQ(RawCount(file, pageSize), 1000);
+    EXPECT_EQ(RawCount(file, pageSize == cDBPageSize ? cDBOldPageSize : cDBPageSize), -1);
   }
 }
 
@@ -341,6 +406,67 @@ TEST(Writes, LocalUpsertStampsTheFixedColumns) {
   db->IgnoreSync(diCust, server);
   EXPECT_EQ(db->GetValueI("SELECT UpdateCt FROM c_customer", "UpdateCt"), 77);
   EXPECT_EQ(db->Ignore(diCust, ISuperObject::String("x")), -1);
+}
+
+// The connection runs upserts as prepared statements with bound values; the
+// statement texts of the same rows (values as literals) are the reference:
+// both must leave every column of every row alike, value and type, for new
+// rows and changed ones, rows of different members in one call, a row of its
+// key alone, empty identifiers, texts that need the escape, numbers given as
+// texts, and rows from the server written as sent.
+TEST(Writes, BoundUpsertsStoreWhatTheStatementTextsStore) {
+  TTestLogon logon;
+  TTestDB db;
+  const std::string cols =
+      " (c_ID BLOB NOT NULL PRIMARY KEY, c_Name TEXT, c_Qty INTEGER, c_Price REAL, c_PID BLOB, c_Note TEXT, "
+      "AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, "
+      "UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1)";
+  db->ExecSql("CREATE TABLE t_bound" + cols + "; CREATE TABLE t_text" + cols);
+  auto id = [](int n) { return std::string(31, '0') + std::to_string(n); };
+  struct Step {
+    const char* Name;
+    bool Sync;
+    std::string Rows;
+  } steps[] = {
+      {"new rows of different members", false,
+       "[{'c_ID':'" + id(1) + "','c_Name':\"it's a\\r\\nb ~~ `` \",'c_Qty':3,'c_Price':2.5,'c_PID':''},"
+       "{'c_ID':'" + id(2) + "','c_Qty':'7','c_Price':'0.1','c_Note':'null'},{'c_ID':'" + id(3) + "'},"
+       "{'c_ID':'" + id(4) + "','c_Name':'  两端有空格  ','c_Price':1e-7,'c_Qty':2.5,'State':1}]"},
+      {"changed rows and a new one", false,
+       "[{'c_ID':'" + id(1) + "','c_Name':'二','c_Qty':4},{'c_ID':'" + id(3) + "','c_Note':'x'},"
+       "{'c_ID':'" + id(5) + "','c_PID':'" + id(1) + "'}]"},
+      {"one row", false, "{'c_ID':'" + id(2) + "','c_Name':'单行'}"},
+      {"rows from the server", true,
+       "[{'c_ID':'" + id(1) + "','c_Name':'服务器','UpdateCt':41,'UserCode':9},{'c_ID':'" + id(6) + "','UpdateCt':42}]"},
+  };
+  const std::string dump =
+      "SELECT quote(c_ID) || quote(c_Name) || quote(c_Qty) || typeof(c_Qty) || quote(c_Price) || typeof(c_Price) || "
+      "quote(c_PID) || quote(c_Note) || quote(AccPer) || quote(UserCode) || quote(AffltID) || quote(AccBookID) || "
+      "quote(UpdateCt) || quote(UserID) || quote(UserDID) || quote(State) AS r FROM ";
+  auto rowsOf = [&](const char* table) {
+    std::vector<std::string> out;
+    for (const ISuperObject& r : db->ExecQry(dump + table + " ORDER BY c_ID")) out.push_back(r.S("r"));
+    return out;
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.Name);
+    const int64_t writes = TSQLiteDB::WriteCount();
+    if (st.Sync) {
+      db->IgnoreSync("t_bound", ISuperObject::Parse(st.Rows));
+      db->ExecSql(TSqlMerge::IgnoreSync("t_text", ISuperObject::Parse(st.Rows)));
+    } else {
+      EXPECT_GT(db->Ignore("t_bound", ISuperObject::Parse(st.Rows)), 0);
+      db->ExecSql(TSqlMerge::Ignore("t_text", ISuperObject::Parse(st.Rows)));
+    }
+    EXPECT_EQ(TSQLiteDB::WriteCount() - writes, 2);  // one write each
+    EXPECT_EQ(rowsOf("t_bound"), rowsOf("t_text"));
+  }
+  EXPECT_EQ(rowsOf("t_bound").size(), 6u);
+  // Every row is checked before any is written.
+  const std::vector<std::string> before = rowsOf("t_bound");
+  EXPECT_ANY_THROW(db->Ignore("t_bound", ISuperObject::Parse("[{'c_ID':'" + id(7) + "'},{'c_ID':'" + id(8) +
+                                                             "','c_PID':'not hex'}]")));
+  EXPECT_EQ(rowsOf("t_bound"), before);
 }
 
 TEST(Settings, SaveAndReadPerCompanyAndUser) {

@@ -1,0 +1,237 @@
+// The plans of the statements a save, its audit and the costing run: every
+// statement that reads the line, link, document or balance tables (directly,
+// through the costing views or in a trigger) finds its rows through an index
+// and scans none of those tables, whose rows grow with the history. The
+// statements are the ones the program really runs, taken from the connection
+// while everyday documents are saved and audited, a purchase is dated back, a
+// sale is saved again and another is voided; the file holds no statistics,
+// as the program's file does not, so the plans are those of any history size.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SaveFixture.h"
+#include "core/uServerSyncDBSave.h"
+
+using namespace savefx;
+
+namespace {
+
+// The tables whose rows grow with the history.
+const std::set<std::string> kBigTables = {"m_stockrecorde", "m_stockrecord", "i_invacce", "i_invaccp", "i_inv",
+                                          "i_invckpt"};
+
+sqlite3* HandleOf(TSQLiteDB& db) {
+  sqlite3* h = nullptr;
+  db.ForEachRow("SELECT 1", [&](sqlite3_stmt* st) { h = sqlite3_db_handle(st); });
+  return h;
+}
+
+// The text of every statement the connection runs while traced, each once;
+// trigger programs (reported as comments) are left to TriggerStatements.
+class TStatementLog {
+public:
+  explicit TStatementLog(sqlite3* db) : FDB(db) { sqlite3_trace_v2(FDB, SQLITE_TRACE_STMT, &TStatementLog::Seen, this); }
+  ~TStatementLog() { sqlite3_trace_v2(FDB, 0, nullptr, nullptr); }
+  const std::set<std::string>& Texts() const { return FTexts; }
+
+private:
+  static int Seen(unsigned, void* self, void* stmt, void* text) {
+    const char* t = static_cast<const char*>(text);
+    if (t && std::string(t).rfind("--", 0) != 0)
+      static_cast<TStatementLog*>(self)->FTexts.insert(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+    return 0;
+  }
+  sqlite3* FDB;
+  std::set<std::string> FTexts;
+};
+
+// The statements of the triggers on the big tables, their NEW. and OLD.
+// values taken as parameters.
+std::vector<std::string> TriggerStatements() {
+  std::vector<std::string> out;
+  for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT tbl_name, sql FROM sqlite_master WHERE type = 'trigger'")) {
+    if (!kBigTables.count(r.S("tbl_name"))) continue;
+    std::string sql = r.S("sql");
+    const size_t begin = sql.find("BEGIN"), end = sql.rfind("END");
+    if (begin == std::string::npos || end == std::string::npos) continue;
+    const std::string body =
+        std::regex_replace(sql.substr(begin + 5, end - begin - 5), std::regex(R"(\b(NEW|OLD)\.\w+)"), "?");
+    size_t from = 0;
+    for (size_t semi; (semi = body.find(';', from)) != std::string::npos; from = semi + 1) out.push_back(body.substr(from, semi - from));
+  }
+  return out;
+}
+
+bool IsQuery(const std::string& sql) {
+  static const std::regex dml(R"(^\s*(SELECT|INSERT|UPDATE|DELETE|REPLACE|WITH)\b)", std::regex::icase);
+  return std::regex_search(sql, dml);
+}
+
+// The lines of the plan that read a big table whole ("SCAN TABLE x", with or
+// without an index to walk), and the big tables the plan searches.
+struct TPlan {
+  std::vector<std::string> Scans;
+  std::set<std::string> Searched;
+  std::string Text;  // every line of the plan
+};
+
+TPlan PlanOf(sqlite3* db, const std::string& sql) {
+  TPlan p;
+  sqlite3_stmt* st = nullptr;
+  const std::string text = "EXPLAIN QUERY PLAN " + sql;
+  EXPECT_EQ(sqlite3_prepare_v2(db, text.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << "\n" << sql;
+  static const std::regex line(R"(^(SCAN|SEARCH) TABLE (\w+))");
+  while (st && sqlite3_step(st) == SQLITE_ROW) {
+    const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+    p.Text += detail + "\n";
+    std::smatch m;
+    if (!std::regex_search(detail, m, line) || !kBigTables.count(m[2])) continue;
+    if (m[1] == "SCAN")
+      p.Scans.push_back(detail);
+    else
+      p.Searched.insert(m[2]);
+  }
+  sqlite3_finalize(st);
+  return p;
+}
+
+// A query the run must have made, by its text, with the indexes its plan
+// must use.
+struct THotQuery {
+  const char* What;
+  const char* Text;
+  std::vector<std::string> Indexes;
+};
+
+// The statements of the run and the triggers each plan without a scan of a
+// big table, and every hot query uses its indexes; the big tables searched.
+std::set<std::string> CheckPlans(sqlite3* h, const std::set<std::string>& texts,
+                                 const std::vector<THotQuery>& hot) {
+  std::vector<std::string> statements(texts.begin(), texts.end());
+  for (const std::string& t : TriggerStatements()) statements.push_back(t);
+  std::set<std::string> searched;
+  for (const std::string& sql : statements) {
+    if (!IsQuery(sql)) continue;
+    const TPlan p = PlanOf(h, sql);
+    EXPECT_TRUE(p.Scans.empty()) << p.Scans.front() << "\n  in: " << sql;
+    searched.insert(p.Searched.begin(), p.Searched.end());
+  }
+  for (const THotQuery& q : hot) {
+    SCOPED_TRACE(q.What);
+    const std::regex text(q.Text);
+    size_t seen = 0;
+    for (const std::string& sql : statements) {
+      if (!std::regex_search(sql, text)) continue;
+      ++seen;
+      const std::string plan = PlanOf(h, sql).Text;
+      for (const std::string& ix : q.Indexes)
+        EXPECT_TRUE(std::regex_search(plan, std::regex("INDEX " + ix + "\\b"))) << ix << " not used by: " << sql << "\n"
+                                                                                 << plan;
+    }
+    EXPECT_GT(seen, 0u) << "the run did not read it";
+  }
+  return searched;
+}
+
+class StockQueryPlans : public SaveFixture {};
+
+TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
+  sqlite3* h = HandleOf(db.DB());
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM sqlite_master WHERE name LIKE 'sqlite_stat%'", "n"), 0);
+  std::set<std::string> texts;
+  {
+    TStatementLog log(h);
+    auto save = [](const ISuperObject& req, const char* step) {
+      ISuperObject r = req;
+      r.SetI("IsAudit", 1);
+      const ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", r);
+      ASSERT_TRUE(ans.IsObject() && !(ans.Has("Result") && !ans.B("Result"))) << step << ": " << ans.AsJSon();
+    };
+    const std::string p1 = Id('1', 1), p2 = Id('1', 2), s1 = Id('2', 1), s2 = Id('2', 2), tr = Id('3', 1);
+    save(Doc(102, p1, Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}, {Id('E', 2), kCm2, 5, 20}}, {{1301, 30}}),
+         "purchase");
+    save(Doc(202, s1, Day(0), kCust, {{Id('E', 3), kCm1, 4, 48}}, {{2301, 20}}), "sale");
+    save(Doc(102, p2, Day(-3), kSupp, {{Id('E', 4), kCm1, 6, 24}}), "back-dated purchase");
+    save(Doc(202, s1, Day(0), kCust, {{Id('E', 3), kCm1, 5, 60}}, {{2301, 20}}, Day(0)), "sale saved again");
+    save(Doc(298, tr, Day(0), "", {{Id('E', 5), kCm1, 3, 0}}), "transfer");
+    save(Doc(202, s2, Day(0), kCust, {{Id('E', 7), kCm2, 2, 20}}), "sale to void");
+    ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s2 + R"(","State":2})")));
+    texts = log.Texts();
+  }
+  EXPECT_GT(texts.size(), 50u);
+  const std::set<std::string> searched = CheckPlans(
+      h, texts,
+      {
+          {"the lines of a costing key", R"(FROM i_inve_vn WHERE sre_CmID = )", {"ix_m_stockrecorde_key"}},
+          {"the links of a key's issues", R"(ON a\.ive_OutID = e\.sre_ID)",
+           {"ix_m_stockrecorde_key", "ix_i_invacce_out_sums"}},
+          {"the links into a key's receipts from before its window", R"(ON a\.ive_InID = e\.sre_ID)",
+           {"ix_m_stockrecorde_key", "ix_i_invacce_in_sums", "sqlite_autoindex_m_stockrecorde_1"}},
+          {"the links of the line whose posting started the run", R"(FROM i_invacce WHERE ive_InID = )",
+           {"ix_i_invacce_in_sums"}},
+          {"the returns of a commodity", R"(sre_TypeID IN \(222,223\))", {"ix_m_stockrecorde_returns"}},
+          {"a posted line by its id", R"(FROM i_inve_vn WHERE sre_ID = )", {"sqlite_autoindex_m_stockrecorde_1"}},
+          {"the checkpoint of a key", R"(FROM i_invckpt WHERE)", {"sqlite_autoindex_i_invckpt_1"}},
+          {"the stored lines of a document", R"(FROM m_stockrecorde WHERE sre_SRID = )", {"ix_m_stockrecorde_sr"}},
+          {"the balance row of a commodity in a depot", R"(FROM i_inv\s+WHERE .*i_CmID = )", {"ix_i_inv_cm"}},
+          {"the latest cost price of a commodity", R"(FROM i_price WHERE pc_CmID = )", {"ix_i_price_cm"}},
+      });
+  // Every big table was read in the run, so none of them escaped the check.
+  for (const std::string& t : kBigTables)
+    if (t != "i_invaccp") {
+      EXPECT_TRUE(searched.count(t)) << t << " was never read";
+    }
+}
+
+// Taking in the synchronisation's answer: the rows still marked for upload
+// are found by their keys (an index of the mark would walk every marked row
+// of the table for each chunk of keys), and the answer's rows by theirs.
+TEST_F(StockQueryPlans, AnAnswerOfTheSynchronisationFindsItsRowsByTheirKeys) {
+  sqlite3* h = HandleOf(db.DB());
+  ISuperObject lines = ISuperObject::Array(), links = ISuperObject::Array();
+  for (int i = 1; i <= 3; ++i) {
+    lines.Add(ISuperObject::Parse("{'sre_ID':'" + Id('E', i) + "','sre_CmID':'" + kCm1 + "','sre_DepotID':'" +
+                                  kDepotA + "','sre_Num':" + std::to_string(i) + ",'State':1}"));
+    links.Add(ISuperObject::Parse("{'ive_InID':'" + Id('E', i) + "','ive_OutID':'" + Id('F', i) + "','ive_Num':1,'State':1}"));
+  }
+  SQLiteDB->Ignore(diSRE, lines.Clone());
+  SQLiteDB->Ignore(diInvacce, links.Clone());
+  // the rows as the upload read them
+  ISuperObject uploaded = ISuperObject::Object();
+  for (const char* table : {"m_stockrecorde", "i_invacce"}) uploaded.SetO(table, SQLiteDB->GetRows(table, "UpdateCt = 0"));
+  ISuperObject data = ISuperObject::Object();
+  for (const auto& [table, rows] : uploaded.Members()) {
+    ISuperObject back = rows.Clone();
+    for (const ISuperObject& r : back) {
+      r.SetI("UpdateCt", 5);
+      r.SetI("UserCode", 1001);
+    }
+    data.SetO(table, back);
+  }
+  ISuperObject answer = ISuperObject::Object();
+  answer.SetO("Data", data);
+  answer.SetI("LT", 5);
+  answer.SetS("LD", "2026-01-31 10:00:00");
+  std::set<std::string> texts;
+  {
+    TStatementLog log(h);
+    ASSERT_TRUE(TServerSyncDBSave().WriteData(answer, ISuperObject::Object(), uploaded));
+    texts = log.Texts();
+  }
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM m_stockrecorde WHERE UpdateCt = 5", "n"), 3);
+  CheckPlans(h, texts,
+             {
+                 {"the uploaded lines still marked", R"(FROM m_stockrecorde\s+WHERE .*sre_ID\s+IN \()",
+                  {"sqlite_autoindex_m_stockrecorde_1"}},
+                 {"the uploaded links still marked", R"(FROM i_invacce\s+WHERE .*\(ive_InID = )",
+                  {"sqlite_autoindex_i_invacce_1"}},
+             });
+}
+
+}  // namespace

@@ -15,16 +15,25 @@
 // so stock from the start of the history is still on hand and a run reads the
 // key from the costing checkpoint before the receipt, with the receipts still
 // open there (the whole key for a receipt before every checkpoint).
+//
+// Goal: a receipt at the start of a 100,000-line key costs at most 3 times
+// inserting the links it changes raw (raw_links_ms: as many new rows, with
+// the fixed columns, into both link tables of a copy of the file in one
+// transaction, on a connection with the program's settings; BenchRaw.h).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <tuple>
 
+#include "BenchGoals.h"
+#include "BenchRaw.h"
 #include "CostHistory.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -140,6 +149,39 @@ ISuperObject LineRow(const std::string& id, int type, const std::string& cm, int
   return l;
 }
 
+// The raw baseline of a run that changed `links` links: as many new link
+// rows inserted into each of the two link tables (the run keeps both) with
+// the fixed columns a run gives them, in a copy of the benchmark's file on a
+// connection with the program's settings (BenchRaw.h); seconds.
+double RawLinks(size_t links) {
+  const ISuperObject fixed = TSqlMerge::FxdCol_9(true);
+  ISuperObject e = ISuperObject::Array(), p = ISuperObject::Array();
+  for (size_t i = 0; i < links; ++i) {
+    ISuperObject a = ISuperObject::Object(), b = ISuperObject::Object();
+    for (const auto& [name, value] : fixed.Members()) {
+      a.SetO(name, value);
+      b.SetO(name, value);
+    }
+    a.SetS("ive_InID", Hex('F', int64_t(i)));
+    a.SetS("ive_OutID", Hex('F', int64_t(i) + 1000000000));
+    a.SetD("ive_Num", 8);
+    a.SetD("ive_Amount", 40.25);
+    a.SetI("State", 1);
+    for (const char* m : {"InID", "OutID", "Num", "Amount"})
+      b.SetO(std::string("ivp_") + m, a.O(std::string("ive_") + m));
+    b.SetI("State", 1);
+    e.Add(a);
+    p.Add(b);
+  }
+  const bench::TRawRows re = bench::RawRowsOf(TSqlMerge::T(diInvacce), e);
+  const bench::TRawRows rp = bench::RawRowsOf(TSqlMerge::T(diInvaccp), p);
+  SQLiteDB->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
+  TTempDir dir;
+  std::filesystem::copy_file(SQLiteDB->FileName(), dir.File("raw.db"));
+  bench::TRawDB raw(dir.File("raw.db"));
+  return raw.Insert({&re, &rp});
+}
+
 void BackDatedDB(benchmark::State& state) {
   const int lines = int(state.range(0));
   const int percent = int(state.range(1));
@@ -185,6 +227,14 @@ void BackDatedDB(benchmark::State& state) {
   state.counters["written"] = double(io.LastStats().LinksWritten);
   state.counters["full_ms"] = full * 1e3;
   state.counters["ratio"] = full > 0 ? each / full : 0;
+  if (lines == 100000 && percent == 0) {
+    const double raw = RawLinks(io.LastStats().LinksWritten + io.LastStats().LinksVoided);
+    state.counters["raw_links_ms"] = raw * 1e3;
+    bench::Goal(std::string("back-dated receipt at the start of a 100,000-line key (") +
+                    (fifo ? "first-in first-out" : "moving average") + (turnover ? ", stock used up" : ", stock on hand") +
+                    ") / raw INSERT of the links it changes",
+                each / raw, 3);
+  }
 }
 
 void Args(benchmark::internal::Benchmark* b) {
@@ -201,4 +251,4 @@ BENCHMARK(BackDatedDB)->Apply(Args);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_GOALS();

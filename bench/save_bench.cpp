@@ -1,26 +1,45 @@
 // Save-and-audit of a 20-line sale through the request gateway, against a
 // history of 0, 100,000 and 1,000,000 posted lines; beside it the same save
 // without the audit (a book that audits by hand), which shows what the
-// posting costs apart from the writing. The large histories run few
-// iterations: one save-and-audit against them takes seconds.
+// posting costs apart from the writing.
 //
-// The history is written by plain INSERTs before timing: pairs of a receipt
-// (purchase, 10 pieces) and an issue (sale, 8 pieces, linked to the receipt)
-// over 20 commodities in one depot, ten lines to a document, older than the
-// sale; then every key is costed once, as posting its documents would have. The sale has one line per commodity, so its audit re-costs and
-// re-balances 20 keys of history / 20 lines each.
+// The history is written straight into the file before timing, in a few
+// INSERT ... SELECT statements: pairs of a receipt (purchase, 10 pieces at 5)
+// and an issue (sale, 8 pieces) over 20 commodities in one depot, ten lines
+// to a document, older than the sale, with the links and the balance rows
+// that costing makes of them (an issue takes the oldest pieces left, so 2
+// pieces of every pair stay on hand and the early receipts are used up);
+// then every key is costed once, as posting its documents would have (the
+// costing finds the links as they are and writes its checkpoints;
+// history_relinked counts the links it had to change, 0 when the history is
+// as costing makes it). The file keeps no statistics, as the program's file
+// does not. One history of each size serves both benchmarks of that size.
+// The sale has one line per commodity, so its audit re-costs and
+// re-balances 20 keys of the history.
 //
-// Counters: docs_per_s (saves with audit per second), raw_docs_per_s (the same
-// header, lines and fund rows inserted with plain INSERTs in one transaction
-// per document) and ratio (raw time / save time per document; how many times
-// slower the whole posting road is than writing its rows).
+// Every iteration saves a new sale after one untimed save (a warm page
+// cache, as for a user who keeps saving). Counters: save_ms (median of the
+// iterations), raw_ms (median: the same header, lines and fund rows with the
+// fixed columns a save gives them, inserted with prepared INSERTs in one
+// transaction per document into a copy of the same history, on a connection
+// with the program's settings; BenchRaw.h) and ratio = save_ms / raw_ms.
+// Goals: save and audit at most 3 times the raw insert, and at 1,000,000
+// lines of history at most 1.25 times its cost at 100,000.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "BenchGoals.h"
+#include "BenchRaw.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -33,8 +52,8 @@
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-double Seconds(TClock::time_point from) { return std::chrono::duration<double>(TClock::now() - from).count(); }
+using bench::Seconds;
+using bench::TClock;
 
 constexpr int kCms = 20;
 const std::string kDepot = "D0000000000000000000000000000001";
@@ -57,59 +76,102 @@ void MasterRows() {
                                                   R"(","c_UnitBase":"个","c_IsMain":1})"));
 }
 
-// pairs receipts and issues, ten lines to a document, every line a key time
-// older than today; written with plain SQL in one transaction
+// Pair k (receipt then issue, a key time apart) is pair m = k / 20 of
+// commodity c = k % 20; its lines are in documents k / 10. Within a key the
+// issue of pair m takes pieces 8m + 1 .. 8m + 8 of the key's receipts in
+// order: from receipt 8m / 10, and from receipt (8m + 7) / 10 when that is
+// the next one. Ids: a tag and the number, 16 bytes, ascending as written.
 void History(long long lines) {
   if (lines <= 0) return;
   const long long pairs = lines / 2;
   const int64_t t0 = TUserMain::LocalToStamp(Today() - 400);
-  std::string cms;
-  for (int i = 0; i < kCms; ++i) cms += std::string(cms.empty() ? "" : " UNION ALL ") + "SELECT " +
-                                        std::to_string(i) + " AS n, " + TSqlMerge::X(Cm(i)) + " AS id";
   const std::string fixed = "1001, 1, 1, 202601, 1";  // UserCode, AccBookID, AffltID, AccPer, State
-  SQLiteDB->Start();
-  SQLiteDB->ExecSql("CREATE TEMP TABLE hp (k INTEGER PRIMARY KEY, i BLOB, o BLOB);"
-                    "CREATE TEMP TABLE hd (j INTEGER PRIMARY KEY, i BLOB, o BLOB);"
+  const std::string fixedCols = "UserCode, AccBookID, AffltID, AccPer, State";
+  auto id = [](const char* tag, const std::string& n) {
+    return std::string("CAST(printf('") + tag + "%015d', " + n + ") AS BLOB)";
+  };
+  std::string cms;
+  for (int i = 0; i < kCms; ++i)
+    cms += std::string(cms.empty() ? "" : " UNION ALL ") + "SELECT " + std::to_string(i) + ", " + TSqlMerge::X(Cm(i));
+  const std::string depot = TSqlMerge::X(kDepot);
+  const std::string cm = "(SELECT id FROM hc WHERE n = p.c)";
+  TTransaction tx;
+  SQLiteDB->ExecSql("CREATE TEMP TABLE hp (k INTEGER PRIMARY KEY, m INTEGER, c INTEGER);"
                     "CREATE TEMP TABLE hc (n INTEGER PRIMARY KEY, id BLOB);"
                     "INSERT INTO hc " + cms + ";"
                     "WITH RECURSIVE s(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM s WHERE k < " +
-                    std::to_string(pairs - 1) + ") INSERT INTO hp SELECT k, randomblob(16), randomblob(16) FROM s;"
-                    "INSERT INTO hd SELECT k / 10, randomblob(16), randomblob(16) FROM hp GROUP BY k / 10;");
-  SQLiteDB->ExecSql(
-      "INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_DepotID, sr_Auditing, UserCode, AccBookID, "
-      "AffltID, AccPer, State) SELECT i, 102, 'H' || j, '2025-01-01', " + TSqlMerge::X(kDepot) + ", 1, " + fixed +
-      " FROM hd UNION ALL SELECT o, 202, 'S' || j, '2025-01-01', " + TSqlMerge::X(kDepot) + ", 1, " + fixed + " FROM hd;");
+                    std::to_string(pairs - 1) + ") INSERT INTO hp SELECT k, k / " + std::to_string(kCms) + ", k % " +
+                    std::to_string(kCms) + " FROM s;");
+  SQLiteDB->ExecSql("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_DepotID, sr_Auditing, " +
+                    fixedCols + ") SELECT " + id("P", "k / 10") + ", 102, 'H' || (k / 10), '2025-01-01', " + depot +
+                    ", 1, " + fixed + " FROM hp WHERE k % 10 = 0 UNION ALL SELECT " + id("S", "k / 10") +
+                    ", 202, 'S' || (k / 10), '2025-01-01', " + depot + ", 1, " + fixed + " FROM hp WHERE k % 10 = 0;");
   const std::string line =
       "INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_Num, sre_BNum, sre_Amount, "
-      "sre_BAmount, sre_CostNum, sre_CostAmount, sre_Time, sre_OldTime, sre_Auditing, UserCode, AccBookID, AffltID, "
-      "AccPer, State) SELECT ";
-  SQLiteDB->ExecSql(line + "p.i, d.i, 102, c.id, " + TSqlMerge::X(kDepot) +
-                    ", 10, 10, 50, 50, 10, 50, " + std::to_string(t0) + " + p.k * 20, " + std::to_string(t0) +
-                    " + p.k * 20, 1, " + fixed + " FROM hp AS p INNER JOIN hd AS d ON d.j = p.k / 10 INNER JOIN hc "
-                    "AS c ON c.n = p.k % " + std::to_string(kCms) + ";");
-  SQLiteDB->ExecSql(line + "p.o, d.o, 202, c.id, " + TSqlMerge::X(kDepot) +
-                    ", 8, 8, 96, 96, 8, 40, " + std::to_string(t0) + " + p.k * 20 + 10, " + std::to_string(t0) +
-                    " + p.k * 20 + 10, 1, " + fixed + " FROM hp AS p INNER JOIN hd AS d ON d.j = p.k / 10 INNER JOIN "
-                    "hc AS c ON c.n = p.k % " + std::to_string(kCms) + ";");
-  for (const char* t : {"i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount", "i_invaccp (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount"})
-    SQLiteDB->ExecSql(std::string("INSERT INTO ") + t +
-                      ", UserCode, AccBookID, AffltID, AccPer, State) SELECT i, o, 8, 40, " + fixed + " FROM hp;");
-  // the balance rows the history leaves: 2 pieces at 5 of every pair
-  SQLiteDB->ExecSql("INSERT INTO i_inv (i_ID, i_CmID, i_DepotID, i_Num, i_Amount, i_Price, UserCode, AccBookID, "
-                    "AffltID, AccPer, State) SELECT randomblob(16), c.id, " + TSqlMerge::X(kDepot) +
-                    ", 2.0 * COUNT(*), 10.0 * COUNT(*), 5, " + fixed +
-                    " FROM hp AS p INNER JOIN hc AS c ON c.n = p.k % " + std::to_string(kCms) + " GROUP BY c.id;"
-                    "DROP TABLE hp; DROP TABLE hd; DROP TABLE hc;");
-  SQLiteDB->Commit();
-  SQLiteDB->ExecSql("ANALYZE;");
+      "sre_BAmount, sre_CostNum, sre_CostAmount, sre_Time, sre_OldTime, sre_Auditing, " + fixedCols + ") SELECT ";
+  const std::string time = std::to_string(t0) + " + p.k * 20";
+  SQLiteDB->ExecSql(line + id("R", "p.k") + ", " + id("P", "p.k / 10") + ", 102, " + cm + ", " + depot +
+                    ", 10, 10, 50, 50, 10, 50, " + time + ", " + time + ", 1, " + fixed + " FROM hp AS p ORDER BY p.k;");
+  SQLiteDB->ExecSql(line + id("I", "p.k") + ", " + id("S", "p.k / 10") + ", 202, " + cm + ", " + depot +
+                    ", 8, 8, 96, 96, 8, 40, " + time + " + 10, " + time + " + 10, 1, " + fixed +
+                    " FROM hp AS p ORDER BY p.k;");
+  // the receipt of the key's pair j: global pair j * 20 + c
+  const std::string first = "((8 * p.m) / 10)", last = "((8 * p.m + 7) / 10)";
+  const std::string firstNum = "(MIN(10 * " + first + " + 10, 8 * p.m + 8) - 8 * p.m)";
+  const std::string lastNum = "(8 * p.m + 8 - 10 * " + last + ")";
+  for (const char* t : {"i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, ",
+                        "i_invaccp (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount, "})
+    SQLiteDB->ExecSql(std::string("INSERT INTO ") + t + fixedCols + ") SELECT i, o, n, 5.0 * n, " + fixed +
+                      " FROM (SELECT " + id("R", first + " * " + std::to_string(kCms) + " + p.c") + " AS i, " +
+                      id("I", "p.k") + " AS o, " + firstNum + " AS n, p.k AS k, 0 AS s FROM hp AS p UNION ALL SELECT " +
+                      id("R", last + " * " + std::to_string(kCms) + " + p.c") + ", " + id("I", "p.k") + ", " +
+                      lastNum + ", p.k, 1 FROM hp AS p WHERE " + last + " > " + first + ") ORDER BY k, s;");
+  // the balance rows: 2 pieces at 5 of every pair
+  SQLiteDB->ExecSql("INSERT INTO i_inv (i_ID, i_CmID, i_DepotID, i_Num, i_Amount, i_Price, " + fixedCols +
+                    ") SELECT " + id("V", "p.c") + ", " + cm + ", " + depot + ", 2.0 * COUNT(*), 10.0 * COUNT(*), 5, " +
+                    fixed + " FROM hp AS p GROUP BY p.c;"
+                    "DROP TABLE hp; DROP TABLE hc;");
+  tx.Commit();
+}
+
+// A history of each size, built once and kept for the benchmarks of that
+// size (one at a time), with a copy of its file for the raw inserts.
+struct THistoryDB {
+  long long Lines = -1;
+  std::unique_ptr<TTestDB> DB;
+  std::unique_ptr<TTempDir> RawDir;
+  double PrepareSeconds = 0, CostSeconds = 0;
+  size_t Relinked = 0;
+};
+
+THistoryDB& HistoryOf(long long lines) {
+  static THistoryDB h;
+  if (h.Lines == lines) return h;
+  h.RawDir.reset();
+  h.DB.reset();
+  h.DB = std::make_unique<TTestDB>();
+  h.Lines = lines;
+  MasterRows();
+  const auto t0 = TClock::now();
+  History(lines);
+  h.PrepareSeconds = Seconds(t0);
   // The history as costing leaves it when its documents are posted: each key
   // costed once over all its lines.
+  const auto t1 = TClock::now();
   std::vector<std::pair<TInvCostKeyID, int64_t>> keys;
   for (int i = 0; i < kCms; ++i) keys.push_back({TInvAuditDBIOBase::KeyOf(kDepot, Cm(i), ""), 0});
   TInvAuditDBIOBase costing;
-  SQLiteDB->Start();
-  costing.ReckonKeys(keys);
-  SQLiteDB->Commit();
+  {
+    TTransaction tx;
+    costing.ReckonKeys(keys);
+    tx.Commit();
+  }
+  h.CostSeconds = Seconds(t1);
+  h.Relinked = costing.LastStats().LinksWritten + costing.LastStats().LinksVoided;
+  (*h.DB)->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
+  h.RawDir = std::make_unique<TTempDir>();
+  std::filesystem::copy_file(h.DB->FileName(), h.RawDir->File("raw.db"));
+  return h;
 }
 
 ISuperObject Sale(long long n) {
@@ -159,32 +221,47 @@ ISuperObject Sale(long long n) {
   return req;
 }
 
-// The rows of a saved sale, as plain INSERTs in one transaction.
-void RawInsert(const ISuperObject& req) {
-  SQLiteDB->Start();
-  SQLiteDB->InsertData(diSR, req.O("SR"));
-  for (const ISuperObject& e : req.A("SRE")) {
-    ISuperObject l = e.Clone();
-    l.SetS("sre_SRID", req.O("SR").S("sr_ID"));
-    SQLiteDB->InsertData(diSRE, l);
+// The rows a save of the sale writes, as the engine stores them: header,
+// lines, fund header and entries with their links to the document and the
+// fixed columns of a local write.
+std::vector<bench::TRawRows> RawRows(const ISuperObject& req) {
+  const ISuperObject fixed = TSqlMerge::FxdCol_9(true);
+  auto rows = [&](const ISuperObject& part) {
+    ISuperObject one = ISuperObject::Array();
+    if (part.IsArray()) {
+      one = part.Clone();
+    } else {
+      one.Add(part.Clone());
+    }
+    for (const ISuperObject& r : one)
+      for (const auto& [name, value] : fixed.Members()) r.SetO(name, value);
+    return one;
+  };
+  const std::string srID = req.O("SR").S("sr_ID");
+  ISuperObject sre = rows(req.A("SRE"));
+  for (const ISuperObject& e : sre) e.SetS("sre_SRID", srID);
+  ISuperObject fn = rows(req.O("SRF"));
+  fn.At(0).SetS("fn_SRID", srID);
+  ISuperObject fne = rows(req.A("SRFE"));
+  for (const ISuperObject& f : fne) {
+    f.SetS("fne_FNID", fn.At(0).S("fn_ID"));
+    f.SetS("fne_SRID", srID);
   }
-  ISuperObject fn = req.O("SRF").Clone();
-  fn.SetS("fn_SRID", req.O("SR").S("sr_ID"));
-  SQLiteDB->InsertData(diFn, fn);
-  for (const ISuperObject& e : req.A("SRFE")) {
-    ISuperObject f = e.Clone();
-    f.SetS("fne_FNID", fn.S("fn_ID"));
-    f.SetS("fne_SRID", fn.S("fn_SRID"));
-    SQLiteDB->InsertData(diFnE, f);
-  }
-  SQLiteDB->Commit();
+  return {bench::RawRowsOf(TSqlMerge::T(diSR), rows(req.O("SR"))), bench::RawRowsOf(TSqlMerge::T(diSRE), sre),
+          bench::RawRowsOf(TSqlMerge::T(diFn), fn), bench::RawRowsOf(TSqlMerge::T(diFnE), fne)};
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 void BM_SaveSale(benchmark::State& state) {
   const long long history = state.range(0);
   const bool audit = state.range(1) != 0;
-  TTestDB db;
   TTestLogon logon;
+  THistoryDB& h = HistoryOf(history);
   TUserMain book;
   ISuperObject reply = ISuperObject::Object();
   // audit 0: a book that audits by hand, the sale saved without its audit
@@ -192,41 +269,53 @@ void BM_SaveSale(benchmark::State& state) {
   book.InitData(reply);
   UserMainDB = &book;
   RegisterStockRoutes();
-  MasterRows();
-  const auto prep = TClock::now();
-  History(history);
-  state.counters["prepare_s"] = Seconds(prep);
+  bench::TRawDB raw(h.RawDir->File("raw.db"));
 
-  long long n = 0;
-  double saveSec = 0, rawSec = 0;
-  for (auto _ : state) {
+  static long long n = 0;  // documents of every run, so that each is new
+  // One new sale saved, and the rows of another inserted raw: the seconds of each.
+  auto saveOne = [&] {
     ISuperObject req = Sale(++n);
     req.SetI("IsAudit", audit ? 1 : 0);
     auto t = TClock::now();
     ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", req);
     const double s = Seconds(t);
     if (!ans.O("SR").IsObject() || ans.O("SR").Count() == 0) state.SkipWithError(ans.AsJSon().c_str());
-    ISuperObject raw = Sale(1000000 + n);
-    t = TClock::now();
-    RawInsert(raw);
-    const double r = Seconds(t);
+    const std::vector<bench::TRawRows> rows = RawRows(Sale(10000000 + n));
+    return std::make_pair(s, raw.Insert({&rows[0], &rows[1], &rows[2], &rows[3]}));
+  };
+  saveOne();  // untimed: the page caches warm
+  std::vector<double> saves, raws;
+  for (auto _ : state) {
+    const auto [s, r] = saveOne();
+    saves.push_back(s);
+    raws.push_back(r);
     state.SetIterationTime(s);
-    saveSec += s;
-    rawSec += r;
   }
   UserMainDB = nullptr;
-  state.counters["docs_per_s"] = n / saveSec;
-  state.counters["raw_docs_per_s"] = n / rawSec;
-  state.counters["ratio"] = saveSec / rawSec;
+  const double save = Median(saves), rawMedian = Median(raws);
+  state.counters["save_ms"] = save * 1e3;
+  state.counters["raw_ms"] = rawMedian * 1e3;
+  state.counters["ratio"] = save / rawMedian;
+  state.counters["prepare_s"] = h.PrepareSeconds;
+  state.counters["cost_s"] = h.CostSeconds;
+  state.counters["history_relinked"] = static_cast<double>(h.Relinked);
+  if (!audit || history == 0) return;
+  static std::map<long long, double> saveAt;
+  saveAt[history] = save;
+  const std::string lines = history == 100000 ? "100,000" : "1,000,000";
+  bench::Goal("save and audit of a 20-line sale at " + lines + " lines of history / raw INSERT of its rows",
+              save / rawMedian, 3);
+  if (saveAt.count(100000) && saveAt.count(1000000))
+    bench::Goal("save and audit at 1,000,000 lines of history / at 100,000", saveAt[1000000] / saveAt[100000], 1.25);
 }
 
 }  // namespace
 
 // args: history lines, audit (1 save and audit, 0 save only)
 BENCHMARK(BM_SaveSale)->Args({0, 1})->Args({0, 0})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveSale)->Args({100000, 1})->Args({100000, 0})->Iterations(3)->UseManualTime()->Unit(
+BENCHMARK(BM_SaveSale)->Args({100000, 1})->Args({100000, 0})->Iterations(10)->UseManualTime()->Unit(
     benchmark::kMillisecond);
-BENCHMARK(BM_SaveSale)->Args({1000000, 1})->Args({1000000, 0})->Iterations(1)->UseManualTime()->Unit(
+BENCHMARK(BM_SaveSale)->Args({1000000, 1})->Args({1000000, 0})->Iterations(10)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_GOALS();

@@ -1,18 +1,25 @@
-// The connection's own overhead over the engine, each as a ratio measured in
-// one run on the same rows:
-//   Ignore:  TSQLiteDB.Ignore of 100,000 rows in one transaction beside a
-//            prepared INSERT of the same rows through the engine directly;
+// The connection's own cost over the engine, each as a ratio measured in one
+// run on the same rows, the engine used directly on a connection with the
+// program's settings (BenchRaw.h):
+//   Ignore:  TSQLiteDB.Ignore of 100,000 line rows in one transaction into
+//            the line table, beside a prepared INSERT of the same rows (with
+//            the fixed columns Ignore adds) into a bare table of the line
+//            table's columns (its primary key, no other index, no trigger);
+//            raw_table_s is the same raw INSERT into the line table itself,
+//            which tells the indexes' and triggers' share from the
+//            connection's;
 //   ExecQry: reading 100,000 rows into JSON beside a plain sqlite3_step scan.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
+#include "BenchGoals.h"
 #include "BenchLines.h"
+#include "BenchRaw.h"
+#include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "support/TestDB.h"
 
@@ -22,94 +29,68 @@ using bench::kRows;
 using bench::Lines;
 using bench::Seconds;
 using bench::TClock;
+using bench::TRawDB;
 
-// A raw connection on a copy of the shipped file.
-class TRawDB {
-public:
-  explicit TRawDB(const std::string& file) {
-    if (sqlite3_open(file.c_str(), &FDB) != SQLITE_OK) throw std::runtime_error("open");
-    Exec(std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+// The rows as Ignore writes them: with the fixed columns of a local write.
+bench::TRawRows AsWritten(const ISuperObject& rows) {
+  const ISuperObject fixed = TSqlMerge::FxdCol_9(true);
+  ISuperObject all = ISuperObject::Array();
+  for (const ISuperObject& r : rows) {
+    ISuperObject c = r.Clone();
+    for (const auto& [name, value] : fixed.Members()) c.SetO(name, value);
+    all.Add(c);
   }
-  ~TRawDB() { sqlite3_close(FDB); }
-  void Exec(const std::string& sql) {
-    if (sqlite3_exec(FDB, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(FDB));
-  }
-  sqlite3* Handle() { return FDB; }
+  return bench::RawRowsOf(TSqlMerge::T(diSRE), all);
+}
 
-  // The same rows with one prepared statement in one transaction.
-  void InsertLines(const ISuperObject& rows) {
-    Exec("BEGIN;");
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(FDB,
-                       "INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_CmID, sre_CmNM, sre_Num, sre_Price, "
-                       "sre_Amount, State) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                       -1, &st, nullptr);
-    std::string blob;
-    auto bindHex = [&](int col, const std::string& hex) {
-      blob.clear();
-      auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-      for (size_t i = 0; i + 1 < hex.size(); i += 2) blob += static_cast<char>(nibble(hex[i]) * 16 + nibble(hex[i + 1]));
-      sqlite3_bind_blob(st, col, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-    };
-    for (const ISuperObject& r : rows) {
-      bindHex(1, r.S("sre_ID"));
-      bindHex(2, r.S("sre_SRID"));
-      bindHex(3, r.S("sre_CmID"));
-      std::string nm = r.S("sre_CmNM");
-      sqlite3_bind_text(st, 4, nm.data(), static_cast<int>(nm.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_double(st, 5, r.D("sre_Num"));
-      sqlite3_bind_double(st, 6, r.D("sre_Price"));
-      sqlite3_bind_double(st, 7, r.D("sre_Amount"));
-      sqlite3_bind_int64(st, 8, r.I("State"));
-      if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(FDB));
-      sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    Exec("COMMIT;");
-  }
-
-private:
-  sqlite3* FDB = nullptr;
-};
-
-const char* kReadSql =
-    "SELECT HEX(sre_ID) AS sre_ID, HEX(sre_SRID) AS sre_SRID, HEX(sre_CmID) AS sre_CmID, sre_CmNM, sre_Num, "
-    "sre_Price, sre_Amount, State FROM m_stockrecorde";
-
-void BM_IgnoreVsPreparedInsert(benchmark::State& state) {
+void BM_IgnoreVsBareInsert(benchmark::State& state) {
   TTestLogon logon;
   ISuperObject rows = Lines();
+  double ours = 0, bare = 0, table = 0;
   for (auto _ : state) {
     TTestDB db;
+    const bench::TRawRows raw = AsWritten(rows);
     TTempDir rawDir;
-    std::filesystem::copy_file(BuiltDBFile(), rawDir.File("raw.db"));
-    TRawDB raw(rawDir.File("raw.db"));
+    std::filesystem::copy_file(BuiltDBFile(), rawDir.File("bare.db"));
+    std::filesystem::copy_file(BuiltDBFile(), rawDir.File("table.db"));
 
     auto t0 = TClock::now();
     db->Start();
     db->Ignore(diSRE, rows);
     db->Commit();
-    double ours = Seconds(t0);
-
-    t0 = TClock::now();
-    raw.InsertLines(rows);
-    double engine = Seconds(t0);
-
-    state.SetIterationTime(ours);
-    state.counters["ignore_s"] = ours;
-    state.counters["prepared_s"] = engine;
-    state.counters["ratio"] = ours / engine;
+    const double s = Seconds(t0);
+    {
+      TRawDB rawBare(rawDir.File("bare.db"));
+      rawBare.BareCopy(raw.Table, "bare_lines");
+      bare += rawBare.Insert({&raw}, "bare_lines");
+    }
+    {
+      TRawDB rawTable(rawDir.File("table.db"));
+      table += rawTable.Insert({&raw});
+    }
+    ours += s;
+    state.SetIterationTime(s);
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ignore_s"] = ours / n;
+  state.counters["raw_bare_s"] = bare / n;
+  state.counters["raw_table_s"] = table / n;
+  state.counters["ratio"] = ours / bare;
+  bench::Goal("Ignore of 100,000 lines / raw INSERT into a bare table of their columns", ours / bare, 3);
 }
-BENCHMARK(BM_IgnoreVsPreparedInsert)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IgnoreVsBareInsert)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+const char* kReadSql =
+    "SELECT HEX(sre_ID) AS sre_ID, HEX(sre_SRID) AS sre_SRID, HEX(sre_CmID) AS sre_CmID, sre_CmNM, sre_Num, "
+    "sre_Price, sre_Amount, State FROM m_stockrecorde";
 
 void BM_ExecQryVsStepScan(benchmark::State& state) {
   TTestDB db;
-  db->CloseDB();
   {
+    const bench::TRawRows raw = bench::RawRowsOf(TSqlMerge::T(diSRE), Lines());
+    db->CloseDB();
     TRawDB fill(db.FileName());
-    fill.InsertLines(Lines());
+    fill.Insert({&raw});
   }
   TRawDB raw(db.FileName());
   for (auto _ : state) {
@@ -124,7 +105,8 @@ void BM_ExecQryVsStepScan(benchmark::State& state) {
     size_t bytes = 0;
     double sum = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-      for (int c = 0; c < 4; ++c) bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + (sqlite3_column_text(st, c) ? 1 : 0);
+      for (int c = 0; c < 4; ++c)
+        bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + (sqlite3_column_text(st, c) ? 1 : 0);
       for (int c = 4; c < 8; ++c) sum += sqlite3_column_double(st, c);
     }
     sqlite3_finalize(st);
@@ -142,4 +124,4 @@ BENCHMARK(BM_ExecQryVsStepScan)->UseManualTime()->Iterations(3)->Unit(benchmark:
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_GOALS();

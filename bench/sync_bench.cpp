@@ -1,7 +1,8 @@
 // One synchronisation of 100,000 changed rows through the stand-in server on
 // 127.0.0.1 (the real hengsuan-server, started here), beside a prepared
-// INSERT of the same rows through the engine directly, as a ratio measured in
-// one run.
+// INSERT of the same rows through the engine directly on a connection with
+// the program's settings (BenchRaw.h), as a ratio measured in one run (goal:
+// at most 5 times).
 //
 // The synchronisation is everything the synchroniser does: the background
 // part reads the marked rows, the post goes out packed, the server stamps and
@@ -12,15 +13,15 @@
 // company's own rows and the local write that marks the rows) is not timed.
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "BenchGoals.h"
 #include "BenchLines.h"
+#include "BenchRaw.h"
 #include "core/uDataPostEx.h"
 #include "core/uLocalDB.h"
 #include "core/uSQLMerge.h"
@@ -39,63 +40,6 @@ using bench::kRows;
 using bench::Lines;
 using bench::Seconds;
 using bench::TClock;
-
-// The rows, with every member they carry, inserted into a copy of the shipped
-// file with one prepared statement in one transaction.
-double RawInsert(const std::string& file, const std::string& table, const ISuperObject& rows) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open");
-  auto exec = [db](const std::string& sql) {
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(db));
-  };
-  exec(std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
-  const ISuperObject cols = TSqlMerge::ColumnsOf(table);
-  std::vector<std::pair<std::string, bool>> members;  // name, blob column
-  std::string names, marks;
-  for (const auto& [name, value] : rows.At(0).Members()) {
-    if (!cols.Has(name)) continue;
-    members.emplace_back(name, cols.S(name) == "blob");
-    names += (names.empty() ? "" : ",") + name;
-    marks += marks.empty() ? "?" : ",?";
-  }
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, ("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")").c_str(), -1, &st,
-                     nullptr);
-  if (!st) throw std::runtime_error(sqlite3_errmsg(db));
-  auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-  std::string blob, text;
-
-  const auto t0 = TClock::now();
-  exec("BEGIN;");
-  for (const ISuperObject& r : rows) {
-    int col = 0;
-    for (const auto& [name, isBlob] : members) {
-      ++col;
-      ISuperObject v = r.O(name);
-      if (isBlob) {
-        text = r.S(name);
-        blob.clear();
-        for (size_t i = 0; i + 1 < text.size(); i += 2) blob += static_cast<char>(nibble(text[i]) * 16 + nibble(text[i + 1]));
-        sqlite3_bind_blob(st, col, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-      } else if (v.DataType() == stInt) {
-        sqlite3_bind_int64(st, col, v.AsInteger());
-      } else if (v.DataType() == stDouble) {
-        sqlite3_bind_double(st, col, r.D(name));
-      } else {
-        text = r.S(name);
-        sqlite3_bind_text(st, col, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-      }
-    }
-    if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-    sqlite3_reset(st);
-  }
-  exec("COMMIT;");
-  const double seconds = Seconds(t0);
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return seconds;
-}
 
 int64_t Count(const std::string& sql) { return SQLiteDB->ExecQry(sql).At(0).I("n"); }
 
@@ -167,9 +111,12 @@ void BM_SyncRunVsRawInsert(benchmark::State& state) {
         break;
       }
 
+      // The same rows with every member they carry, inserted into the line
+      // table of a copy of the shipped file.
+      const bench::TRawRows raw = bench::RawRowsOf(table, rows);
       TTempDir rawDir;
       std::filesystem::copy_file(BuiltDBFile(), rawDir.File("raw.db"));
-      const double engine = RawInsert(rawDir.File("raw.db"), table, rows);
+      const double engine = bench::TRawDB(rawDir.File("raw.db")).Insert({&raw});
 
       state.SetIterationTime(ours);
       state.counters["rows"] = kRows;
@@ -180,6 +127,8 @@ void BM_SyncRunVsRawInsert(benchmark::State& state) {
       state.counters["post_s"] = postS;
       state.counters["write_s"] = writeS;
       state.counters["runs"] = static_cast<double>(sync.RunCount() - 1);
+      bench::Goal("synchronisation of 100,000 changed rows through the stand-in server / raw INSERT of the rows",
+                  ours / engine, 5);
     }
     UserMain = nullptr;
     ctx.reset();
@@ -191,4 +140,4 @@ BENCHMARK(BM_SyncRunVsRawInsert)->UseManualTime()->Iterations(1)->Unit(benchmark
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_GOALS();

@@ -1,0 +1,166 @@
+#pragma once
+// The raw baselines of the database benchmarks: the engine used directly,
+// on a connection set up exactly as the program sets up its own
+// (TSQLiteDB::OpenConnection: key, page size, page cache, write-ahead log,
+// syncing), rows written with one prepared INSERT per table in one
+// transaction, their values converted before the clock starts. A baseline
+// on other settings (a smaller cache) is slower than the engine need be and
+// flatters every ratio taken against it.
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BenchLines.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+
+namespace bench {
+
+// One value of a raw row, typed as the engine stores it.
+struct TRawValue {
+  int Type = SQLITE_NULL;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB
+  int64_t I = 0;
+  double D = 0;
+  std::string S;  // text, or the bytes of a blob
+};
+
+// Rows of one table ready to bind: the columns, and per row one value each.
+struct TRawRows {
+  std::string Table;
+  std::vector<std::string> Columns;
+  std::vector<std::vector<TRawValue>> Rows;
+};
+
+// The members of JSON rows that are columns of `table` (the columns of the
+// first row), as the engine stores them: the digits of an identifier of a
+// BLOB column as its bytes, numbers as numbers, texts as they are. Reads the
+// columns through the program's connection.
+inline TRawRows RawRowsOf(const std::string& table, const ISuperObject& rows) {
+  TRawRows out;
+  out.Table = table;
+  if (!rows.IsArray() || rows.Length() == 0) return out;
+  const ISuperObject cols = TSqlMerge::ColumnsOf(table);
+  std::vector<bool> blob;
+  for (const auto& [name, value] : rows.At(0).Members()) {
+    if (!cols.Has(name)) continue;
+    out.Columns.push_back(name);
+    blob.push_back(cols.S(name) == "blob");
+  }
+  auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  out.Rows.reserve(rows.Length());
+  for (const ISuperObject& r : rows) {
+    std::vector<TRawValue> values(out.Columns.size());
+    for (size_t c = 0; c < out.Columns.size(); ++c) {
+      const ISuperObject v = r.O(out.Columns[c]);
+      TRawValue& x = values[c];
+      if (!v || v.DataType() == stNull) continue;
+      if (blob[c]) {
+        const std::string hex = r.S(out.Columns[c]);
+        x.Type = SQLITE_BLOB;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+          x.S += static_cast<char>(nibble(hex[i]) * 16 + nibble(hex[i + 1]));
+      } else if (v.DataType() == stInt || v.DataType() == stBoolean) {
+        x.Type = SQLITE_INTEGER;
+        x.I = v.AsInteger();
+      } else if (v.DataType() == stDouble || v.DataType() == stCurrency) {
+        x.Type = SQLITE_FLOAT;
+        x.D = r.D(out.Columns[c]);
+      } else {
+        x.Type = SQLITE_TEXT;
+        x.S = r.S(out.Columns[c]);
+      }
+    }
+    out.Rows.push_back(std::move(values));
+  }
+  return out;
+}
+
+class TRawDB {
+public:
+  explicit TRawDB(const std::string& file) : FDB(TSQLiteDB::OpenConnection(file)) {}
+  ~TRawDB() { sqlite3_close_v2(FDB); }
+  TRawDB(const TRawDB&) = delete;
+  TRawDB& operator=(const TRawDB&) = delete;
+  sqlite3* Handle() const { return FDB; }
+
+  void Exec(const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(FDB, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+      const std::string m = err ? err : sqlite3_errmsg(FDB);
+      sqlite3_free(err);
+      throw std::runtime_error(m);
+    }
+  }
+
+  // A table `bare` with the columns of `table` (types, defaults, primary
+  // key) and no other index and no trigger.
+  void BareCopy(const std::string& table, const std::string& bare) {
+    sqlite3_stmt* st = nullptr;
+    std::string sql;
+    if (sqlite3_prepare_v2(FDB, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", -1, &st,
+                           nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(st) == SQLITE_ROW) sql = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_finalize(st);
+    const std::string head = "CREATE TABLE " + table;
+    if (sql.compare(0, head.size(), head) != 0) throw std::runtime_error("no table " + table);
+    Exec("CREATE TABLE " + bare + sql.substr(head.size()));
+  }
+
+  // The rows of every part inserted into its table (into `table` in place of
+  // the part's own when given) with one prepared statement per part, all in
+  // one transaction; the seconds from BEGIN to COMMIT. The rows are new: OR
+  // IGNORE changes nothing they write, and spares the statement journal a
+  // plain INSERT into a table with triggers keeps for every row (the codec
+  // encrypts each page it holds), the fastest way the engine has.
+  double Insert(const std::vector<const TRawRows*>& parts, const std::string& table = "") {
+    std::vector<sqlite3_stmt*> sts;
+    for (const TRawRows* p : parts) {
+      std::string names, marks;
+      for (const std::string& c : p->Columns) {
+        names += (names.empty() ? "" : ",") + c;
+        marks += marks.empty() ? "?" : ",?";
+      }
+      sqlite3_stmt* st = nullptr;
+      const std::string sql =
+          "INSERT OR IGNORE INTO " + (table.empty() ? p->Table : table) + " (" + names + ") VALUES (" + marks + ")";
+      if (sqlite3_prepare_v2(FDB, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(FDB));
+      sts.push_back(st);
+    }
+    const auto t0 = TClock::now();
+    Exec("BEGIN;");
+    for (size_t i = 0; i < parts.size(); ++i) {
+      sqlite3_stmt* st = sts[i];
+      for (const std::vector<TRawValue>& row : parts[i]->Rows) {
+        for (size_t c = 0; c < row.size(); ++c) {
+          const TRawValue& v = row[c];
+          const int at = static_cast<int>(c + 1);
+          switch (v.Type) {
+            case SQLITE_INTEGER: sqlite3_bind_int64(st, at, v.I); break;
+            case SQLITE_FLOAT: sqlite3_bind_double(st, at, v.D); break;
+            case SQLITE_TEXT: sqlite3_bind_text(st, at, v.S.data(), static_cast<int>(v.S.size()), SQLITE_STATIC); break;
+            case SQLITE_BLOB: sqlite3_bind_blob(st, at, v.S.data(), static_cast<int>(v.S.size()), SQLITE_STATIC); break;
+            default: sqlite3_bind_null(st, at);
+          }
+        }
+        if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(FDB));
+        sqlite3_reset(st);
+      }
+    }
+    Exec("COMMIT;");
+    const double seconds = Seconds(t0);
+    for (sqlite3_stmt* st : sts) sqlite3_finalize(st);
+    return seconds;
+  }
+
+private:
+  sqlite3* FDB;
+};
+
+}  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <stdexcept>
@@ -330,13 +331,14 @@ int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& req) {
   return accID;
 }
 
-void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
-  const std::string today = TodayText();
-  const std::string now = NowDateTimeText();
-  const int64_t period = SrvPeriodOf(today);
-  const int64_t ct = store.NextCounter(c.AccID, now);
-  auto write = [&](const char* table, const ISuperObject& row) { store.WriteRows(table, row, c.AccID, ct, now); };
+namespace {
 
+// Writes one row or an array of rows of the new company, stamped with its
+// change counter.
+using TCompanyWrite = std::function<void(const char* table, const ISuperObject& rows)>;
+
+// The program version row (once for the server) and the company account.
+void NewAccountRows(TSrvStore& store, const TSrvCompany& c, const std::string& today) {
   if (!store.Row("a_version", "av_ID = 1")) {
     ISuperObject v = ISuperObject::Object();
     v.SetI("av_ID", 1);
@@ -356,7 +358,10 @@ void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
   acc.SetI("acc_ClearNum", 3);
   acc.SetI("State", 1);
   store.Writer().IgnoreSync("a_ccunt", acc);
+}
 
+// The company's information, reward points, main account book and head office.
+void NewCompanyRows(const TSrvCompany& c, const std::string& today, int64_t period, const TCompanyWrite& write) {
   ISuperObject info = CompanyRow(c, period);
   info.SetS("cef_Name", c.CoName);
   info.SetS("cef_CoName", c.CoName);
@@ -393,7 +398,11 @@ void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
   aff.SetI("af_PerBegin", period);
   aff.SetI("af_IsBegin", 0);
   write("b_afflt", aff);
+}
 
+// The administrator: permission group, department, person, user and their
+// rights in the book and branch.
+void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period, const TCompanyWrite& write) {
   ISuperObject role = CompanyRow(c, period);
   role.SetS("prv_ID", c.RoleID);
   role.SetI("prv_IsMain", 1);
@@ -441,7 +450,10 @@ void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
   ub.SetI("au_State", 1);
   ub.SetS("au_FirstDate", today);
   write("b_userbook", ub);
+}
 
+// The walk-in customer and supplier every document may fall back on.
+void NewPartnerRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& write) {
   ISuperObject partners = ISuperObject::Array();
   ISuperObject cust = CompanyRow(c, period);
   cust.SetS("cn_ID", c.CustID);
@@ -458,6 +470,22 @@ void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
   supp.SetI("cn_System", 1);
   partners.Add(supp);
   write("c_customer", partners);
+}
+
+}  // namespace
+
+void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
+  const std::string today = TodayText();
+  const std::string now = NowDateTimeText();
+  const int64_t period = SrvPeriodOf(today);
+  const int64_t ct = store.NextCounter(c.AccID, now);
+  const TCompanyWrite write = [&](const char* table, const ISuperObject& rows) {
+    store.WriteRows(table, rows, c.AccID, ct, now);
+  };
+  NewAccountRows(store, c, today);
+  NewCompanyRows(c, today, period, write);
+  NewAdminRows(c, today, period, write);
+  NewPartnerRows(c, period, write);
 }
 
 void SrvSeedDemo(TSrvStore& store) {

@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -60,8 +64,21 @@ QString ForTextLayout(QString html) {
   return out + html.mid(at);
 }
 
+// Reads every picture of the page into its resources now: the text browser
+// would read them only when it lays the page out, later, from the event loop.
+void LoadImages(QTextDocument* doc) {
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isImageFormat()) doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+    }
+}
+
 }  // namespace
 
-void WebView::LoadHtml(const QString& html) { setHtml(ForTextLayout(html)); }
+void WebView::LoadHtml(const QString& html) {
+  setHtml(ForTextLayout(html));  // style sheets are read while parsing
+  LoadImages(document());
+}
 
 }  // namespace hsp

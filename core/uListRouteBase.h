@@ -324,6 +324,8 @@ class TListRouteBase {
  private:
   // The print parameters of zQry (taken out of it), else zKeep.
   static ISuperObject TakePrintPam(const ISuperObject& zQry, const ISuperObject& zKeep);
+  // The three steps of a read at once.
+  ISuperObject ReadNow(TListRead zRead);
   ISuperObject LoadLastQuery() const;
   void StoreLastQuery(const TListRead& zRead);
   static bool ConfirmState(int zState, size_t zCount);

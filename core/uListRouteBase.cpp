@@ -105,7 +105,9 @@ ISuperObject TListRouteBase::ExeSave(const ISuperObject& zData, const std::strin
                                  : DataPostEx.Save(FSaveDBClass, zFun, zData);
   if (!TJons::IsValid(ans)) return nullptr;  // its message is shown
   ISuperObject rows = RefreshData();
-  TJons::ShowTip(cMsgUpdated);
+  // a batch the save route took only in part says which rows it refused
+  const std::string mess = TJons::S(ans, "ResultMess");
+  TJons::ShowTip(mess.empty() ? cMsgUpdated : mess);
   return rows;
 }
 

@@ -328,6 +328,42 @@ TEST_F(ListRouteBase, BatchStateChangesAskAboutEverySelectedRowAndSendTheOthers)
   }
 }
 
+TEST_F(ListRouteBase, RowStateChangesAskOnceAndSpareMainRows) {
+  route->SetIsMainKey("IsMain");
+  struct TCase {
+    const char* command;
+    bool main, yes;
+    const char* question;  // "" when nothing may be asked
+    const char* state;     // sent; "" when nothing may be sent
+    const char* tip;
+  } cases[] = {
+      {"M_Enable", false, true, "确定要 恢复 所选 1 笔单据吗？", "1", "更新完成..."},  // valid already
+      {"M_ToVoid", false, true, "确定要 作废 所选 1 笔单据吗？", "2", "更新完成..."},
+      {"M_Delete", false, false, "确定要 删除 所选 1 笔单据吗？", "", ""},
+      {"M_Delete", true, true, "", "", "此记录不能改变状态！"},
+      {"M_Close", false, true, "确定要 关闭 所选 1 笔单据吗？", "3", "XS002不是订单，不能关闭！"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + (c.main ? " main" : ""));
+    ISuperObject row = RowOf(route->ExcModule(Query("202", false), "QryData"), "XS002").Clone();
+    if (c.main) row.SetI("IsMain", 1);
+    sent.clear();
+    asked.clear();
+    tips.tips.clear();
+    answerYes = c.yes;
+    route->ExcModule(row, c.command);
+    EXPECT_EQ(asked, *c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{});
+    const std::vector<TSent> saves = Saves();
+    ASSERT_EQ(saves.size(), *c.state ? 1u : 0u);
+    if (*c.state) {
+      EXPECT_EQ(saves[0].Fun, "ExState");
+      EXPECT_EQ(saves[0].Data.AsJSon(), R"({"sr_ID":")" + kB + R"(","State":)" + c.state + "}");
+    }
+    EXPECT_EQ(tips.tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+  }
+  EXPECT_EQ(Col(kB, "State"), "2");
+}
+
 TEST_F(ListRouteBase, BatchSignsAndNotesPassOverRowsWithoutAnId) {
   struct TCase {
     const char* what;

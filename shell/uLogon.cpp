@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -230,6 +231,15 @@ TFrLogonParent::TFrLogonParent(QWidget* AOwner) : TFrFrameParent(AOwner) {
   setStyleSheet(QStringLiteral("QToolButton[link=\"true\"] { color: %1; background: transparent; border: none; }"
                                "QToolButton[link=\"true\"]:hover { color: %2; background: transparent; }")
                     .arg(web, hot));
+}
+
+QPushButton* TFrLogonParent::MainButton(const char* zName, const QString& zCaption, int zTop) {
+  auto* b = new QPushButton(zCaption, this);
+  b->setObjectName(QString::fromLatin1(zName));
+  b->setGeometry(kBoxLeft, zTop, kBoxWidth, 36);
+  b->setAutoDefault(true);  // Enter on the focused button presses it
+  BlueGetColoring(b);
+  return b;
 }
 
 QToolButton* TFrLogonParent::TextButton(const char* zName, const QString& zCaption) {

@@ -35,6 +35,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QString;
 class QTimer;
 class QToolButton;
@@ -91,6 +92,8 @@ class TFrLogonParent : public TFrFrameParent {
   static constexpr int kBoxLeft = 222;
   static constexpr int kBoxWidth = 240;
   static constexpr int kBoxHeight = 32;
+  // The blue button of the frame, across the column of the boxes.
+  QPushButton* MainButton(const char* zName, const QString& zCaption, int zTop);
   // A text button (a link in the web colour).
   QToolButton* TextButton(const char* zName, const QString& zCaption);
   // Places text buttons side by side over the column of the boxes.

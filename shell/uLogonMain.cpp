@@ -39,11 +39,7 @@ TFrLogonMain::TFrLogonMain(QWidget* AOwner) : TFrLogonParent(AOwner) {
   btnRetPass = TextButton("btnRetPass", QStringLiteral("忘记密码"));
   btnRetPass->setGeometry(QRect(kBoxLeft + kBoxWidth - 72, 100, 72, 24));
 
-  btn_Logon = new QPushButton(QStringLiteral("登  录"), this);
-  btn_Logon->setObjectName(QStringLiteral("btn_Logon"));
-  btn_Logon->setGeometry(QRect(kBoxLeft, 132, kBoxWidth, 36));
-  btn_Logon->setAutoDefault(true);
-  BlueGetColoring(btn_Logon);
+  btn_Logon = MainButton("btn_Logon", QStringLiteral("登  录"), 132);
 
   btn_Switch = TextButton("btn_Switch", QStringLiteral("切换账户"));
   btn_Reg = TextButton("btn_Reg", QStringLiteral("免费注册"));

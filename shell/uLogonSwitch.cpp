@@ -40,11 +40,7 @@ TFrLogonSwitch::TFrLogonSwitch(QWidget* AOwner) : TFrLogonParent(AOwner) {
   imgAccTip->setGeometry(QRect(0, 130, kFrameWidth, 20));
   imgAccTip->setStyleSheet(QStringLiteral("color: #8a5a00;"));
 
-  btn4 = new QPushButton(QStringLiteral("确 定"), this);
-  btn4->setObjectName(QStringLiteral("btn4"));
-  btn4->setGeometry(QRect(kBoxLeft, 156, kBoxWidth, 36));
-  btn4->setAutoDefault(true);
-  BlueGetColoring(btn4);
+  btn4 = MainButton("btn4", QStringLiteral("确 定"), 156);
 
   sSpeedButton1 = TextButton("sSpeedButton1", QStringLiteral("直接登录"));
   btn3 = TextButton("btn3", QStringLiteral("免费注册"));

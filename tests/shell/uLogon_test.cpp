@@ -276,6 +276,9 @@ TEST_F(LogonDialogTest, FirstStartSignsOnToTheDemoByClicksAndByKeys) {
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->pb_User->text(), Q("演示"));
   EXPECT_EQ(main->edt_Pass->text(), QString()) << "the password was not to be remembered";
+  main->pb_User->ShowPopup();
+  EXPECT_EQ(RowTexts(FPopupList()->lvMain, 0), std::vector<std::string>{"演示"}) << "the account's users";
+  main->pb_User->ClosePopup();
   QTest::mouseClick(main->btn_Switch, Qt::LeftButton);
   auto* sw = WaitFrame<TFrLogonSwitch>(d);
   ASSERT_NE(sw, nullptr);

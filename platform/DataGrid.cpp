@@ -110,10 +110,16 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Imp
 }
 
 DataGrid::~DataGrid() {
-  // Hooks may point into objects already gone; nothing is reported from here.
+  // Nothing is reported from here: hooks may point into objects already gone,
+  // and the inner state goes before the child widgets do.
+  OnEditDone = nullptr;
   OnExit = nullptr;
   OnEnter = nullptr;
   disconnect(qApp, nullptr, this, nullptr);
+  CancelEdit();
+  disconnect(FDelegate, nullptr, this, nullptr);
+  disconnect(FModel, nullptr, this, nullptr);
+  disconnect(FHeader, nullptr, this, nullptr);
 }
 
 // ---- private helpers

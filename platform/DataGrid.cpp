@@ -647,6 +647,7 @@ bool DataGrid::SetCurrent(int col, int row) {
     return true;
   }
   EndEdit();
+  executeDelayedItemsLayout();
   QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
   if (d->RowSelect) flags |= QItemSelectionModel::Rows;
   selectionModel()->setCurrentIndex(idx, flags);
@@ -736,6 +737,7 @@ int DataGrid::TopRow() const {
 
 void DataGrid::SetTopRow(int row) {
   if (!FModel->IsDataRow(row)) return;
+  executeDelayedItemsLayout();  // the scroll range of rows just set
   scrollTo(FModel->index(row - FixedRows(), std::min(1, ColCount() - 1)), PositionAtTop);
 }
 
@@ -746,6 +748,7 @@ int DataGrid::VisibleRowCount() const {
 
 void DataGrid::ScrollToRow(int row) {
   if (!FModel->IsDataRow(row)) return;
+  executeDelayedItemsLayout();
   scrollTo(FModel->index(row - FixedRows(), std::min(1, ColCount() - 1)));
 }
 

@@ -676,11 +676,28 @@ TEST_F(DataGridTest, HundredThousandRowsReadOnlyWhatIsShown) {
   std::printf("fill, paint and scroll of 100,000 rows: %.1f ms, %d cell reads\n", ms, rows.Reads);
   // Sorting reads each row's text once.
   rows.Reads = 0;
+  const auto s0 = std::chrono::steady_clock::now();
   g.SortByColumn(2, Qt::AscendingOrder);
+  std::printf("sort of 100,000 rows by a number column: %.1f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count());
   EXPECT_EQ(rows.Reads, 100000);
   EXPECT_EQ(g.Cells(2, 1), "0");
   EXPECT_EQ(g.Cells(0, 1), "1");
   EXPECT_EQ(g.Cells(2, g.LastDataRow()), "96");
+  for (int src : {0, 12345, 99999}) {
+    const int row = g.GridRowOfSource(src);
+    EXPECT_EQ(g.SourceRow(row), src);
+    EXPECT_EQ(g.Cells(1, row), QString("商品%1").arg(src));
+  }
+  const auto t1 = std::chrono::steady_clock::now();
+  g.SortByColumn(1, Qt::DescendingOrder);
+  std::printf("sort of 100,000 rows by a text column: %.1f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count());
+  EXPECT_EQ(g.Cells(1, 1), "商品99999");  // digits by their value
+  EXPECT_EQ(g.Cells(1, 2), "商品99998");
+  g.RemoveRows(g.GridRowOfSource(12345), 1);
+  EXPECT_EQ(g.GridRowOfSource(12345), -1);
+  EXPECT_EQ(g.SourceRow(g.GridRowOfSource(99999)), 99999);
 }
 
 TEST_F(DataGridTest, MouseHooksFindTheirCellsEverywhere) {

@@ -36,6 +36,22 @@ class CornerPainter : public QObject {
   DataGrid* FGrid;
 };
 
+// Writes a text kept beside a cell (comment, button caption); an empty text
+// drops it. False when there is nothing to write or drop.
+bool WriteRecText(DataGridModel* m, int col, int row, QString GridCellRec::*member, const QString& text) {
+  if (text.isEmpty()) {
+    const GridCellRec* r = m->Rec(col, row);
+    if (!r || (r->*member).isEmpty()) return false;
+    (m->Write(col, row)->*member).clear();
+    m->Tidy(col, row);
+    return true;
+  }
+  GridCellRec* rec = m->Write(col, row);
+  if (!rec) return false;
+  rec->*member = text;
+  return true;
+}
+
 }  // namespace
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Impl>()) {
@@ -110,10 +126,16 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Imp
 }
 
 DataGrid::~DataGrid() {
-  // Hooks may point into objects already gone; nothing is reported from here.
+  // Nothing is reported from here: hooks may point into objects already gone,
+  // and the inner state goes before the child widgets do.
+  OnEditDone = nullptr;
   OnExit = nullptr;
   OnEnter = nullptr;
   disconnect(qApp, nullptr, this, nullptr);
+  CancelEdit();
+  disconnect(FDelegate, nullptr, this, nullptr);
+  disconnect(FModel, nullptr, this, nullptr);
+  disconnect(FHeader, nullptr, this, nullptr);
 }
 
 // ---- private helpers
@@ -554,16 +576,7 @@ void DataGrid::SetChecked(int col, int row, bool on) {
 }
 
 void DataGrid::SetCellButton(int col, int row, const QString& caption) {
-  if (caption.isEmpty()) {
-    if (const GridCellRec* r = FModel->Rec(col, row); !r || r->Button.isEmpty()) return;
-    FModel->Write(col, row)->Button.clear();
-    FModel->Tidy(col, row);
-  } else if (GridCellRec* rec = FModel->Write(col, row)) {
-    rec->Button = caption;
-  } else {
-    return;
-  }
-  if (!d->UpdateDepth) FModel->CellChanged(col, row);
+  if (WriteRecText(FModel, col, row, &GridCellRec::Button, caption) && !d->UpdateDepth) FModel->CellChanged(col, row);
 }
 
 bool DataGrid::IsButtonCell(int col, int row) const {
@@ -581,16 +594,7 @@ QString DataGrid::Comment(int col, int row) const {
 }
 
 void DataGrid::SetComment(int col, int row, const QString& text) {
-  if (text.isEmpty()) {
-    if (const GridCellRec* r = FModel->Rec(col, row); !r || r->Comment.isEmpty()) return;
-    FModel->Write(col, row)->Comment.clear();
-    FModel->Tidy(col, row);
-  } else if (GridCellRec* rec = FModel->Write(col, row)) {
-    rec->Comment = text;
-  } else {
-    return;
-  }
-  if (!d->UpdateDepth) FModel->CellChanged(col, row);
+  if (WriteRecText(FModel, col, row, &GridCellRec::Comment, text) && !d->UpdateDepth) FModel->CellChanged(col, row);
 }
 
 void DataGrid::SetSharedImages(const QVector<QPixmap>& images) { GridSharedImages() = images; }
@@ -641,6 +645,7 @@ bool DataGrid::SetCurrent(int col, int row) {
     return true;
   }
   EndEdit();
+  executeDelayedItemsLayout();
   QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
   if (d->RowSelect) flags |= QItemSelectionModel::Rows;
   selectionModel()->setCurrentIndex(idx, flags);
@@ -730,6 +735,7 @@ int DataGrid::TopRow() const {
 
 void DataGrid::SetTopRow(int row) {
   if (!FModel->IsDataRow(row)) return;
+  executeDelayedItemsLayout();  // the scroll range of rows just set
   scrollTo(FModel->index(row - FixedRows(), std::min(1, ColCount() - 1)), PositionAtTop);
 }
 
@@ -740,6 +746,7 @@ int DataGrid::VisibleRowCount() const {
 
 void DataGrid::ScrollToRow(int row) {
   if (!FModel->IsDataRow(row)) return;
+  executeDelayedItemsLayout();
   scrollTo(FModel->index(row - FixedRows(), std::min(1, ColCount() - 1)));
 }
 

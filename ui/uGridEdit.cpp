@@ -233,8 +233,6 @@ void TGridEdit::SetSelBtnClick(int ACol, TGridEvent Value) {
 
 // ---- rows
 
-std::string TGridEdit::RowNumber(int ARow) const { return qGrid->Cells(0, ARow).trimmed().toStdString(); }
-
 void TGridEdit::SetRemoveLink(int ARow, uint8_t zLink) {
   int col = qGridStrc->GetColTypeIndex(tctRemove);
   if (col > 0) qGrid->SetCells(col, ARow, QString::fromStdString(GridBtnHtml(zLink)));
@@ -277,13 +275,17 @@ void TGridEdit::AddGridRow() {
   if (g.Row() >= g.FirstDataRow() && !g.Cells(firstCol, g.Row()).isEmpty()) g.EditCell(firstCol, newRow);
 }
 
-void TGridEdit::DeleteGridRow(int ACol, int ARow) {
-  if (qReadOnly || !qGrid) return;
-  DataGrid& g = *qGrid;
-  if (ARow < g.FirstDataRow() || ARow > g.LastDataRow()) return;
+bool TGridEdit::AskRowAction(int ARow, const std::string& zVerb) {
+  if (qReadOnly || !qGrid || ARow < qGrid->FirstDataRow() || ARow > qGrid->LastDataRow()) return false;
   HideSelBtn();
   EndEdit();
-  if (TDlg::ShowMsgYN("确定要删除第" + RowNumber(ARow) + "行吗？")) {
+  return TDlg::ShowMsgYN("确定要" + zVerb + "第" + qGrid->Cells(0, ARow).trimmed().toStdString() + "行吗？");
+}
+
+void TGridEdit::DeleteGridRow(int ACol, int ARow) {
+  if (!qGrid) return;
+  DataGrid& g = *qGrid;
+  if (AskRowAction(ARow, "删除")) {
     TUpdateScope bracket(&g);
     if (qRemoveGridRow && qRemoveGridRow(&g, ACol, ARow)) {
       qGridData->UpdateRowData(ARow);
@@ -311,13 +313,9 @@ void TGridEdit::DeleteGridRow(int ACol, int ARow) {
 }
 
 void TGridEdit::RestoreGridRow(int ACol, int ARow) {
-  if (qReadOnly || !qGrid) return;
-  DataGrid& g = *qGrid;
-  if (ARow < g.FirstDataRow() || ARow > g.LastDataRow()) return;
-  HideSelBtn();
-  EndEdit();
-  if (TDlg::ShowMsgYN("确定要恢复第" + RowNumber(ARow) + "行吗？") && qRemoveGridRow &&
-      qRemoveGridRow(&g, ACol, ARow) && qGridStrc->GetColTypeIndex(tctRemove) > 0) {
+  if (!qGrid) return;
+  if (AskRowAction(ARow, "恢复") && qRemoveGridRow && qRemoveGridRow(qGrid, ACol, ARow) &&
+      qGridStrc->GetColTypeIndex(tctRemove) > 0) {
     qGridData->UpdateRowData(ARow);
     SetRemoveLink(ARow, kDeleteLink);
   }
@@ -338,6 +336,8 @@ void TGridEdit::HideAddBtn() {
 
 void TGridEdit::SetAddBtnPost() {
   if (qAddBtn) qAddBtn->SetAddBtn();
+  // a shown select button stays on its cell when the rows or the widths change
+  if (qSelBtn && qSelBtn->GridRC().x() >= 0) qSelBtn->SetSelBtn(qGrid->Col(), qGrid->Row());
 }
 
 int TGridEdit::FullGridRowCount() const {

@@ -175,7 +175,7 @@ class TGridEdit : public TGridEditBase {
   void HideSelBtn();
   // Disables the add button.
   void HideAddBtn();
-  // Places the add button again.
+  // Places the add button again (and a shown select button).
   void SetAddBtnPost();
   int FullGridRowCount() const;
 
@@ -194,7 +194,9 @@ class TGridEdit : public TGridEditBase {
   bool RowKeysApply() const;
   // The cell of the delete/restore link of a row gets that link.
   void SetRemoveLink(int ARow, uint8_t zLink);
-  std::string RowNumber(int ARow) const;
+  // Not when read-only or outside the data rows: hides the select button,
+  // ends editing and asks "确定要" + zVerb + "第" + the row's number + "行吗？".
+  bool AskRowAction(int ARow, const std::string& zVerb);
 
   std::unique_ptr<TGridSelBtn> qSelBtn;
   std::unique_ptr<TGridAddBtn> qAddBtn;

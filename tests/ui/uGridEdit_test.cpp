@@ -2,12 +2,14 @@
 // the row keys against typed text, rows added, deleted and restored with
 // their elements, which cells may be edited, the floating buttons, and the
 // fixed-row table's check boxes.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,7 @@ class LineGridTest : public ::testing::Test {
       rows.Add(NewJson("State:1"));
       return true;
     });
+    ge->SetToIsEdit([this](QObject*) { ++keysSeen; });
     ge->SetEditDone([this](QObject*, int c, int r) {
       edited.push_back({c, r});
       ISuperObject row = ge->GridData()->GetRowData(r);
@@ -105,6 +108,7 @@ class LineGridTest : public ::testing::Test {
   ISuperObject rows = NewJArr();
   std::unique_ptr<TGridEdit> ge;
   std::vector<QPoint> edited;
+  int keysSeen = 0;  // key presses the page heard of
 };
 
 }  // namespace
@@ -227,7 +231,9 @@ TEST_F(LineGridTest, RowKeysActOnlyInNumberColumnsOutsideATextEditor) {
       ASSERT_TRUE(grid->EditCell(c.col, 2));
       if (c.col != cNum) LineEditor(grid)->clear();
     }
+    keysSeen = 0;
     for (const char* k = c.keys; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+    EXPECT_EQ(keysSeen, static_cast<int>(strlen(c.keys))) << "every key press marks the page edited";
     if (grid->IsEditing() && c.col != cNum) {
       EXPECT_EQ(Str(LineEditor(grid)->text()), c.wantCell);
     }
@@ -360,22 +366,28 @@ TEST_F(LineGridTest, EditorsByColumnAndNumbersOpenAsNumbers) {
   }
 }
 
-TEST_F(LineGridTest, ADropDownIsFilledByItsColumn) {
+TEST_F(LineGridTest, EnterDropsDownADropDownFilledByItsColumn) {
   TGridEdit* g = ge.get();
   ge->GridStrc()->ColClear();
   ge->AddCol("", "", 35, taCenter, {}, false);
+  ge->AddCol("sre_Code", "编码", 100, taLeftJustify, {}, true);
   ge->AddCol("sre_Unit", "单位", 80, taLeftJustify, {tctDownList}, true, [g](QObject*, int, int r) {
     g->AddComboString("个");
     g->AddComboString("箱" + std::to_string(r));
     return true;
   });
   ge->FillGridHeader();
-  Fill("{sre_Unit:'个'}");
-  ASSERT_TRUE(grid->EditCell(1, 1, true));
+  Fill("{sre_Code:'A1',sre_Unit:'个'}");
+  ASSERT_TRUE(grid->EditCell(1, 1));
+  Enter();
   auto* box = qobject_cast<QComboBox*>(grid->EditorWidget());
   ASSERT_NE(box, nullptr);
+  EXPECT_EQ(QPoint(grid->Col(), grid->Row()), QPoint(2, 1));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(box->view()->isVisible()) << "the list drops down on arrival";
   ASSERT_EQ(box->count(), 2);
   EXPECT_EQ(box->itemText(1), QStringLiteral("箱1"));
+  box->hidePopup();
   grid->CancelEdit();
 }
 
@@ -453,26 +465,32 @@ TEST_F(LineGridTest, TheAddButtonSitsUnderTheLastOfThreeRowsAndOnTheEdgeWhenFull
 
 TEST_F(LineGridTest, TheSelectButtonFollowsTheCurrentCellOfItsColumn) {
   Fill("{sre_Code:'A1',State:1},{sre_Code:'B2',State:2}");
+  grid->SetStretchColumn(cName);
   std::vector<QPoint> clicks;
-  ge->SetSelBtnClick(cCode, [&](QObject* sender, int c, int r) {
+  ge->SetSelBtnClick(cNote, [&](QObject* sender, int c, int r) {
     EXPECT_EQ(sender, grid);
     clicks.push_back({c, r});
     return true;
   });
   QPushButton* sel = ge->SelBtn()->FSelBtn;
-  ASSERT_TRUE(grid->SetCurrent(cNote, 1));
   ASSERT_TRUE(grid->SetCurrent(cCode, 1));
+  ASSERT_TRUE(grid->SetCurrent(cNote, 1));
   QCoreApplication::processEvents();
   ASSERT_TRUE(sel->isVisible());
   EXPECT_EQ(sel->size(), QSize(28, 28));
-  EXPECT_EQ(sel->geometry(), SelBtnRect(grid->CellRect(cCode, 1)));
+  EXPECT_EQ(sel->geometry(), SelBtnRect(grid->CellRect(cNote, 1)));
   sel->click();
-  EXPECT_EQ(clicks, (std::vector<QPoint>{{cCode, 1}}));
+  EXPECT_EQ(clicks, (std::vector<QPoint>{{cNote, 1}}));
+  // the stretched name column narrows with the grid: the button moves with its cell
+  const QRect before = grid->CellRect(cNote, 1);
+  grid->resize(grid->width() - 100, grid->height());
+  ASSERT_NE(grid->CellRect(cNote, 1), before);
+  EXPECT_EQ(sel->geometry(), SelBtnRect(grid->CellRect(cNote, 1)));
 
   struct Case {
     const char* what;
     int col, row;
-  } hidden[] = {{"another column", cNote, 1}, {"a voided line", cCode, 2}};
+  } hidden[] = {{"another column", cCode, 1}, {"a voided line", cNote, 2}};
   for (const Case& c : hidden) {
     ASSERT_TRUE(grid->SetCurrent(c.col, c.row));
     QCoreApplication::processEvents();

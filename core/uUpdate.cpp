@@ -41,7 +41,8 @@ bool IsFile(const std::string& f) {
 // the folder is replaced by a folder. False when there is no folder after.
 bool PrepareUpdateFolder(const std::string& folder) {
   std::error_code ec;
-  const fs::path dir(folder);
+  fs::path dir(folder);
+  if (dir.filename().empty()) dir = dir.parent_path();  // "update/" would name what a link points to
   if (fs::is_symlink(fs::symlink_status(dir, ec))) fs::remove(dir, ec);
   if (fs::is_directory(fs::symlink_status(dir, ec))) {
     std::vector<fs::path> files;

@@ -5,7 +5,9 @@
 // failed download, "稍后更新") leaving nothing unpacked or started and the
 // connection open; the updater fetched when it is missing, the installer
 // when the fetched updater does not start; a mandatory offer asking before it
-// ends the program; the dialog painted while a download runs.
+// ends the program; our updater ending the running client and starting the
+// new one; the update folder emptied without following links; the dialog
+// painted while a download runs.
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,9 +15,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +218,75 @@ TEST_F(UpdateDialogTest, AnOfferDownloadsWithProgressAndStartsTheUpdater) {
   EXPECT_FALSE(SQLiteDB->IsOpen()) << "the connection must be closed for the updater";
   EXPECT_EQ(Terminated, 1);
   EXPECT_EQ(ReadAll(P + "ZIDerezi.dll"), "the company's data");
+}
+
+TEST_F(UpdateDialogTest, OurUpdaterEndsTheRunningClientAndStartsTheNewOne) {
+  Offer();
+  // the package holds the program set, itself an archive laid out as the program folder
+  const std::string programSet = ZipBytes({{"hengsuan", MarkerScript(Marker, "new client"), S_IFREG | 0755},
+                                           {"sys/html/a.htm", "new page"},
+                                           {"ZIDerezi.dll", "an empty database"}});
+  Serve("hs-127", ZipBytes({{"hs-127", programSet}}));
+  fs::copy_file(TestProgramDir() + "/" + cUpdaterFile, P + cUpdaterFile);
+  fs::copy_file("/bin/sleep", P + "hengsuan");
+  WriteAll(P + "sys/html/a.htm", "old page");
+  const pid_t running = fork();
+  if (running == 0) {
+    execl((P + "hengsuan").c_str(), "hengsuan", "30", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  TUpdateDriver drive(true);
+  EXPECT_EQ(ShowUpdate(LogonOffer()), 1) << drive.Seen.Mess;
+  // ended: reaped here, or already by the toolkit's handler of ended children
+  int status = 0;
+  const bool ended = PumpEventsUntil(
+      [&] {
+        const pid_t rc = waitpid(running, &status, WNOHANG);
+        return rc == running || (rc < 0 && errno == ECHILD);
+      },
+      30s);
+  if (!ended) {
+    kill(running, SIGKILL);
+    waitpid(running, &status, 0);
+  }
+  ASSERT_TRUE(ended) << "the running client was not ended";
+  ASSERT_TRUE(WaitFile(Marker, 30s)) << ReadAll(P + "update/update.log");
+  EXPECT_EQ(ReadAll(Marker), "new client \n");
+  EXPECT_EQ(ReadAll(P + "sys/html/a.htm"), "new page");
+  EXPECT_EQ(ReadAll(P + "ZIDerezi.dll"), "the company's data");
+  EXPECT_NE(ReadAll(P + "update/update.log").find("更新完成"), std::string::npos);
+}
+
+TEST_F(UpdateDialogTest, TheUpdateFolderIsEmptiedWithoutFollowingLinks) {
+  Offer();  // the package is not served: the download fails after the folder was emptied
+  const std::string outside = Dir.File("outside");
+  WriteAll(outside + "/keep.txt", "keep");
+  WriteAll(P + "update/old.txt", "old");
+  WriteAll(P + "update/sub/x.txt", "x");
+  fs::create_directory_symlink(outside, P + "update/link-dir");
+  fs::create_symlink(outside + "/keep.txt", P + "update/link-file");
+  {
+    TUpdateDriver drive(true);
+    EXPECT_EQ(ShowUpdate(LogonOffer()), 0);
+    EXPECT_EQ(drive.Seen.Mess, "更新提醒下载失败");
+  }
+  EXPECT_FALSE(fs::exists(P + "update/old.txt"));
+  EXPECT_FALSE(fs::exists(P + "update/sub/x.txt"));
+  EXPECT_TRUE(fs::is_directory(P + "update/sub")) << "folders stay";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(P + "update/link-dir")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(P + "update/link-file")));
+  EXPECT_EQ(ReadAll(outside + "/keep.txt"), "keep");
+
+  // the update folder itself a link: a folder of its own takes its place
+  fs::remove_all(P + "update");
+  fs::create_directory_symlink(outside, P + "update");
+  {
+    TUpdateDriver drive(true);
+    EXPECT_EQ(ShowUpdate(LogonOffer()), 0);
+  }
+  EXPECT_FALSE(fs::is_symlink(P + "update"));
+  EXPECT_TRUE(fs::is_directory(P + "update"));
+  EXPECT_EQ(ReadAll(outside + "/keep.txt"), "keep");
 }
 
 TEST_F(UpdateDialogTest, WhatStartsNothingLeavesNothingUnpackedAndTheConnectionOpen) {

@@ -45,11 +45,6 @@ bool PlainName(const std::string& n) {
          n.find('\0') == std::string::npos;
 }
 
-void CurlInitOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the download
@@ -337,18 +332,8 @@ void TDownFile::Run(std::shared_ptr<TJob> job) {
 }
 
 std::string TDownFile::FileUrl(const std::string& zServerFileName) {
-  static const char* hex = "0123456789ABCDEF";
   std::string url = ServerUrl(cServerFilePath);
-  for (unsigned char c : zServerFileName) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      url += static_cast<char>(c);
-    } else {
-      url += '%';
-      url += hex[c >> 4];
-      url += hex[c & 15];
-    }
-  }
+  AppendUrlEncoded(url, zServerFileName);
   return url + ".zip";
 }
 

@@ -7,7 +7,6 @@
 #include <httplib.h>
 #include <sys/stat.h>
 
-#include <QCryptographicHash>
 #include <QString>
 
 #include <atomic>
@@ -29,20 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const std::string& f) {
-  std::ifstream in(f, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& f, const std::string& text) {
-  fs::create_directories(fs::path(f).parent_path());
-  std::ofstream(f, std::ios::binary) << text;
-}
-
-std::string Sha256(const std::string& bytes) {
-  return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
-}
-
 // Every file under a folder (relative path -> content; links as "->target").
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
   std::map<std::string, std::string> out;
@@ -56,12 +41,6 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
       out[rel + "/"] = "";
   }
   return out;
-}
-
-std::string ZipBytes(const std::vector<TZipItem>& items) {
-  TTempDir d;
-  MakeZip(d.File("a.zip"), items);
-  return ReadAll(d.File("a.zip"));
 }
 
 // What a download told, in order.
@@ -293,7 +272,7 @@ TEST_F(DownFileTest, DownloadsUnpacksAndPlacesTheFileWithEventsInOrder) {
   TEvents ev;
   const std::string local = Dir.File("update/temp.up");
   fs::create_directories(Dir.File("update"));
-  ASSERT_TRUE(df.Start("hs-127", local, ev.OnProg(), ev.OnDone(), "", Sha256(zip)));
+  ASSERT_TRUE(df.Start("hs-127", local, ev.OnProg(), ev.OnDone(), "", Sha256Hex(zip)));
   ASSERT_TRUE(Wait(ev));
   EXPECT_EQ(ev.Seq, (std::vector<std::string>{"prog", cDownOk, "unzip", cDownDone}));
   EXPECT_TRUE(ev.MainThreadOnly);
@@ -320,9 +299,9 @@ TEST_F(DownFileTest, FailuresLeaveNothingUnpackedAndTellWhy) {
   };
   const std::vector<Case> cases = {
       {"not on the server", "", std::nullopt, {cDownFail}, "Status: 404 - Not Found", false},
-      {"wrong digest", good, Sha256("something else"), {cDownFail}, "文件校验不符：pkg.zip", false},
+      {"wrong digest", good, Sha256Hex("something else"), {cDownFail}, "文件校验不符：pkg.zip", false},
       {"digest missing", good, std::string(), {cDownFail}, "文件校验不符：pkg.zip", false},
-      {"digest in capitals", good, QString::fromStdString(Sha256(good)).toUpper().toStdString(),
+      {"digest in capitals", good, QString::fromStdString(Sha256Hex(good)).toUpper().toStdString(),
        {cDownOk, "unzip", cDownDone}, nullptr, false},
       {"no digest asked", good, std::nullopt, {cDownOk, "unzip", cDownDone}, nullptr, false},
       {"climbing entry", ZipBytes({{"pkg", "program"}, {"../../evil", "e"}}), std::nullopt, {cDownOk, cUnzipFail},

@@ -24,17 +24,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::string ReadAll(const std::string& f) {
-  std::ifstream in(f, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& f, const std::string& text, fs::perms perms = fs::perms::none) {
-  fs::create_directories(fs::path(f).parent_path());
-  std::ofstream(f, std::ios::binary) << text;
-  if (perms != fs::perms::none) fs::permissions(f, perms);
-}
-
 constexpr fs::perms kExec = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                             fs::perms::others_read | fs::perms::others_exec;
 

@@ -17,16 +17,12 @@
 #include "server/uSrvUpdate.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
+#include "support/FileBytes.h"
 #include "support/TestDB.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteAll(const std::string& f, const std::string& text) {
-  fs::create_directories(fs::path(f).parent_path());
-  std::ofstream(f, std::ios::binary) << text;
-}
 
 class UpdateOfferTest : public ::testing::Test {
  protected:

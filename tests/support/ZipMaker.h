@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
+#include "support/TestDB.h"
+
 struct TZipItem {
   std::string Name;
   std::string Data;
@@ -36,6 +39,13 @@ inline void MakeZip(const std::string& file, const std::vector<TZipItem>& items)
     }
   }
   zipClose(zf, nullptr);
+}
+
+// The bytes of such an archive.
+inline std::string ZipBytes(const std::vector<TZipItem>& items) {
+  TTempDir d;
+  MakeZip(d.File("a.zip"), items);
+  return ReadAll(d.File("a.zip"));
 }
 
 // A shell script that appends its arguments as one line to marker (the

@@ -18,7 +18,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 
 #include <cerrno>
 #include <chrono>
@@ -46,26 +45,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string ReadAll(const std::string& f) {
-  std::ifstream in(f, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& f, const std::string& text) {
-  fs::create_directories(fs::path(f).parent_path());
-  std::ofstream(f, std::ios::binary) << text;
-}
-
-std::string Sha256(const std::string& bytes) {
-  return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
-}
-
-std::string ZipBytes(const std::vector<TZipItem>& items) {
-  TTempDir d;
-  MakeZip(d.File("a.zip"), items);
-  return ReadAll(d.File("a.zip"));
-}
 
 bool WaitFile(const std::string& f, std::chrono::milliseconds t) {
   return PumpEventsUntil([&] { return fs::exists(f) && !ReadAll(f).empty(); }, t);
@@ -167,7 +146,7 @@ class UpdateDialogTest : public ::testing::Test {
   // An archive served for download, answering its digest.
   std::string Serve(const std::string& name, const std::string& bytes) {
     WriteAll(Data + "/fileddll/" + name + ".zip", bytes);
-    return Sha256(bytes);
+    return Sha256Hex(bytes);
   }
   void Updater(const std::string& tag = "updater") {
     WriteAll(P + cUpdaterFile, MarkerScript(Marker, tag));
@@ -301,7 +280,7 @@ TEST_F(UpdateDialogTest, WhatStartsNothingLeavesNothingUnpackedAndTheConnectionO
       {"wrong digest",
        [](UpdateDialogTest& t) {
          t.Serve("hs-127", ZipBytes({{"hs-127", kPackage}}));
-         t.Offer(R"(, "au_Sha256": {"hs-127": ")" + Sha256("another package") + R"("})");
+         t.Offer(R"(, "au_Sha256": {"hs-127": ")" + Sha256Hex("another package") + R"("})");
        },
        true, "更新提醒下载失败", "文件校验不符：hs-127.zip"},
       {"climbing entry",
@@ -456,7 +435,7 @@ TEST(UpdateDialogPicture, WhileDownloading) {
         R"({"au_FileName": "hs-127", "au_VerName": "2.30.529", "au_Date": "2026-01-15", "au_UpdateType": 0,
             "au_VerNode": "<p><b>本次更新</b></p><ul><li>修正了出库单成本的计算</li><li>新增：商品图片</li><li>提高了同步的速度</li></ul>"})");
     ISuperObject sha = ISuperObject::Object();
-    sha.SetS("hs-127", Sha256(zip));
+    sha.SetS("hs-127", Sha256Hex(zip));
     offer.SetO("au_Sha256", sha);
     dlg.SetData(offer);
     dlg.show();

@@ -1,6 +1,5 @@
 #include "uUpdate.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
@@ -23,7 +22,6 @@ namespace {
 
 std::mutex gEnvLock;
 std::string gFolder, gName;
-std::function<void()> gTerminate;
 
 std::string Printf2(const char* fmt, const std::string& a, const std::string& b) {
   char buf[512];
@@ -87,13 +85,6 @@ std::string UpdateProgramName() {
   }
   std::error_code ec;
   return fs::read_symlink("/proc/self/exe", ec).filename().string();
-}
-
-std::function<void()> SetUpdateTerminateHook(std::function<void()> hook) {
-  std::lock_guard<std::mutex> g(gEnvLock);
-  std::function<void()> before = std::move(gTerminate);
-  gTerminate = std::move(hook);
-  return before;
 }
 
 // ---------------------------------------------------------------- the dialog
@@ -303,23 +294,8 @@ int ShowUpdate(const ISuperObject& offer) {
   ISuperObject row = offer;
   if (row && row.IsArray()) row = row.Length() > 0 ? row.At(0) : ISuperObject();
   if (!row || !row.IsObject() || row.Count() == 0) return 0;
-  int result = 0;
-  {
-    TFUpdate dlg;
-    dlg.SetData(row);
-    const int r = TDlg::ExecModal(&dlg);
-    result = r == 1 ? 2 : r == 6 ? 1 : 0;
-  }
-  if (result == 1) {
-    std::function<void()> terminate;
-    {
-      std::lock_guard<std::mutex> g(gEnvLock);
-      terminate = gTerminate;
-    }
-    if (terminate)
-      terminate();
-    else
-      QCoreApplication::quit();
-  }
-  return result;
+  TFUpdate dlg;
+  dlg.SetData(row);
+  const int r = TDlg::ExecModal(&dlg);
+  return r == 1 ? 2 : r == 6 ? 1 : 0;
 }

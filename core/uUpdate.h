@@ -12,17 +12,17 @@
 // every way that starts nothing leaves it open.
 //
 // ShowUpdate(offer) -> 0, 1 or 2, for the logon:
-//   1  the program must end now: the updater or the installer has been
-//      started (the connection is closed), or the user chose to close the
-//      program over a mandatory update ("退出恒算宝"). The terminate hook has
-//      been called (by default the application is asked to quit); the logon
-//      loads nothing more.
+//   1  the program must end now, and the caller ends it: the updater or the
+//      installer has been started (the connection is closed), or the user
+//      chose to close the program over a mandatory update ("退出恒算宝"). The
+//      logon loads nothing more; the program installs
+//        SetShowUpdateHook([](const ISuperObject& o) { return ShowUpdate(o) == 1; })
+//      (shell/uLogon.h), whose true ends the program.
 //   0  nothing was started (no offer, "稍后更新", a failed or refused
 //      download): the connection is open and the logon goes on.
 //   2  the dialog ended with result 1 (no button does that).
 // Main thread only.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +101,3 @@ int ShowUpdate(const ISuperObject& offer);
 void SetUpdateProgram(const std::string& zFolder, const std::string& zFileName);
 std::string UpdateProgramFolder();  // ending in "/"
 std::string UpdateProgramName();
-// What ends the program after ShowUpdate answered 1 (empty: the application
-// is asked to quit); answers the hook before.
-std::function<void()> SetUpdateTerminateHook(std::function<void()> hook);

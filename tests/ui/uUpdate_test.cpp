@@ -121,8 +121,6 @@ class UpdateDialogTest : public ::testing::Test {
   std::string Marker = Dir.File("started.txt");
   TSrvProcess Srv{Data};
   std::unique_ptr<TTestDB> Local;
-  int Terminated = 0;
-  std::function<void()> FPrevTerminate;
 
   void SetUp() override {
     EnsureGuiApp();
@@ -131,13 +129,11 @@ class UpdateDialogTest : public ::testing::Test {
     fs::create_directories(P);
     WriteAll(P + "ZIDerezi.dll", "the company's data");
     SetUpdateProgram(P, "hengsuan");
-    FPrevTerminate = SetUpdateTerminateHook([this] { ++Terminated; });
     Srv.Start();
     SetServerHost(Srv.HostPort());
   }
   void TearDown() override {
     SetServerHost("");
-    SetUpdateTerminateHook(FPrevTerminate);
     SetUpdateProgram("", "");
     Local.reset();
     TDlg::RemoveHooks();
@@ -195,7 +191,6 @@ TEST_F(UpdateDialogTest, AnOfferDownloadsWithProgressAndStartsTheUpdater) {
   EXPECT_EQ(ReadAll(Marker), "updater hengsuan\n");
   EXPECT_EQ(ReadAll(P + "update/temp.up"), kPackage);
   EXPECT_FALSE(SQLiteDB->IsOpen()) << "the connection must be closed for the updater";
-  EXPECT_EQ(Terminated, 1);
   EXPECT_EQ(ReadAll(P + "ZIDerezi.dll"), "the company's data");
 }
 
@@ -312,7 +307,6 @@ TEST_F(UpdateDialogTest, WhatStartsNothingLeavesNothingUnpackedAndTheConnectionO
     fs::remove(P + cUpdaterFile);
     EXPECT_TRUE(NothingUnpacked()) << c.what;
     EXPECT_TRUE(DBUsable()) << c.what;
-    EXPECT_EQ(Terminated, 0) << c.what;
     if (c.errRow) {
       EXPECT_EQ(ErrRows(c.errRow), rowsBefore + 1) << c.what;
     }
@@ -348,7 +342,6 @@ TEST_F(UpdateDialogTest, AMissingUpdaterIsFetchedAndAFetchedOneThatDoesNotStartB
     Serve("hs-127", ZipBytes({{"hs-127", kPackage}}));
     if (!c.update.empty()) Serve("Update", c.update);
     if (!c.setup.empty()) Serve("Setup", c.setup);
-    const int terminatedBefore = Terminated;
     TUpdateDriver drive(true);
     EXPECT_EQ(ShowUpdate(LogonOffer()), c.result) << c.what << ": " << drive.Seen.Mess;
     if (c.started) {
@@ -358,14 +351,12 @@ TEST_F(UpdateDialogTest, AMissingUpdaterIsFetchedAndAFetchedOneThatDoesNotStartB
                   (fs::status(P + c.placed).permissions() & fs::perms::owner_exec) == fs::perms::owner_exec)
           << c.what;
       EXPECT_FALSE(SQLiteDB->IsOpen()) << c.what;
-      EXPECT_EQ(Terminated, terminatedBefore + 1) << c.what;
       SQLiteDB->Open();
     } else {
       PumpEventsUntil([] { return false; }, 300ms);
       EXPECT_FALSE(fs::exists(Marker)) << c.what;
       EXPECT_EQ(drive.Seen.Mess, "更新提醒解压失败，您可以手动解压！") << c.what;
       EXPECT_TRUE(DBUsable()) << c.what;
-      EXPECT_EQ(Terminated, terminatedBefore) << c.what;
     }
     EXPECT_EQ(ReadAll(P + "ZIDerezi.dll"), "the company's data") << c.what;
   }
@@ -382,7 +373,6 @@ TEST_F(UpdateDialogTest, AMandatoryOfferAsksBeforeItEndsTheProgram) {
     EXPECT_EQ(drive.Seen.NoButton, "退出恒算宝");
     EXPECT_EQ(drive.Seen.Questions,
               (std::vector<std::string>{"本更新不可略过，确定要关闭恒算宝吗？", "本更新不可略过，确定要关闭恒算宝吗？"}));
-    EXPECT_EQ(Terminated, 1);
     EXPECT_TRUE(DBUsable()) << "nothing was started";
   }
   {
@@ -403,7 +393,6 @@ TEST_F(UpdateDialogTest, AMandatoryOfferAsksBeforeItEndsTheProgram) {
     EXPECT_EQ(ShowUpdate(LogonOffer()), 0);
     EXPECT_EQ(esc.Shown(), 2) << "Escape must ask as the button does";
     EXPECT_TRUE(stayed) << "a question answered 取消 closed the dialog";
-    EXPECT_EQ(Terminated, 1);
   }
 }
 

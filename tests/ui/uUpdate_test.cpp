@@ -5,9 +5,10 @@
 // failed download, "稍后更新") leaving nothing unpacked or started and the
 // connection open; the updater fetched when it is missing, the installer
 // when the fetched updater does not start; a mandatory offer asking before it
-// ends the program; our updater ending the running client and starting the
-// new one; the update folder emptied without following links; the dialog
-// painted while a download runs.
+// ends the program; the logon with the program's update hook loading on an
+// open connection unless a program was started; our updater ending the
+// running client and starting the new one; the update folder emptied
+// without following links; the dialog painted while a download runs.
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -25,8 +26,10 @@
 #include <fstream>
 #include <thread>
 
+#include "core/uDataPostEx.h"
 #include "core/uDialog.h"
 #include "core/uDownFile.h"
+#include "core/uLocalDB.h"
 #include "core/uMessDlg.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -34,12 +37,17 @@
 #include "core/uUpdate.h"
 #include "server/SrvProcess.h"
 #include "server/uSrvUpdate.h"
+#include "shell/uLogon.h"
+#include "shell/uLogonDBRead.h"
+#include "shell/uLogonDBSave.h"
+#include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/LocalHttpServer.h"
 #include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
 #include "support/ZipMaker.h"
+#include "ui/uPopupList.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -360,6 +368,82 @@ TEST_F(UpdateDialogTest, AMissingUpdaterIsFetchedAndAFetchedOneThatDoesNotStartB
     }
     EXPECT_EQ(ReadAll(P + "ZIDerezi.dll"), "the company's data") << c.what;
   }
+}
+
+TEST_F(UpdateDialogTest, TheLogonLoadsOnAnOpenConnectionUnlessAProgramWasStarted) {
+  CreatePopupList();
+  RegisterLogonDBRead();
+  RegisterLogonDBSave();
+  DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
+  int loads = 0, ended = 0;
+  bool openWhenLoading = false;
+  SetLoadMainHook(
+      [&] {
+        ++loads;
+        openWhenLoading = SQLiteDB->IsOpen() && SQLiteDB->ExecQry("SELECT 1 AS one").At(0).I("one") == 1;
+      },
+      [] {});
+  SetLogonTerminateHook([&] { ++ended; });
+  // what the program installs
+  SetShowUpdateHook([](const ISuperObject& offer) { return ShowUpdate(offer) == 1; });
+  struct Case {
+    const char* what;
+    std::function<void(UpdateDialogTest&)> prepare;
+    bool clickUpdate;
+    bool started;  // the logon ends the program instead of loading
+  };
+  const std::vector<Case> cases = {
+      {"稍后更新", [](UpdateDialogTest& t) { t.Offer(); }, false, false},
+      {"a refused digest",
+       [](UpdateDialogTest& t) {
+         t.Serve("hs-127", ZipBytes({{"hs-127", kPackage}}));
+         t.Offer(R"(, "au_Sha256": {"hs-127": "00"})");
+       },
+       true, false},
+      {"the updater started",
+       [](UpdateDialogTest& t) {
+         t.Serve("hs-127", ZipBytes({{"hs-127", kPackage}}));
+         t.Offer();
+       },
+       true, true},
+  };
+  for (const Case& c : cases) {
+    fs::remove(Marker);
+    Updater();
+    c.prepare(*this);
+    loads = ended = 0;
+    openWhenLoading = false;
+    if (!SQLiteDB->IsOpen()) SQLiteDB->Open();
+    ShowLogon();
+    QPointer<Tfrm_Logon> d = LogonForm();
+    ASSERT_TRUE(d) << c.what;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000)) << c.what;
+    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
+    ASSERT_TRUE(reply.B("Result") && reply.O("Up").IsObject()) << c.what << ": " << reply.AsJSon();
+    {
+      TUpdateDriver drive(c.clickUpdate);
+      d->DoFunEnd(reply);
+      EXPECT_EQ(drive.Shown(), 1) << c.what;
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(loads, c.started ? 0 : 1) << c.what;
+    EXPECT_EQ(ended, c.started ? 1 : 0) << c.what;
+    if (c.started) {
+      EXPECT_FALSE(SQLiteDB->IsOpen()) << c.what;
+      EXPECT_TRUE(WaitFile(Marker, 10s)) << c.what;
+    } else {
+      EXPECT_TRUE(openWhenLoading) << c.what << ": the logon loaded on a closed connection";
+      EXPECT_FALSE(fs::exists(Marker)) << c.what;
+    }
+    delete LogonForm();
+    QCoreApplication::processEvents();
+    delete UserMain;
+    UserMain = nullptr;
+  }
+  SetShowUpdateHook(nullptr);
+  SetLogonTerminateHook(nullptr);
+  SetLoadMainHook(nullptr, nullptr);
+  DataPostEx.SetLocalRunner(nullptr);
 }
 
 TEST_F(UpdateDialogTest, AMandatoryOfferAsksBeforeItEndsTheProgram) {

@@ -1,0 +1,255 @@
+#include "uGlobals.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QWidget>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include "core/uDialog.h"
+#include "core/uMTimerTask.h"
+#include "core/uResoucesMain.h"
+#include "core/uServerSync.h"
+#include "core/uTimeCheckNet.h"
+#include "funds/uFnAccount.h"
+#include "masterdata/uDepots.h"
+#include "platform/CaptionedControls.h"
+#include "shell/uLogon.h"
+#include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
+#include "ui/uScreenClasses.h"
+
+const std::vector<std::string> cLoadMainForms = {"TFPopupCheckList", "TFSelectDateTo", "TFPurChelInput",
+                                                 "TFPurChelSel",     "TFPurSNInput",   "TFPurSNSel",
+                                                 "TFMenuForm"};
+
+namespace {
+
+constexpr const char* cMsgBadDate = "请输入正确格式的日期（例如：2000-01-01）";
+
+// How long the end of the program waits for the work of background tasks
+// (rounds of 10 ms).
+constexpr int kTaskRounds = 1000;
+
+// The main window as the reports see it. Attached and detached on the main
+// thread; a report is delivered on the main thread and looks at Attached
+// under the lock, so a report that runs elsewhere (after the application
+// object is gone) finds it detached.
+struct TReceiver {
+  std::recursive_mutex Lock;
+  bool Attached = false;
+  TMainSeams Seams;
+};
+
+std::shared_ptr<TReceiver>& Receiver() {
+  static auto r = std::make_shared<TReceiver>();
+  return r;
+}
+
+// The seams the loader and the end of the program use.
+TMainSeams gSeams;
+
+// Runs fn with the receiver's seams on the main thread while they are
+// attached; zWait: the caller waits for it (as a sent window message).
+void Deliver(std::function<void(const TMainSeams&)> fn, bool zWait) {
+  RunInMainThread(
+      [r = Receiver(), fn = std::move(fn)] {
+        std::lock_guard<std::recursive_mutex> g(r->Lock);
+        if (r->Attached) fn(r->Seams);
+      },
+      zWait);
+}
+
+// What CreateGlobals made, freed by FreeCreated.
+struct TCreated {
+  bool Made = false;
+  bool PageManager = false;
+  bool MainMenu = false;
+  std::unique_ptr<TServerSync> Sync;
+  std::unique_ptr<TResoucesMain> Resouces;
+  std::unique_ptr<TDepots> DepotCache;
+  std::unique_ptr<TRecNo> Catalog;
+  std::unique_ptr<TFnAccount> Accounts;
+  std::unique_ptr<TUserMain> ContextDB;
+} gCreated;
+
+// Sets the program-wide variable to nil (when it still points at the
+// object), then frees the object.
+template <class T>
+void FreeOwned(T*& zGlobal, std::unique_ptr<T>& zOwned) {
+  if (zGlobal == zOwned.get()) zGlobal = nullptr;
+  zOwned.reset();
+}
+
+template <class T>
+T* MakeOwned(T*& zGlobal, std::unique_ptr<T>& zOwned) {
+  zOwned = std::make_unique<T>();
+  zGlobal = zOwned.get();
+  return zGlobal;
+}
+
+TServerSyncView SyncView() {
+  TServerSyncView v;
+  v.ShowUpImg = [](bool on) {
+    Deliver([on](const TMainSeams& s) { if (s.ShowUpImg) s.ShowUpImg(on); }, false);
+  };
+  v.ShowDownImg = [](bool on) {
+    Deliver([on](const TMainSeams& s) { if (s.ShowDownImg) s.ShowDownImg(on); }, false);
+  };
+  v.ShowScore = [](double score, bool flash) {
+    Deliver([score, flash](const TMainSeams& s) { if (s.ShowScore) s.ShowScore(static_cast<int32_t>(score), flash); },
+            false);
+  };
+  v.NotSyncNum = [](int64_t n) {
+    Deliver(
+        [n](const TMainSeams& s) {
+          if (UserMain) UserMain->SetNotSyncNum(static_cast<int32_t>(n));
+          if (s.NotSyncNumChanged) s.NotSyncNumChanged();
+        },
+        false);
+  };
+  v.Tip = [](const std::string& text) { TDlg::SetTipText(text); };
+  return v;
+}
+
+// Frees what CreateGlobals made, its own order reversed where one object
+// stands on another: the synchroniser first, the logon context of the data
+// layer last.
+void FreeCreated() {
+  if (gCreated.Sync) gCreated.Sync->SetView({});
+  FreeOwned(ServerSync, gCreated.Sync);
+  if (std::exchange(gCreated.MainMenu, false) && gSeams.FreeMainMenu) gSeams.FreeMainMenu();
+  if (std::exchange(gCreated.PageManager, false) && gSeams.FreePageManager) gSeams.FreePageManager();
+  FreeOwned(ResoucesMain, gCreated.Resouces);
+  FreeOwned(Depots, gCreated.DepotCache);
+  FreeOwned(RecCatalog, gCreated.Catalog);
+  FreeOwned(FnAccount, gCreated.Accounts);
+  FreeOwned(UserMainDB, gCreated.ContextDB);
+  hsp::CapDateEdit::SetInvalidDateNotice(nullptr);
+  gCreated.Made = false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reports
+
+void AttachMainWindow(TMainSeams zSeams) {
+  gSeams = zSeams;
+  {
+    std::lock_guard<std::recursive_mutex> g(Receiver()->Lock);
+    Receiver()->Seams = std::move(zSeams);
+    Receiver()->Attached = true;
+  }
+  // The network test writes into UserMain and tells the window (sent: the
+  // test's thread waits until it is done).
+  SetNetReportHooks(
+      [](const TNetState& st) {
+        Deliver(
+            [st](const TMainSeams& s) {
+              if (UserMain) {
+                UserMain->SetCurrentNet(st.CurrentNet);
+                UserMain->SetCurrentNetSpeed(st.CurrentNetSpeed);
+                UserMain->SetCurrentNetMess(st.CurrentNetMess);
+              }
+              if (s.NetTested) s.NetTested();
+            },
+            true);
+      },
+      nullptr);
+  TUserMain::SetShowScoreHook([](int32_t score, bool flash) {
+    Deliver([score, flash](const TMainSeams& s) { if (s.ShowScore) s.ShowScore(score, flash); }, true);
+  });
+  if (ServerSync) ServerSync->SetView(SyncView());
+}
+
+void DetachMainWindow() {
+  SetNetReportHooks(nullptr, nullptr);
+  TUserMain::SetShowScoreHook(nullptr);
+  if (ServerSync) ServerSync->SetView({});
+  std::lock_guard<std::recursive_mutex> g(Receiver()->Lock);
+  Receiver()->Attached = false;
+  Receiver()->Seams = {};
+}
+
+// ---------------------------------------------------------------- loading
+
+bool GlobalsCreated() { return gCreated.Made; }
+
+void CreateGlobals() {
+  if (!UserMain) throw std::logic_error("CreateGlobals needs the logon context UserMain");
+  if (gCreated.Made) FreeCreated();
+  gCreated.Made = true;
+  hsp::CapDateEdit::SetInvalidDateNotice([](hsp::CapDateEdit*) { TDlg::SetTipText(cMsgBadDate); });
+  MakeOwned(ServerSync, gCreated.Sync)->SetView(SyncView());
+  if (gSeams.CreatePageManager) {
+    gCreated.PageManager = true;
+    gSeams.CreatePageManager();
+  }
+  MakeOwned(ResoucesMain, gCreated.Resouces);
+  MakeOwned(Depots, gCreated.DepotCache);
+  MakeOwned(RecCatalog, gCreated.Catalog)->ReadDB();
+  MakeOwned(FnAccount, gCreated.Accounts);
+  if (gSeams.CreateMainMenu) {
+    gCreated.MainMenu = true;
+    gSeams.CreateMainMenu();
+  }
+  gCreated.ContextDB = std::make_unique<TUserMain>();
+  gCreated.ContextDB->InitData(UserMain->ServerData());
+  UserMainDB = gCreated.ContextDB.get();
+}
+
+void CreateLoadMainForms() { TSharedForms::Create(cLoadMainForms); }
+
+void LoadMain() {
+  ShowLogonMess("加载基础模块..");
+  CreateGlobals();
+  ShowLogonMess("加载公用模块..");
+  CreateLoadMainForms();
+  ShowLogonMess("初始化框架..");
+  if (gSeams.InitMainForm) gSeams.InitMainForm();
+  if (QWidget* w = gSeams.MainWindow) w->show();
+}
+
+void UnloadMain() { FreeCreated(); }
+
+// ---------------------------------------------------------------- the end
+
+bool ServeUntil(const std::function<bool()>& zDone, int zRounds) {
+  for (int i = 0; !zDone() && i < zRounds; ++i) {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(10);
+  }
+  return zDone();
+}
+
+bool WaitForNetTest(int zRounds) {
+  return ServeUntil([] { return TTimeCheckNet::RunningCount() == 0; }, zRounds);
+}
+
+void FreeGlobals() {
+  DetachMainWindow();
+  if (gCreated.Sync) gCreated.Sync->Stop();
+  FreeOwned(ServerSync, gCreated.Sync);
+  ServeUntil([] { return TMTimerTask::RunningCount() == 0; }, kTaskRounds);
+  if (std::exchange(gCreated.MainMenu, false) && gSeams.FreeMainMenu) gSeams.FreeMainMenu();
+  if (std::exchange(gCreated.PageManager, false) && gSeams.FreePageManager) gSeams.FreePageManager();
+  // the screens, while the database, the catalogue and the logon contexts
+  // their grids and pages write through still exist
+  if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete LogonForm();
+  if (gSeams.FreeMainWindow) gSeams.FreeMainWindow();
+  TSharedForms::FreeAll();
+  if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  FreeCreated();
+  delete UserMain;
+  UserMain = nullptr;
+  gSeams = {};
+}
+
+void RegisterShellScreens() {
+  // The shell's windows of the run and dialogs register here by class name
+  // as their units come: the drop-down menu form TFMenuForm, the about box.
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The program-wide objects of a signed-on user, the start-up loader that
+// turns the hidden main window into the working one, and the end of the
+// program.
+//
+// CreateGlobals makes, in this order: the synchroniser (ServerSync), the
+// page manager (MainOpenPage), the address lists (ResoucesMain), the depot
+// cache (Depots), the catalogue (RecCatalog, read at once, so that a
+// catalogue that cannot be read stops the loading here), the money accounts
+// (FnAccount) and the menu dispatcher (MainMenu); then UserMainDB from
+// UserMain's reply. Before that it tells the date edits their message for a
+// text that is not a date. Objects left by an earlier logon are freed first,
+// so one synchroniser runs whatever happened before.
+//
+// LoadMain, which the logon dialog runs once the reply is accepted and
+// UserMain holds it:
+//   "加载基础模块.."  CreateGlobals;
+//   "加载公用模块.."  the windows of the run by name (TSharedForms, in
+//                    cLoadMainForms' order; a name not registered is skipped);
+//   "初始化框架.."    the main window's InitMainForm;
+// then the main window is shown. A step that raises leaves LoadMain with its
+// error; the logon dialog then shows it and calls UnloadMain, which frees
+// what CreateGlobals made (the windows of the run stay: they are made once).
+//
+// The main window, the page manager and the menu dispatcher are screens
+// above this unit; the program block hands them in as TMainSeams. The reports
+// of background work reach the main window through this unit only
+// (AttachMainWindow): the network test's result (window message 2025), the
+// synchroniser's indicators, points, tips and count of rows to upload
+// (2027), and the reward points of the logon reply. All of them are handed
+// to the main thread and dropped once DetachMainWindow has run, so a report
+// that comes late (a network test still hanging at the end) finds no
+// receiver instead of a freed one.
+//
+// FreeGlobals ends the run, in this order: the reports are detached; the
+// synchroniser stops and goes; the program waits (up to ten seconds) for the
+// work of background tasks; the page manager and the menu dispatcher go;
+// then the screens (the main window with its pages, the logon dialog, the
+// windows of the run), whose grids still write their column widths; then
+// the address lists, the depot cache, the catalogue, the money accounts,
+// UserMainDB and UserMain. The database object and the request gateway
+// outlive all of them (the program block frees them after).
+//
+// Main thread only.
+
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// The windows of the run that LoadMain makes by name, in order.
+extern const std::vector<std::string> cLoadMainForms;
+
+// What the program block hands the loader; each function may stay empty.
+struct TMainSeams {
+  // The main window, hidden until LoadMain shows it.
+  QPointer<QWidget> MainWindow;
+  // Menus, quick tools, left menu, home page, synchroniser start.
+  std::function<void()> InitMainForm;
+  // The reward counters (zIsFlash: flash the counter that changed).
+  std::function<void(int32_t zScoreNum, bool zIsFlash)> ShowScore;
+  // A network test has written its result into UserMain (message 2025).
+  std::function<void()> NetTested;
+  // UserMain's count of rows still to upload changed (message 2027).
+  std::function<void()> NotSyncNumChanged;
+  // The upload and download indicators.
+  std::function<void(bool zIsShow)> ShowUpImg;
+  std::function<void(bool zIsShow)> ShowDownImg;
+  // The page manager on the main window's page control (MainOpenPage) and
+  // the menu dispatcher (MainMenu): made by CreateGlobals in their places
+  // of its order, freed by UnloadMain and FreeGlobals.
+  std::function<void()> CreatePageManager;
+  std::function<void()> FreePageManager;
+  std::function<void()> CreateMainMenu;
+  std::function<void()> FreeMainMenu;
+  // Frees the main window (and with it its pages).
+  std::function<void()> FreeMainWindow;
+};
+
+// Takes the seams and connects the reports of background work to them: the
+// network test's store (SetNetReportHooks), the reward points of
+// TUserMain::InitData, and the synchroniser's view once one is made.
+void AttachMainWindow(TMainSeams zSeams);
+// Disconnects every report; later reports are dropped. Safe to repeat.
+void DetachMainWindow();
+
+void CreateGlobals();
+void LoadMain();
+void UnloadMain();
+// Whether CreateGlobals' objects exist.
+bool GlobalsCreated();
+// The windows of LoadMain's second step (made once; hosts of single screens
+// that never sign on use it too).
+void CreateLoadMainForms();
+
+// Serves the main thread's pending events and sleeps 10 ms, round after
+// round, until zDone answers true, at most zRounds rounds; answers zDone().
+bool ServeUntil(const std::function<bool()>& zDone, int zRounds);
+// The network test still running, waited for so (at most zRounds rounds,
+// about ten seconds). True when none runs.
+bool WaitForNetTest(int zRounds = 1000);
+
+void FreeGlobals();
+
+// The screens of the shell by class name (ui/uScreenClasses.h); called once
+// by the program's init.
+void RegisterShellScreens();

@@ -1,0 +1,119 @@
+#pragma once
+// TTool: the tool-button bar of a business page or editor. The page hands it
+// a tool-button tree (ui/uToolBtn.h); the bar resolves it against the
+// catalogue's tool-button rows and builds, on a panel "pnl_MainTool" at the
+// bottom of the page's host panel (with its grip "pnl_MTWLine"), one flat
+// button per shown row: "T_" + tl_Name, a drop-down button with its menu
+// "TM_" + tl_Name whose items are "T_" + their tl_Name, or a divider. Every
+// button and menu item calls the page's one click handler with itself as
+// Sender (the handler tells them apart by object name).
+//
+// "SaveAdu" and "SaveUnAdu" show only when the account book audits by hand,
+// "Pro" only with projects (the logon context UserMain; neither without
+// one); buttons 301, 302 and 709 and menu items 802, 803, 806 and 807 never
+// show; two dividers in a row show as one.
+//
+// The drop-down menu of the button named "Bat" is the batch menu: the grid
+// pops it up on a right click over several selected rows (ShowMenu).
+//
+// Main thread only.
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/uSuperObject.h"
+#include "ui/uToolBtn.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+namespace hsp {
+class SpeedButton;
+}
+
+class TTool : public QObject {
+  Q_OBJECT
+ public:
+  using TNotifyEvent = std::function<void(QObject* Sender)>;
+
+  // Builds the (empty) bar on the host panel and measures the width of "测"
+  // in the host's font.
+  TTool(QWidget* zPanel, TNotifyEvent zOnBtnClick);
+  // Clear, then the bar panel goes.
+  ~TTool() override;
+  TTool(const TTool&) = delete;
+  TTool& operator=(const TTool&) = delete;
+
+  // Rebuilds the bar from a tool-button tree; a null tree only clears it.
+  void Refresh(const ISuperObject& zBtnList);
+  // Resolves a tree against the program's catalogue (see ui/uToolBtn.h).
+  static ISuperObject ToToolBtn(const ISuperObject& zToolBtnData);
+  // Frees every button and drop-down menu of the bar (menu items go with
+  // their menus).
+  void Clear();
+
+  // A button or menu item named "T_" + zBtnName exists.
+  bool IsBtn(const std::string& zBtnName) const;
+  // The button named "T_" + zCaption (a button name); null when there is
+  // none or it is a menu item.
+  hsp::SpeedButton* GetSpeedButton(const std::string& zCaption) const;
+  // Enables or disables one button or menu item; null does nothing.
+  void Enabled(QObject* Sender, bool zEnabled);
+  // The same for every button or item "T_" + name that exists.
+  void Enabled(const std::vector<std::string>& zBtnNames, bool zEnabled);
+  // A menu item takes the caption; a button takes it and the bar is laid
+  // out again.
+  void SttCaption(const std::string& zBtnName, const std::string& zNewCaption);
+  // Pops the batch menu up at the screen point (X, Y) when the bar has one;
+  // true when it did.
+  bool ShowMenu(int X, int Y, int ACol, int ARow);
+  // Keeps the bar at the bottom of the host panel, at its left padding.
+  void UpdatePost();
+  // The height of every button: the bar's height minus its paddings.
+  int GetPHeight() const;
+
+  QWidget* Panel() const { return qPanel; }
+  QWidget* ToolPanel() const { return qToolPanel; }
+  // The resolved rows of the last Refresh.
+  const ISuperObject& BtnList() const { return qBtnList; }
+  // The buttons, drop-down menus and menu items, in creation order.
+  const std::vector<QPointer<QObject>>& ToolCon() const { return FToolCon; }
+  // tl_Type of the last button added.
+  int TypeIdx() const { return FTypeIdx; }
+  // Width of "测" in the host panel's font.
+  int FontW() const { return qFontW; }
+  // The drop-down menu of the button "Bat"; null when none.
+  QMenu* BatMenu() const { return FBatMenu; }
+  const TNotifyEvent& OnBtnClick() const { return FOnBtnClick; }
+
+  // Bar height and its bottom padding.
+  static constexpr int kBarHeight = 25;
+  static constexpr int kBarBottomPad = 2;
+  static constexpr int kGripWidth = 5;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  hsp::SpeedButton* AddBtn(const TToolBtnEntry& zEntry);
+  QMenu* AddMunu(const TToolBtnEntry& zEntry);
+  void Click(QObject* Sender);
+  void Relayout();
+  QObject* Find(const std::string& zName) const;
+
+  QPointer<QWidget> qPanel;
+  QPointer<QWidget> qToolPanel;
+  ISuperObject qBtnList;
+  TNotifyEvent FOnBtnClick;
+  std::vector<QPointer<QObject>> FToolCon;
+  // The bar's buttons with their plan, for laying out again.
+  std::vector<TToolBtnEntry> FEntries;
+  std::vector<QPointer<hsp::SpeedButton>> FButtons;
+  int FTypeIdx = 0;
+  int qFontW = 0;
+  QPointer<QMenu> FBatMenu;
+};

@@ -1,6 +1,7 @@
 #include "core/uRouteRegistry.h"
 
 #include "core/uBaseDB.h"
+#include "core/uListRouteBase.h"
 
 ERouteClassNotFound::ERouteClassNotFound(const std::string& className)
     : std::runtime_error("未找到类" + className) {}
@@ -78,6 +79,33 @@ TRouteOp TRouteRegistry::FindOp(std::string_view className, std::string_view opN
   return {};
 }
 
+void TRouteRegistry::AddListRoute(std::string name, TListRouteFactory factory) {
+  std::unique_lock lock(FLock);
+  FListRoutes[Key(name)] = std::move(factory);
+}
+
+void TRouteRegistry::RemoveListRoute(std::string_view name) {
+  std::unique_lock lock(FLock);
+  FListRoutes.erase(Key(name));
+}
+
+bool TRouteRegistry::HasListRoute(std::string_view name) const {
+  std::shared_lock lock(FLock);
+  auto it = FListRoutes.find(Key(name));
+  return it != FListRoutes.end() && it->second;
+}
+
+std::unique_ptr<TListRouteBase> TRouteRegistry::CreateListRoute(std::string_view name, int zTypeGID) const {
+  TListRouteFactory factory;
+  {
+    std::shared_lock lock(FLock);
+    auto it = FListRoutes.find(Key(name));
+    if (it != FListRoutes.end()) factory = it->second;
+  }
+  if (!factory) throw ERouteClassNotFound(std::string(name));
+  return factory(zTypeGID);  // outside the lock: a constructor may read the registry
+}
+
 #define HS_HELPER_MAKER(Type, Name, Field)                  \
   void TRouteRegistry::Set##Name##Maker(THelperMaker<Type> m) { \
     std::unique_lock lock(FLock);                            \
@@ -98,7 +126,8 @@ HS_HELPER_MAKER(TUserLogDB, Log, FLog)
 #undef HS_HELPER_MAKER
 
 void RegisterCoreRoutes() {
-  // core/ holds only the bases so far; its route classes register here.
+  // core/ holds only the bases so far; its route classes and list routes
+  // register here.
 }
 
 void InitRegistry() {

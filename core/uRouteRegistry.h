@@ -2,6 +2,10 @@
 // The registry of data-access classes: a request names a class ("TInvDBSave")
 // and one of its published operations ("ExSave"); both are found here by name.
 //
+// The list routes (TListRouteBase and its descendants) are registered here as
+// well, in a table of their own: a record group names its list route by class
+// name ("reg_QryClass") and the list page creates it with the group number.
+//
 // Nothing registers itself: every folder has one init function that registers
 // its classes (RegisterCoreRoutes() for core/), and the program's init function
 // InitRegistry() calls them all before the first request runs.
@@ -19,6 +23,7 @@
 #include "core/uSuperObject.h"
 
 class TBaseDB;
+class TListRouteBase;
 
 // The helpers a route creates on first use. Their classes live in the stock,
 // funds and shell folders; core only knows their names.
@@ -32,6 +37,8 @@ class TUserLogDB;
 // A published operation: Name(pData, pDataS) -> answer (possibly a null reference).
 using TRouteOp = std::function<ISuperObject(TBaseDB&, const ISuperObject&, const ISuperObject&)>;
 using TRouteFactory = std::function<std::unique_ptr<TBaseDB>()>;
+// Makes a list route for a record-group number.
+using TListRouteFactory = std::function<std::unique_ptr<TListRouteBase>(int zTypeGID)>;
 
 // Owning pointer to a helper whose class is only forward-declared here: the
 // deleter is fixed where the class is complete (where its maker is registered).
@@ -97,6 +104,19 @@ class TRouteRegistry {
   // The operation of the class or of its nearest registered ancestor; empty when none.
   TRouteOp FindOp(std::string_view className, std::string_view opName) const;
 
+  // Registers (or replaces) the list route C under its name; C is made with
+  // its constructor taking the group number.
+  template <class C>
+  void ListRoute(std::string_view name) {
+    AddListRoute(std::string(name), [](int zTypeGID) { return std::unique_ptr<TListRouteBase>(new C(zTypeGID)); });
+  }
+  void AddListRoute(std::string name, TListRouteFactory factory);
+  void RemoveListRoute(std::string_view name);
+  bool HasListRoute(std::string_view name) const;
+  // Creates the list route of that name for the group (its constructor may
+  // raise); raises ERouteClassNotFound when no list route has the name.
+  std::unique_ptr<TListRouteBase> CreateListRoute(std::string_view name, int zTypeGID) const;
+
   // Makers of the route helpers, set by the folders that own the helper classes.
   void SetSaveDBSrMaker(THelperMaker<TSaveDB_Sr> m);
   void SetReadDBSrMaker(THelperMaker<TReadDB_Sr> m);
@@ -120,6 +140,7 @@ class TRouteRegistry {
   };
   mutable std::shared_mutex FLock;
   std::unordered_map<std::string, TEntry> FClasses;
+  std::unordered_map<std::string, TListRouteFactory> FListRoutes;
   THelperMaker<TSaveDB_Sr> FSaveDBSr;
   THelperMaker<TReadDB_Sr> FReadDBSr;
   THelperMaker<TReadDB_Fn> FReadDBFn;
@@ -140,7 +161,7 @@ TRouteClassReg<C>& TRouteClassReg<C>::Op(std::string opName, TMethod m) {
   return *this;
 }
 
-// Registers the data-access classes of core/.
+// Registers the data-access classes and the list routes of core/.
 void RegisterCoreRoutes();
 
 // The program's one init function for the registry: calls the init function of

@@ -162,8 +162,9 @@ TEST_F(CatalogueCheck, NamedClassesAreRegistered) {
   for (const auto& g : groups) {
     const std::string who = Who("group", Int(g, "reg_ID"));
     const std::string cls = Text(g, "reg_QryClass");
+    // the list page makes the group's list route by this name
     if (!cls.empty()) {
-      EXPECT_TRUE(TRouteRegistry::Get().HasClass(cls)) << who << " " << cls;
+      EXPECT_TRUE(TRouteRegistry::Get().HasListRoute(cls)) << who << " list route " << cls;
     }
     if (cls == "TReportRoute") {
       const std::string fun = Text(g, "reg_QryFun");

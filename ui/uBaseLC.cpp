@@ -1,6 +1,7 @@
 #include "ui/uBaseLC.h"
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 #include "core/uFunction.h"
@@ -31,12 +32,16 @@ ISuperObject ParseColumn(const ISuperObject& row, const char* column, bool wantO
   return v;
 }
 
-int64_t IntOr0(std::string_view s) {
+int IntOr0(std::string_view s) {
   int64_t v = 0;
-  return TryStrToInt64(s, v) ? v : 0;
+  return TryStrToInt64(s, v) ? static_cast<int>(v) : 0;
 }
 
 }  // namespace
+
+void TBaseLC::InstallGroupMaker() {
+  TListRouteBase::SetGroupMaker([](int zTypeGID) { return std::make_unique<TBaseLC>(zTypeGID); });
+}
 
 TBaseLC::TBaseLC(int pTypeGID) : qTypeGID(pTypeGID) {
   qTypeGData = RecCatalog ? RecCatalog->GetRecGRow(pTypeGID) : ISuperObject();
@@ -47,23 +52,23 @@ TBaseLC::TBaseLC(int pTypeGID) : qTypeGID(pTypeGID) {
   qTlBtn = ParseColumn(qTypeGData, "reg_TlBtn", false);
 }
 
-bool TBaseLC::GetBoolPro(int Index) const {
+bool TBaseLC::BoolProp(int Index) const {
   if (Index < 0 || Index >= static_cast<int>(kBoolKeys.size())) return false;
   const bool on = TJons::BV(qQryCon, kBoolKeys[Index]);
   if (Index == bpIsProType) return on && UserMain && UserMain->B_IsPro();
   return on;
 }
 
-std::string TBaseLC::GetStrPro(int Index) const {
+std::string TBaseLC::StrProp(int Index) const {
   if (Index == spPrintFileName) return TJons::S(qTypeGData, "rp_RprFile");
   if (Index < 0 || Index >= static_cast<int>(kStrKeys.size())) return "";
   const char* key = kStrKeys[Index];
   return key[0] == '@' ? TJons::S(qTypeGData, key + 1) : TJons::S(qQryCon, key);
 }
 
-int64_t TBaseLC::GetIntPro(int Index) const {
+int TBaseLC::IntProp(int Index) const {
   switch (Index) {
-    case ipSbjJS: return TJons::IV(qTypeGData, "re_FnTypeID");
+    case ipSbjJS: return static_cast<int>(TJons::IV(qTypeGData, "re_FnTypeID"));
     case ipInvReID:
     case ipInvRefID: {
       const std::string exc = TJons::S(qTypeGData, "reg_ExcReID");
@@ -71,7 +76,7 @@ int64_t TBaseLC::GetIntPro(int Index) const {
       if (Index == ipInvReID) return IntOr0(comma == std::string::npos ? exc : exc.substr(0, comma));
       return comma == std::string::npos ? 0 : IntOr0(exc.substr(comma + 1));
     }
-    case ipCustType: return TJons::IV(qQryCon, "CustType");
+    case ipCustType: return static_cast<int>(TJons::IV(qQryCon, "CustType"));
     default: return 0;
   }
 }

@@ -20,17 +20,22 @@
 #include <cstdint>
 #include <string>
 
+#include "core/uListRouteBase.h"
 #include "core/uSuperObject.h"
 
-class TBaseLC {
+// The list routes read their group through this class: InstallGroupMaker
+// makes it their group maker (TListRouteBase::SetGroupMaker).
+class TBaseLC : public TListGroup {
  public:
+  static void InstallGroupMaker();
+
   // Keeps the number, reads and parses the group row (see above).
   explicit TBaseLC(int pTypeGID);
-  virtual ~TBaseLC() = default;
+  ~TBaseLC() override = default;
   TBaseLC(const TBaseLC&) = delete;
   TBaseLC& operator=(const TBaseLC&) = delete;
 
-  int TypeGID() const { return qTypeGID; }
+  int TypeGID() const override { return qTypeGID; }
   // The catalogue row of the group.
   const ISuperObject& TypeGData() const { return qTypeGData; }
   const ISuperObject& QryCon() const { return qQryCon; }
@@ -40,93 +45,69 @@ class TBaseLC {
   const ISuperObject& Rt() const { return qTlBtn; }
 
   // ---- Boolean properties: members of reg_QryCon
-  enum TBoolPro {
-    bpIsCust, bpIsCustT, bpIsDate, bpIsDateT, bpIsDepot, bpIsDepotT, bpIsPay, bpIsCmType, bpIsGuy,
-    bpIsPaySK, bpIsAcc, bpIsExp, bpIsWrOf, bpIsCrmLevel, bpIsInput, bpIsDateOpt, bpIsProType,
-    bpIsProState, bpIsArrival, bpIsDeliver, bpIsOneDate, bpIsNoSort, bpIsOtherPay, bpIsSelBox,
-    bpIsBrand, bpIsDIM, bpIsTag, bpIsCustType, bpIsSuppType, bpIsCrmSource
-  };
   // IsProType also needs projects switched on in the account book.
-  bool GetBoolPro(int Index) const;
-  bool IsCust() const { return GetBoolPro(bpIsCust); }
-  bool IsCustT() const { return GetBoolPro(bpIsCustT); }
-  bool IsDate() const { return GetBoolPro(bpIsDate); }
-  bool IsDateT() const { return GetBoolPro(bpIsDateT); }
-  bool IsDepot() const { return GetBoolPro(bpIsDepot); }
-  bool IsDepotT() const { return GetBoolPro(bpIsDepotT); }
-  bool IsPay() const { return GetBoolPro(bpIsPay); }
-  bool IsCmType() const { return GetBoolPro(bpIsCmType); }
-  bool IsGuy() const { return GetBoolPro(bpIsGuy); }
-  bool IsPaySK() const { return GetBoolPro(bpIsPaySK); }
-  bool IsAcc() const { return GetBoolPro(bpIsAcc); }
-  bool IsExp() const { return GetBoolPro(bpIsExp); }
-  bool IsWrOf() const { return GetBoolPro(bpIsWrOf); }
-  bool IsCrmLevel() const { return GetBoolPro(bpIsCrmLevel); }
-  bool IsInput() const { return GetBoolPro(bpIsInput); }
-  bool IsDateOpt() const { return GetBoolPro(bpIsDateOpt); }
-  bool IsProType() const { return GetBoolPro(bpIsProType); }
-  bool IsProState() const { return GetBoolPro(bpIsProState); }
-  bool IsArrival() const { return GetBoolPro(bpIsArrival); }
-  bool IsDeliver() const { return GetBoolPro(bpIsDeliver); }
-  bool IsOneDate() const { return GetBoolPro(bpIsOneDate); }
-  bool IsNoSort() const { return GetBoolPro(bpIsNoSort); }
-  bool IsOtherPay() const { return GetBoolPro(bpIsOtherPay); }
-  bool IsSelBox() const { return GetBoolPro(bpIsSelBox); }
-  bool IsBrand() const { return GetBoolPro(bpIsBrand); }
-  bool IsDIM() const { return GetBoolPro(bpIsDIM); }
-  bool IsTag() const { return GetBoolPro(bpIsTag); }
-  bool IsCustType() const { return GetBoolPro(bpIsCustType); }
-  bool IsSuppType() const { return GetBoolPro(bpIsSuppType); }
-  bool IsCrmSource() const { return GetBoolPro(bpIsCrmSource); }
+  bool BoolProp(int Index) const override;
+  bool IsCust() const { return BoolProp(bpIsCust); }
+  bool IsCustT() const { return BoolProp(bpIsCustT); }
+  bool IsDate() const { return BoolProp(bpIsDate); }
+  bool IsDateT() const { return BoolProp(bpIsDateT); }
+  bool IsDepot() const { return BoolProp(bpIsDepot); }
+  bool IsDepotT() const { return BoolProp(bpIsDepotT); }
+  bool IsCmType() const { return BoolProp(bpIsCmType); }
+  bool IsGuy() const { return BoolProp(bpIsGuy); }
+  bool IsPaySK() const { return BoolProp(bpIsPaySK); }
+  bool IsAcc() const { return BoolProp(bpIsAcc); }
+  bool IsExp() const { return BoolProp(bpIsExp); }
+  bool IsWrOf() const { return BoolProp(bpIsWrOf); }
+  bool IsCrmLevel() const { return BoolProp(bpIsCrmLevel); }
+  bool IsInput() const { return BoolProp(bpIsInput); }
+  bool IsDateOpt() const { return BoolProp(bpIsDateOpt); }
+  bool IsProType() const { return BoolProp(bpIsProType); }
+  bool IsProState() const { return BoolProp(bpIsProState); }
+  bool IsArrival() const { return BoolProp(bpIsArrival); }
+  bool IsDeliver() const { return BoolProp(bpIsDeliver); }
+  bool IsOneDate() const { return BoolProp(bpIsOneDate); }
+  bool IsOtherPay() const { return BoolProp(bpIsOtherPay); }
+  bool IsSelBox() const { return BoolProp(bpIsSelBox); }
+  bool IsBrand() const { return BoolProp(bpIsBrand); }
+  bool IsDIM() const { return BoolProp(bpIsDIM); }
+  bool IsTag() const { return BoolProp(bpIsTag); }
+  bool IsCustType() const { return BoolProp(bpIsCustType); }
+  bool IsSuppType() const { return BoolProp(bpIsSuppType); }
+  bool IsCrmSource() const { return BoolProp(bpIsCrmSource); }
 
   // ---- text properties: columns of the row (0, 17, 18, 22, 50) or members
   // of reg_QryCon (the others)
-  enum TStrPro {
-    spName = 0, spCustCpt, spCustTyp, spCustTip, spCustTCpt, spCustTTyp, spCustTTip, spDateC, spDateF,
-    spDateTC, spDateTF, spDepotC, spDepotF, spDepotTC, spDepotTF, spPayP, spInvP, spReList, spQryClass,
-    spGuyF, spInputCpt, spInputFld, spQryFun, spSelBoxCpt, spSelBoxList, spPrintFileName = 50
-  };
-  std::string GetStrPro(int Index) const;
-  std::string Name() const { return GetStrPro(spName); }
-  std::string CustCpt() const { return GetStrPro(spCustCpt); }
-  std::string CustTyp() const { return GetStrPro(spCustTyp); }
-  std::string CustTip() const { return GetStrPro(spCustTip); }
-  std::string CustTCpt() const { return GetStrPro(spCustTCpt); }
-  std::string CustTTyp() const { return GetStrPro(spCustTTyp); }
-  std::string CustTTip() const { return GetStrPro(spCustTTip); }
-  std::string DateC() const { return GetStrPro(spDateC); }
-  std::string DateF() const { return GetStrPro(spDateF); }
-  std::string DateTC() const { return GetStrPro(spDateTC); }
-  std::string DateTF() const { return GetStrPro(spDateTF); }
-  std::string DepotC() const { return GetStrPro(spDepotC); }
-  std::string DepotF() const { return GetStrPro(spDepotF); }
-  std::string DepotTC() const { return GetStrPro(spDepotTC); }
-  std::string DepotTF() const { return GetStrPro(spDepotTF); }
-  std::string PayP() const { return GetStrPro(spPayP); }
-  std::string InvP() const { return GetStrPro(spInvP); }
-  std::string ReList() const { return GetStrPro(spReList); }
-  std::string QryClass() const { return GetStrPro(spQryClass); }
-  std::string GuyF() const { return GetStrPro(spGuyF); }
-  std::string InputCpt() const { return GetStrPro(spInputCpt); }
-  std::string InputFld() const { return GetStrPro(spInputFld); }
-  std::string QryFun() const { return GetStrPro(spQryFun); }
-  std::string SelBoxCpt() const { return GetStrPro(spSelBoxCpt); }
-  std::string SelBoxList() const { return GetStrPro(spSelBoxList); }
-  // Group rows carry no print template: empty unless a row has the column.
-  std::string PrintFileName() const { return GetStrPro(spPrintFileName); }
+  std::string StrProp(int Index) const override;
+  std::string CustCpt() const { return StrProp(spCustCpt); }
+  std::string CustTyp() const { return StrProp(spCustTyp); }
+  std::string CustTip() const { return StrProp(spCustTip); }
+  std::string CustTCpt() const { return StrProp(spCustTCpt); }
+  std::string CustTTyp() const { return StrProp(spCustTTyp); }
+  std::string CustTTip() const { return StrProp(spCustTTip); }
+  std::string DateC() const { return StrProp(spDateC); }
+  std::string DateF() const { return StrProp(spDateF); }
+  std::string DateTC() const { return StrProp(spDateTC); }
+  std::string DateTF() const { return StrProp(spDateTF); }
+  std::string DepotC() const { return StrProp(spDepotC); }
+  std::string DepotF() const { return StrProp(spDepotF); }
+  std::string DepotTC() const { return StrProp(spDepotTC); }
+  std::string DepotTF() const { return StrProp(spDepotTF); }
+  std::string GuyF() const { return StrProp(spGuyF); }
+  std::string InputCpt() const { return StrProp(spInputCpt); }
+  std::string InputFld() const { return StrProp(spInputFld); }
+  std::string QryFun() const { return StrProp(spQryFun); }
+  std::string SelBoxCpt() const { return StrProp(spSelBoxCpt); }
+  std::string SelBoxList() const { return StrProp(spSelBoxList); }
 
-  // ---- integer properties
-  enum TIntPro { ipSbjJS, ipInvReID, ipInvRefID, ipCustType };
-  int64_t GetIntPro(int Index) const;
-  // Group rows carry no fund type: 0 unless a row has the column.
-  int64_t SbjJS() const { return GetIntPro(ipSbjJS); }
-  // The record type a new row of the list opens: reg_ExcReID before its
-  // first "," (the whole text without one), 0 when it is not a number.
-  int64_t InvReID() const { return GetIntPro(ipInvReID); }
-  // reg_ExcReID after its first ","; 0 without one or when not a number.
-  int64_t InvRefID() const { return GetIntPro(ipInvRefID); }
-  // "CustType" of reg_QryCon: 1 suppliers, 2 customers, 3 both.
-  int64_t CustType() const { return GetIntPro(ipCustType); }
+  // Integers: SbjJS (re_FnTypeID; group rows carry no fund type, so 0
+  // unless a row has the column), InvReID (the record type a new row of the
+  // list opens: reg_ExcReID before its first ",", the whole text without
+  // one; 0 when not a number), InvRefID (reg_ExcReID after its first ",";
+  // 0 without one or when not a number), CustType ("CustType" of
+  // reg_QryCon: 1 suppliers, 2 customers, 3 both). PrintFileName (rp_RprFile)
+  // is empty for group rows, which carry no print template.
+  int IntProp(int Index) const override;
 
  private:
   int qTypeGID = 0;

@@ -13,6 +13,7 @@
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/TestDB.h"
+#include "support/TestTips.h"
 
 namespace {
 
@@ -84,9 +85,9 @@ TEST_F(BaseLCTest, ColumnsAndQueryConditionsOfTheRow) {
 
   // every switch named in the row reads true; IsProType is off while it is
   // missing, whatever the book says
-  for (int i = 0; i <= TBaseLC::bpIsCrmSource; ++i)
-    EXPECT_EQ(lc.GetBoolPro(i), i != TBaseLC::bpIsProType) << "switch " << i;
-  for (int i : {-1, 30, 99}) EXPECT_FALSE(lc.GetBoolPro(i)) << i;
+  for (int i = 0; i <= TListGroup::bpIsCrmSource; ++i)
+    EXPECT_EQ(lc.BoolProp(i), i != TListGroup::bpIsProType) << "switch " << i;
+  for (int i : {-1, 30, 99}) EXPECT_FALSE(lc.BoolProp(i)) << i;
 
   const std::vector<std::pair<std::string, std::string>> texts = {
       {lc.Name(), "测试列表"},     {lc.CustCpt(), "供应商"},      {lc.CustTyp(), "diSupp"},
@@ -99,9 +100,9 @@ TEST_F(BaseLCTest, ColumnsAndQueryConditionsOfTheRow) {
       {lc.InputFld(), "sr_Node"},   {lc.QryFun(), "TTestRpt"},     {lc.SelBoxCpt(), "类型"},
       {lc.SelBoxList(), "1=甲,2=乙"}};
   for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].first, texts[i].second) << i;
-  for (int i : {-1, 25, 49, 51}) EXPECT_EQ(lc.GetStrPro(i), "") << i;
+  for (int i : {-1, 25, 49, 51}) EXPECT_EQ(lc.StrProp(i), "") << i;
   EXPECT_EQ(lc.CustType(), 3);
-  for (int i : {-1, 4, 9}) EXPECT_EQ(lc.GetIntPro(i), 0) << i;
+  for (int i : {-1, 4, 9}) EXPECT_EQ(lc.IntProp(i), 0) << i;
 }
 
 TEST_F(BaseLCTest, GroupRowsHaveNoFundTypeNorPrintTemplate) {
@@ -110,7 +111,7 @@ TEST_F(BaseLCTest, GroupRowsHaveNoFundTypeNorPrintTemplate) {
   EXPECT_EQ(lc.SbjJS(), 0);
   EXPECT_EQ(lc.PrintFileName(), "");
   EXPECT_EQ(lc.CustType(), 0);
-  for (int i = 0; i <= TBaseLC::bpIsCrmSource; ++i) EXPECT_FALSE(lc.GetBoolPro(i)) << i;
+  for (int i = 0; i <= TListGroup::bpIsCrmSource; ++i) EXPECT_FALSE(lc.BoolProp(i)) << i;
 }
 
 TEST_F(BaseLCTest, ProjectCategoryNeedsTheBookSwitchToo) {
@@ -175,6 +176,24 @@ TEST_F(BaseLCTest, MalformedColumnsStopWithTheirName) {
     EXPECT_EQ(StopOf(4104), k.stop) << k.what;
   }
   EXPECT_EQ(StopOf(4999), "reg_ColHead无效");  // no row at all
+}
+
+TEST_F(BaseLCTest, ListRoutesReadTheirGroupThroughIt) {
+  TGroupCols c;
+  c.QryCon = R"({"PayP":"收款","IsNoSort":true})";
+  PutGroup(4105, c);
+  c.TlBtn = "";
+  PutGroup(4106, c);
+  TBaseLC::InstallGroupMaker();
+  TListRouteBase route(4105);
+  EXPECT_EQ(route.TypeGID(), 4105);
+  EXPECT_EQ(route.ReType().Name(), "测试列表");
+  EXPECT_EQ(route.ReType().PayP(), "收款");
+  EXPECT_TRUE(route.ReType().IsNoSort());
+  EXPECT_EQ(route.ReType().InvReID(), 101);
+  // a route of a malformed group is not made
+  EXPECT_EQ(Raised([] { TListRouteBase bad(4106); }), "reg_TlBtn无效");
+  TListRouteBase::SetGroupMaker(nullptr);
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ public:
   ISuperObject qMenuList;  // valid main menus, ordered by mn_ID
   ISuperObject qSbjCode;   // subjects, ordered by sc_ID
   ISuperObject qToolBtn;   // valid tool buttons with Name, ID, ImgIdx, Data
-  ISuperObject qMenuBtn;   // valid row-menu buttons with Name, ID, ImgIdx, Data
+  // valid row-menu buttons: every column of the table (mn_ID, mn_Name the
+  // name the row menu's items are named after, mn_Cpt, mn_ImgIdx) with Name,
+  // ID, ImgIdx, Data
+  ISuperObject qMenuBtn;
 
   // Loads the catalogue when the record types are not loaded yet.
   void CheckDB();

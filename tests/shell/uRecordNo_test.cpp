@@ -89,6 +89,9 @@ TEST_F(CatalogTest, ButtonsGetTheirDisplayMembers) {
   ISuperObject edit = TJons::GetJArrRow("mn_ID", "1001", cat.MenuBtn());
   EXPECT_EQ(TJons::S(edit, "Name"), "1001修改");
   EXPECT_EQ(TJons::IV(edit, "ImgIdx"), 1);
+  // the row menu names its items "M_" + mn_Name
+  EXPECT_EQ(TJons::S(edit, "mn_Name"), "Edit");
+  for (const ISuperObject& b : cat.MenuBtn()) EXPECT_FALSE(TJons::S(b, "mn_Name").empty()) << TJons::S(b, "mn_ID");
 }
 
 TEST_F(CatalogTest, SubjectsOfARecordTypeFollowItsDirection) {

@@ -18,6 +18,7 @@
 //
 // Main thread only.
 
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 

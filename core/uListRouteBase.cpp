@@ -67,11 +67,7 @@ TListRouteBase::~TListRouteBase() = default;
 
 ISuperObject TListRouteBase::ExcModule(const ISuperObject& zRowData, const std::string& zBtnCaption) {
   const std::string& c = zBtnCaption;
-  if (c == "QryData") {
-    TListRead read = PrepareQuery(zRowData);
-    RunRead(read);
-    return TakeRead(read);
-  }
+  if (c == "QryData") return ReadNow(PrepareQuery(zRowData));
   if (c == "T_New") return OpenEdit(zRowData, true, 0, false);
   if (c == "M_Edit") return OpenEdit(zRowData, false, 0, false);
   if (c == "M_Copy") return OpenEdit(zRowData, false, 0, true);
@@ -109,7 +105,9 @@ ISuperObject TListRouteBase::ExeSave(const ISuperObject& zData, const std::strin
                                  : DataPostEx.Save(FSaveDBClass, zFun, zData);
   if (!TJons::IsValid(ans)) return nullptr;  // its message is shown
   ISuperObject rows = RefreshData();
-  TJons::ShowTip(cMsgUpdated);
+  // a batch the save route took only in part says which rows it refused
+  const std::string mess = TJons::S(ans, "ResultMess");
+  TJons::ShowTip(mess.empty() ? cMsgUpdated : mess);
   return rows;
 }
 
@@ -356,17 +354,14 @@ ISuperObject TListRouteBase::TakeRead(const TListRead& zRead) {
   return zRead.Rows;
 }
 
-ISuperObject TListRouteBase::ShowLastQueryData() {
-  TListRead read = PrepareLastQuery();
-  RunRead(read);
-  return TakeRead(read);
+ISuperObject TListRouteBase::ReadNow(TListRead zRead) {
+  RunRead(zRead);
+  return TakeRead(zRead);
 }
 
-ISuperObject TListRouteBase::ShowTempQueryData() {
-  TListRead read = PrepareTempQuery();
-  RunRead(read);
-  return TakeRead(read);
-}
+ISuperObject TListRouteBase::ShowLastQueryData() { return ReadNow(PrepareLastQuery()); }
+
+ISuperObject TListRouteBase::ShowTempQueryData() { return ReadNow(PrepareTempQuery()); }
 
 ISuperObject TListRouteBase::LoadLastQuery() const {
   if (!SQLiteDB) return nullptr;

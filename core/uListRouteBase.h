@@ -290,8 +290,9 @@ class TListRouteBase {
   // True when zRows is an array of at least one row; else the tip
   // "请至少选择一行有效数据..." and false.
   bool ChkSelData(const ISuperObject& zRows);
-  // Sends a change to the save route; on success the re-read list (and the
-  // tip "更新完成..."), else nil.
+  // Sends a change to the save route; on success the re-read list and the
+  // tip "更新完成..." (or the answer's "ResultMess": what the route refused
+  // of a batch), else nil.
   ISuperObject ExeSave(const ISuperObject& zData, const std::string& zFun);
   // The current query read again.
   ISuperObject RefreshData();
@@ -324,6 +325,8 @@ class TListRouteBase {
  private:
   // The print parameters of zQry (taken out of it), else zKeep.
   static ISuperObject TakePrintPam(const ISuperObject& zQry, const ISuperObject& zKeep);
+  // The three steps of a read at once.
+  ISuperObject ReadNow(TListRead zRead);
   ISuperObject LoadLastQuery() const;
   void StoreLastQuery(const TListRead& zRead);
   static bool ConfirmState(int zState, size_t zCount);

@@ -1,398 +1,1132 @@
 #include "platform/DataGrid.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSet>
+
+#include <algorithm>
+
+#include "platform/BgrColor.h"
+#include "platform/DataGridDelegate.h"
+#include "platform/DataGridHeader.h"
+#include "platform/DataGridImpl.h"
+#include "platform/DataGridModel.h"
 
 namespace hsp {
 
-struct DataGrid::Impl {
-  GridSource Source;
-  QVector<QPixmap> Images;
+namespace {
+
+// Paints the corner above the row numbers as cell (0, 0) over the header rows.
+class CornerPainter : public QObject {
+ public:
+  explicit CornerPainter(DataGrid* g) : QObject(g), FGrid(g) {}
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    auto* w = static_cast<QWidget*>(obj);
+    QPainter p(w);
+    if (FGrid->FixedRows() > 0) DataGridDelegate::PaintCell(FGrid, &p, w->rect(), 0, 0);
+    return true;
+  }
+
+ private:
+  DataGrid* FGrid;
 };
 
-namespace {
-QVector<QPixmap>& SharedList() {
-  static QVector<QPixmap> list;
-  return list;
-}
 }  // namespace
 
-DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Impl>()) {}
-DataGrid::~DataGrid() = default;
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Impl>()) {
+  d->SelBg = BgrToColor(14327846);
+  d->SelText = Qt::white;
+  d->OddBg = Qt::white;
+  d->EvenBg = QColor(0xF4, 0xF7, 0xFB);
+  d->LineColor = BgrToColor(14474202);
+  d->FixedBg = QColor(0xF0, 0xF2, 0xF5);
+  d->FixedText = QColor(0x30, 0x33, 0x3A);
+  d->FixedLine = QColor(0xC8, 0xCC, 0xD3);
+  d->LinkColor = QColor(0x1E, 0x6F, 0xD9);
+  d->FixedFont = font();
 
-int DataGrid::ColCount() const {
-  return 0;
+  FModel = new DataGridModel(this);
+  FHeader = new DataGridHeader(this);
+  FRowHeader = new DataGridRowHeader(this);
+  setHorizontalHeader(FHeader);
+  setVerticalHeader(FRowHeader);
+  setModel(FModel);
+  FDelegate = new DataGridDelegate(this);
+  setItemDelegate(FDelegate);
+  FFooter = new DataGridFooter(this);
+
+  setShowGrid(false);
+  setWordWrap(false);
+  setSelectionBehavior(SelectRows);
+  setSelectionMode(ExtendedSelection);
+  setEditTriggers(SelectedClicked | AnyKeyPressed | EditKeyPressed | DoubleClicked);
+  setVerticalScrollMode(ScrollPerItem);
+  setHorizontalScrollMode(ScrollPerPixel);
+  setMouseTracking(true);
+  setCornerButtonEnabled(false);
+  FHeader->setDefaultSectionSize(d->DefaultColWidth);
+  FHeader->setSectionResizeMode(QHeaderView::Interactive);
+  FRowHeader->setDefaultSectionSize(d->DefaultRowHeight);
+  SetFixedRows(1);
+  SetFixedCols(1);
+  if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(new CornerPainter(this));
+
+  connect(FModel, &DataGridModel::structureChanged, this, [this] {
+    ApplySpans();
+    if (!d->UpdateDepth) FFooter->Place();
+  });
+  connect(FModel, &QAbstractItemModel::columnsInserted, this, [this] {
+    setColumnHidden(0, d->FixedCols == 1);
+    ApplyStretch();
+  });
+  connect(FHeader, &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+    if (d->SettingWidth) return;
+    if (col == d->StretchCol)
+      d->BaseWidths[col] = size;
+    else
+      ApplyStretch();
+    if (OnColumnResized) OnColumnResized(col, size);
+    FFooter->update();
+  });
+  connect(FHeader, &DataGridHeader::captionClicked, this, [this](int col) {
+    if (!d->SortOnClick) return;
+    SortByColumn(col, col == d->SortCol && d->SortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                : Qt::AscendingOrder);
+  });
+  connect(FDelegate, &QAbstractItemDelegate::closeEditor, this, [this] { EditorClosed(); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) {
+    const bool in = FocusWithin();
+    if (in == d->Inside) return;
+    d->Inside = in;
+    viewport()->update();
+    if (in && OnEnter) OnEnter();
+    if (!in && OnExit) OnExit();
+  });
 }
+
+DataGrid::~DataGrid() {
+  // Hooks may point into objects already gone; nothing is reported from here.
+  OnExit = nullptr;
+  OnEnter = nullptr;
+  disconnect(qApp, nullptr, this, nullptr);
+}
+
+// ---- private helpers
+
+bool DataGrid::FocusWithin() const {
+  // Parents are followed across windows, so a drop-down list of an editor
+  // still counts as the grid's.
+  for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (w == this) return true;
+  return false;
+}
+
+void DataGrid::EditorClosed() {
+  const bool committed = d->EditCommitted;
+  const int col = d->EditCol, row = d->EditRow;
+  d->Editor = nullptr;
+  d->EditCommitted = false;
+  d->EditCol = d->EditRow = -1;
+  if (committed && OnEditDone) OnEditDone(col, row);
+}
+
+void DataGrid::ForwardMouse(QMouseEvent* e, QWidget* from, int type) {
+  const QPoint pos = from->mapTo(this, e->position().toPoint());
+  int col = -1, row = -1;
+  MouseToCell(pos, col, row);
+  if (type == QEvent::MouseButtonDblClick) {
+    if (OnDblClickCell && col >= 0) OnDblClickCell(col, row);
+    return;
+  }
+  auto& hook = type == QEvent::MouseButtonPress ? OnMouseDown : OnMouseMove;
+  if (!hook) return;
+  QMouseEvent ev(e->type(), QPointF(pos), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                 e->modifiers());
+  hook(&ev, col, row);
+}
+
+void DataGrid::ApplySpans() {
+  clearSpans();
+  const int fr = FixedRows();
+  FModel->ForEachDataSpan([&](int col, int row, QSize span) { setSpan(row - fr, col, span.height(), span.width()); });
+}
+
+void DataGrid::ApplyStretch() {
+  const int sc = d->StretchCol;
+  if (sc < 0 || sc >= ColCount() || isColumnHidden(sc)) return;
+  int others = 0;
+  for (int c = 0; c < ColCount(); ++c)
+    if (c != sc && !isColumnHidden(c)) others += columnWidth(c);
+  const int base = d->BaseWidths.value(sc, FHeader->defaultSectionSize());
+  const int w = std::max(base, viewport()->width() - others);
+  if (columnWidth(sc) == w) return;
+  d->SettingWidth = true;
+  setColumnWidth(sc, w);
+  d->SettingWidth = false;
+}
+
+void DataGrid::ToggleCheck(int col, int row) {
+  const GridColumnKind k = ColumnKind(col);
+  if (k == GridColumnKind::Radio) {
+    if (Checked(col, row)) return;
+    BeginUpdate();
+    for (int r = FirstDataRow(); r <= LastDataRow(); ++r)
+      if (r != row && Checked(col, r)) SetChecked(col, r, false);
+    SetChecked(col, row, true);
+    EndUpdate();
+  } else {
+    SetChecked(col, row, !Checked(col, row));
+  }
+  if (OnCheckClick) OnCheckClick(col, row, Checked(col, row));
+}
+
+void DataGrid::RepaintAll() {
+  if (d->UpdateDepth) return;
+  viewport()->update();
+  FHeader->viewport()->update();
+  FRowHeader->viewport()->update();
+  FFooter->update();
+}
+
+// ---- shape
+
+int DataGrid::ColCount() const { return FModel->Cols(); }
+
 void DataGrid::SetColCount(int n) {
-  (void)n;
+  CancelEdit();
+  n = std::max(1, n);
+  // Header merges reaching past the last column go.
+  d->HeadMerges.erase(std::remove_if(d->HeadMerges.begin(), d->HeadMerges.end(),
+                                     [n](const QRect& m) { return m.x() + m.width() > n; }),
+                      d->HeadMerges.end());
+  FModel->SetCols(n);
+  if (d->StretchCol >= n) d->StretchCol = -1;
+  setColumnHidden(0, d->FixedCols == 1);
+  ApplySpans();
+  ApplyStretch();
+  RepaintAll();
 }
-int DataGrid::RowCount() const {
-  return 0;
-}
+
+int DataGrid::RowCount() const { return FModel->GridRows(); }
+
 void DataGrid::SetRowCount(int n) {
-  (void)n;
+  const int foot = FooterVisible() ? 1 : 0;
+  const int data = std::max(1, n - FixedRows() - foot);
+  if (data != DataRowCount()) {
+    if (IsEditing() && d->EditRow - FixedRows() >= data) CancelEdit();
+    FModel->SetDataRows(data);
+  }
 }
-int DataGrid::FixedRows() const {
-  return 0;
-}
+
+int DataGrid::FixedRows() const { return FModel->HeadRows(); }
+
 void DataGrid::SetFixedRows(int n) {
-  (void)n;
+  n = std::clamp(n, 0, 2);
+  d->HeadMerges.erase(std::remove_if(d->HeadMerges.begin(), d->HeadMerges.end(),
+                                     [n](const QRect& m) { return m.y() + m.height() > n; }),
+                      d->HeadMerges.end());
+  FModel->SetHeadRows(n);
+  FHeader->setVisible(n > 0);
+  updateGeometries();
+  RepaintAll();
 }
-int DataGrid::FixedCols() const {
-  return 0;
-}
+
+int DataGrid::FixedCols() const { return d->FixedCols; }
+
 void DataGrid::SetFixedCols(int n) {
-  (void)n;
+  d->FixedCols = n > 0 ? 1 : 0;
+  setColumnHidden(0, d->FixedCols == 1);
+  FRowHeader->setVisible(d->FixedCols == 1);
+  updateGeometries();
+  RepaintAll();
 }
-bool DataGrid::FooterVisible() const {
-  return false;
-}
+
+bool DataGrid::FooterVisible() const { return FModel->Footer(); }
+
 void DataGrid::SetFooterVisible(bool on) {
-  (void)on;
+  FModel->SetFooter(on);
+  FFooter->Place();
 }
-int DataGrid::LastDataRow() const {
-  return 0;
-}
-int DataGrid::DataRowCount() const {
-  return 0;
-}
-QString DataGrid::Cells(int col, int row) const {
-  (void)col; (void)row; return {};
-}
+
+int DataGrid::LastDataRow() const { return FixedRows() + DataRowCount() - 1; }
+
+int DataGrid::DataRowCount() const { return FModel->DataRows(); }
+
+// ---- cells
+
+QString DataGrid::Cells(int col, int row) const { return FModel->Text(col, row); }
+
 void DataGrid::SetCells(int col, int row, const QString& text) {
-  (void)col; (void)row; (void)text;
+  GridCellRec* rec = FModel->Write(col, row);
+  if (!rec) return;
+  rec->Text = text;
+  if (d->UpdateDepth) return;
+  FModel->CellChanged(col, row);
+  if (FModel->IsFooterRow(row)) FFooter->update();
+  if (FModel->IsHeadRow(row)) FHeader->viewport()->update();
 }
+
 void DataGrid::ResetCell(int col, int row) {
-  (void)col; (void)row;
+  const GridCellRec* rec = FModel->Rec(col, row);
+  if (!rec || !rec->Text) return;
+  FModel->Write(col, row)->Text.reset();
+  FModel->Tidy(col, row);
+  if (!d->UpdateDepth) FModel->CellChanged(col, row);
 }
-void DataGrid::ClearNormalCells() {}
-void DataGrid::ClearAll() {}
+
+void DataGrid::ClearNormalCells() {
+  CancelEdit();
+  FModel->ClearWritten(false);
+  ApplySpans();
+  RepaintAll();
+}
+
+void DataGrid::ClearAll() {
+  CancelEdit();
+  d->HeadMerges.clear();
+  FModel->ClearWritten(true);
+  ApplySpans();
+  RepaintAll();
+}
+
+// ---- rows
+
 void DataGrid::SetSource(GridSource src) {
-  (void)src;
+  CancelEdit();
+  d->SortCol = -1;
+  d->HoverRow = -1;
+  // Rows sized one by one do not pass their heights on to new rows.
+  if (d->RowHeightsSet) {
+    FModel->SetSource(GridSource());
+    d->RowHeightsSet = false;
+  }
+  FModel->SetSource(std::move(src));
+  RepaintAll();
 }
-const GridSource& DataGrid::Source() const {
-  return d->Source;
-}
-int DataGrid::SourceRow(int row) const {
-  (void)row; return 0;
-}
+
+const GridSource& DataGrid::Source() const { return FModel->Source(); }
+
+int DataGrid::SourceRow(int row) const { return FModel->SourceOf(row - FixedRows()); }
+
 int DataGrid::GridRowOfSource(int sourceRow) const {
-  (void)sourceRow; return 0;
+  const int r = FModel->DataRowOfSource(sourceRow);
+  return r < 0 ? -1 : r + FixedRows();
 }
+
 int DataGrid::AddRow() {
-  return 0;
+  FModel->InsertDataRows(DataRowCount(), 1);
+  return LastDataRow();
 }
-void DataGrid::InsertRows(int row, int count) {
-  (void)row; (void)count;
-}
+
+void DataGrid::InsertRows(int row, int count) { FModel->InsertDataRows(row - FixedRows(), count); }
+
 void DataGrid::RemoveRows(int row, int count) {
-  (void)row; (void)count;
+  if (IsEditing() && d->EditRow >= row && d->EditRow < row + count) CancelEdit();
+  FModel->RemoveDataRows(row - FixedRows(), count);
 }
-void DataGrid::ClearRows() {}
-void DataGrid::NumberRows() {}
-int DataGrid::DefaultRowHeight() const {
-  return 0;
+
+void DataGrid::ClearRows() { SetSource(GridSource()); }
+
+void DataGrid::NumberRows() {
+  BeginUpdate();
+  for (int i = 0; i < DataRowCount(); ++i) SetCells(0, FixedRows() + i, QString::number(i + 1));
+  EndUpdate();
 }
+
+int DataGrid::DefaultRowHeight() const { return d->DefaultRowHeight; }
+
 void DataGrid::SetDefaultRowHeight(int h) {
-  (void)h;
+  d->DefaultRowHeight = std::max(1, h);
+  FRowHeader->setDefaultSectionSize(d->DefaultRowHeight);
+  FFooter->Place();
 }
+
 int DataGrid::RowHeights(int row) const {
-  (void)row; return 0;
+  if (FModel->IsHeadRow(row)) return d->FixedRowHeight;
+  if (row < FixedRows() || row >= RowCount()) return 0;
+  return rowHeight(row - FixedRows());
 }
+
 void DataGrid::SetRowHeights(int row, int h) {
-  (void)row; (void)h;
+  if (FModel->IsHeadRow(row)) {
+    SetFixedRowHeight(h);
+    return;
+  }
+  if (row < FixedRows() || row >= RowCount()) return;
+  d->RowHeightsSet = true;
+  setRowHeight(row - FixedRows(), std::max(1, h));
+  FFooter->Place();
 }
-int DataGrid::FixedRowHeight() const {
-  return 0;
-}
+
+int DataGrid::FixedRowHeight() const { return d->FixedRowHeight; }
+
 void DataGrid::SetFixedRowHeight(int h) {
-  (void)h;
+  d->FixedRowHeight = std::max(1, h);
+  FHeader->updateGeometry();
+  updateGeometries();
+  RepaintAll();
 }
+
+// ---- columns
+
 int DataGrid::ColWidths(int col) const {
-  (void)col; return 0;
+  if (col < 0 || col >= ColCount()) return 0;
+  if (col == 0 && d->FixedCols == 1) return d->FixedColWidth;
+  return columnWidth(col);
 }
+
 void DataGrid::SetColWidths(int col, int w) {
-  (void)col; (void)w;
+  if (col < 0 || col >= ColCount()) return;
+  if (col == 0 && d->FixedCols == 1) {
+    SetFixedColWidth(w);
+    return;
+  }
+  w = std::max(0, w);
+  d->BaseWidths[col] = w;
+  d->SettingWidth = true;
+  setColumnWidth(col, w);
+  d->SettingWidth = false;
+  ApplyStretch();
+  FFooter->update();
 }
-int DataGrid::DefaultColWidth() const {
-  return 0;
-}
+
+int DataGrid::DefaultColWidth() const { return d->DefaultColWidth; }
+
 void DataGrid::SetDefaultColWidth(int w) {
-  (void)w;
+  d->DefaultColWidth = std::max(1, w);
+  FHeader->setDefaultSectionSize(d->DefaultColWidth);
 }
-int DataGrid::FixedColWidth() const {
-  return 0;
-}
+
+int DataGrid::FixedColWidth() const { return d->FixedColWidth; }
+
 void DataGrid::SetFixedColWidth(int w) {
-  (void)w;
+  d->FixedColWidth = std::max(1, w);
+  FRowHeader->updateGeometry();
+  updateGeometries();
+  ApplyStretch();
 }
-int DataGrid::StretchColumn() const {
-  return 0;
-}
+
+int DataGrid::StretchColumn() const { return d->StretchCol; }
+
 void DataGrid::SetStretchColumn(int col) {
-  (void)col;
+  if (col == d->StretchCol) return;
+  // The column that stops stretching goes back to its own width.
+  if (const int old = d->StretchCol; old >= 0 && old < ColCount() && d->BaseWidths.contains(old)) {
+    d->SettingWidth = true;
+    setColumnWidth(old, d->BaseWidths.value(old));
+    d->SettingWidth = false;
+  }
+  d->StretchCol = col >= 0 && col < ColCount() ? col : -1;
+  if (d->StretchCol >= 0 && !d->BaseWidths.contains(d->StretchCol))
+    d->BaseWidths[d->StretchCol] = columnWidth(d->StretchCol);
+  ApplyStretch();
 }
+
 void DataGrid::SetColumnSizing(bool on) {
-  (void)on;
+  d->ColumnSizing = on;
+  FHeader->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
 }
-GridColumnKind DataGrid::ColumnKind(int col) const {
-  (void)col; return GridColumnKind::Text;
-}
+
+GridColumnKind DataGrid::ColumnKind(int col) const { return FModel->Column(col).Kind; }
+
 void DataGrid::SetColumnKind(int col, GridColumnKind kind) {
-  (void)col; (void)kind;
+  if (GridColumnRec* c = FModel->ColumnW(col)) {
+    c->Kind = kind;
+    RepaintAll();
+  }
 }
+
 void DataGrid::SetColumnButton(int col, const QString& caption, int imageIndex) {
-  (void)col; (void)caption; (void)imageIndex;
+  if (GridColumnRec* c = FModel->ColumnW(col)) {
+    c->BtnCaption = caption;
+    c->BtnImage = imageIndex;
+    RepaintAll();
+  }
 }
+
+// ---- merged cells
+
 void DataGrid::MergeCells(int col, int row, int colSpan, int rowSpan) {
-  (void)col; (void)row; (void)colSpan; (void)rowSpan;
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
+  colSpan = std::clamp(colSpan, 1, ColCount() - col);
+  if (FModel->IsHeadRow(row)) {
+    rowSpan = std::clamp(rowSpan, 1, FixedRows() - row);
+    const QRect m(col, row, colSpan, rowSpan);
+    d->HeadMerges.erase(std::remove_if(d->HeadMerges.begin(), d->HeadMerges.end(),
+                                       [&m](const QRect& o) { return o.intersects(m); }),
+                        d->HeadMerges.end());
+    if (colSpan > 1 || rowSpan > 1) d->HeadMerges.append(m);
+    RepaintAll();
+    return;
+  }
+  // Data rows (and the footer) merge within their own part.
+  const int last = FModel->IsFooterRow(row) ? row : LastDataRow();
+  rowSpan = std::clamp(rowSpan, 1, last - row + 1);
+  for (int r = row; r < row + rowSpan; ++r)
+    for (int c = col; c < col + colSpan; ++c)
+      if (IsMergedCell(c, r)) SplitCells(c, r);
+  if (colSpan == 1 && rowSpan == 1) return;
+  if (IsEditing() && d->EditRow >= row && d->EditRow < row + rowSpan) CancelEdit();
+  GridCellRec* rec = FModel->Write(col, row);
+  rec->Span = QSize(colSpan, rowSpan);
+  FModel->AddSpanCount(1);
+  setSpan(row - FixedRows(), col, rowSpan, colSpan);
+  FFooter->update();
 }
+
 void DataGrid::SplitCells(int col, int row) {
-  (void)col; (void)row;
+  if (FModel->IsHeadRow(row)) {
+    d->HeadMerges.erase(std::remove_if(d->HeadMerges.begin(), d->HeadMerges.end(),
+                                       [&](const QRect& m) { return m.contains(col, row); }),
+                        d->HeadMerges.end());
+    RepaintAll();
+    return;
+  }
+  if (!IsMergedCell(col, row)) return;
+  const QPoint o = MergeOrigin(col, row);
+  GridCellRec* rec = FModel->Write(o.x(), o.y());
+  if (!rec || rec->Span.isEmpty()) return;
+  rec->Span = QSize();
+  FModel->AddSpanCount(-1);
+  FModel->Tidy(o.x(), o.y());
+  setSpan(o.y() - FixedRows(), o.x(), 1, 1);
+  FFooter->update();
 }
+
 bool DataGrid::IsMergedCell(int col, int row) const {
-  (void)col; (void)row; return false;
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return false;
+  if (FModel->IsHeadRow(row)) {
+    for (const QRect& m : d->HeadMerges)
+      if (m.contains(col, row)) return true;
+    return false;
+  }
+  if (FModel->SpanCount() == 0) return false;
+  const int m = row - FixedRows();
+  return rowSpan(m, col) > 1 || columnSpan(m, col) > 1;
 }
+
 QPoint DataGrid::MergeOrigin(int col, int row) const {
-  (void)col; (void)row; return {};
+  if (!IsMergedCell(col, row)) return QPoint(col, row);
+  if (FModel->IsHeadRow(row)) {
+    for (const QRect& m : d->HeadMerges)
+      if (m.contains(col, row)) return m.topLeft();
+    return QPoint(col, row);
+  }
+  // The origin lies at most the merge's height above and its width to the left.
+  const int m = row - FixedRows();
+  const int up = rowSpan(m, col), left = columnSpan(m, col);
+  for (int r = row; r > row - up && r >= FixedRows(); --r)
+    for (int c = col; c > col - left && c >= 0; --c) {
+      const GridCellRec* rec = FModel->Rec(c, r);
+      if (rec && !rec->Span.isEmpty() && QRect(QPoint(c, r), rec->Span).contains(col, row)) return QPoint(c, r);
+    }
+  return QPoint(col, row);
 }
+
 QSize DataGrid::CellSpan(int col, int row) const {
-  (void)col; (void)row; return {1, 1};
+  if (!IsMergedCell(col, row)) return QSize(1, 1);
+  if (FModel->IsHeadRow(row)) {
+    for (const QRect& m : d->HeadMerges)
+      if (m.contains(col, row)) return m.size();
+  }
+  const int m = row - FixedRows();
+  return QSize(columnSpan(m, col), rowSpan(m, col));
 }
+
+// ---- checks, buttons, comments, images
+
 bool DataGrid::Checked(int col, int row) const {
-  (void)col; (void)row; return false;
+  const GridCellRec* rec = FModel->Rec(col, row);
+  if (rec && rec->Check >= 0) return rec->Check == 1;
+  return FModel->IsDataRow(row) && TextIsTrue(Cells(col, row));
 }
+
 void DataGrid::SetChecked(int col, int row, bool on) {
-  (void)col; (void)row; (void)on;
+  GridCellRec* rec = FModel->Write(col, row);
+  if (!rec) return;
+  rec->Check = on ? 1 : 0;
+  if (!d->UpdateDepth) FModel->CellChanged(col, row);
 }
+
 void DataGrid::SetCellButton(int col, int row, const QString& caption) {
-  (void)col; (void)row; (void)caption;
+  if (caption.isEmpty()) {
+    if (const GridCellRec* r = FModel->Rec(col, row); !r || r->Button.isEmpty()) return;
+    FModel->Write(col, row)->Button.clear();
+    FModel->Tidy(col, row);
+  } else if (GridCellRec* rec = FModel->Write(col, row)) {
+    rec->Button = caption;
+  } else {
+    return;
+  }
+  if (!d->UpdateDepth) FModel->CellChanged(col, row);
 }
+
 bool DataGrid::IsButtonCell(int col, int row) const {
-  (void)col; (void)row; return false;
+  const GridCellRec* rec = FModel->Rec(col, row);
+  if (rec && !rec->Button.isEmpty()) return true;
+  return FModel->IsDataRow(row) && ColumnKind(col) == GridColumnKind::Button;
 }
+
 QString DataGrid::Comment(int col, int row) const {
-  (void)col; (void)row; return {};
+  if (const GridCellRec* rec = FModel->Rec(col, row); rec && !rec->Comment.isEmpty()) return rec->Comment;
+  if (!FModel->IsDataRow(row)) return {};
+  const GridSource& s = FModel->Source();
+  const int src = SourceRow(row);
+  return src >= 0 && src < s.Count && s.Comment ? s.Comment(col, src) : QString();
 }
+
 void DataGrid::SetComment(int col, int row, const QString& text) {
-  (void)col; (void)row; (void)text;
+  if (text.isEmpty()) {
+    if (const GridCellRec* r = FModel->Rec(col, row); !r || r->Comment.isEmpty()) return;
+    FModel->Write(col, row)->Comment.clear();
+    FModel->Tidy(col, row);
+  } else if (GridCellRec* rec = FModel->Write(col, row)) {
+    rec->Comment = text;
+  } else {
+    return;
+  }
+  if (!d->UpdateDepth) FModel->CellChanged(col, row);
 }
-void DataGrid::SetSharedImages(const QVector<QPixmap>& images) {
-  (void)images;
-}
-const QVector<QPixmap>& DataGrid::SharedImages() {
-  return SharedList();
-}
+
+void DataGrid::SetSharedImages(const QVector<QPixmap>& images) { GridSharedImages() = images; }
+
+const QVector<QPixmap>& DataGrid::SharedImages() { return GridSharedImages(); }
+
 void DataGrid::SetImages(const QVector<QPixmap>& images) {
-  (void)images;
+  d->Images = images;
+  RepaintAll();
 }
-const QVector<QPixmap>& DataGrid::Images() const {
-  return d->Images;
-}
-void DataGrid::SetNamedImage(const QString& name, const QPixmap& pixmap) {
-  (void)name; (void)pixmap;
-}
+
+const QVector<QPixmap>& DataGrid::Images() const { return d->Images.isEmpty() ? GridSharedImages() : d->Images; }
+
+void DataGrid::SetNamedImage(const QString& name, const QPixmap& pixmap) { GridNamedImages()[name] = pixmap; }
+
 int DataGrid::SgnImageIndex(const QString& text) {
-  (void)text; return 0;
+  if (!text.startsWith(QLatin1String("&sgn"))) return -1;
+  bool ok = false;
+  const int n = QStringView(text).mid(4).toInt(&ok);
+  return ok && n >= 0 ? n : 0;
 }
+
 bool DataGrid::TextIsTrue(const QString& text) {
-  (void)text; return false;
+  const QString t = text.trimmed();
+  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  return ok && v != 0;
 }
+
+// ---- current cell, selection, scrolling
+
 int DataGrid::Col() const {
-  return 0;
+  const QModelIndex i = currentIndex();
+  return i.isValid() ? i.column() : -1;
 }
+
 int DataGrid::Row() const {
-  return 0;
+  const QModelIndex i = currentIndex();
+  return i.isValid() ? i.row() + FixedRows() : -1;
 }
+
 bool DataGrid::SetCurrent(int col, int row) {
-  (void)col; (void)row; return false;
+  if (!FModel->IsDataRow(row) || col < 0 || col >= ColCount() || isColumnHidden(col)) return false;
+  const QModelIndex idx = FModel->index(row - FixedRows(), col);
+  if (idx == currentIndex()) {
+    scrollTo(idx);
+    return true;
+  }
+  EndEdit();
+  QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+  if (d->RowSelect) flags |= QItemSelectionModel::Rows;
+  selectionModel()->setCurrentIndex(idx, flags);
+  scrollTo(idx);
+  return currentIndex() == idx;
 }
+
 void DataGrid::SetRowSelect(bool on) {
-  (void)on;
+  d->RowSelect = on;
+  setSelectionBehavior(on ? SelectRows : SelectItems);
 }
-bool DataGrid::RowSelect() const {
-  return false;
-}
+
+bool DataGrid::RowSelect() const { return d->RowSelect; }
+
 QVector<int> DataGrid::SelectedRows() const {
-  return {};
+  QVector<int> rows;
+  if (!selectionModel()) return rows;
+  QSet<int> seen;
+  const int fr = FixedRows(), data = DataRowCount();
+  for (const QItemSelectionRange& r : selectionModel()->selection())
+    for (int m = r.top(); m <= r.bottom(); ++m)
+      if (m < data && !seen.contains(m)) {
+        seen.insert(m);
+        rows.append(m + fr);
+      }
+  return rows;
 }
-int DataGrid::SelectedRowCount() const {
-  return 0;
-}
+
+int DataGrid::SelectedRowCount() const { return static_cast<int>(SelectedRows().size()); }
+
 bool DataGrid::IsRowSelected(int row) const {
-  (void)row; return false;
+  return FModel->IsDataRow(row) && selectionModel()->rowIntersectsSelection(row - FixedRows(), {});
 }
+
 void DataGrid::SelectRow(int row, bool add) {
-  (void)row; (void)add;
+  if (!FModel->IsDataRow(row)) return;
+  const int m = row - FixedRows();
+  const QItemSelection sel(FModel->index(m, 0), FModel->index(m, ColCount() - 1));
+  selectionModel()->select(sel, add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
 }
+
 void DataGrid::SelectRange(int fromRow, int toRow) {
-  (void)fromRow; (void)toRow;
+  if (fromRow > toRow) std::swap(fromRow, toRow);
+  fromRow = std::max(fromRow, FirstDataRow());
+  toRow = std::min(toRow, LastDataRow());
+  if (fromRow > toRow) return;
+  const QItemSelection sel(FModel->index(fromRow - FixedRows(), 0),
+                           FModel->index(toRow - FixedRows(), ColCount() - 1));
+  selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
 }
-void DataGrid::ClearRowSelection() {}
+
+void DataGrid::ClearRowSelection() { selectionModel()->clearSelection(); }
+
 void DataGrid::SetShowSelection(bool on) {
-  (void)on;
+  d->ShowSelection = on;
+  RepaintAll();
 }
-bool DataGrid::ShowSelection() const {
-  return false;
-}
+
+bool DataGrid::ShowSelection() const { return d->ShowSelection; }
+
 void DataGrid::SetSelectionOnlyWithFocus(bool on) {
-  (void)on;
+  d->SelOnlyWithFocus = on;
+  RepaintAll();
 }
-QColor DataGrid::SelectionColor() const {
-  return {};
-}
-QColor DataGrid::SelectionTextColor() const {
-  return {};
-}
+
+QColor DataGrid::SelectionColor() const { return d->SelBg; }
+
+QColor DataGrid::SelectionTextColor() const { return d->SelText; }
+
 void DataGrid::SetSelectionColors(const QColor& bg, const QColor& text) {
-  (void)bg; (void)text;
+  d->SelBg = bg;
+  d->SelText = text;
+  RepaintAll();
 }
+
 void DataGrid::SetHoverRowColor(const QColor& c) {
-  (void)c;
+  d->HoverBg = c;
+  RepaintAll();
 }
-int DataGrid::HoverRow() const {
-  return 0;
-}
+
+int DataGrid::HoverRow() const { return d->HoverRow; }
+
 int DataGrid::TopRow() const {
-  return 0;
+  const int m = rowAt(0);
+  return (m < 0 ? 0 : m) + FixedRows();
 }
+
 void DataGrid::SetTopRow(int row) {
-  (void)row;
+  if (!FModel->IsDataRow(row)) return;
+  scrollTo(FModel->index(row - FixedRows(), std::min(1, ColCount() - 1)), PositionAtTop);
 }
+
 int DataGrid::VisibleRowCount() const {
-  return 0;
+  const int footer = FooterVisible() ? RowHeights(RowCount() - 1) : 0;
+  return std::max(0, (viewport()->height() - footer) / std::max(1, d->DefaultRowHeight));
 }
+
 void DataGrid::ScrollToRow(int row) {
-  (void)row;
+  if (!FModel->IsDataRow(row)) return;
+  scrollTo(FModel->index(row - FixedRows(), std::min(1, ColCount() - 1)));
 }
+
+// ---- looks
+
 void DataGrid::SetBanding(bool on, const QColor& odd, const QColor& even) {
-  (void)on; (void)odd; (void)even;
+  d->Banding = on;
+  if (odd.isValid()) d->OddBg = odd;
+  if (even.isValid()) d->EvenBg = even;
+  RepaintAll();
 }
-bool DataGrid::Banding() const {
-  return false;
-}
+
+bool DataGrid::Banding() const { return d->Banding; }
+
 void DataGrid::SetGridLines(bool on) {
-  (void)on;
+  d->GridLines = on;
+  RepaintAll();
 }
+
 void DataGrid::SetGridLineColor(const QColor& c) {
-  (void)c;
+  d->LineColor = c;
+  RepaintAll();
 }
-QColor DataGrid::GridLineColor() const {
-  return {};
-}
+
+QColor DataGrid::GridLineColor() const { return d->LineColor; }
+
 void DataGrid::SetFixedFont(const QFont& f) {
-  (void)f;
+  d->FixedFont = f;
+  RepaintAll();
 }
-QFont DataGrid::FixedFont() const {
-  return {};
-}
+
+QFont DataGrid::FixedFont() const { return d->FixedFont; }
+
 void DataGrid::SetFixedColor(const QColor& bg, const QColor& text) {
-  (void)bg; (void)text;
+  if (bg.isValid()) d->FixedBg = bg;
+  if (text.isValid()) d->FixedText = text;
+  RepaintAll();
 }
+
 void DataGrid::SetWordWrap(bool on) {
-  (void)on;
+  d->WordWrap = on;
+  setWordWrap(on);
+  RepaintAll();
 }
+
 void DataGrid::SetLinkColor(const QColor& c) {
-  (void)c;
+  d->LinkColor = c;
+  RepaintAll();
 }
+
+// ---- sorting
+
 void DataGrid::SortByColumn(int col, Qt::SortOrder order) {
-  (void)col; (void)order;
+  if (col < 0 || col >= ColCount()) return;
+  EndEdit();
+  FModel->Sort(col, order);
+  d->SortCol = col;
+  d->SortOrder = order;
+  RepaintAll();
 }
-int DataGrid::SortColumn() const {
-  return 0;
-}
-Qt::SortOrder DataGrid::SortOrder() const {
-  return Qt::AscendingOrder;
-}
-void DataGrid::SetSortOnHeaderClick(bool on) {
-  (void)on;
-}
+
+int DataGrid::SortColumn() const { return d->SortCol; }
+
+Qt::SortOrder DataGrid::SortOrder() const { return d->SortOrder; }
+
+void DataGrid::SetSortOnHeaderClick(bool on) { d->SortOnClick = on; }
+
 void DataGrid::SetSortIndicatorShown(bool on) {
-  (void)on;
+  d->SortIndicator = on;
+  RepaintAll();
 }
+
 int DataGrid::CompareAlphaNum(const QString& a, const QString& b) {
-  (void)a; (void)b; return 0;
+  bool an = false, bn = false;
+  const double x = a.toDouble(&an), y = b.toDouble(&bn);
+  return CompareSortKeys(a, an, x, b, bn, y);
 }
+
+// ---- editing
+
 void DataGrid::SetEditing(bool on) {
-  (void)on;
+  if (!on) EndEdit();
+  d->Editing = on;
 }
-bool DataGrid::Editing() const {
-  return false;
-}
+
+bool DataGrid::Editing() const { return d->Editing; }
+
 bool DataGrid::MayEdit(int col, int row) const {
-  (void)col; (void)row; return false;
+  if (!d->Editing || !FModel->IsDataRow(row) || col < 0 || col >= ColCount()) return false;
+  if (col == 0 && d->FixedCols == 1) return false;
+  if (IsMergedCell(col, row)) return false;
+  return !OnCanEdit || OnCanEdit(col, row);
 }
+
 GridEditor DataGrid::EditorOf(int col, int row) const {
-  (void)col; (void)row; return GridEditor::None;
+  if (IsButtonCell(col, row)) return GridEditor::Button;
+  const GridColumnKind k = ColumnKind(col);
+  if (k == GridColumnKind::Check || k == GridColumnKind::Radio) return GridEditor::None;
+  return OnEditorType ? OnEditorType(col, row) : GridEditor::Text;
 }
+
 bool DataGrid::EditCell(int col, int row, bool dropDown) {
-  (void)col; (void)row; (void)dropDown; return false;
+  if (!MayEdit(col, row)) return false;
+  const GridEditor t = EditorOf(col, row);
+  if (t == GridEditor::None || t == GridEditor::Button) return false;
+  if (!SetCurrent(col, row)) return false;
+  if (IsEditing()) return true;
+  d->DropDownOnOpen = dropDown && t == GridEditor::DropDown;
+  edit(currentIndex(), AllEditTriggers, nullptr);
+  d->DropDownOnOpen = false;
+  return IsEditing();
 }
-bool DataGrid::IsEditing() const {
-  return false;
-}
-QWidget* DataGrid::EditorWidget() const {
-  return nullptr;
-}
+
+bool DataGrid::IsEditing() const { return d->Editor != nullptr; }
+
+QWidget* DataGrid::EditorWidget() const { return d->Editor; }
+
 bool DataGrid::EndEdit() {
-  return false;
+  QWidget* w = d->Editor;
+  if (!w) return false;
+  commitData(w);
+  closeEditor(w, QAbstractItemDelegate::NoHint);
+  if (d->Editor == w) EditorClosed();
+  return true;
 }
-void DataGrid::CancelEdit() {}
-void DataGrid::BeginUpdate() {}
-void DataGrid::EndUpdate() {}
-bool DataGrid::Updating() const {
-  return false;
+
+void DataGrid::CancelEdit() {
+  QWidget* w = d->Editor;
+  if (!w) return;
+  d->EditCommitted = false;
+  closeEditor(w, QAbstractItemDelegate::RevertModelCache);
+  if (d->Editor == w) EditorClosed();
 }
+
+// ---- update bracket
+
+void DataGrid::BeginUpdate() {
+  if (d->UpdateDepth++ == 0) setUpdatesEnabled(false);
+}
+
+void DataGrid::EndUpdate() {
+  if (d->UpdateDepth == 0) return;
+  if (--d->UpdateDepth > 0) return;
+  setUpdatesEnabled(true);
+  ApplyStretch();
+  FFooter->Place();
+  RepaintAll();
+}
+
+bool DataGrid::Updating() const { return d->UpdateDepth > 0; }
+
+// ---- geometry
+
 QRect DataGrid::CellRect(int col, int row) const {
-  (void)col; (void)row; return {};
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return {};
+  QRect r;
+  const bool numbers = col == 0 && d->FixedCols == 1;
+  if (FModel->IsHeadRow(row)) {
+    if (numbers) {
+      const int rh = d->FixedRowHeight;
+      r = QRect(viewport()->x() - d->FixedColWidth, FHeader->y() + row * rh, d->FixedColWidth, rh);
+    } else {
+      r = FHeader->HeadCellRect(col, row);
+      if (!r.isValid()) return {};
+      r.translate(FHeader->viewport()->mapTo(this, QPoint(0, 0)));
+    }
+  } else if (FModel->IsFooterRow(row) && FFooter->isVisible()) {
+    const int x = numbers ? 0 : viewport()->x() - FFooter->x() + columnViewportPosition(MergeOrigin(col, row).x());
+    int w = 0;
+    if (numbers) {
+      w = d->FixedColWidth;
+    } else {
+      const QPoint o = MergeOrigin(col, row);
+      for (int c = o.x(); c < o.x() + CellSpan(col, row).width(); ++c) w += isColumnHidden(c) ? 0 : columnWidth(c);
+    }
+    r = QRect(FFooter->x() + x, FFooter->y(), w, FFooter->height());
+  } else if (numbers) {
+    const int m = row - FixedRows();
+    r = QRect(viewport()->x() - d->FixedColWidth, viewport()->y() + rowViewportPosition(m), d->FixedColWidth,
+              rowHeight(m));
+  } else {
+    if (isColumnHidden(col)) return {};
+    const QPoint o = MergeOrigin(col, row);
+    r = visualRect(FModel->index(o.y() - FixedRows(), o.x()));
+    if (!r.isValid()) return {};
+    r.translate(viewport()->mapTo(this, QPoint(0, 0)));
+  }
+  if (QWidget* p = parentWidget()) r.translate(mapTo(p, QPoint(0, 0)));
+  return r;
 }
+
 bool DataGrid::MouseToCell(const QPoint& gridPos, int& col, int& row) const {
-  (void)gridPos; (void)col; (void)row; return false;
+  col = row = -1;
+  if (FFooter->isVisible() && FFooter->geometry().contains(gridPos)) {
+    const int x = gridPos.x() - viewport()->x();
+    col = x < 0 && d->FixedCols == 1 ? 0 : columnAt(x);
+    row = RowCount() - 1;
+    return col >= 0;
+  }
+  const QPoint vp = viewport()->mapFrom(this, gridPos);
+  if (viewport()->rect().contains(vp)) {
+    const int m = rowAt(vp.y()), c = columnAt(vp.x());
+    if (m < 0 || c < 0) return false;
+    col = c;
+    row = m + FixedRows();
+    return true;
+  }
+  if (FHeader->isVisible() && FHeader->geometry().contains(gridPos)) {
+    const QPoint hp = FHeader->viewport()->mapFrom(this, gridPos);
+    const int c = FHeader->logicalIndexAt(hp.x());
+    if (c < 0) return false;
+    col = c;
+    row = std::clamp(hp.y() / std::max(1, d->FixedRowHeight), 0, FixedRows() - 1);
+    return true;
+  }
+  if (FRowHeader->isVisible() && FRowHeader->geometry().contains(gridPos)) {
+    const QPoint hp = FRowHeader->viewport()->mapFrom(this, gridPos);
+    const int m = FRowHeader->logicalIndexAt(hp.y());
+    if (m < 0) return false;
+    col = 0;
+    row = m + FixedRows();
+    return true;
+  }
+  // The corner above the row numbers.
+  if (d->FixedCols == 1 && FixedRows() > 0 && gridPos.x() < viewport()->x() && gridPos.y() < viewport()->y() &&
+      gridPos.x() >= viewport()->x() - d->FixedColWidth && gridPos.y() >= FHeader->y()) {
+    col = 0;
+    row = std::clamp((gridPos.y() - FHeader->y()) / std::max(1, d->FixedRowHeight), 0, FixedRows() - 1);
+    return true;
+  }
+  return false;
 }
+
+// ---- events
+
 void DataGrid::keyPressEvent(QKeyEvent* e) {
+  d->KeyHandled = e;
+  if (OnKeyPress && OnKeyPress(e)) {
+    d->KeyHandled = nullptr;
+    e->accept();
+    return;
+  }
+  const int col = Col(), row = Row();
+  if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && FModel->IsDataRow(row) &&
+      !IsMergedCell(col, row) &&
+      (ColumnKind(col) == GridColumnKind::Check || ColumnKind(col) == GridColumnKind::Radio)) {
+    ToggleCheck(col, row);
+    d->KeyHandled = nullptr;
+    e->accept();
+    return;
+  }
   QTableView::keyPressEvent(e);
+  d->KeyHandled = nullptr;
 }
+
 void DataGrid::keyReleaseEvent(QKeyEvent* e) {
+  if (OnKeyUp) OnKeyUp(e);
   QTableView::keyReleaseEvent(e);
 }
+
 void DataGrid::mousePressEvent(QMouseEvent* e) {
+  int col = -1, row = -1;
+  MouseToCell(viewport()->mapTo(this, e->position().toPoint()), col, row);
+  d->PressCol = col;
+  d->PressRow = row;
   QTableView::mousePressEvent(e);
+  ForwardMouse(e, viewport(), QEvent::MouseButtonPress);
 }
+
 void DataGrid::mouseMoveEvent(QMouseEvent* e) {
+  int col = -1, row = -1;
+  MouseToCell(viewport()->mapTo(this, e->position().toPoint()), col, row);
+  const int hover = FModel->IsDataRow(row) ? row : -1;
+  if (hover != d->HoverRow) {
+    d->HoverRow = hover;
+    if (d->HoverBg.isValid()) viewport()->update();
+  }
   QTableView::mouseMoveEvent(e);
+  ForwardMouse(e, viewport(), QEvent::MouseMove);
 }
+
 void DataGrid::mouseReleaseEvent(QMouseEvent* e) {
+  int col = -1, row = -1;
+  const QPoint vpPos = e->position().toPoint();
+  MouseToCell(viewport()->mapTo(this, vpPos), col, row);
+  const bool click = e->button() == Qt::LeftButton && col >= 0 && col == d->PressCol && row == d->PressRow &&
+                     FModel->IsDataRow(row) && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+  d->PressCol = d->PressRow = -1;
   QTableView::mouseReleaseEvent(e);
+  if (!click) return;
+  const QPoint o = MergeOrigin(col, row);
+  const bool merged = o != QPoint(col, row) || IsMergedCell(col, row);
+  const GridColumnKind kind = ColumnKind(col);
+  if (!merged && (kind == GridColumnKind::Check || kind == GridColumnKind::Radio)) {
+    ToggleCheck(col, row);
+    return;
+  }
+  if (!merged && IsButtonCell(col, row)) {
+    if (OnButtonClick) OnButtonClick(col, row);
+    return;
+  }
+  const QString text = Cells(o.x(), o.y());
+  if (text.startsWith('<')) {
+    const QRect r = visualRect(FModel->index(o.y() - FixedRows(), o.x()));
+    const QString anchor = DataGridDelegate::AnchorAt(this, o.x(), o.y(), r, vpPos);
+    if (!anchor.isEmpty()) {
+      if (OnAnchorClick) OnAnchorClick(col, row, anchor);
+      return;
+    }
+  }
+  // Editable cells open their editor on the first click.
+  if (!IsEditing() && MayEdit(col, row)) EditCell(col, row);
 }
+
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   QTableView::mouseDoubleClickEvent(e);
+  ForwardMouse(e, viewport(), QEvent::MouseButtonDblClick);
 }
+
 void DataGrid::focusInEvent(QFocusEvent* e) {
   QTableView::focusInEvent(e);
+  viewport()->update();
 }
+
 void DataGrid::focusOutEvent(QFocusEvent* e) {
   QTableView::focusOutEvent(e);
+  viewport()->update();
 }
+
 void DataGrid::resizeEvent(QResizeEvent* e) {
   QTableView::resizeEvent(e);
+  if (!FFooter) return;
+  ApplyStretch();
+  FFooter->Place();
+  if (OnResize) OnResize();
 }
+
 void DataGrid::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
+  if (FFooter) FFooter->Place();
+  if (OnScroll) OnScroll();
 }
+
 void DataGrid::leaveEvent(QEvent* e) {
   QTableView::leaveEvent(e);
+  if (d->HoverRow >= 0) {
+    d->HoverRow = -1;
+    viewport()->update();
+  }
 }
+
 bool DataGrid::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::Leave && d->HoverRow >= 0) {
+    d->HoverRow = -1;
+    viewport()->update();
+  }
   return QTableView::viewportEvent(e);
 }
+
 bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (trigger != NoEditTriggers && index.isValid()) {
+    const int col = index.column(), row = index.row() + FixedRows();
+    if (!MayEdit(col, row)) return false;
+    const GridEditor t = EditorOf(col, row);
+    if (t == GridEditor::None || t == GridEditor::Button) return false;
+  }
   return QTableView::edit(index, trigger, event);
 }
+
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
+  if (d->Reverting || !OnCellChanging || current == previous || !current.isValid()) return;
+  const int fr = FixedRows();
+  const int oc = previous.isValid() ? previous.column() : -1, orow = previous.isValid() ? previous.row() + fr : -1;
+  if (OnCellChanging(oc, orow, current.column(), current.row() + fr)) return;
+  d->Reverting = true;
+  selectionModel()->setCurrentIndex(previous, QItemSelectionModel::NoUpdate);
+  d->Reverting = false;
 }
+
 QItemSelectionModel::SelectionFlags DataGrid::selectionCommand(const QModelIndex& index, const QEvent* event) const {
   return QTableView::selectionCommand(index, event);
+}
+
+void DataGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  if (FFooter && !d->UpdateDepth) FFooter->Place();
 }
 
 }  // namespace hsp

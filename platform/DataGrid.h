@@ -336,8 +336,10 @@ class DataGrid : public QTableView {
 
   // ---- geometry
   // A cell's rectangle (a merged cell's whole rectangle) in the coordinates
-  // of the grid's parent widget (the grid's own when it has none); empty when
-  // the cell is out of range or scrolled out of sight.
+  // of the grid's parent widget (the grid's own when it has none). A cell
+  // scrolled out of sight gets its rectangle outside the visible part; empty
+  // when the cell is out of range or its column hidden. The footer row: where
+  // it floats.
   QRect CellRect(int col, int row) const;
   // The cell under a point in the grid's own coordinates; false (and -1,
   // -1) when there is none. Header rows and column 0 are found too.
@@ -398,12 +400,21 @@ class DataGrid : public QTableView {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
+  void updateGeometries() override;
 
  private:
   friend class DataGridDelegate;
   friend class DataGridHeader;
   friend class DataGridRowHeader;
   friend class DataGridFooter;
+
+  bool FocusWithin() const;
+  void EditorClosed();
+  void ForwardMouse(QMouseEvent* e, QWidget* from, int type);
+  void ApplySpans();
+  void ApplyStretch();
+  void ToggleCheck(int col, int row);
+  void RepaintAll();
 
   DataGridModel* FModel = nullptr;
   DataGridHeader* FHeader = nullptr;

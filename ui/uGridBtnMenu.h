@@ -15,6 +15,7 @@
 //
 // Main thread only.
 
+#include <QMenu>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -27,7 +28,6 @@
 #include "core/uTypeUnits.h"
 
 class QAction;
-class QMenu;
 
 class TGridBtnMenu;
 

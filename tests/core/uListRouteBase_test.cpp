@@ -155,8 +155,9 @@ class ListRouteBase : public ::testing::Test {
     RouteRegistry().RemoveListRoute(TStockListRoute::cName);
   }
 
-  static ISuperObject Query(const std::string& reList = "202") {
-    return ISuperObject::Parse(R"({"DateF":"","Valid":true,"ReList":")" + reList +
+  static ISuperObject Query(const std::string& reList = "202", bool validOnly = true) {
+    return ISuperObject::Parse(R"({"DateF":"","Valid":)" + std::string(validOnly ? "true" : "false") +
+                               R"(,"ReList":")" + reList +
                                R"(","SbjJS":0,"PrintPam":[{"Field":"DateF","Caption":"日期","Value":"今天"}]})");
   }
   // The list read as the page reads it; the rows by code.
@@ -254,7 +255,7 @@ TEST_F(ListRouteBase, RowSignsAndNotesReachTheFile) {
 
 TEST_F(ListRouteBase, BatchStateChangesAskAboutEverySelectedRowAndSendTheOthers) {
   route->SetIsMainKey("IsMain");
-  const std::string aAndC = kA + "," + kC;
+  const std::string aAndC = kA + "," + kC, abIds = kA + "," + kB;
   struct TCase {
     const char* what;
     const char* command;
@@ -264,6 +265,7 @@ TEST_F(ListRouteBase, BatchStateChangesAskAboutEverySelectedRowAndSendTheOthers)
     const char* ids;       // "" when nothing may be sent
     const char* tip;
     const char* states;  // State of XS001..XS004 in the file afterwards
+    const char* before = "1111";
   } cases[] = {
       {"a main row among three", "T_BatDel", {"XS001", "*XS002", "XS003"}, true, "确定要 删除 所选 3 笔单据吗？",
        aAndC.c_str(), "更新完成...", "0101"},
@@ -273,11 +275,18 @@ TEST_F(ListRouteBase, BatchStateChangesAskAboutEverySelectedRowAndSendTheOthers)
       {"nothing selected", "T_BatDel", {}, true, "", "", "", "1111"},
       {"void, a row without an id", "T_BatToVoid", {"-XS001", "XS004"}, true, "确定要 作废 所选 2 笔单据吗？",
        kD.c_str(), "更新完成...", "1112"},
+      {"a row deleted meanwhile is refused", "T_BatEnable", {"XS001", "XS002"}, true, "确定要 恢复 所选 2 笔单据吗？",
+       abIds.c_str(), "XS001单据已删除，不能恢复！", "0121", "0121"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET State = 1");
-    ISuperObject all = ReadList();
+    ISuperObject all = route->ExcModule(Query("202", false), "QryData");
+    // what changed in the file since the list was read
+    const std::string ids[] = {kA, kB, kC, kD};
+    for (int i = 0; i < 4; ++i)
+      SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET State = " + c.before[i] +
+                        " WHERE sr_ID = " + TSqlMerge::X(ids[i]));
     std::vector<ISuperObject> sel;
     for (std::string code : c.selected) {
       const char mark = code[0] == '*' || code[0] == '-' ? code[0] : ' ';
@@ -297,11 +306,14 @@ TEST_F(ListRouteBase, BatchStateChangesAskAboutEverySelectedRowAndSendTheOthers)
     if (*c.ids) {
       ASSERT_EQ(saves.size(), 1u);
       EXPECT_EQ(saves[0].Fun, "ExBatState");
-      EXPECT_EQ(saves[0].Data.S("State"), std::string(c.command) == "T_BatDel" ? "0" : "2");
+      const std::string cmd = c.command;
+      EXPECT_EQ(saves[0].Data.S("State"), cmd == "T_BatDel" ? "0" : cmd == "T_BatToVoid" ? "2" : "1");
       ASSERT_TRUE(rows);
-      const std::string states(c.states);
-      EXPECT_EQ(rows.Length(), static_cast<size_t>(std::count(states.begin(), states.end(), '1')))
-          << "the valid rows read again";
+      // the list read again: deleted rows leave it
+      std::string shown, listed(c.states);
+      for (const char* code : {"XS001", "XS002", "XS003", "XS004"}) shown += RowOf(rows, code).S("State");
+      listed.erase(std::remove(listed.begin(), listed.end(), '0'), listed.end());
+      EXPECT_EQ(shown, listed);
     } else {
       EXPECT_TRUE(saves.empty());
       EXPECT_FALSE(rows) << "the grid stays";
@@ -314,6 +326,42 @@ TEST_F(ListRouteBase, BatchStateChangesAskAboutEverySelectedRowAndSendTheOthers)
     for (const std::string& id : {kA, kB, kC, kD}) states += Col(id, "State");
     EXPECT_EQ(states, c.states);
   }
+}
+
+TEST_F(ListRouteBase, RowStateChangesAskOnceAndSpareMainRows) {
+  route->SetIsMainKey("IsMain");
+  struct TCase {
+    const char* command;
+    bool main, yes;
+    const char* question;  // "" when nothing may be asked
+    const char* state;     // sent; "" when nothing may be sent
+    const char* tip;
+  } cases[] = {
+      {"M_Enable", false, true, "确定要 恢复 所选 1 笔单据吗？", "1", "更新完成..."},  // valid already
+      {"M_ToVoid", false, true, "确定要 作废 所选 1 笔单据吗？", "2", "更新完成..."},
+      {"M_Delete", false, false, "确定要 删除 所选 1 笔单据吗？", "", ""},
+      {"M_Delete", true, true, "", "", "此记录不能改变状态！"},
+      {"M_Close", false, true, "确定要 关闭 所选 1 笔单据吗？", "3", "XS002不是订单，不能关闭！"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + (c.main ? " main" : ""));
+    ISuperObject row = RowOf(route->ExcModule(Query("202", false), "QryData"), "XS002").Clone();
+    if (c.main) row.SetI("IsMain", 1);
+    sent.clear();
+    asked.clear();
+    tips.tips.clear();
+    answerYes = c.yes;
+    route->ExcModule(row, c.command);
+    EXPECT_EQ(asked, *c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{});
+    const std::vector<TSent> saves = Saves();
+    ASSERT_EQ(saves.size(), *c.state ? 1u : 0u);
+    if (*c.state) {
+      EXPECT_EQ(saves[0].Fun, "ExState");
+      EXPECT_EQ(saves[0].Data.AsJSon(), R"({"sr_ID":")" + kB + R"(","State":)" + c.state + "}");
+    }
+    EXPECT_EQ(tips.tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+  }
+  EXPECT_EQ(Col(kB, "State"), "2");
 }
 
 TEST_F(ListRouteBase, BatchSignsAndNotesPassOverRowsWithoutAnId) {

@@ -1,0 +1,50 @@
+#pragma once
+// Cell drawing and in-place editors of the data grid (platform/DataGrid.h).
+// The delegate paints every data cell through PaintGridCell and opens the
+// editor the grid names for a cell; the keys typed into an editor pass the
+// grid's key hooks first.
+
+#include <QStyledItemDelegate>
+
+#include "platform/DataGrid.h"
+
+class QTextDocument;
+
+namespace hsp {
+
+class DataGridDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  explicit DataGridDelegate(DataGrid* grid);
+
+  void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& opt,
+                 const QModelIndex& index) override;
+
+  // Draws one cell of a grid (any row, any column) into r: background by the
+  // grid's colours and hooks, then its content (check, button, image, HTML or
+  // text), its lines and its comment mark.
+  static void PaintCell(const DataGrid* g, QPainter* p, const QRect& r, int col, int row);
+  // Lays out the HTML of an anchor cell for the rectangle r; returns where
+  // the document's origin lies in r's coordinates.
+  static QPointF LayoutHtml(const DataGrid* g, QTextDocument& doc, const QString& html, const QRect& r,
+                            const GridCellStyle& st);
+  // The link name under a point of a cell drawn in r; empty when none.
+  static QString AnchorAt(const DataGrid* g, int col, int row, const QRect& r, const QPoint& pos);
+  // The drawn button inside a button cell.
+  static QRect ButtonRect(const QRect& cell);
+  // The style of a cell before it is drawn (colours, font, state).
+  static GridCellStyle CellStyle(const DataGrid* g, int col, int row);
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+ private:
+  DataGrid* FGrid;
+};
+
+}  // namespace hsp

@@ -1,0 +1,128 @@
+#include "uGridTipForm.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <exception>
+#include <mutex>
+
+#include "core/uControlFun.h"
+#include "core/uDialog.h"
+#include "ui/uGridIni.h"
+
+namespace {
+
+std::mutex gTipLock;
+std::function<QDialog*()> gTipWindow;
+
+bool IsBorderless(QWidget* w) { return w->windowFlags().testFlag(Qt::FramelessWindowHint); }
+
+// Enables the main window again when it leaves scope, also after an exception.
+class TMainDisabled {
+ public:
+  TMainDisabled() : FMain(TCon::MainForm()) {
+    if (FMain) FMain->setEnabled(false);
+  }
+  ~TMainDisabled() {
+    if (FMain) FMain->setEnabled(true);
+  }
+  TMainDisabled(const TMainDisabled&) = delete;
+  TMainDisabled& operator=(const TMainDisabled&) = delete;
+
+ private:
+  QPointer<QWidget> FMain;
+};
+
+}  // namespace
+
+void TGridTipForm::SetTipWindowHook(std::function<QDialog*()> fn) {
+  std::lock_guard<std::mutex> g(gTipLock);
+  gTipWindow = std::move(fn);
+}
+
+QDialog* TGridTipForm::TipWindow() {
+  std::function<QDialog*()> fn;
+  {
+    std::lock_guard<std::mutex> g(gTipLock);
+    fn = gTipWindow;
+  }
+  return fn ? fn() : nullptr;
+}
+
+TGridTipForm::TGridTipForm(hsp::DataGrid* AOwner, TGridIni* cGridIni) : qGrid(AOwner), qGridIni(cGridIni) {
+  if (!qGrid) return;
+  qGrid->setMouseTracking(true);
+  qGrid->OnMouseMove = [this](QMouseEvent* e, int, int) {
+    const QPoint p = e->position().toPoint();
+    ShowTipForm(p.x(), p.y());
+  };
+  qGrid->OnDblClickCell = [this](int c, int r) { ShowRecordInHintD(r, c); };
+}
+
+TGridTipForm::~TGridTipForm() {
+  HideHint();
+  if (qGrid) {
+    qGrid->OnMouseMove = nullptr;
+    qGrid->OnDblClickCell = nullptr;
+  }
+}
+
+bool TGridTipForm::Enabled() const { return qGrid && FGetFrameP && !(qGridIni && qGridIni->HOpenHintMode()); }
+
+void TGridTipForm::ShowTipForm(int X, int Y) {
+  if (!Enabled()) return;
+  int col = -1;
+  int row = -1;
+  const bool found = qGrid->MouseToCell(QPoint(X, Y), col, row);
+  const bool dataRow = found && row >= qGrid->FirstDataRow() && row <= qGrid->LastDataRow();
+  if (dataRow && row - 1 == qCurrentRow) return;
+  QDialog* w = TipWindow();
+  if (dataRow && w && (col == 1 || col == 2)) {
+    qCurrentRow = row - 1;
+    if (FGetFrameP(w, col, row)) {
+      if (!IsBorderless(w)) {
+        w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        w->resize(w->width(), w->height() - kBorderHeight);
+      }
+      const QRect grid(qGrid->mapToGlobal(QPoint(0, 0)), qGrid->size());
+      w->move(grid.right() - kRightInset - w->width(), grid.bottom() - kBottomInset - w->height());
+      if (!w->isVisible()) {
+        w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        w->show();
+      }
+      return;
+    }
+  }
+  HideHint();
+}
+
+void TGridTipForm::ShowRecordInHintD(int ARow, int ACol) {
+  if (!Enabled()) return;
+  HideHint();
+  if (ARow < qGrid->FirstDataRow() || ACol < qGrid->FixedCols() || ARow > qGrid->LastDataRow()) return;
+  QDialog* w = TipWindow();
+  if (!w || !FGetFrameP(w, ACol, ARow)) return;
+  if (IsBorderless(w)) {
+    w->setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    w->resize(w->width(), w->height() + kBorderHeight);
+  }
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect area = s->availableGeometry();
+    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+  }
+  try {
+    TMainDisabled masked;
+    w->setModal(true);
+    TDlg::ExecModal(w);
+  } catch (const std::exception& e) {
+    ShowErrTipHook(std::string("ShowRecordInHintD: ") + e.what());
+  }
+}
+
+void TGridTipForm::HideHint() {
+  qCurrentRow = -1;
+  QDialog* w = TipWindow();
+  if (w && w->isVisible() && IsBorderless(w)) w->close();
+}

@@ -9,21 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "core/uSQLMerge.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
+#include "support/ListGroupRow.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
 
 namespace {
 
-struct TGroupCols {
-  std::string ColHead = "{}";
-  std::string MiBtn = "[]";
-  std::string QryCon = "{}";
-  std::string TlBtn = "[]";
-  std::string ExcReID = "101,121";
-};
+using TGroupCols = TListGroupRow;
 
 class BaseLCTest : public ::testing::Test {
  protected:
@@ -32,19 +26,11 @@ class BaseLCTest : public ::testing::Test {
     RecCatalog = nullptr;
     UserMain = nullptr;
   }
-  static std::string Q(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("''") : std::string(1, c);
-    return out + "'";
-  }
-  // Adds (or replaces) the group row; the catalogue is read afresh.
   void PutGroup(int id, const TGroupCols& c) {
-    db->ExecSql("INSERT OR REPLACE INTO " + TSqlMerge::T(diReG) +
-                " (reg_ID, reg_Name, reg_ExcReID, reg_MenuID, reg_Idx, State, reg_ReList, reg_ColHead, reg_MiBtn,"
-                " reg_QryCon, reg_TlBtn, reg_QryClass, reg_QryFun) VALUES (" +
-                std::to_string(id) + ", '测试列表', " + Q(c.ExcReID) + ", 2, 999, 1, '101,102', " + Q(c.ColHead) +
-                ", " + Q(c.MiBtn) + ", " + Q(c.QryCon) + ", " + Q(c.TlBtn) + ", 'TTestListRoute', 'TTestRpt')");
-    catalog.ReadDB();
+    TGroupCols g = c;
+    g.QryClass = "TTestListRoute";
+    g.QryFun = "TTestRpt";
+    PutListGroup(id, g);
   }
   static std::string StopOf(int id) {
     try {
@@ -167,7 +153,7 @@ TEST_F(BaseLCTest, MalformedColumnsStopWithTheirName) {
       {"text for conditions", with([](TGroupCols& c) { c.QryCon = "\"IsDate\""; }), "reg_QryCon无效"},
       {"null conditions", with([](TGroupCols& c) { c.QryCon = "null"; }), "reg_QryCon无效"},
       // the column head is read first, the tool buttons last
-      {"all bad", with([](TGroupCols& c) { c = {"", "", "", "", ""}; }), "reg_ColHead无效"},
+      {"all bad", with([](TGroupCols& c) { c.ColHead = c.MiBtn = c.QryCon = c.TlBtn = ""; }), "reg_ColHead无效"},
       {"menu and buttons bad", with([](TGroupCols& c) { c.MiBtn = "x"; c.TlBtn = "x"; }), "reg_MiBtn无效"},
       {"empty but well formed", TGroupCols{}, ""},
   };

@@ -1,0 +1,40 @@
+#pragma once
+// A record group written into the test's database copy, with the columns
+// that configure its list page (header only). The program's catalogue
+// (RecCatalog) is read again afterwards when one is installed.
+
+#include <string>
+
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "shell/uRecordNo.h"
+
+struct TListGroupRow {
+  std::string Name = "测试列表";
+  std::string ColHead = "{}";
+  std::string MiBtn = "[]";
+  std::string QryCon = "{}";
+  std::string TlBtn = "[]";
+  std::string ExcReID = "101,121";
+  std::string ReList = "101,102";
+  std::string QryClass = "";
+  std::string QryFun = "";
+};
+
+inline std::string SqlText(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("''") : std::string(1, c);
+  return out + "'";
+}
+
+// Adds or replaces the group row.
+inline void PutListGroup(int zID, const TListGroupRow& g) {
+  SQLiteDB->ExecSql("INSERT OR REPLACE INTO " + TSqlMerge::T(diReG) +
+                    " (reg_ID, reg_Name, reg_ExcReID, reg_MenuID, reg_Idx, State, reg_ReList, reg_ColHead,"
+                    " reg_MiBtn, reg_QryCon, reg_TlBtn, reg_QryClass, reg_QryFun) VALUES (" +
+                    std::to_string(zID) + ", " + SqlText(g.Name) + ", " + SqlText(g.ExcReID) + ", 2, 999, 1, " +
+                    SqlText(g.ReList) + ", " + SqlText(g.ColHead) + ", " + SqlText(g.MiBtn) + ", " +
+                    SqlText(g.QryCon) + ", " + SqlText(g.TlBtn) + ", " + SqlText(g.QryClass) + ", " +
+                    SqlText(g.QryFun) + ")");
+  if (RecCatalog) RecCatalog->ReadDB();
+}

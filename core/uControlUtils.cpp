@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
 
 namespace {
 
@@ -111,4 +113,35 @@ void ShowPopupCtrl(QWidget* pPopupBox) {
 
 void ClosePopupCtrl(QWidget* pPopupBox) {
   if (auto* b = qobject_cast<hsp::CapPopupBox*>(pPopupBox)) b->ClosePopup();
+}
+
+int GridFixRowCount(hsp::DataGrid* pGrid) {
+  if (!pGrid) return 0;
+  return pGrid->FixedRows() + (pGrid->FooterVisible() ? 1 : 0);
+}
+
+int GridFreeRow(hsp::DataGrid* pGrid, int pCol) {
+  if (!pGrid) return -1;
+  const int first = pGrid->FirstDataRow();
+  int last = pGrid->LastDataRow();
+  if (last < first) {
+    pGrid->SetRowCount(pGrid->RowCount() + 1);
+    return pGrid->FirstDataRow();
+  }
+  int filled = last;
+  while (filled >= first && pGrid->Cells(pCol, filled).isEmpty()) --filled;
+  if (filled < first) return first;
+  if (filled < last) return filled + 1;
+  return pGrid->AddRow();
+}
+
+int GridFindRow(hsp::DataGrid* pGrid, const std::string& pText, int pCol, int pFirstRow, int pLastRow) {
+  if (!pGrid) return -1;
+  const int lastRow = pGrid->RowCount() - 1;
+  const int to = pLastRow == 0 ? lastRow : std::min(pLastRow, lastRow);
+  const int from = std::max(0, std::min(pFirstRow, lastRow));
+  const QString text = Q(pText);
+  for (int r = from; r <= to; ++r)
+    if (pGrid->Cells(pCol, r) == text) return r;
+  return -1;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of single controls: the integer id kept with a tree node,
-// combo boxes whose items carry integer ids, stepping through a list view,
-// opening and closing a pop-up box.
+// combo boxes whose items carry integer ids, rows of a data grid, stepping
+// through a list view, opening and closing a pop-up box.
 //
 // Ids live in the item data role hsp::kItemIdRole (Qt::UserRole) of the item,
 // column 0 for tree nodes. Main thread only.
@@ -12,6 +12,9 @@ class QComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+namespace hsp {
+class DataGrid;
+}
 
 // The id of a tree node; 0 when it has none.
 int GetNodeID(QTreeWidgetItem* pNode);
@@ -34,6 +37,18 @@ void SetBoxIDStr(QComboBox* pBox, const std::string& pID);
 void SetBoxText(QComboBox* pBox, const std::string& pText);
 // Deletes the item with that text (ignoring case).
 void DelBoxItem(QComboBox* pBox, const std::string& pText);
+// The rows of a grid that hold no data at the top and bottom: the fixed rows,
+// plus 1 while the floating footer is shown.
+int GridFixRowCount(hsp::DataGrid* pGrid);
+// The first row after the last non-empty cell of column pCol among the data
+// rows (the footer row left out); the first data row when the column is empty
+// there. When the last data row is itself filled, a row is added and the new
+// last data row is returned.
+int GridFreeRow(hsp::DataGrid* pGrid, int pCol);
+// The first row from pFirstRow to pLastRow whose cell of column pCol equals
+// pText; pLastRow 0 stands for the last grid row, and both bounds are cut at
+// the last grid row. -1 when none matches or the range is empty.
+int GridFindRow(hsp::DataGrid* pGrid, const std::string& pText, int pCol, int pFirstRow, int pLastRow);
 // Selects the next (previous) item of a list view when there is one.
 void ListViewNext(QTreeWidget* pList);
 void ListViewPrior(QTreeWidget* pList);

@@ -337,7 +337,12 @@ bool DataGridDelegate::eventFilter(QObject* obj, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(e);
     if (d.KeyHandled != e && FGrid->OnKeyPress && FGrid->OnKeyPress(ke)) return true;
-    // A drop-down list leaves Up and Down to its items.
+    // Enter commits at once (not later on the event loop), so the cell holds
+    // its new text when the key's handling ends.
+    if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && obj == d.Editor) {
+      FGrid->EndEdit();
+      return true;
+    }
   } else if (e->type() == QEvent::KeyRelease) {
     if (FGrid->OnKeyUp) FGrid->OnKeyUp(static_cast<QKeyEvent*>(e));
     return true;

@@ -27,14 +27,10 @@
 #include <vector>
 
 #include "core/uSuperObject.h"
+#include "platform/CaptionedControls.h"
 #include "ui/uToolBtn.h"
 
-class QAction;
-class QMenu;
 class QWidget;
-namespace hsp {
-class SpeedButton;
-}
 
 class TTool : public QObject {
   Q_OBJECT

@@ -4,6 +4,7 @@
 // that keeps rows and their numbers together, selection shown only with the
 // focus, and 100,000 rows without copies or child widgets.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -122,6 +123,563 @@ TEST_F(DataGridTest, RendersTwoHeaderRowsAndCellKinds) {
   g.SelectRow(5, true);
   QCoreApplication::processEvents();
   GrabPng(&g, "gp", "datagrid_cells.png");
+}
+
+TEST_F(DataGridTest, AddressesCellsLikeAStringGrid) {
+  Fill({{"螺丝", "3"}, {"螺母", "5"}, {"垫片", "7"}});
+  EXPECT_EQ(g.RowCount(), 4);  // one header row and three data rows
+  EXPECT_EQ(g.FirstDataRow(), 1);
+  EXPECT_EQ(g.LastDataRow(), 3);
+  EXPECT_EQ(g.Cells(1, 0), "名称");
+  EXPECT_EQ(g.Cells(2, 2), "5");
+  EXPECT_EQ(g.Cells(0, 3), "3");  // the row number of the third element
+  EXPECT_EQ(g.Cells(3, 2), "");   // beyond the element's texts
+  EXPECT_EQ(g.Cells(9, 2), "");   // out of range reads empty
+  EXPECT_EQ(g.Cells(1, 9), "");
+  g.SetCells(9, 9, "x");  // ignored
+  g.SetCells(2, 2, "50");
+  EXPECT_EQ(g.Cells(2, 2), "50");
+  g.ResetCell(2, 2);
+  EXPECT_EQ(g.Cells(2, 2), "5");
+
+  // Rows added, inserted and removed take their written cells along.
+  g.SetCells(3, 2, "第二行");
+  g.InsertRows(1, 1);
+  EXPECT_EQ(g.RowCount(), 5);
+  EXPECT_EQ(g.SourceRow(1), -1);
+  EXPECT_EQ(g.Cells(1, 1), "");
+  EXPECT_EQ(g.Cells(3, 3), "第二行");
+  EXPECT_EQ(g.Cells(1, 3), "螺母");
+  EXPECT_EQ(g.GridRowOfSource(1), 3);
+  g.RemoveRows(1, 2);
+  EXPECT_EQ(g.Cells(3, 1), "第二行");
+  EXPECT_EQ(g.Cells(0, 1), "2");
+  const int added = g.AddRow();
+  EXPECT_EQ(added, 3);
+  EXPECT_EQ(g.Cells(0, added), "");
+  g.NumberRows();
+  EXPECT_EQ(g.Cells(0, 1), "1");
+  EXPECT_EQ(g.Cells(0, 3), "3");
+
+  // The footer is the last row and counts as fixed.
+  g.SetFooterVisible(true);
+  EXPECT_EQ(g.RowCount(), 5);
+  EXPECT_EQ(g.LastDataRow(), 3);
+  g.SetCells(1, 4, "合计");
+  EXPECT_EQ(g.AddRow(), 4);
+  EXPECT_EQ(g.Cells(1, 5), "合计");
+  g.SetRowCount(3);  // one header row, one data row, the footer
+  EXPECT_EQ(g.DataRowCount(), 1);
+  EXPECT_EQ(g.Cells(1, 2), "合计");
+
+  g.ClearRows();
+  EXPECT_EQ(g.DataRowCount(), 0);
+  EXPECT_EQ(g.Cells(1, 0), "名称");
+  EXPECT_EQ(g.Cells(1, 1), "合计");
+  g.SetRowCount(g.FixedRows() + 2);
+  EXPECT_EQ(g.DataRowCount(), 1);
+}
+
+TEST_F(DataGridTest, MergesHeaderTitlesAndDataCells) {
+  g.SetFixedRows(2);
+  EXPECT_EQ(g.FirstDataRow(), 2);
+  g.SetCells(1, 0, "商品");
+  g.MergeCells(1, 0, 3, 1);
+  g.SetCells(4, 0, "操作");
+  g.MergeCells(4, 0, 1, 2);
+  Fill({{"a", "b", "c", "d"}, {"e", "f", "g", "h"}});
+  Show();
+  struct Case {
+    int col, row;
+    bool merged;
+    QPoint origin;
+    QSize span;
+  };
+  const std::vector<Case> cases = {
+      {1, 0, true, {1, 0}, {3, 1}}, {3, 0, true, {1, 0}, {3, 1}}, {2, 1, false, {2, 1}, {1, 1}},
+      {4, 1, true, {4, 0}, {1, 2}}, {4, 0, true, {4, 0}, {1, 2}}, {2, 2, false, {2, 2}, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(g.IsMergedCell(c.col, c.row), c.merged) << c.col << "," << c.row;
+    EXPECT_EQ(g.MergeOrigin(c.col, c.row), c.origin) << c.col << "," << c.row;
+    EXPECT_EQ(g.CellSpan(c.col, c.row), c.span) << c.col << "," << c.row;
+  }
+  // The merged title covers its three captions; the untitled caption both rows.
+  const QRect title = g.CellRect(2, 0);
+  EXPECT_EQ(title.left(), g.CellRect(1, 1).left());
+  EXPECT_EQ(title.right(), g.CellRect(3, 1).right());
+  EXPECT_EQ(g.CellRect(4, 1).height(), 2 * g.FixedRowHeight());
+  EXPECT_EQ(g.CellRect(4, 1).top(), title.top());
+
+  // A merged data row: one cell over the row, its text that of the origin, not editable.
+  g.SetEditing(true);
+  g.SetCells(1, 2, "暂无数据......");
+  g.MergeCells(1, 2, 4, 1);
+  EXPECT_TRUE(g.IsMergedCell(3, 2));
+  EXPECT_EQ(g.MergeOrigin(3, 2), QPoint(1, 2));
+  EXPECT_FALSE(g.MayEdit(1, 2));
+  EXPECT_FALSE(g.MayEdit(3, 2));
+  EXPECT_TRUE(g.MayEdit(3, 3));
+  EXPECT_EQ(g.CellRect(3, 2), g.CellRect(1, 2));
+  EXPECT_EQ(g.CellRect(1, 2).width(), 4 * 110);
+  // The merge moves with its row and goes with a new source.
+  g.InsertRows(2, 1);
+  EXPECT_FALSE(g.IsMergedCell(2, 2));
+  EXPECT_TRUE(g.IsMergedCell(2, 3));
+  g.SplitCells(4, 3);
+  EXPECT_FALSE(g.IsMergedCell(2, 3));
+  g.MergeCells(1, 3, 2, 1);
+  Fill({{"x"}});
+  EXPECT_FALSE(g.IsMergedCell(2, 2));
+  // The header's merges stay.
+  EXPECT_TRUE(g.IsMergedCell(2, 0));
+}
+
+TEST_F(DataGridTest, RendersThePlaceholderRow) {
+  g.SetFixedRows(2);
+  g.SetCells(1, 0, "商品信息");
+  g.MergeCells(1, 0, 2, 1);
+  g.SetCells(1, 1, "名称");
+  g.SetCells(2, 1, "数量");
+  g.SetCells(3, 0, "备注");
+  g.MergeCells(3, 0, 1, 2);
+  g.SetCells(4, 0, "操作");
+  g.MergeCells(4, 0, 1, 2);
+  g.ClearRows();
+  g.SetRowCount(g.FixedRows() + 1);
+  g.SetCells(1, 2, "暂无数据......");
+  g.MergeCells(1, 2, 4, 1);
+  g.SetShowSelection(false);
+  Qt::Alignment seen;
+  g.OnAlign = [&](int col, int row, Qt::Alignment& a) {
+    if (col == 1 && row == 2) seen = a;
+  };
+  g.SetStretchColumn(4);
+  Show();
+  g.setFocus();
+  g.SetCurrent(1, 2);
+  const QImage img = GrabPng(&g, "gp", "datagrid_placeholder.png");
+  EXPECT_EQ(seen, Qt::AlignLeft | Qt::AlignVCenter);
+  // Nothing drawn in the selection colour.
+  EXPECT_FALSE(HasColour(img, g.SelectionColor(), 2));
+  // The stretch column reaches the right edge.
+  EXPECT_EQ(g.CellRect(4, 1).right(), g.viewport()->mapTo(&g, QPoint(g.viewport()->width() - 1, 0)).x());
+}
+
+TEST_F(DataGridTest, FooterFloatsUnderTheLastRowOrAtTheBottom) {
+  g.SetFooterVisible(true);
+  const int footer = [&] { return g.RowCount() - 1; }();
+  (void)footer;
+  Fill({{"a"}, {"b"}, {"c"}});
+  g.SetCells(1, g.RowCount() - 1, "合计");
+  Show();
+  const QRect last = g.CellRect(1, g.LastDataRow());
+  QRect foot = g.CellRect(1, g.RowCount() - 1);
+  EXPECT_EQ(foot.top(), last.bottom() + 1);
+  // Many rows: the footer stays at the bottom of the rows' area.
+  std::vector<QStringList> many(200, QStringList{"x"});
+  Fill(many);
+  QCoreApplication::processEvents();
+  foot = g.CellRect(1, g.RowCount() - 1);
+  const QRect vp(g.viewport()->mapTo(&g, QPoint(0, 0)), g.viewport()->size());
+  EXPECT_EQ(foot.bottom(), vp.bottom());
+  EXPECT_EQ(g.Cells(1, g.RowCount() - 1), "合计");
+  // A click on it finds the footer row, which is never selected.
+  int col = -1, row = -1;
+  ASSERT_TRUE(g.MouseToCell(foot.center(), col, row));
+  EXPECT_EQ(row, g.RowCount() - 1);
+  g.selectAll();
+  EXPECT_EQ(g.SelectedRowCount(), 200);
+  EXPECT_FALSE(g.SelectedRows().contains(g.RowCount() - 1));
+}
+
+TEST_F(DataGridTest, ClicksReportChecksButtonsAndLinks) {
+  g.SetColCount(6);
+  g.SetColWidths(5, 90);
+  g.SetColumnKind(1, GridColumnKind::Check);
+  g.SetColumnKind(2, GridColumnKind::Radio);
+  g.SetColumnKind(3, GridColumnKind::Button);
+  g.SetColumnButton(3, "菜单");
+  const QString del = R"(<P align="center"><A href="del">删除</A></P>)";
+  const QString two = R"(<P align="center"><A href="add"><IMG src="add"></A> <A href="edt"><IMG src="edt"></A></P>)";
+  Fill({{"1", "0", "", "", del}, {"0", "1", "", "", two}, {"true", "0", "", "", "纯文本"}});
+  g.SetCellButton(4, 3, "选择");
+  DataGrid::SetNamedImage("add", Swatch(Qt::green));
+  DataGrid::SetNamedImage("edt", Swatch(Qt::blue));
+  Show();
+
+  std::vector<std::tuple<int, int, bool>> checks;
+  std::vector<std::pair<int, int>> buttons;
+  std::vector<QString> anchors;
+  g.OnCheckClick = [&](int c, int r, bool on) { checks.emplace_back(c, r, on); };
+  g.OnButtonClick = [&](int c, int r) { buttons.emplace_back(c, r); };
+  g.OnAnchorClick = [&](int, int r, const QString& a) { anchors.push_back(QString::number(r) + a); };
+
+  // Check boxes read their texts and toggle; radio buttons: one per column.
+  EXPECT_TRUE(g.Checked(1, 1));
+  EXPECT_FALSE(g.Checked(1, 2));
+  EXPECT_TRUE(g.Checked(1, 3));
+  Click(1, 2);
+  Click(1, 1);
+  EXPECT_TRUE(g.Checked(1, 2));
+  EXPECT_FALSE(g.Checked(1, 1));
+  EXPECT_TRUE(g.Checked(2, 2));
+  Click(2, 3);
+  EXPECT_TRUE(g.Checked(2, 3));
+  EXPECT_FALSE(g.Checked(2, 2));
+  EXPECT_EQ(checks, (std::vector<std::tuple<int, int, bool>>{{1, 2, true}, {1, 1, false}, {2, 3, true}}));
+  // The space key toggles the current row's box.
+  g.setFocus();
+  g.SetCurrent(1, 3);
+  QTest::keyClick(&g, Qt::Key_Space);
+  EXPECT_FALSE(g.Checked(1, 3));
+
+  // Drawn buttons report their cell; no widget is made for them.
+  Click(3, 2);
+  Click(4, 3);
+  Click(4, 2);  // not a button cell
+  EXPECT_EQ(buttons, (std::vector<std::pair<int, int>>{{3, 2}, {4, 3}}));
+  EXPECT_EQ(g.EditorOf(3, 1), GridEditor::Button);
+  EXPECT_TRUE(g.viewport()->findChildren<QAbstractButton*>().isEmpty());
+
+  // A click on a link reports its name; beside it, nothing.
+  Click(5, 1);
+  QRect r = g.CellRect(5, 2);
+  QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.viewport()->mapFrom(&g, QPoint(r.center().x() - 6, r.center().y())));
+  QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.viewport()->mapFrom(&g, QPoint(r.center().x() + 12, r.center().y())));
+  r = g.CellRect(5, 1);
+  QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.viewport()->mapFrom(&g, QPoint(r.left() + 4, r.center().y())));
+  Click(5, 3);
+  EXPECT_EQ(anchors, (std::vector<QString>{"1del", "2add", "2edt"}));
+}
+
+TEST_F(DataGridTest, ImagesCommentsColoursAndAlignment) {
+  QVector<QPixmap> images;
+  for (int i = 0; i < 8; ++i) images.append(Swatch(QColor(10 * i, 200, 30 + 20 * i), 12));
+  g.SetImages(images);
+  struct Case {
+    const char* text;
+    int index;
+  };
+  for (const Case& c : std::vector<Case>{{"&sgn7", 7}, {"&sgnab", 0}, {"&sgn", 0}, {"&sgn-2", 0}, {"sgn7", -1}, {"", -1}})
+    EXPECT_EQ(DataGrid::SgnImageIndex(c.text), c.index) << c.text;
+  Fill({{"&sgn7", "3"}, {"&sgnab", "-3"}, {"甲", "0"}});
+  g.SetComment(2, 2, "注意");
+  GridSource withComments = rows.Source();
+  withComments.Comment = [](int col, int src) { return col == 0 && src == 2 ? QString("本地数据，未同步到服务器！") : QString(); };
+  g.SetSource(withComments);
+  g.SetComment(2, 2, "注意");
+  g.OnCellColor = [](int col, int row, GridCellStyle& st) {
+    if (row < 1 || col != 2) return;
+    st.Text = Qt::red;
+    st.Background = QColor(255, 255, 0);
+    st.Font.setStrikeOut(row == 3);
+  };
+  g.OnAlign = [](int col, int, Qt::Alignment& a) {
+    if (col == 2) a = Qt::AlignRight | Qt::AlignVCenter;
+  };
+  Show();
+  const QImage img = g.grab().toImage();
+  auto centre = [&](int col, int row) { return img.pixelColor(g.CellRect(col, row).center()); };
+  EXPECT_EQ(centre(1, 1).rgb(), images[7].toImage().pixelColor(0, 0).rgb());
+  EXPECT_EQ(centre(1, 2).rgb(), images[0].toImage().pixelColor(0, 0).rgb());
+  EXPECT_EQ(centre(2, 1).rgb(), QColor(255, 255, 0).rgb());
+  // The comment mark sits in the upper right corner; the tooltip carries the text.
+  const QRect c = g.CellRect(2, 2);
+  EXPECT_EQ(img.pixelColor(c.right() - 1, c.top() + 1).red(), 0xE0);
+  EXPECT_EQ(g.model()->data(g.model()->index(1, 2), Qt::ToolTipRole).toString(), "注意");
+  EXPECT_EQ(g.Comment(0, 3), "本地数据，未同步到服务器！");
+  EXPECT_EQ(g.Comment(0, 2), "");
+  EXPECT_EQ(g.model()->headerData(2, Qt::Vertical, Qt::ToolTipRole).toString(), "本地数据，未同步到服务器！");
+  // Right-aligned red text: red pixels only in the right half of the cell.
+  const QRect t = g.CellRect(2, 2);
+  bool left = false, right = false;
+  for (int y = t.top() + 2; y < t.bottom() - 2; ++y)
+    for (int x = t.left() + 1; x < t.right() - 8; ++x) {
+      const QColor p = img.pixelColor(x, y);
+      if (p.red() > 200 && p.green() < 120 && p.blue() < 120) (x < t.center().x() ? left : right) = true;
+    }
+  EXPECT_TRUE(right);
+  EXPECT_FALSE(left);
+}
+
+TEST_F(DataGridTest, EditorsByKeys) {
+  Fill({{"螺丝", "3", "x"}, {"螺母", "5", "y"}, {"垫片", "7", "z"}});
+  g.SetEditing(true);
+  g.OnCanEdit = [](int col, int row) { return !(col == 1 && row == 3); };
+  g.OnEditorType = [](int col, int) {
+    switch (col) {
+      case 1: return GridEditor::Text;
+      case 2: return GridEditor::PositiveInt;
+      case 3: return GridEditor::DropDown;
+      default: return GridEditor::IntEllipsis;
+    }
+  };
+  g.OnListFill = [](int, int row, QStringList& items) { items << "甲" << "乙" << QString("丙%1").arg(row); };
+  std::vector<std::pair<int, int>> done;
+  g.OnEditDone = [&](int c, int r) { done.emplace_back(c, r); };
+  std::vector<int> keyUps;
+  g.OnKeyUp = [&](QKeyEvent* e) { keyUps.push_back(e->key()); };
+  // "-" is swallowed in the number column, whether an editor is open or not.
+  g.OnKeyPress = [&](QKeyEvent* e) { return e->text() == "-" && g.Col() == 2; };
+  Show();
+  g.activateWindow();
+  g.setFocus();
+
+  // A typed character opens the text editor with it; Enter commits.
+  g.SetCurrent(1, 1);
+  QTest::keyClick(&g, Qt::Key_A);
+  ASSERT_TRUE(g.IsEditing());
+  auto* e = qobject_cast<QLineEdit*>(g.EditorWidget());
+  ASSERT_NE(e, nullptr);
+  QTest::keyClicks(e, "b");
+  QTest::keyClick(e, Qt::Key_Minus);
+  EXPECT_EQ(e->text(), "ab-");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_FALSE(g.IsEditing());
+  EXPECT_EQ(g.Cells(1, 1), "ab-");
+  EXPECT_EQ(done, (std::vector<std::pair<int, int>>{{1, 1}}));
+
+  // Positive integers: letters, "-" and "." go nowhere; EndEdit commits.
+  g.SetCurrent(2, 2);
+  QTest::keyClick(&g, Qt::Key_Minus);
+  EXPECT_FALSE(g.IsEditing());
+  QTest::keyClick(&g, Qt::Key_1);
+  ASSERT_TRUE(g.IsEditing());
+  QTest::keyClicks(g.EditorWidget(), "x2.-3");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(g.EditorWidget())->text(), "123");
+  EXPECT_TRUE(g.EndEdit());
+  EXPECT_FALSE(g.EndEdit());
+  EXPECT_EQ(g.Cells(2, 2), "123");
+  EXPECT_EQ(done.back(), std::make_pair(2, 2));
+  EXPECT_NE(std::find(keyUps.begin(), keyUps.end(), Qt::Key_Minus), keyUps.end());
+
+  // Escape leaves the cell as it was and reports nothing.
+  const size_t before = done.size();
+  ASSERT_TRUE(g.EditCell(2, 3));
+  QTest::keyClicks(g.EditorWidget(), "9");
+  QTest::keyClick(g.EditorWidget(), Qt::Key_Escape);
+  EXPECT_EQ(g.Cells(2, 3), "7");
+  EXPECT_EQ(done.size(), before);
+
+  // The editor's text may be prepared; a refused cell opens nothing.
+  g.OnEditText = [](int col, int, QString& t) {
+    if (col == 2) t = "0";
+  };
+  ASSERT_TRUE(g.EditCell(2, 1));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(g.EditorWidget())->text(), "0");
+  g.CancelEdit();
+  EXPECT_FALSE(g.EditCell(1, 3));
+  g.SetCurrent(1, 3);
+  QTest::keyClicks(&g, "q");
+  EXPECT_FALSE(g.IsEditing());
+
+  // The drop-down list is filled for its cell; only its items are taken.
+  ASSERT_TRUE(g.EditCell(3, 2));
+  auto* box = qobject_cast<QComboBox*>(g.EditorWidget());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->count(), 3);
+  EXPECT_EQ(box->itemText(2), "丙2");
+  box->setCurrentIndex(1);
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(g.Cells(3, 2), "乙");
+
+  // The ellipsis button reports its cell; the integer takes a leading "-".
+  std::vector<std::pair<int, int>> ellipsis;
+  g.OnEllipsisClick = [&](int c, int r) { ellipsis.emplace_back(c, r); };
+  g.SetColCount(5);
+  ASSERT_TRUE(g.EditCell(4, 1));
+  auto* ie = qobject_cast<QLineEdit*>(g.EditorWidget());
+  ASSERT_NE(ie, nullptr);
+  ie->clear();
+  QTest::keyClicks(ie, "-4a2");
+  EXPECT_EQ(ie->text(), "-42");
+  auto* dots = ie->findChild<QAction*>("ellipsis");
+  ASSERT_NE(dots, nullptr);
+  dots->trigger();
+  EXPECT_EQ(ellipsis, (std::vector<std::pair<int, int>>{{4, 1}}));
+  g.EndEdit();
+  EXPECT_EQ(g.Cells(4, 1), "-42");
+
+  // Moving to another cell commits the open editor.
+  ASSERT_TRUE(g.EditCell(1, 2));
+  qobject_cast<QLineEdit*>(g.EditorWidget())->setText("新");
+  ASSERT_TRUE(g.EditCell(2, 3));
+  EXPECT_EQ(g.Cells(1, 2), "新");
+  g.CancelEdit();
+}
+
+TEST_F(DataGridTest, EnterMayBeTakenByTheKeyHook) {
+  Fill({{"a", "1"}, {"b", "2"}});
+  g.SetEditing(true);
+  std::vector<std::pair<int, int>> done;
+  g.OnEditDone = [&](int c, int r) { done.emplace_back(c, r); };
+  // Enter moves to the next cell, as an editor page does it.
+  g.OnKeyPress = [&](QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return) return false;
+    const int c = g.Col() == 2 ? 1 : 2, r = g.Col() == 2 ? g.Row() + 1 : g.Row();
+    if (r <= g.LastDataRow()) g.EditCell(c, r);
+    return true;
+  };
+  Show();
+  g.activateWindow();
+  g.setFocus();
+  ASSERT_TRUE(g.EditCell(1, 1));
+  QTest::keyClicks(g.EditorWidget(), "x");
+  QTest::keyClick(g.EditorWidget(), Qt::Key_Return);
+  ASSERT_TRUE(g.IsEditing());
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(g.Cells(1, 1), "x");
+  QTest::keyClicks(g.EditorWidget(), "9");
+  QTest::keyClick(g.EditorWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Cells(2, 1), "9");
+  EXPECT_EQ(done, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}}));
+}
+
+TEST_F(DataGridTest, SortingMovesRowsWithTheirNumbers) {
+  struct Order {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  const std::vector<Order> orders = {
+      {"2", "10", -1},    {"-3", "2", -1},   {"1.5", "1.25", 1}, {"a2", "a10", -1}, {"B", "a", 1},
+      {"abc", "ABC", 0},  {"", "0", -1},     {"9", "a", -1},     {"件2", "件10", -1}, {"x", "x", 0},
+  };
+  for (const Order& o : orders) {
+    EXPECT_EQ(DataGrid::CompareAlphaNum(o.a, o.b), o.sign) << o.a << " " << o.b;
+    EXPECT_EQ(DataGrid::CompareAlphaNum(o.b, o.a), -o.sign) << o.b << " " << o.a;
+  }
+  Fill({{"c", "10"}, {"a", "9"}, {"b", "100"}, {"a", "1"}});
+  g.SetCells(3, 3, "写入");  // the third element
+  g.SetComment(1, 3, "注");
+  Show();
+  g.setFocus();
+  g.SetCurrent(1, 3);
+  auto column = [&](int col) {
+    QStringList t;
+    for (int r = g.FirstDataRow(); r <= g.LastDataRow(); ++r) t << g.Cells(col, r);
+    return t;
+  };
+  g.SortByColumn(2, Qt::AscendingOrder);
+  EXPECT_EQ(column(2), (QStringList{"1", "9", "10", "100"}));
+  EXPECT_EQ(column(0), (QStringList{"4", "2", "1", "3"}));
+  EXPECT_EQ(column(1), (QStringList{"a", "a", "c", "b"}));
+  EXPECT_EQ(column(3), (QStringList{"", "", "", "写入"}));
+  EXPECT_EQ(g.Comment(1, 4), "注");
+  EXPECT_EQ(g.SourceRow(4), 2);
+  EXPECT_EQ(g.GridRowOfSource(0), 3);
+  // The current row and the selection follow their row.
+  EXPECT_EQ(g.Row(), 4);
+  EXPECT_EQ(g.SelectedRows(), QVector<int>{4});
+  // Stable: equal texts keep their order; descending reverses the rest.
+  g.SortByColumn(1, Qt::DescendingOrder);
+  EXPECT_EQ(column(1), (QStringList{"c", "b", "a", "a"}));
+  EXPECT_EQ(column(0), (QStringList{"1", "3", "4", "2"}));
+  EXPECT_EQ(g.SortColumn(), 1);
+  // A click on a caption sorts when allowed, and again reverses.
+  g.SetSortOnHeaderClick(true);
+  g.SetSortIndicatorShown(true);
+  auto clickCaption = [&](int col) {
+    const QRect r = g.CellRect(col, 0);
+    QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      g.horizontalHeader()->viewport()->mapFrom(&g, r.center()));
+  };
+  clickCaption(2);
+  EXPECT_EQ(column(2), (QStringList{"1", "9", "10", "100"}));
+  clickCaption(2);
+  EXPECT_EQ(column(2), (QStringList{"100", "10", "9", "1"}));
+  EXPECT_EQ(g.SortOrder(), Qt::DescendingOrder);
+  // A new source comes unsorted.
+  Fill({{"z"}, {"y"}});
+  EXPECT_EQ(g.SortColumn(), -1);
+  EXPECT_EQ(column(0), (QStringList{"1", "2"}));
+}
+
+TEST_F(DataGridTest, SelectsRowsAndShowsThemOnlyWithTheFocus) {
+  Fill({{"a"}, {"b"}, {"c"}, {"d"}, {"e"}});
+  QLineEdit other;
+  other.show();
+  Show();
+  g.activateWindow();
+  g.setFocus();
+  Click(1, 2);
+  Click(1, 4, Qt::ControlModifier);
+  EXPECT_EQ(g.SelectedRows(), (QVector<int>{2, 4}));
+  Click(1, 5, Qt::ShiftModifier);
+  EXPECT_EQ(g.SelectedRowCount(), 2 + 1);  // the range from the anchor row 4
+  EXPECT_TRUE(g.IsRowSelected(5));
+  g.SelectRange(1, 3);
+  EXPECT_EQ(g.SelectedRows(), (QVector<int>{1, 2, 3}));
+  g.SelectRow(5, true);
+  EXPECT_EQ(g.SelectedRows(), (QVector<int>{1, 2, 3, 5}));
+
+  const QColor sel = BgrToColor(14327846);
+  EXPECT_EQ(g.SelectionColor(), sel);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(g.hasFocus());
+  QColor p = PixelAt(g.CellRect(1, 2).center() + QPoint(40, 0));
+  EXPECT_EQ(p.rgb(), sel.rgb());
+  // White text on it.
+  EXPECT_TRUE(HasColour(g.grab(g.CellRect(1, 1).adjusted(2, 2, -3, -3)).toImage(), Qt::white, 30));
+  std::vector<int> exits, enters;
+  g.OnExit = [&] { exits.push_back(1); };
+  g.OnEnter = [&] { enters.push_back(1); };
+  other.activateWindow();
+  other.setFocus();
+  QCoreApplication::processEvents();
+  p = PixelAt(g.CellRect(1, 2).center() + QPoint(40, 0));
+  EXPECT_NE(p.rgb(), sel.rgb());
+  EXPECT_EQ(exits.size(), 1u);
+  g.activateWindow();
+  g.setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(enters.size(), 1u);
+  g.SetShowSelection(false);
+  EXPECT_FALSE(HasColour(g.grab().toImage(), sel, 2));
+  g.SetShowSelection(true);
+  g.ClearRowSelection();
+  EXPECT_EQ(g.SelectedRowCount(), 0);
+
+  // A cell change may be refused; the current cell stays.
+  g.SetCurrent(1, 1);
+  g.OnCellChanging = [](int, int, int, int row) { return row != 3; };
+  EXPECT_FALSE(g.SetCurrent(1, 3));
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_TRUE(g.SetCurrent(1, 4));
+}
+
+TEST_F(DataGridTest, HundredThousandRowsReadOnlyWhatIsShown) {
+  std::vector<QStringList> data(100000);
+  for (int i = 0; i < 100000; ++i) data[i] = QStringList{QString("商品%1").arg(i), QString::number(i % 97)};
+  rows.Data = std::move(data);
+  g.SetColumnKind(4, GridColumnKind::Button);
+  g.SetComment(0, 1, "x");
+  Show();
+  const int children = g.findChildren<QWidget*>().size();
+  const auto t0 = std::chrono::steady_clock::now();
+  g.BeginUpdate();
+  g.SetSource(rows.Source());
+  g.EndUpdate();
+  g.repaint();
+  g.ScrollToRow(g.LastDataRow());
+  g.repaint();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_EQ(g.RowCount(), 100001);
+  // Only the cells shown were read: a few screens' worth, not 400,000.
+  EXPECT_LT(rows.Reads, 2000);
+  EXPECT_EQ(g.findChildren<QWidget*>().size(), children);
+  EXPECT_EQ(g.Cells(1, 100000), "商品99999");
+  EXPECT_LT(ms, 2000.0);
+  std::printf("fill, paint and scroll of 100,000 rows: %.1f ms, %d cell reads\n", ms, rows.Reads);
+  // Sorting reads each row's text once.
+  rows.Reads = 0;
+  g.SortByColumn(2, Qt::AscendingOrder);
+  EXPECT_EQ(rows.Reads, 100000);
+  EXPECT_EQ(g.Cells(2, 1), "0");
+  EXPECT_EQ(g.Cells(0, 1), "1");
+  EXPECT_EQ(g.Cells(2, g.LastDataRow()), "96");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/uControlUtils.h"
 #include "core/uSuperObject.h"
 #include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "support/GuiTest.h"
@@ -337,4 +338,62 @@ TEST(ControlUtils, ComboBoxIds) {
   EXPECT_EQ(GetBoxExID(&c), 0) << "an item without an id";
   DelBoxItem(&c, "无号");
   EXPECT_EQ(c.count(), 3);
+}
+
+TEST(ControlUtils, GridRows) {
+  EnsureGuiApp();
+  // A grid of one or two header rows, with or without the footer, whose
+  // column 1 holds the given texts in its data rows.
+  struct Grid {
+    int fixedRows;
+    bool footer;
+    QStringList col1;
+  };
+  auto make = [](DataGrid& g, const Grid& s) {
+    g.SetColCount(3);
+    g.SetFixedRows(s.fixedRows);
+    g.SetRowCount(s.fixedRows + static_cast<int>(s.col1.size()));
+    g.SetFooterVisible(s.footer);
+    for (int i = 0; i < s.col1.size(); ++i) g.SetCells(1, s.fixedRows + i, s.col1[i]);
+    if (s.footer) g.SetCells(1, g.RowCount() - 1, "合计");
+  };
+
+  struct FreeCase {
+    Grid grid;
+    int fixRows;      // GridFixRowCount
+    int freeRow;      // GridFreeRow of column 1
+    int rowsAfter;    // RowCount afterwards
+  } frees[] = {
+      {{1, false, {"", "", ""}}, 1, 1, 4},           // empty column: the first data row
+      {{1, false, {"a", "", ""}}, 1, 2, 4},          // after the last filled cell
+      {{1, false, {"a", "", "b", ""}}, 1, 4, 5},     // after the last, not the first gap
+      {{2, false, {"a", "b"}}, 2, 4, 5},             // last data row filled: a row is added
+      {{1, true, {"a", "b", ""}}, 2, 3, 5},          // the footer's text does not count
+      {{1, true, {"a", "b"}}, 2, 3, 5},              // added above the footer
+  };
+  for (const FreeCase& c : frees) {
+    DataGrid g;
+    make(g, c.grid);
+    EXPECT_EQ(GridFixRowCount(&g), c.fixRows) << c.grid.col1.join(',').toStdString();
+    EXPECT_EQ(GridFreeRow(&g, 1), c.freeRow) << c.grid.col1.join(',').toStdString();
+    EXPECT_EQ(g.RowCount(), c.rowsAfter) << c.grid.col1.join(',').toStdString();
+    if (c.grid.footer) {
+      EXPECT_EQ(g.Cells(1, g.RowCount() - 1), "合计");
+    }
+  }
+
+  DataGrid g;
+  make(g, {1, false, {"a", "b", "a", "c"}});  // rows 1..4
+  g.SetCells(1, 0, "名称");
+  struct FindCase {
+    const char* text;
+    int first, last, found;
+  } finds[] = {
+      {"a", 1, 0, 1},   {"a", 2, 0, 3},  {"a", 2, 2, -1}, {"c", 1, 0, 4},  {"c", 1, 99, 4},
+      {"名称", 0, 0, 0}, {"名称", 1, 0, -1}, {"x", 1, 0, -1}, {"a", 4, 2, -1}, {"c", 9, 0, 4},
+      {"", 1, 0, -1},
+  };
+  for (const FindCase& c : finds)
+    EXPECT_EQ(GridFindRow(&g, c.text, 1, c.first, c.last), c.found) << c.text << " " << c.first << ".." << c.last;
+  EXPECT_EQ(GridFindRow(nullptr, "a", 1, 1, 0), -1);
 }

@@ -110,10 +110,16 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Imp
 }
 
 DataGrid::~DataGrid() {
-  // Hooks may point into objects already gone; nothing is reported from here.
+  // Nothing is reported from here: hooks may point into objects already gone,
+  // and the inner state goes before the child widgets do.
+  OnEditDone = nullptr;
   OnExit = nullptr;
   OnEnter = nullptr;
   disconnect(qApp, nullptr, this, nullptr);
+  CancelEdit();
+  disconnect(FDelegate, nullptr, this, nullptr);
+  disconnect(FModel, nullptr, this, nullptr);
+  disconnect(FHeader, nullptr, this, nullptr);
 }
 
 // ---- private helpers
@@ -641,6 +647,7 @@ bool DataGrid::SetCurrent(int col, int row) {
     return true;
   }
   EndEdit();
+  executeDelayedItemsLayout();
   QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
   if (d->RowSelect) flags |= QItemSelectionModel::Rows;
   selectionModel()->setCurrentIndex(idx, flags);
@@ -730,6 +737,7 @@ int DataGrid::TopRow() const {
 
 void DataGrid::SetTopRow(int row) {
   if (!FModel->IsDataRow(row)) return;
+  executeDelayedItemsLayout();  // the scroll range of rows just set
   scrollTo(FModel->index(row - FixedRows(), std::min(1, ColCount() - 1)), PositionAtTop);
 }
 
@@ -740,6 +748,7 @@ int DataGrid::VisibleRowCount() const {
 
 void DataGrid::ScrollToRow(int row) {
   if (!FModel->IsDataRow(row)) return;
+  executeDelayedItemsLayout();
   scrollTo(FModel->index(row - FixedRows(), std::min(1, ColCount() - 1)));
 }
 

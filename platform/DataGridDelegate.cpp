@@ -112,8 +112,8 @@ GridCellStyle DataGridDelegate::CellStyle(const DataGrid* g, int col, int row) {
     st.Background = d.FixedBg;
     st.Text = d.FixedText;
   } else {
-    st.Background = d.Banding ? ((row - m->HeadRows()) % 2 == 0 ? d.OddBg : d.EvenBg) : g->palette().color(QPalette::Base);
-    st.Text = g->palette().color(QPalette::Text);
+    st.Background = d.Banding ? ((row - m->HeadRows()) % 2 == 0 ? d.OddBg : d.EvenBg) : g->palette().color(QPalette::Active, QPalette::Base);
+    st.Text = g->palette().color(QPalette::Active, QPalette::Text);
   }
   st.Current = col == g->Col() && row == g->Row();
   st.Hover = dataRow && row == d.HoverRow && d.HoverBg.isValid();

@@ -140,7 +140,18 @@ void DataGridRowHeader::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---- the floating footer
 
-DataGridFooter::DataGridFooter(DataGrid* grid) : QWidget(grid), FGrid(grid) { hide(); }
+DataGridFooter::DataGridFooter(DataGrid* grid) : QWidget(grid), FGrid(grid) {
+  setMouseTracking(true);
+  hide();
+}
+
+void DataGridFooter::mousePressEvent(QMouseEvent* e) { FGrid->ForwardMouse(e, this, QEvent::MouseButtonPress); }
+
+void DataGridFooter::mouseMoveEvent(QMouseEvent* e) { FGrid->ForwardMouse(e, this, QEvent::MouseMove); }
+
+void DataGridFooter::mouseDoubleClickEvent(QMouseEvent* e) {
+  FGrid->ForwardMouse(e, this, QEvent::MouseButtonDblClick);
+}
 
 void DataGridFooter::Place() {
   const DataGridModel* m = FGrid->FModel;

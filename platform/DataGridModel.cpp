@@ -9,40 +9,50 @@ namespace {
 
 const GridColumnRec kNoColumn;
 
-// Texts with runs of digits compared by the runs' values ("a2" < "a10").
-int NaturalCompare(QStringView a, QStringView b) {
+// Texts already case-folded, with runs of digits compared by the runs'
+// values ("a2" < "a10"), other characters by their codes.
+int NaturalCompareFolded(QStringView a, QStringView b) {
+  const char16_t* x = a.utf16();
+  const char16_t* y = b.utf16();
   qsizetype i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    if (a[i].isDigit() && b[j].isDigit()) {
+  const qsizetype n = a.size(), m = b.size();
+  auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  while (i < n && j < m) {
+    const char16_t c = x[i], d = y[j];
+    if (digit(c) && digit(d)) {
       qsizetype si = i, sj = j;
-      while (si < a.size() && a[si] == u'0') ++si;
-      while (sj < b.size() && b[sj] == u'0') ++sj;
+      while (si < n && x[si] == u'0') ++si;
+      while (sj < m && y[sj] == u'0') ++sj;
       qsizetype ei = si, ej = sj;
-      while (ei < a.size() && a[ei].isDigit()) ++ei;
-      while (ej < b.size() && b[ej].isDigit()) ++ej;
+      while (ei < n && digit(x[ei])) ++ei;
+      while (ej < m && digit(y[ej])) ++ej;
       if (ei - si != ej - sj) return ei - si < ej - sj ? -1 : 1;
-      if (int c = a.mid(si, ei - si).compare(b.mid(sj, ej - sj)); c != 0) return c < 0 ? -1 : 1;
+      for (qsizetype k = 0; k < ei - si; ++k)
+        if (x[si + k] != y[sj + k]) return x[si + k] < y[sj + k] ? -1 : 1;
       i = ei;
       j = ej;
       continue;
     }
-    const char16_t x = a[i].toCaseFolded().unicode(), y = b[j].toCaseFolded().unicode();
-    if (x != y) return x < y ? -1 : 1;
+    if (c != d) return c < d ? -1 : 1;
     ++i;
     ++j;
   }
-  if (i < a.size()) return 1;
-  if (j < b.size()) return -1;
+  if (i < n) return 1;
+  if (j < m) return -1;
   return 0;
+}
+
+int CompareFoldedKeys(const QString& a, bool aIsNum, double x, const QString& b, bool bIsNum, double y) {
+  if (a.isEmpty() || b.isEmpty()) return a.isEmpty() == b.isEmpty() ? 0 : (a.isEmpty() ? -1 : 1);
+  if (aIsNum && bIsNum) return x < y ? -1 : (x > y ? 1 : 0);
+  if (aIsNum != bIsNum) return aIsNum ? -1 : 1;
+  return NaturalCompareFolded(a, b);
 }
 
 }  // namespace
 
 int CompareSortKeys(const QString& a, bool aIsNum, double x, const QString& b, bool bIsNum, double y) {
-  if (a.isEmpty() || b.isEmpty()) return a.isEmpty() == b.isEmpty() ? 0 : (a.isEmpty() ? -1 : 1);
-  if (aIsNum && bIsNum) return x < y ? -1 : (x > y ? 1 : 0);
-  if (aIsNum != bIsNum) return aIsNum ? -1 : 1;
-  return NaturalCompare(a, b);
+  return CompareFoldedKeys(a.toCaseFolded(), aIsNum, x, b.toCaseFolded(), bIsNum, y);
 }
 
 DataGridModel::DataGridModel(DataGrid* grid) : QAbstractTableModel(grid), FGrid(grid) {
@@ -150,6 +160,7 @@ void DataGridModel::SetHeadRows(int n) {
   FHead.resize(n);
   emit headerDataChanged(Qt::Horizontal, 0, FCols - 1);
   emit headerDataChanged(Qt::Vertical, 0, std::max(0, rowCount() - 1));
+  FRowOfSrcValid = false;
   emit structureChanged();
 }
 
@@ -166,6 +177,7 @@ void DataGridModel::SetFooter(bool on) {
     FFooter.reset();
     endRemoveRows();
   }
+  FRowOfSrcValid = false;
   emit structureChanged();
 }
 
@@ -182,6 +194,7 @@ void DataGridModel::SetSource(GridSource src) {
   if (FFooter)
     for (const auto& c : *FFooter) FSpanCount += c.Span.isEmpty() ? 0 : 1;
   endResetModel();
+  FRowOfSrcValid = false;
   emit structureChanged();
 }
 
@@ -200,6 +213,7 @@ void DataGridModel::InsertDataRows(int at, int count) {
   std::vector<GridRowRec> fresh(static_cast<size_t>(count));
   FRows.insert(FRows.begin() + at, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
   endInsertRows();
+  FRowOfSrcValid = false;
   emit structureChanged();
 }
 
@@ -212,6 +226,7 @@ void DataGridModel::RemoveDataRows(int at, int count) {
       for (const auto& c : *FRows[i].Cells) FSpanCount -= c.Span.isEmpty() ? 0 : 1;
   FRows.erase(FRows.begin() + at, FRows.begin() + at + count);
   endRemoveRows();
+  FRowOfSrcValid = false;
   emit structureChanged();
 }
 
@@ -222,12 +237,16 @@ int DataGridModel::SourceOf(int dataRow) const {
 }
 
 int DataGridModel::DataRowOfSource(int src) const {
-  if (src < 0) return -1;
+  if (src < 0 || src >= FSource.Count) return -1;
   // Unsorted rows keep their sources in order.
   if (src < DataRows() && FRows[src].Src == src) return src;
-  for (int i = 0; i < DataRows(); ++i)
-    if (FRows[i].Src == src) return i;
-  return -1;
+  if (!FRowOfSrcValid) {
+    FRowOfSrc.assign(FSource.Count, -1);
+    for (int i = 0; i < DataRows(); ++i)
+      if (FRows[i].Src >= 0 && FRows[i].Src < FSource.Count) FRowOfSrc[FRows[i].Src] = i;
+    FRowOfSrcValid = true;
+  }
+  return FRowOfSrc[src];
 }
 
 void DataGridModel::Sort(int col, Qt::SortOrder order) {
@@ -244,12 +263,13 @@ void DataGridModel::Sort(int col, Qt::SortOrder order) {
   for (int i = 0; i < n; ++i) {
     keys[i].Text = Text(col, head + i);
     keys[i].Num = keys[i].Text.toDouble(&keys[i].IsNum);
+    if (!keys[i].IsNum) keys[i].Text = std::move(keys[i].Text).toCaseFolded();
   }
   std::vector<int> perm(n);
   std::iota(perm.begin(), perm.end(), 0);
   auto cmp = [&keys](int a, int b) {
     const Key &x = keys[a], &y = keys[b];
-    return CompareSortKeys(x.Text, x.IsNum, x.Num, y.Text, y.IsNum, y.Num);
+    return CompareFoldedKeys(x.Text, x.IsNum, x.Num, y.Text, y.IsNum, y.Num);
   };
   if (order == Qt::AscendingOrder)
     std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return cmp(a, b) < 0; });
@@ -269,6 +289,7 @@ void DataGridModel::Sort(int col, Qt::SortOrder order) {
   FRows = std::move(rows);
   changePersistentIndexList(from, to);
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  FRowOfSrcValid = false;
   emit structureChanged();
 }
 
@@ -283,6 +304,7 @@ void DataGridModel::ClearWritten(bool headAndFooter) {
   }
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, FCols - 1));
   emit headerDataChanged(Qt::Horizontal, 0, FCols - 1);
+  FRowOfSrcValid = false;
   emit structureChanged();
 }
 

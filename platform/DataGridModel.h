@@ -134,6 +134,9 @@ class DataGridModel : public QAbstractTableModel {
   std::vector<GridColumnRec> FColumns;
   GridSource FSource;
   int FSpanCount = 0;
+  // Source row -> data row, built when first asked after a change of rows.
+  mutable std::vector<int> FRowOfSrc;
+  mutable bool FRowOfSrcValid = false;
 };
 
 }  // namespace hsp

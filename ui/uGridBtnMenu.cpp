@@ -153,6 +153,12 @@ TGridRowBtn TGridBtnMenu::getButton(int ARow) const {
 
 int TGridBtnMenu::BtnCount() const { return qCol < 0 || !qGrid ? 0 : qGrid->DataRowCount(); }
 
+// The row becomes the current row and the only one selected.
+void TGridBtnMenu::MakeCurrent(int ACol, int ARow) {
+  qGrid->SetCurrent(ACol, ARow);
+  qGrid->SelectRow(ARow);
+}
+
 void TGridBtnMenu::Popup(const QPoint& zGlobal) { qMenu->popup(zGlobal); }
 
 void TGridBtnMenu::BtnClick(int ACol, int ARow) {
@@ -160,7 +166,7 @@ void TGridBtnMenu::BtnClick(int ACol, int ARow) {
   qGrid->ClearRowSelection();
   qPoint = QPoint(ACol, ARow);
   if (qOnShowMenu && !qOnShowMenu(this, ACol, ARow)) return;
-  qGrid->SetCurrent(ACol, ARow);
+  MakeCurrent(ACol, ARow);
   const QRect cell = qGrid->CellRect(ACol, ARow);
   QWidget* base = qGrid->parentWidget() ? qGrid->parentWidget() : qGrid.data();
   Popup(base->mapToGlobal(cell.bottomLeft()));
@@ -170,6 +176,6 @@ void TGridBtnMenu::ShowMenu(int X, int Y, int ARow, int ACol) {
   qPoint = QPoint(ACol, ARow);
   if (!getButton(ARow)) return;
   if (qOnShowMenu && !qOnShowMenu(this, ACol, ARow)) return;
-  qGrid->SetCurrent(ACol, ARow);
+  MakeCurrent(ACol, ARow);
   Popup(QPoint(X, Y));
 }

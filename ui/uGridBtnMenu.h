@@ -113,6 +113,7 @@ class TGridBtnMenu : public QObject {
   QAction* AddItem(QMenu* zMenu, const ISuperObject& zBtnRow);
   void ItemClick(QAction* zItem);
   void Popup(const QPoint& zGlobal);
+  void MakeCurrent(int ACol, int ARow);
 
   int qCol = -1;
   QPointer<hsp::DataGrid> qGrid;

@@ -1,9 +1,12 @@
 #include "uGridData.h"
 
+#include <QAbstractItemModel>
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "core/uDm.h"
 #include "platform/DataGrid.h"
@@ -35,19 +38,47 @@ void EnsureSharedImages() {
 struct TGridData::TSource {
   TGridData* Owner = nullptr;
   std::set<int> PlainCols;  // columns rewritten by UpdateColData: no fill hook
+  // The grid row of each source row, made again after the rows were sorted,
+  // added or removed (the grid's own search walks the rows).
+  std::vector<int> RowOfSrc;
+  bool MapValid = false;
+
+  int RowOf(const hsp::DataGrid& g, int src) {
+    if (!MapValid) {
+      RowOfSrc.assign(static_cast<size_t>(std::max(0, g.Source().Count)), -1);
+      for (int r = g.FirstDataRow(); r <= g.LastDataRow(); ++r) {
+        const int s = g.SourceRow(r);
+        if (s >= 0 && s < static_cast<int>(RowOfSrc.size())) RowOfSrc[static_cast<size_t>(s)] = r;
+      }
+      MapValid = true;
+    }
+    return src >= 0 && src < static_cast<int>(RowOfSrc.size()) ? RowOfSrc[static_cast<size_t>(src)] : -1;
+  }
 };
 
 TGridData::TGridData(TGridStrc* pGridStrc) : qGridStrc(pGridStrc), FSource(std::make_shared<TSource>()) {
   FSource->Owner = this;
   EnsureSharedImages();
-  if (hsp::DataGrid* g = FGrid())
+  if (hsp::DataGrid* g = FGrid()) {
     g->OnMouseDown = [this](QMouseEvent* e, int c, int r) { GridMouseDown(e, c, r); };
+    std::weak_ptr<TSource> source = FSource;
+    auto forget = [source] {
+      if (auto s = source.lock()) s->MapValid = false;
+    };
+    QAbstractItemModel* m = g->model();
+    FConnections = {QObject::connect(m, &QAbstractItemModel::modelReset, g, forget),
+                    QObject::connect(m, &QAbstractItemModel::rowsInserted, g, forget),
+                    QObject::connect(m, &QAbstractItemModel::rowsRemoved, g, forget),
+                    QObject::connect(m, &QAbstractItemModel::rowsMoved, g, forget),
+                    QObject::connect(m, &QAbstractItemModel::layoutChanged, g, forget)};
+  }
   if (qGridStrc)
     qGridStrc->SetOnCellColor([this](int c, int r, hsp::GridCellStyle& s) { CellColor(c, r, s); });
 }
 
 TGridData::~TGridData() {
   FSource->Owner = nullptr;
+  for (const QMetaObject::Connection& c : FConnections) QObject::disconnect(c);
   qBtnMenu.reset();
   if (hsp::DataGrid* g = FGrid()) g->OnMouseDown = nullptr;
   if (qGridStrc) qGridStrc->SetOnCellColor(nullptr);
@@ -93,19 +124,21 @@ void TGridData::FillGridData(bool zCheckState) {
     auto s = source.lock();
     if (!s || !s->Owner) return {};
     TGridData& d = *s->Owner;
-    const int row = d.FGrid()->GridRowOfSource(sourceRow);
+    const int row = s->RowOf(*d.FGrid(), sourceRow);
     return d.CellText(col, row, d.GetRowData(row), s->PlainCols.count(col) > 0);
   };
   src.Comment = [source](int col, int sourceRow) -> QString {
     auto s = source.lock();
     if (col != 0 || !s || !s->Owner) return {};
     TGridData& d = *s->Owner;
-    const ISuperObject row = d.GetRowData(d.FGrid()->GridRowOfSource(sourceRow));
+    const ISuperObject row = d.GetRowData(s->RowOf(*d.FGrid(), sourceRow));
     const ISuperObject* ct = row.IsObject() ? row.Find("UpdateCt") : nullptr;
     if (!ct || ct->DataType() == stNull || ct->AsString().empty() || ct->AsInteger() != 0) return {};
     return QString::fromUtf8(kGridLocalRowComment);
   };
+  FSource->MapValid = false;
   g.SetSource(std::move(src));
+  FSource->MapValid = false;
   if (n == 0) g.SetRowCount(g.FixedRows() + 1 + (g.FooterVisible() ? 1 : 0));
   qNoData = n == 0;
   if (n > 0 && qGridStrc) {

@@ -26,10 +26,12 @@
 //
 // Main thread only.
 
+#include <QMetaObject>
 #include <QString>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
@@ -131,4 +133,5 @@ class TGridData {
   TCellFillEvent qOnCellFill;
   std::shared_ptr<TSource> FSource;  // what the grid's row source reads through
   bool qNoData = false;
+  std::vector<QMetaObject::Connection> FConnections;
 };

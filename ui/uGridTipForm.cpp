@@ -54,6 +54,7 @@ QDialog* TGridTipForm::TipWindow() {
 TGridTipForm::TGridTipForm(hsp::DataGrid* AOwner, TGridIni* cGridIni) : qGrid(AOwner), qGridIni(cGridIni) {
   if (!qGrid) return;
   qGrid->setMouseTracking(true);
+  qGrid->viewport()->setMouseTracking(true);
   qGrid->OnMouseMove = [this](QMouseEvent* e, int, int) {
     const QPoint p = e->position().toPoint();
     ShowTipForm(p.x(), p.y());
@@ -87,7 +88,8 @@ void TGridTipForm::ShowTipForm(int X, int Y) {
         w->resize(w->width(), w->height() - kBorderHeight);
       }
       const QRect grid(qGrid->mapToGlobal(QPoint(0, 0)), qGrid->size());
-      w->move(grid.right() - kRightInset - w->width(), grid.bottom() - kBottomInset - w->height());
+      w->move(grid.x() + grid.width() - kRightInset - w->width(),
+              grid.y() + grid.height() - kBottomInset - w->height());
       if (!w->isVisible()) {
         w->setAttribute(Qt::WA_ShowWithoutActivating, true);
         w->show();

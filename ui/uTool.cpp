@@ -16,19 +16,64 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A divider of the bar: a flat button drawn as a thin vertical line.
-class TToolDivider : public hsp::SpeedButton {
+// Where a bar button draws: its picture 3 pixels in, the caption 2 pixels
+// right of the picture, the drop-down arrow in the last 12 pixels; so a
+// caption of n characters fits n * width of "测" + 25 (+ 37 with the arrow).
+constexpr int kImgLeft = 3;
+constexpr int kImgSize = 16;
+constexpr int kImgGap = 2;
+constexpr int kArrowW = 12;
+
+// The skin's colour of that name, else the fallback.
+QColor SkinColor(const char* zName, const QColor& zElse) {
+  const QColor c = hsp::Skin::Color(QString::fromLatin1(zName));
+  return c.isValid() ? c : zElse;
+}
+
+// A button of the bar: flat, drawn by itself so that its caption and
+// picture keep to the widths the bar gives it.
+class TToolButton : public hsp::SpeedButton {
  public:
-  using hsp::SpeedButton::SpeedButton;
+  TToolButton(QWidget* parent, int zType) : hsp::SpeedButton(parent), FType(zType) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    QColor c = palette().color(QPalette::Mid);
-    p.setPen(c);
-    const int x = width() / 2;
-    p.drawLine(x, 3, x, height() - 4);
+    if (FType == kToolBtnDivider) {
+      p.setPen(SkinColor("Border", palette().color(QPalette::Mid)));
+      const int x = width() / 2;
+      p.drawLine(x, 3, x, height() - 4);
+      return;
+    }
+    if (isEnabled() && (underMouse() || isDown() || (menu() && menu()->isVisible()))) {
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      p.setBrush(SkinColor("ButtonHover", palette().color(QPalette::Midlight)));
+      p.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 3, 3);
+    }
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    if (!icon().isNull())
+      icon().paint(&p, QRect(kImgLeft, (height() - kImgSize) / 2, kImgSize, kImgSize), Qt::AlignCenter, mode);
+    const QColor text = isEnabled() ? palette().color(QPalette::ButtonText)
+                                    : SkinColor("Disabled", palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(text);
+    const int textLeft = kImgLeft + kImgSize + kImgGap;
+    const int textRight = width() - (FType == kToolBtnDrop ? kArrowW : 0);
+    p.drawText(QRect(textLeft, 0, std::max(0, textRight - textLeft), height()), Qt::AlignLeft | Qt::AlignVCenter,
+               this->text());
+    if (FType == kToolBtnDrop) {
+      const int cx = width() - kArrowW / 2 - 1, cy = height() / 2 + 1;
+      QPolygon arrow;
+      arrow << QPoint(cx - 3, cy - 2) << QPoint(cx + 3, cy - 2) << QPoint(cx, cy + 2);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      p.setBrush(text);
+      p.drawPolygon(arrow);
+    }
   }
+
+ private:
+  int FType;
 };
 
 }  // namespace
@@ -83,10 +128,11 @@ void TTool::Clear() {
   FEntries.clear();
   FButtons.clear();
   FBatMenu = nullptr;
+  if (qToolPanel) qToolPanel->resize(ToolBarWidth(FEntries), kBarHeight);
 }
 
 hsp::SpeedButton* TTool::AddBtn(const TToolBtnEntry& zEntry) {
-  hsp::SpeedButton* b = zEntry.Type == kToolBtnDivider ? new TToolDivider(qToolPanel) : new hsp::SpeedButton(qToolPanel);
+  hsp::SpeedButton* b = new TToolButton(qToolPanel, zEntry.Type);
   b->setObjectName(Q(zEntry.Name));
   b->setAutoRaise(true);
   b->setFocusPolicy(Qt::NoFocus);
@@ -94,7 +140,7 @@ hsp::SpeedButton* TTool::AddBtn(const TToolBtnEntry& zEntry) {
   if (zEntry.Type != kToolBtnDivider) {
     b->setText(Q(zEntry.Caption));
     if (zEntry.ImgIdx >= 0) b->setIcon(TDm::Icon(zEntry.ImgIdx));
-    b->setIconSize(QSize(16, 16));
+    b->setIconSize(QSize(kImgSize, kImgSize));
   }
   if (zEntry.Type == kToolBtnDrop) {
     b->setMenu(AddMunu(zEntry));

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -675,11 +676,143 @@ TEST_F(DataGridTest, HundredThousandRowsReadOnlyWhatIsShown) {
   std::printf("fill, paint and scroll of 100,000 rows: %.1f ms, %d cell reads\n", ms, rows.Reads);
   // Sorting reads each row's text once.
   rows.Reads = 0;
+  const auto s0 = std::chrono::steady_clock::now();
   g.SortByColumn(2, Qt::AscendingOrder);
+  std::printf("sort of 100,000 rows by a number column: %.1f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count());
   EXPECT_EQ(rows.Reads, 100000);
   EXPECT_EQ(g.Cells(2, 1), "0");
   EXPECT_EQ(g.Cells(0, 1), "1");
   EXPECT_EQ(g.Cells(2, g.LastDataRow()), "96");
+  for (int src : {0, 12345, 99999}) {
+    const int row = g.GridRowOfSource(src);
+    EXPECT_EQ(g.SourceRow(row), src);
+    EXPECT_EQ(g.Cells(1, row), QString("商品%1").arg(src));
+  }
+  const auto t1 = std::chrono::steady_clock::now();
+  g.SortByColumn(1, Qt::DescendingOrder);
+  std::printf("sort of 100,000 rows by a text column: %.1f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count());
+  EXPECT_EQ(g.Cells(1, 1), "商品99999");  // digits by their value
+  EXPECT_EQ(g.Cells(1, 2), "商品99998");
+  g.RemoveRows(g.GridRowOfSource(12345), 1);
+  EXPECT_EQ(g.GridRowOfSource(12345), -1);
+  EXPECT_EQ(g.SourceRow(g.GridRowOfSource(99999)), 99999);
+}
+
+TEST_F(DataGridTest, MouseHooksFindTheirCellsEverywhere) {
+  g.SetFixedRows(2);
+  g.SetCells(1, 0, "组");
+  g.MergeCells(1, 0, 2, 1);
+  g.SetFooterVisible(true);
+  Fill({{"a"}, {"b"}, {"c"}});
+  g.SetHoverRowColor(QColor(255, 0, 255));
+  Show();
+  std::vector<std::tuple<int, int, int>> downs;  // button, col, row
+  std::vector<std::pair<int, int>> moves, doubles;
+  g.OnMouseDown = [&](QMouseEvent* e, int c, int r) {
+    downs.emplace_back(e->button(), c, r);
+    // The position is the grid's own.
+    int c2 = -1, r2 = -1;
+    g.MouseToCell(e->position().toPoint(), c2, r2);
+    EXPECT_EQ(std::make_pair(c2, r2), std::make_pair(c, r));
+  };
+  g.OnMouseMove = [&](QMouseEvent*, int c, int r) { moves.emplace_back(c, r); };
+  g.OnDblClickCell = [&](int c, int r) { doubles.emplace_back(c, r); };
+  auto pressAt = [&](const QPoint& p, Qt::MouseButton b) {
+    QWidget* w = g.childAt(p);
+    ASSERT_NE(w, nullptr);
+    QTest::mousePress(w, b, {}, w->mapFrom(&g, p));
+    QTest::mouseRelease(w, b, {}, w->mapFrom(&g, p));
+  };
+  auto press = [&](int col, int row, Qt::MouseButton b) { pressAt(g.CellRect(col, row).center(), b); };
+  press(2, 3, Qt::RightButton);      // a data cell
+  press(0, 4, Qt::LeftButton);       // a row number
+  pressAt(QPoint(g.CellRect(2, 1).center().x(), g.CellRect(2, 0).top() + 4), Qt::LeftButton);  // the merged title
+  press(3, 1, Qt::RightButton);      // a caption
+  press(2, g.RowCount() - 1, Qt::LeftButton);  // the footer
+  EXPECT_EQ(downs, (std::vector<std::tuple<int, int, int>>{
+                       {Qt::RightButton, 2, 3}, {Qt::LeftButton, 0, 4}, {Qt::LeftButton, 2, 0},
+                       {Qt::RightButton, 3, 1}, {Qt::LeftButton, 2, g.RowCount() - 1}}));
+  int c = -1, r = -1;
+  EXPECT_TRUE(g.MouseToCell(g.CellRect(3, g.RowCount() - 1).center(), c, r));
+  EXPECT_EQ(std::make_pair(c, r), std::make_pair(3, g.RowCount() - 1));
+  EXPECT_TRUE(g.MouseToCell(g.CellRect(0, 1).center(), c, r));  // the corner
+  EXPECT_EQ(std::make_pair(c, r), std::make_pair(0, 1));
+  EXPECT_FALSE(g.MouseToCell(QPoint(-5, 10), c, r));
+  EXPECT_EQ(std::make_pair(c, r), std::make_pair(-1, -1));
+
+  // Moving over a row paints it in the hover colour and reports the cell.
+  QTest::mouseMove(g.viewport(), InViewport(1, 2));
+  EXPECT_EQ(g.HoverRow(), 2);
+  EXPECT_EQ(moves.back(), std::make_pair(1, 2));
+  EXPECT_EQ(PixelAt(g.CellRect(3, 2).center()).rgb(), QColor(255, 0, 255).rgb());
+  EXPECT_NE(PixelAt(g.CellRect(3, 3).center()).rgb(), QColor(255, 0, 255).rgb());
+  QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, InViewport(2, 4));
+  EXPECT_EQ(doubles, (std::vector<std::pair<int, int>>{{2, 4}}));
+}
+
+TEST_F(DataGridTest, ColumnsSizeStretchAndPlaceButtonsInTheParent) {
+  QWidget host;
+  host.resize(700, 360);
+  g.setParent(&host);
+  g.setGeometry(20, 30, 560, 300);
+  g.SetFixedColWidth(20);
+  g.SetDefaultRowHeight(33);
+  g.SetStretchColumn(3);
+  Fill({{"a"}, {"b"}, {"c"}});
+  std::vector<std::pair<int, int>> resized;
+  g.OnColumnResized = [&](int c, int w) { resized.emplace_back(c, w); };
+  int scrolls = 0;
+  g.OnScroll = [&] { ++scrolls; };
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(g.ColWidths(0), 20);
+  EXPECT_EQ(g.RowHeights(1), 33);
+  // The stretch column takes the rest of the width.
+  auto total = [&] {
+    int w = 0;
+    for (int c = 1; c < g.ColCount(); ++c) w += g.ColWidths(c);
+    return w;
+  };
+  EXPECT_EQ(total(), g.viewport()->width());
+  EXPECT_GE(g.ColWidths(3), 110);
+  // Cell rectangles are in the parent's coordinates: a button placed from
+  // them sits 3 pixels under the last row.
+  const QRect last = g.CellRect(1, g.LastDataRow());
+  EXPECT_EQ(last.left(), 20 + g.viewport()->x());
+  EXPECT_EQ(last.top(), 30 + g.viewport()->y() + 2 * 33);
+  QPushButton add("+ 新增行", &host);
+  add.setGeometry(g.x() + 3, last.bottom() + 1 + 3, 81, 29);
+  add.show();
+  EXPECT_EQ(host.childAt(QPoint(add.x() + 5, add.y() + 5)), &add);
+
+  // A drag on a caption's right edge sizes the column; the stretch column gives way.
+  QHeaderView* h = g.horizontalHeader();
+  const int edge = h->sectionViewportPosition(1) + h->sectionSize(1) - 1;
+  QTest::mouseMove(h->viewport(), QPoint(edge, 10));
+  QTest::mousePress(h->viewport(), Qt::LeftButton, {}, QPoint(edge, 10));
+  QTest::mouseMove(h->viewport(), QPoint(edge + 40, 10));
+  QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, 10));
+  EXPECT_EQ(g.ColWidths(1), 150);
+  ASSERT_FALSE(resized.empty());
+  EXPECT_EQ(resized.back(), std::make_pair(1, 150));
+  EXPECT_EQ(total(), g.viewport()->width());
+  // A press on a group title or a sizing drag does not sort.
+  g.SetSortOnHeaderClick(true);
+  EXPECT_EQ(g.SortColumn(), -1);
+
+  // Scrolling is reported.
+  std::vector<QStringList> many(60, QStringList{"x"});
+  Fill(many);
+  g.ScrollToRow(50);
+  EXPECT_GT(scrolls, 0);
+  EXPECT_GT(g.TopRow(), 1);
+  EXPECT_EQ(g.VisibleRowCount(), g.viewport()->height() / 33);
+  g.SetTopRow(10);
+  EXPECT_EQ(g.TopRow(), 10);
+  g.setParent(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// The layout of record lists offscreen: its panels, the grid's settings,
+// widths kept per page name, and pictures of a list with two header rows
+// and of its open row menu (/tmp/png/gl/).
+#include "ui/uBusnListParent.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/uDm.h"
+#include "platform/BgrColor.h"
+#include "platform/DataGrid.h"
+#include "shell/uRecordNo.h"
+#include "support/GuiTest.h"
+#include "ui/uGrid.h"
+#include "ui/uGridBtnMenu.h"
+#include "ui/uGridData.h"
+#include "ui/uGridIni.h"
+#include "ui/uGridStrc.h"
+#include "ui/uGridTipForm.h"
+
+namespace {
+
+const char* kHead = R"({"Count":2,"Col":[
+  {"fld":"","cpt":"","w":35},
+  {"fld":"Sign","cpt":"标记","w":44,"alg":"居中对齐"},
+  {"fld":"sr_Code","cpt":"单号","ColH":"单据信息","w":150},
+  {"fld":"sr_Date","cpt":"日期","ColH":"单据信息","w":96,"alg":"居中对齐"},
+  {"fld":"re_Name","cpt":"类型","ColH":"单据信息","w":80},
+  {"fld":"cu_Name","cpt":"往来单位","w":180,"auto":true},
+  {"fld":"sr_Amount","cpt":"金额","ColH":"金额","w":96,"alg":"右对齐"},
+  {"fld":"sr_Paid","cpt":"已付","ColH":"金额","w":90,"alg":"右对齐"},
+  {"fld":"State","cpt":"状态","w":56,"IsState":true,"alg":"居中对齐"},
+  {"fld":"Btn","cpt":"操作","w":44,"IsBtn":true}]})";
+
+const char* kRows = R"([
+  {"Sign":"&sgn1","sr_Code":"XS-20260105-001","sr_Date":"2026-01-05","re_Name":"销售单","cu_Name":"华东五金批发部","sr_Amount":1280.5,"sr_Paid":1280.5,"State":1,"UpdateCt":5},
+  {"Sign":"&sgn0","sr_Code":"XS-20260105-002","sr_Date":"2026-01-05","re_Name":"销售单","cu_Name":"城南建材商行","sr_Amount":-360,"sr_Paid":0,"State":1,"UpdateCt":0},
+  {"Sign":"","sr_Code":"XT-20260106-001","sr_Date":"2026-01-06","re_Name":"销售退货","cu_Name":"永兴机电","sr_Amount":-95.2,"sr_Paid":-95.2,"State":2,"UpdateCt":5},
+  {"Sign":"&sgn3","sr_Code":"XS-20260107-004","sr_Date":"2026-01-07","re_Name":"销售单","cu_Name":"恒达工贸有限公司","sr_Amount":4500,"sr_Paid":2000,"State":0,"UpdateCt":5},
+  {"Sign":"","sr_Code":"XS-20260108-002","sr_Date":"2026-01-08","re_Name":"销售单","cu_Name":"散客","sr_Amount":66,"sr_Paid":66,"State":1,"UpdateCt":5}])";
+
+class BusnListParentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RecCatalog = &catalog; }
+  void TearDown() override { RecCatalog = nullptr; }
+
+  QApplication* app = EnsureGuiApp();
+  TTestDB db;
+  TTestLogon logon;
+  TRecNo catalog;
+};
+
+TEST_F(BusnListParentTest, ThePanelsAndTheGridOfTheLayout) {
+  TFrBusnListParent page;
+  page.resize(1024, 600);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  EXPECT_EQ(page.spnl_TopTool->height(), 41);
+  EXPECT_EQ(page.spnl_TopInput->height(), 48);
+  EXPECT_TRUE(page.spnl_Page->isHidden());
+  EXPECT_EQ(page.sPanel1->layout()->contentsMargins().left(), 10);
+  EXPECT_EQ(page.sPanel1->layout()->contentsMargins().right(), 10);
+  EXPECT_GT(page.spnl_Grid->height(), 400);  // the grid takes the rest
+  hsp::DataGrid* g = page.ASG_Data;
+  EXPECT_EQ(g, page.GridE()->FGrid());
+  EXPECT_EQ(g->DefaultRowHeight(), TGridE::kRowHeight);  // the list bundle's rows
+  EXPECT_EQ(g->FixedRowHeight(), 26);
+  EXPECT_EQ(g->FixedColWidth(), TGridE::kFixedColWidth);
+  EXPECT_TRUE(g->RowSelect());
+  EXPECT_EQ(g->SelectionColor(), hsp::BgrToColor(TFrBusnListParent::kSelectionBgr));
+  EXPECT_EQ(g->SelectionTextColor(), QColor(Qt::white));
+  EXPECT_NE(page.GridE()->TipForm(), nullptr);  // the quick view is on
+  // the caption stays centred when the panel changes its width
+  page.lbl_Caption->setText("销售单列表");
+  page.resize(800, 600);
+  QCoreApplication::processEvents();
+  const QRect cap = page.lbl_Caption->geometry();
+  EXPECT_NEAR(cap.center().x(), page.spnl_TopTool->width() / 2, 2);
+  // the settings key is the page's name once it has one
+  EXPECT_EQ(page.GridE()->GridIni()->Name(), "FrBusnListParent");
+  page.setObjectName("FrInvList2001");
+  EXPECT_EQ(page.GridE()->GridIni()->Name(), "FrInvList2001");
+}
+
+TEST_F(BusnListParentTest, PicturesOfAListWithTwoHeaderRowsAndOfItsOpenRowMenu) {
+  TFrBusnListParent page;
+  page.setObjectName("FrInvList2002");
+  page.resize(1000, 380);
+  page.lbl_Caption->setText("销售单列表");
+  TGridE& e = *page.GridE();
+  e.GridStrc()->AddCol(ParseJson(kHead));
+  ISuperObject rows = ParseJson(kRows);
+  e.GridData()->SetDataRow(&rows);
+  TGridBtnMenu* menu = e.GridData()->BtnMenu();
+  menu->Refresh(ParseJson(R"([{"ID":1001,"PID":0},{"ID":1002,"PID":0},{"ID":1000,"PID":0},
+    {"ID":1006,"PID":0},{"ID":1007,"PID":0},{"ID":1008,"PID":0},
+    {"ID":1019,"PID":0,"Data":[{"ID":1020,"PID":1019},{"ID":1021,"PID":1019},{"ID":1025,"PID":1019}]}])"));
+  e.GridData()->FillGridData();
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  hsp::DataGrid* g = page.ASG_Data;
+  g->setFocus();
+  const int first = g->FirstDataRow();
+  g->SetCurrent(2, first + 1);
+  QCoreApplication::processEvents();
+  const QImage list = GrabPng(&page, "gl", "list_grid.png");
+  EXPECT_TRUE(HasColour(list, hsp::BgrToColor(TFrBusnListParent::kSelectionBgr), 6));  // the selected row
+  EXPECT_TRUE(HasColour(list, TDm::BGColor(cltDel), 3));                              // the voided and deleted rows
+  EXPECT_EQ(g->Cells(2, 0), "单据信息");
+  EXPECT_EQ(g->CellSpan(6, 0), QSize(2, 1));
+
+  // the row menu opened from the drawn button of the third row
+  menu->Btn(first + 2).Click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(menu->Menu()->isVisible());
+  QImage shot = page.grab().toImage();
+  const QImage pop = menu->Menu()->grab().toImage();
+  {
+    QPainter p(&shot);
+    p.drawImage(page.mapFromGlobal(menu->Menu()->pos()), pop);
+  }
+  shot.save(PngDir("gl") + "row_menu.png");
+  EXPECT_EQ(menu->Menu()->actions().size(), 7);
+  EXPECT_EQ(menu->Menu()->actions().at(0)->text(), "修改");
+  menu->Menu()->hide();
+}
+
+}  // namespace

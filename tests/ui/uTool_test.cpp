@@ -1,0 +1,218 @@
+// The tool-button bar on a page's panel, over the catalogue of a real
+// database copy: the buttons, dividers and drop-down menus it makes with
+// their names, places and clicks, the batch menu of "Bat", the name look-ups
+// before and after Clear, captions changed, and a picture of the bar with
+// its drop-down open (/tmp/png/tc/).
+#include "ui/uTool.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/CaptionedControls.h"
+#include "shell/uRecordNo.h"
+#include "support/GuiTest.h"
+
+namespace {
+
+// New, a divider written twice, the batch drop-down with a line among its
+// items, print, exit; 301 and an unknown id never show.
+const char* kTree = R"([{"ID":10,"PID":0},{"ID":90,"PID":0},{"ID":90,"PID":0},
+  {"ID":60,"PID":0,"Data":[{"ID":61,"PID":60},{"ID":62,"PID":60},{"ID":90,"PID":60},{"ID":64,"PID":60},
+                           {"ID":65,"PID":60}]},
+  {"ID":301,"PID":0},{"ID":4711,"PID":0},{"ID":90,"PID":0},{"ID":25,"PID":0},{"ID":26,"PID":0},
+  {"ID":14,"PID":0},{"ID":99,"PID":0}])";
+
+class ToolBarTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGuiApp(); }
+  void SetUp() override {
+    FPrevCatalog = RecCatalog;
+    RecCatalog = &FCatalog;
+    host.setObjectName(QStringLiteral("spnl_TopTool"));
+    host.setContentsMargins(3, 0, 0, 4);
+    host.resize(760, 64);
+  }
+  void TearDown() override { RecCatalog = FPrevCatalog; }
+
+  std::vector<std::string> Buttons(const TTool& t) {
+    std::vector<std::string> out;
+    for (auto* b : t.ToolPanel()->findChildren<hsp::SpeedButton*>(Qt::FindDirectChildrenOnly))
+      out.push_back(b->objectName().toStdString());
+    return out;
+  }
+
+  TTestDB db;
+  TRecNo FCatalog;
+  TRecNo* FPrevCatalog = nullptr;
+  QFrame host;
+  std::vector<std::string> clicked;
+  TTool::TNotifyEvent onClick = [this](QObject* s) { clicked.push_back(s->objectName().toStdString()); };
+};
+
+}  // namespace
+
+TEST_F(ToolBarTest, ButtonsDividersAndTheBatchDropDown) {
+  TTool tool(&host, onClick);
+  ASSERT_NE(tool.ToolPanel(), nullptr);
+  EXPECT_EQ(tool.ToolPanel()->objectName(), QStringLiteral("pnl_MainTool"));
+  ASSERT_NE(tool.ToolPanel()->findChild<QWidget*>(QStringLiteral("pnl_MTWLine")), nullptr);
+  EXPECT_EQ(tool.ToolPanel()->width(), 7) << "an empty bar";
+
+  tool.Refresh(ISuperObject::Parse(kTree));
+  // without a logon context nobody audits by hand: 保存并审核 stays away
+  EXPECT_EQ(Buttons(tool), (std::vector<std::string>{"T_New", "T_Line", "T_Bat", "T_Line", "T_Print", "T_Preview",
+                                                     "T_Exit"}));
+  EXPECT_EQ(tool.BtnList().Length(), 9u) << "the resolved rows, SaveAdu and both dividers among them";
+
+  // widths by the width of "测" in the panel's font, one pixel apart from 8 on
+  ASSERT_GT(tool.FontW(), 0);
+  int left = 8;
+  for (auto* b : tool.ToolPanel()->findChildren<hsp::SpeedButton*>(Qt::FindDirectChildrenOnly)) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    const int type = b->property("toolType").toInt();
+    EXPECT_EQ(b->x(), left);
+    EXPECT_EQ(b->width(), ToolBtnWidth(type, b->text().toStdString(), tool.FontW()));
+    EXPECT_EQ(b->height(), tool.GetPHeight());
+    left = b->geometry().right() + 2;
+  }
+  EXPECT_EQ(tool.ToolPanel()->width(), left) << "the bar ends one pixel after its last button";
+  EXPECT_EQ(tool.GetPHeight(), 23);
+  // at the foot of the host panel, at its left padding
+  EXPECT_EQ(tool.ToolPanel()->x(), 3);
+  EXPECT_EQ(tool.ToolPanel()->geometry().bottom(), host.height() - 4 - 1);
+  host.show();
+  host.resize(760, 90);
+  EXPECT_EQ(tool.ToolPanel()->geometry().bottom(), 90 - 4 - 1) << "it follows the host's size";
+
+  // the drop-down: its menu with a line, no click of its own
+  hsp::SpeedButton* bat = tool.GetSpeedButton("Bat");
+  ASSERT_NE(bat, nullptr);
+  ASSERT_NE(bat->menu(), nullptr);
+  EXPECT_EQ(bat->menu()->objectName(), QStringLiteral("TM_Bat"));
+  EXPECT_EQ(bat->menu(), tool.BatMenu());
+  std::vector<std::string> items;
+  for (QAction* a : bat->menu()->actions()) items.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+  EXPECT_EQ(items, (std::vector<std::string>{"批量删除", "批量作废", "-", "批量标记", "批量备注"}));
+
+  // clicks: buttons and menu items report themselves to the one handler
+  QTest::mouseClick(tool.GetSpeedButton("New"), Qt::LeftButton);
+  bat->menu()->actions().at(3)->trigger();
+  QTest::mouseClick(tool.GetSpeedButton("Exit"), Qt::LeftButton);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"T_New", "T_BatSign", "T_Exit"}));
+
+  // the batch menu pops up for the grid's right click
+  EXPECT_TRUE(tool.ShowMenu(200, 200, 1, 2));
+  EXPECT_TRUE(tool.BatMenu()->isVisible());
+  tool.BatMenu()->hide();
+}
+
+TEST_F(ToolBarTest, NamesBeforeAndAfterClear) {
+  TTool tool(&host, onClick);
+  tool.Refresh(ISuperObject::Parse(kTree));
+  struct Case {
+    const char* name;
+    bool isBtn;
+    bool isButton;  // GetSpeedButton finds a button
+  } cases[] = {
+      {"Save", false, false}, {"New", true, true},      {"Bat", true, true},   {"BatDel", true, false},
+      {"Line", true, true},   {"SaveAdu", false, false}, {"T_New", false, false}, {"", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(tool.IsBtn(c.name), c.isBtn);
+    EXPECT_EQ(tool.GetSpeedButton(c.name) != nullptr, c.isButton);
+  }
+
+  // enabling by name, by object, and nothing for names that are not there
+  tool.Enabled({"New", "BatDel", "Nothing"}, false);
+  EXPECT_FALSE(tool.GetSpeedButton("New")->isEnabled());
+  EXPECT_FALSE(tool.BatMenu()->actions().at(0)->isEnabled());
+  EXPECT_TRUE(tool.GetSpeedButton("Exit")->isEnabled());
+  tool.Enabled(tool.GetSpeedButton("New"), true);
+  EXPECT_TRUE(tool.GetSpeedButton("New")->isEnabled());
+  tool.Enabled(static_cast<QObject*>(nullptr), false);
+
+  QPointer<QMenu> menu = tool.BatMenu();
+  QPointer<QAction> item = menu->actions().at(0);
+  tool.Clear();
+  EXPECT_FALSE(tool.IsBtn("New"));
+  EXPECT_FALSE(tool.IsBtn("BatDel"));
+  EXPECT_EQ(tool.GetSpeedButton("New"), nullptr);
+  EXPECT_TRUE(tool.ToolCon().empty());
+  EXPECT_TRUE(Buttons(tool).empty());
+  EXPECT_TRUE(menu.isNull() && item.isNull()) << "the menu is freed and its items with it";
+  EXPECT_FALSE(tool.ShowMenu(10, 10, 1, 1)) << "no batch menu after Clear";
+  tool.Enabled({"New"}, false);
+  tool.SttCaption("New", "新建");
+
+  // a null tree only clears; a tree without "Bat" has no batch menu
+  tool.Refresh(ISuperObject::Parse(R"([{"ID":10,"PID":0},{"ID":99,"PID":0}])"));
+  EXPECT_TRUE(tool.IsBtn("New"));
+  EXPECT_FALSE(tool.ShowMenu(10, 10, 1, 1));
+  tool.Refresh(ISuperObject());
+  EXPECT_FALSE(tool.IsBtn("New"));
+  EXPECT_EQ(tool.ToolPanel()->width(), 7);
+}
+
+TEST_F(ToolBarTest, ACaptionChangedLaysTheBarOutAgain) {
+  TTool tool(&host, onClick);
+  tool.Refresh(ISuperObject::Parse(kTree));
+  auto* print = tool.GetSpeedButton("Print");
+  auto* exit = tool.GetSpeedButton("Exit");
+  const int exitLeft = exit->x();
+  const int barW = tool.ToolPanel()->width();
+
+  tool.SttCaption("Print", "打印单据");
+  EXPECT_EQ(print->text(), QStringLiteral("打印单据"));
+  EXPECT_EQ(print->width(), 4 * tool.FontW() + 25);
+  EXPECT_EQ(exit->x(), exitLeft + 2 * tool.FontW());
+  EXPECT_EQ(tool.ToolPanel()->width(), barW + 2 * tool.FontW());
+
+  // a menu item only takes the caption
+  tool.SttCaption("BatSign", "标记");
+  EXPECT_EQ(tool.BatMenu()->actions().at(3)->text(), QStringLiteral("标记"));
+  EXPECT_EQ(exit->x(), exitLeft + 2 * tool.FontW());
+}
+
+TEST_F(ToolBarTest, PictureOfTheBarWithItsDropDownOpen) {
+  TTool tool(&host, onClick);
+  tool.Refresh(ISuperObject::Parse(kTree));
+  host.resize(640, 40);
+  host.show();
+  QCoreApplication::processEvents();
+  hsp::SpeedButton* bat = tool.GetSpeedButton("Bat");
+  QMenu* menu = bat->menu();
+  menu->popup(bat->mapToGlobal(QPoint(0, bat->height())));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(menu->isVisible());
+
+  // the panel with the menu drawn where it drops down
+  QImage bar = host.grab().toImage();
+  QImage open = menu->grab().toImage();
+  const QPoint at = host.mapFromGlobal(menu->pos());
+  QImage pic(std::max(bar.width(), at.x() + open.width()), at.y() + open.height(), QImage::Format_ARGB32);
+  pic.fill(Qt::white);
+  QPainter p(&pic);
+  p.drawImage(0, 0, bar);
+  p.drawImage(at, open);
+  p.end();
+  pic.save(PngDir("tc") + "tool_bar.png");
+  menu->hide();
+
+  // every button lies inside the bar, the bar inside the panel, none overlap
+  QRect prev;
+  for (auto* b : tool.ToolPanel()->findChildren<hsp::SpeedButton*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_TRUE(tool.ToolPanel()->rect().contains(b->geometry())) << b->objectName().toStdString();
+    EXPECT_FALSE(b->geometry().intersects(prev)) << b->objectName().toStdString();
+    prev = b->geometry();
+  }
+  EXPECT_TRUE(host.rect().contains(tool.ToolPanel()->geometry()));
+  EXPECT_GE(bat->width(), bat->sizeHint().width() - 4) << "the caption and its arrow fit";
+}

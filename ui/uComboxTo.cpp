@@ -1,0 +1,115 @@
+#include "ui/uComboxTo.h"
+
+#include "core/uControlFun.h"
+#include "core/uFunction.h"
+#include "core/uUserContext.h"
+#include "core/uVclUtils.h"
+#include "platform/CaptionedControls.h"
+#include "ui/uCondValue.h"
+#include "ui/uDateTo.h"
+#include "ui/uPnlMoveFocus.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Sizes the control, gives it its caption and places it right of what the
+// panel holds (zPos: the panel's largest right edge before it was made).
+template <class TCtrl>
+TCtrl* Condition(QWidget* zPanel, TCtrl* zCtrl, int zPos, const std::string& zCp) {
+  zCtrl->resize(kInputConWidth, kCondHeight);
+  PlaceCondition(zPanel, zCtrl, zPos, zCp);
+  zCtrl->SetCaption(Q(zCp));
+  zCtrl->show();
+  return zCtrl;
+}
+
+std::string CaptionText(QWidget* zCtrl) { return zCtrl ? TCon::Cpt(zCtrl) : std::string(); }
+
+}  // namespace
+
+void TInputConBase::MarkCheckNull(QWidget* zCtrl, bool Value) {
+  TInputConBase::SetIsCheckNull(Value);
+  if (zCtrl) SetCtrlTag(zCtrl, Value ? 0 : -1);
+}
+
+// ---------------------------------------------------------------- TComboxTo
+
+TComboxTo::TComboxTo(QWidget* zPanel, TDcItem DataType, const std::string& zCp, const std::string& zFld,
+                     const std::string& zList) {
+  qFld = zFld;
+  const int pos = TCon::PanelMaxPos(zPanel);
+  auto* box = new hsp::CapComboBoxEx(zPanel);
+  box->setObjectName(QStringLiteral("edtd_") + QString::fromLatin1(TDcItemName(DataType)));
+  FCmBox = Condition(zPanel, box, pos, zCp);
+  MarkCheckNull(box, false);
+  FComboBox = std::make_unique<TuComboBox>(box, DataType, CondHasNullRow(DataType), zList);
+  TUserContext* user = UserMainCtx();
+  const std::string start = CondStartID(DataType, user ? user->U_ID() : std::string());
+  if (!start.empty()) FComboBox->SetID(start);
+}
+
+TComboxTo::~TComboxTo() = default;
+
+void TComboxTo::SetIsCheckNull(bool Value) { MarkCheckNull(FCmBox, Value); }
+
+std::string TComboxTo::Cpt() const { return CaptionText(FCmBox); }
+
+std::string TComboxTo::ID() const { return FComboBox ? FComboBox->ID() : std::string(); }
+
+void TComboxTo::SetID(const std::string& Value) {
+  if (FComboBox) FComboBox->SetID(Value);
+}
+
+std::string TComboxTo::Text() const { return FComboBox ? FComboBox->Text() : std::string(); }
+
+void TComboxTo::SetText(const std::string& Value) {
+  if (FComboBox) FComboBox->SetText(Value);
+}
+
+// ---------------------------------------------------------------- TEditTo
+
+TEditTo::TEditTo(QWidget* zPanel, const std::string& zCp, const std::string& zFld) {
+  qFld = zFld;
+  const int pos = TCon::PanelMaxPos(zPanel);
+  auto* edit = new hsp::CapEdit(zPanel);
+  edit->setObjectName(QStringLiteral("edtd_Input"));
+  edit->setMaxLength(kInputConMaxLen);
+  FEdit = Condition(zPanel, edit, pos, zCp);
+  MarkCheckNull(edit, false);
+}
+
+void TEditTo::SetIsCheckNull(bool Value) { MarkCheckNull(FEdit, Value); }
+
+std::string TEditTo::Cpt() const { return CaptionText(FEdit); }
+
+std::string TEditTo::Text() const { return FEdit ? FEdit->text().toStdString() : std::string(); }
+
+void TEditTo::SetText(const std::string& Value) {
+  if (FEdit) FEdit->setText(Q(Value));
+}
+
+// ---------------------------------------------------------------- TDateEditTo
+
+TDateEditTo::TDateEditTo(QWidget* zPanel, const std::string& zCp, const std::string& zFld) {
+  qFld = zFld;
+  const int pos = TCon::PanelMaxPos(zPanel);
+  auto* edit = new hsp::CapDateEdit(zPanel);
+  edit->setObjectName(QStringLiteral("edda_Input"));
+  edit->setMaxLength(kInputConMaxLen);
+  FEdit = Condition(zPanel, edit, pos, zCp);
+  MarkCheckNull(edit, false);
+  SetText(TFun::DateToStrA(Today()));
+}
+
+void TDateEditTo::SetIsCheckNull(bool Value) { MarkCheckNull(FEdit, Value); }
+
+std::string TDateEditTo::Cpt() const { return CaptionText(FEdit); }
+
+std::string TDateEditTo::Text() const {
+  return DateEditText(FEdit ? FEdit->DateText().toStdString() : std::string(), Today());
+}
+
+void TDateEditTo::SetText(const std::string& Value) {
+  if (FEdit) FEdit->SetDateText(Q(DateEditText(Value, Today())));
+}

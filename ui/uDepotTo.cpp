@@ -1,0 +1,34 @@
+#include "ui/uDepotTo.h"
+
+#include "core/uControlFun.h"
+#include "core/uVclUtils.h"
+#include "platform/CaptionedControls.h"
+#include "ui/uDateTo.h"
+
+TDepotTo::TDepotTo(QWidget* zPanel, bool IsDepotT, const std::string& zCp, const std::string& zFld,
+                   const std::string& zTCp, const std::string& zTTp)
+    : qField(IsDepotT, zCp, zFld, zTCp, zTTp) {
+  const int pos = TCon::PanelMaxPos(zPanel);
+  auto* box = new hsp::CapComboBoxEx(zPanel);
+  box->setObjectName(QStringLiteral("edtd_Depot"));
+  box->resize(kWidth, kCondHeight);
+  PlaceCondition(zPanel, box, pos, qField.WidthText());
+  box->SetCaption(QString::fromStdString(qField.LabelText()));
+  qDepotBox = box;
+  if (IsDepotT) qMenu = std::make_unique<TFieldMenu>(&qField, box);
+  box->show();
+  FComboBox = std::make_unique<TuComboBox>(box, diDepot, true);
+}
+
+TDepotTo::~TDepotTo() {
+  qMenu.reset();
+  FComboBox.reset();
+}
+
+std::string TDepotTo::DepotID() const { return FComboBox ? FComboBox->ID() : std::string(); }
+
+void TDepotTo::SetDepotID(const std::string& Value) {
+  if (FComboBox) FComboBox->SetID(Value);
+}
+
+std::string TDepotTo::DepotNM() const { return FComboBox ? FComboBox->Text() : std::string(); }

@@ -1,0 +1,118 @@
+#include "ui/uGridInfo.h"
+
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/uControlFun.h"
+#include "core/uDm.h"
+#include "platform/DataGrid.h"
+#include "platform/Skin.h"
+
+namespace {
+
+constexpr int kRowHeight = 27;
+constexpr int kPadding = 10;
+constexpr int kCaptionExtra = 20;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TGridInfo::TGridInfo(hsp::DataGrid* ASG, int aColCount) : FGrid(ASG), FColCount(std::max(1, aColCount)) {
+  FGrid->setFrameShape(QFrame::NoFrame);
+  FGrid->SetFixedRows(0);
+  FGrid->SetFixedCols(0);
+  FGrid->SetColCount(FColCount);
+  FGrid->SetGridLines(false);
+  FGrid->SetShowSelection(false);
+  FGrid->setFocusPolicy(Qt::NoFocus);
+  FGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FGrid->SetDefaultRowHeight(kRowHeight);
+  FGrid->SetRowCount(1);
+  QWidget* parent = FGrid->parentWidget();
+  if (parent) {
+    // Laid over the whole parent.
+    auto* layout = qobject_cast<QBoxLayout*>(parent->layout());
+    if (!parent->layout()) {
+      layout = new QVBoxLayout(parent);
+      layout->setContentsMargins(0, 0, 0, 0);
+    }
+    if (layout && layout->indexOf(FGrid) < 0) layout->addWidget(FGrid);
+    if (hsp::Skin::Section(parent) == hsp::section::Panel) {
+      if (parent->layout()) parent->layout()->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+      hsp::Skin::SetSection(parent, hsp::section::ToolBar);
+      parent->setEnabled(false);
+    }
+  }
+  FGrid->SetDefaultColWidth(std::max(1, FGrid->viewport()->width() / FColCount));
+  FGrid->OnResize = [this] { AutoSize(); };
+  FGrid->OnCellColor = [this](int col, int row, hsp::GridCellStyle& st) { GetCellColor(col, row, st); };
+}
+
+TGridInfo::~TGridInfo() {
+  FGrid->OnResize = nullptr;
+  FGrid->OnCellColor = nullptr;
+  FGrid->OnAlign = nullptr;
+  FGrid->ClearAll();
+  FGrid->ClearRows();
+}
+
+void TGridInfo::AddData(const std::string& zCaption, const std::string& zValue, int zRow, int zRowSpan, int zCol,
+                        int zColSpan) {
+  FData.push_back({zCaption, zValue, zRow, zRowSpan, zCol, zColSpan});
+}
+
+void TGridInfo::Clear() { FData.clear(); }
+
+void TGridInfo::FillData() {
+  FGrid->BeginUpdate();
+  FGrid->ClearAll();
+  FGrid->ClearRows();
+  FGrid->SetRowCount(1);
+  FCptWigth = 0;
+  // Captions right, values left; the set is rebuilt with the cells.
+  auto captions = std::make_shared<std::vector<std::pair<int, int>>>();
+  FGrid->OnAlign = [captions](int col, int row, Qt::Alignment& a) {
+    const bool caption = std::find(captions->begin(), captions->end(), std::make_pair(col, row)) != captions->end();
+    a = (caption ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  };
+  QWidget* measure = FGrid->parentWidget() ? FGrid->parentWidget() : FGrid;
+  try {
+    for (const TPair& p : FData) {
+      const int rowSpan = std::max(1, p.RowS), colSpan = std::max(1, p.ColS);
+      if (p.Row < 0 || p.Col < 0 || p.Col + colSpan >= FColCount) TCon::Err("列超出");
+      if (FGrid->RowCount() < p.Row + rowSpan) FGrid->SetRowCount(p.Row + rowSpan);
+      if (rowSpan > 1) FGrid->MergeCells(p.Col, p.Row, 1, rowSpan);
+      FGrid->SetCells(p.Col, p.Row, Q(p.Cpt));
+      captions->emplace_back(p.Col, p.Row);
+      if (colSpan > 1 || rowSpan > 1) FGrid->MergeCells(p.Col + 1, p.Row, colSpan, rowSpan);
+      FGrid->SetCells(p.Col + 1, p.Row, Q(p.Vlu));
+      FCptWigth = std::max(FCptWigth, TCon::GetTextWidth(measure, p.Cpt));
+    }
+  } catch (...) {
+    FGrid->EndUpdate();
+    throw;
+  }
+  FCptWigth += kCaptionExtra;
+  AutoSize();
+  FGrid->EndUpdate();
+}
+
+void TGridInfo::AutoSize() {
+  const int n = FColCount / 2;
+  if (n <= 0) return;
+  const int w = std::max(0, (FGrid->viewport()->width() - n * FCptWigth) / n);
+  FGrid->BeginUpdate();
+  for (int r = 0; r < FGrid->RowCount(); ++r) FGrid->SetRowHeights(r, FGrid->DefaultRowHeight());
+  for (int c = 0; c < FColCount; ++c) FGrid->SetColWidths(c, c % 2 == 0 ? FCptWigth : w);
+  FGrid->EndUpdate();
+}
+
+void TGridInfo::GetCellColor(int ACol, int, hsp::GridCellStyle& style) const {
+  style.Text = TDm::TextColor(ACol % 2 == 0 ? cltGray : cltNode);
+}
+
+int TGridInfo::Height() const { return FGrid->DefaultRowHeight() * (FGrid->RowCount() + 1); }

@@ -21,6 +21,16 @@ struct TListGroupRow {
   std::string QryFun = "";
 };
 
+// A column head of a sales document list in two header rows: "单据" over
+// the code, date and type; the other captions span both rows; the row-menu
+// button column last.
+inline constexpr const char* kSalesListColHead =
+    R"({"Count":2,"Col":[{"fld":"","cpt":"序","w":35},
+    {"fld":"sr_Code","cpt":"单号","ColH":"单据","w":120},{"fld":"sr_Date","cpt":"日期","ColH":"单据","w":90},
+    {"fld":"sr_TypeNM","cpt":"类型","ColH":"单据","w":80},{"fld":"sr_CustNM","cpt":"往来单位","w":140},
+    {"fld":"sr_DepotNM","cpt":"仓库","w":80},{"fld":"sr_SumMoney","cpt":"金额","alg":"右对齐","w":90},
+    {"fld":"sr_Node","cpt":"备注","auto":true,"w":120},{"fld":"MBtn","cpt":"操作","IsBtn":true,"w":40}]})";
+
 inline std::string SqlText(const std::string& s) {
   std::string out = "'";
   for (char c : s) out += c == '\'' ? std::string("''") : std::string(1, c);

@@ -33,12 +33,7 @@ class BaseLCTest : public ::testing::Test {
     PutListGroup(id, g);
   }
   static std::string StopOf(int id) {
-    try {
-      TBaseLC lc(id);
-      return "";
-    } catch (const std::runtime_error& e) {
-      return e.what();
-    }
+    return Raised([id] { TBaseLC lc(id); });
   }
 
   TTestDB db;

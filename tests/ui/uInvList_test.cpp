@@ -59,7 +59,16 @@ class TAskedRoute : public TStockListRoute {
   }
   bool IsActionReadFromDB() override { return true; }
   bool ShowValidSwitch() override { return true; }
+  // Commands of its own: their data is kept; "T_Two" answers the first two rows.
+  ISuperObject OnExcModule(const ISuperObject& zRowData, const std::string& zBtnCaption) override {
+    Handed.push_back({zBtnCaption, zRowData});
+    if (zBtnCaption != "T_Two") return TStockListRoute::OnExcModule(zRowData, zBtnCaption);
+    ISuperObject two = ISuperObject::Array();
+    for (size_t i = 0; i < 2 && i < zRowData.A("Data").Length(); ++i) two.Add(zRowData.A("Data").At(i));
+    return two;
+  }
   int MenuAsked = 0;
+  std::vector<std::pair<std::string, ISuperObject>> Handed;
 };
 
 // The reads of the page as the route sees them; read number Hold (from 1)
@@ -260,26 +269,33 @@ TEST_F(InvListPage, TheConditionsMakeTheQuery) {
     const char* what;
     std::string qryCon;
     std::string typed;      // into the free text condition
+    std::string range;      // written into the date range ("-": left as it opened)
     std::string keys;       // of the query read (without its print parameters)
     TValues values;         // some of them
     std::string captions;   // of the print parameters, in order
     std::vector<std::string> boxes;  // controls made on the query panel
   };
   const std::vector<TCase> cases = {
-      {"one date", R"({"IsDate":true,"IsOneDate":true,"DateF":"sr_Date"})", "", "EDate,Valid,ReList,SbjJS,",
+      {"one date", R"({"IsDate":true,"IsOneDate":true,"DateF":"sr_Date"})", "", "-", "EDate,Valid,ReList,SbjJS,",
        {{"EDate", TodayText()}}, "", {"edda_Input"}},
-      {"customer and customer-or-supplier categories", R"({"IsCustType":true,"CustType":3})", "",
+      {"date range", R"({"IsDate":true,"DateC":"单据日期","DateF":"sr_Date","DateOpt":true})", "", "2026-01-05 > 2026-01-02",
+       "DateF,SDate,EDate,Valid,ReList,SbjJS,", {{"DateF", "sr_Date"}, {"SDate", "2026-01-02"}, {"EDate", "2026-01-05"}},
+       "单据日期,", {"edtd_Date"}},
+      // an optional range emptied: no date restriction and no date print parameter
+      {"emptied range", R"({"IsDate":true,"DateC":"单据日期","DateF":"sr_Date","DateOpt":true})", "", "",
+       "DateF,Valid,ReList,SbjJS,", {{"DateF", ""}}, "", {"edtd_Date"}},
+      {"customer and customer-or-supplier categories", R"({"IsCustType":true,"CustType":3})", "", "-",
        "DateF,CustType,CnTypeID,Valid,ReList,SbjJS,", {{"CustType", ""}, {"CnTypeID", ""}}, "客户类别,往来类别,",
        {"edtd_diCustType", "edtd_diCuSuType"}},
       {"depot, staff and free text",
        R"({"IsDepot":true,"DepotC":"仓库","DepotF":"sr_DepotID","IsGuy":true,"GuyF":"GuyID",
            "Input":true,"InputCpt":"备注","InputFld":"sr_Node"})",
-       "送货", "DateF,DepotID,DepotF,DepotCpt,GuyID,sr_Node,Valid,ReList,SbjJS,",
+       "送货", "-", "DateF,DepotID,DepotF,DepotCpt,GuyID,sr_Node,Valid,ReList,SbjJS,",
        {{"DepotID", ""}, {"DepotF", "sr_DepotID"}, {"DepotCpt", "仓库"}, {"sr_Node", "送货"}},
        "仓库,经手人,备注,", {"edtd_Depot", "edtd_diGuy", "edtd_Input"}},
       // a key several conditions write: the later pick list wins, the free text last
       {"one key twice",
-       R"({"IsCustType":true,"IsSuppType":true,"Input":true,"InputCpt":"类别","InputFld":"CustType"})", "9",
+       R"({"IsCustType":true,"IsSuppType":true,"Input":true,"InputCpt":"类别","InputFld":"CustType"})", "9", "-",
        "DateF,CustType,Valid,ReList,SbjJS,", {{"CustType", "9"}}, "客户类别,供应商类别,类别,",
        {"edtd_diCustType", "edtd_diSuppType", "edtd_Input"}},
   };
@@ -295,6 +311,7 @@ TEST_F(InvListPage, TheConditionsMakeTheQuery) {
       EXPECT_TRUE(box->isVisibleTo(page)) << name;
     }
     if (TEditTo* text = page->InvObj()->EditTo()) text->SetText(k.typed);
+    if (k.range != "-") page->InvObj()->DateTo()->SetDateValue(k.range);
     // groups from 3000 on read nothing at first: the query button reads
     const size_t before = reads.Queries().size();
     QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
@@ -442,6 +459,52 @@ TEST_F(InvListPage, ExitClosesThePageAfterItsHandler) {
   EXPECT_TRUE(page.isNull());
   // "T_Exit" never reached the route
   EXPECT_EQ(asked.Count(), 0);
+}
+
+TEST_F(InvListPage, ToolButtonsHandThePageDataAndRowMenuItemsTheRow) {
+  Group(3300, R"({"IsDate":true,"DateF":"sr_Date"})",
+        R"([{"ID":45,"PID":0,"Data":[]},{"ID":46,"PID":0,"Data":[]}])", TAskedRoute::cName);
+  TFrInvList* page = Open(3300);
+  auto& route = static_cast<TAskedRoute&>(page->PurList()->ListRoute());
+  QAbstractButton* custom = page->InvObj()->FTool()->GetSpeedButton("Custom");
+  ASSERT_NE(custom, nullptr);
+  // a list never read: the column structure alone
+  QTest::mouseClick(custom, Qt::LeftButton);
+  ASSERT_EQ(route.Handed.size(), 1u);
+  EXPECT_EQ(route.Handed[0].first, "T_Custom");
+  EXPECT_EQ(Keys(route.Handed[0].second), "Grid,");
+  EXPECT_EQ(route.Handed[0].second.A("Grid").At(1).S("fld"), "sr_Code");
+
+  page->InvObj()->DateTo()->SetDateValue("2000-01-01 > " + TodayText());
+  QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
+  ASSERT_EQ(Shown(page), "XS201,XS202,");
+  hsp::DataGrid* grid = page->ASG_Data;
+  grid->SetCurrent(1, grid->LastDataRow());
+  grid->SelectRange(grid->FirstDataRow(), grid->LastDataRow());
+  QTest::mouseClick(custom, Qt::LeftButton);
+  ASSERT_EQ(route.Handed.size(), 2u);
+  const ISuperObject data = route.Handed[1].second;
+  EXPECT_EQ(Keys(data), "Data,SelData,RowData,Grid,");
+  // a copy of the rows: what the route does with it leaves the page's rows
+  EXPECT_EQ(data.A("Data").Length(), 2u);
+  EXPECT_NE(data.A("Data"), page->PurList()->DataList());
+  data.A("Data").Clear();
+  EXPECT_EQ(page->PurList()->DataList().Length(), 2u);
+  EXPECT_EQ(data.A("SelData").Length(), 2u);
+  EXPECT_EQ(data.O("RowData").S("sr_Code"), "XS202");
+
+  // a row-menu item hands the route the row it was opened for
+  page->InvObj()->MIClick(page->GridE()->GridData()->BtnMenu(), "M_NewComm", 1, grid->FirstDataRow());
+  ASSERT_EQ(route.Handed.size(), 3u);
+  EXPECT_EQ(route.Handed[2].first, "M_NewComm");
+  EXPECT_EQ(route.Handed[2].second.S("sr_Code"), "XS201");
+
+  // an answer with rows refills the grid
+  QObject two;
+  two.setObjectName(QStringLiteral("T_Two"));
+  page->InvObj()->ToolBtnClick(&two);
+  EXPECT_EQ(page->PurList()->DataList().Length(), 2u);
+  EXPECT_EQ(grid->DataRowCount(), 2);
 }
 
 TEST_F(InvListPage, PictureOfAListPage) {

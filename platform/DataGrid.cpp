@@ -36,6 +36,22 @@ class CornerPainter : public QObject {
   DataGrid* FGrid;
 };
 
+// Writes a text kept beside a cell (comment, button caption); an empty text
+// drops it. False when there is nothing to write or drop.
+bool WriteRecText(DataGridModel* m, int col, int row, QString GridCellRec::*member, const QString& text) {
+  if (text.isEmpty()) {
+    const GridCellRec* r = m->Rec(col, row);
+    if (!r || (r->*member).isEmpty()) return false;
+    (m->Write(col, row)->*member).clear();
+    m->Tidy(col, row);
+    return true;
+  }
+  GridCellRec* rec = m->Write(col, row);
+  if (!rec) return false;
+  rec->*member = text;
+  return true;
+}
+
 }  // namespace
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Impl>()) {
@@ -560,16 +576,7 @@ void DataGrid::SetChecked(int col, int row, bool on) {
 }
 
 void DataGrid::SetCellButton(int col, int row, const QString& caption) {
-  if (caption.isEmpty()) {
-    if (const GridCellRec* r = FModel->Rec(col, row); !r || r->Button.isEmpty()) return;
-    FModel->Write(col, row)->Button.clear();
-    FModel->Tidy(col, row);
-  } else if (GridCellRec* rec = FModel->Write(col, row)) {
-    rec->Button = caption;
-  } else {
-    return;
-  }
-  if (!d->UpdateDepth) FModel->CellChanged(col, row);
+  if (WriteRecText(FModel, col, row, &GridCellRec::Button, caption) && !d->UpdateDepth) FModel->CellChanged(col, row);
 }
 
 bool DataGrid::IsButtonCell(int col, int row) const {
@@ -587,16 +594,7 @@ QString DataGrid::Comment(int col, int row) const {
 }
 
 void DataGrid::SetComment(int col, int row, const QString& text) {
-  if (text.isEmpty()) {
-    if (const GridCellRec* r = FModel->Rec(col, row); !r || r->Comment.isEmpty()) return;
-    FModel->Write(col, row)->Comment.clear();
-    FModel->Tidy(col, row);
-  } else if (GridCellRec* rec = FModel->Write(col, row)) {
-    rec->Comment = text;
-  } else {
-    return;
-  }
-  if (!d->UpdateDepth) FModel->CellChanged(col, row);
+  if (WriteRecText(FModel, col, row, &GridCellRec::Comment, text) && !d->UpdateDepth) FModel->CellChanged(col, row);
 }
 
 void DataGrid::SetSharedImages(const QVector<QPixmap>& images) { GridSharedImages() = images; }

@@ -56,8 +56,9 @@
 // Button (no editor: a click reports OnButtonClick). Merged cells, fixed
 // cells and the footer are never edited; OnCanEdit decides the rest. A
 // click on an editable cell or a typed character opens its editor (typed
-// text replaces the cell); Enter and leaving the editor commit, Escape
-// cancels. A committed editor writes the cell (SetCells) and then calls
+// text replaces the cell; the keys after it go to the editor, which has the
+// focus); Enter (at once, unless OnKeyPress took it) and leaving the editor
+// commit, Escape cancels. A committed editor writes the cell (SetCells) and then calls
 // OnEditDone. EndEdit commits the open editor from code.
 //
 // Selection: whole rows (SetRowSelect, default) with Ctrl+click for
@@ -341,8 +342,10 @@ class DataGrid : public QTableView {
   // when the cell is out of range or its column hidden. The footer row: where
   // it floats.
   QRect CellRect(int col, int row) const;
-  // The cell under a point in the grid's own coordinates; false (and -1,
-  // -1) when there is none. Header rows and column 0 are found too.
+  // The cell under a point in the grid's own coordinates (the cell itself,
+  // also inside a merge: MergeOrigin gives the merge); false (and -1, -1)
+  // when there is none. Header rows, column 0, the corner and the floating
+  // footer are found too.
   bool MouseToCell(const QPoint& gridPos, int& col, int& row) const;
 
   // ---- hooks

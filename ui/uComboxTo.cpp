@@ -13,17 +13,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Sizes the control, gives it its caption and places it right of what the
-// panel holds (zPos: the panel's largest right edge before it was made).
-template <class TCtrl>
-TCtrl* Condition(QWidget* zPanel, TCtrl* zCtrl, int zPos, const std::string& zCp) {
-  zCtrl->resize(kInputConWidth, kCondHeight);
-  PlaceCondition(zPanel, zCtrl, zPos, zCp);
-  zCtrl->SetCaption(Q(zCp));
-  zCtrl->show();
-  return zCtrl;
-}
-
 std::string CaptionText(QWidget* zCtrl) { return zCtrl ? TCon::Cpt(zCtrl) : std::string(); }
 
 }  // namespace
@@ -38,12 +27,10 @@ void TInputConBase::MarkCheckNull(QWidget* zCtrl, bool Value) {
 TComboxTo::TComboxTo(QWidget* zPanel, TDcItem DataType, const std::string& zCp, const std::string& zFld,
                      const std::string& zList) {
   qFld = zFld;
-  const int pos = TCon::PanelMaxPos(zPanel);
-  auto* box = new hsp::CapComboBoxEx(zPanel);
-  box->setObjectName(QStringLiteral("edtd_") + QString::fromLatin1(TDcItemName(DataType)));
-  FCmBox = Condition(zPanel, box, pos, zCp);
-  MarkCheckNull(box, false);
-  FComboBox = std::make_unique<TuComboBox>(box, DataType, CondHasNullRow(DataType), zList);
+  FCmBox = NewCondition<hsp::CapComboBoxEx>(zPanel, "edtd_" + QString::fromLatin1(TDcItemName(DataType)),
+                                            kInputConWidth, zCp, zCp);
+  MarkCheckNull(FCmBox, false);
+  FComboBox = std::make_unique<TuComboBox>(FCmBox, DataType, CondHasNullRow(DataType), zList);
   TUserContext* user = UserMainCtx();
   const std::string start = CondStartID(DataType, user ? user->U_ID() : std::string());
   if (!start.empty()) FComboBox->SetID(start);
@@ -71,12 +58,9 @@ void TComboxTo::SetText(const std::string& Value) {
 
 TEditTo::TEditTo(QWidget* zPanel, const std::string& zCp, const std::string& zFld) {
   qFld = zFld;
-  const int pos = TCon::PanelMaxPos(zPanel);
-  auto* edit = new hsp::CapEdit(zPanel);
-  edit->setObjectName(QStringLiteral("edtd_Input"));
-  edit->setMaxLength(kInputConMaxLen);
-  FEdit = Condition(zPanel, edit, pos, zCp);
-  MarkCheckNull(edit, false);
+  FEdit = NewCondition<hsp::CapEdit>(zPanel, QStringLiteral("edtd_Input"), kInputConWidth, zCp, zCp);
+  FEdit->setMaxLength(kInputConMaxLen);
+  MarkCheckNull(FEdit, false);
 }
 
 void TEditTo::SetIsCheckNull(bool Value) { MarkCheckNull(FEdit, Value); }
@@ -93,12 +77,9 @@ void TEditTo::SetText(const std::string& Value) {
 
 TDateEditTo::TDateEditTo(QWidget* zPanel, const std::string& zCp, const std::string& zFld) {
   qFld = zFld;
-  const int pos = TCon::PanelMaxPos(zPanel);
-  auto* edit = new hsp::CapDateEdit(zPanel);
-  edit->setObjectName(QStringLiteral("edda_Input"));
-  edit->setMaxLength(kInputConMaxLen);
-  FEdit = Condition(zPanel, edit, pos, zCp);
-  MarkCheckNull(edit, false);
+  FEdit = NewCondition<hsp::CapDateEdit>(zPanel, QStringLiteral("edda_Input"), kInputConWidth, zCp, zCp);
+  FEdit->setMaxLength(kInputConMaxLen);
+  MarkCheckNull(FEdit, false);
   SetText(TFun::DateToStrA(Today()));
 }
 

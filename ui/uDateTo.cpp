@@ -74,11 +74,7 @@ TDateTo::TDateTo(hsp::CapPopupBox* zDateBox, const std::string& zDateFld, bool z
   NewPicker(zDateOpt);
   auto* cap = hsp::CaptionOf(zDateBox);
   qField = TCondField(false, cap ? cap->Caption().toStdString() : std::string(), zDateFld, "", "");
-  if (zDateBox) {
-    zDateBox->SetPopupWindow(SelDate_.get());
-    zDateBox->setPlaceholderText(QStringLiteral("点击右侧选择日期"));
-    zDateBox->SetDirectInput(false);
-  }
+  PrepareBox(zDateBox);
   SetDateBox(zDateBox);
 }
 
@@ -96,22 +92,23 @@ void TDateTo::NewPicker(bool zDateOpt) {
   SelDate_->SetIsClear(zDateOpt);
 }
 
+void TDateTo::PrepareBox(hsp::CapPopupBox* zBox) {
+  if (!zBox) return;
+  zBox->SetPopupWindow(SelDate_.get());
+  zBox->setPlaceholderText(QStringLiteral("点击右侧选择日期"));
+  zBox->SetDirectInput(false);
+}
+
 void TDateTo::CreadDateCon(QWidget* pPnl, bool IsDateT, const std::string& zDateCpt, const std::string& zDateFld,
                            const std::string& zDateTCpt, const std::string& zDateTFld, bool zDateOpt) {
   NewPicker(zDateOpt);
   qField = TCondField(IsDateT, zDateCpt, zDateFld, zDateTCpt, zDateTFld);
-  const int pos = TCon::PanelMaxPos(pPnl);
-  auto* box = new hsp::CapPopupBox(pPnl);
-  box->setObjectName(QStringLiteral("edtd_Date"));
+  auto* box = NewCondition<hsp::CapPopupBox>(pPnl, QStringLiteral("edtd_Date"),
+                                             TCon::GetTextWidth(pPnl, "0000-00-00 > 0000-00-00") + kCondHeight + 5,
+                                             qField.WidthText(), qField.LabelText());
   SetCtrlTag(box, zDateOpt ? -1 : 0);
-  box->SetPopupWindow(SelDate_.get());
-  box->resize(TCon::GetTextWidth(pPnl, "0000-00-00 > 0000-00-00") + kCondHeight + 5, kCondHeight);
-  box->setPlaceholderText(QStringLiteral("点击右侧选择日期"));
-  box->SetDirectInput(false);
-  PlaceCondition(pPnl, box, pos, qField.WidthText());
-  box->SetCaption(Q(qField.LabelText()));
+  PrepareBox(box);
   if (IsDateT) qMenu = std::make_unique<TFieldMenu>(&qField, box);
-  box->show();
   box->setText(Q(DateValue()));
   SetDateBox(box);
 }

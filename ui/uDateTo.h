@@ -22,11 +22,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/uControlFun.h"
 #include "core/uFunction.h"
 #include "ui/uCondValue.h"
 
@@ -45,6 +47,22 @@ inline constexpr int kCondHeight = 27;
 // width of zWidthText in the panel's font), vertically centred; zPos is the
 // panel's largest right edge taken before the control was made.
 void PlaceCondition(QWidget* zPanel, QWidget* zCtrl, int zPos, const std::string& zWidthText);
+
+// A condition's control made on the panel: named, zWidth wide, placed
+// right of what the panel held before it (room for zWidthText) and shown
+// with the caption on its bound label.
+template <class TCtrl>
+TCtrl* NewCondition(QWidget* zPanel, const QString& zName, int zWidth, const std::string& zWidthText,
+                    const std::string& zCaption) {
+  const int pos = TCon::PanelMaxPos(zPanel);
+  auto* ctrl = new TCtrl(zPanel);
+  ctrl->setObjectName(zName);
+  ctrl->resize(zWidth, kCondHeight);
+  PlaceCondition(zPanel, ctrl, pos, zWidthText);
+  ctrl->SetCaption(QString::fromStdString(zCaption));
+  ctrl->show();
+  return ctrl;
+}
 
 // The field menu of a two-field condition on the control's bound label.
 class TFieldMenu : public QObject {
@@ -112,6 +130,8 @@ class TDateTo : public QObject {
 
  private:
   void NewPicker(bool zDateOpt);
+  // The picker as the box's drop-down, the hint, no typing.
+  void PrepareBox(hsp::CapPopupBox* zBox);
   void ReadBox();
 
   TDateTime qSDate = 0;

@@ -8,15 +8,10 @@
 TDepotTo::TDepotTo(QWidget* zPanel, bool IsDepotT, const std::string& zCp, const std::string& zFld,
                    const std::string& zTCp, const std::string& zTTp)
     : qField(IsDepotT, zCp, zFld, zTCp, zTTp) {
-  const int pos = TCon::PanelMaxPos(zPanel);
-  auto* box = new hsp::CapComboBoxEx(zPanel);
-  box->setObjectName(QStringLiteral("edtd_Depot"));
-  box->resize(kWidth, kCondHeight);
-  PlaceCondition(zPanel, box, pos, qField.WidthText());
-  box->SetCaption(QString::fromStdString(qField.LabelText()));
+  auto* box = NewCondition<hsp::CapComboBoxEx>(zPanel, QStringLiteral("edtd_Depot"), kWidth, qField.WidthText(),
+                                                qField.LabelText());
   qDepotBox = box;
   if (IsDepotT) qMenu = std::make_unique<TFieldMenu>(&qField, box);
-  box->show();
   FComboBox = std::make_unique<TuComboBox>(box, diDepot, true);
 }
 

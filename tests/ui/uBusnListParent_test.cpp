@@ -115,8 +115,11 @@ TEST_F(BusnListParentTest, PicturesOfAListWithTwoHeaderRowsAndOfItsOpenRowMenu) 
   EXPECT_EQ(g->Cells(2, 0), "单据信息");
   EXPECT_EQ(g->CellSpan(6, 0), QSize(2, 1));
 
-  // the row menu opened from the drawn button of the third row
-  menu->Btn(first + 2).Click();
+  // the row menu opened by a right click on the third row (the drawn button opens it
+  // under its cell, which the 800-pixel offscreen screen would push aside)
+  const QRect cell = g->CellRect(5, first + 2);
+  QTest::mouseClick(g->viewport(), Qt::RightButton, Qt::NoModifier,
+                    g->viewport()->mapFrom(page.spnl_Grid, cell.center()));
   QCoreApplication::processEvents();
   ASSERT_TRUE(menu->Menu()->isVisible());
   QImage shot = page.grab().toImage();
@@ -127,6 +130,8 @@ TEST_F(BusnListParentTest, PicturesOfAListWithTwoHeaderRowsAndOfItsOpenRowMenu) 
   }
   shot.save(PngDir("gl") + "row_menu.png");
   EXPECT_EQ(menu->Menu()->actions().size(), 7);
+  EXPECT_EQ(menu->Point(), QPoint(5, first + 2));
+  EXPECT_EQ(g->SelectedRows(), QVector<int>{first + 2});
   EXPECT_EQ(menu->Menu()->actions().at(0)->text(), "修改");
   menu->Menu()->hide();
 }

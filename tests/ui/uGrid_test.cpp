@@ -3,12 +3,14 @@
 // user drags kept in the settings table, cell colours by state and sign,
 // rows read from the page's array (the empty-list row, images, the comment
 // of rows not yet uploaded, the row link through sorting), the menus of a
-// right click, and the quick view of the row under the mouse.
+// right click, the quick view of the row under the mouse, columns inserted
+// into a filled grid and the text a number cell's editor opens with.
 #include "ui/uGrid.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -281,6 +283,44 @@ TEST_F(GridTest, CellColoursFollowTheRowsStateAndTheAmountsSign) {
   EXPECT_EQ(shot.pixelColor(grid->mapFrom(&host, cell.topLeft() + QPoint(4, 4))), TDm::BGColor(cltDel));
 }
 
+TEST_F(GridTest, ANumberCellsEditorOpensOnItsNumberAndOnZeroForAnythingElse) {
+  TGridE e(grid, "grdEditText");
+  TGridStrc& s = *e.GridStrc();
+  s.AddCol("", "", 35, taCenter, {}, false);
+  s.AddCol("qty", "数量", 80, taRightJustify, {tctNum}, true);
+  s.AddCol("price", "单价", 80, taRightJustify, {tctDouble}, true);
+  s.AddCol("note", "备注", 120, taLeftJustify, {}, true);
+  s.FillGridHeader();
+  struct Case {
+    QString cell, number, text;  // the cell; the editor's text in a number column; in a text column
+  };
+  const std::vector<Case> cases = {
+      {"12.50", "12.5", "12.50"}, {"3", "3", "3"},       {"-2.000", "-2", "-2.000"},
+      {"abc", "0", "abc"},        {"", "0", ""},         {"1.23456789012345", "1.2345678901", "1.23456789012345"},
+      {" 7 ", "7", " 7 "},        {"1,000", "0", "1,000"},
+  };
+  for (const Case& c : cases) {
+    for (int col : {1, 2}) {
+      QString t = c.cell;
+      s.GetEditText(col, 1, t);
+      EXPECT_EQ(t, c.number) << c.cell.toStdString() << " col " << col;
+    }
+    QString t = c.cell;
+    s.GetEditText(3, 1, t);
+    EXPECT_EQ(t, c.text) << c.cell.toStdString();
+  }
+  // the grid's own editor opens with it
+  grid->SetEditing(true);
+  grid->OnCanEdit = [](int, int) { return true; };
+  Show();
+  grid->SetCells(2, 1, "abc");
+  ASSERT_TRUE(grid->EditCell(2, 1));
+  auto* editor = qobject_cast<QLineEdit*>(grid->EditorWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "0");
+  grid->CancelEdit();
+}
+
 // ---------------------------------------------------------------------------
 // rows
 
@@ -454,6 +494,38 @@ TEST_F(GridRowsTest, RowsFollowTheNumbersOfColumnZeroWhenAnEditorRenumbersThem) 
     EXPECT_EQ(grid->Cells(2, row).toStdString(), want[i]) << i;
     EXPECT_EQ(CodeAt(row), want[i]) << i;
   }
+}
+
+TEST_F(GridRowsTest, AColumnInsertedIntoAFilledGridMovesTheOthersAndGoesAgain) {
+  SetRows(R"([{"sr_Code":"A","sr_Amount":1},{"sr_Code":"B","sr_Amount":2}])");
+  const int first = grid->FirstDataRow();
+  const int added = grid->AddRow();  // a line written by code, without an element
+  grid->SetCells(2, added, "手写");
+  grid->SetCells(3, added, "5");
+  const int cols = grid->ColCount();
+  s->InsertCol(true, 2, "Sel", "选择");
+  EXPECT_EQ(grid->ColCount(), cols + 1);
+  EXPECT_EQ(s->GetFieldIndex("Sel"), 2);
+  EXPECT_EQ(s->GetFieldIndex("sr_Code"), 3);
+  EXPECT_EQ(grid->Cells(2, 0), "选择");
+  EXPECT_EQ(grid->Cells(3, 0), "单号");
+  EXPECT_EQ(grid->ColumnKind(2), hsp::GridColumnKind::Check);
+  EXPECT_EQ(grid->ColWidths(2), 35);
+  EXPECT_EQ(grid->ColWidths(3), 110);
+  for (int r : {first, first + 1, added}) EXPECT_TRUE(grid->Checked(2, r)) << r;
+  EXPECT_EQ(grid->Cells(3, first), "A");
+  EXPECT_EQ(grid->Cells(4, first + 1), "2");
+  EXPECT_EQ(grid->Cells(3, added), "手写");
+  EXPECT_EQ(grid->Cells(4, added), "5");
+  s->InsertCol(false, 4, "Sel", "again");  // the field is a column already
+  EXPECT_EQ(grid->ColCount(), cols + 1);
+  s->RemoveCol("Sel");
+  EXPECT_EQ(grid->ColCount(), cols);
+  EXPECT_EQ(grid->Cells(2, 0), "单号");
+  EXPECT_EQ(grid->Cells(2, first), "A");
+  EXPECT_EQ(grid->Cells(2, added), "手写");
+  EXPECT_EQ(grid->Cells(3, added), "5");
+  EXPECT_EQ(grid->ColumnKind(2), hsp::GridColumnKind::Text);
 }
 
 TEST_F(GridRowsTest, ARightClickOverSeveralRowsOpensTheBatchMenuOtherwiseTheRowMenu) {

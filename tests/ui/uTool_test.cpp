@@ -18,6 +18,7 @@
 #include "platform/CaptionedControls.h"
 #include "shell/uRecordNo.h"
 #include "support/GuiTest.h"
+#include "ui/uBaseF.h"
 
 namespace {
 
@@ -56,7 +57,44 @@ class ToolBarTest : public ::testing::Test {
   TTool::TNotifyEvent onClick = [this](QObject* s) { clicked.push_back(s->objectName().toStdString()); };
 };
 
+// The form logic of a page whose bar is its TTool: buttons and items reach
+// its ToolBtnClick; after each click "Save" is enabled only while "New" was
+// the last one.
+class TBarF : public TBaseF {
+ public:
+  TBarF(TFrFrameParentClient* f, QWidget* zBarPanel) : TBaseF(f) {
+    SetTool(std::make_shared<TTool>(zBarPanel, [this](QObject* s) { OnToolBtnClick(s); }));
+  }
+  std::vector<std::string> names;
+  bool ToolBtnClick(QObject* Sender) override {
+    names.push_back(Sender->objectName().toStdString());
+    return true;
+  }
+  void IsEnabledControl() override {
+    if (FTool()) FTool()->Enabled({"Save"}, !names.empty() && names.back() == "T_New");
+  }
+};
+
 }  // namespace
+
+TEST_F(ToolBarTest, ThePagesFormLogicHoldsTheBar) {
+  QWidget tab;
+  auto* page = new TFrFrameParentClient(&tab);
+  auto* top = new QFrame(page);
+  top->resize(700, 40);
+  auto logic = std::make_unique<TBarF>(page, top);
+  logic->FTool()->Refresh(ISuperObject::Parse(
+      R"([{"ID":10,"PID":0},{"ID":12,"PID":0},{"ID":60,"PID":0,"Data":[{"ID":61,"PID":60}]}])"));
+  QTest::mouseClick(logic->FTool()->GetSpeedButton("New"), Qt::LeftButton);
+  EXPECT_TRUE(logic->FTool()->GetSpeedButton("Save")->isEnabled());
+  logic->FTool()->BatMenu()->actions().at(0)->trigger();
+  EXPECT_FALSE(logic->FTool()->GetSpeedButton("Save")->isEnabled());
+  EXPECT_EQ(logic->names, (std::vector<std::string>{"T_New", "T_BatDel"}));
+
+  QPointer<QWidget> bar = logic->FTool()->ToolPanel();
+  logic.reset();
+  EXPECT_TRUE(bar.isNull()) << "the bar goes with the page's form logic";
+}
 
 TEST_F(ToolBarTest, ButtonsDividersAndTheBatchDropDown) {
   TTool tool(&host, onClick);

@@ -243,7 +243,7 @@ void BM_ReadAndShow(benchmark::State& state) {
     benchmark::DoNotOptimize(sorted);
 
     t0 = TClock::now();
-    ISuperObject data = c.DataList().Clone();
+    ISuperObject data = c.DataListCopy();
     copy += Seconds(t0);
     benchmark::DoNotOptimize(data);
     state.SetIterationTime(readPart + shown);

@@ -15,6 +15,14 @@ TListRouteBase& TInvListC::ListRoute() {
   return *qListRoute;
 }
 
+ISuperObject TInvListC::DataListCopy() const {
+  if (!qDataList.IsArray()) return qDataList;
+  ISuperObject copy = ISuperObject::Array();
+  copy.Reserve(qDataList.Length());
+  for (const ISuperObject& r : qDataList) copy.Add(r);
+  return copy;
+}
+
 void TInvListC::AddPrintPam(const std::string& zField, const std::string& zCaption, const std::string& zValue) {
   ISuperObject p = ISuperObject::Object();
   p.SetS("Field", zField);

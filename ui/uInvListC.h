@@ -38,6 +38,10 @@ class TInvListC : public TBaseLC {
   // the array it paints from is always the one held here.
   ISuperObject& DataList() { return qDataList; }
   void SetDataList(const ISuperObject& v) { qDataList = v; }
+  // The copy of the rows a tool button hands the route: a new array, so the
+  // route may drop or reorder its rows without changing the page's list;
+  // the rows themselves are shared. Nil while there is no row array.
+  ISuperObject DataListCopy() const;
   const ISuperObject& LastQryData() const { return FLastQryData; }
   // The print parameters of the conditions (one {"Field", "Caption",
   // "Value"} per condition, in the order of the query object).

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <mutex>
 
@@ -101,7 +102,14 @@ void TInvListF::SetCaption() {
   TFrInvList* page = Page();
   const std::string text = Controller()->Name() + "表";
   page->qPageCaption = text;
-  if (QWidget* sheet = page->TabSheet()) sheet->setWindowTitle(QString::fromStdString(text));
+  if (QWidget* sheet = page->TabSheet()) {
+    sheet->setWindowTitle(QString::fromStdString(text));
+    for (QWidget* p = sheet->parentWidget(); p; p = p->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+        if (tabs->indexOf(sheet) >= 0) tabs->setTabText(tabs->indexOf(sheet), QString::fromStdString(text));
+        break;
+      }
+  }
   page->lbl_Caption->setText(QString::fromStdString(TFun::InsetSpaceToStr(text, 2)));
   page->lbl_Caption->adjustSize();
   page->spnl_TopToolResize();
@@ -359,7 +367,7 @@ ISuperObject TInvListF::ToolData() {
   ISuperObject data = ISuperObject::Object();
   const ISuperObject& rows = Controller()->DataList();
   if (!rows.IsNil()) {
-    data.SetO("Data", rows.Clone());
+    data.SetO("Data", Controller()->DataListCopy());
     data.SetO("SelData", gridE->GridData()->SelectRows());
     data.SetO("RowData", gridE->GridData()->GetRowData(Page()->ASG_Data->Row()));
   }

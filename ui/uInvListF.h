@@ -15,7 +15,7 @@
 // after the page has gone is dropped.
 //
 // Commands: a tool button hands the route the page data {"Data": a copy of
-// the rows, "SelData": the selected rows, "RowData": the current row,
+// the row array (the rows shared), "SelData": the selected rows, "RowData": the current row,
 // "Grid": the column structure} ("Data", "SelData" and "RowData" only while
 // the grid has a row array); a row-menu item hands it the row. "T_Exit"
 // closes the page (freed later by deferred deletion) and never reaches the

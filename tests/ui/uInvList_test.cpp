@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <condition_variable>
@@ -158,14 +159,16 @@ class InvListPage : public ::testing::Test {
   // The page of the group as the page manager opens it, after its set-up
   // and first read.
   TFrInvList* Open(int group, int width = 1024, int height = 560) {
+    auto* pages = new QTabWidget;
+    pages->resize(width, height + 30);
+    tabs.push_back(pages);
     auto* tab = new QWidget;
     tab->setObjectName(QString::fromStdString("mtTFrInvList" + std::to_string(group)));
-    tab->resize(width, height);
-    tabs.push_back(tab);
+    pages->addTab(tab, tab->objectName());
     auto* page = new TFrInvList(tab);
     page->setObjectName("Fr" + tab->objectName());
     page->setGeometry(0, 0, width, height);
-    tab->show();
+    pages->show();
     page->Init(ISuperObject::Parse(R"({"TypeID":)" + std::to_string(group) +
                                    R"(,"CrrnID":"","OpenType":0,"Data":null})"));
     page->Action();
@@ -215,7 +218,10 @@ TEST_F(InvListPage, AGroupWithoutConditionsReadsAtOnceWithTheBareQuery) {
   EXPECT_EQ(q.I("SbjJS"), 0);
   EXPECT_EQ(page->PurList()->ListRoute().PrintPam().AsJSon(), "[]");
   EXPECT_EQ(Shown(page), "XS201,XS202,");
-  // the caption and the switch the stock route does not ask for
+  // the tab's text and the caption, and the switch the stock route does not ask for
+  auto* pages = qobject_cast<QTabWidget*>(tabs.back().data());
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->tabText(0).toStdString(), "销售单表");
   EXPECT_EQ(page->lbl_Caption->text().toStdString(), TFun::InsetSpaceToStr("销售单表", 2));
   EXPECT_TRUE(page->swVirtual->isHidden());
   EXPECT_TRUE(page->swVirtual->isChecked());
@@ -521,7 +527,7 @@ TEST_F(InvListPage, PictureOfAListPage) {
   QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
   ASSERT_EQ(Shown(page), "XS201,XS202,");
   QApplication::processEvents();
-  const QImage img = GrabPng(page->window(), "lp", "list_page.png");
+  const QImage img = GrabPng(page, "lp", "list_page.png");
   EXPECT_FALSE(img.isNull());
   // two header rows: the title spans its three columns, the others both rows
   hsp::DataGrid* grid = page->ASG_Data;

@@ -34,11 +34,6 @@ std::string ConfiguredHost() {
   return "127.0.0.1";
 }
 
-void CurlInitOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 size_t WriteBody(char* p, size_t size, size_t n, void* user) {
   static_cast<std::string*>(user)->append(p, size * n);
   return size * n;
@@ -47,20 +42,6 @@ size_t WriteBody(char* p, size_t size, size_t n, void* user) {
 std::string UserAgent() {
   curl_version_info_data* v = curl_version_info(CURLVERSION_NOW);
   return std::string("libcurl/") + (v && v->version ? v->version : "");
-}
-
-void AppendUrlEncoded(std::string& out, std::string_view v) {
-  static const char* hex = "0123456789ABCDEF";
-  for (unsigned char c : v) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
 }
 
 // The form body: name=value pairs in the request's member order, each part
@@ -126,6 +107,25 @@ TPostResult PostOnce(const std::string& url, const std::string& body, long conne
 }
 
 }  // namespace
+
+void CurlInitOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void AppendUrlEncoded(std::string& out, std::string_view v) {
+  static const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : v) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+}
 
 void SplitHostPort(std::string_view hostPort, std::string& host, int& port, int defPort) {
   port = defPort;

@@ -30,6 +30,11 @@ std::string ServerUrl(std::string_view path = cServerPath);
 // defPort.
 void SplitHostPort(std::string_view hostPort, std::string& host, int& port, int defPort = cDefaultServerPort);
 
+// Appends v with every byte but letters, digits and "-._~" percent-encoded.
+void AppendUrlEncoded(std::string& out, std::string_view v);
+// The transfer library's process-wide set-up, once.
+void CurlInitOnce();
+
 // The error text of a failed transfer: "E:" and the reason.
 std::string TransportErrorText(std::string_view message);
 

@@ -17,6 +17,7 @@
 #include "uSrvGuard.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
+#include "uSrvUpdate.h"
 
 namespace {
 
@@ -194,7 +195,10 @@ ISuperObject Logon(TSrvStore& store, const TSrvRequest& req) {
                            ", acc_Lcount = acc_Lcount + 1 WHERE acc_ID = " + std::to_string(accID));
     TouchLogin(store, accID, userID);
   });
-  return BuildReply(store, accID, book.I("ab_ID"), aff.I("af_ID"), userID, user.S("au_RoleID"));
+  ISuperObject reply = BuildReply(store, accID, book.I("ab_ID"), aff.I("af_ID"), userID, user.S("au_RoleID"));
+  // a newer program on offer
+  if (ISuperObject up = SrvUpdateOffer(store.DataFolder(), d.I("VarNum"))) reply.SetO("Up", up);
+  return reply;
 }
 
 ISuperObject SwitchUser(TSrvStore& store, const TSrvRequest& req) {

@@ -1,6 +1,7 @@
 // hengsuan-server: the stand-in for the company server. It listens on
 // 127.0.0.1 only and answers the requests of the client's server link on the
-// endpoint path, and serves plain downloads under "/2019/fileddll/".
+// endpoint path, and serves plain downloads under "/2019/fileddll/". An
+// offer file in the data folder offers a newer program (server/uSrvUpdate.h).
 //
 //   hengsuan-server [--port N] [--data FOLDER] [--files FOLDER]
 //
@@ -22,6 +23,7 @@
 #include "uSrvLogon.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
+#include "uSrvUpdate.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     }
   }
   if (files.empty()) files = (std::filesystem::path(data) / "fileddll").string();
+  SrvSetFilesFolder(files);
   // A console that went away (a closed pipe) must not end the server when it
   // prints a code.
   std::signal(SIGPIPE, SIG_IGN);

@@ -1,0 +1,555 @@
+#include "uDownFile.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unzip.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+#include "core/uDBKey.h"
+#include "core/uMTimerTask.h"
+#include "core/uServerDB.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+std::string Fmt(const char* fmt, double a, double b = 0) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, fmt, a, b);
+  return buf;
+}
+
+// A server file name is one plain name: no folder, nothing that climbs.
+bool PlainName(const std::string& n) {
+  return !n.empty() && n != "." && n != ".." && n.find_first_of("/\\") == std::string::npos &&
+         n.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the download
+
+struct TDownFile::TShared {
+  std::atomic<uint64_t> Gen{0};
+};
+
+struct TDownFile::TJob {
+  uint64_t Gen = 0;
+  std::string ServerName, LocalName, Url;
+  std::optional<std::string> Sha;
+  TFileDownloadGaugeEvent OnProg;
+  TStrNotify OnDone;
+  FILE* File = nullptr;
+  std::atomic<bool> Abort{false};
+  std::atomic<bool> Finished{false};
+  std::atomic<int64_t> Received{0};  // FTotalLength: bytes received so far
+  TClock::time_point Begin;
+  // The latest progress, taken by the one event queued at a time. A done
+  // event starts a new slot, so a progress queued before it shows what came
+  // before it.
+  struct TSlot {
+    std::mutex Lock;
+    std::string Mess;
+    int64_t Total = 0, Part = 0;
+    bool Queued = false;
+  };
+  std::shared_ptr<TSlot> Slot = std::make_shared<TSlot>();
+  TClock::time_point LastProg;
+  std::string Reason;  // the status line's reason text
+};
+
+TDownFile::TDownFile() : FShared(std::make_shared<TShared>()) {}
+
+TDownFile::~TDownFile() {
+  // Events still queued find the generation changed and are dropped.
+  FShared->Gen.fetch_add(1);
+  Join();
+}
+
+void TDownFile::Join() {
+  if (FJob) FJob->Abort = true;
+  if (FThread.joinable()) FThread.join();
+}
+
+bool TDownFile::Running() const { return FJob && !FJob->Finished.load(); }
+
+void TDownFile::Stop() {
+  if (FJob) FJob->Abort = true;
+}
+
+bool TDownFile::Start(const std::string& zServerFileName, const std::string& zLocalFileName,
+                      TFileDownloadGaugeEvent OnProg, TStrNotify onDoneDownload, const std::string& SpareUrl,
+                      std::optional<std::string> zSha256) {
+  const uint64_t gen = FShared->Gen.fetch_add(1) + 1;
+  Join();
+  FJob.reset();
+  if (!PlainName(zServerFileName) || zLocalFileName.empty()) return false;
+  auto job = std::make_shared<TJob>();
+  job->Gen = gen;
+  job->ServerName = zServerFileName;
+  job->LocalName = zLocalFileName;
+  job->Url = SpareUrl.empty() ? FileUrl(zServerFileName) : SpareUrl;
+  job->Sha = std::move(zSha256);
+  job->OnProg = std::move(OnProg);
+  job->OnDone = std::move(onDoneDownload);
+  const std::string tmp = zLocalFileName + ".tmp";
+  std::error_code ec;
+  fs::remove(tmp, ec);  // a link there is removed, not followed
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  job->File = fdopen(fd, "wb");
+  if (!job->File) {
+    ::close(fd);
+    return false;
+  }
+  std::setvbuf(job->File, nullptr, _IOFBF, 1 << 20);
+  job->Begin = TClock::now();
+  FJob = job;
+  try {
+    FThread = std::thread([this, job] { Run(job); });
+  } catch (...) {
+    std::fclose(job->File);
+    job->File = nullptr;
+    fs::remove(tmp, ec);
+    FJob.reset();
+    return false;
+  }
+  return true;
+}
+
+std::string TDownFile::GetReadSize() const { return ReadSizeText(FJob ? FJob->Received.load() : 0, FSize); }
+
+// The transfer thread: the GET, the check, the unpacking; every event goes
+// to the main thread through post.
+void TDownFile::Run(std::shared_ptr<TJob> job) {
+  // Runs fn on the main thread while the download is still the current one
+  // of a living downloader.
+  const std::weak_ptr<TShared> shared = FShared;
+  auto post = [&](std::function<void()> fn) {
+    QueueToMainThread(nullptr, [shared, gen = job->Gen, fn = std::move(fn)] {
+      const std::shared_ptr<TShared> alive = shared.lock();
+      if (alive && alive->Gen.load() == gen) fn();
+    });
+  };
+  struct TFinish {
+    TJob* Job;
+    ~TFinish() { Job->Finished = true; }
+  } finish{job.get()};
+  auto done = [&](const char* text, const std::string& errRow = "") {
+    job->Slot = std::make_shared<TJob::TSlot>();
+    post([job, text = std::string(text), errRow] {
+      if (!errRow.empty()) ShowErrTipHook(errRow);
+      if (job->OnDone) job->OnDone(text);
+    });
+  };
+  // The latest progress; an event is queued only when none waits and the
+  // interval has passed (or force).
+  auto progress = [&](const std::string& mess, int64_t total, int64_t part, bool force) {
+    const TClock::time_point now = TClock::now();
+    if (!force && now - job->LastProg < std::chrono::milliseconds(cProgIntervalMs)) return;
+    job->LastProg = now;
+    const std::shared_ptr<TJob::TSlot> slot = job->Slot;
+    {
+      std::lock_guard<std::mutex> g(slot->Lock);
+      slot->Mess = mess;
+      slot->Total = total;
+      slot->Part = part;
+      if (slot->Queued) return;
+      slot->Queued = true;
+    }
+    post([job, slot] {
+      std::string m;
+      int64_t t, d;
+      {
+        std::lock_guard<std::mutex> g(slot->Lock);
+        m = slot->Mess;
+        t = slot->Total;
+        d = slot->Part;
+        slot->Queued = false;
+      }
+      if (job->OnProg) job->OnProg(m, t, d);
+    });
+  };
+  auto speedText = [&](int64_t received) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - job->Begin).count();
+    return SpeedText(ms > 0 ? received * 1000 / ms : 0);
+  };
+
+  // ---- the transfer
+  CurlInitOnce();
+  struct TCtx {
+    TJob* Job;
+    std::function<void(const std::string&, int64_t, int64_t, bool)> Prog;
+    std::function<std::string(int64_t)> Speed;
+    int64_t Total = 0;
+  } ctx{job.get(), progress, speedText};
+  char err[CURL_ERROR_SIZE] = {0};
+  CURL* h = curl_easy_init();
+  CURLcode rc = CURLE_FAILED_INIT;
+  long status = 0;
+  if (h) {
+    curl_easy_setopt(h, CURLOPT_URL, job->Url.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
+    // a transfer that stalls for a minute fails
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, err);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &ctx);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, +[](char* p, size_t size, size_t n, void* user) -> size_t {
+      auto* c = static_cast<TCtx*>(user);
+      const size_t bytes = size * n;
+      if (std::fwrite(p, 1, bytes, c->Job->File) != bytes) return 0;
+      c->Job->Received.fetch_add(static_cast<int64_t>(bytes), std::memory_order_relaxed);
+      return bytes;
+    });
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &ctx);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, +[](char* p, size_t size, size_t n, void* user) -> size_t {
+      // "HTTP/1.1 404 Not Found": the reason after the code
+      auto* c = static_cast<TCtx*>(user);
+      std::string line(p, size * n);
+      if (line.rfind("HTTP/", 0) == 0) {
+        size_t a = line.find(' ');
+        size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
+        std::string reason = b == std::string::npos ? "" : line.substr(b + 1);
+        while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n')) reason.pop_back();
+        c->Job->Reason = reason;
+      }
+      return size * n;
+    });
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &ctx);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION,
+                     +[](void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) -> int {
+                       auto* c = static_cast<TCtx*>(user);
+                       if (c->Job->Abort.load()) return 1;
+                       if (dltotal > 0) c->Total = dltotal;
+                       if (dlnow > 0) c->Prog(c->Speed(dlnow), c->Total, dlnow, false);
+                       return 0;
+                     });
+    rc = curl_easy_perform(h);
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(h);
+  }
+  const bool written = std::fflush(job->File) == 0;
+  const bool closed = std::fclose(job->File) == 0;
+  job->File = nullptr;
+  const std::string tmp = job->LocalName + ".tmp";
+  std::error_code ec;
+  const int64_t received = job->Received.load();
+  if (job->Abort.load()) {
+    fs::remove(tmp, ec);
+    done(cDownFail);
+    return;
+  }
+  if (rc != CURLE_OK || status >= 300 || status < 200 || !written || !closed) {
+    fs::remove(tmp, ec);
+    std::string reason = rc != CURLE_OK ? (err[0] ? err : curl_easy_strerror(rc))
+                         : (!written || !closed) ? std::string("写入文件出错")
+                                                 : job->Reason;
+    char row[512];
+    std::snprintf(row, sizeof row, "Status: %ld - %s", rc == CURLE_OK ? status : 0L, reason.c_str());
+    done(cDownFail, row);
+    return;
+  }
+  progress(speedText(received), ctx.Total > 0 ? ctx.Total : received, received, true);
+
+  // ---- the check of the digest, before anything is unpacked
+  if (job->Sha) {
+    const std::string want = Lower(*job->Sha);
+    const std::string got = FileSha256(tmp);
+    if (want.empty() || got != want) {
+      fs::remove(tmp, ec);
+      done(cDownFail, "文件校验不符：" + job->ServerName + ".zip（应为 " + (want.empty() ? "空" : want) + "，实为 " +
+                          got + "）");
+      return;
+    }
+  }
+  done(cDownOk);
+
+  // ---- the unpacking
+  const std::string zip = job->LocalName + ".zip";
+  const fs::path folder = fs::path(job->LocalName).parent_path();
+  fs::rename(tmp, zip, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    done(cUnzipFail, "解压失败：" + zip + "（" + ec.message() + "）");
+    return;
+  }
+  TUnzipOptions opts;
+  opts.Skip = [](const std::string& rel) { return IsKeptFile(rel); };
+  opts.OnEntry = [&](const TZipEntry& e, int64_t part) { progress(cUnzipping, e.Size, part, part >= e.Size); };
+  opts.Abort = &job->Abort;
+  std::string why;
+  const bool ok = UnzipTo(zip, folder.empty() ? "." : folder.string(), opts, why);
+  if (!ok) {
+    // an archive refused for its names is not kept for a manual unpacking
+    if (why.rfind(cZipRefused, 0) == 0) fs::remove(zip, ec);
+    done(cUnzipFail, "解压失败：" + zip + "（" + why + "）");
+    return;
+  }
+  const fs::path unpacked = (folder.empty() ? fs::path(".") : folder) / job->ServerName;
+  const fs::file_status st = fs::symlink_status(unpacked, ec);
+  if (ec || !fs::is_regular_file(st)) {
+    done(cUnzipFail, "解压失败：" + zip + "（没有文件 " + job->ServerName + "）");
+    return;
+  }
+  if (unpacked != fs::path(job->LocalName)) {
+    fs::rename(unpacked, job->LocalName, ec);
+    if (ec) {
+      done(cUnzipFail, "解压失败：" + job->LocalName + "（" + ec.message() + "）");
+      return;
+    }
+  }
+  fs::remove(zip, ec);
+  done(cDownDone);
+}
+
+std::string TDownFile::FileUrl(const std::string& zServerFileName) {
+  std::string url = ServerUrl(cServerFilePath);
+  AppendUrlEncoded(url, zServerFileName);
+  return url + ".zip";
+}
+
+std::string TDownFile::SpeedText(int64_t bytesPerSecond) {
+  const double kb = static_cast<double>(bytesPerSecond) / 1024.0;
+  if (kb > 1024) return Fmt("%.2fM/s", kb / 1024.0);
+  return Fmt("%.0fKB/s", kb);
+}
+
+std::string TDownFile::ReadSizeText(int64_t received, int64_t total) {
+  if (total == 0) return "";
+  const double r = static_cast<double>(received) / 1024.0, t = static_cast<double>(total) / 1024.0;
+  if (t > 1024) return Fmt("%.1f/%.1fM", r / 1024.0, t / 1024.0);
+  return Fmt("%.2f/%.2fKB", r, t);
+}
+
+// ---------------------------------------------------------------- archives
+
+bool IsKeptFile(const std::string& rel) {
+  const std::string n = Lower(rel);
+  return n == Lower(cDBFileName) || n == "lm.ini";
+}
+
+bool SafeEntryName(const std::string& name, std::string& rel) {
+  rel.clear();
+  if (name.empty() || name.find('\0') != std::string::npos) return false;
+  std::string n = name;
+  std::replace(n.begin(), n.end(), '\\', '/');
+  if (n[0] == '/') return false;
+  if (n.size() >= 2 && n[1] == ':') return false;  // a drive letter
+  std::string out;
+  size_t start = 0;
+  while (start <= n.size()) {
+    size_t slash = n.find('/', start);
+    if (slash == std::string::npos) slash = n.size();
+    const std::string part = n.substr(start, slash - start);
+    if (part == "..") return false;
+    if (!part.empty() && part != ".") {
+      if (!out.empty()) out += '/';
+      out += part;
+    }
+    start = slash + 1;
+  }
+  if (out.empty()) return false;
+  rel = out;
+  return true;
+}
+
+namespace {
+
+// The entries of an open archive.
+bool ListEntries(unzFile uf, std::vector<TZipEntry>& entries, std::string& err) {
+  entries.clear();
+  int rc = unzGoToFirstFile(uf);
+  for (; rc == UNZ_OK; rc = unzGoToNextFile(uf)) {
+    unz_file_info64 fi{};
+    char name[4096];
+    if (unzGetCurrentFileInfo64(uf, &fi, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        fi.size_filename >= sizeof name) {
+      err = "无法读取压缩包的目录";
+      return false;
+    }
+    TZipEntry e;
+    e.Name.assign(name, fi.size_filename);
+    e.Size = static_cast<int64_t>(fi.uncompressed_size);
+    const bool unixMade = (fi.version >> 8) == 3;
+    const uint32_t mode = unixMade ? static_cast<uint32_t>(fi.external_fa >> 16) : 0;
+    e.Mode = mode & 07777;
+    e.IsDir = (!e.Name.empty() && (e.Name.back() == '/' || e.Name.back() == '\\')) || S_ISDIR(mode);
+    if (!(unixMade && S_ISLNK(mode)) && SafeEntryName(e.Name, e.Rel)) {
+      // kept
+    } else {
+      e.Rel.clear();
+    }
+    entries.push_back(std::move(e));
+  }
+  if (rc != UNZ_END_OF_LIST_OF_FILE) {
+    err = "压缩包已损坏";
+    return false;
+  }
+  return true;
+}
+
+// Whether a part of rel above its last one is a link in folder.
+bool PassesLink(const fs::path& folder, const std::string& rel) {
+  fs::path p = folder;
+  const fs::path r(rel);
+  auto last = std::prev(r.end());
+  for (auto it = r.begin(); it != r.end() && it != last; ++it) {
+    p /= *it;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(p, ec))) return true;
+  }
+  return false;
+}
+
+// Writes the current entry beside its place, then renames it over it.
+bool WriteEntry(unzFile uf, const TZipEntry& e, const fs::path& target, const TUnzipOptions& opts,
+                std::string& err) {
+  const std::string part = target.string() + ".hs-part";
+  ::unlink(part.c_str());
+  const mode_t mode = e.Mode ? ((e.Mode & 0755) | 0200) : 0644;
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) {
+    err = "无法写入文件 " + e.Rel + "（" + std::strerror(errno) + "）";
+    return false;
+  }
+  bool ok = unzOpenCurrentFile(uf) == UNZ_OK;
+  if (!ok) err = "无法读取压缩包中的 " + e.Rel;
+  std::vector<char> buf(256 * 1024);
+  int64_t doneBytes = 0;
+  while (ok) {
+    if (opts.Abort && opts.Abort->load()) {
+      err = "已取消";
+      ok = false;
+      break;
+    }
+    const int n = unzReadCurrentFile(uf, buf.data(), static_cast<unsigned>(buf.size()));
+    if (n < 0) {
+      err = "压缩包中的 " + e.Rel + " 已损坏";
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    for (int off = 0; off < n;) {
+      const ssize_t w = ::write(fd, buf.data() + off, static_cast<size_t>(n - off));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        err = "无法写入文件 " + e.Rel + "（" + std::strerror(errno) + "）";
+        ok = false;
+        break;
+      }
+      off += static_cast<int>(w);
+    }
+    doneBytes += n;
+    if (ok && opts.OnEntry && doneBytes < e.Size) opts.OnEntry(e, doneBytes);
+  }
+  if (unzCloseCurrentFile(uf) != UNZ_OK && ok) {
+    err = "压缩包中的 " + e.Rel + " 校验不符";
+    ok = false;
+  }
+  if (::fchmod(fd, mode) != 0 && ok) ok = false;
+  if (::close(fd) != 0 && ok) {
+    err = "无法写入文件 " + e.Rel;
+    ok = false;
+  }
+  if (ok && ::rename(part.c_str(), target.c_str()) != 0) {
+    err = "无法替换文件 " + e.Rel + "（" + std::strerror(errno) + "）";
+    ok = false;
+  }
+  if (!ok) ::unlink(part.c_str());
+  if (ok && opts.OnEntry) opts.OnEntry(e, e.Size);
+  return ok;
+}
+
+}  // namespace
+
+bool ReadZipEntries(const std::string& zipFile, std::vector<TZipEntry>& entries, std::string& err) {
+  unzFile uf = unzOpen64(zipFile.c_str());
+  if (!uf) {
+    err = "无法打开压缩包";
+    return false;
+  }
+  const bool ok = ListEntries(uf, entries, err);
+  unzClose(uf);
+  return ok;
+}
+
+bool UnzipTo(const std::string& zipFile, const std::string& folder, const TUnzipOptions& opts, std::string& err) {
+  unzFile uf = unzOpen64(zipFile.c_str());
+  if (!uf) {
+    err = "无法打开压缩包";
+    return false;
+  }
+  std::vector<TZipEntry> entries;
+  bool ok = ListEntries(uf, entries, err);
+  const fs::path base(folder);
+  // every name is checked before anything is written
+  for (size_t i = 0; ok && i < entries.size(); ++i) {
+    const TZipEntry& e = entries[i];
+    if (e.Rel.empty() || PassesLink(base, e.Rel)) {
+      err = std::string(cZipRefused) + e.Name;
+      ok = false;
+    }
+  }
+  size_t i = 0;
+  for (int rc = ok ? unzGoToFirstFile(uf) : UNZ_OK; ok && rc == UNZ_OK && i < entries.size();
+       rc = unzGoToNextFile(uf), ++i) {
+    const TZipEntry& e = entries[i];
+    if (opts.Skip && opts.Skip(e.Rel)) continue;
+    const fs::path target = base / e.Rel;
+    std::error_code ec;
+    if (e.IsDir) {
+      fs::create_directories(target, ec);
+      if (ec) {
+        err = "无法建立文件夹 " + e.Rel + "（" + ec.message() + "）";
+        ok = false;
+      }
+      continue;
+    }
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+      err = "无法建立文件夹 " + e.Rel + "（" + ec.message() + "）";
+      ok = false;
+      continue;
+    }
+    ok = WriteEntry(uf, e, target, opts, err);
+  }
+  unzClose(uf);
+  return ok;
+}
+
+std::string FileSha256(const std::string& fileName) {
+  QFile f(QString::fromStdString(fileName));
+  if (!f.open(QIODevice::ReadOnly)) return "";
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  if (!h.addData(&f)) return "";
+  return h.result().toHex().toStdString();
+}

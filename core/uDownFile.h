@@ -1,0 +1,137 @@
+#pragma once
+// TDownFile: the downloader of program updates and templates. One download
+// at a time: an HTTP GET of "<server>/2019/fileddll/<name>.zip" (or of a
+// spare address) into the local name + ".tmp" on a transfer thread of its
+// own, then the unpacking of that archive into the folder of the local name,
+// where the unpacked file of the server's name becomes the local file.
+//
+// Events (always on the main thread, in the order they happen):
+//   OnProg(speed text, total size, received)   while the data arrive, at
+//       most about twenty times a second (cProgInterval) and once more at
+//       the end; OnProg("正在解压缩", entry size, bytes done) while unpacking;
+//   onDone("下载成功") when the body has arrived, then onDone("下载完成") when
+//       the archive is unpacked and the file is in place, or
+//       onDone("解压失败，您可以手动解压！") when that failed;
+//   onDone("下载失败") when the transfer failed (no answer, status 300 or
+//       above, or a digest that does not match): nothing is unpacked then and
+//       the downloaded file is deleted; a row in the error table tells why.
+// A digest (SHA-256, hexadecimal) given to Start is checked before anything
+// is unpacked: the file must match it, and an empty digest matches nothing.
+// Without one (std::nullopt) no check is made.
+//
+// Unpacking refuses the whole archive before writing anything when one of
+// its names is absolute, holds "..", is a link, or would pass through a link
+// in the target folder; the database file and "lm.ini" are never written.
+// Every file is written beside its place and renamed over it, so an existing
+// link in the target folder is replaced, never followed.
+//
+// The transfer and the unpacking run on the transfer thread; the events are
+// queued to the main thread and dropped once the TDownFile is gone or a new
+// Start has replaced the download. The destructor stops the transfer and
+// waits for its thread. Start, Stop and GetReadSize: main thread.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/uTypeUnits.h"
+
+// Progress: a text (the speed while downloading, "正在解压缩" while
+// unpacking), the size of the whole (0 when unknown) and the part done.
+using TFileDownloadGaugeEvent = std::function<void(const std::string& zMess, int64_t zFileSize, int64_t zGauge)>;
+
+inline constexpr const char* cDownOk = "下载成功";
+inline constexpr const char* cDownFail = "下载失败";
+inline constexpr const char* cDownDone = "下载完成";
+inline constexpr const char* cUnzipFail = "解压失败，您可以手动解压！";
+inline constexpr const char* cUnzipping = "正在解压缩";
+// The start of the reason UnzipTo gives for an archive refused for a name.
+inline constexpr const char* cZipRefused = "压缩包中有不安全的文件名：";
+
+class TDownFile {
+ public:
+  // The least time between two progress events of one download.
+  static constexpr int cProgIntervalMs = 50;
+
+  TDownFile();
+  ~TDownFile();
+  TDownFile(const TDownFile&) = delete;
+  TDownFile& operator=(const TDownFile&) = delete;
+
+  // Starts a download (replacing a running one, whose events are dropped).
+  // zServerFileName: a plain file name without ".zip"; SpareUrl, when not
+  // empty, is fetched instead of the standard address. False when it could
+  // not be started (a name with a folder in it, a temporary file that cannot
+  // be made).
+  bool Start(const std::string& zServerFileName, const std::string& zLocalFileName, TFileDownloadGaugeEvent OnProg,
+             TStrNotify onDoneDownload, const std::string& SpareUrl = "",
+             std::optional<std::string> zSha256 = std::nullopt);
+  // Cancels the running transfer (its done event is "下载失败").
+  void Stop();
+  // Whether a download's thread still runs.
+  bool Running() const;
+  // Received and total sizes (empty while the total is 0); see ReadSizeText.
+  std::string GetReadSize() const;
+
+  // "http://host:port/2019/fileddll/" + the name (percent-encoded) + ".zip".
+  static std::string FileUrl(const std::string& zServerFileName);
+  // Bytes per second as "123KB/s", above 1024 KB/s as "1.23M/s".
+  static std::string SpeedText(int64_t bytesPerSecond);
+  // "12.00/100.00KB"; when the total is above 1024 KB "0.5/2.0M"; "" for a
+  // total of 0.
+  static std::string ReadSizeText(int64_t received, int64_t total);
+
+ private:
+  struct TShared;
+  struct TJob;
+  void Run(std::shared_ptr<TJob> job);
+  void Join();
+
+  std::shared_ptr<TShared> FShared;
+  std::shared_ptr<TJob> FJob;
+  std::thread FThread;
+  // The total the read size is given against; no download sets it.
+  int64_t FSize = 0;
+};
+
+// ---- archives ---------------------------------------------------------------
+
+// An entry of a zip archive.
+struct TZipEntry {
+  std::string Name;   // as stored
+  std::string Rel;    // the safe relative path ("\" read as "/"); "" when refused
+  int64_t Size = 0;   // uncompressed
+  bool IsDir = false;
+  uint32_t Mode = 0;  // permission bits recorded by the archiver, 0 when none
+};
+
+// The relative path an archive name stands for under a folder ("\" counts
+// as "/", "./" parts are dropped); false for an empty, absolute ("/x",
+// "C:x") or climbing ("..") name.
+bool SafeEntryName(const std::string& name, std::string& rel);
+// The entries of an archive; false (with why in err) when it cannot be read.
+bool ReadZipEntries(const std::string& zipFile, std::vector<TZipEntry>& entries, std::string& err);
+
+// Unpacks an archive into folder: every entry is checked first (see the
+// header) and nothing is written when one is refused. skip: entries left out
+// (by their relative path). onEntry: after each piece written, with the entry
+// and its bytes done. abort: stops between pieces. False with why in err.
+struct TUnzipOptions {
+  std::function<bool(const std::string& rel)> Skip;
+  std::function<void(const TZipEntry& e, int64_t done)> OnEntry;
+  const std::atomic<bool>* Abort = nullptr;
+};
+bool UnzipTo(const std::string& zipFile, const std::string& folder, const TUnzipOptions& opts, std::string& err);
+
+// Whether a relative path names the database file or "lm.ini" of the folder
+// (letter case aside): files no archive replaces.
+bool IsKeptFile(const std::string& rel);
+
+// The SHA-256 of a file as 64 lower-case hexadecimal digits; "" when it
+// cannot be read.
+std::string FileSha256(const std::string& fileName);

@@ -1,0 +1,458 @@
+// The downloader: names an archive may hold, unpacking that refuses what
+// would write outside its folder or over a link, the download with its
+// events in order on the main thread, the digest check before anything is
+// unpacked, progress at most about twenty times a second, Stop, a Start that
+// replaces a running download, and the texts of sizes and speeds.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/stat.h>
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "core/uDownFile.h"
+#include "core/uTypeUnits.h"
+#include "support/LocalHttpServer.h"
+#include "support/MainThreadLoop.h"
+#include "support/TestDB.h"
+#include "support/ZipMaker.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file under a folder (relative path -> content; links as "->target").
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (auto& e : fs::recursive_directory_iterator(folder)) {
+    const std::string rel = fs::relative(e.path(), folder).generic_string();
+    if (e.is_symlink())
+      out[rel] = "->" + fs::read_symlink(e.path()).string();
+    else if (e.is_regular_file())
+      out[rel] = ReadAll(e.path().string());
+    else
+      out[rel + "/"] = "";
+  }
+  return out;
+}
+
+// What a download told, in order.
+struct TEvents {
+  std::vector<std::string> Seq;  // "prog", "unzip" or the done texts
+  int Prog = 0, Unzip = 0;
+  std::vector<int64_t> Sizes, Parts;
+  bool MainThreadOnly = true;
+  std::thread::id Main = std::this_thread::get_id();
+  bool Final() const {
+    return !Seq.empty() && (Seq.back() == cDownDone || Seq.back() == cDownFail || Seq.back() == cUnzipFail);
+  }
+  TFileDownloadGaugeEvent OnProg() {
+    return [this](const std::string& m, int64_t size, int64_t part) {
+      MainThreadOnly = MainThreadOnly && std::this_thread::get_id() == Main;
+      const bool unzip = m == cUnzipping;
+      (unzip ? Unzip : Prog)++;
+      Sizes.push_back(size);
+      Parts.push_back(part);
+      if (Seq.empty() || Seq.back() != (unzip ? "unzip" : "prog")) Seq.push_back(unzip ? "unzip" : "prog");
+    };
+  }
+  TStrNotify OnDone() {
+    return [this](const std::string& t) {
+      MainThreadOnly = MainThreadOnly && std::this_thread::get_id() == Main;
+      Seq.push_back(t);
+    };
+  }
+};
+
+// The files of "/2019/fileddll/": name -> body; a name missing answers 404;
+// slow names are sent in pieces with pauses.
+class DownFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureCoreApp();
+    SetErrTipHook([this](const std::string& t) {
+      std::lock_guard<std::mutex> g(FLock);
+      ErrRows.push_back(t);
+    });
+    Srv.Server().Get(R"(/2019/fileddll/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+      ++Requests;
+      LastPath = req.path;
+      std::string body;
+      int pieces = 0, pauseMs = 0;
+      {
+        std::lock_guard<std::mutex> g(FLock);
+        auto it = Files.find(req.matches[1]);
+        if (it == Files.end()) {
+          res.status = 404;
+          res.set_content("not here", "text/plain");
+          return;
+        }
+        body = it->second;
+        if (auto s = Slow.find(req.matches[1]); s != Slow.end()) std::tie(pieces, pauseMs) = s->second;
+      }
+      if (!pieces) {
+        res.set_content(body, "application/zip");
+        return;
+      }
+      auto shared = std::make_shared<std::string>(std::move(body));
+      res.set_content_provider(shared->size(), "application/zip",
+                               [shared, pieces, pauseMs](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 const size_t piece = std::max<size_t>(1, shared->size() / pieces);
+                                 const size_t n = std::min(length, piece);
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+                                 return sink.write(shared->data() + offset, n);
+                               });
+    });
+    Srv.Start();
+  }
+  void TearDown() override { SetErrTipHook(nullptr); }
+
+  void Serve(const std::string& name, const std::string& body, int pieces = 0, int pauseMs = 0) {
+    std::lock_guard<std::mutex> g(FLock);
+    Files[name + ".zip"] = body;
+    if (pieces) Slow[name + ".zip"] = {pieces, pauseMs};
+  }
+  bool Wait(TEvents& ev, std::chrono::milliseconds t = std::chrono::seconds(20)) {
+    return PumpEventsUntil([&] { return ev.Final(); }, t);
+  }
+
+  std::mutex FLock;
+  std::map<std::string, std::string> Files;
+  std::map<std::string, std::pair<int, int>> Slow;
+  std::vector<std::string> ErrRows;
+  std::atomic<int> Requests{0};
+  std::string LastPath;
+  TLocalHttpServer Srv;
+  TTempDir Dir;
+};
+
+}  // namespace
+
+TEST(SafeEntryName, KeepsPlainPathsAndRefusesWhatLeavesTheFolder) {
+  struct Case {
+    const char* name;
+    const char* rel;  // nullptr: refused
+  } cases[] = {
+      {"a.txt", "a.txt"},
+      {"sys/html/a.htm", "sys/html/a.htm"},
+      {"./a", "a"},
+      {"a//b", "a/b"},
+      {"sub\\win.dll", "sub/win.dll"},
+      {"dir/", "dir"},
+      {"a/./b", "a/b"},
+      {"中文/说明.txt", "中文/说明.txt"},
+      {"..a/b..", "..a/b.."},
+      {"../x", nullptr},
+      {"a/../../x", nullptr},
+      {"a/..", nullptr},
+      {"..\\x", nullptr},
+      {"/etc/passwd", nullptr},
+      {"\\x", nullptr},
+      {"C:\\Windows\\x", nullptr},
+      {"c:x", nullptr},
+      {"", nullptr},
+      {".", nullptr},
+      {"./", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string rel;
+    const bool ok = SafeEntryName(c.name, rel);
+    EXPECT_EQ(ok, c.rel != nullptr) << c.name;
+    if (c.rel) {
+      EXPECT_EQ(rel, c.rel) << c.name;
+    }
+  }
+}
+
+TEST(UnzipTo, WritesFilesFoldersAndModesAndLeavesKeptFiles) {
+  TTempDir d;
+  const std::string out = d.File("out");
+  fs::create_directories(out);
+  WriteAll(out + "/ZIDerezi.dll", "the company's data");
+  WriteAll(out + "/lm.ini", "[Main]\nZoom=2\n");
+  MakeZip(d.File("p.zip"), {{"hengsuan", "#!/bin/sh\n", S_IFREG | 0755},
+                            {"sys/", "", S_IFDIR | 0755},
+                            {"sys/a.htm", "<p>a</p>"},
+                            {"win\\b.txt", "b"},
+                            {"ZIDerezi.dll", "an empty database"},
+                            {"LM.INI", "[Main]\n"},
+                            {"big.bin", std::string(700000, 'x'), S_IFREG | 0644, true}});
+  std::vector<std::string> progress;
+  TUnzipOptions o;
+  o.Skip = [](const std::string& rel) { return IsKeptFile(rel); };
+  o.OnEntry = [&](const TZipEntry& e, int64_t done) {
+    if (done == e.Size) progress.push_back(e.Rel);
+  };
+  std::string err;
+  ASSERT_TRUE(UnzipTo(d.File("p.zip"), out, o, err)) << err;
+  EXPECT_EQ(ReadAll(out + "/hengsuan"), "#!/bin/sh\n");
+  EXPECT_TRUE(fs::status(out + "/hengsuan").permissions() == (fs::perms::owner_all | fs::perms::group_read |
+                                                              fs::perms::group_exec | fs::perms::others_read |
+                                                              fs::perms::others_exec));
+  EXPECT_EQ(ReadAll(out + "/sys/a.htm"), "<p>a</p>");
+  EXPECT_EQ(ReadAll(out + "/win/b.txt"), "b");
+  EXPECT_EQ(ReadAll(out + "/big.bin").size(), 700000u);
+  EXPECT_EQ(ReadAll(out + "/ZIDerezi.dll"), "the company's data");
+  EXPECT_EQ(ReadAll(out + "/lm.ini"), "[Main]\nZoom=2\n");
+  EXPECT_FALSE(fs::exists(out + "/LM.INI"));
+  EXPECT_EQ(progress, (std::vector<std::string>{"hengsuan", "sys/a.htm", "win/b.txt", "big.bin"}));
+  for (auto& e : fs::recursive_directory_iterator(out))
+    EXPECT_EQ(e.path().string().find(".hs-part"), std::string::npos) << e.path();
+}
+
+TEST(UnzipTo, RefusesTheWholeArchiveBeforeWritingAnything) {
+  struct Case {
+    const char* what;
+    std::vector<TZipItem> items;
+  };
+  const std::vector<Case> cases = {
+      {"climbing name", {{"good.txt", "g"}, {"../evil.txt", "e"}}},
+      {"climbing inside", {{"good.txt", "g"}, {"sys/../../evil.txt", "e"}}},
+      {"absolute name", {{"good.txt", "g"}, {"/tmp/evil.txt", "e"}}},
+      {"drive letter", {{"good.txt", "g"}, {"C:\\evil.txt", "e"}}},
+      {"link entry", {{"good.txt", "g"}, {"link", "/etc/passwd", S_IFLNK | 0777}}},
+      {"through a link of the folder", {{"good.txt", "g"}, {"outside/evil.txt", "e"}}},
+  };
+  for (const Case& c : cases) {
+    TTempDir d;
+    const std::string out = d.File("out"), elsewhere = d.File("elsewhere");
+    fs::create_directories(out);
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(elsewhere, out + "/outside");
+    WriteAll(out + "/old.txt", "old");
+    const auto before = Snapshot(d.Path());
+    MakeZip(d.File("p.zip"), c.items);
+    std::string err;
+    EXPECT_FALSE(UnzipTo(d.File("p.zip"), out, {}, err)) << c.what;
+    EXPECT_EQ(err.rfind(cZipRefused, 0), 0u) << c.what << ": " << err;
+    auto after = Snapshot(d.Path());
+    after.erase("p.zip");
+    EXPECT_EQ(after, before) << c.what;
+  }
+}
+
+TEST(UnzipTo, ReplacesALinkInItsPlaceInsteadOfWritingThroughIt) {
+  TTempDir d;
+  const std::string out = d.File("out");
+  fs::create_directories(out);
+  WriteAll(d.File("secret.txt"), "secret");
+  fs::create_symlink(d.File("secret.txt"), out + "/a.txt");
+  MakeZip(d.File("p.zip"), {{"a.txt", "new"}});
+  std::string err;
+  ASSERT_TRUE(UnzipTo(d.File("p.zip"), out, {}, err)) << err;
+  EXPECT_FALSE(fs::is_symlink(out + "/a.txt"));
+  EXPECT_EQ(ReadAll(out + "/a.txt"), "new");
+  EXPECT_EQ(ReadAll(d.File("secret.txt")), "secret");
+}
+
+TEST(UnzipTo, FailsOnADamagedArchive) {
+  TTempDir d;
+  std::string bytes = ZipBytes({{"a.txt", std::string(5000, 'a') + "the end", 0, true}});
+  bytes[bytes.find("the end")] = 'T';  // the data no longer matches its CRC
+  WriteAll(d.File("bad.zip"), bytes);
+  WriteAll(d.File("text.zip"), "<html>404</html>");
+  std::string err;
+  EXPECT_FALSE(UnzipTo(d.File("bad.zip"), d.File("out"), {}, err));
+  EXPECT_FALSE(fs::exists(d.File("out/a.txt")));
+  EXPECT_FALSE(UnzipTo(d.File("text.zip"), d.File("out"), {}, err));
+}
+
+TEST_F(DownFileTest, DownloadsUnpacksAndPlacesTheFileWithEventsInOrder) {
+  const std::string package = "#!/bin/sh\necho new\n" + std::string(300000, '#');
+  const std::string zip = ZipBytes({{"hs-127", package}, {"notes.txt", "说明"}});
+  Serve("hs-127", zip);
+  TDownFile df;
+  TEvents ev;
+  const std::string local = Dir.File("update/temp.up");
+  fs::create_directories(Dir.File("update"));
+  ASSERT_TRUE(df.Start("hs-127", local, ev.OnProg(), ev.OnDone(), "", Sha256Hex(zip)));
+  ASSERT_TRUE(Wait(ev));
+  EXPECT_EQ(ev.Seq, (std::vector<std::string>{"prog", cDownOk, "unzip", cDownDone}));
+  EXPECT_TRUE(ev.MainThreadOnly);
+  EXPECT_EQ(ev.Sizes.front(), static_cast<int64_t>(zip.size()));
+  EXPECT_EQ(ReadAll(local), package);
+  EXPECT_EQ(ReadAll(Dir.File("update/notes.txt")), "说明");
+  EXPECT_FALSE(fs::exists(local + ".zip"));
+  EXPECT_FALSE(fs::exists(local + ".tmp"));
+  EXPECT_FALSE(fs::exists(Dir.File("update/hs-127")));
+  EXPECT_TRUE(ErrRows.empty());
+  EXPECT_EQ(LastPath, "/2019/fileddll/hs-127.zip");
+  EXPECT_FALSE(df.Running());
+}
+
+TEST_F(DownFileTest, FailuresLeaveNothingUnpackedAndTellWhy) {
+  const std::string good = ZipBytes({{"pkg", "program"}});
+  struct Case {
+    const char* what;
+    std::string served;                // "" = not served (404)
+    std::optional<std::string> sha;    // digest given to Start
+    std::vector<std::string> seq;      // the events after the progress
+    const char* errRow;                // start of the error row, nullptr: none
+    bool zipKept;
+  };
+  const std::vector<Case> cases = {
+      {"not on the server", "", std::nullopt, {cDownFail}, "Status: 404 - Not Found", false},
+      {"wrong digest", good, Sha256Hex("something else"), {cDownFail}, "文件校验不符：pkg.zip", false},
+      {"digest missing", good, std::string(), {cDownFail}, "文件校验不符：pkg.zip", false},
+      {"digest in capitals", good, QString::fromStdString(Sha256Hex(good)).toUpper().toStdString(),
+       {cDownOk, "unzip", cDownDone}, nullptr, false},
+      {"no digest asked", good, std::nullopt, {cDownOk, "unzip", cDownDone}, nullptr, false},
+      {"climbing entry", ZipBytes({{"pkg", "program"}, {"../../evil", "e"}}), std::nullopt, {cDownOk, cUnzipFail},
+       "解压失败：", false},
+      {"archive without the file", ZipBytes({{"other", "x"}}), std::nullopt, {cDownOk, "unzip", cUnzipFail},
+       "解压失败：", true},
+      {"not an archive", "<html>maintenance</html>", std::nullopt, {cDownOk, cUnzipFail}, "解压失败：", true},
+  };
+  for (const Case& c : cases) {
+    TTempDir dir;
+    {
+      std::lock_guard<std::mutex> g(FLock);
+      Files.clear();
+      ErrRows.clear();
+    }
+    if (!c.served.empty()) Serve("pkg", c.served);
+    TDownFile df;
+    TEvents ev;
+    const std::string local = dir.File("temp.up");
+    ASSERT_TRUE(df.Start("pkg", local, ev.OnProg(), ev.OnDone(), "", c.sha)) << c.what;
+    ASSERT_TRUE(Wait(ev)) << c.what;
+    std::vector<std::string> seq = ev.Seq;
+    if (!seq.empty() && seq.front() == "prog") seq.erase(seq.begin());
+    EXPECT_EQ(seq, c.seq) << c.what;
+    std::lock_guard<std::mutex> g(FLock);
+    if (c.errRow) {
+      ASSERT_EQ(ErrRows.size(), 1u) << c.what;
+      EXPECT_EQ(ErrRows[0].rfind(c.errRow, 0), 0u) << c.what << ": " << ErrRows[0];
+    } else {
+      EXPECT_TRUE(ErrRows.empty()) << c.what << ": " << ErrRows[0];
+    }
+    EXPECT_FALSE(fs::exists(dir.File("temp.up.tmp"))) << c.what;
+    EXPECT_EQ(fs::exists(dir.File("temp.up.zip")), c.zipKept) << c.what;
+    const bool placed = c.seq.back() == cDownDone;
+    EXPECT_EQ(fs::exists(local), placed) << c.what;
+    EXPECT_FALSE(fs::exists(dir.File("evil"))) << c.what;
+    EXPECT_FALSE(fs::exists(fs::path(dir.Path()).parent_path() / "evil")) << c.what;
+  }
+}
+
+TEST_F(DownFileTest, NoServerFailsAndABadNameDoesNotStart) {
+  TDownFile df;
+  TEvents ev;
+  EXPECT_FALSE(df.Start("../x", Dir.File("a"), ev.OnProg(), ev.OnDone()));
+  EXPECT_FALSE(df.Start("a/b", Dir.File("a"), ev.OnProg(), ev.OnDone()));
+  EXPECT_FALSE(df.Start("", Dir.File("a"), ev.OnProg(), ev.OnDone()));
+  EXPECT_FALSE(df.Start("pkg", Dir.File("no/such/folder/a"), ev.OnProg(), ev.OnDone()));
+  Srv.Stop();  // the host stays set: the connection is refused
+  ASSERT_TRUE(df.Start("pkg", Dir.File("a"), ev.OnProg(), ev.OnDone()));
+  ASSERT_TRUE(Wait(ev));
+  EXPECT_EQ(ev.Seq, (std::vector<std::string>{cDownFail}));
+  ASSERT_EQ(ErrRows.size(), 1u);
+  EXPECT_EQ(ErrRows[0].rfind("Status: 0 - ", 0), 0u) << ErrRows[0];
+  EXPECT_FALSE(fs::exists(Dir.File("a.tmp")));
+}
+
+TEST_F(DownFileTest, ASpareAddressReplacesTheStandardOne) {
+  Serve("elsewhere", ZipBytes({{"pkg", "from the spare address"}}));
+  TDownFile df;
+  TEvents ev;
+  const std::string spare = "http://" + Srv.Host() + "/2019/fileddll/elsewhere.zip";
+  ASSERT_TRUE(df.Start("pkg", Dir.File("temp.up"), ev.OnProg(), ev.OnDone(), spare));
+  ASSERT_TRUE(Wait(ev));
+  EXPECT_EQ(ev.Seq.back(), cDownDone);
+  EXPECT_EQ(LastPath, "/2019/fileddll/elsewhere.zip");
+  EXPECT_EQ(ReadAll(Dir.File("temp.up")), "from the spare address");
+}
+
+TEST_F(DownFileTest, ProgressComesAtMostAboutTwentyTimesASecond) {
+  // 4 MiB in 200 pieces over about two seconds: curl reports far more often
+  const std::string zip = ZipBytes({{"pkg", std::string(4 << 20, 'p'), 0, true}});
+  Serve("pkg", zip, 200, 10);
+  TDownFile df;
+  TEvents ev;
+  const auto t0 = std::chrono::steady_clock::now();
+  ASSERT_TRUE(df.Start("pkg", Dir.File("temp.up"), ev.OnProg(), ev.OnDone()));
+  ASSERT_TRUE(Wait(ev, std::chrono::seconds(30)));
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_EQ(ev.Seq.back(), cDownDone);
+  EXPECT_GE(ev.Prog, 5) << "progress must be shown while the data arrive";
+  EXPECT_LE(ev.Prog, static_cast<int>(secs * 20) + 2) << secs << " s";
+  // the last download event is the whole file
+  const auto lastDown = std::find(ev.Seq.begin(), ev.Seq.end(), cDownOk);
+  ASSERT_NE(lastDown, ev.Seq.end());
+  EXPECT_EQ(ev.Parts[ev.Prog - 1], static_cast<int64_t>(zip.size()));
+  EXPECT_EQ(ev.Sizes[ev.Prog - 1], static_cast<int64_t>(zip.size()));
+}
+
+TEST_F(DownFileTest, StopEndsTheDownloadAndAFreedDownloaderTellsNothing) {
+  const std::string zip = ZipBytes({{"pkg", std::string(2 << 20, 'p'), 0, true}});
+  Serve("pkg", zip, 400, 20);  // about eight seconds
+  {
+    TDownFile df;
+    TEvents ev;
+    ASSERT_TRUE(df.Start("pkg", Dir.File("a"), ev.OnProg(), ev.OnDone()));
+    ASSERT_TRUE(PumpEventsUntil([&] { return ev.Prog > 0; }));
+    EXPECT_TRUE(df.Running());
+    df.Stop();
+    ASSERT_TRUE(Wait(ev, std::chrono::seconds(5)));
+    EXPECT_EQ(ev.Seq.back(), cDownFail);
+    EXPECT_TRUE(ErrRows.empty()) << "a stop is no error";
+    EXPECT_FALSE(fs::exists(Dir.File("a.tmp")));
+  }
+  TEvents ev;
+  const auto t0 = std::chrono::steady_clock::now();
+  {
+    TDownFile df;
+    ASSERT_TRUE(df.Start("pkg", Dir.File("b"), ev.OnProg(), ev.OnDone()));
+    ASSERT_TRUE(PumpEventsUntil([&] { return ev.Prog > 0; }));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+  const size_t seen = ev.Seq.size();
+  PumpEventsUntil([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(ev.Seq.size(), seen) << "events of a freed downloader were delivered";
+}
+
+TEST_F(DownFileTest, ANewStartReplacesTheRunningDownload) {
+  Serve("slow", ZipBytes({{"slow", std::string(2 << 20, 's'), 0, true}}), 400, 20);
+  Serve("fast", ZipBytes({{"fast", "fast"}}));
+  TDownFile df;
+  TEvents first, second;
+  ASSERT_TRUE(df.Start("slow", Dir.File("slow"), first.OnProg(), first.OnDone()));
+  ASSERT_TRUE(PumpEventsUntil([&] { return first.Prog > 0; }));
+  ASSERT_TRUE(df.Start("fast", Dir.File("fast"), second.OnProg(), second.OnDone()));
+  ASSERT_TRUE(Wait(second));
+  PumpEventsUntil([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(second.Seq.back(), cDownDone);
+  EXPECT_FALSE(first.Final()) << first.Seq.back();
+  EXPECT_EQ(ReadAll(Dir.File("fast")), "fast");
+  EXPECT_FALSE(fs::exists(Dir.File("slow.tmp")));
+}
+
+TEST(DownFileTexts, SpeedsSizesAndTheAddress) {
+  struct Speed {
+    int64_t bps;
+    const char* text;
+  } speeds[] = {{0, "0KB/s"}, {1536, "2KB/s"}, {1024 * 1024, "1024KB/s"}, {1024 * 1024 + 10240, "1.01M/s"},
+                {5 * 1024 * 1024 + 512 * 1024, "5.50M/s"}};
+  for (const Speed& s : speeds) EXPECT_EQ(TDownFile::SpeedText(s.bps), s.text) << s.bps;
+  struct Size {
+    int64_t got, total;
+    const char* text;
+  } sizes[] = {{100, 0, ""},
+               {512, 1024, "0.50/1.00KB"},
+               {1024 * 1024, 1024 * 1024, "1024.00/1024.00KB"},
+               {1024 * 1024, 3 * 1024 * 1024, "1.0/3.0M"}};
+  for (const Size& s : sizes) EXPECT_EQ(TDownFile::ReadSizeText(s.got, s.total), s.text) << s.got << "/" << s.total;
+  TDownFile df;
+  EXPECT_EQ(df.GetReadSize(), "") << "no download sets the total the read size is given against";
+  TLocalHttpServer srv;
+  srv.Start();
+  EXPECT_EQ(TDownFile::FileUrl("hs 2.30"), "http://" + srv.Host() + "/2019/fileddll/hs%202.30.zip");
+  EXPECT_EQ(TDownFile::FileUrl("更新"), "http://" + srv.Host() + "/2019/fileddll/%E6%9B%B4%E6%96%B0.zip");
+}

@@ -1,0 +1,202 @@
+#include "ui/uBusnEditParent.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "core/uControlFun.h"
+#include "core/uDm.h"
+#include "platform/BgrColor.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "platform/Labels.h"
+#include "platform/Skin.h"
+#include "ui/uGridEdit.h"
+#include "ui/uGridIni.h"
+#include "ui/uPnlMoveFocus.h"
+
+using namespace hsp;
+
+namespace {
+
+QFrame* NewPanel(QWidget* parent, const char* name, int height = -1) {
+  auto* p = new QFrame(parent);
+  p->setObjectName(QString::fromLatin1(name));
+  Skin::SetSection(p, QString::fromLatin1(section::Panel));
+  if (height >= 0) p->setFixedHeight(height);
+  return p;
+}
+
+// The settings key of the frame: its name, or its class name without the
+// leading "T" while it has none.
+std::string GridKeyOf(const QObject* frame) {
+  if (!frame->objectName().isEmpty()) return frame->objectName().toStdString();
+  std::string cls = frame->metaObject()->className();
+  return cls.size() > 1 && cls[0] == 'T' ? cls.substr(1) : cls;
+}
+
+// The navigation buttons: name, tag and image.
+struct TNavBtn {
+  const char* Name;
+  int Tag;
+  int Image;
+};
+constexpr TNavBtn kNavBtns[] = {{"SBtn_IFri", 1, 77},
+                                {"SBtn_IPrv", 2, 79},
+                                {"SBtn_IList", 0, 81},
+                                {"SBtn_INext", 3, 80},
+                                {"SBtn_ILast", 4, 78}};
+
+constexpr int kCaptionPx = 23;
+
+}  // namespace
+
+TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
+  resize(1024, 800);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  sPanel1 = NewPanel(this, "sPanel1");
+  outer->addWidget(sPanel1);
+  auto* column = new QVBoxLayout(sPanel1);
+  column->setContentsMargins(1, 0, 5, 0);
+  column->setSpacing(0);
+
+  spnl_TopTool = NewPanel(sPanel1, "spnl_TopTool", 52);
+  lbl_Caption = new EffectLabel(spnl_TopTool);
+  lbl_Caption->setObjectName(QStringLiteral("lbl_Caption"));
+  lbl_Caption->setText(QStringLiteral("采购订单"));
+  lbl_Code = new QLabel(spnl_TopTool);
+  lbl_Code->setObjectName(QStringLiteral("lbl_Code"));
+  lbl_Code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbl_Code->setStyleSheet(QStringLiteral("font-size: 15px;"));
+  lbl_Code->setText(QStringLiteral("单号：CD8073116263001"));
+  spnl_TopTool->installEventFilter(this);
+  column->addWidget(spnl_TopTool);
+
+  spnl_TopInput = NewPanel(sPanel1, "spnl_TopInput", 48);
+  column->addWidget(spnl_TopInput);
+
+  spnl_Grid = NewPanel(sPanel1, "spnl_Grid");
+  auto* gridBox = new QVBoxLayout(spnl_Grid);
+  gridBox->setContentsMargins(0, 0, 0, 0);
+  ASG_Data = new DataGrid(spnl_Grid);
+  ASG_Data->setObjectName(QStringLiteral("ASG_Data"));
+  ASG_Data->SetDefaultColWidth(120);
+  ASG_Data->SetColCount(20);
+  ASG_Data->SetDefaultRowHeight(33);
+  ASG_Data->SetFixedRowHeight(33);
+  ASG_Data->SetFixedColWidth(35);
+  QFont fixed(QStringLiteral("微软雅黑"));
+  fixed.setPixelSize(13);
+  fixed.setBold(true);
+  ASG_Data->SetFixedFont(fixed);
+  ASG_Data->SetGridLineColor(BgrToColor(kGridLineBgr));
+  ASG_Data->SetGridLines(true);
+  ASG_Data->SetRowSelect(false);
+  ASG_Data->SetEditing(true);
+  ASG_Data->SetSelectionColors(BgrToColor(kSelectionBgr), Qt::white);
+  ASG_Data->SetSelectionOnlyWithFocus(true);
+  ASG_Data->SetWordWrap(false);
+  gridBox->addWidget(ASG_Data);
+  column->addWidget(spnl_Grid, 1);
+
+  spnl_BttGrid = NewPanel(sPanel1, "spnl_BttGrid", 37);
+  auto* noteBox = new QHBoxLayout(spnl_BttGrid);
+  noteBox->setContentsMargins(44, 5, 0, 5);
+  edt_Node = new CapEdit(spnl_BttGrid);
+  edt_Node->setObjectName(QStringLiteral("edt_Node"));
+  edt_Node->setPlaceholderText(QStringLiteral("可录入单据备注"));
+  edt_Node->SetCaption(QStringLiteral("备注"));
+  noteBox->addWidget(edt_Node);
+  column->addWidget(spnl_BttGrid);
+
+  spnl_BttInput = NewPanel(sPanel1, "spnl_BttInput", 110);
+  column->addWidget(spnl_BttInput);
+
+  spnl_BttBtn = NewPanel(sPanel1, "spnl_BttBtn", 34);
+  auto* btnBox = new QHBoxLayout(spnl_BttBtn);
+  btnBox->setContentsMargins(4, 2, 4, 2);
+  btnBox->setSpacing(2);
+  img_Help = new QLabel(spnl_BttBtn);
+  img_Help->setObjectName(QStringLiteral("img_Help"));
+  img_Help->setPixmap(TDm::Image(16, 96));
+  btnBox->addWidget(img_Help);
+  lbl_Help = new QLabel(spnl_BttBtn);
+  lbl_Help->setObjectName(QStringLiteral("lbl_Help"));
+  btnBox->addWidget(lbl_Help, 1);
+  SpeedButton** navs[] = {&SBtn_IFri, &SBtn_IPrv, &SBtn_IList, &SBtn_INext, &SBtn_ILast};
+  for (size_t i = 0; i < std::size(kNavBtns); ++i) {
+    auto* b = new SpeedButton(spnl_BttBtn);
+    b->setObjectName(QString::fromLatin1(kNavBtns[i].Name));
+    b->setProperty(kPropTag, kNavBtns[i].Tag);
+    b->setIcon(TDm::Icon(kNavBtns[i].Image));
+    b->setIconSize(QSize(16, 16));
+    b->setFixedSize(30, 28);
+    GrayGetColoring(b);
+    btnBox->addWidget(b);
+    *navs[i] = b;
+  }
+  column->addWidget(spnl_BttBtn);
+
+  qGridE = std::make_unique<TGridEdit>(ASG_Data, GridKeyOf(this));
+  // The page manager names the frame after its tab: the widths follow the name.
+  connect(this, &QObject::objectNameChanged, this, [this] {
+    if (qGridE) qGridE->GridIni()->FName(GridKeyOf(this));
+  });
+  FPnlMF = std::make_unique<TPnlMF>();
+  for (QWidget* panel : {spnl_TopInput, spnl_Grid, spnl_BttInput}) FPnlMF->AddPanel(panel);
+  ShowCaptionStyle();
+}
+
+TFrBusnEditParent::~TFrBusnEditParent() {
+  FPnlMF.reset();
+  qGridE.reset();
+}
+
+void TFrBusnEditParent::SetCaption(const QString& v) {
+  lbl_Caption->setText(v);
+  spnl_TopToolResize();
+}
+
+void TFrBusnEditParent::SetIsRefund(bool v) {
+  FIsRefund = v;
+  ShowCaptionStyle();
+}
+
+void TFrBusnEditParent::ShowCaptionStyle() {
+  // the effect label's font, with red (255) for a return and the skin's colour otherwise
+  QString sheet = QStringLiteral("font-size: %1px; font-weight: bold;").arg(kCaptionPx);
+  if (FIsRefund) sheet += QStringLiteral(" color: %1;").arg(BgrToColor(255).name());
+  lbl_Caption->setStyleSheet(sheet);
+  spnl_TopToolResize();
+}
+
+void TFrBusnEditParent::SetTipHelp(const QString& v) {
+  lbl_Help->setText(v);
+  lbl_Help->setStyleSheet(QStringLiteral("color: %1;").arg(TDm::TextColor(cltGray).name()));
+}
+
+void TFrBusnEditParent::Action() {
+  TFrFrameParentClient::Action();
+  FPnlMF->SetFocus();
+  CaptionResize(spnl_TopTool);
+}
+
+void TFrBusnEditParent::EndGridEdit() { qGridE->EndEdit(); }
+
+void TFrBusnEditParent::spnl_TopToolResize() {
+  lbl_Caption->adjustSize();
+  lbl_Caption->move(lbl_Caption->x(), 1);
+  CaptionResize(spnl_TopTool);
+  lbl_Code->adjustSize();
+  lbl_Code->move(spnl_TopTool->width() - lbl_Code->width() - 4,
+                 std::max(0, spnl_TopTool->height() - lbl_Code->height() - 4));
+}
+
+bool TFrBusnEditParent::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == spnl_TopTool && event->type() == QEvent::Resize) spnl_TopToolResize();
+  return TFrFrameParentClient::eventFilter(watched, event);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// TFrBusnEditParent: the layout of document editors. sPanel1 (padding 1
+// left, 5 right) holds, top to bottom:
+// - spnl_TopTool (52 high): the caption lbl_Caption (23 px bold, centred,
+//   top 1) and the document number lbl_Code (15 px, at the right edge);
+// - spnl_TopInput (48 high): the header inputs;
+// - spnl_Grid: the line grid ASG_Data with its bundle TGridEdit (GridE);
+// - spnl_BttGrid (37 high): the note edt_Node ("备注", hint "可录入单据备注");
+// - spnl_BttInput (110 high): the footer inputs;
+// - spnl_BttBtn (34 high): img_Help and lbl_Help, and the grey navigation
+//   buttons SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast (tags
+//   1, 2, 0, 3, 4; images 77, 79, 81, 80, 78).
+//
+// The grid: 20 columns of 120, rows and header rows 33 high, a row-number
+// column of 35, lines, cell range selection in 14327846 with white text
+// shown only while the grid has the focus, no word wrap. Its bundle is keyed
+// by the frame's name (the class name without "T" until the page manager
+// names it), so each page keeps its own widths.
+//
+// The Enter key runs over spnl_TopInput, spnl_Grid and spnl_BttInput in
+// that order. Main thread only.
+
+#include <memory>
+
+#include "ui/uFrameParentClient.h"
+
+class QFrame;
+class QLabel;
+class TGridEdit;
+class TPnlMF;
+namespace hsp {
+class CapEdit;
+class DataGrid;
+class EffectLabel;
+class SpeedButton;
+}  // namespace hsp
+
+class TFrBusnEditParent : public TFrFrameParentClient {
+  Q_OBJECT
+ public:
+  explicit TFrBusnEditParent(QWidget* AOwner = nullptr);
+  ~TFrBusnEditParent() override;
+
+  QFrame* sPanel1;
+  QFrame* spnl_TopTool;
+  hsp::EffectLabel* lbl_Caption;
+  QLabel* lbl_Code;
+  QFrame* spnl_TopInput;
+  QFrame* spnl_Grid;
+  hsp::DataGrid* ASG_Data;
+  QFrame* spnl_BttGrid;
+  hsp::CapEdit* edt_Node;
+  QFrame* spnl_BttInput;
+  QFrame* spnl_BttBtn;
+  QLabel* img_Help;
+  QLabel* lbl_Help;
+  hsp::SpeedButton* SBtn_IFri;
+  hsp::SpeedButton* SBtn_IPrv;
+  hsp::SpeedButton* SBtn_IList;
+  hsp::SpeedButton* SBtn_INext;
+  hsp::SpeedButton* SBtn_ILast;
+
+  TGridEdit* GridE() const { return qGridE.get(); }
+  TPnlMF* PnlMF() const { return FPnlMF.get(); }
+
+  // The text of lbl_Caption.
+  void SetCaption(const QString& v);
+  // True draws the caption in red (a return document); false in the skin's colours.
+  void SetIsRefund(bool v);
+  bool IsRefund() const { return FIsRefund; }
+  // The help text under the grid, in the grey role's colour.
+  void SetTipHelp(const QString& v);
+
+  // Shows the stamp again, focuses the first input and centres the caption.
+  void Action() override;
+  // The open cell editor of the line grid is committed.
+  void EndGridEdit() override;
+  // The caption centred at top 1, the number at the right edge.
+  void spnl_TopToolResize();
+
+  // The selection colour and the line colour of the grid (blue-green-red).
+  static constexpr unsigned kSelectionBgr = 14327846;
+  static constexpr unsigned kGridLineBgr = 14474202;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowCaptionStyle();
+
+  std::unique_ptr<TGridEdit> qGridE;
+  std::unique_ptr<TPnlMF> FPnlMF;
+  bool FIsRefund = false;
+};

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/uFunction.h"
+#include "core/uMTimerTask.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
 #include "platform/DataGrid.h"
@@ -465,6 +467,52 @@ TEST_F(InvListPage, ExitClosesThePageAfterItsHandler) {
   EXPECT_TRUE(page.isNull());
   // "T_Exit" never reached the route
   EXPECT_EQ(asked.Count(), 0);
+}
+
+// A lookup box that answers a chosen customer and tells on which threads it
+// was read.
+class TFakeCustCon : public TListCustCon {
+ public:
+  explicit TFakeCustCon(std::vector<bool>& zOnMain) : FOnMain(zOnMain) {}
+  std::string CustID() const override { return Read("C-7"); }
+  std::string Fld() const override { return Read("2"); }
+  std::string CustNM() const override { return Read("张三"); }
+  std::string Cpt() const override { return Read("客户"); }
+
+ private:
+  std::string Read(const char* v) const {
+    FOnMain.push_back(IsMainThread());
+    return v;
+  }
+  std::vector<bool>& FOnMain;
+};
+
+TEST_F(InvListPage, TheFirstReadsQueryIsBuiltOnTheMainThread) {
+  std::vector<bool> onMain;
+  std::string made;
+  TInvListF::SetCustConMaker([&](QWidget* panel, bool IsCustT, const std::string& cpt, const std::string& typ,
+                                 const std::string&, const std::string& tcpt, const std::string& ttyp,
+                                 const std::string&, std::function<bool()> mayAct) {
+    made = std::to_string(panel != nullptr) + (IsCustT ? "T" : "F") + cpt + typ + tcpt + ttyp +
+           (mayAct() ? "+" : "-");
+    return std::make_unique<TFakeCustCon>(onMain);
+  });
+  Group(2996, R"({"IsCust":true,"IsCustT":true,"CustCpt":"客户","CustTyp":"ditCust","CustTCpt":"供应商",
+                  "CustTTyp":"ditSupp","IsDate":true,"DateC":"单据日期","DateF":"sr_Date"})");
+  TFrInvList* page = Open(2996);
+  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
+  TInvListF::SetCustConMaker(nullptr);
+  EXPECT_EQ(made, "1T客户ditCust供应商ditSupp+");
+  ASSERT_EQ(reads.Queries().size(), 1u);
+  const ISuperObject q = reads.Queries()[0];
+  EXPECT_EQ(Keys(q), "CustID,CustIdx,DateF,SDate,EDate,Valid,ReList,SbjJS,");
+  EXPECT_EQ(q.S("CustID"), "C-7");
+  EXPECT_EQ(q.S("CustIdx"), "2");
+  EXPECT_EQ(page->PurList()->ListRoute().PrintPam().At(0).AsJSon(),
+            R"({"Field":"2","Caption":"客户","Value":"张三"})");
+  // the conditions were read on the main thread only, before the task started
+  ASSERT_FALSE(onMain.empty());
+  EXPECT_EQ(std::count(onMain.begin(), onMain.end(), false), 0);
 }
 
 TEST_F(InvListPage, ToolButtonsHandThePageDataAndRowMenuItemsTheRow) {

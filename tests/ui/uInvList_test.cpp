@@ -42,6 +42,7 @@
 #include "ui/uGridBtnMenu.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
+#include "ui/uGridTipForm.h"
 #include "ui/uInvListC.h"
 #include "ui/uInvListF.h"
 #include "ui/uTool.h"
@@ -559,6 +560,29 @@ TEST_F(InvListPage, ToolButtonsHandThePageDataAndRowMenuItemsTheRow) {
   page->InvObj()->ToolBtnClick(&two);
   EXPECT_EQ(page->PurList()->DataList().Length(), 2u);
   EXPECT_EQ(grid->DataRowCount(), 2);
+}
+
+TEST_F(InvListPage, TheQuickViewReadsTheRowWithItsGroup) {
+  Group(2997, "{}");
+  TFrInvList* page = Open(2997);
+  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
+  ASSERT_NE(page->GridE()->TipForm(), nullptr);
+  const TGetFrameP& getFrame = page->GridE()->TipForm()->GetFrameP();
+  ASSERT_TRUE(getFrame);
+  hsp::DataGrid* grid = page->ASG_Data;
+  std::vector<std::string> seen;
+  // without the quick-view window's reader nothing shows
+  EXPECT_FALSE(getFrame(nullptr, 1, grid->FirstDataRow()));
+  TInvListF::SetTipReader([&](QWidget*, int zTypeGID, int ARow, const ISuperObject& zRow) {
+    seen.push_back(std::to_string(zTypeGID) + "/" + std::to_string(ARow) + "/" + zRow.S("sr_Code") + "/" +
+                   zRow.S("TypeGID"));
+    return true;
+  });
+  EXPECT_TRUE(getFrame(nullptr, 2, grid->LastDataRow()));
+  // a header row has no row: not shown, the reader not asked
+  EXPECT_FALSE(getFrame(nullptr, 1, 0));
+  TInvListF::SetTipReader(nullptr);
+  EXPECT_EQ(seen, std::vector<std::string>{"2997/" + std::to_string(grid->LastDataRow()) + "/XS202/2997"});
 }
 
 TEST_F(InvListPage, PictureOfAListPage) {

@@ -110,22 +110,13 @@ void TActiveTool::Refresh() {
       qToolItems.push_back(line);
       continue;
     }
-    auto* b = new QToolButton(FPanel);
-    b->setObjectName(QStringLiteral("tool_%1").arg(it.ID));
-    SetMenuTag(b, it.ID);
-    b->setText(QString::fromStdString(it.Caption));
-    b->setIcon(QIcon(TDm::Image(24, static_cast<int>(it.ImgIdx))));
-    b->setIconSize(QSize(24, 24));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setCursor(Qt::PointingHandCursor);
-    hsp::Skin::SetSection(b, hsp::section::ToolButton);
+    QToolButton* b = NewMenuToolButton(FPanel, QStringLiteral("tool_%1").arg(it.ID), it.ID,
+                                       QString::fromStdString(it.Caption),
+                                       QIcon(TDm::Image(24, static_cast<int>(it.ImgIdx))), 24,
+                                       Qt::ToolButtonTextUnderIcon, this);
     GetColoring(b);
     b->setGeometry(it.X, 0, kToolW, h);
-    b->installEventFilter(this);
     connect(b, &QToolButton::clicked, this, [this, b] { btnOpenClick(b); });
-    b->show();
     qToolItems.push_back(b);
   }
   qToolWight = plan.Width;

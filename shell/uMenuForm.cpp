@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolButton>
 
 #include <algorithm>
 #include <exception>
@@ -83,12 +84,47 @@ void DrawNetMark(QPainter& p, const QRect& zEntry) {
   p.restore();
 }
 
+QToolButton* NewMenuToolButton(QWidget* parent, const QString& zName, int64_t zTag, const QString& zCaption,
+                               const QIcon& zIcon, int zIconSize, Qt::ToolButtonStyle zStyle, QObject* zFilter) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(zName);
+  SetMenuTag(b, zTag);
+  b->setText(zCaption);
+  b->setIcon(zIcon);
+  b->setIconSize(QSize(zIconSize, zIconSize));
+  b->setToolButtonStyle(zStyle);
+  b->setAutoRaise(true);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setCursor(Qt::PointingHandCursor);
+  hsp::Skin::SetSection(b, hsp::section::ToolButton);
+  if (zFilter) b->installEventFilter(zFilter);
+  b->show();
+  return b;
+}
+
+// ---------------------------------------------------------------- TMenuHotBtn
+
+TMenuHotBtn::TMenuHotBtn(QWidget* parent) : QAbstractButton(parent) {
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TMenuHotBtn::enterEvent(QEnterEvent* e) {
+  FHot = true;
+  update();
+  QAbstractButton::enterEvent(e);
+}
+
+void TMenuHotBtn::leaveEvent(QEvent* e) {
+  FHot = false;
+  update();
+  QAbstractButton::leaveEvent(e);
+}
+
 // ---------------------------------------------------------------- TMenuItemBtn
 
-TMenuItemBtn::TMenuItemBtn(TKind zKind, QWidget* parent) : QAbstractButton(parent), FKind(zKind) {
-  setCursor(zKind == mbHeader ? Qt::ArrowCursor : Qt::PointingHandCursor);
-  setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_Hover);
+TMenuItemBtn::TMenuItemBtn(TKind zKind, QWidget* parent) : TMenuHotBtn(parent), FKind(zKind) {
+  if (zKind == mbHeader) setCursor(Qt::ArrowCursor);
 }
 
 QRect TMenuItemBtn::CaptionRect() const {
@@ -105,7 +141,7 @@ QString TMenuItemBtn::ShownCaption() const {
 void TMenuItemBtn::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
-  const bool hot = FKind != mbHeader && (FHot || isDown() || isChecked());
+  const bool hot = FKind != mbHeader && (Hot() || isDown() || isChecked());
   if (FKind == mbHeader) {
     p.fillRect(r, palette().window().color().darker(104));
     p.fillRect(QRect(0, 0, kBand, r.height()), kHeaderBand);
@@ -127,45 +163,18 @@ void TMenuItemBtn::paintEvent(QPaintEvent*) {
   if (FIsNet) DrawNetMark(p, r);
 }
 
-void TMenuItemBtn::enterEvent(QEnterEvent* e) {
-  FHot = true;
-  update();
-  QAbstractButton::enterEvent(e);
-}
-
-void TMenuItemBtn::leaveEvent(QEvent* e) {
-  FHot = false;
-  update();
-  QAbstractButton::leaveEvent(e);
-}
-
 // ---------------------------------------------------------------- TQuickNewBtn
 
-TQuickNewBtn::TQuickNewBtn(const QColor& zGlyph, QWidget* parent) : QAbstractButton(parent), FGlyph(zGlyph) {
-  setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::NoFocus);
-}
+TQuickNewBtn::TQuickNewBtn(const QColor& zGlyph, QWidget* parent) : TMenuHotBtn(parent), FGlyph(zGlyph) {}
 
 void TQuickNewBtn::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (FHot) p.fillRect(rect(), HotBg());
+  if (Hot()) p.fillRect(rect(), HotBg());
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(FHot ? HotGlyph() : FGlyph, 2, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(Hot() ? HotGlyph() : FGlyph, 2, Qt::SolidLine, Qt::RoundCap));
   const QPointF c(width() / 2.0, height() / 2.0);
   p.drawLine(c + QPointF(-5, 0), c + QPointF(5, 0));
   p.drawLine(c + QPointF(0, -5), c + QPointF(0, 5));
-}
-
-void TQuickNewBtn::enterEvent(QEnterEvent* e) {
-  FHot = true;
-  update();
-  QAbstractButton::enterEvent(e);
-}
-
-void TQuickNewBtn::leaveEvent(QEvent* e) {
-  FHot = false;
-  update();
-  QAbstractButton::leaveEvent(e);
 }
 
 // ---------------------------------------------------------------- TFMenuForm

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QIcon>
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,7 @@
 class QFrame;
 class QLabel;
 class QPainter;
+class QToolButton;
 
 // The number a menu control opens (its property "tag"); 0 when none.
 int64_t MenuTag(const QObject* zControl);
@@ -39,6 +41,12 @@ void SetMenuTag(QObject* zControl, int64_t zTag);
 // Opens the number through the dispatcher when it is above 0; an error that
 // reaches the menu is shown as a message.
 void OpenMenuTag(int64_t zTag);
+// A flat tool button of the menus and quick tools on the parent: named,
+// tagged, with its caption and picture (zIconSize pixels, placed by
+// zStyle), no focus, the hand cursor, skin section "TOOLBUTTON"; its events
+// pass zFilter first. Shown.
+QToolButton* NewMenuToolButton(QWidget* parent, const QString& zName, int64_t zTag, const QString& zCaption,
+                               const QIcon& zIcon, int zIconSize, Qt::ToolButtonStyle zStyle, QObject* zFilter);
 // The glyph colour of the quick "new" buttons (10987431), in the drop-down
 // form and in the left menu alike (over the light skin a lighter grey would
 // not show).
@@ -47,9 +55,24 @@ QColor QuickGlyph();
 // the server: tip picture 13 while the network is up, 12 while it is down.
 void DrawNetMark(QPainter& p, const QRect& zEntry);
 
+// A painted button of the menus that knows whether the mouse is over it.
+class TMenuHotBtn : public QAbstractButton {
+  Q_OBJECT
+ public:
+  explicit TMenuHotBtn(QWidget* parent);
+  bool Hot() const { return FHot; }
+
+ protected:
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+
+ private:
+  bool FHot = false;
+};
+
 // An entry or group header of a menu, painted: a 36-pixel band on its left,
 // the picture in the band, the caption cut with "..." to the entry's width.
-class TMenuItemBtn : public QAbstractButton {
+class TMenuItemBtn : public TMenuHotBtn {
   Q_OBJECT
  public:
   enum TKind { mbHeader, mbEntry, mbLeftEntry };
@@ -64,32 +87,26 @@ class TMenuItemBtn : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
 
  private:
   QRect CaptionRect() const;
   TKind FKind;
   int64_t FImgIdx = 0;
   bool FIsNet = false;
-  bool FHot = false;
 };
 
 // The quick "new" button beside an entry: a "+" glyph in its colour (the hot
 // colour under the mouse).
-class TQuickNewBtn : public QAbstractButton {
+class TQuickNewBtn : public TMenuHotBtn {
   Q_OBJECT
  public:
   TQuickNewBtn(const QColor& zGlyph, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
 
  private:
   QColor FGlyph;
-  bool FHot = false;
 };
 
 class TFMenuForm : public TFToolFormParent {

@@ -69,27 +69,16 @@ void TMenuTopBar::InitTopMenu() {
     const int64_t id = TJons::IV(row, "mn_ID");
     const int img = static_cast<int>(TJons::IV(row, "mn_ImgIdx"));
     const QString caption = QString::fromStdString(TJons::S(row, "mn_Name"));
-    auto* b = new QToolButton(FPanel);
-    b->setObjectName(QStringLiteral("tmn_%1").arg(id));
-    SetMenuTag(b, id);
-    b->setProperty("imgIdx", img);
-    b->setText(caption);
     QIcon icon;
     icon.addPixmap(TDm::Image(16, img), QIcon::Normal);
     icon.addPixmap(TDm::Image(16, img + 1), QIcon::Active);
     icon.addPixmap(TDm::Image(16, img + 1), QIcon::Selected);
-    b->setIcon(icon);
-    b->setIconSize(QSize(16, 16));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setCursor(Qt::PointingHandCursor);
-    hsp::Skin::SetSection(b, hsp::section::ToolButton);
+    QToolButton* b = NewMenuToolButton(FPanel, QStringLiteral("tmn_%1").arg(id), id, caption, icon, 16,
+                                       Qt::ToolButtonTextBesideIcon, this);
+    b->setProperty("imgIdx", img);
     GetColoring(b);
     b->setGeometry(x, 0, static_cast<int>(caption.size()) * qFontW + 30, kBtnH);
-    b->installEventFilter(this);
     connect(b, &QToolButton::clicked, this, [this, b] { MenuClickBtn(b); });
-    b->show();
     x = b->geometry().right() + 1;
     qMenuItems.push_back(b);
   }

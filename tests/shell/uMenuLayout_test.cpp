@@ -86,8 +86,8 @@ TEST(MenuFormPlan, ColumnsBreakAfterSeventeenRowsOrAtANinetyNine) {
        {3, 17, 1}},
       {"a leading 99 row leaves no empty column", 2, Concat({{1001, 99}}, Plain(1002, 2)), false, {3}},
       {"35 entries", 5, Plain(3001, 35), false, {17, 17, 1}},
-      {"menu 6 without invoices: six rows gone, not counted", 6, Concat(Plain(6101, 17), invoice), false, {17}},
-      {"menu 6 with invoices", 6, Concat(Plain(6101, 17), invoice), true, {17, 6}},
+      {"menu 6 without invoices: six rows gone, not counted", 6, Concat(invoice, Plain(6101, 17)), false, {17}},
+      {"menu 6 with invoices", 6, Concat(invoice, Plain(6101, 17)), true, {17, 6}},
       {"the invoice numbers elsewhere are ordinary", 5, Concat(Plain(3001, 17), invoice), false, {17, 6}},
       {"an empty menu", 2, {}, false, {0}},
   };

@@ -11,11 +11,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "app/uFirstForm.h"
 #include "core/uDialog.h"
 #include "core/uDm.h"
 #include "core/uFocusColor.h"
-#include "core/uListRouteBase.h"
 #include "core/uMTimerTask.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
@@ -27,23 +28,25 @@
 #include "funds/uFundsRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
+#include "platform/HtmlTreeView.h"
 #include "reports/uHomeDBRead.h"
 #include "shell/uGlobals.h"
 #include "shell/uLogon.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
+#include "shell/uRecordNo.h"
 #include "shell/uRegDBSave.h"
 #include "stock/uInvMenuLast.h"
 #include "stock/uInvRW.h"
 #include "stock/uStockRoutes.h"
+#include "ui/uFormParent.h"
 #include "ui/uFrameParentClient.h"
-#include "platform/HtmlTreeView.h"
 #include "ui/uHTreeView.h"
+#include "ui/uInvList.h"
 #include "ui/uListView.h"
 #include "ui/uPopupCheckList.h"
 #include "ui/uScreenClasses.h"
 #include "ui/uSelectInv.h"
-#include "ui/uSignDlg.h"
 #include "ui/uUiScreens.h"
 
 const std::vector<std::string> cProgramForms = {"TFPopupList", "TFHintDlg", "TFInvTipForm"};
@@ -120,6 +123,26 @@ class TTermSignal {
   bool FInstalled = false;
 };
 
+// One modal dialog of a class registered by name, named "tlg_" + the number,
+// shown when its ReadData_ answers true (with the main window disabled
+// meanwhile when zIsMask); true when it ended with the modal result 6. An
+// error goes to the error log and answers false.
+bool RunDialog(const std::string& zDlgClass, int64_t zTypeID, const std::string& zCurrentID,
+               const ISuperObject& zData, bool zIsMask, bool zIsCopy) {
+  try {
+    std::unique_ptr<TFFormParent> dlg(TDialogClasses::Create(zDlgClass));
+    if (!dlg) return false;
+    dlg->setObjectName(QStringLiteral("tlg_%1").arg(zTypeID));
+    if (!dlg->ReadData_(zCurrentID, zData, static_cast<int>(zTypeID), zIsCopy)) return false;
+    std::optional<TDlgShowGuard> mask;
+    if (zIsMask) mask.emplace();
+    return TDlg::ExecModal(dlg.get()) == 6;
+  } catch (const std::exception& e) {
+    TDlg::ShowErrTip(e.what(), "TMainOpenPage.OpenPage");
+    return false;
+  }
+}
+
 // The first window standing in for the main window: hidden until loaded,
 // centred on the screen; its InitMainForm starts the synchroniser.
 TMainSeams StandInMainWindow() {
@@ -138,6 +161,20 @@ TMainSeams StandInMainWindow() {
     ServerSync->ImmedSync(false, false);
   };
   s.FreeMainWindow = [w = QPointer<QWidget>(first)] { delete w.data(); };
+  // the first window is the page manager too: a tab per page type and number
+  s.MenuOpeners.OpenPage = [w = QPointer<TFFirstForm>(first)](TMenuPageType pType, int64_t zTypeID,
+                                                                const std::string& zCurrentID, TOpenType zOpenType,
+                                                                const ISuperObject& zData) {
+    if (!w) return;
+    ISuperObject parm = ISuperObject::Object();
+    parm.SetI("TypeID", zTypeID);
+    parm.SetS("CrrnID", zCurrentID);
+    parm.SetI("OpenType", static_cast<int>(zOpenType));
+    parm.SetO("Data", zData ? zData : ISuperObject::Null());
+    const std::string tab = TMenuPageTypeName(pType) + std::to_string(zTypeID);
+    w->OpenPage(TMenuPageClassName(pType), tab, parm, RecCatalog ? RecCatalog->GetRGCaption(zTypeID) : "");
+  };
+  s.MenuOpeners.OpenDlg = &RunDialog;
   return s;
 }
 
@@ -228,15 +265,7 @@ void InstallProgramHooks() {
   TDlg::InstallHooks();
   auto ask = [](const std::string& zText) { return TDlg::ShowMsgYN(zText); };
   TInvRW::SetAskHook(ask);
-  TListRouteBase::SetAskHook(ask);
-  TListRouteBase::SetInputStrHook(
-      [](const std::string& pCaption, const std::string& pPrompt, std::string& pValue, bool pIsEmpty, int pLength) {
-        return TDlg::ShowInputStr(pCaption, pPrompt, pValue, pIsEmpty, pLength);
-      });
-  TListRouteBase::SetSignDlgHook([] { return ShowSignDlg(); });
-  TListRouteBase::SetOpenHook([](int zTypeID, const std::string& zID, TOpenType zOpenType, const ISuperObject& zData) {
-    return TDlg::OpenMenu(zTypeID, zData, zID, zOpenType);
-  });
+  TFrInvList::InstallListHooks();
   THTreeView::SetTipHook([](const std::string& zText) { TDlg::SetTipText(zText); });
   THTreeView::SetAskHook(ask);
   THTreeView::SetInputStrHook([](const std::string& pCaption, const std::string& pPrompt, std::string& pValue,
@@ -264,10 +293,7 @@ void RemoveProgramHooks() {
   THTreeView::SetInputStrHook(nullptr);
   THTreeView::SetAskHook(nullptr);
   THTreeView::SetTipHook(nullptr);
-  TListRouteBase::SetOpenHook(nullptr);
-  TListRouteBase::SetSignDlgHook(nullptr);
-  TListRouteBase::SetInputStrHook(nullptr);
-  TListRouteBase::SetAskHook(nullptr);
+  TFrInvList::RemoveListHooks();
   TInvRW::SetAskHook(nullptr);
   TDlg::RemoveHooks();
 }

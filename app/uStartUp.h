@@ -68,10 +68,11 @@ void RegisterRoutes();
 // TFrInvBatExp, TFrSaleToPur and TFrCRP; each registers with its library.
 void RegisterScreens();
 // The hooks of the lower layers: TDlg's (tips, the error log, the wait for
-// the connection); the questions, text input, sign dialog and menu
-// dispatcher that the list routes, the stock document writer and the trees
-// and lists ask through; the shared check list of pop-up boxes and the pick
-// of today's documents. RemoveProgramHooks takes them back.
+// the connection); what the list routes reach (their group, the questions,
+// the text input, the sign dialog and the menu dispatcher:
+// TFrInvList::InstallListHooks); the questions of the stock document writer
+// and of the trees and lists; the shared check list of pop-up boxes and the
+// pick of today's documents. RemoveProgramHooks takes them back.
 void InstallProgramHooks();
 void RemoveProgramHooks();
 

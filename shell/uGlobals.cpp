@@ -18,6 +18,7 @@
 #include "masterdata/uDepots.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uLogon.h"
+#include "shell/uMainMenu.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "ui/uScreenClasses.h"
@@ -67,12 +68,12 @@ void Deliver(std::function<void(const TMainSeams&)> fn, bool zWait) {
 struct TCreated {
   bool Made = false;
   bool PageManager = false;
-  bool MainMenu = false;
   std::unique_ptr<TServerSync> Sync;
   std::unique_ptr<TResoucesMain> Resouces;
   std::unique_ptr<TDepots> DepotCache;
   std::unique_ptr<TRecNo> Catalog;
   std::unique_ptr<TFnAccount> Accounts;
+  std::unique_ptr<TMainMenu> Menu;
   std::unique_ptr<TUserMain> ContextDB;
 } gCreated;
 
@@ -115,14 +116,20 @@ TServerSyncView SyncView() {
   return v;
 }
 
+// The menu dispatcher, then the page manager it opens pages through.
+void FreeScreenObjects() {
+  if (gCreated.Menu) TDlg::SetOpenMenuHook(nullptr);
+  FreeOwned(MainMenu, gCreated.Menu);
+  if (std::exchange(gCreated.PageManager, false) && gSeams.FreePageManager) gSeams.FreePageManager();
+}
+
 // Frees what CreateGlobals made, its own order reversed where one object
 // stands on another: the synchroniser first, the logon context of the data
 // layer last.
 void FreeCreated() {
   if (gCreated.Sync) gCreated.Sync->SetView({});
   FreeOwned(ServerSync, gCreated.Sync);
-  if (std::exchange(gCreated.MainMenu, false) && gSeams.FreeMainMenu) gSeams.FreeMainMenu();
-  if (std::exchange(gCreated.PageManager, false) && gSeams.FreePageManager) gSeams.FreePageManager();
+  FreeScreenObjects();
   FreeOwned(ResoucesMain, gCreated.Resouces);
   FreeOwned(Depots, gCreated.DepotCache);
   FreeOwned(RecCatalog, gCreated.Catalog);
@@ -192,10 +199,10 @@ void CreateGlobals() {
   MakeOwned(Depots, gCreated.DepotCache);
   MakeOwned(RecCatalog, gCreated.Catalog)->ReadDB();
   MakeOwned(FnAccount, gCreated.Accounts);
-  if (gSeams.CreateMainMenu) {
-    gCreated.MainMenu = true;
-    gSeams.CreateMainMenu();
-  }
+  MakeOwned(MainMenu, gCreated.Menu)->SetOpeners(gSeams.MenuOpeners);
+  TDlg::SetOpenMenuHook([](int zMenuID, const ISuperObject& zData, const std::string& zCrrnID, TOpenType zOpenType) {
+    return MainMenu && MainMenu->Open(zMenuID, zCrrnID, zOpenType, zData);
+  });
   gCreated.ContextDB = std::make_unique<TUserMain>();
   gCreated.ContextDB->InitData(UserMain->ServerData());
   UserMainDB = gCreated.ContextDB.get();
@@ -234,8 +241,7 @@ void FreeGlobals() {
   if (gCreated.Sync) gCreated.Sync->Stop();
   FreeOwned(ServerSync, gCreated.Sync);
   ServeUntil([] { return TMTimerTask::RunningCount() == 0; }, kTaskRounds);
-  if (std::exchange(gCreated.MainMenu, false) && gSeams.FreeMainMenu) gSeams.FreeMainMenu();
-  if (std::exchange(gCreated.PageManager, false) && gSeams.FreePageManager) gSeams.FreePageManager();
+  FreeScreenObjects();
   // the screens, while the database, the catalogue and the logon contexts
   // their grids and pages write through still exist
   if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,8 +7,9 @@
 // page manager (MainOpenPage), the address lists (ResoucesMain), the depot
 // cache (Depots), the catalogue (RecCatalog, read at once, so that a
 // catalogue that cannot be read stops the loading here), the money accounts
-// (FnAccount) and the menu dispatcher (MainMenu); then UserMainDB from
-// UserMain's reply. Before that it tells the date edits their message for a
+// (FnAccount) and the menu dispatcher (MainMenu, which from then on opens
+// what the screens ask TDlg::OpenMenu for); then UserMainDB from UserMain's
+// reply. Before that it tells the date edits their message for a
 // text that is not a date. Objects left by an earlier logon are freed first,
 // so one synchroniser runs whatever happened before.
 //
@@ -22,8 +23,8 @@
 // error; the logon dialog then shows it and calls UnloadMain, which frees
 // what CreateGlobals made (the windows of the run stay: they are made once).
 //
-// The main window, the page manager and the menu dispatcher are screens
-// above this unit; the program block hands them in as TMainSeams. The reports
+// The main window and the page manager are screens above this unit; the
+// program block hands them in as TMainSeams. The reports
 // of background work reach the main window through this unit only
 // (AttachMainWindow): the network test's result (window message 2025), the
 // synchroniser's indicators, points, tips and count of rows to upload
@@ -34,7 +35,7 @@
 //
 // FreeGlobals ends the run, in this order: the reports are detached; the
 // synchroniser stops and goes; the program waits (up to ten seconds) for the
-// work of background tasks; the page manager and the menu dispatcher go;
+// work of background tasks; the menu dispatcher and the page manager go;
 // then the screens (the main window with its pages, the logon dialog, the
 // windows of the run), whose grids still write their column widths; then
 // the address lists, the depot cache, the catalogue, the money accounts,
@@ -49,6 +50,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "shell/uMainMenu.h"
 
 class QWidget;
 
@@ -70,13 +73,14 @@ struct TMainSeams {
   // The upload and download indicators.
   std::function<void(bool zIsShow)> ShowUpImg;
   std::function<void(bool zIsShow)> ShowDownImg;
-  // The page manager on the main window's page control (MainOpenPage) and
-  // the menu dispatcher (MainMenu): made by CreateGlobals in their places
-  // of its order, freed by UnloadMain and FreeGlobals.
+  // The page manager on the main window's page control (MainOpenPage): made
+  // by CreateGlobals in its place of the order, freed by UnloadMain and
+  // FreeGlobals.
   std::function<void()> CreatePageManager;
   std::function<void()> FreePageManager;
-  std::function<void()> CreateMainMenu;
-  std::function<void()> FreeMainMenu;
+  // How the menu dispatcher MainMenu reaches the page manager and the
+  // dialogs registered by class name.
+  TMenuOpeners MenuOpeners;
   // Frees the main window (and with it its pages).
   std::function<void()> FreeMainWindow;
 };

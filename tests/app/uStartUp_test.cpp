@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -30,8 +31,10 @@
 #include <vector>
 
 #include "ProgramFolder.h"
+#include "app/uFirstForm.h"
 #include "app/uStartUp.h"
 #include "core/uControlFun.h"
+#include "core/uDialog.h"
 #include "core/uHintDlg.h"
 #include "core/uMTimerTask.h"
 #include "core/uResoucesMain.h"
@@ -50,6 +53,9 @@
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "ui/uFrameParentClient.h"
+#include "ui/uInvList.h"
 #include "ui/uScreenClasses.h"
 
 namespace {
@@ -96,6 +102,7 @@ struct TSeen {
   bool popupList = false;
   bool tipWindow = false;
   bool globals = true;
+  bool listPage = false;
   std::vector<std::string> missingRoutes;
   std::string tip;
 };
@@ -119,6 +126,7 @@ TEST(ClientMain, ComesUpToTheLogonAndEndsCleanly) {
     seen.tipWindow = TSharedForms::Get("TFHintDlg") == TFHintDlg::Existing() && TFHintDlg::Existing();
     // before the logon: no object of a signed-on user
     seen.globals = ServerSync || RecCatalog || UserMain || UserMainDB || TSharedForms::Get("TFPopupCheckList");
+    seen.listPage = TPageFrames::Has("TFrInvList");
     for (const char* c : {"TInvDBSave", "TInvDBRead", "TCmmdtDBRead", "TLogonDBRead", "TLogonDBSave", "TRegDBSave",
                           "THomeDBRead"})
       if (!RouteRegistry().HasClass(c)) seen.missingRoutes.push_back(c);
@@ -146,6 +154,7 @@ TEST(ClientMain, ComesUpToTheLogonAndEndsCleanly) {
   EXPECT_TRUE(seen.popupList);
   EXPECT_TRUE(seen.tipWindow);
   EXPECT_FALSE(seen.globals);
+  EXPECT_TRUE(seen.listPage) << "the business list page is a page class";
   EXPECT_TRUE(seen.missingRoutes.empty()) << seen.missingRoutes.front();
   EXPECT_EQ(seen.tip, "库存不足，不能出库！");
   EXPECT_TRUE(workEnded) << "the end waits for running work";
@@ -312,6 +321,7 @@ class SignOnTest : public ::testing::Test {
 };
 
 TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
+  TMsgAnswers boxes;  // the list page tells when its list route is not built yet
   struct {
     bool shown = false;
     std::string company, branch, user;
@@ -321,6 +331,8 @@ TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
     bool catalogue = false;
     bool loaderForms = false;
     bool isMainForm = false;
+    std::vector<std::string> tabs;
+    bool listPage = false;
   } seen;
   std::unique_ptr<TLabelTexts> texts;
   TClientRun run;
@@ -346,6 +358,15 @@ TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
       seen.catalogue = RecCatalog && RecCatalog->qMenuList.Length() > 0;
       seen.loaderForms = TSharedForms::Get("TFPopupCheckList") && TSharedForms::Get("TFSelectDateTo");
       seen.isMainForm = TCon::MainForm() == w;
+      // the menu dispatcher opens a record group's list page, once
+      TDlg::OpenMenu(1001, ISuperObject(), "", otNode);
+      TDlg::OpenMenu(1001, ISuperObject(), "", otNode);
+      auto* first = qobject_cast<TFFirstForm*>(w);
+      for (int i = 0; first && i < first->pgc_Main->count(); ++i)
+        seen.tabs.push_back(first->pgc_Main->widget(i)->objectName().toStdString());
+      seen.listPage = first && qobject_cast<TFrInvList*>(TFFirstForm::PageFrame(first->FindTab("mtTFrInvList1001")));
+      QTest::qWait(500);
+      GrabPng(w, "ss", "main_window_list.png");
       w->close();
     });
     poll->start(20);
@@ -363,6 +384,8 @@ TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
   EXPECT_TRUE(seen.catalogue);
   EXPECT_TRUE(seen.loaderForms);
   EXPECT_TRUE(seen.isMainForm);
+  EXPECT_EQ(seen.tabs, std::vector<std::string>{"mtTFrInvList1001"});
+  EXPECT_TRUE(seen.listPage);
   ASSERT_NE(texts, nullptr);
   EXPECT_TRUE(InOrder(texts->Texts, {"正在登录....", "加载基础模块..", "加载公用模块..", "初始化框架..",
                                      "等待加载完成.."}))

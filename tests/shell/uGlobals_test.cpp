@@ -1,11 +1,12 @@
 // The program-wide objects and the start-up loader, with a stand-in main
-// window, page manager and menu dispatcher that record what they saw: the
-// loader's steps come in order under their texts on the logon dialog, a
-// window of the run that is not registered is skipped, a step that fails is
-// undone so that the next load makes one synchroniser, and the reports of
-// background work reach the window only while it is attached: a network
-// test still hanging at the end is given up after about ten seconds and its
-// late report reaches nothing that was freed.
+// window and page manager that record what they saw: the loader's steps
+// come in order under their texts on the logon dialog, a window of the run
+// that is not registered is skipped, a step that fails is undone so that
+// the next load makes one synchroniser, the screens reach the menu
+// dispatcher while it exists, and the reports of background work reach the
+// window only while it is attached: a network test still hanging at the end
+// is given up after about ten seconds and its late report reaches nothing
+// that was freed.
 
 #include <QApplication>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include "shell/uGlobals.h"
 #include "shell/uLogon.h"
 #include "shell/uLogonDBRead.h"
+#include "shell/uMainMenu.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/GuiTest.h"
@@ -57,7 +59,6 @@ class GlobalsTest : public ::testing::Test {
   std::vector<std::string> Steps;
   QPointer<QWidget> Window;
   int PageManagers = 0;  // alive
-  int Menus = 0;
   int NetReports = 0;
   int NotSyncReports = 0;
   std::vector<std::pair<int32_t, bool>> Scores;
@@ -99,6 +100,7 @@ class GlobalsTest : public ::testing::Test {
     if (ServerSync) seen += " | sync";
     if (RecCatalog && RecCatalog->qMenuList) seen += " catalogue";
     if (FnAccount && Depots && ResoucesMain) seen += " caches";
+    if (MainMenu) seen += " menu";
     if (UserMainDB && UserMainDB->E_ID() == 1) seen += " contextDB";
     if (Window && Window->isVisible()) seen += " shown";
     Steps.push_back(seen);
@@ -118,11 +120,6 @@ class GlobalsTest : public ::testing::Test {
       Step("page manager");
     };
     s.FreePageManager = [this] { --PageManagers; };
-    s.CreateMainMenu = [this] {
-      ++Menus;
-      Step("menu dispatcher");
-    };
-    s.FreeMainMenu = [this] { --Menus; };
     s.FreeMainWindow = [this] { delete Window.data(); };
     s.ShowScore = [this](int32_t n, bool flash) { Scores.push_back({n, flash}); };
     s.NetTested = [this] { ++NetReports; };
@@ -150,10 +147,9 @@ TEST_F(GlobalsTest, LoadMainBringsTheProgramUpInOrderUnderItsTexts) {
   LoadMain();
   EXPECT_EQ(Steps, (std::vector<std::string>{
                        "page manager | 加载基础模块.. | sync",
-                       "menu dispatcher | 加载基础模块.. | sync catalogue caches",
-                       "TFPurChelInput | 加载公用模块.. | sync catalogue caches contextDB",
-                       "TFMenuForm | 加载公用模块.. | sync catalogue caches contextDB",
-                       "InitMainForm | 初始化框架.. | sync catalogue caches contextDB",
+                       "TFPurChelInput | 加载公用模块.. | sync catalogue caches menu contextDB",
+                       "TFMenuForm | 加载公用模块.. | sync catalogue caches menu contextDB",
+                       "InitMainForm | 初始化框架.. | sync catalogue caches menu contextDB",
                    }));
   EXPECT_TRUE(Window->isVisible()) << "shown last";
   EXPECT_EQ(Scores.size(), 1u) << "UserMainDB shows no points";
@@ -186,8 +182,18 @@ TEST_F(GlobalsTest, LoadMainBringsTheProgramUpInOrderUnderItsTexts) {
   LoadMain();
   EXPECT_EQ(TServerSync::Instances(), 1);
   EXPECT_EQ(PageManagers, 1);
-  EXPECT_EQ(Menus, 1);
-  EXPECT_EQ(Steps.size(), 3u) << "page manager, menu dispatcher, InitMainForm";
+  EXPECT_EQ(Steps.size(), 2u) << "page manager, InitMainForm";
+
+  // the screens' openings reach the dispatcher while it exists
+  TFHintDlg::Instance()->lbl->clear();
+  EXPECT_FALSE(TDlg::OpenMenu(9002, ISuperObject(), "", otNode));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] { return TFHintDlg::Existing()->lbl->text() == QStringLiteral("演示账号不能完成此项操作！"); }, 2000));
+  UnloadMain();
+  TFHintDlg::Existing()->lbl->clear();
+  EXPECT_FALSE(TDlg::OpenMenu(9002, ISuperObject(), "", otNode));
+  QTest::qWait(50);
+  EXPECT_EQ(TFHintDlg::Existing()->lbl->text(), QString()) << "no dispatcher, nothing opens";
 }
 
 TEST_F(GlobalsTest, AFailedLoadIsUndoneAndTheNextLoadMakesOneOfEach) {
@@ -199,7 +205,7 @@ TEST_F(GlobalsTest, AFailedLoadIsUndoneAndTheNextLoadMakesOneOfEach) {
   const std::vector<Case> cases = {
       {"the catalogue cannot be read", [this] { Local->ExecSql("ALTER TABLE s_mainmenu RENAME TO s_mainmenu_x"); },
        [this] { Local->ExecSql("ALTER TABLE s_mainmenu_x RENAME TO s_mainmenu"); }},
-      {"the menu dispatcher", [this] { FailAt = "menu dispatcher"; }, nullptr},
+      {"the page manager", [this] { FailAt = "page manager"; }, nullptr},
       {"the main window's set-up", [this] { FailAt = "InitMainForm"; }, nullptr},
   };
   AttachMainWindow(Seams());
@@ -213,8 +219,8 @@ TEST_F(GlobalsTest, AFailedLoadIsUndoneAndTheNextLoadMakesOneOfEach) {
     EXPECT_EQ(TServerSync::Instances(), 0);
     EXPECT_EQ(ServerSync, nullptr);
     EXPECT_EQ(PageManagers, 0);
-    EXPECT_EQ(Menus, 0);
     for (const void* p : {static_cast<const void*>(ResoucesMain), static_cast<const void*>(Depots),
+                          static_cast<const void*>(MainMenu),
                           static_cast<const void*>(RecCatalog), static_cast<const void*>(FnAccount),
                           static_cast<const void*>(UserMainDB)})
       EXPECT_EQ(p, nullptr);
@@ -224,7 +230,7 @@ TEST_F(GlobalsTest, AFailedLoadIsUndoneAndTheNextLoadMakesOneOfEach) {
     LoadMain();
     EXPECT_EQ(TServerSync::Instances(), 1);
     EXPECT_EQ(PageManagers, 1);
-    EXPECT_EQ(Menus, 1);
+    EXPECT_NE(MainMenu, nullptr);
     EXPECT_TRUE(Window->isVisible());
     Window->hide();
     UnloadMain();

@@ -7,14 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "ui/uFormParent.h"
-
 namespace {
-
-std::map<std::string, TDialogClasses::TFactory>& Dialogs() {
-  static std::map<std::string, TDialogClasses::TFactory> r;
-  return r;
-}
 
 std::map<std::string, TSharedForms::TEntry>& Shared() {
   static std::map<std::string, TSharedForms::TEntry> r;
@@ -32,29 +25,7 @@ std::vector<TMade>& Made() {
   return m;
 }
 
-template <class TMap>
-std::vector<std::string> KeysOf(const TMap& m) {
-  std::vector<std::string> out;
-  for (const auto& [name, value] : m) out.push_back(name);
-  return out;
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- TDialogClasses
-
-void TDialogClasses::Register(const std::string& zClassName, TFactory f) { Dialogs()[zClassName] = std::move(f); }
-
-bool TDialogClasses::Has(const std::string& zClassName) { return Dialogs().count(zClassName) > 0; }
-
-TFFormParent* TDialogClasses::Create(const std::string& zClassName, QWidget* parent) {
-  auto it = Dialogs().find(zClassName);
-  return it == Dialogs().end() ? nullptr : it->second(parent);
-}
-
-std::vector<std::string> TDialogClasses::Names() { return KeysOf(Dialogs()); }
-
-void TDialogClasses::Clear() { Dialogs().clear(); }
 
 // ---------------------------------------------------------------- TSharedForms
 
@@ -95,7 +66,11 @@ void TSharedForms::FreeAll() {
   }
 }
 
-std::vector<std::string> TSharedForms::Names() { return KeysOf(Shared()); }
+std::vector<std::string> TSharedForms::Names() {
+  std::vector<std::string> out;
+  for (const auto& [name, e] : Shared()) out.push_back(name);
+  return out;
+}
 
 void TSharedForms::Clear() {
   FreeAll();

@@ -1,7 +1,9 @@
 #pragma once
-// The screens the program finds by class name, besides the page frames
-// (TPageFrames, ui/uFrameParentClient.h):
+// The screens the program finds by class name:
 //
+//   TClassRegistry  a class of screens by name, each made new with its owner:
+//                   the page frames (TPageFrames, ui/uFrameParentClient.h)
+//                   and the dialog classes;
 //   TDialogClasses  dialog classes: the menu dispatcher makes a new dialog of
 //                   the class for each opening (named "tlg_" + the number);
 //   TSharedForms    the windows that live for the whole run (the pop-up
@@ -18,22 +20,40 @@
 // Main thread only.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 class QWidget;
 class TFFormParent;
 
-class TDialogClasses {
+// The classes derived from TBase by name.
+template <class TBase>
+class TClassRegistry {
  public:
-  using TFactory = std::function<TFFormParent*(QWidget* parent)>;
-  static void Register(const std::string& zClassName, TFactory f);
-  static bool Has(const std::string& zClassName);
-  // A new dialog of the class; null for a name not registered.
-  static TFFormParent* Create(const std::string& zClassName, QWidget* parent = nullptr);
-  static std::vector<std::string> Names();
-  static void Clear();
+  using TFactory = std::function<TBase*(QWidget* owner)>;
+  static void Register(const std::string& zClassName, TFactory f) { Map()[zClassName] = std::move(f); }
+  static bool Has(const std::string& zClassName) { return Map().count(zClassName) > 0; }
+  // A new object of the class with the owner; null for a name not registered.
+  static TBase* Create(const std::string& zClassName, QWidget* owner = nullptr) {
+    auto it = Map().find(zClassName);
+    return it == Map().end() ? nullptr : it->second(owner);
+  }
+  static std::vector<std::string> Names() {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : Map()) out.push_back(name);
+    return out;
+  }
+  static void Clear() { Map().clear(); }
+
+ private:
+  static std::map<std::string, TFactory>& Map() {
+    static std::map<std::string, TFactory> m;
+    return m;
+  }
 };
+
+using TDialogClasses = TClassRegistry<TFFormParent>;
 
 // Registers T under its class name.
 template <class T>

@@ -28,6 +28,7 @@
 #include "stock/uInvRW.h"
 #include "stock/uStockRoutes.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uInvList.h"
 #include "ui/uPopupCheckList.h"
 #include "ui/uPopupList.h"
 #include "ui/uSelectDateTo.h"
@@ -69,6 +70,7 @@ void RegisterRoutes() {
 void RegisterPageFrames() {
   // The page classes of the documents, lists, funds and CRM pages register
   // here, in the order of the header, as their units land.
+  RegisterPageFrame<TFrInvList>();
 }
 
 void InitSharedPopups() {
@@ -96,9 +98,11 @@ void FreeSharedPopups() {
 void InstallProgramHooks() {
   TDlg::InstallHooks();
   TInvRW::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
+  TFrInvList::InstallListHooks();
 }
 
 void RemoveProgramHooks() {
+  TFrInvList::RemoveListHooks();
   TInvRW::SetAskHook(nullptr);
   TDlg::RemoveHooks();
 }

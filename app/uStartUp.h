@@ -52,8 +52,9 @@ void RegisterPageFrames();
 void InitSharedPopups();
 void FreeSharedPopups();
 // The hooks of the lower layers: TDlg's (tips, the error log, the wait for
-// the connection) and the question of the stock document writer
-// (TInvRW::SetAskHook with TDlg::ShowMsgYN). RemoveProgramHooks takes them back.
+// the connection), the question of the stock document writer
+// (TInvRW::SetAskHook with TDlg::ShowMsgYN) and what the list routes reach
+// (TFrInvList::InstallListHooks). RemoveProgramHooks takes them back.
 void InstallProgramHooks();
 void RemoveProgramHooks();
 

@@ -17,6 +17,7 @@
 
 #include "core/uControlFun.h"
 #include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
 #include "platform/Labels.h"
 
 using namespace hsp;
@@ -147,6 +148,10 @@ void TPnlMF::Arrive(QWidget* w) {
     box->ShowPopup();
   } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
     cb->showPopup();
+  } else if (auto* dg = qobject_cast<hsp::DataGrid*>(w)) {
+    // Cell (1, 1) as the grid counts it: the first column after the row
+    // numbers, in the first row under the header.
+    if (dg->SetCurrent(1, dg->FirstDataRow())) dg->EditCell(1, dg->FirstDataRow());
   } else if (auto* grid = qobject_cast<QAbstractItemView*>(w)) {
     const QModelIndex cell = grid->model() ? grid->model()->index(1, 1) : QModelIndex();
     if (cell.isValid()) {

@@ -28,6 +28,7 @@
 #include "core/uSQLiteDB.h"
 #include "platform/Skin.h"
 #include "support/DialogDriver.h"
+#include "ui/uFrameParentClient.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ struct TSeen {
   bool chinese = false;
   bool dbOpen = false;
   int tabs = -1;
+  bool listPage = false;
   std::vector<std::string> missingRoutes;
   std::string tip;
 };
@@ -65,6 +67,7 @@ TEST(ClientMain, ComesUpToItsFirstWindowAndEndsCleanly) {
     seen.chinese = QLocale().language() == QLocale::Chinese;
     seen.dbOpen = SQLiteDB && SQLiteDB->FileName() == folder.DBFile() && SQLiteDB->IsOpen();
     seen.tabs = f->pgc_Main->count();
+    seen.listPage = TPageFrames::Has("TFrInvList");
     for (const char* c : {"TInvDBSave", "TInvDBRead", "TCmmdtDBRead", "TLogonDBRead", "TLogonDBSave", "TRegDBSave",
                           "THomeDBRead"})
       if (!RouteRegistry().HasClass(c)) seen.missingRoutes.push_back(c);
@@ -90,6 +93,7 @@ TEST(ClientMain, ComesUpToItsFirstWindowAndEndsCleanly) {
   EXPECT_TRUE(seen.chinese);
   EXPECT_TRUE(seen.dbOpen) << "the connection is on the program folder's file";
   EXPECT_EQ(seen.tabs, 0);
+  EXPECT_TRUE(seen.listPage) << "the business list page is a page class";
   EXPECT_TRUE(seen.missingRoutes.empty()) << seen.missingRoutes.front();
   EXPECT_EQ(seen.tip, "库存不足，不能出库！");
   EXPECT_TRUE(workEnded) << "the shutdown waits for running work";

@@ -2,6 +2,7 @@
 // caption of returns, and a picture of the layout with three lines, the add
 // button under them and the select button in the current cell.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "ui/uGridEditBtn.h"
 #include "ui/uGridIni.h"
 #include "ui/uGridStrc.h"
+#include "ui/uPnlMoveFocus.h"
 
 namespace {
 
@@ -110,4 +112,28 @@ TEST_F(EditLayoutTest, PictureWithThreeLinesAndTheirButtons) {
   // the add button in the blue tone, the selected row in the selection colour
   const QPoint addAt = add->mapTo(page, add->rect().center() + QPoint(30, 0));
   EXPECT_EQ(img.pixelColor(addAt), hsp::Skin::Color(hsp::PaletteEntry::BtnBlue)) << "blue tone";
+}
+
+// Enter in the last header input goes into the first line of the grid, not
+// the second: the grid is addressed as it counts its rows, under its header.
+TEST_F(EditLayoutTest, EnterFromTheHeaderInputsOpensTheFirstLine) {
+  page->GridE()->FillGridData();
+  page->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+  auto* supplier = new QLineEdit(page->spnl_TopInput);
+  supplier->setObjectName(QStringLiteral("edt_Supplier"));
+  supplier->setText(QStringLiteral("恒通五金"));
+  supplier->show();
+  TPnlMF order;
+  order.AddPanel(page->spnl_TopInput);
+  order.AddPanel(page->spnl_Grid);
+  supplier->setFocus();
+  int key = Qt::Key_Return;
+  order.KeyPress(supplier, key);
+  EXPECT_EQ(key, 0) << "the key is taken";
+  hsp::DataGrid* grid = page->ASG_Data;
+  EXPECT_EQ(grid->Row(), grid->FirstDataRow());
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Cells(1, grid->Row()), QStringLiteral("CP0001"));
+  EXPECT_TRUE(grid->IsEditing()) << "its editor is open";
 }

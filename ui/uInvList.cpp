@@ -1,0 +1,134 @@
+#include "ui/uInvList.h"
+
+#include <QEvent>
+#include <QFrame>
+
+#include <algorithm>
+
+#include "core/uDialog.h"
+#include "platform/DataGrid.h"
+#include "platform/Skin.h"
+#include "platform/ToggleSwitch.h"
+#include "ui/uBaseLC.h"
+#include "ui/uGrid.h"
+#include "ui/uGridData.h"
+#include "ui/uInvListC.h"
+#include "ui/uInvListF.h"
+#include "ui/uPnlMoveFocus.h"
+#include "ui/uSignDlg.h"
+
+namespace {
+
+// The valid/all switch on the top tool panel: 98 × 27, its right edge where
+// the design puts it (left 907 on a panel 1004 wide), 17 from the top as far
+// as the panel's height allows.
+constexpr int kSwitchW = 98, kSwitchH = 27, kSwitchRight = 1004 - 907, kSwitchTop = 17;
+constexpr int kLeftBarW = 5;
+
+}  // namespace
+
+TFrInvList::TFrInvList(QWidget* AOwner) : TFrBusnListParent(AOwner) {
+  swVirtual = new hsp::ToggleSwitch(QStringLiteral("有效记录"), QStringLiteral("全部记录"), spnl_TopTool);
+  swVirtual->setObjectName(QStringLiteral("swVirtual"));
+  swVirtual->setFixedSize(kSwitchW, kSwitchH);
+  swVirtual->setCursor(Qt::PointingHandCursor);
+  swVirtual->setChecked(true);
+  swVirtual->hide();
+  pnlLeftBar = new QFrame(spnl_TopInput);
+  pnlLeftBar->setObjectName(QStringLiteral("pnlLeftBar"));
+  hsp::Skin::SetSection(pnlLeftBar, QString::fromLatin1(hsp::section::Griph));
+  pnlLeftBar->setGeometry(0, 0, kLeftBarW, spnl_TopInput->height());
+  spnl_TopTool->installEventFilter(this);
+  spnl_TopInput->installEventFilter(this);
+  // the list layout's grid: rows sorted by a click on a caption
+  ASG_Data->SetSortOnHeaderClick(true);
+}
+
+TFrInvList::~TFrInvList() {
+  // the work of a read still running uses the controller: wait for it, and
+  // drop the completions before the controller and the form logic go
+  Tasks().Drop();
+  Tasks().WaitWork();
+  ASG_Data->ClearRows();
+  if (GridE()) GridE()->GridData()->SetDataRow(nullptr);
+  qPurList.reset();
+  qInvObj.reset();
+}
+
+void TFrInvList::InstallListHooks() {
+  TBaseLC::InstallGroupMaker();
+  TListRouteBase::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
+  TListRouteBase::SetInputStrHook([](const std::string& pCaption, const std::string& pPrompt, std::string& pValue,
+                                     bool pIsEmpty, int pLength) {
+    return TDlg::ShowInputStr(pCaption, pPrompt, pValue, pIsEmpty, pLength);
+  });
+  TListRouteBase::SetSignDlgHook([] { return ShowSignDlg(); });
+  TListRouteBase::SetOpenHook(
+      [](int zTypeID, const std::string& zID, TOpenType zOpenType, const ISuperObject& zData) {
+        return TDlg::OpenMenu(zTypeID, zData, zID, zOpenType);
+      });
+}
+
+void TFrInvList::RemoveListHooks() {
+  TListRouteBase::SetGroupMaker(nullptr);
+  TListRouteBase::SetAskHook(nullptr);
+  TListRouteBase::SetInputStrHook(nullptr);
+  TListRouteBase::SetSignDlgHook(nullptr);
+  TListRouteBase::SetOpenHook(nullptr);
+}
+
+bool TFrInvList::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == spnl_TopTool) {
+      const int top = std::max(0, std::min(kSwitchTop, spnl_TopTool->height() - kSwitchH));
+      swVirtual->move(spnl_TopTool->width() - kSwitchRight, top);
+    } else if (watched == spnl_TopInput) {
+      pnlLeftBar->setGeometry(0, 0, kLeftBarW, spnl_TopInput->height());
+    }
+  }
+  return TFrBusnListParent::eventFilter(watched, event);
+}
+
+bool TFrInvList::IsValidOnly() const { return swVirtual->isChecked(); }
+
+void TFrInvList::Init(const ISuperObject& pParm) {
+  TFrBusnListParent::Init(pParm);
+  Tasks().Queue([this, pParm] { SetUp(pParm); });
+}
+
+void TFrInvList::SetUp(const ISuperObject& pParm) {
+  qInitIsRead = false;
+  try {
+    qPurList = std::make_unique<TInvListC>(static_cast<int>(TJons::IV(pParm, "TypeID")));
+    qInvObj = std::make_unique<TInvListF>(this);
+    qInvObj->Init();
+  } catch (const std::exception& e) {
+    // the page stays without controller; nothing of a read has started
+    Tasks().WaitWork();
+    qInvObj.reset();
+    qPurList.reset();
+    TDlg::ShowMsgW(e.what());
+    return;
+  }
+  FPnlMF = std::make_unique<TPnlMF>();
+  FPnlMF->AddPanel(spnl_TopInput);
+  RegPnlRowSize(spnl_TopInput);
+  swVirtual->setVisible(qPurList->ShowValidSwitch());
+}
+
+void TFrInvList::Action() {
+  TFrBusnListParent::Action();
+  Tasks().Queue([this] { ReShow(); });
+}
+
+void TFrInvList::ReShow() {
+  AutoPnlResize(spnl_TopInput);
+  if (!qInvObj) return;
+  qInvObj->SetCaption();
+  if (qInitIsRead) qInvObj->ActionReadFromDB();
+  qInitIsRead = true;
+}
+
+void TFrInvList::SBtn_OkClick() {
+  if (qInvObj) qInvObj->ReadFromDataBase();
+}

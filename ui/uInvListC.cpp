@@ -1,0 +1,90 @@
+#include "ui/uInvListC.h"
+
+#include "core/uRouteRegistry.h"
+
+TInvListC::TInvListC(int pTypeGID) : TBaseLC(pTypeGID), qPrintPam(ISuperObject::Array()) {}
+
+TInvListC::~TInvListC() { qListRoute.reset(); }
+
+void TInvListC::CreateClass() {
+  if (!qListRoute) qListRoute = RouteRegistry().CreateListRoute(QryClass(), TypeGID());
+}
+
+TListRouteBase& TInvListC::ListRoute() {
+  CreateClass();
+  return *qListRoute;
+}
+
+ISuperObject TInvListC::DataListCopy() const {
+  if (!qDataList.IsArray()) return qDataList;
+  ISuperObject copy = ISuperObject::Array();
+  copy.Reserve(qDataList.Length());
+  for (const ISuperObject& r : qDataList) copy.Add(r);
+  return copy;
+}
+
+void TInvListC::AddPrintPam(const std::string& zField, const std::string& zCaption, const std::string& zValue) {
+  ISuperObject p = ISuperObject::Object();
+  p.SetS("Field", zField);
+  p.SetS("Caption", zCaption);
+  p.SetS("Value", zValue);
+  qPrintPam.Add(p);
+}
+
+void TInvListC::ClearPrintPam() { qPrintPam = ISuperObject::Array(); }
+
+bool TInvListC::TakeRows(const ISuperObject& zRows) {
+  if (zRows.IsNil()) return false;
+  qDataList = zRows;
+  return true;
+}
+
+bool TInvListC::QryData(const ISuperObject& zQryPam) {
+  FLastQryData = zQryPam;
+  return ExcFun(zQryPam, "QryData");
+}
+
+bool TInvListC::ShowLastQueryData() { return TakeRows(ListRoute().ShowLastQueryData()); }
+
+bool TInvListC::ShowTempQueryData() { return TakeRows(ListRoute().ShowTempQueryData()); }
+
+bool TInvListC::ExcFun(ISuperObject zRow, const std::string& zBtnCaption) {
+  TListRouteBase& route = ListRoute();
+  if (zRow.IsNil()) zRow = ISuperObject::Object();
+  return TakeRows(route.ExcModule(zRow, zBtnCaption));
+}
+
+std::shared_ptr<TListRead> TInvListC::PrepareRead(TReadKind zKind, const ISuperObject& zQry) {
+  TListRouteBase& route = ListRoute();
+  switch (zKind) {
+    case rdQuery:
+      FLastQryData = zQry;
+      return std::make_shared<TListRead>(route.PrepareQuery(zQry));
+    case rdLast: return std::make_shared<TListRead>(route.PrepareLastQuery());
+    case rdTemp: break;
+  }
+  return std::make_shared<TListRead>(route.PrepareTempQuery());
+}
+
+void TInvListC::RunRead(TListRead& zRead) { qListRoute->RunRead(zRead); }
+
+bool TInvListC::TakeRead(const TListRead& zRead) { return TakeRows(ListRoute().TakeRead(zRead)); }
+
+bool TInvListC::IsActionReadFromDB() { return ListRoute().IsActionReadFromDB(); }
+
+bool TInvListC::ShowValidSwitch() { return ListRoute().ShowValidSwitch(); }
+
+bool TInvListC::MenuShowing(IListRowMenu* zMenu, const ISuperObject& zRow) {
+  return ListRoute().MenuShowing(zMenu, zRow);
+}
+
+void TInvListC::OnCellColor(const ISuperObject& zRowData, TGridDrawState AState, TCellBrush& ABrush,
+                            TCellFont& AFont) {
+  ListRoute().OnCellColor(zRowData, AState, ABrush, AFont);
+}
+
+bool TInvListC::OpenInfoDlg(ISuperObject& zRow) {
+  if (zRow.IsNil()) zRow = ISuperObject::Object();
+  zRow.SetI("TypeGID", TypeGID());
+  return ListRoute().InfoDlg(zRow);
+}

@@ -539,9 +539,9 @@ void TfMainForm::InitMainForm() {
   if (ServerSync) {
     ServerSync->SetView(SyncView());
     ServerSync->Start();
-    ShowLogonMess("开始提交同步服务器请求..");
-    ServerSync->ImmedSync(false, false);
   }
+  ShowLogonMess("开始提交同步服务器请求..");
+  if (ServerSync) ServerSync->ImmedSync(false, false);
   const bool admin = UserMain && UserMain->Role().IsMain();
   btn_Gold->setVisible(admin);
   btn_Yuanbao->setVisible(admin);

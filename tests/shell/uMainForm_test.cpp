@@ -49,8 +49,15 @@
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "core/uRouteRegistry.h"
+#include "stock/StockFixture.h"
+#include "stock/uStockRoutes.h"
+#include "support/ListGroupRow.h"
+#include "support/StockListRoute.h"
 #include "support/TestDB.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uInvList.h"
+#include "ui/uInvListF.h"
 
 namespace {
 
@@ -143,6 +150,7 @@ class MainFormTest : public ::testing::Test {
     TfMainForm::SetScreens({});
     TMainFormF::SetMenuKit({});
     TDlg::SetOpenMenuHook(nullptr);
+    TFrInvList::RemoveListHooks();
     TDlg::RemoveHooks();
     RecCatalog = nullptr;
     TFrProbe::Refuse = false;
@@ -515,18 +523,48 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
   Form->sfb_LeftMenu->setCurrentIndex(2);
   EXPECT_EQ(sections.size(), 2u) << "each section once";
 
-  // a page with a stamp; the home tab hides it
-  Open(1001);
-  TFrFrameParentClient* page = TMainOpenPage::PageFrame(Form->sPC_Client->currentWidget());
-  ASSERT_NE(page, nullptr);
-  page->ShowEdit(tslAudit);
-  EXPECT_TRUE(Form->fb_Img->isVisible());
-  Form->ShowUpImg(true);
-  QCoreApplication::processEvents();
-  GrabPng(Form.get(), "mw", "main_window.png");
+  // the business list page of a record group (a group of sales documents
+  // over the stock documents' list route), with its stamp
+  TPageFrames::Register("TFrCRP", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrProbe(owner); });
+  MainOpenPage->OpenPage(mtTFrCRP, 1007, "", otNode, ISuperObject());
+  {
+    TTestLogon logon;  // the documents' company, book and branch
+    stockfx::AddMasterRows();
+    const char* docs[][3] = {{"XS240201", "2024-02-01", "1200.5"}, {"XS240203", "2024-02-03", "86"},
+                             {"XS240206", "2024-02-06", "4300"}};
+    for (int i = 0; i < 3; ++i)
+      stockfx::Put(diSR, std::string(R"({"sr_ID":")") + stockfx::Id('7', i + 1) +
+                             R"(","sr_TypeID":202,"sr_Code":")" + docs[i][0] + R"(","sr_Date":")" + docs[i][1] +
+                             R"(","sr_CustID":")" + stockfx::kCust + R"(","sr_DepotID":")" + stockfx::kDepotA +
+                             R"(","sr_SumMoney":)" + docs[i][2] + R"(,"sr_Node":"送货上门","State":1})");
+    TListGroupRow g;
+    g.Name = "销售出库";
+    g.ReList = "202";
+    g.ColHead = kSalesListColHead;
+    g.QryClass = TStockListRoute::cName;
+    g.QryCon = R"({"IsDepot":true,"DepotC":"仓库","DepotF":"sr_DepotID","Input":true,"InputCpt":"备注","InputFld":"sr_Node"})";
+    g.TlBtn = R"([{"ID":10,"PID":0,"Data":[]},{"ID":25,"PID":0,"Data":[]},{"ID":90,"PID":0,"Data":[]},{"ID":99,"PID":0,"Data":[]}])";
+    PutListGroup(2002, g);
+    RegisterStockRoutes();
+    TStockListRoute::Register();
+    TFrInvList::InstallListHooks();
+    RegisterPageFrame<TFrInvList>();
+    Open(2002);
+    auto* list = qobject_cast<TFrInvList*>(TMainOpenPage::PageFrame(Form->sPC_Client->currentWidget()));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return list->InitIsRead() && list->InvObj() && list->InvObj()->ReadsPending() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form->sPC_Client->tabText(2).startsWith(Q("销售出库")));
+    list->ShowEdit(tslAudit);
+    EXPECT_TRUE(Form->fb_Img->isVisible());
+    Form->ShowUpImg(true);
+    QCoreApplication::processEvents();
+    GrabPng(Form.get(), "mw", "main_window.png");
+    RouteRegistry().RemoveListRoute(TStockListRoute::cName);
+  }
   Form->sPC_Client->setCurrentIndex(0);
   EXPECT_FALSE(Form->fb_Img->isVisible());
-  Form->sPC_Client->setCurrentIndex(1);
+  Form->sPC_Client->setCurrentIndex(2);
   EXPECT_TRUE(Form->fb_Img->isVisible()) << "the page shows its stamp again";
 
   // message 2026 refreshes the open list pages, not the home tab
@@ -540,7 +578,7 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
     Form->close();
     EXPECT_EQ(no.Texts(), std::vector<std::string>{"确定要退出系统吗？"});
     EXPECT_TRUE(Form->isVisible());
-    EXPECT_EQ(Tabs(), (std::vector<std::string>{"stab_Main", "mtTFrInvList1001"}));
+    EXPECT_EQ(Tabs(), (std::vector<std::string>{"stab_Main", "mtTFrCRP1007", "mtTFrInvList2002"}));
     QStringList about;
     TModalDriver driver([&](QDialog* d) {
       for (QLabel* l : d->findChildren<QLabel*>())

@@ -22,7 +22,7 @@ class QObject;
 class QWidget;
 class TfMainForm;
 
-// One menu piece the controller owns: Build (re)builds it; Keep holds the
+// A menu bar or tool set the controller owns: Build (re)builds it; Keep holds the
 // object for the controller's lifetime.
 struct TMainFormPart {
   std::function<void()> Build;

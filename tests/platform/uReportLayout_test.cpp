@@ -101,11 +101,12 @@ TEST(ReportLayout, RowsGrowRepeatTheirTitlesAndNeverSplit) {
   for (int p = 0; p < pages.PageCount(); ++p) {
     auto cells = Cells(pages, p);
     // titles on top of the detail on every page, the group above its two columns
+    for (const QString& title : {QStringLiteral("商品信息"), QStringLiteral("名称"), QStringLiteral("规格"), QStringLiteral("编码")})
+      ASSERT_EQ(cells.count(title), 1u) << "page " << p << ": " << title.toStdString();
     const TRItem* group = cells.find(QStringLiteral("商品信息"))->second;
     const TRItem* name = cells.find(QStringLiteral("名称"))->second;
     const TRItem* spec = cells.find(QStringLiteral("规格"))->second;
     const TRItem* code = cells.find(QStringLiteral("编码"))->second;
-    ASSERT_EQ(cells.count(QStringLiteral("商品信息")), 1u) << "page " << p;
     EXPECT_NEAR(group->Rect.bottom(), name->Rect.top(), kTol);
     EXPECT_NEAR(group->Rect.left(), name->Rect.left(), kTol);
     EXPECT_NEAR(group->Rect.right(), spec->Rect.right(), kTol);

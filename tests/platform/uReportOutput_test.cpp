@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -368,4 +370,46 @@ TEST(ReportOutput, AFailedExportKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(ExportReportXlsx(pr.Tpl, pr.Rows, sample::Moment(), xlsx, sample::kTitle, &err)) << err.toStdString();
   EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF"));
   EXPECT_TRUE(ReadAll(xlsx).startsWith("PK"));
+}
+
+TEST(ReportOutput, PrinterGetsThePaperOfTheLayoutAndItsPageRange) {
+  EnsureGuiApp();
+  TPrint pr;
+  QTemporaryDir dir;
+  const QString all = dir.filePath(QStringLiteral("all.pdf")), second = dir.filePath(QStringLiteral("second.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(all);
+    ASSERT_TRUE(PrintReportPages(printer, pr.Pages));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+  }
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(second);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    ASSERT_TRUE(PrintReportPages(printer, pr.Pages));
+  }
+  EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {all}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
+  EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {all}).contains(QStringLiteral("842 x 595 pts (A4)")));
+  EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {second}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+  const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), second, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(QStringLiteral("第2页/共2页")));
+  EXPECT_FALSE(text.contains(QStringLiteral("FK-R001")));
+  EXPECT_TRUE(text.contains(QStringLiteral("FK-R045")));
+
+  // A page out of range draws nothing; a zoomed page scales with its resolution.
+  QImage img(200, 200, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    PaintReportPage(p, pr.Pages, 2, 96);
+    PaintReportPage(p, pr.Pages, -1, 96);
+  }
+  EXPECT_FALSE(HasColour(img, Qt::black, 60));
+  const QImage small = RenderReportPage(pr.Pages, 0, 48);
+  EXPECT_EQ(small.size(), QSize(561, 397));
 }

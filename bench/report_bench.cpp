@@ -1,6 +1,6 @@
 // The report engine on a long list (100,000 rows of six columns: row number,
 // code, Chinese names of varied length, a tenth of them long enough to wrap,
-// specification, money, memo), each against a raw baseline in the same run:
+// size, money, memo), each against a raw baseline in the same run:
 //   Layout: LayoutReport into pages / measuring every cell text once with
 //           QFontMetricsF in the report font (at most 3x), and the time per
 //           row at 100,000 rows / at 25,000 (linear growth);

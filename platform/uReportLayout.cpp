@@ -346,7 +346,7 @@ private:
   }
   QList<TRItem>& Items() { return FPages.back().Items; }
   double Room() const { return FBodyBottom - FBodyTop; }
-  // After a piece that was clipped nothing more goes on its page.
+  // After a row or section that was clipped nothing more goes on its page.
   void CloseClipped() { FY = FBodyBottom + 1; }
 
   void PlaceBodySection(const TRSection& s) {

@@ -84,7 +84,7 @@ double TextWidthCm(const TRFont& font, double pointSize, const QString& text);
 inline constexpr double kCellPadding = 0.08;
 inline constexpr double kBoxPadding = 0.02;
 
-// A placed piece of a page. Rect is in cm from the paper's top-left corner: a
+// A placed item of a page. Rect is in cm from the paper's top-left corner: a
 // box's or a cell's whole rectangle (a cell's border is drawn on it), or a
 // line from its top-left to its bottom-right corner. Texts are vertically
 // centred in it, aligned by Align with the padding above.

@@ -274,7 +274,7 @@ TEST(ReportLayout, BoxesShowTheirBindingsAndGrowPushingDownWhatIsUnder) {
   EXPECT_NE(Find(pages, 0, QStringLiteral("自身文字")), nullptr);  // no such parameter: its own text
 }
 
-TEST(ReportLayout, PiecesTallerThanAPageSitAloneClippedAndTheLayoutEnds) {
+TEST(ReportLayout, RowsAndSectionsTallerThanAPageSitAloneClippedAndTheLayoutEnds) {
   EnsureGuiApp();
   const QString huge = QStringLiteral("长").repeated(40000);  // thousands of lines in a narrow column
   TReportTemplate grid = Grid({{QStringLiteral("a"), QStringLiteral("甲"), QStringLiteral("a"), 1.0},
@@ -312,7 +312,7 @@ TEST(ReportLayout, PiecesTallerThanAPageSitAloneClippedAndTheLayoutEnds) {
         clipped = clipped || it.Clip;
         EXPECT_LT(it.LineCount(), 100) << c.What << ": lines past the page were kept";
       }
-      // a clipped piece shares its page with nothing but the titles and the page's own sections
+      // a clipped row or section shares its page with nothing but the titles and the page's own sections
       if (clipped) {
         for (const TRItem& it : pg.Items)
           other = other || (!it.Clip && it.Kind == TRItemKind::Cell && it.Rect.top() >= pg.ClipRect.top() + 1.2);

@@ -79,7 +79,15 @@ private:
 // The width of text in cm in the template's font at pointSize.
 double TextWidthCm(const TRFont& font, double pointSize, const QString& text);
 
-// A placed piece of a page. Rect is in cm from the paper's top-left corner.
+// The room between a cell's border and its text (cm), left and right; and
+// between a box's edges and its text.
+inline constexpr double kCellPadding = 0.08;
+inline constexpr double kBoxPadding = 0.02;
+
+// A placed piece of a page. Rect is in cm from the paper's top-left corner: a
+// box's or a cell's whole rectangle (a cell's border is drawn on it), or a
+// line from its top-left to its bottom-right corner. Texts are vertically
+// centred in it, aligned by Align with the padding above.
 enum class TRItemKind : quint8 { Text, Cell, Line };
 struct TRItem {
   TRItemKind Kind = TRItemKind::Text;
@@ -105,8 +113,6 @@ class TReportPages {
 public:
   TRPage Page;          // the page laid out on
   QString FontFamily;   // the report font's family
-  double LineHeightAt10pt = 0;  // cm per line at 10 pt (the painter's baseline offsets scale by size)
-  double AscentAt10pt = 0;
   std::vector<TRLaidPage> Pages;
 
   int PageCount() const { return static_cast<int>(Pages.size()); }

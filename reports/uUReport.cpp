@@ -237,30 +237,38 @@ void TUReport::BuildPageFooter() {
   // Each box starts where the one before it ends (never left of 1.5 and 3.5
   // cm): the boxes are as wide as their texts need, so no text runs into the
   // next one whatever the font.
-  auto place = [&](const QString& name, hsp::TRBoxKind kind, const QString& text, int textLen, double left) {
+  auto box = [&](const QString& name, hsp::TRBoxKind kind, const QString& text) {
     hsp::TRBox b;
     b.Name = name;
     b.Kind = kind;
     b.Text = text;
     b.Height = kBoxHeight;
-    RCon.SetTextBoxToLeft(b, textLen, left, 0.2);
-    foot.Boxes << b;
-    return b.Left + b.Width;
+    return b;
   };
-  double right = place(QStringLiteral("ZbrCaption"), hsp::TRBoxKind::Text, QStringLiteral("制表人："), 4, 0.5);
-  right = place(QStringLiteral("PrintZbr"), hsp::TRBoxKind::Text, QString(), 6, std::max(1.5, right));
-  foot.Boxes.last().Param = kZbrParam;
-  place(QStringLiteral("PrintTime"), hsp::TRBoxKind::Memo,
-        QStringLiteral("制表时间：[#SystemVar(CurrentDateTime):yyyy年MM月dd日 HH:mm:ss#]"), 30, std::max(3.5, right));
-  hsp::TRBox num;
-  num.Name = QStringLiteral("PageNum");
-  num.Kind = hsp::TRBoxKind::Memo;
-  num.Text = QStringLiteral("第[#SystemVar(PageNumber)#]页/共[#SystemVar(PageCount)#]页");
-  num.Height = kBoxHeight;
+  hsp::TRBox caption = box(QStringLiteral("ZbrCaption"), hsp::TRBoxKind::Text, QStringLiteral("制表人："));
+  RCon.SetTextBoxToLeft(caption, 4, 0.5, 0.2);
+  hsp::TRBox zbr = box(QStringLiteral("PrintZbr"), hsp::TRBoxKind::Text, QString());
+  zbr.Param = kZbrParam;
+  RCon.SetTextBoxToLeft(zbr, 6, std::max(1.5, caption.Left + caption.Width), 0.2);
+  hsp::TRBox time = box(QStringLiteral("PrintTime"), hsp::TRBoxKind::Memo,
+                        QStringLiteral("制表时间：[#SystemVar(CurrentDateTime):yyyy年MM月dd日 HH:mm:ss#]"));
+  RCon.SetTextBoxToLeft(time, 30, std::max(3.5, zbr.Left + zbr.Width), 0.2);
+  hsp::TRBox num = box(QStringLiteral("PageNum"), hsp::TRBoxKind::Memo,
+                       QStringLiteral("第[#SystemVar(PageNumber)#]页/共[#SystemVar(PageCount)#]页"));
   num.Align = hsp::TRAlign::Right;
   num.Anchor = hsp::TRAnchor::Right;
   RCon.SetTextBoxToRight(num, 15, RInfo.GetPageWidth() - 0.5, 0.2);
-  foot.Boxes << num;
+  // On a narrow page the print time would run into the page number: it moves
+  // to a second line, and the page number to a third when even that is short.
+  auto width = [&](const char* text) { return hsp::TextWidthCm(FReport->Font, 10.5, QString::fromUtf8(text)); };
+  const double timeText = width("制表时间：2019年05月07日 14:35:00");
+  const double numStart = num.Left + num.Width - width("第9999页/共9999页");
+  if (time.Left + timeText > numStart) {
+    RCon.SetTextBoxToLeft(time, 30, 0.5, 0.2 + kBoxHeight);
+    if (time.Left + timeText > numStart) num.Top = time.Top + kBoxHeight;
+    foot.Height = std::max(time.Top, num.Top) + kBoxHeight + 0.1;
+  }
+  foot.Boxes << caption << zbr << time << num;
 }
 
 void TUReport::BuildColumns() {

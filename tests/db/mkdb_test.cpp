@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "core/uSQLiteDB.h"
@@ -57,6 +58,14 @@ protected:
           "  {\"tl_ID\": 99, \"tl_Name\": \"Line\", \"tl_Cpt\": \"\", \"tl_Type\": 3}\n"
           "]}\n");
   }
+  // Builds the file from src and opens it; a failed build fails the test.
+  std::unique_ptr<TSQLiteDB> Built() {
+    const MkdbRun r = Mkdb(src, out);
+    EXPECT_EQ(r.rc, 0) << r.out;
+    auto db = std::make_unique<TSQLiteDB>(out.string());
+    db->Open();
+    return db;
+  }
   TTempDir dir;
   fs::path src = fs::path(dir.Path()) / "db";
   fs::path out = fs::path(dir.Path()) / "out.dll";
@@ -68,11 +77,7 @@ TEST_F(MkdbTest, TreesAreResolvedByNameAndJsonIsStoredCompact) {
         "  {\"re_ID\": 202, \"//\": \"a note\", \"re_Name\": \"销售出库\", \"re_Items\": {\"IsCust\": true},\n"
         "   \"re_Tool\": [\"Save\", \"|\", {\"Bat\": [\"BatAdu\", 12]}]}\n"
         "]}\n");
-  const MkdbRun r = Mkdb(src, out);
-  ASSERT_EQ(r.rc, 0) << r.out;
-  TSQLiteDB db(out.string());
-  db.Open();
-  ISuperObject row = db.GetRow("SELECT re_Name, re_Items, re_Tool FROM s_recordno WHERE re_ID = 202");
+  ISuperObject row = Built()->GetRow("SELECT re_Name, re_Items, re_Tool FROM s_recordno WHERE re_ID = 202");
   EXPECT_EQ(TJons::S(row, "re_Name"), "销售出库");
   EXPECT_EQ(TJons::S(row, "re_Items"), "{\"IsCust\":true}");
   EXPECT_EQ(TJons::S(row, "re_Tool"),
@@ -89,12 +94,8 @@ TEST_F(MkdbTest, FileTextsAndIdentifiersAreStoredAsTheProgramReadsThem) {
         "{\"table\": \"s_rereport\", \"rows\": [\n"
         "  {\"rp_ID\": \"5A1E0202C0DE4B1C9F2A000000000001\", \"rp_RprFile\": {\"@file\": \"templates/t.grf\"}}\n"
         "]}\n");
-  const MkdbRun r = Mkdb(src, out);
-  ASSERT_EQ(r.rc, 0) << r.out;
-  TSQLiteDB db(out.string());
-  db.Open();
   std::string stored;
-  db.ForEachRow("SELECT HEX(rp_ID), rp_RprFile FROM s_rereport", [&](sqlite3_stmt* st) {
+  Built()->ForEachRow("SELECT HEX(rp_ID), rp_RprFile FROM s_rereport", [&](sqlite3_stmt* st) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "5A1E0202C0DE4B1C9F2A000000000001");
     stored.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
                   static_cast<size_t>(sqlite3_column_bytes(st, 1)));

@@ -2,7 +2,6 @@
 // of the shipped database file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -287,9 +286,7 @@ TEST_F(PrintDBTest, TemplateTextsAreStoredAndReadBackByteForByte) {
 }
 
 TEST_F(PrintDBTest, TheShippedSystemTemplateIsStoredExactlyAsItsFile) {
-  const char* src = std::getenv("HS_SOURCE_DIR");
-  ASSERT_NE(src, nullptr);
-  const std::string file = ReadAll(std::string(src) + "/db/templates/sale-202.grf");
+  const std::string file = ReadAll(std::string(HS_SOURCE_DIR) + "/db/templates/sale-202.grf");
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(ReadTemplateText(kSysID), file);
   ISuperObject row = db->QueryRow("SELECT rp_TypeIDs, UserCode, State, UpdateCt FROM s_rereport WHERE rp_ID = ?",

@@ -56,6 +56,38 @@ bool TRMeasure::FitsOneLine(const QString& text, double width) const {
   return !text.contains(u'\n') && Width(text) <= width;
 }
 
+namespace {
+
+// The largest k in [from, n) for which fits(k) holds, fits being true up to
+// some k and false after it; from - 1 when it holds nowhere. Gallops from
+// `from` before halving, so the cost follows the answer's distance, not n:
+// a long text is measured a line's length at a time.
+template <typename F>
+qsizetype LastFitting(qsizetype from, qsizetype n, F fits) {
+  qsizetype good = from - 1, bad = n;
+  for (qsizetype step = 1, probe = from; probe < n; step *= 2) {
+    if (!fits(probe)) {
+      bad = probe;
+      break;
+    }
+    good = probe;
+    if (probe == n - 1) break;
+    probe = std::min(from + step, n - 1);
+  }
+  for (qsizetype lo = good + 1, hi = bad - 1; lo <= hi;) {
+    const qsizetype mid = lo + (hi - lo) / 2;
+    if (fits(mid)) {
+      good = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return good;
+}
+
+}  // namespace
+
 QStringList TRMeasure::Wrap(const QString& text, double width) const {
   const double limit = width / kCmPerDot;
   QStringList out;
@@ -71,49 +103,34 @@ QStringList TRMeasure::Wrap(const QString& text, double width) const {
       out << para.toString();
       continue;
     }
-    // Break opportunities of the paragraph, then the longest fitting run of
-    // them from each line start (found by halving).
+    // Where the paragraph may break, then from each line's start the longest
+    // run up to one of them that fits.
+    const QString paraText = para.toString();
     QList<qsizetype> breaks;
-    QTextBoundaryFinder bf(QTextBoundaryFinder::Line, para.toString());
+    QTextBoundaryFinder bf(QTextBoundaryFinder::Line, paraText);
     for (qsizetype p = bf.toNextBoundary(); p > 0; p = bf.toNextBoundary()) breaks << p;
     if (breaks.isEmpty() || breaks.last() != para.size()) breaks << para.size();
-    QTextBoundaryFinder gf(QTextBoundaryFinder::Grapheme, para.toString());
-    qsizetype start = 0;
-    qsizetype bi = 0;
+    QTextBoundaryFinder gf(QTextBoundaryFinder::Grapheme, paraText);
+    qsizetype start = 0, bi = 0;
     while (start < para.size()) {
       while (bi < breaks.size() && breaks[bi] <= start) ++bi;
-      // the largest break index k with para[start, breaks[k]) fitting
-      qsizetype lo = bi, hi = breaks.size() - 1, best = -1;
-      while (lo <= hi) {
-        const qsizetype mid = (lo + hi) / 2;
-        if (fits(trimEnd(para.mid(start, breaks[mid] - start)))) {
-          best = mid;
-          lo = mid + 1;
-        } else {
-          hi = mid - 1;
-        }
-      }
+      const qsizetype best = LastFitting(bi, breaks.size(), [&](qsizetype k) {
+        return fits(trimEnd(para.mid(start, breaks[k] - start)));
+      });
       qsizetype end;
-      if (best >= 0) {
+      if (best >= bi) {
         end = breaks[best];
       } else {
-        // A word wider than the line alone: cut it between characters.
+        // A word wider than the line alone: cut between its characters (at
+        // least one to a line).
         const qsizetype wordEnd = bi < breaks.size() ? breaks[bi] : para.size();
         QList<qsizetype> chars;
         gf.setPosition(start);
         for (qsizetype p = gf.toNextBoundary(); p > 0 && p <= wordEnd; p = gf.toNextBoundary()) chars << p;
         if (chars.isEmpty()) chars << wordEnd;
-        qsizetype clo = 0, chi = chars.size() - 1, cbest = 0;
-        while (clo <= chi) {
-          const qsizetype mid = (clo + chi) / 2;
-          if (fits(para.mid(start, chars[mid] - start))) {
-            cbest = mid;
-            clo = mid + 1;
-          } else {
-            chi = mid - 1;
-          }
-        }
-        end = chars[cbest];
+        const qsizetype k =
+            LastFitting(0, chars.size(), [&](qsizetype c) { return fits(para.mid(start, chars[c] - start)); });
+        end = chars[std::max<qsizetype>(k, 0)];
       }
       out << trimEnd(para.mid(start, end - start)).toString();
       start = end;

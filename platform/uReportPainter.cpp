@@ -79,8 +79,7 @@ void PaintReportPage(QPainter& p, const TReportPages& pages, int index, double d
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   bool clipped = false;
-  const float* lastSize = nullptr;
-  float curSize = 0;
+  float curSize = -1;  // the size of the painter's font
   for (const TRItem& it : page.Items) {
     if (it.Clip != clipped) {
       clipped = it.Clip;
@@ -97,10 +96,9 @@ void PaintReportPage(QPainter& p, const TReportPages& pages, int index, double d
     if (it.Kind == TRItemKind::Cell) p.drawRect(r);
     if (it.Text.isEmpty() && it.Lines.isEmpty()) continue;
     const TFonts::TEntry& f = fonts.At(it.FontSize);
-    if (!lastSize || curSize != it.FontSize) {
+    if (curSize != it.FontSize) {
       p.setFont(f.Font);
       curSize = it.FontSize;
-      lastSize = &curSize;
     }
     const double pad = (it.Kind == TRItemKind::Cell ? kCellPadding : kBoxPadding) * k;
     const double lh = f.Measure.LineHeight() * k;

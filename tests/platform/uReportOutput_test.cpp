@@ -94,8 +94,10 @@ TEST(ReportOutput, PdfOfTheSamplePrintReadsBackWhole) {
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+付款单\\[未审核\\]\\s")))) << info.toStdString();
   const QString fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
   EXPECT_TRUE(fonts.contains(QStringLiteral("WenQuanYi"))) << fonts.toStdString();
+  // every font embedded (the "emb" column)
   for (const QString& line : fonts.split(u'\n').mid(2)) {
-    if (!line.trimmed().isEmpty()) EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << "not embedded: " << line.toStdString();
+    if (line.trimmed().isEmpty()) continue;
+    EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << "not embedded: " << line.toStdString();
   }
 
   // The text in reading order (-raw keeps single blanks inside a text; the
@@ -146,4 +148,224 @@ TEST(ReportOutput, PdfOfTheSamplePrintReadsBackWhole) {
                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                    QStringLiteral("-singlefile"), pdf, png});
   EXPECT_TRUE(QFileInfo::exists(png + QStringLiteral(".png")));
+}
+
+TEST(ReportOutput, PngPagesAt150DpiOnWhiteAndTheSameBytesOnEveryRender) {
+  EnsureGuiApp();
+  TPrint pr;
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("付款单19050714.png"));
+  QStringList written;
+  QString err;
+  ASSERT_TRUE(ExportReportPng(pr.Pages, file, &written, &err)) << err.toStdString();
+  ASSERT_EQ(written, (QStringList{dir.filePath(QStringLiteral("付款单19050714_1.png")),
+                                  dir.filePath(QStringLiteral("付款单19050714_2.png"))}));
+  EXPECT_EQ(Others(dir.path(), {QStringLiteral("付款单19050714_1.png"), QStringLiteral("付款单19050714_2.png")}),
+            QStringList());
+  for (const QString& f : written) {
+    const QImage img(f);
+    ASSERT_FALSE(img.isNull());
+    // landscape A4 at 150 dpi, white paper, black print
+    EXPECT_EQ(img.size(), QSize(1754, 1240));
+    EXPECT_EQ(img.dotsPerMeterX(), 5906);
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_TRUE(HasColour(img, Qt::black, 40));
+  }
+  QFile::copy(written[0], PngDir(QStringLiteral("re")) + QStringLiteral("sample_page1_150dpi.png"));
+
+  // A second layout and render of the same print gives the same bytes.
+  const TReportPages again = LayoutReport(pr.Tpl, pr.Rows, sample::Moment());
+  const QString second = dir.filePath(QStringLiteral("again.png"));
+  ASSERT_TRUE(ExportReportPng(again, second, &written, &err));
+  EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("again_1.png"))), ReadAll(dir.filePath(QStringLiteral("付款单19050714_1.png"))));
+  EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("again_2.png"))), ReadAll(dir.filePath(QStringLiteral("付款单19050714_2.png"))));
+
+  // One page: the name itself.
+  const TReportPages one = LayoutReport(pr.Tpl, sample::PaymentRows(3), sample::Moment());
+  ASSERT_TRUE(ExportReportPng(one, dir.filePath(QStringLiteral("one.png")), &written, &err));
+  EXPECT_EQ(written, QStringList{dir.filePath(QStringLiteral("one.png"))});
+  const struct {
+    QString File;
+    int No, Count;
+    QString Expected;
+  } names[] = {{QStringLiteral("/a/x.png"), 1, 1, QStringLiteral("/a/x.png")},
+               {QStringLiteral("/a/x.png"), 12, 30, QStringLiteral("/a/x_12.png")},
+               {QStringLiteral("/a.b/x"), 2, 2, QStringLiteral("/a.b/x_2")},
+               {QStringLiteral("/a/x.y.png"), 1, 2, QStringLiteral("/a/x.y_1.png")}};
+  for (const auto& n : names) EXPECT_EQ(PngPageFile(n.File, n.No, n.Count), n.Expected) << n.File.toStdString();
+}
+
+TEST(ReportOutput, SpreadsheetHoldsTitleParametersTitlesRowsAndFooter) {
+  EnsureGuiApp();
+  TPrint pr;
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("付款单.xlsx"));
+  // A code with leading zeros in a right-aligned column stays text.
+  pr.Rows[0][4] = QStringLiteral("007");
+  QString err;
+  ASSERT_TRUE(ExportReportXlsx(pr.Tpl, pr.Rows, sample::Moment(), file, sample::kTitle, &err)) << err.toStdString();
+  EXPECT_EQ(Others(dir.path(), {QStringLiteral("付款单.xlsx")}), QStringList());
+
+  const QString book = QString::fromUtf8(ZipEntry(file, "xl/workbook.xml"));
+  EXPECT_TRUE(book.contains(QStringLiteral("name=\"付  款  单未审核\""))) << book.toStdString();
+  const QString sheet = QString::fromUtf8(ZipEntry(file, "xl/worksheets/sheet1.xml"));
+  ASSERT_FALSE(sheet.isEmpty());
+  // The cells by reference: inline texts and numbers.
+  std::map<QString, QString> cells;
+  std::map<QString, bool> numeric;
+  static const QRegularExpression cellRe(
+      QStringLiteral("<c r=\"([A-Z]+[0-9]+)\"([^>]*?)(?:/>|>(.*?)</c>)"));
+  for (auto it = cellRe.globalMatch(sheet); it.hasNext();) {
+    const auto m = it.next();
+    QString v = m.captured(3);
+    const bool isText = m.captured(2).contains(QStringLiteral("t=\"inlineStr\"")) || m.captured(2).contains(QStringLiteral("t=\"s\""));
+    v.remove(QRegularExpression(QStringLiteral("<[^>]+>")));
+    v.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    cells[m.captured(1)] = v;
+    numeric[m.captured(1)] = !isText && !v.isEmpty();
+  }
+  // title merged over the six columns; the parameters two pairs to a row
+  EXPECT_EQ(cells["A1"], sample::kTitle);
+  EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell ref=\"A1:F1\"/>")));
+  EXPECT_EQ(cells["A2"], QStringLiteral("单据编号:"));
+  EXPECT_EQ(cells["B2"], QStringLiteral("FK-20190507-001"));
+  EXPECT_EQ(cells["C2"], QStringLiteral("往来单位:"));
+  EXPECT_EQ(cells["D2"], QStringLiteral("A 区 1 号"));
+  EXPECT_EQ(cells["A3"], QStringLiteral("单据日期:"));
+  EXPECT_EQ(cells["B3"], QStringLiteral("2019-05-07"));
+  // the group row, merged over its columns, and the column titles under it
+  EXPECT_EQ(cells["C4"], QStringLiteral("商品信息"));
+  EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell ref=\"C4:D4\"/>")));
+  const QStringList captions{QStringLiteral("序号"), QStringLiteral("编码"), QStringLiteral("名称"),
+                             QStringLiteral("规格"), QStringLiteral("金额"), QStringLiteral("备注")};
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(cells[QString(QChar(u'A' + c)) + u'5'], captions[c]);
+  // frozen under the titles
+  EXPECT_TRUE(sheet.contains(QStringLiteral("topLeftCell=\"A6\""))) << "panes";
+  EXPECT_TRUE(sheet.contains(QStringLiteral("state=\"frozen\"")));
+  // 45 rows: codes as text, money as numbers (the first as text: "007")
+  double sum = 0;
+  for (int i = 1; i <= 45; ++i) {
+    const QString r = QString::number(5 + i);
+    EXPECT_EQ(cells["B" + r], sample::Code(i));
+    EXPECT_FALSE(numeric["B" + r]);
+    EXPECT_FALSE(numeric["A" + r]) << "a centred number stays text";
+    if (i == 1) {
+      EXPECT_EQ(cells["E" + r], QStringLiteral("007"));
+      EXPECT_FALSE(numeric["E" + r]);
+      continue;
+    }
+    EXPECT_TRUE(numeric["E" + r]) << r.toStdString();
+    sum += cells["E" + r].toDouble();
+  }
+  EXPECT_NEAR(sum, sample::MoneySum() - sample::Money(1), 0.001);
+  // the footer parameters after the rows
+  EXPECT_EQ(cells["A51"], QStringLiteral("经办人:"));
+  EXPECT_EQ(cells["B51"], QStringLiteral("王  五"));
+  EXPECT_EQ(cells["D51"], QStringLiteral("按合同分两次付清"));
+  // column widths from the template: the memo column (6 cm) wider than the code column (2.6 cm)
+  static const QRegularExpression colRe(QStringLiteral("<col min=\"(\\d+)\" max=\"\\d+\" width=\"([0-9.]+)\""));
+  std::map<int, double> widths;
+  for (auto it = colRe.globalMatch(sheet); it.hasNext();) {
+    const auto m = it.next();
+    widths[m.captured(1).toInt()] = m.captured(2).toDouble();
+  }
+  EXPECT_NEAR(widths[6] / widths[2], 6.0 / 2.6, 0.15);
+}
+
+TEST(ReportOutput, SheetAndFileNamesAndNumbers) {
+  const struct {
+    QString Title, Sheet;
+  } sheets[] = {
+      {QStringLiteral("付  款  单[未审核]"), QStringLiteral("付  款  单未审核")},
+      {QStringLiteral("a:b*c?d/e\\f[g]h"), QStringLiteral("abcdefgh")},
+      {QStringLiteral("销售出库单统计表（按商品、按客户、按业务员、按月份汇总的明细数据）"),
+       QStringLiteral("销售出库单统计表（按商品、按客户、按业务员、按月份汇总的明细数")},
+      {QStringLiteral("[]:*?"), QStringLiteral("Sheet1")},
+      {QStringLiteral("'报表'"), QStringLiteral("报表")},
+  };
+  for (const auto& s : sheets) {
+    EXPECT_EQ(XlsxSheetName(s.Title), s.Sheet) << s.Title.toStdString();
+    EXPECT_LE(XlsxSheetName(s.Title).size(), 31);
+  }
+  EXPECT_EQ(SafeFileName(QStringLiteral("付款单[未审核]19050714.xlsx")), QStringLiteral("付款单[未审核]19050714.xlsx"));
+  EXPECT_EQ(SafeFileName(QStringLiteral("a/b\\c:d*e?f\"g<h>i|j\tk")), QStringLiteral("abcdefghijk"));
+  EXPECT_EQ(TitleWithoutBlanks(QStringLiteral(" 付  款\t单 [未审核]")), QStringLiteral("付款单[未审核]"));
+
+  const struct {
+    const char* Text;
+    bool Number;
+    double Value;
+    int Decimals;
+  } numbers[] = {{"0", true, 0, 0},         {"12", true, 12, 0},        {"-3.50", true, -3.5, 2},
+                 {"0.125", true, 0.125, 3}, {"007", false, 0, 0},       {"00.5", false, 0, 0},
+                 {"1.", false, 0, 0},       {".5", false, 0, 0},        {"+1", false, 0, 0},
+                 {"1e5", false, 0, 0},      {"1,234.00", false, 0, 0},  {" 12", false, 0, 0},
+                 {"12-3", false, 0, 0},     {"-", false, 0, 0},         {"", false, 0, 0},
+                 {"1234567890123456", false, 0, 0}, {"123456789012345", true, 123456789012345.0, 0}};
+  for (const auto& n : numbers) {
+    double v = -1;
+    int d = -1;
+    EXPECT_EQ(ReadsAsNumber(QString::fromLatin1(n.Text), &v, &d), n.Number) << n.Text;
+    if (n.Number) {
+      EXPECT_DOUBLE_EQ(v, n.Value) << n.Text;
+      EXPECT_EQ(d, n.Decimals) << n.Text;
+    }
+  }
+}
+
+// The file-size limit of the process, for making writes fail midway.
+class TFileSizeLimit {
+public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &FOld);
+    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit l = FOld;
+    l.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &l);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &FOld);
+    std::signal(SIGXFSZ, FOldHandler);
+  }
+
+private:
+  rlimit FOld{};
+  void (*FOldHandler)(int) = nullptr;
+};
+
+TEST(ReportOutput, AFailedExportKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  EnsureGuiApp();
+  TPrint pr;
+  QTemporaryDir dir;
+  const QByteArray old = "the old export";
+  const QString pdf = dir.filePath(QStringLiteral("r.pdf")), xlsx = dir.filePath(QStringLiteral("r.xlsx")),
+                png = dir.filePath(QStringLiteral("r.png"));
+  const QStringList olds{QStringLiteral("r.pdf"), QStringLiteral("r.xlsx"), QStringLiteral("r_1.png"),
+                         QStringLiteral("r_2.png")};
+  for (const QString& f : olds) ASSERT_TRUE(WriteAll(dir.filePath(f), old));
+  QString err;
+  {
+    // Writes stop after 4 KB: every export fails midway.
+    TFileSizeLimit limit(4096);
+    EXPECT_FALSE(ExportReportPdf(pr.Pages, pdf, sample::kTitle, &err));
+    EXPECT_FALSE(ExportReportXlsx(pr.Tpl, pr.Rows, sample::Moment(), xlsx, sample::kTitle, &err));
+    EXPECT_FALSE(ExportReportPng(pr.Pages, png, nullptr, &err));
+  }
+  for (const QString& f : olds) EXPECT_EQ(ReadAll(dir.filePath(f)), old) << f.toStdString();
+  EXPECT_EQ(Others(dir.path(), olds), QStringList());
+
+  // A target that cannot be replaced (a folder of that name): refused, the folder kept.
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("busy.xlsx/inside")));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("busy.pdf/inside")));
+  EXPECT_FALSE(ExportReportXlsx(pr.Tpl, pr.Rows, sample::Moment(), dir.filePath(QStringLiteral("busy.xlsx")),
+                                sample::kTitle, &err));
+  EXPECT_FALSE(ExportReportPdf(pr.Pages, dir.filePath(QStringLiteral("busy.pdf")), sample::kTitle, &err));
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("busy.xlsx/inside"))).isDir());
+  EXPECT_EQ(Others(dir.path(), olds), QStringList());
+
+  // Without the limit the same exports replace the old files.
+  EXPECT_TRUE(ExportReportPdf(pr.Pages, pdf, sample::kTitle, &err)) << err.toStdString();
+  EXPECT_TRUE(ExportReportXlsx(pr.Tpl, pr.Rows, sample::Moment(), xlsx, sample::kTitle, &err)) << err.toStdString();
+  EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF"));
+  EXPECT_TRUE(ReadAll(xlsx).startsWith("PK"));
 }

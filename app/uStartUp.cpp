@@ -20,7 +20,7 @@
 #include "funds/uFundsRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
-#include "reports/uHomeDBRead.h"
+#include "reports/uReportsRoutes.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
@@ -63,7 +63,7 @@ void RegisterRoutes() {
   RegisterLogonDBRead();
   RegisterLogonDBSave();
   RegisterRegDBSave();
-  RegisterHomeDBRead();
+  RegisterReportsRoutes();
   InitRegistry();
 }
 

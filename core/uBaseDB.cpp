@@ -24,13 +24,15 @@ void RollbackHere() {
   }
 }
 
-std::string FailEnvelope(const std::string& message) {
-  return TSqlMerge::RtnData(-1, message, TBaseDB::ResultFalse(message));
+ISuperObject FailEnvelope(const std::string& message) {
+  return TSqlMerge::RtnEnv(-1, message, TBaseDB::ResultFalse(message));
 }
 
 }  // namespace
 
-void TBaseDB::ExData(const ISuperObject& pData, std::string& pReturnData) {
+void TBaseDB::ExData(const ISuperObject& pData, std::string& pReturnData) { pReturnData = ExDataEnv(pData).AsJSon(); }
+
+ISuperObject TBaseDB::ExDataEnv(const ISuperObject& pData) {
   ISuperObject data, serverData;
   std::string fun;
   if (pData && pData.DataType() == stObject) {
@@ -45,16 +47,15 @@ void TBaseDB::ExData(const ISuperObject& pData, std::string& pReturnData) {
     ISuperObject result = RunFun(fun, data, serverData);
     if (!txnBefore && TxnOpenHere()) {
       RollbackHere();
-      pReturnData = FailEnvelope(kTxnLeftOpen);
-      return;
+      return FailEnvelope(kTxnLeftOpen);
     }
-    pReturnData = TSqlMerge::RtnData(1, "", result);
+    return TSqlMerge::RtnEnv(1, "", result);
   } catch (const std::exception& e) {
     if (!txnBefore) RollbackHere();
-    pReturnData = FailEnvelope(e.what());
+    return FailEnvelope(e.what());
   } catch (...) {
     if (!txnBefore) RollbackHere();
-    pReturnData = FailEnvelope(kUnknownError);
+    return FailEnvelope(kUnknownError);
   }
 }
 

@@ -22,7 +22,9 @@ class TBaseDB {
   // envelope text. An operation that raises is answered with state -1, its
   // message, and a "val" that carries "Result" false with the same message;
   // a transaction it left open on this thread is rolled back first.
-  virtual void ExData(const ISuperObject& pData, std::string& pReturnData);
+  void ExData(const ISuperObject& pData, std::string& pReturnData);
+  // The same envelope as an object, for a caller in this process.
+  virtual ISuperObject ExDataEnv(const ISuperObject& pData);
 
   // The published operation of this class (or of a registered ancestor) by
   // name, called with (Data, ServerData); an unknown name gives a null reference.

@@ -86,11 +86,11 @@ ISuperObject TDataPostEx::Exe(const std::string& zClassName, const std::string& 
   (void)isShowMess;
   if (IsToServer && !PingHost(ServerHost(), 500, false)) return Refusal(cMsgNoCloud);
   ISuperObject request = GetPostJson(zClassName, zFunName, zData ? zData : ISuperObject::Object());
-  std::string text = RunRequest(request, IsToServer);
+  ISuperObject env = RunRequest(request, IsToServer);
   ISuperObject result;
-  int64_t state = 1;  // stays 1 when the text is not an envelope
+  int64_t state = 1;  // stays 1 when the answer is not an envelope
   std::string mess;
-  if (!ReadAnswer(text, result, false, &state, &mess) && state <= 0) {
+  if (!ReadAnswer(env, result, false, &state, &mess) && state <= 0) {
     // The route raised: its message reaches the caller as a refusal.
     if (mess.empty() && result.IsObject()) mess = result.S(reqkey::ResultMess);
     result = Refusal(mess);
@@ -106,21 +106,19 @@ ISuperObject TDataPostEx::Save(const std::string& zClassName, const std::string&
   return result;
 }
 
-std::string TDataPostEx::RunRequest(ISuperObject request, bool IsToServer) {
+ISuperObject TDataPostEx::RunRequest(ISuperObject request, bool IsToServer) {
   try {
     ISuperObject serverValue = ISuperObject::Object();
     if (IsToServer) {
       serverValue = PostToServer(request);
-      if (serverValue.IsObject() && serverValue.B("ResultNotUpdate")) return TSqlMerge::RtnData(1, "", serverValue);
+      if (serverValue.IsObject() && serverValue.B("ResultNotUpdate")) return TSqlMerge::RtnEnv(1, "", serverValue);
     }
     request.SetO("ServerData", serverValue);
-    std::string answer;
-    RunLocal(request.AsJSon(), answer);
-    return answer;
+    return RunLocal(request);
   } catch (const std::exception& e) {
-    return TSqlMerge::RtnDataErr(e.what());
+    return ISuperObject::Parse(TSqlMerge::RtnDataErr(e.what()));
   } catch (...) {
-    return TSqlMerge::RtnDataErr(cMsgConnFail);
+    return ISuperObject::Parse(TSqlMerge::RtnDataErr(cMsgConnFail));
   }
 }
 
@@ -129,13 +127,12 @@ ISuperObject TDataPostEx::PostToServer(const ISuperObject& request) {
   // An answer that cannot be unpacked is no answer: the local route must not run.
   if (!posted.Unpacked) throw std::runtime_error(cMsgBadAnswer);
   ISuperObject value;
-  if (!ReadAnswer(posted.Text, value, true)) throw std::runtime_error(cMsgServerErr);
+  if (!ReadAnswer(ISuperObject::Parse(posted.Text), value, true)) throw std::runtime_error(cMsgServerErr);
   return value;
 }
 
-bool TDataPostEx::ReadAnswer(const std::string& text, ISuperObject& value, bool raise, int64_t* state,
+bool TDataPostEx::ReadAnswer(const ISuperObject& env, ISuperObject& value, bool raise, int64_t* state,
                              std::string* mess) {
-  ISuperObject env = ISuperObject::Parse(text);
   if (!env.IsObject()) {
     if (raise) throw std::runtime_error(cMsgConnFail);
     return false;
@@ -148,6 +145,15 @@ bool TDataPostEx::ReadAnswer(const std::string& text, ISuperObject& value, bool 
   return env.I("state") > 0;
 }
 
-void TDataPostEx::RunLocal(const std::string& request, std::string& answer) {
-  if (!FLocalRunner.Run(request, answer)) FLocalDB.LocalData(request, answer);
+ISuperObject TDataPostEx::RunLocal(const ISuperObject& request) {
+  if (const auto runner = FLocalRunner.Get()) {
+    std::string answer;
+    runner(request.AsJSon(), answer);
+    return ISuperObject::Parse(answer);
+  }
+  // In this process the request and its answer stay objects. The route gets
+  // its own copy of the request, as it would from the text, so nothing it
+  // changes reaches the caller's data; the answer is made by the route for
+  // this call alone and is handed over as it is.
+  return FLocalDB.LocalDataEnv(request.Clone());
 }

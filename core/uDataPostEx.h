@@ -52,11 +52,12 @@ class TDataPostEx {
   void SetLocalRunner(TLocalRunner runner);
 
  private:
-  std::string RunRequest(ISuperObject request, bool IsToServer);
+  // The answer envelope of a request; a failure is answered as an envelope too.
+  ISuperObject RunRequest(ISuperObject request, bool IsToServer);
   ISuperObject PostToServer(const ISuperObject& request);
-  bool ReadAnswer(const std::string& text, ISuperObject& value, bool raise, int64_t* state = nullptr,
+  bool ReadAnswer(const ISuperObject& env, ISuperObject& value, bool raise, int64_t* state = nullptr,
                   std::string* mess = nullptr);
-  void RunLocal(const std::string& request, std::string& answer);
+  ISuperObject RunLocal(const ISuperObject& request);
 
   TLocalDB FLocalDB;
   TServerDB FServerDB;

@@ -5,14 +5,17 @@
 #include "core/uSQLMerge.h"
 
 void TLocalDB::LocalData(const std::string& pModuleData, std::string& pReturnData) {
-  pReturnData = TSqlMerge::RtnData(-1, "客户端登录超时！", ISuperObject::Object());
-  ISuperObject request = ISuperObject::Parse(pModuleData);
-  if (!request || request.DataType() != stObject) return;
+  pReturnData = LocalDataEnv(ISuperObject::Parse(pModuleData)).AsJSon();
+}
+
+ISuperObject TLocalDB::LocalDataEnv(const ISuperObject& request) {
+  if (!request || request.DataType() != stObject)
+    return TSqlMerge::RtnEnv(-1, "客户端登录超时！", ISuperObject::Object());
   // "Key" (the caller's identity) is not checked: every request is accepted.
   const std::string className = "T" + request.S("Path");
   // the instance, and every helper it created, is freed also when ExData raises
   std::unique_ptr<TBaseDB> route = RouteRegistry().Create(className);
-  route->ExData(request, pReturnData);
+  return route->ExDataEnv(request);
 }
 
 std::string TLocalDB::GetTabelName(TDcItem item) { return TSqlMerge::T(item); }

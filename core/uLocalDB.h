@@ -13,6 +13,9 @@ class TLocalDB {
   // a JSON object is answered with state -1 "客户端登录超时！"; a class that
   // is not registered raises ERouteClassNotFound to the caller.
   void LocalData(const std::string& pModuleData, std::string& pReturnData);
+  // The same for a request object, answering the envelope object: nothing is
+  // written out as text. The route works on the request as given.
+  ISuperObject LocalDataEnv(const ISuperObject& request);
 
   // The physical table name of an item (as TSqlMerge::T).
   static std::string GetTabelName(TDcItem item);

@@ -928,13 +928,17 @@ std::string TSqlMerge::Update(TDcItem DcItem, const std::string& Aliases) { retu
 // ============================================================================
 // answer envelope
 
-std::string TSqlMerge::RtnData(int pState, const std::string& pMess, ISuperObject pData) {
+ISuperObject TSqlMerge::RtnEnv(int pState, const std::string& pMess, ISuperObject pData) {
   ISuperObject env = ISuperObject::Object();
   env.SetI("state", pState);
   env.SetS("mess", pMess);
   if (!pData) pData = pState == -1 ? ISuperObject::Object() : ISuperObject::Null();
   env.SetO("val", pData);
-  return env.AsJSon();
+  return env;
+}
+
+std::string TSqlMerge::RtnData(int pState, const std::string& pMess, ISuperObject pData) {
+  return RtnEnv(pState, pMess, std::move(pData)).AsJSon();
 }
 
 std::string TSqlMerge::RtnDataErr(const std::string& zMess) {

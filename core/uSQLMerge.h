@@ -228,6 +228,8 @@ public:
 
   // ---- answer envelope ----------------------------------------------------
   static std::string RtnData(int pState, const std::string& pMess, ISuperObject pData);
+  // The same envelope as an object, for callers in this process.
+  static ISuperObject RtnEnv(int pState, const std::string& pMess, ISuperObject pData);
   static std::string RtnDataErr(const std::string& zMess);
 
   // ---- column discovery ---------------------------------------------------

@@ -511,6 +511,18 @@ class TGwProbeDBSave : public TBaseDBRoute {
   ISuperObject ExRaise(const ISuperObject&, const ISuperObject&) {
     throw std::runtime_error("库存不足，不能出库！");
   }
+  // Marks the data it was given and answers it with a long list.
+  ISuperObject ExEcho(const ISuperObject& pData, const ISuperObject&) {
+    ISuperObject data = pData;
+    data.SetS("Seen", "route");
+    data.O("Lines").Add(ISuperObject::Parse("{\"Code\":\"route\"}"));
+    ISuperObject r = ResultTrue("");
+    r.SetO("Data", data);
+    ISuperObject rows = ISuperObject::Array();
+    for (int i = 0; i < 1000; ++i) rows.Add(ISuperObject::Parse("{\"No\":\"XS" + std::to_string(i) + "\",\"Money\":1.25}"));
+    r.SetO("Rows", rows);
+    return r;
+  }
 };
 
 class DataPostExRouterTest : public ::testing::Test {
@@ -519,7 +531,8 @@ class DataPostExRouterTest : public ::testing::Test {
     RouteRegistry()
         .Class<TGwProbeDBSave>("TGwProbeDBSave")
         .Op("ExWrite", &TGwProbeDBSave::ExWrite)
-        .Op("ExRaise", &TGwProbeDBSave::ExRaise);
+        .Op("ExRaise", &TGwProbeDBSave::ExRaise)
+        .Op("ExEcho", &TGwProbeDBSave::ExEcho);
   }
   void TearDown() override { RouteRegistry().RemoveClass("TGwProbeDBSave"); }
   std::string Written() { return SQLiteDB->ReadIni("GwProbe", "Server", false); }
@@ -589,4 +602,21 @@ TEST_F(DataPostExRouterTest, RouteProblemsReachTheCallerAsRefusals) {
     else
       EXPECT_NE(r.S("ResultMess").find("TNoSuchDBSave"), std::string::npos) << r.S("ResultMess");
   }
+}
+
+// A local request and its answer stay objects in this process: the route works
+// on its own copy of the data, so what it changes never reaches the caller's
+// object, and its answer arrives whole.
+TEST_F(DataPostExRouterTest, TheRouteWorksOnItsOwnCopyOfTheCallersData) {
+  ISuperObject data = ISuperObject::Parse("{\"Code\":\"A-01\",\"Lines\":[{\"Code\":\"caller\"}]}");
+  const std::string before = data.AsJSon();
+  ISuperObject r = Post.Exe("GwProbeDBSave", "ExEcho", data, false);
+  ASSERT_TRUE(r.IsObject());
+  EXPECT_TRUE(r.B("Result"));
+  EXPECT_EQ(data.AsJSon(), before) << "the caller's data is untouched";
+  EXPECT_EQ(r.O("Data").S("Seen"), "route");
+  EXPECT_EQ(r.O("Data").O("Lines").Length(), 2);
+  ASSERT_EQ(r.O("Rows").Length(), 1000);
+  EXPECT_EQ(r.O("Rows").At(999).S("No"), "XS999");
+  EXPECT_DOUBLE_EQ(r.O("Rows").At(999).D("Money"), 1.25);
 }

@@ -433,10 +433,14 @@ TEST_F(CatalogueCheck, QuickToolsFollowTheUsageCounters) {
     types.push_back(r.I("Type"));
     EXPECT_EQ(r.I("ImgIdx"), cat.GetRGImgIdx(r.I("ID")));
   }
-  EXPECT_EQ(got, (std::vector<std::string>{"1001 " + cat.GetRGCaption(1001), "202 " + cat.GetRGCaption(202),
-                                           "203 " + cat.GetRGCaption(203), "9004 " + cat.GetRGCaption(9004)}));
+  // a record type's tool opens a new record: "新增" + its name, which the tool wraps after "新增"
+  EXPECT_EQ(got, (std::vector<std::string>{"1001 " + cat.GetRGCaption(1001), "202 新增" + cat.GetRGCaption(202),
+                                           "203 新增" + cat.GetRGCaption(203), "9004 " + cat.GetRGCaption(9004)}));
   EXPECT_TRUE(std::is_sorted(types.begin(), types.end()));
   EXPECT_GT(types.front(), 0);  // a change of "Type" draws a divider only after a row above 0
+  // a group header counted by mistake is no function and stays off the bar
+  db->ExecSql("UPDATE s_recordnog SET reg_Rate = 50 WHERE reg_ID = 1000");
+  EXPECT_EQ(db->ExecQry("SELECT * FROM " + TSqlMerge::T(diMainTool)).Length(), 4u);
   // at most 16 tools, the most used kept
   db->ExecSql("UPDATE s_recordno SET re_Rate = 3 WHERE re_ID < 300");
   const ISuperObject many = db->ExecQry("SELECT * FROM " + TSqlMerge::T(diMainTool));

@@ -1,0 +1,216 @@
+#include "uMenuLayout.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace menusize;
+
+namespace {
+
+int64_t Int(const ISuperObject& r, const char* key) { return TJons::IV(r, key); }
+std::string Text(const ISuperObject& r, const char* key) { return TJons::S(r, key); }
+
+bool IsBlankText(const std::string& s) { return QString::fromStdString(s).trimmed().isEmpty(); }
+
+// The rows of one main menu, in catalogue order.
+std::vector<ISuperObject> MenuRows(const ISuperObject& zGroups, int64_t zMenuID) {
+  std::vector<ISuperObject> rows;
+  for (const ISuperObject& r : TJons::Arr(zGroups))
+    if (Int(r, "reg_MenuID") == zMenuID) rows.push_back(r);
+  return rows;
+}
+
+// The text with a line break after each of the given character counts that
+// lies inside it (a break after the last character would end it with an
+// empty line).
+QString BreakAfter(const QString& s, std::initializer_list<int> zAfter) {
+  QStringList lines;
+  int from = 0;
+  for (int at : zAfter) {
+    if (at >= s.size()) break;
+    lines << s.mid(from, at - from);
+    from = at;
+  }
+  lines << s.mid(from);
+  return lines.join('\n');
+}
+
+}  // namespace
+
+int64_t QuickNewType(const std::string& zExcReID) {
+  const QString first = QString::fromStdString(zExcReID).trimmed().section(',', 0, 0).trimmed();
+  bool ok = false;
+  const qlonglong n = first.toLongLong(&ok);
+  return ok ? n : 0;
+}
+
+// ---------------------------------------------------------------- top menu bar
+
+std::vector<ISuperObject> TopMenuRows(const ISuperObject& zMenuList, bool zIsPro) {
+  std::vector<ISuperObject> rows;
+  for (const ISuperObject& r : TJons::Arr(zMenuList))
+    if (zIsPro || Int(r, "mn_ID") != 7) rows.push_back(r);
+  return rows;
+}
+
+// ---------------------------------------------------------------- drop-down form
+
+bool IsInvoiceGroup(int64_t zRegID) {
+  for (int64_t id : {1009, 2007, 5003, 6005, 6013, 9918})
+    if (id == zRegID) return true;
+  return false;
+}
+
+TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc) {
+  TMenuFormPlan plan;
+  int x = kBarLeft;
+  int y = 0;
+  int count = 0;
+  for (const ISuperObject& r : MenuRows(zGroups, zMenuID)) {
+    const int64_t id = Int(r, "reg_ID");
+    if (zMenuID == 6 && !zIsIvc && IsInvoiceGroup(id)) continue;
+    const int64_t type = Int(r, "reg_Type");
+    if (count >= kColumnRows || (type == 99 && count > 0)) {
+      TMenuFormItem line;
+      line.Kind = TMenuFormItem::mfLine;
+      line.X = x + kColumn;
+      line.W = kColumnGap;
+      plan.Items.push_back(line);
+      x += kColumn + kColumnGap;
+      y = 0;
+      count = 0;
+    }
+    TMenuFormItem it;
+    it.ID = id;
+    it.Caption = Text(r, "reg_Name");
+    it.ImgIdx = Int(r, "reg_ImgIdx");
+    it.Hint = Text(r, "reg_Node");
+    it.IsNet = Int(r, "reg_IsNet") == 1;
+    it.X = x;
+    it.Y = y;
+    if (type == 1) {
+      it.Kind = TMenuFormItem::mfHeader;
+      it.W = kColumn;
+      it.H = kHeaderH;
+      plan.Items.push_back(it);
+      y += kHeaderH;
+    } else {
+      const std::string exc = Text(r, "reg_ExcReID");
+      it.Kind = TMenuFormItem::mfEntry;
+      it.W = IsBlankText(exc) ? kColumn : kColumn - kQuickNewW;
+      it.H = kEntryH;
+      plan.Items.push_back(it);
+      if (const int64_t quick = QuickNewType(exc)) {
+        TMenuFormItem q;
+        q.Kind = TMenuFormItem::mfQuickNew;
+        q.ID = quick;
+        q.X = x + it.W;
+        q.Y = y;
+        q.W = kQuickNewW;
+        q.H = kEntryH;
+        plan.Items.push_back(q);
+      }
+      y += kEntryH;
+    }
+    ++count;
+  }
+  for (const TMenuFormItem& it : plan.Items) {
+    if (it.Kind == TMenuFormItem::mfLine) continue;
+    plan.Width = std::max(plan.Width, it.X + it.W);
+    plan.Height = std::max(plan.Height, it.Y + it.H);
+  }
+  for (TMenuFormItem& it : plan.Items)
+    if (it.Kind == TMenuFormItem::mfLine) it.H = plan.Height;
+  return plan;
+}
+
+// ---------------------------------------------------------------- left menu
+
+std::vector<TLeftMenuItem> PlanLeftMenu(const ISuperObject& zGroups, int64_t zMenuID) {
+  std::vector<TLeftMenuItem> items;
+  const std::vector<ISuperObject> rows = MenuRows(zGroups, zMenuID);
+  int n = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ISuperObject& r = rows[i];
+    const int64_t type = Int(r, "reg_Type");
+    if (i == 0 && type == 1) continue;
+    TLeftMenuItem it;
+    it.ID = Int(r, "reg_ID");
+    it.Caption = Text(r, "reg_Name");
+    if (type == 0 || type == 2 || type == 99) {
+      const std::string exc = Text(r, "reg_ExcReID");
+      it.Kind = TLeftMenuItem::lmEntry;
+      it.IsNet = Int(r, "reg_IsNet") == 1;
+      it.HasExc = !IsBlankText(exc);
+      it.QuickNew = QuickNewType(exc);
+      it.Y = n * kLeftStep;
+    } else {
+      it.Kind = TLeftMenuItem::lmLine;
+      it.Y = n * kLeftStep + kLeftLineY;
+    }
+    items.push_back(it);
+    ++n;
+  }
+  return items;
+}
+
+int LeftMenuHeight(const std::vector<TLeftMenuItem>& zItems) {
+  int bottom = 0;
+  for (const TLeftMenuItem& it : zItems)
+    bottom = std::max(bottom, it.Y + (it.Kind == TLeftMenuItem::lmEntry ? kLeftEntryH : kToolLineW));
+  return bottom + 2 * kLeftPadding;
+}
+
+// ---------------------------------------------------------------- quick tools
+
+std::string WrapToolCaption(const std::string& zCaption) {
+  QString s = QString::fromStdString(zCaption);
+  s.remove('/');
+  const QString kNew = QStringLiteral("新增");
+  if (s.startsWith(kNew)) {
+    const QString rest = s.mid(kNew.size());
+    QString wrapped = rest;
+    if (rest.size() >= 5 && rest.size() <= 7) wrapped = BreakAfter(rest, {2});
+    else if (rest.size() == 8 || rest.size() == 9) wrapped = BreakAfter(rest, {4, 8});
+    return (rest.isEmpty() ? kNew : kNew + '\n' + wrapped).toStdString();
+  }
+  switch (s.size()) {
+    case 4:
+    case 5: return BreakAfter(s, {2}).toStdString();
+    case 6:
+    case 7: return BreakAfter(s, {3}).toStdString();
+    case 8: return BreakAfter(s, {4}).toStdString();
+    case 9: return BreakAfter(s, {4, 8}).toStdString();
+    default: return s.toStdString();
+  }
+}
+
+TToolPlan PlanQuickTools(const ISuperObject& zRows, int zStartX) {
+  TToolPlan plan;
+  int x = zStartX;
+  bool first = true;
+  int64_t prevType = 0;
+  for (const ISuperObject& r : TJons::Arr(zRows)) {
+    const int64_t type = Int(r, "Type");
+    if (!first && prevType > 0 && prevType != type) {
+      TToolItem line;
+      line.Kind = TToolItem::ttLine;
+      line.X = x;
+      plan.Items.push_back(line);
+      x += kToolLineW + 1;
+    }
+    TToolItem tool;
+    tool.ID = Int(r, "ID");
+    tool.Caption = WrapToolCaption(Text(r, "Cpt"));
+    tool.ImgIdx = Int(r, "ImgIdx");
+    tool.X = x;
+    plan.Items.push_back(tool);
+    x += kToolW + 1;
+    prevType = type;
+    first = false;
+  }
+  plan.Width = x - 1;
+  return plan;
+}

@@ -1,0 +1,132 @@
+#include "uMenuTopBar.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+#include "core/uDm.h"
+#include "platform/Skin.h"
+#include "shell/uMenuForm.h"
+#include "shell/uMenuLayout.h"
+#include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
+
+namespace {
+
+constexpr int kBtnH = 26;
+
+}  // namespace
+
+TMenuTopBar::TMenuTopBar(QWidget* zTopPanel, QWidget* zHideBtn, TFMenuForm* zMenuForm, QObject* parent)
+    : QObject(parent), FPanel(zTopPanel), FHideBtn(zHideBtn), FForm(zMenuForm) {
+  if (FPanel) {
+    FPanel->ensurePolished();
+    qFontW = QFontMetrics(FPanel->font()).horizontalAdvance(QStringLiteral("测"));
+  }
+  FSwitch = new QTimer(this);
+  FSwitch->setSingleShot(true);
+  FSwitch->setInterval(kSwitchMs);
+  connect(FSwitch, &QTimer::timeout, this, &TMenuTopBar::SwitchDue);
+}
+
+TMenuTopBar::~TMenuTopBar() {
+  if (FForm) {
+    FForm->FFocus = nullptr;
+    FForm->FMoveOutside = nullptr;
+  }
+  clear();
+}
+
+void TMenuTopBar::clear() {
+  FSwitch->stop();
+  for (QToolButton* b : qMenuItems) delete b;
+  qMenuItems.clear();
+}
+
+QToolButton* TMenuTopBar::CurrentBtn() const { return qCBtn; }
+
+QToolButton* TMenuTopBar::MenuButton(int64_t zMenuID) const {
+  for (QToolButton* b : qMenuItems)
+    if (MenuTag(b) == zMenuID) return b;
+  return nullptr;
+}
+
+void TMenuTopBar::GetColoring(QToolButton* b) {
+  const QString text = TDm::BGColor(cltLock).name();
+  b->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 2px 4px; }"
+                                  "QToolButton:hover, QToolButton:checked { background-color: rgba(255, 255, 255, 46); }")
+                       .arg(text));
+}
+
+void TMenuTopBar::InitTopMenu() {
+  clear();
+  if (!FPanel || !RecCatalog) return;
+  const bool pro = UserMain && UserMain->B_IsPro();
+  int x = FHideBtn ? FHideBtn->geometry().right() + 1 : 0;
+  for (const ISuperObject& row : TopMenuRows(RecCatalog->MenuList(), pro)) {
+    const int64_t id = TJons::IV(row, "mn_ID");
+    const int img = static_cast<int>(TJons::IV(row, "mn_ImgIdx"));
+    const QString caption = QString::fromStdString(TJons::S(row, "mn_Name"));
+    QIcon icon;
+    icon.addPixmap(TDm::Image(16, img), QIcon::Normal);
+    icon.addPixmap(TDm::Image(16, img + 1), QIcon::Active);
+    icon.addPixmap(TDm::Image(16, img + 1), QIcon::Selected);
+    QToolButton* b = NewMenuToolButton(FPanel, QStringLiteral("tmn_%1").arg(id), id, caption, icon, 16,
+                                       Qt::ToolButtonTextBesideIcon, this);
+    b->setProperty("imgIdx", img);
+    GetColoring(b);
+    b->setGeometry(x, 0, static_cast<int>(caption.size()) * qFontW + 30, kBtnH);
+    connect(b, &QToolButton::clicked, this, [this, b] { MenuClickBtn(b); });
+    x = b->geometry().right() + 1;
+    qMenuItems.push_back(b);
+  }
+}
+
+void TMenuTopBar::MenuClickBtn(QToolButton* Sender) {
+  if (!Sender || !FForm) return;
+  FSwitch->stop();
+  qCBtn = Sender;
+  FShownBtn = Sender;
+  FUnderMouse = Sender;
+  FNotOpen = false;
+  FForm->FFocus = [this] { FNotOpen = true; };
+  FForm->FMoveOutside = [this](const QPoint& p) { MoveOutside(p); };
+  FForm->ShowMenuItem(MenuTag(Sender), Sender->property("imgIdx").toInt(), Sender->text().toStdString());
+  FForm->DropDown(Sender);
+}
+
+void TMenuTopBar::btnMouseEnter(QToolButton* Sender) {
+  if (!Sender || !FForm || !FForm->isVisible()) return;
+  FUnderMouse = Sender;
+  qCBtn = Sender;
+  if (Sender == FShownBtn) {
+    FSwitch->stop();
+    return;
+  }
+  FNotOpen = false;
+  FSwitch->start();
+}
+
+void TMenuTopBar::SwitchDue() {
+  QToolButton* b = qCBtn;
+  if (FNotOpen || !b || b == FShownBtn || !FForm || !FForm->isVisible()) return;
+  FForm->close();
+  MenuClickBtn(b);
+}
+
+void TMenuTopBar::MoveOutside(const QPoint& zGlobal) {
+  QToolButton* over = nullptr;
+  for (QToolButton* b : qMenuItems)
+    if (b->isVisible() && b->rect().contains(b->mapFromGlobal(zGlobal))) over = b;
+  if (over == FUnderMouse) return;
+  FUnderMouse = over;
+  if (over) btnMouseEnter(over);
+}
+
+bool TMenuTopBar::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Enter)
+    if (auto* b = qobject_cast<QToolButton*>(watched)) btnMouseEnter(b);
+  return QObject::eventFilter(watched, e);
+}

@@ -1,0 +1,263 @@
+// Where the menus and quick tools put their entries, decided without
+// widgets: the columns of the drop-down form (17 rows, a 99 row breaking
+// early, the invoice groups of menu 6 left out without counting), the left
+// menu (leading header left out, 99 shown as an entry, separators), the top
+// menu bar without projects, the quick "new" numbers, the wrapping of quick
+// tool captions and the dividers between tool groups; checked on made-up
+// rows and on the shipped catalogue.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/uMenuLayout.h"
+#include "shell/uRecordNo.h"
+#include "support/TestDB.h"
+
+namespace {
+
+struct TRow {
+  int64_t id;
+  int64_t type = 0;
+  std::string exc = "";
+  int64_t net = 0;
+};
+
+ISuperObject Groups(int64_t zMenuID, const std::vector<TRow>& zRows) {
+  ISuperObject a = ISuperObject::Array();
+  for (const TRow& r : zRows) {
+    ISuperObject o = ISuperObject::Object();
+    o.SetI("reg_ID", r.id);
+    o.SetS("reg_Name", "功能" + std::to_string(r.id));
+    o.SetI("reg_MenuID", zMenuID);
+    o.SetI("reg_Type", r.type);
+    o.SetS("reg_ExcReID", r.exc);
+    o.SetI("reg_IsNet", r.net);
+    a.Add(o);
+  }
+  return a;
+}
+
+std::vector<TRow> Plain(int64_t zFrom, int zCount) {
+  std::vector<TRow> rows;
+  for (int i = 0; i < zCount; ++i) rows.push_back({zFrom + i});
+  return rows;
+}
+
+// The number of headers and entries in each column, left to right.
+std::vector<int> Columns(const TMenuFormPlan& p) {
+  std::vector<int> cols{0};
+  for (const TMenuFormItem& it : p.Items) {
+    if (it.Kind == TMenuFormItem::mfLine) cols.push_back(0);
+    if (it.Kind == TMenuFormItem::mfHeader || it.Kind == TMenuFormItem::mfEntry) ++cols.back();
+  }
+  return cols;
+}
+
+std::vector<int64_t> ShownIds(const TMenuFormPlan& p) {
+  std::vector<int64_t> ids;
+  for (const TMenuFormItem& it : p.Items)
+    if (it.Kind == TMenuFormItem::mfHeader || it.Kind == TMenuFormItem::mfEntry) ids.push_back(it.ID);
+  return ids;
+}
+
+std::vector<TRow> Concat(std::vector<TRow> a, const std::vector<TRow>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+}  // namespace
+
+TEST(MenuFormPlan, ColumnsBreakAfterSeventeenRowsOrAtANinetyNine) {
+  const std::vector<TRow> invoice = {{1009}, {2007}, {5003}, {6005}, {6013, 1}, {9918, 1}};
+  struct Case {
+    const char* what;
+    int64_t menu;
+    std::vector<TRow> rows;
+    bool ivc;
+    std::vector<int> columns;
+  } cases[] = {
+      {"20 plain entries", 2, Plain(1001, 20), false, {17, 3}},
+      {"17 fill one column", 2, Plain(1001, 17), false, {17}},
+      {"headers count as rows", 2, Concat({{1000, 1}}, Plain(1001, 17)), false, {17, 1}},
+      {"a 99 row after two entries", 2, Concat(Plain(1001, 2), {{1003, 99}, {1004}, {1005}}), false, {2, 3}},
+      {"a 99 row restarts the count", 3, Concat(Concat(Plain(2001, 3), {{2004, 99}}), Plain(2005, 17)), false,
+       {3, 17, 1}},
+      {"a leading 99 row leaves no empty column", 2, Concat({{1001, 99}}, Plain(1002, 2)), false, {3}},
+      {"35 entries", 5, Plain(3001, 35), false, {17, 17, 1}},
+      {"menu 6 without invoices: six rows gone, not counted", 6, Concat(invoice, Plain(6101, 17)), false, {17}},
+      {"menu 6 with invoices", 6, Concat(invoice, Plain(6101, 17)), true, {17, 6}},
+      {"the invoice numbers elsewhere are ordinary", 5, Concat(Plain(3001, 17), invoice), false, {17, 6}},
+      {"an empty menu", 2, {}, false, {0}},
+  };
+  for (const Case& c : cases) {
+    // rows of other menus around them are not shown
+    ISuperObject rows = Groups(c.menu, c.rows);
+    ISuperObject other = Groups(c.menu + 1, Plain(8000, 3));
+    for (const ISuperObject& r : other) rows.Add(r);
+    EXPECT_EQ(Columns(PlanMenuForm(rows, c.menu, c.ivc)), c.columns) << c.what;
+  }
+}
+
+TEST(MenuFormPlan, EntriesHeadersQuickButtonsAndTheFormSize) {
+  const ISuperObject rows =
+      Groups(2, Concat({{1000, 1}, {1001, 0, "101,121", 1}, {1002, 2, " abc "}, {1003, 0, "0"}},
+                       Concat(Plain(1004, 13), {{1017, 0, " 122"}, {1018}})));
+  const TMenuFormPlan p = PlanMenuForm(rows, 2, false);
+  struct Want { TMenuFormItem::TKind kind; int64_t id; int x, y, w, h; } want[] = {
+      {TMenuFormItem::mfHeader, 1000, 33, 0, 350, 26},
+      {TMenuFormItem::mfEntry, 1001, 33, 26, 320, 40},
+      {TMenuFormItem::mfQuickNew, 101, 353, 26, 30, 40},
+      {TMenuFormItem::mfEntry, 1002, 33, 66, 320, 40},  // room for a button whose number does not parse
+      {TMenuFormItem::mfEntry, 1003, 33, 106, 320, 40},
+  };
+  ASSERT_GE(p.Items.size(), std::size(want));
+  for (size_t i = 0; i < std::size(want); ++i) {
+    const TMenuFormItem& it = p.Items[i];
+    EXPECT_EQ(it.Kind, want[i].kind) << i;
+    EXPECT_EQ(it.ID, want[i].id) << i;
+    EXPECT_EQ((std::vector<int>{it.X, it.Y, it.W, it.H}),
+              (std::vector<int>{want[i].x, want[i].y, want[i].w, want[i].h}))
+        << i;
+  }
+  EXPECT_TRUE(p.Items[1].IsNet);
+  EXPECT_EQ(p.Items[1].Caption, "功能1001");
+  // the second column: the divider at 33 + 350, its first entry 4 pixels on
+  // at the top, with its quick button
+  const TMenuFormItem* line = nullptr;
+  const TMenuFormItem* top2 = nullptr;
+  const TMenuFormItem* quick2 = nullptr;
+  for (const TMenuFormItem& it : p.Items) {
+    if (it.Kind == TMenuFormItem::mfLine) line = &it;
+    if (it.ID == 1017 && it.Kind == TMenuFormItem::mfEntry) top2 = &it;
+    if (it.ID == 122) quick2 = &it;
+  }
+  ASSERT_TRUE(line && top2 && quick2);
+  EXPECT_EQ(line->X, 383);
+  EXPECT_EQ(line->W, 4);
+  EXPECT_EQ((std::vector<int>{top2->X, top2->Y}), (std::vector<int>{387, 0}));
+  EXPECT_EQ(quick2->X, 387 + 320);
+  // the form: the right-most and lowest entries; the divider runs its height
+  EXPECT_EQ(p.Width, 387 + 350);
+  EXPECT_EQ(p.Height, 26 + 16 * 40);
+  EXPECT_EQ(line->H, p.Height);
+}
+
+TEST(MenuLayout, QuickNewNumbers) {
+  struct Case { std::string exc; int64_t type; } cases[] = {
+      {"101,121", 101}, {" 805 ", 805}, {"203", 203}, {"", 0},     {"  ", 0},
+      {"0,101", 0},     {"abc,101", 0}, {"12x", 0},   {",101", 0}, {"951,", 951},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QuickNewType(c.exc), c.type) << "'" << c.exc << "'";
+}
+
+TEST(LeftMenuPlan, LeadingHeaderOutNinetyNineInOtherTypesAreLines) {
+  const ISuperObject rows =
+      Groups(7, {{7000, 1}, {7001, 0, "851"}, {7002, 2, "860", 1}, {7100, 1}, {7101, 99}, {7102, 5}, {7103, 0, "x"}});
+  const std::vector<TLeftMenuItem> items = PlanLeftMenu(rows, 7);
+  struct Want { TLeftMenuItem::TKind kind; int64_t id; int y; bool exc; int64_t quick; bool net; } want[] = {
+      {TLeftMenuItem::lmEntry, 7001, 0, true, 851, false},
+      {TLeftMenuItem::lmEntry, 7002, 28, true, 860, true},
+      {TLeftMenuItem::lmLine, 7100, 2 * 28 + 11, false, 0, false},
+      {TLeftMenuItem::lmEntry, 7101, 3 * 28, false, 0, false},  // a column break of the drop-down form
+      {TLeftMenuItem::lmLine, 7102, 4 * 28 + 11, false, 0, false},
+      {TLeftMenuItem::lmEntry, 7103, 5 * 28, true, 0, false},
+  };
+  ASSERT_EQ(items.size(), std::size(want));
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].Kind, want[i].kind) << i;
+    EXPECT_EQ(items[i].ID, want[i].id) << i;
+    EXPECT_EQ(items[i].Y, want[i].y) << i;
+    EXPECT_EQ(items[i].HasExc, want[i].exc) << i;
+    EXPECT_EQ(items[i].QuickNew, want[i].quick) << i;
+    EXPECT_EQ(items[i].IsNet, want[i].net) << i;
+  }
+  EXPECT_EQ(LeftMenuHeight(items), 5 * 28 + 25 + 20);
+  // a first row that is no header is kept; a header later is a line
+  const std::vector<TLeftMenuItem> noHeader = PlanLeftMenu(Groups(7, {{7001}, {7000, 1}, {7002}}), 7);
+  ASSERT_EQ(noHeader.size(), 3u);
+  EXPECT_EQ(noHeader[0].ID, 7001);
+  EXPECT_EQ(noHeader[1].Kind, TLeftMenuItem::lmLine);
+  EXPECT_EQ(LeftMenuHeight(PlanLeftMenu(Groups(7, {}), 7)), 20);
+}
+
+TEST(MenuLayout, ShippedCatalogueMenusWithAndWithoutTheBookSwitches) {
+  TTestDB db;
+  TRecNo cat;
+  cat.CheckDB();
+  // the top bar: every valid menu, project menu 7 only with projects
+  auto ids = [&](bool pro) {
+    std::vector<int64_t> r;
+    for (const ISuperObject& m : TopMenuRows(cat.MenuList(), pro)) r.push_back(TJons::IV(m, "mn_ID"));
+    return r;
+  };
+  EXPECT_EQ(ids(true), (std::vector<int64_t>{0, 1, 2, 3, 5, 6, 7, 9, 10}));
+  EXPECT_EQ(ids(false), (std::vector<int64_t>{0, 1, 2, 3, 5, 6, 9, 10}));
+  // ... while the left menu lists menu 7's groups whatever the switch
+  std::vector<int64_t> left7;
+  for (const TLeftMenuItem& it : PlanLeftMenu(cat.RecGNo(), 7)) left7.push_back(it.ID);
+  EXPECT_EQ(left7, (std::vector<int64_t>{7001, 7002, 7100, 7101, 7102}));
+  // finance without invoice management loses its six invoice rows
+  const TMenuFormPlan off = PlanMenuForm(cat.RecGNo(), 6, false);
+  const TMenuFormPlan on = PlanMenuForm(cat.RecGNo(), 6, true);
+  EXPECT_EQ(ShownIds(on).size() - ShownIds(off).size(), 6u);
+  for (int64_t id : ShownIds(off)) EXPECT_FALSE(IsInvoiceGroup(id)) << id;
+  EXPECT_EQ(Columns(off), (std::vector<int>{16}));
+  EXPECT_EQ(Columns(on), (std::vector<int>{17, 5}));
+  // the system menu has 21 rows
+  EXPECT_EQ(Columns(PlanMenuForm(cat.RecGNo(), 10, false)), (std::vector<int>{17, 4}));
+}
+
+TEST(MenuLayout, QuickToolCaptionsWrap) {
+  struct Case { const char* caption; const char* shown; } cases[] = {
+      {"新增销售单", "新增\n销售单"},
+      {"新增客户", "新增\n客户"},
+      {"新增", "新增"},
+      {"新增工程项目", "新增\n工程项目"},          // a rest of 4 stays whole
+      {"新增采购退货单", "新增\n采购\n退货单"},    // 5: after the second
+      {"新增采购退货订单", "新增\n采购\n退货订单"},  // 6
+      {"新增采购原单退货单", "新增\n采购\n原单退货单"},  // 7
+      {"新增一二三四五六七八", "新增\n一二三四\n五六七八"},  // 8: no empty last line
+      {"新增一二三四五六七八九", "新增\n一二三四\n五六七八\n九"},  // 9
+      {"新增一二三四五六七八九十", "新增\n一二三四五六七八九十"},  // 10 stays whole
+      {"客户", "客户"},
+      {"调拨单", "调拨单"},
+      {"库存盘点", "库存\n盘点"},
+      {"采购订单跟踪", "采购订\n单跟踪"},          // six characters break after the third
+      {"采购单据查询", "采购单\n据查询"},
+      {"采购汇总表明细", "采购汇\n总表明细"},
+      {"一二三四五六七八", "一二三四\n五六七八"},
+      {"一二三四五六七八九", "一二三四\n五六七八\n九"},
+      {"一二三四五六七八九十", "一二三四五六七八九十"},
+      {"总/分店管理", "总分\n店管理"},            // "/" goes first
+      {"新增/销售单", "新增\n销售单"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WrapToolCaption(c.caption), c.shown) << c.caption;
+}
+
+TEST(MenuLayout, QuickToolsAndTheirDividers) {
+  ISuperObject rows = ISuperObject::Array();
+  struct In { int64_t id; int64_t type; } in[] = {{1001, 3}, {202, 3}, {2001, 4}, {9004, 0}, {9005, 11}, {9006, 11}};
+  for (const In& r : in) {
+    ISuperObject o = ISuperObject::Object();
+    o.SetI("ID", r.id);
+    o.SetS("Cpt", "新增销售单");
+    o.SetI("ImgIdx", 7);
+    o.SetI("Type", r.type);
+    rows.Add(o);
+  }
+  const TToolPlan p = PlanQuickTools(rows, 5);
+  std::vector<std::string> got;
+  for (const TToolItem& it : p.Items)
+    got.push_back((it.Kind == TToolItem::ttLine ? std::string("| ") : std::to_string(it.ID) + " ") +
+                  std::to_string(it.X));
+  // a change after a row whose Type is above 0 draws a divider; after 0 none
+  EXPECT_EQ(got, (std::vector<std::string>{"1001 5", "202 86", "| 167", "2001 172", "| 253", "9004 258",
+                                           "9005 339", "9006 420"}));
+  EXPECT_EQ(p.Width, 420 + 80);
+  EXPECT_EQ(p.Items[0].Caption, "新增\n销售单");
+  EXPECT_EQ(p.Items[0].ImgIdx, 7);
+  EXPECT_EQ(PlanQuickTools(ISuperObject::Array(), 5).Width, 4);
+}

@@ -1,0 +1,388 @@
+// The top menu bar with its drop-down form, the left menu and the quick
+// tools, offscreen on a copy of the shipped database with a signed-on user
+// and a dispatcher that records what it opens: buttons per menu (projects),
+// the invoice rows of menu 6, a 99 row in both menus, clicks and quick "new"
+// buttons through the rights check, the 200 ms hover switch, the quick tools
+// with their remove button. Pictures go to /tmp/png/nm/.
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uControlFun.h"
+#include "core/uDm.h"
+#include "shell/uActiveTool.h"
+#include "shell/uMenuForm.h"
+#include "shell/uMenuLeftBar.h"
+#include "shell/uMenuTopBar.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "support/MenuWorld.h"
+
+namespace {
+
+const QString kPng = QStringLiteral("nm");
+
+void Enter(QWidget* w) {
+  const QPointF local(w->width() / 2.0, w->height() / 2.0);
+  QEnterEvent e(local, local, w->mapToGlobal(local));
+  QApplication::sendEvent(w, &e);
+}
+
+void Leave(QWidget* w) {
+  QEvent e(QEvent::Leave);
+  QApplication::sendEvent(w, &e);
+}
+
+// A move of the mouse that the open pop-up form receives, over the widget.
+void MoveOver(QWidget* form, QWidget* over) {
+  const QPointF global = over->mapToGlobal(QPointF(over->width() / 2.0, over->height() / 2.0));
+  QMouseEvent e(QEvent::MouseMove, form->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(form, &e);
+}
+
+// A main window stand-in: the coloured top panel with the quick-tool fold
+// button, the drop-down form of the run, and the top menu bar on them.
+struct TTopWindow {
+  QWidget win;
+  QWidget* top;
+  QToolButton* hide;
+  TFMenuForm* form;
+  std::unique_ptr<TMenuTopBar> bar;
+  std::vector<int64_t> shown;  // the menu of every showing of the form
+
+  TTopWindow() {
+    win.resize(1100, 720);
+    top = new QWidget(&win);
+    top->setObjectName(QStringLiteral("spnl_TopMenu"));
+    top->setGeometry(0, 0, 1100, 26);
+    top->setAutoFillBackground(true);
+    top->setStyleSheet(QStringLiteral("QWidget#spnl_TopMenu { background-color: %1; }")
+                           .arg(TDm::TextColor(cltLock).name()));
+    hide = new QToolButton(top);
+    hide->setGeometry(0, 0, 26, 26);
+    form = new TFMenuForm(&win);
+    form->installEventFilter(&FShowWatch);
+    FShowWatch.onShow = [this] { shown.push_back(form->MenuID()); };
+    bar = std::make_unique<TMenuTopBar>(top, hide, form);
+    TCon::SetMainForm(&win);
+    win.show();
+    QApplication::setActiveWindow(&win);
+  }
+  ~TTopWindow() {
+    bar.reset();
+    TCon::SetMainForm(nullptr);
+  }
+  QToolButton* Btn(int64_t id) const { return bar->MenuButton(id); }
+  template <class T = QWidget>
+  T* Item(const QString& name) const {
+    return form->findChild<T*>(name);
+  }
+
+  // The top panel with the open form below its button, as one picture.
+  void Picture(const QString& file) {
+    const QImage panel = top->grab().toImage();
+    const QImage drop = form->grab().toImage();
+    const int x = form->x() - win.mapToGlobal(QPoint(0, 0)).x();
+    QImage all(std::max(panel.width(), x + drop.width()) + 8, panel.height() + drop.height() + 8,
+               QImage::Format_ARGB32);
+    all.fill(QColor(0xF3, 0xF5, 0xF8));
+    QPainter p(&all);
+    p.drawImage(0, 0, panel);
+    p.drawImage(x, panel.height(), drop);
+    p.setPen(QColor(0xC9, 0xD1, 0xDB));
+    p.drawRect(x, panel.height(), drop.width() - 1, drop.height() - 1);
+    p.end();
+    all.save(PngDir(kPng) + file);
+  }
+
+ private:
+  struct TShowWatch : QObject {
+    std::function<void()> onShow;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Show && onShow) onShow();
+      return false;
+    }
+  } FShowWatch;
+};
+
+std::vector<std::string> Names(const std::vector<QToolButton*>& buttons) {
+  std::vector<std::string> r;
+  for (QToolButton* b : buttons) r.push_back(b->objectName().toStdString());
+  return r;
+}
+
+class MenuScreens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureGuiApp(); }
+};
+
+}  // namespace
+
+TEST_F(MenuScreens, TopBarHasOneButtonPerMenuAndTheProjectsMenuOnlyWithProjects) {
+  struct Case { const char* book; std::vector<std::string> names; } cases[] = {
+      {"{}", {"tmn_0", "tmn_1", "tmn_2", "tmn_3", "tmn_5", "tmn_6", "tmn_9", "tmn_10"}},
+      {"{\"ab_IsPro\":1}", {"tmn_0", "tmn_1", "tmn_2", "tmn_3", "tmn_5", "tmn_6", "tmn_7", "tmn_9", "tmn_10"}},
+  };
+  for (const Case& c : cases) {
+    TMenuWorld w(1001, cAdminRole, c.book);
+    TTopWindow t;
+    t.bar->InitTopMenu();
+    EXPECT_EQ(Names(t.bar->MenuItems()), c.names) << c.book;
+    // right of the fold button, one after the other, as wide as the caption asks
+    int x = t.hide->x() + t.hide->width();
+    ASSERT_GT(t.bar->FontW(), 0);
+    for (QToolButton* b : t.bar->MenuItems()) {
+      EXPECT_EQ(b->geometry(), QRect(x, 0, static_cast<int>(b->text().size()) * t.bar->FontW() + 30, 26))
+          << b->objectName().toStdString();
+      x += b->width();
+    }
+    EXPECT_EQ(t.Btn(9)->text(), QStringLiteral("基础信息设置"));
+    // building again replaces the buttons
+    t.bar->InitTopMenu();
+    EXPECT_EQ(t.top->findChildren<QToolButton*>(QRegularExpression("^tmn_")).size(), c.names.size());
+  }
+}
+
+TEST_F(MenuScreens, DropDownFormListsTheMenuAndOpensEntriesAndQuickButtons) {
+  TMenuWorld w;
+  TTopWindow t;
+  t.bar->InitTopMenu();
+  QTest::mouseClick(t.Btn(6), Qt::LeftButton);
+  ASSERT_TRUE(t.form->isVisible());
+  EXPECT_EQ(t.form->MenuID(), 6);
+  // without invoice management the six invoice rows are not there
+  for (const char* gone : {"btn_1009", "btn_2007", "btn_5003", "btn_6005", "Line_6013", "Line_9918"})
+    EXPECT_EQ(t.Item(gone), nullptr) << gone;
+  ASSERT_NE(t.Item("btn_6001"), nullptr);
+  ASSERT_NE(t.Item("Line_5000"), nullptr);
+  EXPECT_EQ(t.Item("Line_5000")->geometry(), QRect(33, 0, 350, 26));
+  EXPECT_EQ(t.Item("btn_5001")->geometry(), QRect(33, 26, 320, 40));
+  EXPECT_EQ(t.Item("btn_s501")->geometry(), QRect(353, 26, 30, 40));
+  EXPECT_EQ(t.form->height(), 26 * 4 + 40 * 12);
+  EXPECT_EQ(t.form->lbl_Caption->text(), QStringLiteral("财\n务"));
+  EXPECT_EQ(TJons::GetJArrCount(t.form->CurrentData), 22);
+  // an entry: the form closes and the group opens and counts
+  QTest::mouseClick(t.Item("btn_6001"), Qt::LeftButton);
+  EXPECT_FALSE(t.form->isVisible());
+  // the quick "new" button opens the record type
+  QTest::mouseClick(t.Btn(6), Qt::LeftButton);
+  QTest::mouseClick(t.Item("btn_s601"), Qt::LeftButton);
+  EXPECT_EQ(w.Opened, (std::vector<TOpened>{{"mtTFrInvList", 6001}, {"mtTFrPaySR", 601}}));
+  EXPECT_EQ(w.Rate(6001), 1);
+  EXPECT_EQ(w.Rate(601), 1);
+  t.Picture("topbar_menu6.png");
+
+  // with invoice management the rows come back, in a second column
+  w.SignOn(1001, cAdminRole, "{\"ab_IsIvc\":1}");
+  QTest::mouseClick(t.Btn(6), Qt::LeftButton);
+  ASSERT_NE(t.Item("btn_1009"), nullptr);
+  EXPECT_EQ(t.Item("btn_6105")->geometry().topLeft(), QPoint(33 + 354, 4 * 40));
+  EXPECT_NE(t.form->findChild<QFrame*>("MENULINE"), nullptr);
+  t.Picture("topbar_menu6_invoices.png");
+  // functions that need the server carry the marker of the network state
+  QTest::mouseClick(t.Btn(10), Qt::LeftButton);
+  auto* net = t.Item<TMenuItemBtn>("btn_9001");
+  ASSERT_NE(net, nullptr);
+  EXPECT_TRUE(net->IsNet());
+  EXPECT_FALSE(t.Item<TMenuItemBtn>("btn_9029")->IsNet());
+  t.Picture("topbar_menu10.png");
+  t.form->close();
+
+  // a clerk's quick button of a record type the clerk may not open
+  w.SignOn(1001, "{\"prv_Re\":\"{\\\"2002\\\":0,\\\"2001\\\":1}\"}");
+  w.Opened.clear();
+  QTest::mouseClick(t.Btn(3), Qt::LeftButton);
+  QTest::mouseClick(t.Item("btn_s203"), Qt::LeftButton);  // 销售出库: group 2002
+  QTest::mouseClick(t.Btn(3), Qt::LeftButton);
+  QTest::mouseClick(t.Item("btn_s201"), Qt::LeftButton);  // 销售订单: group 2001
+  EXPECT_EQ(w.Opened, (std::vector<TOpened>{{"mtTFrPurEdit", 201}}));
+  EXPECT_EQ(w.Rate(203), 0);
+}
+
+TEST_F(MenuScreens, TheHoverSwitchWaitsAndIsCancelledByTheForm) {
+  enum TAct { aEnter, aEnterForm, aMoveOver, aMoveInForm, aWait };
+  struct Step { TAct act; int64_t menu = 0; int ms = 0; };
+  struct Case {
+    const char* what;
+    bool open;  // menu 2 open first
+    std::vector<Step> steps;
+    std::vector<int64_t> shown;
+  } cases[] = {
+      {"another button: its menu after the pause", true, {{aEnter, 3}, {aWait, 0, 350}}, {2, 3}},
+      {"across another button into the form: the first menu stays", true,
+       {{aEnter, 3}, {aWait, 0, 40}, {aEnterForm}, {aWait, 0, 350}}, {2}},
+      {"on to a third button: only the third opens", true,
+       {{aEnter, 3}, {aWait, 0, 60}, {aEnter, 5}, {aWait, 0, 400}}, {2, 5}},
+      {"back onto the open menu's button: nothing changes", true,
+       {{aEnter, 3}, {aWait, 0, 40}, {aEnter, 2}, {aWait, 0, 350}}, {2}},
+      {"moves the open form receives over another button", true, {{aMoveOver, 3}, {aWait, 0, 350}}, {2, 3}},
+      {"moves over another button and back into the form", true,
+       {{aMoveOver, 3}, {aWait, 0, 40}, {aMoveInForm}, {aWait, 0, 350}}, {2}},
+      {"no form open: hovering opens nothing", false, {{aEnter, 3}, {aWait, 0, 350}}, {}},
+  };
+  TMenuWorld w;
+  for (const Case& c : cases) {
+    TTopWindow t;
+    t.bar->InitTopMenu();
+    if (c.open) QTest::mouseClick(t.Btn(2), Qt::LeftButton);
+    for (const Step& s : c.steps) {
+      switch (s.act) {
+        case aEnter: Enter(t.Btn(s.menu)); break;
+        case aEnterForm: Enter(t.form); break;
+        case aMoveOver: MoveOver(t.form, t.Btn(s.menu)); break;
+        case aMoveInForm: MoveOver(t.form, t.form); break;
+        case aWait: QTest::qWait(s.ms); break;
+      }
+    }
+    EXPECT_EQ(t.shown, c.shown) << c.what;
+    EXPECT_EQ(t.form->isVisible(), !c.shown.empty()) << c.what;
+    t.form->close();
+  }
+}
+
+TEST_F(MenuScreens, ARowThatBreaksTheColumnIsAnEntryOfTheLeftMenu) {
+  TMenuWorld w;
+  for (const ISuperObject& r : w.Cat.RecGNo())
+    if (TJons::IV(r, "reg_ID") == 1004) r.SetI("reg_Type", 99);
+  // the drop-down form starts a new column at it
+  TTopWindow t;
+  t.bar->InitTopMenu();
+  QTest::mouseClick(t.Btn(2), Qt::LeftButton);
+  ASSERT_NE(t.Item("btn_1004"), nullptr);
+  EXPECT_EQ(t.Item("btn_1004")->geometry().topLeft(), QPoint(33 + 354, 0));
+  t.form->close();
+  // the left menu shows it as an entry in its row
+  TFrMenuLeftBar left;
+  left.resize(200, 100);
+  left.CreateMenus(2);
+  auto* e = left.spnl_Menu->findChild<TMenuItemBtn*>("btn_1004");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->geometry().top(), 3 * 28);
+  EXPECT_EQ(e->text(), QStringLiteral("其它入库"));
+}
+
+TEST_F(MenuScreens, LeftMenuSectionEntriesQuickButtonsAndSize) {
+  TMenuWorld w;  // no projects: menu 7 is still a section of the left menu
+  struct Case { int64_t menu; const char* first; const char* quick; int64_t opens; const char* page; } cases[] = {
+      {2, "btn_1001", "btn_s101", 101, "mtTFrPurEdit"},
+      {7, "btn_7001", "btn_s851", 851, "mtTFrProject"},
+      {10, "btn_9001", nullptr, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    TFrMenuLeftBar left;
+    left.resize(200, 100);
+    left.show();
+    left.CreateMenus(c.menu);
+    EXPECT_EQ(left.ManuID(), c.menu);
+    const int inner = left.spnl_Menu->width();
+    EXPECT_EQ(inner, 200);
+    // the leading header leaves no gap
+    auto* first = left.spnl_Menu->findChild<TMenuItemBtn*>(c.first);
+    ASSERT_NE(first, nullptr) << c.menu;
+    EXPECT_EQ(first->y(), 0);
+    int bottom = 0;
+    for (QWidget* it : left.MenuItems()) bottom = std::max(bottom, it->geometry().bottom() + 1);
+    EXPECT_EQ(left.FHeight(), bottom + 20) << c.menu;
+    EXPECT_EQ(left.height(), left.FHeight());
+    if (c.quick) {
+      auto* q = left.spnl_Menu->findChild<QAbstractButton*>(c.quick);
+      ASSERT_NE(q, nullptr) << c.quick;
+      EXPECT_EQ(q->geometry(), QRect(inner - 30, first->y(), 28, 25));
+      EXPECT_EQ(first->width(), inner - 30);
+      // anchored right: a wider frame moves the button and widens the entry
+      left.resize(260, left.height());
+      EXPECT_EQ(q->x(), 260 - 30);
+      EXPECT_EQ(first->width(), 260 - 30);
+      w.Opened.clear();
+      QTest::mouseClick(q, Qt::LeftButton);
+      EXPECT_EQ(w.Opened, (std::vector<TOpened>{{c.page, c.opens}}));
+    }
+    w.Opened.clear();
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_EQ(w.Opened.size(), 1u);
+    left.resize(200, left.height());
+    GrabPng(&left, kPng, QStringLiteral("leftmenu_%1.png").arg(c.menu));
+  }
+}
+
+TEST_F(MenuScreens, QuickToolsFromTheCountersWithTheirRemoveButton) {
+  TMenuWorld w;
+  w.DB->ExecSql("UPDATE s_recordno SET re_Rate = 5 WHERE re_ID = 203");
+  w.DB->ExecSql("UPDATE s_recordno SET re_Rate = 2 WHERE re_ID = 805");
+  w.DB->ExecSql("UPDATE s_recordnog SET reg_Rate = 4 WHERE reg_ID = 1001");
+  w.DB->ExecSql("UPDATE s_recordnog SET reg_Rate = 3 WHERE reg_ID = 9004");
+  w.DB->ExecSql("UPDATE s_recordnog SET reg_Rate = 1 WHERE reg_ID = 3002");
+  QWidget win;
+  win.resize(900, 90);
+  auto* scroller = new QScrollArea(&win);
+  scroller->setGeometry(0, 0, 900, 90);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* panel = new QWidget;
+  panel->resize(100, 72);
+  auto* mark = new QFrame(panel);
+  mark->setGeometry(0, 0, 4, 72);
+  scroller->setWidget(panel);
+  win.show();
+  TActiveTool tools(panel, mark, scroller);
+  tools.Refresh();
+  std::vector<std::string> got;
+  for (QWidget* it : tools.ToolItems()) got.push_back(it->objectName().toStdString() + "@" + std::to_string(it->x()));
+  // by menu, a divider where the menu changes; from the mark's right edge + 1
+  EXPECT_EQ(got, (std::vector<std::string>{"tool_805@5", "SPEEDBUTTON@86", "tool_1001@91", "SPEEDBUTTON@172",
+                                           "tool_203@177", "SPEEDBUTTON@258", "tool_3002@263", "SPEEDBUTTON@344",
+                                           "tool_9004@349"}));
+  EXPECT_EQ(tools.ToolOf(203)->text(), QStringLiteral("新增\n销售单"));
+  EXPECT_EQ(tools.ToolOf(203)->height(), 72);
+  EXPECT_EQ(tools.ToolWidth(), 349 + 80);
+  EXPECT_EQ(panel->width(), scroller->viewport()->width());  // the view is wider than the tools
+
+  // the remove button over the tool entered
+  Enter(tools.ToolOf(203));
+  ASSERT_TRUE(tools.ToolBtnClose->isVisible());
+  EXPECT_EQ(tools.ToolBtnClose->geometry(), QRect(177 + 80 - 16 - 2, 2, 16, 16));
+  GrabPng(scroller, kPng, "quicktools.png");
+  Leave(tools.ToolOf(203));
+  EXPECT_FALSE(tools.ToolBtnClose->isVisible());
+
+  struct Case { int64_t id; bool yes; std::string question; int64_t rateAfter; } cases[] = {
+      {203, false, "确定要移除“新增销售单”功能按钮吗？", 5},
+      {203, true, "确定要移除“新增销售单”功能按钮吗？", 0},
+      {9004, true, "确定要移除“商品维护”功能按钮吗？", 0},
+  };
+  for (const Case& c : cases) {
+    Enter(tools.ToolOf(c.id));
+    TMsgAnswers answers({c.yes});
+    QTest::mouseClick(tools.ToolBtnClose, Qt::LeftButton);
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{c.question}) << c.id;
+    EXPECT_EQ(w.Rate(c.id), c.rateAfter) << c.id;
+    EXPECT_EQ(tools.ToolOf(c.id) != nullptr, !c.yes) << c.id;
+    // (the mouse still over the bar may show it again, over the tool there now)
+    if (tools.ToolBtnClose->isVisible()) {
+      EXPECT_NE(tools.ToolOf(MenuTag(tools.ToolBtnClose)), nullptr) << c.id;
+    }
+  }
+  EXPECT_EQ(w.Rate(1001), 4);
+  EXPECT_NE(tools.ToolOf(1001), nullptr);
+  // a tool opens its number
+  QTest::mouseClick(tools.ToolOf(1001), Qt::LeftButton);
+  EXPECT_EQ(w.Opened, (std::vector<TOpened>{{"mtTFrInvList", 1001}}));
+  EXPECT_EQ(w.Rate(1001), 5);
+  // a narrow view scrolls over the full width of the tools
+  scroller->resize(200, 90);
+  QApplication::processEvents();
+  EXPECT_EQ(panel->width(), tools.ToolWidth());
+}

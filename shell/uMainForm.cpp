@@ -36,6 +36,8 @@
 #include "shell/uLogon.h"
 #include "shell/uLogonC.h"
 #include "shell/uMainFormF.h"
+#include "shell/uMainMenu.h"
+#include "shell/uMenuForm.h"
 #include "shell/uUserMain.h"
 #include "ui/uFrameParentClient.h"
 
@@ -459,7 +461,9 @@ void TfMainForm::BuildMenus() {
     connect(a, &QAction::triggered, this, [fn = std::move(fn)] { fn(); });
   };
   auto open = [](int zMenuID) {
-    return [zMenuID] { TDlg::OpenMenu(zMenuID, ISuperObject(), "", otNode); };
+    return [zMenuID] {
+      if (MainMenu) MainMenu->Open(zMenuID);
+    };
   };
   add("miSysDialogs", "更改密码", [this] { SysDialogs(); });
   add("miColorDialog1", "切换账号", [] { Call(gScreens.SwitchUser); });
@@ -795,21 +799,19 @@ QAction* TfMainForm::MenuAction(const char* zName) const {
   return nullptr;
 }
 
-bool TfMainForm::IsDemoRefused() const {
-  if (!UserMain || UserMain->E_ID() != 1) return false;
-  TDlg::SetTipText("演示账号不能完成此项操作！");
-  return true;
-}
-
 void TfMainForm::SysDialogs() {
-  if (IsDemoRefused()) return;
+  if (TMainMenu::IsDome(true)) return;
   Call(gScreens.ReUserPass);
 }
 
 void TfMainForm::ClearAllData() {
-  if (IsDemoRefused()) return;
-  if (TDlg::OpenMenu(9038, ISuperObject(), "", otNode) && FHome) QMetaObject::invokeMethod(FHome, "UpdateData");
+  if (TMainMenu::IsDome(true)) return;
+  if (MainMenu && MainMenu->Open(9038) && FHome) QMetaObject::invokeMethod(FHome, "UpdateData");
 }
+
+void TfMainForm::SetMenuForm(TFMenuForm* zForm) { FMenuForm = zForm; }
+
+TFMenuForm* TfMainForm::MenuForm() const { return FMenuForm.data(); }
 
 void TfMainForm::ShowAboutBox() { ShowAbout(); }
 

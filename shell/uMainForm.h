@@ -49,6 +49,7 @@ class QTabWidget;
 class QTimer;
 class QToolBox;
 class QToolButton;
+class TFMenuForm;
 class TFrFrameParentClient;
 class TMainFormF;
 struct TNetReceiver;
@@ -122,6 +123,10 @@ class TfMainForm : public QMainWindow {
   std::optional<TSkinColor> OldColor() const { return FOldColor; }
   TFrFrameParentClient* Home() const;
   const QString& IniFile() const { return FIniFile; }
+  // The drop-down form of the top menu bar (made by the start-up loader
+  // before InitMainForm; the window does not own it).
+  TFMenuForm* MenuForm() const;
+  void SetMenuForm(TFMenuForm* zForm);
   // A value of section "Main" of the local settings ("" when missing).
   QString ReadSetting(const char* zKey) const;
   void WriteSetting(const char* zKey, const QString& zValue) const;
@@ -192,7 +197,6 @@ class TfMainForm : public QMainWindow {
   void PlaceStamp();
   void TabMenuClick(int zTag);
   void HomeShown();
-  bool IsDemoRefused() const;
   void SysDialogs();
   void ClearAllData();
   void DetachReports();
@@ -204,6 +208,7 @@ class TfMainForm : public QMainWindow {
   QPointer<TFrFrameParentClient> FHome;
   bool FTestNetRun = false;
   QString FIniFile;
+  QPointer<TFMenuForm> FMenuForm;
   QLabel* FPanels[8] = {};
   QButtonGroup* FColorTabs;
   TFlashCount FGoldFlash;

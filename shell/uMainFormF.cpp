@@ -10,16 +10,17 @@
 
 #include "core/uDialog.h"
 #include "core/uServerSync.h"
+#include "shell/uActiveTool.h"
 #include "shell/uImgLists.h"
 #include "shell/uMainForm.h"
 #include "shell/uMainOpenPage.h"
+#include "shell/uMenuLeftBar.h"
+#include "shell/uMenuTopBar.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "ui/uFrameParentClient.h"
 
 namespace {
-
-TMainFormMenuKit gKit;
 
 // The opened sizes of the quick-tool bar and the left menu.
 constexpr int kTopHeight = 72;
@@ -47,11 +48,11 @@ void Fold(QWidget* zPanel, const char* zMin, const char* zMax, int zSize) {
 
 }  // namespace
 
-void TMainFormF::SetMenuKit(TMainFormMenuKit zKit) { gKit = std::move(zKit); }
-
-TMainFormF::TMainFormF(TfMainForm* zForm) : FForm(zForm), FCtx(std::make_unique<QObject>()) {
-  if (gKit.TopMenu) qTopMenu = gKit.TopMenu(zForm);
-  if (gKit.ActiveTool) qTopTool = gKit.ActiveTool(zForm);
+TMainFormF::TMainFormF(TfMainForm* zForm)
+    : FForm(zForm),
+      FCtx(std::make_unique<QObject>()),
+      qTopMenu(std::make_unique<TMenuTopBar>(zForm->spnl_TopMenu, zForm->btn_TopMenuHide, zForm->MenuForm())),
+      qTopTool(std::make_unique<TActiveTool>(zForm->PanelToolButtons, zForm->spnl_ToolLine, zForm->ps_PanelToolBox)) {
   QObject::connect(zForm->btn_Left, &QToolButton::clicked, FCtx.get(), [this] { OpenLeftBarClickBtn(); });
   QObject::connect(zForm->btn_TopMenuHide, &QToolButton::clicked, FCtx.get(), [this] { OpenTopToolClickBtn(); });
   QObject::connect(zForm->sfb_LeftMenu, &QToolBox::currentChanged, FCtx.get(), [this](int i) { sFBCreateFrame(i); });
@@ -63,20 +64,20 @@ TMainFormF::~TMainFormF() {
   FCtx.reset();
   FForm->WriteSetting("TopOpen", FTopOpen ? QStringLiteral("1") : QStringLiteral("0"));
   FForm->WriteSetting("LeftOpen", FLeftOpen ? QStringLiteral("1") : QStringLiteral("0"));
-  qTopTool = {};
-  qTopMenu = {};
+  qTopTool.reset();
+  qTopMenu.reset();
 }
 
 // ---------------------------------------------------------------- menus
 
 void TMainFormF::ShowToMune() {
-  if (qTopMenu.Build) qTopMenu.Build();
-  if (qTopTool.Build) qTopTool.Build();
+  qTopMenu->InitTopMenu();
+  qTopTool->Refresh();
 }
 
 void TMainFormF::RefreshTools() {
   FForm->BeginUpdate();
-  if (qTopTool.Build) qTopTool.Build();
+  qTopTool->Refresh();
   FForm->EndUpdate();
 }
 
@@ -104,13 +105,15 @@ void TMainFormF::InitLeftMenu() {
 
 void TMainFormF::sFBCreateFrame(int zIndex) {
   QWidget* section = FForm->sfb_LeftMenu->widget(zIndex);
-  if (!section || section->property("made").toBool() || !gKit.LeftSection) return;
-  section->setProperty("made", true);
-  if (QWidget* frame = gKit.LeftSection(section, section->property("tag").toInt())) {
-    frame->setMinimumHeight(frame->height());  // the layout keeps the height the section was made with
-    section->layout()->addWidget(frame);
-    frame->show();
-  }
+  if (!section || section->findChild<TFrMenuLeftBar*>()) return;
+  auto* frame = new TFrMenuLeftBar(section);
+  frame->setObjectName(QStringLiteral("FrMenuLeftBar_%1").arg(section->property("tag").toInt()));
+  frame->BeginUpdate();
+  frame->CreateMenus(section->property("tag").toInt());
+  frame->EndUpdate();
+  frame->setFixedHeight(frame->FHeight());
+  section->layout()->addWidget(frame);
+  frame->show();
 }
 
 // ---------------------------------------------------------------- panels

@@ -7,38 +7,19 @@
 // controller goes), starts synchronisations, refreshes the open list pages,
 // fills the status bar and closes tabs in groups.
 //
-// The menu bar, the quick tools and the left sections come from the menu
-// units through SetMenuKit (installed by the program at start-up); without a
-// kit the bars stay empty.
+// The top menu bar drops down the window's menu form (TfMainForm::MenuForm,
+// made by the start-up loader); without one its buttons open nothing.
 //
 // Main thread only.
 
-#include <functional>
 #include <memory>
 
 #include "shell/uMainFormRules.h"
 
 class QObject;
-class QWidget;
+class TActiveTool;
+class TMenuTopBar;
 class TfMainForm;
-
-// A menu bar or tool set the controller owns: Build (re)builds it; Keep holds the
-// object for the controller's lifetime.
-struct TMainFormPart {
-  std::function<void()> Build;
-  std::shared_ptr<void> Keep;
-};
-
-// What the menu units give the controller.
-struct TMainFormMenuKit {
-  // The top menu bar on spnl_TopMenu (Build: its main-menu buttons).
-  std::function<TMainFormPart(TfMainForm*)> TopMenu;
-  // The quick tools on PanelToolButtons (Build: the tools from the usage counters).
-  std::function<TMainFormPart(TfMainForm*)> ActiveTool;
-  // A left-menu section of a main menu, owned by zOwner, with its entries
-  // made and its height set.
-  std::function<QWidget*(QWidget* zOwner, int zMenuID)> LeftSection;
-};
 
 class TMainFormF {
  public:
@@ -50,8 +31,8 @@ class TMainFormF {
   TMainFormF(const TMainFormF&) = delete;
   TMainFormF& operator=(const TMainFormF&) = delete;
 
-  static void SetMenuKit(TMainFormMenuKit zKit);
-
+  TMenuTopBar* TopMenu() const { return qTopMenu.get(); }
+  TActiveTool* TopTool() const { return qTopTool.get(); }
   // The top menu bar and the quick tools.
   void ShowToMune();
   // Rebuilds the quick tools (inside the window's update bracket).
@@ -81,8 +62,8 @@ class TMainFormF {
  private:
   TfMainForm* FForm;
   std::unique_ptr<QObject> FCtx;  // the context of the window's signals to this
-  TMainFormPart qTopMenu;
-  TMainFormPart qTopTool;
+  std::unique_ptr<TMenuTopBar> qTopMenu;
+  std::unique_ptr<TActiveTool> qTopTool;
   bool FLeftOpen = false;
   bool FTopOpen = false;
 };

@@ -44,7 +44,12 @@
 #include "shell/uImgLists.h"
 #include "shell/uMainForm.h"
 #include "shell/uMainFormF.h"
+#include "shell/uMainMenu.h"
+#include "shell/uActiveTool.h"
 #include "shell/uMainOpenPage.h"
+#include "shell/uMenuForm.h"
+#include "shell/uMenuLeftBar.h"
+#include "shell/uMenuTopBar.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
@@ -123,6 +128,10 @@ class MainFormTest : public ::testing::Test {
   TRecNo Catalog;
   std::atomic<int> NetStarted{0};
   std::unique_ptr<TfMainForm> Form;
+  // the dispatcher, its page manager the real one, its dialogs recorded
+  TMainMenu Menu;
+  std::vector<std::string> Dialogs;  // class / number
+  bool DlgAnswer = false;
 
   QString Ini() const { return QString::fromStdString(Dir.File("lm.ini")); }
   void SetUser(bool zDemo, bool zAdmin) {
@@ -139,6 +148,14 @@ class MainFormTest : public ::testing::Test {
     TPageFrames::Register("TFrInvList", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrProbe(owner); });
     Form = std::make_unique<TfMainForm>(Ini());
     MainOpenPage = new TMainOpenPage(Form->sPC_Client);
+    Menu.SetOpeners({[](TMenuPageType t, int64_t id, const std::string& crrn, TOpenType ot, const ISuperObject& data) {
+                       MainOpenPage->OpenPage(t, static_cast<int>(id), crrn, ot, data);
+                     },
+                     [this](const std::string& cls, int64_t id, const std::string&, const ISuperObject&, bool, bool) {
+                       Dialogs.push_back(cls + "/" + std::to_string(id));
+                       return DlgAnswer;
+                     }});
+    MainMenu = &Menu;
   }
   void TearDown() override {
     FreeNil(MainOpenPage);
@@ -148,8 +165,7 @@ class MainFormTest : public ::testing::Test {
     TPageFrames::Clear();
     TfMainForm::SetNetTestWork(nullptr);
     TfMainForm::SetScreens({});
-    TMainFormF::SetMenuKit({});
-    TDlg::SetOpenMenuHook(nullptr);
+    MainMenu = nullptr;
     TFrInvList::RemoveListHooks();
     TDlg::RemoveHooks();
     RecCatalog = nullptr;
@@ -338,11 +354,6 @@ TEST_F(MainFormTest, TabContextMenuClosesTheChosenGroup) {
 }
 
 TEST_F(MainFormTest, SystemMenuRefusesTheDemoAccountWhatItMayNotDo) {
-  std::vector<int> opened;
-  TDlg::SetOpenMenuHook([&](int id, const ISuperObject&, const std::string&, TOpenType) {
-    opened.push_back(id);
-    return false;
-  });
   int passDialogs = 0;
   TfMainForm::SetScreens({.ReUserPass = [&] { ++passDialogs; }});
   struct Case {
@@ -350,27 +361,28 @@ TEST_F(MainFormTest, SystemMenuRefusesTheDemoAccountWhatItMayNotDo) {
     bool demo;
     const char* item;
     int passDialogs;
-    std::vector<int> opened;
+    std::vector<std::string> dialogs;
     bool demoTip;
   } cases[] = {
       {"change password, demo", true, "miSysDialogs", 0, {}, true},
       {"clear operating data, demo", true, "MenuItem1", 0, {}, true},
-      {"the wizard is open to the demo account", true, "MI_InitWizard", 0, {9034}, false},
+      {"the wizard is open to the demo account", true, "MI_InitWizard", 0, {"TFEarly/9034"}, false},
       {"change password, a company", false, "miSysDialogs", 1, {}, false},
-      {"clear operating data, a company", false, "MenuItem1", 0, {9038}, false},
-      {"monthly closing", false, "MenuItem2", 0, {9039}, false},
+      {"clear operating data, a company", false, "MenuItem1", 0, {"TFClearAllData/9038"}, false},
+      {"monthly closing", false, "MenuItem2", 0, {"TFMonthlyCheckout/9039"}, false},
+      {"company information", false, "MI_EnInfo", 0, {"TFParam/9001"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUser(c.demo, true);
-    opened.clear();
+    Dialogs.clear();
     passDialogs = 0;
     if (TFHintDlg* tip = TFHintDlg::Existing()) tip->lbl->clear();
     QAction* a = Form->MenuAction(c.item);
     ASSERT_NE(a, nullptr);
     a->trigger();
     EXPECT_EQ(passDialogs, c.passDialogs);
-    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(Dialogs, c.dialogs);
     EXPECT_EQ(Tip() == Q("演示账号不能完成此项操作！"), c.demoTip);
   }
   // the captions of the system menu, in order
@@ -435,65 +447,16 @@ TEST_F(MainFormTest, ClosingWithAHangingNetworkTestEndsAndTheLateReportFindsNoRe
 }
 
 TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) {
-  // stand-ins of the menu units: one button per main menu, a few quick
-  // tools, and left sections listing the record groups of their menu
-  std::vector<int> sections;
-  TMainFormMenuKit kit;
-  kit.TopMenu = [](TfMainForm* f) {
-    return TMainFormPart{[f] {
-                           int x = f->btn_TopMenuHide->geometry().right() + 1;
-                           for (const ISuperObject& m : RecCatalog->MenuList().Elements()) {
-                             auto* b = new QToolButton(f->spnl_TopMenu);
-                             b->setObjectName(QString("tmn_%1").arg(m.I("mn_ID")));
-                             b->setText(QString::fromStdString(m.S("mn_Name")));
-                             b->setIcon(TImgLists::Icon(TImgList::Module, static_cast<int>(m.I("mn_ImgIdx"))));
-                             b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-                             b->setGeometry(x, 3, b->sizeHint().width() + 10, 26);
-                             x += b->width();
-                           }
-                         },
-                         nullptr};
-  };
-  kit.ActiveTool = [](TfMainForm* f) {
-    return TMainFormPart{[f] {
-                           const struct {
-                             const char* cpt;
-                             int img;
-                           } tools[] = {{"新增\n销售单", 6}, {"新增\n采购单", 5}, {"销售\n订单", 5},
-                                        {"收款\n结算", 15},  {"库存\n盘点", 12},   {"商品\n维护", 26}};
-                           int x = f->spnl_ToolLine->geometry().right() + 1;
-                           for (const auto& t : tools) {
-                             auto* b = new QToolButton(f->PanelToolButtons);
-                             b->setText(Q(t.cpt));
-                             b->setIcon(TImgLists::Icon(TImgList::Menu, t.img));
-                             b->setIconSize(QSize(24, 24));
-                             b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-                             b->setGeometry(x, 0, 80, 67);
-                             x += 81;
-                           }
-                           f->PanelToolButtons->resize(x, 67);
-                         },
-                         nullptr};
-  };
-  kit.LeftSection = [&sections](QWidget* owner, int menuID) -> QWidget* {
-    sections.push_back(menuID);
-    auto* frame = new QWidget(owner);
-    int y = 0;
-    for (const ISuperObject& g : RecCatalog->RecGNo().Elements()) {
-      if (g.I("reg_MenuID") != menuID || g.I("reg_Type") == 1) continue;
-      auto* b = new QToolButton(frame);
-      b->setText(QString::fromStdString(g.S("reg_Name")));
-      b->setGeometry(0, y, 190, 25);
-      y += 28;
-    }
-    frame->resize(190, y);
-    return frame;
-  };
-  TMainFormF::SetMenuKit(kit);
+  // the drop-down form of the menu bar, as the start-up loader makes it
+  auto* menuForm = new TFMenuForm(Form.get());
+  Form->SetMenuForm(menuForm);
   Form->WriteSetting("TopOpen", "1");
   Form->WriteSetting("LeftOpen", "1");
   SetUser(false, true);
   UserMain->SetNotSyncNum(12);
+  // functions used before, for the quick tools
+  for (int id : {2002, 2002, 2002, 1002, 1002, 2001, 1001, 5001, 3002, 5003}) TMainMenu::UpdateUsageG(id);
+  TMainMenu::UpdateUsageO(202);
 
   Form->InitMainForm();
   Form->resize(1280, 800);
@@ -512,16 +475,25 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
   EXPECT_FALSE(Form->btn_Gold->isHidden()) << "an administrator sees the counters";
   EXPECT_TRUE(WaitFor([&] { return NetStarted == 1; })) << "the activation tested the network";
 
-  // the left menu: one title per main menu; a section is made when it first unfolds
+  // the top menu bar: one button per main menu shown (projects are off in this book)
   const ISuperObject menus = RecCatalog->MenuList();
+  EXPECT_EQ(Form->MainFormF()->TopMenu()->MenuItems().size(), menus.Length() - 1);
+  EXPECT_EQ(Form->MainFormF()->TopMenu()->MenuButton(7), nullptr);
+  EXPECT_NE(Form->MainFormF()->TopTool()->ToolOf(2002), nullptr) << "the most used function is a quick tool";
+  // the left menu: one title per main menu; a section is made when it first unfolds
   ASSERT_EQ(Form->sfb_LeftMenu->count(), static_cast<int>(menus.Length()));
   for (int i = 0; i < Form->sfb_LeftMenu->count(); ++i)
     EXPECT_EQ(Form->sfb_LeftMenu->itemText(i), QString::fromStdString(menus.At(i).S("mn_Name")));
-  EXPECT_EQ(sections, std::vector<int>{static_cast<int>(menus.At(0).I("mn_ID"))});
+  auto sections = [&] { return Form->sfb_LeftMenu->findChildren<TFrMenuLeftBar*>().size(); };
+  EXPECT_EQ(sections(), 1);
   Form->sfb_LeftMenu->setCurrentIndex(2);
   Form->sfb_LeftMenu->setCurrentIndex(0);
   Form->sfb_LeftMenu->setCurrentIndex(2);
-  EXPECT_EQ(sections.size(), 2u) << "each section once";
+  EXPECT_EQ(sections(), 2) << "each section once";
+  auto* purchase = Form->sfb_LeftMenu->widget(2)->findChild<TFrMenuLeftBar*>();
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_EQ(purchase->ManuID(), menus.At(2).I("mn_ID"));
+  EXPECT_EQ(purchase->height(), purchase->FHeight());
 
   // the business list page of a record group (a group of sales documents
   // over the stock documents' list route), with its stamp

@@ -11,9 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <optional>
+#include <utility>
 
-#include "app/uFirstForm.h"
 #include "core/uDialog.h"
 #include "core/uDm.h"
 #include "core/uFocusColor.h"
@@ -29,17 +28,18 @@
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
 #include "platform/HtmlTreeView.h"
-#include "reports/uHomeDBRead.h"
+#include "reports/uReportsRoutes.h"
 #include "shell/uGlobals.h"
 #include "shell/uLogon.h"
+#include "shell/uMainForm.h"
+#include "shell/uMainFormRules.h"
+#include "shell/uMainOpenPage.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
-#include "shell/uRecordNo.h"
 #include "shell/uRegDBSave.h"
 #include "stock/uInvMenuLast.h"
 #include "stock/uInvRW.h"
 #include "stock/uStockRoutes.h"
-#include "ui/uFormParent.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uHTreeView.h"
 #include "ui/uInvList.h"
@@ -123,58 +123,37 @@ class TTermSignal {
   bool FInstalled = false;
 };
 
-// One modal dialog of a class registered by name, named "tlg_" + the number,
-// shown when its ReadData_ answers true (with the main window disabled
-// meanwhile when zIsMask); true when it ended with the modal result 6. An
-// error goes to the error log and answers false.
-bool RunDialog(const std::string& zDlgClass, int64_t zTypeID, const std::string& zCurrentID,
-               const ISuperObject& zData, bool zIsMask, bool zIsCopy) {
-  try {
-    std::unique_ptr<TFFormParent> dlg(TDialogClasses::Create(zDlgClass));
-    if (!dlg) return false;
-    dlg->setObjectName(QStringLiteral("tlg_%1").arg(zTypeID));
-    if (!dlg->ReadData_(zCurrentID, zData, static_cast<int>(zTypeID), zIsCopy)) return false;
-    std::optional<TDlgShowGuard> mask;
-    if (zIsMask) mask.emplace();
-    return TDlg::ExecModal(dlg.get()) == 6;
-  } catch (const std::exception& e) {
-    TDlg::ShowErrTip(e.what(), "TMainOpenPage.OpenPage");
-    return false;
-  }
-}
-
-// The first window standing in for the main window: hidden until loaded,
-// centred on the screen; its InitMainForm starts the synchroniser.
-TMainSeams StandInMainWindow() {
-  auto* first = new TFFirstForm();
+// The main window (hidden until loaded, centred on the screen) and the page
+// manager on its page control, as the loader and the dispatcher reach them.
+TMainSeams MainWindowSeams(const QString& zFolder) {
+  auto* main = new TfMainForm(zFolder + "lm.ini");
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect avail = screen->availableGeometry();
-    first->resize(first->size().boundedTo(avail.size()));
-    first->move(avail.center() - first->rect().center());
+    main->resize(main->size().boundedTo(avail.size()));
+    main->move(avail.center() - main->rect().center());
   }
+  QPointer<TfMainForm> w(main);
   TMainSeams s;
-  s.MainWindow = first;
-  s.InitMainForm = [] {
-    if (!ServerSync) return;
-    ServerSync->Start();
-    ShowLogonMess("开始提交同步服务器请求..");
-    ServerSync->ImmedSync(false, false);
+  s.MainWindow = main;
+  s.InitMainForm = [w] {
+    if (w) w->InitMainForm();
   };
-  s.FreeMainWindow = [w = QPointer<QWidget>(first)] { delete w.data(); };
-  // the first window is the page manager too: a tab per page type and number
-  s.MenuOpeners.OpenPage = [w = QPointer<TFFirstForm>(first)](TMenuPageType pType, int64_t zTypeID,
-                                                                const std::string& zCurrentID, TOpenType zOpenType,
-                                                                const ISuperObject& zData) {
-    if (!w) return;
-    ISuperObject parm = ISuperObject::Object();
-    parm.SetI("TypeID", zTypeID);
-    parm.SetS("CrrnID", zCurrentID);
-    parm.SetI("OpenType", static_cast<int>(zOpenType));
-    parm.SetO("Data", zData ? zData : ISuperObject::Null());
-    const std::string tab = TMenuPageTypeName(pType) + std::to_string(zTypeID);
-    w->OpenPage(TMenuPageClassName(pType), tab, parm, RecCatalog ? RecCatalog->GetRGCaption(zTypeID) : "");
+  s.ShowScore = [w](int32_t zScoreNum, bool zIsFlash) {
+    if (w) w->ShowScore(zScoreNum, zIsFlash);
   };
-  s.MenuOpeners.OpenDlg = &RunDialog;
+  s.CreatePageManager = [w] { MainOpenPage = new TMainOpenPage(w ? w->sPC_Client : nullptr); };
+  s.FreePageManager = [] { delete std::exchange(MainOpenPage, nullptr); };
+  s.MenuOpeners.OpenPage = [](TMenuPageType pType, int64_t zTypeID, const std::string& zCurrentID,
+                              TOpenType zOpenType, const ISuperObject& zData) {
+    if (MainOpenPage) MainOpenPage->OpenPage(pType, static_cast<int>(zTypeID), zCurrentID, zOpenType, zData);
+  };
+  s.MenuOpeners.OpenDlg = [](const std::string& zDlgClass, int64_t zTypeID, const std::string& zCurrentID,
+                             const ISuperObject& zData, bool pIsMask, bool zIsCopy) {
+    if (!MainOpenPage || !TDialogClasses::Has(zDlgClass)) return false;
+    const TDlgClass cls{zDlgClass, [zDlgClass](QWidget* parent) { return TDialogClasses::Create(zDlgClass, parent); }};
+    return MainOpenPage->OpenPage(cls, static_cast<int>(zTypeID), zCurrentID, zData, pIsMask, zIsCopy);
+  };
+  s.FreeMainWindow = [w] { delete w.data(); };
   return s;
 }
 
@@ -237,7 +216,7 @@ void RegisterRoutes() {
   RegisterLogonDBRead();
   RegisterLogonDBSave();
   RegisterRegDBSave();
-  RegisterHomeDBRead();
+  RegisterReportsRoutes();
   InitRegistry();
 }
 
@@ -248,18 +227,10 @@ void RegisterScreens() {
 
 int ReadZoomLevel(const std::string& zIniFile) {
   QSettings ini(QString::fromStdString(zIniFile), QSettings::IniFormat);
-  bool ok = false;
-  const int level = ini.value(QStringLiteral("Main/Zoom")).toString().trimmed().toInt(&ok);
-  return ok && level >= 1 && level <= 3 ? level : 1;
+  return ZoomLevelOf(ini.value(QStringLiteral("Main/Zoom")).toString().trimmed().toInt());
 }
 
-double ZoomScaleFactor(int zZoomLevel) {
-  switch (zZoomLevel) {
-    case 2: return 106.0 / 96.0;
-    case 3: return 116.0 / 96.0;
-    default: return 1.0;
-  }
-}
+double ZoomScaleFactor(int zZoomLevel) { return ZoomPixelsPerInch(zZoomLevel) / 96.0; }
 
 void InstallProgramHooks() {
   TDlg::InstallHooks();
@@ -342,7 +313,7 @@ int ClientMain(int& argc, char** argv, const TClientRun& run) {
       TDlg::ShowMsgW(startUp.DBError());
       return 1;
     }
-    TMainSeams seams = StandInMainWindow();
+    TMainSeams seams = MainWindowSeams(folder);
     EndWithMainWindow(seams.MainWindow);
     if (run.OnMainShown) OnceShown(seams.MainWindow, run.OnMainShown);
     AttachMainWindow(std::move(seams));
@@ -357,7 +328,6 @@ int ClientMain(int& argc, char** argv, const TClientRun& run) {
         });
       code = QApplication::exec();
     }
-    WaitForNetTest();
     FreeGlobals();
     RemoveLogonHooks();
   }

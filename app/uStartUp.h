@@ -10,21 +10,19 @@
 //      QT_SCALE_FACTOR is kept), and ZoomLevel;
 //   3. the application with its title "珑禾●恒算宝V9";
 //   4. the objects of TStartUp (below);
-//   5. the hidden main window, then the windows of the run by name
+//   5. the hidden main window (TfMainForm, with the page manager on its page
+//      control made by the loader), then the windows of the run by name
 //      (cProgramForms; one that is not registered is skipped);
 //   6. the hooks of the logon dialog: the start-up loader (LoadMain and its
 //      undo, shell/uGlobals.h), the update offer (ShowUpdate) and the end of
 //      the program; then the logon dialog (ShowLogon) and the message loop;
-//   7. the end: the network test still running is waited for (about ten
-//      seconds at most), then FreeGlobals takes the reports off the main
-//      window and frees the objects of the signed-on user and the screens,
-//      and TStartUp frees what it made, the database object last.
+//   7. the end (closing the main window, whatever else is still shown):
+//      FreeGlobals frees the objects of the signed-on user and the screens
+//      (the main window waits about ten seconds at most for a network test
+//      still running and cuts its reports off), and TStartUp frees what it
+//      made, the database object last.
 // SIGTERM (sent by the updater) ends the message loop as a close would,
 // without a question, and the program ends cleanly.
-//
-// Until the shell's main window exists, the first window (TFFirstForm,
-// app/uFirstForm.h) stands in for it: hidden until LoadMain shows it; its
-// InitMainForm starts the synchroniser.
 //
 // TStartUp brings up, in this order, what exists before the first window:
 //   - the skin and the data module (TDm) from the program folder;

@@ -11,7 +11,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/uStrFun.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -173,7 +176,72 @@ void ReadButtons(const std::vector<Source>& sources, Buttons& b, const fs::path&
   }
 }
 
-void Bind(sqlite3_stmt* st, int pos, const Json& v) {
+// The declared type of every column of a table, lower case ("blob", "text", ...).
+std::map<std::string, std::string> ColumnTypes(sqlite3* db, const std::string& table) {
+  std::map<std::string, std::string> types;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, ("PRAGMA table_info(" + table + ")").c_str(), -1, &st, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+      const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+      std::string t = type ? type : "";
+      std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (name) types[name] = t;
+    }
+  }
+  sqlite3_finalize(st);
+  return types;
+}
+
+// {"@file": path}: the member takes the text of a file of the source folder.
+bool IsFileRef(const Json& v) { return v.is_object() && v.size() == 1 && v.contains("@file"); }
+
+// The text of the file named by {"@file": path} (relative to the source
+// folder), escaped as the program stores every text, so that the program
+// reads it back exactly as the file holds it, ends and line breaks included.
+Json FileText(const Json& ref, const fs::path& base, const std::string& where) {
+  if (!ref["@file"].is_string()) throw BadSource(where + ": \"@file\" names a file of the source folder");
+  const fs::path p = base / ref["@file"].get<std::string>();
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw BadSource(where + ": cannot read " + ref["@file"].get<std::string>());
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return Json(SqlEscape(ss.str(), TSqlEscTable::sqlFull));
+}
+
+// An identifier column's value: its 32 hexadecimal digits as the 16 bytes
+// the column holds.
+std::string IdBytes(const Json& v, const std::string& where) {
+  const std::string hex = v.is_string() ? v.get<std::string>() : "";
+  const bool ok = hex.size() == 32 && std::all_of(hex.begin(), hex.end(), [](unsigned char c) {
+    return std::isxdigit(c);
+  });
+  if (!ok) throw BadSource(where + ": an identifier is 32 hexadecimal digits, not " + v.dump());
+  std::string bytes;
+  for (size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return bytes;
+}
+
+// A value as it is bound: blobs carry their bytes.
+struct Value {
+  explicit Value(Json j) : json(std::move(j)) {}
+  static Value Blob(std::string b) {
+    Value v{Json()};
+    v.blob = true;
+    v.bytes = std::move(b);
+    return v;
+  }
+  Json json;
+  bool blob = false;
+  std::string bytes;
+};
+
+void Bind(sqlite3_stmt* st, int pos, const Value& val) {
+  if (val.blob) {
+    sqlite3_bind_blob(st, pos, val.bytes.data(), static_cast<int>(val.bytes.size()), SQLITE_TRANSIENT);
+    return;
+  }
+  const Json& v = val.json;
   if (v.is_null()) {
     sqlite3_bind_null(st, pos);
   } else if (v.is_boolean()) {
@@ -193,20 +261,27 @@ void Bind(sqlite3_stmt* st, int pos, const Json& v) {
 
 void Insert(sqlite3* db, const Source& s, const fs::path& base, const std::map<std::string, const Buttons*>& buttons) {
   const fs::path rel = fs::relative(s.path, base);
+  const std::map<std::string, std::string> types = ColumnTypes(db, s.table);
   for (size_t i = 0; i < s.rows.size(); ++i) {
     const Json& row = s.rows[i];
     std::vector<std::string> cols;
-    std::vector<Json> vals;
+    std::vector<Value> vals;
     for (auto it = row.begin(); it != row.end(); ++it) {
       if (it.key() == "//") continue;  // a note of the author
       if (!IsIdentifier(it.key())) throw BadSource(RowPlace(rel, i, row) + ": bad column name \"" + it.key() + "\"");
       cols.push_back(it.key());
+      const std::string where = RowPlace(rel, i, row) + ", " + it.key();
       const auto tree = TreeColumns().find(it.key());
+      const auto type = types.find(it.key());
       if (tree != TreeColumns().end() && !it.value().is_null()) {
         const auto b = buttons.find(tree->second);
-        vals.push_back(ResolveTree(it.value(), *b->second, RowPlace(rel, i, row) + ", " + it.key()));
+        vals.emplace_back(ResolveTree(it.value(), *b->second, where));
+      } else if (IsFileRef(it.value())) {
+        vals.emplace_back(FileText(it.value(), base, where));
+      } else if (type != types.end() && type->second == "blob" && !it.value().is_null()) {
+        vals.push_back(Value::Blob(IdBytes(it.value(), where)));
       } else {
-        vals.push_back(it.value());
+        vals.emplace_back(it.value());
       }
     }
     if (cols.empty()) throw BadSource(RowPlace(rel, i, row) + ": empty row");

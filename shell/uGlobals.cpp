@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -13,12 +12,13 @@
 #include "core/uMTimerTask.h"
 #include "core/uResoucesMain.h"
 #include "core/uServerSync.h"
-#include "core/uTimeCheckNet.h"
 #include "funds/uFnAccount.h"
 #include "masterdata/uDepots.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uLogon.h"
+#include "shell/uMainForm.h"
 #include "shell/uMainMenu.h"
+#include "shell/uMenuForm.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "ui/uScreenClasses.h"
@@ -35,34 +35,8 @@ constexpr const char* cMsgBadDate = "请输入正确格式的日期（例如：2
 // (rounds of 10 ms).
 constexpr int kTaskRounds = 1000;
 
-// The main window as the reports see it. Attached and detached on the main
-// thread; a report is delivered on the main thread and looks at Attached
-// under the lock, so a report that runs elsewhere (after the application
-// object is gone) finds it detached.
-struct TReceiver {
-  std::recursive_mutex Lock;
-  bool Attached = false;
-  TMainSeams Seams;
-};
-
-std::shared_ptr<TReceiver>& Receiver() {
-  static auto r = std::make_shared<TReceiver>();
-  return r;
-}
-
 // The seams the loader and the end of the program use.
 TMainSeams gSeams;
-
-// Runs fn with the receiver's seams on the main thread while they are
-// attached; zWait: the caller waits for it (as a sent window message).
-void Deliver(std::function<void(const TMainSeams&)> fn, bool zWait) {
-  RunInMainThread(
-      [r = Receiver(), fn = std::move(fn)] {
-        std::lock_guard<std::recursive_mutex> g(r->Lock);
-        if (r->Attached) fn(r->Seams);
-      },
-      zWait);
-}
 
 // What CreateGlobals made, freed by FreeCreated.
 struct TCreated {
@@ -92,30 +66,6 @@ T* MakeOwned(T*& zGlobal, std::unique_ptr<T>& zOwned) {
   return zGlobal;
 }
 
-TServerSyncView SyncView() {
-  TServerSyncView v;
-  v.ShowUpImg = [](bool on) {
-    Deliver([on](const TMainSeams& s) { if (s.ShowUpImg) s.ShowUpImg(on); }, false);
-  };
-  v.ShowDownImg = [](bool on) {
-    Deliver([on](const TMainSeams& s) { if (s.ShowDownImg) s.ShowDownImg(on); }, false);
-  };
-  v.ShowScore = [](double score, bool flash) {
-    Deliver([score, flash](const TMainSeams& s) { if (s.ShowScore) s.ShowScore(static_cast<int32_t>(score), flash); },
-            false);
-  };
-  v.NotSyncNum = [](int64_t n) {
-    Deliver(
-        [n](const TMainSeams& s) {
-          if (UserMain) UserMain->SetNotSyncNum(static_cast<int32_t>(n));
-          if (s.NotSyncNumChanged) s.NotSyncNumChanged();
-        },
-        false);
-  };
-  v.Tip = [](const std::string& text) { TDlg::SetTipText(text); };
-  return v;
-}
-
 // The menu dispatcher, then the page manager it opens pages through.
 void FreeScreenObjects() {
   if (gCreated.Menu) TDlg::SetOpenMenuHook(nullptr);
@@ -141,44 +91,18 @@ void FreeCreated() {
 
 }  // namespace
 
-// ---------------------------------------------------------------- reports
+// ---------------------------------------------------------------- the main window
 
 void AttachMainWindow(TMainSeams zSeams) {
-  gSeams = zSeams;
-  {
-    std::lock_guard<std::recursive_mutex> g(Receiver()->Lock);
-    Receiver()->Seams = std::move(zSeams);
-    Receiver()->Attached = true;
-  }
-  // The network test writes into UserMain and tells the window (sent: the
-  // test's thread waits until it is done).
-  SetNetReportHooks(
-      [](const TNetState& st) {
-        Deliver(
-            [st](const TMainSeams& s) {
-              if (UserMain) {
-                UserMain->SetCurrentNet(st.CurrentNet);
-                UserMain->SetCurrentNetSpeed(st.CurrentNetSpeed);
-                UserMain->SetCurrentNetMess(st.CurrentNetMess);
-              }
-              if (s.NetTested) s.NetTested();
-            },
-            true);
-      },
-      nullptr);
+  gSeams = std::move(zSeams);
   TUserMain::SetShowScoreHook([](int32_t score, bool flash) {
-    Deliver([score, flash](const TMainSeams& s) { if (s.ShowScore) s.ShowScore(score, flash); }, true);
+    if (gSeams.ShowScore) gSeams.ShowScore(score, flash);
   });
-  if (ServerSync) ServerSync->SetView(SyncView());
 }
 
 void DetachMainWindow() {
-  SetNetReportHooks(nullptr, nullptr);
   TUserMain::SetShowScoreHook(nullptr);
   if (ServerSync) ServerSync->SetView({});
-  std::lock_guard<std::recursive_mutex> g(Receiver()->Lock);
-  Receiver()->Attached = false;
-  Receiver()->Seams = {};
 }
 
 // ---------------------------------------------------------------- loading
@@ -190,7 +114,7 @@ void CreateGlobals() {
   if (gCreated.Made) FreeCreated();
   gCreated.Made = true;
   hsp::CapDateEdit::SetInvalidDateNotice([](hsp::CapDateEdit*) { TDlg::SetTipText(cMsgBadDate); });
-  MakeOwned(ServerSync, gCreated.Sync)->SetView(SyncView());
+  MakeOwned(ServerSync, gCreated.Sync);
   if (gSeams.CreatePageManager) {
     gCreated.PageManager = true;
     gSeams.CreatePageManager();
@@ -232,10 +156,6 @@ bool ServeUntil(const std::function<bool()>& zDone, int zRounds) {
   return zDone();
 }
 
-bool WaitForNetTest(int zRounds) {
-  return ServeUntil([] { return TTimeCheckNet::RunningCount() == 0; }, zRounds);
-}
-
 void FreeGlobals() {
   DetachMainWindow();
   if (gCreated.Sync) gCreated.Sync->Stop();
@@ -256,6 +176,11 @@ void FreeGlobals() {
 }
 
 void RegisterShellScreens() {
-  // The shell's windows of the run and dialogs register here by class name
-  // as their units come: the drop-down menu form TFMenuForm, the about box.
+  // the drop-down form of the top menu bar, handed to the main window
+  TSharedForms::Register("TFMenuForm", {[] {
+                                          auto* form = new TFMenuForm(fMainForm);
+                                          if (fMainForm) fMainForm->SetMenuForm(form);
+                                          return static_cast<QWidget*>(form);
+                                        },
+                                        nullptr});
 }

@@ -24,20 +24,16 @@
 // what CreateGlobals made (the windows of the run stay: they are made once).
 //
 // The main window and the page manager are screens above this unit; the
-// program block hands them in as TMainSeams. The reports
-// of background work reach the main window through this unit only
-// (AttachMainWindow): the network test's result (window message 2025), the
-// synchroniser's indicators, points, tips and count of rows to upload
-// (2027), and the reward points of the logon reply. All of them are handed
-// to the main thread and dropped once DetachMainWindow has run, so a report
-// that comes late (a network test still hanging at the end) finds no
-// receiver instead of a freed one.
+// program block hands them in as TMainSeams (AttachMainWindow), and the
+// reward points of a logon reply reach the window through it at once. The
+// window itself takes the network test's reports and the synchroniser's.
 //
-// FreeGlobals ends the run, in this order: the reports are detached; the
+// FreeGlobals ends the run, in this order: the seams are detached; the
 // synchroniser stops and goes; the program waits (up to ten seconds) for the
 // work of background tasks; the menu dispatcher and the page manager go;
-// then the screens (the main window with its pages, the logon dialog, the
-// windows of the run), whose grids still write their column widths; then
+// then the screens (the logon dialog, the main window with its pages, which
+// first waits for a network test still running and cuts its reports off,
+// the windows of the run), whose grids still write their column widths; then
 // the address lists, the depot cache, the catalogue, the money accounts,
 // UserMainDB and UserMain. The database object and the request gateway
 // outlive all of them (the program block frees them after).
@@ -66,13 +62,6 @@ struct TMainSeams {
   std::function<void()> InitMainForm;
   // The reward counters (zIsFlash: flash the counter that changed).
   std::function<void(int32_t zScoreNum, bool zIsFlash)> ShowScore;
-  // A network test has written its result into UserMain (message 2025).
-  std::function<void()> NetTested;
-  // UserMain's count of rows still to upload changed (message 2027).
-  std::function<void()> NotSyncNumChanged;
-  // The upload and download indicators.
-  std::function<void(bool zIsShow)> ShowUpImg;
-  std::function<void(bool zIsShow)> ShowDownImg;
   // The page manager on the main window's page control (MainOpenPage): made
   // by CreateGlobals in its place of the order, freed by UnloadMain and
   // FreeGlobals.
@@ -85,11 +74,9 @@ struct TMainSeams {
   std::function<void()> FreeMainWindow;
 };
 
-// Takes the seams and connects the reports of background work to them: the
-// network test's store (SetNetReportHooks), the reward points of
-// TUserMain::InitData, and the synchroniser's view once one is made.
+// Takes the seams; the reward points of TUserMain::InitData go to ShowScore.
 void AttachMainWindow(TMainSeams zSeams);
-// Disconnects every report; later reports are dropped. Safe to repeat.
+// Disconnects the points and the synchroniser's view. Safe to repeat.
 void DetachMainWindow();
 
 void CreateGlobals();
@@ -104,12 +91,10 @@ void CreateLoadMainForms();
 // Serves the main thread's pending events and sleeps 10 ms, round after
 // round, until zDone answers true, at most zRounds rounds; answers zDone().
 bool ServeUntil(const std::function<bool()>& zDone, int zRounds);
-// The network test still running, waited for so (at most zRounds rounds,
-// about ten seconds). True when none runs.
-bool WaitForNetTest(int zRounds = 1000);
 
 void FreeGlobals();
 
-// The screens of the shell by class name (ui/uScreenClasses.h); called once
-// by the program's init.
+// The screens of the shell by class name (ui/uScreenClasses.h): the
+// drop-down menu form TFMenuForm (given to the main window fMainForm when it
+// is made); called once by the program's init.
 void RegisterShellScreens();

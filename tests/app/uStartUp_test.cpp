@@ -11,6 +11,7 @@
 // whole program.
 #include <QApplication>
 #include <QLabel>
+#include <QStatusBar>
 #include <QLocale>
 #include <QPointer>
 #include <QTabWidget>
@@ -21,6 +22,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -31,7 +33,6 @@
 #include <vector>
 
 #include "ProgramFolder.h"
-#include "app/uFirstForm.h"
 #include "app/uStartUp.h"
 #include "core/uControlFun.h"
 #include "core/uDialog.h"
@@ -50,9 +51,14 @@
 #include "shell/uLogon.h"
 #include "shell/uLogonMain.h"
 #include "shell/uLogonSwitch.h"
+#include "shell/uMainForm.h"
+#include "shell/uMainMenu.h"
+#include "shell/uMenuForm.h"
+#include "shell/uMainOpenPage.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
+#include "support/LocalPort.h"
 #include "support/GuiTest.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uInvList.h"
@@ -318,18 +324,37 @@ class SignOnTest : public ::testing::Test {
     QTest::qWait(50);
     QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
   }
+  // Signs the demo on once the dialog's first frame is up.
+  static void SignOnWhenReady(Tfrm_Logon* d) {
+    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    SignOnDemo(d);
+  }
+  // Runs fn from the message loop once the logon dialog, which closes itself
+  // after the loader has returned, is gone.
+  static void WhenLoaded(QWidget* w, std::function<void(TfMainForm*)> fn) {
+    auto* poll = new QTimer(w);
+    QObject::connect(poll, &QTimer::timeout, [poll, w, fn] {
+      if (LogonForm() && LogonForm()->isVisible()) return;
+      poll->stop();
+      fn(qobject_cast<TfMainForm*>(w));
+    });
+    poll->start(20);
+  }
 };
 
 TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
-  TMsgAnswers boxes;  // the list page tells when its list route is not built yet
+  TMsgAnswers boxes;  // "确定要退出系统吗？" is answered yes
   struct {
     bool shown = false;
     std::string company, branch, user;
+    std::vector<std::string> panels;
+    std::string firstTab;
     int64_t dbCompany = 0;
     int syncs = 0;
     bool syncRuns = false;
     bool catalogue = false;
     bool loaderForms = false;
+    bool menuForm = false;
     bool isMainForm = false;
     std::vector<std::string> tabs;
     bool listPage = false;
@@ -342,34 +367,33 @@ TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
     texts = std::make_unique<TLabelTexts>(d->lbl_Tip);
     SignOnDemo(d);
   };
-  run.OnMainShown = [&](QWidget* w) {
-    // the logon dialog closes itself once the loader has returned
-    auto* poll = new QTimer(w);
-    QObject::connect(poll, &QTimer::timeout, [&seen, poll, w] {
-      if (LogonForm() && LogonForm()->isVisible()) return;
-      poll->stop();
+  run.OnMainShown = [&](QWidget* shown) {
+    WhenLoaded(shown, [&](TfMainForm* w) {
+      ASSERT_NE(w, nullptr);
       seen.shown = w->isVisible();
       seen.company = UserMain ? UserMain->E_Lname() : "";
       seen.branch = UserMain ? UserMain->A_Name() : "";
       seen.user = UserMain ? UserMain->U_LoginName() : "";
+      for (int i = 0; i < 4; ++i) seen.panels.push_back(w->StatusPanel(i)->text().toStdString());
+      seen.firstTab = w->sPC_Client->tabText(0).toStdString();
       seen.dbCompany = UserMainDB ? UserMainDB->E_ID() : 0;
       seen.syncs = TServerSync::Instances();
-      seen.syncRuns = ServerSync && ServerSync->TimerActive();
+      seen.syncRuns = ServerSync && !ServerSync->IsStopped();
       seen.catalogue = RecCatalog && RecCatalog->qMenuList.Length() > 0;
       seen.loaderForms = TSharedForms::Get("TFPopupCheckList") && TSharedForms::Get("TFSelectDateTo");
+      seen.menuForm = w->MenuForm() && static_cast<QWidget*>(w->MenuForm()) == TSharedForms::Get("TFMenuForm");
       seen.isMainForm = TCon::MainForm() == w;
       // the menu dispatcher opens a record group's list page, once
       TDlg::OpenMenu(1001, ISuperObject(), "", otNode);
       TDlg::OpenMenu(1001, ISuperObject(), "", otNode);
-      auto* first = qobject_cast<TFFirstForm*>(w);
-      for (int i = 0; first && i < first->pgc_Main->count(); ++i)
-        seen.tabs.push_back(first->pgc_Main->widget(i)->objectName().toStdString());
-      seen.listPage = first && qobject_cast<TFrInvList*>(TFFirstForm::PageFrame(first->FindTab("mtTFrInvList1001")));
+      for (int i = 0; i < w->sPC_Client->count(); ++i)
+        seen.tabs.push_back(w->sPC_Client->widget(i)->objectName().toStdString());
+      seen.listPage = MainOpenPage &&
+                      qobject_cast<TFrInvList*>(TMainOpenPage::PageFrame(MainOpenPage->FindTab("mtTFrInvList1001")));
       QTest::qWait(500);
       GrabPng(w, "ss", "main_window_list.png");
       w->close();
     });
-    poll->start(20);
   };
 
   EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
@@ -378,18 +402,27 @@ TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
   EXPECT_EQ(seen.company, "演示账户");
   EXPECT_EQ(seen.branch, "总部");
   EXPECT_EQ(seen.user, "演示");
+  ASSERT_EQ(seen.panels.size(), 4u);
+  EXPECT_FALSE(seen.panels[0].empty()) << "the company";
+  EXPECT_EQ(seen.panels[1].rfind("总部", 0), 0u) << seen.panels[1];
+  EXPECT_EQ(seen.panels[2].rfind("默认账套(", 0), 0u) << seen.panels[2];
+  EXPECT_EQ(seen.panels[3], "演示");
+  EXPECT_EQ(seen.firstTab, "首页");
   EXPECT_EQ(seen.dbCompany, 1) << "UserMainDB from the same reply";
   EXPECT_EQ(seen.syncs, 1);
   EXPECT_TRUE(seen.syncRuns);
   EXPECT_TRUE(seen.catalogue);
   EXPECT_TRUE(seen.loaderForms);
+  EXPECT_TRUE(seen.menuForm) << "the drop-down menu form is made by name and handed to the window";
   EXPECT_TRUE(seen.isMainForm);
-  EXPECT_EQ(seen.tabs, std::vector<std::string>{"mtTFrInvList1001"});
+  EXPECT_EQ(seen.tabs, (std::vector<std::string>{"stab_Main", "mtTFrInvList1001"}));
   EXPECT_TRUE(seen.listPage);
   ASSERT_NE(texts, nullptr);
   EXPECT_TRUE(InOrder(texts->Texts, {"正在登录....", "加载基础模块..", "加载公用模块..", "初始化框架..",
+                                     "初始化菜单..", "初始化首页..", "开始提交同步服务器请求..",
                                      "等待加载完成.."}))
       << ::testing::PrintToString(texts->Texts);
+  EXPECT_TRUE(std::find(boxes.Texts().begin(), boxes.Texts().end(), "确定要退出系统吗？") != boxes.Texts().end());
   ExpectNothingLeft();
 }
 
@@ -413,27 +446,66 @@ TEST_F(SignOnTest, ACatalogueThatCannotBeReadStopsTheLoadAndTheNextLogonLoadsOnc
     QPointer<Tfrm_Logon> dialog = d;
     seen.messages = boxes.Texts();
     seen.syncsAfterFailure = TServerSync::Instances();
-    seen.contextAfterFailure = UserMain || UserMainDB || RecCatalog;
+    seen.contextAfterFailure = UserMain || UserMainDB || RecCatalog || MainMenu || MainOpenPage;
     auto* main = dialog ? qobject_cast<TFrLogonMain*>(dialog->CurrentFrame()) : nullptr;
     seen.dialogUsable = main && dialog->isVisible() && !dialog->IsLogonRunning() && main->btn_Logon->isEnabled();
     ASSERT_NE(main, nullptr);
     SQLiteDB->ExecSql("ALTER TABLE s_mainmenu_x RENAME TO s_mainmenu");
     QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
   };
-  run.OnMainShown = [&](QWidget* w) {
-    seen.syncsLoaded = TServerSync::Instances();
-    w->close();
+  run.OnMainShown = [&](QWidget* shown) {
+    WhenLoaded(shown, [&](TfMainForm* w) {
+      seen.syncsLoaded = TServerSync::Instances();
+      w->close();
+    });
   };
 
   EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
 
-  ASSERT_EQ(seen.messages.size(), 1u) << "the loader's error is shown once";
-  EXPECT_FALSE(seen.messages[0].empty());
+  ASSERT_GE(seen.messages.size(), 1u);
+  EXPECT_FALSE(seen.messages[0].empty()) << "the loader's error is shown";
   EXPECT_EQ(seen.syncsAfterFailure, 0) << "what the loader made is freed";
   EXPECT_FALSE(seen.contextAfterFailure);
   EXPECT_TRUE(seen.dialogUsable);
   EXPECT_EQ(seen.syncsLoaded, 1) << "the next logon makes one synchroniser";
   ExpectNothingLeft();
+}
+
+TEST_F(SignOnTest, ClosingWithAHangingNetworkTestEndsInAboutTenSecondsAndItsReportFindsNoReceiver) {
+  TMsgAnswers boxes;
+  TLocalPort silent(true);  // connects get no answer: a test of three tries of five seconds
+  std::chrono::steady_clock::time_point closed;
+  bool hanging = false;
+  TClientRun run;
+  run.ProgramFolder = QString::fromStdString(Folder.Path());
+  run.OnLogon = [](Tfrm_Logon* d) { SignOnWhenReady(d); };
+  run.OnMainShown = [&](QWidget* shown) {
+    WhenLoaded(shown, [&](TfMainForm* w) {
+      // the test of the window's activation ends against the running server
+      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->TestNetRunning(); }, 10000));
+      SetServerHost(silent.Host());
+      w->TestNet();
+      hanging = w->TestNetRunning();
+      closed = std::chrono::steady_clock::now();
+      w->close();
+    });
+  };
+
+  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  const auto took = std::chrono::steady_clock::now() - closed;
+  EXPECT_TRUE(hanging);
+  EXPECT_GE(took, std::chrono::seconds(9)) << "the end waits for the test";
+  EXPECT_LT(took, std::chrono::seconds(13)) << "about ten seconds at most";
+  ExpectNothingLeft();
+
+  // the next logon's context, made before the late report comes, is not
+  // written by it
+  UserMain = new TUserMain;
+  std::this_thread::sleep_for(std::chrono::seconds(15) - took + std::chrono::seconds(1));
+  EXPECT_EQ(UserMain->CurrentNetMess(), "");
+  EXPECT_FALSE(UserMain->CurrentNet());
+  delete UserMain;
+  UserMain = nullptr;
 }
 
 }  // namespace

@@ -2,11 +2,8 @@
 // window and page manager that record what they saw: the loader's steps
 // come in order under their texts on the logon dialog, a window of the run
 // that is not registered is skipped, a step that fails is undone so that
-// the next load makes one synchroniser, the screens reach the menu
-// dispatcher while it exists, and the reports of background work reach the
-// window only while it is attached: a network test still hanging at the end
-// is given up after about ten seconds and its late report reaches nothing
-// that was freed.
+// the next load makes one synchroniser, and the screens reach the menu
+// dispatcher while it exists.
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +11,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,13 +19,10 @@
 #include "core/uDialog.h"
 #include "core/uHintDlg.h"
 #include "core/uResoucesMain.h"
-#include "core/uServerDB.h"
 #include "core/uServerSync.h"
-#include "core/uTimeCheckNet.h"
 #include "funds/uFnAccount.h"
 #include "masterdata/uDepots.h"
 #include "platform/CaptionedControls.h"
-#include "reports/uHomeDBRead.h"
 #include "shell/uGlobals.h"
 #include "shell/uLogon.h"
 #include "shell/uLogonDBRead.h"
@@ -37,13 +30,10 @@
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/GuiTest.h"
-#include "support/LocalPort.h"
 #include "support/TestDB.h"
 #include "ui/uScreenClasses.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // A logon reply of company 1 with reward points 1234.
 ISuperObject Reply() {
@@ -59,8 +49,6 @@ class GlobalsTest : public ::testing::Test {
   std::vector<std::string> Steps;
   QPointer<QWidget> Window;
   int PageManagers = 0;  // alive
-  int NetReports = 0;
-  int NotSyncReports = 0;
   std::vector<std::pair<int32_t, bool>> Scores;
   std::string FailAt;  // the step that raises (once)
 
@@ -68,7 +56,6 @@ class GlobalsTest : public ::testing::Test {
     EnsureGuiApp();
     TDlg::InstallHooks();
     RegisterLogonDBRead();
-    RegisterHomeDBRead();
     TSharedForms::Clear();
     // two of the loader's windows; the others are not registered
     for (const char* name : {"TFPurChelInput", "TFMenuForm"})
@@ -81,7 +68,6 @@ class GlobalsTest : public ::testing::Test {
   void TearDown() override {
     FreeGlobals();
     TSharedForms::Clear();
-    SetServerHost("");
     TDlg::RemoveHooks();
   }
 
@@ -122,8 +108,6 @@ class GlobalsTest : public ::testing::Test {
     s.FreePageManager = [this] { --PageManagers; };
     s.FreeMainWindow = [this] { delete Window.data(); };
     s.ShowScore = [this](int32_t n, bool flash) { Scores.push_back({n, flash}); };
-    s.NetTested = [this] { ++NetReports; };
-    s.NotSyncNumChanged = [this] { ++NotSyncReports; };
     return s;
   }
 
@@ -157,12 +141,6 @@ TEST_F(GlobalsTest, LoadMainBringsTheProgramUpInOrderUnderItsTexts) {
   EXPECT_NE(UserMainDB, UserMain);
   EXPECT_NE(TSharedForms::Get("TFPurChelInput"), nullptr);
   EXPECT_EQ(TSharedForms::Get("TFPurChelSel"), nullptr) << "not registered: skipped";
-
-  // the synchroniser reports to the window: the count of rows to upload
-  UserMain->SetNotSyncNum(-1);
-  ServerSync->UpdateNotSyncNum();
-  EXPECT_EQ(NotSyncReports, 1);
-  EXPECT_EQ(UserMain->NotSyncNum(), 0);
 
   // a date edit left with a text that is no date shows the message
   hsp::CapDateEdit edit;
@@ -235,44 +213,6 @@ TEST_F(GlobalsTest, AFailedLoadIsUndoneAndTheNextLoadMakesOneOfEach) {
     Window->hide();
     UnloadMain();
   }
-}
-
-TEST_F(GlobalsTest, NetworkReportsReachTheWindowOnlyWhileItIsAttached) {
-  AttachMainWindow(Seams());
-  SignOn();
-  LoadMain();
-
-  // a test that answers: UserMain holds the result, the window is told
-  TLocalPort answering(false);
-  SetServerHost(answering.Host());
-  StartCheckNet();
-  EXPECT_TRUE(QTest::qWaitFor([] { return TTimeCheckNet::RunningCount() == 0; }, 5000));
-  QCoreApplication::processEvents();
-  EXPECT_EQ(NetReports, 1);
-  EXPECT_TRUE(UserMain->CurrentNet());
-  EXPECT_EQ(UserMain->CurrentNetMess(), "网络通畅");
-
-  // a test that hangs (three tries of five seconds): the end waits about ten
-  // seconds, then frees everything
-  TLocalPort silent(true);
-  SetServerHost(silent.Host());
-  StartCheckNet();
-  const auto t0 = std::chrono::steady_clock::now();
-  EXPECT_FALSE(WaitForNetTest());
-  FreeGlobals();
-  const auto waited = std::chrono::steady_clock::now() - t0;
-  EXPECT_GE(waited, 9s);
-  EXPECT_LT(waited, 12s);
-  EXPECT_EQ(UserMain, nullptr);
-  EXPECT_EQ(Window, nullptr) << "the main window is freed";
-
-  // the next logon's context is not written by the late report
-  SignOn();
-  EXPECT_TRUE(QTest::qWaitFor([] { return TTimeCheckNet::RunningCount() == 0; }, 10000));
-  QCoreApplication::processEvents();
-  EXPECT_EQ(NetReports, 1);
-  EXPECT_EQ(UserMain->CurrentNetMess(), "");
-  EXPECT_FALSE(UserMain->CurrentNet());
 }
 
 }  // namespace

@@ -122,6 +122,5 @@ using TPageFrames = TClassRegistry<TFrFrameParentClient>;
 // Registers T under its class name.
 template <class T>
 void RegisterPageFrame() {
-  TPageFrames::Register(T::staticMetaObject.className(),
-                        [](QWidget* owner) -> TFrFrameParentClient* { return new T(owner); });
+  TPageFrames::Add<T>();
 }

@@ -33,6 +33,12 @@ class TClassRegistry {
  public:
   using TFactory = std::function<TBase*(QWidget* owner)>;
   static void Register(const std::string& zClassName, TFactory f) { Map()[zClassName] = std::move(f); }
+  // Registers T (a Q_OBJECT class whose constructor takes the owner) under
+  // its class name.
+  template <class T>
+  static void Add() {
+    Register(T::staticMetaObject.className(), [](QWidget* owner) -> TBase* { return new T(owner); });
+  }
   static bool Has(const std::string& zClassName) { return Map().count(zClassName) > 0; }
   // A new object of the class with the owner; null for a name not registered.
   static TBase* Create(const std::string& zClassName, QWidget* owner = nullptr) {
@@ -58,8 +64,7 @@ using TDialogClasses = TClassRegistry<TFFormParent>;
 // Registers T under its class name.
 template <class T>
 void RegisterDialogClass() {
-  TDialogClasses::Register(T::staticMetaObject.className(),
-                           [](QWidget* parent) -> TFFormParent* { return new T(parent); });
+  TDialogClasses::Add<T>();
 }
 
 class TSharedForms {

@@ -128,7 +128,7 @@ TEST(ClientMain, ComesUpToTheLogonAndEndsCleanly) {
     seen.skin = hsp::Skin::IsLoaded() && !qApp->styleSheet().isEmpty();
     seen.chinese = QLocale().language() == QLocale::Chinese;
     seen.dbOpen = SQLiteDB && SQLiteDB->FileName() == folder.DBFile() && SQLiteDB->IsOpen();
-    seen.popupList = TSharedForms::Get("TFPopupList") != nullptr;
+    seen.popupList = TSharedForms::Get("TFPopupList") && !TSharedForms::Get("TFInvTipForm");
     seen.tipWindow = TSharedForms::Get("TFHintDlg") == TFHintDlg::Existing() && TFHintDlg::Existing();
     // before the logon: no object of a signed-on user
     seen.globals = ServerSync || RecCatalog || UserMain || UserMainDB || TSharedForms::Get("TFPopupCheckList");
@@ -157,7 +157,7 @@ TEST(ClientMain, ComesUpToTheLogonAndEndsCleanly) {
   EXPECT_TRUE(seen.skin);
   EXPECT_TRUE(seen.chinese);
   EXPECT_TRUE(seen.dbOpen) << "the connection is on the program folder's file";
-  EXPECT_TRUE(seen.popupList);
+  EXPECT_TRUE(seen.popupList) << "made by name; the stock tip form, not registered, is skipped";
   EXPECT_TRUE(seen.tipWindow);
   EXPECT_FALSE(seen.globals);
   EXPECT_TRUE(seen.listPage) << "the business list page is a page class";
@@ -468,6 +468,50 @@ TEST_F(SignOnTest, ACatalogueThatCannotBeReadStopsTheLoadAndTheNextLogonLoadsOnc
   EXPECT_FALSE(seen.contextAfterFailure);
   EXPECT_TRUE(seen.dialogUsable);
   EXPECT_EQ(seen.syncsLoaded, 1) << "the next logon makes one synchroniser";
+  ExpectNothingLeft();
+}
+
+// A page that looks, when it is freed, at what it would write through (the
+// grids write their column widths then).
+struct TFreedWith {
+  int Pages = 0;
+  bool Database = true;
+  bool Contexts = true;
+};
+TFreedWith gFreedWith;
+
+class TFrProbePage : public TFrFrameParentClient {
+ public:
+  using TFrFrameParentClient::TFrFrameParentClient;
+  ~TFrProbePage() override {
+    ++gFreedWith.Pages;
+    gFreedWith.Database = gFreedWith.Database && SQLiteDB && SQLiteDB->IsOpen() &&
+                          SQLiteDB->GetValueS("SELECT COUNT(*) AS n FROM s_mainmenu", "n") != "";
+    gFreedWith.Contexts = gFreedWith.Contexts && UserMain && UserMainDB && RecCatalog;
+  }
+};
+
+TEST_F(SignOnTest, PagesAreFreedWhileTheDatabaseAndTheContextsStillExist) {
+  TMsgAnswers boxes;
+  gFreedWith = {};
+  TClientRun run;
+  run.ProgramFolder = QString::fromStdString(Folder.Path());
+  run.OnLogon = [](Tfrm_Logon* d) {
+    // the page of the record groups' lists, as the probe
+    TPageFrames::Register("TFrInvList", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrProbePage(owner); });
+    SignOnWhenReady(d);
+  };
+  run.OnMainShown = [](QWidget* shown) {
+    WhenLoaded(shown, [](TfMainForm* w) {
+      TDlg::OpenMenu(1001, ISuperObject(), "", otNode);
+      TDlg::OpenMenu(1002, ISuperObject(), "", otNode);
+      w->close();
+    });
+  };
+  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  EXPECT_EQ(gFreedWith.Pages, 2);
+  EXPECT_TRUE(gFreedWith.Database) << "the database object outlives the pages";
+  EXPECT_TRUE(gFreedWith.Contexts) << "so do the logon contexts and the catalogue";
   ExpectNothingLeft();
 }
 

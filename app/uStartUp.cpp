@@ -20,6 +20,7 @@
 #include "funds/uFundsRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
+#include "reports/uPreview.h"
 #include "reports/uReportsRoutes.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
@@ -99,9 +100,11 @@ void InstallProgramHooks() {
   TDlg::InstallHooks();
   TInvRW::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
   TFrInvList::InstallListHooks();
+  InstallPreviewHook();
 }
 
 void RemoveProgramHooks() {
+  RemovePreviewHook();
   TFrInvList::RemoveListHooks();
   TInvRW::SetAskHook(nullptr);
   TDlg::RemoveHooks();

@@ -22,6 +22,7 @@
 #include "platform/CaptionedControls.h"
 #include "reports/uPreview.h"
 #include "reports/uReportsRoutes.h"
+#include "reports/uUReportTemp.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
@@ -72,6 +73,7 @@ void RegisterPageFrames() {
   // The page classes of the documents, lists, funds and CRM pages register
   // here, in the order of the header, as their units land.
   RegisterPageFrame<TFrInvList>();
+  RegisterPageFrame<TFrUReportTemp>();
 }
 
 void InitSharedPopups() {

@@ -26,6 +26,11 @@ QString ChooseSaveFile(QWidget* parent, const QString& proposed, const QString& 
                                       QFileDialog::DontConfirmOverwrite);
 }
 
+QString ChooseOpenFile(QWidget* parent, const QString& filter) {
+  if (Current().OpenFile) return Current().OpenFile(parent, filter);
+  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter.section(u'|', 0, 0));
+}
+
 bool ChoosePrint(QWidget* parent, QPrinter* printer) {
   if (Current().Print) return Current().Print(parent, printer);
   QPrintDialog dlg(printer, parent);

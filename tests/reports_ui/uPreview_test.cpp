@@ -113,6 +113,7 @@ class PreviewTest : public ::testing::Test {
                              proposed = name;
                              return saveAs.isEmpty() ? QString() : dir.filePath(saveAs);
                            },
+                           nullptr,
                            [this](QWidget*, QPrinter* printer) {
                              ++printDialogs;
                              if (printTo.isEmpty()) return false;

@@ -27,8 +27,7 @@
 #include "reports/uPreview.h"
 #include "reports/uPrintDB.h"
 #include "shell/uUserMain.h"
-#include "support/GuiTest.h"
-#include "support/TestDB.h"
+#include "reports_ui/ReportScreenTest.h"
 
 namespace {
 
@@ -73,33 +72,18 @@ bool WriteAll(const QString& file, const QByteArray& data) {
   return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
-class PreviewTest : public ::testing::Test {
+class PreviewTest : public ReportScreenTest {
  protected:
-  TTestDB db;
-  TTestLogon logon;
-  TUserMain names;
-  QTemporaryDir dir;
-  std::vector<std::string> tips, questions;
-  bool answer = true;          // the answer to every question
   QString saveAs;              // the save dialog's answer (a name in dir)
   QString proposed;            // what the save dialog was offered
   int printDialogs = 0;        // print dialogs opened
   QString printTo;             // the print dialog prints into this PDF file
   std::vector<TFPreview*> shown;  // preview forms shown modally
-  QString png = PngDir(QStringLiteral("rs"));
 
   void SetUp() override {
-    EnsureGuiApp();
-    RegisterPrintDB();
-    ISuperObject reply = J(R"({"NeInfo":{"cef_CoName":"恒算示范贸易有限公司"},"Afflt":{"af_Name":"城东分公司"}})");
-    names.InitData(reply);
-    UserMain = &names;
-    TJons::SetTipHook([this](const std::string& t) { tips.push_back(t); });
-    TDlg::SetModalHook([this](QDialog* d) {
-      if (auto* m = qobject_cast<TFMessDlg*>(d)) {
-        questions.push_back(m->lbl_Mess->text().toStdString());
-        return answer ? 1 : 2;
-      }
+    ReportScreenTest::SetUp();
+    Logon();
+    drive = [this](QDialog* d) {
       if (auto* p = qobject_cast<TFPreview*>(d)) {
         shown.push_back(p);
         p->show();
@@ -108,7 +92,7 @@ class PreviewTest : public ::testing::Test {
         p->hide();
       }
       return 2;
-    });
+    };
     hsp::SetReportChooser({[this](QWidget*, const QString& name, const QString&) {
                              proposed = name;
                              return saveAs.isEmpty() ? QString() : dir.filePath(saveAs);
@@ -129,10 +113,7 @@ class PreviewTest : public ::testing::Test {
   }
   void TearDown() override {
     SetPreviewClock(nullptr);
-    hsp::SetReportChooser({});
-    TDlg::SetModalHook(nullptr);
-    TJons::SetTipHook(nullptr);
-    UserMain = nullptr;
+    ReportScreenTest::TearDown();
   }
 
   std::unique_ptr<TFPreview> Form(int rows, int type = 202) {

@@ -28,8 +28,7 @@
 #include "reports/uUReport.h"
 #include "reports/uUReportTemp.h"
 #include "shell/uUserMain.h"
-#include "support/GuiTest.h"
-#include "support/TestDB.h"
+#include "reports_ui/ReportScreenTest.h"
 
 namespace {
 
@@ -48,48 +47,27 @@ std::string TemplateText(const char* title) {
   return tpl.SaveToText().toStdString();
 }
 
-class UReportTempTest : public ::testing::Test {
+class UReportTempTest : public ReportScreenTest {
  protected:
-  TTestDB db;
-  TTestLogon logon;
-  TUserMain names;
-  QTemporaryDir dir;
-  std::vector<std::string> tips, questions;
   std::vector<QDialog*> dialogs;  // dialogs other than questions
-  bool answer = true;
-  std::function<int(QDialog*)> drive;  // drives a dialog other than a question
+  std::function<int(QDialog*)> import;  // drives the import dialog
   QString openFile;
-  QString png = PngDir(QStringLiteral("rs"));
 
   void SetUp() override {
-    EnsureGuiApp();
-    RegisterPrintDB();
-    Logon(true);
-    TJons::SetTipHook([this](const std::string& t) { tips.push_back(t); });
-    TDlg::SetModalHook([this](QDialog* d) {
-      if (auto* m = qobject_cast<TFMessDlg*>(d)) {
-        questions.push_back(m->lbl_Mess->text().toStdString());
-        return answer ? 1 : 2;
-      }
+    ReportScreenTest::SetUp();
+    LogonWith(true);
+    drive = [this](QDialog* d) {
       dialogs.push_back(d);
-      return drive ? drive(d) : 2;
-    });
+      return import ? import(d) : 2;
+    };
     hsp::SetReportChooser({nullptr, [this](QWidget*, const QString&) { return openFile; }, nullptr, nullptr});
     Save(kMine, "我的销售单", "202", TemplateText("销  售  单"));
     Save(kOther, "另一个销售单", "202,203", TemplateText("另  一  个"));
   }
-  void TearDown() override {
-    hsp::SetReportChooser({});
-    TDlg::SetModalHook(nullptr);
-    TJons::SetTipHook(nullptr);
-    UserMain = nullptr;
-  }
-  void Logon(bool withRight) {
-    const std::string role = withRight ? R"({"prv_IsMain":0,"prv_Re":"{\"9035\":1}"})"
-                                       : R"({"prv_IsMain":0,"prv_Re":"{\"9034\":1}"})";
-    ISuperObject reply = J(R"({"NeInfo":{"cef_CoName":"恒算示范贸易有限公司"},"RoleG":)" + role + "}");
-    names.InitData(reply);
-    UserMain = &names;
+  // A user who is not the administrator, with or without the right for the page.
+  void LogonWith(bool withRight) {
+    Logon(withRight ? R"("RoleG":{"prv_IsMain":0,"prv_Re":"{\"9035\":1}"})"
+                    : R"("RoleG":{"prv_IsMain":0,"prv_Re":"{\"9034\":1}"})");
   }
   static void Save(const std::string& id, const std::string& name, const std::string& types, const std::string& text) {
     ISuperObject row = ISuperObject::Object();
@@ -280,15 +258,14 @@ TEST_F(UReportTempTest, TheImportNeedsTheRightRefusesANonTemplateAndStoresTheFil
     f.write("not a template");
   }
   // without the right: no dialog
-  Logon(false);
+  LogonWith(false);
   auto page = Page();
   Select(*page, 202);
   QTest::mouseClick(page->T_Exp, Qt::LeftButton);
   EXPECT_TRUE(dialogs.empty());
 
-  Logon(true);
-  std::string stage;
-  drive = [&](QDialog* d) {
+  LogonWith(true);
+  import = [&](QDialog* d) {
     auto* imp = qobject_cast<TFReportImput*>(d);
     if (!imp) return 2;
     EXPECT_EQ(imp->windowTitle().toStdString(), "导入打印模板");

@@ -59,7 +59,6 @@ void ReportDesigner::Reload() {
   FEditor->setPlainText(QString::fromUtf8(FReport->SaveToText()));
   // the preview: the stored parameter values, no rows, at the moment shown
   FViewer->SetPages(std::make_shared<TReportPages>(LayoutReport(*FReport, {}, QDateTime::currentDateTime())));
-  FViewer->FitToWidth();
 }
 
 void ReportDesigner::SetViewMode(int mode) {

@@ -27,9 +27,17 @@ void ReportViewer::SetPages(std::shared_ptr<const TReportPages> pages) {
   const int n = PageCount();
   FCurPage = n == 0 ? 0 : std::clamp(FCurPage, 1, n);
   UpdateBars();
+  AutoFit();
   ScrollToPage(FCurPage);
   viewport()->update();
   emit StatusChange();
+}
+
+void ReportViewer::AutoFit() {
+  if (!FAutoFit || FMode != 1 || !FPages) return;
+  const double w = FPages->PaperSize().width() * logicalDpiX() / 2.54;
+  const double fit = (viewport()->width() - 2 * kGap) / w;
+  if (fit < 1.0 && std::abs(fit - FZoom) > 1e-3) SetZoom(fit);
 }
 
 double ReportViewer::PxPerCm() const { return FZoom * logicalDpiX() / 2.54; }
@@ -74,17 +82,26 @@ void ReportViewer::SetZoom(double z) {
   emit StatusChange();
 }
 
-void ReportViewer::ZoomIn() { SetZoom(FZoom * kZoomStep); }
-void ReportViewer::ZoomOut() { SetZoom(FZoom / kZoomStep); }
+void ReportViewer::ZoomIn() {
+  FAutoFit = false;
+  SetZoom(FZoom * kZoomStep);
+}
+
+void ReportViewer::ZoomOut() {
+  FAutoFit = false;
+  SetZoom(FZoom / kZoomStep);
+}
 
 void ReportViewer::FitInView() {
   if (!FPages) return;
+  FAutoFit = false;
   const double h = FPages->PaperSize().height() * logicalDpiX() / 2.54;
   SetZoom((viewport()->height() - 2 * kGap) / h);
 }
 
 void ReportViewer::FitToWidth() {
   if (!FPages) return;
+  FAutoFit = false;
   const double w = FPages->PaperSize().width() * logicalDpiX() / 2.54;
   SetZoom((viewport()->width() - 2 * kGap) / w);
 }
@@ -150,8 +167,12 @@ void ReportViewer::scrollContentsBy(int, int) {
 
 void ReportViewer::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
-  if (FMode != 1) SetViewMode(FMode);
-  else UpdateBars();
+  if (FMode != 1) {
+    SetViewMode(FMode);
+  } else {
+    UpdateBars();
+    AutoFit();
+  }
 }
 
 void ReportViewer::keyPressEvent(QKeyEvent* e) {

@@ -30,6 +30,8 @@ class ReportViewer : public QAbstractScrollArea {
   void SetViewMode(int mode);
 
   double Zoom() const { return FZoom; }
+  // Until one of these is used, a page wider than the view is shown at the
+  // view's width (also after the view is resized).
   void ZoomIn();
   void ZoomOut();
   void FitInView();   // a whole page's height
@@ -54,6 +56,7 @@ class ReportViewer : public QAbstractScrollArea {
   double RowPitch() const;
   void UpdateBars();
   void SetZoom(double z);
+  void AutoFit();
   void ScrollToPage(int no);
   void PageFromScroll();
 
@@ -63,6 +66,7 @@ class ReportViewer : public QAbstractScrollArea {
   int FCurPage = 0;
   int FPainted = 0;
   bool FScrolling = false;
+  bool FAutoFit = true;
 };
 
 }  // namespace hsp

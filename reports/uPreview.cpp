@@ -249,9 +249,6 @@ void TFPreview::Build() {
   FPrinter.setDocName(ReportTitle());
   FPanels[6]->setText(PRF->PanelName());
   pv_Main->SetPages(PRF->Pages());
-  // a page wider than the view is shown at the view's width
-  const QSizeF cm = PRF->Pages()->PaperSize();
-  if (cm.width() * pv_Main->logicalDpiX() / 2.54 > pv_Main->viewport()->width()) pv_Main->FitToWidth();
 }
 
 void TFPreview::showEvent(QShowEvent* e) {

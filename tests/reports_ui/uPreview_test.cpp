@@ -20,6 +20,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uDialog.h"
+#include "core/uListRouteBase.h"
 #include "core/uMessDlg.h"
 #include "platform/uReportChooser.h"
 #include "platform/uReportPainter.h"
@@ -89,6 +90,8 @@ class PreviewTest : public ReportScreenTest {
         p->show();
         QCoreApplication::processEvents();
         p->grab().save(png + "preview-modal.png");
+        EXPECT_EQ(p->Panel(4)->text(), QStringLiteral("共 %1 页").arg(p->pv_Main->PageCount()));
+        EXPECT_GT(p->pv_Main->PageCount(), 0);
         p->hide();
       }
       return 2;
@@ -113,6 +116,7 @@ class PreviewTest : public ReportScreenTest {
   }
   void TearDown() override {
     SetPreviewClock(nullptr);
+    RemovePreviewHook();
     ReportScreenTest::TearDown();
   }
 
@@ -353,6 +357,30 @@ TEST_F(PreviewTest, PrintReportWithoutRowsOpensNothing) {
   PrintReport(202, J(kCols), J(kHead), J(kFoot), Rows(3), kTitle, false);
   EXPECT_EQ(questions, std::vector<std::string>{"打印机脱机状态，是否仍然继续打印？"});
   EXPECT_EQ(shown.size(), 1u);
+}
+
+// ---------------------------------------------------------------- list pages
+
+TEST_F(PreviewTest, ListPagesPrintPreviewAndExportThroughTheInstalledHook) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+  InstallPreviewHook();
+  TListRouteBase route(202);
+  ISuperObject page = ISuperObject::Object();
+  page.SetO("Grid", J(kCols));
+  page.SetO("Data", Rows(30));
+  // preview: the form shown modally with the list's rows
+  route.ExcModule(page, "T_Preview");
+  ASSERT_EQ(shown.size(), 1u);
+  // export: the spreadsheet's save dialog, then the file
+  saveAs = QStringLiteral("list.xlsx");
+  route.ExcModule(page, "T_ToExcel");
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral("19050714.xlsx"))) << proposed.toStdString();
+  EXPECT_TRUE(ReadAll(dir.filePath("list.xlsx")).startsWith("PK"));
+  // print: the offline question first
+  answer = false;
+  route.ExcModule(page, "T_Print");
+  EXPECT_EQ(questions, std::vector<std::string>{"打印机脱机状态，是否仍然继续打印？"});
+  EXPECT_TRUE(tips.empty());
 }
 
 // ---------------------------------------------------------------- round trip

@@ -135,6 +135,38 @@ class PreviewTest : public ReportScreenTest {
   static std::string Panel(TFPreview& f, int i) { return f.Panel(i)->text().toStdString(); }
 };
 
+// ---------------------------------------------------------------- texts and names
+
+TEST(PreviewTexts, PaperSourcesNamesAndTemplateFiles) {
+  struct Source {
+    QPrinter::PaperSource source;
+    const char* text;  // nullptr: no text, the panel keeps what it shows
+  };
+  for (const Source& c : {Source{QPrinter::Lower, "纸张来源:打印机的下层纸盒。"},
+                          Source{QPrinter::Middle, "纸张来源:打印机的中层纸盒。"},
+                          Source{QPrinter::Cassette, "纸张来源:卡式纸盒。"},
+                          Source{QPrinter::FormSource, "纸张来源:打印机的默认送纸盒。"},
+                          Source{QPrinter::CustomSource, "纸张来源:打印机特定的纸张来源。"},
+                          Source{QPrinter::Manual, nullptr}, Source{QPrinter::MaxPageSource, nullptr}}) {
+    QString text = QStringLiteral("before");
+    EXPECT_EQ(PaperSourceText(c.source, text), c.text != nullptr) << c.source;
+    EXPECT_EQ(text.toStdString(), c.text ? c.text : "before") << c.source;
+  }
+  struct Name {
+    const char* title;
+    const char* ext;
+    const char* proposed;
+  };
+  for (const Name& c : {Name{"付  款  单[未审核]", ".xlsx", "付款单[未审核]19050714.xlsx"},
+                        Name{"进/销:存 *汇总?", ".pdf", "进销存汇总19050714.pdf"},
+                        Name{"", ".png", "19050714.png"}})
+    EXPECT_EQ(ProposedExportName(QString::fromUtf8(c.title), kMoment, QString::fromUtf8(c.ext)).toStdString(),
+              c.proposed);
+  for (const auto& [typed, file] : {std::pair{"x", "x.grf"}, {"x.grf", "x.grf"}, {"x.GRF", "x.GRF"},
+                                    {"x.grf.bak", "x.grf.bak.grf"}})
+    EXPECT_EQ(TemplateFileName(QString::fromUtf8(typed)).toStdString(), file);
+}
+
 // ---------------------------------------------------------------- paging and views
 
 TEST_F(PreviewTest, PageButtonsAndStatusFollowThePagesAndTheViewMode) {

@@ -1,0 +1,223 @@
+#pragma once
+// TfMainForm: the program's main window after the logon. From the top:
+//   - the title strip stb_M: the product caption, the user, the colour tabs
+//     tb_Color_1..3 (hues 13, 60, 260) and tb_Color_4 (the own colour), the
+//     system menu pmMenu and "关于恒算宝";
+//   - the top menu bar spnl_TopMenu: the quick-tool fold button, the main
+//     menu buttons (built by the controller's menu bar), and on the right the
+//     reward counters, "+1000枚恒锭", the sync button and "提醒列表";
+//   - the quick-tool bar spt_Top (folds in and out);
+//   - the left menu spt_Left with its fold button btn_Left, and the tabbed
+//     client area sPC_Client whose first tab "首页" holds the home page;
+//   - the status bar st_MState: company, branch, book with its period, user,
+//     the network gauge, the upload and download indicators, the product
+//     and build; and the document stamp fb_Img over the client area.
+// The controller TMainFormF (uMainFormF) owns the menus and the panel states.
+//
+// Created hidden at program start (it reads its colour and zoom from the
+// local settings, section "Main"); InitMainForm builds it after the logon.
+// Every activation runs a network test, unless one is still running; the
+// next one follows 60 seconds after a test reported. Closing asks
+// "确定要退出系统吗？"; destroying waits up to about ten seconds for a
+// running network test, and a test that reports later finds no receiver.
+//
+// Window messages of background work are methods here (callers on other
+// threads hand them over with RunInMainThread): 2025 NetTested, 2026
+// RefreshLists, 2027 NotSyncChanged; Message(n) dispatches by number.
+//
+// Main thread only.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/uTypeUnits.h"
+#include "shell/uMainFormRules.h"
+
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QScrollArea;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolBox;
+class QToolButton;
+class TFMenuForm;
+class TFrFrameParentClient;
+class TMainFormF;
+struct TNetReceiver;
+struct TServerSyncView;
+
+// The screens of other units the window opens, installed by the program;
+// an empty one opens nothing.
+struct TMainFormScreens {
+  std::function<void()> ReUserPass;      // "更改密码"
+  std::function<void()> SwitchUser;      // "切换账号"
+  std::function<void()> SettLParam;      // "个性化外观设置", the own-colour tab
+  std::function<void()> ScoreEdit;       // the reward counters
+  std::function<void()> Share;           // "+1000枚恒锭"
+  std::function<void(bool)> NoticeList;  // "提醒列表" (with false)
+};
+
+class TfMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // zIniFile: the local settings file (the program folder's "lm.ini" when empty).
+  explicit TfMainForm(const QString& zIniFile = QString(), QWidget* parent = nullptr);
+  ~TfMainForm() override;
+
+  // ---- components
+  QWidget* stb_M;
+  QToolButton* stb_About;    // item 0
+  QToolButton* stb_SysMenu;  // item 1
+  QLabel* stb_User;          // item 5
+  QLabel* stb_Product;       // item 6
+  QToolButton* tb_Color_1;   // item 8, tag 13
+  QToolButton* tb_Color_2;   // item 9, tag 60
+  QToolButton* tb_Color_3;   // item 10, tag 260
+  QToolButton* tb_Color_4;   // item 11, tag 40
+  QMenu* pmMenu;
+  QTabWidget* sPC_Client;
+  QWidget* stab_Main;
+  QWidget* spnl_TopMenu;
+  QToolButton* btn_TopMenuHide;
+  QWidget* pnlToolRightTop;
+  QToolButton* btn_Yuanbao;
+  QToolButton* btn_Gold;
+  QToolButton* btnShare;
+  QToolButton* btnDataSync;
+  QToolButton* btnRemind;
+  QWidget* spt_Top;
+  QScrollArea* ps_PanelToolBox;
+  QWidget* PanelToolButtons;
+  QWidget* spnl_ToolLine;
+  QWidget* spt_Left;
+  QToolButton* btn_Left;
+  QToolBox* sfb_LeftMenu;
+  QStatusBar* st_MState;
+  QProgressBar* sg_netState;
+  QLabel* imgUpToServer;
+  QLabel* imgDownFromServer;
+  QLabel* fb_Img;  // the document stamp
+  QTimer* tmr_TestNet;
+  QTimer* tmr_FlashTopBtn;
+  QMenu* menuCloseTabs;
+
+  // The text panel of the status bar (0-3, 6, 7); null for 4 and 5.
+  QLabel* StatusPanel(int zIndex) const;
+  // The action of pmMenu or menuCloseTabs by its component name.
+  QAction* MenuAction(const char* zName) const;
+
+  // ---- state
+  bool IsCreating() const { return qIsCreate; }
+  bool TestNetRunning() const { return FTestNetRun; }
+  TMainFormF* MainFormF() const { return FMainFormF.get(); }
+  const TSkinColor& Color() const { return FColor; }
+  std::optional<TSkinColor> OldColor() const { return FOldColor; }
+  TFrFrameParentClient* Home() const;
+  const QString& IniFile() const { return FIniFile; }
+  // The drop-down form of the top menu bar (made by the start-up loader
+  // before InitMainForm; the window does not own it).
+  TFMenuForm* MenuForm() const;
+  void SetMenuForm(TFMenuForm* zForm);
+  // A value of section "Main" of the local settings ("" when missing).
+  QString ReadSetting(const char* zKey) const;
+  void WriteSetting(const char* zKey, const QString& zValue) const;
+
+  // ---- operations
+  // After the logon: the controller, the menus and quick tools, the left
+  // menu, the home page, the synchroniser's start; texts on the logon dialog.
+  void InitMainForm();
+  // After a user switch: the home page rebuilds itself.
+  void SwitchUserMainForm();
+  // The first and every later activation (see above).
+  void FormActivate();
+  // The update bracket of the whole window (nothing while creating).
+  void BeginUpdate();
+  void EndUpdate();
+  void SetStateImg(TSeal pSeal);
+  void ShowUpImg(bool zIsShow);
+  void ShowDownImg(bool zIsShow);
+  // The reward counters; zIsFlash flashes a counter that changed.
+  void ShowScore(int zScoreNum, bool zIsFlash);
+  // One tick of the flash timer.
+  void FlashTick();
+  void ReadColor();
+  void SaveColor();
+  // A colour tab clicked (items 8 to 10 by their tags; item 11 the own colour).
+  void tb_Color_Click(int zItem);
+  // The network-test timer's handler: starts a test unless one runs.
+  void TestNet();
+  // Message 2025: a network test finished.
+  void NetTested();
+  // Message 2026: the open list pages refresh.
+  void RefreshLists();
+  // Message 2027: the count of rows still to upload changed.
+  void NotSyncChanged();
+  // Dispatches a window message by its number; false for another number.
+  bool Message(int zMsg);
+  // What the synchroniser shows on this window (its indicators, the reward
+  // points, the count of rows to upload, tips); safe after the window is gone.
+  TServerSyncView SyncView();
+  // The tab context menu for the tab at zIndex (-1 none): enables its items
+  // and remembers the index; answers whether the menu opens.
+  bool PrepareTabMenu(int zIndex);
+  int TabMenuIndex() const { return FTabMenuIndex; }
+  // The about box.
+  void ShowAboutBox();
+
+  // ---- program-wide seams
+  static void SetScreens(TMainFormScreens zScreens);
+  // The work of a network test (on a task thread); TTimeCheckNet::Execute
+  // when none is set. For tests.
+  static void SetNetTestWork(std::function<void()> zWork);
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void BuildTitle();
+  void BuildTopMenu();
+  void BuildToolBar();
+  void BuildClient();
+  void BuildStatus();
+  void BuildMenus();
+  void ReadZoom();
+  void ApplyColor(const TSkinColor& c);
+  void PlaceStamp();
+  void TabMenuClick(int zTag);
+  void HomeShown();
+  void SysDialogs();
+  void ClearAllData();
+  void DetachReports();
+
+  bool qIsCreate = true;
+  std::unique_ptr<TMainFormF> FMainFormF;
+  TSkinColor FColor;
+  std::optional<TSkinColor> FOldColor;
+  QPointer<TFrFrameParentClient> FHome;
+  bool FTestNetRun = false;
+  QString FIniFile;
+  QPointer<TFMenuForm> FMenuForm;
+  QLabel* FPanels[8] = {};
+  QButtonGroup* FColorTabs;
+  TFlashCount FGoldFlash;
+  TFlashCount FYuanbaoFlash;
+  int FTabMenuIndex = -1;
+  int FUpdateDepth = 0;
+  // Lives as long as the window: the network test's report checks it.
+  std::shared_ptr<TNetReceiver> FNetReceiver;
+};
+
+// The main window of the program; nullptr while none exists.
+extern TfMainForm* fMainForm;

@@ -1,0 +1,143 @@
+#include "uMainFormRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/uSuperObject.h"
+
+TScoreParts SplitScore(int zScoreNum) { return {zScoreNum % 100, zScoreNum / 100}; }
+
+std::string GoldCaption(int zSmall) { return std::to_string(zSmall) + "枚恒币"; }
+
+std::string YuanbaoCaption(int zLarge) { return std::to_string(zLarge) + "枚恒锭"; }
+
+std::optional<TFlashCount::TLook> TFlashCount::Tick() {
+  if (FCount <= 0) return std::nullopt;
+  TLook look;
+  look.Red = FCount % 2 == 0;
+  look.PointSize = look.Red ? 11 : 10;
+  --FCount;
+  return look;
+}
+
+std::string SyncCaption(int zNotSyncNum) {
+  if (zNotSyncNum >= 1000) return "同步(999+)";
+  if (zNotSyncNum <= 0) return "同步";
+  return "同步(" + std::to_string(zNotSyncNum) + ")";
+}
+
+// ---------------------------------------------------------------- colour
+
+TSkinColor ColorOfTag(int zTag) {
+  const int s = zTag == 13 ? -63 : zTag == 40 ? -80 : -50;
+  return {zTag, s, 0};
+}
+
+TSkinColor DefaultSkinColor() { return ColorOfTag(13); }
+
+std::string ColorJson(const TSkinColor& c) {
+  ISuperObject o = ISuperObject::Object();
+  o.SetI("H", c.H);
+  o.SetI("S", c.S);
+  o.SetI("B", c.B);
+  return o.AsJSon();
+}
+
+std::optional<TSkinColor> ParseColor(const std::string& zText) {
+  ISuperObject o = ISuperObject::Parse(zText);
+  if (!o.IsObject()) return std::nullopt;
+  return TSkinColor{static_cast<int>(o.I("H")), static_cast<int>(o.I("S")), static_cast<int>(o.I("B"))};
+}
+
+int PressedColorItem(int zHue) {
+  switch (zHue) {
+    case 13:
+      return 8;
+    case 60:
+      return 9;
+    case 260:
+      return 10;
+    default:
+      return 11;
+  }
+}
+
+// ---------------------------------------------------------------- zoom
+
+int ZoomLevelOf(int zZoom) { return zZoom == 2 || zZoom == 3 ? zZoom : 1; }
+
+int ZoomPixelsPerInch(int zZoom) {
+  switch (ZoomLevelOf(zZoom)) {
+    case 2:
+      return 106;
+    case 3:
+      return 116;
+    default:
+      return 96;
+  }
+}
+
+// ---------------------------------------------------------------- stamp
+
+int StampImage(TSeal pSeal) {
+  switch (pSeal) {
+    case tslEdit:
+      return 1;
+    case tslAudit:
+      return 2;
+    case tslClose:
+      return 3;
+    case tslDraft:
+      return 4;
+    case tslSubmit:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+// ---------------------------------------------------------------- status bar
+
+std::string BranchCaption(const std::string& zName, bool zIsBegin) {
+  return zIsBegin ? zName : zName + "(未开账)";
+}
+
+std::string BookCaption(const std::string& zName, const std::string& zPeriod) {
+  return zName + "(" + zPeriod + ")";
+}
+
+std::string UserCaption(const std::string& zName, const std::string& zDept) {
+  return zDept.empty() ? zName : zName + "【" + zDept + "】";
+}
+
+int GaugePosition(double zSpeed) {
+  if (!std::isfinite(zSpeed)) return 0;
+  return std::clamp(static_cast<int>(std::trunc(zSpeed)), 0, 100);
+}
+
+// ---------------------------------------------------------------- tabs
+
+TTabRange CloseRange(int zIndex, int zLast, TTabCloseType zType) {
+  if (zIndex < 0 || zIndex > zLast) return {};
+  switch (zType) {
+    case tctCurr:
+      return zIndex > 0 ? TTabRange{zIndex, zIndex} : TTabRange{};
+    case tctLeft:
+      return {1, zIndex - 1};
+    case tctRight:
+      return {std::max(zIndex + 1, 1), zLast};
+    case tctAll:
+      return {1, zLast};
+  }
+  return {};
+}
+
+TTabMenuState TabMenuState(int zIndex, int zCount) {
+  TTabMenuState st;
+  st.Opens = zCount >= 2;
+  if (!st.Opens) return st;
+  st.Curr = zIndex > 0;
+  st.Left = zIndex > 1;
+  st.Right = zIndex < zCount - 1;
+  return st;
+}

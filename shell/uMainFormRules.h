@@ -1,0 +1,121 @@
+#pragma once
+// What the main window decides without a widget: the captions of the reward
+// counters and of the sync button, the flashing of a counter, the colour of
+// the skin and its setting text, the zoom, the stamp of a document state, the
+// status-bar texts, and which tabs a group close takes and which items of the
+// tab menu are enabled.
+//
+// Main thread only (plain values).
+
+#include <optional>
+#include <string>
+
+#include "core/uTypeUnits.h"
+
+// ---------------------------------------------------------------- counters
+
+// The two reward counters of a score: the small one (score mod 100, shown as
+// "%d枚恒币") and the large one (score div 100, "%d枚恒锭").
+struct TScoreParts {
+  int Small = 0;
+  int Large = 0;
+};
+TScoreParts SplitScore(int zScoreNum);
+std::string GoldCaption(int zSmall);      // "34枚恒币"
+std::string YuanbaoCaption(int zLarge);   // "12枚恒锭"
+
+// The flashing of one counter button: Start(10) on a change; each tick of the
+// flash timer draws the button white at 10 point on an odd count and red at
+// 11 point on an even one, then counts down. The timer stops when no counter
+// has a count left (the buttons end white at 10 point).
+class TFlashCount {
+ public:
+  void Start(int zTicks) { FCount = zTicks; }
+  bool Active() const { return FCount > 0; }
+  int Count() const { return FCount; }
+  // The look of the tick about to run; nothing when the count is spent.
+  struct TLook {
+    bool Red = false;
+    int PointSize = 10;
+  };
+  std::optional<TLook> Tick();
+
+ private:
+  int FCount = 0;
+};
+
+// The caption of the sync button for the count of rows still to upload:
+// "同步" for 0 or less, "同步(n)" up to 999, "同步(999+)" from 1000.
+std::string SyncCaption(int zNotSyncNum);
+
+// ---------------------------------------------------------------- colour
+
+// The colour of the skin: hue offset, saturation and brightness.
+struct TSkinColor {
+  int H = 0;
+  int S = 0;
+  int B = 0;
+  bool operator==(const TSkinColor&) const = default;
+};
+// The colour of a colour tab by its tag: hue = tag, saturation -63 for 13,
+// -80 for 40, -50 otherwise, brightness 0.
+TSkinColor ColorOfTag(int zTag);
+// The colour the skin is drawn in as shipped (the first tab's).
+TSkinColor DefaultSkinColor();
+// The setting text {"H":..,"S":..,"B":..}.
+std::string ColorJson(const TSkinColor& c);
+// The colour of a setting text; nothing when it is not a JSON object.
+std::optional<TSkinColor> ParseColor(const std::string& zText);
+// The colour tab shown pressed for a hue: 8, 9 or 10 for the hues 13, 60
+// and 260, else 11 (the own colour).
+int PressedColorItem(int zHue);
+
+// ---------------------------------------------------------------- zoom
+
+// The "Zoom" setting as the program takes it (1, 2 or 3; anything else 1)
+// and its pixels per inch: 96, 106, 116.
+int ZoomLevelOf(int zZoom);
+int ZoomPixelsPerInch(int zZoom);
+
+// ---------------------------------------------------------------- stamp
+
+// The stamp image of a document state: 0 hidden (tslNode and the states
+// without a stamp of their own), 1 edited, 2 audited, 3 closed, 4 draft,
+// 5 submitted.
+int StampImage(TSeal pSeal);
+
+// ---------------------------------------------------------------- status bar
+
+// Branch: the name, with "(未开账)" when its accounts are not opened.
+std::string BranchCaption(const std::string& zName, bool zIsBegin);
+// Book: the name with the period in brackets.
+std::string BookCaption(const std::string& zName, const std::string& zPeriod);
+// The user on the title strip: the name, with "【department】" when there is one.
+std::string UserCaption(const std::string& zName, const std::string& zDept);
+// The network gauge's position for a rating (its integer part, 0..100).
+int GaugePosition(double zSpeed);
+
+// ---------------------------------------------------------------- tabs
+
+enum TTabCloseType { tctCurr, tctLeft, tctRight, tctAll };
+
+// The tabs a group close takes, by index, closed from To down to From; empty
+// when From > To. The home tab (index 0) is never in a range; an index
+// outside 0..zLast gives an empty range.
+struct TTabRange {
+  int From = 1;
+  int To = 0;
+  bool Empty() const { return From > To; }
+};
+TTabRange CloseRange(int zIndex, int zLast, TTabCloseType zType);
+
+// Which items of the tab menu are enabled for the tab under the mouse
+// (index -1 when none) among zCount tabs; the menu opens only with two tabs
+// or more.
+struct TTabMenuState {
+  bool Opens = false;
+  bool Curr = false;
+  bool Left = false;
+  bool Right = false;
+};
+TTabMenuState TabMenuState(int zIndex, int zCount);

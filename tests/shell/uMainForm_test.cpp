@@ -1,0 +1,624 @@
+// The main window offscreen over a copy of the database, a logon context
+// from a logon reply and a settings file of its own: the reward counters and
+// their flashing, the sync button's caption, the colour tabs and their
+// setting, the tab context menu, the system menu on the demo account, one
+// network test at a time, a shutdown that does not wait forever for a
+// hanging test and leaves the test no receiver, the window built after the
+// logon with its status bar, panels and left menu. Pictures go to
+// /tmp/png/mw/.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/uDialog.h"
+#include "core/uHintDlg.h"
+#include "core/uServerSync.h"
+#include "core/uTimeCheckNet.h"
+#include "shell/uImgLists.h"
+#include "shell/uMainForm.h"
+#include "shell/uMainFormF.h"
+#include "shell/uMainMenu.h"
+#include "shell/uActiveTool.h"
+#include "shell/uMainOpenPage.h"
+#include "shell/uMenuForm.h"
+#include "shell/uMenuLeftBar.h"
+#include "shell/uMenuTopBar.h"
+#include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "core/uRouteRegistry.h"
+#include "stock/StockFixture.h"
+#include "stock/uStockRoutes.h"
+#include "support/ListGroupRow.h"
+#include "support/StockListRoute.h"
+#include "support/TestDB.h"
+#include "ui/uFrameParentClient.h"
+#include "ui/uInvList.h"
+#include "ui/uInvListF.h"
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// The logon reply of the shell's tests: company 1001 (acc_ID 1 for the demo
+// account), the user "王小明" of "销售部" in a clerk's group (or an
+// administrator's).
+ISuperObject Reply(bool zDemo, bool zAdmin) {
+  const std::string file = (std::filesystem::path(__FILE__).parent_path() / "data" / "logon_reply.json").string();
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  ISuperObject reply = ParseJson(text.str());
+  if (!reply.IsObject()) throw std::runtime_error("cannot read " + file);
+  if (zDemo) reply.O("AccUnt").SetI("acc_ID", 1);
+  reply.O("RoleG").SetI("prv_IsMain", zAdmin ? 1 : 0);
+  return reply;
+}
+
+struct TGuiApp {
+  TGuiApp() { EnsureGuiApp(); }
+};
+
+class TFrProbe : public TFrFrameParentClient {
+  Q_OBJECT
+ public:
+  explicit TFrProbe(QWidget* owner) : TFrFrameParentClient(owner) {
+    auto* lay = new QVBoxLayout(this);
+    auto* caption = new QLabel(QStringLiteral("采购订单"), this);
+    caption->setObjectName("lbl_Caption");
+    lay->addWidget(caption);
+    lay->addStretch(1);
+  }
+  static inline bool Refuse = false;
+  static inline int Refreshed = 0;
+  void ClosePage(bool& IsClose) override { IsClose = !Refuse; }
+  void MessRefreshList() override { ++Refreshed; }
+};
+
+// Waits, serving events, until the condition holds (at most zMs).
+bool WaitFor(const std::function<bool()>& zCond, int zMs = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!zCond() && t.elapsed() < zMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return zCond();
+}
+
+// A counter's look as drawn: its text colour and point size.
+std::pair<QString, int> Look(QToolButton* b) {
+  b->ensurePolished();
+  return {b->palette().color(QPalette::ButtonText).name(), b->font().pointSize()};
+}
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  TGuiApp App;
+  TTestDB Db;
+  TTempDir Dir;
+  TRecNo Catalog;
+  std::atomic<int> NetStarted{0};
+  std::unique_ptr<TfMainForm> Form;
+  // the dispatcher, its page manager the real one, its dialogs recorded
+  TMainMenu Menu;
+  std::vector<std::string> Dialogs;  // class / number
+  bool DlgAnswer = false;
+
+  QString Ini() const { return QString::fromStdString(Dir.File("lm.ini")); }
+  void SetUser(bool zDemo, bool zAdmin) {
+    delete UserMain;
+    UserMain = new TUserMain(Dir.File("lm.ini"));
+    UserMain->InitData(Reply(zDemo, zAdmin));
+  }
+  void SetUp() override {
+    TDlg::InstallHooks();
+    RecCatalog = &Catalog;
+    SetUser(false, true);
+    TfMainForm::SetNetTestWork([this] { ++NetStarted; });
+    TPageFrames::Clear();
+    TPageFrames::Register("TFrInvList", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrProbe(owner); });
+    Form = std::make_unique<TfMainForm>(Ini());
+    MainOpenPage = new TMainOpenPage(Form->sPC_Client);
+    Menu.SetOpeners({[](TMenuPageType t, int64_t id, const std::string& crrn, TOpenType ot, const ISuperObject& data) {
+                       MainOpenPage->OpenPage(t, static_cast<int>(id), crrn, ot, data);
+                     },
+                     [this](const std::string& cls, int64_t id, const std::string&, const ISuperObject&, bool, bool) {
+                       Dialogs.push_back(cls + "/" + std::to_string(id));
+                       return DlgAnswer;
+                     }});
+    MainMenu = &Menu;
+  }
+  void TearDown() override {
+    FreeNil(MainOpenPage);
+    Form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FreeNil(UserMain);
+    TPageFrames::Clear();
+    TfMainForm::SetNetTestWork(nullptr);
+    TfMainForm::SetScreens({});
+    MainMenu = nullptr;
+    TFrInvList::RemoveListHooks();
+    TDlg::RemoveHooks();
+    RecCatalog = nullptr;
+    TFrProbe::Refuse = false;
+  }
+  void Open(int zTypeID) { MainOpenPage->OpenPage(mtTFrInvList, zTypeID, "", otNode, ISuperObject()); }
+  std::vector<std::string> Tabs() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < Form->sPC_Client->count(); ++i)
+      out.push_back(Form->sPC_Client->widget(i)->objectName().toStdString());
+    return out;
+  }
+  QString Tip() const {
+    TFHintDlg* tip = TFHintDlg::Existing();
+    return tip ? tip->lbl->text() : QString();
+  }
+};
+
+}  // namespace
+
+TEST_F(MainFormTest, RewardCountersShowTheScoreAndFlashOnlyWhatChanged) {
+  EXPECT_EQ(Form->btn_Yuanbao->text(), Q("0枚恒锭"));
+  EXPECT_EQ(Form->btn_Gold->text(), Q("0枚恒币"));
+  const std::pair<QString, int> white{"#ffffff", 10}, red{"#ff2020", 11};
+  EXPECT_EQ(Look(Form->btn_Gold), white);
+
+  struct Step {
+    const char* what;
+    int score;
+    bool flash;
+    const char* gold;
+    const char* yuanbao;
+    bool flashes;
+  } steps[] = {
+      {"a score at the logon", 1234, false, "34枚恒币", "12枚恒锭", false},
+      {"the same score again changes nothing", 1234, true, "34枚恒币", "12枚恒锭", false},
+      {"a new small counter from the synchroniser flashes", 1235, true, "35枚恒币", "12枚恒锭", true},
+  };
+  TServerSyncView view = Form->SyncView();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.flash)
+      view.ShowScore(s.score, true);
+    else
+      Form->ShowScore(s.score, false);
+    EXPECT_EQ(Form->btn_Gold->text(), Q(s.gold));
+    EXPECT_EQ(Form->btn_Yuanbao->text(), Q(s.yuanbao));
+    EXPECT_EQ(Form->tmr_FlashTopBtn->isActive(), s.flashes);
+  }
+  EXPECT_EQ(UserMain->GoldNum(), 35);
+  EXPECT_EQ(UserMain->Yuanbao(), 12);
+  EXPECT_EQ(Form->tmr_FlashTopBtn->interval(), 100);
+
+  // ten ticks, red at 11 point on even counts, white at 10 on odd ones, then the timer stops
+  for (int tick = 1; tick <= 10; ++tick) {
+    SCOPED_TRACE(tick);
+    EXPECT_TRUE(Form->tmr_FlashTopBtn->isActive());
+    Form->FlashTick();
+    EXPECT_EQ(Look(Form->btn_Gold), tick % 2 ? red : white);
+    EXPECT_EQ(Look(Form->btn_Yuanbao), white) << "the large counter did not change";
+  }
+  EXPECT_FALSE(Form->tmr_FlashTopBtn->isActive());
+
+  // a counter the user may not see does not start the timer
+  Form->btn_Gold->hide();
+  Form->ShowScore(1236, true);
+  EXPECT_EQ(Form->btn_Gold->text(), Q("36枚恒币"));
+  EXPECT_FALSE(Form->tmr_FlashTopBtn->isActive());
+}
+
+TEST_F(MainFormTest, SyncButtonShowsTheRowsStillToUpload) {
+  const struct {
+    int rows;
+    const char* caption;
+  } cases[] = {{0, "同步"}, {-2, "同步"}, {1, "同步(1)"}, {999, "同步(999)"}, {1000, "同步(999+)"}, {52000, "同步(999+)"}};
+  EXPECT_EQ(Form->btnDataSync->text(), Q("同步(999+)")) << "the caption before the first count";
+  TServerSyncView view = Form->SyncView();
+  for (const auto& c : cases) {
+    view.NotSyncNum(c.rows);
+    EXPECT_EQ(UserMain->NotSyncNum(), c.rows);
+    EXPECT_EQ(Form->btnDataSync->text(), Q(c.caption)) << c.rows;
+  }
+  // the synchroniser's view outlives the window harmlessly
+  Form.reset();
+  view.NotSyncNum(3);
+  view.ShowScore(99, true);
+  EXPECT_EQ(UserMain->NotSyncNum(), 3);
+}
+
+TEST_F(MainFormTest, ColourTabsWriteTheSettingAndTheWindowReadsItBack) {
+  const QString base = qApp->styleSheet();
+  ASSERT_TRUE(base.contains("#2f80ed")) << "the skin as drawn for the first tab";
+  QTest::mouseClick(Form->tb_Color_2, Qt::LeftButton);
+  EXPECT_EQ(Form->ReadSetting("Color"), Q(R"({"H":60,"S":-50,"B":0})"));
+  EXPECT_EQ(Form->Color(), (TSkinColor{60, -50, 0}));
+  EXPECT_TRUE(Form->tb_Color_2->isChecked());
+  EXPECT_FALSE(qApp->styleSheet().contains("#2f80ed")) << "the skin's blue takes the new hue";
+  QTest::mouseClick(Form->tb_Color_1, Qt::LeftButton);
+  EXPECT_EQ(qApp->styleSheet(), base);
+
+  // the own colour puts the colour of the start back and opens the appearance settings
+  int appearance = 0;
+  TfMainForm::SetScreens({.SettLParam = [&] { ++appearance; }});
+  QTest::mouseClick(Form->tb_Color_3, Qt::LeftButton);
+  QTest::mouseClick(Form->tb_Color_4, Qt::LeftButton);
+  EXPECT_EQ(appearance, 1);
+  EXPECT_EQ(Form->ReadSetting("Color"), Q(R"({"H":13,"S":-63,"B":0})"));
+
+  // a window reads the setting when it is created
+  struct Case {
+    const char* what;
+    const char* setting;  // nullptr: none
+    QToolButton* TfMainForm::*pressed;
+    const char* saved;
+  } cases[] = {
+      {"no setting: the first tab, saved", nullptr, &TfMainForm::tb_Color_1, R"({"H":13,"S":-63,"B":0})"},
+      {"not JSON: the first tab, saved", "浅蓝", &TfMainForm::tb_Color_1, R"({"H":13,"S":-63,"B":0})"},
+      {"the third tab's hue", R"({"H":260,"S":-50,"B":0})", &TfMainForm::tb_Color_3, R"({"H":260,"S":-50,"B":0})"},
+      {"a hue of no tab: the own colour", R"({"H":100,"S":-20,"B":5})", &TfMainForm::tb_Color_4,
+       R"({"H":100,"S":-20,"B":5})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTempDir dir;
+    const QString ini = QString::fromStdString(dir.File("lm.ini"));
+    if (c.setting) QSettings(ini, QSettings::IniFormat).setValue("Main/Color", Q(c.setting));
+    TfMainForm w(ini);
+    EXPECT_TRUE((w.*c.pressed)->isChecked());
+    EXPECT_EQ(w.ReadSetting("Color"), Q(c.saved));
+    EXPECT_EQ(w.OldColor(), w.Color());
+  }
+  // a setting written by hand, unquoted, still reads as one text
+  TTempDir dir;
+  const std::string ini = dir.File("lm.ini");
+  std::ofstream(ini) << "[Main]\nColor={\"H\":60,\"S\":-50,\"B\":0}\n";
+  TfMainForm w(QString::fromStdString(ini));
+  EXPECT_TRUE(w.tb_Color_2->isChecked());
+}
+
+TEST_F(MainFormTest, TabContextMenuClosesTheChosenGroup) {
+  Form->InitMainForm();
+  Form->resize(1000, 600);
+  Form->show();
+  QTabBar* bar = Form->sPC_Client->tabBar();
+  const std::vector<std::string> all = {"stab_Main", "mtTFrInvList1001", "mtTFrInvList1002"};
+  struct Case {
+    const char* what;
+    int tab;
+    const char* item;
+    bool enabled;
+    bool refuse;
+    std::vector<std::string> left;
+  } cases[] = {
+      {"on the third, close the left: the second only", 2, "muTabLeft", true, false,
+       {"stab_Main", "mtTFrInvList1002"}},
+      {"on the second, close the right", 1, "muTabRight", true, false, {"stab_Main", "mtTFrInvList1001"}},
+      {"on the second, close it", 1, "muTabCurr", true, false, {"stab_Main", "mtTFrInvList1002"}},
+      {"on the third, close all but home", 2, "muTabAll", true, false, {"stab_Main"}},
+      {"on the home tab, closing it is disabled", 0, "muTabCurr", false, false, all},
+      {"on the second, nothing lies left of it but home", 1, "muTabLeft", false, false, all},
+      {"on the last, nothing lies right of it", 2, "muTabRight", false, false, all},
+      {"pages that refuse stay", 2, "muTabAll", true, true, all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form->sPC_Client->setCurrentIndex(0);
+    while (Form->sPC_Client->count() > 1) MainOpenPage->ClosePage(Form->sPC_Client->widget(1));
+    Open(1001);
+    Open(1002);
+    ASSERT_EQ(Tabs(), all);
+    QTest::mouseRelease(bar, Qt::RightButton, Qt::NoModifier, bar->tabRect(c.tab).center());
+    EXPECT_TRUE(Form->menuCloseTabs->isVisible());
+    EXPECT_EQ(Form->TabMenuIndex(), c.tab);
+    QAction* a = Form->MenuAction(c.item);
+    EXPECT_EQ(a->isEnabled(), c.enabled);
+    TFrProbe::Refuse = c.refuse;
+    a->trigger();
+    TFrProbe::Refuse = false;
+    Form->menuCloseTabs->hide();
+    EXPECT_EQ(Tabs(), c.left);
+  }
+  // with the home tab alone no menu opens
+  while (Form->sPC_Client->count() > 1) MainOpenPage->ClosePage(Form->sPC_Client->widget(1));
+  QTest::mouseRelease(bar, Qt::RightButton, Qt::NoModifier, bar->tabRect(0).center());
+  EXPECT_FALSE(Form->menuCloseTabs->isVisible());
+}
+
+TEST_F(MainFormTest, SystemMenuRefusesTheDemoAccountWhatItMayNotDo) {
+  int passDialogs = 0;
+  TfMainForm::SetScreens({.ReUserPass = [&] { ++passDialogs; }});
+  struct Case {
+    const char* what;
+    bool demo;
+    const char* item;
+    int passDialogs;
+    std::vector<std::string> dialogs;
+    bool demoTip;
+  } cases[] = {
+      {"change password, demo", true, "miSysDialogs", 0, {}, true},
+      {"clear operating data, demo", true, "MenuItem1", 0, {}, true},
+      {"the wizard is open to the demo account", true, "MI_InitWizard", 0, {"TFEarly/9034"}, false},
+      {"change password, a company", false, "miSysDialogs", 1, {}, false},
+      {"clear operating data, a company", false, "MenuItem1", 0, {"TFClearAllData/9038"}, false},
+      {"monthly closing", false, "MenuItem2", 0, {"TFMonthlyCheckout/9039"}, false},
+      {"company information", false, "MI_EnInfo", 0, {"TFParam/9001"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUser(c.demo, true);
+    Dialogs.clear();
+    passDialogs = 0;
+    if (TFHintDlg* tip = TFHintDlg::Existing()) tip->lbl->clear();
+    QAction* a = Form->MenuAction(c.item);
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    EXPECT_EQ(passDialogs, c.passDialogs);
+    EXPECT_EQ(Dialogs, c.dialogs);
+    EXPECT_EQ(Tip() == Q("演示账号不能完成此项操作！"), c.demoTip);
+  }
+  // the captions of the system menu, in order
+  QStringList captions;
+  for (QAction* a : Form->pmMenu->actions())
+    if (!a->isSeparator()) captions << a->text();
+  EXPECT_EQ(captions, QStringList({"更改密码", "切换账号", "初始化向导", "清除运营数据", "更新全部数据", "财务月结",
+                                   "财务反月结", "企业信息", "多账套管理", "总/分店管理", "账目核算方式",
+                                   "财务开账时间", "财务账户期初", "商品管理方式", "个性化操作设置",
+                                   "个性化外观设置", "关于珑禾", "退出系统"}));
+}
+
+TEST_F(MainFormTest, OneNetworkTestAtATimeAndItsResultReachesTheGauge) {
+  std::atomic<bool> release{false};
+  TfMainForm::SetNetTestWork([&] {
+    ++NetStarted;
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ReportNet(true, 110);
+  });
+  Form->FormActivate();
+  Form->FormActivate();  // a dialog closed: the window is active again
+  Form->TestNet();       // the timer
+  ASSERT_TRUE(WaitFor([&] { return NetStarted == 1; }));
+  QThread::msleep(50);
+  EXPECT_EQ(NetStarted, 1);
+  EXPECT_TRUE(Form->TestNetRunning());
+  EXPECT_FALSE(Form->tmr_TestNet->isActive());
+  release = true;
+  ASSERT_TRUE(WaitFor([&] { return !Form->TestNetRunning(); }));
+  EXPECT_EQ(Form->sg_netState->value(), 80);
+  EXPECT_EQ(Form->sg_netState->text(), Q("网络较好"));
+  EXPECT_TRUE(Form->tmr_TestNet->isActive());
+  EXPECT_EQ(Form->tmr_TestNet->interval(), 60000);
+  EXPECT_FALSE(Form->IsCreating());
+  Form->FormActivate();
+  EXPECT_TRUE(WaitFor([&] { return NetStarted == 2; })) << "the next activation tests again";
+  ASSERT_TRUE(WaitFor([&] { return !Form->TestNetRunning(); }));
+}
+
+TEST_F(MainFormTest, ClosingWithAHangingNetworkTestEndsAndTheLateReportFindsNoReceiver) {
+  std::atomic<bool> release{false};
+  std::atomic<bool> done{false};
+  TfMainForm::SetNetTestWork([&] {
+    for (int i = 0; i < 3000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ReportNet(true, 10);
+    done = true;
+  });
+  UserMain->SetCurrentNetMess("测试前");
+  Form->FormActivate();
+  ASSERT_TRUE(Form->TestNetRunning());
+  FreeNil(MainOpenPage);
+  QElapsedTimer t;
+  t.start();
+  Form.reset();
+  const qint64 ms = t.elapsed();
+  EXPECT_GE(ms, 9000);
+  EXPECT_LE(ms, 12000) << "about ten seconds";
+  release = true;
+  ASSERT_TRUE(WaitFor([&] { return done.load(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(UserMain->CurrentNetMess(), "测试前") << "the report came after the window was gone";
+}
+
+TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) {
+  // the drop-down form of the menu bar, as the start-up loader makes it
+  auto* menuForm = new TFMenuForm(Form.get());
+  Form->SetMenuForm(menuForm);
+  Form->WriteSetting("TopOpen", "1");
+  Form->WriteSetting("LeftOpen", "1");
+  SetUser(false, true);
+  UserMain->SetNotSyncNum(12);
+  // functions used before, for the quick tools
+  for (int id : {2002, 2002, 2002, 1002, 1002, 2001, 1001, 5001, 3002, 5003}) TMainMenu::UpdateUsageG(id);
+  TMainMenu::UpdateUsageO(202);
+
+  Form->InitMainForm();
+  Form->resize(1280, 800);
+  Form->show();
+  QApplication::setActiveWindow(Form.get());
+  ASSERT_TRUE(WaitFor([&] { return Form->spt_Left->width() == 208 && Form->spt_Top->height() == 72; }));
+
+  EXPECT_EQ(Form->sPC_Client->tabText(0), Q("首页"));
+  EXPECT_EQ(Form->StatusPanel(0)->text(), Q("恒算测试商行"));
+  EXPECT_EQ(Form->StatusPanel(1)->text(), Q("总部"));
+  EXPECT_TRUE(Form->StatusPanel(2)->text().startsWith(Q("默认账套("))) << Form->StatusPanel(2)->text().toStdString();
+  EXPECT_EQ(Form->StatusPanel(3)->text(), Q("王小明"));
+  EXPECT_EQ(Form->stb_User->text(), Q("王小明【销售部】"));
+  EXPECT_EQ(Form->StatusPanel(7)->text(), Q("恒算宝V9 2.30.528"));
+  EXPECT_EQ(Form->btnDataSync->text(), Q("同步(12)"));
+  EXPECT_FALSE(Form->btn_Gold->isHidden()) << "an administrator sees the counters";
+  EXPECT_TRUE(WaitFor([&] { return NetStarted == 1; })) << "the activation tested the network";
+
+  // the top menu bar: one button per main menu shown (projects are off in this book)
+  const ISuperObject menus = RecCatalog->MenuList();
+  EXPECT_EQ(Form->MainFormF()->TopMenu()->MenuItems().size(), menus.Length() - 1);
+  EXPECT_EQ(Form->MainFormF()->TopMenu()->MenuButton(7), nullptr);
+  EXPECT_NE(Form->MainFormF()->TopTool()->ToolOf(2002), nullptr) << "the most used function is a quick tool";
+  // the left menu: one title per main menu; a section is made when it first unfolds
+  ASSERT_EQ(Form->sfb_LeftMenu->count(), static_cast<int>(menus.Length()));
+  for (int i = 0; i < Form->sfb_LeftMenu->count(); ++i)
+    EXPECT_EQ(Form->sfb_LeftMenu->itemText(i), QString::fromStdString(menus.At(i).S("mn_Name")));
+  auto sections = [&] { return Form->sfb_LeftMenu->findChildren<TFrMenuLeftBar*>().size(); };
+  EXPECT_EQ(sections(), 1);
+  Form->sfb_LeftMenu->setCurrentIndex(2);
+  Form->sfb_LeftMenu->setCurrentIndex(0);
+  Form->sfb_LeftMenu->setCurrentIndex(2);
+  EXPECT_EQ(sections(), 2) << "each section once";
+  auto* purchase = Form->sfb_LeftMenu->widget(2)->findChild<TFrMenuLeftBar*>();
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_EQ(purchase->ManuID(), menus.At(2).I("mn_ID"));
+  EXPECT_EQ(purchase->height(), purchase->FHeight());
+
+  // the business list page of a record group (a group of sales documents
+  // over the stock documents' list route), with its stamp
+  TPageFrames::Register("TFrCRP", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrProbe(owner); });
+  MainOpenPage->OpenPage(mtTFrCRP, 1007, "", otNode, ISuperObject());
+  {
+    TTestLogon logon;  // the documents' company, book and branch
+    stockfx::AddMasterRows();
+    const char* docs[][3] = {{"XS240201", "2024-02-01", "1200.5"}, {"XS240203", "2024-02-03", "86"},
+                             {"XS240206", "2024-02-06", "4300"}};
+    for (int i = 0; i < 3; ++i)
+      stockfx::Put(diSR, std::string(R"({"sr_ID":")") + stockfx::Id('7', i + 1) +
+                             R"(","sr_TypeID":202,"sr_Code":")" + docs[i][0] + R"(","sr_Date":")" + docs[i][1] +
+                             R"(","sr_CustID":")" + stockfx::kCust + R"(","sr_DepotID":")" + stockfx::kDepotA +
+                             R"(","sr_SumMoney":)" + docs[i][2] + R"(,"sr_Node":"送货上门","State":1})");
+    TListGroupRow g;
+    g.Name = "销售出库";
+    g.ReList = "202";
+    g.ColHead = kSalesListColHead;
+    g.QryClass = TStockListRoute::cName;
+    g.QryCon = R"({"IsDepot":true,"DepotC":"仓库","DepotF":"sr_DepotID","Input":true,"InputCpt":"备注","InputFld":"sr_Node"})";
+    g.TlBtn = R"([{"ID":10,"PID":0,"Data":[]},{"ID":25,"PID":0,"Data":[]},{"ID":90,"PID":0,"Data":[]},{"ID":99,"PID":0,"Data":[]}])";
+    PutListGroup(2002, g);
+    RegisterStockRoutes();
+    TStockListRoute::Register();
+    TFrInvList::InstallListHooks();
+    RegisterPageFrame<TFrInvList>();
+    Open(2002);
+    auto* list = qobject_cast<TFrInvList*>(TMainOpenPage::PageFrame(Form->sPC_Client->currentWidget()));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return list->InitIsRead() && list->InvObj() && list->InvObj()->ReadsPending() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form->sPC_Client->tabText(2).startsWith(Q("销售出库")));
+    list->ShowEdit(tslAudit);
+    EXPECT_TRUE(Form->fb_Img->isVisible());
+    Form->ShowUpImg(true);
+    QCoreApplication::processEvents();
+    GrabPng(Form.get(), "mw", "main_window.png");
+    RouteRegistry().RemoveListRoute(TStockListRoute::cName);
+  }
+  Form->sPC_Client->setCurrentIndex(0);
+  EXPECT_FALSE(Form->fb_Img->isVisible());
+  Form->sPC_Client->setCurrentIndex(2);
+  EXPECT_TRUE(Form->fb_Img->isVisible()) << "the page shows its stamp again";
+
+  // message 2026 refreshes the open list pages, not the home tab
+  TFrProbe::Refreshed = 0;
+  EXPECT_TRUE(Form->Message(2026));
+  EXPECT_EQ(TFrProbe::Refreshed, 1);
+
+  // "no" to the question keeps the window and its pages; the about box
+  {
+    TMsgAnswers no({false});
+    Form->close();
+    EXPECT_EQ(no.Texts(), std::vector<std::string>{"确定要退出系统吗？"});
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Tabs(), (std::vector<std::string>{"stab_Main", "mtTFrCRP1007", "mtTFrInvList2002"}));
+    QStringList about;
+    TModalDriver driver([&](QDialog* d) {
+      for (QLabel* l : d->findChildren<QLabel*>())
+        if (!l->text().isEmpty()) about << l->text();
+      GrabPng(d, "mw", "about.png");
+      return 1;
+    });
+    Form->stb_About->click();
+    EXPECT_EQ(driver.Shown(), 1);
+    EXPECT_TRUE(about.contains(Q("2.30.528"))) << about.join('|').toStdString();
+    TMsgAnswers yes({true});
+    Form->close();
+    EXPECT_FALSE(Form->isVisible());
+  }
+
+  // the fold states are written when the controller goes
+  QTest::mouseClick(Form->btn_Left, Qt::LeftButton);
+  EXPECT_FALSE(Form->MainFormF()->LeftOpen());
+  FreeNil(MainOpenPage);
+  const QString ini = Form->IniFile();
+  Form.reset();
+  QSettings s(ini, QSettings::IniFormat);
+  EXPECT_EQ(s.value("Main/TopOpen").toString(), Q("1"));
+  EXPECT_EQ(s.value("Main/LeftOpen").toString(), Q("0"));
+
+  // a clerk does not see the counters
+  SetUser(false, false);
+  Form = std::make_unique<TfMainForm>(Ini());
+  Form->InitMainForm();
+  EXPECT_TRUE(Form->btn_Gold->isHidden());
+  EXPECT_TRUE(Form->btn_Yuanbao->isHidden());
+  EXPECT_TRUE(Form->MainFormF()->TopOpen());
+  EXPECT_FALSE(Form->MainFormF()->LeftOpen());
+}
+
+TEST_F(MainFormTest, ZoomSettingSetsTheDisplayLevel) {
+  const struct {
+    const char* zoom;
+    int level;
+    int dpi;
+  } cases[] = {{nullptr, 1, 96}, {"1", 1, 96}, {"2", 2, 106}, {"3", 3, 116}, {"7", 1, 96}, {"大", 1, 96}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zoom ? c.zoom : "none");
+    TTempDir dir;
+    const QString ini = QString::fromStdString(dir.File("lm.ini"));
+    if (c.zoom) QSettings(ini, QSettings::IniFormat).setValue("Main/Zoom", Q(c.zoom));
+    ZoomLevel = 0;
+    TfMainForm w(ini);
+    EXPECT_EQ(ZoomLevel, c.level);
+    EXPECT_EQ(ZoomPixelsPerInch(ZoomLevel), c.dpi);
+  }
+  ZoomLevel = 1;
+}
+
+TEST(ImageLists, EveryNamedPictureIsInTheIconThemeAndEveryNumberHasAPicture) {
+  EnsureGuiApp();
+  if (!QDir("/usr/share/icons/Adwaita").exists()) GTEST_SKIP() << "the icon theme is not installed";
+  for (TImgList list : {TImgList::Module, TImgList::Menu, TImgList::Image, TImgList::Tip, TImgList::ServerUpDown}) {
+    TImgLists::Pixmap(list, 0);  // settles the theme
+    for (int i : TImgLists::Mapped(list))
+      EXPECT_TRUE(QIcon::hasThemeIcon(QString::fromLatin1(TImgLists::IconName(list, i))))
+          << TImgLists::IconName(list, i);
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(TImgLists::Pixmap(list, i).isNull()) << i;
+  }
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(TImgLists::Pixmap(TImgList::Stamp, i).isNull());
+  const QImage on = TImgLists::Pixmap(TImgList::ServerUpDown, 1).toImage();
+  const QImage off = TImgLists::Pixmap(TImgList::ServerUpDown, 0).toImage();
+  EXPECT_NE(on, off) << "the indicator's off picture differs from its on picture";
+}
+
+#include "uMainForm_test.moc"

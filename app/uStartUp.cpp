@@ -20,7 +20,9 @@
 #include "funds/uFundsRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
+#include "reports/uPreview.h"
 #include "reports/uReportsRoutes.h"
+#include "reports/uUReportTemp.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
@@ -71,6 +73,7 @@ void RegisterPageFrames() {
   // The page classes of the documents, lists, funds and CRM pages register
   // here, in the order of the header, as their units land.
   RegisterPageFrame<TFrInvList>();
+  RegisterPageFrame<TFrUReportTemp>();
 }
 
 void InitSharedPopups() {
@@ -99,9 +102,11 @@ void InstallProgramHooks() {
   TDlg::InstallHooks();
   TInvRW::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
   TFrInvList::InstallListHooks();
+  InstallPreviewHook();
 }
 
 void RemoveProgramHooks() {
+  RemovePreviewHook();
   TFrInvList::RemoveListHooks();
   TInvRW::SetAskHook(nullptr);
   TDlg::RemoveHooks();

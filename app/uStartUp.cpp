@@ -28,7 +28,9 @@
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
 #include "platform/HtmlTreeView.h"
+#include "reports/uPreview.h"
 #include "reports/uReportsRoutes.h"
+#include "reports/uReportsScreens.h"
 #include "shell/uGlobals.h"
 #include "shell/uLogon.h"
 #include "shell/uMainForm.h"
@@ -223,6 +225,7 @@ void RegisterRoutes() {
 void RegisterScreens() {
   RegisterUiScreens();
   RegisterShellScreens();
+  RegisterReportsScreens();
 }
 
 int ReadZoomLevel(const std::string& zIniFile) {
@@ -237,6 +240,7 @@ void InstallProgramHooks() {
   auto ask = [](const std::string& zText) { return TDlg::ShowMsgYN(zText); };
   TInvRW::SetAskHook(ask);
   TFrInvList::InstallListHooks();
+  InstallPreviewHook();
   THTreeView::SetTipHook([](const std::string& zText) { TDlg::SetTipText(zText); });
   THTreeView::SetAskHook(ask);
   THTreeView::SetInputStrHook([](const std::string& pCaption, const std::string& pPrompt, std::string& pValue,
@@ -264,6 +268,7 @@ void RemoveProgramHooks() {
   THTreeView::SetInputStrHook(nullptr);
   THTreeView::SetAskHook(nullptr);
   THTreeView::SetTipHook(nullptr);
+  RemovePreviewHook();
   TFrInvList::RemoveListHooks();
   TInvRW::SetAskHook(nullptr);
   TDlg::RemoveHooks();

@@ -132,7 +132,7 @@ TEST(ClientMain, ComesUpToTheLogonAndEndsCleanly) {
     seen.tipWindow = TSharedForms::Get("TFHintDlg") == TFHintDlg::Existing() && TFHintDlg::Existing();
     // before the logon: no object of a signed-on user
     seen.globals = ServerSync || RecCatalog || UserMain || UserMainDB || TSharedForms::Get("TFPopupCheckList");
-    seen.listPage = TPageFrames::Has("TFrInvList");
+    seen.listPage = TPageFrames::Has("TFrInvList") && TPageFrames::Has("TFrUReportTemp");
     for (const char* c : {"TInvDBSave", "TInvDBRead", "TCmmdtDBRead", "TLogonDBRead", "TLogonDBSave", "TRegDBSave",
                           "THomeDBRead"})
       if (!RouteRegistry().HasClass(c)) seen.missingRoutes.push_back(c);
@@ -160,7 +160,7 @@ TEST(ClientMain, ComesUpToTheLogonAndEndsCleanly) {
   EXPECT_TRUE(seen.popupList) << "made by name; the stock tip form, not registered, is skipped";
   EXPECT_TRUE(seen.tipWindow);
   EXPECT_FALSE(seen.globals);
-  EXPECT_TRUE(seen.listPage) << "the business list page is a page class";
+  EXPECT_TRUE(seen.listPage) << "the business list page and the print templates are page classes";
   EXPECT_TRUE(seen.missingRoutes.empty()) << seen.missingRoutes.front();
   EXPECT_EQ(seen.tip, "库存不足，不能出库！");
   EXPECT_TRUE(workEnded) << "the end waits for running work";

@@ -1,0 +1,46 @@
+#include "platform/uReportChooser.h"
+
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace hsp {
+
+namespace {
+TReportChooser& Current() {
+  static TReportChooser c;
+  return c;
+}
+}  // namespace
+
+TReportChooser SetReportChooser(TReportChooser chooser) {
+  TReportChooser before = std::move(Current());
+  Current() = std::move(chooser);
+  return before;
+}
+
+QString ChooseSaveFile(QWidget* parent, const QString& proposed, const QString& filter) {
+  if (Current().SaveFile) return Current().SaveFile(parent, proposed, filter);
+  return QFileDialog::getSaveFileName(parent, QString(), proposed, filter.section(u'|', 0, 0), nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
+}
+
+QString ChooseOpenFile(QWidget* parent, const QString& filter) {
+  if (Current().OpenFile) return Current().OpenFile(parent, filter);
+  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter.section(u'|', 0, 0));
+}
+
+bool ChoosePrint(QWidget* parent, QPrinter* printer) {
+  if (Current().Print) return Current().Print(parent, printer);
+  QPrintDialog dlg(printer, parent);
+  return dlg.exec() == QDialog::Accepted;
+}
+
+bool ChoosePageSetup(QWidget* parent, QPrinter* printer) {
+  if (Current().PageSetup) return Current().PageSetup(parent, printer);
+  QPageSetupDialog dlg(printer, parent);
+  return dlg.exec() == QDialog::Accepted;
+}
+
+}  // namespace hsp

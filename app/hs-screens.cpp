@@ -31,8 +31,10 @@
 #include "core/uMessDlg.h"
 #include "core/uSystemFun.h"
 #include "ui/uFormParent.h"
+#include "shell/uGlobals.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uPopupCheckList.h"
+#include "ui/uScreenClasses.h"
 #include "ui/uSelectDateTo.h"
 #include "ui/uSingleSelect.h"
 
@@ -185,7 +187,7 @@ const char* kHelp =
     "ScreenDialogs():  {\"TFMyDlg\", [] { return new TFMyDlg(); }, nullptr},\n"
     "with a Prepare function in place of nullptr when its caller fills it\n"
     "before showing (see TFMessDlg there). Page frames need no entry: every\n"
-    "class of RegisterPageFrames() (app/uStartUp.cpp) can be opened.\n";
+    "class of RegisterScreens() (app/uStartUp.cpp) can be opened.\n";
 
 int HostDialog(const QCommandLineParser& p, const ISuperObject& data) {
   const std::string name = p.value("dialog").toStdString();
@@ -298,6 +300,9 @@ int main(int argc, char** argv) {
 
   TStartUp startUp(p.value("folder"));
   if (!startUp.DBError().empty()) std::fprintf(stderr, "hs-screens: %s\n", startUp.DBError().c_str());
+  // the windows of the run, as after a logon
+  TSharedForms::Create(cProgramForms);
+  CreateLoadMainForms();
   if (p.isSet("list")) {
     PrintNames();
     return 0;

@@ -1,28 +1,41 @@
 #include "uStartUp.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
-#include <QThread>
+#include <QSettings>
+#include <QSocketNotifier>
 #include <QTimer>
 
-#include <chrono>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include "app/uFirstForm.h"
+#include <utility>
+
 #include "core/uDialog.h"
 #include "core/uDm.h"
 #include "core/uFocusColor.h"
-#include "core/uHintDlg.h"
 #include "core/uMTimerTask.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
+#include "core/uServerSync.h"
 #include "core/uSystemFun.h"
+#include "core/uTypeUnits.h"
+#include "core/uUpdate.h"
 #include "core/uVclUtils.h"
 #include "funds/uFundsRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
+#include "platform/HtmlTreeView.h"
 #include "reports/uPreview.h"
 #include "reports/uReportsRoutes.h"
-#include "reports/uUReportTemp.h"
+#include "reports/uReportsScreens.h"
+#include "shell/uGlobals.h"
+#include "shell/uLogon.h"
+#include "shell/uMainForm.h"
+#include "shell/uMainFormRules.h"
+#include "shell/uMainOpenPage.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
@@ -30,30 +43,170 @@
 #include "stock/uInvRW.h"
 #include "stock/uStockRoutes.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uHTreeView.h"
 #include "ui/uInvList.h"
+#include "ui/uListView.h"
 #include "ui/uPopupCheckList.h"
-#include "ui/uPopupList.h"
-#include "ui/uSelectDateTo.h"
+#include "ui/uScreenClasses.h"
 #include "ui/uSelectInv.h"
+#include "ui/uUiScreens.h"
+
+const std::vector<std::string> cProgramForms = {"TFPopupList", "TFHintDlg", "TFInvTipForm"};
 
 namespace {
 
-// How long the shutdown waits for the work of running background tasks.
-constexpr auto kTaskWait = std::chrono::seconds(10);
+// How long the shutdown waits for the work of running background tasks
+// (rounds of 10 ms).
+constexpr int kTaskRounds = 1000;
 
 QString FolderOf(const QString& zFolder) {
   QString f = zFolder.isEmpty() ? QString::fromStdString(TSQLiteDB::ProgramFolder()) : zFolder;
   return f.endsWith('/') ? f : f + '/';
 }
 
-// Serves the main thread's events until no background task runs any more, for
-// at most kTaskWait: a task's work may still use the connection.
-void WaitForTasks() {
-  const auto until = std::chrono::steady_clock::now() + kTaskWait;
-  while (TMTimerTask::RunningCount() > 0 && std::chrono::steady_clock::now() < until) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(10);
+// The zoom of the settings file as the program's scale factor, for one run:
+// QT_SCALE_FACTOR is set before the application object exists and put back
+// as it was when the run ends. A factor the user set himself is kept.
+class TZoom {
+ public:
+  explicit TZoom(const QString& zFolder) {
+    ZoomLevel = ReadZoomLevel((zFolder + "lm.ini").toStdString());
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
+    FSet = true;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(ZoomScaleFactor(ZoomLevel), 'g', 10));
   }
+  ~TZoom() {
+    if (FSet) qunsetenv("QT_SCALE_FACTOR");
+  }
+  TZoom(const TZoom&) = delete;
+  TZoom& operator=(const TZoom&) = delete;
+
+ private:
+  bool FSet = false;
+};
+
+// SIGTERM ends the message loop (the updater ends the client so); the
+// signal handler only writes a byte, the loop reads it.
+class TTermSignal {
+ public:
+  TTermSignal() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gFds) != 0) return;
+    FNotifier = new QSocketNotifier(gFds[1], QSocketNotifier::Read);
+    QObject::connect(FNotifier, &QSocketNotifier::activated, [] {
+      char c;
+      if (::read(gFds[1], &c, 1) > 0) QCoreApplication::exit(0);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = &TTermSignal::Handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    FInstalled = ::sigaction(SIGTERM, &sa, &FOld) == 0;
+  }
+  ~TTermSignal() {
+    if (FInstalled) ::sigaction(SIGTERM, &FOld, nullptr);
+    delete FNotifier;
+    if (gFds[0] >= 0) {
+      ::close(gFds[0]);
+      ::close(gFds[1]);
+      gFds[0] = gFds[1] = -1;
+    }
+  }
+  TTermSignal(const TTermSignal&) = delete;
+  TTermSignal& operator=(const TTermSignal&) = delete;
+
+ private:
+  static void Handler(int) {
+    const char c = 1;
+    if (gFds[0] >= 0) (void)!::write(gFds[0], &c, 1);
+  }
+  static inline int gFds[2] = {-1, -1};
+  QSocketNotifier* FNotifier = nullptr;
+  struct sigaction FOld {};
+  bool FInstalled = false;
+};
+
+// The main window (hidden until loaded, centred on the screen) and the page
+// manager on its page control, as the loader and the dispatcher reach them.
+TMainSeams MainWindowSeams(const QString& zFolder) {
+  auto* main = new TfMainForm(zFolder + "lm.ini");
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect avail = screen->availableGeometry();
+    main->resize(main->size().boundedTo(avail.size()));
+    main->move(avail.center() - main->rect().center());
+  }
+  QPointer<TfMainForm> w(main);
+  TMainSeams s;
+  s.MainWindow = main;
+  s.InitMainForm = [w] {
+    if (w) w->InitMainForm();
+  };
+  s.ShowScore = [w](int32_t zScoreNum, bool zIsFlash) {
+    if (w) w->ShowScore(zScoreNum, zIsFlash);
+  };
+  s.CreatePageManager = [w] { MainOpenPage = new TMainOpenPage(w ? w->sPC_Client : nullptr); };
+  s.FreePageManager = [] { delete std::exchange(MainOpenPage, nullptr); };
+  s.MenuOpeners.OpenPage = [](TMenuPageType pType, int64_t zTypeID, const std::string& zCurrentID,
+                              TOpenType zOpenType, const ISuperObject& zData) {
+    if (MainOpenPage) MainOpenPage->OpenPage(pType, static_cast<int>(zTypeID), zCurrentID, zOpenType, zData);
+  };
+  s.MenuOpeners.OpenDlg = [](const std::string& zDlgClass, int64_t zTypeID, const std::string& zCurrentID,
+                             const ISuperObject& zData, bool pIsMask, bool zIsCopy) {
+    if (!MainOpenPage || !TDialogClasses::Has(zDlgClass)) return false;
+    const TDlgClass cls{zDlgClass, [zDlgClass](QWidget* parent) { return TDialogClasses::Create(zDlgClass, parent); }};
+    return MainOpenPage->OpenPage(cls, static_cast<int>(zTypeID), zCurrentID, zData, pIsMask, zIsCopy);
+  };
+  s.FreeMainWindow = [w] { delete w.data(); };
+  return s;
+}
+
+// Calls fn with the widget once it has been shown, from inside the loop.
+void OnceShown(QWidget* w, std::function<void(QWidget*)> fn) {
+  struct TWatch : QObject {
+    std::function<void(QWidget*)> Fn;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && Fn) {
+        auto fn = std::move(Fn);
+        Fn = nullptr;
+        auto* w = static_cast<QWidget*>(o);
+        QTimer::singleShot(0, w, [fn, w] { fn(w); });
+        deleteLater();
+      }
+      return false;
+    }
+  };
+  auto* watch = new TWatch;
+  watch->setParent(w);
+  watch->Fn = std::move(fn);
+  w->installEventFilter(watch);
+}
+
+// Closing the main window ends the message loop, whatever other windows
+// (a tip) are still shown.
+void EndWithMainWindow(QWidget* w) {
+  struct TWatch : QObject {
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Close)
+        QTimer::singleShot(0, o, [w = static_cast<QWidget*>(o)] {
+          if (!w->isVisible()) QCoreApplication::exit(0);
+        });
+      return false;
+    }
+  };
+  auto* watch = new TWatch;
+  watch->setParent(w);
+  w->installEventFilter(watch);
+}
+
+void InstallLogonHooks() {
+  SetLoadMainHook(&LoadMain, &UnloadMain);
+  SetShowUpdateHook([](const ISuperObject& zOffer) { return ShowUpdate(zOffer) == 1; });
+  SetLogonTerminateHook([] { QCoreApplication::exit(0); });
+}
+
+void RemoveLogonHooks() {
+  SetLogonTerminateHook(nullptr);
+  SetShowUpdateHook(nullptr);
+  SetLoadMainHook(nullptr, nullptr);
 }
 
 }  // namespace
@@ -69,43 +222,52 @@ void RegisterRoutes() {
   InitRegistry();
 }
 
-void RegisterPageFrames() {
-  // The page classes of the documents, lists, funds and CRM pages register
-  // here, in the order of the header, as their units land.
-  RegisterPageFrame<TFrInvList>();
-  RegisterPageFrame<TFrUReportTemp>();
+void RegisterScreens() {
+  RegisterUiScreens();
+  RegisterShellScreens();
+  RegisterReportsScreens();
 }
 
-void InitSharedPopups() {
-  CreatePopupList();
-  TFPopupCheckList* checkList = CreatePopupCheckList();
-  CreateSelectDateTo();
-  // every pop-up box drops down the one check list, working on its own rows
-  TuPopupBox::SetCheckListPopup({[checkList] { return static_cast<QWidget*>(checkList); },
-                                 [checkList](hsp::CapPopupBox* owner, ISuperObject* rows) {
-                                   checkList->SetOwnerControl(owner);
-                                   checkList->SetData(*rows);
+int ReadZoomLevel(const std::string& zIniFile) {
+  QSettings ini(QString::fromStdString(zIniFile), QSettings::IniFormat);
+  return ZoomLevelOf(ini.value(QStringLiteral("Main/Zoom")).toString().trimmed().toInt());
+}
+
+double ZoomScaleFactor(int zZoomLevel) { return ZoomPixelsPerInch(zZoomLevel) / 96.0; }
+
+void InstallProgramHooks() {
+  TDlg::InstallHooks();
+  auto ask = [](const std::string& zText) { return TDlg::ShowMsgYN(zText); };
+  TInvRW::SetAskHook(ask);
+  TFrInvList::InstallListHooks();
+  InstallPreviewHook();
+  THTreeView::SetTipHook([](const std::string& zText) { TDlg::SetTipText(zText); });
+  THTreeView::SetAskHook(ask);
+  THTreeView::SetInputStrHook([](const std::string& pCaption, const std::string& pPrompt, std::string& pValue,
+                                 bool pIsEmpty, int pLength, const TBollStrNotify& onCheck) {
+    return TDlg::ShowInputStr(pCaption, pPrompt, pValue, pIsEmpty, pLength, onCheck);
+  });
+  TUListView::SetAskHook(ask);
+  // every pop-up box drops down the one check list (made by the start-up
+  // loader), working on its own rows
+  TuPopupBox::SetCheckListPopup({[] { return static_cast<QWidget*>(FPopupCheckList()); },
+                                 [](hsp::CapPopupBox* owner, ISuperObject* rows) {
+                                   if (TFPopupCheckList* list = FPopupCheckList()) {
+                                     list->SetOwnerControl(owner);
+                                     list->SetData(*rows);
+                                   }
                                  }});
   // today's documents of the editors' navigation
   TInvMenuLast::SetSelectInvFn(&ShowSelectInvOf<TInvNavBtn>);
 }
 
-void FreeSharedPopups() {
+void RemoveProgramHooks() {
   TInvMenuLast::SetSelectInvFn(nullptr);
   TuPopupBox::SetCheckListPopup({});
-  FreeSelectDateTo();
-  FreePopupCheckList();
-  FreePopupList();
-}
-
-void InstallProgramHooks() {
-  TDlg::InstallHooks();
-  TInvRW::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
-  TFrInvList::InstallListHooks();
-  InstallPreviewHook();
-}
-
-void RemoveProgramHooks() {
+  TUListView::SetAskHook(nullptr);
+  THTreeView::SetInputStrHook(nullptr);
+  THTreeView::SetAskHook(nullptr);
+  THTreeView::SetTipHook(nullptr);
   RemovePreviewHook();
   TFrInvList::RemoveListHooks();
   TInvRW::SetAskHook(nullptr);
@@ -126,17 +288,15 @@ TStartUp::TStartUp(const QString& zProgramFolder) : FFolder(FolderOf(zProgramFol
   }
   FFocus = std::make_unique<TInputFocus>();
   RegisterRoutes();
-  RegisterPageFrames();
-  InitSharedPopups();
-  TFHintDlg::Instance();
+  RegisterScreens();
   InstallProgramHooks();
 }
 
 TStartUp::~TStartUp() {
-  WaitForTasks();
+  ServeUntil([] { return TMTimerTask::RunningCount() == 0; }, kTaskRounds);
   RemoveProgramHooks();
-  delete TFHintDlg::Existing();
-  FreeSharedPopups();
+  TSharedForms::Clear();
+  TDialogClasses::Clear();
   TPageFrames::Clear();
   FFocus.reset();
   if (SQLiteDB == FDB.get()) SQLiteDB = nullptr;
@@ -147,26 +307,34 @@ TStartUp::~TStartUp() {
 
 int ClientMain(int& argc, char** argv, const TClientRun& run) {
   TSys::SetSysDateFormat();
+  const QString folder = FolderOf(run.ProgramFolder);
+  TZoom zoom(folder);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(cAppTitle));
   int code = 1;
   {
-    TStartUp startUp(run.ProgramFolder);
+    TStartUp startUp(folder);
     if (!startUp.DBError().empty()) {
       TDlg::ShowMsgW(startUp.DBError());
       return 1;
     }
+    TMainSeams seams = MainWindowSeams(folder);
+    EndWithMainWindow(seams.MainWindow);
+    if (run.OnMainShown) OnceShown(seams.MainWindow, run.OnMainShown);
+    AttachMainWindow(std::move(seams));
+    TSharedForms::Create(cProgramForms);
+    InstallLogonHooks();
     {
-      TFFirstForm first;
-      if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        first.resize(first.size().boundedTo(avail.size()));
-        first.move(avail.center() - first.rect().center());
-      }
-      first.show();
-      if (run.OnShown) QTimer::singleShot(0, &first, [&first, &run] { run.OnShown(&first); });
+      TTermSignal term;
+      ShowLogon();
+      if (run.OnLogon)
+        QTimer::singleShot(0, LogonForm(), [&run] {
+          if (Tfrm_Logon* logon = LogonForm()) run.OnLogon(logon);
+        });
       code = QApplication::exec();
     }
+    FreeGlobals();
+    RemoveLogonHooks();
   }
   return code;
 }

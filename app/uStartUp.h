@@ -2,20 +2,35 @@
 // Start-up and shutdown of the client: the program block and the objects
 // that live for the whole run.
 //
-// ClientMain is the program block: the date format, the application with its
-// title, the objects of TStartUp, then the first window, the message loop,
-// and the shutdown. Until the logon dialog and the main window exist, the
-// first window is TFFirstForm (app/uFirstForm.h): a plain window holding the
-// page control.
+// ClientMain is the program block:
+//   1. the date format ("yyyy-MM-dd" from here on);
+//   2. the zoom of "lm.ini" ("Main"/"Zoom" 1, 2, 3: 96, 106, 116 pixels per
+//      inch) as the scale factor of the whole program, set before the
+//      application object exists (a scale factor the user set himself in
+//      QT_SCALE_FACTOR is kept), and ZoomLevel;
+//   3. the application with its title "珑禾●恒算宝V9";
+//   4. the objects of TStartUp (below);
+//   5. the hidden main window (TfMainForm, with the page manager on its page
+//      control made by the loader), then the windows of the run by name
+//      (cProgramForms; one that is not registered is skipped);
+//   6. the hooks of the logon dialog: the start-up loader (LoadMain and its
+//      undo, shell/uGlobals.h), the update offer (ShowUpdate) and the end of
+//      the program; then the logon dialog (ShowLogon) and the message loop;
+//   7. the end (closing the main window, whatever else is still shown):
+//      FreeGlobals frees the objects of the signed-on user and the screens
+//      (the main window waits about ten seconds at most for a network test
+//      still running and cuts its reports off), and TStartUp frees what it
+//      made, the database object last.
+// SIGTERM (sent by the updater) ends the message loop as a close would,
+// without a question, and the program ends cleanly.
 //
 // TStartUp brings up, in this order, what exists before the first window:
 //   - the skin and the data module (TDm) from the program folder;
 //   - the connection SQLiteDB on the program folder's database file, opened
 //     at once (a file that cannot be opened ends the client with its message);
 //   - the focus colouring (TInputFocus);
-//   - the data-access classes by name (RegisterRoutes) and the page-frame
-//     classes by name (RegisterPageFrames);
-//   - the shared pop-up windows (InitSharedPopups) and the tip window;
+//   - the data-access classes by name (RegisterRoutes) and the screens by
+//     name (RegisterScreens);
 //   - the hooks the lower layers leave open (InstallProgramHooks).
 // Its destructor takes them down in reverse order, after the work of running
 // background tasks has ended, and frees the connection last. The screens
@@ -28,35 +43,41 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
-class TFFirstForm;
 class TInputFocus;
 class TSQLiteDB;
+class Tfrm_Logon;
 
-// The application title; the title of the first window.
+// The application title; the title of the main window.
 inline constexpr const char* cAppTitle = "珑禾●恒算宝V9";
+
+// The windows of the run that the program block makes by name, in order.
+extern const std::vector<std::string> cProgramForms;
 
 // Every data-access class by name: the core, stock (with funds), master-data,
 // logon and home-page routes; then the registry's own init.
 void RegisterRoutes();
-// The page-frame classes by name, in the program's order. The page classes
-// register here as their pages are built: TFrPurEdit, TFrInvList, TFrPaySR,
-// TFrPayOther, TFrWriteOff, TFruTestFR, TFrTran, TFrInvGroup, TFrInvChecks,
-// TFrCrmComm, TFrProject, TFrPlanEdit, TFrInvBatExp, TFrSaleToPur, TFrCRP.
-void RegisterPageFrames();
-// The shared pop-up windows of the run: the pop-up list (TFPopupList) and the
-// stock tip form are created here, and the pick of today's documents
-// (TInvMenuLast::SetSelectInvFn with ShowSelectInv) is installed here, as
-// their units land. FreeSharedPopups frees what InitSharedPopups made.
-void InitSharedPopups();
-void FreeSharedPopups();
+// Every screen by name (page frames, dialogs, windows of the run): one
+// registration function per screens library. The page frames of the program
+// are TFrPurEdit, TFrInvList, TFrPaySR, TFrPayOther, TFrWriteOff, TFruTestFR,
+// TFrTran, TFrInvGroup, TFrInvChecks, TFrCrmComm, TFrProject, TFrPlanEdit,
+// TFrInvBatExp, TFrSaleToPur and TFrCRP; each registers with its library.
+void RegisterScreens();
 // The hooks of the lower layers: TDlg's (tips, the error log, the wait for
-// the connection), the question of the stock document writer
-// (TInvRW::SetAskHook with TDlg::ShowMsgYN) and what the list routes reach
-// (TFrInvList::InstallListHooks). RemoveProgramHooks takes them back.
+// the connection); what the list routes reach (their group, the questions,
+// the text input, the sign dialog and the menu dispatcher:
+// TFrInvList::InstallListHooks); the questions of the stock document writer
+// and of the trees and lists; the shared check list of pop-up boxes and the
+// pick of today's documents. RemoveProgramHooks takes them back.
 void InstallProgramHooks();
 void RemoveProgramHooks();
+
+// The zoom level of "Main"/"Zoom" in the settings file (1 when the file, the
+// key or a value of 1 to 3 is missing) and the scale factor it gives.
+int ReadZoomLevel(const std::string& zIniFile);
+double ZoomScaleFactor(int zZoomLevel);
 
 class TStartUp {
  public:
@@ -80,12 +101,15 @@ class TStartUp {
   std::unique_ptr<TInputFocus> FFocus;
 };
 
-// How a run of the client is watched (tests and the start-up check).
+// How a run of the client is watched (tests and the start-up check). Each
+// is called from inside the message loop.
 struct TClientRun {
   // The program folder (the running program's folder when empty).
   QString ProgramFolder;
-  // Called from inside the message loop once the first window is shown.
-  std::function<void(TFFirstForm*)> OnShown;
+  // Once the logon dialog is shown.
+  std::function<void(Tfrm_Logon*)> OnLogon;
+  // Once the start-up loader has shown the main window.
+  std::function<void(QWidget*)> OnMainShown;
 };
 
 // The program block. Answers the exit code: the message loop's, or 1 when

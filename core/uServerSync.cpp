@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -15,7 +16,12 @@
 
 TServerSync* ServerSync = nullptr;
 
+namespace {
+std::atomic<int> gInstances{0};
+}  // namespace
+
 TServerSync::TServerSync() : FNet(std::make_unique<TDServerAsyncNet>()), FAlive(std::make_shared<int>(0)) {
+  ++gInstances;
   QTimer& timer = FNet->TSyncTimer();
   timer.stop();
   timer.setInterval(cSyncIntervalMs);
@@ -35,7 +41,10 @@ TServerSync::~TServerSync() {
   FNet->ReturnDataFun = nullptr;
   FNet->TSyncTimer().stop();
   QObject::disconnect(&FNet->TSyncTimer(), nullptr, nullptr, nullptr);
+  --gInstances;
 }
+
+int TServerSync::Instances() { return gInstances.load(); }
 
 void TServerSync::SetView(TServerSyncView pView) { FView = std::move(pView); }
 

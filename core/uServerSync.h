@@ -71,6 +71,8 @@ class TServerSync {
   int TimerInterval() const;
   // Runs started since creation.
   int64_t RunCount() const { return FRunCount; }
+  // Synchronisers that exist now (each with its own timer).
+  static int Instances();
 
  private:
   void StartRun();

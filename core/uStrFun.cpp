@@ -33,6 +33,8 @@ char32_t FullWidthOf(char32_t c) { return c - 0x21 + 0xFF01; }
 // The ASCII partner of a stored look-alike, or 0. The older table does not
 // know the full-width slash.
 char ReadAs(char32_t c, TSqlEscTable table) {
+  // every look-alike but '^' is a full-width form or a CJK bracket
+  if (c != U'^' && (c < U'〈' || (c > U'〖' && c < U'！') || c > U'～')) return 0;
   if (c == U'／' && table == TSqlEscTable::sqlOld) return 0;
   for (const auto& p : kLookAlikes)
     if (p.Stored == c) return p.Read;
@@ -84,6 +86,18 @@ std::string SqlUnescape(std::string_view text, TSqlEscTable table) {
   out.reserve(text.size());
   std::size_t pos = 0;
   while (pos < text.size()) {
+    // a run of ASCII other than the line-break marks reads back as stored
+    std::size_t plain = pos;
+    while (plain < text.size()) {
+      const auto b = static_cast<unsigned char>(text[plain]);
+      if (b >= 0x80 || b == '`' || b == '~') break;
+      ++plain;
+    }
+    if (plain > pos) {
+      out.append(text.substr(pos, plain - pos));
+      pos = plain;
+      continue;
+    }
     const std::size_t from = pos;
     const char32_t c = Utf8Next(text, pos);
     const char next = pos < text.size() ? text[pos] : '\0';

@@ -142,6 +142,22 @@ void CapDateEdit::focusInEvent(QFocusEvent* e) {
   if (DateText().isEmpty()) QTimer::singleShot(0, this, [this] { setCursorPosition(0); });
 }
 
+namespace {
+std::function<void(CapDateEdit*)>& InvalidDateNotice() {
+  static std::function<void(CapDateEdit*)> notice;
+  return notice;
+}
+}  // namespace
+
+void CapDateEdit::SetInvalidDateNotice(std::function<void(CapDateEdit*)> notice) {
+  InvalidDateNotice() = std::move(notice);
+}
+
+void CapDateEdit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  if (!DateText().isEmpty() && !Date().isValid() && InvalidDateNotice()) InvalidDateNotice()(this);
+}
+
 QDate CapDateEdit::Date() const { return QDate::fromString(DateText(), QStringLiteral("yyyy-MM-dd")); }
 
 void CapDateEdit::SetDate(const QDate& d) {

@@ -8,7 +8,9 @@
 //   CapComboBox      combo box; items carry an integer id
 //   CapComboBoxEx    extended combo box; items carry an image, an indentation
 //                    and an integer id
-//   CapDateEdit      date edit, mask 9999-99-99, text "yyyy-mm-dd"
+//   CapDateEdit      date edit, mask 9999-99-99, text "yyyy-mm-dd"; leaving
+//                    it with a text that is not a date tells the program's
+//                    notice (SetInvalidDateNotice)
 //   CapCurrencyEdit  currency edit, display "¥###,###,##0.##", 0 as "0"
 //   CapComboEdit     an edit with a button
 //   CapTimeEdit      time picker
@@ -25,6 +27,8 @@
 #include <QStyledItemDelegate>
 #include <QTimeEdit>
 #include <QToolButton>
+
+#include <functional>
 
 namespace hsp {
 
@@ -108,9 +112,13 @@ class CapDateEdit : public QLineEdit, public BoundCaption {
   // The date; invalid when the text is not a date.
   QDate Date() const;
   void SetDate(const QDate& d);
+  // What every date edit does when it loses the focus holding digits that do
+  // not make a date (the program shows its message); empty: nothing.
+  static void SetInvalidDateNotice(std::function<void(CapDateEdit*)> notice);
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 };
 
 // An edit with a button at its right edge.

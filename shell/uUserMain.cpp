@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/uDataPostEx.h"
+#include "core/uHook.h"
 #include "core/uSQLiteDB.h"
 #include "uRecordNo.h"
 
@@ -64,6 +65,8 @@ std::string TwoDigits(int v) {
 std::mutex gCodeLock;
 std::map<std::string, int64_t> gLastCodeSecond;
 
+THook<void(int32_t, bool)> gShowScore;
+
 }  // namespace
 
 TUserMain::TUserMain(const std::string& pIniFile) : FRole(this) {
@@ -110,8 +113,11 @@ void TUserMain::InitData(ISuperObject zServerData) {
     // the data layer's fixed columns and the identity of server requests
     SetUserMainCtx(this);
     SetPostIdentityHook([] { return UserMain ? UserMain->GetUserData() : std::string(); });
+    gShowScore.Run(ScoreNum(), false);
   }
 }
+
+void TUserMain::SetShowScoreHook(TShowScoreHook hook) { gShowScore.Set(std::move(hook)); }
 
 void TUserMain::SwitchUser(ISuperObject zServerData) {
   for (const char* key : {"Cust", "UserBook", "UserInfo", "RoleG", "User"}) {

@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -39,6 +40,11 @@ public:
   TUserMain& operator=(const TUserMain&) = delete;
 
   void InitData(ISuperObject zServerData);
+  // The main window's reward counters (TfMainForm.ShowScore): InitData of
+  // UserMain shows the reply's points through it at once, without flashing.
+  // Installed by the program; empty: nothing is shown.
+  using TShowScoreHook = std::function<void(int32_t zScoreNum, bool zIsFlash)>;
+  static void SetShowScoreHook(TShowScoreHook hook);
   void SwitchUser(ISuperObject zServerData);
   void UpdataData(ISuperObject zBookData, ISuperObject zAffData, ISuperObject zEnData);
   void UpdateBooks(ISuperObject NewData);

@@ -35,11 +35,6 @@ bool IsNullParm(const ISuperObject& p) {
   return (p.IsObject() || p.IsArray()) && p.Length() == 0;
 }
 
-std::map<std::string, TPageFrames::TFactory>& Registry() {
-  static std::map<std::string, TPageFrames::TFactory> r;
-  return r;
-}
-
 }  // namespace
 
 TFrFrameParentClient::TFrFrameParentClient(QWidget* AOwner) : TFrFrameParent(AOwner), qTabSheet(AOwner) {
@@ -152,22 +147,3 @@ void TFrFrameParentClient::SetFreezeHook(std::function<void(bool)> fn) {
 }
 
 int TFrFrameParentClient::FreezeCount() { return gFreezeCount; }
-
-// ---------------------------------------------------------------- registry
-
-void TPageFrames::Register(const std::string& zClassName, TFactory f) { Registry()[zClassName] = std::move(f); }
-
-bool TPageFrames::Has(const std::string& zClassName) { return Registry().count(zClassName) > 0; }
-
-TFrFrameParentClient* TPageFrames::Create(const std::string& zClassName, QWidget* owner) {
-  auto it = Registry().find(zClassName);
-  return it == Registry().end() ? nullptr : it->second(owner);
-}
-
-std::vector<std::string> TPageFrames::Names() {
-  std::vector<std::string> out;
-  for (const auto& [name, f] : Registry()) out.push_back(name);
-  return out;
-}
-
-void TPageFrames::Clear() { Registry().clear(); }

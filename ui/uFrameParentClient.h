@@ -29,6 +29,7 @@
 #include "core/uMTimerTask.h"
 #include "core/uTypeUnits.h"
 #include "ui/uFrameParent.h"
+#include "ui/uScreenClasses.h"
 
 namespace hsp {
 class ImageLabel;
@@ -113,21 +114,13 @@ class TFrFrameParentClient : public TFrFrameParent {
   TTaskOwner FTasks;
 };
 
-// The page-frame classes by name (the explicit registry the start-up fills).
-class TPageFrames {
- public:
-  using TFactory = std::function<TFrFrameParentClient*(QWidget* owner)>;
-  static void Register(const std::string& zClassName, TFactory f);
-  static bool Has(const std::string& zClassName);
-  // A new frame of the class with the owner; null for an unknown name.
-  static TFrFrameParentClient* Create(const std::string& zClassName, QWidget* owner);
-  static std::vector<std::string> Names();
-  static void Clear();
-};
+// The page-frame classes by name (the explicit registry the start-up fills):
+// Create makes a new frame of the class with the owner, null for an unknown
+// name.
+using TPageFrames = TClassRegistry<TFrFrameParentClient>;
 
 // Registers T under its class name.
 template <class T>
 void RegisterPageFrame() {
-  TPageFrames::Register(T::staticMetaObject.className(),
-                        [](QWidget* owner) -> TFrFrameParentClient* { return new T(owner); });
+  TPageFrames::Add<T>();
 }

@@ -1,17 +1,31 @@
-// The program block, run in this process: it comes up offscreen to its first
-// window titled "珑禾●恒算宝V9" with the skin, the Chinese locale, the
-// connection on the program folder's database file, the routes by name and
-// the tip hook in place, and ends cleanly (also while background work still
-// uses the connection); a database file that cannot be opened ends the
-// client with its message, without a first window.
+// The program block, run in this process: it comes up offscreen to the
+// logon dialog titled "珑禾●恒算宝V9" with the skin, the Chinese locale, the
+// connection on the program folder's database file, the routes by name, the
+// windows of the run and the tip hook in place, and ends cleanly (also while
+// background work still uses the connection, and on SIGTERM); a database
+// file that cannot be opened ends the client with its message, without a
+// window. Against the real stand-in server the demo company signs on with
+// the dialog's own buttons and the start-up loader brings up the main window
+// under its texts; a catalogue that cannot be read stops the loading with
+// its message and the next logon loads once. The zoom of lm.ini scales the
+// whole program.
 #include <QApplication>
 #include <QLabel>
+#include <QStatusBar>
 #include <QLocale>
+#include <QPointer>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -19,16 +33,36 @@
 #include <vector>
 
 #include "ProgramFolder.h"
-#include "app/uFirstForm.h"
 #include "app/uStartUp.h"
 #include "core/uControlFun.h"
+#include "core/uDialog.h"
 #include "core/uHintDlg.h"
 #include "core/uMTimerTask.h"
+#include "core/uResoucesMain.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
+#include "core/uServerDB.h"
+#include "core/uServerSync.h"
+#include "core/uTypeUnits.h"
+#include "funds/uFnAccount.h"
+#include "masterdata/uDepots.h"
 #include "platform/Skin.h"
+#include "server/SrvProcess.h"
+#include "shell/uLogon.h"
+#include "shell/uLogonMain.h"
+#include "shell/uLogonSwitch.h"
+#include "shell/uMainForm.h"
+#include "shell/uMainMenu.h"
+#include "shell/uMenuForm.h"
+#include "shell/uMainOpenPage.h"
+#include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
+#include "support/LocalPort.h"
+#include "support/GuiTest.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uInvList.h"
+#include "ui/uScreenClasses.h"
 
 namespace {
 
@@ -36,74 +70,116 @@ int gArgc = 1;
 char gName[] = "hengsuan";
 char* gArgv[] = {gName, nullptr};
 
-// What the first window found when it was shown.
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// Ends the run as a user's close of the logon dialog does, once its
+// remembered logons are loaded.
+void CloseLogon(Tfrm_Logon* d) {
+  ASSERT_TRUE(QTest::qWaitFor([d] { return d->Colse->isEnabled() && !d->IsWaitPanelOpen(); }, 5000));
+  d->Colse->click();
+}
+
+// Nothing of a run is left behind.
+void ExpectNothingLeft() {
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
+  EXPECT_EQ(SQLiteDB, nullptr);
+  EXPECT_EQ(TCon::MainForm(), nullptr);
+  EXPECT_EQ(TFHintDlg::Existing(), nullptr);
+  EXPECT_EQ(LogonForm(), nullptr);
+  EXPECT_EQ(TMTimerTask::RunningCount(), 0);
+  EXPECT_EQ(TServerSync::Instances(), 0);
+  for (const void* p : {static_cast<const void*>(UserMain), static_cast<const void*>(UserMainDB),
+                        static_cast<const void*>(ServerSync), static_cast<const void*>(RecCatalog),
+                        static_cast<const void*>(Depots), static_cast<const void*>(FnAccount),
+                        static_cast<const void*>(ResoucesMain)})
+    EXPECT_EQ(p, nullptr);
+  EXPECT_TRUE(TSharedForms::Names().empty());
+}
+
+// What the logon dialog found when it was shown.
 struct TSeen {
   QString title;
   QString appName;
   bool visible = false;
-  bool isMainForm = false;
+  bool mainHidden = false;
   bool skin = false;
   bool chinese = false;
   bool dbOpen = false;
-  int tabs = -1;
+  bool popupList = false;
+  bool tipWindow = false;
+  bool globals = true;
   bool listPage = false;
   std::vector<std::string> missingRoutes;
   std::string tip;
 };
 
-TEST(ClientMain, ComesUpToItsFirstWindowAndEndsCleanly) {
+TEST(ClientMain, ComesUpToTheLogonAndEndsCleanly) {
   TProgramFolder folder;
   TSeen seen;
   std::atomic<bool> workEnded{false};
   std::string queried;
   TClientRun run;
   run.ProgramFolder = QString::fromStdString(folder.Path());
-  run.OnShown = [&](TFFirstForm* f) {
-    seen.title = f->windowTitle();
+  run.OnLogon = [&](Tfrm_Logon* d) {
+    seen.title = d->windowTitle();
     seen.appName = QApplication::applicationName();
-    seen.visible = f->isVisible();
-    seen.isMainForm = TCon::MainForm() == f;
+    seen.visible = d->isVisible();
+    seen.mainHidden = TCon::MainForm() && !TCon::MainForm()->isVisible();
     seen.skin = hsp::Skin::IsLoaded() && !qApp->styleSheet().isEmpty();
     seen.chinese = QLocale().language() == QLocale::Chinese;
     seen.dbOpen = SQLiteDB && SQLiteDB->FileName() == folder.DBFile() && SQLiteDB->IsOpen();
-    seen.tabs = f->pgc_Main->count();
-    seen.listPage = TPageFrames::Has("TFrInvList");
+    seen.popupList = TSharedForms::Get("TFPopupList") && !TSharedForms::Get("TFInvTipForm");
+    seen.tipWindow = TSharedForms::Get("TFHintDlg") == TFHintDlg::Existing() && TFHintDlg::Existing();
+    // before the logon: no object of a signed-on user
+    seen.globals = ServerSync || RecCatalog || UserMain || UserMainDB || TSharedForms::Get("TFPopupCheckList");
+    seen.listPage = TPageFrames::Has("TFrInvList") && TPageFrames::Has("TFrUReportTemp");
     for (const char* c : {"TInvDBSave", "TInvDBRead", "TCmmdtDBRead", "TLogonDBRead", "TLogonDBSave", "TRegDBSave",
                           "THomeDBRead"})
       if (!RouteRegistry().HasClass(c)) seen.missingRoutes.push_back(c);
     // A refused answer of a route shows its message as the tip.
     TJons::IsValid(ISuperObject::Parse(R"({"Result": false, "ResultMess": "库存不足，不能出库！"})"));
     if (TFHintDlg* tip = TFHintDlg::Existing(); tip && tip->isVisible()) seen.tip = tip->lbl->text().toStdString();
-    // Work of a task still reading through the connection when the window closes.
+    // Work of a task still reading through the connection when the program ends.
     ExeTask(ISuperObject(), nullptr, [&](ISuperObject&) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       queried = SQLiteDB ? SQLiteDB->GetValueS("SELECT 7 AS n", "n") : "no connection";
       workEnded = true;
     });
-    f->close();
+    CloseLogon(d);
   };
 
   EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
 
-  EXPECT_EQ(seen.title, QStringLiteral("珑禾●恒算宝V9"));
-  EXPECT_EQ(seen.appName, QStringLiteral("珑禾●恒算宝V9"));
+  EXPECT_EQ(seen.title, Q("珑禾●恒算宝V9"));
+  EXPECT_EQ(seen.appName, Q("珑禾●恒算宝V9"));
   EXPECT_TRUE(seen.visible);
-  EXPECT_TRUE(seen.isMainForm) << "the first window stands for the main window";
+  EXPECT_TRUE(seen.mainHidden) << "the main window exists, hidden until loaded";
   EXPECT_TRUE(seen.skin);
   EXPECT_TRUE(seen.chinese);
   EXPECT_TRUE(seen.dbOpen) << "the connection is on the program folder's file";
-  EXPECT_EQ(seen.tabs, 0);
-  EXPECT_TRUE(seen.listPage) << "the business list page is a page class";
+  EXPECT_TRUE(seen.popupList) << "made by name; the stock tip form, not registered, is skipped";
+  EXPECT_TRUE(seen.tipWindow);
+  EXPECT_FALSE(seen.globals);
+  EXPECT_TRUE(seen.listPage) << "the business list page and the print templates are page classes";
   EXPECT_TRUE(seen.missingRoutes.empty()) << seen.missingRoutes.front();
   EXPECT_EQ(seen.tip, "库存不足，不能出库！");
-  EXPECT_TRUE(workEnded) << "the shutdown waits for running work";
+  EXPECT_TRUE(workEnded) << "the end waits for running work";
   EXPECT_EQ(queried, "7") << "the connection outlives the work that uses it";
-  // Nothing of the run is left behind.
-  EXPECT_EQ(QCoreApplication::instance(), nullptr);
-  EXPECT_EQ(SQLiteDB, nullptr);
-  EXPECT_EQ(TCon::MainForm(), nullptr);
-  EXPECT_EQ(TFHintDlg::Existing(), nullptr);
-  EXPECT_EQ(TMTimerTask::RunningCount(), 0);
+  ExpectNothingLeft();
+}
+
+TEST(ClientMain, SigtermEndsTheProgramCleanly) {
+  TProgramFolder folder;
+  struct sigaction before {};
+  sigaction(SIGTERM, nullptr, &before);
+  TClientRun run;
+  run.ProgramFolder = QString::fromStdString(folder.Path());
+  run.OnLogon = [](Tfrm_Logon*) { raise(SIGTERM); };
+  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  ExpectNothingLeft();
+  struct sigaction after {};
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler) << "the signal's handling is given back";
 }
 
 TEST(ClientMain, ADatabaseFileThatCannotBeOpenedEndsTheClientWithItsMessage) {
@@ -125,9 +201,9 @@ TEST(ClientMain, ADatabaseFileThatCannotBeOpenedEndsTheClientWithItsMessage) {
     bool shown = false;
     TClientRun run;
     run.ProgramFolder = QString::fromStdString(folder.Path());
-    run.OnShown = [&](TFFirstForm* f) {
+    run.OnLogon = [&](Tfrm_Logon* d) {
       shown = true;
-      f->close();
+      d->Colse->click();
     };
     EXPECT_EQ(ClientMain(gArgc, gArgv, run), 1) << c.what;
     EXPECT_FALSE(shown) << c.what;
@@ -137,6 +213,343 @@ TEST(ClientMain, ADatabaseFileThatCannotBeOpenedEndsTheClientWithItsMessage) {
     EXPECT_EQ(SQLiteDB, nullptr) << c.what;
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << c.what;
   }
+}
+
+TEST(ClientMain, TheZoomOfTheSettingsScalesTheWholeProgram) {
+  struct Level {
+    const char* ini;  // the settings file's text; nullptr: no file
+    int level;
+    double factor;
+  };
+  const std::vector<Level> levels = {
+      {nullptr, 1, 1.0},
+      {"[Main]\nZoom=1\n", 1, 1.0},
+      {"[Main]\nZoom=2\n", 2, 106.0 / 96.0},
+      {"[Main]\nZoom=3\n", 3, 116.0 / 96.0},
+      {"[Main]\nZoom=4\n", 1, 1.0},
+      {"[Main]\nZoom=大\n", 1, 1.0},
+      {"[Other]\nZoom=3\n", 1, 1.0},
+  };
+  for (const Level& l : levels) {
+    TTempDir dir;
+    if (l.ini) std::ofstream(dir.File("lm.ini")) << l.ini;
+    EXPECT_EQ(ReadZoomLevel(dir.File("lm.ini")), l.level) << (l.ini ? l.ini : "no file");
+    EXPECT_DOUBLE_EQ(ZoomScaleFactor(l.level), l.factor) << l.level;
+  }
+
+  struct Run {
+    const char* zoom;
+    const char* userFactor;  // QT_SCALE_FACTOR set before the run; nullptr: none
+    double ratio;            // the logon dialog's device pixel ratio
+  };
+  const std::vector<Run> runs = {{"3", nullptr, 116.0 / 96.0}, {"2", "1.5", 1.5}};
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.zoom);
+    TProgramFolder folder;
+    std::ofstream(folder.File("lm.ini")) << "[Main]\nZoom=" << r.zoom << "\n";
+    if (r.userFactor) qputenv("QT_SCALE_FACTOR", r.userFactor);
+    double ratio = 0;
+    int level = 0;
+    TClientRun run;
+    run.ProgramFolder = QString::fromStdString(folder.Path());
+    run.OnLogon = [&](Tfrm_Logon* d) {
+      ratio = d->devicePixelRatioF();
+      level = ZoomLevel;
+      CloseLogon(d);
+    };
+    EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+    EXPECT_NEAR(ratio, r.ratio, 0.001);
+    EXPECT_EQ(level, std::stoi(r.zoom));
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(r.userFactor ? r.userFactor : ""))
+        << "the user's own factor stays, the program's goes with the run";
+    qunsetenv("QT_SCALE_FACTOR");
+  }
+  ZoomLevel = 1;
+}
+
+// ---------------------------------------------------------------- signing on
+
+// The texts the logon dialog's label showed, each once as it came.
+class TLabelTexts : public QObject {
+ public:
+  explicit TLabelTexts(QLabel* label) : FLabel(label) { label->installEventFilter(this); }
+  std::vector<std::string> Texts;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == FLabel && e->type() == QEvent::Paint) {
+      const std::string t = FLabel->text().toStdString();
+      if (!t.empty() && (Texts.empty() || Texts.back() != t)) Texts.push_back(t);
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QLabel> FLabel;
+};
+
+// Whether the texts come in this order among others.
+bool InOrder(const std::vector<std::string>& all, const std::vector<std::string>& want) {
+  size_t at = 0;
+  for (const std::string& t : all)
+    if (at < want.size() && t == want[at]) ++at;
+  return at == want.size();
+}
+
+class SignOnTest : public ::testing::Test {
+ protected:
+  TTempDir SrvDir;
+  TSrvProcess Srv{SrvDir.File("srv")};
+  TProgramFolder Folder;
+
+  void SetUp() override {
+    Srv.Start();
+    SetServerHost(Srv.HostPort());
+  }
+  void TearDown() override {
+    Srv.Stop();
+    SetServerHost("");
+  }
+
+  // From the first frame of a clean folder to the demo's logon, by the
+  // dialog's own buttons: "直接登录", "演示账号", then "登  录".
+  static void SignOnDemo(Tfrm_Logon* d) {
+    auto* sw = qobject_cast<TFrLogonSwitch*>(d->CurrentFrame());
+    ASSERT_NE(sw, nullptr) << "a clean folder opens on the account switch";
+    QTest::mouseClick(sw->sSpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([d] { return qobject_cast<TFrLogonMain*>(d->CurrentFrame()); }, 3000));
+    QTest::qWait(250);  // the frames come up out of a blur of 200 ms
+    auto* main = qobject_cast<TFrLogonMain*>(d->CurrentFrame());
+    QTest::mouseClick(main->btn_Dome, Qt::LeftButton);
+    QTest::qWait(50);
+    QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
+  }
+  // Signs the demo on once the dialog's first frame is up.
+  static void SignOnWhenReady(Tfrm_Logon* d) {
+    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    SignOnDemo(d);
+  }
+  // Runs fn from the message loop once the logon dialog, which closes itself
+  // after the loader has returned, is gone.
+  static void WhenLoaded(QWidget* w, std::function<void(TfMainForm*)> fn) {
+    auto* poll = new QTimer(w);
+    QObject::connect(poll, &QTimer::timeout, [poll, w, fn] {
+      if (LogonForm() && LogonForm()->isVisible()) return;
+      poll->stop();
+      fn(qobject_cast<TfMainForm*>(w));
+    });
+    poll->start(20);
+  }
+};
+
+TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
+  TMsgAnswers boxes;  // "确定要退出系统吗？" is answered yes
+  struct {
+    bool shown = false;
+    std::string company, branch, user;
+    std::vector<std::string> panels;
+    std::string firstTab;
+    int64_t dbCompany = 0;
+    int syncs = 0;
+    bool syncRuns = false;
+    bool catalogue = false;
+    bool loaderForms = false;
+    bool menuForm = false;
+    bool isMainForm = false;
+    std::vector<std::string> tabs;
+    bool listPage = false;
+  } seen;
+  std::unique_ptr<TLabelTexts> texts;
+  TClientRun run;
+  run.ProgramFolder = QString::fromStdString(Folder.Path());
+  run.OnLogon = [&](Tfrm_Logon* d) {
+    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    texts = std::make_unique<TLabelTexts>(d->lbl_Tip);
+    SignOnDemo(d);
+  };
+  run.OnMainShown = [&](QWidget* shown) {
+    WhenLoaded(shown, [&](TfMainForm* w) {
+      ASSERT_NE(w, nullptr);
+      seen.shown = w->isVisible();
+      seen.company = UserMain ? UserMain->E_Lname() : "";
+      seen.branch = UserMain ? UserMain->A_Name() : "";
+      seen.user = UserMain ? UserMain->U_LoginName() : "";
+      for (int i = 0; i < 4; ++i) seen.panels.push_back(w->StatusPanel(i)->text().toStdString());
+      seen.firstTab = w->sPC_Client->tabText(0).toStdString();
+      seen.dbCompany = UserMainDB ? UserMainDB->E_ID() : 0;
+      seen.syncs = TServerSync::Instances();
+      seen.syncRuns = ServerSync && !ServerSync->IsStopped();
+      seen.catalogue = RecCatalog && RecCatalog->qMenuList.Length() > 0;
+      seen.loaderForms = TSharedForms::Get("TFPopupCheckList") && TSharedForms::Get("TFSelectDateTo");
+      seen.menuForm = w->MenuForm() && static_cast<QWidget*>(w->MenuForm()) == TSharedForms::Get("TFMenuForm");
+      seen.isMainForm = TCon::MainForm() == w;
+      // the menu dispatcher opens a record group's list page, once
+      TDlg::OpenMenu(1001, ISuperObject(), "", otNode);
+      TDlg::OpenMenu(1001, ISuperObject(), "", otNode);
+      for (int i = 0; i < w->sPC_Client->count(); ++i)
+        seen.tabs.push_back(w->sPC_Client->widget(i)->objectName().toStdString());
+      seen.listPage = MainOpenPage &&
+                      qobject_cast<TFrInvList*>(TMainOpenPage::PageFrame(MainOpenPage->FindTab("mtTFrInvList1001")));
+      QTest::qWait(500);
+      GrabPng(w, "ss", "main_window_list.png");
+      w->close();
+    });
+  };
+
+  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+
+  EXPECT_TRUE(seen.shown) << "the main window stays up once the logon dialog has closed";
+  EXPECT_EQ(seen.company, "演示账户");
+  EXPECT_EQ(seen.branch, "总部");
+  EXPECT_EQ(seen.user, "演示");
+  ASSERT_EQ(seen.panels.size(), 4u);
+  EXPECT_FALSE(seen.panels[0].empty()) << "the company";
+  EXPECT_EQ(seen.panels[1].rfind("总部", 0), 0u) << seen.panels[1];
+  EXPECT_EQ(seen.panels[2].rfind("默认账套(", 0), 0u) << seen.panels[2];
+  EXPECT_EQ(seen.panels[3], "演示");
+  EXPECT_EQ(seen.firstTab, "首页");
+  EXPECT_EQ(seen.dbCompany, 1) << "UserMainDB from the same reply";
+  EXPECT_EQ(seen.syncs, 1);
+  EXPECT_TRUE(seen.syncRuns);
+  EXPECT_TRUE(seen.catalogue);
+  EXPECT_TRUE(seen.loaderForms);
+  EXPECT_TRUE(seen.menuForm) << "the drop-down menu form is made by name and handed to the window";
+  EXPECT_TRUE(seen.isMainForm);
+  EXPECT_EQ(seen.tabs, (std::vector<std::string>{"stab_Main", "mtTFrInvList1001"}));
+  EXPECT_TRUE(seen.listPage);
+  ASSERT_NE(texts, nullptr);
+  EXPECT_TRUE(InOrder(texts->Texts, {"正在登录....", "加载基础模块..", "加载公用模块..", "初始化框架..",
+                                     "初始化菜单..", "初始化首页..", "开始提交同步服务器请求..",
+                                     "等待加载完成.."}))
+      << ::testing::PrintToString(texts->Texts);
+  EXPECT_TRUE(std::find(boxes.Texts().begin(), boxes.Texts().end(), "确定要退出系统吗？") != boxes.Texts().end());
+  ExpectNothingLeft();
+}
+
+TEST_F(SignOnTest, ACatalogueThatCannotBeReadStopsTheLoadAndTheNextLogonLoadsOnce) {
+  TMsgAnswers boxes;
+  struct {
+    std::vector<std::string> messages;
+    int syncsAfterFailure = -1;
+    bool contextAfterFailure = true;
+    bool dialogUsable = false;
+    int syncsLoaded = 0;
+  } seen;
+  TClientRun run;
+  run.ProgramFolder = QString::fromStdString(Folder.Path());
+  run.OnLogon = [&](Tfrm_Logon* d) {
+    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    SQLiteDB->ExecSql("ALTER TABLE s_mainmenu RENAME TO s_mainmenu_x");
+    SignOnDemo(d);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() > 0; }, 15000));
+    QTest::qWait(50);
+    QPointer<Tfrm_Logon> dialog = d;
+    seen.messages = boxes.Texts();
+    seen.syncsAfterFailure = TServerSync::Instances();
+    seen.contextAfterFailure = UserMain || UserMainDB || RecCatalog || MainMenu || MainOpenPage;
+    auto* main = dialog ? qobject_cast<TFrLogonMain*>(dialog->CurrentFrame()) : nullptr;
+    seen.dialogUsable = main && dialog->isVisible() && !dialog->IsLogonRunning() && main->btn_Logon->isEnabled();
+    ASSERT_NE(main, nullptr);
+    SQLiteDB->ExecSql("ALTER TABLE s_mainmenu_x RENAME TO s_mainmenu");
+    QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
+  };
+  run.OnMainShown = [&](QWidget* shown) {
+    WhenLoaded(shown, [&](TfMainForm* w) {
+      seen.syncsLoaded = TServerSync::Instances();
+      w->close();
+    });
+  };
+
+  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+
+  ASSERT_GE(seen.messages.size(), 1u);
+  EXPECT_FALSE(seen.messages[0].empty()) << "the loader's error is shown";
+  EXPECT_EQ(seen.syncsAfterFailure, 0) << "what the loader made is freed";
+  EXPECT_FALSE(seen.contextAfterFailure);
+  EXPECT_TRUE(seen.dialogUsable);
+  EXPECT_EQ(seen.syncsLoaded, 1) << "the next logon makes one synchroniser";
+  ExpectNothingLeft();
+}
+
+// A page that looks, when it is freed, at what it would write through (the
+// grids write their column widths then).
+struct TFreedWith {
+  int Pages = 0;
+  bool Database = true;
+  bool Contexts = true;
+};
+TFreedWith gFreedWith;
+
+class TFrProbePage : public TFrFrameParentClient {
+ public:
+  using TFrFrameParentClient::TFrFrameParentClient;
+  ~TFrProbePage() override {
+    ++gFreedWith.Pages;
+    gFreedWith.Database = gFreedWith.Database && SQLiteDB && SQLiteDB->IsOpen() &&
+                          SQLiteDB->GetValueS("SELECT COUNT(*) AS n FROM s_mainmenu", "n") != "";
+    gFreedWith.Contexts = gFreedWith.Contexts && UserMain && UserMainDB && RecCatalog;
+  }
+};
+
+TEST_F(SignOnTest, PagesAreFreedWhileTheDatabaseAndTheContextsStillExist) {
+  TMsgAnswers boxes;
+  gFreedWith = {};
+  TClientRun run;
+  run.ProgramFolder = QString::fromStdString(Folder.Path());
+  run.OnLogon = [](Tfrm_Logon* d) {
+    // the page of the record groups' lists, as the probe
+    TPageFrames::Register("TFrInvList", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrProbePage(owner); });
+    SignOnWhenReady(d);
+  };
+  run.OnMainShown = [](QWidget* shown) {
+    WhenLoaded(shown, [](TfMainForm* w) {
+      TDlg::OpenMenu(1001, ISuperObject(), "", otNode);
+      TDlg::OpenMenu(1002, ISuperObject(), "", otNode);
+      w->close();
+    });
+  };
+  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  EXPECT_EQ(gFreedWith.Pages, 2);
+  EXPECT_TRUE(gFreedWith.Database) << "the database object outlives the pages";
+  EXPECT_TRUE(gFreedWith.Contexts) << "so do the logon contexts and the catalogue";
+  ExpectNothingLeft();
+}
+
+TEST_F(SignOnTest, ClosingWithAHangingNetworkTestEndsInAboutTenSecondsAndItsReportFindsNoReceiver) {
+  TMsgAnswers boxes;
+  TLocalPort silent(true);  // connects get no answer: a test of three tries of five seconds
+  std::chrono::steady_clock::time_point closed;
+  bool hanging = false;
+  TClientRun run;
+  run.ProgramFolder = QString::fromStdString(Folder.Path());
+  run.OnLogon = [](Tfrm_Logon* d) { SignOnWhenReady(d); };
+  run.OnMainShown = [&](QWidget* shown) {
+    WhenLoaded(shown, [&](TfMainForm* w) {
+      // the test of the window's activation ends against the running server
+      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->TestNetRunning(); }, 10000));
+      SetServerHost(silent.Host());
+      w->TestNet();
+      hanging = w->TestNetRunning();
+      closed = std::chrono::steady_clock::now();
+      w->close();
+    });
+  };
+
+  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  const auto took = std::chrono::steady_clock::now() - closed;
+  EXPECT_TRUE(hanging);
+  EXPECT_GE(took, std::chrono::seconds(9)) << "the end waits for the test";
+  EXPECT_LT(took, std::chrono::seconds(13)) << "about ten seconds at most";
+  ExpectNothingLeft();
+
+  // the next logon's context, made before the late report comes, is not
+  // written by it
+  UserMain = new TUserMain;
+  std::this_thread::sleep_for(std::chrono::seconds(15) - took + std::chrono::seconds(1));
+  EXPECT_EQ(UserMain->CurrentNetMess(), "");
+  EXPECT_FALSE(UserMain->CurrentNet());
+  delete UserMain;
+  UserMain = nullptr;
 }
 
 }  // namespace

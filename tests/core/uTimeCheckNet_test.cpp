@@ -2,50 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "core/uServerDB.h"
+#include "support/LocalPort.h"
 
 namespace {
-
-// A TCP socket on 127.0.0.1: listening (connects are accepted by the
-// system), or with a full backlog (further connects get no answer).
-class TLocalPort {
- public:
-  explicit TLocalPort(bool fullBacklog) {
-    FFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(FFd, reinterpret_cast<sockaddr*>(&a), &len);
-    FPort = ntohs(a.sin_port);
-    ::listen(FFd, fullBacklog ? 0 : 16);
-    if (fullBacklog) {  // one pending connection fills a backlog of 0
-      int c = ::socket(AF_INET, SOCK_STREAM, 0);
-      ::connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
-      FClients.push_back(c);
-    }
-  }
-  ~TLocalPort() {
-    for (int c : FClients) ::close(c);
-    ::close(FFd);
-  }
-  std::string Host() const { return "127.0.0.1:" + std::to_string(FPort); }
-
- private:
-  int FFd = -1;
-  int FPort = 0;
-  std::vector<int> FClients;
-};
 
 struct Reports {
   std::vector<TNetState> Got;

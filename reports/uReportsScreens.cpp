@@ -1,0 +1,6 @@
+#include "uReportsScreens.h"
+
+#include "reports/uUReportTemp.h"
+#include "ui/uFrameParentClient.h"
+
+void RegisterReportsScreens() { RegisterPageFrame<TFrUReportTemp>(); }

@@ -53,14 +53,7 @@ TFrFrameParentClient* TFFirstForm::OpenPage(const std::string& zClassName, const
   if (QWidget* tab = FindTab(zTabName)) {
     TFrFrameParentClient* frame = PageFrame(tab);
     if (!frame) throw std::runtime_error(zTabName + "页面对象查找出错");
-    frame->BeginUpdate();
-    try {
-      frame->ShowPage(pParm);
-    } catch (...) {
-      frame->EndUpdate();
-      throw;
-    }
-    frame->EndUpdate();
+    frame->ShowPageHeld(pParm);
     pgc_Main->setCurrentWidget(tab);
     return frame;
   }

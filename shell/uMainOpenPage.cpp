@@ -110,14 +110,7 @@ void TMainOpenPage::OpenPage(TMenuPageType pMenuPageType, const ISuperObject& pP
     if (tab) {
       frame = PageFrame(tab);
       if (!frame) throw std::runtime_error(name + "页面对象查找出错");
-      frame->BeginUpdate();
-      try {
-        frame->ShowPage(pParm);
-      } catch (...) {
-        frame->EndUpdate();
-        throw;
-      }
-      frame->EndUpdate();
+      frame->ShowPageHeld(pParm);
       frame->update();
     } else {
       tab = NewTab(pMenuPageType, pParm, zTypeID, name);

@@ -75,6 +75,17 @@ void TFrFrameParentClient::ShowPage(const ISuperObject& pParm) {
   if (IsNullParm(pParm)) TDlg::ShowErrTip(objectName().toStdString() + "模块ShowPage参数为空异常", "ShowPage");
 }
 
+void TFrFrameParentClient::ShowPageHeld(const ISuperObject& pParm) {
+  BeginUpdate();
+  try {
+    ShowPage(pParm);
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
+}
+
 void TFrFrameParentClient::Action() { ShowEdit(qSeal); }
 
 void TFrFrameParentClient::ClosePage(bool& IsClose) {

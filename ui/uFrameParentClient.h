@@ -59,6 +59,9 @@ class TFrFrameParentClient : public TFrFrameParent {
   virtual void Init(const ISuperObject& pParm);
   // Base: the same check with "模块ShowPage参数为空异常".
   virtual void ShowPage(const ISuperObject& pParm);
+  // ShowPage with painting held, released also when it raises: how a page
+  // already open is shown again.
+  void ShowPageHeld(const ISuperObject& pParm);
   virtual void QryData(const ISuperObject& pParm) {}
   virtual void MessRefreshList() {}
   // Base: shows the page's stamp again.

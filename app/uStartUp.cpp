@@ -25,7 +25,9 @@
 #include "core/uUpdate.h"
 #include "core/uVclUtils.h"
 #include "funds/uFundsRoutes.h"
+#include "crm/uCrmRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
+#include "masterdata/uMasterdataScreens.h"
 #include "platform/CaptionedControls.h"
 #include "platform/HtmlTreeView.h"
 #include "reports/uPreview.h"
@@ -215,6 +217,7 @@ void RegisterRoutes() {
   RegisterStockRoutes();  // with the funds folder's
   RegisterFundsRoutes();
   RegisterMasterdataRoutes();
+  RegisterCrmRoutes();
   RegisterLogonDBRead();
   RegisterLogonDBSave();
   RegisterRegDBSave();
@@ -226,6 +229,7 @@ void RegisterScreens() {
   RegisterUiScreens();
   RegisterShellScreens();
   RegisterReportsScreens();
+  RegisterMasterdataScreens();
 }
 
 int ReadZoomLevel(const std::string& zIniFile) {

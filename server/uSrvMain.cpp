@@ -3,12 +3,13 @@
 // endpoint path, and serves plain downloads under "/2019/fileddll/". An
 // offer file in the data folder offers a newer program (server/uSrvUpdate.h).
 //
-//   hengsuan-server [--port N] [--data FOLDER] [--files FOLDER]
+//   hengsuan-server [--port N] [--data FOLDER] [--files FOLDER] [--shipped FILE]
 //
 // --port 0 picks a free port. Once listening it prints one line
 // "hengsuan-server listening on 127.0.0.1:<port>" to standard output; the
 // text-message codes it "sends" follow there (and in the outbox file of the
-// data folder).
+// data folder). A data folder without a store starts from a copy of the
+// shipped database file (--shipped, by default the program folder's).
 
 #include <csignal>
 #include <cstdio>
@@ -34,7 +35,7 @@ void OnSignal(int) {
 }
 
 int Usage() {
-  std::cerr << "usage: hengsuan-server [--port N] [--data FOLDER] [--files FOLDER]\n";
+  std::cerr << "usage: hengsuan-server [--port N] [--data FOLDER] [--files FOLDER] [--shipped FILE]\n";
   return 2;
 }
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   int port = cDefaultServerPort;
   std::string data = TSQLiteDB::ProgramFolder() + "server-data";
   std::string files;
+  std::string shipped;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
       data = argv[++i];
     } else if (a == "--files") {
       files = argv[++i];
+    } else if (a == "--shipped") {
+      shipped = argv[++i];
     } else {
       return Usage();
     }
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   try {
-    TSrvStore store(data);
+    TSrvStore store(data, shipped);
     SrvSeedDemo(store);
     TSrvRoutes routes(store);
     RegisterSrvRoutes(routes);

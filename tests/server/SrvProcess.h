@@ -40,13 +40,14 @@ class TSrvProcess {
     Stop();
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    const std::string bin = Binary(), portText = std::to_string(port);
+    const std::string bin = Binary(), portText = std::to_string(port), shipped = BuiltDBFile();
     FPid = fork();
     if (FPid == 0) {
       dup2(fds[1], 1);
       close(fds[0]);
       close(fds[1]);
-      execl(bin.c_str(), bin.c_str(), "--port", portText.c_str(), "--data", FData.c_str(), (char*)nullptr);
+      execl(bin.c_str(), bin.c_str(), "--port", portText.c_str(), "--data", FData.c_str(), "--shipped",
+            shipped.c_str(), (char*)nullptr);
       _exit(127);
     }
     close(fds[1]);

@@ -30,7 +30,13 @@ std::string TestProgramDir() {
   return TSQLiteDB::ProgramFolder();
 }
 
-std::string BuiltDBFile() { return (fs::path(TestProgramDir()) / cDBFileName).string(); }
+// The file as the build made it, which no run of the program has touched;
+// without one, the program folder's.
+std::string BuiltDBFile() {
+  const char* file = std::getenv("HS_BUILT_DB");
+  if (file && *file && fs::is_regular_file(file)) return file;
+  return (fs::path(TestProgramDir()) / cDBFileName).string();
+}
 
 TTestDB::TTestDB() : FFile(FDir.File(cDBFileName)), FPrevious(SQLiteDB) {
   if (!fs::is_regular_file(BuiltDBFile())) throw std::runtime_error("the build made no " + BuiltDBFile());

@@ -1,0 +1,5 @@
+#include "uCrmRoutes.h"
+
+#include "core/uRouteRegistry.h"
+
+void RegisterCrmRoutes() {}

@@ -1,0 +1,5 @@
+#include "uMasterdataScreens.h"
+
+#include "ui/uScreenClasses.h"
+
+void RegisterMasterdataScreens() {}

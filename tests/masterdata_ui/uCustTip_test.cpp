@@ -95,6 +95,7 @@ TEST_F(CustTipTest, TypingBindsAndClearingLeavesNoBalanceOrRow) {
   ASSERT_TRUE(list && list->isVisible());
   ASSERT_EQ(list->lv_Data->topLevelItemCount(), 1);
   GrabPng(host.get(), "mp", "CustTip_typing.png");
+  GrabPng(list, "mp", "CustTip_list.png");
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(tip->CustID(), K5);

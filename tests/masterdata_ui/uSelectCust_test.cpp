@@ -19,6 +19,7 @@
 #include "masterdata/uCustP.h"
 #include "masterdata/uSelectCust.h"
 #include "support/DialogDriver.h"
+#include "shell/uUserMain.h"
 #include "support/GuiTest.h"
 #include "ui/uListView.h"
 
@@ -186,6 +187,21 @@ TEST_F(SelectCustTest, DoubleClickReturnsTheRowThroughShowSelectCust) {
   EXPECT_FALSE(ShowSelectCust(kept, fx::K1, "张三", ditCust));
   EXPECT_EQ(kept.S("ID"), fx::K1);
   EXPECT_EQ(kept.S("Name"), "张三");
+}
+
+TEST_F(SelectCustTest, AClerkPicksOnlyThePartnersInTheDataScope) {
+  // 安明 is assigned to the clerk 赵六, the others to nobody
+  fx::Put(diCustE, {{"cne_ID", S(K6)}, {"cne_UserID", S(fx::USR)}});
+  TUserMain clerk;
+  clerk.InitData(ISuperObject::Parse(R"({"User":{"us_CNID":")" + fx::USR +
+                                     R"(","us_DeptID":""},"RoleG":{"prv_IsMain":0,"prv_Me":0}})"));
+  TUserMain* before = UserMainDB;
+  UserMainDB = &clerk;
+  TFSelectCust dlg;
+  dlg.InitSelect(ditCust);
+  UserMainDB = before;
+  // their own partner and the walk-in customer
+  EXPECT_EQ(Shown(dlg), (std::set<std::string>{K6, fx::WALK}));
 }
 
 TEST_F(SelectCustTest, KindsAndTheTitleButton) {

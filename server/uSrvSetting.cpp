@@ -54,8 +54,8 @@ ISuperObject EditUnit(TSrvStore& store, const TSrvRequest& req) {
     store.WriteRows(cUnitTable, rows, accID, ct, now);
     write.Commit();
   }
-  ISuperObject stored =
-      store.Rows(cUnitTable, "UserCode = " + std::to_string(accID) + " AND cu_ID IN (" + ids + ")", "cu_Unt");
+  const std::string cond = "UserCode = " + std::to_string(accID) + " AND cu_ID IN (" + ids + ")";
+  ISuperObject stored = store.Rows(cUnitTable, cond, "ORDER BY cu_Unt");
   return stored ? stored : ISuperObject::Array();
 }
 

@@ -17,20 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "core/uDataPostEx.h"
 #include "core/uMessDlg.h"
 #include "core/uSQLiteDB.h"
-#include "core/uServerDB.h"
+#include "masterdata/DemoServer.h"
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uUnitListClass.h"
 #include "platform/CaptionedControls.h"
-#include "server/SrvProcess.h"
-#include "shell/uLogonDBSave.h"
-#include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
-#include "support/TestDB.h"
 #include "support/TestTips.h"
 #include "ui/uListView.h"
 
@@ -85,28 +80,7 @@ class DCmmUnitPage : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     EnsureGuiApp();
-    RegisterLogonDBSave();
     RegisterMasterdataRoutes();
-  }
-
-  void SetUp() override {
-    Srv.Start();
-    SetServerHost(Srv.HostPort());
-    FLocal = std::make_unique<TTestDB>();
-    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
-    ASSERT_TRUE(reply.B("Result")) << reply.AsJSon();
-    FCtx = std::make_unique<TUserMain>();
-    UserMain = FCtx.get();
-    FCtx->InitData(reply);
-  }
-
-  void TearDown() override {
-    UserMain = nullptr;
-    FCtx.reset();
-    SetUserMainCtx(nullptr);
-    FLocal.reset();
-    Srv.Stop();
-    SetServerHost("");
   }
 
   static std::unique_ptr<TFrDCmmUnit> NewPage() {
@@ -134,10 +108,7 @@ protected:
     return -1;
   }
 
-  TTempDir FSrvData;
-  TSrvProcess Srv{FSrvData.Path()};
-  std::unique_ptr<TTestDB> FLocal;
-  std::unique_ptr<TUserMain> FCtx;
+  TDemoServer Demo;
 };
 
 TEST_F(DCmmUnitPage, NewGroupsAreSavedThroughTheServerAndDeletedOnesGo) {

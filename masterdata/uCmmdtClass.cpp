@@ -370,6 +370,9 @@ void TCommdt::AddPrList(const std::string& pID, const std::string& pState, const
 bool TCommdt::Submit() {
   EnsureCode();
   if (Name().empty()) return false;
+  // the variants' bar codes are typed after the first page's check: checked
+  // again here, with the name and the code, before anything is sent
+  if (!CheckData()) return false;
   // New ids go to the request's copies only: the object keeps its rows as they
   // were, so a save retried after a failure sends each new variant once.
   ISuperObject main = qDataList.Clone();

@@ -124,17 +124,17 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
       if (!row.Has(key)) row.SetI(key, main.I(key));
     ids.push_back(row.S("c_ID"));
   }
-  // the code belongs to one commodity of the book (main row and variants share it)
   const std::string book = std::to_string(main.I("AccBookID"));
   const std::string code = main.S("c_MCode");
-  if (!code.empty() && store.Row(cTable, "UserCode = " + uc + " AND AccBookID = " + book +
-                                             " AND State > 0 AND c_MCode = " + SrvText(code) + " AND c_ID <> " +
-                                             Id(mainID) + " AND (c_PID IS NULL OR c_PID <> " + Id(mainID) + ")"))
-    Refuse("商品编号已经存在，请返回修改！");
-
   const std::string date = NowDateTimeText();
   {
     TSrvWrite write(store);
+    // the code belongs to one commodity of the book (main row and variants
+    // share it); checked in the write's turn, so that two saves cannot both pass
+    if (!code.empty() && store.Row(cTable, "UserCode = " + uc + " AND AccBookID = " + book +
+                                               " AND State > 0 AND c_MCode = " + SrvText(code) + " AND c_ID <> " +
+                                               Id(mainID) + " AND (c_PID IS NULL OR c_PID <> " + Id(mainID) + ")"))
+      Refuse("商品编号已经存在，请返回修改！");
     const int64_t ct = store.NextCounter(accID, date);
     store.WriteRows(cTable, main, accID, ct, date);
     store.WriteRows(cTable, pro, accID, ct, date);

@@ -210,6 +210,10 @@ TEST_F(CommdtTest, DuplicateChecksTakeVariantBarCodes) {
   cup.AddPrList(kRed, "1", "红", "692000", "2", "0", "0", "0", "0", "0");
   EXPECT_FALSE(cup.CheckData());
   EXPECT_EQ(tips, std::vector<std::string>{cMsgCmBarRpt});
+  // the save checks again, before anything is sent (no server here)
+  tips.clear();
+  EXPECT_FALSE(cup.Submit());
+  EXPECT_EQ(tips, std::vector<std::string>{cMsgCmBarRpt});
   TCommdt pen;
   ASSERT_TRUE(pen.ReadData(fx::PEN));
   EXPECT_TRUE(pen.CheckName("笔"));
@@ -292,18 +296,31 @@ TEST_F(CommdtTest, MembersCopiesAndTheGridsVariants) {
 TEST_F(CommdtTest, ImportAnswerIsWrittenAsServerRows) {
   const std::string cm = "C5000000000000000000000000000005", type = "7300000000000000000000000000000C",
                     unit = "CB000000000000000000000000000009";
-  ISuperObject answer = ISuperObject::Parse(
-      R"({"C":[{"c_ID":")" + cm + R"(","c_MCode":"I001","c_Code":"I001","c_Name":"导入品","c_IsMain":1,"UserCode":1001,"AccBookID":1,"State":1,"UpdateCt":41}],)"
-      R"("T":[{"ct_ID":")" + type + R"(","ct_Type":0,"ct_Name":"导入类","UserCode":1001,"AccBookID":1,"State":1,"UpdateCt":41}],)"
-      R"("U":[{"cu_ID":")" + unit + R"(","cu_Unt":"件","UserCode":1001,"AccBookID":1,"State":1,"UpdateCt":41}]})");
+  // rows as the server sends them: of the company, stamped with its counter
+  auto row = [](const char* key, const std::string& id, const std::string& members) {
+    ISuperObject r = ISuperObject::Parse("{" + members + "}");
+    r.SetS(key, id);
+    r.SetI("UserCode", 1001);
+    r.SetI("AccBookID", 1);
+    r.SetI("State", 1);
+    r.SetI("UpdateCt", 41);
+    ISuperObject rows = ISuperObject::Array();
+    rows.Add(r);
+    return rows;
+  };
+  ISuperObject answer = ISuperObject::Object();
+  answer.SetO("C", row("c_ID", cm, R"("c_MCode":"I001","c_Code":"I001","c_Name":"导入品","c_IsMain":1)"));
+  answer.SetO("T", row("ct_ID", type, R"("ct_Type":0,"ct_Name":"导入类")"));
+  answer.SetO("U", row("cu_ID", unit, R"("cu_Unt":"件")"));
   ISuperObject r = TCmmdtDBSave().ExBatImport(ISuperObject::Object(), answer);
   EXPECT_TRUE(r.B("Result"));
   EXPECT_EQ(r.S("ResultMess"), "");
-  for (auto [table, key, id] : {std::tuple{"b_cmmdt", "c_ID", cm}, {"b_type", "ct_ID", type}, {"b_cmmdtunit", "cu_ID", unit}}) {
+  for (auto [table, key, id] :
+       {std::tuple{"b_cmmdt", "c_ID", cm}, {"b_type", "ct_ID", type}, {"b_cmmdtunit", "cu_ID", unit}}) {
     SCOPED_TRACE(table);
-    ISuperObject row = SQLiteDB->GetRow(table, std::string(key) + " = x'" + id + "'", "UpdateCt,UserCode", "", false);
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row.I("UpdateCt"), 41) << "as the server stamped it, not a local change to upload";
+    ISuperObject stored = SQLiteDB->GetRow(table, std::string(key) + " = x'" + id + "'", "UpdateCt", "", false);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored.I("UpdateCt"), 41) << "as the server stamped it, not a local change to upload";
   }
   TCommdt read;
   ASSERT_TRUE(read.ReadData(cm));

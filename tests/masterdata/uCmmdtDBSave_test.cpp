@@ -45,7 +45,8 @@ protected:
     UserMain = FCtx.get();
     FCtx->InitData(reply);
     TJons::SetTipHook([this](const std::string& t) { Tips.push_back(t); });
-    ISuperObject unit = ISuperObject::Parse(R"({"cu_ID":")" + kBox + R"j(","cu_Unt":"个(12:盒;144:箱)","State":1})j");
+    ISuperObject unit = ISuperObject::Parse(R"j({"cu_Unt":"个(12:盒;144:箱)","State":1})j");
+    unit.SetS("cu_ID", kBox);
     unit.SetI("UserCode", FCtx->E_ID());
     unit.SetI("AccBookID", FCtx->B_ID());
     SQLiteDB->IgnoreSync(diUnits, unit);
@@ -115,14 +116,14 @@ TEST_F(CmmdtSaveTest, TwoSavesInARowNeverShareACode) {
   EXPECT_EQ(codes.size(), 4u);
   EXPECT_TRUE(Tips.empty()) << Tips.front();
 
-  // the server keeps a code to one commodity as well
-  TCommdt other;
-  other.SetName("戊");
-  other.SetCode(*codes.begin());
-  EXPECT_FALSE(other.Submit());
-  EXPECT_EQ(Tips, std::vector<std::string>{cMsgCmCodeRpt});
-  EXPECT_EQ(other.ID(), "");
-  EXPECT_EQ(other.State(), dsInset);
+  // the server keeps a code to one commodity as well (another client's list
+  // may not know it yet)
+  ISuperObject data = ISuperObject::Parse(R"({"Data":{"c_ID":"C7000000000000000000000000000007","c_Name":"戊"}})");
+  data.O("Data").SetS("c_MCode", *codes.begin());
+  ISuperObject r = DataPostEx.Exe("CmmdtDBSave", "ExSave", data, true);
+  EXPECT_FALSE(r.B("Result"));
+  EXPECT_EQ(r.S("ResultMess"), cMsgCmCodeRpt);
+  EXPECT_FALSE(Row("C7000000000000000000000000000007"));
 }
 
 TEST_F(CmmdtSaveTest, ARetriedSaveStoresEachNewVariantOnceAndARemovedOneIsWrittenAndLeftOut) {

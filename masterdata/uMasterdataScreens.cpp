@@ -1,6 +1,7 @@
 #include "uMasterdataScreens.h"
 
 #include "core/uDialog.h"
+#include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uDepotEdit.h"
 #include "masterdata/uDepotLow.h"
 #include "masterdata/uDepotPos.h"
@@ -8,6 +9,7 @@
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
+  RegisterDialogClass<TFCmmdtUnitEdit>();
   RegisterDialogClass<TFDepotEdit>();
   RegisterDialogClass<TFDepotPos>();
   // document lines of a bin-managed depot without bins open the bin window

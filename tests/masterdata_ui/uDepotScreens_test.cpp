@@ -15,7 +15,7 @@
 #include "masterdata/uDepotPos.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
-#include "server/DepotWorld.h"
+#include "masterdata/DepotWorld.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"

@@ -1,8 +1,7 @@
 #pragma once
-// The demo company signed on against the stand-in server (a child process)
-// with a database copy of its own, the master-data routes registered, and a
-// small depot world on both sides (header only; for tests that link
-// hs_masterdata): the system depot 总仓, the bin-managed depot 货架仓, the
+// The demo company signed on against the stand-in server (TDemoServer) with
+// the master-data routes registered and a small depot world on both sides
+// (header only; for tests that link hs_masterdata): the system depot 总仓, the bin-managed depot 货架仓, the
 // commodities 水杯 and 笔, and the cup's stock in 货架仓, which the server
 // holds under another id with other figures (3 at 9, price 3) than local
 // posting keeps (100 at 150, price 1.5). The session's depot cache is
@@ -13,15 +12,10 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
-#include "core/uLocalDB.h"
 #include "core/uSQLiteDB.h"
-#include "core/uServerDB.h"
+#include "masterdata/DemoServer.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uMasterdataRoutes.h"
-#include "server/SrvProcess.h"
-#include "shell/uLogonDBSave.h"
-#include "shell/uUserMain.h"
-#include "support/TestDB.h"
 
 namespace depotworld {
 
@@ -82,20 +76,10 @@ class TDepotWorld {
  public:
   // Call from the test's SetUp (it asserts).
   void Start() {
-    RegisterLogonDBSave();
     RegisterMasterdataRoutes();
-    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
-    Srv.Start();
-    SetServerHost(Srv.HostPort());
-    FLocal = std::make_unique<TTestDB>();
-    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
-    ASSERT_TRUE(reply.B("Result")) << reply.AsJSon();
-    FKey = SrvIdentity(reply);
-    FCtx = std::make_unique<TUserMain>();
-    UserMain = FCtx.get();
-    FCtx->InitData(reply);
+    FDemo = std::make_unique<TDemoServer>();
+    FKey = GetPostJson("", "", nullptr).S("Key");
     Depots = &Cache;
-
     Seed("b_depot", {Depot(kSys, "总仓", 1, 0), Depot(kBins, "货架仓", 0, 1)});
     Seed("b_cmmdt", {Cmmdt(kCup, "A001", "水杯"), Cmmdt(kPen, "A002", "笔")});
     SeedServer("i_inv", {Stock(kSrvInv, kCup, kBins, 3, 9, 3)});
@@ -104,13 +88,7 @@ class TDepotWorld {
 
   ~TDepotWorld() {
     Depots = nullptr;
-    UserMain = nullptr;
-    FCtx.reset();
-    SetUserMainCtx(nullptr);
-    FLocal.reset();
-    Srv.Stop();
-    SetServerHost("");
-    DataPostEx.SetLocalRunner(nullptr);
+    FDemo.reset();
   }
 
   // Rows the server holds (uploaded as a synchronisation would).
@@ -122,7 +100,7 @@ class TDepotWorld {
     ISuperObject up = ISuperObject::Object();
     up.SetI("LT", 0);
     up.SetO("Data", data);
-    ASSERT_TRUE(SrvPost(Srv, "DataServerSync", "DataSync", up.AsJSon(), FKey).B("Result"));
+    ASSERT_TRUE(SrvPost(FDemo->Srv(), "DataServerSync", "DataSync", up.AsJSon(), FKey).B("Result"));
   }
   // Rows both sides hold.
   void Seed(const char* table, std::vector<ISuperObject> rows) {
@@ -133,13 +111,10 @@ class TDepotWorld {
   ISuperObject ServerRows(const char* table) {
     ISuperObject up = ISuperObject::Object();
     up.SetI("LT", 0);
-    return SrvPost(Srv, "DataServerSync", "DataSync", up.AsJSon(), FKey).O("Data").O(table);
+    return SrvPost(FDemo->Srv(), "DataServerSync", "DataSync", up.AsJSon(), FKey).O("Data").O(table);
   }
 
-  TTempDir SrvDir;
-  TSrvProcess Srv{SrvDir.File("srv")};
-  std::unique_ptr<TTestDB> FLocal;
-  std::unique_ptr<TUserMain> FCtx;
+  std::unique_ptr<TDemoServer> FDemo;
   std::string FKey;
   TDepots Cache;
 };

@@ -67,6 +67,9 @@ TFDepotEdit::TFDepotEdit(QWidget* parent) : TFFormParent(parent) {
   connect(btn_Save, &QPushButton::clicked, this, [this] { btn_SaveClick(); });
   connect(btn_Close, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
 
+  // the mark of an empty name goes once a name is typed
+  connect(edt_Name, &QLineEdit::textEdited, this, [this] { TCon::ClearEditErr(edt_Name); });
+
   FPnlMF = std::make_unique<TPnlMF>();
   FPnlMF->AddPanel(pnl_Data);
   FPnlMF->SetLastNextCon(btn_Save);

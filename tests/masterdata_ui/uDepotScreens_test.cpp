@@ -71,6 +71,7 @@ TEST_F(DepotScreensTest, DepotDialogNewEditAndCopy) {
 
   QTest::mouseClick(dlg.edt_Name, Qt::LeftButton);
   TypeText(dlg.edt_Name, Q("三号仓"));
+  EXPECT_FALSE(TCon::IsEditErr(dlg.edt_Name)) << "the mark goes with the typing";
   QTest::keyClick(dlg.cbb_Post, Qt::Key_Down);
   EXPECT_EQ(dlg.cbb_Post->currentText(), Q("有"));
   QTest::mouseClick(dlg.edt_Tel, Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -86,3 +87,15 @@ ISuperObject TDepotDBSave::ExInitSave(const ISuperObject&, const ISuperObject& p
 
 ISuperObject TDepotDBSave::ExLow(const ISuperObject&, const ISuperObject& pDataS) { return pDataS; }
 ISuperObject TDepotDBSave::ExInitList(const ISuperObject&, const ISuperObject& pDataS) { return pDataS; }
+
+std::optional<ISuperObject> SendDepotStockRows(const std::string& zFun, const std::string& zDepotID,
+                                               const ISuperObject& zRows, const std::string& zEmptyTip) {
+  if (zRows.Length() == 0) {
+    TJons::ShowTip(zEmptyTip);
+    return std::nullopt;
+  }
+  ISuperObject req = ISuperObject::Object();
+  req.SetO("Data", zRows);
+  req.SetS("DepotID", zDepotID);
+  return DataPostEx.Exe("DepotDBSave", zFun, req, true);
+}

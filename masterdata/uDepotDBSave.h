@@ -14,6 +14,9 @@
 // row are kept by local posting and never taken from the answer, and a
 // commodity keeps one stock row per depot.
 
+#include <optional>
+#include <string>
+
 #include "core/uBaseDBRoute.h"
 
 class TDepotDBSave : public TBaseDBRoute {
@@ -43,3 +46,9 @@ public:
 private:
   static ISuperObject SaveDepots(const ISuperObject& pDataS);
 };
+
+// What the bin and minimum-stock windows send: stock rows of a depot,
+// {"Data": zRows, "DepotID"}, to "DepotDBSave" / zFun, server first; the
+// answer. No rows: zEmptyTip is shown and nothing is sent (none).
+std::optional<ISuperObject> SendDepotStockRows(const std::string& zFun, const std::string& zDepotID,
+                                               const ISuperObject& zRows, const std::string& zEmptyTip);

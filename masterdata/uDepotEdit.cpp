@@ -32,9 +32,7 @@ T* Input(QWidget* parent, const char* zName, const char* zCaption, int zRow, int
 
 }  // namespace
 
-TFDepotEdit::TFDepotEdit(QWidget* parent) : TFFormParent(parent) {
-  setObjectName(QStringLiteral("FDepotEdit"));
-  setWindowTitle(QStringLiteral("仓库设置"));
+TFDepotEdit::TFDepotEdit(QWidget* parent) : TFDepotDlg(parent, "FDepotEdit", "仓库设置") {
   const int rows = 7;
   const int panelH = kTop + rows * kRowH + 4;
   setFixedSize(kClientW, panelH + 56);
@@ -57,15 +55,7 @@ TFDepotEdit::TFDepotEdit(QWidget* parent) : TFFormParent(parent) {
   edt_Node = Input<hsp::CapEdit>(pnl_Data, "edt_Node", "备注", 6, -1);
   edt_Node->setMaxLength(200);
 
-  const int btnTop = panelH + 12;
-  btn_Save = AddButton("btn_Save", QStringLiteral("保存"), QRect(kClientW - 200, btnTop, 88, 32));
-  btn_Close = AddButton("btn_Close", QStringLiteral("关闭"), QRect(kClientW - 104, btnTop, 88, 32));
-  btn_Save->setAutoDefault(false);
-  btn_Close->setAutoDefault(false);
-  BlueGetColoring(btn_Save);
-  RedGetColoring(btn_Close);
-  connect(btn_Save, &QPushButton::clicked, this, [this] { btn_SaveClick(); });
-  connect(btn_Close, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
+  PlaceButtons(panelH + 12 + 32);
 
   // the mark of an empty name goes once a name is typed
   connect(edt_Name, &QLineEdit::textEdited, this, [this] { TCon::ClearEditErr(edt_Name); });
@@ -141,13 +131,5 @@ void TFDepotEdit::btn_SaveClick() {
   d.SetS("dp_Tel", Trim(edt_Tel->text().toStdString()));
   d.SetS("dp_Add", Trim(edt_Add->text().toStdString()));
   d.SetS("dp_Node", Trim(edt_Node->text().toStdString()));
-  ExeSave(ISuperObject::Object());
-}
-
-void TFDepotEdit::DoFun(ISuperObject& Data) { Data.SetB("Result", DEC.SaveData()); }
-
-void TFDepotEdit::DoFunEnd(ISuperObject& Data) {
-  if (!TJons::BV(Data, "Result")) return;
-  SetIsEdit(false);
-  done(6);
+  StartSave();
 }

@@ -8,9 +8,8 @@
 #include <memory>
 
 #include "masterdata/uDepotEditC.h"
-#include "ui/uFormParent.h"
+#include "masterdata/uDepotDlg.h"
 
-class QPushButton;
 class TPnlMF;
 class TuComboBox;
 namespace hsp {
@@ -18,7 +17,7 @@ class CapComboBoxEx;
 class CapEdit;
 }  // namespace hsp
 
-class TFDepotEdit : public TFFormParent {
+class TFDepotEdit : public TFDepotDlg {
   Q_OBJECT
  public:
   explicit TFDepotEdit(QWidget* parent = nullptr);
@@ -32,23 +31,19 @@ class TFDepotEdit : public TFFormParent {
   hsp::CapEdit* edt_Tel;         // 联系电话
   hsp::CapEdit* edt_Add;         // 地址
   hsp::CapEdit* edt_Node;        // 备注
-  QPushButton* btn_Save;
-  QPushButton* btn_Close;
 
   TDepotEditC DEC;
 
   bool ReadData(const std::string& zCurrentID, const ISuperObject& pData, int zTypeID, bool zIsCopy) override;
-  void DoFun(ISuperObject& Data) override;
-  void DoFunEnd(ISuperObject& Data) override;
-
   // "保存": the checks, the inputs into the row, the save on a task thread.
-  void btn_SaveClick();
+  void btn_SaveClick() override;
 
   TuComboBox* AfBox() const { return FAfBox.get(); }
   TuComboBox* PostBox() const { return FPostBox.get(); }
   TuComboBox* MngBox() const { return FMngBox.get(); }
 
  protected:
+  bool SaveData() override { return DEC.SaveData(); }
   void showEvent(QShowEvent* e) override;
 
  private:

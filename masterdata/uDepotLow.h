@@ -6,27 +6,15 @@
 // through the server on a task thread and ends the window with 6.
 // ShowDepotLow opens it modally. Main thread only.
 
-#include <memory>
 #include <string>
 
+#include "masterdata/uDepotDlg.h"
 #include "masterdata/uDepotLowC.h"
-#include "ui/uFormParent.h"
 
-class QPushButton;
-class TGridTEdit;
-namespace hsp {
-class DataGrid;
-}
-
-class TFDepotLow : public TFFormParent {
+class TFDepotLow : public TFDepotGridDlg {
   Q_OBJECT
  public:
   explicit TFDepotLow(QWidget* parent = nullptr);
-  ~TFDepotLow() override;
-
-  hsp::DataGrid* ASG_Data;
-  QPushButton* btn_Save;
-  QPushButton* btn_Close;
 
   TDepotLowC FIC;
 
@@ -34,18 +22,12 @@ class TFDepotLow : public TFFormParent {
   void Init(const std::string& zDepotID);
   void ReadDBData(ISuperObject& Data) override;
   void DataToForm(ISuperObject& Data) override;
-  void DoFun(ISuperObject& Data) override;
-  void DoFunEnd(ISuperObject& Data) override;
-  void btn_SaveClick();
-
-  TGridTEdit* FGrid() const { return qGrid.get(); }
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
+  bool SaveData() override { return FIC.SaveData(); }
+  bool HasSaveRows() override { return FIC.SaveRows().Length() > 0; }
 
  private:
-  void Place();
-  std::unique_ptr<TGridTEdit> qGrid;
   std::string qDepotID;
 };
 

@@ -7,6 +7,7 @@
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "masterdata/uCustP.h"
+#include "masterdata/uDepotDBSave.h"
 
 TDepotLowC::TDepotLowC() : qDataRows(ISuperObject::Array()) {}
 
@@ -61,16 +62,9 @@ ISuperObject TDepotLowC::SaveRows() const {
 }
 
 bool TDepotLowC::SaveData() {
-  ISuperObject rows = SaveRows();
-  if (rows.Length() == 0) {
-    TJons::ShowTip("没有可保存的数据！请输入有效的数量");
-    return false;
-  }
-  ISuperObject req = ISuperObject::Object();
-  req.SetO("Data", rows);
-  req.SetS("DepotID", qDepotID);
-  ISuperObject answer = DataPostEx.Exe("DepotDBSave", "ExLowSave", req, true);
-  if (!TJons::IsValid(answer)) return false;
+  std::optional<ISuperObject> answer =
+      SendDepotStockRows("ExLowSave", qDepotID, SaveRows(), "没有可保存的数据！请输入有效的数量");
+  if (!answer || !TJons::IsValid(*answer)) return false;
   TJons::ShowTip("设置成功！");
   return true;
 }

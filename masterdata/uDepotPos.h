@@ -6,42 +6,23 @@
 // typed into; "保存" sends the changed bins through the server on a task
 // thread and ends the dialog with 6. Main thread only.
 
-#include <memory>
-
+#include "masterdata/uDepotDlg.h"
 #include "masterdata/uDepotPosC.h"
-#include "ui/uFormParent.h"
 
-class QPushButton;
-class TGridTEdit;
-namespace hsp {
-class DataGrid;
-}
-
-class TFDepotPos : public TFFormParent {
+class TFDepotPos : public TFDepotGridDlg {
   Q_OBJECT
  public:
   explicit TFDepotPos(QWidget* parent = nullptr);
-  ~TFDepotPos() override;
-
-  hsp::DataGrid* ASG_Data;
-  QPushButton* btn_Save;
-  QPushButton* btn_Close;
 
   TDepotPosC DPC;
 
   // zCurrentID: the depot; pData: the document lines (an array) or nothing.
   bool ReadData(const std::string& zCurrentID, const ISuperObject& pData, int zTypeID, bool zIsCopy) override;
-  void DoFun(ISuperObject& Data) override;
-  void DoFunEnd(ISuperObject& Data) override;
-  void btn_SaveClick();
-
-  TGridTEdit* FGrid() const { return qGrid.get(); }
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
+  bool SaveData() override { return DPC.SaveData(); }
+  bool HasSaveRows() override { return DPC.SaveRows().Length() > 0; }
 
  private:
   void BuildGrid(bool zForLines);
-  void Place();
-  std::unique_ptr<TGridTEdit> qGrid;
 };

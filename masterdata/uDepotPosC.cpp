@@ -5,6 +5,7 @@
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
+#include "masterdata/uDepotDBSave.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uUintClass.h"
 
@@ -90,16 +91,9 @@ ISuperObject TDepotPosC::SaveRows() const {
 }
 
 bool TDepotPosC::SaveData() {
-  ISuperObject rows = SaveRows();
-  if (rows.Length() == 0) {
-    TJons::ShowTip("录入有效数据后再保存！");
-    return false;
-  }
-  ISuperObject req = ISuperObject::Object();
-  req.SetO("Data", rows);
-  req.SetS("DepotID", qDepotID);
-  ISuperObject answer = DataPostEx.Exe("DepotDBSave", "ExSavePos", req, true);
-  if (!TJons::IsValid(answer)) {
+  std::optional<ISuperObject> answer = SendDepotStockRows("ExSavePos", qDepotID, SaveRows(), "录入有效数据后再保存！");
+  if (!answer) return false;
+  if (!TJons::IsValid(*answer)) {
     TJons::ShowTip("保存失败，请稍后重试！");
     return false;
   }

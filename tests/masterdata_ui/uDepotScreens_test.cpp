@@ -13,6 +13,7 @@
 #include "masterdata/uDepotEdit.h"
 #include "masterdata/uDepotLow.h"
 #include "masterdata/uDepotPos.h"
+#include "masterdata/uMasterdataScreens.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "masterdata/DepotWorld.h"
@@ -21,6 +22,7 @@
 #include "support/TestTips.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
+#include "ui/uScreenClasses.h"
 
 namespace {
 
@@ -211,6 +213,31 @@ TEST_F(DepotScreensTest, MinimumStockWindow) {
   });
   EXPECT_FALSE(ShowDepotLow(kBins));
   EXPECT_EQ(driver.Shown(), 1);
+}
+
+TEST_F(DepotScreensTest, TheDispatcherFindsTheDialogsAndLinesWithoutBinsOpenTheBinWindow) {
+  RegisterMasterdataScreens();
+  for (const char* cls : {"TFDepotEdit", "TFDepotPos"}) {
+    std::unique_ptr<TFFormParent> d(TDialogClasses::Create(cls));
+    ASSERT_NE(d, nullptr) << cls;
+    EXPECT_EQ(std::string(d->metaObject()->className()), cls);
+  }
+  struct {
+    int id = 0;
+    std::string depot;
+    ISuperObject lines;
+  } opened;
+  TDlg::SetOpenMenuHook([&](int zMenuID, const ISuperObject& zData, const std::string& zCrrnID, TOpenType) {
+    opened = {zMenuID, zCrrnID, zData};
+    return true;
+  });
+  ISuperObject lines = ISuperObject::Parse((R"([{"sre_CmID":")" + kCup + R"(","sre_InvPos":""}])").c_str());
+  EXPECT_TRUE(W.Cache.CheckInputPosSrE(kBins, lines));
+  TDlg::SetOpenMenuHook(nullptr);
+  TDepots::SetOpenPosHook(nullptr);
+  EXPECT_EQ(opened.id, 950);
+  EXPECT_EQ(opened.depot, kBins);
+  EXPECT_EQ(opened.lines.AsJSon(), lines.AsJSon());
 }
 
 }  // namespace

@@ -72,6 +72,14 @@ TEST_F(DepotRoutesTest, BinListIsTheCompanysAndBooksValidCommodities) {
   EXPECT_EQ(TJons::GetJArrRow("c_ID", fx::PEN, rows).S("OldPos"), "");
   req.SetS("ID", "x'00' OR 1=1");
   EXPECT_NE(Raised([&] { TDepotDBRead().ExReadPos(req, nullptr); }), "");
+
+  // the bin rows of the book that are not deleted
+  fx::Put(diDepotP, {{"dpp_ID", fx::S("E1000000000000000000000000000001")}, {"dpp_DepotID", fx::S(fx::D2)}});
+  fx::Put(diDepotP, {{"dpp_ID", fx::S("E2000000000000000000000000000002")}, {"AccBookID", fx::I(2)}});
+  fx::Put(diDepotP, {{"dpp_ID", fx::S("E3000000000000000000000000000003")}, {"State", fx::I(0)}});
+  ISuperObject bins = TDepotDBRead().ExReadPList(nullptr, nullptr);
+  ASSERT_EQ(bins.Length(), 1u);
+  EXPECT_EQ(bins.At(0).S("dpp_DepotID"), fx::D2);
 }
 
 TEST_F(DepotRoutesTest, BinsAndMinimumsSetOneColumnOfTheOneStockRow) {

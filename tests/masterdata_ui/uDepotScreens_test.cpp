@@ -78,6 +78,13 @@ TEST_F(DepotScreensTest, DepotDialogNewEditAndCopy) {
   EXPECT_EQ(dlg.cbb_Post->currentText(), Q("有"));
   QTest::mouseClick(dlg.edt_Tel, Qt::LeftButton);
   QTest::keyClicks(dlg.edt_Tel, "0571-3");
+  // Enter runs through the inputs to "保存"
+  QTest::keyClick(dlg.edt_Tel, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), dlg.edt_Add);
+  QTest::keyClick(dlg.edt_Add, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), dlg.edt_Node);
+  QTest::keyClick(dlg.edt_Node, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), dlg.btn_Save);
   EXPECT_TRUE(dlg.IsEdit());
   GrabPng(&dlg, "md", "depot_edit_new.png");
 

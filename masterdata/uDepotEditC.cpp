@@ -10,7 +10,11 @@ bool TDepotEditC::ReadDepot(const std::string& zID, bool zIsCopy) {
   ISuperObject req = ISuperObject::Object();
   req.SetS("dp_ID", zID);
   ISuperObject row = DataPostEx.Exe("DepotDBRead", "ExReadRow", req);
-  if (!TJons::IsValid(row) || !row.IsObject()) return false;
+  if (!row.IsObject()) {
+    TJons::ShowTip("仓库不存在或已删除！");
+    return false;
+  }
+  if (!TJons::IsValid(row)) return false;
   qData = row;
   qIsEditing = !zIsCopy;
   if (zIsCopy) {

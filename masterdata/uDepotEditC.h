@@ -13,8 +13,8 @@ public:
 
   // Reads the depot (local "DepotDBRead" / "ExReadRow"); a valid answer
   // becomes FData. A copy is a new depot: no id, no name, valid, and never
-  // the book's system depot. False when the depot was not found (FData stays
-  // as it was).
+  // the book's system depot. False when the depot was not found
+  // ("仓库不存在或已删除！"; FData stays as it was).
   bool ReadDepot(const std::string& zID, bool zIsCopy);
   // Gives a new depot its id and sends FData to the server first
   // ("DepotDBSave" / "ExSave"); on a valid answer shows "保存成功！", keeps

@@ -191,7 +191,9 @@ TEST_F(DepotRoutesTest, EditorReadsAndCopies) {
   EXPECT_FALSE(copy.IsEditing());
 
   TDepotEditC other;
+  TipLog tips;
   EXPECT_FALSE(other.ReadDepot("D8000000000000000000000000000008", false));
+  EXPECT_EQ(tips.tips, std::vector<std::string>{"仓库不存在或已删除！"});
   EXPECT_FALSE(other.IsEditing());
 }
 

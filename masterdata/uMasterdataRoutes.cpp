@@ -7,6 +7,7 @@
 #include "masterdata/uCustDBRead.h"
 #include "masterdata/uCustDBSave.h"
 #include "masterdata/uDepotDBRead.h"
+#include "masterdata/uDepotDBSave.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
@@ -38,7 +39,21 @@ void RegisterMasterdataRoutes() {
       .Op("ExLogstSave", &TCustDBSave::ExLogstSave)
       .Op("ExLogstDel", &TCustDBSave::ExLogstDel)
       .Op("ExLogstSaveDef", &TCustDBSave::ExLogstSaveDef);
-  reg.Class<TDepotDBRead>("TDepotDBRead").Op("ExReadList", &TDepotDBRead::ExReadList);
+  reg.Class<TDepotDBRead>("TDepotDBRead")
+      .Op("ExReadList", &TDepotDBRead::ExReadList)
+      .Op("ExReadRow", &TDepotDBRead::ExReadRow)
+      .Op("ExReadPos", &TDepotDBRead::ExReadPos)
+      .Op("ExReadPList", &TDepotDBRead::ExReadPList);
+  reg.Class<TDepotDBSave>("TDepotDBSave")
+      .Op("ExSave", &TDepotDBSave::ExSave)
+      .Op("ExState", &TDepotDBSave::ExState)
+      .Op("ExBatState", &TDepotDBSave::ExBatState)
+      .Op("ExBatNode", &TDepotDBSave::ExBatNode)
+      .Op("ExSavePos", &TDepotDBSave::ExSavePos)
+      .Op("ExLowSave", &TDepotDBSave::ExLowSave)
+      .Op("ExInitSave", &TDepotDBSave::ExInitSave)
+      .Op("ExLow", &TDepotDBSave::ExLow)
+      .Op("ExInitList", &TDepotDBSave::ExInitList);
   reg.Class<TSettingDBRead>("TSettingDBRead")
       .Op("Afflt", &TSettingDBRead::Afflt)
       .Op("Books", &TSettingDBRead::Books)

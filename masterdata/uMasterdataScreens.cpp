@@ -1,8 +1,19 @@
 #include "uMasterdataScreens.h"
 
+#include "core/uDialog.h"
 #include "masterdata/uCmmdtUnitEdit.h"
+#include "masterdata/uDepotEdit.h"
+#include "masterdata/uDepotLow.h"
+#include "masterdata/uDepotPos.h"
+#include "masterdata/uDepots.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
   RegisterDialogClass<TFCmmdtUnitEdit>();
+  RegisterDialogClass<TFDepotEdit>();
+  RegisterDialogClass<TFDepotPos>();
+  // document lines of a bin-managed depot without bins open the bin window
+  TDepots::SetOpenPosHook([](const std::string& zDepotID, const ISuperObject& zSrEData) {
+    TDlg::OpenMenu(950, zSrEData, zDepotID, otNode);
+  });
 }

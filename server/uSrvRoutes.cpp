@@ -9,6 +9,7 @@
 #include "core/uEncrypt.h"
 #include "core/uSQLMerge.h"
 #include "uSrvCmmdt.h"
+#include "uSrvDepot.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
@@ -140,4 +141,5 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvSyncRoutes(routes);
   RegisterSrvSettingRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
+  RegisterSrvDepotRoutes(routes);
 }

@@ -1,0 +1,48 @@
+#pragma once
+// The input panel of the customer and supplier editor as control
+// descriptions of the generated panel (ui/uPanel.h: {"Name", "Type", "Cpt",
+// "Fld", "list", "Row", "RowS", "Col", "ColS", "Check", "TH", "CLTp",
+// "DataType"}), and the checks of its inputs before a save. Headless: the
+// editor (masterdata/uCust) adds the descriptions to its panel in order.
+//
+// Panel: six columns. Rows 0 to 5 hold the fixed inputs, row 6 a line, and
+// the custom fields follow from row 7, two columns each, three per row.
+
+#include <string>
+
+#include "core/uSuperObject.h"
+
+// The fixed inputs of a customer (zIsCust) or supplier: category, code,
+// name, mnemonic, sex, company, phones, WeChat id, (customer only: source and
+// price type), province, city, address, owner and the line. zTypeName is
+// "客户" or "供应商"; zPriTpList the price-type list ("1=...,2=..."); zPrvList
+// the provinces as a comma list.
+ISuperObject CustFixedCtrls(bool zIsCust, const std::string& zTypeName, const std::string& zPriTpList,
+                            const std::string& zPrvList);
+
+// The slot of a custom-field definition's crf_Fld ("7" or "cne_C_7"): 0 to
+// 12; -1 for anything else (no value column exists for it).
+int CustFldSlot(const std::string& zFld);
+// The member of a slot: "cne_C_" + slot.
+std::string CustFldMember(int zSlot);
+
+// One input per definition row (crf_Fld, crf_Cpt, crf_Type, crf_List) whose
+// slot is 0 to 12, in the order of the rows: member "cne_C_" + slot, two
+// columns wide, from row 7, column 0, three per row. A drop-down's choices
+// are its own ids. Rows of other slots get none and take no place.
+ISuperObject CustFldCtrls(const ISuperObject& zFldData);
+
+// Whether zID is one of the ids of an id=text list ("1=零售价,2=...").
+bool IsListID(const std::string& zID, const std::string& zList);
+
+// The first input a save refuses, in the order the save checks them.
+enum class TCustInputErr {
+  None,
+  Name,    // cn_Name empty: "请输入正确姓名！"
+  Tel,     // cne_PhnNum not a mobile or fixed-line number: "请输入正确的电话号码！"
+  PriceTp  // customer whose cn_PriceTp is not an offered price type
+};
+TCustInputErr CheckCustInput(const ISuperObject& zRec, bool zIsCust, const std::string& zPriTpList);
+// The message of a refusal (empty for None and PriceTp, whose message the
+// marked input makes: "请选择有效的价格类型！").
+std::string CustInputErrText(TCustInputErr zErr);

@@ -1,0 +1,163 @@
+// The partner editor's panel descriptions (fixed inputs of a customer and a
+// supplier, custom fields three per row from row 7, only slots 0 to 12) and
+// the order of the checks a save makes.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/uTypeUnits.h"
+#include "masterdata/uCustLayout.h"
+
+namespace {
+
+using TPlace = std::tuple<int, int, int>;  // row, column, span
+
+std::map<std::string, TPlace> Places(const ISuperObject& zDescs) {
+  std::map<std::string, TPlace> out;
+  for (const ISuperObject& d : zDescs) out[d.S("Name")] = {int(d.I("Row")), int(d.I("Col")), int(d.I("ColS"))};
+  return out;
+}
+
+const ISuperObject* Find(const ISuperObject& zDescs, const std::string& zName) {
+  for (const ISuperObject& d : zDescs)
+    if (d.S("Name") == zName) return &d;
+  return nullptr;
+}
+
+const std::string kPri = "1=零售价,2=最低限价,3=批发价,4=Vip价,5=网商价,6=渠道价";
+
+}  // namespace
+
+TEST(CustLayout, FixedInputsOfCustomerAndSupplier) {
+  const ISuperObject cust = CustFixedCtrls(true, "客户", kPri, "浙江,江苏");
+  const ISuperObject supp = CustFixedCtrls(false, "供应商", kPri, "浙江,江苏");
+  const std::map<std::string, TPlace> common = {
+      {"TypeID", {0, 0, 4}}, {"Code", {0, 4, 2}},   {"Name", {1, 0, 2}}, {"Abbr", {1, 2, 2}},
+      {"Sex", {1, 4, 2}},    {"CoName", {2, 0, 4}}, {"Tel", {2, 4, 2}},  {"PhnNum", {3, 0, 2}},
+      {"WeChat", {3, 2, 2}}, {"Add", {5, 0, 4}},    {"UserID", {5, 4, 2}}, {"Line_1", {6, 0, 6}},
+  };
+  std::map<std::string, TPlace> custWant = common;
+  custWant["Source"] = {3, 4, 2};
+  custWant["PriceTp"] = {4, 0, 2};
+  custWant["Prv"] = {4, 2, 2};
+  custWant["City"] = {4, 4, 2};
+  std::map<std::string, TPlace> suppWant = common;  // no source, no price type
+  suppWant["Prv"] = {4, 0, 2};
+  suppWant["City"] = {4, 2, 2};
+  EXPECT_EQ(Places(cust), custWant);
+  EXPECT_EQ(Places(supp), suppWant);
+  EXPECT_EQ(cust.Length(), 16u);
+  EXPECT_EQ(supp.Length(), 14u);
+
+  // captions by side, required inputs with their hint, the lists
+  struct Want {
+    const char* name;
+    std::string cpt, fld;
+    bool check;
+    int64_t dataType;
+  } custCases[] = {
+      {"TypeID", "客户类别", "cn_TypeID", false, diCustType},
+      {"Code", "客户编号", "cn_Code", false, diNode},
+      {"Name", "客户姓名", "cn_Name", true, diNode},
+      {"Abbr", "姓名缩写", "cn_Abbr", true, diNode},
+      {"Tel", "联系电话", "cne_PhnNum", true, diNode},
+      {"PriceTp", "价格类型", "cn_PriceTp", true, diNode},
+      {"Source", "客户来源", "cne_Source", false, diCrmSource},
+      {"UserID", "归属人", "cne_UserID", false, diGuy},
+  };
+  for (const Want& w : custCases) {
+    SCOPED_TRACE(w.name);
+    const ISuperObject* d = Find(cust, w.name);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->S("Cpt"), w.cpt);
+    EXPECT_EQ(d->S("Fld"), w.fld);
+    EXPECT_EQ(d->B("Check"), w.check);
+    EXPECT_EQ(d->S("TH"), w.check ? "必填项" : "");
+    EXPECT_EQ(d->I("DataType"), w.dataType);
+  }
+  EXPECT_EQ(Find(supp, "TypeID")->S("Cpt"), "供应商类别");
+  EXPECT_EQ(Find(supp, "TypeID")->I("DataType"), diSuppType);
+  EXPECT_EQ(Find(supp, "Name")->S("Cpt"), "供应商姓名");
+  EXPECT_EQ(Find(cust, "PriceTp")->S("list"), kPri);
+  EXPECT_EQ(Find(cust, "Prv")->S("list"), "浙江=浙江,江苏=江苏");
+  EXPECT_EQ(Find(cust, "Sex")->S("list"), "男=男,女=女");
+  EXPECT_EQ(Find(cust, "Line_1")->I("Type"), ctrLine);
+  EXPECT_EQ(Find(cust, "Line_1")->S("Fld"), "");
+}
+
+TEST(CustLayout, CustomFieldsOnlyForSlotsZeroToTwelve) {
+  struct Slot {
+    std::string fld;
+    int slot;
+  } slots[] = {{"0", 0},         {"12", 12},  {"cne_C_7", 7}, {"13", -1}, {"cne_C_13", -1},
+               {"", -1},         {"-1", -1},  {"1a", -1},     {"007", -1}, {"cne_C_", -1}};
+  for (const Slot& s : slots) EXPECT_EQ(CustFldSlot(s.fld), s.slot) << s.fld;
+
+  // fourteen definitions as the reader may answer them: slot 13 has no column
+  ISuperObject flds = ISuperObject::Array();
+  for (int i = 0; i <= 13; ++i) {
+    ISuperObject f = ISuperObject::Object();
+    f.SetS("crf_Fld", "cne_C_" + std::to_string(i));
+    f.SetS("crf_Cpt", "字段" + std::to_string(i));
+    f.SetI("crf_Type", i == 1 ? ctrComBox : ctrEdit);
+    f.SetS("crf_List", i == 1 ? "甲,乙,丙" : "");
+    flds.Add(f);
+  }
+  const ISuperObject descs = CustFldCtrls(flds);
+  ASSERT_EQ(descs.Length(), 13u);
+  for (size_t i = 0; i < descs.Length(); ++i) {
+    SCOPED_TRACE(i);
+    const ISuperObject d = descs.At(i);
+    EXPECT_EQ(d.S("Fld"), "cne_C_" + std::to_string(i));
+    EXPECT_EQ(d.S("Name"), d.S("Fld"));
+    EXPECT_EQ(d.I("Row"), 7 + int(i) / 3);
+    EXPECT_EQ(d.I("Col"), 2 * (int(i) % 3));
+    EXPECT_EQ(d.I("ColS"), 2);
+    EXPECT_EQ(d.I("RowS"), 1);
+  }
+  EXPECT_EQ(descs.At(1).S("list"), "甲=甲,乙=乙,丙=丙");
+  EXPECT_EQ(descs.At(1).I("Type"), ctrComBox);
+  EXPECT_EQ(descs.At(2).S("Cpt"), "字段2");
+
+  // a row out of range between others takes no place
+  ISuperObject mixed = ISuperObject::Parse(
+      R"([{"crf_Fld":"3","crf_Cpt":"甲"},{"crf_Fld":"99","crf_Cpt":"坏"},{"crf_Fld":"5","crf_Cpt":"乙"}])");
+  const ISuperObject two = CustFldCtrls(mixed);
+  ASSERT_EQ(two.Length(), 2u);
+  EXPECT_EQ(two.At(0).S("Fld"), "cne_C_3");
+  EXPECT_EQ(two.At(1).S("Fld"), "cne_C_5");
+  EXPECT_EQ(two.At(1).I("Col"), 2);
+  EXPECT_EQ(CustFldCtrls(ISuperObject()).Length(), 0u);
+}
+
+TEST(CustLayout, SaveChecksInOrder) {
+  struct Case {
+    const char* rec;
+    bool isCust;
+    TCustInputErr err;
+  } cases[] = {
+      {R"({"cn_Name":"","cne_PhnNum":"x","cn_PriceTp":""})", true, TCustInputErr::Name},
+      {R"({"cn_Name":"   ","cne_PhnNum":"13800000001","cn_PriceTp":"1"})", true, TCustInputErr::Name},
+      {R"({"cn_Name":"张三","cne_PhnNum":"","cn_PriceTp":""})", true, TCustInputErr::Tel},
+      {R"({"cn_Name":"张三","cne_PhnNum":"1380000000","cn_PriceTp":"1"})", true, TCustInputErr::Tel},
+      {R"({"cn_Name":"张三","cne_PhnNum":"13800000001","cn_PriceTp":""})", true, TCustInputErr::PriceTp},
+      {R"({"cn_Name":"张三","cne_PhnNum":"13800000001","cn_PriceTp":"7"})", true, TCustInputErr::PriceTp},
+      {R"({"cn_Name":"张三","cne_PhnNum":"13800000001","cn_PriceTp":"0"})", true, TCustInputErr::PriceTp},
+      {R"({"cn_Name":"张三","cne_PhnNum":"13800000001","cn_PriceTp":"2"})", true, TCustInputErr::None},
+      {R"({"cn_Name":"张三","cne_PhnNum":" 0571-88886666 ","cn_PriceTp":6})", true, TCustInputErr::None},
+      // a supplier has no price type
+      {R"({"cn_Name":"王五","cne_PhnNum":"13800000001","cn_PriceTp":""})", false, TCustInputErr::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rec);
+    EXPECT_EQ(CheckCustInput(ISuperObject::Parse(c.rec), c.isCust, kPri), c.err);
+  }
+  EXPECT_EQ(CustInputErrText(TCustInputErr::Name), "请输入正确姓名！");
+  EXPECT_EQ(CustInputErrText(TCustInputErr::Tel), "请输入正确的电话号码！");
+  EXPECT_TRUE(IsListID("3", kPri));
+  EXPECT_FALSE(IsListID("", "=空,1=甲"));
+  EXPECT_FALSE(IsListID("零售价", kPri));
+}

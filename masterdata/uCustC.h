@@ -7,6 +7,7 @@
 // Headless: the editor's form logic moves values between its inputs and the
 // record, and shows the marks on its inputs.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ public:
   const ISuperObject& CustData() const { return FCustData; }
   void SetCustData(const ISuperObject& zData) { FCustData = zData; }
   const ISuperObject& FldData() const { return FFldData; }
+
+  // The yes/no question of GetTelRow; without one the program's question box
+  // (TDlg::ShowMsgYN) asks. Tips go through TJons::ShowTip.
+  using TAskFn = std::function<bool(const std::string& zText)>;
+  static void SetAskHook(TAskFn zAsk);
 
 private:
   ISuperObject FCustData;

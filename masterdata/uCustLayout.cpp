@@ -1,7 +1,5 @@
 #include "masterdata/uCustLayout.h"
 
-#include <string_view>
-
 #include "core/uFunction.h"
 #include "core/uPhoneNumber.h"
 #include "core/uTypeUnits.h"
@@ -67,29 +65,21 @@ ISuperObject CustFixedCtrls(bool zIsCust, const std::string& zTypeName, const st
   return out;
 }
 
-int CustFldSlot(const std::string& zFld) {
-  std::string_view s = zFld;
-  constexpr std::string_view kPrefix = "cne_C_";
-  if (s.substr(0, kPrefix.size()) == kPrefix) s.remove_prefix(kPrefix.size());
-  if (s.empty() || s.size() > 2) return -1;
-  int n = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return -1;
-    n = n * 10 + (c - '0');
-  }
-  return n <= kLastSlot ? n : -1;
-}
-
 std::string CustFldMember(int zSlot) { return "cne_C_" + std::to_string(zSlot); }
+
+bool IsCustFldMember(const std::string& zFld) {
+  for (int slot = 0; slot <= kLastSlot; ++slot)
+    if (zFld == CustFldMember(slot)) return true;
+  return false;
+}
 
 ISuperObject CustFldCtrls(const ISuperObject& zFldData) {
   ISuperObject out = ISuperObject::Array();
   int row = kFldFirstRow;
   int col = 0;
   for (const ISuperObject& fld : zFldData) {
-    const int slot = CustFldSlot(fld.S("crf_Fld"));
-    if (slot < 0) continue;
-    const std::string member = CustFldMember(slot);
+    const std::string member = fld.S("crf_Fld");
+    if (!IsCustFldMember(member)) continue;
     const auto type = static_cast<TCtrlType>(fld.I("crf_Type"));
     out.Add(Desc(member, type, fld.S("crf_Cpt"), member, TFun::StrListToIdName(fld.S("crf_List")), row, col,
                  kFldSpan, false, diNode, tctlNode));

@@ -20,16 +20,17 @@
 ISuperObject CustFixedCtrls(bool zIsCust, const std::string& zTypeName, const std::string& zPriTpList,
                             const std::string& zPrvList);
 
-// The slot of a custom-field definition's crf_Fld ("7" or "cne_C_7"): 0 to
-// 12; -1 for anything else (no value column exists for it).
-int CustFldSlot(const std::string& zFld);
-// The member of a slot: "cne_C_" + slot.
+// The member of a custom-field slot: "cne_C_" + slot.
 std::string CustFldMember(int zSlot);
+// Whether the member is the value column of a slot 0 to 12 (the partner
+// tables have no other).
+bool IsCustFldMember(const std::string& zFld);
 
-// One input per definition row (crf_Fld, crf_Cpt, crf_Type, crf_List) whose
-// slot is 0 to 12, in the order of the rows: member "cne_C_" + slot, two
-// columns wide, from row 7, column 0, three per row. A drop-down's choices
-// are its own ids. Rows of other slots get none and take no place.
+// One input per definition row (crf_Fld already the member, as the
+// controller's ReadFld makes it; crf_Cpt, crf_Type, crf_List) whose member is
+// that of a slot 0 to 12, in the order of the rows: two columns wide, from
+// row 7, column 0, three per row. A drop-down's choices are its own ids.
+// Rows of other slots get none and take no place.
 ISuperObject CustFldCtrls(const ISuperObject& zFldData);
 
 // Whether zID is one of the ids of an id=text list ("1=零售价,2=...").

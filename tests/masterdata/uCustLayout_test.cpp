@@ -89,12 +89,13 @@ TEST(CustLayout, FixedInputsOfCustomerAndSupplier) {
 }
 
 TEST(CustLayout, CustomFieldsOnlyForSlotsZeroToTwelve) {
-  struct Slot {
+  struct Member {
     std::string fld;
-    int slot;
-  } slots[] = {{"0", 0},         {"12", 12},  {"cne_C_7", 7}, {"13", -1}, {"cne_C_13", -1},
-               {"", -1},         {"-1", -1},  {"1a", -1},     {"007", -1}, {"cne_C_", -1}};
-  for (const Slot& s : slots) EXPECT_EQ(CustFldSlot(s.fld), s.slot) << s.fld;
+    bool ok;
+  } members[] = {{"cne_C_0", true}, {"cne_C_12", true}, {"cne_C_7", true}, {"cne_C_13", false},
+                 {"cne_C_07", false}, {"7", false},     {"", false},       {"cne_C_", false},
+                 {"crn_C_1", false}};
+  for (const Member& m : members) EXPECT_EQ(IsCustFldMember(m.fld), m.ok) << m.fld;
 
   // fourteen definitions as the reader may answer them: slot 13 has no column
   ISuperObject flds = ISuperObject::Array();
@@ -124,7 +125,8 @@ TEST(CustLayout, CustomFieldsOnlyForSlotsZeroToTwelve) {
 
   // a row out of range between others takes no place
   ISuperObject mixed = ISuperObject::Parse(
-      R"([{"crf_Fld":"3","crf_Cpt":"甲"},{"crf_Fld":"99","crf_Cpt":"坏"},{"crf_Fld":"5","crf_Cpt":"乙"}])");
+      R"([{"crf_Fld":"cne_C_3","crf_Cpt":"甲"},{"crf_Fld":"cne_C_99","crf_Cpt":"坏"},)"
+      R"({"crf_Fld":"cne_C_5","crf_Cpt":"乙"}])");
   const ISuperObject two = CustFldCtrls(mixed);
   ASSERT_EQ(two.Length(), 2u);
   EXPECT_EQ(two.At(0).S("Fld"), "cne_C_3");

@@ -1,5 +1,8 @@
 #include "uMasterdataScreens.h"
 
+#include "masterdata/uCust.h"
 #include "ui/uScreenClasses.h"
 
-void RegisterMasterdataScreens() {}
+void RegisterMasterdataScreens() {
+  RegisterDialogClass<TFCust>();
+}

@@ -73,15 +73,13 @@ void TCustF::LayoutCon() {
   if (!FForm) return;
   FForm->SetTitle(FCustC->Cpt("新增", false));
   FUPanel = std::make_unique<TUPanel>(FForm->spnl_P, kCols, kRowH);
-  ISuperObject descs =
+  std::vector<TCustCtrl> ctrls =
       CustFixedCtrls(FCustC->IsCustType(), FCustC->TypeName(), FPriTpList, ResoucesMain ? ResoucesMain->PRList() : "");
   if (FCustC->ReadFld())
-    for (const ISuperObject& d : CustFldCtrls(FCustC->FldData())) descs.Add(d);
-  for (const ISuperObject& d : descs)
-    FUPanel->AddCtrl(d.S("Name"), static_cast<TCtrlType>(d.I("Type")), d.S("Cpt"), d.S("Fld"), d.S("list"),
-                     static_cast<int>(d.I("Row")), static_cast<int>(d.I("RowS")), static_cast<int>(d.I("Col")),
-                     static_cast<int>(d.I("ColS")), d.S("TH"), d.B("Check"), static_cast<TCtrlLType>(d.I("CLTp")),
-                     static_cast<TDcItem>(d.I("DataType")));
+    for (TCustCtrl& c : CustFldCtrls(FCustC->FldData())) ctrls.push_back(std::move(c));
+  for (const TCustCtrl& c : ctrls)
+    FUPanel->AddCtrl(c.Name, c.Type, c.Cpt, c.Fld, c.List, c.Row, 1, c.Col, c.ColS, c.Hint, c.Check, c.LType,
+                     c.DataType);
   FUPanel->CreatCtrls();
   FForm->FitPanel(FUPanel->GetPnlHeight());
 

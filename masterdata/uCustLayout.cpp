@@ -2,7 +2,6 @@
 
 #include "core/uFunction.h"
 #include "core/uPhoneNumber.h"
-#include "core/uTypeUnits.h"
 
 namespace {
 
@@ -12,37 +11,23 @@ constexpr int kFldSpan = 2;
 constexpr int kLastSlot = 12;
 constexpr const char* kRequired = "必填项";
 
-ISuperObject Desc(const std::string& zName, TCtrlType zType, const std::string& zCpt, const std::string& zFld,
-                  const std::string& zList, int zRow, int zCol, int zColS, bool zCheck, TDcItem zDataType,
-                  TCtrlLType zLType) {
-  ISuperObject d = ISuperObject::Object();
-  d.SetS("Name", zName);
-  d.SetI("Type", zType);
-  d.SetS("Cpt", zCpt);
-  d.SetS("Fld", zFld);
-  d.SetS("list", zList);
-  d.SetI("Row", zRow);
-  d.SetI("RowS", 1);
-  d.SetI("Col", zCol);
-  d.SetI("ColS", zColS);
-  d.SetB("Check", zCheck);
-  d.SetS("TH", zCheck ? kRequired : "");
-  d.SetI("CLTp", zLType);
-  d.SetI("DataType", zDataType);
-  return d;
+TCustCtrl Ctrl(const std::string& zName, TCtrlType zType, const std::string& zCpt, const std::string& zFld,
+               const std::string& zList, int zRow, int zCol, int zColS, bool zCheck, TDcItem zDataType,
+               TCtrlLType zLType) {
+  return {zName, zType, zCpt, zFld, zList, zRow, zCol, zColS, zCheck, zCheck ? kRequired : "", zDataType, zLType};
 }
 
 }  // namespace
 
-ISuperObject CustFixedCtrls(bool zIsCust, const std::string& zTypeName, const std::string& zPriTpList,
-                            const std::string& zPrvList) {
+std::vector<TCustCtrl> CustFixedCtrls(bool zIsCust, const std::string& zTypeName, const std::string& zPriTpList,
+                                      const std::string& zPrvList) {
   // province and city take the columns of source and price type on a supplier
   const int prvCol = zIsCust ? 2 : 0;
-  ISuperObject out = ISuperObject::Array();
+  std::vector<TCustCtrl> out;
   auto add = [&out](const char* zName, TCtrlType zType, const std::string& zCpt, const char* zFld,
                     const std::string& zList, int zRow, int zCol, int zColS, bool zCheck = false,
                     TDcItem zDataType = diNode, TCtrlLType zLType = tctlNode) {
-    out.Add(Desc(zName, zType, zCpt, zFld, zList, zRow, zCol, zColS, zCheck, zDataType, zLType));
+    out.push_back(Ctrl(zName, zType, zCpt, zFld, zList, zRow, zCol, zColS, zCheck, zDataType, zLType));
   };
   add("TypeID", ctrComBox, zTypeName + "类别", "cn_TypeID", "", 0, 0, 4, false, zIsCust ? diCustType : diSuppType);
   add("Code", ctrEdit, zTypeName + "编号", "cn_Code", "", 0, 4, 2);
@@ -73,16 +58,16 @@ bool IsCustFldMember(const std::string& zFld) {
   return false;
 }
 
-ISuperObject CustFldCtrls(const ISuperObject& zFldData) {
-  ISuperObject out = ISuperObject::Array();
+std::vector<TCustCtrl> CustFldCtrls(const ISuperObject& zFldData) {
+  std::vector<TCustCtrl> out;
   int row = kFldFirstRow;
   int col = 0;
   for (const ISuperObject& fld : zFldData) {
     const std::string member = fld.S("crf_Fld");
     if (!IsCustFldMember(member)) continue;
     const auto type = static_cast<TCtrlType>(fld.I("crf_Type"));
-    out.Add(Desc(member, type, fld.S("crf_Cpt"), member, TFun::StrListToIdName(fld.S("crf_List")), row, col,
-                 kFldSpan, false, diNode, tctlNode));
+    out.push_back(Ctrl(member, type, fld.S("crf_Cpt"), member, TFun::StrListToIdName(fld.S("crf_List")), row, col,
+                       kFldSpan, false, diNode, tctlNode));
     col += kFldSpan;
     if (col >= kCols) {
       col = 0;

@@ -15,15 +15,15 @@ namespace {
 
 using TPlace = std::tuple<int, int, int>;  // row, column, span
 
-std::map<std::string, TPlace> Places(const ISuperObject& zDescs) {
+std::map<std::string, TPlace> Places(const std::vector<TCustCtrl>& zCtrls) {
   std::map<std::string, TPlace> out;
-  for (const ISuperObject& d : zDescs) out[d.S("Name")] = {int(d.I("Row")), int(d.I("Col")), int(d.I("ColS"))};
+  for (const TCustCtrl& c : zCtrls) out[c.Name] = {c.Row, c.Col, c.ColS};
   return out;
 }
 
-const ISuperObject* Find(const ISuperObject& zDescs, const std::string& zName) {
-  for (const ISuperObject& d : zDescs)
-    if (d.S("Name") == zName) return &d;
+const TCustCtrl* Find(const std::vector<TCustCtrl>& zCtrls, const std::string& zName) {
+  for (const TCustCtrl& c : zCtrls)
+    if (c.Name == zName) return &c;
   return nullptr;
 }
 
@@ -32,8 +32,8 @@ const std::string kPri = "1=零售价,2=最低限价,3=批发价,4=Vip价,5=网�
 }  // namespace
 
 TEST(CustLayout, FixedInputsOfCustomerAndSupplier) {
-  const ISuperObject cust = CustFixedCtrls(true, "客户", kPri, "浙江,江苏");
-  const ISuperObject supp = CustFixedCtrls(false, "供应商", kPri, "浙江,江苏");
+  const std::vector<TCustCtrl> cust = CustFixedCtrls(true, "客户", kPri, "浙江,江苏");
+  const std::vector<TCustCtrl> supp = CustFixedCtrls(false, "供应商", kPri, "浙江,江苏");
   const std::map<std::string, TPlace> common = {
       {"TypeID", {0, 0, 4}}, {"Code", {0, 4, 2}},   {"Name", {1, 0, 2}}, {"Abbr", {1, 2, 2}},
       {"Sex", {1, 4, 2}},    {"CoName", {2, 0, 4}}, {"Tel", {2, 4, 2}},  {"PhnNum", {3, 0, 2}},
@@ -49,15 +49,15 @@ TEST(CustLayout, FixedInputsOfCustomerAndSupplier) {
   suppWant["City"] = {4, 2, 2};
   EXPECT_EQ(Places(cust), custWant);
   EXPECT_EQ(Places(supp), suppWant);
-  EXPECT_EQ(cust.Length(), 16u);
-  EXPECT_EQ(supp.Length(), 14u);
+  EXPECT_EQ(cust.size(), 16u);
+  EXPECT_EQ(supp.size(), 14u);
 
   // captions by side, required inputs with their hint, the lists
   struct Want {
     const char* name;
     std::string cpt, fld;
     bool check;
-    int64_t dataType;
+    TDcItem dataType;
   } custCases[] = {
       {"TypeID", "客户类别", "cn_TypeID", false, diCustType},
       {"Code", "客户编号", "cn_Code", false, diNode},
@@ -70,22 +70,23 @@ TEST(CustLayout, FixedInputsOfCustomerAndSupplier) {
   };
   for (const Want& w : custCases) {
     SCOPED_TRACE(w.name);
-    const ISuperObject* d = Find(cust, w.name);
+    const TCustCtrl* d = Find(cust, w.name);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->S("Cpt"), w.cpt);
-    EXPECT_EQ(d->S("Fld"), w.fld);
-    EXPECT_EQ(d->B("Check"), w.check);
-    EXPECT_EQ(d->S("TH"), w.check ? "必填项" : "");
-    EXPECT_EQ(d->I("DataType"), w.dataType);
+    EXPECT_EQ(d->Cpt, w.cpt);
+    EXPECT_EQ(d->Fld, w.fld);
+    EXPECT_EQ(d->Check, w.check);
+    EXPECT_EQ(d->Hint, w.check ? "必填项" : "");
+    EXPECT_EQ(d->DataType, w.dataType);
   }
-  EXPECT_EQ(Find(supp, "TypeID")->S("Cpt"), "供应商类别");
-  EXPECT_EQ(Find(supp, "TypeID")->I("DataType"), diSuppType);
-  EXPECT_EQ(Find(supp, "Name")->S("Cpt"), "供应商姓名");
-  EXPECT_EQ(Find(cust, "PriceTp")->S("list"), kPri);
-  EXPECT_EQ(Find(cust, "Prv")->S("list"), "浙江=浙江,江苏=江苏");
-  EXPECT_EQ(Find(cust, "Sex")->S("list"), "男=男,女=女");
-  EXPECT_EQ(Find(cust, "Line_1")->I("Type"), ctrLine);
-  EXPECT_EQ(Find(cust, "Line_1")->S("Fld"), "");
+  EXPECT_EQ(Find(supp, "TypeID")->Cpt, "供应商类别");
+  EXPECT_EQ(Find(supp, "TypeID")->DataType, diSuppType);
+  EXPECT_EQ(Find(supp, "Name")->Cpt, "供应商姓名");
+  EXPECT_EQ(Find(cust, "PriceTp")->List, kPri);
+  EXPECT_EQ(Find(cust, "Prv")->List, "浙江=浙江,江苏=江苏");
+  EXPECT_EQ(Find(cust, "Sex")->List, "男=男,女=女");
+  EXPECT_EQ(Find(cust, "Line_1")->Type, ctrLine);
+  EXPECT_EQ(Find(cust, "Line_1")->Fld, "");
+  EXPECT_EQ(Find(cust, "Line_1")->LType, tctlNotCaption);
 }
 
 TEST(CustLayout, CustomFieldsOnlyForSlotsZeroToTwelve) {
@@ -107,32 +108,31 @@ TEST(CustLayout, CustomFieldsOnlyForSlotsZeroToTwelve) {
     f.SetS("crf_List", i == 1 ? "甲,乙,丙" : "");
     flds.Add(f);
   }
-  const ISuperObject descs = CustFldCtrls(flds);
-  ASSERT_EQ(descs.Length(), 13u);
-  for (size_t i = 0; i < descs.Length(); ++i) {
+  const std::vector<TCustCtrl> descs = CustFldCtrls(flds);
+  ASSERT_EQ(descs.size(), 13u);
+  for (size_t i = 0; i < descs.size(); ++i) {
     SCOPED_TRACE(i);
-    const ISuperObject d = descs.At(i);
-    EXPECT_EQ(d.S("Fld"), "cne_C_" + std::to_string(i));
-    EXPECT_EQ(d.S("Name"), d.S("Fld"));
-    EXPECT_EQ(d.I("Row"), 7 + int(i) / 3);
-    EXPECT_EQ(d.I("Col"), 2 * (int(i) % 3));
-    EXPECT_EQ(d.I("ColS"), 2);
-    EXPECT_EQ(d.I("RowS"), 1);
+    const TCustCtrl& d = descs[i];
+    EXPECT_EQ(d.Fld, "cne_C_" + std::to_string(i));
+    EXPECT_EQ(d.Name, d.Fld);
+    EXPECT_EQ(d.Row, 7 + int(i) / 3);
+    EXPECT_EQ(d.Col, 2 * (int(i) % 3));
+    EXPECT_EQ(d.ColS, 2);
   }
-  EXPECT_EQ(descs.At(1).S("list"), "甲=甲,乙=乙,丙=丙");
-  EXPECT_EQ(descs.At(1).I("Type"), ctrComBox);
-  EXPECT_EQ(descs.At(2).S("Cpt"), "字段2");
+  EXPECT_EQ(descs[1].List, "甲=甲,乙=乙,丙=丙");
+  EXPECT_EQ(descs[1].Type, ctrComBox);
+  EXPECT_EQ(descs[2].Cpt, "字段2");
 
   // a row out of range between others takes no place
   ISuperObject mixed = ISuperObject::Parse(
       R"([{"crf_Fld":"cne_C_3","crf_Cpt":"甲"},{"crf_Fld":"cne_C_99","crf_Cpt":"坏"},)"
       R"({"crf_Fld":"cne_C_5","crf_Cpt":"乙"}])");
-  const ISuperObject two = CustFldCtrls(mixed);
-  ASSERT_EQ(two.Length(), 2u);
-  EXPECT_EQ(two.At(0).S("Fld"), "cne_C_3");
-  EXPECT_EQ(two.At(1).S("Fld"), "cne_C_5");
-  EXPECT_EQ(two.At(1).I("Col"), 2);
-  EXPECT_EQ(CustFldCtrls(ISuperObject()).Length(), 0u);
+  const std::vector<TCustCtrl> two = CustFldCtrls(mixed);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0].Fld, "cne_C_3");
+  EXPECT_EQ(two[1].Fld, "cne_C_5");
+  EXPECT_EQ(two[1].Col, 2);
+  EXPECT_TRUE(CustFldCtrls(ISuperObject()).empty());
 }
 
 TEST(CustLayout, SaveChecksInOrder) {

@@ -369,6 +369,23 @@ TEST_F(CustEditorTest, DuplicatePhoneCancelLeavesTheRecordNew) {
   EXPECT_EQ(f->result(), 6);
   EXPECT_EQ(Count("1 = 1"), before + 1);
   EXPECT_TRUE(Row("cne_PhnNum = '13800000009'").IsObject());
+
+  // "确定" takes K1 over: its name is the typed one, its creation day and
+  // contact count stay, no partner is added
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCustE) +
+                    " SET cne_CTime = '2025-03-01', cne_CCount = 5 WHERE cne_ID = " + TSqlMerge::X(K1));
+  auto g = Open(805);
+  Type(g.get(), "cn_Name", QStringLiteral("张三新名"));
+  Type(g.get(), "cne_PhnNum", QStringLiteral("13800000001"));
+  TCustC::SetAskHook([](const std::string&) { return true; });
+  QTest::mouseClick(g->T_Save, Qt::LeftButton);
+  TCustC::SetAskHook(nullptr);
+  EXPECT_EQ(g->result(), 6);
+  EXPECT_EQ(Count("1 = 1"), before + 1);
+  ISuperObject k1 = Row("cn_ID = " + TSqlMerge::X(K1));
+  EXPECT_EQ(k1.S("cn_Name"), "张三新名");
+  EXPECT_EQ(k1.S("cne_CTime"), "2025-03-01");
+  EXPECT_EQ(k1.I("cne_CCount"), 5);
 }
 
 TEST_F(CustEditorTest, SettingsButtonOpensTheDictionaryAndKeepsTheChoices) {

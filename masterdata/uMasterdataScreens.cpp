@@ -1,8 +1,13 @@
 #include "uMasterdataScreens.h"
 
 #include "masterdata/uCust.h"
+#include "masterdata/uCustTip.h"
+#include "masterdata/uSelectCust.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
   RegisterDialogClass<TFCust>();
+  // the picker of ShowSelectCust and the lookup boxes of headers and list pages
+  RegisterSelectCust();
+  TCustTip::Register();
 }

@@ -201,6 +201,11 @@ TEST_F(CustEditorTest, RegisteredDialogOpensACopy) {
   ASSERT_NE(dlg, nullptr);
   auto* f = qobject_cast<TFCust*>(dlg.get());
   ASSERT_NE(f, nullptr);
+  // a partner that cannot be read: the dialog is not shown
+  {
+    TFCust unknown;
+    EXPECT_FALSE(unknown.ReadData_("ABCDEF00000000000000000000000000", ISuperObject(), 805, false));
+  }
   ASSERT_TRUE(f->ReadData_(K1, ISuperObject(), 805, true));
   ShowForDriving(f);
   // a copy keeps the company and the category, loses name, phone and price type

@@ -146,6 +146,8 @@ void TCustTip::CustButtonClick() {
 
 void TCustTip::CustExit() {
   if (FIsUpdate || !FCustInput) return;
+  // the suggestions of a box that was left are no longer asked for
+  if (TFSelectDataTip* tip = FSelectDataTip(); tip && tip->MianCon() == FCustInput) CloseSelectDataTip();
   FModel.Exit(FCustInput->text().toStdString());
 }
 

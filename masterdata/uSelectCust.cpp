@@ -1,7 +1,5 @@
 #include "masterdata/uSelectCust.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -128,8 +128,9 @@ TEST_F(CustTipTest, LeavingWithATypedTextShowsTheBoundPartner) {
   box->setFocus();
   box->selectAll();
   Type(box, "李四");
-  CloseSelectDataTip();
+  ASSERT_TRUE(FSelectDataTip()->isVisible());
   Leave();
+  EXPECT_FALSE(FSelectDataTip()->isVisible()) << "the list of a box that was left";
   EXPECT_EQ(box->text(), "张三-三和商行");
   EXPECT_EQ(tip->CustID(), fx::K1);
 

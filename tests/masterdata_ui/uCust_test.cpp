@@ -353,14 +353,13 @@ TEST_F(CustEditorTest, DuplicatePhoneCancelLeavesTheRecordNew) {
   const int64_t before = Count("1 = 1");
   Type(f.get(), "cn_Name", QStringLiteral("张三二号"));
   Type(f.get(), "cne_PhnNum", QStringLiteral("13800000001"));  // K1's number
-  std::vector<std::string> asked;
-  TCustC::SetAskHook([&](const std::string& text) {
-    asked.push_back(text);
-    return false;  // "取消"
-  });
-  QTest::mouseClick(f->T_Save, Qt::LeftButton);
-  TCustC::SetAskHook(nullptr);
-  EXPECT_EQ(asked, (std::vector<std::string>{"联系电话已存在(张三)，是否覆盖！"}));
+  // the question box the screens install, answered "取消"
+  RegisterMasterdataScreens();
+  {
+    TMsgAnswers answers({false});
+    QTest::mouseClick(f->T_Save, Qt::LeftButton);
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"联系电话已存在(张三)，是否覆盖！"}));
+  }
   EXPECT_EQ(f->result(), 0) << "still open";
   EXPECT_TRUE(f->CustF()->CustC()->IsNew());
   EXPECT_EQ(f->windowTitle(), QStringLiteral("客户新增"));
@@ -382,9 +381,11 @@ TEST_F(CustEditorTest, DuplicatePhoneCancelLeavesTheRecordNew) {
   auto g = Open(805);
   Type(g.get(), "cn_Name", QStringLiteral("张三新名"));
   Type(g.get(), "cne_PhnNum", QStringLiteral("13800000001"));
-  TCustC::SetAskHook([](const std::string&) { return true; });
-  QTest::mouseClick(g->T_Save, Qt::LeftButton);
-  TCustC::SetAskHook(nullptr);
+  {
+    TMsgAnswers answers({true});
+    QTest::mouseClick(g->T_Save, Qt::LeftButton);
+    EXPECT_EQ(answers.Count(), 1);
+  }
   EXPECT_EQ(g->result(), 6);
   EXPECT_EQ(Count("1 = 1"), before + 1);
   ISuperObject k1 = Row("cn_ID = " + TSqlMerge::X(K1));

@@ -2,6 +2,10 @@
 
 #include "core/uDialog.h"
 #include "masterdata/uCmmdtUnitEdit.h"
+#include "masterdata/uCust.h"
+#include "masterdata/uCustC.h"
+#include "masterdata/uCustTip.h"
+#include "masterdata/uSelectCust.h"
 #include "masterdata/uDepotEdit.h"
 #include "masterdata/uDepotLow.h"
 #include "masterdata/uDepotPos.h"
@@ -16,4 +20,10 @@ void RegisterMasterdataScreens() {
   TDepots::SetOpenPosHook([](const std::string& zDepotID, const ISuperObject& zSrEData) {
     TDlg::OpenMenu(950, zSrEData, zDepotID, otNode);
   });
+  RegisterDialogClass<TFCust>();
+  // the partner editor asks before it takes over a partner of the same phone
+  TCustC::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
+  // the picker of ShowSelectCust and the lookup boxes of headers and list pages
+  RegisterSelectCust();
+  TCustTip::Register();
 }

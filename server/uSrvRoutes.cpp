@@ -9,6 +9,7 @@
 #include "core/uEncrypt.h"
 #include "core/uSQLMerge.h"
 #include "uSrvLogon.h"
+#include "uSrvSetting.h"
 #include "uSrvStore.h"
 #include "uSrvSync.h"
 
@@ -136,4 +137,5 @@ std::string TSrvRoutes::HandleBody(const std::string& body) {
 void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvLogonRoutes(routes);
   RegisterSrvSyncRoutes(routes);
+  RegisterSrvSettingRoutes(routes);
 }

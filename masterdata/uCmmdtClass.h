@@ -37,12 +37,13 @@ public:
   // Reads the commodity ("CmmdtDBRead" / "ExReadRow", locally) and loads it;
   // false (nothing changed) for an unknown id or a failed read.
   bool ReadData(const std::string& pCmID);
-  // Saves the commodity: none without a name (false). Sends {"Data": the main
-  // row, "Pro": the variant rows} to "CmmdtDBSave" / "ExSave", server first;
-  // a failure is shown and leaves the object as it was. Ids of new rows are
-  // given to the request's copies only, so that a save retried after a
-  // failure sends each new variant once. On success the answer is loaded and
-  // true; the codes just saved join the code list when the answer has none.
+  // Saves the commodity: none without a name or when CheckData refuses
+  // (false). Sends {"Data": the main row, "Pro": the variant rows} to
+  // "CmmdtDBSave" / "ExSave", server first; a failure is shown and leaves the
+  // object as it was. Ids of new rows are given to the request's copies only,
+  // so that a save retried after a failure sends each new variant once. On
+  // success the answer is loaded and true; the codes just saved join the code
+  // list when the answer has none.
   bool Submit();
   // Duplicate checks against the other commodities of the book, with a tip
   // for the first conflict: the name (unless duplicate names are allowed),

@@ -3,6 +3,7 @@
 #include "core/uInitDataRow.h"
 #include "core/uRouteRegistry.h"
 #include "masterdata/uCmmdtDBRead.h"
+#include "masterdata/uCmmdtDBSave.h"
 #include "masterdata/uCustDBRead.h"
 #include "masterdata/uCustDBSave.h"
 #include "masterdata/uDepotDBRead.h"
@@ -16,11 +17,18 @@ void RegisterMasterdataRoutes() {
   TRouteRegistry& reg = RouteRegistry();
   reg.Class<TCmmdtDBRead>("TCmmdtDBRead")
       .Op("ExCodeList", &TCmmdtDBRead::ExCodeList)
+      .Op("ExBarCodeList", &TCmmdtDBRead::ExBarCodeList)
       .Op("ExProItem", &TCmmdtDBRead::ExProItem)
       .Op("ExReadList", &TCmmdtDBRead::ExReadList)
       .Op("ExReadRow", &TCmmdtDBRead::ExReadRow)
       .Op("ExReadTipRow", &TCmmdtDBRead::ExReadTipRow)
       .Op("ExTipData", &TCmmdtDBRead::ExTipData);
+  reg.Class<TCmmdtDBSave>("TCmmdtDBSave")
+      .Op("ExSave", &TCmmdtDBSave::ExSave)
+      .Op("ExBatState", &TCmmdtDBSave::ExBatState)
+      .Op("ExBatNode", &TCmmdtDBSave::ExBatNode)
+      .Op("ExState", &TCmmdtDBSave::ExState)
+      .Op("ExBatImport", &TCmmdtDBSave::ExBatImport);
   reg.Class<TCustDBRead>("TCustDBRead")
       .Op("ExTipData", &TCustDBRead::ExTipData)
       .Op("ExTipAddr", &TCustDBRead::ExTipAddr)

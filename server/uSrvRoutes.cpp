@@ -8,6 +8,7 @@
 
 #include "core/uEncrypt.h"
 #include "core/uSQLMerge.h"
+#include "uSrvCmmdt.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
@@ -138,4 +139,5 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvLogonRoutes(routes);
   RegisterSrvSyncRoutes(routes);
   RegisterSrvSettingRoutes(routes);
+  RegisterSrvCmmdtRoutes(routes);
 }

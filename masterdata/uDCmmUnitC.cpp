@@ -4,6 +4,7 @@
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "masterdata/uUintClass.h"
+#include "masterdata/uUnitListClass.h"
 
 namespace {
 constexpr const char* kAuxKeys[4] = {"AuxUnit_1", "AuxUnit_2", "AuxUnit_3", "AuxUnit_4"};
@@ -22,8 +23,8 @@ void TDCmmUnitC::DressRow(const ISuperObject& zRow) {
 }
 
 bool TDCmmUnitC::ReadData() {
-  ISuperObject rows = DataPostEx.Exe("SettingDBRead", "Units", ISuperObject::Object());
-  if (!TJons::IsValid(rows) || !rows.IsArray()) return false;
+  ISuperObject rows = TUnitList::ReadRows();
+  if (!rows) return false;
   UpdataData(rows);
   return true;
 }

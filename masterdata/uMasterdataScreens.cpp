@@ -1,5 +1,8 @@
 #include "uMasterdataScreens.h"
 
+#include "masterdata/uCmmdtUnitEdit.h"
 #include "ui/uScreenClasses.h"
 
-void RegisterMasterdataScreens() {}
+void RegisterMasterdataScreens() {
+  RegisterDialogClass<TFCmmdtUnitEdit>();
+}

@@ -4,9 +4,14 @@
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 
-bool TUnitList::ReadFromDataBase() {
+ISuperObject TUnitList::ReadRows() {
   ISuperObject rows = DataPostEx.Exe("SettingDBRead", "Units", ISuperObject::Object());
-  if (!TJons::IsValid(rows) || !rows.IsArray()) return false;
+  return TJons::IsValid(rows) && rows.IsArray() ? rows : ISuperObject();
+}
+
+bool TUnitList::ReadFromDataBase() {
+  ISuperObject rows = ReadRows();
+  if (!rows) return false;
   LoadRows(rows);
   return true;
 }

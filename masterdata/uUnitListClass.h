@@ -34,6 +34,9 @@ public:
   bool ReadFromDataBase();
   // The same from rows already read (an array of diUnits rows).
   void LoadRows(const ISuperObject& zRows);
+  // The book's unit groups ("SettingDBRead" / "Units", run locally), ordered
+  // by unit string; a null reference when the answer is not valid.
+  static ISuperObject ReadRows();
 
   // The group of that unit string (whatever its state): the exact text
   // first, else the same group with its ratios written another way;

@@ -7,16 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "core/uDataPostEx.h"
+#include "DemoServer.h"
 #include "core/uSQLiteDB.h"
-#include "core/uServerDB.h"
 #include "masterdata/uDCmmUnitC.h"
 #include "masterdata/uMasterdataRoutes.h"
-#include "server/SrvProcess.h"
-#include "shell/uLogonDBSave.h"
-#include "shell/uUserMain.h"
 #include "support/MainThreadLoop.h"
-#include "support/TestDB.h"
 #include "support/TestTips.h"
 
 namespace {
@@ -25,38 +20,14 @@ class DCmmUnitCTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     EnsureCoreApp();
-    RegisterLogonDBSave();
     RegisterMasterdataRoutes();
-  }
-
-  void SetUp() override {
-    Srv.Start();
-    SetServerHost(Srv.HostPort());
-    FLocal = std::make_unique<TTestDB>();
-    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
-    ASSERT_TRUE(reply.B("Result")) << reply.AsJSon();
-    FCtx = std::make_unique<TUserMain>();
-    UserMain = FCtx.get();
-    FCtx->InitData(reply);
-  }
-
-  void TearDown() override {
-    UserMain = nullptr;
-    FCtx.reset();
-    SetUserMainCtx(nullptr);
-    FLocal.reset();
-    Srv.Stop();
-    SetServerHost("");
   }
 
   static ISuperObject LocalRow(const std::string& unit) {
     return SQLiteDB->GetRow(diUnits, "cu_Unt = '" + unit + "'", "*", "", false);
   }
 
-  TTempDir FSrvData;
-  TSrvProcess Srv{FSrvData.Path()};
-  std::unique_ptr<TTestDB> FLocal;
-  std::unique_ptr<TUserMain> FCtx;
+  TDemoServer Demo;
 };
 
 TEST_F(DCmmUnitCTest, NewGroupsAreStoredOnTheServerFirstAndDeletedOnesLeaveTheList) {
@@ -89,8 +60,8 @@ TEST_F(DCmmUnitCTest, NewGroupsAreStoredOnTheServerFirstAndDeletedOnesLeaveTheLi
   ASSERT_TRUE(stored);
   EXPECT_GT(stored.I("UpdateCt"), 0);
   EXPECT_EQ(stored.I("cu_isUnt"), 1);
-  EXPECT_EQ(stored.I("UserCode"), FCtx->E_ID());
-  EXPECT_EQ(stored.I("AccBookID"), FCtx->B_ID());
+  EXPECT_EQ(stored.I("UserCode"), Demo.Ctx().E_ID());
+  EXPECT_EQ(stored.I("AccBookID"), Demo.Ctx().B_ID());
 
   // a stored group is marked, a group not yet saved leaves at once
   ISuperObject piece = TJons::GetJArrRow("cu_Unt", "支", c.Data());
@@ -126,7 +97,7 @@ TEST_F(DCmmUnitCTest, RefusedOrUnreachableSavesKeepTheList) {
   ASSERT_TRUE(c.ReadData());
   const size_t before = c.Data().Length();
   c.AddRow("包");
-  Srv.Stop();
+  Demo.Srv().Stop();
   TipLog tips;
   EXPECT_FALSE(c.SaveData(true));
   ASSERT_FALSE(tips.tips.empty());

@@ -25,7 +25,6 @@ constexpr int kTitleHeight = 40;
 constexpr int kButtonBar = 56;
 constexpr int kMenuCmType = 9012;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -46,8 +45,7 @@ TFCmmdtEdit::TFCmmdtEdit(QWidget* parent) : TFFormParent(parent), qCommdt(std::m
   SBtn_Set = new QToolButton(pnl_Title);
   SBtn_Set->setObjectName(QStringLiteral("SBtn_Set"));
   SBtn_Set->setText(QStringLiteral("设置"));
-  SBtn_Set->setIcon(TDm::Icon(96));
-  SBtn_Set->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  SBtn_Set->setToolButtonStyle(Qt::ToolButtonTextOnly);
   SBtn_Set->setAutoRaise(true);
   SBtn_Set->setFocusPolicy(Qt::NoFocus);
   auto* strip = new QHBoxLayout(pnl_Title);

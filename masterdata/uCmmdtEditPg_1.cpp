@@ -274,25 +274,26 @@ void TFCmmdtEditPg_1::OpenUnitDialog() {
 
 // ---- keys
 
-bool TFCmmdtEditPg_1::MoveNext(QWidget* zFrom) {
-  auto usable = [](QWidget* w) { return w && !w->isHidden() && w->isEnabled(); };
-  std::vector<QWidget*> order;
-  if (zFrom == cbb_Fine || zFrom == cbb_CostACC) {
-    order = {cbb_Fine, cbb_CostACC};
-  } else {
-    order = {edt_Code, edt_BarCode, edt_Name, edt_Abbr, edt_Spec, cbb_Pro,  cbb_Unit,
-             cbb_Nature, cbb_Cate, cbb_Tag, cbb_Brand, cbb_DIM};
-  }
-  if (zFrom == edt_Name && edt_Name->text().trimmed().isEmpty()) return true;  // the name comes first
-  auto it = std::find(order.begin(), order.end(), zFrom);
-  if (it == order.end()) return false;
-  for (++it; it != order.end(); ++it)
+bool FocusNextInOrder(const std::vector<QWidget*>& zOrder, QWidget* zFrom, QWidget* zLast) {
+  // shown with its panels, and enabled
+  auto usable = [](QWidget* w) { return w && !w->isHidden() && w->isVisibleTo(w->window()) && w->isEnabled(); };
+  auto it = std::find(zOrder.begin(), zOrder.end(), zFrom);
+  if (it == zOrder.end()) return false;
+  for (++it; it != zOrder.end(); ++it)
     if (usable(*it)) {
       (*it)->setFocus(Qt::TabFocusReason);
       return true;
     }
-  if (usable(BtnFocus)) BtnFocus->setFocus(Qt::TabFocusReason);
+  if (usable(zLast)) zLast->setFocus(Qt::TabFocusReason);
   return true;
+}
+
+bool TFCmmdtEditPg_1::MoveNext(QWidget* zFrom) {
+  if (zFrom == edt_Name && edt_Name->text().trimmed().isEmpty()) return true;  // the name comes first
+  if (zFrom == cbb_Fine || zFrom == cbb_CostACC) return FocusNextInOrder({cbb_Fine, cbb_CostACC}, zFrom, BtnFocus);
+  return FocusNextInOrder({edt_Code, edt_BarCode, edt_Name, edt_Abbr, edt_Spec, cbb_Pro, cbb_Unit, cbb_Nature,
+                           cbb_Cate, cbb_Tag, cbb_Brand, cbb_DIM},
+                          zFrom, BtnFocus);
 }
 
 bool TFCmmdtEditPg_1::eventFilter(QObject* obj, QEvent* ev) {

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/uFrameParent.h"
 
@@ -35,6 +36,11 @@ class CapEdit;
 class CapComboBoxEx;
 class CapPopupBox;
 }  // namespace hsp
+
+// Enter in zFrom of the steps: focuses the first shown and enabled box after
+// it in zOrder, else zLast when that is usable; false when zFrom is not in
+// zOrder.
+bool FocusNextInOrder(const std::vector<QWidget*>& zOrder, QWidget* zFrom, QWidget* zLast);
 
 class TFCmmdtEditPg_1 : public TFrFrameParent {
   Q_OBJECT

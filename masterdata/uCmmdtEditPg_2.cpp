@@ -12,6 +12,7 @@
 #include "core/uControlFun.h"
 #include "core/uFunction.h"
 #include "masterdata/uCmmdtClass.h"
+#include "masterdata/uCmmdtEditPg_1.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uUserMain.h"
 
@@ -200,23 +201,12 @@ bool TFCmmdtEditPg_2::CheckData() {
 }
 
 bool TFCmmdtEditPg_2::MoveNext(QWidget* zFrom) {
-  auto usable = [](QWidget* w) { return w && !w->isHidden() && w->isEnabled() && w->isVisibleTo(w->window()); };
-  std::vector<QWidget*> order;
   if (zFrom == edt_ShelM || zFrom == edt_ShelD || zFrom == edt_ShelWDays)
-    order = {edt_ShelM, edt_ShelD, edt_ShelWDays, cbb_UnitIn, edt_Node};
-  else if (zFrom == cbb_UnitIn || zFrom == cbb_UnitOut || zFrom == edt_Node)
-    order = {cbb_UnitIn, cbb_UnitOut, edt_Node};
-  else
-    order = {edt_PR, edt_LOW, edt_WTO, edt_VIP, edt_NET, edt_CHAN, edt_ShelM, cbb_UnitIn, edt_Node};
-  auto it = std::find(order.begin(), order.end(), zFrom);
-  if (it == order.end()) return false;
-  for (++it; it != order.end(); ++it)
-    if (usable(*it)) {
-      (*it)->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-  if (BtnFocus && BtnFocus->isEnabled()) BtnFocus->setFocus(Qt::TabFocusReason);
-  return true;
+    return FocusNextInOrder({edt_ShelM, edt_ShelD, edt_ShelWDays, cbb_UnitIn, edt_Node}, zFrom, BtnFocus);
+  if (zFrom == cbb_UnitIn || zFrom == cbb_UnitOut || zFrom == edt_Node)
+    return FocusNextInOrder({cbb_UnitIn, cbb_UnitOut, edt_Node}, zFrom, BtnFocus);
+  return FocusNextInOrder({edt_PR, edt_LOW, edt_WTO, edt_VIP, edt_NET, edt_CHAN, edt_ShelM, cbb_UnitIn, edt_Node},
+                          zFrom, BtnFocus);
 }
 
 bool TFCmmdtEditPg_2::eventFilter(QObject* obj, QEvent* ev) {

@@ -133,14 +133,18 @@ void TFCmmdtEditPg_3::SetRow(int ARow, const std::string& zValue, const std::str
   g.SetCells(kColState, ARow, Q(zState));
 }
 
+std::vector<double> TFCmmdtEditPg_3::MainPrices() const {
+  return {qCommdt->Price(),    qCommdt->PriceLOW(), qCommdt->PriceWTO(),
+          qCommdt->PriceVIP(), qCommdt->PriceNET(), qCommdt->PriceCHAN()};
+}
+
 void TFCmmdtEditPg_3::FillData() {
   if (!qCommdt) return;
   DataGrid& g = *ASG_Pro;
   g.BeginUpdate();
   FGridStrc->SetColorList({});
   const ISuperObject& variants = qCommdt->PrExcList();
-  const std::vector<double> mainPrices = {qCommdt->Price(),    qCommdt->PriceLOW(), qCommdt->PriceWTO(),
-                                          qCommdt->PriceVIP(), qCommdt->PriceNET(), qCommdt->PriceCHAN()};
+  const std::vector<double> mainPrices = MainPrices();
   const int count = variants.IsArray() && variants.Length() > 0 ? static_cast<int>(variants.Length())
                                                                  : qCommdt->PrListCount();
   g.ClearRows();
@@ -292,8 +296,7 @@ void TFCmmdtEditPg_3::BatFillClick() {
 void TFCmmdtEditPg_3::AddValues(const std::vector<std::string>& zValues) {
   if (!qCommdt) return;
   const std::vector<std::string> missing = MissingValues();
-  const std::vector<double> prices = {qCommdt->Price(),    qCommdt->PriceLOW(), qCommdt->PriceWTO(),
-                                      qCommdt->PriceVIP(), qCommdt->PriceNET(), qCommdt->PriceCHAN()};
+  const std::vector<double> prices = MainPrices();
   ASG_Pro->BeginUpdate();
   std::set<std::string> added;
   for (const std::string& v : zValues) {

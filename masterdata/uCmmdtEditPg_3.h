@@ -100,6 +100,8 @@ class TFCmmdtEditPg_3 : public TFrFrameParent {
 
  private:
   void FillData();
+  // The six prices of the main row, in the grid's column order.
+  std::vector<double> MainPrices() const;
   void SetRow(int ARow, const std::string& zValue, const std::string& zBarCode, const std::vector<double>& zPrices,
               const std::string& zID, const std::string& zState);
   // Rows holding a combination.

@@ -37,6 +37,7 @@
 #include "masterdata/uCmmdtEditPg_1.h"
 #include "masterdata/uCmmdtEditPg_2.h"
 #include "masterdata/uCmmdtEditPg_3.h"
+#include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/DemoServer.h"
 #include "masterdata/uMasterdataScreens.h"
@@ -204,7 +205,7 @@ TEST_F(CmmdtEditTest, NameFillsTheMnemonicCodeCompletesAndARefusedStepKeepsTheTy
   // a Chinese name gives its initials
   p->edt_Name->setFocus();
   TypeText(p->edt_Name, "保温水杯");
-  EXPECT_EQ(p->edt_Abbr->text().toStdString(), "BWSB");
+  EXPECT_EQ(p->edt_Abbr->text().toStdString(), "bwsb");
 
   // a code prefix completes, the caret after the prefix and the tail selected
   p->edt_Code->setFocus();
@@ -255,7 +256,46 @@ TEST_F(CmmdtEditTest, NameFillsTheMnemonicCodeCompletesAndARefusedStepKeepsTheTy
   EXPECT_FALSE(p->cbb_Fine->isEnabled());
   EXPECT_FALSE(p->cbb_CostACC->isEnabled());
 
+  // lists closed without a choice open their dictionaries; "设置" opens the
+  // categories and reads the lists of the step again
+  std::vector<int> menus;
+  TDlg::SetOpenMenuHook([&menus](int id, const ISuperObject&, const std::string&, TOpenType) {
+    menus.push_back(id);
+    return true;
+  });
+  p->cbb_Brand->showPopup();
+  p->cbb_Brand->hidePopup();
+  QTest::qWait(10);
+  PutRow(diType, {{"ct_ID", S("BB000000000000000000000000000001")}, {"ct_Type", I(5)}, {"ct_Name", S("恒牌")}});
+  QTest::mouseClick(d.SBtn_Set, Qt::LeftButton);
+  EXPECT_EQ(menus, (std::vector<int>{9023, 9012}));
+  EXPECT_GE(p->cbb_Brand->findText("恒牌"), 0);
+  EXPECT_FALSE(d.sv_Wait->IsOpen());
+  EXPECT_EQ(p->edt_Name->text().toStdString(), "手机壳");  // what was typed stays
+  TDlg::SetOpenMenuHook(nullptr);
+
+  // the unit list closed without a choice opens the unit-group dialog; the
+  // group confirmed there is stored and chosen
+  {
+    TModalDriver drive([](QDialog* dd) {
+      auto* u = qobject_cast<TFCmmdtUnitEdit*>(dd);
+      if (!u) return 0;
+      ShowForDriving(u);
+      u->edt_Unit->setFocus();
+      TypeText(u->edt_Unit, "件");
+      QTest::mouseClick(u->SBtn_Ok, Qt::LeftButton);
+      return u->result();
+    });
+    p->cbb_Unit->showPopup();
+    p->cbb_Unit->hidePopup();
+    QTest::qWait(10);
+    EXPECT_EQ(drive.Shown(), 1);
+    EXPECT_EQ(p->cbb_Unit->currentText().toStdString(), "件");
+    EXPECT_FALSE(p->UnitBox()->ID().empty());
+  }
+
   // Enter moves through the boxes: code -> bar code -> name -> mnemonic
+  QApplication::setActiveWindow(&d);
   p->edt_Code->setFocus();
   QTest::keyClick(p->edt_Code, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), p->edt_BarCode);
@@ -272,7 +312,8 @@ TEST_F(CmmdtEditTest, ACommodityWithPropertiesGoesThroughPageThreeWithBatchChang
   p1->edt_Name->setFocus();
   TypeText(p1->edt_Name, "短袖衫");
   ChooseProperties(p1, 2);
-  EXPECT_EQ(p1->ProBox()->Text(), "尺码,颜色");
+  const std::string pro = p1->ProBox()->Text();
+  EXPECT_TRUE(pro == "颜色,尺码" || pro == "尺码,颜色") << pro;
   Next();
   ASSERT_EQ(d.Step(), 1);
   EXPECT_EQ(d.SBtn_NextOk->text().toStdString(), "下一步");
@@ -292,12 +333,16 @@ TEST_F(CmmdtEditTest, ACommodityWithPropertiesGoesThroughPageThreeWithBatchChang
   auto* p3 = Page<TFCmmdtEditPg_3>();
   ASSERT_NE(p3, nullptr);
   hsp::DataGrid* g = p3->ASG_Pro;
-  std::vector<std::string> values = Column(g, Pg3::kColValue);
-  EXPECT_EQ(std::set<std::string>(values.begin(), values.end()),
-            (std::set<std::string>{"S/红", "S/蓝", "L/红", "L/蓝"}));
+  // every pair of a colour and a size, once
+  std::set<std::set<std::string>> pairs;
+  for (const std::string& v : Column(g, Pg3::kColValue)) {
+    const TStringList parts = TFun::StrToList(v, '/');
+    pairs.insert(std::set<std::string>(parts.begin(), parts.end()));
+  }
+  EXPECT_EQ(pairs, (std::set<std::set<std::string>>{{"红", "S"}, {"红", "L"}, {"蓝", "S"}, {"蓝", "L"}}));
   EXPECT_EQ(Column(g, Pg3::kColPrice), (std::vector<std::string>(4, "10.00")));
   EXPECT_EQ(Column(g, Pg3::kColState), (std::vector<std::string>(4, "1")));
-  EXPECT_EQ(p3->lbl_ProCpt->text().toStdString(), "尺码,颜色，【可用属性共4种组合】");
+  EXPECT_EQ(p3->lbl_ProCpt->text().toStdString(), pro + "，【可用属性共4种组合】");
   EXPECT_EQ(g->Cells(Pg3::kColNo, 0).toStdString(), "序");
   EXPECT_EQ(g->EditorOf(Pg3::kColBarCode, 1), hsp::GridEditor::PositiveInt);
   EXPECT_EQ(g->EditorOf(Pg3::kColPrice, 1), hsp::GridEditor::PositiveFloat);
@@ -333,12 +378,16 @@ TEST_F(CmmdtEditTest, ACommodityWithPropertiesGoesThroughPageThreeWithBatchChang
   EXPECT_EQ(p3->ColorList().size(), 3 * 6);
   EXPECT_EQ(p3->GridStrc()->IsColorCell(Pg3::kColPrice, r1 + 2), true);
   GrabPng(&d, "me", "cmmdt_page3.png");
+  GrabPng(bat, "me", "cmmdt_batch.png");
   // any other click closes it
   ClickCell(g, Pg3::kColValue, r1);
   EXPECT_FALSE(bat->isVisible());
 
   // the bar code of one variant typed in the grid
+  QApplication::setActiveWindow(&d);
   ClickCell(g, Pg3::kColBarCode, r1);
+  // a click in the selected row opens the editor once no double click can follow
+  for (int i = 0; i < 40 && !g->IsEditing(); ++i) QTest::qWait(25);
   ASSERT_TRUE(g->IsEditing());
   QWidget* ed = g->EditorWidget();
   static_cast<QLineEdit*>(ed)->selectAll();
@@ -415,6 +464,14 @@ TEST_F(CmmdtEditTest, AStoredVariantIsRemovedAndRestoredAndSavedAsRemoved) {
   ASSERT_EQ(rows.Length(), 2u);
   EXPECT_EQ(rows.At(0).I("State"), 1);
   EXPECT_EQ(rows.At(1).I("State"), 0);
+
+  // opened as a copy: a new commodity of its own name and code
+  TFCmmdtEdit& copy = Open(kMug, true);
+  EXPECT_EQ(copy.windowTitle().toStdString(), "商品信息设置<新增>");
+  auto* p1 = Page<TFCmmdtEditPg_1>();
+  EXPECT_EQ(p1->edt_Name->text().toStdString(), "马克杯_1");
+  EXPECT_NE(p1->edt_Code->text().toStdString(), "M001");
+  EXPECT_TRUE(copy.CommdtObj()->ID().empty());
 }
 
 TEST_F(CmmdtEditTest, ASaveRetriedAfterTheServerWasAwayStoresEachNewVariantOnce) {

@@ -87,7 +87,8 @@ TFCmmdtEditPg_2::TFCmmdtEditPg_2(QWidget* AOwner) : TFrFrameParent(AOwner) {
   CaptionFor(spnl_Shel, edt_ShelWDays, QStringLiteral("提前预警天数"));
   auto* note = new QLabel(QStringLiteral("提示：值为0时，随系统设置的提前预警天数执行"), spnl_Shel);
   note->setObjectName(QStringLiteral("lbl_ShelNote"));
-  note->setGeometry(kRightBox, kBoxHeight + 4, kBoxWidth + 20, 20);
+  note->setGeometry(kRightBox - kCapWidth, kBoxHeight + 4, kCapWidth + kBoxWidth + 20, 20);
+  note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   note->setStyleSheet(QStringLiteral("color: #808080;"));
 
   spnl_Unit = new QFrame(this);

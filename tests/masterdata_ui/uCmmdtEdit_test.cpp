@@ -53,6 +53,7 @@
 #include "ui/uNumEditBat.h"
 #include "ui/uPopupCheckList.h"
 #include "ui/uScreenClasses.h"
+#include "ui/uSingleSelect.h"
 
 namespace {
 
@@ -232,6 +233,7 @@ TEST_F(CmmdtEditTest, NameFillsTheMnemonicCodeCompletesAndARefusedStepKeepsTheTy
   EXPECT_EQ(tips.tips.back(), "请录入商品名称！");
   EXPECT_EQ(p->edt_Code->text().toStdString(), "QZ");
   EXPECT_TRUE(TCon::IsEditErr(p->edt_Name));
+  GrabPng(&d, "me", "cmmdt_page1_refused.png");
   // another commodity's name is refused as well
   TypeText(p->edt_Name, "旧货一");
   Next();
@@ -486,6 +488,35 @@ TEST_F(CmmdtEditTest, ASaveRetriedAfterTheServerWasAwayStoresEachNewVariantOnce)
   ASSERT_EQ(d.Step(), 2);
   hsp::DataGrid* g = Page<TFCmmdtEditPg_3>()->ASG_Pro;
   ASSERT_EQ(g->DataRowCount(), 2);
+  const std::string second = g->Cells(Pg3::kColValue, 2).toStdString();
+  {
+    // a new row goes at once; "批量填充" offers it again and adds what is chosen
+    std::vector<std::string> offered;
+    TModalDriver drive([&offered](QDialog* dd) {
+      if (auto* box = qobject_cast<TFMessDlg*>(dd)) {
+        ShowForDriving(box);
+        QTest::mouseClick(box->SBtn_Ok, Qt::LeftButton);
+        return box->result();
+      }
+      auto* sel = qobject_cast<TFSingleSelect*>(dd);
+      if (!sel) return 0;
+      ShowForDriving(sel);
+      for (int i = 0; i < sel->lv1->topLevelItemCount(); ++i) {
+        offered.push_back(sel->lv1->topLevelItem(i)->text(0).toStdString());
+        sel->lv1->topLevelItem(i)->setCheckState(0, Qt::Checked);
+      }
+      QTest::mouseClick(sel->sbtbtn2, Qt::LeftButton);
+      return sel->result();
+    });
+    ClickLink(g, 2);
+    ASSERT_EQ(g->DataRowCount(), 1);
+    QTest::mouseClick(Page<TFCmmdtEditPg_3>()->SBtn_BatFill, Qt::LeftButton);
+    EXPECT_EQ(offered, std::vector<std::string>{second});
+    ASSERT_EQ(g->DataRowCount(), 2);
+    EXPECT_EQ(g->Cells(Pg3::kColValue, 2).toStdString(), second);
+    EXPECT_EQ(g->Cells(Pg3::kColState, 2).toStdString(), "1");
+    EXPECT_EQ(g->Cells(Pg3::kColNo, 2).toStdString(), "2");
+  }
   const int port = demo->Srv().Port();
   demo->Srv().Stop();
   Next();
@@ -519,6 +550,7 @@ TEST_F(CmmdtEditTest, ShelfDaysStayBelowThirtyWithMonthsAndATrackedCommodityNeed
   EXPECT_EQ(p2->edt_ShelD->maximum(), 29);
   p2->edt_ShelD->setValue(40);
   EXPECT_EQ(p2->edt_ShelD->value(), 29);
+  GrabPng(&d, "me", "cmmdt_page2.png");
   // back and forth keeps what was typed
   QTest::mouseClick(d.SBtn_Previous, Qt::LeftButton);
   ASSERT_EQ(d.Step(), 0);

@@ -54,8 +54,12 @@ public:
   // Value may be used as this commodity's name: duplicate names allowed, an
   // empty value, an unreadable code list, or no other commodity of that name.
   bool CheckName(const std::string& Value);
-  // The next free code for a prefix (see the .cpp for the numbering); an
-  // empty prefix continues the greatest code's first character.
+  // The next free code for a prefix: the greatest code that begins with it,
+  // its last digit group counted on (A00057 -> A00058), or prefix + "1" when
+  // those codes have no digits ("B" beside "B" -> "B1"); the prefix itself
+  // when no code begins with it. An empty prefix is the first character of
+  // the greatest code (C0001 in an empty book); an unreadable code list gives
+  // A00001. A code already taken is counted on from.
   std::string NewCode(const std::string& zInputCode);
   // Copies main row, unit group and variant rows (deep copies) of another
   // commodity; false for none.

@@ -25,7 +25,6 @@ constexpr int kTitleHeight = 40;
 constexpr int kButtonBar = 56;
 constexpr int kMenuCmType = 9012;
 
-
 }  // namespace
 
 TFCmmdtEdit::TFCmmdtEdit(QWidget* parent) : TFFormParent(parent), qCommdt(std::make_unique<TCommdt>()) {

@@ -1,6 +1,7 @@
 #include "uMasterdataScreens.h"
 
 #include "core/uDialog.h"
+#include "masterdata/uCmmdtEdit.h"
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uCust.h"
 #include "masterdata/uCustC.h"
@@ -26,4 +27,5 @@ void RegisterMasterdataScreens() {
   // the picker of ShowSelectCust and the lookup boxes of headers and list pages
   RegisterSelectCust();
   TCustTip::Register();
+  RegisterDialogClass<TFCmmdtEdit>();
 }

@@ -193,3 +193,18 @@ TEST_F(QuickView, ClosedAndVoidedDocumentsReadWithTheirLines) {
   ASSERT_EQ(a.A("SRE").Length(), 2u);
   EXPECT_EQ(a.A("SRE").At(0).I("State"), 1);
 }
+
+// The audited stamp shows only in a book that audits by hand, on an audited
+// document.
+TEST_F(QuickView, TheAuditedStampOnlyWhereDocumentsAreAuditedByHand) {
+  const std::string audited = Id('2', 1), open = Id('2', 2);
+  AuditByHand(true);
+  ISuperObject req = Doc(203, audited, Day(0), kCust, {{Id('E', 1), kCm1, 1, 10}});
+  req.SetI("IsAudit", 1);
+  Save(req);
+  Save(Doc(203, open, Day(0), kCust, {{Id('E', 2), kCm1, 1, 10}}));
+  EXPECT_NE(Page(audited, "203", 2002).find(TInfoFormHTML::cAuditImg), std::string::npos);
+  EXPECT_EQ(Page(open, "203", 2002).find(TInfoFormHTML::cAuditImg), std::string::npos);
+  AuditByHand(false);  // every saved document is posted there: no stamp tells anything
+  EXPECT_EQ(Page(audited, "203", 2002).find(TInfoFormHTML::cAuditImg), std::string::npos);
+}

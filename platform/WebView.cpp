@@ -27,12 +27,16 @@ void WebView::SetProgramFolder(const QString& folder) {
 namespace {
 
 // The text browser lays out block elements only: a list is always a column
-// and a div takes no width. Two fragments of the pages need a form it can
+// and a div takes no width. Three fragments of the pages need a form it can
 // draw: the breadcrumb trail (a list of class "breadcrumb") becomes one
-// paragraph of inline items, and a progress bar (a div of class "bar" with a
+// paragraph of inline items, a progress bar (a div of class "bar" with a
 // width in percent inside a div of class "progress") a table row whose first
-// cell takes that width.
+// cell takes that width, and the caption of a panel (the attribute
+// data-beforeContent of a div of class "bs-docs-example", which a style
+// sheet would draw) a first paragraph of class "docs-caption" in the panel.
 QString ForTextLayout(QString html) {
+  static const QRegularExpression panel(R"re(<div class="bs-docs-example" data-beforeContent="([^"]*)">)re");
+  html.replace(panel, R"(<div class="bs-docs-example"><p class="docs-caption">\1</p>)");
   static const QRegularExpression trail(R"(<ul class="breadcrumb">(.*?)</ul>)",
                                         QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression itemOpen(R"(<li( class="[^"]*")?>)");

@@ -119,7 +119,11 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   sql += S::IJ(diDepot, "D", "E.sre_DepotID", "D.dp_ID");
   sql += S::LJ(diDepot, "DT", "E.sre_DepotToID", "DT.dp_ID");
   sql += " LEFT JOIN " + S::T(diInv) + " AS I ON I.i_CmID = E.sre_CmID AND I.i_DepotID = E.sre_DepotID";
-  sql += " WHERE E.sre_SRID = " + S::X(zID) + " AND E.State = 1 AND E.sre_TypeID NOT IN (" + rectype::TransferInList() + ")";
+  // the lines that share the document's State: a closed order and a voided
+  // document show theirs; deleted lines (0) never show
+  sql += " WHERE E.sre_SRID = " + S::X(zID) + " AND E.State > 0 AND E.State = IFNULL((SELECT H.State FROM " +
+         S::T(diSR) + " AS H WHERE H.sr_ID = E.sre_SRID), 1) AND E.sre_TypeID NOT IN (" +
+         rectype::TransferInList() + ")";
   sql += " ORDER BY E.rowid";
   ISuperObject rows = SQLiteDB->ExecQry(sql);
   for (const ISuperObject& r : rows) {
@@ -203,18 +207,20 @@ ISuperObject TReadDB_Sr::ReadListData(const std::string& zWhere) {
   S::F(f, "CO.cn_Code", "sr_CoCD");
   S::F(f, "CO.cn_Name", "sr_CoNM");
   S::F(f, "U.cn_Name", "UserNM");
-  S::F(f, "FL.List", "SRFList");
-  S::F(f, "EL.List", "SREList");
-  S::F(f, "LL.List", "SRLList");
+  // the list texts of the documents the list returns, each read by its key
+  // (a join would make the database work them out for every document first)
+  auto listText = [](TDcItem zView, const char* zKey) {
+    return "(SELECT V.List FROM " + S::T(zView) + " AS V WHERE V." + zKey + " = SR.sr_ID)";
+  };
+  S::F(f, listText(diSFR_V, "fne_SRID"), "SRFList");
+  S::F(f, listText(diSER_V, "sre_SRID"), "SREList");
+  S::F(f, listText(diUserLog_V, "ul_SourceID"), "SRLList");
   std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR";
   sql += S::IJ(diRecordno, "R", "SR.sr_TypeID", "R.re_ID");
   sql += HeaderNameJoins();
   sql += S::LJ(diPlan, "PL", "SR.sr_PlanID", "PL.pl_ID");
   sql += S::LJ(diCust, "CO", "SR.sr_ContraID", "CO.cn_ID");
   sql += S::LJ(diGuy, "U", "SR.UserID", "U.cn_ID");
-  sql += S::LJ(diSFR_V, "FL", "SR.sr_ID", "FL.fne_SRID");
-  sql += S::LJ(diSER_V, "EL", "SR.sr_ID", "EL.sre_SRID");
-  sql += S::LJ(diUserLog_V, "LL", "SR.sr_ID", "LL.ul_SourceID");
   S::WhereUSB(sql, "SR", true);
   sql += " " + zWhere;
   sql += " ORDER BY SR.sr_Date DESC, SR.sr_Code DESC";

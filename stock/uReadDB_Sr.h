@@ -23,7 +23,8 @@ public:
   // customer's display name (a name whose row is missing reads empty). An
   // empty object when the document does not exist.
   ISuperObject ReadSR(const std::string& zID);
-  // The valid lines of the document without the generated transfer-in lines
+  // The lines of the document whose State is the document's own (never a
+  // deleted one) without the generated transfer-in lines
   // (198/199), joined to their record type, commodity, depot, receiving depot
   // and stock row, with the display name and the stock text; an empty array
   // when there are none.

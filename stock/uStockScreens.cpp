@@ -1,5 +1,9 @@
 #include "uStockScreens.h"
 
+#include "stock/uInvTipForm.h"
 #include "ui/uScreenClasses.h"
 
-void RegisterStockScreens() {}
+void RegisterStockScreens() {
+  RegisterSharedForm<TFInvTipForm>();
+  TFInvTipForm::InstallQuickView();
+}

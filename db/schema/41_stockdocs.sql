@@ -22,3 +22,5 @@ CREATE INDEX ix_m_stockrecord_pur ON m_stockrecord (sr_PurID);
 CREATE INDEX ix_m_stockrecord_date ON m_stockrecord (sr_TypeID, sr_Date, UpdateDate);
 -- The latest price of a commodity.
 CREATE INDEX ix_i_price_cm ON i_price (pc_CmID, UserCode);
+-- The lines of one batch or serial number of a commodity in a depot.
+CREATE INDEX ix_m_stockrecorde_sn ON m_stockrecorde (sre_CmID, sre_DepotID, sre_IMEI);

@@ -65,43 +65,175 @@ SELECT e.sre_PurEID,
    AND IFNULL(r.re_Type, 2) >= 2
  GROUP BY e.sre_PurEID;
 
--- Per document the comma-separated JSON objects of its valid lines.
-CREATE VIEW m_ser_v AS
-SELECT e.sre_SRID,
-       GROUP_CONCAT('{"sre_CmNM":"' || REPLACE(REPLACE(IFNULL(e.sre_CmNM, ''), '\', '\\'), '"', '\"')
-                    || '","sre_Unit":"' || REPLACE(REPLACE(IFNULL(e.sre_Unit, ''), '\', '\\'), '"', '\"')
-                    || '","sre_Num":' || IFNULL(e.sre_Num, 0)
-                    || ',"sre_Price":' || IFNULL(e.sre_Price, 0)
-                    || ',"sre_Amount":' || IFNULL(e.sre_Amount, 0) || '}') AS List
-  FROM m_stockrecorde AS e
- WHERE e.State = 1 AND e.sre_TypeID NOT IN (198, 199)
- GROUP BY e.sre_SRID;
+-- The list texts of the document list: per document (per source row for the
+-- log) the comma-separated JSON objects of its lines, of its fund entries and
+-- of its log rows. Each view has one row per document (log source), and its
+-- List is worked out in that row only, so a list that asks the view for the
+-- documents it shows, one at a time by key, reads only their lines, entries
+-- and log rows (SQLite 3.15 pushes no condition into a grouped view: a view
+-- that grouped all lines would aggregate the whole history on every read).
+--
+-- Texts are escaped as JSON strings, so a remark with a line break or a tab
+-- still parses: backslash, quote and every control character, and the forms
+-- the program stores its texts in (the full-width backslash, "``" for a
+-- carriage return, "~~" for a line feed; a full-width quote of older rows),
+-- which the program would turn back into characters that end or break a JSON
+-- string when it reads the list text. The escape
+-- runs in two steps (the row views *_e take backslash, quote and the control
+-- characters 1-15, the list views 16-31), since one expression nesting all of
+-- them is deeper than the SQL parser takes; each step's long form runs only
+-- for a text that holds such a character.
 
--- Per document the comma-separated JSON objects of the valid entries of its
--- valid fund documents, with the subject's group and name and the account.
-CREATE VIEW m_sfr_v AS
-SELECT fe.fne_SRID,
-       GROUP_CONCAT('{"srf_SbjCode":' || IFNULL(fe.fne_SbjCode, 0)
-                    || ',"srf_Somm":"' || REPLACE(REPLACE(IFNULL(fe.fne_Somm, ''), '\', '\\'), '"', '\"')
-                    || '","srf_Money":' || IFNULL(fe.fne_Money, 0)
-                    || ',"sc_Group":"' || IFNULL(sc.sc_Group, '')
-                    || '","sc_Name":"' || REPLACE(REPLACE(IFNULL(sc.sc_Name, ''), '\', '\\'), '"', '\"')
-                    || '","fa_Name":"' || REPLACE(REPLACE(IFNULL(fa.fa_Name, ''), '\', '\\'), '"', '\"')
-                    || '"}') AS List
+-- Lines with their texts escaped up to control character 15.
+CREATE VIEW m_ser_e AS
+SELECT e.sre_SRID, e.State, e.sre_TypeID, e.sre_Num, e.sre_Price, e.sre_Amount, e.sre_IsIMEI,
+       (CASE WHEN e.sre_CmNM GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(e.sre_CmNM, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(e.sre_CmNM, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS CmNM,
+       (CASE WHEN e.sre_Unit GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(e.sre_Unit, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(e.sre_Unit, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS Unit,
+       (CASE WHEN e.sre_IMEI GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(e.sre_IMEI, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(e.sre_IMEI, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS IMEI,
+       (CASE WHEN e.sre_Node GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(e.sre_Node, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(e.sre_Node, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS Node
+  FROM m_stockrecorde AS e;
+
+-- The lines of a document whose State is the document's own (a closed order
+-- and a voided document show their lines; deleted lines never), the lines it
+-- generated (198, 199) included, each with its record type.
+CREATE VIEW m_ser_v AS
+SELECT h.sr_ID AS sre_SRID,
+       (SELECT GROUP_CONCAT('{"sre_TypeID":' || IFNULL(j.sre_TypeID, 0) || ',"sre_CmNM":"'
+                            || (CASE WHEN j.CmNM GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.CmNM, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.CmNM END)
+                            || '","sre_Unit":"'
+                            || (CASE WHEN j.Unit GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.Unit, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.Unit END)
+                            || '","sre_Num":' || IFNULL(j.sre_Num, 0) || ',"sre_Price":' || IFNULL(j.sre_Price, 0) || ',"sre_Amount":' || IFNULL(j.sre_Amount, 0) || ',"sre_IsIMEI":' || IFNULL(j.sre_IsIMEI, 0) || ',"sre_IMEI":"'
+                            || (CASE WHEN j.IMEI GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.IMEI, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.IMEI END)
+                            || '","sre_Node":"'
+                            || (CASE WHEN j.Node GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.Node, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.Node END)
+                            || '"}')
+          FROM m_ser_e AS j
+         WHERE j.sre_SRID = h.sr_ID AND j.State = h.State AND j.State > 0) AS List
+  FROM m_stockrecord AS h;
+
+-- Fund entries with their fund document's State, the subject's group and name
+-- and the account's name, texts escaped up to control character 15.
+CREATE VIEW m_sfr_e AS
+SELECT fe.fne_SRID, fe.State, f.State AS FnState, fe.fne_SbjCode, fe.fne_Money,
+       (CASE WHEN fe.fne_Somm GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(fe.fne_Somm, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(fe.fne_Somm, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS Somm,
+       (CASE WHEN sc.sc_Group GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(sc.sc_Group, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(sc.sc_Group, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS ScGroup,
+       (CASE WHEN sc.sc_Name GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(sc.sc_Name, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(sc.sc_Name, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS ScName,
+       (CASE WHEN fa.fa_Name GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(fa.fa_Name, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(fa.fa_Name, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS FaName
   FROM f_financee AS fe
   INNER JOIN f_finance AS f ON f.fn_ID = fe.fne_FNID
   LEFT JOIN s_sbjcode AS sc ON sc.sc_ID = fe.fne_SbjCode
-  LEFT JOIN b_fnaccount AS fa ON fa.fa_ID = fe.fne_FnAccID
- WHERE fe.State = 1 AND f.State = 1
- GROUP BY fe.fne_SRID;
+  LEFT JOIN b_fnaccount AS fa ON fa.fa_ID = fe.fne_FnAccID;
 
--- Per source row the comma-separated JSON objects of its log rows.
+-- The valid entries of a document's valid fund documents; the subject and the
+-- money under both key sets (fne_ for the quick view, srf_ for the list
+-- columns).
+CREATE VIEW m_sfr_v AS
+SELECT h.sr_ID AS fne_SRID,
+       (SELECT GROUP_CONCAT('{"fne_SbjCode":' || IFNULL(j.fne_SbjCode, 0) || ',"fne_Money":' || IFNULL(j.fne_Money, 0) || ',"srf_SbjCode":' || IFNULL(j.fne_SbjCode, 0) || ',"srf_Somm":"'
+                            || (CASE WHEN j.Somm GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.Somm, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.Somm END)
+                            || '","srf_Money":' || IFNULL(j.fne_Money, 0) || ',"sc_Group":"'
+                            || (CASE WHEN j.ScGroup GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.ScGroup, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.ScGroup END)
+                            || '","sc_Name":"'
+                            || (CASE WHEN j.ScName GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.ScName, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.ScName END)
+                            || '","fa_Name":"'
+                            || (CASE WHEN j.FaName GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.FaName, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.FaName END)
+                            || '"}')
+          FROM m_sfr_e AS j
+         WHERE j.fne_SRID = h.sr_ID AND j.State = 1 AND j.FnState = 1) AS List
+  FROM m_stockrecord AS h;
+
+-- Log rows with the user's name, texts escaped up to control character 15.
+CREATE VIEW s_userlog_e AS
+SELECT x.ul_SourceID,
+       (CASE WHEN x.ul_Date GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(x.ul_Date, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(x.ul_Date, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS LDate,
+       (CASE WHEN x.ul_EditType GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(x.ul_EditType, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(x.ul_EditType, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS EditType,
+       (CASE WHEN u.cn_Name GLOB '*[' || char(1) || '-' || char(15) || ']*'
+         THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(u.cn_Name, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n'), char(1), '\u0001'), char(2), '\u0002'), char(3), '\u0003'), char(4), '\u0004'), char(5), '\u0005'), char(6), '\u0006'), char(7), '\u0007'), char(8), '\b'), char(9), '\t'), char(10), '\n'), char(11), '\u000b'), char(12), '\f'), char(13), '\r'), char(14), '\u000e'), char(15), '\u000f')
+         ELSE REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(IFNULL(u.cn_Name, ''), '\', '\\'), '"', '\"'), '＼', '\\'), '＂', '\"'), '``', '\r'), '~~', '\n') END) AS UserNM
+  FROM s_userlog AS x
+  LEFT JOIN c_customer AS u ON u.cn_ID = x.UserID;
+
+-- The log rows of a source row in the order they were written. One row per
+-- source: the first log row of each source carries the list.
 CREATE VIEW s_userlog_v AS
 SELECT l.ul_SourceID,
-       GROUP_CONCAT('{"ul_Date":"' || IFNULL(l.ul_Date, '')
-                    || '","ul_EditType":"' || REPLACE(REPLACE(IFNULL(l.ul_EditType, ''), '\', '\\'), '"', '\"')
-                    || '","UserNM":"' || REPLACE(REPLACE(IFNULL(u.cn_Name, ''), '\', '\\'), '"', '\"')
-                    || '"}') AS List
+       (SELECT GROUP_CONCAT('{"ul_Date":"'
+                            || (CASE WHEN j.LDate GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.LDate, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.LDate END)
+                            || '","ul_EditType":"'
+                            || (CASE WHEN j.EditType GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.EditType, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.EditType END)
+                            || '","cn_Name":"'
+                            || (CASE WHEN j.UserNM GLOB '*[' || char(16) || '-' || char(31) || ']*'
+                                 THEN REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(j.UserNM, char(16), '\u0010'), char(17), '\u0011'), char(18), '\u0012'), char(19), '\u0013'), char(20), '\u0014'), char(21), '\u0015'), char(22), '\u0016'), char(23), '\u0017'), char(24), '\u0018'), char(25), '\u0019'), char(26), '\u001a'), char(27), '\u001b'), char(28), '\u001c'), char(29), '\u001d'), char(30), '\u001e'), char(31), '\u001f')
+                                 ELSE j.UserNM END)
+                            || '"}')
+          FROM s_userlog_e AS j
+         WHERE j.ul_SourceID = l.ul_SourceID) AS List
   FROM s_userlog AS l
-  LEFT JOIN c_customer AS u ON u.cn_ID = l.UserID
- GROUP BY l.ul_SourceID;
+ WHERE l.rowid = (SELECT MIN(y.rowid) FROM s_userlog AS y WHERE y.ul_SourceID = l.ul_SourceID);
+
+-- Batch and serial stock: one row per book, commodity, depot and batch or
+-- serial number (a line's sre_IMEI) with the base quantity its posted stock
+-- lines leave on hand (receipts less issues) and the latest expiry its posted
+-- receipts brought. One row per key: the first line of each key carries the
+-- figures, which are worked out from that key's lines only, so a pick list
+-- asking for one commodity in one depot reads that commodity's lines there.
+CREATE VIEW i_invsnend_v AS
+SELECT a.sre_CmID AS CmID, a.sre_DepotID AS DepotID, a.sre_IMEI AS SN,
+       (SELECT IFNULL(SUM(-r.re_Coe * r.re_Refund * b.sre_BNum), 0)
+          FROM m_stockrecorde AS b
+          INNER JOIN s_recordno AS r ON r.re_ID = b.sre_TypeID
+         WHERE b.sre_CmID = a.sre_CmID AND b.sre_DepotID = a.sre_DepotID AND b.sre_IMEI = a.sre_IMEI
+           AND b.UserCode = a.UserCode AND b.AccBookID = a.AccBookID
+           AND b.State = 1 AND b.sre_Auditing = 1 AND r.re_IsStock = 1) AS Num,
+       (SELECT MAX(b.sre_ShelEDate)
+          FROM m_stockrecorde AS b
+          INNER JOIN s_recordno AS r ON r.re_ID = b.sre_TypeID
+         WHERE b.sre_CmID = a.sre_CmID AND b.sre_DepotID = a.sre_DepotID AND b.sre_IMEI = a.sre_IMEI
+           AND b.UserCode = a.UserCode AND b.AccBookID = a.AccBookID
+           AND b.State = 1 AND b.sre_Auditing = 1 AND r.re_IsStock = 1 AND r.re_Coe * r.re_Refund = -1) AS ToDate,
+       a.UserCode, a.AccBookID, 1 AS State
+  FROM m_stockrecorde AS a
+ WHERE IFNULL(a.sre_IMEI, '') <> ''
+   AND a.rowid = (SELECT MIN(c.rowid) FROM m_stockrecorde AS c
+                   WHERE c.sre_CmID = a.sre_CmID AND c.sre_DepotID = a.sre_DepotID AND c.sre_IMEI = a.sre_IMEI
+                     AND c.UserCode = a.UserCode AND c.AccBookID = a.AccBookID);

@@ -128,7 +128,7 @@ TEST(ClientMain, ComesUpToTheLogonAndEndsCleanly) {
     seen.skin = hsp::Skin::IsLoaded() && !qApp->styleSheet().isEmpty();
     seen.chinese = QLocale().language() == QLocale::Chinese;
     seen.dbOpen = SQLiteDB && SQLiteDB->FileName() == folder.DBFile() && SQLiteDB->IsOpen();
-    seen.popupList = TSharedForms::Get("TFPopupList") && !TSharedForms::Get("TFInvTipForm");
+    seen.popupList = TSharedForms::Get("TFPopupList") && TSharedForms::Get("TFInvTipForm");
     seen.tipWindow = TSharedForms::Get("TFHintDlg") == TFHintDlg::Existing() && TFHintDlg::Existing();
     // before the logon: no object of a signed-on user
     seen.globals = ServerSync || RecCatalog || UserMain || UserMainDB || TSharedForms::Get("TFPopupCheckList");
@@ -157,7 +157,7 @@ TEST(ClientMain, ComesUpToTheLogonAndEndsCleanly) {
   EXPECT_TRUE(seen.skin);
   EXPECT_TRUE(seen.chinese);
   EXPECT_TRUE(seen.dbOpen) << "the connection is on the program folder's file";
-  EXPECT_TRUE(seen.popupList) << "made by name; the stock tip form, not registered, is skipped";
+  EXPECT_TRUE(seen.popupList) << "made by name, the stock documents' quick-view window too";
   EXPECT_TRUE(seen.tipWindow);
   EXPECT_FALSE(seen.globals);
   EXPECT_TRUE(seen.listPage) << "the business list page and the print templates are page classes";

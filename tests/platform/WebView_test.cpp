@@ -68,3 +68,15 @@ TEST(WebView, DrawsTrailsInALineAndBarsAtTheirWidth) {
     EXPECT_FALSE(v.toHtml().contains("<div class=\"bar\"")) << pos;
   }
 }
+
+// A panel's caption, which a style sheet would draw from its attribute, reads
+// as the panel's first line.
+TEST(WebView, ShowsThePanelCaption) {
+  EnsureGuiApp();
+  WebView v;
+  v.LoadHtml(QStringLiteral("<div class=\"bs-docs-example\" data-beforeContent=\"单据信息 &amp; 状态\"><p>内容</p></div>"));
+  const QStringList lines = v.toPlainText().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], QStringLiteral("单据信息 & 状态"));
+  EXPECT_EQ(lines[1], QStringLiteral("内容"));
+}

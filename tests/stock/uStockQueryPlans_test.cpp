@@ -16,6 +16,7 @@
 
 #include "SaveFixture.h"
 #include "core/uServerSyncDBSave.h"
+#include "stock/uInvIMEIList.h"
 
 using namespace savefx;
 
@@ -235,3 +236,50 @@ TEST_F(StockQueryPlans, AnAnswerOfTheSynchronisationFindsItsRowsByTheirKeys) {
 }
 
 }  // namespace
+
+// The document list reads the list texts of the documents it returns by their
+// keys, and the batch and serial pick lists read the lines of their
+// commodity's numbers in their depot: nothing walks the history.
+TEST_F(StockQueryPlans, TheListAndThePickListsReadOnlyTheirDocumentsAndNumbers) {
+  sqlite3* h = HandleOf(db.DB());
+  ASSERT_NE(h, nullptr);
+  book.Role().InitData(ISuperObject::Parse(R"({"prv_Me":3})"), nullptr);  // the whole book's documents
+  ISuperObject p = Doc(102, Id('1', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 10, 50}, {Id('E', 2), kCm2, 1, 20}}, {{1301, 30}});
+  p.A("SRE").At(0).SetS("sre_IMEI", "B1");
+  p.A("SRE").At(1).SetS("sre_IMEI", "S1");
+  ASSERT_TRUE(Ok(Run("ExSave", p)));
+  ISuperObject s = Doc(202, Id('2', 1), Day(0), kCust, {{Id('E', 3), kCm1, 4, 48}}, {{2301, 20}});
+  s.A("SRE").At(0).SetS("sre_IMEI", "B1");
+  ASSERT_TRUE(Ok(Run("ExSave", s)));
+  std::set<std::string> texts;
+  {
+    TStatementLog log(h);
+    ISuperObject q = ISuperObject::Parse(R"({"ReList":"102,202","SbjJS":2000,"DateF":"sr_Date"})");
+    q.SetS("SDate", Day(-1));
+    q.SetS("EDate", Day(0));
+    ASSERT_EQ(DataPostEx.Exe("InvDBRead", "ExReadList", q).Length(), 2u);
+    ISuperObject lines = s.A("SRE").Clone();
+    lines.At(0).SetS("sre_SRID", Id('2', 1));  // the stored sale edited again
+    TInvShelList batches;
+    batches.SetSreData(0, lines);
+    batches.ReadDataDB(kDepotA);
+    EXPECT_EQ(batches.ShelList().Length(), 1u);
+    TInvSNList serials;
+    ISuperObject one = ISuperObject::Parse(R"([{"sre_CmID":")" + kCm2 + R"("}])");
+    serials.SetSreData(0, one);
+    serials.ReadDataDB(kDepotA);
+    EXPECT_EQ(serials.SNList().Length(), 1u);
+    EXPECT_EQ(TInvSNList::InStock(kCm2, {"S1"}, "").size(), 1u);
+    texts = log.Texts();
+  }
+  CheckPlans(h, texts,
+             {
+                 {"the month's headers", R"(FROM m_stockrecord AS SR)", {"ix_m_stockrecord_scope"}},
+                 {"the lines of a listed document", R"(FROM m_ser_v AS V WHERE)", {"ix_m_stockrecorde_sr"}},
+                 {"the fund entries of a listed document", R"(FROM m_sfr_v AS V WHERE)", {"ix_f_financee_sr"}},
+                 {"the log of a listed document", R"(FROM s_userlog_v AS V WHERE)", {"ix_s_userlog_source"}},
+                 {"the numbers of a commodity in stock", R"(FROM i_invsnend_v AS I)", {"ix_m_stockrecorde_sn"}},
+                 {"what the stored document posted of them", R"(FROM i_inve_v WHERE sre_SRID = )",
+                  {"ix_m_stockrecorde_sr"}},
+             });
+}

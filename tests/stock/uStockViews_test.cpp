@@ -83,6 +83,7 @@ TEST_F(StockViews, OrderEndSumsOnlyValidAuditedDeliveries) {
 
 TEST_F(StockViews, ListTextsParseAsJsonArraysAlsoWithQuotesInTexts) {
   const std::string sr = Id('5', 1), fn = Id('6', 1);
+  Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":202})");
   Put(diSRE, R"({"sre_ID":")" + Id('8', 1) + R"(","sre_SRID":")" + sr +
                  R"(","sre_TypeID":202,"sre_CmNM":"带\"引号\"的货","sre_Num":2,"sre_Price":3,"sre_Amount":6})");
   Put(diFnAcc, R"({"fa_ID":")" + Id('9', 1) + R"(","fa_Name":"现金"})");

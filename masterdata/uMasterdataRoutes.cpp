@@ -3,9 +3,12 @@
 #include "core/uInitDataRow.h"
 #include "core/uRouteRegistry.h"
 #include "masterdata/uCmmdtDBRead.h"
+#include "masterdata/uCmmdtRoute.h"
 #include "masterdata/uCustDBRead.h"
 #include "masterdata/uCustDBSave.h"
+#include "masterdata/uCustRoute.h"
 #include "masterdata/uDepotDBRead.h"
+#include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
@@ -49,6 +52,10 @@ void RegisterMasterdataRoutes() {
       .Op("EditType", &TSettingDBSave::EditType)
       .Op("EditUnit", &TSettingDBSave::EditUnit)
       .Op("ClearData", &TSettingDBSave::ClearData);
+  // the list routes of the commodity, depot, customer and supplier lists
+  reg.ListRoute<TCmmdtRoute>(TCmmdtRoute::cName);
+  reg.ListRoute<TDepotRoute>(TDepotRoute::cName);
+  reg.ListRoute<TCustRoute>(TCustRoute::cName);
   // new rows of documents start in the session's default depot
   SetDefDepotFn([](std::string& zID, std::string& zName) {
     zID = Depots ? Depots->Def_ID() : std::string();

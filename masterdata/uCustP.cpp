@@ -1,12 +1,14 @@
 #include "masterdata/uCustP.h"
 
 #include <cmath>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uUintClass.h"
+#include "shell/uUserMain.h"
 
 // ---------------------------------------------------------------------------
 // names
@@ -96,6 +98,8 @@ void SelIvcInfo(ISuperObject& pArr, const std::string& zCoName, const std::strin
   for (const ISuperObject& row : pArr) {
     bool match = TJons::S(row, "CoName") == zCoName;
     row.SetI("S", match ? 1 : 0);
+    // a corrected tax number is kept, an empty one leaves the stored one
+    if (match && !zTaxNum.empty()) row.SetS("TaxNum", zTaxNum);
     found = found || match;
   }
   if (found || (zCoName.empty() && zTaxNum.empty())) return;
@@ -104,6 +108,73 @@ void SelIvcInfo(ISuperObject& pArr, const std::string& zCoName, const std::strin
   title.SetS("TaxNum", zTaxNum);
   title.SetI("S", 1);
   pArr.Add(title);
+}
+
+// ---------------------------------------------------------------------------
+// price levels and partner texts
+
+namespace {
+constexpr int kPriceLevels = 6;
+}
+
+std::string GetPriTpCpt(int zPriTp) {
+  if (zPriTp < 1 || zPriTp > kPriceLevels) return "零售价";
+  return UserMain ? UserMain->GetPriCpt(zPriTp) : std::string();
+}
+
+std::string GetPriTpList() {
+  std::string list;
+  for (int level = 1; level <= kPriceLevels; ++level) {
+    if (level > 1) list += ",";
+    list += std::to_string(level) + "=" + GetPriTpCpt(level);
+  }
+  return list;
+}
+
+std::string GetFcStr(bool zIsSupp, bool zIsDash, double zFcAR, double zFcAP) {
+  std::string text = TFun::FloatToStrA(zIsSupp ? zFcAP : zFcAR, 2);
+  // a balance that rounds to nothing, of either sign
+  if (zIsDash && (text == "0.00" || text == "-0.00")) return "--";
+  if (text == "-0.00") return "0.00";
+  return text;
+}
+
+std::string GetRegionStr(const std::string& zPrv, const std::string& zCity) {
+  return Trim(zCity).empty() ? zPrv : zPrv + ">" + zCity;
+}
+
+std::string GetTelStr(const std::string& zTel, const std::string& zOTel) {
+  return Trim(zOTel).empty() ? zTel : zTel + "(" + zOTel + ")";
+}
+
+// ---------------------------------------------------------------------------
+// the picker
+
+namespace {
+std::mutex gSelectCustLock;
+TSelectCustFn gSelectCust;
+}  // namespace
+
+void SetSelectCustHook(TSelectCustFn zFn) {
+  std::lock_guard<std::mutex> g(gSelectCustLock);
+  gSelectCust = std::move(zFn);
+}
+
+bool DoShowSelectCust(ISuperObject& pRow, TDataItemType zItemType) {
+  TSelectCustFn fn;
+  {
+    std::lock_guard<std::mutex> g(gSelectCustLock);
+    fn = gSelectCust;
+  }
+  return fn && fn(pRow, zItemType);
+}
+
+bool ShowSelectCust(ISuperObject& pRow, const std::string& zID, const std::string& zName,
+                    TDataItemType zItemType) {
+  if (!pRow.IsObject()) pRow = ISuperObject::Object();
+  pRow.SetS("Name", zName);
+  pRow.SetS("ID", zID);
+  return DoShowSelectCust(pRow, zItemType);
 }
 
 // ---------------------------------------------------------------------------
@@ -160,12 +231,12 @@ ISuperObject LastPriceRow(const ISuperObject& pPrices, const char* zKey) {
 
 double LevelPrice(const ISuperObject& pRow, int zPriTp) {
   switch (zPriTp) {
-    case 1: return TJons::DV(pRow, "c_Price");
+    case 2: return TJons::DV(pRow, "c_PrcLOW");
     case 3: return TJons::DV(pRow, "c_PrcWTO");
     case 4: return TJons::DV(pRow, "c_PrcVIP");
     case 5: return TJons::DV(pRow, "c_PrcNET");
     case 6: return TJons::DV(pRow, "c_PrcCHAN");
-    default: return 0;  // 2 is the minimum price, never offered
+    default: return TJons::DV(pRow, "c_Price");  // 1, and levels without a price column
   }
 }
 

@@ -12,9 +12,11 @@
 // "ShelDays", "c_TaxRate", "CostAccID", "InvNum" (stock text with the base
 // unit), "InvPos" (bin), "InvData" (stock rows), "PriceData" (last prices).
 
+#include <functional>
 #include <string>
 
 #include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
 
 // ---- names
 // c_Name + "「" + c_PrValue + "」" for a variant, c_Name + "『混搭』" for a main
@@ -39,10 +41,38 @@ std::string GetLogstInfo(const std::string& zAddr);
 // The invoice titles of a cn_InvInfo text; a new empty array when the text is
 // empty or not an array.
 ISuperObject GetIvcInfoArr(const std::string& zText);
-// Marks the title of that company name ("S" 1, the others 0); appends
-// {"CoName", "TaxNum", "S": 1} when none matched and a name or tax number is
-// given.
+// Marks the title of that company name ("S" 1, the others 0); a non-empty
+// tax number replaces the one stored with it. Appends {"CoName", "TaxNum",
+// "S": 1} when none matched and a name or tax number is given.
 void SelIvcInfo(ISuperObject& pArr, const std::string& zCoName, const std::string& zTaxNum);
+
+// ---- price levels and partner texts
+// The caption of a price level 1 to 6 (the book's caption settings, else
+// 零售价, 最低限价, 批发价, Vip价, 网商价, 渠道价); "零售价" for any other level
+// (a stored 7 reads as retail).
+std::string GetPriTpCpt(int zPriTp);
+// The six levels as a pick-list text: "1=" caption "," ... "6=" caption.
+std::string GetPriTpList();
+// The payable of a supplier, else the receivable, with 2 decimals; with
+// zIsDash a zero balance reads "--".
+std::string GetFcStr(bool zIsSupp, bool zIsDash, double zFcAR, double zFcAP);
+// Province, + ">" + city when the city is not blank.
+std::string GetRegionStr(const std::string& zPrv, const std::string& zCity);
+// Telephone, + "(" + other + ")" when the other is not blank.
+std::string GetTelStr(const std::string& zTel, const std::string& zOTel);
+
+// ---- the partner and commodity picker
+// The picker itself lives with the screens, which install it at start-up
+// (SetSelectCustHook); without it nothing is picked.
+using TSelectCustFn = std::function<bool(ISuperObject& pRow, TDataItemType zItemType)>;
+void SetSelectCustHook(TSelectCustFn zFn);
+// Creates the row when there is none, presets its "ID" and "Name", then
+// DoShowSelectCust. False, the row left as preset, when nothing was chosen.
+bool ShowSelectCust(ISuperObject& pRow, const std::string& zID, const std::string& zName,
+                    TDataItemType zItemType);
+// Shows the modal picker of the kind; true with the chosen row copied into
+// pRow.
+bool DoShowSelectCust(ISuperObject& pRow, TDataItemType zItemType);
 
 // ---- document lines
 // A line is valid when sre_CmID is not empty and sre_Num is above 0 beyond
@@ -64,9 +94,10 @@ std::string GetInvPos(const ISuperObject& pInvData, const std::string& zDepotID)
 // Price per base unit of a picked commodity from its row with "Price" (last
 // prices, newest first): a sale to a given customer takes that customer's last
 // sale price, a purchase the last purchase price; without one, a sale takes
-// the price of the level (1 retail, 3 c_PrcWTO, 4 c_PrcVIP, 5 c_PrcNET,
-// 6 c_PrcCHAN; level 1 without a customer; any other level 0) and a purchase
-// gives 0. A last-price row counts only when it holds a price for the side.
+// the price of the level (1 retail, 2 c_PrcLOW, 3 c_PrcWTO, 4 c_PrcVIP,
+// 5 c_PrcNET, 6 c_PrcCHAN; level 1 without a customer; any other level has no
+// price column and takes retail) and a purchase gives 0. A last-price row
+// counts only when it holds a price for the side.
 double GetTipPrice(const ISuperObject& pRow, const std::string& zCustID, int zPriTp, bool zIsSell);
 // The empty tip.
 ISuperObject NewCmmdtTip();

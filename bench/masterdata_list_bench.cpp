@@ -190,17 +190,14 @@ TPair ReadAgainstRaw(TListFile& f, TListRouteBase& zRoute, const ISuperObject& z
   return p;
 }
 
-void BM_CommodityList(benchmark::State& state) {
-  TListFile f;
-  const ISuperObject types = Categories();
-  const bench::TRawRows rawTypes = bench::RawRowsOf(TSqlMerge::T(diType), types);
-  const bench::TRawRows rawCm = bench::RawRowsOf(TSqlMerge::T(diCmmdt), Commodities(bench::kRows, types));
-  f.Fill({&rawTypes, &rawCm});
-  TCmmdtRoute route(9004);
+// The read of a list against its raw scan in every iteration, recorded as
+// the goal zWhat (at most 3 times the scan).
+void MeasureList(benchmark::State& state, TListFile& f, TListRouteBase& zRoute, const std::string& zMark,
+                 const std::string& zWhat) {
+  const ISuperObject qry = ISuperObject::Parse(R"({"Valid":true,"PrintPam":[]})");
   double ours = 0, raw = 0;
   for (auto _ : state) {
-    const TPair p = ReadAgainstRaw(f, route, ISuperObject::Parse(R"({"Valid":true,"PrintPam":[]})"),
-                                   "ORDER BY CM.c_Code");
+    const TPair p = ReadAgainstRaw(f, zRoute, qry, zMark);
     if (p.OurRows != static_cast<size_t>(bench::kRows) || p.RawRows != p.OurRows) state.SkipWithError("row count");
     ours += p.Ours;
     raw += p.Raw;
@@ -209,8 +206,18 @@ void BM_CommodityList(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["read_dress_s"] = ours / n;
   state.counters["raw_scan_s"] = raw / n;
-  bench::Goal("commodity list of 100,000 under 300 categories, read and dressed / raw scan of its SELECT",
-              ours / raw, 3);
+  bench::Goal(zWhat, ours / raw, 3);
+}
+
+void BM_CommodityList(benchmark::State& state) {
+  TListFile f;
+  const ISuperObject types = Categories();
+  const bench::TRawRows rawTypes = bench::RawRowsOf(TSqlMerge::T(diType), types);
+  const bench::TRawRows rawCm = bench::RawRowsOf(TSqlMerge::T(diCmmdt), Commodities(bench::kRows, types));
+  f.Fill({&rawTypes, &rawCm});
+  TCmmdtRoute route(9004);
+  MeasureList(state, f, route, "ORDER BY CM.c_Code",
+              "commodity list of 100,000 under 300 categories, read and dressed / raw scan of its SELECT");
 }
 BENCHMARK(BM_CommodityList)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -223,18 +230,7 @@ void BM_PartnerList(benchmark::State& state) {
   cust = custE = ISuperObject();
   f.Fill({&rawCust, &rawCustE});
   TCustRoute route(TCustRoute::cCustGroup);
-  double ours = 0, raw = 0;
-  for (auto _ : state) {
-    const TPair p = ReadAgainstRaw(f, route, ISuperObject::Parse(R"({"Valid":true,"PrintPam":[]})"), "cne_UserNM");
-    if (p.OurRows != static_cast<size_t>(bench::kRows) || p.RawRows != p.OurRows) state.SkipWithError("row count");
-    ours += p.Ours;
-    raw += p.Raw;
-    state.SetIterationTime(p.Ours);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["read_dress_s"] = ours / n;
-  state.counters["raw_scan_s"] = raw / n;
-  bench::Goal("partner list of 100,000, read and dressed / raw scan of its SELECT", ours / raw, 3);
+  MeasureList(state, f, route, "cne_UserNM", "partner list of 100,000, read and dressed / raw scan of its SELECT");
 }
 BENCHMARK(BM_PartnerList)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -3,10 +3,21 @@
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "masterdata/uCustDBRead.h"
+#include "masterdata/uCustHooks.h"
 #include "masterdata/uMasterRead.h"
+
+#include <set>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 const char* const kBadAddr = "请选择有效的物流信息！";
+const char* const kBadRows = "请选择有效数据行！";
+const char* const kSaveFailed = "保存数据失败，请稍后重试！";
+const char* const kBatFailed = "保存失败！";
+// the tolerance of TFun::EqualFloat
+constexpr double kEps = 0.000002;
 
 ISuperObject OneMember(const char* zKey, int64_t zValue) {
   ISuperObject row = ISuperObject::Object();
@@ -40,5 +51,197 @@ ISuperObject TCustDBSave::ExLogstSaveDef(const ISuperObject& pData, const ISuper
   SQLiteDB->UpdateData(diCustAddr, "ca_CnID = " + TSqlMerge::X(custID), OneMember("ca_IsDef", 0));
   SQLiteDB->UpdateData(diCustAddr, "ca_ID = " + TSqlMerge::X(id), OneMember("ca_IsDef", 1));
   tx.Commit();
+  return ResultTrue("");
+}
+
+// ---------------------------------------------------------------------------
+// partners
+
+namespace {
+
+// The partner members the editor never writes over a stored partner.
+const char* const kKeptMembers[] = {"cn_FcAR", "cn_FcAP", "cn_System", "cn_IsUser"};
+
+// The request's "cn_ID" as a row identifier ("" when it is none).
+std::string ReqID(const ISuperObject& pData) {
+  const std::string id = TBaseDB::GetDataS(pData, "cn_ID");
+  return IsRowID(id) ? id : std::string();
+}
+
+int64_t ReqInt(const ISuperObject& pData, const char* zKey) {
+  const ISuperObject data = pData.O("Data");
+  if (TJons::IsJson(data, true) && data.Has(zKey)) return TJons::IV(data, zKey);
+  return TJons::IV(pData, zKey);
+}
+
+// The name of the partner when it owes or is owed (a balance above 0),
+// "" otherwise.
+std::string BlockedName(const std::string& zID) {
+  ISuperObject row = SQLiteDB->GetRow(diCust, "cn_ID = " + TSqlMerge::X(zID), "cn_Name,cn_FcAP,cn_FcAR");
+  if (!row) return "";
+  if (TJons::DV(row, "cn_FcAP") > kEps || TJons::DV(row, "cn_FcAR") > kEps) return TJons::S(row, "cn_Name");
+  return "";
+}
+
+void SetState(const std::string& zID, int64_t zState) {
+  SQLiteDB->UpdateData(diCust, "cn_ID = " + TSqlMerge::X(zID), OneMember("State", zState));
+}
+
+void SetSign(const std::string& zID, int64_t zSign) {
+  SQLiteDB->UpdateData(diCust, "cn_ID = " + TSqlMerge::X(zID), OneMember("cn_Sign", zSign));
+}
+
+void SetNode(const std::string& zID, const std::string& zNode) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("cne_ID", zID);
+  row.SetS("cne_Node", zNode);
+  SQLiteDB->Ignore(diCustE, row);
+}
+
+// Runs fn for every id of the request's "IDList" in one transaction. A list
+// with an id that is not one refuses the whole request; a failure rolls
+// everything back.
+template <class F>
+ISuperObject ForEachID(const ISuperObject& pData, F&& fn) {
+  std::vector<std::string> ids;
+  if (!CustIDList(pData, ids)) return TBaseDB::ResultFalse(kBadRows);
+  try {
+    TTransaction tx;
+    for (const std::string& id : ids) fn(id);
+    tx.Commit();
+  } catch (const std::exception& e) {
+    SQLiteDB->ErrLog(e.what(), "TCustDBSave");
+    return TBaseDB::ResultFalse(kBatFailed);
+  }
+  return TBaseDB::ResultTrue("");
+}
+
+void WriteServerRows(const ISuperObject& zRows, TDcItem zItem) {
+  if (TJons::IsNotNull(zRows, true)) SQLiteDB->IgnoreSync(zItem, zRows);
+}
+
+}  // namespace
+
+ISuperObject TCustDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
+  if (!TJons::IsJson(pData, true)) return ResultFalse(kSaveFailed);
+  ISuperObject rec = pData.Clone();
+  if (TJons::S(rec, "cn_ID").empty()) ChkRowID(rec, "cn_ID");
+  const std::string id = TJons::S(rec, "cn_ID");
+  if (!IsRowID(id)) return ResultFalse(kSaveFailed);
+  rec.SetS("cne_ID", id);
+  try {
+    TTransaction tx;
+    const bool stored = static_cast<bool>(SQLiteDB->GetRow(diCust, "cn_ID = " + TSqlMerge::X(id), "cn_ID", "", false));
+    if (stored) {
+      for (const char* key : kKeptMembers) rec.Delete(key);
+    } else {
+      // balances come from open items, of which a new partner has none
+      rec.SetD("cn_FcAR", 0);
+      rec.SetD("cn_FcAP", 0);
+      rec.SetI("cn_System", 0);
+    }
+    if (SQLiteDB->Ignore(diCust, rec) < 0 || SQLiteDB->Ignore(diCustE, rec) < 0)
+      throw std::runtime_error("partner row not written");
+    CustHooks().UpdateCrmByCust.Run(rec);
+    tx.Commit();
+  } catch (const std::exception& e) {
+    RaiseLogged(kSaveFailed, std::string("往来单位 ") + id + ": " + e.what(), "TCustDBSave.ExSave");
+  }
+  ISuperObject answer = ResultTrue("");
+  answer.SetS("cn_ID", id);
+  return answer;
+}
+
+ISuperObject TCustDBSave::ExState(const ISuperObject& pData, const ISuperObject&) {
+  const std::string id = ReqID(pData);
+  if (id.empty()) return ResultFalse(kBadRows);
+  const int64_t state = ReqInt(pData, "State");
+  if (state != istValid) {
+    const std::string name = BlockedName(id);
+    if (!name.empty()) {
+      ISuperObject answer = ResultFalse(name + "还有未结清的账，不能改变状态！");
+      answer.SetS("Name", name);
+      return answer;
+    }
+  }
+  SetState(id, state);
+  return ResultTrue("");
+}
+
+ISuperObject TCustDBSave::ExBatState(const ISuperObject& pData, const ISuperObject&) {
+  const int64_t state = ReqInt(pData, "State");
+  std::string blocked;
+  ISuperObject answer = ForEachID(pData, [&](const std::string& id) {
+    const std::string name = state != istValid ? BlockedName(id) : std::string();
+    if (name.empty()) {
+      SetState(id, state);
+      return;
+    }
+    if (!blocked.empty()) blocked += ",";
+    blocked += name;
+  });
+  if (TJons::IsValid(answer) && !blocked.empty()) answer.SetS("ResultMess", blocked + "的账未结清。不能变更状态！");
+  return answer;
+}
+
+ISuperObject TCustDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
+  const std::string id = ReqID(pData);
+  if (id.empty()) return ResultFalse(kBadRows);
+  SetSign(id, ReqInt(pData, "cn_Sign"));
+  return ResultTrue("");
+}
+
+ISuperObject TCustDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
+  const int64_t sign = ReqInt(pData, "cn_Sign");
+  return ForEachID(pData, [&](const std::string& id) { SetSign(id, sign); });
+}
+
+ISuperObject TCustDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
+  const std::string id = ReqID(pData);
+  if (id.empty()) return ResultFalse(kBadRows);
+  SetNode(id, GetDataS(pData, "cne_Node"));
+  return ResultTrue("");
+}
+
+ISuperObject TCustDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
+  const std::string node = GetDataS(pData, "cne_Node");
+  return ForEachID(pData, [&](const std::string& id) { SetNode(id, node); });
+}
+
+ISuperObject TCustDBSave::ExBatImport(const ISuperObject&, const ISuperObject& pDataS) {
+  RunInTransaction([&] {
+    WriteServerRows(pDataS.O("CN"), diCust);
+    WriteServerRows(pDataS.O("CE"), diCustE);
+    WriteServerRows(pDataS.O("T"), diType);
+  });
+  return ResultTrue("");
+}
+
+ISuperObject TCustDBSave::ExInitPayList(const ISuperObject& pData, const ISuperObject& pDataS) {
+  std::vector<std::string> ids;
+  if (!CustIDList(pData, ids)) return ResultFalse(kBadRows);
+  return pDataS;
+}
+
+ISuperObject TCustDBSave::ExInitSave(const ISuperObject&, const ISuperObject& pDataS) {
+  const TCustHooks& hooks = CustHooks();
+  if (!hooks.SumToFc.Get() || !hooks.UpdateRP.Get())
+    throw std::logic_error("TCustDBSave.ExInitSave: the funds services are not installed");
+  const ISuperObject items = pDataS.O("F");
+  std::vector<std::string> partners;
+  std::set<std::string> seen;
+  auto note = [&](const std::string& zID) {
+    if (IsRowID(zID) && seen.insert(zID).second) partners.push_back(zID);
+  };
+  RunInTransaction([&] {
+    WriteServerRows(items, diFnC);
+    for (const ISuperObject& row : TJons::Arr(items)) {
+      const std::string fcID = TJons::S(row, "fc_ID");
+      if (IsRowID(fcID)) hooks.SumToFc.Run(fcID);
+      note(TJons::S(row, "fc_CustID"));
+    }
+    for (const ISuperObject& row : TJons::Arr(pDataS.O("C"))) note(TJons::S(row, "cn_ID"));
+    for (const std::string& id : partners) hooks.UpdateRP.Run(id);
+  });
   return ResultTrue("");
 }

@@ -1,6 +1,8 @@
 #pragma once
-// TCustDBSave (route "CustDBSave"): local changes of partners' delivery
-// addresses, uploaded by the next synchronisation.
+// TCustDBSave (route "CustDBSave"): changes of partners (customers,
+// suppliers) and of their delivery addresses. Edits, marks, remarks, states
+// and addresses are local writes, uploaded by the next synchronisation; the
+// import and the opening balances write what the server answered.
 
 #include "core/uBaseDBRoute.h"
 
@@ -14,4 +16,37 @@ public:
   // {"ID": address, "CnID": partner}: that address becomes the partner's only
   // default.
   ISuperObject ExLogstSaveDef(const ISuperObject& pData, const ISuperObject& pDataS);
+
+  // The whole partner record (diCust and diCustE members): both rows are
+  // written and the CRM resource of the same id brought in step, in one
+  // transaction. The balances, the system mark and the staff mark of a stored
+  // partner are never taken from the record (the funds side and the user
+  // administration keep them); a new partner starts with none. Raises
+  // "保存数据失败，请稍后重试！" after a rollback.
+  ISuperObject ExSave(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"cn_ID", "State"}: a partner with a receivable or payable above 0 keeps
+  // its state ("<name>还有未结清的账，不能改变状态！", member "Name"), unless
+  // it is restored (State 1).
+  ISuperObject ExState(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"IDList", "State"}: the same for several partners in one transaction;
+  // the blocked ones are skipped and named in "ResultMess".
+  ISuperObject ExBatState(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"cn_ID", "cn_Sign"} / {"IDList", "cn_Sign"}: the mark of the partners.
+  ISuperObject ExSign(const ISuperObject& pData, const ISuperObject& pDataS);
+  ISuperObject ExBatSign(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"cn_ID", "cne_Node"} / {"IDList", "cne_Node"}: the remark of the partners.
+  ISuperObject ExNode(const ISuperObject& pData, const ISuperObject& pDataS);
+  ISuperObject ExBatNode(const ISuperObject& pData, const ISuperObject& pDataS);
+  // The server's answer {"CN", "CE", "T"} of an import: partners, their
+  // extensions and new categories, written as rows from the server.
+  ISuperObject ExBatImport(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"IDList"}: the server's answer as it came (the open items of the
+  // opening balances of those partners).
+  ISuperObject ExInitPayList(const ISuperObject& pData, const ISuperObject& pDataS);
+  // The server's answer {"F", "C"} of the opening balances: the opening open
+  // items "F" are written as rows from the server, then the residual of each
+  // and the balances of their partners are recomputed here from the local
+  // open items (documents not yet uploaded included). Of the partner rows
+  // "C" only the ids are used: a partner edit not yet uploaded stays.
+  ISuperObject ExInitSave(const ISuperObject& pData, const ISuperObject& pDataS);
 };

@@ -28,11 +28,26 @@ void RegisterMasterdataRoutes() {
       .Op("ExTipData", &TCustDBRead::ExTipData)
       .Op("ExTipAddr", &TCustDBRead::ExTipAddr)
       .Op("ExLogstRow", &TCustDBRead::ExLogstRow)
-      .Op("ExLogstList", &TCustDBRead::ExLogstList);
+      .Op("ExLogstList", &TCustDBRead::ExLogstList)
+      .Op("GetCommTel", &TCustDBRead::GetCommTel)
+      .Op("GetCustFld", &TCustDBRead::GetCustFld)
+      .Op("GetCustRow", &TCustDBRead::GetCustRow)
+      .Op("GetList", &TCustDBRead::GetList)
+      .Op("ExInitPayList", &TCustDBRead::ExInitPayList);
   reg.Class<TCustDBSave>("TCustDBSave")
       .Op("ExLogstSave", &TCustDBSave::ExLogstSave)
       .Op("ExLogstDel", &TCustDBSave::ExLogstDel)
-      .Op("ExLogstSaveDef", &TCustDBSave::ExLogstSaveDef);
+      .Op("ExLogstSaveDef", &TCustDBSave::ExLogstSaveDef)
+      .Op("ExSave", &TCustDBSave::ExSave)
+      .Op("ExState", &TCustDBSave::ExState)
+      .Op("ExBatState", &TCustDBSave::ExBatState)
+      .Op("ExSign", &TCustDBSave::ExSign)
+      .Op("ExBatSign", &TCustDBSave::ExBatSign)
+      .Op("ExNode", &TCustDBSave::ExNode)
+      .Op("ExBatNode", &TCustDBSave::ExBatNode)
+      .Op("ExBatImport", &TCustDBSave::ExBatImport)
+      .Op("ExInitPayList", &TCustDBSave::ExInitPayList)
+      .Op("ExInitSave", &TCustDBSave::ExInitSave);
   reg.Class<TDepotDBRead>("TDepotDBRead").Op("ExReadList", &TDepotDBRead::ExReadList);
   reg.Class<TSettingDBRead>("TSettingDBRead")
       .Op("Afflt", &TSettingDBRead::Afflt)

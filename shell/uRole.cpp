@@ -61,19 +61,20 @@ void TRole::GetSubDeptIds(const std::string& zDeptID, std::string& zList) const 
   walk(walk, zDeptID);
 }
 
-void TRole::UserWhere(std::string& zSql, const std::string& Aliases, const std::string& zAndOr) const {
+void TRole::UserWhere(std::string& zSql, const std::string& Aliases, const std::string& zAndOr,
+                      const std::string& zUserKey) const {
   const TUserMain* user = Owner();
   if (!user) return;
   const std::string p = Aliases.empty() ? "" : Aliases + ".";
   std::string cond;
   switch (Scope()) {
     case 0:
-      cond = p + "UserID" + " = " + TSqlMerge::X(user->U_ID());
+      cond = p + zUserKey + " = " + TSqlMerge::X(user->U_ID());
       break;
     case 1: {
       std::string dept = user->U_DeptID();
       if (dept.empty()) {
-        cond = p + "UserID" + " = " + TSqlMerge::X(user->U_ID());
+        cond = p + zUserKey + " = " + TSqlMerge::X(user->U_ID());
       } else {
         std::string list = TSqlMerge::X(dept);
         std::string subs;

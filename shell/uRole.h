@@ -52,8 +52,10 @@ public:
 
   // Appends " " + zAndOr + " " + the data-scope condition to zSql; Aliases is
   // the alias of the queried table (empty for none). A scope outside 0..3
-  // appends nothing at all.
-  void UserWhere(std::string& zSql, const std::string& Aliases, const std::string& zAndOr) const;
+  // appends nothing at all. zUserKey is the column that names the user a row
+  // belongs to (the writer's UserID; the owner for partners).
+  void UserWhere(std::string& zSql, const std::string& Aliases, const std::string& zAndOr,
+                 const std::string& zUserKey = "UserID") const;
 
   // All departments below zDeptID: a child's own sub-departments come
   // before the child, children in the order of the rows.

@@ -114,6 +114,8 @@ CREATE TABLE c_customere (
   cne_LTime   TEXT,
   cne_CTime   TEXT,
   cne_CCount  INTEGER DEFAULT 0,
+  cne_ZTime   TEXT,
+  cne_CTimeAvgLen REAL DEFAULT 0,
   cne_Node    TEXT,
   cne_C_0 TEXT, cne_C_1 TEXT, cne_C_2 TEXT, cne_C_3 TEXT, cne_C_4 TEXT, cne_C_5 TEXT, cne_C_6 TEXT,
   cne_C_7 TEXT, cne_C_8 TEXT, cne_C_9 TEXT, cne_C_10 TEXT, cne_C_11 TEXT, cne_C_12 TEXT,

@@ -20,7 +20,7 @@ SELECT l.la_UserCode, l.la_BookID, l.la_AffID, l.la_Date,
 CREATE VIEW v_custa AS
 SELECT c.*, e.cne_ID, e.cne_UserID, e.cne_LevelID, e.cne_Source, e.cne_TlpNum, e.cne_PhnNum,
        e.cne_WeChat, e.cne_Prv, e.cne_City, e.cne_Adr, e.cne_LTime, e.cne_CTime, e.cne_CCount,
-       e.cne_Node, e.cne_C_0, e.cne_C_1, e.cne_C_2, e.cne_C_3, e.cne_C_4, e.cne_C_5, e.cne_C_6,
+       e.cne_ZTime, e.cne_CTimeAvgLen, e.cne_Node, e.cne_C_0, e.cne_C_1, e.cne_C_2, e.cne_C_3, e.cne_C_4, e.cne_C_5, e.cne_C_6,
        e.cne_C_7, e.cne_C_8, e.cne_C_9, e.cne_C_10, e.cne_C_11, e.cne_C_12
   FROM c_customer AS c
   LEFT JOIN c_customere AS e ON e.cne_ID = c.cn_ID;

@@ -1,0 +1,86 @@
+#include "crm/uCrmToCust.h"
+
+#include <string>
+
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+
+namespace {
+
+struct TPair {
+  const char* Crm;
+  const char* Cust;
+  bool IsInt;
+};
+
+// The shared columns (the ids and the custom slots are handled apart).
+const TPair kPairs[] = {
+    {"crn_Name", "cn_Name", false},       {"crn_Abbr", "cn_Abbr", false},       {"crn_CoName", "cn_CoName", false},
+    {"crn_Sex", "cn_Sex", false},         {"crn_UserID", "cne_UserID", false},  {"crn_LevelID", "cne_LevelID", false},
+    {"crn_Source", "cne_Source", false},  {"crn_TlpNum", "cne_TlpNum", false},  {"crn_PhnNum", "cne_PhnNum", false},
+    {"crn_WeChat", "cne_WeChat", false},  {"crn_Prv", "cne_Prv", false},        {"crn_City", "cne_City", false},
+    {"crn_Adr", "cne_Adr", false},        {"crn_LTime", "cne_LTime", false},    {"crn_CTime", "cne_CTime", false},
+    {"crn_CCount", "cne_CCount", true},
+};
+constexpr int kSlots = 13;  // custom slots 0 to 12
+
+void Copy(const ISuperObject& zFrom, const char* zFromKey, const ISuperObject& zTo, const char* zToKey,
+          bool IsInt) {
+  if (!zFrom.Has(zFromKey)) return;
+  if (IsInt)
+    zTo.SetI(zToKey, TJons::IV(zFrom, zFromKey));
+  else
+    zTo.SetS(zToKey, TJons::S(zFrom, zFromKey));
+}
+
+void CopySlots(const ISuperObject& zFrom, const std::string& zFromPrefix, const ISuperObject& zTo,
+               const std::string& zToPrefix) {
+  for (int n = 0; n < kSlots; ++n) {
+    const std::string from = zFromPrefix + std::to_string(n), to = zToPrefix + std::to_string(n);
+    Copy(zFrom, from.c_str(), zTo, to.c_str(), false);
+  }
+}
+
+}  // namespace
+
+ISuperObject CrmToCust(const ISuperObject& zCrm) {
+  ISuperObject cust = ISuperObject::Object();
+  if (!TJons::IsJson(zCrm)) return cust;
+  Copy(zCrm, "crn_ID", cust, "cn_ID", false);
+  Copy(zCrm, "crn_ID", cust, "cne_ID", false);
+  for (const TPair& p : kPairs) Copy(zCrm, p.Crm, cust, p.Cust, p.IsInt);
+  CopySlots(zCrm, "crn_C_", cust, "cne_C_");
+  Copy(zCrm, "State", cust, "State", true);
+  if (TJons::IV(zCrm, "crn_IsCust") == 0) {
+    cust.SetS("cn_UserID", "");
+    cust.SetI("cn_IsCust", 1);
+    cust.SetI("cn_IsSupp", 0);
+    cust.SetI("cn_IsUser", 0);
+    cust.SetS("cn_TypeID", "");
+    cust.SetI("cn_PriceTp", 1);
+    cust.SetS("cn_InvInfo", "");
+    cust.SetS("cne_ZTime", TodayText());
+  }
+  return cust;
+}
+
+ISuperObject CustToCrm(const ISuperObject& zCust) {
+  ISuperObject crm = ISuperObject::Object();
+  if (!TJons::IsJson(zCust)) return crm;
+  Copy(zCust, "cn_ID", crm, "crn_ID", false);
+  Copy(zCust, "cne_ID", crm, "crn_ID", false);
+  for (const TPair& p : kPairs) Copy(zCust, p.Cust, crm, p.Crm, p.IsInt);
+  CopySlots(zCust, "cne_C_", crm, "crn_C_");
+  return crm;
+}
+
+void UpdateCrmByCust(const ISuperObject& zCust) {
+  RequireTransaction("UpdateCrmByCust");
+  const std::string id = TJons::S(zCust, "cn_ID");
+  if (id.empty()) return;
+  ISuperObject crm = CustToCrm(zCust);
+  crm.Delete("crn_ID");
+  if (crm.Count() == 0) return;
+  SQLiteDB->UpdateData(diCrmCust, "crn_ID = " + TSqlMerge::X(id), crm);
+}

@@ -1,0 +1,6 @@
+#include "masterdata/uCustHooks.h"
+
+TCustHooks& CustHooks() {
+  static TCustHooks hooks;
+  return hooks;
+}

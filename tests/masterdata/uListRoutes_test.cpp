@@ -222,6 +222,35 @@ TEST_F(ListRoutes, PartnerRowsShowSignPriceBalanceTitleAndCategory) {
   }
 }
 
+TEST_F(ListRoutes, EveryListReadsTheRowsAndColumnsItsCatalogueHeadShows) {
+  Put(diCustE, {{"cne_ID", S(S1)}, {"cne_PhnNum", S("13900000002")}});
+  struct Case {
+    int group;
+    std::string idKey;
+    std::set<std::string> ids;  // the rows of the company's list (valid and voided)
+  } cases[] = {
+      {9004, "c_ID", {CUP, PEN, SVC, SN}},
+      {9003, "dp_ID", {D1, D2, D3}},
+      {8001, "cn_ID", {K1, K3, WALK, OFF}},
+      {8002, "cn_ID", {S1}},
+  };
+  for (const Case& c : cases) {
+    TBaseLC group(c.group);
+    TListRouteRef route = RouteRegistry().CreateListRoute(group.QryClass(), c.group);
+    const ISuperObject rows = route->ExcModule(Row("{}"), "QryData");
+    std::set<std::string> ids;
+    for (const ISuperObject& row : rows) ids.insert(row.S(c.idKey));
+    EXPECT_EQ(ids, c.ids) << c.group;
+    // every column the head shows is a member of every row (the row number
+    // and the menu button column aside)
+    for (const ISuperObject& col : group.ColHead().A("Col")) {
+      const std::string fld = col.S("fld");
+      if (fld.empty() || col.B("IsBtn")) continue;
+      for (const ISuperObject& row : rows) EXPECT_TRUE(row.Has(fld)) << c.group << " " << row.S(c.idKey) << " " << fld;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // row menus
 

@@ -11,9 +11,12 @@
 //                the gateway ("CustDBRead"."GetList") and dressed by the
 //                partner list route (price type, state, sign, phone, invoice
 //                title, balance, category).
+// Counters also show the two shares of a read apart: the gateway's read
+// into JSON rows and the route's dressing of them.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "BenchGoals.h"
 #include "BenchLines.h"
 #include "BenchRaw.h"
+#include "core/uDataPostEx.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uCmmdtRoute.h"
@@ -173,9 +177,11 @@ struct TListFile {
 struct TPair {
   double Ours = 0, Raw = 0;
   size_t OurRows = 0, RawRows = 0;
+  double Read = 0, Dress = 0;  // the gateway's read alone, the route's dressing alone
 };
 
-TPair ReadAgainstRaw(TListFile& f, TListRouteBase& zRoute, const ISuperObject& zQry, const std::string& zMark) {
+TPair ReadAgainstRaw(TListFile& f, TListRouteBase& zRoute, const ISuperObject& zQry, const ISuperObject& zReadQry,
+                     const std::string& zMark) {
   TPair p;
   bench::TStmtCapture::Start();
   zRoute.ExcModule(zQry.Clone(), "QryData");  // the program's cache filled
@@ -187,17 +193,29 @@ TPair ReadAgainstRaw(TListFile& f, TListRouteBase& zRoute, const ISuperObject& z
   ISuperObject rows = zRoute.ExcModule(zQry.Clone(), "QryData");
   p.Ours = Seconds(t0);
   p.OurRows = rows.Length();
+  // the two shares of it, apart
+  rows = ISuperObject();
+  const auto t1 = TClock::now();
+  const ISuperObject answer = DataPostEx.Exe(zRoute.ReadDBClass(), zRoute.ReadDBFun(), zReadQry.Clone(), false, true);
+  const auto t2 = TClock::now();
+  rows = zRoute.AfterRead(answer);
+  p.Read = std::chrono::duration<double>(t2 - t1).count();
+  p.Dress = Seconds(t2);
   return p;
 }
 
 // The read of a list against its raw scan in every iteration, recorded as
-// the goal zWhat (at most 3 times the scan).
-void MeasureList(benchmark::State& state, TListFile& f, TListRouteBase& zRoute, const std::string& zMark,
-                 const std::string& zWhat) {
+// the goal zWhat (at most 3 times the scan); zReadQry is the query the
+// route's read sends for the page's query.
+void MeasureList(benchmark::State& state, TListFile& f, TListRouteBase& zRoute, const std::string& zReadQry,
+                 const std::string& zMark, const std::string& zWhat) {
   const ISuperObject qry = ISuperObject::Parse(R"({"Valid":true,"PrintPam":[]})");
-  double ours = 0, raw = 0;
+  const ISuperObject readQry = ISuperObject::Parse(zReadQry);
+  double ours = 0, raw = 0, read = 0, dress = 0;
   for (auto _ : state) {
-    const TPair p = ReadAgainstRaw(f, zRoute, qry, zMark);
+    const TPair p = ReadAgainstRaw(f, zRoute, qry, readQry, zMark);
+    read += p.Read;
+    dress += p.Dress;
     if (p.OurRows != static_cast<size_t>(bench::kRows) || p.RawRows != p.OurRows) state.SkipWithError("row count");
     ours += p.Ours;
     raw += p.Raw;
@@ -206,6 +224,8 @@ void MeasureList(benchmark::State& state, TListFile& f, TListRouteBase& zRoute, 
   const double n = static_cast<double>(state.iterations());
   state.counters["read_dress_s"] = ours / n;
   state.counters["raw_scan_s"] = raw / n;
+  state.counters["gateway_read_s"] = read / n;
+  state.counters["dress_s"] = dress / n;
   bench::Goal(zWhat, ours / raw, 3);
 }
 
@@ -216,7 +236,7 @@ void BM_CommodityList(benchmark::State& state) {
   const bench::TRawRows rawCm = bench::RawRowsOf(TSqlMerge::T(diCmmdt), Commodities(bench::kRows, types));
   f.Fill({&rawTypes, &rawCm});
   TCmmdtRoute route(9004);
-  MeasureList(state, f, route, "ORDER BY CM.c_Code",
+  MeasureList(state, f, route, R"({"Valid":true})", "ORDER BY CM.c_Code",
               "commodity list of 100,000 under 300 categories, read and dressed / raw scan of its SELECT");
 }
 BENCHMARK(BM_CommodityList)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -230,7 +250,8 @@ void BM_PartnerList(benchmark::State& state) {
   cust = custE = ISuperObject();
   f.Fill({&rawCust, &rawCustE});
   TCustRoute route(TCustRoute::cCustGroup);
-  MeasureList(state, f, route, "cne_UserNM", "partner list of 100,000, read and dressed / raw scan of its SELECT");
+  MeasureList(state, f, route, R"({"Valid":true,"IsCust":true})", "cne_UserNM",
+              "partner list of 100,000, read and dressed / raw scan of its SELECT");
 }
 BENCHMARK(BM_PartnerList)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

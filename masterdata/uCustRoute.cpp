@@ -80,8 +80,12 @@ ISuperObject TCustRoute::AfterRead(const ISuperObject& zData) const {
   const bool isCust = IsCustList();
   const bool showAmount = isCust ? role.ShowCostPrice() : role.ShowSellPrice();
   const char* balanceKey = isCust ? "cn_FcAR" : "cn_FcAP";
+  // the captions of the price levels are the book's settings: read once a list
+  std::string priceCpt[8];
+  for (int level = 0; level < 8; ++level) priceCpt[level] = GetPriTpCpt(level);
   for (const ISuperObject& row : rows) {
-    row.SetS("cn_PriceNM", GetPriTpCpt(static_cast<int>(TJons::IV(row, "cn_PriceTp"))));
+    const int64_t level = TJons::IV(row, "cn_PriceTp");
+    row.SetS("cn_PriceNM", level >= 0 && level < 8 ? priceCpt[level] : GetPriTpCpt(static_cast<int>(level)));
     row.SetS("StateNM", InvStateText(TJons::IV(row, "State")));
     // sign n is picture n - 1 of the sign list; sign 0 (-1) shows none
     row.SetS("cn_SignNM", "&sgn" + std::to_string(TJons::IV(row, "cn_Sign") - 1));

@@ -423,7 +423,8 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
     EXPECT_EQ(cat.GetReTypeToGID(l.editType), l.id) << who << ": the list's right grants its editor";
     EXPECT_EQ(cat.GetReClassNM(l.editType), "") << who << ": the editor is a dialog";
     std::set<std::string> fields;
-    for (const auto& c : Member(row, "reg_ColHead", who)["Col"])
+    const Json head = Member(row, "reg_ColHead", who);
+    for (const auto& c : head["Col"])
       if (!c.contains("IsShow") || c["IsShow"] != false) fields.insert(c.value("fld", std::string()));
     for (const std::string& f : l.columns) EXPECT_TRUE(fields.count(f)) << who << " shows no " << f;
     std::set<std::string> offered = commands(Member(row, "reg_MiBtn", who), menuName, "M_");

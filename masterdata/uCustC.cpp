@@ -1,7 +1,6 @@
 #include "masterdata/uCustC.h"
 
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
 #include "core/uHook.h"
 #include "core/uInitDataRow.h"
 #include "core/uStrFun.h"
@@ -14,9 +13,13 @@ THook<bool(const std::string&)>& AskHook() {
   return hook;
 }
 
+// Without a question box the answer is "取消", and the user still reads why
+// the save stopped.
 bool Ask(const std::string& zText) {
   const TCustC::TAskFn fn = AskHook().Get();
-  return fn ? fn(zText) : TDlg::ShowMsgYN(zText);
+  if (fn) return fn(zText);
+  TJons::ShowTip(zText);
+  return false;
 }
 
 ISuperObject NewCust() {

@@ -70,8 +70,9 @@ public:
   void SetCustData(const ISuperObject& zData) { FCustData = zData; }
   const ISuperObject& FldData() const { return FFldData; }
 
-  // The yes/no question of GetTelRow; without one the program's question box
-  // (TDlg::ShowMsgYN) asks. Tips go through TJons::ShowTip.
+  // The yes/no question of GetTelRow ("确定" true), set by the screens (the
+  // editor's view installs TDlg::ShowMsgYN); without one the question is shown
+  // as a tip and answered "取消". Tips go through TJons::ShowTip.
   using TAskFn = std::function<bool(const std::string& zText)>;
   static void SetAskHook(TAskFn zAsk);
 

@@ -16,7 +16,8 @@ public:
   // company and book of the kind TypeID (a TDataItemType), whose code, name or
   // mnemonic contains the text, of the category Type, without the system
   // partners when NoSys; from the partner view with the extension columns when
-  // IsCustA. Each row gets "OName" and its display name in cn_Name.
+  // IsCustA, within the user's data scope (CustUserScope). Each row gets
+  // "OName" and its display name in cn_Name.
   ISuperObject ExTipData(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"ID": partner}: the partner's default delivery address (ca_Contact,
   // ca_Tel, ca_Prv, ca_City, ca_Adr), else its own phone and address under

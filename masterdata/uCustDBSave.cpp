@@ -98,6 +98,15 @@ void SetNode(const std::string& zID, const std::string& zNode) {
   SQLiteDB->Ignore(diCustE, row);
 }
 
+// Runs fn for the request's "cn_ID", without a transaction of its own.
+template <class F>
+ISuperObject ForOneID(const ISuperObject& pData, F&& fn) {
+  const std::string id = ReqID(pData);
+  if (id.empty()) return TBaseDB::ResultFalse(kBadRows);
+  fn(id);
+  return TBaseDB::ResultTrue("");
+}
+
 // Runs fn for every id of the request's "IDList" in one transaction. A list
 // with an id that is not one refuses the whole request; a failure rolls
 // everything back.
@@ -185,10 +194,8 @@ ISuperObject TCustDBSave::ExBatState(const ISuperObject& pData, const ISuperObje
 }
 
 ISuperObject TCustDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
-  const std::string id = ReqID(pData);
-  if (id.empty()) return ResultFalse(kBadRows);
-  SetSign(id, ReqInt(pData, "cn_Sign"));
-  return ResultTrue("");
+  const int64_t sign = ReqInt(pData, "cn_Sign");
+  return ForOneID(pData, [&](const std::string& id) { SetSign(id, sign); });
 }
 
 ISuperObject TCustDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
@@ -197,10 +204,8 @@ ISuperObject TCustDBSave::ExBatSign(const ISuperObject& pData, const ISuperObjec
 }
 
 ISuperObject TCustDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
-  const std::string id = ReqID(pData);
-  if (id.empty()) return ResultFalse(kBadRows);
-  SetNode(id, GetDataS(pData, "cne_Node"));
-  return ResultTrue("");
+  const std::string node = GetDataS(pData, "cne_Node");
+  return ForOneID(pData, [&](const std::string& id) { SetNode(id, node); });
 }
 
 ISuperObject TCustDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {

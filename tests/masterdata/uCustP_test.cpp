@@ -6,6 +6,7 @@
 
 #include "MasterFixture.h"
 #include "masterdata/uCustP.h"
+#include "shell/uUserMain.h"
 
 namespace {
 
@@ -66,6 +67,73 @@ TEST(CustPNames, LogisticsTextAndInvoiceTitles) {
   EXPECT_EQ(titles.At(2).I("S"), 1);
   SelIvcInfo(titles, "", "");
   EXPECT_EQ(titles.Length(), 3u);
+
+  // a corrected tax number replaces the stored one; an empty one keeps it
+  SelIvcInfo(titles, "甲公司", "91330100X");
+  ASSERT_EQ(titles.Length(), 3u);
+  EXPECT_EQ(titles.At(0).S("TaxNum"), "91330100X");
+  EXPECT_EQ(titles.At(0).I("S"), 1);
+  EXPECT_EQ(titles.At(1).S("TaxNum"), "2");
+  SelIvcInfo(titles, "甲公司", "");
+  EXPECT_EQ(titles.At(0).S("TaxNum"), "91330100X");
+}
+
+TEST(CustPNames, BalanceRegionAndTelephoneTexts) {
+  struct Case {
+    bool supp, dash;
+    double ar, ap;
+    const char* want;
+  } cases[] = {
+      {false, false, 1234.5, 9, "1234.50"},  {true, false, 1234.5, 9, "9.00"},
+      {false, true, 0, 9, "--"},             {false, false, 0, 9, "0.00"},
+      {true, true, 5, 0.001, "--"},          {true, true, 5, -0.004, "--"},
+      {false, false, -0.004, 0, "0.00"},     {false, true, -12.345, 0, "-12.35"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GetFcStr(c.supp, c.dash, c.ar, c.ap), c.want) << c.supp << c.dash << c.ar << "/" << c.ap;
+
+  EXPECT_EQ(GetRegionStr("浙江", "杭州"), "浙江>杭州");
+  EXPECT_EQ(GetRegionStr("浙江", "  "), "浙江");
+  EXPECT_EQ(GetTelStr("0571-1", "138"), "0571-1(138)");
+  EXPECT_EQ(GetTelStr("0571-1", " "), "0571-1");
+}
+
+TEST(CustPNames, PriceLevelCaptionsOfferSixLevels) {
+  TUserMain user;
+  TUserMain* before = UserMain;
+  UserMain = &user;
+  EXPECT_EQ(GetPriTpCpt(1), "零售价");
+  EXPECT_EQ(GetPriTpCpt(2), "最低限价");
+  EXPECT_EQ(GetPriTpCpt(6), "渠道价");
+  // a level without a price column reads as retail
+  for (int level : {0, 7, -1, 99}) EXPECT_EQ(GetPriTpCpt(level), "零售价") << level;
+  EXPECT_EQ(GetPriTpList(), "1=零售价,2=最低限价,3=批发价,4=Vip价,5=网商价,6=渠道价");
+  UserMain = before;
+}
+
+TEST(CustPPicker, ShowSelectCustPresetsTheRowAndReportsThePick) {
+  // without a picker nothing is picked and the row stays as preset
+  SetSelectCustHook(nullptr);
+  ISuperObject row;
+  EXPECT_FALSE(ShowSelectCust(row, "A1", "张三", ditCust));
+  ASSERT_TRUE(row.IsObject());
+  EXPECT_EQ(row.S("ID"), "A1");
+  EXPECT_EQ(row.S("Name"), "张三");
+
+  TDataItemType asked = ditAll;
+  std::string presetID;
+  SetSelectCustHook([&](ISuperObject& pRow, TDataItemType kind) {
+    asked = kind;
+    presetID = pRow.S("ID");
+    pRow = ISuperObject::Parse(R"({"ID":"B1","Name":"王五"})");
+    return true;
+  });
+  ISuperObject kept = ISuperObject::Parse(R"({"Other":1})");
+  EXPECT_TRUE(ShowSelectCust(kept, "A1", "张三", ditSupp));
+  EXPECT_EQ(asked, ditSupp);
+  EXPECT_EQ(presetID, "A1");
+  EXPECT_EQ(kept.S("ID"), "B1");
+  SetSelectCustHook(nullptr);
 }
 
 TEST(CustPLines, CheckSrERowTests) {
@@ -136,12 +204,19 @@ TEST_F(SetCmmdtToSrETest, PriceByLevelAndSide) {
   } cases[] = {
       {"sale to a customer with a last price ignores the level", fx::K1, 4, true, false, "盒", 2.5 * 12},
       {"sale without a customer takes the retail price", "", 4, true, false, "盒", 2 * 12},
-      {"sale to a customer without history takes the level", fx::K3, 4, true, false, "盒", 1.5 * 12},
+      {"level 1 without history", fx::K3, 1, true, false, "盒", 2 * 12},
+      {"level 2 is the minimum price", fx::K3, 2, true, false, "盒", 1.2 * 12},
       {"level 3", fx::K3, 3, true, false, "盒", 1.8 * 12},
+      {"level 4", fx::K3, 4, true, false, "盒", 1.5 * 12},
       {"level 5", fx::K3, 5, true, false, "盒", 1.6 * 12},
       {"level 6", fx::K3, 6, true, false, "盒", 1.7 * 12},
-      {"the minimum price is never offered", fx::K3, 2, true, false, "盒", 0},
-      {"level 0", fx::K3, 0, true, false, "盒", 0},
+      {"a stored level 7 has no column: retail", fx::K3, 7, true, false, "盒", 2 * 12},
+      {"level 0 has no column: retail", fx::K3, 0, true, false, "盒", 2 * 12},
+      {"level 2 with a last price takes the last price", fx::K1, 2, true, false, "盒", 2.5 * 12},
+      {"level 2 without a customer takes retail", "", 2, true, false, "盒", 2 * 12},
+      {"level 7 without a customer takes retail", "", 7, true, false, "盒", 2 * 12},
+      {"purchase with level 2 takes the last cost", fx::S1, 2, false, false, "箱", 1.4 * 144},
+      {"purchase with level 7 and no cost history gives 0", fx::K3, 7, false, false, "箱", 0},
       {"a deleted last price does not count", fx::K3, 1, true, false, "盒", 2 * 12},
       {"purchase from a supplier takes its last cost", fx::S1, 0, false, false, "箱", 1.4 * 144},
       {"purchase without supplier takes the newest cost", "", 0, false, false, "箱", 1.4 * 144},

@@ -1,0 +1,54 @@
+#include "masterdata/uInitialSort.h"
+
+#include <QString>
+
+#include <algorithm>
+
+void TInitialSort::AddStr(const std::string& aStr) {
+  // the first character, whole (a Chinese character is several bytes)
+  const QString text = QString::fromStdString(aStr);
+  std::string first;
+  if (!text.isEmpty()) {
+    const int len = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    first = text.left(len).toStdString();
+  }
+  if (std::find(FList.begin(), FList.end(), first) == FList.end()) FList.push_back(first);
+}
+
+void TInitialSort::FillABCD(bool zIsClear) {
+  if (zIsClear) {
+    FList.emplace_back("清");
+    FList.emplace_back("");
+  }
+  FList.emplace_back("@");
+  for (char c = 'A'; c <= 'Z'; ++c) FList.emplace_back(1, c);
+}
+
+std::string TInitialSort::HTMLList() const {
+  std::string html;
+  for (const std::string& entry : FList) {
+    if (!entry.empty()) html += "<a href = \"" + entry + "\" >" + entry + "</a>";
+    html += "<BR>";
+  }
+  return html;
+}
+
+bool TInitialSort::AbbrMatches(const std::string& zAbbr, const std::string& zText) {
+  const QString abbr = QString::fromStdString(zAbbr);
+  if (zText == "@") {
+    if (abbr.isEmpty()) return true;
+    const QChar first = abbr.at(0).toUpper();
+    return first < QLatin1Char('A') || first > QLatin1Char('Z');
+  }
+  const QString text = QString::fromStdString(zText);
+  const qsizetype n = std::min(text.size(), abbr.size());
+  return abbr.left(n).compare(text.left(n), Qt::CaseInsensitive) == 0;
+}
+
+ISuperObject TInitialSort::FilterRows(const ISuperObject& pAll, const std::string& zText) {
+  ISuperObject kept = ISuperObject::Array();
+  if (!pAll.IsArray()) return kept;
+  for (const ISuperObject& row : pAll)
+    if (row.IsObject() && AbbrMatches(TJons::S(row, "Abbr"), zText)) kept.Add(row.Clone());
+  return kept;
+}

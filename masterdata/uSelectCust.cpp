@@ -1,0 +1,245 @@
+#include "masterdata/uSelectCust.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "core/uControlFun.h"
+#include "core/uDataPostEx.h"
+#include "core/uDialog.h"
+#include "core/uFunction.h"
+#include "masterdata/uCustP.h"
+#include "platform/Skin.h"
+#include "ui/uListView.h"
+#include "ui/uTreeView.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool IsCmmdtKind(TDataItemType zKind) { return zKind == ditCmmdt || zKind == ditCmmdtNotIMEI; }
+
+// Pictures of the tree: the root and the categories.
+constexpr int kRootImg = 3;
+constexpr int kItemImg = 5;
+
+// The picker rows of a read: the shown members over every column answered.
+void DressRows(const ISuperObject& zRows, bool zIsCmmdt) {
+  for (const ISuperObject& row : zRows) {
+    if (!row.IsObject()) continue;
+    if (zIsCmmdt) {
+      // name and units as the read prepared them
+      row.SetS("ID", TJons::S(row, "c_ID"));
+      row.SetS("Code", TJons::S(row, "c_MCode"));
+      row.SetS("Name", TJons::S(row, "c_Name"));
+      row.SetS("Node", TJons::S(row, "c_Units"));
+      row.SetS("Abbr", TJons::S(row, "c_Abbr"));
+    } else {
+      // cn_Name already holds the display name (the read keeps the stored
+      // one as "OName")
+      row.SetS("ID", TJons::S(row, "cn_ID"));
+      row.SetS("Code", TJons::S(row, "cn_Code"));
+      row.SetS("Name", TJons::S(row, "cn_Name"));
+      row.SetS("Node", "");
+      row.SetS("Col_3", TJons::S(row, "cn_InvInfo"));
+      row.SetS("Abbr", TJons::S(row, "cn_Abbr"));
+    }
+  }
+}
+
+}  // namespace
+
+TSelectCustKind SelectCustKind(TDataItemType zItemType) {
+  switch (zItemType) {
+    case ditCust: return {diCustType, "全部客户类别", "未分类", "客户选择", "新增客户", 805};
+    case ditSupp: return {diSuppType, "全部供应商类别", "未分类", "供应商选择", "新增供应商", 806};
+    case ditUser: return {diDept, "全部岗位", "无岗位", "用户选择", "", 0};
+    case ditCmmdt:
+    case ditCmmdtNotIMEI: return {diCmType, "全部商品类别", "未分类", "商品选择", "新增商品", 904};
+    case ditSuppAndUser: return {diSuppType, "全部供应商类别", "未分类", "供应商及用户选择", "", 0};
+    case ditCustAndUser: return {diCustType, "全部客户类别", "未分类", "客户及用户选择", "", 0};
+    default: return {diCuSuType, "全部类别", "未分类", "...", "", 0};
+  }
+}
+
+TFSelectCust::TFSelectCust(QWidget* parent)
+    : TFFormParent(parent),
+      edt_Abbr(new QLineEdit(this)),
+      btnClear(new QPushButton(QStringLiteral("清除"), this)),
+      btnTitle(new QToolButton(this)),
+      tv_Data(new QTreeWidget(this)),
+      lv_Data(new QTreeWidget(this)),
+      hlblList(new QLabel(this)),
+      btnOK(nullptr),
+      btnClose(nullptr),
+      FListData(ISuperObject::Array()),
+      FTreeData(ISuperObject::Array()),
+      FAllListData(ISuperObject::Array()) {
+  setObjectName(QStringLiteral("FSelectCust"));
+  hsp::Skin::SetSection(this, hsp::section::Dialog);
+  setFixedSize(1020, 600);
+
+  // the header strip: the mnemonic box, its clear button, the title button
+  edt_Abbr->setObjectName(QStringLiteral("edt_Abbr"));
+  edt_Abbr->setPlaceholderText(QStringLiteral("助记码筛选"));
+  edt_Abbr->setMaxLength(20);
+  edt_Abbr->setGeometry(232, 12, 220, 28);
+  btnClear->setObjectName(QStringLiteral("btnClear"));
+  btnClear->setGeometry(460, 12, 70, 28);
+  btnClear->setAutoDefault(false);
+  btnTitle->setObjectName(QStringLiteral("btnTitle"));
+  btnTitle->setGeometry(872, 12, 136, 28);
+  btnTitle->setCursor(Qt::PointingHandCursor);
+  TCon::BitBtnColor(btnTitle, bcGreen);
+  btnTitle->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  btnTitle->hide();
+
+  tv_Data->setObjectName(QStringLiteral("tv_Data"));
+  tv_Data->setGeometry(12, 50, 210, 490);
+  tv_Data->setHeaderHidden(true);
+  tv_Data->setColumnCount(1);
+
+  lv_Data->setObjectName(QStringLiteral("lv_Data"));
+  lv_Data->setGeometry(232, 50, 740, 490);
+  lv_Data->setSelectionMode(QAbstractItemView::SingleSelection);
+  lv_Data->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lv_Data->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  // the letter bar: "@" and A to Z, one link a line; the link target is the letter
+  hlblList->setObjectName(QStringLiteral("hlblList"));
+  hlblList->setGeometry(978, 50, 30, 490);
+  hlblList->setTextFormat(Qt::RichText);
+  hlblList->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  hlblList->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QFont small = hlblList->font();
+  small.setPixelSize(12);
+  hlblList->setFont(small);
+  FInitialSort.FillABCD(false);
+  hlblList->setText(Q(FInitialSort.HTMLList()));
+
+  btnOK = AddButton("btnOK", QStringLiteral("确定"), QRect(786, 552, 100, 34));
+  TCon::BitBtnColor(btnOK, bcBlue);
+  btnClose = AddButton("btnClose", QStringLiteral("关闭"), QRect(896, 552, 100, 34));
+  TCon::BitBtnColor(btnClose, bcRed);
+
+  FListView = new TUListView(lv_Data, &FListData);
+  FListView->setParent(this);
+  FTreeView = new TUTreeView(tv_Data, FTreeData, nullptr, this);
+
+  connect(edt_Abbr, &QLineEdit::textEdited, this, [this](const QString& t) { FilterList(t.toStdString()); });
+  connect(btnClear, &QPushButton::clicked, this, &TFSelectCust::ClearFilter);
+  connect(hlblList, &QLabel::linkActivated, this, [this](const QString& link) { FilterList(Trim(link.toStdString())); });
+  connect(tv_Data, &QTreeWidget::currentItemChanged, this, [this] {
+    if (!FUpdating) ReadListData();
+  });
+  connect(lv_Data, &QTreeWidget::itemDoubleClicked, this, [this] { ChooseRow(); });
+  connect(btnOK, &QPushButton::clicked, this, [this] { ChooseRow(); });
+  connect(btnClose, &QPushButton::clicked, this, [this] { done(2); });
+  connect(btnTitle, &QToolButton::clicked, this, &TFSelectCust::TitleBtnClick);
+}
+
+TFSelectCust::~TFSelectCust() = default;
+
+void TFSelectCust::InitSelect(TDataItemType zItemType) {
+  FItemType = zItemType;
+  const TSelectCustKind kind = SelectCustKind(zItemType);
+  setWindowTitle(Q(kind.Caption));
+  btnTitle->setText(Q(kind.BtnCaption));
+  btnTitle->setVisible(!kind.BtnCaption.empty());
+
+  FListView->AddCol("Code", "编号", 80);
+  FListView->AddCol("Name", "名称", 480);
+  FListView->AddCol("Node", "备注", 60, taLeftJustify, {tctAutoCol});
+  FListView->FillGridHeader();
+
+  FUpdating = true;
+  ISuperObject data = ISuperObject::Object();
+  data.SetI("TypeID", static_cast<int>(kind.TypeItem));
+  ISuperObject types = DataPostEx.Exe("SettingDBRead", "EditType", data);
+  if (types.IsArray()) {
+    ISuperObject first = ISuperObject::Object();
+    first.SetS("ct_PID", "");
+    first.SetS("ct_Name", kind.FirstNode);
+    first.SetS("ct_ID", "0");
+    FTreeData = ISuperObject::Array();
+    FTreeData.Add(first);
+    for (const ISuperObject& row : types) FTreeData.Add(row);
+  }
+  FTreeView->FillTypeList(kind.RootCaption, kRootImg, kItemImg);
+  if (tv_Data->topLevelItemCount() > 0) tv_Data->setCurrentItem(tv_Data->topLevelItem(0));
+  FUpdating = false;
+  ReadListData();
+}
+
+std::string TFSelectCust::SelectedTypeID() const { return FTreeView->SelectTypeID(); }
+
+void TFSelectCust::ReadListData() {
+  FUpdating = true;
+  struct TDone {
+    bool& f;
+    ~TDone() { f = false; }
+  } done{FUpdating};
+  if (FItemType == ditAll) {
+    TDlg::ShowErrTip("无法提示全部类别", "TFSelectCust.ReadListData");
+    return;
+  }
+  ISuperObject data = ISuperObject::Object();
+  data.SetS("Type", SelectedTypeID());
+  const bool isCmmdt = IsCmmdtKind(FItemType);
+  if (isCmmdt)
+    data.SetB("IsIMEI", FItemType == ditCmmdt);
+  else
+    data.SetI("TypeID", static_cast<int>(FItemType));
+  ISuperObject rows = DataPostEx.Exe(isCmmdt ? "CmmdtDBRead" : "CustDBRead", "ExTipData", data);
+  if (!rows.IsArray()) return;
+  DressRows(rows, isCmmdt);
+  FAllListData = rows;
+  FListData = rows.Clone();
+  edt_Abbr->clear();
+  FillList();
+}
+
+void TFSelectCust::FilterList(const std::string& zText) {
+  if (FUpdating || !FListData) return;
+  FListData = TInitialSort::FilterRows(FAllListData, zText);
+  FillList();
+}
+
+void TFSelectCust::ClearFilter() {
+  FListData = FAllListData.IsArray() ? FAllListData.Clone() : ISuperObject::Array();
+  edt_Abbr->clear();
+  FillList();
+}
+
+void TFSelectCust::FillList() { FListView->FillData(&FListData); }
+
+bool TFSelectCust::ChooseRow() {
+  ISuperObject row = FListView->DataSelRow();
+  if (!row.IsObject()) {
+    TDlg::SetTipText("请先选择有效的数据项！");
+    return false;
+  }
+  FRtnDataRow = row;
+  done(6);
+  return true;
+}
+
+void TFSelectCust::TitleBtnClick() {
+  const TSelectCustKind kind = SelectCustKind(FItemType);
+  if (kind.MenuID == 0) return;
+  if (TDlg::OpenMenu(kind.MenuID, ISuperObject(), "", otNode)) ReadListData();
+}
+
+bool ExecSelectCust(ISuperObject& pRow, TDataItemType zItemType) {
+  auto picker = std::make_unique<TFSelectCust>();
+  picker->InitSelect(zItemType);
+  if (TDlg::ShowDlgM(picker.get()) != 6) return false;
+  pRow = picker->RtnDataRow().Clone();
+  return true;
+}
+
+void RegisterSelectCust() { SetSelectCustHook(&ExecSelectCust); }

@@ -1,0 +1,66 @@
+// The letter bar's entries and HTML, and the letter and mnemonic filter of the
+// picker.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "masterdata/uInitialSort.h"
+
+namespace {
+
+TEST(InitialSort, EntriesAndTheirHtml) {
+  TInitialSort bar;
+  bar.FillABCD(false);
+  ASSERT_EQ(bar.List().size(), 27u);
+  EXPECT_EQ(bar.List().front(), "@");
+  EXPECT_EQ(bar.List().back(), "Z");
+  const std::string html = bar.HTMLList();
+  EXPECT_EQ(html.substr(0, 40), "<a href = \"@\" >@</a><BR><a href = \"A\" >A");
+  EXPECT_EQ(html.substr(html.size() - 24), "<a href = \"Z\" >Z</a><BR>");
+
+  TInitialSort withClear;
+  withClear.FillABCD(true);
+  ASSERT_EQ(withClear.List().size(), 29u);
+  EXPECT_EQ(withClear.HTMLList().substr(0, 32), "<a href = \"清\" >清</a><BR><BR>");
+
+  // AddStr keeps the first character of each text once, whole
+  TInitialSort initials;
+  for (const char* s : {"张三", "张飞", "Abc", "李四", "A"}) initials.AddStr(s);
+  EXPECT_EQ(initials.List(), (std::vector<std::string>{"张", "A", "李"}));
+  EXPECT_EQ(initials.HTMLList(), "<a href = \"张\" >张</a><BR><a href = \"A\" >A</a><BR><a href = \"李\" >李</a><BR>");
+}
+
+TEST(InitialSort, FilterByLetterAndMnemonic) {
+  ISuperObject rows = ISuperObject::Parse(R"([
+    {"ID":"1","Abbr":"ABC"},{"ID":"2","Abbr":"abd"},{"ID":"3","Abbr":"A"},{"ID":"4","Abbr":"AC"},
+    {"ID":"5","Abbr":"B"},{"ID":"6","Abbr":"1HD"},{"ID":"7","Abbr":"北京"},{"ID":"8","Abbr":""},
+    {"ID":"9","Abbr":"zs"},{"ID":"10","Abbr":"_x"}])");
+  struct Case {
+    const char* text;
+    const char* kept;  // the ids kept, in order
+  } cases[] = {
+      {"@", "6,7,8,10"},               // no letter first: digits, Chinese, empty, signs
+      {"AB", "1,2,3,8"},               // AB…, ab… and the shorter A; empty always
+      {"ab", "1,2,3,8"},               // regardless of case
+      {"A", "1,2,3,4,8"},              // the letter bar
+      {"Z", "8,9"},                    // a lower-case mnemonic under its letter
+      {"ABCD", "1,3,8"},               // over the shorter length
+      {"", "1,2,3,4,5,6,7,8,9,10"},    // nothing typed keeps everything
+      {"北", "7,8"},                   // a Chinese mnemonic typed as it is
+      {"X", "8"},
+  };
+  for (const auto& c : cases) {
+    ISuperObject kept = TInitialSort::FilterRows(rows, c.text);
+    std::string ids;
+    for (const ISuperObject& r : kept) ids += (ids.empty() ? "" : ",") + r.S("ID");
+    EXPECT_EQ(ids, c.kept) << "filter \"" << c.text << "\"";
+  }
+  // the kept rows are copies: the whole list is never changed by a filter
+  ISuperObject kept = TInitialSort::FilterRows(rows, "B");
+  kept.At(0).SetS("Abbr", "changed");
+  EXPECT_EQ(rows.At(4).S("Abbr"), "B");
+  EXPECT_EQ(TInitialSort::FilterRows(ISuperObject(), "A").Length(), 0u);
+}
+
+}  // namespace

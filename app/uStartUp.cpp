@@ -25,6 +25,7 @@
 #include "core/uUpdate.h"
 #include "core/uVclUtils.h"
 #include "funds/uFundsRoutes.h"
+#include "funds/uFundsScreens.h"
 #include "crm/uCrmRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uMasterdataScreens.h"
@@ -44,6 +45,7 @@
 #include "stock/uInvMenuLast.h"
 #include "stock/uInvRW.h"
 #include "stock/uStockRoutes.h"
+#include "stock/uStockScreens.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uHTreeView.h"
 #include "ui/uInvList.h"
@@ -230,6 +232,8 @@ void RegisterScreens() {
   RegisterShellScreens();
   RegisterReportsScreens();
   RegisterMasterdataScreens();
+  RegisterFundsScreens();
+  RegisterStockScreens();
 }
 
 int ReadZoomLevel(const std::string& zIniFile) {

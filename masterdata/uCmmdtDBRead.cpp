@@ -80,6 +80,24 @@ ISuperObject TCmmdtDBRead::ExCodeList(const ISuperObject&, const ISuperObject&) 
   return rows.Length() > 0 ? rows : ISuperObject();
 }
 
+ISuperObject TCmmdtDBRead::ExBarCodeList(const ISuperObject& pData, const ISuperObject&) {
+  std::vector<std::string> codes;
+  const ISuperObject given = pData.A("BarCodes");
+  if (given)
+    for (const ISuperObject& code : given) {
+      const std::string text = FilteredSqlStr(code.AsString());
+      if (!text.empty()) codes.push_back(TSqlMerge::Y(text));
+    }
+  if (codes.empty()) return ISuperObject::Array();
+  std::string sql = TSqlMerge::Select(diCmmdt, "c_ID,c_PID,c_MCode,c_Name,c_BarCode") + " WHERE " +
+                    TSqlMerge::FixWhereUSB("", false) + " AND c_BarCode IN (" + TFun::ListToStr(codes, ",") + ")";
+  // the commodity's own rows (main and variants) are no conflict
+  const std::string id = TJons::S(pData, "ID");
+  if (IsRowID(id))
+    sql += " AND c_ID <> " + TSqlMerge::X(id) + " AND (c_PID IS NULL OR c_PID <> " + TSqlMerge::X(id) + ")";
+  return SQLiteDB->ExecQry(sql);
+}
+
 ISuperObject TCmmdtDBRead::ExProItem(const ISuperObject& pData, const ISuperObject&) {
   // every name its own escaped literal: a quote in a name cannot end the list
   std::vector<std::string> names;
@@ -150,6 +168,6 @@ ISuperObject TCmmdtDBRead::ExReadRow(const ISuperObject& pData, const ISuperObje
                                               "c_PrcCHAN,State") +
                             " WHERE c_PID = " + TSqlMerge::X(id) + " AND c_IsMain = 0");
   answer.SetO("Pro", pro);
-  answer.SetO("CodeList", ExCodeList(pData, pDataS));
+  if (!TJons::BV(pData, "NoCodeList")) answer.SetO("CodeList", ExCodeList(pData, pDataS));
   return answer;
 }

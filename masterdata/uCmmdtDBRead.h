@@ -10,6 +10,11 @@ public:
   // One row per commodity code of the company and book that is not deleted
   // {c_ID, c_PID, c_MCode, c_Name, c_BarCode}, by code; null when none.
   ISuperObject ExCodeList(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"ID": a commodity (may be empty), "BarCodes": array of bar codes}: the
+  // valid main and variant rows of the company and book, other than that
+  // commodity's own, that carry one of the bar codes {c_ID, c_PID, c_MCode,
+  // c_Name, c_BarCode}.
+  ISuperObject ExBarCodeList(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"ProNames": comma list}: per named property of the company
   // {"ct_Name", "List": comma list of its values}.
   ISuperObject ExProItem(const ISuperObject& pData, const ISuperObject& pDataS);
@@ -18,7 +23,8 @@ public:
   // rows}; main rows only unless SelID is 2 or more.
   ISuperObject ExReadList(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"ID"}: {"Data": the main row with c_BrandNM, c_DIMNM and c_TypeNM,
-  // "Pro": its variants (any state), "CodeList": as ExCodeList}.
+  // "Pro": its variants (any state), "CodeList": as ExCodeList}; with
+  // "NoCodeList" true the code list is neither read nor answered.
   ISuperObject ExReadRow(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"ID", "CustID"}: the commodity row (any company, any state) with "Inv"
   // (its stock rows in the valid depots of the company and book) and "Price"

@@ -9,64 +9,83 @@ TDepots* Depots = nullptr;
 
 namespace {
 THook<void(const std::string& zDepotID, const ISuperObject& zSrEData)> gOpenPos;
+// Depot saves and state changes written so far.
+std::atomic<uint64_t> gChanges{0};
 }  // namespace
 
 void TDepots::SetOpenPosHook(TOpenPosHook hook) { gOpenPos.Set(std::move(hook)); }
 
-void TDepots::EnsureLoaded() {
-  // Other threads asking meanwhile wait for the one read of the session.
-  std::call_once(qOnce, [this] {
-    if (!qLoaded) ReadDBList();
-  });
-}
+void TDepots::Changed() { ++gChanges; }
 
-void TDepots::ReadDBList() {
-  ISuperObject answer = DataPostEx.Exe("DepotDBRead", "ExReadList");
-  if (TJons::IsValid(answer) && TJons::IsArr(answer)) FillData(answer);
-}
-
-void TDepots::FillData(const ISuperObject& pDataArr) {
+std::vector<TDepotItem> TDepots::ValidRows(const ISuperObject& pDataArr) {
   std::vector<TDepotItem> list;
   for (const ISuperObject& row : TJons::Arr(pDataArr))
     if (row.IsObject() && TJons::IV(row, "State", -1) == 1) list.emplace_back(row);
+  return list;
+}
+
+void TDepots::ReadDBList() {
+  const uint64_t gen = gChanges;
+  ISuperObject answer = DataPostEx.Exe("DepotDBRead", "ExReadList");
+  std::vector<TDepotItem> list;
+  if (TJons::IsValid(answer) && TJons::IsArr(answer)) list = ValidRows(answer);
   std::lock_guard<std::mutex> g(qLock);
-  qLoaded = true;
   qList = std::move(list);
+  // a change written while this read ran is read again at the next lookup
+  qLoaded = true;
+  qLoadedGen = gen;
 }
 
-const TDepotItem* TDepots::Find(const std::string& DepotID) {
-  if (DepotID.empty()) return nullptr;
-  for (const TDepotItem& item : qList)
-    if (item.ID() == DepotID) return &item;
-  return nullptr;
+void TDepots::FillData(const ISuperObject& pDataArr) {
+  std::vector<TDepotItem> list = ValidRows(pDataArr);
+  std::lock_guard<std::mutex> g(qLock);
+  qList = std::move(list);
+  qLoaded = true;
+  qLoadedGen = gChanges;
 }
 
-const TDepotItem* TDepots::GetItem(const std::string& DepotID) {
-  EnsureLoaded();
-  return Find(DepotID);
+std::vector<TDepotItem> TDepots::Snapshot() {
+  {
+    std::lock_guard<std::mutex> g(qLock);
+    if (qLoaded && qLoadedGen == gChanges) return qList;
+  }
+  // Threads asking meanwhile may read as well; each read fills a whole list.
+  ReadDBList();
+  std::lock_guard<std::mutex> g(qLock);
+  return qList;
+}
+
+std::optional<TDepotItem> TDepots::Find(const std::vector<TDepotItem>& zList, const std::string& DepotID) {
+  if (DepotID.empty()) return std::nullopt;
+  for (const TDepotItem& item : zList)
+    if (item.ID() == DepotID) return item;
+  return std::nullopt;
+}
+
+std::optional<TDepotItem> TDepots::GetItem(const std::string& DepotID) {
+  if (DepotID.empty()) return std::nullopt;
+  return Find(Snapshot(), DepotID);
 }
 
 ISuperObject TDepots::GetItemData(const std::string& DepotID) {
-  const TDepotItem* item = GetItem(DepotID);
+  std::optional<TDepotItem> item = GetItem(DepotID);
   return item ? item->ItemData().Clone() : ISuperObject();
 }
 
 std::vector<std::string> TDepots::GetList(bool) {
-  EnsureLoaded();
   std::vector<std::string> r;
-  for (const TDepotItem& item : qList) r.push_back(item.ID() + "=" + item.Name());
+  for (const TDepotItem& item : Snapshot()) r.push_back(item.ID() + "=" + item.Name());
   return r;
 }
 
 std::string TDepots::GetNameToID(const std::string& DepotNM) {
-  EnsureLoaded();
-  for (const TDepotItem& item : qList)
+  for (const TDepotItem& item : Snapshot())
     if (item.Name() == DepotNM) return item.ID();
   return "";
 }
 
 std::string TDepots::GetIDToName(const std::string& DepotID) {
-  const TDepotItem* item = GetItem(DepotID);
+  std::optional<TDepotItem> item = GetItem(DepotID);
   return item ? item->Name() : std::string();
 }
 
@@ -78,7 +97,7 @@ std::string TDepots::IDListToNameList(const std::string& zIDList) {
 }
 
 bool TDepots::GetIsPost(const std::string& DepotID) {
-  const TDepotItem* item = GetItem(DepotID);
+  std::optional<TDepotItem> item = GetItem(DepotID);
   return item && item->IsPos();
 }
 
@@ -96,10 +115,11 @@ bool TDepots::CheckInputPosSrE(const std::string& zDelpotID, const ISuperObject&
 }
 
 std::string TDepots::Def_ID() {
-  std::string id = UserMain ? UserMain->U_DefDepotID() : std::string();
-  if (!TFun::StrEmpty(id)) return id;
-  EnsureLoaded();
-  for (const TDepotItem& item : qList)
+  const std::vector<TDepotItem> list = Snapshot();
+  // a default depot since voided, deleted or moved to another book is not used
+  const std::string id = UserMain ? UserMain->U_DefDepotID() : std::string();
+  if (!TFun::StrEmpty(id) && Find(list, id)) return id;
+  for (const TDepotItem& item : list)
     if (item.IsSystem()) return item.ID();
   return "";
 }

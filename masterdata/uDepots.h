@@ -3,17 +3,21 @@
 //
 // Names for ids, ids for names, the user's default depot, the bin flag, and
 // the check that asks for bins on document lines of a bin-managed depot. The
-// list is read once, on the first lookup of the session ("DepotDBRead" /
-// "ExReadList", run locally), keeping the rows whose State is 1 in answer
-// order; depots added or changed later appear in the next session. A failed
-// read leaves the list empty.
+// list is read on the first lookup ("DepotDBRead" / "ExReadList", run
+// locally), keeping the rows whose State is 1 in answer order, and read again
+// on the first lookup after a depot was saved or changed state (Changed, which
+// the depot saves call). A failed read leaves the list empty.
 //
 // One instance lives from the logon to the end of the session (Depots); it
-// may be asked from task threads as well.
+// may be asked from task threads as well: every lookup answers copies, and no
+// lock is held while the depots are read (a thread inside a transaction may
+// ask meanwhile).
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +34,8 @@ public:
   TDepots(const TDepots&) = delete;
   TDepots& operator=(const TDepots&) = delete;
 
-  // The element of that depot; nullptr for an empty or unknown id. Valid
-  // until the list is filled again.
-  const TDepotItem* GetItem(const std::string& DepotID);
+  // A copy of the element of that depot; none for an empty or unknown id.
+  std::optional<TDepotItem> GetItem(const std::string& DepotID);
   // A copy of the cached row of that depot (dp_ columns, "MngUser",
   // "AffltNM"); a null reference when unknown. Changing it leaves the cache
   // as it is.
@@ -58,20 +61,29 @@ public:
   // Replaces the cache content by copies of the rows whose State is 1.
   void FillData(const ISuperObject& pDataArr);
 
-  // The user's default depot (au_DefDepot of the logon), else the first
-  // system depot of the cache; empty when there is neither.
+  // The depots changed (a save or a state change was written): every cache
+  // reads them again on its next lookup. Any thread.
+  static void Changed();
+
+  // The user's default depot (au_DefDepot of the logon) while it is one of
+  // the cached depots, else the first system depot of the cache; empty when
+  // there is neither.
   std::string Def_ID();
   std::string Def_Name() { return GetIDToName(Def_ID()); }
 
   static void SetOpenPosHook(TOpenPosHook hook);
 
 private:
-  void EnsureLoaded();
-  const TDepotItem* Find(const std::string& DepotID);
+  // Reads the depots when the list is not loaded or older than the last
+  // change; then a copy of the list.
+  std::vector<TDepotItem> Snapshot();
+  static std::optional<TDepotItem> Find(const std::vector<TDepotItem>& zList, const std::string& DepotID);
+  // The rows of an answer whose State is 1.
+  static std::vector<TDepotItem> ValidRows(const ISuperObject& pDataArr);
 
-  std::mutex qLock;
-  std::once_flag qOnce;
-  std::atomic<bool> qLoaded{false};
+  std::mutex qLock;  // guards the members below
+  bool qLoaded = false;
+  uint64_t qLoadedGen = 0;  // the change count the list was read at
   std::vector<TDepotItem> qList;
 };
 

@@ -3,11 +3,13 @@
 #include "core/uInitDataRow.h"
 #include "core/uRouteRegistry.h"
 #include "masterdata/uCmmdtDBRead.h"
+#include "masterdata/uCmmdtDBSave.h"
 #include "masterdata/uCmmdtRoute.h"
 #include "masterdata/uCustDBRead.h"
 #include "masterdata/uCustDBSave.h"
 #include "masterdata/uCustRoute.h"
 #include "masterdata/uDepotDBRead.h"
+#include "masterdata/uDepotDBSave.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uSettingDBRead.h"
@@ -19,11 +21,18 @@ void RegisterMasterdataRoutes() {
   TRouteRegistry& reg = RouteRegistry();
   reg.Class<TCmmdtDBRead>("TCmmdtDBRead")
       .Op("ExCodeList", &TCmmdtDBRead::ExCodeList)
+      .Op("ExBarCodeList", &TCmmdtDBRead::ExBarCodeList)
       .Op("ExProItem", &TCmmdtDBRead::ExProItem)
       .Op("ExReadList", &TCmmdtDBRead::ExReadList)
       .Op("ExReadRow", &TCmmdtDBRead::ExReadRow)
       .Op("ExReadTipRow", &TCmmdtDBRead::ExReadTipRow)
       .Op("ExTipData", &TCmmdtDBRead::ExTipData);
+  reg.Class<TCmmdtDBSave>("TCmmdtDBSave")
+      .Op("ExSave", &TCmmdtDBSave::ExSave)
+      .Op("ExBatState", &TCmmdtDBSave::ExBatState)
+      .Op("ExBatNode", &TCmmdtDBSave::ExBatNode)
+      .Op("ExState", &TCmmdtDBSave::ExState)
+      .Op("ExBatImport", &TCmmdtDBSave::ExBatImport);
   reg.Class<TCustDBRead>("TCustDBRead")
       .Op("ExTipData", &TCustDBRead::ExTipData)
       .Op("ExTipAddr", &TCustDBRead::ExTipAddr)
@@ -48,7 +57,21 @@ void RegisterMasterdataRoutes() {
       .Op("ExBatImport", &TCustDBSave::ExBatImport)
       .Op("ExInitPayList", &TCustDBSave::ExInitPayList)
       .Op("ExInitSave", &TCustDBSave::ExInitSave);
-  reg.Class<TDepotDBRead>("TDepotDBRead").Op("ExReadList", &TDepotDBRead::ExReadList);
+  reg.Class<TDepotDBRead>("TDepotDBRead")
+      .Op("ExReadList", &TDepotDBRead::ExReadList)
+      .Op("ExReadRow", &TDepotDBRead::ExReadRow)
+      .Op("ExReadPos", &TDepotDBRead::ExReadPos)
+      .Op("ExReadPList", &TDepotDBRead::ExReadPList);
+  reg.Class<TDepotDBSave>("TDepotDBSave")
+      .Op("ExSave", &TDepotDBSave::ExSave)
+      .Op("ExState", &TDepotDBSave::ExState)
+      .Op("ExBatState", &TDepotDBSave::ExBatState)
+      .Op("ExBatNode", &TDepotDBSave::ExBatNode)
+      .Op("ExSavePos", &TDepotDBSave::ExSavePos)
+      .Op("ExLowSave", &TDepotDBSave::ExLowSave)
+      .Op("ExInitSave", &TDepotDBSave::ExInitSave)
+      .Op("ExLow", &TDepotDBSave::ExLow)
+      .Op("ExInitList", &TDepotDBSave::ExInitList);
   reg.Class<TSettingDBRead>("TSettingDBRead")
       .Op("Afflt", &TSettingDBRead::Afflt)
       .Op("Books", &TSettingDBRead::Books)

@@ -1,11 +1,34 @@
 #include "uMasterdataScreens.h"
 
+#include "core/uDialog.h"
+#include "masterdata/uCmmdtEdit.h"
+#include "masterdata/uCmmdtUnitEdit.h"
+#include "masterdata/uCust.h"
+#include "masterdata/uCustC.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uSelectCust.h"
+#include "masterdata/uDepotEdit.h"
+#include "masterdata/uDepotLow.h"
+#include "masterdata/uDepotPos.h"
+#include "masterdata/uDepotRoute.h"
+#include "masterdata/uDepots.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
+  RegisterDialogClass<TFCmmdtUnitEdit>();
+  RegisterDialogClass<TFDepotEdit>();
+  RegisterDialogClass<TFDepotPos>();
+  // the depot list's row command "最低库存设置"
+  TDepotRoute::SetLowNumHook([](const std::string& zDepotID) { return ShowDepotLow(zDepotID); });
+  // document lines of a bin-managed depot without bins open the bin window
+  TDepots::SetOpenPosHook([](const std::string& zDepotID, const ISuperObject& zSrEData) {
+    TDlg::OpenMenu(950, zSrEData, zDepotID, otNode);
+  });
+  RegisterDialogClass<TFCust>();
+  // the partner editor asks before it takes over a partner of the same phone
+  TCustC::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
   // the picker of ShowSelectCust and the lookup boxes of headers and list pages
   RegisterSelectCust();
   TCustTip::Register();
+  RegisterDialogClass<TFCmmdtEdit>();
 }

@@ -91,7 +91,7 @@ bool TUnit::SetUnit(const std::string& pBaseName, const std::string& pSubName_1,
         {&pSubName_4, &pSubRadio_4}};
     std::string items;
     for (const auto& [name, ratio] : pairs)
-      if (!name->empty() && !ratio->empty()) items += *ratio + ":" + *name + ";";
+      if (!name->empty() && !ratio->empty()) items += RatioText(*ratio) + ":" + *name + ";";
     if (!items.empty()) {
       items.pop_back();
       result = pBaseName + "(" + items + ")";
@@ -166,4 +166,54 @@ std::string TUnit::CnvBaseToNumD(const std::string& pGivenUnit, double pNumber, 
     result += TFun::FloatToStrB(rest, 6) + baseSuffix;
   }
   return result;
+}
+
+bool TUnit::IsUnitNameText(const std::string& zName) { return zName.find_first_of("();:,") == std::string::npos; }
+
+int TUnit::CheckUnitNames(const std::vector<std::string>& zNames) {
+  for (size_t i = 0; i < zNames.size(); ++i) {
+    const std::string& name = zNames[i];
+    if (name.empty()) continue;
+    if (!IsUnitNameText(name)) return static_cast<int>(i);
+    for (size_t j = 0; j < i; ++j)
+      if (zNames[j] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool TUnit::CheckUnitStr(const std::string& zUnit) {
+  if (zUnit.empty()) return false;
+  TUnit u;
+  u.SetUnitName(zUnit);
+  if (u.qBase.empty()) return false;
+  // Written back from what was read, the text must come out the same:
+  // otherwise an item was dropped, a ratio went missing or something
+  // follows the closing parenthesis.
+  std::string back = u.qBase;
+  if (u.IsMultiple()) {
+    back += "(";
+    for (size_t i = 0; i < u.qExtend.size(); ++i) {
+      if (u.qExtend[i].second.empty()) return false;
+      back += (i ? ";" : "") + u.qExtend[i].second + ":" + u.qExtend[i].first;
+    }
+    back += ")";
+  }
+  if (back != zUnit) return false;
+  return CheckUnitNames(u.UnitList()) < 0;
+}
+
+std::string TUnit::RatioText(const std::string& zRatio) {
+  double v = 0;
+  if (!TryStrToFloat(zRatio, v) || !std::isfinite(v)) return zRatio;
+  return TFun::FloatToStrB(v, 6);
+}
+
+std::string TUnit::NormalUnitName(const std::string& zUnit) {
+  TUnit u;
+  u.SetUnitName(zUnit);
+  if (!u.IsMultiple()) return zUnit;
+  std::string r = u.qBase + "(";
+  for (size_t i = 0; i < u.qExtend.size(); ++i)
+    r += (i ? ";" : "") + RatioText(u.qExtend[i].second) + ":" + u.qExtend[i].first;
+  return r + ")";
 }

@@ -67,7 +67,7 @@ public:
   // ---- operations
   // Builds the unit string from the fields of the unit-group dialog: the base
   // name, then (when pIsM) one item per pair whose name and ratio are both
-  // given. Always true.
+  // given, each ratio in its shortest form (RatioText). Always true.
   bool SetUnit(const std::string& pBaseName, const std::string& pSubName_1, const std::string& pSubRadio_1,
                const std::string& pSubName_2, const std::string& pSubRadio_2, const std::string& pSubName_3,
                const std::string& pSubRadio_3, const std::string& pSubName_4, const std::string& pSubRadio_4,
@@ -75,6 +75,25 @@ public:
   void NameToUnitInfo(const std::string& pUnitsName);
   // The text holds "(" and, anywhere, ")".
   static bool IsMult(const std::string& zUnitName);
+
+  // ---- unit names and ratio texts (the unit dialog and the importer)
+  // The message of a refused unit name.
+  static constexpr const char* kUnitNameErr = "计量单位名称不能包含 ( ) ; : , 或重复！";
+  // A name that can stand in a unit string: none of ( ) ; : , in it.
+  static bool IsUnitNameText(const std::string& zName);
+  // The names of one group, base first: the index of the first name that
+  // holds one of ( ) ; : , or equals an earlier name of the group; -1 when
+  // every name passes. Empty names (pairs left out) are skipped.
+  static int CheckUnitNames(const std::vector<std::string>& zNames);
+  // A whole unit string whose names pass CheckUnitNames and whose every item
+  // survives parsing (no item dropped, nothing after ")").
+  static bool CheckUnitStr(const std::string& zUnit);
+  // A ratio in its shortest form: "12.0000" -> "12", "2.50" -> "2.5"; a text
+  // that is not a number is returned as it stands.
+  static std::string RatioText(const std::string& zRatio);
+  // The unit string with every ratio in its shortest form, so one group
+  // typed two ways compares equal.
+  static std::string NormalUnitName(const std::string& zUnit);
 
   // quantity in the given unit -> base units: pNumber × ratio
   double CnvNumberToBase(const std::string& pGivenUnit, double pNumber) const;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 
@@ -938,6 +939,14 @@ QRect DataGrid::CellRect(int col, int row) const {
   return r;
 }
 
+QRect DataGrid::CellScreenRect(int col, int row) const {
+  QRect r = CellRect(col, row);
+  if (r.isEmpty()) return {};
+  const QWidget* base = parentWidget() ? parentWidget() : this;
+  r.moveTopLeft(base->mapToGlobal(r.topLeft()));
+  return r;
+}
+
 bool DataGrid::MouseToCell(const QPoint& gridPos, int& col, int& row) const {
   col = row = -1;
   if (FFooter->isVisible() && FFooter->geometry().contains(gridPos)) {
@@ -1037,6 +1046,10 @@ void DataGrid::mouseReleaseEvent(QMouseEvent* e) {
   d->PressCol = d->PressRow = -1;
   QTableView::mouseReleaseEvent(e);
   if (!click) return;
+  // reported last, whatever the click did to the cell
+  const auto report = qScopeGuard([this, col, row] {
+    if (OnClickCell) OnClickCell(col, row);
+  });
   const QPoint o = MergeOrigin(col, row);
   const bool merged = o != QPoint(col, row) || IsMergedCell(col, row);
   const GridColumnKind kind = ColumnKind(col);

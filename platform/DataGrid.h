@@ -347,6 +347,9 @@ class DataGrid : public QTableView {
   // when there is none. Header rows, column 0, the corner and the floating
   // footer are found too.
   bool MouseToCell(const QPoint& gridPos, int& col, int& row) const;
+  // CellRect in screen coordinates (a pop-up beside a cell opens there);
+  // empty when CellRect is.
+  QRect CellScreenRect(int col, int row) const;
 
   // ---- hooks
   std::function<bool(int col, int row)> OnCanEdit;
@@ -377,6 +380,9 @@ class DataGrid : public QTableView {
   std::function<void(QMouseEvent* e, int col, int row)> OnMouseDown;
   std::function<void(QMouseEvent* e, int col, int row)> OnMouseMove;
   std::function<void(int col, int row)> OnDblClickCell;
+  // A left click (press and release on one data cell, no Shift or Ctrl),
+  // after the cell did what a click does (check, button, link, editor).
+  std::function<void(int col, int row)> OnClickCell;
   // A column's width was dragged by the user.
   std::function<void(int col, int width)> OnColumnResized;
 

@@ -8,7 +8,10 @@
 
 #include "core/uEncrypt.h"
 #include "core/uSQLMerge.h"
+#include "uSrvCmmdt.h"
+#include "uSrvDepot.h"
 #include "uSrvLogon.h"
+#include "uSrvSetting.h"
 #include "uSrvStore.h"
 #include "uSrvSync.h"
 
@@ -136,4 +139,7 @@ std::string TSrvRoutes::HandleBody(const std::string& body) {
 void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvLogonRoutes(routes);
   RegisterSrvSyncRoutes(routes);
+  RegisterSrvSettingRoutes(routes);
+  RegisterSrvCmmdtRoutes(routes);
+  RegisterSrvDepotRoutes(routes);
 }

@@ -95,6 +95,20 @@ void TGridStrc::SetIsOEColor(bool v) {
   if (qGrid) qGrid->viewport()->update();
 }
 
+void TGridStrc::SetColorList(const QStringList& v) {
+  qColorList = v;
+  if (qGrid) qGrid->viewport()->update();
+}
+
+bool TGridStrc::IsColorCell(int ACol, int ARow) const {
+  return qColorList.contains(QString::number(ACol) + ':' + QString::number(ARow));
+}
+
+void TGridStrc::SetIsLockColor(bool v) {
+  qIsLockColor = v;
+  if (qGrid) qGrid->viewport()->update();
+}
+
 void TGridStrc::SetDefFontSize(int v) {
   qDefFontSize = v;
   if (!qGrid) return;
@@ -410,9 +424,16 @@ void TGridStrc::GetCellColor(int ACol, int ARow, hsp::GridCellStyle& AStyle) {
   hsp::GridCellStyle chosen = AStyle;
   const int stateCol = GetColTypeIndex(tctState);
   const QString state = stateCol > 0 && stateCol < g.ColCount() ? g.Cells(stateCol, ARow) : QString();
-  if (state == QLatin1String("0") || state == QLatin1String("2")) {
+  if (!qColorList.isEmpty() && IsColorCell(ACol, ARow)) {
+    BFColor(cltErr, chosen);
+  } else if (state == QLatin1String("0") || state == QLatin1String("2")) {
     BFColor(cltDel, chosen);
     if (state == QLatin1String("0")) chosen.Font.setStrikeOut(true);
+  } else if (qIsLockColor) {
+    if (g.MayEdit(ACol, ARow))
+      OEColor(ARow, chosen);
+    else
+      BFColor(cltLock, chosen);
   } else if (!qIsOEColor && !g.MayEdit(ACol, ARow)) {
     BFColor(cltEven, chosen);
   } else if (!qIsOEColor && ACol == g.Col() && ARow == g.Row() && !g.IsButtonCell(ACol, ARow)) {

@@ -21,12 +21,15 @@
 // so a width the user dragged is stored with them.
 //
 // Cell colours, in this order (data cells only, not the empty-list
-// placeholder): a row whose state cell reads "0" (deleted) or "2" (voided)
-// takes the deleted colours, "0" struck out as well; otherwise editable
-// grids (alternating colours off) draw cells that cannot be edited in the
-// even-row colour and the current cell in the selection colour, list grids
-// alternate the odd and even row backgrounds, and button cells take the
-// normal colours. A non-empty tctMinus cell then draws the row's text blue
+// placeholder): a cell named in ColorList ("col:row") takes the warning
+// colours; a row whose state cell reads "0" (deleted) or "2" (voided)
+// takes the deleted colours, "0" struck out as well; otherwise, with the
+// locked colour on (IsLockColor), cells that cannot be edited take the
+// voided colours and the others alternate the odd and even row backgrounds;
+// editable grids (alternating colours off) draw cells that cannot be edited
+// in the even-row colour and the current cell in the selection colour, list
+// grids alternate the odd and even row backgrounds, and button cells take
+// the normal colours. A non-empty tctMinus cell then draws the row's text blue
 // when its number is above 0 and red below (zero within the tolerance of
 // TFun::EqualFloat keeps the colour). The OnCellColor hook comes last.
 //
@@ -35,6 +38,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -75,6 +79,14 @@ class TGridStrc {
   void SetOnCellColor(TColorEvent v) { qOnCellColor = std::move(v); }
   int DefFontSize() const { return qDefFontSize; }
   void SetDefFontSize(int v);
+  // Cells drawn highlighted, each "col:row" (for example the cells a batch
+  // change just wrote); setting it repaints.
+  const QStringList& ColorList() const { return qColorList; }
+  void SetColorList(const QStringList& v);
+  bool IsColorCell(int ACol, int ARow) const;
+  // Read-only cells in the locked (voided) colours, editable ones alternating.
+  bool IsLockColor() const { return qIsLockColor; }
+  void SetIsLockColor(bool v);
 
   // ---- columns
   void AddCol(const std::string& pField, const std::string& pCaption, int pWidth, TAlignment pAlg,
@@ -143,6 +155,8 @@ class TGridStrc {
   QPointer<hsp::DataGrid> qGrid;
   ISuperObject qPriColData;
   bool qIsOEColor = true;
+  bool qIsLockColor = false;
+  QStringList qColorList;
   TGridIni* qGridIni = nullptr;
   TAlignEvent pOnAlignEvent;
   TColorEvent qOnCellColor;

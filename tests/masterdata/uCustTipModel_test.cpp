@@ -51,7 +51,9 @@ TEST_F(CustTipModelTest, ClearingAfterACustomerWithAReceivableLeavesNothingOfIt)
     m.Init(K5);
     handed.clear();
     if (way == 0) m.Init("");
-    if (way == 1) EXPECT_TRUE(m.Exit(""));
+    if (way == 1) {
+      EXPECT_TRUE(m.Exit(""));
+    }
     if (way == 2) m.CustTip(ISuperObject::Parse(R"({"ID":"","Name":""})"));
     EXPECT_EQ(m.CustID, "");
     EXPECT_EQ(m.CustNM, "");

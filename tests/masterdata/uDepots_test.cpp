@@ -29,7 +29,7 @@ TEST_F(DepotsTest, LooksUpTheValidDepotsOfTheBook) {
   // voided, of another book, unknown, empty
   for (const std::string& id : {fx::D3, fx::DX, std::string("D8000000000000000000000000000008"), std::string()}) {
     EXPECT_EQ(depots.GetIDToName(id), "") << id;
-    EXPECT_EQ(depots.GetItem(id), nullptr) << id;
+    EXPECT_FALSE(depots.GetItem(id).has_value()) << id;
     EXPECT_FALSE(depots.GetIsPost(id)) << id;
   }
   EXPECT_EQ(depots.GetNameToID("分仓"), fx::D2);

@@ -816,3 +816,56 @@ TEST_F(DataGridTest, ColumnsSizeStretchAndPlaceButtonsInTheParent) {
 }
 
 }  // namespace
+
+TEST(DataGridClick, ReportsTheCellAfterItsOwnActionWithItsScreenRectangle) {
+  EnsureGuiApp();
+  QWidget host;
+  host.resize(500, 260);
+  auto* g = new DataGrid(&host);
+  g->setGeometry(30, 20, 440, 220);
+  g->SetColCount(4);
+  g->SetCells(1, 0, "价格");
+  g->SetCells(2, 0, "操作");
+  g->SetCells(3, 0, "备注");
+  for (int c = 1; c < 4; ++c) g->SetColWidths(c, 120);
+  g->SetRowCount(3);
+  g->SetCells(1, 1, "10");
+  g->SetCells(2, 1, R"(<P align="center"><A href="del">删除</A></P>)");
+  g->SetEditing(true);
+  g->OnCanEdit = [](int c, int) { return c == 1; };
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+  struct Seen {
+    int Col, Row;
+    bool Editing;
+    QString Anchors;
+  };
+  std::vector<Seen> seen;
+  QString anchors;
+  g->OnAnchorClick = [&](int, int, const QString& a) { anchors += a; };
+  g->OnClickCell = [&](int c, int r) { seen.push_back({c, r, g->IsEditing(), anchors}); };
+  auto click = [&](int c, int r, Qt::KeyboardModifiers mods = {}) {
+    QRect cell = g->CellRect(c, r);
+    cell.translate(-g->pos());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, g->viewport()->mapFrom(g, cell.center()));
+  };
+
+  click(1, 1);  // an editable cell: its editor is open when the click is reported
+  g->CancelEdit();
+  click(2, 1);  // a link: reported after the link
+  click(3, 2, Qt::ControlModifier);  // selecting is no click
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].Col, 1);
+  EXPECT_EQ(seen[0].Row, 1);
+  EXPECT_TRUE(seen[0].Editing);
+  EXPECT_EQ(seen[1].Col, 2);
+  EXPECT_EQ(seen[1].Anchors, "del");
+
+  // The screen rectangle is the cell's rectangle in the host, moved to the screen.
+  const QRect inHost = g->CellRect(1, 1);
+  const QRect onScreen = g->CellScreenRect(1, 1);
+  EXPECT_EQ(onScreen.size(), inHost.size());
+  EXPECT_EQ(onScreen.topLeft(), host.mapToGlobal(inHost.topLeft()));
+  EXPECT_TRUE(g->CellScreenRect(9, 1).isEmpty());
+}

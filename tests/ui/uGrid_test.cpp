@@ -283,6 +283,48 @@ TEST_F(GridTest, CellColoursFollowTheRowsStateAndTheAmountsSign) {
   EXPECT_EQ(shot.pixelColor(grid->mapFrom(&host, cell.topLeft() + QPoint(4, 4))), TDm::BGColor(cltDel));
 }
 
+TEST_F(GridTest, HighlightedCellsComeFirstThenRemovedRowsThenLockedOrAlternatingCells) {
+  TGridStrc s(grid, nullptr);
+  s.AddCol("", "序", 35, taCenter, {}, false);
+  s.AddCol("Name", "属性", 100, taLeftJustify, {}, false);
+  s.AddCol("Price", "价格", 90, taRightJustify, {}, true);
+  s.AddCol("State", "", 0, taCenter, {tctState}, false);
+  s.FillGridHeader();
+  grid->SetRowCount(grid->FixedRows() + 3);
+  const int r1 = grid->FirstDataRow();
+  for (int i = 0; i < 3; ++i) grid->SetCells(3, r1 + i, i == 1 ? "0" : "1");
+  grid->SetEditing(true);
+  grid->OnCanEdit = [&](int c, int r) { return s.GetColHeader(c).IsEdit && grid->Cells(3, r) == "1"; };
+  s.SetIsLockColor(true);
+  s.SetColorList({QString("2:%1").arg(r1 + 2), QString("2:%1").arg(r1 + 1)});
+  struct Case {
+    int col, row;
+    QColor background;
+    bool struck;
+  };
+  const std::vector<Case> cases = {
+      {1, r1, TDm::BGColor(cltLock), false},                                   // read-only
+      {2, r1, TDm::BGColor(r1 % 2 == 1 ? cltOdd : cltEven), false},            // editable
+      {2, r1 + 2, TDm::BGColor(cltErr), false},                                // highlighted
+      {2, r1 + 1, TDm::BGColor(cltErr), false},                                // highlighted wins over removed
+      {1, r1 + 1, TDm::BGColor(cltDel), true},                                 // removed row
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + ":" + std::to_string(c.row));
+    const hsp::GridCellStyle st = StyleOf(s, c.col, c.row);
+    EXPECT_EQ(st.Background, c.background);
+    EXPECT_EQ(st.Font.strikeOut(), c.struck);
+  }
+  EXPECT_TRUE(s.IsColorCell(2, r1 + 2));
+  EXPECT_FALSE(s.IsColorCell(1, r1 + 2));
+  // both off: the editable grid's colours as before
+  s.SetColorList({});
+  s.SetIsLockColor(false);
+  s.SetIsOEColor(false);
+  EXPECT_EQ(StyleOf(s, 1, r1).Background, TDm::BGColor(cltEven));
+  EXPECT_EQ(StyleOf(s, 2, r1 + 2).Background, QColor(Qt::white));
+}
+
 TEST_F(GridTest, ANumberCellsEditorOpensOnItsNumberAndOnZeroForAnythingElse) {
   TGridE e(grid, "grdEditText");
   TGridStrc& s = *e.GridStrc();

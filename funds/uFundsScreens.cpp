@@ -1,0 +1,5 @@
+#include "uFundsScreens.h"
+
+#include "ui/uScreenClasses.h"
+
+void RegisterFundsScreens() {}

@@ -1,0 +1,101 @@
+#include "masterdata/uDepotDBSave.h"
+
+#include <cctype>
+#include <stdexcept>
+
+#include "core/uDataPostEx.h"
+#include "core/uInitDataRow.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+#include "masterdata/uDepots.h"
+
+namespace {
+
+// The rows of an answer: an array, one row, or the array under "Data".
+ISuperObject AnswerRows(const ISuperObject& pDataS) {
+  if (pDataS.IsObject() && pDataS.O("Data").IsArray()) return pDataS.O("Data");
+  return pDataS;
+}
+
+bool IsHexID(const std::string& id) {
+  if (id.empty() || id.size() % 2) return false;
+  for (char c : id)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+ISuperObject TDepotDBSave::SaveDepots(const ISuperObject& pDataS) {
+  ISuperObject kept = UpdateToDB(pDataS, diDepot);
+  TDepots::Changed();
+  return kept;
+}
+
+ISuperObject TDepotDBSave::ExSave(const ISuperObject&, const ISuperObject& pDataS) { return SaveDepots(pDataS); }
+ISuperObject TDepotDBSave::ExState(const ISuperObject&, const ISuperObject& pDataS) { return SaveDepots(pDataS); }
+ISuperObject TDepotDBSave::ExBatState(const ISuperObject&, const ISuperObject& pDataS) { return SaveDepots(pDataS); }
+ISuperObject TDepotDBSave::ExBatNode(const ISuperObject&, const ISuperObject& pDataS) { return SaveDepots(pDataS); }
+
+ISuperObject TDepotDBSave::SetStockColumn(const ISuperObject& pRows, const char* zField) {
+  const ISuperObject rows = AnswerRows(pRows);
+  ISuperObject kept = ISuperObject::Array();
+  if (!rows || rows.DataType() == stNull) return kept;
+  const std::string table = TSqlMerge::T(diInv);
+  TTransaction tx(*SQLiteDB);
+  auto apply = [&](const ISuperObject& row) {
+    if (!row.IsObject()) return;
+    const std::string cm = TJons::S(row, "i_CmID"), depot = TJons::S(row, "i_DepotID");
+    if (cm.empty() || depot.empty()) throw std::runtime_error("库存数据缺少商品或仓库！");
+    ISuperObject set = ISuperObject::Object();
+    set.SetO(zField, row.O(zField) ? row.O(zField).Clone() : ISuperObject::String(""));
+    const std::string where = "i_CmID = " + TSqlMerge::X(cm) + " AND i_DepotID = " + TSqlMerge::X(depot) + " AND " +
+                              TSqlMerge::FixWhereUS("", true);
+    if (SQLiteDB->UpdateData(table, where, set) <= 0) {
+      ISuperObject inv;
+      NewRowInv(inv);
+      const std::string id = TJons::S(row, "i_ID");
+      inv.SetS("i_ID", IsHexID(id) && id.size() == 32 ? id : NewRecordID());
+      inv.SetS("i_CmID", cm);
+      inv.SetS("i_DepotID", depot);
+      inv.SetO(zField, set.O(zField));
+      SQLiteDB->Ignore(table, inv);
+    }
+    if (!(row.Has("State") && TJons::IV(row, "State", 1) == 0)) kept.Add(row.Clone());
+  };
+  if (rows.IsArray()) {
+    for (const ISuperObject& row : rows) apply(row);
+  } else {
+    apply(rows);
+  }
+  tx.Commit();
+  return kept;
+}
+
+ISuperObject TDepotDBSave::ExSavePos(const ISuperObject&, const ISuperObject& pDataS) {
+  return SetStockColumn(pDataS, "i_DepotPost");
+}
+
+ISuperObject TDepotDBSave::ExLowSave(const ISuperObject&, const ISuperObject& pDataS) {
+  return SetStockColumn(pDataS, "i_Min");
+}
+
+ISuperObject TDepotDBSave::ExInitSave(const ISuperObject&, const ISuperObject& pDataS) {
+  return UpdateToDB(AnswerRows(pDataS), diInvE);
+}
+
+ISuperObject TDepotDBSave::ExLow(const ISuperObject&, const ISuperObject& pDataS) { return pDataS; }
+ISuperObject TDepotDBSave::ExInitList(const ISuperObject&, const ISuperObject& pDataS) { return pDataS; }
+
+std::optional<ISuperObject> SendDepotStockRows(const std::string& zFun, const std::string& zDepotID,
+                                               const ISuperObject& zRows, const std::string& zEmptyTip) {
+  if (zRows.Length() == 0) {
+    TJons::ShowTip(zEmptyTip);
+    return std::nullopt;
+  }
+  ISuperObject req = ISuperObject::Object();
+  req.SetO("Data", zRows);
+  req.SetS("DepotID", zDepotID);
+  return DataPostEx.Exe("DepotDBSave", zFun, req, true);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The bases of the depot dialogs.
+//
+//   TFDepotDlg      "保存" and "关闭" at the lower right; the save runs
+//                   SaveData on a task thread, and a save that succeeded
+//                   ends the dialog with 6 (a failed one keeps it open with
+//                   what was typed). "关闭" asks when something was changed.
+//   TFDepotGridDlg  the same with the editable grid ASG_Data over the rest of
+//                   the window (the bin and minimum-stock windows): only rows
+//                   with data are typed into, Enter after the last cell goes
+//                   to "保存", and "保存" first ends the open cell; with no
+//                   row to send, SaveData only tells so and nothing runs.
+//
+// Main thread only, except SaveData.
+
+#include <QSize>
+
+#include <memory>
+#include <string>
+
+#include "ui/uFormParent.h"
+
+class QPushButton;
+class TGridTEdit;
+namespace hsp {
+class DataGrid;
+}
+
+class TFDepotDlg : public TFFormParent {
+  Q_OBJECT
+ public:
+  QPushButton* btn_Save;
+  QPushButton* btn_Close;
+
+  void DoFun(ISuperObject& Data) override;
+  void DoFunEnd(ISuperObject& Data) override;
+
+ protected:
+  TFDepotDlg(QWidget* parent, const char* zName, const char* zTitle);
+  // The save itself (task thread; touches no widget): true when it was done.
+  virtual bool SaveData() = 0;
+  // "保存": the dialog's own checks, then StartSave.
+  virtual void btn_SaveClick() = 0;
+  void StartSave();
+  // The two buttons on the line that ends at zBottom, right-aligned.
+  void PlaceButtons(int zBottom);
+};
+
+class TFDepotGridDlg : public TFDepotDlg {
+  Q_OBJECT
+ public:
+  ~TFDepotGridDlg() override;
+
+  hsp::DataGrid* ASG_Data;
+  TGridTEdit* FGrid() const { return qGrid.get(); }
+
+ protected:
+  TFDepotGridDlg(QWidget* parent, const char* zName, const char* zTitle, QSize zSize);
+  // A new grid bundle with the settings name over ASG_Data (the old one goes).
+  TGridTEdit& NewGrid(const std::string& zName);
+  // Whether the controller has rows to send.
+  virtual bool HasSaveRows() = 0;
+  void btn_SaveClick() override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Place();
+  std::unique_ptr<TGridTEdit> qGrid;
+};

@@ -1,0 +1,209 @@
+#include "uSrvDepot.h"
+
+#include <cctype>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+#include "core/uUserContext.h"
+#include "uSrvLogon.h"
+#include "uSrvRoutes.h"
+#include "uSrvStore.h"
+
+namespace {
+
+constexpr const char* cDepotTable = "b_depot";
+constexpr const char* cStockTable = "i_inv";
+
+// The company, book and branch of a request.
+struct TScope {
+  int64_t Acc = 0, Book = 0, Branch = 0;
+  std::string UC() const { return std::to_string(Acc); }
+};
+
+TScope ScopeOf(TSrvStore& store, const TSrvRequest& req) {
+  TScope s;
+  s.Acc = SrvCheckIdentity(store, req);
+  s.Book = req.Identity.I("B");
+  s.Branch = req.Identity.I("A");
+  return s;
+}
+
+bool IsHexID(const std::string& id) {
+  if (id.size() != 32) return false;
+  for (char c : id)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::string CheckedID(const std::string& id, const char* what) {
+  if (!IsHexID(id)) throw std::runtime_error(std::string(what) + "编号有误！");
+  return id;
+}
+
+std::vector<std::string> IDList(const ISuperObject& data) {
+  std::vector<std::string> ids;
+  for (const std::string& id : TFun::StrToList(data.S("IDList"), ','))
+    if (!Trim(id).empty()) ids.push_back(CheckedID(Trim(id), "仓库"));
+  if (ids.empty()) throw std::runtime_error("请选择操作记录！");
+  return ids;
+}
+
+ISuperObject DepotRow(TSrvStore& store, const TScope& s, const std::string& id) {
+  return store.Row(cDepotTable, "dp_ID = x'" + id + "' AND UserCode = " + s.UC());
+}
+
+// Writes the changes of the company's depots and answers their rows as stored.
+ISuperObject WriteDepots(TSrvStore& store, const TScope& s, const std::vector<ISuperObject>& rows) {
+  ISuperObject arr = ISuperObject::Array();
+  for (const ISuperObject& r : rows) arr.Add(r);
+  const std::string now = NowDateTimeText();
+  TSrvWrite write(store);
+  for (const ISuperObject& r : rows)
+    if (!DepotRow(store, s, r.S("dp_ID"))) throw std::runtime_error("仓库不存在或已删除！");
+  store.WriteRows(cDepotTable, arr, s.Acc, store.NextCounter(s.Acc, now), now);
+  ISuperObject out = ISuperObject::Array();
+  for (const ISuperObject& r : rows) out.Add(DepotRow(store, s, r.S("dp_ID")));
+  write.Commit();
+  return out;
+}
+
+int64_t CheckedState(const ISuperObject& data) {
+  const int64_t st = data.I("State");
+  if (!data.Has("State") || st < 0 || st > 3) throw std::runtime_error("状态有误！");
+  return st;
+}
+
+ISuperObject SaveDepot(TSrvStore& store, const TSrvRequest& req) {
+  const TScope s = ScopeOf(store, req);
+  ISuperObject row = req.Data.Clone();
+  const std::string id = CheckedID(row.S("dp_ID"), "仓库");
+  if (Trim(row.S("dp_Name")).empty()) throw std::runtime_error("请输入仓库名称！");
+  for (const char* key : {"dp_MngUserID"})
+    if (!row.S(key).empty() && !IsHexID(row.S(key))) throw std::runtime_error("负责人编号有误！");
+  const std::string now = NowDateTimeText();
+  TSrvWrite write(store);
+  ISuperObject old = DepotRow(store, s, id);
+  if (old) {
+    row.SetI("dp_System", old.I("dp_System"));
+    row.SetI("AccBookID", old.I("AccBookID"));
+  } else {
+    row.SetI("dp_System", 0);
+    row.SetI("AccBookID", s.Book);
+    if (!row.Has("AffltID") || row.I("AffltID") <= 0) row.SetI("AffltID", s.Branch);
+    if (!row.Has("State")) row.SetI("State", 1);
+  }
+  store.WriteRows(cDepotTable, row, s.Acc, store.NextCounter(s.Acc, now), now);
+  ISuperObject saved = DepotRow(store, s, id);
+  write.Commit();
+  return saved;
+}
+
+ISuperObject DepotState(TSrvStore& store, const TSrvRequest& req) {
+  const TScope s = ScopeOf(store, req);
+  ISuperObject r = ISuperObject::Object();
+  r.SetS("dp_ID", CheckedID(req.Data.S("dp_ID"), "仓库"));
+  r.SetI("State", CheckedState(req.Data));
+  return WriteDepots(store, s, {r});
+}
+
+ISuperObject DepotBatState(TSrvStore& store, const TSrvRequest& req) {
+  const TScope s = ScopeOf(store, req);
+  const int64_t st = CheckedState(req.Data);
+  std::vector<ISuperObject> rows;
+  for (const std::string& id : IDList(req.Data)) {
+    ISuperObject r = ISuperObject::Object();
+    r.SetS("dp_ID", id);
+    r.SetI("State", st);
+    rows.push_back(r);
+  }
+  return WriteDepots(store, s, rows);
+}
+
+ISuperObject DepotBatNode(TSrvStore& store, const TSrvRequest& req) {
+  const TScope s = ScopeOf(store, req);
+  std::vector<ISuperObject> rows;
+  for (const std::string& id : IDList(req.Data)) {
+    ISuperObject r = ISuperObject::Object();
+    r.SetS("dp_ID", id);
+    r.SetS("dp_Node", req.Data.S("Node"));
+    rows.push_back(r);
+  }
+  return WriteDepots(store, s, rows);
+}
+
+// Sets one column of the stock rows of "Data"; a stock row is made where the
+// commodity has none in the depot.
+ISuperObject SetStock(TSrvStore& store, const TSrvRequest& req, const char* field, bool isNumber) {
+  const TScope s = ScopeOf(store, req);
+  ISuperObject rows = req.Data.O("Data");
+  if (!rows.IsArray()) throw std::runtime_error("数据格式有误！");
+  const std::string now = NowDateTimeText();
+  TSrvWrite write(store);
+  const int64_t ct = store.NextCounter(s.Acc, now);
+  ISuperObject out = ISuperObject::Array();
+  for (const ISuperObject& r : rows) {
+    if (!r.IsObject()) throw std::runtime_error("数据格式有误！");
+    const std::string cm = CheckedID(r.S("i_CmID"), "商品"), depot = CheckedID(r.S("i_DepotID"), "仓库");
+    if (!DepotRow(store, s, depot)) throw std::runtime_error("仓库不存在或已删除！");
+    const std::string where =
+        "UserCode = " + s.UC() + " AND i_CmID = x'" + cm + "' AND i_DepotID = x'" + depot + "' AND State > 0";
+    ISuperObject stock = store.Row(cStockTable, where);
+    ISuperObject w = ISuperObject::Object();
+    if (stock) {
+      w.SetS("i_ID", stock.S("i_ID"));
+    } else {
+      w.SetS("i_ID", NewRecordID());
+      w.SetS("i_CmID", cm);
+      w.SetS("i_DepotID", depot);
+      for (const char* n : {"i_Num", "i_Amount", "i_Price", "i_Max", "i_Min", "i_OderNum", "i_SellNum", "i_Missing"})
+        w.SetD(n, 0);
+      w.SetS("i_DepotPost", "");
+      w.SetI("AccBookID", s.Book);
+      w.SetI("AffltID", s.Branch);
+      w.SetI("State", 1);
+    }
+    if (isNumber) {
+      const double v = r.D(field);
+      w.SetD(field, v > 0 ? v : 0);
+    } else {
+      w.SetS(field, Trim(r.S(field)));
+    }
+    store.WriteRows(cStockTable, w, s.Acc, ct, now);
+    out.Add(store.Row(cStockTable, "i_ID = x'" + w.S("i_ID") + "'"));
+  }
+  write.Commit();
+  return out;
+}
+
+ISuperObject SavePos(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, "i_DepotPost", false); }
+ISuperObject LowSave(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, "i_Min", true); }
+
+ISuperObject Low(TSrvStore& store, const TSrvRequest& req) {
+  const TScope s = ScopeOf(store, req);
+  const std::string depot = CheckedID(req.Data.S("DepotID"), "仓库");
+  const std::string stock =
+      "SELECT i_CmID, SUM(IFNULL(i_Num, 0) - IFNULL(i_Missing, 0)) AS InvNum, MAX(IFNULL(i_Min, 0)) AS i_Min, "
+      "MAX(State) AS State FROM " + std::string(cStockTable) + " WHERE UserCode = " + s.UC() +
+      " AND i_DepotID = x'" + depot + "' AND State > 0 GROUP BY i_CmID";
+  const std::string sql =
+      "SELECT HEX(C.c_ID) AS c_ID, C.c_MCode, C.c_Name, C.c_PrName, C.c_PrValue, C.c_Spec, C.c_UnitBase, "
+      "IFNULL(I.InvNum, 0) AS InvNum, IFNULL(I.i_Min, 0) AS i_Min, IFNULL(I.State, 0) AS State FROM b_cmmdt AS C "
+      "LEFT JOIN (" + stock + ") AS I ON I.i_CmID = C.c_ID WHERE C.UserCode = " + s.UC() +
+      " AND C.AccBookID = " + std::to_string(s.Book) + " AND C.State = 1 ORDER BY C.c_Code, C.c_Name";
+  return store.DB().ExecQry(sql);
+}
+
+}  // namespace
+
+void RegisterSrvDepotRoutes(TSrvRoutes& routes) {
+  routes.Add("DepotDBSave", "ExSave", SaveDepot);
+  routes.Add("DepotDBSave", "ExState", DepotState);
+  routes.Add("DepotDBSave", "ExBatState", DepotBatState);
+  routes.Add("DepotDBSave", "ExBatNode", DepotBatNode);
+  routes.Add("DepotDBSave", "ExSavePos", SavePos);
+  routes.Add("DepotDBSave", "ExLowSave", LowSave);
+  routes.Add("DepotDBSave", "ExLow", Low);
+}

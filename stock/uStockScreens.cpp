@@ -1,0 +1,5 @@
+#include "uStockScreens.h"
+
+#include "ui/uScreenClasses.h"
+
+void RegisterStockScreens() {}

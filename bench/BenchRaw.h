@@ -7,8 +7,10 @@
 // on other settings (a smaller cache) is slower than the engine need be and
 // flatters every ratio taken against it.
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -161,6 +163,82 @@ public:
 
 private:
   sqlite3* FDB;
+};
+
+// The scan of one SELECT through the engine, reading every column of every
+// row; the seconds it took (0 when the statement does not prepare).
+inline double RawScan(TRawDB& raw, const std::string& sql, size_t& rowsRead) {
+  const auto t0 = TClock::now();
+  sqlite3_stmt* st = nullptr;
+  rowsRead = 0;
+  if (sqlite3_prepare_v2(raw.Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return 0;
+  size_t bytes = 0;
+  const int cols = sqlite3_column_count(st);
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    for (int c = 0; c < cols; ++c)
+      bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + (sqlite3_column_text(st, c) ? 1 : 0);
+    ++rowsRead;
+  }
+  sqlite3_finalize(st);
+  const double s = Seconds(t0);
+  benchmark::DoNotOptimize(bytes);
+  return s;
+}
+
+// The statements the program's connection runs while a capture is on, so
+// that a baseline scans the very SELECT a read ran. Install() (once, before
+// the connections to watch are opened) makes every connection opened later
+// report its statements.
+class TStmtCapture {
+public:
+  static void Install() {
+    static const int installed =
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&TStmtCapture::TraceConnection));
+    (void)installed;
+  }
+  static void Start() {
+    std::lock_guard<std::mutex> g(Lock());
+    Stmts().clear();
+    On() = true;
+  }
+  // The statements run since Start.
+  static std::vector<std::string> Stop() {
+    std::lock_guard<std::mutex> g(Lock());
+    On() = false;
+    return std::move(Stmts());
+  }
+  // The last captured statement that holds zPart; empty when none.
+  static std::string Find(const std::vector<std::string>& zStmts, const std::string& zPart) {
+    for (auto it = zStmts.rbegin(); it != zStmts.rend(); ++it)
+      if (it->find(zPart) != std::string::npos) return *it;
+    return {};
+  }
+
+private:
+  static std::mutex& Lock() {
+    static std::mutex m;
+    return m;
+  }
+  static std::vector<std::string>& Stmts() {
+    static std::vector<std::string> v;
+    return v;
+  }
+  static bool& On() {
+    static bool on = false;
+    return on;
+  }
+  static int Traced(unsigned, void*, void* stmt, void*) {
+    std::lock_guard<std::mutex> g(Lock());
+    if (On()) {
+      const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+      if (sql) Stmts().emplace_back(sql);
+    }
+    return 0;
+  }
+  static int TraceConnection(sqlite3* db, const char**, const void*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &TStmtCapture::Traced, nullptr);
+    return SQLITE_OK;
+  }
 };
 
 }  // namespace bench

@@ -24,7 +24,6 @@
 #include <QPixmap>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -60,26 +59,6 @@ QApplication* App() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication* app = new QApplication(argc, argv);
   return app;
-}
-
-// The SELECT statements the program's connection runs while the capture is
-// on: every connection opened from here on reports its statements.
-std::mutex gSqlLock;
-std::vector<std::string> gSql;
-bool gCapture = false;
-
-int Traced(unsigned, void*, void* stmt, void*) {
-  std::lock_guard<std::mutex> g(gSqlLock);
-  if (gCapture) {
-    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
-    if (sql) gSql.emplace_back(sql);
-  }
-  return 0;
-}
-
-int TraceEveryConnection(sqlite3* db, const char**, const void*) {
-  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Traced, nullptr);
-  return SQLITE_OK;
 }
 
 // n stock document headers of the signed-on company, as the engine stores them.
@@ -141,25 +120,6 @@ ISuperObject Query() {
   return ISuperObject::Parse(R"({"DateF":"","Valid":true,"ReList":"202","SbjJS":0,"PrintPam":[]})");
 }
 
-// The scan of one SELECT through the engine, reading every column of every row.
-double RawScan(TRawDB& raw, const std::string& sql, size_t& rowsRead) {
-  const auto t0 = TClock::now();
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(raw.Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return 0;
-  size_t bytes = 0;
-  rowsRead = 0;
-  const int cols = sqlite3_column_count(st);
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    for (int c = 0; c < cols; ++c)
-      bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + (sqlite3_column_text(st, c) ? 1 : 0);
-    ++rowsRead;
-  }
-  sqlite3_finalize(st);
-  const double s = Seconds(t0);
-  benchmark::DoNotOptimize(bytes);
-  return s;
-}
-
 // The grid of a list page showing the controller's rows.
 struct TListGrid {
   TListGrid() : gridE(&grid, "FrBenchList") {
@@ -188,23 +148,13 @@ struct TListGrid {
 // The raw scan of the list read's own SELECT, caught while the program's
 // connection runs the read once (the SELECT kept in zSql).
 double RawOfListRead(TListFile& f, TInvListC& c, size_t& rowsRead, std::string* zSql = nullptr) {
-  {
-    std::lock_guard<std::mutex> g(gSqlLock);
-    gSql.clear();
-    gCapture = true;
-  }
+  bench::TStmtCapture::Start();
   c.QryData(Query());
-  std::string sql;
-  {
-    std::lock_guard<std::mutex> g(gSqlLock);
-    gCapture = false;
-    for (const std::string& s : gSql)
-      if (s.find("ORDER BY SR.sr_Date") != std::string::npos) sql = s;
-  }
+  const std::string sql = bench::TStmtCapture::Find(bench::TStmtCapture::Stop(), "ORDER BY SR.sr_Date");
   if (sql.empty()) return 0;
   if (zSql) *zSql = sql;
-  RawScan(f.Raw(), sql, rowsRead);  // the engine's cache filled as the program's is
-  return RawScan(f.Raw(), sql, rowsRead);
+  bench::RawScan(f.Raw(), sql, rowsRead);  // the engine's cache filled as the program's is
+  return bench::RawScan(f.Raw(), sql, rowsRead);
 }
 
 void BM_ReadAndShow(benchmark::State& state) {
@@ -293,6 +243,9 @@ BENCHMARK(BM_GridPartByRows)->Arg(10000)->Arg(bench::kRows)->UseManualTime()->It
 }  // namespace
 
 // Statements of every connection opened later are caught while asked for.
-static const int gTraceOn = [] { return sqlite3_auto_extension(reinterpret_cast<void (*)()>(TraceEveryConnection)); }();
+static const int gTraceOn = [] {
+  bench::TStmtCapture::Install();
+  return 0;
+}();
 
 BENCH_MAIN_WITH_GOALS();

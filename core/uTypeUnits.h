@@ -255,6 +255,8 @@ inline constexpr const char* CostTypeNames[] = {"系统默认", "移动加权平
 inline constexpr const char* IMEITypeNames[] = {"否", "保质期/批号", "含序列号"};
 inline constexpr const char* AuditNames[] = {"未审核", "已审核"};
 inline constexpr const char* InvStateNames[] = {"删除", "有效", "作废", "关闭", "草稿", "挂起"};
+// The name of a State value; empty for a value outside 0..5.
+inline const char* InvStateText(int64_t zState) { return zState >= 0 && zState <= 5 ? InvStateNames[zState] : ""; }
 // The caller puts the verb in place of %s.
 inline constexpr const char* IvcStateNames[] = {"待%s票", "部分%s票", "全部%s票", "暂不%s票", "无法%s票"};
 inline constexpr const char* IvcTypeNames[] = {"", "普票", "增票"};

@@ -60,12 +60,7 @@ ISuperObject TCmmdtDBRead::ExTipData(const ISuperObject& pData, const ISuperObje
   if (!TJons::BV(pData, "IsIMEI")) sql += " AND c_FineID = 0";
   ISuperObject rows = SQLiteDB->ExecQry(sql);
 
-  ISuperObject types = ReadTypeRows(diCmType);
-  for (const ISuperObject& row : rows) {
-    row.SetS("c_Units", GetUnitRCpt(TJons::S(row, "c_Units")));
-    row.SetS("c_Type", GetTypePath(TJons::S(row, "c_TypeID"), types));
-    row.SetS("c_Name", GetCmmdtNM(row, true));
-  }
+  SetCmmdtListCols(rows, ReadTypeRows(diCmType));
   return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -54,6 +55,26 @@ std::string GetUnitRCpt(const std::string& zUnits) {
   TUnit unit;
   unit.SetUnitName(zUnits);
   return unit.UnitRCaptions();
+}
+
+void SetCmmdtListCols(const ISuperObject& pRows, const ISuperObject& pTypeRows) {
+  if (!pRows.IsArray()) return;
+  std::unordered_map<std::string, std::string> paths;
+  if (pTypeRows.IsArray())
+    for (const ISuperObject& type : pTypeRows) {
+      const std::string id = TJons::S(type, "ct_ID");
+      if (!id.empty()) paths.emplace(id, GetTypePath(id, pTypeRows));
+    }
+  std::unordered_map<std::string, std::string> units;
+  for (const ISuperObject& row : pRows) {
+    const std::string unitText = TJons::S(row, "c_Units");
+    auto unit = units.find(unitText);
+    if (unit == units.end()) unit = units.emplace(unitText, GetUnitRCpt(unitText)).first;
+    row.SetS("c_Units", unit->second);
+    const auto path = paths.find(TJons::S(row, "c_TypeID"));
+    row.SetS("c_Type", path == paths.end() ? std::string() : path->second);
+    row.SetS("c_Name", GetCmmdtNM(row, true));
+  }
 }
 
 std::string GetLogstInfo(const std::string& zAddr) {

@@ -30,6 +30,11 @@ std::string GetCustNM(const ISuperObject& pRow);
 std::string GetTypePath(const std::string& zTypeID, const ISuperObject& pTypeRows);
 // The display form of a unit string (个,盒(12个),箱(144个)).
 std::string GetUnitRCpt(const std::string& zUnits);
+// The display columns of commodity rows in lists and pick lists: "c_Units"
+// as its display form, "c_Type" as the category path within pTypeRows and
+// "c_Name" as the display name with the specification. Each path and unit
+// form is worked out once, however many rows share it.
+void SetCmmdtListCols(const ISuperObject& pRows, const ISuperObject& pTypeRows);
 // "物流信息：" + contact, telephone, province, city and address of an
 // address text {u, t, p, c, a}; empty when the text is not an object.
 std::string GetLogstInfo(const std::string& zAddr);

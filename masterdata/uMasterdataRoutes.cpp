@@ -4,10 +4,13 @@
 #include "core/uRouteRegistry.h"
 #include "masterdata/uCmmdtDBRead.h"
 #include "masterdata/uCmmdtDBSave.h"
+#include "masterdata/uCmmdtRoute.h"
 #include "masterdata/uCustDBRead.h"
 #include "masterdata/uCustDBSave.h"
+#include "masterdata/uCustRoute.h"
 #include "masterdata/uDepotDBRead.h"
 #include "masterdata/uDepotDBSave.h"
+#include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
@@ -87,6 +90,10 @@ void RegisterMasterdataRoutes() {
       .Op("EditType", &TSettingDBSave::EditType)
       .Op("EditUnit", &TSettingDBSave::EditUnit)
       .Op("ClearData", &TSettingDBSave::ClearData);
+  // the list routes of the commodity, depot, customer and supplier lists
+  reg.ListRoute<TCmmdtRoute>(TCmmdtRoute::cName);
+  reg.ListRoute<TDepotRoute>(TDepotRoute::cName);
+  reg.ListRoute<TCustRoute>(TCustRoute::cName);
   // new rows of documents start in the session's default depot
   SetDefDepotFn([](std::string& zID, std::string& zName) {
     zID = Depots ? Depots->Def_ID() : std::string();

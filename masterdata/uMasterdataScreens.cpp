@@ -10,6 +10,7 @@
 #include "masterdata/uDepotEdit.h"
 #include "masterdata/uDepotLow.h"
 #include "masterdata/uDepotPos.h"
+#include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
 #include "ui/uScreenClasses.h"
 
@@ -17,6 +18,8 @@ void RegisterMasterdataScreens() {
   RegisterDialogClass<TFCmmdtUnitEdit>();
   RegisterDialogClass<TFDepotEdit>();
   RegisterDialogClass<TFDepotPos>();
+  // the depot list's row command "最低库存设置"
+  TDepotRoute::SetLowNumHook([](const std::string& zDepotID) { return ShowDepotLow(zDepotID); });
   // document lines of a bin-managed depot without bins open the bin window
   TDepots::SetOpenPosHook([](const std::string& zDepotID, const ISuperObject& zSrEData) {
     TDlg::OpenMenu(950, zSrEData, zDepotID, otNode);

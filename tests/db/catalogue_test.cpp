@@ -25,6 +25,7 @@
 #include "stock/uStockRoutes.h"
 #include "support/TestDB.h"
 #include "ui/uBaseC.h"
+#include "ui/uBaseLC.h"
 
 namespace {
 
@@ -90,6 +91,16 @@ protected:
 };
 
 std::string Who(const char* what, long long id) { return std::string(what) + " " + std::to_string(id); }
+
+// The message the list page's reading of a group stops with; empty when it reads.
+std::string TBaseLCStop(long long id) {
+  try {
+    TBaseLC group(static_cast<int>(id));
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
 
 // Record types the dispatcher opens as dialogs; the others need a page type.
 const std::set<long long> kDialogTypes = {801, 802, 804, 805, 806, 903, 904, 950, 951, 952, 953};
@@ -355,6 +366,91 @@ TEST_F(CatalogueCheck, FixedIdsNamesAndCaptionsArePresent) {
   for (const auto& [name, cpt] : menuCptByName)
     EXPECT_EQ(db->GetValueS(std::string("SELECT mn_Cpt FROM s_mnbtn WHERE mn_Name = '") + name + "'", "mn_Cpt"), cpt)
         << name;
+}
+
+// The master-data lists: each names its list route, shows the display
+// columns that route adds, and offers only commands that the list-route base
+// or that route carries out; their record types open as dialogs, granted by
+// the list's group (the customer and supplier lists moved off the numbers
+// of the settlement and other-expense lists).
+TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
+  // every command the list-route base carries out by name
+  const std::set<std::string> base = {"T_New", "M_Edit", "M_Copy", "M_Enable", "M_ToVoid", "M_Delete", "M_Close",
+                                      "T_BatDel", "T_BatToVoid", "T_BatEnable", "M_Sign_0", "M_Sign_1", "M_Sign_2",
+                                      "M_Sign_3", "M_Sign_4", "M_Sign_5", "T_BatSign", "T_BatNode", "M_Node",
+                                      "T_Print", "T_Preview", "T_ToExcel", "T_Input"};
+  struct TListCase {
+    long long id;
+    std::string route;
+    std::vector<std::string> columns;   // display columns the route adds, shown
+    std::set<std::string> own;          // commands of the route itself, all offered
+    std::vector<std::string> switches;  // query conditions
+    long long editType;
+  };
+  const std::vector<TListCase> lists = {
+      {9004, "TCmmdtRoute", {"c_Units", "c_Type", "c_Name"}, {}, {"IsCmType", "IsBrand", "IsDIM", "IsTag", "IsSelBox"},
+       904},
+      {9003, "TDepotRoute", {"StateNM", "CargoPosNM"}, {"M_CmPost", "M_LowNum", "T_InitInv"}, {}, 903},
+      {8001, "TCustRoute", {"cn_PriceNM", "StateNM", "cn_SignNM", "cne_PhnNum", "cn_InvInfo", "cn_FcRP", "cn_TypeNM"},
+       {"T_Distr", "T_Custom", "M_NewComm", "T_BatInit"}, {"IsCust", "IsCustType", "Input"}, 805},
+      {8002, "TCustRoute", {"StateNM", "cn_SignNM", "cne_PhnNum", "cn_InvInfo", "cn_FcRP", "cn_TypeNM"},
+       {"T_Custom", "T_BatInit"}, {"IsCust", "IsSuppType", "Input"}, 806},
+  };
+  std::map<long long, std::string> menuName, toolName;
+  for (const auto& b : rowMenus) menuName[Int(b, "mn_ID")] = Text(b, "mn_Name");
+  for (const auto& b : tools) toolName[Int(b, "tl_ID")] = Text(b, "tl_Name");
+  // the commands of a button tree, drop-down items included ("Line" and "|" are dividers)
+  auto commands = [](const Json& tree, std::map<long long, std::string>& names, const std::string& prefix) {
+    std::set<std::string> out;
+    auto add = [&](const Json& n) {
+      const std::string name = names[n["ID"].get<long long>()];
+      if (name != "Line" && name != "Bat" && name != "Sign") out.insert(prefix + name);
+    };
+    for (const auto& n : tree) {
+      add(n);
+      for (const auto& k : n["Data"]) add(k);
+    }
+    return out;
+  };
+  for (const TListCase& l : lists) {
+    const std::string who = Who("group", l.id);
+    Json row;
+    for (const auto& g : groups)
+      if (Int(g, "reg_ID") == l.id) row = g;
+    ASSERT_TRUE(row.is_object()) << who;
+    EXPECT_EQ(Text(row, "reg_QryClass"), l.route) << who;
+    EXPECT_EQ(List(Text(row, "reg_ExcReID")).front(), l.editType) << who;
+    EXPECT_EQ(cat.GetReTypeToGID(l.editType), l.id) << who << ": the list's right grants its editor";
+    EXPECT_EQ(cat.GetReClassNM(l.editType), "") << who << ": the editor is a dialog";
+    std::set<std::string> fields;
+    const Json head = Member(row, "reg_ColHead", who);
+    for (const auto& c : head["Col"])
+      if (!c.contains("IsShow") || c["IsShow"] != false) fields.insert(c.value("fld", std::string()));
+    for (const std::string& f : l.columns) EXPECT_TRUE(fields.count(f)) << who << " shows no " << f;
+    std::set<std::string> offered = commands(Member(row, "reg_MiBtn", who), menuName, "M_");
+    for (const std::string& t : commands(Member(row, "reg_TlBtn", who), toolName, "T_")) offered.insert(t);
+    for (const std::string& c : offered)
+      EXPECT_TRUE(base.count(c) || l.own.count(c) || c == "T_Exit") << who << " offers " << c << ", which nothing does";
+    for (const std::string& c : l.own) EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
+    for (const char* c : {"T_New", "M_Edit", "M_Enable", "M_ToVoid", "M_Delete", "M_Node", "T_Print", "T_ToExcel"})
+      EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
+    const Json con = Member(row, "reg_QryCon", who);
+    for (const std::string& sw : l.switches) EXPECT_EQ(con.value(sw, false), true) << who << " " << sw;
+    // the list page reads the group without a stop
+    EXPECT_EQ(TBaseLCStop(l.id), "") << who;
+  }
+  // the commodity list's state items are the ones its route offers by state
+  for (const char* name : {"M_Close", "M_Enable", "M_ToVoid", "M_Delete"}) {
+    Json row;
+    for (const auto& g : groups)
+      if (Int(g, "reg_ID") == 9004) row = g;
+    EXPECT_TRUE(commands(Member(row, "reg_MiBtn", "9004"), menuName, "M_").count(name)) << name;
+  }
+  // the settlement and other-expense lists keep 5001 and 5002
+  EXPECT_EQ(cat.GetReTypeToGID(501), 5001);
+  EXPECT_EQ(cat.GetReTypeToGID(502), 5002);
+  EXPECT_EQ(cat.GetReTypeToGID(811), 8001);
+  EXPECT_EQ(cat.GetReTypeToGID(950), 9003);
 }
 
 // The traits the code answers without a lookup agree with the rows, for every

@@ -1,0 +1,156 @@
+#include "masterdata/uCustRoute.h"
+
+#include <utility>
+
+#include "core/uFunction.h"
+#include "core/uHook.h"
+#include "core/uTypeUnits.h"
+#include "masterdata/uCustP.h"
+#include "shell/uUserMain.h"
+
+namespace {
+
+constexpr const char* cMsgNoDistr = "请在下表选择要分配出去的行，拖动鼠标可选多行！";
+constexpr const char* cMsgDistrDone = "资源转移成功！";
+constexpr const char* cMsgNoComm = "系统默认客户不能跟踪回访！";
+constexpr const char* cMsgNoRow = "请选择有效数据行！";
+constexpr const char* cMsgNoEdit = "系统默认记录不能编辑！";
+constexpr const char* cMsgSaved = "保存成功！";
+// the CRM screens the list opens
+constexpr int cCustomType = 802;
+constexpr int cDistrType = 804;
+constexpr int cCommType = 811;
+
+THook<bool(int, const ISuperObject&)> gCustInitial;
+
+bool IsSystem(const ISuperObject& zRow) { return TJons::IV(zRow, "cn_System") == 1; }
+
+// The rows without the system partners.
+ISuperObject NonSystemRows(const ISuperObject& zRows) {
+  ISuperObject rows = ISuperObject::Array();
+  if (zRows.IsArray())
+    for (const ISuperObject& row : zRows)
+      if (!IsSystem(row)) rows.Add(row);
+  return rows;
+}
+
+// The permission group of the user the list is shown to (no rights when
+// nobody is signed on).
+const TRole& ViewerRole() {
+  static const TRole cNone;
+  return UserMain ? UserMain->Role() : cNone;
+}
+
+}  // namespace
+
+std::string IvcInfoText(const std::string& zInvInfo) {
+  const ISuperObject titles = GetIvcInfoArr(zInvInfo);
+  if (titles.Length() == 0) return "未设置";
+  ISuperObject title = titles.At(0);
+  for (const ISuperObject& t : titles)
+    if (TJons::IV(t, "S") == 1) {
+      title = t;
+      break;
+    }
+  return "抬头:" + TJons::S(title, "CoName") + "税号:" + TJons::S(title, "TaxNum");
+}
+
+void TCustRoute::SetCustInitialHook(TCustInitialFn fn) { gCustInitial.Set(std::move(fn)); }
+
+TCustRoute::TCustRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
+  SetSaveDBClass("CustDBSave");
+  SetReadDBClass("CustDBRead");
+  SetReadDBFun("GetList");
+  SetIDKey("cn_ID");
+  SetSignKey("cn_Sign");
+  SetNodeKey("cne_Node");
+  SetIsMainKey("cn_System");
+}
+
+ISuperObject TCustRoute::ReadData(const ISuperObject& zQry, bool& zValid) const {
+  // the query stays as the page gave it; the read names the side
+  ISuperObject qry = TJons::Row(zQry).Clone();
+  qry.SetB("IsCust", IsCustList());
+  return TListRouteBase::ReadData(qry, zValid);
+}
+
+ISuperObject TCustRoute::AfterRead(const ISuperObject& zData) const {
+  ISuperObject rows = zData.IsArray() ? zData : ISuperObject::Array();
+  const TRole& role = ViewerRole();
+  const bool isCust = IsCustList();
+  const bool showAmount = isCust ? role.ShowCostPrice() : role.ShowSellPrice();
+  const char* balanceKey = isCust ? "cn_FcAR" : "cn_FcAP";
+  // the captions of the price levels are the book's settings: read once a list
+  std::string priceCpt[8];
+  for (int level = 0; level < 8; ++level) priceCpt[level] = GetPriTpCpt(level);
+  for (const ISuperObject& row : rows) {
+    const int64_t level = TJons::IV(row, "cn_PriceTp");
+    row.SetS("cn_PriceNM", level >= 0 && level < 8 ? priceCpt[level] : GetPriTpCpt(static_cast<int>(level)));
+    row.SetS("StateNM", InvStateText(TJons::IV(row, "State")));
+    // sign n is picture n - 1 of the sign list; sign 0 (-1) shows none
+    row.SetS("cn_SignNM", "&sgn" + std::to_string(TJons::IV(row, "cn_Sign") - 1));
+    row.SetS("cne_PhnNum", role.GetTelCode(TJons::S(row, "cne_PhnNum")));
+    row.SetS("cn_InvInfo", IvcInfoText(TJons::S(row, "cn_InvInfo")));
+    const double balance = TJons::DV(row, balanceKey);
+    if (showAmount)
+      row.SetS("cn_FcRP", TFun::FloatToStrB(balance, 2) + "元");
+    else
+      row.SetS("cn_FcRP", TFun::EqualFloat(balance, 0) > 0 ? "有欠款" : "无");
+    if (TJons::S(row, "cn_TypeNM").empty()) row.SetS("cn_TypeNM", IsSystem(row) ? "系统默认" : "--");
+  }
+  return rows;
+}
+
+ISuperObject TCustRoute::OpenEdit(const ISuperObject& zRow, bool isNew, int, bool isCopy) {
+  FTypeID = FReType->InvReID();
+  if (!isNew && !isCopy && IsSystem(zRow)) {
+    TJons::ShowTip(cMsgNoEdit);
+    return nullptr;
+  }
+  FID = isNew ? std::string() : TJons::S(zRow, FIDKey);
+  if (FTypeID <= 0 || (!isNew && FID.empty())) return nullptr;
+  if (!OpenMenu(FTypeID, FID, isCopy && !isNew ? otCopy : otNode, nullptr)) return nullptr;
+  ISuperObject rows = RefreshData();
+  TJons::ShowTip(cMsgSaved);
+  return rows;
+}
+
+ISuperObject TCustRoute::OnExcModule(const ISuperObject& zRowData, const std::string& zBtnCaption) {
+  if (zBtnCaption == "T_Distr") {
+    const ISuperObject sel = NonSystemRows(zRowData.IsObject() ? zRowData.O("SelData") : ISuperObject());
+    if (sel.Length() == 0) {
+      TJons::ShowTip(cMsgNoDistr);
+      return nullptr;
+    }
+    zRowData.SetO("SelData", sel);
+    zRowData.SetB("IsCust", true);
+    if (!OpenMenu(cDistrType, "", otNode, zRowData)) return nullptr;
+    ISuperObject rows = RefreshData();
+    TJons::ShowTip(cMsgDistrDone);
+    return rows;
+  }
+  if (zBtnCaption == "T_Custom") {
+    OpenMenu(cCustomType, std::to_string(FReType->InvReID()), otNode, nullptr);
+    return nullptr;
+  }
+  if (zBtnCaption == "M_NewComm") {
+    if (IsSystem(zRowData)) {
+      TJons::ShowTip(cMsgNoComm);
+      return nullptr;
+    }
+    const std::string id = TJons::S(zRowData, FIDKey);
+    if (!id.empty()) OpenMenu(cCommType, id, otNode, nullptr);
+    return nullptr;
+  }
+  if (zBtnCaption == "T_BatInit") {
+    // the walk-in partners have no opening balances
+    const ISuperObject sel = NonSystemRows(zRowData.IsObject() ? zRowData.O("SelData") : ISuperObject());
+    if (sel.Length() == 0) {
+      TJons::ShowTip(cMsgNoRow);
+      return nullptr;
+    }
+    if (!gCustInitial.CallOr(false, TypeGID(), sel)) return nullptr;
+    return RefreshData();
+  }
+  return nullptr;
+}

@@ -558,3 +558,28 @@ TEST_F(InvEditC, ATransferProducesItsReceivingLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InvEditC, AClosedOrderIsShownWithItsLinesAndReopens) {
+  AuditByHand(true);
+  TInvEditC o(201);
+  ASSERT_TRUE(o.ReadData(Param(otNode)));
+  Head(o, kCust);
+  AddLine(o, kCm1, 5, 50);
+  ASSERT_TRUE(o.Submit(stpSave)) << (tips.empty() ? "" : tips.back());
+  const std::string id = o.SrObj()->AID();
+  ASSERT_TRUE(o.Submit(stpClose)) << (tips.empty() ? "" : tips.back());
+  EXPECT_TRUE(o.IsCloseSt());
+  EXPECT_EQ(o.PurState(), tslClose);
+  EXPECT_EQ(o.SrObj()->AID(), id);
+  ASSERT_EQ(o.SreObj()->Count(), 0) << "a closed order's lines are not valid lines";
+  ASSERT_GE(o.SreObj()->CountAll(), 1);
+  EXPECT_EQ(TJons::S(o.SreObj()->GetCmmdtItem(0), "sre_CmID"), kCm1);
+  ASSERT_TRUE(o.Submit(stpUnClose)) << (tips.empty() ? "" : tips.back());
+  EXPECT_FALSE(o.IsCloseSt());
+  EXPECT_TRUE(o.IsEditSt());
+  EXPECT_EQ(o.SreObj()->Count(), 1);
+}
+
+}  // namespace

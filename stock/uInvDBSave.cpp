@@ -116,6 +116,7 @@ ISuperObject AuditAnswer(TInvDBSave& self, const ISuperObject& pData, bool zIsAd
   std::string mess;
   const std::string date = SQLiteDB->GetValue(diSR, Eq("sr_ID", id), "sr_Date");
   if (!date.empty() && !TSaveCheckDB::IsOpenPeriod(date, mess)) return TBaseDB::ResultFalse(mess);
+  if (!zIsAd && !TSaveCheckDB::BookAuditsByHand()) return TBaseDB::ResultFalse(cMsgNoUnAudit);
   try {
     InOneSave([&] { self.AuditOne(id, zIsAd); });
   } catch (const std::exception& e) {
@@ -167,6 +168,7 @@ ISuperObject TInvDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
 ISuperObject TInvDBSave::ExBatAudit(const ISuperObject& pData, const ISuperObject&) { return BatAudit(pData, true); }
 
 ISuperObject TInvDBSave::ExBatAuditUn(const ISuperObject& pData, const ISuperObject&) {
+  if (!TSaveCheckDB::BookAuditsByHand()) return ResultFalse(cMsgNoUnAudit);
   return BatAudit(pData, false);
 }
 

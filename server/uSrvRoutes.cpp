@@ -8,6 +8,7 @@
 
 #include "core/uEncrypt.h"
 #include "core/uSQLMerge.h"
+#include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
@@ -140,4 +141,5 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvSyncRoutes(routes);
   RegisterSrvSettingRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
+  RegisterSrvCheckoutRoutes(routes);
 }

@@ -99,8 +99,7 @@ ISuperObject ShortRows(TSrvStore& store, const TBook& b, const std::string& last
     const double shortNum = s.D("Short");
     const std::string node = shortNum > 0.000002 ? "缺货" + TFun::FloatToStrB(shortNum, 6)
                                                  : "成本取自" + last + "之后的入库";
-    rows.Add(Row("「" + s.S("CmNM") + "」在「" + s.S("DepotNM") + "」截至" + last + "出库未被入库覆盖", node,
-                 cImgBlock));
+    rows.Add(Row("「" + s.S("CmNM") + "」在「" + s.S("DepotNM") + "」出库多于本期入库", node, cImgBlock));
   }
   return rows;
 }
@@ -125,7 +124,7 @@ ISuperObject UnauditedRows(TSrvStore& store, const TBook& b, const std::string& 
 ISuperObject CloseRows(TSrvStore& store, const TBook& b) {
   const std::string first = FirstDay(b.PerNow(), b.BeginDay()), last = LastDay(b.PerNow(), b.BeginDay());
   ISuperObject rows = ISuperObject::Array();
-  rows.Add(Row("本次月结的会计期间：" + first + "至" + last, std::to_string(b.PerNow()), cImgNote));
+  rows.Add(Row("本期：" + first + "至" + last, "会计期间" + std::to_string(b.PerNow()), cImgNote));
   ISuperObject shortRows = ShortRows(store, b, last);
   for (const ISuperObject& r : shortRows) rows.Add(r);
   if (shortRows.Length() == 0) rows.Add(Row("本期出库均已由本期入库覆盖", "库存", cImgNote));
@@ -151,8 +150,8 @@ ISuperObject UnCloseRows(const TBook& b) {
     return rows;
   }
   const int64_t prior = PriorPeriod(b.PerNow());
-  rows.Add(Row("反月结后的会计期间：" + FirstDay(prior, b.BeginDay()) + "至" + LastDay(prior, b.BeginDay()),
-               std::to_string(prior), cImgNote));
+  rows.Add(Row("反月结到：" + FirstDay(prior, b.BeginDay()) + "至" + LastDay(prior, b.BeginDay()),
+               "会计期间" + std::to_string(prior), cImgNote));
   return rows;
 }
 

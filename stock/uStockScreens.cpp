@@ -1,5 +1,6 @@
 #include "uStockScreens.h"
 
+#include "stock/uMonthlyCheckout.h"
 #include "ui/uScreenClasses.h"
 
-void RegisterStockScreens() {}
+void RegisterStockScreens() { RegisterDialogClass<TFMonthlyCheckout>(); }

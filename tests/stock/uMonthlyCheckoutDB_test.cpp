@@ -140,7 +140,7 @@ TEST_F(CheckoutServer, AJanuaryShortOfStockBlocksUntilAJanuaryReceiptCoversItThe
   Sync();
   TMonthlyCheckoutC c = Conditions();
   const ISuperObject rows = c.ListData();
-  EXPECT_TRUE(HasName(rows, "「螺丝」在「主仓」截至2026-01-31出库未被入库覆盖")) << Text(rows);
+  EXPECT_TRUE(HasName(rows, "「螺丝」在「主仓」出库多于本期入库")) << Text(rows);
   EXPECT_FALSE(HasName(rows, "分仓")) << "the other depot's sale is covered by the transfer\n" << Text(rows);
   for (const ISuperObject& r : rows)
     if (r.S("Name").find("主仓") != std::string::npos) {

@@ -79,9 +79,6 @@ class CheckoutServer : public ::testing::Test {
     UserMainDB = FCtxDB.get();
     ASSERT_EQ(FCtx->B_PerNow(), kJan);
     FSync = std::make_unique<TServerSync>();
-    TServerSyncView view;
-    view.Tip = [this](const std::string& t) { SyncTips.push_back(t); };
-    FSync->SetView(view);
     ServerSync = FSync.get();
     AddMasterRows();
   }
@@ -235,7 +232,6 @@ class CheckoutServer : public ::testing::Test {
   std::unique_ptr<TTestDB> FLocal;
   std::unique_ptr<TUserMain> FCtx, FCtxDB;
   std::unique_ptr<TServerSync> FSync;
-  std::vector<std::string> SyncTips;
 };
 
 }  // namespace checkoutfx

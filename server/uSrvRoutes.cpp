@@ -8,6 +8,7 @@
 
 #include "core/uEncrypt.h"
 #include "core/uSQLMerge.h"
+#include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
 #include "uSrvDepot.h"
 #include "uSrvLogon.h"
@@ -142,4 +143,5 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvSettingRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
+  RegisterSrvCheckoutRoutes(routes);
 }

@@ -8,6 +8,7 @@
 #include "shell/uUserLogDB.h"
 #include "stock/uInvDBRead.h"
 #include "stock/uInvDBSave.h"
+#include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaveDB_Sr.h"
 
@@ -44,5 +45,6 @@ void RegisterStockRoutes() {
         .Op("ExBatSign", &TInvDBSave::ExBatSign)
         .Op("ExNode", &TInvDBSave::ExNode)
         .Op("ExBatNode", &TInvDBSave::ExBatNode);
+    RegisterMonthlyCheckoutDB();
   });
 }

@@ -38,6 +38,10 @@
 // and applies an allowed change (ApplyState): the State of header, lines and
 // payment part, the posting again or away (AccntInv), the open item again
 // (TSaveDB_Sr::RepostFc), the user log.
+// Monthly closing ("MonthlyCheckoutDB", uMonthlyCheckoutDB): the server
+// judges and moves the book's period; the local end writes the book row it
+// answers and hands it to the logon contexts, so that the period check of
+// step 1 follows at once.
 // Record-type questions (is an order, a transfer, a return at cost ...):
 // uRecTypes, nowhere else. The editor side: TInvSR, TInvSrE (header and
 // lines), TInvRW (request and answer), TOrderToInv, TToInvEdit, TInvMenuLast.

@@ -3,11 +3,13 @@
 #include "reports/uPreview.h"
 #include "stock/uInvEditC.h"
 #include "stock/uInvTipForm.h"
+#include "stock/uMonthlyCheckout.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterStockScreens() {
   RegisterSharedForm<TFInvTipForm>();
   TFInvTipForm::InstallQuickView();
+  RegisterDialogClass<TFMonthlyCheckout>();
   // the editor's print and preview reach the one print entry
   TInvEditC::SetPrintHook([](const TInvPrintInput& p) {
     PrintReport(p.TypeID, p.ColData, p.PrintPam, p.Footer, p.Rows, p.Title, p.IsView);

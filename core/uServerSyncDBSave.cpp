@@ -87,7 +87,8 @@ void TServerSyncDBSave::UpdateToDB(const std::string& zTabelName, const ISuperOb
   // Rows for a table this file does not have cannot be written: the whole
   // answer is refused rather than taken in part.
   if (TSqlMerge::ColumnsOf(zTabelName).Count() == 0) throw std::runtime_error("找不到表：" + zTabelName);
-  const TKeySet kept = KeptRows(zTabelName, zData);
+  const TKeySet kept = FKeptBefore && FKeptBefore->contains(zTabelName) ? FKeptBefore->at(zTabelName)
+                                                                        : KeptRows(zTabelName, zData);
   if (kept.empty()) {
     SQLiteDB->IgnoreSync(zTabelName, zData);
     return;
@@ -144,8 +145,20 @@ bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperO
   if (!pReturnData.IsObject() || IsRefusal(pReturnData)) return false;
   FUploaded = pUploaded;
   TTransaction tx;
-  UpdateNotToServerData(pNotToServerData);
   ISuperObject data = pReturnData.O("Data");
+  // The answer's rows of the link tables are judged against the upload
+  // before the held-back rows void the local links.
+  std::unordered_map<std::string, TKeySet> keptBefore;
+  if (data.IsObject() && pNotToServerData.IsObject())
+    for (const auto& [table, rows] : data.Members())
+      if (pNotToServerData.Has(table) && TSqlMerge::ColumnsOf(table).Count() > 0)
+        keptBefore.emplace(table, KeptRows(table, rows));
+  UpdateNotToServerData(pNotToServerData);
+  struct TReset {
+    const std::unordered_map<std::string, TKeySet>*& Ptr;
+    ~TReset() { Ptr = nullptr; }
+  } reset{FKeptBefore};
+  FKeptBefore = &keptBefore;
   if (data.IsObject())
     for (const auto& [table, rows] : data.Members()) UpdateToDB(table, rows);
   if (pReturnData.Has("LT")) {

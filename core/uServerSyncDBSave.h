@@ -6,7 +6,9 @@
 // clears the mark), with one exception: a row that is marked here and is not
 // exactly the row that went up was changed locally after the upload was read.
 // The server's copy must not replace it; it keeps its mark and goes up with
-// the next run.
+// the next run. Whether a row changed here is judged before the held-back
+// link rows are written: voiding them is this run's own write, and the
+// server's copies of the links that went up replace it.
 
 #include <cstdint>
 #include <string>
@@ -45,4 +47,7 @@ class TServerSyncDBSave {
   std::unordered_map<std::string, std::string> UploadedRows(const std::string& zTabelName) const;
 
   ISuperObject FUploaded;
+  // WriteData: the rows kept per table, judged before the held-back link
+  // rows were written (null outside WriteData).
+  const std::unordered_map<std::string, TKeySet>* FKeptBefore = nullptr;
 };

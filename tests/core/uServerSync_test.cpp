@@ -574,3 +574,32 @@ TEST(ServerSyncSchema, TheCountCoversEveryUploadedTable) {
 }
 
 }  // namespace
+
+// Cost links written here go up, come back stamped and stay valid: the
+// held-back copies voided for the run are replaced by the server's.
+TEST_F(ServerSyncTest, CostLinksStayValidAfterTheirRoundTrip) {
+  const std::string in = NewRecordID(), out = NewRecordID();
+  ISuperObject link = ISuperObject::Object();
+  link.SetS("ive_InID", in);
+  link.SetS("ive_OutID", out);
+  link.SetD("ive_Num", 2);
+  link.SetD("ive_Amount", 7.5);
+  link.SetI("State", 1);
+  ASSERT_GT(SQLiteDB->Ignore("i_invacce", link), 0);
+  auto row = [&] {
+    return SQLiteDB->GetRow("i_invacce", "ive_InID = x'" + in + "' AND ive_OutID = x'" + out + "'",
+                            "State,UpdateCt,ive_Num");
+  };
+
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    Sync();
+    ASSERT_TRUE(row());
+    EXPECT_EQ(row().I("State"), 1) << "the link is lost";
+    EXPECT_GT(row().I("UpdateCt"), 0) << "the link keeps its mark and goes up again";
+    EXPECT_DOUBLE_EQ(row().D("ive_Num"), 2);
+    if (run > 1) {
+      EXPECT_EQ(UploadedRows("i_invacce"), 0) << "nothing changed here since the last run";
+    }
+  }
+}

@@ -26,6 +26,7 @@
 #include "ui/uBaseF.h"
 
 class QCheckBox;
+class QObject;
 class QDoubleSpinBox;
 class TBaseC;
 class TFrBusnEditParent;
@@ -104,11 +105,13 @@ class TPurPay : public TBaseF {
   void ShowAcc();
   void PayThisChange();
   void PayThisColor();
+  double Keep(hsp::CapCurrencyEdit* e, double pKept);
   void PlaceBadges();
 
   QPointer<TFrBusnEditParent> FFrame;
   TBaseC* FTypeC;
   TInvPay* FSrfObj;
+  std::unique_ptr<QObject> FCtx;
   std::unique_ptr<TUPanel> FUPanel;
   std::unique_ptr<TuComboBox> FExpBox;
   std::unique_ptr<TuComboBox> FAccBox;

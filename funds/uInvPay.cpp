@@ -73,8 +73,10 @@ void TInvPay::SetSrfData(const ISuperObject& pRows) {
 }
 
 double TInvPay::DownPayMax() const {
+  // rows the owner removed since the load (a copy drops its deposit) count no more
+  const size_t n = std::min(FDepsLoaded.size(), FGroups[3]->Data().Length());
   double m = 0;
-  for (double v : FDepsLoaded) m += v;
+  for (size_t i = 0; i < n; ++i) m += FDepsLoaded[i];
   return m;
 }
 

@@ -292,7 +292,10 @@ void TPurPay::SliderChange() {
   edt_Disc->setPrefix(amount ? QStringLiteral("¥") : QStringLiteral("%"));
   edt_Disc->setMinimum(0);
   edt_Disc->setMaximum(TPurPayC::DiscMax(!amount, FSrfObj->CmSum()));
-  edt_Disc->setValue(FSrfObj->GetDiscMoney(!amount));
+  // Without goods the ratio reads 0, which applied to the goods entered later
+  // would discount all of them: no discount yet is the full share, 100.
+  const bool noDisc = FSrfObj->CmSum() == 0 && FSrfObj->DiscMoney().Sum() == 0;
+  edt_Disc->setValue(!amount && noDisc ? 100 : FSrfObj->GetDiscMoney(!amount));
   DiscChange();
 }
 

@@ -153,7 +153,10 @@ TEST(PurPayRules, DepositWithoutReleaseOrWithoutOrder) {
   EXPECT_EQ(none.DepsMoney().Data().Length(), 0u);
   EXPECT_EQ(none.WFAMoney().Data().Length(), 0u);
   EXPECT_DOUBLE_EQ(none.PayMoney(), 800);
-  // a new document forgets what the last one brought
+  // a copy that drops the deposit rows, and a new document, take no deposit
+  one.DepsMoney().Clear();
+  EXPECT_DOUBLE_EQ(one.DownPayMax(), 0);
+  EXPECT_DOUBLE_EQ(one.SetDownPay(50), 0);
   one.Clear();
   EXPECT_DOUBLE_EQ(one.DownPayMax(), 0);
 }

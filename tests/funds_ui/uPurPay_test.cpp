@@ -320,6 +320,15 @@ TEST_F(PurPayTest, DiscountRatioFollowsTheGoodsTotal) {
   // a stored ratio opens in ratio mode
   panel->FillData();
   EXPECT_FALSE(panel->IsDiscAmount());
+
+  // ratio mode chosen before any line: no discount, also once the lines come
+  goods = 0;
+  Open(203);
+  QTest::mouseClick(panel->sldr_Disc, Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(panel->edt_Disc->value(), 100);
+  Goods(500);
+  EXPECT_DOUBLE_EQ(fund->DiscMoney().Sum(), 0);
+  EXPECT_DOUBLE_EQ(panel->edt_Pay->Value(), 500);
 }
 
 // A deposit typed on a sale made from an order lowers what the order's

@@ -55,6 +55,34 @@ TEST(CaptionedControls, TheLabelStaysLeftOfItsControl) {
   EXPECT_EQ(CaptionOf(nullptr), nullptr);
 }
 
+// A rich-text caption: the label is as wide as the text it shows (not its
+// markup), so it does not reach over the control to its left, and a font size
+// beyond HTML's seven steps is shown as that many points; the caption itself
+// is kept as given.
+TEST(CaptionedControls, RichTextCaptionsTakeTheirShownWidth) {
+  EnsureGuiApp();
+  QWidget panel;
+  panel.resize(600, 100);
+  auto* e = new CapCurrencyEdit(&panel);
+  e->setGeometry(400, 20, 150, 27);
+  panel.show();
+  const QString html = QStringLiteral("<b><font Color=\"#FF0000\"  size=13> 本次收款</font></b>");
+  e->SetCaption(html);
+  CaptionLabel* lbl = e->BoundLabel();
+  ASSERT_NE(lbl, nullptr);
+  EXPECT_EQ(e->Caption(), html);
+  EXPECT_EQ(lbl->text(), QStringLiteral("<b><font Color=\"#FF0000\"  style=\"font-size:13pt\"> 本次收款</font></b>"));
+  EXPECT_EQ(lbl->geometry().right() + 1 + BoundCaption::kLabelGap, 400);
+  EXPECT_LT(lbl->width(), 120);  // the markup alone would measure far more
+  EXPECT_GT(lbl->width(), lbl->fontMetrics().horizontalAdvance(QStringLiteral("本次收款")));  // bold and larger
+  EXPECT_LE(lbl->sizeHint().height(), 27);
+  // the seven HTML steps stay as they are; plain captions are untouched
+  e->SetCaption(QStringLiteral("<font size=5>数量</font>"));
+  EXPECT_EQ(lbl->text(), QStringLiteral("<font size=5>数量</font>"));
+  e->SetCaption(QStringLiteral("size=13 客户"));
+  EXPECT_EQ(lbl->text(), QStringLiteral("size=13 客户"));
+}
+
 TEST(CaptionedControls, TheLabelGoesWithItsControl) {
   EnsureGuiApp();
   QWidget a, b;

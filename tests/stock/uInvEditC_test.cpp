@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "SaveFixture.h"
+#include "funds/uPurPayC.h"
 #include "shell/uRecordNo.h"
 #include "stock/uInvDBSave.h"
 #include "stock/uInvEditC.h"
@@ -396,6 +398,10 @@ TEST_F(InvEditC, ThePrintInputFollowsTheDocumentAsItStands) {
     c.SetIsEditFn([&edited] { return edited; });
     tips.clear();
     prints.clear();
+    // the payment panel registers the fund part's print parameters
+    std::array<TPurPayC::TPamCaption, 8> captions;
+    for (auto& cap : captions) cap.IsShow = true;
+    TPurPayC::RegPrintPam(c.SrfObj()->PrintPam(), captions);
     EXPECT_EQ(c.Print(true), k.Prints);
     if (!k.Prints) {
       EXPECT_TRUE(Tipped(cMsgSaveToPrint));
@@ -412,8 +418,14 @@ TEST_F(InvEditC, ThePrintInputFollowsTheDocumentAsItStands) {
     ASSERT_TRUE(p.PrintPam.IsArray());
     EXPECT_EQ(p.PrintPam.Length(), 2u);
     ASSERT_FALSE(TJons::IsNull(p.Footer, true));
-    EXPECT_EQ(TJons::S(p.Footer, "Sum"), "48");
-    EXPECT_EQ(TJons::S(p.Footer, "PayThis"), "30");
+    // the footer: the fund part's parameters as the payment panel registered them
+    auto footer = [&p](const char* field) {
+      for (const ISuperObject& f : p.Footer)
+        if (f.S("Field") == field) return f.S("Value");
+      return std::string("(none)");
+    };
+    EXPECT_EQ(footer("Sum"), "48");
+    EXPECT_EQ(footer("PayThis"), "30");
     ASSERT_EQ(p.Rows.Length(), 1u);
   }
 

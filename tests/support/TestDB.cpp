@@ -35,6 +35,9 @@ std::string TestProgramDir() {
 std::string BuiltDBFile() {
   const char* file = std::getenv("HS_BUILT_DB");
   if (file && *file && fs::is_regular_file(file)) return file;
+  // the build's own copy lies in db/ beside the program folder
+  const fs::path built = fs::path(TestProgramDir()) / ".." / "db" / cDBFileName;
+  if (fs::is_regular_file(built)) return built.lexically_normal().string();
   return (fs::path(TestProgramDir()) / cDBFileName).string();
 }
 

@@ -74,7 +74,7 @@ ISuperObject Categories() {
 }
 
 // n main commodities spread over the third-level categories, with a few
-// unit groups, specifications and property names.
+// unit groups, model texts and property names.
 ISuperObject Commodities(int n, const ISuperObject& zTypes) {
   static const char* const units[] = {"个", "个(12:盒;144:箱)", "支(10:盒)", "千克(1000:吨)", "瓶(6:提;24:箱)",
                                       "台", "米(100:卷)", "包(20:件)"};

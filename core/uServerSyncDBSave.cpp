@@ -87,16 +87,18 @@ void TServerSyncDBSave::UpdateToDB(const std::string& zTabelName, const ISuperOb
   // Rows for a table this file does not have cannot be written: the whole
   // answer is refused rather than taken in part.
   if (TSqlMerge::ColumnsOf(zTabelName).Count() == 0) throw std::runtime_error("找不到表：" + zTabelName);
-  const TKeySet kept = FKeptBefore && FKeptBefore->contains(zTabelName) ? FKeptBefore->at(zTabelName)
-                                                                        : KeptRows(zTabelName, zData);
-  if (kept.empty()) {
+  WriteRows(zTabelName, zData, KeptRows(zTabelName, zData));
+}
+
+void TServerSyncDBSave::WriteRows(const std::string& zTabelName, const ISuperObject& zData, const TKeySet& zKept) {
+  if (zKept.empty()) {
     SQLiteDB->IgnoreSync(zTabelName, zData);
     return;
   }
   const auto keyCols = TServerSyncDBRead::KeyColsOf(zTabelName);
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& row : zData)
-    if (!kept.contains(TServerSyncDBRead::RowKey(keyCols, row))) rows.Add(row);
+    if (!zKept.contains(TServerSyncDBRead::RowKey(keyCols, row))) rows.Add(row);
   if (rows.Length() > 0) SQLiteDB->IgnoreSync(zTabelName, rows);
 }
 
@@ -154,13 +156,14 @@ bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperO
       if (pNotToServerData.Has(table) && TSqlMerge::ColumnsOf(table).Count() > 0)
         keptBefore.emplace(table, KeptRows(table, rows));
   UpdateNotToServerData(pNotToServerData);
-  struct TReset {
-    const std::unordered_map<std::string, TKeySet>*& Ptr;
-    ~TReset() { Ptr = nullptr; }
-  } reset{FKeptBefore};
-  FKeptBefore = &keptBefore;
   if (data.IsObject())
-    for (const auto& [table, rows] : data.Members()) UpdateToDB(table, rows);
+    for (const auto& [table, rows] : data.Members()) {
+      auto before = keptBefore.find(table);
+      if (before == keptBefore.end())
+        UpdateToDB(table, rows);
+      else if (rows.IsArray())
+        WriteRows(table, rows, before->second);
+    }
   if (pReturnData.Has("LT")) {
     const int64_t lt = pReturnData.I("LT");
     const std::string ld = pReturnData.S("LD");

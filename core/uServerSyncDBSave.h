@@ -46,8 +46,8 @@ class TServerSyncDBSave {
   // The uploaded rows of a table, key -> row text.
   std::unordered_map<std::string, std::string> UploadedRows(const std::string& zTabelName) const;
 
+  // UpdateToDB with the keys of the rows to leave out already known.
+  void WriteRows(const std::string& zTabelName, const ISuperObject& zData, const TKeySet& zKept);
+
   ISuperObject FUploaded;
-  // WriteData: the rows kept per table, judged before the held-back link
-  // rows were written (null outside WriteData).
-  const std::unordered_map<std::string, TKeySet>* FKeptBefore = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // TFCmmdtEditPg_1: the first step of the commodity editor, the basic data:
-// code, bar code, name, mnemonic, specification, properties, unit group,
+// code, bar code, name, mnemonic, model text, properties, unit group,
 // nature, category, tags, brand, place of origin, tracking and costing
 // method.
 //

@@ -2,7 +2,7 @@
 // TCmmdtRoute: the list route of the commodity list. Reads with
 // "CmmdtDBRead"."ExReadList" and dresses the rows for the grid ("c_Units" as
 // the display form of the unit string, "c_Type" as the category path,
-// "c_Name" with the property values and the specification); changes go to
+// "c_Name" with the property values and the model text c_Spec); changes go to
 // the server first ("CmmdtDBSave"). A variant row opens the editor of its
 // main commodity; the row menu offers only the state commands that would
 // change the row's state.

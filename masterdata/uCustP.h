@@ -32,7 +32,7 @@ std::string GetTypePath(const std::string& zTypeID, const ISuperObject& pTypeRow
 std::string GetUnitRCpt(const std::string& zUnits);
 // The display columns of commodity rows in lists and pick lists: "c_Units"
 // as its display form, "c_Type" as the category path within pTypeRows and
-// "c_Name" as the display name with the specification. Each path and unit
+// "c_Name" as the display name with the model text c_Spec. Each path and unit
 // form is worked out once, however many rows share it.
 void SetCmmdtListCols(const ISuperObject& pRows, const ISuperObject& pTypeRows);
 // "物流信息：" + contact, telephone, province, city and address of an

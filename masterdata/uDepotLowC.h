@@ -14,8 +14,8 @@ public:
   TDepotLowC();
 
   // Empty rows; with an id, "DepotDBSave" / "ExLow" {"DepotID"} server first.
-  // Each row of a valid answer gets "CName" (display name without
-  // specification) and "InvNum" and "i_Min" rounded to 6 decimals. False
+  // Each row of a valid answer gets "CName" (display name without the
+  // model text) and "InvNum" and "i_Min" rounded to 6 decimals. False
   // when nothing could be read.
   bool ToInitData(const std::string& zDepotID);
   // Stores a typed minimum in row zIdx: a number below 0 (or no number)

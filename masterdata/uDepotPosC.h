@@ -18,7 +18,7 @@ public:
   TDepotPosC();
 
   // The commodities of the depot (local "DepotDBRead" / "ExReadPos"), each
-  // with "CmNM" (display name without specification), "CmUnit" (unit
+  // with "CmNM" (display name without the model text), "CmUnit" (unit
   // captions) and "NewPos" := "OldPos". False when the read failed.
   bool ReadDepot(const std::string& zDepotID);
   // One row per commodity of the lines (kept: the bins are written back into

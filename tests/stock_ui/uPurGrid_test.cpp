@@ -1,0 +1,223 @@
+// The line grid of the document editor: the arithmetic of one line as a
+// table, which cells a line lets the user edit, and the grid driven by keys
+// offscreen over a sale's lines (commodity, quantity, price, goods total,
+// delete and restore, the bin column, edits reported and fills not).
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/DataGrid.h"
+#include "stock/InvDocFixture.h"
+#include "stock/StockFixture.h"
+#include "stock/uPurGrid.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "ui/uBusnEditParent.h"
+#include "ui/uGridData.h"
+#include "ui/uGridEdit.h"
+
+using invdoc::InvDocTest;
+
+namespace {
+
+TEST(PurGridLine, ArithmeticOfALeftCell) {
+  struct TCase {
+    const char* what;
+    const char* line;
+    const char* field;
+    const char* text;
+    double num, price, amount;
+    bool changed;
+  } cases[] = {
+      {"quantity: amount unrounded", "{sre_CmID:'c',sre_Num:1,sre_Price:0.125,sre_Amount:0.125}", "sre_Num", "3", 3,
+       0.125, 0.375, true},
+      {"price: amount unrounded", "{sre_CmID:'c',sre_Num:3,sre_Price:0,sre_Amount:0}", "sre_Price", "0.125", 3, 0.125,
+       0.375, true},
+      {"amount: price rounded, amount kept", "{sre_CmID:'c',sre_Num:3,sre_Price:1,sre_Amount:3}", "sre_Amount", "10",
+       3, 3.33, 10, true},
+      {"amount on quantity 0: price 0", "{sre_CmID:'c',sre_Num:0,sre_Price:1,sre_Amount:0}", "sre_Amount", "8", 0, 0,
+       8, true},
+      {"amount cell left as shown keeps 0.375", "{sre_CmID:'c',sre_Num:3,sre_Price:0.125,sre_Amount:0.375}",
+       "sre_Amount", "0.38", 3, 0.125, 0.375, false},
+      {"price cell left as shown keeps 3.333", "{sre_CmID:'c',sre_Num:3,sre_Price:3.333,sre_Amount:10}", "sre_Price",
+       "3.33", 3, 3.333, 10, false},
+      {"not a number: quantity 0", "{sre_CmID:'c',sre_Num:2,sre_Price:5,sre_Amount:10}", "sre_Num", "abc", 0, 5, 0,
+       true},
+  };
+  for (const TCase& c : cases) {
+    ISuperObject line = NewJson(c.line);
+    EXPECT_EQ(TPurGrid::ApplyCellEdit(line, c.field, c.text), c.changed) << c.what;
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Num"), c.num) << c.what;
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), c.price) << c.what;
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), c.amount) << c.what;
+  }
+  EXPECT_EQ(TPurGrid::MoneyText(0.375), "0.38");
+  EXPECT_EQ(TPurGrid::MoneyText(10), "10");
+  // any other column takes the text (a unit from the drop-down)
+  ISuperObject line = NewJson("{sre_Unit:'个',sre_Num:2,sre_Amount:4}");
+  EXPECT_TRUE(TPurGrid::ApplyCellEdit(line, "sre_Unit", "箱"));
+  EXPECT_EQ(TJons::S(line, "sre_Unit"), "箱");
+  EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), 4);
+}
+
+TEST(PurGridLine, WhichCellsALineLetsTheUserEdit) {
+  struct TCase {
+    const char* what;
+    const char* line;
+    const char* field;
+    int type;
+    bool lock;
+    bool editable;
+  } cases[] = {
+      {"new line: commodity", "{}", "sre_CmNM", 203, false, true},
+      {"saved line: commodity fixed", "{sre_ID:'1'}", "sre_CmNM", 203, false, false},
+      {"saved line: quantity", "{sre_ID:'1'}", "sre_Num", 203, false, true},
+      {"line from an order: commodity fixed", "{sre_PurEID:'9'}", "sre_CmNM", 202, false, false},
+      {"line from an order: price", "{sre_PurEID:'9'}", "sre_Price", 202, false, true},
+      {"return made from a sale: even a new line's commodity", "{}", "sre_CmNM", 222, true, false},
+      {"stock check types: commodity fixed", "{}", "sre_CmNM", 104, false, false},
+      {"stock check types: commodity fixed (sale side)", "{}", "sre_CmNM", 204, false, false},
+      {"tracked line of a sale: unit fixed", "{sre_IsIMEI:1}", "sre_Unit", 203, false, false},
+      {"tracked line of a purchase: unit free", "{sre_IsIMEI:1}", "sre_Unit", 103, false, true},
+      {"tracked saved line: commodity fixed", "{sre_IsIMEI:1,sre_ID:'1'}", "sre_CmNM", 103, false, false},
+      {"serial line: quantity fixed (one unit per serial)", "{sre_IsIMEI:2}", "sre_Num", 103, false, false},
+      {"batch line: quantity free", "{sre_IsIMEI:1}", "sre_Num", 103, false, true},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(TPurGrid::LineCellEditable(NewJson(c.line), c.field, c.type, c.lock), c.editable) << c.what;
+  EXPECT_FALSE(TPurGrid::LineCellEditable(ISuperObject(), "sre_Num", 203, false)) << "a row without data";
+}
+
+// A sale's lines in the editor frame's grid.
+class PurGridTest : public InvDocTest {
+ protected:
+  void SetUp() override {
+    InvDocTest::SetUp();
+    EnsureGuiApp();
+    stockfx::AddMasterRows();
+    doc = std::make_unique<invdoc::TDoc>(202);
+    page = new TFrBusnEditParent();
+    page->resize(1100, 560);
+    sum = new QDoubleSpinBox(page);
+    sum->setRange(0, 99999999);
+    sum->setDecimals(2);
+    grid = std::make_unique<TPurGrid>();
+    TPurGrid::TDoc d;
+    d.Re = doc->ctl.get();
+    d.Sr = [this] { return doc->sr; };
+    d.Sre = [this] { return doc->sre; };
+    d.IsRefundLock = [] { return false; };
+    grid->Init(page->GridE(), d, nullptr, sum, [this] { ++edits; });
+    grid->OnSumChanged = [this](double v) { sums = v; };
+    page->show();
+    g = page->ASG_Data;
+  }
+  void TearDown() override {
+    grid.reset();
+    delete page;
+    doc.reset();
+    InvDocTest::TearDown();
+  }
+
+  // Types the text into the cell and leaves it.
+  void Type(int col, int row, const QString& text) {
+    ASSERT_TRUE(g->SetCurrent(col, row));
+    ASSERT_TRUE(g->EditCell(col, row)) << col << ":" << row;
+    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    g->EndEdit();
+  }
+  ISuperObject Line(int i) const { return doc->sre->Items(i); }
+
+  std::unique_ptr<invdoc::TDoc> doc;
+  TFrBusnEditParent* page = nullptr;
+  QDoubleSpinBox* sum = nullptr;
+  std::unique_ptr<TPurGrid> grid;
+  hsp::DataGrid* g = nullptr;
+  int edits = 0;
+  double sums = -1;
+};
+
+TEST_F(PurGridTest, ColumnsFollowTheTypeAndTheBinColumnComesAndGoes) {
+  const char* want[] = {"sre_CmNM", "sre_Spec", "sre_Num", "sre_Unit", "sre_Price", "sre_Amount",
+                        "sre_Inventory", "sre_Node"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(grid->ColOf(want[i]), i + 1) << want[i];
+  EXPECT_EQ(g->Cells(1, 0).toStdString(), "商品名称");
+  // the controller holds the description, print-only columns included
+  std::string cols = doc->ctl->GridCol.AsJSon();
+  EXPECT_NE(cols.find("批号/序列号"), std::string::npos);
+  EXPECT_EQ(cols.find("sre_InvPos"), std::string::npos);
+  grid->ShowDepotPost(true);
+  EXPECT_EQ(grid->ColOf("sre_InvPos"), grid->ColOf("sre_Node") - 1);
+  EXPECT_NE(doc->ctl->GridCol.AsJSon().find("sre_InvPos"), std::string::npos);
+  grid->ShowDepotPost(false);
+  EXPECT_EQ(grid->ColOf("sre_InvPos"), -1);
+  EXPECT_EQ(doc->ctl->GridCol.AsJSon().find("sre_InvPos"), std::string::npos);
+  EXPECT_EQ(edits, 0) << "building and filling report no edit";
+}
+
+TEST_F(PurGridTest, CommodityQuantityAndPriceGiveTheAmountAndTheGoodsTotal) {
+  ASSERT_EQ(doc->sre->CountAll(), 1) << "a new document starts with one empty line";
+  const int r = g->FirstDataRow();
+  EXPECT_TRUE(g->Cells(grid->ColOf("sre_Num"), r).isEmpty()) << "0 shown empty without a commodity";
+  ASSERT_TRUE(grid->SetCmmdt(r, stockfx::kCm1));
+  EXPECT_EQ(TJons::S(Line(0), "sre_CmNM"), "螺丝");
+  EXPECT_EQ(TJons::S(Line(0), "sre_DepotID"), doc->sr->DepotID());
+  Type(grid->ColOf("sre_Num"), r, "3");
+  Type(grid->ColOf("sre_Price"), r, "0.125");
+  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.375);
+  EXPECT_EQ(g->Cells(grid->ColOf("sre_Amount"), r).toStdString(), "0.38");
+  EXPECT_DOUBLE_EQ(sums, 0.375);
+  EXPECT_DOUBLE_EQ(sum->value(), 0.38);
+  // leaving the amount cell as shown keeps the unrounded amount
+  Type(grid->ColOf("sre_Amount"), r, "0.38");
+  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.375);
+  Type(grid->ColOf("sre_Amount"), r, "10");
+  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Price"), 3.33);
+  EXPECT_GE(edits, 3);
+  Type(grid->ColOf("sre_Node"), r, "加急");
+  EXPECT_EQ(TJons::S(Line(0), "sre_Node"), "加急");
+
+  grid->SetCmmdt(r, stockfx::kCm2);
+  grid->FillData();
+  GrabPng(page, "sg", "purgrid.png");
+}
+
+TEST_F(PurGridTest, DeleteMarksASavedLineAndRemovesAnUnsavedOne) {
+  doc->sre->Clear();
+  ISuperObject saved = doc->Line(stockfx::kCm1, 2, 20);
+  saved.SetS("sre_ID", stockfx::Id('E', 1));
+  doc->Line(stockfx::kCm2, 1, 5, "螺母");
+  grid->FillData();
+  const int r0 = g->FirstDataRow();
+  TMsgAnswers answers;  // every question answered yes
+  const int del = page->GridE()->GridStrc()->GetColTypeIndex(tctRemove);
+  const int before = edits;
+  page->GridE()->DeleteGridRow(del, r0);
+  EXPECT_EQ(TJons::IV(Line(0), "State"), 0) << "the saved line is marked deleted";
+  EXPECT_DOUBLE_EQ(sums, 5);
+  EXPECT_FALSE(g->MayEdit(grid->ColOf("sre_Num"), r0)) << "a deleted line is not edited";
+  page->GridE()->RestoreGridRow(del, r0);
+  EXPECT_EQ(TJons::IV(Line(0), "State"), 1);
+  EXPECT_DOUBLE_EQ(sums, 25);
+  EXPECT_EQ(doc->sre->CountAll(), 2);
+
+  page->GridE()->DeleteGridRow(del, r0 + 1);
+  EXPECT_EQ(doc->sre->CountAll(), 1) << "the unsaved line leaves the lines";
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(sums, 20);
+  EXPECT_EQ(edits, before + 3);
+
+  // the only unsaved line deleted: one empty line remains
+  doc->sre->Clear();
+  doc->Line(stockfx::kCm2, 1, 5, "螺母");
+  grid->FillData();
+  page->GridE()->DeleteGridRow(del, r0);
+  ASSERT_EQ(doc->sre->CountAll(), 1);
+  EXPECT_TRUE(TJons::S(Line(0), "sre_CmID").empty());
+}
+
+}  // namespace

@@ -135,6 +135,7 @@ ISuperObject TInvDBSave::ExAudit(const ISuperObject& pData, const ISuperObject&)
 }
 
 ISuperObject TInvDBSave::ExUnAudit(const ISuperObject& pData, const ISuperObject&) {
+  if (!TSaveCheckDB::BookAuditsByHand()) return ResultFalse(cMsgNoUnAudit);
   return AuditAnswer(*this, pData, false);
 }
 
@@ -167,6 +168,7 @@ ISuperObject TInvDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
 ISuperObject TInvDBSave::ExBatAudit(const ISuperObject& pData, const ISuperObject&) { return BatAudit(pData, true); }
 
 ISuperObject TInvDBSave::ExBatAuditUn(const ISuperObject& pData, const ISuperObject&) {
+  if (!TSaveCheckDB::BookAuditsByHand()) return ResultFalse(cMsgNoUnAudit);
   return BatAudit(pData, false);
 }
 

@@ -16,6 +16,10 @@
 #include "core/uBaseDBRoute.h"
 #include "core/uSuperObject.h"
 
+// The refusal of an un-audit in a book that does not audit by hand: there
+// every saved document is posted, and nothing shows it as audited.
+inline constexpr const char* cMsgNoUnAudit = "本账套未启用单据审核，单据保存即已过账，不能弃审！";
+
 // What decides whether a stored document may go to another State: read
 // first (TInvDBSave::StateFacts), judged without the database
 // (TInvDBSave::MayChangeState), then applied.
@@ -57,8 +61,10 @@ class TInvDBSave : public TBaseDBRoute {
   ISuperObject ExSave(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"sr_ID"} -> success.
   ISuperObject ExAudit(const ISuperObject& pData, const ISuperObject& pDataS);
+  // Refused with cMsgNoUnAudit when the book does not audit by hand.
   ISuperObject ExUnAudit(const ISuperObject& pData, const ISuperObject& pDataS);
-  // [{"ID"}, ...] -> success; all or nothing.
+  // [{"ID"}, ...] -> success; all or nothing. The un-audit is refused as
+  // ExUnAudit's.
   ISuperObject ExBatAudit(const ISuperObject& pData, const ISuperObject& pDataS);
   ISuperObject ExBatAuditUn(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"sr_ID"} -> State 3 (orders only) / State 1.

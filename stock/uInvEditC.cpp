@@ -1,0 +1,234 @@
+#include "stock/uInvEditC.h"
+
+#include <vector>
+
+#include "core/uDataPostEx.h"
+#include "core/uHook.h"
+#include "core/uRequestKeys.h"
+#include "shell/uUserMain.h"
+#include "stock/uInvDBSave.h"
+#include "stock/uInvMenuLast.h"
+#include "stock/uOrderToInv.h"
+
+namespace {
+
+THook<void(const TInvPrintInput&)> gPrint;
+
+// The print parameters of the fund part as the print entry takes them.
+ISuperObject PamJson(const ISuperObject& p) { return p; }
+[[maybe_unused]] ISuperObject PamJson(const TPrintPamData& p) { return p.PrintPam(); }
+
+bool IsAuditAction(TSaveType t) {
+  return t == stpSaveAudit || t == stpSaveUnAudit || t == stpAudit || t == stpUnAudit;
+}
+
+}  // namespace
+
+void TInvEditC::SetPrintHook(TPrintFn fn) { gPrint.Set(std::move(fn)); }
+
+TInvEditC::TInvEditC(int pTypeID) : TBaseC(pTypeID) {
+  qSrObj = new TInvSR(this, 0);
+  qSreObj = new TInvSrE(&qSrObj);
+  qSrfObj = new TInvPay(static_cast<int>(SbjJS()), [this] { return qSreObj ? qSreObj->Sum() : 0.0; }, cPayCodesSR,
+                        static_cast<int>(FnTypeID()), ftpSR);
+  qRWObj = new TInvRW(&qSrObj, &qSreObj, &qSrfObj, IsPayBox());
+  qNav = new TInvMenuLast("InvDBRead", "ExNowInvList", pTypeID);
+  SetInvList(qNav);
+  FPamTypeID = pTypeID;
+}
+
+TInvEditC::~TInvEditC() {
+  delete qSrObj;
+  qSrObj = nullptr;
+  delete qSreObj;
+  qSreObj = nullptr;
+  delete qSrfObj;
+  qSrfObj = nullptr;
+  delete qRWObj;
+  qRWObj = nullptr;
+  SetInvList(nullptr);
+  delete qNav;
+  qNav = nullptr;
+}
+
+// ---- states -----------------------------------------------------------------
+
+TSeal TInvEditC::PurState() const {
+  return StateToSeal(static_cast<TInvState>(qSrObj->State()), qSrObj->AID(), qSrObj->Audt());
+}
+
+bool TInvEditC::IsCloseSt() const { return qSrObj->State() == istClose; }
+
+bool TInvEditC::IsCustEnabled() const { return IsNewSt() && FPamTypeID != 102 && FPamTypeID != 202; }
+
+bool TInvEditC::IsDepotEnabled() const { return IsCustEnabled() && FOpenType != otChkToSr; }
+
+bool TInvEditC::IsCheckDepotPost() const { return qSrObj->IsCheckDepotPost; }
+
+void TInvEditC::SetIsCheckDepotPost(bool v) { qSrObj->IsCheckDepotPost = v; }
+
+bool TInvEditC::IsRefundLock() const { return IsRefund() && !qSrObj->BackID().empty(); }
+
+bool TInvEditC::BookAudits() { return UserMain && UserMain->B_IsAdu(); }
+
+// ---- reading ----------------------------------------------------------------
+
+bool TInvEditC::LoadAnswer(const ISuperObject& pAnswer) {
+  if (!TJons::IsValid(pAnswer, true)) return false;
+  // an answer without a header is a document that is not there: taking its
+  // empty parts would show the previous content under another id
+  if (TJons::IsNull(pAnswer.O(reqkey::SR), true)) {
+    TJons::ShowTip(cMsgInvGone);
+    return false;
+  }
+  return qRWObj->ReadDataBase(pAnswer);
+}
+
+bool TInvEditC::Read(const std::string& cID) {
+  if (cID.empty()) {
+    Clear();
+    return true;
+  }
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("ID", cID);
+  ISuperObject ans = DataPostEx.Exe("InvDBRead", "ExReadRow", req);
+  if (!TJons::IsValid(ans, true)) return false;
+  // a document that is not there answers an empty header
+  if (TJons::S(ans.O(reqkey::SR), "sr_ID") != cID) {
+    TJons::ShowTip(cMsgInvGone);
+    return false;
+  }
+  return qRWObj->ReadDataBase(ans);
+}
+
+void TInvEditC::Clear() {
+  FOpenType = otNode;
+  qRWObj->Clear();
+}
+
+void TInvEditC::CopyToNew() {
+  qSrObj->ClearID();
+  qSreObj->ClearID();
+  qSrfObj->ClearID();
+  // a copy is a document of its own: the deposit it took over from an order,
+  // the advance and the release naming the order are not taken again
+  qSrfObj->DepsMoney().Clear();
+  qSrfObj->AdvMoney().Clear();
+  qSrfObj->WFAMoney().Clear();
+}
+
+void TInvEditC::ToBack() {
+  // every line names the line it returns; the ids go before the lines
+  // become new ones
+  std::vector<std::string> from;
+  for (const ISuperObject& r : qSreObj->AList()) from.push_back(TJons::S(r, "sre_ID"));
+  const std::string backID = qSrObj->AID();
+  const std::string backCode = qSrObj->Code();
+  qSrObj->SetSRTypeID(FPamTypeID);
+  qSrObj->SetBackID(backID);
+  qSrObj->SetPurCode(backCode);
+  qSrObj->ClearID();
+  qSreObj->ClearID();
+  size_t i = 0;
+  for (const ISuperObject& r : qSreObj->AList()) r.SetS("sre_SREID", i < from.size() ? from[i++] : std::string());
+  qSreObj->SetTypeID(qSrObj->SRTypeID());
+  qSrfObj->Clear();
+  qSrfObj->SetTypeID(static_cast<int>(FnTypeID()));
+}
+
+bool TInvEditC::ReadData(const ISuperObject& aInputParm) {
+  const auto type = static_cast<TOpenType>(TJons::IV(aInputParm, "OpenType"));
+  const std::string id = TJons::S(aInputParm, "CrrnID");
+  bool ok = false;
+  switch (type) {
+    case otPurToSR:
+    case otChkToSr:
+    case otToSr: {
+      ISuperObject data = aInputParm.IsObject() ? aInputParm.O("Data") : ISuperObject();
+      if (data.DataType() == stString) data = ISuperObject::Parse(data.AsString());
+      ok = data.IsObject() && LoadAnswer(data);
+      break;
+    }
+    case otCopy:
+      ok = !id.empty() && Read(id);
+      if (ok) CopyToNew();
+      break;
+    case otBack:
+      ok = !id.empty() && Read(id);
+      if (ok) ToBack();
+      break;
+    default:
+      ok = Read(id);
+      break;
+  }
+  if (!ok) return false;
+  FOpenType = type;
+  if (qSrObj->AID().empty()) qNav->ReadInvList();
+  return true;
+}
+
+// ---- actions ----------------------------------------------------------------
+
+bool TInvEditC::Submit(TSaveType qSaveType) {
+  if (IsAuditAction(qSaveType) && UserMain && UserMain->U_IsNotAdu()) {
+    TJons::ShowTip(cMsgNoRight);
+    return false;
+  }
+  // a book that posts every save has no audit to withdraw
+  if ((qSaveType == stpSaveUnAudit || qSaveType == stpUnAudit) && !BookAudits()) {
+    TJons::ShowTip(cMsgNoUnAudit);
+    return false;
+  }
+  if (!qRWObj->Submit(qSaveType)) return false;
+  switch (qSaveType) {
+    case stpSaveNew:
+      FOpenType = otNode;
+      break;
+    case stpClose:
+    case stpUnClose:
+      // closing and reopening change the lines' State as well
+      Read(qSrObj->AID());
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool TInvEditC::BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::string& zMess) {
+  zMess.clear();
+  if (IsNewSt() || (FIsEditFn && FIsEditFn())) {
+    zMess = cMsgSaveToPrint;
+    return false;
+  }
+  zInput = TInvPrintInput();
+  zInput.TypeID = TypeID();
+  zInput.ColData = GridCol;
+  zInput.Title = Name();
+  if (BookAudits() && !IsAuditSt()) zInput.Title += cMsgNotAudited;
+  // the values as the document stands now
+  qSrObj->FillPrintData();
+  zInput.PrintPam = qSrObj->PrintPam().PrintPam();
+  if (IsPayBox()) {
+    qSrfObj->FillPrintData();
+    zInput.Footer = PamJson(qSrfObj->PrintPam());
+  }
+  zInput.Rows = qSreObj->PrintData();
+  zInput.IsView = zIsView;
+  return true;
+}
+
+bool TInvEditC::Print(bool zIsView) {
+  TInvPrintInput in;
+  std::string mess;
+  if (!BuildPrintInput(zIsView, in, mess)) {
+    TJons::ShowTip(mess);
+    return false;
+  }
+  gPrint.Run(in);
+  return true;
+}
+
+ISuperObject TInvEditC::ReadPur() { return qRWObj->ReadPurData(qSrObj->AID()); }
+
+int TInvEditC::PurToInvTypeID() const { return PurToInvType(TypeID()); }

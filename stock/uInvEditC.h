@@ -1,0 +1,121 @@
+#pragma once
+// TInvEditC: the controller of the stock document editor for one record type
+// (purchases, sales, orders, returns, transfers and the other documents that
+// open in the editor page). It owns the document's objects: the header, the
+// lines, the fund part, the read-and-write object and the navigation list. It
+// turns a page parameter object into a loaded document, says in which state
+// the document is and which header inputs may change, refuses what the user
+// may not submit, and builds the print input of the document.
+//
+// Headless: questions go through TInvRW's question hook, tips through
+// TJons::ShowTip, and the print input is handed to the print entry through a
+// hook that the screens install (SetPrintHook).
+//
+// Reading never mixes two documents: a read whose answer is refused or holds
+// no header leaves the document shown before as it was, id and content.
+
+#include <functional>
+#include <string>
+
+#include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
+#include "funds/uInvPay.h"
+#include "stock/uInvRW.h"
+#include "stock/uInvSR.h"
+#include "stock/uInvSrE.h"
+#include "ui/uBaseC.h"
+
+class TInvMenuLast;
+
+inline constexpr const char* cMsgNoRight = "权限不足，请联系管理员！";
+inline constexpr const char* cMsgSaveToPrint = "请保存后打印！";
+inline constexpr const char* cMsgNotAudited = "[未审核]";
+inline constexpr const char* cMsgInvGone = "单据不存在或已被删除！";
+
+// What a document print hands to the print entry.
+struct TInvPrintInput {
+  int TypeID = 0;
+  ISuperObject ColData;   // the grid column description
+  ISuperObject PrintPam;  // header parameters (array of {"Field","Caption","Value","IsShow"})
+  ISuperObject Footer;    // fund-part parameters; null when the type has no payment box
+  ISuperObject Rows;      // the stored lines prepared for printing
+  std::string Title;
+  bool IsView = false;    // preview (true) or print
+};
+
+class TInvEditC : public TBaseC {
+ public:
+  // The print entry of the document screens (installed by the screens).
+  using TPrintFn = std::function<void(const TInvPrintInput&)>;
+  static void SetPrintHook(TPrintFn fn);
+
+  explicit TInvEditC(int pTypeID);
+  ~TInvEditC() override;
+
+  TInvSR* SrObj() const { return qSrObj; }
+  TInvSrE* SreObj() const { return qSreObj; }
+  TInvPay* SrfObj() const { return qSrfObj; }
+  TInvRW* RWObj() const { return qRWObj; }
+  TOpenType OpenType() const { return FOpenType; }
+  int PamTypeID() const { return FPamTypeID; }
+
+  // ---- states
+  TSeal PurState() const;
+  bool IsNewSt() const { return PurState() == tslNode; }
+  bool IsEditSt() const { return PurState() == tslEdit; }
+  bool IsAuditSt() const { return PurState() == tslAudit; }
+  bool IsCloseSt() const;
+  // A new document of a type not converted from an order.
+  bool IsCustEnabled() const;
+  // As IsCustEnabled, and not filled from a stock check.
+  bool IsDepotEnabled() const;
+  bool IsCheckDepotPost() const;
+  void SetIsCheckDepotPost(bool v);
+  // A return made from a given document (sr_BackID set).
+  bool IsRefundLock() const;
+  // The account book audits by hand: only then may a document be audited or
+  // un-audited from the editor.
+  static bool BookAudits();
+
+  // The page's test for unsaved edits (a document with unsaved edits is not
+  // printed); without one the document counts as unedited.
+  void SetIsEditFn(std::function<bool()> fn) { FIsEditFn = std::move(fn); }
+
+  // ---- reading
+  // Fills the objects from a page parameter object {"TypeID", "CrrnID",
+  // "OpenType", "Data"}; false when the document could not be read (the
+  // objects then stay as they were).
+  bool ReadData(const ISuperObject& aInputParm);
+  // The stored document cID ("" gives a blank new document); false, with the
+  // route's message or cMsgInvGone as a tip, when it cannot be read.
+  bool Read(const std::string& cID);
+  // A blank new document of this type with one empty line.
+  void Clear();
+
+  // ---- actions
+  // The permission test, then the action; true on success.
+  bool Submit(TSaveType qSaveType);
+  // Prints (false) or previews (true) through the print hook; false with a
+  // tip when the document cannot be printed.
+  bool Print(bool zIsView);
+  // The print input Print hands on; false with zMess when there is none.
+  bool BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::string& zMess);
+  // The order shown converted into a new document; null when nothing is left.
+  ISuperObject ReadPur();
+  // 101 -> 102, 201 -> 202, 111 -> 103, else 0.
+  int PurToInvTypeID() const;
+
+ private:
+  bool LoadAnswer(const ISuperObject& pAnswer);
+  void CopyToNew();
+  void ToBack();
+
+  TInvSR* qSrObj = nullptr;
+  TInvSrE* qSreObj = nullptr;
+  TInvPay* qSrfObj = nullptr;
+  TInvRW* qRWObj = nullptr;
+  TInvMenuLast* qNav = nullptr;
+  TOpenType FOpenType = otNode;
+  int FPamTypeID = 0;
+  std::function<bool()> FIsEditFn;
+};

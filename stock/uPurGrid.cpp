@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 
 #include <cmath>
@@ -11,8 +10,10 @@
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
 #include "masterdata/uDepots.h"
+#include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "shell/uUserMain.h"
+#include "stock/uInvEditC.h"
 #include "stock/uInvSR.h"
 #include "stock/uInvSrE.h"
 #include "ui/uBaseC.h"
@@ -103,16 +104,20 @@ bool TPurGrid::LineCellEditable(const ISuperObject& zLine, const std::string& zF
 
 TPurGrid::TDoc TPurGrid::DocOf(TInvEditC* zPIC) {
   TDoc d;
-  (void)zPIC;
+  if (!zPIC) return d;
+  d.Re = zPIC;
+  d.Sr = [zPIC] { return zPIC->SrObj(); };
+  d.Sre = [zPIC] { return zPIC->SreObj(); };
+  d.IsRefundLock = [zPIC] { return zPIC->IsRefundLock(); };
   return d;
 }
 
-void TPurGrid::Init(TGridEdit* zGridE, TInvEditC* zPIC, QComboBox* zDepotBox, QDoubleSpinBox* zSumBox,
+void TPurGrid::Init(TGridEdit* zGridE, TInvEditC* zPIC, QComboBox* zDepotBox, hsp::CapCurrencyEdit* zSumBox,
                     std::function<void()> zOnEdited) {
   Init(zGridE, DocOf(zPIC), zDepotBox, zSumBox, std::move(zOnEdited));
 }
 
-void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, QDoubleSpinBox* zSumBox,
+void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::CapCurrencyEdit* zSumBox,
                     std::function<void()> zOnEdited) {
   FGridE = zGridE;
   FDoc = std::move(zDoc);
@@ -121,7 +126,8 @@ void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, QDoubleS
   if (zOnEdited) OnEdited = std::move(zOnEdited);
   TGridEdit& ge = *FGridE;
 
-  ge.GridData()->SetOnCellFill([this](QObject*, int c, int r, std::string& v) { CellFill(c, r, v); });
+  ge.GridData()->SetOnCellFill(
+      [this](QObject*, int c, int r, std::string& v, const ISuperObject&) { CellFill(c, r, v); });
   ge.SetSelBtnClick(1, [this](QObject*, int, int r) { return CmmdtBtnClick(r); });
   ge.SetAddDataRow([this](QObject*, int, int) { return AddRow(); });
   ge.SetRemoveGridRow([this](QObject*, int, int r) { return DelRow(r); });
@@ -227,10 +233,7 @@ void TPurGrid::ShowDepotPost(bool zIsShow) {
 void TPurGrid::RefreshSum() {
   TInvSrE* sre = FDoc.Sre ? FDoc.Sre() : nullptr;
   const double sum = sre ? sre->Sum() : 0;
-  if (FSumBox) {
-    const QSignalBlocker quiet(FSumBox);
-    FSumBox->setValue(sum);
-  }
+  if (FSumBox) FSumBox->SetValue(sum);
   if (OnSumChanged) OnSumChanged(sum);
 }
 

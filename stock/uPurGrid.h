@@ -30,13 +30,15 @@
 #include "ui/uBaseF.h"
 
 class QComboBox;
-class QDoubleSpinBox;
 class QObject;
 class TBaseC;
 class TGridEdit;
 class TInvEditC;
 class TInvSR;
 class TInvSrE;
+namespace hsp {
+class CapCurrencyEdit;
+}  // namespace hsp
 
 class TPurGrid : public TBase {
  public:
@@ -57,9 +59,9 @@ class TPurGrid : public TBase {
   static TDoc DocOf(TInvEditC* zPIC);
 
   // zOnEdited: the page's notice of a user change (also OnEdited).
-  void Init(TGridEdit* zGridE, TInvEditC* zPIC, QComboBox* zDepotBox, QDoubleSpinBox* zSumBox,
+  void Init(TGridEdit* zGridE, TInvEditC* zPIC, QComboBox* zDepotBox, hsp::CapCurrencyEdit* zSumBox,
             std::function<void()> zOnEdited);
-  void Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, QDoubleSpinBox* zSumBox,
+  void Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::CapCurrencyEdit* zSumBox,
             std::function<void()> zOnEdited);
 
   // Fills the grid from the lines (no change reported).
@@ -115,7 +117,7 @@ class TPurGrid : public TBase {
   TGridEdit* FGridE = nullptr;
   TDoc FDoc;
   QPointer<QComboBox> FDepotBox;
-  QPointer<QDoubleSpinBox> FSumBox;
+  QPointer<hsp::CapCurrencyEdit> FSumBox;
   ISuperObject FRows;  // the lines array the grid shows
   int FOldCol = -1, FOldRow = -1;
 };

@@ -2,11 +2,11 @@
 // table, which cells a line lets the user edit, and the grid driven by keys
 // offscreen over a sale's lines (commodity, quantity, price, goods total,
 // delete and restore, the bin column, edits reported and fills not).
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "stock/InvDocFixture.h"
 #include "stock/StockFixture.h"
@@ -16,6 +16,7 @@
 #include "ui/uBusnEditParent.h"
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
+#include "ui/uSelectDataTip.h"
 
 using invdoc::InvDocTest;
 
@@ -99,9 +100,7 @@ class PurGridTest : public InvDocTest {
     doc = std::make_unique<invdoc::TDoc>(202);
     page = new TFrBusnEditParent();
     page->resize(1100, 560);
-    sum = new QDoubleSpinBox(page);
-    sum->setRange(0, 99999999);
-    sum->setDecimals(2);
+    sum = new hsp::CapCurrencyEdit(page);
     grid = std::make_unique<TPurGrid>();
     TPurGrid::TDoc d;
     d.Re = doc->ctl.get();
@@ -134,7 +133,7 @@ class PurGridTest : public InvDocTest {
 
   std::unique_ptr<invdoc::TDoc> doc;
   TFrBusnEditParent* page = nullptr;
-  QDoubleSpinBox* sum = nullptr;
+  hsp::CapCurrencyEdit* sum = nullptr;
   std::unique_ptr<TPurGrid> grid;
   hsp::DataGrid* g = nullptr;
   int edits = 0;
@@ -163,15 +162,27 @@ TEST_F(PurGridTest, CommodityQuantityAndPriceGiveTheAmountAndTheGoodsTotal) {
   ASSERT_EQ(doc->sre->CountAll(), 1) << "a new document starts with one empty line";
   const int r = g->FirstDataRow();
   EXPECT_TRUE(g->Cells(grid->ColOf("sre_Num"), r).isEmpty()) << "0 shown empty without a commodity";
-  ASSERT_TRUE(grid->SetCmmdt(r, stockfx::kCm1));
+  // the type-ahead list under the cell, its row taken
+  ASSERT_TRUE(g->SetCurrent(grid->ColOf("sre_CmNM"), r));
+  ASSERT_TRUE(g->EditCell(grid->ColOf("sre_CmNM"), r));
+  auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+  ASSERT_NE(e, nullptr);
+  e->setFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClicks(e, QStringLiteral("螺丝"));
+  ASSERT_NE(FSelectDataTip(), nullptr);
+  ASSERT_TRUE(FSelectDataTip()->isVisible());
+  ASSERT_GT(FSelectDataTip()->Data().Length(), 0u);
+  FSelectDataTip()->TakeRow();
   EXPECT_EQ(TJons::S(Line(0), "sre_CmNM"), "螺丝");
+  EXPECT_EQ(edits, 1) << "a commodity chosen is a change";
   EXPECT_EQ(TJons::S(Line(0), "sre_DepotID"), doc->sr->DepotID());
   Type(grid->ColOf("sre_Num"), r, "3");
   Type(grid->ColOf("sre_Price"), r, "0.125");
   EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.375);
   EXPECT_EQ(g->Cells(grid->ColOf("sre_Amount"), r).toStdString(), "0.38");
   EXPECT_DOUBLE_EQ(sums, 0.375);
-  EXPECT_DOUBLE_EQ(sum->value(), 0.38);
+  EXPECT_DOUBLE_EQ(sum->Value(), 0.375);
   // leaving the amount cell as shown keeps the unrounded amount
   Type(grid->ColOf("sre_Amount"), r, "0.38");
   EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.375);

@@ -116,6 +116,7 @@ ISuperObject AuditAnswer(TInvDBSave& self, const ISuperObject& pData, bool zIsAd
   std::string mess;
   const std::string date = SQLiteDB->GetValue(diSR, Eq("sr_ID", id), "sr_Date");
   if (!date.empty() && !TSaveCheckDB::IsOpenPeriod(date, mess)) return TBaseDB::ResultFalse(mess);
+  if (!zIsAd && !TSaveCheckDB::BookAuditsByHand()) return TBaseDB::ResultFalse(cMsgNoUnAudit);
   try {
     InOneSave([&] { self.AuditOne(id, zIsAd); });
   } catch (const std::exception& e) {
@@ -135,7 +136,6 @@ ISuperObject TInvDBSave::ExAudit(const ISuperObject& pData, const ISuperObject&)
 }
 
 ISuperObject TInvDBSave::ExUnAudit(const ISuperObject& pData, const ISuperObject&) {
-  if (!TSaveCheckDB::BookAuditsByHand()) return ResultFalse(cMsgNoUnAudit);
   return AuditAnswer(*this, pData, false);
 }
 

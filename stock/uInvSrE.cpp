@@ -87,13 +87,15 @@ bool TInvSrE::CheckCmmList(std::string& pMess) const {
     if (!HasCmmdt(r)) continue;
     std::string m;
     if (TFun::EqualFloat(TJons::DV(r, "sre_Num"), 0) <= 0) m += ",数量要＞0";
+    const int64_t kind = TJons::IV(r, "sre_IsIMEI");
     if (tracks && TJons::S(r, "sre_IMEI").empty()) {
-      const int64_t kind = TJons::IV(r, "sre_IsIMEI");
       if (kind == imeShel)
         m += ",需要选择批号";
       else if (kind == imeSN)
         m += ",需要选择序列号";
     }
+    // one serial number is one unit: more units take more lines
+    if (tracks && kind == imeSN && TFun::EqualFloat(TJons::DV(r, "sre_Num"), 1) != 0) m += cMsgSNOne;
     if (m.empty())
       anyGood = true;
     else

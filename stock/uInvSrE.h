@@ -19,6 +19,9 @@
 #include "core/uSuperObject.h"
 #include "stock/uInvSR.h"
 
+// The line message of a serial line whose quantity is not 1.
+inline constexpr const char* cMsgSNOne = ",序列号商品数量只能为1";
+
 class TInvSrE {
 public:
   explicit TInvSrE(PInvSR pSrObj);
@@ -40,7 +43,8 @@ public:
   // In every line, member zToKey := the text of member zFromKey.
   void CopyColToCol(const std::string& zFromKey, const std::string& zToKey);
   // The line check before a save; pMess gathers "第n行,…\n\r" per faulty
-  // line, or "请录入有效的商品信息！" when no line is good.
+  // line, or "请录入有效的商品信息！" when no line is good. A serial-tracked
+  // line of a tracking type carries exactly one unit.
   bool CheckCmmList(std::string& pMess) const;
   // A new empty line with the header's document id, type and depots.
   ISuperObject AddNullCmmRow(bool cIsToArr);

@@ -1,5 +1,7 @@
 #include "uStockScreens.h"
 
+#include "reports/uPreview.h"
+#include "stock/uInvEditC.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uPurEdit.h"
 #include "ui/uScreenClasses.h"
@@ -8,4 +10,8 @@ void RegisterStockScreens() {
   RegisterSharedForm<TFInvTipForm>();
   RegisterPageFrame<TFrPurEdit>();
   TFInvTipForm::InstallQuickView();
+  // the editor's print and preview reach the one print entry
+  TInvEditC::SetPrintHook([](const TInvPrintInput& p) {
+    PrintReport(p.TypeID, p.ColData, p.PrintPam, p.Footer, p.Rows, p.Title, p.IsView);
+  });
 }

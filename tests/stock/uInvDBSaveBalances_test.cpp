@@ -50,8 +50,10 @@ TEST_F(PartnerBalances, EachTouchedPartnerIsRecomputedOncePerSaveAndStateChange)
   ASSERT_TRUE(Ok(Run("ExSave", moved)));
   EXPECT_EQ(Writes(), both);
   EXPECT_EQ(Diff(), "");
-  // un-audited, voided, restored (a state change writes the partner of the
-  // first payment part again too: the request sent a second one)
+  // un-audited (in a book that audits by hand), voided, restored (a state
+  // change writes the partner of the first payment part again too: the
+  // request sent a second one)
+  AuditByHand(true);
   ASSERT_TRUE(Ok(Run("ExUnAudit", R"({"sr_ID":")" + sale + R"("})")));
   EXPECT_EQ(Writes(), (std::map<std::string, int64_t>{{kSupp, 1}}));
   ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + sale + R"(","State":2})")));

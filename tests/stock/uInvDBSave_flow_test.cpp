@@ -185,6 +185,7 @@ TEST_F(SaveFlow, ASaleFailingAtAnyWriteLeavesTheDatabaseAsItWas) {
   ASSERT_TRUE(Ok(ok)) << ok.AsJSon();
   Check("after the faults");
   const std::string saved = Dump();
+  AuditByHand(true);  // un-audit is for books that audit by hand
   for (int k = 1; k <= 5; ++k) {
     TSQLiteDB::SetWriteFault(k);
     ISuperObject ans = Run("ExUnAudit", R"({"sr_ID":")" + Id('2', 1) + R"("})");
@@ -539,6 +540,7 @@ TEST_F(SaveFlow, ATransferAtCostCarriesTheIssuedCostToTheReceivingDepot) {
   EXPECT_NEAR(costOf(in, "ive_InID"), 3 * 6.0, 1e-6);  // the sale took the goods that came in
 
   // withdrawn, the transfer gives the stock back and the sale finds nothing to cost in depot B
+  AuditByHand(true);  // un-audit is for books that audit by hand
   ASSERT_TRUE(Ok(Run("ExUnAudit", R"({"sr_ID":")" + tr + R"("})")));
   Check("transfer un-audited");
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 20);

@@ -35,9 +35,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kCaptionWidth = 72;
 
 // The caption of a captioned input as text.
-std::string CaptionOf(QWidget* w) {
-  if (auto* b = dynamic_cast<hsp::BoundCaption*>(w)) return b->Caption().toStdString();
-  return "";
+std::string CaptionText(QWidget* w) {
+  hsp::BoundCaption* b = hsp::CaptionOf(w);
+  return b ? b->Caption().toStdString() : std::string();
 }
 
 // The first 10 characters of a stored date ("yyyy-mm-dd"); empty for none.
@@ -355,7 +355,7 @@ bool TPurEditF::CheckSave(std::string& zMess) {
     TCon::ChkErr(f->cbb_Depot->isVisibleTo(f) && sr->DepotID().empty(), f->cbb_Depot);
     TCon::ChkErr(f->cbb_DepotTo->isVisibleTo(f) && sr->DepotToID().empty(), f->cbb_DepotTo);
     if (f->cbb_DepotTo->isVisibleTo(f) && sr->DepotID() == sr->DepotToID())
-      Stop(f->cbb_DepotTo, CaptionOf(f->cbb_Depot) + "与" + CaptionOf(f->cbb_DepotTo) + "，不能选择同一仓库！");
+      Stop(f->cbb_DepotTo, CaptionText(f->cbb_Depot) + "与" + CaptionText(f->cbb_DepotTo) + "，不能选择同一仓库！");
     // 4. lines
     std::string lines;
     if (!c->SreObj()->CheckCmmList(lines)) Stop(nullptr, lines);

@@ -12,6 +12,7 @@
 #include "masterdata/uCustTip.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
+#include "platform/Labels.h"
 #include "platform/ToggleSwitch.h"
 #include "shell/uRecordNo.h"
 #include "stock/StockFixture.h"

@@ -16,6 +16,7 @@
 #include "ui/uBusnEditParent.h"
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
+#include "ui/uGridStrc.h"
 #include "ui/uSelectDataTip.h"
 
 using invdoc::InvDocTest;

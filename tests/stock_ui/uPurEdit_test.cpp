@@ -9,13 +9,14 @@
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "core/uVclUtils.h"
 #include "masterdata/uCustTip.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "platform/ToggleSwitch.h"
 #include "shell/uRecordNo.h"
-#include "stock/StockFixture.h"
+#include "stock/SaveFixture.h"
 #include "stock/uInvEditC.h"
 #include "stock/uPurEdit.h"
 #include "stock/uPurEditF.h"
@@ -28,6 +29,7 @@
 #include "ui/uFrameParentClient.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
+#include "ui/uSelectDataTip.h"
 
 namespace {
 
@@ -36,17 +38,18 @@ void SetItems(int type, const char* items) {
                     std::to_string(type));
 }
 
-class PurEditTest : public ::testing::Test {
+using namespace savefx;
+
+class PurEditTest : public SaveFixture {
  protected:
-  TTestDB db;
-  TTestLogon logon;
   TRecNo catalog;
 
   void SetUp() override {
     EnsureGuiApp();
+    SaveFixture::SetUp();
     logon.CodePrefix = "NO";
     RecCatalog = &catalog;
-    stockfx::AddMasterRows();
+    UserMain = &book;
     SetItems(103,
              R"({"IsCust":true,"CustCpt":"供应商","CustTyp":"ditSupp","CustTip":"输入供应商名称","IsDate":true,)"
              R"("DateC":"进货日期","IsDepot":true,"DepotC":"进货仓库","IsPay":true,"IsPayBox":true})");
@@ -57,7 +60,15 @@ class PurEditTest : public ::testing::Test {
   }
   void TearDown() override {
     delete page;
+    UserMain = nullptr;
     RecCatalog = nullptr;
+    SaveFixture::TearDown();
+  }
+  // A tool button of the page clicked.
+  void Click(const char* name) {
+    QObject btn;
+    btn.setObjectName(QString::fromLatin1(name));
+    page->PIF()->OnToolBtnClick(&btn);
   }
 
   void Open(int type) {
@@ -115,7 +126,7 @@ TEST_F(PurEditTest, EveryUserChangeMarksThePageEdited) {
          page->GridE()->DeleteGridRow(page->GridE()->GridStrc()->GetColTypeIndex(tctRemove), r);
        }},
       {"a quantity typed", [&] {
-         ASSERT_TRUE(grid->SetCmmdt(r, stockfx::kCm1));
+         ASSERT_TRUE(grid->SetCmmdt(r, kCm1));
          page->SetIsEdit(false);
          TypeCell(grid->ColOf("sre_Num"), r, "3");
        }},
@@ -133,16 +144,16 @@ TEST_F(PurEditTest, UnsavedLinesAreKeptWhenTheUserDeclinesTheSwitch) {
   Open(103);
   TPurGrid* grid = page->PIF()->PurGrid();
   const int r = page->ASG_Data->FirstDataRow();
-  ASSERT_TRUE(grid->SetCmmdt(r, stockfx::kCm1));
+  ASSERT_TRUE(grid->SetCmmdt(r, kCm1));
   TypeCell(grid->ColOf("sre_Num"), r, "3");
   ASSERT_TRUE(page->IsEdit());
   {
     TMsgAnswers no({false});
-    page->PIF()->SwitchInv(stockfx::Id('9', 1));
+    page->PIF()->SwitchInv(Id('9', 1));
     ASSERT_EQ(no.Count(), 1);
     EXPECT_EQ(no.Texts()[0], "确定要放弃修改，切换到其它单据吗？");
   }
-  EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmID"), stockfx::kCm1);
+  EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmID"), kCm1);
   EXPECT_DOUBLE_EQ(TJons::DV(page->PIC()->SreObj()->Items(0), "sre_Num"), 3);
   EXPECT_TRUE(page->IsEdit());
   {
@@ -151,11 +162,43 @@ TEST_F(PurEditTest, UnsavedLinesAreKeptWhenTheUserDeclinesTheSwitch) {
     ASSERT_EQ(no.Count(), 1);
     EXPECT_EQ(no.Texts()[0], "确定放弃修改，新建空白单据吗？");
   }
-  EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmID"), stockfx::kCm1);
+  EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmID"), kCm1);
   // the same document again does nothing, not even the question
   TMsgAnswers none;
   page->PIF()->SwitchInv(page->PIC()->SrObj()->AID());
   EXPECT_EQ(none.Count(), 0);
+}
+
+TEST_F(PurEditTest, APurchaseTypedAndSavedThroughThePage) {
+  Open(103);
+  TipLog tips;
+  // the supplier picked from the look-up's list
+  page->edt_Cust->setFocus();
+  QTest::keyClicks(page->edt_Cust, QStringLiteral("李"));
+  TFSelectDataTip* list = FSelectDataTip();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->Data().Length(), 0u);
+  list->TakeRow();
+  TInvSR* sr = page->PIC()->SrObj();
+  EXPECT_EQ(sr->CustID(), kSupp);
+  EXPECT_TRUE(page->IsEdit());
+  // a commodity, quantity 3 at 0.125
+  TPurGrid* grid = page->PIF()->PurGrid();
+  const int r = page->ASG_Data->FirstDataRow();
+  ASSERT_TRUE(grid->SetCmmdt(r, kCm1));
+  TypeCell(grid->ColOf("sre_Num"), r, "3");
+  TypeCell(grid->ColOf("sre_Price"), r, "0.125");
+  EXPECT_EQ(page->ASG_Data->Cells(grid->ColOf("sre_Amount"), r).toStdString(), "0.38");
+  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.375);
+  page->PIF()->GuyBox()->SetID(kUser);
+  page->PIF()->DepotBox()->SetID(kDepotA);
+  page->PIF()->DepotChange();
+  Click("T_Save");
+  ASSERT_FALSE(sr->AID().empty()) << (tips.tips.empty() ? "" : tips.tips.back());
+  EXPECT_FALSE(page->IsEdit());
+  EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 编 辑")));
+  EXPECT_EQ(Count(diSRE, "sre_SRID = " + TSqlMerge::X(sr->AID()) + " AND State = 1"), 1);
+  GrabPng(page, "sg", "puredit_saved.png");
 }
 
 TEST_F(PurEditTest, ATransferWithTheSameDepotOnBothSidesIsRefused) {
@@ -164,12 +207,12 @@ TEST_F(PurEditTest, ATransferWithTheSameDepotOnBothSidesIsRefused) {
   EXPECT_EQ(page->cbb_DepotTo->Caption(), QStringLiteral("调入仓库"));
   EXPECT_FALSE(page->spnl_BttInput->isVisible());
   TInvSR* sr = page->PIC()->SrObj();
-  sr->SetDepotID(stockfx::kDepotA);
-  sr->SetDepotToID(stockfx::kDepotA);
+  sr->SetDepotID(kDepotA);
+  sr->SetDepotToID(kDepotA);
   std::string mess;
   EXPECT_FALSE(page->PIF()->CheckSave(mess));
   EXPECT_EQ(mess, "调出仓库与调入仓库，不能选择同一仓库！");
-  sr->SetDepotToID(stockfx::kDepotB);
+  sr->SetDepotToID(kDepotB);
   mess.clear();
   EXPECT_FALSE(page->PIF()->CheckSave(mess));
   EXPECT_NE(mess.find("请录入有效的商品信息！"), std::string::npos) << mess;

@@ -1,5 +1,7 @@
 #include "funds/uInvPay.h"
 
+#include <algorithm>
+
 #include "core/uInitDataRow.h"
 #include "core/uTypeUnits.h"
 #include "funds/uFnAccount.h"
@@ -12,8 +14,7 @@ const char* const cDiscAmount = "折扣金额";
 }  // namespace
 
 TInvPay::TInvPay(int pSbjJS, TSumNotify pSumFun, const TPayCodes& pPayCodes, int pTypeID, int pIsSR)
-    : FSumFun(std::move(pSumFun)), FTypeID(pTypeID), FIsSR(pIsSR), FOther(ISuperObject::Array()),
-      FPrintPam(ISuperObject::Object()) {
+    : FSumFun(std::move(pSumFun)), FTypeID(pTypeID), FIsSR(pIsSR), FOther(ISuperObject::Array()) {
   for (size_t i = 0; i < FGroups.size(); ++i) FGroups[i] = std::make_unique<TPayMoney>(pSbjJS + pPayCodes[i]);
   Clear();
 }
@@ -43,6 +44,7 @@ void TInvPay::Clear() {
 void TInvPay::ClearFnE() {
   FOther = ISuperObject::Array();
   for (auto& g : FGroups) g->Clear();
+  FDepsLoaded.clear();
 }
 
 void TInvPay::ClearID() {
@@ -66,6 +68,42 @@ void TInvPay::SetSrfData(const ISuperObject& pRows) {
     m.SetData(pRows);
     TJons::DelJArrRowV(FOther, TPayMoney::SbjCode, std::to_string(m.EmCode()));
   }
+  for (const ISuperObject& r : DepsMoney().Data())
+    FDepsLoaded.push_back(TJons::IV(r, "State", istValid) == istValid ? std::max(0.0, TJons::DV(r, "fne_Money")) : 0);
+}
+
+double TInvPay::DownPayMax() const {
+  double m = 0;
+  for (double v : FDepsLoaded) m += v;
+  return m;
+}
+
+double TInvPay::SetDownPay(double Value) {
+  double rest = std::clamp(Value, 0.0, DownPayMax());
+  const double stored = rest;
+  ISuperObject deps = DepsMoney().Data();
+  ISuperObject rels = WFAMoney().Data();
+  for (size_t i = 0; i < deps.Length() && i < FDepsLoaded.size(); ++i) {
+    const double amount = std::min(rest, FDepsLoaded[i]);
+    rest -= amount;
+    const int state = TFun::EqualFloat(amount, 0) == 0 ? istDel : istValid;
+    ISuperObject dep = deps.At(i);
+    dep.SetD("fne_Money", amount);
+    dep.SetI("State", state);
+    ISuperObject rel = rels.At(i);
+    if (!rel) {
+      if (state != istValid) continue;
+      rel = ISuperObject::Object();
+      rel.SetS("fne_ID", "");
+      rel.SetI("fne_SbjCode", WFAMoney().EmCode());
+      rel.SetS("fne_Somm", TJons::S(dep, "fne_Somm"));
+      rels.Add(rel);
+    }
+    rel.SetS("fne_FnAccID", TJons::S(dep, "fne_FnAccID"));
+    rel.SetD("fne_Money", amount);
+    rel.SetI("State", state);
+  }
+  return stored;
 }
 
 ISuperObject TInvPay::GroupRows(const std::string& zFnID) {
@@ -109,15 +147,15 @@ void TInvPay::SetDiscMoney(bool pIsDisc, double Value) {
 void TInvPay::FillPrintData() {
   auto two = [](double v) { return TFun::FloatToStrB(v, 2); };
   const bool isDisc = IsDisc();
-  FPrintPam.SetS("Sum", two(CmSum()));
-  FPrintPam.SetS("DownPay", two(AdvMoney().Sum()));
-  FPrintPam.SetS("Disc", two(GetDiscMoney(isDisc)) + (isDisc ? "%" : ""));
-  FPrintPam.SetS("ExpNode", ExpMoney().SelectSomm());
-  FPrintPam.SetS("Exp", two(ExpMoney().Sum()));
-  FPrintPam.SetS("Pay", two(PayMoney()));
+  FPrintPam.SetValue("Sum", two(CmSum()));
+  FPrintPam.SetValue("DownPay", two(DownPay()));
+  FPrintPam.SetValue("Disc", two(GetDiscMoney(isDisc)) + (isDisc ? "%" : ""));
+  FPrintPam.SetValue("ExpNode", ExpMoney().SelectSomm());
+  FPrintPam.SetValue("Exp", two(ExpMoney().Sum()));
+  FPrintPam.SetValue("Pay", two(PayMoney()));
   const std::string acc = PTMoney().SelectAcc();
-  FPrintPam.SetS("FnAcc", acc == "-1" ? std::string("多账户") : (FnAccount ? FnAccount->GetAccNm(acc) : ""));
-  FPrintPam.SetS("PayThis", two(PTMoney().Sum()));
+  FPrintPam.SetValue("FnAcc", acc == "-1" ? std::string("多账户") : (FnAccount ? FnAccount->GetAccNm(acc) : ""));
+  FPrintPam.SetValue("PayThis", two(PTMoney().Sum()));
 }
 
 void TInvPay::SetTypeID(int v) {

@@ -11,10 +11,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/uFunction.h"
 #include "core/uSuperObject.h"
 #include "funds/uPayMoney.h"
+#include "reports/uPrintPamData.h"
 
 // The line total of a stock document, or the sum of the selected documents of
 // a settlement.
@@ -72,9 +74,25 @@ class TInvPay {
   double GetDiscMoney(bool pIsDisc);
   void SetDiscMoney(bool pIsDisc, double Value);
 
-  // ---- print values: Sum, DownPay, Disc, ExpNode, Exp, Pay, FnAcc, PayThis
+  // ---- deposit taken from the order
+  // The deposit rows (DepsMoney) and their releases (WFAMoney) are edited
+  // together: release row i follows deposit row i with the same amount and
+  // account. The amount is spread over the deposit rows in order, each up to
+  // what it held when the document was loaded, so a lower amount empties the
+  // rows from the last one back; a row brought down to 0 is marked State 0
+  // and counts again when raised. The amount is kept between 0 and
+  // DownPayMax; the answer is the amount stored.
+  double SetDownPay(double Value);
+  // What the deposit rows held when the document was loaded.
+  double DownPayMax() const;
+
+  // ---- print values
+  // The payment panel registers the parameters (Field, Caption, IsShow) of
+  // Sum, DownPay, Disc, ExpNode, Exp, Pay, FnAcc and PayThis; FillPrintData
+  // sets their values. Parameters not registered are left out.
   void FillPrintData();
-  ISuperObject PrintPam() const { return FPrintPam; }
+  TPrintPamData& PrintPam() { return FPrintPam; }
+  const TPrintPamData& PrintPam() const { return FPrintPam; }
 
   // ---- header members
   std::string AID() const { return TJons::S(FFnData, "fn_ID"); }
@@ -110,6 +128,8 @@ class TInvPay {
   int FIsSR;
   ISuperObject FFnData;
   ISuperObject FOther;
-  ISuperObject FPrintPam;
+  TPrintPamData FPrintPam;
+  // The deposit rows' amounts when loaded, by position in DepsMoney.
+  std::vector<double> FDepsLoaded;
   std::array<std::unique_ptr<TPayMoney>, 6> FGroups;
 };

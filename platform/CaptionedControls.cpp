@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cmath>
@@ -40,6 +41,29 @@ class CaptionKeeper : public QObject {
   BoundCaption* FOwner;
 };
 
+namespace {
+
+// The text a caption label shows. Captions may be rich text whose font tags
+// give a size beyond the seven steps of HTML ("size=13"): that is a size in
+// points, which the label is told as such.
+QString LabelText(const QString& caption) {
+  if (!Qt::mightBeRichText(caption)) return caption;
+  static const QRegularExpression size(QStringLiteral("(<font[^>]*?)\\bsize\\s*=\\s*\"?(\\d+)\"?"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  QString out;
+  qsizetype from = 0;
+  for (auto it = size.globalMatch(caption); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += caption.mid(from, m.capturedStart() - from) + m.captured(1);
+    const int n = m.captured(2).toInt();
+    out += n > 7 ? QStringLiteral("style=\"font-size:%1pt\"").arg(n) : m.captured(0).mid(m.captured(1).size());
+    from = m.capturedEnd();
+  }
+  return out + caption.mid(from);
+}
+
+}  // namespace
+
 BoundCaption::~BoundCaption() {
   if (FSelf && FKeeper) FSelf->removeEventFilter(FKeeper);
   delete FKeeper;
@@ -63,7 +87,7 @@ void BoundCaption::SetCaption(const QString& caption) {
     FLabel = new CaptionLabel(FSelf ? FSelf->parentWidget() : nullptr);
     FLabel->setObjectName(FSelf ? FSelf->objectName() + QStringLiteral("_lbl") : QString());
   }
-  if (FLabel) FLabel->setText(caption);
+  if (FLabel) FLabel->setText(LabelText(caption));
   Place();
 }
 
@@ -73,7 +97,9 @@ void BoundCaption::Place() {
   if (FLabel->parentWidget() != parent) {
     FLabel->setParent(parent);
   }
-  int w = FLabel->fontMetrics().horizontalAdvance(FCaption) + 4;
+  // a rich-text caption is as wide as it is laid out, not as its markup
+  int w = Qt::mightBeRichText(FCaption) ? FLabel->sizeHint().width()
+                                         : FLabel->fontMetrics().horizontalAdvance(FCaption) + 4;
   QRect g = FSelf->geometry();
   FLabel->setGeometry(g.left() - kLabelGap - w, g.top(), w, g.height());
   FLabel->setVisible(parent && !FSelf->isHidden() && !FCaption.isEmpty());

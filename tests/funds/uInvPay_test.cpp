@@ -13,6 +13,7 @@
 #include "funds/uFnAccount.h"
 #include "funds/uInvPay.h"
 #include "funds/uPayMoney.h"
+#include "funds/uPurPayC.h"
 #include "shell/uUserMain.h"
 #include "support/TestDB.h"
 
@@ -198,15 +199,16 @@ TEST_F(AccountsFixture, SelectionsNamesAndDefaults) {
   pay.PTMoney().SetEditDataAcc(ParseJson("[{\"item\":\"C1\",\"value\":600},{\"item\":\"B1\",\"value\":450.5}]"));
   pay.ExpMoney().SetOneRowSomm("运费", 12.345);
   pay.SetDiscMoney(true, 95);
+  TPurPayC::RegPrintPam(pay.PrintPam(), {});
   pay.FillPrintData();
-  ISuperObject p = pay.PrintPam();
-  EXPECT_EQ(TJons::S(p, "Sum"), "1000");
-  EXPECT_EQ(TJons::S(p, "Disc"), "95%");
-  EXPECT_EQ(TJons::S(p, "Exp"), "12.35");
-  EXPECT_EQ(TJons::S(p, "ExpNode"), "运费");
-  EXPECT_EQ(TJons::S(p, "Pay"), "962.35");
-  EXPECT_EQ(TJons::S(p, "FnAcc"), "多账户");
-  EXPECT_EQ(TJons::S(p, "PayThis"), "1050.5");
+  const TPrintPamData& p = pay.PrintPam();
+  EXPECT_EQ(p.GetValue("Sum"), "1000");
+  EXPECT_EQ(p.GetValue("Disc"), "95%");
+  EXPECT_EQ(p.GetValue("Exp"), "12.35");
+  EXPECT_EQ(p.GetValue("ExpNode"), "运费");
+  EXPECT_EQ(p.GetValue("Pay"), "962.35");
+  EXPECT_EQ(p.GetValue("FnAcc"), "多账户");
+  EXPECT_EQ(p.GetValue("PayThis"), "1050.5");
 }
 
 TEST_F(AccountsFixture, AFailedReadLeavesAnEmptyCache) {

@@ -60,16 +60,21 @@ QString ReplaceUnknownImages(const QString& html) {
   return out;
 }
 
+// The rounded face of a drawn button.
+void ButtonFace(QPainter* p, const QRectF& face, const QColor& border) {
+  p->setRenderHint(QPainter::Antialiasing, true);
+  QPainterPath path;
+  path.addRoundedRect(face, 3, 3);
+  p->fillPath(path, QColor(0xF5, 0xF7, 0xFA));
+  p->setPen(border);
+  p->drawPath(path);
+  p->setRenderHint(QPainter::Antialiasing, false);
+}
+
 void DrawButton(QPainter* p, const QRect& cell, const QString& caption, const QPixmap* icon, const QFont& font,
                 const QColor& text) {
   const QRect b = DataGridDelegate::ButtonRect(cell);
-  p->setRenderHint(QPainter::Antialiasing, true);
-  QPainterPath path;
-  path.addRoundedRect(QRectF(b).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-  p->fillPath(path, QColor(0xF5, 0xF7, 0xFA));
-  p->setPen(QColor(0xC0, 0xC4, 0xCC));
-  p->drawPath(path);
-  p->setRenderHint(QPainter::Antialiasing, false);
+  ButtonFace(p, QRectF(b).adjusted(0.5, 0.5, -0.5, -0.5), QColor(0xC0, 0xC4, 0xCC));
   const int iconW = icon && !icon->isNull() ? qRound(icon->width() / icon->devicePixelRatio()) : 0;
   const int iconH = icon && !icon->isNull() ? qRound(icon->height() / icon->devicePixelRatio()) : 0;
   const QFontMetrics fm(font);
@@ -91,13 +96,7 @@ void DrawButton(QPainter* p, const QRect& cell, const QString& caption, const QP
 // A button inside a cell, drawn over what the cell shows.
 void DrawInnerButton(QPainter* p, const QRect& b, const QString& caption, const QFont& font) {
   p->save();
-  p->setRenderHint(QPainter::Antialiasing, true);
-  QPainterPath path;
-  path.addRoundedRect(QRectF(b).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
-  p->fillPath(path, QColor(0xF5, 0xF7, 0xFA));
-  p->setPen(QColor(0xA0, 0xA6, 0xB0));
-  p->drawPath(path);
-  p->setRenderHint(QPainter::Antialiasing, false);
+  ButtonFace(p, QRectF(b).adjusted(1.5, 1.5, -1.5, -1.5), QColor(0xA0, 0xA6, 0xB0));
   p->setFont(font);
   p->setPen(QColor(0x30, 0x30, 0x30));
   p->drawText(b, Qt::AlignCenter | Qt::TextSingleLine, caption);

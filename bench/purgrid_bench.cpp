@@ -2,7 +2,7 @@
 // tracked by batch, against a bare model and view filled with the same texts,
 // both shown offscreen and painted once, measured in one run:
 //   line grid: TPurGrid::FillData over the lines (cell texts, rows, the row
-//              states of tracked lines) and the first paint;
+//              heights of tracked lines by TIMEIGrid) and the first paint;
 //   bare view: a QStandardItemModel filled with the same texts in a
 //              QTableView and its first paint.
 
@@ -104,11 +104,6 @@ void BM_GridFill(benchmark::State& state) {
   d.IsRefundLock = [] { return false; };
   grid.Init(page.GridE(), d, nullptr, nullptr, nullptr);
   hsp::DataGrid* g = page.ASG_Data;
-  grid.OnRowTracking = [g, &doc](int r) {
-    // a tracked row is one and a half rows high
-    const ISuperObject line = doc.sre->Items(r - g->FirstDataRow());
-    if (!line.IsNil() && TJons::IV(line, "sre_IsIMEI") != 0) g->SetRowHeights(r, g->DefaultRowHeight() * 3 / 2);
-  };
   page.show();
   QImage img(page.size(), QImage::Format_ARGB32);
 

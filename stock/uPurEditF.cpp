@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QScreen>
 
@@ -12,6 +13,7 @@
 #include "core/uFunction.h"
 #include "core/uVclUtils.h"
 #include "funds/uInvPay.h"
+#include "funds/uPurPay.h"
 #include "masterdata/uCustP.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uDepots.h"
@@ -63,6 +65,7 @@ TPurEditF::TPurEditF(TFrPurEdit* zFrame) : TBaseF(zFrame), FFrame(zFrame) {
 
 TPurEditF::~TPurEditF() {
   qPurGridObj.reset();
+  qPurPayObj.reset();
   FDepotBox.reset();
   FDepotTBox.reset();
   FGuyBox.reset();
@@ -81,10 +84,20 @@ void TPurEditF::Init() {
   CreateCustTip(FFrame->edt_Cust, c->CustCpt(), c->CustTyp(), c->CustTip(), false,
                 [this](const ISuperObject& items) { CustChosen(items); });
   if (FTool()) FTool()->Refresh(TTool::ToToolBtn(c->Rt()));
+  qPurPayObj = std::make_unique<TPurPay>(FFrame, c, c->SrfObj());
+  qPurPayObj->SetIsSysCust([this] { return CustTip() && CustTip()->CustIsSys(); });
+  qPurPayObj->Init();
   Layout();
 
   qPurGridObj = std::make_unique<TPurGrid>();
-  qPurGridObj->Init(FFrame->GridE(), c, FFrame->cbb_Depot, nullptr, [this] { Edited(); });
+  qPurGridObj->Init(FFrame->GridE(), c, FFrame->cbb_Depot, qPurPayObj->edt_Sum, [this] { Edited(); });
+  FFrame->GridE()->SetLastNextCon(qPurPayObj->edt_Disc);
+  qPurGridObj->OnDepotSet = [this] {
+    BeginUpdate();
+    FDepotBox->SetID(PIC()->SrObj()->DepotID());
+    EndUpdate();
+    SetDepotPos();
+  };
 
   FDepotBox = std::make_unique<TuComboBox>(FFrame->cbb_Depot, diDepot, false);
   FDepotTBox = std::make_unique<TuComboBox>(FFrame->cbb_DepotTo, *FDepotBox);
@@ -157,6 +170,7 @@ void TPurEditF::WireEdits() {
   QObject::connect(f->edt_Arrival, &QLineEdit::textEdited, f, edited);
   QObject::connect(f->edt_LogCode, &QLineEdit::textEdited, f, edited);
   QObject::connect(f->edt_Node, &QLineEdit::textEdited, f, edited);
+  QObject::connect(qPurPayObj->chk_Valued, &QCheckBox::clicked, f, edited);
 }
 
 void TPurEditF::Edited() {
@@ -182,6 +196,7 @@ void TPurEditF::FillData() {
   f->edt_Order->SetDateText(DayText(sr->SrDate()));
   f->edt_Arrival->SetDateText(DayText(sr->ArDate()));
   f->edt_Node->setText(Q(sr->Node()));
+  qPurPayObj->chk_Valued->setChecked(sr->IsValued());
   FGuyBox->SetID(sr->GuyID());
   FDepotBox->SetID(sr->DepotID());
   DepotChange();
@@ -194,10 +209,12 @@ void TPurEditF::FillData() {
     f->edt_LogCode->setText(Q(sr->LogCode()));
   }
   if (FProBox) FProBox->SetID(sr->ProID());
+  qPurPayObj->FillData();
   IsEnabledControl();
   SetDepotPos();
   SetCustAddr();
   qPurGridObj->FillData();
+  qPurGridObj->RefreshSum();
   sr->FillPrintData();
   if (c->SrfObj()) c->SrfObj()->FillPrintData();
   f->SetIsSysUpdate(false);
@@ -247,6 +264,7 @@ void TPurEditF::CustChosen(const ISuperObject& zItems) {
   }
   FFrame->SetIsEdit(true);
   SetCustAddr();
+  qPurPayObj->SumPay();
   QLabel* a = FFrame->lblArrears;
   if (PIC()->IsCustArrears() && tip && !tip->CustIsSys() && tip->CustFcPR() > 0) {
     a->setText(Q("累计欠款：" + TFun::FloatToStrB(tip->CustFcPR(), 2) + "元"));
@@ -302,6 +320,7 @@ void TPurEditF::SetDepotPos() {
 }
 
 void TPurEditF::RefreshComBoxList() {
+  if (qPurPayObj) qPurPayObj->RefreshComBoxList();
   if (FLogBox) FLogBox->RefreshList(true);
 }
 
@@ -319,6 +338,7 @@ void TPurEditF::InputsToHeader() {
   else
     sr->SetArDate(std::string_view());
   sr->SetNode(f->edt_Node->text().toStdString());
+  sr->SetIsValued(qPurPayObj->chk_Valued->isChecked());
   sr->SetGuyID(FGuyBox->ID());
   sr->SetGuyNM(FGuyBox->Text());
   if (FLogBox) {
@@ -342,7 +362,7 @@ bool TPurEditF::CheckSave(std::string& zMess) {
       if (t == 101 || t == 201) Stop(f->edt_Cust, name + "不能生成订单，如需建订单请指定具体的" + c->CustCpt() + "!");
       if (pay && c->IsPayBox() && pay->PTMoney().Sum() < pay->PayMoney() &&
           !TFun::EqualFloat(pay->PTMoney().Sum(), pay->PayMoney()))
-        Stop(f->edt_Cust, name + "不能挂账，如需挂账请指定具体的" + c->CustCpt() + "!");
+        Stop(qPurPayObj ? static_cast<QWidget*>(qPurPayObj->edt_DownPay) : f->edt_Cust, name + "不能挂账，如需挂账请指定具体的" + c->CustCpt() + "!");
     }
     // 2. dates
     if (f->edt_Order->isVisibleTo(f) && UserMain) {
@@ -360,7 +380,7 @@ bool TPurEditF::CheckSave(std::string& zMess) {
     std::string lines;
     if (!c->SreObj()->CheckCmmList(lines)) Stop(nullptr, lines);
     // 5. payment
-    if (f->spnl_BttInput->isVisibleTo(f) && pay && !CheckPay(zMess)) return false;
+    if (f->spnl_BttInput->isVisibleTo(f) && pay && qPurPayObj && !CheckPay(zMess)) return false;
     // 6. handler
     TCon::ChkErr(sr->GuyID().empty(), f->cbb_Guy);
   } catch (const std::exception& e) {
@@ -371,7 +391,26 @@ bool TPurEditF::CheckSave(std::string& zMess) {
 }
 
 bool TPurEditF::CheckPay(std::string& zMess) {
-  (void)zMess;
+  TPurPay* p = qPurPayObj.get();
+  TInvPay* pay = PIC()->SrfObj();
+  if (pay->ExpMoney().Sum() < 0) Stop(p->edt_Exp, CaptionText(p->edt_Exp) + "不能小于0，请调整!");
+  if (pay->DiscMoney().Sum() < 0) Stop(p->edt_Disc, CaptionText(p->edt_Disc) + "不能小于0，请调整!");
+  if (pay->PayMoney() < 0 && !TFun::EqualFloat(pay->PayMoney(), 0)) {
+    QWidget* w = p->edt_DownPay->isVisible() && p->edt_DownPay->isEnabled() ? static_cast<QWidget*>(p->edt_DownPay)
+                                                                           : p->edt_Disc;
+    Stop(w, CaptionText(p->edt_Pay) + "不能小于0，请调整定金核销或折扣额度。");
+  }
+  if (pay->WFAMoney().Sum() < 0) Stop(p->edt_DownPay, CaptionText(p->edt_DownPay) + "不能小于0，请调整!。");
+  const double over = pay->Advance();
+  if (over > 0 && !TFun::EqualFloat(over, 0)) {
+    const std::string q = CaptionText(p->edt_PayThis) + "，超出" + TFun::FloatToStrB(over, 2) +
+                          "元\n\r多出部分，将被计入额外收入\n\r继续保存吗？";
+    if (!TDlg::ShowMsgYN(q)) {
+      p->edt_PayThis->setFocus();
+      zMess.clear();
+      return false;
+    }
+  }
   return true;
 }
 

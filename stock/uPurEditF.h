@@ -25,6 +25,7 @@ class QWidget;
 class TFrPurEdit;
 class TInvEditC;
 class TPurGrid;
+class TPurPay;
 class TUPanel;
 class TuComboBox;
 
@@ -36,6 +37,7 @@ class TPurEditF : public TBaseF {
   TFrPurEdit* F() const { return FFrame; }
   TInvEditC* PIC() const;
   TPurGrid* PurGrid() const { return qPurGridObj.get(); }
+  TPurPay* PurPay() const { return qPurPayObj.get(); }
   TUPanel* UPanel() const { return FUPanel.get(); }
   TuComboBox* DepotBox() const { return FDepotBox.get(); }
   TuComboBox* DepotTBox() const { return FDepotTBox.get(); }
@@ -75,6 +77,7 @@ class TPurEditF : public TBaseF {
   bool CheckPay(std::string& zMess);
 
   TFrPurEdit* FFrame;
+  std::unique_ptr<TPurPay> qPurPayObj;
   std::unique_ptr<TPurGrid> qPurGridObj;
   std::unique_ptr<TUPanel> FUPanel;
   std::unique_ptr<TuComboBox> FDepotBox, FDepotTBox, FGuyBox, FProBox, FLogBox;

@@ -13,6 +13,7 @@
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "shell/uUserMain.h"
+#include "stock/uIMEIGrid.h"
 #include "stock/uInvEditC.h"
 #include "stock/uInvSR.h"
 #include "stock/uInvSrE.h"
@@ -45,6 +46,7 @@ bool HasCmmdt(const ISuperObject& zLine) { return !TJons::S(zLine, "sre_CmID").e
 TPurGrid::TPurGrid() = default;
 
 TPurGrid::~TPurGrid() {
+  FIMEI.reset();
   CloseSelectDataTip();
 }
 
@@ -125,6 +127,16 @@ void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::Cap
   FSumBox = zSumBox;
   if (zOnEdited) OnEdited = std::move(zOnEdited);
   TGridEdit& ge = *FGridE;
+  FSrVar = FDoc.Sr ? FDoc.Sr() : nullptr;
+  FSreVar = FDoc.Sre ? FDoc.Sre() : nullptr;
+  FIMEI = std::make_unique<TIMEIGrid>(FGridE, &FSrVar, &FSreVar);
+  FIMEI->OnChanged = [this](bool zDepot) {
+    FRows = FSreVar ? FSreVar->AList() : FRows;
+    if (zDepot && OnDepotSet) OnDepotSet();
+    EnableDepotBox();
+    RefreshSum();
+    Edited();
+  };
 
   ge.GridData()->SetOnCellFill(
       [this](QObject*, int c, int r, std::string& v, const ISuperObject&) { CellFill(c, r, v); });
@@ -193,13 +205,12 @@ ISuperObject TPurGrid::LineOf(int ARow) const { return FGridE->GridData()->GetRo
 void TPurGrid::FillData() {
   if (!FGridE) return;
   BeginUpdate();
-  TInvSrE* sre = FDoc.Sre ? FDoc.Sre() : nullptr;
-  FRows = sre ? sre->AList() : ISuperObject::Array();
+  FSrVar = FDoc.Sr ? FDoc.Sr() : nullptr;
+  FSreVar = FDoc.Sre ? FDoc.Sre() : nullptr;
+  FRows = FSreVar ? FSreVar->AList() : ISuperObject::Array();
   FGridE->SetDataRow(&FRows);
   FGridE->FillGridData();
-  hsp::DataGrid* g = FGridE->FGrid();
-  if (OnRowTracking)
-    for (int r = g->FirstDataRow(); r <= g->LastDataRow(); ++r) OnRowTracking(r);
+  if (FIMEI) FIMEI->UpdeteAllRowState();
   FGridE->SetAddBtnPost();
   FOldCol = FOldRow = -1;
   EndUpdate();
@@ -377,8 +388,8 @@ bool TPurGrid::SetCmmdt(int ARow, const std::string& zCmID) {
   line.SetS("sre_DepotToID", sr->DepotToID());
   line.SetS("sre_DepotTo", sr->DepotToNM());
   const bool ok = SetCmmdtToSrE(zCmID, sr->DepotID(), sr->CustID(), line, sr->CustPriTp(), false, sr->IsSell());
-  if (OnRowTracking) OnRowTracking(ARow);
   FGridE->GridData()->UpdateRowData(ARow);
+  if (FIMEI) FIMEI->SetRowState(ARow);
   EndUpdate();
   EnableDepotBox();
   RefreshSum();

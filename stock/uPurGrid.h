@@ -6,7 +6,7 @@
 // - Columns: 序, 商品名称 (picker button, type-ahead while typing), 规格型号,
 //   数量, 单位 (drop-down of the line's units), 单价 and 金额 (only when the
 //   type shows prices), 库存, 货位 (only for a depot that manages bins),
-//   备注, 删除, and the hidden state and tp columns; commodity code, bar
+//   备注, 删除, and the hidden state and tp columns (tracked rows: TIMEIGrid); commodity code, bar
 //   code and batch/serial are print-only. After every change of the column
 //   set the controller's GridCol holds the grid's description.
 // - Arithmetic when a cell is left: quantity or price → amount := price ×
@@ -24,6 +24,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/uSuperObject.h"
@@ -33,6 +34,7 @@ class QComboBox;
 class QObject;
 class TBaseC;
 class TGridEdit;
+class TIMEIGrid;
 class TInvEditC;
 class TInvSR;
 class TInvSrE;
@@ -83,8 +85,10 @@ class TPurGrid : public TBase {
   std::function<void()> OnEdited;
   // The goods total changed (the payment panel works the payable out again).
   std::function<void(double)> OnSumChanged;
-  // A row's tracking state is to be refreshed (batch/serial tracking).
-  std::function<void(int ARow)> OnRowTracking;
+  // A tracking dialog set the header's depot (the page shows it).
+  std::function<void()> OnDepotSet;
+  // Batch and serial tracking of the rows; null before Init.
+  TIMEIGrid* IMEI() const { return FIMEI.get(); }
 
   // ---- the arithmetic of one line (member values), public for its tests
   // What leaving a cell of the column zField with the text zText does to the
@@ -119,5 +123,9 @@ class TPurGrid : public TBase {
   QPointer<QComboBox> FDepotBox;
   QPointer<hsp::CapCurrencyEdit> FSumBox;
   ISuperObject FRows;  // the lines array the grid shows
+  // the controller's header and lines as the tracking object reaches them
+  TInvSR* FSrVar = nullptr;
+  TInvSrE* FSreVar = nullptr;
+  std::unique_ptr<TIMEIGrid> FIMEI;
   int FOldCol = -1, FOldRow = -1;
 };

@@ -360,8 +360,7 @@ bool TPurEditF::CheckSave(std::string& zMess) {
       const std::string name = sr->CustNM();
       const int t = c->TypeID();
       if (t == 101 || t == 201) Stop(f->edt_Cust, name + "不能生成订单，如需建订单请指定具体的" + c->CustCpt() + "!");
-      if (pay && c->IsPayBox() && pay->PTMoney().Sum() < pay->PayMoney() &&
-          !TFun::EqualFloat(pay->PTMoney().Sum(), pay->PayMoney()))
+      if (pay && c->IsPayBox() && TFun::EqualFloat(pay->PTMoney().Sum(), pay->PayMoney()) < 0)
         Stop(qPurPayObj ? static_cast<QWidget*>(qPurPayObj->edt_DownPay) : f->edt_Cust, name + "不能挂账，如需挂账请指定具体的" + c->CustCpt() + "!");
     }
     // 2. dates
@@ -395,14 +394,14 @@ bool TPurEditF::CheckPay(std::string& zMess) {
   TInvPay* pay = PIC()->SrfObj();
   if (pay->ExpMoney().Sum() < 0) Stop(p->edt_Exp, CaptionText(p->edt_Exp) + "不能小于0，请调整!");
   if (pay->DiscMoney().Sum() < 0) Stop(p->edt_Disc, CaptionText(p->edt_Disc) + "不能小于0，请调整!");
-  if (pay->PayMoney() < 0 && !TFun::EqualFloat(pay->PayMoney(), 0)) {
+  if (TFun::EqualFloat(pay->PayMoney(), 0) < 0) {
     QWidget* w = p->edt_DownPay->isVisible() && p->edt_DownPay->isEnabled() ? static_cast<QWidget*>(p->edt_DownPay)
                                                                            : p->edt_Disc;
     Stop(w, CaptionText(p->edt_Pay) + "不能小于0，请调整定金核销或折扣额度。");
   }
   if (pay->WFAMoney().Sum() < 0) Stop(p->edt_DownPay, CaptionText(p->edt_DownPay) + "不能小于0，请调整!。");
   const double over = pay->Advance();
-  if (over > 0 && !TFun::EqualFloat(over, 0)) {
+  if (TFun::EqualFloat(over, 0) > 0) {
     const std::string q = CaptionText(p->edt_PayThis) + "，超出" + TFun::FloatToStrB(over, 2) +
                           "元\n\r多出部分，将被计入额外收入\n\r继续保存吗？";
     if (!TDlg::ShowMsgYN(q)) {

@@ -74,7 +74,7 @@ bool TPurGrid::ApplyCellEdit(ISuperObject& zLine, const std::string& zField, con
       zLine.SetD(kAmount, v * num);
     } else {
       zLine.SetD(kAmount, v);
-      zLine.SetD(kPrice, TFun::EqualFloat(num, 0) ? 0 : TFun::RoundFloatEx(v / num, 2));
+      zLine.SetD(kPrice, TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(v / num, 2));
     }
     return true;
   }
@@ -169,12 +169,12 @@ void TPurGrid::AddColumns() {
   ge.AddCol("", "序", 35, taCenter, {}, false);
   ge.AddCol(kCmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true);
   ge.AddCol("sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false);
-  ge.AddCol(kNum, "数量", 100, taRightJustify, {tctNum, tctPrint}, true);
+  ge.AddCol(kNum, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true);
   ge.AddCol(kUnit, "单位", 60, taCenter, {tctDownList, tctPrint}, true,
             [this](QObject*, int, int r) { return UnitList(r); });
   if (isPay) {
-    ge.AddCol(kPrice, "单价", 100, taRightJustify, {tctNum, tctPrint}, true);
-    ge.AddCol(kAmount, "金额", 100, taRightJustify, {tctNum, tctPrint}, true);
+    ge.AddCol(kPrice, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true);
+    ge.AddCol(kAmount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
   }
   ge.AddCol("sre_Inventory", "库存", 80, taRightJustify, {tctPrint}, false);
   ge.AddCol(kNode, "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true);

@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uVclUtils.h"
 #include "masterdata/uCustTip.h"
+#include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
@@ -56,6 +58,7 @@ class PurEditTest : public SaveFixture {
     SetItems(298, R"({"IsDate":true,"DateC":"调拨日期","IsDepot":true,"DepotC":"调出仓库","IsDepotT":true,)"
                   R"("DepotTC":"调入仓库"})");
     TCustTip::Register();
+    RegisterMasterdataRoutes();
     RegisterStockScreens();
   }
   void TearDown() override {
@@ -119,7 +122,7 @@ TEST_F(PurEditTest, EveryUserChangeMarksThePageEdited) {
     const char* what;
     std::function<void()> change;
   } cases[] = {
-      {"the note", [&] { QTest::keyClicks(page->edt_Node, "加急"); }},
+      {"the note", [&] { QTest::keyClicks(page->edt_Node, "ab"); }},
       {"the arrival or order date", [&] { QTest::keyClicks(page->edt_Order, "1"); }},
       {"a line deleted", [&] {
          TMsgAnswers yes;
@@ -174,10 +177,12 @@ TEST_F(PurEditTest, APurchaseTypedAndSavedThroughThePage) {
   TipLog tips;
   // the supplier picked from the look-up's list
   page->edt_Cust->setFocus();
-  QTest::keyClicks(page->edt_Cust, QStringLiteral("李"));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("李"));
+  QApplication::sendEvent(page->edt_Cust, &press);
   TFSelectDataTip* list = FSelectDataTip();
   ASSERT_NE(list, nullptr);
-  ASSERT_GT(list->Data().Length(), 0u);
+  ASSERT_GT(list->lv_Data->topLevelItemCount(), 0);
+  list->lv_Data->setCurrentItem(list->lv_Data->topLevelItem(0));
   list->TakeRow();
   TInvSR* sr = page->PIC()->SrObj();
   EXPECT_EQ(sr->CustID(), kSupp);

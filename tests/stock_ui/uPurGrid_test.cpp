@@ -4,8 +4,10 @@
 // delete and restore, the bin column, edits reported and fills not).
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "stock/InvDocFixture.h"
@@ -23,6 +25,18 @@ using invdoc::InvDocTest;
 
 namespace {
 
+// A line from the members of a JSON object text.
+ISuperObject LineOf(const char* members) {
+  ISuperObject r = ISuperObject::Parse(members);
+  return r.IsNil() ? ISuperObject::Object() : r;
+}
+
+// Text typed as the keyboard of an input method hands it over.
+void ImeText(QWidget* w, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+}
+
 TEST(PurGridLine, ArithmeticOfALeftCell) {
   struct TCase {
     const char* what;
@@ -32,23 +46,23 @@ TEST(PurGridLine, ArithmeticOfALeftCell) {
     double num, price, amount;
     bool changed;
   } cases[] = {
-      {"quantity: amount unrounded", "{sre_CmID:'c',sre_Num:1,sre_Price:0.125,sre_Amount:0.125}", "sre_Num", "3", 3,
+      {"quantity: amount unrounded", R"({"sre_CmID":"c","sre_Num":1,"sre_Price":0.125,"sre_Amount":0.125})", "sre_Num", "3", 3,
        0.125, 0.375, true},
-      {"price: amount unrounded", "{sre_CmID:'c',sre_Num:3,sre_Price:0,sre_Amount:0}", "sre_Price", "0.125", 3, 0.125,
+      {"price: amount unrounded", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0,"sre_Amount":0})", "sre_Price", "0.125", 3, 0.125,
        0.375, true},
-      {"amount: price rounded, amount kept", "{sre_CmID:'c',sre_Num:3,sre_Price:1,sre_Amount:3}", "sre_Amount", "10",
+      {"amount: price rounded, amount kept", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":1,"sre_Amount":3})", "sre_Amount", "10",
        3, 3.33, 10, true},
-      {"amount on quantity 0: price 0", "{sre_CmID:'c',sre_Num:0,sre_Price:1,sre_Amount:0}", "sre_Amount", "8", 0, 0,
+      {"amount on quantity 0: price 0", R"({"sre_CmID":"c","sre_Num":0,"sre_Price":1,"sre_Amount":0})", "sre_Amount", "8", 0, 0,
        8, true},
-      {"amount cell left as shown keeps 0.375", "{sre_CmID:'c',sre_Num:3,sre_Price:0.125,sre_Amount:0.375}",
+      {"amount cell left as shown keeps 0.375", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0.125,"sre_Amount":0.375})",
        "sre_Amount", "0.38", 3, 0.125, 0.375, false},
-      {"price cell left as shown keeps 3.333", "{sre_CmID:'c',sre_Num:3,sre_Price:3.333,sre_Amount:10}", "sre_Price",
+      {"price cell left as shown keeps 3.333", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":3.333,"sre_Amount":10})", "sre_Price",
        "3.33", 3, 3.333, 10, false},
-      {"not a number: quantity 0", "{sre_CmID:'c',sre_Num:2,sre_Price:5,sre_Amount:10}", "sre_Num", "abc", 0, 5, 0,
+      {"not a number: quantity 0", R"({"sre_CmID":"c","sre_Num":2,"sre_Price":5,"sre_Amount":10})", "sre_Num", "abc", 0, 5, 0,
        true},
   };
   for (const TCase& c : cases) {
-    ISuperObject line = NewJson(c.line);
+    ISuperObject line = LineOf(c.line);
     EXPECT_EQ(TPurGrid::ApplyCellEdit(line, c.field, c.text), c.changed) << c.what;
     EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Num"), c.num) << c.what;
     EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), c.price) << c.what;
@@ -57,7 +71,7 @@ TEST(PurGridLine, ArithmeticOfALeftCell) {
   EXPECT_EQ(TPurGrid::MoneyText(0.375), "0.38");
   EXPECT_EQ(TPurGrid::MoneyText(10), "10");
   // any other column takes the text (a unit from the drop-down)
-  ISuperObject line = NewJson("{sre_Unit:'个',sre_Num:2,sre_Amount:4}");
+  ISuperObject line = LineOf(R"({"sre_Unit":"个","sre_Num":2,"sre_Amount":4})");
   EXPECT_TRUE(TPurGrid::ApplyCellEdit(line, "sre_Unit", "箱"));
   EXPECT_EQ(TJons::S(line, "sre_Unit"), "箱");
   EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), 4);
@@ -72,22 +86,22 @@ TEST(PurGridLine, WhichCellsALineLetsTheUserEdit) {
     bool lock;
     bool editable;
   } cases[] = {
-      {"new line: commodity", "{}", "sre_CmNM", 203, false, true},
-      {"saved line: commodity fixed", "{sre_ID:'1'}", "sre_CmNM", 203, false, false},
-      {"saved line: quantity", "{sre_ID:'1'}", "sre_Num", 203, false, true},
-      {"line from an order: commodity fixed", "{sre_PurEID:'9'}", "sre_CmNM", 202, false, false},
-      {"line from an order: price", "{sre_PurEID:'9'}", "sre_Price", 202, false, true},
-      {"return made from a sale: even a new line's commodity", "{}", "sre_CmNM", 222, true, false},
-      {"stock check types: commodity fixed", "{}", "sre_CmNM", 104, false, false},
-      {"stock check types: commodity fixed (sale side)", "{}", "sre_CmNM", 204, false, false},
-      {"tracked line of a sale: unit fixed", "{sre_IsIMEI:1}", "sre_Unit", 203, false, false},
-      {"tracked line of a purchase: unit free", "{sre_IsIMEI:1}", "sre_Unit", 103, false, true},
-      {"tracked saved line: commodity fixed", "{sre_IsIMEI:1,sre_ID:'1'}", "sre_CmNM", 103, false, false},
-      {"serial line: quantity fixed (one unit per serial)", "{sre_IsIMEI:2}", "sre_Num", 103, false, false},
-      {"batch line: quantity free", "{sre_IsIMEI:1}", "sre_Num", 103, false, true},
+      {"new line: commodity", R"({})", "sre_CmNM", 203, false, true},
+      {"saved line: commodity fixed", R"({"sre_ID":"1"})", "sre_CmNM", 203, false, false},
+      {"saved line: quantity", R"({"sre_ID":"1"})", "sre_Num", 203, false, true},
+      {"line from an order: commodity fixed", R"({"sre_PurEID":"9"})", "sre_CmNM", 202, false, false},
+      {"line from an order: price", R"({"sre_PurEID":"9"})", "sre_Price", 202, false, true},
+      {"return made from a sale: even a new line's commodity", R"({})", "sre_CmNM", 222, true, false},
+      {"stock check types: commodity fixed", R"({})", "sre_CmNM", 104, false, false},
+      {"stock check types: commodity fixed (sale side)", R"({})", "sre_CmNM", 204, false, false},
+      {"tracked line of a sale: unit fixed", R"({"sre_IsIMEI":1})", "sre_Unit", 203, false, false},
+      {"tracked line of a purchase: unit free", R"({"sre_IsIMEI":1})", "sre_Unit", 103, false, true},
+      {"tracked saved line: commodity fixed", R"({"sre_IsIMEI":1,"sre_ID":"1"})", "sre_CmNM", 103, false, false},
+      {"serial line: quantity fixed (one unit per serial)", R"({"sre_IsIMEI":2})", "sre_Num", 103, false, false},
+      {"batch line: quantity free", R"({"sre_IsIMEI":1})", "sre_Num", 103, false, true},
   };
   for (const TCase& c : cases)
-    EXPECT_EQ(TPurGrid::LineCellEditable(NewJson(c.line), c.field, c.type, c.lock), c.editable) << c.what;
+    EXPECT_EQ(TPurGrid::LineCellEditable(LineOf(c.line), c.field, c.type, c.lock), c.editable) << c.what;
   EXPECT_FALSE(TPurGrid::LineCellEditable(ISuperObject(), "sre_Num", 203, false)) << "a row without data";
 }
 
@@ -98,6 +112,7 @@ class PurGridTest : public InvDocTest {
     InvDocTest::SetUp();
     EnsureGuiApp();
     stockfx::AddMasterRows();
+    RegisterMasterdataRoutes();
     doc = std::make_unique<invdoc::TDoc>(202);
     page = new TFrBusnEditParent();
     page->resize(1100, 560);
@@ -170,12 +185,13 @@ TEST_F(PurGridTest, CommodityQuantityAndPriceGiveTheAmountAndTheGoodsTotal) {
   ASSERT_NE(e, nullptr);
   e->setFocus();
   QCoreApplication::processEvents();
-  QTest::keyClicks(e, QStringLiteral("螺丝"));
+  ImeText(e, QStringLiteral("螺丝"));
   ASSERT_NE(FSelectDataTip(), nullptr);
   ASSERT_TRUE(FSelectDataTip()->isVisible());
-  ASSERT_GT(FSelectDataTip()->Data().Length(), 0u);
+  ASSERT_GT(FSelectDataTip()->lv_Data->topLevelItemCount(), 0);
+  FSelectDataTip()->lv_Data->setCurrentItem(FSelectDataTip()->lv_Data->topLevelItem(0));
   FSelectDataTip()->TakeRow();
-  EXPECT_EQ(TJons::S(Line(0), "sre_CmNM"), "螺丝");
+  EXPECT_EQ(TJons::S(Line(0), "sre_CmID"), stockfx::kCm1);
   EXPECT_EQ(edits, 1) << "a commodity chosen is a change";
   EXPECT_EQ(TJons::S(Line(0), "sre_DepotID"), doc->sr->DepotID());
   Type(grid->ColOf("sre_Num"), r, "3");
@@ -190,8 +206,8 @@ TEST_F(PurGridTest, CommodityQuantityAndPriceGiveTheAmountAndTheGoodsTotal) {
   Type(grid->ColOf("sre_Amount"), r, "10");
   EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Price"), 3.33);
   EXPECT_GE(edits, 3);
-  Type(grid->ColOf("sre_Node"), r, "加急");
-  EXPECT_EQ(TJons::S(Line(0), "sre_Node"), "加急");
+  Type(grid->ColOf("sre_Node"), r, "urgent");
+  EXPECT_EQ(TJons::S(Line(0), "sre_Node"), "urgent");
 
   grid->SetCmmdt(r, stockfx::kCm2);
   grid->FillData();

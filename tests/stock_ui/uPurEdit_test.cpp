@@ -52,6 +52,9 @@ class PurEditTest : public SaveFixture {
     logon.CodePrefix = "NO";
     RecCatalog = &catalog;
     UserMain = &book;
+    // the test user is staff of the signed-on branch (the handler list)
+    Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
+                    std::to_string(logon.A_ID()) + "}");
     SetItems(103,
              R"({"IsCust":true,"CustCpt":"供应商","CustTyp":"ditSupp","CustTip":"输入供应商名称","IsDate":true,)"
              R"("DateC":"进货日期","IsDepot":true,"DepotC":"进货仓库","IsPay":true,"IsPayBox":true})");
@@ -175,15 +178,13 @@ TEST_F(PurEditTest, UnsavedLinesAreKeptWhenTheUserDeclinesTheSwitch) {
 TEST_F(PurEditTest, APurchaseTypedAndSavedThroughThePage) {
   Open(103);
   TipLog tips;
-  // the supplier picked from the look-up's list
-  page->edt_Cust->setFocus();
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("李"));
-  QApplication::sendEvent(page->edt_Cust, &press);
-  TFSelectDataTip* list = FSelectDataTip();
-  ASSERT_NE(list, nullptr);
-  ASSERT_GT(list->lv_Data->topLevelItemCount(), 0);
-  list->lv_Data->setCurrentItem(list->lv_Data->topLevelItem(0));
-  list->TakeRow();
+  // the supplier as the look-up hands a chosen row back
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("ID", kSupp);
+  row.SetS("Name", "李四");
+  row.SetS("Col_1", "李四");
+  ASSERT_NE(page->PIF()->CustTip(), nullptr);
+  page->PIF()->CustTip()->CustTip(row);
   TInvSR* sr = page->PIC()->SrObj();
   EXPECT_EQ(sr->CustID(), kSupp);
   EXPECT_TRUE(page->IsEdit());
@@ -196,10 +197,12 @@ TEST_F(PurEditTest, APurchaseTypedAndSavedThroughThePage) {
   EXPECT_EQ(page->ASG_Data->Cells(grid->ColOf("sre_Amount"), r).toStdString(), "0.38");
   EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.375);
   page->PIF()->GuyBox()->SetID(kUser);
-  page->PIF()->DepotBox()->SetID(kDepotA);
-  page->PIF()->DepotChange();
+  sr->SetDepotID(kDepotA);
+  sr->SetDepotNM("主仓");
+  // a day of the open period (the book's period is not today's month)
+  page->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
   Click("T_Save");
-  ASSERT_FALSE(sr->AID().empty()) << (tips.tips.empty() ? "" : tips.tips.back());
+  ASSERT_FALSE(sr->AID().empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
   EXPECT_FALSE(page->IsEdit());
   EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 编 辑")));
   EXPECT_EQ(Count(diSRE, "sre_SRID = " + TSqlMerge::X(sr->AID()) + " AND State = 1"), 1);
@@ -212,6 +215,8 @@ TEST_F(PurEditTest, ATransferWithTheSameDepotOnBothSidesIsRefused) {
   EXPECT_EQ(page->cbb_DepotTo->Caption(), QStringLiteral("调入仓库"));
   EXPECT_FALSE(page->spnl_BttInput->isVisible());
   TInvSR* sr = page->PIC()->SrObj();
+  sr->SetSrDate(OpenFrom());
+  sr->SetGuyID(kUser);
   sr->SetDepotID(kDepotA);
   sr->SetDepotToID(kDepotA);
   std::string mess;

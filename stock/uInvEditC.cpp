@@ -15,7 +15,7 @@ namespace {
 THook<void(const TInvPrintInput&)> gPrint;
 
 // The print parameters of the fund part as the print entry takes them.
-ISuperObject PamJson(const ISuperObject& p) { return p; }
+[[maybe_unused]] ISuperObject PamJson(const ISuperObject& p) { return p; }
 [[maybe_unused]] ISuperObject PamJson(const TPrintPamData& p) { return p.PrintPam(); }
 
 bool IsAuditAction(TSaveType t) {

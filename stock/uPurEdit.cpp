@@ -43,6 +43,14 @@ T* Named(T* w, const char* name) {
   return w;
 }
 
+// A captioned input of the page.
+template <class T>
+T* Captioned(QWidget* parent, const char* name, const QString& caption) {
+  T* w = Named(new T(parent), name);
+  w->SetCaption(caption);
+  return w;
+}
+
 }  // namespace
 
 struct TFrPurEditNav {
@@ -51,24 +59,15 @@ struct TFrPurEditNav {
 
 TFrPurEdit::TFrPurEdit(QWidget* AOwner) : TFrBusnEditParent(AOwner) {
   QWidget* top = spnl_TopInput;
-  edt_Cust = Named(new CapComboEdit(top), "edt_Cust");
-  edt_Cust->SetCaption(QStringLiteral("供应商"));
-  edt_Order = Named(new CapDateEdit(top), "edt_Order");
-  edt_Order->SetCaption(QStringLiteral("订货"));
-  edt_Arrival = Named(new CapDateEdit(top), "edt_Arrival");
-  edt_Arrival->SetCaption(QStringLiteral("到货"));
-  cbb_Depot = Named(new CapComboBoxEx(top), "cbb_Depot");
-  cbb_Depot->SetCaption(QStringLiteral("仓库"));
-  cbb_DepotTo = Named(new CapComboBoxEx(top), "cbb_DepotTo");
-  cbb_DepotTo->SetCaption(QStringLiteral("仓库"));
-  cbb_Guy = Named(new CapComboBoxEx(top), "cbb_Guy");
-  cbb_Guy->SetCaption(QStringLiteral("经手人"));
-  cbb_Project = Named(new CapComboBoxEx(top), "cbb_Project");
-  cbb_Project->SetCaption(QStringLiteral("工程"));
-  cbb_Logst = Named(new CapComboBoxEx(top), "cbb_Logst");
-  cbb_Logst->SetCaption(QStringLiteral("物流方式"));
-  edt_LogCode = Named(new CapEdit(top), "edt_LogCode");
-  edt_LogCode->SetCaption(QStringLiteral("物流单号"));
+  edt_Cust = Captioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("供应商"));
+  edt_Order = Captioned<CapDateEdit>(top, "edt_Order", QStringLiteral("订货"));
+  edt_Arrival = Captioned<CapDateEdit>(top, "edt_Arrival", QStringLiteral("到货"));
+  cbb_Depot = Captioned<CapComboBoxEx>(top, "cbb_Depot", QStringLiteral("仓库"));
+  cbb_DepotTo = Captioned<CapComboBoxEx>(top, "cbb_DepotTo", QStringLiteral("仓库"));
+  cbb_Guy = Captioned<CapComboBoxEx>(top, "cbb_Guy", QStringLiteral("经手人"));
+  cbb_Project = Captioned<CapComboBoxEx>(top, "cbb_Project", QStringLiteral("工程"));
+  cbb_Logst = Captioned<CapComboBoxEx>(top, "cbb_Logst", QStringLiteral("物流方式"));
+  edt_LogCode = Captioned<CapEdit>(top, "edt_LogCode", QStringLiteral("物流单号"));
   lblAddress = Named(new QLabel(top), "lblAddress");
   lblAddress->setStyleSheet(QStringLiteral("color: #808080;"));
   lblAddress->setCursor(Qt::PointingHandCursor);
@@ -76,8 +75,7 @@ TFrPurEdit::TFrPurEdit(QWidget* AOwner) : TFrBusnEditParent(AOwner) {
 
   // beside the note under the grid: arrears, bin check, bar code
   QWidget* btt = spnl_BttGrid;
-  edt_BarCode = Named(new CapEdit(btt), "edt_BarCode");
-  edt_BarCode->SetCaption(QStringLiteral("条码扫码"));
+  edt_BarCode = Captioned<CapEdit>(btt, "edt_BarCode", QStringLiteral("条码扫码"));
   edt_BarCode->setPlaceholderText(QStringLiteral("商品条码/单据条码"));
   edt_BarCode->setFixedSize(160, 27);
   lblArrears = Named(new QLabel(btt), "lblArrears");

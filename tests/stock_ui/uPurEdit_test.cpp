@@ -57,7 +57,7 @@ class PurEditTest : public SaveFixture {
                     std::to_string(logon.A_ID()) + "}");
     SetItems(103,
              R"({"IsCust":true,"CustCpt":"供应商","CustTyp":"ditSupp","CustTip":"输入供应商名称","IsDate":true,)"
-             R"("DateC":"进货日期","IsDepot":true,"DepotC":"进货仓库","IsPay":true,"IsPayBox":true})");
+             R"("DateC":"进货日期","IsDepot":true,"DepotC":"进货仓库","IsPay":true,"IsPayBox":true,"PayP":"付"})");
     SetItems(298, R"({"IsDate":true,"DateC":"调拨日期","IsDepot":true,"DepotC":"调出仓库","IsDepotT":true,)"
                   R"("DepotTC":"调入仓库"})");
     TCustTip::Register();

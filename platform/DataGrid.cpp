@@ -947,6 +947,22 @@ QRect DataGrid::CellScreenRect(int col, int row) const {
   return r;
 }
 
+QRect DataGrid::ViewCellRect(int col, int row) const {
+  if (col < 0 || col >= ColCount() || !FModel->IsDataRow(row) || isColumnHidden(col)) return {};
+  return visualRect(FModel->index(row - FixedRows(), col));
+}
+
+QRect DataGrid::InnerButtonRect(int col, int row, QString* caption) const {
+  if (!OnInnerButton || (col == 0 && d->FixedCols == 1)) return {};
+  const QRect r = ViewCellRect(col, row);
+  if (r.isEmpty()) return {};
+  QString text;
+  const QRect b = OnInnerButton(col, row, r, text);
+  if (b.isEmpty()) return {};
+  if (caption) *caption = text;
+  return b.intersected(r);
+}
+
 bool DataGrid::MouseToCell(const QPoint& gridPos, int& col, int& row) const {
   col = row = -1;
   if (FFooter->isVisible() && FFooter->geometry().contains(gridPos)) {
@@ -1052,6 +1068,11 @@ void DataGrid::mouseReleaseEvent(QMouseEvent* e) {
   });
   const QPoint o = MergeOrigin(col, row);
   const bool merged = o != QPoint(col, row) || IsMergedCell(col, row);
+  if (!merged && InnerButtonRect(col, row).contains(vpPos)) {
+    if (IsEditing()) EndEdit();
+    if (OnInnerButtonClick) OnInnerButtonClick(col, row);
+    return;
+  }
   const GridColumnKind kind = ColumnKind(col);
   if (!merged && (kind == GridColumnKind::Check || kind == GridColumnKind::Radio)) {
     ToggleCheck(col, row);

@@ -86,6 +86,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QPainter;
 
 namespace hsp {
 
@@ -350,6 +351,12 @@ class DataGrid : public QTableView {
   // CellRect in screen coordinates (a pop-up beside a cell opens there);
   // empty when CellRect is.
   QRect CellScreenRect(int col, int row) const;
+  // A data cell's rectangle in the coordinates of the viewport, where cells
+  // are painted; empty for other rows and hidden columns.
+  QRect ViewCellRect(int col, int row) const;
+  // The inner button of a data cell (OnInnerButton) in viewport coordinates;
+  // empty when it has none.
+  QRect InnerButtonRect(int col, int row, QString* caption = nullptr) const;
 
   // ---- hooks
   std::function<bool(int col, int row)> OnCanEdit;
@@ -385,6 +392,18 @@ class DataGrid : public QTableView {
   std::function<void(int col, int row)> OnClickCell;
   // A column's width was dragged by the user.
   std::function<void(int col, int width)> OnColumnResized;
+  // A button drawn inside a data cell beside its content (a "..." that opens
+  // a dialog for the cell): the hook answers the button's rectangle within
+  // the cell's rectangle r (empty: no button in this cell) and its caption.
+  // The grid draws it over the cell, keeps an open editor of the cell clear
+  // of it, and a click on it reports OnInnerButtonClick instead of what a
+  // click on the cell does. No widget is made per row.
+  std::function<QRect(int col, int row, const QRect& r, QString& caption)> OnInnerButton;
+  std::function<void(int col, int row)> OnInnerButtonClick;
+  // The user's drawing over a data cell after the grid drew it, clipped to
+  // the cell's rectangle r (painter coordinates = the viewport's, where
+  // ViewCellRect gives the neighbouring cells).
+  std::function<void(QPainter* p, const QRect& r, int col, int row)> OnDrawCell;
 
   // ---- inner parts (for the grid's own units)
   DataGridModel* GridModel() const { return FModel; }

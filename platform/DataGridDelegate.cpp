@@ -60,16 +60,21 @@ QString ReplaceUnknownImages(const QString& html) {
   return out;
 }
 
+// The rounded face of a drawn button.
+void ButtonFace(QPainter* p, const QRectF& face, const QColor& border) {
+  p->setRenderHint(QPainter::Antialiasing, true);
+  QPainterPath path;
+  path.addRoundedRect(face, 3, 3);
+  p->fillPath(path, QColor(0xF5, 0xF7, 0xFA));
+  p->setPen(border);
+  p->drawPath(path);
+  p->setRenderHint(QPainter::Antialiasing, false);
+}
+
 void DrawButton(QPainter* p, const QRect& cell, const QString& caption, const QPixmap* icon, const QFont& font,
                 const QColor& text) {
   const QRect b = DataGridDelegate::ButtonRect(cell);
-  p->setRenderHint(QPainter::Antialiasing, true);
-  QPainterPath path;
-  path.addRoundedRect(QRectF(b).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-  p->fillPath(path, QColor(0xF5, 0xF7, 0xFA));
-  p->setPen(QColor(0xC0, 0xC4, 0xCC));
-  p->drawPath(path);
-  p->setRenderHint(QPainter::Antialiasing, false);
+  ButtonFace(p, QRectF(b).adjusted(0.5, 0.5, -0.5, -0.5), QColor(0xC0, 0xC4, 0xCC));
   const int iconW = icon && !icon->isNull() ? qRound(icon->width() / icon->devicePixelRatio()) : 0;
   const int iconH = icon && !icon->isNull() ? qRound(icon->height() / icon->devicePixelRatio()) : 0;
   const QFontMetrics fm(font);
@@ -86,6 +91,16 @@ void DrawButton(QPainter* p, const QRect& cell, const QString& caption, const QP
     p->drawText(QRect(x, b.top(), b.right() - x, b.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                 caption);
   }
+}
+
+// A button inside a cell, drawn over what the cell shows.
+void DrawInnerButton(QPainter* p, const QRect& b, const QString& caption, const QFont& font) {
+  p->save();
+  ButtonFace(p, QRectF(b).adjusted(1.5, 1.5, -1.5, -1.5), QColor(0xA0, 0xA6, 0xB0));
+  p->setFont(font);
+  p->setPen(QColor(0x30, 0x30, 0x30));
+  p->drawText(b, Qt::AlignCenter | Qt::TextSingleLine, caption);
+  p->restore();
 }
 
 }  // namespace
@@ -215,6 +230,16 @@ void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r,
     p->drawLine(r.right(), r.top(), r.right(), r.bottom());
     p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
   }
+  if (dataRow && !merged && !st.Fixed) {
+    if (g->OnDrawCell) {
+      p->save();
+      g->OnDrawCell(p, r, col, row);
+      p->restore();
+    }
+    QString caption;
+    const QRect b = g->OnInnerButton ? g->OnInnerButton(col, row, r, caption) : QRect();
+    if (!b.isEmpty()) DrawInnerButton(p, b.intersected(r), caption, g->font());
+  }
   if (!g->Comment(col, row).isEmpty()) {
     const QPoint tr = r.topRight();
     const QPoint mark[3] = {QPoint(tr.x() - kMark, tr.y()), tr, QPoint(tr.x(), tr.y() + kMark)};
@@ -323,8 +348,13 @@ void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
   emit FGrid->cellChanged(col, row);
 }
 
-void DataGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex&) const {
-  editor->setGeometry(opt.rect.adjusted(0, 0, -1, -1));
+void DataGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt,
+                                            const QModelIndex& index) const {
+  QRect r = opt.rect.adjusted(0, 0, -1, -1);
+  // an inner button of the cell stays clickable beside the editor
+  const QRect b = FGrid->InnerButtonRect(index.column(), index.row() + FGrid->FixedRows());
+  if (!b.isEmpty() && b.left() > r.left()) r.setRight(b.left() - 1);
+  editor->setGeometry(r);
 }
 
 bool DataGridDelegate::helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& opt,

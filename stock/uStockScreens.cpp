@@ -4,10 +4,12 @@
 #include "stock/uInvEditC.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uMonthlyCheckout.h"
+#include "stock/uPurEdit.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterStockScreens() {
   RegisterSharedForm<TFInvTipForm>();
+  RegisterPageFrame<TFrPurEdit>();
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
   // the editor's print and preview reach the one print entry

@@ -1,0 +1,194 @@
+#include "stock/uPurEdit.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/uSQLiteDB.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "platform/ToggleSwitch.h"
+#include "stock/uInvEditC.h"
+#include "stock/uInvMenuLast.h"
+#include "stock/uPurEditF.h"
+#include "stock/uPurGrid.h"
+#include "ui/uGridEdit.h"
+
+using namespace hsp;
+
+namespace {
+
+// A navigation button as the navigation list drives it.
+class TNavSpeedBtn : public TInvNavBtn {
+ public:
+  explicit TNavSpeedBtn(SpeedButton* b) : FBtn(b) {}
+  void SetTag(int zTag) override { FBtn->setProperty("Tag", zTag); }
+  int Tag() const override { return FBtn->property("Tag").toInt(); }
+  void SetEnabled(bool zEnabled) override { FBtn->setEnabled(zEnabled); }
+  void SetOnClick(std::function<void()> zClick) override {
+    QObject::disconnect(FBtn, &QToolButton::clicked, nullptr, nullptr);
+    QObject::connect(FBtn, &QToolButton::clicked, FBtn, [fn = std::move(zClick)] {
+      if (fn) fn();
+    });
+  }
+  void SetGrayColoring(bool) override {}
+
+ private:
+  SpeedButton* FBtn;
+};
+
+template <class T>
+T* Named(T* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+// A captioned input of the page.
+template <class T>
+T* Captioned(QWidget* parent, const char* name, const QString& caption) {
+  T* w = Named(new T(parent), name);
+  w->SetCaption(caption);
+  return w;
+}
+
+}  // namespace
+
+struct TFrPurEditNav {
+  std::unique_ptr<TNavSpeedBtn> Btn[5];
+};
+
+TFrPurEdit::TFrPurEdit(QWidget* AOwner) : TFrBusnEditParent(AOwner) {
+  QWidget* top = spnl_TopInput;
+  edt_Cust = Captioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("供应商"));
+  edt_Order = Captioned<CapDateEdit>(top, "edt_Order", QStringLiteral("订货"));
+  edt_Arrival = Captioned<CapDateEdit>(top, "edt_Arrival", QStringLiteral("到货"));
+  cbb_Depot = Captioned<CapComboBoxEx>(top, "cbb_Depot", QStringLiteral("仓库"));
+  cbb_DepotTo = Captioned<CapComboBoxEx>(top, "cbb_DepotTo", QStringLiteral("仓库"));
+  cbb_Guy = Captioned<CapComboBoxEx>(top, "cbb_Guy", QStringLiteral("经手人"));
+  cbb_Project = Captioned<CapComboBoxEx>(top, "cbb_Project", QStringLiteral("工程"));
+  cbb_Logst = Captioned<CapComboBoxEx>(top, "cbb_Logst", QStringLiteral("物流方式"));
+  edt_LogCode = Captioned<CapEdit>(top, "edt_LogCode", QStringLiteral("物流单号"));
+  lblAddress = Named(new QLabel(top), "lblAddress");
+  lblAddress->setStyleSheet(QStringLiteral("color: #808080;"));
+  lblAddress->setCursor(Qt::PointingHandCursor);
+  lblAddress->installEventFilter(this);
+
+  // beside the note under the grid: arrears, bin check, bar code
+  QWidget* btt = spnl_BttGrid;
+  edt_BarCode = Captioned<CapEdit>(btt, "edt_BarCode", QStringLiteral("条码扫码"));
+  edt_BarCode->setPlaceholderText(QStringLiteral("商品条码/单据条码"));
+  edt_BarCode->setFixedSize(160, 27);
+  lblArrears = Named(new QLabel(btt), "lblArrears");
+  lblArrears->setStyleSheet(QStringLiteral("color: #FF0000;"));
+  lblArrears->hide();
+  swVirtual = Named(new ToggleSwitch(QStringLiteral("检查货位"), QStringLiteral("不检查货位"), btt), "swVirtual");
+  if (auto* row = qobject_cast<QHBoxLayout*>(btt->layout())) {
+    row->addSpacing(12);
+    row->addWidget(lblArrears);
+    row->addSpacing(12);
+    row->addWidget(swVirtual);
+    row->addSpacing(70);
+    row->addWidget(edt_BarCode);
+  }
+  swVirtual->OnToggled = [this](bool on) { swVirtualChange(on); };
+}
+
+TFrPurEdit::~TFrPurEdit() {
+  // the form logic first, then the controller
+  FPIF.reset();
+  FPIC.reset();
+}
+
+std::string TFrPurEdit::IniItemType() const {
+  return "FrmtTFrPurEdit" + std::to_string(FPIC ? FPIC->TypeID() : 0);
+}
+
+void TFrPurEdit::Init(const ISuperObject& pParm) {
+  TFrFrameParentClient::Init(pParm);
+  FPIC = std::make_unique<TInvEditC>(static_cast<int>(TJons::IV(pParm, "TypeID")));
+  FPIC->SetIsEditFn([this] { return IsEdit(); });
+  FPIC->ReadData(pParm);
+  FPIF = std::make_unique<TPurEditF>(this);
+  FPIF->Init();
+  if (TInvMenuLast* nav = FPIC->InvList()) {
+    auto* n = new TFrPurEditNav;
+    SpeedButton* b[5] = {SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast};
+    for (int i = 0; i < 5; ++i) n->Btn[i] = std::make_unique<TNavSpeedBtn>(b[i]);
+    FNav.reset(n);
+    nav->SetBtn(n->Btn[0].get(), n->Btn[1].get(), n->Btn[2].get(), n->Btn[3].get(), n->Btn[4].get(),
+                [this](const std::string& id) { FPIF->SwitchInv(id); }, [this] { FPIF->OpenOldList(); });
+  }
+  // the bin check as the user left it
+  SetIsSysUpdate(true);
+  const std::string ini = SQLiteDB ? SQLiteDB->ReadIni(IniItemType(), "IsCheckDepotPos", true) : "";
+  swVirtual->setChecked(ini != "0");
+  FPIC->SetIsCheckDepotPost(swVirtual->isChecked());
+  SetIsSysUpdate(false);
+  FillFormData();
+}
+
+void TFrPurEdit::ShowPage(const ISuperObject& pParm) {
+  TFrFrameParentClient::ShowPage(pParm);
+  if (!FPIC) return;
+  FPIC->ReadData(pParm);
+  FillFormData();
+}
+
+void TFrPurEdit::MessRefreshList() {
+  if (FPIF) FPIF->RefreshComBoxList();
+}
+
+void TFrPurEdit::FillFormData() {
+  if (!FPIF) return;
+  EnabledFrame();
+  FPIF->FillData();
+  ShowEdit(FPIC->PurState());
+  EnabledFrame();
+  SetIsEdit(false);
+}
+
+void TFrPurEdit::EnabledFrame() {
+  TInvEditC* c = FPIC.get();
+  const bool editable = !c->IsAuditSt() && !c->IsCloseSt();
+  std::string cap = c->Name();
+  if (editable)
+    cap += c->IsEditSt() ? " — 编 辑" : " — 新 增";
+  else
+    cap += " — 只 读";
+  SetCaption(QString::fromStdString(cap));
+  SetIsRefund(c->IsRefund());
+  GridE()->SetReadOnly(!editable);
+  spnl_TopInput->setEnabled(editable);
+  spnl_BttInput->setEnabled(editable);
+  spnl_BttGrid->setEnabled(editable);
+  const bool lock = c->IsRefundLock();
+  cbb_Depot->setEnabled(c->IsDepotEnabled() && !lock);
+  cbb_DepotTo->setEnabled(c->IsDepotEnabled() && !lock);
+  edt_Cust->setEnabled(c->IsCustEnabled() && !lock);
+  if (editable && FPIF && FPIF->PurGrid() && FPIC->SreObj()->IsIMEI()) cbb_Depot->setEnabled(false);
+}
+
+void TFrPurEdit::swVirtualChange(bool on) {
+  if (IsSysUpdate() || !FPIC) return;
+  FPIC->SetIsCheckDepotPost(on);
+  if (SQLiteDB) SQLiteDB->SaveIni(IniItemType(), "IsCheckDepotPos", on ? "1" : "0", true);
+}
+
+bool TFrPurEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblAddress) {
+    switch (event->type()) {
+      case QEvent::MouseButtonRelease:
+        if (FPIF) FPIF->SwitchLogst();
+        return true;
+      case QEvent::Enter:
+        lblAddress->setStyleSheet(QStringLiteral("color: #0000FF;"));
+        break;
+      case QEvent::Leave:
+        lblAddress->setStyleSheet(QStringLiteral("color: #808080;"));
+        break;
+      default:
+        break;
+    }
+  }
+  return TFrBusnEditParent::eventFilter(watched, event);
+}

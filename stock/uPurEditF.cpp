@@ -1,0 +1,499 @@
+#include "stock/uPurEditF.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QScreen>
+
+#include <stdexcept>
+
+#include "core/uControlFun.h"
+#include "core/uDialog.h"
+#include "core/uFunction.h"
+#include "core/uVclUtils.h"
+#include "funds/uInvPay.h"
+#include "funds/uPurPay.h"
+#include "masterdata/uCustP.h"
+#include "masterdata/uCustTip.h"
+#include "masterdata/uDepots.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "platform/ToggleSwitch.h"
+#include "shell/uUserMain.h"
+#include "stock/uInvEditC.h"
+#include "stock/uInvMenuLast.h"
+#include "stock/uPurEdit.h"
+#include "stock/uPurGrid.h"
+#include "ui/uGridEdit.h"
+#include "ui/uPanel.h"
+#include "ui/uTool.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Room for the caption left of a header input.
+constexpr int kCaptionWidth = 72;
+
+// The caption of a captioned input as text.
+std::string CaptionText(QWidget* w) {
+  hsp::BoundCaption* b = hsp::CaptionOf(w);
+  return b ? b->Caption().toStdString() : std::string();
+}
+
+// The first 10 characters of a stored date ("yyyy-mm-dd"); empty for none.
+QString DayText(TDateTime d) {
+  if (d <= 1) return QString();
+  return Q(TFun::DateToStrA(d)).left(10);
+}
+
+// Stops the save with the message (shown as a tip by the caller).
+[[noreturn]] void Stop(QWidget* focus, const std::string& zMess) {
+  if (focus && focus->isVisible() && focus->isEnabled()) focus->setFocus();
+  throw std::runtime_error(zMess);
+}
+
+}  // namespace
+
+TPurEditF::TPurEditF(TFrPurEdit* zFrame) : TBaseF(zFrame), FFrame(zFrame) {
+  const QScreen* scr = QGuiApplication::primaryScreen();
+  const int cols = scr && scr->availableGeometry().width() >= 1300 ? 8 : 6;
+  FUPanel = std::make_unique<TUPanel>(FFrame->spnl_TopInput, cols, 40);
+  SetTool(std::make_shared<TTool>(FFrame->spnl_TopTool, [this](QObject* s) { OnToolBtnClick(s); }));
+}
+
+TPurEditF::~TPurEditF() {
+  qPurGridObj.reset();
+  qPurPayObj.reset();
+  FDepotBox.reset();
+  FDepotTBox.reset();
+  FGuyBox.reset();
+  FProBox.reset();
+  FLogBox.reset();
+  FUPanel.reset();
+}
+
+TInvEditC* TPurEditF::PIC() const { return FFrame->PIC(); }
+
+// ---- set-up
+
+void TPurEditF::Init() {
+  TInvEditC* c = PIC();
+  FTypeID = c->TypeID();
+  CreateCustTip(FFrame->edt_Cust, c->CustCpt(), c->CustTyp(), c->CustTip(), false,
+                [this](const ISuperObject& items) { CustChosen(items); });
+  if (FTool()) FTool()->Refresh(TTool::ToToolBtn(c->Rt()));
+  qPurPayObj = std::make_unique<TPurPay>(FFrame, c, c->SrfObj());
+  qPurPayObj->SetIsSysCust([this] { return CustTip() && CustTip()->CustIsSys(); });
+  qPurPayObj->Init();
+  Layout();
+
+  qPurGridObj = std::make_unique<TPurGrid>();
+  qPurGridObj->Init(FFrame->GridE(), c, FFrame->cbb_Depot, qPurPayObj->edt_Sum, [this] { Edited(); });
+  FFrame->GridE()->SetLastNextCon(qPurPayObj->edt_Disc);
+  qPurGridObj->OnDepotSet = [this] {
+    BeginUpdate();
+    FDepotBox->SetID(PIC()->SrObj()->DepotID());
+    EndUpdate();
+    SetDepotPos();
+  };
+
+  FDepotBox = std::make_unique<TuComboBox>(FFrame->cbb_Depot, diDepot, false);
+  FDepotTBox = std::make_unique<TuComboBox>(FFrame->cbb_DepotTo, *FDepotBox);
+  FGuyBox = std::make_unique<TuComboBox>(FFrame->cbb_Guy, diGuy, false);
+  if (FFrame->cbb_Project->isVisibleTo(FFrame))
+    FProBox = std::make_unique<TuComboBox>(FFrame->cbb_Project, diProject, true);
+  if (FFrame->cbb_Logst->isVisibleTo(FFrame))
+    FLogBox = std::make_unique<TuComboBox>(FFrame->cbb_Logst, diLogst, true);
+  FDepotBox->SetOnChange([this](QObject*) { DepotChange(); Edited(); });
+  FDepotTBox->SetOnChange([this](QObject*) { DepotChangeTo(); Edited(); });
+  FGuyBox->SetOnChange([this](QObject*) { Edited(); });
+  if (FProBox) FProBox->SetOnChange([this](QObject*) { Edited(); });
+  if (FLogBox) FLogBox->SetOnChange([this](QObject*) { SetCustAddr(); Edited(); });
+  WireEdits();
+}
+
+void TPurEditF::Layout() {
+  TInvEditC* c = PIC();
+  TFrPurEdit* f = FFrame;
+  const bool isPro = c->IsProject() && UserMain && UserMain->B_IsPro();
+  struct TIn {
+    QWidget* w;
+    bool show;
+    bool required;
+  } ins[] = {{f->edt_Cust, c->IsCust(), true},        {f->edt_Order, c->IsDate(), false},
+             {f->edt_Arrival, c->IsDateT(), false},   {f->cbb_Depot, c->IsDepot(), true},
+             {f->cbb_DepotTo, c->IsDepotT(), true},   {f->cbb_Project, isPro, false},
+             {f->cbb_Guy, true, true},                {f->cbb_Logst, c->IsLogst(), false},
+             {f->edt_LogCode, c->IsLogst(), false}};
+  // the type's captions (a type without one keeps the input's own)
+  const std::pair<hsp::BoundCaption*, std::string> cpts[] = {{f->edt_Cust, c->CustCpt()},
+                                                             {f->edt_Order, c->DateC()},
+                                                             {f->edt_Arrival, c->DateTC()},
+                                                             {f->cbb_Depot, c->DepotC()},
+                                                             {f->cbb_DepotTo, c->DepotTC()}};
+  for (const auto& [w, cpt] : cpts)
+    if (!cpt.empty()) w->SetCaption(Q(cpt));
+  const int cols = FUPanel->ColCount();
+  FUPanel->SetCptWidth(kCaptionWidth);
+  int row = 0, col = 0;
+  auto place = [&](QWidget* w, int span, bool required, TCtrlLType kind) {
+    if (col + span > cols) {
+      ++row;
+      col = 0;
+    }
+    FUPanel->AddCtrl(w, "", row, 1, col, span, required, kind);
+    col += span;
+  };
+  for (const TIn& in : ins) {
+    in.w->setVisible(in.show);
+    if (in.show) place(in.w, 2, in.required, tctlNode);
+  }
+  f->edt_BarCode->setVisible(c->IsBar());
+  // the address label: four columns, two when four do not fit in the row
+  f->lblAddress->setVisible(false);
+  if (c->IsCustAddr()) {
+    const int span = col + 4 <= cols ? 4 : (col + 2 <= cols ? 2 : 4);
+    place(f->lblAddress, span, false, tctlNotCaption);
+  }
+  FUPanel->Layout();
+  f->spnl_TopInput->setFixedHeight(FUPanel->GetPnlHeight());
+  f->spnl_BttInput->setVisible(c->IsPayBox());
+  f->SetTipHelp(Q(c->SysNode() + "(提示：表格中按键盘“+”键新增一行，按键盘“-”键删除一行)"));
+}
+
+void TPurEditF::WireEdits() {
+  TFrPurEdit* f = FFrame;
+  auto edited = [this] { Edited(); };
+  QObject::connect(f->edt_Order, &QLineEdit::textEdited, f, edited);
+  QObject::connect(f->edt_Arrival, &QLineEdit::textEdited, f, edited);
+  QObject::connect(f->edt_LogCode, &QLineEdit::textEdited, f, edited);
+  QObject::connect(f->edt_Node, &QLineEdit::textEdited, f, edited);
+  QObject::connect(qPurPayObj->chk_Valued, &QCheckBox::clicked, f, edited);
+}
+
+void TPurEditF::Edited() {
+  if (IsUpdating() || FFrame->IsSysUpdate()) return;
+  FFrame->SetIsEdit(true);
+}
+
+// ---- filling
+
+void TPurEditF::FillData() {
+  TInvEditC* c = PIC();
+  TInvSR* sr = c->SrObj();
+  TFrPurEdit* f = FFrame;
+  BeginUpdate();
+  f->SetIsSysUpdate(true);
+  std::string code = "单号：" + sr->Code();
+  if (c->IsOrderTo())
+    code += "；订单号：" + sr->PurCode();
+  else if (c->IsRefund())
+    code += "；被退单号：" + (sr->BackID().empty() ? std::string(" 无指定单据") : sr->PurCode());
+  f->lbl_Code->setText(Q(code));
+  if (CustTip()) CustTip()->Init(sr->CustID(), sr->CustNM());
+  f->edt_Order->SetDateText(DayText(sr->SrDate()));
+  f->edt_Arrival->SetDateText(DayText(sr->ArDate()));
+  f->edt_Node->setText(Q(sr->Node()));
+  qPurPayObj->chk_Valued->setChecked(sr->IsValued());
+  FGuyBox->SetID(sr->GuyID());
+  FDepotBox->SetID(sr->DepotID());
+  DepotChange();
+  if (f->cbb_DepotTo->isVisibleTo(f)) {
+    FDepotTBox->SetID(sr->DepotToID());
+    DepotChangeTo();
+  }
+  if (FLogBox) {
+    FLogBox->SetID(sr->LogID());
+    f->edt_LogCode->setText(Q(sr->LogCode()));
+  }
+  if (FProBox) FProBox->SetID(sr->ProID());
+  qPurPayObj->FillData();
+  IsEnabledControl();
+  SetDepotPos();
+  SetCustAddr();
+  qPurGridObj->FillData();
+  qPurGridObj->RefreshSum();
+  sr->FillPrintData();
+  if (c->SrfObj()) c->SrfObj()->FillPrintData();
+  f->SetIsSysUpdate(false);
+  EndUpdate();
+  f->SetIsEdit(false);
+}
+
+void TPurEditF::IsEnabledControl() {
+  TInvEditC* c = PIC();
+  TTool* t = FTool();
+  if (t) {
+    const bool audit = c->IsAuditSt(), edit = c->IsEditSt(), isNew = c->IsNewSt();
+    if (TInvEditC::BookAudits()) {
+      t->Enabled({"T_Exp", "T_SaveUnAdu", "T_Notice", "T_Share", "T_ExpToPur", "T_ExpToBuy"}, audit);
+      t->Enabled({"T_SaveNew", "T_Save", "T_SaveAdu", "T_Pro", "T_Logst"}, !audit);
+    } else {
+      t->Enabled({"T_Exp", "T_Notice", "T_Share"}, edit);
+      // without audit by hand a saved document stays posted
+      t->Enabled({"T_SaveAdu", "T_SaveUnAdu"}, false);
+    }
+    t->Enabled({"T_Print", "T_Preview", "T_Log", "T_ToExcel"}, edit || audit);
+    t->Enabled({"T_Input"}, isNew);
+    t->Enabled({"T_Close"}, !isNew && !c->IsCloseSt());
+    t->Enabled({"T_UnClose"}, !isNew && c->IsCloseSt());
+  }
+  if (c->InvList()) c->InvList()->GoToBtnState();
+  SetCustAddr();
+}
+
+// ---- header inputs
+
+void TPurEditF::CustChosen(const ISuperObject& zItems) {
+  if (IsUpdating()) return;
+  TInvSR* sr = PIC()->SrObj();
+  TCustTip* tip = CustTip();
+  if (!zItems.IsNil() && tip && !tip->CustID().empty()) {
+    sr->SetCustID(tip->CustID());
+    sr->SetCustNM(tip->CustNM());
+    sr->SetCustPriTp(static_cast<int>(tip->CustPriTp()));
+    sr->SetCustAddr(tip->CustAddr());
+  } else {
+    sr->SetCustID("");
+    sr->SetCustNM("");
+    sr->SetCustPriTp(0);
+    sr->SetCustAddr("");
+    FFrame->lblAddress->clear();
+  }
+  FFrame->SetIsEdit(true);
+  SetCustAddr();
+  qPurPayObj->SumPay();
+  QLabel* a = FFrame->lblArrears;
+  if (PIC()->IsCustArrears() && tip && !tip->CustIsSys() && tip->CustFcPR() > 0) {
+    a->setText(Q("累计欠款：" + TFun::FloatToStrB(tip->CustFcPR(), 2) + "元"));
+    a->adjustSize();
+    a->show();
+  } else {
+    a->hide();
+  }
+}
+
+void TPurEditF::SetCustAddr() {
+  TInvEditC* c = PIC();
+  QLabel* l = FFrame->lblAddress;
+  const std::string text = GetLogstInfo(c->SrObj()->CustAddr());
+  const bool logst = FLogBox && !FLogBox->ID().empty();
+  l->setText(Q(text));
+  l->setVisible(c->IsCustAddr() && logst && !text.empty());
+}
+
+void TPurEditF::SwitchLogst() {
+  // the delivery-address list of the customer chooses another address
+  if (!CustTip() || CustTip()->CustID().empty()) return;
+  SetCustAddr();
+}
+
+void TPurEditF::DepotChange() {
+  TInvEditC* c = PIC();
+  TInvSR* sr = c->SrObj();
+  // a stored depot the list no longer offers stays the document's
+  if (FDepotBox->ID().empty() && IsUpdating()) return;
+  sr->SetDepotID(FDepotBox->ID());
+  sr->SetDepotNM(FDepotBox->Text());
+  c->SreObj()->Depot(sr->DepotID(), sr->DepotNM(), false, c->IsCost());
+  SetDepotPos();
+  if (NotUpdating() && qPurGridObj) qPurGridObj->FillData();
+}
+
+void TPurEditF::DepotChangeTo() {
+  TInvEditC* c = PIC();
+  TInvSR* sr = c->SrObj();
+  if (FDepotTBox->ID().empty() && IsUpdating()) return;
+  sr->SetDepotToID(FDepotTBox->ID());
+  sr->SetDepotToNM(FDepotTBox->Text());
+  c->SreObj()->Depot(sr->DepotToID(), sr->DepotToNM(), true, false);
+  if (NotUpdating() && qPurGridObj) qPurGridObj->FillData();
+}
+
+void TPurEditF::SetDepotPos() {
+  TInvEditC* c = PIC();
+  const bool pos = c->IsDepotPos() && Depots && Depots->GetIsPost(c->SrObj()->DepotID());
+  FFrame->swVirtual->setVisible(pos);
+  if (qPurGridObj) qPurGridObj->ShowDepotPost(pos);
+}
+
+void TPurEditF::RefreshComBoxList() {
+  if (qPurPayObj) qPurPayObj->RefreshComBoxList();
+  if (FLogBox) FLogBox->RefreshList(true);
+}
+
+// ---- saving
+
+void TPurEditF::InputsToHeader() {
+  TInvEditC* c = PIC();
+  TInvSR* sr = c->SrObj();
+  TFrPurEdit* f = FFrame;
+  const QDate d = f->edt_Order->Date();
+  if (d.isValid()) sr->SetSrDate(TFun::StrToDateA(d.toString(QStringLiteral("yyyy-MM-dd")).toStdString()));
+  const QDate a = f->edt_Arrival->Date();
+  if (a.isValid())
+    sr->SetArDate(TFun::StrToDateA(a.toString(QStringLiteral("yyyy-MM-dd")).toStdString()));
+  else
+    sr->SetArDate(std::string_view());
+  sr->SetNode(f->edt_Node->text().toStdString());
+  sr->SetIsValued(qPurPayObj->chk_Valued->isChecked());
+  sr->SetGuyID(FGuyBox->ID());
+  sr->SetGuyNM(FGuyBox->Text());
+  if (FLogBox) {
+    sr->SetLogID(FLogBox->ID());
+    sr->SetLogCode(f->edt_LogCode->text().toStdString());
+  }
+  if (FProBox) sr->SetProID(FProBox->ID());
+}
+
+bool TPurEditF::CheckSave(std::string& zMess) {
+  TInvEditC* c = PIC();
+  TInvSR* sr = c->SrObj();
+  TFrPurEdit* f = FFrame;
+  TInvPay* pay = c->SrfObj();
+  try {
+    // 1. customer
+    TCon::ChkErr(f->edt_Cust->isVisibleTo(f) && sr->CustID().empty(), f->edt_Cust);
+    if (!sr->CustID().empty() && CustTip() && CustTip()->CustIsSys()) {
+      const std::string name = sr->CustNM();
+      const int t = c->TypeID();
+      if (t == 101 || t == 201) Stop(f->edt_Cust, name + "不能生成订单，如需建订单请指定具体的" + c->CustCpt() + "!");
+      if (pay && c->IsPayBox() && TFun::EqualFloat(pay->PTMoney().Sum(), pay->PayMoney()) < 0)
+        Stop(qPurPayObj ? static_cast<QWidget*>(qPurPayObj->edt_DownPay) : f->edt_Cust, name + "不能挂账，如需挂账请指定具体的" + c->CustCpt() + "!");
+    }
+    // 2. dates
+    if (f->edt_Order->isVisibleTo(f) && UserMain) {
+      std::string period;
+      TCon::ChkErr(!UserMain->DateBetween(sr->SrDate(), period), f->edt_Order, period);
+    }
+    if (f->edt_Arrival->isVisibleTo(f) && f->edt_Arrival->Date().isValid())
+      TCon::ChkErr(static_cast<int>(sr->ArDate()) < static_cast<int>(sr->SrDate()), f->edt_Arrival);
+    // 3. depots
+    TCon::ChkErr(f->cbb_Depot->isVisibleTo(f) && sr->DepotID().empty(), f->cbb_Depot);
+    TCon::ChkErr(f->cbb_DepotTo->isVisibleTo(f) && sr->DepotToID().empty(), f->cbb_DepotTo);
+    if (f->cbb_DepotTo->isVisibleTo(f) && sr->DepotID() == sr->DepotToID())
+      Stop(f->cbb_DepotTo, CaptionText(f->cbb_Depot) + "与" + CaptionText(f->cbb_DepotTo) + "，不能选择同一仓库！");
+    // 4. lines
+    std::string lines;
+    if (!c->SreObj()->CheckCmmList(lines)) Stop(nullptr, lines);
+    // 5. payment
+    if (f->spnl_BttInput->isVisibleTo(f) && pay && qPurPayObj && !CheckPay(zMess)) return false;
+    // 6. handler
+    TCon::ChkErr(sr->GuyID().empty(), f->cbb_Guy);
+  } catch (const std::exception& e) {
+    zMess = e.what();
+    return false;
+  }
+  return true;
+}
+
+bool TPurEditF::CheckPay(std::string& zMess) {
+  TPurPay* p = qPurPayObj.get();
+  TInvPay* pay = PIC()->SrfObj();
+  if (pay->ExpMoney().Sum() < 0) Stop(p->edt_Exp, CaptionText(p->edt_Exp) + "不能小于0，请调整!");
+  if (pay->DiscMoney().Sum() < 0) Stop(p->edt_Disc, CaptionText(p->edt_Disc) + "不能小于0，请调整!");
+  if (TFun::EqualFloat(pay->PayMoney(), 0) < 0) {
+    QWidget* w = p->edt_DownPay->isVisible() && p->edt_DownPay->isEnabled() ? static_cast<QWidget*>(p->edt_DownPay)
+                                                                           : p->edt_Disc;
+    Stop(w, CaptionText(p->edt_Pay) + "不能小于0，请调整定金核销或折扣额度。");
+  }
+  if (pay->WFAMoney().Sum() < 0) Stop(p->edt_DownPay, CaptionText(p->edt_DownPay) + "不能小于0，请调整!。");
+  const double over = pay->Advance();
+  if (TFun::EqualFloat(over, 0) > 0) {
+    const std::string q = CaptionText(p->edt_PayThis) + "，超出" + TFun::FloatToStrB(over, 2) +
+                          "元\n\r多出部分，将被计入额外收入\n\r继续保存吗？";
+    if (!TDlg::ShowMsgYN(q)) {
+      p->edt_PayThis->setFocus();
+      zMess.clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TPurEditF::SaveData(QObject*, TSaveType zSaveType) {
+  TFrPurEdit* f = FFrame;
+  if (TGridEdit* ge = f->GridE()) {
+    ge->HideSelBtn();
+    ge->EndEdit();
+  }
+  InputsToHeader();
+  std::string mess;
+  if (!CheckSave(mess)) {
+    if (!mess.empty()) TJons::ShowTip(mess);
+    return false;
+  }
+  f->BeginWaitSave("正在提交保存数据，请稍后...");
+  bool ok = false;
+  try {
+    ok = PIC()->Submit(zSaveType);
+  } catch (...) {
+    f->EndWaitSave();
+    throw;
+  }
+  f->EndWaitSave();
+  if (!ok) return false;
+  f->SetIsEdit(false);
+  f->FillFormData();
+  f->ASG_Data->SetCurrent(1, f->ASG_Data->FirstDataRow());
+  if (f->edt_Cust->isVisible() && f->edt_Cust->isEnabled()) f->edt_Cust->setFocus();
+  return true;
+}
+
+// ---- tool buttons
+
+bool TPurEditF::ToolBtnClick(QObject* Sender) {
+  const std::string name = Sender ? Sender->objectName().toStdString() : "";
+  TSaveType st = stpNode;
+  if (ClickSaveSt(name, st)) {
+    SaveData(Sender, st);
+    return true;
+  }
+  if (name == "T_New") {
+    NewClick();
+    return true;
+  }
+  if (name == "T_Exp") {
+    ExportClick();
+    return true;
+  }
+  return false;
+}
+
+void TPurEditF::Print(bool zIsView) { PIC()->Print(zIsView); }
+
+void TPurEditF::NewClick() {
+  if (FFrame->IsEdit() && !TDlg::ShowMsgYN("确定放弃修改，新建空白单据吗？")) return;
+  PIC()->Clear();
+  FFrame->FillFormData();
+  FUPanel->SetFocus();
+}
+
+void TPurEditF::ExportClick() {
+  TInvEditC* c = PIC();
+  if (c->SrObj()->AID().empty()) {
+    TDlg::ShowMsgW("请保存后再转换！");
+    return;
+  }
+  ISuperObject doc = c->ReadPur();
+  if (doc.IsNil()) {
+    TDlg::ShowMsgW("本单已经转换完成！不能重复转换");
+    return;
+  }
+  const int t = c->TypeID();
+  if (t == 101 || t == 201 || t == 111) TDlg::OpenMenu(c->PurToInvTypeID(), doc, c->SrObj()->AID(), otPurToSR);
+}
+
+void TPurEditF::SwitchInv(const std::string& cID) {
+  TInvEditC* c = PIC();
+  if (cID.empty() || cID == c->SrObj()->AID()) return;
+  if (FFrame->IsEdit() && !TDlg::ShowMsgYN("确定要放弃修改，切换到其它单据吗？")) return;
+  FFrame->BeginWaitSave("正在切换到其它单据，请稍后...");
+  const bool ok = c->Read(cID);
+  if (ok) FFrame->FillFormData();
+  FFrame->EndWaitSave();
+  if (ok) TJons::ShowTip("已切换完成！");
+  if (c->InvList()) c->InvList()->GoToBtnState();
+}

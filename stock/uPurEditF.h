@@ -1,0 +1,84 @@
+#pragma once
+// TPurEditF: the form logic of the stock document editor (TFrPurEdit). It
+// lays the header inputs out from the record type's switches and captions,
+// fills them from the controller, enables inputs and tool buttons by the
+// document's state, copies the inputs into the header, checks them in a
+// fixed order and hands the save to the controller; new document,
+// conversion of an order, navigation, depots and bins, the address label.
+//
+// Checks before a save, the first failure stopping it with its message:
+// customer (the walk-in customer neither orders nor owes), dates (open
+// period, arrival not before the document day), depots (chosen, not the same
+// on both sides), lines, payment (no negative group, payable not negative,
+// the overpayment question), handler.
+//
+// Main thread only.
+
+#include <memory>
+#include <string>
+
+#include "core/uTypeUnits.h"
+#include "ui/uBaseF.h"
+
+class QObject;
+class QWidget;
+class TFrPurEdit;
+class TInvEditC;
+class TPurGrid;
+class TPurPay;
+class TUPanel;
+class TuComboBox;
+
+class TPurEditF : public TBaseF {
+ public:
+  explicit TPurEditF(TFrPurEdit* zFrame);
+  ~TPurEditF() override;
+
+  TFrPurEdit* F() const { return FFrame; }
+  TInvEditC* PIC() const;
+  TPurGrid* PurGrid() const { return qPurGridObj.get(); }
+  TPurPay* PurPay() const { return qPurPayObj.get(); }
+  TUPanel* UPanel() const { return FUPanel.get(); }
+  TuComboBox* DepotBox() const { return FDepotBox.get(); }
+  TuComboBox* DepotTBox() const { return FDepotTBox.get(); }
+  TuComboBox* GuyBox() const { return FGuyBox.get(); }
+
+  // ---- TBaseF
+  bool ToolBtnClick(QObject* Sender) override;
+  void Print(bool zIsView) override;
+  void IsEnabledControl() override;
+
+  void Init();
+  void FillData();
+  // Copies the inputs into the header, checks, submits; true when saved.
+  bool SaveData(QObject* Sender, TSaveType zSaveType);
+  void NewClick();
+  void ExportClick();
+  void SwitchInv(const std::string& cID);
+  void SwitchLogst();
+  void SetCustAddr();
+  void DepotChange();
+  void DepotChangeTo();
+  void SetDepotPos();
+  void RefreshComBoxList();
+
+  // The checks before a save (the inputs already in the header); false with
+  // zMess (empty after a declined question) on the first failure.
+  bool CheckSave(std::string& zMess);
+  // Every change the user makes marks the page edited (not while filling).
+  void Edited();
+  bool Filling() const { return IsUpdating(); }
+
+ private:
+  void Layout();
+  void WireEdits();
+  void CustChosen(const ISuperObject& zItems);
+  void InputsToHeader();
+  bool CheckPay(std::string& zMess);
+
+  TFrPurEdit* FFrame;
+  std::unique_ptr<TPurPay> qPurPayObj;
+  std::unique_ptr<TPurGrid> qPurGridObj;
+  std::unique_ptr<TUPanel> FUPanel;
+  std::unique_ptr<TuComboBox> FDepotBox, FDepotTBox, FGuyBox, FProBox, FLogBox;
+};

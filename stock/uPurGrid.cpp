@@ -1,0 +1,397 @@
+#include "stock/uPurGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+#include <set>
+
+#include "core/uFunction.h"
+#include "masterdata/uCustP.h"
+#include "masterdata/uDepots.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "shell/uUserMain.h"
+#include "stock/uIMEIGrid.h"
+#include "stock/uInvEditC.h"
+#include "stock/uInvSR.h"
+#include "stock/uInvSrE.h"
+#include "ui/uBaseC.h"
+#include "ui/uGridData.h"
+#include "ui/uGridEdit.h"
+#include "ui/uGridStrc.h"
+#include "ui/uSelectDataTip.h"
+
+namespace {
+
+constexpr const char* kCmNM = "sre_CmNM";
+constexpr const char* kNum = "sre_Num";
+constexpr const char* kUnit = "sre_Unit";
+constexpr const char* kPrice = "sre_Price";
+constexpr const char* kAmount = "sre_Amount";
+constexpr const char* kInvPos = "sre_InvPos";
+constexpr const char* kNode = "sre_Node";
+
+double CellNumber(const std::string& zText) {
+  bool ok = false;
+  const double v = QString::fromStdString(zText).trimmed().remove(',').toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0;
+}
+
+bool HasCmmdt(const ISuperObject& zLine) { return !TJons::S(zLine, "sre_CmID").empty(); }
+
+}  // namespace
+
+TPurGrid::TPurGrid() = default;
+
+TPurGrid::~TPurGrid() {
+  FIMEI.reset();
+  CloseSelectDataTip();
+}
+
+// ---- the arithmetic of one line
+
+std::string TPurGrid::MoneyText(double zValue) { return TFun::FloatToStrB(zValue, 2); }
+
+bool TPurGrid::ApplyCellEdit(ISuperObject& zLine, const std::string& zField, const std::string& zText) {
+  if (zLine.IsNil() || zField.empty()) return false;
+  const double price = TJons::DV(zLine, kPrice);
+  const double num = TJons::DV(zLine, kNum);
+  if (zField == kNum) {
+    const double v = CellNumber(zText);
+    zLine.SetD(kNum, v);
+    zLine.SetD(kAmount, price * v);
+    return true;
+  }
+  if (zField == kPrice || zField == kAmount) {
+    // a cell shows at most 2 decimals: leaving it as shown keeps the value
+    const double old = TJons::DV(zLine, zField.c_str());
+    if (zText == MoneyText(old)) return false;
+    const double v = CellNumber(zText);
+    if (zField == kPrice) {
+      zLine.SetD(kPrice, v);
+      zLine.SetD(kAmount, v * num);
+    } else {
+      zLine.SetD(kAmount, v);
+      zLine.SetD(kPrice, TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(v / num, 2));
+    }
+    return true;
+  }
+  if (TJons::S(zLine, zField.c_str()) == zText) return false;
+  zLine.SetS(zField, zText);
+  return true;
+}
+
+bool TPurGrid::LineCellEditable(const ISuperObject& zLine, const std::string& zField, int zTypeID,
+                                bool zIsRefundLock) {
+  if (zLine.IsNil()) return false;
+  const bool isNew = TJons::S(zLine, "sre_ID").empty();
+  const bool fromOrder = !TJons::S(zLine, "sre_PurEID").empty();
+  const bool tracked = TJons::IV(zLine, "sre_IsIMEI") != 0;
+  if (zField == kCmNM) {
+    if (tracked && !isNew) return false;
+    return isNew && !fromOrder && !zIsRefundLock && zTypeID != 104 && zTypeID != 204;
+  }
+  if (zField == kUnit && tracked) {
+    static const std::set<int> kFixedUnit = {202, 203, 204, 207, 122};
+    if (kFixedUnit.count(zTypeID)) return false;
+  }
+  // one serial number is one unit: more serials are more lines
+  if (zField == kNum && TJons::IV(zLine, "sre_IsIMEI") == 2) return false;
+  return true;
+}
+
+// ---- set-up
+
+TPurGrid::TDoc TPurGrid::DocOf(TInvEditC* zPIC) {
+  TDoc d;
+  if (!zPIC) return d;
+  d.Re = zPIC;
+  d.Sr = [zPIC] { return zPIC->SrObj(); };
+  d.Sre = [zPIC] { return zPIC->SreObj(); };
+  d.IsRefundLock = [zPIC] { return zPIC->IsRefundLock(); };
+  return d;
+}
+
+void TPurGrid::Init(TGridEdit* zGridE, TInvEditC* zPIC, QComboBox* zDepotBox, hsp::CapCurrencyEdit* zSumBox,
+                    std::function<void()> zOnEdited) {
+  Init(zGridE, DocOf(zPIC), zDepotBox, zSumBox, std::move(zOnEdited));
+}
+
+void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::CapCurrencyEdit* zSumBox,
+                    std::function<void()> zOnEdited) {
+  FGridE = zGridE;
+  FDoc = std::move(zDoc);
+  FDepotBox = zDepotBox;
+  FSumBox = zSumBox;
+  if (zOnEdited) OnEdited = std::move(zOnEdited);
+  TGridEdit& ge = *FGridE;
+  FSrVar = FDoc.Sr ? FDoc.Sr() : nullptr;
+  FSreVar = FDoc.Sre ? FDoc.Sre() : nullptr;
+  FIMEI = std::make_unique<TIMEIGrid>(FGridE, &FSrVar, &FSreVar);
+  FIMEI->OnChanged = [this](bool zDepot) {
+    FRows = FSreVar ? FSreVar->AList() : FRows;
+    if (zDepot && OnDepotSet) OnDepotSet();
+    EnableDepotBox();
+    RefreshSum();
+    Edited();
+  };
+
+  ge.GridData()->SetOnCellFill(
+      [this](QObject*, int c, int r, std::string& v, const ISuperObject&) { CellFill(c, r, v); });
+  ge.SetSelBtnClick(1, [this](QObject*, int, int r) { return CmmdtBtnClick(r); });
+  ge.SetAddDataRow([this](QObject*, int, int) { return AddRow(); });
+  ge.SetRemoveGridRow([this](QObject*, int, int r) { return DelRow(r); });
+  ge.SetIsCellEdit([this](QObject*, int c, int r) { return IsCellEdit(c, r); });
+  ge.SetEditDone([this](QObject*, int c, int r) { return EditDone(c, r); });
+  ge.SetHideCnIME(false);
+  AddColumns();
+  WatchTyping();
+
+  // a new document starts with as many empty lines as the user's setting asks
+  TInvSrE* sre = FDoc.Sre ? FDoc.Sre() : nullptr;
+  TInvSR* sr = FDoc.Sr ? FDoc.Sr() : nullptr;
+  if (sre && sr && sr->AID().empty()) {
+    int want = 1;
+    if (UserMain && UserMain->GridDefRow() == 2)
+      want = ge.FullGridRowCount();
+    else if (UserMain && UserMain->GridDefRow() == 3)
+      want = UserMain->GridDefRowNum();
+    while (sre->CountAll() < want) sre->AddNullCmmRow(true);
+  }
+  FillData();
+}
+
+void TPurGrid::AddColumns() {
+  TGridEdit& ge = *FGridE;
+  const bool isPay = FDoc.Re && FDoc.Re->IsPay();
+  ge.AddCol("", "序", 35, taCenter, {}, false);
+  ge.AddCol(kCmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true);
+  ge.AddCol("sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false);
+  ge.AddCol(kNum, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  ge.AddCol(kUnit, "单位", 60, taCenter, {tctDownList, tctPrint}, true,
+            [this](QObject*, int, int r) { return UnitList(r); });
+  if (isPay) {
+    ge.AddCol(kPrice, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true);
+    ge.AddCol(kAmount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  }
+  ge.AddCol("sre_Inventory", "库存", 80, taRightJustify, {tctPrint}, false);
+  ge.AddCol(kNode, "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true);
+  ge.AddCol("", "删除", 50, taLeftJustify, {tctRemove}, false);
+  ge.AddCol("State", "", 0, taLeftJustify, {tctState}, false);
+  ge.AddCol("tp", "", 0, taLeftJustify, {}, false);
+  TGridStrc* s = ge.GridStrc();
+  s->PriColClear();
+  s->AddPriCol("sre_CmCode", "商品编号", 80, taLeftJustify, {tctPrint}, false);
+  s->AddPriCol("sre_CmBarCode", "商品条码", 80, taLeftJustify, {tctPrint}, false);
+  s->AddPriCol("sre_IMEI", "批号/序列号", 80, taLeftJustify, {tctPrint}, false);
+  ge.FillGridHeader();
+  PublishCols();
+}
+
+void TPurGrid::PublishCols() {
+  if (FDoc.Re) FDoc.Re->GridCol = FGridE->GetColStrc();
+}
+
+int TPurGrid::ColOf(const std::string& zField) const {
+  return FGridE ? FGridE->GridStrc()->GetFieldIndex(zField) : -1;
+}
+
+ISuperObject TPurGrid::LineOf(int ARow) const { return FGridE->GridData()->GetRowData(ARow); }
+
+// ---- filling
+
+void TPurGrid::FillData() {
+  if (!FGridE) return;
+  BeginUpdate();
+  FSrVar = FDoc.Sr ? FDoc.Sr() : nullptr;
+  FSreVar = FDoc.Sre ? FDoc.Sre() : nullptr;
+  FRows = FSreVar ? FSreVar->AList() : ISuperObject::Array();
+  FGridE->SetDataRow(&FRows);
+  FGridE->FillGridData();
+  if (FIMEI) FIMEI->UpdeteAllRowState();
+  FGridE->SetAddBtnPost();
+  FOldCol = FOldRow = -1;
+  EndUpdate();
+  EnableDepotBox();
+}
+
+void TPurGrid::CellFill(int ACol, int ARow, std::string& zCellValue) const {
+  const ISuperObject line = LineOf(ARow);
+  if (line.IsNil()) return;
+  if (!HasCmmdt(line)) {
+    if (zCellValue == "0") zCellValue.clear();
+    return;
+  }
+  const std::string f = FGridE->GridStrc()->GetFieldName(ACol);
+  if (f == kPrice || f == kAmount) zCellValue = MoneyText(TJons::DV(line, f.c_str()));
+}
+
+void TPurGrid::ShowDepotPost(bool zIsShow) {
+  if (!FGridE) return;
+  TGridStrc* s = FGridE->GridStrc();
+  const bool shown = s->GetFieldIndex(kInvPos) > 0;
+  if (zIsShow == shown) return;
+  if (zIsShow)
+    s->InsertCol("", s->GetFieldIndex(kNode), kInvPos, "货位", 80, taCenter, {tctPrint}, false);
+  else
+    s->RemoveCol(kInvPos);
+  FGridE->GridData()->FillGridData();
+  PublishCols();
+}
+
+void TPurGrid::RefreshSum() {
+  TInvSrE* sre = FDoc.Sre ? FDoc.Sre() : nullptr;
+  const double sum = sre ? sre->Sum() : 0;
+  if (FSumBox) FSumBox->SetValue(sum);
+  if (OnSumChanged) OnSumChanged(sum);
+}
+
+void TPurGrid::EnableDepotBox() {
+  if (!FDepotBox) return;
+  TInvSR* sr = FDoc.Sr ? FDoc.Sr() : nullptr;
+  TInvSrE* sre = FDoc.Sre ? FDoc.Sre() : nullptr;
+  // batches and serial numbers belong to a depot: it is frozen once needed
+  const bool isNew = sr && sr->AID().empty();
+  if (!isNew || (sre && sre->IsIMEI())) FDepotBox->setEnabled(false);
+}
+
+void TPurGrid::Edited() {
+  if (OnEdited) OnEdited();
+}
+
+// ---- hooks of the grid
+
+bool TPurGrid::IsCellEdit(int ACol, int ARow) const {
+  const ISuperObject line = LineOf(ARow);
+  if (line.IsNil()) return false;
+  const int type = FDoc.Re ? FDoc.Re->TypeID() : 0;
+  const bool lock = FDoc.IsRefundLock && FDoc.IsRefundLock();
+  return LineCellEditable(line, FGridE->GridStrc()->GetFieldName(ACol), type, lock);
+}
+
+bool TPurGrid::AddRow() {
+  TInvSrE* sre = FDoc.Sre ? FDoc.Sre() : nullptr;
+  if (!sre) return false;
+  sre->AddNullCmmRow(true);
+  FRows = sre->AList();
+  if (NotUpdating()) Edited();
+  return true;
+}
+
+bool TPurGrid::DelRow(int ARow) {
+  ISuperObject line = LineOf(ARow);
+  if (line.IsNil()) return false;
+  const bool keep = !TJons::S(line, "sre_ID").empty();
+  if (keep) line.SetI("State", TJons::IV(line, "State") == 1 ? 0 : 1);
+  // an unsaved line leaves the array with its row (the bundle removes it and
+  // adds an empty line when it was the last)
+  Edited();
+  if (keep) {
+    RefreshSum();
+  } else {
+    QPointer<hsp::DataGrid> g = FGridE->FGrid();
+    QMetaObject::invokeMethod(
+        g, [this, g] { if (g) RefreshSum(); }, Qt::QueuedConnection);
+  }
+  return keep;
+}
+
+bool TPurGrid::EditDone(int ACol, int ARow) {
+  if (IsUpdating()) return false;
+  ISuperObject line = LineOf(ARow);
+  if (line.IsNil()) return false;
+  hsp::DataGrid* g = FGridE->FGrid();
+  const std::string text = g->Cells(ACol, ARow).toStdString();
+  const std::string f = FGridE->GridStrc()->GetFieldName(ACol);
+  FOldCol = ACol;
+  FOldRow = ARow;
+  if (f.empty() || f == kCmNM) return false;
+  if (!ApplyCellEdit(line, f, text)) {
+    FGridE->GridData()->UpdateRowData(ARow);
+    return false;
+  }
+  FGridE->GridData()->UpdateRowData(ARow);
+  RefreshSum();
+  Edited();
+  return true;
+}
+
+bool TPurGrid::UnitList(int ARow) {
+  const ISuperObject line = LineOf(ARow);
+  if (line.IsNil()) return false;
+  for (const QString& u : QString::fromStdString(TJons::S(line, "sre_UnitList")).split(',', Qt::SkipEmptyParts))
+    FGridE->AddComboString(u.toStdString());
+  return true;
+}
+
+// ---- commodities
+
+void TPurGrid::WatchTyping() {
+  hsp::DataGrid* g = FGridE->FGrid();
+  // the in-place editor of the commodity column opens the type-ahead list
+  QObject::connect(qApp, &QApplication::focusChanged, g, [this, g](QWidget*, QWidget* now) {
+    auto* e = qobject_cast<QLineEdit*>(now);
+    if (!e || e->property("hsPurGridWatch").toBool() || !g->isAncestorOf(e)) return;
+    e->setProperty("hsPurGridWatch", true);
+    QObject::connect(e, &QLineEdit::textEdited, g, [this](const QString& t) { TypeAhead(t); });
+  });
+}
+
+void TPurGrid::TypeAhead(const QString& zText) {
+  if (IsUpdating() || !FGridE) return;
+  hsp::DataGrid* g = FGridE->FGrid();
+  const int row = g->Row();
+  if (g->Col() != ColOf(kCmNM) || LineOf(row).IsNil()) {
+    CloseSelectDataTip();
+    return;
+  }
+  ShowSelectDataTip(g, ditCmmdt, zText.toStdString(), false, [this, row](ISuperObject Items) {
+    CmmdtChosen(row, Items);
+  });
+}
+
+bool TPurGrid::CmmdtBtnClick(int ARow) {
+  if (LineOf(ARow).IsNil()) return false;
+  ISuperObject chosen;
+  if (!ShowSelectCust(chosen, "", "", ditCmmdt)) return false;
+  CmmdtChosen(ARow, chosen);
+  return true;
+}
+
+void TPurGrid::CmmdtChosen(int ARow, const ISuperObject& zItem) {
+  if (zItem.IsNil()) return;
+  const std::string id = TJons::S(zItem, "ID");
+  if (id.empty()) return;
+  hsp::DataGrid* g = FGridE->FGrid();
+  if (g->IsEditing()) g->CancelEdit();
+  const bool ok = SetCmmdt(ARow, id);
+  Edited();
+  if (ok) {
+    // on to the next editable cell after the commodity
+    for (int c = ColOf(kCmNM) + 1; c < g->ColCount(); ++c)
+      if (g->MayEdit(c, ARow)) {
+        g->SetCurrent(c, ARow);
+        break;
+      }
+  }
+}
+
+bool TPurGrid::SetCmmdt(int ARow, const std::string& zCmID) {
+  ISuperObject line = LineOf(ARow);
+  TInvSR* sr = FDoc.Sr ? FDoc.Sr() : nullptr;
+  if (line.IsNil() || !sr) return false;
+  BeginUpdate();
+  line.SetS("sre_DepotID", sr->DepotID());
+  line.SetS("sre_Depot", sr->DepotNM());
+  line.SetS("sre_DepotToID", sr->DepotToID());
+  line.SetS("sre_DepotTo", sr->DepotToNM());
+  const bool ok = SetCmmdtToSrE(zCmID, sr->DepotID(), sr->CustID(), line, sr->CustPriTp(), false, sr->IsSell());
+  FGridE->GridData()->UpdateRowData(ARow);
+  if (FIMEI) FIMEI->SetRowState(ARow);
+  EndUpdate();
+  EnableDepotBox();
+  RefreshSum();
+  return ok;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// TPurGrid: the lines of a stock document in the editor's line grid. The
+// grid's rows are the line rows of the document's TInvSrE themselves (the
+// grid reads its cells from them), so an edit changes the line directly.
+//
+// - Columns: 序, 商品名称 (picker button, type-ahead while typing), 规格型号,
+//   数量, 单位 (drop-down of the line's units), 单价 and 金额 (only when the
+//   type shows prices), 库存, 货位 (only for a depot that manages bins),
+//   备注, 删除, and the hidden state and tp columns (tracked rows: TIMEIGrid); commodity code, bar
+//   code and batch/serial are print-only. After every change of the column
+//   set the controller's GridCol holds the grid's description.
+// - Arithmetic when a cell is left: quantity or price → amount := price ×
+//   quantity, unrounded; amount → price := amount / quantity rounded to 2
+//   decimals (0 for quantity 0). Price and amount cells show at most 2
+//   decimals; leaving such a cell unchanged keeps the unrounded value.
+// - A saved line's delete link marks it deleted (State 0) and restores it;
+//   an unsaved line leaves the lines, and the last one is replaced by an
+//   empty line.
+// - Every change the user makes (a cell edit, a commodity pick, a line
+//   added, deleted or restored) is reported through OnEdited; filling never
+//   is.
+// Main thread only.
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/uSuperObject.h"
+#include "ui/uBaseF.h"
+
+class QComboBox;
+class QObject;
+class TBaseC;
+class TGridEdit;
+class TIMEIGrid;
+class TInvEditC;
+class TInvSR;
+class TInvSrE;
+namespace hsp {
+class CapCurrencyEdit;
+}  // namespace hsp
+
+class TPurGrid : public TBase {
+ public:
+  TPurGrid();
+  ~TPurGrid() override;
+  TPurGrid(const TPurGrid&) = delete;
+  TPurGrid& operator=(const TPurGrid&) = delete;
+
+  // The controller's parts the grid works on: the record type, the header,
+  // the lines and the refund lock of a return made from a given document.
+  struct TDoc {
+    TBaseC* Re = nullptr;
+    std::function<TInvSR*()> Sr;
+    std::function<TInvSrE*()> Sre;
+    std::function<bool()> IsRefundLock;
+  };
+  // The parts of the editor's controller.
+  static TDoc DocOf(TInvEditC* zPIC);
+
+  // zOnEdited: the page's notice of a user change (also OnEdited).
+  void Init(TGridEdit* zGridE, TInvEditC* zPIC, QComboBox* zDepotBox, hsp::CapCurrencyEdit* zSumBox,
+            std::function<void()> zOnEdited);
+  void Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::CapCurrencyEdit* zSumBox,
+            std::function<void()> zOnEdited);
+
+  // Fills the grid from the lines (no change reported).
+  void FillData();
+  // Inserts the bin column before 备注, or removes it.
+  void ShowDepotPost(bool zIsShow);
+  // The goods total into the sum box (and OnSumChanged).
+  void RefreshSum();
+  // The commodity step for grid row ARow: the line takes the header's depots
+  // and is filled from the commodity zCmID. False for an unknown commodity.
+  bool SetCmmdt(int ARow, const std::string& zCmID);
+
+  TGridEdit* GridE() const { return FGridE; }
+  const TDoc& Doc() const { return FDoc; }
+  // The grid column of a line member; -1 when it is not a column.
+  int ColOf(const std::string& zField) const;
+
+  // A user change of the lines (the page's edited flag).
+  std::function<void()> OnEdited;
+  // The goods total changed (the payment panel works the payable out again).
+  std::function<void(double)> OnSumChanged;
+  // A tracking dialog set the header's depot (the page shows it).
+  std::function<void()> OnDepotSet;
+  // Batch and serial tracking of the rows; null before Init.
+  TIMEIGrid* IMEI() const { return FIMEI.get(); }
+
+  // ---- the arithmetic of one line (member values), public for its tests
+  // What leaving a cell of the column zField with the text zText does to the
+  // line: true when a member changed.
+  static bool ApplyCellEdit(ISuperObject& zLine, const std::string& zField, const std::string& zText);
+  // The text a price or amount cell shows: at most 2 decimals.
+  static std::string MoneyText(double zValue);
+  // May a cell of column zField of the line be edited (the column itself
+  // being editable)?
+  static bool LineCellEditable(const ISuperObject& zLine, const std::string& zField, int zTypeID,
+                               bool zIsRefundLock);
+
+ private:
+  void AddColumns();
+  void PublishCols();
+  bool AddRow();
+  bool DelRow(int ARow);
+  bool IsCellEdit(int ACol, int ARow) const;
+  bool EditDone(int ACol, int ARow);
+  bool UnitList(int ARow);
+  bool CmmdtBtnClick(int ARow);
+  void CmmdtChosen(int ARow, const ISuperObject& zItem);
+  void CellFill(int ACol, int ARow, std::string& zCellValue) const;
+  void WatchTyping();
+  void TypeAhead(const QString& zText);
+  void Edited();
+  void EnableDepotBox();
+  ISuperObject LineOf(int ARow) const;
+
+  TGridEdit* FGridE = nullptr;
+  TDoc FDoc;
+  QPointer<QComboBox> FDepotBox;
+  QPointer<hsp::CapCurrencyEdit> FSumBox;
+  ISuperObject FRows;  // the lines array the grid shows
+  // the controller's header and lines as the tracking object reaches them
+  TInvSR* FSrVar = nullptr;
+  TInvSrE* FSreVar = nullptr;
+  std::unique_ptr<TIMEIGrid> FIMEI;
+  int FOldCol = -1, FOldRow = -1;
+};

@@ -349,6 +349,7 @@ TEST_F(Tracking, BatchPickInTwoStepsAndItsDepotBecomesTheHeaders) {
     EXPECT_EQ(dlg->stk_Steps->currentWidget(), dlg->pnl_Num);
     EXPECT_EQ(Str(dlg->lbl_Range->text()), "数量范围 0 ~ 10");
     EXPECT_EQ(Str(dlg->edt_Num->text()), "10");
+    EXPECT_EQ(Str(dlg->cbb_Unit->currentText()), "个");
     dlg->edt_Num->setText("0");
     QTest::mouseClick(dlg->btn_NumOk, Qt::LeftButton);
     EXPECT_EQ(Str(dlg->lbl_Mess->text()), "数量需要大于0！");

@@ -160,7 +160,9 @@ void TFPurChelSel::SetData(int zIdx, const ISuperObject& zLines, const std::stri
   FillIMEIDepotBox(cbb_Depot, zDepotID);
   const QSignalBlocker hold(cbb_Unit);
   cbb_Unit->clear();
-  std::vector<std::string> units = qList.FUnit().UnitList();
+  std::vector<std::string> units;
+  for (const std::string& u : qList.FUnit().UnitList())
+    if (!u.empty()) units.push_back(u);
   const std::string unit = TJons::S(line, "sre_Unit");
   if (units.empty() && !unit.empty()) units.push_back(unit);
   for (const std::string& u : units) cbb_Unit->addItem(QString::fromStdString(u));

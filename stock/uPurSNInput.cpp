@@ -30,6 +30,16 @@ constexpr int kBtnRowH = 28;
 
 }  // namespace
 
+QDoubleSpinBox* NewSNPriceEdit(QWidget* zParent, const QRect& zRect) {
+  auto* e = new QDoubleSpinBox(zParent);
+  e->setObjectName(QStringLiteral("edt_Price"));
+  e->setGeometry(zRect);
+  e->setRange(0, 99999999);
+  e->setDecimals(6);
+  e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  return e;
+}
+
 // ---------------------------------------------------------------- TSNCheckList
 
 TSNCheckList::TSNCheckList(QWidget* parent, const QString& zName) : QWidget(parent) {
@@ -166,12 +176,7 @@ TFPurSNInput::TFPurSNInput(QWidget* parent) : TFFormParent(parent) {
   btn_Remove->setObjectName(QStringLiteral("btn_Remove"));
   btn_Remove->setGeometry(412, 376, 100, 50);
   lbl_Price = caption(this, "商品单价", QRect(412, 440, 200, 22));
-  edt_Price = new QDoubleSpinBox(this);
-  edt_Price->setObjectName(QStringLiteral("edt_Price"));
-  edt_Price->setGeometry(412, 466, 212, 30);
-  edt_Price->setRange(0, 99999999);
-  edt_Price->setDecimals(6);
-  edt_Price->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  edt_Price = NewSNPriceEdit(this, QRect(412, 466, 212, 30));
 
   btn_Ok = AddButton("btn_Ok", QStringLiteral("确定"), QRect(440, 592, 84, 32));
   btn_Cancel = AddButton("btn_Cancel", QStringLiteral("取消"), QRect(540, 592, 84, 32));

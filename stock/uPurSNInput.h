@@ -42,6 +42,9 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 
+// The unit-price input of the serial dialogs (0 to 99999999, 6 decimals).
+QDoubleSpinBox* NewSNPriceEdit(QWidget* zParent, const QRect& zRect);
+
 // A check list of serials with "全选", "不选" and "反选" under it.
 class TSNCheckList : public QWidget {
   Q_OBJECT

@@ -31,12 +31,7 @@ TFPurSNSel::TFPurSNSel(QWidget* parent) : TFFormParent(parent) {
   lbl_NoData->hide();
   auto* l2 = new QLabel(QStringLiteral("商品单价："), this);
   l2->setGeometry(16, 396, 80, 30);
-  edt_Price = new QDoubleSpinBox(this);
-  edt_Price->setObjectName(QStringLiteral("edt_Price"));
-  edt_Price->setGeometry(96, 396, 180, 30);
-  edt_Price->setRange(0, 99999999);
-  edt_Price->setDecimals(6);
-  edt_Price->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  edt_Price = NewSNPriceEdit(this, QRect(96, 396, 180, 30));
   btn_Ok = AddButton("btn_Ok", QStringLiteral("确定"), QRect(260, 470, 84, 32));
   btn_Cancel = AddButton("btn_Cancel", QStringLiteral("取消"), QRect(360, 470, 84, 32));
   BlueGetColoring(btn_Ok);

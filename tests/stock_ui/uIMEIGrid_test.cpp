@@ -349,6 +349,7 @@ TEST_F(Tracking, BatchPickInTwoStepsAndItsDepotBecomesTheHeaders) {
     EXPECT_EQ(dlg->stk_Steps->currentWidget(), dlg->pnl_Num);
     EXPECT_EQ(Str(dlg->lbl_Range->text()), "数量范围 0 ~ 10");
     EXPECT_EQ(Str(dlg->edt_Num->text()), "10");
+    EXPECT_EQ(Str(dlg->cbb_Unit->currentText()), "个");
     dlg->edt_Num->setText("0");
     QTest::mouseClick(dlg->btn_NumOk, Qt::LeftButton);
     EXPECT_EQ(Str(dlg->lbl_Mess->text()), "数量需要大于0！");
@@ -527,4 +528,28 @@ TEST_F(Tracking, BatchInputChecksQuantityBatchAndExpiry) {
     dlg.show();
     GrabPng(&dlg, "st", "batch_input.png");
   }
+}
+
+// The batch input through the grid's button: the line takes the typed
+// quantity and batch, its price stays and its amount follows the quantity.
+TEST_F(Tracking, BatchInputFromTheGridFillsTheLine) {
+  Open(103, {EdLine(kCm1, 1, "", 1, 10)});
+  TDialogs dialogs;
+  dialogs.Drive = [&](QDialog* d) {
+    auto* dlg = qobject_cast<TFPurChelInput*>(d);
+    if (!dlg) return 7;
+    EXPECT_EQ(Str(dlg->windowTitle()), "螺丝->批号/保质期");
+    dlg->edt_Num->setText("3");
+    QTest::keyClicks(dlg->edt_SN, "L7");
+    QTest::mouseClick(dlg->btn_Ok, Qt::LeftButton);
+    return dlg->result();
+  };
+  ClickAt(grid->InnerButtonRect(cNum, Row(0)).center());
+  ASSERT_EQ(dialogs.Shown, TSns{"FPurChelInput"});
+  const ISuperObject l = LineAt(0);
+  EXPECT_EQ(l.S("sre_IMEI"), "L7");
+  EXPECT_DOUBLE_EQ(l.D("sre_Num"), 3);
+  EXPECT_DOUBLE_EQ(l.D("sre_Amount"), 30);
+  EXPECT_EQ(Str(grid->Cells(cNum, Row(0))), "3");
+  EXPECT_EQ(changed, 1);
 }

@@ -42,6 +42,13 @@ constexpr int kLeft = 110;
 constexpr int kBoxW = 300;
 constexpr int kBoxH = 28;
 
+// The confirming button blue, the closing one red; Enter presses neither.
+void OkNoButtons(QPushButton* zOk, QPushButton* zNo) {
+  for (QPushButton* b : {zOk, zNo}) b->setAutoDefault(false);
+  TCon::BitBtnColor(zOk, bcBlue);
+  TCon::BitBtnColor(zNo, bcRed);
+}
+
 // The addresses belong to a customer: without one, the tip and false.
 bool CustGiven(const std::string& zCustID) {
   if (IsRowID(zCustID)) return true;
@@ -92,10 +99,7 @@ TFLogstAddr::TFLogstAddr(QWidget* parent)
 
   T_Save = AddButton("T_Save", QStringLiteral("确认"), QRect(w - 2 * (kPad + kBtnW), btnTop, kBtnW, kBtnH));
   SBtn_No = AddButton("SBtn_No", QStringLiteral("取消"), QRect(w - kPad - kBtnW, btnTop, kBtnW, kBtnH));
-  T_Save->setAutoDefault(false);
-  SBtn_No->setAutoDefault(false);
-  BlueGetColoring(T_Save);
-  RedGetColoring(SBtn_No);
+  OkNoButtons(T_Save, SBtn_No);
 
   FListBox = new TUListView(lvMain, &FData);
   FListBox->setParent(this);
@@ -215,10 +219,7 @@ TFLogstAddrEdit::TFLogstAddrEdit(QWidget* parent) : TFFormParent(parent) {
 
   SBtn_Ok = AddButton("SBtn_Ok", QStringLiteral("确定"), QRect(kEditW - 2 * (kPad + kBtnW), btnTop, kBtnW, kBtnH));
   SBtn_No = AddButton("SBtn_No", QStringLiteral("关闭"), QRect(kEditW - kPad - kBtnW, btnTop, kBtnW, kBtnH));
-  SBtn_Ok->setAutoDefault(false);
-  SBtn_No->setAutoDefault(false);
-  BlueGetColoring(SBtn_Ok);
-  RedGetColoring(SBtn_No);
+  OkNoButtons(SBtn_Ok, SBtn_No);
 
   FPrvBox = std::make_unique<TuComboBox>(cbb_Prv, diNode, true, ResoucesMain ? ResoucesMain->PRList() : "");
   FCityBox = std::make_unique<TuComboBox>(cbb_City, diNode, true, "");

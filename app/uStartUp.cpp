@@ -42,7 +42,7 @@
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 #include "stock/uInvRW.h"
 #include "stock/uStockRoutes.h"
 #include "stock/uStockScreens.h"

@@ -7,7 +7,7 @@
 #include "core/uRequestKeys.h"
 #include "shell/uUserMain.h"
 #include "stock/uInvDBSave.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 #include "stock/uOrderToInv.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/uUserContext.h"
 #include "masterdata/uDepots.h"
 #include "shell/uRecordNo.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 #include "ui/uBaseC.h"
 
 TInvSR::TInvSR(TBaseC* zParent, int zTypeID) : qSR(ISuperObject::Object()), qPrn(zParent) { initData(zTypeID); }

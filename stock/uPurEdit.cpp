@@ -9,7 +9,7 @@
 #include "platform/DataGrid.h"
 #include "platform/ToggleSwitch.h"
 #include "stock/uInvEditC.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 #include "stock/uPurEditF.h"
 #include "stock/uPurGrid.h"
 #include "ui/uGridEdit.h"

@@ -22,7 +22,7 @@
 #include "platform/ToggleSwitch.h"
 #include "shell/uUserMain.h"
 #include "stock/uInvEditC.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 #include "stock/uPurEdit.h"
 #include "stock/uPurGrid.h"
 #include "ui/uGridEdit.h"

@@ -12,7 +12,7 @@
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 #include "stock/uInvDBRead.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uStockRoutes.h"
 #include "support/TestDB.h"

@@ -15,7 +15,7 @@
 #include "shell/uRecordNo.h"
 #include "stock/uInvDBSave.h"
 #include "stock/uInvEditC.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 
 using namespace savefx;
 

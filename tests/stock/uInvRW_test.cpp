@@ -14,7 +14,7 @@
 #include "core/uDataPostEx.h"
 #include "core/uLocalDB.h"
 #include "core/uRouteRegistry.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 #include "stock/uInvRW.h"
 
 using invdoc::TDoc;

@@ -10,7 +10,7 @@
 #include "InvDocFixture.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 
 using invdoc::InvDocTest;
 using invdoc::TDoc;

@@ -5,7 +5,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uSQLMerge.h"
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 
 namespace {
 

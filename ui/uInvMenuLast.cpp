@@ -1,4 +1,4 @@
-#include "stock/uInvMenuLast.h"
+#include "ui/uInvMenuLast.h"
 
 #include <algorithm>
 #include <mutex>

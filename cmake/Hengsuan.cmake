@@ -104,6 +104,16 @@ function(hs_add_tests FOLDER)
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HS_SOURCE_DIR=${PROJECT_SOURCE_DIR};HS_PROGRAM_DIR=${HS_PROGRAM_DIR};HS_BUILT_DB=${CMAKE_BINARY_DIR}/db/ZIDerezi.dll;HS_BUILD_DIR=${CMAKE_BINARY_DIR}")
+      TEST_LIST ${exe}_TESTS)
+    # The environment goes on in a script of our own run after the discovered
+    # tests are added: handed through the discovery's property list, only its
+    # first entry would arrive.
+    set(env_script ${CMAKE_BINARY_DIR}/tests/${exe}_env.cmake)
+    file(WRITE ${env_script}
+      "if(${exe}_TESTS)\n"
+      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES ENVIRONMENT\n"
+      "    \"QT_QPA_PLATFORM=offscreen;HS_SOURCE_DIR=${PROJECT_SOURCE_DIR};HS_PROGRAM_DIR=${HS_PROGRAM_DIR};HS_BUILT_DB=${CMAKE_BINARY_DIR}/db/ZIDerezi.dll;HS_BUILD_DIR=${CMAKE_BINARY_DIR}\")\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
   endforeach()
 endfunction()

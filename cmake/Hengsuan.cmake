@@ -99,6 +99,9 @@ function(hs_add_tests FOLDER)
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${exe} PRIVATE ${A_LIBS} hs_testsupport GTest::gtest GTest::gmock)
+    # Every test program carries the libraries it tests with their debug
+    # information; compressed, the test folder of a build is a fraction of it.
+    target_link_options(${exe} PRIVATE -Wl,--compress-debug-sections=zlib)
     # Test fixtures fill aggregates by their leading members and leave the rest to their defaults.
     target_compile_options(${exe} PRIVATE -Wno-missing-field-initializers)
     gtest_discover_tests(${exe}

@@ -103,10 +103,22 @@ ISuperObject TReadDB_Fn::ReadPayRow(const std::string& pFNID) {
   return answer;
 }
 
-ISuperObject TReadDB_Fn::ReadSrERow(const std::string& pFNID, const std::string& zFldList) {
+namespace {
+
+ISuperObject ReadEntries(const std::string& pFNID, const std::string& zFldList, const char* zStateWhere) {
   const std::string fields = zFldList.empty() ? TSqlMerge::FA(diFnE, "E", true) : zFldList;
   return SQLiteDB->ExecQry("SELECT " + fields + " FROM " + TSqlMerge::T(diFnE) + " AS E WHERE E.fne_FNID = " +
-                           TSqlMerge::X(pFNID) + " AND E.State = 1");
+                           TSqlMerge::X(pFNID) + zStateWhere);
+}
+
+}  // namespace
+
+ISuperObject TReadDB_Fn::ReadSrERow(const std::string& pFNID, const std::string& zFldList) {
+  return ReadEntries(pFNID, zFldList, " AND E.State = 1");
+}
+
+ISuperObject TReadDB_Fn::ReadFnEAll(const std::string& pFNID, const std::string& zFldList) {
+  return ReadEntries(pFNID, zFldList, "");
 }
 
 ISuperObject TReadDB_Fn::ReadSrIDToFn(const std::string& pSrID) {

@@ -19,7 +19,7 @@ TFnEditC::TFnEditC(int pTypeID, const std::string& zReadRoute)
 
 TFnEditC::~TFnEditC() { SetInvList(nullptr); }
 
-bool TFnEditC::BookAudits() { return UserMain && UserMain->B_IsAdu(); }
+bool TFnEditC::BookAudits() { return TFnDocPost::BookAuditsByHand(); }
 
 std::string TFnEditC::PageCaption(bool zIsNew, bool zIsAudit) const {
   if (zIsAudit) return Name() + " — 只 读";
@@ -58,8 +58,7 @@ bool FnAnswerOk(const ISuperObject& zAnswer, const char* zDefMess, std::string& 
 bool FnMayRun(TSaveType zType, std::string& zMess) {
   zMess.clear();
   const bool audits = zType == stpSaveAudit || zType == stpSaveUnAudit;
-  if (audits && UserMain && UserMain->U_IsNotAdu()) zMess = cMsgFnNoRight;
-  return zMess.empty();
+  return !audits || TFnDocPost::MayAudit(zMess);
 }
 
 bool TFnEditC::MayRun(TSaveType zType) { return FnMayRun(zType, FMess); }

@@ -16,12 +16,12 @@
 
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
+#include "funds/uFnDocPost.h"
 #include "ui/uBaseC.h"
 #include "ui/uInvMenuLast.h"
 
 inline constexpr const char* cMsgFnSaved = "单据保存完成...";
 inline constexpr const char* cMsgFnSavedNext = "单据保存完成,可继续录如下一笔";
-inline constexpr const char* cMsgFnNoRight = "权限不足，请联系管理员！";
 inline constexpr const char* cMsgFnSaveToPrint = "请保存后打印！";
 inline constexpr const char* cMsgFnNotAudited = "[未审核]";
 inline constexpr const char* cMsgFnNoLines = "请在表格中输入记账内容！";

@@ -123,6 +123,7 @@ class FnCtlFixture : public ::testing::Test {
     ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
     ab.SetI("ab_IsAdu", 0);
     reply.SetO("AccBook", ab);
+    reply.SetO("User", ISuperObject::Parse(R"({"us_CNID":")" + logon.UID + R"("})"));
     book.InitData(reply);
     UserMain = &book;
     UserMainDB = &book;
@@ -147,7 +148,7 @@ class FnCtlFixture : public ::testing::Test {
   void UserMayNotAudit() {
     ISuperObject reply = ISuperObject::Object();
     ISuperObject user = ISuperObject::Object();
-    user.SetS("au_ID", kGuy);
+    user.SetS("us_CNID", logon.UID);
     user.SetI("au_IsNotAdu", 1);
     reply.SetO("User", user);
     book.SwitchUser(reply);

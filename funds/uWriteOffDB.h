@@ -16,17 +16,12 @@
 
 #include "core/uBaseDBRoute.h"
 #include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
 
-// The sides a write-off list can show (re_Items WoLTyp / WoRTyp).
-enum TWrOffIO {
-  woNode = 0,  // none: no list
-  woDP = 1,    // advances paid "预付"
-  woAP = 2,    // payables "应付"
-  woDR = 3,    // advances received "预收"
-  woAR = 4,    // receivables "应收"
-  woBd = 5,
-  woNn = 6,
-};
+// The sides a write-off list can show are TWrOffIO (core/uTypeUnits.h,
+// re_Items WoLTyp / WoRTyp): woNode none, woDP advances paid "预付", woAP
+// payables "应付", woDR advances received "预收", woAR receivables "应收";
+// woBd and woNn have no open items to list.
 
 // Whether a row of a write-off list is ticked: its "Sel" read as an integer
 // is above 0. The sums shown and the entries sent both go by this one test,

@@ -3,10 +3,12 @@
 // the fund editors: the record-type catalogue, the cash and bank accounts in
 // the account cache, a book open in this month, and
 // stand-in routes that record every request a controller sends and answer
-// what the test prepared (a route left unprepared answers nothing).
+// what the test prepared (a route left unprepared answers nothing); audited
+// stock documents with their open items, and the funds oracle.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,9 +18,12 @@
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uRouteRegistry.h"
+#include "core/uSQLMerge.h"
 #include "funds/uFnAccount.h"
+#include "funds/uPayDBCust.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
+#include "support/FundsOracle.h"
 #include "support/TestDB.h"
 
 namespace fnctlfx {
@@ -112,6 +117,7 @@ class FnCtlFixture : public ::testing::Test {
   TUserMain book;
   TRecNo catalog;
   TFnAccount accounts;
+  int FSeq = 0;
 
   void SetUp() override {
     Calls().clear();
@@ -163,6 +169,31 @@ class FnCtlFixture : public ::testing::Test {
       if (c.Route == zRoute && c.Fun == zFun) out.push_back(c.Data);
     return out;
   }
+  // An audited stock document with its open item, as the stock save leaves it.
+  std::string Document(int type, double amount, const std::string& cust) {
+    char id32[33];
+    std::snprintf(id32, sizeof id32, "D%031d", ++FSeq);
+    ISuperObject sr = ISuperObject::Object();
+    sr.SetS("sr_ID", id32);
+    sr.SetI("sr_TypeID", type);
+    sr.SetS("sr_CustID", cust);
+    sr.SetS("sr_Code", "D" + std::to_string(FSeq));
+    sr.SetS("sr_Date", TodayText());
+    sr.SetD("sr_SumMoney", amount);
+    sr.SetI("sr_Auditing", 1);
+    sr.SetI("State", 1);
+    db->Ignore(diSR, sr);
+    TPayDBCust fc;
+    fc.ToFc(type, 1, 1, cust, id32, TodayText(), amount);
+    fc.UpdateRP(cust);
+    return id32;
+  }
+  std::string OracleDiff() {
+    TFundsOracle o(db.DB());
+    return TFundsOracle::Diff(o.Expected(), o.Stored());
+  }
+  double Residual(const std::string& id) { return db->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount"); }
+
   static size_t SentCount(const std::string& zFun) {
     size_t n = 0;
     for (const TCall& c : Calls())

@@ -8,15 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "FnCtlFixture.h"
-#include "core/uSQLMerge.h"
 #include "funds/uFundsRoutes.h"
-#include "funds/uPayDBCust.h"
 #include "funds/uPaySrC.h"
-#include "support/FundsOracle.h"
 
 using namespace fnctlfx;
 
@@ -33,37 +29,11 @@ class PaySrC : public FnCtlFixture {
     PutAccounts();
   }
 
-  // An audited stock document with its open item, as the stock save leaves it.
-  std::string Document(int type, double amount, const std::string& cust) {
-    char id32[33];
-    std::snprintf(id32, sizeof id32, "D%031d", ++FSeq);
-    ISuperObject sr = ISuperObject::Object();
-    sr.SetS("sr_ID", id32);
-    sr.SetI("sr_TypeID", type);
-    sr.SetS("sr_CustID", cust);
-    sr.SetS("sr_Code", "D" + std::to_string(FSeq));
-    sr.SetS("sr_Date", TodayText());
-    sr.SetD("sr_SumMoney", amount);
-    sr.SetI("sr_Auditing", 1);
-    sr.SetI("State", 1);
-    db->Ignore(diSR, sr);
-    TPayDBCust fc;
-    fc.ToFc(type, 1, 1, cust, id32, TodayText(), amount);
-    fc.UpdateRP(cust);
-    return id32;
-  }
-  std::string OracleDiff() {
-    TFundsOracle o(db.DB());
-    return TFundsOracle::Diff(o.Expected(), o.Stored());
-  }
-  double Residual(const std::string& id) { return db->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount"); }
   int Row(const TPaySrC& c, const std::string& doc) {
     for (size_t i = 0; i < c.PayList().Length(); ++i)
       if (TJons::S(c.PayList().At(i), "fns_SRID") == doc) return static_cast<int>(i);
     return -1;
   }
-
-  int FSeq = 0;
 };
 
 }  // namespace

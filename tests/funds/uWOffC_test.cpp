@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FnCtlFixture.h"
+#include "funds/uFundsRoutes.h"
 #include "funds/uWOffC.h"
 #include "funds/uWOffWr.h"
 #include "funds/uWriteOffDB.h"
@@ -212,4 +213,67 @@ TEST_F(WOff, TheTypedDateAndRemarkAreSavedAndShown) {
   EXPECT_DOUBLE_EQ(TJons::DV(c.RowsL().At(0), "MoneyT"), 60);
   EXPECT_DOUBLE_EQ(c.SumL(), 60);
   EXPECT_EQ(c.DataFnE().Length(), 2u);
+}
+
+// ---- on the real write-off routes ------------------------------------------------
+
+namespace {
+
+const std::string kSuppA = "C0000000000000000000000000000011";
+const std::string kSuppB = "C0000000000000000000000000000012";
+
+class WOffRoutes : public FnCtlFixture {
+ protected:
+  void SetUp() override {
+    FnCtlFixture::SetUp();
+    RegisterFundsRoutes();
+    PutNamed(diCust, "cn_ID", "cn_Name", {{kSuppA, "甲供应"}, {kSuppB, "乙供应"}, {logon.UID, "经手人"}});
+  }
+  static double AP(const std::string& c) { return SQLiteDB->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(c), "cn_FcAP"); }
+};
+
+}  // namespace
+
+TEST_F(WOffRoutes, APayableMovedToAnotherSupplierThroughTheEditor) {
+  AuditByHand(true);
+  const std::string p1 = Document(102, 100, kSuppA);
+  const std::string p2 = Document(102, 40, kSuppA);
+  TWOffC c(302);
+  ASSERT_FALSE(c.HasRight());
+  ASSERT_TRUE(c.SetCust(kSuppA, "甲供应")) << c.Mess();
+  ASSERT_TRUE(c.SetCustTo(kSuppB, "乙供应")) << c.Mess();
+  ASSERT_EQ(c.RowsL().Length(), 2u);
+  for (int i = 0; i < 2; ++i) c.TickRow(false, i, true);
+  EXPECT_DOUBLE_EQ(c.SumL(), 140);
+  EXPECT_TRUE(c.Diff().Text.empty());
+  c.PaySRFn().SetNode("转给乙");
+  c.PaySRFn().SetFDate(Today());
+  ASSERT_FALSE(c.CheckInput());
+  ASSERT_TRUE(c.Submit(stpSaveAudit)) << c.Mess();
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_NEAR(AP(kSuppA), 0, 1e-9);
+  EXPECT_NEAR(AP(kSuppB), 140, 1e-9);
+  EXPECT_EQ(c.PaySRFn().Node(), "转给乙");
+
+  // opened again: both items ticked with their amounts; saved again with one
+  // unticked, that one goes back to the first supplier
+  TWOffC again(302);
+  ASSERT_TRUE(again.SetAID(c.AID())) << again.Mess();
+  ASSERT_EQ(again.RowsL().Length(), 2u);
+  EXPECT_DOUBLE_EQ(again.SumL(), 140);
+  for (int i = 0; i < 2; ++i)
+    if (TJons::S(again.RowsL().At(i), "ID") == p2) again.TickRow(false, i, false);
+  EXPECT_DOUBLE_EQ(again.SumL(), 100);
+  ASSERT_TRUE(again.Submit(stpSaveAudit)) << again.Mess();
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_NEAR(Residual(p1), 0, 1e-9);
+  EXPECT_NEAR(Residual(p2), 40, 1e-9);
+  EXPECT_NEAR(AP(kSuppA), 40, 1e-9);
+  EXPECT_NEAR(AP(kSuppB), 100, 1e-9);
+
+  ASSERT_TRUE(again.Submit(stpSaveUnAudit)) << again.Mess();
+  EXPECT_FALSE(again.IsAuditSt());
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_NEAR(AP(kSuppA), 140, 1e-9);
+  EXPECT_NEAR(AP(kSuppB), 0, 1e-9);
 }

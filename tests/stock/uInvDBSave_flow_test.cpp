@@ -20,24 +20,14 @@
 #include "stock/uOrderToInv.h"
 #include "StockOracle.h"
 #include "support/FundsOracle.h"
+#include "support/TableDump.h"
 
 using namespace savefx;
 
 namespace {
 
 // Every table's rows as sorted texts: equal dumps, logically equal files.
-std::string Dump() {
-  std::string all;
-  for (const ISuperObject& t :
-       SQLiteDB->ExecQry("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
-    std::vector<std::string> rows;
-    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT * FROM \"" + t.S("name") + "\"")) rows.push_back(r.AsJSon());
-    std::sort(rows.begin(), rows.end());
-    all += "#" + t.S("name") + "\n";
-    for (const std::string& r : rows) all += r + "\n";
-  }
-  return all;
-}
+std::string Dump() { return DumpTables(); }
 
 class SaveFlow : public SaveFixture {
  protected:

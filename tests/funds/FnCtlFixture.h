@@ -87,12 +87,15 @@ void Fake(const std::string& zPath) {
       .Op("ExReadNewRow", &TFake<K>::ExReadNewRow);
 }
 
+inline const std::string kWx = "A0000000000000000000000000000003";
+
 // The settings read of the money accounts: cash first.
 class TFakeAccRead : public TBaseDB {
  public:
   ISuperObject FnAcc(const ISuperObject&, const ISuperObject&) {
     return ISuperObject::Parse(R"([{"fa_ID":")" + kCash + R"(","fa_Code":"01","fa_Name":"现金"},
-                                   {"fa_ID":")" + kBank + R"(","fa_Code":"02","fa_Name":"银行"}])");
+                                   {"fa_ID":")" + kBank + R"(","fa_Code":"02","fa_Name":"银行"},
+                                   {"fa_ID":")" + kWx + R"(","fa_Code":"03","fa_Name":"微信"}])");
   }
 };
 

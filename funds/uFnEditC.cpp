@@ -61,6 +61,18 @@ bool FnMayRun(TSaveType zType, std::string& zMess) {
   return !audits || TFnDocPost::MayAudit(zMess);
 }
 
+bool FnSaveDoc(const std::string& zRoute, const ISuperObject& zReq, ISuperObject& zAnswer, std::string& zMess) {
+  zAnswer = DataPostEx.Save(zRoute, "ExSave", zReq);
+  return FnAnswerOk(zAnswer, cMsgFnSaveFail, zMess);
+}
+
+bool FnUnAudit(const std::string& zRoute, const std::string& zID, ISuperObject& zAnswer, std::string& zMess) {
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("fn_ID", zID);
+  zAnswer = DataPostEx.Save(zRoute, "ExUnAudit", req);
+  return FnAnswerOk(zAnswer, cMsgFnSaveFail, zMess);
+}
+
 bool TFnEditC::MayRun(TSaveType zType) { return FnMayRun(zType, FMess); }
 
 bool TFnEditC::AnswerOk(const ISuperObject& zAnswer, const char* zDefMess) {
@@ -78,6 +90,36 @@ ISuperObject TFnEditC::ReadRow(const std::string& zRoute, const std::string& zID
     return {};
   }
   return ans;
+}
+
+bool TFnEditC::OpenID(const std::string& zRoute, const std::string& zID, const std::string& zCurrent,
+                      const std::function<void(const ISuperObject&)>& zLoad) {
+  if (zID == zCurrent) return true;
+  ISuperObject ans = ReadRow(zRoute, zID);
+  if (!ans) return false;
+  zLoad(ans);
+  return true;
+}
+
+bool TFnEditC::Finish(TSaveType zType, bool zOk, const std::string& zFailMess, const ISuperObject& zAnswer,
+                      const std::function<void()>& zClear, const std::function<void(const ISuperObject&)>& zLoad,
+                      const char* zUnAuditMess) {
+  if (!zOk) return Refuse(zFailMess);
+  if (zType == stpSaveNew) {
+    zClear();
+    return Done(cMsgFnSavedNext);
+  }
+  zLoad(zAnswer);
+  return Done(zType == stpSaveUnAudit ? zUnAuditMess : cMsgFnSaved);
+}
+
+bool TFnEditC::PrintBase(bool zIsNew, bool zIsAudit, bool zIsView, TFnPrintInput& zInput) {
+  if (zIsNew) return Refuse(cMsgFnSaveToPrint);
+  zInput = TFnPrintInput();
+  zInput.TypeID = TypeID();
+  zInput.Title = PrintTitle(zIsAudit);
+  zInput.IsView = zIsView;
+  return true;
 }
 
 bool TFnEditC::RunPrint(const TFnPrintInput& zInput) {

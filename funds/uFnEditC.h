@@ -53,6 +53,10 @@ bool FnAnswerOk(const ISuperObject& zAnswer, const char* zDefMess, std::string& 
 // The audit right: save-and-audit and un-audit are refused (false, with
 // cMsgFnNoRight in zMess) to a user who may not audit.
 bool FnMayRun(TSaveType zType, std::string& zMess);
+// Sends a save request (zReq) or an un-audit ({"fn_ID": zID}) to a save route
+// through the gateway's Save; true when its answer can be taken (FnAnswerOk).
+bool FnSaveDoc(const std::string& zRoute, const ISuperObject& zReq, ISuperObject& zAnswer, std::string& zMess);
+bool FnUnAudit(const std::string& zRoute, const std::string& zID, ISuperObject& zAnswer, std::string& zMess);
 
 class TFnEditC : public TBaseC {
  public:
@@ -100,6 +104,20 @@ class TFnEditC : public TBaseC {
   // Reads a document by id ({"ID"} to zRoute.ExReadRow); a null reference,
   // with the reason, when the answer is refused or holds no header of that id.
   ISuperObject ReadRow(const std::string& zRoute, const std::string& zID);
+  // zID is already shown (true), or is read from zRoute and handed to zLoad
+  // (true), or cannot be read (false, with the reason; nothing is loaded).
+  bool OpenID(const std::string& zRoute, const std::string& zID, const std::string& zCurrent,
+              const std::function<void(const ISuperObject&)>& zLoad);
+  // What follows a save or un-audit the route took (zOk): save-and-new
+  // starts a new document (zClear), any other action shows the answer
+  // (zLoad); the tip of the action (zMess for an un-audit, when given).
+  // A refused one keeps the document and answers zFailMess.
+  bool Finish(TSaveType zType, bool zOk, const std::string& zFailMess, const ISuperObject& zAnswer,
+              const std::function<void()>& zClear, const std::function<void(const ISuperObject&)>& zLoad,
+              const char* zUnAuditMess = cMsgFnSaved);
+  // The print input of a saved document: its type, title and kind of print;
+  // a new document is refused ("请保存后打印！").
+  bool PrintBase(bool zIsNew, bool zIsAudit, bool zIsView, TFnPrintInput& zInput);
   // Hands the input to the print entry.
   bool RunPrint(const TFnPrintInput& zInput);
 

@@ -1,6 +1,5 @@
 #include "funds/uFnLinesC.h"
 
-#include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 
 TFnLinesC::TFnLinesC(int pTypeID, const std::string& zReadRoute, const std::string& zSaveRoute)
@@ -16,11 +15,7 @@ bool TFnLinesC::SetAID(const std::string& zID) {
     if (!IsNewSt()) Clear();
     return true;
   }
-  if (zID == AID()) return true;
-  ISuperObject ans = ReadRow(FReadRoute, zID);
-  if (!ans) return false;
-  LoadAnswer(ans);
-  return true;
+  return OpenID(FReadRoute, zID, AID(), [this](const ISuperObject& a) { LoadAnswer(a); });
 }
 
 double TFnLinesC::Sum() const {
@@ -90,29 +85,27 @@ void TFnLinesC::TakeNav(const ISuperObject& zAnswer) {
 
 bool TFnLinesC::Submit(TSaveType qSaveType) {
   if (!MayRun(qSaveType)) return false;
+  ISuperObject ans;
+  std::string mess;
+  bool ok;
   if (qSaveType == stpSaveUnAudit) {
+    ok = FnUnAudit(FSaveRoute, AID(), ans, mess);
+  } else {
+    ISuperObject entries = SaveEntries();
+    if (!entries) return false;
     ISuperObject req = ISuperObject::Object();
-    req.SetS("fn_ID", AID());
-    ISuperObject ans = DataPostEx.Save(FSaveRoute, "ExUnAudit", req);
-    if (!AnswerOk(ans, cMsgFnSaveFail)) return false;
-    LoadAnswer(ans);
-    return Done(UnAuditMess());
+    req.SetO("Fn", qPaySRFn.Row().Clone());
+    req.SetO("FnE", entries);
+    req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
+    req.SetS("Fun", "ExSave");
+    ok = FnSaveDoc(FSaveRoute, req, ans, mess);
   }
-  ISuperObject entries = SaveEntries();
-  if (!entries) return false;
-  ISuperObject req = ISuperObject::Object();
-  req.SetO("Fn", qPaySRFn.Row().Clone());
-  req.SetO("FnE", entries);
-  req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
-  req.SetS("Fun", "ExSave");
-  ISuperObject ans = DataPostEx.Save(FSaveRoute, "ExSave", req);
-  if (!AnswerOk(ans, cMsgFnSaveFail)) return false;
-  if (qSaveType == stpSaveNew) {
-    Clear();
-    AddNullRow(true);
-    CalcuSumCol();
-    return Done(cMsgFnSavedNext);
-  }
-  LoadAnswer(ans);
-  return Done(cMsgFnSaved);
+  return Finish(
+      qSaveType, ok, mess, ans,
+      [this] {
+        Clear();
+        AddNullRow(true);
+        CalcuSumCol();
+      },
+      [this](const ISuperObject& a) { LoadAnswer(a); }, UnAuditMess());
 }

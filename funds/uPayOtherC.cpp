@@ -107,16 +107,12 @@ void TPayOtherC::RegPrintPam(const std::array<TPurPayC::TPamCaption, 5>& zCaptio
 }
 
 bool TPayOtherC::BuildPrintInput(bool zIsView, TFnPrintInput& zInput) {
-  if (IsNewSt()) return Refuse(cMsgFnSaveToPrint);
-  zInput = TFnPrintInput();
-  zInput.TypeID = TypeID();
+  if (!PrintBase(IsNewSt(), IsAuditSt(), zIsView, zInput)) return false;
   zInput.ColData = ColData(PrintCols());
   zInput.PrintPam = qPaySRFn.PrintPam().PrintPam();
   zInput.Rows = ISuperObject::Array();
   for (const ISuperObject& r : qDataRows)
     if (Counts(r)) zInput.Rows.Add(r);
-  zInput.Title = PrintTitle(IsAuditSt());
-  zInput.IsView = zIsView;
   return true;
 }
 

@@ -27,11 +27,7 @@ bool TPaySrC::SetAID(const std::string& zID) {
     Nav().ReadInvList();
     return true;
   }
-  if (zID == AID()) return true;
-  ISuperObject ans = ReadRow(cRoute, zID);
-  if (!ans) return false;
-  WriteData(ans);
-  return true;
+  return OpenID(cRoute, zID, AID(), [this](const ISuperObject& a) { WriteData(a); });
 }
 
 int TPaySrC::InvCount() const {
@@ -123,13 +119,7 @@ bool TPaySrC::Submit(TSaveType qSaveType) {
   ISuperObject ans;
   const bool ok = qSaveType == stpSaveUnAudit ? wr.AuditUn(AID(), ans)
                                               : wr.Save(qSaveType, FSrfObj->FnData(), FPayList, FSrfObj->SrfData(), ans);
-  if (!ok) return Refuse(wr.Mess());
-  if (qSaveType == stpSaveNew) {
-    Clear();
-    return Done(cMsgFnSavedNext);
-  }
-  WriteData(ans);
-  return Done(cMsgFnSaved);
+  return Finish(qSaveType, ok, wr.Mess(), ans, [this] { Clear(); }, [this](const ISuperObject& a) { WriteData(a); });
 }
 
 std::vector<TCol> TPaySrC::Cols() {
@@ -159,16 +149,12 @@ void TPaySrC::RegPrintPam(const std::array<TPurPayC::TPamCaption, 3>& zCaptions)
 }
 
 bool TPaySrC::BuildPrintInput(bool zIsView, TFnPrintInput& zInput) {
-  if (IsNewSt()) return Refuse(cMsgFnSaveToPrint);
-  zInput = TFnPrintInput();
-  zInput.TypeID = TypeID();
+  if (!PrintBase(IsNewSt(), IsAuditSt(), zIsView, zInput)) return false;
   zInput.ColData = ColData(Cols());
   zInput.PrintPam = FHPrintPam.PrintPam();
   FSrfObj->FillPrintData();
   zInput.Footer = FSrfObj->PrintPam().PrintPam();
   zInput.Rows = FPayList;
-  zInput.Title = PrintTitle(IsAuditSt());
-  zInput.IsView = zIsView;
   return true;
 }
 

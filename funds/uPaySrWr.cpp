@@ -1,6 +1,5 @@
 #include "funds/uPaySrWr.h"
 
-#include "core/uDataPostEx.h"
 #include "funds/uFnEditC.h"
 
 bool TPaySrWr::Save(TSaveType qSaveType, const ISuperObject& zFn, const ISuperObject& zFnS, const ISuperObject& zFnE,
@@ -10,13 +9,9 @@ bool TPaySrWr::Save(TSaveType qSaveType, const ISuperObject& zFn, const ISuperOb
   req.SetO("FnS", zFnS.Clone());
   req.SetO("FnE", zFnE.Clone());
   req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
-  zAnswer = DataPostEx.Save("PaySrDBSave", "ExSave", req);
-  return FnAnswerOk(zAnswer, cMsgFnSaveFail, FMess);
+  return FnSaveDoc("PaySrDBSave", req, zAnswer, FMess);
 }
 
 bool TPaySrWr::AuditUn(const std::string& zID, ISuperObject& zAnswer) {
-  ISuperObject req = ISuperObject::Object();
-  req.SetS("fn_ID", zID);
-  zAnswer = DataPostEx.Save("PaySrDBSave", "ExUnAudit", req);
-  return FnAnswerOk(zAnswer, cMsgFnSaveFail, FMess);
+  return FnUnAudit("PaySrDBSave", zID, zAnswer, FMess);
 }

@@ -113,14 +113,10 @@ std::vector<TCol> TTranC::Cols() {
 }
 
 bool TTranC::BuildPrintInput(bool zIsView, TFnPrintInput& zInput) {
-  if (IsNewSt()) return Refuse(cMsgFnSaveToPrint);
-  zInput = TFnPrintInput();
-  zInput.TypeID = TypeID();
+  if (!PrintBase(IsNewSt(), IsAuditSt(), zIsView, zInput)) return false;
   zInput.ColData = ColData(Cols());
   zInput.PrintPam = FHPrintPam.PrintPam();
   zInput.Rows = FPrinData;
-  zInput.Title = PrintTitle(IsAuditSt());
-  zInput.IsView = zIsView;
   return true;
 }
 

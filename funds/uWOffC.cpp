@@ -32,11 +32,7 @@ bool TWOffC::SetAID(const std::string& zID) {
     if (!IsNewSt()) Clear();
     return true;
   }
-  if (zID == AID()) return true;
-  ISuperObject ans = ReadRow(cRoute, zID);
-  if (!ans) return false;
-  LoadAnswer(ans);
-  return true;
+  return OpenID(cRoute, zID, AID(), [this](const ISuperObject& a) { LoadAnswer(a); });
 }
 
 ISuperObject TWOffC::ReadItems(const std::string& zCustID, int zSide) {
@@ -145,13 +141,7 @@ bool TWOffC::Submit(TSaveType qSaveType) {
   const bool ok = qSaveType == stpSaveUnAudit
                       ? wr.AuditUn(AID(), ans)
                       : wr.Submit(qSaveType, qPaySRFn.Row(), qDataRowsL, qDataRowsR, qDataFnE, ans);
-  if (!ok) return Refuse(wr.Mess());
-  if (qSaveType == stpSaveNew) {
-    Clear();
-    return Done(cMsgFnSavedNext);
-  }
-  LoadAnswer(ans);
-  return Done(cMsgFnSaved);
+  return Finish(qSaveType, ok, wr.Mess(), ans, [this] { Clear(); }, [this](const ISuperObject& a) { LoadAnswer(a); });
 }
 
 std::vector<TCol> TWOffC::Cols() {

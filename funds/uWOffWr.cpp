@@ -1,6 +1,5 @@
 #include "funds/uWOffWr.h"
 
-#include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "funds/uFnEditC.h"
 #include "funds/uWriteOffDB.h"
@@ -74,13 +73,9 @@ bool TWOffWr::Submit(TSaveType qSaveType, const ISuperObject& zFn, const ISuperO
   req.SetO("Fn", zFn.Clone());
   req.SetO("FnE", entries);
   req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
-  zAnswer = DataPostEx.Save("WriteOffDBSave", "ExSave", req);
-  return FnAnswerOk(zAnswer, cMsgFnSaveFail, FMess);
+  return FnSaveDoc("WriteOffDBSave", req, zAnswer, FMess);
 }
 
 bool TWOffWr::AuditUn(const std::string& zID, ISuperObject& zAnswer) {
-  ISuperObject req = ISuperObject::Object();
-  req.SetS("fn_ID", zID);
-  zAnswer = DataPostEx.Save("WriteOffDBSave", "ExUnAudit", req);
-  return FnAnswerOk(zAnswer, cMsgFnSaveFail, FMess);
+  return FnUnAudit("WriteOffDBSave", zID, zAnswer, FMess);
 }

@@ -213,6 +213,16 @@ TEST_F(WOff, TheTypedDateAndRemarkAreSavedAndShown) {
   EXPECT_DOUBLE_EQ(TJons::DV(c.RowsL().At(0), "MoneyT"), 60);
   EXPECT_DOUBLE_EQ(c.SumL(), 60);
   EXPECT_EQ(c.DataFnE().Length(), 2u);
+
+  // a user without the audit right neither audits nor withdraws an audit
+  UserMayNotAudit();
+  Calls().clear();
+  for (TSaveType t : {stpSaveAudit, stpSaveUnAudit}) {
+    EXPECT_FALSE(c.Submit(t));
+    EXPECT_EQ(c.Mess(), "权限不足，请联系管理员！");
+  }
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(c.AID(), "W1");
 }
 
 // ---- on the real write-off routes ------------------------------------------------

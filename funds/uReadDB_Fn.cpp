@@ -45,20 +45,17 @@ std::vector<int64_t> TypeList(const std::string& text) {
 std::string StateName(int64_t st) { return st >= 0 && st <= 5 ? InvStateNames[st] : ""; }
 std::string AuditName(int64_t au) { return AuditNames[au == 1 ? 1 : 0]; }
 
-// Name of an account: the shared cache when there is one, else the table.
-std::string AccName(const std::string& zAccID) {
-  if (FnAccount) return FnAccount->GetAccNm(zAccID);
-  if (zAccID == "-1") return "多账户";
-  if (zAccID.empty()) return "";
-  return SQLiteDB->GetValue(diFnAcc, "fa_ID = " + TSqlMerge::X(zAccID), "fa_Name");
-}
-
 // The settled-document columns of the settlement view.
+// The settled-document keys of the settlement view. A return settles against
+// its side: its amounts read negative, so that it lowers what is paid.
 std::string FnsFields(const std::string& v) {
+  const std::string sign = " * (CASE WHEN " + v + ".re_Refund < 0 THEN -1 ELSE 1 END)";
+  auto amount = [&](const char* col) {
+    return "IFNULL(" + v + "." + col + ", 0)" + sign + " AS " + col;
+  };
   return "HEX(" + v + ".fns_SRID) AS fns_SRID, " + v + ".fns_TypeID, " + v + ".fns_TypeNM, " + v + ".fns_Code, " +
-         v + ".fns_Date, " + v + ".AffltID AS fns_SRAffltID, " + v + ".fns_SRAffltNM, IFNULL(" + v +
-         ".fns_Amount, 0) AS fns_Amount, IFNULL(" + v + ".fns_AmountE, 0) AS fns_AmountE, IFNULL(" + v +
-         ".fns_AmountD, 0) AS fns_AmountD, IFNULL(" + v + ".fns_AmountY, 0) AS fns_AmountY, " + v +
+         v + ".fns_Date, " + v + ".AffltID AS fns_SRAffltID, " + v + ".fns_SRAffltNM, " + amount("fns_Amount") +
+         ", " + amount("fns_AmountE") + ", " + amount("fns_AmountD") + ", " + amount("fns_AmountY") + ", " + v +
          ".re_Refund, " + v + ".fns_SRBrief";
 }
 
@@ -103,10 +100,22 @@ ISuperObject TReadDB_Fn::ReadPayRow(const std::string& pFNID) {
   return answer;
 }
 
-ISuperObject TReadDB_Fn::ReadSrERow(const std::string& pFNID, const std::string& zFldList) {
+namespace {
+
+ISuperObject ReadEntries(const std::string& pFNID, const std::string& zFldList, const char* zStateWhere) {
   const std::string fields = zFldList.empty() ? TSqlMerge::FA(diFnE, "E", true) : zFldList;
   return SQLiteDB->ExecQry("SELECT " + fields + " FROM " + TSqlMerge::T(diFnE) + " AS E WHERE E.fne_FNID = " +
-                           TSqlMerge::X(pFNID) + " AND E.State = 1");
+                           TSqlMerge::X(pFNID) + zStateWhere);
+}
+
+}  // namespace
+
+ISuperObject TReadDB_Fn::ReadSrERow(const std::string& pFNID, const std::string& zFldList) {
+  return ReadEntries(pFNID, zFldList, " AND E.State = 1");
+}
+
+ISuperObject TReadDB_Fn::ReadFnEAll(const std::string& pFNID, const std::string& zFldList) {
+  return ReadEntries(pFNID, zFldList, "");
 }
 
 ISuperObject TReadDB_Fn::ReadSrIDToFn(const std::string& pSrID) {
@@ -324,7 +333,7 @@ ISuperObject TReadDB_Fn::ReadPaySRList(const ISuperObject& pQryData) {
     std::string accList;
     for (const std::string& acc : accOrder) {
       if (!accList.empty()) accList += ",";
-      accList += AccName(acc) + ":" + TFun::FloatToStrB(accSum[acc], 2) + "元";
+      accList += FnAccName(acc) + ":" + TFun::FloatToStrB(accSum[acc], 2) + "元";
     }
     d.SetS("fn_TypeNM", SQLiteDB->GetValue("SELECT re_Name FROM " + TSqlMerge::T(diRecordno) +
                                            " WHERE re_ID = " + TSqlMerge::IV(TJons::IV(d, "fn_TypeID"))));

@@ -24,6 +24,10 @@ class TReadDB_Fn : public TBaseDB {
   ISuperObject ReadPayRow(const std::string& pFNID);
   // The valid entries of a header: all columns, or the given field list.
   ISuperObject ReadSrERow(const std::string& pFNID, const std::string& zFldList = "");
+  // Every entry of a header, whatever its State (the audit and state steps
+  // pass deleted and voided entries on to their applications): all columns,
+  // or the given field list.
+  ISuperObject ReadFnEAll(const std::string& pFNID, const std::string& zFldList = "");
   // {"Fn": the fund part of stock document pSrID, "FnE": all its entries}.
   ISuperObject ReadSrIDToFn(const std::string& pSrID);
   // The valid entries of that fund part with the header columns and fn_CustNM.

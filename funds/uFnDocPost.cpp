@@ -1,0 +1,132 @@
+#include "funds/uFnDocPost.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/uFunction.h"
+#include "core/uRequestKeys.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uTypeUnits.h"
+#include "funds/uPayDBCust.h"
+#include "funds/uReadDB_Fn.h"
+#include "funds/uSaveDB_Fn.h"
+#include "shell/uUserMain.h"
+
+namespace {
+
+constexpr const char* cMsgNoFnDoc = "财务单据没找到！";
+
+// The logon context the data layer asks about the book.
+const TUserMain* BookCtx() { return UserMainDB ? UserMainDB : UserMain; }
+
+std::string FnWhere(const std::string& zFnID) { return "fn_ID = " + TSqlMerge::X(zFnID); }
+
+// The stored header's type, partners and audit flag; raises when it is gone.
+ISuperObject StoredHead(const std::string& zFnID) {
+  ISuperObject fn = zFnID.empty() ? ISuperObject()
+                                  : SQLiteDB->GetRow(diFn, FnWhere(zFnID),
+                                                     "fn_TypeID, fn_Auditing, HEX(fn_CustID) AS fn_CustID, "
+                                                     "HEX(fn_CustToID) AS fn_CustToID");
+  if (TJons::IsNull(fn)) RaiseLogged(cMsgNoFnDoc, "财务单据" + zFnID + " 不存在", "TFnDocPost");
+  return fn;
+}
+
+}  // namespace
+
+TFnPostKind TFnDocPost::KindOf(int64_t zTypeID) {
+  if (zTypeID == 501 || zTypeID == 601) return TFnPostKind::Settlement;
+  if (zTypeID >= 301 && zTypeID <= 313) return TFnPostKind::WriteOff;
+  return TFnPostKind::Flags;
+}
+
+void TFnDocPost::Audit(const std::string& zFnID, bool zIsAd) {
+  const ISuperObject fn = StoredHead(zFnID);
+  TSaveDBFn().AuditFn(zFnID, zIsAd);
+  if (KindOf(TJons::IV(fn, "fn_TypeID")) != TFnPostKind::Flags) Repost(zFnID);
+}
+
+void TFnDocPost::SetState(const std::string& zFnID, int zState) {
+  const ISuperObject fn = StoredHead(zFnID);
+  TSaveDBFn().SetFnState(zFnID, zState);
+  if (KindOf(TJons::IV(fn, "fn_TypeID")) != TFnPostKind::Flags) Repost(zFnID);
+}
+
+void TFnDocPost::Repost(const std::string& zFnID) {
+  const ISuperObject fn = StoredHead(zFnID);
+  if (KindOf(TJons::IV(fn, "fn_TypeID")) == TFnPostKind::Flags) return;
+  TPayDBCust fc;
+  fc.FneToFc(zFnID);
+  // every entry, whatever its State: a voided or deleted one takes its
+  // application with it; the document's own item was posted by FneToFc
+  const ISuperObject entries =
+      TReadDB_Fn().ReadFnEAll(zFnID, "HEX(E.fne_ID) AS fne_ID, HEX(E.fne_SRID) AS fne_SRID, E.fne_Auditing, E.State");
+  fc.AuditFc("", entries, TJons::IV(fn, "fn_Auditing") == 1);
+  fc.UpdateRP(TJons::S(fn, "fn_CustID"));
+  fc.UpdateRP(TJons::S(fn, "fn_CustToID"));
+}
+
+bool TFnDocPost::IsAudited(const std::string& zFnID) {
+  return !zFnID.empty() && SQLiteDB->GetValueI(diFn, FnWhere(zFnID), "fn_Auditing") == 1;
+}
+
+bool TFnDocPost::BookAuditsByHand() {
+  const TUserMain* um = BookCtx();
+  return um && um->B_IsAdu();
+}
+
+bool TFnDocPost::AuditsOnSave(const ISuperObject& zReq) {
+  return !BookAuditsByHand() || TJons::IV(zReq, reqkey::IsAudit) == 1;
+}
+
+bool TFnDocPost::MayAudit(std::string& zMess) {
+  const TUserMain* um = BookCtx();
+  if (!um || !um->U_IsNotAdu()) return true;
+  zMess = cMsgFnNoRight;
+  return false;
+}
+
+bool TFnDocPost::DateInPeriod(const std::string& zDate, std::string& zMess) {
+  TDateTime day = 0;
+  if (!TryStrToDate(zDate, day)) {
+    zMess = "单据日期无效：" + zDate;
+    return false;
+  }
+  const TUserMain* um = BookCtx();
+  if (!um || um->B_PerNow() <= 0) return true;
+  TDateTime first = 0, last = 0;
+  try {
+    first = um->MPerDate(0);
+    last = um->PeriodEnd(0);
+  } catch (const std::exception&) {
+    return true;  // no valid current period: nothing is known to be closed
+  }
+  // a day before the open period lies in a closed month; a later day is the
+  // editor's to refuse, as on the stock side
+  if (DateOf(day) >= DateOf(first)) return true;
+  zMess = "请在" + TFun::DateToStrA(first) + "至" + TFun::DateToStrA(last) + "之间";
+  return false;
+}
+
+bool TFnDocPost::SaveInPeriod(const std::string& zFnID, const std::string& zNewDate, std::string& zMess) {
+  if (!zNewDate.empty() && !DateInPeriod(zNewDate, zMess)) return false;
+  if (zFnID.empty()) return true;
+  const std::string stored = SQLiteDB->GetValue(diFn, FnWhere(zFnID), "fn_Date");
+  return stored.empty() || DateInPeriod(stored, zMess);
+}
+
+bool TFnDocPost::InOneTransaction(const std::function<void()>& zWork, std::string& zMess, const char* zFallback) {
+  try {
+    TTransaction tx(*SQLiteDB);
+    TPartnerBalances balances;
+    zWork();
+    balances.Flush();
+    tx.Commit();
+    return true;
+  } catch (const std::exception& e) {
+    zMess = *e.what() ? e.what() : zFallback;
+  } catch (...) {
+    zMess = zFallback;
+  }
+  return false;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// TFnDocPost: the audit and the state change of a stored fund document, one
+// road for every fund kind. The save routes of settlements, other income and
+// expense, write-offs and transfers and the fund list all go through it, so
+// that a document's open items and partner balances always follow its flags
+// and its State, whoever changed them.
+//
+// What follows a change, by the document's kind (KindOf):
+//   settlement (501, 601)        the flags, the applications, the partner
+//   write-off (301 ... 313)      the flags, the applications, both partners
+//   any other fund document      the flags only (other income and expense,
+//                                transfers)
+// The customer postings are re-run from the stored rows, never adjusted by
+// differences: FneToFc, then AuditFc with the entries in every state (a
+// voided or deleted entry takes its application with it), then the balances
+// of fn_CustID and fn_CustToID. The document's own open item (fn_SRID, the
+// item a write-off moves to a second partner) is posted by FneToFc with the
+// State and audit of its entries.
+//
+// Everything here runs inside the caller's transaction; InOneTransaction
+// opens one for a route. The book questions every fund route asks (does the
+// book audit by hand, may the user audit, is a date in the open period) are
+// answered here too, so that the routes ask them in one way.
+
+#include <functional>
+#include <string>
+
+#include "core/uBaseDB.h"
+#include "core/uSuperObject.h"
+
+enum class TFnPostKind { Flags, Settlement, WriteOff };
+
+// The message of a refused audit right.
+inline constexpr const char* cMsgFnNoRight = "权限不足，请联系管理员！";
+
+class TFnDocPost : public TBaseDB {
+ public:
+  TFnDocPost() = default;
+
+  // The kind of postings a fund type takes.
+  static TFnPostKind KindOf(int64_t zTypeID);
+
+  // Sets (zIsAd) or clears the audit flags of fund document zFnID, then
+  // re-runs its customer postings by kind. Raises "财务单据没找到！" when the
+  // document is not stored.
+  void Audit(const std::string& zFnID, bool zIsAd);
+
+  // Gives fund document zFnID the State zState (TSaveDBFn::SetFnState: the
+  // entries in 0 and 5 are left as they are), then re-runs its customer
+  // postings by kind. Raises "财务单据没找到！" when it is not stored.
+  void SetState(const std::string& zFnID, int zState);
+
+  // Re-runs the customer postings of zFnID from its stored rows (nothing for
+  // the kinds with flags only).
+  void Repost(const std::string& zFnID);
+
+  // The stored header is audited (fn_Auditing 1).
+  static bool IsAudited(const std::string& zFnID);
+
+  // The book audits documents by hand (B_IsAdu); false while nobody is signed on.
+  static bool BookAuditsByHand();
+  // A save request {"IsAudit", ...} is audited in the same save: the book
+  // does not audit by hand, or the request asks for it.
+  static bool AuditsOnSave(const ISuperObject& zReq);
+  // The signed-on user may audit and un-audit; otherwise false with
+  // cMsgFnNoRight in zMess.
+  static bool MayAudit(std::string& zMess);
+
+  // The date ("yyyy-mm-dd") may be posted: it does not lie before the
+  // first day of the book's open accounting period (in a closed month);
+  // otherwise false with "请在" + first day + "至" + last day + "之间" in
+  // zMess ("单据日期无效：" + the text for a text that is no date). Without a
+  // signed-on book, or a book without a current period, only the date is tested.
+  static bool DateInPeriod(const std::string& zDate, std::string& zMess);
+  // A save may go on: the new date zNewDate (when given) and the stored
+  // date of zFnID (when the document is stored) both lie in the open period.
+  static bool SaveInPeriod(const std::string& zFnID, const std::string& zNewDate, std::string& zMess);
+
+  // Runs zWork in one transaction, with every partner balance it touches
+  // recomputed once at its end. Answers true on commit; false after a roll
+  // back, with the failure's message in zMess (zFallback when it has none).
+  static bool InOneTransaction(const std::function<void()>& zWork, std::string& zMess,
+                               const char* zFallback = "保存数据失败，请稍后重试！");
+};

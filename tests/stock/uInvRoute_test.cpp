@@ -49,13 +49,6 @@ class TMenuLog : public IListRowMenu {
   void SetMICaption(const std::string&, const std::string&) override {}
 };
 
-ISuperObject Param(int zOpen, const std::string& zID, const ISuperObject& zData = ISuperObject()) {
-  ISuperObject p = ISuperObject::Object();
-  p.SetI("OpenType", zOpen);
-  p.SetS("CrrnID", zID);
-  if (zData) p.SetO("Data", zData);
-  return p;
-}
 
 class InvRoute : public SaveFixture {
  protected:
@@ -369,16 +362,19 @@ TEST_F(InvRoute, ConversionsAndReturnsCarryThroughTheEditor) {
                                    TSqlMerge::X(kCm1),
                                "N");
   };
+  // the type of the document the editor made from zSource (linked by zLink); 0 when none
+  auto madeType = [&](const char* zLink, const std::string& zSource) {
+    return SQLiteDB->GetValueI("SELECT sr_TypeID AS T FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " +
+                                   TSqlMerge::X(made) + " AND " + zLink + " = " + TSqlMerge::X(zSource),
+                               "T");
+  };
   EXPECT_DOUBLE_EQ(stock(), 20);
 
   TInvRoute sales(2001);
   sales.ExcModule(Row(sales, order), "M_Exp");
   ASSERT_EQ(opened.size(), 1u);
   ASSERT_FALSE(made.empty());
-  EXPECT_EQ(SQLiteDB->GetValueI("SELECT sr_TypeID AS T FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " +
-                                    TSqlMerge::X(made) + " AND sr_PurID = " + TSqlMerge::X(order),
-                                "T"),
-            202);
+  EXPECT_EQ(madeType("sr_PurID", order), 202);
   EXPECT_DOUBLE_EQ(stock(), 14);
   // the order reads as delivered in full and refuses a second conversion
   const ISuperObject row = Row(sales, order);
@@ -393,10 +389,7 @@ TEST_F(InvRoute, ConversionsAndReturnsCarryThroughTheEditor) {
   purchases.ExcModule(Row(purchases, purchase), "M_Back");
   ASSERT_EQ(opened.size(), 1u);
   ASSERT_FALSE(made.empty());
-  EXPECT_EQ(SQLiteDB->GetValueI("SELECT sr_TypeID AS T FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " +
-                                    TSqlMerge::X(made) + " AND sr_BackID = " + TSqlMerge::X(purchase),
-                                "T"),
-            122);
+  EXPECT_EQ(madeType("sr_BackID", purchase), 122);
   EXPECT_DOUBLE_EQ(stock(), 4);
 }
 

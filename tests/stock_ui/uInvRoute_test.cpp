@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTabWidget>
 #include <QTest>
 
 #include <string>
@@ -22,6 +21,7 @@
 #include "stock/uStockScreens.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "support/ListPage.h"
 #include "support/MainThreadLoop.h"
 #include "ui/uGrid.h"
 #include "ui/uGridData.h"
@@ -75,20 +75,8 @@ class InvRouteList : public QuickViewFixture {
   }
 
   // The page of a group as the page manager opens it, after its first read.
-  TFrInvList* Open(int group, int width = 1280, int height = 520) {
-    auto* pages = new QTabWidget;
-    pages->resize(width, height + 30);
-    tabs.push_back(pages);
-    auto* tab = new QWidget;
-    tab->setObjectName(QString::fromStdString("mtTFrInvList" + std::to_string(group)));
-    pages->addTab(tab, tab->objectName());
-    auto* page = new TFrInvList(tab);
-    page->setObjectName("Fr" + tab->objectName());
-    page->setGeometry(0, 0, width, height);
-    pages->show();
-    page->Init(ISuperObject::Parse(R"({"TypeID":)" + std::to_string(group) +
-                                   R"(,"CrrnID":"","OpenType":0,"Data":null})"));
-    page->Action();
+  TFrInvList* Open(int group) {
+    TFrInvList* page = ShowListPage(group, 1280, 520, tabs);
     EXPECT_TRUE(PumpEventsUntil([&] {
       return page->InitIsRead() && page->InvObj() && page->InvObj()->ReadsPending() == 0;
     }));

@@ -23,13 +23,6 @@ namespace {
 
 constexpr int kIsNotAduUser = 1;
 
-ISuperObject Param(int zOpen, const std::string& zID = "", const ISuperObject& zData = ISuperObject()) {
-  ISuperObject p = ISuperObject::Object();
-  p.SetI("OpenType", zOpen);
-  p.SetS("CrrnID", zID);
-  if (zData) p.SetO("Data", zData);
-  return p;
-}
 
 class InvEditC : public SaveFixture {
  protected:

@@ -397,7 +397,12 @@ TEST_F(WriteOffDB, ASaveAgainDropsTheUntickedItemKeepsTheOtherIdsAndReauditsAnAu
 
   // a2 unticked, p1 cut to 100: the audited write-off is taken out of the
   // books, written and, asked to, audited again, every entry alike
-  ans = Save(Request(id, 301, kCust, "", {{a1, 100}}, {{p1, 100}}, 2401, 1402, 0, ans.A("FnE"), 1));
+  // (the header as the editor holds it: the read answer's, names and flags included)
+  ISuperObject req = Request(id, 301, kCust, "", {{a1, 100}}, {{p1, 100}}, 2401, 1402, 0, ans.A("FnE"), 1);
+  ASSERT_EQ(TJons::IV(ans.O("Fn"), "fn_Auditing"), 1);
+  ASSERT_FALSE(TJons::S(ans.O("Fn"), "fn_CustNM").empty());
+  req.SetO("Fn", ans.O("Fn").Clone());
+  ans = Save(req);
   ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
   std::vector<std::string> now = Entries(id);
   ASSERT_EQ(now.size(), 3u);
@@ -488,6 +493,9 @@ TEST_F(WriteOffDB, RefusalsLeaveTheFileAsItWas) {
       {"a move to the same partner", [&] {
          return Save(Request("", 312, kCust, kCust, {{a1, 5}}, {}, 2401, 0, 2404, ISuperObject(), 0));
        }, "请输入有效的转入客户！"},
+      {"more written off than is open", [&] {
+         return Save(Request("", 301, kCust, "", {{a1, 301}}, {{p1, 301}}, 2401, 1402, 0, ISuperObject(), 1));
+       }, "已核销完成，不能重复核销！"},
       {"a request without header", [&] { return Save(ISuperObject::Object()); }, "提交数据有误！"},
       {"a side without open items (5)", [&] { return Read("ExReadNewRow", side(woBd)); }, "参数调用错误"},
       {"a side without open items (6)", [&] { return Read("ExReadNewRow", side(woNn)); }, "参数调用错误"},

@@ -593,4 +593,45 @@ TEST_F(CatalogueCheck, WriteOffKindsReadableAndInThePickList) {
   EXPECT_EQ(pick, shipped);
 }
 
+// Other expense and income and the transfer: what their editors and routes
+// read of their record types.
+TEST_F(CatalogueCheck, OtherIncomeExpenseAndTransferTypes) {
+  const struct {
+    int id;
+    int sbjJS, coe;
+    const char* payP;
+    std::vector<long long> subjects;  // among the categories of the "类别" list
+  } kinds[] = {{502, 1000, -1, "付", {5101, 5102}}, {602, 2000, 1, "收", {6101, 6102}}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.id);
+    EXPECT_EQ(cat.GetReSbjJs(k.id), k.sbjJS);
+    EXPECT_EQ(db->GetValueI("SELECT re_Coe FROM s_recordno WHERE re_ID = " + std::to_string(k.id), "re_Coe"), k.coe);
+    EXPECT_TRUE(cat.ReItemsB(k.id, "IsCust"));
+    EXPECT_TRUE(cat.ReItemsB(k.id, "IsProject"));
+    const Json items = Json::parse(db->GetValueS("SELECT re_Items FROM s_recordno WHERE re_ID = " +
+                                                 std::to_string(k.id), "re_Items"));
+    EXPECT_EQ(items.value("PayP", ""), k.payP);
+    EXPECT_FALSE(items.value("CustCpt", "").empty());
+    // every category moves money the way of its type: out for an expense, in for an income
+    std::set<long long> got;
+    for (const ISuperObject& s : cat.SbjList(k.id)) {
+      got.insert(TJons::IV(s, "sc_ID"));
+      EXPECT_EQ(TJons::IV(s, "sc_IO"), k.coe) << TJons::IV(s, "sc_ID");
+    }
+    for (const long long sc : k.subjects) EXPECT_TRUE(got.count(sc)) << sc;
+    // the editor enables "Exp" on an audited document: the type shows it
+    const std::string tools = db->GetValueS("SELECT re_Tool FROM s_recordno WHERE re_ID = " + std::to_string(k.id),
+                                            "re_Tool");
+    const long long exp = db->GetValueI("SELECT tl_ID FROM s_tlbtn WHERE tl_Name = 'Exp'", "tl_ID");
+    EXPECT_NE(tools.find("\"ID\":" + std::to_string(exp) + ","), std::string::npos) << tools;
+  }
+  // the transfer: one type of its own in its group, posting on the transfer subjects
+  const long long tran = db->GetValueI("SELECT re_ID FROM s_recordno WHERE re_Class = 'TFrTran'", "re_ID");
+  EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS N FROM s_recordno WHERE re_Class = 'TFrTran'", "N"), 1);
+  EXPECT_TRUE(tran < 301 || tran > 313) << "not a write-off kind";
+  EXPECT_EQ(cat.GetRecToRecG(tran), 6004);
+  for (const long long sc : {1901LL, 2901LL})
+    EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS N FROM s_sbjcode WHERE sc_ID = " + std::to_string(sc), "N"), 1) << sc;
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
+#include "support/TableDump.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -35,20 +36,11 @@ const std::string kSuppA = "C00000000000000000000000000000A1";
 const std::string kSuppB = "C00000000000000000000000000000B2";
 const std::string kCustB = "C00000000000000000000000000000C3";
 
-// Every table's rows as sorted texts: equal dumps, logically equal files. The
-// error log is left out: a refusal may record why, after its roll back.
+// Every table's rows as sorted texts, the error log left out: a refusal may
+// record why, after its roll back.
 std::string Dump() {
-  std::string all;
-  for (const ISuperObject& t : SQLiteDB->ExecQry(
-           "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' AND name <> " +
-           TSqlMerge::Y(TSqlMerge::T(diErr)) + " ORDER BY name")) {
-    std::vector<std::string> rows;
-    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT * FROM \"" + t.S("name") + "\"")) rows.push_back(r.AsJSon());
-    std::sort(rows.begin(), rows.end());
-    all += "#" + t.S("name") + "\n";
-    for (const std::string& r : rows) all += r + "\n";
-  }
-  return all;
+  SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diErr));
+  return DumpTables();
 }
 
 bool Ok(const ISuperObject& ans) { return ans.IsObject() && !(ans.Has("Result") && !ans.B("Result")); }
@@ -357,10 +349,17 @@ TEST_F(WriteOffDB, EveryShippedKindSavedAuditedAndUnAuditedAgreesOnBothPartnersI
                              (supplierSide ? "西山供应" : "南湖超市"));
       }
 
-      // voided from the list, the write-off releases every item and what it moved
+      // voided, then deleted from the list: the write-off releases every item
+      // and takes back what it moved
       for (const int state : {2, 0}) {
-        std::string mess;
-        ASSERT_TRUE(TFnDocPost::InOneTransaction([&] { TFnDocPost().SetState(id, state); }, mess)) << mess;
+        ISuperObject d = ISuperObject::Object();
+        d.SetS("fn_ID", id);
+        d.SetI("State", state);
+        if (state == 2 && byHand) {
+          ASSERT_TRUE(Ok(Audit(id, false)));  // the list voids an audited one only after its un-audit
+        }
+        ISuperObject st = DataPostEx.Save("PayOtherDBSave", "ExState", d);
+        ASSERT_TRUE(Ok(st)) << st.AsJSon();
         expectPosted(false, state == 2 ? "voided" : "deleted");
       }
     }

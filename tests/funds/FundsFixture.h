@@ -1,7 +1,9 @@
 #pragma once
 // Rows the fund tests share: a customer and two money accounts, written by id
-// and name into the open test database (TTestDB).
+// and name into the open test database (TTestDB), and audited documents with
+// their open items.
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -9,6 +11,8 @@
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+#include "funds/uPayDBCust.h"
 
 namespace fundsfx {
 
@@ -29,5 +33,27 @@ inline void PutNamed(TDcItem item, const char* idCol, const char* nameCol,
 
 // The cash and bank accounts.
 inline void PutAccounts() { PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kCash, "现金"}, {kBank, "银行"}}); }
+
+// An audited stock document of today with its open item and its partner's
+// balances, as the stock save leaves them; id "D" + seq in 32 digits, code
+// "D" + seq.
+inline std::string AuditedDocument(int seq, int type, double amount, const std::string& cust) {
+  char id[33];
+  std::snprintf(id, sizeof id, "D%031d", seq);
+  ISuperObject sr = ISuperObject::Object();
+  sr.SetS("sr_ID", id);
+  sr.SetI("sr_TypeID", type);
+  sr.SetS("sr_CustID", cust);
+  sr.SetS("sr_Code", "D" + std::to_string(seq));
+  sr.SetS("sr_Date", TodayText());
+  sr.SetD("sr_SumMoney", amount);
+  sr.SetI("sr_Auditing", 1);
+  sr.SetI("State", 1);
+  SQLiteDB->Ignore(diSR, sr);
+  TPayDBCust fc;
+  fc.ToFc(type, 1, 1, cust, id, TodayText(), amount);
+  fc.UpdateRP(cust);
+  return id;
+}
 
 }  // namespace fundsfx

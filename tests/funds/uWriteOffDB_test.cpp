@@ -308,6 +308,16 @@ TEST_F(WriteOffDB, EveryShippedKindSavedAuditedAndUnAuditedAgreesOnBothPartnersI
           EXPECT_NEAR(firstNow, (supplierSide ? apFirst : arFirst) - 120 * f, 1e-6);
           EXPECT_NEAR(secondNow, (supplierSide ? apSecond : arSecond) + 120 * f, 1e-6);
           EXPECT_NEAR(firstNow + secondNow, was, 1e-6);
+          // what moved is an open item of the second partner, offered to its write-offs
+          ISuperObject q2 = ISuperObject::Object();
+          q2.SetS("CustID", second);
+          q2.SetI("TypeID", k.SideL);
+          ISuperObject moved = TJons::GetJArrRow("ID", id, Read("ExReadNewRow", q2));
+          EXPECT_EQ(!TJons::IsNull(moved), posted);
+          if (posted) {
+            EXPECT_NEAR(TJons::DV(moved, "MoneyN"), 120, 1e-9);
+            EXPECT_EQ(TJons::S(moved, "Code"), "HX" + std::to_string(k.Type));
+          }
         }
         EXPECT_EQ(OracleDiff(), "");
       };

@@ -3,6 +3,7 @@
 #include "core/uRouteRegistry.h"
 #include "funds/uPayDBCust.h"
 #include "funds/uPayOtherDB.h"
+#include "funds/uPaySrDB.h"
 #include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
 #include "funds/uTranDB.h"
@@ -36,4 +37,14 @@ void RegisterFundsRoutes() {
   // the opening balances of partners recompute residuals and balances here
   CustHooks().SumToFc.Set([](const std::string& zFcID) { TPayDBCust().SumToFc(zFcID); });
   CustHooks().UpdateRP.Set([](const std::string& zCustID) { TPayDBCust().UpdateRP(zCustID); });
+  // settlements of receipts and payments
+  reg.Class<TPaySrDBRead>("TPaySrDBRead")
+      .Op("ExNowInvList", &TPaySrDBRead::ExNowInvList)
+      .Op("ExReadList", &TPaySrDBRead::ExReadList)
+      .Op("ExReadNewRow", &TPaySrDBRead::ExReadNewRow)
+      .Op("ExReadRow", &TPaySrDBRead::ExReadRow);
+  reg.Class<TPaySrDBSave>("TPaySrDBSave")
+      .Op("ExSave", &TPaySrDBSave::ExSave)
+      .Op("ExAudit", &TPaySrDBSave::ExAudit)
+      .Op("ExUnAudit", &TPaySrDBSave::ExUnAudit);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
 #include <stdexcept>
 
@@ -118,7 +119,9 @@ void TPayDBCust::FneToFce(const ISuperObject& zFnEList, int zTypeID) {
     row.SetS("fce_FCID", fcID);
     row.SetI("fce_SbjID", TJons::IV(e, "fne_SbjCode"));
     row.SetI("fce_TypeID", zTypeID);
-    row.SetD("fce_Amount", TJons::DV(e, "fne_Money"));
+    // what the entry settles on the item: a settlement's share on a return
+    // is negative (the money comes back) and settles the return by its size
+    row.SetD("fce_Amount", std::fabs(TJons::DV(e, "fne_Money")));
     row.SetI("State", GetAudState(TJons::IV(e, "State", istValid), TJons::IV(e, "fne_Auditing")));
     row.SetI("AccBookID", ctx ? ctx->B_ID() : 0);
     row.SetI("AffltID", ctx ? ctx->A_ID() : 0);

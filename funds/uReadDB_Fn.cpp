@@ -46,11 +46,16 @@ std::string StateName(int64_t st) { return st >= 0 && st <= 5 ? InvStateNames[st
 std::string AuditName(int64_t au) { return AuditNames[au == 1 ? 1 : 0]; }
 
 // The settled-document columns of the settlement view.
+// The settled-document keys of the settlement view. A return settles against
+// its side: its amounts read negative, so that it lowers what is paid.
 std::string FnsFields(const std::string& v) {
+  const std::string sign = " * (CASE WHEN " + v + ".re_Refund < 0 THEN -1 ELSE 1 END)";
+  auto amount = [&](const char* col) {
+    return "IFNULL(" + v + "." + col + ", 0)" + sign + " AS " + col;
+  };
   return "HEX(" + v + ".fns_SRID) AS fns_SRID, " + v + ".fns_TypeID, " + v + ".fns_TypeNM, " + v + ".fns_Code, " +
-         v + ".fns_Date, " + v + ".AffltID AS fns_SRAffltID, " + v + ".fns_SRAffltNM, IFNULL(" + v +
-         ".fns_Amount, 0) AS fns_Amount, IFNULL(" + v + ".fns_AmountE, 0) AS fns_AmountE, IFNULL(" + v +
-         ".fns_AmountD, 0) AS fns_AmountD, IFNULL(" + v + ".fns_AmountY, 0) AS fns_AmountY, " + v +
+         v + ".fns_Date, " + v + ".AffltID AS fns_SRAffltID, " + v + ".fns_SRAffltNM, " + amount("fns_Amount") +
+         ", " + amount("fns_AmountE") + ", " + amount("fns_AmountD") + ", " + amount("fns_AmountY") + ", " + v +
          ".re_Refund, " + v + ".fns_SRBrief";
 }
 

@@ -38,11 +38,12 @@ std::string TSaveDBFn::SaveFn(ISuperObject& pFnData) {
   return TJons::S(pFnData, "fn_ID");
 }
 
-void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zTypeID) {
+void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zTypeID, bool zSigned) {
   if (!pFnEData.IsArray()) return;
   for (ISuperObject e : pFnEData) {
     if (!e.IsObject()) continue;
-    const bool counts = TJons::IV(e, "fne_SbjCode") > 0 && TFun::EqualFloat(TJons::DV(e, "fne_Money"), 0) > 0;
+    const int money = TFun::EqualFloat(TJons::DV(e, "fne_Money"), 0);
+    const bool counts = TJons::IV(e, "fne_SbjCode") > 0 && (zSigned ? money != 0 : money > 0);
     const std::string srid = DocKey(e, "fne_SRID");
     if (!counts) {
       // A stored entry the user set to 0 must stop counting; anything else

@@ -28,7 +28,10 @@ class TSaveDBFn : public TBaseDB {
   // it is a stored entry (its id and document already in the table): then the
   // user cleared it, and it is written with State 0 so that it no longer counts.
   // fne_FNID and a missing fne_ID are set in the caller's rows.
-  void SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zTypeID);
+  // zSigned: the entries are the shares of a settlement spread over its
+  // documents, where the shares on a return are negative (the money comes
+  // back); an entry then counts when its money is not 0.
+  void SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zTypeID, bool zSigned = false);
 
   // Sets (zIsAd) or clears the audit flag of header pFnID and of all its
   // entries, with today's date as the audit date.

@@ -24,7 +24,6 @@
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
-#include "support/TableDump.h"
 #include "support/TestDB.h"
 
 namespace {

@@ -20,14 +20,10 @@
 #include "stock/uOrderToInv.h"
 #include "StockOracle.h"
 #include "support/FundsOracle.h"
-#include "support/TableDump.h"
 
 using namespace savefx;
 
 namespace {
-
-// Every table's rows as sorted texts: equal dumps, logically equal files.
-std::string Dump() { return DumpTables(); }
 
 class SaveFlow : public SaveFixture {
  protected:
@@ -145,7 +141,7 @@ TEST_F(SaveFlow, ASaleFailingAtAnyWriteLeavesTheDatabaseAsItWas) {
                                    {{1301, 30}}))));
   const ISuperObject sale = Doc(202, Id('2', 1), Day(0), kCust, {{Id('E', 3), kCm1, 4, 48}, {Id('E', 4), kCm2, 1, 9}},
                                 {{2301, 20}, {2101, 2}});
-  const std::string before = Dump();
+  const std::string before = DumpTables();
 
   // how many writes a successful save-and-audit makes, on a copy of the file
   int64_t writes = 0;
@@ -168,13 +164,13 @@ TEST_F(SaveFlow, ASaleFailingAtAnyWriteLeavesTheDatabaseAsItWas) {
     TSQLiteDB::SetWriteFault(0);
     EXPECT_FALSE(Ok(ans)) << "write " << k;
     EXPECT_FALSE(ans.S("ResultMess").empty()) << "write " << k;
-    ASSERT_EQ(Dump(), before) << "write " << k << " of " << writes;
+    ASSERT_EQ(DumpTables(), before) << "write " << k << " of " << writes;
   }
   // the same request then goes through, and so do audit and un-audit failing anywhere
   ISuperObject ok = Run("ExSave", sale.Clone());
   ASSERT_TRUE(Ok(ok)) << ok.AsJSon();
   Check("after the faults");
-  const std::string saved = Dump();
+  const std::string saved = DumpTables();
   AuditByHand(true);  // un-audit is for books that audit by hand
   for (int k = 1; k <= 5; ++k) {
     TSQLiteDB::SetWriteFault(k);
@@ -182,7 +178,7 @@ TEST_F(SaveFlow, ASaleFailingAtAnyWriteLeavesTheDatabaseAsItWas) {
     TSQLiteDB::SetWriteFault(0);
     EXPECT_FALSE(ans.B("Result"));
     EXPECT_EQ(ans.S("ResultMess"), "写入失败（测试注入）");  // the failure as it was raised
-    ASSERT_EQ(Dump(), saved) << "un-audit write " << k;
+    ASSERT_EQ(DumpTables(), saved) << "un-audit write " << k;
   }
 }
 
@@ -489,11 +485,11 @@ TEST_F(SaveFlow, ADeletedDocumentIsNotRestored) {
   Save(Doc(202, s, Day(0), kCust, {{Id('E', 2), kCm1, 4, 48}}, {{2301, 20}}), "sale");
   ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s + R"(","State":0})")));
   Check("deleted");
-  const std::string before = Dump();
+  const std::string before = DumpTables();
   ISuperObject ans = Run("ExState", R"({"sr_ID":")" + s + R"(","State":1})");
   EXPECT_FALSE(Ok(ans));
   EXPECT_NE(ans.S("ResultMess").find("单据已删除，不能恢复！"), std::string::npos) << ans.AsJSon();
-  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(DumpTables(), before);
   EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 10);
 }
 

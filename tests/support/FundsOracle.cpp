@@ -72,7 +72,8 @@ TFundsFigures TFundsOracle::Expected() {
     // state of that very row
     f.AppState[e.S("ID") + "/" + id] = Held(e.I("State"), e.I("fne_Auditing"));
     if (Held(e.I("State"), e.I("fne_Auditing")) != 1) continue;
-    applied[id] += e.D("fne_Money") * static_cast<double>(coe[e.I("fne_SbjCode")]);
+    // a settlement's negative share on a return settles it by its size
+    applied[id] += std::fabs(e.D("fne_Money")) * static_cast<double>(coe[e.I("fne_SbjCode")]);
   }
   for (const ISuperObject& c : FDB.ExecQry("SELECT HEX(fc_ID) AS ID, fc_RsdAmount FROM f_customer")) {
     if (!withoutItem.count(c.S("ID")) || items.count(c.S("ID"))) continue;

@@ -1,8 +1,10 @@
 #include "TestDB.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "core/uSQLMerge.h"
 
@@ -78,3 +80,16 @@ TTestLogon::TTestLogon() : FPrevious(UserMainCtx()) {
 }
 
 TTestLogon::~TTestLogon() { SetUserMainCtx(FPrevious); }
+
+std::string DumpTables() {
+  std::string all;
+  for (const ISuperObject& t :
+       SQLiteDB->ExecQry("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
+    std::vector<std::string> rows;
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT * FROM \"" + t.S("name") + "\"")) rows.push_back(r.AsJSon());
+    std::sort(rows.begin(), rows.end());
+    all += "#" + t.S("name") + "\n";
+    for (const std::string& r : rows) all += r + "\n";
+  }
+  return all;
+}

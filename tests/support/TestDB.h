@@ -62,6 +62,10 @@ private:
 using TRowMembers = std::initializer_list<std::pair<const char*, ISuperObject>>;
 void PutCompanyRow(TDcItem item, TRowMembers members);
 
+// Every table's rows of the program's connection as sorted texts: equal
+// dumps, logically equal files.
+std::string DumpTables();
+
 class TTestLogon : public TUserContextData {
 public:
   // Company 1001, book 1, branch 1, period 202601, a user and a department.

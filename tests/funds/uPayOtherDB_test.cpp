@@ -19,8 +19,6 @@
 #include "core/uUserContext.h"
 #include "funds/uFundsRoutes.h"
 #include "funds/uPayDBCust.h"
-#include "funds/uReadDB_Fn.h"
-#include "funds/uSaveDB_Fn.h"
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
@@ -197,35 +195,25 @@ class FundRoutes : public ::testing::Test {
     fc.UpdateRP(kCust);
     return id;
   }
-  // A receipt of one cash entry settling those sales in full, written as
-  // the settlement save writes it (not audited).
+  // A receipt of one cash row settling those sales in full, through the
+  // settlement route (not audited where the book audits by hand).
   std::string Settlement(const std::vector<std::pair<std::string, double>>& docs) {
-    ISuperObject fn = ISuperObject::Object();
-    fn.SetI("fn_TypeID", 601);
-    fn.SetI("fn_IsSR", 1);
-    fn.SetS("fn_Code", "SK-" + std::to_string(++FSeq));
-    fn.SetS("fn_CustID", kCust);
-    fn.SetS("fn_GuyID", logon.UID);
-    fn.SetS("fn_Date", TodayText());
-    fn.SetI("State", 1);
-    const std::string entry = NewRecordID();
-    ISuperObject fne = ISuperObject::Array();
+    ISuperObject req = Request(601, "", TodayText(), {{2303, 0, kCash}});
+    req.O("Fn").SetI("fn_IsSR", 1);
+    ISuperObject fns = ISuperObject::Array();
+    double total = 0;
     for (const auto& [doc, money] : docs) {
-      ISuperObject e = ISuperObject::Object();
-      e.SetS("fne_ID", entry);
-      e.SetS("fne_SRID", doc);
-      e.SetI("fne_SbjCode", 2303);
-      e.SetD("fne_Money", money);
-      e.SetS("fne_FnAccID", kCash);
-      e.SetS("fne_Date", TodayText());
-      e.SetI("State", 1);
-      fne.Add(e);
+      ISuperObject d = ISuperObject::Object();
+      d.SetS("fns_SRID", doc);
+      d.SetD("fns_AmountT", money);
+      fns.Add(d);
+      total += money;
     }
-    TSaveDBFn sv;
-    const std::string id = sv.SaveFn(fn);
-    sv.SaveFnE(fne, id, 601);
-    TPayDBCust().FneToFc(id);
-    return id;
+    req.SetO("FnS", fns);
+    req.O("FnE").At(0).SetD("fne_Money", total);
+    ISuperObject ans = Run("PaySrDBSave", "ExSave", req);
+    EXPECT_TRUE(Ok(ans)) << ans.AsJSon();
+    return TJons::S(ans.O("Fn"), "fn_ID");
   }
 
   TTestLogon logon;
@@ -365,11 +353,11 @@ TEST_F(FundRoutes, ASettlementChangedFromTheListMovesItsDocumentsAndItsPartner) 
     SCOPED_TRACE(byHand ? "audited by hand" : "posted on save");
     SetBook(byHand);
     const std::string d1 = Sale(300), d2 = Sale(200);
-    const std::string fn = Settlement({{d1, 300}, {d2, 200}});
     const double ar = AR(kCust);
+    const std::string fn = Settlement({{d1, 300}, {d2, 200}});
     const double cash = AccSum(kCash);
     EXPECT_EQ(OracleDiff(), "") << "saved";
-    EXPECT_DOUBLE_EQ(Residual(d1), 300);
+    EXPECT_DOUBLE_EQ(Residual(d1), byHand ? 300 : 0);
 
     struct TStep {
       const char* Fun;

@@ -58,24 +58,10 @@ class WriteOffDB : public ::testing::Test {
     PutNamed(diCust, "cn_ID", "cn_Name",
              {{kCust, "华丰商行"}, {kSuppA, "东方供应"}, {kSuppB, "西山供应"}, {kCustB, "南湖超市"}});
     PutAccounts();
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_ID", 1);
-    ab.SetI("ab_PerNow", PeriodOfToday());
-    ab.SetI("ab_IsAdu", 0);
-    reply.SetO("AccBook", ab);
-    ISuperObject user = ISuperObject::Object();
-    user.SetS("au_ID", kCust);
-    reply.SetO("User", user);
-    book.InitData(reply);
+    book.InitData(BookReply(false, kCust));
     UserMainDB = &book;
   }
   void TearDown() override { UserMainDB = nullptr; }
-
-  static int64_t PeriodOfToday() {
-    const std::string t = TodayText();  // yyyy-mm-dd
-    return std::stoll(t.substr(0, 4)) * 100 + std::stoll(t.substr(5, 2));
-  }
 
   void AuditByHand(bool on) {
     ISuperObject ab = ISuperObject::Object();
@@ -507,12 +493,7 @@ TEST_F(WriteOffDB, RefusalsLeaveTheFileAsItWas) {
 
   // a user without the audit right may save, but neither audit, un-audit nor
   // change an audited write-off (its save takes the audit away)
-  ISuperObject reply = ISuperObject::Object();
-  ISuperObject user = ISuperObject::Object();
-  user.SetS("au_ID", kCust);
-  user.SetI("au_IsNotAdu", 1);
-  reply.SetO("User", user);
-  book.SwitchUser(reply);
+  book.SwitchUser(BookReply(true, kCust, true));
   ASSERT_TRUE(book.U_IsNotAdu());
   for (const auto& run : std::vector<std::function<ISuperObject()>>{
            [&] { return Save(Request(id, 301, kCust, "", {{a1, 60}}, {{p1, 60}}, 2401, 1402, 0, saved.A("FnE"), 1)); },

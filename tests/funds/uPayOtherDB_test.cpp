@@ -19,12 +19,9 @@
 #include "core/uUserContext.h"
 #include "funds/uFundsRoutes.h"
 #include "funds/uPayDBCust.h"
-#include "funds/uReadDB_Fn.h"
-#include "funds/uSaveDB_Fn.h"
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
-#include "support/TableDump.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -35,19 +32,6 @@ const std::string kCard = "A0000000000000000000000000000003";
 const std::string kSupp = "C0000000000000000000000000000002";
 constexpr const char* kOther = "PayOtherDBSave";
 constexpr const char* kTran = "PayTranDBSave";
-
-// The first day of the open period (last month's) and a day in the closed one before it.
-TDateTime OpenFrom() {
-  int y, m, d;
-  DecodeDate(Today(), y, m, d);
-  return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
-}
-int64_t PeriodOf(TDateTime d) {
-  int y, m, dd;
-  DecodeDate(d, y, m, dd);
-  return y * 100LL + m;
-}
-std::string ClosedDay() { return TFun::DateToStrA(OpenFrom() - 10); }
 
 // A line of an editor: subject, amount, account, and for a stored entry its id and State.
 struct TLine {
@@ -71,19 +55,7 @@ class FundRoutes : public ::testing::Test {
   void TearDown() override { UserMainDB = nullptr; }
 
   // The book: audited by hand or not; the user with or without the audit right.
-  void SetBook(bool byHand, bool noAuditRight = false) {
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_ID", 1);
-    ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
-    ab.SetI("ab_IsAdu", byHand ? 1 : 0);
-    reply.SetO("AccBook", ab);
-    ISuperObject user = ISuperObject::Object();
-    user.SetS("us_CNID", logon.UID);
-    user.SetI("au_IsNotAdu", noAuditRight ? 1 : 0);
-    reply.SetO("User", user);
-    book.InitData(reply);
-  }
+  void SetBook(bool byHand, bool noAuditRight = false) { book.InitData(BookReply(byHand, logon.UID, noAuditRight)); }
 
   static ISuperObject Run(const char* path, const char* fun, const ISuperObject& data) {
     return DataPostEx.Save(path, fun, data);
@@ -198,35 +170,25 @@ class FundRoutes : public ::testing::Test {
     fc.UpdateRP(kCust);
     return id;
   }
-  // A receipt of one cash entry settling those sales in full, written as
-  // the settlement save writes it (not audited).
+  // A receipt of one cash row settling those sales in full, through the
+  // settlement route (not audited where the book audits by hand).
   std::string Settlement(const std::vector<std::pair<std::string, double>>& docs) {
-    ISuperObject fn = ISuperObject::Object();
-    fn.SetI("fn_TypeID", 601);
-    fn.SetI("fn_IsSR", 1);
-    fn.SetS("fn_Code", "SK-" + std::to_string(++FSeq));
-    fn.SetS("fn_CustID", kCust);
-    fn.SetS("fn_GuyID", logon.UID);
-    fn.SetS("fn_Date", TodayText());
-    fn.SetI("State", 1);
-    const std::string entry = NewRecordID();
-    ISuperObject fne = ISuperObject::Array();
+    ISuperObject req = Request(601, "", TodayText(), {{2303, 0, kCash}});
+    req.O("Fn").SetI("fn_IsSR", 1);
+    ISuperObject fns = ISuperObject::Array();
+    double total = 0;
     for (const auto& [doc, money] : docs) {
-      ISuperObject e = ISuperObject::Object();
-      e.SetS("fne_ID", entry);
-      e.SetS("fne_SRID", doc);
-      e.SetI("fne_SbjCode", 2303);
-      e.SetD("fne_Money", money);
-      e.SetS("fne_FnAccID", kCash);
-      e.SetS("fne_Date", TodayText());
-      e.SetI("State", 1);
-      fne.Add(e);
+      ISuperObject d = ISuperObject::Object();
+      d.SetS("fns_SRID", doc);
+      d.SetD("fns_AmountT", money);
+      fns.Add(d);
+      total += money;
     }
-    TSaveDBFn sv;
-    const std::string id = sv.SaveFn(fn);
-    sv.SaveFnE(fne, id, 601);
-    TPayDBCust().FneToFc(id);
-    return id;
+    req.SetO("FnS", fns);
+    req.O("FnE").At(0).SetD("fne_Money", total);
+    ISuperObject ans = Run("PaySrDBSave", "ExSave", req);
+    EXPECT_TRUE(Ok(ans)) << ans.AsJSon();
+    return TJons::S(ans.O("Fn"), "fn_ID");
   }
 
   TTestLogon logon;
@@ -366,11 +328,11 @@ TEST_F(FundRoutes, ASettlementChangedFromTheListMovesItsDocumentsAndItsPartner) 
     SCOPED_TRACE(byHand ? "audited by hand" : "posted on save");
     SetBook(byHand);
     const std::string d1 = Sale(300), d2 = Sale(200);
-    const std::string fn = Settlement({{d1, 300}, {d2, 200}});
     const double ar = AR(kCust);
+    const std::string fn = Settlement({{d1, 300}, {d2, 200}});
     const double cash = AccSum(kCash);
     EXPECT_EQ(OracleDiff(), "") << "saved";
-    EXPECT_DOUBLE_EQ(Residual(d1), 300);
+    EXPECT_DOUBLE_EQ(Residual(d1), byHand ? 300 : 0);
 
     struct TStep {
       const char* Fun;

@@ -7,6 +7,7 @@
 #include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
 #include "funds/uTranDB.h"
+#include "funds/uWriteOffDB.h"
 #include "masterdata/uCustHooks.h"
 
 void RegisterFundsRoutes() {
@@ -14,6 +15,7 @@ void RegisterFundsRoutes() {
   reg.SetSaveDBFnMaker(&MakeHelper<TSaveDBFn>);
   reg.SetSaveDBFcMaker(&MakeHelper<TPayDBCust>);
   reg.SetReadDBFnMaker(&MakeHelper<TReadDB_Fn>);
+  RegisterWriteOffRoutes();
   // other income and expense, transfers, and the fund lists' commands
   reg.Class<TPayOtherDBRead>("TPayOtherDBRead")
       .Op("ExNowInvList", &TPayOtherDBRead::ExNowInvList)

@@ -550,6 +550,49 @@ TEST_F(CatalogueCheck, QuickToolsFollowTheUsageCounters) {
 
 namespace {
 
+// The write-off kinds: record types of group 6003 opened by TFrWriteOff, the
+// sides their lists read (never 5 or 6, which the open-items read refuses),
+// the same ids and names in the pick list of kinds, and a kind that moves
+// what it settles to a second partner counting that partner's item on the
+// side it moves (payables 302, receivables 312).
+TEST_F(CatalogueCheck, WriteOffKindsReadableAndInThePickList) {
+  const struct {
+    long long ID;
+    long long SideL, SideR;
+    bool Second;
+  } kinds[] = {{301, 4, 2, false}, {302, 2, 0, true}, {303, 1, 2, false},
+               {311, 2, 4, false}, {312, 4, 0, true}, {313, 3, 4, false}};
+  std::map<long long, std::string> pick;
+  for (const auto& r : Rows("SELECT re_ID, re_Name FROM s_wroff WHERE State = 1"))
+    pick[Int(r, "re_ID")] = Text(r, "re_Name");
+  std::map<long long, std::string> shipped;
+  for (const auto& k : kinds) {
+    const std::string who = Who("write-off", k.ID);
+    Json t;
+    for (const auto& r : types)
+      if (Int(r, "re_ID") == k.ID) t = r;
+    ASSERT_FALSE(t.is_null()) << who;
+    shipped[k.ID] = Text(t, "re_Name");
+    EXPECT_EQ(Text(t, "re_Class"), "TFrWriteOff") << who;
+    EXPECT_EQ(Int(t, "re_RegID"), 6003) << who;
+    const Json items = Member(t, "re_Items", who);
+    EXPECT_EQ(items.value("WoLTyp", -1), k.SideL) << who;
+    EXPECT_EQ(items.value("WoRTyp", -1), k.SideR) << who;
+    EXPECT_EQ(items.value("IsCustT", false), k.Second) << who;
+    EXPECT_EQ(items.value("WoIsRGrid", false), !k.Second) << who;
+    for (const char* key : {"WoLCpt", "CustCpt", "CustTyp", "CustTip"})
+      EXPECT_FALSE(items.value(key, std::string()).empty()) << who << " " << key;
+    if (k.Second) {
+      for (const char* key : {"CustTCpt", "CustTTyp", "CustTTip"})
+        EXPECT_FALSE(items.value(key, std::string()).empty()) << who << " " << key;
+      EXPECT_EQ(Int(t, "re_Coe") < 0, k.SideL == 2) << who;
+    } else {
+      EXPECT_FALSE(items.value("WoRCpt", std::string()).empty()) << who;
+    }
+  }
+  EXPECT_EQ(pick, shipped);
+}
+
 // Other expense and income and the transfer: what their editors and routes
 // read of their record types.
 TEST_F(CatalogueCheck, OtherIncomeExpenseAndTransferTypes) {

@@ -1,13 +1,11 @@
 #pragma once
 // Rows the fund tests share: a customer and two money accounts, written by id
-// and name into the open test database (TTestDB); the book of a signed-on
-// user whose open period starts on the first of last month.
+// and name into the open test database (TTestDB).
 
 #include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "core/uFunction.h"
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
@@ -31,35 +29,5 @@ inline void PutNamed(TDcItem item, const char* idCol, const char* nameCol,
 
 // The cash and bank accounts.
 inline void PutAccounts() { PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kCash, "现金"}, {kBank, "银行"}}); }
-
-// The first day of the open period (the first of last month), the period
-// of a day (yyyymm), and a day in the closed month before the open period.
-inline TDateTime OpenFrom() {
-  int y, m, d;
-  DecodeDate(Today(), y, m, d);
-  return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
-}
-inline int64_t PeriodOf(TDateTime day) {
-  int y, m, d;
-  DecodeDate(day, y, m, d);
-  return y * 100LL + m;
-}
-inline std::string ClosedDay() { return TFun::DateToStrA(OpenFrom() - 10); }
-
-// The logon reply of that book for TUserMain::InitData: audited by hand or
-// not, the user zUserID with or without the audit right.
-inline ISuperObject BookReply(bool zByHand, const std::string& zUserID, bool zNoAuditRight = false) {
-  ISuperObject reply = ISuperObject::Object();
-  ISuperObject ab = ISuperObject::Object();
-  ab.SetI("ab_ID", 1);
-  ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
-  ab.SetI("ab_IsAdu", zByHand ? 1 : 0);
-  reply.SetO("AccBook", ab);
-  ISuperObject user = ISuperObject::Object();
-  user.SetS("us_CNID", zUserID);
-  user.SetI("au_IsNotAdu", zNoAuditRight ? 1 : 0);
-  reply.SetO("User", user);
-  return reply;
-}
 
 }  // namespace fundsfx

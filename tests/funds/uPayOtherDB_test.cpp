@@ -33,6 +33,19 @@ const std::string kSupp = "C0000000000000000000000000000002";
 constexpr const char* kOther = "PayOtherDBSave";
 constexpr const char* kTran = "PayTranDBSave";
 
+// The first day of the open period (last month's) and a day in the closed one before it.
+TDateTime OpenFrom() {
+  int y, m, d;
+  DecodeDate(Today(), y, m, d);
+  return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
+}
+int64_t PeriodOf(TDateTime d) {
+  int y, m, dd;
+  DecodeDate(d, y, m, dd);
+  return y * 100LL + m;
+}
+std::string ClosedDay() { return TFun::DateToStrA(OpenFrom() - 10); }
+
 // A line of an editor: subject, amount, account, and for a stored entry its id and State.
 struct TLine {
   int Sbj = 0;
@@ -55,7 +68,19 @@ class FundRoutes : public ::testing::Test {
   void TearDown() override { UserMainDB = nullptr; }
 
   // The book: audited by hand or not; the user with or without the audit right.
-  void SetBook(bool byHand, bool noAuditRight = false) { book.InitData(BookReply(byHand, logon.UID, noAuditRight)); }
+  void SetBook(bool byHand, bool noAuditRight = false) {
+    ISuperObject reply = ISuperObject::Object();
+    ISuperObject ab = ISuperObject::Object();
+    ab.SetI("ab_ID", 1);
+    ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
+    ab.SetI("ab_IsAdu", byHand ? 1 : 0);
+    reply.SetO("AccBook", ab);
+    ISuperObject user = ISuperObject::Object();
+    user.SetS("us_CNID", logon.UID);
+    user.SetI("au_IsNotAdu", noAuditRight ? 1 : 0);
+    reply.SetO("User", user);
+    book.InitData(reply);
+  }
 
   static ISuperObject Run(const char* path, const char* fun, const ISuperObject& data) {
     return DataPostEx.Save(path, fun, data);

@@ -26,6 +26,7 @@
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
+#include "support/OpenBook.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -37,17 +38,7 @@ const std::string kAcc3 = "A0000000000000000000000000000003";
 const std::string kAcc4 = "A0000000000000000000000000000004";
 const std::string kAcc5 = "A0000000000000000000000000000005";
 
-// The first day of the open period (the first of last month) and its last day.
-TDateTime OpenFrom() {
-  int y, m, d;
-  DecodeDate(Today(), y, m, d);
-  return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
-}
-int64_t PeriodOf(TDateTime day) {
-  int y, m, d;
-  DecodeDate(day, y, m, d);
-  return y * 100LL + m;
-}
+using openbook::OpenFrom;
 
 long long Units(double money) { return std::llround(money * 1e6); }
 
@@ -73,23 +64,11 @@ class PaySrRoutes : public ::testing::Test {
     PutNamed(diCust, "cn_ID", "cn_Name", {{kCust, "华丰商行"}, {kSupp, "东方供应"}, {logon.UID, "经手人"}});
     PutAccounts();
     PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kAcc3, "微信"}, {kAcc4, "支付宝"}, {kAcc5, "备用金"}});
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_ID", 1);
-    ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
-    ab.SetI("ab_IsAdu", 0);
-    reply.SetO("AccBook", ab);
-    reply.SetO("User", ParseJson("{\"us_CNID\":\"" + logon.UID + "\"}"));
-    book.InitData(reply);
-    UserMainDB = &book;
+    openbook::SignOn(book, logon.UID);
   }
   void TearDown() override { UserMainDB = nullptr; }
 
-  void AuditByHand(bool on) {
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_IsAdu", on ? 1 : 0);
-    book.UpdateBooks(ab);
-  }
+  void AuditByHand(bool on) { openbook::AuditByHand(book, on); }
   void MayNotAudit(bool on) {
     book.SwitchUser(ParseJson("{\"User\":{\"us_CNID\":\"" + logon.UID + "\",\"au_IsNotAdu\":" + (on ? "1" : "0") +
                               "}}"));
@@ -167,13 +146,6 @@ class PaySrRoutes : public ::testing::Test {
     return ans ? ans.O("Fn").S("fn_ID") : "";
   }
 
-  std::string OracleDiff() {
-    TFundsOracle o(db.DB());
-    return TFundsOracle::Diff(o.Expected(), o.Stored());
-  }
-  double Residual(const std::string& id) { return db->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount"); }
-  double AR(const std::string& cust) { return db->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAR"); }
-  double AP(const std::string& cust) { return db->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAP"); }
   // What the account gained (+) or lost (-) by the valid entries, as the fund reports count it.
   double AccFlow(const std::string& acc) {
     return db->GetValueD("SELECT IFNULL(SUM(e.fne_Money * s.sc_IO), 0) AS M FROM f_financee AS e INNER JOIN s_sbjcode "

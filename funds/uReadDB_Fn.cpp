@@ -45,14 +45,6 @@ std::vector<int64_t> TypeList(const std::string& text) {
 std::string StateName(int64_t st) { return st >= 0 && st <= 5 ? InvStateNames[st] : ""; }
 std::string AuditName(int64_t au) { return AuditNames[au == 1 ? 1 : 0]; }
 
-// Name of an account: the shared cache when there is one, else the table.
-std::string AccName(const std::string& zAccID) {
-  if (FnAccount) return FnAccount->GetAccNm(zAccID);
-  if (zAccID == "-1") return "多账户";
-  if (zAccID.empty()) return "";
-  return SQLiteDB->GetValue(diFnAcc, "fa_ID = " + TSqlMerge::X(zAccID), "fa_Name");
-}
-
 // The settled-document columns of the settlement view.
 // The settled-document keys of the settlement view. A return settles against
 // its side: its amounts read negative, so that it lowers what is paid.
@@ -341,7 +333,7 @@ ISuperObject TReadDB_Fn::ReadPaySRList(const ISuperObject& pQryData) {
     std::string accList;
     for (const std::string& acc : accOrder) {
       if (!accList.empty()) accList += ",";
-      accList += AccName(acc) + ":" + TFun::FloatToStrB(accSum[acc], 2) + "元";
+      accList += FnAccName(acc) + ":" + TFun::FloatToStrB(accSum[acc], 2) + "元";
     }
     d.SetS("fn_TypeNM", SQLiteDB->GetValue("SELECT re_Name FROM " + TSqlMerge::T(diRecordno) +
                                            " WHERE re_ID = " + TSqlMerge::IV(TJons::IV(d, "fn_TypeID"))));

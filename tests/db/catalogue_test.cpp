@@ -547,3 +547,91 @@ TEST_F(CatalogueCheck, QuickToolsFollowTheUsageCounters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The write-off kinds: record types of group 6003 opened by TFrWriteOff, the
+// sides their lists read (never 5 or 6, which the open-items read refuses),
+// the same ids and names in the pick list of kinds, and a kind that moves
+// what it settles to a second partner counting that partner's item on the
+// side it moves (payables 302, receivables 312).
+TEST_F(CatalogueCheck, WriteOffKindsReadableAndInThePickList) {
+  const struct {
+    long long ID;
+    long long SideL, SideR;
+    bool Second;
+  } kinds[] = {{301, 4, 2, false}, {302, 2, 0, true}, {303, 1, 2, false},
+               {311, 2, 4, false}, {312, 4, 0, true}, {313, 3, 4, false}};
+  std::map<long long, std::string> pick;
+  for (const auto& r : Rows("SELECT re_ID, re_Name FROM s_wroff WHERE State = 1"))
+    pick[Int(r, "re_ID")] = Text(r, "re_Name");
+  std::map<long long, std::string> shipped;
+  for (const auto& k : kinds) {
+    const std::string who = Who("write-off", k.ID);
+    Json t;
+    for (const auto& r : types)
+      if (Int(r, "re_ID") == k.ID) t = r;
+    ASSERT_FALSE(t.is_null()) << who;
+    shipped[k.ID] = Text(t, "re_Name");
+    EXPECT_EQ(Text(t, "re_Class"), "TFrWriteOff") << who;
+    EXPECT_EQ(Int(t, "re_RegID"), 6003) << who;
+    const Json items = Member(t, "re_Items", who);
+    EXPECT_EQ(items.value("WoLTyp", -1), k.SideL) << who;
+    EXPECT_EQ(items.value("WoRTyp", -1), k.SideR) << who;
+    EXPECT_EQ(items.value("IsCustT", false), k.Second) << who;
+    EXPECT_EQ(items.value("WoIsRGrid", false), !k.Second) << who;
+    for (const char* key : {"WoLCpt", "CustCpt", "CustTyp", "CustTip"})
+      EXPECT_FALSE(items.value(key, std::string()).empty()) << who << " " << key;
+    if (k.Second) {
+      for (const char* key : {"CustTCpt", "CustTTyp", "CustTTip"})
+        EXPECT_FALSE(items.value(key, std::string()).empty()) << who << " " << key;
+      EXPECT_EQ(Int(t, "re_Coe") < 0, k.SideL == 2) << who;
+    } else {
+      EXPECT_FALSE(items.value("WoRCpt", std::string()).empty()) << who;
+    }
+  }
+  EXPECT_EQ(pick, shipped);
+}
+
+// Other expense and income and the transfer: what their editors and routes
+// read of their record types.
+TEST_F(CatalogueCheck, OtherIncomeExpenseAndTransferTypes) {
+  const struct {
+    int id;
+    int sbjJS, coe;
+    const char* payP;
+    std::vector<long long> subjects;  // among the categories of the "类别" list
+  } kinds[] = {{502, 1000, -1, "付", {5101, 5102}}, {602, 2000, 1, "收", {6101, 6102}}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.id);
+    EXPECT_EQ(cat.GetReSbjJs(k.id), k.sbjJS);
+    EXPECT_EQ(db->GetValueI("SELECT re_Coe FROM s_recordno WHERE re_ID = " + std::to_string(k.id), "re_Coe"), k.coe);
+    EXPECT_TRUE(cat.ReItemsB(k.id, "IsCust"));
+    EXPECT_TRUE(cat.ReItemsB(k.id, "IsProject"));
+    const Json items = Json::parse(db->GetValueS("SELECT re_Items FROM s_recordno WHERE re_ID = " +
+                                                 std::to_string(k.id), "re_Items"));
+    EXPECT_EQ(items.value("PayP", ""), k.payP);
+    EXPECT_FALSE(items.value("CustCpt", "").empty());
+    // every category moves money the way of its type: out for an expense, in for an income
+    std::set<long long> got;
+    for (const ISuperObject& s : cat.SbjList(k.id)) {
+      got.insert(TJons::IV(s, "sc_ID"));
+      EXPECT_EQ(TJons::IV(s, "sc_IO"), k.coe) << TJons::IV(s, "sc_ID");
+    }
+    for (const long long sc : k.subjects) EXPECT_TRUE(got.count(sc)) << sc;
+    // the editor enables "Exp" on an audited document: the type shows it
+    const std::string tools = db->GetValueS("SELECT re_Tool FROM s_recordno WHERE re_ID = " + std::to_string(k.id),
+                                            "re_Tool");
+    const long long exp = db->GetValueI("SELECT tl_ID FROM s_tlbtn WHERE tl_Name = 'Exp'", "tl_ID");
+    EXPECT_NE(tools.find("\"ID\":" + std::to_string(exp) + ","), std::string::npos) << tools;
+  }
+  // the transfer: one type of its own in its group, posting on the transfer subjects
+  const long long tran = db->GetValueI("SELECT re_ID FROM s_recordno WHERE re_Class = 'TFrTran'", "re_ID");
+  EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS N FROM s_recordno WHERE re_Class = 'TFrTran'", "N"), 1);
+  EXPECT_TRUE(tran < 301 || tran > 313) << "not a write-off kind";
+  EXPECT_EQ(cat.GetRecToRecG(tran), 6004);
+  for (const long long sc : {1901LL, 2901LL})
+    EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS N FROM s_sbjcode WHERE sc_ID = " + std::to_string(sc), "N"), 1) << sc;
+}
+
+}  // namespace

@@ -6,9 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
+#include "support/FundsOracle.h"
 
 namespace fundsfx {
 
@@ -29,5 +31,23 @@ inline void PutNamed(TDcItem item, const char* idCol, const char* nameCol,
 
 // The cash and bank accounts.
 inline void PutAccounts() { PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kCash, "现金"}, {kBank, "银行"}}); }
+
+// Where the stored fund figures differ from those of the base rows, one
+// difference a line; empty when they agree.
+inline std::string OracleDiff() {
+  TFundsOracle o(*SQLiteDB);
+  return TFundsOracle::Diff(o.Expected(), o.Stored());
+}
+
+// The residual of an open item, and a partner's receivable and payable.
+inline double Residual(const std::string& id) {
+  return SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount");
+}
+inline double AR(const std::string& cust) {
+  return SQLiteDB->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAR");
+}
+inline double AP(const std::string& cust) {
+  return SQLiteDB->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAP");
+}
 
 }  // namespace fundsfx

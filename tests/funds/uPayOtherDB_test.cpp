@@ -21,7 +21,7 @@
 #include "funds/uPayDBCust.h"
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
-#include "support/FundsOracle.h"
+#include "support/OpenBook.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -33,18 +33,7 @@ const std::string kSupp = "C0000000000000000000000000000002";
 constexpr const char* kOther = "PayOtherDBSave";
 constexpr const char* kTran = "PayTranDBSave";
 
-// The first day of the open period (last month's) and a day in the closed one before it.
-TDateTime OpenFrom() {
-  int y, m, d;
-  DecodeDate(Today(), y, m, d);
-  return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
-}
-int64_t PeriodOf(TDateTime d) {
-  int y, m, dd;
-  DecodeDate(d, y, m, dd);
-  return y * 100LL + m;
-}
-std::string ClosedDay() { return TFun::DateToStrA(OpenFrom() - 10); }
+std::string ClosedDay() { return TFun::DateToStrA(openbook::OpenFrom() - 10); }
 
 // A line of an editor: subject, amount, account, and for a stored entry its id and State.
 struct TLine {
@@ -63,23 +52,14 @@ class FundRoutes : public ::testing::Test {
     PutAccounts();
     PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kCard, "银行卡"}});
     SetBook(false);
-    UserMainDB = &book;
   }
   void TearDown() override { UserMainDB = nullptr; }
 
   // The book: audited by hand or not; the user with or without the audit right.
   void SetBook(bool byHand, bool noAuditRight = false) {
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_ID", 1);
-    ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
-    ab.SetI("ab_IsAdu", byHand ? 1 : 0);
-    reply.SetO("AccBook", ab);
-    ISuperObject user = ISuperObject::Object();
-    user.SetS("us_CNID", logon.UID);
-    user.SetI("au_IsNotAdu", noAuditRight ? 1 : 0);
-    reply.SetO("User", user);
-    book.InitData(reply);
+    openbook::SignOn(book, logon.UID);
+    openbook::AuditByHand(book, byHand);
+    if (noAuditRight) book.InitData(ISuperObject::Parse(R"({"User":{"us_CNID":")" + logon.UID + R"(","au_IsNotAdu":1}})"));
   }
 
   static ISuperObject Run(const char* path, const char* fun, const ISuperObject& data) {
@@ -160,16 +140,9 @@ class FundRoutes : public ::testing::Test {
       EXPECT_EQ(TJons::IV(e, "fne_Auditing"), audited ? 1 : 0) << e.AsJSon();
   }
 
-  std::string OracleDiff() {
-    TFundsOracle o(db.DB());
-    return TFundsOracle::Diff(o.Expected(), o.Stored());
-  }
-  static double Residual(const std::string& id) {
-    return SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount");
-  }
-  static double AR(const std::string& cust) {
-    return SQLiteDB->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAR");
-  }
+
+
+
   static double AccSum(const std::string& acc) {
     return SQLiteDB->GetValueD("SELECT IFNULL(SUM(fac_Amount), 0) AS M FROM f_acc WHERE State = 1 AND fac_AccID = " +
                                    TSqlMerge::X(acc), "M");
@@ -473,7 +446,7 @@ TEST_F(FundRoutes, RefusalsLeaveEverythingAsItWas) {
       continue;
     }
     EXPECT_FALSE(Ok(ans));
-    EXPECT_NE(Mess(ans).find("请在" + TFun::DateToStrA(OpenFrom()) + "至"), std::string::npos) << Mess(ans);
+    EXPECT_NE(Mess(ans).find("请在" + TFun::DateToStrA(openbook::OpenFrom()) + "至"), std::string::npos) << Mess(ans);
   }
 
   SetBook(true, true);  // no audit right

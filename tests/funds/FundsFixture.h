@@ -10,6 +10,7 @@
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
+#include "funds/uPayDBCust.h"
 #include "support/FundsOracle.h"
 
 namespace fundsfx {
@@ -27,6 +28,25 @@ inline void PutNamed(TDcItem item, const char* idCol, const char* nameCol,
     r.SetS(nameCol, name);
     SQLiteDB->Ignore(item, r);
   }
+}
+
+// An audited stock document that creates a claim (its open item and the
+// partner's balances), posted as the stock save posts it.
+inline void PutClaim(const std::string& id, int type, double amount, const std::string& cust,
+                     const std::string& date) {
+  ISuperObject sr = ISuperObject::Object();
+  sr.SetS("sr_ID", id);
+  sr.SetI("sr_TypeID", type);
+  sr.SetS("sr_CustID", cust);
+  sr.SetS("sr_Code", "D" + id.substr(id.size() - 4));
+  sr.SetS("sr_Date", date);
+  sr.SetD("sr_SumMoney", amount);
+  sr.SetI("sr_Auditing", 1);
+  sr.SetI("State", 1);
+  SQLiteDB->Ignore(diSR, sr);
+  TPayDBCust fc;
+  fc.ToFc(type, 1, 1, cust, id, date, amount);
+  fc.UpdateRP(cust);
 }
 
 // The cash and bank accounts.

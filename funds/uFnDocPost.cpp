@@ -86,24 +86,29 @@ bool TFnDocPost::MayAudit(std::string& zMess) {
   return false;
 }
 
-bool TFnDocPost::DateInPeriod(const std::string& zDate, std::string& zMess) {
+TFnDocPost::TPeriodDay TFnDocPost::PeriodDay(const std::string& zDate, TDateTime& zFirst, TDateTime& zLast) {
   TDateTime day = 0;
-  if (!TryStrToDate(zDate, day)) {
-    zMess = "单据日期无效：" + zDate;
-    return false;
-  }
+  if (!TryStrToDate(zDate, day)) return TPeriodDay::NoDate;
   const TUserMain* um = BookCtx();
-  if (!um || um->B_PerNow() <= 0) return true;
-  TDateTime first = 0, last = 0;
+  if (!um || um->B_PerNow() <= 0) return TPeriodDay::Open;
   try {
-    first = um->MPerDate(0);
-    last = um->PeriodEnd(0);
+    zFirst = um->MPerDate(0);
+    zLast = um->PeriodEnd(0);
   } catch (const std::exception&) {
-    return true;  // no valid current period: nothing is known to be closed
+    return TPeriodDay::Open;  // no valid current period: nothing is known to be closed
   }
-  // a day before the open period lies in a closed month; a later day is the
-  // editor's to refuse, as on the stock side
-  if (DateOf(day) >= DateOf(first)) return true;
+  return DateOf(day) >= DateOf(zFirst) ? TPeriodDay::Open : TPeriodDay::Closed;
+}
+
+bool TFnDocPost::DateInPeriod(const std::string& zDate, std::string& zMess) {
+  TDateTime first = 0, last = 0;
+  switch (PeriodDay(zDate, first, last)) {
+    case TPeriodDay::Open: return true;
+    case TPeriodDay::NoDate: zMess = "单据日期无效：" + zDate; return false;
+    case TPeriodDay::Closed: break;
+  }
+  // a later day than the period's last is the editor's to refuse, as on the
+  // stock side
   zMess = "请在" + TFun::DateToStrA(first) + "至" + TFun::DateToStrA(last) + "之间";
   return false;
 }

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "core/uBaseDB.h"
+#include "core/uFunction.h"
 #include "core/uSuperObject.h"
 
 enum class TFnPostKind { Flags, Settlement, WriteOff };
@@ -65,6 +66,13 @@ class TFnDocPost : public TBaseDB {
   // The signed-on user may audit and un-audit; otherwise false with
   // cMsgFnNoRight in zMess.
   static bool MayAudit(std::string& zMess);
+
+  // Where a date ("yyyy-mm-dd") stands against the open accounting period of
+  // the signed-on book (zFirst, zLast: the period, when one is known). Without
+  // a signed-on book, or a book without a valid current period, every date is
+  // open. The fund routes and the stock routes judge dates by it.
+  enum class TPeriodDay { Open, NoDate, Closed };
+  static TPeriodDay PeriodDay(const std::string& zDate, TDateTime& zFirst, TDateTime& zLast);
 
   // The date ("yyyy-mm-dd") may be posted: it does not lie before the
   // first day of the book's open accounting period (in a closed month);

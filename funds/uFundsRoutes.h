@@ -25,6 +25,10 @@
 // state change of the document carries its State into them (SetSrFnState)
 // and posts the item again (RepostFc of stock/uSaveDB_Sr). A fund document
 // of its own takes the same writers with its own route.
+// A fund document of its own is audited and changed in State through
+// TFnDocPost (uFnDocPost), which re-runs its partner postings by its kind;
+// its routes ask the period, book and audit-right questions there too. The
+// settlement routes (uPaySrDB) spread its money rows over the documents.
 // Reading: TReadDB_Fn (uReadDB_Fn) for every editor and list, also the
 // payment part in a stock document's read answer. The editor side:
 // TInvPay and TPayMoney (the money groups of a payment part), TFnAccount

@@ -7,37 +7,26 @@
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
-#include "shell/uUserMain.h"
+#include "core/uUserContext.h"
+#include "funds/uFnDocPost.h"
 
 namespace {
-
-// The logon context the data layer asks about the book.
-const TUserMain* BookCtx() { return UserMainDB ? UserMainDB : UserMain; }
 
 std::string Where(const char* zKey, const std::string& zID) { return std::string(zKey) + " = " + TSqlMerge::X(zID); }
 
 }  // namespace
 
-bool TSaveCheckDB::BookAuditsByHand() {
-  const TUserMain* um = BookCtx();
-  return um && um->B_IsAdu();
-}
+bool TSaveCheckDB::BookAuditsByHand() { return TFnDocPost::BookAuditsByHand(); }
 
 bool TSaveCheckDB::IsOpenPeriod(const std::string& zDate, std::string& zMess) {
+  TDateTime first = 0, last = 0;
+  switch (TFnDocPost::PeriodDay(zDate, first, last)) {
+    case TFnDocPost::TPeriodDay::Open: return true;
+    case TFnDocPost::TPeriodDay::NoDate: zMess = "单据日期无效：" + zDate; return false;
+    case TFnDocPost::TPeriodDay::Closed: break;
+  }
   TDateTime day = 0;
-  if (!TryStrToDate(zDate, day)) {
-    zMess = "单据日期无效：" + zDate;
-    return false;
-  }
-  const TUserMain* um = BookCtx();
-  if (!um || um->B_PerNow() <= 0) return true;
-  TDateTime first = 0;
-  try {
-    first = um->MPerDate(0);
-  } catch (const std::exception&) {
-    return true;  // no valid current period: nothing is known to be closed
-  }
-  if (DateOf(day) >= DateOf(first)) return true;
+  TryStrToDate(zDate, day);
   zMess = "单据日期" + TFun::DateToStrA(day) + "所在的会计期间已经结账，不能继续操作！";
   return false;
 }

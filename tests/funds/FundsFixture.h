@@ -9,12 +9,14 @@
 #include <string>
 #include <utility>
 
-#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "funds/uPayDBCust.h"
+#include "support/FundsOracle.h"
+#include "support/OpenBook.h"
 
 namespace fundsfx {
 
@@ -31,6 +33,25 @@ inline void PutNamed(TDcItem item, const char* idCol, const char* nameCol,
     r.SetS(nameCol, name);
     SQLiteDB->Ignore(item, r);
   }
+}
+
+// An audited stock document that creates a claim (its open item and the
+// partner's balances), posted as the stock save posts it.
+inline void PutClaim(const std::string& id, int type, double amount, const std::string& cust,
+                     const std::string& date) {
+  ISuperObject sr = ISuperObject::Object();
+  sr.SetS("sr_ID", id);
+  sr.SetI("sr_TypeID", type);
+  sr.SetS("sr_CustID", cust);
+  sr.SetS("sr_Code", "D" + id.substr(id.size() - 4));
+  sr.SetS("sr_Date", date);
+  sr.SetD("sr_SumMoney", amount);
+  sr.SetI("sr_Auditing", 1);
+  sr.SetI("State", 1);
+  SQLiteDB->Ignore(diSR, sr);
+  TPayDBCust fc;
+  fc.ToFc(type, 1, 1, cust, id, date, amount);
+  fc.UpdateRP(cust);
 }
 
 // The cash and bank accounts.
@@ -58,19 +79,9 @@ inline std::string AuditedDocument(int seq, int type, double amount, const std::
   return id;
 }
 
-// The first day of the open period (the first of last month), the period
-// of a day (yyyymm), and a day in the closed month before the open period.
-inline TDateTime OpenFrom() {
-  int y, m, d;
-  DecodeDate(Today(), y, m, d);
-  return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
-}
-inline int64_t PeriodOf(TDateTime day) {
-  int y, m, d;
-  DecodeDate(day, y, m, d);
-  return y * 100LL + m;
-}
-inline std::string ClosedDay() { return TFun::DateToStrA(OpenFrom() - 10); }
+// A day in the closed month before the open period of the book the fund
+// tests sign on with.
+inline std::string ClosedDay() { return TFun::DateToStrA(openbook::OpenFrom() - 10); }
 
 // The logon reply of that book for TUserMain::InitData: audited by hand or
 // not, the user zUserID with or without the audit right.
@@ -78,7 +89,7 @@ inline ISuperObject BookReply(bool zByHand, const std::string& zUserID, bool zNo
   ISuperObject reply = ISuperObject::Object();
   ISuperObject ab = ISuperObject::Object();
   ab.SetI("ab_ID", 1);
-  ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
+  ab.SetI("ab_PerNow", openbook::PeriodOf(openbook::OpenFrom()));
   ab.SetI("ab_IsAdu", zByHand ? 1 : 0);
   reply.SetO("AccBook", ab);
   ISuperObject user = ISuperObject::Object();
@@ -86,6 +97,24 @@ inline ISuperObject BookReply(bool zByHand, const std::string& zUserID, bool zNo
   user.SetI("au_IsNotAdu", zNoAuditRight ? 1 : 0);
   reply.SetO("User", user);
   return reply;
+}
+
+// Where the stored fund figures differ from those of the base rows, one
+// difference a line; empty when they agree.
+inline std::string OracleDiff() {
+  TFundsOracle o(*SQLiteDB);
+  return TFundsOracle::Diff(o.Expected(), o.Stored());
+}
+
+// The residual of an open item, and a partner's receivable and payable.
+inline double Residual(const std::string& id) {
+  return SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount");
+}
+inline double AR(const std::string& cust) {
+  return SQLiteDB->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAR");
+}
+inline double AP(const std::string& cust) {
+  return SQLiteDB->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAP");
 }
 
 }  // namespace fundsfx

@@ -111,14 +111,6 @@ class FundsPosting : public ::testing::Test {
     fc.FneToFc(id);
   }
 
-  std::string OracleDiff() {
-    TFundsOracle o(db.DB());
-    return TFundsOracle::Diff(o.Expected(), o.Stored());
-  }
-
-  double Residual(const std::string& id) { return db->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount"); }
-  double AR(const std::string& cust) { return db->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAR"); }
-  double AP(const std::string& cust) { return db->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAP"); }
   double AccSum(const std::string& acc) {
     return db->GetValueD("SELECT IFNULL(SUM(fac_Amount), 0) AS M FROM f_acc WHERE State = 1 AND fac_AccID = " +
                              TSqlMerge::X(acc), "M");

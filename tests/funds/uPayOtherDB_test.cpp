@@ -21,7 +21,7 @@
 #include "funds/uPayDBCust.h"
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
-#include "support/FundsOracle.h"
+#include "support/OpenBook.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -32,6 +32,8 @@ const std::string kCard = "A0000000000000000000000000000003";
 const std::string kSupp = "C0000000000000000000000000000002";
 constexpr const char* kOther = "PayOtherDBSave";
 constexpr const char* kTran = "PayTranDBSave";
+
+std::string ClosedDay() { return TFun::DateToStrA(openbook::OpenFrom() - 10); }
 
 // A line of an editor: subject, amount, account, and for a stored entry its id and State.
 struct TLine {
@@ -50,12 +52,15 @@ class FundRoutes : public ::testing::Test {
     PutAccounts();
     PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kCard, "银行卡"}});
     SetBook(false);
-    UserMainDB = &book;
   }
   void TearDown() override { UserMainDB = nullptr; }
 
   // The book: audited by hand or not; the user with or without the audit right.
-  void SetBook(bool byHand, bool noAuditRight = false) { book.InitData(BookReply(byHand, logon.UID, noAuditRight)); }
+  void SetBook(bool byHand, bool noAuditRight = false) {
+    openbook::SignOn(book, logon.UID);
+    openbook::AuditByHand(book, byHand);
+    if (noAuditRight) book.InitData(ISuperObject::Parse(R"({"User":{"us_CNID":")" + logon.UID + R"(","au_IsNotAdu":1}})"));
+  }
 
   static ISuperObject Run(const char* path, const char* fun, const ISuperObject& data) {
     return DataPostEx.Save(path, fun, data);
@@ -135,16 +140,9 @@ class FundRoutes : public ::testing::Test {
       EXPECT_EQ(TJons::IV(e, "fne_Auditing"), audited ? 1 : 0) << e.AsJSon();
   }
 
-  std::string OracleDiff() {
-    TFundsOracle o(db.DB());
-    return TFundsOracle::Diff(o.Expected(), o.Stored());
-  }
-  static double Residual(const std::string& id) {
-    return SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount");
-  }
-  static double AR(const std::string& cust) {
-    return SQLiteDB->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAR");
-  }
+
+
+
   static double AccSum(const std::string& acc) {
     return SQLiteDB->GetValueD("SELECT IFNULL(SUM(fac_Amount), 0) AS M FROM f_acc WHERE State = 1 AND fac_AccID = " +
                                    TSqlMerge::X(acc), "M");
@@ -152,22 +150,9 @@ class FundRoutes : public ::testing::Test {
 
   // A sale of the customer with its audited open item, as the stock save leaves it.
   std::string Sale(double amount) {
-    char id32[33];
-    std::snprintf(id32, sizeof id32, "D%031d", ++FSeq);
-    const std::string id = id32;
-    ISuperObject sr = ISuperObject::Object();
-    sr.SetS("sr_ID", id);
-    sr.SetI("sr_TypeID", 202);
-    sr.SetS("sr_CustID", kCust);
-    sr.SetS("sr_Code", "D" + std::to_string(FSeq));
-    sr.SetS("sr_Date", TodayText());
-    sr.SetD("sr_SumMoney", amount);
-    sr.SetI("sr_Auditing", 1);
-    sr.SetI("State", 1);
-    SQLiteDB->Ignore(diSR, sr);
-    TPayDBCust fc;
-    fc.ToFc(202, 1, 1, kCust, id, TodayText(), amount);
-    fc.UpdateRP(kCust);
+    char id[33];
+    std::snprintf(id, sizeof id, "D%031d", ++FSeq);
+    PutClaim(id, 202, amount, kCust, TodayText());
     return id;
   }
   // A receipt of one cash row settling those sales in full, through the
@@ -448,7 +433,7 @@ TEST_F(FundRoutes, RefusalsLeaveEverythingAsItWas) {
       continue;
     }
     EXPECT_FALSE(Ok(ans));
-    EXPECT_NE(Mess(ans).find("请在" + TFun::DateToStrA(OpenFrom()) + "至"), std::string::npos) << Mess(ans);
+    EXPECT_NE(Mess(ans).find("请在" + TFun::DateToStrA(openbook::OpenFrom()) + "至"), std::string::npos) << Mess(ans);
   }
 
   SetBook(true, true);  // no audit right

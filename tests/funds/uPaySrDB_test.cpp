@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/uDataPostEx.h"
@@ -26,6 +27,7 @@
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
+#include "support/OpenBook.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -37,17 +39,7 @@ const std::string kAcc3 = "A0000000000000000000000000000003";
 const std::string kAcc4 = "A0000000000000000000000000000004";
 const std::string kAcc5 = "A0000000000000000000000000000005";
 
-// The first day of the open period (the first of last month) and its last day.
-TDateTime OpenFrom() {
-  int y, m, d;
-  DecodeDate(Today(), y, m, d);
-  return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
-}
-int64_t PeriodOf(TDateTime day) {
-  int y, m, d;
-  DecodeDate(day, y, m, d);
-  return y * 100LL + m;
-}
+using openbook::OpenFrom;
 
 long long Units(double money) { return std::llround(money * 1e6); }
 
@@ -73,23 +65,11 @@ class PaySrRoutes : public ::testing::Test {
     PutNamed(diCust, "cn_ID", "cn_Name", {{kCust, "华丰商行"}, {kSupp, "东方供应"}, {logon.UID, "经手人"}});
     PutAccounts();
     PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kAcc3, "微信"}, {kAcc4, "支付宝"}, {kAcc5, "备用金"}});
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_ID", 1);
-    ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
-    ab.SetI("ab_IsAdu", 0);
-    reply.SetO("AccBook", ab);
-    reply.SetO("User", ParseJson("{\"us_CNID\":\"" + logon.UID + "\"}"));
-    book.InitData(reply);
-    UserMainDB = &book;
+    openbook::SignOn(book, logon.UID);
   }
   void TearDown() override { UserMainDB = nullptr; }
 
-  void AuditByHand(bool on) {
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_IsAdu", on ? 1 : 0);
-    book.UpdateBooks(ab);
-  }
+  void AuditByHand(bool on) { openbook::AuditByHand(book, on); }
   void MayNotAudit(bool on) {
     book.SwitchUser(ParseJson("{\"User\":{\"us_CNID\":\"" + logon.UID + "\",\"au_IsNotAdu\":" + (on ? "1" : "0") +
                               "}}"));
@@ -167,13 +147,6 @@ class PaySrRoutes : public ::testing::Test {
     return ans ? ans.O("Fn").S("fn_ID") : "";
   }
 
-  std::string OracleDiff() {
-    TFundsOracle o(db.DB());
-    return TFundsOracle::Diff(o.Expected(), o.Stored());
-  }
-  double Residual(const std::string& id) { return db->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount"); }
-  double AR(const std::string& cust) { return db->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAR"); }
-  double AP(const std::string& cust) { return db->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAP"); }
   // What the account gained (+) or lost (-) by the valid entries, as the fund reports count it.
   double AccFlow(const std::string& acc) {
     return db->GetValueD("SELECT IFNULL(SUM(e.fne_Money * s.sc_IO), 0) AS M FROM f_financee AS e INNER JOIN s_sbjcode "
@@ -231,6 +204,18 @@ TEST_P(PaySrLife, ASettlementThroughItsWholeLifeAgreesWithTheBaseRowsAfterEveryS
   EXPECT_DOUBLE_EQ(AR(kCust), byHand ? 500 : 0);
   EXPECT_DOUBLE_EQ(AccFlow(kCash), 300);
   EXPECT_DOUBLE_EQ(AccFlow(kBank), 198);
+  // the list of settlements, the navigation and the editor's read find it
+  const ISuperObject list = DataPostEx.Exe("PaySrDBRead", "ExReadList", ParseJson("{\"ReList\":\"601\"}"));
+  ASSERT_EQ(list.Length(), 1u);
+  EXPECT_EQ(list.At(0).S("fn_ID"), fn);
+  EXPECT_DOUBLE_EQ(TJons::DV(list.At(0), "SumAmount"), 500);
+  EXPECT_DOUBLE_EQ(TJons::DV(list.At(0), "DiscMoney"), 10);
+  EXPECT_DOUBLE_EQ(TJons::DV(list.At(0), "ExpMoney"), 8);
+  EXPECT_EQ(DataPostEx.Exe("PaySrDBRead", "ExNowInvList", ParseJson("{\"TypeID\":601}")).At(0).S("ID"), fn);
+  EXPECT_EQ(DataPostEx.Exe("PaySrDBRead", "ExReadRow", ParseJson("{\"Data\":{\"ID\":\"" + fn + "\"}}"))
+                .O("FnS")
+                .Length(),
+            2u);
 
   const ISuperObject audited = Save("ExAudit", Id(fn));
   ASSERT_TRUE(Ok(audited)) << Mess(audited);
@@ -491,6 +476,78 @@ TEST_F(PaySrRoutes, RefusalsLeaveEveryTableAsItWas) {
   MayNotAudit(true);
   SaveOk(Request(601, kCust, open, {{d1, 120}}, {{303, 120, kCash, ""}}), "saved without auditing");
   EXPECT_EQ(OracleDiff(), "");
+}
+
+// The audit and the state change of any fund document go through one road:
+// a write-off takes its applications and partner balances along, other
+// income only its flags and movements, and entries removed before stay so.
+TEST_F(PaySrRoutes, AuditAndStateChangesFollowTheKindOfTheDocument) {
+  const std::string sale = Document(202, 400, kCust);
+  const std::string purchase = Document(102, 150, kCust);
+  TSaveDBFn sv;
+  auto store = [&](int type, const std::vector<std::tuple<int, double, std::string, std::string, int>>& entries) {
+    ISuperObject fn = ISuperObject::Object();
+    fn.SetI("fn_TypeID", type);
+    fn.SetS("fn_CustID", kCust);
+    fn.SetS("fn_GuyID", logon.UID);
+    fn.SetS("fn_Date", TodayText());
+    const std::string id = sv.SaveFn(fn);
+    ISuperObject fne = ISuperObject::Array();
+    for (const auto& [sbj, money, doc, acc, state] : entries) {
+      ISuperObject e = ISuperObject::Object();
+      e.SetI("fne_SbjCode", sbj);
+      e.SetD("fne_Money", money);
+      e.SetS("fne_SRID", doc);
+      e.SetS("fne_FnAccID", acc);
+      e.SetI("State", state);
+      fne.Add(e);
+    }
+    sv.SaveFnE(fne, id, type);
+    TPayDBCust().FneToFc(id);
+    return id;
+  };
+  const std::string woff = store(301, {{2401, 150, sale, "", 1}, {1401, 150, purchase, "", 1}});
+  const std::string other = store(602, {{6101, 80, "", kCash, 1}, {6102, 20, "", kBank, 1}});
+  // an entry removed from the other income before: it never comes back
+  db->ExecSql("UPDATE f_financee SET State = 0 WHERE fne_FNID = x'" + other + "' AND fne_SbjCode = 6102");
+  db->ExecSql("UPDATE f_acc SET State = 0 WHERE fac_FNID = x'" + other + "' AND fac_SbjCode = 6102");
+  ASSERT_EQ(OracleDiff(), "");
+
+  struct Step {
+    const char* name;
+    std::string id;
+    int audit;  // 1 audit, 0 un-audit, -1 a change of State
+    int state;
+    double ar, ap, cash;
+  } steps[] = {
+      {"write-off audited", woff, 1, 0, 250, 0, 80},   {"other income audited", other, 1, 0, 250, 0, 80},
+      {"write-off voided", woff, -1, 2, 400, 150, 80}, {"other income voided", other, -1, 2, 400, 150, 0},
+      {"write-off restored", woff, -1, 1, 250, 0, 0},  {"other income restored", other, -1, 1, 250, 0, 80},
+      {"write-off un-audited", woff, 0, 0, 400, 150, 80},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.name);
+    std::string mess;
+    ASSERT_TRUE(TFnDocPost::InOneTransaction(
+        [&] {
+          TFnDocPost post;
+          if (st.audit >= 0)
+            post.Audit(st.id, st.audit == 1);
+          else
+            post.SetState(st.id, st.state);
+        },
+        mess))
+        << mess;
+    EXPECT_EQ(OracleDiff(), "");
+    EXPECT_DOUBLE_EQ(AR(kCust), st.ar);
+    EXPECT_DOUBLE_EQ(AP(kCust), st.ap);
+    EXPECT_DOUBLE_EQ(AccFlow(kCash), st.cash);
+    EXPECT_EQ(Entries(other, "fne_SbjCode = 6102 AND State = 0"), 1);
+    EXPECT_DOUBLE_EQ(AccFlow(kBank), 0);
+  }
+  std::string mess;
+  EXPECT_FALSE(TFnDocPost::InOneTransaction([&] { TFnDocPost().Audit(NewRecordID(), true); }, mess));
+  EXPECT_EQ(mess, "财务单据没找到！");
 }
 
 // A save and audit of an audited settlement failing at any single write

@@ -19,6 +19,7 @@
 #include "core/uUserContext.h"
 #include "shell/uUserMain.h"
 #include "stock/uStockRoutes.h"
+#include "support/OpenBook.h"
 #include "support/TestDB.h"
 
 namespace savefx {
@@ -27,19 +28,10 @@ using namespace stockfx;
 
 inline const std::string kAcc = Id('F', 1);  // a money account
 
-// yyyymm of a day.
-inline int64_t PeriodOf(TDateTime d) {
-  int y, m, dd;
-  DecodeDate(d, y, m, dd);
-  return y * 100LL + m;
-}
+using openbook::OpenFrom;
+using openbook::PeriodOf;
 inline std::string Day(int offset) { return TFun::DateToStrA(Today() + offset); }
-// The first day of the open period and a day in the closed one before it.
-inline TDateTime OpenFrom() {
-  int y, m, d;
-  DecodeDate(Today(), y, m, d);
-  return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
-}
+// A day in the closed period before the open one.
 inline std::string ClosedDay() { return TFun::DateToStrA(OpenFrom() - 10); }
 
 struct TLine {
@@ -151,22 +143,11 @@ class SaveFixture : public ::testing::Test {
     RegisterStockRoutes();
     AddMasterRows();
     Put(diFnAcc, R"({"fa_ID":")" + kAcc + R"(","fa_Name":"现金","fa_Code":"01"})");
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_ID", 1);
-    ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
-    ab.SetI("ab_IsAdu", 0);
-    reply.SetO("AccBook", ab);
-    book.InitData(reply);
-    UserMainDB = &book;
+    openbook::SignOn(book);
   }
   void TearDown() override { UserMainDB = nullptr; }
 
-  void AuditByHand(bool on) {
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_IsAdu", on ? 1 : 0);
-    book.UpdateBooks(ab);
-  }
+  void AuditByHand(bool on) { openbook::AuditByHand(book, on); }
 
   static ISuperObject Run(const char* fun, const ISuperObject& data) { return DataPostEx.Save("InvDBSave", fun, data); }
   static ISuperObject Run(const char* fun, const std::string& json) { return Run(fun, ISuperObject::Parse(json)); }

@@ -33,8 +33,6 @@ const std::string kSupp = "C0000000000000000000000000000002";
 constexpr const char* kOther = "PayOtherDBSave";
 constexpr const char* kTran = "PayTranDBSave";
 
-std::string ClosedDay() { return TFun::DateToStrA(openbook::OpenFrom() - 10); }
-
 // A line of an editor: subject, amount, account, and for a stored entry its id and State.
 struct TLine {
   int Sbj = 0;

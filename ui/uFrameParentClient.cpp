@@ -142,15 +142,19 @@ void TFrFrameParentClient::CaptionResize(QWidget* Sender) {
     if (cap) cap->move((Sender->width() - cap->width()) / 2, cap->y());
     return;
   }
-  // Centred over the bar, but never over its buttons: between the last one
-  // on the left half and the first one on the right half; hidden when the
-  // gap between them is too narrow for it.
+  // Centred over the bar, but never over the buttons beside it: between the
+  // last one on the left half and the first one on the right half; hidden
+  // when the gap between them is too narrow for it.
   constexpr int kGap = 8;
   const int mid = Sender->width() / 2;
   int left = 0, right = Sender->width();
+  const int top = cap->y(), bottom = cap->y() + cap->height();
   for (QWidget* w : Sender->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (w == cap || w->isHidden()) continue;
     const QRect g = w->geometry();
+    // only what shares most of the caption's band of the bar is in its way
+    // (a bar of buttons just below it may reach into its lower edge)
+    if (std::min(bottom, g.bottom() + 1) - std::max(top, g.top()) <= cap->height() / 2) continue;
     if (g.center().x() < mid)
       left = std::max(left, g.right() + 1 + kGap);
     else

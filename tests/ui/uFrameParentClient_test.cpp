@@ -215,6 +215,13 @@ TEST(FrameParentClient, CaptionIsCentredAndRowsReflow) {
   tools->hide();
   TFrFrameParentClient::CaptionResize(bar);
   EXPECT_EQ(cap->x(), 250);
+  // a row of buttons along the bottom of the bar, reaching into the
+  // caption's lower edge, leaves it where it is
+  auto* below = new QWidget(bar);
+  below->setGeometry(0, 28, 600, 12);
+  TFrFrameParentClient::CaptionResize(bar);
+  EXPECT_EQ(cap->x(), 250);
+  EXPECT_FALSE(cap->isHidden());
   auto* row = new QWidget(page);
   row->resize(1008, 48);
   auto* btn = new QPushButton(row);

@@ -2,6 +2,7 @@
 // Rows the fund tests share: a customer and two money accounts, written by id
 // and name into the open test database (TTestDB).
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+#include "funds/uPayDBCust.h"
 #include "support/FundsOracle.h"
 
 namespace fundsfx {
@@ -31,6 +34,28 @@ inline void PutNamed(TDcItem item, const char* idCol, const char* nameCol,
 
 // The cash and bank accounts.
 inline void PutAccounts() { PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kCash, "现金"}, {kBank, "银行"}}); }
+
+// An audited stock document of partner cust with its open item and the
+// partner's balances, as the stock save leaves it: id "D" and seq in 32
+// digits, code "D" and seq, dated today.
+inline std::string PutDocument(int seq, int type, double amount, const std::string& cust) {
+  char id32[33];
+  std::snprintf(id32, sizeof id32, "D%031d", seq);
+  ISuperObject sr = ISuperObject::Object();
+  sr.SetS("sr_ID", id32);
+  sr.SetI("sr_TypeID", type);
+  sr.SetS("sr_CustID", cust);
+  sr.SetS("sr_Code", "D" + std::to_string(seq));
+  sr.SetS("sr_Date", TodayText());
+  sr.SetD("sr_SumMoney", amount);
+  sr.SetI("sr_Auditing", 1);
+  sr.SetI("State", 1);
+  SQLiteDB->Ignore(diSR, sr);
+  TPayDBCust fc;
+  fc.ToFc(type, 1, 1, cust, id32, TodayText(), amount);
+  fc.UpdateRP(cust);
+  return id32;
+}
 
 // Where the stored fund figures differ from those of the base rows, one
 // difference a line; empty when they agree.

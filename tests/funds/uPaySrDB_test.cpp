@@ -77,22 +77,7 @@ class PaySrRoutes : public ::testing::Test {
 
   // An audited stock document with its open item, as the stock save leaves it.
   std::string Document(int type, double amount, const std::string& cust) {
-    char id32[33];
-    std::snprintf(id32, sizeof id32, "D%031d", ++FSeq);
-    ISuperObject sr = ISuperObject::Object();
-    sr.SetS("sr_ID", id32);
-    sr.SetI("sr_TypeID", type);
-    sr.SetS("sr_CustID", cust);
-    sr.SetS("sr_Code", "D" + std::to_string(FSeq));
-    sr.SetS("sr_Date", TodayText());
-    sr.SetD("sr_SumMoney", amount);
-    sr.SetI("sr_Auditing", 1);
-    sr.SetI("State", 1);
-    db->Ignore(diSR, sr);
-    TPayDBCust fc;
-    fc.ToFc(type, 1, 1, cust, id32, TodayText(), amount);
-    fc.UpdateRP(cust);
-    return id32;
+    return PutDocument(++FSeq, type, amount, cust);
   }
 
   ISuperObject Request(int type, const std::string& cust, const std::string& fnID, const std::vector<TDoc>& docs,

@@ -99,21 +99,7 @@ class WriteOffDB : public ::testing::Test {
 
   // An audited stock document that creates a claim, posted as the stock save does.
   std::string Document(int type, double amount, const std::string& cust) {
-    const std::string id = NextID('D');
-    ISuperObject sr = ISuperObject::Object();
-    sr.SetS("sr_ID", id);
-    sr.SetI("sr_TypeID", type);
-    sr.SetS("sr_CustID", cust);
-    sr.SetS("sr_Code", "D" + std::to_string(FSeq));
-    sr.SetS("sr_Date", TodayText());
-    sr.SetD("sr_SumMoney", amount);
-    sr.SetI("sr_Auditing", 1);
-    sr.SetI("State", 1);
-    SQLiteDB->Ignore(diSR, sr);
-    TPayDBCust fc;
-    fc.ToFc(type, 1, 1, cust, id, TodayText(), amount);
-    fc.UpdateRP(cust);
-    return id;
+    return PutDocument(++FSeq, type, amount, cust);
   }
 
   // An audited advance (504 paid, 604 received): its item is keyed by fn_SRID.

@@ -179,25 +179,7 @@ class FundRoutes : public ::testing::Test {
   }
 
   // A sale of the customer with its audited open item, as the stock save leaves it.
-  std::string Sale(double amount) {
-    char id32[33];
-    std::snprintf(id32, sizeof id32, "D%031d", ++FSeq);
-    const std::string id = id32;
-    ISuperObject sr = ISuperObject::Object();
-    sr.SetS("sr_ID", id);
-    sr.SetI("sr_TypeID", 202);
-    sr.SetS("sr_CustID", kCust);
-    sr.SetS("sr_Code", "D" + std::to_string(FSeq));
-    sr.SetS("sr_Date", TodayText());
-    sr.SetD("sr_SumMoney", amount);
-    sr.SetI("sr_Auditing", 1);
-    sr.SetI("State", 1);
-    SQLiteDB->Ignore(diSR, sr);
-    TPayDBCust fc;
-    fc.ToFc(202, 1, 1, kCust, id, TodayText(), amount);
-    fc.UpdateRP(kCust);
-    return id;
-  }
+  std::string Sale(double amount) { return PutDocument(++FSeq, 202, amount, kCust); }
   // A receipt of one cash entry settling those sales in full, written as
   // the settlement save writes it (not audited).
   std::string Settlement(const std::vector<std::pair<std::string, double>>& docs) {

@@ -158,7 +158,7 @@ class FnCtlFixture : public ::testing::Test {
   }
   // An audited stock document with its open item, as the stock save leaves it.
   std::string Document(int type, double amount, const std::string& cust) {
-    return PutDocument(++FSeq, type, amount, cust);
+    return AuditedDocument(++FSeq, type, amount, cust);
   }
 
   static size_t SentCount(const std::string& zFun) {

@@ -1,6 +1,8 @@
 #pragma once
 // Rows the fund tests share: a customer and two money accounts, written by id
-// and name into the open test database (TTestDB).
+// and name into the open test database (TTestDB); audited documents with
+// their open items; the book of a signed-on user whose open period starts on
+// the first of last month.
 
 #include <cstdio>
 #include <initializer_list>
@@ -14,6 +16,7 @@
 #include "core/uUserContext.h"
 #include "funds/uPayDBCust.h"
 #include "support/FundsOracle.h"
+#include "support/OpenBook.h"
 
 namespace fundsfx {
 
@@ -32,17 +35,36 @@ inline void PutNamed(TDcItem item, const char* idCol, const char* nameCol,
   }
 }
 
+// An audited stock document that creates a claim (its open item and the
+// partner's balances), posted as the stock save posts it.
+inline void PutClaim(const std::string& id, int type, double amount, const std::string& cust,
+                     const std::string& date) {
+  ISuperObject sr = ISuperObject::Object();
+  sr.SetS("sr_ID", id);
+  sr.SetI("sr_TypeID", type);
+  sr.SetS("sr_CustID", cust);
+  sr.SetS("sr_Code", "D" + id.substr(id.size() - 4));
+  sr.SetS("sr_Date", date);
+  sr.SetD("sr_SumMoney", amount);
+  sr.SetI("sr_Auditing", 1);
+  sr.SetI("State", 1);
+  SQLiteDB->Ignore(diSR, sr);
+  TPayDBCust fc;
+  fc.ToFc(type, 1, 1, cust, id, date, amount);
+  fc.UpdateRP(cust);
+}
+
 // The cash and bank accounts.
 inline void PutAccounts() { PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kCash, "现金"}, {kBank, "银行"}}); }
 
-// An audited stock document of partner cust with its open item and the
-// partner's balances, as the stock save leaves it: id "D" and seq in 32
-// digits, code "D" and seq, dated today.
-inline std::string PutDocument(int seq, int type, double amount, const std::string& cust) {
-  char id32[33];
-  std::snprintf(id32, sizeof id32, "D%031d", seq);
+// An audited stock document of today with its open item and its partner's
+// balances, as the stock save leaves them; id "D" + seq in 32 digits, code
+// "D" + seq.
+inline std::string AuditedDocument(int seq, int type, double amount, const std::string& cust) {
+  char id[33];
+  std::snprintf(id, sizeof id, "D%031d", seq);
   ISuperObject sr = ISuperObject::Object();
-  sr.SetS("sr_ID", id32);
+  sr.SetS("sr_ID", id);
   sr.SetI("sr_TypeID", type);
   sr.SetS("sr_CustID", cust);
   sr.SetS("sr_Code", "D" + std::to_string(seq));
@@ -52,9 +74,29 @@ inline std::string PutDocument(int seq, int type, double amount, const std::stri
   sr.SetI("State", 1);
   SQLiteDB->Ignore(diSR, sr);
   TPayDBCust fc;
-  fc.ToFc(type, 1, 1, cust, id32, TodayText(), amount);
+  fc.ToFc(type, 1, 1, cust, id, TodayText(), amount);
   fc.UpdateRP(cust);
-  return id32;
+  return id;
+}
+
+// A day in the closed month before the open period of the book the fund
+// tests sign on with.
+inline std::string ClosedDay() { return TFun::DateToStrA(openbook::OpenFrom() - 10); }
+
+// The logon reply of that book for TUserMain::InitData: audited by hand or
+// not, the user zUserID with or without the audit right.
+inline ISuperObject BookReply(bool zByHand, const std::string& zUserID, bool zNoAuditRight = false) {
+  ISuperObject reply = ISuperObject::Object();
+  ISuperObject ab = ISuperObject::Object();
+  ab.SetI("ab_ID", 1);
+  ab.SetI("ab_PerNow", openbook::PeriodOf(openbook::OpenFrom()));
+  ab.SetI("ab_IsAdu", zByHand ? 1 : 0);
+  reply.SetO("AccBook", ab);
+  ISuperObject user = ISuperObject::Object();
+  user.SetS("us_CNID", zUserID);
+  user.SetI("au_IsNotAdu", zNoAuditRight ? 1 : 0);
+  reply.SetO("User", user);
+  return reply;
 }
 
 // Where the stored fund figures differ from those of the base rows, one

@@ -22,7 +22,7 @@ using namespace fnctlfx;
 namespace {
 
 std::string DayText(int offset) { return TFun::DateToStrA(std::max(Today() + offset, OpenFrom())); }
-std::string ClosedDay() { return TFun::DateToStrA(OpenFrom() - 10); }
+std::string ClosedDayOfBook() { return TFun::DateToStrA(OpenFrom() - 10); }
 
 class FnEditors : public FnCtlFixture {
  protected:
@@ -146,7 +146,7 @@ TEST_F(FnEditors, OtherIncomeInputCheckedInPageOrder) {
     TFnInput want;
     std::string mess;
   } cases[] = {
-      {"closed month", ClosedDay(), kCash, kGuy, kCust, 10, fiDate, "请在"},
+      {"closed month", ClosedDayOfBook(), kCash, kGuy, kCust, 10, fiDate, "请在"},
       {"no account", DayText(0), "", kGuy, kCust, 10, fiAcc, "请选择有效的收款账户！"},
       {"no handler", DayText(0), kCash, "", kCust, 10, fiGuy, "请选择有效的经手人！"},
       {"no partner", DayText(0), kCash, kGuy, "", 10, fiCust, "请选择有效的往来单位！"},
@@ -413,7 +413,7 @@ TEST_F(FnEditors, SettlementChecksPartnerPeriodHandlerAndPayNow) {
     std::string mess;
   } cases[] = {
       {"no partner", false, DayText(0), kGuy, 500, fiCust, "请输入有效的客户！"},
-      {"closed month", true, ClosedDay(), kGuy, 500, fiDate, "请在"},
+      {"closed month", true, ClosedDayOfBook(), kGuy, 500, fiDate, "请在"},
       {"no handler", true, DayText(0), "", 500, fiGuy, "请选择有效的经手人！"},
       {"short", true, DayText(0), kGuy, 499.99, fiPayThis, "本次收款 额度不足，请调整上表分项金额或增加本次收款."},
       {"over", true, DayText(0), kGuy, 500.01, fiPayThis, "本次收款 金额不要大于 应收金额金额！"},

@@ -19,12 +19,9 @@
 #include "core/uUserContext.h"
 #include "funds/uFundsRoutes.h"
 #include "funds/uPayDBCust.h"
-#include "funds/uReadDB_Fn.h"
-#include "funds/uSaveDB_Fn.h"
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
-#include "support/FundsOracle.h"
-#include "support/TableDump.h"
+#include "support/OpenBook.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -35,19 +32,6 @@ const std::string kCard = "A0000000000000000000000000000003";
 const std::string kSupp = "C0000000000000000000000000000002";
 constexpr const char* kOther = "PayOtherDBSave";
 constexpr const char* kTran = "PayTranDBSave";
-
-// The first day of the open period (last month's) and a day in the closed one before it.
-TDateTime OpenFrom() {
-  int y, m, d;
-  DecodeDate(Today(), y, m, d);
-  return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
-}
-int64_t PeriodOf(TDateTime d) {
-  int y, m, dd;
-  DecodeDate(d, y, m, dd);
-  return y * 100LL + m;
-}
-std::string ClosedDay() { return TFun::DateToStrA(OpenFrom() - 10); }
 
 // A line of an editor: subject, amount, account, and for a stored entry its id and State.
 struct TLine {
@@ -66,23 +50,14 @@ class FundRoutes : public ::testing::Test {
     PutAccounts();
     PutNamed(diFnAcc, "fa_ID", "fa_Name", {{kCard, "银行卡"}});
     SetBook(false);
-    UserMainDB = &book;
   }
   void TearDown() override { UserMainDB = nullptr; }
 
   // The book: audited by hand or not; the user with or without the audit right.
   void SetBook(bool byHand, bool noAuditRight = false) {
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_ID", 1);
-    ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
-    ab.SetI("ab_IsAdu", byHand ? 1 : 0);
-    reply.SetO("AccBook", ab);
-    ISuperObject user = ISuperObject::Object();
-    user.SetS("us_CNID", logon.UID);
-    user.SetI("au_IsNotAdu", noAuditRight ? 1 : 0);
-    reply.SetO("User", user);
-    book.InitData(reply);
+    openbook::SignOn(book, logon.UID);
+    openbook::AuditByHand(book, byHand);
+    if (noAuditRight) book.InitData(ISuperObject::Parse(R"({"User":{"us_CNID":")" + logon.UID + R"(","au_IsNotAdu":1}})"));
   }
 
   static ISuperObject Run(const char* path, const char* fun, const ISuperObject& data) {
@@ -163,52 +138,40 @@ class FundRoutes : public ::testing::Test {
       EXPECT_EQ(TJons::IV(e, "fne_Auditing"), audited ? 1 : 0) << e.AsJSon();
   }
 
-  std::string OracleDiff() {
-    TFundsOracle o(db.DB());
-    return TFundsOracle::Diff(o.Expected(), o.Stored());
-  }
-  static double Residual(const std::string& id) {
-    return SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount");
-  }
-  static double AR(const std::string& cust) {
-    return SQLiteDB->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(cust), "cn_FcAR");
-  }
+
+
+
   static double AccSum(const std::string& acc) {
     return SQLiteDB->GetValueD("SELECT IFNULL(SUM(fac_Amount), 0) AS M FROM f_acc WHERE State = 1 AND fac_AccID = " +
                                    TSqlMerge::X(acc), "M");
   }
 
   // A sale of the customer with its audited open item, as the stock save leaves it.
-  std::string Sale(double amount) { return PutDocument(++FSeq, 202, amount, kCust); }
-  // A receipt of one cash entry settling those sales in full, written as
-  // the settlement save writes it (not audited).
-  std::string Settlement(const std::vector<std::pair<std::string, double>>& docs) {
-    ISuperObject fn = ISuperObject::Object();
-    fn.SetI("fn_TypeID", 601);
-    fn.SetI("fn_IsSR", 1);
-    fn.SetS("fn_Code", "SK-" + std::to_string(++FSeq));
-    fn.SetS("fn_CustID", kCust);
-    fn.SetS("fn_GuyID", logon.UID);
-    fn.SetS("fn_Date", TodayText());
-    fn.SetI("State", 1);
-    const std::string entry = NewRecordID();
-    ISuperObject fne = ISuperObject::Array();
-    for (const auto& [doc, money] : docs) {
-      ISuperObject e = ISuperObject::Object();
-      e.SetS("fne_ID", entry);
-      e.SetS("fne_SRID", doc);
-      e.SetI("fne_SbjCode", 2303);
-      e.SetD("fne_Money", money);
-      e.SetS("fne_FnAccID", kCash);
-      e.SetS("fne_Date", TodayText());
-      e.SetI("State", 1);
-      fne.Add(e);
-    }
-    TSaveDBFn sv;
-    const std::string id = sv.SaveFn(fn);
-    sv.SaveFnE(fne, id, 601);
-    TPayDBCust().FneToFc(id);
+  std::string Sale(double amount) {
+    char id[33];
+    std::snprintf(id, sizeof id, "D%031d", ++FSeq);
+    PutClaim(id, 202, amount, kCust, TodayText());
     return id;
+  }
+  // A receipt of one cash row settling those sales in full, through the
+  // settlement route (not audited where the book audits by hand).
+  std::string Settlement(const std::vector<std::pair<std::string, double>>& docs) {
+    ISuperObject req = Request(601, "", TodayText(), {{2303, 0, kCash}});
+    req.O("Fn").SetI("fn_IsSR", 1);
+    ISuperObject fns = ISuperObject::Array();
+    double total = 0;
+    for (const auto& [doc, money] : docs) {
+      ISuperObject d = ISuperObject::Object();
+      d.SetS("fns_SRID", doc);
+      d.SetD("fns_AmountT", money);
+      fns.Add(d);
+      total += money;
+    }
+    req.SetO("FnS", fns);
+    req.O("FnE").At(0).SetD("fne_Money", total);
+    ISuperObject ans = Run("PaySrDBSave", "ExSave", req);
+    EXPECT_TRUE(Ok(ans)) << ans.AsJSon();
+    return TJons::S(ans.O("Fn"), "fn_ID");
   }
 
   TTestLogon logon;
@@ -348,11 +311,11 @@ TEST_F(FundRoutes, ASettlementChangedFromTheListMovesItsDocumentsAndItsPartner) 
     SCOPED_TRACE(byHand ? "audited by hand" : "posted on save");
     SetBook(byHand);
     const std::string d1 = Sale(300), d2 = Sale(200);
-    const std::string fn = Settlement({{d1, 300}, {d2, 200}});
     const double ar = AR(kCust);
+    const std::string fn = Settlement({{d1, 300}, {d2, 200}});
     const double cash = AccSum(kCash);
     EXPECT_EQ(OracleDiff(), "") << "saved";
-    EXPECT_DOUBLE_EQ(Residual(d1), 300);
+    EXPECT_DOUBLE_EQ(Residual(d1), byHand ? 300 : 0);
 
     struct TStep {
       const char* Fun;
@@ -468,7 +431,7 @@ TEST_F(FundRoutes, RefusalsLeaveEverythingAsItWas) {
       continue;
     }
     EXPECT_FALSE(Ok(ans));
-    EXPECT_NE(Mess(ans).find("请在" + TFun::DateToStrA(OpenFrom()) + "至"), std::string::npos) << Mess(ans);
+    EXPECT_NE(Mess(ans).find("请在" + TFun::DateToStrA(openbook::OpenFrom()) + "至"), std::string::npos) << Mess(ans);
   }
 
   SetBook(true, true);  // no audit right

@@ -78,7 +78,7 @@ class PaySrRoutes : public ::testing::Test {
 
   // An audited stock document with its open item, as the stock save leaves it.
   std::string Document(int type, double amount, const std::string& cust) {
-    return PutDocument(++FSeq, type, amount, cust);
+    return AuditedDocument(++FSeq, type, amount, cust);
   }
 
   ISuperObject Request(int type, const std::string& cust, const std::string& fnID, const std::vector<TDoc>& docs,

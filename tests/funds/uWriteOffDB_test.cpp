@@ -25,6 +25,7 @@
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
+#include "support/TableDump.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -35,20 +36,11 @@ const std::string kSuppA = "C00000000000000000000000000000A1";
 const std::string kSuppB = "C00000000000000000000000000000B2";
 const std::string kCustB = "C00000000000000000000000000000C3";
 
-// Every table's rows as sorted texts: equal dumps, logically equal files. The
-// error log is left out: a refusal may record why, after its roll back.
+// Every table's rows as sorted texts, the error log left out: a refusal may
+// record why, after its roll back.
 std::string Dump() {
-  std::string all;
-  for (const ISuperObject& t : SQLiteDB->ExecQry(
-           "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' AND name <> " +
-           TSqlMerge::Y(TSqlMerge::T(diErr)) + " ORDER BY name")) {
-    std::vector<std::string> rows;
-    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT * FROM \"" + t.S("name") + "\"")) rows.push_back(r.AsJSon());
-    std::sort(rows.begin(), rows.end());
-    all += "#" + t.S("name") + "\n";
-    for (const std::string& r : rows) all += r + "\n";
-  }
-  return all;
+  SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diErr));
+  return DumpTables();
 }
 
 bool Ok(const ISuperObject& ans) { return ans.IsObject() && !(ans.Has("Result") && !ans.B("Result")); }
@@ -66,24 +58,10 @@ class WriteOffDB : public ::testing::Test {
     PutNamed(diCust, "cn_ID", "cn_Name",
              {{kCust, "华丰商行"}, {kSuppA, "东方供应"}, {kSuppB, "西山供应"}, {kCustB, "南湖超市"}});
     PutAccounts();
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_ID", 1);
-    ab.SetI("ab_PerNow", PeriodOfToday());
-    ab.SetI("ab_IsAdu", 0);
-    reply.SetO("AccBook", ab);
-    ISuperObject user = ISuperObject::Object();
-    user.SetS("au_ID", kCust);
-    reply.SetO("User", user);
-    book.InitData(reply);
+    book.InitData(BookReply(false, kCust));
     UserMainDB = &book;
   }
   void TearDown() override { UserMainDB = nullptr; }
-
-  static int64_t PeriodOfToday() {
-    const std::string t = TodayText();  // yyyy-mm-dd
-    return std::stoll(t.substr(0, 4)) * 100 + std::stoll(t.substr(5, 2));
-  }
 
   void AuditByHand(bool on) {
     ISuperObject ab = ISuperObject::Object();
@@ -99,7 +77,7 @@ class WriteOffDB : public ::testing::Test {
 
   // An audited stock document that creates a claim, posted as the stock save does.
   std::string Document(int type, double amount, const std::string& cust) {
-    return PutDocument(++FSeq, type, amount, cust);
+    return AuditedDocument(++FSeq, type, amount, cust);
   }
 
   // An audited advance (504 paid, 604 received): its item is keyed by fn_SRID.
@@ -316,6 +294,16 @@ TEST_F(WriteOffDB, EveryShippedKindSavedAuditedAndUnAuditedAgreesOnBothPartnersI
           EXPECT_NEAR(firstNow, (supplierSide ? apFirst : arFirst) - 120 * f, 1e-6);
           EXPECT_NEAR(secondNow, (supplierSide ? apSecond : arSecond) + 120 * f, 1e-6);
           EXPECT_NEAR(firstNow + secondNow, was, 1e-6);
+          // what moved is an open item of the second partner, offered to its write-offs
+          ISuperObject q2 = ISuperObject::Object();
+          q2.SetS("CustID", second);
+          q2.SetI("TypeID", k.SideL);
+          ISuperObject moved = TJons::GetJArrRow("ID", id, Read("ExReadNewRow", q2));
+          EXPECT_EQ(!TJons::IsNull(moved), posted);
+          if (posted) {
+            EXPECT_NEAR(TJons::DV(moved, "MoneyN"), 120, 1e-9);
+            EXPECT_EQ(TJons::S(moved, "Code"), "HX" + std::to_string(k.Type));
+          }
         }
         EXPECT_EQ(OracleDiff(), "");
       };
@@ -343,10 +331,17 @@ TEST_F(WriteOffDB, EveryShippedKindSavedAuditedAndUnAuditedAgreesOnBothPartnersI
                              (supplierSide ? "西山供应" : "南湖超市"));
       }
 
-      // voided from the list, the write-off releases every item and what it moved
+      // voided, then deleted from the list: the write-off releases every item
+      // and takes back what it moved
       for (const int state : {2, 0}) {
-        std::string mess;
-        ASSERT_TRUE(TFnDocPost::InOneTransaction([&] { TFnDocPost().SetState(id, state); }, mess)) << mess;
+        ISuperObject d = ISuperObject::Object();
+        d.SetS("fn_ID", id);
+        d.SetI("State", state);
+        if (state == 2 && byHand) {
+          ASSERT_TRUE(Ok(Audit(id, false)));  // the list voids an audited one only after its un-audit
+        }
+        ISuperObject st = DataPostEx.Save("PayOtherDBSave", "ExState", d);
+        ASSERT_TRUE(Ok(st)) << st.AsJSon();
         expectPosted(false, state == 2 ? "voided" : "deleted");
       }
     }
@@ -383,7 +378,12 @@ TEST_F(WriteOffDB, ASaveAgainDropsTheUntickedItemKeepsTheOtherIdsAndReauditsAnAu
 
   // a2 unticked, p1 cut to 100: the audited write-off is taken out of the
   // books, written and, asked to, audited again, every entry alike
-  ans = Save(Request(id, 301, kCust, "", {{a1, 100}}, {{p1, 100}}, 2401, 1402, 0, ans.A("FnE"), 1));
+  // (the header as the editor holds it: the read answer's, names and flags included)
+  ISuperObject req = Request(id, 301, kCust, "", {{a1, 100}}, {{p1, 100}}, 2401, 1402, 0, ans.A("FnE"), 1);
+  ASSERT_EQ(TJons::IV(ans.O("Fn"), "fn_Auditing"), 1);
+  ASSERT_FALSE(TJons::S(ans.O("Fn"), "fn_CustNM").empty());
+  req.SetO("Fn", ans.O("Fn").Clone());
+  ans = Save(req);
   ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
   std::vector<std::string> now = Entries(id);
   ASSERT_EQ(now.size(), 3u);
@@ -474,6 +474,9 @@ TEST_F(WriteOffDB, RefusalsLeaveTheFileAsItWas) {
       {"a move to the same partner", [&] {
          return Save(Request("", 312, kCust, kCust, {{a1, 5}}, {}, 2401, 0, 2404, ISuperObject(), 0));
        }, "请输入有效的转入客户！"},
+      {"more written off than is open", [&] {
+         return Save(Request("", 301, kCust, "", {{a1, 301}}, {{p1, 301}}, 2401, 1402, 0, ISuperObject(), 1));
+       }, "已核销完成，不能重复核销！"},
       {"a request without header", [&] { return Save(ISuperObject::Object()); }, "提交数据有误！"},
       {"a side without open items (5)", [&] { return Read("ExReadNewRow", side(woBd)); }, "参数调用错误"},
       {"a side without open items (6)", [&] { return Read("ExReadNewRow", side(woNn)); }, "参数调用错误"},
@@ -490,12 +493,7 @@ TEST_F(WriteOffDB, RefusalsLeaveTheFileAsItWas) {
 
   // a user without the audit right may save, but neither audit, un-audit nor
   // change an audited write-off (its save takes the audit away)
-  ISuperObject reply = ISuperObject::Object();
-  ISuperObject user = ISuperObject::Object();
-  user.SetS("au_ID", kCust);
-  user.SetI("au_IsNotAdu", 1);
-  reply.SetO("User", user);
-  book.SwitchUser(reply);
+  book.SwitchUser(BookReply(true, kCust, true));
   ASSERT_TRUE(book.U_IsNotAdu());
   for (const auto& run : std::vector<std::function<ISuperObject()>>{
            [&] { return Save(Request(id, 301, kCust, "", {{a1, 60}}, {{p1, 60}}, 2401, 1402, 0, saved.A("FnE"), 1)); },

@@ -23,13 +23,6 @@ namespace {
 
 constexpr int kIsNotAduUser = 1;
 
-ISuperObject Param(int zOpen, const std::string& zID = "", const ISuperObject& zData = ISuperObject()) {
-  ISuperObject p = ISuperObject::Object();
-  p.SetI("OpenType", zOpen);
-  p.SetS("CrrnID", zID);
-  if (zData) p.SetO("Data", zData);
-  return p;
-}
 
 class InvEditC : public SaveFixture {
  protected:
@@ -217,8 +210,11 @@ TEST_F(InvEditC, EveryOpenTypeFillsTheDocumentAndItsLocks) {
     // it stays a delivery of the same order, line by line
     EXPECT_EQ(c.SrObj()->PurID(), order);
     const std::string orderLine = Lines(order).At(0).S("ID");
-    for (const ISuperObject& r : c.SreObj()->AList())
-      if (!TJons::S(r, "sre_CmID").empty()) EXPECT_EQ(TJons::S(r, "sre_PurEID"), orderLine);
+    for (const ISuperObject& r : c.SreObj()->AList()) {
+      if (!TJons::S(r, "sre_CmID").empty()) {
+        EXPECT_EQ(TJons::S(r, "sre_PurEID"), orderLine);
+      }
+    }
     // saved, it takes no deposit of the order again and delivers six more
     const double deposits = Entry("fne_SbjCode IN (2302, 2304, 2501)");
     ASSERT_TRUE(c.Submit(stpSave)) << (tips.empty() ? "" : tips.back());

@@ -24,6 +24,7 @@
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
+#include "support/OpenBook.h"
 #include "support/TestDB.h"
 
 namespace fnctlfx {
@@ -105,11 +106,6 @@ inline TDateTime OpenFrom() {
   DecodeDate(Today(), y, m, d);
   return EncodeDate(y, m, 1);
 }
-inline int64_t PeriodOf(TDateTime d) {
-  int y, m, dd;
-  DecodeDate(d, y, m, dd);
-  return y * 100LL + m;
-}
 
 inline const std::string kGuy = "0A1B2C3D4E5F60718293A4B5C6D7E8F9";
 
@@ -126,16 +122,8 @@ class FnCtlFixture : public ::testing::Test {
     Calls().clear();
     Answers().clear();
     RouteRegistry().Class<TFakeAccRead>("TSettingDBRead").Op("FnAcc", &TFakeAccRead::FnAcc);
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_ID", 1);
-    ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
-    ab.SetI("ab_IsAdu", 0);
-    reply.SetO("AccBook", ab);
-    reply.SetO("User", ISuperObject::Parse(R"({"us_CNID":")" + logon.UID + R"("})"));
-    book.InitData(reply);
+    openbook::SignOn(book, logon.UID, OpenFrom());
     UserMain = &book;
-    UserMainDB = &book;
     RecCatalog = &catalog;
     FnAccount = &accounts;
   }
@@ -149,11 +137,7 @@ class FnCtlFixture : public ::testing::Test {
     FakeNames().clear();
   }
 
-  void AuditByHand(bool on) {
-    ISuperObject ab = ISuperObject::Object();
-    ab.SetI("ab_IsAdu", on ? 1 : 0);
-    book.UpdateBooks(ab);
-  }
+  void AuditByHand(bool on) { openbook::AuditByHand(book, on); }
   void UserMayNotAudit() {
     ISuperObject reply = ISuperObject::Object();
     ISuperObject user = ISuperObject::Object();
@@ -174,28 +158,8 @@ class FnCtlFixture : public ::testing::Test {
   }
   // An audited stock document with its open item, as the stock save leaves it.
   std::string Document(int type, double amount, const std::string& cust) {
-    char id32[33];
-    std::snprintf(id32, sizeof id32, "D%031d", ++FSeq);
-    ISuperObject sr = ISuperObject::Object();
-    sr.SetS("sr_ID", id32);
-    sr.SetI("sr_TypeID", type);
-    sr.SetS("sr_CustID", cust);
-    sr.SetS("sr_Code", "D" + std::to_string(FSeq));
-    sr.SetS("sr_Date", TodayText());
-    sr.SetD("sr_SumMoney", amount);
-    sr.SetI("sr_Auditing", 1);
-    sr.SetI("State", 1);
-    db->Ignore(diSR, sr);
-    TPayDBCust fc;
-    fc.ToFc(type, 1, 1, cust, id32, TodayText(), amount);
-    fc.UpdateRP(cust);
-    return id32;
+    return AuditedDocument(++FSeq, type, amount, cust);
   }
-  std::string OracleDiff() {
-    TFundsOracle o(db.DB());
-    return TFundsOracle::Diff(o.Expected(), o.Stored());
-  }
-  double Residual(const std::string& id) { return db->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(id), "fc_RsdAmount"); }
 
   static size_t SentCount(const std::string& zFun) {
     size_t n = 0;

@@ -22,6 +22,7 @@
 #include "funds/uFnDocPost.h"
 #include "funds/uFundsRoutes.h"
 #include "funds/uPayDBCust.h"
+#include "funds/uPayOtherDB.h"
 #include "funds/uPaySrDB.h"
 #include "funds/uSaveDB_Fn.h"
 #include "FundsFixture.h"
@@ -77,22 +78,7 @@ class PaySrRoutes : public ::testing::Test {
 
   // An audited stock document with its open item, as the stock save leaves it.
   std::string Document(int type, double amount, const std::string& cust) {
-    char id32[33];
-    std::snprintf(id32, sizeof id32, "D%031d", ++FSeq);
-    ISuperObject sr = ISuperObject::Object();
-    sr.SetS("sr_ID", id32);
-    sr.SetI("sr_TypeID", type);
-    sr.SetS("sr_CustID", cust);
-    sr.SetS("sr_Code", "D" + std::to_string(FSeq));
-    sr.SetS("sr_Date", TodayText());
-    sr.SetD("sr_SumMoney", amount);
-    sr.SetI("sr_Auditing", 1);
-    sr.SetI("State", 1);
-    db->Ignore(diSR, sr);
-    TPayDBCust fc;
-    fc.ToFc(type, 1, 1, cust, id32, TodayText(), amount);
-    fc.UpdateRP(cust);
-    return id32;
+    return AuditedDocument(++FSeq, type, amount, cust);
   }
 
   ISuperObject Request(int type, const std::string& cust, const std::string& fnID, const std::vector<TDoc>& docs,
@@ -173,9 +159,10 @@ class PaySrRoutes : public ::testing::Test {
     return ISuperObject();
   }
   static ISuperObject FnsRow(const ISuperObject& ans, const std::string& doc) { return DocRow(ans.O("FnS"), doc); }
-  void ChangeState(const std::string& fnID, int state) {
-    std::string mess;
-    ASSERT_TRUE(TFnDocPost::InOneTransaction([&] { TFnDocPost().SetState(fnID, state); }, mess)) << mess;
+  // The fund list's change of State.
+  static ISuperObject ListState(const std::string& fnID, int state) {
+    return DataPostEx.Save("PayOtherDBSave", "ExState",
+                           ParseJson("{\"fn_ID\":\"" + fnID + "\",\"State\":" + std::to_string(state) + "}"));
   }
 
   TTestLogon logon;
@@ -269,17 +256,27 @@ TEST_P(PaySrLife, ASettlementThroughItsWholeLifeAgreesWithTheBaseRowsAfterEveryS
   EXPECT_NEAR(expenses["装卸费"], 3, 1e-9);
   EXPECT_NEAR(AR(kCust), 0, 1e-9);
 
-  // voided from the list: residuals, balances and accounts come back
-  ChangeState(fn, 2);
+  // un-audited and voided from the list (the list voids no audited document
+  // in a book that audits by hand): applications, residuals, balances and
+  // accounts all let go of it
+  ASSERT_TRUE(Ok(Save("ExUnAudit", Id(fn))));
+  EXPECT_DOUBLE_EQ(AccFlow(kBank), 198);
+  const ISuperObject voided = ListState(fn, 2);
+  ASSERT_TRUE(Ok(voided)) << Mess(voided);
   EXPECT_EQ(OracleDiff(), "") << "voided";
   EXPECT_DOUBLE_EQ(Residual(d1), 300);
   EXPECT_DOUBLE_EQ(Residual(d2), 200);
   EXPECT_DOUBLE_EQ(AR(kCust), 500);
   EXPECT_DOUBLE_EQ(AccFlow(kCash), 0);
   EXPECT_DOUBLE_EQ(AccFlow(kBank), 0);
-  ChangeState(fn, 0);
+  // deleted, and then not restored
+  const ISuperObject deleted = ListState(fn, 0);
+  ASSERT_TRUE(Ok(deleted)) << Mess(deleted);
   EXPECT_EQ(OracleDiff(), "") << "deleted";
   EXPECT_DOUBLE_EQ(AR(kCust), 500);
+  const std::string restore = Mess(ListState(fn, 1));
+  EXPECT_NE(restore.find(cMsgFnDeleted), std::string::npos) << restore;
+  EXPECT_EQ(OracleDiff(), "") << "restore refused";
   // a voided or deleted settlement is not saved back to life
   const ISuperObject again = Save("ExSave", Request(601, kCust, fn, {{d1, 300}, {d2, 200}}, rows));
   EXPECT_EQ(Mess(again), cMsgPaySrNotValid);

@@ -26,13 +26,14 @@ inline TDateTime OpenFrom() {
   return m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1);
 }
 
-// Fills book as book 1 open from OpenFrom(), its user zUserID when given,
-// and makes it the data layer's context.
-inline void SignOn(TUserMain& book, const std::string& zUserID = "") {
+// Fills book as book 1 whose period is open from the month of zOpenFrom
+// (OpenFrom() when not given), its user zUserID when given, and makes it the
+// data layer's context.
+inline void SignOn(TUserMain& book, const std::string& zUserID = "", TDateTime zOpenFrom = 0) {
   ISuperObject reply = ISuperObject::Object();
   ISuperObject ab = ISuperObject::Object();
   ab.SetI("ab_ID", 1);
-  ab.SetI("ab_PerNow", PeriodOf(OpenFrom()));
+  ab.SetI("ab_PerNow", PeriodOf(zOpenFrom > 0 ? zOpenFrom : OpenFrom()));
   ab.SetI("ab_IsAdu", 0);
   reply.SetO("AccBook", ab);
   if (!zUserID.empty()) {

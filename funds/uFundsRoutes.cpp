@@ -3,6 +3,7 @@
 #include "core/uRouteRegistry.h"
 #include "funds/uPayDBCust.h"
 #include "funds/uPaySrDB.h"
+#include "funds/uPayRoute.h"
 #include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
 #include "masterdata/uCustHooks.h"
@@ -25,4 +26,7 @@ void RegisterFundsRoutes() {
       .Op("ExSave", &TPaySrDBSave::ExSave)
       .Op("ExAudit", &TPaySrDBSave::ExAudit)
       .Op("ExUnAudit", &TPaySrDBSave::ExUnAudit);
+  // the fund lists
+  reg.ListRoute<TPayRoute>(TPayRoute::cName);
+  reg.ListRoute<TTranRoute>(TTranRoute::cName);
 }

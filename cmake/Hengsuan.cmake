@@ -99,11 +99,24 @@ function(hs_add_tests FOLDER)
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${exe} PRIVATE ${A_LIBS} hs_testsupport GTest::gtest GTest::gmock)
+    # Every test program carries the libraries it tests with their debug
+    # information; compressed, the test folder of a build is a fraction of it.
+    target_link_options(${exe} PRIVATE -Wl,--compress-debug-sections=zlib)
     # Test fixtures fill aggregates by their leading members and leave the rest to their defaults.
     target_compile_options(${exe} PRIVATE -Wno-missing-field-initializers)
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HS_SOURCE_DIR=${PROJECT_SOURCE_DIR};HS_PROGRAM_DIR=${HS_PROGRAM_DIR};HS_BUILT_DB=${CMAKE_BINARY_DIR}/db/ZIDerezi.dll;HS_BUILD_DIR=${CMAKE_BINARY_DIR}")
+      TEST_LIST ${exe}_TESTS)
+    # The environment goes on in a script of our own run after the discovered
+    # tests are added: handed through the discovery's property list, only its
+    # first entry would arrive.
+    set(env_script ${CMAKE_BINARY_DIR}/tests/${exe}_env.cmake)
+    file(WRITE ${env_script}
+      "if(${exe}_TESTS)\n"
+      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES ENVIRONMENT\n"
+      "    \"QT_QPA_PLATFORM=offscreen;HS_SOURCE_DIR=${PROJECT_SOURCE_DIR};HS_PROGRAM_DIR=${HS_PROGRAM_DIR};HS_BUILT_DB=${CMAKE_BINARY_DIR}/db/ZIDerezi.dll;HS_BUILD_DIR=${CMAKE_BINARY_DIR}\")\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
   endforeach()
 endfunction()

@@ -1,6 +1,8 @@
 #include "funds/uFnAccount.h"
 
 #include "core/uDataPostEx.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
 #include "shell/uUserMain.h"
 
 TFnAccount* FnAccount = nullptr;
@@ -43,4 +45,11 @@ std::string TFnAccount::AccList() {
 std::string TFnAccount::DefAccID() {
   const std::string id = UserMain ? UserMain->U_DefAccID() : std::string();
   return id.empty() ? GetAccID("现金") : id;
+}
+
+std::string FnAccName(const std::string& zAccID) {
+  if (FnAccount) return FnAccount->GetAccNm(zAccID);
+  if (zAccID == "-1") return "多账户";
+  if (zAccID.empty()) return "";
+  return SQLiteDB->GetValue(diFnAcc, "fa_ID = " + TSqlMerge::X(zAccID), "fa_Name");
 }

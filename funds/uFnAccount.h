@@ -35,3 +35,7 @@ class TFnAccount {
 
 // The one cache of the program, created after the logon; nullptr before.
 extern TFnAccount* FnAccount;
+
+// The name of an account for the readers of fund documents: through the
+// cache when there is one, else from the account table ("多账户" for "-1").
+std::string FnAccName(const std::string& zAccID);

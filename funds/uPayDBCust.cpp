@@ -104,9 +104,31 @@ void TPayDBCust::FneToFc(const std::string& zFnID) {
     FneToFce(fne, static_cast<int>(typeID));
     SumToFc(fne);
   }
-  UpdateRP(custID);
   const std::string custToID = TJons::S(fn, "fn_CustToID");
+  if (!custToID.empty()) {
+    // A write-off with a second partner moves what it settles over to that
+    // partner: its entry without a document is the second partner's open
+    // item, keyed by the write-off, with the State and audit of the entry.
+    ISuperObject e = MovedEntry(fne);
+    std::string itemID = TJons::S(fn, "fn_SRID");
+    if (itemID.empty()) itemID = zFnID;
+    if (e)
+      ToFc(static_cast<int>(typeID), static_cast<int>(TJons::IV(e, "State")),
+           static_cast<int>(TJons::IV(e, "fne_Auditing")), custToID, itemID, TJons::S(fn, "fn_Date"),
+           TJons::DV(e, "fne_Money"));
+  }
+  UpdateRP(custID);
   if (!custToID.empty()) UpdateRP(custToID);
+}
+
+ISuperObject TPayDBCust::MovedEntry(const ISuperObject& zFnEList) {
+  ISuperObject found;
+  for (const ISuperObject& e : TJons::Arr(zFnEList)) {
+    if (!TJons::S(e, "fne_SRID").empty() || TJons::IV(e, "fne_SbjCode") % 1000 != 404) continue;
+    if (TJons::IV(e, "State") == istValid) return e;
+    if (!found) found = e;
+  }
+  return found;
 }
 
 void TPayDBCust::FneToFce(const ISuperObject& zFnEList, int zTypeID) {

@@ -44,9 +44,16 @@ class TPayDBCust : public TBaseDB {
             const std::string& zDate, double zMoney);
 
   // Turns the stored entries of fund document zFnID into an open item (an
-  // advance) or into applications, then refreshes its partners' balances.
+  // advance) or into applications, then refreshes its partners' balances. A
+  // write-off with a second partner (fn_CustToID) also gives that partner
+  // an open item (fc_ID = fn_SRID, the write-off's id) of the amount of its
+  // entry without a document (MovedEntry).
   // Raises "财务单据未保存成功！" without a header, "FneToFc空错误" without entries.
   void FneToFc(const std::string& zFnID);
+
+  // The entry of a write-off that moves its amount to the second partner:
+  // no document, subject 1404 or 2404; the valid one when there are several.
+  static ISuperObject MovedEntry(const ISuperObject& zFnEList);
 
   // One application per entry that names a document.
   void FneToFce(const ISuperObject& zFnEList, int zTypeID);

@@ -1,13 +1,17 @@
 #include "funds/uPurPay.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/uControlFun.h"
@@ -20,6 +24,7 @@
 #include "ui/uBaseC.h"
 #include "ui/uBusnEditParent.h"
 #include "ui/uPanel.h"
+#include "ui/uPnlMoveFocus.h"
 
 namespace {
 
@@ -68,6 +73,23 @@ class TDiscEdit : public QDoubleSpinBox {
   }
 };
 
+// Calls back on the Enter key in a watched widget; the key is used up when
+// the call answers true.
+class TEnterWatch : public QObject {
+ public:
+  TEnterWatch(QObject* parent, std::function<bool(QWidget*)> fn) : QObject(parent), FFn(std::move(fn)) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && watched->isWidgetType()) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FFn(static_cast<QWidget*>(watched))) return true;
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  std::function<bool(QWidget*)> FFn;
+};
+
 // Calls back when the watched widget moves or is resized.
 class TGeometryWatch : public QObject {
  public:
@@ -89,10 +111,15 @@ void ReadOnly(hsp::CapCurrencyEdit* e) {
 }  // namespace
 
 TPurPay::TPurPay(TFrBusnEditParent* zFrame, TBaseC* zTypeC, TInvPay* zSrfObj)
-    : TBaseF(zFrame), FFrame(zFrame), FTypeC(zTypeC), FSrfObj(zSrfObj), FCtx(std::make_unique<QObject>()) {
+    : TPurPay(ppkStock, zFrame, zFrame->spnl_BttInput, zTypeC, zSrfObj) {}
+
+TPurPay::TPurPay(TPayPanelKind zKind, TFrFrameParentClient* zFrame, QWidget* zPanel, TBaseC* zTypeC,
+                 TInvPay* zSrfObj)
+    : TBaseF(zFrame), FKind(zKind), FPanel(zPanel), FTypeC(zTypeC), FSrfObj(zSrfObj),
+      FCtx(std::make_unique<QObject>()) {
   FTypeID = zTypeC ? zTypeC->TypeID() : 0;
-  MakeCtrls(zFrame->spnl_BttInput);
-  FUPanel = std::make_unique<TUPanel>(zFrame->spnl_BttInput, kCols, kRowHeight);
+  MakeCtrls(zPanel);
+  FUPanel = std::make_unique<TUPanel>(zPanel, kCols, kRowHeight);
 }
 
 TPurPay::~TPurPay() = default;
@@ -115,9 +142,11 @@ void TPurPay::MakeCtrls(QWidget* zPanel) {
     return b;
   };
   edt_Sum = money("edt_Sum");
-  chk_Valued = new QCheckBox(QStringLiteral("估价单 [暂时不确定商品单价]"), zPanel);
-  chk_Valued->setObjectName(QStringLiteral("chk_Valued"));
-  edt_DownPay = money("edt_DownPay");
+  if (FKind == ppkStock) {
+    chk_Valued = new QCheckBox(QStringLiteral("估价单 [暂时不确定商品单价]"), zPanel);
+    chk_Valued->setObjectName(QStringLiteral("chk_Valued"));
+    edt_DownPay = money("edt_DownPay");
+  }
   cbb_ExpNode = box("cbb_ExpNode");
   tip_Exp = badge("tip_Exp");
   edt_Exp = money("edt_Exp");
@@ -138,11 +167,11 @@ void TPurPay::Init() {
   Layout();
   const std::string payP = FTypeC ? FTypeC->PayP() : "";
   // visibility
-  chk_Valued->setVisible(FTypeC && FTypeC->IsVld());
-  edt_DownPay->setVisible(TPurPayC::IsDownPayType(FTypeID));
+  if (chk_Valued) chk_Valued->setVisible(TPurPayC::HasValued(FKind, FTypeC && FTypeC->IsVld()));
+  if (edt_DownPay) edt_DownPay->setVisible(TPurPayC::HasDownPay(FKind, FTypeID));
   // captions
-  TCon::Cpt(edt_Sum, "商品金额");
-  TCon::Cpt(edt_DownPay, "定金核销");
+  TCon::Cpt(edt_Sum, TPurPayC::SumCaption(FKind));
+  if (edt_DownPay) TCon::Cpt(edt_DownPay, "定金核销");
   TCon::Cpt(cbb_ExpNode, "费用类别");
   TCon::Cpt(edt_Exp, "费用总额");
   TCon::Cpt(edt_Pay, TPurPayC::PayCaption(payP));
@@ -155,35 +184,40 @@ void TPurPay::Init() {
   FAccBox->AddRow(-1, cSeveralID, "多账户", -1);
   // print parameters of the fund part, filled with values by TInvPay::FillPrintData
   if (FSrfObj) {
-    auto shown = [](QWidget* w) { return !w->isHidden(); };
-    TPurPayC::RegPrintPam(FSrfObj->PrintPam(), {{{"商品金额", shown(edt_Sum)},
-                                                 {"定金核销", shown(edt_DownPay)},
-                                                 {"比率", shown(edt_Disc)},
-                                                 {"费用类别", shown(cbb_ExpNode)},
-                                                 {"费用总额", shown(edt_Exp)},
-                                                 {TPurPayC::PayCaption(payP), shown(edt_Pay)},
-                                                 {TPurPayC::FnAccCaption(payP), shown(cbb_FnAcc)},
-                                                 {TPurPayC::PayThisCaption(payP), shown(edt_PayThis)}}});
+    const std::map<std::string, std::pair<std::string, QWidget*>> byField = {
+        {"Sum", {TPurPayC::SumCaption(FKind), edt_Sum}},
+        {"DownPay", {"定金核销", edt_DownPay}},
+        {"Disc", {"比率", edt_Disc}},
+        {"ExpNode", {"费用类别", cbb_ExpNode}},
+        {"Exp", {"费用总额", edt_Exp}},
+        {"Pay", {TPurPayC::PayCaption(payP), edt_Pay}},
+        {"FnAcc", {TPurPayC::FnAccCaption(payP), cbb_FnAcc}},
+        {"PayThis", {TPurPayC::PayThisCaption(payP), edt_PayThis}},
+    };
+    std::vector<TPurPayC::TPamField> fields;
+    for (const std::string& f : TPurPayC::PrintFields(FKind)) {
+      const auto& [caption, w] = byField.at(f);
+      fields.push_back({f, caption, w && !w->isHidden()});
+    }
+    TPurPayC::RegPrintFields(FSrfObj->PrintPam(), fields);
   }
   Wire();
   EndUpdate();
 }
 
+// The input of a name of the layout: a direct child of the panel.
+QWidget* TPurPay::Ctrl(const char* zName) const {
+  return FPanel ? FPanel->findChild<QWidget*>(QString::fromLatin1(zName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 void TPurPay::Layout() {
   TUPanel& p = *FUPanel;
   p.SetCptWidth(kCaptionWidth);
-  p.AddCtrl(edt_Sum, 0, 1, 0, 2, false);
-  p.AddCtrl(chk_Valued, 0, 1, 2, 2, false, tctlNotCaption);
-  p.AddCtrl(edt_DownPay, 0, 1, 4, 2, false);
-  p.AddCtrl(cbb_ExpNode, 1, 1, 0, 2, false);
-  p.AddCtrl(edt_Exp, 1, 1, 2, 2, false);
-  p.AddCtrl(edt_Pay, 1, 1, 4, 2, false);
-  p.AddCtrl(sldr_Disc, 2, 1, 0, 2, false, tctlCaption);
-  p.AddCtrl(edt_Disc, 2, 1, 0, 2, false);
-  p.AddCtrl(cbb_FnAcc, 2, 1, 2, 2, false);
-  p.AddCtrl(edt_PayThis, 2, 1, 4, 2, false);
+  for (const TPayCell& c : TPurPayC::Layout(FKind))
+    if (QWidget* w = Ctrl(c.Name)) p.AddCtrl(w, c.Row, 1, c.Col, c.ColSpan, false, c.Type);
   p.PanelResize();
-  if (FFrame) FFrame->spnl_BttInput->setFixedHeight(p.GetPnlHeight());
+  // the panel takes the height its rows need
+  if (FPanel) FPanel->setFixedHeight(p.GetPnlHeight());
   PlaceBadges();
 }
 
@@ -203,8 +237,9 @@ void TPurPay::Wire() {
   });
   for (QWidget* box : {static_cast<QWidget*>(cbb_ExpNode), static_cast<QWidget*>(cbb_FnAcc)})
     box->installEventFilter(new TGeometryWatch(ctx, [this] { PlaceBadges(); }));
-  QObject::connect(chk_Valued, &QCheckBox::clicked, ctx, [this] { UserEdit(); });
-  QObject::connect(edt_DownPay, &hsp::CapCurrencyEdit::valueChanged, ctx, [this] { DownPayChange(); });
+  if (chk_Valued) QObject::connect(chk_Valued, &QCheckBox::clicked, ctx, [this] { UserEdit(); });
+  if (edt_DownPay)
+    QObject::connect(edt_DownPay, &hsp::CapCurrencyEdit::valueChanged, ctx, [this] { DownPayChange(); });
   QObject::connect(edt_Exp, &hsp::CapCurrencyEdit::valueChanged, ctx, [this] { ExpChange(); });
   QObject::connect(edt_PayThis, &hsp::CapCurrencyEdit::valueChanged, ctx, [this] { PayThisChange(); });
   QObject::connect(edt_Exp, &hsp::ButtonEdit::buttonClicked, ctx, [this] { ExpDialog(); });
@@ -216,10 +251,37 @@ void TPurPay::Wire() {
   QObject::connect(edt_Disc, &QDoubleSpinBox::valueChanged, ctx, [this] { DiscChange(); });
   FExpBox->SetOnChange([this](QObject*) { ExpTypeChange(); });
   FAccBox->SetOnChange([this](QObject*) { AccChange(); });
+  // The kind's own Enter order: its inputs leave the page's order, and each
+  // Enter in one of them but the last moves on.
+  const std::vector<const char*>& order = TPurPayC::EnterOrder(FKind);
+  auto* enter = new TEnterWatch(ctx, [this](QWidget* w) { return EnterKey(w); });
+  for (size_t i = 0; i < order.size(); ++i)
+    if (QWidget* w = Ctrl(order[i])) {
+      SetCtrlTag(w, cTagNotInOrder);
+      if (i + 1 < order.size()) w->installEventFilter(enter);
+    }
+}
+
+// Enter in an input of the kind's Enter order: the focus goes to the next
+// enabled input after it (a list drops down); true when it moved.
+bool TPurPay::EnterKey(QWidget* Sender) {
+  const std::vector<const char*>& order = TPurPayC::EnterOrder(FKind);
+  std::vector<QWidget*> after;
+  bool found = false;
+  for (const char* name : order) {
+    QWidget* w = Ctrl(name);
+    if (found && w) after.push_back(w);
+    found = found || w == Sender;
+  }
+  if (!found) return false;
+  // what was typed counts before the focus leaves
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(Sender)) spin->interpretText();
+  if (auto* box = qobject_cast<QComboBox*>(Sender)) box->hidePopup();
+  return TCon::MoveNext(Sender, Sender, after, true);
 }
 
 void TPurPay::UserEdit() {
-  if (NotUpdating() && FFrame) FFrame->SetIsEdit(true);
+  if (NotUpdating() && qF) qF->SetIsEdit(true);
 }
 
 bool TPurPay::IsDiscAmount() const { return sldr_Disc->isChecked(); }
@@ -236,7 +298,7 @@ void TPurPay::FillData() {
   SliderChange();
   ShowExp();
   ShowAcc();
-  edt_DownPay->SetValue(FSrfObj->DownPay());
+  if (edt_DownPay) edt_DownPay->SetValue(FSrfObj->DownPay());
   PayThisColor();
   EndUpdate();
 }
@@ -320,7 +382,7 @@ void TPurPay::DiscChange() {
 }
 
 void TPurPay::DownPayChange() {
-  if (!FSrfObj || IsUpdating()) return;
+  if (!FSrfObj || !edt_DownPay || IsUpdating()) return;
   Keep(edt_DownPay, FSrfObj->SetDownPay(edt_DownPay->Value()));
   UserEdit();
   SumPay();
@@ -330,9 +392,14 @@ void TPurPay::SumPay() {
   if (!FSrfObj) return;
   const double pay = FSrfObj->PayMoney();
   edt_Pay->SetValue(pay);
-  if (FIsSysCust && TPurPayC::IsPaidInFull(FTypeID) && edt_PayThis->DirectInput() && FIsSysCust()) {
+  // Pay-now takes the payable only while it is typed directly (one account).
+  if (edt_PayThis->DirectInput() &&
+      TPurPayC::PayNowFollows(FKind, FTypeID, FSrfObj->PTMoney().Count(), FIsSysCust)) {
     edt_PayThis->SetValue(pay);
-    if (NotUpdating()) FSrfObj->PTMoney().SetOneRowAcc(FAccBox->ID(), pay);
+    if (NotUpdating()) {
+      FSrfObj->PTMoney().SetOneRowAcc(FAccBox->ID(), pay);
+      tip_FnAcc->setText(QString::number(FSrfObj->PTMoney().Count()));
+    }
   }
   PayThisColor();
 }
@@ -426,6 +493,7 @@ void TPurPay::AccDialog() {
 
 void TPurPay::PayThisChange() {
   if (!FSrfObj || IsUpdating()) return;
+  if (TPurPayC::PayNowClearsMark(FKind)) TCon::ClearEditErr(edt_PayThis);
   if (edt_PayThis->DirectInput()) {
     const double v = Keep(edt_PayThis, std::min(edt_PayThis->Value(), kMoneyMax));
     FSrfObj->PTMoney().SetOneRowAcc(FAccBox->ID(), v);
@@ -437,7 +505,7 @@ void TPurPay::PayThisChange() {
 
 void TPurPay::PayThisColor() {
   if (!FSrfObj) return;
-  FTone = TPurPayC::PayThisTone(FTypeID, FSrfObj->PTMoney().Sum(), FSrfObj->PayMoney());
+  FTone = TPurPayC::PayThisTone(FKind, FTypeID, FSrfObj->PTMoney().Sum(), FSrfObj->PayMoney());
   TCon::Cpt(edt_PayThis, TPurPayC::PayThisToneCaption(FTone, FTypeC ? FTypeC->PayP() : ""));
   switch (FTone) {
     case pttOver: edt_PayThis->setStyleSheet(QStringLiteral("color: #0000FF; background: #EAF0FF;")); break;

@@ -5,13 +5,21 @@
 // by the editor's controller) and writes every change of the user back into
 // it, so the save finds the money groups ready.
 //
-// The inputs are made here, on the editor frame's bottom input panel
-// (spnl_BttInput), under the names the page and its checks use; the page
-// reaches them through the members below. The panel knows the editor's
-// controller only as its record type (TBaseC) and fund part, and asks the
-// page through SetIsSysCust whether the partner is the walk-in customer.
+// The same logic serves the settlement editor's panel (TPaySRPay, its twin,
+// made through the protected constructor with the kind ppkSettle): what
+// differs between the two is decided by TPurPayC from the kind (layout rows,
+// no deposit and no estimate flag on a settlement, when pay-now follows the
+// payable, the pay-now tone, the print parameters, the settlement's Enter
+// order); nothing else is written twice.
 //
-// Every change the user makes here marks the frame edited (IsEdit); filling
+// The inputs are made here, on the page's input panel (the editor frame's
+// bottom input panel spnl_BttInput), under the names the page and its checks
+// use; the page reaches them through the members below. The panel knows the
+// editor's controller only as its record type (TBaseC) and fund part, and
+// asks the page through SetIsSysCust whether the partner is the walk-in
+// customer.
+//
+// Every change the user makes here marks the page edited (IsEdit); filling
 // does not. Change handlers are quiet while the panel fills itself (the
 // update counter of TBase). Several-values dialogs go through
 // TDlg::ShowInputNumSel (its modal hook in tests). Main thread only.
@@ -47,6 +55,8 @@ class TPurPay : public TBaseF {
   TPurPay(TFrBusnEditParent* zFrame, TBaseC* zTypeC, TInvPay* zSrfObj);
   ~TPurPay() override;
 
+  TPayPanelKind Kind() const { return FKind; }
+
   // Lays out, fills the lists and captions, registers the print parameters
   // of the fund part and wires the events. Once, after the constructor.
   void Init();
@@ -58,8 +68,8 @@ class TPurPay : public TBaseF {
   // The goods total changed: edt_Sum is written by the line grid; the panel
   // follows every change of its text, so callers need not call this.
   void SumChange();
-  // Works out the payable again (after the partner changed): edt_Pay, the
-  // walk-in rule and the pay-now caption.
+  // Works out the payable again (after the partner changed): edt_Pay,
+  // pay-now when it follows the payable, and the pay-now caption.
   void SumPay();
   // Whether the document's partner is the walk-in customer (the page's
   // customer look-up); none: never.
@@ -70,10 +80,10 @@ class TPurPay : public TBaseF {
   // The tone of the pay-now caption shown now.
   TPayThisTone PayThisTone() const { return FTone; }
 
-  // ---- the inputs (children of the bottom input panel)
-  hsp::CapCurrencyEdit* edt_Sum;      // 商品金额, read only
-  QCheckBox* chk_Valued;              // 估价单 [暂时不确定商品单价]
-  hsp::CapCurrencyEdit* edt_DownPay;  // 定金核销 (102 and 202 only)
+  // ---- the inputs (children of the input panel)
+  hsp::CapCurrencyEdit* edt_Sum;      // 商品金额 (settlement: 单据总额), read only
+  QCheckBox* chk_Valued = nullptr;    // 估价单 [暂时不确定商品单价]; none on a settlement
+  hsp::CapCurrencyEdit* edt_DownPay = nullptr;  // 定金核销 (102 and 202 only); none on a settlement
   hsp::CapComboBoxEx* cbb_ExpNode;    // 费用类别
   hsp::BadgeButton* tip_Exp;
   hsp::CapCurrencyEdit* edt_Exp;      // 费用总额
@@ -88,8 +98,15 @@ class TPurPay : public TBaseF {
   TuComboBox* ExpBox() const { return FExpBox.get(); }
   TuComboBox* AccBox() const { return FAccBox.get(); }
 
+ protected:
+  // The panel of the kind on zPanel, an input panel of the page zFrame.
+  TPurPay(TPayPanelKind zKind, TFrFrameParentClient* zFrame, QWidget* zPanel, TBaseC* zTypeC, TInvPay* zSrfObj);
+  TInvPay* SrfObj() const { return FSrfObj; }
+
  private:
   void MakeCtrls(QWidget* zPanel);
+  QWidget* Ctrl(const char* zName) const;
+  bool EnterKey(QWidget* Sender);
   void Layout();
   void Wire();
   void UserEdit();
@@ -108,7 +125,8 @@ class TPurPay : public TBaseF {
   double Keep(hsp::CapCurrencyEdit* e, double pKept);
   void PlaceBadges();
 
-  QPointer<TFrBusnEditParent> FFrame;
+  TPayPanelKind FKind;
+  QPointer<QWidget> FPanel;
   TBaseC* FTypeC;
   TInvPay* FSrfObj;
   std::unique_ptr<QObject> FCtx;

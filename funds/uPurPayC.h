@@ -1,12 +1,18 @@
 #pragma once
-// TPurPayC: what the payment panel of the stock-document editor decides
-// without a widget: which record types show the deposit and are paid in full
-// by the walk-in customer, the captions that carry the type's word for paying
-// (PayP), the state of the pay-now caption, the discount edit's maximum, the
-// expense list of the type and the print parameters the panel registers.
+// TPurPayC: what the payment panels decide without a widget. The panel of
+// the stock-document editor and the one of the settlement editor are one
+// panel logic (TPurPay, TPaySRPay); they differ only where these rules take
+// the panel's kind: the layout rows, the deposit and valuation flag (stock
+// documents only), when pay-now follows the payable, the tone of the pay-now
+// caption, the print parameters and the settlement's own Enter order.
+// Besides: which record types show the deposit and are paid in full by the
+// walk-in customer, the captions that carry the type's word for paying
+// (PayP), the discount edit's maximum and the expense list of the type.
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/uTypeUnits.h"
 #include "reports/uPrintPamData.h"
@@ -14,6 +20,18 @@
 // The pay-now amount against the payable: above it, below it on a type that
 // must be paid, or neither.
 enum TPayThisTone { pttPlain, pttOver, pttUnder };
+
+// The document a payment panel serves: a stock document, or a settlement of
+// receipts and payments against documents.
+enum TPayPanelKind { ppkStock, ppkSettle };
+
+// One input of a panel's layout on its six columns: the control's name, its
+// row, first column and span, and how its caption is placed.
+struct TPayCell {
+  const char* Name;
+  int Row, Col, ColSpan;
+  TCtrlLType Type;
+};
 
 class TPurPayC {
  public:
@@ -32,6 +50,8 @@ class TPurPayC {
   static std::string PayThisCaption(const std::string& PayP);  // "本次" + PayP + "款"
 
   static TPayThisTone PayThisTone(int pTypeID, double pPayThis, double pPay);
+  // The settlement knows no orders: below the payable is always marked.
+  static TPayThisTone PayThisTone(TPayPanelKind pKind, int pTypeID, double pPayThis, double pPay);
   // The caption of edt_PayThis in a tone (blue over, red under, plain).
   static std::string PayThisToneCaption(TPayThisTone pTone, const std::string& PayP);
 
@@ -52,4 +72,37 @@ class TPurPayC {
   static const std::array<const char*, 8>& PrintFields();
   // The list cleared and filled with the fields in order, with empty values.
   static void RegPrintPam(TPrintPamData& pPam, const std::array<TPamCaption, 8>& pCaptions);
+
+  // ---- the two kinds of panel
+  // The inputs row by row: the first row is the stock document's goods total,
+  // valuation flag and deposit, or the settlement's documents total and
+  // count; the expense and payable row and the discount, account and
+  // pay-now row are the same in both.
+  static const std::vector<TPayCell>& Layout(TPayPanelKind pKind);
+  // The deposit edit (stock documents made from an order) and the valuation
+  // flag (stock types that have it); a settlement has neither.
+  static bool HasDownPay(TPayPanelKind pKind, int pTypeID);
+  static bool HasValued(TPayPanelKind pKind, bool pTypeIsVld);
+  // The caption of edt_Sum: "商品金额" or "单据总额".
+  static std::string SumCaption(TPayPanelKind pKind);
+  // Whether pay-now takes the payable whenever the payable changes: a walk-in
+  // purchase or sale is paid in full; a settlement pays the payable in full
+  // unless the paid-now group is split over two accounts or more.
+  // pIsSysCust is asked only when the answer depends on it.
+  static bool PayNowFollows(TPayPanelKind pKind, int pTypeID, int pPaidNowRows,
+                            const std::function<bool()>& pIsSysCust);
+  // Whether a change of pay-now clears the error mark the save check left on it.
+  static bool PayNowClearsMark(TPayPanelKind pKind);
+  // The print fields of the kind, in order (the settlement has no deposit).
+  static std::vector<std::string> PrintFields(TPayPanelKind pKind);
+  // The settlement's own Enter order over its inputs (each Enter moves to the
+  // next enabled one); none for the stock panel, whose page orders its inputs.
+  static const std::vector<const char*>& EnterOrder(TPayPanelKind pKind);
+
+  // One print parameter as registered.
+  struct TPamField {
+    std::string Field, Caption;
+    bool IsShow = false;
+  };
+  static void RegPrintFields(TPrintPamData& pPam, const std::vector<TPamField>& pFields);
 };

@@ -45,14 +45,6 @@ std::vector<int64_t> TypeList(const std::string& text) {
 std::string StateName(int64_t st) { return st >= 0 && st <= 5 ? InvStateNames[st] : ""; }
 std::string AuditName(int64_t au) { return AuditNames[au == 1 ? 1 : 0]; }
 
-// Name of an account: the shared cache when there is one, else the table.
-std::string AccName(const std::string& zAccID) {
-  if (FnAccount) return FnAccount->GetAccNm(zAccID);
-  if (zAccID == "-1") return "多账户";
-  if (zAccID.empty()) return "";
-  return SQLiteDB->GetValue(diFnAcc, "fa_ID = " + TSqlMerge::X(zAccID), "fa_Name");
-}
-
 // The type and account names of a list, each looked up once per list read.
 class TListNames {
  public:
@@ -67,7 +59,7 @@ class TListNames {
   }
   const std::string& Account(const std::string& zAccID) {
     auto it = FAccs.find(zAccID);
-    if (it == FAccs.end()) it = FAccs.emplace(zAccID, AccName(zAccID)).first;
+    if (it == FAccs.end()) it = FAccs.emplace(zAccID, FnAccName(zAccID)).first;
     return it->second;
   }
 

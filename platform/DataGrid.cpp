@@ -1144,6 +1144,12 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
   if (trigger != NoEditTriggers && index.isValid()) {
     const int col = index.column(), row = index.row() + FixedRows();
     if (!MayEdit(col, row)) return false;
+    // a click on the cell's inner button is the button's: the view would
+    // otherwise open the cell's editor once the button's dialog has closed
+    if ((trigger == SelectedClicked || trigger == DoubleClicked) && event) {
+      const auto* m = dynamic_cast<const QMouseEvent*>(event);
+      if (m && InnerButtonRect(col, row).contains(m->position().toPoint())) return false;
+    }
     const GridEditor t = EditorOf(col, row);
     if (t == GridEditor::None || t == GridEditor::Button) return false;
   }

@@ -397,7 +397,9 @@ class DataGrid : public QTableView {
   // the cell's rectangle r (empty: no button in this cell) and its caption.
   // The grid draws it over the cell, keeps an open editor of the cell clear
   // of it, and a click on it reports OnInnerButtonClick instead of what a
-  // click on the cell does. No widget is made per row.
+  // click on the cell does (a click or double click there never opens the
+  // cell's editor, not even once the button's dialog has closed). No widget
+  // is made per row.
   std::function<QRect(int col, int row, const QRect& r, QString& caption)> OnInnerButton;
   std::function<void(int col, int row)> OnInnerButtonClick;
   // The user's drawing over a data cell after the grid drew it, clipped to

@@ -1,8 +1,11 @@
 #include "stock/uPurEdit.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 #include "core/uSQLiteDB.h"
 #include "platform/CaptionedControls.h"
@@ -144,6 +147,7 @@ void TFrPurEdit::FillFormData() {
   FPIF->FillData();
   ShowEdit(FPIC->PurState());
   EnabledFrame();
+  PlaceCode();
   SetIsEdit(false);
 }
 
@@ -174,7 +178,22 @@ void TFrPurEdit::swVirtualChange(bool on) {
   if (SQLiteDB) SQLiteDB->SaveIni(IniItemType(), "IsCheckDepotPos", on ? "1" : "0", true);
 }
 
+void TFrPurEdit::PlaceCode() {
+  spnl_TopToolResize();
+  // a long tool bar reaches under the number at the right edge: the number
+  // then goes up beside the caption
+  int right = 0;
+  for (QAbstractButton* b : spnl_TopTool->findChildren<QAbstractButton*>())
+    if (b->isVisibleTo(spnl_TopTool)) right = std::max(right, b->mapTo(spnl_TopTool, QPoint(b->width(), 0)).x());
+  if (right + 8 > lbl_Code->x()) lbl_Code->move(lbl_Code->x(), 4);
+}
+
 bool TFrPurEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == spnl_TopTool && event->type() == QEvent::Resize) {
+    const bool done = TFrBusnEditParent::eventFilter(watched, event);
+    PlaceCode();
+    return done;
+  }
   if (watched == lblAddress) {
     switch (event->type()) {
       case QEvent::MouseButtonRelease:

@@ -64,6 +64,8 @@ class TFrPurEdit : public TFrBusnEditParent {
   void EnabledFrame();
   // The settings row of the page's bin-check switch.
   std::string IniItemType() const;
+  // The document number at the right edge, clear of the tool bar.
+  void PlaceCode();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <stdexcept>
 
@@ -22,6 +24,7 @@
 #include "platform/ToggleSwitch.h"
 #include "shell/uUserMain.h"
 #include "stock/uInvEditC.h"
+#include "stock/uLogstAddr.h"
 #include "ui/uInvMenuLast.h"
 #include "stock/uPurEdit.h"
 #include "stock/uPurGrid.h"
@@ -36,10 +39,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Room for the caption left of a header input.
 constexpr int kCaptionWidth = 72;
 
-// The caption of a captioned input as text.
+// The caption of a captioned input as a message names it: the words only,
+// without the tags and padding of a toned caption.
 std::string CaptionText(QWidget* w) {
   hsp::BoundCaption* b = hsp::CaptionOf(w);
-  return b ? b->Caption().toStdString() : std::string();
+  if (!b) return std::string();
+  const QString cpt = b->Caption();
+  const QString words = Qt::mightBeRichText(cpt) ? QTextDocumentFragment::fromHtml(cpt).toPlainText() : cpt;
+  return words.trimmed().toStdString();
 }
 
 // The first 10 characters of a stored date ("yyyy-mm-dd"); empty for none.
@@ -64,6 +71,9 @@ TPurEditF::TPurEditF(TFrPurEdit* zFrame) : TBaseF(zFrame), FFrame(zFrame) {
 }
 
 TPurEditF::~TPurEditF() {
+  // the inputs going away may still report (a box losing the focus): no
+  // handler of the page runs any more
+  BeginUpdate();
   qPurGridObj.reset();
   qPurPayObj.reset();
   FDepotBox.reset();
@@ -158,9 +168,31 @@ void TPurEditF::Layout() {
     place(f->lblAddress, span, false, tctlNotCaption);
   }
   FUPanel->Layout();
+  RegPrintPam();
   f->spnl_TopInput->setFixedHeight(FUPanel->GetPnlHeight());
   f->spnl_BttInput->setVisible(c->IsPayBox());
   f->SetTipHelp(Q(c->SysNode() + "(提示：表格中按键盘“+”键新增一行，按键盘“-”键删除一行)"));
+}
+
+void TPurEditF::RegPrintPam() {
+  TFrPurEdit* f = FFrame;
+  TPrintPamData& pam = PIC()->SrObj()->PrintPam();
+  pam.ClearPrintPam();
+  pam.AddPrintPam("sr_Code", "单号", "", true);
+  // the header inputs, each under its caption and printed when it is shown
+  const std::pair<const char*, QWidget*> ins[] = {
+      {"sr_CustNM", f->edt_Cust},       {"sr_Date", f->edt_Order},         {"sr_ArDate", f->edt_Arrival},
+      {"sr_DepotNM", f->cbb_Depot},     {"sr_DepotToNM", f->cbb_DepotTo},  {"sr_ProjectNM", f->cbb_Project},
+      {"sr_LogstNM", f->cbb_Logst},     {"sr_LogCode", f->edt_LogCode},    {"sr_GuyNM", f->cbb_Guy}};
+  for (const auto& [field, w] : ins) pam.AddPrintPam(field, CaptionText(w), "", w->isVisibleTo(f));
+  pam.AddPrintPam("sr_Node", "备注", "", true);
+  const bool addr = PIC()->IsCustAddr();
+  const std::pair<const char*, const char*> parts[] = {
+      {"sr_u", "联系人"}, {"sr_t", "联系电话"}, {"sr_p", "省份"}, {"sr_c", "城市"}, {"sr_a", "地址"}};
+  for (const auto& [field, cpt] : parts) pam.AddPrintPam(field, cpt, "", addr);
+  pam.AddPrintPam("sr_DepotTel", "仓库电话", "", false);
+  pam.AddPrintPam("sr_DepotAddr", "仓库地址", "", false);
+  pam.AddPrintPam("sr_DepotGuy", "仓库负责人", "", false);
 }
 
 void TPurEditF::WireEdits() {
@@ -285,9 +317,14 @@ void TPurEditF::SetCustAddr() {
 }
 
 void TPurEditF::SwitchLogst() {
-  // the delivery-address list of the customer chooses another address
-  if (!CustTip() || CustTip()->CustID().empty()) return;
+  // the delivery-address list of the customer: the confirmed address becomes
+  // the customer's default, and the document takes it as its address
+  TCustTip* tip = CustTip();
+  if (!tip || tip->CustID().empty()) return;
+  if (!SwitchLogstAddr(tip->CustID(), tip->CustNM())) return;
+  PIC()->SrObj()->SetCustAddr(tip->GetCustAddr(tip->CustID(), tip->CustItem()));
   SetCustAddr();
+  Edited();
 }
 
 void TPurEditF::DepotChange() {

@@ -71,6 +71,9 @@ class TPurEditF : public TBaseF {
 
  private:
   void Layout();
+  // The header's print parameters: the number, the shown inputs under their
+  // captions, the note, the delivery address, the depot's contacts (hidden).
+  void RegPrintPam();
   void WireEdits();
   void CustChosen(const ISuperObject& zItems);
   void InputsToHeader();

@@ -60,6 +60,9 @@ bool TPurGrid::ApplyCellEdit(ISuperObject& zLine, const std::string& zField, con
   const double num = TJons::DV(zLine, kNum);
   if (zField == kNum) {
     const double v = CellNumber(zText);
+    // a quantity left as it stands changes nothing: an amount typed before
+    // keeps its value
+    if (TFun::EqualFloat(v, num) == 0) return false;
     zLine.SetD(kNum, v);
     zLine.SetD(kAmount, price * v);
     return true;

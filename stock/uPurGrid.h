@@ -12,7 +12,8 @@
 // - Arithmetic when a cell is left: quantity or price → amount := price ×
 //   quantity, unrounded; amount → price := amount / quantity rounded to 2
 //   decimals (0 for quantity 0). Price and amount cells show at most 2
-//   decimals; leaving such a cell unchanged keeps the unrounded value.
+//   decimals; leaving such a cell unchanged keeps the unrounded value, and
+//   a quantity left as it stands changes nothing (a typed amount stays).
 // - A saved line's delete link marks it deleted (State 0) and restores it;
 //   an unsaved line leaves the lines, and the last one is replaced by an
 //   empty line.

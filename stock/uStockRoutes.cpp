@@ -8,6 +8,7 @@
 #include "shell/uUserLogDB.h"
 #include "stock/uInvDBRead.h"
 #include "stock/uInvDBSave.h"
+#include "stock/uInvRoute.h"
 #include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaveDB_Sr.h"
@@ -46,5 +47,7 @@ void RegisterStockRoutes() {
         .Op("ExNode", &TInvDBSave::ExNode)
         .Op("ExBatNode", &TInvDBSave::ExBatNode);
     RegisterMonthlyCheckoutDB();
+    // the list route of the groups that list stock documents
+    reg.ListRoute<TInvRoute>(TInvRoute::cName);
   });
 }

@@ -42,6 +42,10 @@
 // judges and moves the book's period; the local end writes the book row it
 // answers and hands it to the logon contexts, so that the period check of
 // step 1 follows at once.
+// Lists of stock documents: TInvRoute (uInvRoute), the list route their
+// record groups name; it reads with "InvDBRead"."ExReadList", audits and
+// changes states through "InvDBSave" and opens returns and conversions in
+// the editor.
 // Record-type questions (is an order, a transfer, a return at cost ...):
 // uRecTypes, nowhere else. The editor side: TInvSR, TInvSrE (header and
 // lines), TInvRW (request and answer), TOrderToInv, TToInvEdit, TInvMenuLast.
@@ -85,7 +89,7 @@
 //     account movements are what the base rows make them: TFundsOracle
 //     (tests/support/FundsOracle.h), also after every stock posting.
 //
-// RegisterStockRoutes: registers the stock routes by name, the makers of the
+// RegisterStockRoutes: registers the stock routes and the list route by name, the makers of the
 // stock-document reader and writer that every route creates on first use, and
 // the reader of a document's payment part (the funds folder is below this
 // one and registered with it).

@@ -1,7 +1,9 @@
 #include "uStockScreens.h"
 
+#include "core/uDialog.h"
 #include "reports/uPreview.h"
 #include "stock/uInvEditC.h"
+#include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uMonthlyCheckout.h"
 #include "stock/uPurEdit.h"
@@ -12,6 +14,8 @@ void RegisterStockScreens() {
   RegisterPageFrame<TFrPurEdit>();
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
+  // the stock lists' refusals that ask for a message box
+  TInvRoute::SetMsgHook([](const std::string& zText) { TDlg::ShowMsgW(zText); });
   // the editor's print and preview reach the one print entry
   TInvEditC::SetPrintHook([](const TInvPrintInput& p) {
     PrintReport(p.TypeID, p.ColData, p.PrintPam, p.Footer, p.Rows, p.Title, p.IsView);

@@ -100,13 +100,14 @@ class TBaseLC : public TListGroup {
   std::string SelBoxCpt() const { return StrProp(spSelBoxCpt); }
   std::string SelBoxList() const { return StrProp(spSelBoxList); }
 
-  // Integers: SbjJS (re_FnTypeID; group rows carry no fund type, so 0
-  // unless a row has the column), InvReID (the record type a new row of the
-  // list opens: reg_ExcReID before its first ",", the whole text without
-  // one; 0 when not a number), InvRefID (reg_ExcReID after its first ",";
-  // 0 without one or when not a number), CustType ("CustType" of
-  // reg_QryCon: 1 suppliers, 2 customers, 3 both). PrintFileName (rp_RprFile)
-  // is empty for group rows, which carry no print template.
+  // Integers: SbjJS (the group row's re_FnTypeID: the subject side of a
+  // document list, 1000 purchases or 2000 sales; 0 for the others), InvReID
+  // (the record type a new row of the list opens: reg_ExcReID before its
+  // first ",", the whole text without one; 0 when not a number), InvRefID
+  // (reg_ExcReID after its first ","; 0 without one or when not a number),
+  // CustType ("CustType" of reg_QryCon: 1 suppliers, 2 customers, 3 both).
+  // PrintFileName (rp_RprFile) is empty for group rows, which carry no print
+  // template.
   int IntProp(int Index) const override;
 
  private:

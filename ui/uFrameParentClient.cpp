@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <mutex>
 
 #include "core/uDialog.h"
@@ -137,7 +138,34 @@ void TFrFrameParentClient::AutoPnlResize(QWidget* Sender) {
 
 void TFrFrameParentClient::CaptionResize(QWidget* Sender) {
   QWidget* cap = Sender ? TCon::GetControl("lbl_Caption", Sender) : nullptr;
-  if (cap) cap->move((Sender->width() - cap->width()) / 2, cap->y());
+  if (!cap || cap->parentWidget() != Sender) {
+    if (cap) cap->move((Sender->width() - cap->width()) / 2, cap->y());
+    return;
+  }
+  // Centred over the bar, but never over its buttons: between the last one
+  // on the left half and the first one on the right half; hidden when the
+  // gap between them is too narrow for it.
+  constexpr int kGap = 8;
+  const int mid = Sender->width() / 2;
+  int left = 0, right = Sender->width();
+  for (QWidget* w : Sender->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == cap || w->isHidden()) continue;
+    const QRect g = w->geometry();
+    if (g.center().x() < mid)
+      left = std::max(left, g.right() + 1 + kGap);
+    else
+      right = std::min(right, g.left() - kGap);
+  }
+  const int width = cap->width();
+  int x = (Sender->width() - width) / 2;
+  if (x < left) x = left;
+  if (x + width > right) x = right - width;
+  const bool fits = x >= left && width <= right - left;
+  if (cap->property("hsCaptionCrowded").toBool() == fits) {
+    cap->setProperty("hsCaptionCrowded", !fits);
+    cap->setVisible(fits);
+  }
+  cap->move(x, cap->y());
 }
 
 void TFrFrameParentClient::ClickSaveSt(QObject*) { TCon::Err("弃用，请记住显示此信息的位置ClickSaveSt"); }

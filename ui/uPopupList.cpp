@@ -1,5 +1,7 @@
 #include "uPopupList.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,17 +35,25 @@ void TOwnerKeyHook::Attach(QWidget* owner) {
   if (owner == FOwner) return;
   Detach();
   FOwner = owner;
-  if (owner) owner->installEventFilter(this);
+  if (!owner) return;
+  owner->installEventFilter(this);
+  // a grid's keys are typed into its cell editor, whose delegate uses Enter
+  // up before the grid could see it: the editor's keys are watched as well
+  if (qobject_cast<QAbstractItemView*>(owner)) qApp->installEventFilter(this);
 }
 
 void TOwnerKeyHook::Detach() {
   if (FOwner) FOwner->removeEventFilter(this);
+  qApp->removeEventFilter(this);
   FOwner = nullptr;
 }
 
 bool TOwnerKeyHook::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FOwner && event->type() == QEvent::KeyPress && FFn && FFn(static_cast<QKeyEvent*>(event)))
-    return true;
+  if (event->type() != QEvent::KeyPress || !FFn || !FOwner) return QObject::eventFilter(watched, event);
+  const auto* w = qobject_cast<QWidget*>(watched);
+  const bool ownKey = watched == FOwner || (w && w != FOwner && FOwner->isAncestorOf(w) &&
+                                            qobject_cast<QAbstractItemView*>(FOwner.data()));
+  if (ownKey && FFn(static_cast<QKeyEvent*>(event))) return true;
   return QObject::eventFilter(watched, event);
 }
 

@@ -35,9 +35,10 @@ class QKeyEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Hands the key presses of an owner control to a handler while attached;
-// a key the handler answers true for is used up (the owner never sees it).
-// Detached, the owner handles its keys as before.
+// Hands the key presses of an owner control to a handler while attached
+// (for a grid, those typed into its cell editor too); a key the handler
+// answers true for is used up (the owner never sees it). Detached, the owner
+// handles its keys as before.
 class TOwnerKeyHook : public QObject {
   Q_OBJECT
  public:

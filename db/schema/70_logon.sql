@@ -83,6 +83,9 @@ ALTER TABLE s_recordnog ADD COLUMN reg_QryCon TEXT;
 ALTER TABLE s_recordnog ADD COLUMN reg_QryClass TEXT;
 ALTER TABLE s_recordnog ADD COLUMN reg_QryFun TEXT;
 ALTER TABLE s_recordnog ADD COLUMN reg_TlBtn TEXT;
+-- The side base of the fund subjects (1000 purchases, 2000 sales, 0 none)
+-- with which a document list works out its paid, account and expense columns.
+ALTER TABLE s_recordnog ADD COLUMN re_FnTypeID INTEGER DEFAULT 0;
 
 -- Main menus.
 CREATE TABLE s_mainmenu (

@@ -22,7 +22,11 @@
 #include "funds/uFundsRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "shell/uRecordNo.h"
+#include "stock/StockFixture.h"
+#include "stock/uInvRoute.h"
+#include "stock/uOrderToInv.h"
 #include "stock/uStockRoutes.h"
+#include "shell/uUserMain.h"
 #include "support/TestDB.h"
 #include "ui/uBaseC.h"
 #include "ui/uBaseLC.h"
@@ -30,6 +34,7 @@
 namespace {
 
 using Json = nlohmann::json;
+using namespace stockfx;
 
 // The catalogue tables read whole (valid and withheld rows), as strict JSON.
 class CatalogueCheck : public ::testing::Test {
@@ -83,6 +88,53 @@ protected:
     while (std::getline(ss, item, ','))
       if (item.find_first_not_of(' ') != std::string::npos) v.push_back(std::atoll(item.c_str()));
     return v;
+  }
+
+  // The row of a group, null when there is none.
+  Json GroupRow(long long id) const {
+    for (const auto& g : groups)
+      if (Int(g, "reg_ID") == id) return g;
+    return Json();
+  }
+  // Every command the list-route base carries out by name.
+  static const std::set<std::string>& BaseCommands() {
+    static const std::set<std::string> base = {
+        "T_New",     "M_Edit",   "M_Copy",   "M_Enable",    "M_ToVoid",    "M_Delete",    "M_Close",  "T_BatDel",
+        "T_BatToVoid", "T_BatEnable", "M_Sign_0", "M_Sign_1", "M_Sign_2", "M_Sign_3", "M_Sign_4", "M_Sign_5",
+        "T_BatSign", "T_BatNode", "M_Node", "T_Print", "T_Preview", "T_ToExcel", "T_Input"};
+    return base;
+  }
+  // The commands a group offers: "M_" + the names of its row menu and "T_" +
+  // those of its tool buttons, drop-down items included ("Line", "|", "Bat"
+  // and "Sign" only hold others).
+  std::set<std::string> Offered(const Json& row, const std::string& who) {
+    std::map<long long, std::string> menuName, toolName;
+    for (const auto& b : rowMenus) menuName[Int(b, "mn_ID")] = Text(b, "mn_Name");
+    for (const auto& b : tools) toolName[Int(b, "tl_ID")] = Text(b, "tl_Name");
+    std::set<std::string> out;
+    auto walk = [&](const Json& tree, std::map<long long, std::string>& names, const std::string& prefix) {
+      auto add = [&](const Json& n) {
+        const std::string name = names[n["ID"].get<long long>()];
+        if (name != "Line" && name != "Bat" && name != "Sign") out.insert(prefix + name);
+      };
+      for (const auto& n : tree) {
+        add(n);
+        for (const auto& k : n["Data"]) add(k);
+      }
+    };
+    walk(Member(row, "reg_MiBtn", who), menuName, "M_");
+    walk(Member(row, "reg_TlBtn", who), toolName, "T_");
+    return out;
+  }
+  // The fields a group's grid shows (columns not hidden), the row number left out.
+  std::set<std::string> ShownFields(const Json& row, const std::string& who) {
+    std::set<std::string> fields;
+    const Json head = Member(row, "reg_ColHead", who);
+    if (head.is_object() && head.contains("Col"))
+      for (const auto& c : head["Col"])
+        if ((!c.contains("IsShow") || c["IsShow"] != false) && !c.value("fld", std::string()).empty())
+          fields.insert(c.value("fld", std::string()));
+    return fields;
   }
 
   TTestDB db;
@@ -374,11 +426,7 @@ TEST_F(CatalogueCheck, FixedIdsNamesAndCaptionsArePresent) {
 // the list's group (the customer and supplier lists moved off the numbers
 // of the settlement and other-expense lists).
 TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
-  // every command the list-route base carries out by name
-  const std::set<std::string> base = {"T_New", "M_Edit", "M_Copy", "M_Enable", "M_ToVoid", "M_Delete", "M_Close",
-                                      "T_BatDel", "T_BatToVoid", "T_BatEnable", "M_Sign_0", "M_Sign_1", "M_Sign_2",
-                                      "M_Sign_3", "M_Sign_4", "M_Sign_5", "T_BatSign", "T_BatNode", "M_Node",
-                                      "T_Print", "T_Preview", "T_ToExcel", "T_Input"};
+  const std::set<std::string>& base = BaseCommands();
   struct TListCase {
     long long id;
     std::string route;
@@ -396,39 +444,17 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
       {8002, "TCustRoute", {"StateNM", "cn_SignNM", "cne_PhnNum", "cn_InvInfo", "cn_FcRP", "cn_TypeNM"},
        {"T_Custom", "T_BatInit"}, {"IsCust", "IsSuppType", "Input"}, 806},
   };
-  std::map<long long, std::string> menuName, toolName;
-  for (const auto& b : rowMenus) menuName[Int(b, "mn_ID")] = Text(b, "mn_Name");
-  for (const auto& b : tools) toolName[Int(b, "tl_ID")] = Text(b, "tl_Name");
-  // the commands of a button tree, drop-down items included ("Line" and "|" are dividers)
-  auto commands = [](const Json& tree, std::map<long long, std::string>& names, const std::string& prefix) {
-    std::set<std::string> out;
-    auto add = [&](const Json& n) {
-      const std::string name = names[n["ID"].get<long long>()];
-      if (name != "Line" && name != "Bat" && name != "Sign") out.insert(prefix + name);
-    };
-    for (const auto& n : tree) {
-      add(n);
-      for (const auto& k : n["Data"]) add(k);
-    }
-    return out;
-  };
   for (const TListCase& l : lists) {
     const std::string who = Who("group", l.id);
-    Json row;
-    for (const auto& g : groups)
-      if (Int(g, "reg_ID") == l.id) row = g;
+    const Json row = GroupRow(l.id);
     ASSERT_TRUE(row.is_object()) << who;
     EXPECT_EQ(Text(row, "reg_QryClass"), l.route) << who;
     EXPECT_EQ(List(Text(row, "reg_ExcReID")).front(), l.editType) << who;
     EXPECT_EQ(cat.GetReTypeToGID(l.editType), l.id) << who << ": the list's right grants its editor";
     EXPECT_EQ(cat.GetReClassNM(l.editType), "") << who << ": the editor is a dialog";
-    std::set<std::string> fields;
-    const Json head = Member(row, "reg_ColHead", who);
-    for (const auto& c : head["Col"])
-      if (!c.contains("IsShow") || c["IsShow"] != false) fields.insert(c.value("fld", std::string()));
+    const std::set<std::string> fields = ShownFields(row, who);
     for (const std::string& f : l.columns) EXPECT_TRUE(fields.count(f)) << who << " shows no " << f;
-    std::set<std::string> offered = commands(Member(row, "reg_MiBtn", who), menuName, "M_");
-    for (const std::string& t : commands(Member(row, "reg_TlBtn", who), toolName, "T_")) offered.insert(t);
+    const std::set<std::string> offered = Offered(row, who);
     for (const std::string& c : offered)
       EXPECT_TRUE(base.count(c) || l.own.count(c) || c == "T_Exit") << who << " offers " << c << ", which nothing does";
     for (const std::string& c : l.own) EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
@@ -440,17 +466,165 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
     EXPECT_EQ(TBaseLCStop(l.id), "") << who;
   }
   // the commodity list's state items are the ones its route offers by state
-  for (const char* name : {"M_Close", "M_Enable", "M_ToVoid", "M_Delete"}) {
-    Json row;
-    for (const auto& g : groups)
-      if (Int(g, "reg_ID") == 9004) row = g;
-    EXPECT_TRUE(commands(Member(row, "reg_MiBtn", "9004"), menuName, "M_").count(name)) << name;
-  }
+  const std::set<std::string> commodityCommands = Offered(GroupRow(9004), "group 9004");
+  for (const char* name : {"M_Close", "M_Enable", "M_ToVoid", "M_Delete"})
+    EXPECT_TRUE(commodityCommands.count(name)) << name;
   // the settlement and other-expense lists keep 5001 and 5002
   EXPECT_EQ(cat.GetReTypeToGID(501), 5001);
   EXPECT_EQ(cat.GetReTypeToGID(502), 5002);
   EXPECT_EQ(cat.GetReTypeToGID(811), 8001);
   EXPECT_EQ(cat.GetReTypeToGID(950), 9003);
+}
+
+// The lists of stock documents: each names the stock list route, shows
+// columns that its read and that route give, offers only commands the
+// list-route base or that route carry out (the state commands its row menu
+// switches by state and audit flag among them), opens its own editor type and
+// returns of its side, and works its payment columns out on the side of its
+// documents.
+TEST_F(CatalogueCheck, StockDocumentListsNameTheirRouteColumnsAndCommands) {
+  const std::set<std::string> own = {"T_Back", "M_Back", "T_BatAdu", "T_BatUnAdu",
+                                     "M_Adu",  "M_UnAdu", "M_Exp",   "T_BatExp"};
+  // one document of every listed type, read back through the route as the list page reads it
+  TTestLogon logon;
+  AddMasterRows();
+  TUserMain book;
+  book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_IsAdu":1}})"));
+  book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3,"prv_Price":3})"), nullptr);
+  UserMain = UserMainDB = &book;
+  TBaseLC::InstallGroupMaker();
+  int n = 0;
+  for (const auto& t : types) {
+    const long long id = Int(t, "re_ID");
+    if (Text(t, "re_Class") != "TFrPurEdit") continue;
+    Put(diSR, R"({"sr_ID":")" + Id('6', ++n) + R"(","sr_TypeID":)" + std::to_string(id) +
+                  R"(,"sr_Code":"T)" + std::to_string(id) + R"(","sr_Date":")" + TodayText() + R"(","sr_CustID":")" +
+                  kCust + R"(","sr_DepotID":")" + kDepotA + R"(","sr_DepotToID":")" + kDepotB +
+                  R"(","sr_GuyID":")" + kUser + R"(","sr_Sign":2,"State":1})");
+  }
+  for (long long id : {1001, 1002, 1003, 1004, 1005, 1006, 2001, 2002, 2003, 2004, 2005, 2006}) {
+    const std::string who = Who("group", id);
+    const Json row = GroupRow(id);
+    ASSERT_TRUE(row.is_object()) << who;
+    EXPECT_EQ(Text(row, "reg_QryClass"), "TInvRoute") << who;
+    ASSERT_EQ(TBaseLCStop(id), "") << who;
+    TBaseLC lc(static_cast<int>(id));
+    const std::vector<long long> listed = List(Text(row, "reg_ReList"));
+    ASSERT_FALSE(listed.empty()) << who;
+    // the side of the documents: their subjects, their payment verb
+    long long side = 0;
+    for (long long t : listed) side = std::max<long long>(side, cat.GetRecValueI(t, "re_SbjJS"));
+    EXPECT_EQ(lc.SbjJS(), side) << who;
+    EXPECT_EQ(lc.PayP(), side == 0 ? "" : side == 1000 ? "付" : "收") << who;
+    for (long long t : listed) {
+      EXPECT_EQ(TRecNo::GetIsCell(t), TRecNo::GetIsCell(listed[0])) << who << " lists " << t;
+      const std::string cls = cat.GetReClassNM(t);
+      EXPECT_TRUE(cls == "TFrPurEdit" || cls == "TFrInvBatExp") << who << " lists " << t;
+    }
+    // its editor is granted by the list's right; its returns are returns of its side
+    if (lc.InvReID() > 0) {
+      EXPECT_EQ(cat.GetReClassNM(lc.InvReID()), "TFrPurEdit") << who;
+      EXPECT_EQ(cat.GetReTypeToGID(lc.InvReID()), id) << who;
+    }
+    if (lc.InvRefID() > 0) {
+      EXPECT_TRUE(TInvRoute::IsRefundType(lc.InvRefID())) << who;
+      EXPECT_EQ(cat.GetRecValueI(lc.InvRefID(), "re_Refund"), -1) << who;
+      EXPECT_EQ(TRecNo::GetIsCell(lc.InvRefID()), TRecNo::GetIsCell(listed[0])) << who;
+    }
+
+    // commands: what is offered is carried out; each list audits; orders convert and close; returns where the
+    // list names a return type
+    const std::set<std::string> offered = Offered(row, who);
+    for (const std::string& c : offered)
+      EXPECT_TRUE(BaseCommands().count(c) || own.count(c) || c == "T_Exit") << who << " offers " << c;
+    // lists of orders of purchase and sale convert them one by one or in a batch, that of requisitions one by one
+    const bool orders = lc.InvReID() == 101 || lc.InvReID() == 201;
+    const bool converts = PurToInvType(lc.InvReID()) > 0;
+    std::vector<std::string> want = {"M_Edit", "M_Copy", "M_Enable", "M_ToVoid", "M_Delete", "M_Node",
+                                     "M_Adu",  "M_UnAdu", "T_BatAdu", "T_BatUnAdu", "T_Print", "T_Exit"};
+    if (converts) want.push_back("M_Exp");
+    if (orders) want.insert(want.end(), {"T_BatExp", "M_Close"});
+    if (lc.InvRefID() > 0 && !orders) want.insert(want.end(), {"M_Back", "T_Back"});
+    if (lc.InvReID() > 0) want.push_back("T_New");
+    for (const std::string& c : want) EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
+    if (!orders) {
+      EXPECT_FALSE(offered.count("T_BatExp")) << who;
+    }
+    EXPECT_EQ(orders, lc.BoolProp(id < 2000 ? TListGroup::bpIsArrival : TListGroup::bpIsDeliver)) << who;
+
+    // columns: every shown field is one the list rows carry
+    TInvRoute route(static_cast<int>(id));
+    ISuperObject q = ISuperObject::Object();
+    q.SetS("DateF", "");
+    q.SetB("Valid", true);
+    q.SetS("ReList", lc.ReList());
+    q.SetI("SbjJS", lc.SbjJS());
+    const ISuperObject rows = route.ExcModule(q, "QryData");
+    const size_t edited = std::count_if(listed.begin(), listed.end(),
+                                        [&](long long t) { return cat.GetReClassNM(t) == "TFrPurEdit"; });
+    ASSERT_EQ(rows.Length(), edited) << who;
+    const std::set<std::string> fields = ShownFields(row, who);
+    for (const std::string& f : fields)
+      if (f != "MBtn") {
+        EXPECT_TRUE(rows.At(0).Has(f)) << who << " shows " << f << ", which its rows do not carry";
+      }
+    for (const char* f : {"sr_SignNM", "sr_Date", "sr_Code", "sr_SumMoney", "StateNM", "sr_AuditingNM", "MBtn"})
+      EXPECT_TRUE(fields.count(f)) << who << " shows no " << f;
+    if (orders) {
+      EXPECT_TRUE(fields.count("sr_IsEndNode")) << who;
+      EXPECT_EQ(rows.At(0).S("sr_IsEndNode"), id < 2000 ? "未到货" : "未发货") << who;
+    }
+  }
+  TListRouteBase::SetGroupMaker(nullptr);
+  UserMain = UserMainDB = nullptr;
+}
+
+// The record types the document editor opens: the switches and captions its
+// page is laid out from, a hint, and the tool buttons its page acts on; every
+// button code the page only enables is a button of the bar.
+TEST_F(CatalogueCheck, EditorTypesCarryTheirLayoutAndButtons) {
+  std::map<long long, std::string> toolName;
+  for (const auto& b : tools) toolName[Int(b, "tl_ID")] = Text(b, "tl_Name");
+  for (const auto& t : types) {
+    const long long id = Int(t, "re_ID");
+    if (Text(t, "re_Class") != "TFrPurEdit") continue;
+    const std::string who = Who("type", id);
+    EXPECT_FALSE(Text(t, "re_Node").empty()) << who;
+    const Json items = Member(t, "re_Items", who);
+    for (const char* b : {"IsDate", "IsDepot", "IsPay", "IsPayBox", "IsBar", "IsVld", "IsIMEI"})
+      EXPECT_TRUE(items.contains(b) && items[b].is_boolean()) << who << " " << b;
+    auto text = [&](const char* k) { return items.contains(k) && items[k].is_string() ? items[k].get<std::string>() : ""; };
+    EXPECT_FALSE(text("DateC").empty()) << who;
+    EXPECT_FALSE(text("DepotC").empty()) << who;
+    if (items.value("IsCust", false)) {
+      EXPECT_FALSE(text("CustCpt").empty()) << who;
+      EXPECT_EQ(text("CustTyp"), TRecNo::GetIsCell(id) ? "ditCust" : "ditSupp") << who;
+      EXPECT_FALSE(text("CustTip").empty()) << who;
+    }
+    if (items.value("IsDateT", false)) {
+      EXPECT_FALSE(text("DateTC").empty()) << who;
+    }
+    if (items.value("IsDepotT", false)) {
+      EXPECT_FALSE(text("DepotTC").empty()) << who;
+    }
+    if (items.value("IsPayBox", false)) {
+      EXPECT_FALSE(text("PayP").empty()) << who;
+      EXPECT_EQ(text("ExpType"), TRecNo::GetIsCell(id) ? "销售费用" : "采购费用") << who;
+    }
+    std::set<std::string> bar;
+    for (const auto& n : Member(t, "re_Tool", who)) bar.insert(toolName[n["ID"].get<long long>()]);
+    for (const char* b : {"New", "Save", "SaveNew", "SaveAdu", "SaveUnAdu", "Print", "Preview", "HList", "Exit"})
+      EXPECT_TRUE(bar.count(b)) << who << " has no " << b;
+    const bool order = cat.GetRecType(id) <= recOrderS;
+    EXPECT_EQ(bar.count("Close") + bar.count("UnClose"), order ? 2u : 0u) << who;
+    EXPECT_EQ(bar.count("Exp") == 1, PurToInvType(static_cast<int>(id)) > 0 || id == 121 || id == 221) << who;
+  }
+  for (const char* code : {"Pro", "Logst", "Notice", "Share", "Log", "ToExcel", "Input", "ExpToPur", "ExpToBuy"})
+    EXPECT_EQ(db->GetValueI(std::string("SELECT COUNT(*) AS n FROM s_tlbtn WHERE State = 1 AND tl_Name = '") + code +
+                                "'",
+                            "n"),
+              1)
+        << code;
 }
 
 // The traits the code answers without a lookup agree with the rows, for every
@@ -625,6 +799,94 @@ TEST_F(CatalogueCheck, FundListsNameTheirRouteColumnsAndCommands) {
       EXPECT_TRUE(std::count(listed.begin(), listed.end(), t)) << who << " does not list " << t;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The write-off kinds: record types of group 6003 opened by TFrWriteOff, the
+// sides their lists read (never 5 or 6, which the open-items read refuses),
+// the same ids and names in the pick list of kinds, and a kind that moves
+// what it settles to a second partner counting that partner's item on the
+// side it moves (payables 302, receivables 312).
+TEST_F(CatalogueCheck, WriteOffKindsReadableAndInThePickList) {
+  const struct {
+    long long ID;
+    long long SideL, SideR;
+    bool Second;
+  } kinds[] = {{301, 4, 2, false}, {302, 2, 0, true}, {303, 1, 2, false},
+               {311, 2, 4, false}, {312, 4, 0, true}, {313, 3, 4, false}};
+  std::map<long long, std::string> pick;
+  for (const auto& r : Rows("SELECT re_ID, re_Name FROM s_wroff WHERE State = 1"))
+    pick[Int(r, "re_ID")] = Text(r, "re_Name");
+  std::map<long long, std::string> shipped;
+  for (const auto& k : kinds) {
+    const std::string who = Who("write-off", k.ID);
+    Json t;
+    for (const auto& r : types)
+      if (Int(r, "re_ID") == k.ID) t = r;
+    ASSERT_FALSE(t.is_null()) << who;
+    shipped[k.ID] = Text(t, "re_Name");
+    EXPECT_EQ(Text(t, "re_Class"), "TFrWriteOff") << who;
+    EXPECT_EQ(Int(t, "re_RegID"), 6003) << who;
+    const Json items = Member(t, "re_Items", who);
+    EXPECT_EQ(items.value("WoLTyp", -1), k.SideL) << who;
+    EXPECT_EQ(items.value("WoRTyp", -1), k.SideR) << who;
+    EXPECT_EQ(items.value("IsCustT", false), k.Second) << who;
+    EXPECT_EQ(items.value("WoIsRGrid", false), !k.Second) << who;
+    for (const char* key : {"WoLCpt", "CustCpt", "CustTyp", "CustTip"})
+      EXPECT_FALSE(items.value(key, std::string()).empty()) << who << " " << key;
+    if (k.Second) {
+      for (const char* key : {"CustTCpt", "CustTTyp", "CustTTip"})
+        EXPECT_FALSE(items.value(key, std::string()).empty()) << who << " " << key;
+      EXPECT_EQ(Int(t, "re_Coe") < 0, k.SideL == 2) << who;
+    } else {
+      EXPECT_FALSE(items.value("WoRCpt", std::string()).empty()) << who;
+    }
+  }
+  EXPECT_EQ(pick, shipped);
+}
+
+// Other expense and income and the transfer: what their editors and routes
+// read of their record types.
+TEST_F(CatalogueCheck, OtherIncomeExpenseAndTransferTypes) {
+  const struct {
+    int id;
+    int sbjJS, coe;
+    const char* payP;
+    std::vector<long long> subjects;  // among the categories of the "类别" list
+  } kinds[] = {{502, 1000, -1, "付", {5101, 5102}}, {602, 2000, 1, "收", {6101, 6102}}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.id);
+    EXPECT_EQ(cat.GetReSbjJs(k.id), k.sbjJS);
+    EXPECT_EQ(db->GetValueI("SELECT re_Coe FROM s_recordno WHERE re_ID = " + std::to_string(k.id), "re_Coe"), k.coe);
+    EXPECT_TRUE(cat.ReItemsB(k.id, "IsCust"));
+    EXPECT_TRUE(cat.ReItemsB(k.id, "IsProject"));
+    const Json items = Json::parse(db->GetValueS("SELECT re_Items FROM s_recordno WHERE re_ID = " +
+                                                 std::to_string(k.id), "re_Items"));
+    EXPECT_EQ(items.value("PayP", ""), k.payP);
+    EXPECT_FALSE(items.value("CustCpt", "").empty());
+    // every category moves money the way of its type: out for an expense, in for an income
+    std::set<long long> got;
+    for (const ISuperObject& s : cat.SbjList(k.id)) {
+      got.insert(TJons::IV(s, "sc_ID"));
+      EXPECT_EQ(TJons::IV(s, "sc_IO"), k.coe) << TJons::IV(s, "sc_ID");
+    }
+    for (const long long sc : k.subjects) EXPECT_TRUE(got.count(sc)) << sc;
+    // the editor enables "Exp" on an audited document: the type shows it
+    const std::string tools = db->GetValueS("SELECT re_Tool FROM s_recordno WHERE re_ID = " + std::to_string(k.id),
+                                            "re_Tool");
+    const long long exp = db->GetValueI("SELECT tl_ID FROM s_tlbtn WHERE tl_Name = 'Exp'", "tl_ID");
+    EXPECT_NE(tools.find("\"ID\":" + std::to_string(exp) + ","), std::string::npos) << tools;
+  }
+  // the transfer: one type of its own in its group, posting on the transfer subjects
+  const long long tran = db->GetValueI("SELECT re_ID FROM s_recordno WHERE re_Class = 'TFrTran'", "re_ID");
+  EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS N FROM s_recordno WHERE re_Class = 'TFrTran'", "N"), 1);
+  EXPECT_TRUE(tran < 301 || tran > 313) << "not a write-off kind";
+  EXPECT_EQ(cat.GetRecToRecG(tran), 6004);
+  for (const long long sc : {1901LL, 2901LL})
+    EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS N FROM s_sbjcode WHERE sc_ID = " + std::to_string(sc), "N"), 1) << sc;
 }
 
 }  // namespace

@@ -195,3 +195,110 @@ TEST(PurPayRules, PrintParametersRegisteredThenFilled) {
   TPurPayC::RegPrintPam(pay.PrintPam(), {});
   EXPECT_EQ(pay.PrintPam().PrintPam().Length(), 8u);
 }
+
+// The settlement's panel is the stock panel with its own rules: each rule of
+// the kind, side by side with the stock document's.
+TEST(PurPayRules, SettlementPanelDiffersOnlyByItsRules) {
+  // layout: the first row is the kind's own, the other two are the same
+  auto row = [](TPayPanelKind k, int r) {
+    std::vector<std::string> out;
+    for (const TPayCell& c : TPurPayC::Layout(k))
+      if (c.Row == r) out.push_back(std::string(c.Name) + "@" + std::to_string(c.Col) + "+" + std::to_string(c.ColSpan));
+    return out;
+  };
+  EXPECT_EQ(row(ppkStock, 0), (std::vector<std::string>{"edt_Sum@0+2", "chk_Valued@2+2", "edt_DownPay@4+2"}));
+  EXPECT_EQ(row(ppkSettle, 0), (std::vector<std::string>{"edt_Sum@0+2", "edt_Num@2+2"}));
+  EXPECT_EQ(row(ppkSettle, 1), (std::vector<std::string>{"cbb_ExpNode@0+2", "edt_Exp@2+2", "edt_Pay@4+2"}));
+  for (int r : {1, 2}) EXPECT_EQ(row(ppkSettle, r), row(ppkStock, r)) << r;
+  for (TPayPanelKind k : {ppkStock, ppkSettle}) EXPECT_TRUE(row(k, 3).empty());
+
+  struct KindCase {
+    TPayPanelKind kind;
+    int type;
+    bool isVld;
+    bool downPay, valued;
+    const char* sumCaption;
+    bool clearsMark;
+  } kinds[] = {
+      {ppkStock, 102, true, true, true, "商品金额", false},
+      {ppkStock, 203, false, false, false, "商品金额", false},
+      {ppkSettle, 501, true, false, false, "单据总额", true},
+      {ppkSettle, 202, true, false, false, "单据总额", true},  // never a deposit, whatever the type
+  };
+  for (const KindCase& c : kinds) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.type);
+    EXPECT_EQ(TPurPayC::HasDownPay(c.kind, c.type), c.downPay);
+    EXPECT_EQ(TPurPayC::HasValued(c.kind, c.isVld), c.valued);
+    EXPECT_EQ(TPurPayC::SumCaption(c.kind), c.sumCaption);
+    EXPECT_EQ(TPurPayC::PayNowClearsMark(c.kind), c.clearsMark);
+  }
+
+  // pay-now follows the payable: a settlement unless split over several
+  // accounts; a stock document only when a walk-in purchase or sale
+  struct FollowCase {
+    TPayPanelKind kind;
+    int type, rows;
+    bool walkIn, follows, asked;
+  } follows[] = {
+      {ppkSettle, 601, 0, false, true, false}, {ppkSettle, 501, 1, false, true, false},
+      {ppkSettle, 601, 2, true, false, false}, {ppkSettle, 601, 3, false, false, false},
+      {ppkStock, 203, 0, true, true, true},    {ppkStock, 203, 1, false, false, true},
+      {ppkStock, 201, 0, true, false, false},  {ppkStock, 122, 1, true, false, false},
+  };
+  for (const FollowCase& c : follows) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.type << " rows " << c.rows);
+    int asked = 0;
+    EXPECT_EQ(TPurPayC::PayNowFollows(c.kind, c.type, c.rows, [&] { ++asked; return c.walkIn; }), c.follows);
+    EXPECT_EQ(asked > 0, c.asked) << "the walk-in look-up is asked only when it decides";
+  }
+  EXPECT_FALSE(TPurPayC::PayNowFollows(ppkStock, 203, 0, nullptr));
+
+  // the pay-now tone: a settlement has no order exception
+  struct ToneCase {
+    TPayPanelKind kind;
+    int type;
+    double payThis, pay;
+    TPayThisTone tone;
+  } tones[] = {
+      {ppkSettle, 601, 499.99, 500, pttUnder}, {ppkSettle, 501, 500.01, 500, pttOver},
+      {ppkSettle, 601, 500.000001, 500, pttPlain}, {ppkSettle, 201, 10, 500, pttUnder},
+      {ppkStock, 201, 10, 500, pttPlain},     {ppkStock, 203, 10, 500, pttUnder},
+  };
+  for (const ToneCase& c : tones) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.type << " " << c.payThis);
+    EXPECT_EQ(TPurPayC::PayThisTone(c.kind, c.type, c.payThis, c.pay), c.tone);
+  }
+
+  // print parameters and the Enter order
+  EXPECT_EQ(TPurPayC::PrintFields(ppkSettle),
+            (std::vector<std::string>{"Sum", "Disc", "ExpNode", "Exp", "Pay", "FnAcc", "PayThis"}));
+  EXPECT_EQ(TPurPayC::PrintFields(ppkStock).size(), 8u);
+  const std::vector<const char*>& enter = TPurPayC::EnterOrder(ppkSettle);
+  EXPECT_EQ(std::vector<std::string>(enter.begin(), enter.end()),
+            (std::vector<std::string>{"edt_Sum", "edt_Disc", "cbb_ExpNode", "edt_Exp", "cbb_FnAcc", "edt_PayThis"}));
+  EXPECT_TRUE(TPurPayC::EnterOrder(ppkStock).empty());
+}
+
+// A settlement's fund part registers its seven print fields; the values come
+// from the settled documents' total, the discount, expenses and accounts.
+TEST(PurPayRules, SettlementPrintsWithoutDeposit) {
+  TTestLogon logon;
+  gGoods = 500;
+  TInvPay pay(2000, [] { return gGoods; }, cPayCodesSRF, 601, 1);
+  pay.SetSrfData(ParseJson("[{\"fne_ID\":\"D1\",\"fne_SbjCode\":2102,\"fne_Somm\":\"折扣金额\",\"fne_Money\":10,\"State\":1},"
+                           "{\"fne_ID\":\"E1\",\"fne_SbjCode\":2202,\"fne_Somm\":\"运费\",\"fne_Money\":8,\"State\":1},"
+                           "{\"fne_ID\":\"P1\",\"fne_SbjCode\":2303,\"fne_FnAccID\":\"C1\",\"fne_Money\":498,\"State\":1}]"));
+  std::vector<TPurPayC::TPamField> fields;
+  for (const std::string& f : TPurPayC::PrintFields(ppkSettle)) fields.push_back({f, f + "?", true});
+  TPurPayC::RegPrintFields(pay.PrintPam(), fields);
+  pay.FillPrintData();
+  const ISuperObject list = pay.PrintPam().PrintPam();
+  ASSERT_EQ(list.Length(), 7u);
+  EXPECT_EQ(list.At(1).S("Field"), "Disc");
+  EXPECT_EQ(pay.PrintPam().GetValue("DownPay"), "");
+  EXPECT_EQ(pay.PrintPam().GetValue("Sum"), "500");
+  EXPECT_EQ(pay.PrintPam().GetValue("Disc"), "10");
+  EXPECT_EQ(pay.PrintPam().GetValue("ExpNode"), "运费");
+  EXPECT_EQ(pay.PrintPam().GetValue("Pay"), "498");
+  EXPECT_EQ(pay.PrintPam().GetValue("PayThis"), "498");
+}

@@ -15,18 +15,13 @@
 
 #include <memory>
 
-#include "core/uBaseDB.h"
 #include "core/uControlFun.h"
-#include "core/uDataPostEx.h"
 #include "core/uInputNumSel.h"
-#include "core/uLocalDB.h"
-#include "core/uRouteRegistry.h"
-#include "funds/uFnAccount.h"
 #include "funds/uInvPay.h"
+#include "funds_ui/PayPanelWorld.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "platform/ToggleSwitch.h"
-#include "shell/uRecordNo.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "ui/uBaseC.h"
@@ -34,35 +29,8 @@
 
 namespace {
 
-ISuperObject S(const std::string& v) { return ISuperObject::String(v); }
-ISuperObject I(int64_t v) { return ISuperObject::Int(v); }
-
-const std::string FA1 = "FA000000000000000000000000000001";
-const std::string FA2 = "FA000000000000000000000000000002";
-
-// The money accounts as the settings read answers them.
-class TFakeSettingDBRead : public TBaseDB {
- public:
-  ISuperObject FnAcc(const ISuperObject&, const ISuperObject&) {
-    return ParseJson("[{\"fa_ID\":\"" + FA1 + "\",\"fa_Code\":\"01\",\"fa_Name\":\"现金\"},{\"fa_ID\":\"" + FA2 +
-                     "\",\"fa_Code\":\"02\",\"fa_Name\":\"银行\"}]");
-  }
-};
-
-// A choice of the user in a list box.
-void Choose(QComboBox* box, const QString& text) {
-  const int i = box->findText(text);
-  ASSERT_GE(i, 0) << text.toStdString();
-  box->setCurrentIndex(i);
-  emit box->activated(i);
-}
-
-// Typing into an edit as the user does (replacing its text).
-void Type(QLineEdit* e, const QString& text) {
-  e->selectAll();
-  QTest::keyClick(e, Qt::Key_Delete);
-  QTest::keyClicks(e, text);
-}
+const std::string& FA1 = kPayFA1;
+const std::string& FA2 = kPayFA2;
 
 // Typing a value into a spin box as the user does, confirmed with Enter.
 void TypeSpin(QDoubleSpinBox* e, const QString& text) {
@@ -74,30 +42,9 @@ void TypeSpin(QDoubleSpinBox* e, const QString& text) {
 class PurPayTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureGuiApp(); }
-  void SetUp() override {
-    PutCompanyRow(diFnAcc, {{"fa_ID", S(FA1)}, {"fa_Name", S("现金")}});
-    PutCompanyRow(diFnAcc, {{"fa_ID", S(FA2)}, {"fa_Name", S("银行")}});
-    // the expense names of both sides
-    int n = 1;
-    for (int side : {9, 10})
-      for (const char* name : {"运费", "装卸费"})
-        PutCompanyRow(diType, {{"ct_ID", S("7E00000000000000000000000000100" + std::to_string(n++))},
-                               {"ct_PID", S("")},
-                               {"ct_Layer", I(0)},
-                               {"ct_Type", I(side)},
-                               {"ct_Name", S(name)}});
-    RouteRegistry().Class<TFakeSettingDBRead>("TSettingDBRead").Op("FnAcc", &TFakeSettingDBRead::FnAcc);
-    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
-    FnAccount = &accounts;
-    RecCatalog = &catalog;
-  }
   void TearDown() override {
     panel.reset();
     frame.reset();
-    FnAccount = nullptr;
-    RecCatalog = nullptr;
-    RouteRegistry().RemoveClass("TSettingDBRead");
-    DataPostEx.SetLocalRunner(nullptr);
   }
 
   // The panel of a document of the type, over a fund part with the entries.
@@ -127,8 +74,7 @@ class PurPayTest : public ::testing::Test {
 
   TTestDB db;
   TTestLogon logon;
-  TFnAccount accounts;
-  TRecNo catalog;
+  TPayPanelWorld world;
   double goods = 0;
   bool walkIn = false;
   std::unique_ptr<TBaseC> typeC;

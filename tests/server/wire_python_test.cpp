@@ -17,8 +17,7 @@ TEST(WirePython, IndependentClientSignsOnAndSynchronises) {
   std::ofstream(data + "/fileddll/模板.txt") << "update-file-42";
   TSrvProcess srv(data);
   srv.Start();
-  // The script lies beside this file.
-  const std::string script = (std::filesystem::path(__FILE__).parent_path() / "wire_client.py").string();
+  const std::string script = std::string(HS_SOURCE_DIR) + "/tests/server/wire_client.py";
   const std::string cmd = "python3 '" + script + "' --port " +
                           std::to_string(srv.Port()) + " --file 模板.txt --content update-file-42";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;

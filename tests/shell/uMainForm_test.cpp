@@ -72,7 +72,7 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 // account), the user "王小明" of "销售部" in a clerk's group (or an
 // administrator's).
 ISuperObject Reply(bool zDemo, bool zAdmin) {
-  const std::string file = (std::filesystem::path(__FILE__).parent_path() / "data" / "logon_reply.json").string();
+  const std::string file = std::string(HS_SOURCE_DIR) + "/tests/shell/data/logon_reply.json";
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();

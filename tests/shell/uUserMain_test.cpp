@@ -13,7 +13,7 @@
 namespace {
 
 ISuperObject FixtureReply() {
-  std::string file = (std::filesystem::path(__FILE__).parent_path() / "data" / "logon_reply.json").string();
+  std::string file = std::string(HS_SOURCE_DIR) + "/tests/shell/data/logon_reply.json";
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();

@@ -132,6 +132,15 @@ inline ISuperObject Doc(int type, const std::string& id, const std::string& date
   return req;
 }
 
+// The page parameter object an editor is opened with.
+inline ISuperObject Param(int zOpen, const std::string& zID = "", const ISuperObject& zData = ISuperObject()) {
+  ISuperObject p = ISuperObject::Object();
+  p.SetI("OpenType", zOpen);
+  p.SetS("CrrnID", zID);
+  if (zData) p.SetO("Data", zData);
+  return p;
+}
+
 class SaveFixture : public ::testing::Test {
  protected:
   TTestDB db;

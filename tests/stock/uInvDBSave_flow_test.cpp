@@ -20,6 +20,7 @@
 #include "stock/uOrderToInv.h"
 #include "StockOracle.h"
 #include "support/FundsOracle.h"
+#include "support/TableDump.h"
 
 using namespace savefx;
 

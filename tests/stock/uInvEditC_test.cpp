@@ -23,13 +23,6 @@ namespace {
 
 constexpr int kIsNotAduUser = 1;
 
-ISuperObject Param(int zOpen, const std::string& zID = "", const ISuperObject& zData = ISuperObject()) {
-  ISuperObject p = ISuperObject::Object();
-  p.SetI("OpenType", zOpen);
-  p.SetS("CrrnID", zID);
-  if (zData) p.SetO("Data", zData);
-  return p;
-}
 
 class InvEditC : public SaveFixture {
  protected:
@@ -214,10 +207,24 @@ TEST_F(InvEditC, EveryOpenTypeFillsTheDocumentAndItsLocks) {
     EXPECT_EQ(p->DepsMoney().Count() + p->AdvMoney().Count() + p->WFAMoney().Count(), 0);
     EXPECT_NEAR(p->DiscMoney().Sum(), 5, 1e-6);
     EXPECT_NEAR(p->PTMoney().Sum(), 15, 1e-6);
-    // saved, it takes no deposit of the order again
+    // it stays a delivery of the same order, line by line
+    EXPECT_EQ(c.SrObj()->PurID(), order);
+    const std::string orderLine = Lines(order).At(0).S("ID");
+    for (const ISuperObject& r : c.SreObj()->AList()) {
+      if (!TJons::S(r, "sre_CmID").empty()) {
+        EXPECT_EQ(TJons::S(r, "sre_PurEID"), orderLine);
+      }
+    }
+    // saved, it takes no deposit of the order again and delivers six more
     const double deposits = Entry("fne_SbjCode IN (2302, 2304, 2501)");
     ASSERT_TRUE(c.Submit(stpSave)) << (tips.empty() ? "" : tips.back());
     EXPECT_NEAR(Entry("fne_SbjCode IN (2302, 2304, 2501)"), deposits, 1e-6);
+    TInvEditC o(201);
+    ASSERT_TRUE(o.Read(order));
+    ISuperObject rest = o.ReadPur();
+    ASSERT_FALSE(rest.IsNil());
+    ASSERT_EQ(rest.A("SRE").Length(), 1u);
+    EXPECT_DOUBLE_EQ(rest.A("SRE").At(0).D("sre_Num"), 8);
   }
 
   // a return from the sale: the return type, the sale named, each line
@@ -530,6 +537,21 @@ TEST_F(InvEditC, AnAuditedSaleOrderConvertsIntoDeliveriesOfTheRest) {
   EXPECT_DOUBLE_EQ(StockNum(kDepotA), 10);
   // and nothing is left to convert
   EXPECT_TRUE(o.ReadPur().IsNil());
+
+  // a copy of the first delivery still delivers the order, which is
+  // complete: its save is refused and nothing is written
+  TInvEditC c(202);
+  ASSERT_TRUE(c.ReadData(Param(otCopy, d.SrObj()->AID())));
+  EXPECT_EQ(c.SrObj()->PurID(), order);
+  const int64_t docs = Count(diSR, "sr_TypeID = 202");
+  const int64_t lines = Count(diSRE, "sre_TypeID = 202");
+  tips.clear();
+  EXPECT_FALSE(c.Submit(stpSave));
+  EXPECT_TRUE(Tipped("订单已完结，不能继续操作！")) << (tips.empty() ? "no tip" : tips.back());
+  EXPECT_EQ(c.SrObj()->AID(), "");
+  EXPECT_EQ(Count(diSR, "sr_TypeID = 202"), docs);
+  EXPECT_EQ(Count(diSRE, "sre_TypeID = 202"), lines);
+  EXPECT_DOUBLE_EQ(StockNum(kDepotA), 10);
 }
 
 TEST_F(InvEditC, AReturnFromADeliveryBringsStockBackAtItsCost) {

@@ -307,6 +307,9 @@ TEST_F(Tracking, TrackedRowsAreTallerWithTheirButtonSecondLineAndAlignment) {
   EXPECT_LT(grid->EditorWidget()->geometry().right(), btn.left());
   grid->CancelEdit();
 
+  // the button of the current cell (a click on a selected cell would
+  // otherwise open its editor once the double-click time has passed)
+  ASSERT_TRUE(grid->SetCurrent(cNum, Row(1)));
   TDialogs dialogs;
   ClickAt(btn.center());
   ASSERT_EQ(dialogs.Shown, TSns{"FPurChelSel"});
@@ -314,8 +317,13 @@ TEST_F(Tracking, TrackedRowsAreTallerWithTheirButtonSecondLineAndAlignment) {
   EXPECT_EQ(changed, 0);  // cancelled: nothing changed
   EXPECT_TRUE(grid->MayEdit(cNum, Row(1)));
   QTest::qWait(QApplication::doubleClickInterval() + 50);
+  EXPECT_FALSE(grid->IsEditing()) << "the quantity cell stays closed after the cancelled dialog";
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, btn.center());
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  EXPECT_FALSE(grid->IsEditing()) << "a double click on the button opens no editor either";
+  const size_t shown = dialogs.Shown.size();
   ClickAt(QPoint(cell.left() + 10, cell.top() + 10));
-  EXPECT_EQ(dialogs.Shown.size(), 1u);  // beside the button: no dialog
+  EXPECT_EQ(dialogs.Shown.size(), shown);  // beside the button: no dialog
 }
 
 // A sale without a header depot: the batch pick asks for a depot first, lists

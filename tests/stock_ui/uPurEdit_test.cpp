@@ -1,28 +1,55 @@
 // The stock document editor page offscreen: made by class name, laid out
 // from its record type, filled without being marked edited, marked edited
 // by every kind of user change, asking before unsaved lines are dropped, and
-// the checks before a save in their order.
+// the checks before a save in their order. Then whole documents as the user
+// works them with keys and clicks on a real encrypted database, each page
+// rendered to /tmp/png/st-e2e/: a purchase from the supplier's initials to
+// the audited page and its preview, tracked goods received and sold, the
+// walk-in customer's payment, an order turned into its delivery, a return,
+// a transfer, switching documents and the delivery address label.
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/uMessDlg.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uVclUtils.h"
+#include "funds/uFnAccount.h"
+#include "funds/uPurPay.h"
 #include "masterdata/uCustTip.h"
+#include "masterdata/uDepots.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "platform/ToggleSwitch.h"
+#include "reports/uPreview.h"
 #include "shell/uRecordNo.h"
 #include "stock/SaveFixture.h"
+#include "stock/uIMEIGrid.h"
 #include "stock/uInvEditC.h"
+#include "stock/uLogstAddr.h"
 #include "stock/uPurEdit.h"
 #include "stock/uPurEditF.h"
+#include "stock/uPurChelInput.h"
+#include "stock/uPurChelSel.h"
 #include "stock/uPurGrid.h"
+#include "stock/uPurSNInput.h"
+#include "stock/uPurSNSel.h"
 #include "stock/uStockScreens.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
@@ -31,6 +58,7 @@
 #include "ui/uFrameParentClient.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
+#include "ui/uListView.h"
 #include "ui/uSelectDataTip.h"
 
 namespace {
@@ -227,6 +255,657 @@ TEST_F(PurEditTest, ATransferWithTheSameDepotOnBothSidesIsRefused) {
   EXPECT_FALSE(page->PIF()->CheckSave(mess));
   EXPECT_NE(mess.find("请录入有效的商品信息！"), std::string::npos) << mess;
   GrabPng(page, "sg", "puredit_transfer.png");
+}
+
+}  // namespace
+
+// ---- whole documents through the page, as the user works ---------------------
+
+namespace {
+
+const QString kWho = QStringLiteral("st-e2e");
+const std::string kCmBatch = Id('C', 7), kCmSN = Id('C', 8), kWalkIn = Id('A', 7);
+const std::string kAddr1 = Id('9', 71), kAddr2 = Id('9', 72), kLogst = Id('7', 71);
+
+// Typing a money input as the user does (replacing its text).
+void Retype(QLineEdit* e, const QString& text) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClick(e, Qt::Key_Delete);
+  QTest::keyClicks(e, text);
+}
+
+// A choice of the user in a list box.
+void Choose(QComboBox* box, const QString& text) {
+  const int i = box->findText(text);
+  ASSERT_GE(i, 0) << text.toStdString();
+  box->setCurrentIndex(i);
+  emit box->activated(i);
+}
+
+class PurEditFlow : public PurEditTest {
+ protected:
+  // Message boxes answered in turn (yes once the answers are used up) and
+  // their texts kept; every other dialog goes to Drive.
+  struct TDialogs {
+    std::vector<bool> Answers;
+    std::vector<std::string> Mess;
+    std::vector<std::string> Shown;
+    std::function<int(QDialog*)> Drive;
+    bool ShowFirst = true;  // shown before Drive gets it (false: Drive shows it)
+    size_t Next = 0;
+    TModalDriver Driver{[this](QDialog* d) {
+      if (auto* box = qobject_cast<TFMessDlg*>(d)) {
+        Mess.push_back(box->lbl_Mess->text().toStdString());
+        const bool yes = Next < Answers.size() ? Answers[Next] : true;
+        ++Next;
+        ShowForDriving(box);
+        QTest::mouseClick(yes || box->SBtn_Cancel->isHidden() ? box->SBtn_Ok : box->SBtn_Cancel, Qt::LeftButton);
+        return box->result();
+      }
+      Shown.push_back(d->objectName().toStdString());
+      if (ShowFirst) ShowForDriving(d);
+      const int r = Drive ? Drive(d) : 2;
+      d->hide();
+      return r;
+    }};
+  };
+
+  void SetUp() override {
+    PurEditTest::SetUp();
+    SetItems(103, R"({"IsCust":true,"CustCpt":"供应商","CustTyp":"ditSupp","CustTip":"输入供应商名称","IsDate":true,)"
+                  R"("DateC":"进货日期","IsDepot":true,"DepotC":"进货仓库","IsPay":true,"IsPayBox":true,"PayP":"付",)"
+                  R"("IsIMEI":true})");
+    FnAccount = &accounts;
+    depots.ReadDBList();
+    Depots = &depots;
+    Put(diCmmdt, R"({"c_ID":")" + kCmBatch + R"(","c_Name":"奶粉","c_Spec":"900g","c_UnitBase":"罐","c_IsMain":1,"c_FineID":1})");
+    Put(diCmmdt, R"({"c_ID":")" + kCmSN + R"(","c_Name":"手机","c_Spec":"X1","c_UnitBase":"台","c_IsMain":1,"c_FineID":2})");
+    Put(diCust, R"({"cn_ID":")" + kWalkIn + R"(","cn_Name":"零售客户","cn_Abbr":"LSKH","cn_IsCust":1,"cn_System":1})");
+    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCust) + " SET cn_Abbr = 'LS' WHERE cn_ID = " + TSqlMerge::X(kSupp));
+    // the test user signed on, the partners its own
+    ISuperObject reply = ISuperObject::Object();
+    ISuperObject user = ISuperObject::Object();
+    user.SetS("au_ID", kUser);
+    user.SetS("us_CNID", kUser);
+    user.SetS("cn_Name", "测试员");
+    user.SetI("us_IsMain", 1);
+    reply.SetO("User", user);
+    book.SwitchUser(reply);
+    for (const std::string& id : {kSupp, kCust})
+      Put(diCustE, R"({"cne_ID":")" + id + R"(","cne_UserID":")" + kUser + R"("})");
+  }
+  void TearDown() override {
+    TDlg::SetOpenMenuHook(nullptr);
+    for (TFrPurEdit* p : more) delete p;
+    more.clear();
+    Depots = nullptr;
+    FnAccount = nullptr;
+    PurEditTest::TearDown();
+  }
+
+  // A further page made as the page manager makes it, from a parameter object.
+  TFrPurEdit* MakePage(const ISuperObject& parm) {
+    auto* p = dynamic_cast<TFrPurEdit*>(TPageFrames::Create("TFrPurEdit", nullptr));
+    if (!p) return nullptr;
+    more.push_back(p);
+    p->resize(1280, 720);
+    p->Init(parm);
+    p->show();
+    QCoreApplication::processEvents();
+    return p;
+  }
+  static ISuperObject Parm(int type, const std::string& id, TOpenType open, const ISuperObject& data = {}) {
+    ISuperObject p = ISuperObject::Object();
+    p.SetI("TypeID", type);
+    p.SetS("CrrnID", id);
+    p.SetI("OpenType", static_cast<int>(open));
+    if (data) p.SetO("Data", data);
+    return p;
+  }
+  // A tool button of the page clicked as the user clicks it.
+  static void Tool(TFrPurEdit* p, const char* name) {
+    auto* b = p->spnl_TopTool->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(b->isEnabled()) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  // Depot, handler and a day of the open period, chosen and typed.
+  static void Header(TFrPurEdit* p) {
+    p->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
+    if (p->cbb_Depot->isEnabled()) Choose(p->cbb_Depot, QStringLiteral("主仓"));
+    Choose(p->cbb_Guy, QStringLiteral("测试员"));
+  }
+  // Types into a cell of a page's grid and leaves it.
+  static void Cell(TFrPurEdit* p, const std::string& field, int row, const QString& text) {
+    hsp::DataGrid* g = p->ASG_Data;
+    const int col = p->PIF()->PurGrid()->ColOf(field);
+    ASSERT_TRUE(g->SetCurrent(col, row)) << field;
+    ASSERT_TRUE(g->EditCell(col, row)) << field;
+    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    g->EndEdit();
+  }
+  // A click on the "..." button of a tracked row.
+  static void TrackBtn(TFrPurEdit* p, int row) {
+    hsp::DataGrid* g = p->ASG_Data;
+    const QRect b = g->InnerButtonRect(p->PIF()->PurGrid()->ColOf("sre_Num"), row);
+    ASSERT_FALSE(b.isEmpty()) << "row " << row << " has no button";
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, b.center());
+  }
+  // A new line with the commodity, as the picker fills it.
+  static int AddCmmdt(TFrPurEdit* p, const std::string& cm) {
+    TInvSrE* e = p->PIC()->SreObj();
+    if (!(e->CountAll() > 0 && e->IsLastRowEmpty())) p->GridE()->AddGridRow();
+    const int row = p->ASG_Data->LastDataRow();
+    EXPECT_TRUE(p->PIF()->PurGrid()->SetCmmdt(row, cm));
+    return row;
+  }
+  // A receipt of zNum of kCm1 into the main depot, posted.
+  void Stock(double zNum, double zAmount) {
+    TLine l;
+    l.Num = zNum;
+    l.Amount = zAmount;
+    l.ID = Id('E', ++docs);
+    ISuperObject d = Doc(103, Id('5', docs), Day(0), kSupp, {l});
+    d.SetI(reqkey::IsAudit, 1);
+    ASSERT_TRUE(Ok(Run("ExSave", d)));
+  }
+  static double StockOf(const std::string& cm, const std::string& sn = "") {
+    std::string sql = "SELECT TOTAL(Num) AS N FROM " + TSqlMerge::T(diInvSnEnd_V) + " WHERE CmID = " + TSqlMerge::X(cm);
+    if (!sn.empty()) sql += " AND SN = '" + sn + "'";
+    return SQLiteDB->GetValueD(sql, "N");
+  }
+  static std::string Str(const QString& s) { return s.toStdString(); }
+  // The document number is readable: no tool button covers it.
+  static bool CodeClear(TFrPurEdit* p) {
+    const QRect code = p->lbl_Code->geometry();
+    for (QAbstractButton* b : p->spnl_TopTool->findChildren<QAbstractButton*>())
+      if (b->isVisibleTo(p->spnl_TopTool) &&
+          QRect(b->mapTo(p->spnl_TopTool, QPoint(0, 0)), b->size()).intersects(code))
+        return false;
+    return code.right() <= p->spnl_TopTool->width();
+  }
+
+  TFnAccount accounts;
+  TDepots depots;
+  std::vector<TFrPurEdit*> more;
+  int docs = 0;
+};
+
+// A purchase from the supplier's initials to the audited, read-only page and
+// its preview: quantity 3 at 0.125 shows 0.38 and counts 0.375.
+TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
+  AuditByHand(true);
+  Open(103);
+  TipLog tips;
+  page->edt_Cust->setFocus();
+  QTest::keyClicks(page->edt_Cust, "ls");
+  TFSelectDataTip* list = FSelectDataTip();
+  ASSERT_TRUE(list && list->isVisible());
+  ASSERT_EQ(list->lv_Data->topLevelItemCount(), 1) << "the supplier's initials, not the customer's";
+  QTest::keyClick(page->edt_Cust, Qt::Key_Return);
+  TInvSR* sr = page->PIC()->SrObj();
+  EXPECT_EQ(sr->CustID(), kSupp);
+  EXPECT_EQ(Str(page->edt_Cust->text()), "李四");
+
+  // the commodity typed into the grid and taken from the type-ahead
+  TPurGrid* grid = page->PIF()->PurGrid();
+  hsp::DataGrid* g = page->ASG_Data;
+  const int r = g->FirstDataRow();
+  ASSERT_TRUE(g->SetCurrent(grid->ColOf("sre_CmNM"), r));
+  ASSERT_TRUE(g->EditCell(grid->ColOf("sre_CmNM"), r));
+  auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+  ASSERT_NE(e, nullptr);
+  e->setFocus();
+  QKeyEvent ime(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("螺"));
+  QApplication::sendEvent(e, &ime);
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_GT(list->lv_Data->topLevelItemCount(), 1);
+  // Down in the cell moves the list's choice, Enter takes it
+  for (int i = 0; i < list->lv_Data->topLevelItemCount() && list->ChosenRow().S("ID") != kCm2; ++i)
+    QTest::keyClick(e, Qt::Key_Down);
+  ASSERT_EQ(list->ChosenRow().S("ID"), kCm2);
+  GrabPng(page, kWho, "purchase_typeahead.png");
+  GrabPng(list, kWho, "purchase_typeahead_list.png");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmID"), kCm2);
+  EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmNM"), "螺母") << "the name, not the typed text";
+  Cell(page, "sre_Num", r, "3");
+  Cell(page, "sre_Price", r, "0.125");
+  EXPECT_EQ(Str(g->Cells(grid->ColOf("sre_Amount"), r)), "0.38");
+  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.375);
+  TPurPay* pay = page->PIF()->PurPay();
+  EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 0.375);
+
+  Header(page);
+  Choose(pay->cbb_FnAcc, QStringLiteral("现金"));
+  Retype(pay->edt_PayThis, "0.3");
+  GrabPng(page, kWho, "purchase_typed.png");
+  Tool(page, "T_SaveAdu");
+  ASSERT_FALSE(sr->AID().empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+  EXPECT_NE(std::find(tips.tips.begin(), tips.tips.end(), "单据保存完成..."), tips.tips.end());
+  EXPECT_EQ(page->Seal(), tslAudit) << "the audited stamp";
+  EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 只 读"))) << Str(page->lbl_Caption->text());
+  EXPECT_FALSE(page->spnl_TopInput->isEnabled());
+  EXPECT_FALSE(page->spnl_BttInput->isEnabled());
+  EXPECT_FALSE(g->MayEdit(grid->ColOf("sre_Num"), r));
+  const std::string id = sr->AID();
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT sr_Auditing AS A FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + TSqlMerge::X(id), "A"), 1);
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(sre_Amount) AS M FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = " +
+                                      TSqlMerge::X(id) + " AND State = 1", "M"),
+              0.375, 1e-9);
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(fne_Money) AS M FROM " + TSqlMerge::T(diFnE) +
+                                      " WHERE fne_SbjCode = 1301 AND State = 1", "M"),
+              0.3, 1e-9);
+  EXPECT_TRUE(CodeClear(page)) << "a long tool bar";
+  GrabPng(page, kWho, "purchase_audited.png");
+
+  // the preview reaches the print entry with what the page shows
+  TDialogs dialogs;
+  struct {
+    std::string FTitle;
+    int FTypeID = 0;
+    ISuperObject FPrintPam, FPrintFooter, FPrintData;
+  } input;
+  dialogs.Drive = [&](QDialog* d) {
+    auto* p = qobject_cast<TFPreview*>(d);
+    if (!p) return 2;
+    input.FTitle = p->PRF->FTitle;
+    input.FTypeID = p->PRF->FTypeID;
+    input.FPrintPam = p->PRF->FPrintPam;
+    input.FPrintFooter = p->PRF->FPrintFooter;
+    input.FPrintData = p->PRF->FPrintData;
+    ShowForDriving(p);
+    GrabPng(p, kWho, "purchase_preview.png");
+    return 2;
+  };
+  dialogs.ShowFirst = false;
+  Tool(page, "T_Preview");
+  ASSERT_EQ(dialogs.Shown.size(), 1u);
+  EXPECT_EQ(input.FTypeID, 103);
+  EXPECT_EQ(input.FTitle, page->PIC()->Name()) << "audited: no mark";
+  // the header: field -> caption, value, shown
+  std::map<std::string, std::string> head;
+  for (const ISuperObject& p : input.FPrintPam)
+    head[p.S("Field")] = p.S("Caption") + "=" + p.S("Value") + (p.B("IsShow") ? "" : " (hidden)");
+  EXPECT_EQ(head["sr_Code"], "单号=" + sr->Code());
+  EXPECT_EQ(head["sr_CustNM"], "供应商=李四");
+  EXPECT_EQ(head["sr_DepotNM"], "进货仓库=主仓");
+  EXPECT_EQ(head["sr_GuyNM"], "经手人=测试员");
+  EXPECT_EQ(head["sr_ArDate"].substr(head["sr_ArDate"].size() - 9), " (hidden)") << "no arrival input";
+  EXPECT_EQ(head["sr_DepotTel"], "仓库电话=0571-1 (hidden)");
+  ASSERT_EQ(input.FPrintData.Length(), 1u);
+  EXPECT_EQ(input.FPrintData.At(0).S("sre_CmNM"), "螺母");
+  EXPECT_NEAR(input.FPrintData.At(0).D("sre_Amount"), 0.375, 1e-9);
+  EXPECT_TRUE(input.FPrintFooter.IsArray()) << "a type with a payment box prints its footer";
+}
+
+// Tracked goods received through the page (a batch typed in, serials
+// generated) and sold by picking them: the batch pick in two steps, the
+// serial pick, rows 1.5 × high with their second line, the header depot
+// frozen once a tracked line is there.
+TEST_F(PurEditFlow, TrackedGoodsReceivedByInputAndSoldByPicking) {
+  TipLog tips;
+  Open(103);
+  page->PIF()->CustTip()->Init(kSupp);
+  Header(page);
+  TDialogs dialogs;
+  dialogs.Drive = [&](QDialog* d) {
+    if (auto* in = qobject_cast<TFPurChelInput*>(d)) {
+      in->edt_Num->setText("10");
+      QTest::keyClicks(in->edt_SN, "B1");
+      QTest::mouseClick(in->btn_Ok, Qt::LeftButton);
+      return in->result();
+    }
+    if (auto* sn = qobject_cast<TFPurSNInput*>(d)) {
+      QTest::keyClicks(sn->edt_Start, "A0099");
+      sn->edt_Count->setValue(3);
+      QTest::mouseClick(sn->btn_Insert, Qt::LeftButton);
+      GrabPng(sn, kWho, "receipt_serial_input.png");
+      QTest::mouseClick(sn->btn_Ok, Qt::LeftButton);
+      return sn->result();
+    }
+    return 2;
+  };
+  const int rb = AddCmmdt(page, kCmBatch);
+  TrackBtn(page, rb);
+  const int rs = AddCmmdt(page, kCmSN);
+  EXPECT_FALSE(page->cbb_Depot->isEnabled()) << "the depot of tracked lines";
+  TrackBtn(page, rs);
+  ASSERT_EQ(dialogs.Shown, (std::vector<std::string>{"FPurChelInput", "FPurSNInput"}));
+  std::vector<std::string> sns;
+  for (const ISuperObject& l : page->PIC()->SreObj()->AList()) sns.push_back(TJons::S(l, "sre_IMEI"));
+  EXPECT_EQ(sns, (std::vector<std::string>{"B1", "A0099", "A0100", "A0101"}));
+  GrabPng(page, kWho, "receipt_tracked.png");
+  Tool(page, "T_Save");
+  ASSERT_FALSE(page->PIC()->SrObj()->AID().empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+  EXPECT_DOUBLE_EQ(StockOf(kCmBatch, "B1"), 10);
+  EXPECT_DOUBLE_EQ(StockOf(kCmSN), 3);
+
+  // the sale picks them
+  TFrPurEdit* sale = MakePage(Parm(203, "", otNode));
+  ASSERT_NE(sale, nullptr);
+  sale->PIF()->CustTip()->Init(kCust);
+  Header(sale);
+  dialogs.Shown.clear();
+  dialogs.Drive = [&](QDialog* d) {
+    if (auto* sel = qobject_cast<TFPurChelSel*>(d)) {
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(sel->cbb_Depot->isEnabled()) << "the header's depot";
+      EXPECT_EQ(sel->grd_Shel->DataRowCount(), 1);
+      const QRect c = sel->grd_Shel->ViewCellRect(1, 1);
+      QTest::mouseClick(sel->grd_Shel->viewport(), Qt::LeftButton, {}, c.center());
+      EXPECT_EQ(sel->stk_Steps->currentWidget(), sel->pnl_Num) << "the second step";
+      EXPECT_EQ(sel->cbb_Depot->currentText(), QStringLiteral("主仓"));
+      sel->edt_Num->setText("4");
+      GrabPng(sel, kWho, "sale_batch_pick.png");
+      QTest::mouseClick(sel->btn_NumOk, Qt::LeftButton);
+      return sel->result();
+    }
+    if (auto* pick = qobject_cast<TFPurSNSel*>(d)) {
+      QCoreApplication::processEvents();
+      EXPECT_EQ(pick->lst_SN->All(), (std::vector<std::string>{"A0099", "A0100", "A0101"}));
+      pick->lst_SN->SetChecked("A0099", true);
+      pick->lst_SN->SetChecked("A0101", true);
+      QTest::mouseClick(pick->btn_Ok, Qt::LeftButton);
+      return pick->result();
+    }
+    return 2;
+  };
+  const int sb = AddCmmdt(sale, kCmBatch);
+  {
+    // the pick cancelled from the current quantity cell: the cell stays closed
+    auto drive = dialogs.Drive;
+    dialogs.Drive = [](QDialog*) { return 2; };
+    ASSERT_TRUE(sale->ASG_Data->SetCurrent(sale->PIF()->PurGrid()->ColOf("sre_Num"), sb));
+    sale->SetIsEdit(false);
+    TrackBtn(sale, sb);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    EXPECT_FALSE(sale->ASG_Data->IsEditing());
+    EXPECT_FALSE(sale->IsEdit()) << "nothing changed";
+    dialogs.Drive = drive;
+    dialogs.Shown.clear();
+  }
+  TrackBtn(sale, sb);
+  const int ss = AddCmmdt(sale, kCmSN);
+  TrackBtn(sale, ss);
+  ASSERT_EQ(dialogs.Shown, (std::vector<std::string>{"FPurChelSel", "FPurSNSel"}));
+  hsp::DataGrid* g = sale->ASG_Data;
+  const int tall = static_cast<int>(std::lround(g->DefaultRowHeight() * 1.5));
+  ASSERT_EQ(g->DataRowCount(), 3);
+  for (int r = g->FirstDataRow(); r <= g->LastDataRow(); ++r) EXPECT_EQ(g->RowHeights(r), tall) << r;
+  EXPECT_EQ(IMEISecondLine(sale->PIC()->SreObj()->Items(0)), "SN:B1");
+  EXPECT_EQ(IMEISecondLine(sale->PIC()->SreObj()->Items(2)), "SN:A0101");
+  EXPECT_FALSE(sale->cbb_Depot->isEnabled());
+  EXPECT_DOUBLE_EQ(TJons::DV(sale->PIC()->SreObj()->Items(0), "sre_Num"), 4);
+  GrabPng(sale, kWho, "sale_tracked.png");
+  Tool(sale, "T_Save");
+  ASSERT_FALSE(sale->PIC()->SrObj()->AID().empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+  EXPECT_DOUBLE_EQ(StockOf(kCmBatch, "B1"), 6);
+  EXPECT_DOUBLE_EQ(StockOf(kCmSN), 1);
+  EXPECT_DOUBLE_EQ(StockOf(kCmSN, "A0100"), 1);
+}
+
+// The walk-in customer pays in full: less is refused naming the customer,
+// more asks first naming the excess, the payable itself saves. The panel's
+// pay-now caption is red, blue and plain in turn.
+TEST_F(PurEditFlow, AWalkInSaleIsPaidInFull) {
+  Stock(10, 50);
+  Open(203);
+  page->edt_Cust->setFocus();
+  QTest::keyClicks(page->edt_Cust, "lskh");
+  ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+  QTest::keyClick(page->edt_Cust, Qt::Key_Return);
+  ASSERT_EQ(page->PIC()->SrObj()->CustID(), kWalkIn);
+  const int r = AddCmmdt(page, kCm1);
+  Cell(page, "sre_Num", r, "1");
+  Cell(page, "sre_Price", r, "100");
+  Header(page);
+  TPurPay* pay = page->PIF()->PurPay();
+  EXPECT_DOUBLE_EQ(pay->edt_PayThis->Value(), 100) << "a walk-in sale is paid in full";
+  Choose(pay->cbb_FnAcc, QStringLiteral("现金"));
+  struct TCase {
+    const char* pay;
+    const char* png;
+    bool saved;
+    std::vector<std::string> tips, asked;
+  } cases[] = {
+      {"99.99", "walkin_pay_red.png", false, {"零售客户不能挂账，如需挂账请指定具体的客户!"}, {}},
+      {"120", "walkin_pay_blue.png", false, {}, {"本次收款，超出20元\n\r多出部分，将被计入额外收入\n\r继续保存吗？"}},
+      {"100.00", "walkin_pay_plain.png", true, {"单据保存完成..."}, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.pay);
+    Retype(pay->edt_PayThis, QString::fromLatin1(c.pay));
+    GrabPng(page->spnl_BttInput, kWho, QString::fromLatin1(c.png));
+    TipLog tips;
+    TDialogs dialogs;
+    dialogs.Answers = {false};
+    Tool(page, "T_Save");
+    EXPECT_EQ(!page->PIC()->SrObj()->AID().empty(), c.saved);
+    EXPECT_EQ(tips.tips, c.tips);
+    EXPECT_EQ(dialogs.Mess, c.asked);
+  }
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(fne_Money) AS M FROM " + TSqlMerge::T(diFnE) +
+                                      " WHERE fne_SbjCode = 2301 AND State = 1", "M"),
+              100, 1e-9);
+}
+
+// A sale order audited and turned into its delivery on a page of its own;
+// once delivered in full a second conversion is refused and opens nothing.
+TEST_F(PurEditFlow, AnOrderConvertsOnceIntoItsDelivery) {
+  AuditByHand(true);
+  Stock(20, 100);
+  Open(201);
+  page->PIF()->CustTip()->Init(kCust);
+  const int r = AddCmmdt(page, kCm1);
+  Cell(page, "sre_Num", r, "5");
+  Cell(page, "sre_Price", r, "10");
+  Header(page);
+  TipLog tips;
+  Tool(page, "T_SaveAdu");
+  const std::string order = page->PIC()->SrObj()->AID();
+  ASSERT_FALSE(order.empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+
+  TFrPurEdit* delivery = nullptr;
+  int opened = 0;
+  TDlg::SetOpenMenuHook([&](int id, const ISuperObject& data, const std::string& crrn, TOpenType ot) {
+    ++opened;
+    delivery = MakePage(Parm(id, crrn, ot, data));
+    return delivery != nullptr;
+  });
+  Tool(page, "T_Exp");
+  ASSERT_EQ(opened, 1);
+  ASSERT_NE(delivery, nullptr);
+  EXPECT_EQ(delivery->PIC()->TypeID(), 202);
+  EXPECT_EQ(delivery->PIC()->SrObj()->CustID(), kCust);
+  EXPECT_FALSE(delivery->edt_Cust->isEnabled());
+  EXPECT_FALSE(delivery->cbb_Depot->isEnabled());
+  EXPECT_TRUE(delivery->lbl_Code->text().contains(QString::fromStdString("订单号：" + page->PIC()->SrObj()->Code())));
+  const int dr = delivery->ASG_Data->FirstDataRow();
+  TPurGrid* dg = delivery->PIF()->PurGrid();
+  EXPECT_FALSE(delivery->ASG_Data->MayEdit(dg->ColOf("sre_CmNM"), dr)) << "the order's commodity";
+  EXPECT_TRUE(delivery->ASG_Data->MayEdit(dg->ColOf("sre_Num"), dr));
+  EXPECT_DOUBLE_EQ(TJons::DV(delivery->PIC()->SreObj()->Items(0), "sre_Num"), 5);
+  Header(delivery);
+  GrabPng(delivery, kWho, "delivery_from_order.png");
+  Tool(delivery, "T_SaveAdu");
+  ASSERT_FALSE(delivery->PIC()->SrObj()->AID().empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+
+  TDialogs dialogs;
+  Tool(page, "T_Exp");
+  EXPECT_EQ(dialogs.Mess, std::vector<std::string>{"本单已经转换完成！不能重复转换"});
+  EXPECT_EQ(opened, 1);
+}
+
+// A transfer typed and saved through the page: the same depot on both
+// sides is refused with the two captions, another target depot saves and
+// the receiving line follows.
+TEST_F(PurEditFlow, ATransferBetweenTwoDepots) {
+  Stock(10, 50);
+  Open(299);
+  TipLog tips;
+  Header(page);
+  const int r = AddCmmdt(page, kCm1);
+  Cell(page, "sre_Num", r, "2");
+  Choose(page->cbb_DepotTo, QStringLiteral("主仓"));
+  Tool(page, "T_Save");
+  EXPECT_TRUE(page->PIC()->SrObj()->AID().empty());
+  ASSERT_FALSE(tips.tips.empty());
+  EXPECT_EQ(tips.tips.back(), "调出仓库与调入仓库，不能选择同一仓库！");
+  Choose(page->cbb_DepotTo, QStringLiteral("分仓"));
+  GrabPng(page, kWho, "transfer.png");
+  Tool(page, "T_Save");
+  const std::string id = page->PIC()->SrObj()->AID();
+  ASSERT_FALSE(id.empty()) << tips.tips.back();
+  EXPECT_EQ(Count(diSRE, "sre_SRID = " + TSqlMerge::X(id) + " AND sre_TypeID = 199 AND sre_DepotID = " +
+                             TSqlMerge::X(kDepotB)),
+            1);
+}
+
+// Closing the page while the partner box holds a typed text that was never
+// picked: the box's leaving runs no handler of the page going away.
+TEST_F(PurEditFlow, ClosingWithAnUnpickedPartnerTextIsSafe) {
+  Open(103);
+  QApplication::setActiveWindow(page);
+  page->edt_Cust->setFocus();
+  QTest::keyClicks(page->edt_Cust, "zz");
+  ASSERT_TRUE(page->edt_Cust->hasFocus());
+  delete page;
+  page = nullptr;
+}
+
+// A return made from a sale: the caption in red, customer, depot and the
+// lines' commodities locked, the sale named.
+TEST_F(PurEditFlow, AReturnFromASaleIsRedAndLocked) {
+  Stock(10, 50);
+  TLine l;
+  l.ID = Id('E', 90);
+  l.Num = 4;
+  l.Amount = 48;
+  const std::string sale = Id('6', 1);
+  ISuperObject d = Doc(203, sale, Day(0), kCust, {l});
+  const std::string saleCode = d.O("SR").S("sr_Code");
+  ISuperObject ans = Run("ExSave", d);
+  ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+  TFrPurEdit* back = MakePage(Parm(222, sale, otBack));
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->IsRefund());
+  const QImage cap = back->lbl_Caption->grab().toImage();
+  EXPECT_TRUE(HasColour(cap, QColor(0xFF, 0, 0), 60)) << "a return's caption is red";
+  EXPECT_FALSE(back->edt_Cust->isEnabled());
+  EXPECT_FALSE(back->cbb_Depot->isEnabled());
+  EXPECT_TRUE(back->lbl_Code->text().contains(QString::fromStdString("被退单号：" + saleCode)));
+  TPurGrid* bg = back->PIF()->PurGrid();
+  const int r = back->ASG_Data->FirstDataRow();
+  EXPECT_EQ(TJons::S(back->PIC()->SreObj()->Items(0), "sre_CmID"), kCm1);
+  EXPECT_FALSE(back->ASG_Data->MayEdit(bg->ColOf("sre_CmNM"), r));
+  EXPECT_TRUE(back->ASG_Data->MayEdit(bg->ColOf("sre_Num"), r));
+  EXPECT_TRUE(CodeClear(back)) << "a long number";
+  GrabPng(back, kWho, "return_from_sale.png");
+}
+
+// "next" asks before typed changes go, and "no" keeps them; a switch to a
+// document that is not there keeps the page as it was, with a tip of its
+// own instead of "已切换完成！".
+TEST_F(PurEditFlow, SwitchingKeepsTheDocumentShownUnlessDone) {
+  // two purchases of today, the second the newer (first in the navigation)
+  for (int i : {1, 2}) {
+    TLine l;
+    l.ID = Id('E', 90 + i);
+    l.Num = i;
+    l.Amount = 10 * i;
+    ASSERT_TRUE(Ok(Run("ExSave", Doc(103, Id('6', i), Day(0), kSupp, {l}))));
+  }
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET UpdateDate = '2000-01-01 00:00:00' WHERE sr_ID = " +
+                    TSqlMerge::X(Id('6', 1)));
+  TFrPurEdit* p = MakePage(Parm(103, Id('6', 2), otNode));
+  ASSERT_NE(p, nullptr);
+  TipLog tips;
+  const int r = p->ASG_Data->FirstDataRow();
+  Cell(p, "sre_Num", r, "7");
+  ASSERT_TRUE(p->IsEdit());
+  ASSERT_TRUE(p->SBtn_INext->isEnabled());
+  {
+    TDialogs dialogs;
+    dialogs.Answers = {false};
+    QTest::mouseClick(p->SBtn_INext, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Mess, std::vector<std::string>{"确定要放弃修改，切换到其它单据吗？"});
+  }
+  EXPECT_EQ(p->PIC()->SrObj()->AID(), Id('6', 2));
+  EXPECT_DOUBLE_EQ(TJons::DV(p->PIC()->SreObj()->Items(0), "sre_Num"), 7) << "the typed quantity stays";
+  EXPECT_TRUE(p->IsEdit());
+  EXPECT_TRUE(tips.tips.empty());
+
+  {
+    TDialogs dialogs;  // yes
+    QTest::mouseClick(p->SBtn_INext, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Mess.size(), 1u);
+  }
+  EXPECT_EQ(p->PIC()->SrObj()->AID(), Id('6', 1));
+  EXPECT_EQ(tips.tips, std::vector<std::string>{"已切换完成！"});
+  const QString code = p->lbl_Code->text();
+
+  // a document that is not there: the purchase stays, under its own id
+  tips.tips.clear();
+  p->PIF()->SwitchInv(Id('9', 1));
+  EXPECT_EQ(tips.tips, std::vector<std::string>{cMsgInvGone});
+  EXPECT_EQ(p->PIC()->SrObj()->AID(), Id('6', 1));
+  EXPECT_EQ(p->lbl_Code->text(), code);
+  EXPECT_DOUBLE_EQ(TJons::DV(p->PIC()->SreObj()->Items(0), "sre_Num"), 1);
+  EXPECT_FALSE(p->IsEdit());
+}
+
+// The address label: a logistics company shows the customer's default
+// address; a click chooses another from the list, which becomes the default,
+// and the label and the document follow.
+TEST_F(PurEditFlow, TheAddressLabelFollowsTheChosenAddress) {
+  SetItems(203, R"({"IsCust":true,"CustCpt":"客户","CustTyp":"ditCust","IsDate":true,"DateC":"出库","IsDepot":true,)"
+                R"("DepotC":"仓库","IsPay":true,"IsPayBox":true,"PayP":"收","IsLogst":true,"IsCustAddr":true})");
+  Put(diType, R"({"ct_ID":")" + kLogst + R"(","ct_PID":"","ct_Layer":0,"ct_Type":16,"ct_Name":"顺丰"})");
+  Put(diCustAddr, R"({"ca_ID":")" + kAddr1 + R"(","ca_CnID":")" + kCust +
+                      R"(","ca_Contact":"小王","ca_Tel":"13900000001","ca_Prv":"浙江省","ca_City":"杭州市","ca_Adr":"文一路1号","ca_IsDef":1,"State":1})");
+  Put(diCustAddr, R"({"ca_ID":")" + kAddr2 + R"(","ca_CnID":")" + kCust +
+                      R"(","ca_Contact":"小李","ca_Tel":"13900000002","ca_Prv":"浙江省","ca_City":"宁波市","ca_Adr":"中山路2号","ca_IsDef":0,"State":1})");
+  Open(203);
+  page->PIF()->CustTip()->Init(kCust);
+  EXPECT_FALSE(page->lblAddress->isVisible()) << "no logistics company yet";
+  Choose(page->cbb_Logst, QStringLiteral("顺丰"));
+  ASSERT_TRUE(page->lblAddress->isVisible());
+  EXPECT_TRUE(page->lblAddress->text().contains(QStringLiteral("文一路1号"))) << Str(page->lblAddress->text());
+  page->SetIsEdit(false);
+
+  TDialogs dialogs;
+  dialogs.Drive = [&](QDialog* d) {
+    auto* l = qobject_cast<TFLogstAddr*>(d);
+    if (!l) return 2;
+    QTest::qWait(20);
+    for (int i = 0; i < l->lvMain->topLevelItemCount(); ++i)
+      if (l->ListBox()->getDataRow(i).S("ca_ID") == kAddr2) l->lvMain->setCurrentItem(l->lvMain->topLevelItem(i));
+    GrabPng(l, kWho, "address_list.png");
+    QTest::mouseClick(l->T_Save, Qt::LeftButton);
+    return l->result();
+  };
+  QTest::mouseClick(page->lblAddress, Qt::LeftButton);
+  ASSERT_EQ(dialogs.Shown.size(), 1u);
+  EXPECT_TRUE(page->lblAddress->text().contains(QStringLiteral("中山路2号"))) << Str(page->lblAddress->text());
+  EXPECT_NE(page->PIC()->SrObj()->CustAddr().find("中山路2号"), std::string::npos);
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT ca_IsDef AS D FROM " + TSqlMerge::T(diCustAddr) + " WHERE ca_ID = " +
+                                    TSqlMerge::X(kAddr2), "D"),
+            1);
+  EXPECT_TRUE(page->IsEdit()) << "the document's address changed";
+  GrabPng(page, kWho, "sale_address.png");
+
+  // closed without a choice: nothing changes
+  dialogs.Drive = [](QDialog*) { return 2; };
+  page->SetIsEdit(false);
+  QTest::mouseClick(page->lblAddress, Qt::LeftButton);
+  EXPECT_TRUE(page->lblAddress->text().contains(QStringLiteral("中山路2号")));
+  EXPECT_FALSE(page->IsEdit());
 }
 
 }  // namespace

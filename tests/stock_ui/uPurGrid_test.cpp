@@ -60,6 +60,8 @@ TEST(PurGridLine, ArithmeticOfALeftCell) {
        "3.33", 3, 3.333, 10, false},
       {"not a number: quantity 0", R"({"sre_CmID":"c","sre_Num":2,"sre_Price":5,"sre_Amount":10})", "sre_Num", "abc", 0, 5, 0,
        true},
+      {"quantity cell left as it stands keeps a typed amount", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":3.33,"sre_Amount":10})",
+       "sre_Num", "3", 3, 3.33, 10, false},
   };
   for (const TCase& c : cases) {
     ISuperObject line = LineOf(c.line);

@@ -62,6 +62,20 @@ TFundsFigures TFundsOracle::Expected() {
     if (!e) continue;
     items[h.S("SRID")] = {h.S("Cust"), t, e.D("fne_Money"), Held(e.I("State"), e.I("fne_Auditing"))};
   }
+  // write-offs with a second partner: what they move is that partner's item,
+  // made of the entry without a document (1404, 2404), the valid one first
+  for (const ISuperObject& h : FDB.ExecQry("SELECT HEX(f.fn_ID) AS ID, HEX(f.fn_SRID) AS SRID, HEX(f.fn_CustToID) AS "
+                                           "CustTo, f.fn_TypeID FROM f_finance AS f INNER JOIN s_recordno AS r ON "
+                                           "r.re_ID = f.fn_TypeID WHERE r.re_RegID = 6003")) {
+    const std::string to = TJons::S(h, "CustTo");
+    if (to.empty()) continue;
+    ISuperObject e = FDB.GetRow("SELECT fne_Money, fne_Auditing, State FROM f_financee WHERE fne_FNID = x'" +
+                                h.S("ID") + "' AND fne_SbjCode % 1000 = 404 AND (fne_SRID IS NULL OR fne_SRID = "
+                                "zeroblob(16)) ORDER BY State = 1 DESC LIMIT 1");
+    if (!e) continue;
+    const std::string item = TJons::S(h, "SRID").empty() ? h.S("ID") : TJons::S(h, "SRID");
+    items[item] = {to, h.I("fn_TypeID"), e.D("fne_Money"), Held(e.I("State"), e.I("fne_Auditing"))};
+  }
   // what the counting entries (valid and audited) add to or take from items
   std::map<std::string, double> applied;
   for (const ISuperObject& e : FDB.ExecQry("SELECT HEX(fne_ID) AS ID, HEX(fne_SRID) AS SRID, fne_SbjCode, fne_Money, "

@@ -198,6 +198,23 @@ TEST(FrameParentClient, CaptionIsCentredAndRowsReflow) {
   cap->setGeometry(0, 5, 100, 30);
   TFrFrameParentClient::CaptionResize(bar);
   EXPECT_EQ(cap->x(), 250);
+  // the buttons of the bar keep the caption off them, and a bar too narrow
+  // for both hides the caption until it is wide enough again
+  auto* tools = new QWidget(bar);
+  tools->setGeometry(0, 5, 280, 30);
+  TFrFrameParentClient::CaptionResize(bar);
+  EXPECT_EQ(cap->x(), 288);
+  EXPECT_FALSE(cap->isHidden());
+  bar->resize(360, 40);
+  TFrFrameParentClient::CaptionResize(bar);
+  EXPECT_TRUE(cap->isHidden());
+  bar->resize(600, 40);
+  TFrFrameParentClient::CaptionResize(bar);
+  EXPECT_FALSE(cap->isHidden());
+  EXPECT_EQ(cap->x(), 288);
+  tools->hide();
+  TFrFrameParentClient::CaptionResize(bar);
+  EXPECT_EQ(cap->x(), 250);
   auto* row = new QWidget(page);
   row->resize(1008, 48);
   auto* btn = new QPushButton(row);

@@ -179,7 +179,7 @@ TEST(InfoFormHTML, ShowsInATextBrowser) {
   char name[] = "uInfoFormHTML_test";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
-  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::filesystem::path root = std::filesystem::path(HS_SOURCE_DIR);
 
   TInfoFormHTML b;
   b.BeginFieldT(true);

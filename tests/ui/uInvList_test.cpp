@@ -32,6 +32,7 @@
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/ListGroupRow.h"
+#include "support/ListPage.h"
 #include "support/MainThreadLoop.h"
 #include "support/StockListRoute.h"
 #include "support/TestDB.h"
@@ -162,19 +163,7 @@ class InvListPage : public ::testing::Test {
   // The page of the group as the page manager opens it, after its set-up
   // and first read.
   TFrInvList* Open(int group, int width = 1024, int height = 560) {
-    auto* pages = new QTabWidget;
-    pages->resize(width, height + 30);
-    tabs.push_back(pages);
-    auto* tab = new QWidget;
-    tab->setObjectName(QString::fromStdString("mtTFrInvList" + std::to_string(group)));
-    pages->addTab(tab, tab->objectName());
-    auto* page = new TFrInvList(tab);
-    page->setObjectName("Fr" + tab->objectName());
-    page->setGeometry(0, 0, width, height);
-    pages->show();
-    page->Init(ISuperObject::Parse(R"({"TypeID":)" + std::to_string(group) +
-                                   R"(,"CrrnID":"","OpenType":0,"Data":null})"));
-    page->Action();
+    TFrInvList* page = ShowListPage(group, width, height, tabs);
     const int shown = asked.Count();
     PumpEventsUntil([&] { return page->InitIsRead() || asked.Count() > shown; });
     return page;

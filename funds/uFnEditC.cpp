@@ -1,0 +1,128 @@
+#include "funds/uFnEditC.h"
+
+#include "core/uDataPostEx.h"
+#include "core/uHook.h"
+#include "shell/uUserMain.h"
+
+namespace {
+
+THook<void(const TFnPrintInput&)> gPrint;
+
+}  // namespace
+
+void TFnEditC::SetPrintHook(TPrintFn fn) { gPrint.Set(std::move(fn)); }
+
+TFnEditC::TFnEditC(int pTypeID, const std::string& zReadRoute)
+    : TBaseC(pTypeID), FNav(zReadRoute, "ExNowInvList", pTypeID) {
+  SetInvList(&FNav);
+}
+
+TFnEditC::~TFnEditC() { SetInvList(nullptr); }
+
+bool TFnEditC::BookAudits() { return TFnDocPost::BookAuditsByHand(); }
+
+std::string TFnEditC::PageCaption(bool zIsNew, bool zIsAudit) const {
+  if (zIsAudit) return Name() + " — 只 读";
+  return Name() + (zIsNew ? " — 新 增" : " — 编 辑");
+}
+
+std::string TFnEditC::PrintTitle(bool zIsAudit) const {
+  return Name() + (BookAudits() && !zIsAudit ? cMsgFnNotAudited : "");
+}
+
+bool TFnEditC::DateInPeriod(TDateTime zDate, std::string& zMess) {
+  zMess.clear();
+  return !UserMain || UserMain->DateBetween(zDate, zMess);
+}
+
+ISuperObject TFnEditC::ColData(const std::vector<TCol>& zCols) {
+  ISuperObject out = ISuperObject::Array();
+  for (const TCol& c : zCols) out.Add(c.ColData());
+  return out;
+}
+
+bool FnAnswerOk(const ISuperObject& zAnswer, const char* zDefMess, std::string& zMess) {
+  zMess.clear();
+  if (!zAnswer.IsObject() && !zAnswer.IsArray()) {
+    zMess = zDefMess;
+    return false;
+  }
+  if (zAnswer.IsObject() && zAnswer.Has("Result") && !zAnswer.B("Result")) {
+    zMess = TJons::S(zAnswer, "ResultMess");
+    if (zMess.empty()) zMess = zDefMess;
+    return false;
+  }
+  return true;
+}
+
+bool FnMayRun(TSaveType zType, std::string& zMess) {
+  zMess.clear();
+  const bool audits = zType == stpSaveAudit || zType == stpSaveUnAudit;
+  return !audits || TFnDocPost::MayAudit(zMess);
+}
+
+bool FnSaveDoc(const std::string& zRoute, const ISuperObject& zReq, ISuperObject& zAnswer, std::string& zMess) {
+  zAnswer = DataPostEx.Save(zRoute, "ExSave", zReq);
+  return FnAnswerOk(zAnswer, cMsgFnSaveFail, zMess);
+}
+
+bool FnUnAudit(const std::string& zRoute, const std::string& zID, ISuperObject& zAnswer, std::string& zMess) {
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("fn_ID", zID);
+  zAnswer = DataPostEx.Save(zRoute, "ExUnAudit", req);
+  return FnAnswerOk(zAnswer, cMsgFnSaveFail, zMess);
+}
+
+bool TFnEditC::MayRun(TSaveType zType) { return FnMayRun(zType, FMess); }
+
+bool TFnEditC::AnswerOk(const ISuperObject& zAnswer, const char* zDefMess) {
+  return FnAnswerOk(zAnswer, zDefMess, FMess);
+}
+
+ISuperObject TFnEditC::ReadRow(const std::string& zRoute, const std::string& zID) {
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("ID", zID);
+  ISuperObject ans = DataPostEx.Exe(zRoute, "ExReadRow", req);
+  if (!AnswerOk(ans, cMsgFnGone)) return {};
+  // a document that is not there answers an empty header
+  if (TJons::S(ans.O("Fn"), "fn_ID") != zID) {
+    Refuse(cMsgFnGone);
+    return {};
+  }
+  return ans;
+}
+
+bool TFnEditC::OpenID(const std::string& zRoute, const std::string& zID, const std::string& zCurrent,
+                      const std::function<void(const ISuperObject&)>& zLoad) {
+  if (zID == zCurrent) return true;
+  ISuperObject ans = ReadRow(zRoute, zID);
+  if (!ans) return false;
+  zLoad(ans);
+  return true;
+}
+
+bool TFnEditC::Finish(TSaveType zType, bool zOk, const std::string& zFailMess, const ISuperObject& zAnswer,
+                      const std::function<void()>& zClear, const std::function<void(const ISuperObject&)>& zLoad,
+                      const char* zUnAuditMess) {
+  if (!zOk) return Refuse(zFailMess);
+  if (zType == stpSaveNew) {
+    zClear();
+    return Done(cMsgFnSavedNext);
+  }
+  zLoad(zAnswer);
+  return Done(zType == stpSaveUnAudit ? zUnAuditMess : cMsgFnSaved);
+}
+
+bool TFnEditC::PrintBase(bool zIsNew, bool zIsAudit, bool zIsView, TFnPrintInput& zInput) {
+  if (zIsNew) return Refuse(cMsgFnSaveToPrint);
+  zInput = TFnPrintInput();
+  zInput.TypeID = TypeID();
+  zInput.Title = PrintTitle(zIsAudit);
+  zInput.IsView = zIsView;
+  return true;
+}
+
+bool TFnEditC::RunPrint(const TFnPrintInput& zInput) {
+  gPrint.Run(zInput);
+  return true;
+}

@@ -1,0 +1,127 @@
+#pragma once
+// TFnEditC: what the controllers of the fund editors share (settlements,
+// other income and expense, write-offs, transfers). Each controller answers
+// its actions with an outcome and a text, Mess(): the tip to show after a
+// success ("单据保存完成..."), the reason after a refusal (the route's
+// message, a wrong input, a missing right). The form logic shows the text;
+// the controller shows nothing.
+//
+// It keeps the navigation among today's documents of the type (TInvMenuLast)
+// and hands the print input of a document to the print entry through a hook
+// that the screens install.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
+#include "funds/uFnDocPost.h"
+#include "ui/uBaseC.h"
+#include "ui/uInvMenuLast.h"
+
+inline constexpr const char* cMsgFnSaved = "单据保存完成...";
+inline constexpr const char* cMsgFnSavedNext = "单据保存完成,可继续录如下一笔";
+inline constexpr const char* cMsgFnSaveToPrint = "请保存后打印！";
+inline constexpr const char* cMsgFnNotAudited = "[未审核]";
+inline constexpr const char* cMsgFnNoLines = "请在表格中输入记账内容！";
+inline constexpr const char* cMsgFnGone = "单据不存在或已被删除！";
+inline constexpr const char* cMsgFnSaveFail = "保存数据失败，请稍后重试！";
+
+// What a document print hands to the print entry.
+struct TFnPrintInput {
+  int TypeID = 0;
+  ISuperObject ColData;   // the column description of the rows
+  ISuperObject PrintPam;  // header parameters {"Field","Caption","Value","IsShow"}
+  ISuperObject Footer;    // footer parameters; null when there are none
+  ISuperObject Rows;
+  std::string Title;
+  bool IsView = false;  // preview (true) or print
+};
+
+// The input a check before saving found wrong, for the form logic to mark.
+enum TFnInput { fiNone, fiDate, fiAcc, fiGuy, fiCust, fiGrid, fiPayThis };
+struct TFnCheck {
+  TFnInput Input = fiNone;
+  std::string Mess;
+  explicit operator bool() const { return Input != fiNone; }
+};
+
+// A route's answer can be taken: an object or array whose "Result" is not
+// false. Else false with its "ResultMess" in zMess (zDefMess when it has none).
+bool FnAnswerOk(const ISuperObject& zAnswer, const char* zDefMess, std::string& zMess);
+// The audit right: save-and-audit and un-audit are refused (false, with
+// cMsgFnNoRight in zMess) to a user who may not audit.
+bool FnMayRun(TSaveType zType, std::string& zMess);
+// Sends a save request (zReq) or an un-audit ({"fn_ID": zID}) to a save route
+// through the gateway's Save; true when its answer can be taken (FnAnswerOk).
+bool FnSaveDoc(const std::string& zRoute, const ISuperObject& zReq, ISuperObject& zAnswer, std::string& zMess);
+bool FnUnAudit(const std::string& zRoute, const std::string& zID, ISuperObject& zAnswer, std::string& zMess);
+
+class TFnEditC : public TBaseC {
+ public:
+  using TPrintFn = std::function<void(const TFnPrintInput&)>;
+  static void SetPrintHook(TPrintFn fn);
+
+  // zReadRoute: the read route whose "ExNowInvList" lists today's documents.
+  TFnEditC(int pTypeID, const std::string& zReadRoute);
+  ~TFnEditC() override;
+
+  // The text of the last action: a tip after a success, the reason after a
+  // refusal.
+  const std::string& Mess() const { return FMess; }
+  TInvMenuLast& Nav() { return FNav; }
+
+  // The account book audits by hand.
+  static bool BookAudits();
+  // The page caption: the type's name and " — 新 增" (new), " — 编 辑"
+  // (saved) or " — 只 读" (audited).
+  std::string PageCaption(bool zIsNew, bool zIsAudit) const;
+  // The print title: the type's name, "[未审核]" after it when the book
+  // audits by hand and the document is not audited.
+  std::string PrintTitle(bool zIsAudit) const;
+  // The date lies in the open period of the book; else false with the
+  // period's message.
+  static bool DateInPeriod(TDateTime zDate, std::string& zMess);
+  // The column description (JSON form) of a column table.
+  static ISuperObject ColData(const std::vector<TCol>& zCols);
+
+ protected:
+  bool Refuse(const std::string& zMess) {
+    FMess = zMess;
+    return false;
+  }
+  bool Done(const std::string& zMess) {
+    FMess = zMess;
+    return true;
+  }
+  // Save-and-audit and un-audit need the audit right; false (with its
+  // message) for a user who may not audit.
+  bool MayRun(TSaveType zType);
+  // A route's answer can be taken: an object or array whose "Result" is not
+  // false. Else false with its "ResultMess" (zDefMess when it has none).
+  bool AnswerOk(const ISuperObject& zAnswer, const char* zDefMess);
+  // Reads a document by id ({"ID"} to zRoute.ExReadRow); a null reference,
+  // with the reason, when the answer is refused or holds no header of that id.
+  ISuperObject ReadRow(const std::string& zRoute, const std::string& zID);
+  // zID is already shown (true), or is read from zRoute and handed to zLoad
+  // (true), or cannot be read (false, with the reason; nothing is loaded).
+  bool OpenID(const std::string& zRoute, const std::string& zID, const std::string& zCurrent,
+              const std::function<void(const ISuperObject&)>& zLoad);
+  // What follows a save or un-audit the route took (zOk): save-and-new
+  // starts a new document (zClear), any other action shows the answer
+  // (zLoad); the tip of the action (zMess for an un-audit, when given).
+  // A refused one keeps the document and answers zFailMess.
+  bool Finish(TSaveType zType, bool zOk, const std::string& zFailMess, const ISuperObject& zAnswer,
+              const std::function<void()>& zClear, const std::function<void(const ISuperObject&)>& zLoad,
+              const char* zUnAuditMess = cMsgFnSaved);
+  // The print input of a saved document: its type, title and kind of print;
+  // a new document is refused ("请保存后打印！").
+  bool PrintBase(bool zIsNew, bool zIsAudit, bool zIsView, TFnPrintInput& zInput);
+  // Hands the input to the print entry.
+  bool RunPrint(const TFnPrintInput& zInput);
+
+ private:
+  std::string FMess;
+  TInvMenuLast FNav;
+};

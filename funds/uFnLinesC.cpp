@@ -1,0 +1,111 @@
+#include "funds/uFnLinesC.h"
+
+#include "core/uFunction.h"
+
+TFnLinesC::TFnLinesC(int pTypeID, const std::string& zReadRoute, const std::string& zSaveRoute)
+    : TFnEditC(pTypeID, zReadRoute),
+      qDataRows(ISuperObject::Array()),
+      qPaySRFn(pTypeID, ftpNode),
+      FReadRoute(zReadRoute),
+      FSaveRoute(zSaveRoute) {}
+
+bool TFnLinesC::SetAID(const std::string& zID) {
+  if (zID.empty()) {
+    Nav().ReadInvList();
+    if (!IsNewSt()) Clear();
+    return true;
+  }
+  return OpenID(FReadRoute, zID, AID(), [this](const ISuperObject& a) { LoadAnswer(a); });
+}
+
+double TFnLinesC::Sum() const {
+  double s = 0;
+  for (const ISuperObject& r : qDataRows)
+    if (Counts(r)) s += TJons::DV(r, "fne_Money");
+  return s;
+}
+
+int TFnLinesC::Count() const {
+  int n = 0;
+  for (const ISuperObject& r : qDataRows)
+    if (TJons::IV(r, "State", istValid) != istDel) ++n;
+  return n;
+}
+
+ISuperObject TFnLinesC::Row(int zIdx) const {
+  return zIdx >= 0 ? qDataRows.At(static_cast<size_t>(zIdx)) : ISuperObject();
+}
+
+void TFnLinesC::DelRow(int zIdx) {
+  if (Row(zIdx)) qDataRows.RemoveAt(static_cast<size_t>(zIdx));
+}
+
+void TFnLinesC::RemoveRow(int zIdx) {
+  ISuperObject r = Row(zIdx);
+  if (!r) return;
+  if (!TJons::S(r, "fne_ID").empty()) {
+    r.SetI("State", TJons::IV(r, "State", istValid) == istValid ? istDel : istValid);
+  } else {
+    DelRow(zIdx);
+    if (qDataRows.Length() == 0) AddNullRow(true);
+  }
+  CalcuSumCol();
+}
+
+void TFnLinesC::SetMoney(int zIdx, double zMoney) {
+  if (ISuperObject r = Row(zIdx)) r.SetD("fne_Money", zMoney);
+  CalcuSumCol();
+}
+
+void TFnLinesC::SetCellText(int zIdx, const std::string& zField, const std::string& zText) {
+  if (ISuperObject r = Row(zIdx)) r.SetS(zField, zText);
+}
+
+void TFnLinesC::CalcuSumCol() {
+  double run = 0;
+  for (const ISuperObject& r : qDataRows) {
+    if (Counts(r)) {
+      run += TJons::DV(r, "fne_Money");
+      r.SetS("fne_Sum", TFun::FloatToStrA(run, 2));
+    } else {
+      r.SetS("fne_Sum", "--");
+    }
+  }
+}
+
+void TFnLinesC::Clear() {
+  qPaySRFn.Clear();
+  qDataRows = ISuperObject::Array();
+}
+
+void TFnLinesC::TakeNav(const ISuperObject& zAnswer) {
+  if (zAnswer.Has("InvList")) Nav().UpdateData(zAnswer.O("InvList"));
+  Nav().SetCurrInv(AID());
+}
+
+bool TFnLinesC::Submit(TSaveType qSaveType) {
+  if (!MayRun(qSaveType)) return false;
+  ISuperObject ans;
+  std::string mess;
+  bool ok;
+  if (qSaveType == stpSaveUnAudit) {
+    ok = FnUnAudit(FSaveRoute, AID(), ans, mess);
+  } else {
+    ISuperObject entries = SaveEntries();
+    if (!entries) return false;
+    ISuperObject req = ISuperObject::Object();
+    req.SetO("Fn", qPaySRFn.Row().Clone());
+    req.SetO("FnE", entries);
+    req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
+    req.SetS("Fun", "ExSave");
+    ok = FnSaveDoc(FSaveRoute, req, ans, mess);
+  }
+  return Finish(
+      qSaveType, ok, mess, ans,
+      [this] {
+        Clear();
+        AddNullRow(true);
+        CalcuSumCol();
+      },
+      [this](const ISuperObject& a) { LoadAnswer(a); }, UnAuditMess());
+}

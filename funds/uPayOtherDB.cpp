@@ -1,0 +1,256 @@
+#include "funds/uPayOtherDB.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "core/uRequestKeys.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+#include "funds/uReadDB_Fn.h"
+#include "funds/uSaveDB_Fn.h"
+
+namespace {
+
+constexpr const char* cMsgBadData = "提交数据有误！";
+
+// The request member that holds the data: the request itself, or its "Data".
+ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
+  if (pData.IsObject() && pData.Has(zProbe)) return pData;
+  ISuperObject d = pData.O("Data");
+  return d ? d : pData;
+}
+
+// What a change of a stored document is judged by.
+struct TStoredFn {
+  bool Exists = false;
+  std::string Code;
+  std::string Date;
+  int64_t State = 0;
+  bool Audited = false;
+};
+
+TStoredFn Stored(const std::string& zFnID) {
+  TStoredFn f;
+  if (zFnID.empty()) return f;
+  ISuperObject row = SQLiteDB->QueryRow("SELECT fn_Code, fn_Date, fn_Auditing, State FROM " + TSqlMerge::T(diFn) +
+                                            " WHERE fn_ID = ? AND UserCode = ?",
+                                        {TSqlArg::Id(zFnID), UserMainCtx() ? UserMainCtx()->E_ID() : 0});
+  if (!row) return f;
+  f.Exists = true;
+  f.Code = TJons::S(row, "fn_Code");
+  f.Date = TJons::S(row, "fn_Date");
+  f.State = TJons::IV(row, "State");
+  f.Audited = TJons::IV(row, "fn_Auditing") == 1;
+  return f;
+}
+
+[[noreturn]] void Refuse(const std::string& zMess) { throw std::runtime_error(zMess); }
+
+// The change of State of one stored document inside the caller's
+// transaction; raises the refusal, so that a batch is all or nothing.
+void ChangeState(const std::string& zFnID, int zState) {
+  if (zState < istDel || zState > istHang) Refuse(cMsgBadData);
+  const TStoredFn f = Stored(zFnID);
+  if (!f.Exists) Refuse(cMsgFnNotFound);
+  if (f.State == zState) return;
+  const bool byHand = TFnDocPost::BookAuditsByHand();
+  if ((zState == istDel || zState == istLock) && byHand && f.Audited) Refuse(cMsgFnAuditedPull);
+  // Its entries were deleted with it, together with those removed before:
+  // which of them to bring back cannot be told, and a header restored without
+  // them would drop out of every list.
+  if (f.State == istDel) Refuse(f.Code + cMsgFnDeleted);
+  std::string mess;
+  if (!TFnDocPost::DateInPeriod(f.Date, mess)) Refuse(f.Code + "：" + mess);
+  TFnDocPost post;
+  post.SetState(zFnID, zState);
+  // where every document is posted, or this one was, it is posted while it
+  // is valid and taken out of the books otherwise
+  if (!byHand || f.Audited) post.Audit(zFnID, zState == istValid);
+}
+
+}  // namespace
+
+// ---- reads ------------------------------------------------------------------
+
+ISuperObject TPayOtherDBRead::ExNowInvList(const ISuperObject& pData, const ISuperObject&) {
+  int64_t type = 0;
+  TryStrToInt64(GetDataS(pData, "TypeID"), type);
+  return GetReadDBFn()->NowInvList(static_cast<int>(type));
+}
+
+ISuperObject TPayOtherDBRead::ExReadList(const ISuperObject& pData, const ISuperObject&) {
+  ISuperObject qry = pData.O("Data").IsObject() && pData.O("Data").Count() > 0 ? pData.O("Data") : pData;
+  return GetReadDBFn()->ReadPayList(qry);
+}
+
+ISuperObject TPayOtherDBRead::ExReadRow(const ISuperObject& pData, const ISuperObject&) {
+  return GetReadDBFn()->ReadPayRow(GetDataS(pData, "ID"));
+}
+
+// ---- save, audit --------------------------------------------------------------
+
+ISuperObject TFnDocDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
+  ISuperObject req = Body(pData, "Fn");
+  if (!req.IsObject() || !req.O("Fn").IsObject()) return ResultFalse(cMsgBadData);
+  ISuperObject fn = req.O("Fn").Clone();
+  ISuperObject fne = TJons::Arr(req.O("FnE")).Clone();
+  const std::string stored = TJons::S(fn, "fn_ID");
+  const TStoredFn was = Stored(stored);
+  const bool audit = TFnDocPost::AuditsOnSave(req);
+  std::string mess;
+  // saving with the audit, or leaving an audited document un-audited, is an
+  // audit step of its own
+  const bool unAudits = was.Audited && !audit;
+  if ((TJons::IV(req, reqkey::IsAudit) == 1 || unAudits) && !TFnDocPost::MayAudit(mess)) return ResultFalse(mess);
+  if (!TFnDocPost::SaveInPeriod(was.Exists ? stored : "", TJons::S(fn, "fn_Date"), mess)) return ResultFalse(mess);
+  // a voided or deleted document keeps what it was: written again, its
+  // entries would count under a header that no list shows
+  if (was.Exists && was.State != istValid) return ResultFalse(was.Code + "单据已作废或删除，不能保存！");
+
+  // the flags are the audit's to set: the document is written un-audited
+  fn.SetI("fn_Auditing", 0);
+  fn.SetI("State", istValid);
+  for (ISuperObject e : fne) {
+    if (!e.IsObject()) continue;
+    e.SetI("fne_Auditing", 0);
+    e.SetS("fne_Date", TJons::S(fn, "fn_Date"));
+  }
+  std::string id;
+  const bool done = TFnDocPost::InOneTransaction(
+      [&] {
+        TFnDocPost post;
+        // an audited document comes out of the books before it changes, and
+        // goes back in as it is now
+        if (was.Audited) post.Audit(stored, false);
+        TSaveDBFn* w = GetSaveDBFn();
+        id = w->SaveFn(fn);
+        w->SaveFnE(fne, id, static_cast<int>(TJons::IV(fn, "fn_TypeID")));
+        if (audit) post.Audit(id, true);
+      },
+      mess);
+  if (!done) return ResultFalse(cMsgFnSaveFail);
+  return GetReadDBFn()->ReadPayRow(id);
+}
+
+ISuperObject TFnDocDBSave::AuditAnswer(const ISuperObject& pData, bool zIsAd) {
+  const std::string id = GetDataS(pData, "fn_ID");
+  if (id.empty()) return ResultFalse(cMsgBadData);
+  std::string mess;
+  if (!TFnDocPost::MayAudit(mess)) return ResultFalse(mess);
+  const TStoredFn was = Stored(id);
+  if (!was.Exists) return ResultFalse(cMsgFnSaveFail);
+  if (!TFnDocPost::DateInPeriod(was.Date, mess)) return ResultFalse(mess);
+  if (!TFnDocPost::InOneTransaction([&] { TFnDocPost().Audit(id, zIsAd); }, mess))
+    return ResultFalse(cMsgFnSaveFail);
+  return GetReadDBFn()->ReadPayRow(id);
+}
+
+ISuperObject TFnDocDBSave::ExAudit(const ISuperObject& pData, const ISuperObject&) { return AuditAnswer(pData, true); }
+
+ISuperObject TFnDocDBSave::ExUnAudit(const ISuperObject& pData, const ISuperObject&) {
+  return AuditAnswer(pData, false);
+}
+
+// ---- the list's commands ------------------------------------------------------
+
+ISuperObject TPayOtherDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
+  std::string mess;
+  if (!TFnDocPost::MayAudit(mess)) return ResultFalse(mess);
+  ISuperObject rows = pData.IsArray() ? pData : pData.A("Data");
+  // the documents this batch changes: those not yet where it takes them
+  std::vector<std::string> ids;
+  std::string refused;
+  for (const ISuperObject& r : TJons::Arr(rows)) {
+    const std::string id = TJons::S(r, "ID");
+    if (id.empty()) continue;
+    const TStoredFn f = Stored(id);
+    if (!f.Exists) return ResultFalse(cMsgFnBatFail);
+    if (f.Audited == zIsAd) continue;
+    if (!TFnDocPost::DateInPeriod(f.Date, mess)) refused += (refused.empty() ? "" : "\r\n") + f.Code + "：" + mess;
+    ids.push_back(id);
+  }
+  if (!refused.empty()) return ResultFalse(refused);
+  if (!TFnDocPost::InOneTransaction(
+          [&] {
+            TFnDocPost post;
+            for (const std::string& id : ids) post.Audit(id, zIsAd);
+          },
+          mess))
+    return ResultFalse(cMsgFnBatFail);
+  return ISuperObject::Object();
+}
+
+ISuperObject TPayOtherDBSave::ExBatAudit(const ISuperObject& pData, const ISuperObject&) {
+  return BatAudit(pData, true);
+}
+
+ISuperObject TPayOtherDBSave::ExBatAuditUn(const ISuperObject& pData, const ISuperObject&) {
+  return BatAudit(pData, false);
+}
+
+ISuperObject TPayOtherDBSave::ExState(const ISuperObject& pData, const ISuperObject&) {
+  ISuperObject body = Body(pData, "fn_ID");
+  const std::string id = TJons::S(body, "fn_ID");
+  if (id.empty() || !body.Has("State")) return ResultFalse(cMsgBadData);
+  std::string mess;
+  if (!TFnDocPost::InOneTransaction([&] { ChangeState(id, static_cast<int>(TJons::IV(body, "State", -1))); }, mess))
+    return ResultFalse(mess);
+  return GetReadDBFn()->ReadPayRow(id);
+}
+
+ISuperObject TPayOtherDBSave::ExBatState(const ISuperObject& pData, const ISuperObject&) {
+  ISuperObject body = Body(pData, "IDList");
+  const int state = static_cast<int>(TJons::IV(body, "State", -1));
+  std::string mess;
+  if (!TFnDocPost::InOneTransaction(
+          [&] {
+            for (const std::string& id : GetIDList(body)) ChangeState(id, state);
+          },
+          mess))
+    return ResultFalse(mess);
+  return ResultTrue("");
+}
+
+// ---- sign and remark ------------------------------------------------------------
+
+ISuperObject TPayOtherDBSave::SetHeader(const ISuperObject& pData, const char* zKey, bool zIsBatch) {
+  ISuperObject body = Body(pData, zIsBatch ? "IDList" : "fn_ID");
+  if (!body.IsObject() || !body.Has(zKey)) return ResultFalse(cMsgBadData);
+  std::string where;
+  try {
+    if (zIsBatch) {
+      std::string list;
+      for (const std::string& id : GetIDList(body)) list += (list.empty() ? "" : ",") + id;
+      where = TSqlMerge::InListS("fn_ID", list, true);
+    } else {
+      const std::string id = TJons::S(body, "fn_ID");
+      if (id.empty()) return ResultFalse(cMsgBadData);
+      where = "fn_ID = " + TSqlMerge::X(id);
+    }
+    // the one member the command names, whatever else the request carries
+    ISuperObject row = ISuperObject::Object();
+    if (std::string(zKey) == "fn_Sign")
+      row.SetI(zKey, TJons::IV(body, zKey));
+    else
+      row.SetS(zKey, TJons::S(body, zKey));
+    SQLiteDB->UpdateData(diFn, where, row);
+  } catch (const std::exception& e) {
+    return ResultFalse(*e.what() ? e.what() : cMsgFnSaveFail);
+  }
+  return ISuperObject::Object();
+}
+
+ISuperObject TPayOtherDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
+  return SetHeader(pData, "fn_Sign", false);
+}
+ISuperObject TPayOtherDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
+  return SetHeader(pData, "fn_Sign", true);
+}
+ISuperObject TPayOtherDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
+  return SetHeader(pData, "fn_Node", false);
+}
+ISuperObject TPayOtherDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
+  return SetHeader(pData, "fn_Node", true);
+}

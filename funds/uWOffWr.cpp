@@ -1,0 +1,81 @@
+#include "funds/uWOffWr.h"
+
+#include "core/uInitDataRow.h"
+#include "funds/uFnEditC.h"
+#include "funds/uWriteOffDB.h"
+
+namespace {
+
+// The entry of zEntries for that document and subject; a new default entry
+// appended when there is none.
+ISuperObject EntryOf(const ISuperObject& zEntries, const std::string& zSrID, int zSbj) {
+  for (const ISuperObject& e : zEntries)
+    if (TJons::S(e, "fne_SRID") == zSrID && TJons::IV(e, "fne_SbjCode") == zSbj) return e;
+  ISuperObject e = ISuperObject::Object();
+  NewRowFnE(e);
+  zEntries.Add(e);
+  return e;
+}
+
+// Puts the ticked rows of one list into the entries; the sum of their amounts.
+double PutRows(const ISuperObject& zEntries, const ISuperObject& zRows, int zSbj) {
+  double sum = 0;
+  for (const ISuperObject& r : TJons::Arr(zRows)) {
+    if (!WoRowSel(r)) continue;
+    ISuperObject e = EntryOf(zEntries, TJons::S(r, "ID"), zSbj);
+    const std::string id = TJons::S(r, "fne_ID");
+    if (!id.empty()) e.SetS("fne_ID", id);
+    e.SetS("fne_SRID", TJons::S(r, "ID"));
+    e.SetI("fne_SbjCode", zSbj);
+    e.SetD("fne_Money", TJons::DV(r, "MoneyT"));
+    e.SetI("State", istValid);
+    sum += TJons::DV(r, "MoneyT");
+  }
+  return sum;
+}
+
+}  // namespace
+
+TWOffWr::TWOffWr(int pTypeID) : TBaseC(pTypeID) {}
+
+ISuperObject TWOffWr::BuildEntries(const ISuperObject& zRowsL, const ISuperObject& zRowsR, const ISuperObject& zFnE) {
+  const int sideL = static_cast<int>(WoLTyp()), sideR = static_cast<int>(WoRTyp());
+  const int sbjL = WoSbjL(sideL);
+  const int sbjR = sideR == woNode ? WoSbjNoDoc(sideL) : WoSbjR(sideR);
+  if (sbjL == 0 || sbjR == 0) {
+    FMess = cMsgWoSideErr;
+    return {};
+  }
+  ISuperObject entries = ISuperObject::Array();
+  for (const ISuperObject& e : TJons::Arr(zFnE)) {
+    ISuperObject c = e.Clone();
+    c.SetI("State", istDel);
+    entries.Add(c);
+  }
+  const double sumL = PutRows(entries, zRowsL, sbjL);
+  if (sideR != woNode) {
+    PutRows(entries, zRowsR, sbjR);
+  } else {
+    ISuperObject e = EntryOf(entries, "", sbjR);
+    e.SetS("fne_SRID", "");
+    e.SetI("fne_SbjCode", sbjR);
+    e.SetD("fne_Money", sumL);
+    e.SetI("State", istValid);
+  }
+  return entries;
+}
+
+bool TWOffWr::Submit(TSaveType qSaveType, const ISuperObject& zFn, const ISuperObject& zRowsL,
+                     const ISuperObject& zRowsR, const ISuperObject& zFnE, ISuperObject& zAnswer) {
+  ISuperObject entries = BuildEntries(zRowsL, zRowsR, zFnE);
+  if (!entries) return false;
+  ISuperObject req = ISuperObject::Object();
+  req.SetO("Fn", zFn.Clone());
+  req.SetO("FnE", entries);
+  req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
+  return FnSaveDoc("WriteOffDBSave", req, zAnswer, FMess);
+}
+
+bool TWOffWr::AuditUn(const std::string& zID, ISuperObject& zAnswer) {
+  return FnUnAudit("WriteOffDBSave", zID, zAnswer, FMess);
+}

@@ -1,0 +1,121 @@
+// Settlements entered through the editor's controller on the real settlement
+// routes, over a copy of the shipped database, with the funds oracle compared
+// after every step: documents ticked and paid over two accounts with a
+// discount and two named expenses, the settlement read back as saved, its
+// audit withdrawn and given again in a book that audits by hand, a purchase
+// settled with its return, and a date in a closed month refused by the route
+// with the period's message.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FnCtlFixture.h"
+#include "funds/uFundsRoutes.h"
+#include "funds/uPaySrC.h"
+
+using namespace fnctlfx;
+
+namespace {
+
+const std::string kSupp = "C0000000000000000000000000000002";
+
+class PaySrC : public FnCtlFixture {
+ protected:
+  void SetUp() override {
+    FnCtlFixture::SetUp();
+    RegisterFundsRoutes();
+    PutNamed(diCust, "cn_ID", "cn_Name", {{kCust, "华丰商行"}, {kSupp, "东方供应"}, {logon.UID, "经手人"}});
+    PutAccounts();
+  }
+
+  int Row(const TPaySrC& c, const std::string& doc) {
+    for (size_t i = 0; i < c.PayList().Length(); ++i)
+      if (TJons::S(c.PayList().At(i), "fns_SRID") == doc) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(PaySrC, ASettlementEnteredReadBackUnauditedAndAuditedAgain) {
+  AuditByHand(true);
+  const std::string d1 = Document(203, 300, kCust);
+  const std::string d2 = Document(203, 200, kCust);
+  TPaySrC c(601);
+  ASSERT_TRUE(c.ReadSRCustData(kCust, "华丰商行")) << c.Mess();
+  c.TickRow(Row(c, d1), true);
+  c.TickRow(Row(c, d2), true);
+  EXPECT_DOUBLE_EQ(c.InvSum(), 500);
+  c.SrfObj().ExpMoney().SetEditDataSomm(ISuperObject::Parse(R"([{"item":"运费","value":5},{"item":"装卸费","value":3}])"));
+  c.SrfObj().DiscMoney().SetOneRowSomm("折扣金额", 10);
+  c.SrfObj().PTMoney().SetEditDataAcc(
+      ISuperObject::Parse(R"([{"item":")" + kCash + R"(","value":300},{"item":")" + kBank + R"(","value":198}])"));
+  c.SrfObj().SetGuyID(logon.UID);
+  c.SrfObj().SetNode("三月货款");
+  ASSERT_FALSE(c.CheckInput()) << c.CheckInput().Mess;
+  ASSERT_TRUE(c.Submit(stpSaveAudit)) << c.Mess();
+  EXPECT_EQ(c.Mess(), "单据保存完成...");
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_NEAR(Residual(d1), 0, 1e-9);
+  EXPECT_NEAR(Residual(d2), 0, 1e-9);
+  EXPECT_TRUE(c.IsAuditSt());
+  EXPECT_EQ(c.PayState(), tslAudit);
+
+  // another editor opens it as it was saved
+  TPaySrC again(601);
+  ASSERT_TRUE(again.SetAID(c.AID())) << again.Mess();
+  EXPECT_EQ(again.SrfObj().CustNM(), "华丰商行");
+  EXPECT_EQ(again.SrfObj().Node(), "三月货款");
+  EXPECT_EQ(again.SrfObj().ExpMoney().Count(), 2) << "both named expenses are kept";
+  EXPECT_DOUBLE_EQ(again.SrfObj().ExpMoney().Sum(), 8);
+  EXPECT_DOUBLE_EQ(again.SrfObj().PTMoney().Sum(), 498);
+  EXPECT_DOUBLE_EQ(again.InvSum(), 500);
+  EXPECT_EQ(again.InvCount(), 2);
+
+  ASSERT_TRUE(again.Submit(stpSaveUnAudit)) << again.Mess();
+  EXPECT_FALSE(again.IsAuditSt());
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_NEAR(Residual(d1), 300, 1e-9);
+  EXPECT_NEAR(Residual(d2), 200, 1e-9);
+  ASSERT_TRUE(again.Submit(stpSaveAudit)) << again.Mess();
+  EXPECT_TRUE(again.IsAuditSt());
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_NEAR(Residual(d1), 0, 1e-9);
+  EXPECT_NEAR(Residual(d2), 0, 1e-9);
+}
+
+TEST_F(PaySrC, APurchaseWithItsReturnIsPaidNetAndAClosedMonthIsRefused) {
+  const std::string purchase = Document(102, 300, kSupp);
+  const std::string ret = Document(122, 100, kSupp);
+  TPaySrC c(501);
+  ASSERT_TRUE(c.ReadSRCustData(kSupp, "东方供应")) << c.Mess();
+  c.TickRow(Row(c, purchase), true);
+  c.TickRow(Row(c, ret), true);
+  EXPECT_DOUBLE_EQ(c.InvSum(), 200);
+  EXPECT_DOUBLE_EQ(c.PayMoney(), 200);
+  c.SrfObj().PTMoney().SetOneRowAcc(kCash, 200);
+  c.SrfObj().SetGuyID(logon.UID);
+
+  // a date in a closed month: the editor says so, and the route refuses it with
+  // the period's message and keeps nothing
+  c.SrfObj().SetFDate(OpenFrom() - 10);
+  const TFnCheck chk = c.CheckInput();
+  EXPECT_EQ(chk.Input, fiDate);
+  EXPECT_FALSE(c.Submit(stpSave));
+  EXPECT_EQ(c.Mess().substr(0, 6), "请在") << c.Mess();
+  EXPECT_TRUE(c.IsNewSt());
+  EXPECT_NEAR(Residual(purchase), 300, 1e-9);
+
+  c.SrfObj().SetFDate(Today());
+  ASSERT_TRUE(c.Submit(stpSave)) << c.Mess();
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_NEAR(Residual(purchase), 0, 1e-9);
+  EXPECT_NEAR(Residual(ret), 0, 1e-9);
+  EXPECT_DOUBLE_EQ(c.SrfObj().PTMoney().Sum(), 200);
+
+  // nothing of the pair is offered again
+  TPaySrC next(501);
+  EXPECT_FALSE(next.ReadSRCustData(kSupp, "东方供应"));
+  EXPECT_EQ(next.Mess(), "目前还没有需要付的库存单据！");
+}

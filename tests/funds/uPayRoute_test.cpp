@@ -3,7 +3,8 @@
 // the sign text of its rows, the write-off buttons, the audit commands with
 // their questions, the audit right, where the base's commands go, the
 // colours of unaudited rows. The read and save routes are stood in for by
-// the gateway's local runner, which records every request.
+// the gateway's local runner, which records every request; at the end the
+// lists run over the real routes, with the funds oracle after every command.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,17 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
+#include "core/uFunction.h"
 #include "core/uListRouteBase.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLMerge.h"
+#include "core/uUserContext.h"
 #include "funds/uFundsRoutes.h"
+#include "funds/uPayDBCust.h"
 #include "funds/uPayRoute.h"
+#include "FundsFixture.h"
 #include "shell/uUserMain.h"
+#include "support/FundsOracle.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
 
@@ -367,6 +373,149 @@ TEST_F(PayRoute, TheTransferRouteNamesOnlyItsIDAndReadsNothing) {
   EXPECT_EQ(rows.Length(), 0u);
   EXPECT_TRUE(sent.empty());
   EXPECT_TRUE(tips.tips.empty());
+}
+
+// ---------------------------------------------------------------------------
+// over the real routes
+
+using namespace fundsfx;
+
+// A book that audits by hand, its open period this month; a sale of 500 to
+// the customer with its open item; a settlement of it (cash 500) and a
+// transfer of 100 from cash to the bank, both saved through their routes and
+// not audited.
+class PayRouteBooks : public ::testing::Test {
+ protected:
+  TTestLogon logon;
+  TTestDB db;
+  TUserMain book;
+  TipLog tips;
+  std::string sale, settlement, transfer;
+
+  void SetUp() override {
+    RegisterFundsRoutes();
+    PutNamed(diCust, "cn_ID", "cn_Name", {{kCust, "华丰商行"}, {logon.UID, "经手人"}});
+    PutAccounts();
+    int y, m, d;
+    DecodeDate(Today(), y, m, d);
+    book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_IsAdu":1,"ab_PerNow":)" +
+                                      std::to_string(y * 100 + m) + R"(},"User":{"us_CNID":")" + logon.UID + R"("}})"));
+    UserMainDB = &book;
+    TListRouteBase::SetAskHook([](const std::string&) { return true; });
+    sale = "D0000000000000000000000000000001";
+    ISuperObject sr = ISuperObject::Parse(R"({"sr_ID":")" + sale + R"(","sr_TypeID":203,"sr_CustID":")" + kCust +
+                                          R"(","sr_Code":"XS1","sr_Date":")" + TodayText() +
+                                          R"(","sr_SumMoney":500,"sr_Auditing":1,"State":1})");
+    db->Ignore(diSR, sr);
+    TPayDBCust fc;
+    fc.ToFc(203, 1, 1, kCust, sale, TodayText(), 500);
+    fc.UpdateRP(kCust);
+    settlement = Saved("PaySrDBSave", Head(601, "SK1", kCust, 1),
+                       R"([{"fne_SbjCode":2303,"fne_Money":500,"fne_FnAccID":")" + kCash + R"(","State":1}])",
+                       R"([{"fns_SRID":")" + sale + R"(","fns_AmountT":500}])");
+    transfer = Saved("PayTranDBSave", Head(603, "ZH1", "", 0),
+                     R"([{"fne_SbjCode":2901,"fne_Money":100,"fne_FnAccID":")" + kBank +
+                         R"(","State":1},{"fne_SbjCode":1901,"fne_Money":100,"fne_FnAccID":")" + kCash +
+                         R"(","State":1}])");
+  }
+  void TearDown() override {
+    TListRouteBase::SetAskHook(nullptr);
+    UserMainDB = nullptr;
+  }
+
+  ISuperObject Head(int type, const char* code, const std::string& cust, int isSR) {
+    ISuperObject fn = ISuperObject::Parse(R"({"fn_ID":"","fn_Date":")" + TodayText() + R"(","State":1})");
+    fn.SetI("fn_TypeID", type);
+    fn.SetS("fn_Code", code);
+    fn.SetS("fn_CustID", cust);
+    fn.SetS("fn_GuyID", logon.UID);
+    fn.SetI("fn_IsSR", isSR);
+    return fn;
+  }
+  // Saved through the save route, not audited; the document's id.
+  std::string Saved(const char* path, const ISuperObject& fn, const std::string& fne, const std::string& fns = "") {
+    ISuperObject req = ISuperObject::Object();
+    req.SetO("Fn", fn);
+    req.SetO("FnE", ISuperObject::Parse(fne));
+    if (!fns.empty()) req.SetO("FnS", ISuperObject::Parse(fns));
+    req.SetI("IsAudit", 0);
+    const ISuperObject ans = DataPostEx.Save(path, "ExSave", req);
+    EXPECT_FALSE(ans.Has("Result") && !ans.B("Result")) << ans.AsJSon();
+    return TJons::S(ans.O("Fn"), "fn_ID");
+  }
+  // The list of a group as the page reads it (today, every state).
+  static ISuperObject List(TListRouteBase& zRoute, const std::string& zReList) {
+    return zRoute.ExcModule(ISuperObject::Parse(R"({"Valid":false,"ReList":")" + zReList + R"("})"), "QryData");
+  }
+  std::string OracleDiff() {
+    TFundsOracle o(db.DB());
+    return TFundsOracle::Diff(o.Expected(), o.Stored());
+  }
+  int Audited(const std::string& zFnID) {
+    return static_cast<int>(db->GetValueI(diFn, "fn_ID = " + TSqlMerge::X(zFnID), "fn_Auditing"));
+  }
+  double Residual() { return db->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(sale), "fc_RsdAmount"); }
+  double AR() { return db->GetValueD(diCust, "cn_ID = " + TSqlMerge::X(kCust), "cn_FcAR"); }
+};
+
+TEST_F(PayRouteBooks, EachDocumentIsListedInItsOwnListAndItsAuditFromTheListMovesTheBooks) {
+  ASSERT_FALSE(settlement.empty());
+  ASSERT_FALSE(transfer.empty());
+  ASSERT_EQ(OracleDiff(), "");
+  TListRouteRef settlements = RouteRegistry().CreateListRoute(TPayRoute::cName, 6001);
+  TListRouteRef transfers = RouteRegistry().CreateListRoute(TPayRoute::cName, 6004);
+  TListRouteRef others = RouteRegistry().CreateListRoute(TPayRoute::cName, 6002);
+
+  ISuperObject rows = List(*settlements, "601,604");
+  ASSERT_EQ(rows.Length(), 1u);
+  EXPECT_EQ(TJons::S(rows.At(0), "fn_ID"), settlement);
+  EXPECT_EQ(TJons::S(rows.At(0), "CustNM"), "华丰商行");
+  EXPECT_EQ(TJons::S(rows.At(0), "fn_AdtingNM"), "未审核");
+  ISuperObject tranRows = List(*transfers, "603");
+  ASSERT_EQ(tranRows.Length(), 1u);
+  EXPECT_EQ(TJons::S(tranRows.At(0), "fn_ID"), transfer);
+  EXPECT_EQ(TJons::S(tranRows.At(0), "AccOut"), "现金");
+  EXPECT_DOUBLE_EQ(TJons::DV(tranRows.At(0), "SumAmount"), 100);
+  EXPECT_EQ(List(*others, "602").Length(), 0u);
+  EXPECT_DOUBLE_EQ(Residual(), 500);  // not audited: the sale is still open
+
+  // the settlement audited from its list settles the sale; un-audited, it is open again
+  ISuperObject page = ISuperObject::Object();
+  page.SetO("SelData", rows);
+  struct TStep {
+    const char* cmd;
+    int audited;
+    double residual;
+  } steps[] = {{"T_BatAdu", 1, 0}, {"T_BatUnAdu", 0, 500}, {"M_Adu", 1, 0}};
+  for (const TStep& st : steps) {
+    SCOPED_TRACE(st.cmd);
+    const ISuperObject after = settlements->ExcModule(st.cmd[0] == 'T' ? page : rows.At(0), st.cmd);
+    ASSERT_EQ(after.Length(), 1u);
+    EXPECT_EQ(TJons::S(after.At(0), "fn_AdtingNM"), st.audited ? "已审核" : "未审核");
+    EXPECT_EQ(Audited(settlement), st.audited);
+    EXPECT_DOUBLE_EQ(Residual(), st.residual);
+    EXPECT_DOUBLE_EQ(AR(), st.residual);
+    EXPECT_EQ(OracleDiff(), "");
+  }
+  // the transfer audited from its list takes the flags only
+  const ISuperObject after = transfers->ExcModule(tranRows.At(0), "M_Adu");
+  ASSERT_EQ(after.Length(), 1u);
+  EXPECT_EQ(Audited(transfer), 1);
+  EXPECT_EQ(OracleDiff(), "");
+  // an audited settlement is not voided in this book; un-audited, it is, and stays listed as voided
+  EXPECT_TRUE(settlements->ExcModule(rows.At(0), "M_ToVoid").IsNil());
+  EXPECT_EQ(tips.tips.back(), "审核模式下，审核单据不能删除，请先弃审！");
+  settlements->ExcModule(rows.At(0), "M_UnAdu");
+  const ISuperObject voided = settlements->ExcModule(rows.At(0), "M_ToVoid");
+  ASSERT_EQ(voided.Length(), 1u);
+  EXPECT_EQ(TJons::S(voided.At(0), "StateNM"), "作废");
+  EXPECT_DOUBLE_EQ(Residual(), 500);
+  EXPECT_DOUBLE_EQ(AR(), 500);
+  EXPECT_EQ(OracleDiff(), "");
+  // a colour sign reaches the row through the list's own save route
+  const ISuperObject signed_ = transfers->ExcModule(tranRows.At(0), "M_Sign_2");
+  ASSERT_EQ(signed_.Length(), 1u);
+  EXPECT_EQ(TJons::S(signed_.At(0), "fn_SignNM"), "&sgn2");
 }
 
 }  // namespace

@@ -24,6 +24,16 @@ inline std::string Hex32(int i, char tag) {
   return buf;
 }
 
+// SQL over a counter, for writing many rows straight into a file with
+// INSERT ... SELECT: the counter n(i) from 0 to n - 1, and a 16-byte
+// identifier made of a tag letter and 15 digits of an SQL value.
+inline std::string Counter(int n) {
+  return "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(n - 1) + ") ";
+}
+inline std::string IdOf(char tag, const std::string& n) {
+  return "CAST('" + std::string(1, tag) + "' || printf('%015d', " + n + ") AS BLOB)";
+}
+
 inline ISuperObject Lines() {
   ISuperObject rows = ISuperObject::Array();
   rows.Reserve(kRows);

@@ -32,6 +32,8 @@
 
 namespace {
 
+using bench::Counter;
+using bench::IdOf;
 using bench::Seconds;
 using bench::TClock;
 
@@ -40,13 +42,6 @@ constexpr int kLinesPerDoc = 10;
 constexpr int kDocsPerMonth = 2000;
 // the month read: the 31st, 2024-07
 
-// A 16-byte identifier made of a tag letter and 15 digits of an SQL value.
-std::string IdOf(char tag, const std::string& n) {
-  return "CAST('" + std::string(1, tag) + "' || printf('%015d', " + n + ") AS BLOB)";
-}
-std::string Counter(int n) {
-  return "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(n - 1) + ") ";
-}
 const std::string kFixed = "1001, 1, 1, 1, '2024-07-31 10:00:00', " + IdOf('U', "1");
 
 struct TBenchDB {

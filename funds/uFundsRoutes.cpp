@@ -4,6 +4,7 @@
 #include "funds/uPayDBCust.h"
 #include "funds/uPayOtherDB.h"
 #include "funds/uPaySrDB.h"
+#include "funds/uPayRoute.h"
 #include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
 #include "funds/uTranDB.h"
@@ -49,4 +50,7 @@ void RegisterFundsRoutes() {
       .Op("ExSave", &TPaySrDBSave::ExSave)
       .Op("ExAudit", &TPaySrDBSave::ExAudit)
       .Op("ExUnAudit", &TPaySrDBSave::ExUnAudit);
+  // the fund lists
+  reg.ListRoute<TPayRoute>(TPayRoute::cName);
+  reg.ListRoute<TTranRoute>(TTranRoute::cName);
 }

@@ -59,8 +59,8 @@
 //   All three: TFundsOracle (tests/support/FundsOracle.h), which recomputes
 //   them from documents, fund rows, subjects and record types alone.
 //
-// RegisterFundsRoutes: registers the folder's data-access classes and the
-// makers of the fund helpers that every route creates on first use
-// (TBaseDBRoute::GetSaveDBFn, GetSaveDBFc, GetReadDBFn). Safe to call more
-// than once.
+// RegisterFundsRoutes: registers the folder's data-access classes, the list
+// routes of the fund lists (uPayRoute) and the makers of the fund helpers
+// that every route creates on first use (TBaseDBRoute::GetSaveDBFn,
+// GetSaveDBFc, GetReadDBFn). Safe to call more than once.
 void RegisterFundsRoutes();

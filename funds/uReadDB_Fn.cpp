@@ -45,6 +45,29 @@ std::vector<int64_t> TypeList(const std::string& text) {
 std::string StateName(int64_t st) { return st >= 0 && st <= 5 ? InvStateNames[st] : ""; }
 std::string AuditName(int64_t au) { return AuditNames[au == 1 ? 1 : 0]; }
 
+// The type and account names of a list, each looked up once per list read.
+class TListNames {
+ public:
+  const std::string& TypeName(int64_t zTypeID) {
+    auto it = FTypes.find(zTypeID);
+    if (it == FTypes.end())
+      it = FTypes
+               .emplace(zTypeID, SQLiteDB->GetValue("SELECT re_Name FROM " + TSqlMerge::T(diRecordno) +
+                                                    " WHERE re_ID = " + TSqlMerge::IV(zTypeID)))
+               .first;
+    return it->second;
+  }
+  const std::string& Account(const std::string& zAccID) {
+    auto it = FAccs.find(zAccID);
+    if (it == FAccs.end()) it = FAccs.emplace(zAccID, FnAccName(zAccID)).first;
+    return it->second;
+  }
+
+ private:
+  std::map<int64_t, std::string> FTypes;
+  std::map<std::string, std::string> FAccs;
+};
+
 // The settled-document columns of the settlement view.
 // The settled-document keys of the settlement view. A return settles against
 // its side: its amounts read negative, so that it lowers what is paid.
@@ -234,9 +257,11 @@ std::string TReadDB_Fn::FnIDToCustID(const std::string& pFNID) {
 
 ISuperObject TReadDB_Fn::ReadGrouped(const ISuperObject& q) {
   const std::string cu = TSqlMerge::T(diCust);
-  std::string sql = "SELECT " + TSqlMerge::FA(diFn, "F", false) + ", " + TSqlMerge::FA(diFnE, "FE", false) + ", " +
-                    TSqlMerge::FA(diSR, "SR", false) +
-                    ", F.UpdateCt, C.cn_Name AS CustNM, CT.cn_Name AS CustTNM, G.cn_Name AS GuyNM, F.State FROM " +
+  // the header's columns last: each row gives them up to its document, and
+  // taking members off the end of a row moves none of the others
+  std::string sql = "SELECT " + TSqlMerge::FA(diFnE, "FE", false) + ", " + TSqlMerge::FA(diSR, "SR", false) +
+                    ", F.UpdateCt, C.cn_Name AS CustNM, CT.cn_Name AS CustTNM, G.cn_Name AS GuyNM, " +
+                    TSqlMerge::FA(diFn, "F", false) + ", F.State FROM " +
                     TSqlMerge::T(diFn) + " AS F INNER JOIN " + TSqlMerge::T(diFnE) +
                     " AS FE ON FE.fne_FNID = F.fn_ID AND FE.State = F.State LEFT JOIN " + TSqlMerge::T(diSR) +
                     " AS SR ON SR.sr_ID = FE.fne_SRID LEFT JOIN " + cu + " AS C ON C.cn_ID = F.fn_CustID LEFT JOIN " +
@@ -286,21 +311,21 @@ ISuperObject TReadDB_Fn::ReadGrouped(const ISuperObject& q) {
       doc.SetO("FnE", ISuperObject::Array());
       docs.Add(doc);
     }
-    ISuperObject part = r.Clone();
-    for (const char* k : cHeadKeys) part.Delete(k);
-    doc.O("FnE").Add(part);
+    // the read's own row becomes the entry part: the header keys move to the document
+    for (const char* k : cHeadKeys) r.Delete(k);
+    doc.O("FnE").Add(r);
   }
   return docs;
 }
 
 ISuperObject TReadDB_Fn::ReadPayList(const ISuperObject& pQryData) {
   ISuperObject docs = ReadGrouped(pQryData);
+  TListNames names;
   for (ISuperObject d : docs) {
     double sum = 0;
     for (const ISuperObject& e : TJons::Arr(d.O("FnE"))) sum += TJons::DV(e, "fne_Money");
     d.SetD("SumAmount", sum);
-    d.SetS("fn_TypeNM", SQLiteDB->GetValue("SELECT re_Name FROM " + TSqlMerge::T(diRecordno) +
-                                           " WHERE re_ID = " + TSqlMerge::IV(TJons::IV(d, "fn_TypeID"))));
+    d.SetS("fn_TypeNM", names.TypeName(TJons::IV(d, "fn_TypeID")));
   }
   return docs;
 }
@@ -310,6 +335,7 @@ ISuperObject TReadDB_Fn::ReadPaySRList(const ISuperObject& pQryData) {
   std::map<int64_t, int64_t> coe;
   for (const ISuperObject& s : TJons::Arr(SQLiteDB->ExecQry("SELECT sc_ID, sc_Coe FROM " + TSqlMerge::T(diSbjcode))))
     coe[TJons::IV(s, "sc_ID")] = TJons::IV(s, "sc_Coe");
+  TListNames names;
   for (ISuperObject d : docs) {
     double sum = 0, exp = 0, disc = 0, down = 0, paid = 0;
     std::vector<std::string> accOrder;
@@ -333,10 +359,9 @@ ISuperObject TReadDB_Fn::ReadPaySRList(const ISuperObject& pQryData) {
     std::string accList;
     for (const std::string& acc : accOrder) {
       if (!accList.empty()) accList += ",";
-      accList += FnAccName(acc) + ":" + TFun::FloatToStrB(accSum[acc], 2) + "元";
+      accList += names.Account(acc) + ":" + TFun::FloatToStrB(accSum[acc], 2) + "元";
     }
-    d.SetS("fn_TypeNM", SQLiteDB->GetValue("SELECT re_Name FROM " + TSqlMerge::T(diRecordno) +
-                                           " WHERE re_ID = " + TSqlMerge::IV(TJons::IV(d, "fn_TypeID"))));
+    d.SetS("fn_TypeNM", names.TypeName(TJons::IV(d, "fn_TypeID")));
     d.SetD("SumAmount", sum);
     d.SetD("ExpMoney", exp);
     d.SetD("DiscMoney", disc);

@@ -720,6 +720,87 @@ TEST_F(CatalogueCheck, QuickToolsFollowTheUsageCounters) {
   EXPECT_TRUE(has9004);
 }
 
+// The fund lists: each names the fund list route and the display columns its
+// read route adds, offers only commands the list-route base or that route
+// carries out (and all of the route's own), and its record types lead back to
+// it; the write-off list's buttons open the write-off kinds of that list.
+TEST_F(CatalogueCheck, FundListsNameTheirRouteColumnsAndCommands) {
+  const std::set<std::string> base = {"T_New", "M_Edit", "M_Enable", "M_ToVoid", "M_Delete", "T_BatDel",
+                                      "T_BatToVoid", "T_BatEnable", "M_Sign_0", "M_Sign_1", "M_Sign_2", "M_Sign_3",
+                                      "M_Sign_4", "M_Sign_5", "T_BatSign", "T_Print", "T_Preview", "T_ToExcel",
+                                      "T_Exit"};
+  const std::set<std::string> audits = {"T_BatAdu", "T_BatUnAdu", "M_Adu", "M_UnAdu"};
+  // the write-off buttons and the kinds they open
+  const std::map<std::string, int> writeOffs = {{"T_ArToAp", 301}, {"T_ApToAp", 302}, {"T_DpToAp", 303},
+                                                {"T_ApToAr", 311}, {"T_ArToAr", 312}, {"T_DrToAr", 313}};
+  const std::vector<std::string> common = {"fn_SignNM", "fn_Code", "fn_Date", "SumAmount", "GuyNM", "fn_AdtingNM",
+                                           "StateNM", "fn_Node"};
+  struct TFundList {
+    long long id;
+    std::vector<std::string> columns;  // beside the common ones
+    std::vector<long long> types;      // the record types it lists
+  };
+  const std::vector<TFundList> lists = {
+      {5001, {"CustNM", "fn_TypeNM", "AccList", "ExpMoney", "DiscMoney", "PTMoney"}, {501}},
+      {6001, {"CustNM", "fn_TypeNM", "AccList", "ExpMoney", "DiscMoney", "PTMoney"}, {601}},
+      {5002, {"CustNM", "fn_TypeNM"}, {502}},
+      {6002, {"CustNM", "fn_TypeNM"}, {602}},
+      {6003, {"CustNM", "fn_TypeNM"}, {301, 302, 303, 311, 312, 313}},
+      {6004, {"AccOut", "AccIn"}, {603}},
+  };
+  std::map<std::string, std::map<long long, std::string>> name;  // by tree, the command of each button id
+  for (const auto& b : rowMenus) name["reg_MiBtn"][Int(b, "mn_ID")] = "M_" + Text(b, "mn_Name");
+  for (const auto& b : tools) name["reg_TlBtn"][Int(b, "tl_ID")] = "T_" + Text(b, "tl_Name");
+  for (const TFundList& l : lists) {
+    const std::string who = Who("group", l.id);
+    Json row;
+    for (const auto& g : groups)
+      if (Int(g, "reg_ID") == l.id) row = g;
+    ASSERT_TRUE(row.is_object()) << who;
+    EXPECT_EQ(Text(row, "reg_QryClass"), "TPayRoute") << who;
+    EXPECT_EQ(TBaseLCStop(l.id), "") << who;
+    std::set<std::string> fields;
+    const Json head = Member(row, "reg_ColHead", who);
+    for (const auto& c : head["Col"]) fields.insert(c.value("fld", std::string()));
+    for (const std::vector<std::string>* cols : {&common, &l.columns})
+      for (const std::string& f : *cols) EXPECT_TRUE(fields.count(f)) << who << " shows no " << f;
+    // the commands of both button trees, drop-down items included, dividers and drop-down heads left out
+    std::set<std::string> offered;
+    for (const char* col : {"reg_MiBtn", "reg_TlBtn"}) {
+      const Json tree = Member(row, col, who);
+      for (const auto& n : tree) {
+        std::vector<Json> nodes = {n};
+        for (const auto& k : n["Data"]) nodes.push_back(k);
+        for (const auto& k : nodes) {
+          const std::string c = name[col][k["ID"].get<long long>()];
+          if (c != "M_Line" && c != "T_Line" && c != "M_Sign" && c != "T_Bat") offered.insert(c);
+        }
+      }
+    }
+    const bool isWriteOff = l.id == 6003;
+    for (const std::string& c : offered) {
+      const bool known = base.count(c) || audits.count(c) ||
+                         (isWriteOff && writeOffs.count(c));
+      EXPECT_TRUE(known) << who << " offers " << c << ", which nothing does";
+    }
+    for (const std::string& c : audits) EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
+    for (const char* c : {"M_Edit", "M_Enable", "M_ToVoid", "M_Delete", "M_Sign_0", "M_Sign_5", "T_BatSign",
+                          "T_BatToVoid", "T_Print", "T_ToExcel"})
+      EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
+    for (const auto& [c, type] : writeOffs) {
+      EXPECT_EQ(offered.count(c), isWriteOff ? 1u : 0u) << who << " " << c;
+      if (!isWriteOff) continue;
+      EXPECT_EQ(cat.GetReClassNM(type), "TFrWriteOff") << c;
+      EXPECT_EQ(cat.GetReTypeToGID(type), l.id) << c;
+    }
+    for (long long t : l.types) {
+      EXPECT_EQ(cat.GetReTypeToGID(static_cast<int>(t)), l.id) << who << " type " << t;
+      const auto listed = List(Text(row, "reg_ReList"));
+      EXPECT_TRUE(std::count(listed.begin(), listed.end(), t)) << who << " does not list " << t;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -260,17 +260,17 @@ void TPurEditF::IsEnabledControl() {
   if (t) {
     const bool audit = c->IsAuditSt(), edit = c->IsEditSt(), isNew = c->IsNewSt();
     if (TInvEditC::BookAudits()) {
-      t->Enabled({"T_Exp", "T_SaveUnAdu", "T_Notice", "T_Share", "T_ExpToPur", "T_ExpToBuy"}, audit);
-      t->Enabled({"T_SaveNew", "T_Save", "T_SaveAdu", "T_Pro", "T_Logst"}, !audit);
+      t->Enabled({"Exp", "SaveUnAdu", "Notice", "Share", "ExpToPur", "ExpToBuy"}, audit);
+      t->Enabled({"SaveNew", "Save", "SaveAdu", "Pro", "Logst"}, !audit);
     } else {
-      t->Enabled({"T_Exp", "T_Notice", "T_Share"}, edit);
+      t->Enabled({"Exp", "Notice", "Share"}, edit);
       // without audit by hand a saved document stays posted
-      t->Enabled({"T_SaveAdu", "T_SaveUnAdu"}, false);
+      t->Enabled({"SaveAdu", "SaveUnAdu"}, false);
     }
-    t->Enabled({"T_Print", "T_Preview", "T_Log", "T_ToExcel"}, edit || audit);
-    t->Enabled({"T_Input"}, isNew);
-    t->Enabled({"T_Close"}, !isNew && !c->IsCloseSt());
-    t->Enabled({"T_UnClose"}, !isNew && c->IsCloseSt());
+    t->Enabled({"Print", "Preview", "Log", "ToExcel"}, edit || audit);
+    t->Enabled({"Input"}, isNew);
+    t->Enabled({"Close"}, !isNew && !c->IsCloseSt());
+    t->Enabled({"UnClose"}, !isNew && c->IsCloseSt());
   }
   if (c->InvList()) c->InvList()->GoToBtnState();
   SetCustAddr();

@@ -502,6 +502,14 @@ TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
                                       " WHERE fne_SbjCode = 1301 AND State = 1", "M"),
               0.3, 1e-9);
   EXPECT_TRUE(CodeClear(page)) << "a long tool bar";
+  // the tool bar follows the audited document: saving is off, un-auditing,
+  // printing and the log are on
+  auto enabled = [&](const char* name) {
+    auto* b = page->spnl_TopTool->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return b && b->isEnabled();
+  };
+  for (const char* off : {"T_Save", "T_SaveNew", "T_SaveAdu", "T_Input"}) EXPECT_FALSE(enabled(off)) << off;
+  for (const char* on : {"T_SaveUnAdu", "T_Print", "T_Preview", "T_Log"}) EXPECT_TRUE(enabled(on)) << on;
   GrabPng(page, kWho, "purchase_audited.png");
 
   // the preview reaches the print entry with what the page shows

@@ -1,13 +1,10 @@
 #include "funds/uFnLinesEdit.h"
 
-#include <QAbstractButton>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,7 +18,6 @@
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
-#include "ui/uInvMenuLast.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
 
@@ -34,33 +30,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Room for the caption left of a header input.
 constexpr int kCaptionWidth = 72;
 
-// A navigation button as the navigation list drives it.
-class TFnNavBtn : public TInvNavBtn {
- public:
-  explicit TFnNavBtn(SpeedButton* b) : FBtn(b) {}
-  void SetTag(int zTag) override { FBtn->setProperty("Tag", zTag); }
-  int Tag() const override { return FBtn->property("Tag").toInt(); }
-  void SetEnabled(bool zEnabled) override { FBtn->setEnabled(zEnabled); }
-  void SetOnClick(std::function<void()> zClick) override {
-    QObject::disconnect(FBtn, &QToolButton::clicked, nullptr, nullptr);
-    QObject::connect(FBtn, &QToolButton::clicked, FBtn, [fn = std::move(zClick)] {
-      if (fn) fn();
-    });
-  }
-  void SetGrayColoring(bool) override {}
-
- private:
-  SpeedButton* FBtn;
-};
-
-template <class T>
-T* Captioned(QWidget* parent, const char* name, const QString& caption) {
-  T* w = new T(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  w->SetCaption(caption);
-  return w;
-}
-
 // The amount typed into a money cell; 0 when it is not a number.
 double CellMoney(const QString& zText) {
   bool ok = false;
@@ -69,10 +38,6 @@ double CellMoney(const QString& zText) {
 }
 
 }  // namespace
-
-struct TFnLinesNav {
-  std::unique_ptr<TFnNavBtn> Btn[5];
-};
 
 // ---------------------------------------------------------------------------
 // TFrFnLinesEdit
@@ -103,14 +68,7 @@ void TFrFnLinesEdit::StartPage(const ISuperObject& pParm) {
   const std::string id = TJons::S(pParm, "CrrnID");
   if (!id.empty() && !c->SetAID(id)) TJons::ShowTip(c->Mess());
   f->Loaded();
-  if (TInvMenuLast* nav = c->InvList()) {
-    auto* n = new TFnLinesNav;
-    SpeedButton* b[5] = {SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast};
-    for (int i = 0; i < 5; ++i) n->Btn[i] = std::make_unique<TFnNavBtn>(b[i]);
-    FNav.reset(n);
-    nav->SetBtn(n->Btn[0].get(), n->Btn[1].get(), n->Btn[2].get(), n->Btn[3].get(), n->Btn[4].get(),
-                [f](const std::string& zID) { f->SwitchInv(zID); }, [f] { f->OpenOldList(); });
-  }
+  BindNav(c->InvList(), [f](const std::string& zID) { f->SwitchInv(zID); }, [f] { f->OpenOldList(); });
   SetTipHelp(Q(c->SysNode()));
   FillFormData();
 }
@@ -131,27 +89,8 @@ void TFrFnLinesEdit::FillFormData() {
   f->FillData();
   ShowEdit(LinesC()->State());
   EnabledFrame();
-  PlaceCode();
-  SetIsEdit(false);
-}
-
-void TFrFnLinesEdit::PlaceCode() {
   spnl_TopToolResize();
-  // a long tool bar reaches under the number at the right edge: the number
-  // then goes up beside the caption
-  int right = 0;
-  for (QAbstractButton* b : spnl_TopTool->findChildren<QAbstractButton*>())
-    if (b->isVisibleTo(spnl_TopTool)) right = std::max(right, b->mapTo(spnl_TopTool, QPoint(b->width(), 0)).x());
-  if (right + 8 > lbl_Code->x()) lbl_Code->move(lbl_Code->x(), 4);
-}
-
-bool TFrFnLinesEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == spnl_TopTool && event->type() == QEvent::Resize) {
-    const bool done = TFrBusnEditParent::eventFilter(watched, event);
-    PlaceCode();
-    return done;
-  }
-  return TFrBusnEditParent::eventFilter(watched, event);
+  SetIsEdit(false);
 }
 
 void TFrFnLinesEdit::EnabledFrame() {

@@ -20,6 +20,8 @@
 //
 // Main thread only.
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,7 +39,6 @@ class TFnLinesC;
 class TFnLinesF;
 class TUPanel;
 class TuComboBox;
-struct TFnLinesNav;
 namespace hsp {
 class CapComboBoxEx;
 class CapCurrencyEdit;
@@ -63,17 +64,19 @@ class TFrFnLinesEdit : public TFrBusnEditParent {
   void FillFormData();
   // Caption and inputs by the document's state.
   void EnabledFrame();
-  // The document number at the right edge, clear of the tool bar.
-  void PlaceCode();
 
  protected:
   // After the controller and the form logic are made: the document of
   // "CrrnID", the navigation buttons, the page filled.
   void StartPage(const ISuperObject& pParm);
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  std::unique_ptr<TFnLinesNav> FNav;
+  // A captioned input of the page, named.
+  template <class T>
+  static T* Captioned(QWidget* parent, const char* name, const QString& caption) {
+    T* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->SetCaption(caption);
+    return w;
+  }
 };
 
 class TFnLinesF : public TBaseF {

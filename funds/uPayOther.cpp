@@ -16,14 +16,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Captioned(QWidget* parent, const char* name, const QString& caption) {
-  T* w = new T(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  w->SetCaption(caption);
-  return w;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------

@@ -25,9 +25,7 @@ bool IsEmptyLine(const ISuperObject& r) {
 // TFrTran
 
 TFrTran::TFrTran(QWidget* AOwner) : TFrFnLinesEdit(AOwner, QStringLiteral("转账日期"), QStringLiteral("转出金额")) {
-  cbb_Acc = new CapComboBoxEx(spnl_TopInput);
-  cbb_Acc->setObjectName(QStringLiteral("cbb_Acc"));
-  cbb_Acc->SetCaption(QStringLiteral("转出账户"));
+  cbb_Acc = Captioned<CapComboBoxEx>(spnl_TopInput, "cbb_Acc", QStringLiteral("转出账户"));
 }
 
 TFrTran::~TFrTran() {

@@ -65,8 +65,8 @@ TFrFnLinesEdit::~TFrFnLinesEdit() = default;
 void TFrFnLinesEdit::StartPage(const ISuperObject& pParm) {
   TFnLinesC* c = LinesC();
   TFnLinesF* f = LinesF();
-  const std::string id = TJons::S(pParm, "CrrnID");
-  if (!id.empty() && !c->SetAID(id)) TJons::ShowTip(c->Mess());
+  // an empty id reads the navigation list of a new document
+  if (!c->SetAID(TJons::S(pParm, "CrrnID"))) TJons::ShowTip(c->Mess());
   f->Loaded();
   BindNav(c->InvList(), [f](const std::string& zID) { f->SwitchInv(zID); }, [f] { f->OpenOldList(); });
   SetTipHelp(Q(c->SysNode()));

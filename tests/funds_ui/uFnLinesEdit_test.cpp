@@ -14,9 +14,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/uControlFun.h"
+#include "core/uVclUtils.h"
 #include "funds/FnCtlFixture.h"
 #include "funds/uFundsRoutes.h"
 #include "funds/uFundsScreens.h"
@@ -230,6 +233,15 @@ TEST_F(FnLinesPage, OtherIncomeTypedSavedWithItsRemarkAndAuditedReadOnly) {
   for (const ISuperObject& r : p->PIC()->Rows()) EXPECT_EQ(TJons::S(r, "fne_FnAccID"), kBank);
   TypeRemark(QStringLiteral("三月份杂项收入"));
   GrabPng(p, "fb-other", "payother_602_typed.png");
+  {
+    // a new row removed just goes
+    TMsgAnswers yes;
+    p->GridE()->DeleteGridRow(p->GridE()->GridStrc()->GetColTypeIndex(tctRemove), Row(2));
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(p->PIC()->CountAll(), 2);
+  EXPECT_EQ(p->ASG_Data->DataRowCount(), 2);
+  EXPECT_DOUBLE_EQ(p->edt_Sum->Value(), 50.5);
 
   Click("T_Save");
   const std::string id = p->PIC()->AID();
@@ -267,6 +279,20 @@ TEST_F(FnLinesPage, OtherIncomeTypedSavedWithItsRemarkAndAuditedReadOnly) {
   EXPECT_TRUE(ToolEnabled("T_SaveUnAdu"));
   EXPECT_TRUE(ToolEnabled("T_Print"));
   GrabPng(p, "fb-other", "payother_602_audited.png");
+  {
+    // printed through the controller: the type's name, the printed columns
+    // with the account, the valid rows, the header's remark
+    std::vector<TFnPrintInput> printed;
+    TFnEditC::SetPrintHook([&](const TFnPrintInput& in) { printed.push_back(in); });
+    Click("T_Preview");
+    TFnEditC::SetPrintHook(nullptr);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].Title, p->PIC()->Name());
+    EXPECT_TRUE(printed[0].IsView);
+    EXPECT_EQ(printed[0].Rows.Length(), 1u);
+    EXPECT_NE(printed[0].ColData.AsJSon().find("fn_AccNM"), std::string::npos);
+    EXPECT_NE(printed[0].PrintPam.AsJSon().find("三月份杂项收入"), std::string::npos);
+  }
 
   Click("T_SaveUnAdu");
   EXPECT_FALSE(p->PIC()->IsAuditSt());
@@ -336,4 +362,84 @@ TEST_F(FnLinesPage, ATransferLineOnTheOutgoingAccountIsRefusedBeforeSending) {
   Click("T_Save");
   ASSERT_FALSE(p->PIC()->AID().empty()) << (tips.tips.empty() ? "" : tips.tips.back());
   EXPECT_EQ(Str(Entries(p->PIC()->AID())), "1901/微信/60/1;2901/银行/50/1;2901/现金/10/1;");
+}
+
+// The checks before a save, in the page's order, each stopping with its
+// message on its box and sending nothing; a page with changes asks before a
+// new document and keeps them on "取消".
+TEST_F(FnLinesPage, TheChecksBeforeASaveStopOnTheirBoxes) {
+  struct TCase {
+    const char* what;
+    bool tran;
+    std::function<void(TFrFnLinesEdit*)> spoil;
+    const char* mess;
+    const char* box;
+  } cases[] = {
+      {"date before the open period", false,
+       [](TFrFnLinesEdit* p) { p->edt_Order->SetDate(QDate(2020, 1, 1)); }, "请在", "edt_Order"},
+      {"no account", false,
+       [](TFrFnLinesEdit* p) { static_cast<TFrPayOther*>(p)->PIF()->AccBox()->SetID(""); }, "请选择有效的收款账户！",
+       "cbb_FnAcc"},
+      {"no handler", false, [](TFrFnLinesEdit* p) { p->LinesF()->GuyBox()->SetID(""); }, "请选择有效的经手人！",
+       "cbb_Guy"},
+      {"no partner", false,
+       [](TFrFnLinesEdit* p) {
+         auto* o = static_cast<TFrPayOther*>(p);
+         o->PIF()->CustTip()->CustTip(ISuperObject());
+         o->edt_Cust->clear();
+       },
+       "请选择有效的往来单位！", "edt_Cust"},
+      {"transfer without outgoing account", true,
+       [](TFrFnLinesEdit* p) { static_cast<TFrTran*>(p)->PIF()->AccBox()->SetID(""); }, "请选择转出账户！", "cbb_Acc"},
+      {"transfer without handler", true, [](TFrFnLinesEdit* p) { p->LinesF()->GuyBox()->SetID(""); }, "请选择经手人！",
+       "cbb_Guy"},
+  };
+  const int64_t before = FnCount();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFrFnLinesEdit* p = c.tran ? static_cast<TFrFnLinesEdit*>(Open<TFrTran>("TFrTran", 603))
+                               : Open<TFrPayOther>("TFrPayOther", 602);
+    ASSERT_NE(p, nullptr);
+    if (c.tran) {
+      Cell("fne_Money", 0, "10");
+      Cell("fne_FnAccNM", 0, "银行");
+    } else {
+      ChooseCust(static_cast<TFrPayOther*>(p));
+      Cell("fne_SbjNM", 0, "服务费");
+      Cell("fne_Money", 0, "10");
+    }
+    c.spoil(p);
+    TipLog tips;
+    TMsgAnswers box;
+    Click("T_Save");
+    EXPECT_EQ(box.Count(), 0);
+    ASSERT_FALSE(tips.tips.empty());
+    EXPECT_EQ(tips.tips.back().rfind(c.mess, 0), 0u) << tips.tips.back();
+    auto* w = p->findChild<QWidget*>(QString::fromLatin1(c.box));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(TCon::IsEditErr(w)) << "the box is marked";
+    EXPECT_TRUE(p->LinesC()->IsNewSt());
+    EXPECT_EQ(SentCount("ExSave"), 0u);
+    EXPECT_EQ(FnCount(), before);
+  }
+
+  // changes kept when the user declines a new document
+  auto* p = Open<TFrPayOther>("TFrPayOther", 602);
+  Cell("fne_SbjNM", 0, "服务费");
+  Cell("fne_Money", 0, "10");
+  ASSERT_TRUE(p->IsEdit());
+  {
+    TMsgAnswers no({false});
+    Click("T_New");
+    ASSERT_EQ(no.Count(), 1);
+    EXPECT_EQ(no.Texts()[0], "确定要放弃修改，新增一笔空单吗？");
+  }
+  EXPECT_DOUBLE_EQ(p->edt_Sum->Value(), 10);
+  {
+    TMsgAnswers yes;
+    Click("T_New");
+  }
+  EXPECT_DOUBLE_EQ(p->edt_Sum->Value(), 0);
+  EXPECT_EQ(p->ASG_Data->DataRowCount(), 1);
+  EXPECT_FALSE(p->IsEdit());
 }

@@ -1,5 +1,10 @@
 #include "uFundsScreens.h"
 
-#include "ui/uScreenClasses.h"
+#include "funds/uPayOther.h"
+#include "funds/uTran.h"
+#include "ui/uFrameParentClient.h"
 
-void RegisterFundsScreens() {}
+void RegisterFundsScreens() {
+  RegisterPageFrame<TFrPayOther>();
+  RegisterPageFrame<TFrTran>();
+}

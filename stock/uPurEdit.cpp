@@ -21,25 +21,6 @@ using namespace hsp;
 
 namespace {
 
-// A navigation button as the navigation list drives it.
-class TNavSpeedBtn : public TInvNavBtn {
- public:
-  explicit TNavSpeedBtn(SpeedButton* b) : FBtn(b) {}
-  void SetTag(int zTag) override { FBtn->setProperty("Tag", zTag); }
-  int Tag() const override { return FBtn->property("Tag").toInt(); }
-  void SetEnabled(bool zEnabled) override { FBtn->setEnabled(zEnabled); }
-  void SetOnClick(std::function<void()> zClick) override {
-    QObject::disconnect(FBtn, &QToolButton::clicked, nullptr, nullptr);
-    QObject::connect(FBtn, &QToolButton::clicked, FBtn, [fn = std::move(zClick)] {
-      if (fn) fn();
-    });
-  }
-  void SetGrayColoring(bool) override {}
-
- private:
-  SpeedButton* FBtn;
-};
-
 template <class T>
 T* Named(T* w, const char* name) {
   w->setObjectName(QString::fromLatin1(name));
@@ -55,10 +36,6 @@ T* Captioned(QWidget* parent, const char* name, const QString& caption) {
 }
 
 }  // namespace
-
-struct TFrPurEditNav {
-  std::unique_ptr<TNavSpeedBtn> Btn[5];
-};
 
 TFrPurEdit::TFrPurEdit(QWidget* AOwner) : TFrBusnEditParent(AOwner) {
   QWidget* top = spnl_TopInput;
@@ -113,14 +90,7 @@ void TFrPurEdit::Init(const ISuperObject& pParm) {
   FPIC->ReadData(pParm);
   FPIF = std::make_unique<TPurEditF>(this);
   FPIF->Init();
-  if (TInvMenuLast* nav = FPIC->InvList()) {
-    auto* n = new TFrPurEditNav;
-    SpeedButton* b[5] = {SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast};
-    for (int i = 0; i < 5; ++i) n->Btn[i] = std::make_unique<TNavSpeedBtn>(b[i]);
-    FNav.reset(n);
-    nav->SetBtn(n->Btn[0].get(), n->Btn[1].get(), n->Btn[2].get(), n->Btn[3].get(), n->Btn[4].get(),
-                [this](const std::string& id) { FPIF->SwitchInv(id); }, [this] { FPIF->OpenOldList(); });
-  }
+  BindNav(FPIC->InvList(), [this](const std::string& id) { FPIF->SwitchInv(id); }, [this] { FPIF->OpenOldList(); });
   // the bin check as the user left it
   SetIsSysUpdate(true);
   const std::string ini = SQLiteDB ? SQLiteDB->ReadIni(IniItemType(), "IsCheckDepotPos", true) : "";
@@ -147,7 +117,7 @@ void TFrPurEdit::FillFormData() {
   FPIF->FillData();
   ShowEdit(FPIC->PurState());
   EnabledFrame();
-  PlaceCode();
+  spnl_TopToolResize();
   SetIsEdit(false);
 }
 
@@ -178,22 +148,7 @@ void TFrPurEdit::swVirtualChange(bool on) {
   if (SQLiteDB) SQLiteDB->SaveIni(IniItemType(), "IsCheckDepotPos", on ? "1" : "0", true);
 }
 
-void TFrPurEdit::PlaceCode() {
-  spnl_TopToolResize();
-  // a long tool bar reaches under the number at the right edge: the number
-  // then goes up beside the caption
-  int right = 0;
-  for (QAbstractButton* b : spnl_TopTool->findChildren<QAbstractButton*>())
-    if (b->isVisibleTo(spnl_TopTool)) right = std::max(right, b->mapTo(spnl_TopTool, QPoint(b->width(), 0)).x());
-  if (right + 8 > lbl_Code->x()) lbl_Code->move(lbl_Code->x(), 4);
-}
-
 bool TFrPurEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == spnl_TopTool && event->type() == QEvent::Resize) {
-    const bool done = TFrBusnEditParent::eventFilter(watched, event);
-    PlaceCode();
-    return done;
-  }
   if (watched == lblAddress) {
     switch (event->type()) {
       case QEvent::MouseButtonRelease:

@@ -21,7 +21,6 @@
 class QLabel;
 class TInvEditC;
 class TPurEditF;
-struct TFrPurEditNav;
 namespace hsp {
 class CapComboBoxEx;
 class CapComboEdit;
@@ -64,8 +63,6 @@ class TFrPurEdit : public TFrBusnEditParent {
   void EnabledFrame();
   // The settings row of the page's bin-check switch.
   std::string IniItemType() const;
-  // The document number at the right edge, clear of the tool bar.
-  void PlaceCode();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,5 +72,4 @@ class TFrPurEdit : public TFrBusnEditParent {
 
   std::unique_ptr<TInvEditC> FPIC;
   std::unique_ptr<TPurEditF> FPIF;
-  std::unique_ptr<TFrPurEditNav> FNav;
 };

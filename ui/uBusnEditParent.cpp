@@ -1,5 +1,6 @@
 #include "ui/uBusnEditParent.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "platform/Skin.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridIni.h"
+#include "ui/uInvMenuLast.h"
 #include "ui/uPnlMoveFocus.h"
 
 using namespace hsp;
@@ -152,6 +154,7 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
 }
 
 TFrBusnEditParent::~TFrBusnEditParent() {
+  FNav.reset();
   FPnlMF.reset();
   qGridE.reset();
 }
@@ -194,6 +197,48 @@ void TFrBusnEditParent::spnl_TopToolResize() {
   lbl_Code->adjustSize();
   lbl_Code->move(spnl_TopTool->width() - lbl_Code->width() - 4,
                  std::max(0, spnl_TopTool->height() - lbl_Code->height() - 4));
+  int right = 0;
+  for (QAbstractButton* b : spnl_TopTool->findChildren<QAbstractButton*>())
+    if (b->isVisibleTo(spnl_TopTool)) right = std::max(right, b->mapTo(spnl_TopTool, QPoint(b->width(), 0)).x());
+  if (right + 8 > lbl_Code->x()) lbl_Code->move(lbl_Code->x(), 4);
+}
+
+namespace {
+
+// A navigation button as the navigation list drives it.
+class TNavSpeedBtn : public TInvNavBtn {
+ public:
+  explicit TNavSpeedBtn(SpeedButton* b) : FBtn(b) {}
+  void SetTag(int zTag) override { FBtn->setProperty("Tag", zTag); }
+  int Tag() const override { return FBtn->property("Tag").toInt(); }
+  void SetEnabled(bool zEnabled) override { FBtn->setEnabled(zEnabled); }
+  void SetOnClick(std::function<void()> zClick) override {
+    QObject::disconnect(FBtn, &QToolButton::clicked, nullptr, nullptr);
+    QObject::connect(FBtn, &QToolButton::clicked, FBtn, [fn = std::move(zClick)] {
+      if (fn) fn();
+    });
+  }
+  void SetGrayColoring(bool) override {}
+
+ private:
+  SpeedButton* FBtn;
+};
+
+}  // namespace
+
+struct TBusnEditNav {
+  std::unique_ptr<TNavSpeedBtn> Btn[5];
+};
+
+void TFrBusnEditParent::BindNav(TInvMenuLast* zNav, std::function<void(const std::string&)> zSwitch,
+                                std::function<void()> zList) {
+  if (!zNav) return;
+  auto n = std::make_unique<TBusnEditNav>();
+  SpeedButton* b[5] = {SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast};
+  for (int i = 0; i < 5; ++i) n->Btn[i] = std::make_unique<TNavSpeedBtn>(b[i]);
+  zNav->SetBtn(n->Btn[0].get(), n->Btn[1].get(), n->Btn[2].get(), n->Btn[3].get(), n->Btn[4].get(),
+               std::move(zSwitch), std::move(zList));
+  FNav = std::move(n);
 }
 
 bool TFrBusnEditParent::eventFilter(QObject* watched, QEvent* event) {

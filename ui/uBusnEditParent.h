@@ -20,14 +20,18 @@
 // The Enter key runs over spnl_TopInput, spnl_Grid and spnl_BttInput in
 // that order. Main thread only.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/uFrameParentClient.h"
 
 class QFrame;
 class QLabel;
 class TGridEdit;
+class TInvMenuLast;
 class TPnlMF;
+struct TBusnEditNav;
 namespace hsp {
 class CapEdit;
 class DataGrid;
@@ -75,8 +79,12 @@ class TFrBusnEditParent : public TFrFrameParentClient {
   void Action() override;
   // The open cell editor of the line grid is committed.
   void EndGridEdit() override;
-  // The caption centred at top 1, the number at the right edge.
+  // The caption centred at top 1, the number at the right edge; when a long
+  // tool bar reaches under the number, the number goes up beside the caption.
   void spnl_TopToolResize();
+  // The five navigation buttons driven by the navigation list: choosing a
+  // document calls zSwitch with its id, the list button zList.
+  void BindNav(TInvMenuLast* zNav, std::function<void(const std::string&)> zSwitch, std::function<void()> zList);
 
   // The selection colour and the line colour of the grid (blue-green-red).
   static constexpr unsigned kSelectionBgr = 14327846;
@@ -90,5 +98,6 @@ class TFrBusnEditParent : public TFrFrameParentClient {
 
   std::unique_ptr<TGridEdit> qGridE;
   std::unique_ptr<TPnlMF> FPnlMF;
+  std::unique_ptr<TBusnEditNav> FNav;
   bool FIsRefund = false;
 };

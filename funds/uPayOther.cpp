@@ -1,0 +1,176 @@
+#include "funds/uPayOther.h"
+
+#include "core/uFunction.h"
+#include "core/uVclUtils.h"
+#include "funds/uPayOtherC.h"
+#include "funds/uPurPayC.h"
+#include "masterdata/uCustTip.h"
+#include "platform/CaptionedControls.h"
+#include "shell/uRecordNo.h"
+#include "ui/uPanel.h"
+#include "ui/uTool.h"
+
+using namespace hsp;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TFrPayOther
+
+TFrPayOther::TFrPayOther(QWidget* AOwner)
+    : TFrFnLinesEdit(AOwner, QStringLiteral("日期"), QStringLiteral("合计")) {
+  QWidget* top = spnl_TopInput;
+  edt_Cust = Captioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("往来单位"));
+  cbb_Project = Captioned<CapComboBoxEx>(top, "cbb_Project", QStringLiteral("项目"));
+  cbb_FnAcc = Captioned<CapComboBoxEx>(top, "cbb_FnAcc", QStringLiteral("付款账户"));
+}
+
+TFrPayOther::~TFrPayOther() {
+  // the form logic first, then the controller
+  qPayOtherF.reset();
+  qPayOtherC.reset();
+}
+
+TFnLinesC* TFrPayOther::LinesC() const { return qPayOtherC.get(); }
+TFnLinesF* TFrPayOther::LinesF() const { return qPayOtherF.get(); }
+
+void TFrPayOther::Init(const ISuperObject& pParm) {
+  TFrFrameParentClient::Init(pParm);
+  qPayOtherC = std::make_unique<TPayOtherC>(static_cast<int>(TJons::IV(pParm, "TypeID")));
+  qPayOtherF = std::make_unique<TPayOtherF>(this);
+  qPayOtherF->Init();
+  StartPage(pParm);
+}
+
+void TFrPayOther::Action() {
+  TFrBusnEditParent::Action();
+  if (qPayOtherF) qPayOtherF->FocusFirst();
+}
+
+// ---------------------------------------------------------------------------
+// TPayOtherF
+
+TPayOtherF::TPayOtherF(TFrPayOther* zFrame) : TFnLinesF(zFrame), FPage(zFrame) {}
+
+TPayOtherF::~TPayOtherF() {
+  BeginUpdate();
+  FAccBox.reset();
+  FProBox.reset();
+}
+
+void TPayOtherF::Layout() {
+  TPayOtherC* c = PIC();
+  TFrPayOther* f = FPage;
+  CreateCustTip(f->edt_Cust, c->CustCpt(), c->CustTyp(), c->CustTip(), false,
+                [this](const ISuperObject& items) { CustChosen(items); });
+  if (!c->CustCpt().empty()) f->edt_Cust->SetCaption(Q(c->CustCpt()));
+  f->cbb_FnAcc->SetCaption(Q(TPurPayC::FnAccCaption(c->PayP())));
+  f->edt_Cust->setVisible(c->IsCust());
+  f->cbb_Project->setVisible(c->IsProject());
+  std::vector<std::pair<QWidget*, bool>> ins;
+  if (c->IsCust()) ins.push_back({f->edt_Cust, true});
+  ins.push_back({f->edt_Order, true});
+  if (c->IsProject()) ins.push_back({f->cbb_Project, false});
+  ins.push_back({f->cbb_FnAcc, true});
+  ins.push_back({f->cbb_Guy, true});
+  PlaceInputs(ins);
+
+  FAccBox = std::make_unique<TuComboBox>(f->cbb_FnAcc, diFnAcc, false);
+  FAccBox->SetOnChange([this](QObject*) {
+    // every row goes with the document's account
+    PIC()->SetAccID(FAccBox->ID());
+    Edited();
+  });
+  if (c->IsProject()) {
+    FProBox = std::make_unique<TuComboBox>(f->cbb_Project, diProject, true);
+    FProBox->SetOnChange([this](QObject*) { Edited(); });
+  }
+  // the header's print parameters under the captions of the shown boxes
+  auto cpt = [f](QWidget* w) {
+    BoundCaption* b = CaptionOf(w);
+    return TPurPayC::TPamCaption{b ? b->Caption().toStdString() : std::string(), w->isVisibleTo(f)};
+  };
+  c->RegPrintPam({cpt(f->edt_Cust), cpt(f->edt_Order), cpt(f->cbb_Project), cpt(f->cbb_Guy),
+                  TPurPayC::TPamCaption{"备注", true}});
+}
+
+void TPayOtherF::CustChosen(const ISuperObject& zItems) {
+  if (IsUpdating()) return;
+  TPayFn& h = PIC()->PaySRFn();
+  TCustTip* tip = CustTip();
+  const bool chosen = !zItems.IsNil() && tip && !tip->CustID().empty();
+  h.SetCustID(chosen ? tip->CustID() : "");
+  h.SetCustNM(chosen ? tip->CustNM() : "");
+  Edited();
+}
+
+void TPayOtherF::FillHeader() {
+  TPayOtherC* c = PIC();
+  const std::string nm = c->PaySRFn().CustNM();
+  if (CustTip()) CustTip()->Init(c->PaySRFn().CustID(), nm);
+  // a partner the look-up cannot bind by id (a kind of all partners) still
+  // shows under its stored name
+  if ((!CustTip() || CustTip()->CustID().empty()) && !nm.empty()) FPage->edt_Cust->setText(Q(nm));
+  FAccBox->SetID(c->AccID());
+  if (FProBox) FProBox->SetID(c->PaySRFn().ProID());
+}
+
+void TPayOtherF::IsEnabledControl() {
+  TFnLinesF::IsEnabledControl();
+  FPage->edt_Cust->setEnabled(PIC()->IsNewSt());
+}
+
+void TPayOtherF::FocusFirst() {
+  TFrPayOther* f = FPage;
+  if (f->edt_Cust->isVisible() && f->edt_Cust->isEnabled())
+    f->edt_Cust->setFocus();
+  else if (f->edt_Order->isEnabled())
+    f->edt_Order->setFocus();
+}
+
+void TPayOtherF::InputsToHeader() {
+  TPayOtherC* c = PIC();
+  TFrPayOther* f = FPage;
+  TPayFn& h = c->PaySRFn();
+  h.SetProID(FProBox ? FProBox->ID() : "");
+  const QDate d = f->edt_Order->Date();
+  if (d.isValid()) h.SetFDate(TFun::StrToDateA(d.toString(QStringLiteral("yyyy-MM-dd")).toStdString()));
+  h.SetGuyID(FGuyBox->ID());
+  c->SetAccID(FAccBox->ID());
+  // the partner is chosen on a new document only; a saved one keeps its own
+  TCustTip* tip = CustTip();
+  if (tip && c->IsNewSt()) {
+    h.SetCustID(tip->CustID());
+    h.SetCustNM(tip->CustNM());
+  }
+}
+
+TFnCheck TPayOtherF::CheckInput() const { return PIC()->CheckInput(FPage->edt_Cust->isVisibleTo(FPage)); }
+
+QWidget* TPayOtherF::InputOf(TFnInput zInput) const {
+  switch (zInput) {
+    case fiAcc:
+      return FPage->cbb_FnAcc;
+    case fiCust:
+      return FPage->edt_Cust;
+    default:
+      return TFnLinesF::InputOf(zInput);
+  }
+}
+
+std::vector<std::string> TPayOtherF::ListItems() const {
+  std::vector<std::string> out;
+  if (!RecCatalog) return out;
+  for (const ISuperObject& s : TJons::Arr(RecCatalog->SbjList(TypeID()))) out.push_back(TJons::S(s, "sc_Name"));
+  return out;
+}
+
+void TPayOtherF::SetListCell(int zIdx, const std::string& zText) { PIC()->SetCategory(zIdx, zText); }
+
+std::vector<TCol> TPayOtherF::GridCols() const { return TPayOtherC::Cols(); }
+
+bool TPayOtherF::PrintDoc(bool zIsView) { return PIC()->Print(zIsView); }

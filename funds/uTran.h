@@ -1,0 +1,73 @@
+#pragma once
+// TFrTran: the editor of transfers between money accounts (record group
+// 6004, page type mtTFrTran made by class name): the outgoing account, date
+// and handler at the top, the grid of receiving accounts (序, 金额, 转入账户
+// from the money accounts, 累计金额, 备注, 删除) with one empty row after the
+// lines, the remark and the total under it, the tool bar and the navigation
+// buttons. The controller (TTranC) is made first and the form logic (TTranF)
+// second.
+//
+// Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "funds/uFnLinesEdit.h"
+
+class TTranC;
+class TTranF;
+
+class TFrTran : public TFrFnLinesEdit {
+  Q_OBJECT
+ public:
+  explicit TFrTran(QWidget* AOwner = nullptr);
+  ~TFrTran() override;
+
+  hsp::CapComboBoxEx* cbb_Acc;  // the outgoing account
+
+  TTranC* PIC() const { return qPayTranC.get(); }
+  TTranF* PIF() const { return qPayTranF.get(); }
+  TFnLinesC* LinesC() const override;
+  TFnLinesF* LinesF() const override;
+
+  void Init(const ISuperObject& pParm) override;
+  // The account box, else the date box, takes the focus.
+  void Action() override;
+
+ private:
+  std::unique_ptr<TTranC> qPayTranC;
+  std::unique_ptr<TTranF> qPayTranF;
+};
+
+class TTranF : public TFnLinesF {
+ public:
+  explicit TTranF(TFrTran* zFrame);
+  ~TTranF() override;
+
+  TFrTran* F() const { return FPage; }
+  TTranC* PIC() const { return FPage->PIC(); }
+  TuComboBox* AccBox() const { return FAccBox.get(); }
+
+  void FocusFirst() override;
+  // One empty row after the lines.
+  void Loaded() override;
+
+ protected:
+  void Layout() override;
+  void FillHeader() override;
+  void InputsToHeader() override;
+  TFnCheck CheckInput() const override;
+  std::string ListField() const override { return "fne_FnAccNM"; }
+  std::vector<std::string> ListItems() const override;
+  void SetListCell(int zIdx, const std::string& zText) override;
+  std::vector<TCol> GridCols() const override;
+  QWidget* InputOf(TFnInput zInput) const override;
+  // A line on the outgoing account is refused in a message box.
+  void ShowRefusal(const std::string& zMess) override;
+  bool PrintDoc(bool zIsView) override;
+
+ private:
+  TFrTran* FPage;
+  std::unique_ptr<TuComboBox> FAccBox;
+};

@@ -41,6 +41,7 @@
 #include "support/OpenBook.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
+#include "ui/uComboxTo.h"
 #include "ui/uGrid.h"
 #include "ui/uGridBtnMenu.h"
 #include "ui/uGridData.h"
@@ -367,6 +368,57 @@ TEST_F(FundLists, TheValidRecordsSwitchHidesAVoidedDocumentAndAllRecordsShowIt) 
   EXPECT_EQ(Cell(page, "StateNM", row), "作废");
   EXPECT_EQ(TextColour(page, row), QColor(0x80, 0x80, 0x80));
   Grab(page, "other_income_all_records.png");
+}
+
+TEST_F(FundLists, AnAccountOrSubjectConditionListsTheWholeDocumentsItFinds) {
+  const std::string sale = AuditedDocument(1, 203, 500, kCust);
+  const std::string settlement =
+      Saved("PaySrDBSave", 601, kCust, 1, {{2303, 300, kCash, sale}, {2303, 200, kBank, sale}}, {{0, 500, "", sale}});
+  const std::string transfer = Saved("PayTranDBSave", 603, "", 0, {{2901, 60, kBank}, {2901, 40, kWx}, {1901, 100, kCash}});
+  const std::string expense = Saved("PayOtherDBSave", 502, kSupp, 0, {{5101, 10, kCash}, {5102, 20, kBank}});
+  struct TCase {
+    int group;
+    std::string key, value, id;  // id empty: nothing listed
+    std::map<std::string, std::string> cells;
+  } cases[] = {
+      {6004, "AccID", kBank, transfer, {{"AccOut", "现金"}, {"AccIn", "银行：60.00元; 微信：40.00元; "}, {"SumAmount", "100"}}},
+      {6004, "AccID", kCash, transfer, {{"AccOut", "现金"}, {"AccIn", "银行：60.00元; 微信：40.00元; "}, {"SumAmount", "100"}}},
+      {6001, "AccID", kBank, settlement, {{"SumAmount", "500"}, {"PTMoney", "500"}, {"AccList", "现金:300元,银行:200元"}}},
+      {6001, "AccID", kWx, "", {}},
+      {5002, "SbjID", "5102", expense, {{"SumAmount", "30"}}},
+      {5002, "AccID", kCash, expense, {{"SumAmount", "30"}}},
+      {5002, "SbjID", "5103", "", {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.group) + " " + c.key + " " + c.value);
+    TFrInvList* page = Open(c.group);
+    TComboxTo* con = nullptr;
+    for (const auto& box : page->InvObj()->ComboxTo())
+      if (box->Fld() == c.key) con = box.get();
+    ASSERT_NE(con, nullptr);
+    if (c.key == "AccID") {
+      con->SetID(c.value);
+      ASSERT_EQ(con->ID(), c.value);
+      Query(page);
+    } else {
+      // the subjects' pick list reads its rows within the book, and the
+      // shipped subjects belong to none: the condition goes into the query
+      ISuperObject q = page->PurList()->LastQryData().Clone();
+      q.SetS(c.key, c.value);
+      page->PurList()->QryData(q);
+      page->GridE()->GridData()->FillGridData(false);
+    }
+    EXPECT_EQ(page->PurList()->LastQryData().S(c.key), c.value);
+    const hsp::DataGrid* grid = page->ASG_Data;
+    int listed = 0;
+    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
+      listed += !TJons::S(page->GridE()->GridData()->GetRowData(r), "fn_ID").empty();
+    EXPECT_EQ(listed, c.id.empty() ? 0 : 1);
+    if (c.id.empty()) continue;
+    const int row = GridRow(page, c.id);
+    ASSERT_GE(row, 0);
+    for (const auto& [field, text] : c.cells) EXPECT_EQ(Cell(page, field, row), text) << field;
+  }
 }
 
 }  // namespace

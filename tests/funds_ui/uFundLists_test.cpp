@@ -66,7 +66,7 @@ struct TEntry {
   std::string Doc;
 };
 
-class FundLists : public ::testing::Test {
+class FundListPages : public ::testing::Test {
  protected:
   TTestDB db;
   TTestLogon logon;
@@ -207,7 +207,7 @@ class FundLists : public ::testing::Test {
 
 // ---------------------------------------------------------------------------
 
-TEST_F(FundLists, EachGroupListsItsDocumentsWithItsColumns) {
+TEST_F(FundListPages, EachGroupListsItsDocumentsWithItsColumns) {
   const std::string sale = AuditedDocument(1, 203, 500, kCust);
   const std::string purchase = AuditedDocument(2, 102, 300, kSupp);
   const std::string owed = AuditedDocument(3, 203, 200, kCust);
@@ -261,7 +261,7 @@ TEST_F(FundLists, EachGroupListsItsDocumentsWithItsColumns) {
   }
 }
 
-TEST_F(FundLists, InABookThatAuditsByHandTheBatchMenuAndTheRowMenuAuditWithTheOpenItemsFollowing) {
+TEST_F(FundListPages, InABookThatAuditsByHandTheBatchMenuAndTheRowMenuAuditWithTheOpenItemsFollowing) {
   const std::string saleA = AuditedDocument(1, 203, 300, kCust);
   const std::string saleB = AuditedDocument(2, 203, 200, kCust);
   const std::string a = Saved("PaySrDBSave", 601, kCust, 1, {{2303, 300, kCash, saleA}}, {{0, 300, "", saleA}});
@@ -315,7 +315,7 @@ TEST_F(FundLists, InABookThatAuditsByHandTheBatchMenuAndTheRowMenuAuditWithTheOp
   Grab(page, "settlements_audited.png");
 }
 
-TEST_F(FundLists, TheWriteOffListOffersItsSixKindsAndOpensTheChosenOnesEditor) {
+TEST_F(FundListPages, TheWriteOffListOffersItsSixKindsAndOpensTheChosenOnesEditor) {
   std::vector<std::string> opened;
   bool saved = false;
   TDlg::SetOpenMenuHook([&](int type, const ISuperObject&, const std::string& id, TOpenType) {
@@ -349,7 +349,7 @@ TEST_F(FundLists, TheWriteOffListOffersItsSixKindsAndOpensTheChosenOnesEditor) {
   EXPECT_GE(GridRow(page, wo), 0);
 }
 
-TEST_F(FundLists, TheValidRecordsSwitchHidesAVoidedDocumentAndAllRecordsShowIt) {
+TEST_F(FundListPages, TheValidRecordsSwitchHidesAVoidedDocumentAndAllRecordsShowIt) {
   const std::string id = Saved("PayOtherDBSave", 602, kCust, 0, {{6101, 80, kCash}});
   TFrInvList* page = Open(6002);
   ASSERT_TRUE(page->swVirtual->isVisible());
@@ -370,7 +370,7 @@ TEST_F(FundLists, TheValidRecordsSwitchHidesAVoidedDocumentAndAllRecordsShowIt) 
   Grab(page, "other_income_all_records.png");
 }
 
-TEST_F(FundLists, AnAccountOrSubjectConditionListsTheWholeDocumentsItFinds) {
+TEST_F(FundListPages, AnAccountOrSubjectConditionListsTheWholeDocumentsItFinds) {
   const std::string sale = AuditedDocument(1, 203, 500, kCust);
   const std::string settlement =
       Saved("PaySrDBSave", 601, kCust, 1, {{2303, 300, kCash, sale}, {2303, 200, kBank, sale}}, {{0, 500, "", sale}});

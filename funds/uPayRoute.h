@@ -10,7 +10,10 @@
 //   6003        "WriteOffDBRead"
 //   6004        "PayTranDBRead"
 // (any other group lists nothing) and gives a row with a colour sign its
-// sign text ("&sgn" + (fn_Sign - 1), the grid's picture of that sign). Every
+// sign text ("&sgn" + (fn_Sign - 1), the grid's picture of that sign). The
+// conditions on entries, the account "AccID" and the subject "SbjID", choose
+// whole documents: a document with an entry meeting them is listed with all
+// its entries (its sum, both sides of a transfer), one without is left out. Every
 // change of the list goes to "PayOtherDBSave", whatever the kind: the base's
 // state, sign and remark commands, and the route's own audit and un-audit of
 // one row ("M_Adu", "M_UnAdu": {"fn_ID"} as "ExAudit"/"ExUnAudit") or of the

@@ -58,6 +58,13 @@ ISuperObject Scoped(TDcItem zItem, const std::string& zFields, const std::string
                zAnd);
 }
 
+// Income and expense items: the shipped ones (written by no user) and those
+// of the company and book.
+ISuperObject Subjects(TDcItem zItem) {
+  return Query("SELECT sc_ID AS ID, sc_Name AS Text FROM " + TSqlMerge::T(zItem) +
+               " WHERE (UserCode IS NULL AND State = 1) OR (" + TSqlMerge::FixWhereUSB("", false) + ")");
+}
+
 ISuperObject Dictionary(TDcItem zItem, const std::string& zAnd = "") {
   return Scoped(zItem, "ct_ID AS ID, ct_Name AS Text, ct_PID, ct_Layer, ct_Type", zAnd);
 }
@@ -139,7 +146,7 @@ ISuperObject TReadListData::ReadData(TDcItem DataType) {
     case diFnAcc: return Scoped(diFnAcc, "fa_ID AS ID, fa_Name AS Text");
     case diSbjOtAll:
     case diSbjOtIn:
-    case diSbjOtOut: return Scoped(DataType, "sc_ID AS ID, sc_Name AS Text");
+    case diSbjOtOut: return Subjects(DataType);
     case diWrOf: return Query("SELECT re_ID AS ID, re_Name AS Text FROM " + TSqlMerge::T(diWrOf));
     case diArrival: return FixedList({{"1", "未到货"}, {"2", "部分到货"}, {"3", "已到货"}});
     case diDeliver: return FixedList({{"1", "未发货"}, {"2", "部分发货"}, {"3", "已发货"}});

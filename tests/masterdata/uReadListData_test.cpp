@@ -122,6 +122,16 @@ TEST_F(ReadListDataTest, EveryDatabaseListHoldsTheValidRowsOfTheCompanyAndBook) 
     }
     return p;
   };
+  // the shipped income and expense items belong to every company and book
+  const Pairs shippedIn = {{"6101", "运费收入"}, {"6102", "服务费"}, {"6103", "利息收入"}, {"6104", "其它收入"}};
+  const Pairs shippedOut = {{"5101", "运杂费"}, {"5102", "装卸费"},   {"5103", "房租"},     {"5104", "水电费"},
+                            {"5105", "工资"},   {"5106", "办公费"},   {"5107", "差旅费"},   {"5108", "其它支出"}};
+  auto Join = [](const Pairs& a, const Pairs& b, const Pairs& c) {
+    Pairs all = a;
+    all.insert(all.end(), b.begin(), b.end());
+    all.insert(all.end(), c.begin(), c.end());
+    return all;
+  };
   Pairs cmType = dict({0});
   cmType.emplace_back(fx::T_ROOT, "饮具");
   cmType.emplace_back(fx::T_CUPS, "杯");
@@ -152,9 +162,9 @@ TEST_F(ReadListDataTest, EveryDatabaseListHoldsTheValidRowsOfTheCompanyAndBook) 
       {diGuy, {{fx::USR, "赵六"}}},
       {diProject, {{Id("A7", 1), "P001-仓库改造"}, {Id("A7", 2), "-无编号"}}},
       {diFnAcc, {{Id("FA", 1), "现金"}}},
-      {diSbjOtAll, {{"95001", "利息收入"}, {"95002", "快递费"}}},
-      {diSbjOtIn, {{"95001", "利息收入"}}},
-      {diSbjOtOut, {{"95002", "快递费"}}},
+      {diSbjOtAll, Join(shippedIn, shippedOut, {{"95001", "利息收入"}, {"95002", "快递费"}})},
+      {diSbjOtIn, Join(shippedIn, {}, {{"95001", "利息收入"}})},
+      {diSbjOtOut, Join({}, shippedOut, {{"95002", "快递费"}})},
       {diWrOf, {{"1", "应收冲应付"}, {"2", "预收冲应收"}}},
   };
   for (const auto& [item, want] : cases) {

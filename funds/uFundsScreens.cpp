@@ -1,5 +1,8 @@
 #include "uFundsScreens.h"
 
+#include "funds/uWriteOff.h"
 #include "ui/uScreenClasses.h"
 
-void RegisterFundsScreens() {}
+void RegisterFundsScreens() {
+  RegisterPageFrame<TFrWriteOff>();
+}

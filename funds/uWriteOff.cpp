@@ -1,7 +1,6 @@
 #include "funds/uWriteOff.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,7 +16,7 @@
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
-#include "platform/Skin.h"
+#include "ui/uBusnEditParent.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
@@ -29,14 +28,6 @@ using namespace hsp;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QFrame* NewPanel(QWidget* parent, const char* name, int height = -1) {
-  auto* p = new QFrame(parent);
-  p->setObjectName(QString::fromLatin1(name));
-  Skin::SetSection(p, QString::fromLatin1(section::Panel));
-  if (height >= 0) p->setFixedHeight(height);
-  return p;
-}
 
 template <class T>
 T* Named(T* w, const char* name) {
@@ -77,24 +68,14 @@ DataGrid* NewGrid(QWidget* parent, const char* name) {
 
 TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   resize(1024, 700);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  sPanel1 = NewPanel(this, "sPanel1");
-  outer->addWidget(sPanel1);
-  auto* column = new QVBoxLayout(sPanel1);
-  column->setContentsMargins(1, 0, 5, 0);
-  column->setSpacing(0);
+  QVBoxLayout* column = EditBody(this, sPanel1);
 
-  spnl_TopTool = NewPanel(sPanel1, "spnl_TopTool", 52);
-  lbl_Caption = Named(new EffectLabel(spnl_TopTool), "lbl_Caption");
+  spnl_TopTool = EditTopTool(sPanel1, lbl_Caption, lbl_Code);
   lbl_Caption->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold;").arg(kCaptionPx));
-  lbl_Code = Named(new QLabel(spnl_TopTool), "lbl_Code");
-  lbl_Code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lbl_Code->setStyleSheet(QStringLiteral("font-size: 15px;"));
   spnl_TopTool->installEventFilter(this);
   column->addWidget(spnl_TopTool);
 
-  spnl_TopInput = NewPanel(sPanel1, "spnl_TopInput", 48);
+  spnl_TopInput = EditPanel(sPanel1, "spnl_TopInput", 48);
   edt_Cust = Named(new CapComboEdit(spnl_TopInput), "edt_Cust");
   edt_CustTo = Named(new CapComboEdit(spnl_TopInput), "edt_CustTo");
   SBtn_Qry = Named(new QPushButton(QStringLiteral("查询往来账"), spnl_TopInput), "SBtn_Qry");
@@ -107,7 +88,7 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   spnl_TopInput->installEventFilter(this);
   column->addWidget(spnl_TopInput);
 
-  spnl_List = NewPanel(sPanel1, "spnl_List");
+  spnl_List = EditPanel(sPanel1, "spnl_List");
   spnl_List->installEventFilter(this);
   struct TSide {
     QFrame*& Panel;
@@ -118,7 +99,7 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   } sides[] = {{spnl_GL, lbl_IL, ASG_DataL, lbl_SumL, {"spnl_GL", "lbl_IL", "ASG_DataL", "lbl_SumL"}},
                {spnl_GR, lbl_IR, ASG_DataR, lbl_SumR, {"spnl_GR", "lbl_IR", "ASG_DataR", "lbl_SumR"}}};
   for (TSide& s : sides) {
-    s.Panel = NewPanel(spnl_List, s.Names[0]);
+    s.Panel = EditPanel(spnl_List, s.Names[0]);
     auto* box = new QVBoxLayout(s.Panel);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -135,7 +116,7 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
     s.Sum->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold;"));
     box->addWidget(s.Sum);
   }
-  spnl_GC = NewPanel(spnl_List, "spnl_GC");
+  spnl_GC = EditPanel(spnl_List, "spnl_GC");
   img_Z = Named(new QLabel(spnl_GC), "img_Z");
   img_Z->setPixmap(StateImage(3));
   img_Z->setAlignment(Qt::AlignCenter);
@@ -144,13 +125,7 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   SetStateImg(2);
   column->addWidget(spnl_List, 1);
 
-  spnl_BttGrid = NewPanel(sPanel1, "spnl_BttGrid", 37);
-  auto* noteBox = new QHBoxLayout(spnl_BttGrid);
-  noteBox->setContentsMargins(44, 5, 0, 5);
-  edt_Node = Named(new CapEdit(spnl_BttGrid), "edt_Node");
-  edt_Node->setPlaceholderText(QStringLiteral("可录入单据备注"));
-  edt_Node->SetCaption(QStringLiteral("备注"));
-  noteBox->addWidget(edt_Node);
+  spnl_BttGrid = EditNoteBar(sPanel1, edt_Node);
   column->addWidget(spnl_BttGrid);
 
   FPnlMF = std::make_unique<TPnlMF>();
@@ -208,14 +183,7 @@ void TFrWriteOff::EndGridEdit() {
     if (g) g->EndEdit();
 }
 
-void TFrWriteOff::PlaceCaption() {
-  lbl_Caption->adjustSize();
-  lbl_Caption->move(lbl_Caption->x(), 1);
-  CaptionResize(spnl_TopTool);
-  lbl_Code->adjustSize();
-  lbl_Code->move(spnl_TopTool->width() - lbl_Code->width() - 4,
-                 std::max(0, spnl_TopTool->height() - lbl_Code->height() - 4));
-}
+void TFrWriteOff::PlaceCaption() { PlaceEditTopTool(spnl_TopTool, lbl_Caption, lbl_Code); }
 
 void TFrWriteOff::PlaceHeader() {
   QWidget* p = spnl_TopInput;

@@ -193,6 +193,9 @@ TEST_F(WriteOffPage, TicksAndAmountsDriveTheSumsAndAnUnequalSaveStops) {
   EXPECT_EQ(page->lbl_SumR->text(), QStringLiteral("99.90"));
   EXPECT_TRUE(page->IsEdit());
   Png("woff-both-unequal.png");
+  page->resize(1680, 640);  // wide enough for every column of both lists
+  Png("woff-both-unequal-wide.png");
+  page->resize(1280, 640);
 
   {
     TMsgAnswers boxes;

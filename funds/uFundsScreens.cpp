@@ -2,9 +2,12 @@
 
 #include "funds/uPayOther.h"
 #include "funds/uTran.h"
+#include "funds/uWriteOff.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uScreenClasses.h"
 
 void RegisterFundsScreens() {
   RegisterPageFrame<TFrPayOther>();
   RegisterPageFrame<TFrTran>();
+  RegisterPageFrame<TFrWriteOff>();
 }

@@ -24,14 +24,6 @@ using namespace hsp;
 
 namespace {
 
-QFrame* NewPanel(QWidget* parent, const char* name, int height = -1) {
-  auto* p = new QFrame(parent);
-  p->setObjectName(QString::fromLatin1(name));
-  Skin::SetSection(p, QString::fromLatin1(section::Panel));
-  if (height >= 0) p->setFixedHeight(height);
-  return p;
-}
-
 // The settings key of the frame: its name, or its class name without the
 // leading "T" while it has none.
 std::string GridKeyOf(const QObject* frame) {
@@ -56,32 +48,75 @@ constexpr int kCaptionPx = 23;
 
 }  // namespace
 
-TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
-  resize(1024, 800);
-  auto* outer = new QVBoxLayout(this);
+QFrame* EditPanel(QWidget* parent, const char* name, int height) {
+  auto* p = new QFrame(parent);
+  p->setObjectName(QString::fromLatin1(name));
+  Skin::SetSection(p, QString::fromLatin1(section::Panel));
+  if (height >= 0) p->setFixedHeight(height);
+  return p;
+}
+
+QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1) {
+  auto* outer = new QVBoxLayout(page);
   outer->setContentsMargins(0, 0, 0, 0);
-  sPanel1 = NewPanel(this, "sPanel1");
+  sPanel1 = EditPanel(page, "sPanel1");
   outer->addWidget(sPanel1);
   auto* column = new QVBoxLayout(sPanel1);
   column->setContentsMargins(1, 0, 5, 0);
   column->setSpacing(0);
+  return column;
+}
 
-  spnl_TopTool = NewPanel(sPanel1, "spnl_TopTool", 52);
-  lbl_Caption = new EffectLabel(spnl_TopTool);
-  lbl_Caption->setObjectName(QStringLiteral("lbl_Caption"));
+QFrame* EditTopTool(QWidget* parent, EffectLabel*& caption, QLabel*& code) {
+  QFrame* bar = EditPanel(parent, "spnl_TopTool", 52);
+  caption = new EffectLabel(bar);
+  caption->setObjectName(QStringLiteral("lbl_Caption"));
+  code = new QLabel(bar);
+  code->setObjectName(QStringLiteral("lbl_Code"));
+  code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  code->setStyleSheet(QStringLiteral("font-size: 15px;"));
+  return bar;
+}
+
+void PlaceEditTopTool(QWidget* bar, QLabel* caption, QLabel* code) {
+  caption->adjustSize();
+  caption->move(caption->x(), 1);
+  TFrFrameParentClient::CaptionResize(bar);
+  code->adjustSize();
+  code->move(bar->width() - code->width() - 4, std::max(0, bar->height() - code->height() - 4));
+  // a tool bar reaching under the number sends the number up beside the caption
+  int right = 0;
+  for (QAbstractButton* b : bar->findChildren<QAbstractButton*>())
+    if (b->isVisibleTo(bar)) right = std::max(right, b->mapTo(bar, QPoint(b->width(), 0)).x());
+  if (right + 8 > code->x()) code->move(code->x(), 4);
+}
+
+QFrame* EditNoteBar(QWidget* parent, CapEdit*& note) {
+  QFrame* bar = EditPanel(parent, "spnl_BttGrid", 37);
+  auto* noteBox = new QHBoxLayout(bar);
+  noteBox->setContentsMargins(44, 5, 0, 5);
+  note = new CapEdit(bar);
+  note->setObjectName(QStringLiteral("edt_Node"));
+  note->setPlaceholderText(QStringLiteral("可录入单据备注"));
+  note->SetCaption(QStringLiteral("备注"));
+  noteBox->addWidget(note);
+  return bar;
+}
+
+TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
+  resize(1024, 800);
+  QVBoxLayout* column = EditBody(this, sPanel1);
+
+  spnl_TopTool = EditTopTool(sPanel1, lbl_Caption, lbl_Code);
   lbl_Caption->setText(QStringLiteral("采购订单"));
-  lbl_Code = new QLabel(spnl_TopTool);
-  lbl_Code->setObjectName(QStringLiteral("lbl_Code"));
-  lbl_Code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lbl_Code->setStyleSheet(QStringLiteral("font-size: 15px;"));
   lbl_Code->setText(QStringLiteral("单号：CD8073116263001"));
   spnl_TopTool->installEventFilter(this);
   column->addWidget(spnl_TopTool);
 
-  spnl_TopInput = NewPanel(sPanel1, "spnl_TopInput", 48);
+  spnl_TopInput = EditPanel(sPanel1, "spnl_TopInput", 48);
   column->addWidget(spnl_TopInput);
 
-  spnl_Grid = NewPanel(sPanel1, "spnl_Grid");
+  spnl_Grid = EditPanel(sPanel1, "spnl_Grid");
   auto* gridBox = new QVBoxLayout(spnl_Grid);
   gridBox->setContentsMargins(0, 0, 0, 0);
   ASG_Data = new DataGrid(spnl_Grid);
@@ -105,20 +140,13 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   gridBox->addWidget(ASG_Data);
   column->addWidget(spnl_Grid, 1);
 
-  spnl_BttGrid = NewPanel(sPanel1, "spnl_BttGrid", 37);
-  auto* noteBox = new QHBoxLayout(spnl_BttGrid);
-  noteBox->setContentsMargins(44, 5, 0, 5);
-  edt_Node = new CapEdit(spnl_BttGrid);
-  edt_Node->setObjectName(QStringLiteral("edt_Node"));
-  edt_Node->setPlaceholderText(QStringLiteral("可录入单据备注"));
-  edt_Node->SetCaption(QStringLiteral("备注"));
-  noteBox->addWidget(edt_Node);
+  spnl_BttGrid = EditNoteBar(sPanel1, edt_Node);
   column->addWidget(spnl_BttGrid);
 
-  spnl_BttInput = NewPanel(sPanel1, "spnl_BttInput", 110);
+  spnl_BttInput = EditPanel(sPanel1, "spnl_BttInput", 110);
   column->addWidget(spnl_BttInput);
 
-  spnl_BttBtn = NewPanel(sPanel1, "spnl_BttBtn", 34);
+  spnl_BttBtn = EditPanel(sPanel1, "spnl_BttBtn", 34);
   auto* btnBox = new QHBoxLayout(spnl_BttBtn);
   btnBox->setContentsMargins(4, 2, 4, 2);
   btnBox->setSpacing(2);
@@ -190,18 +218,7 @@ void TFrBusnEditParent::Action() {
 
 void TFrBusnEditParent::EndGridEdit() { qGridE->EndEdit(); }
 
-void TFrBusnEditParent::spnl_TopToolResize() {
-  lbl_Caption->adjustSize();
-  lbl_Caption->move(lbl_Caption->x(), 1);
-  CaptionResize(spnl_TopTool);
-  lbl_Code->adjustSize();
-  lbl_Code->move(spnl_TopTool->width() - lbl_Code->width() - 4,
-                 std::max(0, spnl_TopTool->height() - lbl_Code->height() - 4));
-  int right = 0;
-  for (QAbstractButton* b : spnl_TopTool->findChildren<QAbstractButton*>())
-    if (b->isVisibleTo(spnl_TopTool)) right = std::max(right, b->mapTo(spnl_TopTool, QPoint(b->width(), 0)).x());
-  if (right + 8 > lbl_Code->x()) lbl_Code->move(lbl_Code->x(), 4);
-}
+void TFrBusnEditParent::spnl_TopToolResize() { PlaceEditTopTool(spnl_TopTool, lbl_Caption, lbl_Code); }
 
 namespace {
 

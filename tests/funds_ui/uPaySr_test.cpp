@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "support/TestTips.h"
 #include "core/uVclUtils.h"
 #include "platform/Labels.h"
+#include "reports/uPreview.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
@@ -384,6 +386,27 @@ TEST_F(PaySrPage, AnAuditedSettlementInAHandAuditBookOffersOnlyItsUnAudit) {
   };
   check(true);
   Png("page2-audited.png");
+
+  // the preview reaches the print entry with what the page shows
+  std::string title;
+  std::map<std::string, std::string> head;
+  size_t rows = 0;
+  TModalDriver preview([&](QDialog* d) {
+    auto* p = qobject_cast<TFPreview*>(d);
+    if (!p) return 2;
+    title = p->PRF->FTitle;
+    for (const ISuperObject& h : p->PRF->FPrintPam) head[h.S("Field")] = h.S("Caption") + "=" + h.S("Value");
+    rows = p->PRF->FPrintData.Length();
+    ShowForDriving(p);
+    GrabPng(p, "fb-settle", "preview-audited.png");
+    return 2;
+  });
+  Click("T_Preview");
+  EXPECT_EQ(preview.Shown(), 1);
+  EXPECT_EQ(title, page->PIC()->Name()) << "audited: no mark";
+  EXPECT_EQ(head["fn_CustNM"], "客户=华丰商行");
+  EXPECT_EQ(head["fn_GuyNM"], "经手人=张会计");
+  EXPECT_EQ(rows, 1u);
 
   Click("T_SaveUnAdu");
   EXPECT_FALSE(page->PIC()->IsAuditSt()) << page->PIC()->Mess();

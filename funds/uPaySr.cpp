@@ -249,6 +249,7 @@ TFrPaySR::~TFrPaySR() {
   // the category read may still run: its completion is dropped first
   Tasks().Drop();
   Tasks().WaitWork();
+  FPnlMF.reset();
   FPIF.reset();
   // the navigation list leaves its buttons before their adapters go
   FPIC.reset();
@@ -275,6 +276,11 @@ void TFrPaySR::Init(const ISuperObject& pParm) {
   if (!id.empty() && !FPIC->SetAID(id)) TJons::ShowTip(FPIC->Mess());
   if (id.empty()) FPIC->SetAID("");
   FPIF->FillData();
+  // Enter runs over the header and the grid; the payment panel keeps its own order
+  FPnlMF = std::make_unique<TPnlMF>();
+  FPnlMF->AddPanel(spnl_TopInput);
+  FPnlMF->AddPanel(spnl_Grid);
+  FPnlMF->SetLastNextCon(FPIF->PayObj()->edt_Disc);
   FPIF->ReadTypes();
 }
 

@@ -43,6 +43,7 @@ class TPaySRPay;
 class TPaySrC;
 class TPaySrCust;
 class TPaySrF;
+class TPnlMF;
 class TUListView;
 class TUPanel;
 class TUTreeView;
@@ -125,6 +126,7 @@ class TFrPaySR : public TFrFrameParentClient {
   std::unique_ptr<TPaySrC> FPIC;
   std::unique_ptr<TPaySrF> FPIF;
   std::unique_ptr<TFrPaySRNav> FNav;
+  std::unique_ptr<TPnlMF> FPnlMF;
   bool FEmptyIsSearch = false;
 };
 

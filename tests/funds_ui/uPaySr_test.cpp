@@ -3,8 +3,10 @@
 // the partner page (letter bar, search, keys, the empty state, a partner
 // without open documents), documents ticked and typed in the grid, the
 // checks before a save (nothing reaches the route), a save found in the
-// route's rows, and in a book that audits by hand an audited settlement
-// that can only be un-audited. Pictures under /tmp/png/fb-settle/.
+// route's rows, a payment netting a purchase with its return, switching to
+// another settlement, and in a book that audits by hand an audited
+// settlement that can only be un-audited, with its preview. Pictures under
+// /tmp/png/fb-settle/.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -458,4 +460,40 @@ TEST_F(PaySrPage, APaymentTicksAPurchaseWithItsReturnAndPaysTheNet) {
   EXPECT_NEAR(Residual(ret), 0, 1e-9);
   EXPECT_EQ(OracleDiff(), "");
   EXPECT_TRUE(page->lbl_Caption->text().remove(QLatin1Char(' ')).startsWith(QStringLiteral("付款单")));
+}
+
+TEST_F(PaySrPage, SwitchingToAnotherSettlementAsksWhenEdited) {
+  const std::string d1 = Document(203, 300, kCust);
+  const std::string d2 = Document(203, 200, kCust);
+  Open(601);
+  std::vector<std::string> ids;
+  for (const std::string& doc : {d1, d2}) {
+    ChooseByKeys(QStringLiteral("华丰"));
+    Tick(GridRowOf(doc));
+    Click("T_SaveNew");
+    ASSERT_TRUE(page->OnPageOne()) << page->PIC()->Mess();
+    ids.push_back(TJons::S(page->PIC()->Nav().InvList().At(page->PIC()->Nav().InvList().Length() - 1), "ID"));
+  }
+  ASSERT_EQ(page->PIC()->Nav().InvList().Length(), 2u) << "today's settlements of the type";
+  page->PIF()->SwitchInv(ids[1]);
+  ASSERT_EQ(page->PIC()->AID(), ids[1]);
+  ASSERT_FALSE(page->OnPageOne());
+  TypeAmount(GridRowOf(d2), "150");
+  ASSERT_TRUE(page->IsEdit());
+
+  {
+    TMsgAnswers no({false});
+    page->PIF()->SwitchInv(ids[0]);
+    EXPECT_EQ(no.Texts(), (std::vector<std::string>{"确定要放弃修改，切换到其它单据吗？"}));
+    EXPECT_EQ(page->PIC()->AID(), ids[1]) << "declined: the edited settlement stays";
+  }
+  TMsgAnswers yes({true});
+  TipLog tips;
+  page->PIF()->SwitchInv(ids[0]);
+  EXPECT_EQ(page->PIC()->AID(), ids[0]);
+  EXPECT_EQ(tips.tips, (std::vector<std::string>{"已切换完成！"}));
+  EXPECT_FALSE(page->IsEdit());
+  EXPECT_GE(GridRowOf(d1), 0);
+  EXPECT_EQ(GridRowOf(d2), -1);
+  EXPECT_NEAR(Residual(d2), 0, 1e-9) << "the dropped edit never reached the route";
 }

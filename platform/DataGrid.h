@@ -52,7 +52,7 @@
 //
 // Editing (SetEditing(true)); the in-place editor of a cell is the one
 // OnEditorType names: PositiveInt, IntEllipsis (ellipsis button reports
-// OnEllipsisClick), PositiveFloat, DropDown (items from OnListFill), Text,
+// OnEllipsisClick), PositiveFloat, Float (signed), DropDown (items from OnListFill), Text,
 // Button (no editor: a click reports OnButtonClick). Merged cells, fixed
 // cells and the footer are never edited; OnCanEdit decides the rest. A
 // click on an editable cell or a typed character opens its editor (typed
@@ -103,6 +103,7 @@ enum class GridEditor {
   PositiveInt,    // digits only
   IntEllipsis,    // an integer (a leading "-" allowed) with an ellipsis button
   PositiveFloat,  // digits with one decimal point
+  Float,          // digits with one decimal point, a leading "-" allowed
   DropDown,       // a list of items from OnListFill; only items can be chosen
   Button,         // no text editor; a click reports OnButtonClick
 };

@@ -275,6 +275,9 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     case GridEditor::PositiveFloat:
       w = lineEdit(QStringLiteral(R"(\d*\.?\d*)"));
       break;
+    case GridEditor::Float:
+      w = lineEdit(QStringLiteral(R"(-?\d*\.?\d*)"));
+      break;
     case GridEditor::IntEllipsis: {
       auto* e = lineEdit(QStringLiteral(R"(-?\d*)"));
       QPixmap dots(16, 16);

@@ -1,0 +1,772 @@
+#include "funds/uPaySr.h"
+
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "core/uControlFun.h"
+#include "core/uDialog.h"
+#include "core/uDm.h"
+#include "core/uFunction.h"
+#include "core/uVclUtils.h"
+#include "funds/uInvPay.h"
+#include "funds/uPaySRPay.h"
+#include "funds/uPaySrC.h"
+#include "funds/uPaySrCust.h"
+#include "masterdata/uInitialSort.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "platform/Labels.h"
+#include "platform/Skin.h"
+#include "shell/uRecordNo.h"
+#include "ui/uGridData.h"
+#include "ui/uGridStrc.h"
+#include "ui/uGridTEdit.h"
+#include "ui/uInvMenuLast.h"
+#include "ui/uListView.h"
+#include "ui/uPanel.h"
+#include "ui/uPnlMoveFocus.h"
+#include "ui/uTool.h"
+#include "ui/uTreeView.h"
+
+using namespace hsp;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QFrame* NewPanel(QWidget* parent, const char* name, int height = -1) {
+  auto* p = new QFrame(parent);
+  p->setObjectName(QString::fromLatin1(name));
+  Skin::SetSection(p, QString::fromLatin1(section::Panel));
+  if (height >= 0) p->setFixedHeight(height);
+  return p;
+}
+
+template <class T>
+T* Named(T* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+// A navigation button as the navigation list drives it.
+class TNavSpeedBtn : public TInvNavBtn {
+ public:
+  explicit TNavSpeedBtn(SpeedButton* b) : FBtn(b) {}
+  void SetTag(int zTag) override { FBtn->setProperty(kPropTag, zTag); }
+  int Tag() const override { return FBtn->property(kPropTag).toInt(); }
+  void SetEnabled(bool zEnabled) override { FBtn->setEnabled(zEnabled); }
+  void SetOnClick(std::function<void()> zClick) override {
+    QObject::disconnect(FBtn, &QToolButton::clicked, nullptr, nullptr);
+    QObject::connect(FBtn, &QToolButton::clicked, FBtn, [fn = std::move(zClick)] {
+      if (fn) fn();
+    });
+  }
+  void SetGrayColoring(bool) override {}
+
+ private:
+  SpeedButton* FBtn;
+};
+
+// The navigation buttons: name and image.
+struct TNavBtnDef {
+  const char* Name;
+  int Image;
+};
+constexpr TNavBtnDef kNavBtns[] = {
+    {"SBtn_IFri", 77}, {"SBtn_IPrv", 79}, {"SBtn_IList", 81}, {"SBtn_INext", 80}, {"SBtn_ILast", 78}};
+
+// The pictures of the empty partner list: nothing found for a search, no
+// partner at all.
+constexpr int kImgEmptySearch = 30;
+constexpr int kImgEmptyList = 31;
+// The pictures of the category tree.
+constexpr int kTreeRootImg = 36;
+constexpr int kTreeItemImg = 37;
+
+constexpr int kCaptionPx = 23;
+// Room for the caption left of a header input.
+constexpr int kCaptionWidth = 72;
+
+// The day of a stored date ("yyyy-mm-dd"); empty for none.
+QString DayText(TDateTime d) {
+  if (d <= 1) return QString();
+  return Q(TFun::DateToStrA(d)).left(10);
+}
+
+// The documents grid's column of the amount settled now.
+int AmountCol(const TGridTEdit& g) { return g.GridStrc()->GetFieldIndex("fns_AmountT"); }
+
+}  // namespace
+
+struct TFrPaySRNav {
+  std::unique_ptr<TNavSpeedBtn> Btn[5];
+};
+
+// ---------------------------------------------------------------------------
+// TFrPaySR
+
+TFrPaySR::TFrPaySR(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
+  resize(1024, 800);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(1, 0, 5, 0);
+  outer->setSpacing(0);
+
+  spnl_TopTool = NewPanel(this, "spnl_TopTool", 52);
+  lbl_Caption = Named(new EffectLabel(spnl_TopTool), "lbl_Caption");
+  lbl_Caption->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold;").arg(kCaptionPx));
+  lbl_Code = Named(new QLabel(spnl_TopTool), "lbl_Code");
+  lbl_Code->setStyleSheet(QStringLiteral("font-size: 15px;"));
+  spnl_TopTool->installEventFilter(this);
+  outer->addWidget(spnl_TopTool);
+
+  pgc_Main = Named(new QStackedWidget(this), "pgc_Main");
+  outer->addWidget(pgc_Main, 1);
+
+  // ---- page 1: search box and next button over tree, list and letter bar
+  tbs_Cust = Named(new QWidget(pgc_Main), "tbs_Cust");
+  auto* p1 = new QVBoxLayout(tbs_Cust);
+  p1->setContentsMargins(8, 8, 8, 8);
+  p1->setSpacing(8);
+  auto* search = new QHBoxLayout;
+  edt_Abbr = Named(new CapEdit(tbs_Cust), "edt_Abbr");
+  edt_Abbr->setPlaceholderText(QStringLiteral("编号/名称/缩写"));
+  edt_Abbr->setFixedHeight(27);
+  edt_Abbr->setMaximumWidth(420);
+  btnNext = Named(new QPushButton(QStringLiteral("下一步"), tbs_Cust), "btnNext");
+  btnNext->setFixedSize(100, 30);
+  btnNext->setAutoDefault(false);
+  TCon::BitBtnColor(btnNext, bcBlue);
+  search->addSpacing(100);  // room for the box's caption
+  search->addWidget(edt_Abbr, 1);
+  search->addStretch(1);
+  search->addWidget(btnNext);
+  p1->addLayout(search);
+  auto* lists = new QHBoxLayout;
+  lists->setSpacing(6);
+  tv_Data = Named(new QTreeWidget(tbs_Cust), "tv_Data");
+  tv_Data->setHeaderHidden(true);
+  tv_Data->setColumnCount(1);
+  tv_Data->setFixedWidth(220);
+  lv_Data = Named(new QTreeWidget(tbs_Cust), "lv_Data");
+  lv_Data->setSelectionMode(QAbstractItemView::SingleSelection);
+  lv_Data->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lv_Data->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lv_Data->setRootIsDecorated(false);
+  lv_Data->installEventFilter(this);
+  hlblList = Named(new QLabel(tbs_Cust), "hlblList");
+  hlblList->setFixedWidth(30);
+  hlblList->setTextFormat(Qt::RichText);
+  hlblList->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  hlblList->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  TInitialSort letters;
+  letters.FillABCD(true);
+  hlblList->setText(Q(letters.HTMLList()));
+  lists->addWidget(tv_Data);
+  lists->addWidget(lv_Data, 1);
+  lists->addWidget(hlblList);
+  p1->addLayout(lists, 1);
+  pnlImg = Named(new QLabel(lv_Data), "pnlImg");
+  pnlImg->setAlignment(Qt::AlignCenter);
+  pnlImg->setAttribute(Qt::WA_TransparentForMouseEvents);
+  pnlImg->hide();
+  pgc_Main->addWidget(tbs_Cust);
+
+  // ---- page 2: header, documents, note, payment, navigation
+  tbs_Pay = Named(new QWidget(pgc_Main), "tbs_Pay");
+  auto* p2 = new QVBoxLayout(tbs_Pay);
+  p2->setContentsMargins(0, 0, 0, 0);
+  p2->setSpacing(0);
+  spnl_TopInput = NewPanel(tbs_Pay, "spnl_TopInput", 48);
+  edtCustInfo = Named(new CapEdit(spnl_TopInput), "edtCustInfo");
+  edtCustInfo->SetCaption(QStringLiteral("客户"));
+  edtCustInfo->setReadOnly(true);
+  edt_Order = Named(new CapDateEdit(spnl_TopInput), "edt_Order");
+  edt_Order->SetCaption(QStringLiteral("结算日期"));
+  cbb_Guy = Named(new CapComboBoxEx(spnl_TopInput), "cbb_Guy");
+  cbb_Guy->SetCaption(QStringLiteral("经手人"));
+  SBtn_Qry = Named(new QPushButton(spnl_TopInput), "SBtn_Qry");
+  SBtn_Qry->setAutoDefault(false);
+  TCon::BitBtnColor(SBtn_Qry, bcGreen);
+  p2->addWidget(spnl_TopInput);
+
+  spnl_Grid = NewPanel(tbs_Pay, "spnl_Grid");
+  auto* gridBox = new QVBoxLayout(spnl_Grid);
+  gridBox->setContentsMargins(0, 0, 0, 0);
+  ASG_Data = Named(new DataGrid(spnl_Grid), "ASG_Data");
+  ASG_Data->SetDefaultRowHeight(33);
+  ASG_Data->SetFixedRowHeight(33);
+  ASG_Data->SetFixedColWidth(35);
+  ASG_Data->SetRowSelect(false);
+  ASG_Data->SetEditing(true);
+  ASG_Data->SetWordWrap(false);
+  gridBox->addWidget(ASG_Data);
+  p2->addWidget(spnl_Grid, 1);
+
+  spnl_BttGrid = NewPanel(tbs_Pay, "spnl_BttGrid", 37);
+  auto* noteBox = new QHBoxLayout(spnl_BttGrid);
+  noteBox->setContentsMargins(44, 5, 0, 5);
+  edt_Node = Named(new CapEdit(spnl_BttGrid), "edt_Node");
+  edt_Node->setPlaceholderText(QStringLiteral("可录入单据备注"));
+  edt_Node->SetCaption(QStringLiteral("备注"));
+  noteBox->addWidget(edt_Node);
+  p2->addWidget(spnl_BttGrid);
+
+  spnl_BttInput = NewPanel(tbs_Pay, "spnl_BttInput");
+  spnl_BttInput->setContentsMargins(4, 4, 4, 4);
+  p2->addWidget(spnl_BttInput);
+
+  spnl_BttBtn = NewPanel(tbs_Pay, "spnl_BttBtn", 34);
+  auto* btnBox = new QHBoxLayout(spnl_BttBtn);
+  btnBox->setContentsMargins(4, 2, 4, 2);
+  btnBox->setSpacing(2);
+  btnBox->addStretch(1);
+  SpeedButton** navs[] = {&SBtn_IFri, &SBtn_IPrv, &SBtn_IList, &SBtn_INext, &SBtn_ILast};
+  for (size_t i = 0; i < std::size(kNavBtns); ++i) {
+    auto* b = new SpeedButton(spnl_BttBtn);
+    b->setObjectName(QString::fromLatin1(kNavBtns[i].Name));
+    b->setIcon(TDm::Icon(kNavBtns[i].Image));
+    b->setIconSize(QSize(16, 16));
+    b->setFixedSize(30, 28);
+    GrayGetColoring(b);
+    btnBox->addWidget(b);
+    *navs[i] = b;
+  }
+  p2->addWidget(spnl_BttBtn);
+  pgc_Main->addWidget(tbs_Pay);
+}
+
+TFrPaySR::~TFrPaySR() {
+  // the category read may still run: its completion is dropped first
+  Tasks().Drop();
+  Tasks().WaitWork();
+  FPnlMF.reset();
+  FPIF.reset();
+  // the navigation list leaves its buttons before their adapters go
+  FPIC.reset();
+  FNav.reset();
+}
+
+bool TFrPaySR::OnPageOne() const { return pgc_Main->currentWidget() == tbs_Cust; }
+
+void TFrPaySR::ShowPageOne(bool zOne) { pgc_Main->setCurrentWidget(zOne ? tbs_Cust : tbs_Pay); }
+
+void TFrPaySR::Init(const ISuperObject& pParm) {
+  TFrFrameParentClient::Init(pParm);
+  FPIC = std::make_unique<TPaySrC>(static_cast<int>(TJons::IV(pParm, "TypeID")));
+  FPIF = std::make_unique<TPaySrF>(this);
+  FPIF->Init();
+  auto* n = new TFrPaySRNav;
+  SpeedButton* b[5] = {SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast};
+  for (int i = 0; i < 5; ++i) n->Btn[i] = std::make_unique<TNavSpeedBtn>(b[i]);
+  FNav.reset(n);
+  FPIC->Nav().SetBtn(n->Btn[0].get(), n->Btn[1].get(), n->Btn[2].get(), n->Btn[3].get(), n->Btn[4].get(),
+                     [this](const std::string& id) { FPIF->SwitchInv(id); },
+                     [this] { FPIF->OpenList(); });
+  const std::string id = TJons::S(pParm, "CrrnID");
+  if (!id.empty() && !FPIC->SetAID(id)) TJons::ShowTip(FPIC->Mess());
+  if (id.empty()) FPIC->SetAID("");
+  FPIF->FillData();
+  // Enter runs over the header and the grid; the payment panel keeps its own order
+  FPnlMF = std::make_unique<TPnlMF>();
+  FPnlMF->AddPanel(spnl_TopInput);
+  FPnlMF->AddPanel(spnl_Grid);
+  FPnlMF->SetLastNextCon(FPIF->PayObj()->edt_Disc);
+  FPIF->ReadTypes();
+}
+
+void TFrPaySR::ShowPage(const ISuperObject& pParm) {
+  TFrFrameParentClient::ShowPage(pParm);
+  if (!FPIC) return;
+  const std::string id = TJons::S(pParm, "CrrnID");
+  if (!id.empty() && !FPIC->SetAID(id)) TJons::ShowTip(FPIC->Mess());
+  FPIF->FillData();
+}
+
+void TFrPaySR::Action() {
+  TFrFrameParentClient::Action();
+  if (OnPageOne())
+    edt_Abbr->setFocus();
+  else if (spnl_TopInput->isEnabled())
+    edtCustInfo->setFocus();
+  TopToolResize();
+}
+
+void TFrPaySR::EndGridEdit() {
+  if (FPIF && FPIF->GridE()) FPIF->GridE()->EndEdit();
+}
+
+void TFrPaySR::MessRefreshList() {
+  if (FPIF) FPIF->RefreshComBoxList();
+}
+
+void TFrPaySR::SetPageOneEmptyState(bool zIsShow, bool zIsEmptyS) {
+  FEmptyIsSearch = zIsEmptyS;
+  pnlImg->setPixmap(TDm::Image(48, zIsEmptyS ? kImgEmptySearch : kImgEmptyList));
+  pnlImg->setVisible(zIsShow);
+  PlaceImg();
+}
+
+void TFrPaySR::PlaceImg() {
+  const QSize s(120, 120);
+  pnlImg->resize(s);
+  // centred over the list; close under its top while nothing is searched
+  const int x = (lv_Data->width() - s.width()) / 2;
+  const int y = edt_Abbr->text().isEmpty() ? 30 : (lv_Data->height() - s.height()) / 2;
+  pnlImg->move(std::max(0, x), std::max(0, y));
+  pnlImg->raise();
+}
+
+void TFrPaySR::TopToolResize() {
+  lbl_Caption->adjustSize();
+  CaptionResize(spnl_TopTool);
+  lbl_Caption->move(lbl_Caption->x(), 1);
+  lbl_Code->adjustSize();
+  lbl_Code->move(spnl_TopTool->width() - lbl_Code->width() - 4,
+                 std::max(0, spnl_TopTool->height() - lbl_Code->height() - 4));
+}
+
+bool TFrPaySR::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == spnl_TopTool && event->type() == QEvent::Resize) TopToolResize();
+  if (watched == lv_Data) {
+    if (event->type() == QEvent::Resize) PlaceImg();
+    if (event->type() == QEvent::KeyPress && FPIF) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        FPIF->ChooseCust();
+        return true;
+      }
+    }
+  }
+  if (watched == edt_Abbr && event->type() == QEvent::KeyPress && FPIF) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up:
+        FPIF->MoveListSel(-1);
+        return true;
+      case Qt::Key_Down:
+        FPIF->MoveListSel(1);
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        FPIF->ChooseCust();
+        return true;
+      default:
+        break;
+    }
+  }
+  return TFrFrameParentClient::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// TPaySrF
+
+TPaySrF::TPaySrF(TFrPaySR* zFrame)
+    : TBaseF(zFrame),
+      FFrame(zFrame),
+      FTreeData(ISuperObject::Array()),
+      FListData(ISuperObject::Array()),
+      FRows(ISuperObject::Array()) {
+  FUPanel = std::make_unique<TUPanel>(FFrame->spnl_TopInput, 12, 40);
+  SetTool(std::make_shared<TTool>(FFrame->spnl_TopTool, [this](QObject* s) { OnToolBtnClick(s); }));
+}
+
+TPaySrF::~TPaySrF() {
+  // the inputs going away may still report: no handler of the page runs any more
+  BeginUpdate();
+  qPayObj.reset();
+  qGridE.reset();
+  FGuyBox.reset();
+  FUPanel.reset();
+  delete FListView;
+  delete FTreeView;
+}
+
+TPaySrC* TPaySrF::PIC() const { return FFrame->PIC(); }
+
+void TPaySrF::Init() {
+  TPaySrC* c = PIC();
+  TFrPaySR* f = FFrame;
+  FTypeID = c->TypeID();
+  if (FTool()) FTool()->Refresh(TTool::ToToolBtn(c->Rt()));
+  f->lbl_Caption->setText(Q(c->Name()));
+  f->edtCustInfo->SetCaption(Q(c->CustCpt()));
+  FGuyBox = std::make_unique<TuComboBox>(f->cbb_Guy, diGuy, false);
+  FGuyBox->SetOnChange([this](QObject*) { Edited(); });
+  LayoutTop();
+
+  // page 1: the partner chooser
+  const bool isSupp = c->TypeID() < 600;
+  qCust = std::make_unique<TPaySrCust>(isSupp, c->CustCpt());
+  f->edt_Abbr->SetCaption(Q(qCust->SearchCaption()));
+  FListView = new TUListView(f->lv_Data, &FListData);
+  for (const TCol& col : qCust->Cols()) FListView->AddCol(col.Field, col.Caption, col.Width, col.Alg, col.ColType);
+  FListView->FillGridHeader();
+  FTreeView = new TUTreeView(f->tv_Data, FTreeData);
+  QObject::connect(f->tv_Data, &QTreeWidget::currentItemChanged, f, [this] {
+    if (NotUpdating()) ReadByType();
+  });
+  QObject::connect(f->edt_Abbr, &QLineEdit::textEdited, f, [this](const QString& t) { ReadByText(t.toStdString()); });
+  QObject::connect(f->hlblList, &QLabel::linkActivated, f,
+                   [this](const QString& l) { LetterClick(l.trimmed().toStdString()); });
+  QObject::connect(f->lv_Data, &QTreeWidget::itemClicked, f, [this] {
+    const ISuperObject row = FListView->DataSelRow();
+    if (!row.IsObject()) return;
+    FFrame->edt_Abbr->setText(Q(TJons::S(row, "Name")));
+    FFrame->btnNext->setEnabled(true);
+  });
+  QObject::connect(f->btnNext, &QPushButton::clicked, f, [this] { ChooseCust(); });
+  f->edt_Abbr->installEventFilter(f);
+  QObject::connect(f->SBtn_Qry, &QPushButton::clicked, f, [this] { PrevClick(); });
+
+  // page 2: payment panel and grid
+  qPayObj = std::make_unique<TPaySRPay>(f, f->spnl_BttInput, c, &c->SrfObj(), [c] { return c->InvCount(); });
+  qPayObj->Init();
+  InitGrid();
+
+  auto edited = [this] { Edited(); };
+  QObject::connect(f->edt_Order, &QLineEdit::textEdited, f, edited);
+  QObject::connect(f->edt_Node, &QLineEdit::textEdited, f, edited);
+}
+
+void TPaySrF::LayoutTop() {
+  TFrPaySR* f = FFrame;
+  FUPanel->SetCptWidth(kCaptionWidth);
+  FUPanel->AddCtrl(f->edtCustInfo, 0, 1, 0, 6, false, tctlNode);
+  FUPanel->AddCtrl(f->edt_Order, 0, 1, 6, 2, false, tctlNode);
+  FUPanel->AddCtrl(f->cbb_Guy, 0, 1, 8, 2, true, tctlNode);
+  FUPanel->AddCtrl(f->SBtn_Qry, 0, 1, 10, 2, false, tctlBtn);
+  FUPanel->Layout();
+  f->SBtn_Qry->setText(QStringLiteral("返回上一步"));
+  f->spnl_TopInput->setFixedHeight(FUPanel->GetPnlHeight());
+  // the header print parameters under the captions of their inputs
+  PIC()->RegPrintPam({{{PIC()->CustCpt(), true}, {"结算日期", true}, {"经手人", true}}});
+}
+
+void TPaySrF::InitGrid() {
+  TFrPaySR* f = FFrame;
+  qGridE = std::make_unique<TGridTEdit>(f->ASG_Data, "FrPaySR" + std::to_string(FTypeID));
+  TGridTEdit& g = *qGridE;
+  for (const TCol& col : TPaySrC::Cols()) g.AddCol(col.Field, col.Caption, col.Width, col.Alg, col.ColType, col.IsEdit);
+  g.FillGridHeader();
+  f->ASG_Data->SetStretchColumn(g.GridStrc()->GetColTypeIndex(tctAutoCol));
+  g.SetDataRow(&FRows);
+  // a cell is edited only in a row that carries a document
+  g.SetIsCellEdit([this](QObject*, int, int r) {
+    return !TJons::S(qGridE->GridData()->GetRowData(r), "fns_Code").empty();
+  });
+  g.SetEditDone([this](QObject*, int, int r) {
+    GridEditDone(r);
+    return true;
+  });
+  // the amount of a return is negative: the money cell takes a sign
+  const int amount = AmountCol(g);
+  auto byColumn = f->ASG_Data->OnEditorType;
+  f->ASG_Data->OnEditorType = [byColumn, amount](int col, int row) {
+    if (col == amount) return GridEditor::Float;
+    return byColumn ? byColumn(col, row) : GridEditor::Text;
+  };
+  g.SetLastNextCon(qPayObj->edt_Disc);
+}
+
+// ---- filling
+
+void TPaySrF::FillGrid() {
+  TPaySrC* c = PIC();
+  FRows = c->PayList();
+  for (size_t i = 0; i < FRows.Length(); ++i) FRows.At(i).SetI("Sel", c->RowTicked(static_cast<int>(i)) ? 1 : 0);
+  qGridE->FillGridData(false);
+}
+
+void TPaySrF::FillData() {
+  TPaySrC* c = PIC();
+  TInvPay& pay = c->SrfObj();
+  TFrPaySR* f = FFrame;
+  BeginUpdate();
+  f->SetIsSysUpdate(true);
+  f->lbl_Code->setText(Q("单号：" + c->Code()));
+  f->edtCustInfo->setText(Q(pay.CustNM()));
+  f->edt_Order->SetDateText(DayText(pay.FDate()));
+  FGuyBox->SetID(pay.GuyID());
+  f->edt_Node->setText(Q(pay.Node()));
+  FillGrid();
+  qPayObj->FillData();
+  ClearErrMarks();
+  IsEnabledControl();
+  f->ShowEdit(c->PayState());
+  f->ShowPageOne(c->IsNewSt() && c->PayList().Length() == 0);
+  f->SetIsSysUpdate(false);
+  EndUpdate();
+  f->TopToolResize();
+  f->SetIsEdit(false);
+}
+
+void TPaySrF::IsEnabledControl() {
+  TPaySrC* c = PIC();
+  TFrPaySR* f = FFrame;
+  const bool audit = c->IsAuditSt(), edit = c->IsEditSt(), isNew = c->IsNewSt();
+  f->lbl_Caption->setText(Q(c->PageCaption(isNew, audit)));
+  f->TopToolResize();
+  const bool byHand = TPaySrC::BookAudits();
+  const bool locked = byHand && audit;
+  if (TTool* t = FTool()) {
+    if (byHand) {
+      t->Enabled({"SaveUnAdu", "Notice", "Share"}, audit);
+      t->Enabled({"SaveNew", "Save", "SaveAdu"}, !audit);
+    } else {
+      t->Enabled({"Notice", "Share"}, edit);
+    }
+    t->Enabled({"Print", "Preview", "Log", "ToExcel"}, edit);
+    t->Enabled({"Input"}, isNew);
+  }
+  f->spnl_TopInput->setEnabled(!locked);
+  f->spnl_BttGrid->setEnabled(!locked);
+  f->spnl_BttInput->setEnabled(!locked);
+  qGridE->SetReadOnly(locked);
+  c->Nav().GoToBtnState();
+  f->SetIsEdit(false);
+}
+
+void TPaySrF::RefreshComBoxList() {
+  if (qPayObj) qPayObj->RefreshComBoxList();
+  if (FGuyBox) FGuyBox->RefreshList(true);
+}
+
+void TPaySrF::Edited() {
+  if (IsUpdating() || FFrame->IsSysUpdate()) return;
+  FFrame->SetIsEdit(true);
+}
+
+// ---- page 1
+
+void TPaySrF::ReadTypes() {
+  TPaySrCust* cust = qCust.get();
+  FFrame->Tasks().Exe(
+      ISuperObject::Object(),
+      [this](ISuperObject& types) {
+        FTreeData = types.IsArray() ? types : ISuperObject::Array();
+        BeginUpdate();
+        FTreeView->FillTypeList(qCust->TreeRoot(), kTreeRootImg, kTreeItemImg);
+        EndUpdate();
+        QTreeWidget* tv = FFrame->tv_Data;
+        if (tv->topLevelItemCount() > 0) tv->setCurrentItem(tv->topLevelItem(0));
+      },
+      [cust](ISuperObject& items) { items = cust->ReadTypes(); });
+}
+
+void TPaySrF::FillList() {
+  FListView->FillData(&FListData);
+  const bool searched = !FFrame->edt_Abbr->text().isEmpty();
+  FFrame->SetPageOneEmptyState(FListData.Length() == 0, searched);
+}
+
+void TPaySrF::ReadByType() {
+  qCust->ReadByType(FTreeView->SelectTypeID());
+  FListData = qCust->List().Clone();
+  FFrame->edt_Abbr->clear();
+  FFrame->btnNext->setEnabled(true);
+  FillList();
+}
+
+void TPaySrF::ReadByText(const std::string& zText) {
+  qCust->ReadByText(zText);
+  FListData = qCust->List().Clone();
+  FFrame->btnNext->setEnabled(false);
+  FillList();
+}
+
+void TPaySrF::LetterClick(const std::string& zLetter) {
+  if (zLetter == "清") FFrame->edt_Abbr->clear();
+  FListData = qCust->Filter(zLetter).Clone();
+  FillList();
+}
+
+void TPaySrF::MoveListSel(int zStep) {
+  QTreeWidget* lv = FFrame->lv_Data;
+  const int n = lv->topLevelItemCount();
+  if (n == 0) return;
+  QTreeWidgetItem* cur = lv->currentItem();
+  int i = cur && cur->isSelected() ? lv->indexOfTopLevelItem(cur) + zStep : 0;
+  i = std::clamp(i, 0, n - 1);
+  lv->setCurrentItem(lv->topLevelItem(i));
+  lv->topLevelItem(i)->setSelected(true);
+  FFrame->btnNext->setEnabled(true);
+}
+
+bool TPaySrF::ChooseCust() {
+  TFrPaySR* f = FFrame;
+  const ISuperObject row = FListView->DataSelRow();
+  if (!row.IsObject()) {
+    TJons::ShowTip(qCust->NoChoiceMess());
+    return false;
+  }
+  const std::string name = TJons::S(row, "Name");
+  f->edt_Abbr->setText(Q(name));
+  f->BeginWaitSave("正在读取结算数据，请稍后...");
+  const bool ok = PIC()->ReadSRCustData(TJons::S(row, "ID"), name);
+  f->EndWaitSave();
+  if (!ok) {
+    TJons::ShowTip(PIC()->Mess());
+    return false;
+  }
+  BeginUpdate();
+  f->edtCustInfo->setText(Q(name));
+  FillGrid();
+  qPayObj->FillData();
+  EndUpdate();
+  f->ShowPageOne(false);
+  f->ASG_Data->setFocus();
+  return true;
+}
+
+// ---- the grid
+
+void TPaySrF::GridEditDone(int ARow) {
+  if (IsUpdating()) return;
+  TPaySrC* c = PIC();
+  TGridTEdit& g = *qGridE;
+  const int idx = g.GridData()->GetDataIdx(ARow);
+  if (idx < 0) return;
+  ISuperObject row = FRows.At(static_cast<size_t>(idx));
+  const double before = TJons::DV(row, "fns_AmountT");
+  const QString text = FFrame->ASG_Data->Cells(AmountCol(g), ARow).trimmed();
+  bool ok = false;
+  const double v = text.toDouble(&ok);
+  c->SetAmount(idx, ok ? v : 0);
+  row.SetI("Sel", c->RowTicked(idx) ? 1 : 0);
+  // the row shows what is kept (a cut amount, 0 for a negative one)
+  g.GridData()->UpdateRowData(ARow);
+  // ending the grid's editing reports its current cell too: only a change counts
+  if (TFun::EqualFloat(before, TJons::DV(row, "fns_AmountT")) == 0) return;
+  qPayObj->ShowTotals();
+  FFrame->SetIsEdit(true);
+}
+
+// ---- saving
+
+void TPaySrF::InputsToHeader() {
+  TFrPaySR* f = FFrame;
+  TInvPay& pay = PIC()->SrfObj();
+  const QDate d = f->edt_Order->Date();
+  if (d.isValid()) pay.SetFDate(TFun::StrToDateA(d.toString(QStringLiteral("yyyy-MM-dd")).toStdString()));
+  pay.SetGuyID(FGuyBox->ID());
+  pay.SetNode(f->edt_Node->text().toStdString());
+}
+
+void TPaySrF::ClearErrMarks() {
+  TFrPaySR* f = FFrame;
+  for (QWidget* w : {static_cast<QWidget*>(f->edt_Abbr), static_cast<QWidget*>(f->edt_Order),
+                     static_cast<QWidget*>(f->cbb_Guy), static_cast<QWidget*>(qPayObj->edt_PayThis)})
+    TCon::ClearEditErr(w);
+}
+
+bool TPaySrF::CheckErr() {
+  TFrPaySR* f = FFrame;
+  // the marks of an earlier check go; this one marks what is still wrong
+  ClearErrMarks();
+  if (f->OnPageOne()) {
+    TCon::SetEditErr(f->edt_Abbr, "请输入有效的" + PIC()->CustCpt() + "！", true);
+    f->edt_Abbr->setFocus();
+    return true;
+  }
+  const TFnCheck err = PIC()->CheckInput();
+  QWidget* w = nullptr;
+  switch (err.Input) {
+    case fiNone: return false;
+    case fiCust:
+      f->ShowPageOne(true);
+      w = f->edt_Abbr;
+      break;
+    case fiDate: w = f->edt_Order; break;
+    case fiGuy: w = f->cbb_Guy; break;
+    default: w = qPayObj->edt_PayThis; break;
+  }
+  if (err.Input == fiPayThis) {
+    TDlg::ShowMsgW(err.Mess);
+    // paying nothing is no wrong input of pay-now: it is only focused
+    if (err.Mess != "请输入结算金额！") TCon::SetEditErr(w, err.Mess, false);
+  } else {
+    TCon::SetEditErr(w, err.Mess, true);
+  }
+  if (w->isVisible() && w->isEnabled()) w->setFocus();
+  return true;
+}
+
+bool TPaySrF::SaveData(QObject*, TSaveType zSaveType) {
+  TFrPaySR* f = FFrame;
+  qGridE->EndEdit();
+  InputsToHeader();
+  // withdrawing the audit checks nothing of the input
+  if (zSaveType != stpSaveUnAudit && CheckErr()) return false;
+  f->BeginWaitSave("正在提交保存数据，请稍后...");
+  bool ok = false;
+  try {
+    ok = PIC()->Submit(zSaveType);
+  } catch (...) {
+    f->EndWaitSave();
+    throw;
+  }
+  f->EndWaitSave();
+  if (!PIC()->Mess().empty()) TJons::ShowTip(PIC()->Mess());
+  if (!ok) return false;
+  FillData();
+  f->SetIsEdit(false);
+  return true;
+}
+
+// ---- tool buttons, navigation, print
+
+bool TPaySrF::ToolBtnClick(QObject* Sender) {
+  const std::string name = Sender ? Sender->objectName().toStdString() : "";
+  TSaveType st = stpNode;
+  if (ClickSaveSt(name, st)) {
+    SaveData(Sender, st);
+    return true;
+  }
+  if (name == "T_New") {
+    PrevClick();
+    return true;
+  }
+  if (name == "T_HList") {
+    OpenList();
+    return true;
+  }
+  return false;
+}
+
+void TPaySrF::OpenList() {
+  TDlg::OpenMenu(static_cast<int>(RecCatalog ? RecCatalog->GetRecToRecG(FTypeID) : 0), ISuperObject(), "", otNode);
+}
+
+void TPaySrF::PrevClick() {
+  TFrPaySR* f = FFrame;
+  const std::string cpt = PIC()->CustCpt();
+  if (f->IsEdit() && !TDlg::ShowMsgYN("确定要放弃当前" + cpt + "的结算\n\r重新选择" + cpt + "吗？")) return;
+  PIC()->Clear();
+  FillData();
+  f->edt_Abbr->setFocus();
+}
+
+void TPaySrF::SwitchInv(const std::string& cID) {
+  TPaySrC* c = PIC();
+  if (cID.empty() || cID == c->AID()) return;
+  if (FFrame->IsEdit() && !TDlg::ShowMsgYN("确定要放弃修改，切换到其它单据吗？")) return;
+  FFrame->BeginWaitSave("正在切换到其它单据，请稍后...");
+  const bool ok = c->SetAID(cID);
+  if (ok) FillData();
+  FFrame->EndWaitSave();
+  TJons::ShowTip(ok ? "已切换完成！" : c->Mess());
+  c->Nav().GoToBtnState();
+}
+
+void TPaySrF::Print(bool zIsView) {
+  if (!PIC()->Print(zIsView) && !PIC()->Mess().empty()) TJons::ShowTip(PIC()->Mess());
+}

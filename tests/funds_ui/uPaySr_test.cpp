@@ -1,0 +1,499 @@
+// The settlement page offscreen, made by class name over a copy of the
+// shipped database with the real settlement routes and the funds oracle:
+// the partner page (letter bar, search, keys, the empty state, a partner
+// without open documents), documents ticked and typed in the grid, the
+// checks before a save (nothing reaches the route), a save found in the
+// route's rows, a payment netting a purchase with its return, switching to
+// another settlement, and in a book that audits by hand an audited
+// settlement that can only be un-audited, with its preview. Pictures under
+// /tmp/png/fb-settle/.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/uControlFun.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "funds/FnCtlFixture.h"
+#include "funds/uFundsRoutes.h"
+#include "funds/uFundsScreens.h"
+#include "funds/uInvPay.h"
+#include "funds/uPaySRPay.h"
+#include "funds/uPaySr.h"
+#include "funds/uPaySrC.h"
+#include "funds_ui/PayPanelWorld.h"
+#include "masterdata/uCustDBRead.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "support/TestTips.h"
+#include "core/uVclUtils.h"
+#include "platform/Labels.h"
+#include "reports/uPreview.h"
+#include "ui/uGridData.h"
+#include "ui/uGridStrc.h"
+#include "ui/uGridTEdit.h"
+
+using namespace fnctlfx;
+
+namespace {
+
+const std::string kCust2 = "C0000000000000000000000000000011";
+const std::string kCust3 = "C0000000000000000000000000000012";
+const std::string kCust4 = "C0000000000000000000000000000013";
+const std::string kCust5 = "C0000000000000000000000000000014";
+const std::string kSupp = "C0000000000000000000000000000015";
+
+// The user the partners belong to (the signed-on one).
+std::string kOwner;
+
+void PutRow(TDcItem item, const std::string& json) { SQLiteDB->Ignore(item, ISuperObject::Parse(json)); }
+
+void PutPartner(const std::string& id, const char* name, const char* abbr, bool supp = false) {
+  PutRow(diCust, R"({"cn_ID":")" + id + R"(","cn_Code":"K)" + id.substr(28) + R"(","cn_Name":")" + name +
+                     R"(","cn_Abbr":")" + abbr + R"(","cn_IsCust":)" + (supp ? "0" : "1") + R"(,"cn_IsSupp":)" +
+                     (supp ? "1" : "0") + R"(,"cn_System":0,"State":1})");
+  PutRow(diCustE, R"({"cne_ID":")" + id + R"(","cne_UserID":")" + kOwner + R"(","cne_PhnNum":"13800000000"})");
+}
+
+class PaySrPage : public FnCtlFixture {
+ protected:
+  void SetUp() override {
+    EnsureGuiApp();
+    FnCtlFixture::SetUp();
+    RegisterFundsRoutes();
+    RouteRegistry().Class<TCustDBRead>("TCustDBRead").Op("ExTipData", &TCustDBRead::ExTipData);
+    RegisterFundsScreens();
+    PutAccounts();
+    kOwner = logon.UID;
+    logon.CodePrefix = "SK";
+    // the handler: the signed-on user, staff of the branch
+    PutRow(diCust, R"({"cn_ID":")" + logon.UID + R"(","cn_Name":"张会计","cn_IsUser":1,"State":1})");
+    PutRow(diUser, R"({"us_ID":"B0000000000000000000000000000001","us_CNID":")" + logon.UID +
+                       R"(","us_AffltID":)" + std::to_string(logon.A_ID()) + "}");
+    PutPartner(kCust, "华丰商行", "8HF");
+    PutPartner(kCust2, "东方百货", "DFBH");
+    PutPartner(kCust3, "老王小卖部", "");
+    PutPartner(kCust4, "张记粮油", "张记");
+    PutPartner(kCust5, "大华五金", "dhwj");
+    PutPartner(kSupp, "远东供应", "YD", true);
+  }
+  void TearDown() override {
+    delete page;
+    RouteRegistry().RemoveClass("TCustDBRead");
+    FnCtlFixture::TearDown();
+  }
+
+  void Open(int type, const std::string& id = "") {
+    delete page;
+    page = dynamic_cast<TFrPaySR*>(TPageFrames::Create("TFrPaySR", nullptr));
+    ASSERT_NE(page, nullptr) << "the page is made by its class name";
+    page->resize(1280, 760);
+    ISuperObject parm = ISuperObject::Object();
+    parm.SetI("TypeID", type);
+    if (!id.empty()) parm.SetS("CrrnID", id);
+    page->Init(parm);
+    page->show();
+    QApplication::setActiveWindow(page);
+    // the category tree comes from a task thread
+    for (int i = 0; i < 200 && page->tv_Data->topLevelItemCount() == 0; ++i) {
+      QTest::qWait(10);
+    }
+    QCoreApplication::processEvents();
+  }
+  void Click(const char* name) {
+    QObject btn;
+    btn.setObjectName(QString::fromLatin1(name));
+    page->PIF()->OnToolBtnClick(&btn);
+  }
+  QAbstractButton* ToolBtn(const char* name) { return page->findChild<QAbstractButton*>(QString::fromLatin1(name)); }
+
+  std::set<std::string> Listed() {
+    std::set<std::string> names;
+    for (const ISuperObject& r : page->PIF()->ListData()) names.insert(TJons::S(r, "Name"));
+    return names;
+  }
+  // The partner chosen as the user does: typed into the search box, Down, Enter.
+  void ChooseByKeys(const QString& text) {
+    page->edt_Abbr->setFocus();
+    Search(text);
+    QTest::keyClick(page->edt_Abbr, Qt::Key_Down);
+    QTest::keyClick(page->edt_Abbr, Qt::Key_Return);
+  }
+  // Typed into the search box, replacing what it held.
+  void Search(const QString& text) {
+    page->edt_Abbr->selectAll();
+    QTest::keyClick(page->edt_Abbr, Qt::Key_Delete);
+    TypeText(page->edt_Abbr, text);
+  }
+  int GridRowOf(const std::string& doc) {
+    hsp::DataGrid* g = page->ASG_Data;
+    for (int r = g->FirstDataRow(); r <= g->LastDataRow(); ++r)
+      if (TJons::S(page->PIF()->GridE()->GridData()->GetRowData(r), "fns_SRID") == doc) return r;
+    return -1;
+  }
+  int Col(const char* field) { return page->PIF()->GridE()->GridStrc()->GetFieldIndex(field); }
+  // A click on the row's check box.
+  void Tick(int row) {
+    hsp::DataGrid* g = page->ASG_Data;
+    const QRect r = g->ViewCellRect(Col("Sel"), row);
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    g->EndEdit();
+  }
+  void TypeAmount(int row, const QString& text) {
+    hsp::DataGrid* g = page->ASG_Data;
+    ASSERT_TRUE(g->EditCell(Col("fns_AmountT"), row));
+    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    g->EndEdit();
+  }
+  double Settled(const std::string& doc) {
+    for (const ISuperObject& r : page->PIC()->PayList())
+      if (TJons::S(r, "fns_SRID") == doc) return TJons::DV(r, "fns_AmountT");
+    return -1;
+  }
+  int StoredSettlements() {
+    return static_cast<int>(db->GetValueI(diFn, "fn_TypeID = 601 AND State = 1", "COUNT(*)"));
+  }
+  QImage Png(const QString& file) { return GrabPng(page, "fb-settle", file); }
+
+  TFrPaySR* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PaySrPage, PartnerPageFiltersByLetterAndChoosesByKeys) {
+  const std::string d1 = Document(203, 300, kCust);
+  Open(601);
+  EXPECT_TRUE(page->OnPageOne());
+  EXPECT_EQ(page->tv_Data->topLevelItem(0)->text(0), QStringLiteral("全部客户类别"));
+  EXPECT_EQ(Listed(), (std::set<std::string>{"华丰商行", "东方百货", "老王小卖部", "张记粮油", "大华五金"}))
+      << "customers only, the system partner and suppliers left out";
+
+  struct {
+    const char* link;
+    std::set<std::string> names;
+  } cases[] = {
+      {"@", {"华丰商行", "老王小卖部", "张记粮油"}},  // a digit, no short name, a Chinese one
+      {"D", {"东方百货", "大华五金", "老王小卖部"}},  // either case, and those without one
+      {"Z", {"老王小卖部"}},
+      {"清", {"华丰商行", "东方百货", "老王小卖部", "张记粮油", "大华五金"}},
+  };
+  for (const auto& c : cases) {
+    emit page->hlblList->linkActivated(QString::fromUtf8(c.link));
+    EXPECT_EQ(Listed(), c.names) << c.link;
+  }
+  emit page->hlblList->linkActivated(QStringLiteral("@"));
+  EXPECT_FALSE(page->pnlImg->isVisible());
+  Png("page1-letter-at.png");
+
+  // a search that finds nothing shows the empty state of a search
+  Search(QStringLiteral("没有这个"));
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(page->pnlImg->isVisible());
+  EXPECT_TRUE(page->EmptyIsSearch());
+  EXPECT_FALSE(page->btnNext->isEnabled()) << "next waits for a choice after a search";
+  Png("page1-empty-search.png");
+
+  // nothing chosen, and a partner without open documents: page 1 stays
+  TipLog tips;
+  QTreeWidgetItem* root = page->tv_Data->topLevelItem(0);
+  ASSERT_GT(root->childCount(), 0);
+  EXPECT_EQ(root->child(0)->text(0), QStringLiteral("未分类"));
+  page->tv_Data->setCurrentItem(root->child(0));
+  EXPECT_EQ(Listed().size(), 5u) << "a category read empties the search";
+  EXPECT_TRUE(page->edt_Abbr->text().isEmpty());
+  QTest::mouseClick(page->btnNext, Qt::LeftButton);
+  ChooseByKeys(QStringLiteral("东方"));
+  EXPECT_EQ(tips.tips, (std::vector<std::string>{"请选择有效的客户！", "目前还没有需要收的库存单据！"}))
+      << ::testing::PrintToString(tips.tips);
+  EXPECT_TRUE(page->OnPageOne());
+  EXPECT_EQ(StoredSettlements(), 0);
+
+  // "@" over every partner, Down to the one with a document, Enter
+  Search(QString());
+  emit page->hlblList->linkActivated(QStringLiteral("@"));
+  page->edt_Abbr->setFocus();
+  const ISuperObject& listed = page->PIF()->ListData();
+  int at = -1;
+  for (size_t i = 0; i < listed.Length(); ++i)
+    if (TJons::S(listed.At(i), "ID") == kCust) at = static_cast<int>(i);
+  ASSERT_GE(at, 0);
+  for (int i = 0; i <= at; ++i) QTest::keyClick(page->edt_Abbr, Qt::Key_Down);
+  QTest::keyClick(page->edt_Abbr, Qt::Key_Return);
+  EXPECT_FALSE(page->OnPageOne());
+  EXPECT_EQ(page->edtCustInfo->text(), QStringLiteral("华丰商行"));
+  EXPECT_EQ(page->PIC()->SrfObj().CustID(), kCust);
+  EXPECT_GE(GridRowOf(d1), 0);
+}
+
+TEST_F(PaySrPage, TicksAndTypedAmountsFeedThePanelAndTheSaveReachesTheRoute) {
+  const std::string d1 = Document(203, 300, kCust);
+  const std::string d2 = Document(203, 200, kCust);
+  Open(601);
+  ChooseByKeys(QStringLiteral("华丰"));
+  ASSERT_FALSE(page->OnPageOne());
+  TPaySRPay* pay = page->PIF()->PayObj();
+  const int r1 = GridRowOf(d1), r2 = GridRowOf(d2);
+  ASSERT_GE(r1, 0);
+  ASSERT_GE(r2, 0);
+
+  Tick(r1);
+  Tick(r2);
+  EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 500);
+  EXPECT_EQ(pay->edt_Num->text(), QStringLiteral("2"));
+  EXPECT_DOUBLE_EQ(pay->edt_PayThis->Value(), 500);
+  EXPECT_TRUE(page->ASG_Data->Checked(Col("Sel"), r2));
+  EXPECT_TRUE(page->IsEdit());
+  Png("page2-ticked.png");
+
+  struct {
+    const char* typed;
+    double stored;
+    bool ticked;
+  } typed[] = {
+      {"-50", 0, false},  // a negative amount on a sale unticks and stores 0
+      {"120", 120, true},
+      {"999", 200, true},  // never beyond what is open
+  };
+  for (const auto& c : typed) {
+    TypeAmount(r2, QString::fromLatin1(c.typed));
+    EXPECT_DOUBLE_EQ(Settled(d2), c.stored) << c.typed;
+    EXPECT_EQ(page->ASG_Data->Checked(Col("Sel"), r2), c.ticked) << c.typed;
+    EXPECT_DOUBLE_EQ(page->ASG_Data->Cells(Col("fns_AmountT"), r2).toDouble(), c.stored) << c.typed;
+    EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 300 + c.stored) << c.typed;
+    EXPECT_EQ(pay->edt_Num->text(), QString::number(c.ticked ? 2 : 1)) << c.typed;
+  }
+
+  // the checks before a save: each stops it, nothing reaches the route
+  const std::string closed = TFun::DateToStrA(OpenFrom() - 10);
+  struct {
+    const char* what;
+    std::function<void()> input;
+    std::string mess;
+    bool box;  // a message box, else a tip
+  } refusals[] = {
+      {"short", [&] { Type(pay->edt_PayThis, "499.99"); }, "本次收款 额度不足，请调整上表分项金额或增加本次收款.", true},
+      {"over", [&] { Type(pay->edt_PayThis, "500.01"); }, "本次收款 金额不要大于 应收金额金额！", true},
+      {"no handler",
+       [&] {
+         Type(pay->edt_PayThis, "500");
+         page->PIF()->GuyBox()->SetID("");
+       },
+       "请选择有效的经手人！", false},
+      {"closed month",
+       [&] {
+         page->PIF()->GuyBox()->SetID(logon.UID);
+         page->edt_Order->SetDateText(QString::fromStdString(closed).left(10));
+       },
+       "", false},
+  };
+  for (const auto& c : refusals) {
+    c.input();
+    TMsgAnswers boxes;
+    TipLog tips;
+    Click("T_Save");
+    if (c.box) {
+      EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{c.mess})) << c.what;
+    } else {
+      EXPECT_EQ(boxes.Count(), 0) << c.what;
+      ASSERT_EQ(tips.tips.size(), 1u) << c.what;
+      if (!c.mess.empty())
+        EXPECT_EQ(tips.tips[0], c.mess) << c.what;
+      else
+        EXPECT_NE(tips.tips[0].find("请在"), std::string::npos) << c.what << ": " << tips.tips[0];
+    }
+    EXPECT_EQ(StoredSettlements(), 0) << c.what;
+    EXPECT_TRUE(page->PIC()->IsNewSt()) << c.what;
+  }
+
+  // a valid save: the route's rows, the documents settled
+  page->edt_Order->SetDateText(QString::fromStdString(TodayText()).left(10));
+  page->edt_Node->setFocus();
+  TypeText(page->edt_Node, QStringLiteral("月底结清"));
+  TipLog tips;
+  Click("T_Save");
+  EXPECT_EQ(tips.tips, (std::vector<std::string>{"单据保存完成..."}));
+  ASSERT_FALSE(page->PIC()->IsNewSt());
+  const std::string id = page->PIC()->AID();
+  EXPECT_EQ(db->GetValue(diFn, "fn_ID = " + TSqlMerge::X(id), "fn_Node"), "月底结清");
+  EXPECT_EQ(db->GetValue(diFn, "fn_ID = " + TSqlMerge::X(id), "HEX(fn_GuyID)"), logon.UID);
+  EXPECT_NEAR(Residual(d1), 0, 1e-9);
+  EXPECT_NEAR(Residual(d2), 0, 1e-9);
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_FALSE(page->IsEdit());
+  EXPECT_FALSE(page->OnPageOne());
+  EXPECT_TRUE(ToolBtn("T_Print")->isEnabled());
+  for (QWidget* w : {static_cast<QWidget*>(page->edt_Order), static_cast<QWidget*>(page->cbb_Guy),
+                     static_cast<QWidget*>(pay->edt_PayThis)})
+    EXPECT_FALSE(TCon::IsEditErr(w)) << w->objectName().toStdString() << ": the marks of the refused saves go";
+  Png("page2-saved.png");
+
+  // "T_New" goes back to a new settlement on page 1, without asking
+  TMsgAnswers asked;
+  Click("T_New");
+  EXPECT_EQ(asked.Count(), 0);
+  EXPECT_TRUE(page->OnPageOne());
+  EXPECT_TRUE(page->PIC()->IsNewSt());
+  EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 新 增")));
+}
+
+TEST_F(PaySrPage, AnAuditedSettlementInAHandAuditBookOffersOnlyItsUnAudit) {
+  AuditByHand(true);
+  const std::string d1 = Document(203, 300, kCust);
+  Open(601);
+  ChooseByKeys(QStringLiteral("华丰"));
+  Tick(GridRowOf(d1));
+  Click("T_SaveAdu");
+  ASSERT_TRUE(page->PIC()->IsAuditSt()) << page->PIC()->Mess();
+  const std::string id = page->PIC()->AID();
+
+  // opened again by its id, as the list opens it
+  Open(601, id);
+  EXPECT_FALSE(page->OnPageOne());
+  const int row = GridRowOf(d1);
+  ASSERT_GE(row, 0);
+  EXPECT_TRUE(page->ASG_Data->Checked(Col("Sel"), row));
+  struct {
+    const char* btn;
+    bool audited, unaudited;
+  } buttons[] = {{"T_SaveUnAdu", true, false}, {"T_Save", false, true}, {"T_SaveNew", false, true},
+                 {"T_SaveAdu", false, true},   {"T_Print", true, true}};
+  auto check = [&](bool audited) {
+    for (const auto& b : buttons) {
+      QAbstractButton* w = ToolBtn(b.btn);
+      ASSERT_NE(w, nullptr) << b.btn;
+      EXPECT_EQ(w->isEnabled(), audited ? b.audited : b.unaudited) << b.btn << (audited ? " audited" : "");
+    }
+    EXPECT_EQ(page->ASG_Data->MayEdit(Col("fns_AmountT"), row), !audited);
+    EXPECT_EQ(page->PIF()->PayObj()->edt_PayThis->isEnabled(), !audited);
+    EXPECT_EQ(page->lbl_Caption->text().endsWith(QStringLiteral(" — 只 读")), audited);
+  };
+  check(true);
+  Png("page2-audited.png");
+
+  // the preview reaches the print entry with what the page shows
+  std::string title;
+  std::map<std::string, std::string> head;
+  size_t rows = 0;
+  TModalDriver preview([&](QDialog* d) {
+    auto* p = qobject_cast<TFPreview*>(d);
+    if (!p) return 2;
+    title = p->PRF->FTitle;
+    for (const ISuperObject& h : p->PRF->FPrintPam) head[h.S("Field")] = h.S("Caption") + "=" + h.S("Value");
+    rows = p->PRF->FPrintData.Length();
+    ShowForDriving(p);
+    GrabPng(p, "fb-settle", "preview-audited.png");
+    return 2;
+  });
+  Click("T_Preview");
+  EXPECT_EQ(preview.Shown(), 1);
+  EXPECT_EQ(title, page->PIC()->Name()) << "audited: no mark";
+  EXPECT_EQ(head["fn_CustNM"], "客户=华丰商行");
+  EXPECT_EQ(head["fn_GuyNM"], "经手人=张会计");
+  EXPECT_EQ(rows, 1u);
+
+  Click("T_SaveUnAdu");
+  EXPECT_FALSE(page->PIC()->IsAuditSt()) << page->PIC()->Mess();
+  check(false);
+  EXPECT_NEAR(Residual(d1), 300, 1e-9);
+  EXPECT_EQ(OracleDiff(), "");
+}
+
+TEST_F(PaySrPage, APaymentTicksAPurchaseWithItsReturnAndPaysTheNet) {
+  const std::string purchase = Document(102, 300, kSupp);
+  const std::string ret = Document(122, 100, kSupp);
+  Open(501);
+  EXPECT_EQ(Listed(), (std::set<std::string>{"远东供应"})) << "suppliers only";
+  ChooseByKeys(QStringLiteral("远东"));
+  ASSERT_FALSE(page->OnPageOne());
+  TPaySRPay* pay = page->PIF()->PayObj();
+  const int rp = GridRowOf(purchase), rr = GridRowOf(ret);
+  ASSERT_GE(rp, 0);
+  ASSERT_GE(rr, 0);
+  EXPECT_DOUBLE_EQ(page->ASG_Data->Cells(Col("fns_AmountN"), rr).toDouble(), -100) << "a return is open the other way";
+  Tick(rp);
+  Tick(rr);
+  EXPECT_DOUBLE_EQ(Settled(ret), -100);
+  EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 200);
+  EXPECT_DOUBLE_EQ(pay->edt_PayThis->Value(), 200);
+
+  struct {
+    const char* typed;
+    double stored;
+    bool ticked;
+  } typed[] = {
+      {"-150", -100, true},  // never beyond what is open
+      {"-40", -40, true},
+      {"50", 0, false},  // a return is never settled the sale's way
+      {"-100", -100, true},
+  };
+  for (const auto& c : typed) {
+    TypeAmount(rr, QString::fromLatin1(c.typed));
+    EXPECT_DOUBLE_EQ(Settled(ret), c.stored) << c.typed;
+    EXPECT_EQ(page->ASG_Data->Checked(Col("Sel"), rr), c.ticked) << c.typed;
+    EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 300 + c.stored) << c.typed;
+  }
+  Png("page2-payment-with-return.png");
+
+  TipLog tips;
+  Click("T_Save");
+  ASSERT_FALSE(page->PIC()->IsNewSt()) << ::testing::PrintToString(tips.tips);
+  EXPECT_NEAR(Residual(purchase), 0, 1e-9);
+  EXPECT_NEAR(Residual(ret), 0, 1e-9);
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_TRUE(page->lbl_Caption->text().remove(QLatin1Char(' ')).startsWith(QStringLiteral("付款单")));
+}
+
+TEST_F(PaySrPage, SwitchingToAnotherSettlementAsksWhenEdited) {
+  const std::string d1 = Document(203, 300, kCust);
+  const std::string d2 = Document(203, 200, kCust);
+  Open(601);
+  std::vector<std::string> ids;
+  for (const std::string& doc : {d1, d2}) {
+    ChooseByKeys(QStringLiteral("华丰"));
+    Tick(GridRowOf(doc));
+    Click("T_SaveNew");
+    ASSERT_TRUE(page->OnPageOne()) << page->PIC()->Mess();
+    ids.push_back(TJons::S(page->PIC()->Nav().InvList().At(page->PIC()->Nav().InvList().Length() - 1), "ID"));
+  }
+  ASSERT_EQ(page->PIC()->Nav().InvList().Length(), 2u) << "today's settlements of the type";
+  page->PIF()->SwitchInv(ids[1]);
+  ASSERT_EQ(page->PIC()->AID(), ids[1]);
+  ASSERT_FALSE(page->OnPageOne());
+  TypeAmount(GridRowOf(d2), "150");
+  ASSERT_TRUE(page->IsEdit());
+
+  {
+    TMsgAnswers no({false});
+    page->PIF()->SwitchInv(ids[0]);
+    EXPECT_EQ(no.Texts(), (std::vector<std::string>{"确定要放弃修改，切换到其它单据吗？"}));
+    EXPECT_EQ(page->PIC()->AID(), ids[1]) << "declined: the edited settlement stays";
+  }
+  TMsgAnswers yes({true});
+  TipLog tips;
+  page->PIF()->SwitchInv(ids[0]);
+  EXPECT_EQ(page->PIC()->AID(), ids[0]);
+  EXPECT_EQ(tips.tips, (std::vector<std::string>{"已切换完成！"}));
+  EXPECT_FALSE(page->IsEdit());
+  EXPECT_GE(GridRowOf(d1), 0);
+  EXPECT_EQ(GridRowOf(d2), -1);
+  EXPECT_NEAR(Residual(d2), 0, 1e-9) << "the dropped edit never reached the route";
+}

@@ -391,11 +391,9 @@ bool TWOffF::SumRLCell(bool zRight, int ACol, int ARow) {
   const int idx = g->GridData()->GetDataIdx(ARow);
   if (idx < 0) return true;
   const std::string field = g->GridStrc()->GetFieldName(ACol);
-  // a tick clicked on a list that may not change goes back
-  if (!g->CanEditCell(ACol, ARow)) {
-    g->GridData()->UpdateRowData(ARow);
-    return true;
-  }
+  // the grid keeps the ticks of a list that may not change; ending its edit
+  // still reports the current cell, which changes nothing here
+  if (!g->CanEditCell(ACol, ARow)) return true;
   if (field == "Sel")
     WC()->TickRow(zRight, idx, grid->Checked(ACol, ARow));
   else if (field == "MoneyT")

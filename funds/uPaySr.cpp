@@ -584,9 +584,8 @@ bool TPaySrF::ChooseCust() {
   }
   const std::string name = TJons::S(row, "Name");
   f->edt_Abbr->setText(Q(name));
-  f->BeginWaitSave("正在读取结算数据，请稍后...");
-  const bool ok = PIC()->ReadSRCustData(TJons::S(row, "ID"), name);
-  f->EndWaitSave();
+  const bool ok = f->UnderWait("正在读取结算数据，请稍后...",
+                               [this, &row, &name] { return PIC()->ReadSRCustData(TJons::S(row, "ID"), name); });
   if (!ok) {
     TJons::ShowTip(PIC()->Mess());
     return false;
@@ -680,15 +679,7 @@ bool TPaySrF::SaveData(QObject*, TSaveType zSaveType) {
   InputsToHeader();
   // withdrawing the audit checks nothing of the input
   if (zSaveType != stpSaveUnAudit && CheckErr()) return false;
-  f->BeginWaitSave("正在提交保存数据，请稍后...");
-  bool ok = false;
-  try {
-    ok = PIC()->Submit(zSaveType);
-  } catch (...) {
-    f->EndWaitSave();
-    throw;
-  }
-  f->EndWaitSave();
+  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return PIC()->Submit(zSaveType); });
   if (!PIC()->Mess().empty()) TJons::ShowTip(PIC()->Mess());
   if (!ok) return false;
   FillData();
@@ -699,17 +690,9 @@ bool TPaySrF::SaveData(QObject*, TSaveType zSaveType) {
 // ---- tool buttons, navigation, print
 
 bool TPaySrF::ToolBtnClick(QObject* Sender) {
-  const std::string name = Sender ? Sender->objectName().toStdString() : "";
-  TSaveType st = stpNode;
-  if (ClickSaveSt(name, st)) {
-    SaveData(Sender, st);
+  if (SaveOrNewClick(Sender, [this, Sender](TSaveType st) { SaveData(Sender, st); }, [this] { PrevClick(); }))
     return true;
-  }
-  if (name == "T_New") {
-    PrevClick();
-    return true;
-  }
-  if (name == "T_HList") {
+  if (Sender && Sender->objectName() == QLatin1String("T_HList")) {
     OpenList();
     return true;
   }
@@ -733,10 +716,11 @@ void TPaySrF::SwitchInv(const std::string& cID) {
   TPaySrC* c = PIC();
   if (cID.empty() || cID == c->AID()) return;
   if (FFrame->IsEdit() && !TDlg::ShowMsgYN("确定要放弃修改，切换到其它单据吗？")) return;
-  FFrame->BeginWaitSave("正在切换到其它单据，请稍后...");
-  const bool ok = c->SetAID(cID);
-  if (ok) FillData();
-  FFrame->EndWaitSave();
+  const bool ok = FFrame->UnderWait("正在切换到其它单据，请稍后...", [this, c, &cID] {
+    if (!c->SetAID(cID)) return false;
+    FillData();
+    return true;
+  });
   TJons::ShowTip(ok ? "已切换完成！" : c->Mess());
   c->Nav().GoToBtnState();
 }

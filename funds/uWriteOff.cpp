@@ -443,15 +443,7 @@ bool TWOffF::SaveData(TSaveType zSaveType) {
   f->EndGridEdit();
   InputsToHeader();
   if (!CheckErr()) return false;
-  f->BeginWaitSave("正在提交保存数据，请稍后...");
-  bool ok = false;
-  try {
-    ok = WC()->Submit(zSaveType);
-  } catch (...) {
-    f->EndWaitSave();
-    throw;
-  }
-  f->EndWaitSave();
+  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return WC()->Submit(zSaveType); });
   if (!ok) {
     TDlg::ShowMsgW(WC()->Mess());
     return false;
@@ -469,17 +461,7 @@ void TWOffF::NewClick() {
 }
 
 bool TWOffF::ToolBtnClick(QObject* Sender) {
-  const std::string name = Sender ? Sender->objectName().toStdString() : "";
-  TSaveType st = stpNode;
-  if (ClickSaveSt(name, st)) {
-    SaveData(st);
-    return true;
-  }
-  if (name == "T_New") {
-    NewClick();
-    return true;
-  }
-  return false;
+  return SaveOrNewClick(Sender, [this](TSaveType st) { SaveData(st); }, [this] { NewClick(); });
 }
 
 void TWOffF::IsEnabledControl() {

@@ -349,15 +349,7 @@ bool TFnLinesF::SaveData(TSaveType zSaveType) {
     for (TFnInput i : {fiDate, fiAcc, fiGuy, fiCust})
       if (QWidget* w = InputOf(i)) TCon::ClearEditErr(w);
   }
-  f->BeginWaitSave("正在提交保存数据，请稍后...");
-  bool ok = false;
-  try {
-    ok = c->Submit(zSaveType);
-  } catch (...) {
-    f->EndWaitSave();
-    throw;
-  }
-  f->EndWaitSave();
+  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [c, zSaveType] { return c->Submit(zSaveType); });
   if (!ok) {
     ShowRefusal(c->Mess());
     return false;
@@ -372,17 +364,7 @@ bool TFnLinesF::SaveData(TSaveType zSaveType) {
 // ---- tool buttons
 
 bool TFnLinesF::ToolBtnClick(QObject* Sender) {
-  const std::string name = Sender ? Sender->objectName().toStdString() : "";
-  TSaveType st = stpNode;
-  if (ClickSaveSt(name, st)) {
-    SaveData(st);
-    return true;
-  }
-  if (name == "T_New") {
-    NewClick();
-    return true;
-  }
-  return false;
+  return SaveOrNewClick(Sender, [this](TSaveType st) { SaveData(st); }, [this] { NewClick(); });
 }
 
 void TFnLinesF::Print(bool zIsView) {
@@ -409,13 +391,12 @@ void TFnLinesF::SwitchInv(const std::string& cID) {
   TFnLinesC* c = C();
   if (cID.empty() || cID == c->AID()) return;
   if (FFrame->IsEdit() && !TDlg::ShowMsgYN("确定要放弃修改，切换到其它单据吗？")) return;
-  FFrame->BeginWaitSave("正在切换到其它单据，请稍后...");
-  const bool ok = c->SetAID(cID);
-  if (ok) {
+  const bool ok = FFrame->UnderWait("正在切换到其它单据，请稍后...", [this, c, &cID] {
+    if (!c->SetAID(cID)) return false;
     Loaded();
     FFrame->FillFormData();
-  }
-  FFrame->EndWaitSave();
+    return true;
+  });
   TJons::ShowTip(ok ? std::string("已切换完成！") : c->Mess());
   if (c->InvList()) c->InvList()->GoToBtnState();
 }

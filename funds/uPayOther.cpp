@@ -110,11 +110,7 @@ void TPayOtherF::CustChosen(const ISuperObject& zItems) {
 
 void TPayOtherF::FillHeader() {
   TPayOtherC* c = PIC();
-  const std::string nm = c->PaySRFn().CustNM();
-  if (CustTip()) CustTip()->Init(c->PaySRFn().CustID(), nm);
-  // a partner the look-up cannot bind by id (a kind of all partners) still
-  // shows under its stored name
-  if ((!CustTip() || CustTip()->CustID().empty()) && !nm.empty()) FPage->edt_Cust->setText(Q(nm));
+  if (CustTip()) CustTip()->Init(c->PaySRFn().CustID(), c->PaySRFn().CustNM());
   FAccBox->SetID(c->AccID());
   if (FProBox) FProBox->SetID(c->PaySRFn().ProID());
 }

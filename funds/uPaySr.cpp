@@ -28,6 +28,7 @@
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "shell/uRecordNo.h"
+#include "ui/uBusnEditParent.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
@@ -57,25 +58,6 @@ T* Named(T* w, const char* name) {
   w->setObjectName(QString::fromLatin1(name));
   return w;
 }
-
-// A navigation button as the navigation list drives it.
-class TNavSpeedBtn : public TInvNavBtn {
- public:
-  explicit TNavSpeedBtn(SpeedButton* b) : FBtn(b) {}
-  void SetTag(int zTag) override { FBtn->setProperty(kPropTag, zTag); }
-  int Tag() const override { return FBtn->property(kPropTag).toInt(); }
-  void SetEnabled(bool zEnabled) override { FBtn->setEnabled(zEnabled); }
-  void SetOnClick(std::function<void()> zClick) override {
-    QObject::disconnect(FBtn, &QToolButton::clicked, nullptr, nullptr);
-    QObject::connect(FBtn, &QToolButton::clicked, FBtn, [fn = std::move(zClick)] {
-      if (fn) fn();
-    });
-  }
-  void SetGrayColoring(bool) override {}
-
- private:
-  SpeedButton* FBtn;
-};
 
 // The navigation buttons: name and image.
 struct TNavBtnDef {
@@ -107,10 +89,6 @@ QString DayText(TDateTime d) {
 int AmountCol(const TGridTEdit& g) { return g.GridStrc()->GetFieldIndex("fns_AmountT"); }
 
 }  // namespace
-
-struct TFrPaySRNav {
-  std::unique_ptr<TNavSpeedBtn> Btn[5];
-};
 
 // ---------------------------------------------------------------------------
 // TFrPaySR
@@ -265,13 +243,9 @@ void TFrPaySR::Init(const ISuperObject& pParm) {
   FPIC = std::make_unique<TPaySrC>(static_cast<int>(TJons::IV(pParm, "TypeID")));
   FPIF = std::make_unique<TPaySrF>(this);
   FPIF->Init();
-  auto* n = new TFrPaySRNav;
-  SpeedButton* b[5] = {SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast};
-  for (int i = 0; i < 5; ++i) n->Btn[i] = std::make_unique<TNavSpeedBtn>(b[i]);
-  FNav.reset(n);
-  FPIC->Nav().SetBtn(n->Btn[0].get(), n->Btn[1].get(), n->Btn[2].get(), n->Btn[3].get(), n->Btn[4].get(),
-                     [this](const std::string& id) { FPIF->SwitchInv(id); },
-                     [this] { FPIF->OpenList(); });
+  SpeedButton* const b[5] = {SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast};
+  FNav = BindNavBtns(
+      FPIC->Nav(), b, [this](const std::string& id) { FPIF->SwitchInv(id); }, [this] { FPIF->OpenList(); });
   const std::string id = TJons::S(pParm, "CrrnID");
   if (!id.empty() && !FPIC->SetAID(id)) TJons::ShowTip(FPIC->Mess());
   if (id.empty()) FPIC->SetAID("");
@@ -610,9 +584,8 @@ bool TPaySrF::ChooseCust() {
   }
   const std::string name = TJons::S(row, "Name");
   f->edt_Abbr->setText(Q(name));
-  f->BeginWaitSave("正在读取结算数据，请稍后...");
-  const bool ok = PIC()->ReadSRCustData(TJons::S(row, "ID"), name);
-  f->EndWaitSave();
+  const bool ok = f->UnderWait("正在读取结算数据，请稍后...",
+                               [this, &row, &name] { return PIC()->ReadSRCustData(TJons::S(row, "ID"), name); });
   if (!ok) {
     TJons::ShowTip(PIC()->Mess());
     return false;
@@ -706,15 +679,7 @@ bool TPaySrF::SaveData(QObject*, TSaveType zSaveType) {
   InputsToHeader();
   // withdrawing the audit checks nothing of the input
   if (zSaveType != stpSaveUnAudit && CheckErr()) return false;
-  f->BeginWaitSave("正在提交保存数据，请稍后...");
-  bool ok = false;
-  try {
-    ok = PIC()->Submit(zSaveType);
-  } catch (...) {
-    f->EndWaitSave();
-    throw;
-  }
-  f->EndWaitSave();
+  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return PIC()->Submit(zSaveType); });
   if (!PIC()->Mess().empty()) TJons::ShowTip(PIC()->Mess());
   if (!ok) return false;
   FillData();
@@ -725,17 +690,9 @@ bool TPaySrF::SaveData(QObject*, TSaveType zSaveType) {
 // ---- tool buttons, navigation, print
 
 bool TPaySrF::ToolBtnClick(QObject* Sender) {
-  const std::string name = Sender ? Sender->objectName().toStdString() : "";
-  TSaveType st = stpNode;
-  if (ClickSaveSt(name, st)) {
-    SaveData(Sender, st);
+  if (SaveOrNewClick(Sender, [this, Sender](TSaveType st) { SaveData(Sender, st); }, [this] { PrevClick(); }))
     return true;
-  }
-  if (name == "T_New") {
-    PrevClick();
-    return true;
-  }
-  if (name == "T_HList") {
+  if (Sender && Sender->objectName() == QLatin1String("T_HList")) {
     OpenList();
     return true;
   }
@@ -759,10 +716,11 @@ void TPaySrF::SwitchInv(const std::string& cID) {
   TPaySrC* c = PIC();
   if (cID.empty() || cID == c->AID()) return;
   if (FFrame->IsEdit() && !TDlg::ShowMsgYN("确定要放弃修改，切换到其它单据吗？")) return;
-  FFrame->BeginWaitSave("正在切换到其它单据，请稍后...");
-  const bool ok = c->SetAID(cID);
-  if (ok) FillData();
-  FFrame->EndWaitSave();
+  const bool ok = FFrame->UnderWait("正在切换到其它单据，请稍后...", [this, c, &cID] {
+    if (!c->SetAID(cID)) return false;
+    FillData();
+    return true;
+  });
   TJons::ShowTip(ok ? "已切换完成！" : c->Mess());
   c->Nav().GoToBtnState();
 }

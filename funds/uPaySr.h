@@ -48,7 +48,7 @@ class TUListView;
 class TUPanel;
 class TUTreeView;
 class TuComboBox;
-struct TFrPaySRNav;
+struct TBusnEditNav;
 namespace hsp {
 class CapComboBoxEx;
 class CapDateEdit;
@@ -125,7 +125,7 @@ class TFrPaySR : public TFrFrameParentClient {
 
   std::unique_ptr<TPaySrC> FPIC;
   std::unique_ptr<TPaySrF> FPIF;
-  std::unique_ptr<TFrPaySRNav> FNav;
+  std::unique_ptr<TBusnEditNav> FNav;
   std::unique_ptr<TPnlMF> FPnlMF;
   bool FEmptyIsSearch = false;
 };

@@ -151,7 +151,8 @@ void TPurPay::MakeCtrls(QWidget* zPanel) {
   tip_Exp = badge("tip_Exp");
   edt_Exp = money("edt_Exp");
   edt_Pay = money("edt_Pay");
-  sldr_Disc = new hsp::ToggleSwitch(QStringLiteral("折扣金额"), QStringLiteral("折扣比率"), zPanel);
+  sldr_Disc = new hsp::ToggleSwitch(QString::fromStdString(TPurPayC::DiscCaption(true)),
+                                  QString::fromStdString(TPurPayC::DiscCaption(false)), zPanel);
   sldr_Disc->setObjectName(QStringLiteral("sldr_Disc"));
   edt_Disc = new TDiscEdit(zPanel);
   edt_Disc->setObjectName(QStringLiteral("edt_Disc"));
@@ -182,27 +183,33 @@ void TPurPay::Init() {
   FExpBox->AddRow(-1, cSeveralID, "多笔费用", -1);
   FAccBox = std::make_unique<TuComboBox>(cbb_FnAcc, diFnAcc, false);
   FAccBox->AddRow(-1, cSeveralID, "多账户", -1);
-  // print parameters of the fund part, filled with values by TInvPay::FillPrintData
-  if (FSrfObj) {
-    const std::map<std::string, std::pair<std::string, QWidget*>> byField = {
-        {"Sum", {TPurPayC::SumCaption(FKind), edt_Sum}},
-        {"DownPay", {"定金核销", edt_DownPay}},
-        {"Disc", {"比率", edt_Disc}},
-        {"ExpNode", {"费用类别", cbb_ExpNode}},
-        {"Exp", {"费用总额", edt_Exp}},
-        {"Pay", {TPurPayC::PayCaption(payP), edt_Pay}},
-        {"FnAcc", {TPurPayC::FnAccCaption(payP), cbb_FnAcc}},
-        {"PayThis", {TPurPayC::PayThisCaption(payP), edt_PayThis}},
-    };
-    std::vector<TPurPayC::TPamField> fields;
-    for (const std::string& f : TPurPayC::PrintFields(FKind)) {
-      const auto& [caption, w] = byField.at(f);
-      fields.push_back({f, caption, w && !w->isHidden()});
-    }
-    TPurPayC::RegPrintFields(FSrfObj->PrintPam(), fields);
-  }
+  RegPrint();
   Wire();
   EndUpdate();
+}
+
+// The print parameters of the fund part, each captioned as its input is now
+// (the discount as the switch stands) and shown when its input is; their
+// values come from TInvPay::FillPrintData.
+void TPurPay::RegPrint() {
+  if (!FSrfObj) return;
+  const std::string payP = FTypeC ? FTypeC->PayP() : "";
+  const std::map<std::string, std::pair<std::string, QWidget*>> byField = {
+      {"Sum", {TPurPayC::SumCaption(FKind), edt_Sum}},
+      {"DownPay", {"定金核销", edt_DownPay}},
+      {"Disc", {TPurPayC::DiscCaption(IsDiscAmount()), edt_Disc}},
+      {"ExpNode", {"费用类别", cbb_ExpNode}},
+      {"Exp", {"费用总额", edt_Exp}},
+      {"Pay", {TPurPayC::PayCaption(payP), edt_Pay}},
+      {"FnAcc", {TPurPayC::FnAccCaption(payP), cbb_FnAcc}},
+      {"PayThis", {TPurPayC::PayThisCaption(payP), edt_PayThis}},
+  };
+  std::vector<TPurPayC::TPamField> fields;
+  for (const std::string& f : TPurPayC::PrintFields(FKind)) {
+    const auto& [caption, w] = byField.at(f);
+    fields.push_back({f, caption, w && !w->isHidden()});
+  }
+  TPurPayC::RegPrintFields(FSrfObj->PrintPam(), fields);
 }
 
 // The input of a name of the layout: a direct child of the panel.
@@ -359,6 +366,9 @@ void TPurPay::SliderChange() {
   const bool noDisc = FSrfObj->CmSum() == 0 && FSrfObj->DiscMoney().Sum() == 0;
   edt_Disc->setValue(!amount && noDisc ? 100 : FSrfObj->GetDiscMoney(!amount));
   DiscChange();
+  // the printed discount is captioned and valued in the mode now chosen
+  RegPrint();
+  FSrfObj->FillPrintData();
 }
 
 void TPurPay::SumChange() {

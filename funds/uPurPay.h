@@ -108,6 +108,7 @@ class TPurPay : public TBaseF {
   QWidget* Ctrl(const char* zName) const;
   bool EnterKey(QWidget* Sender);
   void Layout();
+  void RegPrint();
   void Wire();
   void UserEdit();
   void SliderChange();

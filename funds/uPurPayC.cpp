@@ -80,6 +80,8 @@ bool TPurPayC::HasValued(TPayPanelKind pKind, bool pTypeIsVld) { return pKind ==
 
 std::string TPurPayC::SumCaption(TPayPanelKind pKind) { return pKind == ppkSettle ? "单据总额" : "商品金额"; }
 
+std::string TPurPayC::DiscCaption(bool pIsAmount) { return pIsAmount ? "折扣金额" : "折扣比率"; }
+
 bool TPurPayC::PayNowFollows(TPayPanelKind pKind, int pTypeID, int pPaidNowRows,
                              const std::function<bool()>& pIsSysCust) {
   if (pKind == ppkSettle) return pPaidNowRows < 2;

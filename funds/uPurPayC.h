@@ -85,6 +85,9 @@ class TPurPayC {
   static bool HasValued(TPayPanelKind pKind, bool pTypeIsVld);
   // The caption of edt_Sum: "商品金额" or "单据总额".
   static std::string SumCaption(TPayPanelKind pKind);
+  // The caption of the discount, as the switch shows it: "折扣金额" in amount
+  // mode, "折扣比率" in ratio mode.
+  static std::string DiscCaption(bool pIsAmount);
   // Whether pay-now takes the payable whenever the payable changes: a walk-in
   // purchase or sale is paid in full; a settlement pays the payable in full
   // unless the paid-now group is split over two accounts or more.

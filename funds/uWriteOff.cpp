@@ -391,11 +391,9 @@ bool TWOffF::SumRLCell(bool zRight, int ACol, int ARow) {
   const int idx = g->GridData()->GetDataIdx(ARow);
   if (idx < 0) return true;
   const std::string field = g->GridStrc()->GetFieldName(ACol);
-  // a tick clicked on a list that may not change goes back
-  if (!g->CanEditCell(ACol, ARow)) {
-    g->GridData()->UpdateRowData(ARow);
-    return true;
-  }
+  // the grid keeps the ticks of a list that may not change; ending its edit
+  // still reports the current cell, which changes nothing here
+  if (!g->CanEditCell(ACol, ARow)) return true;
   if (field == "Sel")
     WC()->TickRow(zRight, idx, grid->Checked(ACol, ARow));
   else if (field == "MoneyT")
@@ -445,15 +443,7 @@ bool TWOffF::SaveData(TSaveType zSaveType) {
   f->EndGridEdit();
   InputsToHeader();
   if (!CheckErr()) return false;
-  f->BeginWaitSave("正在提交保存数据，请稍后...");
-  bool ok = false;
-  try {
-    ok = WC()->Submit(zSaveType);
-  } catch (...) {
-    f->EndWaitSave();
-    throw;
-  }
-  f->EndWaitSave();
+  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return WC()->Submit(zSaveType); });
   if (!ok) {
     TDlg::ShowMsgW(WC()->Mess());
     return false;
@@ -471,17 +461,7 @@ void TWOffF::NewClick() {
 }
 
 bool TWOffF::ToolBtnClick(QObject* Sender) {
-  const std::string name = Sender ? Sender->objectName().toStdString() : "";
-  TSaveType st = stpNode;
-  if (ClickSaveSt(name, st)) {
-    SaveData(st);
-    return true;
-  }
-  if (name == "T_New") {
-    NewClick();
-    return true;
-  }
-  return false;
+  return SaveOrNewClick(Sender, [this](TSaveType st) { SaveData(st); }, [this] { NewClick(); });
 }
 
 void TWOffF::IsEnabledControl() {

@@ -7,7 +7,7 @@ namespace {
 bool IsCmmdtKind(int zKind) { return zKind == ditCmmdt || zKind == ditCmmdtNotIMEI; }
 
 bool IsPartnerKind(int zKind) {
-  return zKind == ditCust || zKind == ditSupp || zKind == ditUser || zKind == ditSuppAndUser ||
+  return zKind == ditAll || zKind == ditCust || zKind == ditSupp || zKind == ditUser || zKind == ditSuppAndUser ||
          zKind == ditCustAndUser;
 }
 

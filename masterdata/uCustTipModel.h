@@ -50,8 +50,9 @@ class TCustTipModel {
   // Shows a text in the box (quietly: no lookup follows).
   std::function<void(const std::string&)> OnText;
 
-  // Loads the item by id (the kind's "ExTipData" read); an empty id, an
-  // unknown id or a kind without a read clears the binding.
+  // Loads the item by id (the kind's "ExTipData" read: commodities, or
+  // partners of any kind, all partners too); an empty id, an unknown id or
+  // an unknown kind clears the binding.
   void Init(const std::string& zCustID, const std::string& zCustNM = "");
   // Binds a row ({"ID", "Name", ...}, from the suggestion list, the picker or
   // a read); anything but a valid row clears the binding.

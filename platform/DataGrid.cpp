@@ -194,6 +194,7 @@ void DataGrid::ApplyStretch() {
 }
 
 void DataGrid::ToggleCheck(int col, int row) {
+  if (d->ReadOnly) return;
   const GridColumnKind k = ColumnKind(col);
   if (k == GridColumnKind::Radio) {
     if (Checked(col, row)) return;
@@ -835,8 +836,15 @@ void DataGrid::SetEditing(bool on) {
 
 bool DataGrid::Editing() const { return d->Editing; }
 
+void DataGrid::SetReadOnly(bool on) {
+  if (on) EndEdit();
+  d->ReadOnly = on;
+}
+
+bool DataGrid::ReadOnly() const { return d->ReadOnly; }
+
 bool DataGrid::MayEdit(int col, int row) const {
-  if (!d->Editing || !FModel->IsDataRow(row) || col < 0 || col >= ColCount()) return false;
+  if (!d->Editing || d->ReadOnly || !FModel->IsDataRow(row) || col < 0 || col >= ColCount()) return false;
   if (col == 0 && d->FixedCols == 1) return false;
   if (IsMergedCell(col, row)) return false;
   return !OnCanEdit || OnCanEdit(col, row);

@@ -319,7 +319,11 @@ class DataGrid : public QTableView {
   // ---- editing
   void SetEditing(bool on);
   bool Editing() const;
-  bool MayEdit(int col, int row) const;  // editing on, data cell, not merged, OnCanEdit
+  // A read-only grid opens no editor and toggles no check box or radio
+  // button on a click or Space (code still writes them with SetChecked).
+  void SetReadOnly(bool on);
+  bool ReadOnly() const;
+  bool MayEdit(int col, int row) const;  // editing on, not read-only, data cell, not merged, OnCanEdit
   GridEditor EditorOf(int col, int row) const;
   // Opens the editor of a cell (making it current); dropDown opens the list of
   // a DropDown editor. False when the cell may not be edited.

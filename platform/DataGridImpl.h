@@ -27,6 +27,7 @@ struct DataGrid::Impl {
   bool ShowSelection = true;
   bool SelOnlyWithFocus = true;
   bool Editing = false;
+  bool ReadOnly = false;
   bool Banding = false;
   bool GridLines = true;
   bool WordWrap = false;

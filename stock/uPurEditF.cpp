@@ -462,15 +462,7 @@ bool TPurEditF::SaveData(QObject*, TSaveType zSaveType) {
     if (!mess.empty()) TJons::ShowTip(mess);
     return false;
   }
-  f->BeginWaitSave("正在提交保存数据，请稍后...");
-  bool ok = false;
-  try {
-    ok = PIC()->Submit(zSaveType);
-  } catch (...) {
-    f->EndWaitSave();
-    throw;
-  }
-  f->EndWaitSave();
+  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return PIC()->Submit(zSaveType); });
   if (!ok) return false;
   f->SetIsEdit(false);
   f->FillFormData();
@@ -482,17 +474,9 @@ bool TPurEditF::SaveData(QObject*, TSaveType zSaveType) {
 // ---- tool buttons
 
 bool TPurEditF::ToolBtnClick(QObject* Sender) {
-  const std::string name = Sender ? Sender->objectName().toStdString() : "";
-  TSaveType st = stpNode;
-  if (ClickSaveSt(name, st)) {
-    SaveData(Sender, st);
+  if (SaveOrNewClick(Sender, [this, Sender](TSaveType st) { SaveData(Sender, st); }, [this] { NewClick(); }))
     return true;
-  }
-  if (name == "T_New") {
-    NewClick();
-    return true;
-  }
-  if (name == "T_Exp") {
+  if (Sender && Sender->objectName() == QLatin1String("T_Exp")) {
     ExportClick();
     return true;
   }
@@ -527,10 +511,11 @@ void TPurEditF::SwitchInv(const std::string& cID) {
   TInvEditC* c = PIC();
   if (cID.empty() || cID == c->SrObj()->AID()) return;
   if (FFrame->IsEdit() && !TDlg::ShowMsgYN("确定要放弃修改，切换到其它单据吗？")) return;
-  FFrame->BeginWaitSave("正在切换到其它单据，请稍后...");
-  const bool ok = c->Read(cID);
-  if (ok) FFrame->FillFormData();
-  FFrame->EndWaitSave();
+  const bool ok = FFrame->UnderWait("正在切换到其它单据，请稍后...", [this, c, &cID] {
+    if (!c->Read(cID)) return false;
+    FFrame->FillFormData();
+    return true;
+  });
   if (ok) TJons::ShowTip("已切换完成！");
   if (c->InvList()) c->InvList()->GoToBtnState();
 }

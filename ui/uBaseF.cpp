@@ -48,6 +48,20 @@ bool TBaseF::ClickSaveSt(QObject* Sender, TSaveType& zSaveType) {
   return ClickSaveSt(Sender ? Sender->objectName().toStdString() : std::string(), zSaveType);
 }
 
+bool TBaseF::SaveOrNewClick(QObject* Sender, const std::function<void(TSaveType)>& zSave,
+                            const std::function<void()>& zNew) {
+  TSaveType st = stpNode;
+  if (ClickSaveSt(Sender, st)) {
+    if (zSave) zSave(st);
+    return true;
+  }
+  if (Sender && Sender->objectName() == QLatin1String("T_New")) {
+    if (zNew) zNew();
+    return true;
+  }
+  return false;
+}
+
 std::string TBaseF::DefaultActionCaption(const std::string& zName) {
   auto it = CaptionActions().find(zName);
   return it == CaptionActions().end() ? "" : it->second;

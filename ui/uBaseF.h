@@ -82,6 +82,10 @@ class TBaseF : public TBase {
   // "T_SaveDraft" sptDraft; false with stpNode for any other name.
   static bool ClickSaveSt(QObject* Sender, TSaveType& zSaveType);
   static bool ClickSaveSt(const std::string& zName, TSaveType& zSaveType);
+  // The buttons every document editor handles alike: a save button calls
+  // zSave with its save kind, "T_New" zNew. False for any other button.
+  static bool SaveOrNewClick(QObject* Sender, const std::function<void(TSaveType)>& zSave,
+                             const std::function<void()>& zNew);
   // The caption of the function of a default message-box button ("T_Log"
   // "操作日志" ...); empty for other names.
   static std::string DefaultActionCaption(const std::string& zName);

@@ -226,8 +226,8 @@ namespace {
 class TNavSpeedBtn : public TInvNavBtn {
  public:
   explicit TNavSpeedBtn(SpeedButton* b) : FBtn(b) {}
-  void SetTag(int zTag) override { FBtn->setProperty("Tag", zTag); }
-  int Tag() const override { return FBtn->property("Tag").toInt(); }
+  void SetTag(int zTag) override { FBtn->setProperty(kPropTag, zTag); }
+  int Tag() const override { return FBtn->property(kPropTag).toInt(); }
   void SetEnabled(bool zEnabled) override { FBtn->setEnabled(zEnabled); }
   void SetOnClick(std::function<void()> zClick) override {
     QObject::disconnect(FBtn, &QToolButton::clicked, nullptr, nullptr);
@@ -243,19 +243,21 @@ class TNavSpeedBtn : public TInvNavBtn {
 
 }  // namespace
 
-struct TBusnEditNav {
-  std::unique_ptr<TNavSpeedBtn> Btn[5];
-};
+std::unique_ptr<TBusnEditNav> BindNavBtns(TInvMenuLast& zNav, SpeedButton* const (&zBtns)[5],
+                                          std::function<void(const std::string&)> zSwitch,
+                                          std::function<void()> zList) {
+  auto n = std::make_unique<TBusnEditNav>();
+  for (int i = 0; i < 5; ++i) n->Btn[i] = std::make_unique<TNavSpeedBtn>(zBtns[i]);
+  zNav.SetBtn(n->Btn[0].get(), n->Btn[1].get(), n->Btn[2].get(), n->Btn[3].get(), n->Btn[4].get(),
+              std::move(zSwitch), std::move(zList));
+  return n;
+}
 
 void TFrBusnEditParent::BindNav(TInvMenuLast* zNav, std::function<void(const std::string&)> zSwitch,
                                 std::function<void()> zList) {
   if (!zNav) return;
-  auto n = std::make_unique<TBusnEditNav>();
-  SpeedButton* b[5] = {SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast};
-  for (int i = 0; i < 5; ++i) n->Btn[i] = std::make_unique<TNavSpeedBtn>(b[i]);
-  zNav->SetBtn(n->Btn[0].get(), n->Btn[1].get(), n->Btn[2].get(), n->Btn[3].get(), n->Btn[4].get(),
-               std::move(zSwitch), std::move(zList));
-  FNav = std::move(n);
+  SpeedButton* const b[5] = {SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast};
+  FNav = BindNavBtns(*zNav, b, std::move(zSwitch), std::move(zList));
 }
 
 bool TFrBusnEditParent::eventFilter(QObject* watched, QEvent* event) {

@@ -25,14 +25,13 @@
 #include <string>
 
 #include "ui/uFrameParentClient.h"
+#include "ui/uInvMenuLast.h"
 
 class QFrame;
 class QLabel;
 class QVBoxLayout;
 class TGridEdit;
-class TInvMenuLast;
 class TPnlMF;
-struct TBusnEditNav;
 namespace hsp {
 class CapEdit;
 class DataGrid;
@@ -53,6 +52,18 @@ QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1);
 QFrame* EditTopTool(QWidget* parent, hsp::EffectLabel*& caption, QLabel*& code);
 void PlaceEditTopTool(QWidget* bar, QLabel* caption, QLabel* code);
 QFrame* EditNoteBar(QWidget* parent, hsp::CapEdit*& note);
+
+// The adapters through which a navigation list drives five buttons.
+struct TBusnEditNav {
+  std::unique_ptr<TInvNavBtn> Btn[5];
+};
+
+// Binds five navigation buttons (first, previous, list, next, last) to
+// zNav: choosing a document calls zSwitch with its id, the list button
+// zList. The returned adapters must live as long as the binding.
+std::unique_ptr<TBusnEditNav> BindNavBtns(TInvMenuLast& zNav, hsp::SpeedButton* const (&zBtns)[5],
+                                          std::function<void(const std::string&)> zSwitch,
+                                          std::function<void()> zList);
 
 class TFrBusnEditParent : public TFrFrameParentClient {
   Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <mutex>
@@ -121,6 +122,12 @@ void TFrFrameParentClient::EndWaitSave() {
 }
 
 bool TFrFrameParentClient::IsWaitOpen() const { return sv_Wait->IsOpen(); }
+
+bool TFrFrameParentClient::UnderWait(const std::string& zWaitMess, const std::function<bool()>& zWork) {
+  BeginWaitSave(zWaitMess);
+  const auto close = qScopeGuard([this] { EndWaitSave(); });
+  return zWork && zWork();
+}
 
 void TFrFrameParentClient::ShowEdit(TSeal pSeal) {
   qSeal = pSeal;

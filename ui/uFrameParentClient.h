@@ -79,6 +79,9 @@ class TFrFrameParentClient : public TFrFrameParent {
   void BeginWaitSave(const std::string& zWaitMess = "");
   void EndWaitSave();
   bool IsWaitOpen() const;
+  // Runs zWork under the wait overlay showing zWaitMess; the overlay closes
+  // however zWork ends (an exception goes on to the caller). zWork's answer.
+  bool UnderWait(const std::string& zWaitMess, const std::function<bool()>& zWork);
 
   // ---- stamp and layout
   void ShowEdit(TSeal pSeal);

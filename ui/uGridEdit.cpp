@@ -109,6 +109,7 @@ TGridEditBase::~TGridEditBase() {
 void TGridEditBase::SetFReadOnly(bool v) {
   qReadOnly = v;
   EndEdit();
+  if (qGrid) qGrid->SetReadOnly(v);
 }
 
 void TGridEditBase::SetLastNextCon(QWidget* v) { qGridNextCell->SetLastNextCon(v); }

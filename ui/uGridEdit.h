@@ -79,7 +79,8 @@ class TGridEditBase {
 
   bool FReadOnly() const { return qReadOnly; }
   bool ReadOnly() const { return qReadOnly; }
-  // Stores the switch and ends editing.
+  // Stores the switch and ends editing; the grid, read-only while it is on,
+  // toggles no tick either.
   void SetFReadOnly(bool v);
   void SetReadOnly(bool v) { SetFReadOnly(v); }
   // The control focused after the last editable cell.

@@ -253,6 +253,8 @@ TEST_F(FnLinesPage, OtherIncomeTypedSavedWithItsRemarkAndAuditedReadOnly) {
   EXPECT_FALSE(p->IsEdit());
   EXPECT_EQ(p->edt_Node->text(), QStringLiteral("三月份杂项收入")) << "filled from the stored header";
   EXPECT_FALSE(p->edt_Cust->isEnabled()) << "the partner of a saved document stays";
+  EXPECT_EQ(p->PIF()->CustTip()->CustID(), kCust) << "the stored partner is bound again by its id";
+  EXPECT_EQ(p->edt_Cust->text(), QStringLiteral("华丰商行"));
 
   // a stored line removed stays in the grid, leaves the total and is written deleted
   int freight = -1;

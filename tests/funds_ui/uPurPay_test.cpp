@@ -277,6 +277,39 @@ TEST_F(PurPayTest, DiscountRatioFollowsTheGoodsTotal) {
   EXPECT_DOUBLE_EQ(panel->edt_Pay->Value(), 500);
 }
 
+// The printed discount is captioned and valued in the mode the switch shows,
+// both ways and on a reload, and the other printed values stay filled.
+TEST_F(PurPayTest, PrintedDiscountFollowsTheSwitch) {
+  auto pam = [this](const char* field) {
+    const ISuperObject all = fund->PrintPam().PrintPam();
+    for (size_t i = 0; i < all.Length(); ++i)
+      if (all.At(i).S("Field") == field) return all.At(i).S("Caption") + "=" + all.At(i).S("Value");
+    return std::string("none");
+  };
+  Open(203);
+  Goods(1000);
+  TypeSpin(panel->edt_Disc, "100");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool amount;
+    const char* disc;
+  } steps[] = {
+      {"to ratio", [this] { QTest::mouseClick(panel->sldr_Disc, Qt::LeftButton); }, false, "折扣比率=90%"},
+      {"reload in ratio", [this] { panel->FillData(); }, false, "折扣比率=90%"},
+      {"back to amount", [this] { QTest::mouseClick(panel->sldr_Disc, Qt::LeftButton); }, true, "折扣金额=100"},
+      {"reload in amount", [this] { panel->FillData(); }, true, "折扣金额=100"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    ASSERT_EQ(panel->IsDiscAmount(), s.amount);
+    EXPECT_EQ(pam("Disc"), s.disc);
+    EXPECT_EQ(pam("Disc").substr(0, pam("Disc").find('=')), panel->sldr_Disc->Caption().toStdString());
+    EXPECT_EQ(pam("Sum"), "商品金额=1000");
+  }
+}
+
 // A deposit typed on a sale made from an order lowers what the order's
 // deposit takes off the payable; it is saved as equal deposit and release
 // rows, with no deposit-taken row, and it cannot exceed what the order brought.

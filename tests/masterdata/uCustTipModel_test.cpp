@@ -131,10 +131,22 @@ TEST_F(CustTipModelTest, AddressesTitlesAndKinds) {
   EXPECT_EQ(TCustTipModel::CustType("ditCmmdtNotIMEI"), ditCmmdtNotIMEI);
   EXPECT_EQ(TCustTipModel::CustType("diSupp"), -1);
   EXPECT_EQ(TCustTipModel::CustType(""), -1);
-  // a kind without a read clears
-  m.CustTp = "ditAll";
-  m.Init(fx::K1);
-  EXPECT_EQ(m.CustID, "");
+  // a box of all partners binds a stored partner of either side, as the
+  // boxes of one side do; an unknown kind binds nothing
+  struct Case {
+    const char* kind;
+    std::string id, name;
+  } cases[] = {{"ditAll", fx::K1, "张三-三和商行"}, {"ditAll", fx::S1, "王五"}, {"ditCust", fx::K1, "张三-三和商行"},
+               {"ditSupp", fx::S1, "王五"}, {"", fx::K1, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.name);
+    m.Init("");
+    m.CustTp = c.kind;
+    m.Init(c.id);
+    EXPECT_EQ(m.CustID, c.name.empty() ? "" : c.id);
+    EXPECT_EQ(m.CustNM, c.name);
+    EXPECT_EQ(text, c.name);
+  }
 }
 
 TEST_F(CustTipModelTest, SwitchingTheKindKeepsTheBoundItem) {

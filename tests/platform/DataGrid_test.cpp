@@ -335,6 +335,40 @@ TEST_F(DataGridTest, ClicksReportChecksButtonsAndLinks) {
   QTest::keyClick(&g, Qt::Key_Space);
   EXPECT_FALSE(g.Checked(1, 3));
 
+  // A read-only grid keeps its ticks against clicks and Space and reports
+  // nothing; code still writes them, and a writable grid toggles again.
+  g.SetEditing(true);
+  g.SetReadOnly(true);
+  const size_t reported = checks.size();
+  struct Try {
+    const char* what;
+    int col, row;
+    bool key;
+  } tries[] = {{"click a box", 1, 1, false}, {"click a radio", 2, 1, false}, {"Space on a box", 1, 2, true},
+               {"Space on a radio", 2, 2, true}};
+  for (const Try& t : tries) {
+    SCOPED_TRACE(t.what);
+    const bool was = g.Checked(t.col, t.row);
+    if (t.key) {
+      g.SetCurrent(t.col, t.row);
+      QTest::keyClick(&g, Qt::Key_Space);
+    } else {
+      Click(t.col, t.row);
+    }
+    EXPECT_EQ(g.Checked(t.col, t.row), was);
+  }
+  EXPECT_TRUE(g.Checked(2, 3)) << "the chosen radio stays";
+  EXPECT_EQ(checks.size(), reported);
+  EXPECT_FALSE(g.MayEdit(4, 1));
+  EXPECT_FALSE(g.EditCell(4, 1));
+  g.SetChecked(1, 1, true);
+  EXPECT_TRUE(g.Checked(1, 1));
+  g.SetReadOnly(false);
+  Click(1, 1);
+  EXPECT_FALSE(g.Checked(1, 1));
+  EXPECT_EQ(checks.size(), reported + 1);
+  g.SetEditing(false);
+
   // Drawn buttons report their cell; no widget is made for them.
   Click(3, 2);
   Click(4, 3);

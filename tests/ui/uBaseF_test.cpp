@@ -215,6 +215,29 @@ TEST(TBaseF, SaveKindsOfButtons) {
   EXPECT_EQ(sptDraft, 16);
 }
 
+// The buttons every document editor shares: each save button saves with its
+// own kind, "T_New" starts a new document, any other button is left alone.
+TEST(TBaseF, SaveAndNewButtonsOfTheEditors) {
+  struct Case {
+    const char* name;
+    bool handled;
+    const char* run;
+  } cases[] = {{"T_Save", true, "save 1"}, {"T_SaveAdu", true, "save 3"}, {"T_SaveUnAdu", true, "save 4"},
+               {"T_New", true, "new"},     {"T_Exp", false, ""},          {"T_HList", false, ""},
+               {"", false, ""}};  // save kinds by number: stpSave 1, stpSaveAudit 3, stpSaveUnAudit 4
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QObject o;
+    o.setObjectName(c.name);
+    std::string run;
+    const bool handled = TBaseF::SaveOrNewClick(
+        &o, [&run](TSaveType st) { run = "save " + std::to_string(static_cast<int>(st)); }, [&run] { run = "new"; });
+    EXPECT_EQ(handled, c.handled);
+    EXPECT_EQ(run, c.run);
+  }
+  EXPECT_FALSE(TBaseF::SaveOrNewClick(nullptr, nullptr, nullptr));
+}
+
 TEST(TBaseF, TheListButtonOpensTheGroupAndClosesThePage) {
   EnsureGuiApp();
   TCalls calls;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "core/uDialog.h"
@@ -87,6 +88,42 @@ TEST(FrameParentClient, WaitOverlayKeepsItsTextAndFreezesBalanced) {
   delete page;
   EXPECT_EQ(TFrFrameParentClient::FreezeCount(), 0);
   EXPECT_TRUE(log.main.updatesEnabled());
+}
+
+// Work run under the overlay sees it open with its text and leaves it closed
+// and the window painting, whether it answers yes, no or throws.
+TEST(FrameParentClient, WorkUnderTheWaitOverlayAlwaysClosesIt) {
+  EnsureGuiApp();
+  FreezeLog log;
+  QWidget tab;
+  tab.resize(800, 600);
+  auto* page = new TFrOther(&tab);
+  page->resize(800, 600);
+  struct Case {
+    const char* what;
+    int answer;  // 1 yes, 0 no, -1 throws
+  } cases[] = {{"yes", 1}, {"no", 0}, {"throws", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool sawOpen = false;
+    QString text;
+    auto work = [&] {
+      sawOpen = page->IsWaitOpen();
+      text = page->lblWaitSave->text();
+      if (c.answer < 0) throw std::runtime_error("读取失败");
+      return c.answer == 1;
+    };
+    if (c.answer < 0)
+      EXPECT_THROW(page->UnderWait("正在切换到其它单据，请稍后...", work), std::runtime_error);
+    else
+      EXPECT_EQ(page->UnderWait("正在切换到其它单据，请稍后...", work), c.answer == 1);
+    EXPECT_TRUE(sawOpen);
+    EXPECT_EQ(text, QStringLiteral(" 正在切换到其它单据，请稍后..."));
+    EXPECT_FALSE(page->IsWaitOpen());
+    EXPECT_EQ(TFrFrameParentClient::FreezeCount(), 0);
+    EXPECT_TRUE(log.main.updatesEnabled());
+  }
+  delete page;
 }
 
 TEST(FrameParentClient, ClosingAPageWhoseReadIsPendingDropsTheRead) {

@@ -26,46 +26,6 @@ struct TWriteOffBtn {
 constexpr TWriteOffBtn cWriteOffBtns[] = {{"T_ArToAp", 301}, {"T_ApToAp", 302}, {"T_DpToAp", 303},
                                           {"T_ApToAr", 311}, {"T_ArToAr", 312}, {"T_DrToAr", 313}};
 
-// The conditions of the list on a document's entries: the account moved and
-// the subject. They choose documents; a chosen document is listed whole (its
-// sum, its accounts), not as the part of its entries that matched.
-struct TEntryCon {
-  const char* Key;  // in the query
-  const char* Col;  // of the entry
-  bool IsID;        // an id (else a subject code)
-};
-constexpr TEntryCon cEntryCons[] = {{"AccID", "fne_FnAccID", true}, {"SbjID", "fne_SbjCode", false}};
-
-// The entry conditions the query gives (taken out of it), each as the text
-// its column must hold.
-std::vector<std::pair<const TEntryCon*, std::string>> TakeEntryCons(const ISuperObject& zQry) {
-  std::vector<std::pair<const TEntryCon*, std::string>> cons;
-  if (!zQry.IsObject()) return cons;
-  for (const TEntryCon& c : cEntryCons) {
-    if (!zQry.Has(c.Key)) continue;
-    const std::string v = c.IsID ? UpperCase(TJons::S(zQry, c.Key)) : std::to_string(TJons::IV(zQry, c.Key));
-    zQry.Delete(c.Key);
-    if (c.IsID ? !v.empty() : v != "0") cons.emplace_back(&c, v);
-  }
-  return cons;
-}
-
-// Whether one entry of the document meets every condition.
-bool MeetsEntryCons(const ISuperObject& zDoc, const std::vector<std::pair<const TEntryCon*, std::string>>& zCons) {
-  for (const ISuperObject& e : TJons::Arr(zDoc.O("FnE"))) {
-    bool all = true;
-    for (const auto& [con, v] : zCons) {
-      const std::string have = con->IsID ? UpperCase(TJons::S(e, con->Col)) : std::to_string(TJons::IV(e, con->Col));
-      if (have != v) {
-        all = false;
-        break;
-      }
-    }
-    if (all) return true;
-  }
-  return false;
-}
-
 const char* Verb(bool zAudit) { return zAudit ? "审核" : "弃审"; }
 
 }  // namespace
@@ -98,16 +58,10 @@ ISuperObject TPayRoute::ReadData(const ISuperObject& zQry, bool& zValid) const {
   zValid = false;
   const std::string cls = ReadClassOf(TypeGID());
   if (cls.empty()) return ISuperObject::Array();
-  const ISuperObject qry = zQry.IsObject() ? zQry.Clone() : zQry;
-  const auto cons = TakeEntryCons(qry);
-  const ISuperObject ans = DataPostEx.Exe(cls, ReadDBFun(), qry, false, true);
+  const ISuperObject ans = DataPostEx.Exe(cls, ReadDBFun(), zQry, false, true);
   zValid = TJons::IsValid(ans);
   if (!zValid) return ISuperObject::Array();
-  if (cons.empty() || !ans.IsArray()) return AfterRead(ans);
-  ISuperObject docs = ISuperObject::Array();
-  for (const ISuperObject& d : ans)
-    if (MeetsEntryCons(d, cons)) docs.Add(d);
-  return AfterRead(docs);
+  return AfterRead(ans);
 }
 
 ISuperObject TPayRoute::AfterRead(const ISuperObject& zData) const {

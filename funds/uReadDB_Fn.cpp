@@ -268,13 +268,20 @@ ISuperObject TReadDB_Fn::ReadGrouped(const ISuperObject& q) {
                     cu + " AS CT ON CT.cn_ID = F.fn_CustToID INNER JOIN " + cu + " AS G ON G.cn_ID = F.fn_GuyID";
   std::string where = "F.UserCode = " + CompanyText() + " AND F.AccBookID = " + BookText();
   if (!TJons::BV(q, "IsDell")) where += " AND F.State > 0";
-  const std::pair<const char*, const char*> ids[] = {{"CustID", "F.fn_CustID"}, {"GuyID", "F.fn_GuyID"},
-                                                     {"AccID", "FE.fne_FnAccID"}};
+  const std::pair<const char*, const char*> ids[] = {{"CustID", "F.fn_CustID"}, {"GuyID", "F.fn_GuyID"}};
   for (const auto& [key, col] : ids) {
     const std::string v = TJons::S(q, key);
     if (!v.empty()) where += std::string(" AND ") + col + " = " + TSqlMerge::X(v);
   }
-  if (TJons::IV(q, "SbjID") > 0) where += " AND FE.fne_SbjCode = " + TSqlMerge::IV(TJons::IV(q, "SbjID"));
+  // the account and the subject choose documents that have such an entry; a
+  // chosen document is read whole (its sum, all its accounts)
+  std::string entryCon;
+  if (const std::string acc = TJons::S(q, "AccID"); !acc.empty())
+    entryCon += " AND EC.fne_FnAccID = " + TSqlMerge::X(acc);
+  if (TJons::IV(q, "SbjID") > 0) entryCon += " AND EC.fne_SbjCode = " + TSqlMerge::IV(TJons::IV(q, "SbjID"));
+  if (!entryCon.empty())
+    where += " AND EXISTS (SELECT 1 FROM " + TSqlMerge::T(diFnE) +
+             " AS EC WHERE EC.fne_FNID = F.fn_ID AND EC.State = F.State" + entryCon + ")";
   if (TJons::IV(q, "TypeID") > 0) where += " AND F.fn_TypeID = " + TSqlMerge::IV(TJons::IV(q, "TypeID"));
   const std::string today = TodayText();
   std::string sd = TFun::DateValue(TJons::S(q, "SDate")), ed = TFun::DateValue(TJons::S(q, "EDate"));

@@ -21,7 +21,7 @@ function(hs_add_folder NAME)
   if(NOT srcs)
     set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(hs_${NAME} STATIC ${srcs})
+  add_library(hs_${NAME} ${HS_LIB_KIND} ${srcs})
   target_include_directories(hs_${NAME} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(hs_${NAME} PUBLIC ${A_DEPENDS} ${A_LIBS})
   if(A_SCREENS_INTO)
@@ -34,7 +34,7 @@ function(hs_add_folder NAME)
     if(NOT screen_srcs)
       set(screen_srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     endif()
-    add_library(hs_${NAME}_ui STATIC ${screen_srcs})
+    add_library(hs_${NAME}_ui ${HS_LIB_KIND} ${screen_srcs})
     set_target_properties(hs_${NAME}_ui PROPERTIES AUTOMOC ON)
     target_link_libraries(hs_${NAME}_ui PUBLIC hs_${NAME} hs_platform ${A_SCREEN_LIBS} Qt6::Widgets Qt6::PrintSupport)
   endif()
@@ -88,9 +88,35 @@ function(hs_check_acyclic)
   endforeach()
 endfunction()
 
+# hs_test_pch(): two holders of precompiled headers that the test programs
+# reuse (hs_pch_headless, hs_pch_screens), made with the same definitions as
+# the programs that reuse them. Headers only from outside the project: a
+# change of ours never rebuilds them.
+function(hs_test_pch)
+  set(dir ${PROJECT_SOURCE_DIR}/tests/pch)
+  add_library(hs_pch_headless OBJECT ${dir}/pch.cpp)
+  target_link_libraries(hs_pch_headless PRIVATE hs_core GTest::gmock GTest::gtest)
+  target_precompile_headers(hs_pch_headless PRIVATE ${dir}/HeadlessTestPch.h)
+  add_library(hs_pch_screens OBJECT ${dir}/pch.cpp)
+  target_link_libraries(hs_pch_screens PRIVATE hs_core hs_platform Qt6::Widgets Qt6::PrintSupport Qt6::Test
+                        GTest::gmock GTest::gtest)
+  target_precompile_headers(hs_pch_screens PRIVATE ${dir}/ScreenTestPch.h)
+  foreach(t hs_pch_headless hs_pch_screens)
+    target_compile_options(${t} PRIVATE -Wno-missing-field-initializers)
+  endforeach()
+endfunction()
+
 # hs_add_tests(FOLDER LIBS libs...): one test program per tests/<FOLDER>/*_test.cpp
+# Programs that link widgets reuse the screens' precompiled headers, the
+# others the headless ones.
 function(hs_add_tests FOLDER)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  set(pch hs_pch_headless)
+  foreach(l IN LISTS A_LIBS)
+    if(l MATCHES "Qt6::Widgets|_ui$")
+      set(pch hs_pch_screens)
+    endif()
+  endforeach()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${FOLDER}/*_test.cpp)
   foreach(t IN LISTS tests)
     get_filename_component(n ${t} NAME_WE)
@@ -104,6 +130,7 @@ function(hs_add_tests FOLDER)
     target_link_options(${exe} PRIVATE -Wl,--compress-debug-sections=zlib)
     # Test fixtures fill aggregates by their leading members and leave the rest to their defaults.
     target_compile_options(${exe} PRIVATE -Wno-missing-field-initializers)
+    target_precompile_headers(${exe} REUSE_FROM ${pch})
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests

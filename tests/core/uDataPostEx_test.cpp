@@ -484,6 +484,8 @@ TEST(DataPostExWire, ServerHostIsAConfigurationValue) {
       {"10.0.0.5:81", "srv.example:9000", "10.0.0.5:81"},
       {"10.0.0.5:bad", nullptr, "10.0.0.5:" + std::to_string(cDefaultServerPort)},
   };
+  // the test program's own address (a held port that refuses) comes back after
+  const std::string held = std::getenv("HS_SERVER") ? std::getenv("HS_SERVER") : "";
   for (const Case& c : cases) {
     if (c.env)
       setenv("HS_SERVER", c.env, 1);
@@ -495,6 +497,7 @@ TEST(DataPostExWire, ServerHostIsAConfigurationValue) {
   unsetenv("HS_SERVER");
   SetServerHost("");
   EXPECT_EQ(ServerUrl(), "http://127.0.0.1:" + std::to_string(cDefaultServerPort) + std::string(cServerPath));
+  setenv("HS_SERVER", held.c_str(), 1);
 }
 
 // ---- through the local router into a copy of the shipped database

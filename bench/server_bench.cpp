@@ -202,15 +202,16 @@ void BM_WrongPasswords(benchmark::State& state) {
   TBenchServer s;
   for (auto _ : state) {
     const double logon = s.PlainLogon();
-    std::vector<double> free, paused;
-    double locked = 0;
+    std::vector<double> free, paused, locked;
     std::string mess;
     bool refused = logon > 0;
     for (int i = 0; i < TSrvPassGuard::cMaxFailures && refused; ++i) {
       const double took = SecondsOf([&] { refused = !s.Logon("guess" + std::to_string(i), &mess); });
       (i < TSrvPassGuard::cFreeFailures ? free : paused).push_back(took);
     }
-    locked = SecondsOf([&] { refused = refused && !s.Logon("guess", &mess) && mess == TSrvPassGuard::cMsgLocked; });
+    // Locked: every attempt is refused unchecked, the right password too.
+    for (int i = 0; i < 21 && refused; ++i)
+      locked.push_back(SecondsOf([&] { refused = !s.Logon("1", &mess) && mess == TSrvPassGuard::cMsgLocked; }));
     if (!refused || paused.empty()) {
       state.SkipWithError("the wrong passwords did not end in the lock");
       break;
@@ -220,9 +221,9 @@ void BM_WrongPasswords(benchmark::State& state) {
     state.counters["logon_ms"] = logon * 1000;
     state.counters["free_ms"] = Median(free) * 1000;
     state.counters["paused_ms"] = pausedFastest * 1000;
-    state.counters["locked_ms"] = locked * 1000;
+    state.counters["locked_ms"] = Median(locked) * 1000;
     bench::Goal("a wrong password among the free ones / a plain logon", Median(free) / logon, 2);
-    bench::Goal("the refusal of a locked user / a plain logon", locked / logon, 2);
+    bench::Goal("the refusal of a locked user / a plain logon", Median(locked) / logon, 2);
     // The pause the other way round: the smaller, the slower the guess.
     bench::Goal("a plain logon / a wrong password past the free ones (after the pause)", logon / pausedFastest, 0.1);
   }

@@ -26,9 +26,10 @@ using std::chrono::milliseconds;
 constexpr size_t cLingerBytes = 1 << 20;
 constexpr milliseconds cLingerTime{500};
 
-// A waiting time in whole milliseconds for poll(), never negative.
+// A waiting time in whole milliseconds for poll(), never negative; rounded
+// up, so that a wait until a deadline does not end before it.
 int PollMs(TClock::duration d) {
-  const auto ms = std::chrono::duration_cast<milliseconds>(d).count();
+  const auto ms = std::chrono::ceil<milliseconds>(d).count();
   return ms <= 0 ? 0 : static_cast<int>(std::min<long long>(ms, 60000));
 }
 
@@ -174,8 +175,17 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, s
 
 }  // namespace
 
-TSrvHttp::TSrvHttp(TSrvRoutes& routes, const std::string& filesFolder) {
+TSrvHttp::TSrvHttp() {
   new_task_queue = [] { return new httplib::ThreadPool(cSrvMaxRequests); };
+  // SO_REUSEADDR alone: the library's default sets SO_REUSEPORT on Linux,
+  // under which a second server would share the port with the first.
+  set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+}
+
+void TSrvHttp::Serve(TSrvRoutes& routes, const std::string& filesFolder) {
   // The body is read here, not by the library: it refuses URL-encoded forms
   // above a few kilobytes, and an upload of changed rows is far larger.
   Post(std::string(cServerPath),
@@ -200,6 +210,23 @@ int TSrvHttp::Bind(const std::string& host, int port) {
   // The library listens with a queue of five; listening again lengthens it.
   if (bound > 0 && ::listen(svr_sock_, SOMAXCONN) != 0) bound = -1;
   return bound;
+}
+
+bool TSrvHttp::PortTaken(const std::string& host, int port) {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (port <= 0 || inet_pton(AF_INET, host.c_str(), &a.sin_addr) != 1) return false;
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (sock < 0) return false;
+  // bound as the server binds: a port only waiting out closed connections is
+  // free to it
+  int yes = 1;
+  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  const bool taken =
+      (::bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(sock, 1) != 0) && errno == EADDRINUSE;
+  ::close(sock);
+  return taken;
 }
 
 bool TSrvHttp::process_and_close_socket(socket_t sock) {

@@ -12,6 +12,10 @@
 //   sends nothing for cSrvIdleTime is dropped before that;
 // - a body announced above cSrvMaxBody is refused before a byte of it is
 //   read, and one without a length is refused once it passes that size.
+//
+// The port is bound with SO_REUSEADDR alone: a port another socket listens
+// on, or holds, is refused, never shared (the library's own default would
+// share it on Linux).
 
 #include <httplib.h>
 
@@ -30,12 +34,20 @@ inline constexpr const char* cMsgSrvBodyLate = "请求数据接收超时，已�
 
 class TSrvHttp : public httplib::Server {
  public:
-  TSrvHttp(TSrvRoutes& routes, const std::string& filesFolder);
+  TSrvHttp();
 
   // Binds to the port of the host (0: a free one) and answers the port, or
   // -1. The queue of connections not yet taken is made long, so that a burst
-  // of them is not turned away to retry seconds later.
+  // of them is not turned away to retry seconds later. Connections wait in
+  // it until the server listens.
   int Bind(const std::string& host, int port);
+  // Whether another socket holds the port of the host, so that no server can
+  // be bound to it (the reason a Bind failed).
+  static bool PortTaken(const std::string& host, int port);
+
+  // Answers the POSTs of the endpoint through the routes and serves the
+  // files folder (made when missing).
+  void Serve(TSrvRoutes& routes, const std::string& filesFolder);
 
  private:
   // One request per connection, read within the connection's deadline.

@@ -10,6 +10,10 @@
 // text-message codes it "sends" follow there (and in the outbox file of the
 // data folder). A data folder without a store starts from a copy of the
 // shipped database file (--shipped, by default the program folder's).
+//
+// A port in use is not shared: the server says so on standard error
+// ("端口 127.0.0.1:<port> 已被占用，服务未启动") and ends with status 1
+// before it touches the data folder.
 
 #include <csignal>
 #include <cstdio>
@@ -71,21 +75,29 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   try {
+    // The port first: a second server on a port in use stops before it
+    // touches its data folder.
+    const std::string host = "127.0.0.1";
+    TSrvHttp server;
+    const int bound = server.Bind(host, port);
+    if (bound <= 0) {
+      const std::string where = host + ":" + std::to_string(port);
+      std::cerr << "hengsuan-server: "
+                << (TSrvHttp::PortTaken(host, port) ? "端口 " + where + " 已被占用，服务未启动"
+                                                    : "无法在 " + where + " 上监听，服务未启动")
+                << std::endl;
+      return 1;
+    }
     TSrvStore store(data, shipped);
     SrvSeedDemo(store);
     TSrvRoutes routes(store);
     RegisterSrvRoutes(routes);
-    TSrvHttp server(routes, files);
+    server.Serve(routes, files);
 
-    const int bound = server.Bind("127.0.0.1", port);
-    if (bound <= 0) {
-      std::cerr << "hengsuan-server: cannot listen on 127.0.0.1:" << port << "\n";
-      return 1;
-    }
     gServer = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::cout << "hengsuan-server listening on 127.0.0.1:" << bound << std::endl;
+    std::cout << "hengsuan-server listening on " << host << ":" << bound << std::endl;
     server.listen_after_bind();
     gServer = nullptr;
   } catch (const std::exception& e) {

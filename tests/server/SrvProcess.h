@@ -1,11 +1,14 @@
 #pragma once
 // Starts the real hengsuan-server of the program folder as a child process on
 // a free port of 127.0.0.1, with a data folder of its own, and stops it; and
-// the requests tests send it besides the client's own (a form built by hand,
-// a raw connection).
+// the requests tests and benchmarks send it besides the client's own (a form
+// built by hand, a raw connection, bodies and fields past the caps).
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,10 +22,12 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/uEncrypt.h"
 #include "core/uServerDB.h"
 #include "core/uSuperObject.h"
+#include "server/uSrvRoutes.h"
 #include "support/TestDB.h"
 
 class TSrvProcess {
@@ -119,6 +124,143 @@ inline long PeakKb(pid_t pid) {
   for (std::string line; std::getline(f, line);)
     if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
   return -1;
+}
+
+// Starts the peak of a process anew at its present resident memory; false
+// when the system does not let it.
+inline bool ResetPeak(pid_t pid) {
+  std::ofstream f("/proc/" + std::to_string(pid) + "/clear_refs");
+  return static_cast<bool>(f << "5" << std::flush);
+}
+
+// A raw TCP connection to a server on 127.0.0.1, for the clients that
+// misbehave. A send or a read that waits longer than the hang time-out fails.
+class TRawConn {
+ public:
+  static constexpr std::chrono::seconds cHangTime{120};
+
+  explicit TRawConn(int port) {
+    FSock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    timeval hang{cHangTime.count(), 0};
+    setsockopt(FSock, SOL_SOCKET, SO_SNDTIMEO, &hang, sizeof hang);
+    setsockopt(FSock, SOL_SOCKET, SO_RCVTIMEO, &hang, sizeof hang);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(FSock, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      ::close(FSock);
+      FSock = -1;
+    }
+  }
+  ~TRawConn() {
+    if (FSock >= 0) ::close(FSock);
+  }
+  TRawConn(const TRawConn&) = delete;
+  TRawConn& operator=(const TRawConn&) = delete;
+
+  bool Connected() const { return FSock >= 0; }
+  // Sends all of the text; false when the connection failed first.
+  bool Send(const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = ::send(FSock, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      done += static_cast<size_t>(n);
+    }
+    return true;
+  }
+  // Whether the server has closed the connection, not waiting; what it sent
+  // meanwhile is kept (Received).
+  bool ClosedByServer() {
+    if (FClosed) return true;
+    for (;;) {
+      pollfd p{FSock, POLLIN, 0};
+      if (::poll(&p, 1, 0) <= 0) return false;
+      char buf[4096];
+      const ssize_t n = ::recv(FSock, buf, sizeof buf, MSG_DONTWAIT);
+      if (n <= 0) return FClosed = true;
+      FReceived.append(buf, static_cast<size_t>(n));
+    }
+  }
+  // Everything the server sends until it closes the connection (Closed), or
+  // until the hang time-out.
+  const std::string& ReadAll(std::chrono::steady_clock::duration hang = cHangTime) {
+    const auto until = std::chrono::steady_clock::now() + hang;
+    char buf[16384];
+    while (!FClosed) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+      pollfd p{FSock, POLLIN, 0};
+      if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) break;
+      const ssize_t n = ::recv(FSock, buf, sizeof buf, 0);
+      if (n <= 0)
+        FClosed = true;
+      else
+        FReceived.append(buf, static_cast<size_t>(n));
+    }
+    return FReceived;
+  }
+  bool Closed() const { return FClosed; }
+  const std::string& Received() const { return FReceived; }
+
+ private:
+  int FSock = -1;
+  bool FClosed = false;
+  std::string FReceived;
+};
+
+// The head of a POST to the endpoint with the header that tells its length.
+inline std::string SrvRequestHead(const std::string& lengthHeader) {
+  return "POST " + std::string(cServerPath) +
+         " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" + lengthHeader +
+         "\r\n\r\n";
+}
+
+// The "ResultMess" of an HTTP answer whose body is a packed envelope.
+inline std::string SrvAnswerMess(const std::string& http) {
+  const size_t at = http.find("\r\n\r\n");
+  if (at == std::string::npos) return "(no answer)";
+  ISuperObject env = ISuperObject::Parse(UnZipBase64(http.substr(at + 4)).value_or(""));
+  return env && env.IsObject() ? env.O("val").S("ResultMess") : "(not an envelope)";
+}
+
+// A body without a length sent in chunks of a megabyte until the server
+// stops taking it or `most` bytes are sent; the bytes sent.
+inline size_t SrvSendChunked(TRawConn& conn, size_t most) {
+  if (!conn.Send(SrvRequestHead("Transfer-Encoding: chunked"))) return 0;
+  const std::string chunk = "100000\r\n" + std::string(1 << 20, 'a') + "\r\n";
+  size_t sent = 0;
+  while (sent < most && conn.Send(chunk)) sent += 1 << 20;
+  return sent;
+}
+
+// The "Data" of requests that unpack to far more than they weigh: a packed
+// field that inflates past the cap, and one whose values would cost far more
+// parsed than their text; each with the refusal it gets.
+struct TSrvBomb {
+  const char* What;
+  std::string Data;
+  const char* Mess;
+};
+inline std::vector<TSrvBomb> SrvBombs() {
+  std::string values = "{\"Data\":{\"c_customer\":[";
+  for (int i = 0; i < 5000000; ++i) values += "0,";
+  values += "0]}}";
+  return {{"200 MiB of blanks", std::string(200 << 20, ' ') + "{}", cMsgSrvDataTooLarge},
+          {"five million values", std::move(values), cMsgSrvTooManyItems}};
+}
+
+// The synchronisation data of `n` new partners, as one upload carries them.
+inline std::string SrvPartnersUpload(int n) {
+  std::string rows;
+  for (int i = 0; i < n; ++i) {
+    char id[40];
+    std::snprintf(id, sizeof id, "E%031d", i);
+    rows += std::string(i ? "," : "") + "{\"cn_ID\":\"" + id + "\",\"cn_Code\":\"P" + std::to_string(i) +
+            "\",\"cn_Name\":\"上传客户" + std::to_string(i) + "\",\"cn_IsCust\":1,\"State\":1}";
+  }
+  return "{\"LT\":0,\"Data\":{\"c_customer\":[" + rows + "]}}";
 }
 
 // A form value: every byte but letters and digits percent-encoded.

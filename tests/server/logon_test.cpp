@@ -1,7 +1,9 @@
 // Signing on against the real server binary on 127.0.0.1: the first logon of a
-// fresh database mirrors the reply and remembers the logon; with the server
-// stopped the offline logon checks the local copy; a server-first request
-// without a server writes nothing.
+// fresh database mirrors the reply and remembers the logon; with no server to
+// reach the offline logon checks the local copy; a server-first request
+// without a server writes nothing. "No server" is a port held by the test that
+// refuses every connection, never the port of the stopped server, which
+// another test's server may have taken meanwhile.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
 #include "shell/uUserMain.h"
+#include "support/RefusingPort.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -128,6 +131,8 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
   EXPECT_EQ(signedUp.S("PS"), EncryptStr("secret"));
   ASSERT_TRUE(Logon(SrvLogonRequest(signedUp.S("N"), signedUp.S("UN"), "secret"), true).B("Result"));
   Srv.Stop();
+  TRefusingPort none;
+  SetServerHost(none.Host());
 
   struct {
     const char* what;
@@ -183,7 +188,8 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
 }
 
 TEST_F(LogonServerTest, WithoutTheServerThreeAttemptsThenTheFailureTextAndNothingWritten) {
-  Srv.Stop();
+  TRefusingPort none;
+  SetServerHost(none.Host());
   TPostResult posted = TServerDB().JsonPostEx(GetPostJson("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1")));
   EXPECT_EQ(posted.Attempts, 3);
   EXPECT_TRUE(posted.Text.starts_with("E:")) << posted.Text;

@@ -1,14 +1,13 @@
 // The stand-in server against clients that are not the program: the real
 // binary on 127.0.0.1, sent forms built by hand and raw connections. No one
 // takes a company over without the code sent to its number, passwords cannot
-// be guessed at speed, oversized and slow requests cost the server little and
-// hold no one else up, a logon does not wait for an upload, and texts the
-// store cannot keep are refused in our words before anything is written.
+// be guessed at will, oversized and slow requests cost the server little and
+// hold no one else up, a logon does not wait for an upload, texts the store
+// cannot keep are refused in our words before anything is written, and a
+// second server does not share a port in use. What these cost in time is
+// measured in bench/server_bench.cpp; here only what happens is asserted.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <cstdio>
@@ -24,94 +23,13 @@
 #include "server/uSrvHttp.h"
 #include "server/uSrvLogon.h"
 #include "server/uSrvRoutes.h"
+#include "support/LocalPort.h"
+#include "support/RefusingPort.h"
 #include "support/TestDB.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using TClock = std::chrono::steady_clock;
-
-double SecondsSince(TClock::time_point from) { return std::chrono::duration<double>(TClock::now() - from).count(); }
-
-// A raw TCP connection to the server, for the clients that misbehave.
-class TRawConn {
- public:
-  explicit TRawConn(int port) {
-    FSock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(FSock, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-      close(FSock);
-      FSock = -1;
-    }
-  }
-  ~TRawConn() {
-    if (FSock >= 0) close(FSock);
-  }
-  TRawConn(const TRawConn&) = delete;
-  TRawConn& operator=(const TRawConn&) = delete;
-
-  bool Connected() const { return FSock >= 0; }
-  bool Send(const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t n = send(FSock, text.data() + done, text.size() - done, MSG_NOSIGNAL);
-      if (n <= 0) return false;
-      done += static_cast<size_t>(n);
-    }
-    return true;
-  }
-  // Whether the server has closed the connection (read end), not waiting.
-  bool ClosedByServer() {
-    pollfd p{FSock, POLLIN, 0};
-    if (poll(&p, 1, 0) <= 0) return false;
-    char buf[4096];
-    const ssize_t n = recv(FSock, buf, sizeof buf, MSG_DONTWAIT);
-    if (n > 0) FReceived.append(buf, static_cast<size_t>(n));
-    return n <= 0;
-  }
-  // Everything the server sends until it closes, or until the time is up.
-  std::string ReadAll(TClock::duration limit) {
-    const TClock::time_point until = TClock::now() + limit;
-    char buf[16384];
-    for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - TClock::now()).count();
-      pollfd p{FSock, POLLIN, 0};
-      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) break;
-      const ssize_t n = recv(FSock, buf, sizeof buf, 0);
-      if (n <= 0) break;
-      FReceived.append(buf, static_cast<size_t>(n));
-    }
-    return FReceived;
-  }
-
- private:
-  int FSock = -1;
-  std::string FReceived;
-};
-
-std::string Repeated(const std::string& part, size_t n) {
-  std::string out;
-  out.reserve(part.size() * n);
-  for (size_t i = 0; i < n; ++i) out += part;
-  return out;
-}
-
-std::string RequestHead(const std::string& lengthHeader) {
-  return "POST " + std::string(cServerPath) +
-         " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" + lengthHeader +
-         "\r\n\r\n";
-}
-
-// The "ResultMess" of an HTTP answer whose body is a packed envelope.
-std::string AnswerMess(const std::string& http) {
-  const size_t at = http.find("\r\n\r\n");
-  if (at == std::string::npos) return "(no answer)";
-  ISuperObject env = ISuperObject::Parse(UnZipBase64(http.substr(at + 4)).value_or(""));
-  return env && env.IsObject() ? env.O("val").S("ResultMess") : "(not an envelope)";
-}
 
 class SrvSecurityTest : public ::testing::Test {
  protected:
@@ -232,27 +150,14 @@ TEST_F(SrvSecurityTest, SignUpAndResetTakeOnlyTheCodeSentToTheirNumber) {
     for (const std::string& answer : Answers) ASSERT_EQ(answer.find(sent), std::string::npos) << answer;
 }
 
-TEST_F(SrvSecurityTest, WrongPasswordsAreAnsweredSlowerAndThenLockTheUser) {
+TEST_F(SrvSecurityTest, WrongPasswordsAreCheckedUpToTheAllowanceAndThenLockTheUser) {
   const std::string identity = SrvIdentity(Demo());
-  std::vector<double> took;
-  std::vector<std::string> mess;
-  for (int i = 0; i < TSrvPassGuard::cMaxFailures + 1; ++i) {
-    const TClock::time_point t = TClock::now();
-    ISuperObject r = Demo("guess" + std::to_string(i));
-    took.push_back(SecondsSince(t));
-    EXPECT_FALSE(r.B("Result"));
-    mess.push_back(r.S("ResultMess"));
-  }
-  for (int i = 0; i < TSrvPassGuard::cFreeFailures; ++i) {
-    EXPECT_LT(took[i], 1.0) << i;
-    EXPECT_EQ(mess[i], "初始密码不正确！") << i;
-  }
-  for (int i = TSrvPassGuard::cFreeFailures; i < TSrvPassGuard::cMaxFailures; ++i) {
-    EXPECT_GE(took[i], 1.5) << i << ": answered no slower";
-    EXPECT_EQ(mess[i], "初始密码不正确！") << i;
-  }
-  EXPECT_LT(took.back(), 1.0);
-  EXPECT_EQ(mess.back(), TSrvPassGuard::cMsgLocked);
+  // Each wrong password within the allowance is checked (those past the free
+  // ones after a pause, which bench/server_bench.cpp measures); the last one
+  // locks the user.
+  for (int i = 0; i < TSrvPassGuard::cMaxFailures; ++i)
+    EXPECT_EQ(Demo("guess" + std::to_string(i)).S("ResultMess"), "初始密码不正确！") << i;
+  EXPECT_EQ(Demo("guess").S("ResultMess"), TSrvPassGuard::cMsgLocked);
 
   // Locked: the right password is refused too.
   EXPECT_EQ(Demo("1").S("ResultMess"), TSrvPassGuard::cMsgLocked);
@@ -299,151 +204,152 @@ TEST_F(SrvSecurityTest, ParallelGuessesGetNoMoreTriesOnEitherWay) {
   }
 }
 
-TEST_F(SrvSecurityTest, OversizedBodiesAndBombsAreRefusedAtOnceWithMemoryBounded) {
+TEST_F(SrvSecurityTest, OversizedBodiesAndBombsAreRefusedAtTheCapWithMemoryBounded) {
   ASSERT_TRUE(Demo().B("Result"));
   const long startKb = PeakKb(Srv.Pid());
 
-  {  // A body announced at 100 MB: refused before it is read.
-    TRawConn c(Srv.Port());
-    ASSERT_TRUE(c.Connected());
-    const TClock::time_point t = TClock::now();
-    ASSERT_TRUE(c.Send(RequestHead("Content-Length: 104857600")));
-    c.Send(std::string(256 * 1024, 'a'));
-    EXPECT_EQ(AnswerMess(c.ReadAll(5s)), cMsgSrvBodyTooLarge);
-    EXPECT_LT(SecondsSince(t), 1.0);
-  }
-  {  // A body without a length: refused once it passes the cap.
-    TRawConn c(Srv.Port());
-    ASSERT_TRUE(c.Connected());
-    const TClock::time_point t = TClock::now();
-    ASSERT_TRUE(c.Send(RequestHead("Transfer-Encoding: chunked")));
-    const std::string chunk = "100000\r\n" + std::string(1 << 20, 'a') + "\r\n";
-    for (size_t sent = 0; sent < cSrvMaxBody + (2 << 20) && c.Send(chunk);) sent += 1 << 20;
-    EXPECT_EQ(AnswerMess(c.ReadAll(5s)), cMsgSrvBodyTooLarge);
-    EXPECT_LT(SecondsSince(t), 1.0);
-  }
-  // Bombs: a packed field that inflates past the cap, and one whose values
-  // would cost far more parsed than their text.
+  // A body announced above the cap is refused on the head alone: not a byte
+  // of it is sent, so the refusal cannot have waited for one (a server that
+  // read on would answer, after its idle time, that the body came broken).
   const struct {
     const char* what;
-    std::string data;
-    const char* mess;
-  } bombs[] = {
-      {"200 MiB of blanks", std::string(200 << 20, ' ') + "{}", cMsgSrvDataTooLarge},
-      {"five million values", "{\"Data\":{\"c_customer\":[" + Repeated("0,", 5000000) + "0]}}", cMsgSrvTooManyItems},
+    std::string length;
+  } announced[] = {
+      {"100 MB", "104857600"},
+      {"a byte over the cap", std::to_string(cSrvMaxBody + 1)},
+      {"past 64 bits", "99999999999999999999999"},
   };
-  for (const auto& b : bombs) {
-    const std::string form = SrvForm("LogonDBSave", "Logon", b.data);
-    EXPECT_LT(form.size(), size_t{1} << 20) << b.what;
-    const TClock::time_point t = TClock::now();
-    ISuperObject env = ISuperObject::Parse(SrvPostBody(Srv, form));
-    EXPECT_LT(SecondsSince(t), 1.0) << b.what;
-    EXPECT_EQ(env.O("val").S("ResultMess"), b.mess) << b.what;
+  for (const auto& a : announced) {
+    TRawConn c(Srv.Port());
+    ASSERT_TRUE(c.Connected()) << a.what;
+    ASSERT_TRUE(c.Send(SrvRequestHead("Content-Length: " + a.length))) << a.what;
+    EXPECT_EQ(SrvAnswerMess(c.ReadAll()), cMsgSrvBodyTooLarge) << a.what;
+    EXPECT_TRUE(c.Closed()) << a.what << ": the connection ends with the refusal";
   }
-  const long peakKb = PeakKb(Srv.Pid());
-  std::printf("server peak memory: %ld kB at the start, %ld kB after the refusals\n", startKb, peakKb);
-  EXPECT_LT(peakKb, 400 * 1024) << "kB at the peak";
+
+  // A body without a length is read up to the cap and refused there: the
+  // server takes no more than the cap, what it drops while it closes and
+  // what the buffers of the two sockets hold, far less than is offered.
+  const size_t offered = cSrvMaxBody + (size_t{128} << 20);
+  {
+    TRawConn c(Srv.Port());
+    ASSERT_TRUE(c.Connected());
+    const size_t taken = SrvSendChunked(c, offered);
+    EXPECT_LT(taken, offered) << "the server read on past the cap";
+    EXPECT_EQ(SrvAnswerMess(c.ReadAll()), cMsgSrvBodyTooLarge);
+  }
+
+  // Its memory grew by less than the body offered would take.
+  const long bodiesKb = PeakKb(Srv.Pid());
+  std::printf("the server's peak memory: %ld kB at the start, %ld kB after the bodies\n", startKb, bodiesKb);
+  EXPECT_LT(bodiesKb - startKb, static_cast<long>(offered >> 10)) << "kB the peak grew by";
+
+  // Bombs: refused at the cap of the unpacked data or of its values; the
+  // server's peak memory grows by less than the first would take inflated
+  // whole (its 200 MiB and the buffer it grew out of) or the second parsed.
+  // Each peak is started anew where the system lets it; else the peak so far
+  // counts, which can only hide growth.
+  for (const TSrvBomb& b : SrvBombs()) {
+    const std::string form = SrvForm("LogonDBSave", "Logon", b.Data);
+    EXPECT_LT(form.size(), size_t{1} << 20) << b.What;
+    ResetPeak(Srv.Pid());
+    const long beforeKb = PeakKb(Srv.Pid());
+    ISuperObject env = ISuperObject::Parse(SrvPostBody(Srv, form));
+    EXPECT_EQ(env.O("val").S("ResultMess"), b.Mess) << b.What;
+    const long grewKb = PeakKb(Srv.Pid()) - beforeKb;
+    std::printf("%s: the server's peak memory grew by %ld kB\n", b.What, grewKb);
+    EXPECT_LT(grewKb, 256 * 1024) << b.What;
+  }
   EXPECT_TRUE(Demo().B("Result")) << "and the server goes on";
 }
 
 TEST_F(SrvSecurityTest, SlowClientsDoNotStarveALogonAndAreCutAtTheirDeadline) {
+  // What each kind of slow sender gets when it is cut: the one still sending
+  // its head is closed unanswered, the one sending a body is told it came
+  // too late, and the one announcing 100 MB is refused at once.
   struct TSlow {
     std::unique_ptr<TRawConn> Conn;
-    const char* Kind;
-    double ClosedAfter = -1;
+    std::string Kind;
+    const char* Mess;
   };
   std::vector<TSlow> slow;
-  const TClock::time_point start = TClock::now();
   for (int i = 0; i < 16; ++i) {
     // request line and headers, a byte at a time
-    slow.push_back({std::make_unique<TRawConn>(Srv.Port()), "headers"});
+    slow.push_back({std::make_unique<TRawConn>(Srv.Port()), "head", "(no answer)"});
     slow.back().Conn->Send("P");
     // a body of 1 MB announced, a byte at a time
-    slow.push_back({std::make_unique<TRawConn>(Srv.Port()), "body"});
-    slow.back().Conn->Send(RequestHead("Content-Length: 1000000"));
+    slow.push_back({std::make_unique<TRawConn>(Srv.Port()), "body", cMsgSrvBodyLate});
+    slow.back().Conn->Send(SrvRequestHead("Content-Length: 1000000"));
   }
   for (int i = 0; i < 8; ++i) {
-    slow.push_back({std::make_unique<TRawConn>(Srv.Port()), "100 MB"});
-    slow.back().Conn->Send(RequestHead("Content-Length: 104857600"));
+    slow.push_back({std::make_unique<TRawConn>(Srv.Port()), "100 MB", cMsgSrvBodyTooLarge});
+    slow.back().Conn->Send(SrvRequestHead("Content-Length: 104857600"));
   }
+  // Each keeps sending a byte now and then, well within the idle time, so
+  // that only its deadline can cut it.
+  std::mutex lock;
   std::atomic<bool> stop{false};
   std::thread drip([&] {
     while (!stop) {
-      for (TSlow& s : slow)
-        if (s.ClosedAfter < 0) {
-          if (s.Conn->ClosedByServer() || !s.Conn->Send("a"))
-            s.ClosedAfter = SecondsSince(start);
-        }
-      std::this_thread::sleep_for(1s);
+      {
+        std::lock_guard<std::mutex> g(lock);
+        for (TSlow& s : slow)
+          if (!s.Conn->ClosedByServer()) s.Conn->Send("a");
+      }
+      std::this_thread::sleep_for(250ms);
     }
   });
-  std::this_thread::sleep_for(2s);
-  for (int i = 0; i < 3; ++i) {
-    const TClock::time_point t = TClock::now();
-    EXPECT_TRUE(Demo().B("Result"));
-    EXPECT_LT(SecondsSince(t), 1.0) << "a logon beside " << slow.size() << " slow clients";
+  // The connections were taken before the logon's, so a server serving too
+  // few side by side would answer the logon only once the slow ones were cut
+  // at their deadlines, seconds later.
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Demo().B("Result")) << "a logon beside " << slow.size() << " slow clients";
+  {
+    std::lock_guard<std::mutex> g(lock);
+    for (TSlow& s : slow) {
+      if (s.Kind != "100 MB") {
+        EXPECT_FALSE(s.Conn->ClosedByServer()) << s.Kind << ": cut before the logons were answered";
+      }
+    }
   }
-  // Each is cut at its deadline: the head within its time, the body within
-  // the grace and its length at the least rate.
-  const double headLimit = cSrvHeadTime.count() + 5.0;
-  const double bodyLimit = cSrvHeadTime.count() + cSrvBodyGrace.count() + 1000000.0 / cSrvMinRate + 5.0;
-  while (SecondsSince(start) < bodyLimit + 5) {
-    bool open = false;
-    for (const TSlow& s : slow) open = open || s.ClosedAfter < 0;
-    if (!open) break;
-    std::this_thread::sleep_for(500ms);
+  // Then every one is cut (within a hang time-out of many deadlines).
+  const auto hang = std::chrono::steady_clock::now() + 10 * (cSrvHeadTime + cSrvBodyGrace);
+  for (bool open = true; open && std::chrono::steady_clock::now() < hang;) {
+    std::this_thread::sleep_for(250ms);
+    std::lock_guard<std::mutex> g(lock);
+    open = false;
+    for (TSlow& s : slow) open = open || !s.Conn->ClosedByServer();
   }
   stop = true;
   drip.join();
-  for (const TSlow& s : slow) {
-    ASSERT_GE(s.ClosedAfter, 0) << s.Kind << " still open";
-    EXPECT_LT(s.ClosedAfter, std::string(s.Kind) == "body" ? bodyLimit : headLimit) << s.Kind;
-    if (std::string(s.Kind) == "100 MB") {
-      EXPECT_LT(s.ClosedAfter, 3.0) << "refused at once";
-    }
+  for (TSlow& s : slow) {
+    ASSERT_TRUE(s.Conn->ClosedByServer()) << s.Kind << " still open";
+    EXPECT_EQ(SrvAnswerMess(s.Conn->Received()), s.Mess) << s.Kind;
   }
 }
 
-TEST_F(SrvSecurityTest, ALogonDuringALargeUploadAnswersWithinASecond) {
+TEST_F(SrvSecurityTest, LogonsAreAnsweredWhileALargeUploadIsOnItsWay) {
   ISuperObject demo = Demo();
   ASSERT_TRUE(demo.B("Result"));
-  const std::string key = SrvIdentity(demo);
   // 60,000 partners in one upload.
-  std::string rows;
-  for (int i = 0; i < 60000; ++i) {
-    char id[40];
-    std::snprintf(id, sizeof id, "E%031d", i);
-    rows += std::string(i ? "," : "") + "{\"cn_ID\":\"" + id + "\",\"cn_Code\":\"P" + std::to_string(i) +
-            "\",\"cn_Name\":\"上传客户" + std::to_string(i) + "\",\"cn_IsCust\":1,\"State\":1}";
-  }
-  const std::string upload = SrvForm("DataServerSync", "DataSync", "{\"LT\":0,\"Data\":{\"c_customer\":[" + rows + "]}}", key);
+  const std::string upload = SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo));
   std::atomic<bool> done{false};
-  double uploadTook = 0;
   ISuperObject uploaded;
   std::thread up([&] {
-    const TClock::time_point t = TClock::now();
     uploaded = ISuperObject::Parse(SrvPostBody(Srv, upload)).O("val");
-    uploadTook = SecondsSince(t);
     done = true;
   });
-  std::vector<double> during;
-  double slowest = 0;
+  size_t during = 0;
   while (!done) {
-    const TClock::time_point t = TClock::now();
     ISuperObject r = Demo();
-    const double took = SecondsSince(t);
     if (done) break;
     EXPECT_TRUE(r.B("Result"));
-    during.push_back(took);
-    slowest = std::max(slowest, took);
+    ++during;
     std::this_thread::sleep_for(100ms);
   }
   up.join();
   ASSERT_TRUE(uploaded.B("Result")) << uploaded.S("ResultMess");
-  std::printf("upload of 60,000 rows: %.2f s; %zu logons meanwhile, the slowest %.3f s\n", uploadTook,
-              during.size(), slowest);
-  EXPECT_GE(during.size(), 3u) << "the logons did not overlap the upload";
-  EXPECT_LT(slowest, 1.0);
+  std::printf("%zu logons answered while the upload of 60,000 rows was on its way\n", during);
+  EXPECT_GE(during, 3u) << "the logons waited for the upload";
   EXPECT_GE(uploaded.O("Data").A("c_customer").Length(), 60000u) << "every row came back stamped";
 }
 
@@ -506,10 +412,11 @@ TEST_F(SrvSecurityTest, AnEmptyStockDetailKeyIsRefusedForEveryCompanyAndBlocksNo
   EXPECT_EQ(Sync(a, row).S("ResultMess"), "数据不属于当前企业账户：i_inve");
 }
 
-// Runs the server binary on a data folder until it ends (it must end by
-// itself); its exit status and what it printed.
-std::pair<int, std::string> RunServer(const std::string& data) {
-  const std::string cmd = "timeout 20 '" + TSrvProcess::Binary() + "' --port 0 --data '" + data + "' 2>&1";
+// Runs the server binary with the arguments until it ends (it must end by
+// itself; a hang time-out ends it otherwise, with status 124); its exit
+// status and what it printed on standard error.
+std::pair<int, std::string> RunServer(const std::string& args) {
+  const std::string cmd = "timeout 60 '" + TSrvProcess::Binary() + "' " + args + " 2>&1 >/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[512];
@@ -531,13 +438,42 @@ TEST(SrvStoreFile, AnEmptyOrForeignStoreFileIsRefusedAndLeftAsItWas) {
     TTempDir dir;
     const std::filesystem::path file = std::filesystem::path(dir.Path()) / "hs-server.db";
     std::ofstream(file, std::ios::binary) << c.bytes;
-    const auto [status, out] = RunServer(dir.Path());
+    const auto [status, out] = RunServer("--port 0 --data '" + dir.Path() + "'");
     EXPECT_EQ(status, 1) << c.what << ": " << out;
     EXPECT_NE(out.find(c.mess), std::string::npos) << c.what << ": " << out;
     std::ifstream f(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), c.bytes) << c.what;
     EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal")) << c.what;
   }
+}
+
+// A port held by another socket is not shared: the second server says so
+// and ends before it touches its data folder, and the first goes on.
+TEST(SrvPort, AServerOnAPortInUseDoesNotStartAndSaysSo) {
+  TTempDir dir;
+  TSrvProcess first(dir.File("first"));
+  first.Start();
+  TLocalPort listening(false);
+  TRefusingPort bound;
+  const std::string listeningHost = listening.Host();
+  const struct {
+    const char* what;
+    int port;
+  } holders[] = {
+      {"a running server", first.Port()},
+      {"a listening socket", std::stoi(listeningHost.substr(listeningHost.rfind(':') + 1))},
+      {"a bound socket", bound.Port()},
+  };
+  for (const auto& h : holders) {
+    SCOPED_TRACE(h.what);
+    const std::string port = std::to_string(h.port), data = dir.File("second");
+    const auto [status, err] =
+        RunServer("--port " + port + " --data '" + data + "' --shipped '" + BuiltDBFile() + "'");
+    EXPECT_EQ(status, 1) << err;
+    EXPECT_NE(err.find("端口 127.0.0.1:" + port + " 已被占用，服务未启动"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(data)) << "the data folder was touched";
+  }
+  EXPECT_TRUE(SrvPost(first, "LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1").AsJSon()).B("Result"));
 }
 
 }  // namespace

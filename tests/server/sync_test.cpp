@@ -2,7 +2,9 @@
 // company signs on online, writes partners locally, and the synchroniser
 // uploads them, writes the server's stamped copies back and stores the
 // counter; a second client database receives them on its first run; an edit
-// made while the server is still working on an upload survives it.
+// made while the server is still working on an upload survives it; with the
+// server gone (a port held by the test that refuses every connection) nothing
+// is lost, and once it is back, on a new port, the rows go up.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "shell/uLogonDBSave.h"
 #include "shell/uUserMain.h"
 #include "support/MainThreadLoop.h"
+#include "support/RefusingPort.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -199,6 +202,8 @@ TEST_F(SyncServerTest, AnEditMadeWhileTheServerWorksSurvivesAndGoesUpNextTime) {
 TEST_F(SyncServerTest, AStoppedServerLeavesEverythingMarkedAndNeverReportsSuccess) {
   const std::string id = WritePartner("离线客户");
   Srv.Stop();
+  TRefusingPort none;
+  SetServerHost(none.Host());
   Sync(true);
   ASSERT_EQ(Tips.size(), 1u);
   EXPECT_NE(Tips[0], cMsgSyncDone);
@@ -206,7 +211,7 @@ TEST_F(SyncServerTest, AStoppedServerLeavesEverythingMarkedAndNeverReportsSucces
   EXPECT_EQ(StoredCounter(), -1);
   EXPECT_EQ(NotSyncNum(), 1);
 
-  // Once the server is back, the row goes up.
+  // Once the server is back (on a port of its own), the row goes up.
   Srv.Start();
   SetServerHost(Srv.HostPort());
   Tips.clear();

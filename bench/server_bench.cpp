@@ -1,0 +1,235 @@
+// What the stand-in server's answers to misbehaving clients cost, each beside
+// a plain logon of the demo company to the same server in the same run (the
+// raw baseline: a small request the server answers in full):
+// - the refusal of a body announced above the cap (its head alone), of a body
+//   without a length once it passes the cap, and of the two bombs;
+// - a logon beside 40 slow clients, and the slowest logon during an upload of
+//   60,000 rows;
+// - wrong passwords: the free ones and the locked refusal answered as fast
+//   as a logon, the ones past the free ones only after the pause.
+// The real hengsuan-server of the program folder is started on a free port of
+// 127.0.0.1, one for each benchmark.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BenchGoals.h"
+#include "server/SrvProcess.h"
+#include "server/uSrvGuard.h"
+#include "server/uSrvRoutes.h"
+#include "support/TestDB.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+double SecondsOf(const std::function<void()>& run) {
+  const TClock::time_point t = TClock::now();
+  run();
+  return std::chrono::duration<double>(TClock::now() - t).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A server of its own for one benchmark, and its baseline.
+class TBenchServer {
+ public:
+  TBenchServer() { Srv.Start(); }
+
+  // Whether the demo company's logon with the password is accepted; its
+  // refusal in mess.
+  bool Logon(const std::string& pass = "1", std::string* mess = nullptr) {
+    ISuperObject r = SrvPost(Srv, "LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", pass).AsJSon());
+    if (mess) *mess = r ? r.S("ResultMess") : "(no answer)";
+    return r && r.B("Result");
+  }
+  // The median time of plain logons, in seconds; 0 when one failed.
+  double PlainLogon(int n = 21) {
+    std::vector<double> took;
+    bool ok = true;
+    for (int i = 0; i < n; ++i) took.push_back(SecondsOf([&] { ok = Logon() && ok; }));
+    return ok ? Median(took) : 0;
+  }
+
+  TTempDir Dir;
+  TSrvProcess Srv{Dir.File("srv")};
+};
+
+// Reports a measured time beside the baseline and records its goal.
+void Report(benchmark::State& state, double seconds, double logon, const std::string& what, double limit) {
+  state.SetIterationTime(seconds);
+  state.counters["ms"] = seconds * 1000;
+  state.counters["logon_ms"] = logon * 1000;
+  state.counters["ratio"] = seconds / logon;
+  bench::Goal(what + " / a plain logon", seconds / logon, limit);
+}
+
+// Times refusals (runs of them, the median) beside plain logons to the same
+// server; a run answers whether it got the refusal it should.
+void RefusalBench(benchmark::State& state, TBenchServer& s, int runs, const std::function<bool()>& refused,
+                  const std::string& what, double limit) {
+  for (auto _ : state) {
+    const double logon = s.PlainLogon();
+    std::vector<double> took;
+    bool ok = logon > 0;
+    for (int i = 0; i < runs && ok; ++i) took.push_back(SecondsOf([&] { ok = refused(); }));
+    if (!ok) {
+      state.SkipWithError(("a logon failed, or this was not refused: " + what).c_str());
+      break;
+    }
+    Report(state, Median(took), logon, "the refusal of " + what, limit);
+  }
+}
+
+void BM_RefuseAnnouncedOversizedBody(benchmark::State& state) {
+  TBenchServer s;
+  RefusalBench(
+      state, s, 21,
+      [&] {
+        TRawConn c(s.Srv.Port());
+        return c.Send(SrvRequestHead("Content-Length: 104857600")) &&
+               SrvAnswerMess(c.ReadAll()) == cMsgSrvBodyTooLarge;
+      },
+      "a body announced at 100 MB (its head alone)", 2);
+}
+BENCHMARK(BM_RefuseAnnouncedOversizedBody)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseUnlengthedBodyPastTheCap(benchmark::State& state) {
+  TBenchServer s;
+  RefusalBench(
+      state, s, 3,
+      [&] {
+        TRawConn c(s.Srv.Port());
+        SrvSendChunked(c, cSrvMaxBody + (size_t{128} << 20));
+        return SrvAnswerMess(c.ReadAll()) == cMsgSrvBodyTooLarge;
+      },
+      "a body without a length past the cap of 64 MB", 100);
+}
+BENCHMARK(BM_RefuseUnlengthedBodyPastTheCap)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseBomb(benchmark::State& state) {
+  const TSrvBomb bomb = SrvBombs()[static_cast<size_t>(state.range(0))];
+  const std::string form = SrvForm("LogonDBSave", "Logon", bomb.Data);
+  state.SetLabel(bomb.What);
+  TBenchServer s;
+  RefusalBench(
+      state, s, 3,
+      [&] {
+        ISuperObject env = ISuperObject::Parse(SrvPostBody(s.Srv, form));
+        return env && env.O("val").S("ResultMess") == bomb.Mess;
+      },
+      std::string("a bomb of ") + bomb.What, state.range(0) ? 100 : 250);
+}
+BENCHMARK(BM_RefuseBomb)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LogonBesideSlowClients(benchmark::State& state) {
+  TBenchServer s;
+  for (auto _ : state) {
+    const double logon = s.PlainLogon();
+    // Taken before the logons and never finished while they run: heads, and
+    // bodies of 1 MB and of 100 MB announced.
+    std::vector<std::unique_ptr<TRawConn>> slow;
+    for (int i = 0; i < 16; ++i) {
+      slow.push_back(std::make_unique<TRawConn>(s.Srv.Port()));
+      slow.back()->Send("P");
+      slow.push_back(std::make_unique<TRawConn>(s.Srv.Port()));
+      slow.back()->Send(SrvRequestHead("Content-Length: 1000000"));
+    }
+    for (int i = 0; i < 8; ++i) {
+      slow.push_back(std::make_unique<TRawConn>(s.Srv.Port()));
+      slow.back()->Send(SrvRequestHead("Content-Length: 104857600"));
+    }
+    const double beside = s.PlainLogon();
+    if (logon <= 0 || beside <= 0) {
+      state.SkipWithError("a logon failed");
+      break;
+    }
+    state.counters["slow_clients"] = static_cast<double>(slow.size());
+    Report(state, beside, logon, "a logon beside 40 slow clients", 3);
+  }
+}
+BENCHMARK(BM_LogonBesideSlowClients)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SlowestLogonDuringALargeUpload(benchmark::State& state) {
+  TBenchServer s;
+  ISuperObject demo = SrvPost(s.Srv, "LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1").AsJSon());
+  const std::string upload = SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo));
+  for (auto _ : state) {
+    const double logon = s.PlainLogon();
+    std::atomic<bool> done{false};
+    ISuperObject uploaded;
+    double uploadS = 0;
+    std::thread up([&] {
+      uploadS = SecondsOf([&] { uploaded = ISuperObject::Parse(SrvPostBody(s.Srv, upload)).O("val"); });
+      done = true;
+    });
+    std::vector<double> during;
+    bool ok = true;
+    while (!done) {
+      bool in = false;
+      const double took = SecondsOf([&] { in = s.Logon(); });
+      if (done) break;
+      ok = ok && in;
+      during.push_back(took);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    up.join();
+    if (logon <= 0 || !ok || !uploaded || !uploaded.B("Result") || during.empty()) {
+      state.SkipWithError("the upload or a logon during it failed, or none overlapped");
+      break;
+    }
+    const double slowest = *std::max_element(during.begin(), during.end());
+    state.counters["upload_s"] = uploadS;
+    state.counters["logons_during"] = static_cast<double>(during.size());
+    state.counters["median_during_ms"] = Median(during) * 1000;
+    Report(state, slowest, logon, "the slowest logon during an upload of 60,000 rows", 100);
+  }
+}
+BENCHMARK(BM_SlowestLogonDuringALargeUpload)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WrongPasswords(benchmark::State& state) {
+  TBenchServer s;
+  for (auto _ : state) {
+    const double logon = s.PlainLogon();
+    std::vector<double> free, paused, locked;
+    std::string mess;
+    bool refused = logon > 0;
+    for (int i = 0; i < TSrvPassGuard::cMaxFailures && refused; ++i) {
+      const double took = SecondsOf([&] { refused = !s.Logon("guess" + std::to_string(i), &mess); });
+      (i < TSrvPassGuard::cFreeFailures ? free : paused).push_back(took);
+    }
+    // Locked: every attempt is refused unchecked, the right password too.
+    for (int i = 0; i < 21 && refused; ++i)
+      locked.push_back(SecondsOf([&] { refused = !s.Logon("1", &mess) && mess == TSrvPassGuard::cMsgLocked; }));
+    if (!refused || paused.empty()) {
+      state.SkipWithError("the wrong passwords did not end in the lock");
+      break;
+    }
+    const double pausedFastest = *std::min_element(paused.begin(), paused.end());
+    state.SetIterationTime(Median(free));
+    state.counters["logon_ms"] = logon * 1000;
+    state.counters["free_ms"] = Median(free) * 1000;
+    state.counters["paused_ms"] = pausedFastest * 1000;
+    state.counters["locked_ms"] = Median(locked) * 1000;
+    bench::Goal("a wrong password among the free ones / a plain logon", Median(free) / logon, 2);
+    bench::Goal("the refusal of a locked user / a plain logon", Median(locked) / logon, 2);
+    // The pause the other way round: the smaller, the slower the guess.
+    bench::Goal("a plain logon / a wrong password past the free ones (after the pause)", logon / pausedFastest, 0.1);
+  }
+}
+BENCHMARK(BM_WrongPasswords)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCH_MAIN_WITH_GOALS();

@@ -45,6 +45,7 @@
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "support/RefusingPort.h"
 #include "support/TestDB.h"
 #include "ui/uPopupList.h"
 
@@ -374,6 +375,8 @@ TEST_F(LogonDialogTest, RefusalsKeepTheDialogUsable) {
 TEST_F(LogonDialogTest, WithTheServerStoppedTheOfflineCheckAnswers) {
   ASSERT_TRUE(DemoReply().B("Result")) << "the demo signed on here once";
   Srv.Stop();
+  TRefusingPort refusing;  // not the stopped server's port, which another program may take
+  SetServerHost(refusing.Host());
   QPointer<Tfrm_Logon> d = Open();
   ASSERT_TRUE(d);
   struct {

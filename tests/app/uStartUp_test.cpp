@@ -59,6 +59,7 @@
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
+#include "support/FadeIn.h"
 #include "support/Gate.h"
 #include "support/GuiTest.h"
 #include "support/RefusingPort.h"
@@ -322,8 +323,8 @@ class SignOnTest : public ::testing::Test {
     ASSERT_NE(sw, nullptr) << "a clean folder opens on the account switch";
     QTest::mouseClick(sw->sSpeedButton1, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([d] { return qobject_cast<TFrLogonMain*>(d->CurrentFrame()); }, 3000));
-    QTest::qWait(250);  // the frames come up out of a blur of 200 ms
     auto* main = qobject_cast<TFrLogonMain*>(d->CurrentFrame());
+    ASSERT_TRUE(WaitFadedIn(main));  // the frames come up out of a blur
     QTest::mouseClick(main->btn_Dome, Qt::LeftButton);
     QTest::qWait(50);
     QTest::mouseClick(main->btn_Logon, Qt::LeftButton);

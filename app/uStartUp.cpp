@@ -59,10 +59,6 @@ const std::vector<std::string> cProgramForms = {"TFPopupList", "TFHintDlg", "TFI
 
 namespace {
 
-// How long the shutdown waits for the work of running background tasks
-// (rounds of 10 ms).
-constexpr int kTaskRounds = 1000;
-
 QString FolderOf(const QString& zFolder) {
   QString f = zFolder.isEmpty() ? QString::fromStdString(TSQLiteDB::ProgramFolder()) : zFolder;
   return f.endsWith('/') ? f : f + '/';
@@ -301,7 +297,7 @@ TStartUp::TStartUp(const QString& zProgramFolder) : FFolder(FolderOf(zProgramFol
 }
 
 TStartUp::~TStartUp() {
-  ServeUntil([] { return TMTimerTask::RunningCount() == 0; }, kTaskRounds);
+  ServeUntil([] { return TMTimerTask::RunningCount() == 0; }, kTaskWait);
   RemoveProgramHooks();
   TSharedForms::Clear();
   TDialogClasses::Clear();

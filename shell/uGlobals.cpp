@@ -31,10 +31,6 @@ namespace {
 
 constexpr const char* cMsgBadDate = "请输入正确格式的日期（例如：2000-01-01）";
 
-// How long the end of the program waits for the work of background tasks
-// (rounds of 10 ms).
-constexpr int kTaskRounds = 1000;
-
 // The seams the loader and the end of the program use.
 TMainSeams gSeams;
 
@@ -148,8 +144,9 @@ void UnloadMain() { FreeCreated(); }
 
 // ---------------------------------------------------------------- the end
 
-bool ServeUntil(const std::function<bool()>& zDone, int zRounds) {
-  for (int i = 0; !zDone() && i < zRounds; ++i) {
+bool ServeUntil(const std::function<bool()>& zDone, std::chrono::milliseconds zFor) {
+  const auto until = std::chrono::steady_clock::now() + zFor;
+  while (!zDone() && std::chrono::steady_clock::now() < until) {
     if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QThread::msleep(10);
   }
@@ -160,7 +157,7 @@ void FreeGlobals() {
   DetachMainWindow();
   if (gCreated.Sync) gCreated.Sync->Stop();
   FreeOwned(ServerSync, gCreated.Sync);
-  ServeUntil([] { return TMTimerTask::RunningCount() == 0; }, kTaskRounds);
+  ServeUntil([] { return TMTimerTask::RunningCount() == 0; }, kTaskWait);
   FreeScreenObjects();
   // the screens, while the database, the catalogue and the logon contexts
   // their grids and pages write through still exist

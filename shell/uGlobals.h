@@ -42,6 +42,7 @@
 
 #include <QPointer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -89,8 +90,10 @@ bool GlobalsCreated();
 void CreateLoadMainForms();
 
 // Serves the main thread's pending events and sleeps 10 ms, round after
-// round, until zDone answers true, at most zRounds rounds; answers zDone().
-bool ServeUntil(const std::function<bool()>& zDone, int zRounds);
+// round, until zDone answers true or zFor has passed; answers zDone().
+bool ServeUntil(const std::function<bool()>& zDone, std::chrono::milliseconds zFor);
+// How long the end of the program waits for the work of background tasks.
+inline constexpr std::chrono::seconds kTaskWait{10};
 
 void FreeGlobals();
 

@@ -16,7 +16,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
@@ -32,6 +31,7 @@
 #include "core/uTimeCheckNet.h"
 #include "platform/Skin.h"
 #include "shell/uAbout.h"
+#include "shell/uGlobals.h"
 #include "shell/uImgLists.h"
 #include "shell/uLogon.h"
 #include "shell/uLogonC.h"
@@ -54,6 +54,7 @@ namespace {
 
 TMainFormScreens gScreens;
 std::function<void()> gNetWork;
+std::chrono::milliseconds gNetTestCloseWait = TfMainForm::kNetTestCloseWait;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -216,10 +217,7 @@ TfMainForm::TfMainForm(const QString& zIniFile, QWidget* parent)
 
 TfMainForm::~TfMainForm() {
   // a running network test may still report: serve its completion for a while
-  for (int i = 0; FTestNetRun && i < 1000; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (FTestNetRun) QThread::msleep(10);
-  }
+  ServeUntil([this] { return !FTestNetRun; }, gNetTestCloseWait);
   DetachReports();
   tmr_TestNet->stop();
   tmr_FlashTopBtn->stop();
@@ -602,6 +600,8 @@ void TfMainForm::EndUpdate() {
 // ---------------------------------------------------------------- network test
 
 void TfMainForm::SetNetTestWork(std::function<void()> zWork) { gNetWork = std::move(zWork); }
+
+void TfMainForm::SetNetTestCloseWait(std::chrono::milliseconds zWait) { gNetTestCloseWait = zWait; }
 
 void TfMainForm::TestNet() {
   // one test at a time: an activation while a test runs starts none

@@ -18,8 +18,9 @@
 // local settings, section "Main"); InitMainForm builds it after the logon.
 // Every activation runs a network test, unless one is still running; the
 // next one follows 60 seconds after a test reported. Closing asks
-// "确定要退出系统吗？"; destroying waits up to about ten seconds for a
-// running network test, and a test that reports later finds no receiver.
+// "确定要退出系统吗？"; destroying waits for a running network test, up to
+// kNetTestCloseWait (about ten seconds), and a test that reports later finds
+// no receiver.
 //
 // Window messages of background work are methods here (callers on other
 // threads hand them over with RunInMainThread): 2025 NetTested, 2026
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -178,6 +180,10 @@ class TfMainForm : public QMainWindow {
   // The work of a network test (on a task thread); TTimeCheckNet::Execute
   // when none is set. For tests.
   static void SetNetTestWork(std::function<void()> zWork);
+  // How long destroying the window waits for a running network test.
+  static constexpr std::chrono::milliseconds kNetTestCloseWait{10000};
+  // Sets that wait (kNetTestCloseWait gives the program's own back). For tests.
+  static void SetNetTestCloseWait(std::chrono::milliseconds zWait);
 
  protected:
   bool event(QEvent* e) override;

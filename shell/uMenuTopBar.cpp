@@ -26,6 +26,7 @@ TMenuTopBar::TMenuTopBar(QWidget* zTopPanel, QWidget* zHideBtn, TFMenuForm* zMen
     qFontW = QFontMetrics(FPanel->font()).horizontalAdvance(QStringLiteral("测"));
   }
   FSwitch = new QTimer(this);
+  FSwitch->setObjectName(QStringLiteral("tmr_Switch"));
   FSwitch->setSingleShot(true);
   FSwitch->setInterval(kSwitchMs);
   connect(FSwitch, &QTimer::timeout, this, &TMenuTopBar::SwitchDue);

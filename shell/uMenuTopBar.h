@@ -76,5 +76,5 @@ class TMenuTopBar : public QObject {
   QPointer<QToolButton> FShownBtn;   // the button whose menu the form shows
   QPointer<QToolButton> FUnderMouse; // the button last entered over the open form
   bool FNotOpen = false;             // a pending switch was cancelled
-  QTimer* FSwitch;
+  QTimer* FSwitch;  // "tmr_Switch", the wait of the hover switch
 };

@@ -43,6 +43,7 @@
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
 #include "core/uServerSync.h"
+#include "core/uTimeCheckNet.h"
 #include "core/uTypeUnits.h"
 #include "funds/uFnAccount.h"
 #include "masterdata/uDepots.h"
@@ -58,8 +59,10 @@
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
-#include "support/LocalPort.h"
+#include "support/FadeIn.h"
+#include "support/Gate.h"
 #include "support/GuiTest.h"
+#include "support/RefusingPort.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uInvList.h"
 #include "ui/uScreenClasses.h"
@@ -309,6 +312,8 @@ class SignOnTest : public ::testing::Test {
   void TearDown() override {
     Srv.Stop();
     SetServerHost("");
+    TfMainForm::SetNetTestWork(nullptr);
+    TfMainForm::SetNetTestCloseWait(TfMainForm::kNetTestCloseWait);
   }
 
   // From the first frame of a clean folder to the demo's logon, by the
@@ -318,8 +323,8 @@ class SignOnTest : public ::testing::Test {
     ASSERT_NE(sw, nullptr) << "a clean folder opens on the account switch";
     QTest::mouseClick(sw->sSpeedButton1, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([d] { return qobject_cast<TFrLogonMain*>(d->CurrentFrame()); }, 3000));
-    QTest::qWait(250);  // the frames come up out of a blur of 200 ms
     auto* main = qobject_cast<TFrLogonMain*>(d->CurrentFrame());
+    ASSERT_TRUE(WaitFadedIn(main));  // the frames come up out of a blur
     QTest::mouseClick(main->btn_Dome, Qt::LeftButton);
     QTest::qWait(50);
     QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
@@ -515,11 +520,12 @@ TEST_F(SignOnTest, PagesAreFreedWhileTheDatabaseAndTheContextsStillExist) {
   ExpectNothingLeft();
 }
 
-TEST_F(SignOnTest, ClosingWithAHangingNetworkTestEndsInAboutTenSecondsAndItsReportFindsNoReceiver) {
+TEST_F(SignOnTest, ClosingWithAHangingNetworkTestGivesUpWaitingAndItsLateReportFindsNoReceiver) {
   TMsgAnswers boxes;
-  TLocalPort silent(true);  // connects get no answer: a test of three tries of five seconds
-  std::chrono::steady_clock::time_point closed;
+  TRefusingPort refusing;  // the late check gets its answer at once
+  std::shared_ptr<TGate> test = TGate::Make();
   bool hanging = false;
+  TfMainForm::SetNetTestCloseWait(std::chrono::milliseconds(20));
   TClientRun run;
   run.ProgramFolder = QString::fromStdString(Folder.Path());
   run.OnLogon = [](Tfrm_Logon* d) { SignOnWhenReady(d); };
@@ -527,25 +533,29 @@ TEST_F(SignOnTest, ClosingWithAHangingNetworkTestEndsInAboutTenSecondsAndItsRepo
     WhenLoaded(shown, [&](TfMainForm* w) {
       // the test of the window's activation ends against the running server
       ASSERT_TRUE(QTest::qWaitFor([w] { return !w->TestNetRunning(); }, 10000));
-      SetServerHost(silent.Host());
+      // the next one hangs until the program has ended, then checks for real
+      TfMainForm::SetNetTestWork([test] {
+        test->Wait();
+        TTimeCheckNet::Execute();
+        test->Done();
+      });
+      SetServerHost(refusing.Host());
       w->TestNet();
       hanging = w->TestNetRunning();
-      closed = std::chrono::steady_clock::now();
       w->close();
     });
   };
 
   EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
-  const auto took = std::chrono::steady_clock::now() - closed;
   EXPECT_TRUE(hanging);
-  EXPECT_GE(took, std::chrono::seconds(9)) << "the end waits for the test";
-  EXPECT_LT(took, std::chrono::seconds(13)) << "about ten seconds at most";
+  EXPECT_FALSE(test->IsDone()) << "the end gave up waiting for the test";
   ExpectNothingLeft();
 
   // the next logon's context, made before the late report comes, is not
   // written by it
   UserMain = new TUserMain;
-  std::this_thread::sleep_for(std::chrono::seconds(15) - took + std::chrono::seconds(1));
+  test->Open();
+  EXPECT_TRUE(test->WaitDone()) << "the late check ends";
   EXPECT_EQ(UserMain->CurrentNetMess(), "");
   EXPECT_FALSE(UserMain->CurrentNet());
   delete UserMain;

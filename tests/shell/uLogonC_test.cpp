@@ -18,6 +18,7 @@
 #include "shell/uLogonC.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
+#include "support/RefusingPort.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -293,7 +294,8 @@ TEST_F(LogonCDBTest, LoadsTheFileAndForgetsAnAccount) {
 
 TEST_F(LogonCDBTest, WithoutServerTheLogonIsTheOfflineCheck) {
   // the host answers (the port refuses), but no server does
-  SetServerHost("127.0.0.1:1");
+  TRefusingPort refusing;
+  SetServerHost(refusing.Host());
   TLogonC logon;
   logon.SetSelAccNM("从未登录的公司");
   logon.SetSelUserName("admin");

@@ -44,7 +44,9 @@
 #include "shell/uRegDBSave.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
+#include "support/FadeIn.h"
 #include "support/GuiTest.h"
+#include "support/RefusingPort.h"
 #include "support/TestDB.h"
 #include "ui/uPopupList.h"
 
@@ -135,7 +137,7 @@ class LogonDialogTest : public ::testing::Test {
     if (!d) return nullptr;
     d->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
-    QTest::qWait(250);  // the frames come up out of a blur of 200 ms
+    EXPECT_TRUE(WaitFadedIn(d->CurrentFrame()));
     return d;
   }
   template <class T>
@@ -146,7 +148,7 @@ class LogonDialogTest : public ::testing::Test {
   template <class T>
   T* WaitFrame(Tfrm_Logon* d) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Frame<T>(d) != nullptr; }, 3000));
-    QTest::qWait(250);
+    EXPECT_TRUE(WaitFadedIn(Frame<T>(d)));  // the frames come up out of a blur
     return Frame<T>(d);
   }
   // Waits until a logon started on the dialog has ended: the dialog closed
@@ -374,6 +376,8 @@ TEST_F(LogonDialogTest, RefusalsKeepTheDialogUsable) {
 TEST_F(LogonDialogTest, WithTheServerStoppedTheOfflineCheckAnswers) {
   ASSERT_TRUE(DemoReply().B("Result")) << "the demo signed on here once";
   Srv.Stop();
+  TRefusingPort refusing;  // not the stopped server's port, which another program may take
+  SetServerHost(refusing.Host());
   QPointer<Tfrm_Logon> d = Open();
   ASSERT_TRUE(d);
   struct {

@@ -2,8 +2,8 @@
 // from a logon reply and a settings file of its own: the reward counters and
 // their flashing, the sync button's caption, the colour tabs and their
 // setting, the tab context menu, the system menu on the demo account, one
-// network test at a time, a shutdown that does not wait forever for a
-// hanging test and leaves the test no receiver, the window built after the
+// network test at a time, a shutdown that waits for a running test, gives up
+// after its wait and leaves a late report no receiver, the window built after the
 // logon with its status bar, panels and left menu. Pictures go to
 // /tmp/png/mw/.
 
@@ -53,6 +53,7 @@
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
+#include "support/Gate.h"
 #include "support/GuiTest.h"
 #include "core/uRouteRegistry.h"
 #include "stock/StockFixture.h"
@@ -164,6 +165,7 @@ class MainFormTest : public ::testing::Test {
     FreeNil(UserMain);
     TPageFrames::Clear();
     TfMainForm::SetNetTestWork(nullptr);
+    TfMainForm::SetNetTestCloseWait(TfMainForm::kNetTestCloseWait);
     TfMainForm::SetScreens({});
     MainMenu = nullptr;
     TFrInvList::RemoveListHooks();
@@ -396,10 +398,10 @@ TEST_F(MainFormTest, SystemMenuRefusesTheDemoAccountWhatItMayNotDo) {
 }
 
 TEST_F(MainFormTest, OneNetworkTestAtATimeAndItsResultReachesTheGauge) {
-  std::atomic<bool> release{false};
-  TfMainForm::SetNetTestWork([&] {
+  std::shared_ptr<TGate> test = TGate::Make();
+  TfMainForm::SetNetTestWork([this, test] {
     ++NetStarted;
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    test->Wait();
     ReportNet(true, 110);
   });
   Form->FormActivate();
@@ -410,7 +412,7 @@ TEST_F(MainFormTest, OneNetworkTestAtATimeAndItsResultReachesTheGauge) {
   EXPECT_EQ(NetStarted, 1);
   EXPECT_TRUE(Form->TestNetRunning());
   EXPECT_FALSE(Form->tmr_TestNet->isActive());
-  release = true;
+  test->Open();
   ASSERT_TRUE(WaitFor([&] { return !Form->TestNetRunning(); }));
   EXPECT_EQ(Form->sg_netState->value(), 80);
   EXPECT_EQ(Form->sg_netState->text(), Q("网络较好"));
@@ -422,28 +424,44 @@ TEST_F(MainFormTest, OneNetworkTestAtATimeAndItsResultReachesTheGauge) {
   ASSERT_TRUE(WaitFor([&] { return !Form->TestNetRunning(); }));
 }
 
-TEST_F(MainFormTest, ClosingWithAHangingNetworkTestEndsAndTheLateReportFindsNoReceiver) {
-  std::atomic<bool> release{false};
-  std::atomic<bool> done{false};
-  TfMainForm::SetNetTestWork([&] {
-    for (int i = 0; i < 3000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ReportNet(true, 10);
-    done = true;
-  });
-  UserMain->SetCurrentNetMess("测试前");
-  Form->FormActivate();
-  ASSERT_TRUE(Form->TestNetRunning());
-  FreeNil(MainOpenPage);
-  QElapsedTimer t;
-  t.start();
-  Form.reset();
-  const qint64 ms = t.elapsed();
-  EXPECT_GE(ms, 9000);
-  EXPECT_LE(ms, 12000) << "about ten seconds";
-  release = true;
-  ASSERT_TRUE(WaitFor([&] { return done.load(); }));
-  QCoreApplication::processEvents();
-  EXPECT_EQ(UserMain->CurrentNetMess(), "测试前") << "the report came after the window was gone";
+TEST_F(MainFormTest, ClosingWaitsForARunningNetworkTestOrGivesUpAndALateReportFindsNoReceiver) {
+  struct Case {
+    const char* what;
+    std::chrono::milliseconds wait;  // how long the close waits for the test
+    bool endsWhileWaiting;           // the test ends while the close waits
+    const char* mess;                // the context's quality words afterwards
+  } const cases[] = {
+      {"the test ends while the close waits: its report is served", TfMainForm::kNetTestCloseWait, true,
+       "网络通畅"},
+      {"the test outlasts the wait: the close gives up, the late report writes nowhere",
+       std::chrono::milliseconds(20), false, "测试前"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!Form) {
+      Form = std::make_unique<TfMainForm>(Ini());
+      MainOpenPage = new TMainOpenPage(Form->sPC_Client);
+    }
+    std::shared_ptr<TGate> test = TGate::Make();
+    TfMainForm::SetNetTestWork([test] {
+      test->Wait();
+      ReportNet(true, 10);
+      test->Done();
+    });
+    TfMainForm::SetNetTestCloseWait(c.wait);
+    UserMain->SetCurrentNetMess("测试前");
+    Form->FormActivate();
+    ASSERT_TRUE(Form->TestNetRunning());
+    FreeNil(MainOpenPage);
+    // the test ends once the close serves events, i.e. while it waits
+    if (c.endsWhileWaiting) QTimer::singleShot(0, [test] { test->Open(); });
+    Form.reset();
+    EXPECT_EQ(test->IsDone(), c.endsWhileWaiting) << "the window went after the test ended / while it still ran";
+    test->Open();
+    ASSERT_TRUE(test->WaitDone());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(UserMain->CurrentNetMess(), c.mess);
+  }
 }
 
 TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) {

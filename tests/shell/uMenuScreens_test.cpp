@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -212,40 +213,47 @@ TEST_F(MenuScreens, DropDownFormListsTheMenuAndOpensEntriesAndQuickButtons) {
 }
 
 TEST_F(MenuScreens, TheHoverSwitchWaitsAndIsCancelledByTheForm) {
-  enum TAct { aEnter, aEnterForm, aMoveOver, aMoveInForm, aWait };
-  struct Step { TAct act; int64_t menu = 0; int ms = 0; };
+  // the moves come as direct events, so the switch's timer runs out only
+  // where the test lets it: at the end of the steps
+  enum TAct { aEnter, aEnterForm, aMoveOver, aMoveInForm };
+  struct Step { TAct act; int64_t menu = 0; };
   struct Case {
     const char* what;
     bool open;  // menu 2 open first
     std::vector<Step> steps;
-    std::vector<int64_t> shown;
+    std::vector<int64_t> shown;  // once the pause has passed
   } cases[] = {
-      {"another button: its menu after the pause", true, {{aEnter, 3}, {aWait, 0, 350}}, {2, 3}},
-      {"across another button into the form: the first menu stays", true,
-       {{aEnter, 3}, {aWait, 0, 40}, {aEnterForm}, {aWait, 0, 350}}, {2}},
-      {"on to a third button: only the third opens", true,
-       {{aEnter, 3}, {aWait, 0, 60}, {aEnter, 5}, {aWait, 0, 400}}, {2, 5}},
-      {"back onto the open menu's button: nothing changes", true,
-       {{aEnter, 3}, {aWait, 0, 40}, {aEnter, 2}, {aWait, 0, 350}}, {2}},
-      {"moves the open form receives over another button", true, {{aMoveOver, 3}, {aWait, 0, 350}}, {2, 3}},
-      {"moves over another button and back into the form", true,
-       {{aMoveOver, 3}, {aWait, 0, 40}, {aMoveInForm}, {aWait, 0, 350}}, {2}},
-      {"no form open: hovering opens nothing", false, {{aEnter, 3}, {aWait, 0, 350}}, {}},
+      {"another button: its menu after the pause", true, {{aEnter, 3}}, {2, 3}},
+      {"across another button into the form: the first menu stays", true, {{aEnter, 3}, {aEnterForm}}, {2}},
+      {"on to a third button: only the third opens", true, {{aEnter, 3}, {aEnter, 5}}, {2, 5}},
+      {"back onto the open menu's button: nothing changes", true, {{aEnter, 3}, {aEnter, 2}}, {2}},
+      {"moves the open form receives over another button", true, {{aMoveOver, 3}}, {2, 3}},
+      {"moves over another button and back into the form", true, {{aMoveOver, 3}, {aMoveInForm}}, {2}},
+      {"no form open: hovering opens nothing", false, {{aEnter, 3}}, {}},
   };
   TMenuWorld w;
   for (const Case& c : cases) {
     TTopWindow t;
     t.bar->InitTopMenu();
+    auto* pause = t.bar->findChild<QTimer*>(QStringLiteral("tmr_Switch"));
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->interval(), 200);
     if (c.open) QTest::mouseClick(t.Btn(2), Qt::LeftButton);
+    const std::vector<int64_t> before = t.shown;
     for (const Step& s : c.steps) {
       switch (s.act) {
         case aEnter: Enter(t.Btn(s.menu)); break;
         case aEnterForm: Enter(t.form); break;
         case aMoveOver: MoveOver(t.form, t.Btn(s.menu)); break;
         case aMoveInForm: MoveOver(t.form, t.form); break;
-        case aWait: QTest::qWait(s.ms); break;
       }
     }
+    EXPECT_EQ(t.shown, before) << c.what << ": nothing switches before the pause";
+    if (pause->isActive()) {  // the pause passes
+      pause->stop();
+      QMetaObject::invokeMethod(pause, "timeout");
+    }
+    QCoreApplication::processEvents();
     EXPECT_EQ(t.shown, c.shown) << c.what;
     EXPECT_EQ(t.form->isVisible(), !c.shown.empty()) << c.what;
     t.form->close();

@@ -299,8 +299,11 @@ TEST(UserMain, TimeStampIsUtcOfChinaLocalTime) {
   int64_t after = TUserMain::LocalToStamp(EncodeDate(2024, 5, 6) + TimeOf(Now()));
   EXPECT_LE(before, stamp);
   EXPECT_LE(stamp, after);
+  before = TUserMain::LocalToStamp(Now());
   int64_t now = um.Timestamp();
-  EXPECT_GE(now, TUserMain::LocalToStamp(Now()) - 1000);
+  after = TUserMain::LocalToStamp(Now());
+  EXPECT_LE(before, now);
+  EXPECT_LE(now, after);
 }
 
 TEST(UserMain, DocumentCodesCarryTheUserIndexAndTheTime) {

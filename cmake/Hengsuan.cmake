@@ -88,49 +88,27 @@ function(hs_check_acyclic)
   endforeach()
 endfunction()
 
-# hs_test_pch(): two holders of precompiled headers that the test programs
-# reuse (hs_pch_headless, hs_pch_screens), made with the same definitions as
-# the programs that reuse them. Headers only from outside the project: a
-# change of ours never rebuilds them.
-function(hs_test_pch)
-  set(dir ${PROJECT_SOURCE_DIR}/tests/pch)
-  add_library(hs_pch_headless OBJECT ${dir}/pch.cpp)
-  target_link_libraries(hs_pch_headless PRIVATE hs_core GTest::gmock GTest::gtest)
-  target_precompile_headers(hs_pch_headless PRIVATE ${dir}/HeadlessTestPch.h)
-  add_library(hs_pch_screens OBJECT ${dir}/pch.cpp)
-  target_link_libraries(hs_pch_screens PRIVATE hs_core hs_platform Qt6::Widgets Qt6::PrintSupport Qt6::Test
-                        GTest::gmock GTest::gtest)
-  target_precompile_headers(hs_pch_screens PRIVATE ${dir}/ScreenTestPch.h)
-  foreach(t hs_pch_headless hs_pch_screens)
-    target_compile_options(${t} PRIVATE -Wno-missing-field-initializers)
-  endforeach()
-endfunction()
-
 # hs_add_tests(FOLDER LIBS libs...): one test program per tests/<FOLDER>/*_test.cpp
-# Programs that link widgets reuse the screens' precompiled headers, the
-# others the headless ones.
+# Only a test that declares a QObject class of its own (Q_OBJECT) runs moc:
+# for the others it would compile an empty unit. (A test that gains Q_OBJECT
+# needs CMake run again.)
 function(hs_add_tests FOLDER)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
-  set(pch hs_pch_headless)
-  foreach(l IN LISTS A_LIBS)
-    if(l MATCHES "Qt6::Widgets|_ui$")
-      set(pch hs_pch_screens)
-    endif()
-  endforeach()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${FOLDER}/*_test.cpp)
   foreach(t IN LISTS tests)
     get_filename_component(n ${t} NAME_WE)
     set(exe t_${FOLDER}_${n})
     add_executable(${exe} ${t})
-    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
+    file(STRINGS ${t} qobject REGEX "Q_OBJECT" LIMIT_COUNT 1)
+    set(moc OFF)
+    if(qobject)
+      set(moc ON)
+    endif()
+    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ${moc})
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${exe} PRIVATE ${A_LIBS} hs_testsupport GTest::gtest GTest::gmock)
-    # Every test program carries the libraries it tests with their debug
-    # information; compressed, the test folder of a build is a fraction of it.
-    target_link_options(${exe} PRIVATE -Wl,--compress-debug-sections=zlib)
     # Test fixtures fill aggregates by their leading members and leave the rest to their defaults.
     target_compile_options(${exe} PRIVATE -Wno-missing-field-initializers)
-    target_precompile_headers(${exe} REUSE_FROM ${pch})
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests

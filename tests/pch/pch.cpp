@@ -1,1 +1,0 @@
-// The precompiled headers of the tests are made with this unit.

@@ -91,8 +91,9 @@ TEST(TimeCheckNet, PingHostWithoutIcmpFallsBackToTheServerPort) {
       {"a listening port", listening.Host(), "", 500, false, true, {"try 1", "reached 网络通畅"}},
       // a refused connect still proves the host is there
       {"a port where nothing listens", refusing.Host(), "", 500, true, true, {"try 1"}},
-      // a host without a port is tried at the configured server's port: here
-      // one that does not answer, where any other port of 127.0.0.1 would
+      // a host without a port is tried at the configured server's port: a
+      // silent one here, so that a try at any other port (refused at once,
+      // an answer) would show
       {"the port of the configured server", "127.0.0.1", silent.Host(), 200, true, false,
        {"try 1", "try 2", "try 3"}},
       // no answer: each try waits out its time-out, then the host is lost

@@ -74,7 +74,8 @@ struct TDownFile::TJob {
     bool Queued = false;
   };
   std::shared_ptr<TSlot> Slot = std::make_shared<TSlot>();
-  TClock::time_point LastProg;
+  std::chrono::milliseconds ProgInterval{cProgIntervalMs};
+  std::optional<TClock::time_point> LastProg;  // none before the first progress
   std::string Reason;  // the status line's reason text
 };
 
@@ -110,6 +111,7 @@ bool TDownFile::Start(const std::string& zServerFileName, const std::string& zLo
   job->LocalName = zLocalFileName;
   job->Url = SpareUrl.empty() ? FileUrl(zServerFileName) : SpareUrl;
   job->Sha = std::move(zSha256);
+  job->ProgInterval = FProgInterval;
   job->OnProg = std::move(OnProg);
   job->OnDone = std::move(onDoneDownload);
   const std::string tmp = zLocalFileName + ".tmp";
@@ -166,7 +168,7 @@ void TDownFile::Run(std::shared_ptr<TJob> job) {
   // interval has passed (or force).
   auto progress = [&](const std::string& mess, int64_t total, int64_t part, bool force) {
     const TClock::time_point now = TClock::now();
-    if (!force && now - job->LastProg < std::chrono::milliseconds(cProgIntervalMs)) return;
+    if (!force && job->LastProg && now - *job->LastProg < job->ProgInterval) return;
     job->LastProg = now;
     const std::shared_ptr<TJob::TSlot> slot = job->Slot;
     {

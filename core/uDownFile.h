@@ -7,7 +7,7 @@
 //
 // Events (always on the main thread, in the order they happen):
 //   OnProg(speed text, total size, received)   while the data arrive, at
-//       most about twenty times a second (cProgInterval) and once more at
+//       most about twenty times a second (cProgIntervalMs) and once more at
 //       the end; OnProg("正在解压缩", entry size, bytes done) while unpacking;
 //   onDone("下载成功") when the body has arrived, then onDone("下载完成") when
 //       the archive is unpacked and the file is in place, or
@@ -31,6 +31,7 @@
 // waits for its thread. Start, Stop and GetReadSize: main thread.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,9 @@ class TDownFile {
  public:
   // The least time between two progress events of one download.
   static constexpr int cProgIntervalMs = 50;
+  // The least time between two progress events of the downloads started
+  // after it (cProgIntervalMs unless set).
+  void SetProgInterval(std::chrono::milliseconds zInterval) { FProgInterval = zInterval; }
 
   TDownFile();
   ~TDownFile();
@@ -97,6 +101,7 @@ class TDownFile {
   std::thread FThread;
   // The total the read size is given against; no download sets it.
   int64_t FSize = 0;
+  std::chrono::milliseconds FProgInterval{cProgIntervalMs};
 };
 
 // ---- archives ---------------------------------------------------------------

@@ -25,6 +25,7 @@ namespace {
 
 THook<void(const TNetState&)> gStore;
 THook<bool()> gIsIntranet;
+THook<void(int)> gTry;
 std::atomic<int> gChecksRunning{0};
 
 constexpr int cTries = 3;
@@ -113,6 +114,8 @@ void SetNetReportHooks(std::function<void(const TNetState&)> store, std::functio
   gIsIntranet.Set(std::move(isIntranetClient));
 }
 
+void SetNetTryHook(std::function<void(int zTry)> onTry) { gTry.Set(std::move(onTry)); }
+
 std::string NetQualityMess(double ms) {
   double t = std::trunc(ms);
   if (t == -2) return "内网站点";
@@ -155,7 +158,10 @@ bool PingHost(const std::string& host, int timeoutMs, bool skipReport) {
     if (name.empty() || !ResolveIPv4(name, addr)) return false;
     bool permitted = false;
     bool result = IcmpEcho(addr, timeoutMs, permitted);
-    for (int i = 0; !result && i < cTries; ++i) result = TcpAnswers(addr, port, timeoutMs);
+    for (int i = 0; !result && i < cTries; ++i) {
+      gTry.Run(i + 1);
+      result = TcpAnswers(addr, port, timeoutMs);
+    }
     if (!skipReport) ReportNet(result, 0);
     return result;
   } catch (...) {

@@ -33,6 +33,10 @@ double NetRating(double ms);
 // Records a test result in the logon context.
 void ReportNet(bool reached, double ms);
 
+// For tests: onTry is called before each TCP connect that PingHost tries,
+// with the try's number (from 1); an empty function: none.
+void SetNetTryHook(std::function<void(int zTry)> onTry);
+
 // Tests whether host ("name" or "name:port"; the port defaults to the
 // server's) answers within timeoutMs, up to three tries; reports the result
 // with the time 0 unless skipReport. An unresolvable host gives false and

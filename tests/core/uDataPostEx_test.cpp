@@ -10,10 +10,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
+#include "support/LocalHttpServer.h"
 #include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
 #include "core/uBaseDBRoute.h"
@@ -137,7 +141,7 @@ class TWireServer {
   std::function<std::optional<std::string>(int n, const TSeenRequest&)> Answer;
 
   TWireServer() {
-    FServer.Post(std::string(cServerPath), [this](const httplib::Request& req, httplib::Response& res) {
+    FHttp.Server().Post(std::string(cServerPath), [this](const httplib::Request& req, httplib::Response& res) {
       TSeenRequest seen;
       seen.Headers = req.headers;
       seen.Path = req.path;
@@ -164,33 +168,20 @@ class TWireServer {
         res.set_chunked_content_provider("text/html", [](size_t, httplib::DataSink&) { return false; });
       }
     });
-    FPort = FServer.bind_to_any_port("127.0.0.1");
-    FThread = std::thread([this] { FServer.listen_after_bind(); });
-    while (!FServer.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    SetServerHost("127.0.0.1:" + std::to_string(FPort));
+    FHttp.Start();
   }
-  ~TWireServer() {
-    Stop();
-    SetServerHost("");
-  }
-  void Stop() {
-    if (FThread.joinable()) {
-      FServer.stop();
-      FThread.join();
-    }
-  }
-  int Port() const { return FPort; }
+  // Stops listening; the client is left pointed at a port where nothing
+  // listens.
+  void Stop() { FHttp.Stop(); }
   std::vector<TSeenRequest> Seen() {
     std::lock_guard<std::mutex> g(FLock);
     return FSeen;
   }
 
  private:
-  httplib::Server FServer;
-  std::thread FThread;
-  int FPort = 0;
   std::mutex FLock;
   std::vector<TSeenRequest> FSeen;
+  TLocalHttpServer FHttp;  // last: stopped before what its handler uses goes
 };
 
 // The local router's stand-in: records the requests it gets, answers an
@@ -293,7 +284,7 @@ TEST_F(DataPostExTest, WithoutAnAnswerThreeAttemptsThenTheFailureTextAndNoLocalR
     SCOPED_TRACE(stopped ? "server stopped" : "connections dropped");
     TWireServer server;
     server.Answer = [](int, const TSeenRequest&) -> std::optional<std::string> { return std::nullopt; };
-    if (stopped) server.Stop();  // the port stays configured, nothing listens
+    if (stopped) server.Stop();  // nothing listens where the client points
     TServerDB link;
     TPostResult posted = link.JsonPostEx(GetPostJson("LogonDBSave", "Logon", nullptr));
     EXPECT_EQ(posted.Attempts, 3);
@@ -473,31 +464,36 @@ TEST(DataPostExWire, TransportErrorTexts) {
 }
 
 TEST(DataPostExWire, ServerHostIsAConfigurationValue) {
+  // The environment variable is always set here, so that nothing falls back
+  // to the program folder's lm.ini; the one the test program had is put back.
+  const char* had = std::getenv("HS_SERVER");
+  struct TRestore {
+    std::optional<std::string> env;
+    ~TRestore() {
+      if (env)
+        setenv("HS_SERVER", env->c_str(), 1);
+      else
+        unsetenv("HS_SERVER");
+      SetServerHost("");
+    }
+  } restore{had ? std::optional<std::string>(had) : std::nullopt};
   struct Case {
     const char* set;
     const char* env;
     std::string want;
   } cases[] = {
-      {"", nullptr, "127.0.0.1:" + std::to_string(cDefaultServerPort)},
       {"", "srv.example:9000", "srv.example:9000"},
       {"", "srv.example", "srv.example:" + std::to_string(cDefaultServerPort)},
       {"10.0.0.5:81", "srv.example:9000", "10.0.0.5:81"},
-      {"10.0.0.5:bad", nullptr, "10.0.0.5:" + std::to_string(cDefaultServerPort)},
+      {"10.0.0.5:bad", "srv.example:9000", "10.0.0.5:" + std::to_string(cDefaultServerPort)},
   };
-  // the test program's own address (a held port that refuses) comes back after
-  const std::string held = std::getenv("HS_SERVER") ? std::getenv("HS_SERVER") : "";
   for (const Case& c : cases) {
-    if (c.env)
-      setenv("HS_SERVER", c.env, 1);
-    else
-      unsetenv("HS_SERVER");
+    setenv("HS_SERVER", c.env, 1);
     SetServerHost(c.set);
-    EXPECT_EQ(ServerHost(), c.want) << c.set << " / " << (c.env ? c.env : "-");
+    EXPECT_EQ(ServerHost(), c.want) << c.set << " / " << c.env;
   }
-  unsetenv("HS_SERVER");
   SetServerHost("");
-  EXPECT_EQ(ServerUrl(), "http://127.0.0.1:" + std::to_string(cDefaultServerPort) + std::string(cServerPath));
-  setenv("HS_SERVER", held.c_str(), 1);
+  EXPECT_EQ(ServerUrl(), "http://srv.example:9000" + std::string(cServerPath));
 }
 
 // ---- through the local router into a copy of the shipped database

@@ -1,8 +1,10 @@
 // The downloader: names an archive may hold, unpacking that refuses what
 // would write outside its folder or over a link, the download with its
 // events in order on the main thread, the digest check before anything is
-// unpacked, progress at most about twenty times a second, Stop, a Start that
-// replaces a running download, and the texts of sizes and speeds.
+// unpacked, progress while the data arrive and no oftener than its interval,
+// Stop, a Start that replaces a running download, and the texts of sizes and
+// speeds. Slow files are served piece by piece behind a gate the test opens,
+// so that what a test sees does not hang on how fast this machine is.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/stat.h>
@@ -11,8 +13,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -25,6 +29,7 @@
 #include "support/ZipMaker.h"
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -72,7 +77,8 @@ struct TEvents {
 };
 
 // The files of "/2019/fileddll/": name -> body; a name missing answers 404;
-// slow names are sent in pieces with pauses.
+// slow names are sent in pieces with pauses, each piece only once the gate
+// lets it through (open unless a test closes it).
 class DownFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -103,16 +109,39 @@ class DownFileTest : public ::testing::Test {
       }
       auto shared = std::make_shared<std::string>(std::move(body));
       res.set_content_provider(shared->size(), "application/zip",
-                               [shared, pieces, pauseMs](size_t offset, size_t length, httplib::DataSink& sink) {
+                               [this, shared, pieces, pauseMs](size_t offset, size_t length, httplib::DataSink& sink) {
                                  const size_t piece = std::max<size_t>(1, shared->size() / pieces);
+                                 if (!PassGate(offset / piece)) return false;
                                  const size_t n = std::min(length, piece);
                                  std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
-                                 return sink.write(shared->data() + offset, n);
+                                 if (!sink.write(shared->data() + offset, n)) return false;
+                                 Sent += n;
+                                 return true;
                                });
     });
     Srv.Start();
   }
-  void TearDown() override { SetErrTipHook(nullptr); }
+  // A piece held back is let go, so that the server can stop.
+  void TearDown() override {
+    Gate(kOpen);
+    SetErrTipHook(nullptr);
+  }
+
+  // Lets the first n pieces of every slow file through (kOpen: all).
+  static constexpr size_t kOpen = std::numeric_limits<size_t>::max();
+  void Gate(size_t n) {
+    {
+      std::lock_guard<std::mutex> g(FLock);
+      FGate = n;
+    }
+    FGateCv.notify_all();
+  }
+  // Waits until piece i may go; false (the transfer breaks) when the test
+  // does not open the gate in a minute.
+  bool PassGate(size_t i) {
+    std::unique_lock<std::mutex> g(FLock);
+    return FGateCv.wait_for(g, 60s, [&] { return i < FGate; });
+  }
 
   void Serve(const std::string& name, const std::string& body, int pieces = 0, int pauseMs = 0) {
     std::lock_guard<std::mutex> g(FLock);
@@ -128,7 +157,10 @@ class DownFileTest : public ::testing::Test {
   std::map<std::string, std::pair<int, int>> Slow;
   std::vector<std::string> ErrRows;
   std::atomic<int> Requests{0};
+  std::atomic<size_t> Sent{0};  // bytes of slow files written to the connections
   std::string LastPath;
+  size_t FGate = kOpen;
+  std::condition_variable FGateCv;
   TLocalHttpServer Srv;
   TTempDir Dir;
 };
@@ -349,7 +381,7 @@ TEST_F(DownFileTest, NoServerFailsAndABadNameDoesNotStart) {
   EXPECT_FALSE(df.Start("a/b", Dir.File("a"), ev.OnProg(), ev.OnDone()));
   EXPECT_FALSE(df.Start("", Dir.File("a"), ev.OnProg(), ev.OnDone()));
   EXPECT_FALSE(df.Start("pkg", Dir.File("no/such/folder/a"), ev.OnProg(), ev.OnDone()));
-  Srv.Stop();  // the host stays set: the connection is refused
+  Srv.Stop();  // the client now points at a held port where nothing listens
   ASSERT_TRUE(df.Start("pkg", Dir.File("a"), ev.OnProg(), ev.OnDone()));
   ASSERT_TRUE(Wait(ev));
   EXPECT_EQ(ev.Seq, (std::vector<std::string>{cDownFail}));
@@ -370,64 +402,99 @@ TEST_F(DownFileTest, ASpareAddressReplacesTheStandardOne) {
   EXPECT_EQ(ReadAll(Dir.File("temp.up")), "from the spare address");
 }
 
-TEST_F(DownFileTest, ProgressComesAtMostAboutTwentyTimesASecond) {
-  // 4 MiB in 200 pieces over about two seconds: curl reports far more often
-  const std::string zip = ZipBytes({{"pkg", std::string(4 << 20, 'p'), 0, true}});
-  Serve("pkg", zip, 200, 10);
+TEST_F(DownFileTest, ProgressShowsTheDataWhileTheyArriveAndEndsWithTheWhole) {
+  // four pieces, each let through once the progress has shown the one before
+  const std::string zip = ZipBytes({{"pkg", std::string(1 << 20, 'p'), 0, true}});
+  const size_t piece = zip.size() / 4;
+  Serve("pkg", zip, 4);
+  Gate(1);
   TDownFile df;
+  df.SetProgInterval(0ms);
   TEvents ev;
-  const auto t0 = std::chrono::steady_clock::now();
   ASSERT_TRUE(df.Start("pkg", Dir.File("temp.up"), ev.OnProg(), ev.OnDone()));
-  ASSERT_TRUE(Wait(ev, std::chrono::seconds(30)));
-  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  EXPECT_EQ(ev.Seq.back(), cDownDone);
-  EXPECT_GE(ev.Prog, 5) << "progress must be shown while the data arrive";
-  EXPECT_LE(ev.Prog, static_cast<int>(secs * 20) + 2) << secs << " s";
+  for (size_t k = 1; k <= 3; ++k) {
+    ASSERT_TRUE(PumpEventsUntil([&] { return !ev.Parts.empty() && ev.Parts.back() >= int64_t(k * piece); }, 20s))
+        << "piece " << k;
+    EXPECT_EQ(ev.Parts.back(), int64_t(k * piece)) << "no more than the server has sent";
+    EXPECT_EQ(ev.Sizes.back(), int64_t(zip.size())) << "the whole size is known from the start";
+    EXPECT_FALSE(ev.Final());
+    Gate(k + 1);
+  }
+  Gate(kOpen);
+  ASSERT_TRUE(Wait(ev));
+  EXPECT_EQ(ev.Seq, (std::vector<std::string>{"prog", cDownOk, "unzip", cDownDone}));
+  ASSERT_GE(ev.Prog, 3);
+  EXPECT_TRUE(std::is_sorted(ev.Parts.begin(), ev.Parts.begin() + ev.Prog));
   // the last download event is the whole file
-  const auto lastDown = std::find(ev.Seq.begin(), ev.Seq.end(), cDownOk);
-  ASSERT_NE(lastDown, ev.Seq.end());
   EXPECT_EQ(ev.Parts[ev.Prog - 1], static_cast<int64_t>(zip.size()));
   EXPECT_EQ(ev.Sizes[ev.Prog - 1], static_cast<int64_t>(zip.size()));
+  EXPECT_EQ(ReadAll(Dir.File("temp.up")).size(), size_t(1) << 20);
+}
+
+TEST_F(DownFileTest, ProgressComesNoOftenerThanItsInterval) {
+  // two hundred pieces: the transfer reports far more often than that
+  const std::string zip = ZipBytes({{"pkg", std::string(4 << 20, 'p'), 0, true}});
+  Serve("pkg", zip, 200, 1);
+  TDownFile df;
+  df.SetProgInterval(1h);
+  TEvents ev;
+  ASSERT_TRUE(df.Start("pkg", Dir.File("temp.up"), ev.OnProg(), ev.OnDone()));
+  ASSERT_TRUE(Wait(ev, 60s));
+  EXPECT_EQ(ev.Seq, (std::vector<std::string>{"prog", cDownOk, "unzip", cDownDone}));
+  // the first report, and the whole once more at the end
+  ASSERT_GE(ev.Prog, 1);
+  EXPECT_LE(ev.Prog, 2);
+  EXPECT_EQ(ev.Parts[ev.Prog - 1], static_cast<int64_t>(zip.size()));
+  EXPECT_EQ(ev.Sizes[ev.Prog - 1], static_cast<int64_t>(zip.size()));
+  // unpacking shows its entry once done, within the same interval
+  EXPECT_EQ(ev.Unzip, 1);
+  EXPECT_EQ(ev.Parts.back(), int64_t(4 << 20));
 }
 
 TEST_F(DownFileTest, StopEndsTheDownloadAndAFreedDownloaderTellsNothing) {
+  // the first of four pieces goes; the rest waits for the end of the test
   const std::string zip = ZipBytes({{"pkg", std::string(2 << 20, 'p'), 0, true}});
-  Serve("pkg", zip, 400, 20);  // about eight seconds
+  Serve("pkg", zip, 4);
+  Gate(1);
   {
     TDownFile df;
     TEvents ev;
     ASSERT_TRUE(df.Start("pkg", Dir.File("a"), ev.OnProg(), ev.OnDone()));
-    ASSERT_TRUE(PumpEventsUntil([&] { return ev.Prog > 0; }));
+    ASSERT_TRUE(PumpEventsUntil([&] { return ev.Prog > 0; }, 20s));
     EXPECT_TRUE(df.Running());
     df.Stop();
-    ASSERT_TRUE(Wait(ev, std::chrono::seconds(5)));
-    EXPECT_EQ(ev.Seq.back(), cDownFail);
+    ASSERT_TRUE(Wait(ev));
+    EXPECT_EQ(ev.Seq, (std::vector<std::string>{"prog", cDownFail}));
     EXPECT_TRUE(ErrRows.empty()) << "a stop is no error";
     EXPECT_FALSE(fs::exists(Dir.File("a.tmp")));
   }
   TEvents ev;
-  const auto t0 = std::chrono::steady_clock::now();
+  Sent = 0;
   {
     TDownFile df;
     ASSERT_TRUE(df.Start("pkg", Dir.File("b"), ev.OnProg(), ev.OnDone()));
-    ASSERT_TRUE(PumpEventsUntil([&] { return ev.Prog > 0; }));
+    ASSERT_TRUE(PumpEventsUntil([&] { return ev.Prog > 0; }, 20s));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+  // had the destructor waited for the rest of the file, the gate would have
+  // had to give way first
+  EXPECT_LT(Sent.load(), zip.size()) << "the freed downloader waited for the whole file";
+  EXPECT_FALSE(fs::exists(Dir.File("b.tmp")));
   const size_t seen = ev.Seq.size();
-  PumpEventsUntil([] { return false; }, std::chrono::milliseconds(300));
+  PumpEventsUntil([] { return false; }, 300ms);
   EXPECT_EQ(ev.Seq.size(), seen) << "events of a freed downloader were delivered";
 }
 
 TEST_F(DownFileTest, ANewStartReplacesTheRunningDownload) {
-  Serve("slow", ZipBytes({{"slow", std::string(2 << 20, 's'), 0, true}}), 400, 20);
+  Serve("slow", ZipBytes({{"slow", std::string(2 << 20, 's'), 0, true}}), 4);
   Serve("fast", ZipBytes({{"fast", "fast"}}));
+  Gate(1);  // the slow one never gets past its first piece
   TDownFile df;
   TEvents first, second;
   ASSERT_TRUE(df.Start("slow", Dir.File("slow"), first.OnProg(), first.OnDone()));
-  ASSERT_TRUE(PumpEventsUntil([&] { return first.Prog > 0; }));
+  ASSERT_TRUE(PumpEventsUntil([&] { return first.Prog > 0; }, 20s));
   ASSERT_TRUE(df.Start("fast", Dir.File("fast"), second.OnProg(), second.OnDone()));
   ASSERT_TRUE(Wait(second));
-  PumpEventsUntil([] { return false; }, std::chrono::milliseconds(200));
+  PumpEventsUntil([] { return false; }, 200ms);
   EXPECT_EQ(second.Seq.back(), cDownDone);
   EXPECT_FALSE(first.Final()) << first.Seq.back();
   EXPECT_EQ(ReadAll(Dir.File("fast")), "fast");

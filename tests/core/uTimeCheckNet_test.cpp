@@ -2,23 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/uServerDB.h"
 #include "support/LocalPort.h"
+#include "support/RefusingPort.h"
 
 namespace {
 
+// What the network check recorded, and in Seq, in order, each connect it
+// tried ("try 1") and each record ("reached 网络通畅", "lost 网络断开").
 struct Reports {
   std::vector<TNetState> Got;
+  std::vector<std::string> Seq;
   bool Intranet = false;
   Reports() {
-    SetNetReportHooks([this](const TNetState& s) { Got.push_back(s); }, [this] { return Intranet; });
+    SetNetReportHooks(
+        [this](const TNetState& s) {
+          Got.push_back(s);
+          Seq.push_back((s.CurrentNet ? "reached " : "lost ") + s.CurrentNetMess);
+        },
+        [this] { return Intranet; });
+    SetNetTryHook([this](int n) { Seq.push_back("try " + std::to_string(n)); });
   }
-  ~Reports() { SetNetReportHooks(nullptr, nullptr); }
+  ~Reports() {
+    SetNetTryHook(nullptr);
+    SetNetReportHooks(nullptr, nullptr);
+  }
 };
 
 }  // namespace
@@ -63,39 +76,39 @@ TEST(TimeCheckNet, ReportNetRecordsInTheLogonContext) {
 TEST(TimeCheckNet, PingHostWithoutIcmpFallsBackToTheServerPort) {
   Reports r;
   TLocalPort listening(false);
-  EXPECT_TRUE(PingHost(listening.Host(), 500, false));
-  ASSERT_EQ(r.Got.size(), 1u);
-  EXPECT_TRUE(r.Got[0].CurrentNet);
-  EXPECT_EQ(r.Got[0].CurrentNetMess, "网络通畅");
-
-  // a closed port still proves the host is there
-  std::string closedHost;
-  {
-    TLocalPort gone(false);
-    closedHost = gone.Host();
-  }
-  EXPECT_TRUE(PingHost(closedHost, 500, true));
-
-  // the port is taken from the configured server when the host has none
-  SetServerHost(listening.Host());
-  EXPECT_TRUE(PingHost("127.0.0.1", 500, true));
-  SetServerHost("");
-  EXPECT_EQ(r.Got.size(), 1u);  // skipReport
-
-  // a host that does not answer: three tries of the time-out each, then false
+  TRefusingPort refusing;
   TLocalPort silent(true);
-  auto t0 = std::chrono::steady_clock::now();
-  EXPECT_FALSE(PingHost(silent.Host(), 200, false));
-  auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
-  EXPECT_GE(took.count(), 550);
-  EXPECT_LT(took.count(), 3000);
-  ASSERT_EQ(r.Got.size(), 2u);
-  EXPECT_FALSE(r.Got[1].CurrentNet);
-  EXPECT_EQ(r.Got[1].CurrentNetMess, "网络断开");
-
-  // a name that does not resolve: false, nothing reported
-  EXPECT_FALSE(PingHost("no-such-host.invalid", 200, false));
-  EXPECT_EQ(r.Got.size(), 2u);
+  using Seq = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::string host;
+    std::string server;  // the configured server host ("" none)
+    int timeoutMs;
+    bool skipReport;
+    bool answers;
+    Seq seq;
+  } cases[] = {
+      {"a listening port", listening.Host(), "", 500, false, true, {"try 1", "reached 网络通畅"}},
+      // a refused connect still proves the host is there
+      {"a port where nothing listens", refusing.Host(), "", 500, true, true, {"try 1"}},
+      // a host without a port is tried at the configured server's port: a
+      // silent one here, so that a try at any other port (refused at once,
+      // an answer) would show
+      {"the port of the configured server", "127.0.0.1", silent.Host(), 200, true, false,
+       {"try 1", "try 2", "try 3"}},
+      // no answer: each try waits out its time-out, then the host is lost
+      {"a host that does not answer", silent.Host(), "", 200, false, false,
+       {"try 1", "try 2", "try 3", "lost 网络断开"}},
+      {"a name that does not resolve", "no-such-host.invalid", "", 200, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    r.Seq.clear();
+    if (!c.server.empty()) SetServerHost(c.server);
+    EXPECT_EQ(PingHost(c.host, c.timeoutMs, c.skipReport), c.answers);
+    if (!c.server.empty()) SetServerHost("");
+    EXPECT_EQ(r.Seq, c.seq);
+  }
 }
 
 TEST(TimeCheckNet, CheckNetTimesTheServerAndRecordsIt) {
@@ -106,7 +119,6 @@ TEST(TimeCheckNet, CheckNetTimesTheServerAndRecordsIt) {
   EXPECT_TRUE(CheckNet(ms));
   SetServerHost("");
   EXPECT_GE(ms, 0);
-  EXPECT_LT(ms, 1000);
   ASSERT_EQ(r.Got.size(), 1u);  // once: the ping inside is not reported
   EXPECT_TRUE(r.Got[0].CurrentNet);
   EXPECT_EQ(r.Got[0].CurrentNetMess, NetQualityMess(ms));

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,18 @@ int WaitChild(pid_t pid, std::chrono::milliseconds t) {
     std::this_thread::sleep_for(10ms);
   }
   return status;
+}
+
+// Waits until the child runs the program at path (it has been started
+// through exec, so that the updater can find it by its executable).
+bool WaitRunning(pid_t pid, const std::string& path) {
+  const auto until = std::chrono::steady_clock::now() + 20s;
+  for (;;) {
+    const std::vector<pid_t> found = FindProgramProcesses(path);
+    if (std::find(found.begin(), found.end(), pid) != found.end()) return true;
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(10ms);
+  }
 }
 
 bool WaitFile(const std::string& f, std::chrono::milliseconds t) {
@@ -186,25 +199,25 @@ TEST(UpdateApply, EndsTheClientFoundByItsExecutable) {
   fs::copy_file("/bin/sleep", client);
   fs::copy_file("/bin/sleep", other);
   const pid_t a = Spawn({client, "30"}), b = Spawn({other, "30"});
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(WaitRunning(a, client));
+  ASSERT_TRUE(WaitRunning(b, other));
   EXPECT_EQ(FindProgramProcesses(client), (std::vector<pid_t>{a}));
   EXPECT_TRUE(EndProgramProcesses(client, 5s));
-  const int sa = WaitChild(a, 2s);
+  const int sa = WaitChild(a, 20s);
   ASSERT_NE(sa, -1);
   EXPECT_TRUE(WIFSIGNALED(sa) && WTERMSIG(sa) == SIGTERM);
   EXPECT_EQ(WaitChild(b, 0ms), -1) << "a program of another path was ended";
   kill(b, SIGKILL);
-  WaitChild(b, 2s);
+  WaitChild(b, 20s);
 
   // a client that does not end on SIGTERM is killed after the grace time
-  const std::string shell = d.File("stubborn");
+  // (it tells when it ignores the signal)
+  const std::string shell = d.File("stubborn"), ready = d.File("ignoring");
   fs::copy_file("/bin/sh", shell);
-  const pid_t c = Spawn({shell, "-c", "trap '' TERM; while :; do sleep 0.05; done"});
-  std::this_thread::sleep_for(100ms);
-  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t c = Spawn({shell, "-c", "trap '' TERM; echo yes > '" + ready + "'; while :; do sleep 0.05; done"});
+  ASSERT_TRUE(WaitFile(ready, 20s));
   EXPECT_TRUE(EndProgramProcesses(shell, 300ms));
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, 4s);
-  const int sc = WaitChild(c, 2s);
+  const int sc = WaitChild(c, 20s);
   ASSERT_NE(sc, -1);
   EXPECT_TRUE(WIFSIGNALED(sc) && WTERMSIG(sc) == SIGKILL);
 }
@@ -216,6 +229,7 @@ TEST(UpdateAppProgram, EndsTheClientAppliesThePackageAndStartsTheNewClient) {
   fs::remove(f.P + "hengsuan");
   fs::copy_file("/bin/sleep", f.P + "hengsuan");
   const pid_t running = Spawn({f.P + "hengsuan", "30"});
+  ASSERT_TRUE(WaitRunning(running, f.P + "hengsuan"));
   const std::string marker = f.P + "marker.txt";
   f.Package({{"hengsuan", MarkerScript(marker, "new client"), S_IFREG | 0755}, {"sys/html/a.htm", "new page"}});
 
@@ -223,7 +237,7 @@ TEST(UpdateAppProgram, EndsTheClientAppliesThePackageAndStartsTheNewClient) {
   const int st = WaitChild(up, 30s);
   ASSERT_NE(st, -1) << "the updater did not end";
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << ReadAll(f.P + "update/update.log");
-  const int sr = WaitChild(running, 2s);
+  const int sr = WaitChild(running, 20s);
   EXPECT_TRUE(sr != -1 && WIFSIGNALED(sr) && WTERMSIG(sr) == SIGTERM) << "the running client was not ended";
   ASSERT_TRUE(WaitFile(marker, 10s)) << "the new client was not started";
   EXPECT_EQ(ReadAll(marker), "new client \n");

@@ -2,7 +2,9 @@
 // The real server binary on 127.0.0.1 with a data folder of its own, a copy
 // of the database as the program's connection, and the demo company signed
 // on online through it (the logon context installed as UserMain), for the
-// tests of saves that go to the server first. Undone in reverse order.
+// tests of saves that go to the server first. Undone in reverse order. The
+// server can be stopped, the client then pointed at a held port where
+// nothing listens, and started again on a new port.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include "server/SrvProcess.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uUserMain.h"
+#include "support/RefusingPort.h"
 #include "support/TestDB.h"
 
 class TDemoServer {
@@ -39,9 +42,20 @@ public:
   TDemoServer& operator=(const TDemoServer&) = delete;
 
   TSrvProcess& Srv() { return FSrv; }
+  // Stops the server; requests are refused at once.
+  void StopServer() {
+    FSrv.Stop();
+    SetServerHost(FRefusing.Host());
+  }
+  // Starts the server again, on a new port, and points the client at it.
+  void RestartServer() {
+    FSrv.Start();
+    SetServerHost(FSrv.HostPort());
+  }
   TUserMain& Ctx() { return *FCtx; }
 
 private:
+  TRefusingPort FRefusing;
   TTempDir FSrvData;
   TSrvProcess FSrv{FSrvData.Path()};
   std::unique_ptr<TTestDB> FLocal;

@@ -19,6 +19,7 @@
 #include "shell/uLogonDBSave.h"
 #include "shell/uUserMain.h"
 #include "support/MainThreadLoop.h"
+#include "support/RefusingPort.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -131,7 +132,8 @@ TEST_F(CmmdtSaveTest, ARetriedSaveStoresEachNewVariantOnceAndARemovedOneIsWritte
   cm.SetName("T恤");
   cm.SetPro("颜色");
   Grid(cm, {{"", "红"}, {"", "蓝"}});
-  SetServerHost("127.0.0.1:1");  // no server there
+  TRefusingPort noServer;
+  SetServerHost(noServer.Host());
   EXPECT_FALSE(cm.Submit());
   EXPECT_EQ(Tips.size(), 1u) << "the failure is shown";
   EXPECT_EQ(cm.ID(), "") << "the object is as it was";

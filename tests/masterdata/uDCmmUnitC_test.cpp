@@ -97,7 +97,7 @@ TEST_F(DCmmUnitCTest, RefusedOrUnreachableSavesKeepTheList) {
   ASSERT_TRUE(c.ReadData());
   const size_t before = c.Data().Length();
   c.AddRow("包");
-  Demo.Srv().Stop();
+  Demo.StopServer();
   TipLog tips;
   EXPECT_FALSE(c.SaveData(true));
   ASSERT_FALSE(tips.tips.empty());

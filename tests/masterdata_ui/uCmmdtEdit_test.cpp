@@ -389,8 +389,7 @@ TEST_F(CmmdtEditTest, ACommodityWithPropertiesGoesThroughPageThreeWithBatchChang
   QApplication::setActiveWindow(&d);
   ClickCell(g, Pg3::kColBarCode, r1);
   // a click in the selected row opens the editor once no double click can follow
-  for (int i = 0; i < 40 && !g->IsEditing(); ++i) QTest::qWait(25);
-  ASSERT_TRUE(g->IsEditing());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g->IsEditing(); }, 20000));
   QWidget* ed = g->EditorWidget();
   static_cast<QLineEdit*>(ed)->selectAll();
   TypeText(ed, "69a12");  // digits only
@@ -517,14 +516,13 @@ TEST_F(CmmdtEditTest, ASaveRetriedAfterTheServerWasAwayStoresEachNewVariantOnce)
     EXPECT_EQ(g->Cells(Pg3::kColState, 2).toStdString(), "1");
     EXPECT_EQ(g->Cells(Pg3::kColNo, 2).toStdString(), "2");
   }
-  const int port = demo->Srv().Port();
-  demo->Srv().Stop();
+  demo->StopServer();
   Next();
   ASSERT_TRUE(WaitSaved());
   EXPECT_FALSE(d.IsSaved());
   EXPECT_EQ(d.Step(), 2);  // the grid as it was
   EXPECT_EQ(g->DataRowCount(), 2);
-  demo->Srv().Start(port);
+  demo->RestartServer();
   Next();
   ASSERT_TRUE(WaitSaved());
   EXPECT_TRUE(d.IsSaved()) << TFun::ListToStr(tips.tips, "|");

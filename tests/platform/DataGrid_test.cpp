@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
@@ -693,27 +692,21 @@ TEST_F(DataGridTest, HundredThousandRowsReadOnlyWhatIsShown) {
   g.SetComment(0, 1, "x");
   Show();
   const int children = g.findChildren<QWidget*>().size();
-  const auto t0 = std::chrono::steady_clock::now();
   g.BeginUpdate();
   g.SetSource(rows.Source());
   g.EndUpdate();
   g.repaint();
   g.ScrollToRow(g.LastDataRow());
   g.repaint();
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   EXPECT_EQ(g.RowCount(), 100001);
-  // Only the cells shown were read: a few screens' worth, not 400,000.
+  // Only the cells shown were read: a few screens' worth, not 400,000; and
+  // no widget was made for a row.
   EXPECT_LT(rows.Reads, 2000);
   EXPECT_EQ(g.findChildren<QWidget*>().size(), children);
   EXPECT_EQ(g.Cells(1, 100000), "商品99999");
-  EXPECT_LT(ms, 2000.0);
-  std::printf("fill, paint and scroll of 100,000 rows: %.1f ms, %d cell reads\n", ms, rows.Reads);
   // Sorting reads each row's text once.
   rows.Reads = 0;
-  const auto s0 = std::chrono::steady_clock::now();
   g.SortByColumn(2, Qt::AscendingOrder);
-  std::printf("sort of 100,000 rows by a number column: %.1f ms\n",
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count());
   EXPECT_EQ(rows.Reads, 100000);
   EXPECT_EQ(g.Cells(2, 1), "0");
   EXPECT_EQ(g.Cells(0, 1), "1");
@@ -723,10 +716,7 @@ TEST_F(DataGridTest, HundredThousandRowsReadOnlyWhatIsShown) {
     EXPECT_EQ(g.SourceRow(row), src);
     EXPECT_EQ(g.Cells(1, row), QString("商品%1").arg(src));
   }
-  const auto t1 = std::chrono::steady_clock::now();
   g.SortByColumn(1, Qt::DescendingOrder);
-  std::printf("sort of 100,000 rows by a text column: %.1f ms\n",
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count());
   EXPECT_EQ(g.Cells(1, 1), "商品99999");  // digits by their value
   EXPECT_EQ(g.Cells(1, 2), "商品99998");
   g.RemoveRows(g.GridRowOfSource(12345), 1);

@@ -20,5 +20,6 @@ void TLocalHttpServer::Stop() {
   if (FThread.joinable()) {
     FServer.stop();
     FThread.join();
+    SetServerHost(FRefusing.Host());
   }
 }

@@ -2,7 +2,7 @@
 // A TCP socket on 127.0.0.1 for tests of the network check (header only):
 // listening (connects are accepted by the system), or with a full backlog
 // (further connects get no answer, so a check of it hangs until its
-// time-out).
+// time-out). For a port where nothing listens, see TRefusingPort.
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -11,20 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "support/RefusingPort.h"
+
 class TLocalPort {
  public:
-  explicit TLocalPort(bool fullBacklog) {
-    FFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(FFd, reinterpret_cast<sockaddr*>(&a), &len);
-    FPort = ntohs(a.sin_port);
+  explicit TLocalPort(bool fullBacklog) : FFd(BindLoopbackSocket(FPort)) {
     ::listen(FFd, fullBacklog ? 0 : 16);
     if (fullBacklog) {  // one pending connection fills a backlog of 0
-      int c = ::socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in a{};
+      a.sin_family = AF_INET;
+      a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      a.sin_port = htons(static_cast<uint16_t>(FPort));
+      int c = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
       ::connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
       FClients.push_back(c);
     }
@@ -38,7 +36,7 @@ class TLocalPort {
   std::string Host() const { return "127.0.0.1:" + std::to_string(FPort); }
 
  private:
-  int FFd = -1;
   int FPort = 0;
+  int FFd;
   std::vector<int> FClients;
 };

@@ -166,12 +166,22 @@ TEST_F(DialogTest, ASecondTipReplacesTheFirstAndRestartsTheTimer) {
   EXPECT_TRUE(tip->isVisible());
   EXPECT_EQ(tip->lbl->text(), QStringLiteral("单据保存完成..."));
   EXPECT_EQ(tip->tmr1->interval(), 3000);
-  QTest::qWait(400);
-  int left = tip->tmr1->remainingTime();
-  EXPECT_LE(left, 2650);
+  // Shown for ten minutes here, so that the first tip cannot close while a
+  // second of its time passes; then the second tip comes.
+  constexpr int kLong = 600000;
+  tip->tmr1->setInterval(kLong);
+  struct TRestore {
+    QTimer* t;
+    ~TRestore() { t->setInterval(3000); }
+  } restore{tip->tmr1};
+  TDlg::SetTipText("单据保存完成...");
+  ASSERT_TRUE(PumpEventsUntil([&] { return tip->tmr1->remainingTime() < kLong - 1000; }, std::chrono::seconds(20)));
+  ASSERT_TRUE(tip->tmr1->isActive());
+  const int left = tip->tmr1->remainingTime();
   TDlg::SetTipText("请选择有效的客户！");
   EXPECT_EQ(tip->lbl->text(), QStringLiteral("请选择有效的客户！"));
-  EXPECT_GT(tip->tmr1->remainingTime(), 2900) << "three seconds from its own arrival";
+  EXPECT_GT(tip->tmr1->remainingTime(), left) << "its time counts from its own arrival";
+  EXPECT_TRUE(tip->isVisible());
   EXPECT_TRUE(tip->tmr1->isActive());
   QMetaObject::invokeMethod(tip->tmr1, "timeout");
   EXPECT_FALSE(tip->isVisible()) << "the timer closes the tip";

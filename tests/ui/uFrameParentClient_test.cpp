@@ -284,35 +284,40 @@ class TFTestTool : public TFToolFormParent {
 
 TEST(ToolFormParent, AutoCloseAfterTheCursorLeaves) {
   EnsureGuiApp();
+  // The timers get times they cannot reach during the test, which fires
+  // them itself: the cursor check, then the close.
+  constexpr int kNever = 600000;
+  auto fire = [](QTimer* t) { QMetaObject::invokeMethod(t, "timeout"); };
   TFTestTool tool;
   tool.setGeometry(100, 100, 200, 150);
-  tool.tmr_Active->setInterval(5);
-  tool.tmr_Close->setInterval(120);
+  tool.tmr_Active->setInterval(kNever);
+  tool.tmr_Close->setInterval(kNever);
   tool.IsAutoClose = true;
   tool.cursor = QPoint(150, 150);  // inside
   tool.show();
-  EXPECT_TRUE(tool.tmr_Active->isActive());
-  QTest::qWait(250);
-  EXPECT_TRUE(tool.isVisible()) << "stays open while the cursor is inside";
+  EXPECT_TRUE(tool.tmr_Active->isActive()) << "showing starts the cursor check";
+  fire(tool.tmr_Active);
+  EXPECT_FALSE(tool.tmr_Close->isActive()) << "stays open while the cursor is inside";
   tool.cursor = QPoint(10, 10);  // left
-  QTest::qWait(60);
+  fire(tool.tmr_Active);
   EXPECT_TRUE(tool.tmr_Close->isActive());
   tool.cursor = QPoint(150, 150);  // back before the time is up
-  QTest::qWait(30);
+  fire(tool.tmr_Active);
   EXPECT_FALSE(tool.tmr_Close->isActive());
-  QTest::qWait(150);
   EXPECT_TRUE(tool.isVisible());
   tool.cursor = QPoint(10, 10);
-  ASSERT_TRUE(PumpEventsUntil([&] { return !tool.isVisible(); }, std::chrono::seconds(3)));
+  fire(tool.tmr_Active);
+  ASSERT_TRUE(tool.tmr_Close->isActive());
+  fire(tool.tmr_Close);
+  EXPECT_FALSE(tool.isVisible());
   EXPECT_FALSE(tool.tmr_Active->isActive());
   EXPECT_FALSE(tool.tmr_Close->isActive());
 
-  TFTestTool plain;  // without IsAutoClose nothing closes it
-  plain.tmr_Active->setInterval(5);
-  plain.tmr_Close->setInterval(20);
+  TFTestTool plain;  // without IsAutoClose nothing checks the cursor
   plain.cursor = QPoint(-50, -50);
   plain.show();
-  QTest::qWait(100);
+  EXPECT_FALSE(plain.tmr_Active->isActive());
+  EXPECT_FALSE(plain.tmr_Close->isActive());
   EXPECT_TRUE(plain.isVisible());
 }
 

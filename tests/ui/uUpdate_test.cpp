@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -491,14 +492,24 @@ TEST_F(UpdateDialogTest, NoOfferShowsNothing) {
 
 TEST(UpdateDialogPicture, WhileDownloading) {
   EnsureGuiApp();
-  TLocalHttpServer srv;
   const std::string zip = ZipBytes({{"hs-127", std::string(3 << 20, 'p'), 0, true}});
-  srv.Server().Get("/2019/fileddll/hs-127.zip", [&zip](const httplib::Request&, httplib::Response& res) {
-    res.set_content_provider(zip.size(), "application/zip", [&zip](size_t off, size_t len, httplib::DataSink& sink) {
-      std::this_thread::sleep_for(10ms);
-      return sink.write(zip.data() + off, std::min<size_t>(len, 16384));
-    });
+  // the second half of the file waits for the end of the test, so that the
+  // download still runs whatever the test is slowed by
+  std::atomic<bool> rest{false};
+  TLocalHttpServer srv;
+  srv.Server().Get("/2019/fileddll/hs-127.zip", [&zip, &rest](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(zip.size(), "application/zip",
+                             [&zip, &rest](size_t off, size_t len, httplib::DataSink& sink) {
+                               for (int i = 0; i < 6000 && off >= zip.size() / 2 && !rest; ++i)
+                                 std::this_thread::sleep_for(10ms);
+                               std::this_thread::sleep_for(10ms);
+                               return sink.write(zip.data() + off, std::min<size_t>(len, 16384));
+                             });
   });
+  struct TLetGo {
+    std::atomic<bool>& rest;
+    ~TLetGo() { rest = true; }  // before the server stops
+  } letGo{rest};
   srv.Start();
   TTempDir dir;
   SetUpdateProgram(dir.Path(), "hengsuan");

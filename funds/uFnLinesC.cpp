@@ -1,6 +1,7 @@
 #include "funds/uFnLinesC.h"
 
 #include "core/uFunction.h"
+#include "core/uInitDataRow.h"
 
 TFnLinesC::TFnLinesC(int pTypeID, const std::string& zReadRoute, const std::string& zSaveRoute)
     : TFnEditC(pTypeID, zReadRoute),
@@ -30,6 +31,23 @@ int TFnLinesC::Count() const {
   for (const ISuperObject& r : qDataRows)
     if (TJons::IV(r, "State", istValid) != istDel) ++n;
   return n;
+}
+
+bool TFnLinesC::Counts(const ISuperObject& r) const {
+  return TJons::IV(r, "State", istValid) == istValid && Chosen(r);
+}
+
+bool TFnLinesC::Sends(const ISuperObject& r) const {
+  const bool filled = Chosen(r) && TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) > 0;
+  return filled || !TJons::S(r, "fne_ID").empty();
+}
+
+ISuperObject TFnLinesC::AddNullRow(bool cIsToArr) {
+  ISuperObject r = ISuperObject::Object();
+  NewRowFnE(r);
+  FillNewRow(r);
+  if (cIsToArr) qDataRows.Add(r);
+  return r;
 }
 
 ISuperObject TFnLinesC::Row(int zIdx) const {
@@ -108,4 +126,9 @@ bool TFnLinesC::Submit(TSaveType qSaveType) {
         CalcuSumCol();
       },
       [this](const ISuperObject& a) { LoadAnswer(a); }, UnAuditMess());
+}
+
+bool TFnLinesC::Print(bool zIsView) {
+  TFnPrintInput in;
+  return BuildPrintInput(zIsView, in) && RunPrint(in);
 }

@@ -4,9 +4,15 @@
 // kind ftpNode), the entry rows of the grid, the running totals, removing
 // rows, loading a document by id, and the save and un-audit requests.
 //
-// A descendant says which rows count in the total (Counts), what a new row
-// holds (AddNullRow), how an answer is loaded (LoadAnswer) and which entries
-// a save sends (SaveEntries).
+// A row counts in the total while it is valid and has its choice of the
+// drop-down column; a save sends the rows with their choice and an amount
+// above 0 and every stored entry (also one removed, so that the removal is
+// written).
+//
+// A descendant says what the drop-down choice of a row is (Chosen), what a
+// new row holds besides a default entry (FillNewRow), how an answer is loaded
+// (LoadAnswer), which entries a save sends (SaveEntries), the document's
+// money account (AccID, SetAccID) and what a print hands on (BuildPrintInput).
 
 #include <string>
 
@@ -39,9 +45,13 @@ class TFnLinesC : public TFnEditC {
   int Count() const;  // rows not removed
   int CountAll() const { return static_cast<int>(qDataRows.Length()); }
 
+  // The document's money account.
+  virtual std::string AccID() const = 0;
+  virtual void SetAccID(const std::string& zAccID) = 0;
+
   // ---- the grid
   // A new row (appended when asked).
-  virtual ISuperObject AddNullRow(bool cIsToArr) = 0;
+  ISuperObject AddNullRow(bool cIsToArr);
   void DelRow(int zIdx);
   // The remove button: a stored entry toggles State between 1 and 0 and
   // stays; a new row goes, and an empty row takes its place when none is left.
@@ -62,8 +72,22 @@ class TFnLinesC : public TFnEditC {
   // un-audit; Mess() tells the outcome.
   bool Submit(TSaveType qSaveType);
 
+  // ---- printing
+  // The print input of the document; false, with the reason, when it cannot
+  // be printed.
+  virtual bool BuildPrintInput(bool zIsView, TFnPrintInput& zInput) = 0;
+  // Prints or previews through the print entry; false with the reason.
+  bool Print(bool zIsView);
+
  protected:
-  virtual bool Counts(const ISuperObject& zRow) const = 0;
+  // The row has its choice of the drop-down column.
+  virtual bool Chosen(const ISuperObject& zRow) const = 0;
+  // A default entry with the descendant's members.
+  virtual void FillNewRow(ISuperObject& zRow) const = 0;
+  // A valid row with its choice.
+  bool Counts(const ISuperObject& zRow) const;
+  // A row a save sends: chosen with an amount above 0, or stored.
+  bool Sends(const ISuperObject& zRow) const;
   // The entries a save sends; a null reference, with the reason (Refuse),
   // when the rows cannot be sent.
   virtual ISuperObject SaveEntries() = 0;

@@ -1,9 +1,7 @@
 #include "funds/uFnLinesEdit.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 
 #include <cmath>
 #include <stdexcept>
@@ -60,11 +58,19 @@ TFrFnLinesEdit::TFrFnLinesEdit(QWidget* AOwner, const QString& zDateCpt, const Q
   spnl_BttInput->hide();
 }
 
-TFrFnLinesEdit::~TFrFnLinesEdit() = default;
+TFrFnLinesEdit::~TFrFnLinesEdit() {
+  // the form logic first, then the controller
+  FLinesF.reset();
+  FLinesC.reset();
+}
 
-void TFrFnLinesEdit::StartPage(const ISuperObject& pParm) {
+void TFrFnLinesEdit::Init(const ISuperObject& pParm) {
+  TFrFrameParentClient::Init(pParm);
+  FLinesC = NewLinesC(static_cast<int>(TJons::IV(pParm, "TypeID")));
+  FLinesF = NewLinesF();
   TFnLinesC* c = LinesC();
   TFnLinesF* f = LinesF();
+  f->Init();
   // an empty id reads the navigation list of a new document
   if (!c->SetAID(TJons::S(pParm, "CrrnID"))) TJons::ShowTip(c->Mess());
   f->Loaded();
@@ -81,6 +87,11 @@ void TFrFnLinesEdit::ShowPage(const ISuperObject& pParm) {
   if (!id.empty() && !c->SetAID(id)) TJons::ShowTip(c->Mess());
   LinesF()->Loaded();
   FillFormData();
+}
+
+void TFrFnLinesEdit::Action() {
+  TFrBusnEditParent::Action();
+  if (FLinesF) FLinesF->FocusFirst();
 }
 
 void TFrFnLinesEdit::FillFormData() {
@@ -106,19 +117,10 @@ void TFrFnLinesEdit::EnabledFrame() {
 // ---------------------------------------------------------------------------
 // TFnLinesF
 
-TFnLinesF::TFnLinesF(TFrFnLinesEdit* zFrame) : TBaseF(zFrame), FFrame(zFrame) {
-  const QScreen* scr = QGuiApplication::primaryScreen();
-  const int cols = scr && scr->availableGeometry().width() >= 1300 ? 8 : 6;
-  FUPanel = std::make_unique<TUPanel>(FFrame->spnl_TopInput, cols, 40);
-  SetTool(std::make_shared<TTool>(FFrame->spnl_TopTool, [this](QObject* s) { OnToolBtnClick(s); }));
-}
+TFnLinesF::TFnLinesF(TFrFnLinesEdit* zFrame)
+    : TBusnEditF(zFrame, zFrame->spnl_TopTool, zFrame->spnl_TopInput), FFrame(zFrame) {}
 
-TFnLinesF::~TFnLinesF() {
-  // the inputs going away may still report: no handler of the page runs
-  BeginUpdate();
-  FGuyBox.reset();
-  FUPanel.reset();
-}
+TFnLinesF::~TFnLinesF() { Free(FAccBox, FGuyBox); }
 
 void TFnLinesF::Init() {
   TFnLinesC* c = C();
@@ -146,6 +148,14 @@ void TFnLinesF::PlaceInputs(const std::vector<std::pair<QWidget*, bool>>& zInput
   }
   FUPanel->Layout();
   FFrame->spnl_TopInput->setFixedHeight(FUPanel->GetPnlHeight());
+}
+
+void TFnLinesF::BindAccBox(CapComboBoxEx* zBox, std::function<void()> zChosen) {
+  FAccBox = std::make_unique<TuComboBox>(zBox, diFnAcc, false);
+  FAccBox->SetOnChange([this, chosen = std::move(zChosen)](QObject*) {
+    if (chosen) chosen();
+    Edited();
+  });
 }
 
 // ---- the grid
@@ -257,11 +267,6 @@ void TFnLinesF::RefreshGrid() {
 
 void TFnLinesF::RefreshSum() { FFrame->edt_Sum->SetValue(C()->Sum()); }
 
-void TFnLinesF::Edited() {
-  if (IsUpdating() || FFrame->IsSysUpdate()) return;
-  FFrame->SetIsEdit(true);
-}
-
 // ---- filling
 
 void TFnLinesF::FillData() {
@@ -317,6 +322,24 @@ QWidget* TFnLinesF::InputOf(TFnInput zInput) const {
   }
 }
 
+void TFnLinesF::InputsToHeader() {
+  TFnLinesC* c = C();
+  TPayFn& h = c->PaySRFn();
+  const QDate d = FFrame->edt_Order->Date();
+  if (d.isValid()) h.SetFDate(TFun::StrToDateA(d.toString(QStringLiteral("yyyy-MM-dd")).toStdString()));
+  h.SetGuyID(FGuyBox->ID());
+  c->SetAccID(FAccBox->ID());
+  HeaderToDoc();
+}
+
+void TFnLinesF::FocusFirst() {
+  QWidget* first = FirstInput();
+  if (first && first->isEnabled())
+    first->setFocus();
+  else if (FFrame->edt_Order->isEnabled())
+    FFrame->edt_Order->setFocus();
+}
+
 void TFnLinesF::ShowRefusal(const std::string& zMess) {
   if (!zMess.empty()) TJons::ShowTip(zMess);
 }
@@ -363,12 +386,8 @@ bool TFnLinesF::SaveData(TSaveType zSaveType) {
 
 // ---- tool buttons
 
-bool TFnLinesF::ToolBtnClick(QObject* Sender) {
-  return SaveOrNewClick(Sender, [this](TSaveType st) { SaveData(st); }, [this] { NewClick(); });
-}
-
 void TFnLinesF::Print(bool zIsView) {
-  if (!PrintDoc(zIsView)) TJons::ShowTip(C()->Mess());
+  if (!C()->Print(zIsView)) TJons::ShowTip(C()->Mess());
 }
 
 void TFnLinesF::Loaded() {

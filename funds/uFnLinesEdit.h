@@ -3,25 +3,31 @@
 // transfers (TFrTran) share: both edit a fund header and a grid of entries
 // through a TFnLinesC controller.
 //
-// TFrFnLinesEdit, the page: the date, handler and total inputs, the five
-// navigation buttons on the controller's navigation list, and filling the
-// page (caption, stamp, enabling by state) without marking it edited.
+// TFrFnLinesEdit, the page: the date, handler and total inputs, the
+// controller and the form logic (made on Init, the form logic freed first),
+// the five navigation buttons on the controller's navigation list, filling
+// the page (caption, stamp, enabling by state) without marking it edited,
+// and the first input taking the focus.
 //
 // TFnLinesF, the form logic: the tool bar from the type's buttons, the header
-// layout, the entry grid (rows of the controller; a money cell, a drop-down
-// cell and text cells; the remove link toggling a stored entry and dropping
-// a new one; running totals and the total box after every change), enabling
-// by state, the remark edt_Node to and from fn_Node, saving (inputs into the
-// header, the check, the controller's Submit), a new document, switching
-// documents, printing through the controller.
+// layout, the money-account box, the entry grid (rows of the controller; a
+// money cell, a drop-down cell and text cells; the remove link toggling a
+// stored entry and dropping a new one; running totals and the total box after
+// every change), enabling by state, the remark edt_Node to and from fn_Node,
+// saving (the date, handler and account into the header, the check, the
+// controller's Submit), a new document, switching documents, printing
+// through the controller.
 //
-// A descendant gives the header inputs (Layout, FillHeader, InputsToHeader),
-// the check (CheckInput), the drop-down cell (ListItems, SetListCell).
+// A descendant page makes its controller and form logic (NewLinesC,
+// NewLinesF); a descendant form logic gives the header inputs (Layout,
+// FillHeader, HeaderToDoc), the first input (FirstInput), the check
+// (CheckInput), the drop-down cell (ListItems, SetListCell).
 //
 // Main thread only.
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,14 +36,12 @@
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "funds/uFnEditC.h"
-#include "ui/uBaseF.h"
 #include "ui/uBusnEditParent.h"
 
 class QObject;
 class QWidget;
 class TFnLinesC;
 class TFnLinesF;
-class TUPanel;
 class TuComboBox;
 namespace hsp {
 class CapComboBoxEx;
@@ -56,19 +60,23 @@ class TFrFnLinesEdit : public TFrBusnEditParent {
   hsp::CapComboBoxEx* cbb_Guy;
   hsp::CapCurrencyEdit* edt_Sum;  // the total, read only
 
-  virtual TFnLinesC* LinesC() const = 0;
-  virtual TFnLinesF* LinesF() const = 0;
+  TFnLinesC* LinesC() const { return FLinesC.get(); }
+  TFnLinesF* LinesF() const { return FLinesF.get(); }
 
+  // The controller of "TypeID" and the form logic made, the document of
+  // "CrrnID" opened, the navigation buttons bound, the page filled.
+  void Init(const ISuperObject& pParm) override;
   void ShowPage(const ISuperObject& pParm) override;
+  // The first input of the page takes the focus.
+  void Action() override;
   // Enabling, filling, the stamp; the page is unedited.
   void FillFormData();
   // Caption and inputs by the document's state.
   void EnabledFrame();
 
  protected:
-  // After the controller and the form logic are made: the document of
-  // "CrrnID", the navigation buttons, the page filled.
-  void StartPage(const ISuperObject& pParm);
+  virtual std::unique_ptr<TFnLinesC> NewLinesC(int zTypeID) const = 0;
+  virtual std::unique_ptr<TFnLinesF> NewLinesF() = 0;
   // A captioned input of the page, named.
   template <class T>
   static T* Captioned(QWidget* parent, const char* name, const QString& caption) {
@@ -77,34 +85,35 @@ class TFrFnLinesEdit : public TFrBusnEditParent {
     w->SetCaption(caption);
     return w;
   }
+
+ private:
+  std::unique_ptr<TFnLinesC> FLinesC;
+  std::unique_ptr<TFnLinesF> FLinesF;
 };
 
-class TFnLinesF : public TBaseF {
+class TFnLinesF : public TBusnEditF {
  public:
   explicit TFnLinesF(TFrFnLinesEdit* zFrame);
   ~TFnLinesF() override;
 
   TFrFnLinesEdit* F() const { return FFrame; }
   TFnLinesC* C() const { return FFrame->LinesC(); }
-  TUPanel* UPanel() const { return FUPanel.get(); }
   TuComboBox* GuyBox() const { return FGuyBox.get(); }
+  TuComboBox* AccBox() const { return FAccBox.get(); }
 
   // ---- TBaseF
-  bool ToolBtnClick(QObject* Sender) override;
   void Print(bool zIsView) override;
   void IsEnabledControl() override;
 
   // Tool bar, header inputs, grid; one empty row for a new document.
   void Init();
   void FillData();
-  // Copies the inputs into the header, checks, submits; true when saved.
-  bool SaveData(TSaveType zSaveType);
-  void NewClick();
+  // ---- TBusnEditF
+  bool SaveData(TSaveType zSaveType) override;
+  void NewClick() override;
   void SwitchInv(const std::string& cID);
-  // A user change marks the page edited (not while filling).
-  void Edited();
-  // The first input of the page takes the focus.
-  virtual void FocusFirst() = 0;
+  // The first input of the page (FirstInput, else the date) takes the focus.
+  void FocusFirst();
   // The grid row of a controller row and back.
   int RowOfIdx(int zIdx) const;
   int IdxOfRow(int ARow) const;
@@ -117,7 +126,11 @@ class TFnLinesF : public TBaseF {
   // bound to their lists.
   virtual void Layout() = 0;
   virtual void FillHeader() = 0;
-  virtual void InputsToHeader() = 0;
+  // The page's own inputs into the header, after the date, the handler and
+  // the account.
+  virtual void HeaderToDoc() {}
+  // The input that takes the focus first when it may; else the date.
+  virtual QWidget* FirstInput() const = 0;
   virtual TFnCheck CheckInput() const = 0;
   // The field of the drop-down column, its items, and a choice in it.
   virtual std::string ListField() const = 0;
@@ -129,20 +142,23 @@ class TFnLinesF : public TBaseF {
   virtual QWidget* InputOf(TFnInput zInput) const;
   // A refused save: the reason as a tip.
   virtual void ShowRefusal(const std::string& zMess);
-  // Prints or previews through the controller; false with its reason.
-  virtual bool PrintDoc(bool zIsView) = 0;
 
   // Places the inputs (each with its required flag), two grid columns each,
   // in order; the header panel takes their height.
   void PlaceInputs(const std::vector<std::pair<QWidget*, bool>>& zInputs);
+  // The box of the document's money account: a choice runs zChosen (when
+  // given) and marks the page edited.
+  void BindAccBox(hsp::CapComboBoxEx* zBox, std::function<void()> zChosen = nullptr);
   void RefreshGrid();
   void RefreshSum();
 
   TFrFnLinesEdit* FFrame;
-  std::unique_ptr<TUPanel> FUPanel;
   std::unique_ptr<TuComboBox> FGuyBox;
+  std::unique_ptr<TuComboBox> FAccBox;
 
  private:
+  // The date, the handler, the account and the page's own inputs into the header.
+  void InputsToHeader();
   void InitGrid();
   bool AddRow();
   bool RemoveRow(int ARow);

@@ -29,42 +29,22 @@ TFrPayOther::TFrPayOther(QWidget* AOwner)
   cbb_FnAcc = Captioned<CapComboBoxEx>(top, "cbb_FnAcc", QStringLiteral("付款账户"));
 }
 
-TFrPayOther::~TFrPayOther() {
-  // the form logic first, then the controller
-  qPayOtherF.reset();
-  qPayOtherC.reset();
-}
+TPayOtherC* TFrPayOther::PIC() const { return static_cast<TPayOtherC*>(LinesC()); }
+TPayOtherF* TFrPayOther::PIF() const { return static_cast<TPayOtherF*>(LinesF()); }
 
-TFnLinesC* TFrPayOther::LinesC() const { return qPayOtherC.get(); }
-TFnLinesF* TFrPayOther::LinesF() const { return qPayOtherF.get(); }
-
-void TFrPayOther::Init(const ISuperObject& pParm) {
-  TFrFrameParentClient::Init(pParm);
-  qPayOtherC = std::make_unique<TPayOtherC>(static_cast<int>(TJons::IV(pParm, "TypeID")));
-  qPayOtherF = std::make_unique<TPayOtherF>(this);
-  qPayOtherF->Init();
-  StartPage(pParm);
-}
-
-void TFrPayOther::Action() {
-  TFrBusnEditParent::Action();
-  if (qPayOtherF) qPayOtherF->FocusFirst();
-}
+std::unique_ptr<TFnLinesC> TFrPayOther::NewLinesC(int zTypeID) const { return std::make_unique<TPayOtherC>(zTypeID); }
+std::unique_ptr<TFnLinesF> TFrPayOther::NewLinesF() { return std::make_unique<TPayOtherF>(this); }
 
 // ---------------------------------------------------------------------------
 // TPayOtherF
 
-TPayOtherF::TPayOtherF(TFrPayOther* zFrame) : TFnLinesF(zFrame), FPage(zFrame) {}
+TPayOtherF::TPayOtherF(TFrPayOther* zFrame) : TFnLinesF(zFrame) {}
 
-TPayOtherF::~TPayOtherF() {
-  BeginUpdate();
-  FAccBox.reset();
-  FProBox.reset();
-}
+TPayOtherF::~TPayOtherF() { Free(FProBox); }
 
 void TPayOtherF::Layout() {
   TPayOtherC* c = PIC();
-  TFrPayOther* f = FPage;
+  TFrPayOther* f = F();
   CreateCustTip(f->edt_Cust, c->CustCpt(), c->CustTyp(), c->CustTip(), false,
                 [this](const ISuperObject& items) { CustChosen(items); });
   if (!c->CustCpt().empty()) f->edt_Cust->SetCaption(Q(c->CustCpt()));
@@ -79,12 +59,8 @@ void TPayOtherF::Layout() {
   ins.push_back({f->cbb_Guy, true});
   PlaceInputs(ins);
 
-  FAccBox = std::make_unique<TuComboBox>(f->cbb_FnAcc, diFnAcc, false);
-  FAccBox->SetOnChange([this](QObject*) {
-    // every row goes with the document's account
-    PIC()->SetAccID(FAccBox->ID());
-    Edited();
-  });
+  // every row goes with the document's account
+  BindAccBox(f->cbb_FnAcc, [this] { PIC()->SetAccID(FAccBox->ID()); });
   if (c->IsProject()) {
     FProBox = std::make_unique<TuComboBox>(f->cbb_Project, diProject, true);
     FProBox->SetOnChange([this](QObject*) { Edited(); });
@@ -117,26 +93,15 @@ void TPayOtherF::FillHeader() {
 
 void TPayOtherF::IsEnabledControl() {
   TFnLinesF::IsEnabledControl();
-  FPage->edt_Cust->setEnabled(PIC()->IsNewSt());
+  F()->edt_Cust->setEnabled(PIC()->IsNewSt());
 }
 
-void TPayOtherF::FocusFirst() {
-  TFrPayOther* f = FPage;
-  if (f->edt_Cust->isVisible() && f->edt_Cust->isEnabled())
-    f->edt_Cust->setFocus();
-  else if (f->edt_Order->isEnabled())
-    f->edt_Order->setFocus();
-}
+QWidget* TPayOtherF::FirstInput() const { return F()->edt_Cust->isVisible() ? F()->edt_Cust : nullptr; }
 
-void TPayOtherF::InputsToHeader() {
+void TPayOtherF::HeaderToDoc() {
   TPayOtherC* c = PIC();
-  TFrPayOther* f = FPage;
   TPayFn& h = c->PaySRFn();
   h.SetProID(FProBox ? FProBox->ID() : "");
-  const QDate d = f->edt_Order->Date();
-  if (d.isValid()) h.SetFDate(TFun::StrToDateA(d.toString(QStringLiteral("yyyy-MM-dd")).toStdString()));
-  h.SetGuyID(FGuyBox->ID());
-  c->SetAccID(FAccBox->ID());
   // the partner is chosen on a new document only; a saved one keeps its own
   TCustTip* tip = CustTip();
   if (tip && c->IsNewSt()) {
@@ -145,14 +110,14 @@ void TPayOtherF::InputsToHeader() {
   }
 }
 
-TFnCheck TPayOtherF::CheckInput() const { return PIC()->CheckInput(FPage->edt_Cust->isVisibleTo(FPage)); }
+TFnCheck TPayOtherF::CheckInput() const { return PIC()->CheckInput(F()->edt_Cust->isVisibleTo(F())); }
 
 QWidget* TPayOtherF::InputOf(TFnInput zInput) const {
   switch (zInput) {
     case fiAcc:
-      return FPage->cbb_FnAcc;
+      return F()->cbb_FnAcc;
     case fiCust:
-      return FPage->edt_Cust;
+      return F()->edt_Cust;
     default:
       return TFnLinesF::InputOf(zInput);
   }
@@ -168,5 +133,3 @@ std::vector<std::string> TPayOtherF::ListItems() const {
 void TPayOtherF::SetListCell(int zIdx, const std::string& zText) { PIC()->SetCategory(zIdx, zText); }
 
 std::vector<TCol> TPayOtherF::GridCols() const { return TPayOtherC::Cols(); }
-
-bool TPayOtherF::PrintDoc(bool zIsView) { return PIC()->Print(zIsView); }

@@ -24,24 +24,17 @@ class TFrPayOther : public TFrFnLinesEdit {
   Q_OBJECT
  public:
   explicit TFrPayOther(QWidget* AOwner = nullptr);
-  ~TFrPayOther() override;
 
   hsp::CapComboEdit* edt_Cust;
   hsp::CapComboBoxEx* cbb_Project;
   hsp::CapComboBoxEx* cbb_FnAcc;
 
-  TPayOtherC* PIC() const { return qPayOtherC.get(); }
-  TPayOtherF* PIF() const { return qPayOtherF.get(); }
-  TFnLinesC* LinesC() const override;
-  TFnLinesF* LinesF() const override;
+  TPayOtherC* PIC() const;
+  TPayOtherF* PIF() const;
 
-  void Init(const ISuperObject& pParm) override;
-  // The partner box, else the date box, takes the focus.
-  void Action() override;
-
- private:
-  std::unique_ptr<TPayOtherC> qPayOtherC;
-  std::unique_ptr<TPayOtherF> qPayOtherF;
+ protected:
+  std::unique_ptr<TFnLinesC> NewLinesC(int zTypeID) const override;
+  std::unique_ptr<TFnLinesF> NewLinesF() override;
 };
 
 class TPayOtherF : public TFnLinesF {
@@ -49,30 +42,28 @@ class TPayOtherF : public TFnLinesF {
   explicit TPayOtherF(TFrPayOther* zFrame);
   ~TPayOtherF() override;
 
-  TFrPayOther* F() const { return FPage; }
-  TPayOtherC* PIC() const { return FPage->PIC(); }
-  TuComboBox* AccBox() const { return FAccBox.get(); }
+  TFrPayOther* F() const { return static_cast<TFrPayOther*>(FFrame); }
+  TPayOtherC* PIC() const { return F()->PIC(); }
   TuComboBox* ProBox() const { return FProBox.get(); }
 
   void IsEnabledControl() override;
-  void FocusFirst() override;
 
  protected:
   void Layout() override;
   void FillHeader() override;
-  void InputsToHeader() override;
+  // The project, and the partner of a new document.
+  void HeaderToDoc() override;
+  // The partner box when it is shown.
+  QWidget* FirstInput() const override;
   TFnCheck CheckInput() const override;
   std::string ListField() const override { return "fne_SbjNM"; }
   std::vector<std::string> ListItems() const override;
   void SetListCell(int zIdx, const std::string& zText) override;
   std::vector<TCol> GridCols() const override;
   QWidget* InputOf(TFnInput zInput) const override;
-  bool PrintDoc(bool zIsView) override;
 
  private:
   void CustChosen(const ISuperObject& zItems);
 
-  TFrPayOther* FPage;
-  std::unique_ptr<TuComboBox> FAccBox;
   std::unique_ptr<TuComboBox> FProBox;
 };

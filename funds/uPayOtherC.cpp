@@ -21,17 +21,11 @@ void TPayOtherC::SetAccID(const std::string& zAccID) {
   for (const ISuperObject& r : qDataRows) r.SetS("fne_FnAccID", qAccID);
 }
 
-bool TPayOtherC::Counts(const ISuperObject& r) const {
-  return TJons::IV(r, "State", istValid) == istValid && TJons::IV(r, "fne_SbjCode") > 0;
-}
+bool TPayOtherC::Chosen(const ISuperObject& r) const { return TJons::IV(r, "fne_SbjCode") > 0; }
 
-ISuperObject TPayOtherC::AddNullRow(bool cIsToArr) {
-  ISuperObject r = ISuperObject::Object();
-  NewRowFnE(r);
+void TPayOtherC::FillNewRow(ISuperObject& r) const {
   r.SetS("fne_FnAccID", qAccID);
   r.SetS("fne_SbjNM", "");
-  if (cIsToArr) qDataRows.Add(r);
-  return r;
 }
 
 void TPayOtherC::SetCategory(int zIdx, const std::string& zName) {
@@ -66,8 +60,7 @@ TFnCheck TPayOtherC::CheckInput(bool zCustShown) const {
 ISuperObject TPayOtherC::SaveEntries() {
   ISuperObject out = ISuperObject::Array();
   for (const ISuperObject& r : qDataRows) {
-    const bool filled = TJons::IV(r, "fne_SbjCode") > 0 && TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) > 0;
-    if (!filled && TJons::S(r, "fne_ID").empty()) continue;
+    if (!Sends(r)) continue;
     ISuperObject c = r.Clone();
     c.SetS("fne_FnAccID", qAccID);
     TJons::DelJsonKey(c, {"fne_SbjNM", "fne_Sum", "fn_AccNM"});
@@ -114,9 +107,4 @@ bool TPayOtherC::BuildPrintInput(bool zIsView, TFnPrintInput& zInput) {
   for (const ISuperObject& r : qDataRows)
     if (Counts(r)) zInput.Rows.Add(r);
   return true;
-}
-
-bool TPayOtherC::Print(bool zIsView) {
-  TFnPrintInput in;
-  return BuildPrintInput(zIsView, in) && RunPrint(in);
 }

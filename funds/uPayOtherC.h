@@ -24,12 +24,10 @@ class TPayOtherC : public TFnLinesC {
   // The account starts as the default account of the money-account cache.
   explicit TPayOtherC(int pTypeID);
 
-  std::string AccID() const { return qAccID; }
+  std::string AccID() const override { return qAccID; }
   // A new account is written into every row.
-  void SetAccID(const std::string& zAccID);
+  void SetAccID(const std::string& zAccID) override;
 
-  // A default entry on the document's account.
-  ISuperObject AddNullRow(bool cIsToArr) override;
   // The category cell: the name and its subject code among the type's subjects.
   void SetCategory(int zIdx, const std::string& zName);
 
@@ -49,14 +47,14 @@ class TPayOtherC : public TFnLinesC {
   // project, handler and remark with the captions and visibility of their
   // boxes (in that order); values from the header.
   void RegPrintPam(const std::array<TPurPayC::TPamCaption, 5>& zCaptions);
-  bool BuildPrintInput(bool zIsView, TFnPrintInput& zInput);
-  bool Print(bool zIsView);
+  bool BuildPrintInput(bool zIsView, TFnPrintInput& zInput) override;
 
  protected:
-  // A valid row with a category.
-  bool Counts(const ISuperObject& zRow) const override;
-  // The rows with a category and an amount above 0, and every stored entry
-  // (also one removed, so that the removal is written), on the account.
+  // A row with a category.
+  bool Chosen(const ISuperObject& zRow) const override;
+  // On the document's account, no category.
+  void FillNewRow(ISuperObject& zRow) const override;
+  // The rows a save sends, on the account.
   ISuperObject SaveEntries() override;
 
  private:

@@ -344,22 +344,16 @@ bool TFrPaySR::eventFilter(QObject* watched, QEvent* event) {
 // TPaySrF
 
 TPaySrF::TPaySrF(TFrPaySR* zFrame)
-    : TBaseF(zFrame),
+    : TBusnEditF(zFrame, zFrame->spnl_TopTool, zFrame->spnl_TopInput, 12),
       FFrame(zFrame),
       FTreeData(ISuperObject::Array()),
       FListData(ISuperObject::Array()),
       FRows(ISuperObject::Array()) {
-  FUPanel = std::make_unique<TUPanel>(FFrame->spnl_TopInput, 12, 40);
-  SetTool(std::make_shared<TTool>(FFrame->spnl_TopTool, [this](QObject* s) { OnToolBtnClick(s); }));
+  OnTool("T_HList", [this] { OpenList(); });
 }
 
 TPaySrF::~TPaySrF() {
-  // the inputs going away may still report: no handler of the page runs any more
-  BeginUpdate();
-  qPayObj.reset();
-  qGridE.reset();
-  FGuyBox.reset();
-  FUPanel.reset();
+  Free(qPayObj, qGridE, FGuyBox, FUPanel);
   delete FListView;
   delete FTreeView;
 }
@@ -512,11 +506,6 @@ void TPaySrF::IsEnabledControl() {
 void TPaySrF::RefreshComBoxList() {
   if (qPayObj) qPayObj->RefreshComBoxList();
   if (FGuyBox) FGuyBox->RefreshList(true);
-}
-
-void TPaySrF::Edited() {
-  if (IsUpdating() || FFrame->IsSysUpdate()) return;
-  FFrame->SetIsEdit(true);
 }
 
 // ---- page 1
@@ -673,7 +662,7 @@ bool TPaySrF::CheckErr() {
   return true;
 }
 
-bool TPaySrF::SaveData(QObject*, TSaveType zSaveType) {
+bool TPaySrF::SaveData(TSaveType zSaveType) {
   TFrPaySR* f = FFrame;
   qGridE->EndEdit();
   InputsToHeader();
@@ -688,16 +677,6 @@ bool TPaySrF::SaveData(QObject*, TSaveType zSaveType) {
 }
 
 // ---- tool buttons, navigation, print
-
-bool TPaySrF::ToolBtnClick(QObject* Sender) {
-  if (SaveOrNewClick(Sender, [this, Sender](TSaveType st) { SaveData(Sender, st); }, [this] { PrevClick(); }))
-    return true;
-  if (Sender && Sender->objectName() == QLatin1String("T_HList")) {
-    OpenList();
-    return true;
-  }
-  return false;
-}
 
 void TPaySrF::OpenList() {
   TDlg::OpenMenu(static_cast<int>(RecCatalog ? RecCatalog->GetRecToRecG(FTypeID) : 0), ISuperObject(), "", otNode);

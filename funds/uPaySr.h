@@ -31,6 +31,7 @@
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "ui/uBaseF.h"
+#include "ui/uBusnEditParent.h"
 #include "ui/uFrameParentClient.h"
 
 class QFrame;
@@ -45,7 +46,6 @@ class TPaySrCust;
 class TPaySrF;
 class TPnlMF;
 class TUListView;
-class TUPanel;
 class TUTreeView;
 class TuComboBox;
 struct TBusnEditNav;
@@ -130,7 +130,7 @@ class TFrPaySR : public TFrFrameParentClient {
   bool FEmptyIsSearch = false;
 };
 
-class TPaySrF : public TBaseF {
+class TPaySrF : public TBusnEditF {
  public:
   explicit TPaySrF(TFrPaySR* zFrame);
   ~TPaySrF() override;
@@ -145,7 +145,6 @@ class TPaySrF : public TBaseF {
   const ISuperObject& ListData() const { return FListData; }
 
   // ---- TBaseF
-  bool ToolBtnClick(QObject* Sender) override;
   void Print(bool zIsView) override;
   void IsEnabledControl() override;
 
@@ -154,10 +153,11 @@ class TPaySrF : public TBaseF {
   // True when an error was shown (the first of the checks, in their order).
   bool CheckErr();
   // Inputs into the header, checks, submit; true when the route took it.
-  bool SaveData(QObject* Sender, TSaveType zSaveType);
+  bool SaveData(TSaveType zSaveType) override;
   // "返回上一步" and "T_New": after the question when the page is edited, a
   // new settlement on page 1.
   void PrevClick();
+  void NewClick() override { PrevClick(); }
   void SwitchInv(const std::string& cID);
   // The list page of the type's record group (the page stays open).
   void OpenList();
@@ -183,8 +183,6 @@ class TPaySrF : public TBaseF {
   // An edit of a row ended (typed amount or tick).
   void GridEditDone(int ARow);
 
-  void Edited();
-
  private:
   void LayoutTop();
   void InitGrid();
@@ -198,7 +196,6 @@ class TPaySrF : public TBaseF {
   std::unique_ptr<TPaySRPay> qPayObj;
   std::unique_ptr<TGridTEdit> qGridE;
   std::unique_ptr<TPaySrCust> qCust;
-  std::unique_ptr<TUPanel> FUPanel;
   std::unique_ptr<TuComboBox> FGuyBox;
   TUListView* FListView = nullptr;
   TUTreeView* FTreeView = nullptr;

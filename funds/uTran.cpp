@@ -28,43 +28,19 @@ TFrTran::TFrTran(QWidget* AOwner) : TFrFnLinesEdit(AOwner, QStringLiteral("转�
   cbb_Acc = Captioned<CapComboBoxEx>(spnl_TopInput, "cbb_Acc", QStringLiteral("转出账户"));
 }
 
-TFrTran::~TFrTran() {
-  // the form logic first, then the controller
-  qPayTranF.reset();
-  qPayTranC.reset();
-}
+TTranC* TFrTran::PIC() const { return static_cast<TTranC*>(LinesC()); }
+TTranF* TFrTran::PIF() const { return static_cast<TTranF*>(LinesF()); }
 
-TFnLinesC* TFrTran::LinesC() const { return qPayTranC.get(); }
-TFnLinesF* TFrTran::LinesF() const { return qPayTranF.get(); }
-
-void TFrTran::Init(const ISuperObject& pParm) {
-  TFrFrameParentClient::Init(pParm);
-  qPayTranC = std::make_unique<TTranC>(static_cast<int>(TJons::IV(pParm, "TypeID")));
-  qPayTranF = std::make_unique<TTranF>(this);
-  qPayTranF->Init();
-  StartPage(pParm);
-}
-
-void TFrTran::Action() {
-  TFrBusnEditParent::Action();
-  if (qPayTranF) qPayTranF->FocusFirst();
-}
+std::unique_ptr<TFnLinesC> TFrTran::NewLinesC(int zTypeID) const { return std::make_unique<TTranC>(zTypeID); }
+std::unique_ptr<TFnLinesF> TFrTran::NewLinesF() { return std::make_unique<TTranF>(this); }
 
 // ---------------------------------------------------------------------------
 // TTranF
 
-TTranF::TTranF(TFrTran* zFrame) : TFnLinesF(zFrame), FPage(zFrame) {}
-
-TTranF::~TTranF() {
-  BeginUpdate();
-  FAccBox.reset();
-}
-
 void TTranF::Layout() {
-  TFrTran* f = FPage;
+  TFrTran* f = F();
   PlaceInputs({{f->cbb_Acc, true}, {f->edt_Order, true}, {f->cbb_Guy, true}});
-  FAccBox = std::make_unique<TuComboBox>(f->cbb_Acc, diFnAcc, false);
-  FAccBox->SetOnChange([this](QObject*) { Edited(); });
+  BindAccBox(f->cbb_Acc);
 }
 
 void TTranF::Loaded() {
@@ -77,32 +53,14 @@ void TTranF::Loaded() {
 void TTranF::FillHeader() {
   // no account chosen shows none
   FAccBox->SetID(PIC()->AccID());
-  if (PIC()->AccID().empty()) FPage->cbb_Acc->setCurrentIndex(-1);
+  if (PIC()->AccID().empty()) F()->cbb_Acc->setCurrentIndex(-1);
 }
 
-void TTranF::FocusFirst() {
-  TFrTran* f = FPage;
-  if (f->cbb_Acc->isEnabled())
-    f->cbb_Acc->setFocus();
-  else if (f->edt_Order->isEnabled())
-    f->edt_Order->setFocus();
-}
-
-void TTranF::InputsToHeader() {
-  TTranC* c = PIC();
-  TFrTran* f = FPage;
-  TPayFn& h = c->PaySRFn();
-  const QDate d = f->edt_Order->Date();
-  if (d.isValid()) h.SetFDate(TFun::StrToDateA(d.toString(QStringLiteral("yyyy-MM-dd")).toStdString()));
-  h.SetGuyID(FGuyBox->ID());
-  c->SetAccID(FAccBox->ID());
-}
+QWidget* TTranF::FirstInput() const { return F()->cbb_Acc; }
 
 TFnCheck TTranF::CheckInput() const { return PIC()->CheckInput(); }
 
-QWidget* TTranF::InputOf(TFnInput zInput) const {
-  return zInput == fiAcc ? FPage->cbb_Acc : TFnLinesF::InputOf(zInput);
-}
+QWidget* TTranF::InputOf(TFnInput zInput) const { return zInput == fiAcc ? F()->cbb_Acc : TFnLinesF::InputOf(zInput); }
 
 std::vector<std::string> TTranF::ListItems() const {
   std::vector<std::string> out;
@@ -120,5 +78,3 @@ void TTranF::ShowRefusal(const std::string& zMess) {
   else
     TFnLinesF::ShowRefusal(zMess);
 }
-
-bool TTranF::PrintDoc(bool zIsView) { return PIC()->Print(zIsView); }

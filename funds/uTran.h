@@ -22,41 +22,32 @@ class TFrTran : public TFrFnLinesEdit {
   Q_OBJECT
  public:
   explicit TFrTran(QWidget* AOwner = nullptr);
-  ~TFrTran() override;
 
   hsp::CapComboBoxEx* cbb_Acc;  // the outgoing account
 
-  TTranC* PIC() const { return qPayTranC.get(); }
-  TTranF* PIF() const { return qPayTranF.get(); }
-  TFnLinesC* LinesC() const override;
-  TFnLinesF* LinesF() const override;
+  TTranC* PIC() const;
+  TTranF* PIF() const;
 
-  void Init(const ISuperObject& pParm) override;
-  // The account box, else the date box, takes the focus.
-  void Action() override;
-
- private:
-  std::unique_ptr<TTranC> qPayTranC;
-  std::unique_ptr<TTranF> qPayTranF;
+ protected:
+  std::unique_ptr<TFnLinesC> NewLinesC(int zTypeID) const override;
+  std::unique_ptr<TFnLinesF> NewLinesF() override;
 };
 
 class TTranF : public TFnLinesF {
  public:
-  explicit TTranF(TFrTran* zFrame);
-  ~TTranF() override;
+  explicit TTranF(TFrTran* zFrame) : TFnLinesF(zFrame) {}
 
-  TFrTran* F() const { return FPage; }
-  TTranC* PIC() const { return FPage->PIC(); }
-  TuComboBox* AccBox() const { return FAccBox.get(); }
+  TFrTran* F() const { return static_cast<TFrTran*>(FFrame); }
+  TTranC* PIC() const { return F()->PIC(); }
 
-  void FocusFirst() override;
   // One empty row after the lines.
   void Loaded() override;
 
  protected:
   void Layout() override;
   void FillHeader() override;
-  void InputsToHeader() override;
+  // The outgoing account.
+  QWidget* FirstInput() const override;
   TFnCheck CheckInput() const override;
   std::string ListField() const override { return "fne_FnAccNM"; }
   std::vector<std::string> ListItems() const override;
@@ -65,9 +56,4 @@ class TTranF : public TFnLinesF {
   QWidget* InputOf(TFnInput zInput) const override;
   // A line on the outgoing account is refused in a message box.
   void ShowRefusal(const std::string& zMess) override;
-  bool PrintDoc(bool zIsView) override;
-
- private:
-  TFrTran* FPage;
-  std::unique_ptr<TuComboBox> FAccBox;
 };

@@ -21,17 +21,11 @@ void TTranC::ResetOut() {
   qFnERow.SetI("fne_SbjCode", cSbjTranOut);
 }
 
-bool TTranC::Counts(const ISuperObject& r) const {
-  return TJons::IV(r, "State", istValid) == istValid && !TJons::S(r, "fne_FnAccNM").empty();
-}
+bool TTranC::Chosen(const ISuperObject& r) const { return !TJons::S(r, "fne_FnAccNM").empty(); }
 
-ISuperObject TTranC::AddNullRow(bool cIsToArr) {
-  ISuperObject r = ISuperObject::Object();
-  NewRowFnE(r);
+void TTranC::FillNewRow(ISuperObject& r) const {
   r.SetI("fne_SbjCode", cSbjTranIn);
   r.SetS("fne_FnAccNM", "");
-  if (cIsToArr) qDataRows.Add(r);
-  return r;
 }
 
 void TTranC::SetAccount(int zIdx, const std::string& zAccNM) {
@@ -83,8 +77,7 @@ ISuperObject TTranC::SaveEntries() {
   ISuperObject out = ISuperObject::Array();
   const std::string acc = AccID();
   for (const ISuperObject& r : qDataRows) {
-    const bool filled = !TJons::S(r, "fne_FnAccNM").empty() && TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) > 0;
-    if (!filled && TJons::S(r, "fne_ID").empty()) continue;
+    if (!Sends(r)) continue;
     // a stored line the user removed may name any account: it is written deleted
     if (TJons::IV(r, "State", istValid) == istValid && TJons::S(r, "fne_FnAccID") == acc) {
       Refuse("表格中的转入账户，不能包含转出账户\"" + AccName(acc) + "\".");
@@ -118,9 +111,4 @@ bool TTranC::BuildPrintInput(bool zIsView, TFnPrintInput& zInput) {
   zInput.PrintPam = FHPrintPam.PrintPam();
   zInput.Rows = FPrinData;
   return true;
-}
-
-bool TTranC::Print(bool zIsView) {
-  TFnPrintInput in;
-  return BuildPrintInput(zIsView, in) && RunPrint(in);
 }

@@ -26,11 +26,9 @@ class TTranC : public TFnLinesC {
 
   // The outgoing entry.
   const ISuperObject& OutRow() const { return qFnERow; }
-  std::string AccID() const { return TJons::S(qFnERow, "fne_FnAccID"); }
-  void SetAccID(const std::string& zAccID) { qFnERow.SetS("fne_FnAccID", zAccID); }
+  std::string AccID() const override { return TJons::S(qFnERow, "fne_FnAccID"); }
+  void SetAccID(const std::string& zAccID) override { qFnERow.SetS("fne_FnAccID", zAccID); }
 
-  // A default incoming entry (subject 2901, no account).
-  ISuperObject AddNullRow(bool cIsToArr) override;
   // The account cell: the name and the id of the account of that name.
   void SetAccount(int zIdx, const std::string& zAccNM);
 
@@ -49,15 +47,15 @@ class TTranC : public TFnLinesC {
   static std::vector<TCol> Cols();
   const TPrintPamData& HPrintPam() const { return FHPrintPam; }
   const ISuperObject& PrintRows() const { return FPrinData; }
-  bool BuildPrintInput(bool zIsView, TFnPrintInput& zInput);
-  bool Print(bool zIsView);
+  bool BuildPrintInput(bool zIsView, TFnPrintInput& zInput) override;
 
  protected:
-  // A valid row with a receiving account.
-  bool Counts(const ISuperObject& zRow) const override;
-  // The rows with a receiving account and an amount above 0 and every stored
-  // entry, then the outgoing entry for the total. Refused when a row that
-  // stays valid names the outgoing account.
+  // A row with a receiving account.
+  bool Chosen(const ISuperObject& zRow) const override;
+  // An incoming entry (subject 2901), no account.
+  void FillNewRow(ISuperObject& zRow) const override;
+  // The rows a save sends, then the outgoing entry for the total. Refused
+  // when a row that stays valid names the outgoing account.
   ISuperObject SaveEntries() override;
   const char* UnAuditMess() const override { return "单据反审核完成..."; }
 

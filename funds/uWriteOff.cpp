@@ -17,6 +17,7 @@
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "ui/uBusnEditParent.h"
+#include "ui/uEditCols.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
@@ -36,7 +37,9 @@ T* Named(T* w, const char* name) {
 }
 
 constexpr int kCaptionPx = 23;
-// Room for the caption left of a header box, and the header's row.
+// The header's columns on a narrow page; room for the caption left of a
+// header box, and the header's row.
+constexpr int kNarrowCols = 8;
 constexpr int kCptWidth = 84;
 constexpr int kCtrlH = 27;
 // Half the width of the middle panel between the lists.
@@ -188,8 +191,8 @@ void TFrWriteOff::PlaceCaption() { PlaceEditTopTool(spnl_TopTool, lbl_Caption, l
 void TFrWriteOff::PlaceHeader() {
   QWidget* p = spnl_TopInput;
   const int w = p->width();
-  // ten columns on a wide page, eight otherwise; a box spans two
-  const int colW = w / (w >= 1300 ? 10 : 8);
+  // a box spans two columns
+  const int colW = w / EditHeaderCols(w, kNarrowCols);
   const int top = (p->height() - kCtrlH) / 2;
   const int boxW = std::max(120, 2 * colW - kCptWidth - 8);
   int x = 0;
@@ -278,18 +281,9 @@ bool TFrWriteOff::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------
 // the form logic
 
-TWOffF::TWOffF(TFrWriteOff* zFrame) : TBaseF(zFrame), FFrame(zFrame) {
-  SetTool(std::make_shared<TTool>(FFrame->spnl_TopTool, [this](QObject* s) { OnToolBtnClick(s); }));
-}
+TWOffF::TWOffF(TFrWriteOff* zFrame) : TBusnEditF(zFrame, zFrame->spnl_TopTool), FFrame(zFrame) {}
 
-TWOffF::~TWOffF() {
-  // the inputs going away may still report: no handler of the page runs
-  BeginUpdate();
-  FGridL.reset();
-  FGridR.reset();
-  FCustTipWto.reset();
-  qCustTip.reset();
-}
+TWOffF::~TWOffF() { Free(FGridL, FGridR, FCustTipWto, qCustTip); }
 
 void TWOffF::Init() {
   TWOffC* c = WC();
@@ -460,10 +454,6 @@ void TWOffF::NewClick() {
   FFrame->FillFormData();
 }
 
-bool TWOffF::ToolBtnClick(QObject* Sender) {
-  return SaveOrNewClick(Sender, [this](TSaveType st) { SaveData(st); }, [this] { NewClick(); });
-}
-
 void TWOffF::IsEnabledControl() {
   TWOffC* c = WC();
   TFrWriteOff* f = FFrame;
@@ -486,9 +476,4 @@ void TWOffF::IsEnabledControl() {
     }
     t->Enabled({"Print", "Preview", "Log", "ToExcel"}, !isNew);
   }
-}
-
-void TWOffF::Edited() {
-  if (IsUpdating() || FFrame->IsSysUpdate()) return;
-  FFrame->SetIsEdit(true);
 }

@@ -27,7 +27,7 @@
 
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
-#include "ui/uBaseF.h"
+#include "ui/uBusnEditParent.h"
 #include "ui/uFrameParentClient.h"
 
 class QFrame;
@@ -117,7 +117,7 @@ class TFrWriteOff : public TFrFrameParentClient {
   int FStateImg = 2;
 };
 
-class TWOffF : public TBaseF {
+class TWOffF : public TBusnEditF {
  public:
   explicit TWOffF(TFrWriteOff* zFrame);
   ~TWOffF() override;
@@ -144,17 +144,15 @@ class TWOffF : public TBaseF {
   bool CheckErr();
   // Copies the date and the remark into the header, checks, saves; true
   // when the controller took the save.
-  bool SaveData(TSaveType zSaveType);
-  void NewClick();
+  bool SaveData(TSaveType zSaveType) override;
+  void NewClick() override;
 
-  bool ToolBtnClick(QObject* Sender) override;
   void IsEnabledControl() override;
 
  private:
   void InputsToHeader();
   // The grids show the controller's lists as they are now.
   void FillGrids();
-  void Edited();
 
   TFrWriteOff* FFrame;
   std::unique_ptr<TGridTEdit> FGridL, FGridR;

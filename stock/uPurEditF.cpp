@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QScreen>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -63,26 +62,12 @@ QString DayText(TDateTime d) {
 
 }  // namespace
 
-TPurEditF::TPurEditF(TFrPurEdit* zFrame) : TBaseF(zFrame), FFrame(zFrame) {
-  const QScreen* scr = QGuiApplication::primaryScreen();
-  const int cols = scr && scr->availableGeometry().width() >= 1300 ? 8 : 6;
-  FUPanel = std::make_unique<TUPanel>(FFrame->spnl_TopInput, cols, 40);
-  SetTool(std::make_shared<TTool>(FFrame->spnl_TopTool, [this](QObject* s) { OnToolBtnClick(s); }));
+TPurEditF::TPurEditF(TFrPurEdit* zFrame)
+    : TBusnEditF(zFrame, zFrame->spnl_TopTool, zFrame->spnl_TopInput), FFrame(zFrame) {
+  OnTool("T_Exp", [this] { ExportClick(); });
 }
 
-TPurEditF::~TPurEditF() {
-  // the inputs going away may still report (a box losing the focus): no
-  // handler of the page runs any more
-  BeginUpdate();
-  qPurGridObj.reset();
-  qPurPayObj.reset();
-  FDepotBox.reset();
-  FDepotTBox.reset();
-  FGuyBox.reset();
-  FProBox.reset();
-  FLogBox.reset();
-  FUPanel.reset();
-}
+TPurEditF::~TPurEditF() { Free(qPurGridObj, qPurPayObj, FDepotBox, FDepotTBox, FGuyBox, FProBox, FLogBox); }
 
 TInvEditC* TPurEditF::PIC() const { return FFrame->PIC(); }
 
@@ -203,11 +188,6 @@ void TPurEditF::WireEdits() {
   QObject::connect(f->edt_LogCode, &QLineEdit::textEdited, f, edited);
   QObject::connect(f->edt_Node, &QLineEdit::textEdited, f, edited);
   QObject::connect(qPurPayObj->chk_Valued, &QCheckBox::clicked, f, edited);
-}
-
-void TPurEditF::Edited() {
-  if (IsUpdating() || FFrame->IsSysUpdate()) return;
-  FFrame->SetIsEdit(true);
 }
 
 // ---- filling
@@ -450,7 +430,7 @@ bool TPurEditF::CheckPay(std::string& zMess) {
   return true;
 }
 
-bool TPurEditF::SaveData(QObject*, TSaveType zSaveType) {
+bool TPurEditF::SaveData(TSaveType zSaveType) {
   TFrPurEdit* f = FFrame;
   if (TGridEdit* ge = f->GridE()) {
     ge->HideSelBtn();
@@ -472,16 +452,6 @@ bool TPurEditF::SaveData(QObject*, TSaveType zSaveType) {
 }
 
 // ---- tool buttons
-
-bool TPurEditF::ToolBtnClick(QObject* Sender) {
-  if (SaveOrNewClick(Sender, [this, Sender](TSaveType st) { SaveData(Sender, st); }, [this] { NewClick(); }))
-    return true;
-  if (Sender && Sender->objectName() == QLatin1String("T_Exp")) {
-    ExportClick();
-    return true;
-  }
-  return false;
-}
 
 void TPurEditF::Print(bool zIsView) { PIC()->Print(zIsView); }
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "core/uTypeUnits.h"
-#include "ui/uBaseF.h"
+#include "ui/uBusnEditParent.h"
 
 class QObject;
 class QWidget;
@@ -26,10 +26,9 @@ class TFrPurEdit;
 class TInvEditC;
 class TPurGrid;
 class TPurPay;
-class TUPanel;
 class TuComboBox;
 
-class TPurEditF : public TBaseF {
+class TPurEditF : public TBusnEditF {
  public:
   explicit TPurEditF(TFrPurEdit* zFrame);
   ~TPurEditF() override;
@@ -38,21 +37,20 @@ class TPurEditF : public TBaseF {
   TInvEditC* PIC() const;
   TPurGrid* PurGrid() const { return qPurGridObj.get(); }
   TPurPay* PurPay() const { return qPurPayObj.get(); }
-  TUPanel* UPanel() const { return FUPanel.get(); }
   TuComboBox* DepotBox() const { return FDepotBox.get(); }
   TuComboBox* DepotTBox() const { return FDepotTBox.get(); }
   TuComboBox* GuyBox() const { return FGuyBox.get(); }
 
   // ---- TBaseF
-  bool ToolBtnClick(QObject* Sender) override;
   void Print(bool zIsView) override;
   void IsEnabledControl() override;
 
   void Init();
   void FillData();
-  // Copies the inputs into the header, checks, submits; true when saved.
-  bool SaveData(QObject* Sender, TSaveType zSaveType);
-  void NewClick();
+  // ---- TBusnEditF
+  bool SaveData(TSaveType zSaveType) override;
+  void NewClick() override;
+  // "T_Exp": the saved document converted into the document it leads to.
   void ExportClick();
   void SwitchInv(const std::string& cID);
   void SwitchLogst();
@@ -65,8 +63,6 @@ class TPurEditF : public TBaseF {
   // The checks before a save (the inputs already in the header); false with
   // zMess (empty after a declined question) on the first failure.
   bool CheckSave(std::string& zMess);
-  // Every change the user makes marks the page edited (not while filling).
-  void Edited();
   bool Filling() const { return IsUpdating(); }
 
  private:
@@ -82,6 +78,5 @@ class TPurEditF : public TBaseF {
   TFrPurEdit* FFrame;
   std::unique_ptr<TPurPay> qPurPayObj;
   std::unique_ptr<TPurGrid> qPurGridObj;
-  std::unique_ptr<TUPanel> FUPanel;
   std::unique_ptr<TuComboBox> FDepotBox, FDepotTBox, FGuyBox, FProBox, FLogBox;
 };

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -15,10 +17,13 @@
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
+#include "ui/uEditCols.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridIni.h"
 #include "ui/uInvMenuLast.h"
+#include "ui/uPanel.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uTool.h"
 
 using namespace hsp;
 
@@ -45,6 +50,16 @@ constexpr TNavBtn kNavBtns[] = {{"SBtn_IFri", 1, 77},
                                 {"SBtn_ILast", 4, 78}};
 
 constexpr int kCaptionPx = 23;
+
+// The header's columns below 1300 pixels, and the height of its rows.
+constexpr int kNarrowHeaderCols = 6;
+constexpr int kHeaderRowH = 40;
+
+// The columns of a header on the primary screen.
+int ScreenHeaderCols() {
+  const QScreen* scr = QGuiApplication::primaryScreen();
+  return EditHeaderCols(scr ? scr->availableGeometry().width() : 0, kNarrowHeaderCols);
+}
 
 }  // namespace
 
@@ -263,4 +278,34 @@ void TFrBusnEditParent::BindNav(TInvMenuLast* zNav, std::function<void(const std
 bool TFrBusnEditParent::eventFilter(QObject* watched, QEvent* event) {
   if (watched == spnl_TopTool && event->type() == QEvent::Resize) spnl_TopToolResize();
   return TFrFrameParentClient::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// TBusnEditF
+
+TBusnEditF::TBusnEditF(TFrFrameParentClient* zFrame, QWidget* zToolBar, QWidget* zHeader, int zHeaderCols)
+    : TBaseF(zFrame) {
+  if (zHeader)
+    FUPanel = std::make_unique<TUPanel>(zHeader, zHeaderCols > 0 ? zHeaderCols : ScreenHeaderCols(), kHeaderRowH);
+  SetTool(std::make_shared<TTool>(zToolBar, [this](QObject* s) { OnToolBtnClick(s); }));
+}
+
+TBusnEditF::~TBusnEditF() { Free(FUPanel); }
+
+bool TBusnEditF::ToolBtnClick(QObject* Sender) {
+  if (SaveOrNewClick(Sender, [this](TSaveType st) { SaveData(st); }, [this] { NewClick(); })) return true;
+  if (!Sender) return false;
+  const auto it = FToolActions.find(Sender->objectName().toStdString());
+  if (it == FToolActions.end()) return false;
+  it->second();
+  return true;
+}
+
+void TBusnEditF::OnTool(const std::string& zName, std::function<void()> zAction) {
+  FToolActions[zName] = std::move(zAction);
+}
+
+void TBusnEditF::Edited() {
+  if (IsUpdating() || !qF || qF->IsSysUpdate()) return;
+  qF->SetIsEdit(true);
 }

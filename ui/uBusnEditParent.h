@@ -21,9 +21,12 @@
 // that order. Main thread only.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "core/uTypeUnits.h"
+#include "ui/uBaseF.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uInvMenuLast.h"
 
@@ -32,6 +35,7 @@ class QLabel;
 class QVBoxLayout;
 class TGridEdit;
 class TPnlMF;
+class TUPanel;
 namespace hsp {
 class CapEdit;
 class DataGrid;
@@ -126,4 +130,52 @@ class TFrBusnEditParent : public TFrFrameParentClient {
   std::unique_ptr<TPnlMF> FPnlMF;
   std::unique_ptr<TBusnEditNav> FNav;
   bool FIsRefund = false;
+};
+
+// TBusnEditF: the form logic every document editor shares.
+// - The tool bar on the page's top bar, every button wired to OnToolBtnClick.
+// - The header panel (when the page gives one): the header inputs in columns
+//   of the screen's width (EditHeaderCols on six), or in a fixed number.
+// - The tool buttons: a save button saves with its kind (SaveData), "T_New"
+//   starts a new document (NewClick), a button the page names with OnTool
+//   runs its action; any other takes the default of TBaseF.
+// - A user change marks the page edited, not while the page is filled.
+// - A quiet end: an input going away may still report (a box losing the
+//   focus), so a descendant frees its parts through Free, which first stops
+//   every handler of the page. The base's own destructor comes too late for
+//   that: a descendant's members are gone by then.
+class TBusnEditF : public TBaseF {
+ public:
+  // zToolBar: the bar of the tool buttons. zHeader: the panel of the header
+  // inputs, none when the page places them itself; zHeaderCols its columns,
+  // 0 for those of the screen's width.
+  TBusnEditF(TFrFrameParentClient* zFrame, QWidget* zToolBar, QWidget* zHeader = nullptr, int zHeaderCols = 0);
+  ~TBusnEditF() override;
+
+  TUPanel* UPanel() const { return FUPanel.get(); }
+
+  // ---- TBaseF
+  bool ToolBtnClick(QObject* Sender) override;
+
+  // Copies the inputs into the document, checks, submits; true when saved.
+  virtual bool SaveData(TSaveType zSaveType) = 0;
+  // A new document (after the question when the page is edited).
+  virtual void NewClick() = 0;
+  // A user change marks the page edited (not while filling).
+  void Edited();
+
+ protected:
+  // The tool button zName (e.g. "T_Exp") runs zAction.
+  void OnTool(const std::string& zName, std::function<void()> zAction);
+  // Stops every handler of the page, then frees the parts in the order given.
+  template <class... TPart>
+  void Free(TPart&... zParts) {
+    BeginUpdate();
+    (zParts.reset(), ...);
+  }
+
+  std::unique_ptr<TUPanel> FUPanel;
+
+ private:
+  std::map<std::string, std::function<void()>> FToolActions;
 };

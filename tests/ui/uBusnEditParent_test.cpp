@@ -1,11 +1,17 @@
 // The document editor's layout: its line grid keyed by the page's name, the
 // caption of returns, and a picture of the layout with three lines, the add
-// button under them and the select button in the current cell.
+// button under them and the select button in the current cell. The form
+// logic every editor shares: its tool buttons, the edited mark, and freeing
+// its parts with the handlers stopped.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/uDm.h"
 #include "platform/BgrColor.h"
@@ -136,4 +142,82 @@ TEST_F(EditLayoutTest, EnterFromTheHeaderInputsOpensTheFirstLine) {
   EXPECT_EQ(grid->Col(), 1);
   EXPECT_EQ(grid->Cells(1, grid->Row()), QStringLiteral("CP0001"));
   EXPECT_TRUE(grid->IsEditing()) << "its editor is open";
+}
+
+namespace {
+
+// The form logic of an editor that records what its tool buttons run.
+class RecordingEditF : public TBusnEditF {
+ public:
+  explicit RecordingEditF(TFrBusnEditParent* f) : TBusnEditF(f, f->spnl_TopTool) {
+    OnTool("T_Exp", [this] { Log.push_back("export"); });
+  }
+  bool SaveData(TSaveType zSaveType) override {
+    Log.push_back("save " + std::to_string(static_cast<int>(zSaveType)));
+    return true;
+  }
+  void NewClick() override { Log.push_back("new"); }
+  template <class... TPart>
+  void FreeParts(TPart&... zParts) {
+    Free(zParts...);
+  }
+  std::vector<std::string> Log;
+};
+
+// A part that tells, when it goes, whether the page's handlers were stopped.
+struct TellingPart {
+  RecordingEditF* Logic;
+  std::vector<std::string>* Gone;
+  std::string Name;
+  ~TellingPart() { Gone->push_back(Name + (Logic->IsUpdating() ? " quiet" : " live")); }
+};
+
+}  // namespace
+
+TEST_F(EditLayoutTest, ToolButtonsRunTheirEditorActions) {
+  RecordingEditF logic(page);
+  const std::string save = "save " + std::to_string(static_cast<int>(stpSave));
+  const std::string audit = "save " + std::to_string(static_cast<int>(stpSaveAudit));
+  struct {
+    const char* button;
+    std::vector<std::string> runs;  // none: not the editor's, the default of the page runs
+  } cases[] = {{"T_Save", {save}}, {"T_SaveAdu", {audit}}, {"T_New", {"new"}},
+               {"T_Exp", {"export"}}, {"T_Log", {}},        {"", {}}};
+  for (const auto& c : cases) {
+    QPushButton b;
+    b.setObjectName(QString::fromLatin1(c.button));
+    logic.Log.clear();
+    EXPECT_EQ(logic.ToolBtnClick(&b), !c.runs.empty()) << c.button;
+    EXPECT_EQ(logic.Log, c.runs) << c.button;
+  }
+  EXPECT_FALSE(logic.ToolBtnClick(nullptr));
+}
+
+TEST_F(EditLayoutTest, AUserChangeMarksThePageEditedOnlyOutsideFilling) {
+  RecordingEditF logic(page);
+  struct {
+    bool updating, sysUpdate, edited;
+  } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+  for (const auto& c : cases) {
+    page->SetIsEdit(false);
+    page->SetIsSysUpdate(c.sysUpdate);
+    if (c.updating) logic.BeginUpdate();
+    logic.Edited();
+    EXPECT_EQ(page->IsEdit(), c.edited) << "updating " << c.updating << ", system update " << c.sysUpdate;
+    if (c.updating) logic.EndUpdate();
+  }
+  page->SetIsSysUpdate(false);
+}
+
+TEST_F(EditLayoutTest, PartsAreFreedInTheirOrderWithEveryHandlerStopped) {
+  std::vector<std::string> gone;
+  {
+    RecordingEditF logic(page);
+    std::unique_ptr<TellingPart> grid(new TellingPart{&logic, &gone, "grid"});
+    std::unique_ptr<TellingPart> box(new TellingPart{&logic, &gone, "box"});
+    logic.FreeParts(grid, box);
+    EXPECT_EQ(grid, nullptr);
+    EXPECT_EQ(box, nullptr);
+  }
+  EXPECT_EQ(gone, (std::vector<std::string>{"grid quiet", "box quiet"}));
 }

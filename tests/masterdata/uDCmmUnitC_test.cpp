@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "DemoServer.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uDCmmUnitC.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "support/MainThreadLoop.h"
+#include "support/StandInServer.h"
 #include "support/TestTips.h"
 
 namespace {

@@ -19,13 +19,13 @@
 
 #include "core/uMessDlg.h"
 #include "core/uSQLiteDB.h"
-#include "masterdata/DemoServer.h"
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uUnitListClass.h"
 #include "platform/CaptionedControls.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "support/StandInServer.h"
 #include "support/TestTips.h"
 #include "ui/uListView.h"
 

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "support/LocalHttpServer.h"
 #include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
 #include "core/uBaseDBRoute.h"
@@ -137,7 +138,7 @@ class TWireServer {
   std::function<std::optional<std::string>(int n, const TSeenRequest&)> Answer;
 
   TWireServer() {
-    FServer.Post(std::string(cServerPath), [this](const httplib::Request& req, httplib::Response& res) {
+    FHttp.Server().Post(std::string(cServerPath), [this](const httplib::Request& req, httplib::Response& res) {
       TSeenRequest seen;
       seen.Headers = req.headers;
       seen.Path = req.path;
@@ -164,33 +165,20 @@ class TWireServer {
         res.set_chunked_content_provider("text/html", [](size_t, httplib::DataSink&) { return false; });
       }
     });
-    FPort = FServer.bind_to_any_port("127.0.0.1");
-    FThread = std::thread([this] { FServer.listen_after_bind(); });
-    while (!FServer.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    SetServerHost("127.0.0.1:" + std::to_string(FPort));
+    FHttp.Start();
   }
-  ~TWireServer() {
-    Stop();
-    SetServerHost("");
-  }
-  void Stop() {
-    if (FThread.joinable()) {
-      FServer.stop();
-      FThread.join();
-    }
-  }
-  int Port() const { return FPort; }
+  // Stops listening; the client's requests are refused from then on.
+  void Stop() { FHttp.Stop(); }
+  int Port() const { return FHttp.Port(); }
   std::vector<TSeenRequest> Seen() {
     std::lock_guard<std::mutex> g(FLock);
     return FSeen;
   }
 
  private:
-  httplib::Server FServer;
-  std::thread FThread;
-  int FPort = 0;
   std::mutex FLock;
   std::vector<TSeenRequest> FSeen;
+  TLocalHttpServer FHttp;  // last, so that it stops before what its handler uses goes
 };
 
 // The local router's stand-in: records the requests it gets, answers an
@@ -293,7 +281,7 @@ TEST_F(DataPostExTest, WithoutAnAnswerThreeAttemptsThenTheFailureTextAndNoLocalR
     SCOPED_TRACE(stopped ? "server stopped" : "connections dropped");
     TWireServer server;
     server.Answer = [](int, const TSeenRequest&) -> std::optional<std::string> { return std::nullopt; };
-    if (stopped) server.Stop();  // the port stays configured, nothing listens
+    if (stopped) server.Stop();  // nothing listens: the client is refused
     TServerDB link;
     TPostResult posted = link.JsonPostEx(GetPostJson("LogonDBSave", "Logon", nullptr));
     EXPECT_EQ(posted.Attempts, 3);

@@ -1,7 +1,8 @@
 #pragma once
 // An HTTP server on 127.0.0.1 (a free port) on a thread of its own, set as the
-// client's server host for its life. Register handlers on Server() before
-// Start().
+// client's server host while it listens. Register handlers on Server() before
+// Start(). Stopped, it leaves the client on SetServerHost(""): the held,
+// refusing address every test process starts with, never the freed port.
 
 #include <httplib.h>
 
@@ -18,7 +19,7 @@ class TLocalHttpServer {
   httplib::Server& Server() { return FServer; }
   // Binds, starts listening and makes this the client's server host.
   void Start();
-  // Stops listening (the host setting stays, so that requests fail).
+  // Stops listening; the client's requests are refused from then on.
   void Stop();
   int Port() const { return FPort; }
   std::string Host() const { return "127.0.0.1:" + std::to_string(FPort); }

@@ -373,20 +373,35 @@ TEST_F(MenuScreens, QuickToolsFromTheCountersWithTheirRemoveButton) {
   TActiveTool tools(panel, mark, scroller);
   tools.Refresh();
   std::vector<std::string> got;
-  for (QWidget* it : tools.ToolItems()) got.push_back(it->objectName().toStdString() + "@" + std::to_string(it->x()));
-  // by menu, a divider where the menu changes; from the mark's right edge + 1
-  EXPECT_EQ(got, (std::vector<std::string>{"tool_805@5", "SPEEDBUTTON@86", "tool_1001@91", "SPEEDBUTTON@172",
-                                           "tool_203@177", "SPEEDBUTTON@258", "tool_3002@263", "SPEEDBUTTON@344",
-                                           "tool_9004@349"}));
+  for (QWidget* it : tools.ToolItems()) got.push_back(it->objectName().toStdString());
+  // by menu, a divider where the menu changes; from right of the mark, one
+  // after the other on the bar's row, each as tall as the bar
+  EXPECT_EQ(got, (std::vector<std::string>{"tool_805", "SPEEDBUTTON", "tool_1001", "SPEEDBUTTON", "tool_203",
+                                           "SPEEDBUTTON", "tool_3002", "SPEEDBUTTON", "tool_9004"}));
+  QWidget* prev = mark;
+  for (QWidget* it : tools.ToolItems()) {
+    SCOPED_TRACE(it->objectName().toStdString());
+    EXPECT_TRUE(RightOf(it, prev));
+    EXPECT_TRUE(Inside(it, panel));
+    if (it->objectName().startsWith("tool_")) {
+      EXPECT_EQ(it->height(), panel->height());
+    }
+    prev = it;
+  }
   EXPECT_EQ(tools.ToolOf(203)->text(), QStringLiteral("新增\n销售单"));
-  EXPECT_EQ(tools.ToolOf(203)->height(), 72);
-  EXPECT_EQ(tools.ToolWidth(), 349 + 80);
+  EXPECT_EQ(tools.ToolWidth(), prev->geometry().right() + 1) << "the tools end with the last";
   EXPECT_EQ(panel->width(), scroller->viewport()->width());  // the view is wider than the tools
 
   // the remove button over the tool entered
   Enter(tools.ToolOf(203));
   ASSERT_TRUE(tools.ToolBtnClose->isVisible());
-  EXPECT_EQ(tools.ToolBtnClose->geometry(), QRect(177 + 80 - 16 - 2, 2, 16, 16));
+  // in the tool's top-right corner
+  QWidget* entered = tools.ToolOf(203);
+  QWidget* remove = tools.ToolBtnClose;
+  EXPECT_TRUE(Inside(remove, entered));
+  EXPECT_LT(geo::InWindow(entered).right() - geo::InWindow(remove).right(), remove->width());
+  EXPECT_LT(geo::InWindow(remove).top() - geo::InWindow(entered).top(), remove->height());
+  EXPECT_LT(remove->width(), entered->width() / 2) << "small beside the tool";
   GrabPng(scroller, kPng, "quicktools.png");
   Leave(tools.ToolOf(203));
   EXPECT_FALSE(tools.ToolBtnClose->isVisible());

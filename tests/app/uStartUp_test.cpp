@@ -48,7 +48,6 @@
 #include "funds/uFnAccount.h"
 #include "masterdata/uDepots.h"
 #include "platform/Skin.h"
-#include "server/SrvProcess.h"
 #include "shell/uLogon.h"
 #include "shell/uLogonMain.h"
 #include "shell/uLogonSwitch.h"
@@ -63,6 +62,7 @@
 #include "support/Gate.h"
 #include "support/GuiTest.h"
 #include "support/RefusingPort.h"
+#include "support/StandInServer.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uInvList.h"
 #include "ui/uScreenClasses.h"
@@ -302,16 +302,14 @@ bool InOrder(const std::vector<std::string>& all, const std::vector<std::string>
 class SignOnTest : public ::testing::Test {
  protected:
   TTempDir SrvDir;
-  TSrvProcess Srv{SrvDir.File("srv")};
+  TStandInServer Srv{SrvDir.File("srv")};
   TProgramFolder Folder;
 
   void SetUp() override {
     Srv.Start();
-    SetServerHost(Srv.HostPort());
   }
   void TearDown() override {
     Srv.Stop();
-    SetServerHost("");
     TfMainForm::SetNetTestWork(nullptr);
     TfMainForm::SetNetTestCloseWait(TfMainForm::kNetTestCloseWait);
   }

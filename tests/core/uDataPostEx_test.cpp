@@ -170,9 +170,9 @@ class TWireServer {
     });
     FHttp.Start();
   }
-  // Stops listening; the client is left pointed at a port where nothing
-  // listens.
+  // Stops listening; the client's requests are refused from then on.
   void Stop() { FHttp.Stop(); }
+  int Port() const { return FHttp.Port(); }
   std::vector<TSeenRequest> Seen() {
     std::lock_guard<std::mutex> g(FLock);
     return FSeen;
@@ -181,7 +181,7 @@ class TWireServer {
  private:
   std::mutex FLock;
   std::vector<TSeenRequest> FSeen;
-  TLocalHttpServer FHttp;  // last: stopped before what its handler uses goes
+  TLocalHttpServer FHttp;  // last, so that it stops before what its handler uses goes
 };
 
 // The local router's stand-in: records the requests it gets, answers an
@@ -284,7 +284,7 @@ TEST_F(DataPostExTest, WithoutAnAnswerThreeAttemptsThenTheFailureTextAndNoLocalR
     SCOPED_TRACE(stopped ? "server stopped" : "connections dropped");
     TWireServer server;
     server.Answer = [](int, const TSeenRequest&) -> std::optional<std::string> { return std::nullopt; };
-    if (stopped) server.Stop();  // nothing listens where the client points
+    if (stopped) server.Stop();  // nothing listens: the client is refused
     TServerDB link;
     TPostResult posted = link.JsonPostEx(GetPostJson("LogonDBSave", "Logon", nullptr));
     EXPECT_EQ(posted.Attempts, 3);

@@ -381,7 +381,7 @@ TEST_F(DownFileTest, NoServerFailsAndABadNameDoesNotStart) {
   EXPECT_FALSE(df.Start("a/b", Dir.File("a"), ev.OnProg(), ev.OnDone()));
   EXPECT_FALSE(df.Start("", Dir.File("a"), ev.OnProg(), ev.OnDone()));
   EXPECT_FALSE(df.Start("pkg", Dir.File("no/such/folder/a"), ev.OnProg(), ev.OnDone()));
-  Srv.Stop();  // the client now points at a held port where nothing listens
+  Srv.Stop();  // the connection is refused
   ASSERT_TRUE(df.Start("pkg", Dir.File("a"), ev.OnProg(), ev.OnDone()));
   ASSERT_TRUE(Wait(ev));
   EXPECT_EQ(ev.Seq, (std::vector<std::string>{cDownFail}));

@@ -13,9 +13,9 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uSQLiteDB.h"
-#include "masterdata/DemoServer.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uMasterdataRoutes.h"
+#include "support/StandInServer.h"
 
 namespace depotworld {
 

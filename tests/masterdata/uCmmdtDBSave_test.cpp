@@ -15,11 +15,11 @@
 #include "core/uServerDB.h"
 #include "masterdata/uCmmdtClass.h"
 #include "masterdata/uMasterdataRoutes.h"
-#include "server/SrvProcess.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uUserMain.h"
 #include "support/MainThreadLoop.h"
 #include "support/RefusingPort.h"
+#include "support/StandInServer.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -36,31 +36,19 @@ protected:
 
   void SetUp() override {
     DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
-    Srv.Start();
-    SetServerHost(Srv.HostPort());
-    FLocal = std::make_unique<TTestDB>();
-    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
-    ASSERT_TRUE(reply.B("Result")) << reply.AsJSon();
-    UserMain = nullptr;
-    FCtx = std::make_unique<TUserMain>();
-    UserMain = FCtx.get();
-    FCtx->InitData(reply);
+    Demo = std::make_unique<TDemoServer>();
+    ASSERT_TRUE(Demo->Reply().B("Result"));
     TJons::SetTipHook([this](const std::string& t) { Tips.push_back(t); });
     ISuperObject unit = ISuperObject::Parse(R"j({"cu_Unt":"个(12:盒;144:箱)","State":1})j");
     unit.SetS("cu_ID", kBox);
-    unit.SetI("UserCode", FCtx->E_ID());
-    unit.SetI("AccBookID", FCtx->B_ID());
+    unit.SetI("UserCode", Demo->Ctx().E_ID());
+    unit.SetI("AccBookID", Demo->Ctx().B_ID());
     SQLiteDB->IgnoreSync(diUnits, unit);
   }
 
   void TearDown() override {
     TJons::SetTipHook(nullptr);
-    UserMain = nullptr;
-    FCtx.reset();
-    SetUserMainCtx(nullptr);
-    FLocal.reset();
-    Srv.Stop();
-    SetServerHost("");
+    Demo.reset();
     DataPostEx.SetLocalRunner(nullptr);
   }
 
@@ -81,10 +69,7 @@ protected:
     return "";
   }
 
-  TTempDir SrvDir;
-  TSrvProcess Srv{SrvDir.File("srv")};
-  std::unique_ptr<TTestDB> FLocal;
-  std::unique_ptr<TUserMain> FCtx;
+  std::unique_ptr<TDemoServer> Demo;
   std::vector<std::string> Tips;
 };
 
@@ -132,12 +117,14 @@ TEST_F(CmmdtSaveTest, ARetriedSaveStoresEachNewVariantOnceAndARemovedOneIsWritte
   cm.SetName("T恤");
   cm.SetPro("颜色");
   Grid(cm, {{"", "红"}, {"", "蓝"}});
-  TRefusingPort noServer;
-  SetServerHost(noServer.Host());
-  EXPECT_FALSE(cm.Submit());
-  EXPECT_EQ(Tips.size(), 1u) << "the failure is shown";
-  EXPECT_EQ(cm.ID(), "") << "the object is as it was";
-  SetServerHost(Srv.HostPort());
+  {
+    TRefusingPort none;
+    SetServerHost(none.Host());
+    EXPECT_FALSE(cm.Submit());
+    EXPECT_EQ(Tips.size(), 1u) << "the failure is shown";
+    EXPECT_EQ(cm.ID(), "") << "the object is as it was";
+  }
+  SetServerHost(Demo->Srv().HostPort());
   Grid(cm, {{"", "红"}, {"", "蓝"}});
   ASSERT_TRUE(cm.Submit());
   const std::string id = cm.ID();

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "DemoServer.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uDCmmUnitC.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "support/MainThreadLoop.h"
+#include "support/StandInServer.h"
 #include "support/TestTips.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST_F(DCmmUnitCTest, RefusedOrUnreachableSavesKeepTheList) {
   ASSERT_TRUE(c.ReadData());
   const size_t before = c.Data().Length();
   c.AddRow("包");
-  Demo.StopServer();
+  Demo.Srv().Stop();
   TipLog tips;
   EXPECT_FALSE(c.SaveData(true));
   ASSERT_FALSE(tips.tips.empty());

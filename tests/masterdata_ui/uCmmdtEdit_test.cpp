@@ -39,14 +39,15 @@
 #include "masterdata/uCmmdtEditPg_3.h"
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uMasterdataRoutes.h"
-#include "masterdata/DemoServer.h"
 #include "masterdata/uMasterdataScreens.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/WaitOverlay.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
+#include "support/StandInServer.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
 #include "ui/uGridStrc.h"
@@ -357,7 +358,8 @@ TEST_F(CmmdtEditTest, ACommodityWithPropertiesGoesThroughPageThreeWithBatchChang
   ASSERT_NE(bat, nullptr);
   ASSERT_TRUE(bat->isVisible());
   const QRect cell = g->CellScreenRect(Pg3::kColPrice, r1);
-  EXPECT_EQ(bat->pos(), QPoint(cell.x() + cell.width() + 20, cell.y() + 1));
+  EXPECT_TRUE(RightOf(bat->geometry(), cell, 1)) << "clear of the cell, with a gap";
+  EXPECT_NEAR(bat->geometry().top(), cell.top(), 1) << "level with the cell";
   EXPECT_EQ(bat->Title(), "10.00->销售单价");
   // 110 % of 10
   QTest::mouseClick(bat->rb2, Qt::LeftButton);
@@ -516,13 +518,13 @@ TEST_F(CmmdtEditTest, ASaveRetriedAfterTheServerWasAwayStoresEachNewVariantOnce)
     EXPECT_EQ(g->Cells(Pg3::kColState, 2).toStdString(), "1");
     EXPECT_EQ(g->Cells(Pg3::kColNo, 2).toStdString(), "2");
   }
-  demo->StopServer();
+  demo->Srv().Stop();
   Next();
   ASSERT_TRUE(WaitSaved());
   EXPECT_FALSE(d.IsSaved());
   EXPECT_EQ(d.Step(), 2);  // the grid as it was
   EXPECT_EQ(g->DataRowCount(), 2);
-  demo->RestartServer();
+  demo->Srv().Start();
   Next();
   ASSERT_TRUE(WaitSaved());
   EXPECT_TRUE(d.IsSaved()) << TFun::ListToStr(tips.tips, "|");

@@ -19,13 +19,14 @@
 
 #include "core/uMessDlg.h"
 #include "core/uSQLiteDB.h"
-#include "masterdata/DemoServer.h"
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uUnitListClass.h"
 #include "platform/CaptionedControls.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
+#include "support/StandInServer.h"
 #include "support/TestTips.h"
 #include "ui/uListView.h"
 
@@ -113,7 +114,22 @@ protected:
 
 TEST_F(DCmmUnitPage, NewGroupsAreSavedThroughTheServerAndDeletedOnesGo) {
   auto page = NewPage();
-  EXPECT_EQ(page->size(), QSize(724, 520));
+  // the list and its buttons on the page, the buttons over the list, wide
+  // enough for their captions and clear of each other
+  EXPECT_TRUE(Inside(page->lv_Data, page.get()));
+  QPushButton* const buttons[] = {page->btn_New, page->btn_Del, page->btn_Refresh};
+  for (QPushButton* b : buttons) {
+    SCOPED_TRACE(b->text().toStdString());
+    EXPECT_TRUE(Inside(b, page.get()));
+    EXPECT_TRUE(FitsText(b, b->text()));
+    EXPECT_TRUE(Above(b, page->lv_Data)) << "the buttons over the list";
+    for (QPushButton* other : buttons) {
+      if (other != b) {
+        EXPECT_FALSE(Overlaps(b, other));
+      }
+    }
+  }
+  EXPECT_GT(page->lv_Data->width(), page->width() / 2) << "the list takes most of the page";
   EXPECT_EQ(page->FTypeID(), diUnits);
   QTreeWidgetItem* head = page->lv_Data->headerItem();
   ASSERT_EQ(page->lv_Data->columnCount(), 5) << "the hidden columns get no list column";

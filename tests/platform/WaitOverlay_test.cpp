@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "platform/Labels.h"
 #include "platform/WaitOverlay.h"
@@ -41,13 +42,14 @@ TEST(WaitOverlay, OpensFromTheTopWithItsLabelAtOneThird) {
   EXPECT_TRUE(h.ov->Open(QStringLiteral(" 正在提交保存数据，请稍后...")));
   EXPECT_TRUE(h.ov->IsOpen());
   EXPECT_TRUE(h.ov->isVisible());
-  EXPECT_EQ(h.ov->geometry(), QRect(0, 0, 420, 300));
+  EXPECT_EQ(h.ov->geometry(), h.w.rect()) << "it covers the whole host";
   ImageLabel* lbl = h.ov->Label();
   EXPECT_EQ(lbl->objectName(), "lblWaitSave");
   EXPECT_EQ(lbl->text(), QStringLiteral(" 正在提交保存数据，请稍后..."));
   EXPECT_EQ(lbl->font().pixelSize(), 16);
-  EXPECT_EQ(lbl->y(), 100);
-  EXPECT_NEAR(lbl->x() + lbl->width() / 2.0, 210, 1);
+  EXPECT_EQ(lbl->y(), h.ov->height() / 3);
+  EXPECT_TRUE(CentredIn(lbl, h.ov));
+  EXPECT_TRUE(Inside(lbl, h.ov));
 
   // a second open keeps the first text
   EXPECT_FALSE(h.ov->Open(QStringLiteral(" 另一条")));
@@ -55,8 +57,9 @@ TEST(WaitOverlay, OpensFromTheTopWithItsLabelAtOneThird) {
 
   // the host grows: the overlay follows
   h.w.resize(600, 450);
-  EXPECT_EQ(h.ov->geometry(), QRect(0, 0, 600, 450));
-  EXPECT_EQ(lbl->y(), 150);
+  EXPECT_EQ(h.ov->geometry(), h.w.rect());
+  EXPECT_EQ(lbl->y(), h.ov->height() / 3);
+  EXPECT_TRUE(CentredIn(lbl, h.ov));
 
   EXPECT_TRUE(h.ov->Close());
   EXPECT_FALSE(h.ov->IsOpen());
@@ -67,9 +70,11 @@ TEST(WaitOverlay, OpensFromTheTopWithItsLabelAtOneThird) {
 TEST(WaitOverlay, OpensToAGivenHeight) {
   EnsureGuiApp();
   Host h;
-  h.ov->Open(QStringLiteral(" x"), 120);
-  EXPECT_EQ(h.ov->geometry(), QRect(0, 0, 420, 120));
-  EXPECT_EQ(h.ov->Label()->y(), 40);
+  const int height = 120;
+  h.ov->Open(QStringLiteral(" x"), height);
+  EXPECT_EQ(h.ov->geometry(), QRect(h.w.rect().topLeft(), QSize(h.w.width(), height)))
+      << "the host's width, from its top, the height asked for";
+  EXPECT_EQ(h.ov->Label()->y(), height / 3);
 }
 
 TEST(WaitOverlay, SwallowsKeysAndClicksWhileOpen) {

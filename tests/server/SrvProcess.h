@@ -33,7 +33,7 @@
 class TSrvProcess {
  public:
   explicit TSrvProcess(std::string dataFolder) : FData(std::move(dataFolder)) {}
-  ~TSrvProcess() { Stop(); }
+  virtual ~TSrvProcess() { TSrvProcess::Stop(); }
   TSrvProcess(const TSrvProcess&) = delete;
   TSrvProcess& operator=(const TSrvProcess&) = delete;
 
@@ -69,7 +69,9 @@ class TSrvProcess {
     FPort = std::stoi(text.substr(colon + 1));
   }
 
-  void Stop() {
+  // Stops the server (a stand-in that the client is pointed at also turns the
+  // client away from it).
+  virtual void Stop() {
     if (FPid <= 0) return;
     kill(FPid, SIGTERM);
     kill(FPid, SIGCONT);  // a paused server must wake up to end

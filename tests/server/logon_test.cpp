@@ -12,13 +12,13 @@
 #include "core/uLocalDB.h"
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
-#include "server/SrvProcess.h"
 #include "server/uSrvLogon.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
 #include "shell/uUserMain.h"
 #include "support/RefusingPort.h"
+#include "support/StandInServer.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -29,7 +29,7 @@ class LogonServerTest : public ::testing::Test {
  protected:
   TTempDir SrvDir;
   TTestDB Local;
-  TSrvProcess Srv{SrvDir.File("srv")};
+  TStandInServer Srv{SrvDir.File("srv")};
 
   void SetUp() override {
     RegisterLogonDBRead();
@@ -37,11 +37,9 @@ class LogonServerTest : public ::testing::Test {
     RegisterRegDBSave();
     DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
     Srv.Start();
-    SetServerHost(Srv.HostPort());
   }
   void TearDown() override {
     Srv.Stop();
-    SetServerHost("");
     DataPostEx.SetLocalRunner(nullptr);
   }
 
@@ -131,8 +129,6 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
   EXPECT_EQ(signedUp.S("PS"), EncryptStr("secret"));
   ASSERT_TRUE(Logon(SrvLogonRequest(signedUp.S("N"), signedUp.S("UN"), "secret"), true).B("Result"));
   Srv.Stop();
-  TRefusingPort none;
-  SetServerHost(none.Host());
 
   struct {
     const char* what;

@@ -16,11 +16,10 @@
 #include "core/uServerDB.h"
 #include "core/uServerSync.h"
 #include "reports/uHomeDBRead.h"
-#include "server/SrvProcess.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uUserMain.h"
 #include "support/MainThreadLoop.h"
-#include "support/RefusingPort.h"
+#include "support/StandInServer.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -37,10 +36,8 @@ class SyncServerTest : public ::testing::Test {
 
   void SetUp() override {
     DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
-    Srv.Start();
-    SetServerHost(Srv.HostPort());
-    FLocal = std::make_unique<TTestDB>();
-    SignOn();
+    Demo = std::make_unique<TDemoServer>();
+    ASSERT_EQ(UserMainCtx(), &Demo->Ctx());
     FSync = std::make_unique<TServerSync>();
     TServerSyncView view;
     view.Tip = [this](const std::string& t) { Tips.push_back(t); };
@@ -50,25 +47,15 @@ class SyncServerTest : public ::testing::Test {
 
   void TearDown() override {
     FSync.reset();
-    UserMain = nullptr;
-    FCtx.reset();
-    SetUserMainCtx(nullptr);
-    FLocal.reset();
-    Srv.Stop();
-    SetServerHost("");
+    Demo.reset();
     DataPostEx.SetLocalRunner(nullptr);
   }
 
   // The demo company signs on online into the current database; the logon
   // context then feeds the fixed columns and the identity of requests.
   void SignOn() {
-    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
-    ASSERT_TRUE(reply.B("Result")) << reply.AsJSon();
-    UserMain = nullptr;
-    FCtx = std::make_unique<TUserMain>();
-    UserMain = FCtx.get();
-    FCtx->InitData(reply);
-    ASSERT_EQ(UserMainCtx(), FCtx.get());
+    ASSERT_TRUE(Demo->SignOn()) << Demo->Reply().AsJSon();
+    ASSERT_EQ(UserMainCtx(), &Demo->Ctx());
   }
 
   void Sync(bool doneMess = false) {
@@ -97,10 +84,7 @@ class SyncServerTest : public ::testing::Test {
   }
   static int64_t StoredCounter() { return SQLiteDB->GetValueI(diTimestamp, "", "UpdateCt"); }
 
-  TTempDir SrvDir;
-  TSrvProcess Srv{SrvDir.File("srv")};
-  std::unique_ptr<TTestDB> FLocal;
-  std::unique_ptr<TUserMain> FCtx;
+  std::unique_ptr<TDemoServer> Demo;
   std::unique_ptr<TServerSync> FSync;
   std::vector<std::string> Tips;
   std::vector<int64_t> Reported;
@@ -169,14 +153,14 @@ TEST_F(SyncServerTest, AnEditMadeWhileTheServerWorksSurvivesAndGoesUpNextTime) {
   WritePartner("不变（改）", untouched);
 
   // The server is frozen once the upload has been read and is on its way.
-  Srv.Pause();
+  Demo->Srv().Pause();
   Reported.clear();
   FSync->ImmedSync(false, false);
   ASSERT_TRUE(PumpEventsUntil([this] { return !Reported.empty(); }, 10s));
   EXPECT_EQ(Reported.front(), 2);
   WritePartner("第三版", edited);
   const std::string added = WritePartner("运行中新增");
-  Srv.Resume();
+  Demo->Srv().Resume();
   ASSERT_TRUE(PumpEventsUntil([this] { return !FSync->IsRun(); }, 30s));
 
   EXPECT_EQ(Partner(edited).S("cn_Name"), "第三版") << "the server's copy of the upload must not replace the edit";
@@ -201,9 +185,7 @@ TEST_F(SyncServerTest, AnEditMadeWhileTheServerWorksSurvivesAndGoesUpNextTime) {
 
 TEST_F(SyncServerTest, AStoppedServerLeavesEverythingMarkedAndNeverReportsSuccess) {
   const std::string id = WritePartner("离线客户");
-  Srv.Stop();
-  TRefusingPort none;
-  SetServerHost(none.Host());
+  Demo->Srv().Stop();
   Sync(true);
   ASSERT_EQ(Tips.size(), 1u);
   EXPECT_NE(Tips[0], cMsgSyncDone);
@@ -212,8 +194,7 @@ TEST_F(SyncServerTest, AStoppedServerLeavesEverythingMarkedAndNeverReportsSucces
   EXPECT_EQ(NotSyncNum(), 1);
 
   // Once the server is back (on a port of its own), the row goes up.
-  Srv.Start();
-  SetServerHost(Srv.HostPort());
+  Demo->Srv().Start();
   Tips.clear();
   Sync(true);
   EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});

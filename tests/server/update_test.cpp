@@ -13,11 +13,11 @@
 #include "core/uDownFile.h"
 #include "core/uLocalDB.h"
 #include "core/uServerDB.h"
-#include "server/SrvProcess.h"
 #include "server/uSrvUpdate.h"
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "support/FileBytes.h"
+#include "support/StandInServer.h"
 #include "support/TestDB.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ class UpdateOfferTest : public ::testing::Test {
  protected:
   TTempDir Dir;
   std::string Data = Dir.File("srv");
-  TSrvProcess Srv{Data};
+  TStandInServer Srv{Data};
 
   void SetUp() override {
     Srv.Start();
@@ -102,7 +102,6 @@ TEST_F(UpdateOfferTest, TheClientsLogonRoutePassesTheOfferAndTheArchivesAreServe
   RegisterLogonDBRead();
   RegisterLogonDBSave();
   DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
-  SetServerHost(Srv.HostPort());
   ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
   DataPostEx.SetLocalRunner(nullptr);
   ASSERT_TRUE(reply.B("Result")) << reply.AsJSon();
@@ -115,5 +114,4 @@ TEST_F(UpdateOfferTest, TheClientsLogonRoutePassesTheOfferAndTheArchivesAreServe
   EXPECT_EQ(res->status, 200);
   EXPECT_EQ(res->body, "the package");
   EXPECT_EQ(TDownFile::FileUrl("hs-127"), "http://" + Srv.HostPort() + "/2019/fileddll/hs-127.zip");
-  SetServerHost("");
 }

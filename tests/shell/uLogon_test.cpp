@@ -33,7 +33,6 @@
 #include "core/uServerDB.h"
 #include "core/uStrFun.h"
 #include "platform/CaptionedControls.h"
-#include "server/SrvProcess.h"
 #include "server/uSrvLogon.h"
 #include "shell/uLogon.h"
 #include "shell/uLogonC.h"
@@ -46,7 +45,7 @@
 #include "support/DialogDriver.h"
 #include "support/FadeIn.h"
 #include "support/GuiTest.h"
-#include "support/RefusingPort.h"
+#include "support/StandInServer.h"
 #include "support/TestDB.h"
 #include "ui/uPopupList.h"
 
@@ -95,7 +94,7 @@ class LogonDialogTest : public ::testing::Test {
  protected:
   TTempDir SrvDir;
   std::unique_ptr<TTestDB> Local = std::make_unique<TTestDB>();
-  TSrvProcess Srv{SrvDir.File("srv")};
+  TStandInServer Srv{SrvDir.File("srv")};
   TFakeMain Main;
   int Terminated = 0;
 
@@ -109,7 +108,6 @@ class LogonDialogTest : public ::testing::Test {
     DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
     SetLogonTerminateHook([this] { ++Terminated; });
     Srv.Start();
-    SetServerHost(Srv.HostPort());
   }
   void TearDown() override {
     delete LogonForm();
@@ -119,7 +117,6 @@ class LogonDialogTest : public ::testing::Test {
     SetLogonTerminateHook(nullptr);
     SetShowUpdateHook(nullptr);
     Srv.Stop();
-    SetServerHost("");
     DataPostEx.SetLocalRunner(nullptr);
   }
 
@@ -375,9 +372,7 @@ TEST_F(LogonDialogTest, RefusalsKeepTheDialogUsable) {
 
 TEST_F(LogonDialogTest, WithTheServerStoppedTheOfflineCheckAnswers) {
   ASSERT_TRUE(DemoReply().B("Result")) << "the demo signed on here once";
-  Srv.Stop();
-  TRefusingPort refusing;  // not the stopped server's port, which another program may take
-  SetServerHost(refusing.Host());
+  Srv.Stop();  // the client is left on a held port that refuses, not the freed one
   QPointer<Tfrm_Logon> d = Open();
   ASSERT_TRUE(d);
   struct {

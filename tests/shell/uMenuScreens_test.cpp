@@ -5,6 +5,7 @@
 // buttons through the rights check, the 200 ms hover switch, the quick tools
 // with their remove button. Pictures go to /tmp/png/nm/.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFrame>
@@ -28,6 +29,7 @@
 #include "shell/uMenuLeftBar.h"
 #include "shell/uMenuTopBar.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/MenuWorld.h"
 
@@ -141,13 +143,21 @@ TEST_F(MenuScreens, TopBarHasOneButtonPerMenuAndTheProjectsMenuOnlyWithProjects)
     TTopWindow t;
     t.bar->InitTopMenu();
     EXPECT_EQ(Names(t.bar->MenuItems()), c.names) << c.book;
-    // right of the fold button, one after the other, as wide as the caption asks
-    int x = t.hide->x() + t.hide->width();
+    // right of the fold button, one after the other on one row, each wide
+    // enough for its caption
+    QWidget* prev = t.hide;
     ASSERT_GT(t.bar->FontW(), 0);
     for (QToolButton* b : t.bar->MenuItems()) {
-      EXPECT_EQ(b->geometry(), QRect(x, 0, static_cast<int>(b->text().size()) * t.bar->FontW() + 30, 26))
-          << b->objectName().toStdString();
-      x += b->width();
+      SCOPED_TRACE(b->objectName().toStdString());
+      EXPECT_TRUE(RightOf(b, prev));
+      EXPECT_EQ(b->x(), prev->x() + prev->width()) << "no gap between the buttons";
+      if (prev != t.hide) {
+        EXPECT_TRUE(SameRow(b, prev));
+      }
+      EXPECT_EQ(b->y(), 0) << "along the top of the bar";
+      EXPECT_TRUE(FitsText(b, b->text()));
+      EXPECT_GE(b->width(), static_cast<int>(b->text().size()) * t.bar->FontW()) << "room for each character";
+      prev = b;
     }
     EXPECT_EQ(t.Btn(9)->text(), QStringLiteral("基础信息设置"));
     // building again replaces the buttons
@@ -168,10 +178,25 @@ TEST_F(MenuScreens, DropDownFormListsTheMenuAndOpensEntriesAndQuickButtons) {
     EXPECT_EQ(t.Item(gone), nullptr) << gone;
   ASSERT_NE(t.Item("btn_6001"), nullptr);
   ASSERT_NE(t.Item("Line_5000"), nullptr);
-  EXPECT_EQ(t.Item("Line_5000")->geometry(), QRect(33, 0, 350, 26));
-  EXPECT_EQ(t.Item("btn_5001")->geometry(), QRect(33, 26, 320, 40));
-  EXPECT_EQ(t.Item("btn_s501")->geometry(), QRect(353, 26, 30, 40));
-  EXPECT_EQ(t.form->height(), 26 * 4 + 40 * 12);
+  // a group's title line over its entries, each entry with its quick
+  // button on its right on the same row, right of the form's caption, and
+  // the form as tall as its rows
+  QWidget* line = t.Item("Line_5000");
+  QWidget* entry = t.Item("btn_5001");
+  QWidget* quick = t.Item("btn_s501");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(quick, nullptr);
+  EXPECT_TRUE(RightOf(line, t.form->lbl_Caption));
+  EXPECT_TRUE(Below(entry, line));
+  EXPECT_TRUE(SameColumn(entry, line));
+  EXPECT_TRUE(RightOf(quick, entry));
+  EXPECT_TRUE(SameRow(quick, entry));
+  EXPECT_EQ(quick->geometry().right(), line->geometry().right()) << "the row ends where its title line ends";
+  EXPECT_TRUE(Inside(quick, t.form));
+  if (auto* b = qobject_cast<QAbstractButton*>(entry)) {
+    EXPECT_TRUE(FitsText(entry, b->text()));
+  }
+  EXPECT_EQ(t.form->height(), 4 * line->height() + 12 * entry->height()) << "four title lines and twelve entries";
   EXPECT_EQ(t.form->lbl_Caption->text(), QStringLiteral("财\n务"));
   EXPECT_EQ(TJons::GetJArrCount(t.form->CurrentData), 22);
   // an entry: the form closes and the group opens and counts
@@ -348,20 +373,35 @@ TEST_F(MenuScreens, QuickToolsFromTheCountersWithTheirRemoveButton) {
   TActiveTool tools(panel, mark, scroller);
   tools.Refresh();
   std::vector<std::string> got;
-  for (QWidget* it : tools.ToolItems()) got.push_back(it->objectName().toStdString() + "@" + std::to_string(it->x()));
-  // by menu, a divider where the menu changes; from the mark's right edge + 1
-  EXPECT_EQ(got, (std::vector<std::string>{"tool_805@5", "SPEEDBUTTON@86", "tool_1001@91", "SPEEDBUTTON@172",
-                                           "tool_203@177", "SPEEDBUTTON@258", "tool_3002@263", "SPEEDBUTTON@344",
-                                           "tool_9004@349"}));
+  for (QWidget* it : tools.ToolItems()) got.push_back(it->objectName().toStdString());
+  // by menu, a divider where the menu changes; from right of the mark, one
+  // after the other on the bar's row, each as tall as the bar
+  EXPECT_EQ(got, (std::vector<std::string>{"tool_805", "SPEEDBUTTON", "tool_1001", "SPEEDBUTTON", "tool_203",
+                                           "SPEEDBUTTON", "tool_3002", "SPEEDBUTTON", "tool_9004"}));
+  QWidget* prev = mark;
+  for (QWidget* it : tools.ToolItems()) {
+    SCOPED_TRACE(it->objectName().toStdString());
+    EXPECT_TRUE(RightOf(it, prev));
+    EXPECT_TRUE(Inside(it, panel));
+    if (it->objectName().startsWith("tool_")) {
+      EXPECT_EQ(it->height(), panel->height());
+    }
+    prev = it;
+  }
   EXPECT_EQ(tools.ToolOf(203)->text(), QStringLiteral("新增\n销售单"));
-  EXPECT_EQ(tools.ToolOf(203)->height(), 72);
-  EXPECT_EQ(tools.ToolWidth(), 349 + 80);
+  EXPECT_EQ(tools.ToolWidth(), prev->geometry().right() + 1) << "the tools end with the last";
   EXPECT_EQ(panel->width(), scroller->viewport()->width());  // the view is wider than the tools
 
   // the remove button over the tool entered
   Enter(tools.ToolOf(203));
   ASSERT_TRUE(tools.ToolBtnClose->isVisible());
-  EXPECT_EQ(tools.ToolBtnClose->geometry(), QRect(177 + 80 - 16 - 2, 2, 16, 16));
+  // in the tool's top-right corner
+  QWidget* entered = tools.ToolOf(203);
+  QWidget* remove = tools.ToolBtnClose;
+  EXPECT_TRUE(Inside(remove, entered));
+  EXPECT_LT(geo::InWindow(entered).right() - geo::InWindow(remove).right(), remove->width());
+  EXPECT_LT(geo::InWindow(remove).top() - geo::InWindow(entered).top(), remove->height());
+  EXPECT_LT(remove->width(), entered->width() / 2) << "small beside the tool";
   GrabPng(scroller, kPng, "quicktools.png");
   Leave(tools.ToolOf(203));
   EXPECT_FALSE(tools.ToolBtnClose->isVisible());

@@ -23,12 +23,12 @@
 #include "core/uServerSyncDBRead.h"
 #include "core/uServerSyncDBSave.h"
 #include "reports/uHomeDBRead.h"
-#include "server/SrvProcess.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uUserMain.h"
 #include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uStockRoutes.h"
 #include "support/MainThreadLoop.h"
+#include "support/StandInServer.h"
 #include "support/TestDB.h"
 
 namespace checkoutfx {
@@ -57,25 +57,17 @@ class CheckoutServer : public ::testing::Test {
   void Open(bool bookAuditsByHand) {
     DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
     // the server's first start makes the demo company; its book then opens in January
-    Srv.Start();
-    Srv.Stop();
-    {
-      TSQLiteDB store(SrvDir.File("srv") + "/hs-server.db");
+    FDemo = std::make_unique<TDemoServer>([bookAuditsByHand](const std::string& storeFile) {
+      TSQLiteDB store(storeFile);
       store.ExecSql("UPDATE b_accbook SET ab_PerBegin = 202601, ab_PerNow = 202601, ab_PerBeginDay = 1, ab_IsAdu = " +
                     std::string(bookAuditsByHand ? "1" : "0") + " WHERE UserCode = 1");
-    }
-    Srv.Start();
-    SetServerHost(Srv.HostPort());
-    FLocal = std::make_unique<TTestDB>();
-    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
-    ASSERT_TRUE(reply.B("Result")) << reply.AsJSon();
-    FCtx = std::make_unique<TUserMain>();
-    UserMain = FCtx.get();
-    FCtx->InitData(reply);
+    });
+    ASSERT_TRUE(FDemo->Reply().B("Result"));
+    FCtx = &FDemo->Ctx();
     // the data layer's context keeps objects of its own, so that each one is
     // seen to follow the new period by itself
     FCtxDB = std::make_unique<TUserMain>();
-    FCtxDB->InitData(reply.Clone());
+    FCtxDB->InitData(FDemo->Reply().Clone());
     UserMainDB = FCtxDB.get();
     ASSERT_EQ(FCtx->B_PerNow(), kJan);
     FSync = std::make_unique<TServerSync>();
@@ -87,13 +79,9 @@ class CheckoutServer : public ::testing::Test {
     ServerSync = nullptr;
     FSync.reset();
     UserMainDB = nullptr;
-    UserMain = nullptr;
     FCtxDB.reset();
-    FCtx.reset();
-    SetUserMainCtx(nullptr);
-    FLocal.reset();
-    Srv.Stop();
-    SetServerHost("");
+    FCtx = nullptr;
+    FDemo.reset();
     DataPostEx.SetLocalRunner(nullptr);
   }
 
@@ -227,10 +215,9 @@ class CheckoutServer : public ::testing::Test {
   }
 
  protected:
-  TTempDir SrvDir;
-  TSrvProcess Srv{SrvDir.File("srv")};
-  std::unique_ptr<TTestDB> FLocal;
-  std::unique_ptr<TUserMain> FCtx, FCtxDB;
+  std::unique_ptr<TDemoServer> FDemo;
+  TUserMain* FCtx = nullptr;
+  std::unique_ptr<TUserMain> FCtxDB;
   std::unique_ptr<TServerSync> FSync;
 };
 

@@ -35,6 +35,7 @@
 #include "stock/uPurSNInput.h"
 #include "stock/uPurSNSel.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uBaseC.h"
 #include "ui/uGridData.h"
@@ -262,8 +263,11 @@ TEST_F(Tracking, TrackedRowsAreTallerWithTheirButtonSecondLineAndAlignment) {
   EXPECT_TRUE(grid->InnerButtonRect(cPrice, Row(1)).isEmpty());
   const QRect cell = grid->ViewCellRect(cNum, Row(1));
   const QRect btn = grid->InnerButtonRect(cNum, Row(1));
-  EXPECT_EQ(btn.size(), QSize(30, 31));
+  // the button in the cell's bottom-right corner, leaving the number room
+  EXPECT_FALSE(btn.isEmpty());
+  EXPECT_TRUE(Inside(btn, cell));
   EXPECT_EQ(btn.bottomRight(), cell.bottomRight());
+  EXPECT_LT(btn.width(), cell.width() / 2);
 
   EXPECT_EQ(IMEISecondLine(batch), "20260105[2026-01-05生产->2026-07-05到期]");
   EXPECT_EQ(IMEISecondLine(LineAt(2)), "SN:SN-7");

@@ -4,10 +4,7 @@
 
 #include "core/uServerDB.h"
 
-TLocalHttpServer::~TLocalHttpServer() {
-  Stop();
-  SetServerHost("");
-}
+TLocalHttpServer::~TLocalHttpServer() { Stop(); }
 
 void TLocalHttpServer::Start() {
   FPort = FServer.bind_to_any_port("127.0.0.1");
@@ -20,6 +17,6 @@ void TLocalHttpServer::Stop() {
   if (FThread.joinable()) {
     FServer.stop();
     FThread.join();
-    SetServerHost(FRefusing.Host());
   }
+  SetServerHost("");
 }

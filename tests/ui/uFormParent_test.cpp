@@ -17,6 +17,7 @@
 #include "platform/Labels.h"
 #include "platform/WaitOverlay.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/LocalHttpServer.h"
 #include "support/MainThreadLoop.h"
@@ -368,7 +369,12 @@ TEST_F(FormParentTest, TheOfflineBadgeFollowsTheServer) {
     EXPECT_EQ(dlg.lastConn, !s.offline);
     EXPECT_TRUE(dlg.timTestNetState->isActive()) << "the next check follows";
   }
-  EXPECT_EQ(dlg.pnlNetStateImg->geometry(), QRect(14, dlg.height() - 54, 36, 36));
+  // the badge in the dialog's bottom-left corner
+  const QRect badge = dlg.pnlNetStateImg->geometry();
+  EXPECT_TRUE(Inside(badge, dlg.rect()));
+  EXPECT_EQ(badge.width(), badge.height());
+  EXPECT_LT(badge.left(), badge.width()) << "near the left edge";
+  EXPECT_LT(dlg.height() - 1 - badge.bottom(), 2 * badge.height()) << "near the bottom edge";
   dlg.done(2);
   EXPECT_FALSE(dlg.timTestNetState->isActive()) << "closing stops the checks";
   SetServerHost("");

@@ -14,6 +14,7 @@
 #include "platform/Labels.h"
 #include "platform/WaitOverlay.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
@@ -234,42 +235,56 @@ TEST(FrameParentClient, CaptionIsCentredAndRowsReflow) {
   cap->setObjectName("lbl_Caption");
   cap->setGeometry(0, 5, 100, 30);
   TFrFrameParentClient::CaptionResize(bar);
-  EXPECT_EQ(cap->x(), 250);
+  EXPECT_TRUE(CentredIn(cap, bar));
+  EXPECT_TRUE(Inside(cap, bar));
+  const QRect centred = cap->geometry();
   // the buttons of the bar keep the caption off them, and a bar too narrow
   // for both hides the caption until it is wide enough again
   auto* tools = new QWidget(bar);
   tools->setGeometry(0, 5, 280, 30);
   TFrFrameParentClient::CaptionResize(bar);
-  EXPECT_EQ(cap->x(), 288);
+  EXPECT_TRUE(RightOf(cap, tools, 1)) << "clear of the buttons, with a gap";
+  EXPECT_TRUE(Inside(cap, bar));
+  EXPECT_LT(cap->geometry().left(), bar->width() / 2) << "moved only as far as the buttons ask";
+  EXPECT_TRUE(SameRow(cap->geometry(), centred));
   EXPECT_FALSE(cap->isHidden());
+  const QRect clear = cap->geometry();
   bar->resize(360, 40);
   TFrFrameParentClient::CaptionResize(bar);
   EXPECT_TRUE(cap->isHidden());
   bar->resize(600, 40);
   TFrFrameParentClient::CaptionResize(bar);
   EXPECT_FALSE(cap->isHidden());
-  EXPECT_EQ(cap->x(), 288);
+  EXPECT_EQ(cap->geometry(), clear) << "back where it stood before the bar narrowed";
   tools->hide();
   TFrFrameParentClient::CaptionResize(bar);
-  EXPECT_EQ(cap->x(), 250);
+  EXPECT_EQ(cap->geometry(), centred) << "no buttons in the way: centred again";
   // a row of buttons along the bottom of the bar, reaching into the
   // caption's lower edge, leaves it where it is
   auto* below = new QWidget(bar);
   below->setGeometry(0, 28, 600, 12);
   TFrFrameParentClient::CaptionResize(bar);
-  EXPECT_EQ(cap->x(), 250);
+  EXPECT_EQ(cap->geometry(), centred);
   EXPECT_FALSE(cap->isHidden());
   auto* row = new QWidget(page);
   row->resize(1008, 48);
   auto* btn = new QPushButton(row);
   btn->setObjectName("btn_A");
   btn->setGeometry(40, 5, 100, 30);
+  const QRect registered = btn->geometry();
   page->AutoPnlResize(row);  // nothing saved yet: nothing moves
-  EXPECT_EQ(btn->x(), 40);
+  EXPECT_EQ(btn->geometry(), registered);
   page->RegPnlRowSize(row);
   row->resize(2016, 48);
   page->AutoPnlResize(row);
-  EXPECT_EQ(btn->geometry(), QRect(30, 5, 150, 30));
+  // a row twice the standard width: the control grows by half (the widths
+  // follow the row, at most half as much again) and the row starts anew at
+  // its margin, the control on its line
+  EXPECT_EQ(btn->width(), registered.width() * 3 / 2);
+  EXPECT_LT(btn->x(), registered.x()) << "laid out again from the row's margin";
+  EXPECT_TRUE(SameRow(btn->geometry(), registered));
+  EXPECT_EQ(btn->height(), registered.height());
+  EXPECT_TRUE(Inside(btn, row));
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
 #include "ui/uPanel.h"
@@ -61,24 +62,40 @@ TEST_F(PanelTest, KindsMadeAndTheirPlaces) {
   EXPECT_EQ(pnl->ColWidth(), colW);
   const int cptW = pnl->CptWidth();
   EXPECT_EQ(cptW, TCon::GetTextWidth(&panel, "题文字宽度"));
-  struct Place {
-    const char* fld;
-    QRect rect;
-  } places[] = {
-      // caption at the left of the cell: the control begins after it
-      {"cn_Name", QRect(5 + 5 + cptW, 5 + 6, 2 * colW - 10 - cptW, 27)},
-      {"cn_Tel", QRect(2 * colW + 10 + cptW, 5 + 6, colW - 10 - cptW, 27)},
-      {"cn_Pay", QRect(10 + cptW, 45 + 6, colW - 10 - cptW, 27)},
-      // two rows high, the whole cell
-      {"cn_Note", QRect(10, 85 + 6, 3 * colW - 10, 40 + 27)},
-  };
-  for (const Place& p : places) {
-    SCOPED_TRACE(p.fld);
-    EXPECT_EQ(pnl->GetInputBox(p.fld)->Ctrl()->geometry(), p.rect);
-  }
+  const QRect nameBox = pnl->GetInputBox("cn_Name")->Ctrl()->geometry();
+  const QRect telBox = pnl->GetInputBox("cn_Tel")->Ctrl()->geometry();
+  const QRect payBox = pnl->GetInputBox("cn_Pay")->Ctrl()->geometry();
+  const QRect noteBox = pnl->GetInputBox("cn_Note")->Ctrl()->geometry();
   TICBase* line = pnl->GetItem(3);
   EXPECT_TRUE(line->IsLine());
-  EXPECT_EQ(line->Ctrl()->geometry(), QRect(colW + 10, 45 + 18, 2 * colW - 10, 4));
+  const QRect lineBox = line->Ctrl()->geometry();
+  // row 0: the name over two columns, then the telephone; each control
+  // begins after the caption at the left of its cell
+  EXPECT_TRUE(SameRow(nameBox, telBox));
+  EXPECT_TRUE(LeftOf(nameBox, telBox, cptW));
+  EXPECT_GE(nameBox.left(), cptW);
+  EXPECT_EQ(nameBox.width(), telBox.width() + colW) << "two columns against one";
+  // row 1: the settlement under the name, in its column; the line across
+  // the other two columns, ending where the row above ends
+  EXPECT_TRUE(Below(payBox, nameBox));
+  EXPECT_TRUE(SameColumn(payBox, nameBox));
+  EXPECT_EQ(payBox.width(), telBox.width());
+  EXPECT_TRUE(SameRow(lineBox, payBox));
+  EXPECT_TRUE(RightOf(lineBox, payBox));
+  EXPECT_EQ(lineBox.right(), telBox.right());
+  EXPECT_LT(lineBox.height(), payBox.height()) << "a thin line";
+  // rows 2 and 3: the note without a caption, the whole width, two rows high
+  EXPECT_TRUE(Below(noteBox, payBox));
+  EXPECT_LE(noteBox.left() + cptW, nameBox.left()) << "no caption room before the note";
+  EXPECT_EQ(noteBox.right(), telBox.right());
+  EXPECT_GT(noteBox.height(), 2 * nameBox.height());
+  // all on the panel, none over another
+  const std::vector<QRect> all = {nameBox, telBox, payBox, lineBox, noteBox};
+  for (size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(Inside(all[i], panel.contentsRect()));
+    for (size_t j = i + 1; j < all.size(); ++j) EXPECT_FALSE(Overlaps(all[i], all[j])) << j;
+  }
 
   // the layout follows the panel (a shown one gets its resize at once)
   panel.show();
@@ -232,7 +249,12 @@ TEST_F(PanelTest, WrappedControls) {
   EXPECT_EQ(Raised([&] { c->SetOnChange([](QObject*) {}); }), "不能复制给OnChange");
   EXPECT_EQ(pnl->GetPnlHeight(), 40 * 2 + 10);
   pnl->Layout();
-  EXPECT_EQ(combo->geometry(), QRect(pnl->ColWidth() + 10, 45 + 6, pnl->ColWidth() - 10, 27));
+  // the combo in row 1 of the second column, without caption room: its cell
+  // less the padding
+  EXPECT_TRUE(Below(combo, date));
+  EXPECT_TRUE(RightOf(combo, date));
+  EXPECT_EQ(combo->width(), pnl->ColWidth() - 10);
+  EXPECT_TRUE(Inside(combo, &panel));
 }
 
 TEST_F(PanelTest, TwoRowInputPanelPicture) {

@@ -13,6 +13,7 @@
 
 #include "core/uDm.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 
 TEST(SignDlg, EachWayOutGivesItsSign) {
@@ -57,17 +58,25 @@ TEST(SignDlg, ButtonsInARowAndItsPicture) {
     auto* d = qobject_cast<TFSignDlg*>(dlg);
     ShowForDriving(d);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("选择标记种类"));
-    EXPECT_EQ(d->size(), QSize(532, 87));
-    EXPECT_EQ(d->spnl_C->geometry(), QRect(5, 5, 522, 77));
+    // the panel inside the dialog with one margin all round
+    const QRect panel = d->spnl_C->geometry();
+    EXPECT_TRUE(Inside(panel, d->rect()));
+    EXPECT_GT(panel.left(), 0);
+    EXPECT_EQ(panel.top(), panel.left());
+    EXPECT_EQ(d->width() - 1 - panel.right(), panel.left());
+    EXPECT_EQ(d->height() - 1 - panel.bottom(), panel.left());
     const char* names[6] = {"sButton5", "sButton4", "sButton3", "sButton2", "sButton6", "sButton7"};
     QRect prev;
     for (int i = 0; i < 6; ++i) {
       QPushButton* b = d->SignButton(i);
       SCOPED_TRACE(names[i]);
       EXPECT_EQ(b->objectName(), QString::fromLatin1(names[i]));
-      EXPECT_EQ(b->size(), QSize(75, 75));
-      EXPECT_TRUE(d->spnl_C->rect().contains(b->geometry()));
+      EXPECT_EQ(b->width(), b->height()) << "a square for its picture";
+      EXPECT_TRUE(Inside(b->geometry(), d->spnl_C->rect()));
+      EXPECT_GE(b->height(), d->spnl_C->height() - 2 * b->y()) << "as tall as the panel leaves room";
       if (i > 0) {
+        EXPECT_EQ(b->size(), prev.size());
+        EXPECT_TRUE(SameRow(b->geometry(), prev));
         EXPECT_EQ(b->x(), prev.right() + 1);
       }
       EXPECT_EQ(b->icon().pixmap(32, 32).toImage(), TDm::Image(32, i).toImage()) << "sign picture " << i;

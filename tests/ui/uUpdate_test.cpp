@@ -36,7 +36,6 @@
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
 #include "core/uUpdate.h"
-#include "server/SrvProcess.h"
 #include "server/uSrvUpdate.h"
 #include "shell/uLogon.h"
 #include "shell/uLogonDBRead.h"
@@ -46,6 +45,7 @@
 #include "support/GuiTest.h"
 #include "support/LocalHttpServer.h"
 #include "support/MainThreadLoop.h"
+#include "support/StandInServer.h"
 #include "support/TestDB.h"
 #include "support/ZipMaker.h"
 #include "ui/uPopupList.h"
@@ -128,7 +128,7 @@ class UpdateDialogTest : public ::testing::Test {
   std::string Data = Dir.File("srv");
   std::string P = Dir.File("program") + "/";
   std::string Marker = Dir.File("started.txt");
-  TSrvProcess Srv{Data};
+  TStandInServer Srv{Data};
   std::unique_ptr<TTestDB> Local;
 
   void SetUp() override {
@@ -139,10 +139,9 @@ class UpdateDialogTest : public ::testing::Test {
     WriteAll(P + "ZIDerezi.dll", "the company's data");
     SetUpdateProgram(P, "hengsuan");
     Srv.Start();
-    SetServerHost(Srv.HostPort());
   }
   void TearDown() override {
-    SetServerHost("");
+    Srv.Stop();
     SetUpdateProgram("", "");
     Local.reset();
     TDlg::RemoveHooks();

@@ -74,6 +74,17 @@ bool Ok(const ISuperObject& ans) { return ans.IsObject() && TJons::BV(ans, "Resu
 
 class HeaderMember : public ::testing::Test {
  protected:
+  // Runs cases(route, its id member) on each route, over its rows kA and kB.
+  template <class F>
+  static void OnEachRoute(F&& cases) {
+    for (const TRoute& r : kRoutes) {
+      SCOPED_TRACE(r.Name);
+      r.Put(kA);
+      r.Put(kB);
+      cases(r, std::string(r.IdKey));
+    }
+  }
+
   TTestLogon logon;
   TTestDB db;
 };
@@ -83,11 +94,7 @@ class HeaderMember : public ::testing::Test {
 // Each command writes its one member to the rows it names, whether the
 // request carries it at its top or under "Data", and nothing else.
 TEST_F(HeaderMember, WritesTheOneMemberToTheNamedRows) {
-  for (const TRoute& r : kRoutes) {
-    SCOPED_TRACE(r.Name);
-    r.Put(kA);
-    r.Put(kB);
-    const std::string id = r.IdKey;
+  OnEachRoute([](const TRoute& r, const std::string& id) {
     const struct {
       const char* Fun;
       std::string Json;
@@ -115,17 +122,13 @@ TEST_F(HeaderMember, WritesTheOneMemberToTheNamedRows) {
     if (std::string(r.Name) == "partners") {
       EXPECT_EQ(r.Read(kA, "cne_PhnNum"), "13800000001");  // the extension row keeps the rest
     }
-  }
+  });
 }
 
 // A request without the member, or without a row to write, is refused and
 // writes nothing: never a 0 sign or an empty remark in place of the missing one.
 TEST_F(HeaderMember, ARequestWithoutTheMemberOrAValidIdWritesNothing) {
-  for (const TRoute& r : kRoutes) {
-    SCOPED_TRACE(r.Name);
-    r.Put(kA);
-    r.Put(kB);
-    const std::string id = r.IdKey;
+  OnEachRoute([](const TRoute& r, const std::string& id) {
     const bool partners = std::string(r.Name) == "partners";
     const char* badIDs = partners ? "请选择有效数据行！" : "提交数据有误！";
     const struct {
@@ -151,5 +154,5 @@ TEST_F(HeaderMember, ARequestWithoutTheMemberOrAValidIdWritesNothing) {
     }
     EXPECT_EQ(r.Read(kA, r.Sign), "5");
     EXPECT_EQ(r.Read(kB, r.Node), "旧备注");
-  }
+  });
 }

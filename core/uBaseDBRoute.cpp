@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr const char* cMsgBadData = "提交数据有误！";
+
 template <class T>
 T* LazyHelper(THelperPtr<T>& slot, THelperMaker<T> (TRouteRegistry::*makerOf)() const, const char* className) {
   if (!slot) {
@@ -88,4 +90,51 @@ ISuperObject TBaseDBRoute::UpdateToDB(const ISuperObject& rows, std::string_view
 
 ISuperObject TBaseDBRoute::UpdateToDB(const ISuperObject& rows, TDcItem item) {
   return UpdateToDB(rows, TSqlMerge::T(item));
+}
+
+ISuperObject TBaseDBRoute::WriteHeaderMember(const ISuperObject& pData, const THeaderMember& zMember, bool zIsBatch) {
+  const char* probe = zIsBatch ? "IDList" : zMember.IdKey;
+  ISuperObject body = pData;
+  if (!(pData.IsObject() && pData.Has(probe)) && pData.O("Data").IsObject()) body = pData.O("Data");
+  if (!body.IsObject() || !body.Has(zMember.Key)) return ResultFalse(cMsgBadData);
+
+  std::vector<std::string> ids;
+  try {
+    if (zIsBatch) {
+      ids = GetIDList(body);
+    } else if (const std::string id = TJons::S(body, zMember.IdKey); !id.empty()) {
+      ids.push_back(id);
+    }
+    if (ids.empty()) throw std::runtime_error(cMsgBadData);
+  } catch (const std::exception& e) {
+    return ResultFalse(zMember.BadIDs ? zMember.BadIDs : e.what());
+  }
+  for (const std::string& id : ids)
+    if (id.size() % 2 != 0 || id.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+      return ResultFalse(zMember.BadIDs ? zMember.BadIDs : cMsgBadData);
+
+  const std::string idColumn = zMember.IdColumn ? zMember.IdColumn : zMember.IdKey;
+  ISuperObject row = ISuperObject::Object();
+  if (zMember.IsText)
+    row.SetS(zMember.Key, TJons::S(body, zMember.Key));
+  else
+    row.SetI(zMember.Key, TJons::IV(body, zMember.Key));
+  try {
+    RunInTransaction([&] {
+      if (!zMember.OwnRow) {
+        std::string list;
+        for (const std::string& id : ids) list += (list.empty() ? "" : ",") + id;
+        SQLiteDB->UpdateData(zMember.Table, TSqlMerge::InListS(idColumn, list, true), row);
+        return;
+      }
+      for (const std::string& id : ids) {
+        ISuperObject own = row.Clone();
+        own.SetS(idColumn, id);
+        if (SQLiteDB->Ignore(zMember.Table, own) < 0) throw std::runtime_error("");
+      }
+    });
+  } catch (const std::exception& e) {
+    return ResultFalse(*e.what() ? e.what() : "保存数据失败，请稍后重试！");
+  }
+  return ResultTrue("");
 }

@@ -34,6 +34,28 @@ class TBaseDBRoute : public TBaseDB {
   static ISuperObject UpdateToDB(const ISuperObject& rows, std::string_view tableName);
   static ISuperObject UpdateToDB(const ISuperObject& rows, TDcItem item);
 
+  // A header member that a list command writes alone, whatever else its
+  // request carries: the colour sign (a number) or the remark (a text) of a
+  // document or a partner.
+  struct THeaderMember {
+    TDcItem Table;                  // the table written
+    const char* IdKey;              // the request's id member ("sr_ID")
+    const char* IdColumn;           // the table's key column; IdKey when null
+    const char* Key;                // the member, and the column, written
+    bool IsText = false;            // a remark; a sign is a number
+    bool OwnRow = false;            // the table may lack the row (an extension
+                                    // table): each id's row is upserted
+    const char* BadIDs = nullptr;   // the refusal of ids that name no row; when
+                                    // null, "请选择操作记录！" for an empty list
+                                    // and "提交数据有误！" otherwise
+  };
+  // Writes the member to the rows the request names: its IdKey or (zIsBatch)
+  // its "IDList", in the request itself or in its "Data". A request without
+  // the member is refused with "提交数据有误！": a missing member is never
+  // written as 0 or "". A list with one id that is not an id refuses the
+  // whole request. All rows or none; "Result" true on success.
+  static ISuperObject WriteHeaderMember(const ISuperObject& pData, const THeaderMember& zMember, bool zIsBatch);
+
  protected:
   // An unknown operation name is recorded in the error table before it is
   // answered as an empty result.

@@ -8,6 +8,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
 #include "funds/uPayDBCust.h"
 #include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
@@ -41,18 +42,21 @@ TFnPostKind TFnDocPost::KindOf(int64_t zTypeID) {
 }
 
 void TFnDocPost::Audit(const std::string& zFnID, bool zIsAd) {
+  RequireTransaction("TFnDocPost::Audit");
   const ISuperObject fn = StoredHead(zFnID);
   TSaveDBFn().AuditFn(zFnID, zIsAd);
   if (KindOf(TJons::IV(fn, "fn_TypeID")) != TFnPostKind::Flags) Repost(zFnID);
 }
 
 void TFnDocPost::SetState(const std::string& zFnID, int zState) {
+  RequireTransaction("TFnDocPost::SetState");
   const ISuperObject fn = StoredHead(zFnID);
   TSaveDBFn().SetFnState(zFnID, zState);
   if (KindOf(TJons::IV(fn, "fn_TypeID")) != TFnPostKind::Flags) Repost(zFnID);
 }
 
 void TFnDocPost::Repost(const std::string& zFnID) {
+  RequireTransaction("TFnDocPost::Repost");
   const ISuperObject fn = StoredHead(zFnID);
   if (KindOf(TJons::IV(fn, "fn_TypeID")) == TFnPostKind::Flags) return;
   TPayDBCust fc;
@@ -64,6 +68,27 @@ void TFnDocPost::Repost(const std::string& zFnID) {
   fc.AuditFc("", entries, TJons::IV(fn, "fn_Auditing") == 1);
   fc.UpdateRP(TJons::S(fn, "fn_CustID"));
   fc.UpdateRP(TJons::S(fn, "fn_CustToID"));
+}
+
+TFnDocPost::TStored TFnDocPost::Stored(const std::string& zFnID) {
+  TStored f;
+  if (zFnID.empty()) return f;
+  ISuperObject row = SQLiteDB->QueryRow("SELECT fn_Code, fn_Date, fn_Auditing, State FROM " + TSqlMerge::T(diFn) +
+                                            " WHERE fn_ID = ? AND UserCode = ?",
+                                        {TSqlArg::Id(zFnID), UserMainCtx() ? UserMainCtx()->E_ID() : 0});
+  if (!row) return f;
+  f.Exists = true;
+  f.Code = TJons::S(row, "fn_Code");
+  f.Date = TJons::S(row, "fn_Date");
+  f.State = TJons::IV(row, "State");
+  f.Audited = TJons::IV(row, "fn_Auditing") == 1;
+  return f;
+}
+
+bool TFnDocPost::MaySave(const TStored& zWas, std::string& zMess) {
+  if (!zWas.Exists || zWas.State == istValid) return true;
+  zMess = zWas.Code + cMsgFnNotValid;
+  return false;
 }
 
 bool TFnDocPost::IsAudited(const std::string& zFnID) {

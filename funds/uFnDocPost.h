@@ -17,7 +17,8 @@
 // item a write-off moves to a second partner) is posted by FneToFc with the
 // State and audit of its entries.
 //
-// Everything here runs inside the caller's transaction; InOneTransaction
+// Everything here runs inside the caller's transaction (Audit, SetState and
+// Repost refuse at entry, writing nothing, without one); InOneTransaction
 // opens one for a route. The book questions every fund route asks (does the
 // book audit by hand, may the user audit, is a date in the open period) are
 // answered here too, so that the routes ask them in one way.
@@ -33,6 +34,8 @@ enum class TFnPostKind { Flags, Settlement, WriteOff };
 
 // The message of a refused audit right.
 inline constexpr const char* cMsgFnNoRight = "权限不足，请联系管理员！";
+// The refusal of saving a voided or deleted document again, after its code.
+inline constexpr const char* cMsgFnNotValid = "单据已作废或删除，不能保存！";
 
 class TFnDocPost : public TBaseDB {
  public:
@@ -54,6 +57,22 @@ class TFnDocPost : public TBaseDB {
   // Re-runs the customer postings of zFnID from its stored rows (nothing for
   // the kinds with flags only).
   void Repost(const std::string& zFnID);
+
+  // A stored header as a save or a state change judges it (the signed-on
+  // company's); Exists false when zFnID is empty or not stored.
+  struct TStored {
+    bool Exists = false;
+    std::string Code;
+    std::string Date;
+    int64_t State = 0;
+    bool Audited = false;
+  };
+  static TStored Stored(const std::string& zFnID);
+  // A save may write the document: it is new, or stored and valid. A voided
+  // or deleted one keeps what it was (written again, its entries would count
+  // under a header that no list shows): false with its code + cMsgFnNotValid
+  // in zMess. Every fund save route asks it before anything else is judged.
+  static bool MaySave(const TStored& zWas, std::string& zMess);
 
   // The stored header is audited (fn_Auditing 1).
   static bool IsAudited(const std::string& zFnID);

@@ -44,6 +44,9 @@ enum TFnInput { fiNone, fiDate, fiAcc, fiGuy, fiCust, fiGrid, fiPayThis };
 struct TFnCheck {
   TFnInput Input = fiNone;
   std::string Mess;
+  // The input is marked as wrong; false when nothing in it is wrong but
+  // nothing is there to save (the input is only focused).
+  bool MarkInput = true;
   explicit operator bool() const { return Input != fiNone; }
 };
 

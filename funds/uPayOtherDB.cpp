@@ -22,29 +22,7 @@ ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
   return d ? d : pData;
 }
 
-// What a change of a stored document is judged by.
-struct TStoredFn {
-  bool Exists = false;
-  std::string Code;
-  std::string Date;
-  int64_t State = 0;
-  bool Audited = false;
-};
-
-TStoredFn Stored(const std::string& zFnID) {
-  TStoredFn f;
-  if (zFnID.empty()) return f;
-  ISuperObject row = SQLiteDB->QueryRow("SELECT fn_Code, fn_Date, fn_Auditing, State FROM " + TSqlMerge::T(diFn) +
-                                            " WHERE fn_ID = ? AND UserCode = ?",
-                                        {TSqlArg::Id(zFnID), UserMainCtx() ? UserMainCtx()->E_ID() : 0});
-  if (!row) return f;
-  f.Exists = true;
-  f.Code = TJons::S(row, "fn_Code");
-  f.Date = TJons::S(row, "fn_Date");
-  f.State = TJons::IV(row, "State");
-  f.Audited = TJons::IV(row, "fn_Auditing") == 1;
-  return f;
-}
+using TStoredFn = TFnDocPost::TStored;
 
 [[noreturn]] void Refuse(const std::string& zMess) { throw std::runtime_error(zMess); }
 
@@ -52,7 +30,7 @@ TStoredFn Stored(const std::string& zFnID) {
 // transaction; raises the refusal, so that a batch is all or nothing.
 void ChangeState(const std::string& zFnID, int zState) {
   if (zState < istDel || zState > istHang) Refuse(cMsgBadData);
-  const TStoredFn f = Stored(zFnID);
+  const TStoredFn f = TFnDocPost::Stored(zFnID);
   if (!f.Exists) Refuse(cMsgFnNotFound);
   if (f.State == zState) return;
   const bool byHand = TFnDocPost::BookAuditsByHand();
@@ -97,17 +75,15 @@ ISuperObject TFnDocDBSave::ExSave(const ISuperObject& pData, const ISuperObject&
   ISuperObject fn = req.O("Fn").Clone();
   ISuperObject fne = TJons::Arr(req.O("FnE")).Clone();
   const std::string stored = TJons::S(fn, "fn_ID");
-  const TStoredFn was = Stored(stored);
-  const bool audit = TFnDocPost::AuditsOnSave(req);
+  const TStoredFn was = TFnDocPost::Stored(stored);
   std::string mess;
+  if (!TFnDocPost::MaySave(was, mess)) return ResultFalse(mess);
+  const bool audit = TFnDocPost::AuditsOnSave(req);
   // saving with the audit, or leaving an audited document un-audited, is an
   // audit step of its own
   const bool unAudits = was.Audited && !audit;
   if ((TJons::IV(req, reqkey::IsAudit) == 1 || unAudits) && !TFnDocPost::MayAudit(mess)) return ResultFalse(mess);
   if (!TFnDocPost::SaveInPeriod(was.Exists ? stored : "", TJons::S(fn, "fn_Date"), mess)) return ResultFalse(mess);
-  // a voided or deleted document keeps what it was: written again, its
-  // entries would count under a header that no list shows
-  if (was.Exists && was.State != istValid) return ResultFalse(was.Code + "单据已作废或删除，不能保存！");
 
   // the flags are the audit's to set: the document is written un-audited
   fn.SetI("fn_Auditing", 0);
@@ -139,7 +115,7 @@ ISuperObject TFnDocDBSave::AuditAnswer(const ISuperObject& pData, bool zIsAd) {
   if (id.empty()) return ResultFalse(cMsgBadData);
   std::string mess;
   if (!TFnDocPost::MayAudit(mess)) return ResultFalse(mess);
-  const TStoredFn was = Stored(id);
+  const TStoredFn was = TFnDocPost::Stored(id);
   if (!was.Exists) return ResultFalse(cMsgFnSaveFail);
   if (!TFnDocPost::DateInPeriod(was.Date, mess)) return ResultFalse(mess);
   if (!TFnDocPost::InOneTransaction([&] { TFnDocPost().Audit(id, zIsAd); }, mess))
@@ -165,7 +141,7 @@ ISuperObject TPayOtherDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
   for (const ISuperObject& r : TJons::Arr(rows)) {
     const std::string id = TJons::S(r, "ID");
     if (id.empty()) continue;
-    const TStoredFn f = Stored(id);
+    const TStoredFn f = TFnDocPost::Stored(id);
     if (!f.Exists) return ResultFalse(cMsgFnBatFail);
     if (f.Audited == zIsAd) continue;
     if (!TFnDocPost::DateInPeriod(f.Date, mess)) refused += (refused.empty() ? "" : "\r\n") + f.Code + "：" + mess;
@@ -215,42 +191,20 @@ ISuperObject TPayOtherDBSave::ExBatState(const ISuperObject& pData, const ISuper
 
 // ---- sign and remark ------------------------------------------------------------
 
-ISuperObject TPayOtherDBSave::SetHeader(const ISuperObject& pData, const char* zKey, bool zIsBatch) {
-  ISuperObject body = Body(pData, zIsBatch ? "IDList" : "fn_ID");
-  if (!body.IsObject() || !body.Has(zKey)) return ResultFalse(cMsgBadData);
-  std::string where;
-  try {
-    if (zIsBatch) {
-      std::string list;
-      for (const std::string& id : GetIDList(body)) list += (list.empty() ? "" : ",") + id;
-      where = TSqlMerge::InListS("fn_ID", list, true);
-    } else {
-      const std::string id = TJons::S(body, "fn_ID");
-      if (id.empty()) return ResultFalse(cMsgBadData);
-      where = "fn_ID = " + TSqlMerge::X(id);
-    }
-    // the one member the command names, whatever else the request carries
-    ISuperObject row = ISuperObject::Object();
-    if (std::string(zKey) == "fn_Sign")
-      row.SetI(zKey, TJons::IV(body, zKey));
-    else
-      row.SetS(zKey, TJons::S(body, zKey));
-    SQLiteDB->UpdateData(diFn, where, row);
-  } catch (const std::exception& e) {
-    return ResultFalse(*e.what() ? e.what() : cMsgFnSaveFail);
-  }
-  return ISuperObject::Object();
-}
+namespace {
+const TBaseDBRoute::THeaderMember cSign{diFn, "fn_ID", nullptr, "fn_Sign"};
+const TBaseDBRoute::THeaderMember cNode{diFn, "fn_ID", nullptr, "fn_Node", true};
+}  // namespace
 
 ISuperObject TPayOtherDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
-  return SetHeader(pData, "fn_Sign", false);
+  return WriteHeaderMember(pData, cSign, false);
 }
 ISuperObject TPayOtherDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
-  return SetHeader(pData, "fn_Sign", true);
+  return WriteHeaderMember(pData, cSign, true);
 }
 ISuperObject TPayOtherDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
-  return SetHeader(pData, "fn_Node", false);
+  return WriteHeaderMember(pData, cNode, false);
 }
 ISuperObject TPayOtherDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
-  return SetHeader(pData, "fn_Node", true);
+  return WriteHeaderMember(pData, cNode, true);
 }

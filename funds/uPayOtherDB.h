@@ -66,7 +66,8 @@ class TPayOtherDBSave : public TFnDocDBSave {
   ISuperObject ExState(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"IDList", "State"} -> "Result" true; all or nothing.
   ISuperObject ExBatState(const ISuperObject& pData, const ISuperObject& pDataS);
-  // {"fn_ID" | "IDList", "fn_Sign"}: the colour sign, and nothing else.
+  // {"fn_ID" | "IDList", "fn_Sign"}: the colour sign, and nothing else
+  // (WriteHeaderMember).
   ISuperObject ExSign(const ISuperObject& pData, const ISuperObject& pDataS);
   ISuperObject ExBatSign(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"fn_ID" | "IDList", "fn_Node"}: the remark, and nothing else.
@@ -75,5 +76,4 @@ class TPayOtherDBSave : public TFnDocDBSave {
 
  private:
   ISuperObject BatAudit(const ISuperObject& pData, bool zIsAd);
-  ISuperObject SetHeader(const ISuperObject& pData, const char* zKey, bool zIsBatch);
 };

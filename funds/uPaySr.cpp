@@ -653,8 +653,7 @@ bool TPaySrF::CheckErr() {
   }
   if (err.Input == fiPayThis) {
     TDlg::ShowMsgW(err.Mess);
-    // paying nothing is no wrong input of pay-now: it is only focused
-    if (err.Mess != "请输入结算金额！") TCon::SetEditErr(w, err.Mess, false);
+    if (err.MarkInput) TCon::SetEditErr(w, err.Mess, false);
   } else {
     TCon::SetEditErr(w, err.Mess, true);
   }

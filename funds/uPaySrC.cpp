@@ -109,7 +109,8 @@ TFnCheck TPaySrC::CheckInput() {
     case 1: return {fiPayThis, payThis + " 金额不要大于 " + TPurPayC::PayCaption(PayP()) + "金额！"};
     default: break;
   }
-  if (TFun::EqualFloat(paid, 0) <= 0) return {fiPayThis, "请输入结算金额！"};
+  // paying nothing is no wrong input of pay-now: there is only nothing to save
+  if (TFun::EqualFloat(paid, 0) <= 0) return {fiPayThis, "请输入结算金额！", false};
   return {};
 }
 

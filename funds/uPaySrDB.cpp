@@ -250,14 +250,13 @@ ISuperObject TPaySrDBSave::ExSave(const ISuperObject& pData, const ISuperObject&
   const ISuperObject req = body.Clone();
   ISuperObject fn = req.O("Fn");
   const std::string storedID = TJons::S(fn, "fn_ID");
-  const bool stored = !storedID.empty() && !TJons::IsNull(SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(storedID),
-                                                                            "State", "", false));
+  const TFnDocPost::TStored was = TFnDocPost::Stored(storedID);
+  const bool stored = was.Exists;
   std::string mess;
+  if (!TFnDocPost::MaySave(was, mess)) return ResultFalse(mess);
   if (!TFnDocPost::SaveInPeriod(stored ? storedID : "", TJons::S(fn, "fn_Date"), mess)) return ResultFalse(mess);
-  if (stored && SQLiteDB->GetValueI(diFn, "fn_ID = " + TSqlMerge::X(storedID), "State") != istValid)
-    return ResultFalse(cMsgPaySrNotValid);
   const bool audit = TFnDocPost::AuditsOnSave(req);
-  const bool wasAudited = stored && TFnDocPost::IsAudited(storedID);
+  const bool wasAudited = was.Audited;
   // in a book that audits by hand, auditing here or taking an audited
   // settlement out of the books is an audit of its own
   if (TFnDocPost::BookAuditsByHand() && (audit || wasAudited) && !TFnDocPost::MayAudit(mess)) return ResultFalse(mess);

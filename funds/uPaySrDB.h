@@ -18,8 +18,6 @@
 
 // The refusal of a settlement whose documents add up to nothing to pay.
 inline constexpr const char* cMsgPaySrNotAbove0 = "本次结算金额必须大于0！";
-// The refusal of a save of a settlement that was voided or deleted.
-inline constexpr const char* cMsgPaySrNotValid = "单据已作废或删除，不能保存！";
 
 class TPaySrDBRead : public TBaseDBRoute {
  public:

@@ -33,12 +33,14 @@ ISuperObject StateRow(int zState) {
 }  // namespace
 
 std::string TSaveDBFn::SaveFn(ISuperObject& pFnData) {
+  RequireTransaction("TSaveDBFn::SaveFn");
   ChkRowID(pFnData, "fn_ID");
   SQLiteDB->Ignore(diFn, pFnData);
   return TJons::S(pFnData, "fn_ID");
 }
 
 void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zTypeID, bool zSigned) {
+  RequireTransaction("TSaveDBFn::SaveFnE");
   if (!pFnEData.IsArray()) return;
   for (ISuperObject e : pFnEData) {
     if (!e.IsObject()) continue;
@@ -80,6 +82,7 @@ void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zT
 }
 
 void TSaveDBFn::AuditFn(const std::string& pFnID, bool zIsAd) {
+  RequireTransaction("TSaveDBFn::AuditFn");
   ISuperObject row = ISuperObject::Object();
   const std::string today = TodayText();
   row.SetI("fn_Auditing", zIsAd ? 1 : 0);
@@ -91,17 +94,20 @@ void TSaveDBFn::AuditFn(const std::string& pFnID, bool zIsAd) {
 }
 
 void TSaveDBFn::ClearFnE(const std::string& pFnID) {
+  RequireTransaction("TSaveDBFn::ClearFnE");
   SQLiteDB->UpdateData(diFnE, "fne_FNID = " + TSqlMerge::X(pFnID) + " AND State <> 0", StateRow(istDel));
   SyncAccState("fac_FNID = " + TSqlMerge::X(pFnID));
 }
 
 void TSaveDBFn::SetFnState(const std::string& pFnID, int zState) {
+  RequireTransaction("TSaveDBFn::SetFnState");
   SQLiteDB->UpdateData(diFn, "fn_ID = " + TSqlMerge::X(pFnID), StateRow(zState));
   SQLiteDB->UpdateData(diFnE, "fne_FNID = " + TSqlMerge::X(pFnID) + " AND State NOT IN (0, 5)", StateRow(zState));
   SyncAccState("fac_FNID = " + TSqlMerge::X(pFnID));
 }
 
 void TSaveDBFn::SetSrFnState(const std::string& pSrID, int zState) {
+  RequireTransaction("TSaveDBFn::SetSrFnState");
   const std::string sr = TSqlMerge::X(pSrID);
   SQLiteDB->UpdateData(diFn, "fn_SRID = " + sr, StateRow(zState));
   SQLiteDB->UpdateData(diFnE, "fne_SRID = " + sr + " AND State NOT IN (0, 5)", StateRow(zState));

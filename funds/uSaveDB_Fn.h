@@ -4,6 +4,8 @@
 // or clears the audit flags of a document. It never opens, commits or rolls
 // back a transaction: every caller runs it inside the one transaction of its
 // save or audit, so a failing write rolls back the caller's whole operation.
+// Each writer refuses at entry, writing nothing, when the calling thread has
+// no transaction open (RequireTransaction raises std::logic_error).
 
 #include <string>
 

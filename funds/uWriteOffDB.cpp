@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* cMsgBadData = "提交数据有误！";
 constexpr const char* cMsgBadSide = "参数调用错误";
-constexpr const char* cMsgNotValid = "单据被关闭或作废，不能继续操作！";
 
 // The request member that holds the data: the request itself, or its "Data".
 ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
@@ -34,27 +33,6 @@ ISuperObject ReadSettled(const std::string& zFnID) {
                            "HEX(R.fc_CustID) AS fc_CustID, R.fc_TypeID, R.RPType, R.State FROM " +
                            TSqlMerge::T(diRPR_V) + " AS R WHERE R.fne_FNID = " + TSqlMerge::X(zFnID) +
                            " ORDER BY R.Date, R.Code");
-}
-
-// The write-off zFnID as stored: its State and audit flag, and whether it is on file.
-struct TStoredWo {
-  bool Exists = false;
-  int64_t State = 0;
-  bool Audited = false;
-  std::string Date;
-};
-
-TStoredWo Stored(const std::string& zFnID) {
-  TStoredWo w;
-  if (zFnID.empty()) return w;
-  ISuperObject row =
-      SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(zFnID), "State, fn_Auditing, fn_Date", "", false);
-  if (TJons::IsNull(row)) return w;
-  w.Exists = true;
-  w.State = TJons::IV(row, "State");
-  w.Audited = TJons::IV(row, "fn_Auditing") == 1;
-  w.Date = TJons::S(row, "fn_Date");
-  return w;
 }
 
 // A kind that moves what it settles to a second partner needs that partner,
@@ -160,8 +138,8 @@ ISuperObject TWriteOffDBSave::ExSave(const ISuperObject& pData, const ISuperObje
 
   std::string mess;
   std::string id = TJons::S(fn, "fn_ID");
-  const TStoredWo was = Stored(id);
-  if (was.Exists && was.State != istValid) return ResultFalse(cMsgNotValid);
+  const TFnDocPost::TStored was = TFnDocPost::Stored(id);
+  if (!TFnDocPost::MaySave(was, mess)) return ResultFalse(mess);
   // asking for the audit needs the right, and so does changing an audited
   // write-off in a book that audits by hand (the save takes its audit away)
   const bool touchesAudit = TJons::IV(req, "IsAudit") == 1 || (was.Audited && TFnDocPost::BookAuditsByHand());

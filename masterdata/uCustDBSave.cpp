@@ -87,26 +87,6 @@ void SetState(const std::string& zID, int64_t zState) {
   SQLiteDB->UpdateData(diCust, "cn_ID = " + TSqlMerge::X(zID), OneMember("State", zState));
 }
 
-void SetSign(const std::string& zID, int64_t zSign) {
-  SQLiteDB->UpdateData(diCust, "cn_ID = " + TSqlMerge::X(zID), OneMember("cn_Sign", zSign));
-}
-
-void SetNode(const std::string& zID, const std::string& zNode) {
-  ISuperObject row = ISuperObject::Object();
-  row.SetS("cne_ID", zID);
-  row.SetS("cne_Node", zNode);
-  SQLiteDB->Ignore(diCustE, row);
-}
-
-// Runs fn for the request's "cn_ID", without a transaction of its own.
-template <class F>
-ISuperObject ForOneID(const ISuperObject& pData, F&& fn) {
-  const std::string id = ReqID(pData);
-  if (id.empty()) return TBaseDB::ResultFalse(kBadRows);
-  fn(id);
-  return TBaseDB::ResultTrue("");
-}
-
 // Runs fn for every id of the request's "IDList" in one transaction. A list
 // with an id that is not one refuses the whole request; a failure rolls
 // everything back.
@@ -193,24 +173,27 @@ ISuperObject TCustDBSave::ExBatState(const ISuperObject& pData, const ISuperObje
   return answer;
 }
 
+namespace {
+// the mark lives on the partner row, the remark on its extension row, which
+// a partner may not have yet
+const TBaseDBRoute::THeaderMember cSign{diCust, "cn_ID", nullptr, "cn_Sign", false, false, kBadRows};
+const TBaseDBRoute::THeaderMember cNode{diCustE, "cn_ID", "cne_ID", "cne_Node", true, true, kBadRows};
+}  // namespace
+
 ISuperObject TCustDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
-  const int64_t sign = ReqInt(pData, "cn_Sign");
-  return ForOneID(pData, [&](const std::string& id) { SetSign(id, sign); });
+  return WriteHeaderMember(pData, cSign, false);
 }
 
 ISuperObject TCustDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
-  const int64_t sign = ReqInt(pData, "cn_Sign");
-  return ForEachID(pData, [&](const std::string& id) { SetSign(id, sign); });
+  return WriteHeaderMember(pData, cSign, true);
 }
 
 ISuperObject TCustDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
-  const std::string node = GetDataS(pData, "cne_Node");
-  return ForOneID(pData, [&](const std::string& id) { SetNode(id, node); });
+  return WriteHeaderMember(pData, cNode, false);
 }
 
 ISuperObject TCustDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
-  const std::string node = GetDataS(pData, "cne_Node");
-  return ForEachID(pData, [&](const std::string& id) { SetNode(id, node); });
+  return WriteHeaderMember(pData, cNode, true);
 }
 
 ISuperObject TCustDBSave::ExBatImport(const ISuperObject&, const ISuperObject& pDataS) {

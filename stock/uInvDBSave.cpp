@@ -335,36 +335,20 @@ ISuperObject TInvDBSave::ExBatState(const ISuperObject& pData, const ISuperObjec
 
 // ---- sign and remark ---------------------------------------------------------
 
-ISuperObject TInvDBSave::SetHeader(const ISuperObject& pData, const char* zKey, bool zIsBatch) {
-  ISuperObject body = Body(pData, zIsBatch ? "IDList" : "sr_ID");
-  std::string where;
-  if (zIsBatch) {
-    std::string list;
-    for (const std::string& id : GetIDList(body)) list += (list.empty() ? "" : ",") + id;
-    where = TSqlMerge::InListS("sr_ID", list, true);
-  } else {
-    const std::string id = TJons::S(body, "sr_ID");
-    if (id.empty()) return ResultFalse(cMsgBadData);
-    where = Eq("sr_ID", id);
-  }
-  ISuperObject row = ISuperObject::Object();
-  if (std::string(zKey) == "sr_Sign")
-    row.SetI(zKey, TJons::IV(body, zKey));
-  else
-    row.SetS(zKey, TJons::S(body, zKey));
-  SQLiteDB->UpdateData(diSR, where, row);
-  return ResultTrue("");
-}
+namespace {
+const TBaseDBRoute::THeaderMember cSign{diSR, "sr_ID", nullptr, "sr_Sign"};
+const TBaseDBRoute::THeaderMember cNode{diSR, "sr_ID", nullptr, "sr_Node", true};
+}  // namespace
 
 ISuperObject TInvDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
-  return SetHeader(pData, "sr_Sign", false);
+  return WriteHeaderMember(pData, cSign, false);
 }
 ISuperObject TInvDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
-  return SetHeader(pData, "sr_Sign", true);
+  return WriteHeaderMember(pData, cSign, true);
 }
 ISuperObject TInvDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
-  return SetHeader(pData, "sr_Node", false);
+  return WriteHeaderMember(pData, cNode, false);
 }
 ISuperObject TInvDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
-  return SetHeader(pData, "sr_Node", true);
+  return WriteHeaderMember(pData, cNode, true);
 }

@@ -75,7 +75,8 @@ class TInvDBSave : public TBaseDBRoute {
   // {"IDList", "State"} -> success; the refused ids stay as they were and are
   // reported one per line in "ResultMess" and as {"ID", "Mess"} in "Refused".
   ISuperObject ExBatState(const ISuperObject& pData, const ISuperObject& pDataS);
-  // {"sr_ID" | "IDList", "sr_Sign"} and {"sr_ID" | "IDList", "sr_Node"}.
+  // {"sr_ID" | "IDList", "sr_Sign"} and {"sr_ID" | "IDList", "sr_Node"}: the
+  // one member, and nothing else (WriteHeaderMember).
   ISuperObject ExSign(const ISuperObject& pData, const ISuperObject& pDataS);
   ISuperObject ExBatSign(const ISuperObject& pData, const ISuperObject& pDataS);
   ISuperObject ExNode(const ISuperObject& pData, const ISuperObject& pDataS);
@@ -95,5 +96,4 @@ class TInvDBSave : public TBaseDBRoute {
   // A stored document's date lies in an open period; false with the refusal.
   bool DocInOpenPeriod(const std::string& zID, std::string& zMess);
   ISuperObject BatAudit(const ISuperObject& pData, bool zIsAd);
-  ISuperObject SetHeader(const ISuperObject& pData, const char* zKey, bool zIsBatch);
 };

@@ -38,15 +38,38 @@ public:
 
   TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox);
 
-  // The action of the save type, then, on success, the after-action step.
+  // What false means to a screen, by action: "refused" — the refusal is
+  // already shown as a tip, the screen shows nothing more; "declined" — the
+  // user answered no to the question, nothing was sent or shown; "read
+  // failed" — the answer was no document (a route's refusal is shown as a
+  // tip, an empty answer shows nothing); the objects are left as they were.
+
+  // The action of the save type (SaveData, AuditUn, ClosePur, CloseUnPur),
+  // then, on success, AfterAction (which shows cMsgSaved). false as the
+  // action's false.
   bool Submit(TSaveType qSaveType);
+  // Saves (aIsAdu: and audits) the document and loads the saved one from the
+  // answer. false: refused — by the request check (BuildRequest's message)
+  // or by the route (its "ResultMess"); or, for an empty answer, nothing
+  // shown. AfterAction is the caller's.
   bool SaveData(bool aIsAdu);
+  // Un-audit, close (orders) and reopen, each after its question. false:
+  // declined; refused ("单据尚未保存！" for a document not yet saved, else the
+  // route's "ResultMess"); or without a header object, nothing shown.
+  // AfterAction is the caller's.
   bool AuditUn();
   bool ClosePur();
   bool CloseUnPur();
+  // The audit of the stored document, without a question; on success it runs
+  // AfterAction(stpSaveAudit) itself. false: refused, as AuditUn.
   bool Audit();
+  // Reads the stored document again (its AID) and loads it. false: read
+  // failed, or no header object.
   bool ReadFromDataBase();
+  // Loads a read answer given as text. false: read failed (also a text that
+  // is no JSON object, nothing shown).
   bool ReadDataBase(const std::string& pData);
+  // Loads a read answer {"SR", "SRE", "SRF", "SRFE"}. false: read failed.
   bool ReadDataBase(const ISuperObject& pData);
   // The order zPurID converted into a new document; a null reference when the
   // read fails or nothing remains to convert.

@@ -432,12 +432,16 @@ TEST_F(FnEditors, SettlementChecksPartnerPeriodHandlerAndPayNow) {
     const TFnCheck chk = c.CheckInput();
     EXPECT_EQ(chk.Input, k.want) << k.what;
     EXPECT_EQ(chk.Mess.substr(0, k.mess.size()), k.mess) << k.what;
+    EXPECT_TRUE(chk.MarkInput) << k.what;  // a wrong input is marked
   }
-  // nothing settled and nothing paid: nothing to save
+  // nothing settled and nothing paid: nothing to save, and no input to mark
   TPaySrC c(601);
   ASSERT_TRUE(c.ReadSRCustData(kCust, "华丰商行"));
   c.SrfObj().SetGuyID(kGuy);
-  EXPECT_EQ(c.CheckInput().Mess, "请输入结算金额！");
+  const TFnCheck nothing = c.CheckInput();
+  EXPECT_EQ(nothing.Input, fiPayThis);
+  EXPECT_EQ(nothing.Mess, "请输入结算金额！");
+  EXPECT_FALSE(nothing.MarkInput);
 }
 
 TEST_F(FnEditors, SettlementPartnerWithoutDocumentsAndTheSaveRequest) {

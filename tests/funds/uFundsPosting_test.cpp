@@ -118,6 +118,9 @@ class FundsPosting : public ::testing::Test {
 
   TTestLogon logon;
   TTestDB db;
+  // the writers post parts of their caller's change: the test is that
+  // caller, with its one transaction open (and rolled back at the end)
+  TTransaction tx{*SQLiteDB};
   TSaveDBFn sv;
   TPayDBCust fc;
   TReadDB_Fn rd;

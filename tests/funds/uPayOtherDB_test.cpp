@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 #include "funds/uFundsRoutes.h"
+#include "funds/uFnDocPost.h"
 #include "funds/uPayDBCust.h"
+#include "funds/uSaveDB_Fn.h"
 #include "FundsFixture.h"
 #include "shell/uUserMain.h"
 #include "support/OpenBook.h"
@@ -523,4 +526,71 @@ TEST_F(FundRoutes, ListCommandsFailingAtAnyWriteLeaveTheDatabaseAsItWas) {
   });
   ExpectAudited(income, true);
   EXPECT_DOUBLE_EQ(Residual(d2), 0);
+}
+
+// Every fund save route refuses to write a voided or deleted document again,
+// with one text after its code, and writes nothing: settlements, other income
+// and expense, transfers and write-offs.
+TEST_F(FundRoutes, EverySaveRouteRefusesAVoidedOrDeletedDocument) {
+  const struct {
+    const char* Path;
+    int Type;
+  } kinds[] = {{"PaySrDBSave", 601}, {kOther, 602}, {kTran, 603}, {"WriteOffDBSave", 301}};
+  for (const bool byHand : {false, true}) {
+    SetBook(byHand);
+    for (const auto& k : kinds) {
+      for (const int state : {istLock, istDel}) {
+        SCOPED_TRACE(std::string(k.Path) + " State " + std::to_string(state) + (byHand ? " by hand" : ""));
+        char id[33];
+        std::snprintf(id, sizeof id, "E%031d", ++FSeq);
+        const std::string code = "FD-" + std::to_string(FSeq);
+        PutCompanyRow(diFn, {{"fn_ID", ISuperObject::String(id)}, {"fn_TypeID", ISuperObject::Int(k.Type)},
+                             {"fn_Code", ISuperObject::String(code)}, {"fn_Date", ISuperObject::String(TodayText())},
+                             {"fn_CustID", ISuperObject::String(kCust)}, {"State", ISuperObject::Int(state)}});
+        ISuperObject req = Request(k.Type, id, TodayText(), {{k.Type == 301 ? 2401 : 6101, 10, kCash}});
+        req.SetO("FnS", ISuperObject::Array());
+        const std::string before = DumpTables();
+        const ISuperObject ans = Run(k.Path, "ExSave", req);
+        EXPECT_FALSE(Ok(ans)) << ans.AsJSon();
+        EXPECT_EQ(Mess(ans), code + cMsgFnNotValid);
+        EXPECT_EQ(DumpTables(), before);
+      }
+    }
+  }
+}
+
+// The fund writers that write a part of their caller's change refuse at
+// entry, writing nothing, when no transaction is open; inside one they write.
+TEST_F(FundRoutes, FundWritersRefuseOutsideATransaction) {
+  const std::string fn = Save(kOther, Request(502, "", TodayText(), {{5101, 10, kCash}}));
+  ISuperObject head = SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(fn), "HEX(fn_ID) AS fn_ID, fn_TypeID, fn_Date");
+  ISuperObject entries = ISuperObject::Parse(R"([{"fne_SbjCode":5101,"fne_Money":20,"fne_FnAccID":")" + kCash + R"("}])");
+  const struct {
+    const char* Who;
+    std::function<void()> Write;
+  } writers[] = {
+      {"TSaveDBFn::SaveFn", [&] { ISuperObject h = head.Clone(); TSaveDBFn().SaveFn(h); }},
+      {"TSaveDBFn::SaveFnE", [&] { ISuperObject e = entries.Clone(); TSaveDBFn().SaveFnE(e, fn, 502); }},
+      {"TSaveDBFn::AuditFn", [&] { TSaveDBFn().AuditFn(fn, false); }},
+      {"TSaveDBFn::ClearFnE", [&] { TSaveDBFn().ClearFnE(fn); }},
+      {"TSaveDBFn::SetFnState", [&] { TSaveDBFn().SetFnState(fn, istLock); }},
+      {"TSaveDBFn::SetSrFnState", [&] { TSaveDBFn().SetSrFnState(fn, istLock); }},
+      {"TFnDocPost::Audit", [&] { TFnDocPost().Audit(fn, false); }},
+      {"TFnDocPost::SetState", [&] { TFnDocPost().SetState(fn, istLock); }},
+      {"TFnDocPost::Repost", [&] { TFnDocPost().Repost(fn); }},
+  };
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.Who);
+    const std::string before = DumpTables();
+    try {
+      w.Write();
+      ADD_FAILURE() << "written outside a transaction";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(w.Who), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(DumpTables(), before);
+  }
+  // the same writer inside its caller's transaction
+  RunInTransaction([&] { TSaveDBFn().AuditFn(fn, false); });
+  ExpectAudited(fn, false);
 }

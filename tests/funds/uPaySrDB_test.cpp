@@ -279,7 +279,7 @@ TEST_P(PaySrLife, ASettlementThroughItsWholeLifeAgreesWithTheBaseRowsAfterEveryS
   EXPECT_EQ(OracleDiff(), "") << "restore refused";
   // a voided or deleted settlement is not saved back to life
   const ISuperObject again = Save("ExSave", Request(601, kCust, fn, {{d1, 300}, {d2, 200}}, rows));
-  EXPECT_EQ(Mess(again), cMsgPaySrNotValid);
+  EXPECT_EQ(Mess(again), SQLiteDB->GetValue(diFn, "fn_ID = " + TSqlMerge::X(fn), "fn_Code") + cMsgFnNotValid);
   EXPECT_DOUBLE_EQ(AR(kCust), 500);
 }
 
@@ -488,6 +488,7 @@ TEST_F(PaySrRoutes, AuditAndStateChangesFollowTheKindOfTheDocument) {
     fn.SetS("fn_CustID", kCust);
     fn.SetS("fn_GuyID", logon.UID);
     fn.SetS("fn_Date", TodayText());
+    TTransaction tx;  // as a route writes it
     const std::string id = sv.SaveFn(fn);
     ISuperObject fne = ISuperObject::Array();
     for (const auto& [sbj, money, doc, acc, state] : entries) {
@@ -501,6 +502,7 @@ TEST_F(PaySrRoutes, AuditAndStateChangesFollowTheKindOfTheDocument) {
     }
     sv.SaveFnE(fne, id, type);
     TPayDBCust().FneToFc(id);
+    tx.Commit();
     return id;
   };
   const std::string woff = store(301, {{2401, 150, sale, "", 1}, {1401, 150, purchase, "", 1}});

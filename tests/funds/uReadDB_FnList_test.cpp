@@ -38,6 +38,7 @@ class FundLists : public ::testing::Test {
     fn.SetS("fn_CustID", kCust);
     fn.SetS("fn_GuyID", logon.UID);
     fn.SetI("State", 1);
+    TTransaction tx;  // as a route writes it
     const std::string id = sv.SaveFn(fn);
     ISuperObject fne = ISuperObject::Array();
     for (const TEntry& e : entries) {
@@ -48,6 +49,7 @@ class FundLists : public ::testing::Test {
       fne.Add(r);
     }
     sv.SaveFnE(fne, id, type);
+    tx.Commit();
     return id;
   }
 

@@ -99,6 +99,7 @@ class WriteOffDB : public ::testing::Test {
     e.SetS("fne_FnAccID", kCash);
     e.SetI("State", 1);
     fne.Add(e);
+    TTransaction tx;  // as a route writes it
     TSaveDBFn sv;
     TPayDBCust fc;
     sv.SaveFn(fn);
@@ -107,6 +108,7 @@ class WriteOffDB : public ::testing::Test {
     sv.AuditFn(id, true);
     fc.AuditFc(id, true);
     fc.UpdateRP(cust);
+    tx.Commit();
     return id;
   }
 
@@ -466,7 +468,7 @@ TEST_F(WriteOffDB, RefusalsLeaveTheFileAsItWas) {
       {"the un-audit of a closed month", [&] { return Audit(oldID, false); }, period},
       {"a voided write-off saved", [&] {
          return Save(Request(voidID, 301, kCust, "", {{a1, 10}}, {{p1, 10}}, 2401, 1402, 0, voided.A("FnE"), 0));
-       }, "单据被关闭或作废，不能继续操作！"},
+       }, TJons::S(voided.O("Fn"), "fn_Code") + cMsgFnNotValid},
       {"an unknown write-off audited", [&] { return Audit("E0000000000000000000000000000099", true); }, "财务单据没找到！"},
       {"a move without the second partner", [&] {
          return Save(Request("", 302, kSuppA, "", {{p1, 5}}, {}, 1401, 0, 1404, ISuperObject(), 0));

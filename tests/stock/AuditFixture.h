@@ -78,6 +78,7 @@ class TAuditWorld {
   // paid > 0, one "paid now" entry on the cash account; then the partner's
   // balances.
   void Funds(const std::string& doc, double paid) {
+    TTransaction tx;  // the save's one transaction
     TPayDBCust fc;
     TSaveDBFn fn;
     ISuperObject sr = SQLiteDB->GetRow(diSR, "sr_ID = " + TSqlMerge::X(doc), "sr_TypeID,sr_CustID,sr_SumMoney");
@@ -109,6 +110,7 @@ class TAuditWorld {
       fc.FneToFc(fnID);
     }
     if (type != 101 && type != 201) fc.UpdateRP(cust);
+    tx.Commit();
   }
 
   // Audit or un-audit inside a transaction of the test, as the save does.

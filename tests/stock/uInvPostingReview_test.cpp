@@ -46,6 +46,7 @@ class PostingReview : public SaveFixture {
   // A receipt of a customer settling a document, as the settlement route
   // writes it (and audits it).
   static std::string Settle(const std::string& doc, double money, bool audit) {
+    TTransaction tx;  // the route's one transaction
     TSaveDBFn fn;
     TPayDBCust fc;
     ISuperObject head = ISuperObject::Object();
@@ -66,6 +67,7 @@ class PostingReview : public SaveFixture {
                  true);
       fc.UpdateRP(kCust);
     }
+    tx.Commit();
     return id;
   }
   // The stored fund header of a document, so that a re-save updates it.
@@ -455,8 +457,10 @@ TEST_F(PostingReview, ASaleCanBeVoidedOnceItsSettlementIsVoided) {
   Check("settlement saved");
   EXPECT_FALSE(Ok(Run("ExState", R"({"sr_ID":")" + s + R"(","State":2})")));
 
-  TSaveDBFn().SetFnState(settle, istLock);
-  TPayDBCust().FneToFc(settle);
+  RunInTransaction([&] {
+    TSaveDBFn().SetFnState(settle, istLock);
+    TPayDBCust().FneToFc(settle);
+  });
   Check("settlement voided");
   ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s + R"(","State":2})")));
   Check("sale voided");

@@ -141,196 +141,260 @@ bool TDownFile::Start(const std::string& zServerFileName, const std::string& zLo
 
 std::string TDownFile::GetReadSize() const { return ReadSizeText(FJob ? FJob->Received.load() : 0, FSize); }
 
+// One download on the transfer thread: its job and the ways it reports to
+// the main thread. The phases of Run are its functions; a phase that ends
+// the download sends the done event itself and answers false.
+struct TDownFile::TRun {
+  std::shared_ptr<TJob> Job;
+  std::weak_ptr<TShared> Shared;
+  int64_t Total = 0;  // the size the server announced, 0 while unknown
+
+  std::string TmpName() const { return Job->LocalName + ".tmp"; }
+  void Post(std::function<void()> fn) const;
+  void Done(const char* text, const std::string& errRow = "") const;
+  void Progress(const std::string& mess, int64_t total, int64_t part, bool force) const;
+  std::string Speed(int64_t received) const;
+
+  bool Fetch();
+  void SetRequest(CURL* h, char* err);
+  bool Fetched(CURLcode rc, long status, const char* err);
+  bool CheckDigest();
+  void Unpack();
+  bool KeepArchive(const std::string& zip);
+  bool Unzip(const std::string& zip, const fs::path& folder);
+  bool PutInPlace(const std::string& zip, const fs::path& folder);
+
+  static size_t OnData(char* p, size_t size, size_t n, void* user);
+  static size_t OnHeader(char* p, size_t size, size_t n, void* user);
+  static int OnXfer(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t);
+};
+
 // The transfer thread: the GET, the check, the unpacking; every event goes
-// to the main thread through post.
+// to the main thread through Post.
 void TDownFile::Run(std::shared_ptr<TJob> job) {
-  // Runs fn on the main thread while the download is still the current one
-  // of a living downloader.
-  const std::weak_ptr<TShared> shared = FShared;
-  auto post = [&](std::function<void()> fn) {
-    QueueToMainThread(nullptr, [shared, gen = job->Gen, fn = std::move(fn)] {
-      const std::shared_ptr<TShared> alive = shared.lock();
-      if (alive && alive->Gen.load() == gen) fn();
-    });
-  };
   struct TFinish {
     TJob* Job;
     ~TFinish() { Job->Finished = true; }
   } finish{job.get()};
-  auto done = [&](const char* text, const std::string& errRow = "") {
-    job->Slot = std::make_shared<TJob::TSlot>();
-    post([job, text = std::string(text), errRow] {
-      if (!errRow.empty()) ShowErrTipHook(errRow);
-      if (job->OnDone) job->OnDone(text);
-    });
-  };
-  // The latest progress; an event is queued only when none waits and the
-  // interval has passed (or force).
-  auto progress = [&](const std::string& mess, int64_t total, int64_t part, bool force) {
-    const TClock::time_point now = TClock::now();
-    if (!force && job->LastProg && now - *job->LastProg < job->ProgInterval) return;
-    job->LastProg = now;
-    const std::shared_ptr<TJob::TSlot> slot = job->Slot;
+  TRun run{job, FShared};
+  if (!run.Fetch() || !run.CheckDigest()) return;
+  run.Done(cDownOk);
+  run.Unpack();
+}
+
+// Runs fn on the main thread while the download is still the current one of
+// a living downloader.
+void TDownFile::TRun::Post(std::function<void()> fn) const {
+  QueueToMainThread(nullptr, [shared = Shared, gen = Job->Gen, fn = std::move(fn)] {
+    const std::shared_ptr<TShared> alive = shared.lock();
+    if (alive && alive->Gen.load() == gen) fn();
+  });
+}
+
+void TDownFile::TRun::Done(const char* text, const std::string& errRow) const {
+  Job->Slot = std::make_shared<TJob::TSlot>();
+  Post([job = Job, text = std::string(text), errRow] {
+    if (!errRow.empty()) ShowErrTipHook(errRow);
+    if (job->OnDone) job->OnDone(text);
+  });
+}
+
+// The latest progress; an event is queued only when none waits and the
+// interval has passed (or force).
+void TDownFile::TRun::Progress(const std::string& mess, int64_t total, int64_t part, bool force) const {
+  const TClock::time_point now = TClock::now();
+  if (!force && Job->LastProg && now - *Job->LastProg < Job->ProgInterval) return;
+  Job->LastProg = now;
+  const std::shared_ptr<TJob::TSlot> slot = Job->Slot;
+  {
+    std::lock_guard<std::mutex> g(slot->Lock);
+    slot->Mess = mess;
+    slot->Total = total;
+    slot->Part = part;
+    if (slot->Queued) return;
+    slot->Queued = true;
+  }
+  Post([job = Job, slot] {
+    std::string m;
+    int64_t t, d;
     {
       std::lock_guard<std::mutex> g(slot->Lock);
-      slot->Mess = mess;
-      slot->Total = total;
-      slot->Part = part;
-      if (slot->Queued) return;
-      slot->Queued = true;
+      m = slot->Mess;
+      t = slot->Total;
+      d = slot->Part;
+      slot->Queued = false;
     }
-    post([job, slot] {
-      std::string m;
-      int64_t t, d;
-      {
-        std::lock_guard<std::mutex> g(slot->Lock);
-        m = slot->Mess;
-        t = slot->Total;
-        d = slot->Part;
-        slot->Queued = false;
-      }
-      if (job->OnProg) job->OnProg(m, t, d);
-    });
-  };
-  auto speedText = [&](int64_t received) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - job->Begin).count();
-    return SpeedText(ms > 0 ? received * 1000 / ms : 0);
-  };
+    if (job->OnProg) job->OnProg(m, t, d);
+  });
+}
 
-  // ---- the transfer
+std::string TDownFile::TRun::Speed(int64_t received) const {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - Job->Begin).count();
+  return SpeedText(ms > 0 ? received * 1000 / ms : 0);
+}
+
+// ---- the transfer
+
+// The GET into the ".tmp" file, which is closed after.
+bool TDownFile::TRun::Fetch() {
   CurlInitOnce();
-  struct TCtx {
-    TJob* Job;
-    std::function<void(const std::string&, int64_t, int64_t, bool)> Prog;
-    std::function<std::string(int64_t)> Speed;
-    int64_t Total = 0;
-  } ctx{job.get(), progress, speedText};
   char err[CURL_ERROR_SIZE] = {0};
   CURL* h = curl_easy_init();
   CURLcode rc = CURLE_FAILED_INIT;
   long status = 0;
   if (h) {
-    curl_easy_setopt(h, CURLOPT_URL, job->Url.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
-    // a transfer that stalls for a minute fails
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, err);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &ctx);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, +[](char* p, size_t size, size_t n, void* user) -> size_t {
-      auto* c = static_cast<TCtx*>(user);
-      const size_t bytes = size * n;
-      if (std::fwrite(p, 1, bytes, c->Job->File) != bytes) return 0;
-      c->Job->Received.fetch_add(static_cast<int64_t>(bytes), std::memory_order_relaxed);
-      return bytes;
-    });
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &ctx);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, +[](char* p, size_t size, size_t n, void* user) -> size_t {
-      // "HTTP/1.1 404 Not Found": the reason after the code
-      auto* c = static_cast<TCtx*>(user);
-      std::string line(p, size * n);
-      if (line.rfind("HTTP/", 0) == 0) {
-        size_t a = line.find(' ');
-        size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
-        std::string reason = b == std::string::npos ? "" : line.substr(b + 1);
-        while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n')) reason.pop_back();
-        c->Job->Reason = reason;
-      }
-      return size * n;
-    });
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &ctx);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION,
-                     +[](void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) -> int {
-                       auto* c = static_cast<TCtx*>(user);
-                       if (c->Job->Abort.load()) return 1;
-                       if (dltotal > 0) c->Total = dltotal;
-                       if (dlnow > 0) c->Prog(c->Speed(dlnow), c->Total, dlnow, false);
-                       return 0;
-                     });
+    SetRequest(h, err);
     rc = curl_easy_perform(h);
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(h);
   }
-  const bool written = std::fflush(job->File) == 0;
-  const bool closed = std::fclose(job->File) == 0;
-  job->File = nullptr;
-  const std::string tmp = job->LocalName + ".tmp";
+  return Fetched(rc, status, err);
+}
+
+void TDownFile::TRun::SetRequest(CURL* h, char* err) {
+  curl_easy_setopt(h, CURLOPT_URL, Job->Url.c_str());
+  curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
+  // a transfer that stalls for a minute fails
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+  curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024);
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, err);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &TRun::OnData);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &TRun::OnHeader);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &TRun::OnXfer);
+}
+
+size_t TDownFile::TRun::OnData(char* p, size_t size, size_t n, void* user) {
+  auto* run = static_cast<TRun*>(user);
+  const size_t bytes = size * n;
+  if (std::fwrite(p, 1, bytes, run->Job->File) != bytes) return 0;
+  run->Job->Received.fetch_add(static_cast<int64_t>(bytes), std::memory_order_relaxed);
+  return bytes;
+}
+
+// "HTTP/1.1 404 Not Found": the reason after the code
+size_t TDownFile::TRun::OnHeader(char* p, size_t size, size_t n, void* user) {
+  auto* run = static_cast<TRun*>(user);
+  std::string line(p, size * n);
+  if (line.rfind("HTTP/", 0) == 0) {
+    size_t a = line.find(' ');
+    size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
+    std::string reason = b == std::string::npos ? "" : line.substr(b + 1);
+    while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n')) reason.pop_back();
+    run->Job->Reason = reason;
+  }
+  return size * n;
+}
+
+int TDownFile::TRun::OnXfer(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+  auto* run = static_cast<TRun*>(user);
+  if (run->Job->Abort.load()) return 1;
+  if (dltotal > 0) run->Total = dltotal;
+  if (dlnow > 0) run->Progress(run->Speed(dlnow), run->Total, dlnow, false);
+  return 0;
+}
+
+// Closes the file and judges the transfer: a stopped or failed one removes
+// the file and ends the download; a good one sends the last progress.
+bool TDownFile::TRun::Fetched(CURLcode rc, long status, const char* err) {
+  const bool written = std::fflush(Job->File) == 0;
+  const bool closed = std::fclose(Job->File) == 0;
+  Job->File = nullptr;
   std::error_code ec;
-  const int64_t received = job->Received.load();
-  if (job->Abort.load()) {
-    fs::remove(tmp, ec);
-    done(cDownFail);
-    return;
+  const int64_t received = Job->Received.load();
+  if (Job->Abort.load()) {
+    fs::remove(TmpName(), ec);
+    Done(cDownFail);
+    return false;
   }
   if (rc != CURLE_OK || status >= 300 || status < 200 || !written || !closed) {
-    fs::remove(tmp, ec);
+    fs::remove(TmpName(), ec);
     std::string reason = rc != CURLE_OK ? (err[0] ? err : curl_easy_strerror(rc))
                          : (!written || !closed) ? std::string("写入文件出错")
-                                                 : job->Reason;
+                                                 : Job->Reason;
     char row[512];
     std::snprintf(row, sizeof row, "Status: %ld - %s", rc == CURLE_OK ? status : 0L, reason.c_str());
-    done(cDownFail, row);
-    return;
+    Done(cDownFail, row);
+    return false;
   }
-  progress(speedText(received), ctx.Total > 0 ? ctx.Total : received, received, true);
+  Progress(Speed(received), Total > 0 ? Total : received, received, true);
+  return true;
+}
 
-  // ---- the check of the digest, before anything is unpacked
-  if (job->Sha) {
-    const std::string want = Lower(*job->Sha);
-    const std::string got = FileSha256(tmp);
-    if (want.empty() || got != want) {
-      fs::remove(tmp, ec);
-      done(cDownFail, "文件校验不符：" + job->ServerName + ".zip（应为 " + (want.empty() ? "空" : want) + "，实为 " +
-                          got + "）");
-      return;
-    }
-  }
-  done(cDownOk);
+// ---- the check of the digest, before anything is unpacked
 
-  // ---- the unpacking
-  const std::string zip = job->LocalName + ".zip";
-  const fs::path folder = fs::path(job->LocalName).parent_path();
-  fs::rename(tmp, zip, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    done(cUnzipFail, "解压失败：" + zip + "（" + ec.message() + "）");
-    return;
-  }
+bool TDownFile::TRun::CheckDigest() {
+  if (!Job->Sha) return true;
+  const std::string tmp = TmpName();
+  const std::string want = Lower(*Job->Sha);
+  const std::string got = FileSha256(tmp);
+  if (!want.empty() && got == want) return true;
+  std::error_code ec;
+  fs::remove(tmp, ec);
+  Done(cDownFail, "文件校验不符：" + Job->ServerName + ".zip（应为 " + (want.empty() ? "空" : want) + "，实为 " +
+                      got + "）");
+  return false;
+}
+
+// ---- the unpacking
+
+void TDownFile::TRun::Unpack() {
+  const std::string zip = Job->LocalName + ".zip";
+  const fs::path folder = fs::path(Job->LocalName).parent_path();
+  if (!KeepArchive(zip) || !Unzip(zip, folder) || !PutInPlace(zip, folder)) return;
+  std::error_code ec;
+  fs::remove(zip, ec);
+  Done(cDownDone);
+}
+
+// The ".tmp" file renamed to the archive's name.
+bool TDownFile::TRun::KeepArchive(const std::string& zip) {
+  std::error_code ec;
+  fs::rename(TmpName(), zip, ec);
+  if (!ec) return true;
+  fs::remove(TmpName(), ec);
+  Done(cUnzipFail, "解压失败：" + zip + "（" + ec.message() + "）");
+  return false;
+}
+
+bool TDownFile::TRun::Unzip(const std::string& zip, const fs::path& folder) {
   TUnzipOptions opts;
   opts.Skip = [](const std::string& rel) { return IsKeptFile(rel); };
-  opts.OnEntry = [&](const TZipEntry& e, int64_t part) { progress(cUnzipping, e.Size, part, part >= e.Size); };
-  opts.Abort = &job->Abort;
+  opts.OnEntry = [this](const TZipEntry& e, int64_t part) { Progress(cUnzipping, e.Size, part, part >= e.Size); };
+  opts.Abort = &Job->Abort;
   std::string why;
-  const bool ok = UnzipTo(zip, folder.empty() ? "." : folder.string(), opts, why);
-  if (!ok) {
-    // an archive refused for its names is not kept for a manual unpacking
-    if (why.rfind(cZipRefused, 0) == 0) fs::remove(zip, ec);
-    done(cUnzipFail, "解压失败：" + zip + "（" + why + "）");
-    return;
-  }
-  const fs::path unpacked = (folder.empty() ? fs::path(".") : folder) / job->ServerName;
+  if (UnzipTo(zip, folder.empty() ? "." : folder.string(), opts, why)) return true;
+  // an archive refused for its names is not kept for a manual unpacking
+  std::error_code ec;
+  if (why.rfind(cZipRefused, 0) == 0) fs::remove(zip, ec);
+  Done(cUnzipFail, "解压失败：" + zip + "（" + why + "）");
+  return false;
+}
+
+// The unpacked file of the server's name becomes the local file.
+bool TDownFile::TRun::PutInPlace(const std::string& zip, const fs::path& folder) {
+  const fs::path unpacked = (folder.empty() ? fs::path(".") : folder) / Job->ServerName;
+  std::error_code ec;
   const fs::file_status st = fs::symlink_status(unpacked, ec);
   if (ec || !fs::is_regular_file(st)) {
-    done(cUnzipFail, "解压失败：" + zip + "（没有文件 " + job->ServerName + "）");
-    return;
+    Done(cUnzipFail, "解压失败：" + zip + "（没有文件 " + Job->ServerName + "）");
+    return false;
   }
-  if (unpacked != fs::path(job->LocalName)) {
-    fs::rename(unpacked, job->LocalName, ec);
-    if (ec) {
-      done(cUnzipFail, "解压失败：" + job->LocalName + "（" + ec.message() + "）");
-      return;
-    }
-  }
-  fs::remove(zip, ec);
-  done(cDownDone);
+  if (unpacked == fs::path(Job->LocalName)) return true;
+  fs::rename(unpacked, Job->LocalName, ec);
+  if (!ec) return true;
+  Done(cUnzipFail, "解压失败：" + Job->LocalName + "（" + ec.message() + "）");
+  return false;
 }
 
 std::string TDownFile::FileUrl(const std::string& zServerFileName) {

@@ -93,6 +93,9 @@ class TDownFile {
  private:
   struct TShared;
   struct TJob;
+  // One run of the transfer thread; its functions are the phases of Run
+  // (the transfer, the digest check, the unpacking).
+  struct TRun;
   void Run(std::shared_ptr<TJob> job);
   void Join();
 

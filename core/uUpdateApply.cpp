@@ -57,128 +57,155 @@ bool TUpdateApply::IsProtected(const std::string& rel) {
   return first == "update";
 }
 
+// One application of the package: its folders, the staged files and what
+// the swap has done so far (for putting the old set back).
+struct TUpdateApply::TApplying {
+  explicit TApplying(const std::string& folder)
+      : Home(folder), Stage(Home / "update" / "stage"), Old(Home / "update" / "old") {}
+  struct TSwap {
+    std::string Rel;
+    bool HadOld;
+  };
+  const fs::path Home, Stage, Old;
+  std::vector<std::string> Files;  // relative paths of the staged files, sorted
+  std::vector<TSwap> Swapped;
+  std::vector<fs::path> MadeDirs;
+};
+
 TApplyResult TUpdateApply::Apply() {
   TApplyResult r;
-  const fs::path home(FFolder), stage = home / "update" / "stage", old = home / "update" / "old";
+  TApplying a(FFolder);
   std::error_code ec;
-  auto fail = [&](const std::string& mess) {
-    r.Ok = false;
-    r.Mess = mess;
-    Log("未更新：" + mess);
-    return r;
-  };
   Log("开始更新：" + PackageFile());
-  if (!fs::is_regular_file(fs::symlink_status(PackageFile(), ec))) return fail("找不到更新包 " + PackageFile());
-  fs::remove_all(stage, ec);
-  fs::remove_all(old, ec);
+  if (!fs::is_regular_file(fs::symlink_status(PackageFile(), ec))) return Fail(r, "找不到更新包 " + PackageFile());
+  fs::remove_all(a.Stage, ec);
+  fs::remove_all(a.Old, ec);
+  std::string why;
+  if (!Stage(a, r, why)) return Fail(r, "更新包无法解开（" + why + "）");
+  const std::string failure = SwapAll(a);
+  if (!failure.empty()) return Fail(r, failure + (PutBackOld(a) ? "，原文件已恢复" : "，部分原文件未能放回"));
+  Finish(a, r);
+  return r;
+}
 
-  // ---- stage
+TApplyResult TUpdateApply::Fail(TApplyResult& r, const std::string& mess) const {
+  r.Ok = false;
+  r.Mess = mess;
+  Log("未更新：" + mess);
+  return r;
+}
+
+// ---- stage: the package unpacked into the stage folder, the protected
+// entries left out, the files found there listed
+
+bool TUpdateApply::Stage(TApplying& a, TApplyResult& r, std::string& why) const {
+  std::error_code ec;
   TUnzipOptions opts;
   opts.Skip = [&r](const std::string& rel) {
     if (!IsProtected(rel)) return false;
     r.Skipped.push_back(rel);
     return true;
   };
-  std::string why;
-  if (!UnzipTo(PackageFile(), stage.string(), opts, why)) {
-    fs::remove_all(stage, ec);
-    return fail("更新包无法解开（" + why + "）");
+  if (!UnzipTo(PackageFile(), a.Stage.string(), opts, why)) {
+    fs::remove_all(a.Stage, ec);
+    return false;
   }
   for (const std::string& s : r.Skipped) Log("保留原文件：" + s);
-  std::vector<std::string> files;
-  for (auto it = fs::recursive_directory_iterator(stage, ec); !ec && it != fs::recursive_directory_iterator();
+  for (auto it = fs::recursive_directory_iterator(a.Stage, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
-    if (it->is_regular_file(ec) && !it->is_symlink(ec)) files.push_back(it->path().lexically_relative(stage).generic_string());
-  std::sort(files.begin(), files.end());
+    if (it->is_regular_file(ec) && !it->is_symlink(ec))
+      a.Files.push_back(it->path().lexically_relative(a.Stage).generic_string());
+  std::sort(a.Files.begin(), a.Files.end());
+  return true;
+}
 
-  // ---- swap, with the old files moved aside
-  struct TSwap {
-    std::string Rel;
-    bool HadOld;
-  };
-  std::vector<TSwap> swapped;
-  std::vector<fs::path> madeDirs;
+// ---- swap, with the old files moved aside
+
+// Every staged file into place, in order; "" or why the first that failed did.
+std::string TUpdateApply::SwapAll(TApplying& a) const {
   std::string failure;
-  for (size_t i = 0; i < files.size() && failure.empty(); ++i) {
-    const std::string& rel = files[i];
-    const fs::path target = home / rel, staged = stage / rel, aside = old / rel;
-    if (FSwapFault == static_cast<int>(i) + 1) {
-      failure = "无法替换 " + rel;
-      break;
+  for (size_t i = 0; i < a.Files.size() && failure.empty(); ++i) failure = SwapIn(a, i);
+  return failure;
+}
+
+std::string TUpdateApply::SwapIn(TApplying& a, size_t i) const {
+  std::error_code ec;
+  const std::string& rel = a.Files[i];
+  const fs::path target = a.Home / rel, staged = a.Stage / rel, aside = a.Old / rel;
+  if (FSwapFault == static_cast<int>(i) + 1) return "无法替换 " + rel;
+  if (std::string failure = MakeFolders(a, rel); !failure.empty()) return failure;
+  const fs::file_status was = fs::symlink_status(target, ec);
+  const bool hadOld = IsEntity(was);
+  if (fs::is_directory(was)) return "无法替换 " + rel + "（那里是一个文件夹）";
+  fs::perms execBits = fs::perms::none;
+  if (hadOld) {
+    execBits = fs::status(target, ec).permissions() & (fs::perms::owner_exec | fs::perms::group_exec |
+                                                       fs::perms::others_exec);
+    fs::create_directories(aside.parent_path(), ec);
+    fs::rename(target, aside, ec);
+    if (ec) return "无法移开旧文件 " + rel + "（" + ec.message() + "）";
+  }
+  if (execBits != fs::perms::none) fs::permissions(staged, execBits, fs::perm_options::add, ec);
+  fs::rename(staged, target, ec);
+  if (ec) {
+    std::string failure = "无法替换 " + rel + "（" + ec.message() + "）";
+    if (hadOld) fs::rename(aside, target, ec);
+    return failure;
+  }
+  a.Swapped.push_back({rel, hadOld});
+  return "";
+}
+
+// The folders above a file, made where missing; "" or why not.
+std::string TUpdateApply::MakeFolders(TApplying& a, const std::string& rel) const {
+  std::error_code ec;
+  fs::path dir = a.Home;
+  const fs::path relPath(rel);
+  for (auto it = relPath.begin(); it != relPath.end() && std::next(it) != relPath.end(); ++it) {
+    dir /= *it;
+    const fs::file_status st = fs::status(dir, ec);
+    if (!IsEntity(st)) {
+      if (!fs::create_directory(dir, ec) || ec) return "无法建立文件夹 " + dir.string();
+      a.MadeDirs.push_back(dir);
+    } else if (!fs::is_directory(st)) {
+      return "无法替换 " + rel + "（" + dir.string() + " 不是文件夹）";
     }
-    // the folders above it, made where missing
-    fs::path dir = home;
-    const fs::path relPath(rel);
-    for (auto it = relPath.begin(); it != relPath.end() && std::next(it) != relPath.end(); ++it) {
-      dir /= *it;
-      const fs::file_status st = fs::status(dir, ec);
-      if (!IsEntity(st)) {
-        if (!fs::create_directory(dir, ec) || ec) {
-          failure = "无法建立文件夹 " + dir.string();
-          break;
-        }
-        madeDirs.push_back(dir);
-      } else if (!fs::is_directory(st)) {
-        failure = "无法替换 " + rel + "（" + dir.string() + " 不是文件夹）";
-        break;
-      }
-    }
-    if (!failure.empty()) break;
-    const fs::file_status was = fs::symlink_status(target, ec);
-    const bool hadOld = IsEntity(was);
-    if (fs::is_directory(was)) {
-      failure = "无法替换 " + rel + "（那里是一个文件夹）";
-      break;
-    }
-    fs::perms execBits = fs::perms::none;
-    if (hadOld) {
-      execBits = fs::status(target, ec).permissions() & (fs::perms::owner_exec | fs::perms::group_exec |
-                                                         fs::perms::others_exec);
-      fs::create_directories(aside.parent_path(), ec);
-      fs::rename(target, aside, ec);
+  }
+  return "";
+}
+
+// After a failed swap the old set is put back whole; true when it all is.
+bool TUpdateApply::PutBackOld(const TApplying& a) const {
+  std::error_code ec;
+  bool restored = true;
+  for (auto it = a.Swapped.rbegin(); it != a.Swapped.rend(); ++it) {
+    const fs::path target = a.Home / it->Rel;
+    fs::remove(target, ec);
+    if (it->HadOld) {
+      fs::rename(a.Old / it->Rel, target, ec);
       if (ec) {
-        failure = "无法移开旧文件 " + rel + "（" + ec.message() + "）";
-        break;
+        restored = false;
+        Log("无法放回旧文件 " + it->Rel + "（" + ec.message() + "），它在 " + (a.Old / it->Rel).string());
       }
     }
-    if (execBits != fs::perms::none) fs::permissions(staged, execBits, fs::perm_options::add, ec);
-    fs::rename(staged, target, ec);
-    if (ec) {
-      failure = "无法替换 " + rel + "（" + ec.message() + "）";
-      if (hadOld) fs::rename(aside, target, ec);
-      break;
-    }
-    swapped.push_back({rel, hadOld});
   }
+  for (auto it = a.MadeDirs.rbegin(); it != a.MadeDirs.rend(); ++it) fs::remove(*it, ec);  // only when empty
+  fs::remove_all(a.Stage, ec);
+  if (restored) fs::remove_all(a.Old, ec);
+  return restored;
+}
 
-  if (!failure.empty()) {
-    // the old set is put back whole
-    bool restored = true;
-    for (auto it = swapped.rbegin(); it != swapped.rend(); ++it) {
-      const fs::path target = home / it->Rel;
-      fs::remove(target, ec);
-      if (it->HadOld) {
-        fs::rename(old / it->Rel, target, ec);
-        if (ec) {
-          restored = false;
-          Log("无法放回旧文件 " + it->Rel + "（" + ec.message() + "），它在 " + (old / it->Rel).string());
-        }
-      }
-    }
-    for (auto it = madeDirs.rbegin(); it != madeDirs.rend(); ++it) fs::remove(*it, ec);  // only when empty
-    fs::remove_all(stage, ec);
-    if (restored) fs::remove_all(old, ec);
-    return fail(failure + (restored ? "，原文件已恢复" : "，部分原文件未能放回"));
-  }
+// ---- finish: the outcome recorded, the stage, the old files and the package removed
 
-  for (const TSwap& s : swapped) (s.HadOld ? r.Replaced : r.Added).push_back(s.Rel);
-  fs::remove_all(stage, ec);
-  fs::remove_all(old, ec);
+void TUpdateApply::Finish(const TApplying& a, TApplyResult& r) const {
+  std::error_code ec;
+  for (const TApplying::TSwap& s : a.Swapped) (s.HadOld ? r.Replaced : r.Added).push_back(s.Rel);
+  fs::remove_all(a.Stage, ec);
+  fs::remove_all(a.Old, ec);
   fs::remove(PackageFile(), ec);
   r.Ok = true;
   Log("更新完成：替换 " + std::to_string(r.Replaced.size()) + " 个文件，新增 " + std::to_string(r.Added.size()) +
       " 个文件");
-  return r;
 }
 
 // ---------------------------------------------------------------- processes

@@ -58,6 +58,17 @@ class TUpdateApply {
   void SetSwapFault(int n) { FSwapFault = n; }
 
  private:
+  // One application: its folders, the staged files, what the swap did.
+  struct TApplying;
+  // The phases of Apply (see the source).
+  TApplyResult Fail(TApplyResult& r, const std::string& mess) const;
+  bool Stage(TApplying& a, TApplyResult& r, std::string& why) const;
+  std::string SwapAll(TApplying& a) const;
+  std::string SwapIn(TApplying& a, size_t i) const;
+  std::string MakeFolders(TApplying& a, const std::string& rel) const;
+  bool PutBackOld(const TApplying& a) const;
+  void Finish(const TApplying& a, TApplyResult& r) const;
+
   std::string FFolder;
   int FSwapFault = 0;
 };

@@ -99,6 +99,15 @@ TFrPaySR::TFrPaySR(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   outer->setContentsMargins(1, 0, 5, 0);
   outer->setSpacing(0);
 
+  BuildTopTool(outer);
+  pgc_Main = Named(new QStackedWidget(this), "pgc_Main");
+  outer->addWidget(pgc_Main, 1);
+  BuildCustPage();
+  BuildPayPage();
+}
+
+// The caption and the document's code over the pages.
+void TFrPaySR::BuildTopTool(QVBoxLayout* outer) {
   spnl_TopTool = NewPanel(this, "spnl_TopTool", 52);
   lbl_Caption = Named(new EffectLabel(spnl_TopTool), "lbl_Caption");
   lbl_Caption->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold;").arg(kCaptionPx));
@@ -106,11 +115,10 @@ TFrPaySR::TFrPaySR(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   lbl_Code->setStyleSheet(QStringLiteral("font-size: 15px;"));
   spnl_TopTool->installEventFilter(this);
   outer->addWidget(spnl_TopTool);
+}
 
-  pgc_Main = Named(new QStackedWidget(this), "pgc_Main");
-  outer->addWidget(pgc_Main, 1);
-
-  // ---- page 1: search box and next button over tree, list and letter bar
+// Page 1: search box and next button over tree, list and letter bar.
+void TFrPaySR::BuildCustPage() {
   tbs_Cust = Named(new QWidget(pgc_Main), "tbs_Cust");
   auto* p1 = new QVBoxLayout(tbs_Cust);
   p1->setContentsMargins(8, 8, 8, 8);
@@ -158,8 +166,10 @@ TFrPaySR::TFrPaySR(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   pnlImg->setAttribute(Qt::WA_TransparentForMouseEvents);
   pnlImg->hide();
   pgc_Main->addWidget(tbs_Cust);
+}
 
-  // ---- page 2: header, documents, note, payment, navigation
+// Page 2: header, documents, note, payment, navigation.
+void TFrPaySR::BuildPayPage() {
   tbs_Pay = Named(new QWidget(pgc_Main), "tbs_Pay");
   auto* p2 = new QVBoxLayout(tbs_Pay);
   p2->setContentsMargins(0, 0, 0, 0);
@@ -202,7 +212,12 @@ TFrPaySR::TFrPaySR(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   spnl_BttInput = NewPanel(tbs_Pay, "spnl_BttInput");
   spnl_BttInput->setContentsMargins(4, 4, 4, 4);
   p2->addWidget(spnl_BttInput);
+  BuildNavButtons(p2);
+  pgc_Main->addWidget(tbs_Pay);
+}
 
+// The buttons that move between the documents, under page 2.
+void TFrPaySR::BuildNavButtons(QVBoxLayout* p2) {
   spnl_BttBtn = NewPanel(tbs_Pay, "spnl_BttBtn", 34);
   auto* btnBox = new QHBoxLayout(spnl_BttBtn);
   btnBox->setContentsMargins(4, 2, 4, 2);
@@ -220,7 +235,6 @@ TFrPaySR::TFrPaySR(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
     *navs[i] = b;
   }
   p2->addWidget(spnl_BttBtn);
-  pgc_Main->addWidget(tbs_Pay);
 }
 
 TFrPaySR::~TFrPaySR() {

@@ -39,6 +39,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
+class QVBoxLayout;
 class TGridTEdit;
 class TPaySRPay;
 class TPaySrC;
@@ -121,6 +122,11 @@ class TFrPaySR : public TFrFrameParentClient {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The parts of the constructor, one area each.
+  void BuildTopTool(QVBoxLayout* outer);
+  void BuildCustPage();
+  void BuildPayPage();
+  void BuildNavButtons(QVBoxLayout* p2);
   void PlaceImg();
 
   std::unique_ptr<TPaySrC> FPIC;

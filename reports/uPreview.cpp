@@ -164,6 +164,14 @@ TFPreview::TFPreview(QWidget* parent) : TFFormParent(parent), PRF(std::make_uniq
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(0);
+  BuildToolBar(lay);
+  BuildExportMenu();
+  BuildViewer(lay);
+  BuildStatusBar(lay);
+}
+
+// Print, export, zoom, page modes, page moves and settings.
+void TFPreview::BuildToolBar(QVBoxLayout* lay) {
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   lay->addWidget(bar);
@@ -208,7 +216,10 @@ TFPreview::TFPreview(QWidget* parent) : TFFormParent(parent), PRF(std::make_uniq
   btn_PageStt = button("btn_PageStt", "页面设置", "页面设置");
   btn_Close = button("btn_Close", "关闭", "关闭");
   connect(btn_Close, &QToolButton::clicked, this, [this] { done(2); });
+}
 
+// The menu of the export button.
+void TFPreview::BuildExportMenu() {
   pm_Export = new QMenu(this);
   MI_ExportToXls = pm_Export->addAction(QStringLiteral("导出到电子表格(Excel)"), this, [this] { MI_ExportToXlsClick(); });
   MI_ExportToPdf = pm_Export->addAction(QStringLiteral("导出到PDF文档"), this, [this] { MI_ExportToPdfClick(); });
@@ -216,13 +227,19 @@ TFPreview::TFPreview(QWidget* parent) : TFFormParent(parent), PRF(std::make_uniq
   MI_ExportToGrf = pm_Export->addAction(QStringLiteral("导出报表模板"), this, [this] { MI_ExportToGrfClick(); });
   btn_Exp->setMenu(pm_Export);
   btn_Exp->setPopupMode(QToolButton::InstantPopup);
+}
 
+// The pages, moved by the page box.
+void TFPreview::BuildViewer(QVBoxLayout* lay) {
   pv_Main = new hsp::ReportViewer(this);
   pv_Main->setObjectName(QStringLiteral("pv_Main"));
   lay->addWidget(pv_Main, 1);
   connect(pv_Main, &hsp::ReportViewer::StatusChange, this, [this] { pv_MainStatusChange(); });
   connect(edt_Page, &QSpinBox::valueChanged, this, [this](int v) { pv_Main->SetCurPageNo(v); });
+}
 
+// Printer, state, paper, size, pages, current page, default report, source.
+void TFPreview::BuildStatusBar(QVBoxLayout* lay) {
   sb_Status = new QStatusBar(this);
   sb_Status->setSizeGripEnabled(false);
   lay->addWidget(sb_Status);

@@ -33,6 +33,7 @@ class QMenu;
 class QSpinBox;
 class QStatusBar;
 class QToolButton;
+class QVBoxLayout;
 namespace hsp {
 class ReportViewer;
 }
@@ -137,6 +138,11 @@ class TFPreview : public TFFormParent {
   void changeEvent(QEvent* e) override;
 
  private:
+  // The parts of the constructor, one area each.
+  void BuildToolBar(QVBoxLayout* lay);
+  void BuildExportMenu();
+  void BuildViewer(QVBoxLayout* lay);
+  void BuildStatusBar(QVBoxLayout* lay);
   void Build();  // init, panel 6 and the viewer
   bool AskOffline();
   void PrintPages(bool zWithDialog);

@@ -178,6 +178,21 @@ TFrUReportTemp::TFrUReportTemp(QWidget* AOwner)
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(0);
+  BuildToolBar(lay);
+  BuildTemplateArea(lay);
+  ConnectActions();
+
+  // opening: nothing to reset, the designer on the engine's report in its preview
+  btnReset->setEnabled(false);
+  grTempDesi->Bind(&grTemp);
+  SetViewMode(1);
+  btnRDesi->setEnabled(false);
+  edtCaption->setEnabled(false);
+  edtNode->setEnabled(false);
+}
+
+// Save, import and delete, over the page.
+void TFrUReportTemp::BuildToolBar(QVBoxLayout* lay) {
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   auto tool = [&](const char* name, const char* caption) {
@@ -193,7 +208,11 @@ TFrUReportTemp::TFrUReportTemp(QWidget* AOwner)
   T_Exp = tool("T_Exp", "导入模板");
   T_Delete = tool("T_Delete", "删除");
   lay->addWidget(bar);
+}
 
+// The record types on the left; on the right the templates of the chosen
+// type over the designer and the row of view buttons, title and note.
+void TFrUReportTemp::BuildTemplateArea(QVBoxLayout* lay) {
   auto* split = new QSplitter(Qt::Horizontal, this);
   lay->addWidget(split, 1);
   tvList = new QTreeWidget(split);
@@ -210,6 +229,12 @@ TFrUReportTemp::TFrUReportTemp(QWidget* AOwner)
   grTempDesi = new hsp::ReportDesigner(right);
   grTempDesi->setObjectName(QStringLiteral("grTempDesi"));
   rlay->addWidget(grTempDesi, 1);
+  BuildBottomRow(right, rlay);
+  split->setStretchFactor(1, 1);
+  split->setSizes({220, 800});
+}
+
+void TFrUReportTemp::BuildBottomRow(QWidget* right, QVBoxLayout* rlay) {
   auto* bottom = new QHBoxLayout;
   bottom->setContentsMargins(0, 4, 180, 4);
   btnReset = new QPushButton(QStringLiteral("重置报表"), right);
@@ -231,9 +256,9 @@ TFrUReportTemp::TFrUReportTemp(QWidget* AOwner)
   bottom->addWidget(new QLabel(QStringLiteral("备注"), right));
   bottom->addWidget(edtNode, 2);
   rlay->addLayout(bottom);
-  split->setStretchFactor(1, 1);
-  split->setSizes({220, 800});
+}
 
+void TFrUReportTemp::ConnectActions() {
   connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
   connect(btnRDesi, &QPushButton::clicked, this, [this] { SetViewMode(0); });
   connect(btnRPrint, &QPushButton::clicked, this, [this] { SetViewMode(1); });
@@ -249,14 +274,6 @@ TFrUReportTemp::TFrUReportTemp(QWidget* AOwner)
   });
   connect(grTempDesi, &hsp::ReportDesigner::OpenReport, this, [this](bool& d) { grTempDesiOpenReport(d); });
   connect(grTempDesi, &hsp::ReportDesigner::SaveReport, this, [this](bool& d) { grTempDesiSaveReport(d); });
-
-  // opening: nothing to reset, the designer on the engine's report in its preview
-  btnReset->setEnabled(false);
-  grTempDesi->Bind(&grTemp);
-  SetViewMode(1);
-  btnRDesi->setEnabled(false);
-  edtCaption->setEnabled(false);
-  edtNode->setEnabled(false);
 }
 
 TFrUReportTemp::~TFrUReportTemp() = default;

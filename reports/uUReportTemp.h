@@ -26,6 +26,7 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 namespace hsp {
 class ReportDesigner;
 }
@@ -90,6 +91,11 @@ class TFrUReportTemp : public TFrFrameParentClient {
   void SetViewMode(int zTag);
 
  private:
+  // The parts of the constructor, one area each.
+  void BuildToolBar(QVBoxLayout* lay);
+  void BuildTemplateArea(QVBoxLayout* lay);
+  void BuildBottomRow(QWidget* right, QVBoxLayout* rlay);
+  void ConnectActions();
   void FillList();
   void ShowTemp(const ISuperObject& zRow, bool zForce = false);
   int SelectedRow() const;

@@ -69,6 +69,18 @@ TFPurChelSel::TFPurChelSel(QWidget* parent) : TFFormParent(parent) {
   stk_Steps = new QStackedWidget(this);
   stk_Steps->setObjectName(QStringLiteral("stk_Steps"));
   stk_Steps->setGeometry(16, 50, kW - 32, kH - 50 - 60);
+  BuildListPage();
+  BuildNumPage();
+
+  btn_Ok = AddButton("btn_Ok", QStringLiteral("确定"), QRect(kW - 200, kH - 48, 84, 32));
+  btn_Cancel = AddButton("btn_Cancel", QStringLiteral("取消"), QRect(kW - 100, kH - 48, 84, 32));
+  BlueGetColoring(btn_Ok);
+  RedGetColoring(btn_Cancel);
+  ConnectActions();
+}
+
+// Step one: the batches on hand, or a note that there are none.
+void TFPurChelSel::BuildListPage() {
   auto* listPage = new QWidget(stk_Steps);
   grd_Shel = new hsp::DataGrid(listPage);
   grd_Shel->setObjectName(QStringLiteral("grd_Shel"));
@@ -93,7 +105,10 @@ TFPurChelSel::TFPurChelSel(QWidget* parent) : TFFormParent(parent) {
   lbl_NoData->setGeometry(0, 40, stk_Steps->width(), stk_Steps->height() - 40);
   lbl_NoData->hide();
   stk_Steps->addWidget(listPage);
+}
 
+// Step two: the quantity to issue from the chosen batch, and its unit.
+void TFPurChelSel::BuildNumPage() {
   pnl_Num = new QWidget(stk_Steps);
   pnl_Num->setObjectName(QStringLiteral("pnl_Num"));
   pnl_Num->setStyleSheet(QStringLiteral("#pnl_Num { background: #F5F7FA; }"));
@@ -126,12 +141,9 @@ TFPurChelSel::TFPurChelSel(QWidget* parent) : TFFormParent(parent) {
   btn_Back->setGeometry(366, 226, 90, 32);
   BlueGetColoring(btn_NumOk);
   stk_Steps->addWidget(pnl_Num);
+}
 
-  btn_Ok = AddButton("btn_Ok", QStringLiteral("确定"), QRect(kW - 200, kH - 48, 84, 32));
-  btn_Cancel = AddButton("btn_Cancel", QStringLiteral("取消"), QRect(kW - 100, kH - 48, 84, 32));
-  BlueGetColoring(btn_Ok);
-  RedGetColoring(btn_Cancel);
-
+void TFPurChelSel::ConnectActions() {
   connect(btn_Ok, &QPushButton::clicked, this, [this] {
     if (stk_Steps->currentWidget() == pnl_Num) {
       if (CheckNum()) done(6);

@@ -86,6 +86,10 @@ class TFPurChelSel : public TFFormParent {
   void DataToForm(ISuperObject& Data) override;
 
  private:
+  // The parts of the constructor.
+  void BuildListPage();
+  void BuildNumPage();
+  void ConnectActions();
   void UnitChanged();
   void FillGrid();
   double qMax = 0;

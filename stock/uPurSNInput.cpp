@@ -28,6 +28,13 @@ TFPurSNInput::TOpenFileHook& FileHook() {
 
 constexpr int kBtnRowH = 28;
 
+// A caption label at r.
+QLabel* Caption(QWidget* p, const char* text, const QRect& r) {
+  auto* l = new QLabel(QString::fromUtf8(text), p);
+  l->setGeometry(r);
+  return l;
+}
+
 }  // namespace
 
 QDoubleSpinBox* NewSNPriceEdit(QWidget* zParent, const QRect& zRect) {
@@ -124,35 +131,45 @@ TFPurSNInput::TFPurSNInput(QWidget* parent) : TFFormParent(parent) {
   setObjectName(QStringLiteral("FPurSNInput"));
   setWindowTitle(QStringLiteral("录入序列号"));
   setFixedSize(640, 640);
+  BuildGenerator();
+  BuildLists();
+  btn_Ok = AddButton("btn_Ok", QStringLiteral("确定"), QRect(440, 592, 84, 32));
+  btn_Cancel = AddButton("btn_Cancel", QStringLiteral("取消"), QRect(540, 592, 84, 32));
+  BlueGetColoring(btn_Ok);
+  RedGetColoring(btn_Cancel);
+  ConnectActions();
+}
 
+// The batch generation: start value, count and the position of the number
+// that counts up.
+void TFPurSNInput::BuildGenerator() {
   grp_Gen = new QGroupBox(QStringLiteral("批量生成（有规律的序列号）"), this);
   grp_Gen->setObjectName(QStringLiteral("grp_Gen"));
   grp_Gen->setGeometry(16, 10, 608, 96);
-  auto caption = [](QWidget* p, const char* text, const QRect& r) {
-    auto* l = new QLabel(QString::fromUtf8(text), p);
-    l->setGeometry(r);
-    return l;
-  };
-  caption(grp_Gen, "序列号起始值", QRect(12, 26, 200, 22));
+  Caption(grp_Gen, "序列号起始值", QRect(12, 26, 200, 22));
   edt_Start = new QLineEdit(grp_Gen);
   edt_Start->setObjectName(QStringLiteral("edt_Start"));
   edt_Start->setGeometry(12, 52, 260, 30);
   edt_Start->setMaxLength(50);
-  caption(grp_Gen, "生成数量", QRect(290, 26, 120, 22));
+  Caption(grp_Gen, "生成数量", QRect(290, 26, 120, 22));
   edt_Count = new QSpinBox(grp_Gen);
   edt_Count->setObjectName(QStringLiteral("edt_Count"));
   edt_Count->setGeometry(290, 52, 120, 30);
   edt_Count->setRange(1, 50);
   edt_Count->setValue(1);
-  caption(grp_Gen, "自增数字位置", QRect(428, 26, 160, 22));
+  Caption(grp_Gen, "自增数字位置", QRect(428, 26, 160, 22));
   edt_Pos = new QSpinBox(grp_Gen);
   edt_Pos->setObjectName(QStringLiteral("edt_Pos"));
   edt_Pos->setGeometry(428, 52, 120, 30);
   edt_Pos->setRange(0, 50);
+}
 
+// The generated list with typed entry and import beside it, the insert
+// button, the chosen list and the price.
+void TFPurSNInput::BuildLists() {
   lst_Gen = new TSNCheckList(this, QStringLiteral("lst_Gen"));
   lst_Gen->setGeometry(16, 114, 380, 190);
-  caption(this, "手动录入序列号", QRect(412, 114, 200, 22));
+  Caption(this, "手动录入序列号", QRect(412, 114, 200, 22));
   edt_Hand = new QLineEdit(this);
   edt_Hand->setObjectName(QStringLiteral("edt_Hand"));
   edt_Hand->setGeometry(412, 140, 212, 30);
@@ -169,20 +186,17 @@ TFPurSNInput::TFPurSNInput(QWidget* parent) : TFFormParent(parent) {
   btn_Insert->setGeometry(16, 312, 380, 32);
   BlueGetColoring(btn_Insert);
 
-  caption(this, "所选序列号", QRect(16, 352, 200, 22));
+  Caption(this, "所选序列号", QRect(16, 352, 200, 22));
   lst_Sel = new TSNCheckList(this, QStringLiteral("lst_Sel"));
   lst_Sel->setGeometry(16, 376, 380, 190);
   btn_Remove = new QPushButton(QStringLiteral("移除\r\n未选择"), this);
   btn_Remove->setObjectName(QStringLiteral("btn_Remove"));
   btn_Remove->setGeometry(412, 376, 100, 50);
-  lbl_Price = caption(this, "商品单价", QRect(412, 440, 200, 22));
+  lbl_Price = Caption(this, "商品单价", QRect(412, 440, 200, 22));
   edt_Price = NewSNPriceEdit(this, QRect(412, 466, 212, 30));
+}
 
-  btn_Ok = AddButton("btn_Ok", QStringLiteral("确定"), QRect(440, 592, 84, 32));
-  btn_Cancel = AddButton("btn_Cancel", QStringLiteral("取消"), QRect(540, 592, 84, 32));
-  BlueGetColoring(btn_Ok);
-  RedGetColoring(btn_Cancel);
-
+void TFPurSNInput::ConnectActions() {
   connect(edt_Start, &QLineEdit::textChanged, this, [this] { StartChanged(); });
   connect(edt_Count, &QSpinBox::valueChanged, this, [this] { Generate(); });
   connect(edt_Pos, &QSpinBox::valueChanged, this, [this] {

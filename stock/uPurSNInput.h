@@ -117,6 +117,10 @@ class TFPurSNInput : public TFFormParent {
   static QString ImportFilter();
 
  private:
+  // The parts of the constructor.
+  void BuildGenerator();
+  void BuildLists();
+  void ConnectActions();
   void StartChanged();
   std::vector<std::string> qOthers;
   std::string qCmID, qSRID;

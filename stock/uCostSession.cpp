@@ -1,0 +1,787 @@
+#include "stock/uCostSession.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "core/uInitDataRow.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uStrFun.h"
+#include "core/uUserContext.h"
+#include "stock/uRecTypes.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// Record types of the lines whose cost follows issues, and of those issues.
+using rectype::FeedsReceipts;
+using rectype::IsDerivedIn;
+using rectype::kAsmPart;
+using rectype::kAsmProduct;
+using rectype::kDisPart;
+using rectype::kDisProduct;
+
+constexpr size_t kBatchRows = 400;   // rows per multi-row statement
+constexpr int kWindowLead = 8;       // lines read before the time of a change
+constexpr int32_t kCheckpointSpan = 1024;   // rows between the kept checkpoints a long run writes
+constexpr int64_t kAll = std::numeric_limits<int64_t>::min();   // a load of all the lines of a key
+
+std::string ColText(sqlite3_stmt* st, int col) {
+  const unsigned char* t = sqlite3_column_text(st, col);
+  return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(st, col))) : std::string();
+}
+
+std::string Lit(const std::string& text) { return "'" + FilteredSqlStr(text) + "'"; }
+std::string Num(double v) { return TFun::FloatToStrB(v, 10); }
+// A figure as it is held, to the last digit.
+std::string Exact(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+bool Zero(double v) { return TFun::EqualFloat(v, 0) == 0; }
+
+// The columns of a costing row read from the costing view, and the row they make.
+constexpr const char* kRowCols =
+    "HEX(sre_ID), sre_Time, sre_Seq, re_InOut, sre_TypeID, sre_CostNum, sre_CostAmount, sre_CostAccID,"
+    " HEX(sre_SREID), HEX(sre_SRID)";
+
+TCostKind KindOf(int64_t type, double num) {
+  return IsDerivedIn(type) ? TCostKind::Derived : Zero(num) ? TCostKind::ValueOnly : TCostKind::Ordinary;
+}
+
+TCostRow RowOf(sqlite3_stmt* st) {
+  TCostRow c;
+  c.ID = ColText(st, 0);
+  c.Time = sqlite3_column_int64(st, 1);
+  c.Seq = sqlite3_column_int64(st, 2);
+  c.Dir = sqlite3_column_int64(st, 3) == -1 ? TCostDir::In : TCostDir::Out;
+  c.Num = sqlite3_column_double(st, 5);
+  if (c.Dir == TCostDir::In) {
+    c.Amount = sqlite3_column_double(st, 6);
+    c.Kind = KindOf(sqlite3_column_int64(st, 4), c.Num);
+  }
+  return c;
+}
+
+// The quantity an in-row holds (a value-only receipt none).
+double InNumOf(const TCostRow& r) { return r.Kind == TCostKind::ValueOnly ? 0 : r.Num; }
+
+// The condition of the lines of a key, on the line table under alias `a`.
+std::string KeyWhere(const TInvCostKeyID& k, const std::string& a) {
+  std::string w = a + "sre_CmID = " + TSqlMerge::X(k.CmID) + " AND " + a + "sre_DepotID = " + TSqlMerge::X(k.DepotID);
+  if (k.Serial) w += " AND IFNULL(" + a + "sre_IMEI, '') = " + Lit(k.IMEI);
+  return w;
+}
+
+
+// The fixed columns of a local write, as column names and SQL values.
+struct TFixed {
+  std::string Names, Values;
+};
+TFixed FixedCols() {
+  TFixed f;
+  ISuperObject fx = TSqlMerge::FxdCol_9(true);
+  for (const auto& [name, value] : fx.Members()) {
+    f.Names += ", " + name;
+    if (name == "UserID" || name == "UserDID") {
+      const std::string v = value.AsString();
+      f.Values += ", " + (v.empty() ? std::string("NULL") : TSqlMerge::X(v));
+    } else if (value.DataType() == stString) {
+      f.Values += ", " + Lit(value.AsString());
+    } else {
+      f.Values += ", " + value.AsString();
+    }
+  }
+  return f;
+}
+
+// Writes link rows into both link tables (first-in first-out and moving
+// average keep the same rows in each), in multi-row statements.
+void PutLinks(const std::vector<std::pair<TCostLinkID, int>>& links) {
+  if (links.empty()) return;
+  const TFixed fx = FixedCols();
+  const std::string te = TSqlMerge::T(diInvacce), tp = TSqlMerge::T(diInvaccp);
+  for (size_t i = 0; i < links.size(); i += kBatchRows) {
+    std::string values;
+    const size_t end = std::min(links.size(), i + kBatchRows);
+    for (size_t j = i; j < end; ++j) {
+      const auto& [l, state] = links[j];
+      if (j > i) values += ",";
+      values += "(" + TSqlMerge::X(l.InID) + "," + TSqlMerge::X(l.OutID) + "," + Num(l.Num) + "," + Num(l.Amount) +
+                fx.Values + "," + std::to_string(state) + ")";
+    }
+    SQLiteDB->ExecSql("INSERT OR REPLACE INTO " + te + " (ive_InID, ive_OutID, ive_Num, ive_Amount" + fx.Names +
+                      ", State) VALUES " + values + ";" + "INSERT OR REPLACE INTO " + tp +
+                      " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount" + fx.Names + ", State) VALUES " + values);
+  }
+}
+
+// The condition of the checkpoints of a key.
+std::string CheckpointWhere(const TInvCostKeyID& k) {
+  return "ick_CmID = " + TSqlMerge::X(k.CmID) + " AND ick_DepotID = " + TSqlMerge::X(k.DepotID) +
+         " AND ick_Serial = " + std::string(k.Serial ? "1" : "0") + " AND ick_IMEI = " + Lit(k.Serial ? k.IMEI : "");
+}
+
+// ---- checkpoints
+
+// A place where a key's history is settled: after a row, with the links up
+// to it.
+struct TCheckpoint {
+  int32_t Row = -1;
+  size_t Links = 0;
+  double Num = 0, Amount = 0;   // the key's stock after the row
+  bool Kept = false;
+};
+
+// The checkpoints of a key as its last run left it (see SaveCheckpoint):
+// ends of times before the key's last one up to which every issue is
+// covered, by receipts no later than the end; none when there is no such end.
+std::vector<TCheckpoint> CheckpointsOf(const TCostKey& key, int64_t from) {
+  const std::vector<TCostRow>& R = key.Rows;
+  const std::vector<TCostLink>& L = key.Links;
+  const int32_t n = int32_t(R.size());
+  const int64_t lastTime = R[size_t(n - 1)].Time;
+
+  // What the key held before its first row: its totals less its rows.
+  double carryNum = key.Sums.InNum, carryAmount = key.Sums.InAmount;
+  for (const TCostRow& r : R)
+    if (r.Dir == TCostDir::In) {
+      carryNum -= InNumOf(r);
+      carryAmount -= r.Amount;
+    }
+
+  std::vector<TCheckpoint> points;
+  size_t j = 0;
+  int32_t maxIn = -1, kept = 0;
+  double inNum = carryNum, inAmount = carryAmount, outNum = 0, outAmount = 0;
+  TCheckpoint latest;
+  for (int32_t p = 0; p < n && R[size_t(p)].Time < lastTime; ++p) {
+    const TCostRow& r = R[size_t(p)];
+    if (r.Dir == TCostDir::In) {
+      inNum += InNumOf(r);
+      inAmount += r.Amount;
+    } else {
+      const size_t first = j;
+      double got = 0;
+      for (; j < L.size() && L[j].Out == p; ++j) {
+        got += L[j].Num;
+        outNum += L[j].Num;
+        outAmount += L[j].Amount;
+        maxIn = std::max(maxIn, L[j].In);
+      }
+      const bool covered = Zero(r.Num) ? j == first : TFun::EqualFloat(got, r.Num) == 0;
+      if (!covered) break;
+    }
+    if (R[size_t(p + 1)].Time != r.Time && maxIn <= p && r.Time >= from) {
+      latest = {p, j, inNum - outNum, inAmount - outAmount, false};
+      if (p - kept >= kCheckpointSpan) {
+        kept = p;
+        latest.Kept = true;
+        points.push_back(latest);
+      }
+    }
+  }
+  if (latest.Row >= 0 && !latest.Kept) points.push_back(latest);
+  return points;
+}
+
+// The values of a checkpoint row up to its fixed columns (the closing
+// parenthesis left off). The head is the receipt the next issue takes from:
+// that of the last link, less what its links took (as a run works it out),
+// else the first receipt.
+std::string CheckpointValues(const TInvCostKeyID& k, const TCostKey& key, const TCheckpoint& pt) {
+  const std::vector<TCostRow>& R = key.Rows;
+  const std::vector<TCostLink>& L = key.Links;
+  int32_t h = -1;
+  double hNum = 0, hAmount = 0;
+  if (pt.Links > 0) {
+    h = L[pt.Links - 1].In;
+    double used = 0, usedAmount = 0;
+    for (size_t i = pt.Links; i-- > 0 && L[i].In == h;) {
+      used += L[i].Num;
+      usedAmount += L[i].Amount;
+    }
+    hNum = InNumOf(R[size_t(h)]) - used;
+    hAmount = R[size_t(h)].Amount - usedAmount;
+  } else {
+    for (int32_t p = 0; p <= pt.Row && h < 0; ++p)
+      if (R[size_t(p)].Dir == TCostDir::In) h = p;
+    if (h >= 0) {
+      hNum = InNumOf(R[size_t(h)]);
+      hAmount = R[size_t(h)].Amount;
+    }
+  }
+  return "(" + TSqlMerge::X(k.CmID) + "," + TSqlMerge::X(k.DepotID) + "," + (k.Serial ? "1" : "0") + "," +
+         Lit(k.Serial ? k.IMEI : "") + "," + std::to_string(R[size_t(pt.Row)].Time) + "," +
+         (h >= 0 ? TSqlMerge::X(R[size_t(h)].ID) : std::string("NULL")) + "," +
+         std::to_string(h >= 0 ? R[size_t(h)].Time : 0) + "," + std::to_string(h >= 0 ? R[size_t(h)].Seq : 0) + "," +
+         Exact(hNum) + "," + Exact(hAmount) + "," + Exact(pt.Num) + "," + Exact(pt.Amount) + "," +
+         (pt.Kept ? "1" : "0");
+}
+
+// ---- loading
+
+// The method a line records (sre_CostAccID): 2 first-in first-out, else
+// moving average.
+TCostMethod MethodOf(int64_t costAcc) { return costAcc == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool windowed, int64_t from,
+                        TLoaded& d) {
+  TKeyInfo& info = FInfo[keyText];
+  info.Lines.clear();
+  info.Returns.clear();
+  const std::string since = windowed ? " AND sre_Time >= " + std::to_string(from) : std::string();
+  size_t last = 0;
+  SQLiteDB->ForEachRow(
+      "SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") + since,
+      [&](sqlite3_stmt* st) {
+        TCostRow c = RowOf(st);
+        const int64_t type = sqlite3_column_int64(st, 4);
+        if (IsDerivedIn(type) || FeedsReceipts(type)) info.Lines[c.ID] = {type, ColText(st, 8), ColText(st, 9)};
+        if (d.Rows.empty() || TInvCostCore::RowBefore(d.Rows[last], c)) {
+          last = d.Rows.size();
+          d.LastMethod = sqlite3_column_int64(st, 7);
+        }
+        d.Pos.emplace(c.ID, int32_t(d.Rows.size()));
+        d.Rows.push_back(std::move(c));
+      });
+
+  // The valid links of the key: those of its issues of any state, those
+  // that consumed its receipts from elsewhere (outside the window, another
+  // key, a line no longer posted) and those of the lines that started the
+  // call (a receipt moved here from another key leaves links behind there).
+  auto addLink = [&](sqlite3_stmt* st) {
+    d.Links.push_back({ColText(st, 0), ColText(st, 1), sqlite3_column_double(st, 2), sqlite3_column_double(st, 3)});
+  };
+  const std::string acce = TSqlMerge::T(diInvacce), lines = TSqlMerge::T(diSRE);
+  const std::string eSince = windowed ? " AND e.sre_Time >= " + std::to_string(from) : std::string();
+  SQLiteDB->ForEachRow("SELECT HEX(a.ive_InID), HEX(a.ive_OutID), a.ive_Num, a.ive_Amount FROM " + lines +
+                           " AS e INNER JOIN " + acce + " AS a ON a.ive_OutID = e.sre_ID WHERE " + KeyWhere(k, "e.") +
+                           eSince + " AND a.State = 1",
+                       addLink);
+  const size_t byOut = d.Links.size();
+  if (windowed) {
+    std::string other = "o.sre_Time < " + std::to_string(from) + " OR o.sre_CmID <> e.sre_CmID OR o.sre_DepotID <> e.sre_DepotID";
+    if (k.Serial) other += " OR IFNULL(o.sre_IMEI, '') <> IFNULL(e.sre_IMEI, '')";
+    SQLiteDB->ForEachRow("SELECT HEX(a.ive_InID), HEX(a.ive_OutID), a.ive_Num, a.ive_Amount FROM " + lines +
+                             " AS e INNER JOIN " + acce + " AS a ON a.ive_InID = e.sre_ID INNER JOIN " + lines +
+                             " AS o ON o.sre_ID = a.ive_OutID WHERE " + KeyWhere(k, "e.") + eSince +
+                             " AND a.State = 1 AND (" + other + ")",
+                         addLink);
+  }
+  for (const auto& [line, key] : FTriggers)
+    if (key == keyText)
+      SQLiteDB->ForEachRow("SELECT HEX(ive_InID), HEX(ive_OutID), ive_Num, ive_Amount FROM " + acce +
+                               " WHERE ive_InID = " + TSqlMerge::X(line) + " AND State = 1",
+                           addLink);
+  if (d.Links.size() > byOut) {
+    std::unordered_set<std::string> seen;
+    for (size_t i = 0; i < byOut; ++i)
+      if (d.Pos.count(d.Links[i].InID) == 0) seen.insert(d.Links[i].InID + d.Links[i].OutID);
+    std::vector<TCostLinkID> extra(d.Links.begin() + long(byOut), d.Links.end());
+    d.Links.resize(byOut);
+    for (TCostLinkID& l : extra) {
+      // A receipt of the key consumed by an issue of the key was read with the issue.
+      auto in = d.Pos.find(l.InID), out = d.Pos.find(l.OutID);
+      if (in != d.Pos.end() && out != d.Pos.end()) continue;
+      if (seen.insert(l.InID + l.OutID).second) d.Links.push_back(std::move(l));
+    }
+  }
+}
+
+int64_t TCostSession::Window(const TInvCostKeyID& k, const TLoaded& d, int64_t from, int64_t change,
+                             TCostMethod method) {
+  // Links with an end outside the window: an end posted in this key before
+  // the window moves the window back to it.
+  std::unordered_set<std::string> outside;
+  for (const TCostLinkID& l : d.Links)
+    for (const std::string* id : {&l.InID, &l.OutID})
+      if (!d.Pos.count(*id)) outside.insert(*id);
+  if (!outside.empty()) {
+    std::string ids;
+    for (const std::string& id : outside) ids += (ids.empty() ? "" : ",") + TSqlMerge::X(id);
+    const int64_t cross = SQLiteDB->GetValueI("SELECT IFNULL(MIN(sre_Time), " + std::to_string(from) +
+                                                  ") AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
+                                                  KeyWhere(k, "") + " AND sre_ID IN (" + ids + ")",
+                                              "T");
+    if (cross < from) return cross;
+  }
+  // The first issue of the window before the change, as stored and as a run
+  // from an empty key values it.
+  std::vector<TCostRow> rows = d.Rows;
+  std::sort(rows.begin(), rows.end(), TInvCostCore::RowBefore);
+  size_t first = rows.size();
+  for (size_t i = 0; i < rows.size() && first == rows.size() && rows[i].Time < change; ++i)
+    if (rows[i].Dir == TCostDir::Out && !Zero(rows[i].Num)) first = i;
+  if (first == rows.size()) return kAll;
+  rows.resize(first + 1);
+  std::vector<TCostLinkID> links;
+  for (const TCostLinkID& l : d.Links)
+    if (l.OutID == rows[first].ID) links.push_back(l);
+  if (links.empty()) return kAll;   // not covered: a shortfall may lie before
+  TCostKey stored = TInvCostCore::MakeKey(method, rows, links);
+  if (stored.Links.size() != links.size()) return kAll;   // it took a later receipt
+  TCostKey fresh = stored;
+  TInvCostCore::RecostAll(fresh);
+  if (fresh.Links.size() != stored.Links.size()) return kAll;
+  for (size_t i = 0; i < fresh.Links.size(); ++i) {
+    const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
+    if (a.In != b.In || TFun::EqualFloat(a.Num, b.Num) != 0 || TFun::EqualFloat(a.Amount, b.Amount) != 0) return kAll;
+  }
+  return from;
+}
+
+bool TCostSession::AnyPosted(const TInvCostKeyID& k, const std::string& ids, int64_t before) {
+  return SQLiteDB->GetValueI("SELECT COUNT(*) AS C FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") +
+                                 " AND sre_Time < " + std::to_string(before) + " AND sre_ID IN (" + ids + ")",
+                             "C") > 0;
+}
+
+
+bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
+                                  int64_t& loadedFrom, double& addNum, double& addAmount) {
+  ISuperObject r = SQLiteDB->ExecQry(
+      "SELECT ick_Time AS T, HEX(ick_HeadID) AS H, ick_HeadTime AS HT, ick_HeadSeq AS HS, ick_HeadNum AS HN,"
+      " ick_HeadAmount AS HA, ick_Num AS N, ick_Amount AS A FROM i_invckpt WHERE " + CheckpointWhere(k) +
+      " AND ick_Time < " + std::to_string(from) + " ORDER BY ick_Time DESC LIMIT 1");
+  if (r.Length() == 0) return false;
+  const ISuperObject c = r.At(0);
+  const int64_t t = c.I("T");
+  Read(k, keyText, true, t + 1, d);
+  // The method of the key is that of its latest line, which must be read.
+  if (d.Rows.empty()) return false;
+
+  double issued = 0;
+  for (const TCostRow& row : d.Rows)
+    if (row.Dir == TCostDir::Out) issued += row.Num;
+  std::vector<TCostRow> open;
+  if (!c.S("H").empty() && !OpenReceipts(k, c, issued, open)) return false;
+  addNum = c.D("N");
+  addAmount = c.D("A");
+  for (TCostRow& row : open) {
+    addNum -= InNumOf(row);
+    addAmount -= row.Amount;
+    d.Pos.emplace(row.ID, int32_t(d.Rows.size()));
+    d.Rows.push_back(std::move(row));
+  }
+  if (!LinksStayInside(k, d, t)) return false;
+  loadedFrom = t + 1;
+  return true;
+}
+
+// The open receipts up to the checkpoint: the first with what is left of it,
+// every later one whole. Issues take receipts in order, so those after the
+// first that leaves stock beyond all the issues read cannot be reached: they
+// stay in what the key carries.
+bool TCostSession::OpenReceipts(const TInvCostKeyID& k, const ISuperObject& c, double issued,
+                                std::vector<TCostRow>& open) {
+  const int64_t t = c.I("T");
+  const std::string headID = c.S("H");
+  TCostRow head;
+  head.ID = headID;
+  head.Time = c.I("HT");
+  head.Seq = c.I("HS");
+  // Read in pages from the first open receipt on, until enough are held.
+  bool found = false, enough = false;
+  double held = 0;
+  int64_t lastTime = head.Time, lastSeq = head.Seq;
+  for (size_t page = 64, got = page; !enough && got == page;) {
+    if (!open.empty()) page *= 4;
+    got = 0;
+    const std::string after =
+        open.empty() ? "(sre_Time > " + std::to_string(head.Time) + " OR (sre_Time = " + std::to_string(head.Time) +
+                           " AND sre_Seq >= " + std::to_string(head.Seq) + "))"
+                     : "(sre_Time > " + std::to_string(lastTime) + " OR (sre_Time = " + std::to_string(lastTime) +
+                           " AND sre_Seq > " + std::to_string(lastSeq) + "))";
+    SQLiteDB->ForEachRow("SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
+                             KeyWhere(k, "") + " AND re_InOut = -1 AND sre_Time >= " + std::to_string(lastTime) +
+                             " AND sre_Time <= " + std::to_string(t) + " AND " + after +
+                             " ORDER BY sre_Time, sre_Seq LIMIT " + std::to_string(page),
+                         [&](sqlite3_stmt* st) {
+                           ++got;
+                           if (enough) return;
+                           TCostRow row = RowOf(st);
+                           lastTime = row.Time;
+                           lastSeq = row.Seq;
+                           if (row.ID == headID) {
+                             found = true;
+                             row.Num = c.D("HN");
+                             row.Amount = c.D("HA");
+                             row.Kind = KindOf(sqlite3_column_int64(st, 4), row.Num);
+                           } else if (!found) {
+                             enough = true;   // the first open receipt is not where it was
+                             return;
+                           }
+                           held += InNumOf(row);
+                           enough = held > issued && TFun::EqualFloat(held, issued) != 0;
+                           open.push_back(std::move(row));
+                         });
+  }
+  return found;
+}
+
+// A link to a line of the key up to the checkpoint that is not open means
+// the checkpoint does not describe the history.
+bool TCostSession::LinksStayInside(const TInvCostKeyID& k, const TLoaded& d, int64_t t) {
+  std::string ids;
+  std::unordered_set<std::string> seen;
+  for (const TCostLinkID& l : d.Links)
+    for (const std::string* id : {&l.InID, &l.OutID})
+      if (!d.Pos.count(*id) && seen.insert(*id).second) ids += (ids.empty() ? "" : ",") + TSqlMerge::X(*id);
+  return ids.empty() || !AnyPosted(k, ids, t + 1);
+}
+
+void TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from) {
+  if (key.Rows.empty() || !key.Sums.Valid) return;
+  const std::vector<TCheckpoint> points = CheckpointsOf(key, from);
+  if (points.empty()) return;
+  const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
+  const TFixed fx = FixedCols();
+  std::string values;
+  for (const TCheckpoint& pt : points) {
+    if (!values.empty()) values += ",";
+    values += CheckpointValues(k, key, pt) + fx.Values + ")";
+  }
+  // The latest checkpoint of the last run gives way to this run's.
+  SQLiteDB->ExecSql("DELETE FROM i_invckpt WHERE " + CheckpointWhere(k) + " AND ick_Kept = 0;"
+                    "INSERT OR REPLACE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time,"
+                    " ick_HeadID, ick_HeadTime, ick_HeadSeq, ick_HeadNum, ick_HeadAmount, ick_Num, ick_Amount,"
+                    " ick_Kept" + fx.Names + ") VALUES " + values);
+}
+
+TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& loadedFrom) {
+  const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
+  TCostMethod method = TCostMethod::MovingAverage;
+  if (auto h = FHint.find(keyText); h != FHint.end()) method = h->second;
+
+  TLoaded d;
+  // What a checkpoint carries beyond the open receipts read goes into the
+  // key's totals, so that they stand for the whole key.
+  double addNum = 0, addAmount = 0;
+  const bool carried = ReadKey(k, keyText, from, d, loadedFrom, addNum, addAmount);
+  // The method of the key: that of its latest line (every line carries the
+  // commodity's method at its save), else the caller's.
+  if (d.LastMethod >= 0) method = MethodOf(d.LastMethod);
+
+  std::vector<TCostLinkID> kept, stale;
+  SplitLinks(d, kept, stale);
+  TKeyInfo& info = FInfo[keyText];
+  info.Whole = loadedFrom == kAll || carried;
+  info.From = loadedFrom;
+  ReadReturns(k, d, info);
+
+  FStats.RowsLoaded += d.Rows.size();
+  if (!stale.empty()) VoidStale(keyText, PostedTimes(d, stale), stale);
+  TCostKey key = TInvCostCore::MakeKey(method, std::move(d.Rows), kept);
+  key.Sums.InNum += addNum;
+  key.Sums.InAmount += addAmount;
+  return key;
+}
+
+bool TCostSession::ReadKey(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
+                           int64_t& loadedFrom, double& addNum, double& addAmount) {
+  loadedFrom = kAll;
+  bool carried = false;
+  if (from != kAll) {
+    carried = FromCheckpoint(k, keyText, from, d, loadedFrom, addNum, addAmount);
+    if (!carried) {
+      d = TLoaded();
+      loadedFrom = kAll;
+    }
+  }
+  if (from != kAll && !carried) ReadWindow(k, keyText, from, d, loadedFrom);
+  if (loadedFrom == kAll) {
+    d = TLoaded();
+    Read(k, keyText, false, 0, d);
+  }
+  if (carried) ++FStats.Windowed;
+  return carried;
+}
+
+// A run from late in a long history reads the history from a little before
+// its time, moved back over links that reach before that, when what lies
+// before is settled: then it adds nothing to the key's stock.
+void TCostSession::ReadWindow(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
+                              int64_t& loadedFrom) {
+  int64_t w = kAll;
+  ISuperObject r = SQLiteDB->ExecQry("SELECT sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
+                                     KeyWhere(k, "") + " AND sre_Time < " + std::to_string(from) +
+                                     " ORDER BY sre_Time DESC LIMIT 1 OFFSET " + std::to_string(kWindowLead - 1));
+  if (r.Length() > 0) w = r.At(0).I("T");
+  for (int tries = 0; w != kAll && tries < 2; ++tries) {
+    d = TLoaded();
+    Read(k, keyText, true, w, d);
+    const int64_t next = Window(k, d, w, from, MethodOf(d.LastMethod));
+    if (next == w) {
+      loadedFrom = w;
+      ++FStats.Windowed;
+      break;
+    }
+    w = next;
+  }
+}
+
+// Returns made from the issues of the key take their cost from them.
+void TCostSession::ReadReturns(const TInvCostKeyID& k, const TLoaded& d, TKeyInfo& info) {
+  if (d.Rows.empty()) return;
+  SQLiteDB->ForEachRow(
+      "SELECT HEX(sre_ID), HEX(sre_SREID), HEX(sre_DepotID), HEX(sre_CmID), sre_IMEI, sre_CostNum, sre_Time FROM " +
+          TSqlMerge::T(diSRE) + " WHERE sre_CmID = " + TSqlMerge::X(k.CmID) + " AND sre_TypeID IN (" +
+          std::to_string(rectype::kSalesReturn) + "," + std::to_string(rectype::kSalesReturnFromDoc) +
+          ") AND State = 1 AND sre_Auditing = 1",
+      [&](sqlite3_stmt* st) {
+        const std::string source = ColText(st, 1);
+        auto src = d.Pos.find(source);
+        if (src == d.Pos.end() || d.Rows[size_t(src->second)].Dir != TCostDir::Out) return;
+        const std::string rk =
+            TInvAuditDBIOBase::KeyOf(ColText(st, 2), ColText(st, 3), RecoverySqlStr(ColText(st, 4))).Text();
+        info.Returns[source].push_back({ColText(st, 0), rk, sqlite3_column_double(st, 5), sqlite3_column_int64(st, 6)});
+      });
+}
+
+// The links read whose receipt and issue were both read as such (kept), and
+// the others (stale).
+void TCostSession::SplitLinks(TLoaded& d, std::vector<TCostLinkID>& kept, std::vector<TCostLinkID>& stale) {
+  kept.reserve(d.Links.size());
+  for (TCostLinkID& l : d.Links) {
+    auto in = d.Pos.find(l.InID), out = d.Pos.find(l.OutID);
+    if (in != d.Pos.end() && out != d.Pos.end() && d.Rows[size_t(in->second)].Dir == TCostDir::In &&
+        d.Rows[size_t(out->second)].Dir == TCostDir::Out)
+      kept.push_back(std::move(l));
+    else
+      stale.push_back(std::move(l));
+  }
+}
+
+// The times of the ends of stale links that were read among the key's lines.
+std::unordered_map<std::string, int64_t> TCostSession::PostedTimes(const TLoaded& d,
+                                                                   const std::vector<TCostLinkID>& stale) {
+  std::unordered_map<std::string, int64_t> postedHere;
+  for (const TCostLinkID& l : stale)
+    for (const std::string* id : {&l.InID, &l.OutID})
+      if (auto p = d.Pos.find(*id); p != d.Pos.end()) postedHere[*id] = d.Rows[size_t(p->second)].Time;
+  return postedHere;
+}
+
+// Links whose lines are no longer both posted lines of the key (a line was
+// un-audited, voided, deleted or moved to another commodity or depot) stop
+// counting: they are voided, and the keys whose posted lines they touched are
+// costed again from those lines.
+void TCostSession::VoidStale(const std::string& keyText, const std::unordered_map<std::string, int64_t>& postedHere,
+                             const std::vector<TCostLinkID>& stale) {
+  TKeyInfo& info = FInfo[keyText];
+  int64_t from = std::numeric_limits<int64_t>::max();
+  for (const TCostLinkID& l : stale) {
+    if (!FStaleSeen.insert(l.InID + l.OutID).second) continue;
+    info.Stale.push_back(l);
+    for (const std::string* id : {&l.InID, &l.OutID}) {
+      auto p = postedHere.find(*id);
+      if (p != postedHere.end()) {
+        from = std::min(from, p->second);
+        continue;
+      }
+      ISuperObject r = SQLiteDB->ExecQry("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM,"
+                                         " sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) +
+                                         " WHERE sre_ID = " + TSqlMerge::X(*id));
+      if (r.Length() == 0) continue;   // not posted anywhere
+      const std::string other = TInvAuditDBIOBase::KeyOf(r.At(0).S("DP"), r.At(0).S("CM"), r.At(0).S("IM")).Text();
+      if (other != keyText) FList.Add(other, r.At(0).I("T"));
+    }
+  }
+  if (from != std::numeric_limits<int64_t>::max()) FList.Add(keyText, from);
+}
+
+const std::pair<std::string, int64_t>& TCostSession::LineKey(const std::string& id) {
+  auto it = FLineKey.find(id);
+  if (it != FLineKey.end()) return it->second;
+  ISuperObject r = SQLiteDB->ExecQry("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM,"
+                                     " sre_Time AS T FROM " + TSqlMerge::T(diSRE) + " WHERE sre_ID = " +
+                                     TSqlMerge::X(id));
+  std::pair<std::string, int64_t> key;
+  if (r.Length() > 0 && !r.At(0).S("DP").empty() && !r.At(0).S("CM").empty())
+    key = {TInvAuditDBIOBase::KeyOf(r.At(0).S("DP"), r.At(0).S("CM"), r.At(0).S("IM")).Text(), r.At(0).I("T")};
+  return FLineKey[id] = key;
+}
+
+std::pair<double, double> TCostSession::IssueOf(const std::string& id, const std::string& key) {
+  if (TCostKey* k = FList.Find(key)) {
+    const int32_t pos = FList.RowOf(key, id);
+    if (pos >= 0) {
+      if (k->Rows[size_t(pos)].Dir != TCostDir::Out) return {0, 0};
+      const TCostIssue is = TInvCostCore::IssueOf(*k, pos);
+      return {is.Num, is.Cost};
+    }
+  }
+  // Not held, or before the part of its key that is held: as stored, while
+  // it is posted.
+  ISuperObject r = SQLiteDB->ExecQry("SELECT IFNULL(SUM(ive_Num), 0) AS N, IFNULL(SUM(ive_Amount), 0) AS A FROM " +
+                                     TSqlMerge::T(diInvacce) + " WHERE ive_OutID = " + TSqlMerge::X(id) +
+                                     " AND State = 1 AND EXISTS (SELECT 1 FROM " + TSqlMerge::T(diInve_VN) +
+                                     " WHERE sre_ID = " + TSqlMerge::X(id) + ")");
+  return {r.At(0).D("N"), r.At(0).D("A")};
+}
+
+const std::vector<TCostSession::TDocLine>& TCostSession::DocLines(const std::string& docID) {
+  auto it = FDocs.find(docID);
+  if (it != FDocs.end()) return it->second;
+  std::vector<TDocLine>& v = FDocs[docID];
+  ISuperObject rs = SQLiteDB->ExecQry(
+      "SELECT HEX(sre_ID) AS ID, sre_TypeID AS Y, sre_Amount AS J, HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM,"
+      " sre_IMEI AS IM, sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_SRID = " + TSqlMerge::X(docID) +
+      " ORDER BY sre_Time, sre_Seq");
+  for (const ISuperObject& r : rs) {
+    TDocLine d;
+    d.ID = r.S("ID");
+    d.Type = r.I("Y");
+    d.Amount = r.D("J");
+    d.Time = r.I("T");
+    d.Key = TInvAuditDBIOBase::KeyOf(r.S("DP"), r.S("CM"), r.S("IM")).Text();
+    FLineKey.emplace(d.ID, std::make_pair(d.Key, d.Time));
+    v.push_back(std::move(d));
+  }
+  return v;
+}
+
+void TCostSession::Derive(TInvCostWorklist& w, const std::string& keyText, const TCostRun& run,
+                          std::vector<TCostDerived>& out) {
+  const TKeyInfo& info = FInfo[keyText];
+  if (info.Lines.empty() && info.Returns.empty()) return;
+  const TCostKey* key = w.Find(keyText);
+  std::unordered_set<std::string> docsDone;
+  auto doc = [&](const std::string& docID, int64_t toType) {
+    if (!docID.empty() && docsDone.insert(docID + "/" + std::to_string(toType)).second) DocCosts(docID, toType, out);
+  };
+  // Receipts fed by the issues of the run.
+  for (const TCostIssue& is : run.Issues) {
+    const std::string& id = key->Rows[is.Row].ID;
+    if (auto r = info.Returns.find(id); r != info.Returns.end()) {
+      const double unit = TFun::Divided(is.Cost, is.Num, 10);
+      for (const TReturnRef& ret : r->second) out.push_back({ret.Key, ret.ID, ret.Num * unit, ret.Time});
+    }
+    auto li = info.Lines.find(id);
+    if (li == info.Lines.end()) continue;
+    const TLineInfo& line = li->second;
+    if (line.Type == rectype::kTransferAtCost && !line.SREID.empty()) {
+      const auto& [target, time] = LineKey(line.SREID);
+      if (!target.empty()) out.push_back({target, line.SREID, is.Cost, time});
+    } else if (line.Type == kAsmPart) {
+      doc(line.SRID, kAsmProduct);
+    } else if (line.Type == kDisProduct) {
+      doc(line.SRID, kDisPart);
+    }
+  }
+  // Derived receipts of the key from the start of the run on take their cost
+  // from their issues as they now stand (the receipt may be newer than them).
+  for (size_t p = size_t(run.StartPos); p < key->Rows.size(); ++p) {
+    const TCostRow& r = key->Rows[p];
+    if (r.Kind != TCostKind::Derived) continue;
+    auto li = info.Lines.find(r.ID);
+    if (li == info.Lines.end()) continue;
+    const TLineInfo& line = li->second;
+    if (line.Type == kAsmProduct) {
+      doc(line.SRID, kAsmProduct);
+    } else if (line.Type == kDisPart) {
+      doc(line.SRID, kDisPart);
+    } else if (!line.SREID.empty()) {
+      const std::string source = LineKey(line.SREID).first;
+      if (source.empty()) continue;
+      const auto [num, cost] = IssueOf(line.SREID, source);
+      if (line.Type == rectype::kTransferInAtCost)
+        out.push_back({keyText, r.ID, cost, r.Time});
+      else
+        out.push_back({keyText, r.ID, r.Num * TFun::Divided(cost, num, 10), r.Time});
+    }
+  }
+}
+
+void TCostSession::DocCosts(const std::string& docID, int64_t toType, std::vector<TCostDerived>& out) {
+  // Assembly: the products take the cost of the parts issued; disassembly:
+  // the parts take the cost of the product issued. Several receipts share
+  // the cost by their line amounts, or evenly when those are all 0.
+  const int64_t fromType = toType == kAsmProduct ? kAsmPart : kDisProduct;
+  const std::vector<TDocLine>& lines = DocLines(docID);
+  double cost = 0, weights = 0;
+  int count = 0;
+  for (const TDocLine& d : lines) {
+    if (d.Type == fromType) cost += IssueOf(d.ID, d.Key).second;
+    if (d.Type == toType) {
+      weights += d.Amount;
+      ++count;
+    }
+  }
+  if (count == 0) {
+    if (toType == kDisPart) SQLiteDB->ErrLog(docID + "单，没找到拆卸的零件", "成本核算");
+    return;
+  }
+  for (const TDocLine& d : lines) {
+    if (d.Type != toType) continue;
+    const double share = weights > 0 ? cost * TFun::Divided(d.Amount, weights, 10) : cost / count;
+    out.push_back({d.Key, d.ID, share, d.Time});
+  }
+}
+
+void TCostSession::Store() {
+  std::vector<std::pair<TCostLinkID, int>> put;
+  for (auto& [keyText, info] : FInfo)
+    for (const TCostLinkID& l : info.Stale) put.push_back({l, 0});
+  FStats.LinksVoided = put.size();
+  NoteReached();
+  StoreOutcomes(put);
+  PutLinks(put);
+  DropChangedCheckpoints();
+  for (const auto& [keyText, o] : FList.Outcomes())
+    if (auto info = FInfo.find(keyText); info != FInfo.end()) SaveCheckpoint(keyText, o.Key, info->second.From);
+}
+
+void TCostSession::NoteReached() {
+  std::set<std::string> reached;
+  for (const auto& [keyText, info] : FInfo) reached.insert(keyText);
+  for (const auto& [keyText, o] : FList.Outcomes()) reached.insert(keyText);
+  for (const std::string& k : reached) FStats.Reached.push_back(TInvCostKeyID::FromText(k));
+  // A key read whole knows its stock after its last run; the balance row of a
+  // depot and commodity is that of its one key (serial keys are parts of it).
+  for (const auto& [keyText, o] : FList.Outcomes()) {
+    const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
+    auto info = FInfo.find(keyText);
+    if (k.Serial || info == FInfo.end() || !info->second.Whole) continue;
+    FStats.Balances.push_back({k.CmID, k.DepotID, o.RemainNum, o.RemainAmount, o.Missing});
+  }
+}
+
+void TCostSession::StoreOutcomes(std::vector<std::pair<TCostLinkID, int>>& put) {
+  for (const auto& [keyText, o] : FList.Outcomes()) {
+    ++FStats.Keys;
+    FStats.Runs += o.Runs;
+    for (const TCostLink& l : o.Voided) put.push_back({TInvCostCore::ToID(o.Key, l), 0});
+    FStats.LinksVoided += o.Voided.size();
+    for (const TCostLink& l : o.Written) put.push_back({TInvCostCore::ToID(o.Key, l), 1});
+    FStats.LinksWritten += o.Written.size();
+    for (int32_t p : o.CostChanged) {
+      const TCostRow& r = o.Key.Rows[size_t(p)];
+      ISuperObject row = ISuperObject::Object();
+      row.SetD("sre_CostAmount", r.Amount);
+      row.SetD("sre_CostPrice", TFun::Divided(r.Amount, r.Num, 10));
+      SQLiteDB->UpdateData(diSRE, "sre_ID = " + TSqlMerge::X(r.ID), row);
+      ++FStats.CostsSet;
+    }
+  }
+}
+
+// The checkpoints from the earliest issue whose links changed on no longer
+// hold; the runs' own are written afresh.
+void TCostSession::DropChangedCheckpoints() {
+  for (const auto& [keyText, o] : FList.Outcomes()) {
+    int64_t first = std::numeric_limits<int64_t>::max();
+    for (const auto* links : {&o.Written, &o.Voided})
+      for (const TCostLink& l : *links) first = std::min(first, o.Key.Rows[size_t(l.Out)].Time);
+    if (first != std::numeric_limits<int64_t>::max())
+      SQLiteDB->ExecSql("DELETE FROM i_invckpt WHERE " + CheckpointWhere(TInvCostKeyID::FromText(keyText)) +
+                        " AND ick_Time >= " + std::to_string(first));
+  }
+}

@@ -1,0 +1,168 @@
+// TCostSession: one costing call against the database. The worklist of the
+// costing core with the loading of keys (from a checkpoint, a settled window
+// or whole), the propagation of issue costs to the receipts that follow them,
+// and the storing of links, costs and checkpoints around it.
+// TInvAuditDBIOBase (stock/uInvAuditDBIO.h) runs one per call.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/uFunction.h"
+#include "core/uSuperObject.h"
+#include "stock/uInvAuditDBIO.h"
+#include "stock/uInvCostCore.h"
+
+class TCostSession {
+public:
+  explicit TCostSession(TInvCostStats& stats)
+      : FStats(stats),
+        FList(TInvCostWorklist::TLoadFrom([this](const std::string& k, int64_t from, int64_t& loadedFrom) {
+                return Load(k, from, loadedFrom);
+              }),
+              [this](TInvCostWorklist& w, const std::string& k, const TCostRun& r, std::vector<TCostDerived>& out) {
+                Derive(w, k, r, out);
+              }) {}
+
+  void Hint(const std::string& key, TCostMethod m) { FHint[key] = m; }
+  // A line whose costing step started the call, with its key.
+  void Trigger(const std::string& lineID, const std::string& key) {
+    if (!TFun::StrEmpty(lineID)) FTriggers.emplace_back(lineID, key);
+  }
+  void Add(const std::string& key, int64_t from) { FList.Add(key, from); }
+
+  void Run() {
+    FList.Run();
+    Store();
+  }
+
+  // The posted lines and valid links of a key as a run from `from` needs
+  // them: the lines after the latest checkpoint before `from` with the
+  // receipts still open there (see FromCheckpoint), else the lines from
+  // loadedFrom on when the history before is settled (see Window), else all
+  // of them.
+  TCostKey Load(const std::string& keyText, int64_t from, int64_t& loadedFrom);
+
+private:
+  // What the propagation needs to know of a line beyond its costing row.
+  struct TLineInfo {
+    int64_t Type = 0;
+    std::string SREID, SRID;
+  };
+
+  // A return that takes its cost from an issue.
+  struct TReturnRef {
+    std::string ID, Key;
+    double Num = 0;
+    int64_t Time = 0;
+  };
+
+  struct TKeyInfo {
+    std::unordered_map<std::string, TLineInfo> Lines;                 // lines of the propagation types
+    std::unordered_map<std::string, std::vector<TReturnRef>> Returns;  // issue id -> returns made from it
+    std::vector<TCostLinkID> Stale;  // valid links whose lines are no longer both posted in the key
+    bool Whole = false;              // the key's sums after the last load stand for all its posted lines
+    int64_t From = std::numeric_limits<int64_t>::min();   // the last load read the lines from this time on
+  };
+
+  // A posted line of a document, for assembly and disassembly shares.
+  struct TDocLine {
+    std::string ID, Key;
+    int64_t Type = 0;
+    double Amount = 0;
+    int64_t Time = 0;
+  };
+
+  struct TLoaded {
+    std::vector<TCostRow> Rows;
+    std::unordered_map<std::string, int32_t> Pos;   // line id -> index in Rows
+    std::vector<TCostLinkID> Links;
+    int64_t LastMethod = -1;
+  };
+
+  TInvCostStats& FStats;
+  TInvCostWorklist FList;
+  std::map<std::string, TCostMethod> FHint;
+  std::vector<std::pair<std::string, std::string>> FTriggers;
+  std::map<std::string, TKeyInfo> FInfo;
+  std::unordered_set<std::string> FStaleSeen;
+  std::unordered_map<std::string, std::pair<std::string, int64_t>> FLineKey;   // line id -> its key and time
+  std::unordered_map<std::string, std::vector<TDocLine>> FDocs;    // document id -> its posted lines
+
+  // The lines after the latest checkpoint of the key before `from`, with the
+  // receipts still open at the checkpoint (the first one with what is left of
+  // it); false when there is none or it does not hold. addNum / addAmount:
+  // what the key carries from the checkpoint beyond the open receipts read.
+  bool FromCheckpoint(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
+                      int64_t& loadedFrom, double& addNum, double& addAmount);
+  // The receipts open at a checkpoint (row c of i_invckpt, with a head
+  // receipt): from the head on, in pages, until they hold more than issued;
+  // false when the head is not where the checkpoint says.
+  bool OpenReceipts(const TInvCostKeyID& k, const ISuperObject& c, double issued, std::vector<TCostRow>& open);
+  // Whether every link read stays inside what was read or leads out of the
+  // key (no posted line of the key up to the checkpoint time t is reached).
+  bool LinksStayInside(const TInvCostKeyID& k, const TLoaded& d, int64_t t);
+  // Writes the checkpoints of a key as its last run left it: the latest one,
+  // at the end of the latest time before the key's last one up to which every
+  // issue is covered by receipts no later than it, and along a long run kept
+  // ones every kCheckpointSpan rows. Rows before `from` (open receipts carried
+  // from a checkpoint) stand for the key as it was at that checkpoint: no new
+  // one is made among them.
+  void SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from);
+  // Posted lines of the key among ids (quoted blobs, comma separated) whose
+  // time is before `before`.
+  bool AnyPosted(const TInvCostKeyID& k, const std::string& ids, int64_t before);
+
+  // What Load reads: from a checkpoint, else from a settled window, else
+  // all; true when a checkpoint carried the history before it.
+  bool ReadKey(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d, int64_t& loadedFrom,
+               double& addNum, double& addAmount);
+  // The lines from a little before `from` on, when what lies before is
+  // settled (see Window); loadedFrom stays min() when it is not.
+  void ReadWindow(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d, int64_t& loadedFrom);
+  // The links read whose receipt and issue were read as such (kept), and the
+  // others (stale).
+  static void SplitLinks(TLoaded& d, std::vector<TCostLinkID>& kept, std::vector<TCostLinkID>& stale);
+  // The times of the ends of stale links read among the key's lines.
+  static std::unordered_map<std::string, int64_t> PostedTimes(const TLoaded& d, const std::vector<TCostLinkID>& stale);
+  // The returns made from the issues read, by the issue they came from.
+  void ReadReturns(const TInvCostKeyID& k, const TLoaded& d, TKeyInfo& info);
+  // Lines (from `from` on, or all) and links of a key.
+  void Read(const TInvCostKeyID& k, const std::string& keyText, bool windowed, int64_t from, TLoaded& d);
+  // Whether the lines before a window from `from` are settled: no link
+  // crosses its start, and its first issue before the change is covered as a
+  // run from an empty key covers it (so all stock before the window was used
+  // up and nothing before it waits for cover). Answers `from` when settled,
+  // the earliest line across to try again, or min() to load everything.
+  int64_t Window(const TInvCostKeyID& k, const TLoaded& d, int64_t from, int64_t change, TCostMethod method);
+
+  void Derive(TInvCostWorklist& w, const std::string& keyText, const TCostRun& run, std::vector<TCostDerived>& out);
+  // Writes what the call did: voided and new links, derived costs, the
+  // checkpoints; and tells it in the stats.
+  void Store();
+  // The keys reached and the balances of those read whole, into the stats.
+  void NoteReached();
+  // The costs and links of the runs' outcomes, the costs written, the links
+  // added to put.
+  void StoreOutcomes(std::vector<std::pair<TCostLinkID, int>>& put);
+  // Drops the checkpoints from the earliest issue whose links changed on.
+  void DropChangedCheckpoints();
+
+  // The key and time of a line by its id (key "" when the line is not on file).
+  const std::pair<std::string, int64_t>& LineKey(const std::string& id);
+  // Covered quantity and cost of an issue: from the key held by the
+  // worklist, else as stored.
+  std::pair<double, double> IssueOf(const std::string& id, const std::string& key);
+  // The receipts of a document of type toType with their share of the cost
+  // of the document's issues they follow.
+  void DocCosts(const std::string& docID, int64_t toType, std::vector<TCostDerived>& out);
+  const std::vector<TDocLine>& DocLines(const std::string& docID);
+  void VoidStale(const std::string& keyText, const std::unordered_map<std::string, int64_t>& postedHere,
+                 const std::vector<TCostLinkID>& stale);
+};

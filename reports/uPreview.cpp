@@ -20,12 +20,12 @@
 
 #include <cmath>
 
-#include "core/uDialog.h"
 #include "core/uListRouteBase.h"
 #include "platform/uReportChooser.h"
 #include "platform/uReportPainter.h"
 #include "platform/uReportViewer.h"
 #include "platform/uReportXlsx.h"
+#include "ui/uDialog.h"
 
 namespace {
 

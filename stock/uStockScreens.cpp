@@ -1,12 +1,12 @@
 #include "uStockScreens.h"
 
-#include "core/uDialog.h"
 #include "reports/uPreview.h"
 #include "stock/uInvEditC.h"
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uMonthlyCheckout.h"
 #include "stock/uPurEdit.h"
+#include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterStockScreens() {

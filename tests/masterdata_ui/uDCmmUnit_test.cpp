@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "core/uMessDlg.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/DemoServer.h"
 #include "masterdata/uCmmdtUnitEdit.h"
@@ -28,6 +27,7 @@
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
 #include "ui/uListView.h"
+#include "ui/uMessDlg.h"
 
 namespace {
 

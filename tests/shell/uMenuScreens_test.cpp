@@ -21,8 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "shell/uActiveTool.h"
 #include "shell/uMenuForm.h"
 #include "shell/uMenuLeftBar.h"
@@ -30,6 +28,8 @@
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/MenuWorld.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 
 namespace {
 

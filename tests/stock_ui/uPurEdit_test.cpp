@@ -24,10 +24,10 @@
 #include <string>
 #include <vector>
 
-#include "core/uMessDlg.h"
+#include "ui/uMessDlg.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
-#include "core/uVclUtils.h"
+#include "ui/uVclUtils.h"
 #include "funds/uFnAccount.h"
 #include "funds/uPurPay.h"
 #include "masterdata/uCustTip.h"

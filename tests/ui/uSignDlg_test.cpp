@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
-#include "core/uDm.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
 
 TEST(SignDlg, EachWayOutGivesItsSign) {
   EnsureGuiApp();

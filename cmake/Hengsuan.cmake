@@ -1,42 +1,55 @@
-# hs_add_folder(NAME [DEPENDS libs...] [SCREENS units...] [SCREENS_INTO folder]
-#               [SCREEN_LIBS libs...] [LIBS extra...])
+# hs_add_folder(NAME [DEPENDS libs...] [SCREENS units...] [SCREEN_LIBS libs...]
+#               [LIBS extra...])
 #
-# Every unit of a folder (one .h/.cpp pair named as the unit) goes into the
-# folder's headless library hs_<NAME>; the units named under SCREENS (those
-# that use widgets) go into the screens library hs_<NAME>_ui, which links the
-# headless library, the platform controls (hs_platform) and SCREEN_LIBS.
-# With SCREENS_INTO the screen units are kept for the screens library of that
-# folder instead (added later in the configure run): the dialog forms of core/
-# stand on the form base of ui/, so both folders' screens make one library.
+# Every unit of a folder (a .h/.cpp pair named as the unit, or a header alone)
+# goes into the folder's headless library hs_<NAME>, which links DEPENDS and
+# LIBS; the units named under SCREENS (those that use widgets) go into the
+# screens library hs_<NAME>_ui, which links the headless library, the
+# platform widgets (hs_platform_ui) and SCREEN_LIBS. So a folder holds one
+# layer and its screens: a headless library never reaches Qt Widgets (see
+# hs_check_includes).
+#
+# Each library keeps the files of its units in HS_UNIT_FILES (sources and
+# headers) for the include check; HS_HEADLESS marks the headless one.
 function(hs_add_folder NAME)
-  cmake_parse_arguments(A "" "SCREENS_INTO" "DEPENDS;SCREENS;SCREEN_LIBS;LIBS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  cmake_parse_arguments(A "" "" "DEPENDS;SCREENS;SCREEN_LIBS;LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.inc)
   set(screen_srcs)
+  set(screen_headers)
   foreach(u IN LISTS A_SCREENS)
-    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${u}.cpp)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${u}.cpp)
-      list(APPEND screen_srcs ${CMAKE_CURRENT_SOURCE_DIR}/${u}.cpp)
-    endif()
+    foreach(f ${dir}/${u}.cpp ${dir}/${u}.h)
+      if(f IN_LIST srcs)
+        list(REMOVE_ITEM srcs ${f})
+        list(APPEND screen_srcs ${f})
+      elseif(f IN_LIST headers)
+        list(REMOVE_ITEM headers ${f})
+        list(APPEND screen_headers ${f})
+      endif()
+    endforeach()
   endforeach()
+  set(unit_files ${srcs} ${headers})
   if(NOT srcs)
     set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(hs_${NAME} ${HS_LIB_KIND} ${srcs})
-  target_include_directories(hs_${NAME} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(hs_${NAME} PUBLIC ${PROJECT_SOURCE_DIR} ${dir})
   target_link_libraries(hs_${NAME} PUBLIC ${A_DEPENDS} ${A_LIBS})
-  if(A_SCREENS_INTO)
-    set_property(GLOBAL APPEND PROPERTY HS_SCREENS_${A_SCREENS_INTO} ${screen_srcs})
-    return()
-  endif()
-  get_property(guest_srcs GLOBAL PROPERTY HS_SCREENS_${NAME})
-  list(APPEND screen_srcs ${guest_srcs})
-  if(A_SCREENS OR screen_srcs)
+  set_target_properties(hs_${NAME} PROPERTIES HS_HEADLESS ON HS_UNIT_FILES "${unit_files}")
+  if(A_SCREENS)
+    set(unit_files ${screen_srcs} ${screen_headers})
     if(NOT screen_srcs)
       set(screen_srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     endif()
+    # The platform widgets are the screens library of platform/ itself.
+    set(widgets hs_platform_ui)
+    if(NAME STREQUAL "platform")
+      set(widgets)
+    endif()
     add_library(hs_${NAME}_ui ${HS_LIB_KIND} ${screen_srcs})
-    set_target_properties(hs_${NAME}_ui PROPERTIES AUTOMOC ON)
-    target_link_libraries(hs_${NAME}_ui PUBLIC hs_${NAME} hs_platform ${A_SCREEN_LIBS} Qt6::Widgets Qt6::PrintSupport)
+    set_target_properties(hs_${NAME}_ui PROPERTIES AUTOMOC ON HS_UNIT_FILES "${unit_files}")
+    target_link_libraries(hs_${NAME}_ui PUBLIC hs_${NAME} ${widgets} ${A_SCREEN_LIBS} Qt6::Widgets Qt6::PrintSupport)
   endif()
 endfunction()
 

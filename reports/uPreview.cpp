@@ -23,6 +23,7 @@
 #include "core/uListRouteBase.h"
 #include "platform/uReportChooser.h"
 #include "platform/uReportPainter.h"
+#include "platform/uReportPrint.h"
 #include "platform/uReportViewer.h"
 #include "platform/uReportXlsx.h"
 #include "ui/uDialog.h"

@@ -78,6 +78,7 @@ class PaySrPage : public FnCtlFixture {
     RegisterFundsRoutes();
     RouteRegistry().Class<TCustDBRead>("TCustDBRead").Op("ExTipData", &TCustDBRead::ExTipData);
     RegisterFundsScreens();
+    InstallPreviewHook();  // the print entry, as the program installs it
     PutAccounts();
     kOwner = logon.UID;
     logon.CodePrefix = "SK";
@@ -94,6 +95,7 @@ class PaySrPage : public FnCtlFixture {
   }
   void TearDown() override {
     delete page;
+    RemovePreviewHook();
     RouteRegistry().RemoveClass("TCustDBRead");
     FnCtlFixture::TearDown();
   }

@@ -91,9 +91,11 @@ class PurEditTest : public SaveFixture {
     TCustTip::Register();
     RegisterMasterdataRoutes();
     RegisterStockScreens();
+    InstallPreviewHook();  // the print entry, as the program installs it
   }
   void TearDown() override {
     delete page;
+    RemovePreviewHook();
     UserMain = nullptr;
     RecCatalog = nullptr;
     SaveFixture::TearDown();

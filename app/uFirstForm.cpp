@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "app/uStartUp.h"
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uFrameParentClient.h"
 
 TFFirstForm::TFFirstForm(QWidget* parent) : QWidget(parent) {

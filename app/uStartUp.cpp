@@ -13,17 +13,17 @@
 
 #include <utility>
 
-#include "core/uDialog.h"
-#include "core/uDm.h"
-#include "core/uFocusColor.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
+#include "ui/uFocusColor.h"
 #include "core/uMTimerTask.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
 #include "core/uServerSync.h"
 #include "core/uSystemFun.h"
 #include "core/uTypeUnits.h"
-#include "core/uUpdate.h"
-#include "core/uVclUtils.h"
+#include "ui/uUpdate.h"
+#include "ui/uVclUtils.h"
 #include "funds/uFundsRoutes.h"
 #include "funds/uFundsScreens.h"
 #include "crm/uCrmRoutes.h"

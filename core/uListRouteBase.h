@@ -110,7 +110,7 @@ class TListGroupNo : public TListGroup {
 // Colours a route gives a cell of one of its rows. A part left unset keeps
 // the grid's own colouring; the grid turns the rest into its brush and font.
 struct TCellBrush {
-  std::optional<int> Role;        // background of a colour role of the skin (TColorType, core/uDm.h)
+  std::optional<int> Role;        // background of a colour role of the skin (TColorType, ui/uDm.h)
   std::optional<uint32_t> Color;  // or a blue-green-red colour number (wins over Role)
 };
 struct TCellFont {
@@ -118,7 +118,7 @@ struct TCellFont {
   std::optional<bool> StrikeOut;
   std::optional<bool> Bold;
 };
-// The colour role cltDel (deleted rows: the alert colours) of core/uDm.h.
+// The colour role cltDel (deleted rows: the alert colours) of ui/uDm.h.
 inline constexpr int cCellRoleDel = 6;
 // The grey of voided and closed rows ($808080).
 inline constexpr uint32_t cCellGrey = 0x808080;

@@ -6,18 +6,18 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "core/uFunction.h"
-#include "core/uVclUtils.h"
 #include "funds/uFnLinesC.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
+#include "ui/uVclUtils.h"
 
 using namespace hsp;
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/uFunction.h"
+#include "core/uPrintPamData.h"
 #include "core/uSuperObject.h"
 #include "funds/uPayMoney.h"
-#include "reports/uPrintPamData.h"
 
 // The line total of a stock document, or the sum of the selected documents of
 // a settlement.

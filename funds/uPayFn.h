@@ -13,9 +13,9 @@
 #include <string>
 
 #include "core/uFunction.h"
+#include "core/uPrintPamData.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
-#include "reports/uPrintPamData.h"
 #include "ui/uBaseC.h"
 
 class TPayFn : public TBaseC {

@@ -1,7 +1,6 @@
 #include "funds/uPayOther.h"
 
 #include "core/uFunction.h"
-#include "core/uVclUtils.h"
 #include "funds/uPayOtherC.h"
 #include "funds/uPurPayC.h"
 #include "masterdata/uCustTip.h"
@@ -9,6 +8,7 @@
 #include "shell/uRecordNo.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
+#include "ui/uVclUtils.h"
 
 using namespace hsp;
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "core/uControlFun.h"
 #include "funds/uInvPay.h"
 #include "platform/CaptionedControls.h"
+#include "ui/uControlFun.h"
 
 TPaySRPay::TPaySRPay(TFrFrameParentClient* zFrame, QWidget* zPanel, TBaseC* zTypeC, TInvPay* zSrfObj,
                      std::function<int()> zInvCount)

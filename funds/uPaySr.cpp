@@ -13,11 +13,7 @@
 
 #include <algorithm>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
-#include "core/uDm.h"
 #include "core/uFunction.h"
-#include "core/uVclUtils.h"
 #include "funds/uInvPay.h"
 #include "funds/uPaySRPay.h"
 #include "funds/uPaySrC.h"
@@ -29,6 +25,9 @@
 #include "platform/Skin.h"
 #include "shell/uRecordNo.h"
 #include "ui/uBusnEditParent.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
@@ -38,6 +37,7 @@
 #include "ui/uPnlMoveFocus.h"
 #include "ui/uTool.h"
 #include "ui/uTreeView.h"
+#include "ui/uVclUtils.h"
 
 using namespace hsp;
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "core/uPrintPamData.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "funds/uFnEditC.h"
 #include "funds/uInvPay.h"
 #include "funds/uPurPayC.h"
-#include "reports/uPrintPamData.h"
 
 class TPaySrC : public TFnEditC {
  public:

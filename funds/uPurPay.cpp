@@ -14,17 +14,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "core/uFunction.h"
-#include "core/uVclUtils.h"
 #include "funds/uInvPay.h"
 #include "platform/CaptionedControls.h"
 #include "platform/ToggleSwitch.h"
 #include "ui/uBaseC.h"
 #include "ui/uBusnEditParent.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uPanel.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uVclUtils.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/uPrintPamData.h"
 #include "core/uTypeUnits.h"
-#include "reports/uPrintPamData.h"
 
 // The pay-now amount against the payable: above it, below it on a type that
 // must be paid, or neither.

@@ -1,11 +1,11 @@
 #include "funds/uTran.h"
 
-#include "core/uDialog.h"
 #include "core/uFunction.h"
-#include "core/uVclUtils.h"
 #include "funds/uTranC.h"
 #include "platform/CaptionedControls.h"
+#include "ui/uDialog.h"
 #include "ui/uPanel.h"
+#include "ui/uVclUtils.h"
 
 using namespace hsp;
 

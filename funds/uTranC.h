@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/uPrintPamData.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "funds/uFnLinesC.h"
-#include "reports/uPrintPamData.h"
 
 inline constexpr int cSbjTranOut = 1901;
 inline constexpr int cSbjTranIn = 2901;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "funds/uWOffC.h"
 #include "masterdata/uCustTip.h"
@@ -17,6 +16,7 @@
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "ui/uBusnEditParent.h"
+#include "ui/uDialog.h"
 #include "ui/uEditCols.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"

@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "core/uDialog.h"
-#include "core/uDm.h"
 #include "masterdata/uCmmdtClass.h"
 #include "masterdata/uCmmdtEditPg_1.h"
 #include "masterdata/uCmmdtEditPg_2.h"
@@ -16,6 +14,8 @@
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "platform/WaitOverlay.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/uControlFun.h"
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
 #include "core/uPYIndexUnit.h"
-#include "core/uVclUtils.h"
 #include "masterdata/uCmmdtClass.h"
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uUintClass.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uUserMain.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
+#include "ui/uVclUtils.h"
 
 using hsp::CapComboBoxEx;
 using hsp::CapEdit;

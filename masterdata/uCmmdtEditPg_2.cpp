@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/uControlFun.h"
 #include "core/uFunction.h"
 #include "masterdata/uCmmdtClass.h"
 #include "masterdata/uCmmdtEditPg_1.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uUserMain.h"
+#include "ui/uControlFun.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <set>
 
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "masterdata/uCmmdtClass.h"
 #include "platform/DataGrid.h"
+#include "ui/uDialog.h"
 #include "ui/uGridStrc.h"
 #include "ui/uNumEditBat.h"
 #include "ui/uSingleSelect.h"

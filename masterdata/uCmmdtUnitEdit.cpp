@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
 #include "shell/uUserMain.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uPnlMoveFocus.h"
 
 namespace {

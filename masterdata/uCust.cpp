@@ -9,19 +9,19 @@
 #include <exception>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "core/uPYIndexUnit.h"
 #include "core/uResoucesMain.h"
-#include "core/uVclUtils.h"
 #include "masterdata/uCustC.h"
 #include "masterdata/uCustLayout.h"
 #include "masterdata/uCustP.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uInputCtrls.h"
 #include "ui/uPanel.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uVclUtils.h"
 
 namespace {
 

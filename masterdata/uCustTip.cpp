@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "core/uControlFun.h"
 #include "masterdata/uCustP.h"
 #include "platform/CaptionedControls.h"
 #include "ui/uBaseF.h"
+#include "ui/uControlFun.h"
 #include "ui/uDateTo.h"
 #include "ui/uPnlMoveFocus.h"
 #include "ui/uSelectDataTip.h"

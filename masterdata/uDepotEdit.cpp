@@ -3,13 +3,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/uControlFun.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
-#include "core/uVclUtils.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uVclUtils.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "masterdata/uDepots.h"
 #include "platform/DataGrid.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"

@@ -1,6 +1,6 @@
 #include "uMasterdataScreens.h"
 
-#include "core/uDialog.h"
+#include "ui/uDialog.h"
 #include "masterdata/uCmmdtEdit.h"
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uCust.h"

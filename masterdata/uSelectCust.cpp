@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "core/uControlFun.h"
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uListView.h"
 #include "ui/uTreeView.h"
 

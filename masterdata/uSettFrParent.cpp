@@ -1,6 +1,6 @@
 #include "masterdata/uSettFrParent.h"
 
-#include "core/uControlFun.h"
+#include "ui/uControlFun.h"
 
 TFrSettFrParent::TFrSettFrParent(QWidget* AOwner) : TFrFrameParent(AOwner) {
   resize(kPageW, kPageH);

@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -22,15 +21,6 @@ namespace {
 
 // Cell borders and lines: thin, 0.2 mm.
 constexpr double kPenWidthCm = 0.02;
-
-QPageLayout ReportPageLayout(const TRPage& page) {
-  const QSizeF cm = page.PortraitSize();
-  const QPageSize size(QSizeF(cm.width() * 10, cm.height() * 10), QPageSize::Millimeter, QString(),
-                       QPageSize::FuzzyMatch);
-  return QPageLayout(size,
-                     page.Orientation == TROrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     QMarginsF(0, 0, 0, 0));
-}
 
 // The fonts and measures of one painting, by point size.
 class TFonts {
@@ -58,6 +48,15 @@ private:
 };
 
 }  // namespace
+
+QPageLayout ReportPageLayout(const TRPage& page) {
+  const QSizeF cm = page.PortraitSize();
+  const QPageSize size(QSizeF(cm.width() * 10, cm.height() * 10), QPageSize::Millimeter, QString(),
+                       QPageSize::FuzzyMatch);
+  return QPageLayout(size,
+                     page.Orientation == TROrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0));
+}
 
 void PaintReportPage(QPainter& p, const TReportPages& pages, int index, double dpi) {
   if (index < 0 || index >= pages.PageCount() || !p.isActive()) return;
@@ -116,24 +115,6 @@ void PaintReportPage(QPainter& p, const TReportPages& pages, int index, double d
     }
   }
   p.restore();
-}
-
-bool PrintReportPages(QPrinter& printer, const TReportPages& pages) {
-  if (pages.PageCount() == 0) return false;
-  printer.setFullPage(true);
-  printer.setPageLayout(ReportPageLayout(pages.Page));
-  int from = 1, to = pages.PageCount();
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    from = std::max(1, printer.fromPage());
-    to = std::min(to, printer.toPage() > 0 ? printer.toPage() : to);
-  }
-  QPainter p;
-  if (!p.begin(&printer)) return false;
-  for (int i = from; i <= to; ++i) {
-    if (i > from && !printer.newPage()) return false;
-    PaintReportPage(p, pages, i - 1, printer.resolution());
-  }
-  return p.end();
 }
 
 QString TitleWithoutBlanks(const QString& title) {

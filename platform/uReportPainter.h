@@ -1,18 +1,19 @@
 #pragma once
 // Draws laid-out report pages (uReportLayout) with one QPainter routine onto
-// any paint device: a printer (preview and print), a PDF writer, an image.
+// any paint device: a printer (preview and print, through uReportPrint), a
+// PDF writer, an image.
 // The exports write through a temporary file beside the target and replace
 // the target only when everything was written, so a failed export keeps the
 // old file.
 
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
 #include "platform/uReportLayout.h"
 
 class QPainter;
-class QPrinter;
 
 namespace hsp {
 
@@ -20,10 +21,9 @@ namespace hsp {
 // painter's origin, dpi dots per inch (0: the device's own resolution).
 void PaintReportPage(QPainter& p, const TReportPages& pages, int index, double dpi = 0);
 
-// Prints the pages onto the printer: its paper set to the layout's page, full
-// page, the printer's page range (all pages when it has none). Answers false
-// when the printer cannot be painted on or there is no page.
-bool PrintReportPages(QPrinter& printer, const TReportPages& pages);
+// The paper of a report page as a page layout without margins (the PDF
+// writer's and the printer's).
+QPageLayout ReportPageLayout(const TRPage& page);
 
 // The title as a document title: without any blank.
 QString TitleWithoutBlanks(const QString& title);

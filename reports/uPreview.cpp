@@ -20,12 +20,15 @@
 
 #include <cmath>
 
-#include "core/uDialog.h"
 #include "core/uListRouteBase.h"
+#include "funds/uFnEditC.h"
 #include "platform/uReportChooser.h"
 #include "platform/uReportPainter.h"
+#include "platform/uReportPrint.h"
 #include "platform/uReportViewer.h"
 #include "platform/uReportXlsx.h"
+#include "stock/uInvEditC.h"
+#include "ui/uDialog.h"
 
 namespace {
 
@@ -469,6 +472,16 @@ class TListPreview : public IListPreview {
 
 void InstallPreviewHook() {
   TListRouteBase::SetPreviewMaker([] { return std::unique_ptr<IListPreview>(std::make_unique<TListPreview>()); });
+  // the document editors' print and preview reach the one print entry
+  auto print = [](const auto& p) {
+    PrintReport(p.TypeID, p.ColData, p.PrintPam, p.Footer, p.Rows, p.Title, p.IsView);
+  };
+  TInvEditC::SetPrintHook(print);
+  TFnEditC::SetPrintHook(print);
 }
 
-void RemovePreviewHook() { TListRouteBase::SetPreviewMaker(nullptr); }
+void RemovePreviewHook() {
+  TListRouteBase::SetPreviewMaker(nullptr);
+  TInvEditC::SetPrintHook(nullptr);
+  TFnEditC::SetPrintHook(nullptr);
+}

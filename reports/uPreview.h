@@ -5,9 +5,11 @@
 // built default), lays the report out once and then previews, prints or
 // exports those pages. Made for one print and freed by its caller.
 //
-// PrintReport is the one print routine of the document screens; list pages
-// reach the form through the list-route base's preview maker, which
-// InstallPreviewHook sets.
+// PrintReport is the one print routine of the document screens. They reach
+// it, and the list pages reach the form, through hooks of the headless
+// libraries below (the print hooks of the stock and fund editors' controllers,
+// the list-route base's preview maker), which InstallPreviewHook sets at
+// start-up: the screens of stock/ and funds/ do not link this library.
 //
 // The file, print and page dialogs go through the chooser of
 // platform/uReportChooser.h; questions and tips through TDlg and TJons, so
@@ -168,6 +170,8 @@ void PrintReport(int zTypeID, const ISuperObject& zColData, const ISuperObject& 
                  const ISuperObject& zPrintFooter, const ISuperObject& zPrintData, const std::string& zTitle,
                  bool zIsPreview);
 
-// The list pages' print, preview and export through the preview form.
+// The list pages' print, preview and export, and the document editors' print
+// and preview, through the preview form (and RemovePreviewHook takes them
+// all away).
 void InstallPreviewHook();
 void RemovePreviewHook();

@@ -1,6 +1,6 @@
 #pragma once
 // TUReport: the template of one print of a print input (record type, columns,
-// header and footer parameters, rows, title; see uPrintPamData.h).
+// header and footer parameters, rows, title; see core/uPrintPamData.h).
 //
 // When the company has chosen a template for the record type ("PrintDBRead"
 // "ExReadRert"), that template is loaded and used unchanged. Otherwise, and

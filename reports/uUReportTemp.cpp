@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
 #include "core/uUserContext.h"
 #include "platform/uReportChooser.h"
 #include "platform/uReportDesigner.h"
 #include "shell/uUserMain.h"
+#include "ui/uDialog.h"
 
 namespace {
 

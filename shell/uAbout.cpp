@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "core/uDialog.h"
 #include "shell/uImgLists.h"
 #include "shell/uLogonC.h"
+#include "ui/uDialog.h"
 
 TFAbout::TFAbout(QWidget* parent) : TFFormParent(parent) {
   setObjectName(QStringLiteral("FAbout"));

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/uDialog.h"
-#include "core/uDm.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "platform/Skin.h"
 #include "shell/uMenuForm.h"
 #include "shell/uMenuLayout.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 
 using namespace menusize;
 

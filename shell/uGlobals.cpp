@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/uDialog.h"
 #include "core/uMTimerTask.h"
 #include "core/uResoucesMain.h"
 #include "core/uServerSync.h"
@@ -21,6 +20,7 @@
 #include "shell/uMenuForm.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
+#include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
 
 const std::vector<std::string> cLoadMainForms = {"TFPopupCheckList", "TFSelectDateTo", "TFPurChelInput",

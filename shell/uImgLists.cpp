@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/uDm.h"
+#include "ui/uDm.h"
 
 namespace {
 

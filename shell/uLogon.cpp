@@ -17,7 +17,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/uDialog.h"
 #include "core/uHook.h"
 #include "core/uServerDB.h"
 #include "platform/CaptionedControls.h"
@@ -26,6 +25,7 @@
 #include "shell/uLogonMain.h"
 #include "shell/uLogonSwitch.h"
 #include "shell/uUserMain.h"
+#include "ui/uDialog.h"
 #include "ui/uPopupList.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include <stdexcept>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "core/uStrFun.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
 #include "shell/uLogonC.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uPopupList.h"
 
 TFrLogonMain::TFrLogonMain(QWidget* AOwner) : TFrLogonParent(AOwner) {

@@ -7,11 +7,11 @@
 
 #include <stdexcept>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "core/uStrFun.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uLogonC.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uPopupList.h"
 
 std::string DelAccQuestion(const std::string& zCaption) { return "确定要删除" + zCaption + "登录信息吗？"; }

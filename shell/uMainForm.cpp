@@ -25,8 +25,6 @@
 #include <mutex>
 #include <thread>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "core/uServerSync.h"
 #include "core/uTimeCheckNet.h"
 #include "platform/Skin.h"
@@ -39,6 +37,8 @@
 #include "shell/uMainMenu.h"
 #include "shell/uMenuForm.h"
 #include "shell/uUserMain.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uFrameParentClient.h"
 
 TfMainForm* fMainForm = nullptr;

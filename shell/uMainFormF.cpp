@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/uDialog.h"
 #include "core/uServerSync.h"
 #include "shell/uActiveTool.h"
 #include "shell/uImgLists.h"
@@ -18,6 +17,7 @@
 #include "shell/uMenuTopBar.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
+#include "ui/uDialog.h"
 #include "ui/uFrameParentClient.h"
 
 namespace {

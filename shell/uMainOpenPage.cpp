@@ -8,12 +8,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/uDialog.h"
-#include "core/uLMColor.h"
 #include "shell/uImgLists.h"
 #include "shell/uRecordNo.h"
+#include "ui/uDialog.h"
 #include "ui/uFormParent.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uLMColor.h"
 
 TMainOpenPage* MainOpenPage = nullptr;
 

@@ -12,15 +12,15 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
-#include "core/uDm.h"
 #include "core/uTypeUnits.h"
 #include "platform/Skin.h"
 #include "shell/uMainMenu.h"
 #include "shell/uMenuLayout.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 
 using namespace menusize;
 

@@ -6,12 +6,12 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "core/uDm.h"
 #include "platform/Skin.h"
 #include "shell/uMenuForm.h"
 #include "shell/uMenuLayout.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
+#include "ui/uDm.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/uDm.h"
 #include "masterdata/uDepots.h"
 #include "platform/DataGrid.h"
 #include "shell/uRecordNo.h"
@@ -15,6 +14,7 @@
 #include "stock/uPurSNInput.h"
 #include "stock/uPurSNSel.h"
 #include "ui/uBaseC.h"
+#include "ui/uDm.h"
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"

@@ -9,7 +9,7 @@
 //
 // Headless: questions go through TInvRW's question hook, tips through
 // TJons::ShowTip, and the print input is handed to the print entry through a
-// hook that the screens install (SetPrintHook).
+// hook that the print preview installs at start-up (SetPrintHook).
 //
 // Reading never mixes two documents: a read whose answer is refused or holds
 // no header leaves the document shown before as it was, id and content.
@@ -45,7 +45,8 @@ struct TInvPrintInput {
 
 class TInvEditC : public TBaseC {
  public:
-  // The print entry of the document screens (installed by the screens).
+  // The print entry of the document screens (installed at start-up by the
+  // print preview: InstallPreviewHook of reports/).
   using TPrintFn = std::function<void(const TInvPrintInput&)>;
   static void SetPrintHook(TPrintFn fn);
 

@@ -17,9 +17,9 @@
 #include <string>
 
 #include "core/uFunction.h"
+#include "core/uPrintPamData.h"
 #include "core/uRequestKeys.h"
 #include "core/uSuperObject.h"
-#include "reports/uPrintPamData.h"
 
 class TBaseC;
 

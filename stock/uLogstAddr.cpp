@@ -7,18 +7,18 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "core/uControlFun.h"
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "core/uResoucesMain.h"
-#include "core/uVclUtils.h"
 #include "masterdata/uMasterRead.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
 #include "stock/uLogstAddrC.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uListView.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uVclUtils.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <exception>
 
-#include "core/uDialog.h"
-#include "core/uDm.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 #include "ui/uListView.h"
 
 namespace {

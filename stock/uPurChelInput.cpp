@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "core/uDialog.h"
 #include "core/uFunction.h"
+#include "ui/uDialog.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include <iterator>
 
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "masterdata/uDepots.h"
 #include "platform/DataGrid.h"
 #include "stock/uPurChelInput.h"
+#include "ui/uDialog.h"
 #include "ui/uGridStrc.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include <stdexcept>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "core/uFunction.h"
-#include "core/uVclUtils.h"
+#include "ui/uVclUtils.h"
 #include "funds/uInvPay.h"
 #include "funds/uPurPay.h"
 #include "masterdata/uCustP.h"

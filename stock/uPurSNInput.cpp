@@ -15,9 +15,9 @@
 
 #include <algorithm>
 
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "stock/uInvIMEIList.h"
+#include "ui/uDialog.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "stock/uPurChelSel.h"
 #include "stock/uPurSNInput.h"
+#include "ui/uDialog.h"
 #include "ui/uGridStrc.h"
 
 TFPurSNSel::TFPurSNSel(QWidget* parent) : TFFormParent(parent) {

@@ -1,12 +1,10 @@
 #include "uStockScreens.h"
 
-#include "core/uDialog.h"
-#include "reports/uPreview.h"
-#include "stock/uInvEditC.h"
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uMonthlyCheckout.h"
 #include "stock/uPurEdit.h"
+#include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterStockScreens() {
@@ -16,8 +14,7 @@ void RegisterStockScreens() {
   RegisterDialogClass<TFMonthlyCheckout>();
   // the stock lists' refusals that ask for a message box
   TInvRoute::SetMsgHook([](const std::string& zText) { TDlg::ShowMsgW(zText); });
-  // the editor's print and preview reach the one print entry
-  TInvEditC::SetPrintHook([](const TInvPrintInput& p) {
-    PrintReport(p.TypeID, p.ColData, p.PrintPam, p.Footer, p.Rows, p.Title, p.IsView);
-  });
+  // the editor's print and preview reach the one print entry through
+  // TInvEditC's print hook, which the print preview installs
+  // (InstallPreviewHook of reports/)
 }

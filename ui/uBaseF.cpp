@@ -5,8 +5,8 @@
 #include <map>
 #include <mutex>
 
-#include "core/uDialog.h"
 #include "shell/uRecordNo.h"
+#include "ui/uDialog.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 
 #include <algorithm>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "platform/BgrColor.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 #include "ui/uEditCols.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridIni.h"

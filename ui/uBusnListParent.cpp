@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "core/uDm.h"
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
 #include "platform/Skin.h"
+#include "ui/uDm.h"
 #include "ui/uGrid.h"
 #include "ui/uGridIni.h"
 

@@ -1,13 +1,13 @@
 #include "ui/uComboxTo.h"
 
-#include "core/uControlFun.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
-#include "core/uVclUtils.h"
 #include "platform/CaptionedControls.h"
 #include "ui/uCondValue.h"
+#include "ui/uControlFun.h"
 #include "ui/uDateTo.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uVclUtils.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 #include "ui/uPnlMoveFocus.h"
 #include "ui/uSelectDateTo.h"
 

@@ -28,9 +28,9 @@
 #include <memory>
 #include <string>
 
-#include "core/uControlFun.h"
 #include "core/uFunction.h"
 #include "ui/uCondValue.h"
+#include "ui/uControlFun.h"
 
 class QMenu;
 class QWidget;

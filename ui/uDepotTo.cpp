@@ -1,9 +1,9 @@
 #include "ui/uDepotTo.h"
 
-#include "core/uControlFun.h"
-#include "core/uVclUtils.h"
 #include "platform/CaptionedControls.h"
+#include "ui/uControlFun.h"
 #include "ui/uDateTo.h"
+#include "ui/uVclUtils.h"
 
 TDepotTo::TDepotTo(QWidget* zPanel, bool IsDepotT, const std::string& zCp, const std::string& zFld,
                    const std::string& zTCp, const std::string& zTTp)

@@ -16,13 +16,13 @@
 
 #include <stdexcept>
 
-#include "core/uDialog.h"
-#include "core/uDm.h"
 #include "core/uServerDB.h"
 #include "core/uTimeCheckNet.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "platform/WaitOverlay.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 
 std::string WaitSaveText(const std::string& zWaitMess) {
   return zWaitMess.empty() ? " 正在提交保存数据，请稍后..." : " " + zWaitMess;

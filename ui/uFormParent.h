@@ -21,7 +21,7 @@
 // - embedded frames shown one at a time (CreateNewFrame, UpdateFrame).
 //
 // A dialog ends with result 6 when it did its work. Modal showing goes
-// through TDlg (core/uDialog.h), whose hook lets tests answer instead of a
+// through TDlg (ui/uDialog.h), whose hook lets tests answer instead of a
 // user. Main thread only, except DoFun.
 
 #include <QDialog>

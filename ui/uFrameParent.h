@@ -17,8 +17,8 @@
 #include <functional>
 #include <string>
 
-#include "core/uControlFun.h"
 #include "core/uSuperObject.h"
+#include "ui/uControlFun.h"
 
 class QComboBox;
 class TFrFrameParent;

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "core/uDialog.h"
-#include "core/uDm.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 #include "ui/uFormParent.h"
 #include "platform/Labels.h"
 #include "platform/WaitOverlay.h"

@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
 #include "core/uMTimerTask.h"
 #include "core/uTypeUnits.h"
+#include "ui/uControlFun.h"
 #include "ui/uFrameParent.h"
 #include "ui/uScreenClasses.h"
 

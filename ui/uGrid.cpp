@@ -1,7 +1,7 @@
 #include "uGrid.h"
 
-#include "core/uDm.h"
 #include "platform/DataGrid.h"
+#include "ui/uDm.h"
 #include "ui/uGridData.h"
 #include "ui/uGridIni.h"
 #include "ui/uGridStrc.h"

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "shell/uRecordNo.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 
 namespace {
 

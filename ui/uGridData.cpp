@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "core/uDm.h"
 #include "platform/DataGrid.h"
+#include "ui/uDm.h"
 #include "ui/uGridBtnMenu.h"
 #include "ui/uGridStrc.h"
 #include "ui/uTool.h"

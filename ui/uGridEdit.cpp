@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "core/uDialog.h"
-#include "core/uDm.h"
 #include "platform/DataGrid.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 #include "ui/uGridData.h"
 #include "ui/uGridEditBtn.h"
 #include "ui/uGridIni.h"

@@ -2,10 +2,10 @@
 
 #include <QTime>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "platform/DataGrid.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 
 using hsp::DataGrid;
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "platform/DataGrid.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 
 namespace {
 

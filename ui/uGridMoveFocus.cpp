@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "core/uControlFun.h"
 #include "platform/DataGrid.h"
+#include "ui/uControlFun.h"
 #include "ui/uGridStrc.h"
 
 using hsp::DataGrid;

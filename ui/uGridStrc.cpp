@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/uControlFun.h"
 #include "core/uFunction.h"
 #include "platform/BgrColor.h"
 #include "shell/uUserMain.h"
+#include "ui/uControlFun.h"
 #include "ui/uGridIni.h"
 
 namespace {

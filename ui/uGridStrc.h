@@ -44,7 +44,7 @@
 #include <string>
 #include <vector>
 
-#include "core/uDm.h"
+#include "ui/uDm.h"
 #include "core/uSuperObject.h"
 #include "platform/DataGrid.h"
 #include "core/uTypeUnits.h"

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "platform/DataGrid.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
 

@@ -8,8 +8,8 @@
 #include <exception>
 #include <mutex>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uGridIni.h"
 
 namespace {

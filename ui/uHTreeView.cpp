@@ -4,9 +4,9 @@
 #include <QFontMetrics>
 #include <QStandardItem>
 
-#include "core/uDm.h"
 #include "core/uUserContext.h"
 #include "platform/HtmlTreeView.h"
+#include "ui/uDm.h"
 #include "ui/uInfoFormHTML.h"
 #include "ui/uTreeRows.h"
 

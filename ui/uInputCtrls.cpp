@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QTimeEdit>
 
-#include "core/uControlFun.h"
 #include "core/uPhoneNumber.h"
-#include "core/uVclUtils.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uVclUtils.h"
 
 using namespace hsp;
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "core/uDialog.h"
 #include "platform/DataGrid.h"
 #include "platform/Skin.h"
 #include "platform/ToggleSwitch.h"
 #include "ui/uBaseLC.h"
+#include "ui/uDialog.h"
 #include "ui/uGrid.h"
 #include "ui/uGridData.h"
 #include "ui/uInvListC.h"

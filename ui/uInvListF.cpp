@@ -7,16 +7,16 @@
 
 #include <mutex>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
-#include "core/uDm.h"
 #include "core/uFunction.h"
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
 #include "shell/uUserMain.h"
 #include "ui/uComboxTo.h"
+#include "ui/uControlFun.h"
 #include "ui/uDateTo.h"
 #include "ui/uDepotTo.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 #include "ui/uGrid.h"
 #include "ui/uGridBtnMenu.h"
 #include "ui/uGridData.h"

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include "core/uDm.h"
 #include "core/uFunction.h"
 #include "platform/BgrColor.h"
+#include "ui/uDm.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <limits>
 
-#include "core/uDm.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
+#include "ui/uDm.h"
 #include "ui/uPopupList.h"
 
 namespace {

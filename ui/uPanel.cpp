@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "core/uControlFun.h"
+#include "ui/uControlFun.h"
 #include "ui/uPnlOrder.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/uControlFun.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
+#include "ui/uControlFun.h"
 
 using namespace hsp;
 

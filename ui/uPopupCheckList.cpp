@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/uControlFun.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
 #include "ui/uPopupList.h"
 
 namespace {

@@ -11,10 +11,10 @@
 
 #include <algorithm>
 
-#include "core/uControlFun.h"
-#include "core/uControlUtils.h"
-#include "core/uDm.h"
 #include "core/uFunction.h"
+#include "ui/uControlFun.h"
+#include "ui/uControlUtils.h"
+#include "ui/uDm.h"
 
 namespace {
 

@@ -13,9 +13,8 @@
 //                   them, the last made first.
 //
 // Nothing registers itself: every screens library has one registration
-// function that the program's init calls (RegisterUiScreens for core/ and
-// ui/), so a library above the shell offers its screens without the shell
-// linking it.
+// function that the program's init calls (RegisterUiScreens for ui/), so a
+// library above the shell offers its screens without the shell linking it.
 //
 // Main thread only.
 

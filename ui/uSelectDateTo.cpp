@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "core/uControlFun.h"
 #include "platform/CaptionedControls.h"
+#include "ui/uControlFun.h"
 #include "ui/uPopupList.h"
 
 namespace {

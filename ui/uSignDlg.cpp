@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
-#include "core/uDm.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
 #include "ui/uPnlMoveFocus.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uPopupList.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
 #include "shell/uUserMain.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 
 namespace {
 

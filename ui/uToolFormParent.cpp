@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "core/uControlFun.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
 
 TFToolFormParent::TFToolFormParent(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

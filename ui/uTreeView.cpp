@@ -4,9 +4,9 @@
 
 #include <unordered_set>
 
-#include "core/uDm.h"
 #include "platform/CaptionedControls.h"
 #include "platform/TreeNodeDrag.h"
+#include "ui/uDm.h"
 #include "ui/uTreeRows.h"
 
 namespace {

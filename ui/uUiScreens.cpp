@@ -1,7 +1,7 @@
 #include "uUiScreens.h"
 
-#include "core/uHintDlg.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uHintDlg.h"
 #include "ui/uInvList.h"
 #include "ui/uPopupCheckList.h"
 #include "ui/uPopupList.h"

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "app/uFirstForm.h"
-#include "core/uControlFun.h"
 #include "core/uSQLMerge.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
+#include "ui/uControlFun.h"
 #include "ui/uFrameParentClient.h"
 
 namespace {

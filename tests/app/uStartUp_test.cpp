@@ -34,9 +34,9 @@
 
 #include "ProgramFolder.h"
 #include "app/uStartUp.h"
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
-#include "core/uHintDlg.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
+#include "ui/uHintDlg.h"
 #include "core/uMTimerTask.h"
 #include "core/uResoucesMain.h"
 #include "core/uRouteRegistry.h"

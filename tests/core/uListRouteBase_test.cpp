@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
-#include "core/uDm.h"
 #include "core/uListRouteBase.h"
 #include "core/uLocalDB.h"
 #include "core/uRouteRegistry.h"
@@ -25,6 +24,7 @@
 #include "support/StockListRoute.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
+#include "ui/uDm.h"
 
 // the grid turns the route's colour role into the skin's colours
 static_assert(cCellRoleDel == cltDel);

@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uVclUtils.h"
 #include "funds/FnCtlFixture.h"
 #include "funds/uFundsRoutes.h"
 #include "funds/uFundsScreens.h"
@@ -36,9 +34,11 @@
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
+#include "ui/uControlFun.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uTool.h"
+#include "ui/uVclUtils.h"
 
 using namespace fnctlfx;
 

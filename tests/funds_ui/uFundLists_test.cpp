@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
 #include "core/uListRouteBase.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
@@ -42,6 +41,7 @@
 #include "support/TestDB.h"
 #include "support/TestTips.h"
 #include "ui/uComboxTo.h"
+#include "ui/uDialog.h"
 #include "ui/uGrid.h"
 #include "ui/uGridBtnMenu.h"
 #include "ui/uGridData.h"

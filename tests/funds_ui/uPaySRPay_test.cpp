@@ -20,8 +20,6 @@
 #include <numeric>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uInputNumSel.h"
 #include "funds/uInvPay.h"
 #include "funds_ui/PayPanelWorld.h"
 #include "platform/CaptionedControls.h"
@@ -29,7 +27,9 @@
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "ui/uBaseC.h"
+#include "ui/uControlFun.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uInputNumSel.h"
 #include "ui/uPnlMoveFocus.h"
 
 namespace {

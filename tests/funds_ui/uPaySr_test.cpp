@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
+#include "ui/uControlFun.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "funds/FnCtlFixture.h"
@@ -41,7 +41,7 @@
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
-#include "core/uVclUtils.h"
+#include "ui/uVclUtils.h"
 #include "platform/Labels.h"
 #include "reports/uPreview.h"
 #include "ui/uGridData.h"
@@ -78,6 +78,7 @@ class PaySrPage : public FnCtlFixture {
     RegisterFundsRoutes();
     RouteRegistry().Class<TCustDBRead>("TCustDBRead").Op("ExTipData", &TCustDBRead::ExTipData);
     RegisterFundsScreens();
+    InstallPreviewHook();  // the print entry, as the program installs it
     PutAccounts();
     kOwner = logon.UID;
     logon.CodePrefix = "SK";
@@ -94,6 +95,7 @@ class PaySrPage : public FnCtlFixture {
   }
   void TearDown() override {
     delete page;
+    RemovePreviewHook();
     RouteRegistry().RemoveClass("TCustDBRead");
     FnCtlFixture::TearDown();
   }

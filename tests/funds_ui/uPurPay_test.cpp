@@ -15,8 +15,6 @@
 
 #include <memory>
 
-#include "core/uControlFun.h"
-#include "core/uInputNumSel.h"
 #include "funds/uInvPay.h"
 #include "funds_ui/PayPanelWorld.h"
 #include "platform/CaptionedControls.h"
@@ -26,6 +24,8 @@
 #include "support/GuiTest.h"
 #include "ui/uBaseC.h"
 #include "ui/uBusnEditParent.h"
+#include "ui/uControlFun.h"
+#include "ui/uInputNumSel.h"
 
 namespace {
 

@@ -24,14 +24,14 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
+#include "ui/uControlFun.h"
 #include "core/uDataPostEx.h"
-#include "core/uDm.h"
+#include "ui/uDm.h"
 #include "core/uSQLMerge.h"
-#include "core/uDialog.h"
+#include "ui/uDialog.h"
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
-#include "core/uVclUtils.h"
+#include "ui/uVclUtils.h"
 #include "masterdata/uCmmdtClass.h"
 #include "masterdata/uCmmdtEdit.h"
 #include "masterdata/uCmmdtEditPg_1.h"

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
+#include "ui/uControlFun.h"
 
 namespace {
 

@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
 #include "core/uFunction.h"
 #include "core/uResoucesMain.h"
 #include "core/uSQLMerge.h"
@@ -35,6 +33,8 @@
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uInputCtrls.h"
 #include "ui/uPanel.h"
 #include "ui/uPnlMoveFocus.h"

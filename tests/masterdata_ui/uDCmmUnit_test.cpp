@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "core/uMessDlg.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uMasterdataRoutes.h"
@@ -29,6 +28,7 @@
 #include "support/StandInServer.h"
 #include "support/TestTips.h"
 #include "ui/uListView.h"
+#include "ui/uMessDlg.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "core/uControlFun.h"
+#include "ui/uControlFun.h"
 #include "masterdata/uDepotEdit.h"
 #include "masterdata/uDepotLow.h"
 #include "masterdata/uDepotPos.h"

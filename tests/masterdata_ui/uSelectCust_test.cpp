@@ -13,8 +13,8 @@
 #include <memory>
 #include <set>
 
-#include "core/uDialog.h"
-#include "core/uHintDlg.h"
+#include "ui/uDialog.h"
+#include "ui/uHintDlg.h"
 #include "masterdata/MasterFixture.h"
 #include "masterdata/uCustP.h"
 #include "masterdata/uSelectCust.h"

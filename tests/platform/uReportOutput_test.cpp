@@ -20,6 +20,7 @@
 
 #include "ReportSample.h"
 #include "platform/uReportPainter.h"
+#include "platform/uReportPrint.h"
 #include "platform/uReportXlsx.h"
 #include "support/GuiTest.h"
 

@@ -16,7 +16,7 @@
 #include "reports/uPrintDB.h"
 #include "reports/uUReport.h"
 #include "shell/uUserMain.h"
-#include "support/GuiTest.h"
+#include "support/PaintTest.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -94,7 +94,7 @@ protected:
   double W = 0;
 
   void SetUp() override {
-    EnsureGuiApp();
+    EnsurePaintApp();
     RegisterPrintDB();
     ISuperObject reply = J(R"({"NeInfo":{"cef_CoName":"恒算示范贸易有限公司"},"Afflt":{"af_Name":"城东分公司"}})");
     names.InitData(reply);

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "core/uDialog.h"
-#include "core/uMessDlg.h"
 #include "platform/uReportChooser.h"
 #include "reports/uPrintDB.h"
 #include "shell/uUserMain.h"
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
+#include "ui/uDialog.h"
+#include "ui/uMessDlg.h"
 
 class ReportScreenTest : public ::testing::Test {
  protected:

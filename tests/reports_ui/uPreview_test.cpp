@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
+#include "ui/uDialog.h"
 #include "core/uListRouteBase.h"
-#include "core/uMessDlg.h"
+#include "ui/uMessDlg.h"
 #include "platform/uReportChooser.h"
 #include "platform/uReportPainter.h"
 #include "platform/uReportViewer.h"

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
-#include "core/uMessDlg.h"
+#include "ui/uDialog.h"
+#include "ui/uMessDlg.h"
 #include "platform/uReportChooser.h"
 #include "platform/uReportDesigner.h"
 #include "reports/uPrintDB.h"

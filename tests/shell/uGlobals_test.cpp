@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "core/uDialog.h"
-#include "core/uHintDlg.h"
 #include "core/uResoucesMain.h"
 #include "core/uServerSync.h"
 #include "funds/uFnAccount.h"
@@ -31,6 +29,8 @@
 #include "shell/uUserMain.h"
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
+#include "ui/uDialog.h"
+#include "ui/uHintDlg.h"
 #include "ui/uScreenClasses.h"
 
 namespace {

@@ -26,9 +26,7 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
 #include "core/uEncrypt.h"
-#include "core/uHintDlg.h"
 #include "core/uLocalDB.h"
 #include "core/uServerDB.h"
 #include "core/uStrFun.h"
@@ -47,6 +45,8 @@
 #include "support/GuiTest.h"
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
+#include "ui/uDialog.h"
+#include "ui/uHintDlg.h"
 #include "ui/uPopupList.h"
 
 namespace {

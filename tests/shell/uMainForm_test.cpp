@@ -37,8 +37,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/uDialog.h"
-#include "core/uHintDlg.h"
+#include "ui/uDialog.h"
+#include "ui/uHintDlg.h"
 #include "core/uServerSync.h"
 #include "core/uTimeCheckNet.h"
 #include "shell/uImgLists.h"

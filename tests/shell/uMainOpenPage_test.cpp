@@ -21,17 +21,17 @@
 #include <thread>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
-#include "core/uLMColor.h"
 #include "core/uSQLMerge.h"
 #include "shell/uMainOpenPage.h"
 #include "shell/uRecordNo.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uFormParent.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uLMColor.h"
 
 namespace {
 

@@ -22,8 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "shell/uActiveTool.h"
 #include "shell/uMenuForm.h"
 #include "shell/uMenuLeftBar.h"
@@ -32,6 +30,8 @@
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/MenuWorld.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 
 namespace {
 

@@ -21,8 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "core/uDm.h"
-#include "core/uMessDlg.h"
 #include "masterdata/uDepots.h"
 #include "platform/DataGrid.h"
 #include "shell/uRecordNo.h"
@@ -38,9 +36,11 @@
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uBaseC.h"
+#include "ui/uDm.h"
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
+#include "ui/uMessDlg.h"
 
 using namespace savefx;
 

@@ -19,9 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
 #include "core/uLocalDB.h"
-#include "core/uMessDlg.h"
 #include "core/uResoucesMain.h"
 #include "core/uSQLMerge.h"
 #include "masterdata/MasterFixture.h"
@@ -32,7 +30,9 @@
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
+#include "ui/uControlFun.h"
 #include "ui/uListView.h"
+#include "ui/uMessDlg.h"
 
 namespace {
 

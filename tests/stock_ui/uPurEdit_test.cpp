@@ -24,10 +24,10 @@
 #include <string>
 #include <vector>
 
-#include "core/uMessDlg.h"
+#include "ui/uMessDlg.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
-#include "core/uVclUtils.h"
+#include "ui/uVclUtils.h"
 #include "funds/uFnAccount.h"
 #include "funds/uPurPay.h"
 #include "masterdata/uCustTip.h"
@@ -91,9 +91,11 @@ class PurEditTest : public SaveFixture {
     TCustTip::Register();
     RegisterMasterdataRoutes();
     RegisterStockScreens();
+    InstallPreviewHook();  // the print entry, as the program installs it
   }
   void TearDown() override {
     delete page;
+    RemovePreviewHook();
     UserMain = nullptr;
     RecCatalog = nullptr;
     SaveFixture::TearDown();

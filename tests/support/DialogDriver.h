@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "core/uDialog.h"
-#include "core/uMessDlg.h"
+#include "ui/uDialog.h"
+#include "ui/uMessDlg.h"
 
 class TModalDriver {
  public:

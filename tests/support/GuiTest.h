@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the tests of widgets (header only; for test programs that link
 // the platform controls): one QApplication per test program, the skin of the
-// program folder, and the folder the pictures of a test are written to.
+// program folder, and the folder the pictures of a test are written to
+// (PngDir of support/PaintTest.h).
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 
 #include "platform/Skin.h"
+#include "support/PaintTest.h"
 #include "support/TestDB.h"
 
 // The program folder of the build (where sys/ is copied).
@@ -30,13 +32,6 @@ inline QApplication* EnsureGuiApp() {
     return app;
   }
   return qobject_cast<QApplication*>(QCoreApplication::instance());
-}
-
-// /tmp/png/<who>/, created when missing.
-inline QString PngDir(const QString& who) {
-  QString dir = QStringLiteral("/tmp/png/") + who + '/';
-  QDir().mkpath(dir);
-  return dir;
 }
 
 // The widget as painted, saved as PngDir(who) + file.

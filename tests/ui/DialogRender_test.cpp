@@ -6,16 +6,16 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
-#include "core/uHintDlg.h"
-#include "core/uInputNumSel.h"
-#include "core/uInputTextDlg.h"
-#include "core/uMessDlg.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
+#include "ui/uHintDlg.h"
+#include "ui/uInputNumSel.h"
+#include "ui/uInputTextDlg.h"
+#include "ui/uMessDlg.h"
 
 namespace {
 

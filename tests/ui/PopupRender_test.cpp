@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "core/uDataPostEx.h"
-#include "core/uDm.h"
 #include "core/uSQLMerge.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
 #include "ui/uNumEditBat.h"
 #include "ui/uPopupCheckList.h"
 #include "ui/uPopupList.h"

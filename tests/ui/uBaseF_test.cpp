@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "core/uDialog.h"
 #include "core/uSQLMerge.h"
 #include "shell/uRecordNo.h"
 #include "support/DialogDriver.h"
@@ -12,6 +11,7 @@
 #include "support/TestDB.h"
 #include "ui/uBaseC.h"
 #include "ui/uBaseF.h"
+#include "ui/uDialog.h"
 
 namespace {
 

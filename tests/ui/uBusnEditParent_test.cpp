@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "core/uDm.h"
 #include "platform/BgrColor.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "support/GuiTest.h"
 #include "ui/uBusnEditParent.h"
+#include "ui/uDm.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridEditBtn.h"
 #include "ui/uGridIni.h"

@@ -12,11 +12,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "core/uDm.h"
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
 #include "shell/uRecordNo.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
 #include "ui/uGrid.h"
 #include "ui/uGridBtnMenu.h"
 #include "ui/uGridData.h"

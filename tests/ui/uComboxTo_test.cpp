@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uVclUtils.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "support/GuiTest.h"
+#include "ui/uControlFun.h"
 #include "ui/uDateTo.h"
 #include "ui/uDepotTo.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uVclUtils.h"
 
 namespace {
 

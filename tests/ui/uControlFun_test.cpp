@@ -7,8 +7,6 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "core/uControlFun.h"
-#include "core/uControlUtils.h"
 #include "core/uSuperObject.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
@@ -16,6 +14,8 @@
 #include "platform/Skin.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
+#include "ui/uControlFun.h"
+#include "ui/uControlUtils.h"
 
 using namespace hsp;
 

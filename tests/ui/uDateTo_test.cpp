@@ -14,13 +14,13 @@
 
 #include <string>
 
-#include "core/uVclUtils.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "support/GuiTest.h"
 #include "ui/uDepotTo.h"
 #include "ui/uPnlMoveFocus.h"
 #include "ui/uSelectDateTo.h"
+#include "ui/uVclUtils.h"
 
 namespace {
 

@@ -12,19 +12,19 @@
 #include <atomic>
 #include <thread>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
-#include "core/uHintDlg.h"
-#include "core/uInputNumSel.h"
-#include "core/uInputTextDlg.h"
 #include "core/uMTimerTask.h"
-#include "core/uMessDlg.h"
 #include "core/uSQLiteDB.h"
 #include "platform/CaptionedControls.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
+#include "ui/uHintDlg.h"
+#include "ui/uInputNumSel.h"
+#include "ui/uInputTextDlg.h"
+#include "ui/uMessDlg.h"
 
 using namespace hsp;
 

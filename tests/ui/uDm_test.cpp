@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/uDm.h"
-#include "core/uLMColor.h"
 #include "platform/BgrColor.h"
 #include "platform/Skin.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
+#include "ui/uLMColor.h"
 
 using namespace hsp;
 

@@ -5,11 +5,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "core/uControlFun.h"
-#include "core/uFocusColor.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
 #include "support/GuiTest.h"
+#include "ui/uControlFun.h"
+#include "ui/uFocusColor.h"
 
 using namespace hsp;
 

@@ -11,7 +11,6 @@
 #include <atomic>
 #include <thread>
 
-#include "core/uDialog.h"
 #include "core/uServerDB.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
@@ -21,6 +20,7 @@
 #include "support/GuiTest.h"
 #include "support/LocalHttpServer.h"
 #include "support/MainThreadLoop.h"
+#include "ui/uDialog.h"
 #include "ui/uFormParent.h"
 
 namespace {

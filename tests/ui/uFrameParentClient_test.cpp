@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/uDialog.h"
 #include "platform/Labels.h"
 #include "platform/WaitOverlay.h"
 #include "support/DialogDriver.h"
@@ -18,6 +17,7 @@
 #include "support/GuiTest.h"
 #include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
+#include "ui/uDialog.h"
 #include "ui/uFormParent.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uToolFormParent.h"

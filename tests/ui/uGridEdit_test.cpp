@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "core/uDm.h"
 #include "core/uTypeUnits.h"
 #include "platform/DataGrid.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridEditBtn.h"

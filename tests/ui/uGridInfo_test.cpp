@@ -4,10 +4,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "core/uDm.h"
 #include "platform/DataGrid.h"
 #include "platform/Skin.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
 #include "ui/uGridInfo.h"
 
 using namespace hsp;

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "core/uDm.h"
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
+#include "ui/uDm.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
 #include "shell/uRecordNo.h"

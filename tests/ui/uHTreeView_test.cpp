@@ -9,13 +9,13 @@
 #include <deque>
 #include <optional>
 
-#include "core/uDm.h"
 #include "core/uSQLMerge.h"
 #include "core/uTypeUnits.h"
 #include "platform/HtmlTreeView.h"
 #include "support/GuiTest.h"
 #include "support/NodeDragTest.h"
 #include "support/TestDB.h"
+#include "ui/uDm.h"
 #include "ui/uHTreeView.h"
 #include "ui/uTreeRows.h"
 

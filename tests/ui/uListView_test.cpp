@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/uDm.h"
 #include "platform/BgrColor.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
 #include "ui/uListView.h"
 
 namespace {

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
-#include "core/uVclUtils.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
+#include "ui/uControlFun.h"
 #include "ui/uPanel.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uVclUtils.h"
 
 using namespace hsp;
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/uControlFun.h"
 #include "platform/CaptionedControls.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
+#include "ui/uControlFun.h"
 #include "ui/uPnlMoveFocus.h"
 
 using namespace hsp;

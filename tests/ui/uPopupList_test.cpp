@@ -9,9 +9,9 @@
 
 #include <set>
 
-#include "core/uDm.h"
 #include "platform/CaptionedControls.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
 #include "ui/uPopupCheckList.h"
 #include "ui/uPopupList.h"
 

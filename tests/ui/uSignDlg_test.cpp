@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "core/uDm.h"
 #include "support/DialogDriver.h"
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
 
 TEST(SignDlg, EachWayOutGivesItsSign) {
   EnsureGuiApp();

@@ -9,9 +9,9 @@
 #include <functional>
 #include <set>
 
-#include "core/uDm.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "ui/uDm.h"
 #include "ui/uPopupList.h"
 #include "ui/uSingleSelect.h"
 

@@ -5,13 +5,13 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "core/uControlFun.h"
-#include "core/uDm.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "platform/CaptionedControls.h"
 #include "support/GuiTest.h"
 #include "support/NodeDragTest.h"
+#include "ui/uControlFun.h"
+#include "ui/uDm.h"
 #include "ui/uTreeView.h"
 
 namespace {

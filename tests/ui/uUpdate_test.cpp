@@ -28,14 +28,12 @@
 #include <thread>
 
 #include "core/uDataPostEx.h"
-#include "core/uDialog.h"
 #include "core/uDownFile.h"
 #include "core/uLocalDB.h"
-#include "core/uMessDlg.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
-#include "core/uUpdate.h"
+#include "server/SrvProcess.h"
 #include "server/uSrvUpdate.h"
 #include "shell/uLogon.h"
 #include "shell/uLogonDBRead.h"
@@ -48,7 +46,10 @@
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
 #include "support/ZipMaker.h"
+#include "ui/uDialog.h"
+#include "ui/uMessDlg.h"
 #include "ui/uPopupList.h"
+#include "ui/uUpdate.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

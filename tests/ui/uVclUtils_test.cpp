@@ -14,10 +14,10 @@
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
-#include "core/uVclUtils.h"
 #include "platform/CaptionedControls.h"
 #include "support/GuiTest.h"
 #include "ui/uReadListData.h"
+#include "ui/uVclUtils.h"
 
 using namespace hsp;
 

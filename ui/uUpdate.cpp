@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <mutex>
 
-#include "core/uDialog.h"
 #include "core/uDownFile.h"
 #include "core/uSQLiteDB.h"
+#include "ui/uDialog.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "core/uControlFun.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // "请输入内容！" and a tip; Escape closes; on show the edit has the focus with
 // its text selected.
 
-#include "core/uInputParent.h"
+#include "ui/uInputParent.h"
 
 class QLineEdit;
 

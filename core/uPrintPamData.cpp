@@ -1,2 +1,2 @@
 // TPrintPamData is defined in full in its header (see there).
-#include "reports/uPrintPamData.h"
+#include "core/uPrintPamData.h"

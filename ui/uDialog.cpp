@@ -6,17 +6,17 @@
 #include <memory>
 #include <mutex>
 
-#include "core/uControlFun.h"
-#include "core/uHintDlg.h"
-#include "core/uInputNumSel.h"
-#include "core/uInputTextDlg.h"
 #include "core/uMTimerTask.h"
-#include "core/uMessDlg.h"
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
 #include "platform/HtmlTreeView.h"
+#include "ui/uControlFun.h"
 #include "ui/uHTreeView.h"
+#include "ui/uHintDlg.h"
+#include "ui/uInputNumSel.h"
+#include "ui/uInputTextDlg.h"
 #include "ui/uListView.h"
+#include "ui/uMessDlg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/uControlFun.h"
+#include "ui/uControlFun.h"
 
 TFInputParent::TFInputParent(QWidget* parent) : TFFormParent(parent) {
   setFixedSize(544, 103);

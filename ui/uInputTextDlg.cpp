@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/uControlFun.h"
 #include "platform/CaptionedControls.h"
+#include "ui/uControlFun.h"
 
 TFInputTextDlg::TFInputTextDlg(QWidget* parent) : TFInputParent(parent) {
   setObjectName(QStringLiteral("FInputTextDlg"));

@@ -14,7 +14,7 @@
 #include <array>
 #include <vector>
 
-#include "core/uDialog.h"
+#include "ui/uDialog.h"
 #include "ui/uFormParent.h"
 
 class QFrame;

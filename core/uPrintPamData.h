@@ -6,9 +6,9 @@
 // of the template parameter that carries the value, "IsShow" says whether the
 // default layout shows it.
 //
-// The document objects of the stock and funds folders own one each, so the
-// class is defined here in full (inline) and needs no link to the reports
-// library.
+// The document objects of the stock and funds folders own one each, and the
+// print preview of reports/ takes the parameters they make: the class stands
+// in core/, below all three, defined in full here (inline).
 
 #include <string>
 #include <string_view>

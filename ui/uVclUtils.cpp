@@ -1,4 +1,4 @@
-#include "core/uVclUtils.h"
+#include "ui/uVclUtils.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <set>
 
-#include "core/uDm.h"
 #include "core/uFunction.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
+#include "ui/uDm.h"
 #include "ui/uReadListData.h"
 #include "ui/uTreeRows.h"
 

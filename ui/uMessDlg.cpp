@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "core/uControlFun.h"
-#include "core/uDialog.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 
 namespace {
 

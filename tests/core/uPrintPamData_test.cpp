@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/uFunction.h"
-#include "reports/uPrintPamData.h"
+#include "core/uPrintPamData.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/uControlFun.h"
 #include "platform/CaptionedControls.h"
+#include "ui/uControlFun.h"
 
 namespace {
 

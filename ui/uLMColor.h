@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "core/uDm.h"
+#include "ui/uDm.h"
 
 // TDm::TextColor for the roles cltNode to cltRefund; grey $A5A5A5 for every
 // other value (cltSilver too).

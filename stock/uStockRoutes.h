@@ -84,7 +84,7 @@
 //     stockoracle::BalanceDiff (tests/stock/StockOracle.h).
 //   - A costing run from the time of a change leaves what a run over the
 //     whole key leaves: the random costing tests of
-//     tests/stock/uInvAuditDBIO_test.cpp (IncrementalEqualsFromScratch).
+//     tests/stock/uInvCostCore_test.cpp (IncrementalEqualsFromScratch).
 //   - Open-item residuals and states, applications, partner balances and
 //     account movements are what the base rows make them: TFundsOracle
 //     (tests/support/FundsOracle.h), also after every stock posting.

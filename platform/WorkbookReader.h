@@ -1,0 +1,52 @@
+#pragma once
+// Reading a workbook for the spreadsheet imports: sheet count, sheet names,
+// the last used row of a sheet and the text of a cell. ".xls" is read with
+// freexl, ".xlsx" with minizip and QXmlStreamReader (streamed, each zip entry
+// capped in its inflated size). The format is told by the file's content
+// (OLE2 signature or zip signature), never by its extension, and the file is
+// never renamed or written.
+//
+// Cell text of a number: a whole number without decimals and never with an
+// exponent ("13800000000"); any other number with up to 10 decimals and no
+// grouping. A damaged or hostile workbook opens as false with
+// WorkbookDamagedText(), never a crash or a hang.
+
+#include <QString>
+#include <memory>
+
+namespace hsp {
+
+// "文件损坏或格式与内容不符！"
+QString WorkbookDamagedText();
+
+class TWorkbookReader {
+ public:
+  enum class EFormat { None, Xls, Xlsx };
+
+  TWorkbookReader();
+  ~TWorkbookReader();
+  TWorkbookReader(const TWorkbookReader&) = delete;
+  TWorkbookReader& operator=(const TWorkbookReader&) = delete;
+
+  // Opens and reads the whole workbook; false when it cannot be read
+  // (ErrorText() then tells why in the user's words).
+  bool Open(const QString& fileName);
+  void Close();
+  QString ErrorText() const;
+  EFormat Format() const;
+
+  int SheetCount() const;
+  // Sheets count from 0 in workbook order.
+  QString SheetName(int sheet) const;
+  // The highest row (from 1) that holds a cell; 0 for an empty sheet.
+  int LastRow(int sheet) const;
+  // The text of the cell at column col and row row (both from 1, as "A1" is
+  // column 1 row 1); empty outside the sheet or for an empty cell.
+  QString CellText(int sheet, int col, int row) const;
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> d;
+};
+
+}  // namespace hsp

@@ -33,7 +33,7 @@ ISuperObject TEarlyDBRead::ReadInitialAcc() {
   ISuperObject fn = SQLiteDB->GetRow(diFn,
                                      "AccBookID = " + book + " AND AffltID = " + std::to_string(ctx.A_ID()) +
                                          " AND fn_TypeID = " + std::to_string(cOpeningFundType) + " AND State > 0",
-                                     "*", "ORDER BY fn_Date DESC, UpdateDate DESC");
+                                     "*", " ORDER BY fn_Date DESC, UpdateDate DESC");
   ISuperObject lines = ISuperObject::Array();
   if (fn) {
     ISuperObject read = SQLiteDB->ExecQry(TSqlMerge::Select(diFnE, "*") + " WHERE fne_FNID = " +

@@ -9,12 +9,20 @@ namespace {
 
 bool IsGiven(const ISuperObject& o) { return !TJons::IsNull(o, true); }
 
+// The document id of an entry that applies to no document: all zeros, which
+// reads as empty, and is part of the entry's key.
+constexpr const char* cNoDocument = "00000000000000000000000000000000";
+
 // The three parts of an opening-balance answer, each as sent; the caller
 // holds the transaction.
 void WriteAcc(const ISuperObject& zFnAcc) {
   if (IsGiven(zFnAcc.O("Ac"))) SQLiteDB->IgnoreSync(diFnAcc, zFnAcc.O("Ac"));
   if (IsGiven(zFnAcc.O("Fn"))) SQLiteDB->IgnoreSync(diFn, zFnAcc.O("Fn"));
-  if (IsGiven(zFnAcc.O("FnE"))) SQLiteDB->IgnoreSync(diFnE, zFnAcc.O("FnE"));
+  ISuperObject lines = zFnAcc.O("FnE");
+  if (!IsGiven(lines)) return;
+  for (const ISuperObject& line : lines)
+    if (TJons::S(line, "fne_SRID").empty()) line.SetS("fne_SRID", cNoDocument);
+  SQLiteDB->IgnoreSync(diFnE, lines);
 }
 
 // A row the server answered (an object), written as sent; false when there is none.

@@ -168,7 +168,7 @@ ISuperObject OpeningDocs(TSrvStore& store, const TScope& s, int64_t branch) {
                     "UserCode = " + s.UC() + " AND AccBookID = " + std::to_string(s.Book) + " AND AffltID = " +
                         std::to_string(branch) + " AND fn_TypeID = " + std::to_string(cOpeningFundType) +
                         " AND State > 0",
-                    "ORDER BY fn_Date DESC, UpdateDate DESC");
+                    " ORDER BY fn_Date DESC, UpdateDate DESC");
 }
 
 // Moves the branch's opening documents into the period.
@@ -262,7 +262,7 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
         for (const ISuperObject& old : stored)
           if (old.S("fne_FnAccID") == accID) lineID = old.S("fne_ID");
       if (!IsHexID(lineID)) Refuse("期初明细编号有误！");
-      const int64_t state = acc.I("State") == 1 && in.I("State") != 0 ? 1 : 0;
+      const int64_t state = acc.I("State") == 1 && (!in.Has("State") || in.I("State") != 0) ? 1 : 0;
       const double money = in.D("fne_Money");
       ISuperObject line = ISuperObject::Object();
       line.SetS("fne_ID", lineID);

@@ -12,6 +12,8 @@
 #include "masterdata/uDepotDBSave.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uEarlyDBRead.h"
+#include "masterdata/uEarlyDBSave.h"
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
 #include "masterdata/uUintClass.h"
@@ -72,6 +74,9 @@ void RegisterMasterdataRoutes() {
       .Op("ExInitSave", &TDepotDBSave::ExInitSave)
       .Op("ExLow", &TDepotDBSave::ExLow)
       .Op("ExInitList", &TDepotDBSave::ExInitList);
+  // the company page's part of the set-up routes
+  reg.Class<TEarlyDBRead>("TEarlyDBRead").Op("EnInfo", &TEarlyDBRead::EnInfo);
+  reg.Class<TEarlyDBSave>("TEarlyDBSave").Op("EnInfo", &TEarlyDBSave::EnInfo);
   reg.Class<TSettingDBRead>("TSettingDBRead")
       .Op("Afflt", &TSettingDBRead::Afflt)
       .Op("Books", &TSettingDBRead::Books)

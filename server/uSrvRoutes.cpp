@@ -10,6 +10,7 @@
 #include "core/uSQLMerge.h"
 #include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
+#include "uSrvCompany.h"
 #include "uSrvDepot.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
@@ -141,6 +142,7 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvLogonRoutes(routes);
   RegisterSrvSyncRoutes(routes);
   RegisterSrvSettingRoutes(routes);
+  RegisterSrvCompanyRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);

@@ -12,6 +12,11 @@
 #include "masterdata/uDepotPos.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uBooks.h"
+#include "masterdata/uIPConn.h"
+#include "masterdata/uParam.h"
+#include "masterdata/uParamAfflt.h"
+#include "masterdata/uParamEnInfo.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -31,4 +36,10 @@ void RegisterMasterdataScreens() {
   RegisterSelectCust();
   TCustTip::Register();
   RegisterDialogClass<TFCmmdtEdit>();
+  // the settings window and the pages it makes by class name
+  RegisterDialogClass<TFParam>();
+  RegisterPageClass<TFrParamEnInfo>();
+  RegisterPageClass<TFrIPConn>();
+  RegisterPageClass<TFrBooks>();
+  RegisterPageClass<TFrParamAfflt>();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/uDataPostEx.h"
+#include "core/uFunction.h"
 #include "core/uStrFun.h"
 #include "shell/uUserMain.h"
 
@@ -24,9 +25,26 @@ int64_t TEnInfoC::RemainCount(const std::string& zName) const {
   return StrTrim(zName) == StrTrim(FOldCoName) ? FOldCoNameEditNum : FOldCoNameEditNum - 1;
 }
 
+std::string TEnInfoC::CheckShown(const ISuperObject& zShown) {
+  if (StrTrim(TJons::S(zShown, "cef_CoName")).empty()) return "请输入公司名称！";
+  struct TLimit {
+    const char* Col;
+    const char* Caption;
+    int64_t MaxLen;
+  };
+  static constexpr TLimit limits[] = {{"cef_CoName", "公司名称", 30},  {"cef_TaxNum", "税号(注册号)", 20},
+                                      {"cef_Contact", "联系人", 20},   {"cef_Tel", "业务电话", 30},
+                                      {"cef_MAreas", "主营范围", 50},  {"cef_Adr", "公司地址", 100},
+                                      {"cef_Node", "公司简介", 1000}};
+  for (const TLimit& l : limits)
+    if (Utf8Length(StrTrim(TJons::S(zShown, l.Col))) > l.MaxLen)
+      return std::string(l.Caption) + "不能超过" + std::to_string(l.MaxLen) + "个字！";
+  return "";
+}
+
 ISuperObject TEnInfoC::SaveObject(const ISuperObject& zShown) const {
+  if (!CheckShown(zShown).empty()) return {};
   const std::string name = TJons::S(zShown, "cef_CoName");
-  if (StrTrim(name).empty()) return {};
   ISuperObject save = ISuperObject::Object();
   save.SetI("UserCode", UserMain ? UserMain->E_ID() : TJons::IV(FRow, "UserCode"));
   const int64_t left = RemainCount(name);

@@ -41,8 +41,12 @@ class TEnInfoC {
   // The count that saving this name would leave.
   int64_t RemainCount(const std::string& zName) const;
 
-  // The save object from the shown texts (zShown: "cef_CoName" and the
-  // columns of cEnInfoCols); null when the trimmed name is empty.
+  // What is wrong with the shown texts (zShown: "cef_CoName" and the columns
+  // of cEnInfoCols): "请输入公司名称！" for an empty trimmed name, a caption +
+  // "不能超过N个字！" for a text longer than its column takes; empty when
+  // nothing is.
+  static std::string CheckShown(const ISuperObject& zShown);
+  // The save object from the shown texts; null when CheckShown finds fault.
   ISuperObject SaveObject(const ISuperObject& zShown) const;
   static int64_t DoneRatio(const ISuperObject& zSave);
 

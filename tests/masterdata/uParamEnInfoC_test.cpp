@@ -134,8 +134,26 @@ TEST_F(EnInfoTest, CompletenessCountsEveryMemberButItself) {
     EXPECT_EQ(save.I("cef_DoneRatio"), c.ratio);
     EXPECT_EQ(save.NameAt(save.Count() - 1), "cef_DoneRatio") << "the ratio comes last";
   }
-  TEnInfoC info;
-  EXPECT_FALSE(info.SaveObject(Shown("   "))) << "an empty name gives nothing to save";
+  // what the page refuses before anything is sent
+  struct Bad {
+    const char* col;
+    std::string text;
+    const char* message;
+  } bad[] = {
+      {"cef_CoName", "   ", "请输入公司名称！"},
+      {"cef_CoName", std::string(31, 'x'), "公司名称不能超过30个字！"},
+      {"cef_Tel", std::string(31, '1'), "业务电话不能超过30个字！"},
+      {"cef_Node", std::string(1001, 'n'), "公司简介不能超过1000个字！"},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.message);
+    ISuperObject shown = Shown("恒算商贸");
+    shown.SetS(b.col, b.text);
+    EXPECT_EQ(TEnInfoC::CheckShown(shown), b.message);
+    EXPECT_FALSE(TEnInfoC().SaveObject(shown));
+  }
+  ISuperObject chinese = Shown(std::string("恒算商贸有限公司") + "恒算商贸有限公司" + "恒算商贸有限公司" + "恒算商贸");
+  EXPECT_EQ(TEnInfoC::CheckShown(chinese), "") << "30 characters, counted as characters";
 }
 
 TEST_F(EnInfoTest, EveryColumnIsStoredOnTheServerAndLocally) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/uResoucesMain.h"
+#include "core/uSQLiteDB.h"
 #include "masterdata/uBooks.h"
 #include "masterdata/uIPConn.h"
 #include "masterdata/uMasterdataRoutes.h"
@@ -311,6 +312,50 @@ TEST_F(ParamWindow, TheBranchDialogRefusesAnotherBranchsName) {
     EXPECT_EQ(yes.Texts(), (std::vector<std::string>{"确定要删除城东店机构吗？"}));
   }
   EXPECT_EQ(page->lv_Data->topLevelItemCount(), 1) << "a branch never saved leaves at once";
+}
+
+TEST_F(ParamWindow, TheCompanyPageSavesThroughTheServerAndKeepsWhatWasTyped) {
+  Open(9001);
+  auto* info = Page<TFrParamEnInfo>();
+  ASSERT_NE(info, nullptr);
+  info->edt_Contact->setFocus();
+  TypeText(info->edt_Contact, Q("李四"));
+  info->mmo_Node->setFocus();
+  TypeText(info->mmo_Node, Q("五金批发"));
+  ASSERT_TRUE(info->IsEdit());
+  {
+    TipLog tips;
+    EXPECT_TRUE(info->SaveData(true));
+    EXPECT_EQ(tips.tips, (std::vector<std::string>{"保存成功！"}));
+  }
+  EXPECT_FALSE(info->IsEdit());
+  ISuperObject stored = SQLiteDB->GetRow(diNeInfo, "1 = 1");
+  EXPECT_EQ(stored.S("cef_Contact"), "李四");
+  EXPECT_EQ(stored.S("cef_Node"), "五金批发");
+  EXPECT_GT(stored.I("cef_DoneRatio"), 0);
+  EXPECT_EQ(info->edt_Contact->text(), Q("李四")) << "refilled from what was stored";
+
+  // an empty name: a message, nothing sent, the focus on the name
+  info->edt_EnName->clear();
+  {
+    TMsgAnswers answers;
+    EXPECT_FALSE(info->SaveData(true));
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"请输入公司名称！"}));
+  }
+  EXPECT_EQ(SQLiteDB->GetRow(diNeInfo, "1 = 1").S("cef_CoName"), stored.S("cef_CoName"));
+
+  // the server gone: the message, and what was typed stays on the page
+  info->edt_EnName->setText(QString::fromStdString(stored.S("cef_CoName")));
+  info->edt_Tel->setFocus();
+  TypeText(info->edt_Tel, Q("0571-1234"));
+  Demo.Srv().Stop();
+  {
+    TMsgAnswers answers;
+    EXPECT_FALSE(info->SaveData(true));
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"网络不通，不能继续保存设置！"}));
+  }
+  EXPECT_EQ(info->edt_Tel->text(), Q("0571-1234"));
+  EXPECT_EQ(SQLiteDB->GetRow(diNeInfo, "1 = 1").S("cef_Tel"), stored.S("cef_Tel"));
 }
 
 TEST_F(ParamWindow, AnUnregisteredPageClassOpensNothing) {

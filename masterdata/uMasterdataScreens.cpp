@@ -16,6 +16,11 @@
 #include "masterdata/uEarly.h"
 #include "masterdata/uEarlyBooks.h"
 #include "masterdata/uEnd.h"
+#include "masterdata/uBooks.h"
+#include "masterdata/uIPConn.h"
+#include "masterdata/uParam.h"
+#include "masterdata/uParamAfflt.h"
+#include "masterdata/uParamEnInfo.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -40,4 +45,10 @@ void RegisterMasterdataScreens() {
   RegisterPageClass<TFrEarlyBooks>();
   RegisterPageClass<TFrAffltStt>();
   RegisterPageClass<TFrEnd>();
+  // the settings window and the pages it makes by class name
+  RegisterDialogClass<TFParam>();
+  RegisterPageClass<TFrParamEnInfo>();
+  RegisterPageClass<TFrIPConn>();
+  RegisterPageClass<TFrBooks>();
+  RegisterPageClass<TFrParamAfflt>();
 }

@@ -10,6 +10,7 @@
 #include "core/uSQLMerge.h"
 #include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
+#include "uSrvCompany.h"
 #include "uSrvDepot.h"
 #include "uSrvEarly.h"
 #include "uSrvLogon.h"
@@ -142,6 +143,7 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvLogonRoutes(routes);
   RegisterSrvSyncRoutes(routes);
   RegisterSrvSettingRoutes(routes);
+  RegisterSrvCompanyRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);

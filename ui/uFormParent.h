@@ -122,7 +122,8 @@ class TFFormParent : public QDialog {
   // zPamm as its parameter object.
   TFrFrameParent* CreateNewFrame(const TFrameClass& FrameType, const ISuperObject& zPamm);
   // Puts the current frame into the container, shows it, frees the old one,
-  // and focuses its first input (animations are not shown).
+  // and focuses its first input; with wTime > 0 the new frame fades in over
+  // wTime milliseconds (AnimType is not used).
   void UpdateFrame(QWidget* PanelContainer, int AnimType = 0, int wTime = 0);
   void FreeFrame();
 

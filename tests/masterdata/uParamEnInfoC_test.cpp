@@ -100,7 +100,7 @@ TEST_F(EnInfoTest, TheServerKeepsItsOwnCountWhateverTheClientSends) {
   forged.SetI("cef_CoNameEditNum", 5);
   ISuperObject answer = DataPostEx.Exe("EarlyDBSave", "EnInfo", forged, true);
   EXPECT_FALSE(answer.B("Result"));
-  EXPECT_EQ(answer.S("ResultMess"), "公司名称已不能再修改！");
+  EXPECT_EQ(answer.S("ResultMess"), "企业名称已不能再修改！");
   EXPECT_NE(LocalInfo().S("cef_CoName"), "别的公司");
 }
 

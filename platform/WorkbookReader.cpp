@@ -434,25 +434,25 @@ TWorkbookReader::~TWorkbookReader() = default;
 
 void TWorkbookReader::SetMaxEntrySize(qint64 bytes) { gMaxEntrySize = bytes > 0 ? bytes : cDefaultMaxEntrySize; }
 
+TWorkbookReader::EFormat TWorkbookReader::FormatOf(const QString& fileName) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return EFormat::None;
+  const QByteArray head = f.read(8);
+  static const char ole2[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+  if (head == QByteArray(ole2, 8)) return EFormat::Xls;
+  if (head.startsWith(QByteArray("PK\x03\x04", 4))) return EFormat::Xlsx;
+  return EFormat::None;
+}
+
 bool TWorkbookReader::Open(const QString& fileName) {
   Close();
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) {
+  if (!QFile::exists(fileName) || !QFile(fileName).open(QIODevice::ReadOnly)) {
     d->Error = QStringLiteral("无法打开文件：") + fileName;
     return false;
   }
-  const QByteArray head = f.read(8);
-  f.close();
-  static const char ole2[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
   const QByteArray path = QFile::encodeName(fileName);
-  bool ok = false;
-  if (head == QByteArray(ole2, 8)) {
-    d->Format = EFormat::Xls;
-    ok = d->ReadXls(path);
-  } else if (head.startsWith(QByteArray("PK\x03\x04", 4))) {
-    d->Format = EFormat::Xlsx;
-    ok = d->ReadXlsx(path);
-  }
+  d->Format = FormatOf(fileName);
+  const bool ok = (d->Format == EFormat::Xls && d->ReadXls(path)) || (d->Format == EFormat::Xlsx && d->ReadXlsx(path));
   if (!ok) {
     Close();
     d->Error = WorkbookDamagedText();

@@ -32,6 +32,10 @@ class TWorkbookReader {
   // Sets that cap for every reader (<= 0: the default); tests use a small one.
   static void SetMaxEntrySize(qint64 bytes);
 
+  // The format of a file told by its first bytes (None: neither, or not
+  // readable).
+  static EFormat FormatOf(const QString& fileName);
+
   TWorkbookReader();
   ~TWorkbookReader();
   TWorkbookReader(const TWorkbookReader&) = delete;

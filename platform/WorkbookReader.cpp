@@ -6,32 +6,54 @@
 #include <QFile>
 #include <QHash>
 #include <QIODevice>
-#include <QLocale>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace hsp {
 
 QString WorkbookDamagedText() { return QStringLiteral("文件损坏或格式与内容不符！"); }
 
-QString WorkbookNumberText(double value) {
-  if (!std::isfinite(value)) return QString();
-  if (value == std::floor(value) && std::fabs(value) < 1e300) {
-    QString s = QString::number(value, 'f', 0);
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+namespace {
+
+// The characters of a number's cell text (see WorkbookNumberText) in buf;
+// empty for infinities and NaN.
+std::string_view NumberChars(double value, char (&buf)[512]) {
+  if (!std::isfinite(value)) return {};
+  std::to_chars_result r;
+  if (value == std::floor(value) && std::fabs(value) < 9e15) {
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+    return std::string_view(buf, static_cast<size_t>(r.ptr - buf));
   }
-  // the shortest text that reads back as the same number, unless it needs
-  // more than 10 decimals
-  QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
-  const qsizetype dot = s.indexOf(QLatin1Char('.'));
-  if (dot >= 0 && s.size() - dot - 1 > 10) s = QString::number(value, 'f', 10);
-  while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-  if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-  return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+  // the shortest text that reads back as the same number, never with an
+  // exponent; rounded to 10 decimals when it needs more
+  r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  if (r.ec != std::errc()) return {};
+  std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+  const size_t dot = text.find('.');
+  if (dot != std::string_view::npos && text.size() - dot - 1 > 10) {
+    r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 10);
+    if (r.ec != std::errc()) return {};
+    text = std::string_view(buf, static_cast<size_t>(r.ptr - buf));
+    while (text.back() == '0') text.remove_suffix(1);
+    if (text.back() == '.') text.remove_suffix(1);
+  }
+  return text == "-0" ? std::string_view("0") : text;
+}
+
+}  // namespace
+
+QString WorkbookNumberText(double value) {
+  char buf[512];
+  const std::string_view text = NumberChars(value, buf);
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 namespace {
@@ -43,11 +65,20 @@ std::atomic<qint64> gMaxEntrySize{TWorkbookReader::cDefaultMaxEntrySize};
 constexpr int cMaxRow = 1048576;
 constexpr int cMaxCol = 16384;
 
+// A text in the workbook's pool of characters.
+struct TText {
+  uint32_t Off = 0;
+  uint32_t Len = 0;
+};
+
 struct TCell {
   int Row;
   int Col;
-  QString Text;
+  TText Text;
 };
+
+// The most characters the texts of one workbook may hold.
+constexpr qsizetype cMaxPool = qsizetype(1) << 30;
 
 // Thrown inside the readers for a file that is damaged or not what it says.
 struct TDamaged {};
@@ -167,9 +198,46 @@ struct TWorkbookReader::TImpl {
     QString Name;
     int LastRow = 0;
     std::vector<TCell> Cells;  // sorted by row, then column
+    // Where each row's cells start in Cells (RowStart[r] .. RowStart[r + 1]),
+    // kept when the rows are not much sparser than the cells; else the cell
+    // is found by binary search.
+    std::vector<uint32_t> RowStart;
   };
   EFormat Format = EFormat::None;
   QString Error;
+  // Every text of every cell, one after the other: a cell holds where its
+  // text lies, so a sheet costs no allocation per cell.
+  QString Pool;
+  QStringDecoder Utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+
+  // Room for n more characters in the pool, growing it by doubling.
+  void Room(qsizetype n) {
+    const qsizetype need = Pool.size() + n;
+    if (need > cMaxPool) throw TDamaged();
+    if (need > Pool.capacity()) Pool.reserve(std::max(need, std::min(cMaxPool, 2 * Pool.capacity() + 4096)));
+  }
+  TText Put(QStringView text) {
+    Room(text.size());
+    const TText t{static_cast<uint32_t>(Pool.size()), static_cast<uint32_t>(text.size())};
+    Pool.append(text);
+    return t;
+  }
+  TText PutLatin1(std::string_view text) {
+    Room(static_cast<qsizetype>(text.size()));
+    const TText t{static_cast<uint32_t>(Pool.size()), static_cast<uint32_t>(text.size())};
+    Pool.append(QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())));
+    return t;
+  }
+  // UTF-8 decoded straight into the pool (never more characters than bytes).
+  TText PutUtf8(const char* text) {
+    const qsizetype n = static_cast<qsizetype>(std::strlen(text));
+    Room(n);
+    const qsizetype at = Pool.size();
+    Pool.resize(at + n);
+    QChar* end = Utf8.appendToBuffer(Pool.data() + at, QByteArrayView(text, n));
+    Pool.resize(end - Pool.constData());
+    return {static_cast<uint32_t>(at), static_cast<uint32_t>(Pool.size() - at)};
+  }
   std::vector<TSheet> Sheets;
 
   void Finish(TSheet& s) {
@@ -181,14 +249,20 @@ struct TWorkbookReader::TImpl {
       kept.reserve(s.Cells.size());
       for (TCell& c : s.Cells) {
         if (!kept.empty() && kept.back().Row == c.Row && kept.back().Col == c.Col)
-          kept.back().Text = std::move(c.Text);
+          kept.back().Text = c.Text;
         else
-          kept.push_back(std::move(c));
+          kept.push_back(c);
       }
       s.Cells.swap(kept);
     }
-    s.Cells.shrink_to_fit();
+    if (s.Cells.capacity() > 2 * s.Cells.size() + 1024) s.Cells.shrink_to_fit();
     s.LastRow = s.Cells.empty() ? 0 : s.Cells.back().Row;
+    s.RowStart.clear();
+    if (!s.Cells.empty() && static_cast<size_t>(s.LastRow) <= 4 * s.Cells.size() + 1024) {
+      s.RowStart.assign(static_cast<size_t>(s.LastRow) + 2, 0);
+      for (const TCell& c : s.Cells) ++s.RowStart[static_cast<size_t>(c.Row) + 1];
+      for (size_t r = 1; r < s.RowStart.size(); ++r) s.RowStart[r] += s.RowStart[r - 1];
+    }
   }
 
   // ---- .xls
@@ -217,22 +291,29 @@ struct TWorkbookReader::TImpl {
       unsigned short cols = 0;
       if (freexl_select_active_worksheet(h, i) != FREEXL_OK || freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK)
         return false;
+      const size_t cells = std::min<size_t>(static_cast<size_t>(rows) * cols, 1u << 22);
+      s.Cells.reserve(cells);
+      // about six characters a cell, as a list of goods has
+      Room(static_cast<qsizetype>(cells) * 6);
       for (unsigned int r = 0; r < rows; ++r)
         for (unsigned short c = 0; c < cols; ++c) {
           FreeXL_CellValue v;
           if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) return false;
-          QString text;
+          TText text;
+          char buf[512];
           switch (v.type) {
-            case FREEXL_CELL_INT: text = QString::number(v.value.int_value); break;
-            case FREEXL_CELL_DOUBLE: text = WorkbookNumberText(v.value.double_value); break;
-            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_INT: text = PutLatin1(NumberChars(v.value.int_value, buf)); break;
+            case FREEXL_CELL_DOUBLE: text = PutLatin1(NumberChars(v.value.double_value, buf)); break;
             case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_TEXT:
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: text = QString::fromUtf8(v.value.text_value ? v.value.text_value : ""); break;
+            case FREEXL_CELL_TIME:
+              if (v.value.text_value) text = PutUtf8(v.value.text_value);
+              break;
             default: break;
           }
-          if (!text.isEmpty()) s.Cells.push_back({static_cast<int>(r) + 1, c + 1, std::move(text)});
+          if (text.Len > 0) s.Cells.push_back({static_cast<int>(r) + 1, c + 1, text});
         }
       Finish(s);
     }
@@ -323,19 +404,19 @@ struct TWorkbookReader::TImpl {
     return rels;
   }
 
-  static std::vector<QString> ReadSharedStrings(unzFile uf) {
-    std::vector<QString> sst;
+  std::vector<TText> ReadSharedStrings(unzFile uf) {
+    std::vector<TText> sst;
     ReadEntry(uf, QStringLiteral("xl/sharedStrings.xml"), false, [&](QXmlStreamReader& x) {
       while (More(x)) {
         const auto t = x.readNext();
         if (t == QXmlStreamReader::DTD) throw TDamaged();
-        if (t == QXmlStreamReader::StartElement && x.name() == u"si") sst.push_back(ReadRichText(x));
+        if (t == QXmlStreamReader::StartElement && x.name() == u"si") sst.push_back(Put(ReadRichText(x)));
       }
     });
     return sst;
   }
 
-  static void ReadSheet(unzFile uf, const QString& part, const std::vector<QString>& sst, TSheet& s) {
+  void ReadSheet(unzFile uf, const QString& part, const std::vector<TText>& sst, TSheet& s) {
     ReadEntry(uf, part, true, [&](QXmlStreamReader& x) {
       int row = 0, col = 0;
       while (More(x)) {
@@ -381,20 +462,20 @@ struct TWorkbookReader::TImpl {
             }
           }
           if (!has) continue;
-          QString text;
+          TText text;
           if (type == u"s") {
             bool ok = false;
             const qlonglong i = v.trimmed().toLongLong(&ok);
             if (!ok || i < 0 || i >= static_cast<qlonglong>(sst.size())) throw TDamaged();
             text = sst[static_cast<size_t>(i)];
           } else if (type == u"b") {
-            text = v.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            text = PutLatin1(v.trimmed() == u"1" ? "TRUE" : "FALSE");
           } else if (type.isEmpty() || type == u"n") {
-            if (!v.isEmpty()) text = XmlNumberText(v.trimmed());
+            if (!v.isEmpty()) text = Put(XmlNumberText(v.trimmed()));
           } else {
-            text = v;  // str, inlineStr, e, d: as written
+            text = Put(v);  // str, inlineStr, e, d: as written
           }
-          if (!text.isEmpty()) s.Cells.push_back({row, col, std::move(text)});
+          if (text.Len > 0) s.Cells.push_back({row, col, text});
         }
       }
     });
@@ -407,7 +488,7 @@ struct TWorkbookReader::TImpl {
     try {
       const auto sheets = ReadWorkbook(zip.Uf);
       const QHash<QString, QString> rels = ReadRels(zip.Uf);
-      const std::vector<QString> sst = ReadSharedStrings(zip.Uf);
+      const std::vector<TText> sst = ReadSharedStrings(zip.Uf);
       Sheets.resize(sheets.size());
       for (size_t i = 0; i < sheets.size(); ++i) {
         Sheets[i].Name = sheets[i].first;
@@ -452,7 +533,14 @@ bool TWorkbookReader::Open(const QString& fileName) {
   }
   const QByteArray path = QFile::encodeName(fileName);
   d->Format = FormatOf(fileName);
-  const bool ok = (d->Format == EFormat::Xls && d->ReadXls(path)) || (d->Format == EFormat::Xlsx && d->ReadXlsx(path));
+  bool ok = false;
+  try {
+    ok = (d->Format == EFormat::Xls && d->ReadXls(path)) || (d->Format == EFormat::Xlsx && d->ReadXlsx(path));
+  } catch (const TDamaged&) {
+    ok = false;
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
   if (!ok) {
     Close();
     d->Error = WorkbookDamagedText();
@@ -463,6 +551,7 @@ bool TWorkbookReader::Open(const QString& fileName) {
 void TWorkbookReader::Close() {
   d->Sheets.clear();
   d->Sheets.shrink_to_fit();
+  d->Pool = QString();
   d->Format = EFormat::None;
   d->Error.clear();
 }
@@ -483,12 +572,17 @@ int TWorkbookReader::LastRow(int sheet) const {
 
 QString TWorkbookReader::CellText(int sheet, int col, int row) const {
   const auto* s = d->Sheet(sheet);
-  if (!s) return QString();
-  auto it = std::lower_bound(s->Cells.begin(), s->Cells.end(), std::make_pair(row, col),
-                             [](const TCell& c, const std::pair<int, int>& k) {
-                               return c.Row != k.first ? c.Row < k.first : c.Col < k.second;
-                             });
-  return it != s->Cells.end() && it->Row == row && it->Col == col ? it->Text : QString();
+  if (!s || row < 1 || row > s->LastRow) return QString();
+  auto from = s->Cells.begin(), to = s->Cells.end();
+  if (!s->RowStart.empty()) {
+    from = s->Cells.begin() + s->RowStart[static_cast<size_t>(row)];
+    to = s->Cells.begin() + s->RowStart[static_cast<size_t>(row) + 1];
+  }
+  auto it = std::lower_bound(from, to, std::make_pair(row, col), [](const TCell& c, const std::pair<int, int>& k) {
+    return c.Row != k.first ? c.Row < k.first : c.Col < k.second;
+  });
+  if (it == to || it->Row != row || it->Col != col) return QString();
+  return QString(d->Pool.constData() + it->Text.Off, static_cast<qsizetype>(it->Text.Len));
 }
 
 }  // namespace hsp

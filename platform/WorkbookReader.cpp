@@ -294,7 +294,7 @@ struct TWorkbookReader::TImpl {
       const size_t cells = std::min<size_t>(static_cast<size_t>(rows) * cols, 1u << 22);
       s.Cells.reserve(cells);
       // about six characters a cell, as a list of goods has
-      Room(static_cast<qsizetype>(cells) * 6);
+      Room(static_cast<qsizetype>(std::min<size_t>(cells, 1u << 20)) * 6);
       for (unsigned int r = 0; r < rows; ++r)
         for (unsigned short c = 0; c < cols; ++c) {
           FreeXL_CellValue v;
@@ -343,7 +343,9 @@ struct TWorkbookReader::TImpl {
       throw TDamaged();
     struct TCloseEntry {
       unzFile Uf;
-      ~TCloseEntry() { unzCloseCurrentFile(Uf); }
+      ~TCloseEntry() {
+        if (Uf) unzCloseCurrentFile(Uf);
+      }
     } closer{uf};
     TZipEntryDevice dev(uf, gMaxEntrySize);
     dev.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -356,6 +358,12 @@ struct TWorkbookReader::TImpl {
       if (t == QXmlStreamReader::DTD) throw TDamaged();
     }
     CheckXml(x, dev);
+    // the rest inflated too, so that the checksum of the entry is checked
+    char rest[4096];
+    while (dev.read(rest, sizeof rest) > 0) {
+    }
+    closer.Uf = nullptr;
+    if (dev.Broken() || unzCloseCurrentFile(uf) != UNZ_OK) throw TDamaged();
     return true;
   }
 

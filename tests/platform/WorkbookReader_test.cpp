@@ -305,6 +305,15 @@ TEST(WorkbookReader, DamagedFilesAreRefusedWithOneMessage) {
          for (size_t i = at; i < at + 16 && i < z.size(); ++i) z[i] = static_cast<char>(z[i] ^ 0x5A);
          return z;
        }()},
+      {"wrong checksum",
+       [&] {
+         std::vector<TZipItem> parts = XlsxParts(SheetXml(cell));
+         for (TZipItem& p : parts) p.Stored = true;
+         std::string z = ZipBytes(parts);
+         const size_t at = z.find("<c r=\"A1\"><v>1</v>");
+         z[at + 13] = '2';  // the value changed, its checksum not
+         return z;
+       }()},
       {"ole2 signature over rubbish", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(4000, 'x')},
       {"truncated xls", xlsBytes.substr(0, xlsBytes.size() / 3)},
   };

@@ -10,6 +10,13 @@
 // exponent ("13800000000"); any other number with up to 10 decimals and no
 // grouping. A damaged or hostile workbook opens as false with
 // WorkbookDamagedText(), never a crash or a hang.
+//
+// Other cells: texts as written (rich text runs joined, phonetic runs left
+// out); the cached value of a formula; booleans "TRUE"/"FALSE"; errors as
+// written ("#DIV/0!"); dates of ".xls" as freexl gives them ("2026-12-13"),
+// dates of ".xlsx" as their serial number (cell styles are not read). A cell
+// counts for the last row only when its text is not empty. A password-
+// protected ".xls" is unreadable (damaged).
 
 #include <QString>
 #include <memory>

@@ -20,6 +20,7 @@
 #include "support/MainThreadLoop.h"
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
+#include "support/ZipMaker.h"
 
 namespace {
 
@@ -160,4 +161,11 @@ TEST(ImportTemplates, DownloadFromTheStandInServer) {
   EXPECT_FALSE(fs::exists(other));
   EXPECT_EQ(fetch(8001, other, Digests().at("8001")), (std::vector<std::string>{cDownOk, cDownDone}));
   ExpectTemplate(other, *FindImportTemplate(8001));
+
+  // an archive of the same name in the server's files folder is served first
+  const std::string own = data.Path() + "/fileddll/8010.zip";
+  MakeZip(own, {{"8010", "own template"}});
+  const std::string third = dir.File("资源导入模板.xlsx");
+  EXPECT_EQ(fetch(8010, third, FileSha256(own)), (std::vector<std::string>{cDownOk, cDownDone}));
+  EXPECT_EQ(ReadAll(third), "own template");
 }

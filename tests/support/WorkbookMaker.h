@@ -94,8 +94,8 @@ inline bool MakeXls(const std::string& file, const std::vector<TWbSheet>& sheets
     }
     js.append(QJsonObject{{"name", QString::fromStdString(s.Name)}, {"cells", cells}});
   }
-  const std::string spec = file + ".json";
-  std::ofstream(spec, std::ios::binary) << QJsonDocument(js).toJson(QJsonDocument::Compact).toStdString();
+  const std::string desc = file + ".json";
+  std::ofstream(desc, std::ios::binary) << QJsonDocument(js).toJson(QJsonDocument::Compact).toStdString();
   static const char* script = R"PY(
 import json, sys, xlwt
 sheets = json.load(open(sys.argv[1], encoding="utf-8"))
@@ -112,9 +112,9 @@ wb.save(sys.argv[2])
 )PY";
   QProcess p;
   p.start(QStringLiteral("/usr/bin/python3"),
-          {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromStdString(spec), QString::fromStdString(file)});
+          {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromStdString(desc), QString::fromStdString(file)});
   const bool ok = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-  std::remove(spec.c_str());
+  std::remove(desc.c_str());
   if (!ok && err)
     *err = "python3-xlwt (scripts/setup) could not write " + file + ": " + p.readAllStandardError().toStdString();
   return ok;

@@ -12,6 +12,8 @@
 #include "masterdata/uDepotDBSave.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uEarlyDBRead.h"
+#include "masterdata/uEarlyDBSave.h"
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
 #include "masterdata/uUintClass.h"
@@ -90,6 +92,19 @@ void RegisterMasterdataRoutes() {
       .Op("EditType", &TSettingDBSave::EditType)
       .Op("EditUnit", &TSettingDBSave::EditUnit)
       .Op("ClearData", &TSettingDBSave::ClearData);
+  reg.Class<TEarlyDBRead>("TEarlyDBRead")
+      .Op("EnInfo", &TEarlyDBRead::EnInfo)
+      .Op("InitBooks", &TEarlyDBRead::InitBooks)
+      .Op("InitialAcc", &TEarlyDBRead::InitialAcc);
+  reg.Class<TEarlyDBSave>("TEarlyDBSave")
+      .Op("InitAllSave", &TEarlyDBSave::InitAllSave)
+      .Op("InitOpenAcc", &TEarlyDBSave::InitOpenAcc)
+      .Op("EnInfo", &TEarlyDBSave::EnInfo)
+      .Op("InitAcc", &TEarlyDBSave::InitAcc)
+      .Op("InitBooks", &TEarlyDBSave::InitBooks)
+      .Op("InitCmmdt", &TEarlyDBSave::InitCmmdt)
+      .Op("InitAfflt", &TEarlyDBSave::InitAfflt)
+      .Op("SetNotShowWizard", &TEarlyDBSave::SetNotShowWizard);
   // the list routes of the commodity, depot, customer and supplier lists
   reg.ListRoute<TCmmdtRoute>(TCmmdtRoute::cName);
   reg.ListRoute<TDepotRoute>(TDepotRoute::cName);

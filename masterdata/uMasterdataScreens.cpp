@@ -12,6 +12,10 @@
 #include "masterdata/uDepotPos.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uAffltStt.h"
+#include "masterdata/uEarly.h"
+#include "masterdata/uEarlyBooks.h"
+#include "masterdata/uEnd.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -31,4 +35,9 @@ void RegisterMasterdataScreens() {
   RegisterSelectCust();
   TCustTip::Register();
   RegisterDialogClass<TFCmmdtEdit>();
+  // the set-up wizard (9034) and the set-up pages it and the settings window host
+  RegisterDialogClass<TFEarly>();
+  RegisterPageClass<TFrEarlyBooks>();
+  RegisterPageClass<TFrAffltStt>();
+  RegisterPageClass<TFrEnd>();
 }

@@ -358,6 +358,31 @@ TEST_F(ParamWindow, TheCompanyPageSavesThroughTheServerAndKeepsWhatWasTyped) {
   EXPECT_EQ(SQLiteDB->GetRow(diNeInfo, "1 = 1").S("cef_Tel"), stored.S("cef_Tel"));
 }
 
+TEST_F(ParamWindow, AClerkCannotChangeTheCompanyAndANameWithoutChangesLeftStays) {
+  // the company row with no name change left, read by a user who is not the
+  // company's main user
+  SQLiteDB->ExecSql("UPDATE a_neinfo SET cef_CoNameEditNum = 0");
+  ISuperObject reply = Demo.Reply().Clone();
+  reply.O("User").SetI("us_IsMain", 0);
+  Demo.Ctx().InitData(reply);
+  Open(9001);
+  auto* info = Page<TFrParamEnInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->edt_EnName->isReadOnly());
+  EXPECT_EQ(info->lblCoNameTip->text(), Q("提示：公司名称还可修改0次！"));
+  EXPECT_FALSE(info->lblMainTip->isHidden());
+  EXPECT_EQ(info->lblMainTip->text(), Q("请用主账户登录设置"));
+  for (QWidget* w : {static_cast<QWidget*>(info->edt_EnName), static_cast<QWidget*>(info->edt_Contact),
+                     static_cast<QWidget*>(info->cbb_Prv), static_cast<QWidget*>(info->mmo_Node)})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  Png(Dlg.get(), "param-eninfo-clerk.png");
+  // what it would send: the unchanged name with the count 0
+  ISuperObject save = info->ReturnSaveData();
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save.I("cef_CoNameEditNum"), 0);
+  EXPECT_EQ(save.S("cef_CoName"), info->DtC().OldCoName());
+}
+
 TEST_F(ParamWindow, AnUnregisteredPageClassOpensNothing) {
   Open(9032);
   EXPECT_EQ(Dlg->CurrentFrame(), nullptr);
@@ -368,7 +393,10 @@ TEST_F(ParamWindow, AnUnregisteredPageClassOpensNothing) {
   Click(9031);
   EXPECT_NE(Page<TFrIPConn>(), nullptr) << "the page shown stays";
   EXPECT_EQ(Checked(), (std::vector<int64_t>{9029}));
-  EXPECT_TRUE(TPageClasses::Has("TFrParamEnInfo"));
+  // what the menu dispatcher and the set-up find by name
+  EXPECT_TRUE(TDialogClasses::Has("TFParam"));
+  for (const char* page : {"TFrParamEnInfo", "TFrIPConn", "TFrBooks", "TFrParamAfflt"})
+    EXPECT_TRUE(TPageClasses::Has(page)) << page;
 }
 
 }  // namespace

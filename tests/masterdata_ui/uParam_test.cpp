@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -99,11 +100,22 @@ TEST_F(ParamWindow, OpensThePageOfItsIdAndSwitchesPagesByTheMenu) {
   EXPECT_FALSE(Overlaps(Dlg->SBtn_NextOk, Dlg->SBtn_No));
   EXPECT_TRUE(FitsText(Dlg->SBtn_NextOk, Dlg->SBtn_NextOk->text()));
 
-  // 9005: the personal page is not in this library; nothing shows, no crash
+  // 9005: the personal page, made anew on every click (its "Name" is not its
+  // caption); where its class is not registered, nothing shows
   Open(9005);
   EXPECT_EQ(Dlg->TypeGID(), 9005);
-  EXPECT_EQ(Dlg->CurrentFrame(), nullptr);
-  EXPECT_TRUE(Checked().empty());
+  if (TPageClasses::Has("TFrParamL")) {
+    TFrFrameParent* personal = Dlg->CurrentFrame();
+    ASSERT_NE(personal, nullptr);
+    EXPECT_EQ(Checked(), (std::vector<int64_t>{9005}));
+    QPointer<TFrFrameParent> first(personal);
+    Click(9005);
+    EXPECT_TRUE(first.isNull()) << "the personal page is made again";
+    EXPECT_NE(Dlg->CurrentFrame(), nullptr);
+  } else {
+    EXPECT_EQ(Dlg->CurrentFrame(), nullptr);
+    EXPECT_TRUE(Checked().empty());
+  }
 
   Open(9001);
   auto* info = Page<TFrParamEnInfo>();
@@ -384,19 +396,27 @@ TEST_F(ParamWindow, AClerkCannotChangeTheCompanyAndANameWithoutChangesLeftStays)
 }
 
 TEST_F(ParamWindow, AnUnregisteredPageClassOpensNothing) {
-  Open(9032);
+  // what the menu dispatcher and the set-up find by name
+  EXPECT_TRUE(TDialogClasses::Has("TFParam"));
+  for (const char* page : {"TFrParamEnInfo", "TFrIPConn", "TFrBooks", "TFrParamAfflt"})
+    EXPECT_TRUE(TPageClasses::Has(page)) << page;
+
+  // only the network page registered
+  TPageClasses::Clear();
+  RegisterPageClass<TFrIPConn>();
+  Open(9001);
   EXPECT_EQ(Dlg->CurrentFrame(), nullptr);
   EXPECT_TRUE(Checked().empty());
   Open(9029);
   ASSERT_NE(Page<TFrIPConn>(), nullptr);
   TMsgAnswers answers;
-  Click(9031);
+  Click(9006);
   EXPECT_NE(Page<TFrIPConn>(), nullptr) << "the page shown stays";
   EXPECT_EQ(Checked(), (std::vector<int64_t>{9029}));
-  // what the menu dispatcher and the set-up find by name
-  EXPECT_TRUE(TDialogClasses::Has("TFParam"));
-  for (const char* page : {"TFrParamEnInfo", "TFrIPConn", "TFrBooks", "TFrParamAfflt"})
-    EXPECT_TRUE(TPageClasses::Has(page)) << page;
+  EXPECT_EQ(answers.Count(), 0);
+  RegisterPageClass<TFrParamEnInfo>();
+  RegisterPageClass<TFrBooks>();
+  RegisterPageClass<TFrParamAfflt>();
 }
 
 }  // namespace

@@ -330,7 +330,14 @@ TEST_F(ParamWindow, TheCompanyPageSavesThroughTheServerAndKeepsWhatWasTyped) {
   Open(9001);
   auto* info = Page<TFrParamEnInfo>();
   ASSERT_NE(info, nullptr);
-  info->edt_Contact->setFocus();
+  // Enter goes row by row, left to right, past the read-only account inputs
+  QApplication::setActiveWindow(Dlg.get());
+  info->edt_EnName->setFocus();
+  QTest::keyClick(info->edt_EnName, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), info->edt_TaxNum);
+  QTest::keyClick(info->edt_TaxNum, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), info->edt_Contact);
+  EXPECT_FALSE(info->IsEdit()) << "moving marks nothing";
   TypeText(info->edt_Contact, Q("李四"));
   info->mmo_Node->setFocus();
   TypeText(info->mmo_Node, Q("五金批发"));

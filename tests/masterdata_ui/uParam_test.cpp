@@ -140,6 +140,10 @@ TEST_F(ParamWindow, OpensThePageOfItsIdAndSwitchesPagesByTheMenu) {
       if (a != b) EXPECT_FALSE(Overlaps(a, b)) << a->objectName().toStdString() << " " << b->objectName().toStdString();
   }
   Png(Dlg.get(), "param-eninfo.png");
+  // the pressed button carries the marker bar, the others do not
+  const QColor marker = hsp::Skin::Color(hsp::PaletteEntry::FocusSelectBg);
+  EXPECT_TRUE(HasColour(Dlg->MenuBtn(9001)->grab().toImage().copy(0, 0, 4, 55), marker, 4));
+  EXPECT_FALSE(HasColour(Dlg->MenuBtn(9006)->grab().toImage().copy(0, 0, 4, 55), marker, 4));
 
   // clicking the pressed button keeps the same page
   Click(9001);

@@ -17,6 +17,10 @@
 #include "masterdata/uParam.h"
 #include "masterdata/uParamAfflt.h"
 #include "masterdata/uParamEnInfo.h"
+#include "masterdata/uAffltStt.h"
+#include "masterdata/uEarly.h"
+#include "masterdata/uEarlyBooks.h"
+#include "masterdata/uEnd.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -42,4 +46,9 @@ void RegisterMasterdataScreens() {
   RegisterPageClass<TFrIPConn>();
   RegisterPageClass<TFrBooks>();
   RegisterPageClass<TFrParamAfflt>();
+  // the set-up wizard (9034) and the set-up pages it and the settings window host
+  RegisterDialogClass<TFEarly>();
+  RegisterPageClass<TFrEarlyBooks>();
+  RegisterPageClass<TFrAffltStt>();
+  RegisterPageClass<TFrEnd>();
 }

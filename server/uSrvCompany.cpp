@@ -155,57 +155,9 @@ ISuperObject EditList(TSrvStore& store, const TSrvRequest& req, const TListKind&
 ISuperObject EditAfflt(TSrvStore& store, const TSrvRequest& req) { return EditList(store, req, cAfflt); }
 ISuperObject EditBooks(TSrvStore& store, const TSrvRequest& req) { return EditList(store, req, cBooks); }
 
-// ---------------------------------------------------------------- company information
-
-constexpr const char* cMsgBadInfo = "企业信息数据有误！";
-constexpr const char* cMsgNoRename = "公司名称已不能再修改！";
-
-const TTextCol cInfoTexts[] = {{"cef_TaxNum", 20}, {"cef_Contact", 20}, {"cef_Industr", 50},  {"cef_Tel", 30},
-                               {"cef_Type", 10},   {"cef_Date", 10},    {"cef_MAreas", 50},   {"cef_Prv", 50},
-                               {"cef_City", 50},   {"cef_Adr", 100},    {"cef_Node", 1000}};
-
-ISuperObject EnInfo(TSrvStore& store, const TSrvRequest& req) {
-  const int64_t accID = SrvCheckIdentity(store, req);
-  const std::string uc = std::to_string(accID);
-  const std::string now = NowDateTimeText();
-  {
-    TSrvWrite write(store);
-    ISuperObject row = store.Row("a_neinfo", "UserCode = " + uc);
-    if (!row) {
-      row = ISuperObject::Object();
-      row.SetI("cef_CoNameEditNum", 0);
-    }
-    for (const TTextCol& c : cInfoTexts) {
-      const std::string text = Trimmed(req.Data, c.Name);
-      if (Utf8Length(text) > c.MaxLen) throw std::runtime_error(cMsgBadInfo);
-      row.SetS(c.Name, text);
-    }
-    const int64_t ratio = req.Data.I("cef_DoneRatio");
-    row.SetI("cef_DoneRatio", ratio >= 0 && ratio <= 100 ? ratio : 0);
-    if (req.Data.Has("cef_CoName")) {
-      const std::string name = Trimmed(req.Data, "cef_CoName");
-      if (name.empty() || Utf8Length(name) > 30) throw std::runtime_error(cMsgBadInfo);
-      if (name != Trimmed(row, "cef_CoName")) {
-        const int64_t left = row.I("cef_CoNameEditNum");
-        if (left <= 0) throw std::runtime_error(cMsgNoRename);
-        row.SetI("cef_CoNameEditNum", left - 1);
-        row.SetS("cef_CoName", name);
-        row.SetS("cef_Name", name);
-      }
-    }
-    row.SetI("State", 1);
-    row.SetI("AccPer", SrvPeriodOf(now));
-    const int64_t ct = store.NextCounter(accID, now);
-    store.WriteRows("a_neinfo", row, accID, ct, now);
-    write.Commit();
-  }
-  return store.Row("a_neinfo", "UserCode = " + uc);
-}
-
 }  // namespace
 
 void RegisterSrvCompanyRoutes(TSrvRoutes& routes) {
   routes.Add("SettingDBSave", "EditAfflt", EditAfflt);
   routes.Add("SettingDBSave", "EditBooks", EditBooks);
-  routes.Add("EarlyDBSave", "EnInfo", EnInfo);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The server's side of the company's own records: its branches, its account
-// books and its information row.
+// The server's side of the company's own lists: its branches and its
+// account books.
 //
 // "SettingDBSave"."EditAfflt" / "EditBooks" take {"Data": rows} of branches
 // (af_ID, af_Name, af_Tel, af_Add, State 0 or 1) or books (ab_ID, ab_Name,
@@ -12,11 +12,6 @@
 // stored rows sent, deleted ones (State 0) included, so that the client marks
 // them too. A new branch belongs to the book it was made in; a new book
 // starts in the current period.
-//
-// "EarlyDBSave"."EnInfo" takes the company page's save object and answers the
-// stored information row. The name changes only while the row's remaining
-// count of name changes is above 0, and each change takes one off; the count
-// is the server's own, whatever the client sends.
 
 class TSrvRoutes;
 

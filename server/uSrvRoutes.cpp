@@ -12,6 +12,7 @@
 #include "uSrvCmmdt.h"
 #include "uSrvCompany.h"
 #include "uSrvDepot.h"
+#include "uSrvEarly.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
@@ -146,4 +147,5 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);
+  RegisterSrvEarlyRoutes(routes);
 }

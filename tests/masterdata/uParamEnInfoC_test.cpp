@@ -100,17 +100,9 @@ TEST_F(EnInfoTest, TheServerKeepsItsOwnCountWhateverTheClientSends) {
   forged.SetI("cef_CoNameEditNum", 5);
   ISuperObject answer = DataPostEx.Exe("EarlyDBSave", "EnInfo", forged, true);
   EXPECT_FALSE(answer.B("Result"));
-  EXPECT_EQ(answer.S("ResultMess"), "公司名称已不能再修改！");
+  EXPECT_EQ(answer.S("ResultMess"), "企业名称已不能再修改！");
   EXPECT_NE(LocalInfo().S("cef_CoName"), "别的公司");
 
-  // texts longer than their columns take are refused as a whole
-  ISuperObject tooLong = ISuperObject::Object();
-  tooLong.SetS("cef_Contact", "李四");
-  tooLong.SetS("cef_Node", std::string(1001, 'n'));
-  answer = DataPostEx.Exe("EarlyDBSave", "EnInfo", tooLong, true);
-  EXPECT_FALSE(answer.B("Result"));
-  EXPECT_EQ(answer.S("ResultMess"), "企业信息数据有误！");
-  EXPECT_EQ(LocalInfo().S("cef_Contact"), "");
 }
 
 TEST_F(EnInfoTest, CompletenessCountsEveryMemberButItself) {

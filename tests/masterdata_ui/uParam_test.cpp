@@ -182,6 +182,19 @@ TEST_F(ParamWindow, OpensThePageOfItsIdAndSwitchesPagesByTheMenu) {
   EXPECT_FALSE(net->grp_proxy->isHidden());
   EXPECT_TRUE(net->IsEdit());
   Png(Dlg.get(), "param-net.png");
+
+  // the pages of other units, where registered, open in the same host
+  for (int64_t id : {9030, 9031, 9032, 9033}) {
+    const TParamMenuItem* item = ParamMenuByID(id);
+    if (!TPageClasses::Has(item->PageClass)) continue;
+    SCOPED_TRACE(item->PageClass);
+    TMsgAnswers leave({true});
+    Click(id);
+    ASSERT_NE(Dlg->CurrentFrame(), nullptr);
+    EXPECT_EQ(Dlg->CurrentFrame()->metaObject()->className(), std::string(item->PageClass));
+    EXPECT_EQ(Checked(), (std::vector<int64_t>{id}));
+    Png(Dlg.get(), (std::string("param-") + std::to_string(id) + ".png").c_str());
+  }
 }
 
 TEST_F(ParamWindow, LeavingAnEditedPageAndAnsweringNoKeepsThePageAndItsButton) {

@@ -35,6 +35,7 @@
 #include "support/DialogDriver.h"
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
+#include "support/LocalPort.h"
 #include "support/StandInServer.h"
 #include "support/TestTips.h"
 #include "ui/uInputTextDlg.h"
@@ -182,6 +183,23 @@ TEST_F(ParamWindow, OpensThePageOfItsIdAndSwitchesPagesByTheMenu) {
   EXPECT_FALSE(net->grp_proxy->isHidden());
   EXPECT_TRUE(net->IsEdit());
   Png(Dlg.get(), "param-net.png");
+  // an intranet site whose proxy does not answer is not saved; the page keeps
+  // what was entered
+  {
+    TLocalPort silent(true);
+    net->edt_IP->setText(QString::fromStdString(silent.Host()));
+    TipLog tips;
+    EXPECT_FALSE(net->SaveData(true));
+    EXPECT_EQ(tips.tips, (std::vector<std::string>{"与代理服务器网络不通，请检查IP地址或代理服务器是否开机！"}));
+    EXPECT_TRUE(net->IsEdit());
+    EXPECT_EQ(net->edt_IP->text(), QString::fromStdString(silent.Host()));
+    EXPECT_EQ(SQLiteDB->ReadIni("SystemNet", "Type", false), "");
+  }
+  QTest::mouseClick(net->rb_Type[1], Qt::LeftButton, {}, QPoint(8, net->rb_Type[1]->height() / 2));
+  EXPECT_TRUE(net->grp_proxy->isHidden());
+  EXPECT_TRUE(net->SaveData(false));
+  EXPECT_FALSE(net->IsEdit());
+  EXPECT_EQ(ISuperObject::Parse(SQLiteDB->ReadIni("SystemNet", "Type", false)).I("Type"), 1);
 
   // the pages of other units, where registered, open in the same host
   for (int64_t id : {9030, 9031, 9032, 9033}) {

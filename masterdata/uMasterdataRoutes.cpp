@@ -74,9 +74,6 @@ void RegisterMasterdataRoutes() {
       .Op("ExInitSave", &TDepotDBSave::ExInitSave)
       .Op("ExLow", &TDepotDBSave::ExLow)
       .Op("ExInitList", &TDepotDBSave::ExInitList);
-  // the company page's part of the set-up routes
-  reg.Class<TEarlyDBRead>("TEarlyDBRead").Op("EnInfo", &TEarlyDBRead::EnInfo);
-  reg.Class<TEarlyDBSave>("TEarlyDBSave").Op("EnInfo", &TEarlyDBSave::EnInfo);
   reg.Class<TSettingDBRead>("TSettingDBRead")
       .Op("Afflt", &TSettingDBRead::Afflt)
       .Op("Books", &TSettingDBRead::Books)

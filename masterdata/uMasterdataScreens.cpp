@@ -12,15 +12,15 @@
 #include "masterdata/uDepotPos.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
-#include "masterdata/uAffltStt.h"
-#include "masterdata/uEarly.h"
-#include "masterdata/uEarlyBooks.h"
-#include "masterdata/uEnd.h"
 #include "masterdata/uBooks.h"
 #include "masterdata/uIPConn.h"
 #include "masterdata/uParam.h"
 #include "masterdata/uParamAfflt.h"
 #include "masterdata/uParamEnInfo.h"
+#include "masterdata/uAffltStt.h"
+#include "masterdata/uEarly.h"
+#include "masterdata/uEarlyBooks.h"
+#include "masterdata/uEnd.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -40,15 +40,15 @@ void RegisterMasterdataScreens() {
   RegisterSelectCust();
   TCustTip::Register();
   RegisterDialogClass<TFCmmdtEdit>();
-  // the set-up wizard (9034) and the set-up pages it and the settings window host
-  RegisterDialogClass<TFEarly>();
-  RegisterPageClass<TFrEarlyBooks>();
-  RegisterPageClass<TFrAffltStt>();
-  RegisterPageClass<TFrEnd>();
   // the settings window and the pages it makes by class name
   RegisterDialogClass<TFParam>();
   RegisterPageClass<TFrParamEnInfo>();
   RegisterPageClass<TFrIPConn>();
   RegisterPageClass<TFrBooks>();
   RegisterPageClass<TFrParamAfflt>();
+  // the set-up wizard (9034) and the set-up pages it and the settings window host
+  RegisterDialogClass<TFEarly>();
+  RegisterPageClass<TFrEarlyBooks>();
+  RegisterPageClass<TFrAffltStt>();
+  RegisterPageClass<TFrEnd>();
 }

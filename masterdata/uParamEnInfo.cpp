@@ -56,7 +56,7 @@ TFrParamEnInfo::TFrParamEnInfo(QWidget* AOwner) : TFrSettFrParent(AOwner) {
   edt_Contact = Input<hsp::CapEdit>(sPanel1, "edt_Contact", "联系人", 2, true);
   cbb_Industr = Input<hsp::CapComboBoxEx>(sPanel1, "cbb_Industr", "所属行业", 3, false);
   edt_Tel = Input<hsp::CapEdit>(sPanel1, "edt_Tel", "业务电话", 3, true);
-  cbb_Type = Input<hsp::CapComboBoxEx>(sPanel1, "cbb_Type", "公司类别", 4, false);
+  cbb_Type = Input<hsp::CapPopupBox>(sPanel1, "cbb_Type", "公司类别", 4, false);
   edt_Date = Input<hsp::CapDateEdit>(sPanel1, "edt_Date", "注册日期", 4, true);
   edt_MAreas = Input<hsp::CapEdit>(sPanel1, "edt_MAreas", "主营范围", 5, false, true);
   cbb_Prv = Input<hsp::CapComboBoxEx>(sPanel1, "cbb_Prv", "所在省份", 6, false);
@@ -102,6 +102,7 @@ TFrParamEnInfo::TFrParamEnInfo(QWidget* AOwner) : TFrSettFrParent(AOwner) {
   for (hsp::CapEdit* e : {edt_EnName, edt_TaxNum, edt_Contact, edt_Tel, edt_MAreas, edt_Adr})
     connect(e, &QLineEdit::textChanged, this, [this, e] { EditChange(e); });
   connect(edt_Date, &QLineEdit::textChanged, this, [this] { EditChange(edt_Date); });
+  connect(cbb_Type, &QLineEdit::textChanged, this, [this] { EditChange(cbb_Type); });
   connect(mmo_Node, &QPlainTextEdit::textChanged, this, [this] {
     if (!IsSysUpdate() && !mmo_Node->toPlainText().isEmpty()) SetIsEdit(true);
   });
@@ -114,8 +115,7 @@ void TFrParamEnInfo::Init() {
   FPrv = std::make_unique<TuComboBox>(cbb_Prv, diNode, true, ResoucesMain ? ResoucesMain->PRList() : "");
   FCity = std::make_unique<TuComboBox>(cbb_City, diNode, true, "");
   FIndustr = std::make_unique<TuComboBox>(cbb_Industr, diNode, true, TResoucesMain::IndustrList());
-  FType = std::make_unique<TuComboBox>(cbb_Type, diNode, true, cTypeList);
-  FType->SetOnChange([this](QObject*) { EditChange(cbb_Type); });
+  FType = std::make_unique<TuPopupBox>(cbb_Type, diNode, cTypeList);
   FPrv->SetOnChange([this](QObject*) { SetCityList(FPrv->ID(), ""); });
   SetIsSysUpdate(false);
 
@@ -169,7 +169,7 @@ void TFrParamEnInfo::FillData() {
     }
   };
   choose(*FIndustr, TJons::S(row, "cef_Industr"));
-  choose(*FType, TJons::S(row, "cef_Type"));
+  FType->SetID(TJons::S(row, "cef_Type"));
   choose(*FPrv, TJons::S(row, "cef_Prv"));
   SetCityList(FPrv->ID(), TJons::S(row, "cef_City"));
   edt_EnName->setReadOnly(!FDtC.CanRename());

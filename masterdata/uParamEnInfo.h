@@ -24,9 +24,11 @@ class QLabel;
 class QPlainTextEdit;
 class TPnlMF;
 class TuComboBox;
+class TuPopupBox;
 namespace hsp {
 class CapComboBoxEx;
 class CapDateEdit;
+class CapPopupBox;
 class CapEdit;
 }  // namespace hsp
 
@@ -44,7 +46,7 @@ class TFrParamEnInfo : public TFrSettFrParent {
   hsp::CapEdit* edt_Contact;
   hsp::CapComboBoxEx* cbb_Industr;
   hsp::CapEdit* edt_Tel;
-  hsp::CapComboBoxEx* cbb_Type;
+  hsp::CapPopupBox* cbb_Type;  // the shared check list over "1=商贸型,2=生产型"
   hsp::CapDateEdit* edt_Date;
   hsp::CapEdit* edt_MAreas;
   hsp::CapComboBoxEx* cbb_Prv;
@@ -75,6 +77,6 @@ class TFrParamEnInfo : public TFrSettFrParent {
   std::unique_ptr<TuComboBox> FPrv;
   std::unique_ptr<TuComboBox> FCity;
   std::unique_ptr<TuComboBox> FIndustr;
-  std::unique_ptr<TuComboBox> FType;
+  std::unique_ptr<TuPopupBox> FType;
   std::unique_ptr<TPnlMF> FPnlMF;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// The server's side of the company's own records: its branches and its
-// account books (the information row is saved by the set-up's "EnInfo",
-// uSrvEarly).
+// The server's side of the company's own lists: its branches and its
+// account books.
 //
 // "SettingDBSave"."EditAfflt" / "EditBooks" take {"Data": rows} of branches
 // (af_ID, af_Name, af_Tel, af_Add, State 0 or 1) or books (ab_ID, ab_Name,

@@ -102,6 +102,7 @@ TEST_F(EnInfoTest, TheServerKeepsItsOwnCountWhateverTheClientSends) {
   EXPECT_FALSE(answer.B("Result"));
   EXPECT_EQ(answer.S("ResultMess"), "企业名称已不能再修改！");
   EXPECT_NE(LocalInfo().S("cef_CoName"), "别的公司");
+
 }
 
 TEST_F(EnInfoTest, CompletenessCountsEveryMemberButItself) {

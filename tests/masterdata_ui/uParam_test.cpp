@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -34,6 +35,7 @@
 #include "support/DialogDriver.h"
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
+#include "support/LocalPort.h"
 #include "support/StandInServer.h"
 #include "support/TestTips.h"
 #include "ui/uInputTextDlg.h"
@@ -99,11 +101,22 @@ TEST_F(ParamWindow, OpensThePageOfItsIdAndSwitchesPagesByTheMenu) {
   EXPECT_FALSE(Overlaps(Dlg->SBtn_NextOk, Dlg->SBtn_No));
   EXPECT_TRUE(FitsText(Dlg->SBtn_NextOk, Dlg->SBtn_NextOk->text()));
 
-  // 9005: the personal page is not in this library; nothing shows, no crash
+  // 9005: the personal page, made anew on every click (its "Name" is not its
+  // caption); where its class is not registered, nothing shows
   Open(9005);
   EXPECT_EQ(Dlg->TypeGID(), 9005);
-  EXPECT_EQ(Dlg->CurrentFrame(), nullptr);
-  EXPECT_TRUE(Checked().empty());
+  if (TPageClasses::Has("TFrParamL")) {
+    TFrFrameParent* personal = Dlg->CurrentFrame();
+    ASSERT_NE(personal, nullptr);
+    EXPECT_EQ(Checked(), (std::vector<int64_t>{9005}));
+    QPointer<TFrFrameParent> first(personal);
+    Click(9005);
+    EXPECT_TRUE(first.isNull()) << "the personal page is made again";
+    EXPECT_NE(Dlg->CurrentFrame(), nullptr);
+  } else {
+    EXPECT_EQ(Dlg->CurrentFrame(), nullptr);
+    EXPECT_TRUE(Checked().empty());
+  }
 
   Open(9001);
   auto* info = Page<TFrParamEnInfo>();
@@ -128,6 +141,10 @@ TEST_F(ParamWindow, OpensThePageOfItsIdAndSwitchesPagesByTheMenu) {
       if (a != b) EXPECT_FALSE(Overlaps(a, b)) << a->objectName().toStdString() << " " << b->objectName().toStdString();
   }
   Png(Dlg.get(), "param-eninfo.png");
+  // the pressed button carries the marker bar, the others do not
+  const QColor marker = hsp::Skin::Color(hsp::PaletteEntry::FocusSelectBg);
+  EXPECT_TRUE(HasColour(Dlg->MenuBtn(9001)->grab().toImage().copy(0, 0, 4, 55), marker, 4));
+  EXPECT_FALSE(HasColour(Dlg->MenuBtn(9006)->grab().toImage().copy(0, 0, 4, 55), marker, 4));
 
   // clicking the pressed button keeps the same page
   Click(9001);
@@ -166,6 +183,36 @@ TEST_F(ParamWindow, OpensThePageOfItsIdAndSwitchesPagesByTheMenu) {
   EXPECT_FALSE(net->grp_proxy->isHidden());
   EXPECT_TRUE(net->IsEdit());
   Png(Dlg.get(), "param-net.png");
+  // an intranet site whose proxy does not answer is not saved; the page keeps
+  // what was entered
+  {
+    TLocalPort silent(true);
+    net->edt_IP->setText(QString::fromStdString(silent.Host()));
+    TipLog tips;
+    EXPECT_FALSE(net->SaveData(true));
+    EXPECT_EQ(tips.tips, (std::vector<std::string>{"与代理服务器网络不通，请检查IP地址或代理服务器是否开机！"}));
+    EXPECT_TRUE(net->IsEdit());
+    EXPECT_EQ(net->edt_IP->text(), QString::fromStdString(silent.Host()));
+    EXPECT_EQ(SQLiteDB->ReadIni("SystemNet", "Type", false), "");
+  }
+  QTest::mouseClick(net->rb_Type[1], Qt::LeftButton, {}, QPoint(8, net->rb_Type[1]->height() / 2));
+  EXPECT_TRUE(net->grp_proxy->isHidden());
+  EXPECT_TRUE(net->SaveData(false));
+  EXPECT_FALSE(net->IsEdit());
+  EXPECT_EQ(ISuperObject::Parse(SQLiteDB->ReadIni("SystemNet", "Type", false)).I("Type"), 1);
+
+  // the pages of other units, where registered, open in the same host
+  for (int64_t id : {9030, 9031, 9032, 9033}) {
+    const TParamMenuItem* item = ParamMenuByID(id);
+    if (!TPageClasses::Has(item->PageClass)) continue;
+    SCOPED_TRACE(item->PageClass);
+    TMsgAnswers leave({true});
+    Click(id);
+    ASSERT_NE(Dlg->CurrentFrame(), nullptr);
+    EXPECT_EQ(Dlg->CurrentFrame()->metaObject()->className(), std::string(item->PageClass));
+    EXPECT_EQ(Checked(), (std::vector<int64_t>{id}));
+    Png(Dlg.get(), (std::string("param-") + std::to_string(id) + ".png").c_str());
+  }
 }
 
 TEST_F(ParamWindow, LeavingAnEditedPageAndAnsweringNoKeepsThePageAndItsButton) {
@@ -318,7 +365,14 @@ TEST_F(ParamWindow, TheCompanyPageSavesThroughTheServerAndKeepsWhatWasTyped) {
   Open(9001);
   auto* info = Page<TFrParamEnInfo>();
   ASSERT_NE(info, nullptr);
-  info->edt_Contact->setFocus();
+  // Enter goes row by row, left to right, past the read-only account inputs
+  QApplication::setActiveWindow(Dlg.get());
+  info->edt_EnName->setFocus();
+  QTest::keyClick(info->edt_EnName, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), info->edt_TaxNum);
+  QTest::keyClick(info->edt_TaxNum, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), info->edt_Contact);
+  EXPECT_FALSE(info->IsEdit()) << "moving marks nothing";
   TypeText(info->edt_Contact, Q("李四"));
   info->mmo_Node->setFocus();
   TypeText(info->mmo_Node, Q("五金批发"));
@@ -358,17 +412,53 @@ TEST_F(ParamWindow, TheCompanyPageSavesThroughTheServerAndKeepsWhatWasTyped) {
   EXPECT_EQ(SQLiteDB->GetRow(diNeInfo, "1 = 1").S("cef_Tel"), stored.S("cef_Tel"));
 }
 
+TEST_F(ParamWindow, AClerkCannotChangeTheCompanyAndANameWithoutChangesLeftStays) {
+  // the company row with no name change left, read by a user who is not the
+  // company's main user
+  SQLiteDB->ExecSql("UPDATE a_neinfo SET cef_CoNameEditNum = 0");
+  ISuperObject reply = Demo.Reply().Clone();
+  reply.O("User").SetI("us_IsMain", 0);
+  Demo.Ctx().InitData(reply);
+  Open(9001);
+  auto* info = Page<TFrParamEnInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->edt_EnName->isReadOnly());
+  EXPECT_EQ(info->lblCoNameTip->text(), Q("提示：公司名称还可修改0次！"));
+  EXPECT_FALSE(info->lblMainTip->isHidden());
+  EXPECT_EQ(info->lblMainTip->text(), Q("请用主账户登录设置"));
+  for (QWidget* w : {static_cast<QWidget*>(info->edt_EnName), static_cast<QWidget*>(info->edt_Contact),
+                     static_cast<QWidget*>(info->cbb_Prv), static_cast<QWidget*>(info->mmo_Node)})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  Png(Dlg.get(), "param-eninfo-clerk.png");
+  // what it would send: the unchanged name with the count 0
+  ISuperObject save = info->ReturnSaveData();
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save.I("cef_CoNameEditNum"), 0);
+  EXPECT_EQ(save.S("cef_CoName"), info->DtC().OldCoName());
+}
+
 TEST_F(ParamWindow, AnUnregisteredPageClassOpensNothing) {
-  Open(9032);
+  // what the menu dispatcher and the set-up find by name
+  EXPECT_TRUE(TDialogClasses::Has("TFParam"));
+  for (const char* page : {"TFrParamEnInfo", "TFrIPConn", "TFrBooks", "TFrParamAfflt"})
+    EXPECT_TRUE(TPageClasses::Has(page)) << page;
+
+  // only the network page registered
+  TPageClasses::Clear();
+  RegisterPageClass<TFrIPConn>();
+  Open(9001);
   EXPECT_EQ(Dlg->CurrentFrame(), nullptr);
   EXPECT_TRUE(Checked().empty());
   Open(9029);
   ASSERT_NE(Page<TFrIPConn>(), nullptr);
   TMsgAnswers answers;
-  Click(9031);
+  Click(9006);
   EXPECT_NE(Page<TFrIPConn>(), nullptr) << "the page shown stays";
   EXPECT_EQ(Checked(), (std::vector<int64_t>{9029}));
-  EXPECT_TRUE(TPageClasses::Has("TFrParamEnInfo"));
+  EXPECT_EQ(answers.Count(), 0);
+  RegisterPageClass<TFrParamEnInfo>();
+  RegisterPageClass<TFrBooks>();
+  RegisterPageClass<TFrParamAfflt>();
 }
 
 }  // namespace

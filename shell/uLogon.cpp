@@ -415,7 +415,7 @@ void Tfrm_Logon::RegisterFrame(const TFrameClass& zClass) { FrameRegistry()[zCla
 void Tfrm_Logon::ShowFrame(const TFrameClass& zClass, const ISuperObject& zData, int wTime) {
   TFrFrameParent* frame = CreateNewFrame(zClass, zData);
   if (auto* lf = qobject_cast<TFrLogonParent*>(frame)) lf->FLogonC = FLogonC;
-  UpdateFrame(spnl_Main, 0, wTime);
+  UpdateFrame(spnl_Main, 0, wTime);  // the new frame comes up out of a blur
 }
 
 void Tfrm_Logon::SwitchAcc() { ShowFrame(FrameClassOf<TFrLogonSwitch>(), nullptr, kBlurMs); }

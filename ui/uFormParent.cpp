@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -278,21 +279,21 @@ void TFFormParent::UpdateFrame(QWidget* PanelContainer, int AnimType, int wTime)
   // the frame takes its place now, not at the next turn of the event loop
   if (PanelContainer && PanelContainer->layout()) PanelContainer->layout()->activate();
   if (FCurrentFrame) FCurrentFrame->SetFocusControl();
-  if (!FCurrentFrame || wTime <= 0) return;
-  // the new frame comes up out of a blur
-  TFrFrameParent* frame = FCurrentFrame;
-  auto* fx = new QGraphicsOpacityEffect(frame);
-  fx->setOpacity(0);
-  frame->setGraphicsEffect(fx);
-  auto* anim = new QPropertyAnimation(fx, "opacity", frame);
-  anim->setDuration(wTime);
-  anim->setStartValue(0.0);
-  anim->setEndValue(1.0);
-  QPointer<TFrFrameParent> guard(frame);
-  connect(anim, &QPropertyAnimation::finished, frame, [guard] {
-    if (guard) guard->setGraphicsEffect(nullptr);
-  });
-  anim->start(QAbstractAnimation::DeleteWhenStopped);
+  if (FCurrentFrame && wTime > 0 && QGuiApplication::platformName() != "offscreen") {
+    TFrFrameParent* frame = FCurrentFrame;
+    auto* fx = new QGraphicsOpacityEffect(frame);
+    fx->setOpacity(0);
+    frame->setGraphicsEffect(fx);
+    auto* anim = new QPropertyAnimation(fx, "opacity", frame);
+    anim->setDuration(wTime);
+    anim->setStartValue(0.0);
+    anim->setEndValue(1.0);
+    QPointer<TFrFrameParent> guard(frame);
+    connect(anim, &QPropertyAnimation::finished, frame, [guard] {
+      if (guard) guard->setGraphicsEffect(nullptr);
+    });
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+  }
 }
 
 void TFFormParent::FreeFrame() {

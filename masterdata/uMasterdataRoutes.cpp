@@ -12,6 +12,7 @@
 #include "masterdata/uDepotDBSave.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uEarlyDBSave.h"
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
 #include "masterdata/uUintClass.h"
@@ -90,6 +91,7 @@ void RegisterMasterdataRoutes() {
       .Op("EditType", &TSettingDBSave::EditType)
       .Op("EditUnit", &TSettingDBSave::EditUnit)
       .Op("ClearData", &TSettingDBSave::ClearData);
+  reg.Class<TEarlyDBSave>("TEarlyDBSave").Op("InitCmmdt", &TEarlyDBSave::InitCmmdt);
   // the list routes of the commodity, depot, customer and supplier lists
   reg.ListRoute<TCmmdtRoute>(TCmmdtRoute::cName);
   reg.ListRoute<TDepotRoute>(TDepotRoute::cName);

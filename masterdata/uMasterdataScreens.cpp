@@ -12,6 +12,11 @@
 #include "masterdata/uDepotPos.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uDict.h"
+#include "masterdata/uEarlyCmmdt.h"
+#include "masterdata/uParamL.h"
+#include "masterdata/uSettLParam.h"
+#include "shell/uMainForm.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -31,4 +36,11 @@ void RegisterMasterdataScreens() {
   RegisterSelectCust();
   TCustTip::Register();
   RegisterDialogClass<TFCmmdtEdit>();
+  // the dictionary window, the commodity and personal settings pages (made
+  // by name by the settings window and the set-up wizard), and the main
+  // window's appearance dialog
+  RegisterDialogClass<TFDict>();
+  RegisterPageClass<TFrEarlyCmmdt>();
+  RegisterPageClass<TFrParamL>();
+  TfMainForm::UpdateScreens([](TMainFormScreens& s) { s.SettLParam = [] { ShowSettLParam(); }; });
 }

@@ -6,6 +6,10 @@
 //                   and the dialog classes;
 //   TDialogClasses  dialog classes: the menu dispatcher makes a new dialog of
 //                   the class for each opening (named "tlg_" + the number);
+//   TPageClasses    the pages a dialog hosts one at a time (the settings
+//                   pages, the set-up steps): the host makes a new page of
+//                   the class by name, so pages of libraries above the
+//                   host's are found as well;
 //   TSharedForms    the windows that live for the whole run (the pop-up
 //                   lists, the tip window, the input and selection forms):
 //                   start-up makes them by name in its own order and skips a
@@ -25,6 +29,7 @@
 
 class QWidget;
 class TFFormParent;
+class TFrFrameParent;
 
 // The classes derived from TBase by name.
 template <class TBase>
@@ -64,6 +69,14 @@ using TDialogClasses = TClassRegistry<TFFormParent>;
 template <class T>
 void RegisterDialogClass() {
   TDialogClasses::Add<T>();
+}
+
+using TPageClasses = TClassRegistry<TFrFrameParent>;
+
+// Registers T (a frame on TFrFrameParent) under its class name.
+template <class T>
+void RegisterPageClass() {
+  TPageClasses::Add<T>();
 }
 
 class TSharedForms {

@@ -233,6 +233,28 @@ TEST_F(DictWindow, AnIdOfNoKindShowsNoEditorAndTheUnitsShowTheUnitPage) {
   }
 }
 
+TEST_F(DictWindow, AKindWithoutRightIsPassedOverSilently) {
+  // a clerk's group that grants the commodity categories only
+  Demo->Ctx().Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":1,"prv_Re":"{\"9012\":1}"})"),
+                              nullptr);
+  TFDict refused;
+  Open(refused, 9023);
+  EXPECT_EQ(refused.Page(), nullptr);
+  EXPECT_FALSE(refused.MenuButton(9023)->isChecked());
+
+  TFDict dlg;
+  Open(dlg, 9012);
+  TFrSettFrParent* page = dlg.Page();
+  ASSERT_TRUE(page);
+  TAnswers answers;
+  QTest::mouseClick(dlg.MenuButton(9023), Qt::LeftButton);
+  EXPECT_EQ(dlg.Page(), page);
+  EXPECT_EQ(dlg.CurrentTypeID(), 9012);
+  EXPECT_TRUE(dlg.MenuButton(9012)->isChecked());
+  EXPECT_FALSE(dlg.MenuButton(9023)->isChecked());
+  EXPECT_TRUE(answers.Asked.empty()) << "no message";
+}
+
 // A fixed account of the company, here and on the server.
 const char* const kFixedAccount =
     "INSERT INTO b_fnaccount (fa_ID, fa_Fix, fa_Code, fa_Name, UserCode, AccBookID, AffltID, UpdateCt, State) "

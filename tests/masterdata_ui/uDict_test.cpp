@@ -233,6 +233,41 @@ TEST_F(DictWindow, AnIdOfNoKindShowsNoEditorAndTheUnitsShowTheUnitPage) {
   }
 }
 
+// 其它收款项目 (9016): an item added by the window comes back from the save
+// with an integer id; closing with an unsaved item asks, and no keeps the
+// window open.
+TEST_F(DictWindow, IncomeItemsAreSavedAndAnEditedEditorAsksBeforeClosing) {
+  TFDict dlg;
+  Open(dlg, 9016);
+  auto* page = qobject_cast<TFrDSbjType*>(dlg.Page());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->btn_Add->text(), Q("新增其它收款项目"));
+  EXPECT_FALSE(page->btn_Expand->isVisibleTo(page)) << "a flat list";
+  TAnswers answers;
+  answers.Names = {"场地租金"};
+  QTest::mouseClick(page->btn_Add, Qt::LeftButton);
+  EXPECT_TRUE(page->IsEdit());
+  EXPECT_TRUE(Links(dlg, "场地租金").contains("del"));
+  EXPECT_FALSE(Links(dlg, "场地租金").contains("add")) << "items take no children";
+  QTest::mouseClick(dlg.SBtn_NextOk, Qt::LeftButton);
+  EXPECT_FALSE(page->IsEdit());
+  const ISuperObject item = TJons::GetJArrRow("ct_Name", "场地租金", page->DtC().Data());
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item.O("sc_ID").DataType(), stInt);
+  EXPECT_EQ(item.I("sc_Coe"), 1);
+  SavePng(&dlg, "dict-9016-items.png");
+
+  answers.Names = {"押金收入"};
+  QTest::mouseClick(page->btn_Add, Qt::LeftButton);
+  answers.Yes = {false};
+  QTest::mouseClick(dlg.SBtn_No, Qt::LeftButton);
+  EXPECT_EQ(answers.Asked, std::vector<std::string>{"确定要放弃修改吗！"});
+  EXPECT_TRUE(dlg.isVisible()) << "no keeps the window open";
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  EXPECT_EQ(answers.Asked.size(), 2u) << "Escape asks as well";
+  EXPECT_FALSE(dlg.isVisible()) << "yes closes";
+}
+
 TEST_F(DictWindow, AKindWithoutRightIsPassedOverSilently) {
   // a clerk's group that grants the commodity categories only
   Demo->Ctx().Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":1,"prv_Re":"{\"9012\":1}"})"),

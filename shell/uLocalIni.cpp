@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <cstdlib>
 #include <mutex>
 
 #include "core/uSQLiteDB.h"
@@ -23,6 +24,8 @@ std::string TLocalIni::DefaultFile() {
     std::lock_guard<std::mutex> g(gDefaultLock);
     if (!gDefaultFile.empty()) return gDefaultFile;
   }
+  // a settings file named by the environment (the test programs' own)
+  if (const char* env = std::getenv("HS_LOCAL_INI"); env && *env) return env;
   return TSQLiteDB::ProgramFolder() + "lm.ini";
 }
 

@@ -28,7 +28,8 @@ class TLocalIni {
   explicit TLocalIni(std::string zFile = "");
 
   const std::string& File() const { return FFile; }
-  // The program folder's "lm.ini", or the file set in its place.
+  // The program folder's "lm.ini", or the file set in its place
+  // (SetDefaultFile, else the environment's HS_LOCAL_INI).
   static std::string DefaultFile();
   // Puts another file in place of the program folder's (tests point it at a
   // temporary folder); empty gives the program folder's back.

@@ -33,6 +33,7 @@
 #include "support/GuiTest.h"
 #include "support/StandInServer.h"
 #include "support/TestTips.h"
+#include "ui/uScreenClasses.h"
 
 namespace {
 
@@ -198,6 +199,20 @@ TEST_F(CommodityPage, SwitchesAndCaptionsTypedAreSavedIntoTheSession) {
   EXPECT_TRUE(wizard->chk_Cms[1]->isChecked());
   EXPECT_FALSE(wizard->chk_Cms[0]->isChecked());
   EXPECT_EQ(wizard->edt_LOW->text(), Q("底价"));
+}
+
+// What the settings window, the set-up wizard and the menu dispatcher find
+// by name once the library's screens are registered.
+TEST(SettingsScreensByName, PagesAndTheDictionaryWindowAreRegistered) {
+  EnsureGuiApp();
+  RegisterMasterdataScreens();
+  for (const char* page : {"TFrEarlyCmmdt", "TFrParamL"}) {
+    std::unique_ptr<TFrFrameParent> made(TPageClasses::Create(page));
+    ASSERT_TRUE(made) << page;
+    EXPECT_STREQ(made->metaObject()->className(), page);
+  }
+  EXPECT_TRUE(TDialogClasses::Has("TFDict"));
+  TfMainForm::SetScreens({});
 }
 
 // The appearance dialog as the main window opens it: a moved hue recolours

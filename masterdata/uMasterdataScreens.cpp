@@ -21,6 +21,11 @@
 #include "masterdata/uEarly.h"
 #include "masterdata/uEarlyBooks.h"
 #include "masterdata/uEnd.h"
+#include "masterdata/uDict.h"
+#include "masterdata/uEarlyCmmdt.h"
+#include "masterdata/uParamL.h"
+#include "masterdata/uSettLParam.h"
+#include "shell/uMainForm.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -51,4 +56,11 @@ void RegisterMasterdataScreens() {
   RegisterPageClass<TFrEarlyBooks>();
   RegisterPageClass<TFrAffltStt>();
   RegisterPageClass<TFrEnd>();
+  // the dictionary window, the commodity and personal settings pages (made
+  // by name by the settings window and the set-up wizard), and the main
+  // window's appearance dialog
+  RegisterDialogClass<TFDict>();
+  RegisterPageClass<TFrEarlyCmmdt>();
+  RegisterPageClass<TFrParamL>();
+  TfMainForm::UpdateScreens([](TMainFormScreens& s) { s.SettLParam = [] { ShowSettLParam(); }; });
 }

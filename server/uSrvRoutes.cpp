@@ -10,7 +10,9 @@
 #include "core/uSQLMerge.h"
 #include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
+#include "uSrvCust.h"
 #include "uSrvDepot.h"
+#include "uSrvInitAcc.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
@@ -143,5 +145,7 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvSettingRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
+  RegisterSrvCustRoutes(routes);
+  RegisterSrvInitAccRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);
 }

@@ -5,6 +5,8 @@
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uCust.h"
 #include "masterdata/uCustC.h"
+#include "masterdata/uCustInitial.h"
+#include "masterdata/uCustRoute.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uSelectCust.h"
 #include "masterdata/uDepotEdit.h"
@@ -12,6 +14,8 @@
 #include "masterdata/uDepotPos.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uInitInv.h"
+#include "masterdata/uInitialAcc.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -31,4 +35,9 @@ void RegisterMasterdataScreens() {
   RegisterSelectCust();
   TCustTip::Register();
   RegisterDialogClass<TFCmmdtEdit>();
+  // the opening balances: the money-account page of the settings and the
+  // set-up, the depot list's "T_InitInv" and the partner lists' "T_BatInit"
+  RegisterPageClass<TFrInitialAcc>();
+  TDepotRoute::SetInitInvHook([](const std::string& zDepotID) { return ShowInitInv(zDepotID); });
+  TCustRoute::SetCustInitialHook([](int zTypeGID, const ISuperObject& zRows) { return ShowCustInitial(zTypeGID, zRows); });
 }

@@ -6,6 +6,8 @@
 //                   and the dialog classes;
 //   TDialogClasses  dialog classes: the menu dispatcher makes a new dialog of
 //                   the class for each opening (named "tlg_" + the number);
+//   TPageClasses    the settings pages and set-up steps, made by their host
+//                   window by class name;
 //   TSharedForms    the windows that live for the whole run (the pop-up
 //                   lists, the tip window, the input and selection forms):
 //                   start-up makes them by name in its own order and skips a
@@ -64,6 +66,17 @@ using TDialogClasses = TClassRegistry<TFFormParent>;
 template <class T>
 void RegisterDialogClass() {
   TDialogClasses::Add<T>();
+}
+
+// The pages a host window shows by class name (the settings pages and the
+// set-up steps: frames of the page base of the settings, which lives above
+// this folder); a host casts what Create answers to that base.
+using TPageClasses = TClassRegistry<QWidget>;
+
+// Registers the page class T under its class name.
+template <class T>
+void RegisterPageClass() {
+  TPageClasses::Add<T>();
 }
 
 class TSharedForms {

@@ -16,8 +16,9 @@
 // The save is one stock document of type 191 per depot: its id is the
 // depot's, its code "QC00000000000001", its date the first day of the current
 // period; rows without a line are sent only with a quantity above 0, rows
-// with a line always (a line set to 0 is voided); the line's price is the
-// price typed ("Pri"). It goes through "InvDBSave" / "ExSave" (a local save,
+// with a line always: a line set to 0 is sent voided (State 0) with the
+// figures it had, since the save takes no line without a quantity; the
+// line's price is the price typed ("Pri"). It goes through "InvDBSave" / "ExSave" (a local save,
 // uploaded by the synchroniser) with "IsAudit" 1. Headless; one thread at a
 // time.
 

@@ -2,7 +2,7 @@
 // database: the money accounts of the opening fund document, the opening
 // stock of a depot (a stock document of type 191 saved locally) and the
 // opening receivables of partners, each through its controller as the
-// screens use it.
+// screens use it; and the partner import the server stores.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -411,6 +411,32 @@ TEST_F(OpeningPartnerTest, PartnerIdsAreCheckedOneByOneByTheServer) {
   ISuperObject rows = SrvPost(W.FDemo->Srv(), "CustDBSave", "ExInitPayList", ok.AsJSon(), W.FKey);
   ASSERT_TRUE(rows.IsArray()) << rows.AsJSon();
   EXPECT_EQ(rows.Length(), 2u) << "both forms of an id are read";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpeningPartnerTest, ImportedPartnersComeWithoutBalancesOrMarksAndBadIdsAreRefused) {
+  const std::string id = "5E000000000000000000000000000009", type = "5B000000000000000000000000000009";
+  ISuperObject req = ISuperObject::Parse(
+      R"({"C":[{"cn_ID":")" + id + R"(","cn_Name":"导入户","cn_IsCust":1,"cn_FcAR":999,"cn_System":1,
+              "cne_PhnNum":"13800000011"}],
+          "T":[{"ct_ID":")" + type + R"(","ct_Name":"批发","ct_Type":1,"ct_Layer":0,"State":1}]})");
+  ISuperObject ans = DataPostEx.Exe("CustDBSave", "ExBatImport", req, true);
+  ASSERT_TRUE(TJons::BV(ans, "Result")) << ans.AsJSon();
+  EXPECT_EQ(SQLiteDB->GetValueS("SELECT cn_Name FROM c_customer WHERE cn_ID = x'" + id + "'", "cn_Name"), "导入户");
+  EXPECT_DOUBLE_EQ(SQLiteDB->GetValueD(diCust, "cn_ID = x'" + id + "'", "cn_FcAR"), 0);
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT cn_System FROM c_customer WHERE cn_ID = x'" + id + "'", "cn_System"), 0);
+  EXPECT_EQ(SQLiteDB->GetValueS("SELECT cne_PhnNum FROM c_customere WHERE cne_ID = x'" + id + "'", "cne_PhnNum"),
+            "13800000011");
+  EXPECT_EQ(SQLiteDB->GetValueS("SELECT ct_Name FROM b_type WHERE ct_ID = x'" + type + "'", "ct_Name"), "批发");
+
+  ISuperObject bad = ISuperObject::Parse(R"({"C":[{"cn_ID":"1 OR 1=1","cn_Name":"坏"}]})");
+  ISuperObject refused = DataPostEx.Exe("CustDBSave", "ExBatImport", bad, true);
+  EXPECT_FALSE(TJons::BV(refused, "Result"));
+  EXPECT_EQ(TJons::S(refused, "ResultMess"), "请选择有效数据行！");
+  EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM c_customer WHERE cn_Name = '坏'"), 0);
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ ISuperObject InitSave(TSrvStore& store, const TSrvRequest& req) {
       throw std::runtime_error(cMsgBadItems);
     ISuperObject partner = Partner(store, s.Acc, id);
     if (!partner) throw std::runtime_error("往来单位不存在或已删除！");
+    // the walk-in customer and supplier carry no opening balance
+    if (partner.I("cn_System") == 1) throw std::runtime_error("系统往来单位不能设置期初！");
     const double oldAmount = partner.D("fc_Amount"), oldRsd = partner.D("fc_RsdAmount");
     const double settled = oldAmount - oldRsd;
     if (TFun::EqualFloat(amount, settled) < 0) throw std::runtime_error(cMsgBelowSettled);

@@ -11,7 +11,8 @@
 //                 id; the part already settled stays settled, so an amount
 //                 below it is refused ("期初金额不可小于期初已结算金额！"),
 //                 the rest is the new residual, and the partner's balance
-//                 moves by the change of the residual. Answers {"F": the
+//                 moves by the change of the residual. System partners
+//                 (walk-in customer and supplier) are refused. Answers {"F": the
 //                 items, "C": the partners} as stored.
 //   ExBatImport   {"C": partner records (cn_ and cne_ members), "T": new
 //                 category rows}: stores them; answers {"CN", "CE", "T"}.

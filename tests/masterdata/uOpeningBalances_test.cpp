@@ -345,6 +345,11 @@ TEST_F(OpeningPartnerTest, SystemPartnersLeftOutBalancesRecomputedAndSettledPart
   TCustInitialC c;
   ASSERT_TRUE(c.ToInitData(8001, Rows({Partner(kAnna, "安娜", 1, 0), sys}))) << (tips.tips.empty() ? "" : tips.tips.back());
   ASSERT_EQ(c.FDataRows().Length(), 1u) << "the walk-in customer carries no opening balance";
+  // nor does the server give it one
+  ISuperObject walk = ISuperObject::Parse(R"({"Data":[{"fc_ID":"D0000000000000000000000000000003","fc_CustID":"D0000000000000000000000000000003","fc_TypeID":906,"fc_Amount":5}]})");
+  ISuperObject refused = DataPostEx.Exe("CustDBSave", "ExInitSave", walk, true);
+  EXPECT_FALSE(TJons::BV(refused, "Result"));
+  EXPECT_EQ(TJons::S(refused, "ResultMess"), "系统往来单位不能设置期初！");
   EXPECT_EQ(c.FDataRows().At(0).S("Name"), "安娜");
   EXPECT_DOUBLE_EQ(c.SetInit(0, "-5"), 0);
   c.SetInit(0, "300");

@@ -278,12 +278,48 @@ TEST_F(OpeningScreensTest, MoneyAccountPageAddsAnAccountByTheRowButtonAndFreezes
   EXPECT_TRUE(page->IsEdit());
   EXPECT_NE(g->Cells(cDel, bank), Q("--"));
   GrabPng(page, "open", "initial_acc.png");
+
+  // a row added and removed by its link leaves no trace
+  QTest::mouseClick(e.AddBtn()->FAddBtn, Qt::LeftButton);
+  const int extra = g->LastDataRow();
+  TypeCell(g, cName, extra, "临时");
+  ASSERT_EQ(page->FC.FACData().Length(), 3u);
+  {
+    TMsgAnswers yes({true});
+    g->OnAnchorClick(cDel, extra, QStringLiteral("del"));
+    ASSERT_EQ(yes.Count(), 1);
+    EXPECT_EQ(yes.Texts()[0], "确定要删除第3行吗？");
+  }
+  EXPECT_EQ(page->FC.FACData().Length(), 2u);
+  EXPECT_EQ(GridRowOf(e, "fa_Name", "临时"), -1);
+  {
+    TMsgAnswers none;
+    g->OnAnchorClick(cDel, cash, QStringLiteral("del"));
+    EXPECT_EQ(none.Count(), 0) << "a fixed account is not removed";
+  }
   ASSERT_TRUE(page->SaveData(true));
   EXPECT_EQ(tips.tips.back(), "保存成功！");
   EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM b_fnaccount WHERE fa_Name = '建设银行'", "N"), 1);
   EXPECT_DOUBLE_EQ(SQLiteDB->GetValueD("SELECT fn_Amount FROM f_finance WHERE fn_TypeID = 901 AND State > 0",
                                        "fn_Amount"),
                    150);
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM b_fnaccount WHERE fa_Name = '临时'", "N"), 0);
+
+  // a stored account removed shows the restore link, and restored the delete link again
+  const int saved = GridRowOf(e, "fa_Name", "建设银行");
+  ASSERT_GT(saved, 0);
+  const QString deleteLink = g->Cells(cDel, saved);
+  {
+    TMsgAnswers yes({true, true});
+    g->OnAnchorClick(cDel, saved, QStringLiteral("del"));
+    EXPECT_EQ(TJons::IV(e.GridData()->GetRowData(saved), "State"), 0);
+    EXPECT_NE(g->Cells(cDel, saved), deleteLink);
+    GrabPng(page, "open", "initial_acc_removed.png");
+    g->OnAnchorClick(cDel, saved, QStringLiteral("ulk"));
+    EXPECT_EQ(yes.Texts().back(), "确定要恢复第2行吗？");
+  }
+  EXPECT_EQ(TJons::IV(e.GridData()->GetRowData(saved), "State"), 1);
+  EXPECT_EQ(g->Cells(cDel, saved), deleteLink);
 
   // after the first month closing
   Freeze();

@@ -1,44 +1,65 @@
 #include "masterdata/uEarlyDBRead.h"
 
-#include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
-#include "shell/uUserMain.h"
+#include "core/uUserContext.h"
 
-ISuperObject TEarlyDBRead::InitialAcc(const ISuperObject&, const ISuperObject&) {
-  if (!UserMainDB) return ResultFalse("请先登录！");
-  const TUserMain& u = *UserMainDB;
-  const std::string book = " AND AccBookID = " + std::to_string(u.B_ID()) + " AND UserCode = " + u.E_UserCode();
+namespace {
+
+constexpr int cOpeningFundType = 901;
+
+TUserContext& Ctx() {
+  TUserContext* ctx = UserMainCtx();
+  if (!ctx) throw std::runtime_error("请先登录！");
+  return *ctx;
+}
+
+}  // namespace
+
+ISuperObject TEarlyDBRead::ReadEnInfo() {
+  return SQLiteDB->GetRow(diNeInfo, "UserCode = " + Ctx().E_UserCode(), "*", "", false);
+}
+
+ISuperObject TEarlyDBRead::ReadBook() {
+  TUserContext& ctx = Ctx();
+  return SQLiteDB->GetRow(diAccBook, "ab_ID = " + std::to_string(ctx.B_ID()));
+}
+
+ISuperObject TEarlyDBRead::ReadInitialAcc() {
+  TUserContext& ctx = Ctx();
+  const std::string book = std::to_string(ctx.B_ID());
+  // the document is found by book, branch and type: its period follows the
+  // branch's opening period, which may change after it was saved
   ISuperObject fn = SQLiteDB->GetRow(diFn,
-                                     "fn_TypeID = 901 AND AffltID = " + std::to_string(u.A_ID()) + book +
-                                         " AND State > 0",
-                                     "*", " ORDER BY fn_Date DESC, UpdateDate DESC", false);
-  ISuperObject fne = ISuperObject::Array();
-  if (fn && fn.IsObject()) {
-    // the period follows the branch's opening period
-    fn.SetI("AccPer", u.A_PerBegin());
-    fn.SetS("fn_Date", TFun::DateToStrA(u.MPerDate(u.A_PerBegin())));
-    ISuperObject lines =
-        SQLiteDB->ExecQry("SELECT * FROM " + TSqlMerge::T(diFnE) + " WHERE fne_FNID = " +
-                          TSqlMerge::X(TJons::S(fn, "fn_ID")) + " AND UserCode = " + u.E_UserCode());
-    if (lines.IsArray()) fne = lines;
-  } else {
-    fn = ISuperObject::Object();
+                                     "AccBookID = " + book + " AND AffltID = " + std::to_string(ctx.A_ID()) +
+                                         " AND fn_TypeID = " + std::to_string(cOpeningFundType) + " AND State > 0",
+                                     "*", " ORDER BY fn_Date DESC, UpdateDate DESC");
+  ISuperObject lines = ISuperObject::Array();
+  if (fn) {
+    ISuperObject read = SQLiteDB->ExecQry(TSqlMerge::Select(diFnE, "*") + " WHERE fne_FNID = " +
+                                          TSqlMerge::X(fn.S("fn_ID")));
+    if (read) lines = read;
   }
-  ISuperObject ac = SQLiteDB->ExecQry("SELECT * FROM " + TSqlMerge::T(diFnAcc) + " WHERE State = 1" + book +
-                                      " ORDER BY fa_Fix DESC, fa_Code");
-  if (!ac.IsArray()) ac = ISuperObject::Array();
-  for (const ISuperObject& a : ac) {
+  ISuperObject accounts = SQLiteDB->ExecQry(TSqlMerge::Select(diFnAcc, "*") + " WHERE AccBookID = " + book +
+                                            " AND UserCode = " + ctx.E_UserCode() +
+                                            " AND State = 1 ORDER BY fa_Fix DESC, fa_Code, fa_Name");
+  if (!accounts) accounts = ISuperObject::Array();
+  for (ISuperObject acc : accounts) {
     double money = 0;
-    for (const ISuperObject& line : fne)
-      if (TJons::S(line, "fne_FnAccID") == TJons::S(a, "fa_ID") && TJons::IV(line, "State", 1) > 0)
-        money = TJons::DV(line, "fne_Money");
-    a.SetD("fne_Money", money);
-    a.SetB("OldItem", true);
+    for (const ISuperObject& line : lines)
+      if (line.S("fne_FnAccID") == acc.S("fa_ID") && line.I("State") != 0) money = line.D("fne_Money");
+    acc.SetD("fne_Money", money);
+    acc.SetB("OldItem", true);
   }
   ISuperObject out = ISuperObject::Object();
-  out.SetO("Fn", fn);
-  out.SetO("FnE", fne);
-  out.SetO("Ac", ac);
+  if (fn) out.SetO("Fn", fn);
+  out.SetO("FnE", lines);
+  out.SetO("Ac", accounts);
   return out;
 }
+
+ISuperObject TEarlyDBRead::EnInfo(const ISuperObject&, const ISuperObject&) { return ReadEnInfo(); }
+
+ISuperObject TEarlyDBRead::InitBooks(const ISuperObject&, const ISuperObject&) { return ReadBook(); }
+
+ISuperObject TEarlyDBRead::InitialAcc(const ISuperObject&, const ISuperObject&) { return ReadInitialAcc(); }

@@ -1,18 +1,24 @@
 #pragma once
-// TEarlyDBRead (route "EarlyDBRead"): the reads of the set-up steps.
-//
-// InitialAcc: the money accounts of the book with their opening balances,
-// {"Fn": the opening fund document of the book and branch (type 901; the
-// newest when there are several) or {}, "FnE": its lines, "Ac": the valid
-// accounts, each with "fne_Money" (its line's amount, 0 without one) and
-// "OldItem" true}. The document is found whatever its period and its "Fn"
-// carries the branch's opening period and that period's first day, so that
-// the next save keeps one document in step with the opening period.
-// Local; through UserMainDB.
+// TEarlyDBRead (route "EarlyDBRead"): the local reads of the set-up: the
+// company information row, the current account book row and the opening
+// balances of the money accounts.
 
 #include "core/uBaseDBRoute.h"
 
 class TEarlyDBRead : public TBaseDBRoute {
-public:
+ public:
+  // The company information row of the signed-on company (null when none).
+  ISuperObject EnInfo(const ISuperObject& pData, const ISuperObject& pDataS);
+  // The row of the current account book (null when none).
+  ISuperObject InitBooks(const ISuperObject& pData, const ISuperObject& pDataS);
+  // The opening balances of the money accounts, {"Fn", "FnE", "Ac"}: the
+  // opening fund document (type 901) of the current book and branch, newest
+  // first, whatever its period, its lines, and the book's valid accounts,
+  // each with its opening amount "fne_Money" and "OldItem" true.
   ISuperObject InitialAcc(const ISuperObject& pData, const ISuperObject& pDataS);
+
+  // The same three reads for the routes that answer with them.
+  static ISuperObject ReadEnInfo();
+  static ISuperObject ReadBook();
+  static ISuperObject ReadInitialAcc();
 };

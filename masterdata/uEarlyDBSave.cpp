@@ -1,27 +1,111 @@
 #include "masterdata/uEarlyDBSave.h"
 
-#include "core/uSQLMerge.h"
+#include <stdexcept>
+
 #include "core/uSQLiteDB.h"
 #include "masterdata/uEarlyDBRead.h"
-#include "shell/uUserMain.h"
 
-ISuperObject TEarlyDBSave::InitAcc(const ISuperObject& pData, const ISuperObject& pDataS) {
-  ISuperObject fn = pDataS.O("Fn");
-  if (!fn.IsObject() || TJons::S(fn, "fn_ID").empty()) return ResultFalse("服务器返回数据校验有误，请稍后重试！");
-  if (!UserMainDB) return ResultFalse("请先登录！");
-  const TUserMain& u = *UserMainDB;
-  RunInTransaction([&] {
-    // one opening fund document per book and branch
-    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diFn) + " SET State = 0 WHERE fn_TypeID = 901 AND AffltID = " +
-                      std::to_string(u.A_ID()) + " AND AccBookID = " + std::to_string(u.B_ID()) +
-                      " AND UserCode = " + u.E_UserCode() + " AND fn_ID <> " + TSqlMerge::X(TJons::S(fn, "fn_ID")));
-    SQLiteDB->IgnoreSync(diFnAcc, pDataS.O("Ac"));
-    SQLiteDB->IgnoreSync(diFn, fn);
-    // the lines belong to no stock document: the all-zero document part of
-    // their key reads as empty text
-    for (const ISuperObject& line : TJons::Arr(pDataS.O("FnE")))
-      if (TJons::S(line, "fne_SRID").empty()) line.SetS("fne_SRID", "00000000000000000000000000000000");
-    SQLiteDB->IgnoreSync(diFnE, pDataS.O("FnE"));
+namespace {
+
+bool IsGiven(const ISuperObject& o) { return !TJons::IsNull(o, true); }
+
+// The document id of an entry that applies to no document: all zeros, which
+// reads as empty, and is part of the entry's key.
+constexpr const char* cNoDocument = "00000000000000000000000000000000";
+
+// The three parts of an opening-balance answer, each as sent; the caller
+// holds the transaction.
+void WriteAcc(const ISuperObject& zFnAcc) {
+  if (IsGiven(zFnAcc.O("Ac"))) SQLiteDB->IgnoreSync(diFnAcc, zFnAcc.O("Ac"));
+  if (IsGiven(zFnAcc.O("Fn"))) SQLiteDB->IgnoreSync(diFn, zFnAcc.O("Fn"));
+  ISuperObject lines = zFnAcc.O("FnE");
+  if (!IsGiven(lines)) return;
+  for (const ISuperObject& line : lines)
+    if (TJons::S(line, "fne_SRID").empty()) line.SetS("fne_SRID", cNoDocument);
+  SQLiteDB->IgnoreSync(diFnE, lines);
+}
+
+// A row the server answered (an object), written as sent; false when there is none.
+bool WriteRow(TDcItem zItem, const ISuperObject& zRow) {
+  if (!zRow.IsObject() || !IsGiven(zRow)) return false;
+  SQLiteDB->IgnoreSync(zItem, zRow);
+  return true;
+}
+
+// Runs the writes in one transaction; a failure rolls all of them back and
+// becomes the error answer.
+template <class F>
+ISuperObject Written(F&& zWork) {
+  try {
+    ISuperObject out;
+    RunInTransaction([&] { out = zWork(); });
+    return out;
+  } catch (const std::exception& e) {
+    SQLiteDB->ErrLog(e.what(), "EarlyDBSave");
+    return TBaseDB::ResultFalse(cMsgEarlySaveFail);
+  }
+}
+
+}  // namespace
+
+ISuperObject TEarlyDBSave::InitAllSave(const ISuperObject&, const ISuperObject& pDataS) {
+  return Written([&] {
+    ISuperObject out = ISuperObject::Object();
+    ISuperObject fnAcc = pDataS.O("FnAcc");
+    if (IsGiven(fnAcc)) WriteAcc(fnAcc);
+    if (WriteRow(diAccBook, pDataS.O("Book"))) out.SetO("AccBook", TEarlyDBRead::ReadBook());
+    if (WriteRow(diNeInfo, pDataS.O("Ccen"))) out.SetO("NeInfo", TEarlyDBRead::ReadEnInfo());
+    return out;
   });
-  return TEarlyDBRead().InitialAcc(pData, ISuperObject());
+}
+
+ISuperObject TEarlyDBSave::InitOpenAcc(const ISuperObject&, const ISuperObject& pDataS) {
+  return Written([&] {
+    ISuperObject out = ISuperObject::Object();
+    if (WriteRow(diAccBook, pDataS.O("Book"))) out.SetO("AccBook", TEarlyDBRead::ReadBook());
+    if (WriteRow(diAF, pDataS.O("Afflt"))) out.SetO("Afflt", pDataS.O("Afflt"));
+    return out;
+  });
+}
+
+ISuperObject TEarlyDBSave::EnInfo(const ISuperObject&, const ISuperObject& pDataS) {
+  return Written([&] {
+    WriteRow(diNeInfo, pDataS);
+    return TEarlyDBRead::ReadEnInfo();
+  });
+}
+
+ISuperObject TEarlyDBSave::InitAcc(const ISuperObject&, const ISuperObject& pDataS) {
+  return Written([&] {
+    WriteAcc(pDataS);
+    return TEarlyDBRead::ReadInitialAcc();
+  });
+}
+
+ISuperObject TEarlyDBSave::InitBooks(const ISuperObject&, const ISuperObject& pDataS) {
+  return Written([&] {
+    WriteRow(diAccBook, pDataS);
+    return TEarlyDBRead::ReadBook();
+  });
+}
+
+ISuperObject TEarlyDBSave::InitCmmdt(const ISuperObject&, const ISuperObject& pDataS) {
+  return Written([&] {
+    WriteRow(diAccBook, pDataS);
+    return pDataS;
+  });
+}
+
+ISuperObject TEarlyDBSave::InitAfflt(const ISuperObject&, const ISuperObject& pDataS) {
+  return Written([&] {
+    WriteRow(diAF, pDataS);
+    return pDataS;
+  });
+}
+
+ISuperObject TEarlyDBSave::SetNotShowWizard(const ISuperObject&, const ISuperObject& pDataS) {
+  return Written([&] {
+    WriteRow(diAccBook, pDataS);
+    return ResultTrue("");
+  });
 }

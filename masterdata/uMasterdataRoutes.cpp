@@ -74,8 +74,6 @@ void RegisterMasterdataRoutes() {
       .Op("ExInitSave", &TDepotDBSave::ExInitSave)
       .Op("ExLow", &TDepotDBSave::ExLow)
       .Op("ExInitList", &TDepotDBSave::ExInitList);
-  reg.Class<TEarlyDBRead>("TEarlyDBRead").Op("InitialAcc", &TEarlyDBRead::InitialAcc);
-  reg.Class<TEarlyDBSave>("TEarlyDBSave").Op("InitAcc", &TEarlyDBSave::InitAcc);
   reg.Class<TSettingDBRead>("TSettingDBRead")
       .Op("Afflt", &TSettingDBRead::Afflt)
       .Op("Books", &TSettingDBRead::Books)
@@ -94,6 +92,19 @@ void RegisterMasterdataRoutes() {
       .Op("EditType", &TSettingDBSave::EditType)
       .Op("EditUnit", &TSettingDBSave::EditUnit)
       .Op("ClearData", &TSettingDBSave::ClearData);
+  reg.Class<TEarlyDBRead>("TEarlyDBRead")
+      .Op("EnInfo", &TEarlyDBRead::EnInfo)
+      .Op("InitBooks", &TEarlyDBRead::InitBooks)
+      .Op("InitialAcc", &TEarlyDBRead::InitialAcc);
+  reg.Class<TEarlyDBSave>("TEarlyDBSave")
+      .Op("InitAllSave", &TEarlyDBSave::InitAllSave)
+      .Op("InitOpenAcc", &TEarlyDBSave::InitOpenAcc)
+      .Op("EnInfo", &TEarlyDBSave::EnInfo)
+      .Op("InitAcc", &TEarlyDBSave::InitAcc)
+      .Op("InitBooks", &TEarlyDBSave::InitBooks)
+      .Op("InitCmmdt", &TEarlyDBSave::InitCmmdt)
+      .Op("InitAfflt", &TEarlyDBSave::InitAfflt)
+      .Op("SetNotShowWizard", &TEarlyDBSave::SetNotShowWizard);
   // the list routes of the commodity, depot, customer and supplier lists
   reg.ListRoute<TCmmdtRoute>(TCmmdtRoute::cName);
   reg.ListRoute<TDepotRoute>(TDepotRoute::cName);

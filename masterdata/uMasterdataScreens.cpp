@@ -14,6 +14,10 @@
 #include "masterdata/uDepotPos.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uAffltStt.h"
+#include "masterdata/uEarly.h"
+#include "masterdata/uEarlyBooks.h"
+#include "masterdata/uEnd.h"
 #include "masterdata/uInitInv.h"
 #include "masterdata/uInitialAcc.h"
 #include "ui/uScreenClasses.h"
@@ -35,6 +39,11 @@ void RegisterMasterdataScreens() {
   RegisterSelectCust();
   TCustTip::Register();
   RegisterDialogClass<TFCmmdtEdit>();
+  // the set-up wizard (9034) and the set-up pages it and the settings window host
+  RegisterDialogClass<TFEarly>();
+  RegisterPageClass<TFrEarlyBooks>();
+  RegisterPageClass<TFrAffltStt>();
+  RegisterPageClass<TFrEnd>();
   // the opening balances: the money-account page of the settings and the
   // set-up, the depot list's "T_InitInv" and the partner lists' "T_BatInit"
   RegisterPageClass<TFrInitialAcc>();

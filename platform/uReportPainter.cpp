@@ -182,8 +182,31 @@ QString PngPageFile(const QString& file, int pageNo, int pageCount) {
   return base + u'_' + QString::number(pageNo) + (suffix.isEmpty() ? QString() : u'.' + suffix);
 }
 
+namespace {
+
+// The mode a file made by the user gets (0666 less the process's umask); the
+// temporary file a file is written to first is private to its owner.
+std::filesystem::perms NewFileMode() {
+  unsigned mask = 022;
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (status.open(QIODevice::ReadOnly))
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+      if (line.startsWith("Umask:")) {
+        bool ok = false;
+        const unsigned m = line.mid(6).trimmed().toUInt(&ok, 8);
+        if (ok) mask = m;
+        break;
+      }
+  return static_cast<std::filesystem::perms>(0666u & ~mask);
+}
+
+}  // namespace
+
 bool ReplaceWithTemp(const QString& tmp, const QString& target, QString* error) {
   std::error_code ec;
+  std::filesystem::permissions(std::filesystem::path(tmp.toStdString()), NewFileMode(),
+                               std::filesystem::perm_options::replace, ec);
+  ec.clear();
   std::filesystem::rename(std::filesystem::path(tmp.toStdString()), std::filesystem::path(target.toStdString()), ec);
   if (ec) {
     QFile::remove(tmp);

@@ -16,8 +16,17 @@ namespace hsp {
 
 namespace {
 
-// Excel holds at most this many bytes (UTF-8) of text in a cell.
-constexpr qsizetype kMaxCellBytes = 32767;
+// A cell holds at most this many characters (UTF-16 units, as the format
+// counts them), a sheet name at most 31.
+constexpr qsizetype kMaxCellChars = 32767;
+constexpr qsizetype kMaxSheetChars = 31;
+
+// The first n UTF-16 units of s, one fewer when the cut would split a pair.
+QString LeftWhole(const QString& s, qsizetype n) {
+  if (s.size() <= n) return s;
+  if (n > 0 && s.at(n - 1).isHighSurrogate()) --n;
+  return s.left(n);
+}
 constexpr lxw_row_t kMaxRows = 1048576;
 
 // A width in cm as the sheet's column width (characters of its default font:
@@ -77,12 +86,7 @@ public:
     if (Err == LXW_NO_ERROR && e != LXW_NO_ERROR) Err = e;
   }
   const char* Utf8(const QString& s) {
-    Buf = s.toUtf8();
-    if (Buf.size() > kMaxCellBytes) {
-      qsizetype n = kMaxCellBytes;
-      while (n > 0 && (static_cast<unsigned char>(Buf[n]) & 0xC0) == 0x80) --n;  // not inside a character
-      Buf.truncate(n);
-    }
+    Buf = LeftWhole(s, kMaxCellChars).toUtf8();
     return Buf.constData();
   }
   void Text(lxw_row_t r, lxw_col_t c, const QString& s, lxw_format* f) {
@@ -127,7 +131,7 @@ QString XlsxSheetName(const QString& title) {
   QString name;
   for (QChar c : title)
     if (!QStringView(u"[]:*?/\\").contains(c)) name += c;
-  name = name.left(31);
+  name = LeftWhole(name, kMaxSheetChars);
   // A name may not begin or end with an apostrophe either.
   while (name.startsWith(u'\'')) name.remove(0, 1);
   while (name.endsWith(u'\'')) name.chop(1);

@@ -18,26 +18,9 @@ namespace {
 constexpr const char* cDepotTable = "b_depot";
 constexpr const char* cStockTable = "i_inv";
 
-// The company, book and branch of a request.
-struct TScope {
-  int64_t Acc = 0, Book = 0, Branch = 0;
-  std::string UC() const { return std::to_string(Acc); }
-};
-
-TScope ScopeOf(TSrvStore& store, const TSrvRequest& req) {
-  TScope s;
-  s.Acc = SrvCheckIdentity(store, req);
-  s.Book = req.Identity.I("B");
-  s.Branch = req.Identity.I("A");
-  return s;
-}
-
-bool IsHexID(const std::string& id) {
-  if (id.size() != 32) return false;
-  for (char c : id)
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
+using TScope = TSrvScope;
+constexpr auto ScopeOf = SrvScopeOf;
+constexpr auto IsHexID = SrvIsHexID;
 
 std::string CheckedID(const std::string& id, const char* what) {
   if (!IsHexID(id)) throw std::runtime_error(std::string(what) + "编号有误！");

@@ -337,6 +337,18 @@ int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& req) {
   return accID;
 }
 
+TSrvScope SrvScopeOf(TSrvStore& store, const TSrvRequest& req) {
+  TSrvScope s;
+  s.Acc = SrvCheckIdentity(store, req);
+  s.Book = req.Identity.I("B");
+  s.Branch = req.Identity.I("A");
+  return s;
+}
+
+bool SrvIsHexID(const std::string& id) {
+  return id.size() == 32 && id.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+}
+
 namespace {
 
 // Writes one row or an array of rows of the new company, stamped with its

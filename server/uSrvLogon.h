@@ -65,4 +65,14 @@ struct TSrvRequest;
 // logon password is set, the initial password "I"). Refuses otherwise.
 int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& request);
 
+// The company account (checked as above), book and branch of a request.
+struct TSrvScope {
+  int64_t Acc = 0, Book = 0, Branch = 0;
+  std::string UC() const { return std::to_string(Acc); }
+};
+TSrvScope SrvScopeOf(TSrvStore& store, const TSrvRequest& request);
+
+// 32 hexadecimal digits: the form of every row identifier.
+bool SrvIsHexID(const std::string& id);
+
 void RegisterSrvLogonRoutes(TSrvRoutes& routes);

@@ -12,7 +12,7 @@
 #include "uSrvCmmdt.h"
 #include "uSrvCust.h"
 #include "uSrvDepot.h"
-#include "uSrvInitAcc.h"
+#include "uSrvEarly.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
@@ -146,6 +146,6 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
   RegisterSrvCustRoutes(routes);
-  RegisterSrvInitAccRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);
+  RegisterSrvEarlyRoutes(routes);
 }

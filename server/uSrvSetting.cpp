@@ -13,9 +13,7 @@ namespace {
 constexpr const char* cUnitTable = "b_cmmdtunit";
 constexpr const char* cMsgBadUnits = "计量单位数据有误！";
 
-bool IsHexID(const std::string& s) {
-  return s.size() == 32 && s.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
-}
+constexpr auto IsHexID = SrvIsHexID;
 
 ISuperObject EditUnit(TSrvStore& store, const TSrvRequest& req) {
   const int64_t accID = SrvCheckIdentity(store, req);

@@ -362,15 +362,18 @@ bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& key
     if (row.Dir == TCostDir::Out) issued += row.Num;
   std::vector<TCostRow> open;
   if (!c.S("H").empty() && !OpenReceipts(k, c, issued, open)) return false;
-  addNum = c.D("N");
-  addAmount = c.D("A");
+  // What the checkpoint carries goes to the caller only once the checkpoint
+  // is taken: one given up leaves nothing of itself in the key.
+  double carriedNum = c.D("N"), carriedAmount = c.D("A");
   for (TCostRow& row : open) {
-    addNum -= InNumOf(row);
-    addAmount -= row.Amount;
+    carriedNum -= InNumOf(row);
+    carriedAmount -= row.Amount;
     d.Pos.emplace(row.ID, int32_t(d.Rows.size()));
     d.Rows.push_back(std::move(row));
   }
   if (!LinksStayInside(k, d, t)) return false;
+  addNum = carriedNum;
+  addAmount = carriedAmount;
   loadedFrom = t + 1;
   return true;
 }

@@ -6,8 +6,10 @@
 //                   and the dialog classes;
 //   TDialogClasses  dialog classes: the menu dispatcher makes a new dialog of
 //                   the class for each opening (named "tlg_" + the number);
-//   TPageClasses    the settings pages and set-up steps, made by their host
-//                   window by class name;
+//   TPageClasses    the pages a dialog hosts one at a time (the settings
+//                   pages, the set-up steps): the host makes a new page of
+//                   the class by name, so pages of libraries above the
+//                   host's are found as well;
 //   TSharedForms    the windows that live for the whole run (the pop-up
 //                   lists, the tip window, the input and selection forms):
 //                   start-up makes them by name in its own order and skips a
@@ -27,6 +29,7 @@
 
 class QWidget;
 class TFFormParent;
+class TFrFrameParent;
 
 // The classes derived from TBase by name.
 template <class TBase>
@@ -68,12 +71,9 @@ void RegisterDialogClass() {
   TDialogClasses::Add<T>();
 }
 
-// The pages a host window shows by class name (the settings pages and the
-// set-up steps: frames of the page base of the settings, which lives above
-// this folder); a host casts what Create answers to that base.
-using TPageClasses = TClassRegistry<QWidget>;
+using TPageClasses = TClassRegistry<TFrFrameParent>;
 
-// Registers the page class T under its class name.
+// Registers T (a frame on TFrFrameParent) under its class name.
 template <class T>
 void RegisterPageClass() {
   TPageClasses::Add<T>();

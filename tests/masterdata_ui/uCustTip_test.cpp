@@ -18,6 +18,7 @@
 #include "masterdata/uCustTip.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uSelectDataTip.h"
 
@@ -182,9 +183,13 @@ TEST_F(CustTipTest, QueryPanelBoxWithTheCaptionMenu) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->objectName(), "cmb_Cost");
   EXPECT_EQ(box->width(), 160);
-  EXPECT_GT(box->x(), first->geometry().right());
   auto* cap = hsp::CaptionOf(box);
   ASSERT_TRUE(cap && cap->BoundLabel());
+  // after the panel's last control, its caption between them, centred top to bottom
+  EXPECT_TRUE(RightOf(cap->BoundLabel(), first));
+  EXPECT_TRUE(LeftOf(cap->BoundLabel(), box));
+  EXPECT_TRUE(SameRow(box, &panel));
+  EXPECT_TRUE(Inside(box, &panel));
   EXPECT_EQ(cap->Caption(), "供应商∨");
   EXPECT_EQ(tip.Fld(), "1");
   EXPECT_EQ(tip.Cpt(), "供应商");

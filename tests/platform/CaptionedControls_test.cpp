@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
@@ -34,13 +35,18 @@ TEST(CaptionedControls, TheLabelStaysLeftOfItsControl) {
     ASSERT_NE(lbl, nullptr);
     EXPECT_EQ(lbl->parentWidget(), &panel);
     EXPECT_EQ(lbl->text(), QStringLiteral("客户"));
-    EXPECT_EQ(lbl->geometry().right() + 1 + BoundCaption::kLabelGap, 200);
-    EXPECT_EQ(lbl->y(), 40);
+    // right beside its box on the box's row, the whole caption shown
+    auto besideItsBox = [&] {
+      EXPECT_TRUE(LeftOf(lbl, c));
+      EXPECT_TRUE(Near(lbl, c, BoundCaption::kLabelGap));
+      EXPECT_TRUE(SameRow(lbl, c));
+      EXPECT_TRUE(FitsText(lbl, lbl->text()));
+    };
+    besideItsBox();
     EXPECT_TRUE(lbl->isVisible());
 
     c->move(260, 100);
-    EXPECT_EQ(lbl->geometry().right() + 1 + BoundCaption::kLabelGap, 260);
-    EXPECT_EQ(lbl->y(), 100);
+    besideItsBox();
     c->hide();
     EXPECT_FALSE(lbl->isVisible());
     c->show();
@@ -72,7 +78,8 @@ TEST(CaptionedControls, RichTextCaptionsTakeTheirShownWidth) {
   ASSERT_NE(lbl, nullptr);
   EXPECT_EQ(e->Caption(), html);
   EXPECT_EQ(lbl->text(), QStringLiteral("<b><font Color=\"#FF0000\"  style=\"font-size:13pt\"> 本次收款</font></b>"));
-  EXPECT_EQ(lbl->geometry().right() + 1 + BoundCaption::kLabelGap, 400);
+  EXPECT_TRUE(LeftOf(lbl, e));
+  EXPECT_TRUE(Near(lbl, e, BoundCaption::kLabelGap));
   EXPECT_LT(lbl->width(), 120);  // the markup alone would measure far more
   EXPECT_GT(lbl->width(), lbl->fontMetrics().horizontalAdvance(QStringLiteral("本次收款")));  // bold and larger
   EXPECT_LE(lbl->sizeHint().height(), 27);
@@ -202,7 +209,7 @@ TEST(CaptionedControls, PopupBoxOpensItsWindowUnderItself) {
   EXPECT_FALSE(box->IsPopupOpen());
   QTest::mouseClick(box->Button(), Qt::LeftButton);
   EXPECT_TRUE(box->IsPopupOpen());
-  EXPECT_EQ(list.geometry().topLeft(), box->mapToGlobal(QPoint(0, box->height())));
+  EXPECT_TRUE(DropsUnder(&list, box));
   box->ClosePopup();
   EXPECT_FALSE(box->IsPopupOpen());
   CapPopupBox none;

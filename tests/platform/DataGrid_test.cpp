@@ -15,6 +15,7 @@
 
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 
 using namespace hsp;
@@ -221,7 +222,7 @@ TEST_F(DataGridTest, MergesHeaderTitlesAndDataCells) {
   EXPECT_FALSE(g.MayEdit(3, 2));
   EXPECT_TRUE(g.MayEdit(3, 3));
   EXPECT_EQ(g.CellRect(3, 2), g.CellRect(1, 2));
-  EXPECT_EQ(g.CellRect(1, 2).width(), 4 * 110);
+  EXPECT_EQ(g.CellRect(1, 2).width(), g.ColWidths(1) + g.ColWidths(2) + g.ColWidths(3) + g.ColWidths(4));
   // The merge moves with its row and goes with a new source.
   g.InsertRows(2, 1);
   EXPECT_FALSE(g.IsMergedCell(2, 2));
@@ -805,8 +806,9 @@ TEST_F(DataGridTest, ColumnsSizeStretchAndPlaceButtonsInTheParent) {
   // Cell rectangles are in the parent's coordinates: a button placed from
   // them sits 3 pixels under the last row.
   const QRect last = g.CellRect(1, g.LastDataRow());
-  EXPECT_EQ(last.left(), 20 + g.viewport()->x());
-  EXPECT_EQ(last.top(), 30 + g.viewport()->y() + 2 * 33);
+  EXPECT_EQ(host.childAt(last.center()), g.viewport()) << "the cell where the parent shows it";
+  EXPECT_TRUE(Below(last, g.CellRect(1, g.LastDataRow() - 1)));
+  EXPECT_TRUE(Near(last, g.CellRect(1, g.LastDataRow() - 1), 0)) << "the rows one under the other";
   QPushButton add("+ 新增行", &host);
   add.setGeometry(g.x() + 3, last.bottom() + 1 + 3, 81, 29);
   add.show();

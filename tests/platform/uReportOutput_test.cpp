@@ -32,7 +32,7 @@ QString RunTool(const QString& program, const QStringList& args) {
   QProcess p;
   p.start(program, args);
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    ADD_FAILURE() << program.toStdString() << " failed (scripts/setup installs poppler-utils): "
+    ADD_FAILURE() << program.toStdString() << " failed (scripts/setup installs the tools the tests run): "
                   << p.readAllStandardError().toStdString();
     return {};
   }
@@ -285,6 +285,10 @@ TEST(ReportOutput, SheetAndFileNamesAndNumbers) {
        QStringLiteral("销售出库单统计表（按商品、按客户、按业务员、按月份汇总的明细数")},
       {QStringLiteral("[]:*?"), QStringLiteral("Sheet1")},
       {QStringLiteral("'报表'"), QStringLiteral("报表")},
+      // the 31st unit opens a pair (an emoji, a rare character): the name
+      // ends before it rather than with half of it
+      {QString(30, QChar(u'报')) + QStringLiteral("😀表"), QString(30, QChar(u'报'))},
+      {QString(29, QChar(u'报')) + QStringLiteral("😀表"), QString(29, QChar(u'报')) + QStringLiteral("😀")},
   };
   for (const auto& s : sheets) {
     EXPECT_EQ(XlsxSheetName(s.Title), s.Sheet) << s.Title.toStdString();
@@ -335,6 +339,36 @@ private:
   rlimit FOld{};
   void (*FOldHandler)(int) = nullptr;
 };
+
+// What a spreadsheet program sees of an export: a cell of 20,000 Chinese
+// characters whole, a title cut before half of a pair as the sheet's valid
+// name, and the file with the mode of the user's other files (as the PDF).
+TEST(ReportOutput, AnIndependentReaderGetsLongTextWholeAValidSheetAndTheUsersFileMode) {
+  EnsureGuiApp();
+  TPrint pr;
+  QTemporaryDir dir;
+  const QString longText(20000, QChar(u'中'));
+  pr.Rows[0][5] = longText;
+  const QString title = QString(30, QChar(u'报')) + QStringLiteral("𠀋表");
+  const QString xlsx = dir.filePath(QStringLiteral("long.xlsx")), pdf = dir.filePath(QStringLiteral("long.pdf"));
+  QString err;
+  ASSERT_TRUE(ExportReportXlsx(pr.Tpl, pr.Rows, sample::Moment(), xlsx, title, &err)) << err.toStdString();
+  ASSERT_TRUE(ExportReportPdf(pr.Pages, pdf, sample::kTitle, &err)) << err.toStdString();
+
+  // Debian's Python, which holds the reader scripts/setup installs.
+  const QString out = RunTool(QStringLiteral("/usr/bin/python3"),
+                              {QStringLiteral("-c"),
+                               QStringLiteral("import sys, openpyxl\n"
+                                              "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                              "ws = wb.worksheets[0]\n"
+                                              "v = ws['F6'].value\n"
+                                              "print(ws.title)\n"
+                                              "print(len(v), v == '中' * len(v))\n"),
+                               xlsx});
+  EXPECT_EQ(out, QString(30, QChar(u'报')) + QStringLiteral("\n20000 True\n"))
+      << "scripts/setup installs python3-openpyxl";
+  EXPECT_EQ(QFileInfo(xlsx).permissions(), QFileInfo(pdf).permissions());
+}
 
 TEST(ReportOutput, AFailedExportKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EnsureGuiApp();

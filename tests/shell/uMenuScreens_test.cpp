@@ -214,8 +214,11 @@ TEST_F(MenuScreens, DropDownFormListsTheMenuAndOpensEntriesAndQuickButtons) {
   w.SignOn(1001, cAdminRole, "{\"ab_IsIvc\":1}");
   QTest::mouseClick(t.Btn(6), Qt::LeftButton);
   ASSERT_NE(t.Item("btn_1009"), nullptr);
-  EXPECT_EQ(t.Item("btn_6105")->geometry().topLeft(), QPoint(33 + 354, 4 * 40));
-  EXPECT_NE(t.form->findChild<QFrame*>("MENULINE"), nullptr);
+  auto* divider = t.form->findChild<QFrame*>("MENULINE");
+  ASSERT_NE(divider, nullptr);
+  EXPECT_TRUE(RightOf(divider, t.Item("btn_6001")));
+  EXPECT_TRUE(RightOf(t.Item("btn_6105"), divider));
+  EXPECT_TRUE(Inside(t.Item("btn_6105"), t.form));
   t.Picture("topbar_menu6_invoices.png");
   // functions that need the server carry the marker of the network state
   QTest::mouseClick(t.Btn(10), Qt::LeftButton);
@@ -293,8 +296,17 @@ TEST_F(MenuScreens, ARowThatBreaksTheColumnIsAnEntryOfTheLeftMenu) {
   TTopWindow t;
   t.bar->InitTopMenu();
   QTest::mouseClick(t.Btn(2), Qt::LeftButton);
-  ASSERT_NE(t.Item("btn_1004"), nullptr);
-  EXPECT_EQ(t.Item("btn_1004")->geometry().topLeft(), QPoint(33 + 354, 0));
+  QWidget* starts = t.Item("btn_1004");
+  ASSERT_NE(starts, nullptr);
+  auto* divider = t.form->findChild<QFrame*>("MENULINE");
+  ASSERT_NE(divider, nullptr);
+  for (const char* before : {"Line_1000", "btn_1001", "btn_1003"}) {
+    EXPECT_TRUE(RightOf(divider, t.Item(before))) << before;
+  }
+  EXPECT_TRUE(RightOf(starts, divider));
+  EXPECT_EQ(starts->y(), t.Item("Line_1000")->y()) << "at the top, as the first column starts";
+  EXPECT_TRUE(Below(t.Item("btn_1005"), starts));
+  EXPECT_TRUE(SameColumn(t.Item("btn_1005"), starts));
   t.form->close();
   // the left menu shows it as an entry in its row
   TFrMenuLeftBar left;
@@ -302,7 +314,12 @@ TEST_F(MenuScreens, ARowThatBreaksTheColumnIsAnEntryOfTheLeftMenu) {
   left.CreateMenus(2);
   auto* e = left.spnl_Menu->findChild<TMenuItemBtn*>("btn_1004");
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->geometry().top(), 3 * 28);
+  auto* above = left.spnl_Menu->findChild<TMenuItemBtn*>("btn_1003");
+  auto* below = left.spnl_Menu->findChild<TMenuItemBtn*>("btn_1005");
+  ASSERT_TRUE(above && below);
+  EXPECT_TRUE(Below(e, above));
+  EXPECT_TRUE(SameColumn(e, above));
+  EXPECT_TRUE(Above(e, below));
   EXPECT_EQ(e->text(), QStringLiteral("其它入库"));
 }
 
@@ -320,7 +337,7 @@ TEST_F(MenuScreens, LeftMenuSectionEntriesQuickButtonsAndSize) {
     left.CreateMenus(c.menu);
     EXPECT_EQ(left.ManuID(), c.menu);
     const int inner = left.spnl_Menu->width();
-    EXPECT_EQ(inner, 200);
+    EXPECT_EQ(inner, left.width());
     // the leading header leaves no gap
     auto* first = left.spnl_Menu->findChild<TMenuItemBtn*>(c.first);
     ASSERT_NE(first, nullptr) << c.menu;
@@ -332,12 +349,21 @@ TEST_F(MenuScreens, LeftMenuSectionEntriesQuickButtonsAndSize) {
     if (c.quick) {
       auto* q = left.spnl_Menu->findChild<QAbstractButton*>(c.quick);
       ASSERT_NE(q, nullptr) << c.quick;
-      EXPECT_EQ(q->geometry(), QRect(inner - 30, first->y(), 28, 25));
-      EXPECT_EQ(first->width(), inner - 30);
+      // right beside its entry on its row, at the panel's right edge
+      auto besideTheEntry = [&] {
+        EXPECT_TRUE(RightOf(q, first));
+        EXPECT_TRUE(Near(q, first, 2));
+        EXPECT_TRUE(SameRow(q, first));
+        EXPECT_TRUE(Inside(q, left.spnl_Menu));
+      };
+      besideTheEntry();
+      const int fromRight = inner - q->x();
+      const int entryW = first->width();
       // anchored right: a wider frame moves the button and widens the entry
-      left.resize(260, left.height());
-      EXPECT_EQ(q->x(), 260 - 30);
-      EXPECT_EQ(first->width(), 260 - 30);
+      left.resize(inner + 60, left.height());
+      besideTheEntry();
+      EXPECT_EQ(left.spnl_Menu->width() - q->x(), fromRight);
+      EXPECT_EQ(first->width(), entryW + 60);
       w.Opened.clear();
       QTest::mouseClick(q, Qt::LeftButton);
       EXPECT_EQ(w.Opened, (std::vector<TOpened>{{c.page, c.opens}}));

@@ -147,6 +147,44 @@ TEST_F(CostSession, LoadsFromACheckpointOrAWindowGiveTheFiguresOfAWholeLoad) {
   }
 }
 
+// A checkpoint found but given up at its last check (a line after it links
+// to a posted line before it that is not open there) leaves nothing of itself
+// in the key: the load falls back and values the key as a whole load does.
+TEST_F(CostSession, ACheckpointGivenUpAddsNothingToTheKey) {
+  auto post = [&](int i, double num, double amount) {
+    const bool in = amount > 0;
+    Posted({.ID = Id('E', 100 + i), .Doc = Id('B', 100 + i), .Type = in ? 102 : 202, .Depot = kDepotA, .Num = num,
+            .Amount = amount, .Time = 100 * (i + 1), .CostAcc = 2});
+  };
+  // 10 in at 2.00, 4 out, 10 in at 3.00, 1 out: the latest checkpoint of
+  // the run, at the second receipt, holds 16 in stock, 6 left of the first
+  // receipt and the second whole.
+  post(0, 10, 20);
+  post(1, 4, 0);
+  post(2, 10, 30);
+  post(3, 1, 0);
+  const std::string key = KeyText(kDepotA);
+  Reckon({{key, kAll}});
+  ASSERT_EQ(SQLiteDB->GetValueI("SELECT MAX(ick_Time) AS T FROM i_invckpt", "T"), 300);
+  // Only 3 are issued after it, so the second receipt is not read but
+  // carried in the key's totals.
+  post(4, 2, 0);
+  // A link of the new issue to a posted line before the checkpoint that is
+  // not open there (the issue at 200).
+  SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diInvacce) +
+                    " (ive_InID, ive_OutID, ive_Num, ive_Amount, UserCode, AffltID, AccBookID, State)"
+                    " SELECT " + TSqlMerge::X(Id('E', 101)) + ", " + TSqlMerge::X(Id('E', 104)) +
+                    ", 1, 2, UserCode, AffltID, AccBookID, State FROM " + TSqlMerge::T(diInvacce) + " LIMIT 1");
+
+  int64_t loadedFrom = 0;
+  const TCostKey whole = Load(key, kAll, loadedFrom);
+  const TCostKey late = Load(key, 450, loadedFrom);
+  EXPECT_EQ(stats.Windowed, 0) << "the checkpoint should have been given up";
+  const TRunFigures a = RunFrom(whole, 450), b = RunFrom(late, 450);
+  EXPECT_NEAR(b.RemainNum, a.RemainNum, kTol);
+  EXPECT_NEAR(b.RemainAmount, a.RemainAmount, kTol);
+}
+
 // A transfer at cost: the issue in depot A links to the receipt there, the
 // transfer-in of depot B takes its cost, and B's issue links to it. Both link
 // tables get the same rows; both keys are reached and, read whole, give their

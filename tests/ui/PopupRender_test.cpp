@@ -14,6 +14,7 @@
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uDm.h"
 #include "ui/uNumEditBat.h"
@@ -33,14 +34,13 @@ QImage Grab(QWidget* w, const QString& file) { return GrabPng(w, "popups", file)
 void ExpectLaidOut(QWidget* w, const std::vector<QWidget*>& parts) {
   for (QWidget* p : parts) {
     if (p->isHidden()) continue;
-    QRect r(p->mapTo(w, QPoint(0, 0)), p->size());
-    EXPECT_TRUE(w->rect().contains(r)) << p->objectName().toStdString();
+    EXPECT_TRUE(Inside(p, w)) << p->objectName().toStdString();
   }
   for (size_t i = 0; i < parts.size(); ++i)
     for (size_t j = i + 1; j < parts.size(); ++j) {
       if (parts[i]->isHidden() || parts[j]->isHidden()) continue;
-      QRect a(parts[i]->mapTo(w, QPoint(0, 0)), parts[i]->size()), b(parts[j]->mapTo(w, QPoint(0, 0)), parts[j]->size());
-      EXPECT_FALSE(a.intersects(b)) << parts[i]->objectName().toStdString() << " / " << parts[j]->objectName().toStdString();
+      EXPECT_FALSE(Overlaps(parts[i], parts[j]))
+          << parts[i]->objectName().toStdString() << " / " << parts[j]->objectName().toStdString();
     }
 }
 
@@ -57,7 +57,7 @@ TEST(PopupRender, DatePicker) {
   ExpectLaidOut(&pick, parts);
   for (QWidget* label : {static_cast<QWidget*>(pick.edtSDate->BoundLabel()), static_cast<QWidget*>(pick.edtEDate->BoundLabel())}) {
     ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(pick.gb_Date->rect().contains(label->geometry())) << "the captions 从 and 至 show";
+    EXPECT_TRUE(Inside(label, pick.gb_Date)) << "the captions 从 and 至 show";
   }
   QImage img = Grab(&pick, "date_picker.png");
   EXPECT_TRUE(HasColour(img, hsp::Skin::Color(hsp::PaletteEntry::BtnBlue))) << "the blue 确定";
@@ -119,7 +119,8 @@ TEST(PopupRender, DropDownListAndTodaysDocuments) {
   box->ShowPopup();
   list.resize(list.width(), 140);
   Grab(&list, "drop_down_list.png");
-  EXPECT_EQ(list.width(), 260);
+  EXPECT_EQ(list.width(), box->width()) << "as wide as its owner";
+  EXPECT_TRUE(DropsUnder(&list, box));
   box->ClosePopup();
 
   ISuperObject docs = ISuperObject::Parse(
@@ -129,7 +130,7 @@ TEST(PopupRender, DropDownListAndTodaysDocuments) {
   Grab(FSelectInv(), "todays_documents.png");
   ShowSelectInv(box, ISuperObject::Array(), nullptr);
   QImage empty = Grab(FSelectInv(), "todays_documents_none.png");
-  EXPECT_TRUE(FSelectInv()->rect().contains(FSelectInv()->btn_GoTo->geometry()));
+  EXPECT_TRUE(Inside(FSelectInv()->btn_GoTo, FSelectInv()));
   FSelectInv()->close();
 }
 
@@ -141,7 +142,7 @@ TEST(PopupRender, BatchWindowAndTypeAhead) {
   ExpectLaidOut(w, {w->dBar_Top, w->SBtn_UP, w->SBtn_LEFT, w->SBtn_2, w->SBtn_RIGHT, w->SBtn_DOWN, w->rb_JE, w->rb2,
                     w->lbl_Num, w->edt_Num, w->SBtn_1});
   for (QPushButton* b : {w->SBtn_2, w->SBtn_LEFT, w->SBtn_1})
-    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 4) << b->text().toStdString();
+    EXPECT_TRUE(FitsText(b, b->text(), 4));
   QImage img = Grab(w, "batch_window.png");
   EXPECT_TRUE(HasColour(img, hsp::Skin::Color("DragBarBg"))) << "the drag bar";
   EXPECT_TRUE(HasColour(img, hsp::Skin::Color(hsp::PaletteEntry::SelectBg), 2)) << "buttons that are down show so";

@@ -15,6 +15,7 @@
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
 #include "shell/uRecordNo.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uDm.h"
 #include "ui/uGrid.h"
@@ -67,6 +68,9 @@ TEST_F(BusnListParentTest, ThePanelsAndTheGridOfTheLayout) {
   EXPECT_EQ(page.sPanel1->layout()->contentsMargins().left(), 10);
   EXPECT_EQ(page.sPanel1->layout()->contentsMargins().right(), 10);
   EXPECT_GT(page.spnl_Grid->height(), 400);  // the grid takes the rest
+  EXPECT_TRUE(Above(page.spnl_TopTool, page.spnl_TopInput));
+  EXPECT_TRUE(Above(page.spnl_TopInput, page.spnl_Grid));
+  EXPECT_TRUE(WithinWindow(page.spnl_Grid));
   hsp::DataGrid* g = page.ASG_Data;
   EXPECT_EQ(g, page.GridE()->FGrid());
   EXPECT_EQ(g->DefaultRowHeight(), TGridE::kRowHeight);  // the list bundle's rows
@@ -80,8 +84,9 @@ TEST_F(BusnListParentTest, ThePanelsAndTheGridOfTheLayout) {
   page.lbl_Caption->setText("销售单列表");
   page.resize(800, 600);
   QCoreApplication::processEvents();
-  const QRect cap = page.lbl_Caption->geometry();
-  EXPECT_NEAR(cap.center().x(), page.spnl_TopTool->width() / 2, 2);
+  EXPECT_TRUE(CentredIn(page.lbl_Caption, page.spnl_TopTool));
+  EXPECT_TRUE(Inside(page.lbl_Caption, page.spnl_TopTool));
+  EXPECT_TRUE(FitsText(page.lbl_Caption, page.lbl_Caption->text()));
   // the settings key is the page's name once it has one
   EXPECT_EQ(page.GridE()->GridIni()->Name(), "FrBusnListParent");
   page.setObjectName("FrInvList2001");

@@ -16,6 +16,7 @@
 
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uControlFun.h"
 #include "ui/uDateTo.h"
@@ -190,23 +191,23 @@ TEST_F(ConditionTest, AQueryPanelOfEveryKind) {
   // left to right, each caption clear of what stands before it, every
   // control and caption inside the panel and centred
   std::vector<QWidget*> ctrls = {date.DateBox(), depot.DepotBox(), acc.CmBox(), guy.CmBox(), text.Edit(), one.Edit()};
-  int right = 5;
+  QWidget* before = bar;
   for (QWidget* w : ctrls) {
     SCOPED_TRACE(w->objectName().toStdString());
     hsp::CaptionLabel* label = hsp::CaptionOf(w)->BoundLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisible());
-    EXPECT_GT(label->x(), right) << "the caption clear of the control before";
-    EXPECT_LT(label->geometry().right(), w->x()) << "the caption left of its control";
+    EXPECT_TRUE(RightOf(label, before)) << "the caption clear of the control (or the bar) before";
+    EXPECT_TRUE(LeftOf(label, w)) << "the caption left of its control";
     EXPECT_GE(label->width(), label->sizeHint().width()) << "the caption not cut";
-    EXPECT_TRUE(panel.rect().contains(w->geometry()));
-    EXPECT_EQ(w->y(), (panel.height() - w->height()) / 2);
-    right = w->geometry().right();
+    EXPECT_TRUE(Inside(label, &panel));
+    EXPECT_TRUE(Inside(w, &panel));
+    EXPECT_TRUE(SameRow(w, &panel)) << "centred top to bottom";
+    before = w;
   }
-  EXPECT_GT(ok->x(), right);
-  EXPECT_TRUE(panel.rect().contains(ok->geometry()));
-  EXPECT_GE(one.Edit()->width(), one.Edit()->fontMetrics().horizontalAdvance(QStringLiteral("2026-01-15")))
-      << "the date readable in its 80 pixels";
+  EXPECT_TRUE(RightOf(ok, before));
+  EXPECT_TRUE(Inside(ok, &panel));
+  EXPECT_TRUE(FitsText(one.Edit(), QStringLiteral("2026-01-15"))) << "the date readable in its 80 pixels";
 
   QImage img = GrabPng(&panel, "tc", "query_panel.png");
   EXPECT_FALSE(img.isNull());

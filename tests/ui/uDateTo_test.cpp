@@ -16,6 +16,7 @@
 
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uDepotTo.h"
 #include "ui/uPnlMoveFocus.h"
@@ -105,7 +106,7 @@ TEST_F(CondTest, RequiredAndOptionalRanges) {
     EXPECT_EQ(d.FieldMenu(), nullptr) << "one field: no menu";
     EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 > 0000-00-00")) +
                                 box->height());
-    EXPECT_EQ(box->y(), (40 - box->height()) / 2);
+    EXPECT_TRUE(SameRow(box, &p)) << "centred top to bottom in the panel";
   }
 
   // the object alone has no box and no picker
@@ -193,14 +194,15 @@ TEST_F(CondTest, TheFieldMenuSwitchesFieldAndPrintCaption) {
   QCoreApplication::processEvents();
   QTest::mouseClick(LabelOf(box), Qt::LeftButton);
   ASSERT_TRUE(menu->isVisible());
-  const QPoint boxAt = box->mapToGlobal(QPoint(0, 0));
-  EXPECT_EQ(menu->pos().y(), boxAt.y() + box->height());
-  EXPECT_EQ(menu->pos().x(), boxAt.x() - LabelOf(box)->width());
+  EXPECT_TRUE(Below(menu, box));
+  EXPECT_TRUE(Near(menu, box, 0)) << "right under the box";
+  // its left edge the box's less the label's width, as the caption menu is placed
+  EXPECT_EQ(menu->pos().x(), box->mapToGlobal(QPoint(0, 0)).x() - LabelOf(box)->width());
   menu->hide();
 
   // the caption with more characters makes room: the label stays right of
   // the left bar and clear of it
-  EXPECT_GE(LabelOf(box)->x(), 5);
+  EXPECT_TRUE(RightOf(LabelOf(box), panel.findChild<QFrame*>(QStringLiteral("pnlLeftBar"))));
 }
 
 TEST_F(CondTest, DepotConditionWithTwoFields) {
@@ -213,7 +215,8 @@ TEST_F(CondTest, DepotConditionWithTwoFields) {
   hsp::CapComboBoxEx* box = depot.DepotBox();
   EXPECT_EQ(box->objectName(), QStringLiteral("edtd_Depot"));
   EXPECT_EQ(box->width(), 120);
-  EXPECT_GT(LabelOf(box)->x(), date.DateBox()->geometry().right()) << "right of the date condition";
+  EXPECT_TRUE(RightOf(LabelOf(box), date.DateBox())) << "right of the date condition";
+  EXPECT_TRUE(LeftOf(LabelOf(box), box));
   EXPECT_EQ(box->itemText(0), QStringLiteral("<不选>"));
   EXPECT_EQ(box->itemText(1), QStringLiteral("主仓"));
   EXPECT_EQ(depot.DepotID(), "");

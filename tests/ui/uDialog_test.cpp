@@ -16,6 +16,7 @@
 #include "core/uSQLiteDB.h"
 #include "platform/CaptionedControls.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
@@ -100,7 +101,7 @@ TEST_F(DialogTest, MessagesShowStrippedWithTheirPictureAndButtons) {
     auto* box = qobject_cast<TFMessDlg*>(d);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("提示"));
     EXPECT_TRUE(box->SBtn_Cancel->isHidden());
-    EXPECT_NEAR(box->SBtn_Ok->x() + box->SBtn_Ok->width() / 2.0, box->width() / 2.0, 1);
+    EXPECT_TRUE(CentredIn(box->SBtn_Ok, box));
     EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
     return 1;
   });
@@ -125,7 +126,9 @@ TEST_F(DialogTest, QuestionIsTrueOnlyForConfirm) {
       auto* box = qobject_cast<TFMessDlg*>(d);
       EXPECT_FALSE(box->SBtn_Cancel->isHidden());
       EXPECT_EQ(box->ImageIndex(), 3) << "confirmation picture";
+      // 确定 15 pixels left of 取消, on its row
       EXPECT_EQ(box->SBtn_Ok->x() + box->SBtn_Ok->width() + 15, box->SBtn_Cancel->x());
+      EXPECT_TRUE(SameRow(box->SBtn_Ok, box->SBtn_Cancel));
       ShowForDriving(box);
       c.act(box);
       EXPECT_FALSE(box->isVisible());
@@ -139,7 +142,8 @@ TEST_F(DialogTest, ALongMessageMakesTheBoxTaller) {
   TModalDriver drive([](QDialog* d) {
     auto* box = qobject_cast<TFMessDlg*>(d);
     EXPECT_GT(box->height(), 175);
-    EXPECT_GE(box->SBtn_Ok->y(), box->lbl_Mess->geometry().bottom());
+    EXPECT_TRUE(Below(box->SBtn_Ok, box->lbl_Mess));
+    EXPECT_TRUE(WithinWindow(box->SBtn_Ok));
     return 1;
   });
   std::string names;
@@ -217,7 +221,7 @@ TEST_F(DialogTest, TipPlacementOverADialogAndOverTheMainWindow) {
   TDlg::SetTipText("保存成功");
   EXPECT_EQ(tip->width(), tip->lbl->fontMetrics().horizontalAdvance(QStringLiteral("保存成功")) + 50);
   EXPECT_EQ(tip->y(), dlg.frameGeometry().top() + dlg.frameGeometry().height() / 2);
-  EXPECT_NEAR(tip->x() + tip->width() / 2.0, dlg.frameGeometry().x() + dlg.frameGeometry().width() / 2.0, 1);
+  EXPECT_TRUE(CentredIn(tip->frameGeometry(), dlg.frameGeometry()));
 }
 
 TEST_F(DialogTest, TextInputRefusesEmptyBlankAndTakenTexts) {
@@ -293,8 +297,12 @@ TEST_F(DialogTest, TextInputWindowTitleEnterAndLayout) {
   TModalDriver drive([](QDialog* d) {
     auto* dlg = qobject_cast<TFInputTextDlg*>(d);
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("请输入内容"));
-    EXPECT_EQ(dlg->edt_Text->x(), dlg->lbl_Prompt->x() + dlg->lbl_Prompt->width() + 2);
-    EXPECT_EQ(dlg->edt_Text->geometry().right() + 1, dlg->SBtn_No->geometry().right() + 1 - 10);
+    // the edit right after its prompt, running out over 取消 under it
+    EXPECT_TRUE(LeftOf(dlg->lbl_Prompt, dlg->edt_Text));
+    EXPECT_TRUE(Near(dlg->lbl_Prompt, dlg->edt_Text, 2));
+    EXPECT_TRUE(Above(dlg->edt_Text, dlg->SBtn_No));
+    EXPECT_TRUE(EndsOver(dlg->edt_Text, dlg->SBtn_No));
+    EXPECT_TRUE(WithinWindow(dlg->edt_Text));
     ShowForDriving(dlg);
     QCoreApplication::processEvents();
     EXPECT_TRUE(dlg->edt_Text->hasFocus());

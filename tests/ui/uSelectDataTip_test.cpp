@@ -4,6 +4,7 @@
 // keys afterwards, a grid as the owner, the third column, and answers that
 // are not arrays.
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -14,6 +15,7 @@
 #include "core/uSQLMerge.h"
 #include "masterdata/MasterFixture.h"
 #include "platform/CaptionedControls.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uSelectDataTip.h"
 
@@ -74,7 +76,7 @@ TEST_F(SelectDataTipTest, WidthAndPlaceByOwner) {
     EXPECT_EQ(r.width(), c.width) << c.owner->objectName().toStdString();
     EXPECT_EQ(r.height(), 480);
   }
-  EXPECT_EQ(TFSelectDataTip::PlaceFor(edit).topLeft(), edit->mapToGlobal(QPoint(0, 28 + 2)));
+  EXPECT_EQ(TFSelectDataTip::PlaceFor(edit).topLeft(), edit->mapToGlobal(QPoint(0, edit->height() + 2)));
   QRect cell = grid->visualRect(grid->currentIndex());
   EXPECT_EQ(TFSelectDataTip::PlaceFor(grid).topLeft(),
             grid->viewport()->mapToGlobal(QPoint(cell.left(), cell.top() + cell.height() + 2)))
@@ -83,6 +85,8 @@ TEST_F(SelectDataTipTest, WidthAndPlaceByOwner) {
   ShowSelectDataTip(edit, ditCust, "", false, nullptr);
   ASSERT_TRUE(Tip()->isVisible());
   EXPECT_EQ(Tip()->geometry(), TFSelectDataTip::PlaceFor(edit));
+  EXPECT_TRUE(DropsUnder(Tip(), edit, 2)) << "under the field, clear of it";
+  EXPECT_TRUE(Inside(geo::OnScreen(Tip()), Tip()->screen()->geometry())) << "on the screen";
   ShowSelectDataTip(nullptr, ditCust, "", false, nullptr);
   EXPECT_FALSE(Tip()->isVisible()) << "no owner: closed";
 }

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uSelectInv.h"
 
@@ -60,8 +61,8 @@ TEST(ShowSelectInv, WithoutRowsOnlyTheGoToButton) {
   EXPECT_FALSE(w->btn_GoTo->isHidden());
   EXPECT_TRUE(w->lv_Data->isHidden());
   EXPECT_EQ(w->height(), 60);
-  EXPECT_EQ(w->pos(), btn->mapToGlobal(QPoint(0, btn->height()))) << "under its owner";
-  EXPECT_TRUE(w->rect().contains(w->btn_GoTo->geometry()));
+  EXPECT_TRUE(DropsUnder(w, btn)) << "under its owner";
+  EXPECT_TRUE(Inside(w->btn_GoTo, w));
   QTest::mouseClick(w->btn_GoTo, Qt::LeftButton);
   EXPECT_EQ(got, std::vector<std::string>{R"({"Goto":"Goto"})"});
   EXPECT_FALSE(w->isVisible());
@@ -113,7 +114,7 @@ TEST(ShowSelectInv, OwnerThroughAnInterface) {
   std::string got;
   TNavIface* asIface = nav;
   ShowSelectInvOf<TNavIface>(asIface, ISuperObject::Array(), [&](const ISuperObject& row) { got = row.S("Goto"); });
-  EXPECT_EQ(FSelectInv()->pos(), nav->mapToGlobal(QPoint(0, nav->height())));
+  EXPECT_TRUE(DropsUnder(FSelectInv(), nav));
   QTest::mouseClick(FSelectInv()->btn_GoTo, Qt::LeftButton);
   EXPECT_EQ(got, "Goto");
 

@@ -17,6 +17,7 @@
 
 #include "platform/CaptionedControls.h"
 #include "shell/uRecordNo.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uBaseF.h"
 
@@ -245,12 +246,17 @@ TEST_F(ToolBarTest, PictureOfTheBarWithItsDropDownOpen) {
   menu->hide();
 
   // every button lies inside the bar, the bar inside the panel, none overlap
-  QRect prev;
+  QWidget* grip = tool.ToolPanel()->findChild<QWidget*>(QStringLiteral("pnl_MTWLine"));
+  QWidget* prev = grip;
   for (auto* b : tool.ToolPanel()->findChildren<hsp::SpeedButton*>(Qt::FindDirectChildrenOnly)) {
-    EXPECT_TRUE(tool.ToolPanel()->rect().contains(b->geometry())) << b->objectName().toStdString();
-    EXPECT_FALSE(b->geometry().intersects(prev)) << b->objectName().toStdString();
-    prev = b->geometry();
+    SCOPED_TRACE(b->objectName().toStdString());
+    EXPECT_TRUE(Inside(b, tool.ToolPanel()));
+    EXPECT_TRUE(RightOf(b, prev)) << "one after the other, right of the grip";
+    if (prev != grip) {
+      EXPECT_TRUE(SameRow(b, prev));
+    }
+    prev = b;
   }
-  EXPECT_TRUE(host.rect().contains(tool.ToolPanel()->geometry()));
+  EXPECT_TRUE(Inside(tool.ToolPanel(), &host));
   EXPECT_GE(bat->width(), bat->sizeHint().width() - 4) << "the caption and its arrow fit";
 }

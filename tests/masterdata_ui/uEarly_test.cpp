@@ -1,0 +1,114 @@
+// The set-up wizard on screen, offscreen, against the real server binary for
+// a newly signed-up company: made by its class name, the welcome overlay
+// closes on "现在开始", the buttons walk all seven steps (steps whose page is
+// not available show an empty panel), "保存" on step 5 sends the collected
+// settings, the last step opens the accounts after the question and shows
+// "恭喜您，开账成功！", and closing with collected data asks first. Each
+// stage is rendered to PNG.
+#include "masterdata/uEarly.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "masterdata/uEarlyBooks.h"
+#include "masterdata/uEnd.h"
+#include "masterdata/uMasterdataScreens.h"
+#include "masterdata/EarlyWorld.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "support/TestTips.h"
+#include "ui/uScreenClasses.h"
+
+namespace {
+
+class EarlyScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnsureGuiApp();
+    RegisterMasterdataScreens();
+  }
+  void SetUp() override { World.Start(); }
+
+  void Png(QWidget* w, const char* file) { GrabPng(w, "uEarly", file); }
+
+  TEarlyWorld World;
+};
+
+TEST_F(EarlyScreenTest, WalksAllStepsSavesAndOpensTheAccounts) {
+  std::unique_ptr<TFFormParent> dlg(TDialogClasses::Create("TFEarly"));
+  auto* wiz = qobject_cast<TFEarly*>(dlg.get());
+  ASSERT_TRUE(wiz);
+  wiz->Ctrl().SetIniFile(World.Ini());
+  ASSERT_TRUE(wiz->ReadData_("", ISuperObject(), 9034, false));
+  wiz->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(wiz->windowTitle(), "恒算宝初始化向导");
+  EXPECT_TRUE(wiz->IsWelcomeOpen());
+  Png(wiz, "0-welcome.png");
+  // while the welcome is open the buttons only close it
+  QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
+  EXPECT_FALSE(wiz->IsWelcomeOpen());
+  EXPECT_EQ(wiz->CurrentTag(), 0);
+  EXPECT_FALSE(wiz->SBtn_Previ->isEnabled());
+
+  while (wiz->CurrentTag() < 3) QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
+  auto* books = qobject_cast<TFrEarlyBooks*>(wiz->Page());
+  ASSERT_TRUE(books);
+  EXPECT_TRUE(books->isVisible());
+  QTest::mouseClick(books->chk_Adu, Qt::LeftButton);
+  QTest::mouseClick(books->chk_FP, Qt::LeftButton);
+  EXPECT_FALSE(books->edt_Tax->isEnabled());
+  Png(wiz, "3-books.png");
+
+  while (wiz->CurrentTag() < 5) QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
+  EXPECT_EQ(wiz->SBtn_NextOk->text(), "保存");
+  Png(wiz, "5-save.png");
+  QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
+  ASSERT_EQ(wiz->CurrentTag(), 6);
+  EXPECT_EQ(World.Runs["InitAllSave"], 1);
+  EXPECT_TRUE(World.Ctx().B_IsAdu()) << "the book part came back into the logon context";
+  EXPECT_FALSE(wiz->SBtn_NextOk->isEnabled());
+
+  auto* end = qobject_cast<TFrEnd*>(wiz->Page());
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->sLabelFX1->text(), "恭喜您，初始化设置成功");
+  EXPECT_TRUE(end->btn_Logon->isEnabled());
+  Png(wiz, "6-end.png");
+  {
+    TipLog tips;
+    TMsgAnswers answers({true});
+    QTest::mouseClick(end->btn_Logon, Qt::LeftButton);
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"确定已经设置完成，立即开账吗？"}));
+    EXPECT_EQ(tips.tips, (std::vector<std::string>{"恭喜您，开账成功！"}));
+  }
+  EXPECT_TRUE(World.Ctx().A_IsBegin());
+  EXPECT_EQ(end->sLabelFX1->text(), "恭喜您，已经开账成功");
+  EXPECT_FALSE(end->btn_Logon->isEnabled());
+  Png(wiz, "6-opened.png");
+
+  // leaving the last step backwards makes the next "保存" send again
+  QTest::mouseClick(wiz->SBtn_Previ, Qt::LeftButton);
+  EXPECT_EQ(wiz->CurrentTag(), 5);
+  QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
+  EXPECT_EQ(World.Runs["InitAllSave"], 2);
+
+  // closing with collected data asks; "取消" keeps the wizard open
+  {
+    TMsgAnswers answers({false, true});
+    QTest::mouseClick(wiz->SBtn_No, Qt::LeftButton);
+    EXPECT_TRUE(wiz->isVisible());
+    QTest::mouseClick(wiz->SBtn_No, Qt::LeftButton);
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>(2, "确定要放弃修改，关闭向导吗？")));
+    EXPECT_EQ(wiz->result(), 2);
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "masterdata/uDepotDlg.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "platform/DataGrid.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr int kPad = 8;
 constexpr int kBtnW = 88;
 constexpr int kBtnH = 32;
+constexpr int kCaptionH = 30;
 }  // namespace
 
 TFDepotDlg::TFDepotDlg(QWidget* parent, const char* zName, const char* zTitle) : TFFormParent(parent) {
@@ -81,4 +83,45 @@ void TFDepotGridDlg::Place() {
 void TFDepotGridDlg::resizeEvent(QResizeEvent* e) {
   TFDepotDlg::resizeEvent(e);
   Place();
+}
+
+// ---------------------------------------------------------------------------
+
+TFInitGridDlg::TFInitGridDlg(QWidget* parent, const char* zName, const char* zTitle, QSize zSize)
+    : TFDepotGridDlg(parent, zName, zTitle, zSize) {
+  lblCaption = new QLabel(this);
+  lblCaption->setObjectName(QStringLiteral("lblCaption"));
+  QFont f = lblCaption->font();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.15);
+  lblCaption->setFont(f);
+  lblSum = new QLabel(this);
+  lblSum->setObjectName(QStringLiteral("lblSum"));
+  lbl_Err = new QLabel(this);
+  lbl_Err->setObjectName(QStringLiteral("lbl_Err"));
+  lbl_Err->setStyleSheet(QStringLiteral("color: #d03030;"));
+  lbl_Err->setText(QStringLiteral("提示：结过账后，不能再设置期初金额！"));
+  lbl_Err->hide();
+  PlaceLabels();
+}
+
+void TFInitGridDlg::ShowFrozen(bool zFrozen) {
+  lbl_Err->setVisible(zFrozen);
+  ASG_Data->setEnabled(!zFrozen);
+  btn_Save->setEnabled(!zFrozen);
+}
+
+void TFInitGridDlg::PlaceLabels() {
+  // the grid as the base placed it, lowered under the caption
+  const QRect grid = ASG_Data->geometry();
+  lblCaption->setGeometry(kPad + 4, kPad, width() - 2 * kPad, kCaptionH - 6);
+  ASG_Data->setGeometry(grid.x(), kPad + kCaptionH, grid.width(), grid.bottom() - kPad - kCaptionH + 1);
+  const int line = btn_Save->y();
+  lblSum->setGeometry(kPad + 4, line, 260, kBtnH);
+  lbl_Err->setGeometry(lblSum->geometry().right() + 12, line, btn_Save->x() - lblSum->geometry().right() - 24, kBtnH);
+}
+
+void TFInitGridDlg::resizeEvent(QResizeEvent* e) {
+  TFDepotGridDlg::resizeEvent(e);
+  PlaceLabels();
 }

@@ -18,8 +18,11 @@
 #include <memory>
 #include <string>
 
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uFormParent.h"
 
+class QLabel;
 class QPushButton;
 class TGridTEdit;
 namespace hsp {
@@ -67,3 +70,36 @@ class TFDepotGridDlg : public TFDepotDlg {
   void Place();
   std::unique_ptr<TGridTEdit> qGrid;
 };
+
+class TFInitGridDlg : public TFDepotGridDlg {
+  Q_OBJECT
+ public:
+  QLabel* lblCaption;
+  QLabel* lblSum;
+  QLabel* lbl_Err;
+
+ protected:
+  TFInitGridDlg(QWidget* parent, const char* zName, const char* zTitle, QSize zSize);
+  // The tip, the grid and "保存" as the first month closing asks.
+  void ShowFrozen(bool zFrozen);
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void PlaceLabels();
+};
+
+// A depot dialog T (with Init(depot id)) shown modally, one at a time:
+// nothing (false) for an empty id or while zOpen says one is showing;
+// otherwise whether it ended with 6.
+template <class T>
+bool ShowDepotDlgOnce(const std::string& zDepotID, bool& zOpen) {
+  if (zDepotID.empty() || zOpen) return false;
+  zOpen = true;
+  struct TOpenFlag {
+    bool& Open;
+    ~TOpenFlag() { Open = false; }
+  } flag{zOpen};
+  auto dlg = std::make_unique<T>(TCon::MainForm());
+  dlg->Init(zDepotID);
+  return TDlg::ShowDlgM(dlg.get(), true) == 6;
+}

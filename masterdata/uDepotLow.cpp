@@ -51,13 +51,4 @@ void TFDepotLow::DataToForm(ISuperObject&) {
   if (FGrid()) FGrid()->FillGridData();
 }
 
-bool ShowDepotLow(const std::string& zDepotID) {
-  if (zDepotID.empty() || gOpen) return false;
-  gOpen = true;
-  struct TOpenFlag {
-    ~TOpenFlag() { gOpen = false; }
-  } flag;
-  auto dlg = std::make_unique<TFDepotLow>(TCon::MainForm());
-  dlg->Init(zDepotID);
-  return TDlg::ShowDlgM(dlg.get(), true) == 6;
-}
+bool ShowDepotLow(const std::string& zDepotID) { return ShowDepotDlgOnce<TFDepotLow>(zDepotID, gOpen); }

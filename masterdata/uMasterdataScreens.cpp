@@ -5,6 +5,8 @@
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uCust.h"
 #include "masterdata/uCustC.h"
+#include "masterdata/uCustInitial.h"
+#include "masterdata/uCustRoute.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uSelectCust.h"
 #include "masterdata/uDepotEdit.h"
@@ -26,6 +28,8 @@
 #include "masterdata/uParamL.h"
 #include "masterdata/uSettLParam.h"
 #include "shell/uMainForm.h"
+#include "masterdata/uInitInv.h"
+#include "masterdata/uInitialAcc.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -63,4 +67,9 @@ void RegisterMasterdataScreens() {
   RegisterPageClass<TFrEarlyCmmdt>();
   RegisterPageClass<TFrParamL>();
   TfMainForm::UpdateScreens([](TMainFormScreens& s) { s.SettLParam = [] { ShowSettLParam(); }; });
+  // the opening balances: the money-account page of the settings and the
+  // set-up, the depot list's "T_InitInv" and the partner lists' "T_BatInit"
+  RegisterPageClass<TFrInitialAcc>();
+  TDepotRoute::SetInitInvHook([](const std::string& zDepotID) { return ShowInitInv(zDepotID); });
+  TCustRoute::SetCustInitialHook([](int zTypeGID, const ISuperObject& zRows) { return ShowCustInitial(zTypeGID, zRows); });
 }

@@ -11,6 +11,7 @@
 #include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
 #include "uSrvCompany.h"
+#include "uSrvCust.h"
 #include "uSrvDepot.h"
 #include "uSrvEarly.h"
 #include "uSrvLogon.h"
@@ -146,6 +147,7 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvCompanyRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
+  RegisterSrvCustRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);
   RegisterSrvEarlyRoutes(routes);
 }

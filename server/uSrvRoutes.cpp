@@ -11,6 +11,7 @@
 #include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
 #include "uSrvDepot.h"
+#include "uSrvImport.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
@@ -144,4 +145,5 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);
+  RegisterSrvImportRoutes(routes);
 }

@@ -12,6 +12,9 @@
 #include "masterdata/uDepotPos.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uCommdatImport.h"
+#include "masterdata/uImportWizard.h"
+#include "core/uListRouteBase.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -31,4 +34,10 @@ void RegisterMasterdataScreens() {
   RegisterSelectCust();
   TCustTip::Register();
   RegisterDialogClass<TFCmmdtEdit>();
+  // "T_Input" of the commodity, partner and resource lists opens the import
+  // wizard; the commodity importer asks for the ratios of a multi-unit text
+  // with the unit-group dialog, a refused template gets a message box
+  TListRouteBase::SetImportHook([](int zTypeGID) { return ShowImportWizard(zTypeGID); });
+  TCommdatImport::SetUnitAskHook(&ShowUnitEditByNames);
+  TImportBase::SetMsgBoxHook([](const std::string& zText) { TDlg::ShowMsgW(zText); });
 }

@@ -1,0 +1,196 @@
+// The import wizard offscreen against the stand-in server: opened by "T_Input"
+// of the commodity list (the list route base's import hook installed at
+// start-up), driven through its four pages by clicks, rendered to PNG, and
+// the list shows the imported commodity afterwards.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uDataPostEx.h"
+#include "core/uLocalDB.h"
+#include "core/uSQLiteDB.h"
+#include "masterdata/uCommdatImport.h"
+#include "masterdata/uImportWizard.h"
+#include "masterdata/uMasterdataRoutes.h"
+#include "masterdata/uMasterdataScreens.h"
+#include "platform/DataGrid.h"
+#include "shell/uRecordNo.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "support/ListPage.h"
+#include "support/MainThreadLoop.h"
+#include "support/StandInServer.h"
+#include "support/TestDB.h"
+#include "support/TestTips.h"
+#include "ui/uDialog.h"
+#include "ui/uGrid.h"
+#include "ui/uGridData.h"
+#include "ui/uInvList.h"
+#include "ui/uInvListF.h"
+
+namespace {
+
+std::unique_ptr<TImportGrid> Template(const std::vector<std::vector<std::string>>& rows) {
+  auto book = std::make_unique<TImportGrid>();
+  const char* codes[] = {"A90040", "A90041", "A90042", "A90043"};
+  const char* names[] = {"普通商品", "序列号商品", "保质期商品", "多属性商品"};
+  for (int i = 0; i < 4; ++i) {
+    TImportGrid::TRows sheet{{codes[i], "编号", "名称"}, {"", "A000", cImpCmmExample, "", "", "", "", "", "", "个"}};
+    if (i == 0)
+      for (const auto& r : rows) sheet.push_back(r);
+    book->AddSheet(names[i], sheet);
+  }
+  return book;
+}
+
+bool Has(const TipLog& log, const std::string& text) {
+  for (const std::string& t : log.tips)
+    if (t == text) return true;
+  return false;
+}
+
+void Shot(QWidget* w, const std::string& name) {
+  QDir().mkpath(QStringLiteral("/tmp/imp-png"));
+  w->grab().save(QString::fromStdString("/tmp/imp-png/" + name + ".png"));
+}
+
+class ImportWizardScreen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnsureGuiApp();
+    RegisterLogonDBSave();
+    RegisterMasterdataRoutes();
+    RegisterMasterdataScreens();
+  }
+  void SetUp() override {
+    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
+    demo = std::make_unique<TDemoServer>();
+    ASSERT_TRUE(demo->Reply().B("Result"));
+    RecCatalog = &catalog;
+    catalog.CheckDB();
+    TImportBase::SetBookOpener([this](const std::string&, std::string&) {
+      return std::unique_ptr<TImportSheets>(std::make_unique<TImportGrid>(*book));
+    });
+    file = dir.File("商品 导入.xlsx");
+    std::ofstream(file) << "x";
+  }
+  void TearDown() override {
+    TImportBase::SetBookOpener(nullptr);
+    for (auto& w : keep) delete w.data();
+    RecCatalog = nullptr;
+    demo.reset();
+    DataPostEx.SetLocalRunner(nullptr);
+  }
+
+  // Clicks "下一步" and waits for the page it leads to.
+  static bool Next(TFImportWizard* w, int page) {
+    QTest::mouseClick(w->SBtn_NextOk, Qt::LeftButton);
+    return PumpEventsUntil([&] { return w->pMain->currentIndex() == page && !w->IsWaitOpen(); });
+  }
+
+  std::unique_ptr<TDemoServer> demo;
+  TRecNo catalog;
+  std::unique_ptr<TImportGrid> book;
+  TTempDir dir;
+  std::string file;
+  std::vector<QPointer<QWidget>> keep;
+};
+
+TEST_F(ImportWizardScreen, TInputOnTheCommodityListImportsThroughFourPagesAndTheListShowsTheRows) {
+  book = Template({{"", "D01", "导入水壶", "", "", "", "", "1L", "厨具/壶", "个"},
+                   {"", "D02", "导入水壶", "", "", "", "", "2L", "厨具/壶", "个"}});
+  TFrInvList* page = ShowListPage(9004, 1100, 420, keep);
+  ASSERT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && page->InvObj() && page->InvObj()->ReadsPending() == 0; }));
+  auto* input = page->findChild<QAbstractButton*>(QStringLiteral("T_Input"));
+  ASSERT_NE(input, nullptr);
+
+  TipLog tips;
+  std::vector<std::string> seen;
+  TModalDriver driver([&](QDialog* d) {
+    auto* w = qobject_cast<TFImportWizard*>(d);
+    if (!w) return 0;
+    ShowForDriving(d);
+    seen.push_back(w->windowTitle().toStdString());
+    EXPECT_FALSE(w->SBtn_Previ->isEnabled());
+    Shot(w, "wizard-0-file");
+    w->SetFileName(file);
+    EXPECT_TRUE(Next(w, 1));
+    EXPECT_EQ(w->sListView1->topLevelItemCount(), 6);  // the renamed name, the four sheets, the total
+    EXPECT_EQ(w->lblTipStep1->text().toStdString(), w->Importer()->TipStep());
+    Shot(w, "wizard-1-check");
+    EXPECT_TRUE(Next(w, 2));
+    EXPECT_GE(w->sTreeViewEx1->topLevelItemCount(), 1);
+    Shot(w, "wizard-2-other");
+    EXPECT_TRUE(Next(w, 3));
+    EXPECT_FALSE(w->SBtn_NextOk->isEnabled());
+    EXPECT_TRUE(PumpEventsUntil([&] { return w->btnDone->isEnabled(); }));  // the server answers
+    EXPECT_TRUE(w->lblNet->isHidden());
+    Shot(w, "wizard-3-done");
+    QTest::mouseClick(w->btnDone, Qt::LeftButton);
+    EXPECT_TRUE(PumpEventsUntil([&] { return !w->isVisible() || w->result() == 6; }));
+    return w->result();
+  });
+  QTest::mouseClick(input, Qt::LeftButton);
+  ASSERT_EQ(seen, std::vector<std::string>{"商品批量导入"});
+
+  // the workbook carries the mark, the tip tells the user, the list re-reads
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+  const QStringList moved = QDir(QString::fromStdString(dir.Path())).entryList({QStringLiteral("*导入成功.xlsx")});
+  ASSERT_EQ(moved.size(), 1);
+  EXPECT_TRUE(moved[0].startsWith(QStringLiteral("商品 导入")));
+  EXPECT_TRUE(moved[0].endsWith(QStringLiteral(" 导入成功.xlsx")));
+  EXPECT_TRUE(Has(tips, cMsgImpDone));
+  EXPECT_TRUE(PumpEventsUntil([&] {
+    if (page->InvObj()->ReadsPending()) return false;
+    int found = 0;
+    for (int r = page->ASG_Data->FirstDataRow(); r <= page->ASG_Data->LastDataRow(); ++r) {
+      const std::string name = TJons::S(page->GridE()->GridData()->GetRowData(r), "c_Name");
+      found += name.rfind("导入水壶", 0) == 0;  // shown with its spec
+    }
+    return found == 2;
+  }));
+  Shot(page, "list-after-import");
+  EXPECT_EQ(SQLiteDB->ExecQry("SELECT COUNT(*) AS n FROM b_cmmdt WHERE c_Name LIKE '导入水壶%'").At(0).I("n"), 2);
+}
+
+TEST_F(ImportWizardScreen, ABadFileKeepsTheFirstPageAndNothingIsRenamed) {
+  book = Template({});  // only the example row
+  TFImportWizard w;
+  ASSERT_TRUE(w.Init(9004));
+  w.show();
+  TipLog tips;
+  w.SetFileName(file);
+  QTest::mouseClick(w.SBtn_NextOk, Qt::LeftButton);
+  ASSERT_TRUE(PumpEventsUntil([&] { return w.SBtn_NextOk->isEnabled() && !w.IsWaitOpen(); }));
+  EXPECT_EQ(w.pMain->currentIndex(), 0);
+  EXPECT_TRUE(Has(tips, cMsgImpNoRows));
+  EXPECT_EQ(w.edtFile->text().toStdString(), file);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
+
+  // a sheet with another template's code: the message box names the sheet
+  book = Template({{"", "D01", "甲", "", "", "", "", "", "", "个"}});
+  book->Rows(3)[0][0] = "A90040";
+  TMsgAnswers boxes;
+  QTest::mouseClick(w.SBtn_NextOk, Qt::LeftButton);
+  ASSERT_TRUE(PumpEventsUntil([&] { return w.SBtn_NextOk->isEnabled() && !w.IsWaitOpen(); }));
+  EXPECT_EQ(w.pMain->currentIndex(), 0);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Texts()[0], "请不要更改模板格式，导入文件多属性商品出错！");
+  Shot(&w, "wizard-0-refused");
+}
+
+}  // namespace

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/uFunction.h"
-#include "core/uInitDataRow.h"
 #include "core/uPYIndexUnit.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
@@ -132,32 +131,14 @@ void TCommdatImport::BuildRecords() {
   for (const ISuperObject& row : FData) {
     const int sheet = static_cast<int>(row.I("SheetIndex"));
     const std::string name = row.S("c_Name");
-    ISuperObject rec;
-    NewRowCmmdt(rec);
-    rec.SetS("c_ID", NewRecordID());
-    rec.SetI("c_IsMain", 1);
-    rec.SetS("c_Code", row.S("c_MCode"));
-    rec.SetS("c_MCode", row.S("c_MCode"));
-    rec.SetI("c_CodeIdx", 0);
-    for (const char* key : {"c_Name", "c_BarCode", "c_Spec", "c_Node"}) rec.SetS(key, row.S(key));
-    const std::string abbr = row.S("c_Abbr");
-    rec.SetS("c_Abbr", abbr.empty() ? GetPYIndexStr(name) : abbr);
-    rec.SetI("c_FineID", row.I("c_FineID"));
-    rec.SetS("c_FineNM", row.S("c_FineNM"));
-    rec.SetI("c_CostAccID", 0);
-    rec.SetS("c_CostAccNM", "系统默认");
-    rec.SetD("c_TaxRate", 0);
-    for (const char* key : cPriceKeys) rec.SetD(key, Number(row.S(key)));
+    // the shelf life in the days form; a batch commodity needs one above 0
+    int64_t shelDay = 0, shelWDays = 0;
     if (sheet == 2) {
       const int days = static_cast<int>(Number(row.S("c_ShelDay")));
       if (days <= 0) throw std::runtime_error("第" + std::to_string(row.I("RowNo")) + "行保质期天数必须大于0！");
-      rec.SetI("c_ShelDay", TFun::ShelMonthTo(0, days));
-      rec.SetI("c_ShelWDays", static_cast<int64_t>(Number(row.S("c_ShelWDays"))));
-    } else {
-      rec.SetI("c_ShelDay", 0);
-      rec.SetI("c_ShelWDays", 0);
+      shelDay = TFun::ShelMonthTo(0, days);
+      shelWDays = static_cast<int64_t>(Number(row.S("c_ShelWDays")));
     }
-
     // properties: one rule for names, combinations and entries
     const std::vector<TProPair> pairs = sheet == 3 ? ProPairs(row) : std::vector<TProPair>{};
     std::vector<std::string> names, values;
@@ -166,24 +147,46 @@ void TCommdatImport::BuildRecords() {
       values.push_back(p.Values);
     }
     const TStringList combos = ExchangeProListV(values);
+    const TUnit* unit = UnitOf(row.S("c_Units"), name);
+    const std::string abbr = row.S("c_Abbr"), tag = row.S("c_Tag");
+    FindOrAddType("Tag", 6, tag);
+
+    // the members of a new commodity (NewRowCmmdt), each set once: a page of
+    // many rows spends its time making members
+    ISuperObject rec = ISuperObject::Object();
+    rec.SetS("c_ID", NewRecordID());
+    rec.SetS("c_PID", "");
+    rec.SetI("c_IsMain", 1);
+    rec.SetS("c_Code", row.S("c_MCode"));
+    rec.SetS("c_MCode", row.S("c_MCode"));
+    rec.SetI("c_CodeIdx", 0);
+    rec.SetS("c_Name", name);
+    rec.SetS("c_BarCode", row.S("c_BarCode"));
+    rec.SetS("c_Abbr", abbr.empty() ? GetPYIndexStr(name) : abbr);
+    rec.SetS("c_Spec", row.S("c_Spec"));
     rec.SetS("c_PrName", TFun::ListToStr(names, ","));
     rec.SetS("c_PrValue", "");
-    rec.SetS("c_PrExcList", TFun::ListToStr(combos, ","));
-
-    TUnit* unit = UnitOf(row.S("c_Units"), name);
     rec.SetS("c_UnitsID", unit->RID());
     rec.SetS("c_Units", unit->UnitName());
     rec.SetS("c_UnitBase", unit->BaseUnitCaption());
     rec.SetS("c_UnitIn", unit->MaxUnitCaption());
     rec.SetS("c_UnitOut", unit->BaseUnitCaption());
-    rec.SetS("c_UnitMTID", "");
-
     rec.SetS("c_TypeID", FindOrAddType("Type", 0, row.S("c_TypeNM")));
-    const std::string tag = row.S("c_Tag");
-    FindOrAddType("Tag", 6, tag);
     rec.SetS("c_Tag", tag);
     rec.SetS("c_BrandID", FindOrAddType("Brand", 5, row.S("c_BrandNM")));
     rec.SetS("c_DIMID", FindOrAddType("DIM", 4, row.S("c_DIMNM")));
+    rec.SetS("c_Nature", "商品");
+    rec.SetI("c_FineID", row.I("c_FineID"));
+    rec.SetS("c_FineNM", row.S("c_FineNM"));
+    rec.SetS("c_UnitMTID", "");
+    rec.SetI("c_CostAccID", 0);
+    rec.SetS("c_CostAccNM", "系统默认");
+    rec.SetD("c_TaxRate", 0);
+    for (const char* key : cPriceKeys) rec.SetD(key, Number(row.S(key)));
+    rec.SetI("c_ShelDay", shelDay);
+    rec.SetI("c_ShelWDays", shelWDays);
+    rec.SetS("c_PrExcList", TFun::ListToStr(combos, ","));
+    rec.SetS("c_Node", row.S("c_Node"));
     rec.SetI("State", 1);
     FSaveData.Add(rec);
 

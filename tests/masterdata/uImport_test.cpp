@@ -12,6 +12,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
+#include "core/uInitDataRow.h"
 #include "core/uLocalDB.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
@@ -304,6 +305,14 @@ TEST_F(ImportTest, ShelfLifeDaysAreStoredInTheDaysFormAndTheWarningDaysAsRead) {
   EXPECT_EQ(rec.I("c_FineID"), 1);
   EXPECT_EQ(rec.I("c_ShelWDays"), 30);
   EXPECT_EQ(rec.S("c_Tag"), "冷藏");
+  // a record holds the members of a new commodity, and State
+  ISuperObject fresh;
+  NewRowCmmdt(fresh);
+  std::set<std::string> want{"State"}, have;
+  for (const auto& [name, value] : fresh.Members()) want.insert(name);
+  for (const auto& [name, value] : rec.Members()) have.insert(name);
+  EXPECT_EQ(have, want);
+  EXPECT_EQ(rec.S("c_Nature"), "商品");
   const TDateTime made = TFun::StrToDateA("2026-03-01");
   EXPECT_EQ(TFun::DateToStrA(TFun::ShelToMonthDt(made, static_cast<int>(rec.I("c_ShelDay")))), "2027-03-01");
 

@@ -18,10 +18,19 @@ namespace hsp {
 
 // "文件损坏或格式与内容不符！"
 QString WorkbookDamagedText();
+// The cell text of a number (the rule above): 13800000000 → "13800000000",
+// 0.1 + 0.2 → "0.3", 1.5 → "1.5".
+QString WorkbookNumberText(double value);
 
 class TWorkbookReader {
  public:
   enum class EFormat { None, Xls, Xlsx };
+
+  // The most bytes one part of a ".xlsx" may inflate to; a larger one makes
+  // the workbook damaged (a zip bomb never fills the memory).
+  static constexpr qint64 cDefaultMaxEntrySize = 256LL * 1024 * 1024;
+  // Sets that cap for every reader (<= 0: the default); tests use a small one.
+  static void SetMaxEntrySize(qint64 bytes);
 
   TWorkbookReader();
   ~TWorkbookReader();

@@ -12,8 +12,34 @@
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
+#include "platform/WorkbookReader.h"
 
 namespace {
+
+// A workbook on disk through the platform's reader; rows and columns from 0.
+class TWorkbookSheets : public TImportSheets {
+ public:
+  bool Open(const std::string& zFile, std::string& zErr) {
+    if (FBook.Open(QString::fromStdString(zFile))) return true;
+    zErr = FBook.ErrorText().toStdString();
+    return false;
+  }
+  int SheetCount() const override { return FBook.SheetCount(); }
+  std::string SheetName(int zSheet) const override { return FBook.SheetName(zSheet).toStdString(); }
+  int RowCount(int zSheet) const override { return FBook.LastRow(zSheet); }
+  std::string CellText(int zSheet, int zCol, int zRow) const override {
+    return FBook.CellText(zSheet, zCol + 1, zRow + 1).toStdString();
+  }
+
+ private:
+  hsp::TWorkbookReader FBook;
+};
+
+std::unique_ptr<TImportSheets> OpenWorkbook(const std::string& zFile, std::string& zErr) {
+  auto book = std::make_unique<TWorkbookSheets>();
+  if (!book->Open(zFile, zErr)) return nullptr;
+  return book;
+}
 
 TImportBase::TBookOpener& Opener() {
   static TImportBase::TBookOpener fn;
@@ -115,7 +141,7 @@ bool TImportBase::CheckPage0() {
     return false;
   }
   std::string err;
-  std::unique_ptr<TImportSheets> book = Opener() ? Opener()(FFileName, err) : nullptr;
+  std::unique_ptr<TImportSheets> book = Opener() ? Opener()(FFileName, err) : OpenWorkbook(FFileName, err);
   if (!book) {
     TJons::ShowTip(err.empty() ? "文件损坏或格式与内容不符！" : err);
     return false;

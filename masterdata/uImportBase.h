@@ -25,8 +25,9 @@
 // collects the new entries for the request ("T"). Look-ups are hashed, so a
 // page of many rows against many entries stays linear.
 //
-// The workbook is opened through the opener (SetBookOpener: the workbook
-// reader at start-up, a grid in memory in tests). Tips go through
+// The workbook is opened with the platform's workbook reader (told by
+// content, never renamed), or through the opener when one is set
+// (SetBookOpener: a grid in memory in tests and benchmarks). Tips go through
 // TJons::ShowTip, the message box of a bad template through the message-box
 // hook (TDlg::ShowMsgW at start-up). Main thread or one task thread at a time.
 
@@ -86,7 +87,8 @@ std::string ImportSheetHeadError(const std::string& zSheetName);
 
 class TImportBase {
  public:
-  // Opens a workbook: the sheets, or nullptr with the reason in zErr.
+  // Opens a workbook: the sheets, or nullptr with the reason in zErr. An
+  // empty opener restores the workbook reader.
   using TBookOpener = std::function<std::unique_ptr<TImportSheets>(const std::string& zFile, std::string& zErr)>;
   static void SetBookOpener(TBookOpener zOpener);
   // The message box of a refused template.

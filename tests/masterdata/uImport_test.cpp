@@ -24,6 +24,7 @@
 #include "support/MainThreadLoop.h"
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
+#include "support/WorkbookMaker.h"
 
 namespace {
 
@@ -48,6 +49,24 @@ std::unique_ptr<TImportGrid> CmmBook(const std::vector<TRows>& zData) {
 std::vector<std::string> Cm(const std::string& code, const std::string& name, const std::string& type = "",
                             const std::string& units = "个") {
   return {"", code, name, "", "", "", "", "", type, units};
+}
+
+// The grid as a workbook description; a cell that reads as a whole number
+// is written as a number (as a telephone typed into a spreadsheet is).
+std::vector<TWbSheet> AsWorkbook(const TImportGrid& zGrid) {
+  std::vector<TWbSheet> sheets;
+  for (int s = 0; s < zGrid.SheetCount(); ++s) {
+    TWbSheet sheet{zGrid.SheetName(s), {}};
+    for (int r = 0; r < zGrid.RowCount(s); ++r)
+      for (int c = 0; c < 40; ++c) {
+        const std::string text = zGrid.CellText(s, c, r);
+        if (text.empty()) continue;
+        const bool digits = text.size() > 3 && text.find_first_not_of("0123456789") == std::string::npos;
+        sheet.Cells.push_back(digits ? WbNum(c + 1, r + 1, std::stod(text)) : WbText(c + 1, r + 1, text));
+      }
+    sheets.push_back(sheet);
+  }
+  return sheets;
 }
 
 class ImportTest : public ::testing::Test {
@@ -415,6 +434,41 @@ TEST_F(ImportTest, ResourcesGoThroughTheServerIntoTheLocalTable) {
   again.Init(8010);
   EXPECT_FALSE(ToPage2(again));
   EXPECT_EQ(Tips.back(), "第3行电话号码已存在！");
+}
+
+TEST_F(ImportTest, WorkbooksAreReadByContentAndKeepTheirNamesUntilTheImport) {
+  TImportBase::SetBookOpener(nullptr);  // the workbook reader
+  Book = CmmBook({{Cm("1", "壶甲", "厨具"), Cm("13800000000", "壶乙", "厨具")}});
+  struct TCase {
+    const char* Name;
+    bool ConstantMemory;
+  } cases[] = {{"模板.xlsx", false}, {"内联.xlsx", true}, {"其实是xlsx.xls", false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    File = Dir.File(c.Name);
+    ASSERT_TRUE(MakeXlsx(File, AsWorkbook(*Book), c.ConstantMemory));
+    TCommdatImport imp;
+    imp.Init(9004);
+    ASSERT_TRUE(ToPage2(imp)) << (Tips.empty() ? "" : Tips.back());
+    EXPECT_EQ(Names(imp.SaveData(), "c_Name"), (std::vector<std::string>{"壶甲", "壶乙"}));
+    EXPECT_EQ(imp.SaveData().At(1).S("c_MCode"), "13800000000");  // a number as its digits
+    EXPECT_TRUE(std::ifstream(File).good());  // read where it is, under its own name
+  }
+  // the last one through to the local table
+  TCommdatImport imp;
+  imp.Init(9004);
+  ASSERT_TRUE(ToPage2(imp));
+  ASSERT_TRUE(imp.ImportToDB());
+  EXPECT_EQ(Count("SELECT COUNT(*) AS n FROM b_cmmdt WHERE c_Name IN ('壶甲', '壶乙')"), 2);
+
+  // a damaged file: the reader's message, the file as it was
+  File = Dir.File("坏的.xlsx");
+  std::ofstream(File) << "PK\x03\x04 not a workbook";
+  TCommdatImport bad;
+  bad.Init(9004);
+  EXPECT_FALSE(ToPage2(bad));
+  EXPECT_EQ(Tips.back(), "文件损坏或格式与内容不符！");
+  EXPECT_TRUE(std::ifstream(File).good());
 }
 
 TEST_F(ImportTest, AnImportedFileIsRenamedWithTheMarkAndKeepsItsExtension) {

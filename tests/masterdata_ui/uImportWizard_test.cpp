@@ -36,6 +36,7 @@
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
+#include "support/WorkbookMaker.h"
 #include "ui/uDialog.h"
 #include "ui/uGrid.h"
 #include "ui/uGridData.h"
@@ -44,17 +45,23 @@
 
 namespace {
 
-std::unique_ptr<TImportGrid> Template(const std::vector<std::vector<std::string>>& rows) {
-  auto book = std::make_unique<TImportGrid>();
+// A commodity template as the download serves it (code in A1, titles, the
+// example row) with the rows on its first sheet, written with libxlsxwriter.
+bool WriteTemplate(const std::string& zFile, const std::vector<std::vector<std::string>>& zRows) {
   const char* codes[] = {"A90040", "A90041", "A90042", "A90043"};
   const char* names[] = {"普通商品", "序列号商品", "保质期商品", "多属性商品"};
+  std::vector<TWbSheet> sheets;
   for (int i = 0; i < 4; ++i) {
-    TImportGrid::TRows sheet{{codes[i], "编号", "名称"}, {"", "A000", cImpCmmExample, "", "", "", "", "", "", "个"}};
+    TWbSheet sheet{names[i], {WbText(1, 1, codes[i]), WbText(2, 2, "编号"), WbText(3, 2, "名称"),
+                              WbText(3, 3, cImpCmmExample), WbText(10, 3, "个")}};
     if (i == 0)
-      for (const auto& r : rows) sheet.push_back(r);
-    book->AddSheet(names[i], sheet);
+      for (size_t r = 0; r < zRows.size(); ++r)
+        for (size_t c = 0; c < zRows[r].size(); ++c)
+          if (!zRows[r][c].empty())
+            sheet.Cells.push_back(WbText(static_cast<int>(c) + 1, static_cast<int>(r) + 4, zRows[r][c]));
+    sheets.push_back(sheet);
   }
-  return book;
+  return MakeXlsx(zFile, sheets);
 }
 
 bool Has(const TipLog& log, const std::string& text) {
@@ -82,14 +89,9 @@ class ImportWizardScreen : public ::testing::Test {
     ASSERT_TRUE(demo->Reply().B("Result"));
     RecCatalog = &catalog;
     catalog.CheckDB();
-    TImportBase::SetBookOpener([this](const std::string&, std::string&) {
-      return std::unique_ptr<TImportSheets>(std::make_unique<TImportGrid>(*book));
-    });
     file = dir.File("商品 导入.xlsx");
-    std::ofstream(file) << "x";
   }
   void TearDown() override {
-    TImportBase::SetBookOpener(nullptr);
     for (auto& w : keep) delete w.data();
     RecCatalog = nullptr;
     demo.reset();
@@ -104,15 +106,14 @@ class ImportWizardScreen : public ::testing::Test {
 
   std::unique_ptr<TDemoServer> demo;
   TRecNo catalog;
-  std::unique_ptr<TImportGrid> book;
   TTempDir dir;
   std::string file;
   std::vector<QPointer<QWidget>> keep;
 };
 
 TEST_F(ImportWizardScreen, TInputOnTheCommodityListImportsThroughFourPagesAndTheListShowsTheRows) {
-  book = Template({{"", "D01", "导入水壶", "", "", "", "", "1L", "厨具/壶", "个"},
-                   {"", "D02", "导入水壶", "", "", "", "", "2L", "厨具/壶", "个"}});
+  ASSERT_TRUE(WriteTemplate(file, {{"", "D01", "导入水壶", "", "", "", "", "1L", "厨具/壶", "个"},
+                                   {"", "D02", "导入水壶", "", "", "", "", "2L", "厨具/壶", "个"}}));
   TFrInvList* page = ShowListPage(9004, 1100, 420, keep);
   ASSERT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && page->InvObj() && page->InvObj()->ReadsPending() == 0; }));
   auto* input = page->findChild<QAbstractButton*>(QStringLiteral("T_Input"));
@@ -168,7 +169,7 @@ TEST_F(ImportWizardScreen, TInputOnTheCommodityListImportsThroughFourPagesAndThe
 }
 
 TEST_F(ImportWizardScreen, ABadFileKeepsTheFirstPageAndNothingIsRenamed) {
-  book = Template({});  // only the example row
+  ASSERT_TRUE(WriteTemplate(file, {}));  // only the example row
   TFImportWizard w;
   ASSERT_TRUE(w.Init(9004));
   w.show();
@@ -182,8 +183,14 @@ TEST_F(ImportWizardScreen, ABadFileKeepsTheFirstPageAndNothingIsRenamed) {
   EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
 
   // a sheet with another template's code: the message box names the sheet
-  book = Template({{"", "D01", "甲", "", "", "", "", "", "", "个"}});
-  book->Rows(3)[0][0] = "A90040";
+  {
+    // the fourth sheet carries the first sheet's code
+    std::vector<TWbSheet> sheets{{"普通商品", {WbText(1, 1, "A90040")}}, {"序列号商品", {WbText(1, 1, "A90041")}},
+                                 {"保质期商品", {WbText(1, 1, "A90042")}}, {"多属性商品", {WbText(1, 1, "A90040")}}};
+    sheets[0].Cells.push_back(WbText(3, 4, "甲"));
+    sheets[0].Cells.push_back(WbText(10, 4, "个"));
+    ASSERT_TRUE(MakeXlsx(file, sheets));
+  }
   TMsgAnswers boxes;
   QTest::mouseClick(w.SBtn_NextOk, Qt::LeftButton);
   ASSERT_TRUE(PumpEventsUntil([&] { return w.SBtn_NextOk->isEnabled() && !w.IsWaitOpen(); }));

@@ -1,10 +1,12 @@
 #include "masterdata/uDepotDBSave.h"
 
 #include <cctype>
+#include <map>
 #include <stdexcept>
 
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
+#include "core/uOpeningStock.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -86,7 +88,36 @@ ISuperObject TDepotDBSave::ExInitSave(const ISuperObject&, const ISuperObject& p
 }
 
 ISuperObject TDepotDBSave::ExLow(const ISuperObject&, const ISuperObject& pDataS) { return pDataS; }
-ISuperObject TDepotDBSave::ExInitList(const ISuperObject&, const ISuperObject& pDataS) { return pDataS; }
+ISuperObject TDepotDBSave::ExInitList(const ISuperObject& pData, const ISuperObject& pDataS) {
+  const std::string depot = TJons::S(pData, "DepotID");
+  if (!IsHexID(depot) || depot.size() != 32) return ResultFalse("仓库编号有误！");
+  const TUserContext* u = UserMainCtx();
+  if (!u) return ResultFalse("仓库编号有误！");
+  // what this client holds: the opening document and lines saved here, also
+  // those not uploaded yet
+  ISuperObject local = SQLiteDB->ExecQry(OpeningStockSql(u->E_ID(), u->B_ID(), depot));
+  ISuperObject head = SQLiteDB->GetRow(diSR, "sr_ID = " + TSqlMerge::X(depot) + " AND sr_TypeID = 191");
+  const bool fromServer = pDataS.IsObject() && pDataS.O("SrE").IsArray();
+  ISuperObject out = ISuperObject::Object();
+  if (!fromServer) {
+    out.SetO("Sr", head && head.IsObject() ? head : ISuperObject::Object());
+    out.SetO("SrE", local.IsArray() ? local : ISuperObject::Array());
+    return out;
+  }
+  // the server's rows with this client's lines laid over them
+  std::map<std::string, ISuperObject> mine;
+  for (const ISuperObject& row : local)
+    if (!TJons::S(row, "sre_ID").empty()) mine[TJons::S(row, "sre_CmID")] = row;
+  ISuperObject rows = pDataS.O("SrE");
+  for (const ISuperObject& row : rows) {
+    auto it = mine.find(TJons::S(row, "sre_CmID"));
+    if (it == mine.end()) continue;
+    for (const char* n : {"sre_ID", "sre_Unit", "sre_Num", "sre_Amount", "sre_Price"}) row.SetO(n, it->second.O(n));
+  }
+  out.SetO("Sr", head && head.IsObject() ? head : pDataS.O("Sr"));
+  out.SetO("SrE", rows);
+  return out;
+}
 
 std::optional<ISuperObject> SendDepotStockRows(const std::string& zFun, const std::string& zDepotID,
                                                const ISuperObject& zRows, const std::string& zEmptyTip) {

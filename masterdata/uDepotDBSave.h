@@ -33,9 +33,13 @@ public:
   ISuperObject ExLowSave(const ISuperObject& pData, const ISuperObject& pDataS);
   // Opening-stock rows.
   ISuperObject ExInitSave(const ISuperObject& pData, const ISuperObject& pDataS);
-  // The server's reads, answered as they came: the commodities of the book
-  // with their stock and minimum in a depot; the opening stock.
+  // The server's read, answered as it came: the commodities of the book with
+  // their stock and minimum in a depot.
   ISuperObject ExLow(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"DepotID"}: the opening stock of the depot {"Sr", "SrE"} (rows as
+  // core/uOpeningStock reads them). The server's rows, with this client's
+  // opening lines laid over them (a save not yet uploaded is seen at once);
+  // without a server answer (run locally) this client's own rows.
   ISuperObject ExInitList(const ISuperObject& pData, const ISuperObject& pDataS);
 
   // Sets zField of the company's stock row of each answered row (found by

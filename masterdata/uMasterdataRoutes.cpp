@@ -12,6 +12,8 @@
 #include "masterdata/uDepotDBSave.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uEarlyDBRead.h"
+#include "masterdata/uEarlyDBSave.h"
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
 #include "masterdata/uUintClass.h"
@@ -72,6 +74,8 @@ void RegisterMasterdataRoutes() {
       .Op("ExInitSave", &TDepotDBSave::ExInitSave)
       .Op("ExLow", &TDepotDBSave::ExLow)
       .Op("ExInitList", &TDepotDBSave::ExInitList);
+  reg.Class<TEarlyDBRead>("TEarlyDBRead").Op("InitialAcc", &TEarlyDBRead::InitialAcc);
+  reg.Class<TEarlyDBSave>("TEarlyDBSave").Op("InitAcc", &TEarlyDBSave::InitAcc);
   reg.Class<TSettingDBRead>("TSettingDBRead")
       .Op("Afflt", &TSettingDBRead::Afflt)
       .Op("Books", &TSettingDBRead::Books)

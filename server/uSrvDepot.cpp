@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/uFunction.h"
+#include "core/uOpeningStock.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
@@ -196,6 +197,23 @@ ISuperObject Low(TSrvStore& store, const TSrvRequest& req) {
   return store.DB().ExecQry(sql);
 }
 
+// The opening stock of a depot: the depot's opening document (type 191, its
+// id is the depot's) and one row per valid commodity of the book that is kept
+// in stock (no services, no main row of a commodity with variants), with the
+// commodity's line of that document when it has one (a voided line keeps its
+// id and reads 0).
+ISuperObject InitList(TSrvStore& store, const TSrvRequest& req) {
+  const TScope s = ScopeOf(store, req);
+  const std::string depot = CheckedID(req.Data.S("DepotID"), "仓库");
+  if (!DepotRow(store, s, depot)) throw std::runtime_error("仓库不存在或已删除！");
+  ISuperObject out = ISuperObject::Object();
+  ISuperObject head =
+      store.Row("m_stockrecord", "sr_ID = x'" + depot + "' AND UserCode = " + s.UC() + " AND sr_TypeID = 191");
+  out.SetO("Sr", head ? head : ISuperObject::Object());
+  out.SetO("SrE", store.DB().ExecQry(OpeningStockSql(s.Acc, s.Book, depot)));
+  return out;
+}
+
 }  // namespace
 
 void RegisterSrvDepotRoutes(TSrvRoutes& routes) {
@@ -206,4 +224,5 @@ void RegisterSrvDepotRoutes(TSrvRoutes& routes) {
   routes.Add("DepotDBSave", "ExSavePos", SavePos);
   routes.Add("DepotDBSave", "ExLowSave", LowSave);
   routes.Add("DepotDBSave", "ExLow", Low);
+  routes.Add("DepotDBSave", "ExInitList", InitList);
 }

@@ -297,6 +297,8 @@ ISuperObject RegUser(TSrvStore& store, const TSrvRequest& req) {
   c.CustID = NewRecordID();
   c.SuppID = NewRecordID();
   c.DeptID = NewRecordID();
+  c.DepotID = NewRecordID();
+  c.CashID = NewRecordID();
   TSrvWrite write(store);
   // Checked again in the write: a sign-up of the same number may have gone first.
   if (AccountByPhone(store, phone)) Refuse(cMsgTaken);
@@ -476,6 +478,23 @@ void NewPartnerRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& w
   write("c_customer", partners);
 }
 
+// The book's system depot and the fixed money account "现金": what a
+// purchase, a sale and a receipt fall back on before anything is set up.
+void NewBookRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& write) {
+  ISuperObject depot = CompanyRow(c, period);
+  depot.SetS("dp_ID", c.DepotID);
+  depot.SetS("dp_Name", cSrvSysDepot);
+  depot.SetI("dp_IsPos", 0);
+  depot.SetI("dp_System", 1);
+  write("b_depot", depot);
+  ISuperObject cash = CompanyRow(c, period);
+  cash.SetS("fa_ID", c.CashID);
+  cash.SetI("fa_Fix", 1);
+  cash.SetS("fa_Code", "01");
+  cash.SetS("fa_Name", cSrvCashAcc);
+  write("b_fnaccount", cash);
+}
+
 }  // namespace
 
 void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
@@ -490,10 +509,10 @@ void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
   NewCompanyRows(c, today, period, write);
   NewAdminRows(c, today, period, write);
   NewPartnerRows(c, period, write);
+  NewBookRows(c, period, write);
 }
 
 void SrvSeedDemo(TSrvStore& store) {
-  if (store.Row("a_ccunt", "acc_ID = 1")) return;
   TSrvCompany c;
   c.AccID = 1;
   c.BookID = 1;
@@ -511,8 +530,22 @@ void SrvSeedDemo(TSrvStore& store) {
   c.CustID = "D0000000000000000000000000000003";
   c.SuppID = "D0000000000000000000000000000004";
   c.DeptID = "D0000000000000000000000000000005";
+  c.DepotID = "D0000000000000000000000000000006";
+  c.CashID = "D0000000000000000000000000000007";
   TSrvWrite write(store);
-  SrvCreateCompany(store, c);
+  if (!store.Row("a_ccunt", "acc_ID = 1")) {
+    SrvCreateCompany(store, c);
+  } else if (!store.Row("b_depot", "UserCode = 1 AND dp_System = 1") &&
+             !store.Row("b_fnaccount", "UserCode = 1 AND fa_Fix = 1")) {
+    // a demo company seeded before it came with its depot and money account
+    const std::string now = NowDateTimeText();
+    const int64_t ct = store.NextCounter(c.AccID, now);
+    NewBookRows(c, SrvPeriodOf(TodayText()), [&](const char* table, const ISuperObject& rows) {
+      store.WriteRows(table, rows, c.AccID, ct, now);
+    });
+  } else {
+    return;
+  }
   write.Commit();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The server's side of signing on: the logon check and the logon reply, the
 // sign-up of a company account (with its book, branch, main user,
-// administrator group and the two system partners), the text-message codes,
+// administrator group, the two system partners, the book's system depot and
+// the fixed money account "现金"), the text-message codes,
 // the password reset of a main user and the switch of the signed-on user.
 // Also the demo company that a new server ships with.
 //
@@ -39,7 +40,12 @@ struct TSrvCompany {
   bool PassIsInit = false;  // the password is the initial one (no logon password set yet)
   bool ShowWizard = true;   // the home page shows the set-up guide
   std::string UserID, RoleID, CustID, SuppID, DeptID;
+  std::string DepotID, CashID;  // the system depot and the account "现金"
 };
+
+// The names of what every new company starts with besides its users.
+inline constexpr const char* cSrvSysDepot = "默认仓库";
+inline constexpr const char* cSrvCashAcc = "现金";
 
 // Writes every row of a new company in the caller's transaction.
 void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c);
@@ -49,7 +55,8 @@ void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c);
 inline constexpr const char* cDemoAccount = "演示账户";
 inline constexpr const char* cDemoUser = "演示";
 inline constexpr const char* cDemoPass = "1";
-// Adds the demo company when account 1 is not there.
+// Adds the demo company when account 1 is not there; a demo company seeded
+// without a system depot and a fixed money account gets both.
 void SrvSeedDemo(TSrvStore& store);
 
 struct TSrvRequest;

@@ -10,8 +10,10 @@
 #include "core/uSQLMerge.h"
 #include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
+#include "uSrvCust.h"
 #include "uSrvDepot.h"
 #include "uSrvImport.h"
+#include "uSrvInitAcc.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
@@ -144,6 +146,8 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvSettingRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
+  RegisterSrvCustRoutes(routes);
+  RegisterSrvInitAccRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);
   RegisterSrvImportRoutes(routes);
 }

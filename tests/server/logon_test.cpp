@@ -3,9 +3,12 @@
 // reach the offline logon checks the local copy; a server-first request
 // without a server writes nothing. "No server" is a port held by the test that
 // refuses every connection, never the port of the stopped server, which
-// another test's server may have taken meanwhile.
+// another test's server may have taken meanwhile. A new company, the demo
+// company included, starts with its system depot and the cash account.
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "core/uDataPostEx.h"
 #include "core/uEncrypt.h"
@@ -274,3 +277,57 @@ TEST_F(LogonServerTest, ServerOnlyRequestsAreAnsweredWithoutALocalRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A company as the server made it: its depots and money accounts, read
+// through a synchronisation from 0 with the identity of its logon.
+struct TCompanyStart {
+  ISuperObject Depots, Accounts;
+};
+TCompanyStart StartOf(const TSrvProcess& srv, const std::string& account, const std::string& user,
+                      const std::string& pass) {
+  ISuperObject reply = SrvPost(srv, "LogonDBSave", "Logon", SrvLogonRequest(account, user, pass).AsJSon());
+  EXPECT_TRUE(reply.B("Result")) << reply.AsJSon();
+  ISuperObject data = SrvPost(srv, "DataServerSync", "DataSync", R"({"LT":0})", SrvIdentity(reply)).O("Data");
+  return {data.O("b_depot"), data.O("b_fnaccount")};
+}
+
+}  // namespace
+
+TEST_F(LogonServerTest, ANewCompanyAndTheDemoStartWithTheSystemDepotAndCash) {
+  ISuperObject code = ISuperObject::Object();
+  code.SetS("C", "新公司");
+  code.SetS("T", "13900139077");
+  code.SetI("D", 0);
+  ASSERT_TRUE(DataPostEx.Exe("LogonDBSave", "VerCodeReg", code, true).B("Result"));
+  ISuperObject reg = ISuperObject::Object();
+  reg.SetS("C", "新公司");
+  reg.SetS("T", "13900139077");
+  reg.SetS("P", EncryptStr("pw"));
+  reg.SetS("VC", SrvSentCode(Srv, "13900139077", cSrvCodeReg));
+  ASSERT_TRUE(DataPostEx.Exe("RegDBSave", "RegUser", reg, true).B("Result"));
+
+  const struct {
+    const char* what;
+    TCompanyStart start;
+  } companies[] = {
+      {"a new company", StartOf(Srv, "13900139077", "管理员", "pw")},
+      {"the demo company", StartOf(Srv, "演示账户", "演示", "1")},
+  };
+  std::set<std::string> ids;
+  for (const auto& c : companies) {
+    ASSERT_EQ(c.start.Depots.Length(), 1u) << c.what;
+    const ISuperObject depot = c.start.Depots.At(0);
+    EXPECT_EQ(depot.I("dp_System"), 1) << c.what;
+    EXPECT_EQ(depot.S("dp_Name"), cSrvSysDepot) << c.what;
+    EXPECT_EQ(depot.I("State"), 1) << c.what;
+    ASSERT_EQ(c.start.Accounts.Length(), 1u) << c.what;
+    const ISuperObject cash = c.start.Accounts.At(0);
+    EXPECT_EQ(cash.S("fa_Name"), "现金") << c.what;
+    EXPECT_EQ(cash.I("fa_Fix"), 1) << c.what;
+    EXPECT_EQ(cash.I("State"), 1) << c.what;
+    EXPECT_TRUE(ids.insert(depot.S("dp_ID")).second && ids.insert(cash.S("fa_ID")).second)
+        << c.what << ": each company has rows of its own";
+  }
+}

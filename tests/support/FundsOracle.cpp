@@ -76,6 +76,11 @@ TFundsFigures TFundsOracle::Expected() {
     const std::string item = TJons::S(h, "SRID").empty() ? h.S("ID") : TJons::S(h, "SRID");
     items[item] = {to, h.I("fn_TypeID"), e.D("fne_Money"), Held(e.I("State"), e.I("fne_Auditing"))};
   }
+  // opening balances: the partner's own item (its id is the partner's), with
+  // no document behind it
+  for (const ISuperObject& c : FDB.ExecQry("SELECT HEX(fc_ID) AS ID, HEX(fc_CustID) AS Cust, fc_TypeID, fc_Amount, "
+                                           "State FROM f_customer WHERE fc_TypeID IN (905, 906)"))
+    items[c.S("ID")] = {c.S("Cust"), c.I("fc_TypeID"), c.D("fc_Amount"), static_cast<int>(c.I("State"))};
   // what the counting entries (valid and audited) add to or take from items
   std::map<std::string, double> applied;
   for (const ISuperObject& e : FDB.ExecQry("SELECT HEX(fne_ID) AS ID, HEX(fne_SRID) AS SRID, fne_SbjCode, fne_Money, "

@@ -1,5 +1,6 @@
 #include "masterdata/uUpdateDownFile.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -64,7 +65,9 @@ void TFUpdateDownFile::Init(const std::string& zUpdateCaption, const std::string
   FServerFileName = zServerFileName;
   FSaveFileName = zSaveFileName;
   setWindowTitle(Q(zUpdateCaption));
-  lblTitle->setText(Q(zUpdateCaption + "：" + zSaveFileName));
+  // the file's name; the whole path in its tip (a long folder would be cut)
+  lblTitle->setText(Q(zUpdateCaption + "：") + QFileInfo(Q(zSaveFileName)).fileName());
+  lblTitle->setToolTip(Q(zSaveFileName));
   if (IsStart) btnExeClick();
 }
 

@@ -16,6 +16,7 @@
 #include "core/uLocalDB.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
+#include "core/uUserContext.h"
 #include "crm/uCrmRoutes.h"
 #include "masterdata/uCommdatImport.h"
 #include "masterdata/uCrmCustImport.h"
@@ -406,6 +407,35 @@ TEST_F(ImportTest, PartnerRecordsTakeTheirSideAndPriceTypeAndRefuseAPhoneInUse) 
     EXPECT_FALSE(ToPage2(imp));
     // the book's phone counts only for customers, the side it is on
     EXPECT_EQ(Tips.back(), group == 8001 ? "第3、5行电话号码已存在！" : "第5行电话号码已存在！");
+  }
+}
+
+TEST_F(ImportTest, PartnersGoThroughTheServerIntoTheLocalTablesOnTheirSide) {
+  for (int group : {8001, 8002}) {
+    SCOPED_TRACE(group);
+    const std::string phone = group == 8001 ? "13500000001" : "13500000002";
+    Book = std::make_unique<TImportGrid>();
+    Book->AddSheet("往来单位", {{group == 8001 ? "A8001" : "A8002"},
+                            {},
+                            {"", "P" + std::to_string(group), "周到", "", "女", "周记", phone, "", "", "老客户/VIP",
+                             "网络", "批发价", "浙江", "杭州", "西湖路1号"}});
+    TCustImport imp;
+    imp.Init(group);
+    ASSERT_TRUE(ToPage2(imp)) << (Tips.empty() ? "" : Tips.back());
+    ASSERT_TRUE(imp.ImportToDB()) << (Tips.empty() ? "" : Tips.back());
+    const ISuperObject row = SQLiteDB->QueryRow(
+        "SELECT C.cn_IsCust, C.cn_IsSupp, C.cn_PriceTp, E.cne_CTime, E.cne_Adr, T.ct_Name, T.ct_Type "
+        "FROM c_customer AS C INNER JOIN c_customere AS E ON E.cne_ID = C.cn_ID "
+        "LEFT JOIN b_type AS T ON T.ct_ID = C.cn_TypeID WHERE E.cne_PhnNum = ?",
+        {TSqlArg(phone)});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row.I("cn_IsCust"), group == 8001 ? 1 : 0);
+    EXPECT_EQ(row.I("cn_IsSupp"), group == 8002 ? 1 : 0);
+    EXPECT_EQ(row.I("cn_PriceTp"), 3);
+    EXPECT_EQ(row.S("cne_CTime"), TodayText());
+    EXPECT_EQ(row.S("cne_Adr"), "西湖路1号");
+    EXPECT_EQ(RecoverySqlStr(row.S("ct_Name")), "老客户/VIP");
+    EXPECT_EQ(row.I("ct_Type"), group == 8001 ? 2 : 1);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -27,9 +28,11 @@
 #include "masterdata/uImportWizard.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uMasterdataScreens.h"
+#include "masterdata/uUpdateDownFile.h"
 #include "platform/DataGrid.h"
 #include "shell/uRecordNo.h"
 #include "support/DialogDriver.h"
+#include "support/FileBytes.h"
 #include "support/GuiTest.h"
 #include "support/ListPage.h"
 #include "support/MainThreadLoop.h"
@@ -37,6 +40,7 @@
 #include "support/TestDB.h"
 #include "support/TestTips.h"
 #include "support/WorkbookMaker.h"
+#include "support/ZipMaker.h"
 #include "ui/uDialog.h"
 #include "ui/uGrid.h"
 #include "ui/uGridData.h"
@@ -198,6 +202,59 @@ TEST_F(ImportWizardScreen, ABadFileKeepsTheFirstPageAndNothingIsRenamed) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Texts()[0], "请不要更改模板格式，导入文件多属性商品出错！");
   Shot(&w, "wizard-0-refused");
+}
+
+}  // namespace
+
+namespace {
+
+// The template download: the server's archive of the group unpacked into the
+// file the user chose, with the gauge and the button texts following it; an
+// existing file is replaced only after the question.
+TEST(ImportTemplateDownload, TheGroupsTemplateArrivesInTheChosenFileAfterTheQuestion) {
+  EnsureGuiApp();
+  RegisterMasterdataRoutes();
+  TTempDir dir;
+  TStandInServer srv(dir.File("srv"));
+  TTestLogon logon;
+  TTestDB db;
+  srv.Start();
+  const std::string bytes = "PK-the-commodity-template-" + std::string(50000, 'x');
+  WriteAll(dir.File("srv") + "/fileddll/9004.zip", ZipBytes({{"9004", bytes}}));
+
+  TFImportWizard w;
+  ASSERT_TRUE(w.Init(9004));
+  EXPECT_EQ(w.btnDownLoadFile->text().toStdString(), "商品模板下载（Excel表格）");
+  const std::string target = dir.File("商品导入模板.xlsx");
+  WriteAll(target, "an older file");
+
+  std::vector<std::string> questions, finished;
+  TModalDriver driver([&](QDialog* d) {
+    if (auto* down = qobject_cast<TFUpdateDownFile*>(d)) {
+      ShowForDriving(d);
+      EXPECT_EQ(down->btnExe->text().toStdString(), "开始下载");
+      QTest::mouseClick(down->btnExe, Qt::LeftButton);
+      EXPECT_TRUE(PumpEventsUntil([&] { return !down->btnExe->isEnabled(); }));
+      finished.push_back(down->btnExe->text().toStdString());
+      EXPECT_EQ(down->sGauge1->value(), down->sGauge1->maximum());
+      EXPECT_TRUE(down->SBtn_No->isEnabled());
+      Shot(down, "template-download");
+      QTest::mouseClick(down->SBtn_No, Qt::LeftButton);
+      return d->result();
+    }
+    // the question about the file that is there
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->text().contains(QStringLiteral("文件已经存在"))) questions.push_back(l->text().toStdString());
+    return static_cast<int>(questions.size() == 1 ? QDialog::Rejected : QDialog::Accepted);
+  });
+  w.DownLoadTo(target);  // answered "取消": the file stays
+  EXPECT_EQ(ReadAll(target), "an older file");
+  EXPECT_TRUE(finished.empty());
+  w.DownLoadTo(target);  // answered "确定"
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(finished, std::vector<std::string>{"下载完成"});
+  EXPECT_EQ(ReadAll(target), bytes);
+  srv.Stop();
 }
 
 }  // namespace

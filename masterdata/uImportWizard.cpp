@@ -43,6 +43,11 @@ void PaintStep(QPushButton* zBtn, QLabel* zLbl, bool zIsNow) {
   zLbl->setStyleSheet(zIsNow ? QStringLiteral("color:#2d8cf0;") : QStringLiteral("color:#808a94;"));
 }
 
+TFImportWizard::TNetCheckFn& NetCheck() {
+  static TFImportWizard::TNetCheckFn fn;
+  return fn;
+}
+
 std::unique_ptr<TImportBase> MakeImporter(int zTypeID) {
   switch (zTypeID) {
     case 9004: return std::make_unique<TCommdatImport>();
@@ -82,7 +87,7 @@ TFImportWizard::TFImportWizard(QWidget* parent) : TFFormParent(parent) {
 
   pMain = new QStackedWidget(this);
   pMain->setObjectName(QStringLiteral("pMain"));
-  pMain->setGeometry(20, 108, kClientW - 40, 290);
+  pMain->setGeometry(20, 108, kClientW - 40, 280);
 
   stSeleteFile = new QWidget(pMain);
   stSeleteFile->setObjectName(QStringLiteral("stSeleteFile"));
@@ -104,14 +109,14 @@ TFImportWizard::TFImportWizard(QWidget* parent) : TFFormParent(parent) {
   lblTipStep1 = TipLabel(stCheckFile, "lblTipStep1");
   sListView1 = new QTreeWidget(stCheckFile);
   sListView1->setObjectName(QStringLiteral("sListView1"));
-  sListView1->setGeometry(10, 36, 600, 248);
+  sListView1->setGeometry(10, 36, 600, 238);
 
   stCheckOther = new QWidget(pMain);
   stCheckOther->setObjectName(QStringLiteral("stCheckOther"));
   lblTipStep2 = TipLabel(stCheckOther, "lblTipStep2");
   sTreeViewEx1 = new QTreeWidget(stCheckOther);
   sTreeViewEx1->setObjectName(QStringLiteral("sTreeViewEx1"));
-  sTreeViewEx1->setGeometry(10, 36, 600, 248);
+  sTreeViewEx1->setGeometry(10, 36, 600, 238);
   sTreeViewEx1->setHeaderHidden(true);
 
   stDone = new QWidget(pMain);
@@ -129,9 +134,10 @@ TFImportWizard::TFImportWizard(QWidget* parent) : TFFormParent(parent) {
   btnDone->setObjectName(QStringLiteral("btnDone"));
   btnDone->setGeometry(245, 160, 130, 40);
   BlueGetColoring(btnDone);
-  lblNet = new QLabel(QStringLiteral("无法连接到服务器，暂时不能导入数据，请检查现在是否可以上网..."), stDone);
+  // on the dialog: the first check tells already on the first page
+  lblNet = new QLabel(QStringLiteral("无法连接到服务器，暂时不能导入数据，请检查现在是否可以上网..."), this);
   lblNet->setObjectName(QStringLiteral("lblNet"));
-  lblNet->setGeometry(10, 220, 600, 26);
+  lblNet->setGeometry(20, 391, kClientW - 40, 22);
   lblNet->setAlignment(Qt::AlignCenter);
   lblNet->setStyleSheet(QStringLiteral("color:#d0021b;"));
   lblNet->hide();
@@ -168,6 +174,8 @@ TFImportWizard::~TFImportWizard() {
   Tasks().WaitWork();
 }
 
+void TFImportWizard::SetNetCheckHook(TNetCheckFn zFn) { NetCheck() = std::move(zFn); }
+
 bool TFImportWizard::Init(int zTypeID) {
   FIMP = MakeImporter(zTypeID);
   if (!FIMP) return false;
@@ -193,7 +201,9 @@ void TFImportWizard::CheckNet() {
         if (pMain->currentIndex() == 3) ShowPage(3);
         else lblNet->setVisible(!FNetOk);
       },
-      [](ISuperObject& d) { d.SetB("Ok", PingHost(ServerHost(), kPingMs, true)); });
+      [check = NetCheck()](ISuperObject& d) {
+        d.SetB("Ok", check ? check() : PingHost(ServerHost(), kPingMs, true));
+      });
 }
 
 void TFImportWizard::ToPageIndex(int zPageIndex) {

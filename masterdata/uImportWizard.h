@@ -15,6 +15,7 @@
 // (" 导入成功"), the tip "导入数据成功！" shows and the dialog ends with 6.
 // Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,11 @@ class TFImportWizard : public TFFormParent {
   QPushButton* SBtn_Previ;
   QPushButton* SBtn_NextOk;
   QPushButton* SBtn_No;
+
+  // Whether the server can be reached (task thread); PingHost of the
+  // server's host unless replaced (tests).
+  using TNetCheckFn = std::function<bool()>;
+  static void SetNetCheckHook(TNetCheckFn zFn);
 
   // Makes the importer of the group (false for a group without one).
   bool Init(int zTypeID);

@@ -31,6 +31,7 @@
 #include "masterdata/uUpdateDownFile.h"
 #include "platform/DataGrid.h"
 #include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
 #include "support/FileBytes.h"
 #include "support/GuiTest.h"
@@ -255,6 +256,65 @@ TEST(ImportTemplateDownload, TheGroupsTemplateArrivesInTheChosenFileAfterTheQues
   EXPECT_EQ(finished, std::vector<std::string>{"下载完成"});
   EXPECT_EQ(ReadAll(target), bytes);
   srv.Stop();
+}
+
+}  // namespace
+
+namespace {
+
+// The right 9034 decides whether the wizard opens at all; the last page
+// refuses to import while the server does not answer.
+TEST(ImportWizardRules, WithoutTheRightNothingOpensAndWithoutTheServerNothingIsSent) {
+  EnsureGuiApp();
+  RegisterMasterdataRoutes();
+  TTempDir dir;
+  TTestLogon logon;
+  TTestDB db;
+  int shown = 0;
+  TModalDriver driver([&](QDialog*) {
+    ++shown;
+    return 0;
+  });
+  TUserMain user;
+  UserMain = &user;
+  for (const char* role : {R"({"prv_IsMain":0,"prv_Re":"{\"9004\":1}"})", R"({"prv_IsMain":0,"prv_Re":"{\"9034\":0}"})"}) {
+    user.InitData(ISuperObject::Parse(std::string(R"({"RoleG":)") + role + "}"));
+    EXPECT_FALSE(ShowImportWizard(9004)) << role;
+  }
+  EXPECT_EQ(shown, 0);
+  user.InitData(ISuperObject::Parse(R"({"RoleG":{"prv_IsMain":0,"prv_Re":"{\"9034\":1}"}})"));
+  EXPECT_FALSE(ShowImportWizard(9004));  // shown, and closed without importing
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(ShowImportWizard(9999));  // a group without an importer
+  EXPECT_EQ(shown, 1);
+  UserMain = nullptr;
+
+  // the server is away
+  TFImportWizard::SetNetCheckHook([] { return false; });
+  const std::string file = dir.File("商品.xlsx");
+  ASSERT_TRUE(WriteTemplate(file, {{"", "D01", "甲", "", "", "", "", "", "", "个"}}));
+  TFImportWizard w;
+  ASSERT_TRUE(w.Init(9004));
+  w.show();
+  w.SetFileName(file);
+  for (int page = 1; page <= 3; ++page) {
+    QTest::mouseClick(w.SBtn_NextOk, Qt::LeftButton);
+    ASSERT_TRUE(PumpEventsUntil([&] { return w.pMain->currentIndex() == page && !w.IsWaitOpen(); })) << page;
+  }
+  ASSERT_TRUE(PumpEventsUntil([&] { return w.Tasks().Pending() == 0; }));
+  EXPECT_FALSE(w.lblNet->isHidden());
+  EXPECT_FALSE(w.btnDone->isEnabled());
+  Shot(&w, "wizard-3-offline");
+  // back and forth again: the pages are checked once more from the file
+  QTest::mouseClick(w.SBtn_Previ, Qt::LeftButton);
+  QTest::mouseClick(w.SBtn_Previ, Qt::LeftButton);
+  EXPECT_EQ(w.pMain->currentIndex(), 1);
+  EXPECT_EQ(w.sListView1->topLevelItemCount(), 5);  // four sheets and the total
+  QTest::mouseClick(w.SBtn_NextOk, Qt::LeftButton);
+  ASSERT_TRUE(PumpEventsUntil([&] { return w.pMain->currentIndex() == 2 && !w.IsWaitOpen(); }));
+  EXPECT_EQ(w.Importer()->SaveData().Length(), 1u);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
+  TFImportWizard::SetNetCheckHook(nullptr);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ TCommdatImport::TUnitAskFn& UnitAsk() {
   return fn;
 }
 
-const char* const cSheetCodes[] = {"A90040", "A90041", "A90042", "A90043"};
 const char* const cPriceKeys[] = {"c_Price", "c_PrcWTO", "c_PrcVIP", "c_PrcNET", "c_PrcCHAN", "c_PrcLOW"};
 
 struct TProPair {
@@ -53,10 +52,6 @@ void TCommdatImport::Init(int zTypeID) {
   FUnitData.ReadFromDataBase();
 }
 
-bool TCommdatImport::CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex) {
-  return zSheetIndex >= 0 && zSheetIndex < 4 && zHeadText == cSheetCodes[zSheetIndex];
-}
-
 bool TCommdatImport::CheckPage0() {
   // names of the book's commodities count as read before
   SetKnownNames(ReadTexts("SELECT c_Name FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_IsMain = 1 AND " +
@@ -67,7 +62,7 @@ bool TCommdatImport::CheckPage0() {
 void TCommdatImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) {
   std::vector<int> required{2, 9};
   if (zSheetIndex == 2) required = {2, 9, 10, 11, 12};
-  ReadRows(zBook, zSheetIndex, required, {cImpCmmExample}, [&](int zRow) {
+  ReadRows(zBook, zSheetIndex, required, {cImportExampleCmmdt}, [&](int zRow) {
     ISuperObject row = ISuperObject::Object();
     TCellCursor cur{zBook, zSheetIndex, zRow};
     ReadCell(cur, row, "c_MCode");

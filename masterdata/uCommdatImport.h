@@ -25,7 +25,6 @@
 
 inline constexpr const char* cMsgImpUnitNeedRatio = "计量单位需要录入换算关系，否则不能继续导入！";
 inline constexpr const char* cMsgImpSNMultUnit = "含序列号商品，不能同时存在多单位！";
-inline constexpr const char* cImpCmmExample = "举例商品";
 
 class TCommdatImport : public TImportBase {
  public:
@@ -35,7 +34,6 @@ class TCommdatImport : public TImportBase {
   static void SetUnitAskHook(TUnitAskFn zFn);
 
   void Init(int zTypeID) override;
-  bool CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex) override;
   void SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) override;
   bool CheckPage0() override;
   const char* SaveRoute() const override { return "CmmdtDBSave"; }

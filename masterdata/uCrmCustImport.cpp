@@ -23,10 +23,6 @@ void TCrmCustImport::Init(int zTypeID) {
   SetReadDict("Source", PickToEntries(ReadListData(diCrmSource), 15));
 }
 
-bool TCrmCustImport::CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex) {
-  return zSheetIndex == 0 && zHeadText == "A8010";
-}
-
 void TCrmCustImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) {
   ReadPersonRows(zBook, zSheetIndex, {std::begin(cCols), std::end(cCols)}, "crn_C_");
 }

@@ -23,11 +23,6 @@ void TCustImport::Init(int zTypeID) {
   SetReadDict("Source", PickToEntries(ReadListData(diCrmSource), 15));
 }
 
-bool TCustImport::CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex) {
-  if (zSheetIndex > 0) return true;
-  return zHeadText == (IsCust() ? "A8001" : "A8002");
-}
-
 void TCustImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) {
   ReadPersonRows(zBook, zSheetIndex, {std::begin(cCols), std::end(cCols)}, "cne_C_");
 }

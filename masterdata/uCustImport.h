@@ -14,7 +14,6 @@
 class TCustImport : public TImportBase {
  public:
   void Init(int zTypeID) override;
-  bool CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex) override;
   void SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) override;
   const char* SaveRoute() const override { return "CustDBSave"; }
 

@@ -95,6 +95,12 @@ void TImportBase::Init(int zTypeID) {
   FDownLoadFileName = std::to_string(zTypeID);
 }
 
+bool TImportBase::CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex) {
+  const TImportTemplate* t = FindImportTemplate(FTypeID);
+  return t && zSheetIndex >= 0 && zSheetIndex < static_cast<int>(t->Sheets.size()) &&
+         zHeadText == t->Sheets[zSheetIndex].Code;
+}
+
 bool TImportBase::CheckPage() {
   switch (FPageIndex) {
     case 0: return CheckPage0();
@@ -221,7 +227,7 @@ void TImportBase::ReadRows(const TImportSheets& zBook, int zSheet, const std::ve
 
 void TImportBase::ReadPersonRows(const TImportSheets& zBook, int zSheet, const std::vector<const char*>& zCols,
                                  const std::string& zCustom) {
-  ReadRows(zBook, zSheet, {2, 6}, {cImpPersonExample}, [&](int zRow) {
+  ReadRows(zBook, zSheet, {2, 6}, {cImportExamplePerson}, [&](int zRow) {
     ISuperObject row = ISuperObject::Object();
     TCellCursor cur{zBook, zSheet, zRow};
     for (const char* key : zCols) ReadCell(cur, row, key);

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "core/uSuperObject.h"
+#include "masterdata/uImportTemplate.h"
 
 // The cells of a workbook as the importers count them: sheets, columns and
 // rows from 0 ("A1" is column 0, row 0).
@@ -80,8 +81,6 @@ inline constexpr const char* cMsgImpNoRows = "未找到有效数据！请检查�
 inline constexpr const char* cMsgImpSame = " 有重名，已修改为";
 inline constexpr const char* cMsgImpDone = "导入数据成功！";
 inline constexpr const char* cMsgImpRenamed = " 导入成功";
-// The example person of the partner and resource templates' example row.
-inline constexpr const char* cImpPersonExample = "张三";
 // "请不要更改模板格式，导入文件" + sheet name + "出错！"
 std::string ImportSheetHeadError(const std::string& zSheetName);
 
@@ -104,7 +103,10 @@ class TImportBase {
   // Keeps the group and the template's server name; importers add their
   // kind, sheet count and dictionaries.
   virtual void Init(int zTypeID);
-  virtual bool CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex) = 0;
+  // Whether cell A1 of a sheet holds that sheet's code in the group's
+  // template (uImportTemplate, the description the served templates are
+  // written from).
+  virtual bool CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex);
   virtual void SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) = 0;
   // Sends Request() to the server first ("<SaveRoute>"/"ExBatImport"); true
   // when the answer is valid (the local route has written it then).

@@ -367,7 +367,7 @@ TEST_F(ImportTest, PartnerRecordsTakeTheirSideAndPriceTypeAndRefuseAPhoneInUse) 
     Book = std::make_unique<TImportGrid>();
     Book->AddSheet("往来单位", {{c.Group == 8001 ? "A8001" : "A8002"},
                             {},
-                            {"", "K0", cImpPersonExample, "", "", "", "13900000000"},
+                            {"", "K0", cImportExamplePerson, "", "", "", "13900000000"},
                             {"", "K1", "李雷", "", "男", "", phone, "", "", "老客户", "转介绍", c.Caption}});
     TCustImport imp;
     imp.Init(c.Group);
@@ -499,6 +499,32 @@ TEST_F(ImportTest, WorkbooksAreReadByContentAndKeepTheirNamesUntilTheImport) {
   EXPECT_FALSE(ToPage2(bad));
   EXPECT_EQ(Tips.back(), "文件损坏或格式与内容不符！");
   EXPECT_TRUE(std::ifstream(File).good());
+}
+
+TEST_F(ImportTest, TheServedTemplatesPassTheHeadCheckAndTheirExampleRowsAreSkipped) {
+  for (const TImportTemplate& t : ImportTemplates()) {
+    SCOPED_TRACE(t.Group);
+    Book = std::make_unique<TImportGrid>();
+    for (const TImportSheet& sheet : t.Sheets) {
+      TRows rows{{sheet.Code}, {""}, {""}};
+      for (const TImportColumn& c : sheet.Columns) {
+        rows[1].push_back(c.Title);
+        rows[2].push_back(c.Example);
+      }
+      Book->AddSheet(sheet.Name, rows);
+    }
+    std::unique_ptr<TImportBase> imp;
+    if (t.Group == 9004) imp = std::make_unique<TCommdatImport>();
+    else if (t.Group == 8010) imp = std::make_unique<TCrmCustImport>();
+    else imp = std::make_unique<TCustImport>();
+    imp->Init(t.Group);
+    EXPECT_EQ(imp->TypeName(), t.TypeName);
+    EXPECT_EQ(imp->SheetCount(), static_cast<int>(t.Sheets.size()));
+    imp->SetFileName(File);
+    EXPECT_EQ(imp->NextPage(), 0);
+    EXPECT_EQ(Tips.back(), cMsgImpNoRows);  // nothing but the examples
+  }
+  EXPECT_TRUE(Boxes.empty()) << Boxes.front();
 }
 
 TEST_F(ImportTest, AnImportedFileIsRenamedWithTheMarkAndKeepsItsExtension) {

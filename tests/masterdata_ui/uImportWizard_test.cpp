@@ -58,7 +58,7 @@ bool WriteTemplate(const std::string& zFile, const std::vector<std::vector<std::
   std::vector<TWbSheet> sheets;
   for (int i = 0; i < 4; ++i) {
     TWbSheet sheet{names[i], {WbText(1, 1, codes[i]), WbText(2, 2, "编号"), WbText(3, 2, "名称"),
-                              WbText(3, 3, cImpCmmExample), WbText(10, 3, "个")}};
+                              WbText(3, 3, cImportExampleCmmdt), WbText(10, 3, "个")}};
     if (i == 0)
       for (size_t r = 0; r < zRows.size(); ++r)
         for (size_t c = 0; c < zRows[r].size(); ++c)

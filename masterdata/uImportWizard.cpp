@@ -198,7 +198,7 @@ void TFImportWizard::CheckNet() {
       ISuperObject::Object(),
       [this](ISuperObject& d) {
         FNetOk = d.B("Ok");
-        if (pMain->currentIndex() == 3) ShowPage(3);
+        if (pMain->currentIndex() == 3) stCheckFileShow(3);
         else lblNet->setVisible(!FNetOk);
       },
       [check = NetCheck()](ISuperObject& d) {
@@ -211,10 +211,10 @@ void TFImportWizard::ToPageIndex(int zPageIndex) {
   for (int i = 0; i < 4; ++i) PaintStep(btnStep[i], lblStep[i], i == zPageIndex);
   SBtn_Previ->setEnabled(zPageIndex >= 1);
   SBtn_NextOk->setEnabled(zPageIndex <= 2);
-  ShowPage(zPageIndex);
+  stCheckFileShow(zPageIndex);
 }
 
-void TFImportWizard::ShowPage(int zPageIndex) {
+void TFImportWizard::stCheckFileShow(int zPageIndex) {
   if (!FIMP) return;
   const QString tip = Q(FIMP->TipStep());
   switch (zPageIndex) {
@@ -247,13 +247,25 @@ void TFImportWizard::SBtn_NextOkClick() {
   SBtn_NextOk->setEnabled(false);
   Tasks().Queue([this] {
     const int from = FIMP->PageIndex();
-    FileInof(from == 0 ? "正在读取数据文件，由文件尺寸决定读取时间，请耐心等候.." : "", false);
-    if (from == 0) FIMP->SetFileName(edtFile->text().toStdString());
-    const int to = FIMP->NextPage();
-    FileInof("", true);
+    int to = from;
+    if (from == 0) {
+      if (ReadFile()) FIMP->SetPageIndex(to = 1);
+    } else {
+      FileInof("", false);
+      to = FIMP->NextPage();
+      FileInof("", true);
+    }
     ToPageIndex(to);
     if (to == 3 && from == 2) CheckNet();
   });
+}
+
+bool TFImportWizard::ReadFile() {
+  FileInof("正在读取数据文件，由文件尺寸决定读取时间，请耐心等候..", false);
+  FIMP->SetFileName(edtFile->text().toStdString());
+  const bool ok = FIMP->CheckPage0();
+  FileInof("", true);
+  return ok;
 }
 
 void TFImportWizard::SBtn_PreviClick() {

@@ -78,6 +78,12 @@ class TFImportWizard : public TFFormParent {
   void SBtn_PreviClick();
   void btnDoneClick();
   void ToPageIndex(int zPageIndex);
+  // What a page shows when it comes up: the messages of the read (1), the
+  // tree of new entries (2), the server check before the import (3).
+  void stCheckFileShow(int zPageIndex);
+  // Page 0's check: the workbook read behind the overlay; false when it did
+  // not read (the importer has told why).
+  bool ReadFile();
   // Opens the wait overlay with zState (or "正在处理数据，请稍后..."), or closes it.
   void FileInof(const std::string& zState, bool IsEnd);
 
@@ -85,7 +91,6 @@ class TFImportWizard : public TFFormParent {
   void DoFunEnd(ISuperObject& Data) override;
 
  private:
-  void ShowPage(int zPageIndex);
   void CheckNet();
 
   std::unique_ptr<TImportBase> FIMP;

@@ -527,6 +527,32 @@ TEST_F(ImportTest, TheServedTemplatesPassTheHeadCheckAndTheirExampleRowsAreSkipp
   EXPECT_TRUE(Boxes.empty()) << Boxes.front();
 }
 
+TEST_F(ImportTest, TheServerRefusesAWholeImportForOneBadRowAndNothingIsWritten) {
+  const std::string good = "C5000000000000000000000000000001";
+  struct TCase {
+    const char* What;
+    std::string Rows;
+  } cases[] = {
+      {"an id that is not one", R"([{"c_ID":"C5000000000000000000000000000001","c_Name":"好"},{"c_ID":"x'00'","c_Name":"坏"}])"},
+      {"a variant of no main row", R"([{"c_ID":"C5000000000000000000000000000001","c_Name":"好"},
+         {"c_ID":"C5000000000000000000000000000002","c_PID":"C5000000000000000000000000000009","c_Name":"坏"}])"},
+      {"a row without a name", R"([{"c_ID":"C5000000000000000000000000000001","c_Name":"好"},{"c_ID":"C5000000000000000000000000000003"}])"},
+      {"an entry without a name",
+       R"([{"c_ID":"C5000000000000000000000000000001","c_Name":"好"}],"T":[{"ct_ID":"75000000000000000000000000000001","ct_Type":0}])"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const ISuperObject answer =
+        DataPostEx.Exe("CmmdtDBSave", "ExBatImport", ISuperObject::Parse(std::string(R"({"C":)") + c.Rows + "}"), true);
+    EXPECT_FALSE(TJons::BV(answer, "Result"));
+    EXPECT_EQ(TJons::S(answer, "ResultMess"), "导入数据有误！");
+    EXPECT_EQ(Count("SELECT COUNT(*) AS n FROM b_cmmdt WHERE c_ID = x'" + good + "'"), 0);
+  }
+  const ISuperObject empty = DataPostEx.Exe("CrmDBSave", "ExBatImport", ISuperObject::Parse(R"({"C":[]})"), true);
+  EXPECT_FALSE(TJons::BV(empty, "Result"));
+  EXPECT_EQ(TJons::S(empty, "ResultMess"), "没有可导入的数据！");
+}
+
 TEST_F(ImportTest, AnImportedFileIsRenamedWithTheMarkAndKeepsItsExtension) {
   const std::string moved = TImportBase::RenameImported(File, "12月13日 09时30分");
   EXPECT_EQ(moved, Dir.File("商品导入12月13日_09时30分 导入成功.xlsx"));

@@ -161,7 +161,7 @@ void NewRowCrmCust(ISuperObject& pRow) {
       .S({"crn_Name", "crn_CoName", "crn_TlpNum", "crn_PhnNum", "crn_WeChat", "crn_Prv", "crn_City", "crn_Adr"})
       .T("crn_UserID", ctx.U_ID())
       .N("State", 1)
-      .Numbered("crn_C_", 0, 9);
+      .Numbered("crn_C_", 0, 12);
 }
 
 void NewRowCust(ISuperObject& pRow) {

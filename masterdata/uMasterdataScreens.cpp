@@ -30,6 +30,9 @@
 #include "shell/uMainForm.h"
 #include "masterdata/uInitInv.h"
 #include "masterdata/uInitialAcc.h"
+#include "masterdata/uCommdatImport.h"
+#include "masterdata/uImportWizard.h"
+#include "core/uListRouteBase.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterMasterdataScreens() {
@@ -72,4 +75,10 @@ void RegisterMasterdataScreens() {
   RegisterPageClass<TFrInitialAcc>();
   TDepotRoute::SetInitInvHook([](const std::string& zDepotID) { return ShowInitInv(zDepotID); });
   TCustRoute::SetCustInitialHook([](int zTypeGID, const ISuperObject& zRows) { return ShowCustInitial(zTypeGID, zRows); });
+  // "T_Input" of the commodity, partner and resource lists opens the import
+  // wizard; the commodity importer asks for the ratios of a multi-unit text
+  // with the unit-group dialog, a refused template gets a message box
+  TListRouteBase::SetImportHook([](int zTypeGID) { return ShowImportWizard(zTypeGID); });
+  TCommdatImport::SetUnitAskHook(&ShowUnitEditByNames);
+  TImportBase::SetMsgBoxHook([](const std::string& zText) { TDlg::ShowMsgW(zText); });
 }

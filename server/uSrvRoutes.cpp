@@ -14,6 +14,7 @@
 #include "uSrvCust.h"
 #include "uSrvDepot.h"
 #include "uSrvEarly.h"
+#include "uSrvImport.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
@@ -150,4 +151,5 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvCustRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);
   RegisterSrvEarlyRoutes(routes);
+  RegisterSrvImportRoutes(routes);
 }

@@ -168,8 +168,8 @@ TEST_F(InitDataRowTest, ContextValuesAndKinds) {
   EXPECT_TRUE(r.Has("cne_C_12"));
   EXPECT_FALSE(r.Has("cne_C_13"));
   NewRowCrmCust(r = ISuperObject());
-  EXPECT_TRUE(r.Has("crn_C_9"));
-  EXPECT_FALSE(r.Has("crn_C_10"));
+  EXPECT_TRUE(r.Has("crn_C_12"));  // the thirteen slots of the table, as for partners
+  EXPECT_FALSE(r.Has("crn_C_13"));
 
   ISuperObject rows;
   NewRowSRG("F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4", rows);

@@ -1,0 +1,211 @@
+#include "masterdata/uCommdatImport.h"
+
+#include <stdexcept>
+
+#include "core/uFunction.h"
+#include "core/uPYIndexUnit.h"
+#include "core/uSQLMerge.h"
+#include "core/uStrFun.h"
+#include "core/uUserContext.h"
+#include "masterdata/uCmmPro.h"
+#include "ui/uReadListData.h"
+
+namespace {
+
+TCommdatImport::TUnitAskFn& UnitAsk() {
+  static TCommdatImport::TUnitAskFn fn;
+  return fn;
+}
+
+const char* const cPriceKeys[] = {"c_Price", "c_PrcWTO", "c_PrcVIP", "c_PrcNET", "c_PrcCHAN", "c_PrcLOW"};
+
+struct TProPair {
+  std::string Name, Values;  // the name without commas; the values as a comma list
+};
+
+// The property pairs of a sheet-3 row that count: both cells filled.
+std::vector<TProPair> ProPairs(const ISuperObject& zRow) {
+  std::vector<TProPair> pairs;
+  for (int k = 1; k <= 3; ++k) {
+    const std::string name = StrTrim(TImportBase::Replaced(
+        TImportBase::Replaced(zRow.S("PrName_" + std::to_string(k)), ",", ""), "，", ""));
+    const std::string values = TImportBase::CommaList(zRow.S("PrValue_" + std::to_string(k)));
+    if (name.empty() || values.empty()) continue;
+    pairs.push_back({name, values});
+  }
+  return pairs;
+}
+
+}  // namespace
+
+void TCommdatImport::SetUnitAskHook(TUnitAskFn zFn) { UnitAsk() = std::move(zFn); }
+
+void TCommdatImport::Init(int zTypeID) {
+  TImportBase::Init(zTypeID);
+  FTypeName = "商品";
+  FSheetCount = 4;
+  SetReadDict("Type", PickToEntries(ReadListData(diCmType), 0));
+  SetReadDict("DIM", PickToEntries(ReadListData(diCmDIM), 4));
+  SetReadDict("Brand", PickToEntries(ReadListData(diCmmBrand), 5));
+  SetReadDict("Tag", PickToEntries(ReadListData(diCmmTag), 6));
+  SetReadDict("Pro", PickToEntries(ReadListData(diProAll), 3));
+  FUnitData.ReadFromDataBase();
+}
+
+bool TCommdatImport::CheckPage0() {
+  // names of the book's commodities count as read before
+  SetKnownNames(ReadTexts("SELECT c_Name FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_IsMain = 1 AND " +
+                          TSqlMerge::FixWhere("", true)));
+  return TImportBase::CheckPage0();
+}
+
+void TCommdatImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) {
+  std::vector<int> required{2, 9};
+  if (zSheetIndex == 2) required = {2, 9, 10, 11, 12};
+  ReadRows(zBook, zSheetIndex, required, {cImportExampleCmmdt}, [&](int zRow) {
+    ISuperObject row = ISuperObject::Object();
+    TCellCursor cur{zBook, zSheetIndex, zRow};
+    ReadCell(cur, row, "c_MCode");
+    ReadCell(cur, row, "c_Name", true);
+    for (const char* key : {"c_Abbr", "c_BarCode", "c_BrandNM", "c_DIMNM", "c_Spec", "c_TypeNM", "c_Units"})
+      ReadCell(cur, row, key);
+    if (zSheetIndex == 2) {
+      ReadCell(cur, row, "c_ShelDay");
+      ReadCell(cur, row, "c_ShelWDays");
+    }
+    ReadCell(cur, row, "c_Tag");
+    if (zSheetIndex == 3)
+      for (int k = 1; k <= 3; ++k) {
+        ReadCell(cur, row, "PrName_" + std::to_string(k));
+        ReadCell(cur, row, "PrValue_" + std::to_string(k));
+      }
+    for (const char* key : cPriceKeys) ReadCell(cur, row, key);
+    ReadCell(cur, row, "c_Node");
+    row.SetI("SheetIndex", zSheetIndex);
+    row.SetI("c_FineID", zSheetIndex == 1 ? 2 : zSheetIndex == 2 ? 1 : 0);
+    row.SetS("c_FineNM", zSheetIndex == 1 ? "含序列号" : zSheetIndex == 2 ? "保质期/批号" : "否");
+    return row;
+  });
+}
+
+TUnit* TCommdatImport::UnitOf(const std::string& zUnits, const std::string& zName) {
+  std::string text = Replaced(zUnits, "，", ",");
+  text = Replaced(text, "=", "");
+  std::string unit = StrTrim(text);
+  if (text.find(',') != std::string::npos) {
+    if (auto it = FMultUnitList.find(text); it != FMultUnitList.end()) {
+      unit = it->second;
+    } else {
+      unit = UnitAsk() ? StrTrim(UnitAsk()(text, zName)) : std::string();
+      if (unit.empty()) throw std::runtime_error(cMsgImpUnitNeedRatio);
+      FMultUnitList[text] = unit;
+    }
+  }
+  TUnit* group = FUnitData.GetUnitObj(unit);
+  if (!group) {
+    group = FUnitData.ADDTemp(unit);
+    AddTree(3, "新增计量单位", "", group->UnitRCaptions());
+  }
+  return group;
+}
+
+void TCommdatImport::BuildRecords() {
+  FMultUnitList.clear();
+  FUnitData.RemoveInset();
+  FSaveData = ISuperObject::Array();
+  ResetDicts();
+  // serial numbers and several units do not go together (the editor refuses them)
+  std::string snRows;
+  for (const ISuperObject& row : FData)
+    if (row.I("SheetIndex") == 1 && (row.S("c_Units").find(',') != std::string::npos ||
+                                     row.S("c_Units").find("，") != std::string::npos))
+      snRows += (snRows.empty() ? "" : "、") + std::to_string(row.I("RowNo"));
+  if (!snRows.empty()) throw std::runtime_error("第" + snRows + "行" + cMsgImpSNMultUnit);
+
+  FSaveData.Reserve(FData.Length());
+  for (const ISuperObject& row : FData) {
+    const int sheet = static_cast<int>(row.I("SheetIndex"));
+    const std::string name = row.S("c_Name");
+    // the shelf life in the days form; a batch commodity needs one above 0
+    int64_t shelDay = 0, shelWDays = 0;
+    if (sheet == 2) {
+      const int days = static_cast<int>(Number(row.S("c_ShelDay")));
+      if (days <= 0) throw std::runtime_error("第" + std::to_string(row.I("RowNo")) + "行保质期天数必须大于0！");
+      shelDay = TFun::ShelMonthTo(0, days);
+      shelWDays = static_cast<int64_t>(Number(row.S("c_ShelWDays")));
+    }
+    // properties: one rule for names, combinations and entries
+    const std::vector<TProPair> pairs = sheet == 3 ? ProPairs(row) : std::vector<TProPair>{};
+    std::vector<std::string> names, values;
+    for (const TProPair& p : pairs) {
+      names.push_back(p.Name);
+      values.push_back(p.Values);
+    }
+    const TStringList combos = ExchangeProListV(values);
+    const TUnit* unit = UnitOf(row.S("c_Units"), name);
+    const std::string abbr = row.S("c_Abbr"), tag = row.S("c_Tag");
+    FindOrAddType("Tag", 6, tag);
+
+    // the members of a new commodity (NewRowCmmdt), each set once: a page of
+    // many rows spends its time making members
+    ISuperObject rec = ISuperObject::Object();
+    rec.SetS("c_ID", NewRecordID());
+    rec.SetS("c_PID", "");
+    rec.SetI("c_IsMain", 1);
+    rec.SetS("c_Code", row.S("c_MCode"));
+    rec.SetS("c_MCode", row.S("c_MCode"));
+    rec.SetI("c_CodeIdx", 0);
+    rec.SetS("c_Name", name);
+    rec.SetS("c_BarCode", row.S("c_BarCode"));
+    rec.SetS("c_Abbr", abbr.empty() ? GetPYIndexStr(name) : abbr);
+    rec.SetS("c_Spec", row.S("c_Spec"));
+    rec.SetS("c_PrName", TFun::ListToStr(names, ","));
+    rec.SetS("c_PrValue", "");
+    rec.SetS("c_UnitsID", unit->RID());
+    rec.SetS("c_Units", unit->UnitName());
+    rec.SetS("c_UnitBase", unit->BaseUnitCaption());
+    rec.SetS("c_UnitIn", unit->MaxUnitCaption());
+    rec.SetS("c_UnitOut", unit->BaseUnitCaption());
+    rec.SetS("c_TypeID", FindOrAddType("Type", 0, row.S("c_TypeNM")));
+    rec.SetS("c_Tag", tag);
+    rec.SetS("c_BrandID", FindOrAddType("Brand", 5, row.S("c_BrandNM")));
+    rec.SetS("c_DIMID", FindOrAddType("DIM", 4, row.S("c_DIMNM")));
+    rec.SetS("c_Nature", "商品");
+    rec.SetI("c_FineID", row.I("c_FineID"));
+    rec.SetS("c_FineNM", row.S("c_FineNM"));
+    rec.SetS("c_UnitMTID", "");
+    rec.SetI("c_CostAccID", 0);
+    rec.SetS("c_CostAccNM", "系统默认");
+    rec.SetD("c_TaxRate", 0);
+    for (const char* key : cPriceKeys) rec.SetD(key, Number(row.S(key)));
+    rec.SetI("c_ShelDay", shelDay);
+    rec.SetI("c_ShelWDays", shelWDays);
+    rec.SetS("c_PrExcList", TFun::ListToStr(combos, ","));
+    rec.SetS("c_Node", row.S("c_Node"));
+    rec.SetI("State", 1);
+    FSaveData.Add(rec);
+
+    if (sheet != 3) continue;
+    for (size_t i = 0; i < combos.size(); ++i) {
+      ISuperObject v = rec.Clone();
+      v.SetS("c_ID", NewRecordID());
+      v.SetS("c_PID", rec.S("c_ID"));
+      v.SetI("c_IsMain", 0);
+      v.SetI("c_CodeIdx", static_cast<int64_t>(i));
+      v.SetS("c_PrValue", combos[i]);
+      FSaveData.Add(v);
+    }
+    for (const TProPair& p : pairs) {
+      const std::string proID = FindOrAddTop("Pro", 3, p.Name);
+      for (const std::string& value : TFun::StrToList(p.Values, ','))
+        if (const std::string v = StrTrim(value); !v.empty())
+          FindOrAddChild("Pro", 3, proID, v, "新增属性", p.Name);
+    }
+  }
+}
+
+ISuperObject TCommdatImport::Request() const {
+  ISuperObject req = TImportBase::Request();
+  req.SetO("U", FUnitData.GetTempToDBData());
+  return req;
+}

@@ -1,0 +1,85 @@
+#include "masterdata/uCustImport.h"
+
+#include "core/uInitDataRow.h"
+#include "core/uPYIndexUnit.h"
+#include "core/uSQLMerge.h"
+#include "core/uUserContext.h"
+#include "ui/uReadListData.h"
+
+namespace {
+
+// Sheet columns 1 to 14 in order; 15 to 27 hold the custom fields.
+const char* const cCols[] = {"cn_Code",    "cn_Name",    "cn_Abbr",   "cn_Sex",   "cn_CoName",
+                             "cne_PhnNum", "cne_TlpNum", "cne_WeChat", "cn_TypeNM", "cne_SourceNM",
+                             "cn_PriceTpNM", "cne_Prv",  "cne_City",  "cne_Adr"};
+
+}  // namespace
+
+void TCustImport::Init(int zTypeID) {
+  TImportBase::Init(zTypeID);
+  FTypeName = IsCust() ? "客户" : "供应商";
+  FSheetCount = 1;
+  SetReadDict("Type", PickToEntries(ReadListData(IsCust() ? diCustType : diSuppType), IsCust() ? 2 : 1));
+  SetReadDict("Source", PickToEntries(ReadListData(diCrmSource), 15));
+}
+
+void TCustImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) {
+  ReadPersonRows(zBook, zSheetIndex, {std::begin(cCols), std::end(cCols)}, "cne_C_");
+}
+
+int TCustImport::PriceType(const std::string& zCaption) {
+  static const std::pair<const char*, int> types[] = {
+      {"最低限价", 2}, {"批发价", 3}, {"VIP价", 4}, {"网商价", 5}, {"渠道价", 6}};
+  for (const auto& [caption, type] : types)
+    if (zCaption == caption) return type;
+  return 1;
+}
+
+void TCustImport::BuildRecords() {
+  FSaveData = ISuperObject::Array();
+  ResetDicts();
+  // phone numbers are unique on each side
+  CheckPhones("cne_PhnNum",
+              ReadTexts("SELECT cne_PhnNum FROM " + TSqlMerge::T(diCustA) + " WHERE " +
+                        (IsCust() ? "cn_IsCust = 1" : "cn_IsSupp = 1") + " AND " + TSqlMerge::FixWhere("", true)));
+  TUserContext* ctx = UserMainCtx();
+  const std::string userID = ctx ? ctx->U_ID() : std::string();
+  const std::string now = NowDateTimeText();
+  FSaveData.Reserve(FData.Length());
+  for (const ISuperObject& row : FData) {
+    ISuperObject rec;
+    NewRowCust(rec);
+    const std::string id = NewRecordID(), name = row.S("cn_Name");
+    rec.SetS("cn_ID", id);
+    rec.SetI("cn_System", 0);
+    rec.SetI("cn_Sign", 0);
+    rec.SetI("cn_IsUser", 0);
+    rec.SetD("cn_FcAP", 0);
+    rec.SetD("cn_FcAR", 0);
+    rec.SetS("cn_InvInfo", "");
+    rec.SetI("State", 1);
+    rec.SetS("cn_TypeID", FindOrAddType("Type", IsCust() ? 2 : 1, row.S("cn_TypeNM")));
+    for (const char* key : {"cn_Code", "cn_Name", "cn_CoName", "cn_Sex"}) rec.SetS(key, row.S(key));
+    const std::string abbr = row.S("cn_Abbr");
+    rec.SetS("cn_Abbr", abbr.empty() ? GetPYIndexStr(name) : abbr);
+    rec.SetI("cn_IsCust", IsCust() ? 1 : 0);
+    rec.SetI("cn_IsSupp", IsCust() ? 0 : 1);
+    rec.SetI("cn_PriceTp", PriceType(row.S("cn_PriceTpNM")));
+    rec.SetS("cne_ID", id);
+    rec.SetS("cne_UserID", userID);
+    rec.SetS("cne_LevelID", "");
+    rec.SetS("cne_Source", FindOrAddType("Source", 15, row.S("cne_SourceNM")));
+    for (const char* key : {"cne_TlpNum", "cne_PhnNum", "cne_WeChat", "cne_Prv", "cne_City", "cne_Adr"})
+      rec.SetS(key, row.S(key));
+    // the day of creation as a date (the partner list filters on it); the
+    // last change with its time
+    rec.SetS("cne_CTime", now.substr(0, 10));
+    rec.SetS("cne_ZTime", now);
+    rec.SetS("cne_LTime", "");
+    rec.SetI("cne_CCount", 0);
+    rec.SetD("cne_CTimeAvgLen", 0);
+    rec.SetS("cne_Node", "");
+    for (int k = 0; k <= 12; ++k) rec.SetS("cne_C_" + std::to_string(k), row.S("cne_C_" + std::to_string(k)));
+    FSaveData.Add(rec);
+  }
+}

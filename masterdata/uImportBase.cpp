@@ -1,0 +1,472 @@
+#include "masterdata/uImportBase.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/uDataPostEx.h"
+#include "core/uFunction.h"
+#include "core/uSQLiteDB.h"
+#include "core/uStrFun.h"
+#include "core/uUserContext.h"
+#include "platform/WorkbookReader.h"
+
+namespace {
+
+// A workbook on disk through the platform's reader; rows and columns from 0.
+class TWorkbookSheets : public TImportSheets {
+ public:
+  bool Open(const std::string& zFile, std::string& zErr) {
+    if (FBook.Open(QString::fromStdString(zFile))) return true;
+    zErr = FBook.ErrorText().toStdString();
+    return false;
+  }
+  int SheetCount() const override { return FBook.SheetCount(); }
+  std::string SheetName(int zSheet) const override { return FBook.SheetName(zSheet).toStdString(); }
+  int RowCount(int zSheet) const override { return FBook.LastRow(zSheet); }
+  std::string CellText(int zSheet, int zCol, int zRow) const override {
+    return FBook.CellText(zSheet, zCol + 1, zRow + 1).toStdString();
+  }
+
+ private:
+  hsp::TWorkbookReader FBook;
+};
+
+std::unique_ptr<TImportSheets> OpenWorkbook(const std::string& zFile, std::string& zErr) {
+  auto book = std::make_unique<TWorkbookSheets>();
+  if (!book->Open(zFile, zErr)) return nullptr;
+  return book;
+}
+
+TImportBase::TBookOpener& Opener() {
+  static TImportBase::TBookOpener fn;
+  return fn;
+}
+
+TImportBase::TMsgBoxFn& MsgBox() {
+  static TImportBase::TMsgBoxFn fn;
+  return fn;
+}
+
+// How many invalid rows in a row end a sheet.
+constexpr int cMaxInvalidRun = 7;
+
+std::string Fmt(const char* zFmt, int zN) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, zFmt, zN);
+  return buf;
+}
+
+}  // namespace
+
+std::string ImportSheetHeadError(const std::string& zSheetName) {
+  return "请不要更改模板格式，导入文件" + zSheetName + "出错！";
+}
+
+// ---------------------------------------------------------------- TImportGrid
+
+std::string TImportGrid::SheetName(int zSheet) const {
+  return zSheet >= 0 && zSheet < SheetCount() ? FSheets[zSheet].Name : std::string();
+}
+
+int TImportGrid::RowCount(int zSheet) const {
+  return zSheet >= 0 && zSheet < SheetCount() ? static_cast<int>(FSheets[zSheet].Rows.size()) : 0;
+}
+
+std::string TImportGrid::CellText(int zSheet, int zCol, int zRow) const {
+  if (zSheet < 0 || zSheet >= SheetCount() || zRow < 0 || zCol < 0) return {};
+  const TRows& rows = FSheets[zSheet].Rows;
+  if (zRow >= static_cast<int>(rows.size()) || zCol >= static_cast<int>(rows[zRow].size())) return {};
+  return rows[zRow][zCol];
+}
+
+// ---------------------------------------------------------------- hooks
+
+void TImportBase::SetBookOpener(TBookOpener zOpener) { Opener() = std::move(zOpener); }
+void TImportBase::SetMsgBoxHook(TMsgBoxFn zFn) { MsgBox() = std::move(zFn); }
+
+// ---------------------------------------------------------------- pages
+
+void TImportBase::Init(int zTypeID) {
+  FTypeID = zTypeID;
+  FDownLoadFileName = std::to_string(zTypeID);
+}
+
+bool TImportBase::CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex) {
+  const TImportTemplate* t = FindImportTemplate(FTypeID);
+  return t && zSheetIndex >= 0 && zSheetIndex < static_cast<int>(t->Sheets.size()) &&
+         zHeadText == t->Sheets[zSheetIndex].Code;
+}
+
+bool TImportBase::CheckPage() {
+  switch (FPageIndex) {
+    case 0: return CheckPage0();
+    case 1: return CheckPage1();
+    case 2: return CheckPage2();
+    case 3: return CheckPage3();
+    default: return false;
+  }
+}
+
+int TImportBase::NextPage() {
+  if (CheckPage() && FPageIndex < 3) ++FPageIndex;
+  return FPageIndex;
+}
+
+int TImportBase::PrevPage() {
+  if (FPageIndex > 0) --FPageIndex;
+  return FPageIndex;
+}
+
+std::string TImportBase::TipStep() const {
+  switch (FPageIndex) {
+    case 1: return "导入有效数据概述，如果数量不符，请检查模板必填字段是否填写完整...";
+    case 2:
+      return FDataTree.Length() == 0 ? "没有需要额外处理的数据，您可以直接点击下一步即可！"
+                                     : "下表中列出一同导入的附加信息，检查无误后，点击下一步...";
+    case 3: return "导入过程可能需要数分钟，请不要关闭计算机及断开网络。";
+    default: return {};
+  }
+}
+
+bool TImportBase::CheckPage0() {
+  FData = ISuperObject::Array();
+  FDataList = ISuperObject::Array();
+  FNames.clear();
+  FSame = 0;
+  if (StrIsEmpty(FFileName)) {
+    TJons::ShowTip(cMsgImpNoFile);
+    return false;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(FFileName), ec)) {
+    TJons::ShowTip(cMsgImpFileMissing);
+    return false;
+  }
+  std::string err;
+  std::unique_ptr<TImportSheets> book = Opener() ? Opener()(FFileName, err) : OpenWorkbook(FFileName, err);
+  if (!book) {
+    TJons::ShowTip(err.empty() ? "文件损坏或格式与内容不符！" : err);
+    return false;
+  }
+  if (!ReadBook(*book)) return false;
+  if (FData.Length() == 0) {
+    TJons::ShowTip(cMsgImpNoRows);
+    return false;
+  }
+  AddMess(2, Fmt("一共导入%d行记录", static_cast<int>(FData.Length())));
+  return true;
+}
+
+bool TImportBase::ReadBook(const TImportSheets& zBook) {
+  for (const std::string& name : FKnownNames) FNames.insert(name);
+  for (int i = 0; i < FSheetCount; ++i) {
+    if (i >= zBook.SheetCount() || !CheckFileSheetHead(Cell(zBook, i, 0, 0), i)) {
+      const std::string name = i < zBook.SheetCount() ? zBook.SheetName(i) : "（第" + std::to_string(i + 1) + "个表）";
+      FData = ISuperObject::Array();
+      if (MsgBox()) MsgBox()(ImportSheetHeadError(name));
+      else TJons::ShowTip(ImportSheetHeadError(name));
+      return false;
+    }
+    SetSheetDataTo(zBook, i);
+  }
+  return true;
+}
+
+bool TImportBase::CheckPage1() {
+  FDataTree = ISuperObject::Array();
+  try {
+    BuildRecords();
+  } catch (const std::exception& e) {
+    FSaveData = ISuperObject::Array();
+    TJons::ShowTip(e.what());
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- rows
+
+std::string TImportBase::Cell(const TImportSheets& zBook, int zSheet, int zCol, int zRow) {
+  return StrTrim(zBook.CellText(zSheet, zCol, zRow));
+}
+
+bool TImportBase::IsRowValid(const TImportSheets& zBook, int zSheet, int zRow, const std::vector<int>& zCols,
+                             const std::vector<std::string>& zExamples) {
+  for (int col : zCols) {
+    const std::string text = Cell(zBook, zSheet, col, zRow);
+    if (text.empty()) return false;
+    for (const std::string& example : zExamples)
+      if (text == example) return false;
+  }
+  return true;
+}
+
+void TImportBase::ReadRows(const TImportSheets& zBook, int zSheet, const std::vector<int>& zCols,
+                           const std::vector<std::string>& zExamples,
+                           const std::function<ISuperObject(int zRow)>& zMake) {
+  const int last = zBook.RowCount(zSheet);
+  int invalidRun = 0, count = 0;
+  for (int row = 2; row < last; ++row) {
+    if (!IsRowValid(zBook, zSheet, row, zCols, zExamples)) {
+      if (++invalidRun >= cMaxInvalidRun) break;
+      continue;
+    }
+    invalidRun = 0;
+    ISuperObject rec = zMake(row);
+    if (!rec) continue;
+    rec.SetI("RowNo", row + 1);
+    FData.Add(rec);
+    ++count;
+  }
+  AddMess(3, zBook.SheetName(zSheet) + Fmt("表导入%d行记录", count));
+}
+
+void TImportBase::ReadPersonRows(const TImportSheets& zBook, int zSheet, const std::vector<const char*>& zCols,
+                                 const std::string& zCustom) {
+  ReadRows(zBook, zSheet, {2, 6}, {cImportExamplePerson}, [&](int zRow) {
+    ISuperObject row = ISuperObject::Object();
+    TCellCursor cur{zBook, zSheet, zRow};
+    for (const char* key : zCols) ReadCell(cur, row, key);
+    for (int k = 0; k <= 12; ++k) ReadCell(cur, row, zCustom + std::to_string(k));
+    return row;
+  });
+}
+
+void TImportBase::ReadCell(TCellCursor& zCur, const ISuperObject& zRow, const std::string& zKey,
+                           bool zIsUniqueName) {
+  std::string text = Cell(zCur.Book, zCur.Sheet, zCur.Col++, zCur.Row);
+  if (zIsUniqueName) text = UniqueName(text);
+  zRow.SetS(zKey, text);
+}
+
+std::string TImportBase::UniqueName(const std::string& zName) {
+  if (FNames.insert(zName).second) return zName;
+  std::string name;
+  do name = zName + "_" + std::to_string(++FSame);
+  while (!FNames.insert(name).second);
+  AddMess(0, zName + cMsgImpSame + name);
+  return name;
+}
+
+// ---------------------------------------------------------------- messages, tree
+
+void TImportBase::AddMess(int zImgIdx, const std::string& zMess) {
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("ImgIdx", zImgIdx);
+  row.SetS("Mess", zMess);
+  FDataList.Add(row);
+}
+
+ISuperObject TImportBase::TreeChild(const ISuperObject& zNodes, int zImgIdx, const std::string& zName) {
+  for (const ISuperObject& node : zNodes)
+    if (node.S("Name") == zName) return node;
+  ISuperObject node = ISuperObject::Object();
+  node.SetI("ImgIdx", zImgIdx);
+  node.SetS("ID", NewRecordID());
+  node.SetS("Name", zName);
+  node.SetO("Data", ISuperObject::Array());
+  zNodes.Add(node);
+  return node;
+}
+
+void TImportBase::AddTree(int zImgIdx, const std::string& zGroup, const std::string& zSub,
+                          const std::string& zLeaf) {
+  ISuperObject parent = TreeChild(FDataTree, 5, zGroup);
+  if (!zSub.empty()) parent = TreeChild(parent.A("Data"), 5, zSub);
+  TreeChild(parent.A("Data"), zImgIdx, zLeaf);
+}
+
+// ---------------------------------------------------------------- dictionaries
+
+ISuperObject TImportBase::PickToEntries(const ISuperObject& zPick, int zKind) {
+  ISuperObject rows = ISuperObject::Array();
+  for (const ISuperObject& p : TJons::Arr(zPick)) {
+    ISuperObject e = ISuperObject::Object();
+    e.SetS("ct_ID", p.S("ID"));
+    e.SetS("ct_PID", p.S("ct_PID"));
+    e.SetI("ct_Layer", p.I("ct_Layer"));
+    e.SetI("ct_Type", p.Has("ct_Type") ? p.I("ct_Type") : zKind);
+    e.SetS("ct_Name", p.S("Text"));
+    e.SetI("State", 1);
+    rows.Add(e);
+  }
+  return rows;
+}
+
+void TImportBase::SetReadDict(const std::string& zKey, const ISuperObject& zRows) {
+  FTypeRead.SetO(zKey, zRows ? zRows.Clone() : ISuperObject::Array());
+  ResetDicts();
+}
+
+void TImportBase::ResetDicts() {
+  FTypeData = FTypeRead.Clone();
+  IndexDicts();
+}
+
+void TImportBase::IndexDicts() {
+  FByName.clear();
+  FByTop.clear();
+  FByChild.clear();
+  for (const TSuperMember& m : FTypeData.Members()) {
+    auto& byName = FByName[m.first];
+    auto& byTop = FByTop[m.first];
+    auto& byChild = FByChild[m.first];
+    for (const ISuperObject& e : TJons::Arr(m.second)) {
+      const std::string name = e.S("ct_Name"), id = e.S("ct_ID");
+      byName.emplace(name, id);
+      if (e.I("ct_Layer") == 0) byTop.emplace(name, id);
+      else byChild.emplace(e.S("ct_PID") + "\n" + name, id);
+    }
+  }
+}
+
+ISuperObject TImportBase::NewEntry(const std::string& zKey, int zKind, const std::string& zPID, int zLayer,
+                                   const std::string& zText) {
+  ISuperObject e = ISuperObject::Object();
+  e.SetS("ct_ID", NewRecordID());
+  e.SetS("ct_PID", zPID);
+  e.SetI("ct_Layer", zLayer);
+  e.SetI("ct_Type", zKind);
+  e.SetS("ct_Name", zText);
+  e.SetI("State", 1);
+  e.SetB("IsNew", true);
+  ISuperObject rows = FTypeData.A(zKey);
+  if (!rows) {
+    rows = ISuperObject::Array();
+    FTypeData.SetO(zKey, rows);
+  }
+  rows.Add(e);
+  const std::string id = e.S("ct_ID");
+  FByName[zKey].emplace(zText, id);
+  if (zLayer == 0) FByTop[zKey].emplace(zText, id);
+  else FByChild[zKey].emplace(zPID + "\n" + zText, id);
+  return e;
+}
+
+std::string TImportBase::TypeGroupName(int zKind) {
+  switch (zKind) {
+    case 0: case 1: case 2: return "新增类别";
+    case 3: return "新增属性";
+    case 4: return "新增产地";
+    case 5: return "新增品牌";
+    case 6: return "新增标签";
+    case 7: return "新增状态";
+    case 15: return "新增来源";
+    default: return {};
+  }
+}
+
+std::string TImportBase::FindOrAddType(const std::string& zKey, int zKind, const std::string& zText) {
+  if (zText.empty()) return {};
+  auto& byName = FByName[zKey];
+  if (auto it = byName.find(zText); it != byName.end()) return it->second;
+  const std::string id = NewEntry(zKey, zKind, "", 0, zText).S("ct_ID");
+  if (const std::string group = TypeGroupName(zKind); !group.empty()) AddTree(3, group, "", zText);
+  return id;
+}
+
+std::string TImportBase::FindOrAddTop(const std::string& zKey, int zKind, const std::string& zText) {
+  if (zText.empty()) return {};
+  auto& byTop = FByTop[zKey];
+  if (auto it = byTop.find(zText); it != byTop.end()) return it->second;
+  const std::string id = NewEntry(zKey, zKind, "", 0, zText).S("ct_ID");
+  if (const std::string group = TypeGroupName(zKind); !group.empty()) AddTree(3, group, "", zText);
+  return id;
+}
+
+std::string TImportBase::FindOrAddChild(const std::string& zKey, int zKind, const std::string& zPID,
+                                        const std::string& zText, const std::string& zGroup,
+                                        const std::string& zSub) {
+  if (zText.empty()) return {};
+  auto& byChild = FByChild[zKey];
+  if (auto it = byChild.find(zPID + "\n" + zText); it != byChild.end()) return it->second;
+  const std::string id = NewEntry(zKey, zKind, zPID, 1, zText).S("ct_ID");
+  AddTree(3, zGroup, zSub, zText);
+  return id;
+}
+
+ISuperObject TImportBase::NewTypes() const {
+  ISuperObject rows = ISuperObject::Array();
+  for (const TSuperMember& m : FTypeData.Members())
+    for (const ISuperObject& e : TJons::Arr(m.second))
+      if (e.B("IsNew")) {
+        ISuperObject row = e.Clone();
+        row.Delete("IsNew");
+        rows.Add(row);
+      }
+  return rows;
+}
+
+std::string TImportBase::Replaced(std::string zText, const std::string& zFrom, const std::string& zTo) {
+  if (zFrom.empty()) return zText;
+  for (size_t at = zText.find(zFrom); at != std::string::npos; at = zText.find(zFrom, at + zTo.size()))
+    zText.replace(at, zFrom.size(), zTo);
+  return zText;
+}
+
+std::string TImportBase::CommaList(const std::string& zText) {
+  std::string list;
+  for (const std::string& item : TFun::StrToList(Replaced(zText, "，", ","), ','))
+    if (const std::string v = StrTrim(item); !v.empty()) list += (list.empty() ? "" : ",") + v;
+  return list;
+}
+
+double TImportBase::Number(const std::string& zText) {
+  const std::string text = StrTrim(zText);
+  if (text.empty()) return 0;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(v) ? v : 0;
+}
+
+void TImportBase::CheckPhones(const std::string& zKey, const std::vector<std::string>& zBookPhones) const {
+  std::unordered_set<std::string> seen;
+  for (const std::string& phone : zBookPhones)
+    if (const std::string p = StrTrim(phone); !p.empty()) seen.insert(p);
+  std::string rows;
+  for (const ISuperObject& row : FData) {
+    const std::string phone = row.S(zKey);
+    if (phone.empty() || seen.insert(phone).second) continue;
+    rows += (rows.empty() ? "" : "、") + std::to_string(row.I("RowNo"));
+  }
+  if (!rows.empty()) throw std::runtime_error("第" + rows + "行电话号码已存在！");
+}
+
+std::vector<std::string> TImportBase::ReadTexts(const std::string& zSql) {
+  std::vector<std::string> texts;
+  for (const ISuperObject& row : TJons::Arr(SQLiteDB->ExecQry(zSql))) texts.push_back(row.ValueAt(0).AsString());
+  return texts;
+}
+
+// ---------------------------------------------------------------- the import
+
+ISuperObject TImportBase::Request() const {
+  ISuperObject req = ISuperObject::Object();
+  req.SetO("C", FSaveData);
+  req.SetO("T", NewTypes());
+  return req;
+}
+
+bool TImportBase::ImportToDB() {
+  return TJons::IsValid(DataPostEx.Exe(SaveRoute(), "ExBatImport", Request(), true));
+}
+
+// ---------------------------------------------------------------- after the import
+
+std::string TImportBase::RenameImported(const std::string& zFile, const std::string& zTimeText) {
+  namespace fs = std::filesystem;
+  const fs::path from = fs::path(zFile);
+  // the time text without blanks; the mark keeps its own
+  std::string time = zTimeText;
+  for (char& c : time)
+    if (c == ' ') c = '_';
+  const std::string stem = from.stem().string() + time + cMsgImpRenamed;
+  const fs::path to = from.parent_path() / fs::path(stem + from.extension().string());
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return ec ? std::string() : to.string();
+}

@@ -1,0 +1,256 @@
+#pragma once
+// TImportBase: what every spreadsheet importer shares (the commodity,
+// partner and CRM-resource importers derive from it; the import wizard
+// drives it page by page).
+//
+// Pages: 0 reads the workbook into rows (Data), 1 turns the rows into the
+// records to import (SaveData) and the extra information (DataTree), 2 shows
+// that information, 3 sends the records (ImportToDB). NextPage runs the check
+// of the page shown and moves on only when it passes; going back and forward
+// again runs the checks once more from what was read, never from what an
+// earlier pass made: page 0 forgets every read row and message, page 1
+// starts from the dictionaries as they were read.
+//
+// Reading a sheet: rows 2 up to the last used row (row 0 holds the template
+// code in A1, row 1 the column titles); a row counts when every required
+// column is filled and none of them holds the template's example text; the
+// sheet ends at the seventh invalid row in a row. Cell texts are kept plain
+// (trimmed): the data layer makes a text safe for SQL once, when it writes
+// it, so a dictionary name with "'", "/" or "\" matches its stored entry.
+//
+// Dictionaries (Dicts): one array of entries per key ("Type", "Source", ...).
+// FindOrAddType answers the id of the entry of that name, or creates a new top
+// entry {"ct_ID", "ct_PID": "", "ct_Layer": 0, "ct_Type", "ct_Name",
+// "State": 1, "IsNew": true}, shown under its group in the tree; NewTypes
+// collects the new entries for the request ("T"). Look-ups are hashed, so a
+// page of many rows against many entries stays linear.
+//
+// The workbook is opened with the platform's workbook reader (told by
+// content, never renamed), or through the opener when one is set
+// (SetBookOpener: a grid in memory in tests and benchmarks). Tips go through
+// TJons::ShowTip, the message box of a bad template through the message-box
+// hook (TDlg::ShowMsgW at start-up). Main thread or one task thread at a time.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/uSuperObject.h"
+#include "masterdata/uImportTemplate.h"
+
+// The cells of a workbook as the importers count them: sheets, columns and
+// rows from 0 ("A1" is column 0, row 0).
+class TImportSheets {
+ public:
+  virtual ~TImportSheets() = default;
+  virtual int SheetCount() const = 0;
+  virtual std::string SheetName(int zSheet) const = 0;
+  // The number of rows up to the last used one; 0 for an empty sheet.
+  virtual int RowCount(int zSheet) const = 0;
+  // The cell's text as stored (empty outside the sheet).
+  virtual std::string CellText(int zSheet, int zCol, int zRow) const = 0;
+};
+
+// Sheets held in memory: rows of cell texts.
+class TImportGrid : public TImportSheets {
+ public:
+  using TRows = std::vector<std::vector<std::string>>;
+  void AddSheet(const std::string& zName, TRows zRows) { FSheets.push_back({zName, std::move(zRows)}); }
+  TRows& Rows(int zSheet) { return FSheets.at(zSheet).Rows; }
+
+  int SheetCount() const override { return static_cast<int>(FSheets.size()); }
+  std::string SheetName(int zSheet) const override;
+  int RowCount(int zSheet) const override;
+  std::string CellText(int zSheet, int zCol, int zRow) const override;
+
+ private:
+  struct TSheet {
+    std::string Name;
+    TRows Rows;
+  };
+  std::vector<TSheet> FSheets;
+};
+
+// Messages and tip texts of the import.
+inline constexpr const char* cMsgImpNoFile = "请选择数据文件！";
+inline constexpr const char* cMsgImpFileMissing = "导入文件不存在，请重新选择！";
+inline constexpr const char* cMsgImpNoRows = "未找到有效数据！请检查比填列是否完整";
+inline constexpr const char* cMsgImpSame = " 有重名，已修改为";
+inline constexpr const char* cMsgImpDone = "导入数据成功！";
+inline constexpr const char* cMsgImpRenamed = " 导入成功";
+// "请不要更改模板格式，导入文件" + sheet name + "出错！"
+std::string ImportSheetHeadError(const std::string& zSheetName);
+
+class TImportBase {
+ public:
+  // Opens a workbook: the sheets, or nullptr with the reason in zErr. An
+  // empty opener restores the workbook reader.
+  using TBookOpener = std::function<std::unique_ptr<TImportSheets>(const std::string& zFile, std::string& zErr)>;
+  static void SetBookOpener(TBookOpener zOpener);
+  // The message box of a refused template.
+  using TMsgBoxFn = std::function<void(const std::string& zText)>;
+  static void SetMsgBoxHook(TMsgBoxFn zFn);
+
+  TImportBase() = default;
+  virtual ~TImportBase() = default;
+  TImportBase(const TImportBase&) = delete;
+  TImportBase& operator=(const TImportBase&) = delete;
+
+  // ---- the steps an importer gives
+  // Keeps the group and the template's server name; importers add their
+  // kind, sheet count and dictionaries.
+  virtual void Init(int zTypeID);
+  // Whether cell A1 of a sheet holds that sheet's code in the group's
+  // template (uImportTemplate, the description the served templates are
+  // written from).
+  virtual bool CheckFileSheetHead(const std::string& zHeadText, int zSheetIndex);
+  virtual void SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) = 0;
+  // Sends Request() to the server first ("<SaveRoute>"/"ExBatImport"); true
+  // when the answer is valid (the local route has written it then).
+  virtual bool ImportToDB();
+  virtual const char* SaveRoute() const = 0;
+  // {"C": the records, "T": the new dictionary entries}
+  virtual ISuperObject Request() const;
+  // Page 1's work: the records to import from the read rows; raises with
+  // the message that stops the page.
+  virtual void BuildRecords() {}
+
+  // ---- pages
+  virtual bool CheckPage0();
+  // Clears the tree and builds the records; a failure is shown as a tip and
+  // leaves no records.
+  virtual bool CheckPage1();
+  virtual bool CheckPage2() { return true; }
+  virtual bool CheckPage3() { return true; }
+  // The check of the page shown; false for a page out of 0..3.
+  bool CheckPage();
+  // CheckPage, then one page on (at most 3); the page shown.
+  int NextPage();
+  // One page back (at least 0); the page shown.
+  int PrevPage();
+  // The hint of the page shown.
+  std::string TipStep() const;
+
+  // Reads the sheets: the A1 code of each, then its rows (page 0's work).
+  // False with the message box when a sheet is missing or its code wrong.
+  bool ReadBook(const TImportSheets& zBook);
+
+  // ---- what the wizard shows
+  int TypeID() const { return FTypeID; }
+  int PageIndex() const { return FPageIndex; }
+  void SetPageIndex(int v) { FPageIndex = v; }
+  const std::string& FileName() const { return FFileName; }
+  void SetFileName(const std::string& v) { FFileName = v; }
+  int SheetCount() const { return FSheetCount; }
+  const std::string& TypeName() const { return FTypeName; }
+  const std::string& DownLoadFileName() const { return FDownLoadFileName; }
+  ISuperObject& Data() { return FData; }
+  ISuperObject& SaveData() { return FSaveData; }
+  ISuperObject& DataList() { return FDataList; }
+  ISuperObject& DataTree() { return FDataTree; }
+  // The dictionaries in use on page 1 (key -> entries).
+  const ISuperObject& Dicts() const { return FTypeData; }
+
+  // Moves the imported workbook to <folder>/<name><time> 导入成功<ext> (blanks
+  // as "_"); the new name, or "" when it could not be moved.
+  static std::string RenameImported(const std::string& zFile, const std::string& zTimeText);
+
+  // ---- cell texts
+  // Every occurrence of zFrom replaced by zTo.
+  static std::string Replaced(std::string zText, const std::string& zFrom, const std::string& zTo);
+  // A list cell: full-width commas read as ",", items trimmed, blank ones
+  // left out, joined by ",".
+  static std::string CommaList(const std::string& zText);
+  // The number a cell holds; 0 when it holds none.
+  static double Number(const std::string& zText);
+
+ protected:
+  // ---- reading rows
+  // The trimmed cell text.
+  static std::string Cell(const TImportSheets& zBook, int zSheet, int zCol, int zRow);
+  // Every required column filled and none holding an example text.
+  static bool IsRowValid(const TImportSheets& zBook, int zSheet, int zRow, const std::vector<int>& zCols,
+                         const std::vector<std::string>& zExamples);
+  // Calls zRow for each valid data row of the sheet, in order, up to the
+  // seventh invalid row in a row; the rows handed on are appended to Data
+  // and counted in the sheet's message.
+  void ReadRows(const TImportSheets& zBook, int zSheet, const std::vector<int>& zCols,
+                const std::vector<std::string>& zExamples, const std::function<ISuperObject(int zRow)>& zMake);
+  // The rows of a partner or resource sheet: name (column 2) and phone
+  // (column 6) required, the example person skipped; the columns from 1 on
+  // under zCols, then the thirteen custom fields zCustom + 0 to 12.
+  void ReadPersonRows(const TImportSheets& zBook, int zSheet, const std::vector<const char*>& zCols,
+                      const std::string& zCustom);
+  // The cursor of one row: ReadCell stores the next column's text under a
+  // member and moves on.
+  struct TCellCursor {
+    const TImportSheets& Book;
+    int Sheet, Row, Col = 1;
+  };
+  void ReadCell(TCellCursor& zCur, const ISuperObject& zRow, const std::string& zKey, bool zIsUniqueName = false);
+  // A name seen before in this import (or in the book, see SetKnownNames)
+  // becomes name_n, with its message.
+  std::string UniqueName(const std::string& zName);
+  // Names that count as seen before any row is read (the book's).
+  void SetKnownNames(std::vector<std::string> zNames) { FKnownNames = std::move(zNames); }
+
+  // ---- messages and the tree
+  void AddMess(int zImgIdx, const std::string& zMess);
+  // Finds or makes group / [subgroup] / leaf; nodes matched by name.
+  void AddTree(int zImgIdx, const std::string& zGroup, const std::string& zSub, const std::string& zLeaf);
+
+  // ---- dictionaries
+  // The entries as read: key -> rows {ct_ID, ct_PID, ct_Layer, ct_Type, ct_Name, State}.
+  void SetReadDict(const std::string& zKey, const ISuperObject& zRows);
+  // Rows of a pick list ({"ID", "Text", ct_PID, ct_Layer, ct_Type}) as entries.
+  static ISuperObject PickToEntries(const ISuperObject& zPick, int zKind);
+  // Starts page 1 from the dictionaries as read.
+  void ResetDicts();
+  // The id of the entry of that name in the key's entries, or of a new top
+  // entry of kind zKind; "" for an empty text.
+  std::string FindOrAddType(const std::string& zKey, int zKind, const std::string& zText);
+  // The id of the child entry of zPID of that name, or of a new one (layer 1).
+  std::string FindOrAddChild(const std::string& zKey, int zKind, const std::string& zPID, const std::string& zText,
+                             const std::string& zGroup, const std::string& zSub);
+  // The top entry of that name (layer 0), or a new one.
+  std::string FindOrAddTop(const std::string& zKey, int zKind, const std::string& zText);
+  // Every new entry, for the request's "T".
+  ISuperObject NewTypes() const;
+  // The tree group of a new top entry of a kind ("" when none).
+  static std::string TypeGroupName(int zKind);
+
+  // Stops (raises "第N行电话号码已存在！", the rows named) when a read row's
+  // phone (member zKey) is one of the book's or of an earlier row.
+  void CheckPhones(const std::string& zKey, const std::vector<std::string>& zBookPhones) const;
+
+  // The texts of a query's first column.
+  static std::vector<std::string> ReadTexts(const std::string& zSql);
+
+  int FTypeID = 0;
+  int FPageIndex = 0;
+  int FSheetCount = 1;
+  std::string FTypeName;
+  std::string FDownLoadFileName;
+  std::string FFileName;
+  ISuperObject FData = ISuperObject::Array();
+  ISuperObject FSaveData = ISuperObject::Array();
+  ISuperObject FDataList = ISuperObject::Array();
+  ISuperObject FDataTree = ISuperObject::Array();
+  ISuperObject FTypeData = ISuperObject::Object();
+
+ private:
+  ISuperObject NewEntry(const std::string& zKey, int zKind, const std::string& zPID, int zLayer,
+                        const std::string& zText);
+  void IndexDicts();
+  ISuperObject TreeChild(const ISuperObject& zNodes, int zImgIdx, const std::string& zName);
+
+  ISuperObject FTypeRead = ISuperObject::Object();
+  // key -> name -> id (first entry of that name); key -> pid + "\n" + name -> id
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> FByName, FByTop, FByChild;
+  std::unordered_set<std::string> FNames;
+  std::vector<std::string> FKnownNames;
+  int FSame = 0;
+};

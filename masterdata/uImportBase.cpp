@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -469,4 +471,25 @@ std::string TImportBase::RenameImported(const std::string& zFile, const std::str
   std::error_code ec;
   fs::rename(from, to, ec);
   return ec ? std::string() : to.string();
+}
+
+namespace {
+std::string gTemplateDigestFile;
+}  // namespace
+
+void TImportBase::SetTemplateDigestFile(const std::string& zFile) { gTemplateDigestFile = zFile; }
+
+std::optional<std::string> TImportBase::TemplateDigest(const std::string& zGroup) {
+  const std::filesystem::path file = gTemplateDigestFile.empty()
+                                         ? std::filesystem::path(TSQLiteDB::ProgramFolder()) / "templates" / "sha256.json"
+                                         : std::filesystem::path(gTemplateDigestFile);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  const ISuperObject list = ISuperObject::Parse(text.str());
+  if (!list.IsObject() || !list.Has(zGroup)) return std::nullopt;
+  const std::string digest = list.S(zGroup);
+  if (digest.size() != 64) return std::nullopt;
+  return digest;
 }

@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -147,6 +148,13 @@ class TImportBase {
   int SheetCount() const { return FSheetCount; }
   const std::string& TypeName() const { return FTypeName; }
   const std::string& DownLoadFileName() const { return FDownLoadFileName; }
+  // The digest (SHA-256, hexadecimal) the template archive of the group must
+  // have: the one the build wrote beside the program into
+  // "templates/sha256.json" with the templates it ships; nothing when the
+  // list or the group is missing.
+  static std::optional<std::string> TemplateDigest(const std::string& zGroup);
+  // Another list in place of the program folder's (tests); empty gives it back.
+  static void SetTemplateDigestFile(const std::string& zFile);
   ISuperObject& Data() { return FData; }
   ISuperObject& SaveData() { return FSaveData; }
   ISuperObject& DataList() { return FDataList; }

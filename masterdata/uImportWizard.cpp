@@ -291,14 +291,17 @@ void TFImportWizard::btnDownLoadFileClick() {
 void TFImportWizard::DownLoadTo(const std::string& zFile) {
   if (!FIMP) return;
   const QString file = Q(zFile);
+  // The file there stays until the download has put the template in its
+  // place: a failed download loses nothing.
   if (QFileInfo::exists(file)) {
     if (!TDlg::ShowMsgYN("文件已经存在，是否覆盖该文件？")) return;
-    if (!QFile::remove(file)) {
+    if (!QFileInfo(file).isWritable()) {
       TDlg::ShowMsgW("该文件正在被使用，不能覆盖！");
       return;
     }
   }
-  ShowUpdateDownFile(FIMP->TypeName() + "导入模板", FIMP->DownLoadFileName(), zFile, false);
+  ShowUpdateDownFile(FIMP->TypeName() + "导入模板", FIMP->DownLoadFileName(), zFile, false,
+                     TImportBase::TemplateDigest(FIMP->DownLoadFileName()));
 }
 
 void TFImportWizard::btnDoneClick() {

@@ -60,8 +60,9 @@ TFUpdateDownFile::~TFUpdateDownFile() {
 }
 
 void TFUpdateDownFile::Init(const std::string& zUpdateCaption, const std::string& zServerFileName,
-                            const std::string& zSaveFileName, bool IsStart) {
+                            const std::string& zSaveFileName, bool IsStart, std::optional<std::string> zSha256) {
   FCaption = zUpdateCaption;
+  FSha256 = std::move(zSha256);
   FServerFileName = zServerFileName;
   FSaveFileName = zSaveFileName;
   setWindowTitle(Q(zUpdateCaption));
@@ -86,7 +87,8 @@ void TFUpdateDownFile::btnExeClick() {
       },
       [self](const std::string& text) {
         if (self) self->Done(text);
-      });
+      },
+      "", FSha256);
   if (!started) {
     TDlg::SetTipText("链接服务器出错，请检查网络或防火墙！");
     return;
@@ -131,8 +133,8 @@ void TFUpdateDownFile::reject() {
 }
 
 void ShowUpdateDownFile(const std::string& zUpdateCaption, const std::string& zServerFileName,
-                        const std::string& zSaveFileName, bool IsStart) {
+                        const std::string& zSaveFileName, bool IsStart, std::optional<std::string> zSha256) {
   TFUpdateDownFile dlg;
-  dlg.Init(zUpdateCaption, zServerFileName, zSaveFileName, IsStart);
+  dlg.Init(zUpdateCaption, zServerFileName, zSaveFileName, IsStart, std::move(zSha256));
   TDlg::ShowDlgM(&dlg);
 }

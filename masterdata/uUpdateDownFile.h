@@ -5,6 +5,7 @@
 // asks and stops it. "关闭" is disabled while it runs. Main thread only.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/uFormParent.h"
@@ -28,10 +29,10 @@ class TFUpdateDownFile : public TFFormParent {
   QPushButton* btnExe;  // "开始下载" / "停止下载"
   QPushButton* SBtn_No; // "关闭"
 
-  // The title, the server file (without ".zip"), the local file; IsStart
-  // starts at once.
+  // The title, the server file (without ".zip"), the local file, the digest
+  // the archive must have (none: not checked); IsStart starts at once.
   void Init(const std::string& zUpdateCaption, const std::string& zServerFileName, const std::string& zSaveFileName,
-            bool IsStart);
+            bool IsStart, std::optional<std::string> zSha256 = std::nullopt);
   void btnExeClick();
   TDownFile& DownFile() { return *FDownFile; }
 
@@ -43,9 +44,11 @@ class TFUpdateDownFile : public TFFormParent {
 
   std::unique_ptr<TDownFile> FDownFile;
   std::string FCaption, FServerFileName, FSaveFileName;
+  std::optional<std::string> FSha256;
   bool FRunning = false;
 };
 
 // Shows the dialog modally (see Init).
 void ShowUpdateDownFile(const std::string& zUpdateCaption, const std::string& zServerFileName,
-                        const std::string& zSaveFileName, bool IsStart);
+                        const std::string& zSaveFileName, bool IsStart,
+                        std::optional<std::string> zSha256 = std::nullopt);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
+#include "core/uDownFile.h"
 #include "core/uLocalDB.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uCommdatImport.h"
@@ -235,10 +236,16 @@ TEST(ImportTemplateDownload, TheGroupsTemplateArrivesInTheChosenFileAfterTheQues
       ShowForDriving(d);
       EXPECT_EQ(down->btnExe->text().toStdString(), "开始下载");
       QTest::mouseClick(down->btnExe, Qt::LeftButton);
-      EXPECT_TRUE(PumpEventsUntil([&] { return !down->btnExe->isEnabled(); }));
-      finished.push_back(down->btnExe->text().toStdString());
-      EXPECT_EQ(down->sGauge1->value(), down->sGauge1->maximum());
-      EXPECT_TRUE(down->SBtn_No->isEnabled());
+      EXPECT_FALSE(down->SBtn_No->isEnabled()) << "关闭 waits for the download";
+      EXPECT_TRUE(PumpEventsUntil([&] { return down->SBtn_No->isEnabled(); }));
+      if (down->btnExe->isEnabled()) {
+        // a failed download may be started again
+        EXPECT_EQ(down->btnExe->text().toStdString(), "开始下载");
+        finished.push_back(down->lblMess->text().endsWith(QStringLiteral("下载失败")) ? "下载失败" : "?");
+      } else {
+        finished.push_back(down->btnExe->text().toStdString());
+        EXPECT_EQ(down->sGauge1->value(), down->sGauge1->maximum());
+      }
       Shot(down, "template-download");
       QTest::mouseClick(down->SBtn_No, Qt::LeftButton);
       return d->result();
@@ -251,8 +258,22 @@ TEST(ImportTemplateDownload, TheGroupsTemplateArrivesInTheChosenFileAfterTheQues
   w.DownLoadTo(target);  // answered "取消": the file stays
   EXPECT_EQ(ReadAll(target), "an older file");
   EXPECT_TRUE(finished.empty());
+  // The archive must have the digest the program ships for the group: a
+  // wrong one fails the download and the file there stays as it was.
+  const std::string digests = dir.File("sha256.json");
+  WriteAll(digests, R"({"9004":")" + std::string(64, '0') + R"("})");
+  TImportBase::SetTemplateDigestFile(digests);
   w.DownLoadTo(target);  // answered "确定"
   ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(finished, std::vector<std::string>{"下载失败"});
+  EXPECT_EQ(ReadAll(target), "an older file");
+  // With the right digest the template takes the file's place.
+  WriteAll(digests, R"({"9004":")" + FileSha256(dir.File("srv") + "/fileddll/9004.zip") + R"("})");
+  finished.clear();
+  questions.clear();
+  questions.push_back("asked before");  // so that this question is answered "确定"
+  w.DownLoadTo(target);
+  TImportBase::SetTemplateDigestFile("");
   EXPECT_EQ(finished, std::vector<std::string>{"下载完成"});
   EXPECT_EQ(ReadAll(target), bytes);
   srv.Stop();

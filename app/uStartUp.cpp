@@ -245,12 +245,6 @@ void InstallProgramHooks() {
   TInvRW::SetAskHook(ask);
   TFrInvList::InstallListHooks();
   InstallPreviewHook();
-  THTreeView::SetTipHook([](const std::string& zText) { TDlg::SetTipText(zText); });
-  THTreeView::SetAskHook(ask);
-  THTreeView::SetInputStrHook([](const std::string& pCaption, const std::string& pPrompt, std::string& pValue,
-                                 bool pIsEmpty, int pLength, const TBollStrNotify& onCheck) {
-    return TDlg::ShowInputStr(pCaption, pPrompt, pValue, pIsEmpty, pLength, onCheck);
-  });
   TUListView::SetAskHook(ask);
   // every pop-up box drops down the one check list (made by the start-up
   // loader), working on its own rows

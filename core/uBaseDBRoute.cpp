@@ -9,6 +9,13 @@ namespace {
 
 constexpr const char* cMsgBadData = "提交数据有误！";
 
+// The sign or remark member a route names; a route that names none was
+// published with an operation it cannot serve.
+const TBaseDBRoute::THeaderMember& Named(const TBaseDBRoute::THeaderMember* zMember, const char* zWhat) {
+  if (!zMember) throw std::logic_error(std::string("内部错误：此数据类未指定") + zWhat + "字段");
+  return *zMember;
+}
+
 template <class T>
 T* LazyHelper(THelperPtr<T>& slot, THelperMaker<T> (TRouteRegistry::*makerOf)() const, const char* className) {
   if (!slot) {
@@ -137,4 +144,17 @@ ISuperObject TBaseDBRoute::WriteHeaderMember(const ISuperObject& pData, const TH
     return ResultFalse(*e.what() ? e.what() : "保存数据失败，请稍后重试！");
   }
   return ResultTrue("");
+}
+
+ISuperObject TBaseDBRoute::ExSign(const ISuperObject& pData, const ISuperObject&) {
+  return WriteHeaderMember(pData, Named(SignAndNode().Sign, "标记"), false);
+}
+ISuperObject TBaseDBRoute::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
+  return WriteHeaderMember(pData, Named(SignAndNode().Sign, "标记"), true);
+}
+ISuperObject TBaseDBRoute::ExNode(const ISuperObject& pData, const ISuperObject&) {
+  return WriteHeaderMember(pData, Named(SignAndNode().Node, "备注"), false);
+}
+ISuperObject TBaseDBRoute::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
+  return WriteHeaderMember(pData, Named(SignAndNode().Node, "备注"), true);
 }

@@ -56,7 +56,23 @@ class TBaseDBRoute : public TBaseDB {
   // whole request. All rows or none; "Result" true on success.
   static ISuperObject WriteHeaderMember(const ISuperObject& pData, const THeaderMember& zMember, bool zIsBatch);
 
+  // The sign and the remark of one row (its IdKey) or of several ("IDList"):
+  // the members the route names in SignAndNode, each written alone. A route
+  // publishes them under these names; one that names no member raises
+  // std::logic_error.
+  ISuperObject ExSign(const ISuperObject& pData, const ISuperObject& pDataS);
+  ISuperObject ExBatSign(const ISuperObject& pData, const ISuperObject& pDataS);
+  ISuperObject ExNode(const ISuperObject& pData, const ISuperObject& pDataS);
+  ISuperObject ExBatNode(const ISuperObject& pData, const ISuperObject& pDataS);
+
  protected:
+  // The sign and the remark members of the route's rows; none by default.
+  struct TSignAndNode {
+    const THeaderMember* Sign = nullptr;
+    const THeaderMember* Node = nullptr;
+  };
+  virtual TSignAndNode SignAndNode() const { return {}; }
+
   // An unknown operation name is recorded in the error table before it is
   // answered as an empty result.
   ISuperObject RunFun(std::string_view name, const ISuperObject& Data, const ISuperObject& ServerData) override;

@@ -52,6 +52,7 @@ TPartnerBalances::~TPartnerBalances() {
 }
 
 void TPartnerBalances::Flush() {
+  RequireTransaction("TPartnerBalances::Flush");
   if (!FOuter) return;
   std::vector<std::string> order;
   order.swap(tNoted.Order);
@@ -71,6 +72,7 @@ double TPayDBCust::Applied(const std::string& zFCID) {
 
 void TPayDBCust::ToFc(int zTypeID, int zState, int zIsAdtn, const std::string& zCustID, const std::string& zID,
                       const std::string& zDate, double zMoney) {
+  RequireTransaction("TPayDBCust::ToFc");
   if (zCustID.empty()) return;
   const double applied = Applied(zID);
   ISuperObject row = ISuperObject::Object();
@@ -85,6 +87,7 @@ void TPayDBCust::ToFc(int zTypeID, int zState, int zIsAdtn, const std::string& z
 }
 
 void TPayDBCust::FneToFc(const std::string& zFnID) {
+  RequireTransaction("TPayDBCust::FneToFc");
   ISuperObject fn = SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(zFnID), "*", "", false);
   if (TJons::IsNull(fn)) RaiseLogged("财务单据未保存成功！", "财务单据" + zFnID + " 无表头", "TPayDBCust::FneToFc");
   ISuperObject fne = SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(zFnID));
@@ -132,6 +135,7 @@ ISuperObject TPayDBCust::MovedEntry(const ISuperObject& zFnEList) {
 }
 
 void TPayDBCust::FneToFce(const ISuperObject& zFnEList, int zTypeID) {
+  RequireTransaction("TPayDBCust::FneToFce");
   const TUserContext* ctx = UserMainCtx();
   for (const ISuperObject& e : TJons::Arr(zFnEList)) {
     const std::string fcID = TJons::S(e, "fne_SRID");
@@ -152,6 +156,7 @@ void TPayDBCust::FneToFce(const ISuperObject& zFnEList, int zTypeID) {
 }
 
 void TPayDBCust::SumToFc(const ISuperObject& zFnEList) {
+  RequireTransaction("TPayDBCust::SumToFc");
   std::set<std::string> done;
   for (const ISuperObject& e : TJons::Arr(zFnEList)) {
     const std::string fcID = TJons::S(e, "fne_SRID");
@@ -160,6 +165,7 @@ void TPayDBCust::SumToFc(const ISuperObject& zFnEList) {
 }
 
 void TPayDBCust::SumToFc(const std::string& zFCID) {
+  RequireTransaction("TPayDBCust::SumToFc");
   const double applied = Applied(zFCID);
   const double amount = SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(zFCID), "fc_Amount");
   if (TFun::EqualFloat(amount + applied, 0) < 0)
@@ -172,6 +178,7 @@ void TPayDBCust::SumToFc(const std::string& zFCID) {
 }
 
 void TPayDBCust::AuditFc(const std::string& pFcID, bool zIsAd) {
+  RequireTransaction("TPayDBCust::AuditFc");
   // a deleted item (its document went to the walk-in partner) stays deleted
   SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID) + " AND State <> 0",
                        StateRow(zIsAd ? istValid : istHang));
@@ -187,6 +194,7 @@ void TPayDBCust::AuditFc(const std::string& pFcID, bool zIsAd) {
 }
 
 void TPayDBCust::FollowEntries(const std::string& zEntryWhere) {
+  RequireTransaction("TPayDBCust::FollowEntries");
   const std::string ce = TSqlMerge::T(diFnCe);
   const std::string of = " WHERE fce_ID IN (SELECT fne_ID FROM " + TSqlMerge::T(diFnE) + " WHERE " + zEntryWhere + ")";
   std::vector<std::string> items;
@@ -203,6 +211,7 @@ std::string TPayDBCust::StateFromEntry(const std::string& ce) {
 }
 
 void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData, bool zIsAd) {
+  RequireTransaction("TPayDBCust::AuditFc");
   if (!pFcID.empty() && !TJons::IsNull(SQLiteDB->GetRow(diFnC, "fc_ID = " + TSqlMerge::X(pFcID), "fc_ID", "", false))) {
     SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID) + " AND State <> 0",
                          StateRow(zIsAd ? istValid : istHang));
@@ -222,6 +231,7 @@ void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData,
 }
 
 void TPayDBCust::UpdateRP(const std::string& zCustID) {
+  RequireTransaction("TPayDBCust::UpdateRP");
   if (zCustID.empty()) return;
   if (tNoted.Depth > 0) {
     if (tNoted.Seen.insert(UpperID(zCustID)).second) tNoted.Order.push_back(zCustID);

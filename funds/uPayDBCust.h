@@ -5,7 +5,9 @@
 // add or take away; every fund entry that names a document gets one
 // application on that document's item. The receivable and payable balances of
 // a partner (cn_FcAR, cn_FcAP) are recomputed from the residuals of its items,
-// never adjusted by differences. Runs inside the caller's transaction.
+// never adjusted by differences. Runs inside the caller's transaction: every
+// writer below (and TPartnerBalances::Flush) refuses at entry when the calling
+// thread has none open (RequireTransaction raises std::logic_error).
 
 #include <string>
 #include <vector>

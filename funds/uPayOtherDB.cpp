@@ -196,15 +196,4 @@ const TBaseDBRoute::THeaderMember cSign{diFn, "fn_ID", nullptr, "fn_Sign"};
 const TBaseDBRoute::THeaderMember cNode{diFn, "fn_ID", nullptr, "fn_Node", true};
 }  // namespace
 
-ISuperObject TPayOtherDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cSign, false);
-}
-ISuperObject TPayOtherDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cSign, true);
-}
-ISuperObject TPayOtherDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cNode, false);
-}
-ISuperObject TPayOtherDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cNode, true);
-}
+TBaseDBRoute::TSignAndNode TPayOtherDBSave::SignAndNode() const { return {&cSign, &cNode}; }

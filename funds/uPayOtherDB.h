@@ -66,13 +66,10 @@ class TPayOtherDBSave : public TFnDocDBSave {
   ISuperObject ExState(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"IDList", "State"} -> "Result" true; all or nothing.
   ISuperObject ExBatState(const ISuperObject& pData, const ISuperObject& pDataS);
-  // {"fn_ID" | "IDList", "fn_Sign"}: the colour sign, and nothing else
-  // (WriteHeaderMember).
-  ISuperObject ExSign(const ISuperObject& pData, const ISuperObject& pDataS);
-  ISuperObject ExBatSign(const ISuperObject& pData, const ISuperObject& pDataS);
-  // {"fn_ID" | "IDList", "fn_Node"}: the remark, and nothing else.
-  ISuperObject ExNode(const ISuperObject& pData, const ISuperObject& pDataS);
-  ISuperObject ExBatNode(const ISuperObject& pData, const ISuperObject& pDataS);
+
+ protected:
+  // ExSign, ExNode and their batches write fn_Sign and fn_Node.
+  TSignAndNode SignAndNode() const override;
 
  private:
   ISuperObject BatAudit(const ISuperObject& pData, bool zIsAd);

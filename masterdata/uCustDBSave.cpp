@@ -180,21 +180,7 @@ const TBaseDBRoute::THeaderMember cSign{diCust, "cn_ID", nullptr, "cn_Sign", fal
 const TBaseDBRoute::THeaderMember cNode{diCustE, "cn_ID", "cne_ID", "cne_Node", true, true, kBadRows};
 }  // namespace
 
-ISuperObject TCustDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cSign, false);
-}
-
-ISuperObject TCustDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cSign, true);
-}
-
-ISuperObject TCustDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cNode, false);
-}
-
-ISuperObject TCustDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cNode, true);
-}
+TBaseDBRoute::TSignAndNode TCustDBSave::SignAndNode() const { return {&cSign, &cNode}; }
 
 ISuperObject TCustDBSave::ExBatImport(const ISuperObject&, const ISuperObject& pDataS) {
   RunInTransaction([&] {

@@ -31,12 +31,6 @@ public:
   // {"IDList", "State"}: the same for several partners in one transaction;
   // the blocked ones are skipped and named in "ResultMess".
   ISuperObject ExBatState(const ISuperObject& pData, const ISuperObject& pDataS);
-  // {"cn_ID", "cn_Sign"} / {"IDList", "cn_Sign"}: the mark of the partners.
-  ISuperObject ExSign(const ISuperObject& pData, const ISuperObject& pDataS);
-  ISuperObject ExBatSign(const ISuperObject& pData, const ISuperObject& pDataS);
-  // {"cn_ID", "cne_Node"} / {"IDList", "cne_Node"}: the remark of the partners.
-  ISuperObject ExNode(const ISuperObject& pData, const ISuperObject& pDataS);
-  ISuperObject ExBatNode(const ISuperObject& pData, const ISuperObject& pDataS);
   // The server's answer {"CN", "CE", "T"} of an import: partners, their
   // extensions and new categories, written as rows from the server.
   ISuperObject ExBatImport(const ISuperObject& pData, const ISuperObject& pDataS);
@@ -49,4 +43,9 @@ public:
   // open items (documents not yet uploaded included). Of the partner rows
   // "C" only the ids are used: a partner edit not yet uploaded stays.
   ISuperObject ExInitSave(const ISuperObject& pData, const ISuperObject& pDataS);
+
+ protected:
+  // ExSign and ExBatSign write the mark cn_Sign of the partner row, ExNode and
+  // ExBatNode the remark cne_Node of its extension row, made when missing.
+  TSignAndNode SignAndNode() const override;
 };

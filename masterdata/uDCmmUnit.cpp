@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "masterdata/uCmmdtUnitEdit.h"
+#include "masterdata/uSettRowsPage.h"
 #include "masterdata/uUnitListClass.h"
 #include "ui/uListView.h"
 
@@ -21,10 +22,7 @@ TFrDCmmUnit::TFrDCmmUnit(QWidget* AOwner) : TFrSettFrParent(AOwner) {
   auto* bar = new QHBoxLayout();
   bar->setSpacing(8);
   auto button = [this, bar](const char* name, const QString& caption, int width) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(width, 30);
-    b->setAutoDefault(false);
+    QPushButton* b = NewBarButton(this, name, caption, width);
     bar->addWidget(b);
     return b;
   };

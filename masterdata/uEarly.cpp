@@ -16,6 +16,7 @@
 namespace {
 
 const QColor cGreen(0x1f, 0x7a, 0x4d);
+constexpr int kStepChangeMs = 150;
 const QColor cGrey(0x9a, 0xa5, 0xb1);
 
 // The welcome overlay: our own drawing of an open ledger and the greeting.
@@ -228,7 +229,7 @@ void TFEarly::ShowStep() {
     // a step whose page is not available shows an empty panel
     FreeFrame();
   }
-  UpdateFrame(spnl_R);
+  UpdateFrame(spnl_R, 0, kStepChangeMs);
 }
 
 void TFEarly::SBtn_NextOkClick() {

@@ -1,6 +1,7 @@
 #include "masterdata/uEarlyC.h"
 
-#include <QSettings>
+#include "shell/uLocalIni.h"
+
 
 #include "core/uDataPostEx.h"
 #include "core/uSQLiteDB.h"
@@ -30,7 +31,7 @@ bool IsGiven(const ISuperObject& o) { return !TJons::IsNull(o, true); }
 TEarlyC::TEarlyC()
     : FSaveData(ISuperObject::Object()),
       FOldSaveData(ISuperObject::Object()),
-      FIniFile(TSQLiteDB::ProgramFolder() + "lm.ini") {}
+      FIniFile(TLocalIni::DefaultFile()) {}
 
 bool TEarlyC::IsEmpty() const { return FSaveData.Members().empty(); }
 
@@ -71,10 +72,9 @@ bool TEarlyC::MoveTo(int n, const TReturnFn& zReturn) {
 }
 
 void TEarlyC::WriteNode(const ISuperObject& zNode) const {
-  QSettings ini(QString::fromStdString(FIniFile), QSettings::IniFormat);
+  const TLocalIni ini(FIniFile);
   for (const char* key : cNodeKeys)
-    if (zNode.Has(key)) ini.setValue(QString("Main/") + key, QString::number(zNode.I(key)));
-  ini.sync();
+    if (zNode.Has(key)) ini.WriteInt(key, zNode.I(key));
 }
 
 bool TEarlyC::Save() {

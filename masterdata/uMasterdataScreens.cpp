@@ -14,10 +14,20 @@
 #include "masterdata/uDepotPos.h"
 #include "masterdata/uDepotRoute.h"
 #include "masterdata/uDepots.h"
+#include "masterdata/uBooks.h"
+#include "masterdata/uIPConn.h"
+#include "masterdata/uParam.h"
+#include "masterdata/uParamAfflt.h"
+#include "masterdata/uParamEnInfo.h"
 #include "masterdata/uAffltStt.h"
 #include "masterdata/uEarly.h"
 #include "masterdata/uEarlyBooks.h"
 #include "masterdata/uEnd.h"
+#include "masterdata/uDict.h"
+#include "masterdata/uEarlyCmmdt.h"
+#include "masterdata/uParamL.h"
+#include "masterdata/uSettLParam.h"
+#include "shell/uMainForm.h"
 #include "masterdata/uInitInv.h"
 #include "masterdata/uInitialAcc.h"
 #include "ui/uScreenClasses.h"
@@ -39,11 +49,24 @@ void RegisterMasterdataScreens() {
   RegisterSelectCust();
   TCustTip::Register();
   RegisterDialogClass<TFCmmdtEdit>();
+  // the settings window and the pages it makes by class name
+  RegisterDialogClass<TFParam>();
+  RegisterPageClass<TFrParamEnInfo>();
+  RegisterPageClass<TFrIPConn>();
+  RegisterPageClass<TFrBooks>();
+  RegisterPageClass<TFrParamAfflt>();
   // the set-up wizard (9034) and the set-up pages it and the settings window host
   RegisterDialogClass<TFEarly>();
   RegisterPageClass<TFrEarlyBooks>();
   RegisterPageClass<TFrAffltStt>();
   RegisterPageClass<TFrEnd>();
+  // the dictionary window, the commodity and personal settings pages (made
+  // by name by the settings window and the set-up wizard), and the main
+  // window's appearance dialog
+  RegisterDialogClass<TFDict>();
+  RegisterPageClass<TFrEarlyCmmdt>();
+  RegisterPageClass<TFrParamL>();
+  TfMainForm::UpdateScreens([](TMainFormScreens& s) { s.SettLParam = [] { ShowSettLParam(); }; });
   // the opening balances: the money-account page of the settings and the
   // set-up, the depot list's "T_InitInv" and the partner lists' "T_BatInit"
   RegisterPageClass<TFrInitialAcc>();

@@ -10,6 +10,13 @@
 // exponent ("13800000000"); any other number with up to 10 decimals and no
 // grouping. A damaged or hostile workbook opens as false with
 // WorkbookDamagedText(), never a crash or a hang.
+//
+// Other cells: texts as written (rich text runs joined, phonetic runs left
+// out); the cached value of a formula; booleans "TRUE"/"FALSE"; errors as
+// written ("#DIV/0!"); dates of ".xls" as freexl gives them ("2026-12-13"),
+// dates of ".xlsx" as their serial number (cell styles are not read). A cell
+// counts for the last row only when its text is not empty. A password-
+// protected ".xls" is unreadable (damaged).
 
 #include <QString>
 #include <memory>
@@ -18,10 +25,23 @@ namespace hsp {
 
 // "文件损坏或格式与内容不符！"
 QString WorkbookDamagedText();
+// The cell text of a number (the rule above): 13800000000 → "13800000000",
+// 0.1 + 0.2 → "0.3", 1.5 → "1.5".
+QString WorkbookNumberText(double value);
 
 class TWorkbookReader {
  public:
   enum class EFormat { None, Xls, Xlsx };
+
+  // The most bytes one part of a ".xlsx" may inflate to; a larger one makes
+  // the workbook damaged (a zip bomb never fills the memory).
+  static constexpr qint64 cDefaultMaxEntrySize = 256LL * 1024 * 1024;
+  // Sets that cap for every reader (<= 0: the default); tests use a small one.
+  static void SetMaxEntrySize(qint64 bytes);
+
+  // The format of a file told by its first bytes (None: neither, or not
+  // readable).
+  static EFormat FormatOf(const QString& fileName);
 
   TWorkbookReader();
   ~TWorkbookReader();

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/uListRouteBase.h"
@@ -40,6 +41,18 @@ std::function<QDateTime()>& Clock() {
 }
 
 QDateTime ClockNow() { return Clock() ? Clock()() : QDateTime::currentDateTime(); }
+
+// A panel of the status bar: its own width while the window has room; in a
+// narrower window it gives way down to its text, so that the panels after it
+// stay in sight.
+class TStatusPanel : public QLabel {
+ public:
+  TStatusPanel(const QString& zText, int zWidth, QWidget* zParent) : QLabel(zText, zParent), FWidth(zWidth) {}
+  QSize sizeHint() const override { return {std::max(FWidth, minimumSizeHint().width()), QLabel::sizeHint().height()}; }
+
+ private:
+  int FWidth;
+};
 
 // The file name with the extension appended when it does not end with it.
 QString WithExtension(const QString& name, const QString& ext) {
@@ -250,8 +263,7 @@ void TFPreview::BuildStatusBar(QVBoxLayout* lay) {
                                                        {"尺寸", 120},       {"页数", 80},  {"当前页码", 80},
                                                        {"系统默认报表", 100}, {"纸张来源", 50}};
   for (int i = 0; i < 8; ++i) {
-    FPanels[i] = new QLabel(QString::fromUtf8(panels[i].first), sb_Status);
-    FPanels[i]->setMinimumWidth(panels[i].second);
+    FPanels[i] = new TStatusPanel(QString::fromUtf8(panels[i].first), panels[i].second, sb_Status);
     sb_Status->addWidget(FPanels[i], i == 7 ? 1 : 0);
   }
 }

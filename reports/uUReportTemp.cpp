@@ -251,10 +251,11 @@ void TFrUReportTemp::BuildBottomRow(QWidget* right, QVBoxLayout* rlay) {
   bottom->addWidget(btnRDesi);
   bottom->addWidget(btnRPrint);
   bottom->addSpacing(12);
+  // a template's name shows whole: the title as wide as the remark
   bottom->addWidget(new QLabel(QStringLiteral("标题"), right));
   bottom->addWidget(edtCaption, 1);
   bottom->addWidget(new QLabel(QStringLiteral("备注"), right));
-  bottom->addWidget(edtNode, 2);
+  bottom->addWidget(edtNode, 1);
   rlay->addLayout(bottom);
 }
 

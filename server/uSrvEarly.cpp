@@ -111,12 +111,22 @@ void PutCmmdtSettings(const ISuperObject& part, ISuperObject& row) {
     row.SetI("ab_IsCmS", bits);
   }
   if (part.Has("ab_CmPrice")) {
+    // the captions of the price levels "1" to "6", each at most four
+    // characters, stored as the JSON model prints them
     const std::string text = part.S("ab_CmPrice");
+    std::string stored;
     if (!text.empty()) {
       ISuperObject captions = ParseJson(text);
       if (!captions.IsObject()) Refuse("价格名称数据有误！");
+      for (const TSuperMember& m : captions.Members()) {
+        int64_t level = 0;
+        if (!TryStrToInt64(m.first, level)) level = 0;
+        if (level < 1 || level > 6 || m.second.DataType() != stString || Utf8Length(m.second.AsString()) > 4)
+          Refuse("价格名称数据有误！");
+      }
+      stored = captions.AsJSon();
     }
-    row.SetS("ab_CmPrice", text);
+    row.SetS("ab_CmPrice", stored);
   }
 }
 

@@ -185,7 +185,7 @@ TSrvHttp::TSrvHttp() {
   });
 }
 
-void TSrvHttp::Serve(TSrvRoutes& routes, const std::string& filesFolder) {
+void TSrvHttp::Serve(TSrvRoutes& routes, const std::string& filesFolder, const std::string& templatesFolder) {
   // The body is read here, not by the library: it refuses URL-encoded forms
   // above a few kilobytes, and an upload of changed rows is far larger.
   Post(std::string(cServerPath),
@@ -199,6 +199,9 @@ void TSrvHttp::Serve(TSrvRoutes& routes, const std::string& filesFolder) {
   std::string mount(cServerFilePath);
   mount.pop_back();  // the mount point without its trailing "/"
   set_mount_point(mount, filesFolder);
+  // a second folder at the same place: asked only for what the first lacks
+  if (!templatesFolder.empty() && std::filesystem::is_directory(templatesFolder))
+    set_mount_point(mount, templatesFolder);
 }
 
 int TSrvHttp::Bind(const std::string& host, int port) {

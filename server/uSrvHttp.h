@@ -1,7 +1,7 @@
 #pragma once
 // TSrvHttp: the HTTP side of the stand-in server. It answers the POSTs of the
 // endpoint path through TSrvRoutes and serves plain downloads of the files
-// folder under "/2019/fileddll/".
+// folder, then of the templates folder, under "/2019/fileddll/".
 //
 // A slow or oversized client must not hold the others up:
 // - cSrvMaxRequests requests are served side by side;
@@ -46,8 +46,10 @@ class TSrvHttp : public httplib::Server {
   static bool PortTaken(const std::string& host, int port);
 
   // Answers the POSTs of the endpoint through the routes and serves the
-  // files folder (made when missing).
-  void Serve(TSrvRoutes& routes, const std::string& filesFolder);
+  // files folder (made when missing) and after it, for names the files folder
+  // does not hold, the templates folder (the import templates the build
+  // writes; none when empty).
+  void Serve(TSrvRoutes& routes, const std::string& filesFolder, const std::string& templatesFolder = "");
 
  private:
   // One request per connection, read within the connection's deadline.

@@ -2,8 +2,12 @@
 // 127.0.0.1 only and answers the requests of the client's server link on the
 // endpoint path, and serves plain downloads under "/2019/fileddll/". An
 // offer file in the data folder offers a newer program (server/uSrvUpdate.h).
+// The import templates ("<group>.zip", written by the build into the program
+// folder's "templates/") are served there too, unless the files folder holds
+// a file of the same name.
 //
 //   hengsuan-server [--port N] [--data FOLDER] [--files FOLDER] [--shipped FILE]
+//                   [--templates FOLDER]
 //
 // --port 0 picks a free port. Once listening it prints one line
 // "hengsuan-server listening on 127.0.0.1:<port>" to standard output; the
@@ -39,7 +43,8 @@ void OnSignal(int) {
 }
 
 int Usage() {
-  std::cerr << "usage: hengsuan-server [--port N] [--data FOLDER] [--files FOLDER] [--shipped FILE]\n";
+  std::cerr << "usage: hengsuan-server [--port N] [--data FOLDER] [--files FOLDER] [--shipped FILE] "
+               "[--templates FOLDER]\n";
   return 2;
 }
 
@@ -50,6 +55,7 @@ int main(int argc, char** argv) {
   std::string data = TSQLiteDB::ProgramFolder() + "server-data";
   std::string files;
   std::string shipped;
+  std::string templates = TSQLiteDB::ProgramFolder() + "templates";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -64,6 +70,8 @@ int main(int argc, char** argv) {
       files = argv[++i];
     } else if (a == "--shipped") {
       shipped = argv[++i];
+    } else if (a == "--templates") {
+      templates = argv[++i];
     } else {
       return Usage();
     }
@@ -92,7 +100,7 @@ int main(int argc, char** argv) {
     SrvSeedDemo(store);
     TSrvRoutes routes(store);
     RegisterSrvRoutes(routes);
-    server.Serve(routes, files);
+    server.Serve(routes, files, templates);
 
     gServer = &server;
     std::signal(SIGINT, OnSignal);

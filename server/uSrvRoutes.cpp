@@ -10,6 +10,7 @@
 #include "core/uSQLMerge.h"
 #include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
+#include "uSrvCompany.h"
 #include "uSrvCust.h"
 #include "uSrvDepot.h"
 #include "uSrvEarly.h"
@@ -143,6 +144,7 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvLogonRoutes(routes);
   RegisterSrvSyncRoutes(routes);
   RegisterSrvSettingRoutes(routes);
+  RegisterSrvCompanyRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
   RegisterSrvDepotRoutes(routes);
   RegisterSrvCustRoutes(routes);

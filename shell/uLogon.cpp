@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -417,21 +415,7 @@ void Tfrm_Logon::RegisterFrame(const TFrameClass& zClass) { FrameRegistry()[zCla
 void Tfrm_Logon::ShowFrame(const TFrameClass& zClass, const ISuperObject& zData, int wTime) {
   TFrFrameParent* frame = CreateNewFrame(zClass, zData);
   if (auto* lf = qobject_cast<TFrLogonParent*>(frame)) lf->FLogonC = FLogonC;
-  UpdateFrame(spnl_Main, 0, wTime);
-  if (!frame || wTime <= 0) return;
-  // the new frame comes up out of a blur
-  auto* fx = new QGraphicsOpacityEffect(frame);
-  fx->setOpacity(0);
-  frame->setGraphicsEffect(fx);
-  auto* anim = new QPropertyAnimation(fx, "opacity", frame);
-  anim->setDuration(wTime);
-  anim->setStartValue(0.0);
-  anim->setEndValue(1.0);
-  QPointer<TFrFrameParent> guard(frame);
-  connect(anim, &QPropertyAnimation::finished, frame, [guard] {
-    if (guard) guard->setGraphicsEffect(nullptr);
-  });
-  anim->start(QAbstractAnimation::DeleteWhenStopped);
+  UpdateFrame(spnl_Main, 0, wTime);  // the new frame comes up out of a blur
 }
 
 void Tfrm_Logon::SwitchAcc() { ShowFrame(FrameClassOf<TFrLogonSwitch>(), nullptr, kBlurMs); }

@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -31,6 +30,7 @@
 #include "shell/uAbout.h"
 #include "shell/uGlobals.h"
 #include "shell/uImgLists.h"
+#include "shell/uLocalIni.h"
 #include "shell/uLogon.h"
 #include "shell/uLogonC.h"
 #include "shell/uMainFormF.h"
@@ -161,7 +161,7 @@ void CounterLook(QToolButton* b, bool zRed, int zPointSize) {
 
 TfMainForm::TfMainForm(const QString& zIniFile, QWidget* parent)
     : QMainWindow(parent),
-      FIniFile(zIniFile.isEmpty() ? Q(TCon::IniFileName()) : zIniFile),
+      FIniFile(zIniFile.isEmpty() ? Q(TLocalIni::DefaultFile()) : zIniFile),
       FNetReceiver(std::make_shared<TNetReceiver>()) {
   setObjectName(QStringLiteral("fMainForm"));
   setWindowTitle(QStringLiteral("珑禾●恒算宝V9"));
@@ -507,21 +507,14 @@ void TfMainForm::BuildMenus() {
   }
 }
 
-void TfMainForm::ReadZoom() { ZoomLevel = ZoomLevelOf(ReadSetting("Zoom").toInt()); }
+void TfMainForm::ReadZoom() { ZoomLevel = ZoomLevelOf(TLocalIni(FIniFile.toStdString()).ReadInt("Zoom", 1)); }
 
 // ---------------------------------------------------------------- settings
 
-QString TfMainForm::ReadSetting(const char* zKey) const {
-  QSettings s(FIniFile, QSettings::IniFormat);
-  const QVariant v = s.value(QStringLiteral("Main/") + QString::fromLatin1(zKey));
-  // a value written by hand with commas reads as a list
-  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
-  return v.toString();
-}
+QString TfMainForm::ReadSetting(const char* zKey) const { return Q(TLocalIni(FIniFile.toStdString()).ReadText(zKey)); }
 
 void TfMainForm::WriteSetting(const char* zKey, const QString& zValue) const {
-  QSettings s(FIniFile, QSettings::IniFormat);
-  s.setValue(QStringLiteral("Main/") + QString::fromLatin1(zKey), zValue);
+  TLocalIni(FIniFile.toStdString()).WriteText(zKey, zValue.toStdString());
 }
 
 // ---------------------------------------------------------------- after the logon
@@ -788,6 +781,10 @@ void TfMainForm::tb_Color_Click(int zItem) {
 // ---------------------------------------------------------------- menus
 
 void TfMainForm::SetScreens(TMainFormScreens zScreens) { gScreens = std::move(zScreens); }
+
+void TfMainForm::UpdateScreens(const std::function<void(TMainFormScreens&)>& zEdit) {
+  if (zEdit) zEdit(gScreens);
+}
 
 QLabel* TfMainForm::StatusPanel(int zIndex) const { return zIndex >= 0 && zIndex < 8 ? FPanels[zIndex] : nullptr; }
 

@@ -129,7 +129,8 @@ class TfMainForm : public QMainWindow {
   // before InitMainForm; the window does not own it).
   TFMenuForm* MenuForm() const;
   void SetMenuForm(TFMenuForm* zForm);
-  // A value of section "Main" of the local settings ("" when missing).
+  // A value of section "Main" of the local settings ("" when missing), read
+  // and written through TLocalIni.
   QString ReadSetting(const char* zKey) const;
   void WriteSetting(const char* zKey, const QString& zValue) const;
 
@@ -153,6 +154,10 @@ class TfMainForm : public QMainWindow {
   void FlashTick();
   void ReadColor();
   void SaveColor();
+  // Draws the skin in the colour (for this run; SaveColor keeps it).
+  void ApplyColor(const TSkinColor& c);
+  // Whether the window is inside its update bracket (a skin change under way).
+  bool IsUpdating() const { return FUpdateDepth > 0; }
   // A colour tab clicked (items 8 to 10 by their tags; item 11 the own colour).
   void tb_Color_Click(int zItem);
   // The network-test timer's handler: starts a test unless one runs.
@@ -177,6 +182,8 @@ class TfMainForm : public QMainWindow {
 
   // ---- program-wide seams
   static void SetScreens(TMainFormScreens zScreens);
+  // Changes the installed screens in place (a library installs its own).
+  static void UpdateScreens(const std::function<void(TMainFormScreens&)>& zEdit);
   // The work of a network test (on a task thread); TTimeCheckNet::Execute
   // when none is set. For tests.
   static void SetNetTestWork(std::function<void()> zWork);
@@ -199,7 +206,6 @@ class TfMainForm : public QMainWindow {
   void BuildStatus();
   void BuildMenus();
   void ReadZoom();
-  void ApplyColor(const TSkinColor& c);
   void PlaceStamp();
   void TabMenuClick(int zTag);
   void HomeShown();

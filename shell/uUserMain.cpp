@@ -1,14 +1,12 @@
 #include "uUserMain.h"
 
-#include <QSettings>
-
 #include <cstdio>
 #include <map>
 #include <stdexcept>
 
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
-#include "core/uSQLiteDB.h"
+#include "uLocalIni.h"
 #include "uRecordNo.h"
 
 TUserMain* UserMain = nullptr;
@@ -20,14 +18,6 @@ constexpr int64_t cMsPerDay = 86400000;
 constexpr int64_t cSecPerDay = 86400;
 constexpr int64_t cUnixEpochDay = 25569;  // 1970-01-01 as days since 1899-12-30
 constexpr int64_t cChinaOffsetMs = 28800LL * 1000;  // UTC+8
-
-// One integer of section "Main" of the local settings file; pDef when the
-// file or the key is missing or the value is no integer.
-int32_t ReadMainInt(const QSettings& pIni, const char* pKey, int32_t pDef) {
-  bool ok = false;
-  int v = pIni.value(QString("Main/") + pKey).toString().trimmed().toInt(&ok);
-  return ok ? v : pDef;
-}
 
 // Every member of pFrom written into pInto (later members overwrite).
 void MergeInto(const ISuperObject& pInto, const ISuperObject& pFrom) {
@@ -70,11 +60,10 @@ THook<void(int32_t, bool)> gShowScore;
 }  // namespace
 
 TUserMain::TUserMain(const std::string& pIniFile) : FRole(this) {
-  std::string ini = pIniFile.empty() ? TSQLiteDB::ProgramFolder() + "lm.ini" : pIniFile;
-  QSettings settings(QString::fromStdString(ini), QSettings::IniFormat);
-  FPeriod = ReadMainInt(settings, "Period", 1);
-  FGridDefRow = ReadMainInt(settings, "GridDefRow", 1);
-  FGridDefRowNum = ReadMainInt(settings, "GridDefRowNum", 1);
+  const TLocalIni ini(pIniFile);
+  FPeriod = ini.ReadInt("Period", 1);
+  FGridDefRow = ini.ReadInt("GridDefRow", 1);
+  FGridDefRowNum = ini.ReadInt("GridDefRowNum", 1);
 }
 
 TUserMain::~TUserMain() {

@@ -32,8 +32,9 @@
 
 class TUserMain : public TUserContext {
 public:
-  // Reads "Period", "GridDefRow" and "GridDefRowNum" of section "Main" from
-  // pIniFile (empty: "lm.ini" in the program folder).
+  // Reads "Period", "GridDefRow" and "GridDefRowNum" of the local settings
+  // (TLocalIni) from pIniFile (empty: "lm.ini" in the program folder); a
+  // damaged value reads -1.
   explicit TUserMain(const std::string& pIniFile = "");
   ~TUserMain() override;
   TUserMain(const TUserMain&) = delete;

@@ -340,15 +340,4 @@ const TBaseDBRoute::THeaderMember cSign{diSR, "sr_ID", nullptr, "sr_Sign"};
 const TBaseDBRoute::THeaderMember cNode{diSR, "sr_ID", nullptr, "sr_Node", true};
 }  // namespace
 
-ISuperObject TInvDBSave::ExSign(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cSign, false);
-}
-ISuperObject TInvDBSave::ExBatSign(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cSign, true);
-}
-ISuperObject TInvDBSave::ExNode(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cNode, false);
-}
-ISuperObject TInvDBSave::ExBatNode(const ISuperObject& pData, const ISuperObject&) {
-  return WriteHeaderMember(pData, cNode, true);
-}
+TBaseDBRoute::TSignAndNode TInvDBSave::SignAndNode() const { return {&cSign, &cNode}; }

@@ -75,16 +75,14 @@ class TInvDBSave : public TBaseDBRoute {
   // {"IDList", "State"} -> success; the refused ids stay as they were and are
   // reported one per line in "ResultMess" and as {"ID", "Mess"} in "Refused".
   ISuperObject ExBatState(const ISuperObject& pData, const ISuperObject& pDataS);
-  // {"sr_ID" | "IDList", "sr_Sign"} and {"sr_ID" | "IDList", "sr_Node"}: the
-  // one member, and nothing else (WriteHeaderMember).
-  ISuperObject ExSign(const ISuperObject& pData, const ISuperObject& pDataS);
-  ISuperObject ExBatSign(const ISuperObject& pData, const ISuperObject& pDataS);
-  ISuperObject ExNode(const ISuperObject& pData, const ISuperObject& pDataS);
-  ISuperObject ExBatNode(const ISuperObject& pData, const ISuperObject& pDataS);
 
   // Audit (zIsAd) or un-audit of one stored document with its user log row,
   // inside the caller's transaction.
   void AuditOne(const std::string& zID, bool zIsAd);
+
+ protected:
+  // ExSign, ExNode and their batches write sr_Sign and sr_Node.
+  TSignAndNode SignAndNode() const override;
 
  private:
   // The state change of one document inside the caller's transaction; false

@@ -1,5 +1,9 @@
 #include "stock/uInvIMEIList.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -8,6 +12,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
+#include "platform/WorkbookReader.h"
 #include "stock/uInvSrE.h"
 
 namespace {
@@ -291,4 +296,38 @@ std::vector<std::string> GenerateSerials(const std::string& zStart, int zCount, 
     Increment(digits);
   }
   return out;
+}
+
+bool ReadSerialFile(const std::string& zFile, std::vector<std::string>& zSerials, std::string& zErr) {
+  zSerials.clear();
+  const QString file = QString::fromStdString(zFile);
+  auto add = [&](const QString& text) {
+    const std::string sn = Trim(text.toStdString());
+    if (!sn.empty()) zSerials.push_back(sn);
+  };
+  if (hsp::TWorkbookReader::FormatOf(file) != hsp::TWorkbookReader::EFormat::None) {
+    hsp::TWorkbookReader book;
+    if (!book.Open(file)) {
+      zErr = book.ErrorText().toStdString();
+      return false;
+    }
+    const int last = book.SheetCount() > 0 ? book.LastRow(0) : 0;
+    for (int row = 1; row <= last; ++row) add(book.CellText(0, 1, row));
+    return true;
+  }
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) {
+    zErr = "无法读取文件：" + zFile;
+    return false;
+  }
+  const QByteArray bytes = f.readAll();
+  // UTF-8 (with or without its mark), else the Chinese system code page
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8.decode(bytes);
+  if (utf8.hasError()) {
+    QStringDecoder gbk("GB18030");
+    if (gbk.isValid()) text = gbk.decode(bytes);
+  }
+  for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) add(line);
+  return true;
 }

@@ -108,3 +108,12 @@ private:
 // with at least its own width (leading zeros), the text after it. A start
 // without any digit gives zCount copies of itself.
 std::vector<std::string> GenerateSerials(const std::string& zStart, int zCount, int& zPos);
+
+// The serials of a file for the serial input's import, trimmed, empty ones
+// left out, in file order (repeats kept: the list drops them). A workbook
+// (".xls" or ".xlsx", told by its content, whatever its name) gives the cells
+// of the first sheet's column A from row 1 to its last used row; any other
+// file is text, one serial per line, UTF-8 (with or without its mark) or
+// else GB18030. False with the user's message in zErr when the file cannot
+// be read (a damaged workbook: "文件损坏或格式与内容不符！").
+bool ReadSerialFile(const std::string& zFile, std::vector<std::string>& zSerials, std::string& zErr);

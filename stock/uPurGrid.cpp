@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -160,7 +161,7 @@ void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::Cap
     if (UserMain && UserMain->GridDefRow() == 2)
       want = ge.FullGridRowCount();
     else if (UserMain && UserMain->GridDefRow() == 3)
-      want = UserMain->GridDefRowNum();
+      want = std::max(1, UserMain->GridDefRowNum());  // a damaged number (-1) still gives one line
     while (sre->CountAll() < want) sre->AddNullCmmRow(true);
   }
   FillData();

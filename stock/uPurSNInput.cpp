@@ -1,7 +1,6 @@
 #include "stock/uPurSNInput.h"
 
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -9,9 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -282,26 +279,15 @@ QString TFPurSNInput::ImportFilter() {
 }
 
 bool TFPurSNInput::ImportFile(const QString& zFile) {
-  if (!zFile.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
-    TDlg::ShowMsgW("暂不能读取表格文件，请将序列号另存为文本文件（每行一个）后导入！");
+  std::vector<std::string> serials;
+  std::string err;
+  if (!ReadSerialFile(zFile.toStdString(), serials, err)) {
+    TDlg::ShowMsgW(err);
     return false;
-  }
-  QFile f(zFile);
-  if (!f.open(QIODevice::ReadOnly)) {
-    TDlg::ShowMsgW("无法读取文件：" + zFile.toStdString());
-    return false;
-  }
-  const QByteArray bytes = f.readAll();
-  // UTF-8 (with or without its mark), else the Chinese system code page
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) {
-    QStringDecoder gbk("GB18030");
-    if (gbk.isValid()) text = gbk.decode(bytes);
   }
   int added = 0;
-  for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
-    if (lst_Gen->Add(Trim(line.toStdString()), true)) ++added;
+  for (const std::string& sn : serials)
+    if (lst_Gen->Add(sn, true)) ++added;
   if (added == 0) {
     TDlg::ShowMsgW("文件中没有可导入的序列号！");
     return false;

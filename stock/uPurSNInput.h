@@ -9,9 +9,10 @@
 //   the position generates; the generated serials are listed checked;
 // - typed ("手动录入序列号", "插入到上表") into the generated list, checked,
 //   when not empty and not there yet;
-// - from a text file ("从外部表格导入"), one serial per line, into the
-//   generated list, checked. Spreadsheets are refused with a message: the
-//   program has no workbook reader.
+// - from a file ("从外部表格导入"; ReadSerialFile): a workbook's first
+//   column of its first sheet, or a text file's lines, into the generated
+//   list, checked; a file that cannot be read gets its message and changes
+//   nothing.
 // "插入到下方“所选序列号”列表" adds every checked generated serial that is not
 // selected yet, checked ("请选择上表项目！" when none was added; else the focus
 // goes to the price). Each list has "全选", "不选", "反选"; "移除\r\n未选择"
@@ -104,8 +105,8 @@ class TFPurSNInput : public TFFormParent {
   void Generate();
   void InsertChecked();
   void AddTyped();
-  // Reads serials from a text file into the generated list; false with a
-  // message for what it cannot read.
+  // Reads serials from a workbook or text file into the generated list;
+  // false with a message for what it cannot read or when nothing was added.
   bool ImportFile(const QString& zFile);
   // The checks of "确定".
   bool CheckInput();

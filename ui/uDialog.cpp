@@ -72,9 +72,13 @@ void TDlg::InstallHooks() {
   // the category editor's tips, questions and name input
   THTreeView::SetTipHook([](const std::string& text) { TDlg::SetTipText(text); });
   THTreeView::SetAskHook([](const std::string& text) { return TDlg::ShowMsgYN(text); });
+  // the tree's check says whether a name may be taken; the dialog's refuses
+  // a name its check answers true for (one that already exists)
   THTreeView::SetInputStrHook([](const std::string& cpt, const std::string& prompt, std::string& value, bool isEmpty,
-                                 int length, const TBollStrNotify& onCheck) {
-    return TDlg::ShowInputStr(cpt, prompt, value, isEmpty, length, onCheck);
+                                 int length, const TBollStrNotify& mayTake) {
+    TBollStrNotify taken;
+    if (mayTake) taken = [mayTake](const std::string& s) { return !mayTake(s); };
+    return TDlg::ShowInputStr(cpt, prompt, value, isEmpty, length, taken);
   });
   // the list view asks before it deletes the chosen rows
   TUListView::SetAskHook([](const std::string& text) { return TDlg::ShowMsgYN(text); });

@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -273,7 +276,24 @@ void TFFormParent::UpdateFrame(QWidget* PanelContainer, int AnimType, int wTime)
     delete FOldFrame.data();
     FOldFrame = nullptr;
   }
+  // the frame takes its place now, not at the next turn of the event loop
+  if (PanelContainer && PanelContainer->layout()) PanelContainer->layout()->activate();
   if (FCurrentFrame) FCurrentFrame->SetFocusControl();
+  if (FCurrentFrame && wTime > 0 && QGuiApplication::platformName() != "offscreen") {
+    TFrFrameParent* frame = FCurrentFrame;
+    auto* fx = new QGraphicsOpacityEffect(frame);
+    fx->setOpacity(0);
+    frame->setGraphicsEffect(fx);
+    auto* anim = new QPropertyAnimation(fx, "opacity", frame);
+    anim->setDuration(wTime);
+    anim->setStartValue(0.0);
+    anim->setEndValue(1.0);
+    QPointer<TFrFrameParent> guard(frame);
+    connect(anim, &QPropertyAnimation::finished, frame, [guard] {
+      if (guard) guard->setGraphicsEffect(nullptr);
+    });
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+  }
 }
 
 void TFFormParent::FreeFrame() {

@@ -122,7 +122,9 @@ class TFFormParent : public QDialog {
   // zPamm as its parameter object.
   TFrFrameParent* CreateNewFrame(const TFrameClass& FrameType, const ISuperObject& zPamm);
   // Puts the current frame into the container, shows it, frees the old one,
-  // and focuses its first input (animations are not shown).
+  // and focuses its first input. With wTime > 0 the frame comes up out of a
+  // fade of that many milliseconds (not on the offscreen platform, where
+  // nothing is watched; AnimType is not used).
   void UpdateFrame(QWidget* PanelContainer, int AnimType = 0, int wTime = 0);
   void FreeFrame();
 

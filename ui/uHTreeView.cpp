@@ -1,6 +1,8 @@
 #include "ui/uHTreeView.h"
 
 #include <QEvent>
+
+#include <algorithm>
 #include <QFontMetrics>
 #include <QStandardItem>
 
@@ -38,6 +40,13 @@ bool InputStr(const std::string& caption, const std::string& prompt, std::string
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// How many levels lie below a node (0 for a leaf).
+int SubtreeHeight(const QStandardItem* node) {
+  int h = 0;
+  for (int k = 0; k < node->rowCount(); ++k) h = std::max(h, 1 + SubtreeHeight(node->child(k)));
+  return h;
+}
 
 // Watches the size of the tree's viewport: the links sit at positions taken
 // from its width.
@@ -219,6 +228,18 @@ void THTreeView::AddNode(QStandardItem* Node, const ISuperObject& Items) {
   WriteNodeText(parent);
   WriteNodeText(node);
   FHTV->expand(parent->index());
+  Changed();
+}
+
+void THTreeView::Changed() {
+  if (FOnChange) FOnChange();
+}
+
+bool THTreeView::Locked(const ISuperObject& row) const {
+  const std::string why = FRowLock ? FRowLock(row) : std::string();
+  if (why.empty()) return false;
+  Tip(why);
+  return true;
 }
 
 void THTreeView::AnchorClick(QStandardItem* Node, const std::string& anchor) {
@@ -236,19 +257,23 @@ void THTreeView::AnchorClick(QStandardItem* Node, const std::string& anchor) {
 }
 
 void THTreeView::Rename(QStandardItem* node, const ISuperObject& row) {
+  if (Locked(row)) return;
   FCurrentPID = TJons::S(row, "ct_PID");
   FCurrentID = TJons::S(row, "ct_ID");
   std::string name = TJons::S(row, "ct_Name");
   if (!InputStr(FFristNodeCaption, "新名称", name, [this](const std::string& s) { return NameIsFree(s); })) return;
   row.SetS("ct_Name", name);
   WriteNodeText(node);
+  Changed();
 }
 
 void THTreeView::Delete(QStandardItem* node, const ISuperObject& row) {
+  if (Locked(row)) return;
   if (!Ask("确定要删除 " + TJons::S(row, "ct_Name") + " 吗？")) return;
   if (TJons::BV(row, "IsOld")) {
     row.SetI("State", 0);
     WriteNodeText(node);
+    Changed();
     return;
   }
   // added since the tree was filled: gone from the rows and the tree
@@ -261,12 +286,14 @@ void THTreeView::Delete(QStandardItem* node, const ISuperObject& row) {
   QStandardItem* parent = node->parent();
   FHTV->RemoveNode(node);
   if (parent) WriteNodeText(parent);
+  Changed();
 }
 
 void THTreeView::Restore(QStandardItem* node, const ISuperObject& row) {
   if (!Ask("确定要恢复 " + TJons::S(row, "ct_Name") + " 吗？")) return;
   row.SetI("State", 1);
   WriteNodeText(node);
+  Changed();
 }
 
 bool THTreeView::MoveNode(QStandardItem* Node, QStandardItem* Target) {
@@ -282,6 +309,11 @@ bool THTreeView::MoveNode(QStandardItem* Node, QStandardItem* Target) {
   if (target && (hsp::HtmlTreeView::IsAtOrBelow(Target, Node) ||
                  IsTreeDescendant(*FData, "ct_ID", "ct_PID", targetID, movedID))) {
     Tip(name + " 项，不能移动到它自己或它的下级项目下！");
+    return false;
+  }
+  // the moved subtree must stay within the levels the editor allows
+  if (FMaxLayer > 0 && hsp::HtmlTreeView::Level(Target) + 1 + SubtreeHeight(Node) > FMaxLayer) {
+    Tip(name + " 项，移动后超过允许的类别层级，不能完成该项目移动！");
     return false;
   }
   FCurrentPID = targetID;
@@ -303,6 +335,7 @@ bool THTreeView::MoveNode(QStandardItem* Node, QStandardItem* Target) {
   FHTV->expandRecursively(Node->index());
   FHTV->SetCurrentNode(Node);
   FHTV->setUpdatesEnabled(true);
+  Changed();
   return true;
 }
 

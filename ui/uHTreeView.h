@@ -18,7 +18,13 @@
 // refused when a sibling (deleted ones too) already has it. A node may be
 // dragged onto another node or the root; a drop onto the node itself or one
 // of its own descendants is refused with a tip, as is a drop under a parent
-// that already has a category of that name.
+// that already has a category of that name, and one that would put the
+// moved categories below MaxLayer.
+//
+// Every change of the rows (add, rename, delete, restore, move) is told to
+// the editor through SetOnChange, so its page knows it is edited. A row the
+// editor locks (SetRowLock: the tip why, empty when it may change) is
+// neither renamed nor deleted: the link shows the tip.
 //
 // The tip, the yes/no question and the text input are asked through hooks
 // the program connects to its dialog facade at start-up (SetTipHook,
@@ -75,6 +81,12 @@ public:
   int MaxLayer() const { return FMaxLayer; }
   void SetMaxLayer(int v) { FMaxLayer = v; }
 
+  // Told after every change of the rows.
+  void SetOnChange(std::function<void()> zOnChange) { FOnChange = std::move(zOnChange); }
+  // Why a row may not be renamed or deleted; empty: it may.
+  using TRowLock = std::function<std::string(const ISuperObject& zRow)>;
+  void SetRowLock(TRowLock zLock) { FRowLock = std::move(zLock); }
+
   // Fills the tree from the rows; every row of the array becomes loaded
   // ("IsOld" true).
   void FillData();
@@ -110,6 +122,9 @@ private:
   void Rename(QStandardItem* node, const ISuperObject& row);
   void Delete(QStandardItem* node, const ISuperObject& row);
   void Restore(QStandardItem* node, const ISuperObject& row);
+  void Changed();
+  // True, after the tip, when the row is locked.
+  bool Locked(const ISuperObject& row) const;
 
   QPointer<hsp::HtmlTreeView> FHTV;
   ISuperObject* FData;
@@ -119,4 +134,6 @@ private:
   std::string FCurrentPID, FCurrentID;
   int FMaxLayer = 0;
   std::vector<ISuperObject> FRows;  // the rows of the nodes
+  std::function<void()> FOnChange;
+  TRowLock FRowLock;
 };

@@ -19,6 +19,20 @@ CREATE TABLE a_neinfo (
   cef_Tel   TEXT,
   cef_Add   TEXT,
   cef_Node  TEXT,
+  -- what the company page edits besides the name: tax or registration
+  -- number, contact person, industry, category ("1" trading, "2"
+  -- production), registration date, main business, province, city, address,
+  -- and the percentage of these filled in
+  cef_TaxNum    TEXT,
+  cef_Contact   TEXT,
+  cef_Industr   TEXT,
+  cef_Type      TEXT,
+  cef_Date      TEXT,
+  cef_MAreas    TEXT,
+  cef_Prv       TEXT,
+  cef_City      TEXT,
+  cef_Adr       TEXT,
+  cef_DoneRatio INTEGER DEFAULT 0,
   AccPer INTEGER, UserCode INTEGER NOT NULL PRIMARY KEY, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 

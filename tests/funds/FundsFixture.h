@@ -49,9 +49,11 @@ inline void PutClaim(const std::string& id, int type, double amount, const std::
   sr.SetI("sr_Auditing", 1);
   sr.SetI("State", 1);
   SQLiteDB->Ignore(diSR, sr);
-  TPayDBCust fc;
-  fc.ToFc(type, 1, 1, cust, id, date, amount);
-  fc.UpdateRP(cust);
+  RunInTransaction([&] {  // as the stock save posts it
+    TPayDBCust fc;
+    fc.ToFc(type, 1, 1, cust, id, date, amount);
+    fc.UpdateRP(cust);
+  });
 }
 
 // The cash and bank accounts.
@@ -73,9 +75,11 @@ inline std::string AuditedDocument(int seq, int type, double amount, const std::
   sr.SetI("sr_Auditing", 1);
   sr.SetI("State", 1);
   SQLiteDB->Ignore(diSR, sr);
-  TPayDBCust fc;
-  fc.ToFc(type, 1, 1, cust, id, TodayText(), amount);
-  fc.UpdateRP(cust);
+  RunInTransaction([&] {  // as the stock save posts it
+    TPayDBCust fc;
+    fc.ToFc(type, 1, 1, cust, id, TodayText(), amount);
+    fc.UpdateRP(cust);
+  });
   return id;
 }
 

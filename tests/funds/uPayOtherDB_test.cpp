@@ -578,6 +578,16 @@ TEST_F(FundRoutes, FundWritersRefuseOutsideATransaction) {
       {"TFnDocPost::Audit", [&] { TFnDocPost().Audit(fn, false); }},
       {"TFnDocPost::SetState", [&] { TFnDocPost().SetState(fn, istLock); }},
       {"TFnDocPost::Repost", [&] { TFnDocPost().Repost(fn); }},
+      {"TPayDBCust::ToFc", [&] { TPayDBCust().ToFc(202, 1, 1, kCust, NewRecordID(), TodayText(), 10); }},
+      {"TPayDBCust::FneToFc", [&] { TPayDBCust().FneToFc(fn); }},
+      {"TPayDBCust::FneToFce", [&] { TPayDBCust().FneToFce(entries, 502); }},
+      {"TPayDBCust::SumToFc", [&] { TPayDBCust().SumToFc(fn); }},
+      {"TPayDBCust::SumToFc", [&] { TPayDBCust().SumToFc(entries); }},
+      {"TPayDBCust::AuditFc", [&] { TPayDBCust().AuditFc(fn, true); }},
+      {"TPayDBCust::AuditFc", [&] { TPayDBCust().AuditFc(fn, entries, true); }},
+      {"TPayDBCust::FollowEntries", [&] { TPayDBCust().FollowEntries("1 = 1"); }},
+      {"TPayDBCust::UpdateRP", [&] { TPayDBCust().UpdateRP(kCust); }},
+      {"TPartnerBalances::Flush", [&] { TPartnerBalances().Flush(); }},
   };
   for (const auto& w : writers) {
     SCOPED_TRACE(w.Who);
@@ -590,7 +600,8 @@ TEST_F(FundRoutes, FundWritersRefuseOutsideATransaction) {
     }
     EXPECT_EQ(DumpTables(), before);
   }
-  // the same writer inside its caller's transaction
+  // the same writers inside their caller's transaction
   RunInTransaction([&] { TSaveDBFn().AuditFn(fn, false); });
   ExpectAudited(fn, false);
+  RunInTransaction([&] { TPayDBCust().UpdateRP(kCust); });
 }

@@ -407,9 +407,11 @@ class PayRouteBooks : public ::testing::Test {
                                           R"(","sr_Code":"XS1","sr_Date":")" + TodayText() +
                                           R"(","sr_SumMoney":500,"sr_Auditing":1,"State":1})");
     db->Ignore(diSR, sr);
-    TPayDBCust fc;
-    fc.ToFc(203, 1, 1, kCust, sale, TodayText(), 500);
-    fc.UpdateRP(kCust);
+    RunInTransaction([&] {  // as the stock save posts it
+      TPayDBCust fc;
+      fc.ToFc(203, 1, 1, kCust, sale, TodayText(), 500);
+      fc.UpdateRP(kCust);
+    });
     settlement = Saved("PaySrDBSave", Head(601, "SK1", kCust, 1),
                        R"([{"fne_SbjCode":2303,"fne_Money":500,"fne_FnAccID":")" + kCash + R"(","State":1}])",
                        R"([{"fns_SRID":")" + sale + R"(","fns_AmountT":500}])");

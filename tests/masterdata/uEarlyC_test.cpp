@@ -191,6 +191,15 @@ TEST_F(EarlyTest, TheBookPartFollowsTheOpeningAndTheInvoiceSwitch) {
   EXPECT_EQ(c.ReturnSaveData(v).I("ab_Cost"), 1);
   v.CostIndex = 1;
   EXPECT_EQ(c.ReturnSaveData(v).I("ab_Cost"), 2);
+  // the settings page's own save reaches the logon context's book
+  {
+    TipLog tips;
+    ASSERT_TRUE(c.SaveData(v, true));
+    EXPECT_EQ(tips.tips, (std::vector<std::string>{"保存成功！"}));
+  }
+  EXPECT_EQ(World.Ctx().B_Cost(), 2);
+  EXPECT_EQ(World.Ctx().B_PerBeginDay(), 2);
+  EXPECT_EQ(World.Ctx().B_ID(), part.I("ab_ID")) << "the book id is never merged over";
 
   // once the branch is opened, the opening period is neither sent nor taken
   {

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/uAffltStt.h"
 #include "masterdata/uEarlyBooks.h"
 #include "masterdata/uEnd.h"
 #include "masterdata/uMasterdataScreens.h"
@@ -109,6 +112,34 @@ TEST_F(EarlyScreenTest, WalksAllStepsSavesAndOpensTheAccounts) {
     EXPECT_EQ(answers.Texts(), (std::vector<std::string>(2, "确定要放弃修改，关闭向导吗？")));
     EXPECT_EQ(wiz->result(), 2);
   }
+}
+
+TEST_F(EarlyScreenTest, TheBranchOpeningPageLocksOnceAMonthIsClosed) {
+  auto open = [] {
+    std::unique_ptr<TFrFrameParent> page(TPageClasses::Create("TFrAffltStt"));
+    page->SetPamm(ParseJson(R"({"Name":"开账时间","TypeID":24,"MaxLayer":0})"));
+    page->resize(TFrSettFrParent::kPageW, TFrSettFrParent::kPageH);
+    page->AfterCreation();
+    return std::unique_ptr<TFrAffltStt>(static_cast<TFrAffltStt*>(page.release()));
+  };
+  std::unique_ptr<TFrAffltStt> page = open();
+  EXPECT_EQ(page->lbl_Aff->text(), "总部");
+  EXPECT_EQ(page->edt_AccY->value() * 100 + page->edt_AccM->value(), World.Ctx().A_PerBegin());
+  EXPECT_TRUE(page->grp_accperiod->isEnabled());
+  EXPECT_TRUE(page->lbl_Tip->text().isEmpty());
+  page->edt_AccM->setValue(page->edt_AccM->value() == 1 ? 2 : 1);
+  EXPECT_TRUE(page->IsEdit());
+  ASSERT_TRUE(page->SaveData(false));
+  EXPECT_EQ(World.Ctx().A_PerBegin(), page->edt_AccY->value() * 100 + page->edt_AccM->value());
+  Png(page.get(), "9033-open.png");
+
+  // opened, then a month closed: the period is locked with its tip
+  ASSERT_TRUE(TEarlyC::OpenAccounts());
+  World.Ctx().UpdateBooks(ParseJson(R"({"ab_PerNow":)" + std::to_string(World.Ctx().A_PerBegin() + 1) + "}"));
+  page = open();
+  EXPECT_FALSE(page->grp_accperiod->isEnabled());
+  EXPECT_EQ(page->lbl_Tip->text(), "当前总/分店已开账并已月结，不能再行修改！");
+  Png(page.get(), "9033-locked.png");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "reports/uPrintDB.h"
 #include "shell/uUserMain.h"
 #include "reports_ui/ReportScreenTest.h"
+#include "support/Geometry.h"
 
 namespace {
 
@@ -182,6 +183,15 @@ TEST_F(PreviewTest, PageButtonsAndStatusFollowThePagesAndTheViewMode) {
     EXPECT_EQ(Panel(*f, 5), "第 1 页");
     EXPECT_EQ(Panel(*f, 6), "系统默认报表");
     EXPECT_EQ(Panel(*f, 3).rfind("高", 0), 0u);
+    // the tool bar to its last button and every status panel with its whole
+    // text in sight, once laid out for the texts the status set
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(WithinWindow(f->btn_Close));
+    for (int i = 0; i < 8; ++i) {
+      SCOPED_TRACE(f->Panel(i)->text().toStdString());
+      EXPECT_TRUE(WithinWindow(f->Panel(i)));
+      EXPECT_TRUE(FitsText(f->Panel(i), f->Panel(i)->text()));
+    }
     EXPECT_FALSE(f->btn_First->isEnabled());
     EXPECT_FALSE(f->btn_Previ->isEnabled());
     EXPECT_EQ(f->btn_Next->isEnabled(), c.pages > 1);

@@ -29,6 +29,7 @@
 #include "reports/uUReportTemp.h"
 #include "shell/uUserMain.h"
 #include "reports_ui/ReportScreenTest.h"
+#include "support/Geometry.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ TEST_F(UReportTempTest, TheListShowsTheTemplatesOfTheSelectedRecordTypeWithItsCh
   for (const char* name : {"销售出库单", "我的销售单", "另一个销售单"})
     EXPECT_NE(std::find(rows.begin(), rows.end(), name), rows.end()) << name;
   EXPECT_EQ(Rows(*page, true), std::vector<std::string>{"系统默认报表(无预览)"});
+  EXPECT_EQ(page->edtCaption->text(), QStringLiteral("系统默认报表(无预览)"));
+  EXPECT_TRUE(FitsText(page->edtCaption, page->edtCaption->text(), 12)) << "the chosen template's name shows whole";
   page->grab().save(png + "template-page-202.png");
 }
 

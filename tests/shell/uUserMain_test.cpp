@@ -190,7 +190,7 @@ TEST(UserMain, SettingsComeFromTheMainSectionOfTheIniFile) {
   TUserMain um(dir.File("lm.ini"));
   EXPECT_EQ(um.Period(), 5);
   EXPECT_EQ(um.GridDefRow(), 3);
-  EXPECT_EQ(um.GridDefRowNum(), 1);  // not a number: the default
+  EXPECT_EQ(um.GridDefRowNum(), -1);  // not a whole number: matches no choice
   TUserMain none(dir.File("missing.ini"));
   EXPECT_EQ(none.Period(), 1);
 }

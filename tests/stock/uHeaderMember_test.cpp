@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "funds/uPayOtherDB.h"
+#include "funds/uPaySrDB.h"
 #include "masterdata/uCustDBSave.h"
 #include "stock/uInvDBSave.h"
 #include "support/TestDB.h"
@@ -155,4 +157,16 @@ TEST_F(HeaderMember, ARequestWithoutTheMemberOrAValidIdWritesNothing) {
     EXPECT_EQ(r.Read(kA, r.Sign), "5");
     EXPECT_EQ(r.Read(kB, r.Node), "旧备注");
   });
+}
+
+// A route that keeps no sign or remark has none to write: the operations
+// of the route base refuse loudly instead of writing some other member.
+TEST_F(HeaderMember, ARouteThatNamesNoMemberRefusesItsOperations) {
+  TPaySrDBSave route;
+  const ISuperObject req = ISuperObject::Parse(R"({"IDList":")" + kA + R"(","fn_Sign":1,"fn_Node":"x"})");
+  const std::string before = DumpTables();
+  for (const auto& op : {&TBaseDBRoute::ExSign, &TBaseDBRoute::ExBatSign, &TBaseDBRoute::ExNode,
+                         &TBaseDBRoute::ExBatNode})
+    EXPECT_THROW((route.*op)(req, ISuperObject()), std::logic_error);
+  EXPECT_EQ(DumpTables(), before);
 }

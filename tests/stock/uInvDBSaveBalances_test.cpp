@@ -75,10 +75,10 @@ TEST_F(PartnerBalances, ARefusalLeavesNoNotesBehind) {
   EXPECT_TRUE(Writes().empty());
   // outside a scope a balance is written at once
   TPayDBCust fc;
-  fc.UpdateRP(kCust);
+  RunInTransaction([&] { fc.UpdateRP(kCust); });
   EXPECT_EQ(Writes(), (std::map<std::string, int64_t>{{kCust, 1}}));
   // inside nested scopes it waits for the outermost flush, once
-  {
+  RunInTransaction([&] {
     TPartnerBalances outer;
     {
       TPartnerBalances inner;
@@ -89,7 +89,7 @@ TEST_F(PartnerBalances, ARefusalLeavesNoNotesBehind) {
     EXPECT_TRUE(Writes().empty());
     fc.UpdateRP(kSupp);
     outer.Flush();
-  }
+  });
   EXPECT_EQ(Writes(), (std::map<std::string, int64_t>{{kCust, 1}, {kSupp, 1}}));
 }
 

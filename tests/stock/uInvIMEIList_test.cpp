@@ -1,6 +1,6 @@
-// The batch and serial stock lists of the tracked lines and the serial
-// generator, over documents saved and posted through the save route (the
-// fixture's book posts on save).
+// The batch and serial stock lists of the tracked lines, the serial
+// generator and the serial files of the import, over documents saved and
+// posted through the save route (the fixture's book posts on save).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,12 +8,59 @@
 
 #include "SaveFixture.h"
 #include "stock/uInvIMEIList.h"
+#include "support/FileBytes.h"
+#include "support/TestDB.h"
+#include "support/WorkbookMaker.h"
 
 using namespace savefx;
 
 namespace {
 
 using TSns = std::vector<std::string>;
+
+// The serials of a file: a workbook's first column of its first sheet (by
+// content, whatever the name), a text's lines in UTF-8 or GB18030; trimmed,
+// empty ones left out, order and repeats kept. What cannot be read answers
+// false with the user's message.
+TEST(SerialFile, WorkbooksAndTextsGiveTheirSerialsInOrder) {
+  TTempDir dir;
+  const std::vector<TWbSheet> sheets = {
+      {"表1", {WbText(1, 1, " A-01 "), WbText(2, 1, "不读"), WbNum(1, 2, 13800000000.0), WbText(1, 3, "   "),
+               WbText(1, 9, "序列9"), WbText(1, 10, "A-01")}},
+      {"表2", {WbText(1, 1, "不读")}}};
+  const TSns fromBook = {"A-01", "13800000000", "序列9", "A-01"};
+  ASSERT_TRUE(MakeXlsx(dir.File("a.xlsx"), sheets));
+  ASSERT_TRUE(MakeXlsx(dir.File("inline.txt"), sheets, true));  // a workbook whatever its name
+  std::string err;
+  ASSERT_TRUE(MakeXls(dir.File("a.xls"), sheets, &err)) << err;
+  WriteAll(dir.File("utf8.txt"), "\xEF\xBB\xBF" "序列1\r\n  X2 \n\n\tX3\r");
+  WriteAll(dir.File("gbk.txt"), "\xD0\xF2\xC1\xD0\x31\r\nX2\r\n");  // "序列1" in GB18030
+  WriteAll(dir.File("empty.xlsx"), "");
+  WriteAll(dir.File("bad.xls"), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "rubbish");
+  struct TCase {
+    std::string File;
+    bool Ok;
+    TSns Want;
+    std::string Err;
+  };
+  const std::vector<TCase> cases = {
+      {"a.xlsx", true, fromBook, ""},
+      {"a.xls", true, fromBook, ""},
+      {"inline.txt", true, fromBook, ""},
+      {"utf8.txt", true, {"序列1", "X2", "X3"}, ""},
+      {"gbk.txt", true, {"序列1", "X2"}, ""},
+      {"empty.xlsx", true, {}, ""},  // no signature: an empty text
+      {"bad.xls", false, {}, "文件损坏或格式与内容不符！"},
+      {"missing.txt", false, {}, "无法读取文件：" + dir.File("missing.txt")},
+  };
+  for (const TCase& c : cases) {
+    TSns got = {"left over"};
+    std::string why;
+    EXPECT_EQ(ReadSerialFile(dir.File(c.File), got, why), c.Ok) << c.File;
+    EXPECT_EQ(got, c.Want) << c.File;
+    EXPECT_EQ(why, c.Err) << c.File;
+  }
+}
 
 TEST(SerialGenerator, CountsTheDigitRunAtThePositionKeepingWidthPrefixAndSuffix) {
   struct Case {

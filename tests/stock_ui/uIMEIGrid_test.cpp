@@ -35,6 +35,7 @@
 #include "support/DialogDriver.h"
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
+#include "support/WorkbookMaker.h"
 #include "ui/uBaseC.h"
 #include "ui/uDm.h"
 #include "ui/uGridData.h"
@@ -433,7 +434,7 @@ TEST_F(Tracking, SerialInputGeneratesAndUnchecksSerialsOnOtherLinesAndInStock) {
 }
 
 // Refusals of the serial input, and the import from a text file (one serial
-// per line); spreadsheets are refused with a message.
+// per line); a file that is not there gets a message and changes nothing.
 TEST_F(Tracking, SerialInputRefusesNothingValidAndImportsTextFiles) {
   TDialogs dialogs;
   TFPurSNInput dlg;
@@ -468,6 +469,60 @@ TEST_F(Tracking, SerialInputRefusesNothingValidAndImportsTextFiles) {
   EXPECT_TRUE(dlg.lst_Sel->Checked().empty());
   QTest::mouseClick(dlg.lst_Sel->btn_All, Qt::LeftButton);
   EXPECT_EQ(dlg.lst_Sel->CheckedText(), "X1");
+}
+
+// Serials from workbooks: the first sheet's column A, trimmed, empty cells
+// and other columns and sheets left out, a serial typed as a number kept
+// whole; ".xls" and ".xlsx" alike, told by content (an ".xlsx" named
+// ".xls" too). A damaged workbook is refused with its message and the list
+// stays as it was.
+TEST_F(Tracking, SerialInputImportsTheFirstColumnOfWorkbooks) {
+  TDialogs dialogs;
+  QTemporaryDir dir;
+  const std::vector<TWbSheet> sheets = {
+      {"序列号", {WbText(1, 1, " SN-01 "), WbText(2, 1, "备注"), WbNum(1, 2, 13800000000.0), WbText(1, 5, "序列3"),
+                  WbText(3, 6, "不读")}},
+      {"其它", {WbText(1, 1, "X9")}}};
+  const std::string xlsx = dir.filePath("sn.xlsx").toStdString(), xls = dir.filePath("sn.xls").toStdString(),
+                    named = dir.filePath("实为xlsx.xls").toStdString();
+  ASSERT_TRUE(MakeXlsx(xlsx, sheets));
+  ASSERT_TRUE(MakeXlsx(named, sheets, true));
+  std::string err;
+  ASSERT_TRUE(MakeXls(xls, sheets, &err)) << err;
+  for (const std::string& file : {xlsx, xls, named}) {
+    SCOPED_TRACE(file);
+    TFPurSNInput dlg;
+    dlg.SetData("", 5, {}, kCm2, "");
+    TFPurSNInput::SetOpenFileHook([&](QWidget*, const QString&) { return QString::fromStdString(file); });
+    QTest::mouseClick(dlg.btn_Import, Qt::LeftButton);
+    TFPurSNInput::SetOpenFileHook(nullptr);
+    EXPECT_EQ(dlg.lst_Gen->Checked(), (TSns{"SN-01", "13800000000", "序列3"}));
+    EXPECT_TRUE(dialogs.Mess.empty()) << dialogs.Mess.front();
+    if (file == xls) {
+      dlg.show();
+      QTest::mouseClick(dlg.btn_Insert, Qt::LeftButton);
+      EXPECT_EQ(dlg.lst_Sel->Checked(), (TSns{"SN-01", "13800000000", "序列3"}));
+      GrabPng(&dlg, "st", "serial_input_workbook.png");
+    }
+  }
+
+  TFPurSNInput dlg;
+  dlg.SetData("", 5, {}, kCm2, "");
+  ASSERT_TRUE(dlg.ImportFile(QString::fromStdString(xlsx)));
+  const std::string damaged = dir.filePath("damaged.xlsx").toStdString();
+  const std::string bytes = [&] {
+    QFile f(QString::fromStdString(xlsx));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().left(600).toStdString();
+  }();
+  QFile out(QString::fromStdString(damaged));
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  out.close();
+  EXPECT_FALSE(dlg.ImportFile(QString::fromStdString(damaged)));
+  EXPECT_EQ(dialogs.Mess, TSns{"文件损坏或格式与内容不符！"});
+  EXPECT_EQ(dlg.lst_Gen->All(), (TSns{"SN-01", "13800000000", "序列3"}));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(damaged)));
 }
 
 // The serial pick of a sale in the header's depot: the serials other lines

@@ -292,6 +292,8 @@ TEST_F(HTreeTest, DropsMoveRowsButNeverUnderThemselves) {
     int layer;
   };
   const std::vector<Case> cases = {
+      {"its child would sink below the levels allowed", "A1", "C",
+       "饮料 项，移动后超过允许的类别层级，不能完成该项目移动！", "A", 1},
       {"onto its own grandchild", "A", "A11", circle.c_str(), "", 0},
       {"onto its child", "A", "A1", circle.c_str(), "", 0},
       {"onto itself", "A", "A", circle.c_str(), "", 0},
@@ -300,9 +302,13 @@ TEST_F(HTreeTest, DropsMoveRowsButNeverUnderThemselves) {
       {"to the top", "A2", "", "", "", 0},
       {"under a deleted row", "E", "B", "", "B", 1},
   };
+  int changes = 0;
+  tree->SetOnChange([&] { ++changes; });
   for (const Case& c : cases) {
     dlg.Tips.clear();
+    const int before = changes;
     Drop(c.id, c.onto);
+    EXPECT_EQ(changes - before, *c.tip ? 0 : 1) << c.what << ": a move made is a change, a refused one is not";
     EXPECT_EQ(dlg.Tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.what;
     EXPECT_EQ(TJons::S(Row(c.id), "ct_PID"), c.parent) << c.what;
     EXPECT_EQ(TJons::IV(Row(c.id), "ct_Layer"), c.layer) << c.what;
@@ -323,6 +329,51 @@ TEST_F(HTreeTest, DropsMoveRowsButNeverUnderThemselves) {
   EXPECT_TRUE(d.Dropped);
   EXPECT_EQ(tree->RootNode()->parent(), nullptr);
   EXPECT_EQ(view.Model()->rowCount(), 1);
+}
+
+// Every change the user makes through the links is told to the editor; a
+// refused or cancelled one is not. A locked row keeps its name and stays.
+TEST_F(HTreeTest, ChangesAreToldAndLockedRowsStay) {
+  TDialogs dlg;
+  int changes = 0;
+  tree->SetOnChange([&] { ++changes; });
+  tree->SetRowLock([](const ISuperObject& row) {
+    return TJons::S(row, "ct_ID") == "C" ? std::string("系统固定账户不能删除或改名！") : std::string();
+  });
+  struct Case {
+    const char* what;
+    const char* id;
+    const char* link;
+    std::deque<std::optional<std::string>> typed;
+    bool answer;
+    int changed;
+    const char* tip;
+  };
+  const std::vector<Case> cases = {
+      {"rename", "A2", "edt", {"糖果"}, true, 1, ""},
+      {"rename cancelled", "A2", "edt", {std::nullopt}, true, 0, ""},
+      {"add a child", "A", "add", {"调料"}, true, 1, ""},
+      {"add cancelled", "A", "add", {std::nullopt}, true, 0, ""},
+      {"delete answered no", "A2", "del", {}, false, 0, ""},
+      {"delete", "A2", "del", {}, true, 1, ""},
+      {"restore", "A2", "ref", {}, true, 1, ""},
+      {"rename a locked row", "C", "edt", {"书写"}, true, 0, "系统固定账户不能删除或改名！"},
+      {"delete a locked row", "C", "del", {}, true, 0, "系统固定账户不能删除或改名！"},
+  };
+  for (const Case& c : cases) {
+    dlg.Typed = c.typed;
+    dlg.Answer = c.answer;
+    dlg.Tips.clear();
+    const int before = changes;
+    Click(c.id, c.link);
+    EXPECT_EQ(changes - before, c.changed) << c.what;
+    EXPECT_EQ(dlg.Tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.what;
+  }
+  EXPECT_EQ(TJons::S(Row("C"), "ct_Name"), "文具");
+  EXPECT_EQ(TJons::IV(Row("C"), "State"), 1);
+  const int before = changes;
+  tree->AddNode(nullptr, nullptr);  // no text typed: cancelled
+  EXPECT_EQ(changes, before);
 }
 
 TEST_F(HTreeTest, CollapsesBelowTheTopRowsAndExpandsAll) {

@@ -1,0 +1,36 @@
+#include "masterdata/uParamAffltC.h"
+
+#include "core/uInitDataRow.h"
+
+namespace {
+const TSettRowsKind cKind{"Afflt", "EditAfflt", "af_ID", "af_Name", "af_IsMain"};
+
+// The branch columns the dialog edits.
+void TakeResult(const ISuperObject& zRow, const ISuperObject& zResult) {
+  for (const char* key : {"af_Name", "af_Tel", "af_Add"})
+    if (zResult.IsObject() && zResult.Has(key)) zRow.SetS(key, TJons::S(zResult, key));
+}
+}  // namespace
+
+TParamAffltC::TParamAffltC() : TSettRowsC(cKind) {}
+
+ISuperObject TParamAffltC::AddRow(const ISuperObject& zResult) {
+  ISuperObject row;
+  NewRowAF(row);
+  TakeResult(row, zResult);
+  return Append(row);
+}
+
+void TParamAffltC::EditRow(const ISuperObject& zRow, const ISuperObject& zResult) {
+  if (!zRow) return;
+  TakeResult(zRow, zResult);
+  ToItem(zRow);
+}
+
+std::string TParamAffltC::DelRefusal(const ISuperObject& zRow) const {
+  return IsMain(zRow) ? "主机构不能删除！" : "";
+}
+
+std::string TParamAffltC::DelQuestion(const ISuperObject& zRow) {
+  return "确定要删除" + TJons::S(zRow, "af_Name") + "机构吗？";
+}

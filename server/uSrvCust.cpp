@@ -17,25 +17,13 @@ constexpr const char* cMsgBadRows = "请选择有效数据行！";
 constexpr const char* cMsgBadItems = "期初数据有误！";
 constexpr const char* cMsgBelowSettled = "期初金额不可小于期初已结算金额！";
 
-bool IsHex32(const std::string& s) {
-  return s.size() == 32 && s.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
-}
-
 // One id of a list: 32 hexadecimal digits, bare or as the literal x'…'.
 std::string ListID(std::string item) {
   item = Trim(item);
   if (item.size() == 35 && (item[0] == 'x' || item[0] == 'X') && item[1] == '\'' && item.back() == '\'')
     item = item.substr(2, 32);
-  if (!IsHex32(item)) throw std::runtime_error(cMsgBadRows);
+  if (!SrvIsHexID(item)) throw std::runtime_error(cMsgBadRows);
   return UpperCase(item);
-}
-
-struct TScope {
-  int64_t Acc = 0, Book = 0, Branch = 0;
-};
-
-TScope ScopeOf(TSrvStore& store, const TSrvRequest& req) {
-  return {SrvCheckIdentity(store, req), req.Identity.I("B"), req.Identity.I("A")};
 }
 
 const char* const cPartnerSql =
@@ -54,7 +42,7 @@ ISuperObject Partner(TSrvStore& store, int64_t acc, const std::string& id) {
 }
 
 ISuperObject InitPayList(TSrvStore& store, const TSrvRequest& req) {
-  const TScope s = ScopeOf(store, req);
+  const TSrvScope s = SrvScopeOf(store, req);
   std::vector<std::string> ids;
   for (const std::string& item : TFun::StrToList(req.Data.S("IDList"), ','))
     if (!Trim(item).empty()) ids.push_back(ListID(item));
@@ -66,7 +54,7 @@ ISuperObject InitPayList(TSrvStore& store, const TSrvRequest& req) {
 }
 
 ISuperObject InitSave(TSrvStore& store, const TSrvRequest& req) {
-  const TScope s = ScopeOf(store, req);
+  const TSrvScope s = SrvScopeOf(store, req);
   ISuperObject items = req.Data.A("Data");
   if (!items || items.Length() == 0) throw std::runtime_error(cMsgBadItems);
   const std::string now = NowDateTimeText();
@@ -79,7 +67,7 @@ ISuperObject InitSave(TSrvStore& store, const TSrvRequest& req) {
     const std::string id = in.S("fc_ID");
     const int64_t type = in.I("fc_TypeID");
     const double amount = in.D("fc_Amount");
-    if (!IsHex32(id) || UpperCase(in.S("fc_CustID")) != UpperCase(id) || (type != 905 && type != 906) ||
+    if (!SrvIsHexID(id) || UpperCase(in.S("fc_CustID")) != UpperCase(id) || (type != 905 && type != 906) ||
         !std::isfinite(amount) || amount < 0)
       throw std::runtime_error(cMsgBadItems);
     ISuperObject partner = Partner(store, s.Acc, id);
@@ -133,7 +121,7 @@ ISuperObject Part(const ISuperObject& row, const std::string& zPrefix) {
 }
 
 ISuperObject BatImport(TSrvStore& store, const TSrvRequest& req) {
-  const TScope s = ScopeOf(store, req);
+  const TSrvScope s = SrvScopeOf(store, req);
   ISuperObject records = req.Data.A("C"), types = req.Data.A("T");
   if (!records) throw std::runtime_error("没有可导入的数据！");
   auto scoped = [&](ISuperObject row) {
@@ -144,7 +132,7 @@ ISuperObject BatImport(TSrvStore& store, const TSrvRequest& req) {
   };
   ISuperObject cn = ISuperObject::Array(), ce = ISuperObject::Array(), t = ISuperObject::Array();
   for (const ISuperObject& r : records) {
-    if (!r.IsObject() || !IsHex32(r.S("cn_ID"))) throw std::runtime_error(cMsgBadRows);
+    if (!r.IsObject() || !SrvIsHexID(r.S("cn_ID"))) throw std::runtime_error(cMsgBadRows);
     ISuperObject p = scoped(Part(r, "cn_"));
     // the balances and the system and staff marks are never imported
     for (const char* n : {"cn_FcAR", "cn_FcAP", "cn_System", "cn_IsUser"}) p.SetI(n, 0);
@@ -155,7 +143,7 @@ ISuperObject BatImport(TSrvStore& store, const TSrvRequest& req) {
   }
   if (types)
     for (const ISuperObject& r : types) {
-      if (!r.IsObject() || !IsHex32(r.S("ct_ID"))) throw std::runtime_error(cMsgBadRows);
+      if (!r.IsObject() || !SrvIsHexID(r.S("ct_ID"))) throw std::runtime_error(cMsgBadRows);
       t.Add(scoped(Part(r, "ct_")));
     }
   const std::string now = NowDateTimeText();

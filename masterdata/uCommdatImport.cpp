@@ -18,6 +18,8 @@ TCommdatImport::TUnitAskFn& UnitAsk() {
 }
 
 const char* const cPriceKeys[] = {"c_Price", "c_PrcWTO", "c_PrcVIP", "c_PrcNET", "c_PrcCHAN", "c_PrcLOW"};
+// The members of one commodity record page 1 builds (made room for at once).
+constexpr size_t cRecordMembers = 40;
 
 struct TProPair {
   std::string Name, Values;  // the name without commas; the values as a comma list
@@ -149,6 +151,7 @@ void TCommdatImport::BuildRecords() {
     // the members of a new commodity (NewRowCmmdt), each set once: a page of
     // many rows spends its time making members
     ISuperObject rec = ISuperObject::Object();
+    rec.Reserve(cRecordMembers);
     rec.SetS("c_ID", NewRecordID());
     rec.SetS("c_PID", "");
     rec.SetI("c_IsMain", 1);

@@ -165,13 +165,12 @@ class ClerkMoney : public ::testing::Test {
     ASSERT_TRUE(PumpEventsUntil([this] { return !Sync->IsRun(); }, 60s));
   }
 
-  // A tool button of a page clicked as the user clicks it.
-  static void Tool(QWidget* p, QWidget* bar, const char* name) {
+  // A tool button of a page's tool bar clicked as the user clicks it.
+  static void Tool(QWidget* bar, const char* name) {
     auto* b = bar->findChild<QAbstractButton*>(QString::fromLatin1(name));
     ASSERT_NE(b, nullptr) << name;
     ASSERT_TRUE(b->isEnabled()) << name;
     QTest::mouseClick(b, Qt::LeftButton);
-    (void)p;
   }
   // Types into a cell of a stock page's grid and leaves it.
   static void Cell(TFrPurEdit* p, const std::string& field, int row, const QString& text) {
@@ -338,7 +337,7 @@ TEST_F(ClerkMoney, MoneyMovesByKeysAndClicksAndTheBooksAgree) {
   {
     TipLog tips;
     TAnswers answers;
-    Tool(Purchase, Purchase->spnl_TopTool, "T_Save");
+    Tool(Purchase->spnl_TopTool, "T_Save");
     ASSERT_FALSE(Purchase->PIC()->SrObj()->AID().empty())
         << ::testing::PrintToString(tips.tips) << ::testing::PrintToString(answers.Asked);
   }
@@ -361,7 +360,7 @@ TEST_F(ClerkMoney, MoneyMovesByKeysAndClicksAndTheBooksAgree) {
   {
     TipLog tips;
     TAnswers answers;
-    Tool(Sale, Sale->spnl_TopTool, "T_Save");
+    Tool(Sale->spnl_TopTool, "T_Save");
     ASSERT_FALSE(Sale->PIC()->SrObj()->AID().empty())
         << ::testing::PrintToString(tips.tips) << ::testing::PrintToString(answers.Asked);
   }
@@ -401,7 +400,7 @@ TEST_F(ClerkMoney, MoneyMovesByKeysAndClicksAndTheBooksAgree) {
   {
     TipLog tips;
     TAnswers answers;
-    Tool(Settle, Settle, "T_Save");
+    Tool(Settle, "T_Save");
     ASSERT_FALSE(Settle->PIC()->IsNewSt())
         << ::testing::PrintToString(tips.tips) << ::testing::PrintToString(answers.Asked);
   }

@@ -13,16 +13,22 @@ bool IsGiven(const ISuperObject& o) { return !TJons::IsNull(o, true); }
 // reads as empty, and is part of the entry's key.
 constexpr const char* cNoDocument = "00000000000000000000000000000000";
 
-// The three parts of an opening-balance answer, each as sent; the caller
-// holds the transaction.
+// The parts of an opening-balance answer (accounts, document, lines and the
+// accounts' movements), each as sent; the caller holds the transaction.
 void WriteAcc(const ISuperObject& zFnAcc) {
   if (IsGiven(zFnAcc.O("Ac"))) SQLiteDB->IgnoreSync(diFnAcc, zFnAcc.O("Ac"));
   if (IsGiven(zFnAcc.O("Fn"))) SQLiteDB->IgnoreSync(diFn, zFnAcc.O("Fn"));
   ISuperObject lines = zFnAcc.O("FnE");
-  if (!IsGiven(lines)) return;
-  for (const ISuperObject& line : lines)
-    if (TJons::S(line, "fne_SRID").empty()) line.SetS("fne_SRID", cNoDocument);
-  SQLiteDB->IgnoreSync(diFnE, lines);
+  if (IsGiven(lines)) {
+    for (const ISuperObject& line : lines)
+      if (TJons::S(line, "fne_SRID").empty()) line.SetS("fne_SRID", cNoDocument);
+    SQLiteDB->IgnoreSync(diFnE, lines);
+  }
+  ISuperObject moves = zFnAcc.O("FnA");
+  if (!IsGiven(moves)) return;
+  for (const ISuperObject& mv : moves)
+    if (TJons::S(mv, "fac_SRID").empty()) mv.SetS("fac_SRID", cNoDocument);
+  SQLiteDB->IgnoreSync(diFnA, moves);
 }
 
 // A row the server answered (an object), written as sent; false when there is none.

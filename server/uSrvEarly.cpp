@@ -19,6 +19,7 @@ constexpr const char* cInfoTable = "a_neinfo";
 constexpr const char* cAccTable = "b_fnaccount";
 constexpr const char* cFnTable = "f_finance";
 constexpr const char* cFnETable = "f_financee";
+constexpr const char* cFnAccTable = "f_acc";
 constexpr int64_t cOpeningFundType = 901;
 constexpr int64_t cOpeningFundSbj = 9001;
 constexpr int64_t cFnIsInit = 4;  // the kind of an opening fund document
@@ -305,7 +306,27 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
   head.SetI("AccBookID", s.Book);
   head.SetI("AffltID", s.Branch);
   store.WriteRows(cFnTable, head, s.Acc, ct, now);
-  if (lines.Length() > 0) store.WriteRows(cFnETable, lines, s.Acc, ct, now);
+  if (lines.Length() > 0) {
+    store.WriteRows(cFnETable, lines, s.Acc, ct, now);
+    // each line is a movement of its account, as every fund document's line is
+    ISuperObject moves = ISuperObject::Array();
+    for (const ISuperObject& line : lines) {
+      ISuperObject mv = ISuperObject::Object();
+      mv.SetS("fac_ID", line.S("fne_ID"));
+      mv.SetS("fac_SRID", cNoDocument);
+      mv.SetS("fac_FNID", fnID);
+      mv.SetS("fac_AccID", line.S("fne_FnAccID"));
+      mv.SetI("fac_TypeID", cOpeningFundType);
+      mv.SetI("fac_SbjCode", cOpeningFundSbj);
+      mv.SetD("fac_Amount", line.D("fne_Money"));
+      mv.SetI("State", line.I("State"));
+      mv.SetI("AccPer", period);
+      mv.SetI("AccBookID", s.Book);
+      mv.SetI("AffltID", s.Branch);
+      moves.Add(mv);
+    }
+    store.WriteRows(cFnAccTable, moves, s.Acc, ct, now);
+  }
 
   ISuperObject out = ISuperObject::Object();
   ISuperObject ac = accIDs.empty() ? ISuperObject() : store.Rows(cAccTable, "fa_ID IN (" + accIDs + ")");
@@ -313,6 +334,8 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
   out.SetO("Fn", store.Row(cFnTable, "fn_ID = " + TSqlMerge::X(fnID)));
   ISuperObject fne = store.Rows(cFnETable, "fne_FNID = " + TSqlMerge::X(fnID));
   out.SetO("FnE", fne ? fne : ISuperObject::Array());
+  ISuperObject fna = store.Rows(cFnAccTable, "fac_FNID = " + TSqlMerge::X(fnID));
+  out.SetO("FnA", fna ? fna : ISuperObject::Array());
   return out;
 }
 

@@ -253,6 +253,13 @@ TEST_F(EarlyTest, OpeningBalancesKeepOneDocumentThatFollowsTheOpeningPeriod) {
   ASSERT_TRUE(TJons::IsValid(second)) << second.AsJSon();
   EXPECT_EQ(second.O("Fn").S("fn_ID"), first.O("Fn").S("fn_ID"));
   EXPECT_EQ(SQLiteDB->ExecQry("SELECT COUNT(*) AS n FROM f_finance WHERE fn_TypeID = 901").At(0).I("n"), 1);
+  // the opening balance is the account's movement, once, with the amount saved last
+  const ISuperObject moves = SQLiteDB->ExecQry("SELECT fac_Amount, fac_TypeID, State FROM f_acc WHERE fac_AccID = x'" +
+                                               acc + "'");
+  ASSERT_EQ(moves.Length(), 1u) << moves.AsJSon();
+  EXPECT_EQ(moves.At(0).D("fac_Amount"), 250);
+  EXPECT_EQ(moves.At(0).I("fac_TypeID"), 901);
+  EXPECT_EQ(moves.At(0).I("State"), 1);
   ISuperObject bank = TJons::GetJArrRow("fa_ID", acc, second.O("Ac"));
   ASSERT_TRUE(bank) << second.AsJSon();
   EXPECT_EQ(bank.D("fne_Money"), 250);

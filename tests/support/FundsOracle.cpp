@@ -83,10 +83,15 @@ TFundsFigures TFundsOracle::Expected() {
     items[c.S("ID")] = {c.S("Cust"), c.I("fc_TypeID"), c.D("fc_Amount"), static_cast<int>(c.I("State"))};
   // what the counting entries (valid and audited) add to or take from items
   std::map<std::string, double> applied;
+  // a document that never had an item (a walk-in sale paid on the spot) has
+  // no applications either
+  std::set<std::string> everItem;
+  for (const ISuperObject& c : FDB.ExecQry("SELECT HEX(fc_ID) AS ID FROM f_customer")) everItem.insert(c.S("ID"));
   for (const ISuperObject& e : FDB.ExecQry("SELECT HEX(fne_ID) AS ID, HEX(fne_SRID) AS SRID, fne_SbjCode, fne_Money, "
                                            "fne_Auditing, State FROM f_financee")) {
     const std::string id = TJons::S(e, "SRID");
     if (id.empty()) continue;
+    if (withoutItem.count(id) && !everItem.count(id)) continue;
     // every entry row that names a document has its application, in the
     // state of that very row
     f.AppState[e.S("ID") + "/" + id] = Held(e.I("State"), e.I("fne_Auditing"));

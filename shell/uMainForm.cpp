@@ -485,7 +485,7 @@ void TfMainForm::BuildMenus() {
   add("MI_Sys", "个性化操作设置", open(9005));
   add("MI_Replace", "个性化外观设置", [] { Call(gScreens.SettLParam); });
   pmMenu->addSeparator();
-  add("miFindDialog1", "关于珑禾", [this] { ShowAboutBox(); });
+  add("miFindDialog1", "关于恒算宝", [this] { ShowAboutBox(); });
   add("miPrintDialog1", "退出系统", [this] { close(); });
   stb_SysMenu->setMenu(pmMenu);
 

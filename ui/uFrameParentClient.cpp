@@ -91,7 +91,7 @@ void TFrFrameParentClient::ShowPageHeld(const ISuperObject& pParm) {
 void TFrFrameParentClient::Action() { ShowEdit(qSeal); }
 
 void TFrFrameParentClient::ClosePage(bool& IsClose) {
-  IsClose = !IsEdit() || TDlg::ShowMsgYN("确定要放修改，关闭本单据吗？");
+  IsClose = !IsEdit() || TDlg::ShowMsgYN("确定要放弃修改，关闭本单据吗？");
 }
 
 bool TFrFrameParentClient::FreeTabSheet() {

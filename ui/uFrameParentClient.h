@@ -7,7 +7,7 @@
 // parameter object {"TypeID", "CrrnID", "OpenType", "Data"} once, ShowPage
 // when the same page is opened again, Action whenever its tab comes to the
 // front, MessRefreshList on message 2026, and ClosePage before the tab
-// closes (an edited page asks "确定要放修改，关闭本单据吗？" and closes only on
+// closes (an edited page asks "确定要放弃修改，关闭本单据吗？" and closes only on
 // yes). FreeTabSheet closes the page by its own request; the tab is freed
 // by deferred deletion, so no handler of the page runs on a freed object.
 //

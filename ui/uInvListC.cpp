@@ -88,3 +88,10 @@ bool TInvListC::OpenInfoDlg(ISuperObject& zRow) {
   zRow.SetI("TypeGID", TypeGID());
   return ListRoute().InfoDlg(zRow);
 }
+
+std::string TInvListC::CaptionOf(const std::string& zName) {
+  static const std::string kTable = "表";
+  const bool ends = zName.size() >= kTable.size() &&
+                    zName.compare(zName.size() - kTable.size(), kTable.size(), kTable) == 0;
+  return ends ? zName : zName + kTable;
+}

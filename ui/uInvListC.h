@@ -24,6 +24,9 @@ class TInvListC : public TBaseLC {
  public:
   // The group row parsed (with the stops of TBaseLC); no route yet.
   explicit TInvListC(int pTypeGID);
+  // The caption of a list named zName: the name + "表", unless the name ends
+  // with "表" already (a report such as 库存余额表 keeps its own name).
+  static std::string CaptionOf(const std::string& zName);
   // The route goes first.
   ~TInvListC() override;
 

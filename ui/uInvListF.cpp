@@ -100,7 +100,7 @@ void TInvListF::Init() {
 
 void TInvListF::SetCaption() {
   TFrInvList* page = Page();
-  const std::string text = Controller()->Name() + "表";
+  const std::string text = TInvListC::CaptionOf(Controller()->Name());
   page->qPageCaption = text;
   if (QWidget* sheet = page->TabSheet()) {
     sheet->setWindowTitle(QString::fromStdString(text));

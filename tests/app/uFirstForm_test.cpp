@@ -154,7 +154,7 @@ TEST_F(FirstForm, ClosingAsksThePageAndFreesTheTabLater) {
   {
     TMsgAnswers answers({false});
     emit Tabs()->tabCloseRequested(1);
-    ASSERT_EQ(answers.Texts(), (std::vector<std::string>{"确定要放修改，关闭本单据吗？"}));
+    ASSERT_EQ(answers.Texts(), (std::vector<std::string>{"确定要放弃修改，关闭本单据吗？"}));
   }
   EXPECT_EQ(Tabs()->count(), 2);
   EXPECT_EQ(Steps(), (std::vector<std::string>{"FrmtTFrProbe1002 ClosePage no"}));

@@ -394,7 +394,7 @@ TEST_F(MainFormTest, SystemMenuRefusesTheDemoAccountWhatItMayNotDo) {
   EXPECT_EQ(captions, QStringList({"更改密码", "切换账号", "初始化向导", "清除运营数据", "更新全部数据", "财务月结",
                                    "财务反月结", "企业信息", "多账套管理", "总/分店管理", "账目核算方式",
                                    "财务开账时间", "财务账户期初", "商品管理方式", "个性化操作设置",
-                                   "个性化外观设置", "关于珑禾", "退出系统"}));
+                                   "个性化外观设置", "关于恒算宝", "退出系统"}));
 }
 
 TEST_F(MainFormTest, OneNetworkTestAtATimeAndItsResultReachesTheGauge) {

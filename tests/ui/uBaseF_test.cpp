@@ -118,7 +118,7 @@ TEST(TBaseF, ExitAnsweredCancelKeepsTheButtonsWorking) {
   page->SetIsEdit(true);
   QPushButton* exit = page->Button("T_Exit");
   QTest::mouseClick(exit, Qt::LeftButton);
-  EXPECT_EQ(answers.Texts(), std::vector<std::string>{"确定要放修改，关闭本单据吗？"});
+  EXPECT_EQ(answers.Texts(), std::vector<std::string>{"确定要放弃修改，关闭本单据吗？"});
   EXPECT_FALSE(page->TabClose());
   EXPECT_FALSE(page->logic->IsClicking()) << "the guard is cleared";
   EXPECT_EQ(calls.enabled, 1) << "the enabling is refreshed";

@@ -165,7 +165,7 @@ TEST(FrameParentClient, AnEditedPageAsksBeforeItCloses) {
     auto* page = new TFrOther(tab);
     page->SetIsEdit(true);
     EXPECT_EQ(page->FreeTabSheet(), c.closes);
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"确定要放修改，关闭本单据吗？"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"确定要放弃修改，关闭本单据吗？"});
     EXPECT_EQ(page->TabClose(), c.closes);
     DeferredDeletes();
     EXPECT_EQ(tabGuard.isNull(), c.closes) << "the tab goes by deferred deletion";

@@ -171,3 +171,19 @@ TEST_F(InvListCTest, TheQuickViewAsksTheRouteWithTheGroup) {
 }
 
 }  // namespace
+
+// A list's tab and title say "表" once: a document list gets it, a report
+// whose name already ends with it keeps its name.
+TEST(InvListCaption, SaysTableOnce) {
+  const struct {
+    const char* Name;
+    const char* Caption;
+  } cases[] = {
+      {"采购单", "采购单表"},
+      {"库存余额表", "库存余额表"},
+      {"销售利润表", "销售利润表"},
+      {"表", "表"},
+      {"", "表"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TInvListC::CaptionOf(c.Name), c.Caption) << c.Name;
+}

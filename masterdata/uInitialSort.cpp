@@ -40,15 +40,22 @@ bool TInitialSort::AbbrMatches(const std::string& zAbbr, const std::string& zTex
     const QChar first = abbr.at(0).toUpper();
     return first < QLatin1Char('A') || first > QLatin1Char('Z');
   }
+  return zText.empty() || abbr.startsWith(QString::fromStdString(zText), Qt::CaseInsensitive);
+}
+
+bool TInitialSort::RowMatches(const ISuperObject& zRow, const std::string& zText) {
+  const std::string abbr = TJons::S(zRow, "Abbr");
+  if (zText == "@" || zText.empty()) return AbbrMatches(abbr, zText);
   const QString text = QString::fromStdString(zText);
-  const qsizetype n = std::min(text.size(), abbr.size());
-  return abbr.left(n).compare(text.left(n), Qt::CaseInsensitive) == 0;
+  return AbbrMatches(abbr, zText) ||
+         QString::fromStdString(TJons::S(zRow, "Code")).startsWith(text, Qt::CaseInsensitive) ||
+         QString::fromStdString(TJons::S(zRow, "Name")).contains(text, Qt::CaseInsensitive);
 }
 
 ISuperObject TInitialSort::FilterRows(const ISuperObject& pAll, const std::string& zText) {
   ISuperObject kept = ISuperObject::Array();
   if (!pAll.IsArray()) return kept;
   for (const ISuperObject& row : pAll)
-    if (row.IsObject() && AbbrMatches(TJons::S(row, "Abbr"), zText)) kept.Add(row.Clone());
+    if (row.IsObject() && RowMatches(row, zText)) kept.Add(row.Clone());
   return kept;
 }

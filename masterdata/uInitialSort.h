@@ -23,15 +23,18 @@ class TInitialSort {
   std::string HTMLList() const;
   const std::vector<std::string>& List() const { return FList; }
 
-  // Copies of the rows of pAll (an array of rows with "Abbr") that the filter
-  // text keeps, in order: "@" keeps the rows whose mnemonic is empty or does
-  // not start with a letter A to Z; any other text keeps the rows whose
-  // mnemonic and the text agree, regardless of case, over the length of the
-  // shorter of the two (an empty text or mnemonic keeps the row). An empty
-  // array when pAll is not one.
+  // Copies of the rows of pAll (an array of rows with "Code", "Name" and
+  // "Abbr") that the filter text keeps, in order: "@" keeps the rows whose
+  // mnemonic is empty or does not start with a letter A to Z; an empty text
+  // keeps every row; any other text keeps the rows whose mnemonic or code
+  // starts with it or whose name holds it, regardless of case (so "李" or
+  // "顺发" finds the partner by name and "ljc" narrows by mnemonic; an empty
+  // mnemonic passes nothing). An empty array when pAll is not one.
   static ISuperObject FilterRows(const ISuperObject& pAll, const std::string& zText);
-  // Whether one mnemonic passes the filter text (see FilterRows).
+  // Whether one mnemonic passes the filter text by itself (see FilterRows).
   static bool AbbrMatches(const std::string& zAbbr, const std::string& zText);
+  // Whether a row passes the filter text (see FilterRows).
+  static bool RowMatches(const ISuperObject& zRow, const std::string& zText);
 
  private:
   std::vector<std::string> FList;

@@ -31,24 +31,31 @@ TEST(InitialSort, EntriesAndTheirHtml) {
   EXPECT_EQ(initials.HTMLList(), "<a href = \"张\" >张</a><BR><a href = \"A\" >A</a><BR><a href = \"李\" >李</a><BR>");
 }
 
-TEST(InitialSort, FilterByLetterAndMnemonic) {
+TEST(InitialSort, FilterByLetterMnemonicCodeAndName) {
   ISuperObject rows = ISuperObject::Parse(R"([
-    {"ID":"1","Abbr":"ABC"},{"ID":"2","Abbr":"abd"},{"ID":"3","Abbr":"A"},{"ID":"4","Abbr":"AC"},
-    {"ID":"5","Abbr":"B"},{"ID":"6","Abbr":"1HD"},{"ID":"7","Abbr":"北京"},{"ID":"8","Abbr":""},
-    {"ID":"9","Abbr":"zs"},{"ID":"10","Abbr":"_x"}])");
+    {"ID":"1","Abbr":"ABC","Code":"K001","Name":"安保仓储"},{"ID":"2","Abbr":"abd","Code":"K002","Name":"安达"},
+    {"ID":"3","Abbr":"A","Code":"K003","Name":"阿"},{"ID":"4","Abbr":"AC","Code":"K004","Name":"奥创"},
+    {"ID":"5","Abbr":"B","Code":"K005","Name":"北"},{"ID":"6","Abbr":"1HD","Code":"K006","Name":"一号店"},
+    {"ID":"7","Abbr":"北京","Code":"K007","Name":"北京顺发商贸"},{"ID":"8","Abbr":"","Code":"K008","Name":"零售客户"},
+    {"ID":"9","Abbr":"zs","Code":"K009","Name":"张三"},{"ID":"10","Abbr":"_x","Code":"K010","Name":"下划线"},
+    {"ID":"11","Abbr":"ljc","Code":"K011","Name":"李建成"}])");
   struct Case {
     const char* text;
     const char* kept;  // the ids kept, in order
   } cases[] = {
-      {"@", "6,7,8,10"},               // no letter first: digits, Chinese, empty, signs
-      {"AB", "1,2,3,8"},               // AB…, ab… and the shorter A; empty always
-      {"ab", "1,2,3,8"},               // regardless of case
-      {"A", "1,2,3,4,8"},              // the letter bar
-      {"Z", "8,9"},                    // a lower-case mnemonic under its letter
-      {"ABCD", "1,3,8"},               // over the shorter length
-      {"", "1,2,3,4,5,6,7,8,9,10"},    // nothing typed keeps everything
-      {"北", "7,8"},                   // a Chinese mnemonic typed as it is
-      {"X", "8"},
+      {"@", "6,7,8,10"},                   // no letter first: digits, Chinese, empty, signs
+      {"AB", "1,2"},                       // AB…, ab…; a shorter or empty mnemonic does not pass
+      {"ab", "1,2"},                       // regardless of case
+      {"A", "1,2,3,4"},                    // the letter bar
+      {"Z", "9"},                          // a lower-case mnemonic under its letter
+      {"ABCD", ""},                        // longer than every mnemonic
+      {"", "1,2,3,4,5,6,7,8,9,10,11"},     // nothing typed keeps everything
+      {"北", "5,7"},                       // a Chinese mnemonic, or the name
+      {"X", ""},
+      {"李", "11"},                        // a name typed as it is
+      {"顺发", "7"},                       // a part of the name
+      {"ljc", "11"},                       // the mnemonic narrows
+      {"k00", "1,2,3,4,5,6,7,8,9"},        // the code's start, regardless of case
   };
   for (const auto& c : cases) {
     ISuperObject kept = TInitialSort::FilterRows(rows, c.text);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -121,18 +122,28 @@ TEST_F(SelectCustTest, TreeListLetterBarAndMnemonicBox) {
   dlg.tv_Data->setCurrentItem(Node(dlg.tv_Data, "未分类"));
   EXPECT_EQ(Shown(dlg), all);
 
-  // the letter bar, clicked with the mouse: A keeps AM and ah (and the
-  // partner without a mnemonic); @ keeps the digit one
+  // the letter bar, clicked with the mouse: A keeps AM and ah (a partner
+  // without a mnemonic passes no letter); @ keeps the digit one and the one
+  // without a mnemonic
   ASSERT_TRUE(ClickLetter(dlg, "A"));
-  EXPECT_EQ(Shown(dlg), (std::set<std::string>{K6, K7, fx::WALK}));
+  EXPECT_EQ(Shown(dlg), (std::set<std::string>{K6, K7}));
   GrabPng(&dlg, "mp", "SelectCust_letterA.png");
   ASSERT_TRUE(ClickLetter(dlg, "@"));
   EXPECT_EQ(Shown(dlg), (std::set<std::string>{K8, fx::WALK}));
 
-  // the mnemonic box, typed; the clear button shows all and empties it
+  // the mnemonic box, typed: by mnemonic, and by a part of the name; the
+  // clear button shows all and empties it
   dlg.edt_Abbr->setFocus();
   QTest::keyClicks(dlg.edt_Abbr, "zs");
-  EXPECT_EQ(Shown(dlg), (std::set<std::string>{fx::K1, fx::WALK}));
+  EXPECT_EQ(Shown(dlg), (std::set<std::string>{fx::K1}));
+  QTest::mouseClick(dlg.btnClear, Qt::LeftButton);
+  {
+    // Chinese comes in through the input method, as one committed text
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("安明"));
+    QCoreApplication::sendEvent(dlg.edt_Abbr, &typed);
+  }
+  EXPECT_EQ(Shown(dlg), (std::set<std::string>{K6}));
   QTest::mouseClick(dlg.btnClear, Qt::LeftButton);
   EXPECT_EQ(Shown(dlg), all);
   EXPECT_EQ(dlg.edt_Abbr->text(), "");

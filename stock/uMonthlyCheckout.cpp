@@ -44,6 +44,8 @@ TFMonthlyCheckout::~TFMonthlyCheckout() {
 bool TFMonthlyCheckout::ReadData(const std::string&, const ISuperObject&, int zTypeID, bool) {
   FController = std::make_unique<TMonthlyCheckoutC>(zTypeID);
   setWindowTitle(QString::fromStdString("财务" + FController->GetTip()));
+  // the button names its own action: 开始月结 or 开始反月结
+  btnOk->setText(QString::fromStdString("开始" + FController->GetTip()));
   FListView = std::make_unique<TUListView>(lv_Data, &FRows);
   FListView->AddCol("Name", "事件名称", 300);
   FListView->AddCol("Node", "内容简介", 160);

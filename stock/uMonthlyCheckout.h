@@ -24,7 +24,7 @@ class TFMonthlyCheckout : public TFFormParent {
 
   // ---- components
   QTreeWidget* lv_Data;
-  QPushButton* btnOk;     // "开始月结"
+  QPushButton* btnOk;     // "开始月结" / "开始反月结"
   QPushButton* btnClose;  // "关闭"
 
   // zTypeID: the record group (9039 or 9040).

@@ -107,6 +107,7 @@ TEST_F(CheckoutDialog, AShortJanuaryIsListedInRedWithTheButtonOffAndACoveredOneC
   d = Opened(cGroupUnCheckout);
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("财务反月结"));
+  EXPECT_EQ(d->btnOk->text(), QStringLiteral("开始反月结"));
   EXPECT_TRUE(d->btnOk->isEnabled());
   GrabPng(d.get(), "sc", "uncheckout_ready.png");
 }

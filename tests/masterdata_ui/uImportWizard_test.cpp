@@ -166,7 +166,7 @@ TEST_F(ImportWizardScreen, TInputOnTheCommodityListImportsThroughFourPagesAndThe
     int found = 0;
     for (int r = page->ASG_Data->FirstDataRow(); r <= page->ASG_Data->LastDataRow(); ++r) {
       const std::string name = TJons::S(page->GridE()->GridData()->GetRowData(r), "c_Name");
-      found += name.rfind("导入水壶", 0) == 0;  // shown with its spec
+      found += name.rfind("导入水壶", 0) == 0;  // shown with its 规格 after the name
     }
     return found == 2;
   }));

@@ -125,11 +125,13 @@ void EnsureTheme() {
   QIcon::setThemeName(QStringLiteral("Adwaita"));
 }
 
-// The colour of a stamp: edited, audited, closed, draft, submitted.
+// The colour of a stamp: edited, audited, closed, draft, submitted, voided,
+// deleted.
 QColor StampColor(int zIndex) {
   static const QColor c[] = {QColor(0xd9, 0x3a, 0x3a), QColor(0x1f, 0x8a, 0x4c), QColor(0x6b, 0x6b, 0x6b),
-                             QColor(0xc8, 0x86, 0x1a), QColor(0x2f, 0x6f, 0xd6)};
-  return c[std::clamp(zIndex, 1, 5) - 1];
+                             QColor(0xc8, 0x86, 0x1a), QColor(0x2f, 0x6f, 0xd6), QColor(0x9b, 0x1c, 0x1c),
+                             QColor(0x45, 0x45, 0x45)};
+  return c[std::clamp(zIndex, 1, 7) - 1];
 }
 
 // A round seal: a double ring with a band and a mark of the state inside.
@@ -174,6 +176,18 @@ QPixmap DrawStamp(int zIndex, int zSize) {
       mark.moveTo(s * 0.40, s * 0.30);
       mark.lineTo(s * 0.50, s * 0.22);
       mark.lineTo(s * 0.60, s * 0.30);
+      break;
+    case 6:  // voided: a cross
+      mark.moveTo(s * 0.38, s * 0.22);
+      mark.lineTo(s * 0.62, s * 0.40);
+      mark.moveTo(s * 0.62, s * 0.22);
+      mark.lineTo(s * 0.38, s * 0.40);
+      break;
+    case 7:  // deleted: two bars
+      mark.moveTo(s * 0.34, s * 0.26);
+      mark.lineTo(s * 0.66, s * 0.26);
+      mark.moveTo(s * 0.34, s * 0.36);
+      mark.lineTo(s * 0.66, s * 0.36);
       break;
     default:  // edited: a pen stroke
       mark.moveTo(s * 0.36, s * 0.40);

@@ -10,8 +10,8 @@
 //   - Tip: the online (13) and offline (12) markers;
 //   - ServerUpDown: the sync indicators, 0/1 upload off/on, 2/3 download
 //     off/on;
-//   - Stamp: the document stamps 1 to 5 (edited, audited, closed, draft,
-//     submitted), drawn here.
+//   - Stamp: the document stamps 1 to 7 (edited, audited, closed, draft,
+//     submitted, voided, deleted), drawn here.
 // A number with a name in the freedesktop icon theme (Adwaita) shows that
 // icon; any other number, and every number when the theme is missing, shows
 // the data module's own drawing of the number (TDm::Image).

@@ -35,6 +35,7 @@
 #include "shell/uLogonC.h"
 #include "shell/uMainFormF.h"
 #include "shell/uMainMenu.h"
+#include "shell/uMainOpenPage.h"
 #include "shell/uMenuForm.h"
 #include "shell/uUserMain.h"
 #include "ui/uControlFun.h"
@@ -569,7 +570,15 @@ void TfMainForm::FormActivate() {
 }
 
 void TfMainForm::closeEvent(QCloseEvent* e) {
-  if (!TDlg::ShowMsgYN("确定要退出系统吗？")) {
+  const std::vector<QWidget*> edited = TMainOpenPage::EditedTabs(sPC_Client);
+  std::vector<std::string> titles;
+  for (QWidget* tab : edited) titles.push_back(sPC_Client->tabText(sPC_Client->indexOf(tab)).toStdString());
+  if (!TDlg::ShowMsgYN(QuitQuestion(titles))) {
+    // back to the first page with unsaved edits
+    if (!edited.empty() && sPC_Client->indexOf(edited.front()) >= 0) {
+      sPC_Client->setCurrentWidget(edited.front());
+      if (TFrFrameParentClient* frame = TMainOpenPage::PageFrame(edited.front())) frame->SetFocusControl();
+    }
     e->ignore();
     return;
   }

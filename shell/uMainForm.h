@@ -17,8 +17,10 @@
 // Created hidden at program start (it reads its colour and zoom from the
 // local settings, section "Main"); InitMainForm builds it after the logon.
 // Every activation runs a network test, unless one is still running; the
-// next one follows 60 seconds after a test reported. Closing asks
-// "确定要退出系统吗？"; destroying waits for a running network test, up to
+// next one follows 60 seconds after a test reported. Closing (also
+// "退出系统") asks QuitQuestion: "确定要退出系统吗？", or, when tabs hold
+// unsaved edits, a question naming them whose "no" keeps the program and
+// brings the first of them to the front; destroying waits for a running network test, up to
 // kNetTestCloseWait (about ten seconds), and a test that reports later finds
 // no receiver.
 //

@@ -91,6 +91,10 @@ int StampImage(TSeal pSeal) {
       return 4;
     case tslSubmit:
       return 5;
+    case tslLock:
+      return 6;
+    case tslDel:
+      return 7;
     default:
       return 0;
   }
@@ -140,4 +144,14 @@ TTabMenuState TabMenuState(int zIndex, int zCount) {
   st.Left = zIndex > 1;
   st.Right = zIndex < zCount - 1;
   return st;
+}
+
+// ---------------------------------------------------------------- quitting
+
+std::string QuitQuestion(const std::vector<std::string>& zUnsaved) {
+  if (zUnsaved.empty()) return "确定要退出系统吗？";
+  // one name a line: a long list never breaks inside a name
+  std::string text = "以下单据有修改尚未保存：";
+  for (const std::string& n : zUnsaved) text += "\r\n" + n;
+  return text + "\r\n确定要放弃修改，退出系统吗？";
 }

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/uTypeUnits.h"
 
@@ -79,9 +80,8 @@ int ZoomPixelsPerInch(int zZoom);
 
 // ---------------------------------------------------------------- stamp
 
-// The stamp image of a document state: 0 hidden (tslNode and the states
-// without a stamp of their own), 1 edited, 2 audited, 3 closed, 4 draft,
-// 5 submitted.
+// The stamp image of a document state: 0 hidden (tslNode), 1 edited,
+// 2 audited, 3 closed, 4 draft, 5 submitted, 6 voided, 7 deleted.
 int StampImage(TSeal pSeal);
 
 // ---------------------------------------------------------------- status bar
@@ -119,3 +119,11 @@ struct TTabMenuState {
   bool Right = false;
 };
 TTabMenuState TabMenuState(int zIndex, int zCount);
+
+// ---------------------------------------------------------------- quitting
+
+// The question before the program ends: "确定要退出系统吗？" when no page
+// holds unsaved edits, otherwise one naming the pages (their tab titles, in
+// tab order, one a line) and asking whether to drop their edits; "no" goes
+// back to them.
+std::string QuitQuestion(const std::vector<std::string>& zUnsaved);

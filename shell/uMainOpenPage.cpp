@@ -103,6 +103,7 @@ void TMainOpenPage::OpenPage(TMenuPageType pMenuPageType, const ISuperObject& pP
   QTabWidget* pc = qPageControl;
   if (!pc) return;
   const std::string name = TabName(pMenuPageType, zTypeID);
+  if (!MayReplace(FindTab(name), pParm)) return;
   TFrFrameParentClient* frame = nullptr;
   {
     TUpdatesHeld held(pc);
@@ -131,6 +132,27 @@ void TMainOpenPage::OpenPage(TMenuPageType pMenuPageType, const ISuperObject& pP
     frame->SetFocusControl();
     frame->ShowEdit(frame->Seal());
   }
+}
+
+bool TMainOpenPage::MayReplace(QWidget* zTab, const ISuperObject& pParm) {
+  TFrFrameParentClient* frame = PageFrame(zTab);
+  const std::string ask = frame ? frame->ReplaceQuestion(pParm) : std::string();
+  if (ask.empty()) return true;
+  // the question over the page it speaks of
+  if (qPageControl->currentWidget() != zTab) qPageControl->setCurrentWidget(zTab);
+  if (TDlg::ShowMsgYN(ask)) return true;
+  if (qPageControl && qPageControl->indexOf(zTab) >= 0 && PageFrame(zTab) == frame) frame->SetFocusControl();
+  return false;
+}
+
+std::vector<QWidget*> TMainOpenPage::EditedTabs(const QTabWidget* zPageControl) {
+  std::vector<QWidget*> out;
+  if (!zPageControl) return out;
+  for (int i = 0; i < zPageControl->count(); ++i) {
+    QWidget* tab = zPageControl->widget(i);
+    if (TFrFrameParentClient* frame = PageFrame(tab); frame && frame->IsEdit()) out.push_back(tab);
+  }
+  return out;
 }
 
 QWidget* TMainOpenPage::NewTab(TMenuPageType pMenuPageType, const ISuperObject& pParm, int zTypeID,

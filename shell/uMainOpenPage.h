@@ -10,7 +10,10 @@
 // classes, TPageFrames), named "Fr" + the tab name and filling the tab; the
 // frame gets Init with the page parameter object {"TypeID", "CrrnID",
 // "OpenType", "Data"}. Opening the same type and number again gives the
-// existing frame ShowPage with the new parameter object. A page that cannot
+// existing frame ShowPage with the new parameter object; when that would
+// replace unsaved edits (the frame's ReplaceQuestion) the tab comes to the
+// front and the question is asked first, and "no" leaves the page as it is.
+// A page that cannot
 // be built (an unregistered class, a step that raises) leaves no tab behind;
 // the reason goes to the error log. An existing tab without a page frame
 // raises tab name + "页面对象查找出错".
@@ -103,6 +106,10 @@ class TMainOpenPage : public QObject {
   void PageShow(QWidget* zTab);
   void PageHide(QWidget* zTab);
 
+  // The tabs of the page control whose pages hold unsaved edits (IsEdit),
+  // in tab order.
+  static std::vector<QWidget*> EditedTabs(const QTabWidget* zPageControl);
+
   // The tab of that name; null when none.
   QWidget* FindTab(const std::string& zTabName) const;
   // The page frame on a tab (its first child that is one); null when none.
@@ -110,6 +117,9 @@ class TMainOpenPage : public QObject {
 
  private:
   void CurrentChanged(int zIndex);
+  // Whether an open tab may show the parameter object: its page's question
+  // answered yes, or none asked.
+  bool MayReplace(QWidget* zTab, const ISuperObject& pParm);
   bool CloseFrame(TFrFrameParentClient* zFrame);
   QWidget* NewTab(TMenuPageType pMenuPageType, const ISuperObject& pParm, int zTypeID, const std::string& zTabName);
   void Forget(const std::string& zTabName);

@@ -59,6 +59,8 @@ TSeal TInvEditC::PurState() const {
 
 bool TInvEditC::IsCloseSt() const { return qSrObj->State() == istClose; }
 
+bool TInvEditC::IsLockSt() const { return qSrObj->State() == istLock || qSrObj->State() == istDel; }
+
 bool TInvEditC::IsCustEnabled() const { return IsNewSt() && FPamTypeID != 102 && FPamTypeID != 202; }
 
 bool TInvEditC::IsDepotEnabled() const { return IsCustEnabled() && FOpenType != otChkToSr; }
@@ -99,6 +101,20 @@ bool TInvEditC::Read(const std::string& cID) {
     return false;
   }
   return qRWObj->ReadDataBase(ans);
+}
+
+bool TInvEditC::ReReadChanged() {
+  const std::string id = qSrObj->AID();
+  if (id.empty()) return false;
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("ID", id);
+  ISuperObject ans = DataPostEx.Exe("InvDBRead", "ExReadRow", req);
+  const ISuperObject* refused = ans.IsObject() ? ans.Find(reqkey::Result) : nullptr;
+  if (!ans.IsObject() || (refused && !refused->AsBoolean())) return false;
+  const ISuperObject sr = ans.O(reqkey::SR);
+  if (TJons::S(sr, "sr_ID") != id) return false;
+  const bool same = TJons::IV(sr, "State") == qSrObj->State() && (TJons::IV(sr, "sr_Auditing") == 1) == qSrObj->Audt();
+  return !same && qRWObj->ReadDataBase(ans);
 }
 
 void TInvEditC::Clear() {

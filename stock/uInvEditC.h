@@ -66,6 +66,10 @@ class TInvEditC : public TBaseC {
   bool IsEditSt() const { return PurState() == tslEdit; }
   bool IsAuditSt() const { return PurState() == tslAudit; }
   bool IsCloseSt() const;
+  // Voided or deleted: nothing more may be done to the document.
+  bool IsLockSt() const;
+  // What the page may not change: audited, closed, voided or deleted.
+  bool IsReadOnlySt() const { return IsAuditSt() || IsCloseSt() || IsLockSt(); }
   // A new document of a type not converted from an order.
   bool IsCustEnabled() const;
   // As IsCustEnabled, and not filled from a stock check.
@@ -92,6 +96,11 @@ class TInvEditC : public TBaseC {
   bool Read(const std::string& cID);
   // A blank new document of this type with one empty line.
   void Clear();
+  // The stored document shown read again when its state or audit changed
+  // since it was read (voided, deleted, closed, audited or un-audited
+  // elsewhere); true when it was. A new document, an unchanged one and one
+  // that cannot be read stay as they are, quietly.
+  bool ReReadChanged();
 
   // ---- actions
   // The permission test, then the action; true on success.

@@ -107,6 +107,13 @@ void TFrPurEdit::ShowPage(const ISuperObject& pParm) {
   FillFormData();
 }
 
+void TFrPurEdit::Action() {
+  // a document whose state changed meanwhile (voided or audited from its
+  // list) is shown as it now stands
+  if (FPIC && FPIF && !IsWaitOpen() && FPIC->ReReadChanged()) FillFormData();
+  TFrBusnEditParent::Action();
+}
+
 void TFrPurEdit::MessRefreshList() {
   if (FPIF) FPIF->RefreshComBoxList();
 }
@@ -123,7 +130,7 @@ void TFrPurEdit::FillFormData() {
 
 void TFrPurEdit::EnabledFrame() {
   TInvEditC* c = FPIC.get();
-  const bool editable = !c->IsAuditSt() && !c->IsCloseSt();
+  const bool editable = !c->IsReadOnlySt();
   std::string cap = c->Name();
   if (editable)
     cap += c->IsEditSt() ? " — 编 辑" : " — 新 增";

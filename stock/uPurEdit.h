@@ -56,10 +56,14 @@ class TFrPurEdit : public TFrBusnEditParent {
   // ---- the page protocol
   void Init(const ISuperObject& pParm) override;
   void ShowPage(const ISuperObject& pParm) override;
+  // Reads the document again when its state changed while the tab was in
+  // the background, then shows the stamp and focuses the first input.
+  void Action() override;
   void MessRefreshList() override;
   // Enabling, filling, the stamp, enabling again; the page is unedited.
   void FillFormData();
-  // Editable when neither audited nor closed: caption, inputs and grid.
+  // Editable when neither audited, closed, voided nor deleted: caption,
+  // inputs and grid.
   void EnabledFrame();
   // The settings row of the page's bin-check switch.
   std::string IniItemType() const;

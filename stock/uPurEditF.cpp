@@ -251,6 +251,11 @@ void TPurEditF::IsEnabledControl() {
     t->Enabled({"Input"}, isNew);
     t->Enabled({"Close"}, !isNew && !c->IsCloseSt());
     t->Enabled({"UnClose"}, !isNew && c->IsCloseSt());
+    // a voided or deleted document is only looked at
+    if (c->IsLockSt())
+      t->Enabled({"SaveNew", "Save", "SaveAdu", "SaveUnAdu", "SaveDraft", "Close", "UnClose", "Exp", "ExpToPur",
+                  "ExpToBuy", "Pro", "Logst"},
+                 false);
   }
   if (c->InvList()) c->InvList()->GoToBtnState();
   SetCustAddr();
@@ -443,7 +448,12 @@ bool TPurEditF::SaveData(TSaveType zSaveType) {
     return false;
   }
   const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return PIC()->Submit(zSaveType); });
-  if (!ok) return false;
+  if (!ok) {
+    // refused because the document changed elsewhere (voided, closed,
+    // audited): it is shown as it now stands
+    if (PIC()->ReReadChanged()) f->FillFormData();
+    return false;
+  }
   f->SetIsEdit(false);
   f->FillFormData();
   f->ASG_Data->SetCurrent(1, f->ASG_Data->FirstDataRow());
@@ -456,7 +466,7 @@ bool TPurEditF::SaveData(TSaveType zSaveType) {
 void TPurEditF::Print(bool zIsView) { PIC()->Print(zIsView); }
 
 void TPurEditF::NewClick() {
-  if (FFrame->IsEdit() && !TDlg::ShowMsgYN("确定放弃修改，新建空白单据吗？")) return;
+  if (FFrame->IsEdit() && !TDlg::ShowMsgYN(cMsgDropForNew)) return;
   PIC()->Clear();
   FFrame->FillFormData();
   FUPanel->SetFocus();
@@ -480,7 +490,7 @@ void TPurEditF::ExportClick() {
 void TPurEditF::SwitchInv(const std::string& cID) {
   TInvEditC* c = PIC();
   if (cID.empty() || cID == c->SrObj()->AID()) return;
-  if (FFrame->IsEdit() && !TDlg::ShowMsgYN("确定要放弃修改，切换到其它单据吗？")) return;
+  if (FFrame->IsEdit() && !TDlg::ShowMsgYN(cMsgDropForSwitch)) return;
   const bool ok = FFrame->UnderWait("正在切换到其它单据，请稍后...", [this, c, &cID] {
     if (!c->Read(cID)) return false;
     FFrame->FillFormData();

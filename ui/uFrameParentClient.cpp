@@ -94,6 +94,12 @@ void TFrFrameParentClient::ClosePage(bool& IsClose) {
   IsClose = !IsEdit() || TDlg::ShowMsgYN("确定要放弃修改，关闭本单据吗？");
 }
 
+std::string TFrFrameParentClient::ReplaceQuestion(const ISuperObject& pParm) const {
+  if (!IsEdit()) return std::string();
+  const bool plain = !pParm.IsObject() || (pParm.S("CrrnID").empty() && pParm.I("OpenType") == otNode);
+  return plain ? cMsgDropForNew : cMsgDropForSwitch;
+}
+
 bool TFrFrameParentClient::FreeTabSheet() {
   qTabClose = true;
   bool closing = false;

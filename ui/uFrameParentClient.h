@@ -8,7 +8,10 @@
 // when the same page is opened again, Action whenever its tab comes to the
 // front, MessRefreshList on message 2026, and ClosePage before the tab
 // closes (an edited page asks "确定要放弃修改，关闭本单据吗？" and closes only on
-// yes). FreeTabSheet closes the page by its own request; the tab is freed
+// yes). Before ShowPage puts another document on an edited page the manager
+// asks ReplaceQuestion (a blank new document "确定放弃修改，新建空白单据吗？",
+// any other "确定要放弃修改，切换到其它单据吗？"); "no" leaves the page as it
+// is. FreeTabSheet closes the page by its own request; the tab is freed
 // by deferred deletion, so no handler of the page runs on a freed object.
 //
 // The page's wait overlay sv_Wait covers the whole page; opening it freezes
@@ -35,6 +38,10 @@ namespace hsp {
 class ImageLabel;
 class WaitOverlay;
 }  // namespace hsp
+
+// The questions of an edited page before its document is replaced.
+inline constexpr const char* cMsgDropForNew = "确定放弃修改，新建空白单据吗？";
+inline constexpr const char* cMsgDropForSwitch = "确定要放弃修改，切换到其它单据吗？";
 
 class TFrFrameParentClient : public TFrFrameParent {
   Q_OBJECT
@@ -71,6 +78,11 @@ class TFrFrameParentClient : public TFrFrameParent {
   virtual void EndGridEdit() {}
   // Asks when the page is edited; IsClose false keeps the page open.
   virtual void ClosePage(bool& IsClose);
+  // The question to ask before ShowPage with pParm replaces what the page
+  // shows; empty when nothing unsaved would be lost. Base: none unless the
+  // page is edited; a parameter object without a document (no "CrrnID",
+  // opened plainly) makes a blank new one, any other switches documents.
+  virtual std::string ReplaceQuestion(const ISuperObject& pParm) const;
   // Closes the page by its own request (through the page manager when there
   // is one): true when it is closing, false when it stays open.
   bool FreeTabSheet();

@@ -158,7 +158,7 @@ TEST(MainFormRules, EachDocumentStateHasItsStamp) {
     int image;  // 0: no stamp
   } cases[] = {
       {tslNode, 0}, {tslEdit, 1}, {tslAudit, 2}, {tslClose, 3},
-      {tslDraft, 4}, {tslSubmit, 5}, {tslDel, 0}, {tslLock, 0},
+      {tslDraft, 4}, {tslSubmit, 5}, {tslLock, 6}, {tslDel, 7},
   };
   for (const auto& c : cases) EXPECT_EQ(StampImage(c.seal), c.image) << TSealName(c.seal);
 }
@@ -263,3 +263,15 @@ TEST(MainFormRules, TheTabMenuOffersOnlyWhatItCanClose) {
 }
 
 }  // namespace
+
+TEST(MainFormRules, TheQuitQuestionNamesThePagesWithUnsavedEdits) {
+  const struct {
+    std::vector<std::string> unsaved;
+    const char* asked;
+  } cases[] = {
+      {{}, "确定要退出系统吗？"},
+      {{"采购单"}, "以下单据有修改尚未保存：\r\n采购单\r\n确定要放弃修改，退出系统吗？"},
+      {{"采购单", "销售出库"}, "以下单据有修改尚未保存：\r\n采购单\r\n销售出库\r\n确定要放弃修改，退出系统吗？"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QuitQuestion(c.unsaved), c.asked) << c.unsaved.size();
+}

@@ -604,6 +604,58 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
   EXPECT_FALSE(Form->MainFormF()->LeftOpen());
 }
 
+// 退出系统 and the close box with pages holding unsaved edits: the question
+// names them in tab order; "no" keeps the window and brings the first of
+// them to the front; without edits the plain question stays.
+TEST_F(MainFormTest, QuittingNamesThePagesWithUnsavedEditsAndNoGoesBackToThem) {
+  Form->InitMainForm();
+  Form->resize(1000, 600);
+  Form->show();
+  for (int id : {1001, 1002, 2002}) Open(id);
+  auto tab = [&](int id) { return MainOpenPage->FindTab(TMainOpenPage::TabName(mtTFrInvList, id)); };
+  auto title = [&](int id) { return Form->sPC_Client->tabText(Form->sPC_Client->indexOf(tab(id))).toStdString(); };
+  TMainOpenPage::PageFrame(tab(2002))->SetIsEdit(true);
+  TMainOpenPage::PageFrame(tab(1002))->SetIsEdit(true);
+  ASSERT_FALSE(title(1002).empty());
+  ASSERT_NE(title(1002), title(2002));
+  Form->sPC_Client->setCurrentIndex(0);
+  struct {
+    const char* what;
+    std::function<void()> quit;
+  } ways[] = {
+      {"退出系统 of the system menu", [&] { Form->MenuAction("miPrintDialog1")->trigger(); }},
+      {"the close box", [&] { Form->close(); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.what);
+    std::vector<std::string> asked;
+    TModalDriver no([&](QDialog* d) {
+      auto* box = qobject_cast<TFMessDlg*>(d);
+      if (!box) return 0;
+      asked.push_back(box->lbl_Mess->text().toStdString());
+      ShowForDriving(box);
+      GrabPng(box, "mw", "quit_unsaved.png");
+      QTest::mouseClick(box->SBtn_Cancel, Qt::LeftButton);
+      return box->result();
+    });
+    w.quit();
+    EXPECT_EQ(asked, std::vector<std::string>{"以下单据有修改尚未保存：\n" + title(1002) + "\n" + title(2002) +
+                                              "\n确定要放弃修改，退出系统吗？"});
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->sPC_Client->currentWidget(), tab(1002)) << "back to the first unsaved page";
+    EXPECT_EQ(Tabs().size(), 4u);
+    GrabPng(Form.get(), "mw", "quit_declined.png");
+    Form->sPC_Client->setCurrentIndex(0);
+  }
+  // the edits saved (or dropped): the plain question, and yes ends
+  TMainOpenPage::PageFrame(tab(2002))->SetIsEdit(false);
+  TMainOpenPage::PageFrame(tab(1002))->SetIsEdit(false);
+  TMsgAnswers yes({true});
+  Form->close();
+  EXPECT_EQ(yes.Texts(), std::vector<std::string>{"确定要退出系统吗？"});
+  EXPECT_FALSE(Form->isVisible());
+}
+
 TEST_F(MainFormTest, ZoomSettingSetsTheDisplayLevel) {
   const struct {
     const char* zoom;
@@ -633,7 +685,7 @@ TEST(ImageLists, EveryNamedPictureIsInTheIconThemeAndEveryNumberHasAPicture) {
           << TImgLists::IconName(list, i);
     for (int i = 0; i < 100; ++i) EXPECT_FALSE(TImgLists::Pixmap(list, i).isNull()) << i;
   }
-  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(TImgLists::Pixmap(TImgList::Stamp, i).isNull());
+  for (int i = 1; i <= 7; ++i) EXPECT_FALSE(TImgLists::Pixmap(TImgList::Stamp, i).isNull());
   const QImage on = TImgLists::Pixmap(TImgList::ServerUpDown, 1).toImage();
   const QImage off = TImgLists::Pixmap(TImgList::ServerUpDown, 0).toImage();
   EXPECT_NE(on, off) << "the indicator's off picture differs from its on picture";

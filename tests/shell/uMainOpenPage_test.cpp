@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -179,6 +180,52 @@ TEST_F(MainOpenPageTest, OneTabPerTypeAndNumberAndTheSecondOpeningShowsTheExisti
             (std::vector<std::string>{"stab_Main", "mtTFrInvList1001", "mtTFrInvList1002", "mtTFrCRP1001"}));
   EXPECT_EQ(Pm->PageNameList(), (std::vector<std::string>{"mtTFrInvList1001", "mtTFrInvList1002", "mtTFrCRP1001"}))
       << "the home tab was never shown through the manager here";
+}
+
+// Opening an open page again over its unsaved edits: the page's question
+// first, with its tab in front; "no" keeps the page as it is (no ShowPage),
+// "yes" goes on; an unedited page is asked nothing. The edited tabs are
+// found in tab order.
+TEST_F(MainOpenPageTest, AnEditedPageIsAskedBeforeItShowsAnotherDocument) {
+  Open(1001, "A1");
+  Open(1002);
+  TFrFrameParentClient* frame = TMainOpenPage::PageFrame(Pc.widget(1));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(TMainOpenPage::EditedTabs(&Pc).empty());
+  frame->SetIsEdit(true);
+  TMainOpenPage::PageFrame(Pc.widget(2))->SetIsEdit(true);
+  EXPECT_EQ(TMainOpenPage::EditedTabs(&Pc), (std::vector<QWidget*>{Pc.widget(1), Pc.widget(2)}));
+  TMainOpenPage::PageFrame(Pc.widget(2))->SetIsEdit(false);
+  struct {
+    const char* what;
+    std::string crrn;
+    TOpenType open;
+    bool yes;
+    const char* asked;
+  } cases[] = {
+      {"a blank new one, declined", "", otNode, false, "确定放弃修改，新建空白单据吗？"},
+      {"another document, declined", "A2", otNode, false, "确定要放弃修改，切换到其它单据吗？"},
+      {"a copy, declined", "A1", otCopy, false, "确定要放弃修改，切换到其它单据吗？"},
+      {"a blank new one, taken", "", otNode, true, "确定放弃修改，新建空白单据吗？"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame->SetIsEdit(true);
+    Pc.setCurrentIndex(0);
+    Log.Calls.clear();
+    TMsgAnswers answers({c.yes});
+    Pm->OpenPage(mtTFrInvList, 1001, c.crrn, c.open, ISuperObject());
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{c.asked});
+    EXPECT_EQ(Pc.currentWidget(), Pc.widget(1)) << "asked over its page";
+    const bool shown = std::find(Log.Calls.begin(), Log.Calls.end(), "ShowPage FrmtTFrInvList1001 1001") !=
+                       Log.Calls.end();
+    EXPECT_EQ(shown, c.yes);
+  }
+  frame->SetIsEdit(false);
+  TMsgAnswers none;
+  Open(1001, "A3");
+  EXPECT_EQ(none.Count(), 0);
+  EXPECT_EQ(Log.Parms.back().S("CrrnID"), "A3");
 }
 
 TEST_F(MainOpenPageTest, APageThatCannotBeBuiltLeavesNoTabAndAnErrorRow) {

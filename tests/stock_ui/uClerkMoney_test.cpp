@@ -56,6 +56,7 @@
 #include "stock/uStockRoutes.h"
 #include "stock/uStockScreens.h"
 #include "funds_ui/PayPanelWorld.h"
+#include "stock_ui/EditorPage.h"
 #include "support/DialogDriver.h"
 #include "support/FundsOracle.h"
 #include "support/GuiTest.h"
@@ -174,15 +175,7 @@ class ClerkMoney : public ::testing::Test {
   }
   // Types into a cell of a stock page's grid and leaves it.
   static void Cell(TFrPurEdit* p, const std::string& field, int row, const QString& text) {
-    hsp::DataGrid* g = p->ASG_Data;
-    const int col = p->PIF()->PurGrid()->ColOf(field);
-    ASSERT_TRUE(g->SetCurrent(col, row)) << field;
-    ASSERT_TRUE(g->EditCell(col, row)) << field;
-    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
-    ASSERT_NE(e, nullptr);
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    g->EndEdit();
+    editorpage::Cell(p, field, row, text);
   }
   // The partner picked from the header's type-ahead: the default partner's
   // name replaced by what is typed, then Enter.

@@ -51,6 +51,7 @@
 #include "stock/uPurSNInput.h"
 #include "stock/uPurSNSel.h"
 #include "stock/uStockScreens.h"
+#include "stock_ui/EditorPage.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
@@ -326,14 +327,7 @@ class PurEditFlow : public PurEditTest {
     Put(diCust, R"({"cn_ID":")" + kWalkIn + R"(","cn_Name":"零售客户","cn_Abbr":"LSKH","cn_IsCust":1,"cn_System":1})");
     SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCust) + " SET cn_Abbr = 'LS' WHERE cn_ID = " + TSqlMerge::X(kSupp));
     // the test user signed on, the partners its own
-    ISuperObject reply = ISuperObject::Object();
-    ISuperObject user = ISuperObject::Object();
-    user.SetS("au_ID", kUser);
-    user.SetS("us_CNID", kUser);
-    user.SetS("cn_Name", "测试员");
-    user.SetI("us_IsMain", 1);
-    reply.SetO("User", user);
-    book.SwitchUser(reply);
+    editorpage::SignOnHandler(book, kUser);
     for (const std::string& id : {kSupp, kCust})
       Put(diCustE, R"({"cne_ID":")" + id + R"(","cne_UserID":")" + kUser + R"("})");
   }
@@ -380,15 +374,7 @@ class PurEditFlow : public PurEditTest {
   }
   // Types into a cell of a page's grid and leaves it.
   static void Cell(TFrPurEdit* p, const std::string& field, int row, const QString& text) {
-    hsp::DataGrid* g = p->ASG_Data;
-    const int col = p->PIF()->PurGrid()->ColOf(field);
-    ASSERT_TRUE(g->SetCurrent(col, row)) << field;
-    ASSERT_TRUE(g->EditCell(col, row)) << field;
-    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
-    ASSERT_NE(e, nullptr);
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    g->EndEdit();
+    editorpage::Cell(p, field, row, text);
   }
   // A click on the "..." button of a tracked row.
   static void TrackBtn(TFrPurEdit* p, int row) {
@@ -398,13 +384,7 @@ class PurEditFlow : public PurEditTest {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, b.center());
   }
   // A new line with the commodity, as the picker fills it.
-  static int AddCmmdt(TFrPurEdit* p, const std::string& cm) {
-    TInvSrE* e = p->PIC()->SreObj();
-    if (!(e->CountAll() > 0 && e->IsLastRowEmpty())) p->GridE()->AddGridRow();
-    const int row = p->ASG_Data->LastDataRow();
-    EXPECT_TRUE(p->PIF()->PurGrid()->SetCmmdt(row, cm));
-    return row;
-  }
+  static int AddCmmdt(TFrPurEdit* p, const std::string& cm) { return editorpage::AddCmmdt(p, cm); }
   // A receipt of zNum of kCm1 into the main depot, posted.
   void Stock(double zNum, double zAmount) {
     TLine l;

@@ -1,0 +1,339 @@
+// The stock document editor on a tab of the main window, offscreen on a real
+// encrypted database: the menu's quick "new" button over a page with unsaved
+// lines asks first and "no" keeps them; quitting names the pages with unsaved
+// edits and "no" goes back to them; a document voided from its list while its
+// tab is open is shown read-only with its stamp when the tab comes back.
+// Pictures go to /tmp/png/st-tab/.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "funds/uFnAccount.h"
+#include "masterdata/uCustTip.h"
+#include "masterdata/uDepots.h"
+#include "masterdata/uMasterdataRoutes.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "platform/Labels.h"
+#include "shell/uMainForm.h"
+#include "shell/uMainMenu.h"
+#include "shell/uMainOpenPage.h"
+#include "shell/uMenuLeftBar.h"
+#include "shell/uRecordNo.h"
+#include "stock/SaveFixture.h"
+#include "stock/uInvEditC.h"
+#include "stock/uInvRoute.h"
+#include "stock/uPurEdit.h"
+#include "stock/uPurEditF.h"
+#include "stock/uPurGrid.h"
+#include "stock/uStockScreens.h"
+#include "stock_ui/EditorPage.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "support/TestDB.h"
+#include "support/TestTips.h"
+#include "ui/uFrameParentClient.h"
+#include "ui/uGridEdit.h"
+#include "ui/uMessDlg.h"
+
+namespace {
+
+using namespace savefx;
+using namespace editorpage;
+
+const QString kWho = QStringLiteral("st-tab");
+
+void SetItems(int type, const char* items) {
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diRe) + " SET re_Items = '" + items + "' WHERE re_ID = " +
+                    std::to_string(type));
+}
+
+// Message boxes answered in turn ("确定" once the answers are used up), their
+// texts kept and the first one shown painted into the file named.
+struct TBoxes {
+  std::vector<bool> Answers;
+  std::vector<std::string> Texts;
+  QString Png;
+  TModalDriver Driver{[this](QDialog* d) {
+    auto* box = qobject_cast<TFMessDlg*>(d);
+    if (!box) return 0;
+    Texts.push_back(box->lbl_Mess->text().toStdString());
+    const bool yes = Texts.size() <= Answers.size() ? Answers[Texts.size() - 1] : true;
+    ShowForDriving(box);
+    if (!Png.isEmpty()) {
+      GrabPng(box, kWho, Png);
+      Png.clear();
+    }
+    QTest::mouseClick(yes ? box->SBtn_Ok : box->SBtn_Cancel, Qt::LeftButton);
+    return box->result();
+  }};
+};
+
+class PurEditTab : public SaveFixture {
+ protected:
+  TRecNo catalog;
+  TFnAccount accounts;
+  TDepots depots;
+  TTempDir dir;
+  TMainMenu menu;
+  std::unique_ptr<TfMainForm> form;
+  std::unique_ptr<TFrMenuLeftBar> left;
+
+  void SetUp() override {
+    EnsureGuiApp();
+    SaveFixture::SetUp();
+    logon.CodePrefix = "NO";
+    RecCatalog = &catalog;
+    catalog.CheckDB();  // the menus of the catalogue
+    UserMain = &book;
+    book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":1})"), nullptr);
+    Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
+                    std::to_string(logon.A_ID()) + "}");
+    SetItems(103,
+             R"({"IsCust":true,"CustCpt":"供应商","CustTyp":"ditSupp","CustTip":"输入供应商名称","IsDate":true,)"
+             R"("DateC":"进货日期","IsDepot":true,"DepotC":"进货仓库","IsPay":true,"IsPayBox":true,"PayP":"付"})");
+    TCustTip::Register();
+    RegisterMasterdataRoutes();
+    RegisterStockScreens();
+    FnAccount = &accounts;
+    depots.ReadDBList();
+    Depots = &depots;
+    editorpage::SignOnHandler(book, kUser);
+
+    // the main window with its page manager, the stamp and the dispatcher as
+    // the program wires them
+    TfMainForm::SetNetTestWork([] {});
+    form = std::make_unique<TfMainForm>(QString::fromStdString(dir.File("lm.ini")));
+    MainOpenPage = new TMainOpenPage(form->sPC_Client);
+    TFrFrameParentClient::SetStateImgHook([this](TSeal s) {
+      if (form) form->SetStateImg(s);
+    });
+    menu.SetOpeners({[](TMenuPageType t, int64_t id, const std::string& crrn, TOpenType ot, const ISuperObject& data) {
+                       MainOpenPage->OpenPage(t, static_cast<int>(id), crrn, ot, data);
+                     },
+                     {}});
+    MainMenu = &menu;
+    form->resize(1280, 800);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    left.reset();
+    MainMenu = nullptr;
+    TFrFrameParentClient::SetStateImgHook(nullptr);
+    FreeNil(MainOpenPage);
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TfMainForm::SetNetTestWork(nullptr);
+    TListRouteBase::SetAskHook(nullptr);
+    Depots = nullptr;
+    FnAccount = nullptr;
+    UserMain = nullptr;
+    RecCatalog = nullptr;
+    SaveFixture::TearDown();
+  }
+
+  // The quick "new" button of the record type in the left menu.
+  QAbstractButton* QuickNew(int zType) {
+    const QString name = QStringLiteral("btn_s%1").arg(zType);
+    for (int64_t m = 1; m <= 12; ++m) {
+      left = std::make_unique<TFrMenuLeftBar>();
+      left->resize(200, 100);
+      left->show();
+      left->CreateMenus(m);
+      if (auto* b = left->findChild<QAbstractButton*>(name)) return b;
+    }
+    return nullptr;
+  }
+  QWidget* Tab(int zType) const { return MainOpenPage->FindTab(TMainOpenPage::TabName(mtTFrPurEdit, zType)); }
+  TFrPurEdit* Page(int zType) const { return dynamic_cast<TFrPurEdit*>(TMainOpenPage::PageFrame(Tab(zType))); }
+  // A click on the tab of the page control.
+  void ClickTab(QWidget* zTab) {
+    QTabBar* bar = form->sPC_Client->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(form->sPC_Client->indexOf(zTab)).center());
+    QCoreApplication::processEvents();
+  }
+  static bool Enabled(TFrPurEdit* p, const char* name) {
+    QAbstractButton* b = ToolButton(p, name);
+    return b && b->isEnabled();
+  }
+  // A transfer of 2 from the main depot to the second one, typed on its tab
+  // and saved; zRow its line.
+  TFrPurEdit* SavedTransfer(int& zRow) {
+    MainMenu->Open(299, "", otNode, ISuperObject());
+    TFrPurEdit* p = Page(299);
+    if (!p) return nullptr;
+    p->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
+    Choose(p->cbb_Depot, QStringLiteral("主仓"));
+    Choose(p->cbb_Guy, QStringLiteral("测试员"));
+    zRow = AddCmmdt(p, kCm1);
+    Cell(p, "sre_Num", zRow, "2");
+    Choose(p->cbb_DepotTo, QStringLiteral("分仓"));
+    Tool(p, "T_Save");
+    return p;
+  }
+  static std::string Str(const QString& s) { return s.toStdString(); }
+  static std::string LineCm(TFrPurEdit* p) { return TJons::S(p->PIC()->SreObj()->Items(0), "sre_CmID"); }
+  static double LineNum(TFrPurEdit* p) { return TJons::DV(p->PIC()->SreObj()->Items(0), "sre_Num"); }
+};
+
+// The quick "new" button of the menu over a purchase with a typed line: the
+// page's own question; "no" keeps the line and the page edited, "yes" gives
+// the blank document; an unedited page takes it without a question.
+TEST_F(PurEditTab, TheMenusNewButtonAsksBeforeTypedLinesAreDropped) {
+  QAbstractButton* plus = QuickNew(103);
+  ASSERT_NE(plus, nullptr) << "the quick new button of 采购单";
+  QTest::mouseClick(plus, Qt::LeftButton);
+  TFrPurEdit* p = Page(103);
+  ASSERT_NE(p, nullptr) << "the page opened on its tab";
+  const int r = AddCmmdt(p, kCm1);
+  Cell(p, "sre_Num", r, "3");
+  ASSERT_TRUE(p->IsEdit());
+  ClickTab(form->stab_Main);  // the home tab in front meanwhile
+  {
+    TBoxes no{{false}};
+    no.Png = QStringLiteral("menu_new_question.png");
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_EQ(no.Texts, std::vector<std::string>{"确定放弃修改，新建空白单据吗？"});
+  }
+  EXPECT_EQ(form->sPC_Client->currentWidget(), Tab(103)) << "the question is asked over the page";
+  EXPECT_EQ(LineCm(p), kCm1) << "no keeps the typed line";
+  EXPECT_DOUBLE_EQ(LineNum(p), 3);
+  EXPECT_EQ(Str(p->ASG_Data->Cells(p->PIF()->PurGrid()->ColOf("sre_Num"), r)), "3");
+  EXPECT_TRUE(p->IsEdit());
+  EXPECT_EQ(form->sPC_Client->count(), 2);
+  GrabPng(form.get(), kWho, "menu_new_declined.png");
+  {
+    TBoxes yes{{true}};
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_EQ(yes.Texts.size(), 1u);
+  }
+  EXPECT_EQ(Page(103), p) << "the same page";
+  EXPECT_EQ(LineCm(p), "") << "yes: the blank document";
+  EXPECT_FALSE(p->IsEdit());
+  TBoxes none;
+  QTest::mouseClick(plus, Qt::LeftButton);
+  EXPECT_TRUE(none.Texts.empty()) << "an unedited page asks nothing";
+}
+
+// Quitting with one page of unsaved lines and one unedited page: the question
+// names the edited one only; "no" keeps the program and brings that page to
+// the front with its lines; "yes" ends.
+TEST_F(PurEditTab, QuittingNamesThePagesWithUnsavedEditsAndNoGoesBackToThem) {
+  QAbstractButton* plus = QuickNew(103);
+  ASSERT_NE(plus, nullptr);
+  QTest::mouseClick(plus, Qt::LeftButton);
+  TFrPurEdit* p = Page(103);
+  ASSERT_NE(p, nullptr);
+  const int r = AddCmmdt(p, kCm1);
+  Cell(p, "sre_Num", r, "3");
+  MainMenu->Open(299, "", otNode, ISuperObject());
+  ASSERT_NE(Page(299), nullptr);
+  ASSERT_FALSE(Page(299)->IsEdit());
+  ASSERT_EQ(form->sPC_Client->currentWidget(), Tab(299));
+  const std::string title = Str(form->sPC_Client->tabText(form->sPC_Client->indexOf(Tab(103))));
+  ASSERT_FALSE(title.empty());
+  {
+    TBoxes no{{false}};
+    no.Png = QStringLiteral("quit_unsaved_question.png");
+    QAction* quit = form->MenuAction("miPrintDialog1");
+    ASSERT_NE(quit, nullptr);
+    ASSERT_EQ(Str(quit->text()), "退出系统");
+    quit->trigger();
+    ASSERT_EQ(no.Texts.size(), 1u);
+    EXPECT_EQ(no.Texts[0], "以下单据有修改尚未保存：\n" + title + "\n确定要放弃修改，退出系统吗？");
+  }
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->sPC_Client->currentWidget(), Tab(103)) << "back to the page with unsaved edits";
+  EXPECT_EQ(LineCm(p), kCm1);
+  EXPECT_TRUE(p->IsEdit());
+  GrabPng(form.get(), kWho, "quit_declined.png");
+  {
+    TBoxes yes{{true}};
+    form->close();
+    EXPECT_EQ(yes.Texts.size(), 1u);
+  }
+  EXPECT_FALSE(form->isVisible());
+}
+
+// A transfer saved, edited again, then voided from its list while its tab is
+// in the background: back on its tab the page shows the voided document
+// read-only with its stamp, and nothing can be saved any more.
+TEST_F(PurEditTab, ADocumentVoidedFromItsListIsShownReadOnlyWhenItsTabComesBack) {
+  TipLog tips;
+  int r = 0;
+  TFrPurEdit* p = SavedTransfer(r);
+  ASSERT_NE(p, nullptr);
+  const std::string id = p->PIC()->SrObj()->AID();
+  ASSERT_FALSE(id.empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+  EXPECT_TRUE(p->lbl_Caption->text().endsWith(QStringLiteral(" — 编 辑")));
+  EXPECT_EQ(p->Seal(), tslEdit);
+  QTest::keyClicks(p->edt_Node, "ab");
+  ASSERT_TRUE(p->IsEdit());
+
+  // the list in front; the document voided through the list's route
+  ClickTab(form->stab_Main);
+  std::vector<std::string> asked;
+  TListRouteBase::SetAskHook([&](const std::string& t) {
+    asked.push_back(t);
+    return true;
+  });
+  TInvRoute route(static_cast<int>(RecCatalog->GetRecToRecG(299)));
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("sr_ID", id);
+  row.SetI("sr_TypeID", 299);
+  route.ExcModule(row, "M_ToVoid");
+  ASSERT_EQ(asked.size(), 1u);
+  ASSERT_EQ(SQLiteDB->GetValueI("SELECT State AS S FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + TSqlMerge::X(id),
+                                "S"),
+            istLock)
+      << (tips.tips.empty() ? "no tip" : tips.tips.back());
+
+  ClickTab(Tab(299));
+  EXPECT_EQ(p->PIC()->SrObj()->State(), istLock) << "the page read the document again";
+  EXPECT_EQ(p->PIC()->SrObj()->AID(), id);
+  EXPECT_TRUE(p->lbl_Caption->text().endsWith(QStringLiteral(" — 只 读"))) << Str(p->lbl_Caption->text());
+  EXPECT_EQ(p->Seal(), tslLock);
+  EXPECT_TRUE(form->fb_Img->isVisible()) << "the voided stamp";
+  EXPECT_FALSE(p->spnl_TopInput->isEnabled());
+  EXPECT_FALSE(p->spnl_BttGrid->isEnabled());
+  EXPECT_FALSE(p->ASG_Data->MayEdit(p->PIF()->PurGrid()->ColOf("sre_Num"), r));
+  EXPECT_FALSE(p->IsEdit());
+  for (const char* off : {"T_Save", "T_SaveNew", "T_SaveDraft"}) EXPECT_FALSE(Enabled(p, off)) << off;
+  GrabPng(form.get(), kWho, "voided_on_its_tab.png");
+}
+
+// Refused at the save because the document was voided meanwhile (another
+// user, no tab switch): after the refusal the page shows the document as it
+// now stands.
+TEST_F(PurEditTab, ASaveRefusedForAVoidedDocumentShowsItsState) {
+  TipLog tips;
+  int r = 0;
+  TFrPurEdit* p = SavedTransfer(r);
+  ASSERT_NE(p, nullptr);
+  const std::string id = p->PIC()->SrObj()->AID();
+  ASSERT_FALSE(id.empty());
+  Cell(p, "sre_Num", r, "4");
+  ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + id + R"(","State":2})")));
+  tips.tips.clear();
+  Tool(p, "T_Save");
+  ASSERT_FALSE(tips.tips.empty());
+  EXPECT_NE(tips.tips.front().find("单据被关闭或作废，不能继续操作！"), std::string::npos) << tips.tips.front();
+  EXPECT_EQ(p->Seal(), tslLock);
+  EXPECT_TRUE(p->lbl_Caption->text().endsWith(QStringLiteral(" — 只 读")));
+  EXPECT_FALSE(Enabled(p, "T_Save"));
+}
+
+}  // namespace

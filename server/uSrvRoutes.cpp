@@ -63,8 +63,12 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket) 
     bounds.MaxValues = took / cSrvValueCost;
   }
   bounds.MaxContainers = bounds.MaxValues / 2;
-  ISuperObject::TParseError error;
-  ISuperObject data = ISuperObject::Parse(text, bounds, &error);
+  // Commas separate values: a text with more of them than values allowed is
+  // refused without being parsed.
+  ISuperObject::TParseError error = ISuperObject::TParseError::TooMany;
+  ISuperObject data;
+  if (static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) < bounds.MaxValues)
+    data = ISuperObject::Parse(text, bounds, &error);
   if (ticket) ticket->Give(text.size());
   switch (error) {
     case ISuperObject::TParseError::None: break;

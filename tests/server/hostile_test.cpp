@@ -164,14 +164,14 @@ TEST_F(SrvHostileTest, ABodyThatNeverEndsIsCutAtTheRequestTime) {
   TRawConn c(Srv.Port());
   ASSERT_TRUE(c.Send(SrvRequestHead("Content-Length: 60000000")));
   const std::string piece(cSrvMinRate / 2, 'a');  // twice a second: above the least rate
-  const auto hang = TClock::now() + 4 * cSrvRequestTime;
+  const auto hang = TClock::now() + 2 * cSrvRequestTime;
   size_t sent = 0;
   while (!c.ClosedByServer() && TClock::now() < hang && sent + piece.size() < 60000000) {
     if (!c.Send(piece)) break;
     sent += piece.size();
     std::this_thread::sleep_for(400ms);
   }
-  EXPECT_EQ(SrvAnswerMess(c.ReadAll()), cMsgSrvBodyLate);
+  EXPECT_EQ(SrvAnswerMess(c.ReadAll(cSrvRequestTime)), cMsgSrvBodyLate);
   EXPECT_LT(sent, size_t{60000000}) << "the body was taken whole";
 }
 

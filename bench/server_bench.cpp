@@ -2,11 +2,18 @@
 // a plain logon of the demo company to the same server in the same run (the
 // raw baseline: a small request the server answers in full):
 // - the refusal of a body announced above the cap (its head alone), of a body
-//   without a length once it passes the cap, and of the two bombs;
+//   without a length once it passes the cap, and of the bombs (blanks,
+//   values, nested arrays; to the synchronisation and to a logon);
 // - a logon beside 40 slow clients, and the slowest logon during an upload of
 //   60,000 rows;
-// - wrong passwords: the free ones and the locked refusal answered as fast
-//   as a logon, the ones past the free ones only after the pause.
+// - logons a second left by a flood of slow senders (64 slow bodies, 128 slow
+//   heads opened anew when cut) beside logons a second without it, and the
+//   slowest logon in the flood;
+// - the peak resident memory under a mix of 64 hostile requests beside the
+//   peak of a plain upload of 60,000 rows;
+// - wrong passwords: the free ones answered as fast as a logon, the ones past
+//   the free ones only after the pause, and the right password after them
+//   as fast as a logon.
 // The real hengsuan-server of the program folder is started on a free port of
 // 127.0.0.1, one for each benchmark.
 
@@ -17,6 +24,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,8 +128,9 @@ BENCHMARK(BM_RefuseUnlengthedBodyPastTheCap)->UseManualTime()->Iterations(1)->Un
 
 void BM_RefuseBomb(benchmark::State& state) {
   const TSrvBomb bomb = SrvBombs()[static_cast<size_t>(state.range(0))];
-  const std::string form = SrvForm("LogonDBSave", "Logon", bomb.Data);
+  const std::string form = SrvBombForm(bomb);
   state.SetLabel(bomb.What);
+  const double limits[] = {250, 20, 100, 250, 20};
   TBenchServer s;
   RefusalBench(
       state, s, 3,
@@ -129,9 +138,9 @@ void BM_RefuseBomb(benchmark::State& state) {
         ISuperObject env = ISuperObject::Parse(SrvPostBody(s.Srv, form));
         return env && env.O("val").S("ResultMess") == bomb.Mess;
       },
-      std::string("a bomb of ") + bomb.What, state.range(0) ? 100 : 250);
+      std::string("a bomb of ") + bomb.What, limits[state.range(0)]);
 }
-BENCHMARK(BM_RefuseBomb)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseBomb)->DenseRange(0, 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LogonBesideSlowClients(benchmark::State& state) {
   TBenchServer s;
@@ -202,18 +211,18 @@ void BM_WrongPasswords(benchmark::State& state) {
   TBenchServer s;
   for (auto _ : state) {
     const double logon = s.PlainLogon();
-    std::vector<double> free, paused, locked;
+    std::vector<double> free, paused, right;
     std::string mess;
     bool refused = logon > 0;
-    for (int i = 0; i < TSrvPassGuard::cMaxFailures && refused; ++i) {
+    for (int i = 0; i < TSrvPassGuard::cFreeFailures + 2 && refused; ++i) {
       const double took = SecondsOf([&] { refused = !s.Logon("guess" + std::to_string(i), &mess); });
       (i < TSrvPassGuard::cFreeFailures ? free : paused).push_back(took);
     }
-    // Locked: every attempt is refused unchecked, the right password too.
-    for (int i = 0; i < 21 && refused; ++i)
-      locked.push_back(SecondsOf([&] { refused = !s.Logon("1", &mess) && mess == TSrvPassGuard::cMsgLocked; }));
-    if (!refused || paused.empty()) {
-      state.SkipWithError("the wrong passwords did not end in the lock");
+    // No lock: the right password after them is answered as a plain logon.
+    bool in = refused;
+    for (int i = 0; i < 21 && in; ++i) right.push_back(SecondsOf([&] { in = s.Logon("1", &mess); }));
+    if (!refused || !in || paused.empty()) {
+      state.SkipWithError("a wrong password was let in, or the right one refused");
       break;
     }
     const double pausedFastest = *std::min_element(paused.begin(), paused.end());
@@ -221,14 +230,132 @@ void BM_WrongPasswords(benchmark::State& state) {
     state.counters["logon_ms"] = logon * 1000;
     state.counters["free_ms"] = Median(free) * 1000;
     state.counters["paused_ms"] = pausedFastest * 1000;
-    state.counters["locked_ms"] = Median(locked) * 1000;
+    state.counters["right_after_ms"] = Median(right) * 1000;
     bench::Goal("a wrong password among the free ones / a plain logon", Median(free) / logon, 2);
-    bench::Goal("the refusal of a locked user / a plain logon", Median(locked) / logon, 2);
+    bench::Goal("the right password after wrong ones / a plain logon", Median(right) / logon, 2);
     // The pause the other way round: the smaller, the slower the guess.
     bench::Goal("a plain logon / a wrong password past the free ones (after the pause)", logon / pausedFastest, 0.1);
   }
 }
 BENCHMARK(BM_WrongPasswords)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Logons from four threads for a while: logons a second, and the slowest.
+struct TLogonRate {
+  double PerSecond = 0, Slowest = 0;
+  bool Ok = true;
+};
+TLogonRate LogonRate(TBenchServer& s, std::chrono::seconds span) {
+  std::atomic<int> count{0};
+  std::atomic<bool> ok{true};
+  std::mutex lock;
+  double slowest = 0;
+  const TClock::time_point start = TClock::now(), until = start + span;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      while (TClock::now() < until) {
+        bool in = false;
+        const double took = SecondsOf([&] { in = s.Logon(); });
+        if (!in) ok = false;
+        ++count;
+        std::lock_guard<std::mutex> g(lock);
+        slowest = std::max(slowest, took);
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  return {count / std::chrono::duration<double>(TClock::now() - start).count(), slowest, ok};
+}
+
+void BM_LogonsBesideASlowSenderFlood(benchmark::State& state) {
+  TBenchServer s;
+  for (auto _ : state) {
+    const TLogonRate plain = LogonRate(s, std::chrono::seconds(3));
+    // 64 bodies of a megabyte a byte at a time, 128 heads a byte at a time
+    // (opened anew when cut), all taken before the logons.
+    std::mutex lock;
+    std::vector<std::unique_ptr<TRawConn>> bodies, heads;
+    for (int i = 0; i < 64; ++i) {
+      bodies.push_back(std::make_unique<TRawConn>(s.Srv.Port()));
+      bodies.back()->Send(SrvRequestHead("Content-Length: 1000000"));
+    }
+    for (int i = 0; i < 128; ++i) heads.push_back(std::make_unique<TRawConn>(s.Srv.Port()));
+    std::atomic<bool> stop{false};
+    std::thread drip([&] {
+      for (int tick = 0; !stop; ++tick) {
+        {
+          std::lock_guard<std::mutex> g(lock);
+          for (auto& h : heads) {
+            if (h->ClosedByServer()) h = std::make_unique<TRawConn>(s.Srv.Port());
+            h->Send("P");
+          }
+          if (tick % 8 == 0)
+            for (auto& b : bodies)
+              if (!b->ClosedByServer()) b->Send("a");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      }
+    });
+    const TLogonRate flood = LogonRate(s, std::chrono::seconds(3));
+    stop = true;
+    drip.join();
+    if (!plain.Ok || !flood.Ok || flood.PerSecond <= 0) {
+      state.SkipWithError("a logon failed");
+      break;
+    }
+    state.SetIterationTime(1 / flood.PerSecond);
+    state.counters["plain_per_s"] = plain.PerSecond;
+    state.counters["flood_per_s"] = flood.PerSecond;
+    state.counters["slowest_in_flood_ms"] = flood.Slowest * 1000;
+    bench::Goal("logons a second without a slow-sender flood / with it", plain.PerSecond / flood.PerSecond, 2);
+    bench::Goal("the slowest logon in a slow-sender flood / one second", flood.Slowest, 1);
+  }
+}
+BENCHMARK(BM_LogonsBesideASlowSenderFlood)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryUnderAHostileMix(benchmark::State& state) {
+  const TSrvHostileMix mix;
+  for (auto _ : state) {
+    // plain: a server of its own takes an upload of 60,000 rows
+    long plainKb = 0;
+    {
+      TBenchServer s;
+      ISuperObject demo = SrvPost(s.Srv, "LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1").AsJSon());
+      const std::string upload =
+          SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo));
+      TRssWatch watch(s.Srv.Pid());
+      const bool ok = ISuperObject::Parse(SrvPostBody(s.Srv, upload)).O("val").B("Result");
+      plainKb = std::max(watch.Stop(), PeakKb(s.Srv.Pid()));
+      if (!ok) {
+        state.SkipWithError("the plain upload failed");
+        break;
+      }
+    }
+    TBenchServer s;
+    TRssWatch watch(s.Srv.Pid());
+    std::atomic<bool> done{false}, ok{true};
+    std::thread logons([&] {
+      while (!done) {
+        if (!s.Logon()) ok = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    });
+    double took = SecondsOf([&] { mix.Run(s.Srv, 64); });
+    done = true;
+    logons.join();
+    const long hostileKb = std::max(watch.Stop(), PeakKb(s.Srv.Pid()));
+    if (!ok) {
+      state.SkipWithError("a logon beside the hostile mix failed");
+      break;
+    }
+    state.SetIterationTime(took);
+    state.counters["plain_peak_MB"] = plainKb / 1024.0;
+    state.counters["hostile_peak_MB"] = hostileKb / 1024.0;
+    bench::Goal("the peak memory under 64 hostile requests / one gigabyte", hostileKb / (1024.0 * 1024.0), 1);
+    bench::Goal("the peak memory under 64 hostile requests / under a plain upload of 60,000 rows",
+                static_cast<double>(hostileKb) / plainKb, 8);
+  }
+}
+BENCHMARK(BM_PeakMemoryUnderAHostileMix)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

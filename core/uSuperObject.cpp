@@ -154,6 +154,27 @@ void AppendCurrency(std::string& out, int64_t raw) {
 
 // ---------------------------------------------------------------- printer
 
+// U+FFFD: what bytes that are not UTF-8 become in printed and parsed texts.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Appends the bytes, each byte that does not start a well-formed UTF-8
+// sequence replaced by U+FFFD.
+void AppendRepaired(std::string& out, std::string_view bytes) {
+  size_t pos = 0, run = 0;
+  while (pos < bytes.size()) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const size_t at = pos;
+    if (Utf8Next(bytes, pos) != kBadUtf8) continue;
+    out.append(bytes.substr(run, at - run));
+    out += kReplacement;
+    run = pos;
+  }
+  out.append(bytes.substr(run));
+}
+
 void AppendQuoted(std::string& out, std::string_view s) {
   static const char kHex[] = "0123456789abcdef";
   out += '"';
@@ -162,7 +183,19 @@ void AppendQuoted(std::string& out, std::string_view s) {
   const char* run = p;
   for (; p < e; ++p) {
     unsigned char c = static_cast<unsigned char>(*p);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) continue;
+    if (c >= 0x80) {
+      // a well-formed sequence goes out as it is, anything else as U+FFFD
+      size_t pos = static_cast<size_t>(p - s.data());
+      if (Utf8Next(s, pos) != kBadUtf8) {
+        p = s.data() + pos - 1;
+        continue;
+      }
+      out.append(run, p);
+      out += kReplacement;
+      run = p + 1;
+      continue;
+    }
     out.append(run, p);
     run = p + 1;
     switch (c) {
@@ -268,18 +301,39 @@ private:
 
 class Parser {
 public:
-  Parser(const char* p, const char* e) : p_(p), e_(e) {}
+  Parser(const char* p, const char* e, const ISuperObject::TParseOptions& o) : p_(p), e_(e), o_(o) {}
 
   ISuperObject Run() {
     if (e_ - p_ >= 3 && memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
     SkipWs();
     ISuperObject v = Value(0);
+    if (!v && error_ == ISuperObject::TParseError::None) error_ = ISuperObject::TParseError::Syntax;
     return v;  // trailing text is ignored
   }
+  ISuperObject::TParseError Error() const { return error_; }
 
 private:
   const char* p_;
   const char* e_;
+  const ISuperObject::TParseOptions& o_;
+  size_t values_ = 0, containers_ = 0;
+  ISuperObject::TParseError error_ = ISuperObject::TParseError::None;
+
+  // Counts a value about to be read (a container also as a container);
+  // false, with the reason kept, once a bound is passed. Past a failure
+  // nothing more is read.
+  bool Count(bool container, int depth) {
+    if (error_ != ISuperObject::TParseError::None) return false;
+    if (container && depth >= o_.MaxDepth) {
+      error_ = ISuperObject::TParseError::TooDeep;
+      return false;
+    }
+    if (++values_ > o_.MaxValues || (container && ++containers_ > o_.MaxContainers)) {
+      error_ = ISuperObject::TParseError::TooMany;
+      return false;
+    }
+    return true;
+  }
   // Members and elements of the open containers; each container takes its
   // part when it closes, so its vector is allocated once at its final size.
   std::vector<TSuperMember> mstack_;
@@ -291,9 +345,11 @@ private:
 
   ISuperObject Value(int depth) {
     if (p_ >= e_) return {};
+    const bool container = *p_ == '{' || *p_ == '[';
+    if (!Count(container, depth)) return {};
     switch (*p_) {
-      case '{': return depth >= ISuperObject::MaxDepth ? ISuperObject() : Object(depth + 1);
-      case '[': return depth >= ISuperObject::MaxDepth ? ISuperObject() : Array(depth + 1);
+      case '{': return Object(depth + 1);
+      case '[': return Array(depth + 1);
       case '"':
       case '\'': {
         std::string s;
@@ -322,6 +378,7 @@ private:
     while (p_ < e_ && *p_ >= '0' && *p_ <= '9') ++p_;
     size_t intDigits = p_ - ip;
     if (intDigits == 0) return {};
+    if (intDigits > 1 && *ip == '0') return {};  // no leading zeros
     size_t fracDigits = 0;
     bool frac = false, exp = false;
     if (p_ < e_ && *p_ == '.') {
@@ -418,9 +475,20 @@ private:
     const char q = *p_++;
     for (;;) {
       const char* run = p_;
-      while (p_ < e_ && *p_ != q && *p_ != '\\') ++p_;
+      while (p_ < e_) {
+        const auto c = static_cast<unsigned char>(*p_);
+        if (c == static_cast<unsigned char>(q) || c == '\\' || c < 0x20 || c >= 0x80) break;
+        ++p_;
+      }
       s.append(run, p_);
       if (p_ >= e_) return false;
+      if (static_cast<unsigned char>(*p_) >= 0x80) {
+        const char* u = p_;
+        while (p_ < e_ && static_cast<unsigned char>(*p_) >= 0x80) ++p_;
+        AppendRepaired(s, std::string_view(u, p_ - u));
+        continue;
+      }
+      if (static_cast<unsigned char>(*p_) < 0x20) return false;  // a raw control character
       if (*p_ == q) {
         ++p_;
         return true;
@@ -453,7 +521,11 @@ private:
           Utf8Append(s, cp);
           break;
         }
-        default: s += c; break;  // \" \' \\ \/ and any other character as itself
+        case '"':
+        case '\\':
+        case '/':
+        case '\'': s += c; break;  // \' too: the escape of single-quoted texts
+        default: return false;  // no other escapes
       }
     }
   }
@@ -469,7 +541,8 @@ private:
     const char* b = p_;
     while (p_ < e_ && NameChar(*p_)) ++p_;
     if (p_ == b) return false;
-    s.assign(b, p_);
+    s.clear();
+    AppendRepaired(s, std::string_view(b, p_ - b));
     return true;
   }
 
@@ -626,8 +699,16 @@ ISuperObject ISuperObject::Object() { return ISuperObject(new SOObject); }
 ISuperObject ISuperObject::Array() { return ISuperObject(new SOArray); }
 
 ISuperObject ISuperObject::Parse(std::string_view text) {
-  Parser p(text.data(), text.data() + text.size());
+  static const TParseOptions kDefaults;
+  Parser p(text.data(), text.data() + text.size(), kDefaults);
   return p.Run();
+}
+
+ISuperObject ISuperObject::Parse(std::string_view text, const TParseOptions& options, TParseError* error) {
+  Parser p(text.data(), text.data() + text.size(), options);
+  ISuperObject v = p.Run();
+  if (error) *error = p.Error();
+  return v;
 }
 
 std::string ISuperObject::AsString() const {

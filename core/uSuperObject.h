@@ -1,11 +1,12 @@
 // JSON values of the program: the reference-counted value model
-// (ISuperObject), its lenient parser and compact printer, and the static
-// row helpers of TJons.
+// (ISuperObject), its parser (standard JSON with a few leniencies) and its
+// compact printer (standard JSON only), and the static row helpers of TJons.
 #pragma once
 
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -62,12 +63,27 @@ public:
   static ISuperObject String(std::string_view v);
   static ISuperObject Object();
   static ISuperObject Array();
-  // Lenient parse: texts and member names in double or single quotes, member
-  // names also as bare words, anything after the first complete value is
-  // ignored. A text that does not parse (or nests deeper than 512 levels)
-  // gives a null reference.
+  // Parse: standard JSON with three leniencies that stored texts and callers
+  // rely on: texts and member names in double or single quotes (with \' as an
+  // escape), member names also as bare words, and anything after the first
+  // complete value ignored. Otherwise the standard holds: no leading zeros,
+  // only the standard escapes, no raw control characters in texts. Bytes that
+  // are not UTF-8 in a text or name become U+FFFD. A text that does not parse
+  // (or nests deeper than 512 levels) gives a null reference.
   static ISuperObject Parse(std::string_view text);
   static constexpr int MaxDepth = 512;
+
+  // Bounds of one parse, for texts from outside that must not cost more than
+  // their size promises. The defaults bound the depth only.
+  struct TParseOptions {
+    int MaxDepth = ISuperObject::MaxDepth;       // nesting levels of objects and arrays
+    size_t MaxValues = SIZE_MAX;                 // values of every kind, containers included
+    size_t MaxContainers = SIZE_MAX;             // objects and arrays
+  };
+  enum class TParseError { None, Syntax, TooDeep, TooMany };
+  // Parse within the bounds; on failure a null reference and, when asked,
+  // why: bad text, nested too deep, or too many values or containers.
+  static ISuperObject Parse(std::string_view text, const TParseOptions& options, TParseError* error = nullptr);
 
   // ---- conversions of this value
   // Member text: a text as is; a number, boolean or null as its JSON writing;
@@ -87,7 +103,8 @@ public:
   int64_t AsCurrencyRaw() const;
   // Whether the member text (AsString) equals v, without copying a text.
   bool TextEquals(std::string_view v) const;
-  // Compact JSON text; "" for a null reference.
+  // Compact JSON text, always well-formed UTF-8 (bytes of a text that are not
+  // UTF-8 are written as U+FFFD); "" for a null reference.
   std::string AsJSon() const;
   void AppendJSon(std::string& out) const;
   // Deep copy; a null reference for a null reference.

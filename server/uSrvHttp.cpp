@@ -11,8 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <semaphore>
+#include <thread>
 
 #include "core/uServerDB.h"
+#include "uSrvBudget.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -61,22 +64,28 @@ void AddressOf(int sock, bool peer, std::string& ip, int& port) {
   ip = text;
 }
 
-// The connection of one request, read against its deadline: a read waits at
-// most the idle time, and none waits past the deadline.
+// The connection of one request, read against its deadlines: a read waits at
+// most the idle time, and none waits past the deadline of the head, of the
+// whole request, or (in the body) of its least rate.
 class TConnStream : public httplib::Stream {
  public:
-  TConnStream(int sock, TClock::time_point deadline) : FSock(sock), FDeadline(deadline) {}
+  explicit TConnStream(int sock) : FSock(sock), FAccepted(TClock::now()) {}
 
-  void SetDeadline(TClock::time_point deadline) { FDeadline = deadline; }
-  bool Late() const { return TClock::now() >= FDeadline; }
+  // The body begins: from now on its least rate holds.
+  void BodyBegins() {
+    FInBody = true;
+    FBodyStart = TClock::now();
+    FBodyBytes = 0;
+  }
+  bool Late() const { return TClock::now() >= Deadline(); }
 
   bool is_readable() const override { return FPos < FLen || WaitFor(FSock, POLLIN, ReadWait()); }
   bool is_writable() const override { return WaitFor(FSock, POLLOUT, cSrvIdleTime); }
 
   ssize_t read(char* ptr, size_t size) override {
     if (FPos >= FLen) {
-      if (!WaitFor(FSock, POLLIN, ReadWait())) return -1;
-      if (size >= sizeof FBuf) return Recv(ptr, size);
+      if (Late() || !WaitFor(FSock, POLLIN, ReadWait())) return -1;
+      if (size >= sizeof FBuf) return Counted(Recv(ptr, size));
       const ssize_t n = Recv(FBuf, sizeof FBuf);
       if (n <= 0) return n;
       FPos = 0;
@@ -85,7 +94,7 @@ class TConnStream : public httplib::Stream {
     const size_t n = std::min(size, FLen - FPos);
     std::memcpy(ptr, FBuf + FPos, n);
     FPos += n;
-    return static_cast<ssize_t>(n);
+    return Counted(static_cast<ssize_t>(n));
   }
 
   ssize_t write(const char* ptr, size_t size) override {
@@ -102,8 +111,21 @@ class TConnStream : public httplib::Stream {
   socket_t socket() const override { return FSock; }
 
  private:
+  // The earliest deadline now: the whole request's; the head's; in the body,
+  // the moment its bytes so far fall behind the least rate.
+  TClock::time_point Deadline() const {
+    TClock::time_point d = FAccepted + cSrvRequestTime;
+    if (!FInBody) return std::min(d, FAccepted + cSrvHeadTime);
+    const auto earned = std::chrono::duration_cast<TClock::duration>(
+        std::chrono::duration<double>(static_cast<double>(FBodyBytes) / cSrvMinRate));
+    return std::min(d, FBodyStart + cSrvBodyGrace + earned);
+  }
   TClock::duration ReadWait() const {
-    return std::min<TClock::duration>(cSrvIdleTime, FDeadline - TClock::now());
+    return std::min<TClock::duration>(cSrvIdleTime, Deadline() - TClock::now());
+  }
+  ssize_t Counted(ssize_t n) {
+    if (n > 0 && FInBody) FBodyBytes += static_cast<size_t>(n);
+    return n;
   }
   ssize_t Recv(char* ptr, size_t size) {
     ssize_t n;
@@ -114,7 +136,9 @@ class TConnStream : public httplib::Stream {
   }
 
   int FSock;
-  TClock::time_point FDeadline;
+  TClock::time_point FAccepted, FBodyStart{};
+  bool FInBody = false;
+  size_t FBodyBytes = 0;
   char FBuf[4096];
   size_t FPos = 0, FLen = 0;
 };
@@ -137,8 +161,9 @@ void LingeringClose(int sock) {
   close(sock);
 }
 
-// The body of a request within the caps; false with the refusal otherwise.
-bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, std::string& body,
+// The body of a request within the caps and the budget (taken from the
+// ticket); false with the refusal otherwise.
+bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, TSrvTicket& ticket, std::string& body,
               std::string& refusal) {
   const bool hasLength = req.has_header("Content-Length");
   size_t announced = 0;
@@ -153,14 +178,21 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, s
     }
     announced = static_cast<size_t>(n);
   }
-  // A body without a length may take as long as the largest one.
-  const size_t expected = hasLength ? announced : cSrvMaxBody;
-  if (tConn) tConn->SetDeadline(TClock::now() + cSrvBodyGrace + std::chrono::seconds(expected / cSrvMinRate));
+  if (!ticket.Take(announced * cSrvBodyCost)) {
+    refusal = cMsgSrvBusy;
+    return false;
+  }
+  if (tConn) tConn->BodyBegins();
   body.reserve(announced);
-  bool tooLarge = false;
+  bool tooLarge = false, busy = false;
   const bool complete = read([&](const char* data, size_t length) {
     if (body.size() + length > cSrvMaxBody) {
       tooLarge = true;
+      return false;
+    }
+    // a body without a length takes its bytes as they come
+    if (body.size() + length > announced && !ticket.Take(length * cSrvBodyCost)) {
+      busy = true;
       return false;
     }
     body.append(data, length);
@@ -168,15 +200,20 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, s
   });
   if (tooLarge)
     refusal = cMsgSrvBodyTooLarge;
+  else if (busy)
+    refusal = cMsgSrvBusy;
   else if (!complete)
     refusal = tConn && tConn->Late() ? cMsgSrvBodyLate : cMsgSrvBadForm;
   return refusal.empty();
 }
 
+// Requests handled at once (each with a read connection of the store).
+std::counting_semaphore<> gHandling(static_cast<std::ptrdiff_t>(cSrvMaxRequests));
+
 }  // namespace
 
 TSrvHttp::TSrvHttp() {
-  new_task_queue = [] { return new httplib::ThreadPool(cSrvMaxRequests); };
+  new_task_queue = [] { return new httplib::ThreadPool(cSrvMaxConnections); };
   // SO_REUSEADDR alone: the library's default sets SO_REUSEPORT on Linux,
   // under which a second server would share the port with the first.
   set_socket_options([](socket_t sock) {
@@ -190,9 +227,22 @@ void TSrvHttp::Serve(TSrvRoutes& routes, const std::string& filesFolder, const s
   // above a few kilobytes, and an upload of changed rows is far larger.
   Post(std::string(cServerPath),
        [&routes](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
-         std::string body, refusal;
-         const std::string answer = ReadBody(req, read, body, refusal) ? routes.HandleBody(body)
-                                                                       : SrvPackedRefusal(refusal);
+         TSrvTicket ticket;
+         std::string body, refusal, answer;
+         TClock::duration pause{};
+         if (ReadBody(req, read, ticket, body, refusal)) {
+           gHandling.acquire();
+           try {
+             answer = routes.HandleBody(std::move(body), req.remote_addr, &ticket, &pause);
+           } catch (...) {
+             gHandling.release();
+             throw;
+           }
+           gHandling.release();
+         } else {
+           answer = SrvPackedRefusal(refusal);
+         }
+         std::this_thread::sleep_for(pause);
          res.set_content(answer, "text/html; charset=utf-8");
        });
   std::filesystem::create_directories(filesFolder);
@@ -235,7 +285,7 @@ bool TSrvHttp::PortTaken(const std::string& host, int port) {
 bool TSrvHttp::process_and_close_socket(socket_t sock) {
   bool ok = false;
   {
-    TConnStream strm(sock, TClock::now() + cSrvHeadTime);
+    TConnStream strm(sock);
     tConn = &strm;
     bool closed = false;
     try {

@@ -4,14 +4,21 @@
 // folder, then of the templates folder, under "/2019/fileddll/".
 //
 // A slow or oversized client must not hold the others up:
-// - cSrvMaxRequests requests are served side by side;
+// - cSrvMaxConnections connections are read side by side, and of those only
+//   requests that arrived whole are handled, cSrvMaxRequests at a time: a
+//   slow sender holds a reading thread, never a handling one;
 // - connections are taken from a long queue;
 // - a connection carries one request, which must arrive within a deadline:
-//   its request line and headers within cSrvHeadTime, its body within
-//   cSrvBodyGrace plus the time its length takes at cSrvMinRate; a peer that
-//   sends nothing for cSrvIdleTime is dropped before that;
+//   its request line and headers within cSrvHeadTime, and the whole of it
+//   within cSrvRequestTime; its body at a least rate, checked on every read:
+//   after cSrvBodyGrace, at least cSrvMinRate bytes a second since the body
+//   began; a peer that sends nothing for cSrvIdleTime is dropped before that;
 // - a body announced above cSrvMaxBody is refused before a byte of it is
-//   read, and one without a length is refused once it passes that size.
+//   read, and one without a length is refused once it passes that size;
+// - a body takes its bytes from the server's budget (TSrvBudget) before it is
+//   read, and is refused with cMsgSrvBusy when they are not there;
+// - a refusal that is to be answered after a pause (a wrong password) waits
+//   on its reading thread, with no handling one held.
 //
 // The port is bound with SO_REUSEADDR alone: a port another socket listens
 // on, or holds, is refused, never shared (the library's own default would
@@ -25,10 +32,15 @@
 
 class TSrvRoutes;
 
+inline constexpr std::size_t cSrvMaxConnections = 512;
 inline constexpr std::chrono::seconds cSrvHeadTime{10};
 inline constexpr std::chrono::seconds cSrvBodyGrace{10};
 inline constexpr std::size_t cSrvMinRate = 256 * 1024;  // bytes a second
 inline constexpr std::chrono::seconds cSrvIdleTime{5};
+inline constexpr std::chrono::seconds cSrvRequestTime{60};
+// What a body costs in memory per byte while it is read and split into its
+// fields (the body, the fields, a field decoded), for the budget.
+inline constexpr std::size_t cSrvBodyCost = 3;
 
 inline constexpr const char* cMsgSrvBodyLate = "请求数据接收超时，已拒绝！";
 

@@ -1,5 +1,12 @@
 #include "uSrvLogon.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,18 +72,26 @@ std::string Text(const ISuperObject& data, const char* name, const char* label, 
 // a while, but not the user's logon.
 enum class TPassWay { Typed, Identity };
 
-// One password check of a user: refused unchecked while the user is locked
-// out; a wrong password is refused with mess, after a pause once there were
-// several.
-void GuardedCheck(TPassWay way, int64_t accID, const std::string& userID, bool right, const std::string& mess) {
-  const std::string key =
-      (way == TPassWay::Typed ? "typed:" : "identity:") + std::to_string(accID) + ":" + UpperCase(userID);
-  PassGuard().Begin(key, TSrvClock::now());
+std::string GuardKey(TPassWay way, int64_t accID, const std::string& userID) {
+  return (way == TPassWay::Typed ? "typed:" : "identity:") + std::to_string(accID) + ":" + UpperCase(userID);
+}
+
+// One password check of a user from a source: a wrong password is refused
+// with mess, after a pause once there were several for the user or from the
+// source; a right one is answered at once.
+void GuardedCheck(TPassWay way, int64_t accID, const std::string& userID, const std::string& source, bool right,
+                  const std::string& mess) {
+  const std::string key = GuardKey(way, accID, userID), from = "source:" + source;
+  const TSrvClock::time_point now = TSrvClock::now();
+  PassGuard().Begin(key, now);
+  PassGuard().Begin(from, now);
   if (right) {
     PassGuard().Passed(key);
+    PassGuard().Abandoned(from);  // a source's count is not cleared by one account it knows
     return;
   }
-  throw ESrvSlowRefusal(mess, PassGuard().Failed(key, TSrvClock::now()));
+  const TSrvClock::duration pause = std::max(PassGuard().Failed(key, now), PassGuard().Failed(from, now));
+  throw ESrvSlowRefusal(mess, pause);
 }
 
 std::string Id(const std::string& s) { return TSqlMerge::X(s); }
@@ -108,12 +123,13 @@ bool InList(const std::string& list, int64_t id) {
 
 // The stored password a typed one must equal: the logon password once set,
 // else the initial one.
-void CheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed) {
+void CheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed, const std::string& source) {
   const std::string loginPass = user.S("au_LoginPass");
   if (loginPass.empty())
-    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), typed == user.S("au_InitPass"), "初始密码不正确！");
+    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), source, typed == user.S("au_InitPass"),
+                 "初始密码不正确！");
   else
-    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), typed == loginPass, "密码不正确！");
+    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), source, typed == loginPass, "密码不正确！");
 }
 
 // State and rights of a user who is not the company's main user.
@@ -184,7 +200,7 @@ ISuperObject Logon(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject aff = store.Row("b_afflt", "af_Name = " + SrvText(affName) + " AND UserCode = " + uc);
   if (!aff || aff.I("State") != 1) Refuse("机构不存在或被禁用！");
   ISuperObject user = FindUser(store, accID, userName);
-  CheckPassword(accID, user, pass);
+  CheckPassword(accID, user, pass, req.Source);
   CheckUserRights(user, book.I("ab_ID"), aff.I("af_ID"));
 
   // The logon's date and count: written now, or after an upload under way
@@ -205,7 +221,7 @@ ISuperObject SwitchUser(TSrvStore& store, const TSrvRequest& req) {
   const int64_t accID = SrvCheckIdentity(store, req);
   const int64_t bookID = req.Identity.I("B"), affID = req.Identity.I("A");
   ISuperObject user = FindUser(store, accID, Text(req.Data, "N", "用户账号", cMaxName));
-  CheckPassword(accID, user, Text(req.Data, "P", "密码", cMaxPass));
+  CheckPassword(accID, user, Text(req.Data, "P", "密码", cMaxPass), req.Source);
   CheckUserRights(user, bookID, affID);
   const std::string userID = user.S("us_CNID");
   store.WriteSoon([&store, accID, userID] { TouchLogin(store, accID, userID); });
@@ -224,25 +240,56 @@ std::string CheckedPhone(const ISuperObject& data) {
   return phone;
 }
 
+// Writes a line to the console unless that would wait: a console that nobody
+// reads (a full pipe) drops the line. Lines are not cut: one that does not
+// fit is dropped whole.
+void SrvConsoleLine(const std::string& text) {
+  static std::mutex lock;
+  const std::string line = text + '\n';
+  std::lock_guard<std::mutex> g(lock);  // only ever held for a look and one write that does not wait
+  pollfd p{STDOUT_FILENO, POLLOUT, 0};
+  if (::poll(&p, 1, 0) != 1 || !(p.revents & POLLOUT)) return;
+  const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags < 0) return;
+  // The console's own blocking mode is kept for everyone else sharing it;
+  // a pipe takes a line under its atomic size whole or not at all.
+  if (line.size() <= PIPE_BUF || (flags & O_NONBLOCK)) {
+    const ssize_t n = ::write(STDOUT_FILENO, line.data(), line.size());
+    (void)n;
+  }
+}
+
 // "Sends" a code: the stand-in has no SMS gateway, so the message goes to the
-// outbox file of its data folder and to its console.
+// outbox file of its data folder (readable by the server's user only), the
+// record, and to its console, which must never hold a request up: the line
+// is written after the file, outside its lock, and dropped when the console
+// does not take it at once.
 void SendCode(TSrvStore& store, const std::string& phone, const char* purpose) {
   static std::mutex lock;
   const std::string code = Codes().Issue(purpose, phone, TSrvClock::now());
-  std::lock_guard<std::mutex> g(lock);
-  std::ofstream(std::filesystem::path(store.DataFolder()) / cSrvOutboxFile, std::ios::app)
-      << NowDateTimeText() << '\t' << phone << '\t' << purpose << '\t' << code << '\n';
-  std::cout << "hengsuan-server: 短信 " << phone << " " << purpose << " " << code << std::endl;
+  const std::string line = NowDateTimeText() + '\t' + phone + '\t' + purpose + '\t' + code + '\n';
+  {
+    std::lock_guard<std::mutex> g(lock);
+    const std::string file = (std::filesystem::path(store.DataFolder()) / cSrvOutboxFile).string();
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("短信验证码发送失败，请稍后再试！");
+    ::fchmod(fd, 0600);
+    const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ::close(fd);
+    if (!written) throw std::runtime_error("短信验证码发送失败，请稍后再试！");
+  }
+  SrvConsoleLine("hengsuan-server: 短信 " + phone + " " + purpose + " " + code);
 }
 
 // Uses up the code the request carries for its number and purpose.
 void UseCode(const TSrvRequest& req, const std::string& phone, const char* purpose) {
-  Codes().Use(purpose, phone, StrTrim(Text(req.Data, "VC", "验证码", cMaxCode)), TSrvClock::now());
+  Codes().Use(purpose, phone, StrTrim(Text(req.Data, "VC", "验证码", cMaxCode)), req.Source, TSrvClock::now());
 }
 
 ISuperObject VerCodeReg(TSrvStore& store, const TSrvRequest& req) {
   const std::string phone = CheckedPhone(req.Data);
   if (StrTrim(Text(req.Data, "C", "公司名称", cMaxCoName)).empty()) Refuse("请输入公司名称！");
+  Codes().Allow(req.Source, TSrvClock::now());
   if (AccountByPhone(store, phone)) Refuse("该手机号码已注册，请直接登录或找回密码！");
   SendCode(store, phone, cSrvCodeReg);
   return SrvOk();
@@ -250,21 +297,25 @@ ISuperObject VerCodeReg(TSrvStore& store, const TSrvRequest& req) {
 
 ISuperObject VerCodePass(TSrvStore& store, const TSrvRequest& req) {
   const std::string phone = CheckedPhone(req.Data);
+  Codes().Allow(req.Source, TSrvClock::now());
   if (!AccountByPhone(store, phone)) Refuse("该手机号码未注册！");
   SendCode(store, phone, cSrvCodePass);
   return SrvOk();
 }
 
+// A reset answers a number that is not signed up as it answers a signed-up
+// one without a current code: the code is looked at first.
 ISuperObject ResetPass(TSrvStore& store, const TSrvRequest& req) {
   const std::string phone = CheckedPhone(req.Data);
-  ISuperObject acc = AccountByPhone(store, phone);
-  if (!acc) Refuse("该手机号码未注册！");
   const std::string pass = StrTrim(Text(req.Data, "P", "新登录密码", cMaxPass));
   if (pass.empty()) Refuse("请输入新登录密码！");
+  ISuperObject acc = AccountByPhone(store, phone);
+  UseCode(req, phone, cSrvCodePass);
+  if (!acc) Refuse(TSrvCodeBook::cMsgWrong);  // never reached: no code goes to such a number
   const int64_t accID = acc.I("acc_ID");
   ISuperObject main = store.Row("v_usera", "us_IsMain = 1 AND UserCode = " + std::to_string(accID));
   if (!main) Refuse("找不到该企业账户的主账号！");
-  UseCode(req, phone, cSrvCodePass);
+
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
   const int64_t ct = store.NextCounter(accID, now);
@@ -272,6 +323,9 @@ ISuperObject ResetPass(TSrvStore& store, const TSrvRequest& req) {
                          ", UpdateCt = " + std::to_string(ct) + ", UpdateDate = " + SrvText(now) +
                          " WHERE au_CNID = " + Id(main.S("us_CNID")));
   write.Commit();
+  // The owner proved who they are: earlier wrong passwords slow them no more.
+  for (TPassWay way : {TPassWay::Typed, TPassWay::Identity})
+    PassGuard().Clear(GuardKey(way, accID, main.S("us_CNID")));
   ISuperObject v = SrvOk();
   v.SetB("ResultNotUpdate", true);
   return v;
@@ -333,7 +387,7 @@ int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& req) {
   if (!user) Refuse(cMsg);
   const std::string loginPass = user.S("au_LoginPass");
   const bool ok = loginPass.empty() ? req.Identity.S("I") == user.S("au_InitPass") : req.Identity.S("P") == loginPass;
-  GuardedCheck(TPassWay::Identity, accID, userID, ok, cMsg);
+  GuardedCheck(TPassWay::Identity, accID, userID, req.Source, ok, cMsg);
   return accID;
 }
 
@@ -562,10 +616,11 @@ void SrvSeedDemo(TSrvStore& store) {
 }
 
 void RegisterSrvLogonRoutes(TSrvRoutes& routes) {
-  routes.Add("LogonDBSave", "Logon", Logon);
-  routes.Add("LogonDBSave", "VerCodeReg", VerCodeReg);
-  routes.Add("LogonDBSave", "VerCodePass", VerCodePass);
-  routes.Add("LogonDBSave", "ResetPass", ResetPass);
-  routes.Add("LogonDBSave", "SwitchUser", SwitchUser);
-  routes.Add("RegDBSave", "RegUser", RegUser);
+  // a few hundred bytes each: their "Data" may unpack to no more than a small cap
+  routes.Add("LogonDBSave", "Logon", Logon, cSrvSmallData);
+  routes.Add("LogonDBSave", "VerCodeReg", VerCodeReg, cSrvSmallData);
+  routes.Add("LogonDBSave", "VerCodePass", VerCodePass, cSrvSmallData);
+  routes.Add("LogonDBSave", "ResetPass", ResetPass, cSrvSmallData);
+  routes.Add("LogonDBSave", "SwitchUser", SwitchUser, cSrvSmallData);
+  routes.Add("RegDBSave", "RegUser", RegUser, cSrvSmallData);
 }

@@ -18,8 +18,18 @@
 // A port in use is not shared: the server says so on standard error
 // ("端口 127.0.0.1:<port> 已被占用，服务未启动") and ends with status 1
 // before it touches the data folder.
+//
+// SIGTERM or SIGINT at any moment ends the server: before it listens it does
+// not start to, and once it listens it stops.
 
+#include <malloc.h>
+#include <pthread.h>
+#include <sys/resource.h>
+
+#include <chrono>
 #include <csignal>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,11 +46,53 @@
 
 namespace {
 
-TSrvHttp* gServer = nullptr;
+// The stop signals, waited for by a thread of their own (they are blocked in
+// every other), which stops the server whenever it listens, or keeps it from
+// starting to.
+class TStopSignals {
+ public:
+  TStopSignals() {
+    sigemptyset(&FSet);
+    sigaddset(&FSet, SIGTERM);
+    sigaddset(&FSet, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &FSet, nullptr);  // before any other thread starts
+    std::thread([this] { Wait(); }).detach();
+  }
+  // Serves the server until it stops; false when a stop came first.
+  bool Serve(TSrvHttp& server) {
+    {
+      std::lock_guard<std::mutex> g(FLock);
+      if (FStop) return false;
+      FServer = &server;
+    }
+    server.listen_after_bind();
+    std::lock_guard<std::mutex> g(FLock);
+    FServer = nullptr;
+    return true;
+  }
 
-void OnSignal(int) {
-  if (gServer) gServer->stop();
-}
+ private:
+  void Wait() {
+    int sig = 0;
+    while (sigwait(&FSet, &sig) != 0) {
+    }
+    // Until the server listens the library's stop does nothing: it is asked
+    // again until the listener has ended.
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> g(FLock);
+        FStop = true;
+        if (FServer && FServer->is_running()) FServer->stop();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+  sigset_t FSet;
+  std::mutex FLock;
+  TSrvHttp* FServer = nullptr;
+  bool FStop = false;
+};
 
 int Usage() {
   std::cerr << "usage: hengsuan-server [--port N] [--data FOLDER] [--files FOLDER] [--shipped FILE] "
@@ -51,6 +103,11 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // never destroyed: its thread may still look at it while the process ends
+  static TStopSignals& stops = *new TStopSignals;
+  // Few malloc arenas for many request threads, so that freed memory can go
+  // back to the system.
+  mallopt(M_ARENA_MAX, 2);
   int port = cDefaultServerPort;
   std::string data = TSQLiteDB::ProgramFolder() + "server-data";
   std::string files;
@@ -81,6 +138,13 @@ int main(int argc, char** argv) {
   // A console that went away (a closed pipe) must not end the server when it
   // prints a code.
   std::signal(SIGPIPE, SIG_IGN);
+  // The largest count of open files allowed: every connection read side by
+  // side holds one.
+  rlimit open{};
+  if (getrlimit(RLIMIT_NOFILE, &open) == 0 && open.rlim_cur < open.rlim_max) {
+    open.rlim_cur = open.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &open);
+  }
 
   try {
     // The port first: a second server on a port in use stops before it
@@ -102,12 +166,8 @@ int main(int argc, char** argv) {
     RegisterSrvRoutes(routes);
     server.Serve(routes, files, templates);
 
-    gServer = &server;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     std::cout << "hengsuan-server listening on " << host << ":" << bound << std::endl;
-    server.listen_after_bind();
-    gServer = nullptr;
+    stops.Serve(server);
   } catch (const std::exception& e) {
     std::cerr << "hengsuan-server: " << e.what() << "\n";
     return 1;

@@ -8,6 +8,7 @@
 
 #include "core/uEncrypt.h"
 #include "core/uSQLMerge.h"
+#include "uSrvBudget.h"
 #include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
 #include "uSrvCompany.h"
@@ -24,7 +25,7 @@ namespace {
 
 // A form value as Base64 text: a '+' that reached us unencoded was turned
 // into a blank by the form decoding, and Base64 has no blanks.
-std::string Unpack(std::string value, std::size_t maxSize, const char* tooLarge) {
+std::string Unpack(std::string value, std::size_t maxSize, const std::string& tooLarge) {
   for (char& c : value)
     if (c == ' ') c = '+';
   std::string text;
@@ -35,6 +36,48 @@ std::string Unpack(std::string value, std::size_t maxSize, const char* tooLarge)
     case TUnzip::NotPacked: break;
   }
   throw std::runtime_error(cMsgSrvBadForm);
+}
+
+// "Data": unpacked within the route's cap and parsed within the bounds of
+// its values and nesting, both taken from the ticket's budget first. A zlib
+// stream grows at most about a thousandfold, which bounds what a small field
+// may take before it is unpacked.
+ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket) {
+  const std::size_t bound = std::min(cap, value.size() * 800 + 4096);
+  std::size_t limit = bound;
+  if (ticket && !(limit = ticket->TakeUpTo(bound, std::min(bound, cSrvSmallTake))))
+    throw std::runtime_error(cMsgSrvBusy);
+  std::string text = Unpack(std::move(value), limit,
+                            limit < bound ? std::string(cMsgSrvBusy) : SrvDataTooLargeMess(cap));
+  if (ticket) ticket->Give(limit - text.size());
+
+  ISuperObject::TParseOptions bounds;
+  bounds.MaxDepth = cSrvMaxDepth;
+  bounds.MaxValues = std::min(cSrvMaxItems, text.size() / cSrvTextPerValue + 4096);
+  bool busy = false;
+  if (ticket) {
+    const std::size_t want = bounds.MaxValues * cSrvValueCost;
+    const std::size_t took = ticket->TakeUpTo(want, std::min(want, cSrvSmallTake));
+    if (!took) throw std::runtime_error(cMsgSrvBusy);
+    busy = took < want;
+    bounds.MaxValues = took / cSrvValueCost;
+  }
+  bounds.MaxContainers = bounds.MaxValues / 2;
+  // Commas separate values: a text with more of them than values allowed is
+  // refused without being parsed.
+  ISuperObject::TParseError error = ISuperObject::TParseError::TooMany;
+  ISuperObject data;
+  if (static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) < bounds.MaxValues)
+    data = ISuperObject::Parse(text, bounds, &error);
+  if (ticket) ticket->Give(text.size());
+  switch (error) {
+    case ISuperObject::TParseError::None: break;
+    case ISuperObject::TParseError::TooDeep: throw std::runtime_error(cMsgSrvTooDeep);
+    case ISuperObject::TParseError::TooMany: throw std::runtime_error(busy ? cMsgSrvBusy : cMsgSrvTooManyItems);
+    case ISuperObject::TParseError::Syntax: throw std::runtime_error(cMsgSrvBadForm);
+  }
+  if (!data.IsObject()) throw std::runtime_error(cMsgSrvBadForm);
+  return data;
 }
 
 std::string UnpackScrambled(const std::string& value) {
@@ -68,15 +111,19 @@ ISuperObject SrvOk() {
   return v;
 }
 
-TSrvRequest SrvDecodeForm(const std::string& body) {
+TSrvRequest SrvDecodeForm(std::string body, const TSrvDataCap& maxData, TSrvTicket* ticket) {
   if (body.size() > cSrvMaxBody) throw std::runtime_error(cMsgSrvBodyTooLarge);
   httplib::Params params;
   httplib::detail::parse_query_text(body, params);
+  std::string().swap(body);
   for (const char* name : {"Key", "Path", "Fun", "Data"})
     if (params.count(name) > 1) throw std::runtime_error(cMsgSrvBadForm);
   TSrvRequest r;
   bool hasPath = false, hasFun = false;
-  for (const auto& [name, value] : params) {
+  // "Data" last: its cap is the route's
+  auto data = params.end();
+  for (auto it = params.begin(); it != params.end(); ++it) {
+    const auto& [name, value] = *it;
     if (name == "Key") {
       r.Key = UnpackScrambled(value);
     } else if (name == "Path") {
@@ -86,14 +133,15 @@ TSrvRequest SrvDecodeForm(const std::string& body) {
       r.Fun = UnpackScrambled(value);
       hasFun = true;
     } else if (name == "Data") {
-      const std::string text = Unpack(value, cSrvMaxData, cMsgSrvDataTooLarge);
-      if (static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) > cSrvMaxItems)
-        throw std::runtime_error(cMsgSrvTooManyItems);
-      r.Data = ISuperObject::Parse(text);
-      if (!r.Data.IsObject()) throw std::runtime_error(cMsgSrvBadForm);
+      data = it;
     }
   }
   if (!hasPath || !hasFun) throw std::runtime_error(cMsgSrvBadForm);
+  if (data != params.end()) {
+    std::string value = std::move(data->second);
+    params.clear();
+    r.Data = UnpackData(std::move(value), maxData ? maxData(r.Path, r.Fun) : cSrvMaxData, ticket);
+  }
   if (!r.Data) r.Data = ISuperObject::Object();
   if (!r.Key.empty()) {
     ISuperObject id = ISuperObject::Parse(r.Key);
@@ -102,15 +150,20 @@ TSrvRequest SrvDecodeForm(const std::string& body) {
   return r;
 }
 
-void TSrvRoutes::Add(const std::string& path, const std::string& fun, TSrvHandler handler) {
-  FHandlers[RouteName(path, fun)] = std::move(handler);
+void TSrvRoutes::Add(const std::string& path, const std::string& fun, TSrvHandler handler, std::size_t maxData) {
+  FHandlers[RouteName(path, fun)] = {std::move(handler), maxData};
+}
+
+std::size_t TSrvRoutes::MaxData(const std::string& path, const std::string& fun) const {
+  auto it = FHandlers.find(RouteName(path, fun));
+  return it == FHandlers.end() ? cSrvSmallData : it->second.MaxData;
 }
 
 bool TSrvRoutes::Has(const std::string& path, const std::string& fun) const {
   return FHandlers.count(RouteName(path, fun)) > 0;
 }
 
-std::string TSrvRoutes::Handle(const TSrvRequest& request) {
+std::string TSrvRoutes::Handle(const TSrvRequest& request, std::chrono::steady_clock::duration* pauseOut) {
   auto it = FHandlers.find(RouteName(request.Path, request.Fun));
   if (it == FHandlers.end())
     return TSqlMerge::RtnData(1, "", SrvRefusal("服务器不支持该请求：" + RouteName(request.Path, request.Fun)));
@@ -118,7 +171,7 @@ std::string TSrvRoutes::Handle(const TSrvRequest& request) {
   std::string envelope;
   try {
     TSrvReading reading(FStore);
-    ISuperObject val = it->second(FStore, request);
+    ISuperObject val = it->second.Handler(FStore, request);
     if (!val) val = SrvOk();
     return TSqlMerge::RtnData(1, "", val);
   } catch (const ESrvSlowRefusal& e) {
@@ -127,14 +180,22 @@ std::string TSrvRoutes::Handle(const TSrvRequest& request) {
   } catch (const std::exception& e) {
     envelope = TSqlMerge::RtnData(1, "", SrvRefusal(e.what()));
   }
-  std::this_thread::sleep_for(pause);
+  if (pauseOut)
+    *pauseOut = pause;
+  else
+    std::this_thread::sleep_for(pause);
   return envelope;
 }
 
-std::string TSrvRoutes::HandleBody(const std::string& body) {
+std::string TSrvRoutes::HandleBody(std::string body, const std::string& source, TSrvTicket* ticket,
+                                   std::chrono::steady_clock::duration* pause) {
   std::string envelope;
   try {
-    envelope = Handle(SrvDecodeForm(body));
+    TSrvRequest request = SrvDecodeForm(
+        std::move(body), [this](const std::string& path, const std::string& fun) { return MaxData(path, fun); },
+        ticket);
+    request.Source = source;
+    envelope = Handle(request, pause);
   } catch (const std::exception& e) {
     return SrvPackedRefusal(e.what());
   }

@@ -53,6 +53,19 @@ TEST(SuperObjectParse, LenientTextsAndFailures) {
       {".5", nullptr},
       {R"("\u12")", nullptr},
       {"1e999", nullptr},
+      // the standard where it is not relaxed on purpose: no leading zeros,
+      // only the standard escapes, no raw control characters in a text
+      {"[012]", nullptr},
+      {"-01", nullptr},
+      {"00012.5", nullptr},
+      {"{\"a\":00}", nullptr},
+      {R"("\a")", nullptr},
+      {R"("\x41")", nullptr},
+      {R"('\0')", nullptr},
+      {"\"tab\there\"", nullptr},
+      {"\"line\nbreak\"", nullptr},
+      {"{'a':'\x01'}", nullptr},
+      {"\"nul\0\"", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -85,7 +98,9 @@ TEST(SuperObjectParse, NumberKinds) {
       {"-0.5", stCurrency, "-0.5", -0.5},
       {"0.0001", stCurrency, "0.0001", 0.0001},
       {"-12.3456", stCurrency, "-12.3456", -12.3456},
-      {"00012.5", stCurrency, "12.5", 12.5},
+      {"0.5", stCurrency, "0.5", 0.5},
+      {"0", stInt, "0", 0},
+      {"0e2", stDouble, "0", 0},
       {"99999999999999.9999", stCurrency, "99999999999999.9999", 99999999999999.9999},
       {"123456789012345.5", stDouble, "123456789012345.5", 123456789012345.5},
       {"1.23456", stDouble, "1.23456", 1.23456},
@@ -124,7 +139,6 @@ TEST(SuperObjectPrint, AnyUtf8TextRoundTrips) {
       std::string("控制\x01\x1f字符\x7f") + std::string(1, '\0') + "尾",
       "表情😀👍🏽 and 中文（全角！，？）〖〗～～",
       "--'; DROP TABLE x; --",
-      "\xff\xfe invalid bytes pass",
   };
   for (const auto& t : texts) {
     SCOPED_TRACE(t);
@@ -134,8 +148,85 @@ TEST(SuperObjectPrint, AnyUtf8TextRoundTrips) {
     ISuperObject back = ISuperObject::Parse(json);
     ASSERT_FALSE(back.IsNil()) << json;
     EXPECT_EQ(back.S("k"), t);
-    if (t.find('\xff') == std::string::npos) {  // strict parsers need valid UTF-8
-      EXPECT_EQ(nlohmann::json::parse(json).at("k").get<std::string>(), t);
+    EXPECT_EQ(nlohmann::json::parse(json).at("k").get<std::string>(), t);
+  }
+}
+
+// Bytes that are not UTF-8 never reach the output as they are: the printer
+// writes U+FFFD for each (so that its text is always JSON a strict reader
+// takes), and the reader does the same with such bytes in a text or a name.
+TEST(SuperObjectPrint, BytesThatAreNotUtf8BecomeTheReplacementCharacter) {
+  const std::string r = "\xEF\xBF\xBD";
+  const struct {
+    const char* what;
+    std::string text, repaired;
+  } cases[] = {
+      {"two stray bytes", "\xff\xfe ok", r + r + " ok"},
+      {"Latin-1", "caf\xe9", "caf" + r},
+      {"a cut sequence before ASCII", "\xe4\xb8x", r + r + "x"},
+      {"a cut sequence at the end", "\xe4\xb8", r + r},
+      {"an overlong slash", "\xc0\xaf", r + r},
+      {"an encoded surrogate", "\xed\xa0\x80", r + r + r},
+      {"valid text beside", "中\x80文", "中" + r + "文"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ISuperObject row = ISuperObject::Object();
+    row.SetS(c.text, c.text);
+    const std::string json = row.AsJSon();
+    EXPECT_EQ(json, "{\"" + c.repaired + "\":\"" + c.repaired + "\"}");
+    EXPECT_EQ(nlohmann::json::parse(json).at(c.repaired).get<std::string>(), c.repaired);
+    // read back from raw bytes: quoted, single-quoted and as a bare name
+    for (const std::string& text : {"{\"" + c.text + "\":\"" + c.text + "\"}", "{'" + c.text + "':'" + c.text + "'}"}) {
+      ISuperObject back = ISuperObject::Parse(text);
+      ASSERT_FALSE(back.IsNil());
+      EXPECT_EQ(back.S(c.repaired), c.repaired);
+    }
+  }
+  ISuperObject bare = ISuperObject::Parse("{名\xff:1}");
+  ASSERT_FALSE(bare.IsNil());
+  EXPECT_EQ(bare.NameAt(0), "名" + r);
+}
+
+// The bounds of a parse for texts from outside: depth, values and
+// containers, each failing with its own reason; a text within them parses
+// as without bounds.
+TEST(SuperObjectParse, OptionsBoundDepthValuesAndContainers) {
+  using TErr = ISuperObject::TParseError;
+  auto opts = [](int depth, size_t values, size_t containers) {
+    ISuperObject::TParseOptions o;
+    o.MaxDepth = depth;
+    o.MaxValues = values;
+    o.MaxContainers = containers;
+    return o;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    ISuperObject::TParseOptions options;
+    TErr error;
+  } cases[] = {
+      {"within every bound", R"({"a":[1,2,{"b":null}]})", opts(3, 6, 3), TErr::None},
+      {"one level too deep", R"({"a":[1,2,{"b":null}]})", opts(2, 100, 100), TErr::TooDeep},
+      {"one value too many", R"({"a":[1,2,{"b":null}]})", opts(3, 5, 100), TErr::TooMany},
+      {"one container too many", R"({"a":[1,2,{"b":null}]})", opts(3, 100, 2), TErr::TooMany},
+      {"nested empty arrays without commas", std::string(1 << 20, '[') + std::string(1 << 20, ']'),
+       opts(64, 1000000, 1000), TErr::TooDeep},
+      {"many empty arrays side by side", "[" + [] {
+         std::string s = "[]";
+         for (int i = 0; i < 5000; ++i) s += ",[]";
+         return s;
+       }() + "]", opts(64, 100000, 1000), TErr::TooMany},
+      {"bad text", "[1,,2]", opts(64, 100, 100), TErr::Syntax},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TErr error = TErr::Syntax;
+    ISuperObject v = ISuperObject::Parse(c.text, c.options, &error);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(v.IsNil(), c.error != TErr::None);
+    if (c.error == TErr::None) {
+      EXPECT_EQ(v.AsJSon(), ISuperObject::Parse(c.text).AsJSon());
     }
   }
 }

@@ -5,6 +5,7 @@
 // built by hand, a raw connection, bodies and fields past the caps).
 
 #include <httplib.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,7 +18,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -40,11 +43,12 @@ class TSrvProcess {
   static std::string Binary() { return TestProgramDir() + "/hengsuan-server"; }
 
   // Starts the server (on the given port, 0: a free one) and waits for its
-  // "listening" line.
-  void Start(int port = 0) {
+  // "listening" line. With fullConsole its console is left unread from then
+  // on, and full: a pipe that takes nothing more.
+  void Start(int port = 0, bool fullConsole = false) {
     Stop();
     int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     const std::string bin = Binary(), portText = std::to_string(port), shipped = BuiltDBFile();
     FPid = fork();
     if (FPid == 0) {
@@ -55,12 +59,22 @@ class TSrvProcess {
             shipped.c_str(), (char*)nullptr);
       _exit(127);
     }
+    // the line alone is read, a byte at a time, so that nothing behind it
+    // is taken from the pipe
+    std::string text;
+    for (char c = 0; c != '\n' && ::read(fds[0], &c, 1) == 1;) text += c;
+    const bool got = !text.empty() && text.back() == '\n';
+    if (fullConsole && got) {
+      // an empty pipe filled to its size: the write does not wait
+      const int size = fcntl(fds[1], F_GETPIPE_SZ);
+      const std::string fill(size > 0 ? size : 65536, '.');
+      if (::write(fds[1], fill.data(), fill.size()) != static_cast<ssize_t>(fill.size()))
+        throw std::runtime_error("console not filled");
+      FConsole = fds[0];
+    } else {
+      close(fds[0]);
+    }
     close(fds[1]);
-    FILE* out = fdopen(fds[0], "r");
-    char line[256] = {0};
-    const bool got = fgets(line, sizeof line, out) != nullptr;
-    fclose(out);
-    const std::string text = got ? line : "";
     const size_t colon = text.rfind(':');
     if (!got || colon == std::string::npos) {
       Stop();
@@ -72,6 +86,8 @@ class TSrvProcess {
   // Stops the server (a stand-in that the client is pointed at also turns the
   // client away from it).
   virtual void Stop() {
+    if (FConsole >= 0) close(FConsole);
+    FConsole = -1;
     if (FPid <= 0) return;
     kill(FPid, SIGTERM);
     kill(FPid, SIGCONT);  // a paused server must wake up to end
@@ -83,6 +99,21 @@ class TSrvProcess {
       waitpid(FPid, &status, 0);
     }
     FPid = -1;
+  }
+
+  // Sends SIGTERM and waits up to hang for the server to end by itself;
+  // whether it did, with exit status 0 (else Stop ends it by force).
+  bool Terminate(std::chrono::seconds hang) {
+    if (FPid <= 0) return false;
+    kill(FPid, SIGTERM);
+    const auto until = std::chrono::steady_clock::now() + hang;
+    int status = 0;
+    while (waitpid(FPid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() >= until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    FPid = -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
   // Freezes the server: connections still complete in the kernel's backlog,
@@ -104,6 +135,7 @@ class TSrvProcess {
   std::string FData;
   pid_t FPid = -1;
   int FPort = 0;
+  int FConsole = -1;  // the unread console's end kept open
 };
 
 // The last code the server "sent" to a number for a purpose (its outbox
@@ -125,6 +157,14 @@ inline long PeakKb(pid_t pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(f, line);)
     if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// The resident memory of a process now (VmRSS), in kB; -1 when unknown.
+inline long RssKb(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(f, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
   return -1;
 }
 
@@ -237,20 +277,26 @@ inline size_t SrvSendChunked(TRawConn& conn, size_t most) {
   return sent;
 }
 
-// The "Data" of requests that unpack to far more than they weigh: a packed
-// field that inflates past the cap, and one whose values would cost far more
-// parsed than their text; each with the refusal it gets.
+// The "Data" of requests that unpack to far more than they weigh, each sent
+// to a route and with the refusal it gets: a packed field that inflates past
+// the cap of the synchronisation or of a logon, one whose values would cost
+// far more parsed than their text, and one of arrays nested without end.
 struct TSrvBomb {
   const char* What;
+  const char* Fun;  // of "DataServerSync", or "Logon" of "LogonDBSave"
   std::string Data;
-  const char* Mess;
+  std::string Mess;
 };
+inline std::string SrvNestingBomb(size_t bytes) { return std::string(bytes / 2, '[') + std::string(bytes / 2, ']'); }
 inline std::vector<TSrvBomb> SrvBombs() {
   std::string values = "{\"Data\":{\"c_customer\":[";
   for (int i = 0; i < 5000000; ++i) values += "0,";
   values += "0]}}";
-  return {{"200 MiB of blanks", std::string(200 << 20, ' ') + "{}", cMsgSrvDataTooLarge},
-          {"five million values", std::move(values), cMsgSrvTooManyItems}};
+  return {{"200 MiB of blanks", "DataSync", std::string(200 << 20, ' ') + "{}", cMsgSrvDataTooLarge},
+          {"a logon of a megabyte", "Logon", std::string(1 << 20, ' ') + "{}", SrvDataTooLargeMess(cSrvSmallData)},
+          {"five million values", "DataSync", std::move(values), cMsgSrvTooManyItems},
+          {"63 MB of nested arrays", "DataSync", SrvNestingBomb(63 << 20), cMsgSrvTooDeep},
+          {"nested arrays at a logon", "Logon", SrvNestingBomb(60000), cMsgSrvTooDeep}};
 }
 
 // The synchronisation data of `n` new partners, as one upload carries them.
@@ -287,6 +333,12 @@ inline std::string SrvForm(const std::string& path, const std::string& fun, cons
                            const std::string& key = "") {
   return "Key=" + FormValue(ZipBase64(EncryptStr(key))) + "&Path=" + FormValue(ZipBase64(EncryptStr(path))) +
          "&Fun=" + FormValue(ZipBase64(EncryptStr(fun))) + "&Data=" + FormValue(ZipBase64(dataJson));
+}
+
+// The form of a bomb.
+inline std::string SrvBombForm(const TSrvBomb& b) {
+  return std::string(b.Fun) == "Logon" ? SrvForm("LogonDBSave", "Logon", b.Data)
+                                       : SrvForm("DataServerSync", b.Fun, b.Data);
 }
 
 // Posts a form body; the unpacked envelope text ("" when there is no answer).
@@ -334,3 +386,68 @@ inline ISuperObject SrvLogonRequest(const std::string& account, const std::strin
   r.SetI("VarNum", 126);
   return r;
 }
+
+// The largest resident memory of a process seen while it is watched (its
+// resident memory looked at every few milliseconds from a thread), in kB.
+class TRssWatch {
+ public:
+  explicit TRssWatch(pid_t pid) : FThread([this, pid] {
+    while (!FDone) {
+      const long kb = RssKb(pid);
+      if (kb > FPeak) FPeak = kb;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }) {}
+  ~TRssWatch() { Stop(); }
+  long Stop() {
+    FDone = true;
+    if (FThread.joinable()) FThread.join();
+    return FPeak;
+  }
+
+ private:
+  std::atomic<bool> FDone{false};
+  std::atomic<long> FPeak{0};
+  std::thread FThread;
+};
+
+// A mix of hostile requests sent at once: bodies of the largest size, and
+// packed "Data" that inflates just under the cap to blanks, to values past
+// their bound and to nested arrays. Built once; Run sends n of them, each
+// from a thread of its own, and answers their refusals.
+class TSrvHostileMix {
+ public:
+  TSrvHostileMix() : FLargest(cSrvMaxBody, 'a') {
+    std::string values = "{\"Data\":{\"c_customer\":[";
+    for (int i = 0; i < 14000000; ++i) values += "0,";
+    values += "0]}}";
+    FForms = {SrvForm("DataServerSync", "DataSync", std::string(60 << 20, ' ') + "{}"),
+              SrvForm("DataServerSync", "DataSync", values),
+              SrvForm("DataServerSync", "DataSync", SrvNestingBomb(63 << 20))};
+  }
+
+  std::vector<std::string> Run(const TSrvProcess& srv, int n) const {
+    std::mutex lock;
+    std::vector<std::string> refusals;
+    std::vector<std::thread> hostile;
+    for (int i = 0; i < n; ++i)
+      hostile.emplace_back([&, i] {
+        std::string mess;
+        if (i % 4 == 0) {
+          TRawConn c(srv.Port());
+          if (c.Send(SrvRequestHead("Content-Length: " + std::to_string(FLargest.size())))) c.Send(FLargest);
+          mess = SrvAnswerMess(c.ReadAll());
+        } else {
+          mess = ISuperObject::Parse(SrvPostBody(srv, FForms[i % 4 - 1])).O("val").S("ResultMess");
+        }
+        std::lock_guard<std::mutex> g(lock);
+        refusals.push_back(mess);
+      });
+    for (std::thread& t : hostile) t.join();
+    return refusals;
+  }
+
+ private:
+  std::string FLargest;
+  std::vector<std::string> FForms;
+};

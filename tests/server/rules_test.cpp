@@ -1,7 +1,8 @@
 // The rules the stand-in server relies on, checked without the server:
 // - its guards against guessing, driven by a clock of the test: the
 //   text-message codes (one number, one purpose, one use, a few minutes, a
-//   few tries) and the pause and lock-out after wrong passwords;
+//   few tries; limits per number, per source and overall) and the growing
+//   pauses after wrong passwords;
 // - the data layer's refusals: a text holding a NUL never reaches the engine
 //   (which would end the statement at the NUL and answer in its own words),
 //   and a server's write takes no empty key, not even in the stock detail
@@ -38,7 +39,7 @@ const TSrvClock::time_point T0 = TSrvClock::time_point{} + 1000h;
 
 TEST(SrvCodeBook, ACodeServesOnceForItsNumberAndPurposeWithinItsLife) {
   constexpr const char* wrong = "验证码不正确！";
-  constexpr const char* none = "请先获取短信验证码！";
+  constexpr const char* none = "验证码不正确！";  // no code, or one used up: told as a wrong one
   const struct {
     const char* what;
     const char* purpose;
@@ -60,60 +61,96 @@ TEST(SrvCodeBook, ACodeServesOnceForItsNumberAndPurposeWithinItsLife) {
     const std::string code = book.Issue("sign-up", "13800000001", T0);
     ASSERT_EQ(code.size(), 6u);
     const std::string typed = c.typeTheCode ? code : "000000";
-    EXPECT_EQ(Refusal([&] { book.Use(c.purpose, c.phone, typed, T0 + c.after); }), c.mess);
+    EXPECT_EQ(Refusal([&] { book.Use(c.purpose, c.phone, typed, "src", T0 + c.after); }), c.mess);
     if (!*c.mess) {
-      EXPECT_EQ(Refusal([&] { book.Use("sign-up", "13800000001", code, T0 + c.after); }), none) << "used up";
+      EXPECT_EQ(Refusal([&] { book.Use("sign-up", "13800000001", code, "src", T0 + c.after); }), none) << "used up";
     }
   }
   TSrvCodeBook book;
-  EXPECT_EQ(Refusal([&] { book.Use("sign-up", "13800000001", "", T0); }), "请输入短信验证码！");
+  EXPECT_EQ(Refusal([&] { book.Use("sign-up", "13800000001", "", "src", T0); }), "请输入短信验证码！");
 }
 
-TEST(SrvCodeBook, WrongTriesVoidTheCodeAndANewOneComesOnlyAfterTheGap) {
+// A stranger who spends the tries of a code does not keep the number's owner
+// from a fresh one: a new code may come at once, with new tries, up to a
+// number of codes a day per number.
+TEST(SrvCodeBook, WrongTriesVoidTheCodeAndTheOwnerGetsAFreshOneAtOnce) {
   TSrvCodeBook book;
   const std::string code = book.Issue("reset", "13800000003", T0);
   for (int i = 1; i < TSrvCodeBook::cTries; ++i)
-    EXPECT_EQ(Refusal([&] { book.Use("reset", "13800000003", "000000", T0 + 1s); }), "验证码不正确！") << i;
-  EXPECT_EQ(Refusal([&] { book.Use("reset", "13800000003", "000000", T0 + 2s); }), "验证码错误次数过多，请重新获取！");
-  EXPECT_EQ(Refusal([&] { book.Use("reset", "13800000003", code, T0 + 3s); }), "请先获取短信验证码！")
+    EXPECT_EQ(Refusal([&] { book.Use("reset", "13800000003", "000000", "stranger", T0 + 1s); }), "验证码不正确！")
+        << i;
+  EXPECT_EQ(Refusal([&] { book.Use("reset", "13800000003", "000000", "stranger", T0 + 2s); }),
+            "验证码错误次数过多，请重新获取！");
+  EXPECT_EQ(Refusal([&] { book.Use("reset", "13800000003", code, "owner", T0 + 3s); }), TSrvCodeBook::cMsgWrong)
       << "the right code after the last try";
 
-  EXPECT_EQ(Refusal([&] { book.Issue("reset", "13800000003", T0 + TSrvCodeBook::cResendGap - 1s); }),
-            "验证码发送过于频繁，请稍后再试！");
-  EXPECT_EQ(Refusal([&] { book.Issue("sign-up", "13800000003", T0 + 1s); }), "") << "another purpose has its own";
   std::string next;
-  ASSERT_EQ(Refusal([&] { next = book.Issue("reset", "13800000003", T0 + TSrvCodeBook::cResendGap); }), "");
-  EXPECT_EQ(Refusal([&] { book.Use("reset", "13800000003", next, T0 + TSrvCodeBook::cResendGap + 1s); }), "")
+  ASSERT_EQ(Refusal([&] { next = book.Issue("reset", "13800000003", T0 + 3s); }), "") << "no gap after a voided code";
+  EXPECT_EQ(Refusal([&] { book.Use("reset", "13800000003", next, "owner", T0 + 4s); }), "")
       << "a new code comes with new tries";
+
+  // The daily cap of a number (both purposes together); another number is
+  // not touched, and a day later the number gets codes again.
+  TSrvCodeBook daily;
+  for (int i = 0; i < TSrvCodeBook::cPerNumberDaily; ++i)
+    ASSERT_EQ(Refusal([&] { daily.Issue(i % 2 ? "reset" : "sign-up", "13800000004", T0 + std::chrono::minutes(i)); }),
+              "")
+        << i;
+  EXPECT_EQ(Refusal([&] { daily.Issue("reset", "13800000004", T0 + 1h); }), TSrvCodeBook::cMsgDailyCap);
+  EXPECT_EQ(Refusal([&] { daily.Issue("reset", "13800000005", T0 + 1h); }), "");
+  EXPECT_EQ(Refusal([&] { daily.Issue("reset", "13800000004", T0 + TSrvCodeBook::cDay + 1h); }), "");
 }
 
-TEST(SrvPassGuard, FailuresPauseThenLockAndTheLockEnds) {
+// Codes are limited per source and overall, and a source typing wrong codes
+// (for any numbers, signed up or not) is refused for a while; other sources
+// are not.
+TEST(SrvCodeBook, CodesAreLimitedPerSourceAndOverallAndWrongTriesPerSource) {
+  TSrvCodeBook book;
+  for (int i = 0; i < TSrvCodeBook::cPerSource; ++i) ASSERT_EQ(Refusal([&] { book.Allow("a", T0); }), "") << i;
+  EXPECT_EQ(Refusal([&] { book.Allow("a", T0 + 1s); }), TSrvCodeBook::cMsgTooOften);
+  EXPECT_EQ(Refusal([&] { book.Allow("b", T0 + 1s); }), "") << "another source";
+  EXPECT_EQ(Refusal([&] { book.Allow("a", T0 + TSrvCodeBook::cSourceWindow + 1s); }), "") << "the window passed";
+
+  TSrvCodeBook all;
+  int allowed = 0;
+  for (int i = 0; i < 200; ++i)
+    if (Refusal([&] { all.Allow("source" + std::to_string(i), T0 + std::chrono::milliseconds(i)); }).empty())
+      ++allowed;
+  EXPECT_EQ(allowed, TSrvCodeBook::cOverallPerMinute) << "distinct sources, one minute";
+  EXPECT_EQ(Refusal([&] { all.Allow("late", T0 + 61s); }), "");
+
+  TSrvCodeBook tries;
+  for (int i = 0; i < TSrvCodeBook::cSourceWrongTries; ++i) {
+    const std::string phone = "139000000" + std::to_string(10 + i);
+    EXPECT_NE(Refusal([&] { tries.Use("reset", phone, "123456", "stranger", T0); }), "") << i;
+  }
+  const std::string owner = tries.Issue("reset", "13800000006", T0);
+  EXPECT_EQ(Refusal([&] { tries.Use("reset", "13800000006", owner, "stranger", T0 + 1s); }),
+            TSrvCodeBook::cMsgSourceWrong);
+  EXPECT_EQ(Refusal([&] { tries.Use("reset", "13800000006", owner, "owner", T0 + 1s); }), "");
+}
+
+TEST(SrvPassGuard, FailuresArePausedLongerAndLongerButNeverLockedOut) {
   TSrvPassGuard guard;
   const std::string key = "7:ABC";
-  // Each attempt fails; the pause each one earns, or the lock.
-  std::vector<std::string> seen;
-  for (int i = 0; i < TSrvPassGuard::cMaxFailures + 2; ++i) {
-    const TSrvClock::time_point now = T0 + std::chrono::seconds(i);
-    const std::string refused = Refusal([&] { guard.Begin(key, now); });
-    if (!refused.empty()) {
-      seen.push_back(refused == TSrvPassGuard::cMsgLocked ? "locked" : refused);
-      continue;
-    }
-    seen.push_back(guard.Failed(key, now) == TSrvClock::duration::zero() ? "at once" : "paused");
+  std::vector<TSrvClock::duration> pauses;
+  for (int i = 0; i < 10; ++i) {
+    guard.Begin(key, T0 + std::chrono::seconds(i));
+    pauses.push_back(guard.Failed(key, T0 + std::chrono::seconds(i)));
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"at once", "at once", "at once", "paused", "paused", "locked", "locked"}));
-  // Locked: the right password is not even checked.
-  EXPECT_EQ(Refusal([&] { guard.Begin(key, T0 + 10s + TSrvPassGuard::cLock - 20s); }), TSrvPassGuard::cMsgLocked);
-  // Other users are not touched.
-  EXPECT_EQ(Refusal([&] { guard.Begin("7:DEF", T0 + 10s); }), "");
-  guard.Passed("7:DEF");
-  // After the lock, a fresh count.
-  const TSrvClock::time_point later = T0 + 4s + TSrvPassGuard::cLock + 1s;
-  ASSERT_EQ(Refusal([&] { guard.Begin(key, later); }), "");
-  EXPECT_EQ(guard.Failed(key, later), TSrvClock::duration::zero());
+  const std::vector<TSrvClock::duration> expected = {0s, 0s, 0s, 2s, 4s, 8s, 16s, 30s, 30s, 30s};
+  EXPECT_EQ(pauses, expected);
+  // The right password is checked and passes however many came before, and
+  // starts the count anew; other keys were never touched.
+  guard.Begin(key, T0 + 20s);
+  guard.Passed(key);
+  guard.Begin(key, T0 + 21s);
+  EXPECT_EQ(guard.Failed(key, T0 + 21s), TSrvClock::duration::zero());
+  guard.Begin("7:DEF", T0 + 21s);
+  EXPECT_EQ(guard.Failed("7:DEF", T0 + 21s), TSrvClock::duration::zero());
 }
 
-TEST(SrvPassGuard, ARightPasswordOrTimeClearsTheCount) {
+TEST(SrvPassGuard, ARightPasswordAResetOrTimeClearsTheCount) {
   TSrvPassGuard guard;
   auto fail = [&](TSrvClock::time_point now) {
     guard.Begin("k", now);
@@ -126,32 +163,42 @@ TEST(SrvPassGuard, ARightPasswordOrTimeClearsTheCount) {
 
   for (int i = 1; i < TSrvPassGuard::cFreeFailures; ++i) fail(T0 + 2s);
   EXPECT_EQ(fail(T0 + 2s + TSrvPassGuard::cForget + 1s), TSrvClock::duration::zero()) << "old failures forgotten";
+
+  for (int i = 0; i < 6; ++i) fail(T0 + 1h);
+  guard.Clear("k");
+  EXPECT_EQ(fail(T0 + 1h), TSrvClock::duration::zero()) << "counted from zero after a reset";
+  // A right password that only leaves its attempt (a source's count) keeps
+  // the count.
+  for (int i = 0; i < 5; ++i) fail(T0 + 2h);
+  guard.Begin("k", T0 + 2h);
+  guard.Abandoned("k");
+  EXPECT_GT(fail(T0 + 2h), TSrvClock::duration::zero());
 }
 
-TEST(SrvPassGuard, ParallelGuessesGetNoMoreTriesThanSequentialOnes) {
+TEST(SrvPassGuard, ParallelGuessesWaitAsLongAsSequentialOnes) {
   TSrvPassGuard guard;
-  // Attempts begun together, before any of them failed.
-  int admitted = 0;
-  for (int i = 0; i < 20; ++i)
-    if (Refusal([&] { guard.Begin("k", T0); }).empty()) ++admitted;
-  EXPECT_EQ(admitted, TSrvPassGuard::cMaxFailures);
-  for (int i = 0; i < admitted; ++i) guard.Failed("k", T0);
-  EXPECT_EQ(Refusal([&] { guard.Begin("k", T0 + 1s); }), TSrvPassGuard::cMsgLocked);
+  // Attempts begun together, before any of them failed: each pause counts
+  // the ones under way.
+  for (int i = 0; i < 8; ++i) guard.Begin("k", T0);
+  std::vector<TSrvClock::duration> pauses;
+  for (int i = 0; i < 8; ++i) pauses.push_back(guard.Failed("k", T0));
+  TSrvClock::duration total{};
+  for (auto p : pauses) total += p;
+  EXPECT_GE(total, 2s + 4s + 8s + 16s + 30s) << "no less than eight wrong ones in a row";
 
-  // And from threads: the count stays exact.
+  // And from threads: every failure is counted.
   TSrvPassGuard shared;
   std::vector<std::thread> threads;
-  std::atomic<int> checked{0};
   for (int t = 0; t < 8; ++t)
     threads.emplace_back([&] {
       for (int i = 0; i < 100; ++i) {
-        if (!Refusal([&] { shared.Begin("k", T0); }).empty()) continue;
-        ++checked;
+        shared.Begin("k", T0);
         shared.Failed("k", T0);
       }
     });
   for (std::thread& t : threads) t.join();
-  EXPECT_EQ(checked.load(), TSrvPassGuard::cMaxFailures);
+  shared.Begin("k", T0);
+  EXPECT_EQ(shared.Failed("k", T0), TSrvPassGuard::cMaxPause);
 }
 
 int64_t Count(const std::string& sql) { return SQLiteDB->ExecQry(sql).At(0).I("n"); }

@@ -122,7 +122,7 @@ TEST_F(SrvSecurityTest, SignUpAndResetTakeOnlyTheCodeSentToTheirNumber) {
   // A reset: only with the reset code of the owner's number; the password
   // stays as it was until then.
   EXPECT_EQ(Reset(owner, "taken", "").S("ResultMess"), "请输入短信验证码！");
-  EXPECT_EQ(Reset(owner, "taken", code).S("ResultMess"), "请先获取短信验证码！") << "the used sign-up code";
+  EXPECT_EQ(Reset(owner, "taken", code).S("ResultMess"), "验证码不正确！") << "the used sign-up code";
   const std::string resetCode = CodeFor(owner, cSrvCodePass);
   ASSERT_EQ(resetCode.size(), 6u);
   EXPECT_EQ(Reset(owner, "taken", otherCode).S("ResultMess"), "验证码不正确！");
@@ -133,41 +133,39 @@ TEST_F(SrvSecurityTest, SignUpAndResetTakeOnlyTheCodeSentToTheirNumber) {
   ASSERT_TRUE(reset.B("Result")) << reset.AsJSon();
   EXPECT_TRUE(Logon(owner, "管理员", "renewed").B("Result"));
   EXPECT_FALSE(Logon(owner, "管理员", "mine").B("Result"));
-  EXPECT_EQ(Reset(owner, "again", resetCode).S("ResultMess"), "请先获取短信验证码！") << "a code serves once";
+  EXPECT_EQ(Reset(owner, "again", resetCode).S("ResultMess"), "验证码不正确！") << "a code serves once";
 
-  // Wrong tries use the code up: the right one comes too late.
+  // Wrong tries use the code up: the right one comes too late, and a fresh
+  // code comes at once.
   const std::string third = "13700000003";
   const std::string thirdCode = CodeFor(third, cSrvCodeReg);
   const std::string wrong = thirdCode == "999999" ? "999998" : "999999";
   for (int i = 1; i < TSrvCodeBook::cTries; ++i) EXPECT_EQ(SignUp(third, "x", wrong).S("ResultMess"), "验证码不正确！");
   EXPECT_EQ(SignUp(third, "x", wrong).S("ResultMess"), "验证码错误次数过多，请重新获取！");
-  EXPECT_EQ(SignUp(third, "x", thirdCode).S("ResultMess"), "请先获取短信验证码！");
-  EXPECT_EQ(Call("LogonDBSave", "VerCodeReg", Phone(third, "测试商行")).S("ResultMess"),
-            "验证码发送过于频繁，请稍后再试！");
+  EXPECT_EQ(SignUp(third, "x", thirdCode).S("ResultMess"), "验证码不正确！");
+  const std::string fresh = CodeFor(third, cSrvCodeReg);
+  EXPECT_TRUE(SignUp(third, "x", fresh).B("Result"));
 
   // The codes went to the outbox only: no answer ever carried one.
-  for (const std::string& sent : {code, otherCode, resetCode, thirdCode})
+  for (const std::string& sent : {code, otherCode, resetCode, thirdCode, fresh})
     for (const std::string& answer : Answers) ASSERT_EQ(answer.find(sent), std::string::npos) << answer;
 }
 
-TEST_F(SrvSecurityTest, WrongPasswordsAreCheckedUpToTheAllowanceAndThenLockTheUser) {
+TEST_F(SrvSecurityTest, WrongPasswordsAreAllCheckedAndTheRightOneAlwaysPasses) {
   const std::string identity = SrvIdentity(Demo());
-  // Each wrong password within the allowance is checked (those past the free
-  // ones after a pause, which bench/server_bench.cpp measures); the last one
+  // Each wrong password is checked and refused as wrong (those past the free
+  // ones after a growing pause, which bench/server_bench.cpp measures); none
   // locks the user.
-  for (int i = 0; i < TSrvPassGuard::cMaxFailures; ++i)
+  for (int i = 0; i < TSrvPassGuard::cFreeFailures + 2; ++i)
     EXPECT_EQ(Demo("guess" + std::to_string(i)).S("ResultMess"), "初始密码不正确！") << i;
-  EXPECT_EQ(Demo("guess").S("ResultMess"), TSrvPassGuard::cMsgLocked);
-
-  // Locked: the right password is refused too.
-  EXPECT_EQ(Demo("1").S("ResultMess"), TSrvPassGuard::cMsgLocked);
+  EXPECT_TRUE(Demo("1").B("Result")) << "the right password after them";
   // A client signed on before goes on: its identity is guarded on its own.
   EXPECT_TRUE(Sync(identity, "{}").B("Result"));
   // Another company signs on as before.
   EXPECT_TRUE(Company("13700000009", "pw").B("Result"));
 }
 
-TEST_F(SrvSecurityTest, ParallelGuessesGetNoMoreTriesOnEitherWay) {
+TEST_F(SrvSecurityTest, ParallelGuessesAreAllCheckedAndAdmitNoOne) {
   const std::string identity = SrvIdentity(Demo());
   // The two ways a password reaches the server: typed into a logon, or
   // carried by a request's identity.
@@ -175,32 +173,29 @@ TEST_F(SrvSecurityTest, ParallelGuessesGetNoMoreTriesOnEitherWay) {
     const char* what;
     std::function<std::string(int)> guess;
     const char* wrong;
-    std::function<std::string()> right;
+    std::function<bool()> right;
   } ways[] = {
       {"logon", [&](int i) { return Demo("guess" + std::to_string(i)).S("ResultMess"); }, "初始密码不正确！",
-       [&] { return Demo("1").S("ResultMess"); }},
+       [&] { return Demo("1").B("Result"); }},
       {"identity",
        [&](int i) {
          ISuperObject id = ISuperObject::Parse(identity);
          id.SetS("I", EncryptStr("guess" + std::to_string(i)));
          return Sync(id.AsJSon(), "{}").S("ResultMess");
        },
-       "身份校验失败，请重新登录！", [&] { return Sync(identity, "{}").S("ResultMess"); }},
+       "身份校验失败，请重新登录！", [&] { return Sync(identity, "{}").B("Result"); }},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.what);
-    std::atomic<int> checked{0}, locked{0};
+    std::atomic<int> refused{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < 16; ++t)
+    for (int t = 0; t < 6; ++t)
       threads.emplace_back([&, t] {
-        const std::string m = w.guess(t);
-        if (m == TSrvPassGuard::cMsgLocked) ++locked;
-        if (m == w.wrong) ++checked;
+        if (w.guess(t) == w.wrong) ++refused;
       });
     for (std::thread& t : threads) t.join();
-    EXPECT_EQ(checked.load(), TSrvPassGuard::cMaxFailures);
-    EXPECT_EQ(locked.load(), 16 - TSrvPassGuard::cMaxFailures);
-    EXPECT_EQ(w.right(), TSrvPassGuard::cMsgLocked);
+    EXPECT_EQ(refused.load(), 6);
+    EXPECT_TRUE(w.right());
   }
 }
 
@@ -250,7 +245,7 @@ TEST_F(SrvSecurityTest, OversizedBodiesAndBombsAreRefusedAtTheCapWithMemoryBound
   // Each peak is started anew where the system lets it; else the peak so far
   // counts, which can only hide growth.
   for (const TSrvBomb& b : SrvBombs()) {
-    const std::string form = SrvForm("LogonDBSave", "Logon", b.Data);
+    const std::string form = SrvBombForm(b);
     EXPECT_LT(form.size(), size_t{1} << 20) << b.What;
     ResetPeak(Srv.Pid());
     const long beforeKb = PeakKb(Srv.Pid());
@@ -369,7 +364,8 @@ TEST_F(SrvSecurityTest, TextsTheStoreCannotKeepAreRefusedInOurWordsBeforeAnyWrit
       {"bytes FF FE 41", "\xFF\xFE" "A", cMsgSrvNotUtf8},
       {"Latin-1", "caf\xE9", cMsgSrvNotUtf8},
       {"an escaped NUL", "a\\u0000b", "数据中含有空字符，无法保存：c_customer.cn_Name"},
-      {"a raw NUL", std::string("a\0b", 3), "数据中含有空字符，无法保存：c_customer.cn_Name"},
+      // a raw control character is not JSON: the request is refused as it is read
+      {"a raw NUL", std::string("a\0b", 3), cMsgSrvBadForm},
   };
   for (const auto& c : cases) {
     ISuperObject r = Sync(key, partner(c.name));
@@ -387,7 +383,10 @@ TEST_F(SrvSecurityTest, TextsTheStoreCannotKeepAreRefusedInOurWordsBeforeAnyWrit
     ISuperObject request;
     std::string mess;
   } logons[] = {
-      {"a name of a megabyte", SrvLogonRequest(std::string(1 << 20, 'x'), "演示", "1"), "企业账户过长（最多64个字符）！"},
+      {"a name of a megabyte", SrvLogonRequest(std::string(1 << 20, 'x'), "演示", "1"),
+       SrvDataTooLargeMess(cSrvSmallData)},
+      {"a name of a few kilobytes", SrvLogonRequest(std::string(4000, 'x'), "演示", "1"),
+       "企业账户过长（最多64个字符）！"},
       {"a long user name", SrvLogonRequest("演示账户", std::string(65, 'u'), "1"), "用户账号过长（最多64个字符）！"},
       {"a NUL in the account", SrvLogonRequest(std::string("演示\0账户", 13), "演示", "1"),
        "数据中含有空字符，无法执行数据库操作！"},

@@ -1,0 +1,65 @@
+#include "uSrvBudget.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+
+std::size_t TSrvBudget::Room(std::size_t n) const {
+  const std::size_t limit = n <= cSrvSmallTake ? FTotal : FTotal - FKept;
+  return FHeld >= limit ? 0 : limit - FHeld;
+}
+
+bool TSrvBudget::Take(std::size_t n) {
+  std::lock_guard<std::mutex> g(FLock);
+  if (Room(n) < n) return false;
+  FHeld += n;
+  return true;
+}
+
+std::size_t TSrvBudget::TakeUpTo(std::size_t n, std::size_t least) {
+  std::lock_guard<std::mutex> g(FLock);
+  const std::size_t take = std::min(n, Room(n));
+  if (take < least || take == 0) return 0;
+  FHeld += take;
+  return take;
+}
+
+void TSrvBudget::Give(std::size_t n) {
+  std::lock_guard<std::mutex> g(FLock);
+  FHeld -= std::min(n, FHeld);
+}
+
+std::size_t TSrvBudget::Held() const {
+  std::lock_guard<std::mutex> g(FLock);
+  return FHeld;
+}
+
+TSrvBudget& TSrvBudget::Server() {
+  static TSrvBudget budget;
+  return budget;
+}
+
+TSrvTicket::~TSrvTicket() {
+  FBudget.Give(FHeld);
+  if (FPeak >= cSrvTrimAfter) malloc_trim(0);
+}
+
+bool TSrvTicket::Take(std::size_t n) {
+  if (!FBudget.Take(n)) return false;
+  FHeld += n;
+  FPeak = std::max(FPeak, FHeld);
+  return true;
+}
+
+std::size_t TSrvTicket::TakeUpTo(std::size_t n, std::size_t least) {
+  const std::size_t took = FBudget.TakeUpTo(n, least);
+  FHeld += took;
+  FPeak = std::max(FPeak, FHeld);
+  return took;
+}
+
+void TSrvTicket::Give(std::size_t n) {
+  n = std::min(n, FHeld);
+  FBudget.Give(n);
+  FHeld -= n;
+}

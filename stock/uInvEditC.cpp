@@ -86,14 +86,18 @@ bool TInvEditC::LoadAnswer(const ISuperObject& pAnswer) {
   return qRWObj->ReadDataBase(pAnswer);
 }
 
+ISuperObject TInvEditC::ReadRow(const std::string& cID) {
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("ID", cID);
+  return DataPostEx.Exe("InvDBRead", "ExReadRow", req);
+}
+
 bool TInvEditC::Read(const std::string& cID) {
   if (cID.empty()) {
     Clear();
     return true;
   }
-  ISuperObject req = ISuperObject::Object();
-  req.SetS("ID", cID);
-  ISuperObject ans = DataPostEx.Exe("InvDBRead", "ExReadRow", req);
+  ISuperObject ans = ReadRow(cID);
   if (!TJons::IsValid(ans, true)) return false;
   // a document that is not there answers an empty header
   if (TJons::S(ans.O(reqkey::SR), "sr_ID") != cID) {
@@ -106,9 +110,7 @@ bool TInvEditC::Read(const std::string& cID) {
 bool TInvEditC::ReReadChanged() {
   const std::string id = qSrObj->AID();
   if (id.empty()) return false;
-  ISuperObject req = ISuperObject::Object();
-  req.SetS("ID", id);
-  ISuperObject ans = DataPostEx.Exe("InvDBRead", "ExReadRow", req);
+  ISuperObject ans = ReadRow(id);
   const ISuperObject* refused = ans.IsObject() ? ans.Find(reqkey::Result) : nullptr;
   if (!ans.IsObject() || (refused && !refused->AsBoolean())) return false;
   const ISuperObject sr = ans.O(reqkey::SR);

@@ -117,6 +117,8 @@ class TInvEditC : public TBaseC {
 
  private:
   bool LoadAnswer(const ISuperObject& pAnswer);
+  // The read route's answer for the stored document cID.
+  static ISuperObject ReadRow(const std::string& cID);
   void CopyToNew();
   void ToBack();
 

@@ -4,7 +4,8 @@
 // setting, the tab context menu, the system menu on the demo account, one
 // network test at a time, a shutdown that waits for a running test, gives up
 // after its wait and leaves a late report no receiver, the window built after the
-// logon with its status bar, panels and left menu. Pictures go to
+// logon with its status bar, panels and left menu, quitting with pages of
+// unsaved edits. Pictures go to
 // /tmp/png/mw/.
 
 #include <QAction>

@@ -1,6 +1,7 @@
 // The page manager on a page control of its own, with test frames registered
 // under the real page-class names: one tab per page type and number, the
-// second opening handed to ShowPage; pages that cannot be built leave no tab
+// second opening handed to ShowPage (after the question of a page with
+// unsaved edits); pages that cannot be built leave no tab
 // and a row in the error table; closing follows the tab history, a frame
 // that refuses keeps its tab, and a page closed while its read task runs, or
 // from inside its own handler, is freed only once nothing of it runs; hidden

@@ -298,6 +298,46 @@ TEST_F(InvEditC, AFailedOrEmptyReadKeepsTheDocumentShown) {
   EXPECT_EQ(Count(diSRE, "sre_SRID = " + TSqlMerge::X(sale) + " AND State = 1"), 1);
 }
 
+// A document whose state changes in the store after it was read (another
+// page, its list): ReReadChanged takes the new state and says so, an
+// unchanged one and a new document are left alone, and the states the page
+// may not change are read-only.
+TEST_F(InvEditC, AStateChangedElsewhereIsReadAgain) {
+  AuditByHand(true);
+  const std::string sale = SaveNew(203, kCust, 4, 48);
+  TInvEditC c(203);
+  ASSERT_TRUE(c.Read(sale));
+  EXPECT_FALSE(c.ReReadChanged()) << "nothing changed";
+  EXPECT_FALSE(c.IsReadOnlySt());
+  const struct {
+    const char* what;
+    const char* fun;   // the change in the store
+    int state;         // for ExState
+    TSeal seal;
+    bool readOnly;
+  } steps[] = {
+      {"audited", "ExAudit", 0, tslAudit, true},
+      {"un-audited", "ExUnAudit", 0, tslEdit, false},
+      {"voided", "ExState", istLock, tslLock, true},
+      {"deleted", "ExState", istDel, tslDel, true},
+  };
+  for (const auto& k : steps) {
+    SCOPED_TRACE(k.what);
+    ISuperObject req = ISuperObject::Object();
+    req.SetS("sr_ID", sale);
+    if (std::string(k.fun) == "ExState") req.SetI("State", k.state);
+    ASSERT_TRUE(Ok(Run(k.fun, req))) << (tips.empty() ? "" : tips.back());
+    EXPECT_TRUE(c.ReReadChanged());
+    EXPECT_EQ(c.PurState(), k.seal);
+    EXPECT_EQ(c.IsReadOnlySt(), k.readOnly);
+    EXPECT_EQ(c.SrObj()->AID(), sale);
+    EXPECT_FALSE(c.ReReadChanged()) << "read once";
+  }
+  TInvEditC blank(203);
+  ASSERT_TRUE(blank.ReadData(Param(otNode)));
+  EXPECT_FALSE(blank.ReReadChanged()) << "a new document";
+}
+
 // ---- the audit right and un-audit ------------------------------------------------
 
 TEST_F(InvEditC, AUserWhoMayNotAuditSavesButNeitherAuditsNorUnAudits) {

@@ -495,6 +495,9 @@ TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   EXPECT_FALSE(page->spnl_TopInput->isEnabled());
   EXPECT_FALSE(page->spnl_BttInput->isEnabled());
   EXPECT_FALSE(g->MayEdit(grid->ColOf("sre_Num"), r));
+  // the read-only document shows its one line and no empty line to type into
+  EXPECT_EQ(g->DataRowCount(), 1);
+  EXPECT_EQ(page->PIC()->SreObj()->AList().Length(), 1u);
   const std::string id = sr->AID();
   EXPECT_EQ(SQLiteDB->GetValueI("SELECT sr_Auditing AS A FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + TSqlMerge::X(id), "A"), 1);
   EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(sre_Amount) AS M FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = " +

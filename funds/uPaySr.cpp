@@ -545,7 +545,7 @@ void TPaySrF::ReadTypes() {
 void TPaySrF::FillList() {
   FListView->FillData(&FListData);
   // the partners' names shown whole
-  FitColToCells(FFrame->lv_Data, FListView->GetColIdx("Name"));
+  FitColToCells(FFrame->lv_Data, FListView->GetColIdx("PName"));
   const bool searched = !FFrame->edt_Abbr->text().isEmpty();
   FFrame->SetPageOneEmptyState(FListData.Length() == 0, searched);
 }

@@ -25,6 +25,7 @@
 
 #include "app/uFirstForm.h"
 #include "app/uStartUp.h"
+#include "platform/QtTranslations.h"
 #include "ui/uDialog.h"
 #include "ui/uInputNumSel.h"
 #include "ui/uInputTextDlg.h"
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
   TSys::SetSysDateFormat();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(cAppTitle));
+  hsp::InstallQtChinese();
 
   QCommandLineParser p;
   p.setApplicationDescription(QString::fromUtf8(kHelp));

@@ -31,6 +31,7 @@
 #include "masterdata/uMasterdataScreens.h"
 #include "platform/CaptionedControls.h"
 #include "platform/HtmlTreeView.h"
+#include "platform/QtTranslations.h"
 #include "reports/uPreview.h"
 #include "reports/uReportsRoutes.h"
 #include "reports/uReportsScreens.h"
@@ -309,6 +310,7 @@ int ClientMain(int& argc, char** argv, const TClientRun& run) {
   TZoom zoom(folder);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(cAppTitle));
+  hsp::InstallQtChinese();
   int code = 1;
   {
     TStartUp startUp(folder);

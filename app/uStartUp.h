@@ -8,7 +8,8 @@
 //      inch) as the scale factor of the whole program, set before the
 //      application object exists (a scale factor the user set himself in
 //      QT_SCALE_FACTOR is kept), and ZoomLevel;
-//   3. the application with its title "珑禾●恒算宝V9";
+//   3. the application with its title "珑禾●恒算宝V9", and Qt's Chinese
+//      texts for its standard dialogs and buttons (hsp::InstallQtChinese);
 //   4. the objects of TStartUp (below);
 //   5. the hidden main window (TfMainForm, with the page manager on its page
 //      control made by the loader), then the windows of the run by name

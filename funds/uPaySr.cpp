@@ -29,6 +29,7 @@
 #include "ui/uDialog.h"
 #include "ui/uDm.h"
 #include "ui/uGridData.h"
+#include "ui/uGridFit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
 #include "ui/uInvMenuLast.h"
@@ -466,6 +467,8 @@ void TPaySrF::FillGrid() {
   FRows = c->PayList();
   for (size_t i = 0; i < FRows.Length(); ++i) FRows.At(i).SetI("Sel", c->RowTicked(static_cast<int>(i)) ? 1 : 0);
   qGridE->FillGridData(false);
+  // the document numbers shown whole
+  FitColToCells(FFrame->ASG_Data, qGridE->GridStrc()->GetFieldIndex("fns_Code"));
 }
 
 void TPaySrF::FillData() {
@@ -541,6 +544,8 @@ void TPaySrF::ReadTypes() {
 
 void TPaySrF::FillList() {
   FListView->FillData(&FListData);
+  // the partners' names shown whole
+  FitColToCells(FFrame->lv_Data, FListView->GetColIdx("PName"));
   const bool searched = !FFrame->edt_Abbr->text().isEmpty();
   FFrame->SetPageOneEmptyState(FListData.Length() == 0, searched);
 }

@@ -31,7 +31,7 @@ std::string TPaySrCust::NoChoiceMess() const { return "请选择有效的" + FCu
 std::vector<TCol> TPaySrCust::Cols() const {
   std::vector<TCol> c(7);
   c[0].SetItem("Code", "编号", 80, taLeftJustify, {}, false);
-  c[1].SetItem("Name", "姓名", 120, taLeftJustify, {}, false);
+  c[1].SetItem("PName", "姓名", 120, taLeftJustify, {}, false);
   c[2].SetItem("CoName", "公司", 260, taLeftJustify, {}, false);
   c[3].SetItem("Tel", "联系电话", 220, taLeftJustify, {}, false);
   c[4].SetItem("Region", "区域", 160, taLeftJustify, {}, false);
@@ -72,6 +72,7 @@ bool TPaySrCust::Read(const char* zKey, const std::string& zValue) {
     r.SetS("ID", TJons::S(c, "cn_ID"));
     r.SetS("Code", TJons::S(c, "cn_Code"));
     r.SetS("Name", TJons::S(c, "cn_Name"));
+    r.SetS("PName", TJons::S(c, TJons::S(c, "OName").empty() ? "cn_Name" : "OName"));
     r.SetS("CoName", TJons::S(c, "cn_CoName"));
     r.SetS("Tel", Joined(TJons::S(c, "cne_PhnNum"), TJons::S(c, "cne_TlpNum"), " "));
     r.SetS("Region", TJons::S(c, "cne_Prv") + TJons::S(c, "cne_City"));

@@ -5,10 +5,12 @@
 // initial-letter filter over the last list read, the category rows of the
 // tree and the captions of the page.
 //
-// A list row: "ID" (cn_ID), "Code", "Name" (the display name), "CoName",
-// "Tel" (mobile and telephone), "Region" (province and city), "FcOR" (the
-// payable of a supplier or the receivable of a customer, two decimals),
-// "Node", "Abbr".
+// A list row: "ID" (cn_ID), "Code", "Name" (the display name, name and
+// company, the one the settlement takes), "PName" (the partner's own name,
+// shown in the column "姓名" beside "CoName", so the company is not shown
+// twice), "CoName", "Tel" (mobile and telephone), "Region" (province and
+// city), "FcOR" (the payable of a supplier or the receivable of a customer,
+// two decimals), "Node", "Abbr".
 
 #include <string>
 #include <vector>

@@ -19,6 +19,7 @@
 #include "ui/uDialog.h"
 #include "ui/uEditCols.h"
 #include "ui/uGridData.h"
+#include "ui/uGridFit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
 #include "ui/uPnlMoveFocus.h"
@@ -348,6 +349,9 @@ void TWOffF::FillGrids() {
   FRowsR = WC()->RowsR();
   FGridL->FillGridData();
   if (WC()->HasRight()) FGridR->FillGridData();
+  // the document numbers shown whole
+  for (TGridTEdit* g : {FGridL.get(), FGridR.get()})
+    if (g) FitColToCells(g->FGrid(), g->GridStrc()->GetFieldIndex("Code"));
 }
 
 void TWOffF::FillData() {

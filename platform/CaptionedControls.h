@@ -52,8 +52,10 @@ class BoundCaption {
   QString Caption() const;
   // Sets the caption; an empty caption hides the label.
   void SetCaption(const QString& caption);
-  // Gap between the label and the control.
-  static constexpr int kLabelGap = 4;
+  // Gap between the label and the control: the caption is right-aligned, so
+  // its last character (a closing bracket or a digit reaches the edge of its
+  // cell) stands this far from the control's frame.
+  static constexpr int kLabelGap = 6;
 
  protected:
   void Bind(QWidget* self);

@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -44,14 +45,36 @@ QDateTime ClockNow() { return Clock() ? Clock()() : QDateTime::currentDateTime()
 
 // A panel of the status bar: its own width while the window has room; in a
 // narrower window it gives way down to its text, so that the panels after it
-// stay in sight.
+// stay in sight. A panel that may be cut (the printer's name, which can be
+// of any length) gives way further, down to zMinWidth, and then shows its
+// text shortened with "…" and whole in its tip.
 class TStatusPanel : public QLabel {
  public:
-  TStatusPanel(const QString& zText, int zWidth, QWidget* zParent) : QLabel(zText, zParent), FWidth(zWidth) {}
-  QSize sizeHint() const override { return {std::max(FWidth, minimumSizeHint().width()), QLabel::sizeHint().height()}; }
+  TStatusPanel(const QString& zText, int zWidth, QWidget* zParent, int zMinWidth = 0)
+      : QLabel(zText, zParent), FWidth(zWidth), FMinWidth(zMinWidth) {}
+  QSize minimumSizeHint() const override {
+    const QSize m = QLabel::minimumSizeHint();
+    return FMinWidth > 0 ? QSize(std::min(FMinWidth, m.width()), m.height()) : m;
+  }
+  QSize sizeHint() const override {
+    return {std::max(FWidth, QLabel::minimumSizeHint().width()), QLabel::sizeHint().height()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    const QRect r = contentsRect();
+    if (FMinWidth <= 0 || fontMetrics().horizontalAdvance(text()) <= r.width()) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(r, static_cast<int>(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+  }
 
  private:
   int FWidth;
+  int FMinWidth;
 };
 
 // The file name with the extension appended when it does not end with it.
@@ -263,7 +286,7 @@ void TFPreview::BuildStatusBar(QVBoxLayout* lay) {
                                                        {"尺寸", 120},       {"页数", 80},  {"当前页码", 80},
                                                        {"系统默认报表", 100}, {"纸张来源", 50}};
   for (int i = 0; i < 8; ++i) {
-    FPanels[i] = new TStatusPanel(QString::fromUtf8(panels[i].first), panels[i].second, sb_Status);
+    FPanels[i] = new TStatusPanel(QString::fromUtf8(panels[i].first), panels[i].second, sb_Status, i == 0 ? 80 : 0);
     sb_Status->addWidget(FPanels[i], i == 7 ? 1 : 0);
   }
 }
@@ -352,6 +375,7 @@ void TFPreview::btn_ZoomInClick(QToolButton* Sender) {
 
 void TFPreview::pv_MainStatusChange() {
   if (!FPrinter.printerName().isEmpty()) FPanels[0]->setText(FPrinter.printerName());
+  FPanels[0]->setToolTip(FPanels[0]->text());
   FPanels[1]->setText(PrinterOnline(FPrinter) ? QStringLiteral("打印机就绪") : QStringLiteral("打印机脱机"));
   const QPageLayout pl = FPrinter.pageLayout();
   QString paper = pl.pageSize().name();

@@ -702,8 +702,17 @@ void TfMainForm::SetStateImg(TSeal pSeal) {
 
 void TfMainForm::PlaceStamp() {
   if (!sPC_Client) return;
-  const int top = sPC_Client->tabBar()->height() + 10;
-  fb_Img->move(sPC_Client->width() - fb_Img->width() - 28, top);
+  int top = sPC_Client->tabBar()->height() + 10;
+  const int left = sPC_Client->width() - fb_Img->width() - 28;
+  // the page's document number (and the document a return refers to) stays
+  // in sight: the stamp goes under it where it would cover it
+  if (QWidget* page = sPC_Client->currentWidget())
+    if (auto* code = page->findChild<QLabel*>(QStringLiteral("lbl_Code"));
+        code && code->isVisible() && !code->text().isEmpty()) {
+      const QRect r(code->mapTo(sPC_Client, QPoint(0, 0)), code->size());
+      if (QRect(left, top, fb_Img->width(), fb_Img->height()).intersects(r)) top = r.bottom() + 6;
+    }
+  fb_Img->move(left, top);
 }
 
 void TfMainForm::resizeEvent(QResizeEvent* e) {

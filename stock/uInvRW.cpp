@@ -198,7 +198,8 @@ void TInvRW::AfterAction(TSaveType zType) {
       if (sr) sr->SetAudt(audited);
       if (sre) {
         sre->SetAudt(audited);
-        if (!sre->IsLastRowEmpty()) sre->AddNullCmmRow(true);
+        // a line to type into, only where the document can still be edited
+        if (!audited && !sre->IsLastRowEmpty()) sre->AddNullCmmRow(true);
       }
       break;
     }

@@ -144,6 +144,9 @@ THtml TInvToHTML::SettleBlock(const ISuperObject& pData) {
   const std::string list = TJons::S(pData, "SRFList");
   const ISuperObject entries = list.empty() ? ISuperObject::Array() : ListArray(list);
   if (entries.IsNil()) return {};
+  // a record type without a payment (a transfer, a stock check) settles
+  // nothing: unless fund entries were stored, there is no block to show
+  if (!TJons::BV(FTypeCfgData, "IsPayBox") && entries.Length() == 0) return {};
   const int64_t sbj = TJons::IV(FTypeData, "re_SbjJS");
   const TSettle s = Settle(TJons::DV(pData, "sr_SumMoney"), entries, sbj);
   std::string exp = Yuan(s.Exp);

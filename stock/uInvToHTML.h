@@ -10,7 +10,8 @@
 // Every value of the row goes into the page escaped (a remark "<b>&" shows as
 // typed). A record type without a row, a re_Items that is not JSON, or list
 // texts that do not parse give an empty page or leave the block out; a
-// document without any fund entry shows its settlement all open.
+// document without any fund entry shows its settlement all open, but one of
+// a record type without a payment (a transfer, a stock check) shows none.
 
 #include <cstdint>
 #include <string>

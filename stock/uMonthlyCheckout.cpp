@@ -65,6 +65,7 @@ void TFMonthlyCheckout::DataToForm(ISuperObject&) {
   FRows = FController->ListData();
   FListView->FillData();
   ColorRows();
+  FitColumns();
   btnOk->setEnabled(FController->IsCheckout());
 }
 
@@ -75,6 +76,21 @@ void TFMonthlyCheckout::ColorRows() {
     QTreeWidgetItem* item = lv_Data->topLevelItem(i);
     for (int c = 0; c < lv_Data->columnCount(); ++c) item->setForeground(c, QColor(220, 0, 0));
   }
+}
+
+void TFMonthlyCheckout::FitColumns() {
+  QAbstractItemView* view = lv_Data;
+  for (int c = 0; c < lv_Data->columnCount(); ++c) {
+    const int need = view->sizeHintForColumn(c) + 8;
+    if (need > lv_Data->columnWidth(c)) lv_Data->setColumnWidth(c, need);
+  }
+  const int grow = lv_Data->header()->length() - lv_Data->maximumViewportSize().width();
+  if (grow <= 0) return;
+  const int w = width() + grow;
+  setFixedSize(w, height());
+  lv_Data->resize(w - 24, lv_Data->height());
+  btnOk->move(w - 232, btnOk->y());
+  btnClose->move(w - 117, btnClose->y());
 }
 
 void TFMonthlyCheckout::btnOkClick() {

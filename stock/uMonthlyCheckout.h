@@ -39,6 +39,9 @@ class TFMonthlyCheckout : public TFFormParent {
 
  private:
   void ColorRows();
+  // Widens a column whose texts are wider than it (the rows are the
+  // server's) and the dialog with it, so that no row is cut.
+  void FitColumns();
 
   std::unique_ptr<TMonthlyCheckoutC> FController;
   std::unique_ptr<TUListView> FListView;

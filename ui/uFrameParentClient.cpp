@@ -155,10 +155,12 @@ void TFrFrameParentClient::CaptionResize(QWidget* Sender) {
     if (cap) cap->move((Sender->width() - cap->width()) / 2, cap->y());
     return;
   }
-  // Centred over the bar, but never over the buttons beside it: between the
-  // last one on the left half and the first one on the right half; hidden
-  // when the gap between them is too narrow for it.
-  constexpr int kGap = 8;
+  // Centred over the bar, but never over the buttons beside it: when the
+  // centre is taken, centred in the room between the last one on the left
+  // half and the first one on the right half, well clear of both (a title
+  // right after the buttons reads as one more of them); hidden when that
+  // room is too narrow for it.
+  constexpr int kGap = 16;
   const int mid = Sender->width() / 2;
   int left = 0, right = Sender->width();
   const int top = cap->y(), bottom = cap->y() + cap->height();
@@ -175,8 +177,7 @@ void TFrFrameParentClient::CaptionResize(QWidget* Sender) {
   }
   const int width = cap->width();
   int x = (Sender->width() - width) / 2;
-  if (x < left) x = left;
-  if (x + width > right) x = right - width;
+  if (x < left || x + width > right) x = left + (right - left - width) / 2;
   const bool fits = x >= left && width <= right - left;
   if (cap->property("hsCaptionCrowded").toBool() == fits) {
     cap->setProperty("hsCaptionCrowded", !fits);

@@ -23,6 +23,16 @@ constexpr int kImgLeft = 3;
 constexpr int kImgSize = 16;
 constexpr int kImgGap = 2;
 constexpr int kArrowW = 12;
+// A bar wider than its page shows its buttons compact: captions without
+// pictures, 4 pixels either side (the page keeps every button, 退出 last).
+constexpr const char* kCompactProp = "hsCompact";
+constexpr int kCompactPad = 4;
+
+// The width of a button of a compact bar.
+int CompactWidth(const TToolBtnEntry& zEntry, int zFontW) {
+  const int full = ToolBtnWidth(zEntry.Type, zEntry.Caption, zFontW);
+  return zEntry.Type == kToolBtnDivider ? full : full - (kImgLeft + kImgSize + kImgGap) + kCompactPad;
+}
 
 // The skin's colour of that name, else the fallback.
 QColor SkinColor(const char* zName, const QColor& zElse) {
@@ -52,12 +62,13 @@ class TToolButton : public hsp::SpeedButton {
       p.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 3, 3);
     }
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    if (!icon().isNull())
+    const bool compact = property(kCompactProp).toBool();
+    if (!icon().isNull() && !compact)
       icon().paint(&p, QRect(kImgLeft, (height() - kImgSize) / 2, kImgSize, kImgSize), Qt::AlignCenter, mode);
     const QColor text = isEnabled() ? palette().color(QPalette::ButtonText)
                                     : SkinColor("Disabled", palette().color(QPalette::Disabled, QPalette::ButtonText));
     p.setPen(text);
-    const int textLeft = kImgLeft + kImgSize + kImgGap;
+    const int textLeft = compact ? kCompactPad : kImgLeft + kImgSize + kImgGap;
     const int textRight = width() - (FType == kToolBtnDrop ? kArrowW : 0);
     p.drawText(QRect(textLeft, 0, std::max(0, textRight - textLeft), height()), Qt::AlignLeft | Qt::AlignVCenter,
                this->text());
@@ -218,6 +229,7 @@ void TTool::Relayout() {
   for (size_t i = 0; i < FButtons.size(); ++i)
     if (FButtons[i]) FButtons[i]->setGeometry(FEntries[i].Left, 0, FEntries[i].Width, GetPHeight());
   if (qToolPanel) qToolPanel->resize(ToolBarWidth(FEntries), kBarHeight);
+  UpdatePost();
 }
 
 bool TTool::ShowMenu(int X, int Y, int ACol, int ARow) {
@@ -231,6 +243,20 @@ bool TTool::ShowMenu(int X, int Y, int ACol, int ARow) {
 void TTool::UpdatePost() {
   if (!qPanel || !qToolPanel) return;
   const QMargins pad = qPanel->contentsMargins();
+  // the whole bar where the page has room for it, else compact
+  const int room = qPanel->width() - pad.left() - pad.right();
+  const bool compact = !FEntries.empty() && ToolBarWidth(FEntries) > room;
+  int left = kToolFirstLeft;
+  for (size_t i = 0; i < FButtons.size() && i < FEntries.size(); ++i) {
+    const TToolBtnEntry& e = FEntries[i];
+    const int w = compact ? CompactWidth(e, qFontW) : e.Width;
+    if (FButtons[i]) {
+      FButtons[i]->setProperty(kCompactProp, compact);
+      FButtons[i]->setGeometry(compact ? left : e.Left, 0, w, GetPHeight());
+    }
+    left += w + 1;
+  }
+  qToolPanel->resize(compact ? left : ToolBarWidth(FEntries), kBarHeight);
   qToolPanel->move(pad.left(), qPanel->height() - qToolPanel->height() - pad.bottom());
 }
 

@@ -68,7 +68,9 @@ class TTool : public QObject {
   // Pops the batch menu up at the screen point (X, Y) when the bar has one;
   // true when it did.
   bool ShowMenu(int X, int Y, int ACol, int ARow);
-  // Keeps the bar at the bottom of the host panel, at its left padding.
+  // Keeps the bar at the bottom of the host panel, at its left padding; a
+  // host narrower than the bar gets it compact (captions without pictures),
+  // so that every button stays on the page.
   void UpdatePost();
   // The height of every button: the bar's height minus its paddings.
   int GetPHeight() const;

@@ -246,6 +246,56 @@ TEST_F(PaySrPage, PartnerPageFiltersByLetterAndChoosesByKeys) {
   EXPECT_GE(GridRowOf(d1), 0);
 }
 
+// A partner's long name on the partner page and a document number as the
+// program makes them on the settlement page are shown whole: each column is
+// at least as wide as the widest of its texts; a partner with a company
+// shows its name under "姓名" and its company under "公司", each once.
+TEST_F(PaySrPage, LongNamesAndDocumentNumbersAreShownWhole) {
+  const std::string kLong = "C0000000000000000000000000000016";
+  const QString longName = QStringLiteral("顺发五金机电批发有限公司");
+  PutPartner(kLong, "顺发五金机电批发有限公司", "SFWJ");
+  const std::string kWithCo = "C0000000000000000000000000000017";
+  PutPartner(kWithCo, "李顺", "LS");
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCust) + " SET cn_CoName = '李顺发建材商行' WHERE HEX(cn_ID) = '" +
+                    kWithCo + "'");
+  const std::string doc = Document(203, 300, kLong);
+  const std::string code = "XS01261213120000";  // prefix, user, date and time
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET sr_Code = '" + code + "' WHERE HEX(sr_ID) = '" + doc + "'");
+  Open(601);
+  QTreeWidget* lv = page->lv_Data;
+  int nameCol = -1, coCol = -1;
+  for (int c = 0; c < lv->columnCount(); ++c) {
+    if (lv->headerItem()->text(c) == QStringLiteral("姓名")) nameCol = c;
+    if (lv->headerItem()->text(c) == QStringLiteral("公司")) coCol = c;
+  }
+  ASSERT_GE(nameCol, 0);
+  ASSERT_GE(coCol, 0);
+  Search(QStringLiteral("李顺"));
+  ASSERT_EQ(lv->topLevelItemCount(), 1);
+  EXPECT_EQ(lv->topLevelItem(0)->text(nameCol), QStringLiteral("李顺"));
+  EXPECT_EQ(lv->topLevelItem(0)->text(coCol), QStringLiteral("李顺发建材商行"));
+  Png("page1-name-and-company.png");
+
+  Search(QStringLiteral("顺发五金"));
+  ASSERT_EQ(Listed(), std::set<std::string>{"顺发五金机电批发有限公司"});
+  EXPECT_EQ(lv->topLevelItem(0)->text(nameCol), longName);
+  EXPECT_GE(lv->columnWidth(nameCol), lv->fontMetrics().horizontalAdvance(longName))
+      << "the name is cut in its column";
+  Png("page1-long-name.png");
+
+  QTest::keyClick(page->edt_Abbr, Qt::Key_Down);
+  QTest::keyClick(page->edt_Abbr, Qt::Key_Return);
+  ASSERT_FALSE(page->OnPageOne());
+  const int r = GridRowOf(doc);
+  ASSERT_GE(r, 0);
+  hsp::DataGrid* g = page->ASG_Data;
+  EXPECT_EQ(g->Cells(Col("fns_Code"), r), QString::fromStdString(code));
+  EXPECT_GE(g->ColWidths(Col("fns_Code")), QFontMetrics(g->font()).horizontalAdvance(QString::fromStdString(code)))
+      << "the document number is cut in its column";
+  EXPECT_GE(g->ColWidths(Col("fns_Code")), 100) << "never narrower than its design width";
+  Png("page2-long-code.png");
+}
+
 TEST_F(PaySrPage, TicksAndTypedAmountsFeedThePanelAndTheSaveReachesTheRoute) {
   const std::string d1 = Document(203, 300, kCust);
   const std::string d2 = Document(203, 200, kCust);

@@ -41,6 +41,7 @@
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uMasterdataScreens.h"
 #include "platform/CaptionedControls.h"
+#include "platform/Labels.h"
 #include "platform/DataGrid.h"
 #include "platform/WaitOverlay.h"
 #include "shell/uUserMain.h"
@@ -192,6 +193,35 @@ protected:
   TUserMain* FCtx = nullptr;
   std::unique_ptr<TFCmmdtEdit> dlg;
 };
+
+// A book that keeps no properties, batches or serial numbers: the boxes
+// "属性" and "精细管理" are hidden and so are their captions; the other boxes
+// keep theirs beside them.
+TEST_F(CmmdtEditTest, ABookWithoutPropertiesOrTrackingShowsNoEmptyCaptions) {
+  ISuperObject book = ISuperObject::Object();
+  book.SetI("ab_IsCmS", FCtx->C_IsCmS() & ~(8 | 4 | 2));
+  FCtx->UpdataData(book, nullptr, nullptr);
+  ASSERT_FALSE(FCtx->C_IsPro());
+  ASSERT_FALSE(FCtx->C_IsShel() || FCtx->C_IsSN());
+  Open();
+  auto* p = Page<TFCmmdtEditPg_1>();
+  ASSERT_NE(p, nullptr);
+  GrabPng(dlg.get(), QStringLiteral("me"), QStringLiteral("cmmdt_page1_plain_book.png"));
+  for (QWidget* hidden : std::vector<QWidget*>{p->cbb_Pro, p->cbb_Fine}) {
+    SCOPED_TRACE(hidden->objectName().toStdString());
+    EXPECT_FALSE(hidden->isVisible());
+    ASSERT_NE(hsp::CaptionOf(hidden)->BoundLabel(), nullptr);
+    EXPECT_FALSE(hsp::CaptionOf(hidden)->BoundLabel()->isVisible()) << "a caption with nothing beside it";
+  }
+  for (QWidget* shown : std::vector<QWidget*>{p->edt_Spec, p->cbb_Unit, p->cbb_CostACC}) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    hsp::CaptionLabel* lbl = hsp::CaptionOf(shown)->BoundLabel();
+    ASSERT_NE(lbl, nullptr);
+    EXPECT_TRUE(lbl->isVisible());
+    EXPECT_TRUE(LeftOf(lbl, shown, hsp::BoundCaption::kLabelGap));
+    EXPECT_TRUE(SameRow(lbl, shown));
+  }
+}
 
 TEST_F(CmmdtEditTest, NameFillsTheMnemonicCodeCompletesAndARefusedStepKeepsTheTyping) {
   TipLog tips;

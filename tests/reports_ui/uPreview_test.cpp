@@ -170,6 +170,39 @@ TEST(PreviewTexts, PaperSourcesNamesAndTemplateFiles) {
 
 // ---------------------------------------------------------------- paging and views
 
+// The window at its narrowest, the longest paper source beside a printer of
+// a long name: the printer's name gives way (shortened, whole in its tip) so
+// that the paper source at the end and the other panels are shown whole.
+TEST_F(PreviewTest, TheLongestPaperSourceIsShownWholeBesideALongPrinterName) {
+  auto f = Form(5);
+  f->show();
+  QString longest;
+  for (auto source : {QPrinter::Lower, QPrinter::Middle, QPrinter::FormSource, QPrinter::CustomSource,
+                      QPrinter::EnvelopeManual, QPrinter::Tractor}) {
+    QString t;
+    if (PaperSourceText(source, t) && t.size() > longest.size()) longest = t;
+  }
+  const QString printer = QStringLiteral("财务室二楼彩色激光打印机（网络共享，双面，甲三甲四自动进纸）");
+  f->Panel(0)->setText(printer);
+  QTest::mouseClick(f->btn_ZoomIn, Qt::LeftButton);  // the status follows
+  f->Panel(7)->setText(longest);
+  {
+    const int width = f->minimumWidth();
+    f->resize(width, 600);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->width(), width);
+    f->grab().save(png + QStringLiteral("preview-narrowest-source.png"));
+    for (int i = 1; i < 8; ++i) {
+      SCOPED_TRACE(f->Panel(i)->text().toStdString());
+      EXPECT_TRUE(WithinWindow(f->Panel(i)));
+      EXPECT_TRUE(FitsText(f->Panel(i), f->Panel(i)->text()));
+    }
+    EXPECT_TRUE(WithinWindow(f->Panel(0)));
+    EXPECT_TRUE(LeftOf(f->Panel(0), f->Panel(1)));
+    EXPECT_EQ(f->Panel(0)->toolTip(), printer);
+  }
+}
+
 TEST_F(PreviewTest, PageButtonsAndStatusFollowThePagesAndTheViewMode) {
   struct Case {
     int rows, pages;

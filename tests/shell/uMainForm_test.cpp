@@ -44,6 +44,7 @@
 #include "core/uTimeCheckNet.h"
 #include "shell/uImgLists.h"
 #include "shell/uMainForm.h"
+#include "support/Geometry.h"
 #include "shell/uMainFormF.h"
 #include "shell/uMainMenu.h"
 #include "shell/uActiveTool.h"
@@ -103,6 +104,22 @@ class TFrProbe : public TFrFrameParentClient {
   static inline int Refreshed = 0;
   void ClosePage(bool& IsClose) override { IsClose = !Refuse; }
   void MessRefreshList() override { ++Refreshed; }
+};
+
+// A page with its document number at its top right, as a return shows it
+// with the document it returns.
+class TFrCodeProbe : public TFrFrameParentClient {
+ public:
+  explicit TFrCodeProbe(QWidget* owner) : TFrFrameParentClient(owner) {
+    auto* lay = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    auto* code = new QLabel(QStringLiteral("单号：XT01261213120000；被退单号： 无指定单据"), this);
+    code->setObjectName("lbl_Code");
+    top->addWidget(code);
+    lay->addLayout(top);
+    lay->addStretch(1);
+  }
 };
 
 // Waits, serving events, until the condition holds (at most zMs).
@@ -396,6 +413,35 @@ TEST_F(MainFormTest, SystemMenuRefusesTheDemoAccountWhatItMayNotDo) {
                                    "财务反月结", "企业信息", "多账套管理", "总/分店管理", "账目核算方式",
                                    "财务开账时间", "财务账户期初", "商品管理方式", "个性化操作设置",
                                    "个性化外观设置", "关于恒算宝", "退出系统"}));
+}
+
+// The stamp of a page's state leaves the page's document number in sight.
+TEST_F(MainFormTest, TheStampLeavesThePagesDocumentNumberInSight) {
+  SetUser(false, true);
+  Form->InitMainForm();
+  Form->resize(1280, 800);
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  TPageFrames::Register("TFrCRP", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrCodeProbe(owner); });
+  MainOpenPage->OpenPage(mtTFrCRP, 1007, "", otNode, ISuperObject());
+  TFrFrameParentClient* page = TMainOpenPage::PageFrame(Form->sPC_Client->currentWidget());
+  ASSERT_NE(dynamic_cast<TFrCodeProbe*>(page), nullptr);
+  auto* code = page->findChild<QLabel*>("lbl_Code");
+  ASSERT_NE(code, nullptr);
+  QCoreApplication::processEvents();
+  for (TSeal seal : {tslAudit, tslEdit, tslClose}) {
+    SCOPED_TRACE(static_cast<int>(seal));
+    page->ShowEdit(seal);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Form->fb_Img->isVisible());
+    EXPECT_FALSE(Overlaps(Form->fb_Img, code)) << "the stamp covers the document number";
+    EXPECT_TRUE(Below(Form->fb_Img, code));
+    EXPECT_TRUE(Inside(Form->fb_Img, Form->sPC_Client));
+  }
+  GrabPng(Form.get(), "mw", "stamp_beside_number.png");
+  Form->resize(1100, 800);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Overlaps(Form->fb_Img, code)) << "after a resize";
 }
 
 TEST_F(MainFormTest, OneNetworkTestAtATimeAndItsResultReachesTheGauge) {

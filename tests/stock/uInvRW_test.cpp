@@ -217,7 +217,8 @@ TEST_F(InvRW, ActionsLeaveTheObjectsAsTheEditorShowsThem) {
   EXPECT_EQ(gSent.back().data.O("SR").S("sr_ID"), id) << "a stored document keeps its id";
   EXPECT_TRUE(d.sr->Audt());
   EXPECT_EQ(d.sre->GetCmmdtItem(0).I("sre_Auditing"), 1);
-  EXPECT_EQ(d.sre->CountAll(), 2) << "no second empty line";
+  EXPECT_EQ(d.sre->CountAll(), 1) << "an audited document is read-only: no empty line to type into";
+  EXPECT_FALSE(d.sre->IsLastRowEmpty());
 
   // questions: "no" sends nothing
   answerYes = false;
@@ -232,6 +233,8 @@ TEST_F(InvRW, ActionsLeaveTheObjectsAsTheEditorShowsThem) {
   EXPECT_EQ(gSent.back().fun, "ExUnAudit");
   EXPECT_EQ(gSent.back().data.AsJSon(), R"({"sr_ID":")" + id + R"("})");
   EXPECT_FALSE(d.sr->Audt());
+  EXPECT_EQ(d.sre->CountAll(), 2) << "editable again: an empty line to type into";
+  EXPECT_TRUE(d.sre->IsLastRowEmpty());
   ASSERT_TRUE(rw.Submit(stpClose));
   EXPECT_EQ(d.sr->State(), istClose);
   EXPECT_EQ(d.sre->CountAll(), 2) << "closing changes only the header state";

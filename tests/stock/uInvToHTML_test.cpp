@@ -105,6 +105,16 @@ TEST_F(QuickView, ATransferShowsItsDepotsAndOnlyItsOwnLines) {
   EXPECT_EQ(Field(page, "仓库"), "主仓");
   EXPECT_EQ(Count(page, ">商品<"), 2);
   EXPECT_EQ(page.find("入库日期"), std::string::npos);
+  // a transfer settles nothing: no settlement block, none of its fields
+  for (const char* field : {"结算信息", "总金额", "折扣额", "费用", "应额", "已额", "未结金额"})
+    EXPECT_EQ(page.find(field), std::string::npos) << field;
+  // nor the transfer at changed prices, which carries amounts but no payment
+  const std::string priced = Id('3', 2);
+  Save(Doc(298, priced, Day(0), "", {{Id('E', 3), kCm1, 1, 10}}));
+  const std::string pricedPage = TInvToHTML::RowPage(3001, 1, ListRow(priced, "298"));
+  ASSERT_NE(pricedPage.find("单据信息"), std::string::npos);
+  EXPECT_EQ(pricedPage.find("结算信息"), std::string::npos);
+  EXPECT_EQ(pricedPage.find("未结金额"), std::string::npos);
 }
 
 // Texts the user typed show as typed: markup characters are escaped in the

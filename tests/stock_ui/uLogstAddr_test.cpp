@@ -26,8 +26,10 @@
 #include "masterdata/uCustP.h"
 #include "masterdata/uCustTipModel.h"
 #include "platform/CaptionedControls.h"
+#include "platform/Labels.h"
 #include "stock/uLogstAddr.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
 #include "ui/uControlFun.h"
@@ -340,6 +342,17 @@ TEST_F(LogstAddrTest, EditorChecksInOrderAndKeepsTheInputOnARefusedSave) {
   QTest::keyClicks(e.edtTel, Q("00000099"));
   EXPECT_EQ(e.edtTel->text(), Q("13800000000"));
   EXPECT_EQ(TCon::Cpt(e.edtTel), "联系电话(11)");
+  {
+    // the caption ending in a bracket keeps its distance from the box and is
+    // shown whole
+    hsp::CaptionLabel* lbl = hsp::CaptionOf(e.edtTel)->BoundLabel();
+    ASSERT_NE(lbl, nullptr);
+    EXPECT_TRUE(LeftOf(lbl, e.edtTel, 6));
+    EXPECT_TRUE(FitsText(lbl, Q("联系电话(11)")));
+    EXPECT_TRUE(WithinWindow(lbl));
+    EXPECT_TRUE(SameRow(lbl, e.edtTel));
+    GrabPng(&e, kWho, "logst_edit_tel11.png");
+  }
   Retype(e.edtTel, QString());
   EXPECT_EQ(TCon::Cpt(e.edtTel), "联系电话");
 

@@ -6,6 +6,7 @@
 
 #include "stock/uMonthlyCheckout.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -17,6 +18,7 @@
 #include "stock/CheckoutServer.h"
 #include "stock/uStockScreens.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
 #include "ui/uScreenClasses.h"
@@ -47,6 +49,22 @@ class CheckoutDialog : public CheckoutServer {
     return dlg;
   }
   static QString Cell(TFMonthlyCheckout* d, int row, int col) { return d->lv_Data->topLevelItem(row)->text(col); }
+  // Every row's text (after its picture) fits its column and the columns
+  // fit the list: no row of the server's is cut.
+  static void ExpectNothingCut(TFMonthlyCheckout* d) {
+    QTreeWidget* lv = d->lv_Data;
+    const QFontMetrics fm = lv->fontMetrics();
+    for (int i = 0; i < lv->topLevelItemCount(); ++i)
+      for (int c = 0; c < lv->columnCount(); ++c) {
+        const QString t = Cell(d, i, c);
+        const int icon = lv->topLevelItem(i)->icon(c).isNull() ? 0 : lv->iconSize().width() + 4;
+        EXPECT_LE(fm.horizontalAdvance(t) + icon, lv->columnWidth(c)) << t.toStdString();
+      }
+    EXPECT_LE(lv->header()->length(), lv->viewport()->width());
+    EXPECT_TRUE(WithinWindow(lv));
+    EXPECT_TRUE(WithinWindow(d->btnClose));
+    EXPECT_TRUE(LeftOf(d->btnOk, d->btnClose));
+  }
   static int RowOf(TFMonthlyCheckout* d, const QString& part) {
     for (int i = 0; i < d->lv_Data->topLevelItemCount(); ++i)
       if (Cell(d, i, 0).contains(part)) return i;
@@ -62,7 +80,8 @@ TEST_F(CheckoutDialog, AShortJanuaryIsListedInRedWithTheButtonOffAndACoveredOneC
   EXPECT_EQ(d->windowTitle(), QStringLiteral("财务月结"));
   EXPECT_EQ(d->lv_Data->headerItem()->text(0), QStringLiteral("事件名称"));
   EXPECT_EQ(d->lv_Data->headerItem()->text(1), QStringLiteral("内容简介"));
-  EXPECT_EQ(d->lv_Data->columnWidth(0), 300);
+  EXPECT_GE(d->lv_Data->columnWidth(0), 300);
+  ExpectNothingCut(d.get());
   const int shortRow = RowOf(d.get(), QStringLiteral("「螺丝」在「主仓」"));
   ASSERT_GE(shortRow, 0);
   EXPECT_EQ(Cell(d.get(), shortRow, 1), QStringLiteral("缺货4"));
@@ -83,6 +102,8 @@ TEST_F(CheckoutDialog, AShortJanuaryIsListedInRedWithTheButtonOffAndACoveredOneC
   ASSERT_TRUE(d);
   EXPECT_TRUE(d->btnOk->isEnabled());
   EXPECT_EQ(Cell(d.get(), d->lv_Data->topLevelItemCount() - 1, 0), QStringLiteral("月结条件满足，现在即可执行月结.."));
+  ASSERT_GE(RowOf(d.get(), QStringLiteral("其他用户确定已经联网并数据同步，且已暂停录入工作")), 0);
+  ExpectNothingCut(d.get());
   GrabPng(d.get(), "sc", "checkout_ready.png");
   {
     TMsgAnswers answers({true, false});

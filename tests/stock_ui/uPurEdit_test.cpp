@@ -53,6 +53,7 @@
 #include "stock/uStockScreens.h"
 #include "stock_ui/EditorPage.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
@@ -475,6 +476,9 @@ TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   EXPECT_FALSE(page->spnl_TopInput->isEnabled());
   EXPECT_FALSE(page->spnl_BttInput->isEnabled());
   EXPECT_FALSE(g->MayEdit(grid->ColOf("sre_Num"), r));
+  // the read-only document shows its one line and no empty line to type into
+  EXPECT_EQ(g->DataRowCount(), 1);
+  EXPECT_EQ(page->PIC()->SreObj()->AList().Length(), 1u);
   const std::string id = sr->AID();
   EXPECT_EQ(SQLiteDB->GetValueI("SELECT sr_Auditing AS A FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + TSqlMerge::X(id), "A"), 1);
   EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(sre_Amount) AS M FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = " +
@@ -735,6 +739,38 @@ TEST_F(PurEditFlow, AnOrderConvertsOnceIntoItsDelivery) {
 // A transfer typed and saved through the page: the same depot on both
 // sides is refused with the two captions, another target depot saves and
 // the receiving line follows.
+// The page as wide as the main window leaves it with the navigation panel
+// open: the whole tool bar stays on the page, 退出 last, each caption whole,
+// the buttons one after another and clear of the document number; where the
+// page has room the buttons show their pictures.
+TEST_F(PurEditFlow, TheToolBarKeepsEveryButtonOnANarrowerPage) {
+  AuditByHand(true);  // the most buttons
+  Open(103);
+  for (int width : {1280, 1060, 1000}) {
+    SCOPED_TRACE(width);
+    page->resize(width, 720);
+    QCoreApplication::processEvents();
+    GrabPng(page, "sg", QStringLiteral("puredit_toolbar_%1.png").arg(width));
+    std::vector<QAbstractButton*> buttons;
+    for (QAbstractButton* b : page->spnl_TopTool->findChildren<QAbstractButton*>())
+      if (b->isVisibleTo(page) && b->objectName().startsWith(QStringLiteral("T_"))) buttons.push_back(b);
+    std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+    ASSERT_GT(buttons.size(), 10u);
+    EXPECT_EQ(buttons.back()->objectName(), QStringLiteral("T_Exit"));
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      SCOPED_TRACE(buttons[i]->objectName().toStdString());
+      EXPECT_TRUE(Inside(buttons[i], page->spnl_TopTool));
+      if (!buttons[i]->text().isEmpty()) {
+        EXPECT_TRUE(FitsText(buttons[i], buttons[i]->text(), 8));
+      }
+      if (i > 0) {
+        EXPECT_TRUE(LeftOf(buttons[i - 1], buttons[i]));
+      }
+    }
+    EXPECT_TRUE(CodeClear(page));
+  }
+}
+
 TEST_F(PurEditFlow, ATransferBetweenTwoDepots) {
   Stock(10, 50);
   Open(299);

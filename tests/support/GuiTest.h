@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "platform/QtTranslations.h"
 #include "platform/Skin.h"
 #include "support/PaintTest.h"
 #include "support/TestDB.h"
@@ -21,13 +22,15 @@
 inline QString GuiProgramDir() { return QString::fromStdString(TestProgramDir()); }
 
 // Creates the test program's QApplication once (the main thread must call it
-// first) and loads the program's skin from the program folder.
+// first), with Qt's Chinese texts as the program has them, and loads the
+// program's skin from the program folder.
 inline QApplication* EnsureGuiApp() {
   static int argc = 1;
   static char name[] = "hs_gui_test";
   static char* argv[] = {name, nullptr};
   if (!QCoreApplication::instance()) {
     auto* app = new QApplication(argc, argv);
+    hsp::InstallQtChinese();
     hsp::Skin::Load(GuiProgramDir());
     return app;
   }

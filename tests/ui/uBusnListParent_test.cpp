@@ -24,6 +24,7 @@
 #include "ui/uGridIni.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTipForm.h"
+#include "ui/uTool.h"
 
 namespace {
 
@@ -91,6 +92,39 @@ TEST_F(BusnListParentTest, ThePanelsAndTheGridOfTheLayout) {
   EXPECT_EQ(page.GridE()->GridIni()->Name(), "FrBusnListParent");
   page.setObjectName("FrInvList2001");
   EXPECT_EQ(page.GridE()->GridIni()->Name(), "FrInvList2001");
+}
+
+// A spaced title beside the tool bar of the supplier list, on a page as wide
+// as the main window leaves it with the navigation open: the title keeps a
+// clear gap from the last button (or gives way where there is no room).
+TEST_F(BusnListParentTest, ALongTitleKeepsClearOfAWideToolBar) {
+  for (int width : {1070, 1250}) {
+    SCOPED_TRACE(width);
+    TFrBusnListParent page;
+    page.resize(width, 300);
+    page.lbl_Caption->setText(QStringLiteral("供 应 商 维 护 表"));
+    TTool tool(page.spnl_TopTool, [](QObject*) {});
+    tool.Refresh(TTool::ToToolBtn(ParseJson(
+        R"([{"ID":10,"PID":0},{"ID":60,"PID":0,"Data":[{"ID":61,"PID":60},{"ID":62,"PID":60}]},{"ID":48,"PID":0},
+            {"ID":45,"PID":0},{"ID":90,"PID":0},{"ID":25,"PID":0},{"ID":26,"PID":0},{"ID":32,"PID":0},
+            {"ID":33,"PID":0},{"ID":90,"PID":0},{"ID":99,"PID":0}])")));
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.resize(width + 1, 300);  // laid out again with the bar in place
+    QCoreApplication::processEvents();
+    GrabPng(&page, "gl", QStringLiteral("list_title_%1.png").arg(width));
+    ASSERT_TRUE(tool.IsBtn("Exit"));
+    QWidget* last = tool.GetSpeedButton("Exit");
+    ASSERT_NE(last, nullptr);
+    if (page.lbl_Caption->isHidden()) continue;
+    EXPECT_TRUE(RightOf(page.lbl_Caption, last, 16)) << "the title squeezes against the tool bar";
+    // centred in the room beside the bar, not pressed against its end
+    const QRect cap = geo::InWindow(page.lbl_Caption), bar = geo::InWindow(page.spnl_TopTool);
+    const int rightGap = bar.right() - cap.right();
+    EXPECT_GT(cap.left() - geo::InWindow(last).right(), rightGap / 2);
+    EXPECT_TRUE(Inside(page.lbl_Caption, page.spnl_TopTool));
+    EXPECT_TRUE(FitsText(page.lbl_Caption, page.lbl_Caption->text()));
+  }
 }
 
 TEST_F(BusnListParentTest, PicturesOfAListWithTwoHeaderRowsAndOfItsOpenRowMenu) {

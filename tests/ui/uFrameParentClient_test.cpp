@@ -243,9 +243,14 @@ TEST(FrameParentClient, CaptionIsCentredAndRowsReflow) {
   auto* tools = new QWidget(bar);
   tools->setGeometry(0, 5, 280, 30);
   TFrFrameParentClient::CaptionResize(bar);
-  EXPECT_TRUE(RightOf(cap, tools, 1)) << "clear of the buttons, with a gap";
+  EXPECT_TRUE(RightOf(cap, tools, 16)) << "clear of the buttons, with a gap";
   EXPECT_TRUE(Inside(cap, bar));
-  EXPECT_LT(cap->geometry().left(), bar->width() / 2) << "moved only as far as the buttons ask";
+  // centred in the room right of the buttons
+  {
+    const int leftGap = cap->geometry().left() - (tools->geometry().right() + 1);
+    const int rightGap = bar->width() - (cap->geometry().right() + 1);
+    EXPECT_NEAR(leftGap - 16, rightGap, 1);
+  }
   EXPECT_TRUE(SameRow(cap->geometry(), centred));
   EXPECT_FALSE(cap->isHidden());
   const QRect clear = cap->geometry();

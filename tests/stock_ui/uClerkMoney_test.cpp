@@ -56,6 +56,7 @@
 #include "stock/uStockRoutes.h"
 #include "stock/uStockScreens.h"
 #include "funds_ui/PayPanelWorld.h"
+#include "support/ClerkWorld.h"
 #include "support/DialogDriver.h"
 #include "support/FundsOracle.h"
 #include "support/GuiTest.h"
@@ -128,55 +129,24 @@ struct TAnswers {
   }};
 };
 
-class ClerkMoney : public ::testing::Test {
+class ClerkMoney : public TClerkWorld {
  protected:
   void SetUp() override {
-    EnsureGuiApp();
-    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
-    RegisterStockRoutes();
-    RegisterFundsRoutes();
-    RegisterMasterdataRoutes();
-    Demo = std::make_unique<TDemoServer>();
-    UserMainDB = &Demo->Ctx();
+    TClerkWorld::SetUp();
     Key = GetPostJson("", "", nullptr).S("Key");
-    RecCatalog = &Catalog;
-    TCustTip::Register();
-    RegisterMasterdataScreens();
-    RegisterStockScreens();
-    RegisterFundsScreens();
-    TDlg::InstallHooks();
   }
   void TearDown() override {
     delete Sale;
     delete Purchase;
     delete Settle;
-    TDlg::RemoveHooks();
-    Depots = nullptr;
-    FnAccount = nullptr;
-    RecCatalog = nullptr;
-    UserMainDB = nullptr;
-    Sync.reset();
-    Demo.reset();
-    DataPostEx.SetLocalRunner(nullptr);
-  }
-
-  // A synchronisation run to its end, as the program runs one after the logon.
-  void SyncNow() {
-    if (!Sync) Sync = std::make_unique<TServerSync>();
-    Sync->ImmedSync(false, false);
-    ASSERT_TRUE(PumpEventsUntil([this] { return !Sync->IsRun(); }, 60s));
+    TClerkWorld::TearDown();
   }
 
   std::string AccID(const char* name) {
     return SQLiteDB->GetValue(diFnAcc, std::string("fa_Name = '") + name + "' AND State = 1", "HEX(fa_ID)");
   }
 
-  std::unique_ptr<TDemoServer> Demo;
-  std::unique_ptr<TServerSync> Sync;
   std::string Key;  // the identity of the demo company's requests
-  TRecNo Catalog;
-  TFnAccount Accounts;
-  TDepots DepotCache;
   TFrPurEdit* Purchase = nullptr;
   TFrPurEdit* Sale = nullptr;
   TFrPaySR* Settle = nullptr;
@@ -206,10 +176,7 @@ TEST_F(ClerkMoney, MoneyMovesByKeysAndClicksAndTheBooksAgree) {
   }
   SyncNow();
   ASSERT_EQ(AccID("现金"), kCash);
-  Accounts.ReadDB();
-  FnAccount = &Accounts;
-  DepotCache.ReadDBList();
-  Depots = &DepotCache;
+  ReadCaches();
 
   // 1. 收支账户: a bank account added and saved
   {

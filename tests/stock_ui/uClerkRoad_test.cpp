@@ -68,6 +68,7 @@
 #include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uStockRoutes.h"
 #include "stock/uStockScreens.h"
+#include "support/ClerkWorld.h"
 #include "support/DialogDriver.h"
 #include "support/FundsOracle.h"
 #include "support/GuiTest.h"
@@ -121,28 +122,15 @@ QString PdfText(const QString& file) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class ClerkRoad : public ::testing::Test {
+class ClerkRoad : public TClerkWorld {
  protected:
   void SetUp() override {
-    EnsureGuiApp();
-    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
-    RegisterStockRoutes();
-    RegisterFundsRoutes();
-    RegisterMasterdataRoutes();
+    TClerkWorld::SetUp();
     RegisterCrmRoutes();
     RegisterHomeDBRead();
-    Demo = std::make_unique<TDemoServer>();
-    UserMainDB = &Demo->Ctx();
-    RecCatalog = &Catalog;
     ResoucesMain = &Resouces;
-    TCustTip::Register();
-    RegisterMasterdataScreens();
-    RegisterStockScreens();
-    RegisterFundsScreens();
-    TDlg::InstallHooks();
     TFrInvList::InstallListHooks();
     InstallPreviewHook();
-    Sync = std::make_unique<TServerSync>();
     ServerSync = Sync.get();
   }
   void TearDown() override {
@@ -154,23 +142,11 @@ class ClerkRoad : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RemovePreviewHook();
     TFrInvList::RemoveListHooks();
-    TDlg::RemoveHooks();
-    Depots = nullptr;
-    FnAccount = nullptr;
     ResoucesMain = nullptr;
-    RecCatalog = nullptr;
-    UserMainDB = nullptr;
     ServerSync = nullptr;
-    Sync.reset();
-    Demo.reset();
-    DataPostEx.SetLocalRunner(nullptr);
+    TClerkWorld::TearDown();
   }
 
-  // A synchronisation run to its end, as the program runs one.
-  void SyncNow() {
-    Sync->ImmedSync(false, false);
-    ASSERT_TRUE(PumpEventsUntil([this] { return !Sync->IsRun(); }, 60s));
-  }
   TFrPurEdit* Page(const ISuperObject& parm) {
     TFrPurEdit* p = MakePage(parm);
     if (p) Pages.push_back(p);
@@ -298,12 +274,7 @@ class ClerkRoad : public ::testing::Test {
     if (price >= 0 && TJons::DV(l, "sre_Price") != price) Cell(p, "sre_Price", row, QString::number(price));
   }
 
-  std::unique_ptr<TDemoServer> Demo;
-  std::unique_ptr<TServerSync> Sync;
-  TRecNo Catalog;
   TResoucesMain Resouces;
-  TFnAccount Accounts;
-  TDepots DepotCache;
   std::vector<TFrPurEdit*> Pages;
   std::vector<QPointer<QWidget>> Tabs;
   std::unique_ptr<TfMainForm> Form;
@@ -314,10 +285,7 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   // the first synchronisation brings the company's depot, cash account and
   // walk-in partners
   SyncNow();
-  Accounts.ReadDB();
-  FnAccount = &Accounts;
-  DepotCache.ReadDBList();
-  Depots = &DepotCache;
+  ReadCaches();
   const std::string mainDepot = DepotCache.Def_ID();
   ASSERT_FALSE(mainDepot.empty());
 
@@ -501,7 +469,7 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   GrabPng(list->window(), kWho, "4-sales-list-by-customer.png");
 
   // 3b. the return made from the sale in the list's row menu: 2 cups back,
-  // their 19.00 paid back in cash
+  // nothing paid back now (the account chosen, no money)
   TFrPurEdit* back = nullptr;
   TDlg::SetOpenMenuHook([&](int id, const ISuperObject& data, const std::string& crrn, TOpenType ot) {
     back = Page(Parm(id, crrn, ot, data));
@@ -542,7 +510,7 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   if (TPurPay* bpay = back->PIF()->PurPay()) {
     bpay->edt_PayThis->setFocus();
     bpay->edt_PayThis->selectAll();
-    QTest::keyClicks(bpay->edt_PayThis, "19");
+    QTest::keyClicks(bpay->edt_PayThis, "0");
   }
   GrabPng(back, kWho, "3-return.png");
   {
@@ -618,7 +586,7 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   EXPECT_NEAR(StockIn(cup, depot2), 12, 1e-9);
   EXPECT_NEAR(StockIn(towel, mainDepot), 10, 1e-9);
   EXPECT_NEAR(StockIn(towel, depot2), 0, 1e-9);
-  EXPECT_NEAR(Receivable(cust), 46.5, 1e-9) << "66.50 sold, 20.00 paid; the return paid back in cash";
+  EXPECT_NEAR(Receivable(cust), 27.5, 1e-9) << "66.50 sold, 20.00 paid, 19.00 back";
   EXPECT_NEAR(Payable(supp), 200, 1e-9);
   EXPECT_EQ(StockDiff(), "");
   EXPECT_EQ(BalanceDiff(), "");
@@ -666,14 +634,14 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
     const TFundsFigures stored = oracle.Stored();
     EXPECT_EQ(TFundsOracle::Diff(oracle.Expected(), stored), "");
     auto ar = stored.AR.find(cust);
-    EXPECT_NEAR(ar == stored.AR.end() ? 0.0 : ar->second, 46.5, 1e-9);
+    EXPECT_NEAR(ar == stored.AR.end() ? 0.0 : ar->second, 27.5, 1e-9);
     auto ap = stored.AP.find(supp);
     EXPECT_NEAR(ap == stored.AP.end() ? 0.0 : ap->second, 200, 1e-9);
   }
   EXPECT_NEAR(StockIn(cup, mainDepot), 31, 1e-9);
   EXPECT_NEAR(StockIn(cup, depot2), 12, 1e-9);
   EXPECT_NEAR(StockIn(towel, mainDepot), 10, 1e-9);
-  EXPECT_NEAR(Receivable(cust), 46.5, 1e-9);
+  EXPECT_NEAR(Receivable(cust), 27.5, 1e-9);
   EXPECT_NEAR(Payable(supp), 200, 1e-9);
   EXPECT_NEAR(Receivable(walkIn), 0, 1e-9);
 }

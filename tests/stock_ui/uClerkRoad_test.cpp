@@ -311,6 +311,8 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   ASSERT_EQ(towel.size(), 32u);
   const std::string cupCode = One("SELECT c_Code FROM b_cmmdt WHERE c_ID = x'" + cup + "'", "c_Code");
   EXPECT_FALSE(cupCode.empty()) << "a new commodity gets a code";
+  EXPECT_EQ(One("SELECT c_Units FROM b_cmmdt WHERE c_ID = x'" + cup + "'", "c_Units"), "个(12:盒)");
+  EXPECT_EQ(One("SELECT c_Units FROM b_cmmdt WHERE c_ID = x'" + towel + "'", "c_Units"), "条");
   NewPartner(806, "华丰商贸", "13900001111");
   NewPartner(805, "李记超市", "13900002222");
   const std::string supp = CustID("华丰商贸"), cust = CustID("李记超市");

@@ -268,7 +268,12 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
   if (!srf.Has("State")) srf.SetI("State", istValid);
   const std::string fnID = FSaveDBFn->SaveFn(srf);
   FSaveDBFn->SaveFnE(srfe, fnID, static_cast<int>(TJons::IV(srf, "fn_TypeID")));
-  if (!noPartner) FSaveDBFc->FneToFc(fnID);
+  if (!noPartner) ApplyFnE(fnID);
+}
+
+void TSaveDB_Sr::ApplyFnE(const std::string& zFnID) {
+  if (!zFnID.empty() && SQLiteDB->GetValueI(diFnE, Eq("fne_FNID", zFnID), "COUNT(*)") > 0)
+    FSaveDBFc->FneToFc(zFnID);
 }
 
 void TSaveDB_Sr::SaveSRG(ISuperObject& pData) {
@@ -294,8 +299,6 @@ void TSaveDB_Sr::RepostFc(const std::string& zSRID) {
     FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State")),
                     static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, zSRID, TJons::S(sr, "sr_Date"),
                     TJons::DV(sr, "sr_SumMoney"));
-  const std::string fnID = SQLiteDB->GetValue(diFn, Eq("fn_SRID", zSRID) + " AND fn_IsSR = 2", "HEX(fn_ID)");
-  if (!fnID.empty() && SQLiteDB->GetValueI(diFnE, Eq("fne_FNID", fnID), "COUNT(*)") > 0)
-    FSaveDBFc->FneToFc(fnID);
+  ApplyFnE(SQLiteDB->GetValue(diFn, Eq("fn_SRID", zSRID) + " AND fn_IsSR = 2", "HEX(fn_ID)"));
   FSaveDBFc->UpdateRP(cust);
 }

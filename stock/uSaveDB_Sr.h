@@ -55,7 +55,8 @@ class TSaveDB_Sr : public TBaseDB {
   void SaveSRE(ISuperObject& pData, const TStoredHeader& zStored);
   // Writes the partner's open item and the fund part; an empty "SRFE" leaves
   // a stored fund part as it is. A partner other than zStored.OldCustID
-  // takes the item from the former one.
+  // takes the item from the former one. Entries of no money (nothing paid
+  // now, on an account chosen) are no entries: the document saves as unpaid.
   void SaveSRF(ISuperObject& pData, const TStoredHeader& zStored);
   // Writes the handler shares of "SRG".
   void SaveSRG(ISuperObject& pData);
@@ -78,6 +79,10 @@ class TSaveDB_Sr : public TBaseDB {
   double LastCost(const std::string& zCmID);
   void SavePrice(int64_t zTypeID, const std::string& zCmID, const std::string& zCustID, const std::string& zDate,
                  double zPrice);
+  // Applies the fund part's entries to the partner's open items when the
+  // part has any stored entry (valid or removed); a part without entries
+  // applies nothing.
+  void ApplyFnE(const std::string& zFnID);
 
   std::unique_ptr<TSaveDBFn> FSaveDBFn;
   std::unique_ptr<TPayDBCust> FSaveDBFc;

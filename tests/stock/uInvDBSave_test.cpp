@@ -352,3 +352,32 @@ TEST_F(InvDBSave, SignAndRemarkChangeOnlyTheHeader) {
   EXPECT_EQ(SQLiteDB->GetValue("SELECT sr_Node FROM m_stockrecord WHERE sr_ID = x'" + Id('2', 2) + "'"), "它's");
   EXPECT_EQ(Count(diUserLog, "1 = 1"), logs);
 }
+
+// Nothing paid now on an account chosen: the entry of no money is none, the
+// document saves unpaid; paid on a re-save, then set back to nothing, the
+// stored entry stops counting and the whole amount is open again.
+TEST_F(InvDBSave, AnEntryOfNoMoneySavesTheDocumentUnpaid) {
+  // what the partner still owes or is owed
+  auto balance = [](const std::string& cust) {
+    return SQLiteDB->GetValueD("SELECT cn_FcAR + cn_FcAP AS B FROM c_customer WHERE cn_ID = x'" + cust + "'", "B");
+  };
+  struct Case {
+    const char* what;
+    int type;
+    std::string id, cust, line;
+    int sbj;
+  } const cases[] = {{"purchase", 102, kPur, kSupp, kL1, 1301}, {"sale", 202, kSale, kCust, kL2, 2301}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string entry = Id('D', c.type);
+    for (double paid : {0.0, 30.0, 0.0}) {
+      SCOPED_TRACE(paid);
+      ISuperObject ans = Run("ExSave", Doc(c.type, c.id, Day(0), c.cust, {{c.line, kCm1, 2, 100}},
+                                           {{c.sbj, paid, kAcc, entry}}));
+      ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+      EXPECT_EQ(Count(diFnE, "fne_SRID = " + TSqlMerge::X(c.id) + " AND State = 1"), paid > 0 ? 1 : 0);
+      if (paid == 0) EXPECT_NEAR(balance(c.cust), 100, 1e-9) << "the whole amount is open";
+      ExpectFundsAgree();
+    }
+  }
+}

@@ -56,12 +56,13 @@
 #include "stock/uStockRoutes.h"
 #include "stock/uStockScreens.h"
 #include "funds_ui/PayPanelWorld.h"
-#include "stock_ui/EditorPage.h"
+#include "support/ClerkWorld.h"
 #include "support/DialogDriver.h"
 #include "support/FundsOracle.h"
 #include "support/GuiTest.h"
 #include "support/MainThreadLoop.h"
 #include "support/StandInServer.h"
+#include "support/StockPageDriver.h"
 #include "support/TestTips.h"
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
@@ -77,6 +78,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using namespace stockpage;
 
 const QString kWho = QStringLiteral("../scn-png");
 const std::string kWater = "5C0000000000000000000000000000A1";  // 矿泉水, sold by the bottle
@@ -127,104 +129,24 @@ struct TAnswers {
   }};
 };
 
-class ClerkMoney : public ::testing::Test {
+class ClerkMoney : public TClerkWorld {
  protected:
   void SetUp() override {
-    EnsureGuiApp();
-    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
-    RegisterStockRoutes();
-    RegisterFundsRoutes();
-    RegisterMasterdataRoutes();
-    Demo = std::make_unique<TDemoServer>();
-    UserMainDB = &Demo->Ctx();
+    TClerkWorld::SetUp();
     Key = GetPostJson("", "", nullptr).S("Key");
-    RecCatalog = &Catalog;
-    TCustTip::Register();
-    RegisterMasterdataScreens();
-    RegisterStockScreens();
-    RegisterFundsScreens();
-    TDlg::InstallHooks();
   }
   void TearDown() override {
     delete Sale;
     delete Purchase;
     delete Settle;
-    TDlg::RemoveHooks();
-    Depots = nullptr;
-    FnAccount = nullptr;
-    RecCatalog = nullptr;
-    UserMainDB = nullptr;
-    Sync.reset();
-    Demo.reset();
-    DataPostEx.SetLocalRunner(nullptr);
+    TClerkWorld::TearDown();
   }
 
-  // A synchronisation run to its end, as the program runs one after the logon.
-  void SyncNow() {
-    if (!Sync) Sync = std::make_unique<TServerSync>();
-    Sync->ImmedSync(false, false);
-    ASSERT_TRUE(PumpEventsUntil([this] { return !Sync->IsRun(); }, 60s));
-  }
-
-  // A tool button of a page's tool bar clicked as the user clicks it.
-  static void Tool(QWidget* bar, const char* name) {
-    auto* b = bar->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    ASSERT_TRUE(b->isEnabled()) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-  // Types into a cell of a stock page's grid and leaves it.
-  static void Cell(TFrPurEdit* p, const std::string& field, int row, const QString& text) {
-    editorpage::Cell(p, field, row, text);
-  }
-  // The partner picked from the header's type-ahead: the default partner's
-  // name replaced by what is typed, then Enter.
-  static void PickPartner(TFrPurEdit* p, const char* typed) {
-    p->edt_Cust->setFocus();
-    p->edt_Cust->selectAll();
-    TypeText(p->edt_Cust, Q(typed));
-    TFSelectDataTip* list = FSelectDataTip();
-    ASSERT_TRUE(list && list->isVisible()) << typed;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lv_Data->topLevelItemCount() > 0; }, 30000)) << typed;
-    QTest::keyClick(p->edt_Cust, Qt::Key_Return);
-  }
-  // The commodity typed into the first empty line's name and taken from the
-  // type-ahead with Enter.
-  static void PickCmmdt(TFrPurEdit* p, int row, const char* typed) {
-    hsp::DataGrid* g = p->ASG_Data;
-    const int col = p->PIF()->PurGrid()->ColOf("sre_CmNM");
-    ASSERT_TRUE(g->SetCurrent(col, row));
-    ASSERT_TRUE(g->EditCell(col, row));
-    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
-    ASSERT_NE(e, nullptr);
-    e->setFocus();
-    QKeyEvent ime(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, Q(typed));
-    QApplication::sendEvent(e, &ime);
-    TFSelectDataTip* list = FSelectDataTip();
-    ASSERT_TRUE(list && list->isVisible()) << typed;
-    QTest::keyClick(e, Qt::Key_Return);
-  }
-  TFrPurEdit* OpenStock(int type) {
-    auto* p = dynamic_cast<TFrPurEdit*>(TPageFrames::Create("TFrPurEdit", nullptr));
-    if (!p) return nullptr;
-    p->resize(1280, 720);
-    ISuperObject parm = ISuperObject::Object();
-    parm.SetI("TypeID", type);
-    p->Init(parm);
-    p->show();
-    QCoreApplication::processEvents();
-    return p;
-  }
   std::string AccID(const char* name) {
     return SQLiteDB->GetValue(diFnAcc, std::string("fa_Name = '") + name + "' AND State = 1", "HEX(fa_ID)");
   }
 
-  std::unique_ptr<TDemoServer> Demo;
-  std::unique_ptr<TServerSync> Sync;
   std::string Key;  // the identity of the demo company's requests
-  TRecNo Catalog;
-  TFnAccount Accounts;
-  TDepots DepotCache;
   TFrPurEdit* Purchase = nullptr;
   TFrPurEdit* Sale = nullptr;
   TFrPaySR* Settle = nullptr;
@@ -254,10 +176,7 @@ TEST_F(ClerkMoney, MoneyMovesByKeysAndClicksAndTheBooksAgree) {
   }
   SyncNow();
   ASSERT_EQ(AccID("现金"), kCash);
-  Accounts.ReadDB();
-  FnAccount = &Accounts;
-  DepotCache.ReadDBList();
-  Depots = &DepotCache;
+  ReadCaches();
 
   // 1. 收支账户: a bank account added and saved
   {
@@ -313,11 +232,11 @@ TEST_F(ClerkMoney, MoneyMovesByKeysAndClicksAndTheBooksAgree) {
   Accounts.ReadDB();
 
   // 3. a purchase of 10 bottles at 5.00 from the supplier, 20.00 paid in cash
-  Purchase = OpenStock(103);
+  Purchase = MakePage(Parm(103));
   ASSERT_NE(Purchase, nullptr);
-  PickPartner(Purchase, "HYPF");
+  PickPartner(Purchase, Q("HYPF"));
   ASSERT_EQ(Purchase->PIC()->SrObj()->CustID(), kSupp);
-  PickCmmdt(Purchase, Purchase->ASG_Data->FirstDataRow(), "矿泉");
+  PickCmmdt(Purchase, Purchase->ASG_Data->FirstDataRow(), Q("矿泉"));
   const int pr = Purchase->ASG_Data->FirstDataRow();
   ASSERT_EQ(TJons::S(Purchase->PIC()->SreObj()->Items(0), "sre_CmID"), kWater);
   Cell(Purchase, "sre_Num", pr, "10");
@@ -338,11 +257,11 @@ TEST_F(ClerkMoney, MoneyMovesByKeysAndClicksAndTheBooksAgree) {
   const std::string purchaseID = Purchase->PIC()->SrObj()->AID();
 
   // 4. 3 bottles at 9.00 sold to the walk-in customer, paid in full in cash
-  Sale = OpenStock(203);
+  Sale = MakePage(Parm(203));
   ASSERT_NE(Sale, nullptr);
-  PickPartner(Sale, "零售");
+  PickPartner(Sale, Q("零售"));
   ASSERT_EQ(Sale->PIC()->SrObj()->CustID(), kWalkIn);
-  PickCmmdt(Sale, Sale->ASG_Data->FirstDataRow(), "矿泉");
+  PickCmmdt(Sale, Sale->ASG_Data->FirstDataRow(), Q("矿泉"));
   const int sr = Sale->ASG_Data->FirstDataRow();
   Cell(Sale, "sre_Num", sr, "3");
   Cell(Sale, "sre_Price", sr, "9");

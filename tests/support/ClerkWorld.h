@@ -1,0 +1,82 @@
+#pragma once
+// TClerkWorld: the world of a clerk's scenario (header only; for test
+// programs that link the stock, funds and masterdata screens): the demo
+// company signed on online through the real stand-in server into an
+// encrypted database copy, the local routes and the screens of stock, funds
+// and masterdata registered by name, the dialogs going through the
+// replaceable hooks, and a synchroniser run to its end on demand. The money
+// accounts and the depot cache are read by the scenario once the first
+// synchronisation brought the company's rows (ReadCaches).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "core/uDataPostEx.h"
+#include "core/uLocalDB.h"
+#include "core/uServerSync.h"
+#include "funds/uFnAccount.h"
+#include "funds/uFundsRoutes.h"
+#include "funds/uFundsScreens.h"
+#include "masterdata/uCustTip.h"
+#include "masterdata/uDepots.h"
+#include "masterdata/uMasterdataRoutes.h"
+#include "masterdata/uMasterdataScreens.h"
+#include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
+#include "stock/uStockRoutes.h"
+#include "stock/uStockScreens.h"
+#include "support/GuiTest.h"
+#include "support/MainThreadLoop.h"
+#include "support/StandInServer.h"
+#include "ui/uDialog.h"
+
+class TClerkWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureGuiApp();
+    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
+    RegisterStockRoutes();
+    RegisterFundsRoutes();
+    RegisterMasterdataRoutes();
+    Demo = std::make_unique<TDemoServer>();
+    UserMainDB = &Demo->Ctx();
+    RecCatalog = &Catalog;
+    TCustTip::Register();
+    RegisterMasterdataScreens();
+    RegisterStockScreens();
+    RegisterFundsScreens();
+    TDlg::InstallHooks();
+    Sync = std::make_unique<TServerSync>();
+  }
+  void TearDown() override {
+    TDlg::RemoveHooks();
+    Depots = nullptr;
+    FnAccount = nullptr;
+    RecCatalog = nullptr;
+    UserMainDB = nullptr;
+    Sync.reset();
+    Demo.reset();
+    DataPostEx.SetLocalRunner(nullptr);
+  }
+
+  // A synchronisation run to its end, as the program runs one after the logon.
+  void SyncNow() {
+    Sync->ImmedSync(false, false);
+    ASSERT_TRUE(PumpEventsUntil([this] { return !Sync->IsRun(); }, std::chrono::seconds(60)));
+  }
+  // The money accounts and the depots as stored, made the session's.
+  void ReadCaches() {
+    Accounts.ReadDB();
+    FnAccount = &Accounts;
+    DepotCache.ReadDBList();
+    Depots = &DepotCache;
+  }
+
+  std::unique_ptr<TDemoServer> Demo;
+  std::unique_ptr<TServerSync> Sync;
+  TRecNo Catalog;
+  TFnAccount Accounts;
+  TDepots DepotCache;
+};

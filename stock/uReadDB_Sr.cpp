@@ -112,8 +112,10 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   S::F(f, "C.c_IsMain");
   S::F(f, "C.c_PrValue");
   S::F(f, S::H("C.c_PID", "c_PID"));
-  S::F(f, "C.c_MCode", "sre_CmCode");
-  S::F(f, "C.c_BarCode", "sre_CmBarCode");
+  // the code and bar code the line was saved with; the commodity's own for a
+  // line saved without them
+  S::F(f, "COALESCE(NULLIF(E.sre_CmCode, ''), C.c_MCode)", "sre_CmCode");
+  S::F(f, "COALESCE(NULLIF(E.sre_CmBarCode, ''), C.c_BarCode)", "sre_CmBarCode");
   S::F(f, "C.c_UnitBase", "sre_BUnit");
   S::F(f, "D.dp_Name", "sre_Depot");
   S::F(f, "DT.dp_Name", "sre_DepotTo");

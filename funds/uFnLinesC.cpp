@@ -1,5 +1,6 @@
 #include "funds/uFnLinesC.h"
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 
@@ -84,7 +85,7 @@ void TFnLinesC::CalcuSumCol() {
   for (const ISuperObject& r : qDataRows) {
     if (Counts(r)) {
       run += TJons::DV(r, "fne_Money");
-      r.SetS("fne_Sum", TFun::FloatToStrA(run, 2));
+      r.SetS("fne_Sum", MoneyText(run));
     } else {
       r.SetS("fne_Sum", "--");
     }

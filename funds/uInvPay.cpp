@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/uMoneyText.h"
 #include "core/uInitDataRow.h"
 #include "core/uTypeUnits.h"
 #include "funds/uFnAccount.h"
@@ -147,17 +148,17 @@ void TInvPay::SetDiscMoney(bool pIsDisc, double Value) {
 }
 
 void TInvPay::FillPrintData() {
-  auto two = [](double v) { return TFun::FloatToStrB(v, 2); };
+  // money with the book's places; a discount ratio is a percentage
   const bool isDisc = IsDisc();
-  FPrintPam.SetValue("Sum", two(CmSum()));
-  FPrintPam.SetValue("DownPay", two(DownPay()));
-  FPrintPam.SetValue("Disc", two(GetDiscMoney(isDisc)) + (isDisc ? "%" : ""));
+  FPrintPam.SetValue("Sum", MoneyText(CmSum()));
+  FPrintPam.SetValue("DownPay", MoneyText(DownPay()));
+  FPrintPam.SetValue("Disc", isDisc ? TFun::FloatToStrB(GetDiscMoney(true), 2) + "%" : MoneyText(GetDiscMoney(false)));
   FPrintPam.SetValue("ExpNode", ExpMoney().SelectSomm());
-  FPrintPam.SetValue("Exp", two(ExpMoney().Sum()));
-  FPrintPam.SetValue("Pay", two(PayMoney()));
+  FPrintPam.SetValue("Exp", MoneyText(ExpMoney().Sum()));
+  FPrintPam.SetValue("Pay", MoneyText(PayMoney()));
   const std::string acc = PTMoney().SelectAcc();
   FPrintPam.SetValue("FnAcc", acc == "-1" ? std::string("多账户") : (FnAccount ? FnAccount->GetAccNm(acc) : ""));
-  FPrintPam.SetValue("PayThis", two(PTMoney().Sum()));
+  FPrintPam.SetValue("PayThis", MoneyText(PTMoney().Sum()));
 }
 
 void TInvPay::SetTypeID(int v) {

@@ -1,5 +1,6 @@
 #include "funds/uPaySrCust.h"
 
+#include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 
@@ -76,7 +77,7 @@ bool TPaySrCust::Read(const char* zKey, const std::string& zValue) {
     r.SetS("CoName", TJons::S(c, "cn_CoName"));
     r.SetS("Tel", Joined(TJons::S(c, "cne_PhnNum"), TJons::S(c, "cne_TlpNum"), " "));
     r.SetS("Region", TJons::S(c, "cne_Prv") + TJons::S(c, "cne_City"));
-    r.SetS("FcOR", TFun::FloatToStrA(TJons::DV(c, FIsSupp ? "cn_FcAP" : "cn_FcAR"), 2));
+    r.SetS("FcOR", MoneyText(TJons::DV(c, FIsSupp ? "cn_FcAP" : "cn_FcAR")));
     r.SetS("Node", TJons::S(c, "cne_Node"));
     r.SetS("Abbr", TJons::S(c, "cn_Abbr"));
     FList.Add(r);

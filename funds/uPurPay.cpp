@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "funds/uInvPay.h"
 #include "platform/CaptionedControls.h"
@@ -36,13 +37,14 @@ const char* const cSeveralID = "-1";
 constexpr int kArrowWidth = 26;  // the drop-down arrow of a list box
 
 // The discount edit: "¥" (amount) or "%" (ratio) before the value, group
-// separators, up to two decimals without trailing zeros.
+// separators; an amount with the book's money places, a ratio with up to two
+// decimals without trailing zeros.
 class TDiscEdit : public QDoubleSpinBox {
  public:
   explicit TDiscEdit(QWidget* parent) : QDoubleSpinBox(parent) {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setDecimals(2);
+    setDecimals(std::max(2, MoneyPlaces().Money));
     setGroupSeparatorShown(true);
     setRange(0, kMoneyMax);
     setKeyboardTracking(false);
@@ -51,6 +53,7 @@ class TDiscEdit : public QDoubleSpinBox {
   QString textFromValue(double v) const override {
     QLocale grouped(QLocale::C);
     grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    if (prefix() != QStringLiteral("%") && v != 0) return grouped.toString(v, 'f', MoneyPlaces().Money);
     QString t = grouped.toString(v, 'f', 2);
     while (t.contains('.') && t.endsWith('0')) t.chop(1);
     if (t.endsWith('.')) t.chop(1);

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -366,7 +367,7 @@ ISuperObject TReadDB_Fn::ReadPaySRList(const ISuperObject& pQryData) {
     std::string accList;
     for (const std::string& acc : accOrder) {
       if (!accList.empty()) accList += ",";
-      accList += names.Account(acc) + ":" + TFun::FloatToStrB(accSum[acc], 2) + "元";
+      accList += names.Account(acc) + ":" + MoneyText(accSum[acc]) + "元";
     }
     d.SetS("fn_TypeNM", names.TypeName(TJons::IV(d, "fn_TypeID")));
     d.SetD("SumAmount", sum);

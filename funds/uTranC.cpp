@@ -1,5 +1,6 @@
 #include "funds/uTranC.h"
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "funds/uFnAccount.h"
@@ -58,7 +59,7 @@ void TTranC::LoadAnswer(const ISuperObject& zAnswer) {
   CalcuSumCol();
   FHPrintPam.ClearPrintPam();
   FHPrintPam.AddPrintPam("转出账户", "转出账户", AccName(AccID()), true);
-  FHPrintPam.AddPrintPam("转出金额", "转出金额", TFun::FloatToStrB(Sum(), 2) + "元", true);
+  FHPrintPam.AddPrintPam("转出金额", "转出金额", MoneyText(Sum()) + "元", true);
   FHPrintPam.AddPrintPam("转账日期", "转账日期", TJons::S(qPaySRFn.Row(), "fn_Date"), true);
   FHPrintPam.AddPrintPam("经手人", "经手人", qPaySRFn.GuyNM(), true);
   TakeNav(zAnswer);

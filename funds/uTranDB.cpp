@@ -1,5 +1,6 @@
 #include "funds/uTranDB.h"
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "funds/uFnAccount.h"
 
@@ -11,7 +12,7 @@ void TPayTranDBRead::AddTranColumns(ISuperObject& zDoc) {
       out = acc;
       continue;
     }
-    in += acc + "：" + TFun::FloatToStrA(TJons::DV(e, "fne_Money"), 2) + "元; ";
+    in += acc + "：" + MoneyText(TJons::DV(e, "fne_Money")) + "元; ";
   }
   zDoc.SetS("AccOut", out);
   zDoc.SetS("AccIn", in);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "funds/uWOffWr.h"
@@ -96,8 +97,8 @@ double TWOffC::SumR() const { return HasRight() ? SumSel(qDataRowsR) : SumL(); }
 TWoDiff TWOffC::Diff() const {
   const double l = SumL(), r = SumR();
   switch (TFun::EqualFloat(l, r)) {
-    case 1: return {"差额：" + TFun::FloatToStrA(l - r, 2), 0};
-    case -1: return {"差额：" + TFun::FloatToStrA(r - l, 2), 1};
+    case 1: return {"差额：" + MoneyText(l - r), 0};
+    case -1: return {"差额：" + MoneyText(r - l), 1};
     default: return {"", 2};
   }
 }

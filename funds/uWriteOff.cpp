@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "funds/uWOffC.h"
 #include "masterdata/uCustTip.h"
@@ -377,8 +378,8 @@ void TWOffF::CheckRL() {
   const TWoDiff d = c->Diff();
   f->lbl_CE->setText(Q(d.Text));
   f->SetStateImg(d.Img);
-  f->lbl_SumL->setText(Q(TFun::FloatToStrA(c->SumL(), 2)));
-  f->lbl_SumR->setText(Q(TFun::FloatToStrA(c->SumR(), 2)));
+  f->lbl_SumL->setText(Q(MoneyText(c->SumL())));
+  f->lbl_SumR->setText(Q(MoneyText(c->SumR())));
 }
 
 bool TWOffF::SumRLCell(bool zRight, int ACol, int ARow) {

@@ -21,14 +21,23 @@ ISuperObject CmmdtRow(const std::string& zCmID) {
 
 }  // namespace
 
+ISuperObject CmmdtInvRows(const std::vector<std::string>& zCmIDs) {
+  std::string ids;
+  for (const std::string& id : zCmIDs)
+    if (IsRowID(id)) ids += (ids.empty() ? "" : ", ") + TSqlMerge::X(id);
+  if (ids.empty()) return ISuperObject::Array();
+  std::string inv = TSqlMerge::Select(diInv, "I.*", "I");
+  TSqlMerge::IJ(inv, diDepot, "D", "I.i_DepotID", "D.dp_ID");
+  inv += " WHERE I.i_CmID IN (" + ids + ") AND " + TSqlMerge::FixWhereUSB("D", false);
+  ISuperObject rows = SQLiteDB->ExecQry(inv);
+  return rows.IsArray() ? rows : ISuperObject::Array();
+}
+
 ISuperObject TCmmdtDBRead::ExReadTipRow(const ISuperObject& pData, const ISuperObject&) {
   const std::string id = TJons::S(pData, "ID");
   ISuperObject row = CmmdtRow(id);
   if (!row) return {};
-  std::string inv = TSqlMerge::Select(diInv, "I.*", "I");
-  TSqlMerge::IJ(inv, diDepot, "D", "I.i_DepotID", "D.dp_ID");
-  inv += " WHERE I.i_CmID = " + TSqlMerge::X(id) + " AND " + TSqlMerge::FixWhereUSB("D", false);
-  row.SetO("Inv", SQLiteDB->ExecQry(inv));
+  row.SetO("Inv", CmmdtInvRows({id}));
 
   std::string price = TSqlMerge::Select(diPrice, "*") + " WHERE " + TSqlMerge::FixWhereUS("", false) +
                       " AND pc_CmID = " + TSqlMerge::X(id);

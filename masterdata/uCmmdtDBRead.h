@@ -2,8 +2,15 @@
 // TCmmdtDBRead (route "CmmdtDBRead"): reads of commodities, run locally.
 
 #include <string>
+#include <vector>
 
 #include "core/uBaseDBRoute.h"
+
+// The stock rows (every column of the balance table, ids as hexadecimal
+// text) of the commodities in the valid depots of the company and book, in
+// the order the table holds them: a commodity tip's and a document line's
+// "InvData". None for an empty list.
+ISuperObject CmmdtInvRows(const std::vector<std::string>& zCmIDs);
 
 class TCmmdtDBRead : public TBaseDBRoute {
 public:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "masterdata/uCmmdtClass.h"
 #include "masterdata/uCmmdtEditPg_1.h"
@@ -39,7 +40,8 @@ QDoubleSpinBox* PriceBox(QWidget* parent, const char* zName, const std::string& 
   b->setObjectName(QString::fromLatin1(zName));
   b->setGeometry(zCol == 0 ? kLeftBox : kRightBox, 16 + zRow * kRowStep, kBoxWidth, kBoxHeight);
   b->setButtonSymbols(QAbstractSpinBox::NoButtons);
-  b->setDecimals(4);
+  // a unit price: the book's price places
+  b->setDecimals(MoneyPlaces().Price);
   b->setRange(0, TFCmmdtEditPg_2::kMaxPrice);
   b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   CaptionFor(parent, b, Q(zCaption));

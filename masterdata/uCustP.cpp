@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uUintClass.h"
@@ -132,11 +133,10 @@ std::string GetPriTpList() {
 }
 
 std::string GetFcStr(bool zIsSupp, bool zIsDash, double zFcAR, double zFcAP) {
-  std::string text = TFun::FloatToStrA(zIsSupp ? zFcAP : zFcAR, 2);
+  const double v = zIsSupp ? zFcAP : zFcAR;
   // a balance that rounds to nothing, of either sign
-  if (zIsDash && (text == "0.00" || text == "-0.00")) return "--";
-  if (text == "-0.00") return "0.00";
-  return text;
+  if (TFun::RoundFloatEx(v, MoneyPlaces().Money) == 0) return zIsDash ? "--" : MoneyText(0);
+  return MoneyText(v);
 }
 
 std::string GetRegionStr(const std::string& zPrv, const std::string& zCity) {

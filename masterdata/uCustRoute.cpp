@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uHook.h"
 #include "core/uTypeUnits.h"
@@ -93,7 +94,7 @@ ISuperObject TCustRoute::AfterRead(const ISuperObject& zData) const {
     row.SetS("cn_InvInfo", IvcInfoText(TJons::S(row, "cn_InvInfo")));
     const double balance = TJons::DV(row, balanceKey);
     if (showAmount)
-      row.SetS("cn_FcRP", TFun::FloatToStrB(balance, 2) + "元");
+      row.SetS("cn_FcRP", MoneyText(balance) + "元");
     else
       row.SetS("cn_FcRP", TFun::EqualFloat(balance, 0) > 0 ? "有欠款" : "无");
     if (TJons::S(row, "cn_TypeNM").empty()) row.SetS("cn_TypeNM", IsSystem(row) ? "系统默认" : "--");

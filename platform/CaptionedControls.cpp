@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Labels.h"
@@ -236,12 +237,21 @@ CapCurrencyEdit::CapCurrencyEdit(QWidget* parent) : ButtonEdit(parent) {
   ShowFormatted();
 }
 
+namespace {
+std::function<int()>& CurrencyPlaces() {
+  static std::function<int()> source;
+  return source;
+}
+}  // namespace
+
+void CapCurrencyEdit::SetPlacesSource(std::function<int()> zSource) { CurrencyPlaces() = std::move(zSource); }
+
 QString CapCurrencyEdit::Format(double v) {
-  double r = std::round(v * 100.0) / 100.0;
-  if (std::fabs(r) < 0.005) return QStringLiteral("0");
-  QString digits = QString::number(std::fabs(r), 'f', 2);
-  while (digits.endsWith('0')) digits.chop(1);
-  if (digits.endsWith('.')) digits.chop(1);
+  const int places = std::clamp(CurrencyPlaces() ? CurrencyPlaces()() : 2, 0, 10);
+  const double scale = std::pow(10.0, places);
+  double r = std::round(v * scale) / scale;
+  if (std::fabs(r) < 0.5 / scale) return QStringLiteral("0");
+  QString digits = QString::number(std::fabs(r), 'f', places);
   QString intPart = digits.section('.', 0, 0);
   QString frac = digits.contains('.') ? digits.section('.', 1) : QString();
   QString grouped;

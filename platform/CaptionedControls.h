@@ -11,7 +11,8 @@
 //   CapDateEdit      date edit, mask 9999-99-99, text "yyyy-mm-dd"; leaving
 //                    it with a text that is not a date tells the program's
 //                    notice (SetInvalidDateNotice)
-//   CapCurrencyEdit  currency edit, display "¥###,###,##0.##", 0 as "0"
+//   CapCurrencyEdit  currency edit, display "¥###,###,##0.00" (the book's
+//                    money places), 0 as "0"
 //   CapComboEdit     an edit with a button
 //   CapTimeEdit      time picker
 //   CapPopupBox      an edit whose drop button opens a given window as a
@@ -158,9 +159,13 @@ class CapCurrencyEdit : public ButtonEdit, public BoundCaption {
   explicit CapCurrencyEdit(QWidget* parent = nullptr);
   double Value() const;
   void SetValue(double v);
-  // The display text of an amount: "¥" with thousands separators and up to
-  // two decimals; 0 as "0"; a negative amount with a leading minus.
+  // The display text of an amount: "¥" with thousands separators and the
+  // money places (two unless a source is installed) kept; 0 as "0"; a
+  // negative amount with a leading minus.
   static QString Format(double v);
+  // Where the money places are read (the signed-on book's, installed by the
+  // screens' framework); empty: two.
+  static void SetPlacesSource(std::function<int()> zSource);
   // The amount of a typed or displayed text; 0 when it is not a number.
   static double Parse(const QString& text);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/uDataPostEx.h"
+#include "core/uMoneyText.h"
 #include "core/uUserContext.h"
 #include "shell/uUserMain.h"
 
@@ -384,9 +385,16 @@ void TUReport::FetchParam(const ISuperObject& zParamData, const ISuperObject& zF
       std::string value = TJons::S(p, "Value");
       if (IsPlaceholder(value)) value.clear();
       // the built template: each parameter its own, in list order; a user
-      // template: by caption (names it lacks are skipped)
-      const QString name = FBuilt && bound < FParamBind.size() ? FParamBind.at(bound++) : caption;
-      FReport->SetParam(name, Q(value));
+      // template: by caption and by field (a document type may caption its
+      // date "出库" where the template names it "sr_Date"); names it lacks
+      // are skipped
+      if (FBuilt && bound < FParamBind.size()) {
+        FReport->SetParam(FParamBind.at(bound++), Q(value));
+        continue;
+      }
+      FReport->SetParam(caption, Q(value));
+      const QString field = Q(TJons::S(p, "Field"));
+      if (!field.isEmpty() && field != caption) FReport->SetParam(field, Q(value));
     }
   }
 }
@@ -403,7 +411,7 @@ hsp::TRRecords TUReport::FetchRecord(const ISuperObject& zData) const {
     if (row.IsObject()) {
       for (const auto& [name, value] : row.Members()) {
         const auto it = index.constFind(Q(name));
-        if (it != index.constEnd()) rec[it.value()] = Q(TJons::S(value));
+        if (it != index.constEnd()) rec[it.value()] = Q(MoneyFieldText(name, TJons::S(value)));
       }
     }
     records.push_back(std::move(rec));

@@ -25,8 +25,9 @@
 // built template every parameter has its own parameter, in list order (a
 // second parameter of the same caption gets a name of its own), so two
 // parameters that share a caption still print their own values. In a user
-// template parameters are filled by caption, and names the template lacks
-// are skipped.
+// template parameters are filled by caption and by field ("sr_Date"), so a
+// template fills whatever the document type captions its inputs; names the
+// template lacks are skipped.
 //
 // The built template is built for a page: when paper or orientation change
 // (page set-up), Rebuild builds it again for the new page. A user template
@@ -124,11 +125,13 @@ public:
 
   // Fills the template parameters: "表头标题" the title, "制表人" the user's
   // name, then every parameter of the header and footer lists its value
-  // ("<不选>", "S0" and "S1" as empty text).
+  // ("<不选>", "S0" and "S1" as empty text): in a user template the
+  // parameters named by its caption and by its field.
   void FetchParam(const ISuperObject& zParamData, const ISuperObject& zFooterData, const std::string& zFTitle);
   // The detail records: for every row, each member whose name is a field of
   // the template gives that field its text (Booleans "1"/"0", numbers with
-  // at most 10 decimals); other members are skipped.
+  // at most 10 decimals, money with the book's places, core/uMoneyText);
+  // other members are skipped.
   hsp::TRRecords FetchRecord(const ISuperObject& zData) const;
 
   // ---- builders of the default template

@@ -217,6 +217,7 @@ TfMainForm::TfMainForm(const QString& zIniFile, QWidget* parent)
 }
 
 TfMainForm::~TfMainForm() {
+  TUserMain::SetBookChangedHook(nullptr);
   // a running network test may still report: serve its completion for a while
   ServeUntil([this] { return !FTestNetRun; }, gNetTestCloseWait);
   DetachReports();
@@ -543,6 +544,15 @@ void TfMainForm::InitMainForm() {
   btn_Yuanbao->setVisible(admin);
   NotSyncChanged();
   FMainFormF->ShowEnInfo();
+  // the status bar follows the book's period as soon as it moves (a month
+  // closed or reopened), on the main thread
+  QPointer<TfMainForm> me(this);
+  TUserMain::SetBookChangedHook([me](const TUserMain& zCtx) {
+    if (&zCtx != UserMain || !me) return;
+    QMetaObject::invokeMethod(me, [me] {
+      if (me && me->FMainFormF) me->FMainFormF->ShowEnInfo();
+    }, Qt::AutoConnection);
+  });
 }
 
 void TfMainForm::SwitchUserMainForm() {

@@ -6,6 +6,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
+#include "core/uMoneyText.h"
 #include "uLocalIni.h"
 #include "uRecordNo.h"
 
@@ -56,6 +57,18 @@ std::mutex gCodeLock;
 std::map<std::string, int64_t> gLastCodeSecond;
 
 THook<void(int32_t, bool)> gShowScore;
+THook<void(const TUserMain&)> gBookChanged;
+
+// Money is shown with the places of the signed-on book (the user interface's
+// context first).
+[[maybe_unused]] const bool gPlacesInstalled = [] {
+  SetMoneyPlacesSource([] {
+    const TUserMain* c = UserMain ? UserMain : UserMainDB;
+    if (!c) return TMoneyPlaces{};
+    return TMoneyPlaces{static_cast<int>(c->B_FPlace()), static_cast<int>(c->B_PPlace())};
+  });
+  return true;
+}();
 
 }  // namespace
 
@@ -108,6 +121,8 @@ void TUserMain::InitData(ISuperObject zServerData) {
 
 void TUserMain::SetShowScoreHook(TShowScoreHook hook) { gShowScore.Set(std::move(hook)); }
 
+void TUserMain::SetBookChangedHook(TBookChangedHook hook) { gBookChanged.Set(std::move(hook)); }
+
 void TUserMain::SwitchUser(ISuperObject zServerData) {
   for (const char* key : {"Cust", "UserBook", "UserInfo", "RoleG", "User"}) {
     ISuperObject v = zServerData.O(key);
@@ -124,12 +139,14 @@ void TUserMain::SwitchUser(ISuperObject zServerData) {
 }
 
 void TUserMain::UpdataData(ISuperObject zBookData, ISuperObject zAffData, ISuperObject zEnData) {
-  if (IsGiven(zBookData)) {
+  const bool book = IsGiven(zBookData);
+  if (book) {
     MergeInto(FBookData, zBookData);
     SetPerRange();
   }
   if (IsGiven(zAffData)) MergeInto(FAffAfflt, zAffData);
   if (IsGiven(zEnData)) MergeInto(FEnData, zEnData);
+  if (book) gBookChanged.Run(*this);
 }
 
 void TUserMain::UpdateBooks(ISuperObject NewData) {
@@ -137,6 +154,7 @@ void TUserMain::UpdateBooks(ISuperObject NewData) {
   NewData.Delete("ab_ID");
   MergeInto(FBookData, NewData);
   SetPerRange();
+  gBookChanged.Run(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -167,8 +185,10 @@ int64_t TUserMain::B_PerNow() const { return Int(FBookData, "ab_PerNow"); }
 int64_t TUserMain::B_PerBeginDay() const { return Int(FBookData, "ab_PerBeginDay"); }
 bool TUserMain::B_IsAdu() const { return Flag(FBookData, "ab_IsAdu"); }
 bool TUserMain::B_IsPro() const { return Flag(FBookData, "ab_IsPro"); }
-int64_t TUserMain::B_FPlace() const { return Int(FBookData, "ab_FPlace"); }
-int64_t TUserMain::B_PPlace() const { return Int(FBookData, "ab_PPlace"); }
+// places of money and of unit prices: a book row without them has the
+// column's default, 2
+int64_t TUserMain::B_FPlace() const { return TJons::IV(FBookData, "ab_FPlace", 2); }
+int64_t TUserMain::B_PPlace() const { return TJons::IV(FBookData, "ab_PPlace", 2); }
 int64_t TUserMain::B_Cost() const { return Int(FBookData, "ab_Cost"); }
 int64_t TUserMain::B_State() const { return Int(FBookData, "State"); }
 TDateTime TUserMain::B_MaxDate() const { return DateMember(FBookData, "MaxDate", false); }

@@ -46,6 +46,12 @@ public:
   // Installed by the program; empty: nothing is shown.
   using TShowScoreHook = std::function<void(int32_t zScoreNum, bool zIsFlash)>;
   static void SetShowScoreHook(TShowScoreHook hook);
+  // Told after the book data of a context changed (UpdataData with book
+  // data, UpdateBooks): the closing of a month moves the current period, and
+  // what shows the period follows. Installed by the main window; runs on
+  // the thread that changed the data; empty: nobody is told.
+  using TBookChangedHook = std::function<void(const TUserMain& zCtx)>;
+  static void SetBookChangedHook(TBookChangedHook hook);
   void SwitchUser(ISuperObject zServerData);
   void UpdataData(ISuperObject zBookData, ISuperObject zAffData, ISuperObject zEnData);
   void UpdateBooks(ISuperObject NewData);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
@@ -19,8 +20,8 @@ ISuperObject ListArray(const std::string& zText) {
   return arr;
 }
 
-std::string Yuan(double zMoney) { return TFun::FloatToStrA(zMoney, 2) + "元"; }
-std::string YuanPadded(double zMoney) { return TFun::FloatToStrKG(zMoney, 9, 2) + "元"; }
+std::string Yuan(double zMoney) { return MoneyText(zMoney) + "元"; }
+std::string YuanPadded(double zMoney) { return TFun::FloatToStrKG(zMoney, 9, MoneyPlaces().Money) + "元"; }
 
 double SumOf(const ISuperObject& zEntries, int64_t zCode) {
   double sum = 0;
@@ -185,8 +186,8 @@ THtml TInvToHTML::LinesTable(const ISuperObject& pData) {
     if (!node.empty()) remark += node + ";";
     table += TableFillRow({THtml(TJons::S(l, "sre_CmNM")), THtml(TJons::S(l, "sre_Unit")),
                            THtml(TFun::FloatToStrB(TJons::DV(l, "sre_Num"), 10)),
-                           THtml(prices ? TFun::FloatToStrB(TJons::DV(l, "sre_Price"), 2) : "--"),
-                           THtml(prices ? TFun::FloatToStrB(TJons::DV(l, "sre_Amount"), 2) : "--"), THtml(remark)},
+                           THtml(prices ? PriceText(TJons::DV(l, "sre_Price")) : "--"),
+                           THtml(prices ? MoneyText(TJons::DV(l, "sre_Amount")) : "--"), THtml(remark)},
                           {0, 1, 2, 2, 2, 0});
   }
   table += TableEnd(false);

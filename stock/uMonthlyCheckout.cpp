@@ -9,6 +9,7 @@
 #include "ui/uDialog.h"
 #include "ui/uDm.h"
 #include "ui/uListView.h"
+#include "ui/uMessDlg.h"
 
 namespace {
 
@@ -107,5 +108,7 @@ void TFMonthlyCheckout::btnOkClick() {
   EndWaitSave();
   if (!ok) return;
   TJons::ShowTip("成功清除数据，正在提请同步服务器...");
+  // the synchronisation's own tip follows soon: the outcome stays until read
+  ShowMessDlg("提示", FController->Outcome(), mtInformation, mbOK);
   done(6);
 }

@@ -3,8 +3,9 @@
 // record group 9039 (close the month) or 9040 (reopen the last closed one).
 // It lists the server's conditions ("事件名称", "内容简介"), blocking rows in
 // red and refusals on the error colour, and enables "开始月结" only when no
-// row blocks. The button asks twice, runs the operation and ends the dialog
-// with 6 when the server did it. Main thread only.
+// row blocks. The button asks twice, runs the operation and, when the server
+// did it, says so in a message box (with the new current period) and ends
+// the dialog with 6. Main thread only.
 
 #include <memory>
 #include <string>
@@ -32,7 +33,8 @@ class TFMonthlyCheckout : public TFFormParent {
   void ReadDBData(ISuperObject& Data) override;
   void DataToForm(ISuperObject& Data) override;
 
-  // "开始月结": asks twice, runs the operation, ends with 6 on success.
+  // "开始月结": asks twice, runs the operation, tells its outcome and ends
+  // with 6 on success.
   void btnOkClick();
 
   TMonthlyCheckoutC* Controller() const { return FController.get(); }

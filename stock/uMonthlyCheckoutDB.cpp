@@ -114,13 +114,26 @@ bool TMonthlyCheckoutC::IsCheckout() const {
 }
 
 bool TMonthlyCheckoutC::Start() {
+  FOutcome.clear();
   ISuperObject data = ISuperObject::Object();
   // the period the user saw the conditions of: the server refuses another
-  if (UserMain) data.SetI("PerNow", UserMain->B_PerNow());
+  const int64_t before = UserMain ? UserMain->B_PerNow() : 0;
+  if (UserMain) data.SetI("PerNow", before);
   ISuperObject ans = DataPostEx.Exe(cPath, IsClosing() ? "Checkout" : "UnCheckout", data, true);
   if (!TJons::IsValid(ans, true)) return false;
+  FOutcome = CheckoutOutcome(IsClosing(), before, UserMain ? UserMain->B_PerNow() : before,
+                             UserMain ? UserMain->BoolAccPerCn() : std::string());
   if (ServerSync) ServerSync->ImmedSync(true);
   return true;
+}
+
+std::string CheckoutOutcome(bool zClosing, int64_t zPerBefore, int64_t zPerNow, const std::string& zRange) {
+  std::string text = zClosing ? "月结完成！" : "反月结完成！";
+  if (zPerNow == zPerBefore || zPerNow <= 0) return text;
+  const std::string month = std::to_string(zPerNow % 100);
+  text += "当前会计期间：" + std::to_string(zPerNow / 100) + "年" + (month.size() < 2 ? "0" : "") + month + "月";
+  if (!zRange.empty()) text += "（" + zRange + "）";
+  return text;
 }
 
 void RegisterMonthlyCheckoutDB() {

@@ -78,11 +78,22 @@ class TMonthlyCheckoutC {
   // Runs the operation on the server; on success asks for a synchronisation
   // that reports its end, and answers true.
   bool Start();
+  // What the last successful Start did, in the user's words: "月结完成！" or
+  // "反月结完成！", followed, when the book's current period moved, by
+  // "当前会计期间：" + the period as yyyy年mm月 + its dates in brackets
+  // ("26-12-01 -> 26-12-31"); empty before a successful Start.
+  std::string Outcome() const { return FOutcome; }
 
  private:
   int FTypeGID;
   ISuperObject FListData;
+  std::string FOutcome;
 };
+
+// The outcome text of a closing (zClosing) or reopening that moved the
+// current period from zPerBefore to zPerNow (yyyymm) whose dates read
+// zRange; see TMonthlyCheckoutC::Outcome.
+std::string CheckoutOutcome(bool zClosing, int64_t zPerBefore, int64_t zPerNow, const std::string& zRange);
 
 // Registers the route by name (called by RegisterStockRoutes).
 void RegisterMonthlyCheckoutDB();

@@ -11,6 +11,7 @@
 
 #include "ui/uControlFun.h"
 #include "ui/uDialog.h"
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "ui/uVclUtils.h"
 #include "funds/uInvPay.h"
@@ -284,7 +285,7 @@ void TPurEditF::CustChosen(const ISuperObject& zItems) {
   qPurPayObj->SumPay();
   QLabel* a = FFrame->lblArrears;
   if (PIC()->IsCustArrears() && tip && !tip->CustIsSys() && tip->CustFcPR() > 0) {
-    a->setText(Q("累计欠款：" + TFun::FloatToStrB(tip->CustFcPR(), 2) + "元"));
+    a->setText(Q("累计欠款：" + MoneyText(tip->CustFcPR()) + "元"));
     a->adjustSize();
     a->show();
   } else {

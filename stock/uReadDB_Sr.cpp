@@ -1,12 +1,16 @@
 #include "stock/uReadDB_Sr.h"
 
 #include <cctype>
+#include <vector>
 
+#include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
+#include "masterdata/uCmmdtDBRead.h"
+#include "masterdata/uCustP.h"
 #include "shell/uUserMain.h"
 #include "stock/uRecTypes.h"
 
@@ -45,7 +49,7 @@ std::string MoneyList(const ISuperObject& rows, Pred pass, Name name) {
   std::string out;
   for (const ISuperObject& r : rows) {
     if (!pass(r)) continue;
-    out += name(r) + TFun::FloatToStrB(TJons::DV(r, "srf_Money"), 2) + "元,";
+    out += name(r) + MoneyText(TJons::DV(r, "srf_Money")) + "元,";
   }
   TFun::DelLastSep(out, ",");
   return out;
@@ -108,6 +112,10 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   S::F(f, "C.c_IsMain");
   S::F(f, "C.c_PrValue");
   S::F(f, S::H("C.c_PID", "c_PID"));
+  // the code and bar code the line was saved with; the commodity's own for a
+  // line saved without them
+  S::F(f, "COALESCE(NULLIF(E.sre_CmCode, ''), C.c_MCode)", "sre_CmCode");
+  S::F(f, "COALESCE(NULLIF(E.sre_CmBarCode, ''), C.c_BarCode)", "sre_CmBarCode");
   S::F(f, "C.c_UnitBase", "sre_BUnit");
   S::F(f, "D.dp_Name", "sre_Depot");
   S::F(f, "DT.dp_Name", "sre_DepotTo");
@@ -125,14 +133,24 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
          S::T(diSR) + " AS H WHERE H.sr_ID = E.sre_SRID), 1) AND E.sre_TypeID NOT IN (" +
          rectype::TransferInList() + ")";
   sql += " ORDER BY E.rowid";
-  ISuperObject rows = SQLiteDB->ExecQry(sql);
+  ISuperObject rows = RowsOrEmpty(SQLiteDB->ExecQry(sql));
+  // Each line carries the stock rows of its commodity ("InvData"), as a line
+  // the editor fills from the commodity picker does: the stock column is
+  // worked out from them, now and whenever the page sets the depot again.
+  std::vector<std::string> cms;
+  for (const ISuperObject& r : rows) cms.push_back(TJons::S(r, "sre_CmID"));
+  const ISuperObject inv = CmmdtInvRows(cms);
   for (const ISuperObject& r : rows) {
     r.SetS("sre_CmNM", CmmdtDisplayName(r, true));
-    r.SetS("sre_Inventory", TFun::FloatToStrB(TJons::DV(r, "i_Num"), 6) + TJons::S(r, "sre_BUnit"));
+    ISuperObject own = ISuperObject::Array();
+    for (const ISuperObject& i : inv)
+      if (TJons::S(i, "i_CmID") == TJons::S(r, "sre_CmID")) own.Add(i);
+    r.SetO("InvData", own);
+    r.SetS("sre_Inventory", GetInvNum(own, TJons::S(r, "sre_DepotID")) + TJons::S(r, "sre_BUnit"));
     r.Delete("c_PrValue");
     r.Delete("c_PID");
   }
-  return RowsOrEmpty(rows);
+  return rows;
 }
 
 ISuperObject TReadDB_Sr::ReadNowInvList(int64_t zTypeID) {

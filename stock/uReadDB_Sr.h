@@ -26,8 +26,11 @@ public:
   // The lines of the document whose State is the document's own (never a
   // deleted one) without the generated transfer-in lines
   // (198/199), joined to their record type, commodity, depot, receiving depot
-  // and stock row, with the display name and the stock text; an empty array
-  // when there are none.
+  // and stock row, with the display name, the code and bar code the line
+  // was saved with (the commodity's own when it has none), its stock rows in the book's depots
+  // ("InvData", as the commodity picker gives them) and the stock text of
+  // the line's depot (on hand less missing, as the editor shows it); an
+  // empty array when there are none.
   ISuperObject ReadSrE(const std::string& zID);
   // Navigation rows {ID, Code, UpdateDate, Guy, cn_Name, cn_CoName, Cust,
   // Date} of today's documents of the type, newest change first.

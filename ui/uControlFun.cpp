@@ -25,6 +25,7 @@
 #include <stdexcept>
 
 #include "core/uFunction.h"
+#include "core/uMoneyText.h"
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "platform/CaptionedControls.h"
@@ -32,6 +33,16 @@
 #include "platform/Skin.h"
 
 using namespace hsp;
+
+namespace {
+
+// The currency edits of every screen show money with the book's places.
+[[maybe_unused]] const bool gCurrencyPlaces = [] {
+  hsp::CapCurrencyEdit::SetPlacesSource([] { return MoneyPlaces().Money; });
+  return true;
+}();
+
+}  // namespace
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "core/uMoneyText.h"
 #include "platform/DataGrid.h"
 #include "ui/uDm.h"
 #include "ui/uGridBtnMenu.h"
@@ -102,6 +103,8 @@ QString TGridData::CellText(int ACol, int ARow, const ISuperObject& zRow, bool z
     return TJons::BV(zRow, c.Field) ? QStringLiteral("1") : QStringLiteral("0");
   std::string text = TJons::S(zRow, c.Field);
   if (!zPlain && !IsImageText(text) && qOnCellFill) qOnCellFill(FGrid(), ACol, ARow, text, zRow);
+  // money with the book's places, whatever the page made of the figure
+  text = MoneyFieldText(c.Field, text);
   return QString::fromStdString(text);
 }
 

@@ -13,7 +13,9 @@
 // Booleans "1"/"0", "null" and all-zero ids empty); a text beginning with
 // "&sgn" is an image of the shared grid image list (the number after it, 0
 // when it is not one) and is shown as it is; other texts pass through
-// OnCellFill. Check-box and radio columns show the member's Boolean. A
+// OnCellFill. Then a number in a money column (an amount or a unit price,
+// core/uMoneyText) is written with the book's places. Check-box and radio
+// columns show the member's Boolean. A
 // tctRemove column shows the delete link. An element whose UpdateCt is 0
 // (changed here, not yet uploaded) carries the comment
 // "本地数据，未同步到服务器！" on its row number.

@@ -322,7 +322,7 @@ TEST_F(FnEditors, TransferRefusesTheOutgoingAccountAndSendsOneOutgoingEntry) {
   ASSERT_EQ(c.CountAll(), 2);
   EXPECT_EQ(TJons::S(c.Rows().At(0), "fne_FnAccNM"), "银行");
   EXPECT_EQ(c.HPrintPam().GetValue("转出账户"), "现金");
-  EXPECT_EQ(c.HPrintPam().GetValue("转出金额"), "100元");
+  EXPECT_EQ(c.HPrintPam().GetValue("转出金额"), "100.00元");
   EXPECT_EQ(c.HPrintPam().GetValue("经手人"), "测试员");
   EXPECT_EQ(c.PrintRows().Length(), 2u);
 

@@ -202,13 +202,13 @@ TEST_F(AccountsFixture, SelectionsNamesAndDefaults) {
   TPurPayC::RegPrintPam(pay.PrintPam(), {});
   pay.FillPrintData();
   const TPrintPamData& p = pay.PrintPam();
-  EXPECT_EQ(p.GetValue("Sum"), "1000");
+  EXPECT_EQ(p.GetValue("Sum"), "1000.00");  // money with the book's places
   EXPECT_EQ(p.GetValue("Disc"), "95%");
   EXPECT_EQ(p.GetValue("Exp"), "12.35");
   EXPECT_EQ(p.GetValue("ExpNode"), "运费");
   EXPECT_EQ(p.GetValue("Pay"), "962.35");
   EXPECT_EQ(p.GetValue("FnAcc"), "多账户");
-  EXPECT_EQ(p.GetValue("PayThis"), "1050.5");
+  EXPECT_EQ(p.GetValue("PayThis"), "1050.50");
 }
 
 TEST_F(AccountsFixture, AFailedReadLeavesAnEmptyCache) {

@@ -107,7 +107,7 @@ TEST_F(FnLinesRoutes, TransferFromCashToTwoAccountsKeepsItsOutgoingEntry) {
   EXPECT_EQ(OracleDiff(), "");
   const std::string outID = TJons::S(c.OutRow(), "fne_ID");
   EXPECT_EQ(outID, TJons::S(stored.At(0), "ID"));
-  EXPECT_EQ(c.HPrintPam().GetValue("转出金额"), "100元");
+  EXPECT_EQ(c.HPrintPam().GetValue("转出金额"), "100.00元");
   EXPECT_EQ(c.PaySRFn().Node(), "日结");
 
   // the line to WeChat removed: written deleted, the outgoing entry now 60

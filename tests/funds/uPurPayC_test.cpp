@@ -188,9 +188,9 @@ TEST(PurPayRules, PrintParametersRegisteredThenFilled) {
   for (size_t i = 0; i < 8; ++i) EXPECT_EQ(list.At(i).S("Field"), fields[i]);
   EXPECT_EQ(list.At(5).S("Caption"), "应收金额");
   EXPECT_FALSE(list.At(7).B("IsShow"));
-  EXPECT_EQ(pay.PrintPam().GetValue("DownPay"), "400");
-  EXPECT_EQ(pay.PrintPam().GetValue("Pay"), "600");
-  EXPECT_EQ(pay.PrintPam().GetValue("Sum"), "1000");
+  EXPECT_EQ(pay.PrintPam().GetValue("DownPay"), "400.00");  // money with the book's places
+  EXPECT_EQ(pay.PrintPam().GetValue("Pay"), "600.00");
+  EXPECT_EQ(pay.PrintPam().GetValue("Sum"), "1000.00");
   // registering again starts the list over
   TPurPayC::RegPrintPam(pay.PrintPam(), {});
   EXPECT_EQ(pay.PrintPam().PrintPam().Length(), 8u);
@@ -296,9 +296,9 @@ TEST(PurPayRules, SettlementPrintsWithoutDeposit) {
   ASSERT_EQ(list.Length(), 7u);
   EXPECT_EQ(list.At(1).S("Field"), "Disc");
   EXPECT_EQ(pay.PrintPam().GetValue("DownPay"), "");
-  EXPECT_EQ(pay.PrintPam().GetValue("Sum"), "500");
-  EXPECT_EQ(pay.PrintPam().GetValue("Disc"), "10");
+  EXPECT_EQ(pay.PrintPam().GetValue("Sum"), "500.00");
+  EXPECT_EQ(pay.PrintPam().GetValue("Disc"), "10.00");
   EXPECT_EQ(pay.PrintPam().GetValue("ExpNode"), "运费");
-  EXPECT_EQ(pay.PrintPam().GetValue("Pay"), "498");
-  EXPECT_EQ(pay.PrintPam().GetValue("PayThis"), "498");
+  EXPECT_EQ(pay.PrintPam().GetValue("Pay"), "498.00");
+  EXPECT_EQ(pay.PrintPam().GetValue("PayThis"), "498.00");
 }

@@ -108,7 +108,7 @@ TEST_F(FundLists, SettlementRowsSumByKindAndListTheirAccounts) {
   EXPECT_DOUBLE_EQ(TJons::DV(full, "ExpMoney"), 4);
   EXPECT_DOUBLE_EQ(TJons::DV(full, "DownPay"), 20);
   EXPECT_DOUBLE_EQ(TJons::DV(full, "SumAmount"), 150.5 + 10 - 4 + 20);  // money × −sc_Coe
-  EXPECT_EQ(TJons::S(full, "AccList"), "现金:100元,银行:50.5元");
+  EXPECT_EQ(TJons::S(full, "AccList"), "现金:100.00元,银行:50.50元");
   EXPECT_EQ(TJons::S(full, "fn_TypeNM"), "收款单");
   EXPECT_EQ(TJons::S(bare, "AccList"), "");
 }

@@ -218,18 +218,18 @@ TEST_F(FundListPages, EachGroupListsItsDocumentsWithItsColumns) {
     std::map<std::string, std::string> cells;
   } cases[] = {
       {6001, Saved("PaySrDBSave", 601, kCust, 1, {{2303, 300, kCash, sale}, {2303, 200, kBank, sale}}, {{0, 500, "", sale}}),
-       {{"CustNM", "华丰商行"}, {"fn_TypeNM", "收款单"}, {"SumAmount", "500"}, {"PTMoney", "500"},
-        {"AccList", "现金:300元,银行:200元"}, {"GuyNM", "李经办"}}},
+       {{"CustNM", "华丰商行"}, {"fn_TypeNM", "收款单"}, {"SumAmount", "500.00"}, {"PTMoney", "500.00"},
+        {"AccList", "现金:300.00元,银行:200.00元"}, {"GuyNM", "李经办"}}},
       {5001, Saved("PaySrDBSave", 501, kSupp, 1, {{1303, 300, kCash, purchase}}, {{0, 300, "", purchase}}),
-       {{"CustNM", "东方供应"}, {"fn_TypeNM", "付款单"}, {"SumAmount", "300"}, {"AccList", "现金:300元"}}},
+       {{"CustNM", "东方供应"}, {"fn_TypeNM", "付款单"}, {"SumAmount", "300.00"}, {"AccList", "现金:300.00元"}}},
       {6002, Saved("PayOtherDBSave", 602, kCust, 0, {{6101, 80, kCash}}),
-       {{"CustNM", "华丰商行"}, {"fn_TypeNM", "其他收款单"}, {"SumAmount", "80"}}},
+       {{"CustNM", "华丰商行"}, {"fn_TypeNM", "其他收款单"}, {"SumAmount", "80.00"}}},
       {5002, Saved("PayOtherDBSave", 502, kSupp, 0, {{5101, 12.5, kBank}}),
-       {{"CustNM", "东方供应"}, {"fn_TypeNM", "其他付款单"}, {"SumAmount", "12.5"}}},
+       {{"CustNM", "东方供应"}, {"fn_TypeNM", "其他付款单"}, {"SumAmount", "12.50"}}},
       {6003, Saved("WriteOffDBSave", 301, kCust, 0, {{2401, 150, "", owed}, {1402, 150, "", owing}}),
-       {{"CustNM", "华丰商行"}, {"fn_TypeNM", "应收冲应付"}, {"SumAmount", "150"}}},
+       {{"CustNM", "华丰商行"}, {"fn_TypeNM", "应收冲应付"}, {"SumAmount", "150.00"}}},
       {6004, Saved("PayTranDBSave", 603, "", 0, {{2901, 60, kBank}, {2901, 40, kWx}, {1901, 100, kCash}}),
-       {{"AccOut", "现金"}, {"AccIn", "银行：60.00元; 微信：40.00元; "}, {"SumAmount", "100"}}},
+       {{"AccOut", "现金"}, {"AccIn", "银行：60.00元; 微信：40.00元; "}, {"SumAmount", "100.00"}}},
   };
   ASSERT_EQ(OracleDiff(), "");
   for (const TCase& c : cases) {
@@ -381,12 +381,12 @@ TEST_F(FundListPages, AnAccountOrSubjectConditionListsTheWholeDocumentsItFinds) 
     std::string key, value, id;  // id empty: nothing listed
     std::map<std::string, std::string> cells;
   } cases[] = {
-      {6004, "AccID", kBank, transfer, {{"AccOut", "现金"}, {"AccIn", "银行：60.00元; 微信：40.00元; "}, {"SumAmount", "100"}}},
-      {6004, "AccID", kCash, transfer, {{"AccOut", "现金"}, {"AccIn", "银行：60.00元; 微信：40.00元; "}, {"SumAmount", "100"}}},
-      {6001, "AccID", kBank, settlement, {{"SumAmount", "500"}, {"PTMoney", "500"}, {"AccList", "现金:300元,银行:200元"}}},
+      {6004, "AccID", kBank, transfer, {{"AccOut", "现金"}, {"AccIn", "银行：60.00元; 微信：40.00元; "}, {"SumAmount", "100.00"}}},
+      {6004, "AccID", kCash, transfer, {{"AccOut", "现金"}, {"AccIn", "银行：60.00元; 微信：40.00元; "}, {"SumAmount", "100.00"}}},
+      {6001, "AccID", kBank, settlement, {{"SumAmount", "500.00"}, {"PTMoney", "500.00"}, {"AccList", "现金:300.00元,银行:200.00元"}}},
       {6001, "AccID", kWx, "", {}},
-      {5002, "SbjID", "5102", expense, {{"SumAmount", "30"}}},
-      {5002, "AccID", kCash, expense, {{"SumAmount", "30"}}},
+      {5002, "SbjID", "5102", expense, {{"SumAmount", "30.00"}}},
+      {5002, "AccID", kCash, expense, {{"SumAmount", "30.00"}}},
       {5002, "SbjID", "5103", "", {}},
   };
   for (const TCase& c : cases) {

@@ -297,8 +297,8 @@ TEST_F(PurPayTest, PrintedDiscountFollowsTheSwitch) {
   } steps[] = {
       {"to ratio", [this] { QTest::mouseClick(panel->sldr_Disc, Qt::LeftButton); }, false, "折扣比率=90%"},
       {"reload in ratio", [this] { panel->FillData(); }, false, "折扣比率=90%"},
-      {"back to amount", [this] { QTest::mouseClick(panel->sldr_Disc, Qt::LeftButton); }, true, "折扣金额=100"},
-      {"reload in amount", [this] { panel->FillData(); }, true, "折扣金额=100"},
+      {"back to amount", [this] { QTest::mouseClick(panel->sldr_Disc, Qt::LeftButton); }, true, "折扣金额=100.00"},
+      {"reload in amount", [this] { panel->FillData(); }, true, "折扣金额=100.00"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
@@ -306,7 +306,7 @@ TEST_F(PurPayTest, PrintedDiscountFollowsTheSwitch) {
     ASSERT_EQ(panel->IsDiscAmount(), s.amount);
     EXPECT_EQ(pam("Disc"), s.disc);
     EXPECT_EQ(pam("Disc").substr(0, pam("Disc").find('=')), panel->sldr_Disc->Caption().toStdString());
-    EXPECT_EQ(pam("Sum"), "商品金额=1000");
+    EXPECT_EQ(pam("Sum"), "商品金额=1000.00");  // money with the book's places
   }
 }
 
@@ -348,7 +348,7 @@ TEST_F(PurPayTest, DepositOfADocumentMadeFromAnOrder) {
   EXPECT_DOUBLE_EQ(deps, 120);
   EXPECT_DOUBLE_EQ(rels, 120);
   fund->FillPrintData();
-  EXPECT_EQ(fund->PrintPam().GetValue("DownPay"), "120");
+  EXPECT_EQ(fund->PrintPam().GetValue("DownPay"), "120.00");
 }
 
 // The pay-now caption: red below the payable, blue above it, plain when equal

@@ -177,7 +177,7 @@ TEST_F(ListRoutes, PartnerRowsShowSignPriceBalanceTitleAndCategory) {
       {8001, 0, R"({"cn_Sign":0})", {{"cn_SignNM", "&sgn-1"}}},
       // the receivable on the customer list: the amount only with the cost-price right
       {8001, 0, R"({"cn_FcAR":0,"cn_FcAP":50})", {{"cn_FcRP", "无"}}},
-      {8001, 1, R"({"cn_FcAR":0,"cn_FcAP":50})", {{"cn_FcRP", "0元"}}},
+      {8001, 1, R"({"cn_FcAR":0,"cn_FcAP":50})", {{"cn_FcRP", "0.00元"}}},
       {8001, 0, R"({"cn_FcAR":0.000001})", {{"cn_FcRP", "无"}}},
       {8001, 0, R"({"cn_FcAR":-20})", {{"cn_FcRP", "无"}}},
       {8001, 0, R"({"cn_FcAR":12.5})", {{"cn_FcRP", "有欠款"}}},
@@ -185,7 +185,7 @@ TEST_F(ListRoutes, PartnerRowsShowSignPriceBalanceTitleAndCategory) {
       {8001, 2, R"({"cn_FcAR":12.5})", {{"cn_FcRP", "有欠款"}}},
       // the payable on the supplier list, with the sales-price right
       {8002, 0, R"({"cn_FcAR":30,"cn_FcAP":0})", {{"cn_FcRP", "无"}}},
-      {8002, 2, R"({"cn_FcAR":30,"cn_FcAP":7})", {{"cn_FcRP", "7元"}}},
+      {8002, 2, R"({"cn_FcAR":30,"cn_FcAP":7})", {{"cn_FcRP", "7.00元"}}},
       {8002, 1, R"({"cn_FcAP":7})", {{"cn_FcRP", "有欠款"}}},
       // the stored titles: the selected one, else the first; none: not set
       {8001, 0,

@@ -609,3 +609,32 @@ TEST(CmmdtEditBatch, ValuesByAmountOrRatioNeverBelowZeroWithTwoDecimals) {
 }
 
 }  // namespace
+
+namespace {
+
+// The price boxes show unit prices with the book's price places: two in the
+// demo book ("9.00", not "9.0000"), four in a book that keeps four.
+TEST_F(CmmdtEditTest, PricesShowTheBooksPricePlaces) {
+  for (int places : {2, 4}) {
+    SCOPED_TRACE(places);
+    ISuperObject book = ISuperObject::Object();
+    book.SetI("ab_ID", FCtx->B_ID());
+    book.SetI("ab_PPlace", places);
+    FCtx->UpdateBooks(book);
+    TFCmmdtEdit& d = Open();
+    TypeText(Page<TFCmmdtEditPg_1>()->edt_Name, "水杯");
+    Next();
+    ASSERT_EQ(d.Step(), 1);
+    auto* p2 = Page<TFCmmdtEditPg_2>();
+    p2->edt_PR->setFocus();
+    p2->edt_PR->selectAll();
+    TypeText(p2->edt_PR, "9");
+    QTest::keyClick(p2->edt_PR, Qt::Key_Return);
+    EXPECT_EQ(p2->edt_PR->text().toStdString(), places == 2 ? "9.00" : "9.0000");
+    EXPECT_EQ(p2->edt_LOW->text().toStdString(), places == 2 ? "0.00" : "0.0000");
+    if (places == 2) GrabPng(&d, "me", "cmmdt_prices.png");
+    dlg.reset();
+  }
+}
+
+}  // namespace

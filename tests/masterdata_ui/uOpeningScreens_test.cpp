@@ -134,7 +134,7 @@ TEST_F(OpeningScreensTest, OpeningStockFromTheDepotListWithAMultiUnitCommoditySa
     EXPECT_EQ(TJons::S(e.GridData()->GetRowData(boxed), "sre_Unit"), "盒");
     TypeCell(g, cNum, boxed, "2");
     TypeCell(g, cPri, boxed, "24");
-    EXPECT_EQ(g->Cells(cAmount, boxed), Q("48"));
+    EXPECT_EQ(g->Cells(cAmount, boxed), Q("48.00"));  // an amount, with the book's places
     TypeCell(g, cNum, cup, "10");
     TypeCell(g, cPri, cup, "2.5");
     EXPECT_EQ(dlg->lblSum->text(), Q("期初合计：73.00元"));

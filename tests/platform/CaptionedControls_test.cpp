@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "platform/CaptionedControls.h"
@@ -146,9 +148,9 @@ TEST(CaptionedControls, CurrencyFormatAndParse) {
     double v;
     const char* shown;
   } cases[] = {
-      {0, "0"},          {0.004, "0"},        {1, "¥1"},           {12.5, "¥12.5"},
-      {1234.56, "¥1,234.56"}, {1234567.891, "¥1,234,567.89"}, {999, "¥999"}, {1000, "¥1,000"},
-      {-1234.5, "-¥1,234.5"},
+      {0, "0"},          {0.004, "0"},        {1, "¥1.00"},           {12.5, "¥12.50"},
+      {1234.56, "¥1,234.56"}, {1234567.891, "¥1,234,567.89"}, {999, "¥999.00"}, {1000, "¥1,000.00"},
+      {-1234.5, "-¥1,234.50"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.v);
@@ -157,6 +159,14 @@ TEST(CaptionedControls, CurrencyFormatAndParse) {
   }
   EXPECT_EQ(CapCurrencyEdit::Parse("abc"), 0);
   EXPECT_EQ(CapCurrencyEdit::Parse(""), 0);
+  // the book's money places when a source tells them
+  for (const auto& [places, v, shown] : {std::tuple{0, 12.5, "¥13"}, std::tuple{4, 1234.5, "¥1,234.5000"},
+                                         std::tuple{3, 0.0004, "0"}, std::tuple{3, 0.0006, "¥0.001"}}) {
+    SCOPED_TRACE(shown);
+    CapCurrencyEdit::SetPlacesSource([p = places] { return p; });
+    EXPECT_EQ(CapCurrencyEdit::Format(v).toStdString(), shown);
+  }
+  CapCurrencyEdit::SetPlacesSource(nullptr);
 }
 
 TEST(CaptionedControls, CurrencyEditShowsTheAmountWhenItLosesTheFocus) {
@@ -174,7 +184,7 @@ TEST(CaptionedControls, CurrencyEditShowsTheAmountWhenItLosesTheFocus) {
   QTest::keyClicks(m, "2500.5");
   EXPECT_DOUBLE_EQ(m->Value(), 2500.5);
   other->setFocus();
-  EXPECT_EQ(m->text(), QStringLiteral("¥2,500.5"));
+  EXPECT_EQ(m->text(), QStringLiteral("¥2,500.50"));
   m->SetValue(0);
   EXPECT_EQ(m->text(), "0");
 }

@@ -320,8 +320,10 @@ TEST_F(UReportTest, RecordsTakeTheTextOfTheTemplatesFieldsOnly) {
     {"Spec":"  有空格  "}])"));
   ASSERT_EQ(recs.size(), 3u);
   // fields: CmCode, Num, Money, Unit, Spec, Hidden
-  EXPECT_EQ(recs[0], (QStringList{"000123", "3", "12.3456789012", "1", "0", "2.5"}));
-  EXPECT_EQ(recs[1], (QStringList{"", "-4", "0.1", "", "", ""}));
+  // numbers with at most 10 decimals; money (the amount "Money") with the
+  // book's two places
+  EXPECT_EQ(recs[0], (QStringList{"000123", "3", "12.35", "1", "0", "2.5"}));
+  EXPECT_EQ(recs[1], (QStringList{"", "-4", "0.10", "", "", ""}));
   EXPECT_EQ(recs[2], (QStringList{"", "", "", "", "  有空格  ", ""}));
   EXPECT_TRUE(rep.FetchRecord(ISuperObject()).empty());
 }
@@ -488,6 +490,7 @@ TEST_F(UReportTest, TheShippedSaleTemplatePrintsASale) {
                                {"fld":"sre_Num","cpt":"数量","w":100,"alg":"右对齐","IsPrint":true}])";
   const char* const head = R"([{"Field":"sr_Code","Caption":"单号","Value":"XS-20190507-001","IsShow":true},
                                {"Field":"sr_CustNM","Caption":"客户","Value":"A 区 1 号","IsShow":true},
+                               {"Field":"sr_Date","Caption":"出库","Value":"2019-05-07","IsShow":true},
                                {"Field":"sr_Node","Caption":"备注","Value":"轻拿  轻放","IsShow":true}])";
   ASSERT_EQ(rep.CreateTemplate(202, J(cols), J(head), ISuperObject(), "销售出库"), TTemplateUse::tuUser);
   EXPECT_EQ(rep.PanelName(), "销售出库单");
@@ -499,7 +502,10 @@ TEST_F(UReportTest, TheShippedSaleTemplatePrintsASale) {
   ASSERT_EQ(pages.PageCount(), 1);
   RenderReportPage(pages, 0, 100).save(PngDir(QStringLiteral("uUReport")) + "sale-202.png");
   const QStringList texts = pages.Texts(0);
-  for (const char* t : {"销售出库", "XS-20190507-001", "A 区 1 号", "轻拿  轻放", "0001", "水杯", "24.5", "测试员",
+  // the date fills the template's 日期 box by its field, though the sale
+  // captions it "出库"; amounts with two places
+  for (const char* t : {"销售出库", "XS-20190507-001", "A 区 1 号", "2019-05-07", "轻拿  轻放", "0001", "水杯", "24.50",
+                        "9.00", "测试员",
                         "第1页/共1页", "制表时间：2019年05月07日 14:35:00"})
     EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t << ": " << texts.join('|').toStdString();
 }

@@ -703,6 +703,35 @@ TEST_F(MainFormTest, QuittingNamesThePagesWithUnsavedEditsAndNoGoesBackToThem) {
   EXPECT_FALSE(Form->isVisible());
 }
 
+// A month closed or reopened moves the book's period in the logon context;
+// the status bar shows the new one at once, not after the next sign-on. The
+// data layer's context moving alone changes nothing shown.
+TEST_F(MainFormTest, TheStatusBarFollowsTheBooksPeriodAsSoonAsItMoves) {
+  Form->InitMainForm();
+  Form->resize(1280, 800);
+  Form->show();
+  QCoreApplication::processEvents();
+  auto book = [&] { return Form->StatusPanel(2)->text().toStdString(); };
+  auto moveTo = [](TUserMain& ctx, int64_t per) {
+    ISuperObject row = ISuperObject::Object();
+    row.SetI("ab_ID", ctx.B_ID());
+    row.SetI("ab_PerNow", per);
+    ctx.UpdateBooks(row);
+  };
+  moveTo(*UserMain, 202612);
+  EXPECT_EQ(book(), "默认账套(26-12-01 -> 26-12-31)");
+  moveTo(*UserMain, 202701);  // closed
+  EXPECT_EQ(book(), "默认账套(27-01-01 -> 27-01-31)");
+  GrabPng(Form->st_MState, "mw", "status_after_closing.png");
+  moveTo(*UserMain, 202612);  // reopened
+  EXPECT_EQ(book(), "默认账套(26-12-01 -> 26-12-31)");
+
+  TUserMain other(Dir.File("lm.ini"));
+  other.InitData(Reply(false, true));
+  moveTo(other, 202705);
+  EXPECT_EQ(book(), "默认账套(26-12-01 -> 26-12-31)") << "another context is not the one shown";
+}
+
 TEST_F(MainFormTest, ZoomSettingSetsTheDisplayLevel) {
   const struct {
     const char* zoom;

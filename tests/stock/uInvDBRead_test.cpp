@@ -275,9 +275,10 @@ TEST_F(InvDBRead, ListFiltersAndPreparesItsRowsForDisplay) {
   EXPECT_EQ(r.S("StateNM"), "有效");
   EXPECT_EQ(r.S("sr_IsEndNode"), "部分%s货");
   EXPECT_DOUBLE_EQ(r.D("sr_PaySum"), 110);  // paid now and discount; the expense does not count
-  EXPECT_EQ(r.S("sr_PayList"), "现金100元");
-  EXPECT_EQ(r.S("sr_ExpList"), "运费6.5元");
-  EXPECT_EQ(r.S("sr_SbjList"), "优惠10元");
+  // money with the book's two places
+  EXPECT_EQ(r.S("sr_PayList"), "现金100.00元");
+  EXPECT_EQ(r.S("sr_ExpList"), "运费6.50元");
+  EXPECT_EQ(r.S("sr_SbjList"), "优惠10.00元");
   ISuperObject closed = TJons::GetJArrRow("sr_Code", std::string_view("XS002"), rows);
   EXPECT_EQ(closed.S("StateNM"), "关闭");
   EXPECT_DOUBLE_EQ(closed.D("sr_PaySum"), 0);
@@ -339,3 +340,37 @@ TEST_F(InvDBRead, AHeaderWhoseDepotIsMissingStillReads) {
   EXPECT_EQ(list.At(0).S("sr_DepotNM"), "");
   EXPECT_EQ(list.At(0).S("sr_CustNM"), "张三");
 }
+
+namespace {
+
+// A line keeps the code it was saved with; a line saved without one shows
+// its commodity's. Each line brings the stock rows of its commodity in the
+// book's depots, and its stock text is what the line's depot holds on hand
+// (less what is missing), as the editor shows it.
+TEST_F(InvDBRead, LinesCarryTheirCodeAndTheStockRowsOfTheirCommodity) {
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCmmdt) + " SET c_MCode = 'C0001', c_BarCode = '6900001' WHERE c_ID = " +
+                    TSqlMerge::X(kCm1));
+  Header(kSale, 202, "XS009", Today_());
+  Line(Id('E', 1), kSale, 202, kCm1, 2, 30);
+  Line(Id('E', 2), kSale, 202, kCm1, 1, 15, 1, kDepotB);
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET sre_CmCode = 'OLD-1' WHERE sre_ID = " +
+                    TSqlMerge::X(Id('E', 2)));
+  Put(diInv, R"({"i_ID":")" + Id('9', 1) + R"(","i_CmID":")" + kCm1 + R"(","i_DepotID":")" + kDepotA +
+                 R"(","i_Num":9,"i_Missing":2})");
+  Put(diInv, R"({"i_ID":")" + Id('9', 2) + R"(","i_CmID":")" + kCm1 + R"(","i_DepotID":")" + kDepotB +
+                 R"(","i_Num":4})");
+
+  ISuperObject sre = Ask("ExReadRow", R"({"ID":")" + kSale + R"("})").A("SRE");
+  ASSERT_EQ(sre.Length(), 2u);
+  EXPECT_EQ(sre.At(0).S("sre_CmCode"), "C0001");
+  EXPECT_EQ(sre.At(0).S("sre_CmBarCode"), "6900001");
+  EXPECT_EQ(sre.At(1).S("sre_CmCode"), "OLD-1");
+  for (const ISuperObject& l : sre) {
+    ASSERT_TRUE(l.A("InvData")) << l.S("sre_ID");
+    EXPECT_EQ(l.A("InvData").Length(), 2u);
+  }
+  EXPECT_EQ(sre.At(0).S("sre_Inventory"), "7个");
+  EXPECT_EQ(sre.At(1).S("sre_Inventory"), "4个");
+}
+
+}  // namespace

@@ -471,8 +471,8 @@ TEST_F(InvEditC, ThePrintInputFollowsTheDocumentAsItStands) {
         if (f.S("Field") == field) return f.S("Value");
       return std::string("(none)");
     };
-    EXPECT_EQ(footer("Sum"), "48");
-    EXPECT_EQ(footer("PayThis"), "30");
+    EXPECT_EQ(footer("Sum"), "48.00");  // money with the book's places
+    EXPECT_EQ(footer("PayThis"), "30.00");
     ASSERT_EQ(p.Rows.Length(), 1u);
   }
 
@@ -654,6 +654,61 @@ TEST_F(InvEditC, AClosedOrderIsShownWithItsLinesAndReopens) {
   EXPECT_FALSE(o.IsCloseSt());
   EXPECT_TRUE(o.IsEditSt());
   EXPECT_EQ(o.SreObj()->Count(), 1);
+}
+
+}  // namespace
+
+// ---- the stock column and the commodity code of a stored document ----------------
+
+namespace {
+
+// A purchase of 10, a sale of 2, a sales return of 1, a purchase return of 1
+// and a transfer of 1 to the second depot leave 7 in the first. Each of the
+// five, opened again and given its depot as the page does when it fills,
+// shows and prints those 7 beside the commodity's code.
+TEST_F(InvEditC, AStoredDocumentShowsAndPrintsTheStockOfItsDepotAndTheCommodityCode) {
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCmmdt) + " SET c_MCode = 'C0001', c_Code = 'C0001', c_BarCode = "
+                    "'6900001' WHERE c_ID = " + TSqlMerge::X(kCm1));
+  struct TCase {
+    int Type;
+    std::string Cust, DepotTo;
+    double Num, Amount;
+    std::string ID;
+  };
+  std::vector<TCase> cases = {{103, kSupp, "", 10, 50, ""},
+                              {203, kCust, "", 2, 24, ""},
+                              {222, kCust, "", 1, 12, ""},
+                              {122, kSupp, "", 1, 5, ""},
+                              {299, "", kDepotB, 1, 0, ""}};
+  for (TCase& k : cases) k.ID = SaveNew(k.Type, k.Cust, k.Num, k.Amount, 0, stpSave, k.DepotTo);
+  ASSERT_DOUBLE_EQ(StockNum(kDepotA), 7);
+
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(k.Type);
+    ASSERT_FALSE(k.ID.empty());
+    TInvEditC c(k.Type);
+    ASSERT_TRUE(c.ReadData(Param(otNode)));
+    ASSERT_TRUE(c.Read(k.ID));
+    ASSERT_GE(c.SreObj()->CountAll(), 1);
+    ISuperObject line = c.SreObj()->GetCmmdtItem(0);
+    EXPECT_EQ(line.S("sre_Inventory"), "7个") << "as read";
+    EXPECT_EQ(line.S("sre_CmCode"), "C0001");
+    EXPECT_EQ(line.S("sre_CmBarCode"), "6900001");
+    // the page sets the header's depot on the lines whenever it fills
+    c.SreObj()->Depot(c.SrObj()->DepotID(), "主仓", false, c.IsCost());
+    EXPECT_EQ(line.S("sre_Inventory"), "7个") << "after the depot is set again";
+    // another depot shows its own stock, from the same rows
+    c.SreObj()->Depot(kDepotB, "分仓", false, c.IsCost());
+    EXPECT_EQ(line.S("sre_Inventory"), "1个");
+    c.SreObj()->Depot(c.SrObj()->DepotID(), "主仓", false, c.IsCost());
+
+    prints.clear();
+    ASSERT_TRUE(c.Print(true));
+    ASSERT_EQ(prints.size(), 1u);
+    ASSERT_GE(prints[0].Rows.Length(), 1u);
+    EXPECT_EQ(prints[0].Rows.At(0).S("sre_Inventory"), "7个");
+    EXPECT_EQ(prints[0].Rows.At(0).S("sre_CmCode"), "C0001");
+  }
 }
 
 }  // namespace

@@ -438,8 +438,8 @@ TEST_F(InvRoute, ReadRowsTakeTheGroupsWordsAndColours) {
   EXPECT_EQ(poRow.S("sr_SignNM"), "&sgn2");
   EXPECT_FALSE(soRow.Has("sr_SignNM"));
   // the purchase list works its payment columns out on the purchase subjects
-  EXPECT_EQ(paidRow.S("sr_PayList"), "现金40元");
-  EXPECT_EQ(paidRow.S("sr_ExpList"), "5元");
+  EXPECT_EQ(paidRow.S("sr_PayList"), "现金40.00元");  // money with the book's places
+  EXPECT_EQ(paidRow.S("sr_ExpList"), "5.00元");
   EXPECT_TRUE(purchases.ShowValidSwitch());
 
   struct TCase {

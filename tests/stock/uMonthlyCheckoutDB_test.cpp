@@ -113,6 +113,26 @@ class CraftedServer : public ::testing::Test {
   int Requests = 0;
 };
 
+TEST(CheckoutOutcome, SaysWhatWasDoneAndThePeriodTheBookMovedTo) {
+  struct TCase {
+    bool closing;
+    int64_t before, now;
+    const char* range;
+    const char* text;
+  };
+  for (const TCase& c : {
+           TCase{true, 202612, 202701, "27-01-01 -> 27-01-31", "月结完成！当前会计期间：2027年01月（27-01-01 -> 27-01-31）"},
+           TCase{false, 202610, 202609, "26-09-01 -> 26-09-30", "反月结完成！当前会计期间：2026年09月（26-09-01 -> 26-09-30）"},
+           TCase{true, 202611, 202612, "", "月结完成！当前会计期间：2026年12月"},
+           // the period did not move here (the book row comes later): no period is claimed
+           TCase{true, 202612, 202612, "26-12-01 -> 26-12-31", "月结完成！"},
+           TCase{false, 202612, 0, "", "反月结完成！"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(CheckoutOutcome(c.closing, c.before, c.now, c.range), c.text);
+  }
+}
+
 TEST_F(CraftedServer, ARowWithoutPictureKeepsTheButtonOffAndAnUnreachableServerFailsTheRun) {
   Answers(R"([{"Name":"旧版服务器的条件","Node":"没有图片"}])");
   TMonthlyCheckoutC c(9039);
@@ -219,8 +239,11 @@ TEST_F(CheckoutServer, ReopeningBringsJanuaryBackAndIsRefusedBeforeAnyMonthWasCl
 
   TMonthlyCheckoutC c = Conditions();
   ASSERT_TRUE(c.IsCheckout()) << Text(c.ListData());
+  EXPECT_EQ(c.Outcome(), "") << "nothing done yet";
   ASSERT_TRUE(StartAndSync(c));
   ASSERT_EQ(UserMainDB->B_PerNow(), kFeb);
+  // the closing tells what it did, with the period the book is in now
+  EXPECT_EQ(c.Outcome(), "月结完成！当前会计期间：2026年02月（26-02-01 -> 26-02-28）");
   ISuperObject refused = Doc(102, kP1, "2026-01-05", kSupp, {{Id('E', 1), kCm1, 10, 100}});
   EXPECT_FALSE(Ok(Save(refused)));
 
@@ -229,6 +252,7 @@ TEST_F(CheckoutServer, ReopeningBringsJanuaryBackAndIsRefusedBeforeAnyMonthWasCl
   EXPECT_EQ(Names(u.ListData()).back(), "现在即可反月结...");
   ASSERT_TRUE(u.IsCheckout());
   ASSERT_TRUE(StartAndSync(u));
+  EXPECT_EQ(u.Outcome(), "反月结完成！当前会计期间：2026年01月（26-01-01 -> 26-01-31）");
   EXPECT_EQ(UserMain->B_PerNow(), kJan);
   EXPECT_EQ(UserMainDB->B_PerNow(), kJan);
   EXPECT_EQ(LocalPerNow(), kJan);

@@ -117,7 +117,7 @@ TEST_F(InvRouteList, TheSalesListShowsItsDocumentsAuditsOneAndShowsItsQuickView)
   ASSERT_GE(paidRow, 0);
   ASSERT_GE(openRow, 0);
   EXPECT_EQ(Cell(page, "sr_CustNM", paidRow), "张三");
-  EXPECT_EQ(Cell(page, "sr_PayList", paidRow), "现金60元");
+  EXPECT_EQ(Cell(page, "sr_PayList", paidRow), "现金60.00元");
   EXPECT_EQ(Cell(page, "sr_AuditingNM", paidRow), "已审核");
   EXPECT_EQ(Cell(page, "sr_AuditingNM", openRow), "未审核");
   EXPECT_EQ(Cell(page, "sr_Node", openRow), "月底前送达");

@@ -2,7 +2,8 @@
 // name as the menu makes it, it lists a January short of stock with the
 // blocking row in red and "开始月结" off; once a January receipt covers it,
 // the button asks twice, a "no" leaves the book as it was, and two "yes"
-// close the month and end the dialog with 6. Pictures under /tmp/png/sc/.
+// close the month, say so with the new period and end the dialog with 6;
+// reopening says so too. Pictures under /tmp/png/sc/.
 
 #include "stock/uMonthlyCheckout.h"
 
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stock/CheckoutServer.h"
 #include "stock/uStockScreens.h"
@@ -21,6 +23,7 @@
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
+#include "ui/uMessDlg.h"
 #include "ui/uScreenClasses.h"
 
 namespace {
@@ -114,23 +117,48 @@ TEST_F(CheckoutDialog, AShortJanuaryIsListedInRedWithTheButtonOffAndACoveredOneC
   EXPECT_TRUE(d->isVisible()) << "a no leaves the dialog open";
   EXPECT_EQ(UserMain->B_PerNow(), kJan);
 
-  TipLog tips;
-  TMsgAnswers answers({true, true});
-  QTest::mouseClick(d->btnOk, Qt::LeftButton);
-  EXPECT_EQ(answers.Count(), 2);
-  EXPECT_EQ(d->result(), 6);
-  EXPECT_EQ(tips.tips, std::vector<std::string>{"成功清除数据，正在提请同步服务器..."});
+  {
+    TipLog tips;
+    // every box answered yes; the outcome's box is pictured
+    std::vector<std::string> texts;
+    TModalDriver driver([&](QDialog* dlg) {
+      auto* box = qobject_cast<TFMessDlg*>(dlg);
+      if (!box) return 0;
+      texts.push_back(box->lbl_Mess->text().toStdString());
+      ShowForDriving(box);
+      if (texts.size() == 3) GrabPng(box, "sc", "checkout_outcome.png");
+      QTest::mouseClick(box->SBtn_Ok, Qt::LeftButton);
+      return box->result();
+    });
+    QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    // the two questions, then the outcome in a box of its own: the
+    // synchronisation's tip that follows does not take its place
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[2], "月结完成！当前会计期间：2026年02月（26-02-01 -> 26-02-28）");
+    EXPECT_EQ(d->result(), 6);
+    EXPECT_EQ(tips.tips, std::vector<std::string>{"成功清除数据，正在提请同步服务器..."});
+  }
   EXPECT_EQ(UserMain->B_PerNow(), kFeb);
   EXPECT_EQ(UserMainDB->B_PerNow(), kFeb);
   ASSERT_TRUE(PumpEventsUntil([&] { return !FSync->IsRun(); }, std::chrono::seconds(30)));
 
-  // reopening: the title follows the group
+  // reopening: the title follows the group, and so does the outcome
   d = Opened(cGroupUnCheckout);
   ASSERT_TRUE(d);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("财务反月结"));
   EXPECT_EQ(d->btnOk->text(), QStringLiteral("开始反月结"));
   EXPECT_TRUE(d->btnOk->isEnabled());
   GrabPng(d.get(), "sc", "uncheckout_ready.png");
+  {
+    TMsgAnswers answers({true, true});
+    QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    ASSERT_EQ(answers.Count(), 3);
+    EXPECT_EQ(answers.Texts()[0], "确认要反月结吗？");
+    EXPECT_EQ(answers.Texts()[2], "反月结完成！当前会计期间：2026年01月（26-01-01 -> 26-01-31）");
+    EXPECT_EQ(d->result(), 6);
+  }
+  EXPECT_EQ(UserMain->B_PerNow(), kJan);
+  ASSERT_TRUE(PumpEventsUntil([&] { return !FSync->IsRun(); }, std::chrono::seconds(30)));
 }
 
 }  // namespace

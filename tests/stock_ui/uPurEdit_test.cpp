@@ -13,6 +13,9 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QLineEdit>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -37,7 +40,9 @@
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "platform/ToggleSwitch.h"
+#include "platform/uReportChooser.h"
 #include "reports/uPreview.h"
+#include "reports/uPrintDB.h"
 #include "shell/uRecordNo.h"
 #include "stock/SaveFixture.h"
 #include "stock/uIMEIGrid.h"
@@ -71,6 +76,27 @@ void SetItems(int type, const char* items) {
 }
 
 using namespace savefx;
+
+// The text of a PDF as pdftotext reads it, in its layout.
+std::string PdfText(const QString& zFile) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), zFile, QStringLiteral("-")});
+  if (!p.waitForFinished(60000)) return "(pdftotext did not finish)";
+  return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
+
+std::vector<std::string> SplitLines(const std::string& zText) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  while (from <= zText.size()) {
+    const size_t nl = zText.find('\n', from);
+    out.push_back(zText.substr(from, nl == std::string::npos ? std::string::npos : nl - from));
+    if (nl == std::string::npos) break;
+    from = nl + 1;
+  }
+  return out;
+}
+
 
 class PurEditTest : public SaveFixture {
  protected:
@@ -791,6 +817,87 @@ TEST_F(PurEditFlow, ATransferBetweenTwoDepots) {
   EXPECT_EQ(Count(diSRE, "sre_SRID = " + TSqlMerge::X(id) + " AND sre_TypeID = 199 AND sre_DepotID = " +
                              TSqlMerge::X(kDepotB)),
             1);
+}
+
+// A stored document opened again shows in 库存 the stock of its depot, the
+// figure it showed while it was typed (a purchase of 10 and a sale of 3
+// leave 7), and so does its print. The sale prints on the system sale
+// template with the commodity's code and the date in the template's 日期 box,
+// though a sale captions its date "出库": the PDF is read back by pdftotext.
+TEST_F(PurEditFlow, AStoredDocumentShowsAndPrintsItsStockCodeAndDate) {
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCmmdt) + " SET c_MCode = 'C0001', c_Code = 'C0001' WHERE c_ID = " +
+                    TSqlMerge::X(kCm1));
+  Stock(10, 50);
+  const std::string purchase = Id('5', docs);
+  TLine l;
+  l.ID = Id('E', 90);
+  l.Num = 3;
+  l.Amount = 36;
+  ISuperObject d = Doc(202, Id('5', 90), Day(0), kCust, {l});
+  d.SetI(reqkey::IsAudit, 1);
+  ASSERT_TRUE(Ok(Run("ExSave", d)));
+  const std::string sale = Id('5', 90);
+  ASSERT_DOUBLE_EQ(SQLiteDB->GetValueD("SELECT TOTAL(i_Num - i_Missing) AS N FROM " + TSqlMerge::T(diInv) +
+                                           " WHERE i_CmID = " + TSqlMerge::X(kCm1) + " AND i_DepotID = " +
+                                           TSqlMerge::X(kDepotA),
+                                       "N"),
+                   7);
+
+  for (const auto& [type, id] : {std::pair{103, purchase}, std::pair{202, sale}}) {
+    SCOPED_TRACE(type);
+    TFrPurEdit* p = MakePage(Parm(type, id, otNode));
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->PIC()->SrObj()->AID(), id);
+    const int col = p->PIF()->PurGrid()->ColOf("sre_Inventory");
+    ASSERT_GT(col, 0);
+    const int r = p->ASG_Data->FirstDataRow();
+    EXPECT_EQ(Str(p->ASG_Data->Cells(col, r)), "7个");
+    // money with the book's two places
+    TPurGrid* g = p->PIF()->PurGrid();
+    EXPECT_EQ(Str(p->ASG_Data->Cells(g->ColOf("sre_Price"), r)), type == 103 ? "5.00" : "12.00");
+    EXPECT_EQ(Str(p->ASG_Data->Cells(g->ColOf("sre_Amount"), r)), type == 103 ? "50.00" : "36.00");
+    GrabPng(p, kWho, QString::fromStdString("stored_" + std::to_string(type) + "_stock.png"));
+  }
+
+  // the company prints its sales on the system template
+  RegisterPrintDB();
+  ASSERT_TRUE(TJons::IsValid(DataPostEx.Exe(
+      "PrintDBSave", "ExSaveReR", ISuperObject::Parse(R"([{"ur_ID":202,"ur_ReportID":"5A1E0202C0DE4B1C9F2A000000000001"}])"))));
+  QTemporaryDir out;
+  const std::map<int, std::string> pdfs = {{103, "purchase.pdf"}, {202, "sale.pdf"}};
+  std::map<int, std::string> texts;
+  for (const auto& [type, id] : {std::pair{103, purchase}, std::pair{202, sale}}) {
+    SCOPED_TRACE(type);
+    TFrPurEdit* p = MakePage(Parm(type, id, otNode));
+    const QString file = out.filePath(QString::fromStdString(pdfs.at(type)));
+    hsp::SetReportChooser({[&](QWidget*, const QString&, const QString&) { return file; }, nullptr, nullptr, nullptr});
+    TDialogs dialogs;
+    dialogs.ShowFirst = false;
+    dialogs.Drive = [&](QDialog* dlg) {
+      auto* v = qobject_cast<TFPreview*>(dlg);
+      if (!v) return 2;
+      ShowForDriving(v);
+      GrabPng(v, kWho, QString::fromStdString("stored_" + std::to_string(type) + "_preview.png"));
+      v->MI_ExportToPdfClick();
+      return 2;
+    };
+    Tool(p, "T_Preview");
+    hsp::SetReportChooser({});
+    ASSERT_TRUE(QFile::exists(file)) << pdfs.at(type);
+    texts[type] = PdfText(file);
+  }
+  const std::string& pur = texts[103];
+  EXPECT_NE(pur.find("7个"), std::string::npos) << pur;
+  EXPECT_NE(pur.find("50.00"), std::string::npos) << pur;
+  const std::string& slip = texts[202];
+  EXPECT_NE(slip.find("C0001"), std::string::npos) << slip;
+  EXPECT_NE(slip.find("36.00"), std::string::npos) << slip;
+  EXPECT_NE(slip.find("12.00"), std::string::npos) << slip;
+  // the date stands in the 日期 box's line
+  bool dated = false;
+  for (const std::string& line : SplitLines(slip))
+    if (line.find("日期：") != std::string::npos && line.find(Day(0)) != std::string::npos) dated = true;
+  EXPECT_TRUE(dated) << slip;
 }
 
 // Closing the page while the partner box holds a typed text that was never

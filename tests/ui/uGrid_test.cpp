@@ -462,15 +462,16 @@ TEST_F(GridRowsTest, CellTextsImagesAndTheCommentOfRowsNotYetUploaded) {
   rows.At(0).SetI("UpdateCt", 5);
   d->FillGridData();
   EXPECT_EQ(grid->Comment(0, first), QString());
-  // a column rewritten plainly leaves the page's fill out
+  // a column rewritten plainly leaves the page's fill out; an amount still
+  // shows the book's places
   d->UpdateColData("sr_Amount");
-  EXPECT_EQ(grid->Cells(3, first), "12.5");
+  EXPECT_EQ(grid->Cells(3, first), "12.50");
   d->UpdateColData("Nothing");  // not a column: nothing happens
   // one row refreshed from its element, through the page's fill again
   rows.At(1).SetS("sr_Amount", "7");
   d->UpdateRowData(first + 1);
   EXPECT_EQ(grid->Cells(3, first + 1), "7元");
-  EXPECT_EQ(grid->Cells(3, first), "12.5");
+  EXPECT_EQ(grid->Cells(3, first), "12.50");
 }
 
 TEST_F(GridRowsTest, AfterSortingEveryRowStillReachesItsOwnElement) {
@@ -556,7 +557,7 @@ TEST_F(GridRowsTest, AColumnInsertedIntoAFilledGridMovesTheOthersAndGoesAgain) {
   EXPECT_EQ(grid->ColWidths(3), 110);
   for (int r : {first, first + 1, added}) EXPECT_TRUE(grid->Checked(2, r)) << r;
   EXPECT_EQ(grid->Cells(3, first), "A");
-  EXPECT_EQ(grid->Cells(4, first + 1), "2");
+  EXPECT_EQ(grid->Cells(4, first + 1), "2.00");  // an amount, with the book's places
   EXPECT_EQ(grid->Cells(3, added), "手写");
   EXPECT_EQ(grid->Cells(4, added), "5");
   s->InsertCol(false, 4, "Sel", "again");  // the field is a column already

@@ -2,8 +2,12 @@
 
 #include "reports/uHomeDBRead.h"
 #include "reports/uPrintDB.h"
+#include "reports/uReportDB.h"
+#include "reports/uReportRoute.h"
 
 void RegisterReportsRoutes() {
   RegisterHomeDBRead();
   RegisterPrintDB();
+  RegisterReportDB();
+  RegisterReportRoute();
 }

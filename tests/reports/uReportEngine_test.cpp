@@ -335,8 +335,8 @@ TEST_F(ReportEngine, ReturnRowsDrawRedOverTheBaseColours) {
   TReportRoute route(3101);
   struct TCase {
     const char* Row;
-    bool Red;
-    bool Grey;
+    bool Red;   // the text is red
+    bool Grey;  // the base colouring greys it
   };
   const TCase cases[] = {
       {R"({"sr_TypeID": 222, "re_Refund": 1, "State": 1})", true, false},
@@ -348,7 +348,7 @@ TEST_F(ReportEngine, ReturnRowsDrawRedOverTheBaseColours) {
       {R"({"sr_TypeID": 202, "State": 0})", false, false},
       {R"({"sr_TypeID": 202, "State": 2})", false, true},
       {R"({"sr_TypeID": 202, "State": 3})", false, true},
-      {R"({"sr_TypeID": 222, "State": 3})", true, false},
+      {R"({"sr_TypeID": 222, "State": 3})", true, true},  // a closed return: red over the grey
   };
   for (const TCase& c : cases) {
     TCellBrush brush;
@@ -361,8 +361,76 @@ TEST_F(ReportEngine, ReturnRowsDrawRedOverTheBaseColours) {
     // the state's strike-out and background stay as the base draws them
     EXPECT_EQ(font.StrikeOut, baseFont.StrikeOut) << c.Row;
     EXPECT_EQ(brush.Role, baseBrush.Role) << c.Row;
-    if (c.Red) EXPECT_EQ(font.Color, std::optional<uint32_t>(255u)) << c.Row;
-    else EXPECT_EQ(font.Color, baseFont.Color) << c.Row;
-    if (c.Grey) EXPECT_EQ(font.Color, std::optional<uint32_t>(cCellGrey)) << c.Row;
+    const std::optional<uint32_t> want = c.Red ? std::optional<uint32_t>(255u) : baseFont.Color;
+    EXPECT_EQ(font.Color, want) << c.Row;
+    EXPECT_EQ(baseFont.Color == std::optional<uint32_t>(cCellGrey), c.Grey) << c.Row;
+  }
+}
+
+TEST(ReportRowBlocks, UnitsPricesDatesReturnsAndEndStates) {
+  // quantities in the row's unit; an empty purchase or sales unit shows the base quantity
+  struct TUnitCase {
+    const char* Row;
+    const char* UnitKey;
+    double Base, Want;
+    const char* Unit;
+  };
+  const TUnitCase units[] = {
+      {R"j({"c_Units":"个(12:盒)","c_UnitBase":"个","c_UnitOut":"盒"})j", "c_UnitOut", 24, 2, "盒"},
+      {R"j({"c_Units":"个(12:盒)","c_UnitBase":"个","c_UnitOut":""})j", "c_UnitOut", 18, 18, "个"},
+      {R"j({"c_Units":"个(12:盒)","c_UnitBase":"个","c_UnitIn":"箱"})j", "c_UnitIn", 18, 18, "箱"},  // unknown: base
+      {R"j({"c_Units":"个","c_UnitBase":"个"})j", "c_UnitIn", 5, 5, "个"},
+      {R"j({"c_UnitBase":"件"})j", "c_UnitOut", 3, 3, "件"},
+  };
+  TReportBase::TUnitConv conv;
+  for (const TUnitCase& c : units) {
+    const ISuperObject row = ISuperObject::Parse(c.Row);
+    const std::string unit = TReportBase::TUnitConv::UnitOf(row, c.UnitKey);
+    EXPECT_EQ(unit, c.Unit) << c.Row;
+    EXPECT_DOUBLE_EQ(conv.ToUnit(row, unit, c.Base), c.Want) << c.Row;
+  }
+  // 2 boxes for 240 give 120 a box; no quantity gives 0
+  EXPECT_DOUBLE_EQ(TReportBase::UnitPrice(240, 2), 120);
+  EXPECT_DOUBLE_EQ(TReportBase::UnitPrice(10, 3), 3.33);
+  EXPECT_DOUBLE_EQ(TReportBase::UnitPrice(10, 0), 0);
+
+  const ISuperObject row = ISuperObject::Parse(
+      R"({"d1":"2026-01-05","d2":"1899-12-30","d3":"","d4":"明天","sr_Code":"XT01","re_Refund":-1})");
+  for (const char* k : {"d1", "d2", "d3", "d4"}) TReportBase::CleanDate(row, k);
+  EXPECT_EQ(row.S("d1"), "2026-01-05");
+  EXPECT_EQ(row.S("d2"), "");
+  EXPECT_EQ(row.S("d3"), "");
+  EXPECT_EQ(row.S("d4"), "");
+  TReportBase::MarkRefund(row, "sr_Code");
+  EXPECT_EQ(row.S("sr_Code"), "退-XT01");
+  const ISuperObject sale = ISuperObject::Parse(R"({"sr_Code":"XS01","re_Refund":1})");
+  TReportBase::MarkRefund(sale, "sr_Code");
+  EXPECT_EQ(sale.S("sr_Code"), "XS01");
+
+  EXPECT_EQ(TReportBase::EndStateText(0, "到"), "未到货");
+  EXPECT_EQ(TReportBase::EndStateText(1, "到"), "部分到货");
+  EXPECT_EQ(TReportBase::EndStateText(2, "发"), "全部发货");
+  EXPECT_EQ(TReportBase::EndStateText(3, "发"), "");
+}
+
+TEST(ReportDates, DaysAreParsedAndRangesOrdered) {
+  const std::string today = TodayText();
+  struct TCase {
+    const char* Query;
+    std::string S, E;
+  };
+  const TCase cases[] = {
+      {R"({"SDate":"2026-01-01","EDate":"2026-01-31"})", "2026-01-01", "2026-01-31"},
+      {R"({"SDate":"2026-01-31","EDate":"2026-01-01"})", "2026-01-01", "2026-01-31"},
+      {R"({"SDate":"2026-01-01"})", "2026-01-01", today},
+      {R"({"EDate":"2026-13-45"})", "", today},
+      {R"({"EDate":"' OR 1=1 --"})", "", today},
+      {R"({"SDate":"2026-01-02 08:30:00","EDate":"2026-01-03"})", "2026-01-02", "2026-01-03"},
+      {"{}", "", today},
+  };
+  for (const TCase& c : cases) {
+    const TReportRange r = TReportBase::RangeOf(ISuperObject::Parse(c.Query));
+    EXPECT_EQ(r.SDate, c.S) << c.Query;
+    EXPECT_EQ(r.EDate, c.E) << c.Query;
   }
 }

@@ -194,6 +194,18 @@ std::string TReportBase::CmmdtJoins(const std::string& zCmField) {
          TSqlMerge::T(diCmType) + " AS CT ON CT.ct_ID = CM.c_TypeID ";
 }
 
+std::string TReportBase::ProjectFields() {
+  if (!IsProOn()) return "";
+  return ", HEX(SR.sr_ProjectID) AS sr_ProjectID, PR.pr_BH AS 工程编号, PR.pr_Name AS 工程名称,"
+         " HEX(SR.sr_PlanID) AS sr_PlanID, PL.pl_BH AS 计划编号, PL.pl_Name AS 计划名称 ";
+}
+
+std::string TReportBase::ProjectJoins() {
+  if (!IsProOn()) return "";
+  return " LEFT JOIN " + TSqlMerge::T(diProject) + " AS PR ON PR.pr_ID = SR.sr_ProjectID LEFT JOIN " +
+         TSqlMerge::T(diPlan) + " AS PL ON PL.pl_ID = SR.sr_PlanID ";
+}
+
 TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
   TReportSql sql("SELECT I.CmID, I.DepotID, SUM(I.Num) AS InvNum, SUM(I.Amount) AS InvAmount FROM " +
                  TSqlMerge::T(diInvEnd_V) + " AS I");

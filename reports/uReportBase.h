@@ -166,6 +166,13 @@ class TReportBase {
   static std::string CmmdtFields();
   // The commodity CM of zCmField (inner) and its category CT (left).
   static std::string CmmdtJoins(const std::string& zCmField);
+  // The document's project and processing plan, only while projects are
+  // switched on in the book (IsProOn): the columns (with a leading comma)
+  // sr_ProjectID, "工程编号", "工程名称", sr_PlanID, "计划编号", "计划名称",
+  // and the left joins of PR and PL on SR. Both are empty with projects
+  // off, so that the rows carry no project or plan keys.
+  static std::string ProjectFields();
+  static std::string ProjectJoins();
   // Service commodities (c_Nature "服务") take no part in stock: the
   // condition on CM that leaves them out.
   static constexpr const char* cNotService = " IFNULL(CM.c_Nature, '') <> '服务' ";

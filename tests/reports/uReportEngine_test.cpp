@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -47,6 +48,19 @@ class TRTestLinesDB : public TReportBase {
   }
 };
 
+// The codes of the sales with their project and plan while projects are on.
+class TRTestProjectDB : public TReportBase {
+ public:
+  ISuperObject ReadList(const ISuperObject& q) override {
+    TReportSql sql("SELECT SR.sr_Code AS 单号" + ProjectFields() + " FROM m_stockrecord AS SR" + ProjectJoins());
+    DefWhere(sql, q, "SR");
+    SrWhere(sql, "AND", false, q);
+    TypeWhere(sql, "AND", "SR.sr_TypeID", {202});
+    sql += " ORDER BY SR.sr_Code";
+    return ExecRows(sql);
+  }
+};
+
 // Two groups summed, the first of integer zeros.
 class TRTestSumDB : public TReportBase {
  public:
@@ -72,9 +86,11 @@ class ReportEngine : public SaveFixture {
     ReportRegistry().Register<TRTestLinesDB>(TRTestLinesDB::cName, {"SR.sr_Date"});
     ReportRegistry().Register<TRTestSumDB>("TRTestSumDB");
     ReportRegistry().Register<TRTestBrokenDB>("TRTestBrokenDB");
+    ReportRegistry().Register<TRTestProjectDB>("TRTestProjectDB");
   }
   void TearDown() override {
-    for (const char* n : {TRTestLinesDB::cName, "TRTestSumDB", "TRTestBrokenDB"}) ReportRegistry().Remove(n);
+    for (const char* n : {TRTestLinesDB::cName, "TRTestSumDB", "TRTestBrokenDB", "TRTestProjectDB"})
+      ReportRegistry().Remove(n);
     SaveFixture::TearDown();
   }
 
@@ -279,6 +295,19 @@ TEST_F(ReportEngine, AnEmptyBookGivesAnEmptyListAndNoError) {
   ASSERT_TRUE(rows.IsArray());
   EXPECT_EQ(rows.Length(), 0u);
   EXPECT_EQ(ErrRows(), errs);
+}
+
+TEST_F(ReportEngine, RowsCarryProjectKeysOnlyWhileProjectsAreOn) {
+  Seed();
+  const std::set<std::string> projectKeys = {"sr_ProjectID", "工程编号", "工程名称", "sr_PlanID", "计划编号", "计划名称"};
+  for (const bool on : {false, true, false}) {
+    book.UpdateBooks(ISuperObject::Parse(on ? R"({"ab_IsPro":1})" : R"({"ab_IsPro":0})"));
+    const ISuperObject rows = Read("{}", "TRTestProjectDB");
+    ASSERT_TRUE(rows.IsArray()) << rows.AsJSon();
+    ASSERT_EQ(rows.Length(), 3u) << on;
+    for (const ISuperObject& r : rows)
+      for (const std::string& k : projectKeys) EXPECT_EQ(r.Has(k), on) << k << (on ? " missing" : " shown");
+  }
 }
 
 TEST_F(ReportEngine, ASumKeepsItsFractionAfterAGroupOfIntegerZeros) {

@@ -162,3 +162,55 @@ TEST_F(ReportViews, InvoicedAmountsCountValidLinesOfValidInvoicesOnly) {
   EXPECT_EQ(r.S("G"), kUser);
   EXPECT_FALSE(r.S("sr_Code").empty());
 }
+
+TEST_F(ReportViews, OpenItemsDocumentsAndLateOrdersReadPerPartner) {
+  const std::string sale = Save(202, DayAt(1), kCust, {{.Cm = kCm1, .Num = 1, .Amount = 80}});
+  const std::string back = Save(222, DayAt(2), kCust, {{.Cm = kCm1, .Num = 1, .Amount = 30}});
+  // the open items of the sale and the return, dated, with their kind
+  const ISuperObject items = SQLiteDB->Query(
+      "SELECT HEX(fc_ID) AS ID, re_RP, re_Refund, Amount, RsdAmount, fc_Date FROM " + TSqlMerge::T(diFCustRPEnd) +
+          " WHERE fc_CustID = ? ORDER BY fc_Date",
+      {TSqlArg::Id(kCust)});
+  ASSERT_EQ(items.Length(), 2u) << items.AsJSon();
+  EXPECT_EQ(items.At(0).S("ID"), sale);
+  EXPECT_EQ(items.At(0).S("re_RP"), "应收");
+  EXPECT_DOUBLE_EQ(items.At(0).D("RsdAmount"), 80);
+  EXPECT_EQ(items.At(0).S("fc_Date"), DayAt(1));
+  EXPECT_EQ(items.At(1).S("ID"), back);
+  EXPECT_EQ(items.At(1).I("re_Refund"), -1);
+  // every such document by the id its item carries, with its code and handler
+  for (const ISuperObject& it : items) {
+    const ISuperObject doc = SQLiteDB->QueryRow(
+        "SELECT SFType, TypeID, Code, HEX(GuyID) AS G FROM " + TSqlMerge::T(diSrFn) + " WHERE ID = ?",
+        {TSqlArg::Id(it.S("ID"))});
+    ASSERT_TRUE(doc) << it.S("ID");
+    EXPECT_EQ(doc.I("SFType"), 1);
+    EXPECT_FALSE(doc.S("Code").empty());
+    EXPECT_EQ(doc.S("G"), kUser);
+  }
+
+  // orders with a planned date: one delivered late, one not delivered and overdue, one on time
+  struct TOrder {
+    int Arrive;      // planned day
+    int Delivered;   // day of the full delivery, -1 none
+  };
+  const TOrder orders[] = {{2, 5}, {3, -1}, {6, 4}};
+  int n = 0;
+  for (const TOrder& o : orders) {
+    const std::string line = Id('7', ++n);
+    const std::string id = NewRecordID();
+    ISuperObject req = Doc(201, id, DayAt(1), kCust, {{.ID = line, .Cm = kCm1, .Num = 2, .Amount = 20}});
+    req.O(reqkey::SR).SetS("sr_ArDate", DayAt(o.Arrive));
+    req.SetI(reqkey::IsAudit, 1);
+    ASSERT_TRUE(Ok(Run("ExSave", req)));
+    if (o.Delivered >= 0) Save(202, DayAt(o.Delivered), kCust, {{.Cm = kCm1, .Num = 2, .Amount = 20, .PurEID = line}});
+  }
+  const ISuperObject late = SQLiteDB->QueryRow("SELECT Num, NumE, NumESum FROM " + TSqlMerge::T(diCustDefSum) +
+                                                   " WHERE cnz_CustID = ?",
+                                               {TSqlArg::Id(kCust)});
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late.I("Num"), 3);
+  EXPECT_EQ(late.I("NumE"), 2);
+  const double overdue = TFun::StrToDateA(TodayText()) - TFun::StrToDateA(DayAt(3));
+  EXPECT_NEAR(late.D("NumESum"), 3 + overdue, 1e-9);
+}

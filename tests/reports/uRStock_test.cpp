@@ -209,7 +209,11 @@ TEST_F(StockReports, EveryStockReportAgreesWithTheOracleOnASeededHistory) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   EXPECT_GT(h.Saved.size(), 100u);
   EXPECT_TRUE(h.Refused.empty()) << h.Refused.front();
-  ASSERT_EQ(StockDiff(), "");
+  // the copies under another company and another book, which no report shows
+  // (the stock oracle would count them: the report oracle keeps to the book)
+  for (const char* scope : {"UserCode = 1002 AND AccBookID = 1", "UserCode = 1001 AND AccBookID = 2"})
+    EXPECT_GT(SQLiteDB->GetValueI(std::string("SELECT COUNT(*) AS N FROM m_stockrecorde WHERE ") + scope, "N"), 100)
+        << scope;
   const std::string today = TodayText();
   ExpectOracle({{DayAt(0), today}, {DayAt(3), DayAt(12)}, {DayAt(20), DayAt(9)}, {DayAt(7), DayAt(7)}});
 }

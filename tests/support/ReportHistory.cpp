@@ -134,6 +134,29 @@ void MasterRows(THistory& h) {
   Put(diCust, Obj({{"cn_ID", S(h.Suppliers[1])}, {"cn_Name", S("乙供应商")}, {"cn_IsSupp", I(1)}}));
 }
 
+// Copies the documents and lines of the signed-on company and book as rows
+// of another company and book, under new ids.
+void CopyTo(long long zCompany, long long zBook) {
+  TUserContext* ctx = UserMainCtx();
+  const std::string from = "UserCode = " + std::to_string(ctx->E_ID()) + " AND AccBookID = " + std::to_string(ctx->B_ID());
+  const std::string to = std::to_string(zCompany) + ", " + std::to_string(zBook);
+  SQLiteDB->ExecSql("DROP TABLE IF EXISTS temp.hist_map; CREATE TEMP TABLE hist_map AS SELECT sr_ID AS Old, "
+                    "randomblob(16) AS New FROM m_stockrecord WHERE " + from);
+  SQLiteDB->ExecSql(
+      "INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_CustID, sr_Date, sr_ArDate, sr_DepotID, sr_DepotToID, "
+      "sr_Auditing, sr_IsEnd, sr_SumMoney, AccPer, UserCode, AccBookID, State) "
+      "SELECT m.New, h.sr_TypeID, h.sr_Code, h.sr_CustID, h.sr_Date, h.sr_ArDate, h.sr_DepotID, h.sr_DepotToID, "
+      "h.sr_Auditing, h.sr_IsEnd, h.sr_SumMoney, h.AccPer, " + to + ", h.State FROM m_stockrecord AS h "
+      "JOIN temp.hist_map AS m ON m.Old = h.sr_ID");
+  SQLiteDB->ExecSql(
+      "INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_Unit, sre_Num, sre_BNum, sre_Amount, "
+      "sre_CostNum, sre_CostAmount, sre_DepotID, sre_IMEI, sre_Auditing, sre_Time, AccPer, UserCode, AccBookID, State) "
+      "SELECT randomblob(16), m.New, e.sre_TypeID, e.sre_CmID, e.sre_Unit, e.sre_Num, e.sre_BNum, e.sre_Amount, "
+      "e.sre_CostNum, e.sre_CostAmount, e.sre_DepotID, e.sre_IMEI, e.sre_Auditing, e.sre_Time, e.AccPer, " + to +
+      ", e.State FROM m_stockrecorde AS e JOIN temp.hist_map AS m ON m.Old = e.sre_SRID");
+  SQLiteDB->ExecSql("DROP TABLE temp.hist_map");
+}
+
 }  // namespace
 
 THistory Seed(const TOptions& zOptions) {
@@ -203,6 +226,7 @@ THistory Seed(const TOptions& zOptions) {
       if (!id.empty()) w.State(id, w.Pick(2) == 0 ? 0 : 2);
     }
   }
+  for (const auto& [company, book] : zOptions.Others) CopyTo(company, book);
   return h;
 }
 

@@ -14,11 +14,14 @@
 //     102/202 and a sales return 222 made from a delivery, transfers 299
 //     (their in-lines 199), stock-check gains and losses 104/204, batch and
 //     serial lines; some voided and some deleted afterwards.
+//   - the same documents copied as rows under the other companies and books
+//     of the options.
 // The stock routes must be registered and a book signed on (its open
 // period must hold the days). Documents are audited as they are saved.
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace reporthistory {
@@ -28,6 +31,9 @@ struct TOptions {
   int Docs = 120;         // documents besides the opening purchases
   std::string FirstDay;   // "yyyy-mm-dd", the first day of the history
   int Days = 28;          // documents are dated FirstDay .. FirstDay + Days - 1
+  // Copies of every document and line written in the same file under other
+  // companies and books (UserCode, AccBookID), which a report must never show.
+  std::vector<std::pair<long long, long long>> Others = {{1002, 1}, {1001, 2}};
 };
 
 struct THistory {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/uCustTip.h"
+#include "masterdata/uMasterdataRoutes.h"
 #include "platform/DataGrid.h"
 #include "reports/uReportsRoutes.h"
 #include "shell/uRecordNo.h"
@@ -40,13 +42,16 @@ class ReportPage : public SaveFixture {
   void SetUp() override {
     SaveFixture::SetUp();
     RegisterReportsRoutes();
+    RegisterMasterdataRoutes();  // the lookup box reads its item
     RecCatalog = &catalog;
     UserMain = &book;
     TFrInvList::InstallListHooks();
+    TCustTip::Register();  // the lookup box of the conditions
   }
   void TearDown() override {
     for (QPointer<QWidget>& t : tabs) delete t.data();
     TFrInvList::RemoveListHooks();
+    TInvListF::SetCustConMaker(nullptr);
     UserMain = nullptr;
     RecCatalog = nullptr;
     SaveFixture::TearDown();
@@ -58,7 +63,7 @@ class ReportPage : public SaveFixture {
   }
   // The page of a group after its set-up, read by its query button.
   TFrInvList* OpenAndQuery(int group) {
-    TFrInvList* page = ShowListPage(group, 1100, 420, tabs);
+    TFrInvList* page = ShowListPage(group, 1280, 420, tabs);
     EXPECT_TRUE(PumpEventsUntil([&] { return page->InvObj() != nullptr && page->InitIsRead(); }));
     EXPECT_TRUE(PumpEventsUntil([&] { return page->InvObj()->ReadsPending() == 0; }));
     page->SBtn_OkClick();
@@ -112,4 +117,23 @@ TEST_F(ReportPage, TheMovementDetailListsBothLinesAndAReturnInRed) {
   EXPECT_FALSE(saleFont.Color.has_value());
   EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
   GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("3102_movement_detail.png"));
+}
+
+TEST_F(ReportPage, TheCommodityLookupOfAMovementPageNarrowsToThatCommodity) {
+  Save(102, kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}, {.Cm = kCm2, .Num = 4, .Amount = 8}});
+  Save(202, kCust, {{.Cm = kCm2, .Num = 1, .Amount = 3}});
+  TFrInvList* page = OpenAndQuery(3102);
+  ASSERT_EQ(Rows(page), 3) << Joined(tips.tips);
+  // the page's one lookup kind is the commodity, sent as kind "1"
+  auto* tip = dynamic_cast<TCustTip*>(page->InvObj()->CustCon());
+  ASSERT_NE(tip, nullptr);
+  tip->Init(kCm2, "螺母");
+  page->SBtn_OkClick();
+  ASSERT_TRUE(PumpEventsUntil([&] { return page->InvObj()->ReadsPending() == 0; }));
+  EXPECT_EQ(page->PurList()->ListRoute().QryData().S("CustIdx"), "1");
+  ASSERT_EQ(Rows(page), 2) << Joined(tips.tips);
+  EXPECT_EQ(Cell(page, "商品名称", 0), "螺母");
+  EXPECT_EQ(Cell(page, "期末数量", 1), "3");
+  EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
+  GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("3102_one_commodity.png"));
 }

@@ -2,8 +2,37 @@
 
 #include "reports/uHomeDBRead.h"
 #include "reports/uPrintDB.h"
+#include "reports/uRInvBalanDB.h"
+#include "reports/uRInvDRDetailDB.h"
+#include "reports/uRInvDRDetailSnDB.h"
+#include "reports/uRInvDRSumDB.h"
+#include "reports/uRInvDRSumSnDB.h"
+#include "reports/uReportBase.h"
+#include "reports/uReportDB.h"
+#include "reports/uReportRoute.h"
+
+namespace {
+
+// The report classes with the date columns each accepts as "DateF".
+void RegisterReportClasses() {
+  TReportRegistry& reg = ReportRegistry();
+  const std::vector<std::string> srDate{"SR.sr_Date"};
+  // stock
+  reg.Register<TRInvBalanDB>(TRInvBalanDB::cName);
+  reg.Register<TRInvDRDetailDB>(TRInvDRDetailDB::cName, srDate);
+  reg.Register<TRInvDRSumDB>(TRInvDRSumDB::cName, srDate);
+  reg.Register<TRInvDRDetailDB_SN>(TRInvDRDetailDB_SN::cName, srDate);
+  reg.Register<TRInvDRDetailDB_SH>(TRInvDRDetailDB_SH::cName, srDate);
+  reg.Register<TRInvDRSumDB_SN>(TRInvDRSumDB_SN::cName);
+  reg.Register<TRInvDRSumDB_SH>(TRInvDRSumDB_SH::cName);
+}
+
+}  // namespace
 
 void RegisterReportsRoutes() {
   RegisterHomeDBRead();
   RegisterPrintDB();
+  RegisterReportDB();
+  RegisterReportRoute();
+  RegisterReportClasses();
 }

@@ -53,14 +53,21 @@ CREATE VIEW i_inve_vo AS SELECT * FROM i_inve_vn WHERE re_InOut = 1;
 -- audited lines made from it. A return made from such a delivery carries the
 -- same order line and takes its quantity back: a line whose direction
 -- (re_Refund) is the opposite of the order's counts negatively. Lines of
--- other orders made from an order line are no deliveries.
+-- other orders made from an order line are no deliveries. SumAmount is the
+-- delivered amount, signed as SumNum; CountNum counts the delivering
+-- documents and MaxDate is the date of the last of them (returns are no
+-- deliveries there).
 CREATE VIEW m_orderend AS
 SELECT e.sre_PurEID,
-       SUM(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_BNum ELSE e.sre_BNum END) AS SumNum
+       SUM(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_BNum ELSE e.sre_BNum END) AS SumNum,
+       SUM(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_Amount ELSE e.sre_Amount END) AS SumAmount,
+       COUNT(DISTINCT CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN NULL ELSE e.sre_SRID END) AS CountNum,
+       MAX(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN NULL ELSE h.sr_Date END) AS MaxDate
   FROM m_stockrecorde AS e
   LEFT JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID
   LEFT JOIN m_stockrecorde AS o ON o.sre_ID = e.sre_PurEID
   LEFT JOIN s_recordno AS ro ON ro.re_ID = o.sre_TypeID
+  LEFT JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
  WHERE e.State = 1 AND e.sre_Auditing = 1 AND e.sre_PurEID IS NOT NULL AND LENGTH(e.sre_PurEID) > 0
    AND IFNULL(r.re_Type, 2) >= 2
  GROUP BY e.sre_PurEID;

@@ -8,7 +8,9 @@
 
 -- One row per stock document that creates a claim (and per order): its
 -- amount, the expenses and the discount of its own fund part, and what valid
--- applications other than those two have already settled on it.
+-- applications other than those two have already settled on it; with its
+-- kind as a partner balance (re_RP), handler, code, audit flag and type, and
+-- the amount invoiced by valid lines of valid invoices (fns_AmountI).
 CREATE VIEW f_srfpay_v AS
 SELECT s.sr_ID AS fns_SRID,
        s.sr_TypeID AS fns_TypeID,
@@ -38,7 +40,15 @@ SELECT s.sr_ID AS fns_SRID,
        s.sr_IsIcvEnd,
        s.UserCode,
        s.AccBookID,
-       s.State
+       s.State,
+       r.re_RP,
+       s.sr_GuyID,
+       s.sr_Code,
+       s.sr_Auditing,
+       s.sr_TypeID,
+       (SELECT SUM(ie.mie_Money)
+          FROM m_invoicee AS ie INNER JOIN m_invoice AS i ON i.mi_ID = ie.mie_ID
+         WHERE ie.mie_SRID = s.sr_ID AND ie.State = 1 AND i.State = 1) AS fns_AmountI
   FROM m_stockrecord AS s
   INNER JOIN s_recordno AS r ON r.re_ID = s.sr_TypeID
   LEFT JOIN b_afflt AS a ON a.af_ID = s.AffltID AND a.UserCode = s.UserCode

@@ -21,6 +21,8 @@
 #include "core/uTypeUnits.h"
 #include "funds/uFundsRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
+#include "reports/uReportBase.h"
+#include "reports/uReportsRoutes.h"
 #include "shell/uRecordNo.h"
 #include "stock/StockFixture.h"
 #include "stock/uInvRoute.h"
@@ -43,6 +45,7 @@ protected:
     RegisterStockRoutes();
     RegisterFundsRoutes();
     RegisterMasterdataRoutes();
+    RegisterReportsRoutes();
     InitRegistry();
   }
   void SetUp() override {
@@ -231,7 +234,8 @@ TEST_F(CatalogueCheck, NamedClassesAreRegistered) {
     }
     if (cls == "TReportRoute") {
       const std::string fun = Text(g, "reg_QryFun");
-      EXPECT_TRUE(!fun.empty() && TRouteRegistry::Get().HasClass(fun)) << who << " report " << fun;
+      // only a class of the report registry can be read by a report page
+      EXPECT_TRUE(!fun.empty() && ReportRegistry().Has(fun)) << who << " report " << fun;
     }
   }
 }

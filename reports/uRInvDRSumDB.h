@@ -1,0 +1,18 @@
+#pragma once
+// TRInvDRSumDB: the stock movement summary. One row per commodity and depot
+// with posted stock lines in the date range: the opening before the start
+// day, what came in and went out in the range (each line signed by its own
+// record type, returns negative in their column) and the closing.
+//
+// Rows: the commodity columns, "商品名称", dp_ID, "仓库", "期初数量",
+// "期初金额", "入库数量", "入库金额", "出库数量", "出库金额", "期末数量",
+// "期末金额". Query: the lookup, "DepotID", "CmTypeID", "DateF"
+// ("SR.sr_Date"), "SDate", "EDate".
+
+#include "reports/uReportBase.h"
+
+class TRInvDRSumDB : public TReportBase {
+ public:
+  static constexpr const char* cName = "TRInvDRSumDB";
+  ISuperObject ReadList(const ISuperObject& zQryPam) override;
+};

@@ -1,0 +1,314 @@
+#include "reports/uReportBase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+#include "core/uUserContext.h"
+#include "masterdata/uCustP.h"
+#include "shell/uUserMain.h"
+
+namespace {
+
+// The query members holding ids that the shared builders read.
+constexpr const char* cIdKeys[] = {"CustID", "DepotID", "CmTypeID", "GuyID"};
+
+// A text for LIKE ... ESCAPE '\': the escape character, "%" and "_" stand for themselves.
+std::string EscapeLike(const std::string& zText) {
+  std::string out;
+  out.reserve(zText.size() + 4);
+  for (char c : zText) {
+    if (c == '\\' || c == '%' || c == '_') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+bool IsHexText(const std::string& zText) {
+  if (zText.size() % 2 != 0) return false;
+  return std::all_of(zText.begin(), zText.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+// Whether the table of zItem holds a row whose key column zKey is the id.
+bool HoldsId(TDcItem zItem, const char* zKey, const std::string& zID) {
+  return SQLiteDB->QueryRow("SELECT 1 AS N FROM " + TSqlMerge::T(zItem) + " WHERE " + zKey + " = ? LIMIT 1",
+                            {TSqlArg::Id(zID)}) != nullptr;
+}
+
+}  // namespace
+
+// ============================================================================
+// the query
+
+std::string TReportBase::QS(const ISuperObject& zQryPam, std::string_view zKey) {
+  return Trim(TJons::S(zQryPam, zKey));
+}
+
+std::string TReportBase::DayOf(std::string_view zText) {
+  TDateTime d;
+  if (TryStrToDate(zText, d) && TFun::IsDateValid(d)) return TFun::DateToStrA(d);
+  return TodayText();
+}
+
+TReportRange TReportBase::RangeOf(const ISuperObject& zQryPam) {
+  TReportRange r;
+  r.EDate = DayOf(QS(zQryPam, "EDate"));
+  const std::string s = QS(zQryPam, "SDate");
+  if (!s.empty()) {
+    r.SDate = DayOf(s);
+    if (r.SDate > r.EDate) std::swap(r.SDate, r.EDate);
+  }
+  return r;
+}
+
+std::string TReportBase::IdOf(const ISuperObject& zQryPam, std::string_view zKey) {
+  const std::string id = QS(zQryPam, zKey);
+  if (id.empty()) return "";
+  if (!IsHexText(id)) throw EReportQuery("标识不是十六进制：" + std::string(zKey) + "=" + id);
+  return TSqlMerge::X(id);
+}
+
+TReportCust TReportBase::CustOf(const ISuperObject& zQryPam) {
+  TReportCust c;
+  const std::string id = QS(zQryPam, "CustID");
+  if (id.empty()) return c;
+  IdOf(zQryPam, "CustID");  // refuses a text that is no id
+  // the kind names the table to look in first; an id held by the other
+  // table is that table's (a lookup of one kind always sends "1", also when
+  // that kind is the commodity)
+  const std::string kind = QS(zQryPam, "CustIdx");
+  const bool isCust = kind.empty() || kind == "1"
+                          ? HoldsId(diCust, "cn_ID", id) || !HoldsId(diCmmdt, "c_ID", id)
+                          : !HoldsId(diCmmdt, "c_ID", id) && HoldsId(diCust, "cn_ID", id);
+  (isCust ? c.CustID : c.CmID) = id;
+  return c;
+}
+
+void TReportBase::CheckQuery(const ISuperObject& zQryPam) const {
+  DateFieldOf(zQryPam);
+  for (const char* key : cIdKeys) IdOf(zQryPam, key);
+}
+
+std::string TReportBase::DateFieldOf(const ISuperObject& zQryPam) const {
+  const std::string f = QS(zQryPam, "DateF");
+  if (f.empty()) return f;
+  if (std::find(FDateFields.begin(), FDateFields.end(), f) == FDateFields.end())
+    throw EReportQuery("日期字段不属于报表" + FClassName + "：" + f);
+  return f;
+}
+
+// ============================================================================
+// builders
+
+void TReportBase::DefWhere(TReportSql& zSql, const ISuperObject&, const std::string& zAlias) {
+  zSql += " WHERE " + TSqlMerge::FixWhere(zAlias, false) + " ";
+}
+
+void TReportBase::SrWhere(TReportSql& zSql, const std::string& zAndOrOr, bool zIsLine,
+                          const ISuperObject& zQryPam) {
+  const TReportCust cust = CustOf(zQryPam);
+  const std::string custX = cust.CustID.empty() ? "" : TSqlMerge::X(cust.CustID);
+  TSqlList fields, values;
+  if (zIsLine) {
+    const std::string cmX = cust.CmID.empty() ? "" : TSqlMerge::X(cust.CmID);
+    fields = {"SR.State", "SRE.State", "SR.sr_Auditing", "SR.sr_CustID", "SRE.sre_CmID", "SRE.sre_DepotID",
+              "CM.c_TypeID"};
+    values = {"1", "1", "1", custX, cmX, IdOf(zQryPam, "DepotID"), IdOf(zQryPam, "CmTypeID")};
+  } else {
+    fields = {"SR.State", "SR.sr_Auditing", "SR.sr_CustID"};
+    values = {"1", "1", custX};
+  }
+  TSqlMerge::Part(zSql.Text, fields, values, "AND", true, zAndOrOr);
+  LikeWhere(zSql, "AND", "SR.sr_Code", QS(zQryPam, "Code"), true);
+}
+
+void TReportBase::CmmdtWhere(TReportSql& zSql, const std::string& zDepotField, const ISuperObject& zQryPam) {
+  TSqlMerge::Part(zSql.Text, {"CM.c_ID", zDepotField, "CM.c_TypeID"},
+                  {IdOf(zQryPam, "CustID"), IdOf(zQryPam, "DepotID"), IdOf(zQryPam, "CmTypeID")}, "AND", true, "AND");
+}
+
+void TReportBase::DateWhere(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam) const {
+  DateRange(zSql, zAndOrOr, zQryPam, false);
+}
+
+void TReportBase::DateWhereT(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam) const {
+  DateRange(zSql, zAndOrOr, zQryPam, true);
+}
+
+void TReportBase::DateRange(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam,
+                            bool zIsTime) const {
+  const std::string f = DateFieldOf(zQryPam);
+  if (f.empty() || QS(zQryPam, "SDate").empty()) return;
+  const TReportRange r = RangeOf(zQryPam);
+  if (zIsTime)
+    zSql += " " + zAndOrOr + " " + f + " BETWEEN '" + r.SDate + " 00:00:00' AND '" + r.EDate + " 23:59:59' ";
+  else if (r.SDate == r.EDate)
+    zSql += " " + zAndOrOr + " " + f + " = '" + r.SDate + "' ";
+  else
+    zSql += " " + zAndOrOr + " " + f + " BETWEEN '" + r.SDate + "' AND '" + r.EDate + "' ";
+}
+
+void TReportBase::TypeWhere(TReportSql& zSql, const std::string& zAndOrOr, const std::string& zField,
+                            const TIntArr& zTypeIDs) {
+  const std::vector<int64_t> ids(zTypeIDs.begin(), zTypeIDs.end());
+  zSql += " " + TSqlMerge::InList(zField, ids, true, zAndOrOr) + " ";
+}
+
+void TReportBase::LikeWhere(TReportSql& zSql, const std::string& zAndOrOr, const std::string& zField,
+                            const std::string& zText, bool zIsPrefix) {
+  if (zText.empty()) return;
+  zSql.Bind(" " + zAndOrOr + " " + zField + " LIKE ? ESCAPE '\\' ",
+            (zIsPrefix ? "" : "%") + EscapeLike(zText) + "%");
+}
+
+void TReportBase::OpeningWhere(TReportSql& zSql, const std::string& zAndOrOr, const std::string& zDateField,
+                               const ISuperObject& zQryPam, const std::string& zTypeField,
+                               const TIntArr& zOpenTypes) {
+  std::vector<std::string> parts;
+  if (!QS(zQryPam, "SDate").empty()) parts.push_back(zDateField + " < '" + RangeOf(zQryPam).SDate + "'");
+  if (!zTypeField.empty() && !zOpenTypes.empty())
+    parts.push_back(TSqlMerge::InList(zTypeField, std::vector<int64_t>(zOpenTypes.begin(), zOpenTypes.end())));
+  std::string cond = parts.empty() ? "0 = 1" : parts[0];
+  if (parts.size() > 1) cond = "(" + parts[0] + " OR " + parts[1] + ")";
+  zSql += " " + zAndOrOr + " " + cond + " ";
+}
+
+void TReportBase::ClosingWhere(TReportSql& zSql, const std::string& zAndOrOr, const std::string& zDateField,
+                               const ISuperObject& zQryPam) {
+  zSql += " " + zAndOrOr + " " + zDateField + " <= '" + RangeOf(zQryPam).EDate + "' ";
+}
+
+// ============================================================================
+// shared pieces
+
+std::string TReportBase::CmmdtFields() {
+  return " HEX(CM.c_ID) AS c_ID, HEX(CM.c_PID) AS c_PID, CM.c_Code AS 商品编号, CM.c_Name, CM.c_Spec, CM.c_PrName,"
+         " CM.c_PrValue, CM.c_Units, CM.c_UnitBase, CM.c_UnitBase AS 计量单位, CM.c_UnitIn, CM.c_UnitOut,"
+         " CT.ct_Name AS 商品类别 ";
+}
+
+std::string TReportBase::CmmdtJoins(const std::string& zCmField) {
+  return " INNER JOIN " + TSqlMerge::T(diCmmdt) + " AS CM ON CM.c_ID = " + zCmField + " LEFT JOIN " +
+         TSqlMerge::T(diCmType) + " AS CT ON CT.ct_ID = CM.c_TypeID ";
+}
+
+std::string TReportBase::ProjectFields() {
+  if (!IsProOn()) return "";
+  return ", HEX(SR.sr_ProjectID) AS sr_ProjectID, PR.pr_BH AS 工程编号, PR.pr_Name AS 工程名称,"
+         " HEX(SR.sr_PlanID) AS sr_PlanID, PL.pl_BH AS 计划编号, PL.pl_Name AS 计划名称 ";
+}
+
+std::string TReportBase::ProjectJoins() {
+  if (!IsProOn()) return "";
+  return " LEFT JOIN " + TSqlMerge::T(diProject) + " AS PR ON PR.pr_ID = SR.sr_ProjectID LEFT JOIN " +
+         TSqlMerge::T(diPlan) + " AS PL ON PL.pl_ID = SR.sr_PlanID ";
+}
+
+TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
+  TReportSql sql("SELECT I.CmID, I.DepotID, SUM(I.Num) AS InvNum, SUM(I.Amount) AS InvAmount FROM " +
+                 TSqlMerge::T(diInvEnd_V) + " AS I");
+  DefWhere(sql, zQryPam, "I");
+  if (zIsOpening)
+    sql += IsRanged(zQryPam) ? " AND I.SRDate < '" + RangeOf(zQryPam).SDate + "'" : std::string(" AND 0 = 1");
+  else
+    ClosingWhere(sql, "AND", "I.SRDate", zQryPam);
+  sql += " GROUP BY I.CmID, I.DepotID";
+  return sql;
+}
+
+bool TReportBase::IsRanged(const ISuperObject& zQryPam) {
+  return !QS(zQryPam, "DateF").empty() && !QS(zQryPam, "SDate").empty();
+}
+
+// ============================================================================
+// running
+
+ISuperObject TReportBase::ExecRows(const TReportSql& zSql) { return SQLiteDB->Query(zSql.Text, zSql.Args); }
+
+bool TReportBase::IsProOn() { return UserMainDB && UserMainDB->B_IsPro(); }
+
+// ============================================================================
+// row blocks
+
+void TReportBase::SetCustNM(const ISuperObject& zRow, const std::string& zKey) {
+  zRow.SetS(zKey, GetCustNM(zRow));
+}
+
+void TReportBase::SetCmmdtNM(const ISuperObject& zRow, bool zIsSpec, const std::string& zKey) {
+  zRow.SetS(zKey, GetCmmdtNM(zRow, zIsSpec));
+}
+
+double TReportBase::UnitPrice(double zAmount, double zNum) { return TFun::Divided(zAmount, zNum, 2); }
+
+void TReportBase::CleanDate(const ISuperObject& zRow, const std::string& zKey) {
+  zRow.SetS(zKey, TFun::DateValue(zRow.S(zKey)));
+}
+
+void TReportBase::MarkRefund(const ISuperObject& zRow, const std::string& zCodeKey) {
+  if (zRow.I("re_Refund") < 0) zRow.SetS(zCodeKey, "退-" + zRow.S(zCodeKey));
+}
+
+std::string TReportBase::EndStateText(int zState, const std::string& zVerb) {
+  std::string fmt = GetEndStateFmt(zState);
+  const size_t at = fmt.find("%s");
+  if (at != std::string::npos) fmt.replace(at, 2, zVerb);
+  return fmt;
+}
+
+std::string TReportBase::TUnitConv::UnitOf(const ISuperObject& zRow, const std::string& zUnitKey) {
+  const std::string u = Trim(zRow.S(zUnitKey));
+  return u.empty() ? zRow.S("c_UnitBase") : u;
+}
+
+double TReportBase::TUnitConv::ToUnit(const ISuperObject& zRow, const std::string& zUnit, double zBaseNum) {
+  FUnit.SetUnitName(zRow.S("c_Units"));
+  const double ratio = FUnit.UnitCount() > 0 ? FUnit.UnitRatio(zUnit) : 0;
+  return ratio > 0 ? zBaseNum / ratio : zBaseNum;
+}
+
+// ============================================================================
+// registry
+
+TReportRegistry& TReportRegistry::Get() {
+  static TReportRegistry reg;
+  return reg;
+}
+
+void TReportRegistry::Add(std::string zName, TFactory zFactory, std::vector<std::string> zDateFields) {
+  std::lock_guard<std::mutex> g(FLock);
+  FClasses[std::move(zName)] = TEntry{std::move(zFactory), std::move(zDateFields)};
+}
+
+void TReportRegistry::Remove(std::string_view zName) {
+  std::lock_guard<std::mutex> g(FLock);
+  const auto it = FClasses.find(zName);
+  if (it != FClasses.end()) FClasses.erase(it);
+}
+
+bool TReportRegistry::Has(std::string_view zName) const {
+  std::lock_guard<std::mutex> g(FLock);
+  return FClasses.find(zName) != FClasses.end();
+}
+
+std::vector<std::string> TReportRegistry::Names() const {
+  std::lock_guard<std::mutex> g(FLock);
+  std::vector<std::string> out;
+  for (const auto& [name, e] : FClasses) out.push_back(name);
+  return out;
+}
+
+std::unique_ptr<TReportBase> TReportRegistry::Create(std::string_view zName) const {
+  TEntry e;
+  {
+    std::lock_guard<std::mutex> g(FLock);
+    const auto it = FClasses.find(zName);
+    if (it == FClasses.end()) return nullptr;
+    e = it->second;
+  }
+  std::unique_ptr<TReportBase> r = e.Factory();
+  r->FClassName = std::string(zName);
+  r->FDateFields = std::move(e.DateFields);
+  return r;
+}

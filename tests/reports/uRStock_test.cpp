@@ -1,0 +1,309 @@
+// The stock reports on a copy of the shipped database: documents saved and
+// posted through the stock routes, read through the report route as the
+// report pages read them, and checked against the report oracle.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/uDataPostEx.h"
+#include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+#include "reports/uReportBase.h"
+#include "reports/uReportsRoutes.h"
+#include "stock/SaveFixture.h"
+#include "stock/StockOracle.h"
+#include "support/ReportHistory.h"
+#include "support/ReportOracle.h"
+
+using namespace savefx;
+namespace ro = reportoracle;
+
+namespace {
+
+const std::string kService = Id('C', 9);
+const std::string kSerial = Id('C', 7), kBatch = Id('C', 8);
+
+std::string DayAt(int k) { return TFun::DateToStrA(OpenFrom() + k); }
+
+class StockReports : public SaveFixture {
+ protected:
+  void SetUp() override {
+    SaveFixture::SetUp();
+    RegisterReportsRoutes();
+    Put(diCmmdt, R"({"c_ID":")" + kService + R"(","c_Name":"安装费","c_UnitBase":"次","c_Nature":"服务","c_IsMain":1})");
+  }
+  std::string Save(int type, const std::string& date, const std::string& cust, const std::vector<TLine>& lines) {
+    const std::string id = NewRecordID();
+    ISuperObject req = Doc(type, id, date, cust, lines);
+    req.SetI(reqkey::IsAudit, 1);
+    EXPECT_TRUE(Ok(Run("ExSave", req))) << type << " " << date;
+    return id;
+  }
+  static ISuperObject Read(const std::string& cls, const ISuperObject& q) {
+    ISuperObject qq = q ? q.Clone() : ISuperObject::Object();
+    qq.SetS("Class", cls);
+    ISuperObject rows = DataPostEx.Exe("ReportDB", "ExReadList", qq, false, false);
+    EXPECT_TRUE(rows.IsArray()) << cls << " " << rows.AsJSon();
+    return rows.IsArray() ? rows : ISuperObject::Array();
+  }
+  static ISuperObject Range(const std::string& s, const std::string& e) {
+    ISuperObject q = ISuperObject::Object();
+    q.SetS("DateF", "SR.sr_Date");
+    q.SetS("SDate", s);
+    q.SetS("EDate", e);
+    return q;
+  }
+  static ISuperObject At(const std::string& e) {
+    ISuperObject q = ISuperObject::Object();
+    q.SetS("EDate", e);
+    return q;
+  }
+  static std::string Key(const ISuperObject& r, const char* depotKey = "dp_ID") {
+    return r.S("c_ID") + "/" + r.S(depotKey);
+  }
+
+  struct TRange {
+    std::string S, E;
+  };
+  // Every stock report over each range agrees with the report oracle, and
+  // the balance at today with the stock the posting keeps.
+  void ExpectOracle(const std::vector<TRange>& ranges) {
+    const long long co = 1001, bk = 1;
+    for (const TRange& rg : ranges) {
+      const std::string s = std::min(rg.S, rg.E), e = std::max(rg.S, rg.E);
+      const std::string who = rg.S + " .. " + rg.E;
+      const ro::TStockMap before = ro::StockAt(co, bk, s, false), atEnd = ro::StockAt(co, bk, e);
+      const ro::TMoveMap moves = ro::MovesIn(co, bk, s, e);
+
+      // balance at the end day
+      const ISuperObject bal = Read("TRInvBalanDB", At(e));
+      for (const ISuperObject& r : bal) {
+        EXPECT_NEAR(r.D("数量"), ro::Of(atEnd, Key(r)).Num, 1e-6) << who << " " << Key(r);
+        EXPECT_NEAR(r.D("金额"), ro::Of(atEnd, Key(r)).Amount, 1e-6) << who << " " << Key(r);
+      }
+      EXPECT_EQ(bal.Length(), atEnd.size()) << who;
+
+      // summary: the listed pairs are those with movements; opening + in - out = the balance at the end day
+      const ISuperObject sum = Read("TRInvDRSumDB", Range(rg.S, rg.E));
+      std::set<std::string> listed;
+      for (const ISuperObject& r : sum) {
+        const std::string k = Key(r);
+        listed.insert(k);
+        ASSERT_TRUE(moves.count(k)) << who << " " << k;
+        EXPECT_NEAR(r.D("期初数量"), ro::Of(before, k).Num, 1e-6) << who << " " << k;
+        EXPECT_NEAR(r.D("入库数量"), moves.at(k).InNum, 1e-6) << who << " " << k;
+        EXPECT_NEAR(r.D("出库数量"), moves.at(k).OutNum, 1e-6) << who << " " << k;
+        EXPECT_NEAR(r.D("期末数量"), ro::Of(atEnd, k).Num, 1e-6) << who << " " << k;
+        EXPECT_NEAR(r.D("期末金额"), ro::Of(atEnd, k).Amount, 1e-6) << who << " " << k;
+      }
+      std::set<std::string> moved;
+      for (const auto& [k, m] : moves) moved.insert(k);
+      EXPECT_EQ(listed, moved) << who;
+
+      // detail: the first opening of a pair is its stock before the start, each
+      // closing the next opening, the last closing the stock at the end day
+      const ISuperObject det = Read("TRInvDRDetailDB", Range(rg.S, rg.E));
+      std::string pair;
+      double lastNum = 0;
+      for (size_t i = 0; i < det.Length(); ++i) {
+        const ISuperObject r = det.At(i);
+        const std::string k = Key(r, "sre_DepotID");
+        if (k != pair) {
+          EXPECT_NEAR(r.D("期初数量"), ro::Of(before, k).Num, 1e-6) << who << " " << k;
+          EXPECT_NEAR(r.D("期初金额"), ro::Of(before, k).Amount, 0.005) << who << " " << k;
+        } else {
+          EXPECT_NEAR(r.D("期初数量"), lastNum, 1e-9) << who << " " << k;
+        }
+        pair = k;
+        lastNum = r.D("期末数量");
+        const bool lastOfPair = i + 1 == det.Length() || Key(det.At(i + 1), "sre_DepotID") != k;
+        if (lastOfPair) {
+          EXPECT_NEAR(r.D("期末数量"), ro::Of(atEnd, k).Num, 1e-6) << who << " " << k;
+          EXPECT_NEAR(r.D("期末金额"), ro::Of(atEnd, k).Amount, 0.01 * (1 + i)) << who << " " << k;
+        }
+      }
+    }
+    // at today the balance is the stock the posting keeps
+    for (const ISuperObject& r : Read("TRInvBalanDB", At(""))) {
+      const ISuperObject inv = SQLiteDB->QueryRow("SELECT i_Num - i_Missing AS N, i_Amount AS A FROM i_inv WHERE "
+                                                  "i_CmID = ? AND i_DepotID = ?",
+                                                  {TSqlArg::Id(r.S("c_ID")), TSqlArg::Id(r.S("dp_ID"))});
+      ASSERT_TRUE(inv) << Key(r);
+      EXPECT_NEAR(r.D("数量"), inv.D("N"), 1e-6) << Key(r);
+      EXPECT_NEAR(r.D("金额"), inv.D("A"), 1e-6) << Key(r);
+    }
+  }
+
+  // A small history of commodity 1 and 2 in two depots, with a transfer, a
+  // sales return and a service sold.
+  void Seed() {
+    Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 100}, {.Cm = kCm2, .Num = 4, .Amount = 20}});
+    Save(102, DayAt(2), kSupp, {{.Cm = kCm1, .Num = 5, .Amount = 60}, {.Cm = kService, .Num = 1, .Amount = 30}});
+    Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 45}, {.Cm = kService, .Num = 1, .Amount = 50}});
+    Save(299, DayAt(4), "", {{.Cm = kCm1, .Num = 2, .Amount = 0, .Depot = kDepotA, .DepotTo = kDepotB}});
+    Save(202, DayAt(5), kCust, {{.Cm = kCm1, .Num = 1, .Amount = 20, .Depot = kDepotB}});
+    Save(222, DayAt(6), kCust, {{.Cm = kCm1, .Num = 1, .Amount = 20, .Depot = kDepotB}});
+    ASSERT_EQ(StockDiff(), "");
+  }
+};
+
+}  // namespace
+
+TEST_F(StockReports, AClerksPurchaseAndSaleShowInTheBalanceAndTheDetail) {
+  Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}});
+  Save(202, DayAt(1), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}});
+  const ISuperObject bal = Read("TRInvBalanDB", At(""));
+  ASSERT_EQ(bal.Length(), 1u);
+  EXPECT_DOUBLE_EQ(bal.At(0).D("数量"), 7);
+  EXPECT_DOUBLE_EQ(bal.At(0).D("金额"), 35);
+  EXPECT_DOUBLE_EQ(bal.At(0).D("单价"), 5);
+  EXPECT_EQ(bal.At(0).S("商品名称"), "螺丝-M3");
+  EXPECT_EQ(bal.At(0).S("仓库"), "主仓");
+
+  const ISuperObject det = Read("TRInvDRDetailDB", Range(DayAt(0), DayAt(1)));
+  ASSERT_EQ(det.Length(), 2u);
+  EXPECT_DOUBLE_EQ(det.At(0).D("入库数量"), 10);
+  EXPECT_DOUBLE_EQ(det.At(0).D("期末数量"), 10);
+  EXPECT_DOUBLE_EQ(det.At(1).D("出库数量"), 3);
+  EXPECT_DOUBLE_EQ(det.At(1).D("出库金额"), 15);
+  EXPECT_DOUBLE_EQ(det.At(1).D("期末数量"), 7);
+  EXPECT_DOUBLE_EQ(det.At(1).D("期末金额"), 35);
+  EXPECT_EQ(det.At(1).S("往来单位"), "张三-三友商行");
+}
+
+TEST_F(StockReports, TheDetailRunsItsBalanceFromTheOpeningBeforeTheRange) {
+  // 10 worth 100 before the range, 5 worth 60 in, 3 out
+  Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 100}});
+  Save(102, DayAt(2), kSupp, {{.Cm = kCm1, .Num = 5, .Amount = 60}});
+  Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 45}});
+  const ISuperObject rows = Read("TRInvDRDetailDB", Range(DayAt(1), DayAt(9)));
+  ASSERT_EQ(rows.Length(), 2u);
+  const ISuperObject a = rows.At(0), b = rows.At(1);
+  EXPECT_DOUBLE_EQ(a.D("期初数量"), 10);
+  EXPECT_DOUBLE_EQ(a.D("期初金额"), 100);
+  EXPECT_DOUBLE_EQ(a.D("入库数量"), 5);
+  EXPECT_DOUBLE_EQ(a.D("入库金额"), 60);
+  EXPECT_DOUBLE_EQ(a.D("期末数量"), 15);
+  EXPECT_DOUBLE_EQ(a.D("期末金额"), 160);
+  EXPECT_DOUBLE_EQ(b.D("期初数量"), 15);
+  EXPECT_DOUBLE_EQ(b.D("期初金额"), 160);
+  EXPECT_DOUBLE_EQ(b.D("出库数量"), 3);
+  EXPECT_DOUBLE_EQ(b.D("期末数量"), 12);
+  EXPECT_NEAR(b.D("期末金额"), 160 - b.D("出库金额"), 0.005);
+}
+
+TEST_F(StockReports, EveryStockReportAgreesWithTheOracle) {
+  Seed();
+  const std::string today = TodayText();
+  ExpectOracle({{DayAt(0), today}, {DayAt(1), DayAt(3)}, {DayAt(4), DayAt(4)}, {DayAt(5), DayAt(2)}, {DayAt(3), today}});
+}
+
+TEST_F(StockReports, EveryStockReportAgreesWithTheOracleOnASeededHistory) {
+  reporthistory::TOptions opt;
+  opt.FirstDay = DayAt(0);
+  const reporthistory::THistory h = reporthistory::Seed(opt);
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  EXPECT_GT(h.Saved.size(), 100u);
+  EXPECT_TRUE(h.Refused.empty()) << h.Refused.front();
+  // the copies under another company and another book, which no report shows
+  // (the stock oracle would count them: the report oracle keeps to the book)
+  for (const char* scope : {"UserCode = 1002 AND AccBookID = 1", "UserCode = 1001 AND AccBookID = 2"})
+    EXPECT_GT(SQLiteDB->GetValueI(std::string("SELECT COUNT(*) AS N FROM m_stockrecorde WHERE ") + scope, "N"), 100)
+        << scope;
+  const std::string today = TodayText();
+  ExpectOracle({{DayAt(0), today}, {DayAt(3), DayAt(12)}, {DayAt(20), DayAt(9)}, {DayAt(7), DayAt(7)}});
+}
+
+TEST_F(StockReports, ATransferMovesStockBetweenItsDepotsAndServicesAreNoStock) {
+  Seed();
+  const ISuperObject sum = Read("TRInvDRSumDB", Range(DayAt(4), DayAt(4)));
+  ASSERT_EQ(sum.Length(), 2u);
+  for (const ISuperObject& r : sum) {
+    const bool fromA = r.S("dp_ID") == kDepotA;
+    EXPECT_DOUBLE_EQ(r.D(fromA ? "出库数量" : "入库数量"), 2) << r.S("仓库");
+    EXPECT_DOUBLE_EQ(r.D(fromA ? "入库数量" : "出库数量"), 0) << r.S("仓库");
+  }
+  for (const char* cls : {"TRInvBalanDB", "TRInvDRSumDB", "TRInvDRDetailDB"}) {
+    const bool ranged = std::string(cls) != "TRInvBalanDB";
+    for (const ISuperObject& r : Read(cls, ranged ? Range(DayAt(0), TodayText()) : At("")))
+      EXPECT_NE(r.S("c_ID"), kService) << cls;
+  }
+  // a sales return comes back through the out-columns, negative
+  const ISuperObject det = Read("TRInvDRDetailDB", Range(DayAt(6), DayAt(6)));
+  ASSERT_EQ(det.Length(), 1u);
+  EXPECT_DOUBLE_EQ(det.At(0).D("出库数量"), -1);
+  EXPECT_DOUBLE_EQ(det.At(0).D("期末数量"), det.At(0).D("期初数量") + 1);
+  EXPECT_EQ(det.At(0).I("re_Refund"), -1);
+}
+
+TEST_F(StockReports, TheBookPeriodARowWasWrittenInChangesNoFigure) {
+  Seed();
+  // the balance at two days, the movements of a range and of everything
+  const std::vector<std::pair<const char*, ISuperObject>> reads = {
+      {"TRInvBalanDB", At(DayAt(3))},        {"TRInvBalanDB", At("")},
+      {"TRInvDRSumDB", Range(DayAt(2), DayAt(5))}, {"TRInvDRDetailDB", Range(DayAt(2), DayAt(5))},
+      {"TRInvDRDetailDB", At("")}};
+  std::vector<std::string> before;
+  for (const auto& [cls, q] : reads) before.push_back(Read(cls, q).AsJSon());
+  // as after closings: every row keeps some other period than its date's
+  SQLiteDB->ExecSql("UPDATE m_stockrecorde SET AccPer = 200001 + (rowid % 7)");
+  SQLiteDB->ExecSql("UPDATE m_stockrecord SET AccPer = 199912");
+  for (size_t i = 0; i < reads.size(); ++i)
+    EXPECT_EQ(Read(reads[i].first, reads[i].second).AsJSon(), before[i]) << reads[i].first << " " << i;
+}
+
+TEST_F(StockReports, TheBatchReportsListTrackedLinesByBatchAndDepot) {
+  Put(diCmmdt, R"({"c_ID":")" + kSerial + R"(","c_Name":"手机","c_UnitBase":"台","c_FineID":2,"c_IsMain":1})");
+  Put(diCmmdt, R"({"c_ID":")" + kBatch + R"(","c_Name":"奶粉","c_UnitBase":"罐","c_FineID":1,"c_ShelDay":365,"c_IsMain":1})");
+  struct TRow {
+    int Type;
+    std::string Cm;
+    const char* SN;
+    std::string Depot;
+    double Num;
+    std::string Cust;
+  };
+  const TRow rows[] = {
+      {102, kSerial, "SN%01", kDepotA, 1, kSupp}, {102, kSerial, "SN_02", kDepotA, 1, kSupp},
+      {202, kSerial, "SN%01", kDepotA, 1, kCust}, {102, kBatch, "P2601", kDepotA, 10, kSupp},
+      {298, kBatch, "P2601", kDepotA, 4, ""},      {198, kBatch, "P2601", kDepotB, 4, ""},
+  };
+  int n = 0;
+  for (const TRow& r : rows) {
+    const std::string sr = Id('5', ++n);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(r.Type == 198 ? 298 : r.Type) +
+                  R"(,"sr_Code":"P)" + std::to_string(n) + R"(","sr_Date":")" + DayAt(n) + R"(","sr_CustID":")" +
+                  r.Cust + R"(","sr_Auditing":1})");
+    Put(diSRE, R"({"sre_ID":")" + Id('9', n) + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" +
+                   std::to_string(r.Type) + R"(,"sre_CmID":")" + r.Cm + R"(","sre_DepotID":")" + r.Depot +
+                   R"(","sre_IMEI":")" + r.SN + R"(","sre_BNum":)" + std::to_string(r.Num) +
+                   R"(,"sre_ShelEDate":"2030-01-31","sre_Auditing":1})");
+  }
+  // serial detail: any part of the number, wildcards literal
+  ISuperObject q = Range(DayAt(0), TodayText());
+  q.SetS("IMEI", "%0");
+  const ISuperObject sn = Read("TRInvDRDetailDB_SN", q);
+  ASSERT_EQ(sn.Length(), 2u);
+  EXPECT_EQ(sn.At(0).S("批号"), "SN%01");
+  EXPECT_DOUBLE_EQ(sn.At(1).D("出库数量"), 1);
+  // batch detail: the transfer's lines have no partner and are listed
+  const ISuperObject sh = Read("TRInvDRDetailDB_SH", Range(DayAt(0), TodayText()));
+  ASSERT_EQ(sh.Length(), 3u);
+  EXPECT_EQ(sh.At(0).S("保质期至"), "2030-01-31");
+  // batch stock: one row per depot, equal to the tracked lines
+  const ro::TStockMap want = ro::BatchStockAt(1001, 1, TodayText());
+  const ISuperObject stock = Read("TRInvDRSumDB_SH", At(""));
+  ASSERT_EQ(stock.Length(), 2u);
+  for (const ISuperObject& r : stock)
+    EXPECT_NEAR(r.D("数量"), ro::Of(want, Key(r) + "/" + r.S("批号")).Num, 1e-9) << r.S("仓库");
+  EXPECT_EQ(stock.At(0).S("保质期"), TFun::ShelToMonthCn(365));
+  ISuperObject one = At("");
+  one.SetS("IMEI", "_02");
+  const ISuperObject serial = Read("TRInvDRSumDB_SN", one);
+  ASSERT_EQ(serial.Length(), 1u);
+  EXPECT_DOUBLE_EQ(serial.At(0).D("数量"), 1);
+}

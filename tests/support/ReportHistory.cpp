@@ -1,0 +1,233 @@
+#include "ReportHistory.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "core/uDataPostEx.h"
+#include "core/uFunction.h"
+#include "core/uRequestKeys.h"
+#include "core/uSQLiteDB.h"
+#include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
+
+// Lines are written with designated initializers naming only what they set.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace reporthistory {
+
+namespace {
+
+std::string HId(char c, int n) {
+  std::string tail = std::to_string(n);
+  return std::string(32 - tail.size(), c) + tail;
+}
+
+void Put(TDcItem item, const ISuperObject& row) { SQLiteDB->Ignore(item, row); }
+
+ISuperObject Obj(std::initializer_list<std::pair<const char*, ISuperObject>> members) {
+  ISuperObject o = ISuperObject::Object();
+  for (const auto& [k, v] : members) o.SetO(k, v);
+  return o;
+}
+ISuperObject S(const std::string& v) { return ISuperObject::String(v); }
+ISuperObject I(int64_t v) { return ISuperObject::Int(v); }
+ISuperObject D(double v) { return ISuperObject::Double(v); }
+
+struct TLine {
+  std::string Cm, Depot, DepotTo, PurEID, IMEI, Unit;
+  double Num = 1, BNum = 1, Amount = 0;
+  std::string ID;
+};
+
+class TWriter {
+ public:
+  TWriter(const TOptions& o, THistory& h) : FOpt(o), FH(h), FRand(o.Seed) {}
+
+  std::string Day(int k) const { return TFun::DateToStrA(TFun::StrToDateA(FOpt.FirstDay) + k); }
+  int RandDay() { return Pick(FOpt.Days); }
+  int Pick(int n) { return static_cast<int>(FRand() % static_cast<uint32_t>(n)); }
+  double Qty() { return 1 + Pick(9); }
+  double Price() { return 2 + Pick(40) * 0.25; }
+
+  // Saves a document; its id, or "" when refused.
+  std::string Save(int type, const std::string& date, const std::string& cust, const std::vector<TLine>& lines,
+                   const std::string& depot, const std::string& depotTo = "") {
+    const std::string id = NewRecordID();
+    ISuperObject sr = Obj({{"sr_ID", S(id)}, {"sr_TypeID", I(type)}, {"sr_Code", S(Code(type))},
+                           {"sr_CustID", S(cust)}, {"sr_Date", S(date)}, {"sr_DepotID", S(depot)},
+                           {"sr_DepotToID", S(depotTo)}, {"sr_GuyID", S("")}, {"State", I(1)}});
+    if (type == 101 || type == 201) sr.SetS("sr_ArDate", Day(std::min(FOpt.Days - 1, RandDay() + 3)));
+    ISuperObject sre = ISuperObject::Array();
+    double sum = 0;
+    for (const TLine& l : lines) {
+      ISuperObject e = Obj({{"sre_ID", S(l.ID)}, {"sre_TypeID", I(type)}, {"sre_CmID", S(l.Cm)},
+                            {"sre_CmNM", S("商品")}, {"sre_Unit", S(l.Unit)}, {"sre_Num", D(l.Num)},
+                            {"sre_BNum", D(l.BNum)}, {"sre_Price", D(l.Num > 0 ? l.Amount / l.Num : 0)},
+                            {"sre_Amount", D(l.Amount)}, {"sre_BAmount", D(l.Amount)}, {"sre_DepotID", S(l.Depot)},
+                            {"sre_DepotToID", S(l.DepotTo)}, {"sre_PurEID", S(l.PurEID)}, {"sre_IMEI", S(l.IMEI)},
+                            {"sre_IsIMEI", I(l.IMEI.empty() ? 0 : 1)}, {"State", I(1)}});
+      sre.Add(e);
+      sum += l.Amount;
+    }
+    sr.SetD("sr_SumMoney", sum);
+    ISuperObject req = ISuperObject::Object();
+    req.SetO(reqkey::SR, sr);
+    req.SetO(reqkey::SRE, sre);
+    req.SetO(reqkey::SRF, ISuperObject::Object());
+    req.SetO(reqkey::SRFE, ISuperObject::Array());
+    req.SetI(reqkey::IsAudit, 1);
+    const ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", req);
+    if (!ans.IsObject() || (ans.Has(reqkey::Result) && !ans.B(reqkey::Result))) {
+      FH.Refused.push_back(std::to_string(type) + " " + date + ": " + TJons::S(ans, reqkey::ResultMess));
+      return "";
+    }
+    FH.Saved.push_back(id);
+    return id;
+  }
+
+  bool State(const std::string& id, int state) {
+    const ISuperObject ans = DataPostEx.Save("InvDBSave", "ExState", Obj({{"sr_ID", S(id)}, {"State", I(state)}}));
+    return ans.IsObject() && !(ans.Has(reqkey::Result) && !ans.B(reqkey::Result));
+  }
+
+  std::string Code(int type) { return "H" + std::to_string(type) + "-" + TFun::IntToStr0(++FCodes, 5); }
+
+ private:
+  const TOptions& FOpt;
+  THistory& FH;
+  std::mt19937 FRand;
+  int FCodes = 0;
+};
+
+void MasterRows(THistory& h) {
+  h.Depots = {HId('D', 11), HId('D', 12), HId('D', 13)};
+  const char* depotNames[] = {"总仓", "门店", "门店"};  // two depots of one name
+  for (size_t i = 0; i < h.Depots.size(); ++i)
+    Put(diDepot, Obj({{"dp_ID", S(h.Depots[i])}, {"dp_Name", S(depotNames[i])}}));
+  h.BoxCm = HId('C', 11);
+  h.NoUnitCm = HId('C', 12);
+  h.Service = HId('C', 13);
+  h.BatchCm = HId('C', 14);
+  h.SerialCm = HId('C', 15);
+  const std::string plain = HId('C', 16);
+  h.Commodities = {h.BoxCm, h.NoUnitCm, plain};
+  Put(diCmmdt, Obj({{"c_ID", S(h.BoxCm)}, {"c_Name", S("矿泉水")}, {"c_Spec", S("550ml")}, {"c_UnitBase", S("瓶")},
+                    {"c_Units", S("瓶(12:箱)")}, {"c_UnitIn", S("箱")}, {"c_UnitOut", S("瓶")}, {"c_IsMain", I(1)}}));
+  Put(diCmmdt, Obj({{"c_ID", S(h.NoUnitCm)}, {"c_Name", S("毛巾")}, {"c_UnitBase", S("条")}, {"c_Units", S("条")},
+                    {"c_UnitIn", S("")}, {"c_UnitOut", S("")}, {"c_IsMain", I(1)}}));
+  Put(diCmmdt, Obj({{"c_ID", S(plain)}, {"c_Name", S("水杯")}, {"c_UnitBase", S("个")}, {"c_Units", S("个")},
+                    {"c_IsMain", I(1)}}));
+  Put(diCmmdt, Obj({{"c_ID", S(h.Service)}, {"c_Name", S("送货费")}, {"c_UnitBase", S("次")}, {"c_Nature", S("服务")},
+                    {"c_IsMain", I(1)}}));
+  Put(diCmmdt, Obj({{"c_ID", S(h.BatchCm)}, {"c_Name", S("酸奶")}, {"c_UnitBase", S("盒")}, {"c_FineID", I(1)},
+                    {"c_ShelDay", I(21)}, {"c_IsMain", I(1)}}));
+  Put(diCmmdt, Obj({{"c_ID", S(h.SerialCm)}, {"c_Name", S("电饭煲")}, {"c_UnitBase", S("台")}, {"c_FineID", I(2)},
+                    {"c_IsMain", I(1)}}));
+  h.Customers = {HId('A', 11), HId('A', 12), HId('A', 13)};
+  const char* custNames[] = {"王五", "王五", "赵六"};  // two partners of one name
+  for (size_t i = 0; i < h.Customers.size(); ++i)
+    Put(diCust, Obj({{"cn_ID", S(h.Customers[i])}, {"cn_Name", S(custNames[i])}, {"cn_IsCust", I(1)}}));
+  h.Suppliers = {HId('A', 21), HId('A', 22)};
+  Put(diCust, Obj({{"cn_ID", S(h.Suppliers[0])}, {"cn_Name", S("甲供应商")}, {"cn_CoName", S("甲公司")}, {"cn_IsSupp", I(1)}}));
+  Put(diCust, Obj({{"cn_ID", S(h.Suppliers[1])}, {"cn_Name", S("乙供应商")}, {"cn_IsSupp", I(1)}}));
+}
+
+// Copies the documents and lines of the signed-on company and book as rows
+// of another company and book, under new ids.
+void CopyTo(long long zCompany, long long zBook) {
+  TUserContext* ctx = UserMainCtx();
+  const std::string from = "UserCode = " + std::to_string(ctx->E_ID()) + " AND AccBookID = " + std::to_string(ctx->B_ID());
+  const std::string to = std::to_string(zCompany) + ", " + std::to_string(zBook);
+  SQLiteDB->ExecSql("DROP TABLE IF EXISTS temp.hist_map; CREATE TEMP TABLE hist_map AS SELECT sr_ID AS Old, "
+                    "randomblob(16) AS New FROM m_stockrecord WHERE " + from);
+  SQLiteDB->ExecSql(
+      "INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_CustID, sr_Date, sr_ArDate, sr_DepotID, sr_DepotToID, "
+      "sr_Auditing, sr_IsEnd, sr_SumMoney, AccPer, UserCode, AccBookID, State) "
+      "SELECT m.New, h.sr_TypeID, h.sr_Code, h.sr_CustID, h.sr_Date, h.sr_ArDate, h.sr_DepotID, h.sr_DepotToID, "
+      "h.sr_Auditing, h.sr_IsEnd, h.sr_SumMoney, h.AccPer, " + to + ", h.State FROM m_stockrecord AS h "
+      "JOIN temp.hist_map AS m ON m.Old = h.sr_ID");
+  SQLiteDB->ExecSql(
+      "INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_Unit, sre_Num, sre_BNum, sre_Amount, "
+      "sre_CostNum, sre_CostAmount, sre_DepotID, sre_IMEI, sre_Auditing, sre_Time, AccPer, UserCode, AccBookID, State) "
+      "SELECT randomblob(16), m.New, e.sre_TypeID, e.sre_CmID, e.sre_Unit, e.sre_Num, e.sre_BNum, e.sre_Amount, "
+      "e.sre_CostNum, e.sre_CostAmount, e.sre_DepotID, e.sre_IMEI, e.sre_Auditing, e.sre_Time, e.AccPer, " + to +
+      ", e.State FROM m_stockrecorde AS e JOIN temp.hist_map AS m ON m.Old = e.sre_SRID");
+  SQLiteDB->ExecSql("DROP TABLE temp.hist_map");
+}
+
+}  // namespace
+
+THistory Seed(const TOptions& zOptions) {
+  THistory h;
+  h.Seed = zOptions.Seed;
+  MasterRows(h);
+  TWriter w(zOptions, h);
+  const std::string& d0 = h.Depots[0];
+  // the opening purchases on the first day: every stock commodity in every depot
+  for (const std::string& depot : h.Depots) {
+    std::vector<TLine> lines;
+    for (const std::string& cm : h.Commodities) lines.push_back({.Cm = cm, .Depot = depot, .Num = 50, .BNum = 50, .Amount = 50 * w.Price()});
+    lines.push_back({.Cm = h.BatchCm, .Depot = depot, .IMEI = "B" + depot.substr(30), .Num = 30, .BNum = 30, .Amount = 90});
+    lines.push_back({.Cm = h.SerialCm, .Depot = depot, .IMEI = "S" + depot.substr(30) + "-1", .Num = 1, .BNum = 1, .Amount = 200});
+    lines.push_back({.Cm = h.SerialCm, .Depot = depot, .IMEI = "S" + depot.substr(30) + "-2", .Num = 1, .BNum = 1, .Amount = 210});
+    w.Save(103, w.Day(0), h.Suppliers[0], lines, depot);
+  }
+  std::set<std::string> soldSerials;
+  for (int n = 0; n < zOptions.Docs; ++n) {
+    const int kind = w.Pick(10);
+    const std::string day = w.Day(1 + w.Pick(std::max(1, zOptions.Days - 1)));
+    const int di = w.Pick(3);
+    const std::string depot = h.Depots[di];
+    const std::string cm = h.Commodities[w.Pick(3)];
+    const std::string cust = h.Customers[w.Pick(3)], supp = h.Suppliers[w.Pick(2)];
+    const double q = w.Qty();
+    if (kind == 0) {  // purchase, in boxes of 12 for the boxed water
+      const bool box = cm == h.BoxCm;
+      w.Save(103, day, supp, {{.Cm = cm, .Depot = depot, .Unit = box ? "箱" : "", .Num = q, .BNum = box ? q * 12 : q,
+                                .Amount = q * w.Price() * (box ? 12 : 1)}}, depot);
+    } else if (kind <= 2) {  // sale, with a service sometimes
+      std::vector<TLine> lines{{.Cm = cm, .Depot = depot, .Num = q, .BNum = q, .Amount = q * w.Price() * 2}};
+      if (w.Pick(3) == 0) lines.push_back({.Cm = h.Service, .Depot = depot, .Num = 1, .BNum = 1, .Amount = 15});
+      w.Save(203, day, cust, lines, depot);
+    } else if (kind == 3) {  // returns
+      if (w.Pick(2) == 0) w.Save(123, day, supp, {{.Cm = cm, .Depot = depot, .Num = 1, .BNum = 1, .Amount = w.Price()}}, depot);
+      else w.Save(223, day, cust, {{.Cm = cm, .Depot = depot, .Num = 1, .BNum = 1, .Amount = w.Price() * 2}}, depot);
+    } else if (kind == 4) {  // a transfer to another depot
+      const std::string to = h.Depots[(di + 1 + w.Pick(2)) % 3];
+      w.Save(299, day, "", {{.Cm = cm, .Depot = depot, .DepotTo = to, .Num = 1, .BNum = 1, .Amount = 0}}, depot, to);
+    } else if (kind == 5) {  // a stock check's gain or loss
+      w.Save(w.Pick(2) == 0 ? 104 : 204, day, "", {{.Cm = cm, .Depot = depot, .Num = 1, .BNum = 1, .Amount = w.Price()}},
+             depot);
+    } else if (kind == 6) {  // a sales order delivered in part, a return from the delivery now and then
+      const std::string orderLine = NewRecordID();
+      if (w.Save(201, day, cust, {{.Cm = cm, .Depot = d0, .Num = 10, .BNum = 10, .Amount = 100, .ID = orderLine}}, d0).empty())
+        continue;
+      const std::string dl = w.Save(202, day, cust, {{.Cm = cm, .Depot = d0, .PurEID = orderLine, .Num = 4, .BNum = 4, .Amount = 40}}, d0);
+      if (!dl.empty() && w.Pick(2) == 0)
+        w.Save(222, day, cust, {{.Cm = cm, .Depot = d0, .PurEID = orderLine, .Num = 1, .BNum = 1, .Amount = 10}}, d0);
+    } else if (kind == 7) {  // a purchase order delivered in part
+      const std::string orderLine = NewRecordID();
+      if (w.Save(101, day, supp, {{.Cm = cm, .Depot = d0, .Num = 8, .BNum = 8, .Amount = 40, .ID = orderLine}}, d0).empty())
+        continue;
+      w.Save(102, day, supp, {{.Cm = cm, .Depot = d0, .PurEID = orderLine, .Num = 5, .BNum = 5, .Amount = 25}}, d0);
+    } else if (kind == 8) {  // tracked lines: a batch sold or bought, a serial number sold once
+      const int what = w.Pick(3);
+      const std::string serial = "S" + depot.substr(30) + "-1";
+      if (what == 0)
+        w.Save(203, day, cust, {{.Cm = h.BatchCm, .Depot = depot, .IMEI = "B" + depot.substr(30), .Num = 1, .BNum = 1, .Amount = 6}}, depot);
+      else if (what == 1 || soldSerials.count(serial))
+        w.Save(103, day, supp, {{.Cm = h.BatchCm, .Depot = depot, .IMEI = "B" + depot.substr(30) + "N", .Num = 5, .BNum = 5, .Amount = 15}}, depot);
+      else if (!w.Save(203, day, cust, {{.Cm = h.SerialCm, .Depot = depot, .IMEI = serial, .Num = 1, .BNum = 1, .Amount = 260}}, depot).empty())
+        soldSerials.insert(serial);
+    } else {  // a document voided or deleted afterwards
+      const std::string id = w.Save(203, day, cust, {{.Cm = cm, .Depot = depot, .Num = 1, .BNum = 1, .Amount = 9}}, depot);
+      if (!id.empty()) w.State(id, w.Pick(2) == 0 ? 0 : 2);
+    }
+  }
+  for (const auto& [company, book] : zOptions.Others) CopyTo(company, book);
+  return h;
+}
+
+}  // namespace reporthistory

@@ -1,0 +1,50 @@
+#pragma once
+// A seeded history of documents for the report tests, written through the
+// real routes ("InvDBSave"/"ExSave" and "ExState") into the open test
+// database of the signed-on book, from a fixed seed that a failing test
+// prints.
+//
+// What it writes:
+//   - master rows: three depots (two of one name), commodities (one sold in
+//     boxes of 12 pieces, one with no purchase or sales unit, a service, a
+//     batch-tracked and a serial-tracked one), partners (two customers of
+//     one name, suppliers);
+//   - documents over the given days: purchases 103 and sales 203, returns
+//     123/223, purchase and sales orders 101/201 with partial deliveries
+//     102/202 and a sales return 222 made from a delivery, transfers 299
+//     (their in-lines 199), stock-check gains and losses 104/204, batch and
+//     serial lines; some voided and some deleted afterwards.
+//   - the same documents copied as rows under the other companies and books
+//     of the options.
+// The stock routes must be registered and a book signed on (its open
+// period must hold the days). Documents are audited as they are saved.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace reporthistory {
+
+struct TOptions {
+  uint32_t Seed = 20260113;
+  int Docs = 120;         // documents besides the opening purchases
+  std::string FirstDay;   // "yyyy-mm-dd", the first day of the history
+  int Days = 28;          // documents are dated FirstDay .. FirstDay + Days - 1
+  // Copies of every document and line written in the same file under other
+  // companies and books (UserCode, AccBookID), which a report must never show.
+  std::vector<std::pair<long long, long long>> Others = {{1002, 1}, {1001, 2}};
+};
+
+struct THistory {
+  uint32_t Seed = 0;
+  std::vector<std::string> Depots, Commodities, Customers, Suppliers;
+  std::string Service, BoxCm, NoUnitCm, BatchCm, SerialCm;
+  std::vector<std::string> Saved;    // ids of the documents saved (voided and deleted ones too)
+  std::vector<std::string> Refused;  // what a route refused (the history goes on without it)
+};
+
+// Writes the history; ids are 32 hexadecimal digits.
+THistory Seed(const TOptions& zOptions);
+
+}  // namespace reporthistory

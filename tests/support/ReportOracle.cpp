@@ -1,0 +1,82 @@
+#include "ReportOracle.h"
+
+#include <functional>
+
+#include "core/uSQLiteDB.h"
+#include "core/uSuperObject.h"
+
+namespace reportoracle {
+
+namespace {
+
+// Every stock line of the company and book with what the oracle needs,
+// each handed to zEach; the filtering is done here in C++.
+void EachLine(long long zCompany, long long zBook, const std::function<void(const ISuperObject&)>& zEach) {
+  // what the valid cost links took from each issuing line
+  std::map<std::string, double> taken;
+  for (const ISuperObject& l :
+       SQLiteDB->ExecQry("SELECT HEX(ive_OutID) AS O, ive_Amount AS A FROM i_invacce WHERE State = 1"))
+    taken[l.S("O")] += l.D("A");
+  const ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT HEX(e.sre_ID) AS ID, HEX(e.sre_CmID) AS Cm, HEX(e.sre_DepotID) AS Depot, IFNULL(e.sre_IMEI, '') AS SN, e.sre_BNum AS BNum, "
+      "e.sre_CostAmount AS Cost, e.State AS LState, e.sre_Auditing AS LAud, e.sre_TypeID AS Type, "
+      "h.sr_Date AS Day, h.State AS HState, h.sr_Auditing AS HAud, "
+      "r.re_Coe AS Coe, r.re_Refund AS Refund, r.re_IsStock AS IsStock, IFNULL(c.c_Nature, '') AS Nature "
+      "FROM m_stockrecorde AS e, m_stockrecord AS h, s_recordno AS r LEFT JOIN b_cmmdt AS c ON c.c_ID = e.sre_CmID "
+      "WHERE h.sr_ID = e.sre_SRID AND r.re_ID = e.sre_TypeID AND e.UserCode = " + std::to_string(zCompany) +
+      " AND e.AccBookID = " + std::to_string(zBook));
+  for (const ISuperObject& r : rows) {
+    if (r.I("LState") != 1 || r.I("LAud") != 1 || r.I("IsStock") != 1) continue;
+    if (r.S("Nature") == "服务") continue;
+    // the cost of a line: what an in-line brought, what the links took from an out-line
+    if (r.I("Coe") * r.I("Refund") != -1) r.SetD("Cost", taken[r.S("ID")]);
+    zEach(r);
+  }
+}
+
+}  // namespace
+
+TStockMap StockAt(long long zCompany, long long zBook, const std::string& zDay, bool zInclusive) {
+  TStockMap out;
+  EachLine(zCompany, zBook, [&](const ISuperObject& r) {
+    const std::string day = r.S("Day");
+    if (zInclusive ? day > zDay : day >= zDay) return;
+    const double sign = -static_cast<double>(r.I("Coe") * r.I("Refund"));
+    TStock& s = out[r.S("Cm") + "/" + r.S("Depot")];
+    s.Num += sign * r.D("BNum");
+    s.Amount += sign * r.D("Cost");
+  });
+  return out;
+}
+
+TStockMap BatchStockAt(long long zCompany, long long zBook, const std::string& zDay) {
+  TStockMap out;
+  EachLine(zCompany, zBook, [&](const ISuperObject& r) {
+    if (r.S("SN").empty() || r.S("Day") > zDay) return;
+    const double sign = -static_cast<double>(r.I("Coe") * r.I("Refund"));
+    TStock& s = out[r.S("Cm") + "/" + r.S("Depot") + "/" + r.S("SN")];
+    s.Num += sign * r.D("BNum");
+    s.Amount += sign * r.D("Cost");
+  });
+  return out;
+}
+
+TMoveMap MovesIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
+  TMoveMap out;
+  EachLine(zCompany, zBook, [&](const ISuperObject& r) {
+    const std::string day = r.S("Day");
+    if (day < zSDay || day > zEDay) return;
+    const double refund = static_cast<double>(r.I("Refund"));
+    TMove& m = out[r.S("Cm") + "/" + r.S("Depot")];
+    if (r.I("Coe") < 0) {
+      m.InNum += refund * r.D("BNum");
+      m.InAmount += refund * r.D("Cost");
+    } else {
+      m.OutNum += refund * r.D("BNum");
+      m.OutAmount += refund * r.D("Cost");
+    }
+  });
+  return out;
+}
+
+}  // namespace reportoracle

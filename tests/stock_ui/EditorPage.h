@@ -19,6 +19,7 @@
 #include "stock/uPurEdit.h"
 #include "stock/uPurEditF.h"
 #include "stock/uPurGrid.h"
+#include "support/StockPageDriver.h"
 #include "ui/uGridEdit.h"
 
 namespace editorpage {
@@ -46,17 +47,7 @@ inline int AddCmmdt(TFrPurEdit* p, const std::string& cm) {
 }
 
 // Types into the cell of the field on the row (replacing its text) and leaves it.
-inline void Cell(TFrPurEdit* p, const std::string& field, int row, const QString& text) {
-  hsp::DataGrid* g = p->ASG_Data;
-  const int col = p->PIF()->PurGrid()->ColOf(field);
-  ASSERT_TRUE(g->SetCurrent(col, row)) << field;
-  ASSERT_TRUE(g->EditCell(col, row)) << field;
-  auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
-  ASSERT_NE(e, nullptr);
-  e->selectAll();
-  QTest::keyClicks(e, text);
-  g->EndEdit();
-}
+using stockpage::Cell;
 
 // A choice of the user in a list box.
 inline void Choose(QComboBox* box, const QString& text) {

@@ -74,6 +74,9 @@ TUListView::TUListView(QTreeWidget* lv, ISuperObject* ListData) : qLv(lv), qList
     if (!item->isExpanded()) FFolded.push_back(id);
     ShowGroupHeader(item);
   };
+  // items taken off the list by anyone are no longer the list's
+  FConns.push_back(connect(qLv->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { FItems.clear(); }));
+  FConns.push_back(connect(qLv->model(), &QAbstractItemModel::rowsRemoved, this, [this] { Reindex(); }));
   FConns.push_back(connect(qLv, &QTreeWidget::itemExpanded, this, folded));
   FConns.push_back(connect(qLv, &QTreeWidget::itemCollapsed, this, folded));
   qLv->installEventFilter(this);
@@ -366,6 +369,19 @@ void TUListView::SetIsCheck(bool Value) {
 
 QTreeWidgetItem* TUListView::Item(int ARow) const {
   return qLv && ARow >= 0 && ARow < static_cast<int>(FItems.size()) ? FItems[static_cast<size_t>(ARow)] : nullptr;
+}
+
+void TUListView::Reindex() {
+  FItems.clear();
+  if (!qLv) return;
+  for (int i = 0; i < qLv->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* top = qLv->topLevelItem(i);
+    if (!IsHeader(top)) {
+      FItems.push_back(top);
+      continue;
+    }
+    for (int c = 0; c < top->childCount(); ++c) FItems.push_back(top->child(c));
+  }
 }
 
 int TUListView::ItemRow(const QTreeWidgetItem* zItem) const {

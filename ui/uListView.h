@@ -138,6 +138,8 @@ class TUListView : public QObject {
  private:
   int FirstCol(TColType zType) const;
   QTreeWidgetItem* Item(int ARow) const;
+  // The rows' items as the list holds them now.
+  void Reindex();
   // The item index of a row's item; -1 for a header or none.
   int ItemRow(const QTreeWidgetItem* zItem) const;
   void ToggleGroup(QTreeWidgetItem* zHeader);

@@ -384,6 +384,15 @@ TEST(ListViewGroups, RowsUnderFoldingHeadersOfTheirGroups) {
   list.SetGroupFolded(2, false);
   EXPECT_TRUE(list.GroupHeader(2)->isExpanded());
 
+  // an item taken off the list by its owner is no longer counted; a list
+  // emptied by its owner has no items
+  delete list.GroupHeader(2)->takeChild(0);
+  EXPECT_EQ(list.RowCount(), 4);
+  EXPECT_EQ(TJons::S(list.getDataRow(0), "Name"), "销售额");
+  lv.clear();
+  EXPECT_EQ(list.RowCount(), 0);
+  EXPECT_TRUE(list.getDataRow(0).IsNil());
+
   // without groups: the plain list of the rows in array order
   list.ClearGroups();
   list.FillData();

@@ -1,12 +1,12 @@
 #include "masterdata/uCmmdtClass.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "core/uUserContext.h"
 #include "masterdata/uCmmPro.h"
+#include "masterdata/uCodeNo.h"
 #include "shell/uUserMain.h"
 
 namespace {
@@ -26,10 +26,6 @@ std::string FirstChar(const std::string& text) {
   const auto lead = static_cast<unsigned char>(text[0]);
   const size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
   return text.substr(0, std::min(len, text.size()));
-}
-
-bool HasDigit(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 // A new identifier, from the logon context when there is one.
@@ -85,30 +81,12 @@ std::string TCommdt::NewCode(const std::string& zInputCode) {
     // the list is in code order: its last row holds the greatest code
     prefix = FirstChar(TJons::S(list.At(list.Length() - 1), "c_MCode"));
   }
-  auto taken = [&list](const std::string& code) {
-    for (const ISuperObject& row : list)
-      if (TJons::S(row, "c_MCode") == code) return true;
-    return false;
-  };
-  // The greatest code of the prefix, counted on by its last digit group; a
-  // prefix whose codes have no digits goes on with prefix + "1". A code that
-  // is taken (a gap in the numbering filled) starts the next round.
-  std::string start = prefix, result = prefix;
-  for (size_t round = 0; round <= list.Length() + 1; ++round) {
-    std::string candidate = start;
-    bool matched = false;
-    for (const ISuperObject& row : list) {
-      const std::string code = TJons::S(row, "c_MCode");
-      if (code.compare(0, prefix.size(), prefix) != 0) continue;
-      candidate = TFun::MaxStrNum(candidate, code);
-      matched = true;
-    }
-    if (!matched) return prefix;
-    result = HasDigit(candidate) ? TFun::IncStrNum(candidate) : prefix + "1";
-    if (!taken(result)) return result;
-    start = result;
-  }
-  return result;
+  std::vector<std::string> codes;
+  codes.reserve(list.Length());
+  for (const ISuperObject& row : list) codes.push_back(TJons::S(row, "c_MCode"));
+  // a prefix no code starts with is offered as typed
+  const std::string next = NextCode(codes, prefix);
+  return next.empty() ? prefix : next;
 }
 
 void TCommdt::AddToCodeList(const ISuperObject& pRow) {

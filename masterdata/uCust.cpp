@@ -60,8 +60,10 @@ void TCustF::Init(int zTypeID) {
 }
 
 bool TCustF::ReadData(const std::string& zID, bool IsCopy) {
-  if (Trim(zID).empty()) return true;
-  return FCustC->ReadData(zID, IsCopy);
+  const bool ok = Trim(zID).empty() || FCustC->ReadData(zID, IsCopy);
+  // a new partner and a copy are offered the next code of their side
+  if (ok) FCustC->OfferCode();
+  return ok;
 }
 
 QWidget* TCustF::Input(const std::string& zFld) const {

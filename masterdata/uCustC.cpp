@@ -5,6 +5,7 @@
 #include "core/uInitDataRow.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
+#include "masterdata/uCodeNo.h"
 
 namespace {
 
@@ -63,6 +64,17 @@ TCustC::TCustC(int pTypeID) : TBaseC(pTypeID), FCustData(NewCust()), FFldData(IS
 void TCustC::Clear() {
   FCustData = NewCust();
   FIsNew = true;
+  OfferCode();
+}
+
+void TCustC::OfferCode() {
+  if (!FIsNew || !TJons::S(FCustData, "cn_Code").empty()) return;
+  ISuperObject req = ISuperObject::Object();
+  req.SetB("IsCust", IsCustType());
+  std::vector<std::string> codes;
+  for (const ISuperObject& row : TJons::Arr(DataPostEx.Exe("CustDBRead", "ExCodeList", req)))
+    codes.push_back(TJons::S(row, "cn_Code"));
+  FCustData.SetS("cn_Code", NewPartnerCode(codes, IsCustType()));
 }
 
 std::string TCustC::TypeName() const { return IsCustType() ? "客户" : "供应商"; }

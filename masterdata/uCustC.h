@@ -22,8 +22,13 @@ public:
   // belongs to the signed-on user.
   explicit TCustC(int pTypeID);
 
-  // The record becomes a fresh template (without an owner); IsNew.
+  // The record becomes a fresh template (without an owner) with the next
+  // code of its side offered (OfferCode); IsNew.
   void Clear();
+  // A new record without a code is offered the next free code of its side
+  // (NewPartnerCode over "CustDBRead"/"ExCodeList": customers K0001, K0002…,
+  // suppliers G0001…). A stored record keeps its code.
+  void OfferCode();
   // zSubStr + TypeName when IsFrist, else TypeName + zSubStr.
   std::string Cpt(const std::string& zSubStr, bool IsFrist) const;
   // "客户" for 805, "供应商" otherwise.

@@ -161,6 +161,16 @@ ISuperObject TCustDBRead::GetCommTel(const ISuperObject& pData, const ISuperObje
   return SQLiteDB->GetRow(diCustA, where, "cn_ID,cn_Name");
 }
 
+ISuperObject TCustDBRead::ExCodeList(const ISuperObject& pData, const ISuperObject&) {
+  const bool isCust = TJons::BV(pData, "IsCust");
+  std::string sql = TSqlMerge::Select(diCust, "cn_Code") + " WHERE " + TSqlMerge::FixWhere("", true) +
+                    (isCust ? " AND cn_IsCust = 1" : " AND cn_IsSupp = 1") + " AND IFNULL(cn_Code, '') <> ''";
+  TSqlMerge::Group(sql, "cn_Code");
+  TSqlMerge::Order(sql, "cn_Code", true);
+  ISuperObject rows = SQLiteDB->ExecQry(sql);
+  return rows.IsArray() ? rows : ISuperObject::Array();
+}
+
 ISuperObject TCustDBRead::GetCustFld(const ISuperObject& pData, const ISuperObject&) {
   return CustHooks().GetCrmFldList.CallOr(ISuperObject::Array(), pData);
 }

@@ -32,6 +32,10 @@ public:
   // (not deleted, this company and book) with that main phone number, as
   // {"cn_ID", "cn_Name"}; null when there is none.
   ISuperObject GetCommTel(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"IsCust"}: the codes given to the partners of that side (customers when
+  // IsCust, else suppliers) of the company and book, not deleted, as rows
+  // {"cn_Code"} in code order; an empty array when there are none.
+  ISuperObject ExCodeList(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"crf_CC": 805 or 806}: the custom-field definitions of the module.
   ISuperObject GetCustFld(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"cn_ID"}: the partner row with its extension, "cne_UserNM" (owner name)

@@ -52,7 +52,7 @@ TCustTip::TCustTip(QWidget* zCustInput, const std::string& zCustCp, const std::s
 TCustTip::TCustTip(QWidget* zPanel, bool IsCustT, const std::string& zCustCp, const std::string& zCustTp,
                    const std::string& zCustTip, const std::string& zCustTCp, const std::string& zCustTTp,
                    const std::string& zCustTTip, TBollNotify zNotUpdate)
-    : FNotUpdate(std::move(zNotUpdate)), qField(IsCustT, zCustCp, "1", zCustTCp, "2") {
+    : FNotUpdate(std::move(zNotUpdate)), FIsSearch(true), qField(IsCustT, zCustCp, "1", zCustTCp, "2") {
   FModel.Clear();
   FModel.SetAlts(qField.Cpt(), zCustTp, zCustTip, IsCustT ? FieldMenuItem(zCustTCp).Caption : zCustTCp, zCustTTp,
                  zCustTTip);
@@ -148,7 +148,27 @@ void TCustTip::CustExit() {
   if (FIsUpdate || !FCustInput) return;
   // the suggestions of a box that was left are no longer asked for
   if (TFSelectDataTip* tip = FSelectDataTip(); tip && tip->MianCon() == FCustInput) CloseSelectDataTip();
-  FModel.Exit(FCustInput->text().toStdString());
+  if (!FIsSearch) {
+    FModel.Exit(FCustInput->text().toStdString());
+    return;
+  }
+  // a search left unpicked: the partner it names, or the text marked
+  if (FModel.TakeTyped(FCustInput->text().toStdString()))
+    TCon::ClearEditErr(FCustInput);
+  else
+    TCon::SetEditErr(FCustInput, NotFoundText(), false);
+}
+
+std::string TCustTip::NotFoundText() const { return "请输入有效的" + FModel.qCpt + "！"; }
+
+bool TCustTip::TakeTyped() {
+  if (!FCustInput) return true;
+  if (FModel.TakeTyped(FCustInput->text().toStdString())) {
+    TCon::ClearEditErr(FCustInput);
+    return true;
+  }
+  TCon::SetEditErr(FCustInput, NotFoundText(), true);
+  return false;
 }
 
 bool TCustTip::eventFilter(QObject* watched, QEvent* event) {

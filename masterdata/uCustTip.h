@@ -14,9 +14,11 @@
 //   on it pops up the caption menu that switches between them; the bound
 //   item stays.
 //
-// Leaving the box with a text that was never picked shows the bound name
-// again (or clears when nothing is bound), so the box never shows one partner
-// while the document keeps another.
+// Leaving the box of a form with a text that was never picked shows the
+// bound name again (or clears when nothing is bound), so the box never shows
+// one partner while the document keeps another. On a query panel the typed
+// text is a search: leaving the box (or reading the list) binds the partner
+// it names (TCustTipModel::TakeTyped); a text that names none stays, marked.
 //
 // Main thread only.
 
@@ -81,6 +83,10 @@ class TCustTip : public QObject, public TListCustCon {
   std::string CustNM() const override { return FModel.CustNM; }
   std::string Fld() const override { return FModel.qFld; }
   std::string Cpt() const override { return FModel.qCpt; }
+  // The box's text taken as a search (query panels): binds the partner it
+  // names; false, with the box marked and the tip "请输入有效的" + caption +
+  // "！", when it names none.
+  bool TakeTyped() override;
   const std::string& CustTp() const { return FModel.CustTp; }
   ISuperObject CustItem() const { return FModel.CustItem; }
   ISuperObject CustInf() const { return FModel.CustInf; }
@@ -106,6 +112,8 @@ class TCustTip : public QObject, public TListCustCon {
 
  private:
   void InitCustCon(const std::string& zCustCp, const std::string& zCustTip);
+  // What the box says of a search that names nothing.
+  std::string NotFoundText() const;
   void AltChanged();
 
   TCustTipModel FModel;
@@ -114,6 +122,8 @@ class TCustTip : public QObject, public TListCustCon {
   QAction* FSelect = nullptr;
   bool FIsCol_3 = false;
   bool FIsUpdate = false;
+  // a query panel's box: its typed text is a search
+  bool FIsSearch = false;
   TCondField qField;
   std::unique_ptr<TFieldMenu> qMenu;
 };

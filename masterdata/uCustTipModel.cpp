@@ -1,6 +1,7 @@
 #include "masterdata/uCustTipModel.h"
 
 #include "core/uDataPostEx.h"
+#include "ui/uReadListData.h"
 
 namespace {
 
@@ -19,6 +20,12 @@ ISuperObject EmptyRow() {
   row.SetI("cn_System", 0);
   row.SetI("cn_FcAR", 0);
   return row;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
 }
 
 }  // namespace
@@ -77,6 +84,47 @@ bool TCustTipModel::Exit(const std::string& zText) {
   // a typed text that was never picked does not stand for the bound item
   if (zText != CustNM) ShowText(CustNM);
   return false;
+}
+
+bool TCustTipModel::TakeTyped(const std::string& zText) {
+  const std::string text = Trim(zText);
+  if (text.empty()) {
+    Clear();
+    return true;
+  }
+  if (IsBound() && (zText == CustNM || text == CustNM)) return true;
+  const int kind = Kind();
+  std::string route;
+  ISuperObject req;
+  ISuperObject rows;
+  if (kind >= 0 && TipLookupRequest(static_cast<TDataItemType>(kind), text, route, req))
+    rows = DataPostEx.Exe(route, "ExTipData", req, false, true);
+  const bool isCmmdt = route == "CmmdtDBRead";
+  const char* id = isCmmdt ? "c_ID" : "cn_ID";
+  const char* name = isCmmdt ? "c_Name" : "cn_Name";
+  const char* code = isCmmdt ? "c_MCode" : "cn_Code";
+  ISuperObject found;
+  const std::string want = Lower(text);
+  for (const ISuperObject& row : TJons::Arr(rows)) {
+    if (!row.IsObject() || TJons::S(row, id).empty()) continue;
+    if (!found) found = row;
+    if (Lower(TJons::S(row, code)) == want || Lower(TJons::S(row, name)) == want ||
+        Lower(TJons::S(row, "OName")) == want) {
+      found = row;
+      break;
+    }
+  }
+  if (!found) {
+    Clear();
+    ShowText(zText);
+    return false;
+  }
+  // the row as the suggestion list hands it back
+  found.SetS("ID", TJons::S(found, id));
+  found.SetS("Name", TJons::S(found, name));
+  found.SetS("Value", TJons::S(found, isCmmdt ? "c_Units" : "cn_Code"));
+  CustTip(found);
+  return true;
 }
 
 std::string TCustTipModel::GetCustAddr(const std::string& zCustID, const ISuperObject& zCustRow) {

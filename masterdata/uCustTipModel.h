@@ -63,6 +63,14 @@ class TCustTipModel {
   // not the bound name shows the bound name again, or clears when nothing is
   // bound. True when the binding was cleared.
   bool Exit(const std::string& zText);
+  // The box of a query panel was left, or its list is to be read, with this
+  // text. The bound name, or an empty text (which clears), is taken as it
+  // is. Any other text is looked up as the suggestion list looks it up (in
+  // the code, the name or the mnemonic, TipLookupRequest): the row whose
+  // code or name is the whole text (letters in any case), else the first row
+  // found, becomes the bound item and the box shows its name. False when
+  // nothing is found: the binding is cleared and the box keeps the text.
+  bool TakeTyped(const std::string& zText);
   // The delivery address text of a customer (not of a system partner or of
   // another kind): its default address ("CustDBRead" / "ExTipAddr"), the
   // contact falling back to the row's own name; also kept in CustAddr.

@@ -41,6 +41,7 @@ void RegisterMasterdataRoutes() {
       .Op("ExLogstRow", &TCustDBRead::ExLogstRow)
       .Op("ExLogstList", &TCustDBRead::ExLogstList)
       .Op("GetCommTel", &TCustDBRead::GetCommTel)
+      .Op("ExCodeList", &TCustDBRead::ExCodeList)
       .Op("GetCustFld", &TCustDBRead::GetCustFld)
       .Op("GetCustRow", &TCustDBRead::GetCustRow)
       .Op("GetList", &TCustDBRead::GetList)

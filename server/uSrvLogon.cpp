@@ -524,19 +524,21 @@ void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period
   write("b_userbook", ub);
 }
 
-// The walk-in customer and supplier every document may fall back on.
+// The walk-in customer and supplier every document may fall back on, the
+// first partners of their sides (codes K0001 and G0001: the client numbers
+// customers with "K" and suppliers with "G", commodities with "C").
 void NewPartnerRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& write) {
   ISuperObject partners = ISuperObject::Array();
   ISuperObject cust = CompanyRow(c, period);
   cust.SetS("cn_ID", c.CustID);
-  cust.SetS("cn_Code", "C0001");
+  cust.SetS("cn_Code", "K0001");
   cust.SetS("cn_Name", cDefCust);
   cust.SetI("cn_IsCust", 1);
   cust.SetI("cn_System", 1);
   partners.Add(cust);
   ISuperObject supp = CompanyRow(c, period);
   supp.SetS("cn_ID", c.SuppID);
-  supp.SetS("cn_Code", "S0001");
+  supp.SetS("cn_Code", "G0001");
   supp.SetS("cn_Name", cDefSupp);
   supp.SetI("cn_IsSupp", 1);
   supp.SetI("cn_System", 1);

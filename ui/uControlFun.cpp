@@ -198,9 +198,27 @@ bool TCon::InputErr(bool pCheck, QWidget* Sender, const std::string& pMess) {
   return false;
 }
 
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// What a message calls the value of an input. The date boxes of document
+// headers are captioned by what happens on the day ("入库", "调拨", "到货"):
+// the message about such a box names its date.
+std::string ValueName(QWidget* Sender) {
+  std::string cpt = TCon::Cpt(Sender);
+  if (qobject_cast<CapDateEdit*>(Sender) && !cpt.empty())
+    if (!EndsWith(cpt, "日期") && !EndsWith(cpt, "日") && !EndsWith(cpt, "时间")) cpt += "日期";
+  return cpt;
+}
+
+}  // namespace
+
 std::string TCon::ChkErrText(QWidget* Sender, const std::string& pMess) {
   bool isList = qobject_cast<QComboBox*>(Sender) || qobject_cast<QListView*>(Sender);
-  std::string text = std::string(isList ? "请选择有效的" : "请输入有效的") + Cpt(Sender) + "！";
+  std::string text = std::string(isList ? "请选择有效的" : "请输入有效的") + ValueName(Sender) + "！";
   if (!pMess.empty()) text += "\r\n" + pMess;
   return text;
 }

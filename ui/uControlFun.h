@@ -100,7 +100,9 @@ class TCon {
   // pCheck: SetEditErr with a tip and true; else ClearEditErr and false.
   static bool InputErr(bool pCheck, QWidget* Sender, const std::string& pMess);
   // The message of ChkErr: "请选择有效的" (lists) or "请输入有效的" + the
-  // caption + "！", with CR LF and pMess when pMess is not empty.
+  // caption + "！", with CR LF and pMess when pMess is not empty. A date box
+  // whose caption names what happens on the day ("调拨") is named by its
+  // date ("调拨日期"); captions ending in 日期, 日 or 时间 stay as they are.
   static std::string ChkErrText(QWidget* Sender, const std::string& pMess);
   // pCheck on a visible control: marks it, shows the tip and raises the
   // message; otherwise clears its mark.

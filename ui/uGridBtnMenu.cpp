@@ -4,8 +4,10 @@
 #include <QMenu>
 
 #include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
 #include "ui/uControlFun.h"
 #include "ui/uDm.h"
+#include "ui/uToolBtn.h"
 
 namespace {
 
@@ -75,17 +77,22 @@ void TGridBtnMenu::Refresh(const ISuperObject& zBtnList) {
   for (QObject* o : qMenu->children())
     if (auto* sub = qobject_cast<QMenu*>(o)) sub->deleteLater();
   const ISuperObject rows = RecCatalog ? RecCatalog->MenuBtn() : ISuperObject::Array();
+  // audits by hand only in a book that audits by hand: elsewhere every save audits
+  const bool isAdu = UserMain && UserMain->B_IsAdu();
+  auto offered = [isAdu](const ISuperObject& btnRow) {
+    return isAdu || !IsAuditCommand(TJons::S(btnRow, "mn_Name"));
+  };
   for (const ISuperObject& node : TJons::Arr(zBtnList)) {
     if (TJons::IV(node, "PID") != 0) continue;
     const int64_t id = TJons::IV(node, "ID");
     const ISuperObject parentRow = MenuBtnRow(rows, id);
-    if (parentRow.IsNil()) continue;
+    if (parentRow.IsNil() || !offered(parentRow)) continue;
     ISuperObject parent = parentRow.Clone();
     ISuperObject kids = ISuperObject::Array();
     for (const ISuperObject& child : TJons::Arr(node.A("Data"))) {
       if (TJons::IV(child, "PID") != id) continue;
       const ISuperObject childRow = MenuBtnRow(rows, TJons::IV(child, "ID"));
-      if (!childRow.IsNil()) kids.Add(childRow.Clone());
+      if (!childRow.IsNil() && offered(childRow)) kids.Add(childRow.Clone());
     }
     parent.SetO("Data", kids);
     AddItem(qMenu, parent);

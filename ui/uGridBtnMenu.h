@@ -61,7 +61,8 @@ class TGridBtnMenu : public QObject {
   TGridBtnMenu& operator=(const TGridBtnMenu&) = delete;
 
   // Rebuilds the menu from a menu-button tree (the row buttons are removed
-  // first); a null tree leaves the menu as it was.
+  // first); a null tree leaves the menu as it was. The audit commands
+  // ("Adu", "UnAdu") are left out when the book does not audit by hand.
   void Refresh(const ISuperObject& zBtnList);
   // Buttons in column zCol of every data row (the footer row has none).
   void FillColBtn(int zCol);

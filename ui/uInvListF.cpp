@@ -348,6 +348,7 @@ void TInvListF::ReadDone(int zReadNo, const TListRead& zRead) {
 
 bool TInvListF::ReadFromDataBase() {
   ++FReadNo;  // supersedes every read still running
+  if (qCustCon && !qCustCon->TakeTyped()) return true;
   Shown([&] {
     if (Controller()->QryData(GetQryPam())) Page()->GridE()->GridData()->FillGridData(false);
   });

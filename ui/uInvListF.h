@@ -60,6 +60,10 @@ class TListCustCon {
   virtual std::string Fld() const = 0;     // the kind chosen: "1" or "2"
   virtual std::string CustNM() const = 0;  // name of the chosen row
   virtual std::string Cpt() const = 0;     // the current caption
+  // Binds what the box shows before the list is read: a typed text that was
+  // not picked stands for the partner it names (by code, name or mnemonic).
+  // False, with the box marked, when it names none.
+  virtual bool TakeTyped() = 0;
 };
 
 class TInvListF : public TBaseF {
@@ -91,7 +95,8 @@ class TInvListF : public TBaseF {
   // Columns, row menu, cell colours and quick view of the grid.
   void FillCol();
   // The query button: builds the query and reads on the main thread;
-  // always true.
+  // always true. A lookup box holding a text that names nothing stops the
+  // read (the box is marked and says so).
   bool ReadFromDataBase();
   void Btn_OkClick() { ReadFromDataBase(); }
   // Re-reads in the background when the route asks for it.

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int kRowRole = Qt::UserRole + 10;
 constexpr int kArrIdxRole = Qt::UserRole + 11;
 constexpr int kCheckedRole = Qt::UserRole + 12;
+// Item data of a group's header row: its group number.
+constexpr int kGroupRole = Qt::UserRole + 13;
 
 // The picture of a row without "ImgIdx".
 constexpr int kDefaultImg = 57;
@@ -43,6 +46,11 @@ ISuperObject RowOf(const QTreeWidgetItem* zItem) {
   return zItem ? zItem->data(0, kRowRole).value<ISuperObject>() : ISuperObject();
 }
 
+bool IsHeader(const QTreeWidgetItem* zItem) { return zItem && zItem->data(0, kGroupRole).isValid(); }
+
+// The group of a row: its integer "GROUP", 0 when missing.
+int GroupOf(const ISuperObject& zRow) { return static_cast<int>(TJons::IV(zRow, "GROUP", 0)); }
+
 }  // namespace
 
 void TUListView::SetAskHook(TAskFn zAsk) { gAsk = std::move(zAsk); }
@@ -58,12 +66,27 @@ TUListView::TUListView(QTreeWidget* lv, ISuperObject* ListData) : qLv(lv), qList
   qLv->viewport()->installEventFilter(this);
   FConns.push_back(connect(qLv, &QTreeWidget::itemChanged, this,
                            [this](QTreeWidgetItem* item, int column) { ItemChanged(item, column); }));
+  // a group folded or unfolded by the list's own keys (Left, Right) is kept
+  auto folded = [this](QTreeWidgetItem* item) {
+    if (!IsHeader(item)) return;
+    const int id = item->data(0, kGroupRole).toInt();
+    FFolded.erase(std::remove(FFolded.begin(), FFolded.end(), id), FFolded.end());
+    if (!item->isExpanded()) FFolded.push_back(id);
+    ShowGroupHeader(item);
+  };
+  // items taken off the list by anyone are no longer the list's
+  FConns.push_back(connect(qLv->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { FItems.clear(); }));
+  FConns.push_back(connect(qLv->model(), &QAbstractItemModel::rowsRemoved, this, [this] { Reindex(); }));
+  FConns.push_back(connect(qLv, &QTreeWidget::itemExpanded, this, folded));
+  FConns.push_back(connect(qLv, &QTreeWidget::itemCollapsed, this, folded));
+  qLv->installEventFilter(this);
   qLv->clear();
 }
 
 TUListView::~TUListView() {
   for (const QMetaObject::Connection& c : FConns) disconnect(c);
   if (qLv) {
+    qLv->removeEventFilter(this);
     qLv->viewport()->removeEventFilter(this);
     qLv->viewport()->unsetCursor();
   }
@@ -137,9 +160,10 @@ void TUListView::FillData(ISuperObject* pListData) {
   qLv->setUpdatesEnabled(false);
   FColoring = true;
   qLv->clear();
+  FItems.clear();
   const int shown = qLv->columnCount();
   if (qListData && qListData->IsArray() && shown > 0) {
-    QList<QTreeWidgetItem*> items;
+    std::vector<QTreeWidgetItem*> items;
     int n = 0;
     for (const ISuperObject& row : *qListData) {
       auto* item = new QTreeWidgetItem;
@@ -150,17 +174,123 @@ void TUListView::FillData(ISuperObject* pListData) {
       item->setData(0, kRowRole, QVariant::fromValue(row));
       item->setData(0, kArrIdxRole, n++);
       item->setData(0, kCheckedRole, TJons::BV(row, "Sel"));
-      items.append(item);
+      items.push_back(item);
     }
-    qLv->addTopLevelItems(items);
-    for (int r = 0; r < items.size(); ++r) {
-      ApplyCheck(items[r]);
-      ColorItem(items[r], r);
+    if (FGroups.empty()) {
+      FItems = items;
+      qLv->addTopLevelItems(QList<QTreeWidgetItem*>(items.begin(), items.end()));
+    } else {
+      // each declared group under its header, in the order declared; the
+      // rows of other groups after them
+      std::vector<bool> placed(items.size(), false);
+      for (const TGroup& g : FGroups) {
+        QList<QTreeWidgetItem*> members;
+        for (size_t i = 0; i < items.size(); ++i)
+          if (!placed[i] && GroupOf(RowOf(items[i])) == g.ID) {
+            members.append(items[i]);
+            FItems.push_back(items[i]);
+            placed[i] = true;
+          }
+        if (members.isEmpty()) continue;
+        auto* header = new QTreeWidgetItem;
+        header->setData(0, kGroupRole, g.ID);
+        header->setFlags(Qt::ItemIsEnabled);
+        header->addChildren(members);
+        qLv->addTopLevelItem(header);
+        header->setFirstColumnSpanned(true);
+        header->setExpanded(!GroupFolded(g.ID));
+        ShowGroupHeader(header);
+      }
+      for (size_t i = 0; i < items.size(); ++i)
+        if (!placed[i]) {
+          qLv->addTopLevelItem(items[i]);
+          FItems.push_back(items[i]);
+        }
+    }
+    for (size_t r = 0; r < FItems.size(); ++r) {
+      ApplyCheck(FItems[r]);
+      ColorItem(FItems[r], static_cast<int>(r));
     }
   }
   FColoring = false;
   qLv->setUpdatesEnabled(true);
   qLv->viewport()->update();
+}
+
+// ---------------------------------------------------------------------------
+// item groups
+
+void TUListView::AddGroup(int zGroupID, const std::string& zHeader) {
+  for (TGroup& g : FGroups)
+    if (g.ID == zGroupID) {
+      g.Header = zHeader;
+      return;
+    }
+  FGroups.push_back({zGroupID, zHeader});
+  if (qLv && FPlainIndent < 0) {
+    // the items of a group line up with the columns under their header; a
+    // double click on a header is one click that folds, not two
+    FPlainIndent = qLv->indentation();
+    qLv->setIndentation(0);
+    qLv->setExpandsOnDoubleClick(false);
+  }
+}
+
+void TUListView::ClearGroups() {
+  FGroups.clear();
+  FFolded.clear();
+  if (qLv && FPlainIndent >= 0) {
+    qLv->setIndentation(FPlainIndent);
+    qLv->setExpandsOnDoubleClick(true);
+  }
+  FPlainIndent = -1;
+}
+
+bool TUListView::GroupFolded(int zGroupID) const {
+  return std::find(FFolded.begin(), FFolded.end(), zGroupID) != FFolded.end();
+}
+
+void TUListView::SetGroupFolded(int zGroupID, bool zFolded) {
+  FFolded.erase(std::remove(FFolded.begin(), FFolded.end(), zGroupID), FFolded.end());
+  if (zFolded) FFolded.push_back(zGroupID);
+  if (QTreeWidgetItem* header = GroupHeader(zGroupID)) {
+    header->setExpanded(!zFolded);
+    ShowGroupHeader(header);
+  }
+}
+
+QTreeWidgetItem* TUListView::GroupHeader(int zGroupID) const {
+  if (!qLv) return nullptr;
+  for (int i = 0; i < qLv->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = qLv->topLevelItem(i);
+    if (IsHeader(item) && item->data(0, kGroupRole).toInt() == zGroupID) return item;
+  }
+  return nullptr;
+}
+
+int TUListView::ItemGroup(int ARow) const {
+  QTreeWidgetItem* item = Item(ARow);
+  return item ? GroupOf(RowOf(item)) : 0;
+}
+
+void TUListView::ToggleGroup(QTreeWidgetItem* zHeader) {
+  if (!IsHeader(zHeader)) return;
+  SetGroupFolded(zHeader->data(0, kGroupRole).toInt(), zHeader->isExpanded());
+}
+
+void TUListView::ShowGroupHeader(QTreeWidgetItem* zHeader) {
+  const int id = zHeader->data(0, kGroupRole).toInt();
+  std::string text;
+  for (const TGroup& g : FGroups)
+    if (g.ID == id) text = g.Header;
+  // the fold mark, the header, the number of its rows
+  const QString mark = zHeader->isExpanded() ? QStringLiteral("▾ ") : QStringLiteral("▸ ");
+  zHeader->setText(0, mark + Q(text) + QStringLiteral("（%1）").arg(zHeader->childCount()));
+  QFont font = qLv ? qLv->font() : QFont();
+  font.setBold(true);
+  zHeader->setFont(0, font);
+  zHeader->setForeground(0, TDm::TextColor(cltNode));
+  zHeader->setBackground(0, QBrush(TDm::BGColor(cltSilver)));
 }
 
 void TUListView::ApplyCheck(QTreeWidgetItem* zItem) {
@@ -210,13 +340,13 @@ void TUListView::ColorItem(QTreeWidgetItem* zItem, int zRow) {
 }
 
 void TUListView::ItemChanged(QTreeWidgetItem* zItem, int zColumn) {
-  if (FColoring || !FIsCheck || zColumn != 0 || !qLv) return;
+  if (FColoring || !FIsCheck || zColumn != 0 || !qLv || IsHeader(zItem)) return;
   const bool on = zItem->checkState(0) == Qt::Checked;
   if (zItem->data(0, kCheckedRole).toBool() == on) return;
   FColoring = true;
   zItem->setData(0, kCheckedRole, on);
   FColoring = false;
-  ColorItem(zItem, qLv->indexOfTopLevelItem(zItem));
+  ColorItem(zItem, ItemRow(zItem));
 }
 
 void TUListView::SetChecked(QTreeWidgetItem* zItem, bool zOn) {
@@ -225,20 +355,38 @@ void TUListView::SetChecked(QTreeWidgetItem* zItem, bool zOn) {
   zItem->setData(0, kCheckedRole, zOn);
   if (FIsCheck) zItem->setCheckState(0, zOn ? Qt::Checked : Qt::Unchecked);
   FColoring = false;
-  ColorItem(zItem, qLv->indexOfTopLevelItem(zItem));
+  ColorItem(zItem, ItemRow(zItem));
 }
 
 void TUListView::SetIsCheck(bool Value) {
   FIsCheck = Value;
   if (!qLv) return;
   FColoring = true;
-  for (int i = 0; i < qLv->topLevelItemCount(); ++i) ApplyCheck(qLv->topLevelItem(i));
+  for (QTreeWidgetItem* item : FItems) ApplyCheck(item);
   FColoring = false;
-  for (int i = 0; i < qLv->topLevelItemCount(); ++i) ColorItem(qLv->topLevelItem(i), i);
+  for (size_t i = 0; i < FItems.size(); ++i) ColorItem(FItems[i], static_cast<int>(i));
 }
 
 QTreeWidgetItem* TUListView::Item(int ARow) const {
-  return qLv && ARow >= 0 && ARow < qLv->topLevelItemCount() ? qLv->topLevelItem(ARow) : nullptr;
+  return qLv && ARow >= 0 && ARow < static_cast<int>(FItems.size()) ? FItems[static_cast<size_t>(ARow)] : nullptr;
+}
+
+void TUListView::Reindex() {
+  FItems.clear();
+  if (!qLv) return;
+  for (int i = 0; i < qLv->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* top = qLv->topLevelItem(i);
+    if (!IsHeader(top)) {
+      FItems.push_back(top);
+      continue;
+    }
+    for (int c = 0; c < top->childCount(); ++c) FItems.push_back(top->child(c));
+  }
+}
+
+int TUListView::ItemRow(const QTreeWidgetItem* zItem) const {
+  const auto at = std::find(FItems.begin(), FItems.end(), zItem);
+  return at == FItems.end() ? -1 : static_cast<int>(at - FItems.begin());
 }
 
 ISuperObject TUListView::getDataRow(int ARow) const {
@@ -251,8 +399,8 @@ ISuperObject TUListView::getDataRow(int ARow) const {
 
 int TUListView::GetLvRow(int zDataIdx) const {
   if (!qLv) return -1;
-  for (int i = 0; i < qLv->topLevelItemCount(); ++i)
-    if (qLv->topLevelItem(i)->data(0, kArrIdxRole).toInt() == zDataIdx) return i;
+  for (size_t i = 0; i < FItems.size(); ++i)
+    if (FItems[i]->data(0, kArrIdxRole).toInt() == zDataIdx) return static_cast<int>(i);
   return -1;
 }
 
@@ -261,7 +409,7 @@ bool TUListView::getRowCheck(int ARow) const {
   return item && item->data(0, kCheckedRole).toBool();
 }
 
-int TUListView::RowCount() const { return qLv ? qLv->topLevelItemCount() : 0; }
+int TUListView::RowCount() const { return qLv ? static_cast<int>(FItems.size()) : 0; }
 
 int TUListView::SelCount() const { return qLv ? static_cast<int>(qLv->selectedItems().size()) : 0; }
 
@@ -383,15 +531,28 @@ void TUListView::DelSelRows() {
 
 void TUListView::Clicked(const QPoint& zPos) {
   if (!qLv) return;
+  const QModelIndex at = qLv->indexAt(zPos);
+  QTreeWidgetItem* item = at.isValid() ? qLv->itemFromIndex(at) : nullptr;
+  if (IsHeader(item)) {
+    ToggleGroup(item);
+    return;
+  }
   const ISuperObject row = DataSelRow();
   if (!row.IsNil() && FOnRowClick) FOnRowClick(row);
-  const QModelIndex at = qLv->indexAt(zPos);
-  if (!at.isValid() || at.column() <= 0 || at.parent().isValid()) return;
-  QTreeWidgetItem* item = qLv->itemFromIndex(at);
-  if (item && FItemClick) FItemClick(qLv, at.column(), at.row(), item->text(at.column()).toStdString());
+  const int index = ItemRow(item);
+  if (at.column() <= 0 || index < 0) return;
+  if (FItemClick) FItemClick(qLv, at.column(), index, item->text(at.column()).toStdString());
 }
 
 bool TUListView::eventFilter(QObject* watched, QEvent* event) {
+  if (qLv && watched == qLv && event->type() == QEvent::KeyPress) {
+    // Enter or Space on a group's header folds or unfolds it
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && IsHeader(qLv->currentItem())) {
+      ToggleGroup(qLv->currentItem());
+      return true;
+    }
+  }
   if (!qLv || watched != qLv->viewport()) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseMove: {

@@ -13,6 +13,18 @@
 // first tctState column the state that colours an item; tctRemove and tctEdit
 // columns are links; a tctAutoCol column may grow beyond its width.
 //
+// Item groups. A caller that declares groups (AddGroup: the group's number
+// and the text of its header) has the items shown grouped: each row goes
+// under the header of its group (the row's integer "GROUP", 0 when
+// missing), the groups in the order they were declared, a group without
+// rows not at all, rows of an undeclared group after the groups without a
+// header. A header row shows its text and its number of rows and folds and
+// unfolds its items (a click on it, or Left / Right / Enter while it is
+// current); folded groups stay folded when the list is filled again. Headers
+// are no items: the item indexes (ARow) of every operation count the rows'
+// items only, in the order shown, folded ones included. Without groups the
+// list is the plain list it always was.
+//
 // Main thread only. The question of DelSelRows goes through a hook (the
 // dialog facade installs its yes/no question); without one nothing is
 // deleted. Tips go through TJons::ShowTip.
@@ -20,6 +32,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -99,6 +113,20 @@ class TUListView : public QObject {
   const TRowEvent& OnRowClick() const { return FOnRowClick; }
   const TListItemClickEvent& OnItemClick() const { return FItemClick; }
 
+  // ---- item groups
+  // Declares a group with its header text (again: a new header text).
+  void AddGroup(int zGroupID, const std::string& zHeader);
+  // No groups: the plain list (after the next FillData).
+  void ClearGroups();
+  bool IsGroupView() const { return !FGroups.empty(); }
+  // Folds (hides the items of) or unfolds a declared group.
+  void SetGroupFolded(int zGroupID, bool zFolded);
+  bool GroupFolded(int zGroupID) const;
+  // The header row of a group on the list; null when the group is not shown.
+  QTreeWidgetItem* GroupHeader(int zGroupID) const;
+  // The group of item ARow ("GROUP" of its row); 0 for an item outside.
+  int ItemGroup(int ARow) const;
+
   QTreeWidget* Lv() const { return qLv; }
   const std::vector<TCol>& Cols() const { return qColList; }
   // Whether the column at that list position is a link column.
@@ -110,6 +138,12 @@ class TUListView : public QObject {
  private:
   int FirstCol(TColType zType) const;
   QTreeWidgetItem* Item(int ARow) const;
+  // The rows' items as the list holds them now.
+  void Reindex();
+  // The item index of a row's item; -1 for a header or none.
+  int ItemRow(const QTreeWidgetItem* zItem) const;
+  void ToggleGroup(QTreeWidgetItem* zHeader);
+  void ShowGroupHeader(QTreeWidgetItem* zHeader);
   void ApplyCheck(QTreeWidgetItem* zItem);
   void ColorItem(QTreeWidgetItem* zItem, int zRow);
   void SetChecked(QTreeWidgetItem* zItem, bool zOn);
@@ -125,5 +159,14 @@ class TUListView : public QObject {
   TListColorEvent qOnCellColor;
   bool FIsCheck = false;
   bool FColoring = false;
+  // the rows' items in the order shown (headers left out)
+  std::vector<QTreeWidgetItem*> FItems;
+  struct TGroup {
+    int ID;
+    std::string Header;
+  };
+  std::vector<TGroup> FGroups;
+  std::vector<int> FFolded;
+  int FPlainIndent = -1;
   std::vector<QMetaObject::Connection> FConns;
 };

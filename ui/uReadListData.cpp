@@ -172,3 +172,27 @@ ISuperObject ReadListData(TDcItem DataType) {
   TReadListData reader;
   return reader.ReadData(DataType);
 }
+
+bool TipLookupRequest(TDataItemType zKind, const std::string& zText, std::string& zRoute, ISuperObject& zReq) {
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("Text", zText);
+  switch (zKind) {
+    case ditCmmdt:
+    case ditCmmdtNotIMEI:
+      zRoute = "CmmdtDBRead";
+      req.SetB("IsIMEI", zKind == ditCmmdt);
+      break;
+    case ditAll:
+    case ditCust:
+    case ditSupp:
+    case ditUser:
+    case ditSuppAndUser:
+    case ditCustAndUser:
+      zRoute = "CustDBRead";
+      req.SetI("TypeID", static_cast<int>(zKind));
+      break;
+    default: return false;
+  }
+  zReq = req;
+  return true;
+}

@@ -40,3 +40,11 @@ public:
 
 // ReadData of a TReadListData made for the call.
 ISuperObject ReadListData(TDcItem DataType);
+
+// The type-ahead lookup of a kind of partner or commodity (TDataItemType):
+// the route ("CmmdtDBRead" for commodities, "CustDBRead" for customers,
+// suppliers, users and their mixes) and the request of its "ExTipData":
+// {"Text", "IsIMEI"} or {"Text", "TypeID": the kind's ordinal}. The route
+// matches the text anywhere in the code, the name or the mnemonic. False,
+// with nothing set, for a kind without a lookup.
+bool TipLookupRequest(TDataItemType zKind, const std::string& zText, std::string& zRoute, ISuperObject& zReq);

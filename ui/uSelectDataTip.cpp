@@ -11,6 +11,7 @@
 #include "core/uDataPostEx.h"
 #include "platform/CaptionedControls.h"
 #include "ui/uPopupList.h"
+#include "ui/uReadListData.h"
 
 namespace {
 
@@ -85,29 +86,10 @@ bool TFSelectDataTip::MainConKeyDown(QKeyEvent* Key) {
 }
 
 void TFSelectDataTip::ReadRows(TDataItemType DataType, const std::string& zText) {
-  ISuperObject req = ISuperObject::Object();
-  req.SetS("Text", zText);
-  bool isCmmdt = true;
   std::string route;
-  switch (DataType) {
-    case ditCmmdt:
-    case ditCmmdtNotIMEI:
-      route = "CmmdtDBRead";
-      req.SetB("IsIMEI", DataType == ditCmmdt);
-      break;
-    case ditAll:
-    case ditCust:
-    case ditSupp:
-    case ditUser:
-    case ditSuppAndUser:
-    case ditCustAndUser:
-      route = "CustDBRead";
-      isCmmdt = false;
-      req.SetI("TypeID", static_cast<int>(DataType));
-      break;
-    default:
-      return;  // the list stays as it is
-  }
+  ISuperObject req;
+  if (!TipLookupRequest(DataType, zText, route, req)) return;  // the list stays as it is
+  const bool isCmmdt = route == "CmmdtDBRead";
   lv_Data->setUpdatesEnabled(false);
   lv_Data->clear();
   lv_Data->setUpdatesEnabled(true);

@@ -74,18 +74,24 @@ int ToolBtnWidth(int zType, const std::string& zCaption, int zFontW) {
   }
 }
 
+bool IsAuditCommand(const std::string& zName) {
+  static const char* const names[] = {"SaveAdu", "SaveUnAdu", "BatAdu", "BatUnAdu", "Adu", "UnAdu"};
+  return std::find(std::begin(names), std::end(names), zName) != std::end(names);
+}
+
 bool ToolBtnShown(const ISuperObject& zRow, int zLastType, bool zIsAdu, bool zIsPro) {
   const std::string name = TJons::S(zRow, "tl_Name");
-  if ((name == "SaveAdu" || name == "SaveUnAdu") && !zIsAdu) return false;
+  if (IsAuditCommand(name) && !zIsAdu) return false;
   if (name == "Pro" && !zIsPro) return false;
   return !(TJons::IV(zRow, "tl_Type") == kToolBtnDivider && zLastType == kToolBtnDivider);
 }
 
-std::vector<TToolMenuEntry> ToolMenuEntries(const ISuperObject& zItems) {
+std::vector<TToolMenuEntry> ToolMenuEntries(const ISuperObject& zItems, bool zIsAdu) {
   std::vector<TToolMenuEntry> out;
   if (!TJons::IsArr(zItems)) return out;
   for (const ISuperObject& item : zItems) {
     if (!item.IsObject() || IsOneOf(TJons::IV(item, "tl_ID"), kToolMenuSkipIDs)) continue;
+    if (!zIsAdu && IsAuditCommand(TJons::S(item, "tl_Name"))) continue;
     TToolMenuEntry e;
     e.Name = "T_" + TJons::S(item, "tl_Name");
     e.IsSeparator = TJons::IV(item, "tl_Type") == kToolBtnDivider;
@@ -111,7 +117,7 @@ std::vector<TToolBtnEntry> ToolBarPlan(const ISuperObject& zBtnList, bool zIsAdu
     e.Type = static_cast<int>(TJons::IV(row, "tl_Type"));
     if (e.Type == kToolBtnDrop) {
       e.MenuName = "TM_" + e.BtnName;
-      e.Menu = ToolMenuEntries(row.A("Data"));
+      e.Menu = ToolMenuEntries(row.A("Data"), zIsAdu);
     }
     zLastType = e.Type;
     out.push_back(std::move(e));

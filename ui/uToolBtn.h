@@ -75,14 +75,21 @@ struct TToolBtnEntry {
 // 25, drop-down + 37, divider 4.
 int ToolBtnWidth(int zType, const std::string& zCaption, int zFontW);
 
+// Whether a tool button or row-menu command (by its name, tl_Name or
+// mn_Name) audits or withdraws an audit by hand: "SaveAdu", "SaveUnAdu",
+// "BatAdu", "BatUnAdu", "Adu", "UnAdu". A book that does not audit by hand
+// audits every document on its save, so these are offered only in a book
+// that does.
+bool IsAuditCommand(const std::string& zName);
+
 // Whether a resolved row is added to the bar after a button of kind
-// zLastType: "SaveAdu" and "SaveUnAdu" only when documents are audited by
-// hand, "Pro" only with projects, no divider right after a divider.
+// zLastType: the audit commands only when documents are audited by hand,
+// "Pro" only with projects, no divider right after a divider.
 bool ToolBtnShown(const ISuperObject& zRow, int zLastType, bool zIsAdu, bool zIsPro);
 
 // The entries of a drop-down menu from a row's "Data" (without 802, 803,
-// 806 and 807).
-std::vector<TToolMenuEntry> ToolMenuEntries(const ISuperObject& zItems);
+// 806 and 807, and without the audit commands unless zIsAdu).
+std::vector<TToolMenuEntry> ToolMenuEntries(const ISuperObject& zItems, bool zIsAdu = true);
 
 // The bar of a resolved button list: the rows not 301, 302 or 709 that
 // ToolBtnShown lets through, placed from the left edge 8, each one pixel

@@ -223,3 +223,47 @@ TEST_F(CustCTest, CustomFieldsOnlyInTheThirteenSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new partner is offered the next code of its side: customers go on from
+// the greatest "K" code (the voided K004 still holds its number), suppliers
+// from the greatest "G" code; a copy is offered one too, a stored partner
+// keeps its own, and "再录一位" offers the next one after the code just saved.
+TEST_F(CustCTest, ANewPartnerIsOfferedTheNextCodeOfItsSide) {
+  {
+    TCustC c(805);
+    c.OfferCode();
+    EXPECT_EQ(TJons::S(c.CustData(), "cn_Code"), "K005");
+    c.CustData().SetS("cn_Name", "王二");
+    c.CustData().SetS("cne_PhnNum", "13900000009");
+    ASSERT_TRUE(c.SaveData(stpSaveNew)) << (tips.empty() ? "" : tips.back());
+    EXPECT_EQ(SQLiteDB->GetValueS("SELECT cn_Code AS C FROM c_customer WHERE cn_Name = '王二'", "C"), "K005");
+    // the fresh record after the save is offered the code after it
+    EXPECT_TRUE(c.IsNew());
+    EXPECT_EQ(TJons::S(c.CustData(), "cn_Code"), "K006");
+  }
+  {
+    TCustC c(806);
+    c.OfferCode();
+    EXPECT_EQ(TJons::S(c.CustData(), "cn_Code"), "G002");
+  }
+  {
+    TCustC c(805);
+    ASSERT_TRUE(c.ReadData(fx::K1, false));
+    c.OfferCode();
+    EXPECT_EQ(TJons::S(c.CustData(), "cn_Code"), "K001");
+    ASSERT_TRUE(c.ReadData(fx::K1, true));
+    c.OfferCode();
+    EXPECT_EQ(TJons::S(c.CustData(), "cn_Code"), "K006");
+  }
+  // a code typed by hand is not replaced
+  {
+    TCustC c(806);
+    c.CustData().SetS("cn_Code", "GYS-01");
+    c.OfferCode();
+    EXPECT_EQ(TJons::S(c.CustData(), "cn_Code"), "GYS-01");
+  }
+}
+
+}  // namespace

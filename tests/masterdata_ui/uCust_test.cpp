@@ -280,6 +280,8 @@ TEST_F(CustEditorTest, EmptyNameIsRefusedAndTheTypedValuesStay) {
 
 TEST_F(CustEditorTest, NewCustomerIsStoredAndReadBack) {
   auto f = Open(805);
+  // offered the next customer code (the book's customers run to K004)
+  EXPECT_EQ(Edit(f.get(), "cn_Code")->text(), QStringLiteral("K005"));
   // the name fills the mnemonic; letters and digits stay as typed
   Type(f.get(), "cn_Name", QStringLiteral("张三丰A1"));
   EXPECT_EQ(Edit(f.get(), "cn_Abbr")->text(), QStringLiteral("zsfA1"));
@@ -306,6 +308,7 @@ TEST_F(CustEditorTest, NewCustomerIsStoredAndReadBack) {
   ISuperObject row = Row("cne_PhnNum = '13600002222'");
   ASSERT_TRUE(row.IsObject());
   EXPECT_EQ(row.S("cn_Name"), "张三丰A1");
+  EXPECT_EQ(row.S("cn_Code"), "K005");
   EXPECT_EQ(row.S("cn_Abbr"), "zsfA1");
   EXPECT_EQ(row.I("cn_IsCust"), 1);
   EXPECT_EQ(row.I("cn_IsSupp"), 0);
@@ -330,6 +333,9 @@ TEST_F(CustEditorTest, NewCustomerIsStoredAndReadBack) {
 
 TEST_F(CustEditorTest, SupplierIsStoredAsSupplier) {
   auto f = Open(806);
+  // the suppliers' own numbering
+  EXPECT_EQ(Edit(f.get(), "cn_Code")->text(), QStringLiteral("G002"));
+  GrabPng(f.get(), kWho, "new_supplier_code.png");
   Type(f.get(), "cn_Name", QStringLiteral("供货商甲"));
   // a customer's number is free for a supplier
   Type(f.get(), "cne_PhnNum", QStringLiteral("13800000001"));
@@ -343,6 +349,7 @@ TEST_F(CustEditorTest, SupplierIsStoredAsSupplier) {
   ASSERT_TRUE(row.IsObject());
   EXPECT_EQ(row.I("cn_IsSupp"), 1);
   EXPECT_EQ(row.I("cn_IsCust"), 0);
+  EXPECT_EQ(row.S("cn_Code"), "G002");
   EXPECT_EQ(row.S("cne_C_2"), "季结");
   EXPECT_EQ(row.S("cn_TypeID"), kSuppCat);
   EXPECT_EQ(row.S("cne_UserID"), "") << "a new supplier has no owner";

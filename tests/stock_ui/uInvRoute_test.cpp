@@ -1,7 +1,9 @@
 // The list page of a stock-document group over the stock list route, offscreen
 // on a copy of the shipped database: the saved documents listed with the
-// group's columns and colours, a row audited from the row menu, and the hover
-// quick view of a row in the shared quick-view window.
+// group's columns and colours, a row audited from the row menu, the hover
+// quick view of a row in the shared quick-view window; the 客户 condition
+// searched by what is typed, and the audit column and commands only in a
+// book that audits by hand.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +11,12 @@
 #include <QPointer>
 #include <QTest>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "masterdata/uCustTip.h"
+#include "masterdata/uMasterdataRoutes.h"
 #include "platform/DataGrid.h"
 #include "platform/ToggleSwitch.h"
 #include "platform/WebView.h"
@@ -23,7 +28,10 @@
 #include "support/GuiTest.h"
 #include "support/ListPage.h"
 #include "support/MainThreadLoop.h"
+#include "support/TestTips.h"
+#include "ui/uControlFun.h"
 #include "ui/uGrid.h"
+#include "ui/uGridBtnMenu.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTipForm.h"
@@ -31,6 +39,8 @@
 #include "ui/uInvListC.h"
 #include "ui/uInvListF.h"
 #include "ui/uScreenClasses.h"
+#include "ui/uSelectDataTip.h"
+#include "ui/uTool.h"
 
 using namespace savefx;
 
@@ -169,6 +179,187 @@ TEST_F(InvRouteList, TheReturnListDrawsReturnsInRed) {
   EXPECT_EQ(TextColour(page, row), QColor(255, 0, 0));
   QApplication::processEvents();
   EXPECT_FALSE(GrabPng(page, "st-route", "return_list.png").isNull());
+}
+
+const std::string kWang = Id('A', 7);
+
+// The sales list as a clerk uses it: the 客户 condition searched by typing
+// (name, code, mnemonic) and the query button pressed without picking from
+// the suggestions; the audit column and commands only in a book that audits
+// by hand.
+class ListSearch : public InvRouteList {
+ protected:
+  void SetUp() override {
+    InvRouteList::SetUp();
+    RegisterMasterdataRoutes();
+    TCustTip::Register();
+    Put(diCust, R"({"cn_ID":")" + kWang + R"(","cn_Code":"K0002","cn_Name":"王二","cn_Abbr":"WE","cn_IsCust":1})");
+    // partners as the editor saves them: with their extension row
+    for (const std::string& id : {kCust, kWang}) Put(diCustE, R"({"cne_ID":")" + id + R"("})");
+  }
+  void TearDown() override {
+    CloseSelectDataTip();
+    TInvListF::SetCustConMaker(nullptr);
+    InvRouteList::TearDown();
+  }
+
+  // A sale of today to the customer, saved.
+  std::string SaleTo(int n, const std::string& cust) {
+    const std::string id = Id('2', n);
+    Save(Doc(203, id, Day(0), cust, {{Id('E', n), kCm1, 2, 10.0 * n}}));
+    return id;
+  }
+  // The documents the grid shows, by sr_ID, in grid order.
+  static std::vector<std::string> Shown(TFrInvList* page) {
+    std::vector<std::string> ids;
+    hsp::DataGrid* grid = page->ASG_Data;
+    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r) {
+      const std::string id = page->GridE()->GridData()->GetRowData(r).S("sr_ID");
+      if (!id.empty()) ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+  static QLineEdit* CustBox(TFrInvList* page) {
+    auto* tip = dynamic_cast<TCustTip*>(page->InvObj()->CustCon());
+    return tip ? tip->CustInput() : nullptr;
+  }
+  // Types into the box as the input method hands the characters over.
+  static void Type(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &press);
+    }
+    QApplication::processEvents();
+  }
+  // The query button clicked with the mouse: the box loses the focus first.
+  static void Query(TFrInvList* page) {
+    QApplication::setActiveWindow(page->window());
+    QPushButton* ok = page->InvObj()->SBtn_Ok();
+    QTest::mousePress(ok, Qt::LeftButton);
+    ok->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QTest::mouseRelease(ok, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+};
+
+// Typing a part of the name, the code in other letters, the mnemonic and
+// pressing 查询 without picking lists that customer's documents; the box
+// shows the customer found. A text that names no customer stops the query
+// with the box marked; an empty box lists everybody's again.
+TEST_F(ListSearch, TheCustomerConditionSearchesByWhatIsTyped) {
+  const std::string zhang = SaleTo(1, kCust), wang = SaleTo(2, kWang);
+  TFrInvList* page = Open(2002);
+  QLineEdit* box = CustBox(page);
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(Shown(page), (std::vector<std::string>{zhang, wang}));
+
+  const struct {
+    QString typed;
+    std::string shows, id;
+  } cases[] = {
+      {QStringLiteral("张"), "张三-三友商行", zhang},  // a part of the name
+      {QStringLiteral("k0002"), "王二", wang},          // the code, in other letters
+      {QStringLiteral("we"), "王二", wang},             // the mnemonic
+      {QStringLiteral("张三"), "张三-三友商行", zhang}, // the whole name
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    Type(box, c.typed);
+    Query(page);
+    EXPECT_EQ(Shown(page), std::vector<std::string>{c.id});
+    EXPECT_EQ(box->text().toStdString(), c.shows);
+    EXPECT_FALSE(TCon::IsEditErr(box));
+  }
+  GrabPng(page, "lists", "sales_list_searched.png");
+
+  // a customer that does not exist: nothing read, the text stays, marked
+  {
+    TipLog log;
+    Type(box, QStringLiteral("赵"));
+    Query(page);
+    EXPECT_EQ(box->text(), QStringLiteral("赵"));
+    EXPECT_TRUE(TCon::IsEditErr(box));
+    ASSERT_FALSE(log.tips.empty());
+    EXPECT_EQ(log.tips.back(), "请输入有效的客户！");
+    EXPECT_EQ(Shown(page), std::vector<std::string>{zhang});
+    GrabPng(page, "lists", "sales_list_no_customer.png");
+  }
+  // emptied: everybody's documents
+  Type(box, QString());
+  Query(page);
+  EXPECT_EQ(Shown(page), (std::vector<std::string>{zhang, wang}));
+  EXPECT_FALSE(TCon::IsEditErr(box));
+}
+
+// Enter on the suggestion list still picks the row it shows first.
+TEST_F(ListSearch, EnterOnTheSuggestionsPicksTheCustomer) {
+  const std::string zhang = SaleTo(1, kCust), wang = SaleTo(2, kWang);
+  TFrInvList* page = Open(2002);
+  QLineEdit* box = CustBox(page);
+  ASSERT_NE(box, nullptr);
+  Type(box, QStringLiteral("王"));
+  ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(box->text(), QStringLiteral("王二"));
+  Query(page);
+  EXPECT_EQ(Shown(page), std::vector<std::string>{wang});
+}
+
+// The captions of the grid's columns, the names of the row menu's items and
+// of the batch menu's items.
+std::set<std::string> Captions(TFrInvList* page) {
+  std::set<std::string> out;
+  TGridStrc* strc = page->GridE()->GridStrc();
+  for (int c = 0; c < page->ASG_Data->ColCount(); ++c) out.insert(strc->GetColHeader(c).Caption);
+  return out;
+}
+std::set<std::string> Names(QMenu* menu) {
+  std::set<std::string> out;
+  if (menu)
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) out.insert(a->objectName().toStdString());
+  return out;
+}
+
+// A book that audits every save: no 审核 column, no 审核/弃审 in the row menu,
+// no 批量审核/批量弃审; a book that audits by hand offers all of them.
+TEST_F(ListSearch, AuditColumnAndCommandsOnlyWhereTheBookAuditsByHand) {
+  const std::string zhang = SaleTo(1, kCust);
+  for (const bool byHand : {false, true}) {
+    SCOPED_TRACE(byHand ? "audits by hand" : "audits every save");
+    AuditByHand(byHand);
+    TFrInvList* page = Open(2002);
+    const std::set<std::string> cols = Captions(page);
+    EXPECT_EQ(cols.count("审核"), byHand ? 1u : 0u);
+    EXPECT_EQ(cols.count("状态"), 1u);
+    const std::set<std::string> row = Names(page->GridE()->GridData()->BtnMenu()->Menu());
+    EXPECT_EQ(row.count("M_Edit"), 1u);
+    EXPECT_EQ(row.count("M_Back"), 1u);
+    EXPECT_EQ(row.count("M_Adu"), byHand ? 1u : 0u);
+    EXPECT_EQ(row.count("M_UnAdu"), byHand ? 1u : 0u);
+    const std::set<std::string> bat = Names(page->InvObj()->FTool()->BatMenu());
+    EXPECT_EQ(bat.count("T_BatDel"), 1u);
+    EXPECT_EQ(bat.count("T_BatAdu"), byHand ? 1u : 0u);
+    EXPECT_EQ(bat.count("T_BatUnAdu"), byHand ? 1u : 0u);
+    // the document's own state shows
+    hsp::DataGrid* grid = page->ASG_Data;
+    const int state = page->GridE()->GridStrc()->GetFieldIndex("StateNM");
+    ASSERT_GE(state, 0);
+    EXPECT_EQ(grid->Cells(state, grid->FirstDataRow()), QStringLiteral("有效"));
+    GrabPng(page, "lists", byHand ? "sales_list_audit_by_hand.png" : "sales_list_no_hand_audit.png");
+    // the two menus as they drop down
+    for (QMenu* menu : {page->GridE()->GridData()->BtnMenu()->Menu(), page->InvObj()->FTool()->BatMenu()}) {
+      menu->adjustSize();
+      GrabPng(menu, "lists", QString::fromStdString((byHand ? "by_hand_" : "no_hand_") + menu->objectName().toStdString() + ".png"));
+    }
+    delete tabs.back().data();
+    tabs.pop_back();
+  }
 }
 
 }  // namespace

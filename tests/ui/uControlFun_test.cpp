@@ -60,6 +60,35 @@ TEST(TCon, ChkErrMarksAndStops) {
   }
 }
 
+// The date box of a document header is captioned by what happens on the day;
+// its message names the date. Captions that already name one stay.
+TEST(TCon, ADateBoxIsNamedByItsDate) {
+  EnsureGuiApp();
+  QWidget panel;
+  const struct {
+    const char* caption;
+    const char* message;
+  } cases[] = {
+      {"调拨", "请输入有效的调拨日期！"},       {"入库", "请输入有效的入库日期！"},
+      {"到货", "请输入有效的到货日期！"},       {"结算日期", "请输入有效的结算日期！"},
+      {"日期", "请输入有效的日期！"},           {"入职时间", "请输入有效的入职时间！"},
+      {"交货日", "请输入有效的交货日！"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    auto* date = new CapDateEdit(&panel);
+    date->SetCaption(QString::fromUtf8(c.caption));
+    EXPECT_EQ(TCon::ChkErrText(date, "请在2026-12-01至2026-12-31之间"),
+              std::string(c.message) + "\r\n请在2026-12-01至2026-12-31之间");
+    // the caption itself stays as the type gives it
+    EXPECT_EQ(TCon::Cpt(date), c.caption);
+  }
+  // an edit that is not a date box keeps its caption in the message
+  auto* plain = new CapEdit(&panel);
+  plain->SetCaption(QStringLiteral("调拨"));
+  EXPECT_EQ(TCon::ChkErrText(plain, ""), "请输入有效的调拨！");
+}
+
 TEST(TCon, InputErrMarksWithoutRaising) {
   EnsureGuiApp();
   TipLog log;

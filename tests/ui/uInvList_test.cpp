@@ -468,6 +468,7 @@ class TFakeCustCon : public TListCustCon {
   std::string Fld() const override { return Read("2"); }
   std::string CustNM() const override { return Read("张三"); }
   std::string Cpt() const override { return Read("客户"); }
+  bool TakeTyped() override { return true; }
 
  private:
   std::string Read(const char* v) const {

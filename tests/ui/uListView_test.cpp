@@ -285,4 +285,120 @@ TEST_F(ListViewTest, DeletingCheckedRows) {
   EXPECT_EQ(data.Length(), 5u);
 }
 
+// Item groups: the rows under the headers of their groups in the order the
+// groups were declared, an empty group not shown, rows of other groups after
+// them; headers fold by click and by key and stay folded across a refill;
+// item indexes count the rows only, in the order shown.
+TEST(ListViewGroups, RowsUnderFoldingHeadersOfTheirGroups) {
+  EnsureGuiApp();
+  QTreeWidget lv;
+  lv.resize(480, 300);
+  ISuperObject rows = ParseJson(R"([
+      {"Name": "销售额", "Kind": "指标", "GROUP": 1, "Sel": true},
+      {"Name": "月度走势", "Kind": "走势", "GROUP": 2},
+      {"Name": "毛利", "Kind": "指标", "GROUP": 1},
+      {"Name": "库存预警", "Kind": "提醒", "GROUP": 5},
+      {"Name": "未分组", "Kind": "其它"}])");
+  TUListView list(&lv, &rows);
+  list.AddCol("Kind", "类别", 80);
+  list.AddCol("Name", "名称", 160, taLeftJustify, {tctAutoCol});
+  list.FillGridHeader();
+  list.AddGroup(2, "经营走势");
+  list.AddGroup(1, "经营指标");
+  list.AddGroup(3, "数据比例分布");  // no rows: not shown
+  list.AddGroup(5, "提醒/预警");
+  EXPECT_TRUE(list.IsGroupView());
+  list.FillData();
+  lv.show();
+  QApplication::setActiveWindow(&lv);
+
+  // three headers, then the row of no declared group
+  ASSERT_EQ(lv.topLevelItemCount(), 4);
+  EXPECT_EQ(lv.topLevelItem(0)->text(0), "▾ 经营走势（1）");
+  EXPECT_EQ(lv.topLevelItem(1)->text(0), "▾ 经营指标（2）");
+  EXPECT_EQ(lv.topLevelItem(2)->text(0), "▾ 提醒/预警（1）");
+  EXPECT_EQ(lv.topLevelItem(3)->text(1), "未分组");
+  EXPECT_EQ(list.GroupHeader(3), nullptr);
+  EXPECT_TRUE(lv.topLevelItem(0)->isFirstColumnSpanned());
+  EXPECT_FALSE(lv.topLevelItem(0)->flags() & Qt::ItemIsSelectable);
+  // the rows' items in the order shown; their rows and array indexes
+  ASSERT_EQ(list.RowCount(), 5);
+  std::vector<std::string> shown;
+  for (int r = 0; r < list.RowCount(); ++r) shown.push_back(TJons::S(list.getDataRow(r), "Name"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"月度走势", "销售额", "毛利", "库存预警", "未分组"}));
+  EXPECT_EQ(list.GetLvRow(0), 1);
+  EXPECT_EQ(list.GetLvRow(4), 4);
+  EXPECT_EQ(list.ItemGroup(2), 1);
+  EXPECT_EQ(list.ItemGroup(4), 0);
+  list.SetIsCheck(true);
+  EXPECT_EQ(list.CheckCount(), 1);
+  EXPECT_TRUE(list.getRowCheck(1));
+  list.AllCheck();
+  EXPECT_EQ(list.GetCheckDataList("Name"), "月度走势,销售额,毛利,库存预警,未分组");
+  list.ClearCheck();
+  GrabPng(&lv, "lists", "listview_groups.png");
+
+  // a click on a header folds its group, a second one unfolds it
+  std::vector<std::string> clicked;
+  list.SetOnRowClick([&](const ISuperObject& row) { clicked.push_back(TJons::S(row, "Name")); });
+  list.SetOnItemClick([&](QObject*, int col, int row, const std::string& text) {
+    clicked.push_back(std::to_string(col) + "," + std::to_string(row) + " " + text);
+  });
+  auto clickHeader = [&](int group) {
+    QTreeWidgetItem* h = list.GroupHeader(group);
+    ASSERT_NE(h, nullptr);
+    QTest::mouseClick(lv.viewport(), Qt::LeftButton, Qt::NoModifier, lv.visualItemRect(h).center());
+  };
+  clickHeader(1);
+  EXPECT_TRUE(list.GroupFolded(1));
+  EXPECT_FALSE(list.GroupHeader(1)->isExpanded());
+  EXPECT_EQ(list.GroupHeader(1)->text(0), "▸ 经营指标（2）");
+  EXPECT_EQ(list.RowCount(), 5);  // folded rows are still the list's
+  EXPECT_TRUE(clicked.empty());   // a header is no row
+  GrabPng(&lv, "lists", "listview_group_folded.png");
+  // folded it stays when the list is filled again
+  list.FillData();
+  EXPECT_TRUE(list.GroupFolded(1));
+  EXPECT_FALSE(list.GroupHeader(1)->isExpanded());
+  EXPECT_TRUE(list.GroupHeader(2)->isExpanded());
+  clickHeader(1);
+  EXPECT_FALSE(list.GroupFolded(1));
+  EXPECT_TRUE(list.GroupHeader(1)->isExpanded());
+
+  // a click on a row's cell reports the row's item index, not its place in the group
+  QTreeWidgetItem* maori = list.GroupHeader(1)->child(1);
+  const QPoint cell = lv.visualItemRect(maori).topLeft() + QPoint(lv.columnViewportPosition(1) + 5, 5);
+  QTest::mouseClick(lv.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"毛利", "1,2 毛利"}));
+
+  // by keys: Left folds the current header, Right unfolds it, Enter turns it over
+  lv.setFocus();
+  lv.setCurrentItem(list.GroupHeader(2));
+  QTest::keyClick(&lv, Qt::Key_Left);
+  EXPECT_TRUE(list.GroupFolded(2));
+  EXPECT_EQ(list.GroupHeader(2)->text(0), "▸ 经营走势（1）");
+  QTest::keyClick(&lv, Qt::Key_Right);
+  EXPECT_FALSE(list.GroupFolded(2));
+  QTest::keyClick(&lv, Qt::Key_Return);
+  EXPECT_TRUE(list.GroupFolded(2));
+  list.SetGroupFolded(2, false);
+  EXPECT_TRUE(list.GroupHeader(2)->isExpanded());
+
+  // an item taken off the list by its owner is no longer counted; a list
+  // emptied by its owner has no items
+  delete list.GroupHeader(2)->takeChild(0);
+  EXPECT_EQ(list.RowCount(), 4);
+  EXPECT_EQ(TJons::S(list.getDataRow(0), "Name"), "销售额");
+  lv.clear();
+  EXPECT_EQ(list.RowCount(), 0);
+  EXPECT_TRUE(list.getDataRow(0).IsNil());
+
+  // without groups: the plain list of the rows in array order
+  list.ClearGroups();
+  list.FillData();
+  EXPECT_FALSE(list.IsGroupView());
+  ASSERT_EQ(lv.topLevelItemCount(), 5);
+  EXPECT_EQ(lv.topLevelItem(0)->text(1), "销售额");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/uGridEdit.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "platform/DataGrid.h"
@@ -363,8 +364,14 @@ bool TGridEdit::RowKeysApply() const {
   const DataGrid& g = *qGrid;
   const int col = g.Col(), row = g.Row();
   if (col < 0 || row < g.FirstDataRow() || row > g.LastDataRow()) return false;
+  const bool textEditor = g.IsEditing() && g.EditorOf(col, row) == GridEditor::Text;
+  if (qRowKeysEverywhere) {
+    // a text editor takes them as characters once the user typed into it
+    const auto* e = textEditor ? qobject_cast<const QLineEdit*>(g.EditorWidget()) : nullptr;
+    return !textEditor || (e && !e->isModified());
+  }
   if (!IsNumberColumn(qGridStrc->GetFieldType(col))) return false;
-  return !(g.IsEditing() && g.EditorOf(col, row) == GridEditor::Text);
+  return !textEditor;
 }
 
 bool TGridEdit::KeyFilter(QKeyEvent* e) {

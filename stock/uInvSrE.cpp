@@ -115,6 +115,34 @@ bool TInvSrE::CellEditable(const ISuperObject& zLine, const std::string& zField,
   return true;
 }
 
+std::vector<TLineCol> TInvSrE::GridCols(bool zPrices) {
+  std::vector<TLineCol> c = {
+      {"", "序", 35, taCenter, {}, false},
+      {kCmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true},
+      {"sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false},
+      {kNum, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true},
+      {kUnit, "单位", 60, taCenter, {tctDownList, tctPrint}, true},
+  };
+  if (zPrices) {
+    c.push_back({kPrice, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true});
+    c.push_back({kAmount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true});
+  }
+  c.push_back({"sre_Inventory", "库存", 80, taRightJustify, {tctPrint}, false});
+  c.push_back({"sre_Node", "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true});
+  c.push_back({"", "删除", 50, taLeftJustify, {tctRemove}, false});
+  c.push_back({"State", "", 0, taLeftJustify, {tctState}, false});
+  c.push_back({"tp", "", 0, taLeftJustify, {}, false});
+  return c;
+}
+
+std::vector<std::string> TInvSrE::EnterOrder(const ISuperObject& zLine, bool zPrices, int64_t zTypeID,
+                                             bool zIsRefundLock) {
+  std::vector<std::string> out;
+  for (const TLineCol& c : GridCols(zPrices))
+    if (c.Edit && CellEditable(zLine, c.Field, zTypeID, zIsRefundLock)) out.push_back(c.Field);
+  return out;
+}
+
 bool TInvSrE::IsValidRow(const ISuperObject& pRow) const { return CheckSrERow(pRow, TypeIsIMEI(), false, true); }
 
 double TInvSrE::LineUnitRatio(const ISuperObject& pRow) {

@@ -20,9 +20,20 @@
 // gives it a fresh one.
 
 #include <string>
+#include <vector>
 
 #include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
 #include "stock/uInvSR.h"
+
+// A column of the editor's line grid.
+struct TLineCol {
+  std::string Field, Caption;
+  int Width = 0;
+  TAlignment Align = taLeftJustify;
+  TColTypes Types;
+  bool Edit = false;
+};
 
 // The line message of a serial line whose quantity is not 1.
 inline constexpr const char* cMsgSNOne = ",序列号商品数量只能为1";
@@ -119,6 +130,15 @@ public:
   // quantity never (one serial is one unit).
   static bool CellEditable(const ISuperObject& zLine, const std::string& zField, int64_t zTypeID,
                            bool zIsRefundLock);
+
+  // The columns of the line grid in their order: 序, 商品名称, 规格型号, 数量,
+  // 单位, 单价 and 金额 (zPrices: the type shows prices), 库存, 备注, 删除, and
+  // the hidden state and tp columns.
+  static std::vector<TLineCol> GridCols(bool zPrices);
+  // The cells Enter walks through on the line, in column order: the
+  // editable columns the line lets the user edit (CellEditable).
+  static std::vector<std::string> EnterOrder(const ISuperObject& zLine, bool zPrices, int64_t zTypeID,
+                                             bool zIsRefundLock);
 
   // The valid-line test of this document's type.
   bool IsValidRow(const ISuperObject& pRow) const;

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr const char* kCmNM = "sre_CmNM";
-constexpr const char* kNum = "sre_Num";
 constexpr const char* kUnit = "sre_Unit";
 constexpr const char* kPrice = "sre_Price";
 constexpr const char* kAmount = "sre_Amount";
@@ -109,21 +108,11 @@ void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::Cap
 void TPurGrid::AddColumns() {
   TGridEdit& ge = *FGridE;
   const bool isPay = FDoc.Re && FDoc.Re->IsPay();
-  ge.AddCol("", "序", 35, taCenter, {}, false);
-  ge.AddCol(kCmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true);
-  ge.AddCol("sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false);
-  ge.AddCol(kNum, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true);
-  ge.AddCol(kUnit, "单位", 60, taCenter, {tctDownList, tctPrint}, true,
-            [this](QObject*, int, int r) { return UnitList(r); });
-  if (isPay) {
-    ge.AddCol(kPrice, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true);
-    ge.AddCol(kAmount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  for (const TLineCol& c : TInvSrE::GridCols(isPay)) {
+    TGridEvent list;
+    if (c.Field == kUnit) list = [this](QObject*, int, int r) { return UnitList(r); };
+    ge.AddCol(c.Field, c.Caption, c.Width, c.Align, c.Types, c.Edit, std::move(list));
   }
-  ge.AddCol("sre_Inventory", "库存", 80, taRightJustify, {tctPrint}, false);
-  ge.AddCol(kNode, "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true);
-  ge.AddCol("", "删除", 50, taLeftJustify, {tctRemove}, false);
-  ge.AddCol("State", "", 0, taLeftJustify, {tctState}, false);
-  ge.AddCol("tp", "", 0, taLeftJustify, {}, false);
   TGridStrc* s = ge.GridStrc();
   s->PriColClear();
   s->AddPriCol("sre_CmCode", "商品编号", 80, taLeftJustify, {tctPrint}, false);

@@ -61,6 +61,12 @@ TGridRowKey GridRowKeyOf(int pKey, const QString& pText) {
   return TGridRowKey::None;
 }
 
+bool RowKeyActs(const TRowKeyPlace& p) {
+  // a text editor takes them as characters once the user typed into it
+  if (p.Everywhere) return !p.TextEditor || !p.Typed;
+  return p.NumberColumn && !p.TextEditor;
+}
+
 // ---------------------------------------------------------------------------
 // TGridEditBase
 
@@ -364,14 +370,13 @@ bool TGridEdit::RowKeysApply() const {
   const DataGrid& g = *qGrid;
   const int col = g.Col(), row = g.Row();
   if (col < 0 || row < g.FirstDataRow() || row > g.LastDataRow()) return false;
-  const bool textEditor = g.IsEditing() && g.EditorOf(col, row) == GridEditor::Text;
-  if (qRowKeysEverywhere) {
-    // a text editor takes them as characters once the user typed into it
-    const auto* e = textEditor ? qobject_cast<const QLineEdit*>(g.EditorWidget()) : nullptr;
-    return !textEditor || (e && !e->isModified());
-  }
-  if (!IsNumberColumn(qGridStrc->GetFieldType(col))) return false;
-  return !textEditor;
+  TRowKeyPlace p;
+  p.Everywhere = qRowKeysEverywhere;
+  p.NumberColumn = IsNumberColumn(qGridStrc->GetFieldType(col));
+  p.TextEditor = g.IsEditing() && g.EditorOf(col, row) == GridEditor::Text;
+  const auto* e = p.TextEditor ? qobject_cast<const QLineEdit*>(g.EditorWidget()) : nullptr;
+  p.Typed = p.TextEditor && (!e || e->isModified());
+  return RowKeyActs(p);
 }
 
 bool TGridEdit::KeyFilter(QKeyEvent* e) {

@@ -59,6 +59,17 @@ int GridFullRowCount(int pClientHeight, int pDefRowHeight, int pFixedRows);
 enum class TGridRowKey { None, Add, Delete };
 TGridRowKey GridRowKeyOf(int pKey, const QString& pText);
 
+// Where a row key is typed, and whether it acts there: in a number column
+// outside an open text editor; with the keys everywhere, in any column
+// unless an open text editor already holds typed text.
+struct TRowKeyPlace {
+  bool Everywhere = false;   // the grid takes the keys in every column
+  bool NumberColumn = false;
+  bool TextEditor = false;   // a text editor is open on the cell
+  bool Typed = false;        // something was typed into it
+};
+bool RowKeyActs(const TRowKeyPlace& p);
+
 // What both editable bundles share: the settings, columns and rows over the
 // grid, the Enter key, the can-edit and editor rules of the columns, the
 // edit-done hook and the items of drop-down editors. The grid is set up for

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/uSuperObject.h"
 #include "shell/uUserMain.h"
@@ -154,6 +155,51 @@ TEST(InvSrELine, WhichCellsALineLetsTheUserEdit) {
   for (const TCase& c : cases)
     EXPECT_EQ(TInvSrE::CellEditable(LineOf(c.line), c.field, c.type, c.lock), c.editable) << c.what;
   EXPECT_FALSE(TInvSrE::CellEditable(ISuperObject(), "sre_Num", 203, false)) << "a row without data";
+}
+
+// A line typed by keys: commodity, Enter, quantity, Enter, unit, Enter,
+// price, Enter, (the amount as worked out) Enter, remark, Enter. Each value
+// is typed into the cell Enter stands on; over every column order of the
+// editors each lands in its own member, the price never in the amount.
+TEST(InvSrELine, ALineTypedCellByCellInEnterOrderKeepsEachValue) {
+  MoneyBook book(2);
+  struct TOrder {
+    int type;
+    bool prices;
+  } orders[] = {{103, true}, {203, true}, {222, true}, {122, true}, {101, true}, {201, true},
+                {107, true}, {298, true}, {299, false}, {205, false}, {204, false}};
+  for (const TOrder& o : orders) {
+    SCOPED_TRACE(o.type);
+    ISuperObject line = LineOf(R"({"sre_CmID":"c","sre_CmNM":"螺钉","sre_Num":1,"sre_Unit":"个","sre_Price":3,"sre_Amount":3})");
+    const std::vector<std::string> walk = TInvSrE::EnterOrder(line, o.prices, o.type, false);
+    // what the clerk types after each Enter, in the order of the keys
+    std::vector<std::string> typed = {"4", "盒"};
+    if (o.prices) typed.insert(typed.end(), {"12.5", ""});
+    typed.push_back("ok");
+    // the commodity is picked (not typed) on a line that may take one
+    size_t at = !walk.empty() && walk[0] == "sre_CmNM" ? 1 : 0;
+    if (o.type == 204) EXPECT_EQ(at, 0u) << "a stock check's commodity is the sheet's";
+    ASSERT_EQ(walk.size() - at, typed.size());
+    for (const std::string& text : typed) {
+      const std::string& field = walk[at++];
+      // an untouched cell is left as it shows
+      const std::string shown =
+          field == "sre_Amount" ? TInvSrE::MoneyText(TJons::DV(line, "sre_Amount")) : text;
+      TInvSrE::EditLine(line, field, text.empty() ? shown : text);
+    }
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Num"), 4);
+    EXPECT_EQ(TJons::S(line, "sre_Unit"), "盒");
+    EXPECT_EQ(TJons::S(line, "sre_Node"), "ok");
+    if (o.prices) {
+      EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), 12.5) << "the price in 单价, not 3.13";
+      EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), 50);
+    } else {
+      EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), 12) << "price 3 × 4";
+    }
+  }
+  // price before amount, unit right after quantity: the order itself
+  const std::vector<std::string> want = {"sre_CmNM", "sre_Num", "sre_Unit", "sre_Price", "sre_Amount", "sre_Node"};
+  EXPECT_EQ(TInvSrE::EnterOrder(LineOf("{}"), true, 103, false), want);
 }
 
 // The lines' own roads keep amounts at money places too.

@@ -204,6 +204,24 @@ TEST(GridRowKeyOf, KeysAndTexts) {
   EXPECT_EQ(GridRowKeyOf(Qt::Key_A, "a"), TGridRowKey::None);
 }
 
+TEST(RowKeyActs, ByColumnEditorAndTypedText) {
+  struct Case {
+    const char* what;
+    TRowKeyPlace at;
+    bool acts;
+  } cases[] = {
+      {"number column, no editor", {false, true, false, false}, true},
+      {"number column, its number editor", {false, true, false, false}, true},
+      {"text column, no editor", {false, false, false, false}, false},
+      {"text column, open editor", {false, false, true, false}, false},
+      {"everywhere: text column, no editor (the commodity, a read-only cell)", {true, false, false, false}, true},
+      {"everywhere: open text editor, nothing typed", {true, false, true, false}, true},
+      {"everywhere: open text editor with typed text", {true, false, true, true}, false},
+      {"everywhere: number column", {true, true, false, false}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RowKeyActs(c.at), c.acts) << c.what;
+}
+
 TEST_F(LineGridTest, RowKeysActOnlyInNumberColumnsOutsideATextEditor) {
   struct Case {
     const char* what;

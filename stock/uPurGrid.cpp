@@ -1,6 +1,7 @@
 #include "stock/uPurGrid.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -260,15 +261,36 @@ bool TPurGrid::UnitList(int ARow) {
 
 // ---- commodities
 
+namespace {
+// Watches the cell editors the grid's viewport gets (polished as they show,
+// whether or not their window is active) and hands each once to zFn.
+class TEditorWatch : public QObject {
+ public:
+  TEditorWatch(QWidget* zViewport, std::function<void(QLineEdit*)> zFn) : QObject(zViewport), FFn(std::move(zFn)) {
+    zViewport->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ChildPolished)
+      if (auto* le = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child())) FFn(le);
+    return false;
+  }
+
+ private:
+  std::function<void(QLineEdit*)> FFn;
+};
+}  // namespace
+
 void TPurGrid::WatchTyping() {
   hsp::DataGrid* g = FGridE->FGrid();
   // the in-place editor of the commodity column opens the type-ahead list
-  QObject::connect(qApp, &QApplication::focusChanged, g, [this, g](QWidget*, QWidget* now) {
-    auto* e = qobject_cast<QLineEdit*>(now);
+  auto watch = [this, g](QLineEdit* e) {
     if (!e || e->property("hsPurGridWatch").toBool() || !g->isAncestorOf(e)) return;
     e->setProperty("hsPurGridWatch", true);
     QObject::connect(e, &QLineEdit::textEdited, g, [this](const QString& t) { TypeAhead(t); });
-  });
+  };
+  new TEditorWatch(g->viewport(), watch);
+  QObject::connect(qApp, &QApplication::focusChanged, g,
+                   [watch](QWidget*, QWidget* now) { watch(qobject_cast<QLineEdit*>(now)); });
 }
 
 void TPurGrid::TypeAhead(const QString& zText) {

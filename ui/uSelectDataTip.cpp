@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -235,9 +236,17 @@ void TFSelectDataTip::changeEvent(QEvent* e) {
 }
 
 bool TFSelectDataTip::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && watched != lv_Data && (watched == FWatched[0] || watched == FWatched[1])) {
-    // its page left the screen or its editor closed
+  if (event->type() == QEvent::Hide && watched != lv_Data && watched == FWatched[0]) {
+    // its page left the screen
     close();
+    return false;
+  }
+  if (event->type() == QEvent::Hide && watched != lv_Data && watched == FWatched[1]) {
+    // a grid hides an open editor for a moment while it lays its cells out:
+    // the editor closed when it is still hidden once the loop turns
+    QTimer::singleShot(0, this, [this] {
+      if (!FWatched[1] || !FWatched[1]->isVisible()) close();
+    });
     return false;
   }
   if (watched == lv_Data && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {

@@ -3,7 +3,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,6 +38,28 @@ namespace {
 constexpr int kPad = 3;        // text inset from the cell's left and right
 constexpr int kMark = 6;       // side of the comment mark
 constexpr int kBtnHeight = 22; // drawn buttons at most this high
+
+// Enter in the dropped-down list of a drop-down editor takes the item under
+// the caret and is the editor's own Enter too: one Enter chooses and moves on
+// (the grid's OnKeyPress or the commit), as in every other cell.
+class DropListEnter : public QObject {
+ public:
+  explicit DropListEnter(QComboBox* box) : QObject(box), FBox(box) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) return false;
+    const QModelIndex at = FBox->view()->currentIndex();
+    if (at.isValid()) FBox->setCurrentIndex(at.row());
+    FBox->hidePopup();
+    QKeyEvent again(QEvent::KeyPress, ke->key(), ke->modifiers(), ke->text());
+    QApplication::sendEvent(FBox, &again);
+    return true;
+  }
+
+ private:
+  QComboBox* FBox;
+};
 
 bool FocusInside(const DataGrid* g) {
   const QWidget* f = QApplication::focusWidget();
@@ -303,6 +327,9 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
       QStringList items;
       if (FGrid->OnListFill) FGrid->OnListFill(col, row, items);
       c->addItems(items);
+      auto* enter = new DropListEnter(c);
+      c->view()->installEventFilter(enter);
+      c->view()->window()->installEventFilter(enter);
       w = c;
       break;
     }
@@ -330,7 +357,12 @@ void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     c->setCurrentIndex(c->findText(text));
     if (FGrid->d->DropDownOnOpen) {
       FGrid->d->DropDownOnOpen = false;
-      QTimer::singleShot(0, c, [c] { c->showPopup(); });
+      // dropped on the next turn of the event loop, unless the editor was
+      // left meanwhile (keys typed faster than the loop turns)
+      DataGrid* g = FGrid;
+      QTimer::singleShot(0, c, [g, c] {
+        if (g->EditorWidget() == c && c->isVisible()) c->showPopup();
+      });
     }
   }
 }
@@ -379,6 +411,12 @@ bool DataGridDelegate::eventFilter(QObject* obj, QEvent* e) {
   } else if (e->type() == QEvent::KeyRelease) {
     if (FGrid->OnKeyUp) FGrid->OnKeyUp(static_cast<QKeyEvent*>(e));
     return true;
+  } else if (e->type() == QEvent::FocusOut && obj == d.Editor &&
+             static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason) {
+    // another window became active (a suggestion list shown beside the cell,
+    // a message, another program): the editor stays open with its text and
+    // takes the keys again when the grid's window is active again
+    return false;
   }
   return QStyledItemDelegate::eventFilter(obj, e);
 }

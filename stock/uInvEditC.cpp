@@ -9,6 +9,7 @@
 #include "stock/uInvDBSave.h"
 #include "ui/uInvMenuLast.h"
 #include "stock/uOrderToInv.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ bool TInvEditC::IsCloseSt() const { return qSrObj->State() == istClose; }
 
 bool TInvEditC::IsLockSt() const { return qSrObj->State() == istLock || qSrObj->State() == istDel; }
 
-bool TInvEditC::IsCustEnabled() const { return IsNewSt() && FPamTypeID != 102 && FPamTypeID != 202; }
+bool TInvEditC::IsCustEnabled() const { return IsNewSt() && !rectype::IsOrderDelivery(FPamTypeID); }
 
 bool TInvEditC::IsDepotEnabled() const { return IsCustEnabled() && FOpenType != otChkToSr; }
 
@@ -183,6 +184,58 @@ bool TInvEditC::ReadData(const ISuperObject& aInputParm) {
   FOpenType = type;
   if (qSrObj->AID().empty()) qNav->ReadInvList();
   return true;
+}
+
+// ---- checks -----------------------------------------------------------------
+
+std::string TInvEditC::DepotCaption(bool zTo) const {
+  const std::string c = zTo ? DepotTC() : DepotC();
+  return c.empty() ? "仓库" : c;
+}
+
+TInvCheck TInvEditC::CheckSave(const TInvShown& zShown, bool zOverpayAgreed) const {
+  const TInvSR* sr = qSrObj;
+  TInvPay* pay = IsPayBox() ? qSrfObj : nullptr;
+  const auto missing = [](TInvInput in, std::string mess = {}) { return TInvCheck{in, ictMissing, std::move(mess)}; };
+  // 1. partner
+  if (zShown.Cust && sr->CustID().empty()) return missing(iiCust);
+  if (!sr->CustID().empty() && zShown.CustIsSys) {
+    const std::string name = sr->CustNM();
+    if (rectype::IsPartnerOrder(TypeID()))
+      return {iiCust, ictPlain, name + "不能生成订单，如需建订单请指定具体的" + CustCpt() + "!"};
+    // the walk-in customer pays all at once: nothing is left owing
+    if (pay && TFun::EqualFloat(pay->PTMoney().Sum(), pay->PayMoney()) < 0)
+      return {zShown.Pay ? iiDownPay : iiCust, ictPlain, name + "不能挂账，如需挂账请指定具体的" + CustCpt() + "!"};
+  }
+  // 2. dates
+  if (zShown.Date && UserMain) {
+    std::string period;
+    if (!UserMain->DateBetween(sr->SrDate(), period)) return missing(iiDate, period);
+  }
+  if (zShown.Arrival && zShown.ArrivalGiven && static_cast<int>(sr->ArDate()) < static_cast<int>(sr->SrDate()))
+    return missing(iiArrival);
+  // 3. depots
+  if (zShown.Depot && sr->DepotID().empty()) return missing(iiDepot);
+  if (zShown.DepotTo && sr->DepotToID().empty()) return missing(iiDepotTo);
+  if (zShown.DepotTo && sr->DepotID() == sr->DepotToID())
+    return {iiDepotTo, ictPlain, DepotCaption(false) + "与" + DepotCaption(true) + "，不能选择同一仓库！"};
+  // 4. lines
+  std::string lines;
+  if (!qSreObj->CheckCmmList(lines)) return {iiLines, ictPlain, lines};
+  // 5. payment
+  if (zShown.Pay && pay) {
+    if (pay->ExpMoney().Sum() < 0) return {iiExp, ictCaption, "不能小于0，请调整!"};
+    if (pay->DiscMoney().Sum() < 0) return {iiDisc, ictCaption, "不能小于0，请调整!"};
+    if (TFun::EqualFloat(pay->PayMoney(), 0) < 0) return {iiPay, ictCaption, "不能小于0，请调整定金核销或折扣额度。"};
+    if (pay->WFAMoney().Sum() < 0) return {iiDownPay, ictCaption, "不能小于0，请调整!。"};
+    const double over = pay->Advance();
+    if (!zOverpayAgreed && TFun::EqualFloat(over, 0) > 0)
+      return {iiPayThis, ictAsk,
+              "，超出" + TFun::FloatToStrB(over, 2) + "元\n\r多出部分，将被计入额外收入\n\r继续保存吗？"};
+  }
+  // 6. handler
+  if (sr->GuyID().empty()) return missing(iiGuy);
+  return {};
 }
 
 // ---- actions ----------------------------------------------------------------

@@ -43,6 +43,34 @@ struct TInvPrintInput {
   bool IsView = false;    // preview (true) or print
 };
 
+// The inputs of the editor page a check before a save may find wrong, for
+// the page to mark and focus.
+enum TInvInput {
+  iiNone, iiCust, iiDate, iiArrival, iiDepot, iiDepotTo, iiLines,
+  iiExp, iiDisc, iiPay, iiDownPay, iiPayThis, iiGuy
+};
+// How the page words what a check found.
+enum TInvCheckText {
+  ictPlain,    // Mess as it stands
+  ictMissing,  // the input holds nothing valid: "请输入有效的"/"请选择有效的" + its caption + "！", then Mess when given
+  ictCaption,  // the input's caption, then Mess
+  ictAsk,      // the input's caption, then Mess, asked: yes checks on (CheckSave with
+               // zOverpayAgreed), no stops the save
+};
+struct TInvCheck {
+  TInvInput Input = iiNone;
+  TInvCheckText Text = ictPlain;
+  std::string Mess;
+  explicit operator bool() const { return Input != iiNone; }
+};
+// What the page shows: an input it hides is not checked.
+struct TInvShown {
+  bool Cust = false, Date = false, Arrival = false, Depot = false, DepotTo = false;
+  bool Pay = false;          // the payment inputs
+  bool ArrivalGiven = false; // an arrival date is typed
+  bool CustIsSys = false;    // the partner chosen is the walk-in customer
+};
+
 class TInvEditC : public TBaseC {
  public:
   // The print entry of the document screens (installed at start-up by the
@@ -102,6 +130,17 @@ class TInvEditC : public TBaseC {
   // that cannot be read stay as they are, quietly.
   bool ReReadChanged();
 
+  // ---- checks before a save (the inputs already in the header)
+  // The first failure in this order: partner (chosen; the walk-in customer
+  // neither orders nor owes), dates (open period, arrival not before the
+  // document day), depots (chosen, not the same on both sides), lines,
+  // payment (no negative group, payable not negative, then the question
+  // whether an overpayment goes to extra income — asked unless
+  // zOverpayAgreed), handler. An empty result passes.
+  TInvCheck CheckSave(const TInvShown& zShown, bool zOverpayAgreed = false) const;
+  // The caption a depot input shows: the type's, else "仓库".
+  std::string DepotCaption(bool zTo) const;
+
   // ---- actions
   // The permission test, then the action; true on success.
   bool Submit(TSaveType qSaveType);
@@ -112,7 +151,8 @@ class TInvEditC : public TBaseC {
   bool BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::string& zMess);
   // The order shown converted into a new document; null when nothing is left.
   ISuperObject ReadPur();
-  // 101 -> 102, 201 -> 202, 111 -> 103, else 0.
+  // The type the order or request shown converts into (rectype::DeliveryOf);
+  // 0 when it converts into none.
   int PurToInvTypeID() const;
 
  private:

@@ -8,11 +8,29 @@
 #include "masterdata/uDepots.h"
 #include "masterdata/uUintClass.h"
 #include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
+#include "stock/uRecTypes.h"
 #include "ui/uBaseC.h"
+
+#include <QString>
+#include <cmath>
 
 namespace {
 
+constexpr const char* kCmNM = "sre_CmNM";
+constexpr const char* kNum = "sre_Num";
+constexpr const char* kUnit = "sre_Unit";
+constexpr const char* kPrice = "sre_Price";
+constexpr const char* kAmount = "sre_Amount";
+
 bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, "sre_CmID").empty(); }
+
+// The number of a cell's text: grouping commas dropped, 0 for no number.
+double CellNumber(const std::string& zText) {
+  bool ok = false;
+  const double v = QString::fromStdString(zText).trimmed().remove(',').toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0;
+}
 
 // Members of a line that belong to its stored row only.
 void DropStoredKeys(const ISuperObject& r) {
@@ -34,6 +52,95 @@ TInvSrE::TInvSrE(PInvSR pSrObj) : qSRE(ISuperObject::Array()), FPrintData(ISuper
 bool TInvSrE::TypeIsIMEI() const {
   TInvSR* h = Header();
   return h && h->FRe() && h->FRe()->IsIMEI();
+}
+
+// ---- the arithmetic of one line
+
+int TInvSrE::MoneyPlaces() {
+  // a book row without the setting reads 0: it keeps the schema's 2
+  const int64_t places = UserMain ? UserMain->B_FPlace() : 0;
+  return places >= 1 && places <= 6 ? static_cast<int>(places) : 2;
+}
+
+double TInvSrE::RoundMoney(double zValue) { return TFun::RoundFloatEx(zValue, MoneyPlaces()); }
+
+std::string TInvSrE::MoneyText(double zValue) { return TFun::FloatToStrB(zValue, 2); }
+
+void TInvSrE::PriceTimesNum(const ISuperObject& zLine) {
+  zLine.SetD(kAmount, RoundMoney(TJons::DV(zLine, kPrice) * TJons::DV(zLine, kNum)));
+}
+
+bool TInvSrE::EditLine(const ISuperObject& zLine, const std::string& zField, const std::string& zText) {
+  if (zLine.IsNil() || zField.empty()) return false;
+  if (zField == kNum) {
+    const double v = CellNumber(zText);
+    // a quantity left as it stands changes nothing: an amount typed before
+    // keeps its value
+    if (TFun::EqualFloat(v, TJons::DV(zLine, kNum)) == 0) return false;
+    zLine.SetD(kNum, v);
+    PriceTimesNum(zLine);
+    return true;
+  }
+  if (zField == kPrice || zField == kAmount) {
+    // a cell shows at most 2 decimals: leaving it as shown keeps the value
+    if (zText == MoneyText(TJons::DV(zLine, zField.c_str()))) return false;
+    const double v = CellNumber(zText);
+    if (zField == kPrice) {
+      zLine.SetD(kPrice, v);
+      PriceTimesNum(zLine);
+    } else {
+      const double amount = RoundMoney(v);
+      const double num = TJons::DV(zLine, kNum);
+      zLine.SetD(kAmount, amount);
+      zLine.SetD(kPrice, TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(amount / num, 2));
+    }
+    return true;
+  }
+  if (TJons::S(zLine, zField.c_str()) == zText) return false;
+  zLine.SetS(zField, zText);
+  return true;
+}
+
+bool TInvSrE::CellEditable(const ISuperObject& zLine, const std::string& zField, int64_t zTypeID,
+                           bool zIsRefundLock) {
+  if (zLine.IsNil()) return false;
+  const bool isNew = TJons::S(zLine, "sre_ID").empty();
+  const bool fromOrder = !TJons::S(zLine, "sre_PurEID").empty();
+  const int64_t tracking = TJons::IV(zLine, "sre_IsIMEI");
+  if (zField == kCmNM)
+    return isNew && !fromOrder && !zIsRefundLock && !rectype::IsCheckResult(zTypeID);
+  if (zField == kUnit && tracking != imeNode && rectype::PicksTrackedStock(zTypeID)) return false;
+  // one serial number is one unit: more serials are more lines
+  if (zField == kNum && tracking == imeSN) return false;
+  return true;
+}
+
+std::vector<TLineCol> TInvSrE::GridCols(bool zPrices) {
+  std::vector<TLineCol> c = {
+      {"", "序", 35, taCenter, {}, false},
+      {kCmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true},
+      {"sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false},
+      {kNum, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true},
+      {kUnit, "单位", 60, taCenter, {tctDownList, tctPrint}, true},
+  };
+  if (zPrices) {
+    c.push_back({kPrice, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true});
+    c.push_back({kAmount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true});
+  }
+  c.push_back({"sre_Inventory", "库存", 80, taRightJustify, {tctPrint}, false});
+  c.push_back({"sre_Node", "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true});
+  c.push_back({"", "删除", 50, taLeftJustify, {tctRemove}, false});
+  c.push_back({"State", "", 0, taLeftJustify, {tctState}, false});
+  c.push_back({"tp", "", 0, taLeftJustify, {}, false});
+  return c;
+}
+
+std::vector<std::string> TInvSrE::EnterOrder(const ISuperObject& zLine, bool zPrices, int64_t zTypeID,
+                                             bool zIsRefundLock) {
+  std::vector<std::string> out;
+  for (const TLineCol& c : GridCols(zPrices))
+    if (c.Edit && CellEditable(zLine, c.Field, zTypeID, zIsRefundLock)) out.push_back(c.Field);
+  return out;
 }
 
 bool TInvSrE::IsValidRow(const ISuperObject& pRow) const { return CheckSrERow(pRow, TypeIsIMEI(), false, true); }
@@ -180,7 +287,7 @@ void TInvSrE::Depot(const std::string& zDepotID, const std::string& zDepotNm, bo
     if (aIsCostAmount) {
       const double price = GetInvCostPrice(r);
       r.SetD("sre_InvPrice", price);
-      r.SetD("sre_InvAmount", TJons::DV(r, "sre_Num") * price);
+      r.SetD("sre_InvAmount", RoundMoney(TJons::DV(r, "sre_Num") * price));
     }
   }
 }
@@ -225,7 +332,7 @@ void TInvSrE::EditShel(int zDataIdx, const ISuperObject& pValue) {
   if (r.IsNil() || !pValue.IsObject()) return;
   const double p = TFun::Divided(TJons::DV(r, "sre_Amount"), TJons::DV(r, "sre_Num"), 10);
   for (const auto& [k, v] : pValue.Members()) r.SetO(k, v.Clone());
-  r.SetD("sre_Amount", TJons::DV(r, "sre_Num") * p);
+  r.SetD("sre_Amount", RoundMoney(TJons::DV(r, "sre_Num") * p));
 }
 
 void TInvSrE::EditSN(int zDataIdx, const std::string& zList, double zPrice, const std::string& zDepotID) {
@@ -238,7 +345,7 @@ void TInvSrE::EditSN(int zDataIdx, const std::string& zList, double zPrice, cons
   r.SetS("sre_IMEI", serials[0]);
   r.SetD("sre_Num", 1);
   r.SetD("sre_Price", zPrice);
-  r.SetD("sre_Amount", zPrice);
+  r.SetD("sre_Amount", RoundMoney(zPrice));
   r.SetS("sre_DepotID", zDepotID);
   r.SetS("sre_Depot", Depots ? Depots->GetIDToName(zDepotID) : std::string());
   const std::string cm = TJons::S(r, "sre_CmID");
@@ -275,7 +382,7 @@ double TInvSrE::Sum() const {
   double s = 0;
   for (const ISuperObject& r : qSRE)
     if (IsValidRow(r)) s += TJons::DV(r, "sre_Amount");
-  return s;
+  return RoundMoney(s);
 }
 
 bool TInvSrE::IsIMEI() const {

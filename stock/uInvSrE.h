@@ -9,15 +9,31 @@
 // tracked, a batch or serial number (CheckSrERow with the state test, without
 // the depot test). Count, Sum and the save data use this test.
 //
+// Money: every amount the lines work out (price × quantity, a batch's or a
+// serial's share, the stock value of a line) is kept at the book's money
+// places (ab_FPlace, RoundMoney), and so is the goods total; a price keeps
+// its own decimals.
+//
 // Time keys: lines read from the database carry their stored sre_Time. A line
 // that is new to the document (an empty line, a copy made for another serial
 // number, a line of a copied document) never carries a key, so that the save
 // gives it a fresh one.
 
 #include <string>
+#include <vector>
 
 #include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
 #include "stock/uInvSR.h"
+
+// A column of the editor's line grid.
+struct TLineCol {
+  std::string Field, Caption;
+  int Width = 0;
+  TAlignment Align = taLeftJustify;
+  TColTypes Types;
+  bool Edit = false;
+};
 
 // The line message of a serial line whose quantity is not 1.
 inline constexpr const char* cMsgSNOne = ",序列号商品数量只能为1";
@@ -83,6 +99,46 @@ public:
   // The stored lines prepared for printing: "[" + batch or serial + "]"
   // before the remark.
   ISuperObject PrintData();
+
+  // ---- the arithmetic of one line (member values); no widget involved
+  // Decimal places of money in the book (ab_FPlace, 1 to 6); 2 when the book
+  // does not say or no book is signed on.
+  static int MoneyPlaces();
+  // zValue at the book's money places, halves away from zero.
+  static double RoundMoney(double zValue);
+  // The text a price or amount cell shows: at most 2 decimals.
+  static std::string MoneyText(double zValue);
+  // sre_Amount := sre_Price × sre_Num at the book's money places.
+  static void PriceTimesNum(const ISuperObject& zLine);
+  // What leaving a cell of the column zField with the text zText does to the
+  // line; true when a member changed:
+  // - quantity → amount := price × quantity; a quantity left as it stands
+  //   changes nothing (an amount typed before keeps its value);
+  // - price → amount := price × quantity;
+  // - amount → the amount at money places, price := amount / quantity to 2
+  //   decimals (0 for quantity 0);
+  // a price or amount cell left as it shows (MoneyText) keeps the value
+  // behind it; text that is no number counts 0; any other column takes the
+  // text (a unit from the drop-down).
+  static bool EditLine(const ISuperObject& zLine, const std::string& zField, const std::string& zText);
+  // May the cell of column zField of the line be edited, the column itself
+  // being editable? In a document of type zTypeID, zIsRefundLock for a
+  // return made from a given document. The commodity only on a new line
+  // that came from no order, not in such a return, not in a stock-check
+  // document (and never on a saved tracked line); a tracked line's unit not
+  // where its batch or serial is picked from stock; a serial line's
+  // quantity never (one serial is one unit).
+  static bool CellEditable(const ISuperObject& zLine, const std::string& zField, int64_t zTypeID,
+                           bool zIsRefundLock);
+
+  // The columns of the line grid in their order: 序, 商品名称, 规格型号, 数量,
+  // 单位, 单价 and 金额 (zPrices: the type shows prices), 库存, 备注, 删除, and
+  // the hidden state and tp columns.
+  static std::vector<TLineCol> GridCols(bool zPrices);
+  // The cells Enter walks through on the line, in column order: the
+  // editable columns the line lets the user edit (CellEditable).
+  static std::vector<std::string> EnterOrder(const ISuperObject& zLine, bool zPrices, int64_t zTypeID,
+                                             bool zIsRefundLock);
 
   // The valid-line test of this document's type.
   bool IsValidRow(const ISuperObject& pRow) const;

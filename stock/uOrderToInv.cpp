@@ -12,6 +12,7 @@
 #include "masterdata/uUintClass.h"
 #include "shell/uRecordNo.h"
 #include "stock/uInvSrE.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -156,8 +157,8 @@ void ConvertLines(const ISuperObject& sre, const ISuperObject& purE) {
     double rest = bnum - done;
     if (rest < 0) rest = 0;
     l.SetD("sre_BNum", rest);
-    l.SetD("sre_BAmount", p * rest);
-    l.SetD("sre_Amount", p * rest);
+    l.SetD("sre_BAmount", TInvSrE::RoundMoney(p * rest));
+    l.SetD("sre_Amount", TInvSrE::RoundMoney(p * rest));
     const double ratio = TInvSrE::LineUnitRatio(l);
     if (ratio > 0) {
       l.SetD("sre_Num", rest / ratio);
@@ -175,14 +176,7 @@ void ConvertLines(const ISuperObject& sre, const ISuperObject& purE) {
 
 }  // namespace
 
-int PurToInvType(int zTypeID) {
-  switch (zTypeID) {
-    case 101: return 102;
-    case 201: return 202;
-    case 111: return 103;
-    default: return 0;
-  }
-}
+int PurToInvType(int zTypeID) { return static_cast<int>(rectype::DeliveryOf(zTypeID)); }
 
 bool OrderToInv(ISuperObject& pData) {
   if (!pData.IsObject()) return false;

@@ -7,8 +7,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
-#include <stdexcept>
-
 #include "ui/uControlFun.h"
 #include "ui/uDialog.h"
 #include "core/uMoneyText.h"
@@ -53,12 +51,6 @@ std::string CaptionText(QWidget* w) {
 QString DayText(TDateTime d) {
   if (d <= 1) return QString();
   return Q(TFun::DateToStrA(d)).left(10);
-}
-
-// Stops the save with the message (shown as a tip by the caller).
-[[noreturn]] void Stop(QWidget* focus, const std::string& zMess) {
-  if (focus && focus->isVisible() && focus->isEnabled()) focus->setFocus();
-  throw std::runtime_error(zMess);
 }
 
 }  // namespace
@@ -371,69 +363,74 @@ void TPurEditF::InputsToHeader() {
   if (FProBox) sr->SetProID(FProBox->ID());
 }
 
-bool TPurEditF::CheckSave(std::string& zMess) {
-  TInvEditC* c = PIC();
-  TInvSR* sr = c->SrObj();
+QWidget* TPurEditF::InputOf(TInvInput zInput) const {
   TFrPurEdit* f = FFrame;
-  TInvPay* pay = c->SrfObj();
-  try {
-    // 1. customer
-    TCon::ChkErr(f->edt_Cust->isVisibleTo(f) && sr->CustID().empty(), f->edt_Cust);
-    if (!sr->CustID().empty() && CustTip() && CustTip()->CustIsSys()) {
-      const std::string name = sr->CustNM();
-      const int t = c->TypeID();
-      if (t == 101 || t == 201) Stop(f->edt_Cust, name + "不能生成订单，如需建订单请指定具体的" + c->CustCpt() + "!");
-      if (pay && c->IsPayBox() && TFun::EqualFloat(pay->PTMoney().Sum(), pay->PayMoney()) < 0)
-        Stop(qPurPayObj ? static_cast<QWidget*>(qPurPayObj->edt_DownPay) : f->edt_Cust, name + "不能挂账，如需挂账请指定具体的" + c->CustCpt() + "!");
-    }
-    // 2. dates
-    if (f->edt_Order->isVisibleTo(f) && UserMain) {
-      std::string period;
-      TCon::ChkErr(!UserMain->DateBetween(sr->SrDate(), period), f->edt_Order, period);
-    }
-    if (f->edt_Arrival->isVisibleTo(f) && f->edt_Arrival->Date().isValid())
-      TCon::ChkErr(static_cast<int>(sr->ArDate()) < static_cast<int>(sr->SrDate()), f->edt_Arrival);
-    // 3. depots
-    TCon::ChkErr(f->cbb_Depot->isVisibleTo(f) && sr->DepotID().empty(), f->cbb_Depot);
-    TCon::ChkErr(f->cbb_DepotTo->isVisibleTo(f) && sr->DepotToID().empty(), f->cbb_DepotTo);
-    if (f->cbb_DepotTo->isVisibleTo(f) && sr->DepotID() == sr->DepotToID())
-      Stop(f->cbb_DepotTo, CaptionText(f->cbb_Depot) + "与" + CaptionText(f->cbb_DepotTo) + "，不能选择同一仓库！");
-    // 4. lines
-    std::string lines;
-    if (!c->SreObj()->CheckCmmList(lines)) Stop(nullptr, lines);
-    // 5. payment
-    if (f->spnl_BttInput->isVisibleTo(f) && pay && qPurPayObj && !CheckPay(zMess)) return false;
-    // 6. handler
-    TCon::ChkErr(sr->GuyID().empty(), f->cbb_Guy);
-  } catch (const std::exception& e) {
-    zMess = e.what();
-    return false;
+  TPurPay* p = qPurPayObj.get();
+  switch (zInput) {
+    case iiCust: return f->edt_Cust;
+    case iiDate: return f->edt_Order;
+    case iiArrival: return f->edt_Arrival;
+    case iiDepot: return f->cbb_Depot;
+    case iiDepotTo: return f->cbb_DepotTo;
+    case iiGuy: return f->cbb_Guy;
+    case iiExp: return p ? p->edt_Exp : nullptr;
+    case iiDisc: return p ? p->edt_Disc : nullptr;
+    case iiDownPay: return p ? p->edt_DownPay : nullptr;
+    case iiPayThis: return p ? p->edt_PayThis : nullptr;
+    case iiPay:
+      // the payable is worked out: the input that changes it takes the focus
+      if (!p) return nullptr;
+      return p->edt_DownPay && p->edt_DownPay->isVisible() && p->edt_DownPay->isEnabled()
+                 ? static_cast<QWidget*>(p->edt_DownPay)
+                 : p->edt_Disc;
+    case iiLines:
+    case iiNone: break;
   }
-  return true;
+  return nullptr;
 }
 
-bool TPurEditF::CheckPay(std::string& zMess) {
-  TPurPay* p = qPurPayObj.get();
-  TInvPay* pay = PIC()->SrfObj();
-  if (pay->ExpMoney().Sum() < 0) Stop(p->edt_Exp, CaptionText(p->edt_Exp) + "不能小于0，请调整!");
-  if (pay->DiscMoney().Sum() < 0) Stop(p->edt_Disc, CaptionText(p->edt_Disc) + "不能小于0，请调整!");
-  if (TFun::EqualFloat(pay->PayMoney(), 0) < 0) {
-    QWidget* w = p->edt_DownPay->isVisible() && p->edt_DownPay->isEnabled() ? static_cast<QWidget*>(p->edt_DownPay)
-                                                                           : p->edt_Disc;
-    Stop(w, CaptionText(p->edt_Pay) + "不能小于0，请调整定金核销或折扣额度。");
-  }
-  if (pay->WFAMoney().Sum() < 0) Stop(p->edt_DownPay, CaptionText(p->edt_DownPay) + "不能小于0，请调整!。");
-  const double over = pay->Advance();
-  if (TFun::EqualFloat(over, 0) > 0) {
-    const std::string q = CaptionText(p->edt_PayThis) + "，超出" + TFun::FloatToStrB(over, 2) +
-                          "元\n\r多出部分，将被计入额外收入\n\r继续保存吗？";
-    if (!TDlg::ShowMsgYN(q)) {
-      p->edt_PayThis->setFocus();
-      zMess.clear();
-      return false;
+bool TPurEditF::CheckSave(std::string& zMess) {
+  TFrPurEdit* f = FFrame;
+  for (TInvInput in : {iiCust, iiDate, iiArrival, iiDepot, iiDepotTo, iiGuy})
+    if (QWidget* w = InputOf(in)) TCon::ClearEditErr(w);
+  TInvShown shown;
+  shown.Cust = f->edt_Cust->isVisibleTo(f);
+  shown.Date = f->edt_Order->isVisibleTo(f);
+  shown.Arrival = f->edt_Arrival->isVisibleTo(f);
+  shown.ArrivalGiven = f->edt_Arrival->Date().isValid();
+  shown.Depot = f->cbb_Depot->isVisibleTo(f);
+  shown.DepotTo = f->cbb_DepotTo->isVisibleTo(f);
+  shown.Pay = f->spnl_BttInput->isVisibleTo(f) && qPurPayObj;
+  shown.CustIsSys = CustTip() && CustTip()->CustIsSys();
+  bool agreed = false;
+  for (;;) {
+    const TInvCheck err = PIC()->CheckSave(shown, agreed);
+    if (!err) return true;
+    QWidget* w = InputOf(err.Input);
+    // the pay panel's inputs are named by the caption of the pay-panel input
+    QWidget* named = err.Input == iiPay && qPurPayObj ? static_cast<QWidget*>(qPurPayObj->edt_Pay) : w;
+    switch (err.Text) {
+      case ictMissing:
+        zMess = TCon::ChkErrText(w, err.Mess);
+        if (w) TCon::SetEditErr(w, zMess, true);
+        break;
+      case ictCaption:
+        zMess = CaptionText(named) + err.Mess;
+        break;
+      case ictAsk:
+        if (TDlg::ShowMsgYN(CaptionText(named) + err.Mess)) {
+          agreed = true;
+          continue;
+        }
+        zMess.clear();
+        break;
+      case ictPlain:
+        zMess = err.Mess;
+        break;
     }
+    if (w && w->isVisible() && w->isEnabled()) w->setFocus();
+    return false;
   }
-  return true;
 }
 
 bool TPurEditF::SaveData(TSaveType zSaveType) {
@@ -484,8 +481,7 @@ void TPurEditF::ExportClick() {
     TDlg::ShowMsgW("本单已经转换完成！不能重复转换");
     return;
   }
-  const int t = c->TypeID();
-  if (t == 101 || t == 201 || t == 111) TDlg::OpenMenu(c->PurToInvTypeID(), doc, c->SrObj()->AID(), otPurToSR);
+  if (c->PurToInvTypeID() != 0) TDlg::OpenMenu(c->PurToInvTypeID(), doc, c->SrObj()->AID(), otPurToSR);
 }
 
 void TPurEditF::SwitchInv(const std::string& cID) {

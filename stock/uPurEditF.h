@@ -6,11 +6,9 @@
 // fixed order and hands the save to the controller; new document,
 // conversion of an order, navigation, depots and bins, the address label.
 //
-// Checks before a save, the first failure stopping it with its message:
-// customer (the walk-in customer neither orders nor owes), dates (open
-// period, arrival not before the document day), depots (chosen, not the same
-// on both sides), lines, payment (no negative group, payable not negative,
-// the overpayment question), handler.
+// Checks before a save: the controller's (TInvEditC::CheckSave); the form
+// tells it which inputs the page shows, words its finding with the inputs'
+// captions, marks and focuses the input and asks the overpayment question.
 //
 // Main thread only.
 
@@ -18,6 +16,7 @@
 #include <string>
 
 #include "core/uTypeUnits.h"
+#include "stock/uInvEditC.h"
 #include "ui/uBusnEditParent.h"
 
 class QObject;
@@ -73,7 +72,8 @@ class TPurEditF : public TBusnEditF {
   void WireEdits();
   void CustChosen(const ISuperObject& zItems);
   void InputsToHeader();
-  bool CheckPay(std::string& zMess);
+  // The page's input of a checked input; null for none (the lines).
+  QWidget* InputOf(TInvInput zInput) const;
 
   TFrPurEdit* FFrame;
   std::unique_ptr<TPurPay> qPurPayObj;

@@ -1,12 +1,11 @@
 #include "stock/uPurGrid.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <algorithm>
-#include <cmath>
-#include <set>
 
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
@@ -27,18 +26,11 @@
 namespace {
 
 constexpr const char* kCmNM = "sre_CmNM";
-constexpr const char* kNum = "sre_Num";
 constexpr const char* kUnit = "sre_Unit";
 constexpr const char* kPrice = "sre_Price";
 constexpr const char* kAmount = "sre_Amount";
 constexpr const char* kInvPos = "sre_InvPos";
 constexpr const char* kNode = "sre_Node";
-
-double CellNumber(const std::string& zText) {
-  bool ok = false;
-  const double v = QString::fromStdString(zText).trimmed().remove(',').toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0;
-}
 
 bool HasCmmdt(const ISuperObject& zLine) { return !TJons::S(zLine, "sre_CmID").empty(); }
 
@@ -49,61 +41,6 @@ TPurGrid::TPurGrid() = default;
 TPurGrid::~TPurGrid() {
   FIMEI.reset();
   CloseSelectDataTip();
-}
-
-// ---- the arithmetic of one line
-
-std::string TPurGrid::MoneyText(double zValue) { return TFun::FloatToStrB(zValue, 2); }
-
-bool TPurGrid::ApplyCellEdit(ISuperObject& zLine, const std::string& zField, const std::string& zText) {
-  if (zLine.IsNil() || zField.empty()) return false;
-  const double price = TJons::DV(zLine, kPrice);
-  const double num = TJons::DV(zLine, kNum);
-  if (zField == kNum) {
-    const double v = CellNumber(zText);
-    // a quantity left as it stands changes nothing: an amount typed before
-    // keeps its value
-    if (TFun::EqualFloat(v, num) == 0) return false;
-    zLine.SetD(kNum, v);
-    zLine.SetD(kAmount, price * v);
-    return true;
-  }
-  if (zField == kPrice || zField == kAmount) {
-    // a cell shows at most 2 decimals: leaving it as shown keeps the value
-    const double old = TJons::DV(zLine, zField.c_str());
-    if (zText == MoneyText(old)) return false;
-    const double v = CellNumber(zText);
-    if (zField == kPrice) {
-      zLine.SetD(kPrice, v);
-      zLine.SetD(kAmount, v * num);
-    } else {
-      zLine.SetD(kAmount, v);
-      zLine.SetD(kPrice, TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(v / num, 2));
-    }
-    return true;
-  }
-  if (TJons::S(zLine, zField.c_str()) == zText) return false;
-  zLine.SetS(zField, zText);
-  return true;
-}
-
-bool TPurGrid::LineCellEditable(const ISuperObject& zLine, const std::string& zField, int zTypeID,
-                                bool zIsRefundLock) {
-  if (zLine.IsNil()) return false;
-  const bool isNew = TJons::S(zLine, "sre_ID").empty();
-  const bool fromOrder = !TJons::S(zLine, "sre_PurEID").empty();
-  const bool tracked = TJons::IV(zLine, "sre_IsIMEI") != 0;
-  if (zField == kCmNM) {
-    if (tracked && !isNew) return false;
-    return isNew && !fromOrder && !zIsRefundLock && zTypeID != 104 && zTypeID != 204;
-  }
-  if (zField == kUnit && tracked) {
-    static const std::set<int> kFixedUnit = {202, 203, 204, 207, 122};
-    if (kFixedUnit.count(zTypeID)) return false;
-  }
-  // one serial number is one unit: more serials are more lines
-  if (zField == kNum && TJons::IV(zLine, "sre_IsIMEI") == 2) return false;
-  return true;
 }
 
 // ---- set-up
@@ -150,6 +87,8 @@ void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::Cap
   ge.SetIsCellEdit([this](QObject*, int c, int r) { return IsCellEdit(c, r); });
   ge.SetEditDone([this](QObject*, int c, int r) { return EditDone(c, r); });
   ge.SetHideCnIME(false);
+  // the page's hint: "+" adds a line and "-" deletes one, in every column
+  ge.SetRowKeysEverywhere(true);
   AddColumns();
   WatchTyping();
 
@@ -170,21 +109,11 @@ void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::Cap
 void TPurGrid::AddColumns() {
   TGridEdit& ge = *FGridE;
   const bool isPay = FDoc.Re && FDoc.Re->IsPay();
-  ge.AddCol("", "序", 35, taCenter, {}, false);
-  ge.AddCol(kCmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true);
-  ge.AddCol("sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false);
-  ge.AddCol(kNum, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true);
-  ge.AddCol(kUnit, "单位", 60, taCenter, {tctDownList, tctPrint}, true,
-            [this](QObject*, int, int r) { return UnitList(r); });
-  if (isPay) {
-    ge.AddCol(kPrice, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true);
-    ge.AddCol(kAmount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  for (const TLineCol& c : TInvSrE::GridCols(isPay)) {
+    TGridEvent list;
+    if (c.Field == kUnit) list = [this](QObject*, int, int r) { return UnitList(r); };
+    ge.AddCol(c.Field, c.Caption, c.Width, c.Align, c.Types, c.Edit, std::move(list));
   }
-  ge.AddCol("sre_Inventory", "库存", 80, taRightJustify, {tctPrint}, false);
-  ge.AddCol(kNode, "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true);
-  ge.AddCol("", "删除", 50, taLeftJustify, {tctRemove}, false);
-  ge.AddCol("State", "", 0, taLeftJustify, {tctState}, false);
-  ge.AddCol("tp", "", 0, taLeftJustify, {}, false);
   TGridStrc* s = ge.GridStrc();
   s->PriColClear();
   s->AddPriCol("sre_CmCode", "商品编号", 80, taLeftJustify, {tctPrint}, false);
@@ -229,7 +158,7 @@ void TPurGrid::CellFill(int ACol, int ARow, std::string& zCellValue) const {
     return;
   }
   const std::string f = FGridE->GridStrc()->GetFieldName(ACol);
-  if (f == kPrice || f == kAmount) zCellValue = MoneyText(TJons::DV(line, f.c_str()));
+  if (f == kPrice || f == kAmount) zCellValue = TInvSrE::MoneyText(TJons::DV(line, f.c_str()));
 }
 
 void TPurGrid::ShowDepotPost(bool zIsShow) {
@@ -272,7 +201,7 @@ bool TPurGrid::IsCellEdit(int ACol, int ARow) const {
   if (line.IsNil()) return false;
   const int type = FDoc.Re ? FDoc.Re->TypeID() : 0;
   const bool lock = FDoc.IsRefundLock && FDoc.IsRefundLock();
-  return LineCellEditable(line, FGridE->GridStrc()->GetFieldName(ACol), type, lock);
+  return TInvSrE::CellEditable(line, FGridE->GridStrc()->GetFieldName(ACol), type, lock);
 }
 
 bool TPurGrid::AddRow() {
@@ -312,7 +241,7 @@ bool TPurGrid::EditDone(int ACol, int ARow) {
   FOldCol = ACol;
   FOldRow = ARow;
   if (f.empty() || f == kCmNM) return false;
-  if (!ApplyCellEdit(line, f, text)) {
+  if (!TInvSrE::EditLine(line, f, text)) {
     FGridE->GridData()->UpdateRowData(ARow);
     return false;
   }
@@ -332,15 +261,36 @@ bool TPurGrid::UnitList(int ARow) {
 
 // ---- commodities
 
+namespace {
+// Watches the cell editors the grid's viewport gets (polished as they show,
+// whether or not their window is active) and hands each once to zFn.
+class TEditorWatch : public QObject {
+ public:
+  TEditorWatch(QWidget* zViewport, std::function<void(QLineEdit*)> zFn) : QObject(zViewport), FFn(std::move(zFn)) {
+    zViewport->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ChildPolished)
+      if (auto* le = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child())) FFn(le);
+    return false;
+  }
+
+ private:
+  std::function<void(QLineEdit*)> FFn;
+};
+}  // namespace
+
 void TPurGrid::WatchTyping() {
   hsp::DataGrid* g = FGridE->FGrid();
   // the in-place editor of the commodity column opens the type-ahead list
-  QObject::connect(qApp, &QApplication::focusChanged, g, [this, g](QWidget*, QWidget* now) {
-    auto* e = qobject_cast<QLineEdit*>(now);
+  auto watch = [this, g](QLineEdit* e) {
     if (!e || e->property("hsPurGridWatch").toBool() || !g->isAncestorOf(e)) return;
     e->setProperty("hsPurGridWatch", true);
     QObject::connect(e, &QLineEdit::textEdited, g, [this](const QString& t) { TypeAhead(t); });
-  });
+  };
+  new TEditorWatch(g->viewport(), watch);
+  QObject::connect(qApp, &QApplication::focusChanged, g,
+                   [watch](QWidget*, QWidget* now) { watch(qobject_cast<QLineEdit*>(now)); });
 }
 
 void TPurGrid::TypeAhead(const QString& zText) {
@@ -392,6 +342,7 @@ bool TPurGrid::SetCmmdt(int ARow, const std::string& zCmID) {
   line.SetS("sre_DepotToID", sr->DepotToID());
   line.SetS("sre_DepotTo", sr->DepotToNM());
   const bool ok = SetCmmdtToSrE(zCmID, sr->DepotID(), sr->CustID(), line, sr->CustPriTp(), false, sr->IsSell());
+  if (ok) TInvSrE::PriceTimesNum(line);
   FGridE->GridData()->UpdateRowData(ARow);
   if (FIMEI) FIMEI->SetRowState(ARow);
   EndUpdate();

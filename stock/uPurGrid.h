@@ -9,11 +9,13 @@
 //   备注, 删除, and the hidden state and tp columns (tracked rows: TIMEIGrid); commodity code, bar
 //   code and batch/serial are print-only. After every change of the column
 //   set the controller's GridCol holds the grid's description.
-// - Arithmetic when a cell is left: quantity or price → amount := price ×
-//   quantity, unrounded; amount → price := amount / quantity rounded to 2
-//   decimals (0 for quantity 0). Price and amount cells show at most 2
-//   decimals; leaving such a cell unchanged keeps the unrounded value, and
-//   a quantity left as it stands changes nothing (a typed amount stays).
+// - Arithmetic when a cell is left: the line's own (TInvSrE::EditLine, the
+//   amount at the book's money places); which cell a line lets the user
+//   edit: TInvSrE::CellEditable. Price and amount cells show at most 2
+//   decimals.
+// - The keys "+" and "-" add and delete a line in every column, on read-only
+//   cells too, and in the commodity or remark editor until something is
+//   typed there (TGridEdit::SetRowKeysEverywhere), as the page's hint says.
 // - A saved line's delete link marks it deleted (State 0) and restores it;
 //   an unsaved line leaves the lines, and the last one is replaced by an
 //   empty line.
@@ -90,17 +92,6 @@ class TPurGrid : public TBase {
   std::function<void()> OnDepotSet;
   // Batch and serial tracking of the rows; null before Init.
   TIMEIGrid* IMEI() const { return FIMEI.get(); }
-
-  // ---- the arithmetic of one line (member values), public for its tests
-  // What leaving a cell of the column zField with the text zText does to the
-  // line: true when a member changed.
-  static bool ApplyCellEdit(ISuperObject& zLine, const std::string& zField, const std::string& zText);
-  // The text a price or amount cell shows: at most 2 decimals.
-  static std::string MoneyText(double zValue);
-  // May a cell of column zField of the line be edited (the column itself
-  // being editable)?
-  static bool LineCellEditable(const ISuperObject& zLine, const std::string& zField, int zTypeID,
-                               bool zIsRefundLock);
 
  private:
   void AddColumns();

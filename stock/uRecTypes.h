@@ -58,6 +58,32 @@ inline int64_t ReturnOrderOfSide(bool zSell) { return zSell ? kSalesReturnOrder 
 // Gain and loss documents made from a stock-check sheet (they mark the sheet).
 inline constexpr int64_t kCheckGain = 104, kCheckLoss = 204;
 
+// The documents an order or a purchase request turns into (TInvEditC's
+// conversion, the list's 转单): goods received or delivered against an order,
+// and the purchase a request leads to.
+inline constexpr int64_t kPurchaseRequest = 111;
+inline constexpr int64_t kPurchaseReceipt = 102, kSalesDelivery = 202;
+inline constexpr int64_t kPurchase = 103, kSale = 203, kRetailSale = 207;
+inline constexpr int64_t kPurchaseReturn = 122;
+// An order (or request) that converts into a document of its own: 101 → 102,
+// 201 → 202, 111 → 103; 0 for any other type.
+inline int64_t DeliveryOf(int64_t t) {
+  return t == kPurchaseOrder ? kPurchaseReceipt : t == kSalesOrder ? kSalesDelivery : t == kPurchaseRequest ? kPurchase : 0;
+}
+// A document that only ever comes from an order: its partner is the order's.
+inline bool IsOrderDelivery(int64_t t) { return t == kPurchaseReceipt || t == kSalesDelivery; }
+// An order placed with a partner, which needs a partner of its own (not the
+// walk-in customer).
+inline bool IsPartnerOrder(int64_t t) { return t == kPurchaseOrder || t == kSalesOrder; }
+// A stock-check document: its lines are the sheet's, their commodities fixed.
+inline bool IsCheckResult(int64_t t) { return t == kCheckGain || t == kCheckLoss; }
+// Documents that issue tracked goods picked from stock (sales, the loss of a
+// stock check, a purchase return): a tracked line keeps the unit its batch
+// or serial was picked in.
+inline bool PicksTrackedStock(int64_t t) {
+  return t == kSalesDelivery || t == kSale || t == kCheckLoss || t == kRetailSale || t == kPurchaseReturn;
+}
+
 // Transfers: the issuing lines of a transfer document and the receiving lines
 // the save generates from them (the receiving depot, the same quantity). A
 // transfer at cost (299) passes the issue's cost to its receipt; a transfer at

@@ -7,6 +7,7 @@
 #include "core/uUserContext.h"
 #include "masterdata/uCustP.h"
 #include "masterdata/uDepots.h"
+#include "stock/uInvSrE.h"
 
 TToInvEdit ToInvEdit;
 
@@ -35,7 +36,7 @@ ISuperObject TToInvEdit::GetInvData(const ISuperObject& pData, int zTypeID) {
     const double num = std::fabs(TJons::DV(row, "NumSumT"));
     line.SetD("sre_Num", num);
     // the line is worth its quantity, not the one unit of the fill
-    line.SetD("sre_Amount", num * TJons::DV(line, "sre_Price"));
+    TInvSrE::PriceTimesNum(line);
     line.SetS("sre_DepotID", qDepotID);
     line.SetS("sre_Depot", qDepotNM);
     lines.Add(line);

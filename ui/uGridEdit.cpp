@@ -1,6 +1,7 @@
 #include "ui/uGridEdit.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "platform/DataGrid.h"
@@ -58,6 +59,12 @@ TGridRowKey GridRowKeyOf(int pKey, const QString& pText) {
   if (pText == QLatin1String("+") || pText == QLatin1String("=")) return TGridRowKey::Add;
   if (pText == QLatin1String("-") || pText == QLatin1String("_")) return TGridRowKey::Delete;
   return TGridRowKey::None;
+}
+
+bool RowKeyActs(const TRowKeyPlace& p) {
+  // a text editor takes them as characters once the user typed into it
+  if (p.Everywhere) return !p.TextEditor || !p.Typed;
+  return p.NumberColumn && !p.TextEditor;
 }
 
 // ---------------------------------------------------------------------------
@@ -363,8 +370,13 @@ bool TGridEdit::RowKeysApply() const {
   const DataGrid& g = *qGrid;
   const int col = g.Col(), row = g.Row();
   if (col < 0 || row < g.FirstDataRow() || row > g.LastDataRow()) return false;
-  if (!IsNumberColumn(qGridStrc->GetFieldType(col))) return false;
-  return !(g.IsEditing() && g.EditorOf(col, row) == GridEditor::Text);
+  TRowKeyPlace p;
+  p.Everywhere = qRowKeysEverywhere;
+  p.NumberColumn = IsNumberColumn(qGridStrc->GetFieldType(col));
+  p.TextEditor = g.IsEditing() && g.EditorOf(col, row) == GridEditor::Text;
+  const auto* e = p.TextEditor ? qobject_cast<const QLineEdit*>(g.EditorWidget()) : nullptr;
+  p.Typed = p.TextEditor && (!e || e->isModified());
+  return RowKeyActs(p);
 }
 
 bool TGridEdit::KeyFilter(QKeyEvent* e) {

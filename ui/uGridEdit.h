@@ -11,7 +11,10 @@
 //   and "=", deleted by the link "删除" or the keys "-" and "_" after a
 //   question, and restored by the link "恢复" (the links answer while
 //   RemoveGridRow is set). The row keys act only in number columns and
-//   outside an open text editor; anywhere else the characters are typed;
+//   outside an open text editor; anywhere else the characters are typed.
+//   A grid whose hint promises the keys everywhere (SetRowKeysEverywhere)
+//   takes them in every column, on read-only cells too, and in an open text
+//   editor until something is typed into it;
 // - a select button over the current cell of one column (SetSelBtnClick).
 //
 // The bundle never writes the page's data: AddDataRow appends the element
@@ -55,6 +58,17 @@ int GridFullRowCount(int pClientHeight, int pDefRowHeight, int pFixedRows);
 // and "_" delete one; anything else is no row key.
 enum class TGridRowKey { None, Add, Delete };
 TGridRowKey GridRowKeyOf(int pKey, const QString& pText);
+
+// Where a row key is typed, and whether it acts there: in a number column
+// outside an open text editor; with the keys everywhere, in any column
+// unless an open text editor already holds typed text.
+struct TRowKeyPlace {
+  bool Everywhere = false;   // the grid takes the keys in every column
+  bool NumberColumn = false;
+  bool TextEditor = false;   // a text editor is open on the cell
+  bool Typed = false;        // something was typed into it
+};
+bool RowKeyActs(const TRowKeyPlace& p);
 
 // What both editable bundles share: the settings, columns and rows over the
 // grid, the Enter key, the can-edit and editor rules of the columns, the
@@ -157,6 +171,8 @@ class TGridEdit : public TGridEditBase {
   // True keeps the row and marks it deleted or restored; wires the links
   // "删除" and "恢复".
   void SetRemoveGridRow(TGridEvent v);
+  // The row keys in every column (see above); off by default.
+  void SetRowKeysEverywhere(bool v) { qRowKeysEverywhere = v; }
   // Every key press in the grid (pages set their edited flag).
   void SetToIsEdit(TNotifyEvent v) { qToIsEdit = std::move(v); }
   // A select button for column ACol calling Value; it follows the current cell.
@@ -191,7 +207,8 @@ class TGridEdit : public TGridEditBase {
 
  private:
   // Whether a row key typed now acts as one: the current cell is in a
-  // number column and no text editor is open.
+  // number column and no text editor is open (everywhere: no text editor
+  // holds typed text).
   bool RowKeysApply() const;
   // The cell of the delete/restore link of a row gets that link.
   void SetRemoveLink(int ARow, uint8_t zLink);
@@ -202,6 +219,7 @@ class TGridEdit : public TGridEditBase {
   std::unique_ptr<TGridSelBtn> qSelBtn;
   std::unique_ptr<TGridAddBtn> qAddBtn;
   bool qIsIME = true;
+  bool qRowKeysEverywhere = false;
   TGridEvent qAddGridRow;
   TGridEvent qRemoveGridRow;
   TNotifyEvent qToIsEdit;

@@ -1,8 +1,10 @@
 #include "uSelectDataTip.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -10,6 +12,7 @@
 
 #include "core/uDataPostEx.h"
 #include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
 #include "ui/uPopupList.h"
 #include "ui/uReadListData.h"
 
@@ -56,6 +59,9 @@ TFSelectDataTip::TFSelectDataTip(QWidget* parent)
   lv_Data->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lv_Data->setUniformRowHeights(true);
   lv_Data->installEventFilter(this);
+  // as high as the rows it lists (FitHeight), one row at the least
+  lv_Data->setMinimumHeight(1);
+  setMinimumHeight(0);
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(1, 1, 1, 1);
   lay->addWidget(lv_Data);
@@ -73,16 +79,63 @@ QRect TFSelectDataTip::PlaceFor(QWidget* Owner) {
   return {at, QSize(std::max(Owner->width(), kMinWidth), kHeight)};
 }
 
+// The cell editor of a grid owner: the grid's open editor, else the widget
+// inside the grid that has the focus; null for other owners.
+static QWidget* CellEditorOf(QWidget* Owner) {
+  if (auto* g = qobject_cast<hsp::DataGrid*>(Owner)) return g->EditorWidget();
+  if (!IsGrid(Owner)) return nullptr;
+  QWidget* f = QApplication::focusWidget();
+  return f && f != Owner && Owner->isAncestorOf(f) ? f : nullptr;
+}
+
+void TFSelectDataTip::Watch(QWidget* zOwner, QWidget* zEditor) {
+  if (FWatched[0] == zOwner && FWatched[1] == zEditor) return;
+  Unwatch();
+  FWatched[0] = zOwner;
+  FWatched[1] = zEditor;
+  for (QWidget* w : {zOwner, zEditor}) {
+    if (!w) continue;
+    w->installEventFilter(this);
+    connect(w, &QObject::destroyed, this, [this] { close(); });
+  }
+}
+
+void TFSelectDataTip::Unwatch() {
+  for (QPointer<QWidget>& w : FWatched) {
+    if (w) {
+      w->removeEventFilter(this);
+      disconnect(w, &QObject::destroyed, this, nullptr);
+    }
+    w = nullptr;
+  }
+}
+
+int TFSelectDataTip::FitHeight() const {
+  const int rows = std::max(1, lv_Data->topLevelItemCount());
+  int rowHeight = lv_Data->topLevelItemCount() > 0 ? lv_Data->sizeHintForRow(0) : 0;
+  if (rowHeight <= 0) rowHeight = lv_Data->fontMetrics().height() + 4;
+  const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+  const int frame = 2 * lv_Data->frameWidth() + m.top() + m.bottom();
+  return std::min(kHeight, rows * rowHeight + frame);
+}
+
 void TFSelectDataTip::SetMianCon(QWidget* Owner) {
   if (!Owner) return;
   qMianCon = Owner;
+  Watch(Owner, CellEditorOf(Owner));
   // shown again for the same owner the hook stays as it is; for another
   // owner it moves there
   FKeys->Attach(IsGrid(Owner) || IsComboEdit(Owner) ? Owner : nullptr);
 }
 
 bool TFSelectDataTip::MainConKeyDown(QKeyEvent* Key) {
-  return isVisible() && ListKeyDown(lv_Data, Key, [this] { TakeRow(); });
+  if (!isVisible()) return false;
+  if (Key->key() == Qt::Key_Escape) {
+    // the list goes; the field (a cell editor) still hears Esc
+    close();
+    return false;
+  }
+  return ListKeyDown(lv_Data, Key, [this] { TakeRow(); });
 }
 
 void TFSelectDataTip::ReadRows(TDataItemType DataType, const std::string& zText) {
@@ -151,10 +204,33 @@ void TFSelectDataTip::TakeRow() {
 void TFSelectDataTip::hideEvent(QHideEvent* e) {
   // the owner gets its own key handling back
   FKeys->Detach();
+  Unwatch();
   TFFormParent::hideEvent(e);
 }
 
+void TFSelectDataTip::changeEvent(QEvent* e) {
+  TFFormParent::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !qMianCon) return;
+  QWidget* owner = qMianCon->window();
+  QWidget* field = FWatched[1] ? FWatched[1].data() : qMianCon.data();
+  owner->activateWindow();
+  if (field->isVisible()) field->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 bool TFSelectDataTip::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched != lv_Data && watched == FWatched[0]) {
+    // its page left the screen
+    close();
+    return false;
+  }
+  if (event->type() == QEvent::Hide && watched != lv_Data && watched == FWatched[1]) {
+    // a grid hides an open editor for a moment while it lays its cells out:
+    // the editor closed when it is still hidden once the loop turns
+    QTimer::singleShot(0, this, [this] {
+      if (!FWatched[1] || !FWatched[1]->isVisible()) close();
+    });
+    return false;
+  }
   if (watched == lv_Data && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
     TakeRow();
     return true;
@@ -181,9 +257,11 @@ void ShowSelectDataTip(QWidget* Owner, TDataItemType DataType, const std::string
     text = combo->text().toStdString();
   tip->ReadRows(DataType, text);
   if (!tip->isVisible()) {
-    tip->setGeometry(place);
+    tip->setGeometry(QRect(place.topLeft(), QSize(place.width(), tip->FitHeight())));
     tip->show();
     tip->raise();
+  } else {
+    tip->resize(tip->width(), tip->FitHeight());
   }
 }
 

@@ -12,6 +12,10 @@
 // (the second column), "Col_3" (the third, only when asked for), "ID",
 // "Name", "Value" and "ObjName" (the field's name).
 //
+// The list is as high as its rows (one row high for one row, or for none),
+// at most 480. It closes with its owner's page (the owner hidden or gone),
+// with the cell editor it was opened from, and on Esc typed in the field.
+//
 // One shared instance, created on first use and kept. Main thread only.
 
 #include <QPointer>
@@ -36,7 +40,8 @@ class TFSelectDataTip : public TFFormParent {
   QTreeWidget* lv_Data;
 
   // Where the list opens for an owner: under a grid's current cell, 355
-  // wide; under any other control, as wide as it but at least 350.
+  // wide; under any other control, as wide as it but at least 350; 480 high
+  // at the most (FitHeight).
   static QRect PlaceFor(QWidget* Owner);
   // The owner whose keys the list takes (a grid or a combo edit); a null
   // owner changes nothing.
@@ -47,6 +52,8 @@ class TFSelectDataTip : public TFFormParent {
   // Reads the rows of the kind for the search text and lists them (the
   // first selected); an answer that is not an array lists nothing.
   void ReadRows(TDataItemType DataType, const std::string& zText);
+  // The height the rows take: one row at least, 480 at the most.
+  int FitHeight() const;
   // The row of the selected item as handed back (see above).
   ISuperObject ChosenRow() const;
   // Hands the chosen row to the caller's function, then closes.
@@ -59,12 +66,20 @@ class TFSelectDataTip : public TFFormParent {
 
  protected:
   void hideEvent(QHideEvent* e) override;
+  // Activated all the same (a window manager ignoring that it takes no
+  // focus): the owner's window is made active again, its field keeps typing.
+  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillItems(const ISuperObject& zRows, bool zIsCmmdt);
+  // Watches the owner and the cell editor typed into: either hidden or gone
+  // closes the list.
+  void Watch(QWidget* zOwner, QWidget* zEditor);
+  void Unwatch();
 
   QPointer<QWidget> qMianCon;
+  QPointer<QWidget> FWatched[2];
   TOwnerKeyHook* FKeys;
   ISuperObject FData;
 };

@@ -895,3 +895,56 @@ TEST(DataGridClick, ReportsTheCellAfterItsOwnActionWithItsScreenRectangle) {
   EXPECT_EQ(onScreen.topLeft(), host.mapToGlobal(inHost.topLeft()));
   EXPECT_TRUE(g->CellScreenRect(9, 1).isEmpty());
 }
+
+// A drop-down cell opened dropped down: one Enter in its list takes the item
+// and is the editor's Enter (the page moves on); keys typed faster than the
+// list drops leave no list behind on a cell already left.
+TEST_F(DataGridTest, ADroppedDownListTakesItsItemAndMovesOnWithOneEnter) {
+  Fill({{"a", "个"}, {"b", "个"}});
+  g.SetEditing(true);
+  g.OnEditorType = [](int col, int) { return col == 2 ? GridEditor::DropDown : GridEditor::Text; };
+  g.OnListFill = [](int, int, QStringList& items) { items << "个" << "盒" << "箱"; };
+  std::vector<std::pair<int, int>> done;
+  g.OnEditDone = [&](int c, int r) { done.emplace_back(c, r); };
+  // Enter moves on to the next row's first cell, as an editor page does it
+  int enters = 0;
+  g.OnKeyPress = [&](QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return) return false;
+    ++enters;
+    if (g.Row() < g.LastDataRow()) g.EditCell(1, g.Row() + 1);
+    return true;
+  };
+  Show();
+  g.activateWindow();
+  g.setFocus();
+
+  for (const char* key : {"Down", "none"}) {
+    SCOPED_TRACE(key);
+    enters = 0;
+    done.clear();
+    g.SetCells(2, 1, "个");
+    ASSERT_TRUE(g.EditCell(2, 1, true));
+    QCoreApplication::processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "dropped down";
+    QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
+    if (std::string(key) == "Down") QTest::keyClick(target, Qt::Key_Down);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(enters, 1) << "the list's Enter reached the page";
+    EXPECT_EQ(g.Cells(2, 1), std::string(key) == "Down" ? "盒" : "个");
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.Row(), 2) << "moved on";
+    ASSERT_FALSE(done.empty());
+    EXPECT_EQ(done.front(), std::make_pair(2, 1));
+    g.CancelEdit();
+  }
+
+  // opened dropped down and left before the event loop turned: no list drops
+  ASSERT_TRUE(g.EditCell(2, 2, true));
+  ASSERT_TRUE(g.EditCell(1, 2)) << "the next cell at once";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  g.CancelEdit();
+}

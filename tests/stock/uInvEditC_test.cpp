@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -708,6 +709,168 @@ TEST_F(InvEditC, AStoredDocumentShowsAndPrintsTheStockOfItsDepotAndTheCommodityC
     ASSERT_GE(prints[0].Rows.Length(), 1u);
     EXPECT_EQ(prints[0].Rows.At(0).S("sre_Inventory"), "7个");
     EXPECT_EQ(prints[0].Rows.At(0).S("sre_CmCode"), "C0001");
+  }
+}
+
+}  // namespace
+
+// ---- checks before a save ----------------------------------------------------
+
+namespace {
+
+// Each case starts from a document that passes and breaks one thing.
+TEST_F(InvEditC, TheChecksBeforeASaveFindTheFirstWrongInput) {
+  const std::string walkIn = Id('A', 7);
+  Put(diCust, R"({"cn_ID":")" + walkIn + R"(","cn_Name":"零售客户","cn_IsCust":1,"cn_System":1})");
+  TInvShown all;
+  all.Cust = all.Date = all.Depot = all.Pay = true;
+  struct TCase {
+    const char* what;
+    int type;
+    std::function<void(TInvEditC&, TInvShown&)> spoil;
+    TInvInput input;
+    TInvCheckText text;
+    std::string mess;  // "*": any text, not empty
+  } cases[] = {
+      {"all well", 103, [](TInvEditC&, TInvShown&) {}, iiNone, ictPlain, ""},
+      {"no supplier", 103, [](TInvEditC& c, TInvShown&) { c.SrObj()->SetCustID(""); }, iiCust, ictMissing, ""},
+      {"no supplier, the input hidden", 103,
+       [](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetCustID("");
+         s.Cust = false;
+       },
+       iiNone, ictPlain, ""},
+      {"the walk-in customer orders", 201,
+       [&](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetCustID(walkIn);
+         c.SrObj()->SetCustNM("零售客户");
+         s.CustIsSys = true;
+       },
+       iiCust, ictPlain, "零售客户不能生成订单，如需建订单请指定具体的客户!"},
+      {"the walk-in customer leaves the sale owing", 203,
+       [&](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetCustID(walkIn);
+         c.SrObj()->SetCustNM("零售客户");
+         s.CustIsSys = true;
+       },
+       iiDownPay, ictPlain, "零售客户不能挂账，如需挂账请指定具体的客户!"},
+      {"the walk-in customer pays the sale in full", 203,
+       [&](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetCustID(walkIn);
+         s.CustIsSys = true;
+         c.SrfObj()->PTMoney().SetOneRowAcc(kAcc, 30);
+       },
+       iiNone, ictPlain, ""},
+      {"a day of the closed period", 103, [](TInvEditC& c, TInvShown&) { c.SrObj()->SetSrDate(OpenFrom() - 10); },
+       iiDate, ictMissing, "*"},
+      {"arrival before the order day", 101,
+       [](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetArDate(OpenFrom() - 1);
+         s.Arrival = s.ArrivalGiven = true;
+       },
+       iiArrival, ictMissing, ""},
+      {"arrival not typed", 101,
+       [](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetArDate(std::string_view());
+         s.Arrival = true;
+       },
+       iiNone, ictPlain, ""},
+      {"no depot", 103, [](TInvEditC& c, TInvShown&) { c.SrObj()->SetDepotID(""); }, iiDepot, ictMissing, ""},
+      {"a transfer without its receiving depot", 298,
+       [](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetDepotToID("");
+         s.DepotTo = true;
+         s.Cust = s.Pay = false;
+       },
+       iiDepotTo, ictMissing, ""},
+      {"a transfer into its own depot", 298,
+       [](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetDepotToID(kDepotA);
+         s.DepotTo = true;
+         s.Cust = s.Pay = false;
+       },
+       iiDepotTo, ictPlain, "调出仓库与调入仓库，不能选择同一仓库！"},
+      {"no good line", 103, [](TInvEditC& c, TInvShown&) { c.SreObj()->Clear(); }, iiLines, ictPlain,
+       "请录入有效的商品信息！"},
+      {"a line of quantity 0", 103, [](TInvEditC& c, TInvShown&) { AddLine(c, kCm2, 0, 0); }, iiLines, ictPlain,
+       "第2行,数量要＞0\n\r"},
+      {"a negative expense", 103, [](TInvEditC& c, TInvShown&) { c.SrfObj()->ExpMoney().SetOneRowSomm("运费", -1); },
+       iiExp, ictCaption, "不能小于0，请调整!"},
+      {"a negative discount", 103,
+       [](TInvEditC& c, TInvShown&) { c.SrfObj()->DiscMoney().SetOneRowSomm("折扣金额", -1); }, iiDisc, ictCaption,
+       "不能小于0，请调整!"},
+      {"a discount above the goods", 103,
+       [](TInvEditC& c, TInvShown&) { c.SrfObj()->DiscMoney().SetOneRowSomm("折扣金额", 31); }, iiPay, ictCaption,
+       "不能小于0，请调整定金核销或折扣额度。"},
+      {"paid more than payable: asked", 103,
+       [](TInvEditC& c, TInvShown&) { c.SrfObj()->PTMoney().SetOneRowAcc(kAcc, 40); }, iiPayThis, ictAsk,
+       "，超出10元\n\r多出部分，将被计入额外收入\n\r继续保存吗？"},
+      {"payment not shown: not checked", 103,
+       [](TInvEditC& c, TInvShown& s) {
+         c.SrfObj()->ExpMoney().SetOneRowSomm("运费", -1);
+         s.Pay = false;
+       },
+       iiNone, ictPlain, ""},
+      {"no handler", 103, [](TInvEditC& c, TInvShown&) { c.SrObj()->SetGuyID(""); }, iiGuy, ictMissing, ""},
+      {"two faults: the first in order is named", 103,
+       [](TInvEditC& c, TInvShown&) {
+         c.SrObj()->SetGuyID("");
+         c.SrObj()->SetDepotID("");
+       },
+       iiDepot, ictMissing, ""},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    TInvEditC c(k.type);
+    ASSERT_TRUE(c.ReadData(Param(otNode)));
+    Head(c, k.type == 298 ? "" : kSupp, kDepotA, k.type == 298 ? kDepotB : "");
+    c.SrObj()->SetSrDate(OpenFrom());
+    c.SrObj()->SetArDate(OpenFrom());
+    AddLine(c, kCm1, 3, 30);
+    TInvShown shown = all;
+    k.spoil(c, shown);
+    const TInvCheck got = c.CheckSave(shown);
+    EXPECT_EQ(got.Input, k.input);
+    EXPECT_EQ(static_cast<bool>(got), k.input != iiNone);
+    if (k.input == iiNone) continue;
+    EXPECT_EQ(got.Text, k.text);
+    if (k.mess == "*")
+      EXPECT_FALSE(got.Mess.empty());
+    else
+      EXPECT_EQ(got.Mess, k.mess);
+  }
+}
+
+TEST_F(InvEditC, AnAgreedOverpaymentChecksOnToTheHandler) {
+  TInvEditC c(103);
+  ASSERT_TRUE(c.ReadData(Param(otNode)));
+  Head(c, kSupp);
+  c.SrObj()->SetSrDate(OpenFrom());
+  c.SrObj()->SetGuyID("");
+  AddLine(c, kCm1, 3, 30);
+  c.SrfObj()->PTMoney().SetOneRowAcc(kAcc, 40);
+  TInvShown shown;
+  shown.Cust = shown.Date = shown.Depot = shown.Pay = true;
+  EXPECT_EQ(c.CheckSave(shown).Input, iiPayThis);
+  EXPECT_EQ(c.CheckSave(shown, true).Input, iiGuy) << "the question answered yes, the rest is checked";
+  c.SrObj()->SetGuyID(kUser);
+  EXPECT_FALSE(c.CheckSave(shown, true));
+  EXPECT_EQ(c.DepotCaption(false), "仓库");
+  EXPECT_EQ(TInvEditC(298).DepotCaption(true), "调入仓库");
+}
+
+// Record types by name: the conversions and the documents made from orders.
+TEST_F(InvEditC, OrdersConvertIntoTheirDeliveries) {
+  struct TCase {
+    int type, delivery;
+    bool custFixed;
+  } cases[] = {{101, 102, false}, {201, 202, false}, {111, 103, false}, {103, 0, false},
+               {102, 0, true},    {202, 0, true},    {298, 0, false}};
+  for (const TCase& k : cases) {
+    TInvEditC c(k.type);
+    ASSERT_TRUE(c.ReadData(Param(otNode)));
+    EXPECT_EQ(c.PurToInvTypeID(), k.delivery) << k.type;
+    EXPECT_EQ(c.IsCustEnabled(), !k.custFixed) << k.type;
   }
 }
 

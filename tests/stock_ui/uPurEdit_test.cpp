@@ -253,7 +253,7 @@ TEST_F(PurEditTest, APurchaseTypedAndSavedThroughThePage) {
   TypeCell(grid->ColOf("sre_Num"), r, "3");
   TypeCell(grid->ColOf("sre_Price"), r, "0.125");
   EXPECT_EQ(page->ASG_Data->Cells(grid->ColOf("sre_Amount"), r).toStdString(), "0.38");
-  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.375);
+  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.38);
   page->PIF()->GuyBox()->SetID(kUser);
   sr->SetDepotID(kDepotA);
   sr->SetDepotNM("主仓");
@@ -445,7 +445,7 @@ class PurEditFlow : public PurEditTest {
 };
 
 // A purchase from the supplier's initials to the audited, read-only page and
-// its preview: quantity 3 at 0.125 shows 0.38 and counts 0.375.
+// its preview: quantity 3 at 0.125 is 0.38, at the book's money places.
 TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   AuditByHand(true);
   Open(103);
@@ -486,9 +486,9 @@ TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   Cell(page, "sre_Num", r, "3");
   Cell(page, "sre_Price", r, "0.125");
   EXPECT_EQ(Str(g->Cells(grid->ColOf("sre_Amount"), r)), "0.38");
-  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.375);
+  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.38);
   TPurPay* pay = page->PIF()->PurPay();
-  EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 0.375);
+  EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 0.38);
 
   Header(page);
   Choose(pay->cbb_FnAcc, QStringLiteral("现金"));
@@ -509,7 +509,7 @@ TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   EXPECT_EQ(SQLiteDB->GetValueI("SELECT sr_Auditing AS A FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + TSqlMerge::X(id), "A"), 1);
   EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(sre_Amount) AS M FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = " +
                                       TSqlMerge::X(id) + " AND State = 1", "M"),
-              0.375, 1e-9);
+              0.38, 1e-9);
   EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(fne_Money) AS M FROM " + TSqlMerge::T(diFnE) +
                                       " WHERE fne_SbjCode = 1301 AND State = 1", "M"),
               0.3, 1e-9);
@@ -560,7 +560,7 @@ TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   EXPECT_EQ(head["sr_DepotTel"], "仓库电话=0571-1 (hidden)");
   ASSERT_EQ(input.FPrintData.Length(), 1u);
   EXPECT_EQ(input.FPrintData.At(0).S("sre_CmNM"), "螺母");
-  EXPECT_NEAR(input.FPrintData.At(0).D("sre_Amount"), 0.375, 1e-9);
+  EXPECT_NEAR(input.FPrintData.At(0).D("sre_Amount"), 0.38, 1e-9);
   EXPECT_TRUE(input.FPrintFooter.IsArray()) << "a type with a payment box prints its footer";
 }
 
@@ -1039,6 +1039,222 @@ TEST_F(PurEditFlow, TheAddressLabelFollowsTheChosenAddress) {
   QTest::mouseClick(page->lblAddress, Qt::LeftButton);
   EXPECT_TRUE(page->lblAddress->text().contains(QStringLiteral("中山路2号")));
   EXPECT_FALSE(page->IsEdit());
+}
+
+}  // namespace
+
+// ---- the line grid by keys, as the clerk types -------------------------------
+
+namespace {
+
+const std::string kCmBoxed = Id('C', 9);
+
+class PurGridKeys : public PurEditFlow {
+ protected:
+  void SetUp() override {
+    PurEditFlow::SetUp();
+    // typed by its initials; sold by the piece or by the box of 12
+    Put(diCmmdt, R"({"c_ID":")" + kCmBoxed +
+                     R"x(","c_Name":"螺钉","c_Abbr":"LD","c_Spec":"M5","c_UnitBase":"个","c_Units":"个(12:盒)","c_IsMain":1})x");
+  }
+  void TearDown() override {
+    CloseSelectDataTip();
+    PurEditFlow::TearDown();
+  }
+  // A fresh page of the type with the caret on the first line's commodity.
+  void Fresh(int type) {
+    CloseSelectDataTip();
+    delete page;
+    page = nullptr;
+    Open(type);
+    page->activateWindow();
+    hsp::DataGrid* g = page->ASG_Data;
+    g->setFocus();
+    ASSERT_TRUE(g->SetCurrent(page->PIF()->PurGrid()->ColOf("sre_CmNM"), g->FirstDataRow()));
+    QCoreApplication::processEvents();
+  }
+  // Keys as the keyboard hands them over: an open drop-down list holds the
+  // keyboard (as it grabs it on a display), else they go through the page's
+  // window to its focused widget. Slow: the event loop turns between two
+  // keys; fast: keys come quicker than it turns.
+  template <typename K>
+  void Press(K k) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+      QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, k);
+    else
+      QTest::keyClick(page->window()->windowHandle(), k);
+    if (slow) QCoreApplication::processEvents();
+  }
+  void Key(Qt::Key k) { Press(k); }
+  void Keys(const char* text) {
+    for (const char* c = text; *c; ++c) Press(*c);
+  }
+  ISuperObject Line0() const { return page->PIC()->SreObj()->Items(0); }
+
+  bool slow = true;
+};
+
+// commodity, Enter, quantity, Enter, unit, Enter, price, Enter: every value
+// lands in its cell, over every column order of the editors (with and without
+// prices, with the bin column), slow or fast, the unit kept or changed
+TEST_F(PurGridKeys, ALineTypedByKeysLandsEachValueInItsCell) {
+  // the column order follows the type (prices or none) and the depot (bins)
+  struct TOrder {
+    int type;
+    bool bins;
+  } orders[] = {{103, false}, {103, true}, {203, false}, {222, false}, {122, false}, {101, false},
+                {201, false}, {107, false}, {298, false}, {299, false}, {205, false}, {205, true}};
+  int withPrices = 0, without = 0;
+  for (const TOrder& o : orders)
+    for (bool fast : {false, true})
+      for (bool box : {false, true}) {
+        SCOPED_TRACE(std::to_string(o.type) + (o.bins ? " with bins" : "") + (fast ? " fast" : " slow") +
+                     (box ? " by the box" : " by the piece"));
+        slow = !fast;
+        Fresh(o.type);
+        TPurGrid* grid = page->PIF()->PurGrid();
+        if (o.bins) grid->ShowDepotPost(true);
+        const bool prices = grid->ColOf("sre_Price") > 0;
+        ++(prices ? withPrices : without);
+        Keys("ld");
+        if (fast) QCoreApplication::processEvents();  // the list is read as the clerk looks at it
+        ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+        Key(Qt::Key_Return);
+        ASSERT_EQ(TJons::S(Line0(), "sre_CmID"), kCmBoxed);
+        Keys("4");
+        Key(Qt::Key_Return);
+        if (box) Key(Qt::Key_Down);
+        Key(Qt::Key_Return);
+        if (prices) {
+          Keys("12.5");
+          Key(Qt::Key_Return);
+          Key(Qt::Key_Return);  // the amount as worked out
+        }
+        Keys("ok");
+        Key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        const ISuperObject l = Line0();
+        EXPECT_DOUBLE_EQ(TJons::DV(l, "sre_Num"), 4);
+        EXPECT_EQ(TJons::S(l, "sre_Unit"), box ? "盒" : "个");
+        if (prices) {
+          EXPECT_DOUBLE_EQ(TJons::DV(l, "sre_Price"), 12.5) << "the price in 单价";
+          EXPECT_DOUBLE_EQ(TJons::DV(l, "sre_Amount"), 50) << "金额 is worked out, not typed";
+        }
+        EXPECT_EQ(TJons::S(l, "sre_Node"), "ok");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no list left dropped down";
+        EXPECT_FALSE(FSelectDataTip()->isVisible());
+        if (o.type == 103 && !o.bins && !fast && box) GrabPng(page, kWho, "keys_line_typed.png");
+      }
+  EXPECT_GT(withPrices, 0);
+  EXPECT_GT(without, 0);
+}
+
+// "+" adds a line and "-" deletes one (after the question) wherever the caret
+// stands in the grid, as the page's hint says; typed text keeps them as
+// characters; "-" never opens an empty suggestion list
+TEST_F(PurGridKeys, PlusAndMinusAddAndDeleteLinesInEveryCell) {
+  struct TCase {
+    const char* what;
+    const char* field;
+    bool open;         // the cell's editor open (nothing typed)
+    const char* typed; // typed into the open editor first
+    char key;
+    int rows;          // lines afterwards (the question answered no)
+    bool asked;
+  } cases[] = {
+      {"+ on the commodity", "sre_CmNM", false, "", '+', 2, false},
+      {"- on the commodity", "sre_CmNM", false, "", '-', 1, true},
+      {"- in the commodity's editor", "sre_CmNM", true, "", '-', 1, true},
+      {"- after typed initials is a character", "sre_CmNM", true, "l", '-', 1, false},
+      {"+ on the read-only specification", "sre_Spec", false, "", '+', 2, false},
+      {"- on the read-only specification", "sre_Spec", false, "", '-', 1, true},
+      {"- on the read-only stock", "sre_Inventory", false, "", '-', 1, true},
+      {"- on the remark", "sre_Node", false, "", '-', 1, true},
+      {"+ in the quantity", "sre_Num", false, "", '+', 2, false},
+      {"- in the quantity's editor", "sre_Num", true, "", '-', 1, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh(203);
+    hsp::DataGrid* g = page->ASG_Data;
+    TPurGrid* grid = page->PIF()->PurGrid();
+    const int r = g->FirstDataRow();
+    ASSERT_TRUE(grid->SetCmmdt(r, kCmBoxed));
+    const int col = grid->ColOf(c.field);
+    ASSERT_TRUE(g->SetCurrent(col, r));
+    g->setFocus();
+    if (c.open) {
+      ASSERT_TRUE(g->EditCell(col, r));
+      g->EditorWidget()->setFocus();
+      QCoreApplication::processEvents();
+    }
+    Keys(c.typed);
+    TMsgAnswers no({false});
+    Keys(std::string(1, c.key).c_str());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->PIC()->SreObj()->CountAll(), c.rows);
+    EXPECT_EQ(no.Count(), c.asked ? 1 : 0);
+    if (c.asked && no.Count()) EXPECT_EQ(no.Texts()[0], "确定要删除第1行吗？");
+    if (*c.typed) {
+      auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(Str(e->text()), std::string(c.typed) + c.key);
+    } else {
+      EXPECT_FALSE(FSelectDataTip() && FSelectDataTip()->isVisible()) << "no suggestion list for a row key";
+    }
+    EXPECT_EQ(TJons::S(Line0(), "sre_CmID"), kCmBoxed) << "the line stays";
+  }
+  // answered yes, the unsaved line goes and a fresh one stands
+  Fresh(203);
+  TPurGrid* grid = page->PIF()->PurGrid();
+  ASSERT_TRUE(grid->SetCmmdt(page->ASG_Data->FirstDataRow(), kCmBoxed));
+  TMsgAnswers yes({true});
+  Keys("-");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(page->PIC()->SreObj()->CountAll(), 1);
+  EXPECT_TRUE(TJons::S(Line0(), "sre_CmID").empty());
+  EXPECT_TRUE(page->lbl_Help->text().contains(QStringLiteral("按键盘“-”键删除一行")));
+}
+
+// The suggestion list under the commodity cell is one row high for one
+// commodity and leaves on Esc, with its editor and with its page.
+TEST_F(PurGridKeys, TheSuggestionListLeavesWithEscItsEditorAndItsPage) {
+  struct TCase {
+    const char* what;
+    std::function<void()> leave;
+  } cases[] = {
+      {"Esc", [&] { Key(Qt::Key_Escape); }},
+      {"the commodity's editor left by a click on another cell",
+       [&] {
+         hsp::DataGrid* g = page->ASG_Data;
+         const int col = page->PIF()->PurGrid()->ColOf("sre_Node");
+         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->ViewCellRect(col, g->FirstDataRow()).center());
+       }},
+      {"the page hidden behind another tab", [&] { page->hide(); }},
+      {"the page closed", [&] {
+         delete page;
+         page = nullptr;
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh(103);
+    Keys("ld");
+    QCoreApplication::processEvents();
+    TFSelectDataTip* tip = FSelectDataTip();
+    ASSERT_TRUE(tip && tip->isVisible());
+    ASSERT_EQ(tip->lv_Data->topLevelItemCount(), 1);
+    const int rowH = tip->lv_Data->visualItemRect(tip->lv_Data->topLevelItem(0)).height();
+    EXPECT_LT(tip->height(), 2 * rowH + 10) << "one row high";
+    EXPECT_GE(tip->lv_Data->viewport()->height(), rowH) << "its row whole";
+    if (c.what[0] == 'E') {
+      GrabPng(page, kWho, "keys_suggestion_page.png");
+      GrabPng(tip, kWho, "keys_suggestion_list.png");
+    }
+    c.leave();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tip->isVisible());
+  }
 }
 
 }  // namespace

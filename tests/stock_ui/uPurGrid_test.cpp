@@ -1,6 +1,7 @@
-// The line grid of the document editor: the arithmetic of one line as a
-// table, which cells a line lets the user edit, and the grid driven by keys
-// offscreen over a sale's lines (commodity, quantity, price, goods total,
+// The line grid of the document editor (the arithmetic of one line and which
+// cells a line lets the user edit are tested headless with the lines,
+// tests/stock/uInvSrE_test.cpp): the grid driven by keys offscreen over a
+// sale's lines (commodity, quantity, price, goods total,
 // delete and restore, the bin column, edits reported and fills not).
 #include <QLineEdit>
 #include <QTest>
@@ -25,86 +26,10 @@ using invdoc::InvDocTest;
 
 namespace {
 
-// A line from the members of a JSON object text.
-ISuperObject LineOf(const char* members) {
-  ISuperObject r = ISuperObject::Parse(members);
-  return r.IsNil() ? ISuperObject::Object() : r;
-}
-
 // Text typed as the keyboard of an input method hands it over.
 void ImeText(QWidget* w, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
   QApplication::sendEvent(w, &press);
-}
-
-TEST(PurGridLine, ArithmeticOfALeftCell) {
-  struct TCase {
-    const char* what;
-    const char* line;
-    const char* field;
-    const char* text;
-    double num, price, amount;
-    bool changed;
-  } cases[] = {
-      {"quantity: amount unrounded", R"({"sre_CmID":"c","sre_Num":1,"sre_Price":0.125,"sre_Amount":0.125})", "sre_Num", "3", 3,
-       0.125, 0.375, true},
-      {"price: amount unrounded", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0,"sre_Amount":0})", "sre_Price", "0.125", 3, 0.125,
-       0.375, true},
-      {"amount: price rounded, amount kept", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":1,"sre_Amount":3})", "sre_Amount", "10",
-       3, 3.33, 10, true},
-      {"amount on quantity 0: price 0", R"({"sre_CmID":"c","sre_Num":0,"sre_Price":1,"sre_Amount":0})", "sre_Amount", "8", 0, 0,
-       8, true},
-      {"amount cell left as shown keeps 0.375", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0.125,"sre_Amount":0.375})",
-       "sre_Amount", "0.38", 3, 0.125, 0.375, false},
-      {"price cell left as shown keeps 3.333", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":3.333,"sre_Amount":10})", "sre_Price",
-       "3.33", 3, 3.333, 10, false},
-      {"not a number: quantity 0", R"({"sre_CmID":"c","sre_Num":2,"sre_Price":5,"sre_Amount":10})", "sre_Num", "abc", 0, 5, 0,
-       true},
-      {"quantity cell left as it stands keeps a typed amount", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":3.33,"sre_Amount":10})",
-       "sre_Num", "3", 3, 3.33, 10, false},
-  };
-  for (const TCase& c : cases) {
-    ISuperObject line = LineOf(c.line);
-    EXPECT_EQ(TPurGrid::ApplyCellEdit(line, c.field, c.text), c.changed) << c.what;
-    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Num"), c.num) << c.what;
-    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), c.price) << c.what;
-    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), c.amount) << c.what;
-  }
-  EXPECT_EQ(TPurGrid::MoneyText(0.375), "0.38");
-  EXPECT_EQ(TPurGrid::MoneyText(10), "10");
-  // any other column takes the text (a unit from the drop-down)
-  ISuperObject line = LineOf(R"({"sre_Unit":"个","sre_Num":2,"sre_Amount":4})");
-  EXPECT_TRUE(TPurGrid::ApplyCellEdit(line, "sre_Unit", "箱"));
-  EXPECT_EQ(TJons::S(line, "sre_Unit"), "箱");
-  EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), 4);
-}
-
-TEST(PurGridLine, WhichCellsALineLetsTheUserEdit) {
-  struct TCase {
-    const char* what;
-    const char* line;
-    const char* field;
-    int type;
-    bool lock;
-    bool editable;
-  } cases[] = {
-      {"new line: commodity", R"({})", "sre_CmNM", 203, false, true},
-      {"saved line: commodity fixed", R"({"sre_ID":"1"})", "sre_CmNM", 203, false, false},
-      {"saved line: quantity", R"({"sre_ID":"1"})", "sre_Num", 203, false, true},
-      {"line from an order: commodity fixed", R"({"sre_PurEID":"9"})", "sre_CmNM", 202, false, false},
-      {"line from an order: price", R"({"sre_PurEID":"9"})", "sre_Price", 202, false, true},
-      {"return made from a sale: even a new line's commodity", R"({})", "sre_CmNM", 222, true, false},
-      {"stock check types: commodity fixed", R"({})", "sre_CmNM", 104, false, false},
-      {"stock check types: commodity fixed (sale side)", R"({})", "sre_CmNM", 204, false, false},
-      {"tracked line of a sale: unit fixed", R"({"sre_IsIMEI":1})", "sre_Unit", 203, false, false},
-      {"tracked line of a purchase: unit free", R"({"sre_IsIMEI":1})", "sre_Unit", 103, false, true},
-      {"tracked saved line: commodity fixed", R"({"sre_IsIMEI":1,"sre_ID":"1"})", "sre_CmNM", 103, false, false},
-      {"serial line: quantity fixed (one unit per serial)", R"({"sre_IsIMEI":2})", "sre_Num", 103, false, false},
-      {"batch line: quantity free", R"({"sre_IsIMEI":1})", "sre_Num", 103, false, true},
-  };
-  for (const TCase& c : cases)
-    EXPECT_EQ(TPurGrid::LineCellEditable(LineOf(c.line), c.field, c.type, c.lock), c.editable) << c.what;
-  EXPECT_FALSE(TPurGrid::LineCellEditable(ISuperObject(), "sre_Num", 203, false)) << "a row without data";
 }
 
 // A sale's lines in the editor frame's grid.
@@ -198,13 +123,14 @@ TEST_F(PurGridTest, CommodityQuantityAndPriceGiveTheAmountAndTheGoodsTotal) {
   EXPECT_EQ(TJons::S(Line(0), "sre_DepotID"), doc->sr->DepotID());
   Type(grid->ColOf("sre_Num"), r, "3");
   Type(grid->ColOf("sre_Price"), r, "0.125");
-  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.375);
+  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.38) << "at the book's money places";
   EXPECT_EQ(g->Cells(grid->ColOf("sre_Amount"), r).toStdString(), "0.38");
-  EXPECT_DOUBLE_EQ(sums, 0.375);
-  EXPECT_DOUBLE_EQ(sum->Value(), 0.375);
-  // leaving the amount cell as shown keeps the unrounded amount
+  EXPECT_DOUBLE_EQ(sums, 0.38);
+  EXPECT_DOUBLE_EQ(sum->Value(), 0.38);
+  // leaving the amount cell as shown keeps the amount and the price
   Type(grid->ColOf("sre_Amount"), r, "0.38");
-  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.375);
+  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.38);
+  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Price"), 0.125);
   Type(grid->ColOf("sre_Amount"), r, "10");
   EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Price"), 3.33);
   EXPECT_GE(edits, 3);

@@ -204,6 +204,24 @@ TEST(GridRowKeyOf, KeysAndTexts) {
   EXPECT_EQ(GridRowKeyOf(Qt::Key_A, "a"), TGridRowKey::None);
 }
 
+TEST(RowKeyActs, ByColumnEditorAndTypedText) {
+  struct Case {
+    const char* what;
+    TRowKeyPlace at;
+    bool acts;
+  } cases[] = {
+      {"number column, no editor", {false, true, false, false}, true},
+      {"number column, its number editor", {false, true, false, false}, true},
+      {"text column, no editor", {false, false, false, false}, false},
+      {"text column, open editor", {false, false, true, false}, false},
+      {"everywhere: text column, no editor (the commodity, a read-only cell)", {true, false, false, false}, true},
+      {"everywhere: open text editor, nothing typed", {true, false, true, false}, true},
+      {"everywhere: open text editor with typed text", {true, false, true, true}, false},
+      {"everywhere: number column", {true, true, false, false}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RowKeyActs(c.at), c.acts) << c.what;
+}
+
 TEST_F(LineGridTest, RowKeysActOnlyInNumberColumnsOutsideATextEditor) {
   struct Case {
     const char* what;
@@ -243,6 +261,48 @@ TEST_F(LineGridTest, RowKeysActOnlyInNumberColumnsOutsideATextEditor) {
     EXPECT_EQ(answers.Count() ? answers.Texts()[0] : std::string(), c.question);
     EXPECT_EQ(grid->DataRowCount(), c.wantRows);
     EXPECT_EQ(static_cast<int>(rows.Length()), c.wantRows);
+  }
+}
+
+// A grid whose hint promises the row keys everywhere: every column, the cells
+// never typed into and an open text editor until something is typed there.
+TEST_F(LineGridTest, RowKeysEverywhereActInEveryColumnUntilTextIsTyped) {
+  struct Case {
+    const char* what;
+    int col;
+    bool openFirst;
+    const char* typedFirst;  // typed into the open editor before the key
+    char key;
+    const char* question;
+    int wantRows;
+  } cases[] = {
+      {"minus on a note", cNote, false, "", '-', "确定要删除第2行吗？", 3},
+      {"minus on the name, which is never typed", cName, false, "", '-', "确定要删除第2行吗？", 3},
+      {"plus on the name", cName, false, "", '+', "", 4},
+      {"minus in a note editor with nothing typed", cNote, true, "", '-', "确定要删除第2行吗？", 3},
+      {"minus after a typed code is a character", cCode, true, "A", '-', "", 3},
+      {"plus after a typed note is a character", cNote, true, "x", '+', "", 3},
+      {"minus in a quantity", cNum, false, "", '-', "确定要删除第2行吗？", 3},
+  };
+  ge->SetRowKeysEverywhere(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill3();
+    TMsgAnswers answers({false});
+    ASSERT_TRUE(grid->SetCurrent(c.col, 2));
+    if (c.openFirst) {
+      ASSERT_TRUE(grid->EditCell(c.col, 2));
+      LineEditor(grid)->setFocus();
+    }
+    for (const char* k = c.typedFirst; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    if (*c.typedFirst) {
+      ASSERT_NE(LineEditor(grid), nullptr);
+      EXPECT_EQ(Str(LineEditor(grid)->text()), std::string(c.typedFirst) + c.key);
+    }
+    EXPECT_EQ(answers.Count() ? answers.Texts()[0] : std::string(), c.question);
+    EXPECT_EQ(grid->DataRowCount(), c.wantRows);
+    grid->EndEdit();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/uSQLMerge.h"
@@ -84,7 +85,9 @@ TEST_F(SelectDataTipTest, WidthAndPlaceByOwner) {
 
   ShowSelectDataTip(edit, ditCust, "", false, nullptr);
   ASSERT_TRUE(Tip()->isVisible());
-  EXPECT_EQ(Tip()->geometry(), TFSelectDataTip::PlaceFor(edit));
+  EXPECT_EQ(Tip()->pos(), TFSelectDataTip::PlaceFor(edit).topLeft());
+  EXPECT_EQ(Tip()->width(), TFSelectDataTip::PlaceFor(edit).width());
+  EXPECT_EQ(Tip()->height(), Tip()->FitHeight()) << "as high as its rows";
   EXPECT_TRUE(DropsUnder(Tip(), edit, 2)) << "under the field, clear of it";
   EXPECT_TRUE(Inside(geo::OnScreen(Tip()), Tip()->screen()->geometry())) << "on the screen";
   ShowSelectDataTip(nullptr, ditCust, "", false, nullptr);
@@ -241,6 +244,71 @@ TEST_F(SelectDataTipTest, RequestsAndAnswersThatAreNoArrays) {
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_TRUE(got.IsObject()) << bad;
     EXPECT_EQ(got.AsJSon(), R"({"Col_1":"","Col_2":"","ID":"","Name":"","Value":"","ObjName":"edt_Cust"})");
+    EXPECT_FALSE(Tip()->isVisible());
+  }
+}
+
+// The list is as high as its rows and leaves with what it was opened from:
+// Esc in the field, the cell editor closing, the page hidden, the owner gone.
+TEST_F(SelectDataTipTest, TheListFitsItsRowsAndClosesWithItsFieldEditorAndPage) {
+  ShowSelectDataTip(edit, ditCmmdt, "", false, nullptr);
+  edit->setText(QStringLiteral("杯"));
+  ShowSelectDataTip(edit, ditCmmdt, "", false, nullptr);
+  ASSERT_EQ(Names().size(), 2u);
+  const int two = Tip()->height();
+  edit->setText(QStringLiteral("杯架"));
+  ShowSelectDataTip(edit, ditCmmdt, "", false, nullptr);
+  ASSERT_EQ(Names().size(), 1u);
+  const int rowH = Tip()->lv_Data->visualItemRect(Tip()->lv_Data->topLevelItem(0)).height();
+  EXPECT_EQ(Tip()->height(), two - rowH) << "one row fewer, one row lower";
+  EXPECT_LT(Tip()->height(), 2 * rowH + 10) << "one row high, not 480";
+  EXPECT_GE(Tip()->lv_Data->viewport()->height(), rowH) << "the row is whole";
+  edit->setText(QStringLiteral("没有的东西"));
+  ShowSelectDataTip(edit, ditCmmdt, "", false, nullptr);
+  EXPECT_TRUE(Names().empty());
+  EXPECT_LT(Tip()->height(), 2 * rowH + 10) << "an empty list is no 480 high white box";
+
+  struct TCase {
+    const char* what;
+    std::function<void()> open, leave;
+  };
+  QLineEdit* cellEditor = nullptr;
+  std::unique_ptr<QWidget> page;
+  grid->setItem(1, 2, new QTableWidgetItem(QStringLiteral("杯")));
+  // the list opened from the grid's cell editor, which has the focus
+  auto fromCell = [&] {
+    grid->setCurrentCell(1, 2);
+    grid->editItem(grid->item(1, 2));
+    cellEditor = grid->findChild<QLineEdit*>();
+    ASSERT_NE(cellEditor, nullptr);
+    host->activateWindow();
+    cellEditor->setFocus();
+    QCoreApplication::processEvents();
+    ShowSelectDataTip(grid, ditCmmdt, "杯", false, nullptr);
+  };
+  const TCase cases[] = {
+      {"Esc typed in the field", [&] { ShowSelectDataTip(edit, ditCmmdt, "", false, nullptr); },
+       [&] { QTest::keyClick(edit, Qt::Key_Escape); }},
+      {"Esc typed in a grid's cell editor", fromCell, [&] { QTest::keyClick(cellEditor, Qt::Key_Escape); }},
+      {"the cell editor closed (another cell made current)", fromCell, [&] { grid->setCurrentCell(3, 1); }},
+      {"the page hidden (another tab)", [&] { ShowSelectDataTip(edit, ditCmmdt, "", false, nullptr); },
+       [&] { host->hide(); }},
+      {"the owner gone with its page",
+       [&] {
+         page = std::make_unique<QWidget>();
+         auto* field = new hsp::CapComboEdit(page.get());
+         page->show();
+         ShowSelectDataTip(field, ditCmmdt, "", false, nullptr);
+       },
+       [&] { page.reset(); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    host->show();
+    c.open();
+    ASSERT_TRUE(Tip()->isVisible());
+    c.leave();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(Tip()->isVisible());
   }
 }

@@ -56,18 +56,11 @@ bool TInvSrE::TypeIsIMEI() const {
 
 // ---- the arithmetic of one line
 
-int TInvSrE::MoneyPlaces() {
-  // a book row without the setting reads 0: it keeps the schema's 2
-  const int64_t places = UserMain ? UserMain->B_FPlace() : 0;
-  return places >= 1 && places <= 6 ? static_cast<int>(places) : 2;
-}
-
-double TInvSrE::RoundMoney(double zValue) { return TFun::RoundFloatEx(zValue, MoneyPlaces()); }
-
 std::string TInvSrE::MoneyText(double zValue) { return TFun::FloatToStrB(zValue, 2); }
 
 void TInvSrE::PriceTimesNum(const ISuperObject& zLine) {
-  zLine.SetD(kAmount, RoundMoney(TJons::DV(zLine, kPrice) * TJons::DV(zLine, kNum)));
+  // the amount is kept as worked out; cells and prints show it at the book's places
+  zLine.SetD(kAmount, TJons::DV(zLine, kPrice) * TJons::DV(zLine, kNum));
 }
 
 bool TInvSrE::EditLine(const ISuperObject& zLine, const std::string& zField, const std::string& zText) {
@@ -89,7 +82,7 @@ bool TInvSrE::EditLine(const ISuperObject& zLine, const std::string& zField, con
       zLine.SetD(kPrice, v);
       PriceTimesNum(zLine);
     } else {
-      const double amount = RoundMoney(v);
+      const double amount = v;
       const double num = TJons::DV(zLine, kNum);
       zLine.SetD(kAmount, amount);
       zLine.SetD(kPrice, TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(amount / num, 2));
@@ -287,7 +280,7 @@ void TInvSrE::Depot(const std::string& zDepotID, const std::string& zDepotNm, bo
     if (aIsCostAmount) {
       const double price = GetInvCostPrice(r);
       r.SetD("sre_InvPrice", price);
-      r.SetD("sre_InvAmount", RoundMoney(TJons::DV(r, "sre_Num") * price));
+      r.SetD("sre_InvAmount", TJons::DV(r, "sre_Num") * price);
     }
   }
 }
@@ -330,9 +323,12 @@ void TInvSrE::UpCmPrice() {
 void TInvSrE::EditShel(int zDataIdx, const ISuperObject& pValue) {
   ISuperObject r = GetCmmdtItem(zDataIdx);
   if (r.IsNil() || !pValue.IsObject()) return;
-  const double p = TFun::Divided(TJons::DV(r, "sre_Amount"), TJons::DV(r, "sre_Num"), 10);
+  const double amount = TJons::DV(r, "sre_Amount");
+  const double num = TJons::DV(r, "sre_Num");
   for (const auto& [k, v] : pValue.Members()) r.SetO(k, v.Clone());
-  r.SetD("sre_Amount", RoundMoney(TJons::DV(r, "sre_Num") * p));
+  // the batch's share of the amount in proportion to its quantity, not by a
+  // price cut at ten places (1.00 over 3 units stays 1.00)
+  r.SetD("sre_Amount", TFun::Divided(amount * TJons::DV(r, "sre_Num"), num, 10));
 }
 
 void TInvSrE::EditSN(int zDataIdx, const std::string& zList, double zPrice, const std::string& zDepotID) {
@@ -345,7 +341,7 @@ void TInvSrE::EditSN(int zDataIdx, const std::string& zList, double zPrice, cons
   r.SetS("sre_IMEI", serials[0]);
   r.SetD("sre_Num", 1);
   r.SetD("sre_Price", zPrice);
-  r.SetD("sre_Amount", RoundMoney(zPrice));
+  r.SetD("sre_Amount", zPrice);
   r.SetS("sre_DepotID", zDepotID);
   r.SetS("sre_Depot", Depots ? Depots->GetIDToName(zDepotID) : std::string());
   const std::string cm = TJons::S(r, "sre_CmID");
@@ -382,7 +378,7 @@ double TInvSrE::Sum() const {
   double s = 0;
   for (const ISuperObject& r : qSRE)
     if (IsValidRow(r)) s += TJons::DV(r, "sre_Amount");
-  return RoundMoney(s);
+  return s;
 }
 
 bool TInvSrE::IsIMEI() const {

@@ -9,10 +9,10 @@
 // tracked, a batch or serial number (CheckSrERow with the state test, without
 // the depot test). Count, Sum and the save data use this test.
 //
-// Money: every amount the lines work out (price × quantity, a batch's or a
-// serial's share, the stock value of a line) is kept at the book's money
-// places (ab_FPlace, RoundMoney), and so is the goods total; a price keeps
-// its own decimals.
+// Money: an amount is kept as worked out (3 at 0.125 is 0.375, and the goods
+// total counts 0.375); cells and prints show it at the book's money places.
+// A batch's share of a line's amount goes by quantity, not through a price
+// cut at ten places, so a line split or taken whole keeps its amount.
 //
 // Time keys: lines read from the database carry their stored sre_Time. A line
 // that is new to the document (an empty line, a copy made for another serial
@@ -101,14 +101,9 @@ public:
   ISuperObject PrintData();
 
   // ---- the arithmetic of one line (member values); no widget involved
-  // Decimal places of money in the book (ab_FPlace, 1 to 6); 2 when the book
-  // does not say or no book is signed on.
-  static int MoneyPlaces();
-  // zValue at the book's money places, halves away from zero.
-  static double RoundMoney(double zValue);
   // The text a price or amount cell shows: at most 2 decimals.
   static std::string MoneyText(double zValue);
-  // sre_Amount := sre_Price × sre_Num at the book's money places.
+  // sre_Amount := sre_Price × sre_Num, unrounded.
   static void PriceTimesNum(const ISuperObject& zLine);
   // What leaving a cell of the column zField with the text zText does to the
   // line; true when a member changed:

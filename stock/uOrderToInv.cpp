@@ -153,12 +153,14 @@ void ConvertLines(const ISuperObject& sre, const ISuperObject& purE) {
     if (TFun::EqualFloat(done, 0) <= 0) continue;
 
     const double bnum = TJons::DV(l, "sre_BNum");
-    const double p = TFun::Divided(TJons::DV(l, "sre_BAmount"), bnum, 10);
+    const double bamount = TJons::DV(l, "sre_BAmount");
     double rest = bnum - done;
     if (rest < 0) rest = 0;
+    // what is left of the amount in proportion to what is left to deliver
+    const double left = TFun::Divided(bamount * rest, bnum, 10);
     l.SetD("sre_BNum", rest);
-    l.SetD("sre_BAmount", TInvSrE::RoundMoney(p * rest));
-    l.SetD("sre_Amount", TInvSrE::RoundMoney(p * rest));
+    l.SetD("sre_BAmount", left);
+    l.SetD("sre_Amount", left);
     const double ratio = TInvSrE::LineUnitRatio(l);
     if (ratio > 0) {
       l.SetD("sre_Num", rest / ratio);

@@ -53,20 +53,20 @@ TEST(InvSrELine, ArithmeticOfALeftCell) {
     double num, price, amount;
     bool changed;
   } cases[] = {
-      {"quantity: amount at money places", R"({"sre_CmID":"c","sre_Num":1,"sre_Price":0.125,"sre_Amount":0.13})",
-       "sre_Num", "3", 3, 0.125, 0.38, true},
-      {"price: amount at money places", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0,"sre_Amount":0})", "sre_Price",
-       "0.125", 3, 0.125, 0.38, true},
+      {"quantity: price × quantity, unrounded", R"({"sre_CmID":"c","sre_Num":1,"sre_Price":0.125,"sre_Amount":0.125})",
+       "sre_Num", "3", 3, 0.125, 0.375, true},
+      {"price: price × quantity, unrounded", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0,"sre_Amount":0})", "sre_Price",
+       "0.125", 3, 0.125, 0.375, true},
       {"price × quantity of binary noise: 0.1 × 3 is 0.3",
        R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0,"sre_Amount":0})", "sre_Price", "0.1", 3, 0.1, 0.3, true},
       {"amount: price rounded, amount kept", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":1,"sre_Amount":3})",
        "sre_Amount", "10", 3, 3.33, 10, true},
-      {"amount typed with more places: kept at money places",
-       R"({"sre_CmID":"c","sre_Num":4,"sre_Price":1,"sre_Amount":4})", "sre_Amount", "12.505", 4, 3.13, 12.51, true},
+      {"amount typed with more places: kept as typed, price at 2 places",
+       R"({"sre_CmID":"c","sre_Num":4,"sre_Price":1,"sre_Amount":4})", "sre_Amount", "12.505", 4, 3.13, 12.505, true},
       {"amount on quantity 0: price 0", R"({"sre_CmID":"c","sre_Num":0,"sre_Price":1,"sre_Amount":0})", "sre_Amount",
        "8", 0, 0, 8, true},
-      {"amount cell left as shown keeps it", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0.125,"sre_Amount":0.38})",
-       "sre_Amount", "0.38", 3, 0.125, 0.38, false},
+      {"amount cell left as shown keeps 0.375", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0.125,"sre_Amount":0.375})",
+       "sre_Amount", "0.38", 3, 0.125, 0.375, false},
       {"price cell left as shown keeps 3.333", R"({"sre_CmID":"c","sre_Num":3,"sre_Price":3.333,"sre_Amount":10})",
        "sre_Price", "3.33", 3, 3.333, 10, false},
       {"not a number: quantity 0", R"({"sre_CmID":"c","sre_Num":2,"sre_Price":5,"sre_Amount":10})", "sre_Num", "abc", 0,
@@ -97,28 +97,19 @@ TEST(InvSrELine, ArithmeticOfALeftCell) {
   EXPECT_FALSE(TInvSrE::EditLine(ISuperObject(), "sre_Num", "1")) << "no line";
 }
 
-TEST(InvSrELine, AmountsFollowTheBooksMoneyPlaces) {
-  struct TCase {
-    int places;  // -1: the book does not say
-    int want;
-    double amountOf0125x3;
-  } cases[] = {
-      {2, 2, 0.38}, {3, 3, 0.375}, {1, 1, 0.4}, {4, 4, 0.375},
-      {-1, 2, 0.38},  // a book without the setting keeps the schema's 2
-      {0, 2, 0.38},   // read as missing
-      {12, 2, 0.38},  // no sensible setting
-  };
-  for (const TCase& c : cases) {
-    MoneyBook book(c.places);
-    EXPECT_EQ(TInvSrE::MoneyPlaces(), c.want) << c.places;
+// An amount is kept as worked out whatever the book's money places: the
+// cells show it at those places, the goods total counts the whole value.
+TEST(InvSrELine, AmountsAreKeptAsWorkedOutWhateverTheBooksPlaces) {
+  for (int places : {-1, 0, 1, 2, 3, 4}) {
+    MoneyBook book(places);
     ISuperObject line = LineOf(R"({"sre_CmID":"c","sre_Num":3,"sre_Price":0,"sre_Amount":0})");
     TInvSrE::EditLine(line, "sre_Price", "0.125");
-    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), c.amountOf0125x3) << c.places;
-    EXPECT_DOUBLE_EQ(TInvSrE::RoundMoney(2.345), c.want == 1 ? 2.3 : c.want == 2 ? 2.35 : 2.345)
-        << "halves away from zero, " << c.places;
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), 0.375) << places;
+    TInvSrE::EditLine(line, "sre_Amount", "10");
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), 10) << places;
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), 3.33) << places;
   }
   UserMain = nullptr;
-  EXPECT_EQ(TInvSrE::MoneyPlaces(), 2) << "no book signed on";
 }
 
 TEST(InvSrELine, WhichCellsALineLetsTheUserEdit) {
@@ -205,35 +196,32 @@ TEST(InvSrELine, ALineTypedCellByCellInEnterOrderKeepsEachValue) {
 // The lines' own roads keep amounts at money places too.
 class InvSrEMoney : public invdoc::InvDocTest {};
 
-TEST_F(InvSrEMoney, BatchSerialStockValueAndTotalAtMoneyPlaces) {
+// A batch takes its share of the line's amount by quantity: the whole line
+// keeps its amount exactly, a part its proportion; serial lines carry the
+// price handed in; the goods total and price × quantity are not cut.
+TEST_F(InvSrEMoney, ABatchsShareKeepsTheLinesAmount) {
   MoneyBook book(2);
   invdoc::TDoc doc(203);
-  // 1.00 over 3 units: the batch takes all three at a third each
+  // 1.00 over 3 units: the batch takes all three
   doc.Line("C1", 3, 1.00);
   ISuperObject pick = ISuperObject::Object();
   pick.SetD("sre_Num", 3);
   pick.SetS("sre_IMEI", "B1");
   doc.sre->EditShel(0, pick);
-  EXPECT_DOUBLE_EQ(TJons::DV(doc.sre->Items(0), "sre_Amount"), 1.00) << "not 0.9999999999";
+  EXPECT_EQ(TJons::DV(doc.sre->Items(0), "sre_Amount"), 1.00) << "not 0.9999999999";
   pick.SetD("sre_Num", 2);
   doc.sre->EditShel(0, pick);
-  EXPECT_DOUBLE_EQ(TJons::DV(doc.sre->Items(0), "sre_Amount"), 0.67);
+  EXPECT_NEAR(TJons::DV(doc.sre->Items(0), "sre_Amount"), 2.0 / 3, 1e-9);
   // a serial line is one unit at the price handed in
   doc.Line("C2", 1, 0);
   doc.sre->EditSN(1, "S1,S2", 10.005, doc.sr->DepotID());
   ASSERT_EQ(doc.sre->CountAll(), 3);
-  EXPECT_DOUBLE_EQ(TJons::DV(doc.sre->Items(1), "sre_Amount"), 10.01);
-  EXPECT_DOUBLE_EQ(TJons::DV(doc.sre->Items(2), "sre_Amount"), 10.01);
-  // the goods total of amounts of binary noise
+  EXPECT_DOUBLE_EQ(TJons::DV(doc.sre->Items(1), "sre_Amount"), 10.005);
+  EXPECT_DOUBLE_EQ(TJons::DV(doc.sre->Items(2), "sre_Amount"), 10.005);
+  // the goods total
   doc.sre->Clear();
-  for (int i = 0; i < 3; ++i) doc.Line("C1", 1, 0.1);
-  EXPECT_DOUBLE_EQ(doc.sre->Sum(), 0.3);
-  // price × quantity straight
-  ISuperObject l = doc.sre->Items(0);
-  l.SetD("sre_Price", 2.675);
-  l.SetD("sre_Num", 1);
-  TInvSrE::PriceTimesNum(l);
-  EXPECT_DOUBLE_EQ(TJons::DV(l, "sre_Amount"), 2.68) << "halves away from zero";
+  for (int i = 0; i < 3; ++i) doc.Line("C1", 1, 0.125);
+  EXPECT_DOUBLE_EQ(doc.sre->Sum(), 0.375);
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST_F(PurEditTest, APurchaseTypedAndSavedThroughThePage) {
   TypeCell(grid->ColOf("sre_Num"), r, "3");
   TypeCell(grid->ColOf("sre_Price"), r, "0.125");
   EXPECT_EQ(page->ASG_Data->Cells(grid->ColOf("sre_Amount"), r).toStdString(), "0.38");
-  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.38);
+  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.375);
   page->PIF()->GuyBox()->SetID(kUser);
   sr->SetDepotID(kDepotA);
   sr->SetDepotNM("主仓");
@@ -445,7 +445,7 @@ class PurEditFlow : public PurEditTest {
 };
 
 // A purchase from the supplier's initials to the audited, read-only page and
-// its preview: quantity 3 at 0.125 is 0.38, at the book's money places.
+// its preview: quantity 3 at 0.125 shows 0.38 and counts 0.375.
 TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   AuditByHand(true);
   Open(103);
@@ -486,9 +486,9 @@ TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   Cell(page, "sre_Num", r, "3");
   Cell(page, "sre_Price", r, "0.125");
   EXPECT_EQ(Str(g->Cells(grid->ColOf("sre_Amount"), r)), "0.38");
-  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.38);
+  EXPECT_DOUBLE_EQ(page->PIC()->SreObj()->Sum(), 0.375);
   TPurPay* pay = page->PIF()->PurPay();
-  EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 0.38);
+  EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 0.375);
 
   Header(page);
   Choose(pay->cbb_FnAcc, QStringLiteral("现金"));
@@ -509,7 +509,7 @@ TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   EXPECT_EQ(SQLiteDB->GetValueI("SELECT sr_Auditing AS A FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + TSqlMerge::X(id), "A"), 1);
   EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(sre_Amount) AS M FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = " +
                                       TSqlMerge::X(id) + " AND State = 1", "M"),
-              0.38, 1e-9);
+              0.375, 1e-9);
   EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(fne_Money) AS M FROM " + TSqlMerge::T(diFnE) +
                                       " WHERE fne_SbjCode = 1301 AND State = 1", "M"),
               0.3, 1e-9);
@@ -560,7 +560,7 @@ TEST_F(PurEditFlow, APurchaseTypedSavedAuditedAndPreviewed) {
   EXPECT_EQ(head["sr_DepotTel"], "仓库电话=0571-1 (hidden)");
   ASSERT_EQ(input.FPrintData.Length(), 1u);
   EXPECT_EQ(input.FPrintData.At(0).S("sre_CmNM"), "螺母");
-  EXPECT_NEAR(input.FPrintData.At(0).D("sre_Amount"), 0.38, 1e-9);
+  EXPECT_NEAR(input.FPrintData.At(0).D("sre_Amount"), 0.375, 1e-9);
   EXPECT_TRUE(input.FPrintFooter.IsArray()) << "a type with a payment box prints its footer";
 }
 

@@ -123,13 +123,13 @@ TEST_F(PurGridTest, CommodityQuantityAndPriceGiveTheAmountAndTheGoodsTotal) {
   EXPECT_EQ(TJons::S(Line(0), "sre_DepotID"), doc->sr->DepotID());
   Type(grid->ColOf("sre_Num"), r, "3");
   Type(grid->ColOf("sre_Price"), r, "0.125");
-  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.38) << "at the book's money places";
+  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.375) << "kept as worked out";
   EXPECT_EQ(g->Cells(grid->ColOf("sre_Amount"), r).toStdString(), "0.38");
-  EXPECT_DOUBLE_EQ(sums, 0.38);
-  EXPECT_DOUBLE_EQ(sum->Value(), 0.38);
+  EXPECT_DOUBLE_EQ(sums, 0.375);
+  EXPECT_DOUBLE_EQ(sum->Value(), 0.375);
   // leaving the amount cell as shown keeps the amount and the price
   Type(grid->ColOf("sre_Amount"), r, "0.38");
-  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.38);
+  EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Amount"), 0.375);
   EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Price"), 0.125);
   Type(grid->ColOf("sre_Amount"), r, "10");
   EXPECT_DOUBLE_EQ(TJons::DV(Line(0), "sre_Price"), 3.33);

@@ -17,8 +17,12 @@
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
 #include "stock/SaveFixture.h"
+#include "support/FundsOracle.h"
+#include "support/ReportHistory.h"
+#include "support/ReportOracle.h"
 
 using namespace savefx;
+namespace ro = reportoracle;
 
 namespace {
 
@@ -257,6 +261,69 @@ TEST_F(SettleReports, OrderArrival) {
     long long Days;
   } days[] = {{Day(-10), "", 10}, {Day(-10), Day(-4), 6}, {Day(0), Day(-5), 0}, {Day(5), "", 0}};
   for (const TCase& c : days) EXPECT_EQ(TRInvOverdueDB::DaysLate(c.ArDate, c.RecDate), c.Days) << c.ArDate;
+}
+
+// Over a seeded history with settlements and invoices (one of them
+// deleted): every document's open amount is the residual of its item, the
+// profit's sales and cost are the oracle's, the invoiced amounts count valid
+// invoices only; the copies under another company and book never show.
+TEST_F(SettleReports, EveryReportAgreesWithTheOraclesOnASeededHistory) {
+  reporthistory::TOptions opt;
+  opt.FirstDay = TFun::DateToStrA(OpenFrom());
+  const reporthistory::THistory h = reporthistory::Seed(opt);
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  ASSERT_TRUE(h.Refused.empty()) << h.Refused.front();
+  // settlements on top: part paid, 0.4 left, paid in full, with discount and expenses
+  Save(203, kCust, {{Id('E', 1), kCm1, 1, 1000}}, {{2201, 20}, {2101, 50}, {2301, 485}});
+  Save(203, kCust, {{Id('E', 2), kCm1, 1, 100}}, {{2301, 99.6}});
+  Save(203, kCust, {{Id('E', 3), kCm1, 1, 100}}, {{2301, 100}});
+  Save(103, kSupp, {{Id('B', 1), kCm1, 1, 100}}, {{1301, 60}});
+  // invoices over the first documents, the second one deleted
+  ASSERT_GE(h.Saved.size(), 4u);
+  Put(diInvoice, R"({"mi_ID":")" + Id('F', 5) + R"(","mi_Code":"FP1","mi_Money":10,"State":1})");
+  Put(diInvoice, R"({"mi_ID":")" + Id('F', 6) + R"(","mi_Code":"FP2","mi_Money":10,"State":0})");
+  for (size_t i = 0; i < 4; ++i)
+    Put(diInvoiceE, R"({"mie_ID":")" + Id('F', i % 2 ? 6 : 5) + R"(","mie_SRID":")" + h.Saved[i] +
+                        R"(","mie_Money":)" + std::to_string(5 + i) + R"(,"State":1})");
+
+  const TFundsFigures funds = TFundsOracle(*SQLiteDB).Expected();
+  size_t listed = 0;
+  for (const char* cls : {"TRPPayDB", "TRCPayDB"}) {
+    const ISuperObject all = Read(cls, Q({{"SelID", "2"}})), open = Read(cls);
+    for (const ISuperObject& r : all) {
+      const auto it = funds.Residual.find(r.S("sr_SRID"));
+      ASSERT_NE(it, funds.Residual.end()) << cls << " " << r.S("单号");
+      EXPECT_NEAR(r.D("未结金额"), it->second, 1e-6) << cls << " " << r.S("单号");
+      EXPECT_EQ(Count(open, "sr_SRID", r.S("sr_SRID")), std::fabs(it->second) > 0.000002 ? 1 : 0) << r.S("单号");
+      ++listed;
+    }
+  }
+  EXPECT_GT(listed, 20u);
+
+  struct TRange {
+    std::string S, E;
+  } ranges[] = {{opt.FirstDay, TodayText()}, {Day(0), Day(0)}, {TFun::DateToStrA(OpenFrom() + 3), TFun::DateToStrA(OpenFrom() + 12)}};
+  for (const TRange& rg : ranges) {
+    const ro::TSaleMap want = ro::SalesIn(1001, 1, rg.S, rg.E);
+    const ISuperObject rows = Read("TRProfitDB", Q({{"DateF", "SR.sr_Date"}, {"SDate", rg.S}, {"EDate", rg.E}}));
+    EXPECT_EQ(rows.Length(), want.size()) << rg.S << " .. " << rg.E;
+    for (const ISuperObject& r : rows) {
+      const ro::TSale w = want.count(r.S("c_ID")) ? want.at(r.S("c_ID")) : ro::TSale{};
+      EXPECT_NEAR(r.D("销售数量"), w.Num, 1e-6) << r.S("商品名称");
+      EXPECT_NEAR(r.D("销售金额"), w.Amount, 1e-6) << r.S("商品名称");
+      EXPECT_NEAR(r.D("成本金额"), w.Cost, 1e-6) << r.S("商品名称");
+      EXPECT_NEAR(r.D("利润"), r.D("小计") - w.Cost, 1e-6);
+    }
+  }
+
+  const std::map<std::string, double> invoiced = ro::InvoicedOf();
+  const ISuperObject checks = Read("TRIvcChecksDB");
+  EXPECT_GT(checks.Length(), 20u);
+  for (const ISuperObject& r : checks) {
+    const auto it = invoiced.find(r.S("fns_SRID"));
+    EXPECT_NEAR(r.D("已开票额"), it == invoiced.end() ? 0 : it->second, 1e-9) << r.S("单据编号");
+    EXPECT_NE(r.S("发票号"), "FP2");
+  }
 }
 
 }  // namespace

@@ -53,7 +53,10 @@ ISuperObject TRInvOverdueDB::ReadList(const ISuperObject& zQryPam) {
     SetCmmdtNM(r, true, "c_Name");
     std::string unitName = r.S("sre_Unit");
     if (unitName.empty()) unitName = unit.GetBaseUnitCaption();
-    r.SetS("RecNum", unit.CnvBaseToNumD(unitName, r.D("BNum"), true));
+    // a unit the group does not know shows the base unit
+    std::string got = unit.CnvBaseToNumD(unitName, r.D("BNum"), true);
+    if (got.empty()) got = unit.CnvBaseToNumD(unit.GetBaseUnitCaption(), r.D("BNum"), true);
+    r.SetS("RecNum", got);
     const long long num = r.I("Num");
     r.SetS("cn_Default", num > 0 ? TRProfitDB::RateText(r.D("NumE"), static_cast<double>(num)) : std::string("--"));
     // late by the last delivery when fully delivered, else up to today

@@ -263,6 +263,42 @@ TEST_F(SettleReports, OrderArrival) {
   for (const TCase& c : days) EXPECT_EQ(TRInvOverdueDB::DaysLate(c.ArDate, c.RecDate), c.Days) << c.ArDate;
 }
 
+// Deliveries against an order line: what came, how often, the state, and
+// the "IsEnd" choice of the page; the delivery itself is no order.
+TEST_F(SettleReports, ArrivalFollowsTheDeliveriesOfEachOrderLine) {
+  auto planned = [](const std::string& day) {
+    return [day](const ISuperObject& req) { req.O(reqkey::SR).SetS("sr_ArDate", day); };
+  };
+  const std::string part = Id('E', 21), whole = Id('E', 22);
+  Save(101, kSupp, {{part, kCm1, 5, 50}}, {}, planned(Day(-10)));
+  Save(101, kSupp, {{whole, kCm2, 3, 30}}, {}, planned(Day(-10)));
+  Save(102, kSupp, {{Id('E', 23), kCm1, 2, 20, kDepotA, 1, kDepotB, part}});
+  Save(102, kSupp, {{Id('E', 24), kCm2, 3, 30, kDepotA, 1, kDepotB, whole}});
+
+  const ISuperObject rows = Read("TRInvOverdueDB_P");
+  ASSERT_EQ(rows.Length(), 2u) << rows.AsJSon();
+  struct TCase {
+    std::string Commodity, RecNum, State;
+    long long Count, Days;
+  } cases[] = {{"螺丝", "2个", "部分到货", 1, 10}, {"螺母", "3只", "全部到货", 1, 10}};
+  for (const TCase& c : cases) {
+    ISuperObject r;
+    for (const ISuperObject& x : rows)
+      if (x.S("c_Name").find(c.Commodity) == 0) r = x;
+    ASSERT_TRUE(r) << c.Commodity;
+    EXPECT_EQ(r.S("RecNum"), c.RecNum) << c.Commodity;
+    EXPECT_EQ(r.S("IsEnd"), c.State) << c.Commodity;
+    EXPECT_EQ(r.I("RecCount"), c.Count) << c.Commodity;
+    EXPECT_EQ(r.I("DefDayNum"), c.Days) << c.Commodity;
+  }
+  struct TEnd {
+    const char* IsEnd;
+    size_t Rows;
+  } ends[] = {{"1", 1}, {"2", 1}, {"3", 1}, {"", 2}};
+  for (const TEnd& e : ends) EXPECT_EQ(Read("TRInvOverdueDB_P", Q({{"IsEnd", e.IsEnd}})).Length(), e.Rows) << e.IsEnd;
+  EXPECT_EQ(Read("TRInvOverdueDB_S").Length(), 0u);
+}
+
 // Over a seeded history with settlements and invoices (one of them
 // deleted): every document's open amount is the residual of its item, the
 // profit's sales and cost are the oracle's, the invoiced amounts count valid

@@ -3,6 +3,10 @@
 #include "reports/uHomeDBRead.h"
 #include "reports/uPrintDB.h"
 #include "reports/uRInvBalanDB.h"
+#include "reports/uRInvOverdueDB.h"
+#include "reports/uRIvcChecksDB.h"
+#include "reports/uRPayDB.h"
+#include "reports/uRProfitDB.h"
 #include "reports/uRInvDRDetailDB.h"
 #include "reports/uRInvDRDetailSnDB.h"
 #include "reports/uRInvDRSumDB.h"
@@ -25,6 +29,13 @@ void RegisterReportClasses() {
   reg.Register<TRInvDRDetailDB_SH>(TRInvDRDetailDB_SH::cName, srDate);
   reg.Register<TRInvDRSumDB_SN>(TRInvDRSumDB_SN::cName);
   reg.Register<TRInvDRSumDB_SH>(TRInvDRSumDB_SH::cName);
+  reg.Register<TRPPayDB>(TRPPayDB::cName, {"SR.fns_Date"});
+  reg.Register<TRCPayDB>(TRCPayDB::cName, {"SR.fns_Date"});
+  reg.Register<TRProfitDB>(TRProfitDB::cName, srDate);
+  reg.Register<TRIvcChecksDB>(TRIvcChecksDB::cName, {TRIvcChecksDB::cDateF});
+  reg.Register<TRSuppIvcDB>(TRSuppIvcDB::cName, {TRIvcChecksDB::cDateF});
+  reg.Register<TRInvOverdueDB_P>(TRInvOverdueDB_P::cName, {"SR.sr_Date", "SR.sr_ArDate"});
+  reg.Register<TRInvOverdueDB_S>(TRInvOverdueDB_S::cName, {"SR.sr_Date", "SR.sr_ArDate"});
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ const std::map<std::string, std::set<std::string>> cReads = {
     {"TRInvDRDetailDB_SH", {"CustID", "CustIdx", "DepotID", "CmTypeID", "IMEI", "DateF", "SDate", "EDate"}},
     {"TRInvDRSumDB_SN", {"CustID", "DepotID", "CmTypeID", "IMEI", "EDate"}},
     {"TRInvDRSumDB_SH", {"CustID", "DepotID", "CmTypeID", "IMEI", "EDate"}},
+    {"TRPPayDB", {"CustID", "CustIdx", "Code", "SelID", "DateF", "SDate", "EDate"}},
+    {"TRCPayDB", {"CustID", "CustIdx", "Code", "SelID", "DateF", "SDate", "EDate"}},
+    {"TRProfitDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRIvcChecksDB", {"SelID", "CustID", "GuyID", "CustType", "Code", "DateF", "SDate", "EDate"}},
+    {"TRSuppIvcDB", {"CustID", "GuyID", "CustType", "DateF", "SDate", "EDate"}},
+    {"TRInvOverdueDB_P", {"IsEnd", "CustType", "GuyID", "DateF", "SDate", "EDate"}},
+    {"TRInvOverdueDB_S", {"IsEnd", "CustType", "GuyID", "DateF", "SDate", "EDate"}},
 };
 
 // The query keys the conditions of a group write (the list page's query object).

@@ -137,3 +137,36 @@ TEST_F(ReportPage, TheCommodityLookupOfAMovementPageNarrowsToThatCommodity) {
   EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
   GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("3102_one_commodity.png"));
 }
+
+// The settlement, profit, arrival and invoice pages read by their query
+// buttons: each shows its row under the catalogue's columns.
+TEST_F(ReportPage, TheSettlementProfitArrivalAndInvoicePagesShowTheirRows) {
+  ISuperObject sale = Doc(203, NewRecordID(), Day(0), kCust, {{.ID = Id('E', 1), .Cm = kCm1, .Num = 10, .Amount = 1000}},
+                          {{2201, 20}, {2101, 50}, {2301, 485}});
+  sale.SetI(reqkey::IsAudit, 1);
+  ASSERT_TRUE(Ok(Run("ExSave", sale)));
+  ISuperObject order = Doc(201, NewRecordID(), Day(0), kCust, {{.ID = Id('E', 2), .Cm = kCm1, .Num = 4, .Amount = 40}});
+  order.O(reqkey::SR).SetS("sr_ArDate", Day(-10));
+  order.SetI(reqkey::IsAudit, 1);
+  ASSERT_TRUE(Ok(Run("ExSave", order)));
+  Save(103, kSupp, {{.ID = Id('E', 3), .Cm = kCm1, .Num = 1, .Amount = 5}});  // the invoice pages start on purchases
+  struct TCase {
+    int Group;
+    const char* Fld;
+    const char* Text;
+    const char* Png;
+  } cases[] = {
+      {2106, "未结金额", "485", "2106_settlement.png"},
+      {2107, "利润率", "", "2107_profit.png"},
+      {2108, "IsEnd", "未发货", "2108_delivery.png"},
+      {6005, "CustNM", "李四", "6005_invoice_check.png"},
+      {5003, "CustNM", "李四", "5003_supplier_invoices.png"},
+  };
+  for (const TCase& c : cases) {
+    TFrInvList* page = OpenAndQuery(c.Group);
+    ASSERT_EQ(Rows(page), 1) << c.Group << " " << Joined(tips.tips);
+    if (*c.Text) EXPECT_EQ(Cell(page, c.Fld, 0), c.Text) << c.Group;
+    EXPECT_TRUE(tips.tips.empty()) << c.Group << " " << Joined(tips.tips);
+    GrabPng(tabs.back(), QStringLiteral("rp"), QString::fromUtf8(c.Png));
+  }
+}

@@ -1,6 +1,7 @@
 #include "ReportOracle.h"
 
 #include <functional>
+#include <set>
 
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
@@ -11,12 +12,17 @@ namespace {
 
 // Every stock line of the company and book with what the oracle needs,
 // each handed to zEach; the filtering is done here in C++.
-void EachLine(long long zCompany, long long zBook, const std::function<void(const ISuperObject&)>& zEach) {
-  // what the valid cost links took from each issuing line
+// What the valid cost links took from each issuing line.
+std::map<std::string, double> TakenByLinks() {
   std::map<std::string, double> taken;
   for (const ISuperObject& l :
        SQLiteDB->ExecQry("SELECT HEX(ive_OutID) AS O, ive_Amount AS A FROM i_invacce WHERE State = 1"))
     taken[l.S("O")] += l.D("A");
+  return taken;
+}
+
+void EachLine(long long zCompany, long long zBook, const std::function<void(const ISuperObject&)>& zEach) {
+  std::map<std::string, double> taken = TakenByLinks();
   const ISuperObject rows = SQLiteDB->ExecQry(
       "SELECT HEX(e.sre_ID) AS ID, HEX(e.sre_CmID) AS Cm, HEX(e.sre_DepotID) AS Depot, IFNULL(e.sre_IMEI, '') AS SN, e.sre_BNum AS BNum, "
       "e.sre_CostAmount AS Cost, e.State AS LState, e.sre_Auditing AS LAud, e.sre_TypeID AS Type, "
@@ -76,6 +82,40 @@ TMoveMap MovesIn(long long zCompany, long long zBook, const std::string& zSDay, 
       m.OutAmount += refund * r.D("Cost");
     }
   });
+  return out;
+}
+
+TSaleMap SalesIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
+  std::map<std::string, double> taken = TakenByLinks();
+  TSaleMap out;
+  const ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT HEX(e.sre_ID) AS ID, HEX(e.sre_CmID) AS Cm, e.sre_BNum AS BNum, e.sre_Amount AS Amount, e.sre_CostAmount AS OwnCost, "
+      "h.sr_TypeID AS Type, h.sr_Date AS Day, h.State AS HState, h.sr_Auditing AS HAud, e.State AS LState, "
+      "h.UserCode AS Co, h.AccBookID AS Bk FROM m_stockrecorde AS e, m_stockrecord AS h WHERE h.sr_ID = e.sre_SRID");
+  for (const ISuperObject& r : rows) {
+    const long long type = r.I("Type");
+    if (type != 202 && type != 203 && type != 222 && type != 223) continue;
+    if (r.I("Co") != zCompany || r.I("Bk") != zBook) continue;
+    if (r.I("HState") != 1 || r.I("HAud") != 1 || r.I("LState") != 1) continue;
+    if (r.S("Day") < zSDay || r.S("Day") > zEDay) continue;
+    const double sign = type >= 222 ? -1 : 1;  // the returns
+    TSale& s = out[r.S("Cm")];
+    s.Num += sign * r.D("BNum");
+    s.Amount += sign * r.D("Amount");
+    // a return brings its cost in; a sale gives what its cost links took
+    s.Cost += sign * (type >= 222 ? r.D("OwnCost") : taken[r.S("ID")]);
+  }
+  return out;
+}
+
+std::map<std::string, double> InvoicedOf() {
+  std::set<std::string> valid;
+  for (const ISuperObject& i : SQLiteDB->ExecQry("SELECT HEX(mi_ID) AS ID, State FROM m_invoice"))
+    if (i.I("State") == 1) valid.insert(i.S("ID"));
+  std::map<std::string, double> out;
+  for (const ISuperObject& e :
+       SQLiteDB->ExecQry("SELECT HEX(mie_ID) AS ID, HEX(mie_SRID) AS SR, mie_Money AS M, State FROM m_invoicee"))
+    if (e.I("State") == 1 && valid.count(e.S("ID"))) out[e.S("SR")] += e.D("M");
   return out;
 }
 

@@ -35,6 +35,17 @@ TStockMap BatchStockAt(long long zCompany, long long zBook, const std::string& z
 // The movements per commodity and depot of the posted lines dated from zSDay to zEDay.
 TMoveMap MovesIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay);
 
+// The sales of the company and book per commodity (hexadecimal id): lines of
+// valid, audited sale documents (202, 203; the returns 222, 223 negative)
+// dated from zSDay to zEDay, with the cost the cost links took from them.
+struct TSale {
+  double Num = 0, Amount = 0, Cost = 0;
+};
+using TSaleMap = std::map<std::string, TSale>;
+TSaleMap SalesIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay);
+// Per document (hexadecimal id) what valid lines of valid invoices hold.
+std::map<std::string, double> InvoicedOf();
+
 // One line of a pair: the figure of a key, 0 when absent.
 inline TStock Of(const TStockMap& zMap, const std::string& zKey) {
   const auto it = zMap.find(zKey);

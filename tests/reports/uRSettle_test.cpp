@@ -1,0 +1,365 @@
+// The settlement, profit, invoice and order-arrival reports on a copy of the
+// shipped database: documents saved and posted through the stock routes,
+// read through the report route as the report pages read them.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/uDataPostEx.h"
+#include "core/uSQLiteDB.h"
+#include "reports/uRInvOverdueDB.h"
+#include "reports/uRProfitDB.h"
+#include "reports/uReportBase.h"
+#include "reports/uReportsRoutes.h"
+#include "stock/SaveFixture.h"
+#include "support/FundsOracle.h"
+#include "support/ReportHistory.h"
+#include "support/ReportOracle.h"
+
+using namespace savefx;
+namespace ro = reportoracle;
+
+namespace {
+
+class SettleReports : public SaveFixture {
+ protected:
+  void SetUp() override {
+    SaveFixture::SetUp();
+    RegisterReportsRoutes();
+  }
+  // Saves and audits a document; zEdit completes the request first.
+  std::string Save(int type, const std::string& cust, const std::vector<TLine>& lines,
+                   const std::vector<TEntry>& entries = {},
+                   const std::function<void(const ISuperObject&)>& zEdit = nullptr) {
+    const std::string id = NewRecordID();
+    ISuperObject req = Doc(type, id, Day(0), cust, lines, entries);
+    if (zEdit) zEdit(req);
+    req.SetI(reqkey::IsAudit, 1);
+    const ISuperObject ans = Run("ExSave", req);
+    EXPECT_TRUE(Ok(ans)) << type << " " << ans.AsJSon();
+    return id;
+  }
+  static ISuperObject Read(const std::string& cls, const ISuperObject& q = ISuperObject()) {
+    ISuperObject qq = q ? q.Clone() : ISuperObject::Object();
+    qq.SetS("Class", cls);
+    ISuperObject rows = DataPostEx.Exe("ReportDB", "ExReadList", qq, false, false);
+    EXPECT_TRUE(rows.IsArray()) << cls << " " << rows.AsJSon();
+    return rows.IsArray() ? rows : ISuperObject::Array();
+  }
+  static ISuperObject Q(std::initializer_list<std::pair<const char*, std::string>> kv) {
+    ISuperObject q = ISuperObject::Object();
+    for (const auto& [k, v] : kv) q.SetS(k, v);
+    return q;
+  }
+  // The row whose member zKey is zValue (null when none).
+  static ISuperObject Find(const ISuperObject& rows, const char* zKey, const std::string& zValue) {
+    for (const ISuperObject& r : rows)
+      if (r.S(zKey) == zValue) return r;
+    return ISuperObject();
+  }
+  static int Count(const ISuperObject& rows, const char* zKey, const std::string& zValue) {
+    int n = 0;
+    for (const ISuperObject& r : rows) n += r.S(zKey) == zValue ? 1 : 0;
+    return n;
+  }
+  static std::string Hex(const std::string& id) {
+    std::string h = id;
+    for (char& c : h) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return h;
+  }
+};
+
+// A sale of 1,000 with expenses 20, discount 50 and 485 received: due 970,
+// open 485, half settled; a document with 0.4 open stays listed, a settled
+// one only under "全部单据"; a 223 return is listed on the sales side.
+TEST_F(SettleReports, SettlementByDocument) {
+  const std::string sale = Save(203, kCust, {{Id('E', 1), kCm1, 10, 1000}}, {{2201, 20}, {2101, 50}, {2301, 485}});
+  const std::string almost = Save(203, kCust, {{Id('E', 2), kCm1, 1, 100}}, {{2301, 99.6}});
+  const std::string paid = Save(203, kCust, {{Id('E', 3), kCm1, 1, 100}}, {{2301, 100}});
+  const std::string back = Save(223, kCust, {{Id('E', 4), kCm1, 1, 30}});
+
+  const ISuperObject open = Read("TRCPayDB");
+  struct TCase {
+    std::string ID;
+    bool Listed;
+    double Due, Open, Rate;
+  } cases[] = {
+      {sale, true, 970, 485, 50},
+      {almost, true, 100, 0.4, 99.6},
+      {paid, false, 100, 0, 100},
+      {back, true, 30, 30, 0},
+  };
+  for (const TCase& c : cases) {
+    const ISuperObject r = Find(open, "sr_SRID", Hex(c.ID));
+    ASSERT_EQ(static_cast<bool>(r), c.Listed) << c.ID;
+    if (!r) continue;
+    EXPECT_NEAR(r.D("应结金额"), c.Due, 1e-6) << c.ID;
+    EXPECT_NEAR(r.D("未结金额"), c.Open, 1e-6) << c.ID;
+    EXPECT_NEAR(r.D("结款比率"), c.Rate, 1e-6) << c.ID;
+    EXPECT_EQ(r.S("往来单位").empty(), false);
+  }
+  const ISuperObject s = Find(open, "sr_SRID", Hex(sale));
+  EXPECT_NEAR(s.D("费用金额"), 20, 1e-9);
+  EXPECT_NEAR(s.D("折扣金额"), 50, 1e-9);
+  EXPECT_NEAR(s.D("已结金额"), 485, 1e-9);
+  EXPECT_EQ(s.I("re_Refund"), 1);
+  EXPECT_EQ(Find(open, "sr_SRID", Hex(back)).I("re_Refund"), -1);
+
+  // "显示" 2: every document, the settled one too; the purchase side has none of them
+  const ISuperObject all = Read("TRCPayDB", Q({{"SelID", "2"}}));
+  EXPECT_TRUE(Find(all, "sr_SRID", Hex(paid)));
+  EXPECT_EQ(all.Length(), 4u);
+  EXPECT_EQ(Read("TRPPayDB", Q({{"SelID", "2"}})).Length(), 0u);
+}
+
+// Profit per commodity: sales signed by the return sign, 201 orders left out,
+// the document's discount and expenses spread over its lines exactly, the tax
+// held in the amount.
+TEST_F(SettleReports, ProfitByCommodity) {
+  Save(103, kSupp, {{Id('B', 1), kCm1, 10, 3000}, {Id('B', 2), kCm2, 10, 100}});
+  const double rate = 100.0 / 9;  // 500 holds 50 of tax
+  Save(203, kCust, {{Id('E', 1), kCm1, 1, 500}}, {{2201, 10}, {2101, 40}},
+       [&](const ISuperObject& req) { req.O(reqkey::SRE).At(0).SetD("sre_Tax", rate); });
+  ISuperObject rows = Read("TRProfitDB");
+  ASSERT_EQ(rows.Length(), 1u) << rows.AsJSon();
+  ISuperObject r = rows.At(0);
+  EXPECT_NEAR(r.D("销售金额"), 500, 1e-6);
+  EXPECT_NEAR(r.D("税额"), 50, 1e-6);
+  EXPECT_NEAR(r.D("费用分摊"), 10, 1e-6);
+  EXPECT_NEAR(r.D("折扣分摊"), 40, 1e-6);
+  EXPECT_NEAR(r.D("成本金额"), 300, 1e-6);
+  EXPECT_NEAR(r.D("小计"), 400, 1e-6);
+  EXPECT_NEAR(r.D("利润"), 100, 1e-6);
+  EXPECT_EQ(r.S("利润率"), "20%");
+
+  // an order is no sale; a 223 return lowers the profit
+  Save(201, kCust, {{Id('E', 11), kCm1, 5, 2500}});
+  EXPECT_NEAR(Read("TRProfitDB").At(0).D("销售数量"), 1, 1e-9);
+  Save(223, kCust, {{Id('E', 13), kCm1, 1, 500}});
+  r = Read("TRProfitDB").At(0);
+  EXPECT_NEAR(r.D("销售数量"), 0, 1e-9);
+  EXPECT_NEAR(r.D("销售金额"), 0, 1e-6);
+  EXPECT_LT(r.D("利润"), 100 - 1e-6);
+
+  // three lines share a discount of 10 exactly, whatever the filter keeps
+  Save(203, kCust, {{Id('E', 5), kCm2, 1, 100}, {Id('E', 6), kCm2, 1, 100}, {Id('E', 7), kCm1, 1, 100}}, {{2101, 10}});
+  rows = Read("TRProfitDB");
+  double d = 0;
+  for (const ISuperObject& x : rows) d += x.D("折扣分摊");
+  EXPECT_NEAR(d, 40 + 10, 1e-9);
+  const ISuperObject cm2 = Read("TRProfitDB", Q({{"CustIdx", "2"}, {"CustID", kCm2}}));
+  ASSERT_EQ(cm2.Length(), 1u);
+  EXPECT_NEAR(cm2.At(0).D("折扣分摊"), 6.66, 1e-9);
+}
+
+TEST(ProfitShares, SpreadAddsUpExactly) {
+  struct TCase {
+    double Total;
+    std::vector<double> Weights;
+    std::vector<double> Shares;
+  } cases[] = {
+      {10, {1, 1, 1}, {3.33, 3.33, 3.34}},
+      {50, {1000}, {50}},
+      {0.05, {1, 1}, {0.03, 0.02}},
+      {7, {0, 0}, {7, 0}},
+      {9, {2, 1, 0}, {6, 3, 0}},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<double> s = TRProfitDB::Spread(c.Total, c.Weights);
+    ASSERT_EQ(s.size(), c.Shares.size());
+    double sum = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      EXPECT_NEAR(s[i], c.Shares[i], 1e-9) << c.Total << " #" << i;
+      sum += s[i];
+    }
+    EXPECT_NEAR(sum, c.Total, 1e-9) << c.Total;
+  }
+  EXPECT_EQ(TRProfitDB::RateText(100, 500), "20%");
+  EXPECT_EQ(TRProfitDB::RateText(1, 8), "12.5%");
+  EXPECT_EQ(TRProfitDB::RateText(5, 0), "0%");
+}
+
+// The invoice check counts valid lines of valid invoices only; the supplier
+// variant keeps the purchase side and ignores an invoice number.
+TEST_F(SettleReports, InvoiceCheck) {
+  const std::string buy = Save(103, kSupp, {{Id('B', 1), kCm1, 10, 300}});
+  const std::string sale = Save(203, kCust, {{Id('E', 1), kCm1, 2, 200}});
+  const std::string kept = Id('F', 5), gone = Id('F', 6);
+  Put(diInvoice, R"({"mi_ID":")" + kept + R"(","mi_Code":"FP001","mi_Money":200,"mi_Type":2,"State":1})");
+  Put(diInvoice, R"({"mi_ID":")" + gone + R"(","mi_Code":"FP002","mi_Money":300,"mi_Type":1,"State":0})");
+  Put(diInvoiceE, R"({"mie_ID":")" + kept + R"(","mie_SRID":")" + sale + R"(","mie_Money":150,"mie_Type":1,"State":1})");
+  Put(diInvoiceE, R"({"mie_ID":")" + gone + R"(","mie_SRID":")" + buy + R"(","mie_Money":300,"mie_Type":1,"State":1})");
+
+  const ISuperObject rows = Read("TRIvcChecksDB");
+  ASSERT_EQ(rows.Length(), 2u) << rows.AsJSon();
+  const ISuperObject s = Find(rows, "fns_SRID", Hex(sale)), b = Find(rows, "fns_SRID", Hex(buy));
+  ASSERT_TRUE(s && b);
+  EXPECT_NEAR(s.D("开票金额"), 150, 1e-9);
+  EXPECT_NEAR(s.D("已开票额"), 150, 1e-9);
+  EXPECT_EQ(s.S("发票号"), "FP001");
+  EXPECT_EQ(s.S("发票类型"), "增票");
+  EXPECT_EQ(s.S("明细类别"), "商品发票");
+  // the deleted invoice is gone
+  EXPECT_NEAR(b.D("已开票额"), 0, 1e-9);
+  EXPECT_EQ(b.S("发票号"), "");
+
+  struct TCase {
+    const char* Class;
+    ISuperObject Query;
+    std::vector<std::string> Docs;
+  } cases[] = {
+      {"TRIvcChecksDB", Q({{"SelID", "1"}}), {buy}},
+      {"TRIvcChecksDB", Q({{"SelID", "2"}}), {sale}},
+      {"TRIvcChecksDB", Q({{"Code", "FP0"}}), {sale}},
+      {"TRIvcChecksDB", Q({{"Code", "FP002"}}), {}},
+      {"TRSuppIvcDB", Q({{"Code", "FP0"}}), {buy}},
+      {"TRSuppIvcDB", Q({{"SelID", "2"}}), {buy}},
+  };
+  for (const TCase& c : cases) {
+    const ISuperObject got = Read(c.Class, c.Query);
+    std::vector<std::string> ids;
+    for (const ISuperObject& r : got) ids.push_back(r.S("fns_SRID"));
+    std::vector<std::string> want;
+    for (const std::string& d : c.Docs) want.push_back(Hex(d));
+    EXPECT_EQ(ids, want) << c.Class << " " << c.Query.AsJSon();
+  }
+}
+
+// Order arrival: each side lists its own orders, days late never below 0,
+// the "发" wording for sales orders.
+TEST_F(SettleReports, OrderArrival) {
+  auto planned = [](const std::string& day) {
+    return [day](const ISuperObject& req) { req.O(reqkey::SR).SetS("sr_ArDate", day); };
+  };
+  const std::string late = Save(101, kSupp, {{Id('E', 11), kCm1, 5, 50}}, {}, planned(Day(-10)));
+  const std::string early = Save(201, kCust, {{Id('E', 12), kCm1, 4, 40}}, {}, planned(Day(5)));
+  Save(102, kSupp, {{Id('B', 1), kCm1, 5, 50}}, {}, planned(Day(-10)));  // a delivery with a date: no order
+
+  const ISuperObject p = Read("TRInvOverdueDB_P");
+  ASSERT_EQ(p.Length(), 1u) << p.AsJSon();
+  const ISuperObject r = p.At(0);
+  EXPECT_EQ(r.I("DefDayNum"), 10);
+  EXPECT_EQ(r.S("IsEnd"), "未到货");
+  EXPECT_EQ(r.S("RecNum"), "0个");
+  EXPECT_EQ(r.S("cn_Default"), "100%");
+
+  const ISuperObject s = Read("TRInvOverdueDB_S");
+  ASSERT_EQ(s.Length(), 1u) << s.AsJSon();
+  EXPECT_EQ(s.At(0).I("DefDayNum"), 0);
+  EXPECT_EQ(s.At(0).S("IsEnd"), "未发货");
+  EXPECT_EQ(s.At(0).S("cn_Default"), "0%");
+  (void)late;
+  (void)early;
+
+  struct TCase {
+    std::string ArDate, RecDate;
+    long long Days;
+  } days[] = {{Day(-10), "", 10}, {Day(-10), Day(-4), 6}, {Day(0), Day(-5), 0}, {Day(5), "", 0}};
+  for (const TCase& c : days) EXPECT_EQ(TRInvOverdueDB::DaysLate(c.ArDate, c.RecDate), c.Days) << c.ArDate;
+}
+
+// Deliveries against an order line: what came, how often, the state, and
+// the "IsEnd" choice of the page; the delivery itself is no order.
+TEST_F(SettleReports, ArrivalFollowsTheDeliveriesOfEachOrderLine) {
+  auto planned = [](const std::string& day) {
+    return [day](const ISuperObject& req) { req.O(reqkey::SR).SetS("sr_ArDate", day); };
+  };
+  const std::string part = Id('E', 21), whole = Id('E', 22);
+  Save(101, kSupp, {{part, kCm1, 5, 50}}, {}, planned(Day(-10)));
+  Save(101, kSupp, {{whole, kCm2, 3, 30}}, {}, planned(Day(-10)));
+  Save(102, kSupp, {{Id('E', 23), kCm1, 2, 20, kDepotA, 1, kDepotB, part}});
+  Save(102, kSupp, {{Id('E', 24), kCm2, 3, 30, kDepotA, 1, kDepotB, whole}});
+
+  const ISuperObject rows = Read("TRInvOverdueDB_P");
+  ASSERT_EQ(rows.Length(), 2u) << rows.AsJSon();
+  struct TCase {
+    std::string Commodity, RecNum, State;
+    long long Count, Days;
+  } cases[] = {{"螺丝", "2个", "部分到货", 1, 10}, {"螺母", "3只", "全部到货", 1, 10}};
+  for (const TCase& c : cases) {
+    ISuperObject r;
+    for (const ISuperObject& x : rows)
+      if (x.S("c_Name").find(c.Commodity) == 0) r = x;
+    ASSERT_TRUE(r) << c.Commodity;
+    EXPECT_EQ(r.S("RecNum"), c.RecNum) << c.Commodity;
+    EXPECT_EQ(r.S("IsEnd"), c.State) << c.Commodity;
+    EXPECT_EQ(r.I("RecCount"), c.Count) << c.Commodity;
+    EXPECT_EQ(r.I("DefDayNum"), c.Days) << c.Commodity;
+  }
+  struct TEnd {
+    const char* IsEnd;
+    size_t Rows;
+  } ends[] = {{"1", 1}, {"2", 1}, {"3", 1}, {"", 2}};
+  for (const TEnd& e : ends) EXPECT_EQ(Read("TRInvOverdueDB_P", Q({{"IsEnd", e.IsEnd}})).Length(), e.Rows) << e.IsEnd;
+  EXPECT_EQ(Read("TRInvOverdueDB_S").Length(), 0u);
+}
+
+// Over a seeded history with settlements and invoices (one of them
+// deleted): every document's open amount is the residual of its item, the
+// profit's sales and cost are the oracle's, the invoiced amounts count valid
+// invoices only; the copies under another company and book never show.
+TEST_F(SettleReports, EveryReportAgreesWithTheOraclesOnASeededHistory) {
+  reporthistory::TOptions opt;
+  opt.FirstDay = TFun::DateToStrA(OpenFrom());
+  const reporthistory::THistory h = reporthistory::Seed(opt);
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  ASSERT_TRUE(h.Refused.empty()) << h.Refused.front();
+  // settlements on top: part paid, 0.4 left, paid in full, with discount and expenses
+  Save(203, kCust, {{Id('E', 1), kCm1, 1, 1000}}, {{2201, 20}, {2101, 50}, {2301, 485}});
+  Save(203, kCust, {{Id('E', 2), kCm1, 1, 100}}, {{2301, 99.6}});
+  Save(203, kCust, {{Id('E', 3), kCm1, 1, 100}}, {{2301, 100}});
+  Save(103, kSupp, {{Id('B', 1), kCm1, 1, 100}}, {{1301, 60}});
+  // invoices over the first documents, the second one deleted
+  ASSERT_GE(h.Saved.size(), 4u);
+  Put(diInvoice, R"({"mi_ID":")" + Id('F', 5) + R"(","mi_Code":"FP1","mi_Money":10,"State":1})");
+  Put(diInvoice, R"({"mi_ID":")" + Id('F', 6) + R"(","mi_Code":"FP2","mi_Money":10,"State":0})");
+  for (size_t i = 0; i < 4; ++i)
+    Put(diInvoiceE, R"({"mie_ID":")" + Id('F', i % 2 ? 6 : 5) + R"(","mie_SRID":")" + h.Saved[i] +
+                        R"(","mie_Money":)" + std::to_string(5 + i) + R"(,"State":1})");
+
+  const TFundsFigures funds = TFundsOracle(*SQLiteDB).Expected();
+  size_t listed = 0;
+  for (const char* cls : {"TRPPayDB", "TRCPayDB"}) {
+    const ISuperObject all = Read(cls, Q({{"SelID", "2"}})), open = Read(cls);
+    for (const ISuperObject& r : all) {
+      const auto it = funds.Residual.find(r.S("sr_SRID"));
+      ASSERT_NE(it, funds.Residual.end()) << cls << " " << r.S("单号");
+      EXPECT_NEAR(r.D("未结金额"), it->second, 1e-6) << cls << " " << r.S("单号");
+      EXPECT_EQ(Count(open, "sr_SRID", r.S("sr_SRID")), std::fabs(it->second) > 0.000002 ? 1 : 0) << r.S("单号");
+      ++listed;
+    }
+  }
+  EXPECT_GT(listed, 20u);
+
+  struct TRange {
+    std::string S, E;
+  } ranges[] = {{opt.FirstDay, TodayText()}, {Day(0), Day(0)}, {TFun::DateToStrA(OpenFrom() + 3), TFun::DateToStrA(OpenFrom() + 12)}};
+  for (const TRange& rg : ranges) {
+    const ro::TSaleMap want = ro::SalesIn(1001, 1, rg.S, rg.E);
+    const ISuperObject rows = Read("TRProfitDB", Q({{"DateF", "SR.sr_Date"}, {"SDate", rg.S}, {"EDate", rg.E}}));
+    EXPECT_EQ(rows.Length(), want.size()) << rg.S << " .. " << rg.E;
+    for (const ISuperObject& r : rows) {
+      const ro::TSale w = want.count(r.S("c_ID")) ? want.at(r.S("c_ID")) : ro::TSale{};
+      EXPECT_NEAR(r.D("销售数量"), w.Num, 1e-6) << r.S("商品名称");
+      EXPECT_NEAR(r.D("销售金额"), w.Amount, 1e-6) << r.S("商品名称");
+      EXPECT_NEAR(r.D("成本金额"), w.Cost, 1e-6) << r.S("商品名称");
+      EXPECT_NEAR(r.D("利润"), r.D("小计") - w.Cost, 1e-6);
+    }
+  }
+
+  const std::map<std::string, double> invoiced = ro::InvoicedOf();
+  const ISuperObject checks = Read("TRIvcChecksDB");
+  EXPECT_GT(checks.Length(), 20u);
+  for (const ISuperObject& r : checks) {
+    const auto it = invoiced.find(r.S("fns_SRID"));
+    EXPECT_NEAR(r.D("已开票额"), it == invoiced.end() ? 0 : it->second, 1e-9) << r.S("单据编号");
+    EXPECT_NE(r.S("发票号"), "FP2");
+  }
+}
+
+}  // namespace

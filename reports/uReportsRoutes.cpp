@@ -2,11 +2,16 @@
 
 #include "reports/uHomeDBRead.h"
 #include "reports/uPrintDB.h"
+#include "reports/uRCmmSumDB.h"
+#include "reports/uRCustSumDB.h"
+#include "reports/uRDetailedDB.h"
 #include "reports/uRInvBalanDB.h"
 #include "reports/uRInvDRDetailDB.h"
 #include "reports/uRInvDRDetailSnDB.h"
 #include "reports/uRInvDRSumDB.h"
 #include "reports/uRInvDRSumSnDB.h"
+#include "reports/uROrderTraDB.h"
+#include "reports/uRSaleSumDB.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportDB.h"
 #include "reports/uReportRoute.h"
@@ -25,6 +30,18 @@ void RegisterReportClasses() {
   reg.Register<TRInvDRDetailDB_SH>(TRInvDRDetailDB_SH::cName, srDate);
   reg.Register<TRInvDRSumDB_SN>(TRInvDRSumDB_SN::cName);
   reg.Register<TRInvDRSumDB_SH>(TRInvDRSumDB_SH::cName);
+  // document lines: order tracking (by order day or planned day), detail, summaries
+  const std::vector<std::string> orderDates{"SR.sr_Date", "SR.sr_ArDate"};
+  reg.Register<TRPOrderTraDB>(TRPOrderTraDB::cName, orderDates);
+  reg.Register<TRCOrderTraDB>(TRCOrderTraDB::cName, orderDates);
+  reg.Register<TRPRDetailedDB>(TRPRDetailedDB::cName, srDate);
+  reg.Register<TRCRDetailedDB>(TRCRDetailedDB::cName, srDate);
+  reg.Register<TRPCmmSumDB>(TRPCmmSumDB::cName, srDate);
+  reg.Register<TRCCmmSumDB>(TRCCmmSumDB::cName, srDate);
+  reg.Register<TRPCustSumDB>(TRPCustSumDB::cName, srDate);
+  reg.Register<TRCCustSumDB>(TRCCustSumDB::cName, srDate);
+  reg.Register<TRPSaleSumDB>(TRPSaleSumDB::cName, srDate);
+  reg.Register<TRCSaleSumDB>(TRCSaleSumDB::cName, srDate);
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ const std::map<std::string, std::set<std::string>> cReads = {
     {"TRInvDRDetailDB_SH", {"CustID", "CustIdx", "DepotID", "CmTypeID", "IMEI", "DateF", "SDate", "EDate"}},
     {"TRInvDRSumDB_SN", {"CustID", "DepotID", "CmTypeID", "IMEI", "EDate"}},
     {"TRInvDRSumDB_SH", {"CustID", "DepotID", "CmTypeID", "IMEI", "EDate"}},
+    {"TRPOrderTraDB", {"CustID", "CustIdx", "Code", "IsEnd", "DateF", "SDate", "EDate"}},
+    {"TRCOrderTraDB", {"CustID", "CustIdx", "Code", "IsEnd", "DateF", "SDate", "EDate"}},
+    {"TRPRDetailedDB", {"CustID", "CustIdx", "DepotID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRCRDetailedDB", {"CustID", "CustIdx", "DepotID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRPCmmSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "DateF", "SDate", "EDate"}},
+    {"TRCCmmSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "DateF", "SDate", "EDate"}},
+    {"TRPCustSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRCCustSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRPSaleSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "GuyID", "DateF", "SDate", "EDate"}},
+    {"TRCSaleSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "GuyID", "DateF", "SDate", "EDate"}},
 };
 
 // The query keys the conditions of a group write (the list page's query object).

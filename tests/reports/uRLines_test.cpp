@@ -344,3 +344,18 @@ TEST_F(LineReports, EveryLineReportAgreesWithTheOracleOnASeededHistory) {
                 {"", ""},
                 {"", DayAt(10)}});
 }
+
+TEST_F(LineReports, OrderAndDetailRowsCarryProjectKeysOnlyWhileProjectsAreOn) {
+  const std::string orderLine = NewRecordID();
+  Save(201, DayAt(0), kCust, {{.ID = orderLine, .Num = 4, .Amount = 40}});
+  Save(202, DayAt(1), kCust, {{.Num = 1, .Amount = 10, .PurEID = orderLine}});
+  for (const bool on : {true, false}) {
+    book.UpdateBooks(ISuperObject::Parse(on ? R"({"ab_IsPro":1})" : R"({"ab_IsPro":0})"));
+    for (const char* cls : {"TRCOrderTraDB", "TRCRDetailedDB"}) {
+      const ISuperObject rows = Read(cls, Range(DayAt(0), DayAt(9)));
+      ASSERT_EQ(rows.Length(), 1u) << cls << " " << on;
+      for (const char* k : {"sr_ProjectID", "工程编号", "工程名称", "sr_PlanID", "计划编号", "计划名称"})
+        EXPECT_EQ(rows.At(0).Has(k), on) << cls << " " << k;
+    }
+  }
+}

@@ -2,6 +2,9 @@
 
 #include "reports/uHomeDBRead.h"
 #include "reports/uPrintDB.h"
+#include "reports/uRCmmSumDB.h"
+#include "reports/uRCustSumDB.h"
+#include "reports/uRDetailedDB.h"
 #include "reports/uRInvBalanDB.h"
 #include "reports/uRInvOverdueDB.h"
 #include "reports/uRIvcChecksDB.h"
@@ -11,6 +14,8 @@
 #include "reports/uRInvDRDetailSnDB.h"
 #include "reports/uRInvDRSumDB.h"
 #include "reports/uRInvDRSumSnDB.h"
+#include "reports/uROrderTraDB.h"
+#include "reports/uRSaleSumDB.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportDB.h"
 #include "reports/uReportRoute.h"
@@ -36,6 +41,18 @@ void RegisterReportClasses() {
   reg.Register<TRSuppIvcDB>(TRSuppIvcDB::cName, {TRIvcChecksDB::cDateF});
   reg.Register<TRInvOverdueDB_P>(TRInvOverdueDB_P::cName, {"SR.sr_Date", "SR.sr_ArDate"});
   reg.Register<TRInvOverdueDB_S>(TRInvOverdueDB_S::cName, {"SR.sr_Date", "SR.sr_ArDate"});
+  // document lines: order tracking (by order day or planned day), detail, summaries
+  const std::vector<std::string> orderDates{"SR.sr_Date", "SR.sr_ArDate"};
+  reg.Register<TRPOrderTraDB>(TRPOrderTraDB::cName, orderDates);
+  reg.Register<TRCOrderTraDB>(TRCOrderTraDB::cName, orderDates);
+  reg.Register<TRPRDetailedDB>(TRPRDetailedDB::cName, srDate);
+  reg.Register<TRCRDetailedDB>(TRCRDetailedDB::cName, srDate);
+  reg.Register<TRPCmmSumDB>(TRPCmmSumDB::cName, srDate);
+  reg.Register<TRCCmmSumDB>(TRCCmmSumDB::cName, srDate);
+  reg.Register<TRPCustSumDB>(TRPCustSumDB::cName, srDate);
+  reg.Register<TRCCustSumDB>(TRCCustSumDB::cName, srDate);
+  reg.Register<TRPSaleSumDB>(TRPSaleSumDB::cName, srDate);
+  reg.Register<TRCSaleSumDB>(TRCSaleSumDB::cName, srDate);
 }
 
 }  // namespace

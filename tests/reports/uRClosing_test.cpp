@@ -1,5 +1,5 @@
 // The monthly closing against the stand-in server changes no figure of the
-// stock reports: every read of January gives the same rows after January
+// stock reports nor of the line summaries' closing stock: every read of January gives the same rows after January
 // is closed and February has moved on, and February opens on January's
 // closing stock, although the rows of February are written in its period.
 
@@ -45,6 +45,10 @@ TEST_F(ReportClosing, TheClosingChangesNoFigureAndFebruaryOpensOnJanuary) {
       {"TRInvDRSumDB", Range("2026-01-01", kJanEnd)},
       {"TRInvDRSumDB", Range("2026-01-16", kJanEnd)},
       {"TRInvDRDetailDB", Range("2026-01-10", kJanEnd)},
+      // the line summaries with their closing stock
+      {"TRPCmmSumDB", Range("2026-01-01", kJanEnd)},
+      {"TRCCustSumDB", Range("2026-01-01", kJanEnd)},
+      {"TRCCmmSumDB", Range("2026-01-16", kJanEnd)},
   };
   std::vector<std::string> before;
   for (const auto& [cls, q] : reads) {

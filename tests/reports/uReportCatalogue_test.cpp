@@ -41,6 +41,16 @@ const std::map<std::string, std::set<std::string>> cReads = {
     {"TRSuppIvcDB", {"CustID", "GuyID", "CustType", "DateF", "SDate", "EDate"}},
     {"TRInvOverdueDB_P", {"IsEnd", "CustType", "GuyID", "DateF", "SDate", "EDate"}},
     {"TRInvOverdueDB_S", {"IsEnd", "CustType", "GuyID", "DateF", "SDate", "EDate"}},
+    {"TRPOrderTraDB", {"CustID", "CustIdx", "Code", "IsEnd", "DateF", "SDate", "EDate"}},
+    {"TRCOrderTraDB", {"CustID", "CustIdx", "Code", "IsEnd", "DateF", "SDate", "EDate"}},
+    {"TRPRDetailedDB", {"CustID", "CustIdx", "DepotID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRCRDetailedDB", {"CustID", "CustIdx", "DepotID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRPCmmSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "DateF", "SDate", "EDate"}},
+    {"TRCCmmSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "DateF", "SDate", "EDate"}},
+    {"TRPCustSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRCCustSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRPSaleSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "GuyID", "DateF", "SDate", "EDate"}},
+    {"TRCSaleSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "GuyID", "DateF", "SDate", "EDate"}},
 };
 
 // The query keys the conditions of a group write (the list page's query object).

@@ -74,6 +74,15 @@ class ReportPage : public SaveFixture {
     const int col = page->GridE()->GridStrc()->GetFieldIndex(fld);
     return col < 0 ? "?" : page->ASG_Data->Cells(col, page->ASG_Data->FirstDataRow() + row).toStdString();
   }
+  // Row zRed is drawn red, row zPlain in the base colours.
+  static void ExpectRedRow(TFrInvList* page, int zRed, int zPlain) {
+    TCellBrush brush;
+    TCellFont red, plain;
+    page->PurList()->ListRoute().OnCellColor(page->PurList()->DataList().At(zRed), 0, brush, red);
+    page->PurList()->ListRoute().OnCellColor(page->PurList()->DataList().At(zPlain), 0, brush, plain);
+    EXPECT_EQ(red.Color, std::optional<uint32_t>(255u));
+    EXPECT_FALSE(plain.Color.has_value());
+  }
   static int Rows(TFrInvList* page) {
     const ISuperObject rows = page->PurList()->DataList();
     return rows.IsArray() ? static_cast<int>(rows.Length()) : -1;
@@ -109,12 +118,7 @@ TEST_F(ReportPage, TheMovementDetailListsBothLinesAndAReturnInRed) {
   EXPECT_EQ(Cell(page, "期末数量", 1), "7");
   EXPECT_EQ(Cell(page, "期末数量", 2), "8");
   // the return row is drawn red, the sale is not
-  TCellBrush brush;
-  TCellFont font, saleFont;
-  page->PurList()->ListRoute().OnCellColor(page->PurList()->DataList().At(2), 0, brush, font);
-  page->PurList()->ListRoute().OnCellColor(page->PurList()->DataList().At(1), 0, brush, saleFont);
-  EXPECT_EQ(font.Color, std::optional<uint32_t>(255u));
-  EXPECT_FALSE(saleFont.Color.has_value());
+  ExpectRedRow(page, 2, 1);
   EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
   GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("3102_movement_detail.png"));
 }
@@ -169,4 +173,48 @@ TEST_F(ReportPage, TheSettlementProfitArrivalAndInvoicePagesShowTheirRows) {
     EXPECT_TRUE(tips.tips.empty()) << c.Group << " " << Joined(tips.tips);
     GrabPng(tabs.back(), QStringLiteral("rp"), QString::fromUtf8(c.Png));
   }
+}
+
+TEST_F(ReportPage, TheSalesPagesSumUpTheSalesAndDrawAReturnRed) {
+  Save(102, kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}});
+  Save(202, kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}});
+  Save(223, kCust, {{.Cm = kCm1, .Num = 1, .Amount = 9}});
+  // 销售汇总表(按商品): the return lowers the sale; the closing stock beside it
+  TFrInvList* sum = OpenAndQuery(2103);
+  ASSERT_EQ(Rows(sum), 1) << Joined(tips.tips);
+  EXPECT_EQ(Cell(sum, "商品名称", 0), "螺丝-M3");
+  EXPECT_EQ(Cell(sum, "数量", 0), "2");
+  EXPECT_EQ(Cell(sum, "金额", 0), "18");
+  EXPECT_EQ(Cell(sum, "期末库存", 0), "8");
+  GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("2103_sales_by_commodity.png"));
+  // 销售明细表: both lines, the return marked and drawn red
+  TFrInvList* det = OpenAndQuery(2102);
+  ASSERT_EQ(Rows(det), 2) << Joined(tips.tips);
+  const ISuperObject rows = det->PurList()->DataList();
+  const int ret = rows.At(0).I("re_Refund") < 0 ? 0 : 1;
+  EXPECT_EQ(Cell(det, "单号", ret).rfind("退-", 0), 0u);
+  ExpectRedRow(det, ret, 1 - ret);
+  EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
+  GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("2102_sales_detail.png"));
+}
+
+TEST_F(ReportPage, ThePurchaseOrderTrackingPageShowsWhatHasArrived) {
+  // the lookup box of the page, with its two kinds (supplier, commodity)
+  TCustTip::Register();
+  struct TUnhook {
+    ~TUnhook() {
+      TInvListF::SetCustConMaker(nullptr);
+      TBaseF::SetCustTipFactory(nullptr);
+    }
+  } unhook;
+  const std::string orderLine = NewRecordID();
+  Save(101, kSupp, {{.ID = orderLine, .Cm = kCm1, .Num = 10, .Amount = 50}});
+  Save(102, kSupp, {{.Cm = kCm1, .Num = 4, .Amount = 20, .PurEID = orderLine}});
+  TFrInvList* page = OpenAndQuery(1101);
+  ASSERT_EQ(Rows(page), 1) << Joined(tips.tips);
+  EXPECT_EQ(Cell(page, "订货数量", 0), "10");
+  EXPECT_EQ(Cell(page, "发生数量", 0), "4");
+  EXPECT_EQ(Cell(page, "状态", 0), "部分到货");
+  EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
+  GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("1101_purchase_order_tracking.png"));
 }

@@ -108,6 +108,50 @@ TSaleMap SalesIn(long long zCompany, long long zBook, const std::string& zSDay, 
   return out;
 }
 
+namespace {
+
+// The lines of the company and book with their documents' figures, from the
+// base tables.
+ISuperObject DocLines(long long zCompany, long long zBook) {
+  return SQLiteDB->ExecQry(
+      "SELECT HEX(e.sre_ID) AS ID, HEX(e.sre_CmID) AS Cm, HEX(e.sre_DepotID) AS Depot, HEX(e.sre_PurEID) AS PurE, "
+      "e.sre_Num AS LNum, e.sre_BNum AS BNum, e.sre_Amount AS Amount, e.sre_BAmount AS BAmount, "
+      "e.sre_CostAmount AS Cost, e.State AS LState, e.sre_Auditing AS LAud, "
+      "h.sr_TypeID AS Type, h.sr_Date AS Day, h.State AS HState, h.sr_Auditing AS HAud, "
+      "HEX(h.sr_CustID) AS Cust, HEX(h.sr_GuyID) AS Guy, r.re_Refund AS Refund, r.re_Type AS ReType "
+      "FROM m_stockrecorde AS e, m_stockrecord AS h, s_recordno AS r "
+      "WHERE h.sr_ID = e.sre_SRID AND r.re_ID = h.sr_TypeID AND h.UserCode = " + std::to_string(zCompany) +
+      " AND h.AccBookID = " + std::to_string(zBook));
+}
+
+bool Posted(const ISuperObject& r) {
+  return r.I("LState") == 1 && r.I("LAud") == 1 && r.I("HState") == 1 && r.I("HAud") == 1;
+}
+
+bool InRange(const std::string& zDay, const std::string& zSDay, const std::string& zEDay) {
+  return (zSDay.empty() || zDay >= zSDay) && (zEDay.empty() || zDay <= zEDay);
+}
+
+}  // namespace
+
+TLineMap LineSums(long long zCompany, long long zBook, const std::set<int>& zTypes, bool zIsSale, TLineBy zBy,
+                  const std::string& zSDay, const std::string& zEDay) {
+  TLineMap out;
+  for (const ISuperObject& r : DocLines(zCompany, zBook)) {
+    if (!Posted(r) || !zTypes.count(static_cast<int>(r.I("Type"))) || !InRange(r.S("Day"), zSDay, zEDay)) continue;
+    std::string key = r.S("Cm") + "/" + r.S("Depot");
+    if (zBy == TLineBy::Cust) key = r.S("Cust") + "/" + key;
+    if (zBy == TLineBy::Guy) key = r.S("Guy") + "/" + key;
+    const double sign = static_cast<double>(r.I("Refund"));
+    TLineSum& s = out[key];
+    s.Num += sign * r.D("BNum");
+    s.Amount += sign * r.D(zIsSale ? "BAmount" : "Cost");
+    s.LineAmount += sign * r.D("Amount");
+    ++s.Lines;
+  }
+  return out;
+}
+
 std::map<std::string, double> InvoicedOf() {
   std::set<std::string> valid;
   for (const ISuperObject& i : SQLiteDB->ExecQry("SELECT HEX(mi_ID) AS ID, State FROM m_invoice"))
@@ -116,6 +160,30 @@ std::map<std::string, double> InvoicedOf() {
   for (const ISuperObject& e :
        SQLiteDB->ExecQry("SELECT HEX(mie_ID) AS ID, HEX(mie_SRID) AS SR, mie_Money AS M, State FROM m_invoicee"))
     if (e.I("State") == 1 && valid.count(e.S("ID"))) out[e.S("SR")] += e.D("M");
+  return out;
+}
+
+std::map<std::string, TOrderLine> OrderLines(long long zCompany, long long zBook, const std::set<int>& zTypes,
+                                             const std::string& zSDay, const std::string& zEDay) {
+  const ISuperObject rows = DocLines(zCompany, zBook);
+  std::map<std::string, TOrderLine> out;
+  std::map<std::string, int> orderRefund;
+  for (const ISuperObject& r : rows) {
+    if (!Posted(r) || !zTypes.count(static_cast<int>(r.I("Type"))) || !InRange(r.S("Day"), zSDay, zEDay)) continue;
+    TOrderLine& o = out[r.S("ID")];
+    o.Num = r.D("LNum");
+    o.Amount = r.D("Amount");
+    orderRefund[r.S("ID")] = static_cast<int>(r.I("Refund"));
+  }
+  // deliveries: valid, audited lines of non-order documents made from an
+  // order line; a line against the order's direction takes back
+  for (const ISuperObject& r : rows) {
+    const auto it = orderRefund.find(r.S("PurE"));
+    if (it == orderRefund.end() || r.I("LState") != 1 || r.I("LAud") != 1 || r.I("ReType") < 2) continue;
+    const double sign = r.I("Refund") * it->second < 0 ? -1 : 1;
+    out[it->first].Delivered += sign * r.D("BNum");
+    out[it->first].DeliveredAmount += sign * r.D("Amount");
+  }
   return out;
 }
 

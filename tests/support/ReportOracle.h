@@ -9,6 +9,7 @@
 // for the batch figures. Dates are "yyyy-mm-dd" texts.
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace reportoracle {
@@ -51,5 +52,41 @@ inline TStock Of(const TStockMap& zMap, const std::string& zKey) {
   const auto it = zMap.find(zKey);
   return it == zMap.end() ? TStock{} : it->second;
 }
+
+// ---- document lines -----------------------------------------------------
+
+// The figures of the lines of one key of a line report.
+struct TLineSum {
+  double Num = 0;         // base quantity, signed by re_Refund (returns negative)
+  double Amount = 0;      // the side's amount, signed: cost (purchase) or the sale's amount (sales)
+  double LineAmount = 0;  // the line amount as entered, signed
+  int Lines = 0;          // how many lines
+};
+using TLineMap = std::map<std::string, TLineSum>;
+
+// What the keys of a line report are made of.
+enum class TLineBy {
+  Cmmdt,  // "<commodity>/<depot>"
+  Cust,   // "<partner>/<commodity>/<depot>"
+  Guy,    // "<handler>/<commodity>/<depot>"
+};
+
+// The lines of the valid, audited documents of the company and book whose
+// type (the document's) is one of zTypes, dated zSDay .. zEDay (both empty:
+// every date), per key. zIsSale picks the amount (see TLineSum).
+TLineMap LineSums(long long zCompany, long long zBook, const std::set<int>& zTypes, bool zIsSale, TLineBy zBy,
+                  const std::string& zSDay = "", const std::string& zEDay = "");
+
+// One order line: what was ordered and what its deliveries brought.
+struct TOrderLine {
+  double Num = 0;        // ordered, in the line's unit
+  double Amount = 0;     // ordered amount
+  double Delivered = 0;  // base quantity of the valid, audited deliveries made from it, a return taking back
+  double DeliveredAmount = 0;
+};
+// The lines (hexadecimal sre_ID) of the valid, audited orders of zTypes of
+// the company and book dated zSDay .. zEDay (both empty: every date).
+std::map<std::string, TOrderLine> OrderLines(long long zCompany, long long zBook, const std::set<int>& zTypes,
+                                             const std::string& zSDay = "", const std::string& zEDay = "");
 
 }  // namespace reportoracle

@@ -1,0 +1,61 @@
+#include "reports/uRCmmSumDB.h"
+
+#include "core/uSQLMerge.h"
+
+ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
+  const std::string amount = FSide.IsSale ? "SRE.sre_BAmount" : "SRE.sre_CostAmount";
+  // the lines of the range, grouped by ids (two depots or handlers of one
+  // name stay apart)
+  std::string keys = "SRE.sre_CmID, SRE.sre_DepotID";
+  if (zBy == bCust) keys += ", SR.sr_CustID";
+  if (zBy == bGuy) keys += ", SR.sr_GuyID";
+  TReportSql lines("SELECT SRE.sre_CmID AS CmID, SRE.sre_DepotID AS DepotID, SR.sr_CustID AS CustID, SR.sr_GuyID AS GuyID,"
+                   " SUM(SRE.sre_BNum * RE.re_Refund) AS Num, SUM(" + amount + " * RE.re_Refund) AS 金额 FROM " +
+                   TSqlMerge::T(diSR) + " AS SR INNER JOIN " + TSqlMerge::T(diSRE) +
+                   " AS SRE ON SRE.sre_SRID = SR.sr_ID INNER JOIN " + TSqlMerge::T(diRecordno) +
+                   " AS RE ON RE.re_ID = SR.sr_TypeID INNER JOIN " + TSqlMerge::T(diCmmdt) +
+                   " AS CM ON CM.c_ID = SRE.sre_CmID");
+  DefWhere(lines, zQryPam, "SR");
+  SrWhere(lines, "AND", true, zQryPam);
+  DateWhere(lines, "AND", zQryPam);
+  if (zBy == bGuy) {
+    const std::string guy = IdOf(zQryPam, "GuyID");
+    if (!guy.empty()) lines += " AND SR.sr_GuyID = " + guy + " ";
+  }
+  TypeWhere(lines, "AND", "SR.sr_TypeID", FSide.TypeIDs);
+  lines += " GROUP BY " + keys;
+
+  TReportSql sql("SELECT" + CmmdtFields() + ", HEX(D.dp_ID) AS dp_ID, D.dp_Name AS 仓库, M.Num, M.金额");
+  if (zBy == bCust) sql += ", HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName, CU.cn_Name, PT.ct_Name AS 类别";
+  if (zBy == bGuy) sql += ", HEX(G.cn_ID) AS GuyID, G.cn_Name AS 经手人";
+  if (zBy != bGuy) sql += ", IFNULL(INV.InvNum, 0) AS InvNum";
+  sql += " FROM (";
+  sql += lines;
+  sql += ") AS M" + CmmdtJoins("M.CmID") + " INNER JOIN " + TSqlMerge::T(diDepot) + " AS D ON D.dp_ID = M.DepotID";
+  if (zBy == bCust)
+    sql += " LEFT JOIN " + TSqlMerge::T(diCust) + " AS CU ON CU.cn_ID = M.CustID LEFT JOIN " + TSqlMerge::T(diType) +
+           " AS PT ON PT.ct_ID = CU.cn_TypeID";
+  if (zBy == bGuy) sql += " LEFT JOIN " + TSqlMerge::T(diCust) + " AS G ON G.cn_ID = M.GuyID";
+  if (zBy != bGuy) {
+    sql += " LEFT JOIN (";
+    sql += StockSum(zQryPam, false);
+    sql += ") AS INV ON INV.CmID = M.CmID AND INV.DepotID = M.DepotID";
+  }
+  if (zBy == bCust) sql += " ORDER BY CU.cn_Name, CU.cn_ID, CM.c_ID, D.dp_ID";
+  else if (zBy == bGuy) sql += " ORDER BY G.cn_Name, G.cn_ID, CM.c_ID, D.dp_ID";
+  else sql += " ORDER BY CM.c_ID, D.dp_ID";
+
+  ISuperObject rows = ExecRows(sql);
+  TUnitConv unit;
+  const std::string unitKey = FSide.IsSale ? "c_UnitOut" : "c_UnitIn";
+  for (const ISuperObject& r : rows) {
+    if (zBy == bCust) SetCustNM(r);
+    SetCmmdtNM(r, true);
+    const std::string u = TUnitConv::UnitOf(r, unitKey);
+    r.SetS("计量单位", u);
+    r.SetD("数量", unit.ToUnit(r, u, r.D("Num")));
+    r.SetD("单价", UnitPrice(r.D("金额"), r.D("数量")));
+    if (zBy != bGuy) r.SetD("期末库存", unit.ToUnit(r, u, r.D("InvNum")));
+  }
+  return rows;
+}

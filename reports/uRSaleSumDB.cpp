@@ -1,0 +1,1 @@
+#include "reports/uRSaleSumDB.h"

@@ -7,6 +7,10 @@
 #include "reports/uRInvDRDetailSnDB.h"
 #include "reports/uRInvDRSumDB.h"
 #include "reports/uRInvDRSumSnDB.h"
+#include "reports/uROtherDetDB.h"
+#include "reports/uRPRRecnDB.h"
+#include "reports/uRPayRecDB.h"
+#include "reports/uRTranDB.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportDB.h"
 #include "reports/uReportRoute.h"
@@ -25,6 +29,13 @@ void RegisterReportClasses() {
   reg.Register<TRInvDRDetailDB_SH>(TRInvDRDetailDB_SH::cName, srDate);
   reg.Register<TRInvDRSumDB_SN>(TRInvDRSumDB_SN::cName);
   reg.Register<TRInvDRSumDB_SH>(TRInvDRSumDB_SH::cName);
+  // funds
+  reg.Register<TRTranDB>(TRTranDB::cName, {"Fn.fn_Date"});
+  reg.Register<TRPayRecDB_P>(TRPayRecDB_P::cName, {"FC.fc_Date"});
+  reg.Register<TRPayRecDB_R>(TRPayRecDB_R::cName, {"FC.fc_Date"});
+  reg.Register<TRPRRecnDB>(TRPRRecnDB::cName, {"SR.fns_Date"});
+  reg.Register<TRPRRecnDB_D>(TRPRRecnDB_D::cName, {"SR.fns_Date"});
+  reg.Register<TROtherDetDB>(TROtherDetDB::cName, {"Fn.fn_Date"});
 }
 
 }  // namespace

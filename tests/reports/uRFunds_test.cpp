@@ -18,8 +18,6 @@
 #include "core/uUserContext.h"
 #include "funds/FundsFixture.h"
 #include "funds/uFundsRoutes.h"
-#include "funds/uPayDBCust.h"
-#include "funds/uSaveDB_Fn.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
 #include "stock/SaveFixture.h"
@@ -80,24 +78,7 @@ class FundReports : public SaveFixture {
   std::string Advance(int type, double amount, const std::string& cust, const std::string& date,
                       const std::string& acc = kAcc, const std::string& guy = "") {
     const std::string id = Id('F', 100 + ++FSeq);
-    ISuperObject fn = ISuperObject::Parse(R"({"fn_ID":")" + id + R"(","fn_SRID":")" + id + R"(","fn_TypeID":)" +
-                                          std::to_string(type) + R"(,"fn_Code":"YS)" + std::to_string(FSeq) +
-                                          R"(","fn_CustID":")" + cust + R"(","fn_GuyID":")" + guy +
-                                          R"(","fn_Date":")" + date + R"(","State":1})");
-    ISuperObject fne = ISuperObject::Array();
-    fne.Add(ISuperObject::Parse(R"({"fne_SbjCode":)" + std::to_string(type == 504 ? 1301 : 2301) +
-                                R"(,"fne_Money":)" + std::to_string(amount) + R"(,"fne_FnAccID":")" + acc +
-                                R"(","State":1})"));
-    TTransaction tx;
-    TSaveDBFn sv;
-    TPayDBCust fc;
-    sv.SaveFn(fn);
-    sv.SaveFnE(fne, id, type);
-    fc.FneToFc(id);
-    sv.AuditFn(id, true);
-    fc.AuditFc(id, true);
-    fc.UpdateRP(cust);
-    tx.Commit();
+    fundsfx::PutAdvance(id, type, amount, cust, date, "YS" + std::to_string(FSeq), acc, guy);
     return id;
   }
   // An audited other income (602) or expense (502) through its route.
@@ -255,6 +236,47 @@ TEST_F(FundReports, TheOtherDetailAndTheJournalShowEachEntryOnItsSide) {
   EXPECT_EQ(Lines(Read("TRTranDB", q), {"单据类型", "余额"}), (TLines{"期初 120"}));
 }
 
+TEST_F(FundReports, BadConditionsAreRefusedWithAMessageAndChangeNothing) {
+  Claim(203, 100, kZhao, DayAt(6));
+  Other(502, 80, DayAt(6), kZhao, kGuy);
+  struct TCase {
+    const char* Class;
+    const char* Query;
+  };
+  const TCase cases[] = {
+      {"TRTranDB", R"({"DateF": "Fn.fn_Date; DELETE FROM f_finance", "SDate": "2020-01-01"})"},
+      {"TRTranDB", R"({"DateF": "SR.sr_Date", "SDate": "2020-01-01"})"},  // another family's column
+      {"TRTranDB", R"({"AccID": "x'00' OR 1=1 --"})"},
+      {"TRTranDB", R"({"GuyID": "ZZ"})"},
+      {"TRPayRecDB_R", R"({"CnTypeID": "1); DELETE FROM f_customer; --"})"},
+      {"TRPayRecDB_P", R"({"DateF": "FC.fc_RsdAmount", "SDate": "2020-01-01"})"},
+      {"TRPRRecnDB", R"({"CustID": "赵六"})"},
+      {"TRPRRecnDB_D", R"({"DateF": "FC.fc_Date", "SDate": "2020-01-01"})"},
+      {"TROtherDetDB", R"({"GuyID": "'; DROP TABLE f_finance; --"})"},
+  };
+  const std::string before = SQLiteDB->GetValueS(
+      "SELECT (SELECT COUNT(*) FROM f_finance) || '/' || (SELECT COUNT(*) FROM f_financee) || '/' || "
+      "(SELECT COUNT(*) FROM f_customer) || '/' || (SELECT SUM(fc_RsdAmount) FROM f_customer) AS D", "D");
+  for (const TCase& c : cases) {
+    ISuperObject q = ISuperObject::Parse(c.Query);
+    q.SetS("Class", c.Class);
+    const ISuperObject ans = DataPostEx.Exe("ReportDB", "ExReadList", q, false, false);
+    ASSERT_TRUE(ans.IsObject()) << c.Class << " " << c.Query << " " << ans.AsJSon();
+    EXPECT_FALSE(ans.B("Result")) << c.Class << " " << c.Query;
+    EXPECT_EQ(ans.S("ResultMess"), cMsgReportQryBad) << c.Class << " " << c.Query;
+  }
+  EXPECT_EQ(SQLiteDB->GetValueS(
+                "SELECT (SELECT COUNT(*) FROM f_finance) || '/' || (SELECT COUNT(*) FROM f_financee) || '/' || "
+                "(SELECT COUNT(*) FROM f_customer) || '/' || (SELECT SUM(fc_RsdAmount) FROM f_customer) AS D", "D"),
+            before);
+  // an end day that is no date reads as today; a backwards range as swapped
+  ISuperObject q = Range("FC.fc_Date", DayAt(9), DayAt(1));
+  const ISuperObject swapped = Read("TRPayRecDB_R", q);
+  EXPECT_EQ(swapped.AsJSon(), Read("TRPayRecDB_R", Range("FC.fc_Date", DayAt(1), DayAt(9))).AsJSon());
+  EXPECT_EQ(Read("TRPayRecDB_R", Range("FC.fc_Date", DayAt(1), "明天")).AsJSon(),
+            Read("TRPayRecDB_R", Range("FC.fc_Date", DayAt(1), TodayText())).AsJSon());
+}
+
 // ---------------------------------------------------------------------------
 // The seeded history against the report oracle.
 
@@ -287,6 +309,7 @@ TEST_F(FundReports, EveryFundReportAgreesWithTheOracleOnASeededHistory) {
     // journal: per account its opening and its last balance
     {
       const ro::TBalanceMap want = ro::AccountsIn(co, bk, s, e);
+      EXPECT_EQ(want.size(), h.Accounts.size());
       std::map<std::string, ro::TBalance> got;
       for (const ISuperObject& r : Read("TRTranDB", query("Fn.fn_Date"))) {
         if (r.S("单据类型") == "期初") {
@@ -306,6 +329,7 @@ TEST_F(FundReports, EveryFundReportAgreesWithTheOracleOnASeededHistory) {
     // statements: per partner its opening and its last balance, on each side
     {
       const ro::TBalanceMap want = ro::PartnersIn(co, bk, s, e);
+      EXPECT_GE(want.size(), h.Customers.size() + h.Suppliers.size());
       for (const auto& [cls, side] : std::map<std::string, std::string>{{"TRPayRecDB_P", "付"}, {"TRPayRecDB_R", "收"}}) {
         std::map<std::string, ro::TBalance> got;
         std::string cust;
@@ -350,6 +374,7 @@ TEST_F(FundReports, EveryFundReportAgreesWithTheOracleOnASeededHistory) {
         got[sbj].Close += r.D("支出金额");
       }
       EXPECT_EQ(got.size(), want.size());
+      if (rg.S.empty() || rg.S != rg.E) EXPECT_FALSE(want.empty());
       for (const auto& [sbj, b] : want) {
         EXPECT_TRUE(Near(got[sbj].Open, b.Open)) << "income " << sbj;
         EXPECT_TRUE(Near(got[sbj].Close, b.Close)) << "expense " << sbj;

@@ -16,6 +16,10 @@
 #include "reports/uRInvDRSumSnDB.h"
 #include "reports/uROrderTraDB.h"
 #include "reports/uRSaleSumDB.h"
+#include "reports/uROtherDetDB.h"
+#include "reports/uRPRRecnDB.h"
+#include "reports/uRPayRecDB.h"
+#include "reports/uRTranDB.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportDB.h"
 #include "reports/uReportRoute.h"
@@ -53,6 +57,13 @@ void RegisterReportClasses() {
   reg.Register<TRCCustSumDB>(TRCCustSumDB::cName, srDate);
   reg.Register<TRPSaleSumDB>(TRPSaleSumDB::cName, srDate);
   reg.Register<TRCSaleSumDB>(TRCSaleSumDB::cName, srDate);
+  // funds
+  reg.Register<TRTranDB>(TRTranDB::cName, {"Fn.fn_Date"});
+  reg.Register<TRPayRecDB_P>(TRPayRecDB_P::cName, {"FC.fc_Date"});
+  reg.Register<TRPayRecDB_R>(TRPayRecDB_R::cName, {"FC.fc_Date"});
+  reg.Register<TRPRRecnDB>(TRPRRecnDB::cName, {"SR.fns_Date"});
+  reg.Register<TRPRRecnDB_D>(TRPRRecnDB_D::cName, {"SR.fns_Date"});
+  reg.Register<TROtherDetDB>(TROtherDetDB::cName, {"Fn.fn_Date"});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "funds/uPayDBCust.h"
+#include "funds/uSaveDB_Fn.h"
 #include "support/FundsOracle.h"
 #include "support/OpenBook.h"
 
@@ -54,6 +55,39 @@ inline void PutClaim(const std::string& id, int type, double amount, const std::
     fc.ToFc(type, 1, 1, cust, id, date, amount);
     fc.UpdateRP(cust);
   });
+}
+
+// An audited advance (504 paid, 604 received) of one entry on zAcc, written
+// as its route writes it; its open item is keyed by fn_SRID, which is zID.
+inline void PutAdvance(const std::string& zID, int zType, double zAmount, const std::string& zCust,
+                       const std::string& zDate, const std::string& zCode, const std::string& zAcc,
+                       const std::string& zGuy) {
+  ISuperObject fn = ISuperObject::Object();
+  fn.SetS("fn_ID", zID);
+  fn.SetS("fn_SRID", zID);
+  fn.SetI("fn_TypeID", zType);
+  fn.SetS("fn_Code", zCode);
+  fn.SetS("fn_CustID", zCust);
+  fn.SetS("fn_GuyID", zGuy);
+  fn.SetS("fn_Date", zDate);
+  fn.SetI("State", 1);
+  ISuperObject fne = ISuperObject::Array();
+  ISuperObject e = ISuperObject::Object();
+  e.SetI("fne_SbjCode", zType == 504 ? 1301 : 2301);
+  e.SetD("fne_Money", zAmount);
+  e.SetS("fne_FnAccID", zAcc);
+  e.SetI("State", 1);
+  fne.Add(e);
+  TTransaction tx;
+  TSaveDBFn sv;
+  TPayDBCust fc;
+  sv.SaveFn(fn);
+  sv.SaveFnE(fne, zID, zType);
+  fc.FneToFc(zID);
+  sv.AuditFn(zID, true);
+  fc.AuditFc(zID, true);
+  fc.UpdateRP(zCust);
+  tx.Commit();
 }
 
 // The cash and bank accounts.

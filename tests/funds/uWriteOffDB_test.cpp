@@ -83,32 +83,7 @@ class WriteOffDB : public ::testing::Test {
   // An audited advance (504 paid, 604 received): its item is keyed by fn_SRID.
   std::string Advance(int type, double amount, const std::string& cust) {
     const std::string id = NextID('F');
-    ISuperObject fn = ISuperObject::Object();
-    fn.SetS("fn_ID", id);
-    fn.SetS("fn_SRID", id);
-    fn.SetI("fn_TypeID", type);
-    fn.SetS("fn_Code", "YF" + std::to_string(FSeq));
-    fn.SetS("fn_CustID", cust);
-    fn.SetS("fn_GuyID", kCust);
-    fn.SetS("fn_Date", TodayText());
-    fn.SetI("State", 1);
-    ISuperObject fne = ISuperObject::Array();
-    ISuperObject e = ISuperObject::Object();
-    e.SetI("fne_SbjCode", type == 504 ? 1301 : 2301);
-    e.SetD("fne_Money", amount);
-    e.SetS("fne_FnAccID", kCash);
-    e.SetI("State", 1);
-    fne.Add(e);
-    TTransaction tx;  // as a route writes it
-    TSaveDBFn sv;
-    TPayDBCust fc;
-    sv.SaveFn(fn);
-    sv.SaveFnE(fne, id, type);
-    fc.FneToFc(id);
-    sv.AuditFn(id, true);
-    fc.AuditFc(id, true);
-    fc.UpdateRP(cust);
-    tx.Commit();
+    PutAdvance(id, type, amount, cust, TodayText(), "YF" + std::to_string(FSeq), kCash, kCust);
     return id;
   }
 

@@ -15,6 +15,7 @@
 #include "core/uSQLiteDB.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportRoute.h"
+#include "funds/uFundsRoutes.h"
 #include "reports/uReportsRoutes.h"
 #include "shell/uRecordNo.h"
 #include "stock/SaveFixture.h"
@@ -51,6 +52,12 @@ const std::map<std::string, std::set<std::string>> cReads = {
     {"TRCCustSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "Code", "DateF", "SDate", "EDate"}},
     {"TRPSaleSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "GuyID", "DateF", "SDate", "EDate"}},
     {"TRCSaleSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "GuyID", "DateF", "SDate", "EDate"}},
+    {"TRTranDB", {"CustID", "AccID", "GuyID", "DateF", "SDate", "EDate"}},
+    {"TRPayRecDB_P", {"CustID", "CnTypeID", "GuyID", "DateF", "SDate", "EDate"}},
+    {"TRPayRecDB_R", {"CustID", "CnTypeID", "GuyID", "DateF", "SDate", "EDate"}},
+    {"TRPRRecnDB", {"CustID", "CustIdx", "CnTypeID", "Code", "DateF", "SDate", "EDate"}},
+    {"TRPRRecnDB_D", {"CustID", "CustIdx", "CnTypeID", "Code", "DateF", "SDate", "EDate"}},
+    {"TROtherDetDB", {"CustID", "SbjID", "GuyID", "DateF", "SDate", "EDate"}},
 };
 
 // The query keys the conditions of a group write (the list page's query object).
@@ -79,6 +86,7 @@ class ReportCatalogue : public SaveFixture {
   TRecNo cat;
   void SetUp() override {
     SaveFixture::SetUp();
+    RegisterFundsRoutes();
     RegisterReportsRoutes();
     RecCatalog = &cat;
     cat.CheckDB();
@@ -96,6 +104,7 @@ class ReportCatalogue : public SaveFixture {
 TEST_F(ReportCatalogue, EveryReportPageReadsItsClassAndShowsWhatItAnswers) {
   reporthistory::TOptions opt;
   opt.FirstDay = TFun::DateToStrA(OpenFrom());
+  opt.Funds = true;  // the fund reports read settlements and other income and expense
   const reporthistory::THistory h = reporthistory::Seed(opt);
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
 

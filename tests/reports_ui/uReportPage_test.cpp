@@ -218,3 +218,26 @@ TEST_F(ReportPage, ThePurchaseOrderTrackingPageShowsWhatHasArrived) {
   EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
   GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("1101_purchase_order_tracking.png"));
 }
+
+TEST_F(ReportPage, TheReceivablesAndTheReconciliationPagesRunTheCustomersBalance) {
+  Save(102, kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}});
+  Save(202, kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}});
+  Save(222, kCust, {{.Cm = kCm1, .Num = 1, .Amount = 9}});
+  // the statement: the sale raises, the return lowers, one subtotal
+  TFrInvList* statement = OpenAndQuery(6103);
+  ASSERT_EQ(Rows(statement), 3) << Joined(tips.tips);
+  EXPECT_EQ(Cell(statement, "应收应付", 1), "-9");
+  EXPECT_EQ(Cell(statement, "单据类型", 2), "小计");
+  EXPECT_EQ(Cell(statement, "余额", 2), "18");
+  GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("6103_receivables.png"));
+  // the reconciliation: each side its own balance
+  TFrInvList* recon = OpenAndQuery(4001);
+  ASSERT_EQ(Rows(recon), 3) << Joined(tips.tips);
+  EXPECT_EQ(Cell(recon, "收支方向", 0), "收");
+  EXPECT_EQ(Cell(recon, "余额", 0), "27");
+  EXPECT_EQ(Cell(recon, "余额", 1), "18");
+  EXPECT_EQ(Cell(recon, "收支方向", 2), "付");
+  EXPECT_EQ(Cell(recon, "余额", 2), "50");
+  EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
+  GrabPng(tabs.back(), QStringLiteral("rp"), QStringLiteral("4001_reconciliation.png"));
+}

@@ -157,6 +157,118 @@ void CopyTo(long long zCompany, long long zBook) {
   SQLiteDB->ExecSql("DROP TABLE temp.hist_map");
 }
 
+
+// ---- fund documents --------------------------------------------------------
+
+bool Ok(const ISuperObject& zAns) { return zAns.IsObject() && !(zAns.Has(reqkey::Result) && !zAns.B(reqkey::Result)); }
+
+ISuperObject FnHead(const std::string& zID, int zType, const std::string& zCode, const std::string& zCust,
+                    const std::string& zGuy, const std::string& zDate, int zIsSR) {
+  return Obj({{"fn_ID", S(zID)}, {"fn_TypeID", I(zType)}, {"fn_Code", S(zCode)}, {"fn_CustID", S(zCust)},
+              {"fn_GuyID", S(zGuy)}, {"fn_Date", S(zDate)}, {"fn_IsSR", I(zIsSR)}, {"fn_Auditing", I(0)},
+              {"State", I(1)}});
+}
+
+ISuperObject FnEntry(int zSbj, double zMoney, const std::string& zAcc, const std::string& zSomm = "") {
+  return Obj({{"fne_ID", S(NewRecordID())}, {"fne_SbjCode", I(zSbj)}, {"fne_Money", D(zMoney)},
+              {"fne_FnAccID", S(zAcc)}, {"fne_Somm", S(zSomm)}, {"State", I(1)}});
+}
+
+// Copies the fund headers, entries, open items and applications of the
+// signed-on book under another company and book.
+void CopyFundsTo(long long zCompany, long long zBook) {
+  TUserContext* ctx = UserMainCtx();
+  const std::string from = "UserCode = " + std::to_string(ctx->E_ID()) + " AND AccBookID = " + std::to_string(ctx->B_ID());
+  const std::string to = std::to_string(zCompany) + ", " + std::to_string(zBook);
+  SQLiteDB->ExecSql(
+      "INSERT INTO f_finance (fn_ID, fn_TypeID, fn_Code, fn_SRID, fn_CustID, fn_Date, fn_IsSR, fn_GuyID, "
+      "fn_Auditing, AccPer, UserCode, AccBookID, State) SELECT randomblob(16), fn_TypeID, fn_Code, randomblob(16), "
+      "fn_CustID, fn_Date, fn_IsSR, fn_GuyID, fn_Auditing, AccPer, " + to + ", State FROM f_finance WHERE " + from);
+  SQLiteDB->ExecSql(
+      "INSERT INTO f_financee (fne_ID, fne_FNID, fne_SRID, fne_SbjCode, fne_Somm, fne_Money, fne_FnAccID, fne_Date, "
+      "fne_Auditing, AccPer, UserCode, AccBookID, State) SELECT randomblob(16), randomblob(16), randomblob(16), "
+      "fne_SbjCode, fne_Somm, fne_Money, fne_FnAccID, fne_Date, fne_Auditing, AccPer, " + to +
+      ", State FROM f_financee WHERE " + from);
+  SQLiteDB->ExecSql(
+      "INSERT INTO f_customer (fc_ID, fc_TypeID, fc_CustID, fc_Date, fc_Amount, fc_RsdAmount, AccPer, UserCode, "
+      "AccBookID, State) SELECT randomblob(16), fc_TypeID, fc_CustID, fc_Date, fc_Amount, fc_RsdAmount, AccPer, " +
+      to + ", State FROM f_customer WHERE " + from);
+}
+
+void SeedFunds(const TOptions& zOptions, THistory& h, std::mt19937& zRand) {
+  h.Accounts = {HId('F', 11), HId('F', 12)};
+  Put(diFnAcc, Obj({{"fa_ID", S(h.Accounts[0])}, {"fa_Name", S("现金")}}));
+  Put(diFnAcc, Obj({{"fa_ID", S(h.Accounts[1])}, {"fa_Name", S("银行")}}));
+  h.Guy = HId('A', 31);
+  Put(diCust, Obj({{"cn_ID", S(h.Guy)}, {"cn_Name", S("小李")}}));
+  auto pick = [&](int n) { return static_cast<int>(zRand() % static_cast<uint32_t>(n)); };
+  auto day = [&](int k) { return TFun::DateToStrA(TFun::StrToDateA(zOptions.FirstDay) + k); };
+  int seq = 0;
+  auto code = [&](int type) { return "F" + std::to_string(type) + "-" + TFun::IntToStr0(++seq, 4); };
+  auto refused = [&](int type, const std::string& date, const ISuperObject& ans) {
+    h.Refused.push_back(std::to_string(type) + " " + date + ": " + TJons::S(ans, reqkey::ResultMess));
+  };
+
+  // settlements: every third open sale or purchase, on its day or later, with a
+  // discount of 1; every other one leaves 0.4 open
+  TUserContext* ctx = UserMainCtx();
+  const ISuperObject open = SQLiteDB->ExecQry(
+      "SELECT HEX(s.sr_ID) AS ID, s.sr_TypeID, HEX(s.sr_CustID) AS Cust, s.sr_Date, c.fc_RsdAmount FROM m_stockrecord "
+      "AS s INNER JOIN f_customer AS c ON c.fc_ID = s.sr_ID WHERE s.sr_TypeID IN (103, 203) AND s.State = 1 AND "
+      "c.State = 1 AND c.fc_RsdAmount > 2 AND s.UserCode = " + std::to_string(ctx->E_ID()) + " AND s.AccBookID = " +
+      std::to_string(ctx->B_ID()) + " ORDER BY s.sr_Date, s.sr_Code");
+  int n = 0;
+  for (const ISuperObject& d : open) {
+    if (n++ % 3 != 0) continue;
+    const int type = d.I("sr_TypeID") == 203 ? 601 : 501;
+    const int side = type == 601 ? 2000 : 1000;
+    const double rsd = d.D("fc_RsdAmount"), left = (n % 2 == 0) ? 0.4 : 0;
+    const int first = static_cast<int>(TFun::StrToDateA(d.S("sr_Date")) - TFun::StrToDateA(zOptions.FirstDay));
+    const std::string date = day(std::min(zOptions.Days - 1, first + pick(4)));
+    ISuperObject fns = ISuperObject::Array();
+    fns.Add(Obj({{"fns_SRID", S(d.S("ID"))}, {"fns_AmountT", D(rsd - left)}}));
+    ISuperObject fne = ISuperObject::Array();
+    fne.Add(FnEntry(side + 303, TFun::RoundFloatEx(rsd - left - 1, 6), h.Accounts[pick(2)]));
+    fne.Add(FnEntry(side + 102, 1, "", "折扣"));
+    ISuperObject req = Obj({{"Fn", FnHead("", type, code(type), d.S("Cust"), h.Guy, date, 1)}, {"FnS", fns},
+                            {"FnE", fne}, {"IsAudit", I(1)}});
+    const ISuperObject ans = DataPostEx.Save("PaySrDBSave", "ExSave", req);
+    if (!Ok(ans)) refused(type, date, ans);
+  }
+
+  // advances received from customers and paid to suppliers
+  for (int k = 0; zOptions.Advance && k < 6; ++k) {
+    const bool received = k % 2 == 0;
+    const std::string& cust =
+        received ? h.Customers[pick(static_cast<int>(h.Customers.size()))] : h.Suppliers[pick(2)];
+    zOptions.Advance(received ? 604 : 504, 20.0 + 5 * pick(10), cust, day(pick(zOptions.Days)), h.Accounts[pick(2)],
+                     h.Guy);
+  }
+
+  // other income and expense, one of them voided afterwards; some without a partner
+  std::string voided;
+  for (int k = 0; k < 10; ++k) {
+    const int type = k % 2 == 0 ? 502 : 602;
+    const std::string date = day(pick(zOptions.Days));
+    const std::string cust = k % 3 == 0 ? "" : h.Customers[pick(static_cast<int>(h.Customers.size()))];
+    ISuperObject fne = ISuperObject::Array();
+    fne.Add(FnEntry(type == 502 ? 5101 : 6101, 10 + pick(90), h.Accounts[pick(2)], "杂项"));
+    if (pick(2) == 0) fne.Add(FnEntry(type == 502 ? 5102 : 6102, 5 + pick(20), h.Accounts[pick(2)]));
+    ISuperObject req = Obj({{"Fn", FnHead("", type, code(type), cust, k % 4 == 0 ? "" : h.Guy, date, 0)},
+                            {"FnE", fne}, {reqkey::IsAudit, I(1)}});
+    const ISuperObject ans = DataPostEx.Save("PayOtherDBSave", "ExSave", req);
+    if (!Ok(ans)) {
+      refused(type, date, ans);
+      continue;
+    }
+    if (k == 3) voided = TJons::S(ans.O("Fn"), "fn_ID");
+  }
+  if (!voided.empty()) {
+    const ISuperObject ans = DataPostEx.Save("PayOtherDBSave", "ExState", Obj({{"fn_ID", S(voided)}, {"State", I(0)}}));
+    if (!Ok(ans)) refused(602, "voided", ans);
+  }
+}
+
 }  // namespace
 
 THistory Seed(const TOptions& zOptions) {
@@ -226,7 +338,14 @@ THistory Seed(const TOptions& zOptions) {
       if (!id.empty()) w.State(id, w.Pick(2) == 0 ? 0 : 2);
     }
   }
-  for (const auto& [company, book] : zOptions.Others) CopyTo(company, book);
+  if (zOptions.Funds) {
+    std::mt19937 rand(zOptions.Seed + 1);
+    SeedFunds(zOptions, h, rand);
+  }
+  for (const auto& [company, book] : zOptions.Others) {
+    CopyTo(company, book);
+    if (zOptions.Funds) CopyFundsTo(company, book);
+  }
   return h;
 }
 

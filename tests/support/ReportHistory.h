@@ -13,13 +13,15 @@
 //     123/223, purchase and sales orders 101/201 with partial deliveries
 //     102/202 and a sales return 222 made from a delivery, transfers 299
 //     (their in-lines 199), stock-check gains and losses 104/204, batch and
-//     serial lines; some voided and some deleted afterwards.
+//     serial lines; some voided and some deleted afterwards;
+//   - with TOptions::Funds, fund documents (see there);
 //   - the same documents copied as rows under the other companies and books
 //     of the options.
 // The stock routes must be registered and a book signed on (its open
 // period must hold the days). Documents are audited as they are saved.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,12 +36,23 @@ struct TOptions {
   // Copies of every document and line written in the same file under other
   // companies and books (UserCode, AccBookID), which a report must never show.
   std::vector<std::pair<long long, long long>> Others = {{1002, 1}, {1001, 2}};
+  // Fund documents after the stock documents (the fund routes must be
+  // registered): settlements of sales and purchases with a discount, one
+  // leaving 0.4 open; advances received and paid (604, 504); other income
+  // and expense (602, 502); one voided. Copied under the other books too.
+  bool Funds = false;
+  // Writes an audited advance (type 504 or 604, amount, partner, day,
+  // account, handler) as its route writes it; none are written without it.
+  std::function<void(int, double, const std::string&, const std::string&, const std::string&, const std::string&)>
+      Advance;
 };
 
 struct THistory {
   uint32_t Seed = 0;
   std::vector<std::string> Depots, Commodities, Customers, Suppliers;
   std::string Service, BoxCm, NoUnitCm, BatchCm, SerialCm;
+  std::vector<std::string> Accounts;  // money accounts of the fund documents
+  std::string Guy;                    // the handler of the fund documents
   std::vector<std::string> Saved;    // ids of the documents saved (voided and deleted ones too)
   std::vector<std::string> Refused;  // what a route refused (the history goes on without it)
 };

@@ -1,10 +1,12 @@
 #include "ReportOracle.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
+#include "support/FundsOracle.h"
 
 namespace reportoracle {
 
@@ -183,6 +185,84 @@ std::map<std::string, TOrderLine> OrderLines(long long zCompany, long long zBook
     const double sign = r.I("Refund") * it->second < 0 ? -1 : 1;
     out[it->first].Delivered += sign * r.D("BNum");
     out[it->first].DeliveredAmount += sign * r.D("Amount");
+  }
+  return out;
+}
+
+// ---- funds ----------------------------------------------------------------
+
+namespace {
+
+std::string Scope(const char* zAlias, long long zCompany, long long zBook) {
+  return std::string(" AND ") + zAlias + ".UserCode = " + std::to_string(zCompany) + " AND " + zAlias +
+         ".AccBookID = " + std::to_string(zBook);
+}
+
+}  // namespace
+
+TBalanceMap AccountsIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
+  TBalanceMap out;
+  const ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT HEX(e.fne_FnAccID) AS Acc, e.fne_Money AS Money, s.sc_IO AS IO, f.fn_Date AS Day, f.fn_TypeID AS Type, "
+      "f.State AS HState, e.State AS EState, f.fn_Auditing AS Aud FROM f_finance AS f, f_financee AS e, s_sbjcode AS s "
+      "WHERE e.fne_FNID = f.fn_ID AND s.sc_ID = e.fne_SbjCode AND e.fne_FnAccID IS NOT NULL AND LENGTH(e.fne_FnAccID) > 0" +
+      Scope("f", zCompany, zBook));
+  for (const ISuperObject& r : rows) {
+    if (r.I("HState") != 1 || r.I("EState") != 1 || r.I("Aud") != 1) continue;
+    const double m = r.D("Money") * static_cast<double>(r.I("IO"));
+    const std::string day = r.S("Day");
+    const long long type = r.I("Type");
+    const bool opening = type == 901 || (!zSDay.empty() && day < zSDay);
+    TBalance& b = out[r.S("Acc")];
+    if (opening) {
+      b.Open += m;
+      b.Close += m;
+    } else if (type < 901 && day <= zEDay) {
+      b.Close += m;
+    }
+  }
+  return out;
+}
+
+TBalanceMap PartnersIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay,
+                       const std::vector<int>& zTypes) {
+  const TFundsFigures want = TFundsOracle(*SQLiteDB).Expected();
+  TBalanceMap out;
+  const ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT HEX(c.fc_ID) AS ID, HEX(c.fc_CustID) AS Cust, c.fc_Date AS Day, c.fc_TypeID AS Type, c.State AS St, "
+      "r.re_RP AS RP, r.re_Refund AS Refund FROM f_customer AS c, s_recordno AS r WHERE r.re_ID = c.fc_TypeID" +
+      Scope("c", zCompany, zBook));
+  for (const ISuperObject& r : rows) {
+    if (r.I("St") != 1) continue;
+    const int type = static_cast<int>(r.I("Type"));
+    if (!zTypes.empty() && std::find(zTypes.begin(), zTypes.end(), type) == zTypes.end()) continue;
+    const std::string rp = r.S("RP");
+    if (rp != "应收" && rp != "应付" && rp != "预收" && rp != "预付") continue;
+    const auto it = want.Residual.find(r.S("ID"));
+    const double rsd = it == want.Residual.end() ? 0 : it->second;
+    const double signed_ = rsd * static_cast<double>(r.I("Refund")) * (rp.rfind("预", 0) == 0 ? -1.0 : 1.0);
+    const std::string key = r.S("Cust") + "/" + rp.substr(3);
+    TBalance& b = out[key];
+    const std::string day = r.S("Day");
+    if (!zSDay.empty() && day < zSDay) b.Open += signed_;
+    if (day <= zEDay) b.Close += signed_;
+  }
+  return out;
+}
+
+TBalanceMap OtherIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
+  TBalanceMap out;
+  const ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT e.fne_SbjCode AS Sbj, e.fne_Money AS Money, f.fn_Date AS Day, f.fn_TypeID AS Type, f.State AS HState, "
+      "e.State AS EState, f.fn_Auditing AS Aud FROM f_finance AS f, f_financee AS e WHERE e.fne_FNID = f.fn_ID" +
+      Scope("f", zCompany, zBook));
+  for (const ISuperObject& r : rows) {
+    if (r.I("HState") != 1 || r.I("EState") != 1 || r.I("Aud") != 1) continue;
+    const long long type = r.I("Type");
+    const std::string day = r.S("Day");
+    if ((type != 502 && type != 602) || day > zEDay || (!zSDay.empty() && day < zSDay)) continue;
+    TBalance& b = out[std::to_string(r.I("Sbj"))];
+    (type == 502 ? b.Close : b.Open) += r.D("Money");
   }
   return out;
 }

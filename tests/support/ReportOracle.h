@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace reportoracle {
 
@@ -46,6 +47,29 @@ using TSaleMap = std::map<std::string, TSale>;
 TSaleMap SalesIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay);
 // Per document (hexadecimal id) what valid lines of valid invoices hold.
 std::map<std::string, double> InvoicedOf();
+
+// ---- funds ----------------------------------------------------------------
+// An opening (before the start day) and a closing (up to the end day).
+struct TBalance {
+  double Open = 0, Close = 0;
+};
+using TBalanceMap = std::map<std::string, TBalance>;
+
+// Per money account (hexadecimal id): the valid audited entries × the
+// subject's direction, dated before zSDay or of an opening-balance document
+// (901) for the opening, and for the closing also those of types below 901
+// dated from zSDay to zEDay. An empty zSDay: the opening is the 901 documents.
+TBalanceMap AccountsIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay);
+// Per partner and side ("<partner id>/收" or "/付"): the residuals of the
+// valid open items, from the funds oracle's recomputation, each times its
+// type's re_Refund and minus for an advance, dated before zSDay (opening)
+// and up to zEDay (closing). zTypes, when not empty, limits the items to
+// those record types.
+TBalanceMap PartnersIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay,
+                       const std::vector<int>& zTypes = {});
+// Per subject id: the valid audited entries of other expense (502, Close
+// = expense) and other income (602, Open = income) dated from zSDay to zEDay.
+TBalanceMap OtherIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay);
 
 // One line of a pair: the figure of a key, 0 when absent.
 inline TStock Of(const TStockMap& zMap, const std::string& zKey) {

@@ -1,0 +1,81 @@
+#include "reports/uRTranDB.h"
+
+#include <map>
+
+#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+
+namespace {
+
+// The entries the journal reads: valid, audited, of the partner and account asked for.
+void EntryWhere(TReportSql& zSql, const ISuperObject& zQryPam, bool zWithGuy) {
+  TSqlList fields{"Fn.State", "FnE.State", "Fn.fn_Auditing", "Fn.fn_CustID", "FnE.fne_FnAccID"};
+  TSqlList values{"1", "1", "1", TReportBase::IdOf(zQryPam, "CustID"), TReportBase::IdOf(zQryPam, "AccID")};
+  if (zWithGuy) {
+    fields.push_back("Fn.fn_GuyID");
+    values.push_back(TReportBase::IdOf(zQryPam, "GuyID"));
+  }
+  TSqlMerge::Part(zSql.Text, fields, values, "AND", true, "AND");
+}
+
+}  // namespace
+
+ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
+  const std::string from = " FROM " + TSqlMerge::T(diFn) + " AS Fn INNER JOIN " + TSqlMerge::T(diFnE) +
+                           " AS FnE ON FnE.fne_FNID = Fn.fn_ID INNER JOIN " + TSqlMerge::T(diSbjcode) +
+                           " AS SJ ON SJ.sc_ID = FnE.fne_SbjCode INNER JOIN " + TSqlMerge::T(diFnAcc) +
+                           " AS AC ON AC.fa_ID = FnE.fne_FnAccID ";
+  TReportSql open("SELECT HEX(FnE.fne_FnAccID) AS fne_FnAccID, SUM(FnE.fne_Money * SJ.sc_IO) AS Money,"
+                  " AC.fa_Name AS 账户" + from);
+  DefWhere(open, zQryPam, "Fn");
+  EntryWhere(open, zQryPam, false);
+  OpeningWhere(open, "AND", "Fn.fn_Date", zQryPam, "Fn.fn_TypeID", {901});
+  open += " GROUP BY FnE.fne_FnAccID, AC.fa_Name ORDER BY FnE.fne_FnAccID";
+  const ISuperObject opens = ExecRows(open);
+
+  TReportSql sql(
+      "SELECT AC.fa_Name AS 账户, HEX(AC.fa_ID) AS fa_ID, Fn.fn_Date AS 日期, RE.re_Name AS 单据类型,"
+      " CN.cn_Name AS 经手人, HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName, CU.cn_Name,"
+      " CASE WHEN SJ.sc_IO < 0 THEN FnE.fne_Money ELSE 0 END AS 支出,"
+      " CASE WHEN SJ.sc_IO > 0 THEN FnE.fne_Money ELSE 0 END AS 收入, FnE.fne_Somm AS 备注" +
+      from + " INNER JOIN " + TSqlMerge::T(diRecordno) + " AS RE ON RE.re_ID = Fn.fn_TypeID LEFT JOIN " +
+      TSqlMerge::T(diCust) + " AS CN ON CN.cn_ID = Fn.fn_GuyID LEFT JOIN " + TSqlMerge::T(diCust) +
+      " AS CU ON CU.cn_ID = Fn.fn_CustID");
+  DefWhere(sql, zQryPam, "Fn");
+  EntryWhere(sql, zQryPam, true);
+  DateWhere(sql, "AND", zQryPam);
+  ClosingWhere(sql, "AND", "Fn.fn_Date", zQryPam);
+  sql += " AND Fn.fn_TypeID < 901 ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.fn_Code, FnE.rowid";
+  const ISuperObject rows = ExecRows(sql);
+
+  std::map<std::string, double> opening;
+  for (const ISuperObject& o : opens) opening[o.S("fne_FnAccID")] = TFun::RoundFloatEx(o.D("Money"), 2);
+  std::string acc;
+  double balance = 0;
+  for (const ISuperObject& r : rows) {
+    SetCustNM(r);
+    if (r.S("fa_ID") != acc) {
+      acc = r.S("fa_ID");
+      const auto it = opening.find(acc);
+      balance = it == opening.end() ? 0 : it->second;
+    }
+    balance = TFun::RoundFloatEx(balance + r.D("收入") - r.D("支出"), 2);
+    r.SetD("余额", balance);
+  }
+  // each opening right before its account's first row, or at the end
+  for (const ISuperObject& o : opens) {
+    const std::string id = o.S("fne_FnAccID");
+    if (id.empty()) continue;
+    o.SetS("单据类型", "期初");
+    o.SetD("Money", opening[id]);
+    o.SetD("余额", opening[id]);
+    size_t at = rows.Length();
+    for (size_t i = 0; i < rows.Length(); ++i)
+      if (rows.At(i).S("fa_ID") == id && rows.At(i).S("单据类型") != "期初") {
+        at = i;
+        break;
+      }
+    rows.Insert(at, o);
+  }
+  return rows;
+}

@@ -1,6 +1,7 @@
 #include "stock/uInvSrE.h"
 
 #include "core/uFunction.h"
+#include "core/uMoneyText.h"
 #include "core/uInitDataRow.h"
 #include "core/uStrFun.h"
 #include "core/uTypeUnits.h"
@@ -56,7 +57,9 @@ bool TInvSrE::TypeIsIMEI() const {
 
 // ---- the arithmetic of one line
 
-std::string TInvSrE::MoneyText(double zValue) { return TFun::FloatToStrB(zValue, 2); }
+std::string TInvSrE::MoneyText(const std::string& zField, double zValue) {
+  return zField == kPrice ? ::PriceText(zValue) : ::MoneyText(zValue);
+}
 
 void TInvSrE::PriceTimesNum(const ISuperObject& zLine) {
   // the amount is kept as worked out; cells and prints show it at the book's places
@@ -76,7 +79,7 @@ bool TInvSrE::EditLine(const ISuperObject& zLine, const std::string& zField, con
   }
   if (zField == kPrice || zField == kAmount) {
     // a cell shows at most 2 decimals: leaving it as shown keeps the value
-    if (zText == MoneyText(TJons::DV(zLine, zField.c_str()))) return false;
+    if (zText == MoneyText(zField, TJons::DV(zLine, zField.c_str()))) return false;
     const double v = CellNumber(zText);
     if (zField == kPrice) {
       zLine.SetD(kPrice, v);

@@ -101,8 +101,8 @@ public:
   ISuperObject PrintData();
 
   // ---- the arithmetic of one line (member values); no widget involved
-  // The text a price or amount cell shows: at most 2 decimals.
-  static std::string MoneyText(double zValue);
+  // The text a price or amount cell shows: the book's price or money places.
+  static std::string MoneyText(const std::string& zField, double zValue);
   // sre_Amount := sre_Price × sre_Num, unrounded.
   static void PriceTimesNum(const ISuperObject& zLine);
   // What leaving a cell of the column zField with the text zText does to the

@@ -158,7 +158,7 @@ void TPurGrid::CellFill(int ACol, int ARow, std::string& zCellValue) const {
     return;
   }
   const std::string f = FGridE->GridStrc()->GetFieldName(ACol);
-  if (f == kPrice || f == kAmount) zCellValue = TInvSrE::MoneyText(TJons::DV(line, f.c_str()));
+  if (f == kPrice || f == kAmount) zCellValue = TInvSrE::MoneyText(f, TJons::DV(line, f.c_str()));
 }
 
 void TPurGrid::ShowDepotPost(bool zIsShow) {

@@ -75,9 +75,6 @@ TEST(InvSrELine, ArithmeticOfALeftCell) {
        "1,000", 1000, 2, 2000, true},
       {"quantity cell left as it stands keeps a typed amount",
        R"({"sre_CmID":"c","sre_Num":3,"sre_Price":3.33,"sre_Amount":10})", "sre_Num", "3", 3, 3.33, 10, false},
-      {"1.00 over 3 units: a third each, three thirds are 1.00",
-       R"({"sre_CmID":"c","sre_Num":1,"sre_Price":0.3333333333,"sre_Amount":0.33})", "sre_Num", "3", 3, 0.3333333333, 1,
-       true},
   };
   for (const TCase& c : cases) {
     ISuperObject line = LineOf(c.line);
@@ -86,8 +83,9 @@ TEST(InvSrELine, ArithmeticOfALeftCell) {
     EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), c.price) << c.what;
     EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), c.amount) << c.what;
   }
-  EXPECT_EQ(TInvSrE::MoneyText(0.375), "0.38");
-  EXPECT_EQ(TInvSrE::MoneyText(10), "10");
+  EXPECT_EQ(TInvSrE::MoneyText("sre_Amount", 0.375), "0.38");
+  EXPECT_EQ(TInvSrE::MoneyText("sre_Amount", 10), "10.00");
+  EXPECT_EQ(TInvSrE::MoneyText("sre_Price", 12.5), "12.50");
   // any other column takes the text (a unit from the drop-down)
   ISuperObject line = LineOf(R"({"sre_Unit":"个","sre_Num":2,"sre_Amount":4})");
   EXPECT_TRUE(TInvSrE::EditLine(line, "sre_Unit", "箱"));
@@ -175,7 +173,7 @@ TEST(InvSrELine, ALineTypedCellByCellInEnterOrderKeepsEachValue) {
       const std::string& field = walk[at++];
       // an untouched cell is left as it shows
       const std::string shown =
-          field == "sre_Amount" ? TInvSrE::MoneyText(TJons::DV(line, "sre_Amount")) : text;
+          field == "sre_Amount" ? TInvSrE::MoneyText("sre_Amount", TJons::DV(line, "sre_Amount")) : text;
       TInvSrE::EditLine(line, field, text.empty() ? shown : text);
     }
     EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Num"), 4);

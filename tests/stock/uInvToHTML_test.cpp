@@ -83,7 +83,7 @@ TEST_F(QuickView, PricesAndSettlementOnlyWithThePriceRightOfTheSide) {
     const std::string p = Page(purchase, "103", 1002), s = Page(sale, "203", 2002);
     EXPECT_EQ(p.find("结算信息") != std::string::npos, c.purchasePrices);
     EXPECT_EQ(p.find(">--<") == std::string::npos, c.purchasePrices);
-    EXPECT_EQ(p.find(">12.5<") != std::string::npos, c.purchasePrices);
+    EXPECT_EQ(p.find(">12.50<") != std::string::npos, c.purchasePrices);
     EXPECT_EQ(s.find("结算信息") != std::string::npos, c.salePrices);
     EXPECT_EQ(s.find(">--<") == std::string::npos, c.salePrices);
     EXPECT_EQ(Field(p, "未结金额") == "    30.00元", c.purchasePrices);

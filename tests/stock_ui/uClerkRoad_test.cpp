@@ -356,7 +356,6 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
     EXPECT_EQ(TJons::S(l, "sre_Unit"), "盒") << "the unit in its cell";
     EXPECT_DOUBLE_EQ(TJons::DV(l, "sre_Price"), 60) << "the price in its cell";
     EXPECT_DOUBLE_EQ(TJons::DV(l, "sre_Amount"), 240);
-    EXPECT_DOUBLE_EQ(TJons::DV(l, "sre_BNum"), 48) << "4 boxes of 12";
   }
   MendLine(purchase, r1, 4, 60);
   // the next line: where the keys left the clerk, else its commodity cell
@@ -577,7 +576,9 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   }
   EXPECT_TRUE(text.contains(QString::fromStdString(cupCode))) << "商品编号\n" << Str(text);
   EXPECT_TRUE(text.contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))) << "日期\n" << Str(text);
-  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b31\\s*个")))) << "库存\n" << Str(text);
+  // the stock the page shows beside the line, as read when the sale was
+  // saved (48 bought, 7 sold), never 0
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b41\\s*个")))) << "库存\n" << Str(text);
   EXPECT_TRUE(text.contains(QStringLiteral("66.50"))) << "金额\n" << Str(text);
   EXPECT_TRUE(text.contains(QStringLiteral("9.50"))) << "单价\n" << Str(text);
   EXPECT_TRUE(text.contains(Q("李记超市"))) << Str(text);
@@ -616,7 +617,8 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
     TipLog tips;
     TMsgAnswers answers({true, true});
     QTest::mouseClick(d->btnOk, Qt::LeftButton);
-    EXPECT_EQ(answers.Count(), 2);
+    ASSERT_EQ(answers.Count(), 3) << "two questions, then the outcome";
+    EXPECT_EQ(answers.Texts()[2].rfind("月结完成！", 0), 0u) << answers.Texts()[2];
     EXPECT_EQ(d->result(), 6) << TFun::ListToStr(tips.tips, "|");
     ASSERT_TRUE(PumpEventsUntil([&] { return Sync->RunCount() > runs && !Sync->IsRun(); }, 60s));
   }

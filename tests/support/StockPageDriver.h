@@ -110,18 +110,26 @@ inline void PickCmmdt(TFrPurEdit* p, int zRow, const QString& zTyped) {
   QTest::keyClick(e, Qt::Key_Return);
 }
 
-// What the user types goes to the widget that has the focus: ASCII as key
-// presses of their keys, other text as an input method hands it over.
+// What the user types goes to the widget that has the focus, key by key (a
+// first key typed on the grid opens a cell editor, which takes the next
+// ones): ASCII as key presses of their keys, other text as an input method
+// hands it over.
 inline void KeysToFocus(const QString& zText) {
-  QWidget* w = QApplication::focusWidget();
-  ASSERT_NE(w, nullptr) << "nothing has the focus for " << zText.toStdString();
   bool ascii = true;
   for (QChar c : zText) ascii = ascii && c.unicode() < 0x80;
-  if (ascii)
-    QTest::keyClicks(w, zText);
-  else
+  if (!ascii) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr) << "nothing has the focus for " << zText.toStdString();
     TypeText(w, zText);
-  QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return;
+  }
+  for (QChar c : zText) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr) << "nothing has the focus for " << zText.toStdString();
+    QTest::keyClicks(w, QString(c));
+    QCoreApplication::processEvents();
+  }
 }
 
 // Enter pressed on the widget that has the focus.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -490,6 +491,14 @@ void TfMainForm::BuildMenus() {
   add("miFindDialog1", "关于恒算宝", [this] { ShowAboutBox(); });
   add("miPrintDialog1", "退出系统", [this] { close(); });
   stb_SysMenu->setMenu(pmMenu);
+  // the menu held the mouse, and a dialog its entry opens may hold it after:
+  // the button never hears the mouse leave and would stay lit. It lets go of
+  // the hover as the menu closes, unless the pointer is on it.
+  connect(pmMenu, &QMenu::aboutToHide, this, [this] {
+    if (stb_SysMenu->rect().contains(stb_SysMenu->mapFromGlobal(QCursor::pos()))) return;
+    stb_SysMenu->setAttribute(Qt::WA_UnderMouse, false);
+    stb_SysMenu->update();
+  });
 
   menuCloseTabs = new QMenu(this);
   menuCloseTabs->setObjectName(QStringLiteral("menuCloseTabs"));

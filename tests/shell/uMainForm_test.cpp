@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QCursor>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSettings>
@@ -768,3 +769,29 @@ TEST(ImageLists, EveryNamedPictureIsInTheIconThemeAndEveryNumberHasAPicture) {
 }
 
 #include "uMainForm_test.moc"
+
+namespace {
+
+// The system menu holds the mouse while it is open, and the dialog an entry
+// opens may hold it after, so the button never hears the pointer leave: it
+// must not stay lit once its menu has closed elsewhere.
+TEST_F(MainFormTest, TheSystemMenuButtonLetsGoOfItsHoverWhenItsMenuCloses) {
+  Form->InitMainForm();
+  Form->resize(1000, 600);
+  Form->show();
+  QCoreApplication::processEvents();
+  auto* button = Form->findChild<QToolButton*>(QStringLiteral("stb_SysMenu"));
+  ASSERT_NE(button, nullptr);
+  QMenu* menu = button->menu();
+  ASSERT_NE(menu, nullptr);
+  button->setAttribute(Qt::WA_UnderMouse, true);  // the pointer came over it to open the menu
+  QCursor::setPos(Form->mapToGlobal(QPoint(20, Form->height() - 20)));  // and chose an entry below
+  menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+  QCoreApplication::processEvents();
+  menu->hide();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(button->testAttribute(Qt::WA_UnderMouse));
+  GrabPng(Form.get(), "mw", "system_menu_after_use.png");
+}
+
+}  // namespace

@@ -27,7 +27,8 @@
 // discount of 1).
 //
 // Counters: report_ms and raw_ms (medians of the iterations), ratio, rows
-// (the report's rows); for the detail over every line of the year its time,
+// (the report's rows), own_sql_ms (the SELECTs the read ran, stepped raw:
+// the rest of report_ms is building the rows); for the detail over every line of the year its time,
 // rows and the memory it took (detail_all_MB: the peak resident size during
 // the read above the size before it). Goals: at most 2 times the raw
 // aggregate for the summaries, balance, settlement report and journal; at
@@ -291,7 +292,19 @@ double TimeReads(benchmark::State& state, const THistory& h, const std::string& 
     reads.push_back(s);
     state.SetIterationTime(s);
   }
+  // where the read's time goes: its own SELECTs stepped raw (own_sql_ms),
+  // the rest is building and filling the rows
+  bench::TStmtCapture::Start();
+  ReadReport(cls, query);
+  double ownSql = 0;
+  for (const std::string& sql : bench::TStmtCapture::Stop()) {
+    const size_t at = sql.find_first_not_of(" \n\t");
+    if (at == std::string::npos || (sql.compare(at, 6, "SELECT") != 0 && sql.compare(at, 4, "WITH") != 0)) continue;
+    size_t scanned = 0;
+    ownSql += bench::RawScan(*h.Raw, sql, scanned);
+  }
   const double ms = Median(reads) * 1e3, rawMs = Median(raws) * 1e3;
+  state.counters["own_sql_ms"] = ownSql * 1e3;
   state.counters["report_ms"] = ms;
   state.counters["raw_ms"] = rawMs;
   state.counters["ratio"] = ms / rawMs;
@@ -537,6 +550,12 @@ void BM_Detail(benchmark::State& state) {
     state.SkipWithError("the detail over every line differs from the raw scan in its rows");
   }
 }
+
+// Statements of every connection opened later are caught while asked for.
+const int gTraceOn = [] {
+  bench::TStmtCapture::Install();
+  return 0;
+}();
 
 }  // namespace
 

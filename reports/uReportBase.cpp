@@ -210,6 +210,13 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
   TReportSql sql("SELECT I.CmID, I.DepotID, SUM(I.Num) AS InvNum, SUM(I.Amount) AS InvAmount FROM " +
                  TSqlMerge::T(diInvEnd_V) + " AS I");
   DefWhere(sql, zQryPam, "I");
+  // Only the commodity and depot the query names: the readers join these
+  // sums to lines of them alone, and the index on the lines' commodity spares
+  // a scan of every posted line.
+  const TReportCust cust = CustOf(zQryPam);
+  TSqlMerge::Part(sql.Text, {"I.CmID", "I.DepotID"},
+                  {cust.CmID.empty() ? std::string() : TSqlMerge::X(cust.CmID), IdOf(zQryPam, "DepotID")}, "AND",
+                  true, "AND");
   if (zIsOpening)
     sql += IsRanged(zQryPam) ? " AND I.SRDate < '" + RangeOf(zQryPam).SDate + "'" : std::string(" AND 0 = 1");
   else

@@ -178,7 +178,8 @@ class TReportBase {
   static constexpr const char* cNotService = " IFNULL(CM.c_Nature, '') <> '服务' ";
   // The stock per commodity and depot (CmID, DepotID, InvNum, InvAmount) of
   // the company and book from every posted line: dated before the start day
-  // (zIsOpening; nothing without a date range, IsRanged) or up to the end day.
+  // (zIsOpening; nothing without a date range, IsRanged) or up to the end day;
+  // only of the commodity and depot the query names, when it names them.
   static TReportSql StockSum(const ISuperObject& zQryPam, bool zIsOpening);
   // Whether the query reads a date range ("DateF" and "SDate" given): the
   // rows are then the range's and the opening is what lies before it.

@@ -218,6 +218,54 @@ TEST_F(StockReports, EveryStockReportAgreesWithTheOracleOnASeededHistory) {
   ExpectOracle({{DayAt(0), today}, {DayAt(3), DayAt(12)}, {DayAt(20), DayAt(9)}, {DayAt(7), DayAt(7)}});
 }
 
+// A summary or detail asked for one commodity or one depot lists the rows of
+// that commodity or depot from the whole report, openings and closings as
+// they stand there.
+TEST_F(StockReports, OneCommodityOrDepotReadsItsRowsOfTheWholeReport) {
+  reporthistory::TOptions opt;
+  opt.FirstDay = DayAt(0);
+  const reporthistory::THistory h = reporthistory::Seed(opt);
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const ISuperObject range = Range(DayAt(3), DayAt(12));
+  struct TReport {
+    const char* Class;
+    const char* DepotKey;
+    std::vector<const char*> Figures;
+  };
+  const std::vector<TReport> reports = {
+      {"TRInvDRSumDB", "dp_ID", {"期初数量", "期初金额", "入库数量", "出库数量", "期末数量", "期末金额"}},
+      {"TRInvDRDetailDB", "sre_DepotID", {"期初数量", "期初金额", "入库数量", "出库数量", "期末数量", "期末金额"}},
+      {"TRCCmmSumDB", "dp_ID", {"数量", "金额", "期末库存"}}};
+  for (const TReport& rep : reports) {
+    const ISuperObject whole = Read(rep.Class, range);
+    ASSERT_GT(whole.Length(), 3u) << rep.Class;
+    // the commodity and the depot of the first and the last row
+    for (const ISuperObject& pick : {whole.At(0), whole.At(whole.Length() - 1)}) {
+      for (const bool byCm : {true, false}) {
+        ISuperObject q = range.Clone();
+        const std::string key = byCm ? "c_ID" : rep.DepotKey, id = pick.S(key);
+        if (byCm) {
+          q.SetS("CustIdx", "2");
+          q.SetS("CustID", id);
+        } else {
+          q.SetS("DepotID", id);
+        }
+        std::vector<ISuperObject> expected;
+        for (const ISuperObject& r : whole)
+          if (r.S(key) == id) expected.push_back(r);
+        const ISuperObject part = Read(rep.Class, q);
+        const std::string who = std::string(rep.Class) + " " + key + " " + id;
+        ASSERT_EQ(part.Length(), expected.size()) << who;
+        for (size_t i = 0; i < expected.size(); ++i) {
+          EXPECT_EQ(Key(part.At(i), rep.DepotKey), Key(expected[i], rep.DepotKey)) << who << " row " << i;
+          for (const char* f : rep.Figures)
+            EXPECT_NEAR(part.At(i).D(f), expected[i].D(f), 1e-6) << who << " row " << i << " " << f;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(StockReports, ATransferMovesStockBetweenItsDepotsAndServicesAreNoStock) {
   Seed();
   const ISuperObject sum = Read("TRInvDRSumDB", Range(DayAt(4), DayAt(4)));

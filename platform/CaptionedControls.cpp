@@ -29,6 +29,8 @@ class CaptionKeeper : public QObject {
       case QEvent::Resize:
       case QEvent::Show:
       case QEvent::Hide:
+      case QEvent::ShowToParent:
+      case QEvent::HideToParent:
       case QEvent::ParentChange:
         FOwner->Place();
         break;

@@ -104,6 +104,30 @@ TEST(CaptionedControls, TheLabelGoesWithItsControl) {
   EXPECT_TRUE(lbl.isNull());
 }
 
+// A control hidden before its page is first shown takes its caption with it,
+// and brings it back when shown again (a form hides the boxes a book does not
+// use while it is built).
+TEST(CaptionedControls, AControlHiddenBeforeItsPageShowsHidesItsCaption) {
+  EnsureGuiApp();
+  QWidget page;
+  page.resize(300, 100);
+  auto* used = new CapEdit(&page);
+  used->setGeometry(100, 10, 120, 22);
+  used->SetCaption(QStringLiteral("规格/型号"));
+  auto* unused = new CapEdit(&page);
+  unused->setGeometry(100, 40, 120, 22);
+  unused->SetCaption(QStringLiteral("属性"));
+  unused->setVisible(false);
+  page.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(used->BoundLabel()->isVisible());
+  EXPECT_FALSE(unused->BoundLabel()->isVisible()) << "no caption without its box";
+  unused->setVisible(true);
+  EXPECT_TRUE(unused->BoundLabel()->isVisible());
+  unused->setVisible(false);
+  EXPECT_FALSE(unused->BoundLabel()->isVisible());
+}
+
 TEST(CaptionedControls, ComboItemsCarryIdsAndIndentation) {
   EnsureGuiApp();
   CapComboBox c;

@@ -237,6 +237,23 @@ ISuperObject TListRouteBase::OpenEdit(const ISuperObject& zRow, bool isNew, int 
   return RefreshData();
 }
 
+ISuperObject TListRouteBase::PrintedColumns(const ISuperObject& zCols) {
+  if (!zCols.IsArray()) return zCols;
+  for (const ISuperObject& c : zCols)
+    if (c.IsObject() && TJons::BV(c, "IsPrint")) return zCols;  // the group chose its printed columns
+  // none chosen: what the grid shows with a field of its own is printed
+  ISuperObject out = ISuperObject::Array();
+  for (const ISuperObject& c : zCols) {
+    if (!c.IsObject()) continue;
+    ISuperObject col = c.Clone();
+    const bool hidden = TJons::BV(c, "IsHide") || TJons::BV(c, "IsID") || TJons::BV(c, "IsState") ||
+                        TJons::BV(c, "IsBtn");
+    col.SetB("IsPrint", !TJons::S(c, "fld").empty() && !hidden);
+    out.Add(col);
+  }
+  return out;
+}
+
 ISuperObject TListRouteBase::PrintList(const ISuperObject& zPageData, TPrintKind zKind) {
   const ISuperObject data = zPageData.O("Data");
   if (TJons::IsNull(data)) {
@@ -246,7 +263,7 @@ ISuperObject TListRouteBase::PrintList(const ISuperObject& zPageData, TPrintKind
   const TPreviewMaker maker = gPreview.Get();
   std::unique_ptr<IListPreview> form = maker ? maker() : nullptr;
   if (!form) return nullptr;  // no report engine to print with
-  form->SetColData(zPageData.O("Grid"));
+  form->SetColData(PrintedColumns(zPageData.O("Grid")));
   form->SetTypeID(TypeGID());
   form->SetPrintPam(FPrintPam);
   form->SetTitle(FReType->Name());

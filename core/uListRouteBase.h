@@ -203,6 +203,11 @@ class TListRouteBase {
   static void SetSignDlgHook(TSignDlgFn fn);
   static void SetOpenHook(TOpenFn fn);
   static void SetPreviewMaker(TPreviewMaker fn);
+  // The columns a list prints: as given when one of them carries "IsPrint";
+  // else a copy in which every column with a field that the grid shows
+  // (not hidden, no id, state or button column) is marked "IsPrint"
+  // ("IsShow" is a trait of the grid's column form, not a visibility here).
+  static ISuperObject PrintedColumns(const ISuperObject& zCols);
   static void SetImportHook(TImportFn fn);
 
   // Reads the group (the maker's, else a TListGroupNo); clears the query and

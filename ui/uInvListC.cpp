@@ -28,6 +28,7 @@ void TInvListC::AddPrintPam(const std::string& zField, const std::string& zCapti
   p.SetS("Field", zField);
   p.SetS("Caption", zCaption);
   p.SetS("Value", zValue);
+  p.SetB("IsShow", true);  // the conditions are shown in the printed header
   qPrintPam.Add(p);
 }
 
@@ -91,7 +92,17 @@ bool TInvListC::OpenInfoDlg(ISuperObject& zRow) {
 
 std::string TInvListC::CaptionOf(const std::string& zName) {
   static const std::string kTable = "表";
-  const bool ends = zName.size() >= kTable.size() &&
-                    zName.compare(zName.size() - kTable.size(), kTable.size(), kTable) == 0;
-  return ends ? zName : zName + kTable;
+  const auto endsWith = [](const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  // a trailing note in brackets, as in 销售汇总表(按商品), is not the name's end
+  std::string stem = zName;
+  for (const auto& [open, close] : {std::pair<std::string, std::string>{"(", ")"}, {"（", "）"}}) {
+    const size_t at = stem.rfind(open);
+    if (endsWith(stem, close) && at != std::string::npos && at > 0) {
+      stem.resize(at);
+      break;
+    }
+  }
+  return endsWith(stem, kTable) ? zName : zName + kTable;
 }

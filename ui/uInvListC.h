@@ -25,7 +25,8 @@ class TInvListC : public TBaseLC {
   // The group row parsed (with the stops of TBaseLC); no route yet.
   explicit TInvListC(int pTypeGID);
   // The caption of a list named zName: the name + "表", unless the name ends
-  // with "表" already (a report such as 库存余额表 keeps its own name).
+  // with "表" already, before a note in brackets or not (库存余额表 and
+  // 销售汇总表(按商品) keep their own names).
   static std::string CaptionOf(const std::string& zName);
   // The route goes first.
   ~TInvListC() override;
@@ -47,7 +48,8 @@ class TInvListC : public TBaseLC {
   ISuperObject DataListCopy() const;
   const ISuperObject& LastQryData() const { return FLastQryData; }
   // The print parameters of the conditions (one {"Field", "Caption",
-  // "Value"} per condition, in the order of the query object).
+  // "Value", "IsShow": true} per condition, in the order of the query
+  // object; the printed header shows those with a value).
   const ISuperObject& PrintPam() const { return qPrintPam; }
   void AddPrintPam(const std::string& zField, const std::string& zCaption, const std::string& zValue);
   // Starts a new array (one handed out before keeps its rows).

@@ -506,6 +506,29 @@ TEST_F(ListRouteBase, AReadOnATaskThreadChangesTheRouteOnlyWhenTaken) {
   EXPECT_EQ(route->QryData().S("ReList"), "202") << "a re-read leaves the query as it is";
 }
 
+// A group that marks no printed column prints what the grid shows; one that
+// marks some keeps its choice.
+TEST(ListRoutePrint, PrintedColumns) {
+  struct TCase {
+    const char* Cols;
+    const char* Printed;  // the "fld" of the columns marked printed
+  } cases[] = {
+      {R"([{"fld":"","cpt":"序"},{"fld":"a"},{"fld":"b","IsShow":true}])", "a,b,"},
+      {R"([{"fld":"id","IsID":true},{"fld":"s","IsState":true},{"fld":"m","IsBtn":true},{"fld":"h","IsHide":true},{"fld":"a","IsShow":false}])",
+       "a,"},
+      {R"([{"fld":"a","IsPrint":true},{"fld":"b"}])", "a,"},
+      {R"([])", ""},
+  };
+  for (const TCase& c : cases) {
+    const ISuperObject cols = TListRouteBase::PrintedColumns(ISuperObject::Parse(c.Cols));
+    std::string printed;
+    for (const ISuperObject& col : cols)
+      if (col.B("IsPrint")) printed += col.S("fld") + ",";
+    EXPECT_EQ(printed, c.Printed) << c.Cols;
+    EXPECT_EQ(cols.Length(), ISuperObject::Parse(c.Cols).Length()) << c.Cols;
+  }
+}
+
 TEST_F(ListRouteBase, PrintingPreviewAndExport) {
   struct TCase {
     const char* command;
@@ -538,7 +561,7 @@ TEST_F(ListRouteBase, PrintingPreviewAndExport) {
       EXPECT_EQ(preview.TypeID, kGroup);
       EXPECT_EQ(preview.Title, "销售单");
       EXPECT_EQ(preview.PrintData.Length(), 4u);
-      EXPECT_EQ(preview.ColData.AsJSon(), R"([{"fld":"sr_Code"}])");
+      EXPECT_EQ(preview.ColData.AsJSon(), R"([{"fld":"sr_Code","IsPrint":true}])");
       EXPECT_EQ(preview.PrintPam.At(0).S("Caption"), "日期");
     }
   }

@@ -158,8 +158,8 @@ TEST_F(InvListCTest, PrintParametersStayWithTheQueryTheyWentWith) {
   c.ClearPrintPam();
   c.AddPrintPam("SbjID", "费用类别", "运费");
   EXPECT_EQ(handedOut.AsJSon(),
-            R"([{"Field":"DateF","Caption":"日期","Value":"2026-01-01"},{"Field":"DepotF","Caption":"仓库","Value":"主仓"}])");
-  EXPECT_EQ(c.PrintPam().AsJSon(), R"([{"Field":"SbjID","Caption":"费用类别","Value":"运费"}])");
+            R"([{"Field":"DateF","Caption":"日期","Value":"2026-01-01","IsShow":true},{"Field":"DepotF","Caption":"仓库","Value":"主仓","IsShow":true}])");
+  EXPECT_EQ(c.PrintPam().AsJSon(), R"([{"Field":"SbjID","Caption":"费用类别","Value":"运费","IsShow":true}])");
 }
 
 TEST_F(InvListCTest, TheQuickViewAsksTheRouteWithTheGroup) {
@@ -173,7 +173,8 @@ TEST_F(InvListCTest, TheQuickViewAsksTheRouteWithTheGroup) {
 }  // namespace
 
 // A list's tab and title say "表" once: a document list gets it, a report
-// whose name already ends with it keeps its name.
+// whose name already ends with it keeps its name, a note in brackets after it
+// or not.
 TEST(InvListCaption, SaysTableOnce) {
   const struct {
     const char* Name;
@@ -184,6 +185,12 @@ TEST(InvListCaption, SaysTableOnce) {
       {"销售利润表", "销售利润表"},
       {"表", "表"},
       {"", "表"},
+      {"销售汇总表(按商品)", "销售汇总表(按商品)"},
+      {"销售汇总表（按客户）", "销售汇总表（按客户）"},
+      {"销售明细(按单据)", "销售明细(按单据)表"},
+      {"进货单(", "进货单(表"},
+      {"(按商品)", "(按商品)表"},
+      {"应收表)", "应收表)表"},
   };
   for (const auto& c : cases) EXPECT_EQ(TInvListC::CaptionOf(c.Name), c.Caption) << c.Name;
 }

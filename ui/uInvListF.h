@@ -94,8 +94,8 @@ class TInvListF : public TBaseF {
   void SetCaption();
   // Columns, row menu, cell colours and quick view of the grid.
   void FillCol();
-  // The query button: builds the query on the main thread and reads it on
-  // the task thread (the newest read wins); always true. A lookup box holding a text that names nothing stops the
+  // The query button: builds the query and reads on the main thread;
+  // always true. A lookup box holding a text that names nothing stops the
   // read (the box is marked and says so).
   bool ReadFromDataBase();
   void Btn_OkClick() { ReadFromDataBase(); }

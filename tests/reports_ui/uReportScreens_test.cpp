@@ -2,8 +2,8 @@
 // shipped database over a seeded history: the group opened through the
 // menu dispatcher, a range and a commodity chosen by keys, the query button
 // clicked, the rows checked against the report oracle, a return drawn red,
-// the preview's title and parameters, the spreadsheet export read back, and
-// a long read that leaves the window free. Pictures go to /tmp/png/rsc/.
+// the preview's title and parameters, the spreadsheet export read back.
+// Pictures go to /tmp/png/rsc/.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+
 
 #include <cmath>
 #include <map>
@@ -361,63 +361,4 @@ TEST_F(ReportScreens, TheSalesSummaryFromTheMenuToPreviewAndSpreadsheet) {
   EXPECT_NE(TextColour(det, sale), QColor(Qt::red));
   EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
   GrabPng(tabs.back(), QStringLiteral("rsc"), QStringLiteral("2102_sales_detail_today.png"));
-}
-
-// A sales detail over tens of thousands of lines: while it reads, the wait
-// overlay covers the page and a timer of the window keeps ticking; then the
-// rows are all there.
-TEST_F(ReportScreens, ALongReadLeavesTheWindowFree) {
-  reporthistory::TOptions opt;
-  opt.FirstDay = Day(-10);
-  opt.Days = 11;
-  opt.Docs = 60;
-  opt.Others.clear();
-  const reporthistory::THistory h = reporthistory::Seed(opt);
-  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
-  // the sale lines copied in bulk under their own documents
-  const int64_t lines = SQLiteDB->GetValueI(
-      "SELECT COUNT(*) AS N FROM m_stockrecorde WHERE sre_TypeID IN (202, 203)", "N");
-  ASSERT_GT(lines, 0);
-  const int64_t copies = 30000 / lines + 1;
-  std::string cols, rest;
-  const ISuperObject info = SQLiteDB->Query("PRAGMA table_info(m_stockrecorde)", {});
-  for (const ISuperObject& c : info) {
-    const std::string n = c.S("name");
-    cols += (cols.empty() ? "" : ", ") + n;
-    rest += std::string(rest.empty() ? "" : ", ") + (n == "sre_ID" ? "randomblob(16)" : "e." + n);
-  }
-  SQLiteDB->ExecSql("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " +
-                    std::to_string(copies) + ") INSERT INTO m_stockrecorde (" + cols + ") SELECT " + rest +
-                    " FROM m_stockrecorde e, k WHERE e.sre_TypeID IN (202, 203)");
-  const int64_t total = SQLiteDB->GetValueI(
-      "SELECT COUNT(*) AS N FROM m_stockrecorde WHERE sre_TypeID IN (202, 203)", "N");
-  ASSERT_GE(total, 30000);
-
-  TFrInvList* page = OpenGroup(2102);
-  ASSERT_NE(page, nullptr);
-  page->InvObj()->DateTo()->SetDateValue(Day(-10) + " > " + Day(0));
-
-  int ticks = 0, ticksWhileReading = 0;
-  bool overlay = false;
-  QTimer timer;
-  timer.setInterval(0);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    ++ticks;
-    if (page->InvObj()->ReadsPending() > 0) {
-      ++ticksWhileReading;
-      overlay = overlay || (page->sv_Wait->IsOpen() && page->lblWaitSave->text().contains(QStringLiteral("正在读取数据")));
-      if (ticksWhileReading == 3) GrabPng(tabs.back(), QStringLiteral("rsc"), QStringLiteral("2102_reading.png"));
-    }
-  });
-  timer.start();
-  QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
-  EXPECT_EQ(page->InvObj()->ReadsPending(), 1) << "the click returns before the rows are read";
-  ASSERT_TRUE(PumpEventsUntil([&] { return page->InvObj()->ReadsPending() == 0; }, kHang));
-  timer.stop();
-  EXPECT_GE(ticksWhileReading, 2) << ticks;
-  EXPECT_TRUE(overlay);
-  EXPECT_FALSE(page->sv_Wait->IsOpen());
-  EXPECT_GT(Rows(page), lines) << "the copies are listed";
-  EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
-  GrabPng(tabs.back(), QStringLiteral("rsc"), QStringLiteral("2102_long_read.png"));
 }

@@ -166,7 +166,6 @@ class InvListPage : public ::testing::Test {
     TFrInvList* page = ShowListPage(group, width, height, tabs);
     const int shown = asked.Count();
     PumpEventsUntil([&] { return page->InitIsRead() || asked.Count() > shown; });
-    PumpEventsUntil([&] { return ReadsDone(page); });  // the first read, under the wait overlay
     return page;
   }
   static bool ReadsDone(TFrInvList* page) { return page->InvObj() && page->InvObj()->ReadsPending() == 0; }
@@ -314,7 +313,6 @@ TEST_F(InvListPage, TheConditionsMakeTheQuery) {
     // groups from 3000 on read nothing at first: the query button reads
     const size_t before = reads.Queries().size();
     QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
-    ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
     ASSERT_EQ(reads.Queries().size(), before + 1);
     const ISuperObject q = reads.Queries().back();
     EXPECT_EQ(Keys(q), k.keys);
@@ -324,7 +322,6 @@ TEST_F(InvListPage, TheConditionsMakeTheQuery) {
     EXPECT_EQ(captions, k.captions);
     // the query button runs the same query again: read and stored again
     QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
-    ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
     EXPECT_EQ(reads.Queries().back().AsJSon(), q.AsJSon());
     EXPECT_NE(StoredQuery(group), "");
   }
@@ -434,15 +431,13 @@ TEST_F(InvListPage, TheQueryButtonDuringASlowFirstReadHasTheLastWord) {
   ASSERT_TRUE(PumpEventsUntil([&] { return reads.Holding(); }));
   // the first read (today only) waits; the user widens the period and queries
   page->InvObj()->DateTo()->SetDateValue("2000-01-01 > " + TodayText());
-  // (the overlay covers the page; the button's action runs as a key would run it)
-  EXPECT_TRUE(page->IsWaitOpen()) << "the first read is under the wait overlay";
-  page->SBtn_OkClick();
-  EXPECT_EQ(page->InvObj()->ReadsPending(), 2) << "the button reads on the task thread too";
+  QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
+  EXPECT_EQ(Shown(page), "XS201,XS202,");
   reads.Release();
   ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
   ASSERT_EQ(reads.Queries().size(), 2u);
   EXPECT_EQ(reads.Queries()[0].S("SDate"), TodayText());
-  // the first read's rows, whenever they came, were dropped: the button's stay
+  // the first read's rows came last but were dropped: the button's stay
   EXPECT_EQ(Shown(page), "XS201,XS202,");
   EXPECT_EQ(page->PurList()->ListRoute().QryData().S("SDate"), "2000-01-01");
   EXPECT_EQ(ISuperObject::Parse(StoredQuery(2993)).S("SDate"), "2000-01-01");
@@ -518,7 +513,6 @@ TEST_F(InvListPage, ToolButtonsHandThePageDataAndRowMenuItemsTheRow) {
   auto& route = static_cast<TAskedRoute&>(page->PurList()->ListRoute());
   QAbstractButton* custom = page->InvObj()->FTool()->GetSpeedButton("Custom");
   ASSERT_NE(custom, nullptr);
-  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
   // a list never read: the column structure alone
   QTest::mouseClick(custom, Qt::LeftButton);
   ASSERT_EQ(route.Handed.size(), 1u);
@@ -528,7 +522,6 @@ TEST_F(InvListPage, ToolButtonsHandThePageDataAndRowMenuItemsTheRow) {
 
   page->InvObj()->DateTo()->SetDateValue("2000-01-01 > " + TodayText());
   QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
-  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
   ASSERT_EQ(Shown(page), "XS201,XS202,");
   hsp::DataGrid* grid = page->ASG_Data;
   grid->SetCurrent(1, grid->LastDataRow());
@@ -594,7 +587,6 @@ TEST_F(InvListPage, PictureOfAListPage) {
   EXPECT_TRUE(page->swVirtual->isVisible());
   page->InvObj()->DateTo()->SetDateValue("2000-01-01 > " + TodayText());
   QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
-  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
   ASSERT_EQ(Shown(page), "XS201,XS202,");
   QApplication::processEvents();
   const QImage img = GrabPng(page, "lp", "list_page.png");

@@ -214,6 +214,32 @@ sqlite3* TSQLiteDB::Conn() {
 }
 
 namespace {
+// What an engine code means for the user opening the file, in our words.
+std::string OpenFailText(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "文件已损坏";
+    case SQLITE_CANTOPEN:
+      return "文件无法打开";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "文件正被其它程序占用";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "没有读写此文件的权限";
+    case SQLITE_FULL:
+      return "磁盘空间不足";
+    case SQLITE_IOERR:
+      return "磁盘读写出错";
+    case SQLITE_NOMEM:
+      return "内存不足";
+    default:
+      return "错误代码 " + std::to_string(rc);
+  }
+}
+
 // Opens the file with the key and the page size and reads its schema:
 // SQLITE_OK with the connection in db, else the engine's code (SQLITE_NOTADB
 // when the key or the page size does not fit) with db closed and mess set.
@@ -222,7 +248,7 @@ int OpenKeyed(const std::string& file, int pageSize, sqlite3*& db, std::string& 
   db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr);
   if (rc != SQLITE_OK) {
-    mess = "无法打开数据库文件：" + file + "（" + sqlite3_errstr(rc) + "）";
+    mess = "无法打开数据库文件：" + file + "（" + OpenFailText(rc) + "）";
   } else {
     // The key and the page size before the first read; that read tells
     // whether they open the file.
@@ -236,7 +262,7 @@ int OpenKeyed(const std::string& file, int pageSize, sqlite3*& db, std::string& 
       if (rc == SQLITE_NOTADB)
         mess = "数据库密码错误或文件已损坏，无法打开：" + file;
       else if (rc != SQLITE_OK)
-        mess = "无法读取数据库文件：" + file + "（" + sqlite3_errmsg(db) + "）";
+        mess = "无法读取数据库文件：" + file + "（" + OpenFailText(sqlite3_extended_errcode(db)) + "）";
     }
   }
   if (rc != SQLITE_OK) {
@@ -268,7 +294,7 @@ sqlite3* TSQLiteDB::OpenConnection(const std::string& pFileName) {
       "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY; "
       "PRAGMA short_column_names = OFF; PRAGMA full_column_names = OFF;";
   if (sqlite3_exec(db, settings, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    mess = "无法设置数据库连接：" + std::string(sqlite3_errmsg(db));
+    mess = "无法设置数据库连接：" + OpenFailText(sqlite3_extended_errcode(db));
     sqlite3_close_v2(db);
     throw EDBError(mess);
   }

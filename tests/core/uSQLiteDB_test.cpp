@@ -190,6 +190,50 @@ TEST(Open, RefusesFilesItCannotOpenAndLeavesThemAsTheyWere) {
   }
 }
 
+// A file of ours whose schema spans many pages, one of them damaged (as a
+// log of another file replayed into it leaves it): the message says so in
+// words of ours, and the file is left as it was.
+TEST(Open, ADamagedFileIsRefusedInOurWords) {
+  TTempDir dir;
+  const std::string file = dir.File("ZIDerezi.dll");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    std::string sql = std::string("PRAGMA key = '") + cDBKey + "'; PRAGMA cipher_page_size = " +
+                      std::to_string(cDBPageSize) + "; BEGIN;";
+    for (int i = 0; i < 300; ++i)
+      sql += "CREATE TABLE t_schema_spans_pages_" + std::to_string(i) + " (a_long_column_name INTEGER, b TEXT);";
+    sql += "COMMIT;";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  {
+    // every page but the first, where the key is checked
+    const auto pages = static_cast<int>(fs::file_size(file) / cDBPageSize);
+    ASSERT_GT(pages, 10);
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string junk(200, 'x');
+    for (int p = 1; p < pages; ++p) {
+      f.seekp(static_cast<std::streamoff>(p) * cDBPageSize + 100);
+      f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+  }
+  const std::string before = ReadBytes(file);
+  TSQLiteDB db(file);
+  try {
+    db.ExecQry("SELECT count(*) FROM sqlite_master");
+    ADD_FAILURE() << "opened";
+  } catch (const EDBError& e) {
+    const std::string mess = e.what();
+    EXPECT_NE(mess.find("已损坏"), std::string::npos) << mess;
+    // no text of the engine's own: only the path is in Latin letters
+    const std::string rest = mess.substr(0, mess.find(file)) + mess.substr(mess.find(file) + file.size());
+    EXPECT_EQ(std::count_if(rest.begin(), rest.end(), [](unsigned char c) { return std::isalpha(c); }), 0) << mess;
+  }
+  EXPECT_FALSE(db.IsOpen());
+  EXPECT_EQ(ReadBytes(file), before);
+}
+
 // The file is made with pages of 4,096 bytes; a file made before with pages
 // of 1,024 still opens, reads and takes writes, and keeps its page size.
 TEST(Open, FilesOfTheCurrentAndTheFormerPageSizeOpenReadAndTakeWrites) {

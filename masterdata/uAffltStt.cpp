@@ -22,9 +22,7 @@ TFrAffltStt::TFrAffltStt(QWidget* AOwner) : TFrSettFrParent(AOwner) {
   root->addWidget(lbl_Tip);
   root->addStretch(1);
   for (QSpinBox* s : {edt_AccY, edt_AccM})
-    connect(s, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
-      if (!IsSysUpdate()) SetIsEdit(true);
-    });
+    connect(s, qOverload<int>(&QSpinBox::valueChanged), this, &TFrAffltStt::MarkEdited);
 }
 
 void TFrAffltStt::Init() {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/uFunction.h"
-#include "core/uPYIndexUnit.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
@@ -145,7 +144,7 @@ void TCommdatImport::BuildRecords() {
     }
     const TStringList combos = ExchangeProListV(values);
     const TUnit* unit = UnitOf(row.S("c_Units"), name);
-    const std::string abbr = row.S("c_Abbr"), tag = row.S("c_Tag");
+    const std::string tag = row.S("c_Tag");
     FindOrAddType("Tag", 6, tag);
 
     // the members of a new commodity (NewRowCmmdt), each set once: a page of
@@ -160,7 +159,7 @@ void TCommdatImport::BuildRecords() {
     rec.SetI("c_CodeIdx", 0);
     rec.SetS("c_Name", name);
     rec.SetS("c_BarCode", row.S("c_BarCode"));
-    rec.SetS("c_Abbr", abbr.empty() ? GetPYIndexStr(name) : abbr);
+    rec.SetS("c_Abbr", AbbrOf(row, "c_Abbr", name));
     rec.SetS("c_Spec", row.S("c_Spec"));
     rec.SetS("c_PrName", TFun::ListToStr(names, ","));
     rec.SetS("c_PrValue", "");

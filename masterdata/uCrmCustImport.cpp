@@ -1,7 +1,6 @@
 #include "masterdata/uCrmCustImport.h"
 
 #include "core/uInitDataRow.h"
-#include "core/uPYIndexUnit.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
 #include "ui/uReadListData.h"
@@ -28,14 +27,11 @@ void TCrmCustImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex)
 }
 
 void TCrmCustImport::BuildRecords() {
-  FSaveData = ISuperObject::Array();
-  ResetDicts();
-  CheckPhones("crn_PhnNum", ReadTexts("SELECT crn_PhnNum FROM " + TSqlMerge::T(diCrmCust) + " WHERE " +
-                                      TSqlMerge::FixWhere("", true)));
+  BeginPersonRecords("crn_PhnNum",
+                     "SELECT crn_PhnNum FROM " + TSqlMerge::T(diCrmCust) + " WHERE " + TSqlMerge::FixWhere("", true));
   TUserContext* ctx = UserMainCtx();
   const std::string userID = ctx ? ctx->U_ID() : std::string();
   const std::string now = NowDateTimeText();
-  FSaveData.Reserve(FData.Length());
   for (const ISuperObject& row : FData) {
     ISuperObject rec;
     NewRowCrmCust(rec);
@@ -49,14 +45,13 @@ void TCrmCustImport::BuildRecords() {
     for (const char* key : {"crn_Name", "crn_Sex", "crn_CoName", "crn_TlpNum", "crn_PhnNum", "crn_WeChat", "crn_Prv",
                             "crn_City", "crn_Adr"})
       rec.SetS(key, row.S(key));
-    const std::string abbr = row.S("crn_Abbr");
-    rec.SetS("crn_Abbr", abbr.empty() ? GetPYIndexStr(name) : abbr);
+    rec.SetS("crn_Abbr", AbbrOf(row, "crn_Abbr", name));
     rec.SetS("crn_CTime", now);
     rec.SetS("crn_LTime", "");
     rec.SetI("crn_CCount", 0);
     rec.SetD("crn_CTimeAvgLen", 0);
     rec.SetI("State", 1);
-    for (int k = 0; k <= 12; ++k) rec.SetS("crn_C_" + std::to_string(k), row.S("crn_C_" + std::to_string(k)));
+    CopyCustom(row, rec, "crn_C_");
     FSaveData.Add(rec);
   }
 }

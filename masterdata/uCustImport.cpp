@@ -1,7 +1,6 @@
 #include "masterdata/uCustImport.h"
 
 #include "core/uInitDataRow.h"
-#include "core/uPYIndexUnit.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
 #include "ui/uReadListData.h"
@@ -36,16 +35,13 @@ int TCustImport::PriceType(const std::string& zCaption) {
 }
 
 void TCustImport::BuildRecords() {
-  FSaveData = ISuperObject::Array();
-  ResetDicts();
   // phone numbers are unique on each side
-  CheckPhones("cne_PhnNum",
-              ReadTexts("SELECT cne_PhnNum FROM " + TSqlMerge::T(diCustA) + " WHERE " +
-                        (IsCust() ? "cn_IsCust = 1" : "cn_IsSupp = 1") + " AND " + TSqlMerge::FixWhere("", true)));
+  BeginPersonRecords("cne_PhnNum", "SELECT cne_PhnNum FROM " + TSqlMerge::T(diCustA) + " WHERE " +
+                                       (IsCust() ? "cn_IsCust = 1" : "cn_IsSupp = 1") + " AND " +
+                                       TSqlMerge::FixWhere("", true));
   TUserContext* ctx = UserMainCtx();
   const std::string userID = ctx ? ctx->U_ID() : std::string();
   const std::string now = NowDateTimeText();
-  FSaveData.Reserve(FData.Length());
   for (const ISuperObject& row : FData) {
     ISuperObject rec;
     NewRowCust(rec);
@@ -60,8 +56,7 @@ void TCustImport::BuildRecords() {
     rec.SetI("State", 1);
     rec.SetS("cn_TypeID", FindOrAddType("Type", IsCust() ? 2 : 1, row.S("cn_TypeNM")));
     for (const char* key : {"cn_Code", "cn_Name", "cn_CoName", "cn_Sex"}) rec.SetS(key, row.S(key));
-    const std::string abbr = row.S("cn_Abbr");
-    rec.SetS("cn_Abbr", abbr.empty() ? GetPYIndexStr(name) : abbr);
+    rec.SetS("cn_Abbr", AbbrOf(row, "cn_Abbr", name));
     rec.SetI("cn_IsCust", IsCust() ? 1 : 0);
     rec.SetI("cn_IsSupp", IsCust() ? 0 : 1);
     rec.SetI("cn_PriceTp", PriceType(row.S("cn_PriceTpNM")));
@@ -79,7 +74,7 @@ void TCustImport::BuildRecords() {
     rec.SetI("cne_CCount", 0);
     rec.SetD("cne_CTimeAvgLen", 0);
     rec.SetS("cne_Node", "");
-    for (int k = 0; k <= 12; ++k) rec.SetS("cne_C_" + std::to_string(k), row.S("cne_C_" + std::to_string(k)));
+    CopyCustom(row, rec, "cne_C_");
     FSaveData.Add(rec);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
+#include "masterdata/uMenuPage.h"
 
 namespace {
 
@@ -58,19 +59,9 @@ const std::vector<TDictKind>& DictKinds() {
   return k;
 }
 
-const TDictKind* DictKindByID(int64_t zID) {
-  for (const TDictKind& k : DictKinds())
-    if (k.ID == zID) return &k;
-  return nullptr;
-}
+const TDictKind* DictKindByID(int64_t zID) { return MenuEntryByID(DictKinds(), zID); }
 
-ISuperObject DictPamm(const TDictKind& zKind) {
-  ISuperObject o = ISuperObject::Object();
-  o.SetS("Name", zKind.Name);
-  o.SetI("TypeID", static_cast<int64_t>(zKind.TypeID));
-  o.SetI("MaxLayer", zKind.MaxLayer);
-  return o;
-}
+ISuperObject DictPamm(const TDictKind& zKind) { return MenuPagePamm(zKind); }
 
 // ---------------------------------------------------------------- categories
 

@@ -103,10 +103,10 @@ TFrEarlyBooks::TFrEarlyBooks(QWidget* AOwner) : TFrSettFrParent(AOwner) {
   });
   for (QWidget* w : std::initializer_list<QWidget*>{edt_AccY, edt_AccM, edt_ZDay, edt_Tax, cbb_Cost, chk_Adu, chk_Pro})
     if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-      connect(s, &QAbstractSpinBox::editingFinished, this, [this] { if (!IsSysUpdate()) SetIsEdit(true); });
-  connect(chk_Adu, &QCheckBox::toggled, this, [this] { if (!IsSysUpdate()) SetIsEdit(true); });
-  connect(chk_Pro, &QCheckBox::toggled, this, [this] { if (!IsSysUpdate()) SetIsEdit(true); });
-  connect(cbb_Cost, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { if (!IsSysUpdate()) SetIsEdit(true); });
+      connect(s, &QAbstractSpinBox::editingFinished, this, &TFrEarlyBooks::MarkEdited);
+  connect(chk_Adu, &QCheckBox::toggled, this, &TFrEarlyBooks::MarkEdited);
+  connect(chk_Pro, &QCheckBox::toggled, this, &TFrEarlyBooks::MarkEdited);
+  connect(cbb_Cost, qOverload<int>(&QComboBox::currentIndexChanged), this, &TFrEarlyBooks::MarkEdited);
 }
 
 void TFrEarlyBooks::Init() {

@@ -38,9 +38,7 @@ TFrEarlyCmmdt::TFrEarlyCmmdt(QWidget* AOwner) : TFrSettFrParent(AOwner) {
     box->setVisible(s.Shown);
     hint->setVisible(s.Shown);
     chk_Cms[i] = box;
-    connect(box, &QCheckBox::toggled, this, [this] {
-      if (!IsSysUpdate()) SetIsEdit(true);
-    });
+    connect(box, &QCheckBox::toggled, this, &TFrEarlyCmmdt::MarkEdited);
   }
   lay->addWidget(gbSwitch);
 

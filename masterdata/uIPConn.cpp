@@ -59,7 +59,7 @@ TFrIPConn::TFrIPConn(QWidget* AOwner) : TFrSettFrParent(AOwner) {
 
   connect(grp_Type, &QButtonGroup::idClicked, this, [this](int) {
     rg_TypeChange();
-    if (!IsSysUpdate()) SetIsEdit(true);
+    MarkEdited();
   });
   connect(edt_IP, &QLineEdit::textEdited, this, [this] { EditChange(edt_IP); });
 }

@@ -11,12 +11,16 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
+#include "core/uPYIndexUnit.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
 #include "platform/WorkbookReader.h"
 
 namespace {
+
+// The custom fields of a person row: zCustom + 0 to 12.
+constexpr int cPersonCustomLast = 12;
 
 // A workbook on disk through the platform's reader; rows and columns from 0.
 class TWorkbookSheets : public TImportSheets {
@@ -233,9 +237,25 @@ void TImportBase::ReadPersonRows(const TImportSheets& zBook, int zSheet, const s
     ISuperObject row = ISuperObject::Object();
     TCellCursor cur{zBook, zSheet, zRow};
     for (const char* key : zCols) ReadCell(cur, row, key);
-    for (int k = 0; k <= 12; ++k) ReadCell(cur, row, zCustom + std::to_string(k));
+    for (int k = 0; k <= cPersonCustomLast; ++k) ReadCell(cur, row, zCustom + std::to_string(k));
     return row;
   });
+}
+
+void TImportBase::BeginPersonRecords(const std::string& zPhoneKey, const std::string& zBookPhonesSql) {
+  FSaveData = ISuperObject::Array();
+  ResetDicts();
+  CheckPhones(zPhoneKey, ReadTexts(zBookPhonesSql));
+  FSaveData.Reserve(FData.Length());
+}
+
+std::string TImportBase::AbbrOf(const ISuperObject& zRow, const std::string& zAbbrKey, const std::string& zName) {
+  const std::string abbr = zRow.S(zAbbrKey);
+  return abbr.empty() ? GetPYIndexStr(zName) : abbr;
+}
+
+void TImportBase::CopyCustom(const ISuperObject& zRow, const ISuperObject& zRec, const std::string& zCustom) {
+  for (int k = 0; k <= cPersonCustomLast; ++k) zRec.SetS(zCustom + std::to_string(k), zRow.S(zCustom + std::to_string(k)));
 }
 
 void TImportBase::ReadCell(TCellCursor& zCur, const ISuperObject& zRow, const std::string& zKey,

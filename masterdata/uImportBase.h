@@ -234,6 +234,18 @@ class TImportBase {
   // phone (member zKey) is one of the book's or of an earlier row.
   void CheckPhones(const std::string& zKey, const std::vector<std::string>& zBookPhones) const;
 
+  // ---- records of a partner or resource sheet (ReadPersonRows)
+  // The start of page 1: no records yet (room for one a row), the
+  // dictionaries as read, and the phones (member zPhoneKey) checked against
+  // the book's, the texts of zBookPhonesSql (CheckPhones).
+  void BeginPersonRecords(const std::string& zPhoneKey, const std::string& zBookPhonesSql);
+  // The thirteen custom fields zCustom + 0 to 12, from the row into the record.
+  static void CopyCustom(const ISuperObject& zRow, const ISuperObject& zRec, const std::string& zCustom);
+
+  // The abbreviation of a read row: its own (member zAbbrKey), else the
+  // pinyin initials of zName.
+  static std::string AbbrOf(const ISuperObject& zRow, const std::string& zAbbrKey, const std::string& zName);
+
   // The texts of a query's first column.
   static std::vector<std::string> ReadTexts(const std::string& zSql);
 

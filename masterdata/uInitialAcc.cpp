@@ -78,7 +78,7 @@ void TFrInitialAcc::Init() {
     } else {
       return true;
     }
-    if (!IsSysUpdate()) SetIsEdit(true);
+    MarkEdited();
     return true;
   });
   g.SetAddDataRow([this](QObject*, int, int) {

@@ -50,9 +50,7 @@ TFrParamL::TFrParamL(QWidget* AOwner) : TFrSettFrParent(AOwner) {
       set->addButton(rb);
       row->addWidget(rb);
       *field = rb;
-      connect(rb, &QRadioButton::clicked, this, [this] {
-        if (!IsSysUpdate()) SetIsEdit(true);
-      });
+      connect(rb, &QRadioButton::clicked, this, &TFrParamL::MarkEdited);
     }
     lay->addWidget(box);
     return row;

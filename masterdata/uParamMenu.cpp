@@ -1,5 +1,6 @@
 #include "masterdata/uParamMenu.h"
 
+#include "masterdata/uMenuPage.h"
 #include "shell/uUserMain.h"
 
 const std::vector<TParamMenuItem>& ParamMenu() {
@@ -17,19 +18,9 @@ const std::vector<TParamMenuItem>& ParamMenu() {
   return menu;
 }
 
-const TParamMenuItem* ParamMenuByID(int64_t zID) {
-  for (const TParamMenuItem& item : ParamMenu())
-    if (item.ID == zID) return &item;
-  return nullptr;
-}
+const TParamMenuItem* ParamMenuByID(int64_t zID) { return MenuEntryByID(ParamMenu(), zID); }
 
-ISuperObject ParamPamm(const TParamMenuItem& zItem) {
-  ISuperObject pamm = ISuperObject::Object();
-  pamm.SetS("Name", zItem.Name);
-  pamm.SetI("TypeID", zItem.TypeID);
-  pamm.SetI("MaxLayer", zItem.MaxLayer);
-  return pamm;
-}
+ISuperObject ParamPamm(const TParamMenuItem& zItem) { return MenuPagePamm(zItem); }
 
 bool ParamHasRight(const TParamMenuItem& zItem) {
   if (zItem.ID <= 0) return true;

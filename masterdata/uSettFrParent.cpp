@@ -12,6 +12,10 @@ void TFrSettFrParent::EditChange(QWidget* Sender) {
   if (!TCon::EditText(Sender).empty()) SetIsEdit(true);
 }
 
+void TFrSettFrParent::MarkEdited() {
+  if (!IsSysUpdate()) SetIsEdit(true);
+}
+
 TDcItem TFrSettFrParent::FTypeID() const {
   const ISuperObject& pamm = Pamm();
   const int64_t id = pamm.IsObject() && pamm.Has("TypeID") ? pamm.I("TypeID") : -1;

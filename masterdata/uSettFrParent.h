@@ -3,7 +3,8 @@
 // A page is a frame of 724 x 520 pixels (inner margins 20 left and right,
 // 10 at the top) that fills itself once it is placed (Init), saves on
 // request (SaveData) and hands back what it saved (ReturnSaveData). Its
-// edited mark is set by EditChange, the change handler its inputs use.
+// edited mark is set by EditChange and MarkEdited, the change handlers its
+// inputs use.
 //
 // The page parameter object its host hands in: {"Name": the page title,
 // "TypeID": the TDcItem the page works on, "MaxLayer": a limit for the
@@ -32,6 +33,9 @@ class TFrSettFrParent : public TFrFrameParent {
   // The change handler of the page's inputs: an input that holds text marks
   // the page edited (not while the page fills itself).
   void EditChange(QWidget* Sender);
+  // The change handler of an input without text (a choice, a number): marks
+  // the page edited (not while the page fills itself).
+  void MarkEdited();
   // The TDcItem of the parameter object's "TypeID"; raises "无效类型" when
   // it is missing or not a valid item.
   TDcItem FTypeID() const;

@@ -15,9 +15,7 @@ ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
                    " AS SRE ON SRE.sre_SRID = SR.sr_ID INNER JOIN " + TSqlMerge::T(diRecordno) +
                    " AS RE ON RE.re_ID = SR.sr_TypeID INNER JOIN " + TSqlMerge::T(diCmmdt) +
                    " AS CM ON CM.c_ID = SRE.sre_CmID");
-  DefWhere(lines, zQryPam, "SR");
-  SrWhere(lines, "AND", true, zQryPam);
-  DateWhere(lines, "AND", zQryPam);
+  DocWhere(lines, zQryPam, true);
   if (zBy == bGuy) {
     const std::string guy = IdOf(zQryPam, "GuyID");
     if (!guy.empty()) lines += " AND SR.sr_GuyID = " + guy + " ";

@@ -18,9 +18,7 @@ ISuperObject TRDetailedDB::ReadList(const ISuperObject& zQryPam) {
       ", SR.sr_Node AS 备注, G.cn_Name AS 经手人, HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName, CU.cn_Name,"
       " D.dp_Name AS 仓库, HEX(D.dp_ID) AS dp_ID, HEX(SRE.sre_ID) AS sre_ID, HEX(SRE.sre_SREID) AS sre_SREID,"
       " SRE.sre_Auditing, SRE.sre_Unit, SRE.sre_Num, SRE.sre_Amount AS 金额" + DocLineFrom() + ProjectJoins());
-  DefWhere(sql, zQryPam, "SR");
-  SrWhere(sql, "AND", true, zQryPam);
-  DateWhere(sql, "AND", zQryPam);
+  DocWhere(sql, zQryPam, true);
   TypeWhere(sql, "AND", "SR.sr_TypeID", FTypeIDs);
   sql += " ORDER BY CM.c_ID, SR.sr_Date DESC, SR.sr_Code DESC";
 

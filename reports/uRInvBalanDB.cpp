@@ -7,9 +7,7 @@ ISuperObject TRInvBalanDB::ReadList(const ISuperObject& zQryPam) {
   TReportSql sql("SELECT" + CmmdtFields() + ", D.dp_Name AS 仓库, HEX(D.dp_ID) AS dp_ID, SUM(I.Num) AS 数量,"
                  " SUM(I.Amount) AS 金额 FROM " + TSqlMerge::T(diInvEnd_V) + " AS I INNER JOIN " +
                  TSqlMerge::T(diDepot) + " AS D ON D.dp_ID = I.DepotID" + CmmdtJoins("I.CmID"));
-  DefWhere(sql, zQryPam, "I");
-  CmmdtWhere(sql, "I.DepotID", zQryPam);
-  ClosingWhere(sql, "AND", "I.SRDate", zQryPam);
+  BalanceWhere(sql, zQryPam);
   sql += " GROUP BY CM.c_ID, D.dp_ID ORDER BY CM.c_Name, CM.c_ID, D.dp_Name, D.dp_ID";
   ISuperObject rows = ExecRows(sql);
   for (const ISuperObject& r : rows) {

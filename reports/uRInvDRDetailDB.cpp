@@ -32,9 +32,7 @@ ISuperObject TRInvDRDetailDB::ReadList(const ISuperObject& zQryPam) {
   sql += ") AS INS ON INS.CmID = SRE.sre_CmID AND INS.DepotID = SRE.sre_DepotID INNER JOIN " +
          TSqlMerge::T(diRecordno) + " AS RE ON RE.re_ID = SRE.sre_TypeID INNER JOIN " + TSqlMerge::T(diDepot) +
          " AS D ON D.dp_ID = SRE.sre_DepotID LEFT JOIN " + TSqlMerge::T(diCust) + " AS CU ON CU.cn_ID = SR.sr_CustID";
-  DefWhere(sql, zQryPam, "SR");
-  SrWhere(sql, "AND", true, zQryPam);
-  DateWhere(sql, "AND", zQryPam);
+  DocWhere(sql, zQryPam, true);
   sql += " AND RE.re_IsStock = 1 AND" + std::string(cNotService) +
          " ORDER BY SRE.sre_DepotID, CM.c_ID, SR.sr_Date, SRE.sre_Time, SRE.rowid";
   ISuperObject rows = ExecRows(sql);

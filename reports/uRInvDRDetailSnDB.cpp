@@ -17,9 +17,7 @@ ISuperObject TRInvDRDetailDB_::ReadMode(const ISuperObject& zQryPam, int zFineID
                  TSqlMerge::T(diRecordno) + " AS RE ON RE.re_ID = SRE.sre_TypeID INNER JOIN " +
                  TSqlMerge::T(diDepot) + " AS D ON D.dp_ID = SRE.sre_DepotID LEFT JOIN " + TSqlMerge::T(diCust) +
                  " AS CU ON CU.cn_ID = SR.sr_CustID");
-  DefWhere(sql, zQryPam, "SR");
-  SrWhere(sql, "AND", true, zQryPam);
-  DateWhere(sql, "AND", zQryPam);
+  DocWhere(sql, zQryPam, true);
   LikeWhere(sql, "AND", "SRE.sre_IMEI", QS(zQryPam, "IMEI"), false);
   sql += " AND SRE.sre_Auditing = 1 AND RE.re_IsStock = 1 AND" + std::string(cNotService) +
          " AND CM.c_FineID = " + std::to_string(zFineID) +

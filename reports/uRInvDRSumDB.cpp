@@ -13,9 +13,7 @@ ISuperObject TRInvDRSumDB::ReadList(const ISuperObject& zQryPam) {
       TSqlMerge::T(diSR) + " AS SR INNER JOIN " + TSqlMerge::T(diSRE) + " AS SRE ON SRE.sre_SRID = SR.sr_ID INNER JOIN " +
       TSqlMerge::T(diInvCostAmount) + " AS C ON C.sre_ID = SRE.sre_ID INNER JOIN " + TSqlMerge::T(diRecordno) + " AS RE ON RE.re_ID = SRE.sre_TypeID INNER JOIN " +
       TSqlMerge::T(diCmmdt) + " AS CM ON CM.c_ID = SRE.sre_CmID");
-  DefWhere(moves, zQryPam, "SR");
-  SrWhere(moves, "AND", true, zQryPam);
-  DateWhere(moves, "AND", zQryPam);
+  DocWhere(moves, zQryPam, true);
   moves += " AND SRE.sre_Auditing = 1 AND RE.re_IsStock = 1 AND" + std::string(cNotService) +
            " GROUP BY SRE.sre_CmID, SRE.sre_DepotID";
 

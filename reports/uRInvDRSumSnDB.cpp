@@ -9,10 +9,8 @@ ISuperObject TRInvDRSumDB_::ReadMode(const ISuperObject& zQryPam, int zFineID) {
                  " HEX(D.dp_ID) AS dp_ID, D.dp_Name AS 仓库, SUM(I.Num) AS 数量, SUM(I.Amount) AS 金额 FROM " +
                  std::string(cInvSnLineView) + " AS I INNER JOIN " + TSqlMerge::T(diDepot) +
                  " AS D ON D.dp_ID = I.DepotID" + CmmdtJoins("I.CmID"));
-  DefWhere(sql, zQryPam, "I");
-  CmmdtWhere(sql, "I.DepotID", zQryPam);
+  BalanceWhere(sql, zQryPam);
   LikeWhere(sql, "AND", "I.SN", QS(zQryPam, "IMEI"), false);
-  ClosingWhere(sql, "AND", "I.SRDate", zQryPam);
   sql += " AND CM.c_FineID = " + std::to_string(zFineID) +
          " GROUP BY CM.c_ID, D.dp_ID, I.SN ORDER BY CM.c_Name, CM.c_ID, I.SN, D.dp_Name, D.dp_ID";
   ISuperObject rows = ExecRows(sql);

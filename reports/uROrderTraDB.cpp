@@ -17,9 +17,7 @@ ISuperObject TROrderTraDB::ReadList(const ISuperObject& zQryPam) {
       " IFNULL(T.SumAmount, 0) AS 发生金额, T.MaxDate AS 发生日期" +
       DocLineFrom() + " LEFT JOIN " + TSqlMerge::T(diLogst) + " AS LO ON LO.ct_ID = SR.sr_LogstID LEFT JOIN " +
       TSqlMerge::T(diOrderEnd) + " AS T ON T.sre_PurEID = SRE.sre_ID" + ProjectJoins());
-  DefWhere(sql, zQryPam, "SR");
-  SrWhere(sql, "AND", true, zQryPam);
-  DateWhere(sql, "AND", zQryPam);
+  DocWhere(sql, zQryPam, true);
   switch (std::atoi(QS(zQryPam, "IsEnd").c_str())) {
     case 1: sql += " AND SR.sr_IsEnd IN (0, 1) "; break;
     case 2: sql += " AND SR.sr_IsEnd = 1 "; break;

@@ -20,11 +20,9 @@ ISuperObject TRPRRecnDB::ReadList(const ISuperObject& zQryPam) {
       TSqlMerge::T(diSRFPay_V) + " AS SR INNER JOIN " + TSqlMerge::T(diFnC) +
       " AS FC ON FC.fc_ID = SR.fns_SRID AND FC.State = 1 INNER JOIN " + TSqlMerge::T(diCust) +
       " AS CU ON CU.cn_ID = SR.sr_CustID LEFT JOIN " + TSqlMerge::T(diType) + " AS CT ON CT.ct_ID = CU.cn_TypeID");
-  DefWhere(sql, zQryPam, "SR");
-  SrWhere(sql, "AND", false, zQryPam);
+  DocWhere(sql, zQryPam, false);
   TSqlMerge::Part(sql.Text, {"CU.cn_TypeID"}, {IdOf(zQryPam, "CnTypeID")}, "AND", true, "AND");
   LikeWhere(sql, "AND", "SR.fns_Code", QS(zQryPam, "Code"), true);
-  DateWhere(sql, "AND", zQryPam);
   ClosingWhere(sql, "AND", "SR.fns_Date", zQryPam);
   TypeWhere(sql, "AND", "SR.fns_TypeID", TypeIDs());
   sql += " ORDER BY CU.cn_Name, CU.cn_ID, 收支方向, SR.fns_Date, SR.fns_Code";

@@ -137,6 +137,18 @@ void TReportBase::DateWhereT(TReportSql& zSql, const std::string& zAndOrOr, cons
   DateRange(zSql, zAndOrOr, zQryPam, true);
 }
 
+void TReportBase::DocWhere(TReportSql& zSql, const ISuperObject& zQryPam, bool zIsLine) const {
+  DefWhere(zSql, zQryPam, "SR");
+  SrWhere(zSql, "AND", zIsLine, zQryPam);
+  DateWhere(zSql, "AND", zQryPam);
+}
+
+void TReportBase::BalanceWhere(TReportSql& zSql, const ISuperObject& zQryPam) {
+  DefWhere(zSql, zQryPam, "I");
+  CmmdtWhere(zSql, "I.DepotID", zQryPam);
+  ClosingWhere(zSql, "AND", "I.SRDate", zQryPam);
+}
+
 void TReportBase::DateRange(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam,
                             bool zIsTime) const {
   const std::string f = DateFieldOf(zQryPam);

@@ -222,6 +222,16 @@ class TReportBase {
     TUnit FUnit;
   };
 
+ protected:
+  // The opening of a document report's WHERE: the company and book of SR,
+  // the stock-document filter (SrWhere, with lines or not) and the date
+  // filter on "DateF" (DateWhere).
+  void DocWhere(TReportSql& zSql, const ISuperObject& zQryPam, bool zIsLine) const;
+  // The WHERE of a stock balance over the stock lines I: the company and
+  // book, the commodity, depot (I.DepotID) and category of the query
+  // (CmmdtWhere), and the lines up to the end day (ClosingWhere on I.SRDate).
+  static void BalanceWhere(TReportSql& zSql, const ISuperObject& zQryPam);
+
  private:
   friend class TReportRegistry;
   // The date column of the query, refused unless it is one of the class's.

@@ -19,6 +19,7 @@
 #include "core/uRouteRegistry.h"
 #include "funds/uFnAccount.h"
 #include "shell/uRecordNo.h"
+#include "support/GuiTest.h"
 #include "support/TestDB.h"
 
 inline const std::string kPayFA1 = "FA000000000000000000000000000001";  // 现金
@@ -66,14 +67,6 @@ class TPayPanelWorld {
   TFnAccount FAccounts;
   TRecNo FCatalog;
 };
-
-// A choice of the user in a list box.
-inline void Choose(QComboBox* box, const QString& text) {
-  const int i = box->findText(text);
-  ASSERT_GE(i, 0) << text.toStdString();
-  box->setCurrentIndex(i);
-  emit box->activated(i);
-}
 
 // Typing into an edit as the user does (replacing its text).
 inline void Type(QLineEdit* e, const QString& text) {

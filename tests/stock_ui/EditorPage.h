@@ -5,7 +5,6 @@
 // grid, choosing in a list box, clicking a tool button.
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -49,13 +48,8 @@ inline int AddCmmdt(TFrPurEdit* p, const std::string& cm) {
 // Types into the cell of the field on the row (replacing its text) and leaves it.
 using stockpage::Cell;
 
-// A choice of the user in a list box.
-inline void Choose(QComboBox* box, const QString& text) {
-  const int i = box->findText(text);
-  ASSERT_GE(i, 0) << text.toStdString();
-  box->setCurrentIndex(i);
-  emit box->activated(i);
-}
+// A choice of the user in a list box (support/GuiTest.h).
+using ::Choose;
 
 // The tool button of the page, or null.
 inline QAbstractButton* ToolButton(TFrPurEdit* p, const char* name) {
@@ -63,11 +57,6 @@ inline QAbstractButton* ToolButton(TFrPurEdit* p, const char* name) {
 }
 
 // A click on the enabled tool button of the page.
-inline void Tool(TFrPurEdit* p, const char* name) {
-  QAbstractButton* b = ToolButton(p, name);
-  ASSERT_NE(b, nullptr) << name;
-  ASSERT_TRUE(b->isEnabled()) << name;
-  QTest::mouseClick(b, Qt::LeftButton);
-}
+inline void Tool(TFrPurEdit* p, const char* name) { stockpage::Tool(p->spnl_TopTool, name); }
 
 }  // namespace editorpage

@@ -305,13 +305,8 @@ void Retype(QLineEdit* e, const QString& text) {
   QTest::keyClicks(e, text);
 }
 
-// A choice of the user in a list box.
-void Choose(QComboBox* box, const QString& text) {
-  const int i = box->findText(text);
-  ASSERT_GE(i, 0) << text.toStdString();
-  box->setCurrentIndex(i);
-  emit box->activated(i);
-}
+using editorpage::Tool;
+using stockpage::Parm;
 
 class PurEditFlow : public PurEditTest {
  protected:
@@ -367,31 +362,12 @@ class PurEditFlow : public PurEditTest {
     PurEditTest::TearDown();
   }
 
-  // A further page made as the page manager makes it, from a parameter object.
+  // A further page made as the page manager makes it, from a parameter
+  // object; freed with the fixture.
   TFrPurEdit* MakePage(const ISuperObject& parm) {
-    auto* p = dynamic_cast<TFrPurEdit*>(TPageFrames::Create("TFrPurEdit", nullptr));
-    if (!p) return nullptr;
-    more.push_back(p);
-    p->resize(1280, 720);
-    p->Init(parm);
-    p->show();
-    QCoreApplication::processEvents();
+    TFrPurEdit* p = stockpage::MakePage(parm);
+    if (p) more.push_back(p);
     return p;
-  }
-  static ISuperObject Parm(int type, const std::string& id, TOpenType open, const ISuperObject& data = {}) {
-    ISuperObject p = ISuperObject::Object();
-    p.SetI("TypeID", type);
-    p.SetS("CrrnID", id);
-    p.SetI("OpenType", static_cast<int>(open));
-    if (data) p.SetO("Data", data);
-    return p;
-  }
-  // A tool button of the page clicked as the user clicks it.
-  static void Tool(TFrPurEdit* p, const char* name) {
-    auto* b = p->spnl_TopTool->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    ASSERT_TRUE(b->isEnabled()) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
   }
   // Depot, handler and a day of the open period, chosen and typed.
   static void Header(TFrPurEdit* p) {

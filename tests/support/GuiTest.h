@@ -5,11 +5,13 @@
 // (PngDir of support/PaintTest.h).
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -61,6 +63,15 @@ inline bool HasColour(const QImage& img, const QColor& c, int tolerance = 12) {
 inline QColor CentrePixel(QWidget* w) {
   QImage img = w->grab().toImage();
   return img.pixelColor(img.width() / 2, img.height() / 2);
+}
+
+// A choice of the user in a list box: the item of that text made current
+// and activated.
+inline void Choose(QComboBox* box, const QString& text) {
+  const int i = box->findText(text);
+  ASSERT_GE(i, 0) << text.toStdString();
+  box->setCurrentIndex(i);
+  emit box->activated(i);
 }
 
 // Types the text into the widget one character at a time as key presses

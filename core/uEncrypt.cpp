@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -34,6 +35,8 @@ std::vector<unsigned> KeyValues(std::string_view key) {
 }
 
 constexpr std::size_t kInflateStep = 16 * 1024;
+// What packed JSON text usually inflates to, times its packed size.
+constexpr std::size_t kInflateGuess = 8;
 
 constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -150,6 +153,9 @@ TUnzip Inflate(const std::string& raw, std::size_t maxSize, std::string& out) {
   zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
   zs.avail_in = static_cast<uInt>(raw.size());
   std::array<unsigned char, kInflateStep> step;
+  // Room for what the text usually inflates to, so that a text of megabytes
+  // is not copied into ever larger buffers as it grows.
+  out.reserve(std::min(maxSize, raw.size() * kInflateGuess) + kInflateStep);
   int rc = Z_OK;
   while (rc == Z_OK && out.size() <= maxSize) {
     zs.next_out = step.data();

@@ -429,7 +429,10 @@ ISuperObject TSQLiteDB::QueryRow(const std::string& sSql, const TSqlArgs& pArgs)
   return rows.Length() > 0 ? rows.At(0) : ISuperObject();
 }
 
-ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs) {
+ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs) { return Query(sSql, pArgs, nullptr); }
+
+ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs,
+                              const std::function<void(sqlite3_stmt*)>& pEachRow) {
   RefuseNul(sSql);
   TClaim claim(*this);
   ISuperObject rows = ISuperObject::Array();
@@ -448,6 +451,7 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs) {
     std::vector<std::pair<ISuperObject, int>> nulls;  // expression NULLs: (row, column), filled at the end
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      if (pEachRow) pEachRow(st);
       ISuperObject row = ISuperObject::Object();
       for (int c = 0; c < cols; ++c) {
         const size_t i = static_cast<size_t>(c);
@@ -505,6 +509,27 @@ int TSQLiteDB::ExecSql(const std::string& sqlStr) {
     std::string mess = err ? err : sqlite3_errmsg(db);
     sqlite3_free(err);
     throw EDBError(mess);
+  }
+  return sqlite3_total_changes(db) - before;
+}
+
+int TSQLiteDB::ExecEach(const std::string& sSql, size_t pCount,
+                        const std::function<void(sqlite3_stmt*, size_t)>& pBind) {
+  if (pCount == 0) return 0;
+  CountWrite();  // one write, as one statement text of the runs would be
+  RefuseNul(sSql);
+  TClaim claim(*this);
+  sqlite3* db = Conn();
+  const int before = sqlite3_total_changes(db);
+  const char* tail = sSql.c_str();
+  TStmtUse use(*this, tail, tail + sSql.size());
+  sqlite3_stmt* st = use.Get();
+  if (!st) return 0;
+  for (size_t i = 0; i < pCount; ++i) {
+    pBind(st, i);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) Fail("");
   }
   return sqlite3_total_changes(db) - before;
 }

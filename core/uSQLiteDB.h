@@ -129,10 +129,19 @@ public:
   // The same with values bound to the "?" of the statement, in order: the
   // way to read with values that come from outside (no quoting, no escaping).
   ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs);
+  // The same handing each result row to pEachRow as the statement, before
+  // it becomes a row object: a reader that also needs the values exactly as
+  // stored (sqlite3_column_*) reads them in the same pass.
+  ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs,
+                     const std::function<void(sqlite3_stmt*)>& pEachRow);
   // The first row of such a query; a null reference when there is none.
   ISuperObject QueryRow(const std::string& sSql, const TSqlArgs& pArgs);
   // Runs one or more statements; the number of rows they changed.
   int ExecSql(const std::string& sqlStr);
+  // Runs one statement with parameters pCount times, prepared once: before
+  // run i, pBind binds that run's values (sqlite3_bind_*, from 1). The rows
+  // changed in all. For writers of many rows that need no row objects.
+  int ExecEach(const std::string& sSql, size_t pCount, const std::function<void(sqlite3_stmt*, size_t)>& pBind);
   // Runs one query and hands every result row to pRow as the statement
   // itself (values read with sqlite3_column_*; texts as stored, not
   // unescaped), for readers of many rows that need no row objects.

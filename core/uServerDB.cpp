@@ -47,13 +47,20 @@ std::string UserAgent() {
 // The form body: name=value pairs in the request's member order, each part
 // URL-encoded.
 std::string FormBody(const ISuperObject& request) {
+  std::vector<std::string> fields = JsonToPostList(request);
+  // Base64 text grows by its '+' and '/' (a third of them each two bytes
+  // more): room for all of it at once, not copied as the body grows.
+  size_t size = 0;
+  for (const std::string& field : fields) size += field.size() + field.size() / 16 + 4;
   std::string body;
-  for (const std::string& field : JsonToPostList(request)) {
+  body.reserve(size);
+  for (std::string& field : fields) {
     size_t eq = field.find('=');
     if (!body.empty()) body += '&';
     AppendUrlEncoded(body, std::string_view(field).substr(0, eq));
     body += '=';
     if (eq != std::string::npos) AppendUrlEncoded(body, std::string_view(field).substr(eq + 1));
+    std::string().swap(field);  // let go of each packed field once it is in the body
   }
   return body;
 }

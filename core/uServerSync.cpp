@@ -12,6 +12,7 @@
 #include "uServerDB.h"
 #include "uServerSyncDBRead.h"
 #include "uServerSyncDBSave.h"
+#include "uServerSyncImage.h"
 #include "uTimeCheckNet.h"
 
 TServerSync* ServerSync = nullptr;
@@ -26,7 +27,7 @@ TServerSync::TServerSync() : FNet(std::make_unique<TDServerAsyncNet>()), FAlive(
   timer.stop();
   timer.setInterval(cSyncIntervalMs);
   QObject::connect(&timer, &QTimer::timeout, [this] { OnTimeEnabled(); });
-  FNet->ReturnDataFun = [this](const std::string& text) { ReturnDataFun(text); };
+  FNet->ReturnDataFun = [this](std::string text) { ReturnDataFun(std::move(text)); };
   std::weak_ptr<int> alive = FAlive;
   DataPostEx.SetImmedSyncHook([this, alive] {
     if (alive.lock()) ImmedSync(false, false);
@@ -36,6 +37,10 @@ TServerSync::TServerSync() : FNet(std::make_unique<TDServerAsyncNet>()), FAlive(
 TServerSync::~TServerSync() {
   DataPostEx.SetImmedSyncHook(nullptr);
   Stop();
+  // A reading or writing still under way ends before what it uses may go;
+  // its completion is dropped.
+  FTasks.Drop();
+  FTasks.WaitWork();
   FAlive.reset();
   FNet->Cancel();
   FNet->ReturnDataFun = nullptr;
@@ -114,20 +119,25 @@ void TServerSync::StartRun() {
   FIsAll = false;
   FNotToServerData = nullptr;
   FUploaded = nullptr;
+  FImages = nullptr;
   std::weak_ptr<int> alive = FAlive;
   // The background part touches nothing of this object: it works on the task
-  // data only, which the post part takes over on the main thread.
-  ExeTask(
+  // data and the run's images only, which the post part takes over on the
+  // main thread.
+  auto images = std::make_shared<TServerSyncImages>();
+  FTasks.Exe(
       nullptr,
-      [this, alive](ISuperObject& items) {
-        if (alive.lock()) PostPart(items);
+      [this, alive, images](ISuperObject& items) {
+        if (!alive.lock()) return;
+        if (items.IsObject() && items.B("Submit")) FImages = images;
+        PostPart(items);
       },
-      [isAll](ISuperObject& items) {
+      [isAll, images](ISuperObject& items) {
         items = ISuperObject::Object();
         items.SetB("Submit", false);
         if (!PingHost(ServerHost(), 500, false)) return;
         TServerSyncDBRead reader;
-        ISuperObject upload = reader.LocalData(isAll);
+        ISuperObject upload = reader.LocalData(isAll, images.get());
         if (!upload) return;
         items.SetO("NotData", upload.O("NotData"));
         items.SetB("More", upload.B("More"));
@@ -161,38 +171,54 @@ void TServerSync::PostPart(ISuperObject& pItems) {
   }
 }
 
-void TServerSync::ReturnDataFun(const std::string& pText) {
+void TServerSync::ReturnDataFun(std::string pText) {
   if (FView.ShowDownImg) FView.ShowDownImg(true);
-  // The outcome shown when it was asked for: success only once the answer is
-  // written; a refusal shows the server's reason.
-  std::string outcome = cMsgServerErr;
-  bool written = false;
-  if (pText != "E") {
-    try {
-      ISuperObject val;
-      ISuperObject env = ISuperObject::Parse(pText);
-      if (ParseRtnData(pText, val)) {
-        TServerSyncDBSave saver;
-        if (saver.WriteData(val, FNotToServerData, FUploaded)) {
-          written = true;
-          outcome = cMsgSyncDone;
-          ISuperObject score = val.O("Data").IsObject() ? val.O("Data").A("a_score") : ISuperObject();
-          if (score && score.Length() > 0 && FView.ShowScore) FView.ShowScore(score.At(0).D("ar_Gold"), true);
-        } else if (!val.S(reqkey::ResultMess).empty()) {
-          outcome = val.S(reqkey::ResultMess);
+  std::weak_ptr<int> alive = FAlive;
+  // The task thread gets the answer and what it belongs to, never this
+  // object; the outcome comes back as {"Written", "Outcome", "Score"}.
+  ISuperObject items = ISuperObject::Object();
+  FTasks.Exe(
+      items,
+      [this, alive](ISuperObject& outcome) {
+        if (alive.lock()) WrittenPart(outcome);
+      },
+      [text = std::move(pText), held = FNotToServerData, uploaded = FUploaded,
+       images = FImages](ISuperObject& outcome) {
+        // The outcome shown when it was asked for: success only once the
+        // answer is written; a refusal shows the server's reason.
+        std::string mess = cMsgServerErr;
+        if (text != "E") {
+          try {
+            ISuperObject val;
+            if (ParseRtnData(text, val)) {
+              TServerSyncDBSave saver;
+              if (saver.WriteData(val, held, uploaded, images.get())) {
+                outcome.SetB("Written", true);
+                mess = cMsgSyncDone;
+                ISuperObject score = val.O("Data").IsObject() ? val.O("Data").A("a_score") : ISuperObject();
+                if (score && score.Length() > 0) outcome.SetD("Score", score.At(0).D("ar_Gold"));
+              } else if (!val.S(reqkey::ResultMess).empty()) {
+                mess = val.S(reqkey::ResultMess);
+              }
+            } else if (ISuperObject env = ISuperObject::Parse(text); env.IsObject() && !env.S("mess").empty()) {
+              mess = env.S("mess");  // a failed envelope is small: read again for its message
+            }
+          } catch (const std::exception& e) {
+            mess = e.what();
+          } catch (...) {
+          }
         }
-      } else if (env.IsObject() && !env.S("mess").empty()) {
-        outcome = env.S("mess");
-      }
-    } catch (const std::exception& e) {
-      outcome = e.what();
-    } catch (...) {
-    }
-  }
+        outcome.SetS("Outcome", mess);
+      });
+}
+
+void TServerSync::WrittenPart(const ISuperObject& pOutcome) {
+  const bool written = pOutcome.B("Written");
+  if (pOutcome.Has("Score") && FView.ShowScore) FView.ShowScore(pOutcome.D("Score"), true);
   // Rows left over from a full upload go up in a run that follows at once;
   // the outcome is shown when the last of them has gone.
   const bool followUp = written && FMore;
-  if (FIsDoneMess && !followUp) ShowTip(outcome);
+  if (FIsDoneMess && !followUp) ShowTip(pOutcome.S("Outcome"));
   EndRun(followUp);
 }
 
@@ -204,6 +230,7 @@ void TServerSync::EndRun(bool pFollowUp) {
     FIsDoneMess = false;
   FNotToServerData = nullptr;
   FUploaded = nullptr;
+  FImages = nullptr;
   FMore = false;
   if (FView.ShowDownImg) FView.ShowDownImg(false);
   UpdateNotSyncNum();

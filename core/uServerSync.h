@@ -5,8 +5,12 @@
 //
 // A run starts every 20 minutes, at once after every local save, and when
 // asked (ImmedSync). It has three parts: a background part on a task thread
-// reads the upload, the main thread posts it, and the answer is written on
-// the main thread in one transaction. Only one run is active at a time;
+// reads the upload (and keeps its rows as read, TServerSyncImages), the main
+// thread posts it, and the answer is written on a task thread in one
+// transaction of that thread; only the outcome reaches the main thread, which
+// stays free meanwhile (its own statements wait for the transaction's end,
+// and never join it). A synchroniser freed during a run waits for the work of
+// its task threads to end and drops their completions. Only one run is active at a time;
 // requests during a run are folded into one follow-up run. An upload is
 // limited in size (TServerSyncDBRead::MaxUploadRows); the rows left over go
 // up in runs that follow at once.
@@ -20,8 +24,11 @@
 #include <memory>
 #include <string>
 
+#include "core/uMTimerTask.h"
 #include "core/uServerSyncNet.h"
 #include "core/uSuperObject.h"
+
+class TServerSyncImages;
 
 inline constexpr const char* cMsgSyncDone = "与服务器同步成功！";
 
@@ -77,7 +84,10 @@ class TServerSync {
  private:
   void StartRun();
   void PostPart(ISuperObject& pItems);
-  void ReturnDataFun(const std::string& pText);
+  // The answer arrived (main thread): its writing goes to a task thread.
+  void ReturnDataFun(std::string pText);
+  // The outcome of the writing, on the main thread.
+  void WrittenPart(const ISuperObject& pOutcome);
   // pFollowUp: rows were left over, the next run starts at once and keeps
   // the request to show the outcome.
   void EndRun(bool pFollowUp = false);
@@ -93,10 +103,13 @@ class TServerSync {
   int64_t FRunCount = 0;
   ISuperObject FNotToServerData;
   ISuperObject FUploaded;  // the "Data" of the upload under way
+  std::shared_ptr<const TServerSyncImages> FImages;  // its rows as read
   bool FMore = false;      // the upload under way left rows for another run
   bool FStopping = false;  // Stop is waiting for the run under way
   // Lives as long as this object; work handed to the main thread checks it.
   std::shared_ptr<int> FAlive;
+  // The reading and the writing of the runs (last: its end waits for them).
+  TTaskOwner FTasks;
 };
 
 // The synchroniser of the signed-on user; nullptr before the logon.

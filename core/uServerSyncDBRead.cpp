@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "uSQLMerge.h"
+#include "uServerSyncImage.h"
 #include "uSQLiteDB.h"
 #include "uUserContext.h"
 
@@ -76,7 +77,7 @@ std::string TServerSyncDBRead::RowKey(const TKeyCols& pKeyCols, const ISuperObje
   return key;
 }
 
-ISuperObject TServerSyncDBRead::ReadMarked(bool& More) {
+ISuperObject TServerSyncDBRead::ReadMarked(bool& More, TServerSyncImages* pImages) {
   ISuperObject data = ISuperObject::Object();
   const std::string where = MarkedWhere();
   int64_t room = MaxUploadRows > 0 ? MaxUploadRows : 1;
@@ -90,9 +91,15 @@ ISuperObject TServerSyncDBRead::ReadMarked(bool& More) {
       }
       continue;
     }
-    // One more than there is room for tells that rows are left.
-    ISuperObject rows = SQLiteDB->GetRows(table, where, "*", " LIMIT " + std::to_string(room + 1));
-    if (!rows || !rows.IsArray() || rows.Length() == 0) continue;
+    // One more than there is room for tells that rows are left. The images
+    // are taken in the same pass as the rows, of the rows that go up.
+    const std::string sql =
+        TSqlMerge::Select(table, "*", "", true) + " WHERE " + where + " LIMIT " + std::to_string(room + 1);
+    int64_t seen = 0;
+    ISuperObject rows = SQLiteDB->Query(sql, {}, [&](sqlite3_stmt* st) {
+      if (pImages && seen++ < room) pImages->AddRow(table, st);
+    });
+    if (!rows.IsArray() || rows.Length() == 0) continue;
     if (static_cast<int64_t>(rows.Length()) > room) {
       ISuperObject part = ISuperObject::Array();
       part.Reserve(static_cast<size_t>(room));
@@ -133,16 +140,17 @@ void TServerSyncDBRead::ClearCompany() {
   }
 }
 
-ISuperObject TServerSyncDBRead::LocalData(bool zAllClear) {
+ISuperObject TServerSyncDBRead::LocalData(bool zAllClear, TServerSyncImages* pImages) {
   if (!UserMainCtx() || !SQLiteDB) return nullptr;
   ISuperObject upload = ISuperObject::Object();
+  if (pImages) upload.SetB(cSyncAskStamps, true);
   if (zAllClear) {
     TTransaction tx;  // rolled back when the clearing or the read fails
     try {
       ClearCompany();
       bool more = false;
       upload.SetI("LT", 0);
-      upload.SetO("Data", ReadMarked(more));
+      upload.SetO("Data", ReadMarked(more, pImages));
       if (more) upload.SetB("More", true);
       upload.SetO("NotData", ISuperObject::Object());
       tx.Commit();
@@ -155,7 +163,7 @@ ISuperObject TServerSyncDBRead::LocalData(bool zAllClear) {
   FLastTime = SQLiteDB->GetValueI(diTimestamp, "", "UpdateCt");
   bool more = false;
   upload.SetI("LT", FLastTime);
-  upload.SetO("Data", ReadMarked(more));
+  upload.SetO("Data", ReadMarked(more, pImages));
   if (more) upload.SetB("More", true);
   upload.SetO("NotData", ReadNotToServer());
   return upload;

@@ -8,6 +8,11 @@
 // book, branch or period: a row changed while another branch or an earlier
 // period was open must reach the server as well.
 //
+// Given images (TServerSyncImages), the reader also keeps every uploaded row
+// exactly as read, and the upload asks the server for stamps ("Stamps":
+// true): the rows that went up come back as the stamp they were stored with,
+// not whole (see TServerSyncDBSave).
+//
 // One upload carries at most MaxUploadRows rows, so that a large backlog (an
 // import, a long time offline) goes up in runs that each fit the transfer's
 // time-out; the upload then has "More": true and the synchroniser follows up
@@ -20,6 +25,11 @@
 
 #include "core/uSuperObject.h"
 
+class TServerSyncImages;
+
+// The member of an upload that asks for stamps instead of the uploaded rows.
+inline constexpr const char* cSyncAskStamps = "Stamps";
+
 class TServerSyncDBRead {
  public:
   // Rows of one upload (all tables together).
@@ -27,7 +37,7 @@ class TServerSyncDBRead {
 
   // The upload, or a null reference when nobody is signed on or the full
   // resynchronisation could not clear the local copy.
-  ISuperObject LocalData(bool zAllClear);
+  ISuperObject LocalData(bool zAllClear, TServerSyncImages* pImages = nullptr);
   // The counter of the last LocalData (-1 when there was none).
   int64_t LastTime() const { return FLastTime; }
 
@@ -48,7 +58,7 @@ class TServerSyncDBRead {
  private:
   // The marked rows, at most MaxUploadRows of them; More tells whether rows
   // were left for the next upload.
-  ISuperObject ReadMarked(bool& More);
+  ISuperObject ReadMarked(bool& More, TServerSyncImages* pImages);
   ISuperObject ReadNotToServer();
   void ClearCompany();
 

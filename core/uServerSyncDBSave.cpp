@@ -6,6 +6,7 @@
 #include "uSQLMerge.h"
 #include "uSQLiteDB.h"
 #include "uServerSyncDBRead.h"
+#include "uServerSyncImage.h"
 #include "uStrFun.h"
 #include "uUserContext.h"
 
@@ -143,11 +144,24 @@ void TServerSyncDBSave::UpdateErrLog(int64_t zLastTime, const std::string& zLast
 }
 
 bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperObject& pNotToServerData,
-                                  const ISuperObject& pUploaded) {
+                                  const ISuperObject& pUploaded, const TServerSyncImages* pImages) {
   if (!pReturnData.IsObject() || IsRefusal(pReturnData)) return false;
+  ISuperObject data = pReturnData.O("Data");
+  const ISuperObject own = pReturnData.O(cSyncOwnStamp);
+  if (own.IsObject()) {
+    if (!pImages) throw std::runtime_error("同步数据有误：缺少上传的数据");
+    TTransaction tx;
+    pImages->Stamp(own.I("UpdateCt"), own.S("UpdateDate"));
+    // Every row still marked now was changed here: no comparison is left to make.
+    FUploaded = nullptr;
+    if (data.IsObject())
+      for (const auto& [table, rows] : data.Members()) UpdateToDB(table, rows);
+    if (pReturnData.Has("LT")) UpdateLastTime(pReturnData.I("LT"), pReturnData.S("LD"));
+    tx.Commit();
+    return true;
+  }
   FUploaded = pUploaded;
   TTransaction tx;
-  ISuperObject data = pReturnData.O("Data");
   // The answer's rows of the link tables are judged against the upload
   // before the held-back rows void the local links.
   std::unordered_map<std::string, TKeySet> keptBefore;

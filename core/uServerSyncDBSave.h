@@ -2,6 +2,16 @@
 // TServerSyncDBSave: writes the server's answer to a synchronisation, in one
 // transaction.
 //
+// An answer to an upload that asked for stamps (see TServerSyncDBRead) has
+// "Own" {"UpdateCt", "UpdateDate"}: the stamp the server stored every
+// uploaded row with. The rows that went up are then stamped in place
+// (TServerSyncImages::Stamp: those still exactly as read), and of the rows
+// the answer holds whole (changed by others) a row still marked here is left
+// as it is: it was changed here and goes up with the next run. The held-back
+// link rows need no voiding then: each of them went up and is stamped as
+// the server holds it, or was changed here and keeps its mark.
+//
+// An answer without "Own" (every row whole) is written as follows.
 // The answer's rows are written as sent (the server's counter in UpdateCt
 // clears the mark), with one exception: a row that is marked here and is not
 // exactly the row that went up was changed locally after the upload was read.
@@ -17,6 +27,11 @@
 
 #include "core/uSuperObject.h"
 
+class TServerSyncImages;
+
+// The member of an answer that gives the stamp of the uploaded rows.
+inline constexpr const char* cSyncOwnStamp = "Own";
+
 class TServerSyncDBSave {
  public:
   // Whether an answer value refuses the run: it has "Result" and that is
@@ -25,10 +40,12 @@ class TServerSyncDBSave {
 
   // Writes the answer value {"Data", "LT", "LD"}, the held-back link rows and
   // the counter. pUploaded is the "Data" of the upload this answer belongs to
-  // (a null reference: nothing went up). Answers false and writes nothing for
-  // a refusal; a failing write is rolled back and raises.
+  // (a null reference: nothing went up), pImages its rows as read (needed
+  // for an answer with "Own"). Answers false and writes nothing for a
+  // refusal; a failing write is rolled back and raises, as does an answer
+  // with "Own" without the images it needs.
   bool WriteData(const ISuperObject& pReturnData, const ISuperObject& pNotToServerData,
-                 const ISuperObject& pUploaded = ISuperObject());
+                 const ISuperObject& pUploaded = ISuperObject(), const TServerSyncImages* pImages = nullptr);
 
   // Writes rows as sent, leaving out the rows changed here since the upload.
   void UpdateToDB(const std::string& zTabelName, const ISuperObject& zData);

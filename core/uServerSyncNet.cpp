@@ -32,8 +32,8 @@ bool TDServerAsyncNet::PostData(const ISuperObject& pRequest) {
       TPostResult r = link.JsonPostEx(request, 1, cConnectTimeoutMs);
       std::string text = r.Text.starts_with("E:") ? std::string("E") : std::move(r.Text);
       RunInMainThread(
-          [this, pending, text] {
-            if (!pending->Cancelled) Deliver(pending, text);
+          [this, pending, text = std::move(text)]() mutable {
+            if (!pending->Cancelled) Deliver(pending, std::move(text));
           },
           false);
     }).detach();
@@ -61,7 +61,7 @@ void TDServerAsyncNet::Cancel() {
 
 bool TDServerAsyncNet::IsPending() const { return FPending != nullptr; }
 
-void TDServerAsyncNet::Deliver(const std::shared_ptr<TPending>& p, const std::string& text) {
+void TDServerAsyncNet::Deliver(const std::shared_ptr<TPending>& p, std::string text) {
   // A cancelled request is never this object's current one, and a cancelled
   // request's owner may be gone: Cancelled was checked before we got here.
   if (FPending != p) return;
@@ -69,5 +69,5 @@ void TDServerAsyncNet::Deliver(const std::shared_ptr<TPending>& p, const std::st
   if (text == "E")
     ConnError(text);
   else if (ReturnDataFun)
-    ReturnDataFun(text);
+    ReturnDataFun(std::move(text));
 }

@@ -25,8 +25,8 @@ class TDServerAsyncNet {
   TDServerAsyncNet(const TDServerAsyncNet&) = delete;
   TDServerAsyncNet& operator=(const TDServerAsyncNet&) = delete;
 
-  // The answer callback; runs on the main thread.
-  std::function<void(const std::string&)> ReturnDataFun;
+  // The answer callback; runs on the main thread and takes the text over.
+  std::function<void(std::string)> ReturnDataFun;
 
   // Posts the request's form fields to the server endpoint in the background.
   // A null reference does nothing and answers false; false also when the
@@ -45,7 +45,7 @@ class TDServerAsyncNet {
 
  private:
   struct TPending;
-  void Deliver(const std::shared_ptr<TPending>& p, const std::string& text);
+  void Deliver(const std::shared_ptr<TPending>& p, std::string text);
 
   QTimer FTimer;
   std::shared_ptr<TPending> FPending;

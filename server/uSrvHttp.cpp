@@ -243,7 +243,9 @@ void TSrvHttp::Serve(TSrvRoutes& routes, const std::string& filesFolder, const s
            answer = SrvPackedRefusal(refusal);
          }
          std::this_thread::sleep_for(pause);
-         res.set_content(answer, "text/html; charset=utf-8");
+         // the answer moves into the response: no copy of a large body
+         res.body = std::move(answer);
+         res.set_header("Content-Type", "text/html; charset=utf-8");
        });
   std::filesystem::create_directories(filesFolder);
   std::string mount(cServerFilePath);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/uSQLMerge.h"
+#include "core/uServerSyncDBRead.h"
 #include "core/uStrFun.h"
 
 namespace fs = std::filesystem;
@@ -204,12 +205,21 @@ void TSrvStore::WriteRows(const std::string& table, ISuperObject rows, int64_t u
     row.SetI("UpdateCt", counter);
     row.SetS("UpdateDate", dateText);
   }
-  // A key that another company already holds is not taken over.
+  // A key that another company already holds is not taken over. Each row's
+  // key condition is built from its key members alone: the other columns'
+  // text is no part of it.
   const std::string owner = " WHERE (UserCode IS NULL OR UserCode <> " + std::to_string(userCode) + ") AND (";
+  const TServerSyncDBRead::TKeyCols keyCols = TServerSyncDBRead::KeyColsOf(table);
   for (size_t i = 0; i < rows.Length(); i += cOwnerChunk) {
     std::string cond;
     for (size_t j = i; j < rows.Length() && j < i + cOwnerChunk; ++j) {
-      std::string key = TSqlMerge::GetPkWhere(table, rows.At(j), true);
+      const ISuperObject& row = rows.At(j);
+      ISuperObject keyRow = ISuperObject::Object();
+      for (const auto& [col, isID] : keyCols)
+        if (row.Has(col)) keyRow.SetO(col, row.O(col));
+      // (a row whose key members are not all named as the columns: the whole row)
+      const bool keyOnly = !keyCols.empty() && keyRow.Count() == keyCols.size();
+      std::string key = TSqlMerge::GetPkWhere(table, keyOnly ? keyRow : row, true);
       if (key.empty()) throw std::runtime_error("数据缺少主键：" + table);
       if (!cond.empty()) cond += " OR ";
       cond += "(" + key + ")";

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/uServerSyncDBRead.h"
+#include "core/uServerSyncDBSave.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
 #include "uSrvRoutes.h"
@@ -20,6 +22,10 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
   int64_t lastCt = req.Data.Has("LT") ? req.Data.I("LT") : -1;
 
   std::string date = NowDateTimeText();
+  // A client that asks for stamps gets the rows it uploaded back as their
+  // stamp alone (it keeps its own copies); the rows others changed still come
+  // whole. A client that does not ask gets every row whole.
+  const bool stampsOnly = req.Data.B(cSyncAskStamps);
   bool hasRows = false;
   if (upload.IsObject()) {
     for (const auto& [table, rows] : upload.Members()) {
@@ -28,20 +34,27 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
       if (rows.Length()) hasRows = true;
     }
   }
+  // Every row of this upload is stamped with one counter of its own: no
+  // other request writes a row with it.
+  int64_t ownCt = 0;
+  const std::string ownDate = date;
   if (hasRows) {
     TSrvWrite write(store);
     const int64_t ct = store.NextCounter(accID, date);
     for (const auto& [table, rows] : upload.Members()) store.WriteRows(table, rows, accID, ct, date);
     write.Commit();
+    ownCt = ct;
   }
+  upload = nullptr;  // the parsed upload is let go before the answer is read
 
   const int64_t counter = store.Counter(accID);
   // A client ahead of this server (a server started afresh) gets everything.
   if (lastCt > counter) lastCt = 0;
   ISuperObject data = ISuperObject::Object();
   if (counter > lastCt) {
-    const std::string cond = "UserCode = " + uc + " AND UpdateCt > " + std::to_string(lastCt < 0 ? 0 : lastCt) +
-                             " AND UpdateCt <= " + std::to_string(counter);
+    std::string cond = "UserCode = " + uc + " AND UpdateCt > " + std::to_string(lastCt < 0 ? 0 : lastCt) +
+                       " AND UpdateCt <= " + std::to_string(counter);
+    if (stampsOnly && ownCt > 0) cond += " AND UpdateCt <> " + std::to_string(ownCt);
     auto add = [&](const std::string& table) {
       ISuperObject rows = store.Rows(table, cond);
       if (rows && rows.Length()) data.SetO(table, rows);
@@ -58,6 +71,12 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
   v.SetO("Data", data);
   v.SetI("LT", counter);
   v.SetS("LD", date);
+  if (stampsOnly && ownCt > 0) {
+    ISuperObject own = ISuperObject::Object();
+    own.SetI("UpdateCt", ownCt);
+    own.SetS("UpdateDate", ownDate);
+    v.SetO(cSyncOwnStamp, own);
+  }
   return v;
 }
 

@@ -4,20 +4,28 @@
 // counter; a second client database receives them on its first run; an edit
 // made while the server is still working on an upload survives it; with the
 // server gone (a port held by the test that refuses every connection) nothing
-// is lost, and once it is back, on a new port, the rows go up.
+// is lost, and once it is back, on a new port, the rows go up. The rows of a
+// client's own upload come back as their stamp alone, and their writing
+// leaves the main thread free.
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <chrono>
+#include <set>
 
 #include "core/uDataPostEx.h"
 #include "core/uLocalDB.h"
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
 #include "core/uServerSync.h"
+#include "core/uServerSyncDBRead.h"
+#include "core/uServerSyncDBSave.h"
 #include "reports/uHomeDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uUserMain.h"
+#include "server/SrvProcess.h"
 #include "support/MainThreadLoop.h"
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
@@ -83,6 +91,9 @@ class SyncServerTest : public ::testing::Test {
     return r.I("Num");
   }
   static int64_t StoredCounter() { return SQLiteDB->GetValueI(diTimestamp, "", "UpdateCt"); }
+  static int64_t Marked() {
+    return SQLiteDB->ExecQry("SELECT COUNT(*) AS n FROM " + TSqlMerge::T(diCust) + " WHERE UpdateCt = 0").At(0).I("n");
+  }
 
   std::unique_ptr<TDemoServer> Demo;
   std::unique_ptr<TServerSync> FSync;
@@ -200,6 +211,119 @@ TEST_F(SyncServerTest, AStoppedServerLeavesEverythingMarkedAndNeverReportsSucces
   EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});
   EXPECT_GT(Partner(id).I("UpdateCt"), 0);
   EXPECT_EQ(NotSyncNum(), 0);
+}
+
+// A client that asks for stamps gets its own rows back as the stamp they were
+// stored with, not whole; rows another client uploaded still come whole; a
+// client that does not ask gets its own rows whole, as before.
+TEST_F(SyncServerTest, OwnRowsComeBackAsTheirStampAndOthersRowsWhole) {
+  const std::string key = SrvIdentity(Demo->Reply());
+  auto upload = [&](const std::vector<std::string>& ids, const char* name, int64_t lt, bool stamps) {
+    ISuperObject rows = ISuperObject::Array();
+    for (const std::string& id : ids) {
+      ISuperObject row = ISuperObject::Object();
+      row.SetS("cn_ID", id);
+      row.SetS("cn_Name", name);
+      row.SetI("State", 1);
+      rows.Add(row);
+    }
+    ISuperObject data = ISuperObject::Object();
+    data.SetO(TSqlMerge::T(diCust), rows);
+    ISuperObject req = ISuperObject::Object();
+    req.SetI("LT", lt);
+    req.SetO("Data", data);
+    if (stamps) req.SetB(cSyncAskStamps, true);
+    ISuperObject val = SrvPost(Demo->Srv(), "DataServerSync", "DataSync", req.AsJSon(), key);
+    EXPECT_TRUE(val.IsObject() && val.B("Result")) << (val ? val.AsJSon() : "no answer");
+    return val;
+  };
+  auto idsIn = [](const ISuperObject& val) {
+    std::set<std::string> ids;
+    ISuperObject rows = val.O("Data").IsObject() ? val.O("Data").A(TSqlMerge::T(diCust)) : ISuperObject();
+    if (rows)
+      for (const ISuperObject& r : rows) ids.insert(r.S("cn_ID"));
+    return ids;
+  };
+  const int64_t start = upload({}, "", -1, true).I("LT");
+
+  // another client, which does not ask: its rows come back whole
+  const std::vector<std::string> theirs = {NewRecordID(), NewRecordID()};
+  ISuperObject old = upload(theirs, "别人的客户", start, false);
+  EXPECT_FALSE(old.Has(cSyncOwnStamp));
+  EXPECT_EQ(idsIn(old), std::set<std::string>(theirs.begin(), theirs.end()));
+
+  // this client asks: its three rows are answered by their stamp, the rows
+  // of the other client above its counter whole
+  const std::vector<std::string> mine = {NewRecordID(), NewRecordID(), NewRecordID()};
+  ISuperObject val = upload(mine, "我的客户", start, true);
+  ASSERT_TRUE(val.O(cSyncOwnStamp).IsObject()) << val.AsJSon();
+  const int64_t stamp = val.O(cSyncOwnStamp).I("UpdateCt");
+  EXPECT_GT(stamp, old.I("LT"));
+  EXPECT_EQ(val.I("LT"), stamp);
+  EXPECT_FALSE(val.O(cSyncOwnStamp).S("UpdateDate").empty());
+  EXPECT_EQ(idsIn(val), std::set<std::string>(theirs.begin(), theirs.end())) << "none of its own rows";
+
+  // and its rows reach a client as stored, with that stamp
+  ISuperObject all = upload({}, "", start, true);
+  EXPECT_FALSE(all.Has(cSyncOwnStamp)) << "nothing went up";
+  ASSERT_EQ(idsIn(all).size(), 5u);
+  for (const ISuperObject& r : all.O("Data").A(TSqlMerge::T(diCust)))
+    if (r.S("cn_Name") == "我的客户") EXPECT_EQ(r.I("UpdateCt"), stamp);
+}
+
+// A sync of many rows leaves the main thread's event loop turning: while the
+// answer is being written, a timer keeps ticking. The main thread holds the
+// connection when the answer arrives (as a save of its own would), so the
+// writing can only end after the timer, ticking meanwhile, has let it go; a
+// statement of the main thread during the writing waits for its end and
+// sees the rows all marked or all stamped, never a part.
+TEST_F(SyncServerTest, TheEventLoopKeepsTurningWhileASyncOfManyRowsIsWritten) {
+  constexpr int kRows = 20000;  // one whole upload
+  SQLiteDB->Start();
+  for (int i = 0; i < kRows; ++i) WritePartner("批量客户" + std::to_string(i));
+  SQLiteDB->Commit();
+  ASSERT_EQ(Marked(), kRows);
+
+  int ticks = 0, ticksHeld = 0;
+  bool holding = false, released = false;
+  std::vector<int64_t> seen;  // what the main thread read while the writing was under way
+  TServerSyncView view;
+  view.Tip = [this](const std::string& t) { Tips.push_back(t); };
+  view.ShowDownImg = [&](bool on) {
+    if (on && !released && !holding) {
+      SQLiteDB->Start();
+      holding = true;
+    }
+  };
+  FSync->SetView(view);
+  QTimer timer;
+  timer.setInterval(1);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++ticks;
+    if (holding && ++ticksHeld == 20) {
+      SQLiteDB->Commit();
+      holding = false;
+      released = true;
+    } else if (released && FSync->IsRun()) {
+      seen.push_back(Marked());
+    }
+  });
+  timer.start();
+
+  FSync->ImmedSync(true, false);
+  const bool ended = PumpEventsUntil([this] { return !FSync->IsRun(); }, 120s);
+  timer.stop();
+  if (holding) SQLiteDB->Commit();
+  ASSERT_TRUE(ended);
+
+  EXPECT_TRUE(released) << "the run ended while the main thread held the connection: it was written there";
+  EXPECT_EQ(ticksHeld, 20);
+  EXPECT_GT(ticks, ticksHeld);
+  for (int64_t n : seen) EXPECT_TRUE(n == kRows || n == 0) << n << " rows marked: a transaction seen half done";
+  EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});
+  EXPECT_EQ(Marked(), 0);
+  EXPECT_EQ(NotSyncNum(), 0);
+  EXPECT_GT(StoredCounter(), 0);
 }
 
 }  // namespace

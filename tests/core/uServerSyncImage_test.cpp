@@ -1,0 +1,109 @@
+// The rows of an upload kept as read, and their stamping: a row still exactly
+// as it went up takes the stamp; a row changed here since in any way (a
+// text, its letter case, a number, an identifier, a NULL) keeps its mark, as
+// does a row that was stamped meanwhile or is gone.
+
+#include "core/uServerSyncImage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "core/uSQLiteDB.h"
+#include "core/uServerSyncDBRead.h"
+#include "support/TestDB.h"
+
+namespace {
+
+struct TCase {
+  const char* Name;
+  std::function<void(const std::string& where)> Change;  // the change made after the read (none: empty)
+  bool Stamped;                                          // whether the stamp reaches the row
+};
+
+void Exec(const std::string& sql) { SQLiteDB->ExecSql(sql); }
+
+TEST(ServerSyncImages, OnlyRowsStillAsTheyWentUpTakeTheStamp) {
+  TTestDB db;
+  TTestLogon logon;
+  const TCase cases[] = {
+      {"unchanged", nullptr, true},
+      {"name edited", [](const std::string& w) { Exec("UPDATE b_cmmdt SET c_Name = '改过' WHERE " + w); }, false},
+      {"edited and edited back",
+       [](const std::string& w) {
+         Exec("UPDATE b_cmmdt SET c_Name = '改过' WHERE " + w);
+         Exec("UPDATE b_cmmdt SET c_Name = 'Bolt' WHERE " + w);
+       },
+       true},
+      {"letter case", [](const std::string& w) { Exec("UPDATE b_cmmdt SET c_Name = 'BOLT' WHERE " + w); }, false},
+      {"price", [](const std::string& w) { Exec("UPDATE b_cmmdt SET c_Price = 2.5000001 WHERE " + w); }, false},
+      {"integer", [](const std::string& w) { Exec("UPDATE b_cmmdt SET c_CodeIdx = 1 WHERE " + w); }, false},
+      {"identifier", [](const std::string& w) { Exec("UPDATE b_cmmdt SET c_TypeID = x'0A0B' WHERE " + w); }, false},
+      {"text to NULL", [](const std::string& w) { Exec("UPDATE b_cmmdt SET c_Spec = NULL WHERE " + w); }, false},
+      {"written again as it was",
+       [](const std::string& w) { Exec("UPDATE b_cmmdt SET c_Name = c_Name, UpdateCt = 0 WHERE " + w); }, true},
+      {"stamped meanwhile", [](const std::string& w) { Exec("UPDATE b_cmmdt SET UpdateCt = 3 WHERE " + w); }, false},
+      {"deleted", [](const std::string& w) { Exec("DELETE FROM b_cmmdt WHERE " + w); }, false},
+  };
+  std::vector<std::string> ids;
+  for (const TCase& c : cases) {
+    const std::string id = NewRecordID();
+    ids.push_back(id);
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("c_ID", id);
+    row.SetS("c_Name", "Bolt");
+    row.SetS("c_Code", "007");
+    row.SetS("c_Spec", c.Name);
+    row.SetD("c_Price", 2.5);
+    row.SetS("c_TypeID", NewRecordID());
+    row.SetI("State", 1);
+    ASSERT_GT(SQLiteDB->Ignore(diCmmdt, row), 0);
+  }
+
+  TServerSyncImages images;
+  ISuperObject upload = TServerSyncDBRead().LocalData(false, &images);
+  ASSERT_TRUE(upload);
+  EXPECT_TRUE(upload.B(cSyncAskStamps)) << "an upload that keeps its rows asks for stamps";
+  ASSERT_EQ(images.Rows(), std::size(cases));
+  ASSERT_EQ(upload.O("Data").A("b_cmmdt").Length(), std::size(cases));
+
+  for (size_t i = 0; i < std::size(cases); ++i)
+    if (cases[i].Change) cases[i].Change("c_ID = x'" + ids[i] + "'");
+
+  EXPECT_THROW(images.Stamp(41, "2026-12-13 10:00:00"), std::logic_error) << "only inside a transaction";
+  int64_t stamped = 0;
+  RunInTransaction([&] { stamped = images.Stamp(41, "2026-12-13 10:00:00"); });
+
+  int64_t expected = 0;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].Name);
+    ISuperObject row = SQLiteDB->GetRow(diCmmdt, "c_ID = x'" + ids[i] + "'", "UpdateCt,UpdateDate");
+    if (cases[i].Stamped) {
+      ++expected;
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row.I("UpdateCt"), 41);
+      EXPECT_EQ(row.S("UpdateDate"), "2026-12-13 10:00:00");
+    } else if (row) {
+      EXPECT_NE(row.I("UpdateCt"), 41);
+    }
+  }
+  EXPECT_EQ(stamped, expected);
+  EXPECT_FALSE(SQLiteDB->GetRow(diCmmdt, "c_ID = x'" + ids.back() + "'", "c_ID")) << "a gone row stays gone";
+}
+
+// Without images the upload is as it always was: no stamps asked for.
+TEST(ServerSyncImages, AnUploadWithoutImagesAsksForWholeRows) {
+  TTestDB db;
+  TTestLogon logon;
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("c_ID", NewRecordID());
+  row.SetS("c_Name", "Nut");
+  ASSERT_GT(SQLiteDB->Ignore(diCmmdt, row), 0);
+  ISuperObject upload = TServerSyncDBRead().LocalData(false);
+  ASSERT_TRUE(upload);
+  EXPECT_FALSE(upload.Has(cSyncAskStamps));
+  EXPECT_EQ(upload.O("Data").A("b_cmmdt").Length(), 1u);
+}
+
+}  // namespace

@@ -326,7 +326,10 @@ void SeedFunds(const TOptions& zOptions, const TStage& zStage, THistory& h, std:
     if (ans && k == 3) voided = TJons::S(ans.O("Fn"), "fn_ID");
   }
   if (!voided.empty()) {
-    const ISuperObject ans = DataPostEx.Save("PayOtherDBSave", "ExState", Obj({{"fn_ID", S(voided)}, {"State", I(0)}}));
+    // a book that audits by hand voids only what is not audited
+    ISuperObject ans = ISuperObject::Object();
+    if (zOptions.ByHand) ans = DataPostEx.Save("PayOtherDBSave", "ExUnAudit", Obj({{"fn_ID", S(voided)}}));
+    if (Ok(ans)) ans = DataPostEx.Save("PayOtherDBSave", "ExState", Obj({{"fn_ID", S(voided)}, {"State", I(0)}}));
     if (!Ok(ans)) h.Refused.push_back("602 voided: " + TJons::S(ans, reqkey::ResultMess));
   }
 
@@ -440,7 +443,8 @@ void SeedDocs(const TOptions& zOptions, const TStage& zStage, int zDocs, TWriter
       const std::string id = w.Save(203, day, cust, line, depot);
       if (id.empty()) continue;
       if (what < 2) {
-        w.State(id, what == 0 ? 0 : 2);
+        // a book that audits by hand voids or deletes only what is not audited
+        if (!zOptions.ByHand || w.Audit(id, false)) w.State(id, what == 0 ? 0 : 2);
       } else if (w.Audit(id, false)) {  // un-audited; the last kind audited once more
         if (what == 4) w.Audit(id, true);
         else h.Unaudited.push_back(id);

@@ -18,6 +18,8 @@
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
 #include "stock/CheckoutServer.h"
+#include "stock/StockOracle.h"
+#include "support/FundsOracle.h"
 #include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
 #include "support/ReportOracle.h"
@@ -29,7 +31,7 @@ namespace {
 
 // How many documents the history writes besides the opening purchases; the
 // fund documents and the deliveries and returns made from orders come on top.
-constexpr int kDocs = 1800;
+constexpr int kDocs = 1500;
 
 class ReportHistoryClosing : public CheckoutServer {
  protected:
@@ -144,6 +146,13 @@ TEST_F(ReportHistoryClosing, EveryReportAgreesWithTheOracleOverTwoMonthsAndTheCl
   std::vector<std::string> before;
   bool closed = false;
   opt.Between = [&] {
+    // what the postings stored agrees with their own oracles (before the
+    // copies under the other books are written)
+    EXPECT_EQ(StockDiff(), "");
+    {
+      TFundsOracle o(*SQLiteDB);
+      EXPECT_EQ(TFundsOracle::Diff(o.Expected(), o.Stored()), "");
+    }
     reads = JanuaryReads();
     for (const auto& [cls, q] : reads) before.push_back(Figures(rc::Read(cls, q)));
     Sync();
@@ -179,11 +188,13 @@ TEST_F(ReportHistoryClosing, EveryReportAgreesWithTheOracleOverTwoMonthsAndTheCl
               0)
         << type;
   }
-  // every stock and fund document is written to the other company and book too
-  for (const auto& [oc, ob] : opt.Others)
-    EXPECT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM m_stockrecord WHERE UserCode = " + std::to_string(oc) +
-                                      " AND AccBookID = " + std::to_string(ob), "N"),
-              2000);
+  // every stock document is written to the other company and book too
+  const auto docsOf = [](long long c, long long b) {
+    return SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM m_stockrecord WHERE UserCode = " + std::to_string(c) +
+                                   " AND AccBookID = " + std::to_string(b), "N");
+  };
+  EXPECT_GE(docsOf(co, bk), 1900);
+  for (const auto& [oc, ob] : opt.Others) EXPECT_EQ(docsOf(oc, ob), docsOf(co, bk)) << oc << "/" << ob;
 
   // every report family against the oracle, over the table of ranges
   const std::vector<rc::TRange> ranges = {

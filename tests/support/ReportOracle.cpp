@@ -184,16 +184,27 @@ std::map<std::string, TOrderLine> OrderLines(long long zCompany, long long zBook
 
 // ---- funds ----------------------------------------------------------------
 
+namespace {
+
+// The valid, audited entries of the fund documents of the company and book
+// (money account, subject and its direction, money, date, type), each handed
+// to zEach.
+void EachEntry(long long zCompany, long long zBook, const std::function<void(const ISuperObject&)>& zEach) {
+  const ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT HEX(e.fne_FnAccID) AS Acc, e.fne_SbjCode AS Sbj, e.fne_Money AS Money, IFNULL(s.sc_IO, 0) AS IO, "
+      "f.fn_Date AS Day, f.fn_TypeID AS Type, f.State AS HState, e.State AS EState, f.fn_Auditing AS Aud "
+      "FROM f_finance AS f INNER JOIN f_financee AS e ON e.fne_FNID = f.fn_ID "
+      "LEFT JOIN s_sbjcode AS s ON s.sc_ID = e.fne_SbjCode WHERE 1 = 1" + Scope("f", zCompany, zBook));
+  for (const ISuperObject& r : rows)
+    if (r.I("HState") == 1 && r.I("EState") == 1 && r.I("Aud") == 1) zEach(r);
+}
+
+}  // namespace
 
 TBalanceMap AccountsIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
   TBalanceMap out;
-  const ISuperObject rows = SQLiteDB->ExecQry(
-      "SELECT HEX(e.fne_FnAccID) AS Acc, e.fne_Money AS Money, s.sc_IO AS IO, f.fn_Date AS Day, f.fn_TypeID AS Type, "
-      "f.State AS HState, e.State AS EState, f.fn_Auditing AS Aud FROM f_finance AS f, f_financee AS e, s_sbjcode AS s "
-      "WHERE e.fne_FNID = f.fn_ID AND s.sc_ID = e.fne_SbjCode AND e.fne_FnAccID IS NOT NULL AND LENGTH(e.fne_FnAccID) > 0" +
-      Scope("f", zCompany, zBook));
-  for (const ISuperObject& r : rows) {
-    if (r.I("HState") != 1 || r.I("EState") != 1 || r.I("Aud") != 1) continue;
+  EachEntry(zCompany, zBook, [&](const ISuperObject& r) {
+    if (r.S("Acc").empty()) return;  // no money account
     const double m = r.D("Money") * static_cast<double>(r.I("IO"));
     const std::string day = r.S("Day");
     const long long type = r.I("Type");
@@ -205,7 +216,7 @@ TBalanceMap AccountsIn(long long zCompany, long long zBook, const std::string& z
     } else if (type < 901 && day <= zEDay) {
       b.Close += m;
     }
-  }
+  });
   return out;
 }
 
@@ -237,17 +248,12 @@ TBalanceMap PartnersIn(long long zCompany, long long zBook, const std::string& z
 
 TBalanceMap OtherIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
   TBalanceMap out;
-  const ISuperObject rows = SQLiteDB->ExecQry(
-      "SELECT e.fne_SbjCode AS Sbj, e.fne_Money AS Money, f.fn_Date AS Day, f.fn_TypeID AS Type, f.State AS HState, "
-      "e.State AS EState, f.fn_Auditing AS Aud FROM f_finance AS f, f_financee AS e WHERE e.fne_FNID = f.fn_ID" +
-      Scope("f", zCompany, zBook));
-  for (const ISuperObject& r : rows) {
-    if (r.I("HState") != 1 || r.I("EState") != 1 || r.I("Aud") != 1) continue;
+  EachEntry(zCompany, zBook, [&](const ISuperObject& r) {
     const long long type = r.I("Type");
-    if ((type != 502 && type != 602) || !InRange(r.S("Day"), zSDay, zEDay)) continue;
+    if ((type != 502 && type != 602) || !InRange(r.S("Day"), zSDay, zEDay)) return;
     TBalance& b = out[std::to_string(r.I("Sbj"))];
     (type == 502 ? b.Close : b.Open) += r.D("Money");
-  }
+  });
   return out;
 }
 

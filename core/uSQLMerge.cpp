@@ -646,8 +646,19 @@ void RefuseNulText(const std::string& table, const TColDef& col, const std::stri
     throw std::runtime_error("数据中含有空字符，无法保存：" + table + "." + col.Name);
 }
 
+// The text of a member for its column. The later identifier columns of a
+// key (fne_SRID of an entry, fac_SRID of its movement) hold the all-zero
+// identifier when they name no row, which reads as empty: an empty value
+// there is written back as the all-zero identifier, so that a row read and
+// written again (an upload, the server's answer) keeps its key.
+std::string KeyText(const TColDef& col, const ISuperObject& value) {
+  std::string text = ValueText(value);
+  if (text.empty() && col.Pk > 1 && col.Type == "blob") text.assign(32, '0');
+  return text;
+}
+
 std::string LiteralFor(const std::string& table, const TColDef& col, const ISuperObject& value) {
-  const std::string text = ValueText(value);
+  const std::string text = KeyText(col, value);
   RefuseNulText(table, col, text);
   if (col.Type == "blob") {
     if (!IsHexText(text)) CheckHex(text, table + "." + col.Name);  // the name only for the message
@@ -722,7 +733,7 @@ TRowSql RowSql(const std::string& table, const TTableCols& cols, const ISuperObj
     if (!d) continue;  // members that are not columns are left out
     written.push_back(d);
     lits.push_back(LiteralFor(table, *d, value));
-    if (d->Pk > 0 && ValueText(value).empty()) emptyKey = true;
+    if (d->Pk > 0 && KeyText(*d, value).empty()) emptyKey = true;
   }
   TRowSql r = RowSqlOf(written, lits);
   r.EmptyKey = emptyKey;
@@ -841,7 +852,7 @@ TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, I
     for (const auto& [name, value] : row.Members()) {
       const TColDef* d = cols->Find(name);
       if (!d) continue;  // members that are not columns are left out
-      std::string text = ValueText(value);
+      std::string text = KeyText(*d, value);
       if (d->Pk > 0 && text.empty()) emptyKey = true;
       written.push_back(d);
       bound.Values.push_back(BoundFor(pTabelName, *d, std::move(text)));

@@ -69,7 +69,7 @@ TBook ReadBook(TSrvStore& store, const TSrvRequest& req) {
 // ---- conditions of closing
 
 // Posted issues dated up to the last day that posted receipts dated up to
-// that day do not fully cover, per commodity and depot: the quantity short
+// that day do not fully cover, per commodity and depot (services left out): the quantity short
 // and the issues that took a later receipt.
 ISuperObject ShortRows(TSrvStore& store, const TBook& b, const std::string& last) {
   const std::string uc = std::to_string(b.AccID), book = std::to_string(b.BookID), day = SrvText(last);
@@ -91,6 +91,8 @@ ISuperObject ShortRows(TSrvStore& store, const TBook& b, const std::string& last
       "LEFT JOIN b_depot AS d ON d.dp_ID = o.sre_DepotID "
       "WHERE o.UserCode = " + uc + " AND o.AccBookID = " + book +
       " AND o.State = 1 AND o.sre_Auditing = 1 AND r.re_IsStock = 1 AND r.re_Coe * r.re_Refund = 1"
+      // a service is no stock: nothing receives it, so nothing can fall short
+      " AND IFNULL(c.c_Nature, '') <> '服务'"
       " AND substr(h.sr_Date, 1, 10) <= " + day +
       " AND (o.sre_CostNum - IFNULL(k.Num, 0) > " + cTolerance + " OR IFNULL(k.Later, 0) > 0) "
       "GROUP BY o.sre_CmID, o.sre_DepotID ORDER BY CmNM, DepotNM";

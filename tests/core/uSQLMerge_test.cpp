@@ -27,6 +27,7 @@ CREATE TABLE t_cm (
 CREATE TABLE t_pair (p_A BLOB NOT NULL, p_B INTEGER NOT NULL, p_V TEXT, UpdateCt INTEGER, PRIMARY KEY (p_A, p_B));
 CREATE VIEW v_cm AS SELECT c_ID, c_Name, State FROM t_cm;
 CREATE TABLE i_inve (ie_ID BLOB PRIMARY KEY, ie_Num REAL);
+CREATE TABLE t_link (l_ID BLOB NOT NULL, l_SRID BLOB NOT NULL, l_V TEXT, UpdateCt INTEGER, PRIMARY KEY (l_ID, l_SRID));
 )SQL";
 
 const std::string kId1 = "0123456789ABCDEF0123456789ABCDEF";
@@ -327,6 +328,28 @@ TEST_F(SqlMergeTest, AnEmptyKeyValueIsRefusedExceptInTheStockDetailTable) {
   EXPECT_EQ(TSqlMerge::GetPkWhere("t_pair", Row("{'p_B':2,'p_A':'" + kId1 + "'}")),
             "p_B = '2' AND p_A = x'" + kId1 + "'");
   EXPECT_EQ(TSqlMerge::GetPkWhere("t_cm", Row("{'c_Name':'x'}")), "");
+}
+
+// A later identifier column of a key names no row with the all-zero
+// identifier, which reads as empty: written back, locally or by the server,
+// the empty value is that identifier again and the row keeps its key.
+TEST_F(SqlMergeTest, AnEmptyLaterIdentifierOfAKeyIsTheAllZeroIdentifier) {
+  const std::string zero(32, '0');
+  db_->Exec("INSERT INTO t_link (l_ID, l_SRID, l_V) VALUES (x'" + kId1 + "', x'" + zero + "', 'a')");
+  EXPECT_EQ(TJons::S(db_->Query("SELECT l_SRID FROM t_link").At(0), "l_SRID"), "")
+      << "the all-zero identifier reads as empty";
+  // the row as an upload or the server's answer carries it
+  const ISuperObject sent = Row("{'l_ID':'" + kId1 + "','l_SRID':'','l_V':'b'}");
+  for (const bool server : {false, true})
+    EXPECT_EQ(TSqlMerge::GetPkWhere("t_link", sent, server), "l_ID = x'" + kId1 + "' AND l_SRID = x'" + zero + "'")
+        << server;
+  db_->Exec(TSqlMerge::Ignore("t_link", sent));
+  db_->Exec(TSqlMerge::IgnoreSync("t_link", sent));
+  EXPECT_EQ(db_->Query("SELECT COUNT(*) AS n FROM t_link").At(0).I("n"), 1);
+  EXPECT_EQ(db_->Query("SELECT l_V FROM t_link").At(0).S("l_V"), "b");
+  // the first column of a key stays refused when empty
+  EXPECT_EQ(Refusal([&] { TSqlMerge::GetPkWhere("t_link", Row("{'l_ID':'','l_SRID':'" + kId1 + "'}")); }),
+            "查询参数501");
 }
 
 TEST_F(SqlMergeTest, IdentifierLiteralsMustBeHexadecimal) {

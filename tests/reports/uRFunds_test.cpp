@@ -21,6 +21,7 @@
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
 #include "stock/SaveFixture.h"
+#include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
 #include "support/ReportOracle.h"
 
@@ -38,7 +39,6 @@ std::string Num(double v) {
   std::snprintf(b, sizeof b, "%.10g", std::fabs(v) < 0.0000005 ? 0.0 : v);
   return b;
 }
-bool Near(double a, double b) { return std::fabs(a - b) <= 0.000002; }
 
 class FundReports : public SaveFixture {
  protected:
@@ -291,96 +291,12 @@ TEST_F(FundReports, EveryFundReportAgreesWithTheOracleOnASeededHistory) {
   EXPECT_TRUE(h.Refused.empty()) << h.Refused.front();
   EXPECT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM f_finance WHERE UserCode = 1002", "N"), 10);
   const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
-  const std::string today = TodayText();
-  struct TRange {
-    std::string S, E;
-  };
-  const std::vector<TRange> ranges = {
-      {DayAt(0), today}, {DayAt(3), DayAt(12)}, {DayAt(20), DayAt(9)}, {DayAt(7), DayAt(7)}, {"", today}};
-  for (const TRange& rg : ranges) {
-    const std::string s = rg.S.empty() ? "" : std::min(rg.S, rg.E), e = std::max(rg.S, rg.E);
-    SCOPED_TRACE(rg.S + " .. " + rg.E);
-    auto query = [&](const char* dateF) {
-      ISuperObject q = Range(dateF, rg.S, rg.E);
-      if (rg.S.empty()) q.Delete("SDate");
-      return q;
-    };
-
-    // journal: per account its opening and its last balance
-    {
-      const ro::TBalanceMap want = ro::AccountsIn(co, bk, s, e);
-      EXPECT_EQ(want.size(), h.Accounts.size());
-      std::map<std::string, ro::TBalance> got;
-      for (const ISuperObject& r : Read("TRTranDB", query("Fn.fn_Date"))) {
-        if (r.S("单据类型") == "期初") {
-          got[r.S("fne_FnAccID")].Open = r.D("余额");
-          got[r.S("fne_FnAccID")].Close = r.D("余额");
-        } else {
-          got[r.S("fa_ID")].Close = r.D("余额");
-        }
-      }
-      for (const auto& [acc, b] : want) {
-        EXPECT_TRUE(Near(got[acc].Open, b.Open)) << "journal opening " << acc << " " << got[acc].Open << " " << b.Open;
-        EXPECT_TRUE(Near(got[acc].Close, b.Close)) << "journal " << acc << " " << got[acc].Close << " " << b.Close;
-      }
-      for (const auto& [acc, b] : got) EXPECT_TRUE(want.count(acc)) << "journal lists " << acc;
-    }
-
-    // statements: per partner its opening and its last balance, on each side
-    {
-      const ro::TBalanceMap want = ro::PartnersIn(co, bk, s, e);
-      EXPECT_GE(want.size(), h.Customers.size() + h.Suppliers.size());
-      for (const auto& [cls, side] : std::map<std::string, std::string>{{"TRPayRecDB_P", "付"}, {"TRPayRecDB_R", "收"}}) {
-        std::map<std::string, ro::TBalance> got;
-        std::string cust;
-        for (const ISuperObject& r : Read(cls, query("FC.fc_Date"))) {
-          if (r.S("单据类型") == "小计") continue;
-          cust = r.S("cn_ID");
-          if (r.S("单据类型") == "期初") got[cust].Open = r.D("余额");
-          got[cust].Close = r.D("余额");
-        }
-        for (const auto& [key, b] : want) {
-          if (key.substr(33) != side) continue;
-          const std::string id = key.substr(0, 32);
-          EXPECT_TRUE(Near(got[id].Open, b.Open)) << cls << " opening " << id << " " << got[id].Open << " " << b.Open;
-          EXPECT_TRUE(Near(got[id].Close, b.Close)) << cls << " " << id << " " << got[id].Close << " " << b.Close;
-        }
-      }
-    }
-
-    // reconciliation: per partner and side, documents only
-    {
-      const ro::TBalanceMap want = ro::PartnersIn(co, bk, s, e, {102, 103, 107, 122, 123, 202, 203, 207, 222, 223});
-      std::map<std::string, ro::TBalance> got;
-      for (const ISuperObject& r : Read("TRPRRecnDB", query("SR.fns_Date"))) {
-        const std::string key = r.S("cn_ID") + "/" + r.S("收支方向");
-        if (r.S("单据类型") == "期初") got[key].Open = r.D("余额");
-        got[key].Close = r.D("余额");
-      }
-      for (const auto& [key, b] : want) {
-        EXPECT_TRUE(Near(got[key].Open, b.Open)) << "reconciliation opening " << key << " " << got[key].Open << " " << b.Open;
-        EXPECT_TRUE(Near(got[key].Close, b.Close)) << "reconciliation " << key << " " << got[key].Close << " " << b.Close;
-      }
-    }
-
-    // other income and expense per subject
-    {
-      const ro::TBalanceMap want = ro::OtherIn(co, bk, s, e);
-      std::map<std::string, ro::TBalance> got;
-      for (const ISuperObject& r : Read("TROtherDetDB", query("Fn.fn_Date"))) {
-        const std::string sbj = SQLiteDB->GetValueS(
-            "SELECT sc_ID AS I FROM s_sbjcode WHERE sc_Name = '" + r.S("收支项目") + "'", "I");
-        got[sbj].Open += r.D("收入金额");
-        got[sbj].Close += r.D("支出金额");
-      }
-      EXPECT_EQ(got.size(), want.size());
-      if (rg.S.empty() || rg.S != rg.E) EXPECT_FALSE(want.empty());
-      for (const auto& [sbj, b] : want) {
-        EXPECT_TRUE(Near(got[sbj].Open, b.Open)) << "income " << sbj;
-        EXPECT_TRUE(Near(got[sbj].Close, b.Close)) << "expense " << sbj;
-      }
-    }
-  }
+  EXPECT_EQ(ro::AccountsIn(co, bk, "", TodayText()).size(), h.Accounts.size());
+  EXPECT_GE(ro::PartnersIn(co, bk, "", TodayText()).size(), h.Customers.size() + h.Suppliers.size());
+  EXPECT_FALSE(ro::OtherIn(co, bk, "", TodayText()).empty());
+  for (const reportchecks::TRange& rg : std::vector<reportchecks::TRange>{
+           {DayAt(0), TodayText()}, {DayAt(3), DayAt(12)}, {DayAt(20), DayAt(9)}, {DayAt(7), DayAt(7)}, {"", ""}})
+    reportchecks::ExpectFunds(co, bk, rg);
 }
 
 }  // namespace

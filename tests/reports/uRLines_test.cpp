@@ -17,6 +17,7 @@
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
 #include "stock/SaveFixture.h"
+#include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
 #include "support/ReportOracle.h"
 
@@ -96,76 +97,8 @@ class LineReports : public SaveFixture {
   }
 
   // Every line report over each range agrees with the report oracle.
-  void ExpectOracle(const std::vector<std::pair<std::string, std::string>>& ranges) {
-    const long long co = 1001, bk = 1;
-    for (const auto& [s0, e0] : ranges) {
-      // no start: every date up to the end day (today without one)
-      const std::string e = e0.empty() ? TodayText() : e0;
-      const std::string s = s0.empty() ? "" : std::min(s0, e), end = s0.empty() ? e : std::max(s0, e);
-      const std::string who = s0 + " .. " + e0;
-      const ro::TStockMap stock = ro::StockAt(co, bk, end);
-      for (const bool sale : {false, true}) {
-        const std::set<int>& types = sale ? cSaleTypes : cPurTypes;
-        const std::string side = sale ? "C" : "P";
-        const std::string wx = who + " " + side;
-        const ISuperObject q = Range(s0, e0);
-        const std::string from = s0.empty() ? "" : s;
-        const std::string to = s0.empty() ? "" : end;
-        // the summaries: one row per key, its figures the oracle's, the
-        // closing stock the stock at the end day
-        struct TSum {
-          const char* Cls;
-          ro::TLineBy By;
-          const char* Lead;
-        };
-        for (const TSum& f : {TSum{"CmmSumDB", ro::TLineBy::Cmmdt, ""}, TSum{"CustSumDB", ro::TLineBy::Cust, "cn_ID"},
-                              TSum{"SaleSumDB", ro::TLineBy::Guy, "GuyID"}}) {
-          const std::string cls = "TR" + side + f.Cls;
-          const ro::TLineMap want = ro::LineSums(co, bk, types, sale, f.By, from, to);
-          std::set<std::string> listed, expected;
-          for (const auto& [k, v] : want) expected.insert(k);
-          for (const ISuperObject& r : Read(cls, q)) {
-            std::string k = r.S("c_ID") + "/" + r.S("dp_ID");
-            if (*f.Lead) k = r.S(f.Lead) + "/" + k;
-            ASSERT_TRUE(listed.insert(k).second) << wx << " " << cls << " twice " << k;
-            const ro::TLineSum w = want.count(k) ? want.at(k) : ro::TLineSum{};
-            EXPECT_NEAR(r.D("Num"), w.Num, 1e-6) << wx << " " << cls << " " << k;
-            EXPECT_NEAR(r.D("金额"), w.Amount, 1e-6) << wx << " " << cls << " " << k;
-            if (f.By != ro::TLineBy::Guy)
-              EXPECT_NEAR(r.D("InvNum"), ro::Of(stock, r.S("c_ID") + "/" + r.S("dp_ID")).Num, 1e-6)
-                  << wx << " " << cls << " " << k;
-          }
-          EXPECT_EQ(listed, expected) << wx << " " << cls;
-          if (s0.empty()) EXPECT_FALSE(expected.empty()) << wx << " " << cls;  // the history has them
-        }
-        // the detail: every line once, its quantity and amount as entered
-        const ro::TLineMap lines = ro::LineSums(co, bk, types, sale, ro::TLineBy::Cmmdt, from, to);
-        ro::TLineMap got;
-        for (const ISuperObject& r : Read("TR" + side + "RDetailedDB", q)) {
-          ro::TLineSum& g = got[r.S("c_ID") + "/" + r.S("dp_ID")];
-          g.LineAmount += r.I("re_Refund") * r.D("金额");
-          ++g.Lines;
-        }
-        ASSERT_EQ(got.size(), lines.size()) << wx;
-        for (const auto& [k, w] : lines) {
-          EXPECT_EQ(got[k].Lines, w.Lines) << wx << " " << k;
-          EXPECT_NEAR(got[k].LineAmount, w.LineAmount, 1e-6) << wx << " " << k;
-        }
-        // order tracking: every order line once, with what its deliveries brought
-        const auto orders = ro::OrderLines(co, bk, sale ? std::set<int>{201, 221} : std::set<int>{101, 121}, from, to);
-        std::set<std::string> seen;
-        for (const ISuperObject& r : Read("TR" + side + "OrderTraDB", q)) {
-          const std::string k = r.S("sre_ID");
-          ASSERT_TRUE(orders.count(k)) << wx << " " << k;
-          seen.insert(k);
-          EXPECT_NEAR(r.D("SumBNum"), orders.at(k).Delivered, 1e-6) << wx << " " << k;
-          EXPECT_NEAR(r.D("发生金额"), orders.at(k).DeliveredAmount, 1e-6) << wx << " " << k;
-          EXPECT_NEAR(r.D("订货数量"), orders.at(k).Num, 1e-9) << wx << " " << k;
-        }
-        EXPECT_EQ(seen.size(), orders.size()) << wx;
-        if (s0.empty()) EXPECT_FALSE(orders.empty() || lines.empty()) << wx;
-      }
-    }
+  static void ExpectOracle(const std::vector<reportchecks::TRange>& ranges) {
+    for (const reportchecks::TRange& rg : ranges) reportchecks::ExpectLines(1001, 1, rg);
   }
 };
 

@@ -18,6 +18,7 @@
 #include "reports/uReportsRoutes.h"
 #include "stock/SaveFixture.h"
 #include "support/FundsOracle.h"
+#include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
 #include "support/ReportOracle.h"
 
@@ -322,44 +323,13 @@ TEST_F(SettleReports, EveryReportAgreesWithTheOraclesOnASeededHistory) {
     Put(diInvoiceE, R"({"mie_ID":")" + Id('F', i % 2 ? 6 : 5) + R"(","mie_SRID":")" + h.Saved[i] +
                         R"(","mie_Money":)" + std::to_string(5 + i) + R"(,"State":1})");
 
-  const TFundsFigures funds = TFundsOracle(*SQLiteDB).Expected();
-  size_t listed = 0;
-  for (const char* cls : {"TRPPayDB", "TRCPayDB"}) {
-    const ISuperObject all = Read(cls, Q({{"SelID", "2"}})), open = Read(cls);
-    for (const ISuperObject& r : all) {
-      const auto it = funds.Residual.find(r.S("sr_SRID"));
-      ASSERT_NE(it, funds.Residual.end()) << cls << " " << r.S("单号");
-      EXPECT_NEAR(r.D("未结金额"), it->second, 1e-6) << cls << " " << r.S("单号");
-      EXPECT_EQ(Count(open, "sr_SRID", r.S("sr_SRID")), std::fabs(it->second) > 0.000002 ? 1 : 0) << r.S("单号");
-      ++listed;
-    }
-  }
-  EXPECT_GT(listed, 20u);
-
-  struct TRange {
-    std::string S, E;
-  } ranges[] = {{opt.FirstDay, TodayText()}, {Day(0), Day(0)}, {TFun::DateToStrA(OpenFrom() + 3), TFun::DateToStrA(OpenFrom() + 12)}};
-  for (const TRange& rg : ranges) {
-    const ro::TSaleMap want = ro::SalesIn(1001, 1, rg.S, rg.E);
-    const ISuperObject rows = Read("TRProfitDB", Q({{"DateF", "SR.sr_Date"}, {"SDate", rg.S}, {"EDate", rg.E}}));
-    EXPECT_EQ(rows.Length(), want.size()) << rg.S << " .. " << rg.E;
-    for (const ISuperObject& r : rows) {
-      const ro::TSale w = want.count(r.S("c_ID")) ? want.at(r.S("c_ID")) : ro::TSale{};
-      EXPECT_NEAR(r.D("销售数量"), w.Num, 1e-6) << r.S("商品名称");
-      EXPECT_NEAR(r.D("销售金额"), w.Amount, 1e-6) << r.S("商品名称");
-      EXPECT_NEAR(r.D("成本金额"), w.Cost, 1e-6) << r.S("商品名称");
-      EXPECT_NEAR(r.D("利润"), r.D("小计") - w.Cost, 1e-6);
-    }
-  }
-
-  const std::map<std::string, double> invoiced = ro::InvoicedOf();
-  const ISuperObject checks = Read("TRIvcChecksDB");
-  EXPECT_GT(checks.Length(), 20u);
-  for (const ISuperObject& r : checks) {
-    const auto it = invoiced.find(r.S("fns_SRID"));
-    EXPECT_NEAR(r.D("已开票额"), it == invoiced.end() ? 0 : it->second, 1e-9) << r.S("单据编号");
-    EXPECT_NE(r.S("发票号"), "FP2");
-  }
+  // every document's open amount, the profit and the invoiced amounts over each range
+  EXPECT_GT(Read("TRCPayDB", Q({{"SelID", "2"}})).Length() + Read("TRPPayDB", Q({{"SelID", "2"}})).Length(), 20u);
+  EXPECT_GT(Read("TRIvcChecksDB").Length(), 20u);
+  const std::string first = opt.FirstDay;
+  for (const reportchecks::TRange& rg : std::vector<reportchecks::TRange>{
+           {"", ""}, {first, TodayText()}, {Day(0), Day(0)}, {TFun::DateToStrA(OpenFrom() + 3), TFun::DateToStrA(OpenFrom() + 12)}})
+    reportchecks::ExpectSettle(1001, 1, rg);
 }
 
 }  // namespace

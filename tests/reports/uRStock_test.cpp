@@ -16,6 +16,7 @@
 #include "reports/uReportsRoutes.h"
 #include "stock/SaveFixture.h"
 #include "stock/StockOracle.h"
+#include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
 #include "support/ReportOracle.h"
 
@@ -66,76 +67,11 @@ class StockReports : public SaveFixture {
     return r.S("c_ID") + "/" + r.S(depotKey);
   }
 
-  struct TRange {
-    std::string S, E;
-  };
   // Every stock report over each range agrees with the report oracle, and
   // the balance at today with the stock the posting keeps.
-  void ExpectOracle(const std::vector<TRange>& ranges) {
-    const long long co = 1001, bk = 1;
-    for (const TRange& rg : ranges) {
-      const std::string s = std::min(rg.S, rg.E), e = std::max(rg.S, rg.E);
-      const std::string who = rg.S + " .. " + rg.E;
-      const ro::TStockMap before = ro::StockAt(co, bk, s, false), atEnd = ro::StockAt(co, bk, e);
-      const ro::TMoveMap moves = ro::MovesIn(co, bk, s, e);
-
-      // balance at the end day
-      const ISuperObject bal = Read("TRInvBalanDB", At(e));
-      for (const ISuperObject& r : bal) {
-        EXPECT_NEAR(r.D("数量"), ro::Of(atEnd, Key(r)).Num, 1e-6) << who << " " << Key(r);
-        EXPECT_NEAR(r.D("金额"), ro::Of(atEnd, Key(r)).Amount, 1e-6) << who << " " << Key(r);
-      }
-      EXPECT_EQ(bal.Length(), atEnd.size()) << who;
-
-      // summary: the listed pairs are those with movements; opening + in - out = the balance at the end day
-      const ISuperObject sum = Read("TRInvDRSumDB", Range(rg.S, rg.E));
-      std::set<std::string> listed;
-      for (const ISuperObject& r : sum) {
-        const std::string k = Key(r);
-        listed.insert(k);
-        ASSERT_TRUE(moves.count(k)) << who << " " << k;
-        EXPECT_NEAR(r.D("期初数量"), ro::Of(before, k).Num, 1e-6) << who << " " << k;
-        EXPECT_NEAR(r.D("入库数量"), moves.at(k).InNum, 1e-6) << who << " " << k;
-        EXPECT_NEAR(r.D("出库数量"), moves.at(k).OutNum, 1e-6) << who << " " << k;
-        EXPECT_NEAR(r.D("期末数量"), ro::Of(atEnd, k).Num, 1e-6) << who << " " << k;
-        EXPECT_NEAR(r.D("期末金额"), ro::Of(atEnd, k).Amount, 1e-6) << who << " " << k;
-      }
-      std::set<std::string> moved;
-      for (const auto& [k, m] : moves) moved.insert(k);
-      EXPECT_EQ(listed, moved) << who;
-
-      // detail: the first opening of a pair is its stock before the start, each
-      // closing the next opening, the last closing the stock at the end day
-      const ISuperObject det = Read("TRInvDRDetailDB", Range(rg.S, rg.E));
-      std::string pair;
-      double lastNum = 0;
-      for (size_t i = 0; i < det.Length(); ++i) {
-        const ISuperObject r = det.At(i);
-        const std::string k = Key(r, "sre_DepotID");
-        if (k != pair) {
-          EXPECT_NEAR(r.D("期初数量"), ro::Of(before, k).Num, 1e-6) << who << " " << k;
-          EXPECT_NEAR(r.D("期初金额"), ro::Of(before, k).Amount, 0.005) << who << " " << k;
-        } else {
-          EXPECT_NEAR(r.D("期初数量"), lastNum, 1e-9) << who << " " << k;
-        }
-        pair = k;
-        lastNum = r.D("期末数量");
-        const bool lastOfPair = i + 1 == det.Length() || Key(det.At(i + 1), "sre_DepotID") != k;
-        if (lastOfPair) {
-          EXPECT_NEAR(r.D("期末数量"), ro::Of(atEnd, k).Num, 1e-6) << who << " " << k;
-          EXPECT_NEAR(r.D("期末金额"), ro::Of(atEnd, k).Amount, 0.01 * (1 + i)) << who << " " << k;
-        }
-      }
-    }
-    // at today the balance is the stock the posting keeps
-    for (const ISuperObject& r : Read("TRInvBalanDB", At(""))) {
-      const ISuperObject inv = SQLiteDB->QueryRow("SELECT i_Num - i_Missing AS N, i_Amount AS A FROM i_inv WHERE "
-                                                  "i_CmID = ? AND i_DepotID = ?",
-                                                  {TSqlArg::Id(r.S("c_ID")), TSqlArg::Id(r.S("dp_ID"))});
-      ASSERT_TRUE(inv) << Key(r);
-      EXPECT_NEAR(r.D("数量"), inv.D("N"), 1e-6) << Key(r);
-      EXPECT_NEAR(r.D("金额"), inv.D("A"), 1e-6) << Key(r);
-    }
+  static void ExpectOracle(const std::vector<reportchecks::TRange>& ranges) {
+    for (const reportchecks::TRange& rg : ranges) reportchecks::ExpectStock(1001, 1, rg);
+    reportchecks::ExpectStockIsPosted();
   }
 
   // A small history of commodity 1 and 2 in two depots, with a transfer, a

@@ -157,10 +157,15 @@ TEST_F(CraftedServer, ARowWithoutPictureKeepsTheButtonOffAndAnUnreachableServerF
 
 TEST_F(CheckoutServer, AJanuaryShortOfStockBlocksUntilAJanuaryReceiptCoversItThenBothContextsMoveToFebruary) {
   ShortJanuary();
+  // a service sold, which nothing receives: no stock, so never short
+  const std::string service = Id('C', 9);
+  Put(diCmmdt, R"({"c_ID":")" + service + R"(","c_Name":"安装费","c_UnitBase":"次","c_Nature":"服务","c_IsMain":1})");
+  MustSave(Doc(202, Id('2', 9), "2026-01-16", kCust, {{Id('E', 9), service, 2, 50}}), "service sold");
   Sync();
   TMonthlyCheckoutC c = Conditions();
   const ISuperObject rows = c.ListData();
   EXPECT_TRUE(HasName(rows, "「螺丝」在「主仓」出库多于本期入库")) << Text(rows);
+  EXPECT_EQ(Text(rows).find("安装费"), std::string::npos) << Text(rows);
   EXPECT_FALSE(HasName(rows, "分仓")) << "the other depot's sale is covered by the transfer\n" << Text(rows);
   for (const ISuperObject& r : rows)
     if (r.S("Name").find("主仓") != std::string::npos) {

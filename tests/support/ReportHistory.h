@@ -11,9 +11,13 @@
 //     one name, suppliers);
 //   - documents over the given days: purchases 103 and sales 203, returns
 //     123/223, purchase and sales orders 101/201 with partial deliveries
-//     102/202 and a sales return 222 made from a delivery, transfers 299
+//     102/202 and returns 122/222 made from a delivery, transfers 299
 //     (their in-lines 199), stock-check gains and losses 104/204, batch and
-//     serial lines; some voided and some deleted afterwards;
+//     serial lines; some sales and purchases paid in part on the document
+//     with a discount and an expense; some voided and some deleted
+//     afterwards; in a book that audits by hand, some left unaudited and
+//     some audited and un-audited again;
+//   - invoices over some documents, written as rows (one of them deleted);
 //   - with TOptions::Funds, fund documents (see there);
 //   - the same documents copied as rows under the other companies and books
 //     of the options.
@@ -33,6 +37,16 @@ struct TOptions {
   int Docs = 120;         // documents besides the opening purchases
   std::string FirstDay;   // "yyyy-mm-dd", the first day of the history
   int Days = 28;          // documents are dated FirstDay .. FirstDay + Days - 1
+  // Two stages: with SecondFrom > 0 the documents of the days before
+  // FirstDay + SecondFrom are written first (fund documents too), then
+  // Between runs (a monthly closing, say), then those of the later days.
+  // The documents are shared out by days.
+  int SecondFrom = 0;
+  std::function<void()> Between;
+  // The book audits by hand: in the last stage some documents are saved
+  // unaudited and some audited, un-audited and audited again through the
+  // audit routes.
+  bool ByHand = false;
   // Copies of every document and line written in the same file under other
   // companies and books (UserCode, AccBookID), which a report must never show.
   std::vector<std::pair<long long, long long>> Others = {{1002, 1}, {1001, 2}};
@@ -55,6 +69,9 @@ struct THistory {
   std::string Guy;                    // the handler of the fund documents
   std::vector<std::string> Saved;    // ids of the documents saved (voided and deleted ones too)
   std::vector<std::string> Refused;  // what a route refused (the history goes on without it)
+  std::vector<std::string> Unaudited;  // documents left unaudited (ByHand)
+  std::string DeletedInvoice;          // the invoice written deleted
+  int Documents = 0;                   // stock and fund documents written
 };
 
 // Writes the history; ids are 32 hexadecimal digits.

@@ -12,8 +12,11 @@ namespace reportoracle {
 
 namespace {
 
-// Every stock line of the company and book with what the oracle needs,
-// each handed to zEach; the filtering is done here in C++.
+std::string Scope(const char* zAlias, long long zCompany, long long zBook) {
+  return std::string(" AND ") + zAlias + ".UserCode = " + std::to_string(zCompany) + " AND " + zAlias +
+         ".AccBookID = " + std::to_string(zBook);
+}
+
 // What the valid cost links took from each issuing line.
 std::map<std::string, double> TakenByLinks() {
   std::map<std::string, double> taken;
@@ -23,6 +26,8 @@ std::map<std::string, double> TakenByLinks() {
   return taken;
 }
 
+// Every stock line of the company and book with what the oracle needs,
+// each handed to zEach; the filtering is done here in C++.
 void EachLine(long long zCompany, long long zBook, const std::function<void(const ISuperObject&)>& zEach) {
   std::map<std::string, double> taken = TakenByLinks();
   const ISuperObject rows = SQLiteDB->ExecQry(
@@ -31,8 +36,7 @@ void EachLine(long long zCompany, long long zBook, const std::function<void(cons
       "h.sr_Date AS Day, h.State AS HState, h.sr_Auditing AS HAud, "
       "r.re_Coe AS Coe, r.re_Refund AS Refund, r.re_IsStock AS IsStock, IFNULL(c.c_Nature, '') AS Nature "
       "FROM m_stockrecorde AS e, m_stockrecord AS h, s_recordno AS r LEFT JOIN b_cmmdt AS c ON c.c_ID = e.sre_CmID "
-      "WHERE h.sr_ID = e.sre_SRID AND r.re_ID = e.sre_TypeID AND e.UserCode = " + std::to_string(zCompany) +
-      " AND e.AccBookID = " + std::to_string(zBook));
+      "WHERE h.sr_ID = e.sre_SRID AND r.re_ID = e.sre_TypeID" + Scope("e", zCompany, zBook));
   for (const ISuperObject& r : rows) {
     if (r.I("LState") != 1 || r.I("LAud") != 1 || r.I("IsStock") != 1) continue;
     if (r.S("Nature") == "服务") continue;
@@ -40,6 +44,27 @@ void EachLine(long long zCompany, long long zBook, const std::function<void(cons
     if (r.I("Coe") * r.I("Refund") != -1) r.SetD("Cost", taken[r.S("ID")]);
     zEach(r);
   }
+}
+
+// The lines of the company and book with their documents' figures, from the
+// base tables.
+ISuperObject DocLines(long long zCompany, long long zBook) {
+  return SQLiteDB->ExecQry(
+      "SELECT HEX(e.sre_ID) AS ID, HEX(e.sre_CmID) AS Cm, HEX(e.sre_DepotID) AS Depot, HEX(e.sre_PurEID) AS PurE, "
+      "e.sre_Num AS LNum, e.sre_BNum AS BNum, e.sre_Amount AS Amount, e.sre_BAmount AS BAmount, "
+      "e.sre_CostAmount AS Cost, e.State AS LState, e.sre_Auditing AS LAud, "
+      "h.sr_TypeID AS Type, h.sr_Date AS Day, h.State AS HState, h.sr_Auditing AS HAud, "
+      "HEX(h.sr_CustID) AS Cust, HEX(h.sr_GuyID) AS Guy, r.re_Refund AS Refund, r.re_Type AS ReType "
+      "FROM m_stockrecorde AS e, m_stockrecord AS h, s_recordno AS r "
+      "WHERE h.sr_ID = e.sre_SRID AND r.re_ID = h.sr_TypeID" + Scope("h", zCompany, zBook));
+}
+
+bool Posted(const ISuperObject& r) {
+  return r.I("LState") == 1 && r.I("LAud") == 1 && r.I("HState") == 1 && r.I("HAud") == 1;
+}
+
+bool InRange(const std::string& zDay, const std::string& zSDay, const std::string& zEDay) {
+  return (zSDay.empty() || zDay >= zSDay) && (zEDay.empty() || zDay <= zEDay);
 }
 
 }  // namespace
@@ -72,8 +97,7 @@ TStockMap BatchStockAt(long long zCompany, long long zBook, const std::string& z
 TMoveMap MovesIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
   TMoveMap out;
   EachLine(zCompany, zBook, [&](const ISuperObject& r) {
-    const std::string day = r.S("Day");
-    if (day < zSDay || day > zEDay) return;
+    if (!InRange(r.S("Day"), zSDay, zEDay)) return;
     const double refund = static_cast<double>(r.I("Refund"));
     TMove& m = out[r.S("Cm") + "/" + r.S("Depot")];
     if (r.I("Coe") < 0) {
@@ -90,51 +114,20 @@ TMoveMap MovesIn(long long zCompany, long long zBook, const std::string& zSDay, 
 TSaleMap SalesIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
   std::map<std::string, double> taken = TakenByLinks();
   TSaleMap out;
-  const ISuperObject rows = SQLiteDB->ExecQry(
-      "SELECT HEX(e.sre_ID) AS ID, HEX(e.sre_CmID) AS Cm, e.sre_BNum AS BNum, e.sre_Amount AS Amount, e.sre_CostAmount AS OwnCost, "
-      "h.sr_TypeID AS Type, h.sr_Date AS Day, h.State AS HState, h.sr_Auditing AS HAud, e.State AS LState, "
-      "h.UserCode AS Co, h.AccBookID AS Bk FROM m_stockrecorde AS e, m_stockrecord AS h WHERE h.sr_ID = e.sre_SRID");
-  for (const ISuperObject& r : rows) {
+  for (const ISuperObject& r : DocLines(zCompany, zBook)) {
     const long long type = r.I("Type");
     if (type != 202 && type != 203 && type != 222 && type != 223) continue;
-    if (r.I("Co") != zCompany || r.I("Bk") != zBook) continue;
-    if (r.I("HState") != 1 || r.I("HAud") != 1 || r.I("LState") != 1) continue;
-    if (r.S("Day") < zSDay || r.S("Day") > zEDay) continue;
-    const double sign = type >= 222 ? -1 : 1;  // the returns
+    if (!Posted(r) || !InRange(r.S("Day"), zSDay, zEDay)) continue;
+    const double sign = static_cast<double>(r.I("Refund"));  // the returns negative
     TSale& s = out[r.S("Cm")];
     s.Num += sign * r.D("BNum");
     s.Amount += sign * r.D("Amount");
     // a return brings its cost in; a sale gives what its cost links took
-    s.Cost += sign * (type >= 222 ? r.D("OwnCost") : taken[r.S("ID")]);
+    s.Cost += sign * (sign < 0 ? r.D("Cost") : taken[r.S("ID")]);
   }
   return out;
 }
 
-namespace {
-
-// The lines of the company and book with their documents' figures, from the
-// base tables.
-ISuperObject DocLines(long long zCompany, long long zBook) {
-  return SQLiteDB->ExecQry(
-      "SELECT HEX(e.sre_ID) AS ID, HEX(e.sre_CmID) AS Cm, HEX(e.sre_DepotID) AS Depot, HEX(e.sre_PurEID) AS PurE, "
-      "e.sre_Num AS LNum, e.sre_BNum AS BNum, e.sre_Amount AS Amount, e.sre_BAmount AS BAmount, "
-      "e.sre_CostAmount AS Cost, e.State AS LState, e.sre_Auditing AS LAud, "
-      "h.sr_TypeID AS Type, h.sr_Date AS Day, h.State AS HState, h.sr_Auditing AS HAud, "
-      "HEX(h.sr_CustID) AS Cust, HEX(h.sr_GuyID) AS Guy, r.re_Refund AS Refund, r.re_Type AS ReType "
-      "FROM m_stockrecorde AS e, m_stockrecord AS h, s_recordno AS r "
-      "WHERE h.sr_ID = e.sre_SRID AND r.re_ID = h.sr_TypeID AND h.UserCode = " + std::to_string(zCompany) +
-      " AND h.AccBookID = " + std::to_string(zBook));
-}
-
-bool Posted(const ISuperObject& r) {
-  return r.I("LState") == 1 && r.I("LAud") == 1 && r.I("HState") == 1 && r.I("HAud") == 1;
-}
-
-bool InRange(const std::string& zDay, const std::string& zSDay, const std::string& zEDay) {
-  return (zSDay.empty() || zDay >= zSDay) && (zEDay.empty() || zDay <= zEDay);
-}
-
-}  // namespace
 
 TLineMap LineSums(long long zCompany, long long zBook, const std::set<int>& zTypes, bool zIsSale, TLineBy zBy,
                   const std::string& zSDay, const std::string& zEDay) {
@@ -193,22 +186,25 @@ std::map<std::string, TOrderLine> OrderLines(long long zCompany, long long zBook
 
 namespace {
 
-std::string Scope(const char* zAlias, long long zCompany, long long zBook) {
-  return std::string(" AND ") + zAlias + ".UserCode = " + std::to_string(zCompany) + " AND " + zAlias +
-         ".AccBookID = " + std::to_string(zBook);
+// The valid, audited entries of the fund documents of the company and book
+// (money account, subject and its direction, money, date, type), each handed
+// to zEach.
+void EachEntry(long long zCompany, long long zBook, const std::function<void(const ISuperObject&)>& zEach) {
+  const ISuperObject rows = SQLiteDB->ExecQry(
+      "SELECT HEX(e.fne_FnAccID) AS Acc, e.fne_SbjCode AS Sbj, e.fne_Money AS Money, IFNULL(s.sc_IO, 0) AS IO, "
+      "f.fn_Date AS Day, f.fn_TypeID AS Type, f.State AS HState, e.State AS EState, f.fn_Auditing AS Aud "
+      "FROM f_finance AS f INNER JOIN f_financee AS e ON e.fne_FNID = f.fn_ID "
+      "LEFT JOIN s_sbjcode AS s ON s.sc_ID = e.fne_SbjCode WHERE 1 = 1" + Scope("f", zCompany, zBook));
+  for (const ISuperObject& r : rows)
+    if (r.I("HState") == 1 && r.I("EState") == 1 && r.I("Aud") == 1) zEach(r);
 }
 
 }  // namespace
 
 TBalanceMap AccountsIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
   TBalanceMap out;
-  const ISuperObject rows = SQLiteDB->ExecQry(
-      "SELECT HEX(e.fne_FnAccID) AS Acc, e.fne_Money AS Money, s.sc_IO AS IO, f.fn_Date AS Day, f.fn_TypeID AS Type, "
-      "f.State AS HState, e.State AS EState, f.fn_Auditing AS Aud FROM f_finance AS f, f_financee AS e, s_sbjcode AS s "
-      "WHERE e.fne_FNID = f.fn_ID AND s.sc_ID = e.fne_SbjCode AND e.fne_FnAccID IS NOT NULL AND LENGTH(e.fne_FnAccID) > 0" +
-      Scope("f", zCompany, zBook));
-  for (const ISuperObject& r : rows) {
-    if (r.I("HState") != 1 || r.I("EState") != 1 || r.I("Aud") != 1) continue;
+  EachEntry(zCompany, zBook, [&](const ISuperObject& r) {
+    if (r.S("Acc").empty()) return;  // no money account
     const double m = r.D("Money") * static_cast<double>(r.I("IO"));
     const std::string day = r.S("Day");
     const long long type = r.I("Type");
@@ -220,7 +216,7 @@ TBalanceMap AccountsIn(long long zCompany, long long zBook, const std::string& z
     } else if (type < 901 && day <= zEDay) {
       b.Close += m;
     }
-  }
+  });
   return out;
 }
 
@@ -252,18 +248,12 @@ TBalanceMap PartnersIn(long long zCompany, long long zBook, const std::string& z
 
 TBalanceMap OtherIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay) {
   TBalanceMap out;
-  const ISuperObject rows = SQLiteDB->ExecQry(
-      "SELECT e.fne_SbjCode AS Sbj, e.fne_Money AS Money, f.fn_Date AS Day, f.fn_TypeID AS Type, f.State AS HState, "
-      "e.State AS EState, f.fn_Auditing AS Aud FROM f_finance AS f, f_financee AS e WHERE e.fne_FNID = f.fn_ID" +
-      Scope("f", zCompany, zBook));
-  for (const ISuperObject& r : rows) {
-    if (r.I("HState") != 1 || r.I("EState") != 1 || r.I("Aud") != 1) continue;
+  EachEntry(zCompany, zBook, [&](const ISuperObject& r) {
     const long long type = r.I("Type");
-    const std::string day = r.S("Day");
-    if ((type != 502 && type != 602) || day > zEDay || (!zSDay.empty() && day < zSDay)) continue;
+    if ((type != 502 && type != 602) || !InRange(r.S("Day"), zSDay, zEDay)) return;
     TBalance& b = out[std::to_string(r.I("Sbj"))];
     (type == 502 ? b.Close : b.Open) += r.D("Money");
-  }
+  });
   return out;
 }
 

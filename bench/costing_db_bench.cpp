@@ -8,9 +8,9 @@
 // line and the COMMIT of its transaction (the raw baseline times its inserts
 // to their COMMIT too); afterwards, untimed, the receipt is taken out again
 // and the key costed back to what it was. The counters give the median time
-// of the iterations, the lines from the receipt on, the lines the run read,
-// the time of a full run over the same key (from its first line, nothing to
-// store, rolled back) and the ratio of the two.
+// of the iterations and of their COMMITs alone, the lines from the receipt
+// on, the lines the run read, the time of a full run over the same key (from
+// its first line, nothing to store, rolled back) and the ratio of the two.
 //
 // Two histories: "turnover" 1 issues what each receipt brought in (stock is
 // used up over and over, as in most trades), so a run reads the key only from
@@ -196,7 +196,8 @@ double RawLinks(size_t links) {
 // the line deleted and its key re-costed from the start, then the links the
 // two runs left voided deleted and the key costed once more, so that the next
 // run meets the key as the first did (every link valid, the checkpoints of a
-// run over the whole key). Untimed.
+// run over the whole key), and the write-ahead log emptied into the file, so
+// that the next timed COMMIT carries no part of this work. Untimed.
 void TakeOut(TInvAuditDBIOBase& io, const std::string& id, const std::string& cm) {
   const std::string x = TSqlMerge::X(id);
   const std::string keyLines =
@@ -212,6 +213,8 @@ void TakeOut(TInvAuditDBIOBase& io, const std::string& id, const std::string& cm
                     " OR ivp_OutID IN (" + keyLines + "))");
   io.ReckonKeys(key);
   SQLiteDB->Commit();
+  // the log emptied, as the raw baseline's copy starts
+  SQLiteDB->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
 }
 
 void BackDatedDB(benchmark::State& state) {
@@ -236,8 +239,9 @@ void BackDatedDB(benchmark::State& state) {
   const int at = int(int64_t(lines) * percent / 100);
   const int64_t when = int64_t(at + 1) * 10 - 5;
   const std::string id = Hex('B', 1);
-  std::vector<double> took;
+  std::vector<double> took, commits;
   TInvCostStats stats;
+  SQLiteDB->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
   for (auto _ : state) {
     SQLiteDB->Start();
     SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diSRE) +
@@ -249,8 +253,10 @@ void BackDatedDB(benchmark::State& state) {
     // baseline times its inserts from BEGIN to COMMIT
     const auto t0 = TClock::now();
     io.Audit(LineRow(id, 102, cm, when, fifo));
+    const auto t1 = TClock::now();
     SQLiteDB->Commit();
     const double s = Seconds(t0);
+    commits.push_back(Seconds(t1));
     stats = io.LastStats();
     TakeOut(io, id, cm);
     state.SetIterationTime(s);
@@ -261,6 +267,7 @@ void BackDatedDB(benchmark::State& state) {
   state.counters["read"] = double(stats.RowsLoaded);
   state.counters["written"] = double(stats.LinksWritten);
   state.counters["median_ms"] = each * 1e3;
+  state.counters["commit_ms"] = bench::Median(commits) * 1e3;
   state.counters["full_ms"] = full * 1e3;
   state.counters["ratio"] = full > 0 ? each / full : 0;
   const std::string history = std::string(fifo ? "first-in first-out" : "moving average") +

@@ -4,8 +4,8 @@
 // run, measured in one run (medians of the runs):
 //   line grid: TPurGrid::FillData over the lines (cell texts, rows, the row
 //              heights of tracked lines by TIMEIGrid) and a paint;
-//   bare view: the QStandardItemModel of a QTableView refilled with the same
-//              texts, the same row heights set, and a paint.
+//   bare view: a QStandardItemModel filled with the same texts and set on
+//              the QTableView, the same row heights set, and a paint.
 
 #include <benchmark/benchmark.h>
 
@@ -116,14 +116,14 @@ void BM_GridFill(benchmark::State& state) {
   for (int r = g->FirstDataRow(); r < g->FirstDataRow() + kLines; ++r)
     for (int c = 0; c < cols; ++c) texts.push_back(g->Cells(c, r));
 
-  // the bare view, built and shown once as the line grid is: each run puts
-  // the texts into its model and paints it
+  // the bare view, built and shown once as the line grid is: each run fills a
+  // model of its own with the texts (the view is not told of each cell), sets
+  // it on the view and paints it
   QTableView view;
   view.resize(1280, 560);
-  QStandardItemModel model(kLines, cols);
-  view.setModel(&model);
   view.show();
   QImage vimg(view.size(), QImage::Format_ARGB32);
+  std::unique_ptr<QStandardItemModel> model;
 
   std::vector<double> engine, bare;
   for (auto _ : state) {
@@ -133,10 +133,11 @@ void BM_GridFill(benchmark::State& state) {
     engine.push_back(Seconds(TClock::now() - t0));
 
     t0 = TClock::now();
-    model.setRowCount(0);
-    model.setRowCount(kLines);
+    auto next = std::make_unique<QStandardItemModel>(kLines, cols);
     for (int r = 0; r < kLines; ++r)
-      for (int c = 0; c < cols; ++c) model.setItem(r, c, new QStandardItem(texts[static_cast<size_t>(r * cols + c)]));
+      for (int c = 0; c < cols; ++c) next->setItem(r, c, new QStandardItem(texts[static_cast<size_t>(r * cols + c)]));
+    view.setModel(next.get());
+    model = std::move(next);
     for (int r = 1; r < kLines; r += 2) view.setRowHeight(r, view.verticalHeader()->defaultSectionSize() * 3 / 2);
     view.render(&vimg);
     bare.push_back(Seconds(TClock::now() - t0));

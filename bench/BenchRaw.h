@@ -165,23 +165,48 @@ private:
   sqlite3* FDB;
 };
 
+// Reads every column of the statement's current row in the type the engine
+// stored it in (a number as a number, never converted to text); a sum of
+// what was read, so that no read is optimised away.
+inline double ReadRowTyped(sqlite3_stmt* st, int cols) {
+  double sum = 0;
+  for (int c = 0; c < cols; ++c) {
+    switch (sqlite3_column_type(st, c)) {
+      case SQLITE_INTEGER: sum += static_cast<double>(sqlite3_column_int64(st, c)); break;
+      case SQLITE_FLOAT: sum += sqlite3_column_double(st, c); break;
+      case SQLITE_TEXT: {
+        const unsigned char* t = sqlite3_column_text(st, c);
+        sum += static_cast<double>(sqlite3_column_bytes(st, c)) + (t ? t[0] : 0);
+        break;
+      }
+      case SQLITE_BLOB: {
+        const void* b = sqlite3_column_blob(st, c);
+        sum += static_cast<double>(sqlite3_column_bytes(st, c)) + (b ? 1 : 0);
+        break;
+      }
+      default: break;
+    }
+  }
+  return sum;
+}
+
 // The scan of one SELECT through the engine, reading every column of every
-// row; the seconds it took (0 when the statement does not prepare).
+// row in its stored type; the seconds it took (0 when the statement does not
+// prepare).
 inline double RawScan(TRawDB& raw, const std::string& sql, size_t& rowsRead) {
   const auto t0 = TClock::now();
   sqlite3_stmt* st = nullptr;
   rowsRead = 0;
   if (sqlite3_prepare_v2(raw.Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return 0;
-  size_t bytes = 0;
+  double sum = 0;
   const int cols = sqlite3_column_count(st);
   while (sqlite3_step(st) == SQLITE_ROW) {
-    for (int c = 0; c < cols; ++c)
-      bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + (sqlite3_column_text(st, c) ? 1 : 0);
+    sum += ReadRowTyped(st, cols);
     ++rowsRead;
   }
   sqlite3_finalize(st);
   const double s = Seconds(t0);
-  benchmark::DoNotOptimize(bytes);
+  benchmark::DoNotOptimize(sum);
   return s;
 }
 

@@ -43,8 +43,9 @@ const std::vector<TPart> kParts = {
     {diMnbtn, "State = 1", "mn_ID"},
 };
 
-// Reads every column of every row of the six tables; answers the rows read.
-size_t RawRead(sqlite3* db, const std::vector<std::string>& sqls, size_t& bytes) {
+// Reads every column of every row of the six tables in its stored type;
+// answers the rows read.
+size_t RawRead(sqlite3* db, const std::vector<std::string>& sqls, double& sum) {
   size_t rows = 0;
   for (const std::string& sql : sqls) {
     sqlite3_stmt* st = nullptr;
@@ -52,19 +53,7 @@ size_t RawRead(sqlite3* db, const std::vector<std::string>& sqls, size_t& bytes)
     const int cols = sqlite3_column_count(st);
     while (sqlite3_step(st) == SQLITE_ROW) {
       ++rows;
-      for (int c = 0; c < cols; ++c) {
-        switch (sqlite3_column_type(st, c)) {
-          case SQLITE_INTEGER: bytes += static_cast<size_t>(sqlite3_column_int64(st, c) & 1); break;
-          case SQLITE_FLOAT: bytes += sqlite3_column_double(st, c) > 0 ? 1 : 0; break;
-          case SQLITE_TEXT:
-            bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + (sqlite3_column_text(st, c) ? 1 : 0);
-            break;
-          case SQLITE_BLOB:
-            bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + (sqlite3_column_blob(st, c) ? 1 : 0);
-            break;
-          default: break;
-        }
-      }
+      sum += bench::ReadRowTyped(st, cols);
     }
     sqlite3_finalize(st);
   }
@@ -81,7 +70,8 @@ void BM_CatalogueVsRawSelect(benchmark::State& state) {
     sqls.push_back(sql + " ORDER BY " + p.Order);
   }
   double ours = 0, engine = 0;
-  size_t rows = 0, rawRows = 0, bytes = 0;
+  size_t rows = 0, rawRows = 0;
+  double sum = 0;
   for (auto _ : state) {
     TRecNo catalogue;
     auto t0 = TClock::now();
@@ -91,12 +81,12 @@ void BM_CatalogueVsRawSelect(benchmark::State& state) {
            catalogue.qRecordnG.Length() + catalogue.qToolBtn.Length() + catalogue.qMenuBtn.Length();
 
     t0 = TClock::now();
-    rawRows = RawRead(raw.Handle(), sqls, bytes);
+    rawRows = RawRead(raw.Handle(), sqls, sum);
     engine += Seconds(t0);
     ours += s;
     state.SetIterationTime(s);
   }
-  benchmark::DoNotOptimize(bytes);
+  benchmark::DoNotOptimize(sum);
   if (rows == 0 || rows != rawRows) state.SkipWithError("the catalogue and the raw reads differ in rows");
   const double n = static_cast<double>(state.iterations());
   state.counters["rows"] = static_cast<double>(rows);

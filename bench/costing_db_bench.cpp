@@ -3,11 +3,14 @@
 // key, re-costs it and stores the links that changed.
 //
 // A key of 1,000, 10,000 or 100,000 lines (receipts and issues in turn, every
-// issue covered, links stored, costed once) gets a receipt dated at 0 %, 50 % or 99 % of
-// its history. Each iteration runs in a transaction that is rolled back
-// afterwards. The counters give the lines from the receipt on, the lines the
-// run read, the time of a full run over the same key (from its first line,
-// nothing to store) and the ratio of the two.
+// issue covered, links stored, costed once) gets a receipt dated at 0 %, 50 %
+// or 99 % of its history. Each iteration times the costing of the receipt's
+// line and the COMMIT of its transaction (the raw baseline times its inserts
+// to their COMMIT too); afterwards, untimed, the receipt is taken out again
+// and the key costed back to what it was. The counters give the median time
+// of the iterations and of their COMMITs alone, the lines from the receipt
+// on, the lines the run read, the time of a full run over the same key (from
+// its first line, nothing to store, rolled back) and the ratio of the two.
 //
 // Two histories: "turnover" 1 issues what each receipt brought in (stock is
 // used up over and over, as in most trades), so a run reads the key only from
@@ -20,6 +23,7 @@
 // inserting the links it changes raw (raw_links_ms: as many new rows, with
 // the fixed columns, into both link tables of a copy of the file in one
 // transaction, on a connection with the program's settings; BenchRaw.h).
+// Goal: a receipt late in a 100,000-line key (at 99 %) takes at most 0.1 s.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +35,7 @@
 #include <memory>
 #include <random>
 #include <tuple>
+#include <vector>
 
 #include "BenchGoals.h"
 #include "BenchRaw.h"
@@ -152,7 +157,8 @@ ISuperObject LineRow(const std::string& id, int type, const std::string& cm, int
 // The raw baseline of a run that changed `links` links: as many new link
 // rows inserted into each of the two link tables (the run keeps both) with
 // the fixed columns a run gives them, in a copy of the benchmark's file on a
-// connection with the program's settings (BenchRaw.h); seconds.
+// connection with the program's settings (BenchRaw.h), from BEGIN to COMMIT;
+// the median seconds of three copies.
 double RawLinks(size_t links) {
   const ISuperObject fixed = TSqlMerge::FxdCol_9(true);
   ISuperObject e = ISuperObject::Array(), p = ISuperObject::Array();
@@ -176,10 +182,39 @@ double RawLinks(size_t links) {
   const bench::TRawRows re = bench::RawRowsOf(TSqlMerge::T(diInvacce), e);
   const bench::TRawRows rp = bench::RawRowsOf(TSqlMerge::T(diInvaccp), p);
   SQLiteDB->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
-  TTempDir dir;
-  std::filesystem::copy_file(SQLiteDB->FileName(), dir.File("raw.db"));
-  bench::TRawDB raw(dir.File("raw.db"));
-  return raw.Insert({&re, &rp});
+  std::vector<double> took;
+  for (int i = 0; i < 3; ++i) {
+    TTempDir dir;
+    std::filesystem::copy_file(SQLiteDB->FileName(), dir.File("raw.db"));
+    bench::TRawDB raw(dir.File("raw.db"));
+    took.push_back(raw.Insert({&re, &rp}));
+  }
+  return bench::Median(took);
+}
+
+// Takes the back-dated receipt out again after a timed run has committed it:
+// the line deleted and its key re-costed from the start, then the links the
+// two runs left voided deleted and the key costed once more, so that the next
+// run meets the key as the first did (every link valid, the checkpoints of a
+// run over the whole key), and the write-ahead log emptied into the file, so
+// that the next timed COMMIT carries no part of this work. Untimed.
+void TakeOut(TInvAuditDBIOBase& io, const std::string& id, const std::string& cm) {
+  const std::string x = TSqlMerge::X(id);
+  const std::string keyLines =
+      "SELECT sre_ID FROM " + TSqlMerge::T(diSRE) + " WHERE sre_CmID = " + TSqlMerge::X(cm) + " AND sre_DepotID = " +
+      TSqlMerge::X(kDepot);
+  const std::vector<std::pair<TInvCostKeyID, int64_t>> key = {{TInvAuditDBIOBase::KeyOf(kDepot, cm, ""), 0}};
+  SQLiteDB->Start();
+  SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diSRE) + " WHERE sre_ID = " + x);
+  io.ReckonKeys(key);
+  SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diInvacce) + " WHERE State <> 1 AND (ive_InID = " + x +
+                    " OR ive_OutID IN (" + keyLines + "))");
+  SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diInvaccp) + " WHERE State <> 1 AND (ivp_InID = " + x +
+                    " OR ivp_OutID IN (" + keyLines + "))");
+  io.ReckonKeys(key);
+  SQLiteDB->Commit();
+  // the log emptied, as the raw baseline's copy starts
+  SQLiteDB->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
 }
 
 void BackDatedDB(benchmark::State& state) {
@@ -204,8 +239,9 @@ void BackDatedDB(benchmark::State& state) {
   const int at = int(int64_t(lines) * percent / 100);
   const int64_t when = int64_t(at + 1) * 10 - 5;
   const std::string id = Hex('B', 1);
-  double spent = 0;
-  int64_t runs = 0;
+  std::vector<double> took, commits;
+  TInvCostStats stats;
+  SQLiteDB->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
   for (auto _ : state) {
     SQLiteDB->Start();
     SQLiteDB->ExecSql("INSERT INTO " + TSqlMerge::T(diSRE) +
@@ -213,41 +249,52 @@ void BackDatedDB(benchmark::State& state) {
                       " sre_Time, sre_CostAccID, sre_Auditing, State) VALUES (" + TSqlMerge::X(id) + ", 102, " +
                       TSqlMerge::X(cm) + ", " + TSqlMerge::X(kDepot) + ", 12, 12, 12, 30, " + std::to_string(when) +
                       ", " + (fifo ? "2" : "1") + ", 1, 1)");
+    // the costing and the COMMIT that makes its writes last, as the raw
+    // baseline times its inserts from BEGIN to COMMIT
     const auto t0 = TClock::now();
     io.Audit(LineRow(id, 102, cm, when, fifo));
+    const auto t1 = TClock::now();
+    SQLiteDB->Commit();
     const double s = Seconds(t0);
-    SQLiteDB->Rollback();
+    commits.push_back(Seconds(t1));
+    stats = io.LastStats();
+    TakeOut(io, id, cm);
     state.SetIterationTime(s);
-    spent += s;
-    ++runs;
+    took.push_back(s);
   }
-  const double each = runs ? spent / double(runs) : 0;
+  const double each = bench::Median(took);
   state.counters["after"] = double(lines - at);
-  state.counters["read"] = double(io.LastStats().RowsLoaded);
-  state.counters["written"] = double(io.LastStats().LinksWritten);
+  state.counters["read"] = double(stats.RowsLoaded);
+  state.counters["written"] = double(stats.LinksWritten);
+  state.counters["median_ms"] = each * 1e3;
+  state.counters["commit_ms"] = bench::Median(commits) * 1e3;
   state.counters["full_ms"] = full * 1e3;
   state.counters["ratio"] = full > 0 ? each / full : 0;
+  const std::string history = std::string(fifo ? "first-in first-out" : "moving average") +
+                              (turnover ? ", stock used up" : ", stock on hand");
   if (lines == 100000 && percent == 0) {
-    const double raw = RawLinks(io.LastStats().LinksWritten + io.LastStats().LinksVoided);
+    const double raw = RawLinks(stats.LinksWritten + stats.LinksVoided);
     state.counters["raw_links_ms"] = raw * 1e3;
-    bench::Goal(std::string("back-dated receipt at the start of a 100,000-line key (") +
-                    (fifo ? "first-in first-out" : "moving average") + (turnover ? ", stock used up" : ", stock on hand") +
+    bench::Goal("back-dated receipt at the start of a 100,000-line key (" + history +
                     ") / raw INSERT of the links it changes",
                 each / raw, 3);
   }
+  if (lines == 100000 && percent == 99)
+    bench::GoalSeconds("back-dated receipt late in a 100,000-line key (at 99 %, " + history + "), seconds", each, 0.1);
 }
 
-void Args(benchmark::internal::Benchmark* b) {
+void Args(benchmark::internal::Benchmark* b, int lines) {
   for (int turnover : {1, 0})
     for (int method : {1, 0})
-      for (int lines : {1000, 10000, 100000})
-        for (int percent : {0, 50, 99}) b->Args({lines, percent, method, turnover});
+      for (int percent : {0, 50, 99}) b->Args({lines, percent, method, turnover});
   b->ArgNames({"lines", "percent", "fifo", "turnover"});
   b->UseManualTime();
   b->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BackDatedDB)->Apply(Args);
+BENCHMARK(BackDatedDB)->Apply([](benchmark::internal::Benchmark* b) { Args(b, 1000); })->Iterations(9);
+BENCHMARK(BackDatedDB)->Apply([](benchmark::internal::Benchmark* b) { Args(b, 10000); })->Iterations(5);
+BENCHMARK(BackDatedDB)->Apply([](benchmark::internal::Benchmark* b) { Args(b, 100000); })->Iterations(3);
 
 }  // namespace
 

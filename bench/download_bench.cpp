@@ -1,11 +1,13 @@
 // The download of an update: a 64 MiB package from the stand-in server
 // through TDownFile, with its progress delivered to the main thread, beside
 // a raw libcurl GET of the same file from the same server into a file, in
-// the same run (the two alternate). Timed to the "下载成功" event on the main
-// thread; the unpacking that follows is not timed. Also counted: the
-// progress events per second the main thread got while the data arrived,
-// and the time of the digest check an update makes before "下载成功" (on the
-// transfer thread; a download without a digest, as here, makes none).
+// the same run (the two alternate). The download is given the package's
+// SHA-256 digest, as every update's is, so the check TDownFile makes before
+// "下载成功" (on the transfer thread) is part of the time. Timed to the
+// "下载成功" event on the main thread; the unpacking that follows is not
+// timed. Also counted: the progress events per second the main thread got
+// while the data arrived, and the time of the digest alone (sha256_check_s:
+// FileSha256 of the package, once, before the runs).
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -82,8 +84,11 @@ void BM_DownloadPackage(benchmark::State& state) {
   SetServerHost(srv.HostPort());
   const std::string url = TDownFile::FileUrl("hs-bench");
   const std::string local = dir.File("temp.up");
+  const auto c0 = TClock::now();
+  const std::string digest = FileSha256(data + "/fileddll/hs-bench.zip");
+  const double check = Seconds(c0);
 
-  double ours = 0, raw = 0, events = 0, check = 0;
+  double ours = 0, raw = 0, events = 0;
   int n = 0;
   for (auto _ : state) {
     bool rawOk = true;
@@ -103,7 +108,8 @@ void BM_DownloadPackage(benchmark::State& state) {
              [&](const std::string& t) {
                last = t;
                if (t == cDownOk) got = TClock::now();
-             });
+             },
+             "", digest);
     PumpEventsUntil([&] { return !last.empty(); }, std::chrono::seconds(120));
     const double s = std::chrono::duration<double>(got - t0).count();
     const bool ok = last == cDownOk;
@@ -114,9 +120,6 @@ void BM_DownloadPackage(benchmark::State& state) {
       state.SkipWithError("a download failed");
       break;
     }
-    const auto c0 = TClock::now();
-    benchmark::DoNotOptimize(FileSha256(data + "/fileddll/hs-bench.zip"));
-    check += Seconds(c0);
     fs::remove(local);
     ours += s;
     events += std::max(prog - 1, 0) / s;
@@ -129,9 +132,10 @@ void BM_DownloadPackage(benchmark::State& state) {
   state.counters["raw_curl_s"] = raw / n;
   state.counters["ratio"] = ours / raw;
   state.counters["progress_per_s"] = events / n;
-  state.counters["sha256_check_s"] = check / n;
+  state.counters["sha256_check_s"] = check;
   state.SetBytesProcessed(static_cast<int64_t>(kSize) * n);
-  bench::Goal("64 MiB through TDownFile with progress / raw libcurl GET of the same file", ours / raw, 1.15);
+  bench::Goal("64 MiB through TDownFile with progress and its digest check / raw libcurl GET of the same file",
+              ours / raw, 1.15);
   bench::Goal("progress events per second on the main thread / 20", events / n / 20.0, 1.0);
 }
 BENCHMARK(BM_DownloadPackage)->Iterations(16)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -4,17 +4,21 @@
 // texts of lines (SREList), fund entries (SRFList) and log rows (SRLList),
 // post-processed for display, as the list page reads them.
 //
-// Baseline, measured in the same run on the same file and connection: the
-// same headers, and their lines, entries and log rows, each read by one plain
-// SELECT through the indexes (headers by book, type and date; the rest joined
-// to them by document id).
+// Baseline, measured in the same run on the same file: the same headers, and
+// their lines, entries and log rows, each read by one plain SELECT through
+// the indexes (headers by book, type and date; the rest joined to them by
+// document id), straight against the engine on a second connection with the
+// program's settings, every column read in its stored type (BenchRaw.h).
+// plain_json_ms is the same SELECTs through the program's JSON reader
+// (TSQLiteDB::ExecQry), not part of the goal.
 //
 // The history is written straight into the file with INSERT ... SELECT over
 // a counter before timing: 2,000 sales a month over 50 months, ten lines,
 // one payment document with two entries (paid now, discount) and two log
 // rows each; the file keeps no statistics, as the program's file does not.
-// Counters: list_ms and plain_ms (best of the iterations), rows (headers
-// read) and ratio = list_ms / plain_ms. Goal: the list read at most 3 times
+// Counters: list_ms, plain_ms and plain_json_ms (best of the iterations),
+// rows (headers read), plain_rows (rows of the four SELECTs) and ratio =
+// list_ms / plain_ms. Goal: the list read at most 3 times
 // the plain SELECTs.
 
 #include <benchmark/benchmark.h>
@@ -22,9 +26,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchGoals.h"
 #include "BenchLines.h"
+#include "BenchRaw.h"
 #include "core/uDataPostEx.h"
 #include "core/uSQLiteDB.h"
 #include "stock/uStockRoutes.h"
@@ -101,31 +107,45 @@ TBenchDB& Bench() {
 }
 
 // The plain reads: the month's headers, and their lines, entries and log
-// rows, each one SELECT through the indexes; rows read.
-size_t PlainReads() {
+// rows, each one SELECT through the indexes.
+std::vector<std::string> PlainSelects() {
   const std::string from = " FROM m_stockrecord AS SR";
   const std::string where = " WHERE SR.UserCode = 1001 AND SR.AccBookID = 1 AND SR.State > 0"
                             " AND SR.sr_TypeID IN (203) AND SR.sr_Date BETWEEN '2024-07-01' AND '2024-07-31'";
-  const std::string month = from + where;
+  return {"SELECT SR.*" + from + where + " ORDER BY SR.sr_Date DESC, SR.sr_Code DESC",
+          "SELECT HEX(E.sre_SRID) AS sre_SRID, E.sre_TypeID, E.sre_CmNM, E.sre_Unit, E.sre_Num,"
+          " E.sre_Price, E.sre_Amount, E.sre_IsIMEI, E.sre_IMEI, E.sre_Node" + from +
+              " INNER JOIN m_stockrecorde AS E ON E.sre_SRID = SR.sr_ID" + where,
+          "SELECT HEX(FE.fne_SRID) AS fne_SRID, FE.fne_SbjCode, FE.fne_Somm, FE.fne_Money,"
+          " SC.sc_Group, SC.sc_Name, FA.fa_Name" + from +
+              " INNER JOIN f_financee AS FE ON FE.fne_SRID = SR.sr_ID"
+              " INNER JOIN f_finance AS F ON F.fn_ID = FE.fne_FNID"
+              " LEFT JOIN s_sbjcode AS SC ON SC.sc_ID = FE.fne_SbjCode"
+              " LEFT JOIN b_fnaccount AS FA ON FA.fa_ID = FE.fne_FnAccID" + where +
+              " AND FE.State = 1 AND F.State = 1",
+          "SELECT HEX(L.ul_SourceID) AS ul_SourceID, L.ul_Date, L.ul_EditType, U.cn_Name" + from +
+              " INNER JOIN s_userlog AS L ON L.ul_SourceID = SR.sr_ID"
+              " LEFT JOIN c_customer AS U ON U.cn_ID = L.UserID" + where};
+}
+
+// The plain reads against the engine: every column of every row read in its
+// stored type (BenchRaw.h); the seconds, and the rows read.
+double EngineReads(bench::TRawDB& raw, size_t& rows) {
+  double s = 0;
+  rows = 0;
+  for (const std::string& sql : PlainSelects()) {
+    size_t n = 0;
+    s += bench::RawScan(raw, sql, n);
+    rows += n;
+  }
+  return s;
+}
+
+// The plain reads through the program's JSON reader (TSQLiteDB::ExecQry):
+// what the reader itself costs beside the engine; rows read.
+size_t JsonReads() {
   size_t rows = 0;
-  rows += SQLiteDB->ExecQry("SELECT SR.*" + month +
-                            " ORDER BY SR.sr_Date DESC, SR.sr_Code DESC").Length();
-  rows += SQLiteDB->ExecQry("SELECT HEX(E.sre_SRID) AS sre_SRID, E.sre_TypeID, E.sre_CmNM, E.sre_Unit, E.sre_Num,"
-                            " E.sre_Price, E.sre_Amount, E.sre_IsIMEI, E.sre_IMEI, E.sre_Node" + from +
-                            " INNER JOIN m_stockrecorde AS E ON E.sre_SRID = SR.sr_ID" + where)
-              .Length();
-  rows += SQLiteDB->ExecQry("SELECT HEX(FE.fne_SRID) AS fne_SRID, FE.fne_SbjCode, FE.fne_Somm, FE.fne_Money,"
-                            " SC.sc_Group, SC.sc_Name, FA.fa_Name" + from +
-                            " INNER JOIN f_financee AS FE ON FE.fne_SRID = SR.sr_ID"
-                            " INNER JOIN f_finance AS F ON F.fn_ID = FE.fne_FNID"
-                            " LEFT JOIN s_sbjcode AS SC ON SC.sc_ID = FE.fne_SbjCode"
-                            " LEFT JOIN b_fnaccount AS FA ON FA.fa_ID = FE.fne_FnAccID" + where +
-                            " AND FE.State = 1 AND F.State = 1")
-              .Length();
-  rows += SQLiteDB->ExecQry("SELECT HEX(L.ul_SourceID) AS ul_SourceID, L.ul_Date, L.ul_EditType, U.cn_Name" +
-                            from + " INNER JOIN s_userlog AS L ON L.ul_SourceID = SR.sr_ID"
-                            " LEFT JOIN c_customer AS U ON U.cn_ID = L.UserID" + where)
-              .Length();
+  for (const std::string& sql : PlainSelects()) rows += SQLiteDB->ExecQry(sql).Length();
   return rows;
 }
 
@@ -140,25 +160,32 @@ size_t ListRead() {
 }
 
 void ListReadOfAMonth(benchmark::State& state) {
-  Bench();
-  // warm: both reads once
+  TBenchDB& b = Bench();
+  bench::TRawDB raw(b.DB.FileName());
+  // warm: every read once
   const size_t rows = ListRead();
-  PlainReads();
-  double best = 1e9, plain = 1e9;
+  size_t engineRows = 0;
+  EngineReads(raw, engineRows);
+  if (engineRows != JsonReads()) state.SkipWithError("the engine and the JSON reader read different rows");
+  double best = 1e9, plain = 1e9, json = 1e9;
   for (auto _ : state) {
     auto t0 = TClock::now();
     const size_t n = ListRead();
     const double s = Seconds(t0);
     if (n != rows) state.SkipWithError("the list changed between reads");
+    size_t m = 0;
+    plain = std::min(plain, EngineReads(raw, m));
     t0 = TClock::now();
-    PlainReads();
-    plain = std::min(plain, Seconds(t0));
+    JsonReads();
+    json = std::min(json, Seconds(t0));
     best = std::min(best, s);
     state.SetIterationTime(s);
   }
   state.counters["rows"] = double(rows);
+  state.counters["plain_rows"] = double(engineRows);
   state.counters["list_ms"] = best * 1e3;
   state.counters["plain_ms"] = plain * 1e3;
+  state.counters["plain_json_ms"] = json * 1e3;
   state.counters["ratio"] = plain > 0 ? best / plain : 0;
   bench::Goal("list read of one month (2,000 of 100,000 documents, 1,000,000 lines) / plain indexed SELECTs",
               plain > 0 ? best / plain : 0, 3);

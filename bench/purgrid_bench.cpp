@@ -1,10 +1,11 @@
 // The document editor's line grid filled with 1,000 lines, half of them
 // tracked by batch, against a bare model and view filled with the same texts,
-// both shown offscreen and painted once, measured in one run:
+// both built and shown offscreen once and then filled and painted in every
+// run, measured in one run (medians of the runs):
 //   line grid: TPurGrid::FillData over the lines (cell texts, rows, the row
-//              heights of tracked lines by TIMEIGrid) and the first paint;
-//   bare view: a QStandardItemModel filled with the same texts in a
-//              QTableView and its first paint.
+//              heights of tracked lines by TIMEIGrid) and a paint;
+//   bare view: a QStandardItemModel filled with the same texts and set on
+//              the QTableView, the same row heights set, and a paint.
 
 #include <benchmark/benchmark.h>
 
@@ -115,35 +116,39 @@ void BM_GridFill(benchmark::State& state) {
   for (int r = g->FirstDataRow(); r < g->FirstDataRow() + kLines; ++r)
     for (int c = 0; c < cols; ++c) texts.push_back(g->Cells(c, r));
 
-  double engine = 0, bare = 0;
-  int runs = 0;
+  // the bare view, built and shown once as the line grid is: each run fills a
+  // model of its own with the texts (the view is not told of each cell), sets
+  // it on the view and paints it
+  QTableView view;
+  view.resize(1280, 560);
+  view.show();
+  QImage vimg(view.size(), QImage::Format_ARGB32);
+  std::unique_ptr<QStandardItemModel> model;
+
+  std::vector<double> engine, bare;
   for (auto _ : state) {
     auto t0 = TClock::now();
     grid.FillData();
     page.render(&img);
-    engine += Seconds(TClock::now() - t0);
+    engine.push_back(Seconds(TClock::now() - t0));
 
     t0 = TClock::now();
-    {
-      QTableView view;
-      view.resize(1280, 560);
-      QStandardItemModel model(kLines, cols);
-      for (int r = 0; r < kLines; ++r)
-        for (int c = 0; c < cols; ++c) model.setItem(r, c, new QStandardItem(texts[static_cast<size_t>(r * cols + c)]));
-      view.setModel(&model);
-      for (int r = 1; r < kLines; r += 2) view.setRowHeight(r, view.verticalHeader()->defaultSectionSize() * 3 / 2);
-      view.show();
-      QImage vimg(view.size(), QImage::Format_ARGB32);
-      view.render(&vimg);
-      bare += Seconds(TClock::now() - t0);
-    }
-    ++runs;
+    auto next = std::make_unique<QStandardItemModel>(kLines, cols);
+    for (int r = 0; r < kLines; ++r)
+      for (int c = 0; c < cols; ++c) next->setItem(r, c, new QStandardItem(texts[static_cast<size_t>(r * cols + c)]));
+    view.setModel(next.get());
+    model = std::move(next);
+    for (int r = 1; r < kLines; r += 2) view.setRowHeight(r, view.verticalHeader()->defaultSectionSize() * 3 / 2);
+    view.render(&vimg);
+    bare.push_back(Seconds(TClock::now() - t0));
+    state.SetIterationTime(engine.back());
   }
-  state.counters["line_grid_ms"] = engine / runs * 1000;
-  state.counters["bare_view_ms"] = bare / runs * 1000;
-  bench::Goal("line grid fill, 1,000 lines half tracked / bare model and view", engine / bare, 3.0);
+  const double lineGrid = bench::Median(engine), bareView = bench::Median(bare);
+  state.counters["line_grid_ms"] = lineGrid * 1000;
+  state.counters["bare_view_ms"] = bareView * 1000;
+  bench::Goal("line grid fill, 1,000 lines half tracked / bare model and view", lineGrid / bareView, 3.0);
 }
-BENCHMARK(BM_GridFill)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GridFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -63,6 +63,7 @@
 
 namespace {
 
+using bench::Median;
 using bench::IdOf;
 using bench::Seconds;
 using bench::TClock;
@@ -267,12 +268,6 @@ std::string Mismatch(const TFigures& ours, const TFigures& raw) {
     }
   }
   return m;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // The timed reads of a report, each followed by its baseline (untimed by the

@@ -18,7 +18,8 @@
 // re-balances 20 keys of the history.
 //
 // Every iteration saves a new sale after one untimed save (a warm page
-// cache, as for a user who keeps saving). Counters: save_ms (median of the
+// cache, as for a user who keeps saving). The record-type catalogue is read
+// once per run, as the program reads it once at logon. Counters: save_ms (median of the
 // iterations), raw_ms (median: the same header, lines and fund rows with the
 // fixed columns a save gives them, inserted with prepared INSERTs in one
 // transaction per document into a copy of the same history, on a connection
@@ -45,6 +46,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
+#include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "stock/uInvAuditDBIO.h"
 #include "stock/uStockRoutes.h"
@@ -52,6 +54,7 @@
 
 namespace {
 
+using bench::Median;
 using bench::Seconds;
 using bench::TClock;
 
@@ -251,12 +254,6 @@ std::vector<bench::TRawRows> RawRows(const ISuperObject& req) {
           bench::RawRowsOf(TSqlMerge::T(diFn), fn), bench::RawRowsOf(TSqlMerge::T(diFnE), fne)};
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 void BM_SaveSale(benchmark::State& state) {
   const long long history = state.range(0);
   const bool audit = state.range(1) != 0;
@@ -268,6 +265,13 @@ void BM_SaveSale(benchmark::State& state) {
   reply.SetO("AccBook", ISuperObject::Parse(audit ? R"({"ab_ID":1,"ab_IsAdu":0})" : R"({"ab_ID":1,"ab_IsAdu":1})"));
   book.InitData(reply);
   UserMainDB = &book;
+  // the catalogue, read once per run as the program reads it at logon
+  static std::unique_ptr<TRecNo> catalogue;
+  if (!catalogue) {
+    catalogue = std::make_unique<TRecNo>();
+    catalogue->ReadDB();
+  }
+  RecCatalog = catalogue.get();
   RegisterStockRoutes();
   bench::TRawDB raw(h.RawDir->File("raw.db"));
 
@@ -292,6 +296,7 @@ void BM_SaveSale(benchmark::State& state) {
     state.SetIterationTime(s);
   }
   UserMainDB = nullptr;
+  RecCatalog = nullptr;
   const double save = Median(saves), rawMedian = Median(raws);
   state.counters["save_ms"] = save * 1e3;
   state.counters["raw_ms"] = rawMedian * 1e3;

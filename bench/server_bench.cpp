@@ -15,7 +15,8 @@
 //   the free ones only after the pause, and the right password after them
 //   as fast as a logon.
 // The real hengsuan-server of the program folder is started on a free port of
-// 127.0.0.1, one for each benchmark.
+// 127.0.0.1, one for each benchmark (for each run where a run leaves the
+// server changed). Each benchmark runs three times; its goals are the medians.
 
 #include <benchmark/benchmark.h>
 
@@ -37,17 +38,14 @@
 
 namespace {
 
+using bench::Median;
+
 using TClock = std::chrono::steady_clock;
 
 double SecondsOf(const std::function<void()>& run) {
   const TClock::time_point t = TClock::now();
   run();
   return std::chrono::duration<double>(TClock::now() - t).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // A server of its own for one benchmark, and its baseline.
@@ -111,7 +109,7 @@ void BM_RefuseAnnouncedOversizedBody(benchmark::State& state) {
       },
       "a body announced at 100 MB (its head alone)", 2);
 }
-BENCHMARK(BM_RefuseAnnouncedOversizedBody)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseAnnouncedOversizedBody)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_RefuseUnlengthedBodyPastTheCap(benchmark::State& state) {
   TBenchServer s;
@@ -124,7 +122,7 @@ void BM_RefuseUnlengthedBodyPastTheCap(benchmark::State& state) {
       },
       "a body without a length past the cap of 64 MB", 100);
 }
-BENCHMARK(BM_RefuseUnlengthedBodyPastTheCap)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseUnlengthedBodyPastTheCap)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_RefuseBomb(benchmark::State& state) {
   const TSrvBomb bomb = SrvBombs()[static_cast<size_t>(state.range(0))];
@@ -140,7 +138,7 @@ void BM_RefuseBomb(benchmark::State& state) {
       },
       std::string("a bomb of ") + bomb.What, limits[state.range(0)]);
 }
-BENCHMARK(BM_RefuseBomb)->DenseRange(0, 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseBomb)->DenseRange(0, 4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_LogonBesideSlowClients(benchmark::State& state) {
   TBenchServer s;
@@ -168,13 +166,14 @@ void BM_LogonBesideSlowClients(benchmark::State& state) {
     Report(state, beside, logon, "a logon beside 40 slow clients", 3);
   }
 }
-BENCHMARK(BM_LogonBesideSlowClients)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogonBesideSlowClients)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_SlowestLogonDuringALargeUpload(benchmark::State& state) {
-  TBenchServer s;
-  ISuperObject demo = SrvPost(s.Srv, "LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1").AsJSon());
-  const std::string upload = SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo));
   for (auto _ : state) {
+    // each run's upload goes to a server that has none of its rows yet
+    TBenchServer s;
+    ISuperObject demo = SrvPost(s.Srv, "LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1").AsJSon());
+    const std::string upload = SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo));
     const double logon = s.PlainLogon();
     std::atomic<bool> done{false};
     ISuperObject uploaded;
@@ -205,11 +204,11 @@ void BM_SlowestLogonDuringALargeUpload(benchmark::State& state) {
     Report(state, slowest, logon, "the slowest logon during an upload of 60,000 rows", 100);
   }
 }
-BENCHMARK(BM_SlowestLogonDuringALargeUpload)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlowestLogonDuringALargeUpload)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_WrongPasswords(benchmark::State& state) {
-  TBenchServer s;
   for (auto _ : state) {
+    TBenchServer s;  // each run's guesses start on a server that has seen none
     const double logon = s.PlainLogon();
     std::vector<double> free, paused, right;
     std::string mess;
@@ -237,7 +236,7 @@ void BM_WrongPasswords(benchmark::State& state) {
     bench::Goal("a plain logon / a wrong password past the free ones (after the pause)", logon / pausedFastest, 0.1);
   }
 }
-BENCHMARK(BM_WrongPasswords)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WrongPasswords)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Logons from four threads for a while: logons a second, and the slowest.
 struct TLogonRate {
@@ -310,7 +309,7 @@ void BM_LogonsBesideASlowSenderFlood(benchmark::State& state) {
     bench::Goal("the slowest logon in a slow-sender flood / one second", flood.Slowest, 1);
   }
 }
-BENCHMARK(BM_LogonsBesideASlowSenderFlood)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogonsBesideASlowSenderFlood)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemoryUnderAHostileMix(benchmark::State& state) {
   const TSrvHostileMix mix;
@@ -355,7 +354,7 @@ void BM_PeakMemoryUnderAHostileMix(benchmark::State& state) {
                 static_cast<double>(hostileKb) / plainKb, 8);
   }
 }
-BENCHMARK(BM_PeakMemoryUnderAHostileMix)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryUnderAHostileMix)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 // 127.0.0.1 (the real hengsuan-server, started here), beside a prepared
 // INSERT of the same rows through the engine directly on a connection with
 // the program's settings (BenchRaw.h), as a ratio measured in one run (goal:
-// at most 5 times).
+// at most 5 times). Three iterations, each with a server and a client of its
+// own; the counters and the goal are their medians.
 //
 // The synchronisation is everything the synchroniser does: the background
 // part reads the marked rows, the post goes out packed, the server stamps and
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchGoals.h"
 #include "BenchLines.h"
@@ -47,6 +49,8 @@ void BM_SyncRunVsRawInsert(benchmark::State& state) {
   EnsureCoreApp();
   RegisterLogonDBSave();
   DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
+  std::vector<double> syncs, raws, reads, posts, writes;
+  double runs = 0;
   for (auto _ : state) {
     TTempDir srvDir;
     TSrvProcess srv(srvDir.File("srv"));
@@ -119,24 +123,32 @@ void BM_SyncRunVsRawInsert(benchmark::State& state) {
       const double engine = bench::TRawDB(rawDir.File("raw.db")).Insert({&raw});
 
       state.SetIterationTime(ours);
-      state.counters["rows"] = kRows;
-      state.counters["sync_s"] = ours;
-      state.counters["raw_insert_s"] = engine;
-      state.counters["ratio"] = ours / engine;
-      state.counters["read_s"] = readS;
-      state.counters["post_s"] = postS;
-      state.counters["write_s"] = writeS;
-      state.counters["runs"] = static_cast<double>(sync.RunCount() - 1);
-      bench::Goal("synchronisation of 100,000 changed rows through the stand-in server / raw INSERT of the rows",
-                  ours / engine, 5);
+      syncs.push_back(ours);
+      raws.push_back(engine);
+      reads.push_back(readS);
+      posts.push_back(postS);
+      writes.push_back(writeS);
+      runs = static_cast<double>(sync.RunCount() - 1);
     }
     UserMain = nullptr;
     ctx.reset();
     SetServerHost("");
   }
   DataPostEx.SetLocalRunner(nullptr);
+  if (syncs.empty()) return;
+  const double ours = bench::Median(syncs), engine = bench::Median(raws);
+  state.counters["rows"] = kRows;
+  state.counters["sync_s"] = ours;
+  state.counters["raw_insert_s"] = engine;
+  state.counters["ratio"] = ours / engine;
+  state.counters["read_s"] = bench::Median(reads);
+  state.counters["post_s"] = bench::Median(posts);
+  state.counters["write_s"] = bench::Median(writes);
+  state.counters["runs"] = runs;
+  bench::Goal("synchronisation of 100,000 changed rows through the stand-in server / raw INSERT of the rows",
+              ours / engine, 5);
 }
-BENCHMARK(BM_SyncRunVsRawInsert)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncRunVsRawInsert)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -88,8 +88,24 @@ CREATE TABLE m_stockrecorde (
   OldDate        TEXT,
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
+-- The indexes of the line table, each written with every line stored, so
+-- each one is kept only for readers that need it:
+--   ix_m_stockrecorde_sr       the lines of a document (reading, saving and
+--                              auditing a document, the document list's
+--                              line texts, the reports' joins to headers);
+--   ix_m_stockrecorde_sync     the company's rows by change counter: the rows
+--                              marked for upload (UpdateCt = 0) on the client,
+--                              the rows above a client's counter on the
+--                              server, which starts from this same file;
+--   ix_m_stockrecorde_key      the lines of a costing key in time order
+--                              (41_stockdocs.sql);
+--   ix_m_stockrecorde_pure     only the lines made from an order line
+--                              (41_stockdocs.sql);
+--   ix_m_stockrecorde_sn       only the lines of a batch or serial number
+--                              (41_stockdocs.sql);
+--   ix_m_stockrecorde_returns  only the returns (45_costing.sql).
+-- Its triggers (46_costckpt.sql) keep the costing checkpoints right.
 CREATE INDEX ix_m_stockrecorde_sr ON m_stockrecorde (sre_SRID);
--- The lines of a commodity in a depot: ix_m_stockrecorde_key (41_stockdocs.sql).
 CREATE INDEX ix_m_stockrecorde_sync ON m_stockrecorde (UserCode, UpdateCt);
 
 -- Handler shares of a document.
@@ -158,6 +174,11 @@ CREATE TABLE i_invacce (
 );
 -- The links of an issuing line: ix_i_invacce_out_sums (45_costing.sql).
 
+-- The same links again, in the same shape. No reader of this program reads
+-- them (every reader uses i_invacce); the table stays because the
+-- synchronisation exchanges its rows with the server and the other clients of
+-- the company, whose files hold it, so a file without it would refuse what
+-- they send. The costing run keeps it equal to i_invacce.
 CREATE TABLE i_invaccp (
   ivp_InID   BLOB NOT NULL,
   ivp_OutID  BLOB NOT NULL,

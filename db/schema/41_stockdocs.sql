@@ -15,12 +15,21 @@ ALTER TABLE i_price ADD COLUMN pc_SellDate TEXT;
 
 -- The lines of one costing key in time order.
 CREATE INDEX ix_m_stockrecorde_key ON m_stockrecorde (sre_CmID, sre_DepotID, sre_Time);
--- The lines made from an order line, the documents made from an order.
-CREATE INDEX ix_m_stockrecorde_pure ON m_stockrecorde (sre_PurEID);
+-- The lines made from an order line (the deliveries the view m_orderend sums
+-- up), the documents made from an order. Only lines made from an order have
+-- an index entry: most lines are not, and m_orderend, through which every
+-- reader finds them, asks for LENGTH(sre_PurEID) > 0 in these very words, as
+-- the engine needs to use a partial index.
+CREATE INDEX ix_m_stockrecorde_pure ON m_stockrecorde (sre_PurEID) WHERE LENGTH(sre_PurEID) > 0;
 CREATE INDEX ix_m_stockrecord_pur ON m_stockrecord (sr_PurID);
 -- Today's documents of a type, newest change first.
 CREATE INDEX ix_m_stockrecord_date ON m_stockrecord (sr_TypeID, sr_Date, UpdateDate);
 -- The latest price of a commodity.
 CREATE INDEX ix_i_price_cm ON i_price (pc_CmID, UserCode);
--- The lines of one batch or serial number of a commodity in a depot.
-CREATE INDEX ix_m_stockrecorde_sn ON m_stockrecorde (sre_CmID, sre_DepotID, sre_IMEI);
+-- The lines of one batch or serial number of a commodity in a depot (the
+-- batch and serial stock of the view i_invsnend_v, the pick lists). Only
+-- lines with a number have an index entry: most lines have none, and
+-- i_invsnend_v asks for sre_IMEI <> '' in these very words, as the engine
+-- needs to use a partial index. The costing of a serial-tracked key reads its
+-- lines through ix_m_stockrecorde_key.
+CREATE INDEX ix_m_stockrecorde_sn ON m_stockrecorde (sre_CmID, sre_DepotID, sre_IMEI) WHERE sre_IMEI <> '';

@@ -16,6 +16,13 @@
 -- at or after the time of the changed line), whoever makes the change. A line
 -- that is not posted (valid and audited) before or after a change takes no
 -- part in costing and drops nothing.
+--
+-- Each of the four triggers of the line table covers one way a posted line
+-- changes: inserted (_ins), changed (_upd), deleted (_del) or replaced under
+-- its id (_rep). None can go: the synchronisation writes lines no costing run
+-- of this file saw, and a checkpoint left wrong would cost issues wrongly
+-- from then on without a sign. Each one's WHEN clause lets a line that is
+-- not posted, or an id that is new, pass without running its body.
 CREATE TABLE i_invckpt (
   ick_CmID       BLOB NOT NULL,
   ick_DepotID    BLOB NOT NULL,
@@ -58,9 +65,13 @@ BEGIN
      AND ick_Time >= IFNULL(OLD.sre_Time, 0);
 END;
 
--- A posted line replaced by another row under its id (a row taken in by the
--- synchronisation) leaves its key and time as a deletion would.
+-- A posted line replaced by another row under its id (INSERT OR REPLACE, by
+-- whatever writer) leaves its key and time as a deletion would: the engine
+-- fires no delete trigger for the row a REPLACE removes. A row whose id is new
+-- replaces nothing, and so most inserts, each line of every save among them,
+-- pass the trigger on one look-up of the primary key.
 CREATE TRIGGER tr_m_stockrecorde_ckpt_rep BEFORE INSERT ON m_stockrecorde
+WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 1 AND sre_Auditing = 1)
 BEGIN
   DELETE FROM i_invckpt WHERE rowid IN (
     SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c

@@ -224,23 +224,25 @@ SELECT l.ul_SourceID,
 -- receipts brought. One row per key: the first line of each key carries the
 -- figures, which are worked out from that key's lines only, so a pick list
 -- asking for one commodity in one depot reads that commodity's lines there.
+-- The lines of a number are found through the partial index
+-- ix_m_stockrecorde_sn, whose condition sre_IMEI <> '' each of them states.
 CREATE VIEW i_invsnend_v AS
 SELECT a.sre_CmID AS CmID, a.sre_DepotID AS DepotID, a.sre_IMEI AS SN,
        (SELECT IFNULL(SUM(-r.re_Coe * r.re_Refund * b.sre_BNum), 0)
           FROM m_stockrecorde AS b
           INNER JOIN s_recordno AS r ON r.re_ID = b.sre_TypeID
-         WHERE b.sre_CmID = a.sre_CmID AND b.sre_DepotID = a.sre_DepotID AND b.sre_IMEI = a.sre_IMEI
+         WHERE b.sre_CmID = a.sre_CmID AND b.sre_DepotID = a.sre_DepotID AND b.sre_IMEI = a.sre_IMEI AND b.sre_IMEI <> ''
            AND b.UserCode = a.UserCode AND b.AccBookID = a.AccBookID
            AND b.State = 1 AND b.sre_Auditing = 1 AND r.re_IsStock = 1) AS Num,
        (SELECT MAX(b.sre_ShelEDate)
           FROM m_stockrecorde AS b
           INNER JOIN s_recordno AS r ON r.re_ID = b.sre_TypeID
-         WHERE b.sre_CmID = a.sre_CmID AND b.sre_DepotID = a.sre_DepotID AND b.sre_IMEI = a.sre_IMEI
+         WHERE b.sre_CmID = a.sre_CmID AND b.sre_DepotID = a.sre_DepotID AND b.sre_IMEI = a.sre_IMEI AND b.sre_IMEI <> ''
            AND b.UserCode = a.UserCode AND b.AccBookID = a.AccBookID
            AND b.State = 1 AND b.sre_Auditing = 1 AND r.re_IsStock = 1 AND r.re_Coe * r.re_Refund = -1) AS ToDate,
        a.UserCode, a.AccBookID, 1 AS State
   FROM m_stockrecorde AS a
  WHERE IFNULL(a.sre_IMEI, '') <> ''
    AND a.rowid = (SELECT MIN(c.rowid) FROM m_stockrecorde AS c
-                   WHERE c.sre_CmID = a.sre_CmID AND c.sre_DepotID = a.sre_DepotID AND c.sre_IMEI = a.sre_IMEI
+                   WHERE c.sre_CmID = a.sre_CmID AND c.sre_DepotID = a.sre_DepotID AND c.sre_IMEI = a.sre_IMEI AND c.sre_IMEI <> ''
                      AND c.UserCode = a.UserCode AND c.AccBookID = a.AccBookID);

@@ -80,7 +80,9 @@ SELECT f.fn_SRID AS ID, 2 AS SFType, f.fn_TypeID AS TypeID, f.fn_Code AS Code, f
 -- Per partner its valid, audited orders (101, 201) with a planned date (Num),
 -- those late today (NumE: delivered after the planned date, or not fully
 -- delivered and the planned date passed) and the days they are late together
--- (NumESum; an undelivered order counts up to today).
+-- (NumESum; an undelivered order counts up to today). The deliveries of an
+-- order are found through the partial index ix_m_stockrecorde_pure, whose
+-- condition LENGTH(sre_PurEID) > 0 the query states.
 CREATE VIEW c_custdefsum AS
 SELECT o.sr_CustID AS cnz_CustID,
        COUNT(*) AS Num,
@@ -92,7 +94,8 @@ SELECT o.sr_CustID AS cnz_CustID,
                                    THEN IFNULL((SELECT MAX(d.sr_Date) FROM m_stockrecorde AS de
                                                  INNER JOIN m_stockrecorde AS oe ON oe.sre_ID = de.sre_PurEID
                                                  INNER JOIN m_stockrecord AS d ON d.sr_ID = de.sre_SRID
-                                                WHERE oe.sre_SRID = s.sr_ID AND de.State = 1 AND de.sre_Auditing = 1),
+                                                WHERE oe.sre_SRID = s.sr_ID AND de.State = 1 AND de.sre_Auditing = 1
+                                                  AND LENGTH(de.sre_PurEID) > 0),
                                                s.sr_ArDate)
                                    ELSE date('now', 'localtime') END)
                     - julianday(s.sr_ArDate) AS INTEGER) AS LateDays

@@ -310,6 +310,11 @@ bool TInvListF::GetTipFrame(QWidget* pFrame, int, int ARow) {
 
 // ---------------------------------------------------------------- reads
 
+namespace {
+// The wait overlay's text while the page reads.
+constexpr const char* kReadingText = "正在读取数据，请稍后...";
+}  // namespace
+
 void TInvListF::FirstRead() {
   if (ConditionCount() > 0) {
     // opens on the default period or, from the group number on, on the last query
@@ -329,11 +334,12 @@ void TInvListF::StartRead(int zKind, const ISuperObject& zQry) {
   std::shared_ptr<TListRead> read = c->PrepareRead(static_cast<TInvListC::TReadKind>(zKind), zQry);
   std::weak_ptr<int> alive = FAlive;
   ++FReadsPending;
+  Page()->BeginWaitSave(kReadingText);  // the overlay stays while any read runs
   Page()->Tasks().Exe(
       ISuperObject(),
       [this, alive, no, read](ISuperObject&) {
         if (alive.expired()) return;
-        --FReadsPending;
+        if (--FReadsPending == 0) Page()->EndWaitSave();
         ReadDone(no, *read);
       },
       [c, read](ISuperObject&) { c->RunRead(*read); });
@@ -349,9 +355,9 @@ void TInvListF::ReadDone(int zReadNo, const TListRead& zRead) {
 bool TInvListF::ReadFromDataBase() {
   ++FReadNo;  // supersedes every read still running
   if (qCustCon && !qCustCon->TakeTyped()) return true;
-  Shown([&] {
-    if (Controller()->QryData(GetQryPam())) Page()->GridE()->GridData()->FillGridData(false);
-  });
+  // read on the task thread like the first read, so that a long report
+  // leaves the window free under the wait overlay
+  Shown([&] { StartRead(TInvListC::rdQuery, GetQryPam()); });
   return true;
 }
 

@@ -4,15 +4,17 @@
 // on the query panel, the grid's columns, row menu and cell colours, and the
 // tool bar; it reads the list and hands every command to the controller.
 //
-// Reads. The first read (at the end of Init) and the re-read on activation
-// run in a background task of the page: the query is built from the
-// conditions on the main thread before the task starts, the task only reads,
-// and the completion puts the rows into the controller's DataList and fills
-// the grid on the main thread. The query button reads on the main thread.
-// Every read is numbered when it starts; the completion of a read that a
-// later one has superseded is dropped, so the grid always ends with the
-// newest read's rows. Completions are tied to the page: one that arrives
-// after the page has gone is dropped.
+// Reads. Every read, the first one (at the end of Init), the re-read on
+// activation and the query button's, runs in a background task of the page:
+// the query is built from the conditions on the main thread before the task
+// starts, the task only reads, and the completion puts the rows into the
+// controller's DataList and fills the grid on the main thread. The page's
+// wait overlay ("正在读取数据，请稍后...") stays while any read runs, so the
+// window keeps processing events during a long read. Every read is numbered
+// when it starts; the completion of a read that a later one has superseded
+// is dropped, so the grid always ends with the newest read's rows.
+// Completions are tied to the page: one that arrives after the page has gone
+// is dropped.
 //
 // Commands: a tool button hands the route the page data {"Data": a copy of
 // the row array (the rows shared), "SelData": the selected rows, "RowData": the current row,
@@ -94,9 +96,10 @@ class TInvListF : public TBaseF {
   void SetCaption();
   // Columns, row menu, cell colours and quick view of the grid.
   void FillCol();
-  // The query button: builds the query and reads on the main thread;
-  // always true. A lookup box holding a text that names nothing stops the
-  // read (the box is marked and says so).
+  // The query button: builds the query on the main thread and reads it on
+  // the task thread (the newest read wins); always true, returning before
+  // the rows are read. A lookup box holding a text that names nothing stops
+  // the read (the box is marked and says so).
   bool ReadFromDataBase();
   void Btn_OkClick() { ReadFromDataBase(); }
   // Re-reads in the background when the route asks for it.

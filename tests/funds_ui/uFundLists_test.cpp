@@ -146,14 +146,10 @@ class FundListPages : public ::testing::Test {
   // query button (a fund list opens on the user's last query, and there is none yet).
   TFrInvList* Open(int group) {
     TFrInvList* page = ShowListPage(group, 1280, 420, tabs);
-    EXPECT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && page->InvObj() && page->InvObj()->ReadsPending() == 0; }));
+    EXPECT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && ListReadsDone(page); }));
     EXPECT_NE(page->InvObj(), nullptr);
-    if (page->InvObj()) Query(page);
+    if (page->InvObj()) EXPECT_TRUE(ClickQueryAndWait(page));
     return page;
-  }
-  static void Query(TFrInvList* page) {
-    QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
-    QApplication::processEvents();
   }
   // The grid row showing a document; -1 when none.
   static int GridRow(TFrInvList* page, const std::string& id) {
@@ -362,7 +358,7 @@ TEST_F(FundListPages, TheValidRecordsSwitchHidesAVoidedDocumentAndAllRecordsShow
   EXPECT_EQ(GridRow(page, id), -1);  // valid records only
   QTest::mouseClick(page->swVirtual, Qt::LeftButton);
   EXPECT_FALSE(page->IsValidOnly());
-  Query(page);
+  ASSERT_TRUE(ClickQueryAndWait(page));
   const int row = GridRow(page, id);
   ASSERT_GE(row, 0);
   EXPECT_EQ(Cell(page, "StateNM", row), "作废");
@@ -399,7 +395,7 @@ TEST_F(FundListPages, AnAccountOrSubjectConditionListsTheWholeDocumentsItFinds) 
     if (c.key == "AccID") {
       con->SetID(c.value);
       ASSERT_EQ(con->ID(), c.value);
-      Query(page);
+      ASSERT_TRUE(ClickQueryAndWait(page));
     } else {
       // the subjects' pick list reads its rows within the book, and the
       // shipped subjects belong to none: the condition goes into the query

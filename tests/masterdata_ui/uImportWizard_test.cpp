@@ -121,7 +121,7 @@ TEST_F(ImportWizardScreen, TInputOnTheCommodityListImportsThroughFourPagesAndThe
   ASSERT_TRUE(WriteTemplate(file, {{"", "D01", "导入水壶", "", "", "", "", "1L", "厨具/壶", "个"},
                                    {"", "D02", "导入水壶", "", "", "", "", "2L", "厨具/壶", "个"}}));
   TFrInvList* page = ShowListPage(9004, 1100, 420, keep);
-  ASSERT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && page->InvObj() && page->InvObj()->ReadsPending() == 0; }));
+  ASSERT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && ListReadsDone(page); }));
   auto* input = page->findChild<QAbstractButton*>(QStringLiteral("T_Input"));
   ASSERT_NE(input, nullptr);
 

@@ -5,74 +5,26 @@
 
 #include <gtest/gtest.h>
 
-#include <QTabWidget>
-#include <QTest>
-
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "masterdata/uCustTip.h"
-#include "masterdata/uMasterdataRoutes.h"
-#include "platform/DataGrid.h"
-#include "reports/uReportsRoutes.h"
-#include "shell/uRecordNo.h"
-#include "stock/SaveFixture.h"
-#include "support/GuiTest.h"
+#include "ReportPageTest.h"
 #include "support/ListPage.h"
 #include "support/MainThreadLoop.h"
-#include "support/TestTips.h"
-#include "ui/uGridStrc.h"
-#include "ui/uGrid.h"
-#include "ui/uInvListC.h"
-#include "ui/uInvListF.h"
 
 using namespace savefx;
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const std::string& t : v) s += t + "; ";
-  return s;
-}
-
-class ReportPage : public SaveFixture {
+class ReportPage : public ReportPageTest {
  protected:
-  static void SetUpTestSuite() { EnsureGuiApp(); }
-  void SetUp() override {
-    SaveFixture::SetUp();
-    RegisterReportsRoutes();
-    RegisterMasterdataRoutes();  // the lookup box reads its item
-    RecCatalog = &catalog;
-    UserMain = &book;
-    TFrInvList::InstallListHooks();
-    TCustTip::Register();  // the lookup box of the conditions
-  }
-  void TearDown() override {
-    for (QPointer<QWidget>& t : tabs) delete t.data();
-    TFrInvList::RemoveListHooks();
-    TInvListF::SetCustConMaker(nullptr);
-    UserMain = nullptr;
-    RecCatalog = nullptr;
-    SaveFixture::TearDown();
-  }
-  void Save(int type, const std::string& cust, const std::vector<TLine>& lines) {
-    ISuperObject req = Doc(type, NewRecordID(), Day(0), cust, lines);
-    req.SetI(reqkey::IsAudit, 1);
-    ASSERT_TRUE(Ok(Run("ExSave", req)));
-  }
   // The page of a group after its set-up, read by its query button.
   TFrInvList* OpenAndQuery(int group) {
     TFrInvList* page = ShowListPage(group, 1280, 420, tabs);
-    EXPECT_TRUE(PumpEventsUntil([&] { return page->InvObj() != nullptr && page->InitIsRead(); }));
-    EXPECT_TRUE(PumpEventsUntil([&] { return page->InvObj()->ReadsPending() == 0; }));
-    page->SBtn_OkClick();
-    EXPECT_TRUE(PumpEventsUntil([&] { return page->InvObj()->ReadsPending() == 0; }));
+    EXPECT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && ListReadsDone(page); }));
+    EXPECT_TRUE(ClickQueryAndWait(page));
     return page;
-  }
-  static std::string Cell(TFrInvList* page, const std::string& fld, int row) {
-    const int col = page->GridE()->GridStrc()->GetFieldIndex(fld);
-    return col < 0 ? "?" : page->ASG_Data->Cells(col, page->ASG_Data->FirstDataRow() + row).toStdString();
   }
   // Row zRed is drawn red, row zPlain in the base colours.
   static void ExpectRedRow(TFrInvList* page, int zRed, int zPlain) {
@@ -83,14 +35,6 @@ class ReportPage : public SaveFixture {
     EXPECT_EQ(red.Color, std::optional<uint32_t>(255u));
     EXPECT_FALSE(plain.Color.has_value());
   }
-  static int Rows(TFrInvList* page) {
-    const ISuperObject rows = page->PurList()->DataList();
-    return rows.IsArray() ? static_cast<int>(rows.Length()) : -1;
-  }
-
-  TRecNo catalog;
-  TipLog tips;
-  std::vector<QPointer<QWidget>> tabs;
 };
 
 }  // namespace
@@ -132,8 +76,7 @@ TEST_F(ReportPage, TheCommodityLookupOfAMovementPageNarrowsToThatCommodity) {
   auto* tip = dynamic_cast<TCustTip*>(page->InvObj()->CustCon());
   ASSERT_NE(tip, nullptr);
   tip->Init(kCm2, "螺母");
-  page->SBtn_OkClick();
-  ASSERT_TRUE(PumpEventsUntil([&] { return page->InvObj()->ReadsPending() == 0; }));
+  ASSERT_TRUE(ClickQueryAndWait(page));
   EXPECT_EQ(page->PurList()->ListRoute().QryData().S("CustIdx"), "1");
   ASSERT_EQ(Rows(page), 2) << Joined(tips.tips);
   EXPECT_EQ(Cell(page, "商品名称", 0), "螺母");

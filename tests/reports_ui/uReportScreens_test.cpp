@@ -2,10 +2,12 @@
 // shipped database over a seeded history: the group opened through the
 // menu dispatcher, a range and a commodity chosen by keys, the query button
 // clicked, the rows checked against the report oracle, a return drawn red,
-// the preview's title and parameters, the spreadsheet export read back.
-// Pictures go to /tmp/png/rsc/.
+// the preview's title and parameters, the spreadsheet export read back, and
+// a long read that leaves the window free. Pictures go to /tmp/png/rsc/.
 
 #include <gtest/gtest.h>
+
+#include "ReportPageTest.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,10 +18,12 @@
 #include <QLineEdit>
 #include "platform/Labels.h"
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
-
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -27,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "core/uDataPostEx.h"
+#include "core/uLocalDB.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uMasterdataRoutes.h"
@@ -40,6 +46,7 @@
 #include "shell/uMainMenu.h"
 #include "shell/uRecordNo.h"
 #include "stock/SaveFixture.h"
+#include "support/Gate.h"
 #include "support/GuiTest.h"
 #include "support/ListPage.h"
 #include "support/MainThreadLoop.h"
@@ -63,27 +70,16 @@ namespace {
 const std::set<int> kSaleTypes{202, 203, 222, 223};
 constexpr std::chrono::seconds kHang{120};
 
-std::string Joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const std::string& t : v) s += t + "; ";
-  return s;
-}
-
-class ReportScreens : public SaveFixture {
+class ReportScreens : public ReportPageTest {
  protected:
-  static void SetUpTestSuite() { EnsureGuiApp(); }
-  void SetUp() override {
-    SaveFixture::SetUp();
-    RegisterReportsRoutes();
-    RegisterMasterdataRoutes();  // the lookup box reads its items
-    RecCatalog = &catalog;
-    // the book signed on with the main permission group, so that the menu opens its groups
+  // the book signed on with the main permission group, so that the menu opens its groups
+  void SignedOn() override {
     ISuperObject reply = book.ServerData().Clone();
     reply.SetO("RoleG", ISuperObject::Parse(R"({"prv_IsMain":1})"));
     book.InitData(reply);
-    UserMain = &book;
-    TFrInvList::InstallListHooks();
-    TCustTip::Register();  // the lookup box of the conditions
+  }
+  void SetUp() override {
+    ReportPageTest::SetUp();
     InstallPreviewHook();
     // the page manager of the program: a list page for a list group
     menu.SetOpeners({[this](TMenuPageType t, int64_t id, const std::string&, TOpenType, const ISuperObject&) {
@@ -118,37 +114,21 @@ class ReportScreens : public SaveFixture {
                            nullptr, nullptr, nullptr});
   }
   void TearDown() override {
-    for (QPointer<QWidget>& t : tabs) delete t.data();
     hsp::SetReportChooser({});
     RemovePreviewHook();
     TDlg::SetModalHook(nullptr);
-    TFrInvList::RemoveListHooks();
-    TInvListF::SetCustConMaker(nullptr);
-    TBaseF::SetCustTipFactory(nullptr);
     MainMenu = nullptr;
-    UserMain = nullptr;
-    RecCatalog = nullptr;
-    SaveFixture::TearDown();
+    ReportPageTest::TearDown();
   }
 
-  void Save(int type, const std::string& cust, const std::vector<TLine>& lines) {
-    ISuperObject req = Doc(type, NewRecordID(), Day(0), cust, lines);
-    req.SetI(reqkey::IsAudit, 1);
-    ASSERT_TRUE(Ok(Run("ExSave", req)));
-  }
   // Opens the group through the dispatcher and waits for its first read.
   TFrInvList* OpenGroup(int group) {
     menu.Open(group);
     TFrInvList* page = pages.count(group) ? pages[group] : nullptr;
     EXPECT_NE(page, nullptr) << group;
     if (!page) return nullptr;
-    EXPECT_TRUE(PumpEventsUntil([&] { return page->InvObj() != nullptr && page->InitIsRead(); }, kHang));
-    EXPECT_TRUE(PumpEventsUntil([&] { return page->InvObj()->ReadsPending() == 0; }, kHang));
+    EXPECT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && ListReadsDone(page); }, kHang));
     return page;
-  }
-  static void ClickQuery(TFrInvList* page) {
-    QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
-    EXPECT_TRUE(PumpEventsUntil([&] { return page->InvObj()->ReadsPending() == 0; }, kHang));
   }
   // The range by the picker's key: the box focused, its picker dropped
   // down, the preset key pressed.
@@ -182,18 +162,10 @@ class ReportScreens : public SaveFixture {
     QCoreApplication::sendEvent(edit, &ev);
     QTest::keyClick(edit, Qt::Key_Escape);  // the suggestion list, if any, goes
   }
-  static std::string Cell(TFrInvList* page, const std::string& fld, int row) {
-    const int col = page->GridE()->GridStrc()->GetFieldIndex(fld);
-    return col < 0 ? "?" : page->ASG_Data->Cells(col, page->ASG_Data->FirstDataRow() + row).toStdString();
-  }
   static double Num(const std::string& text) {
     QString t = QString::fromStdString(text);
     t.remove(QLatin1Char(','));
     return t.toDouble();
-  }
-  static int Rows(TFrInvList* page) {
-    const ISuperObject rows = page->PurList()->DataList();
-    return rows.IsArray() ? static_cast<int>(rows.Length()) : -1;
   }
   // The text colour the grid paints a data row's first column with.
   static QColor TextColour(TFrInvList* page, int row) {
@@ -241,13 +213,10 @@ for k, v in sums.items():
     return out;
   }
 
-  TRecNo catalog;
   TMainMenu menu;
-  TipLog tips;
   std::vector<std::string> questions;
   std::vector<int> opened;
   std::map<int, TFrInvList*> pages;
-  std::vector<QPointer<QWidget>> tabs;
   QTemporaryDir dir;
   QString proposed;
   std::string previewTitle;
@@ -281,7 +250,7 @@ TEST_F(ReportScreens, TheSalesSummaryFromTheMenuToPreviewAndSpreadsheet) {
   EXPECT_EQ(s, Day(-3));
   EXPECT_EQ(e, Day(0));
   TypeCommodity(page, QString::fromStdString(NameOf(h.BoxCm)));
-  ClickQuery(page);
+  ASSERT_TRUE(ClickQueryAndWait(page, kHang));
   EXPECT_EQ(page->InvObj()->CustCon()->CustID(), h.BoxCm) << Joined(tips.tips);
 
   // the rows: one per depot the commodity was sold from, the oracle's figures
@@ -348,7 +317,7 @@ TEST_F(ReportScreens, TheSalesSummaryFromTheMenuToPreviewAndSpreadsheet) {
   TFrInvList* det = OpenGroup(2102);
   ASSERT_NE(det, nullptr);
   ChooseRangeByKey(det, Qt::Key_F1);  // today
-  ClickQuery(det);
+  ASSERT_TRUE(ClickQueryAndWait(det, kHang));
   int ret = -1, sale = -1;
   for (int i = 0; i < Rows(det); ++i) {
     const ISuperObject r = det->PurList()->DataList().At(i);
@@ -361,4 +330,87 @@ TEST_F(ReportScreens, TheSalesSummaryFromTheMenuToPreviewAndSpreadsheet) {
   EXPECT_NE(TextColour(det, sale), QColor(Qt::red));
   EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
   GrabPng(tabs.back(), QStringLiteral("rsc"), QStringLiteral("2102_sales_detail_today.png"));
+}
+
+// A sales detail over tens of thousands of lines: the click returns before
+// the rows are read; while they are read, the wait overlay covers the page
+// and a timer of the window keeps ticking; then the rows are all there. (The
+// report's read waits at a gate until the timer has ticked three times
+// during it, so the ticks do not depend on the machine's speed.)
+TEST_F(ReportScreens, ALongReadLeavesTheWindowFree) {
+  reporthistory::TOptions opt;
+  opt.FirstDay = Day(-10);
+  opt.Days = 11;
+  opt.Docs = 60;
+  opt.Others.clear();
+  const reporthistory::THistory h = reporthistory::Seed(opt);
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  // the sale lines copied in bulk under their own documents
+  const int64_t lines = SQLiteDB->GetValueI(
+      "SELECT COUNT(*) AS N FROM m_stockrecorde WHERE sre_TypeID IN (202, 203)", "N");
+  ASSERT_GT(lines, 0);
+  const int64_t copies = 30000 / lines + 1;
+  std::string cols, rest;
+  const ISuperObject info = SQLiteDB->Query("PRAGMA table_info(m_stockrecorde)", {});
+  for (const ISuperObject& c : info) {
+    const std::string n = c.S("name");
+    cols += (cols.empty() ? "" : ", ") + n;
+    rest += std::string(rest.empty() ? "" : ", ") + (n == "sre_ID" ? "randomblob(16)" : "e." + n);
+  }
+  SQLiteDB->ExecSql("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " +
+                    std::to_string(copies) + ") INSERT INTO m_stockrecorde (" + cols + ") SELECT " + rest +
+                    " FROM m_stockrecorde e, k WHERE e.sre_TypeID IN (202, 203)");
+  const int64_t total = SQLiteDB->GetValueI(
+      "SELECT COUNT(*) AS N FROM m_stockrecorde WHERE sre_TypeID IN (202, 203)", "N");
+  ASSERT_GE(total, 30000);
+
+  TFrInvList* page = OpenGroup(2102);
+  ASSERT_NE(page, nullptr);
+  page->InvObj()->DateTo()->SetDateValue(Day(-10) + " > " + Day(0));
+
+  // the report's read (on the task thread) waits at the gate
+  const std::shared_ptr<TGate> gate = TGate::Make();
+  std::atomic<int> reportReads{0};
+  DataPostEx.SetLocalRunner([gate, &reportReads](const std::string& req, std::string& ans) {
+    if (ISuperObject::Parse(req).S("Path") == "ReportDB") {
+      ++reportReads;
+      gate->Wait();
+    }
+    TLocalDB().LocalData(req, ans);
+  });
+  const auto restore = qScopeGuard([gate] {
+    gate->Open();
+    DataPostEx.SetLocalRunner(nullptr);
+  });
+
+  int ticks = 0, ticksWhileReading = 0;
+  bool overlay = false;
+  QTimer timer;
+  timer.setInterval(0);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++ticks;
+    if (page->InvObj()->ReadsPending() == 0) return;
+    ++ticksWhileReading;
+    overlay = overlay || (page->IsWaitOpen() && page->lblWaitSave->text().contains(QStringLiteral("正在读取数据")));
+    if (ticksWhileReading == 3) {
+      GrabPng(tabs.back(), QStringLiteral("rsc"), QStringLiteral("2102_reading.png"));
+      gate->Open();
+    }
+  });
+  timer.start();
+  const int firstRows = Rows(page);  // the first read's, of the default period
+  QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
+  EXPECT_EQ(page->InvObj()->ReadsPending(), 1) << "the click returns before the rows are read";
+  EXPECT_EQ(Rows(page), firstRows);
+  ASSERT_TRUE(WaitForListReads(page, kHang));
+  timer.stop();
+  EXPECT_EQ(reportReads.load(), 1);
+  EXPECT_GE(ticksWhileReading, 3) << ticks;
+  EXPECT_TRUE(overlay);
+  EXPECT_FALSE(page->IsWaitOpen());
+  EXPECT_GT(Rows(page), lines) << "the copies are listed";
+  EXPECT_GT(Rows(page), firstRows);
+  EXPECT_EQ(page->PurList()->ListRoute().QryData().S("SDate"), Day(-10));
+  EXPECT_TRUE(tips.tips.empty()) << Joined(tips.tips);
+  GrabPng(tabs.back(), QStringLiteral("rsc"), QStringLiteral("2102_long_read.png"));
 }

@@ -436,7 +436,7 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   // condition, and by a name that bought nothing
   TFrInvList* list = ShowListPage(2002, 1280, 560, Tabs);
   ASSERT_TRUE(PumpEventsUntil(
-      [&] { return list->InitIsRead() && list->InvObj() && list->InvObj()->ReadsPending() == 0; }, 60s));
+      [&] { return list->InitIsRead() && ListReadsDone(list); }, 60s));
   auto* custBox = dynamic_cast<TCustTip*>(list->InvObj()->CustCon());
   ASSERT_NE(custBox, nullptr) << "the sales list has a 客户 condition";
   QLineEdit* custEdit = custBox->CustInput();
@@ -456,9 +456,7 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
     custEdit->selectAll();
     QTest::keyClick(custEdit, Qt::Key_Delete);
     TypeText(custEdit, Q(name));
-    ASSERT_NE(list->InvObj()->SBtn_Ok(), nullptr);
-    QTest::mouseClick(list->InvObj()->SBtn_Ok(), Qt::LeftButton);
-    ASSERT_TRUE(PumpEventsUntil([&] { return list->InvObj()->ReadsPending() == 0; }, 60s));
+    ASSERT_TRUE(ClickQueryAndWait(list));
     QCoreApplication::processEvents();
   };
   search("零售客户");
@@ -480,8 +478,7 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
     // the row of the sale, whatever the condition let through
     custEdit->selectAll();
     QTest::keyClick(custEdit, Qt::Key_Delete);
-    QTest::mouseClick(list->InvObj()->SBtn_Ok(), Qt::LeftButton);
-    ASSERT_TRUE(PumpEventsUntil([&] { return list->InvObj()->ReadsPending() == 0; }, 60s));
+    ASSERT_TRUE(ClickQueryAndWait(list));
     int row = -1;
     hsp::DataGrid* g = list->ASG_Data;
     for (int r = g->FirstDataRow(); r <= g->LastDataRow(); ++r)

@@ -88,7 +88,7 @@ class InvRouteList : public QuickViewFixture {
   TFrInvList* Open(int group) {
     TFrInvList* page = ShowListPage(group, 1280, 520, tabs);
     EXPECT_TRUE(PumpEventsUntil([&] {
-      return page->InitIsRead() && page->InvObj() && page->InvObj()->ReadsPending() == 0;
+      return page->InitIsRead() && ListReadsDone(page);
     }));
     QApplication::processEvents();
     return page;
@@ -220,6 +220,17 @@ class ListSearch : public InvRouteList {
     std::sort(ids.begin(), ids.end());
     return ids;
   }
+  // The query button clicked with the mouse: the box loses the focus first;
+  // then its rows are waited for.
+  static bool Query(TFrInvList* page) {
+    QApplication::setActiveWindow(page->window());
+    QPushButton* ok = page->InvObj()->SBtn_Ok();
+    QTest::mousePress(ok, Qt::LeftButton);
+    ok->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QTest::mouseRelease(ok, Qt::LeftButton);
+    return WaitForListReads(page);
+  }
   static QLineEdit* CustBox(TFrInvList* page) {
     auto* tip = dynamic_cast<TCustTip*>(page->InvObj()->CustCon());
     return tip ? tip->CustInput() : nullptr;
@@ -233,16 +244,6 @@ class ListSearch : public InvRouteList {
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
       QApplication::sendEvent(box, &press);
     }
-    QApplication::processEvents();
-  }
-  // The query button clicked with the mouse: the box loses the focus first.
-  static void Query(TFrInvList* page) {
-    QApplication::setActiveWindow(page->window());
-    QPushButton* ok = page->InvObj()->SBtn_Ok();
-    QTest::mousePress(ok, Qt::LeftButton);
-    ok->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    QTest::mouseRelease(ok, Qt::LeftButton);
     QApplication::processEvents();
   }
 };
@@ -270,7 +271,7 @@ TEST_F(ListSearch, TheCustomerConditionSearchesByWhatIsTyped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     Type(box, c.typed);
-    Query(page);
+    ASSERT_TRUE(Query(page));
     EXPECT_EQ(Shown(page), std::vector<std::string>{c.id});
     EXPECT_EQ(box->text().toStdString(), c.shows);
     EXPECT_FALSE(TCon::IsEditErr(box));
@@ -281,7 +282,7 @@ TEST_F(ListSearch, TheCustomerConditionSearchesByWhatIsTyped) {
   {
     TipLog log;
     Type(box, QStringLiteral("赵"));
-    Query(page);
+    ASSERT_TRUE(Query(page));
     EXPECT_EQ(box->text(), QStringLiteral("赵"));
     EXPECT_TRUE(TCon::IsEditErr(box));
     ASSERT_FALSE(log.tips.empty());
@@ -291,7 +292,7 @@ TEST_F(ListSearch, TheCustomerConditionSearchesByWhatIsTyped) {
   }
   // emptied: everybody's documents
   Type(box, QString());
-  Query(page);
+  ASSERT_TRUE(Query(page));
   EXPECT_EQ(Shown(page), (std::vector<std::string>{zhang, wang}));
   EXPECT_FALSE(TCon::IsEditErr(box));
 }
@@ -306,7 +307,7 @@ TEST_F(ListSearch, EnterOnTheSuggestionsPicksTheCustomer) {
   ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(box->text(), QStringLiteral("王二"));
-  Query(page);
+  ASSERT_TRUE(Query(page));
   EXPECT_EQ(Shown(page), std::vector<std::string>{wang});
 }
 

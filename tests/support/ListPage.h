@@ -4,16 +4,26 @@
 // its own tab widget, shown, set up with the page parameter object of the
 // group and activated once. The set-up and the first read then run queued;
 // the caller waits for what it needs.
+//
+// Every read of the page, the query button's too, runs on a task thread and
+// is taken on the main thread later: ListReadsDone tells when none is left,
+// WaitForListReads waits for that, and ClickQueryAndWait clicks the query
+// button and waits for its rows.
 
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "core/uSuperObject.h"
+#include "support/MainThreadLoop.h"
 #include "ui/uInvList.h"
+#include "ui/uInvListF.h"
 
 // zKeep takes the tab widget (the caller deletes it).
 inline TFrInvList* ShowListPage(int zGroup, int zWidth, int zHeight, std::vector<QPointer<QWidget>>& zKeep) {
@@ -30,4 +40,24 @@ inline TFrInvList* ShowListPage(int zGroup, int zWidth, int zHeight, std::vector
   page->Init(ISuperObject::Parse(R"({"TypeID":)" + std::to_string(zGroup) + R"(,"CrrnID":"","OpenType":0,"Data":null})"));
   page->Action();
   return page;
+}
+
+// The page is set up and no read it started is still to be taken.
+inline bool ListReadsDone(TFrInvList* zPage) {
+  return zPage->InvObj() != nullptr && zPage->InvObj()->ReadsPending() == 0;
+}
+
+// Handles the page's events until the rows of every read it started have
+// been taken; false when a read still runs after zHang (a hang).
+inline bool WaitForListReads(TFrInvList* zPage, std::chrono::milliseconds zHang = std::chrono::seconds(120)) {
+  return PumpEventsUntil([&] { return ListReadsDone(zPage); }, zHang);
+}
+
+// The query button clicked, then its rows waited for (WaitForListReads);
+// false on a hang or when the page has no query button.
+inline bool ClickQueryAndWait(TFrInvList* zPage, std::chrono::milliseconds zHang = std::chrono::seconds(120)) {
+  QPushButton* ok = zPage->InvObj() ? zPage->InvObj()->SBtn_Ok() : nullptr;
+  if (!ok) return false;
+  QTest::mouseClick(ok, Qt::LeftButton);
+  return WaitForListReads(zPage, zHang);
 }

@@ -24,6 +24,7 @@
 #include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
 #include "platform/DataGrid.h"
+#include "platform/Labels.h"
 #include "platform/ToggleSwitch.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
@@ -166,9 +167,9 @@ class InvListPage : public ::testing::Test {
     TFrInvList* page = ShowListPage(group, width, height, tabs);
     const int shown = asked.Count();
     PumpEventsUntil([&] { return page->InitIsRead() || asked.Count() > shown; });
+    PumpEventsUntil([&] { return ListReadsDone(page); });  // the first read, under the wait overlay
     return page;
   }
-  static bool ReadsDone(TFrInvList* page) { return page->InvObj() && page->InvObj()->ReadsPending() == 0; }
   // The codes the grid shows, top to bottom.
   static std::string Shown(TFrInvList* page) {
     hsp::DataGrid* grid = page->ASG_Data;
@@ -198,7 +199,7 @@ class InvListPage : public ::testing::Test {
 TEST_F(InvListPage, AGroupWithoutConditionsReadsAtOnceWithTheBareQuery) {
   Group(2990, "{}");
   TFrInvList* page = Open(2990);
-  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
+  ASSERT_TRUE(PumpEventsUntil([&] { return ListReadsDone(page); }));
   EXPECT_TRUE(page->spnl_TopInput->isHidden());
   ASSERT_EQ(reads.Queries().size(), 1u);
   const ISuperObject q = reads.Queries()[0];
@@ -245,7 +246,7 @@ TEST_F(InvListPage, OpensOnTheDefaultPeriodOrOnTheLastQuery) {
     SQLiteDB->SaveIni("SaveLastQuery", std::to_string(k.group), k.stored, true);
     const size_t before = reads.Queries().size();
     TFrInvList* page = Open(k.group);
-    ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
+    ASSERT_TRUE(PumpEventsUntil([&] { return ListReadsDone(page); }));
     EXPECT_FALSE(page->spnl_TopInput->isHidden());
     const std::vector<ISuperObject> q = reads.Queries();
     ASSERT_EQ(q.size() - before, static_cast<size_t>(k.readsMade));
@@ -312,7 +313,7 @@ TEST_F(InvListPage, TheConditionsMakeTheQuery) {
     if (k.range != "-") page->InvObj()->DateTo()->SetDateValue(k.range);
     // groups from 3000 on read nothing at first: the query button reads
     const size_t before = reads.Queries().size();
-    QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
+    ASSERT_TRUE(ClickQueryAndWait(page));
     ASSERT_EQ(reads.Queries().size(), before + 1);
     const ISuperObject q = reads.Queries().back();
     EXPECT_EQ(Keys(q), k.keys);
@@ -321,7 +322,7 @@ TEST_F(InvListPage, TheConditionsMakeTheQuery) {
     for (const ISuperObject& p : page->PurList()->ListRoute().PrintPam()) captions += p.S("Caption") + ",";
     EXPECT_EQ(captions, k.captions);
     // the query button runs the same query again: read and stored again
-    QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
+    ASSERT_TRUE(ClickQueryAndWait(page));
     EXPECT_EQ(reads.Queries().back().AsJSon(), q.AsJSon());
     EXPECT_NE(StoredQuery(group), "");
   }
@@ -369,7 +370,7 @@ TEST_F(InvListPage, TheGroupsToolButtons) {
 TEST_F(InvListPage, TheRowMenuOnAnEmptyAreaShowsWithoutAskingTheRoute) {
   Group(2991, "{}", "[]", TAskedRoute::cName);
   TFrInvList* page = Open(2991);
-  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
+  ASSERT_TRUE(PumpEventsUntil([&] { return ListReadsDone(page); }));
   auto& route = static_cast<TAskedRoute&>(page->PurList()->ListRoute());
   TGridBtnMenu* menu = page->GridE()->GridData()->BtnMenu();
   hsp::DataGrid* grid = page->ASG_Data;
@@ -389,7 +390,7 @@ TEST_F(InvListPage, TheRowMenuOnAnEmptyAreaShowsWithoutAskingTheRoute) {
   // activations after the first re-read when the route asks for it
   const size_t before = reads.Queries().size();
   page->Action();
-  ASSERT_TRUE(PumpEventsUntil([&] { return reads.Queries().size() == before + 1 && ReadsDone(page); }));
+  ASSERT_TRUE(PumpEventsUntil([&] { return reads.Queries().size() == before + 1 && ListReadsDone(page); }));
   EXPECT_EQ(Shown(page), "XS201,XS202,");
 }
 
@@ -431,13 +432,23 @@ TEST_F(InvListPage, TheQueryButtonDuringASlowFirstReadHasTheLastWord) {
   ASSERT_TRUE(PumpEventsUntil([&] { return reads.Holding(); }));
   // the first read (today only) waits; the user widens the period and queries
   page->InvObj()->DateTo()->SetDateValue("2000-01-01 > " + TodayText());
-  QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
+  // (the overlay covers the page; the button's action runs as a key would run it)
+  EXPECT_TRUE(page->IsWaitOpen()) << "the first read is under the wait overlay";
+  page->SBtn_OkClick();
+  EXPECT_EQ(page->InvObj()->ReadsPending(), 2) << "the button reads on the task thread too";
+  // the button's read comes back while the first still waits: its rows are
+  // shown, and the overlay stays while the first read runs
+  ASSERT_TRUE(PumpEventsUntil([&] { return page->InvObj()->ReadsPending() == 1; }));
   EXPECT_EQ(Shown(page), "XS201,XS202,");
+  EXPECT_TRUE(page->IsWaitOpen());
+  EXPECT_TRUE(page->lblWaitSave->text().contains(QStringLiteral("正在读取数据")))
+      << page->lblWaitSave->text().toStdString();
   reads.Release();
-  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
+  ASSERT_TRUE(PumpEventsUntil([&] { return ListReadsDone(page); }));
+  EXPECT_FALSE(page->IsWaitOpen()) << "the overlay closes with the last read";
   ASSERT_EQ(reads.Queries().size(), 2u);
   EXPECT_EQ(reads.Queries()[0].S("SDate"), TodayText());
-  // the first read's rows came last but were dropped: the button's stay
+  // the first read's rows came last and were dropped: the button's stay
   EXPECT_EQ(Shown(page), "XS201,XS202,");
   EXPECT_EQ(page->PurList()->ListRoute().QryData().S("SDate"), "2000-01-01");
   EXPECT_EQ(ISuperObject::Parse(StoredQuery(2993)).S("SDate"), "2000-01-01");
@@ -446,7 +457,7 @@ TEST_F(InvListPage, TheQueryButtonDuringASlowFirstReadHasTheLastWord) {
 TEST_F(InvListPage, ExitClosesThePageAfterItsHandler) {
   Group(2994, "{}", R"([{"ID":10,"PID":0,"Data":[]},{"ID":99,"PID":0,"Data":[]}])");
   QPointer<TFrInvList> page = Open(2994);
-  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
+  ASSERT_TRUE(PumpEventsUntil([&] { return ListReadsDone(page); }));
   QAbstractButton* exitBtn = page->InvObj()->FTool()->GetSpeedButton("Exit");
   ASSERT_NE(exitBtn, nullptr);
   QTest::mouseClick(exitBtn, Qt::LeftButton);
@@ -491,7 +502,7 @@ TEST_F(InvListPage, TheFirstReadsQueryIsBuiltOnTheMainThread) {
   Group(2996, R"({"IsCust":true,"IsCustT":true,"CustCpt":"客户","CustTyp":"ditCust","CustTCpt":"供应商",
                   "CustTTyp":"ditSupp","IsDate":true,"DateC":"单据日期","DateF":"sr_Date"})");
   TFrInvList* page = Open(2996);
-  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
+  ASSERT_TRUE(PumpEventsUntil([&] { return ListReadsDone(page); }));
   TInvListF::SetCustConMaker(nullptr);
   EXPECT_EQ(made, "1T客户ditCust供应商ditSupp+");
   ASSERT_EQ(reads.Queries().size(), 1u);
@@ -513,6 +524,7 @@ TEST_F(InvListPage, ToolButtonsHandThePageDataAndRowMenuItemsTheRow) {
   auto& route = static_cast<TAskedRoute&>(page->PurList()->ListRoute());
   QAbstractButton* custom = page->InvObj()->FTool()->GetSpeedButton("Custom");
   ASSERT_NE(custom, nullptr);
+  ASSERT_TRUE(PumpEventsUntil([&] { return ListReadsDone(page); }));
   // a list never read: the column structure alone
   QTest::mouseClick(custom, Qt::LeftButton);
   ASSERT_EQ(route.Handed.size(), 1u);
@@ -521,7 +533,7 @@ TEST_F(InvListPage, ToolButtonsHandThePageDataAndRowMenuItemsTheRow) {
   EXPECT_EQ(route.Handed[0].second.A("Grid").At(1).S("fld"), "sr_Code");
 
   page->InvObj()->DateTo()->SetDateValue("2000-01-01 > " + TodayText());
-  QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
+  ASSERT_TRUE(ClickQueryAndWait(page));
   ASSERT_EQ(Shown(page), "XS201,XS202,");
   hsp::DataGrid* grid = page->ASG_Data;
   grid->SetCurrent(1, grid->LastDataRow());
@@ -555,7 +567,7 @@ TEST_F(InvListPage, ToolButtonsHandThePageDataAndRowMenuItemsTheRow) {
 TEST_F(InvListPage, TheQuickViewReadsTheRowWithItsGroup) {
   Group(2997, "{}");
   TFrInvList* page = Open(2997);
-  ASSERT_TRUE(PumpEventsUntil([&] { return ReadsDone(page); }));
+  ASSERT_TRUE(PumpEventsUntil([&] { return ListReadsDone(page); }));
   ASSERT_NE(page->GridE()->TipForm(), nullptr);
   const TGetFrameP& getFrame = page->GridE()->TipForm()->GetFrameP();
   ASSERT_TRUE(getFrame);
@@ -586,7 +598,7 @@ TEST_F(InvListPage, PictureOfAListPage) {
   TFrInvList* page = Open(2995, 1100, 420);
   EXPECT_TRUE(page->swVirtual->isVisible());
   page->InvObj()->DateTo()->SetDateValue("2000-01-01 > " + TodayText());
-  QTest::mouseClick(page->InvObj()->SBtn_Ok(), Qt::LeftButton);
+  ASSERT_TRUE(ClickQueryAndWait(page));
   ASSERT_EQ(Shown(page), "XS201,XS202,");
   QApplication::processEvents();
   const QImage img = GrabPng(page, "lp", "list_page.png");

@@ -37,6 +37,10 @@ using TColsPtr = std::shared_ptr<const TTableCols>;
 
 std::mutex gColMx;
 std::unordered_map<std::string, TColsPtr> gCols;
+// The tables of the logical items, as s_table of the connection named them
+// (kept with the columns, and forgotten with them).
+std::unordered_map<int, std::string> gTables;
+const TSQLiteDB* gTablesOf = nullptr;
 
 std::string QuoteIdent(const std::string& name) {
   std::string out = "\"";
@@ -194,12 +198,25 @@ TDateTime DayOrToday(const std::string& s) {
 // tables and field lists
 
 std::string TSqlMerge::T(TDcItem DcItem) {
+  {
+    std::lock_guard<std::mutex> lk(gColMx);
+    if (gTablesOf == SQLiteDB) {
+      auto it = gTables.find(static_cast<int>(DcItem));
+      if (it != gTables.end()) return it->second;
+    }
+  }
   const std::string name = TDcItemName(DcItem);
   ISuperObject rows;
   if (SQLiteDB)
-    rows = SQLiteDB->ExecQry("SELECT T_TableName FROM s_table WHERE T_Key = " + QuoteText(name) + " LIMIT 1");
+    rows = SQLiteDB->Query("SELECT T_TableName FROM s_table WHERE T_Key = ? LIMIT 1", {FilteredSqlStr(name)});
   std::string table = rows && rows.Length() > 0 ? Trim(rows.At(0).S("T_TableName")) : std::string();
   if (table.empty()) throw std::runtime_error("找不到表：" + name);
+  std::lock_guard<std::mutex> lk(gColMx);
+  if (gTablesOf != SQLiteDB) {
+    gTables.clear();
+    gTablesOf = SQLiteDB;
+  }
+  gTables[static_cast<int>(DcItem)] = table;
   return table;
 }
 
@@ -220,6 +237,8 @@ ISuperObject TSqlMerge::ColumnsOf(const std::string& pTabelName) {
 void TSqlMerge::ClearColumnCache() {
   std::lock_guard<std::mutex> lk(gColMx);
   gCols.clear();
+  gTables.clear();
+  gTablesOf = nullptr;
 }
 
 std::string TSqlMerge::ExpandFieldList(const std::string& pTabelName, const std::string& FieldList, bool ShowFxd,
@@ -876,6 +895,28 @@ TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, I
     bound.Shape = out.Shapes.size() - 1;
     out.Rows.push_back(std::move(bound));
   });
+  return out;
+}
+
+TSqlMerge::TBoundUpdate TSqlMerge::UpdateBound(const std::string& pTabelName, ISuperObject pRow, bool IsFixCol) {
+  TBoundUpdate out;
+  if (!pRow || !pRow.IsObject()) {
+    LogEmptyRow(pTabelName);
+    return out;
+  }
+  if (IsFixCol) MergeInto(pRow, FxdCol_9(false));
+  TColsPtr cols = ColsOf(pTabelName);
+  std::vector<const TColDef*> written;
+  std::vector<std::string> marks;
+  for (const auto& [name, value] : pRow.Members()) {
+    const TColDef* d = cols->Find(name);
+    if (!d) continue;  // members that are not columns are left out
+    written.push_back(d);
+    marks.push_back("?" + std::to_string(written.size()));
+    out.Values.push_back(BoundFor(pTabelName, *d, ValueText(value)));
+  }
+  if (written.empty()) return out;
+  out.Sql = "UPDATE " + pTabelName + " SET " + RowSqlOf(written, marks).Sets + " WHERE ";
   return out;
 }
 

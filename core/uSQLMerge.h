@@ -16,7 +16,7 @@
 //
 // Column names, types and primary keys are read once per table with
 // "PRAGMA table_info" and kept in a thread-safe cache for the life of the
-// program (ClearColumnCache forgets them when another file is opened).
+// program, the table of each logical item too (ClearColumnCache forgets them).
 
 #include <cstdint>
 #include <string>
@@ -206,6 +206,16 @@ public:
     std::vector<TBoundRow> Rows;
   };
   static TBoundUpserts UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol);
+  // "UPDATE <table> SET <col> = ?1, ... WHERE " for one row object (its
+  // columns, with the fixed columns of a local write when IsFixCol) and the
+  // values of those parameters, as UpsertBound gives them; the caller adds
+  // the condition, whose own parameters follow. Sql is empty when no member
+  // is a column.
+  struct TBoundUpdate {
+    std::string Sql;
+    std::vector<TBoundValue> Values;
+  };
+  static TBoundUpdate UpdateBound(const std::string& pTabelName, ISuperObject pRow, bool IsFixCol);
   // One UPDATE per row; the condition is pWhere, or the row's primary key
   // when pWhere is empty.
   static std::string Update(const std::string& pTabelName, const std::string& pWhere, ISuperObject pData,
@@ -236,7 +246,7 @@ public:
   // {col: declared type (lower case, before "("), col_pk: key position}
   // A copy of the cached object.
   static ISuperObject ColumnsOf(const std::string& pTabelName);
-  // Forgets every cached table (the connection opened another file).
+  // Forgets every cached table and item (the connection opened another file).
   static void ClearColumnCache();
   // Whether a name is one of the nine fixed columns (any case).
   static bool IsFixedCol(const std::string& pName);

@@ -400,6 +400,13 @@ TSqlArg TSqlArg::Id(std::string hex) {
   return a;
 }
 
+TSqlArg TSqlArg::Blob(std::string bytes) {
+  TSqlArg a;
+  a.FKind = akBlob;
+  a.FText = std::move(bytes);
+  return a;
+}
+
 namespace {
 
 void BindArg(sqlite3_stmt* st, int i, const TSqlArg& a) {
@@ -410,6 +417,12 @@ void BindArg(sqlite3_stmt* st, int i, const TSqlArg& a) {
     case TSqlArg::akInt: sqlite3_bind_int64(st, i, a.Int()); break;
     case TSqlArg::akFloat: sqlite3_bind_double(st, i, a.Float()); break;
     case TSqlArg::akNull: sqlite3_bind_null(st, i); break;
+    case TSqlArg::akBlob:
+      if (a.Text().empty())
+        sqlite3_bind_zeroblob(st, i, 0);
+      else
+        sqlite3_bind_blob(st, i, a.Text().data(), static_cast<int>(a.Text().size()), SQLITE_TRANSIENT);
+      break;
     case TSqlArg::akId: {
       auto nibble = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10; };
       std::string bytes;
@@ -474,15 +487,30 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs,
 ISuperObject TSQLiteDB::ExecQry(const std::string& sSql) { return Query(sSql, {}); }
 
 void TSQLiteDB::ForEachRow(const std::string& sSql, const std::function<void(sqlite3_stmt*)>& pRow) {
+  ForEachRow(sSql, {}, pRow);
+}
+
+void TSQLiteDB::ForEachRow(const std::string& sSql, const TSqlArgs& pArgs,
+                           const std::function<void(sqlite3_stmt*)>& pRow) {
   RefuseNul(sSql);
   TClaim claim(*this);
   const char* tail = sSql.c_str();
   TStmtUse use(*this, tail, tail + sSql.size());
   sqlite3_stmt* st = use.Get();
   if (!st) return;
+  for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) pRow(st);
   if (rc != SQLITE_DONE) Fail("");
+}
+
+int TSQLiteDB::Exec(const std::string& sSql, const TSqlArgs& pArgs) {
+  CountWrite();
+  TClaim claim(*this);
+  sqlite3* db = Conn();
+  const int before = sqlite3_total_changes(db);
+  ForEachRow(sSql, pArgs, [](sqlite3_stmt*) {});
+  return sqlite3_total_changes(db) - before;
 }
 
 namespace {
@@ -560,6 +588,31 @@ ISuperObject TSQLiteDB::GetRow(TDcItem DcItem, const std::string& pWhere, const 
 ISuperObject TSQLiteDB::GetRow(const std::string& zSql) {
   ISuperObject rows = ExecQry(zSql);
   return rows.Length() > 0 ? rows.At(0) : ISuperObject();
+}
+
+ISuperObject TSQLiteDB::GetRowBy(TDcItem DcItem, const std::string& pWhere, const TSqlArgs& pArgs,
+                                 const std::string& pFldList, bool IsUserCode) {
+  std::string sql = TSqlMerge::Select(TSqlMerge::T(DcItem), pFldList, "", true);
+  TSqlArgs args;
+  if (IsUserCode) {
+    sql += " WHERE UserCode = ?";
+    args.push_back(Ctx() ? Ctx()->E_ID() : 0);
+  } else {
+    sql += " WHERE 1 = 1";
+  }
+  if (!Blank(pWhere)) sql += " AND (" + pWhere + ")";
+  sql += " LIMIT 1";
+  args.insert(args.end(), pArgs.begin(), pArgs.end());
+  return QueryRow(sql, args);
+}
+
+ISuperObject TSQLiteDB::GetRowsBy(TDcItem DcItem, const std::string& pWhere, const TSqlArgs& pArgs,
+                                  const std::string& pFldList, const std::string& pGroupOrOrder) {
+  std::string sql = TSqlMerge::Select(TSqlMerge::T(DcItem), pFldList, "", true);
+  if (!Blank(pWhere)) sql += " WHERE " + pWhere;
+  if (!Blank(pGroupOrOrder)) sql += pGroupOrOrder;
+  ISuperObject rows = Query(sql, pArgs);
+  return rows.Length() > 0 ? rows : ISuperObject();
 }
 
 ISuperObject TSQLiteDB::GetRows(const std::string& pTabelName, const std::string& pWhere, const std::string& pFldList,
@@ -711,6 +764,24 @@ int TSQLiteDB::UpdateData(TDcItem DcItem, const std::string& pWhere, ISuperObjec
 
 int TSQLiteDB::UpdateData(const std::string& pTabelName, const std::string& pWhere, ISuperObject pData) {
   return RunWrite(TSqlMerge::Update(pTabelName, pWhere, pData, true));
+}
+
+int TSQLiteDB::UpdateWhere(TDcItem DcItem, const std::string& pWhere, const TSqlArgs& pWhereArgs, ISuperObject pData) {
+  const std::string table = TSqlMerge::T(DcItem);
+  // An UPDATE without a condition would rewrite every row of the table.
+  if (Blank(pWhere)) throw EDBError("数据缺少主键，不能确定要更新的行（表 " + table + "），已拒绝更新整张表");
+  const TSqlMerge::TBoundUpdate u = TSqlMerge::UpdateBound(table, pData, true);
+  if (u.Sql.empty()) return -1;
+  TSqlArgs args;
+  args.reserve(u.Values.size() + pWhereArgs.size());
+  for (const TSqlMerge::TBoundValue& v : u.Values) {
+    if (v.Blob)
+      args.push_back(TSqlArg::Blob(v.Data));
+    else
+      args.push_back(v.Data);
+  }
+  args.insert(args.end(), pWhereArgs.begin(), pWhereArgs.end());
+  return Exec(u.Sql + pWhere, args);
 }
 
 int TSQLiteDB::InsertData(TDcItem DcItem, ISuperObject pData) { return InsertData(TSqlMerge::T(DcItem), pData); }

@@ -50,7 +50,7 @@ public:
 // hexadecimal text and bound as the bytes the identifier columns hold.
 class TSqlArg {
 public:
-  enum TKind { akText, akInt, akFloat, akNull, akId };
+  enum TKind { akText, akInt, akFloat, akNull, akId, akBlob };
   TSqlArg(std::string v) : FKind(akText), FText(std::move(v)) {}
   TSqlArg(const char* v) : FKind(akText), FText(v ? v : "") {}
   template <std::integral T>
@@ -60,9 +60,11 @@ public:
   // An identifier column's value from its 32 hexadecimal digits ("" binds an
   // empty value, as x'' does); any other text raises EDBError.
   static TSqlArg Id(std::string hex);
+  // A BLOB of these bytes (an empty one is the empty value, not NULL).
+  static TSqlArg Blob(std::string bytes);
 
   TKind Kind() const { return FKind; }
-  const std::string& Text() const { return FText; }  // akText, akId (the hexadecimal text)
+  const std::string& Text() const { return FText; }  // akText, akId (the hexadecimal text), akBlob (the bytes)
   int64_t Int() const { return FInt; }
   double Float() const { return FFloat; }
 
@@ -146,6 +148,12 @@ public:
   // itself (values read with sqlite3_column_*; texts as stored, not
   // unescaped), for readers of many rows that need no row objects.
   void ForEachRow(const std::string& sSql, const std::function<void(sqlite3_stmt*)>& pRow);
+  // The same with values bound to the "?" of the query.
+  void ForEachRow(const std::string& sSql, const TSqlArgs& pArgs, const std::function<void(sqlite3_stmt*)>& pRow);
+  // Runs a write whose values are bound to its "?" (the text stays the same
+  // from call to call, so its statement is compiled once and kept); the
+  // number of rows it changed. A write as ExecSql is (SetWriteFault).
+  int Exec(const std::string& sSql, const TSqlArgs& pArgs);
 
   // ---- reads ----------------------------------------------------------------
   // First row of "SELECT <fields> FROM <table> WHERE <scope> [AND pWhere]
@@ -156,6 +164,13 @@ public:
   ISuperObject GetRow(TDcItem DcItem, const std::string& pWhere, const std::string& pFldList = "*",
                       const std::string& pGroupOrOrder = "", bool IsUserCode = true);
   ISuperObject GetRow(const std::string& zSql);
+  // GetRow with the condition's "?" bound to pArgs (the company scope, when
+  // IsUserCode, bound as well).
+  ISuperObject GetRowBy(TDcItem DcItem, const std::string& pWhere, const TSqlArgs& pArgs,
+                        const std::string& pFldList = "*", bool IsUserCode = true);
+  // GetRows with the condition's "?" bound to pArgs.
+  ISuperObject GetRowsBy(TDcItem DcItem, const std::string& pWhere, const TSqlArgs& pArgs,
+                         const std::string& pFldList = "*", const std::string& pGroupOrOrder = "");
   // All rows (no company scope); a null reference when there is none.
   ISuperObject GetRows(const std::string& pTabelName, const std::string& pWhere, const std::string& pFldList = "*",
                        const std::string& pGroupOrOrder = "");
@@ -189,6 +204,11 @@ public:
   int Update(TDcItem DcItem, ISuperObject pData, const std::string& pWhere = "");
   int UpdateData(TDcItem DcItem, const std::string& pWhere, ISuperObject pData);
   int UpdateData(const std::string& pTabelName, const std::string& pWhere, ISuperObject pData);
+  // UPDATE of the row object's columns (with the fixed columns of a local
+  // write) where pWhere holds, its "?" bound to pWhereArgs; every value is
+  // bound, so the statement is compiled once for each set of columns. A
+  // blank condition is refused (EDBError); -1 when pData is no row object.
+  int UpdateWhere(TDcItem DcItem, const std::string& pWhere, const TSqlArgs& pWhereArgs, ISuperObject pData);
   int InsertData(TDcItem DcItem, ISuperObject pData);
   int InsertData(const std::string& pTabelName, ISuperObject pData);
   // "Replace INTO": the row replaces the row of the same primary key.

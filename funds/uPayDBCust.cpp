@@ -19,9 +19,9 @@ constexpr const char* cSignedResidual = "(CASE WHEN r.re_Refund < 0 THEN -c.fc_R
 
 int64_t CompanyID() { return UserMainCtx() ? UserMainCtx()->E_ID() : 0; }
 
-std::string StampSet() {
-  return ", UpdateCt = 0, UpdateDate = " + TSqlMerge::Y(NowDateTimeText());
-}
+// The sync mark of a changed row; its time is the parameter StampArg binds.
+constexpr const char* kStampSet = ", UpdateCt = 0, UpdateDate = ?";
+TSqlArg StampArg() { return NowDateTimeText(); }
 
 ISuperObject StateRow(int64_t zState) {
   ISuperObject row = ISuperObject::Object();
@@ -65,9 +65,8 @@ std::vector<std::string> TPartnerBalances::Pending() { return tNoted.Order; }
 double TPayDBCust::Applied(const std::string& zFCID) {
   const std::string sql = "SELECT IFNULL(SUM(ce.fce_Amount * sc.sc_Coe), 0) AS A FROM " + TSqlMerge::T(diFnCe) +
                           " AS ce INNER JOIN " + TSqlMerge::T(diSbjcode) +
-                          " AS sc ON sc.sc_ID = ce.fce_SbjID WHERE ce.fce_FCID = " + TSqlMerge::X(zFCID) +
-                          " AND ce.State = 1 AND ce.UserCode = " + TSqlMerge::IV(CompanyID());
-  return SQLiteDB->GetValueD(sql, "A");
+                          " AS sc ON sc.sc_ID = ce.fce_SbjID WHERE ce.fce_FCID = ? AND ce.State = 1 AND ce.UserCode = ?";
+  return TJons::DV(SQLiteDB->QueryRow(sql, {TSqlArg::Id(zFCID), CompanyID()}), "A");
 }
 
 void TPayDBCust::ToFc(int zTypeID, int zState, int zIsAdtn, const std::string& zCustID, const std::string& zID,
@@ -88,9 +87,9 @@ void TPayDBCust::ToFc(int zTypeID, int zState, int zIsAdtn, const std::string& z
 
 void TPayDBCust::FneToFc(const std::string& zFnID) {
   RequireTransaction("TPayDBCust::FneToFc");
-  ISuperObject fn = SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(zFnID), "*", "", false);
+  ISuperObject fn = SQLiteDB->GetRowBy(diFn, "fn_ID = ?", {TSqlArg::Id(zFnID)}, "*", false);
   if (TJons::IsNull(fn)) RaiseLogged("财务单据未保存成功！", "财务单据" + zFnID + " 无表头", "TPayDBCust::FneToFc");
-  ISuperObject fne = SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(zFnID));
+  ISuperObject fne = SQLiteDB->GetRowsBy(diFnE, "fne_FNID = ?", {TSqlArg::Id(zFnID)});
   if (TJons::GetJArrCount(fne) == 0) RaiseLogged("FneToFc空错误", "财务单据" + zFnID + " 无分录", "TPayDBCust::FneToFc");
 
   const int64_t typeID = TJons::IV(fn, "fn_TypeID");
@@ -167,28 +166,31 @@ void TPayDBCust::SumToFc(const ISuperObject& zFnEList) {
 void TPayDBCust::SumToFc(const std::string& zFCID) {
   RequireTransaction("TPayDBCust::SumToFc");
   const double applied = Applied(zFCID);
-  const double amount = SQLiteDB->GetValueD(diFnC, "fc_ID = " + TSqlMerge::X(zFCID), "fc_Amount");
+  const TSqlArg id = TSqlArg::Id(zFCID);
+  const double amount = TJons::DV(SQLiteDB->GetRowBy(diFnC, "fc_ID = ?", {id}, "fc_Amount"), "fc_Amount");
   if (TFun::EqualFloat(amount + applied, 0) < 0)
     RaiseLogged("已核销完成，不能重复核销！",
                 "往来单" + zFCID + " 金额" + TFun::FloatToStrB(amount, 6) + " 核销" + TFun::FloatToStrB(applied, 6),
                 "TPayDBCust::SumToFc");
-  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diFnC) + " SET fc_RsdAmount = MAX(fc_Amount + (" +
-                    TFun::FloatToStrB(applied, 10) + "), 0)" + StampSet() +
-                    " WHERE fc_ID = " + TSqlMerge::X(zFCID));
+  // the applied sum as its text to ten places makes it, as it always was stored
+  SQLiteDB->Exec("UPDATE " + TSqlMerge::T(diFnC) + " SET fc_RsdAmount = MAX(fc_Amount + (CAST(? AS REAL)), 0)" +
+                     kStampSet + " WHERE fc_ID = ?",
+                 {TFun::FloatToStrB(applied, 10), StampArg(), id});
 }
 
 void TPayDBCust::AuditFc(const std::string& pFcID, bool zIsAd) {
   RequireTransaction("TPayDBCust::AuditFc");
   // a deleted item (its document went to the walk-in partner) stays deleted
-  SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID) + " AND State <> 0",
-                       StateRow(zIsAd ? istValid : istHang));
+  const TSqlArg id = TSqlArg::Id(pFcID);
+  SQLiteDB->UpdateWhere(diFnC, "fc_ID = ? AND State <> 0", {id}, StateRow(zIsAd ? istValid : istHang));
   if (zIsAd) {
     // An application belongs to one entry row: the entry id together with the
     // document it applies to (a settlement spreads one entry id over several
     // documents).
     const std::string ce = TSqlMerge::T(diFnCe);
-    SQLiteDB->ExecSql("UPDATE " + ce + " SET State = IFNULL(" + StateFromEntry(ce) + ", 0)" + StampSet() +
-                      " WHERE fce_FCID = " + TSqlMerge::X(pFcID));
+    SQLiteDB->Exec("UPDATE " + ce + " SET State = IFNULL(" + StateFromEntry(ce) + ", 0)" + kStampSet +
+                       " WHERE fce_FCID = ?",
+                   {StampArg(), id});
   }
   SumToFc(pFcID);
 }
@@ -201,7 +203,8 @@ void TPayDBCust::FollowEntries(const std::string& zEntryWhere) {
   for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT DISTINCT HEX(fce_FCID) AS F FROM " + ce + of))
     items.push_back(TJons::S(r, "F"));
   if (items.empty()) return;
-  SQLiteDB->ExecSql("UPDATE " + ce + " SET State = IFNULL(" + StateFromEntry(ce) + ", State)" + StampSet() + of);
+  SQLiteDB->Exec("UPDATE " + ce + " SET State = IFNULL(" + StateFromEntry(ce) + ", State)" + kStampSet + of,
+                 {StampArg()});
   for (const std::string& id : items) SumToFc(id);
 }
 
@@ -212,9 +215,8 @@ std::string TPayDBCust::StateFromEntry(const std::string& ce) {
 
 void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData, bool zIsAd) {
   RequireTransaction("TPayDBCust::AuditFc");
-  if (!pFcID.empty() && !TJons::IsNull(SQLiteDB->GetRow(diFnC, "fc_ID = " + TSqlMerge::X(pFcID), "fc_ID", "", false))) {
-    SQLiteDB->UpdateData(diFnC, "fc_ID = " + TSqlMerge::X(pFcID) + " AND State <> 0",
-                         StateRow(zIsAd ? istValid : istHang));
+  if (!pFcID.empty() && !TJons::IsNull(SQLiteDB->GetRowBy(diFnC, "fc_ID = ?", {TSqlArg::Id(pFcID)}, "fc_ID", false))) {
+    SQLiteDB->UpdateWhere(diFnC, "fc_ID = ? AND State <> 0", {TSqlArg::Id(pFcID)}, StateRow(zIsAd ? istValid : istHang));
     SumToFc(pFcID);
   }
   std::set<std::string> items;
@@ -222,9 +224,8 @@ void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData,
     const std::string fcID = TJons::S(e, "fne_SRID");
     if (fcID.empty()) continue;  // an entry without a document has no application
     const int64_t st = GetAudState(TJons::IV(e, "State", istValid), TJons::IV(e, "fne_Auditing"));
-    SQLiteDB->UpdateData(diFnCe,
-                         "fce_ID = " + TSqlMerge::X(TJons::S(e, "fne_ID")) + " AND fce_FCID = " + TSqlMerge::X(fcID),
-                         StateRow(st));
+    SQLiteDB->UpdateWhere(diFnCe, "fce_ID = ? AND fce_FCID = ?", {TSqlArg::Id(TJons::S(e, "fne_ID")), TSqlArg::Id(fcID)},
+                          StateRow(st));
     items.insert(fcID);
   }
   for (const std::string& id : items) SumToFc(id);
@@ -249,17 +250,16 @@ void TPayDBCust::RecomputeRP(const std::string& zCustID) {
       "SELECT IFNULL(SUM(CASE WHEN r.re_Coe > 0 THEN " + std::string(cSignedResidual) + " ELSE 0 END), 0) AS AR, "
       "IFNULL(SUM(CASE WHEN r.re_Coe < 0 THEN " + std::string(cSignedResidual) + " ELSE 0 END), 0) AS AP FROM " +
       TSqlMerge::T(diFnC) + " AS c INNER JOIN " + TSqlMerge::T(diRecordno) +
-      " AS r ON r.re_ID = c.fc_TypeID WHERE c.fc_CustID = " + TSqlMerge::X(zCustID) +
-      " AND c.State = 1 AND c.fc_RsdAmount > 0 AND c.fc_TypeID NOT IN (101, 201, 504, 604) AND c.UserCode = " +
-      TSqlMerge::IV(CompanyID());
-  ISuperObject sums = SQLiteDB->GetRow(sql);
+      " AS r ON r.re_ID = c.fc_TypeID WHERE c.fc_CustID = ?"
+      " AND c.State = 1 AND c.fc_RsdAmount > 0 AND c.fc_TypeID NOT IN (101, 201, 504, 604) AND c.UserCode = ?";
+  ISuperObject sums = SQLiteDB->QueryRow(sql, {TSqlArg::Id(zCustID), CompanyID()});
   ISuperObject row = ISuperObject::Object();
   row.SetD("cn_FcAR", TJons::DV(sums, "AR"));
   row.SetD("cn_FcAP", TJons::DV(sums, "AP"));
-  SQLiteDB->UpdateData(diCust, "cn_ID = " + TSqlMerge::X(zCustID), row);
+  SQLiteDB->UpdateWhere(diCust, "cn_ID = ?", {TSqlArg::Id(zCustID)}, row);
 }
 
 bool TPayDBCust::CustIsSys(const std::string& zCustID) {
   if (zCustID.empty()) return false;
-  return SQLiteDB->GetValue(diCust, "cn_ID = " + TSqlMerge::X(zCustID), "cn_System") == "1";
+  return TJons::S(SQLiteDB->GetRowBy(diCust, "cn_ID = ?", {TSqlArg::Id(zCustID)}, "cn_System"), "cn_System") == "1";
 }

@@ -16,13 +16,9 @@ std::string DocKey(const ISuperObject& pRow, const char* pKey) {
   return id.empty() ? std::string(cNoDocID) : id;
 }
 
-std::string EntryWhere(const std::string& zID, const std::string& zSRID) {
-  return "fne_ID = " + TSqlMerge::X(zID) + " AND fne_SRID = " + TSqlMerge::X(zSRID);
-}
-
-std::string AccWhere(const std::string& zID, const std::string& zSRID) {
-  return "fac_ID = " + TSqlMerge::X(zID) + " AND fac_SRID = " + TSqlMerge::X(zSRID);
-}
+// The values of an entry's (and its account movement's) key: the entry id
+// and its document.
+TSqlArgs EntryKey(const std::string& zID, const std::string& zSRID) { return {TSqlArg::Id(zID), TSqlArg::Id(zSRID)}; }
 
 ISuperObject StateRow(int zState) {
   ISuperObject row = ISuperObject::Object();
@@ -51,7 +47,8 @@ void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zT
       // A stored entry the user set to 0 must stop counting; anything else
       // that fails the test is not an entry at all.
       const std::string id = TJons::S(e, "fne_ID");
-      if (id.empty() || TJons::IsNull(SQLiteDB->GetRow(diFnE, EntryWhere(id, srid), "fne_ID", "", false)))
+      if (id.empty() ||
+          TJons::IsNull(SQLiteDB->GetRowBy(diFnE, "fne_ID = ? AND fne_SRID = ?", EntryKey(id, srid), "fne_ID", false)))
         continue;
       e.SetI("State", istDel);
     }
@@ -65,7 +62,7 @@ void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zT
     const std::string acc = TJons::S(e, "fne_FnAccID");
     if (acc.empty()) {
       // an entry whose account was taken away leaves no movement behind
-      SQLiteDB->UpdateData(diFnA, AccWhere(id, srid), StateRow(istDel));
+      SQLiteDB->UpdateWhere(diFnA, "fac_ID = ? AND fac_SRID = ?", EntryKey(id, srid), StateRow(istDel));
       continue;
     }
     ISuperObject mv = ISuperObject::Object();
@@ -89,8 +86,8 @@ void TSaveDBFn::AuditFn(const std::string& pFnID, bool zIsAd) {
   row.SetI("fne_Auditing", zIsAd ? 1 : 0);
   row.SetS("fn_AudDate", today);
   row.SetS("fne_AudDate", today);
-  SQLiteDB->UpdateData(diFnE, "fne_FNID = " + TSqlMerge::X(pFnID), row);
-  SQLiteDB->UpdateData(diFn, "fn_ID = " + TSqlMerge::X(pFnID), row);
+  SQLiteDB->UpdateWhere(diFnE, "fne_FNID = ?", {TSqlArg::Id(pFnID)}, row);
+  SQLiteDB->UpdateWhere(diFn, "fn_ID = ?", {TSqlArg::Id(pFnID)}, row);
 }
 
 void TSaveDBFn::ClearFnE(const std::string& pFnID) {

@@ -76,7 +76,7 @@ ISuperObject TCmmdtDBRead::ExTipData(const ISuperObject& pData, const ISuperObje
 bool TCmmdtDBRead::IsServerCm(const std::string& zCmID) {
   ISuperObject row;
   if (IsRowID(zCmID))
-    row = SQLiteDB->GetRow(diCmmdt, "c_ID = " + TSqlMerge::X(zCmID), "c_Nature", "", false);
+    row = SQLiteDB->GetRowBy(diCmmdt, "c_ID = ?", {TSqlArg::Id(zCmID)}, "c_Nature", false);
   return TJons::S(row, "c_Nature") == "服务";
 }
 

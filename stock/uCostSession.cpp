@@ -23,7 +23,6 @@ using rectype::kAsmProduct;
 using rectype::kDisPart;
 using rectype::kDisProduct;
 
-constexpr size_t kBatchRows = 400;   // rows per multi-row statement
 constexpr int kWindowLead = 8;       // lines read before the time of a change
 constexpr int32_t kCheckpointSpan = 1024;   // rows between the kept checkpoints a long run writes
 constexpr int64_t kAll = std::numeric_limits<int64_t>::min();   // a load of all the lines of a key
@@ -33,14 +32,7 @@ std::string ColText(sqlite3_stmt* st, int col) {
   return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(st, col))) : std::string();
 }
 
-std::string Lit(const std::string& text) { return "'" + FilteredSqlStr(text) + "'"; }
 std::string Num(double v) { return TFun::FloatToStrB(v, 10); }
-// A figure as it is held, to the last digit.
-std::string Exact(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
-}
 bool Zero(double v) { return TFun::EqualFloat(v, 0) == 0; }
 
 // The columns of a costing row read from the costing view, and the row they make.
@@ -69,60 +61,78 @@ TCostRow RowOf(sqlite3_stmt* st) {
 // The quantity an in-row holds (a value-only receipt none).
 double InNumOf(const TCostRow& r) { return r.Kind == TCostKind::ValueOnly ? 0 : r.Num; }
 
-// The condition of the lines of a key, on the line table under alias `a`.
+// Every statement below binds its values, so that its text is the same
+// from key to key and from call to call and is compiled once per connection.
+
+// The condition of the lines of a key, on the line table under alias `a`,
+// and the values it binds (KeyArgs).
 std::string KeyWhere(const TInvCostKeyID& k, const std::string& a) {
-  std::string w = a + "sre_CmID = " + TSqlMerge::X(k.CmID) + " AND " + a + "sre_DepotID = " + TSqlMerge::X(k.DepotID);
-  if (k.Serial) w += " AND IFNULL(" + a + "sre_IMEI, '') = " + Lit(k.IMEI);
+  std::string w = a + "sre_CmID = ? AND " + a + "sre_DepotID = ?";
+  if (k.Serial) w += " AND IFNULL(" + a + "sre_IMEI, '') = ?";
   return w;
+}
+TSqlArgs KeyArgs(const TInvCostKeyID& k) {
+  TSqlArgs args{TSqlArg::Id(k.CmID), TSqlArg::Id(k.DepotID)};
+  if (k.Serial) args.emplace_back(FilteredSqlStr(k.IMEI));
+  return args;
+}
+// The key's values followed by more.
+TSqlArgs KeyArgs(const TInvCostKeyID& k, std::initializer_list<TSqlArg> more) {
+  TSqlArgs args = KeyArgs(k);
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
 }
 
 
-// The fixed columns of a local write, as column names and SQL values.
+// The fixed columns of a local write: their names (each after ", "), their
+// parameters and the values bound to them.
 struct TFixed {
-  std::string Names, Values;
+  std::string Names, Marks;
+  TSqlArgs Values;
 };
 TFixed FixedCols() {
   TFixed f;
   ISuperObject fx = TSqlMerge::FxdCol_9(true);
   for (const auto& [name, value] : fx.Members()) {
     f.Names += ", " + name;
+    f.Marks += ", ?";
     if (name == "UserID" || name == "UserDID") {
       const std::string v = value.AsString();
-      f.Values += ", " + (v.empty() ? std::string("NULL") : TSqlMerge::X(v));
+      f.Values.push_back(v.empty() ? TSqlArg(nullptr) : TSqlArg::Id(v));
     } else if (value.DataType() == stString) {
-      f.Values += ", " + Lit(value.AsString());
+      f.Values.emplace_back(FilteredSqlStr(value.AsString()));
+    } else if (value.DataType() == stDouble) {
+      f.Values.emplace_back(value.AsDouble());
     } else {
-      f.Values += ", " + value.AsString();
+      f.Values.emplace_back(value.AsInteger());
     }
   }
   return f;
 }
 
 // Writes link rows into both link tables (first-in first-out and moving
-// average keep the same rows in each), in multi-row statements.
+// average keep the same rows in each). The figures are stored as their text
+// to ten places makes them.
 void PutLinks(const std::vector<std::pair<TCostLinkID, int>>& links) {
   if (links.empty()) return;
   const TFixed fx = FixedCols();
-  const std::string te = TSqlMerge::T(diInvacce), tp = TSqlMerge::T(diInvaccp);
-  for (size_t i = 0; i < links.size(); i += kBatchRows) {
-    std::string values;
-    const size_t end = std::min(links.size(), i + kBatchRows);
-    for (size_t j = i; j < end; ++j) {
-      const auto& [l, state] = links[j];
-      if (j > i) values += ",";
-      values += "(" + TSqlMerge::X(l.InID) + "," + TSqlMerge::X(l.OutID) + "," + Num(l.Num) + "," + Num(l.Amount) +
-                fx.Values + "," + std::to_string(state) + ")";
-    }
-    SQLiteDB->ExecSql("INSERT OR REPLACE INTO " + te + " (ive_InID, ive_OutID, ive_Num, ive_Amount" + fx.Names +
-                      ", State) VALUES " + values + ";" + "INSERT OR REPLACE INTO " + tp +
-                      " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount" + fx.Names + ", State) VALUES " + values);
+  const std::string te = "INSERT OR REPLACE INTO " + TSqlMerge::T(diInvacce) + " (ive_InID, ive_OutID, ive_Num, ive_Amount" +
+                         fx.Names + ", State) VALUES (?, ?, ?, ?" + fx.Marks + ", ?)";
+  const std::string tp = "INSERT OR REPLACE INTO " + TSqlMerge::T(diInvaccp) + " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount" +
+                         fx.Names + ", State) VALUES (?, ?, ?, ?" + fx.Marks + ", ?)";
+  for (const auto& [l, state] : links) {
+    TSqlArgs args{TSqlArg::Id(l.InID), TSqlArg::Id(l.OutID), Num(l.Num), Num(l.Amount)};
+    args.insert(args.end(), fx.Values.begin(), fx.Values.end());
+    args.emplace_back(state);
+    SQLiteDB->Exec(te, args);
+    SQLiteDB->Exec(tp, args);
   }
 }
 
-// The condition of the checkpoints of a key.
-std::string CheckpointWhere(const TInvCostKeyID& k) {
-  return "ick_CmID = " + TSqlMerge::X(k.CmID) + " AND ick_DepotID = " + TSqlMerge::X(k.DepotID) +
-         " AND ick_Serial = " + std::string(k.Serial ? "1" : "0") + " AND ick_IMEI = " + Lit(k.Serial ? k.IMEI : "");
+// The condition of the checkpoints of a key, and its values.
+constexpr const char* kCheckpointWhere = "ick_CmID = ? AND ick_DepotID = ? AND ick_Serial = ? AND ick_IMEI = ?";
+TSqlArgs CheckpointArgs(const TInvCostKeyID& k) {
+  return {TSqlArg::Id(k.CmID), TSqlArg::Id(k.DepotID), k.Serial ? 1 : 0, FilteredSqlStr(k.Serial ? k.IMEI : "")};
 }
 
 // ---- checkpoints
@@ -188,11 +198,10 @@ std::vector<TCheckpoint> CheckpointsOf(const TCostKey& key, int64_t from) {
   return points;
 }
 
-// The values of a checkpoint row up to its fixed columns (the closing
-// parenthesis left off). The head is the receipt the next issue takes from:
+// The values of a checkpoint row up to its fixed columns. The head is the receipt the next issue takes from:
 // that of the last link, less what its links took (as a run works it out),
 // else the first receipt.
-std::string CheckpointValues(const TInvCostKeyID& k, const TCostKey& key, const TCheckpoint& pt) {
+TSqlArgs CheckpointValues(const TInvCostKeyID& k, const TCostKey& key, const TCheckpoint& pt) {
   const std::vector<TCostRow>& R = key.Rows;
   const std::vector<TCostLink>& L = key.Links;
   int32_t h = -1;
@@ -214,12 +223,14 @@ std::string CheckpointValues(const TInvCostKeyID& k, const TCostKey& key, const 
       hAmount = R[size_t(h)].Amount;
     }
   }
-  return "(" + TSqlMerge::X(k.CmID) + "," + TSqlMerge::X(k.DepotID) + "," + (k.Serial ? "1" : "0") + "," +
-         Lit(k.Serial ? k.IMEI : "") + "," + std::to_string(R[size_t(pt.Row)].Time) + "," +
-         (h >= 0 ? TSqlMerge::X(R[size_t(h)].ID) : std::string("NULL")) + "," +
-         std::to_string(h >= 0 ? R[size_t(h)].Time : 0) + "," + std::to_string(h >= 0 ? R[size_t(h)].Seq : 0) + "," +
-         Exact(hNum) + "," + Exact(hAmount) + "," + Exact(pt.Num) + "," + Exact(pt.Amount) + "," +
-         (pt.Kept ? "1" : "0");
+  TSqlArgs args = CheckpointArgs(k);
+  args.emplace_back(R[size_t(pt.Row)].Time);
+  args.push_back(h >= 0 ? TSqlArg::Id(R[size_t(h)].ID) : TSqlArg(nullptr));
+  args.emplace_back(h >= 0 ? R[size_t(h)].Time : 0);
+  args.emplace_back(h >= 0 ? R[size_t(h)].Seq : 0);
+  for (double v : {hNum, hAmount, pt.Num, pt.Amount}) args.emplace_back(v);
+  args.emplace_back(pt.Kept ? 1 : 0);
+  return args;
 }
 
 // ---- loading
@@ -236,10 +247,11 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
   TKeyInfo& info = FInfo[keyText];
   info.Lines.clear();
   info.Returns.clear();
-  const std::string since = windowed ? " AND sre_Time >= " + std::to_string(from) : std::string();
+  const std::string since = windowed ? " AND sre_Time >= ?" : std::string();
+  const TSqlArgs args = windowed ? KeyArgs(k, {from}) : KeyArgs(k);
   size_t last = 0;
   SQLiteDB->ForEachRow(
-      "SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") + since,
+      "SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") + since, args,
       [&](sqlite3_stmt* st) {
         TCostRow c = RowOf(st);
         const int64_t type = sqlite3_column_int64(st, 4);
@@ -260,26 +272,26 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
     d.Links.push_back({ColText(st, 0), ColText(st, 1), sqlite3_column_double(st, 2), sqlite3_column_double(st, 3)});
   };
   const std::string acce = TSqlMerge::T(diInvacce), lines = TSqlMerge::T(diSRE);
-  const std::string eSince = windowed ? " AND e.sre_Time >= " + std::to_string(from) : std::string();
+  const std::string eSince = windowed ? " AND e.sre_Time >= ?" : std::string();
   SQLiteDB->ForEachRow("SELECT HEX(a.ive_InID), HEX(a.ive_OutID), a.ive_Num, a.ive_Amount FROM " + lines +
                            " AS e INNER JOIN " + acce + " AS a ON a.ive_OutID = e.sre_ID WHERE " + KeyWhere(k, "e.") +
                            eSince + " AND a.State = 1",
-                       addLink);
+                       args, addLink);
   const size_t byOut = d.Links.size();
   if (windowed) {
-    std::string other = "o.sre_Time < " + std::to_string(from) + " OR o.sre_CmID <> e.sre_CmID OR o.sre_DepotID <> e.sre_DepotID";
+    std::string other = "o.sre_Time < ? OR o.sre_CmID <> e.sre_CmID OR o.sre_DepotID <> e.sre_DepotID";
     if (k.Serial) other += " OR IFNULL(o.sre_IMEI, '') <> IFNULL(e.sre_IMEI, '')";
     SQLiteDB->ForEachRow("SELECT HEX(a.ive_InID), HEX(a.ive_OutID), a.ive_Num, a.ive_Amount FROM " + lines +
                              " AS e INNER JOIN " + acce + " AS a ON a.ive_InID = e.sre_ID INNER JOIN " + lines +
                              " AS o ON o.sre_ID = a.ive_OutID WHERE " + KeyWhere(k, "e.") + eSince +
                              " AND a.State = 1 AND (" + other + ")",
-                         addLink);
+                         KeyArgs(k, {from, from}), addLink);
   }
   for (const auto& [line, key] : FTriggers)
     if (key == keyText)
       SQLiteDB->ForEachRow("SELECT HEX(ive_InID), HEX(ive_OutID), ive_Num, ive_Amount FROM " + acce +
-                               " WHERE ive_InID = " + TSqlMerge::X(line) + " AND State = 1",
-                           addLink);
+                               " WHERE ive_InID = ? AND State = 1",
+                           {TSqlArg::Id(line)}, addLink);
   if (d.Links.size() > byOut) {
     std::unordered_set<std::string> seen;
     for (size_t i = 0; i < byOut; ++i)
@@ -306,10 +318,15 @@ int64_t TCostSession::Window(const TInvCostKeyID& k, const TLoaded& d, int64_t f
   if (!outside.empty()) {
     std::string ids;
     for (const std::string& id : outside) ids += (ids.empty() ? "" : ",") + TSqlMerge::X(id);
-    const int64_t cross = SQLiteDB->GetValueI("SELECT IFNULL(MIN(sre_Time), " + std::to_string(from) +
-                                                  ") AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
-                                                  KeyWhere(k, "") + " AND sre_ID IN (" + ids + ")",
-                                              "T");
+    const int64_t cross = SQLiteDB->QueryRow("SELECT IFNULL(MIN(sre_Time), ?) AS T FROM " + TSqlMerge::T(diInve_VN) +
+                                                 " WHERE " + KeyWhere(k, "") + " AND sre_ID IN (" + ids + ")",
+                                             [&] {
+                                               TSqlArgs a{from};
+                                               const TSqlArgs ka = KeyArgs(k);
+                                               a.insert(a.end(), ka.begin(), ka.end());
+                                               return a;
+                                             }())
+                                  .I("T");
     if (cross < from) return cross;
   }
   // The first issue of the window before the change, as stored and as a run
@@ -338,18 +355,21 @@ int64_t TCostSession::Window(const TInvCostKeyID& k, const TLoaded& d, int64_t f
 }
 
 bool TCostSession::AnyPosted(const TInvCostKeyID& k, const std::string& ids, int64_t before) {
-  return SQLiteDB->GetValueI("SELECT COUNT(*) AS C FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") +
-                                 " AND sre_Time < " + std::to_string(before) + " AND sre_ID IN (" + ids + ")",
-                             "C") > 0;
+  return SQLiteDB->QueryRow("SELECT COUNT(*) AS C FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") +
+                                " AND sre_Time < ? AND sre_ID IN (" + ids + ")",
+                            KeyArgs(k, {before}))
+             .I("C") > 0;
 }
 
 
 bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
                                   int64_t& loadedFrom, double& addNum, double& addAmount) {
-  ISuperObject r = SQLiteDB->ExecQry(
+  TSqlArgs args = CheckpointArgs(k);
+  args.emplace_back(from);
+  ISuperObject r = SQLiteDB->Query(
       "SELECT ick_Time AS T, HEX(ick_HeadID) AS H, ick_HeadTime AS HT, ick_HeadSeq AS HS, ick_HeadNum AS HN,"
-      " ick_HeadAmount AS HA, ick_Num AS N, ick_Amount AS A FROM i_invckpt WHERE " + CheckpointWhere(k) +
-      " AND ick_Time < " + std::to_string(from) + " ORDER BY ick_Time DESC LIMIT 1");
+      " ick_HeadAmount AS HA, ick_Num AS N, ick_Amount AS A FROM i_invckpt WHERE " + std::string(kCheckpointWhere) +
+      " AND ick_Time < ? ORDER BY ick_Time DESC LIMIT 1", args);
   if (r.Length() == 0) return false;
   const ISuperObject c = r.At(0);
   const int64_t t = c.I("T");
@@ -397,15 +417,14 @@ bool TCostSession::OpenReceipts(const TInvCostKeyID& k, const ISuperObject& c, d
   for (size_t page = 64, got = page; !enough && got == page;) {
     if (!open.empty()) page *= 4;
     got = 0;
-    const std::string after =
-        open.empty() ? "(sre_Time > " + std::to_string(head.Time) + " OR (sre_Time = " + std::to_string(head.Time) +
-                           " AND sre_Seq >= " + std::to_string(head.Seq) + "))"
-                     : "(sre_Time > " + std::to_string(lastTime) + " OR (sre_Time = " + std::to_string(lastTime) +
-                           " AND sre_Seq > " + std::to_string(lastSeq) + "))";
+    // the first page from the head on, the next ones after the last row read
+    const std::string after = open.empty() ? "(sre_Time > ? OR (sre_Time = ? AND sre_Seq >= ?))"
+                                           : "(sre_Time > ? OR (sre_Time = ? AND sre_Seq > ?))";
+    const int64_t afterTime = open.empty() ? head.Time : lastTime, afterSeq = open.empty() ? head.Seq : lastSeq;
     SQLiteDB->ForEachRow("SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
-                             KeyWhere(k, "") + " AND re_InOut = -1 AND sre_Time >= " + std::to_string(lastTime) +
-                             " AND sre_Time <= " + std::to_string(t) + " AND " + after +
-                             " ORDER BY sre_Time, sre_Seq LIMIT " + std::to_string(page),
+                             KeyWhere(k, "") + " AND re_InOut = -1 AND sre_Time >= ? AND sre_Time <= ? AND " + after +
+                             " ORDER BY sre_Time, sre_Seq LIMIT ?",
+                         KeyArgs(k, {lastTime, t, afterTime, afterTime, afterSeq, int64_t(page)}),
                          [&](sqlite3_stmt* st) {
                            ++got;
                            if (enough) return;
@@ -446,16 +465,17 @@ void TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& ke
   if (points.empty()) return;
   const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
   const TFixed fx = FixedCols();
-  std::string values;
-  for (const TCheckpoint& pt : points) {
-    if (!values.empty()) values += ",";
-    values += CheckpointValues(k, key, pt) + fx.Values + ")";
-  }
   // The latest checkpoint of the last run gives way to this run's.
-  SQLiteDB->ExecSql("DELETE FROM i_invckpt WHERE " + CheckpointWhere(k) + " AND ick_Kept = 0;"
-                    "INSERT OR REPLACE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time,"
-                    " ick_HeadID, ick_HeadTime, ick_HeadSeq, ick_HeadNum, ick_HeadAmount, ick_Num, ick_Amount,"
-                    " ick_Kept" + fx.Names + ") VALUES " + values);
+  SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + std::string(kCheckpointWhere) + " AND ick_Kept = 0", CheckpointArgs(k));
+  const std::string insert =
+      "INSERT OR REPLACE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time, ick_HeadID,"
+      " ick_HeadTime, ick_HeadSeq, ick_HeadNum, ick_HeadAmount, ick_Num, ick_Amount, ick_Kept" + fx.Names +
+      ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" + fx.Marks + ")";
+  for (const TCheckpoint& pt : points) {
+    TSqlArgs args = CheckpointValues(k, key, pt);
+    args.insert(args.end(), fx.Values.begin(), fx.Values.end());
+    SQLiteDB->Exec(insert, args);
+  }
 }
 
 TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& loadedFrom) {
@@ -513,9 +533,10 @@ bool TCostSession::ReadKey(const TInvCostKeyID& k, const std::string& keyText, i
 void TCostSession::ReadWindow(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
                               int64_t& loadedFrom) {
   int64_t w = kAll;
-  ISuperObject r = SQLiteDB->ExecQry("SELECT sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
-                                     KeyWhere(k, "") + " AND sre_Time < " + std::to_string(from) +
-                                     " ORDER BY sre_Time DESC LIMIT 1 OFFSET " + std::to_string(kWindowLead - 1));
+  ISuperObject r = SQLiteDB->Query("SELECT sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE " +
+                                       KeyWhere(k, "") + " AND sre_Time < ? ORDER BY sre_Time DESC LIMIT 1 OFFSET " +
+                                       std::to_string(kWindowLead - 1),
+                                   KeyArgs(k, {from}));
   if (r.Length() > 0) w = r.At(0).I("T");
   for (int tries = 0; w != kAll && tries < 2; ++tries) {
     d = TLoaded();
@@ -535,10 +556,9 @@ void TCostSession::ReadReturns(const TInvCostKeyID& k, const TLoaded& d, TKeyInf
   if (d.Rows.empty()) return;
   SQLiteDB->ForEachRow(
       "SELECT HEX(sre_ID), HEX(sre_SREID), HEX(sre_DepotID), HEX(sre_CmID), sre_IMEI, sre_CostNum, sre_Time FROM " +
-          TSqlMerge::T(diSRE) + " WHERE sre_CmID = " + TSqlMerge::X(k.CmID) + " AND sre_TypeID IN (" +
-          std::to_string(rectype::kSalesReturn) + "," + std::to_string(rectype::kSalesReturnFromDoc) +
-          ") AND State = 1 AND sre_Auditing = 1",
-      [&](sqlite3_stmt* st) {
+          TSqlMerge::T(diSRE) + " WHERE sre_CmID = ? AND sre_TypeID IN (" + std::to_string(rectype::kSalesReturn) +
+          "," + std::to_string(rectype::kSalesReturnFromDoc) + ") AND State = 1 AND sre_Auditing = 1",
+      {TSqlArg::Id(k.CmID)}, [&](sqlite3_stmt* st) {
         const std::string source = ColText(st, 1);
         auto src = d.Pos.find(source);
         if (src == d.Pos.end() || d.Rows[size_t(src->second)].Dir != TCostDir::Out) return;
@@ -589,9 +609,9 @@ void TCostSession::VoidStale(const std::string& keyText, const std::unordered_ma
         from = std::min(from, p->second);
         continue;
       }
-      ISuperObject r = SQLiteDB->ExecQry("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM,"
-                                         " sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) +
-                                         " WHERE sre_ID = " + TSqlMerge::X(*id));
+      ISuperObject r = SQLiteDB->Query("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM,"
+                                       " sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_ID = ?",
+                                       {TSqlArg::Id(*id)});
       if (r.Length() == 0) continue;   // not posted anywhere
       const std::string other = TInvAuditDBIOBase::KeyOf(r.At(0).S("DP"), r.At(0).S("CM"), r.At(0).S("IM")).Text();
       if (other != keyText) FList.Add(other, r.At(0).I("T"));
@@ -603,9 +623,9 @@ void TCostSession::VoidStale(const std::string& keyText, const std::unordered_ma
 const std::pair<std::string, int64_t>& TCostSession::LineKey(const std::string& id) {
   auto it = FLineKey.find(id);
   if (it != FLineKey.end()) return it->second;
-  ISuperObject r = SQLiteDB->ExecQry("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM,"
-                                     " sre_Time AS T FROM " + TSqlMerge::T(diSRE) + " WHERE sre_ID = " +
-                                     TSqlMerge::X(id));
+  ISuperObject r = SQLiteDB->Query("SELECT HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM, sre_IMEI AS IM,"
+                                   " sre_Time AS T FROM " + TSqlMerge::T(diSRE) + " WHERE sre_ID = ?",
+                                   {TSqlArg::Id(id)});
   std::pair<std::string, int64_t> key;
   if (r.Length() > 0 && !r.At(0).S("DP").empty() && !r.At(0).S("CM").empty())
     key = {TInvAuditDBIOBase::KeyOf(r.At(0).S("DP"), r.At(0).S("CM"), r.At(0).S("IM")).Text(), r.At(0).I("T")};
@@ -623,10 +643,10 @@ std::pair<double, double> TCostSession::IssueOf(const std::string& id, const std
   }
   // Not held, or before the part of its key that is held: as stored, while
   // it is posted.
-  ISuperObject r = SQLiteDB->ExecQry("SELECT IFNULL(SUM(ive_Num), 0) AS N, IFNULL(SUM(ive_Amount), 0) AS A FROM " +
-                                     TSqlMerge::T(diInvacce) + " WHERE ive_OutID = " + TSqlMerge::X(id) +
-                                     " AND State = 1 AND EXISTS (SELECT 1 FROM " + TSqlMerge::T(diInve_VN) +
-                                     " WHERE sre_ID = " + TSqlMerge::X(id) + ")");
+  ISuperObject r = SQLiteDB->Query("SELECT IFNULL(SUM(ive_Num), 0) AS N, IFNULL(SUM(ive_Amount), 0) AS A FROM " +
+                                       TSqlMerge::T(diInvacce) + " WHERE ive_OutID = ?1 AND State = 1 AND EXISTS"
+                                       " (SELECT 1 FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_ID = ?1)",
+                                   {TSqlArg::Id(id)});
   return {r.At(0).D("N"), r.At(0).D("A")};
 }
 
@@ -634,10 +654,10 @@ const std::vector<TCostSession::TDocLine>& TCostSession::DocLines(const std::str
   auto it = FDocs.find(docID);
   if (it != FDocs.end()) return it->second;
   std::vector<TDocLine>& v = FDocs[docID];
-  ISuperObject rs = SQLiteDB->ExecQry(
+  ISuperObject rs = SQLiteDB->Query(
       "SELECT HEX(sre_ID) AS ID, sre_TypeID AS Y, sre_Amount AS J, HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM,"
-      " sre_IMEI AS IM, sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_SRID = " + TSqlMerge::X(docID) +
-      " ORDER BY sre_Time, sre_Seq");
+      " sre_IMEI AS IM, sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_SRID = ? ORDER BY sre_Time, sre_Seq",
+      {TSqlArg::Id(docID)});
   for (const ISuperObject& r : rs) {
     TDocLine d;
     d.ID = r.S("ID");
@@ -770,7 +790,7 @@ void TCostSession::StoreOutcomes(std::vector<std::pair<TCostLinkID, int>>& put) 
       ISuperObject row = ISuperObject::Object();
       row.SetD("sre_CostAmount", r.Amount);
       row.SetD("sre_CostPrice", TFun::Divided(r.Amount, r.Num, 10));
-      SQLiteDB->UpdateData(diSRE, "sre_ID = " + TSqlMerge::X(r.ID), row);
+      SQLiteDB->UpdateWhere(diSRE, "sre_ID = ?", {TSqlArg::Id(r.ID)}, row);
       ++FStats.CostsSet;
     }
   }
@@ -783,8 +803,10 @@ void TCostSession::DropChangedCheckpoints() {
     int64_t first = std::numeric_limits<int64_t>::max();
     for (const auto* links : {&o.Written, &o.Voided})
       for (const TCostLink& l : *links) first = std::min(first, o.Key.Rows[size_t(l.Out)].Time);
-    if (first != std::numeric_limits<int64_t>::max())
-      SQLiteDB->ExecSql("DELETE FROM i_invckpt WHERE " + CheckpointWhere(TInvCostKeyID::FromText(keyText)) +
-                        " AND ick_Time >= " + std::to_string(first));
+    if (first != std::numeric_limits<int64_t>::max()) {
+      TSqlArgs args = CheckpointArgs(TInvCostKeyID::FromText(keyText));
+      args.emplace_back(first);
+      SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + std::string(kCheckpointWhere) + " AND ick_Time >= ?", args);
+    }
   }
 }

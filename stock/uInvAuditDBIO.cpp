@@ -15,8 +15,8 @@ namespace {
 
 // Whether the commodity is costed per serial number; -1 when it is unknown.
 int SerialOf(const std::string& cmID) {
-  ISuperObject r = SQLiteDB->ExecQry("SELECT c_FineID FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = " +
-                                     TSqlMerge::X(cmID) + " LIMIT 1");
+  ISuperObject r =
+      SQLiteDB->Query("SELECT c_FineID FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = ? LIMIT 1", {TSqlArg::Id(cmID)});
   if (r.Length() == 0) return -1;
   return r.At(0).I("c_FineID") == 2 ? 1 : 0;
 }
@@ -26,8 +26,9 @@ int SerialOf(const std::string& cmID) {
 // ---------------------------------------------------------------------------
 
 std::string TInvDBBase::GetInvID(const std::string& cmID, const std::string& depotID) {
-  const std::string where = "i_CmID = " + TSqlMerge::X(cmID) + " AND i_DepotID = " + TSqlMerge::X(depotID);
-  const std::string id = SQLiteDB->GetValue(diInv, where, "HEX(i_ID) AS i_ID");
+  const std::string id = TJons::S(SQLiteDB->GetRowBy(diInv, "i_CmID = ? AND i_DepotID = ?",
+                                                     {TSqlArg::Id(cmID), TSqlArg::Id(depotID)}, "HEX(i_ID) AS i_ID"),
+                                  "i_ID");
   if (!id.empty()) return id;
   ISuperObject row = ISuperObject::Object();
   NewRowInv(row);

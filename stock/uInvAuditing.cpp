@@ -20,10 +20,14 @@ namespace {
 
 using S = TSqlMerge;
 
-// The condition of one commodity in one depot on line columns.
-std::string KeyWhere(const std::string& zCmID, const std::string& zDepotID, const std::string& zAlias = "") {
+// The condition of one commodity in one depot on line columns, and its
+// values (bound: the statements keep one text for every key).
+std::string KeyWhere(const std::string& zAlias = "") {
   const std::string p = zAlias.empty() ? "" : zAlias + ".";
-  return p + "sre_CmID = " + S::X(zCmID) + " AND " + p + "sre_DepotID = " + S::X(zDepotID);
+  return p + "sre_CmID = ? AND " + p + "sre_DepotID = ?";
+}
+TSqlArgs KeyArgs(const std::string& zCmID, const std::string& zDepotID) {
+  return {TSqlArg::Id(zCmID), TSqlArg::Id(zDepotID)};
 }
 
 // Writes the given members on the balance row of a commodity and depot.
@@ -60,11 +64,12 @@ std::string RefusalOf(const ISuperObject& zHeader) {
 
 void TInvAccntDBInv::SaveInv(const ISuperObject& line) {
   const std::string cm = TJons::S(line, "sre_CmID"), depot = TJons::S(line, "sre_DepotID");
-  const std::string key = " WHERE " + KeyWhere(cm, depot);
-  ISuperObject in = SQLiteDB->GetRow("SELECT IFNULL(SUM(SurNum), 0) AS N, IFNULL(SUM(SurAmount), 0) AS A FROM " +
-                                     S::T(diInve_VI) + key);
-  const double missing =
-      SQLiteDB->GetValueD("SELECT IFNULL(SUM(SurNum), 0) AS N FROM " + S::T(diInve_VO) + key, "N");
+  const std::string key = " WHERE " + KeyWhere();
+  ISuperObject in = SQLiteDB->QueryRow("SELECT IFNULL(SUM(SurNum), 0) AS N, IFNULL(SUM(SurAmount), 0) AS A FROM " +
+                                           S::T(diInve_VI) + key,
+                                       KeyArgs(cm, depot));
+  const double missing = TJons::DV(
+      SQLiteDB->QueryRow("SELECT IFNULL(SUM(SurNum), 0) AS N FROM " + S::T(diInve_VO) + key, KeyArgs(cm, depot)), "N");
   SaveBalance({cm, depot, TJons::DV(in, "N"), TJons::DV(in, "A"), missing});
 }
 
@@ -113,29 +118,31 @@ void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDep
 double TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID) {
   const std::string sql = "SELECT IFNULL(SUM(MAX(o.sre_BNum - IFNULL(d.SumNum, 0), 0)), 0) AS N FROM " +
                           S::T(diSRE) + " AS o LEFT JOIN " + S::T(diOrderEnd) +
-                          " AS d ON d.sre_PurEID = o.sre_ID WHERE o.sre_TypeID = " + S::IV(zTypeID) + " AND " +
-                          KeyWhere(zCmID, zDepotID, "o") +
+                          " AS d ON d.sre_PurEID = o.sre_ID WHERE o.sre_TypeID = ? AND " + KeyWhere("o") +
                           " AND o.State = 1 AND o.sre_Auditing = 1 AND o.sre_IsEnd < 2";
-  return std::max(SQLiteDB->GetValueD(sql, "N"), 0.0);
+  TSqlArgs args{zTypeID};
+  for (TSqlArg& a : KeyArgs(zCmID, zDepotID)) args.push_back(std::move(a));
+  return std::max(TJons::DV(SQLiteDB->QueryRow(sql, args), "N"), 0.0);
 }
 
 bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
   if (zOrderLineID.empty()) return false;
-  const std::string id = S::X(zOrderLineID);
-  ISuperObject line = SQLiteDB->GetRow("SELECT o.sre_BNum AS Asked, IFNULL(d.SumNum, 0) AS Done FROM " +
-                                       S::T(diSRE) + " AS o LEFT JOIN " + S::T(diOrderEnd) +
-                                       " AS d ON d.sre_PurEID = o.sre_ID WHERE o.sre_ID = " + id);
+  const TSqlArg id = TSqlArg::Id(zOrderLineID);
+  ISuperObject line = SQLiteDB->QueryRow("SELECT o.sre_BNum AS Asked, IFNULL(d.SumNum, 0) AS Done FROM " +
+                                             S::T(diSRE) + " AS o LEFT JOIN " + S::T(diOrderEnd) +
+                                             " AS d ON d.sre_PurEID = o.sre_ID WHERE o.sre_ID = ?",
+                                         {id});
   if (TJons::IsNull(line)) return false;
   ISuperObject row = ISuperObject::Object();
   row.SetI("sre_IsEnd", Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));
-  SQLiteDB->UpdateData(diSRE, "sre_ID = " + id, row);
+  SQLiteDB->UpdateWhere(diSRE, "sre_ID = ?", {id}, row);
   return true;
 }
 
 std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID) {
   if (zOrderLineID.empty()) return "";
-  ISuperObject o = SQLiteDB->GetRow(diSRE, "sre_ID = " + S::X(zOrderLineID), "sre_SRID,sre_CmID,sre_DepotID,sre_TypeID",
-                                    "", false);
+  ISuperObject o = SQLiteDB->GetRowBy(diSRE, "sre_ID = ?", {TSqlArg::Id(zOrderLineID)},
+                                      "sre_SRID,sre_CmID,sre_DepotID,sre_TypeID", false);
   const TRecType family = FCatalog.GetRecType(TJons::IV(o, "sre_TypeID"));
   if (TJons::IsNull(o) || (family != recOrderP && family != recOrderS)) return "";
   UpdatePurEState(zOrderLineID);
@@ -146,17 +153,17 @@ std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID) {
 
 void TInvAuditDBPur::UpdatePurMState(const std::string& zOrderID) {
   if (zOrderID.empty()) return;
-  const std::string id = S::X(zOrderID);
-  ISuperObject sums = SQLiteDB->GetRow("SELECT COUNT(sre_IsEnd) AS C, IFNULL(SUM(sre_IsEnd), 0) AS S FROM " +
-                                       S::T(diSRE) + " WHERE sre_SRID = " + id +
-                                       " AND sre_Auditing = 1 AND State = 1");
+  const TSqlArg id = TSqlArg::Id(zOrderID);
+  ISuperObject sums = SQLiteDB->QueryRow("SELECT COUNT(sre_IsEnd) AS C, IFNULL(SUM(sre_IsEnd), 0) AS S FROM " +
+                                             S::T(diSRE) + " WHERE sre_SRID = ? AND sre_Auditing = 1 AND State = 1",
+                                         {id});
   ISuperObject row = ISuperObject::Object();
   row.SetI("sr_IsEnd", Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C")));
-  SQLiteDB->UpdateData(diSR, "sr_ID = " + id, row);
+  SQLiteDB->UpdateWhere(diSR, "sr_ID = ?", {id}, row);
 }
 
 void TInvAuditDBPur::UpdatePurState(const std::string& zSRID) {
-  UpdatePurMState(TJons::S(SQLiteDB->GetRow(diSR, "sr_ID = " + S::X(zSRID), "sr_PurID", "", false), "sr_PurID"));
+  UpdatePurMState(TJons::S(SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(zSRID)}, "sr_PurID", false), "sr_PurID"));
 }
 
 // ---- TInvAuditing -----------------------------------------------------------
@@ -251,23 +258,23 @@ void TInvAuditing::CheckPostable(const std::string& zSRID, const ISuperObject& z
 }
 
 void TInvAuditing::SetAuditFlags(const std::string& zSRID, bool zIsAd) {
-  const std::string id = S::X(zSRID);
+  const TSqlArg id = TSqlArg::Id(zSRID);
   const std::string today = TodayText();
   ISuperObject flags = ISuperObject::Object();
   flags.SetI("sr_Auditing", zIsAd ? 1 : 0);
   flags.SetS("sr_AudDate", today);
-  SQLiteDB->UpdateData(diSR, "sr_ID = " + id, flags);
+  SQLiteDB->UpdateWhere(diSR, "sr_ID = ?", {id}, flags);
   ISuperObject lineFlags = ISuperObject::Object();
   lineFlags.SetI("sre_Auditing", zIsAd ? 1 : 0);
   lineFlags.SetS("sre_AudDate", today);
-  SQLiteDB->UpdateData(diSRE, "sre_SRID = " + id, lineFlags);
+  SQLiteDB->UpdateWhere(diSRE, "sre_SRID = ?", {id}, lineFlags);
 }
 
 std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
   // Every line of every state: a deleted line still has to leave its key.
   // Lines saved together share one time; the save order and the id settle them.
-  ISuperObject lines = SQLiteDB->GetRows(
-      diSRE, "sre_SRID = " + S::X(zSRID),
+  ISuperObject lines = SQLiteDB->GetRowsBy(
+      diSRE, "sre_SRID = ?", {TSqlArg::Id(zSRID)},
       "sre_ID,sre_SRID,sre_TypeID,sre_CmID,sre_DepotID,sre_IMEI,sre_CostAccID,sre_PurEID,sre_OldTime,sre_Time",
       " ORDER BY sre_Time, rowid, sre_ID");
   if (TJons::GetJArrCount(lines) == 0) RaiseLogged("未找到要核算的单据", "单据" + zSRID + " 无明细", "TInvAuditing::AccntInv");
@@ -329,7 +336,7 @@ void TInvAuditing::CompleteOrders(const std::string& zSRID, const ISuperObject& 
 
 void TInvAuditing::KeepCostingTime(const std::string& zSRID) {
   // the next costing of a line starts at the earlier of its time then and now
-  SQLiteDB->ExecSql("UPDATE " + S::T(diSRE) + " SET sre_OldTime = sre_Time WHERE sre_SRID = " + S::X(zSRID));
+  SQLiteDB->Exec("UPDATE " + S::T(diSRE) + " SET sre_OldTime = sre_Time WHERE sre_SRID = ?", {TSqlArg::Id(zSRID)});
 }
 
 void TInvAuditing::AuditFunds(const ISuperObject& zHeader, bool zIsAd) {
@@ -342,7 +349,7 @@ void TInvAuditing::AuditFunds(const ISuperObject& zHeader, bool zIsAd) {
   // the applications its entries make, here and on other items (a deposit
   // taken over from the order): they count only while the document is audited
   if (!fnID.empty()) {
-    ISuperObject entries = SQLiteDB->GetRows(diFnE, "fne_FNID = " + S::X(fnID), "fne_ID,fne_SRID,fne_Auditing,State");
+    ISuperObject entries = SQLiteDB->GetRowsBy(diFnE, "fne_FNID = ?", {TSqlArg::Id(fnID)}, "fne_ID,fne_SRID,fne_Auditing,State");
     if (TJons::GetJArrCount(entries) > 0) fc->AuditFc(srID, entries, zIsAd);
   }
   fc->UpdateRP(TJons::S(zHeader, "sr_CustID"));

@@ -60,7 +60,7 @@ void TInvDBSave::AuditOne(const std::string& zID, bool zIsAd) {
 }
 
 bool TInvDBSave::DocInOpenPeriod(const std::string& zID, std::string& zMess) {
-  const std::string date = SQLiteDB->GetValue(diSR, Eq("sr_ID", zID), "sr_Date");
+  const std::string date = TJons::S(SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(zID)}, "sr_Date"), "sr_Date");
   return date.empty() || TSaveCheckDB::IsOpenPeriod(date, zMess);
 }
 
@@ -82,9 +82,10 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
       // the depots, commodities and order lines it leaves are counted again
       // without it; the audit below posts it where it is now.
       const std::string stored = TJons::S(req.O(reqkey::SR), "sr_ID");
-      if (!stored.empty() && SQLiteDB->GetValueI("SELECT sr_Auditing FROM " + TSqlMerge::T(diSR) + " WHERE " +
-                                                     Eq("sr_ID", stored),
-                                                 "sr_Auditing") == 1) {
+      if (!stored.empty() && TJons::IV(SQLiteDB->QueryRow("SELECT sr_Auditing FROM " + TSqlMerge::T(diSR) +
+                                                              " WHERE sr_ID = ?",
+                                                          {TSqlArg::Id(stored)}),
+                                       "sr_Auditing", -1) == 1) {
         TInvAuditing posting;
         posting.AccntInv(stored, false);
       }

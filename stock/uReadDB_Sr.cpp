@@ -85,8 +85,8 @@ ISuperObject TReadDB_Sr::ReadSR(const std::string& zID) {
   S::F(f, "D.dp_Name", "sr_DepotNM");
   S::F(f, "DT.dp_Name", "sr_DepotToNM");
   std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR" + HeaderNameJoins();
-  sql += " WHERE SR.sr_ID = " + S::X(zID) + " LIMIT 1";
-  ISuperObject rows = SQLiteDB->ExecQry(sql);
+  sql += " WHERE SR.sr_ID = ? LIMIT 1";
+  ISuperObject rows = SQLiteDB->Query(sql, {TSqlArg::Id(zID)});
   if (rows.Length() == 0) return ISuperObject::Object();
   ISuperObject row = rows.At(0);
   row.SetS("sr_CustNM", CustDisplayName(row));
@@ -129,11 +129,11 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   sql += " LEFT JOIN " + S::T(diInv) + " AS I ON I.i_CmID = E.sre_CmID AND I.i_DepotID = E.sre_DepotID";
   // the lines that share the document's State: a closed order and a voided
   // document show theirs; deleted lines (0) never show
-  sql += " WHERE E.sre_SRID = " + S::X(zID) + " AND E.State > 0 AND E.State = IFNULL((SELECT H.State FROM " +
+  sql += " WHERE E.sre_SRID = ? AND E.State > 0 AND E.State = IFNULL((SELECT H.State FROM " +
          S::T(diSR) + " AS H WHERE H.sr_ID = E.sre_SRID), 1) AND E.sre_TypeID NOT IN (" +
          rectype::TransferInList() + ")";
   sql += " ORDER BY E.rowid";
-  ISuperObject rows = RowsOrEmpty(SQLiteDB->ExecQry(sql));
+  ISuperObject rows = RowsOrEmpty(SQLiteDB->Query(sql, {TSqlArg::Id(zID)}));
   // Each line carries the stock rows of its commodity ("InvData"), as a line
   // the editor fills from the commodity picker does: the stock column is
   // worked out from them, now and whenever the page sets the depot again.
@@ -314,11 +314,11 @@ ISuperObject TReadDB_Sr::ReadPurAllFn(const std::string& zID) {
 }
 
 ISuperObject TReadDB_Sr::ReadSR_J(const std::string& zID) {
-  return SQLiteDB->GetRow(diSR, "sr_ID = " + S::X(zID), "*", "", false);
+  return SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(zID)}, "*", false);
 }
 
 std::string TReadDB_Sr::SrToFnID(const std::string& zID) {
-  return TJons::S(SQLiteDB->GetRow(diFn, "fn_SRID = " + S::X(zID) + " AND fn_IsSR = 2", "fn_ID", "", false), "fn_ID");
+  return TJons::S(SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zID)}, "fn_ID", false), "fn_ID");
 }
 
 ISuperObject TReadDB_Sr::ReadSreRow_J(const std::string& zSreID) {

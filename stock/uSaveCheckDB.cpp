@@ -75,22 +75,22 @@ namespace {
 
 // Over the valid entries naming the document in valid fund documents of the
 // company that meet the condition on the fund header F and its entries FE:
-// what zWhat works out (by default how many there are).
+// what zWhat works out (by default how many there are). The company is bound
+// to ?1 and the document to ?2, which the condition may name as well.
 double EntriesNaming(const std::string& zID, const std::string& zFnCond, const char* zWhat = "COUNT(*)") {
-  return SQLiteDB->GetValueD("SELECT " + std::string(zWhat) + " AS N FROM " + TSqlMerge::T(diFn) +
-                                 " AS F INNER JOIN " + TSqlMerge::T(diFnE) +
-                                 " AS FE ON F.fn_ID = FE.fne_FNID WHERE F.UserCode = " +
-                                 TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0) +
-                                 " AND FE.State = 1 AND F.State = 1 AND FE.fne_SRID = " + TSqlMerge::X(zID) + " AND " +
-                                 zFnCond,
-                             "N");
+  return TJons::DV(SQLiteDB->QueryRow("SELECT " + std::string(zWhat) + " AS N FROM " + TSqlMerge::T(diFn) +
+                                          " AS F INNER JOIN " + TSqlMerge::T(diFnE) +
+                                          " AS FE ON F.fn_ID = FE.fne_FNID WHERE F.UserCode = ?1"
+                                          " AND FE.State = 1 AND F.State = 1 AND FE.fne_SRID = ?2 AND " + zFnCond,
+                                      {UserMainCtx() ? UserMainCtx()->E_ID() : 0, TSqlArg::Id(zID)}),
+                   "N");
 }
 
 const char* const cMoneySum = "IFNULL(SUM(FE.fne_Money), 0)";
 
 // The entries of other stock documents' payment parts that took money paid on
 // the document over (the deposit of an order released into its delivery).
-std::string TakenOverCond(const std::string& zID) { return "F.fn_IsSR = 2 AND F.fn_SRID <> " + TSqlMerge::X(zID); }
+constexpr const char* kTakenOverCond = "F.fn_IsSR = 2 AND F.fn_SRID <> ?2";
 
 // Money paid on the document itself, now or as a deposit: what a delivery
 // made from it can take over.
@@ -134,7 +134,7 @@ bool TSaveCheckDB::CheckFnnPR(const std::string& zID, std::string& zMess) {
 }
 
 bool TSaveCheckDB::IsNotTakenOver(const std::string& zID, std::string& zMess) {
-  if (zID.empty() || EntriesNaming(zID, TakenOverCond(zID)) <= 0) return true;
+  if (zID.empty() || EntriesNaming(zID, kTakenOverCond) <= 0) return true;
   zMess = "定金已转入其他单据，不能作废或删除！";
   return false;
 }
@@ -142,7 +142,7 @@ bool TSaveCheckDB::IsNotTakenOver(const std::string& zID, std::string& zMess) {
 bool TSaveCheckDB::KeepsTakenOver(const std::string& zID, const ISuperObject& pSRF, const ISuperObject& pSRFE,
                                   std::string& zMess) {
   if (zID.empty()) return true;
-  const double taken = EntriesNaming(zID, TakenOverCond(zID), cMoneySum);
+  const double taken = EntriesNaming(zID, kTakenOverCond, cMoneySum);
   if (TFun::EqualFloat(taken, 0) <= 0) return true;
   if (TFun::EqualFloat(PaidAfterSave(zID, pSRF, pSRFE), taken) >= 0) return true;
   zMess = SQLiteDB->GetValue(diSR, Where("sr_ID", zID), "sr_Code") + "定金已转入其他单据，不能少于已转入的金额！";

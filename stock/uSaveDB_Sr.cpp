@@ -25,7 +25,8 @@ std::string Upper(std::string s) {
   return s;
 }
 
-std::string Eq(const char* zKey, const std::string& zID) { return std::string(zKey) + " = " + TSqlMerge::X(zID); }
+// The company of the signed-on user, as the scope of a bound condition.
+int64_t CompanyID() { return UserMainCtx() ? UserMainCtx()->E_ID() : 0; }
 
 TDateTime DocDate(const ISuperObject& sr) {
   const std::string date = TJons::S(sr, "sr_Date");
@@ -68,7 +69,8 @@ TStoredHeader TSaveDB_Sr::SaveSR(ISuperObject& pData) {
   if (!sr.IsObject()) RaiseLogged("提交数据有误！", "请求缺少表头SR", "TSaveDB_Sr::SaveSR");
   ChkRowID(sr, "sr_ID");
   const std::string id = TJons::S(sr, "sr_ID");
-  ISuperObject stored = SQLiteDB->GetRow(diSR, Eq("sr_ID", id), "sr_Date, HEX(sr_CustID) AS sr_CustID");
+  ISuperObject stored =
+      SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(id)}, "sr_Date, HEX(sr_CustID) AS sr_CustID");
   const TStoredHeader was{id, TJons::S(stored, "sr_Date"), TJons::S(stored, "sr_CustID")};
   sr.SetS(reqkey::OldDate, was.OldDate);
   sr.SetS(reqkey::OldCustID, was.OldCustID);
@@ -82,7 +84,7 @@ TStoredHeader TSaveDB_Sr::SaveSR(ISuperObject& pData) {
     ISuperObject ic = ISuperObject::Object();
     ic.SetS(gain ? "ic_PrID" : "ic_DeID", id);
     ic.SetI(gain ? "ic_PrSt" : "ic_DeSt", 2);
-    SQLiteDB->UpdateData(diIc, Eq("ic_ID", pdID), ic);
+    SQLiteDB->UpdateWhere(diIc, "ic_ID = ?", {TSqlArg::Id(pdID)}, ic);
   }
   return was;
 }
@@ -121,11 +123,11 @@ void TSaveDB_Sr::MakeTransferIn(ISuperObject& pSRE) {
 }
 
 double TSaveDB_Sr::LastCost(const std::string& zCmID) {
-  return SQLiteDB->GetValueD("SELECT pc_Cost FROM " + TSqlMerge::T(diPrice) + " WHERE " + Eq("pc_CmID", zCmID) +
-                                 " AND UserCode = " + TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0) +
-                                 " AND State = 1 AND pc_CostDate IS NOT NULL AND pc_CostDate <> ''"
-                                 " ORDER BY pc_CostDate DESC LIMIT 1",
-                             "pc_Cost");
+  return TJons::DV(SQLiteDB->QueryRow("SELECT pc_Cost FROM " + TSqlMerge::T(diPrice) +
+                                          " WHERE pc_CmID = ? AND UserCode = ? AND State = 1 AND pc_CostDate IS NOT NULL"
+                                          " AND pc_CostDate <> '' ORDER BY pc_CostDate DESC LIMIT 1",
+                                      {TSqlArg::Id(zCmID), CompanyID()}),
+                   "pc_Cost");
 }
 
 void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std::string& zCustID,
@@ -136,8 +138,9 @@ void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std:
   const bool cost = side == rectype::TPriceSide::Cost;
   const char* priceCol = cost ? "pc_Cost" : "pc_Sell";
   const char* dateCol = cost ? "pc_CostDate" : "pc_SellDate";
-  const std::string stored =
-      SQLiteDB->GetValue(diPrice, Eq("pc_CmID", zCmID) + " AND " + Eq("pc_CustID", zCustID), dateCol);
+  const std::string stored = TJons::S(SQLiteDB->GetRowBy(diPrice, "pc_CmID = ? AND pc_CustID = ?",
+                                                         {TSqlArg::Id(zCmID), TSqlArg::Id(zCustID)}, dateCol),
+                                      dateCol);
   if (!stored.empty() && stored > zDate) return;  // an older document does not overwrite a newer price
   ISuperObject row = ISuperObject::Object();
   row.SetS("pc_CustID", zCustID);
@@ -164,8 +167,8 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
   int64_t docKey = sameDay ? 0 : NewTimeKey(day);
   std::map<std::string, int64_t> storedKeys;
   if (sameDay) {
-    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, sre_Time FROM " +
-                                                   TSqlMerge::T(diSRE) + " WHERE " + Eq("sre_SRID", id)))
+    for (const ISuperObject& r : SQLiteDB->Query(
+             "SELECT HEX(sre_ID) AS ID, sre_Time FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = ?", {TSqlArg::Id(id)}))
       storedKeys[TJons::S(r, "ID")] = TJons::IV(r, "sre_Time");
   }
   int64_t freshKey = docKey;
@@ -174,9 +177,10 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
   if (rectype::IsTransfer(type)) {
     // a line sent back without its pair's id keeps the pair it has
     std::map<std::string, std::string> pairOf;
-    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, HEX(sre_SREID) AS Src FROM " +
-                                                   TSqlMerge::T(diSRE) + " WHERE " + Eq("sre_SRID", id) +
-                                                   " AND sre_TypeID IN (" + rectype::TransferInList() + ")"))
+    for (const ISuperObject& r : SQLiteDB->Query("SELECT HEX(sre_ID) AS ID, HEX(sre_SREID) AS Src FROM " +
+                                                     TSqlMerge::T(diSRE) + " WHERE sre_SRID = ? AND sre_TypeID IN (" +
+                                                     rectype::TransferInList() + ")",
+                                                 {TSqlArg::Id(id)}))
       pairOf[TJons::S(r, "Src")] = TJons::S(r, "ID");
     for (const ISuperObject& e : sre) {
       const auto it = pairOf.find(Upper(TJons::S(e, "sre_ID")));
@@ -239,7 +243,7 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
     if (!item) {
       ISuperObject gone = ISuperObject::Object();
       gone.SetI("State", istDel);
-      SQLiteDB->UpdateData(diFnC, Eq("fc_ID", id), gone);
+      SQLiteDB->UpdateWhere(diFnC, "fc_ID = ?", {TSqlArg::Id(id)}, gone);
     }
     FSaveDBFc->UpdateRP(oldCust);
   }
@@ -272,7 +276,8 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
 }
 
 void TSaveDB_Sr::ApplyFnE(const std::string& zFnID) {
-  if (!zFnID.empty() && SQLiteDB->GetValueI(diFnE, Eq("fne_FNID", zFnID), "COUNT(*)") > 0)
+  if (!zFnID.empty() &&
+      TJons::IV(SQLiteDB->GetRowBy(diFnE, "fne_FNID = ?", {TSqlArg::Id(zFnID)}, "COUNT(*)"), "COUNT(*)") > 0)
     FSaveDBFc->FneToFc(zFnID);
 }
 
@@ -290,7 +295,7 @@ void TSaveDB_Sr::SaveSRG(ISuperObject& pData) {
 
 void TSaveDB_Sr::RepostFc(const std::string& zSRID) {
   RequireTransaction("TSaveDB_Sr::RepostFc");
-  ISuperObject sr = SQLiteDB->GetRow(diSR, Eq("sr_ID", zSRID), "*");
+  ISuperObject sr = SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(zSRID)});
   if (TJons::IsNull(sr)) return;
   const std::string cust = TJons::S(sr, "sr_CustID");
   if (cust.empty() || FSaveDBFc->CustIsSys(cust)) return;
@@ -299,6 +304,7 @@ void TSaveDB_Sr::RepostFc(const std::string& zSRID) {
     FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State")),
                     static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, zSRID, TJons::S(sr, "sr_Date"),
                     TJons::DV(sr, "sr_SumMoney"));
-  ApplyFnE(SQLiteDB->GetValue(diFn, Eq("fn_SRID", zSRID) + " AND fn_IsSR = 2", "HEX(fn_ID)"));
+  ApplyFnE(TJons::S(
+      SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zSRID)}, "HEX(fn_ID) AS fn_ID"), "fn_ID"));
   FSaveDBFc->UpdateRP(cust);
 }

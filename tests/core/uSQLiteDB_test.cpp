@@ -513,6 +513,45 @@ TEST(Writes, BoundUpsertsStoreWhatTheStatementTextsStore) {
   EXPECT_EQ(rowsOf("t_bound"), before);
 }
 
+// An update whose values are all bound stores what the statement text of
+// the same row stores (numbers given as text or number, a text with quotes
+// and escapes, an empty identifier, the fixed columns), on the rows its bound
+// condition names and no other; a blank condition is refused. A bound write
+// counts as one write.
+TEST(Writes, BoundUpdatesStoreWhatTheStatementTextsStore) {
+  TTestLogon logon;
+  TTestDB db;
+  auto id = [](int n) { return std::string(31, '0') + std::to_string(n); };
+  for (int n = 1; n <= 3; ++n)
+    db->Ignore(diCmmdt, ISuperObject::Parse("{'c_ID':'" + id(n) + "','c_Name':'原'}"));
+  const std::vector<std::string> rows = {
+      "{'c_Name':\"it's a\\r\\nb ~~ `` \",'c_FineID':'2','c_TaxRate':0.1,'c_PID':''}",
+      "{'c_Name':'  两端有空格  ','c_FineID':2.0,'c_TaxRate':'1e-7','c_PID':'" + id(3) + "'}",
+  };
+  const std::string dump =
+      "SELECT quote(c_Name) || quote(c_FineID) || typeof(c_FineID) || quote(c_TaxRate) || typeof(c_TaxRate) || "
+      "quote(c_PID) || quote(UpdateCt) || quote(UpdateDate) || quote(UserID) || quote(UserDID) AS r FROM " +
+      TSqlMerge::T(diCmmdt) + " WHERE c_ID = ";
+  auto rowOf = [&](int n) { return db->GetValueS(dump + TSqlMerge::X(id(n)), "r"); };
+  for (const std::string& row : rows) {
+    SCOPED_TRACE(row);
+    db->UpdateData(diCmmdt, "c_ID = " + TSqlMerge::X(id(1)), ISuperObject::Parse(row));
+    const int64_t writes = TSQLiteDB::WriteCount();
+    EXPECT_EQ(db->UpdateWhere(diCmmdt, "c_ID = ?", {TSqlArg::Id(id(2))}, ISuperObject::Parse(row)), 1);
+    EXPECT_EQ(TSQLiteDB::WriteCount() - writes, 1);
+    EXPECT_EQ(rowOf(2), rowOf(1));
+    EXPECT_NE(rowOf(3), rowOf(2));  // the condition reaches its row only
+  }
+  EXPECT_THROW(db->UpdateWhere(diCmmdt, " ", {}, ISuperObject::Parse(rows[0])), EDBError);
+  // A bound write changes the rows it names, and says how many.
+  EXPECT_EQ(db->Exec("UPDATE " + TSqlMerge::T(diCmmdt) + " SET c_Name = ? WHERE c_ID IN (?, ?)",
+                     {"新", TSqlArg::Id(id(1)), TSqlArg::Id(id(3))}),
+            2);
+  EXPECT_EQ(db->GetValueS("SELECT c_Name FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = " + TSqlMerge::X(id(3)),
+                          "c_Name"),
+            "新");
+}
+
 TEST(Settings, SaveAndReadPerCompanyAndUser) {
   TTestLogon logon;
   TTestDB db;

@@ -128,7 +128,10 @@ public:
   ISuperObject ExecQry(const std::string& sSql);
   // The same with values bound to the "?" of the statement, in order: the
   // way to read with values that come from outside (no quoting, no escaping).
-  ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs);
+  // pRoom: members a reader will add to each row, reserved with its columns.
+  // Cells of a column that hold the same stored value as the row before
+  // share one value (values never change in place).
+  ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs, size_t pRoom = 0);
   // The first row of such a query; a null reference when there is none.
   ISuperObject QueryRow(const std::string& sSql, const TSqlArgs& pArgs);
   // Runs one or more statements; the number of rows they changed.

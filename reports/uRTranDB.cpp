@@ -1,11 +1,17 @@
 #include "reports/uRTranDB.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 
 namespace {
+
+// Members read only to order the entries by, taken out after.
+constexpr const char* cCodeKey = "_fn_Code";
+constexpr const char* cSeqKey = "_fne_Seq";
 
 // The entries the journal reads: valid, audited, of the partner and account asked for.
 void EntryWhere(TReportSql& zSql, const ISuperObject& zQryPam, bool zWithGuy) {
@@ -37,7 +43,8 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
       "SELECT AC.fa_Name AS 账户, HEX(AC.fa_ID) AS fa_ID, Fn.fn_Date AS 日期, RE.re_Name AS 单据类型,"
       " CN.cn_Name AS 经手人, HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName, CU.cn_Name,"
       " CASE WHEN SJ.sc_IO < 0 THEN FnE.fne_Money ELSE 0 END AS 支出,"
-      " CASE WHEN SJ.sc_IO > 0 THEN FnE.fne_Money ELSE 0 END AS 收入, FnE.fne_Somm AS 备注" +
+      " CASE WHEN SJ.sc_IO > 0 THEN FnE.fne_Money ELSE 0 END AS 收入, FnE.fne_Somm AS 备注,"
+      " Fn.fn_Code AS " + std::string(cCodeKey) + ", FnE.rowid AS " + cSeqKey +
       from + " INNER JOIN " + TSqlMerge::T(diRecordno) + " AS RE ON RE.re_ID = Fn.fn_TypeID LEFT JOIN " +
       TSqlMerge::T(diCust) + " AS CN ON CN.cn_ID = Fn.fn_GuyID LEFT JOIN " + TSqlMerge::T(diCust) +
       " AS CU ON CU.cn_ID = Fn.fn_CustID");
@@ -45,37 +52,46 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   EntryWhere(sql, zQryPam, true);
   DateWhere(sql, "AND", zQryPam);
   ClosingWhere(sql, "AND", "Fn.fn_Date", zQryPam);
-  sql += " AND Fn.fn_TypeID < 901 ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.fn_Code, FnE.rowid";
-  const ISuperObject rows = ExecRows(sql);
+  sql += " AND Fn.fn_TypeID < 901";
+  const ISuperObject rows = ExecRows(sql, 2);  // the name and the balance
+  // ORDER BY FnE.fne_FnAccID (fa_ID is its hexadecimal), Fn.fn_Date, Fn.fn_Code, FnE.rowid
+  SortRows(rows, {"fa_ID", "日期", cCodeKey}, cSeqKey, {cCodeKey, cSeqKey});
 
   std::map<std::string, double> opening;
   for (const ISuperObject& o : opens) opening[o.S("fne_FnAccID")] = TFun::RoundFloatEx(o.D("Money"), 2);
+  // the running balance per account, and each account's first row
+  std::map<std::string, size_t> first;
   std::string acc;
   double balance = 0;
-  for (const ISuperObject& r : rows) {
+  for (size_t i = 0; i < rows.Length(); ++i) {
+    const ISuperObject& r = rows.Elements()[i];
     SetCustNM(r);
-    if (r.S("fa_ID") != acc) {
+    const ISuperObject* id = r.Find("fa_ID");
+    if (!(id ? id->TextEquals(acc) : acc.empty())) {
       acc = r.S("fa_ID");
       const auto it = opening.find(acc);
       balance = it == opening.end() ? 0 : it->second;
     }
+    if (!r.O("单据类型").TextEquals("期初")) first.emplace(acc, i);
     balance = TFun::RoundFloatEx(balance + r.D("收入") - r.D("支出"), 2);
-    r.SetD("余额", balance);
+    r.AddMember("余额", ISuperObject::Double(balance));  // no column of the statement
   }
   // each opening right before its account's first row, or at the end
+  std::vector<std::vector<ISuperObject>> before(rows.Length() + 1);
   for (const ISuperObject& o : opens) {
     const std::string id = o.S("fne_FnAccID");
     if (id.empty()) continue;
     o.SetS("单据类型", "期初");
     o.SetD("Money", opening[id]);
     o.SetD("余额", opening[id]);
-    size_t at = rows.Length();
-    for (size_t i = 0; i < rows.Length(); ++i)
-      if (rows.At(i).S("fa_ID") == id && rows.At(i).S("单据类型") != "期初") {
-        at = i;
-        break;
-      }
-    rows.Insert(at, o);
+    const auto it = first.find(id);
+    before[it == first.end() ? rows.Length() : it->second].push_back(o);
   }
-  return rows;
+  ISuperObject out = ISuperObject::Array();
+  out.Reserve(rows.Length() + opens.Length());
+  for (size_t i = 0; i <= rows.Length(); ++i) {
+    for (const ISuperObject& o : before[i]) out.Add(o);
+    if (i < rows.Length()) out.Add(rows.Elements()[i]);
+  }
+  return out;
 }

@@ -9,10 +9,6 @@
 
 namespace {
 
-// Members read only to order the entries by, taken out after.
-constexpr const char* cCodeKey = "_fn_Code";
-constexpr const char* cSeqKey = "_fne_Seq";
-
 // The entries the journal reads: valid, audited, of the partner and account asked for.
 void EntryWhere(TReportSql& zSql, const ISuperObject& zQryPam, bool zWithGuy) {
   TSqlList fields{"Fn.State", "FnE.State", "Fn.fn_Auditing", "Fn.fn_CustID", "FnE.fne_FnAccID"};
@@ -43,8 +39,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
       "SELECT AC.fa_Name AS 账户, HEX(AC.fa_ID) AS fa_ID, Fn.fn_Date AS 日期, RE.re_Name AS 单据类型,"
       " CN.cn_Name AS 经手人, HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName, CU.cn_Name,"
       " CASE WHEN SJ.sc_IO < 0 THEN FnE.fne_Money ELSE 0 END AS 支出,"
-      " CASE WHEN SJ.sc_IO > 0 THEN FnE.fne_Money ELSE 0 END AS 收入, FnE.fne_Somm AS 备注,"
-      " Fn.fn_Code AS " + std::string(cCodeKey) + ", FnE.rowid AS " + cSeqKey +
+      " CASE WHEN SJ.sc_IO > 0 THEN FnE.fne_Money ELSE 0 END AS 收入, FnE.fne_Somm AS 备注" +
       from + " INNER JOIN " + TSqlMerge::T(diRecordno) + " AS RE ON RE.re_ID = Fn.fn_TypeID LEFT JOIN " +
       TSqlMerge::T(diCust) + " AS CN ON CN.cn_ID = Fn.fn_GuyID LEFT JOIN " + TSqlMerge::T(diCust) +
       " AS CU ON CU.cn_ID = Fn.fn_CustID");
@@ -52,10 +47,8 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   EntryWhere(sql, zQryPam, true);
   DateWhere(sql, "AND", zQryPam);
   ClosingWhere(sql, "AND", "Fn.fn_Date", zQryPam);
-  sql += " AND Fn.fn_TypeID < 901";
+  sql += " AND Fn.fn_TypeID < 901 ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.fn_Code, FnE.rowid";
   const ISuperObject rows = ExecRows(sql, 2);  // the name and the balance
-  // ORDER BY FnE.fne_FnAccID (fa_ID is its hexadecimal), Fn.fn_Date, Fn.fn_Code, FnE.rowid
-  SortRows(rows, {"fa_ID", "日期", cCodeKey}, cSeqKey, {cCodeKey, cSeqKey});
 
   std::map<std::string, double> opening;
   for (const ISuperObject& o : opens) opening[o.S("fne_FnAccID")] = TFun::RoundFloatEx(o.D("Money"), 2);
@@ -72,7 +65,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
       const auto it = opening.find(acc);
       balance = it == opening.end() ? 0 : it->second;
     }
-    if (!r.O("单据类型").TextEquals("期初")) first.emplace(acc, i);
+    if (!r.O("单据类型").TextEquals("期初")) first.try_emplace(acc, i);
     balance = TFun::RoundFloatEx(balance + r.D("收入") - r.D("支出"), 2);
     r.AddMember("余额", ISuperObject::Double(balance));  // no column of the statement
   }

@@ -236,17 +236,15 @@ ISuperObject TReportBase::ExecRows(const TReportSql& zSql, size_t zRoom) {
   return SQLiteDB->Query(zSql.Text, zSql.Args, zRoom);
 }
 
-void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys,
-                           const std::string& zSeqKey, const std::vector<std::string>& zDrop) {
+void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys) {
   struct TKey {
     std::vector<std::string> Texts;
-    int64_t Seq = 0;
     ISuperObject Row;
   };
   std::vector<TKey> keys;
   keys.reserve(zRows.Length());
   for (const ISuperObject& r : zRows) {
-    TKey k{{}, zSeqKey.empty() ? 0 : r.I(zSeqKey), r};
+    TKey k{{}, r};
     k.Texts.reserve(zTextKeys.size());
     for (const std::string& t : zTextKeys) k.Texts.push_back(r.S(t));
     keys.push_back(std::move(k));
@@ -254,12 +252,9 @@ void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::str
   std::stable_sort(keys.begin(), keys.end(), [](const TKey& x, const TKey& y) {
     for (size_t i = 0; i < x.Texts.size(); ++i)
       if (const int c = x.Texts[i].compare(y.Texts[i]); c != 0) return c < 0;
-    return x.Seq < y.Seq;
+    return false;
   });
-  for (size_t i = 0; i < keys.size(); ++i) {
-    for (const std::string& d : zDrop) keys[i].Row.Delete(d);
-    zRows.SetAt(i, std::move(keys[i].Row));
-  }
+  for (size_t i = 0; i < keys.size(); ++i) zRows.SetAt(i, std::move(keys[i].Row));
 }
 
 bool TReportBase::IsProOn() { return UserMainDB && UserMainDB->B_IsPro(); }

@@ -191,14 +191,11 @@ class TReportBase {
   static ISuperObject ExecRows(const TReportSql& zSql, size_t zRoom = 0);
   // Whether projects and processing plans are switched on in the book.
   static bool IsProOn();
-  // Orders the rows as ORDER BY the members zTextKeys, then the integer
-  // member zSeqKey (when given), would: texts compared bytewise as the
-  // engine's BINARY collation compares them, equal rows in the order read.
-  // The engine's sort of wide report rows costs more than reading them; this
-  // one moves handles. The members zDrop (keys that were read only to order
-  // by) are then taken out of every row.
-  static void SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys,
-                       const std::string& zSeqKey = "", const std::vector<std::string>& zDrop = {});
+  // Orders the rows as ORDER BY the text members zTextKeys would: compared
+  // bytewise as the engine's BINARY collation compares them, equal rows in
+  // the order read. The engine's sort of wide report rows costs more than
+  // reading them; this one moves handles.
+  static void SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys);
 
   // ---- blocks that complete a row ------------------------------------------
   // "往来单位" (or zKey): the partner's display name from cn_Name and cn_CoName.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <string_view>
@@ -60,11 +61,26 @@ std::string HexOf(const void* data, int len) {
 std::string TextOf(sqlite3_stmt* st, int col) {
   std::string raw;
   if (sqlite3_column_type(st, col) == SQLITE_BLOB) {
+    // hexadecimal digits have nothing to map back or trim
     raw = HexOf(sqlite3_column_blob(st, col), sqlite3_column_bytes(st, col));
-  } else if (const unsigned char* t = sqlite3_column_text(st, col)) {
+    if (IsEmptyRowIDText(raw)) raw.clear();
+    return raw;
+  }
+  if (const unsigned char* t = sqlite3_column_text(st, col)) {
     raw.assign(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, col)));
   }
-  return RecoverySqlStr(raw);
+  // Plain ASCII without the escape marks and without blanks at either end
+  // reads back as stored (codes, dates, numbers): only the empty-identifier
+  // rule applies.
+  const bool plain = raw.empty() || (static_cast<unsigned char>(raw.front()) > 0x20 &&
+                                     static_cast<unsigned char>(raw.back()) > 0x20 &&
+                                     std::all_of(raw.begin(), raw.end(), [](char c) {
+                                       const auto b = static_cast<unsigned char>(c);
+                                       return b < 0x80 && b != '`' && b != '~';
+                                     }));
+  if (!plain) return RecoverySqlStr(raw);
+  if (IsEmptyRowIDText(raw)) raw.clear();
+  return raw;
 }
 
 // The empty value of a kind: what a NULL reads as.
@@ -95,6 +111,70 @@ ISuperObject ValueOf(sqlite3_stmt* st, int col, TColKind kind) {
     default: return ISuperObject::String(TextOf(st, col));
   }
 }
+
+// The last value read from a column, with the stored value it was made of:
+// a cell that holds the same stored value (type and bytes) shares it instead
+// of making another. Values never change in place, so rows may share them;
+// a sorted report repeats names, units and ids row after row.
+struct TLastValue {
+  int Type = -1;  // stored type of the cell the value was made of; -1 before the first
+  int64_t Int = 0;
+  double Float = 0;
+  std::string Bytes;  // text or blob bytes
+  ISuperObject Value;
+
+  // Whether the current cell holds the stored value of Value. Reads the cell
+  // as stored, before any conversion, as ValueOf reads it after.
+  bool Same(sqlite3_stmt* st, int col) {
+    const int type = sqlite3_column_type(st, col);
+    if (type != Type || !Value) {
+      Type = type;
+      Load(st, col);
+      return false;
+    }
+    switch (type) {
+      case SQLITE_INTEGER: {
+        const int64_t v = sqlite3_column_int64(st, col);
+        if (v == Int) return true;
+        Int = v;
+        return false;
+      }
+      case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(st, col);
+        if (std::memcmp(&v, &Float, sizeof v) == 0) return true;
+        Float = v;
+        return false;
+      }
+      case SQLITE_NULL: return true;
+      default: {
+        const std::string_view b = BytesOf(st, col, type);
+        if (b == Bytes) return true;
+        Bytes.assign(b);
+        return false;
+      }
+    }
+  }
+  // The value made of the cell Same last read.
+  ISuperObject Keep(ISuperObject v) {
+    Value = v;
+    return v;
+  }
+
+ private:
+  void Load(sqlite3_stmt* st, int col) {
+    switch (Type) {
+      case SQLITE_INTEGER: Int = sqlite3_column_int64(st, col); break;
+      case SQLITE_FLOAT: Float = sqlite3_column_double(st, col); break;
+      case SQLITE_NULL: break;
+      default: Bytes.assign(BytesOf(st, col, Type));
+    }
+  }
+  static std::string_view BytesOf(sqlite3_stmt* st, int col, int type) {
+    const void* p = type == SQLITE_BLOB ? sqlite3_column_blob(st, col) : sqlite3_column_text(st, col);
+    const int n = sqlite3_column_bytes(st, col);
+    return p ? std::string_view(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string_view();
+  }
+};
 
 // What the values of an expression column showed: the kind its NULLs read as
 // (a number when any value was one, floating when any was, else text).
@@ -442,10 +522,12 @@ ISuperObject TSQLiteDB::QueryRow(const std::string& sSql, const TSqlArgs& pArgs)
   return rows.Length() > 0 ? rows.At(0) : ISuperObject();
 }
 
-ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs) { return Query(sSql, pArgs, nullptr); }
+ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs, size_t pRoom) {
+  return Query(sSql, pArgs, nullptr, pRoom);
+}
 
 ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs,
-                              const std::function<void(sqlite3_stmt*)>& pEachRow) {
+                              const std::function<void(sqlite3_stmt*)>& pEachRow, size_t pRoom) {
   RefuseNul(sSql);
   TClaim claim(*this);
   ISuperObject rows = ISuperObject::Array();
@@ -458,22 +540,30 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs,
     for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
     const int cols = sqlite3_column_count(st);
     const std::vector<std::string> names = MemberNames(st);
+    // Distinct names go into a new row as they come; a repeated name (two
+    // columns of one alias) replaces the earlier member, in its place.
+    std::vector<std::string> sorted(names);
+    std::sort(sorted.begin(), sorted.end());
+    const bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
     std::vector<TColKind> kinds;
     for (int c = 0; c < cols; ++c) kinds.push_back(KindOf(st, c));
     std::vector<TValueSeen> seen(static_cast<size_t>(cols));
+    std::vector<TLastValue> last(static_cast<size_t>(cols));
     std::vector<std::pair<ISuperObject, int>> nulls;  // expression NULLs: (row, column), filled at the end
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       if (pEachRow) pEachRow(st);
       ISuperObject row = ISuperObject::Object();
+      row.Reserve(static_cast<size_t>(cols) + pRoom);
       for (int c = 0; c < cols; ++c) {
         const size_t i = static_cast<size_t>(c);
-        ISuperObject v = ValueOf(st, c, kinds[i]);
+        ISuperObject v = last[i].Same(st, c) ? last[i].Value : last[i].Keep(ValueOf(st, c, kinds[i]));
         if (kinds[i] == ckValue) {
           if (!v) nulls.emplace_back(row, c);
           seen[i].Note(v);
         }
-        row.SetO(names[i], std::move(v));
+        if (distinct) row.AddMember(names[i], std::move(v));
+        else row.SetO(names[i], std::move(v));
       }
       rows.Add(row);
     }

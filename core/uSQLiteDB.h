@@ -130,12 +130,15 @@ public:
   ISuperObject ExecQry(const std::string& sSql);
   // The same with values bound to the "?" of the statement, in order: the
   // way to read with values that come from outside (no quoting, no escaping).
-  ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs);
+  // pRoom: members a reader will add to each row, reserved with its columns.
+  // Cells of a column that hold the same stored value as the row before
+  // share one value (values never change in place).
+  ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs, size_t pRoom = 0);
   // The same handing each result row to pEachRow as the statement, before
   // it becomes a row object: a reader that also needs the values exactly as
   // stored (sqlite3_column_*) reads them in the same pass.
   ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs,
-                     const std::function<void(sqlite3_stmt*)>& pEachRow);
+                     const std::function<void(sqlite3_stmt*)>& pEachRow, size_t pRoom = 0);
   // The first row of such a query; a null reference when there is none.
   ISuperObject QueryRow(const std::string& sSql, const TSqlArgs& pArgs);
   // Runs one or more statements; the number of rows they changed.

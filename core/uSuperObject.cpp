@@ -838,6 +838,10 @@ void ISuperObject::SetO(std::string_view key, ISuperObject v) const {
   else Ob(n_)->m.emplace_back(std::string(key), std::move(v));
 }
 
+void ISuperObject::AddMember(std::string_view key, ISuperObject v) const {
+  if (n_ && n_->type == stObject) Ob(n_)->m.emplace_back(std::string(key), OrNull(std::move(v)));
+}
+
 void ISuperObject::SetS(std::string_view key, std::string_view v) const {
   if (n_ && n_->type == stObject) SetO(key, MakeString(std::string(v)));
 }

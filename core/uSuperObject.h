@@ -130,6 +130,10 @@ public:
   void SetC(std::string_view key, double v) const;  // fixed-point member
   void SetB(std::string_view key, bool v) const;
   void SetNull(std::string_view key) const;
+  // Appends a member without looking for one of that name: only for a key
+  // the object does not hold yet (a reader filling a new row from columns of
+  // distinct names), where SetO would search every member first.
+  void AddMember(std::string_view key, ISuperObject v) const;
   bool Delete(std::string_view key) const;
   // Members of an object / elements of an array; 0 for anything else.
   size_t Count() const noexcept;
@@ -151,7 +155,7 @@ public:
   void SetAt(size_t i, ISuperObject v) const;   // nothing when out of range
   void RemoveAt(size_t i) const;                // nothing when out of range
   void Clear() const;                           // removes all elements or members
-  void Reserve(size_t n) const;
+  void Reserve(size_t n) const;                 // room for n elements, or n members of an object
   // The elements in order (empty for a value that is not an array); also
   // range-for directly over the handle: for (const ISuperObject& row : arr) ...
   const std::vector<ISuperObject>& Elements() const noexcept;

@@ -35,7 +35,8 @@ ISuperObject TRInvDRDetailDB::ReadList(const ISuperObject& zQryPam) {
   DocWhere(sql, zQryPam, true);
   sql += " AND RE.re_IsStock = 1 AND" + std::string(cNotService) +
          " ORDER BY SRE.sre_DepotID, CM.c_ID, SR.sr_Date, SRE.sre_Time, SRE.rowid";
-  ISuperObject rows = ExecRows(sql);
+  // the names, the opening price, the in or out figures and the closing ones
+  ISuperObject rows = ExecRows(sql, 9);
   double q = 0, a = 0;
   std::string pair;
   for (const ISuperObject& r : rows) {

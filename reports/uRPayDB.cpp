@@ -20,33 +20,79 @@ TReportSql TRPayDB::GetWhere(const ISuperObject& zQryPam, const TIntArr& zTypeID
 }
 
 std::string TRPayDB::GetSql(const ISuperObject&) {
+  // The expenses, discount and settled amount of each document are those of
+  // the settled-document view. Its per-row sub-selects are summed here once
+  // for every document (per side: subjects 1000 + offset supplier side, 2000
+  // + offset customer side) and joined; a document of any other side reads
+  // the view's own columns.
+  const std::string fund =
+      "SELECT e.fne_SRID AS ID, SUM(CASE WHEN e.fne_SbjCode = 1201 THEN e.fne_Money END) AS E1000,"
+      " SUM(CASE WHEN e.fne_SbjCode = 2201 THEN e.fne_Money END) AS E2000,"
+      " SUM(CASE WHEN e.fne_SbjCode = 1101 THEN e.fne_Money END) AS D1000,"
+      " SUM(CASE WHEN e.fne_SbjCode = 2101 THEN e.fne_Money END) AS D2000 FROM " +
+      TSqlMerge::T(diFnE) + " AS e INNER JOIN " + TSqlMerge::T(diFn) +
+      " AS f ON f.fn_ID = e.fne_FNID WHERE e.State = 1 AND f.State = 1 AND f.fn_IsSR = 2 GROUP BY e.fne_SRID";
+  const std::string applied =
+      "SELECT ce.fce_FCID AS ID,"
+      " SUM(CASE WHEN ce.fce_SbjID NOT IN (1101, 1201) THEN -ce.fce_Amount * sc.sc_Coe END) AS Y1000,"
+      " SUM(CASE WHEN ce.fce_SbjID NOT IN (2101, 2201) THEN -ce.fce_Amount * sc.sc_Coe END) AS Y2000 FROM " +
+      TSqlMerge::T(diFnCe) + " AS ce INNER JOIN " + TSqlMerge::T(diSbjcode) +
+      " AS sc ON sc.sc_ID = ce.fce_SbjID WHERE ce.State = 1 GROUP BY ce.fce_FCID";
+  auto bySide = [](const std::string& zAlias, const char* zCol, const char* zViewCol) {
+    return "IFNULL(CASE SR.re_SbjJS WHEN 1000 THEN " + zAlias + "." + zCol + "1000 WHEN 2000 THEN " + zAlias + "." +
+           zCol + "2000 ELSE SR." + zViewCol + " END, 0)";
+  };
   return "SELECT HEX(SR.fns_SRID) AS sr_SRID, SR.fns_TypeID AS sr_TypeID, SR.fns_TypeNM AS sr_TypeNM,"
          " SR.fns_Code AS sr_Code, SR.fns_Date AS sr_Date, SR.fns_SRBrief AS sr_Brief, SR.AffltID AS AffltID,"
          " SR.fns_SRAffltNM AS AffltNM, SR.re_Refund AS re_Refund, SR.re_RP AS re_RP,"
          " HEX(SR.sr_CustID) AS sr_CustID, HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName AS cn_CoName, CU.cn_Name AS cn_Name,"
-         " CT.ct_Name AS 类别, IFNULL(SR.fns_Amount, 0) AS Amount, IFNULL(SR.fns_AmountE, 0) AS AmountE,"
-         " IFNULL(SR.fns_AmountD, 0) AS AmountD, IFNULL(SR.fns_AmountY, 0) AS AmountY FROM " +
-         TSqlMerge::T(diSRFPay_V) + " AS SR INNER JOIN " + TSqlMerge::T(diCust) +
-         " AS CU ON CU.cn_ID = SR.sr_CustID LEFT JOIN " + TSqlMerge::T(diType) + " AS CT ON CT.ct_ID = CU.cn_TypeID";
+         " CT.ct_Name AS 类别, IFNULL(SR.fns_Amount, 0) AS Amount, " +
+         bySide("FS", "E", "fns_AmountE") + " AS AmountE, " + bySide("FS", "D", "fns_AmountD") + " AS AmountD, " +
+         bySide("AP", "Y", "fns_AmountY") + " AS AmountY FROM " + TSqlMerge::T(diSRFPay_V) +
+         " AS SR INNER JOIN " + TSqlMerge::T(diCust) + " AS CU ON CU.cn_ID = SR.sr_CustID LEFT JOIN " +
+         TSqlMerge::T(diType) + " AS CT ON CT.ct_ID = CU.cn_TypeID LEFT JOIN (" + fund +
+         ") AS FS ON FS.ID = SR.fns_SRID LEFT JOIN (" + applied + ") AS AP ON AP.ID = SR.fns_SRID";
 }
 
+namespace {
+
+// The members GetQryData adds are none of the statement's columns, so they
+// are appended without a search.
+
+// The member of the row under a second name: the same value when it is of
+// the kind the reader would write (values never change in place), else
+// written as that kind.
+void CopyD(const ISuperObject& zRow, const char* zFrom, const char* zTo) {
+  const ISuperObject* v = zRow.Find(zFrom);
+  zRow.AddMember(zTo, v && v->DataType() == stDouble ? *v : ISuperObject::Double(zRow.D(zFrom)));
+}
+
+void CopyS(const ISuperObject& zRow, const char* zFrom, const char* zTo) {
+  const ISuperObject* v = zRow.Find(zFrom);
+  zRow.AddMember(zTo, v && v->DataType() == stString ? *v : ISuperObject::String(zRow.S(zFrom)));
+}
+
+}  // namespace
+
 ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
-  ISuperObject rows = ExecRows(zSql);
+  ISuperObject rows = ExecRows(zSql, 12);  // the name and the eleven figures and texts below
+  SortRows(rows, {"sr_Date", "sr_Code"});  // ORDER BY SR.fns_Date, SR.fns_Code
   for (const ISuperObject& r : rows) {
     SetCustNM(r);
-    const double due = r.D("Amount") + r.D("AmountE") - r.D("AmountD");
+    const double amount = r.D("Amount");
+    const double due = amount + r.D("AmountE") - r.D("AmountD");
     const double paid = r.D("AmountY");
-    r.SetD("应结金额", due);
-    r.SetD("未结金额", due - paid);
-    r.SetD("单据金额", r.D("Amount"));
-    r.SetD("费用金额", r.D("AmountE"));
-    r.SetD("折扣金额", r.D("AmountD"));
-    r.SetD("已结金额", paid);
-    r.SetD("结款比率", TFun::RoundFloatEx(TFun::Divided(paid, due, 4) * 100, 2));
-    r.SetS("概略", r.S("sr_Brief"));
-    r.SetS("单号", r.S("sr_Code"));
-    r.SetS("日期", r.S("sr_Date"));
-    r.SetS("单据类型", r.S("sr_TypeNM"));
+    r.AddMember("应结金额", ISuperObject::Double(due));
+    r.AddMember("未结金额", ISuperObject::Double(due - paid));
+    CopyD(r, "Amount", "单据金额");
+    CopyD(r, "AmountE", "费用金额");
+    CopyD(r, "AmountD", "折扣金额");
+    CopyD(r, "AmountY", "已结金额");
+    r.AddMember("结款比率", ISuperObject::Double(TFun::RoundFloatEx(TFun::Divided(paid, due, 4) * 100, 2)));
+    CopyS(r, "sr_Brief", "概略");
+    CopyS(r, "sr_Code", "单号");
+    CopyS(r, "sr_Date", "日期");
+    CopyS(r, "sr_TypeNM", "单据类型");
   }
   return rows;
 }
@@ -56,7 +102,8 @@ ISuperObject TRPayDB::ReadList(const ISuperObject& zQryPam) {
   if (types.empty()) return ISuperObject::Array();
   TReportSql sql(GetSql(zQryPam));
   sql += GetWhere(zQryPam, types);
-  sql += " ORDER BY SR.fns_Date, SR.fns_Code";
+  // ordered by date and code in GetQryData: a sort of the wide rows by the
+  // engine costs more than the read itself
   ISuperObject rows = GetQryData(sql);
   if (IsAll(zQryPam)) return rows;
   // a document stays while anything is open, however little

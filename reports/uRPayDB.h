@@ -17,9 +17,9 @@ class TRPayDB : public TReportBase {
   // The WHERE part: scope, dates, valid audited documents of the partner,
   // code prefix, and the record types.
   TReportSql GetWhere(const ISuperObject& zQryPam, const TIntArr& zTypeIDs) const;
-  // The SELECT part (the query is not read).
+  // The SELECT part, without an order (the query is not read).
   static std::string GetSql(const ISuperObject& zQryPam);
-  // Runs the statement and completes each row.
+  // Runs the statement, orders the rows by date and code and completes each row.
   static ISuperObject GetQryData(const TReportSql& zSql);
   // Whether the query asks for settled documents as well.
   static bool IsAll(const ISuperObject& zQryPam);

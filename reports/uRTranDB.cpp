@@ -1,6 +1,8 @@
 #include "reports/uRTranDB.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -46,36 +48,43 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   DateWhere(sql, "AND", zQryPam);
   ClosingWhere(sql, "AND", "Fn.fn_Date", zQryPam);
   sql += " AND Fn.fn_TypeID < 901 ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.fn_Code, FnE.rowid";
-  const ISuperObject rows = ExecRows(sql);
+  const ISuperObject rows = ExecRows(sql, 2);  // the name and the balance
 
   std::map<std::string, double> opening;
   for (const ISuperObject& o : opens) opening[o.S("fne_FnAccID")] = TFun::RoundFloatEx(o.D("Money"), 2);
+  // the running balance per account, and each account's first row
+  std::map<std::string, size_t> first;
   std::string acc;
   double balance = 0;
-  for (const ISuperObject& r : rows) {
+  for (size_t i = 0; i < rows.Length(); ++i) {
+    const ISuperObject& r = rows.Elements()[i];
     SetCustNM(r);
-    if (r.S("fa_ID") != acc) {
+    const ISuperObject* id = r.Find("fa_ID");
+    if (!(id ? id->TextEquals(acc) : acc.empty())) {
       acc = r.S("fa_ID");
       const auto it = opening.find(acc);
       balance = it == opening.end() ? 0 : it->second;
     }
+    if (!r.O("单据类型").TextEquals("期初")) first.try_emplace(acc, i);
     balance = TFun::RoundFloatEx(balance + r.D("收入") - r.D("支出"), 2);
-    r.SetD("余额", balance);
+    r.AddMember("余额", ISuperObject::Double(balance));  // no column of the statement
   }
   // each opening right before its account's first row, or at the end
+  std::vector<std::vector<ISuperObject>> before(rows.Length() + 1);
   for (const ISuperObject& o : opens) {
     const std::string id = o.S("fne_FnAccID");
     if (id.empty()) continue;
     o.SetS("单据类型", "期初");
     o.SetD("Money", opening[id]);
     o.SetD("余额", opening[id]);
-    size_t at = rows.Length();
-    for (size_t i = 0; i < rows.Length(); ++i)
-      if (rows.At(i).S("fa_ID") == id && rows.At(i).S("单据类型") != "期初") {
-        at = i;
-        break;
-      }
-    rows.Insert(at, o);
+    const auto it = first.find(id);
+    before[it == first.end() ? rows.Length() : it->second].push_back(o);
   }
-  return rows;
+  ISuperObject out = ISuperObject::Array();
+  out.Reserve(rows.Length() + opens.Length());
+  for (size_t i = 0; i <= rows.Length(); ++i) {
+    for (const ISuperObject& o : before[i]) out.Add(o);
+    if (i < rows.Length()) out.Add(rows.Elements()[i]);
+  }
+  return out;
 }

@@ -244,7 +244,30 @@ bool TReportBase::IsRanged(const ISuperObject& zQryPam) {
 // ============================================================================
 // running
 
-ISuperObject TReportBase::ExecRows(const TReportSql& zSql) { return SQLiteDB->Query(zSql.Text, zSql.Args); }
+ISuperObject TReportBase::ExecRows(const TReportSql& zSql, size_t zRoom) {
+  return SQLiteDB->Query(zSql.Text, zSql.Args, zRoom);
+}
+
+void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys) {
+  struct TKey {
+    std::vector<std::string> Texts;
+    ISuperObject Row;
+  };
+  std::vector<TKey> keys;
+  keys.reserve(zRows.Length());
+  for (const ISuperObject& r : zRows) {
+    TKey k{{}, r};
+    k.Texts.reserve(zTextKeys.size());
+    for (const std::string& t : zTextKeys) k.Texts.push_back(r.S(t));
+    keys.push_back(std::move(k));
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const TKey& x, const TKey& y) {
+    for (size_t i = 0; i < x.Texts.size(); ++i)
+      if (const int c = x.Texts[i].compare(y.Texts[i]); c != 0) return c < 0;
+    return false;
+  });
+  for (size_t i = 0; i < keys.size(); ++i) zRows.SetAt(i, std::move(keys[i].Row));
+}
 
 bool TReportBase::IsProOn() { return UserMainDB && UserMainDB->B_IsPro(); }
 

@@ -186,10 +186,16 @@ class TReportBase {
   static bool IsRanged(const ISuperObject& zQryPam);
 
   // ---- running -------------------------------------------------------------
-  // The rows of the statement (integers as numbers, reals as doubles).
-  static ISuperObject ExecRows(const TReportSql& zSql);
+  // The rows of the statement (integers as numbers, reals as doubles), each
+  // with room for zRoom members the reader adds.
+  static ISuperObject ExecRows(const TReportSql& zSql, size_t zRoom = 0);
   // Whether projects and processing plans are switched on in the book.
   static bool IsProOn();
+  // Orders the rows as ORDER BY the text members zTextKeys would: compared
+  // bytewise as the engine's BINARY collation compares them, equal rows in
+  // the order read. The engine's sort of wide report rows costs more than
+  // reading them; this one moves handles.
+  static void SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys);
 
   // ---- blocks that complete a row ------------------------------------------
   // "往来单位" (or zKey): the partner's display name from cn_Name and cn_CoName.

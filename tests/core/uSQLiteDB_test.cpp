@@ -388,6 +388,54 @@ TEST_F(RowsTest, QualifiedColumnsKeepTheirQualifierOnlyWhenNeeded) {
   EXPECT_EQ(r.Count(), 3u);
 }
 
+// Cells that repeat the row before share one value; each row still reads
+// as its own (a change to one row's member leaves the others alone), a cell
+// of another kind or bytes gets its own value, and a repeated column name
+// still replaces its earlier member in place.
+TEST_F(RowsTest, RepeatedCellsShareAValueAndRowsStayTheirOwn) {
+  db->ExecSql(
+      "CREATE TABLE t_rep (r_Seq INTEGER, r_Text TEXT, r_Real REAL, r_Any, r_ID BLOB);"
+      "INSERT INTO t_rep VALUES (1, 'abc', 1.5, 2, x'0A0B'), (2, 'abc', 1.5, 2, x'0A0B'),"
+      " (3, 'abc ', 2.5, 2.0, x'0A0C'), (4, ' abc', 0.0, '2', x'0A0C'), (5, NULL, NULL, NULL, NULL),"
+      " (6, NULL, NULL, NULL, NULL), (7, '``x~~', 1.5, 2, x'00000000000000000000000000'),"
+      " (8, '00000000000000000000ab', 1.5, 2, x'00000000000000000000000000');");
+  ISuperObject rows = db->ExecQry("SELECT r_Text, r_Real, r_Any, r_ID FROM t_rep ORDER BY r_Seq");
+  ASSERT_EQ(rows.Length(), 8u);
+  // r_Any has no declared type: each cell its own kind, NULL the floating 0
+  // the column's numbers show
+  const std::vector<std::string> json = {
+      R"({"r_Text":"abc","r_Real":1.5,"r_Any":2,"r_ID":"0A0B"})",
+      R"({"r_Text":"abc","r_Real":1.5,"r_Any":2,"r_ID":"0A0B"})",
+      R"({"r_Text":"abc","r_Real":2.5,"r_Any":2,"r_ID":"0A0C"})",
+      R"({"r_Text":"abc","r_Real":0,"r_Any":"2","r_ID":"0A0C"})",
+      R"({"r_Text":"","r_Real":0,"r_Any":0,"r_ID":""})",
+      R"({"r_Text":"","r_Real":0,"r_Any":0,"r_ID":""})",
+      R"({"r_Text":"x","r_Real":1.5,"r_Any":2,"r_ID":""})",
+      R"({"r_Text":"","r_Real":1.5,"r_Any":2,"r_ID":""})",
+  };
+  for (size_t i = 0; i < json.size(); ++i) EXPECT_EQ(rows.At(i).AsJSon(), json[i]) << "row " << i + 1;
+  EXPECT_EQ(rows.At(1).O("r_Any").DataType(), stInt);
+  EXPECT_EQ(rows.At(2).O("r_Any").DataType(), stDouble);
+  EXPECT_EQ(rows.At(3).O("r_Any").DataType(), stString);
+  EXPECT_EQ(rows.At(4).O("r_Any").DataType(), stDouble);
+  // shared while the stored value repeats, not across a change
+  EXPECT_TRUE(rows.At(0).O("r_Text") == rows.At(1).O("r_Text"));
+  EXPECT_TRUE(rows.At(0).O("r_ID") == rows.At(1).O("r_ID"));
+  EXPECT_FALSE(rows.At(1).O("r_ID") == rows.At(2).O("r_ID"));
+  // a change to one row is that row's alone
+  rows.At(0).SetS("r_Text", "changed");
+  rows.At(0).SetD("r_Real", 9);
+  EXPECT_EQ(rows.At(1).S("r_Text"), "abc");
+  EXPECT_EQ(rows.At(1).D("r_Real"), 1.5);
+  // two columns of one name: the later value, in the earlier place
+  ISuperObject twice = db->ExecQry("SELECT r_Text AS a, r_Seq AS b, r_Real AS a FROM t_rep WHERE r_Seq = 1");
+  ASSERT_EQ(twice.Length(), 1u);
+  EXPECT_EQ(twice.At(0).AsJSon(), R"({"a":1.5,"b":1})");
+  // the room a reader asks for changes nothing read
+  EXPECT_EQ(db->Query("SELECT r_Text, r_Real, r_Any, r_ID FROM t_rep ORDER BY r_Seq", {}, 8).At(6).AsJSon(),
+            json[6]);
+}
+
 TEST_F(RowsTest, ReadsOfNothing) {
   const std::string none = "SELECT k_Int AS v FROM t_kinds WHERE 1 = 0";
   EXPECT_EQ(db->ExecQry(none).Length(), 0u);

@@ -1,9 +1,14 @@
 #include "reports/uRPayDB.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
+#include "masterdata/uCustP.h"
 
 bool TRPayDB::IsAll(const ISuperObject& zQryPam) {
   const std::string all = QS(zQryPam, "IsAll");
@@ -42,10 +47,12 @@ std::string TRPayDB::GetSql(const ISuperObject&) {
     return "IFNULL(CASE SR.re_SbjJS WHEN 1000 THEN " + zAlias + "." + zCol + "1000 WHEN 2000 THEN " + zAlias + "." +
            zCol + "2000 ELSE SR." + zViewCol + " END, 0)";
   };
+  // Only what the rows show or are read by (the page colours a row by its
+  // type and return sign); the partner's id once: "cn_ID" is the same value
+  // (the join's condition), added to each row in GetQryData.
   return "SELECT HEX(SR.fns_SRID) AS sr_SRID, SR.fns_TypeID AS sr_TypeID, SR.fns_TypeNM AS sr_TypeNM,"
-         " SR.fns_Code AS sr_Code, SR.fns_Date AS sr_Date, SR.fns_SRBrief AS sr_Brief, SR.AffltID AS AffltID,"
-         " SR.fns_SRAffltNM AS AffltNM, SR.re_Refund AS re_Refund, SR.re_RP AS re_RP,"
-         " HEX(SR.sr_CustID) AS sr_CustID, HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName AS cn_CoName, CU.cn_Name AS cn_Name,"
+         " SR.fns_Code AS sr_Code, SR.fns_Date AS sr_Date, SR.fns_SRBrief AS sr_Brief, SR.re_Refund AS re_Refund,"
+         " HEX(SR.sr_CustID) AS sr_CustID, CU.cn_CoName AS cn_CoName, CU.cn_Name AS cn_Name,"
          " CT.ct_Name AS 类别, IFNULL(SR.fns_Amount, 0) AS Amount, " +
          bySide("FS", "E", "fns_AmountE") + " AS AmountE, " + bySide("FS", "D", "fns_AmountD") + " AS AmountD, " +
          bySide("AP", "Y", "fns_AmountY") + " AS AmountY FROM " + TSqlMerge::T(diSRFPay_V) +
@@ -56,43 +63,65 @@ std::string TRPayDB::GetSql(const ISuperObject&) {
 
 namespace {
 
-// The members GetQryData adds are none of the statement's columns, so they
-// are appended without a search.
+// The members GetQryData adds: the partner's id and name and the eleven
+// figures and texts below.
+constexpr size_t cAdded = 13;
 
-// The member of the row under a second name: the same value when it is of
-// the kind the reader would write (values never change in place), else
-// written as that kind.
-void CopyD(const ISuperObject& zRow, const char* zFrom, const char* zTo) {
-  const ISuperObject* v = zRow.Find(zFrom);
-  zRow.AddMember(zTo, v && v->DataType() == stDouble ? *v : ISuperObject::Double(zRow.D(zFrom)));
+// A figure of the statement as a number member: the same value when it is a
+// number with a fraction (values never change in place), else made one.
+ISuperObject AsDouble(const ISuperObject& zValue) {
+  return zValue.DataType() == stDouble ? zValue : ISuperObject::Double(zValue.AsDouble());
 }
 
-void CopyS(const ISuperObject& zRow, const char* zFrom, const char* zTo) {
-  const ISuperObject* v = zRow.Find(zFrom);
-  zRow.AddMember(zTo, v && v->DataType() == stString ? *v : ISuperObject::String(zRow.S(zFrom)));
+ISuperObject AsString(const ISuperObject& zValue) {
+  return zValue.DataType() == stString ? zValue : ISuperObject::String(zValue.AsString());
+}
+
+// The place of a column among the members of a row the reader made (its
+// columns in the statement's order).
+size_t PlaceOf(const ISuperObject& zRow, std::string_view zKey) {
+  const std::vector<TSuperMember>& m = zRow.Members();
+  for (size_t i = 0; i < m.size(); ++i)
+    if (m[i].first == zKey) return i;
+  throw std::logic_error("settlement statement without column " + std::string(zKey));
 }
 
 }  // namespace
 
 ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
-  ISuperObject rows = ExecRows(zSql, 12);  // the name and the eleven figures and texts below
+  ISuperObject rows = ExecRows(zSql, cAdded);
   SortRows(rows, {"sr_Date", "sr_Code"});  // ORDER BY SR.fns_Date, SR.fns_Code
+  if (rows.Length() == 0) return rows;
+  // every row holds the statement's columns in its order: their places once
+  const ISuperObject& first = rows.Elements()[0];
+  const size_t custID = PlaceOf(first, "sr_CustID"), amountAt = PlaceOf(first, "Amount"),
+               expenseAt = PlaceOf(first, "AmountE"), discountAt = PlaceOf(first, "AmountD"),
+               paidAt = PlaceOf(first, "AmountY"), briefAt = PlaceOf(first, "sr_Brief"),
+               codeAt = PlaceOf(first, "sr_Code"), dateAt = PlaceOf(first, "sr_Date"),
+               typeAt = PlaceOf(first, "sr_TypeNM");
   for (const ISuperObject& r : rows) {
-    SetCustNM(r);
-    const double amount = r.D("Amount");
-    const double due = amount + r.D("AmountE") - r.D("AmountD");
-    const double paid = r.D("AmountY");
+    // the handles first: adding members may move them
+    const std::vector<TSuperMember>& m = r.Members();
+    const ISuperObject cust = m[custID].second, amount = AsDouble(m[amountAt].second),
+                       expense = AsDouble(m[expenseAt].second), discount = AsDouble(m[discountAt].second),
+                       paid = AsDouble(m[paidAt].second), brief = AsString(m[briefAt].second),
+                       code = AsString(m[codeAt].second), date = AsString(m[dateAt].second),
+                       type = AsString(m[typeAt].second);
+    const double due = amount.AsDouble() + expense.AsDouble() - discount.AsDouble();
+    r.AddMember("cn_ID", cust);
+    r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
     r.AddMember("应结金额", ISuperObject::Double(due));
-    r.AddMember("未结金额", ISuperObject::Double(due - paid));
-    CopyD(r, "Amount", "单据金额");
-    CopyD(r, "AmountE", "费用金额");
-    CopyD(r, "AmountD", "折扣金额");
-    CopyD(r, "AmountY", "已结金额");
-    r.AddMember("结款比率", ISuperObject::Double(TFun::RoundFloatEx(TFun::Divided(paid, due, 4) * 100, 2)));
-    CopyS(r, "sr_Brief", "概略");
-    CopyS(r, "sr_Code", "单号");
-    CopyS(r, "sr_Date", "日期");
-    CopyS(r, "sr_TypeNM", "单据类型");
+    r.AddMember("未结金额", ISuperObject::Double(due - paid.AsDouble()));
+    r.AddMember("单据金额", amount);
+    r.AddMember("费用金额", expense);
+    r.AddMember("折扣金额", discount);
+    r.AddMember("已结金额", paid);
+    r.AddMember("结款比率",
+                ISuperObject::Double(TFun::RoundFloatEx(TFun::Divided(paid.AsDouble(), due, 4) * 100, 2)));
+    r.AddMember("概略", brief);
+    r.AddMember("单号", code);
+    r.AddMember("日期", date);
+    r.AddMember("单据类型", type);
   }
   return rows;
 }

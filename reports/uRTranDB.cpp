@@ -20,6 +20,39 @@ void EntryWhere(TReportSql& zSql, const ISuperObject& zQryPam, bool zWithGuy) {
   TSqlMerge::Part(zSql.Text, fields, values, "AND", true, "AND");
 }
 
+// The type of the opening balances of the accounts.
+constexpr int cOpeningType = 901;
+
+// The opening of each account: the entries of the opening documents whatever
+// their date, and those dated before the start day (with no start day only
+// the former). The two parts are read apart so that the index of the book's
+// documents by type and date serves each: the first by its type, the second
+// by every other type the book holds and the date. One condition "before the
+// start or of the opening type" would read every document of the book.
+TReportSql OpeningSql(const ISuperObject& zQryPam) {
+  const std::string scope = TSqlMerge::FixWhere("", false);
+  const std::string opening = std::to_string(cOpeningType);
+  auto part = [&](TReportSql& zSql, const std::string& zCond) {
+    zSql += "SELECT FnE.fne_FnAccID AS AccID, FnE.fne_Money * SJ.sc_IO AS Money FROM " + TSqlMerge::T(diFn) +
+            " AS Fn INNER JOIN " + TSqlMerge::T(diFnE) + " AS FnE ON FnE.fne_FNID = Fn.fn_ID INNER JOIN " +
+            TSqlMerge::T(diSbjcode) + " AS SJ ON SJ.sc_ID = FnE.fne_SbjCode";
+    TReportBase::DefWhere(zSql, zQryPam, "Fn");
+    EntryWhere(zSql, zQryPam, false);
+    zSql += " AND " + zCond;
+  };
+  TReportSql sql("SELECT HEX(O.AccID) AS fne_FnAccID, SUM(O.Money) AS Money, AC.fa_Name AS 账户 FROM (");
+  part(sql, "Fn.fn_TypeID = " + opening);
+  if (!TReportBase::QS(zQryPam, "SDate").empty()) {
+    sql += " UNION ALL ";
+    part(sql, "Fn.fn_TypeID IN (SELECT DISTINCT fn_TypeID FROM " + TSqlMerge::T(diFn) + " WHERE " + scope +
+                  " AND fn_TypeID <> " + opening + ") AND Fn.fn_Date < '" +
+                  TReportBase::RangeOf(zQryPam).SDate + "'");
+  }
+  sql += ") AS O INNER JOIN " + TSqlMerge::T(diFnAcc) +
+         " AS AC ON AC.fa_ID = O.AccID GROUP BY O.AccID, AC.fa_Name ORDER BY O.AccID";
+  return sql;
+}
+
 }  // namespace
 
 ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
@@ -27,13 +60,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
                            " AS FnE ON FnE.fne_FNID = Fn.fn_ID INNER JOIN " + TSqlMerge::T(diSbjcode) +
                            " AS SJ ON SJ.sc_ID = FnE.fne_SbjCode INNER JOIN " + TSqlMerge::T(diFnAcc) +
                            " AS AC ON AC.fa_ID = FnE.fne_FnAccID ";
-  TReportSql open("SELECT HEX(FnE.fne_FnAccID) AS fne_FnAccID, SUM(FnE.fne_Money * SJ.sc_IO) AS Money,"
-                  " AC.fa_Name AS 账户" + from);
-  DefWhere(open, zQryPam, "Fn");
-  EntryWhere(open, zQryPam, false);
-  OpeningWhere(open, "AND", "Fn.fn_Date", zQryPam, "Fn.fn_TypeID", {901});
-  open += " GROUP BY FnE.fne_FnAccID, AC.fa_Name ORDER BY FnE.fne_FnAccID";
-  const ISuperObject opens = ExecRows(open);
+  const ISuperObject opens = ExecRows(OpeningSql(zQryPam));
 
   TReportSql sql(
       "SELECT AC.fa_Name AS 账户, HEX(AC.fa_ID) AS fa_ID, Fn.fn_Date AS 日期, RE.re_Name AS 单据类型,"
@@ -47,7 +74,8 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   EntryWhere(sql, zQryPam, true);
   DateWhere(sql, "AND", zQryPam);
   ClosingWhere(sql, "AND", "Fn.fn_Date", zQryPam);
-  sql += " AND Fn.fn_TypeID < 901 ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.fn_Code, FnE.rowid";
+  sql += " AND Fn.fn_TypeID < " + std::to_string(cOpeningType) +
+         " ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.fn_Code, FnE.rowid";
   const ISuperObject rows = ExecRows(sql, 2);  // the name and the balance
 
   std::map<std::string, double> opening;

@@ -176,14 +176,8 @@ void TReportBase::LikeWhere(TReportSql& zSql, const std::string& zAndOrOr, const
 }
 
 void TReportBase::OpeningWhere(TReportSql& zSql, const std::string& zAndOrOr, const std::string& zDateField,
-                               const ISuperObject& zQryPam, const std::string& zTypeField,
-                               const TIntArr& zOpenTypes) {
-  std::vector<std::string> parts;
-  if (!QS(zQryPam, "SDate").empty()) parts.push_back(zDateField + " < '" + RangeOf(zQryPam).SDate + "'");
-  if (!zTypeField.empty() && !zOpenTypes.empty())
-    parts.push_back(TSqlMerge::InList(zTypeField, std::vector<int64_t>(zOpenTypes.begin(), zOpenTypes.end())));
-  std::string cond = parts.empty() ? "0 = 1" : parts[0];
-  if (parts.size() > 1) cond = "(" + parts[0] + " OR " + parts[1] + ")";
+                               const ISuperObject& zQryPam) {
+  const std::string cond = QS(zQryPam, "SDate").empty() ? "0 = 1" : zDateField + " < '" + RangeOf(zQryPam).SDate + "'";
   zSql += " " + zAndOrOr + " " + cond + " ";
 }
 

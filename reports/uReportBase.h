@@ -149,12 +149,9 @@ class TReportBase {
   // anywhere; nothing for an empty text.
   static void LikeWhere(TReportSql& zSql, const std::string& zAndOrOr, const std::string& zField,
                         const std::string& zText, bool zIsPrefix);
-  // The rows of the opening: dated before the start day, and the rows of the
-  // opening types (zOpenTypes on zTypeField) whatever their date; with no
-  // start day only those.
+  // The rows of the opening: dated before the start day; none with no start day.
   static void OpeningWhere(TReportSql& zSql, const std::string& zAndOrOr, const std::string& zDateField,
-                           const ISuperObject& zQryPam, const std::string& zTypeField = "",
-                           const TIntArr& zOpenTypes = {});
+                           const ISuperObject& zQryPam);
   // The rows of the balance at the end day (today without one): dated up to it.
   static void ClosingWhere(TReportSql& zSql, const std::string& zAndOrOr, const std::string& zDateField,
                            const ISuperObject& zQryPam);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <numeric>
 
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -243,24 +244,23 @@ ISuperObject TReportBase::ExecRows(const TReportSql& zSql, size_t zRoom) {
 }
 
 void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys) {
-  struct TKey {
-    std::vector<std::string> Texts;
-    ISuperObject Row;
-  };
-  std::vector<TKey> keys;
-  keys.reserve(zRows.Length());
-  for (const ISuperObject& r : zRows) {
-    TKey k{{}, r};
-    k.Texts.reserve(zTextKeys.size());
-    for (const std::string& t : zTextKeys) k.Texts.push_back(r.S(t));
-    keys.push_back(std::move(k));
-  }
-  std::stable_sort(keys.begin(), keys.end(), [](const TKey& x, const TKey& y) {
-    for (size_t i = 0; i < x.Texts.size(); ++i)
-      if (const int c = x.Texts[i].compare(y.Texts[i]); c != 0) return c < 0;
+  const size_t n = zRows.Length(), k = zTextKeys.size();
+  // the key texts of every row side by side, and the rows' places ordered by them
+  std::vector<std::string> texts;
+  texts.reserve(n * k);
+  for (const ISuperObject& r : zRows)
+    for (const std::string& t : zTextKeys) texts.push_back(r.S(t));
+  std::vector<size_t> order(n);
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    for (size_t i = 0; i < k; ++i)
+      if (const int c = texts[x * k + i].compare(texts[y * k + i]); c != 0) return c < 0;
     return false;
   });
-  for (size_t i = 0; i < keys.size(); ++i) zRows.SetAt(i, std::move(keys[i].Row));
+  std::vector<ISuperObject> sorted;
+  sorted.reserve(n);
+  for (const size_t i : order) sorted.push_back(zRows.Elements()[i]);
+  for (size_t i = 0; i < n; ++i) zRows.SetAt(i, std::move(sorted[i]));
 }
 
 bool TReportBase::IsProOn() { return UserMainDB && UserMainDB->B_IsPro(); }

@@ -1,7 +1,6 @@
 #include "reports/uRPayDB.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,15 +74,6 @@ ISuperObject AsDouble(const ISuperObject& zValue) {
 
 ISuperObject AsString(const ISuperObject& zValue) {
   return zValue.DataType() == stString ? zValue : ISuperObject::String(zValue.AsString());
-}
-
-// The place of a column among the members of a row the reader made (its
-// columns in the statement's order).
-size_t PlaceOf(const ISuperObject& zRow, std::string_view zKey) {
-  const std::vector<TSuperMember>& m = zRow.Members();
-  for (size_t i = 0; i < m.size(); ++i)
-    if (m[i].first == zKey) return i;
-  throw std::logic_error("settlement statement without column " + std::string(zKey));
 }
 
 }  // namespace

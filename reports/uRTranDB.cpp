@@ -2,10 +2,12 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
+#include "masterdata/uCustP.h"
 
 namespace {
 
@@ -84,18 +86,23 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   std::map<std::string, size_t> first;
   std::string acc;
   double balance = 0;
+  // the statement's columns by their place in every row, found once
+  auto place = [&](std::string_view zKey) { return rows.Length() > 0 ? PlaceOf(rows.Elements()[0], zKey) : 0; };
+  const size_t idAt = place("fa_ID"), typeAt = place("单据类型"), inAt = place("收入"), outAt = place("支出");
   for (size_t i = 0; i < rows.Length(); ++i) {
     const ISuperObject& r = rows.Elements()[i];
-    SetCustNM(r);
-    const ISuperObject* id = r.Find("fa_ID");
-    if (!(id ? id->TextEquals(acc) : acc.empty())) {
-      acc = r.S("fa_ID");
+    const std::vector<TSuperMember>& m = r.Members();
+    const ISuperObject& id = m[idAt].second;
+    if (!id.TextEquals(acc)) {
+      acc = id.AsString();
       const auto it = opening.find(acc);
       balance = it == opening.end() ? 0 : it->second;
     }
-    if (!r.O("单据类型").TextEquals("期初")) first.try_emplace(acc, i);
-    balance = TFun::RoundFloatEx(balance + r.D("收入") - r.D("支出"), 2);
-    r.AddMember("余额", ISuperObject::Double(balance));  // no column of the statement
+    if (!m[typeAt].second.TextEquals("期初")) first.try_emplace(acc, i);
+    balance = TFun::RoundFloatEx(balance + m[inAt].second.AsDouble() - m[outAt].second.AsDouble(), 2);
+    // neither is a column of the statement (adding may move the members: last)
+    r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
+    r.AddMember("余额", ISuperObject::Double(balance));
   }
   // each opening right before its account's first row, or at the end
   std::vector<std::vector<ISuperObject>> before(rows.Length() + 1);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <numeric>
+#include <stdexcept>
 
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -241,6 +242,13 @@ bool TReportBase::IsRanged(const ISuperObject& zQryPam) {
 
 ISuperObject TReportBase::ExecRows(const TReportSql& zSql, size_t zRoom) {
   return SQLiteDB->Query(zSql.Text, zSql.Args, zRoom);
+}
+
+size_t TReportBase::PlaceOf(const ISuperObject& zRow, std::string_view zKey) {
+  const std::vector<TSuperMember>& m = zRow.Members();
+  for (size_t i = 0; i < m.size(); ++i)
+    if (m[i].first == zKey) return i;
+  throw std::logic_error("report statement without column " + std::string(zKey));
 }
 
 void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys) {

@@ -186,6 +186,10 @@ class TReportBase {
   // The rows of the statement (integers as numbers, reals as doubles), each
   // with room for zRoom members the reader adds.
   static ISuperObject ExecRows(const TReportSql& zSql, size_t zRoom = 0);
+  // The place of column zKey among the members of a row ExecRows made (its
+  // columns in the statement's order, of distinct names), so that a reader
+  // completing many rows finds a column once; refuses a missing one.
+  static size_t PlaceOf(const ISuperObject& zRow, std::string_view zKey);
   // Whether projects and processing plans are switched on in the book.
   static bool IsProOn();
   // Orders the rows as ORDER BY the text members zTextKeys would: compared

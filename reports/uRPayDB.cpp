@@ -46,11 +46,11 @@ std::string TRPayDB::GetSql(const ISuperObject&) {
     return "IFNULL(CASE SR.re_SbjJS WHEN 1000 THEN " + zAlias + "." + zCol + "1000 WHEN 2000 THEN " + zAlias + "." +
            zCol + "2000 ELSE SR." + zViewCol + " END, 0)";
   };
-  // Only what the rows show or are read by (the page colours a row by its
-  // type and return sign); the partner's id once: "cn_ID" is the same value
-  // (the join's condition), added to each row in GetQryData.
+  // The partner's id once: "cn_ID" is the same value (the join's
+  // condition), added to each row in GetQryData.
   return "SELECT HEX(SR.fns_SRID) AS sr_SRID, SR.fns_TypeID AS sr_TypeID, SR.fns_TypeNM AS sr_TypeNM,"
-         " SR.fns_Code AS sr_Code, SR.fns_Date AS sr_Date, SR.fns_SRBrief AS sr_Brief, SR.re_Refund AS re_Refund,"
+         " SR.fns_Code AS sr_Code, SR.fns_Date AS sr_Date, SR.fns_SRBrief AS sr_Brief, SR.AffltID AS AffltID,"
+         " SR.fns_SRAffltNM AS AffltNM, SR.re_Refund AS re_Refund, SR.re_RP AS re_RP,"
          " HEX(SR.sr_CustID) AS sr_CustID, CU.cn_CoName AS cn_CoName, CU.cn_Name AS cn_Name,"
          " CT.ct_Name AS 类别, IFNULL(SR.fns_Amount, 0) AS Amount, " +
          bySide("FS", "E", "fns_AmountE") + " AS AmountE, " + bySide("FS", "D", "fns_AmountD") + " AS AmountD, " +

@@ -110,6 +110,10 @@ TEST_F(SettleReports, SettlementByDocument) {
   EXPECT_NEAR(s.D("已结金额"), 485, 1e-9);
   EXPECT_EQ(s.I("re_Refund"), 1);
   EXPECT_EQ(Find(open, "sr_SRID", Hex(back)).I("re_Refund"), -1);
+  // a row names its item's kind and its branch, as the reconciliation and
+  // printed layouts read them
+  EXPECT_EQ(s.S("re_RP"), "应收");
+  EXPECT_TRUE(s.Find("AffltID") && s.Find("AffltNM"));
 
   // "显示" 2: every document, the settled one too; the purchase side has none of them
   const ISuperObject all = Read("TRCPayDB", Q({{"SelID", "2"}}));

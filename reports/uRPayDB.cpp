@@ -16,9 +16,7 @@ bool TRPayDB::IsAll(const ISuperObject& zQryPam) {
 
 TReportSql TRPayDB::GetWhere(const ISuperObject& zQryPam, const TIntArr& zTypeIDs) const {
   TReportSql sql;
-  DefWhere(sql, zQryPam, "SR");
-  DateWhere(sql, "AND", zQryPam);
-  SrWhere(sql, "AND", false, zQryPam);
+  DocWhere(sql, zQryPam, false);
   TypeWhere(sql, "AND", "SR.sr_TypeID", zTypeIDs);
   return sql;
 }

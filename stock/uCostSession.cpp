@@ -26,6 +26,10 @@ using rectype::kDisProduct;
 constexpr int kWindowLead = 8;       // lines read before the time of a change
 constexpr int32_t kCheckpointSpan = 1024;   // rows between the kept checkpoints a long run writes
 constexpr int64_t kAll = std::numeric_limits<int64_t>::min();   // a load of all the lines of a key
+// Receipts read in the first page of those open at a checkpoint; each next
+// page is four times the last. Most postings after a checkpoint take from
+// the first few, and each row read costs its way through the costing view.
+constexpr size_t kFirstPage = 8;
 
 std::string ColText(sqlite3_stmt* st, int col) {
   const unsigned char* t = sqlite3_column_text(st, col);
@@ -80,6 +84,13 @@ TSqlArgs KeyArgs(const TInvCostKeyID& k) {
 TSqlArgs KeyArgs(const TInvCostKeyID& k, std::initializer_list<TSqlArg> more) {
   TSqlArgs args = KeyArgs(k);
   args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+// Values before the key's, then the key's and more.
+TSqlArgs KeyArgs(std::initializer_list<TSqlArg> before, const TInvCostKeyID& k, std::initializer_list<TSqlArg> more) {
+  TSqlArgs args(before);
+  const TSqlArgs key = KeyArgs(k, more);
+  args.insert(args.end(), key.begin(), key.end());
   return args;
 }
 
@@ -320,12 +331,7 @@ int64_t TCostSession::Window(const TInvCostKeyID& k, const TLoaded& d, int64_t f
     for (const std::string& id : outside) ids += (ids.empty() ? "" : ",") + TSqlMerge::X(id);
     const int64_t cross = SQLiteDB->QueryRow("SELECT IFNULL(MIN(sre_Time), ?) AS T FROM " + TSqlMerge::T(diInve_VN) +
                                                  " WHERE " + KeyWhere(k, "") + " AND sre_ID IN (" + ids + ")",
-                                             [&] {
-                                               TSqlArgs a{from};
-                                               const TSqlArgs ka = KeyArgs(k);
-                                               a.insert(a.end(), ka.begin(), ka.end());
-                                               return a;
-                                             }())
+                                             KeyArgs({from}, k, {}))
                                   .I("T");
     if (cross < from) return cross;
   }
@@ -410,11 +416,14 @@ bool TCostSession::OpenReceipts(const TInvCostKeyID& k, const ISuperObject& c, d
   head.ID = headID;
   head.Time = c.I("HT");
   head.Seq = c.I("HS");
+  // A posting dated after the checkpoint usually issues less than the head
+  // has left: then the head alone is open to it, read by its id.
+  if (HeadAlone(k, c, issued, open)) return true;
   // Read in pages from the first open receipt on, until enough are held.
   bool found = false, enough = false;
   double held = 0;
   int64_t lastTime = head.Time, lastSeq = head.Seq;
-  for (size_t page = 64, got = page; !enough && got == page;) {
+  for (size_t page = kFirstPage, got = page; !enough && got == page;) {
     if (!open.empty()) page *= 4;
     got = 0;
     // the first page from the head on, the next ones after the last row read
@@ -445,6 +454,31 @@ bool TCostSession::OpenReceipts(const TInvCostKeyID& k, const ISuperObject& c, d
                            open.push_back(std::move(row));
                          });
   }
+  return found;
+}
+
+// The head receipt, when it is a posted receipt of the key where the
+// checkpoint puts it and what is left of it holds more than the issues read
+// take: what the paged read below would answer, without the receipts up to
+// the checkpoint that follow it.
+bool TCostSession::HeadAlone(const TInvCostKeyID& k, const ISuperObject& c, double issued,
+                             std::vector<TCostRow>& open) {
+  const double headNum = c.D("HN");
+  if (!(headNum > issued && TFun::EqualFloat(headNum, issued) != 0)) return false;
+  bool found = false;
+  SQLiteDB->ForEachRow("SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) +
+                           " WHERE sre_ID = ? AND " + KeyWhere(k, "") +
+                           " AND re_InOut = -1 AND sre_Time = ? AND sre_Time <= ?",
+                       KeyArgs({TSqlArg::Id(c.S("H"))}, k, {c.I("HT"), c.I("T")}),
+                       [&](sqlite3_stmt* st) {
+                         TCostRow row = RowOf(st);
+                         if (found || row.Seq != c.I("HS")) return;
+                         row.Num = headNum;
+                         row.Amount = c.D("HA");
+                         row.Kind = KindOf(sqlite3_column_int64(st, 4), row.Num);
+                         open.push_back(std::move(row));
+                         found = true;
+                       });
   return found;
 }
 
@@ -523,7 +557,10 @@ bool TCostSession::ReadKey(const TInvCostKeyID& k, const std::string& keyText, i
     d = TLoaded();
     Read(k, keyText, false, 0, d);
   }
-  if (carried) ++FStats.Windowed;
+  if (carried) {
+    ++FStats.Windowed;
+    ++FStats.Checkpointed;
+  }
   return carried;
 }
 

@@ -105,6 +105,9 @@ private:
   // receipt): from the head on, in pages, until they hold more than issued;
   // false when the head is not where the checkpoint says.
   bool OpenReceipts(const TInvCostKeyID& k, const ISuperObject& c, double issued, std::vector<TCostRow>& open);
+  // The head alone, when what is left of it holds more than `issued` (see
+  // OpenReceipts); false when it does not or is not where the checkpoint says.
+  bool HeadAlone(const TInvCostKeyID& k, const ISuperObject& c, double issued, std::vector<TCostRow>& open);
   // Whether every link read stays inside what was read or leads out of the
   // key (no posted line of the key up to the checkpoint time t is reached).
   bool LinksStayInside(const TInvCostKeyID& k, const TLoaded& d, int64_t t);

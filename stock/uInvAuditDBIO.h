@@ -69,6 +69,7 @@ struct TInvCostStats {
   int Runs = 0;            // runs of the core over them
   size_t RowsLoaded = 0;   // posted lines loaded
   int Windowed = 0;        // keys read from a time on (or a checkpoint), their settled history left out
+  int Checkpointed = 0;    // of those, keys carried from a checkpoint
   size_t LinksWritten = 0; // link rows made or given new figures
   size_t LinksVoided = 0;  // link rows voided
   size_t CostsSet = 0;     // derived receipts that took a new cost

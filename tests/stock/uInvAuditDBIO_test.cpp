@@ -632,3 +632,168 @@ TEST_F(Costing, LateIssueReachesFarIntoOldStock) {
     EXPECT_NEAR(cost, cm == kCmF ? first140 : all * 140 / 150, 1e-6);
   }
 }
+
+namespace {
+
+// What the costing left in the database: every link row of both link
+// tables, the cost of every line and the stock of every key, each figure to
+// its last bit.
+struct TCostingState {
+  std::vector<std::string> Links, Costs, Stock;
+};
+
+std::string Exact(const std::string& expr) { return "printf('%.17g', " + expr + ")"; }
+
+TCostingState StateOf() {
+  TCostingState s;
+  auto rows = [](const std::string& sql, std::vector<std::string>& out) {
+    for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) out.push_back(r.AsJSon());
+  };
+  for (const auto& [t, p] : {std::pair{diInvacce, "ive"}, std::pair{diInvaccp, "ivp"}})
+    rows(std::string("SELECT '") + p + "' AS T, HEX(" + p + "_InID) AS I, HEX(" + p + "_OutID) AS O, " +
+             Exact(std::string(p) + "_Num") + " AS N, " + Exact(std::string(p) + "_Amount") + " AS A, State FROM " +
+             TSqlMerge::T(t) + " ORDER BY 1, 2, 3",
+         s.Links);
+  rows("SELECT HEX(sre_ID) AS ID, " + Exact("sre_CostAmount") + " AS A, " + Exact("sre_CostPrice") + " AS P FROM " +
+           TSqlMerge::T(diSRE) + " ORDER BY 1",
+       s.Costs);
+  rows("SELECT HEX(sre_CmID) AS C, HEX(sre_DepotID) AS D, IFNULL(sre_IMEI, '') AS S, re_InOut AS W, " +
+           Exact("SUM(SurNum)") + " AS N, " + Exact("SUM(SurAmount)") + " AS A FROM " + TSqlMerge::T(diInve_VN) +
+           " GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4",
+       s.Stock);
+  return s;
+}
+
+}  // namespace
+
+// A document dated after every posted line of its keys is costed from the
+// key's latest checkpoint (the lines after it and the receipts still open
+// there, often the head receipt alone); the same documents posted with the
+// checkpoints dropped before each audit go the general road (a settled window
+// or the whole key). Both leave the same link rows in both tables, the same
+// line costs and the same stock, figure for figure; a document dated back
+// before the checkpoint never takes one that its change made wrong.
+TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
+  struct TDocLine {
+    std::string ID;
+    int Type;
+    std::string Cm;   // "F" first-in first-out, "M" moving average, "S" serial-tracked
+    double Num, Amount;
+    std::string IMEI;
+  };
+  struct TDoc {
+    std::string ID;
+    int64_t Time;
+    std::vector<TDocLine> Lines;
+    bool Back = false;   // dated before the key's checkpoint
+  };
+  struct TCase {
+    const char* Name;
+    std::vector<TDoc> Docs;
+  };
+  auto buysAndSales = [](const std::string& cm) {
+    return std::vector<TDoc>{{"b1", 100, {{"r1", 102, cm, 10, 20, ""}}},
+                             {"b2", 200, {{"r2", 102, cm, 10, 33, ""}}},
+                             {"b3", 300, {{"r3", 102, cm, 10, 47, ""}}},
+                             {"s1", 400, {{"i1", 202, cm, 3, 0, ""}}},
+                             {"s2", 500, {{"i2", 202, cm, 4, 0, ""}}},
+                             {"s3", 600, {{"i3", 202, cm, 2, 0, ""}}},
+                             {"s4", 700, {{"i4", 202, cm, 5, 0, ""}}},
+                             {"b4", 800, {{"r4", 102, cm, 7, 29, ""}}},
+                             {"s5", 900, {{"i5", 202, cm, 6, 0, ""}}},
+                             {"s6", 1000, {{"i6", 202, cm, 1, 0, ""}}}};
+  };
+  std::vector<TDoc> manyReceipts;
+  for (int i = 0; i < 20; ++i)
+    manyReceipts.push_back({"mb" + std::to_string(i), 100 + 10 * i, {{"mr" + std::to_string(i), 102, "F", 1, 1.0 + i % 3, ""}}});
+  manyReceipts.push_back({"ms1", 400, {{"mi1", 202, "F", 15, 0, ""}}});
+  manyReceipts.push_back({"ms2", 500, {{"mi2", 202, "F", 3, 0, ""}}});
+  manyReceipts.push_back({"ms3", 600, {{"mi3", 202, "F", 1, 0, ""}}});
+
+  const std::vector<TCase> cases = {
+      {"first-in first-out", buysAndSales("F")},
+      {"moving average", buysAndSales("M")},
+      {"serial-tracked",
+       {{"b1", 100, {{"r1", 102, "S", 1, 100, "SN1"}, {"r2", 102, "S", 1, 120, "SN2"}}},
+        {"s1", 200, {{"i1", 202, "S", 1, 0, "SN1"}}},
+        {"b2", 300, {{"r3", 102, "S", 1, 130, "SN1"}}},
+        {"s2", 400, {{"i2", 202, "S", 1, 0, "SN2"}}},
+        {"s3", 500, {{"i3", 202, "S", 1, 0, "SN1"}}},
+        {"b3", 600, {{"r4", 102, "S", 1, 90, "SN2"}}},
+        {"s4", 700, {{"i4", 202, "S", 1, 0, "SN2"}}}}},
+      {"several lines of one key in one document",
+       {{"b1", 100, {{"r1", 102, "F", 10, 20, ""}, {"r2", 102, "F", 5, 15, ""}, {"q1", 102, "M", 8, 24, ""}}},
+        {"s1", 200, {{"i1", 202, "F", 4, 0, ""}, {"i2", 202, "F", 7, 0, ""}, {"j1", 202, "M", 2, 0, ""}}},
+        {"s2", 300, {{"i3", 202, "F", 1, 0, ""}, {"j2", 202, "M", 3, 0, ""}, {"j3", 202, "M", 1, 0, ""}}},
+        {"s3", 400, {{"i4", 202, "F", 2, 0, ""}, {"i5", 202, "F", 1, 0, ""}}}}},
+      {"two documents on one day, and one on a stamp in use",
+       {{"b1", 100, {{"r1", 102, "M", 10, 25, ""}}},
+        {"s1", 200, {{"i1", 202, "M", 3, 0, ""}}},
+        {"s2", 201, {{"i2", 202, "M", 2, 0, ""}}},
+        {"b2", 202, {{"r2", 102, "M", 4, 13, ""}}},
+        {"s3", 202, {{"i3", 202, "M", 6, 0, ""}}},
+        {"s4", 203, {{"i4", 202, "M", 1, 0, ""}}}}},
+      {"issues beyond the stock, then a receipt that covers them",
+       {{"b1", 100, {{"r1", 102, "F", 5, 10, ""}, {"q1", 102, "M", 5, 12, ""}}},
+        {"s1", 200, {{"i1", 202, "F", 3, 0, ""}, {"j1", 202, "M", 3, 0, ""}}},
+        {"s2", 300, {{"i2", 202, "F", 4, 0, ""}, {"j2", 202, "M", 4, 0, ""}}},
+        {"s3", 400, {{"i3", 202, "F", 1, 0, ""}, {"j3", 202, "M", 1, 0, ""}}},
+        {"b2", 500, {{"r2", 102, "F", 10, 30, ""}, {"q2", 102, "M", 10, 31, ""}}},
+        {"s4", 600, {{"i4", 202, "F", 2, 0, ""}, {"j4", 202, "M", 2, 0, ""}}},
+        {"s5", 700, {{"i5", 202, "F", 1, 0, ""}, {"j5", 202, "M", 1, 0, ""}}}}},
+      {"a document dated back",
+       {{"b1", 100, {{"r1", 102, "F", 10, 20, ""}, {"q1", 102, "M", 10, 20, ""}}},
+        {"s1", 200, {{"i1", 202, "F", 3, 0, ""}, {"j1", 202, "M", 3, 0, ""}}},
+        {"s2", 300, {{"i2", 202, "F", 3, 0, ""}, {"j2", 202, "M", 3, 0, ""}}},
+        {"s3", 400, {{"i3", 202, "F", 2, 0, ""}, {"j3", 202, "M", 2, 0, ""}}},
+        {"b2", 150, {{"r2", 102, "F", 5, 40, ""}, {"q2", 102, "M", 5, 40, ""}}, true},
+        {"s4", 500, {{"i4", 202, "F", 4, 0, ""}, {"j4", 202, "M", 4, 0, ""}}},
+        {"s5", 600, {{"i5", 202, "F", 1, 0, ""}, {"j5", 202, "M", 1, 0, ""}}}}},
+      {"an issue taking more open receipts than one read holds", manyReceipts},
+  };
+
+  const std::map<std::string, std::string> cms = {{"F", kCmF}, {"M", kCmM}, {"S", kCmS}};
+  // Posts the documents in their order; general: the checkpoints are
+  // dropped before the costing step of each line. Answers how many keys were carried from a
+  // checkpoint.
+  auto postAll = [&](const TCase& c, bool general) {
+    SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diSRE) + "; DELETE FROM " + TSqlMerge::T(diInvacce) +
+                      "; DELETE FROM " + TSqlMerge::T(diInvaccp) + "; DELETE FROM i_invckpt");
+    int carried = 0;
+    for (const TDoc& d : c.Docs) {
+      SCOPED_TRACE(d.ID);
+      for (const TDocLine& l : d.Lines)
+        Save({L(l.ID.c_str()), L(d.ID.c_str()), l.Type, cms.at(l.Cm), kDepotA, l.Num, l.Amount, d.Time, "", l.IMEI});
+      TTransaction tx;
+      const std::string t = TSqlMerge::T(diSRE), w = " WHERE sre_SRID = " + TSqlMerge::X(L(d.ID.c_str()));
+      SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Auditing = 1" + w);
+      int docCarried = 0;
+      for (const ISuperObject& l : SQLiteDB->ExecQry(
+               "SELECT HEX(sre_ID) AS sre_ID, sre_TypeID, HEX(sre_CmID) AS sre_CmID, HEX(sre_DepotID) AS sre_DepotID,"
+               " sre_IMEI, sre_CostAccID, sre_OldTime, sre_Time FROM " + t + w + " ORDER BY sre_Time, rowid")) {
+        if (general) SQLiteDB->ExecSql("DELETE FROM i_invckpt");
+        io.Audit(l);
+        docCarried += io.LastStats().Checkpointed;
+      }
+      SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
+      tx.Commit();
+      // Dated back before every checkpoint the keys had: none is left to carry it.
+      if (general || d.Back) {
+        EXPECT_EQ(docCarried, 0);
+      }
+      carried += docCarried;
+    }
+    return carried;
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_GT(postAll(c, false), 0) << "no posting was carried from a checkpoint";
+    const TCostingState appended = StateOf();
+    postAll(c, true);
+    const TCostingState general = StateOf();
+    EXPECT_EQ(appended.Links, general.Links);
+    EXPECT_EQ(appended.Costs, general.Costs);
+    EXPECT_EQ(appended.Stock, general.Stock);
+    EXPECT_FALSE(appended.Links.empty());
+  }
+}

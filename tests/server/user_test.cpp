@@ -399,4 +399,111 @@ TEST_F(SrvUserTest, GroupsKeepEveryPriceBitAndTheirStatesTravelWithTheSynchronis
   EXPECT_EQ(row.I("prv_Price"), 1 | 2 | 128 | 512);
 }
 
+// A clearing marks the book's rows State 0 with a new stamp (the
+// synchronisation brings them), keeps the main user, the signed-on one, their
+// groups and the administrator group, and counts down the clears left.
+TEST_F(SrvUserTest, AClearingVoidsTheBooksRowsAndKeepsWhoMustStay) {
+  TSession boss = Company("13600000008");
+  const int64_t book = boss.Reply.O("AccBook").I("ab_ID");
+  ISuperObject keepers = Group("管理组", {cSrvRegClear});
+  ISuperObject staff = Group("店员组", {});
+  ASSERT_TRUE(Save(boss, "ExRoleSave", keepers).B("Result"));
+  ASSERT_TRUE(Save(boss, "ExRoleSave", staff).B("Result"));
+  ISuperObject k = Clerk(boss, "k", "pk", keepers.S("prv_ID"));
+  ISuperObject l = Clerk(boss, "l", "pl", staff.S("prv_ID"));
+  ASSERT_TRUE(Save(boss, "ExSave", k).B("Result"));
+  ASSERT_TRUE(Save(boss, "ExSave", l).B("Result"));
+  TSession clerk = SignOn("13600000008", "k", "pk");
+
+  // The book's operating data, uploaded as a client does.
+  const std::string b = std::to_string(book), otherBook = std::to_string(book + 1000);
+  const std::string upload = R"({"LT":0,"Data":{
+    "m_stockrecord":[{"sr_ID":"C1000000000000000000000000000001","AccBookID":)" + b + R"(,"State":1},
+                     {"sr_ID":"C1000000000000000000000000000002","AccBookID":)" + otherBook + R"(,"State":1}],
+    "m_stockrecorde":[{"sre_ID":"C2000000000000000000000000000001","sre_SRID":"C1000000000000000000000000000001","AccBookID":)" + b + R"(,"State":1}],
+    "b_cmmdt":[{"c_ID":"C3000000000000000000000000000001","c_Name":"商品","State":1}],
+    "c_customer":[{"cn_ID":"C4000000000000000000000000000001","cn_Name":"客户","cn_IsCust":1,"State":1}],
+    "b_cmmdtunit":[{"cu_ID":"C5000000000000000000000000000001","cu_Unt":"个","State":1}],
+    "b_depot":[{"dp_ID":"C6000000000000000000000000000001","dp_Name":"二仓","State":1}],
+    "b_type":[{"ct_ID":"C7000000000000000000000000000001","ct_Type":0,"ct_Name":"类别","State":1}]}})";
+  ASSERT_TRUE(SrvPost(Srv, "DataServerSync", "DataSync", upload, boss.Key).B("Result"));
+
+  // The switches hold together, the password is the signed-on user's.
+  const struct {
+    const char* what;
+    const char* data;
+    const char* pass;
+    const char* mess;
+  } refused[] = {
+      {"nothing chosen", "{}", "pk", "请选择要清除的数据！"},
+      {"commodities without documents", R"({"C": true})", "pk", "清除选项有误！"},
+      {"users without partners", R"({"I": true, "C": true, "U": true})", "pk", "清除选项有误！"},
+      {"auxiliary data without users", R"({"I": true, "C": true, "S": true, "T": true})", "pk", "清除选项有误！"},
+      {"another user's password", R"({"I": true})", "boss", "初始密码不正确！"},
+  };
+  const int64_t before = Counter(boss);
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.what);
+    ISuperObject d = Obj(r.data);
+    d.SetS("P", EncryptStr(r.pass));
+    EXPECT_EQ(Call("SettingDBSave", "ClearData", d, clerk.Key).S("ResultMess"), r.mess);
+  }
+  EXPECT_EQ(Counter(boss), before) << "a refused clearing writes nothing";
+
+  ISuperObject all = Obj(R"({"I": true, "C": true, "S": true, "U": true, "T": true})");
+  all.SetS("P", EncryptStr("pk"));
+  ISuperObject done = Call("SettingDBSave", "ClearData", all, clerk.Key);
+  ASSERT_TRUE(done.B("Result")) << done.AsJSon();
+  EXPECT_EQ(done.I("ClearNum"), 2);
+  EXPECT_EQ(done.O("AccUnt").I("acc_ClearNum"), 2);
+
+  ISuperObject data = Sync(boss, before);
+  const struct {
+    const char* table;
+    const char* key;
+    std::string id;
+    int state;  // -1: not brought (unchanged)
+  } rows[] = {
+      {"m_stockrecord", "sr_ID", "C1000000000000000000000000000001", 0},
+      {"m_stockrecord", "sr_ID", "C1000000000000000000000000000002", -1},  // another book's
+      {"m_stockrecorde", "sre_ID", "C2000000000000000000000000000001", 0},
+      {"b_cmmdt", "c_ID", "C3000000000000000000000000000001", 0},
+      {"c_customer", "cn_ID", "C4000000000000000000000000000001", 0},
+      {"b_cmmdtunit", "cu_ID", "C5000000000000000000000000000001", 0},
+      {"b_depot", "dp_ID", "C6000000000000000000000000000001", 0},
+      {"b_type", "ct_ID", "C7000000000000000000000000000001", 0},
+      {"b_user", "us_CNID", l.S("us_CNID"), 0},
+      {"b_userbook", "au_CNID", l.S("us_CNID"), 0},
+      {"c_customer", "cn_ID", l.S("us_CNID"), 0},
+      {"b_prvlg", "prv_ID", staff.S("prv_ID"), 0},
+      {"b_user", "us_CNID", k.S("us_CNID"), -1},  // the signed-on user
+      {"b_prvlg", "prv_ID", keepers.S("prv_ID"), -1},  // ... and his group
+      {"b_user", "us_CNID", boss.UserID(), -1},
+      {"b_prvlg", "prv_ID", boss.Reply.O("RoleG").S("prv_ID"), -1},
+      {"b_type", "ct_ID", boss.Reply.O("User").S("us_DeptID"), -1},  // the main user's department
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.table) + " " + r.id);
+    ISuperObject row = RowOf(data, r.table, r.key, r.id);
+    if (r.state < 0) {
+      EXPECT_FALSE(row) << row.AsJSon();
+    } else {
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row.I("State"), r.state);
+      EXPECT_GT(row.I("UpdateCt"), before);
+    }
+  }
+  // the two partners every document falls back on and the system depot stay
+  for (const ISuperObject& r : TJons::Arr(data.O("c_customer"))) EXPECT_NE(r.I("cn_System"), 1) << r.AsJSon();
+  EXPECT_TRUE(Logon("13600000008", "k", "pk").B("Result"));
+  EXPECT_EQ(Logon("13600000008", "l", "pl").S("ResultMess"), "用户账号不存在！");
+
+  // Two clears left, then none.
+  ISuperObject docs = Obj(R"({"I": true})");
+  docs.SetS("P", EncryptStr("boss"));
+  EXPECT_EQ(Call("SettingDBSave", "ClearData", docs, boss.Key).I("ClearNum"), 1);
+  EXPECT_EQ(Call("SettingDBSave", "ClearData", docs, boss.Key).I("ClearNum"), 0);
+  EXPECT_EQ(Call("SettingDBSave", "ClearData", docs, boss.Key).S("ResultMess"), cSrvMsgNoClears);
+}
+
 }  // namespace

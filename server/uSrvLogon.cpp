@@ -25,6 +25,7 @@
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 #include "uSrvUpdate.h"
+#include "uSrvWelfare.h"
 
 namespace {
 
@@ -362,6 +363,7 @@ ISuperObject RegUser(TSrvStore& store, const TSrvRequest& req) {
   c.BookID = store.NextID("b_accbook", "ab_ID");
   c.AffID = store.NextID("b_afflt", "af_ID");
   SrvCreateCompany(store, c);
+  SrvCreditReferral(store, phone, c.AccID);
   write.Commit();
   ISuperObject v = SrvOk();
   v.SetI("U", c.AccID);

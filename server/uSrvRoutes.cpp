@@ -21,6 +21,7 @@
 #include "uSrvStore.h"
 #include "uSrvSync.h"
 #include "uSrvUser.h"
+#include "uSrvWelfare.h"
 
 namespace {
 
@@ -206,6 +207,7 @@ std::string TSrvRoutes::HandleBody(std::string body, const std::string& source, 
 void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvLogonRoutes(routes);
   RegisterSrvUserRoutes(routes);
+  RegisterSrvWelfareRoutes(routes);
   RegisterSrvSyncRoutes(routes);
   RegisterSrvSettingRoutes(routes);
   RegisterSrvCompanyRoutes(routes);

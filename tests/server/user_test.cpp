@@ -12,6 +12,7 @@
 
 #include "core/uEncrypt.h"
 #include "core/uUserContext.h"
+#include "server/SrvCompanyTest.h"
 #include "server/SrvProcess.h"
 #include "server/uSrvLogon.h"
 #include "server/uSrvUser.h"
@@ -26,21 +27,10 @@ struct TSession {
   std::string UserID() const { return Reply.O("User").S("us_CNID"); }
 };
 
-class SrvUserTest : public ::testing::Test {
+class SrvUserTest : public TSrvCompanyTest {
  protected:
-  void SetUp() override { Srv.Start(); }
-  void TearDown() override { Srv.Stop(); }
-
-  ISuperObject Call(const std::string& path, const std::string& fun, const ISuperObject& data,
-                    const std::string& key = "") {
-    ISuperObject v = SrvPost(Srv, path, fun, data.AsJSon(), key);
-    return v ? v : ISuperObject::Object();
-  }
   ISuperObject Save(const TSession& s, const std::string& fun, const ISuperObject& data) {
     return Call("UserDBSave", fun, data, s.Key);
-  }
-  ISuperObject Logon(const std::string& account, const std::string& user, const std::string& pass) {
-    return Call("LogonDBSave", "Logon", SrvLogonRequest(account, user, pass));
   }
   TSession SignOn(const std::string& account, const std::string& user, const std::string& pass) {
     TSession s;
@@ -48,18 +38,6 @@ class SrvUserTest : public ::testing::Test {
     EXPECT_TRUE(s.Reply.B("Result")) << s.Reply.AsJSon();
     s.Key = SrvIdentity(s.Reply);
     return s;
-  }
-  // A company signed up through the code of the outbox; its sign-up answer.
-  ISuperObject SignUp(const std::string& phone, const std::string& pass) {
-    ISuperObject d = ISuperObject::Object();
-    d.SetS("T", phone);
-    d.SetS("C", "测试商行");
-    EXPECT_TRUE(Call("LogonDBSave", "VerCodeReg", d).B("Result"));
-    d.SetS("P", EncryptStr(pass));
-    d.SetS("VC", SrvSentCode(Srv, phone, cSrvCodeReg));
-    ISuperObject r = Call("RegDBSave", "RegUser", d);
-    EXPECT_TRUE(r.B("Result")) << r.AsJSon();
-    return r;
   }
   TSession Company(const std::string& phone, const std::string& pass = "boss") {
     SignUp(phone, pass);
@@ -132,9 +110,6 @@ class SrvUserTest : public ::testing::Test {
     d.SetS(key, id);
     return d;
   }
-
-  TTempDir Dir;
-  TSrvProcess Srv{Dir.File("srv")};
 };
 
 TEST_F(SrvUserTest, ANewCompanysMainUserSignsOnAsAdminAndTheDemoKeepsItsName) {

@@ -202,9 +202,13 @@ TEST_F(SrvUserTest, ALogonNameServesOneValidUserOfACompany) {
     ISuperObject r = Save(c.by, "ExSave", c.user);
     EXPECT_EQ(r.S("ResultMess"), c.mess);
   }
-  // once the first is deleted the name is free, and he no longer signs on
+  // once the first is deleted the name is free, he no longer signs on and
+  // his identity is no longer taken
+  TSession firstIn = SignOn("13600000003", "clerk", "c1");
   ASSERT_TRUE(Save(boss, "ExState", State("us_CNID", first.S("us_CNID"), 0)).B("Result"));
   EXPECT_EQ(Logon("13600000003", "clerk", "c1").S("ResultMess"), "用户账号不存在！");
+  EXPECT_EQ(SrvPost(Srv, "DataServerSync", "DataSync", "{\"LT\":0}", firstIn.Key).S("ResultMess"),
+            "身份校验失败，请重新登录！");
   EXPECT_TRUE(Save(boss, "ExSave", second).B("Result"));
   EXPECT_TRUE(Logon("13600000003", "clerk", "c2").B("Result"));
 }

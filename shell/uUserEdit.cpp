@@ -270,7 +270,8 @@ void TFUserEdit::DoFunEnd(ISuperObject& Data) {
   DataToControls();
   EndUpdate();
   SetIsEdit(false);
-  edt_Code->setFocus();
+  // after the wait overlay has closed
+  QTimer::singleShot(0, this, [this] { edt_Code->setFocus(); });
 }
 
 void TFUserEdit::done(int r) { TFFormParent::done(FSaved && r != 6 ? 6 : r); }

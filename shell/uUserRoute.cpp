@@ -35,8 +35,10 @@ ISuperObject TUserRoute::AfterRead(const ISuperObject& zData) const {
   for (const ISuperObject& row : rows) {
     const int64_t isAdmin = TJons::IV(row, "prv_IsMain");
     row.SetS("cn_IsUser", TJons::S(row, "au_LoginName").empty() ? "" : "&sgn5");
-    row.SetS("Me", DataRightCpt(TJons::IV(row, "prv_Me"), isAdmin));
-    row.SetS("Price", PriceRightsCpt(TJons::IV(row, "prv_Price"), isAdmin));
+    // a staff member without a group has no scope or visibility to name
+    const bool grouped = isAdmin == 1 || !TJons::S(row, "prv_Name").empty();
+    row.SetS("Me", grouped ? DataRightCpt(TJons::IV(row, "prv_Me"), isAdmin) : std::string());
+    row.SetS("Price", grouped ? PriceRightsCpt(TJons::IV(row, "prv_Price"), isAdmin) : std::string());
     row.SetS("DepotNM", isAdmin == 1 ? std::string("所有仓库")
                                      : gDepotNames.CallOr(std::string(), TJons::S(row, "au_DepotP")));
     row.SetS("StateNM", InvStateText(TJons::IV(row, "UBState", istValid)));

@@ -39,8 +39,10 @@ class TUserRoute : public TListRouteBase {
 
   explicit TUserRoute(int zTypeGID);
 
-  // "cn_IsUser" ("&sgn5" with a logon name, else empty), "Me", "Price",
-  // "DepotNM", "StateNM" (of "UBState") and "IsAdu" ("有"/"无").
+  // "cn_IsUser" ("&sgn5" with a logon name, else empty), "Me" and "Price"
+  // (the group's captions; empty without a group), "DepotNM" ("所有仓库"
+  // for the administrator group), "StateNM" (of "UBState") and "IsAdu"
+  // ("有"/"无").
   ISuperObject AfterRead(const ISuperObject& zData) const override;
   ISuperObject OnExcModule(const ISuperObject& zRowData, const std::string& zBtnCaption) override;
   // The main user's row offers no state item.

@@ -25,6 +25,8 @@
 #include "masterdata/uDepots.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
+#include "shell/uGlobals.h"
+#include "shell/uLogonC.h"
 #include "shell/uRecordNo.h"
 #include "shell/uRole.h"
 #include "shell/uShellRoutes.h"
@@ -42,6 +44,7 @@
 #include "ui/uGridData.h"
 #include "ui/uGrid.h"
 #include "ui/uInvList.h"
+#include "ui/uScreenClasses.h"
 #include "ui/uGridStrc.h"
 #include "ui/uVclUtils.h"
 
@@ -111,12 +114,17 @@ class UserScreens : public ::testing::Test {
       if (r.S("cn_Name") == name) return r;
     return {};
   }
-  // A logon of the demo company's user with the password as typed, as the
-  // logon dialog sends it (a second sign-on; the context stays the main user's).
+  // A logon of the demo company's user with the password as typed, built by
+  // the logon dialog's controller (a second sign-on; the context stays the
+  // main user's).
   static ISuperObject Logon(const std::string& user, const std::string& typed) {
-    ISuperObject req = SrvLogonRequest("演示账户", user, "");
-    req.SetS("UserPass", PassCipher(typed));
-    return DataPostEx.Exe("LogonDBSave", "Logon", req, true);
+    TLogonC c;
+    c.SetSelAccNM(cLogonDemoAcc);
+    c.SetSelBookName(cLogonDefBook);
+    c.SetSelAffltName(cLogonDefAff);
+    c.SetSelUserName(user);
+    c.SetSelUserPass(typed);
+    return TLogonC::ExeLogon(c.SubmitData());
   }
   // A new user typed into the dialog and saved with "保存".
   void AddUser(const char* name, const char* login, const char* pass, const std::string& depots) {
@@ -261,6 +269,12 @@ TEST_F(UserScreens, AdministratorAddsAClerkWhoSignsOnWithTheInitialPassword) {
 }
 
 TEST_F(UserScreens, SaveAndAddAnotherLeavesAnEmptyDialogAndStaffWithoutLogonNeedNoPassword) {
+  // the dispatcher opens record type 951 by this class name
+  RegisterShellScreens();
+  std::unique_ptr<TFFormParent> made(TDialogClasses::Create("TFUserEdit"));
+  EXPECT_NE(dynamic_cast<TFUserEdit*>(made.get()), nullptr);
+  made.reset();
+
   TFUserEdit dlg;
   ASSERT_TRUE(dlg.ReadData_("", ISuperObject(), 951, false));
   ShowForDriving(&dlg);

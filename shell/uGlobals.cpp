@@ -19,6 +19,7 @@
 #include "shell/uMainMenu.h"
 #include "shell/uMenuForm.h"
 #include "shell/uRecordNo.h"
+#include "shell/uUserEdit.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
@@ -180,4 +181,6 @@ void RegisterShellScreens() {
                                           return static_cast<QWidget*>(form);
                                         },
                                         nullptr});
+  // the user dialog (record type 951)
+  RegisterDialogClass<TFUserEdit>();
 }

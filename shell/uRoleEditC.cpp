@@ -1,6 +1,7 @@
 #include "shell/uRoleEditC.h"
 
 #include "core/uDataPostEx.h"
+#include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 
 namespace {
@@ -16,7 +17,7 @@ ISuperObject SavedRow(const ISuperObject& zAnswer, const std::string& zID) {
   if (zAnswer.IsObject()) return zAnswer.Has("prv_ID") ? zAnswer : ISuperObject();
   if (!zAnswer.IsArray()) return {};
   for (const ISuperObject& row : zAnswer)
-    if (row.IsObject() && row.S("prv_ID") == zID) return row;
+    if (row.IsObject() && UpperCase(row.S("prv_ID")) == UpperCase(zID)) return row;
   return {};
 }
 

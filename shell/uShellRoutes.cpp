@@ -3,6 +3,7 @@
 #include "core/uRouteRegistry.h"
 #include "shell/uUserDBRead.h"
 #include "shell/uUserDBSave.h"
+#include "shell/uRoleRoute.h"
 
 void RegisterShellRoutes() {
   TRouteRegistry& reg = RouteRegistry();
@@ -21,4 +22,5 @@ void RegisterShellRoutes() {
       .Op("ExRoleSave", &TUserDBSave::ExRoleSave)
       .Op("ExRoleState", &TUserDBSave::ExRoleState)
       .Op("ExBatRoleState", &TUserDBSave::ExBatRoleState);
+  reg.ListRoute<TRoleRoute>(TRoleRoute::cName);
 }

@@ -24,6 +24,7 @@
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
 #include "shell/uRecordNo.h"
+#include "shell/uShellRoutes.h"
 #include "stock/StockFixture.h"
 #include "stock/uInvRoute.h"
 #include "stock/uOrderToInv.h"
@@ -46,6 +47,7 @@ protected:
     RegisterFundsRoutes();
     RegisterMasterdataRoutes();
     RegisterReportsRoutes();
+    RegisterShellRoutes();
     InitRegistry();
   }
   void SetUp() override {
@@ -438,6 +440,9 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
     std::set<std::string> own;          // commands of the route itself, all offered
     std::vector<std::string> switches;  // query conditions
     long long editType;
+    // commands every such list offers
+    std::vector<std::string> required = {"T_New",    "M_Edit", "M_Enable", "M_ToVoid",
+                                         "M_Delete", "M_Node", "T_Print",  "T_ToExcel"};
   };
   const std::vector<TListCase> lists = {
       {9004, "TCmmdtRoute", {"c_Units", "c_Type", "c_Name"}, {}, {"IsCmType", "IsBrand", "IsDIM", "IsTag", "IsSelBox"},
@@ -447,6 +452,9 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
        {"T_Distr", "T_Custom", "M_NewComm", "T_BatInit"}, {"IsCust", "IsCustType", "Input"}, 805},
       {8002, "TCustRoute", {"StateNM", "cn_SignNM", "cne_PhnNum", "cn_InvInfo", "cn_FcRP", "cn_TypeNM"},
        {"T_Custom", "T_BatInit"}, {"IsCust", "IsSuppType", "Input"}, 806},
+      // the permission groups: the administrator group first, neither edited nor copied
+      {9018, "TRoleRoute", {"prv_Name", "Me", "Price", "node", "StateNM"}, {}, {}, 952,
+       {"T_New", "M_Edit", "M_Copy", "M_Enable", "M_Delete", "T_BatDel", "T_BatEnable", "T_Exit"}},
   };
   for (const TListCase& l : lists) {
     const std::string who = Who("group", l.id);
@@ -462,8 +470,7 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
     for (const std::string& c : offered)
       EXPECT_TRUE(base.count(c) || l.own.count(c) || c == "T_Exit") << who << " offers " << c << ", which nothing does";
     for (const std::string& c : l.own) EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
-    for (const char* c : {"T_New", "M_Edit", "M_Enable", "M_ToVoid", "M_Delete", "M_Node", "T_Print", "T_ToExcel"})
-      EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
+    for (const std::string& c : l.required) EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
     const Json con = Member(row, "reg_QryCon", who);
     for (const std::string& sw : l.switches) EXPECT_EQ(con.value(sw, false), true) << who << " " << sw;
     // the list page reads the group without a stop

@@ -134,6 +134,10 @@ std::string DecryptStr(std::string_view hex) {
   return DecryptWithKey(hex, kCipherKey).value_or(std::string());
 }
 
+std::string PassCipher(std::string_view typed) { return EncryptStr(FilteredSqlStr(typed)); }
+
+std::string PassText(std::string_view cipher) { return RecoverySqlStr(DecryptStr(cipher)); }
+
 std::string ZipBase64(std::string_view text) {
   uLongf size = compressBound(static_cast<uLong>(text.size()));
   std::vector<unsigned char> buf(size);

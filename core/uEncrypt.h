@@ -28,6 +28,14 @@ std::string EncryptStrB(std::string_view text);
 // Unscrambles a text made by EncryptStr; "" when it is not such a text.
 std::string DecryptStr(std::string_view hex);
 
+// A password as typed in the form it is stored and sent: trimmed, escaped
+// (FilteredSqlStr) and enciphered (EncryptStr).
+std::string PassCipher(std::string_view typed);
+// What a password box shows for a stored password: PassCipher undone
+// (deciphered, then RecoverySqlStr), so that showing and saving again gives
+// the same cipher.
+std::string PassText(std::string_view cipher);
+
 // Packs a text for the wire: its UTF-8 bytes compressed with zlib at the
 // default level, encoded in Base64 without any line break.
 std::string ZipBase64(std::string_view text);

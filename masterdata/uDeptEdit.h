@@ -9,8 +9,8 @@
 // ShowDeptEdit: the dialog, modal over a disabled main window, for a user
 // whose group grants the departments (9028); without that right nothing
 // opens. The users list ("T_Dept") and the user dialog ("岗位设置") of the
-// shell reach it through TDeptHook (shell/uDeptHook), which
-// RegisterMasterdataScreens installs. Main thread only.
+// shell reach it through TUserRoute::ShowDeptEdit (shell/uUserRoute), whose
+// hook RegisterMasterdataScreens installs. Main thread only.
 
 #include "ui/uFormParent.h"
 

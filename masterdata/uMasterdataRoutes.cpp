@@ -17,6 +17,7 @@
 #include "masterdata/uSettingDBRead.h"
 #include "masterdata/uSettingDBSave.h"
 #include "masterdata/uUintClass.h"
+#include "shell/uUserRoute.h"
 #include "ui/uReadListData.h"
 
 void RegisterMasterdataRoutes() {
@@ -115,6 +116,9 @@ void RegisterMasterdataRoutes() {
     zID = Depots ? Depots->Def_ID() : std::string();
     zName = Depots ? Depots->GetIDToName(zID) : std::string();
   });
+  // the user list names the depots a user may work in
+  TUserRoute::SetDepotNamesHook(
+      [](const std::string& zIDList) { return Depots ? Depots->IDListToNameList(zIDList) : std::string(); });
   // the unit-group pick list shows each group as its units with their ratios
   TReadListData::SetUnitTextFn([](const std::string& zUnits) {
     TUnit unit;

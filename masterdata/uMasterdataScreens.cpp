@@ -25,7 +25,7 @@
 #include "masterdata/uEnd.h"
 #include "masterdata/uDict.h"
 #include "masterdata/uDeptEdit.h"
-#include "shell/uDeptHook.h"
+#include "shell/uUserRoute.h"
 #include "masterdata/uEarlyCmmdt.h"
 #include "masterdata/uParamL.h"
 #include "masterdata/uSettLParam.h"
@@ -71,7 +71,7 @@ void RegisterMasterdataScreens() {
   RegisterDialogClass<TFDict>();
   // the department dialog (953), also reached from the user administration
   RegisterDialogClass<TFDeptEdit>();
-  TDeptHook::Set(&ShowDeptEdit);
+  TUserRoute::SetDeptEditHook(&ShowDeptEdit);
   RegisterPageClass<TFrEarlyCmmdt>();
   RegisterPageClass<TFrParamL>();
   TfMainForm::UpdateScreens([](TMainFormScreens& s) { s.SettLParam = [] { ShowSettLParam(); }; });

@@ -20,6 +20,7 @@
 #include "shell/uMenuForm.h"
 #include "shell/uRecordNo.h"
 #include "shell/uRoleEdit.h"
+#include "shell/uUserEdit.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
@@ -183,4 +184,6 @@ void RegisterShellScreens() {
                                           return static_cast<QWidget*>(form);
                                         },
                                         nullptr});
+  // the user dialog (record type 951)
+  RegisterDialogClass<TFUserEdit>();
 }

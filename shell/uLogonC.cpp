@@ -180,6 +180,6 @@ void TLogonC::RegToLogonList(const ISuperObject& zReg) {
 
 std::string TLogonC::SelUserPass() const { return DecryptStr(FSelUserPass); }
 
-void TLogonC::SetSelUserPass(const std::string& zPlain) { FSelUserPass = EncryptStr(FilteredSqlStr(zPlain)); }
+void TLogonC::SetSelUserPass(const std::string& zPlain) { FSelUserPass = PassCipher(zPlain); }
 
-std::string TLogonC::SelUserPassText() const { return RecoverySqlStr(SelUserPass()); }
+std::string TLogonC::SelUserPassText() const { return PassText(FSelUserPass); }

@@ -4,6 +4,7 @@
 #include "shell/uUserDBRead.h"
 #include "shell/uUserDBSave.h"
 #include "shell/uRoleRoute.h"
+#include "shell/uUserRoute.h"
 
 void RegisterShellRoutes() {
   TRouteRegistry& reg = RouteRegistry();
@@ -23,4 +24,5 @@ void RegisterShellRoutes() {
       .Op("ExRoleState", &TUserDBSave::ExRoleState)
       .Op("ExBatRoleState", &TUserDBSave::ExBatRoleState);
   reg.ListRoute<TRoleRoute>(TRoleRoute::cName);
+  reg.ListRoute<TUserRoute>(TUserRoute::cName);
 }

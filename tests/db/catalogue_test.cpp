@@ -440,9 +440,7 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
     std::set<std::string> own;          // commands of the route itself, all offered
     std::vector<std::string> switches;  // query conditions
     long long editType;
-    // commands every such list offers
-    std::vector<std::string> required = {"T_New",    "M_Edit", "M_Enable", "M_ToVoid",
-                                         "M_Delete", "M_Node", "T_Print",  "T_ToExcel"};
+    std::set<std::string> without = {};  // of the common commands, those the list does not offer
   };
   const std::vector<TListCase> lists = {
       {9004, "TCmmdtRoute", {"c_Units", "c_Type", "c_Name"}, {}, {"IsCmType", "IsBrand", "IsDIM", "IsTag", "IsSelBox"},
@@ -452,9 +450,12 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
        {"T_Distr", "T_Custom", "M_NewComm", "T_BatInit"}, {"IsCust", "IsCustType", "Input"}, 805},
       {8002, "TCustRoute", {"StateNM", "cn_SignNM", "cne_PhnNum", "cn_InvInfo", "cn_FcRP", "cn_TypeNM"},
        {"T_Custom", "T_BatInit"}, {"IsCust", "IsSuppType", "Input"}, 806},
+      // users: no remarks; the main user's row is told by its colour
+      {9002, "TUserRoute", {"cn_IsUser", "Me", "Price", "DepotNM", "IsAdu", "StateNM", "cn_Name", "au_LoginName"},
+       {"T_PriGroup", "T_Dept", "M_Reset"}, {}, 951, {"M_Node"}},
       // the permission groups: the administrator group first, neither edited nor copied
       {9018, "TRoleRoute", {"prv_Name", "Me", "Price", "node", "StateNM"}, {}, {}, 952,
-       {"T_New", "M_Edit", "M_Copy", "M_Enable", "M_Delete", "T_BatDel", "T_BatEnable", "T_Exit"}},
+       {"M_ToVoid", "M_Node", "T_Print", "T_ToExcel"}},
   };
   for (const TListCase& l : lists) {
     const std::string who = Who("group", l.id);
@@ -470,7 +471,8 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
     for (const std::string& c : offered)
       EXPECT_TRUE(base.count(c) || l.own.count(c) || c == "T_Exit") << who << " offers " << c << ", which nothing does";
     for (const std::string& c : l.own) EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
-    for (const std::string& c : l.required) EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
+    for (const char* c : {"T_New", "M_Edit", "M_Enable", "M_ToVoid", "M_Delete", "M_Node", "T_Print", "T_ToExcel"})
+      EXPECT_TRUE(offered.count(c) || l.without.count(c)) << who << " does not offer " << c;
     const Json con = Member(row, "reg_QryCon", who);
     for (const std::string& sw : l.switches) EXPECT_EQ(con.value(sw, false), true) << who << " " << sw;
     // the list page reads the group without a stop

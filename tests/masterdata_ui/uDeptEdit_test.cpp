@@ -21,7 +21,7 @@
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uMasterdataScreens.h"
 #include "platform/HtmlTreeView.h"
-#include "shell/uDeptHook.h"
+#include "shell/uUserRoute.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/StandInServer.h"
@@ -39,14 +39,14 @@ class DeptDialog : public ::testing::Test {
   static void SetUpTestSuite() {
     EnsureGuiApp();
     RegisterMasterdataRoutes();
+    // installs the hook the user administration calls
+    RegisterMasterdataScreens();
   }
   void SetUp() override {
     Demo = std::make_unique<TDemoServer>();
     TDlg::InstallHooks();
-    TDeptHook::Set(&ShowDeptEdit);
   }
   void TearDown() override {
-    TDeptHook::Set(nullptr);
     TDlg::RemoveHooks();
     Demo.reset();
   }
@@ -115,13 +115,17 @@ class DeptDialog : public ::testing::Test {
 TEST_F(DeptDialog, WithoutTheDepartmentRightNothingOpens) {
   Clerk(false);
   EXPECT_FALSE(ShowDeptEdit());
-  EXPECT_FALSE(TDeptHook::ShowDeptEdit());
+  EXPECT_FALSE(TUserRoute::ShowDeptEdit());
+  // the users list's "T_Dept"
+  TUserRoute users(9002);
+  EXPECT_TRUE(users.ExcModule(ISuperObject::Object(), "T_Dept").IsNil());
   EXPECT_EQ(Driver.Shown(), 0) << "no dialog, no message";
   // and without the hook the user administration opens nothing either
   Clerk(true);
-  TDeptHook::Set(nullptr);
-  EXPECT_FALSE(TDeptHook::ShowDeptEdit());
+  TUserRoute::SetDeptEditHook(nullptr);
+  EXPECT_FALSE(TUserRoute::ShowDeptEdit());
   EXPECT_EQ(Driver.Shown(), 0);
+  TUserRoute::SetDeptEditHook(&ShowDeptEdit);
 }
 
 TEST_F(DeptDialog, TheTreeTakesFourLevelsAndNoFifthAndIsStored) {
@@ -147,7 +151,7 @@ TEST_F(DeptDialog, TheTreeTakesFourLevelsAndNoFifthAndIsStored) {
     QTest::mouseClick(dlg.SBtn_Save, Qt::LeftButton);
     EXPECT_EQ(tips.tips, std::vector<std::string>{"保存成功！"});
   };
-  EXPECT_TRUE(TDeptHook::ShowDeptEdit()) << "saved: the dialog ends with yes";
+  EXPECT_TRUE(TUserRoute::ShowDeptEdit()) << "saved: the dialog ends with yes";
   const ISuperObject stored = SQLiteDB->ExecQry(
       "SELECT ct_Name, ct_Layer FROM b_type WHERE ct_Type = " + std::to_string(bTypeIdx(diDept)) +
       " AND State = 1 AND ct_Name IN ('总部', '销售部', '华东组', '一班') ORDER BY ct_Layer");

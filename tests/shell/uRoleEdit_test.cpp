@@ -3,7 +3,8 @@
 // two menu pages survive a save and a reopen; price bits the group page does
 // not show and an entry of kind 99 survive a save; an empty name is refused
 // before anything is sent; a copy keeps scope and rights under a new id; the
-// list route refuses the administrator group. Pictures go to
+// list route refuses the administrator group; a clerk of a group signs on
+// with its rights, also after they changed. Pictures go to
 // /tmp/png/RoleEdit/.
 #include "shell/uRoleEdit.h"
 
@@ -28,6 +29,8 @@
 #include "core/uSQLiteDB.h"
 #include "shell/uRoleRoute.h"
 #include "shell/uShellRoutes.h"
+#include "shell/uUserEditC.h"
+#include "shell/uUserMain.h"
 #include "support/GuiTest.h"
 #include "support/StandInServer.h"
 #include "support/TestTips.h"
@@ -281,4 +284,54 @@ TEST_F(RoleEditor, TheListShowsTheAdministratorGroupFirstAndRefusesIt) {
   EXPECT_TRUE(route.ExcModule(rows.At(0), "M_Edit").IsNil());
   EXPECT_TRUE(route.ExcModule(rows.At(0), "M_Copy").IsNil());
   EXPECT_EQ(tips.tips, (std::vector<std::string>{"管理员账号不需要修改！", "管理员账号不需要修改！"}));
+}
+
+// A clerk of a group signs on with the group's rights, and a change of the
+// group holds at the clerk's next logon.
+TEST_F(RoleEditor, AClerksNewRightsHoldAtTheClerksNextLogon) {
+  const std::vector<int64_t> purchase = FunctionsOf(2);
+  ASSERT_GE(purchase.size(), 2u);
+  std::string roleID;
+  {
+    TFRoleEdit dlg;
+    Open(dlg, "");
+    Commit(MainPage(dlg)->edt_Code, Q("收货员"));
+    Tick(Menu(dlg, 2), purchase[0]);
+    QTest::mouseClick(dlg.SBtn_Save, Qt::LeftButton);
+    ASSERT_TRUE(WaitSaved(dlg));
+    roleID = dlg.RoleC().Data().S("prv_ID");
+  }
+  ASSERT_FALSE(roleID.empty());
+  TUserEditC user;
+  user.Clear();
+  TUserInput in = user.ToInput();
+  in.Name = "小王";
+  in.LoginName = "xiaowang";
+  in.LoginPass = "pw123";
+  in.RoleID = roleID;
+  user.FromInput(in, true);
+  ASSERT_TRUE(user.SaveData());
+
+  auto rightsAtLogon = [&](int64_t zRegID) {
+    const ISuperObject reply =
+        DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "xiaowang", "pw123"), true);
+    EXPECT_TRUE(reply.B("Result")) << reply.AsJSon();
+    TUserMain clerk;
+    clerk.InitData(reply);
+    EXPECT_FALSE(clerk.Role().IsMain());
+    return clerk.Role().GetRoleG(zRegID);
+  };
+  EXPECT_TRUE(rightsAtLogon(purchase[0]));
+  EXPECT_FALSE(rightsAtLogon(purchase[1]));
+
+  // the administrator grants the second function as well
+  {
+    TFRoleEdit dlg;
+    Open(dlg, roleID);
+    Tick(Menu(dlg, 2), purchase[1]);
+    QTest::mouseClick(dlg.SBtn_Save, Qt::LeftButton);
+    ASSERT_TRUE(WaitSaved(dlg));
+  }
+  EXPECT_TRUE(rightsAtLogon(purchase[1]));
+  EXPECT_TRUE(rightsAtLogon(purchase[0]));
 }

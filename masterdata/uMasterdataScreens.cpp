@@ -24,6 +24,8 @@
 #include "masterdata/uEarlyBooks.h"
 #include "masterdata/uEnd.h"
 #include "masterdata/uDict.h"
+#include "masterdata/uDeptEdit.h"
+#include "shell/uUserRoute.h"
 #include "masterdata/uEarlyCmmdt.h"
 #include "masterdata/uParamL.h"
 #include "masterdata/uSettLParam.h"
@@ -67,6 +69,9 @@ void RegisterMasterdataScreens() {
   // by name by the settings window and the set-up wizard), and the main
   // window's appearance dialog
   RegisterDialogClass<TFDict>();
+  // the department dialog (953), also reached from the user administration
+  RegisterDialogClass<TFDeptEdit>();
+  TUserRoute::SetDeptEditHook(&ShowDeptEdit);
   RegisterPageClass<TFrEarlyCmmdt>();
   RegisterPageClass<TFrParamL>();
   TfMainForm::UpdateScreens([](TMainFormScreens& s) { s.SettLParam = [] { ShowSettLParam(); }; });

@@ -19,6 +19,7 @@
 #include "shell/uMainMenu.h"
 #include "shell/uMenuForm.h"
 #include "shell/uRecordNo.h"
+#include "shell/uRoleEdit.h"
 #include "shell/uUserEdit.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
@@ -174,6 +175,8 @@ void FreeGlobals() {
 }
 
 void RegisterShellScreens() {
+  // the permission-group editor (record type 952)
+  RegisterDialogClass<TFRoleEdit>();
   // the drop-down form of the top menu bar, handed to the main window
   TSharedForms::Register("TFMenuForm", {[] {
                                           auto* form = new TFMenuForm(fMainForm);

@@ -3,6 +3,7 @@
 #include "core/uRouteRegistry.h"
 #include "shell/uUserDBRead.h"
 #include "shell/uUserDBSave.h"
+#include "shell/uRoleRoute.h"
 #include "shell/uUserRoute.h"
 
 void RegisterShellRoutes() {
@@ -22,5 +23,6 @@ void RegisterShellRoutes() {
       .Op("ExRoleSave", &TUserDBSave::ExRoleSave)
       .Op("ExRoleState", &TUserDBSave::ExRoleState)
       .Op("ExBatRoleState", &TUserDBSave::ExBatRoleState);
+  reg.ListRoute<TRoleRoute>(TRoleRoute::cName);
   reg.ListRoute<TUserRoute>(TUserRoute::cName);
 }

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -234,6 +235,26 @@ QPushButton* TFFormParent::AddButton(const char* zName, const QString& zCaption,
   b->setObjectName(QString::fromLatin1(zName));
   b->setGeometry(zRect);
   return b;
+}
+
+QHBoxLayout* TFFormParent::AddSaveCloseBar(const char* zSaveName, QPushButton*& zSave, QPushButton*& zClose,
+                                           std::function<void()> onSave, std::function<void()> onClose) {
+  auto* bar = new QHBoxLayout();
+  bar->setContentsMargins(0, 0, 20, 0);
+  bar->addStretch(1);
+  zSave = new QPushButton(QStringLiteral("保存"), this);
+  zSave->setObjectName(QString::fromLatin1(zSaveName));
+  zClose = new QPushButton(QStringLiteral("关闭"), this);
+  zClose->setObjectName(QStringLiteral("SBtn_No"));
+  for (QPushButton* b : {zSave, zClose}) {
+    b->setFixedSize(90, 32);
+    b->setAutoDefault(false);
+    bar->addWidget(b);
+  }
+  BlueGetColoring(zSave);
+  connect(zSave, &QPushButton::clicked, this, std::move(onSave));
+  connect(zClose, &QPushButton::clicked, this, std::move(onClose));
+  return bar;
 }
 
 void TFFormParent::WatchCombo(QComboBox* box) {

@@ -35,6 +35,7 @@
 #include "ui/uFrameParent.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -150,6 +151,10 @@ class TFFormParent : public QDialog {
   void SetRtnData(const ISuperObject& v) { FRtnData = v; }
   // A push button of the dialog with its name, caption and bounds.
   QPushButton* AddButton(const char* zName, const QString& zCaption, const QRect& zRect);
+  // The bottom bar of a dialog: "保存" (blue, named zSaveName) and "关闭"
+  // (SBtn_No), 90 x 32, at the right end, calling onSave and onClose.
+  QHBoxLayout* AddSaveCloseBar(const char* zSaveName, QPushButton*& zSave, QPushButton*& zClose,
+                               std::function<void()> onSave, std::function<void()> onClose);
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool event(QEvent* e) override;

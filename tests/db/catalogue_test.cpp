@@ -453,6 +453,9 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
       // users: no remarks; the main user's row is told by its colour
       {9002, "TUserRoute", {"cn_IsUser", "Me", "Price", "DepotNM", "IsAdu", "StateNM", "cn_Name", "au_LoginName"},
        {"T_PriGroup", "T_Dept", "M_Reset"}, {}, 951, {"M_Node"}},
+      // the permission groups: the administrator group first, neither edited nor copied
+      {9018, "TRoleRoute", {"prv_Name", "Me", "Price", "node", "StateNM"}, {}, {}, 952,
+       {"M_ToVoid", "M_Node", "T_Print", "T_ToExcel"}},
   };
   for (const TListCase& l : lists) {
     const std::string who = Who("group", l.id);

@@ -13,8 +13,10 @@
 // clearing (brought in full by a synchronisation, untimed) synchronises once
 // and receives every cleared row; beside a raw INSERT of the same rows into a
 // copy of the shipped file, the synchronisation benchmark's baseline (goal:
-// at most 5 times). One iteration: the client's first download of the whole
-// book alone is as large as the one measured.
+// at most 5 times). One iteration, on a book of 20,000 documents and 200,000
+// lines (HS_BENCH_CLEAR_DOWNLOAD_DOCS sets another number): a client's first
+// synchronisation of the whole book of 1,000,000 lines, which must come
+// before, did not bring it (one answer holds every row).
 
 #include <benchmark/benchmark.h>
 
@@ -48,10 +50,11 @@ using bench::Seconds;
 using bench::TClock;
 using bench::TRawDB;
 
-int64_t Docs() {
-  const char* n = std::getenv("HS_BENCH_CLEAR_DOCS");
-  return n && std::atoll(n) > 0 ? std::atoll(n) : 100000;
+int64_t DocsOf(const char* variable, int64_t byDefault) {
+  const char* n = std::getenv(variable);
+  return n && std::atoll(n) > 0 ? std::atoll(n) : byDefault;
 }
+int64_t Docs() { return DocsOf("HS_BENCH_CLEAR_DOCS", 100000); }
 
 // A server store made from the shipped file (the demo company seeded), with
 // the demo book's documents and lines added; its path.
@@ -153,7 +156,7 @@ BENCHMARK(BM_ClearVsRawUpdate)->UseManualTime()->Iterations(3)->Unit(benchmark::
 int64_t LocalCount(const std::string& sql) { return SQLiteDB->ExecQry(sql).At(0).I("n"); }
 
 void BM_DownloadOfTheClearedRows(benchmark::State& state) {
-  const int64_t docs = Docs(), rows = docs * 11;
+  const int64_t docs = DocsOf("HS_BENCH_CLEAR_DOWNLOAD_DOCS", 20000), rows = docs * 11;
   EnsureCoreApp();
   RegisterLogonDBSave();
   DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });

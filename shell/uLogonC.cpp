@@ -180,6 +180,8 @@ void TLogonC::RegToLogonList(const ISuperObject& zReg) {
 
 std::string TLogonC::SelUserPass() const { return DecryptStr(FSelUserPass); }
 
-void TLogonC::SetSelUserPass(const std::string& zPlain) { FSelUserPass = EncryptStr(FilteredSqlStr(zPlain)); }
+std::string LogonPassCipher(const std::string& zPlain) { return EncryptStr(FilteredSqlStr(zPlain)); }
+
+void TLogonC::SetSelUserPass(const std::string& zPlain) { FSelUserPass = LogonPassCipher(zPlain); }
 
 std::string TLogonC::SelUserPassText() const { return RecoverySqlStr(SelUserPass()); }

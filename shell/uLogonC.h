@@ -37,6 +37,10 @@ inline constexpr const char* cLogonDemoPass = "1";
 // The general failure of a logon.
 inline constexpr const char* cMsgLogonFailed = "登录失败,请检查网络或与管理员联系！";
 
+// A password as every request carries it: the typed text trimmed, escaped
+// for SQL and enciphered (the hexadecimal cipher text).
+std::string LogonPassCipher(const std::string& zPlain);
+
 class TLogonC {
  public:
   TLogonC();

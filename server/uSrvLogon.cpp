@@ -140,9 +140,10 @@ void CheckUserRights(const ISuperObject& user, int64_t bookID, int64_t affID) {
   if (!InList(user.S("au_Books"), bookID)) Refuse("该用户没有登录当前账套权限！");
 }
 
+// A user of the company by logon name; deleted users (State 0) sign on no more.
 ISuperObject FindUser(TSrvStore& store, int64_t accID, const std::string& loginName) {
-  ISuperObject user =
-      store.Row("v_usera", "au_LoginName = " + SrvText(loginName) + " AND UserCode = " + std::to_string(accID));
+  ISuperObject user = store.Row("v_usera", "au_LoginName = " + SrvText(loginName) + " AND UserCode = " +
+                                               std::to_string(accID) + " AND State > 0");
   if (!user) Refuse("用户账号不存在！");
   return user;
 }
@@ -344,7 +345,8 @@ ISuperObject RegUser(TSrvStore& store, const TSrvRequest& req) {
   c.CoName = coName;
   c.Phone = phone;
   c.LName = phone;
-  c.UserName = cMainUserName;
+  c.UserName = cSrvAdminLogon;
+  c.PersonName = cMainUserName;
   c.Pass = pass;
   c.UserID = NewRecordID();
   c.RoleID = NewRecordID();
@@ -397,6 +399,10 @@ TSrvScope SrvScopeOf(TSrvStore& store, const TSrvRequest& req) {
   s.Book = req.Identity.I("B");
   s.Branch = req.Identity.I("A");
   return s;
+}
+
+void SrvCheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed, const std::string& source) {
+  CheckPassword(accID, user, typed, source);
 }
 
 bool SrvIsHexID(const std::string& id) {
@@ -495,7 +501,7 @@ void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period
   ISuperObject person = CompanyRow(c, period);
   person.SetS("cn_ID", c.UserID);
   person.SetS("cn_Code", "U0001");
-  person.SetS("cn_Name", c.UserName);
+  person.SetS("cn_Name", c.PersonName.empty() ? c.UserName : c.PersonName);
   person.SetI("cn_IsUser", 1);
   write("c_customer", person);
 

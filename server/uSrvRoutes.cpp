@@ -20,6 +20,7 @@
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
 #include "uSrvSync.h"
+#include "uSrvUser.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ std::string TSrvRoutes::HandleBody(std::string body, const std::string& source, 
 
 void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvLogonRoutes(routes);
+  RegisterSrvUserRoutes(routes);
   RegisterSrvSyncRoutes(routes);
   RegisterSrvSettingRoutes(routes);
   RegisterSrvCompanyRoutes(routes);

@@ -38,6 +38,7 @@
 #include "shell/uGlobals.h"
 #include "shell/uLogon.h"
 #include "shell/uMainForm.h"
+#include "shell/uShellRoutes.h"
 #include "shell/uMainFormRules.h"
 #include "shell/uMainOpenPage.h"
 #include "shell/uLogonDBRead.h"
@@ -220,6 +221,7 @@ void RegisterRoutes() {
   RegisterLogonDBRead();
   RegisterLogonDBSave();
   RegisterRegDBSave();
+  RegisterShellRoutes();
   RegisterReportsRoutes();
   InitRegistry();
 }

@@ -36,6 +36,17 @@ ALTER TABLE b_user ADD COLUMN us_Idx INTEGER DEFAULT 0;
 ALTER TABLE b_user ADD COLUMN us_AffltNM TEXT;
 ALTER TABLE b_user ADD COLUMN us_DeptID BLOB;
 ALTER TABLE b_user ADD COLUMN us_DeptNM TEXT;
+-- User as staff member: entry and leaving dates, identity card, emergency
+-- contact and telephone.
+ALTER TABLE b_user ADD COLUMN us_Date TEXT;
+ALTER TABLE b_user ADD COLUMN us_DpDate TEXT;
+ALTER TABLE b_user ADD COLUMN us_IDcard TEXT;
+ALTER TABLE b_user ADD COLUMN us_Ice TEXT;
+ALTER TABLE b_user ADD COLUMN us_IceTel TEXT;
+-- The person row of a staff member: telephone, entry date, address.
+ALTER TABLE c_customer ADD COLUMN cn_Tel TEXT;
+ALTER TABLE c_customer ADD COLUMN cn_Date TEXT;
+ALTER TABLE c_customer ADD COLUMN cn_Add TEXT;
 
 -- The user's workspace: depots, defaults and the dashboard's bit sets.
 ALTER TABLE b_userbook ADD COLUMN au_State INTEGER DEFAULT 1;

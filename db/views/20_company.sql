@@ -1,10 +1,21 @@
--- Users with their logon rows.
+-- Users with their logon rows, the person row with its telephone and
+-- address, the staff columns, the workspace ("UBState" the workspace row's
+-- state) and the user's permission group.
 CREATE VIEW v_usera AS
 SELECT u.us_CNID, u.us_State, u.us_IsMain, u.us_AffltID,
        b.au_LoginName, b.au_LoginPass, b.au_InitPass, b.au_RoleID, b.au_Afflts, b.au_Books,
-       u.UserCode, u.State
+       u.UserCode, u.State,
+       c.cn_ID, c.cn_TypeID, c.cn_Code, c.cn_Name, c.cn_Abbr, c.cn_CoName, c.cn_IsCust, c.cn_IsSupp, c.cn_IsUser,
+       c.cn_Sex, c.cn_Tel, c.cn_Date, c.cn_Add,
+       e.cne_PhnNum, e.cne_Adr,
+       u.us_DeptID, u.us_Date, u.us_DpDate, u.us_IDcard, u.us_Ice, u.us_IceTel,
+       b.au_CNID, b.au_DepotP, b.au_DefAcc, b.au_DefDepot, b.au_IsNotAdu, b.State AS UBState,
+       g.prv_Name, g.prv_IsMain, g.prv_Me, g.prv_Price
   FROM b_user AS u
-  INNER JOIN b_userbook AS b ON b.au_CNID = u.us_CNID;
+  INNER JOIN b_userbook AS b ON b.au_CNID = u.us_CNID
+  LEFT JOIN c_customer AS c ON c.cn_ID = u.us_CNID
+  LEFT JOIN c_customere AS e ON e.cne_ID = u.us_CNID
+  LEFT JOIN b_prvlg AS g ON g.prv_ID = b.au_RoleID;
 
 -- The logons remembered on this machine with their company, book and branch.
 CREATE VIEW v_logon AS

@@ -40,6 +40,9 @@ inline constexpr const char* cMsgLogonFailed = "登录失败,请检查网络或�
 // A password as every request carries it: the typed text trimmed, escaped
 // for SQL and enciphered (the hexadecimal cipher text).
 std::string LogonPassCipher(const std::string& zPlain);
+// Whether an answer of the gateway says that the server was not reached
+// (no answer at all), as opposed to a refusal by the server.
+bool ServerUnreached(const ISuperObject& zAnswer);
 
 class TLogonC {
  public:

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kRowHeight = 28;
-constexpr int kCodeBtnWidth = 96;
+constexpr int kCodeBtnWidth = 124;
 constexpr int kMaxPhone = 11;
 constexpr int kMaxCode = 10;
 

@@ -67,7 +67,11 @@ ISuperObject ResetPassData(const std::string& zPhone, const std::string& zPass, 
 }
 
 ISuperObject ExeRegRequest(const std::string& zPath, const std::string& zFun, const ISuperObject& zData) {
-  if (PingHost(ServerHost(), 500, false)) return DataPostEx.Exe(zPath, zFun, zData, true);
+  if (PingHost(ServerHost(), 500, false)) {
+    // a host that answers while its server does not is no server either
+    ISuperObject answer = DataPostEx.Exe(zPath, zFun, zData, true);
+    if (!ServerUnreached(answer)) return answer;
+  }
   ISuperObject r = ISuperObject::Object();
   r.SetB("Result", false);
   r.SetS("ResultMess", cMsgNoServerReach);

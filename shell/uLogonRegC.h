@@ -56,6 +56,7 @@ ISuperObject VerCodePassData(const std::string& zPhone);
 ISuperObject ResetPassData(const std::string& zPhone, const std::string& zPass, const std::string& zCode);
 
 // Sends a request of the frames to the server when its host answers a ping
-// within 500 milliseconds (any thread); otherwise answers
-// {"Result": false, "ResultMess": cMsgNoServerReach} and sends nothing.
+// within 500 milliseconds (any thread); otherwise, and when the server
+// itself gives no answer, answers {"Result": false, "ResultMess":
+// cMsgNoServerReach}.
 ISuperObject ExeRegRequest(const std::string& zPath, const std::string& zFun, const ISuperObject& zData);

@@ -40,11 +40,8 @@ TFSwitchUser::TFSwitchUser(QWidget* parent) : TFFormParent(parent) {
   img_Logo->setObjectName(QStringLiteral("img_Logo"));
   img_Logo->setGeometry(0, 0, kWidth, 96);
   img_Logo->setAlignment(Qt::AlignCenter);
-  QFont f = img_Logo->font();
-  f.setPixelSize(24);
-  f.setBold(true);
-  img_Logo->setFont(f);
-  img_Logo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  img_Logo->setStyleSheet(
+      QStringLiteral("color: white; background: transparent; font-size: 24px; font-weight: bold;"));
 
   pb_User = new hsp::CapPopupBox(this);
   pb_User->setObjectName(QStringLiteral("pb_User"));

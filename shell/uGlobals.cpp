@@ -15,12 +15,16 @@
 #include "masterdata/uDepots.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uLogon.h"
+#include "shell/uLogonReg.h"
+#include "shell/uLogonRetPass.h"
 #include "shell/uMainForm.h"
 #include "shell/uMainMenu.h"
 #include "shell/uMenuForm.h"
+#include "shell/uReUserPass.h"
 #include "shell/uRecordNo.h"
 #include "shell/uRoleEdit.h"
 #include "shell/uUserEdit.h"
+#include "shell/uSwitchUser.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
@@ -186,4 +190,12 @@ void RegisterShellScreens() {
                                         nullptr});
   // the user dialog (record type 951)
   RegisterDialogClass<TFUserEdit>();
+  // the sign-up and password-reset frames of the logon dialog
+  Tfrm_Logon::RegisterFrame(FrameClassOf<TFrLogonReg>());
+  Tfrm_Logon::RegisterFrame(FrameClassOf<TFrLogonRetPass>());
+  // switch user and change password of the system menu
+  TfMainForm::UpdateScreens([](TMainFormScreens& s) {
+    s.SwitchUser = [] { ShowSwitchUser(); };
+    s.ReUserPass = [] { ShowReUserPass(); };
+  });
 }

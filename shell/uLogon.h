@@ -144,6 +144,9 @@ class Tfrm_Logon : public TFFormParent {
   void UserRetPass();
   // Shows a progress text at once.
   void LoginMes(const std::string& zText);
+  // The wait panel over the frames (the frames' requests open it too).
+  void OpenWait(const std::string& zText);
+  void CloseWait();
   bool IsWaitPanelOpen() const;
   bool IsLogonRunning() const { return FLogonRun; }
 
@@ -165,8 +168,6 @@ class Tfrm_Logon : public TFFormParent {
  private:
   void BuildTop();
   void BuildWait();
-  void OpenWait(const std::string& zText);
-  void CloseWait();
   // Replaces the embedded frame (a transition of wTime milliseconds).
   void ShowFrame(const TFrameClass& zClass, const ISuperObject& zData, int wTime);
   void InitDataEnd();

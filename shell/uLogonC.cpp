@@ -27,14 +27,6 @@ ISuperObject PickRows(const ISuperObject& zRows, const TJons::TStrings& zKeys, c
   return out;
 }
 
-// Whether an answer of the gateway says that the server was not reached
-// (no answer at all), as opposed to a refusal by the server.
-bool ServerUnreached(const ISuperObject& zAnswer) {
-  if (!zAnswer.IsObject() || zAnswer.B("Result")) return false;
-  const std::string mess = zAnswer.S("ResultMess");
-  return mess == cMsgConnFail || mess == cMsgNoCloud;
-}
-
 // A member copied from one object into another (a JSON null when missing).
 void CopyMember(const ISuperObject& zTo, const char* zToKey, const ISuperObject& zFrom, const char* zFromKey) {
   const ISuperObject* v = zFrom.Find(zFromKey);
@@ -45,6 +37,12 @@ void CopyMember(const ISuperObject& zTo, const char* zToKey, const ISuperObject&
 
 TLogonC::TLogonC() : FLastData(ISuperObject::Array()), FUserListData(ISuperObject::Array()) {
   SelectFirstLogon();
+}
+
+bool ServerUnreached(const ISuperObject& zAnswer) {
+  if (!zAnswer.IsObject() || zAnswer.B("Result")) return false;
+  const std::string mess = zAnswer.S("ResultMess");
+  return mess == cMsgConnFail || mess == cMsgNoCloud;
 }
 
 // ---------------------------------------------------------------- loading

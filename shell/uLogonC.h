@@ -37,6 +37,10 @@ inline constexpr const char* cLogonDemoPass = "1";
 // The general failure of a logon.
 inline constexpr const char* cMsgLogonFailed = "登录失败,请检查网络或与管理员联系！";
 
+// Whether an answer of the gateway says that the server was not reached
+// (no answer at all), as opposed to a refusal by the server.
+bool ServerUnreached(const ISuperObject& zAnswer);
+
 class TLogonC {
  public:
   TLogonC();

@@ -172,11 +172,19 @@ ISuperObject TLogonDBSave::VerCodeReg(const ISuperObject&, const ISuperObject& S
 
 ISuperObject TLogonDBSave::VerCodePass(const ISuperObject&, const ISuperObject& ServerData) { return ServerData; }
 
+ISuperObject TLogonDBSave::EditRememberedPass(const ISuperObject& Data, const ISuperObject&) {
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diLogonUser) + " SET au_Pass = " + Quoted(Data.S("Pass")) +
+                    " WHERE au_UserCode = " + std::to_string(Data.I("AccID")) +
+                    " AND au_UID = " + TSqlMerge::X(Data.S("UID")) + " AND IFNULL(au_Pass, '') <> ''");
+  return ResultTrue("");
+}
+
 void RegisterLogonDBSave() {
   RouteRegistry()
       .Class<TLogonDBSave>("TLogonDBSave")
       .Op("Logon", &TLogonDBSave::Logon)
       .Op("DelLocalLogonItem", &TLogonDBSave::DelLocalLogonItem)
       .Op("VerCodeReg", &TLogonDBSave::VerCodeReg)
-      .Op("VerCodePass", &TLogonDBSave::VerCodePass);
+      .Op("VerCodePass", &TLogonDBSave::VerCodePass)
+      .Op("EditRememberedPass", &TLogonDBSave::EditRememberedPass);
 }

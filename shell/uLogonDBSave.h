@@ -19,6 +19,10 @@ class TLogonDBSave : public TBaseDBRoute {
   // The server's SMS-code answers, passed through.
   ISuperObject VerCodeReg(const ISuperObject& Data, const ISuperObject& ServerData);
   ISuperObject VerCodePass(const ISuperObject& Data, const ISuperObject& ServerData);
+  // {"AccID", "UID", "Pass"}: the user's remembered password becomes the
+  // new one (enciphered) when one was remembered; a user remembered without
+  // his password stays so.
+  ISuperObject EditRememberedPass(const ISuperObject& Data, const ISuperObject& ServerData);
 
  private:
   ISuperObject LogonOnline(const ISuperObject& Data, const ISuperObject& ServerData);

@@ -548,11 +548,8 @@ void TfMainForm::InitMainForm() {
   }
   ShowLogonMess("开始提交同步服务器请求..");
   if (ServerSync) ServerSync->ImmedSync(false, false);
-  const bool admin = UserMain && UserMain->Role().IsMain();
-  btn_Gold->setVisible(admin);
-  btn_Yuanbao->setVisible(admin);
+  ApplyUserGroup();
   NotSyncChanged();
-  FMainFormF->ShowEnInfo();
   // the status bar follows the book's period as soon as it moves (a month
   // closed or reopened), on the main thread
   QPointer<TfMainForm> me(this);
@@ -566,6 +563,15 @@ void TfMainForm::InitMainForm() {
 
 void TfMainForm::SwitchUserMainForm() {
   if (FHome) QMetaObject::invokeMethod(FHome, "Init");
+  ApplyUserGroup();
+}
+
+void TfMainForm::ApplyUserGroup() {
+  // the reward counters are an administrator group's
+  const bool admin = UserMain && UserMain->Role().IsMain();
+  btn_Gold->setVisible(admin);
+  btn_Yuanbao->setVisible(admin);
+  if (FMainFormF) FMainFormF->ShowEnInfo();
 }
 
 TFrFrameParentClient* TfMainForm::Home() const { return FHome; }

@@ -140,7 +140,8 @@ class TfMainForm : public QMainWindow {
   // After the logon: the controller, the menus and quick tools, the left
   // menu, the home page, the synchroniser's start; texts on the logon dialog.
   void InitMainForm();
-  // After a user switch: the home page rebuilds itself.
+  // After a user switch: the home page rebuilds itself, and what the user's
+  // group decides (the reward counters) and the user's name show anew.
   void SwitchUserMainForm();
   // The first and every later activation (see above).
   void FormActivate();
@@ -211,6 +212,8 @@ class TfMainForm : public QMainWindow {
   void PlaceStamp();
   void TabMenuClick(int zTag);
   void HomeShown();
+  // What shows by the signed-on user: the counters by his group, his name.
+  void ApplyUserGroup();
   void SysDialogs();
   void ClearAllData();
   void DetachReports();

@@ -138,6 +138,12 @@ void TUserMain::SwitchUser(ISuperObject zServerData) {
   if (IsGiven(role)) FRole.InitData(role, &FDeptData);
 }
 
+void TUserMain::SetLoginPass(const std::string& zCipher) {
+  if (FUserData.IsObject()) FUserData.SetS("au_LoginPass", zCipher);
+  ISuperObject book = FServerData.IsObject() ? FServerData.O("UserBook") : ISuperObject();
+  if (book.IsObject()) book.SetS("au_LoginPass", zCipher);
+}
+
 void TUserMain::UpdataData(ISuperObject zBookData, ISuperObject zAffData, ISuperObject zEnData) {
   const bool book = IsGiven(zBookData);
   if (book) {

@@ -53,6 +53,10 @@ public:
   using TBookChangedHook = std::function<void(const TUserMain& zCtx)>;
   static void SetBookChangedHook(TBookChangedHook hook);
   void SwitchUser(ISuperObject zServerData);
+  // The user's new logon password (enciphered), accepted by the server: the
+  // identity of later requests carries it. Written into the shared reply
+  // objects, so UserMainDB sees it too.
+  void SetLoginPass(const std::string& zCipher);
   void UpdataData(ISuperObject zBookData, ISuperObject zAffData, ISuperObject zEnData);
   void UpdateBooks(ISuperObject NewData);
 

@@ -43,6 +43,7 @@
 #include "support/DialogDriver.h"
 #include "support/FadeIn.h"
 #include "support/GuiTest.h"
+#include "support/LogonWorld.h"
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
 #include "ui/uDialog.h"
@@ -99,25 +100,13 @@ class LogonDialogTest : public ::testing::Test {
   int Terminated = 0;
 
   void SetUp() override {
-    EnsureGuiApp();
-    TDlg::InstallHooks();
-    CreatePopupList();
-    RegisterLogonDBRead();
-    RegisterLogonDBSave();
-    RegisterRegDBSave();
-    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
+    PrepareLogonDialog();
     SetLogonTerminateHook([this] { ++Terminated; });
     Srv.Start();
   }
   void TearDown() override {
-    delete LogonForm();
-    QCoreApplication::processEvents();
-    delete UserMain;
-    UserMain = nullptr;
-    SetLogonTerminateHook(nullptr);
-    SetShowUpdateHook(nullptr);
+    EndLogonDialog();
     Srv.Stop();
-    DataPostEx.SetLocalRunner(nullptr);
   }
 
   // A clean program folder: a fresh copy of the database file.

@@ -278,6 +278,13 @@ TEST_F(UserScreens, SaveAndAddAnotherLeavesAnEmptyDialogAndStaffWithoutLogonNeed
   TFUserEdit dlg;
   ASSERT_TRUE(dlg.ReadData_("", ISuperObject(), 951, false));
   ShowForDriving(&dlg);
+  // Enter runs through the panel and ends on "保存"
+  dlg.edt_Code->setFocus();
+  QTest::keyClick(dlg.edt_Code, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), dlg.edt_Name);
+  dlg.pb_Aff->setFocus();
+  QTest::keyClick(dlg.pb_Aff, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), dlg.btn_Save);
   TypeText(dlg.edt_Code, Q("S01"));
   TypeText(dlg.edt_Name, Q("保洁员"));
   dlg.DepotBox()->SetID("");

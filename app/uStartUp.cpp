@@ -43,6 +43,8 @@
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
+#include "shell/uScoreDB.h"
+#include "shell/uWelfareDB.h"
 #include "ui/uInvMenuLast.h"
 #include "stock/uInvRW.h"
 #include "stock/uStockRoutes.h"
@@ -220,6 +222,8 @@ void RegisterRoutes() {
   RegisterLogonDBRead();
   RegisterLogonDBSave();
   RegisterRegDBSave();
+  RegisterWelfareDB();
+  RegisterScoreDB();
   RegisterReportsRoutes();
   InitRegistry();
 }

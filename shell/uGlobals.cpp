@@ -19,6 +19,8 @@
 #include "shell/uMainMenu.h"
 #include "shell/uMenuForm.h"
 #include "shell/uRecordNo.h"
+#include "shell/uScoreEdit.h"
+#include "shell/uShare.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
@@ -180,4 +182,9 @@ void RegisterShellScreens() {
                                           return static_cast<QWidget*>(form);
                                         },
                                         nullptr});
+  // the referral and reward screens of the main window's reward buttons
+  TfMainForm::UpdateScreens([](TMainFormScreens& s) {
+    s.ScoreEdit = [] { ShowScoreEdit(); };
+    s.Share = [] { ShowShare(); };
+  });
 }

@@ -25,6 +25,7 @@
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 #include "uSrvUpdate.h"
+#include "uSrvWelfare.h"
 
 namespace {
 
@@ -140,9 +141,10 @@ void CheckUserRights(const ISuperObject& user, int64_t bookID, int64_t affID) {
   if (!InList(user.S("au_Books"), bookID)) Refuse("该用户没有登录当前账套权限！");
 }
 
+// A user of the company by logon name; deleted users (State 0) sign on no more.
 ISuperObject FindUser(TSrvStore& store, int64_t accID, const std::string& loginName) {
-  ISuperObject user =
-      store.Row("v_usera", "au_LoginName = " + SrvText(loginName) + " AND UserCode = " + std::to_string(accID));
+  ISuperObject user = store.Row("v_usera", "au_LoginName = " + SrvText(loginName) + " AND UserCode = " +
+                                               std::to_string(accID) + " AND State > 0");
   if (!user) Refuse("用户账号不存在！");
   return user;
 }
@@ -344,7 +346,8 @@ ISuperObject RegUser(TSrvStore& store, const TSrvRequest& req) {
   c.CoName = coName;
   c.Phone = phone;
   c.LName = phone;
-  c.UserName = cMainUserName;
+  c.UserName = cSrvAdminLogon;
+  c.PersonName = cMainUserName;
   c.Pass = pass;
   c.UserID = NewRecordID();
   c.RoleID = NewRecordID();
@@ -360,6 +363,7 @@ ISuperObject RegUser(TSrvStore& store, const TSrvRequest& req) {
   c.BookID = store.NextID("b_accbook", "ab_ID");
   c.AffID = store.NextID("b_afflt", "af_ID");
   SrvCreateCompany(store, c);
+  SrvCreditReferral(store, phone, c.AccID);
   write.Commit();
   ISuperObject v = SrvOk();
   v.SetI("U", c.AccID);
@@ -397,6 +401,10 @@ TSrvScope SrvScopeOf(TSrvStore& store, const TSrvRequest& req) {
   s.Book = req.Identity.I("B");
   s.Branch = req.Identity.I("A");
   return s;
+}
+
+void SrvCheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed, const std::string& source) {
+  CheckPassword(accID, user, typed, source);
 }
 
 bool SrvIsHexID(const std::string& id) {
@@ -495,7 +503,7 @@ void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period
   ISuperObject person = CompanyRow(c, period);
   person.SetS("cn_ID", c.UserID);
   person.SetS("cn_Code", "U0001");
-  person.SetS("cn_Name", c.UserName);
+  person.SetS("cn_Name", c.PersonName.empty() ? c.UserName : c.PersonName);
   person.SetI("cn_IsUser", 1);
   write("c_customer", person);
 

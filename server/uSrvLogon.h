@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/uSuperObject.h"
+
 class TSrvStore;
 class TSrvRoutes;
 
@@ -36,6 +38,7 @@ struct TSrvCompany {
   std::string Phone;      // mobile number
   std::string LName;      // logon name of the company account
   std::string UserName;   // logon name of the main user
+  std::string PersonName; // the main user's name as a person (the logon name when empty)
   std::string Pass;       // the main user's password, enciphered
   bool PassIsInit = false;  // the password is the initial one (no logon password set yet)
   bool ShowWizard = true;   // the home page shows the set-up guide
@@ -71,6 +74,14 @@ struct TSrvScope {
   std::string UC() const { return std::to_string(Acc); }
 };
 TSrvScope SrvScopeOf(TSrvStore& store, const TSrvRequest& request);
+
+// Checks a password typed by a user (a logon, a switch, a confirmation) against
+// the stored one: the logon password once set, else the initial one. Wrong
+// ones are answered more slowly after a few, as at the logon.
+void SrvCheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed, const std::string& source);
+
+// The logon name of a new company's main user; its person is "管理员".
+inline constexpr const char* cSrvAdminLogon = "admin";
 
 // 32 hexadecimal digits: the form of every row identifier.
 bool SrvIsHexID(const std::string& id);

@@ -43,6 +43,7 @@
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 #include "uSrvUpdate.h"
+#include "uSrvWelfare.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     }
     TSrvStore store(data, shipped);
     SrvSeedDemo(store);
+    SrvPrepareWelfare(store);
     TSrvRoutes routes(store);
     RegisterSrvRoutes(routes);
     server.Serve(routes, files, templates);

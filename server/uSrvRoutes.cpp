@@ -20,6 +20,8 @@
 #include "uSrvSetting.h"
 #include "uSrvStore.h"
 #include "uSrvSync.h"
+#include "uSrvUser.h"
+#include "uSrvWelfare.h"
 
 namespace {
 
@@ -204,6 +206,8 @@ std::string TSrvRoutes::HandleBody(std::string body, const std::string& source, 
 
 void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvLogonRoutes(routes);
+  RegisterSrvUserRoutes(routes);
+  RegisterSrvWelfareRoutes(routes);
   RegisterSrvSyncRoutes(routes);
   RegisterSrvSettingRoutes(routes);
   RegisterSrvCompanyRoutes(routes);

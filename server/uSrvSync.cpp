@@ -11,8 +11,10 @@
 
 namespace {
 
-// Tables sent back besides the uploaded ones: the reward points.
-constexpr const char* cScoreTable = "a_score";
+// Tables sent back besides the uploaded ones, which only the server writes:
+// the reward points, the users' rows, their logon rows and the permission
+// groups.
+constexpr const char* cServerTables[] = {"a_score", "b_user", "b_userbook", "b_prvlg"};
 
 ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
   const int64_t accID = SrvCheckIdentity(store, req);
@@ -60,7 +62,7 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
       if (rows && rows.Length()) data.SetO(table, rows);
     };
     for (const std::string& table : store.SyncTables()) add(table);
-    add(cScoreTable);
+    for (const char* table : cServerTables) add(table);
   }
   ISuperObject counterRow = store.DB().ExecQry("SELECT UpdateDate FROM srv_counter WHERE UserCode = " + uc);
   if (counterRow.Length() && !counterRow.At(0).S("UpdateDate").empty()) date = counterRow.At(0).S("UpdateDate");

@@ -224,11 +224,11 @@ TEST_F(SrvHostileTest, AStrangersWrongPasswordsDoNotKeepTheOwnerOut) {
   Srv.Start();
   const std::string phone = "13700000021";
   SignUp(phone, "mine");
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Logon(phone, "管理员", "guess" + std::to_string(i)).S("ResultMess"), "密码不正确！") << i;
-  EXPECT_TRUE(Logon(phone, "管理员", "mine").B("Result")) << "the owner after the stranger's guesses";
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Logon(phone, "admin", "guess" + std::to_string(i)).S("ResultMess"), "密码不正确！") << i;
+  EXPECT_TRUE(Logon(phone, "admin", "mine").B("Result")) << "the owner after the stranger's guesses";
   ASSERT_TRUE(AskCode(phone, true).B("Result"));
   ASSERT_TRUE(Reset(phone, "renewed", SrvSentCode(Srv, phone, cSrvCodePass)).B("Result"));
-  EXPECT_TRUE(Logon(phone, "管理员", "renewed").B("Result"));
+  EXPECT_TRUE(Logon(phone, "admin", "renewed").B("Result"));
 }
 
 // A stranger asks a code for the owner's number and spends its tries: the
@@ -247,7 +247,7 @@ TEST_F(SrvHostileTest, TheOwnerGetsAFreshCodeAfterAStrangerSpentTheTries) {
   ASSERT_TRUE(again.B("Result")) << again.S("ResultMess");
   ISuperObject reset = Reset(phone, "renewed", SrvSentCode(Srv, phone, cSrvCodePass));
   EXPECT_TRUE(reset.B("Result")) << reset.S("ResultMess");
-  EXPECT_TRUE(Logon(phone, "管理员", "renewed").B("Result"));
+  EXPECT_TRUE(Logon(phone, "admin", "renewed").B("Result"));
 }
 
 // A console that nobody reads (its pipe full) does not hold a request up:

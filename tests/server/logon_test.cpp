@@ -139,14 +139,14 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
     const char* mess;  // nullptr: accepted
   } const cases[] = {
       {"demo", "演示账户", "演示", "1", "默认账套", "总部", nullptr},
-      {"signed-up company", "13800138000", "管理员", "secret", "默认账套", "总部", nullptr},
+      {"signed-up company", "13800138000", "admin", "secret", "默认账套", "总部", nullptr},
       {"account", "没有的账户", "演示", "1", "默认账套", "总部", cMsgLogonNoAccount},
       {"book", "演示账户", "演示", "1", "别的账套", "总部", cMsgLogonNoBook},
       {"branch", "演示账户", "演示", "1", "默认账套", "分店", cMsgLogonNoAff},
       {"user", "演示账户", "别人", "1", "默认账套", "总部", cMsgLogonNoUser},
       {"initial password", "演示账户", "演示", "2", "默认账套", "总部", cMsgLogonInitPass},
-      {"logon password", "13800138000", "管理员", "1", "默认账套", "总部", cMsgLogonPass},
-      {"initial password once a logon password is set", "13800138000", "管理员", "SECRET", "默认账套", "总部",
+      {"logon password", "13800138000", "admin", "1", "默认账套", "总部", cMsgLogonPass},
+      {"initial password once a logon password is set", "13800138000", "admin", "SECRET", "默认账套", "总部",
        cMsgLogonPass},
   };
   for (const auto& c : cases) {
@@ -256,8 +256,8 @@ TEST_F(LogonServerTest, ServerOnlyRequestsAreAnsweredWithoutALocalRun) {
   ISuperObject done = DataPostEx.Exe("LogonDBSave", "ResetPass", reset, true);
   EXPECT_TRUE(done.B("Result")) << done.AsJSon();
   EXPECT_TRUE(done.B("ResultNotUpdate"));
-  EXPECT_FALSE(Logon(SrvLogonRequest("13900139000", "管理员", "old"), true).B("Result"));
-  ISuperObject in = Logon(SrvLogonRequest("13900139000", "管理员", "x"), true);
+  EXPECT_FALSE(Logon(SrvLogonRequest("13900139000", "admin", "old"), true).B("Result"));
+  ISuperObject in = Logon(SrvLogonRequest("13900139000", "admin", "x"), true);
   ASSERT_TRUE(in.B("Result"));
 
   // Switching user answers a logon reply for the same company.
@@ -265,7 +265,7 @@ TEST_F(LogonServerTest, ServerOnlyRequestsAreAnsweredWithoutALocalRun) {
   UserMain = &ctx;
   ctx.InitData(in);
   ISuperObject sw = ISuperObject::Object();
-  sw.SetS("N", "管理员");
+  sw.SetS("N", "admin");
   sw.SetS("P", EncryptStr("x"));
   ISuperObject switched = DataPostEx.Exe("LogonDBSave", "SwitchUser", sw, true);
   EXPECT_TRUE(switched.B("Result")) << switched.AsJSon();
@@ -312,7 +312,7 @@ TEST_F(LogonServerTest, ANewCompanyAndTheDemoStartWithTheSystemDepotAndCash) {
     const char* what;
     TCompanyStart start;
   } companies[] = {
-      {"a new company", StartOf(Srv, "13900139077", "管理员", "pw")},
+      {"a new company", StartOf(Srv, "13900139077", "admin", "pw")},
       {"the demo company", StartOf(Srv, "演示账户", "演示", "1")},
   };
   std::set<std::string> ids;

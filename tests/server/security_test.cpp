@@ -80,7 +80,7 @@ class SrvSecurityTest : public ::testing::Test {
   // A company signed up properly; its logon reply.
   ISuperObject Company(const std::string& phone, const std::string& pass) {
     EXPECT_TRUE(SignUp(phone, pass, CodeFor(phone, cSrvCodeReg)).B("Result"));
-    return Logon(phone, "管理员", pass);
+    return Logon(phone, "admin", pass);
   }
 
   // One synchronisation with the rows given as JSON text: {"LT": 0, "Data": ...}.
@@ -113,11 +113,11 @@ TEST_F(SrvSecurityTest, SignUpAndResetTakeOnlyTheCodeSentToTheirNumber) {
     ISuperObject r = SignUp(owner, "mine", c.vc);
     EXPECT_FALSE(r.B("Result")) << c.what;
     EXPECT_EQ(r.S("ResultMess"), c.mess) << c.what;
-    EXPECT_EQ(Logon(owner, "管理员", "mine").S("ResultMess"), "企业账户不存在！") << c.what;
+    EXPECT_EQ(Logon(owner, "admin", "mine").S("ResultMess"), "企业账户不存在！") << c.what;
   }
   ISuperObject signedUp = SignUp(owner, "mine", code);
   ASSERT_TRUE(signedUp.B("Result")) << signedUp.AsJSon();
-  ASSERT_TRUE(Logon(owner, "管理员", "mine").B("Result"));
+  ASSERT_TRUE(Logon(owner, "admin", "mine").B("Result"));
 
   // A reset: only with the reset code of the owner's number; the password
   // stays as it was until then.
@@ -126,13 +126,13 @@ TEST_F(SrvSecurityTest, SignUpAndResetTakeOnlyTheCodeSentToTheirNumber) {
   const std::string resetCode = CodeFor(owner, cSrvCodePass);
   ASSERT_EQ(resetCode.size(), 6u);
   EXPECT_EQ(Reset(owner, "taken", otherCode).S("ResultMess"), "验证码不正确！");
-  EXPECT_TRUE(Logon(owner, "管理员", "mine").B("Result")) << "the owner still signs on";
-  EXPECT_FALSE(Logon(owner, "管理员", "taken").B("Result"));
+  EXPECT_TRUE(Logon(owner, "admin", "mine").B("Result")) << "the owner still signs on";
+  EXPECT_FALSE(Logon(owner, "admin", "taken").B("Result"));
 
   ISuperObject reset = Reset(owner, "renewed", resetCode);
   ASSERT_TRUE(reset.B("Result")) << reset.AsJSon();
-  EXPECT_TRUE(Logon(owner, "管理员", "renewed").B("Result"));
-  EXPECT_FALSE(Logon(owner, "管理员", "mine").B("Result"));
+  EXPECT_TRUE(Logon(owner, "admin", "renewed").B("Result"));
+  EXPECT_FALSE(Logon(owner, "admin", "mine").B("Result"));
   EXPECT_EQ(Reset(owner, "again", resetCode).S("ResultMess"), "验证码不正确！") << "a code serves once";
 
   // Wrong tries use the code up: the right one comes too late, and a fresh

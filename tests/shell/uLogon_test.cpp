@@ -437,7 +437,7 @@ TEST_F(LogonDialogTest, RememberedPasswordWithAQuoteSignsOnAgain) {
     QTest::mouseClick(sw->btn4, Qt::LeftButton);
     auto* main = WaitFrame<TFrLogonMain>(d);
     ASSERT_NE(main, nullptr);
-    main->pb_User->setText(Q("管理员"));
+    main->pb_User->setText(Q("admin"));
     main->edt_Pass->setText(QString::fromStdString(pass));
     main->chk_AutoPass->setChecked(true);
     QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
@@ -484,7 +484,7 @@ TEST_F(LogonDialogTest, RememberedPasswordWithAQuoteSignsOnAgain) {
   QTest::mouseClick(sw->btn4, Qt::LeftButton);
   auto* main = WaitFrame<TFrLogonMain>(d);
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->pb_User->text(), Q("管理员"));
+  EXPECT_EQ(main->pb_User->text(), Q("admin"));
   EXPECT_EQ(main->edt_Pass->text().toStdString(), pass);
   EXPECT_TRUE(main->chk_AutoPass->isChecked());
   ClearTip();

@@ -62,14 +62,13 @@ TFScoreEdit::TFScoreEdit(QWidget* parent) : TFFormParent(parent), FData(ISuperOb
   progress->setContentsMargins(8, 8, 8, 8);
   lblTotal = Text(tabProgress, "lblTotal", Q(ScorePointsHtml(0)));
   lblTotal->setTextFormat(Qt::RichText);
-  QFont f = lblTotal->font();
-  f.setPointSize(f.pointSize() + 4);
-  lblTotal->setFont(f);
+  lblTotal->setStyleSheet(QStringLiteral("font-size:16px;"));
   progress->addWidget(lblTotal);
   sbRules = new QScrollArea(tabProgress);
   sbRules->setObjectName(QStringLiteral("sbRules"));
   sbRules->setWidgetResizable(true);
   sbRules->setFrameShape(QFrame::NoFrame);
+  sbRules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pnlRules = new QWidget;
   pnlRules->setObjectName(QStringLiteral("pnlRules"));
   auto* rules = new QVBoxLayout(pnlRules);
@@ -99,10 +98,10 @@ TFScoreEdit::TFScoreEdit(QWidget* parent) : TFFormParent(parent), FData(ISuperOb
   FList = new TUListView(lvData, &FData);
   FList->setParent(this);
   FList->AddCol("IsTake", "状态", 80);
-  FList->AddCol("are_Date", "时间", 120);
+  FList->AddCol("are_Date", "时间", 150);  // a whole date and time
   FList->AddCol("Dire", "收支", 60, taCenter);
-  FList->AddCol("Num", "数量", 140, taRightJustify);
-  FList->AddCol("Bala", "余额", 140, taRightJustify);
+  FList->AddCol("Num", "数量", 125, taRightJustify);
+  FList->AddCol("Bala", "余额", 125, taRightJustify);
   FList->AddCol("are_Somm", "备注", 160, taCenter, {tctAutoCol});
   FList->FillGridHeader();
 
@@ -160,6 +159,8 @@ QFrame* TFScoreEdit::NewRuleFrame(const ISuperObject& zRule, int zIdx, int64_t z
     bar->setRange(0, static_cast<int>(std::max<int64_t>(v.BarMax, 0)));
     bar->setValue(static_cast<int>(std::clamp<int64_t>(v.BarPos, 0, std::max<int64_t>(v.BarMax, 0))));
     bar->setFormat(QStringLiteral("%v/%m"));
+    bar->setMinimumWidth(0);
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     grid->addWidget(bar, 1, 0, 1, 2);
     grid->addWidget(Text(fr, "lblTarget", Q(v.Target)), 1, 2, Qt::AlignRight);
   } else {

@@ -40,9 +40,7 @@ QToolButton* CommandButton(QWidget* parent, const char* zName, const QString& zT
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   b->setCursor(Qt::PointingHandCursor);
   b->setFixedSize(200, 56);
-  QFont f = b->font();
-  f.setPointSize(f.pointSize() + 2);
-  b->setFont(f);
+  b->setStyleSheet(QStringLiteral("font-size:16px;"));
   return b;
 }
 
@@ -65,11 +63,7 @@ TFShare::TFShare(QWidget* parent) : TFFormParent(parent), FRows(ISuperObject::Ar
   share->setSpacing(18);
   lblCaption = new QLabel(QStringLiteral("分享双重礼，次数不封顶！！！"), tabShare);
   lblCaption->setObjectName(QStringLiteral("lblCaption"));
-  QFont f = lblCaption->font();
-  f.setPointSize(f.pointSize() + 8);
-  f.setBold(true);
-  lblCaption->setFont(f);
-  lblCaption->setStyleSheet(QStringLiteral("color:#E06000;"));
+  lblCaption->setStyleSheet(QStringLiteral("color:#E06000;font-size:24px;font-weight:bold;"));
   share->addWidget(lblCaption, 0, Qt::AlignHCenter);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(40);
@@ -90,6 +84,8 @@ TFShare::TFShare(QWidget* parent) : TFFormParent(parent), FRows(ISuperObject::Ar
   lblNode = new QLabel(QString::fromUtf8(kShareNode), nodeBox);
   lblNode->setObjectName(QStringLiteral("lblNode"));
   lblNode->setWordWrap(true);
+  lblNode->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblNode->setStyleSheet(QStringLiteral("font-size:14px;line-height:160%;"));
   nodeLayout->addWidget(lblNode);
   share->addWidget(nodeBox, 1);
   pgcMain->addTab(tabShare, QStringLiteral("分享好友"));

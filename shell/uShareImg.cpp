@@ -75,11 +75,7 @@ TFShareImg::TFShareImg(QWidget* parent) : TFFormParent(parent) {
   lblTitle->setText(QStringLiteral("恒算宝 · 好友专享"));
   lblTitle->setAlignment(Qt::AlignCenter);
   lblTitle->setGeometry(0, 36, kImgW, 48);
-  QFont f = lblTitle->font();
-  f.setPointSize(f.pointSize() + 10);
-  f.setBold(true);
-  lblTitle->setFont(f);
-  lblTitle->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
+  lblTitle->setStyleSheet(QStringLiteral("color:white;background:transparent;font-size:28px;font-weight:bold;"));
 
   imgQRCode = new QLabel(pnlImg);
   imgQRCode->setObjectName(QStringLiteral("imgQRCode"));
@@ -92,10 +88,7 @@ TFShareImg::TFShareImg(QWidget* parent) : TFFormParent(parent) {
   lblTip->setText(QStringLiteral("扫一扫二维码，免费注册\n进销存、财务一账通"));
   lblTip->setAlignment(Qt::AlignCenter);
   lblTip->setGeometry(0, 400, kImgW, 80);
-  QFont t = lblTip->font();
-  t.setPointSize(t.pointSize() + 3);
-  lblTip->setFont(t);
-  lblTip->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
+  lblTip->setStyleSheet(QStringLiteral("color:white;background:transparent;font-size:17px;"));
 
   SBtn_No = AddButton("SBtn_No", QStringLiteral("关闭"), QRect(0, 0, kBtnW, kBtnH));
   SBtn_No->setParent(pnlBack);

@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "shell/uScoreEditC.h"
+#include "support/RewardRows.h"
 
 namespace {
 
 ISuperObject Rule(int64_t zID, int64_t zIsStage, int64_t zQuota, int64_t zReward, int64_t zValue, int64_t zSum) {
-  ISuperObject r = ISuperObject::Object();
-  r.SetI("art_ID", zID);
-  r.SetS("art_Name", "开单");
-  r.SetS("art_Node", "每月开单满100张");
-  r.SetI("art_IsStage", zIsStage);
-  r.SetI("art_StageQuota", zQuota);
-  r.SetI("art_StageReward", zReward);
-  r.SetS("re_Name", "销售单");
-  r.SetI("Value", zValue);
-  r.SetI("Sum", zSum);
-  return r;
+  return RuleRow(zID, "开单", "每月开单满100张", zIsStage, zQuota, zReward, zValue, zSum);
 }
 
 }  // namespace

@@ -4,18 +4,14 @@
 
 #include "core/uEncrypt.h"
 #include "shell/uShareC.h"
+#include "support/RewardRows.h"
 
 namespace {
 
+// A friend whose state the server sent as "服务器状态".
 ISuperObject Friend(int64_t zToID, int64_t zDayDiff, const std::string& zPrv, const std::string& zCity) {
-  ISuperObject r = ISuperObject::Object();
-  r.SetS("as_ID", "A1");
-  r.SetI("as_ToID", zToID);
-  r.SetI("DayDiff", zDayDiff);
+  ISuperObject r = FriendRow("A1", zToID, zDayDiff, zPrv, zCity);
   r.SetS("as_State", "服务器状态");
-  r.SetS("as_Prv", zPrv);
-  r.SetS("as_City", zCity);
-  r.SetS("av_NameSuffix", "标准版");
   r.SetS("av_LevelName", "V1");
   return r;
 }

@@ -8,19 +8,38 @@
 // to its answer: the real hengsuan-server on 127.0.0.1, the identity check,
 // the password, the write of every part and the answer. Three iterations,
 // each on fresh copies of one prepared file; the goal is their median.
+//
+// Then the download that follows: a client that held the book before the
+// clearing (brought in full by a synchronisation, untimed) synchronises once
+// and receives every cleared row; beside a raw INSERT of the same rows into a
+// copy of the shipped file, the synchronisation benchmark's baseline (goal:
+// at most 5 times). One iteration, on a book of 20,000 documents and 200,000
+// lines (HS_BENCH_CLEAR_DOWNLOAD_DOCS sets another number): a client's first
+// synchronisation of the whole book of 1,000,000 lines, which must come
+// before, did not bring it (one answer holds every row).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchClient.h"
 #include "BenchGoals.h"
 #include "BenchLines.h"
 #include "BenchRaw.h"
+#include "core/uDataPostEx.h"
 #include "core/uEncrypt.h"
+#include "core/uLocalDB.h"
+#include "core/uSQLiteDB.h"
+#include "core/uServerDB.h"
+#include "core/uServerSync.h"
 #include "server/SrvProcess.h"
+#include "shell/uLogonDBSave.h"
+#include "shell/uUserMain.h"
+#include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -31,10 +50,11 @@ using bench::Seconds;
 using bench::TClock;
 using bench::TRawDB;
 
-int64_t Docs() {
-  const char* n = std::getenv("HS_BENCH_CLEAR_DOCS");
-  return n && std::atoll(n) > 0 ? std::atoll(n) : 100000;
+int64_t DocsOf(const char* variable, int64_t byDefault) {
+  const char* n = std::getenv(variable);
+  return n && std::atoll(n) > 0 ? std::atoll(n) : byDefault;
 }
+int64_t Docs() { return DocsOf("HS_BENCH_CLEAR_DOCS", 100000); }
 
 // A server store made from the shipped file (the demo company seeded), with
 // the demo book's documents and lines added; its path.
@@ -132,6 +152,83 @@ void BM_ClearVsRawUpdate(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_ClearVsRawUpdate)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int64_t LocalCount(const std::string& sql) { return SQLiteDB->ExecQry(sql).At(0).I("n"); }
+
+void BM_DownloadOfTheClearedRows(benchmark::State& state) {
+  const int64_t docs = DocsOf("HS_BENCH_CLEAR_DOWNLOAD_DOCS", 20000), rows = docs * 11;
+  EnsureCoreApp();
+  RegisterLogonDBSave();
+  DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
+  TTempDir dir;
+  const std::string prepared = PreparedStore(dir, docs);
+  for (auto _ : state) {
+    TSrvProcess srv(dir.File("srv"));
+    std::filesystem::create_directories(srv.DataFolder());
+    fs::copy_file(prepared, srv.DataFolder() + "/hs-server.db");
+    srv.Start();
+    SetServerHost(srv.HostPort());
+    TTestDB client;
+    std::unique_ptr<TUserMain> ctx;
+    const ISuperObject reply = bench::SignOnDemo(ctx);
+    if (!ctx) {
+      state.SkipWithError("the demo logon failed");
+      break;
+    }
+    const std::string valid = "SELECT (SELECT COUNT(*) FROM m_stockrecord WHERE State = 1) + "
+                              "(SELECT COUNT(*) FROM m_stockrecorde WHERE State = 1) AS n";
+    const std::string cleared = "SELECT (SELECT COUNT(*) FROM m_stockrecord WHERE State = 0) + "
+                                "(SELECT COUNT(*) FROM m_stockrecorde WHERE State = 0) AS n";
+    double ours = 0;
+    {
+      TServerSync sync;
+      auto run = [&sync] {
+        sync.ImmedSync(false, false);
+        return PumpEventsUntil([&sync] { return !sync.IsRun(); }, std::chrono::minutes(30));
+      };
+      if (!run() || LocalCount(valid) != rows) {  // the book as it was, untimed
+        state.SkipWithError("the client did not receive the book");
+        break;
+      }
+      ISuperObject data = ISuperObject::Object();
+      data.SetB("I", true);
+      data.SetS("P", EncryptStr("1"));
+      if (!SrvPost(srv, "SettingDBSave", "ClearData", data.AsJSon(), SrvIdentity(reply)).B("Result")) {
+        state.SkipWithError("the clearing failed");
+        break;
+      }
+      const auto t0 = TClock::now();
+      const bool ended = run();
+      ours = Seconds(t0);
+      if (!ended || LocalCount(cleared) != rows) {
+        state.SkipWithError("the run did not bring every cleared row");
+        break;
+      }
+    }
+    // the same rows, every member as received, into a copy of the shipped file
+    TTempDir rawDir;
+    fs::copy_file(BuiltDBFile(), rawDir.File("raw.db"));
+    double engine = 0;
+    {
+      const bench::TRawRows docRows = bench::RawRowsOf("m_stockrecord", SQLiteDB->GetRows("m_stockrecord", "State = 0"));
+      const bench::TRawRows lineRows =
+          bench::RawRowsOf("m_stockrecorde", SQLiteDB->GetRows("m_stockrecorde", "State = 0"));
+      engine = TRawDB(rawDir.File("raw.db")).Insert({&docRows, &lineRows});
+    }
+    UserMain = nullptr;
+    ctx.reset();
+    SetServerHost("");
+    srv.Stop();
+    state.SetIterationTime(ours);
+    state.counters["download_s"] = ours;
+    state.counters["raw_insert_s"] = engine;
+    state.counters["rows"] = static_cast<double>(rows);
+    bench::Goal("download of " + std::to_string(rows) + " cleared rows after a clearing / raw INSERT of the rows",
+                ours / engine, 5.0);
+  }
+  DataPostEx.SetLocalRunner(nullptr);
+}
+BENCHMARK(BM_DownloadOfTheClearedRows)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchClient.h"
 #include "BenchGoals.h"
 #include "BenchLines.h"
 #include "BenchRaw.h"
@@ -58,14 +59,12 @@ void BM_SyncRunVsRawInsert(benchmark::State& state) {
     SetServerHost(srv.HostPort());
     TTestDB client;
 
-    ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
-    if (!reply.B("Result")) {
+    std::unique_ptr<TUserMain> ctx;
+    bench::SignOnDemo(ctx);
+    if (!ctx) {
       state.SkipWithError("the demo logon failed");
       break;
     }
-    auto ctx = std::make_unique<TUserMain>();
-    UserMain = ctx.get();
-    ctx->InitData(reply);
     {
       TServerSync sync;
       // The parts of the runs, summed, from the main window's icons: reading

@@ -387,7 +387,9 @@ int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& req) {
   const std::string userID = req.Identity.S("U");
   if (accID <= 0 || userID.size() != 32 || userID.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
     Refuse(cMsg);
-  ISuperObject user = store.Row("v_usera", "us_CNID = " + Id(userID) + " AND UserCode = " + std::to_string(accID));
+  // a deleted user's identity is no longer taken
+  ISuperObject user = store.Row("v_usera", "us_CNID = " + Id(userID) + " AND UserCode = " + std::to_string(accID) +
+                                               " AND State > 0");
   if (!user) Refuse(cMsg);
   const std::string loginPass = user.S("au_LoginPass");
   const bool ok = loginPass.empty() ? req.Identity.S("I") == user.S("au_InitPass") : req.Identity.S("P") == loginPass;

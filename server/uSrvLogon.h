@@ -64,8 +64,9 @@ void SrvSeedDemo(TSrvStore& store);
 
 struct TSrvRequest;
 // The company account of a request's identity ("Key"): the user "U" must be
-// a user of company "E" whose stored password matches "P" (or, while no
-// logon password is set, the initial password "I"). Refuses otherwise.
+// a user of company "E", not deleted, whose stored password matches "P" (or,
+// while no logon password is set, the initial password "I"). Refuses
+// otherwise.
 int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& request);
 
 // The company account (checked as above), book and branch of a request.

@@ -38,16 +38,19 @@ std::string Text(const ISuperObject& data, const char* name, int64_t maxChars) {
 
 // The friend rows of a company as the screens read them; one row when id is given.
 ISuperObject FriendRows(TSrvStore& store, int64_t acc, const std::string& id = "") {
+  // the registration's state as of today: signed up, expired, or the days left
   std::string sql =
-      "SELECT s.as_ID, s.as_ToCustName, s.as_ToTel, s.as_ToCoName, s.as_Prv, s.as_City, s.as_Date, s.as_ToID, "
-      "s.as_State, s.as_Gold, s.as_YuanBao, s.State, "
+      "SELECT f.*, CASE WHEN f.as_ToID > 0 THEN '已注册' WHEN f.DayDiff > " + Num(cSrvShareDays) +
+      " THEN '已过期' WHEN f.DayDiff = " + Num(cSrvShareDays) + " THEN '今天过期' ELSE (" + Num(cSrvShareDays) +
+      " - f.DayDiff) || '天过期' END AS as_State FROM (SELECT s.as_ID, s.as_ToCustName, s.as_ToTel, s.as_ToCoName, "
+      "s.as_Prv, s.as_City, s.as_Date, s.as_ToID, s.as_Gold, s.as_YuanBao, s.State, "
       "CAST(julianday('now', 'localtime') - julianday(s.as_Date) AS INTEGER) AS DayDiff, "
       "IFNULL(v.av_Name, '') AS av_NameSuffix, CASE WHEN s.as_ToID > 0 THEN '普通' ELSE '' END AS av_LevelName "
       "FROM srv_share AS s LEFT JOIN a_ccunt AS a ON a.acc_ID = s.as_ToID "
       "LEFT JOIN a_version AS v ON v.av_ID = a.acc_Type WHERE s.UserCode = " +
       Num(acc) + " AND s.State = 1";
   if (!id.empty()) sql += " AND s.as_ID = " + SrvText(id);
-  return store.DB().ExecQry(sql + " ORDER BY s.as_Date DESC, s.as_ID");
+  return store.DB().ExecQry(sql + ") AS f ORDER BY f.as_Date DESC, f.as_ID");
 }
 
 ISuperObject FriendRow(TSrvStore& store, int64_t acc, const std::string& id) {
@@ -217,7 +220,7 @@ void SrvPrepareWelfare(TSrvStore& store) {
   store.Writer().ExecSql(
       "CREATE TABLE IF NOT EXISTS srv_share (as_ID TEXT NOT NULL PRIMARY KEY, UserCode INTEGER NOT NULL, "
       "as_ToCustName TEXT, as_ToTel TEXT, as_ToCoName TEXT, as_Prv TEXT, as_City TEXT, as_Date TEXT, "
-      "as_ToID INTEGER DEFAULT 0, as_State TEXT DEFAULT '', as_Gold INTEGER DEFAULT 0, "
+      "as_ToID INTEGER DEFAULT 0, as_Gold INTEGER DEFAULT 0, "
       "as_YuanBao INTEGER DEFAULT 0, State INTEGER DEFAULT 1)");
   store.Writer().ExecSql("CREATE INDEX IF NOT EXISTS ix_srv_share_tel ON srv_share (as_ToTel)");
   store.Writer().ExecSql(

@@ -6,8 +6,9 @@
 // the company's counter so that the synchronisation brings it).
 //
 // - "GetShareList" {} -> the friend rows (array), newest first, with
-//   "DayDiff" (days since registration) and, for a friend who signed up, his
-//   company in "as_ToID" and his edition in "av_NameSuffix", "av_LevelName".
+//   "DayDiff" (days since registration), "as_State" (signed up, expired, or
+//   the days left) and, for a friend who signed up, his company in
+//   "as_ToID" and his edition in "av_NameSuffix", "av_LevelName".
 // - "GetShareRow" {"ID"}, "SaveShareRow" (a friend row) -> the row.
 // - "DelShareRow" {"ID"} -> the friend rows left.
 // - "ScoreList" -> {"List": ledger rows, newest first, "Rule": reward rules}.

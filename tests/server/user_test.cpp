@@ -175,6 +175,22 @@ TEST_F(SrvUserTest, ASavedClerkSignsOnAndTheSynchronisationBringsHisRows) {
   ISuperObject noName = Clerk(boss, "noname", "x");
   noName.SetS("cn_Name", " ");
   EXPECT_EQ(Save(boss, "ExSave", noName).S("ResultMess"), "姓名不能为空！");
+
+  // A batch voids both: every row of each, answered and brought by the
+  // synchronisation; the clerk is turned away at the logon.
+  const int64_t beforeVoid = Counter(boss);
+  ISuperObject voided = Save(boss, "ExBatState", Obj(R"({"IDList": ")" + id + "," + staff.S("us_CNID") +
+                                                     R"(", "State": 2})"));
+  ASSERT_TRUE(voided.B("Result")) << voided.AsJSon();
+  for (const char* member : {"User", "UserBook", "Cust", "CustE"}) {
+    SCOPED_TRACE(member);
+    ASSERT_EQ(voided.A(member).Length(), 2u);
+    for (const ISuperObject& r : TJons::Arr(voided.O(member))) EXPECT_EQ(r.I("State"), 2);
+  }
+  ISuperObject userRow = RowOf(Sync(boss, beforeVoid), "b_user", "us_CNID", id);
+  ASSERT_TRUE(userRow);
+  EXPECT_EQ(userRow.I("State"), 2);
+  EXPECT_EQ(Logon("13600000002", "clerk", "c1").S("ResultMess"), "该用户被停用！");
 }
 
 TEST_F(SrvUserTest, ALogonNameServesOneValidUserOfACompany) {
@@ -202,9 +218,13 @@ TEST_F(SrvUserTest, ALogonNameServesOneValidUserOfACompany) {
     ISuperObject r = Save(c.by, "ExSave", c.user);
     EXPECT_EQ(r.S("ResultMess"), c.mess);
   }
-  // once the first is deleted the name is free, and he no longer signs on
+  // once the first is deleted the name is free, he no longer signs on and
+  // his identity is no longer taken
+  TSession firstIn = SignOn("13600000003", "clerk", "c1");
   ASSERT_TRUE(Save(boss, "ExState", State("us_CNID", first.S("us_CNID"), 0)).B("Result"));
   EXPECT_EQ(Logon("13600000003", "clerk", "c1").S("ResultMess"), "用户账号不存在！");
+  EXPECT_EQ(SrvPost(Srv, "DataServerSync", "DataSync", "{\"LT\":0}", firstIn.Key).S("ResultMess"),
+            "身份校验失败，请重新登录！");
   EXPECT_TRUE(Save(boss, "ExSave", second).B("Result"));
   EXPECT_TRUE(Logon("13600000003", "clerk", "c2").B("Result"));
 }

@@ -99,9 +99,12 @@ TEST_F(SrvWelfareTest, AFriendSignedUpInTimeEarnsTheReferrerAndTheLedgerShowsIt)
   EXPECT_EQ(f1.S("av_NameSuffix"), "标准版");
   EXPECT_EQ(f1.S("as_Prv"), "浙江");
   EXPECT_EQ(f1.S("as_City"), "杭州");
+  EXPECT_EQ(f1.S("as_State"), "已注册");
   EXPECT_EQ(f2.I("as_ToID"), 0);
   EXPECT_EQ(f2.I("DayDiff"), 91);
+  EXPECT_EQ(f2.S("as_State"), "已过期");
   EXPECT_EQ(f3.I("DayDiff"), 30);
+  EXPECT_EQ(f3.S("as_State"), "60天过期");
   EXPECT_EQ(f3.I("as_Gold"), 0);
 
   // the reward row comes with the synchronisation

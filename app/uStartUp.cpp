@@ -44,6 +44,8 @@
 #include "shell/uLogonDBRead.h"
 #include "shell/uLogonDBSave.h"
 #include "shell/uRegDBSave.h"
+#include "shell/uScoreDB.h"
+#include "shell/uWelfareDB.h"
 #include "ui/uInvMenuLast.h"
 #include "stock/uInvRW.h"
 #include "stock/uStockRoutes.h"
@@ -222,6 +224,8 @@ void RegisterRoutes() {
   RegisterLogonDBSave();
   RegisterRegDBSave();
   RegisterShellRoutes();
+  RegisterWelfareDB();
+  RegisterScoreDB();
   RegisterReportsRoutes();
   InitRegistry();
 }

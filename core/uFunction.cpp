@@ -138,6 +138,12 @@ int64_t Utf8Length(std::string_view s) {
   return n;
 }
 
+std::string CountedCaption(std::string_view caption, std::string_view text) {
+  std::string r(caption);
+  if (!text.empty()) r += "(" + std::to_string(Utf8Length(text)) + ")";
+  return r;
+}
+
 bool TryStrToFloat(std::string_view s, double& out) {
   std::string t = Trim(s);
   bool neg = false;

@@ -54,6 +54,9 @@ std::string Trim(std::string_view s);                        // drops blanks and
 std::string LowerCase(std::string_view s);                   // ASCII letters only
 std::string UpperCase(std::string_view s);
 int64_t Utf8Length(std::string_view s);                      // characters (code points)
+// The caption of an input that counts what is typed: caption + "(" + the
+// characters of text + ")"; the caption alone for an empty text.
+std::string CountedCaption(std::string_view caption, std::string_view text);
 
 class TFun {
 public:

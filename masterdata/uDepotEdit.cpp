@@ -22,12 +22,7 @@ constexpr int kBoxH = 28;
 
 template <class T>
 T* Input(QWidget* parent, const char* zName, const char* zCaption, int zRow, int zTag) {
-  auto* w = new T(parent);
-  w->setObjectName(QString::fromLatin1(zName));
-  w->SetCaption(QString::fromUtf8(zCaption));
-  w->setGeometry(kLeft, kTop + zRow * kRowH, kBoxW, kBoxH);
-  SetCtrlTag(w, zTag);
-  return w;
+  return CapInput<T>(parent, zName, zCaption, QRect(kLeft, kTop + zRow * kRowH, kBoxW, kBoxH), zTag);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "shell/uRoleEdit.h"
 #include "shell/uUserEdit.h"
 #include "shell/uSwitchUser.h"
+#include "shell/uScoreEdit.h"
+#include "shell/uShare.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
@@ -197,5 +199,7 @@ void RegisterShellScreens() {
   TfMainForm::UpdateScreens([](TMainFormScreens& s) {
     s.SwitchUser = [] { ShowSwitchUser(); };
     s.ReUserPass = [] { ShowReUserPass(); };
+    s.ScoreEdit = [] { ShowScoreEdit(); };
+    s.Share = [] { ShowShare(); };
   });
 }

@@ -99,5 +99,6 @@ void FreeGlobals();
 
 // The screens of the shell by class name (ui/uScreenClasses.h): the
 // drop-down menu form TFMenuForm (given to the main window fMainForm when it
-// is made); called once by the program's init.
+// is made), and the referral and reward screens of the main window
+// (TMainFormScreens::Share and ::ScoreEdit); called once by the program's init.
 void RegisterShellScreens();

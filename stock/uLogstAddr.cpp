@@ -58,12 +58,8 @@ bool CustGiven(const std::string& zCustID) {
 
 template <class T>
 T* Input(QWidget* parent, const char* zName, const char* zCaption, int zRow) {
-  auto* w = new T(parent);
-  w->setObjectName(QString::fromLatin1(zName));
-  w->SetCaption(QString::fromUtf8(zCaption));
-  w->setGeometry(kLeft, kTop + zRow * kRowH, kBoxW, kBoxH);
-  SetCtrlTag(w, 0);  // every input is required
-  return w;
+  // every input is required
+  return CapInput<T>(parent, zName, zCaption, QRect(kLeft, kTop + zRow * kRowH, kBoxW, kBoxH), 0);
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ void LogstListRows(const ISuperObject& zRows) {
 }
 
 std::string LogstTelCaption(const std::string& zTel) {
-  if (zTel.empty()) return "联系电话";
-  return "联系电话(" + std::to_string(Utf8Length(zTel)) + ")";
+  return CountedCaption("联系电话", zTel);
 }
 
 int TLogstAddrInput::FirstMissing() const {

@@ -27,6 +27,18 @@ inline constexpr const char* kPropTag = "tag";
 int CtrlTag(const QWidget* w);
 void SetCtrlTag(QWidget* w, int zTag);
 
+// A new captioned input T (a control with SetCaption) of a dialog's panel,
+// with its object name, caption, place and mark.
+template <class T>
+T* CapInput(QWidget* zParent, const char* zName, const char* zCaption, const QRect& zRect, int zTag) {
+  auto* w = new T(zParent);
+  w->setObjectName(QString::fromLatin1(zName));
+  w->SetCaption(QString::fromUtf8(zCaption));
+  w->setGeometry(zRect);
+  SetCtrlTag(w, zTag);
+  return w;
+}
+
 class TPnlMF : public QObject {
   Q_OBJECT
  public:

@@ -1,5 +1,6 @@
 #include "uUiScreens.h"
 
+#include "ui/uClearAllData.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uHintDlg.h"
 #include "ui/uInvList.h"
@@ -11,6 +12,8 @@
 void RegisterUiScreens() {
   // the business list page
   RegisterPageFrame<TFrInvList>();
+  // the clear-data dialog the dispatcher opens for its menu entry
+  RegisterDialogClass<TFClearAllData>();
   // windows that their units keep in a variable of their own
   TSharedForms::Register("TFPopupList", {[] { return static_cast<QWidget*>(CreatePopupList()); }, &FreePopupList});
   TSharedForms::Register("TFHintDlg", {[] { return static_cast<QWidget*>(TFHintDlg::Instance()); },

@@ -107,6 +107,16 @@ class TFrProbe : public TFrFrameParentClient {
   void MessRefreshList() override { ++Refreshed; }
 };
 
+// The home page as the main window reaches it: by name ("Init", "UpdateData").
+class TFrHomeProbe : public TFrFrameParentClient {
+  Q_OBJECT
+ public:
+  explicit TFrHomeProbe(QWidget* owner) : TFrFrameParentClient(owner) {}
+  static inline int Updates = 0;
+  Q_INVOKABLE void Init() {}
+  Q_INVOKABLE void UpdateData() { ++Updates; }
+};
+
 // A page with its document number at its top right, as a return shows it
 // with the document it returns.
 class TFrCodeProbe : public TFrFrameParentClient {
@@ -766,6 +776,24 @@ TEST(ImageLists, EveryNamedPictureIsInTheIconThemeAndEveryNumberHasAPicture) {
   const QImage on = TImgLists::Pixmap(TImgList::ServerUpDown, 1).toImage();
   const QImage off = TImgLists::Pixmap(TImgList::ServerUpDown, 0).toImage();
   EXPECT_NE(on, off) << "the indicator's off picture differs from its on picture";
+}
+
+// After a clear (the dialog ended with 6) the home page reads its figures
+// again; a dialog closed without clearing leaves it.
+TEST_F(MainFormTest, AClearOfOperatingDataRefreshesTheHomePage) {
+  TPageFrames::Register("TFrHome", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrHomeProbe(owner); });
+  SetUser(false, true);
+  Form->InitMainForm();
+  ASSERT_NE(dynamic_cast<TFrHomeProbe*>(Form->Home()), nullptr);
+  for (bool cleared : {false, true}) {
+    SCOPED_TRACE(cleared);
+    TFrHomeProbe::Updates = 0;
+    Dialogs.clear();
+    DlgAnswer = cleared;
+    Form->MenuAction("MenuItem1")->trigger();
+    EXPECT_EQ(Dialogs, std::vector<std::string>{"TFClearAllData/9038"});
+    EXPECT_EQ(TFrHomeProbe::Updates, cleared ? 1 : 0);
+  }
 }
 
 #include "uMainForm_test.moc"

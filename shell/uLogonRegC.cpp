@@ -1,7 +1,7 @@
 #include "uLogonRegC.h"
-#include "core/uEncrypt.h"
 
 #include "core/uDataPostEx.h"
+#include "core/uEncrypt.h"
 #include "core/uServerDB.h"
 #include "core/uStrFun.h"
 #include "core/uTimeCheckNet.h"

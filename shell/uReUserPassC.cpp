@@ -1,7 +1,7 @@
 #include "uReUserPassC.h"
-#include "core/uEncrypt.h"
 
 #include "core/uDataPostEx.h"
+#include "core/uEncrypt.h"
 #include "shell/uLogonC.h"
 #include "shell/uUserMain.h"
 

@@ -1,10 +1,10 @@
 #include "uSwitchUserC.h"
-#include "core/uEncrypt.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include "core/uDataPostEx.h"
+#include "core/uEncrypt.h"
 #include "core/uMTimerTask.h"
 #include "core/uServerDB.h"
 #include "core/uTimeCheckNet.h"

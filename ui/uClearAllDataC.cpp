@@ -1,7 +1,6 @@
 #include "uClearAllDataC.h"
 
 #include "core/uEncrypt.h"
-#include "core/uStrFun.h"
 
 void TClearBoxes::Apply() {
   // each rule reads the boxes the rules before it have settled
@@ -22,7 +21,7 @@ std::string ClearCaption(const std::string& zBookName, int64_t zLeft) {
 
 ISuperObject ClearRequest(const std::string& zPass, const TClearBoxes& zBoxes) {
   ISuperObject data = ISuperObject::Object();
-  data.SetS("P", EncryptStr(FilteredSqlStr(zPass)));
+  data.SetS("P", PassCipher(zPass));
   data.SetB("C", zBoxes.Cm.Checked);
   data.SetB("T", zBoxes.Type.Checked);
   data.SetB("I", zBoxes.Inv.Checked);

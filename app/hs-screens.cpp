@@ -33,6 +33,7 @@
 #include "core/uSystemFun.h"
 #include "ui/uFormParent.h"
 #include "shell/uGlobals.h"
+#include "shell/uRecordNo.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uPopupCheckList.h"
 #include "ui/uScreenClasses.h"
@@ -305,6 +306,20 @@ int main(int argc, char** argv) {
   // the windows of the run, as after a logon
   TSharedForms::Create(cProgramForms);
   CreateLoadMainForms();
+  // the record-type catalogue comes with a logon in the client; pages built
+  // on their type's row (a document editor's controller) read it here
+  struct TOwnCatalogue {
+    TRecNo Rows;
+    bool Own = false;
+    ~TOwnCatalogue() {
+      if (Own) RecCatalog = nullptr;
+    }
+  } catalogue;
+  if (!RecCatalog && startUp.DBError().empty()) {
+    catalogue.Rows.ReadDB();
+    catalogue.Own = true;
+    RecCatalog = &catalogue.Rows;
+  }
   if (p.isSet("list")) {
     PrintNames();
     return 0;

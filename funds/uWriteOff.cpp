@@ -52,20 +52,6 @@ constexpr int kListFootH = 28;
 // The first 10 characters of a stored date ("yyyy-mm-dd"); empty for none.
 QString DayText(TDateTime d) { return d <= 1 ? QString() : Q(TFun::DateToStrA(d)).left(10); }
 
-// A grid of the page, set up as the document grids are.
-DataGrid* NewGrid(QWidget* parent, const char* name) {
-  auto* g = Named(new DataGrid(parent), name);
-  g->SetDefaultRowHeight(33);
-  g->SetFixedRowHeight(33);
-  g->SetFixedColWidth(35);
-  g->SetGridLines(true);
-  g->SetRowSelect(false);
-  g->SetEditing(true);
-  g->SetSelectionOnlyWithFocus(true);
-  g->SetWordWrap(false);
-  return g;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -112,7 +98,7 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
     s.Caption->setFixedHeight(kListHeadH);
     s.Caption->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold; color: #0000FF;"));
     box->addWidget(s.Caption);
-    s.Grid = NewGrid(s.Panel, s.Names[2]);
+    s.Grid = EditGrid(s.Panel, s.Names[2]);
     box->addWidget(s.Grid, 1);
     s.Sum = Named(new QLabel(s.Panel), s.Names[3]);
     s.Sum->setFixedHeight(kListFootH);

@@ -1,15 +1,20 @@
 #include "uStockScreens.h"
 
+#include "stock/uInvBatExp.h"
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uMonthlyCheckout.h"
 #include "stock/uPurEdit.h"
+#include "stock/uTestFR.h"
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
 
 void RegisterStockScreens() {
   RegisterSharedForm<TFInvTipForm>();
   RegisterPageFrame<TFrPurEdit>();
+  RegisterPageFrame<TFrInvBatExp>();
+  // the developer's test page: no record type names it, only the screens tool opens it
+  RegisterPageFrame<TFruTestFR>();
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
   // the stock lists' refusals that ask for a message box

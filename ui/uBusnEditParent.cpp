@@ -118,6 +118,20 @@ QFrame* EditNoteBar(QWidget* parent, CapEdit*& note) {
   return bar;
 }
 
+DataGrid* EditGrid(QWidget* parent, const char* name) {
+  auto* g = new DataGrid(parent);
+  g->setObjectName(QString::fromLatin1(name));
+  g->SetDefaultRowHeight(33);
+  g->SetFixedRowHeight(33);
+  g->SetFixedColWidth(35);
+  g->SetGridLines(true);
+  g->SetRowSelect(false);
+  g->SetEditing(true);
+  g->SetSelectionOnlyWithFocus(true);
+  g->SetWordWrap(false);
+  return g;
+}
+
 TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   resize(1024, 800);
   QVBoxLayout* column = EditBody(this, sPanel1);

@@ -56,6 +56,10 @@ QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1);
 QFrame* EditTopTool(QWidget* parent, hsp::EffectLabel*& caption, QLabel*& code);
 void PlaceEditTopTool(QWidget* bar, QLabel* caption, QLabel* code);
 QFrame* EditNoteBar(QWidget* parent, hsp::CapEdit*& note);
+// A grid of such a page set up as the document grids are: rows and header
+// rows 33 high, a row-number column of 35, lines, cell selection shown only
+// while the grid has the focus, editing, no word wrap.
+hsp::DataGrid* EditGrid(QWidget* parent, const char* name);
 
 // The adapters through which a navigation list drives five buttons.
 struct TBusnEditNav {

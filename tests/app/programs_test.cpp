@@ -108,4 +108,17 @@ TEST(ScreensTool, RefusesWhatItCannotHost) {
   }
 }
 
+// The developer's test page opens by its class name in the screens tool, and
+// only there (no record type names it).
+TEST(ScreensTool, OpensTheDevelopersTestPage) {
+  TProgramFolder folder;
+  const QString file = PngDir("app") + "test_page.png";
+  QFile::remove(file);
+  TRun r = RunProgram(Screens(), {"--offscreen", "--folder", QString::fromStdString(folder.Path()), "--page",
+                                  "TFruTestFR", "--tab", "测试页面", "--png", file});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(QImage(file).isNull());
+}
+
 }  // namespace

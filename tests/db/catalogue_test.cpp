@@ -902,4 +902,28 @@ TEST_F(CatalogueCheck, OtherIncomeExpenseAndTransferTypes) {
     EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS N FROM s_sbjcode WHERE sc_ID = " + std::to_string(sc), "N"), 1) << sc;
 }
 
+// The batch conversion types open a page that saves nothing: its bar offers
+// "退出" alone. No record type opens the developer's test page, so no menu,
+// tab or right reaches it.
+TEST_F(CatalogueCheck, BatchConversionOffersOnlyExitAndNoTypeOpensTheTestPage) {
+  std::map<long long, std::string> toolName;
+  for (const auto& b : tools) toolName[Int(b, "tl_ID")] = Text(b, "tl_Name");
+  std::set<long long> batch;
+  for (const auto& t : types) {
+    const long long id = Int(t, "re_ID");
+    const std::string who = Who("type", id);
+    EXPECT_NE(Text(t, "re_Class"), "TFruTestFR") << who;
+    if (Text(t, "re_Class") != "TFrInvBatExp") continue;
+    batch.insert(id);
+    std::vector<std::string> bar;
+    for (const auto& n : Member(t, "re_Tool", who)) {
+      bar.push_back(toolName[n["ID"].get<long long>()]);
+      EXPECT_TRUE(n["Data"].empty()) << who;
+    }
+    EXPECT_EQ(bar, std::vector<std::string>{"Exit"}) << who;
+  }
+  EXPECT_EQ(batch, (std::set<long long>{109, 209}));
+  for (const auto& g : groups) EXPECT_EQ(Text(g, "reg_QryClass").find("TestFR"), std::string::npos);
+}
+
 }  // namespace

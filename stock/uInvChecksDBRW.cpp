@@ -236,7 +236,7 @@ void TInvChecksDBRW::SetStateTexts(const ISuperObject& zRow, bool zByHand) {
 }
 
 ISuperObject TInvChecksDBRW::ExReadList(const ISuperObject& pData, const ISuperObject&) {
-  ISuperObject q = pData.O("Data").IsObject() && pData.O("Data").Count() > 0 ? pData.O("Data") : pData;
+  ISuperObject q = (pData.O("Data").IsObject() && pData.O("Data").Count() > 0 ? pData.O("Data") : pData).Clone();
   std::string f;
   S::F(f, "IC.ic_Code");
   S::F(f, "IC.ic_Date");
@@ -267,6 +267,8 @@ ISuperObject TInvChecksDBRW::ExReadList(const ISuperObject& pData, const ISuperO
   };
   idFilter("DepotID", "IC.ic_DepotID = ?");
   idFilter("GuyID", "IC.ic_GuyID = ?");
+  // the list page's commodity lookup answers "CustID"
+  if (TJons::S(q, "CmID").empty() && !TJons::S(q, "CustID").empty()) q.SetS("CmID", TJons::S(q, "CustID"));
   idFilter("CmID", "EXISTS (SELECT 1 FROM " + S::T(diIcE) +
                        " AS E WHERE E.ice_IcID = IC.ic_ID AND E.ice_CmID = ? AND E.State = 1)");
   const std::string between = S::Between("IC.ic_Date", TJons::S(q, "SDate"), TJons::S(q, "EDate"), true, "AND");

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -163,6 +164,21 @@ public:
 
 private:
   sqlite3* FDB;
+};
+
+// The engine's own connection to a benchmark's file, opened on first use and
+// kept warm as the program keeps its own: Raw() gives it.
+class TLazyRawDB {
+public:
+  explicit TLazyRawDB(std::string file) : FFile(std::move(file)) {}
+  TRawDB& operator()() {
+    if (!FRaw) FRaw = std::make_unique<TRawDB>(FFile);
+    return *FRaw;
+  }
+
+private:
+  std::string FFile;
+  std::unique_ptr<TRawDB> FRaw;
 };
 
 // Reads every column of the statement's current row in the type the engine

@@ -80,15 +80,8 @@ struct TBenchDB {
     SQLiteDB->Commit();
     SQLiteDB->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
   }
-  // The engine's own connection to the file, opened once and kept warm as
-  // the program keeps its own.
-  bench::TRawDB& Raw() {
-    if (!FRaw) FRaw = std::make_unique<bench::TRawDB>(DB.FileName());
-    return *FRaw;
-  }
-
- private:
-  std::unique_ptr<bench::TRawDB> FRaw;
+  // the engine's own connection to the file
+  bench::TLazyRawDB Raw{DB.FileName()};
 };
 
 ISuperObject Query() {

@@ -610,7 +610,12 @@ void DataGrid::SetImages(const QVector<QPixmap>& images) {
 
 const QVector<QPixmap>& DataGrid::Images() const { return d->Images.isEmpty() ? GridSharedImages() : d->Images; }
 
-void DataGrid::SetNamedImage(const QString& name, const QPixmap& pixmap) { GridNamedImages()[name] = pixmap; }
+void DataGrid::SetNamedImage(const QString& name, const QPixmap& pixmap) {
+  GridNamedImages()[name] = pixmap;
+  ++GridNamedImagesGeneration();
+}
+
+int DataGrid::HtmlLayoutCount() const { return d->HtmlLayoutsMade; }
 
 int DataGrid::SgnImageIndex(const QString& text) {
   if (!text.startsWith(QLatin1String("&sgn"))) return -1;

@@ -384,7 +384,8 @@ void DataGrid::SetRowHeights(int row, int h) {
   if (row < FixedRows() || row >= RowCount()) return;
   d->RowHeightsSet = true;
   setRowHeight(row - FixedRows(), std::max(1, h));
-  FFooter->Place();
+  // inside BeginUpdate/EndUpdate the footer is placed once at the end
+  if (!d->UpdateDepth) FFooter->Place();
 }
 
 int DataGrid::FixedRowHeight() const { return d->FixedRowHeight; }

@@ -1,9 +1,12 @@
 #include "stock/uProposalPage.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/uFunction.h"
 #include "masterdata/uCustTip.h"
@@ -147,9 +150,21 @@ void TProposalF::FillData(const ISuperObject& zRows) {
   BeginUpdate();
   FRows = zRows.IsArray() ? zRows : ISuperObject::Array();
   FGridE->FillGridData();
-  FGridE->AutoBrRowHeight();
+  SetRowLines(FFrame->ASG_Data, FRows, [this](const ISuperObject& r) { return RowLines(r); });
   EndUpdate();
   IsEnabledControl();
+}
+
+void TProposalF::SetRowLines(DataGrid* zGrid, const ISuperObject& zRows,
+                             const std::function<int(const ISuperObject&)>& zLines) {
+  const int lineHeight = QFontMetrics(zGrid->font()).height();
+  zGrid->BeginUpdate();
+  int row = zGrid->FirstDataRow();
+  for (const ISuperObject& r : TJons::Arr(zRows)) {
+    if (row > zGrid->LastDataRow()) break;
+    zGrid->SetRowHeights(row++, zGrid->DefaultRowHeight() + (std::max(zLines(r), 1) - 1) * lineHeight);
+  }
+  zGrid->EndUpdate();
 }
 
 bool TProposalF::OnSumCell(int ACol, int ARow) {

@@ -20,6 +20,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -77,8 +78,15 @@ class TProposalF : public TBaseF {
 
   // Tool bar, caption, commodity box, the page's conditions, the columns.
   void Init();
-  // The grid shows zRows (the controller's array, not a copy).
+  // The grid shows zRows (the controller's array, not a copy), each row as
+  // high as its lines.
   void FillData(const ISuperObject& zRows);
+  // Each data row of the grid (showing zRows in order) as high as the lines
+  // zLines gives for its row: the default height and a line's height for
+  // each line past the first. Read from the rows, not from the cells, so
+  // thousands of rows take no time.
+  static void SetRowLines(hsp::DataGrid* zGrid, const ISuperObject& zRows,
+                          const std::function<int(const ISuperObject&)>& zLines);
   // "T_ExpToPur" enabled exactly when the page's sum is above 0.
   void IsEnabledControl() override;
   bool ToolBtnClick(QObject* Sender) override;
@@ -93,6 +101,8 @@ class TProposalF : public TBaseF {
   // A ticked or typed cell of the row (zIdx in the rows): the controller's
   // rule applied to the row.
   virtual void SumCell(const std::string& zField, const ISuperObject& zRow, bool zChecked, double zNum) = 0;
+  // The lines a row shows (the base: 1).
+  virtual int RowLines(const ISuperObject& zRow) const { return 1; }
   // Colours of a data row (the base: none).
   virtual void CellColor(const ISuperObject& zRow, int ACol, hsp::GridCellStyle& AStyle) {}
 

@@ -57,6 +57,8 @@ double TSaleToPurF::OrderSum() const { return FFrame->STPC() ? FFrame->STPC()->S
 
 bool TSaleToPurF::ToInvEdit(std::string& zMess) { return FFrame->STPC()->ToInvEdit(zMess); }
 
+int TSaleToPurF::RowLines(const ISuperObject& zRow) const { return TSaleToPurC::RowLines(zRow); }
+
 void TSaleToPurF::SumCell(const std::string& zField, const ISuperObject& zRow, bool zChecked, double zNum) {
   if (zField == "Sel")
     TSaleToPurC::SetSel(zRow, zChecked);

@@ -59,6 +59,7 @@ class TSaleToPurF : public TProposalF {
   double OrderSum() const override;
   bool ToInvEdit(std::string& zMess) override;
   void SumCell(const std::string& zField, const ISuperObject& zRow, bool zChecked, double zNum) override;
+  int RowLines(const ISuperObject& zRow) const override;
 
  private:
   TFrSaleToPur* FFrame;

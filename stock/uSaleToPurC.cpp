@@ -84,6 +84,10 @@ void TSaleToPurC::SetSel(const ISuperObject& zRow, bool zSel) {
   zRow.SetD("NumSumT", zSel ? proposal::CeilWhole(TJons::DV(zRow, "CNumSumD")) : 0.0);
 }
 
+int TSaleToPurC::RowLines(const ISuperObject& zRow) {
+  return static_cast<int>(std::max<size_t>({TJons::Arr(zRow.O("SData")).Length(), TJons::Arr(zRow.O("PData")).Length(), 1}));
+}
+
 void TSaleToPurC::SetNumSumT(const ISuperObject& zRow, double zNum) {
   zRow.SetD("NumSumT", zNum);
   zRow.SetB("Sel", TFun::EqualFloat(zNum, 0) > 0);

@@ -53,6 +53,9 @@ class TSaleToPurC : public TBaseLC {
   // Editing a row: the tick gives the suggested whole quantity (CNumSumD,
   // read from the row) or 0; a typed quantity ticks the row when above 0.
   static void SetSel(const ISuperObject& zRow, bool zSel);
+  // The lines a page row shows in its cells: the more of its two sides' open
+  // lines, at least 1.
+  static int RowLines(const ISuperObject& zRow);
   static void SetNumSumT(const ISuperObject& zRow, double zNum);
 
   static constexpr const char* cNothingToOrder = "请先录入本次要订购的数量！";

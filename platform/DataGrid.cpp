@@ -384,7 +384,8 @@ void DataGrid::SetRowHeights(int row, int h) {
   if (row < FixedRows() || row >= RowCount()) return;
   d->RowHeightsSet = true;
   setRowHeight(row - FixedRows(), std::max(1, h));
-  FFooter->Place();
+  // inside BeginUpdate/EndUpdate the footer is placed once at the end
+  if (!d->UpdateDepth) FFooter->Place();
 }
 
 int DataGrid::FixedRowHeight() const { return d->FixedRowHeight; }
@@ -610,7 +611,12 @@ void DataGrid::SetImages(const QVector<QPixmap>& images) {
 
 const QVector<QPixmap>& DataGrid::Images() const { return d->Images.isEmpty() ? GridSharedImages() : d->Images; }
 
-void DataGrid::SetNamedImage(const QString& name, const QPixmap& pixmap) { GridNamedImages()[name] = pixmap; }
+void DataGrid::SetNamedImage(const QString& name, const QPixmap& pixmap) {
+  GridNamedImages()[name] = pixmap;
+  ++GridNamedImagesGeneration();
+}
+
+int DataGrid::HtmlLayoutCount() const { return d->HtmlLayoutsMade; }
 
 int DataGrid::SgnImageIndex(const QString& text) {
   if (!text.startsWith(QLatin1String("&sgn"))) return -1;

@@ -251,6 +251,9 @@ class DataGrid : public QTableView {
   // The picture of <IMG src="name"> in HTML cells, shared by every grid;
   // an unknown name is drawn as its text.
   static void SetNamedImage(const QString& name, const QPixmap& pixmap);
+  // How many HTML cells the grid has laid out: a cell is laid out once for
+  // its text, width and style and then drawn from the kept layout.
+  int HtmlLayoutCount() const;
   // The image index of an "&sgn" text: the number after it, 0 when it is
   // not one; -1 when the text is not an image text.
   static int SgnImageIndex(const QString& text);

@@ -1,5 +1,7 @@
 #include "platform/DataGridDelegate.h"
 
+#include <memory>
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,11 @@ namespace hsp {
 QHash<QString, QPixmap>& GridNamedImages() {
   static QHash<QString, QPixmap> images;
   return images;
+}
+
+int& GridNamedImagesGeneration() {
+  static int generation = 0;
+  return generation;
 }
 
 QVector<QPixmap>& GridSharedImages() {
@@ -186,13 +193,40 @@ QPointF DataGridDelegate::LayoutHtml(const DataGrid* g, QTextDocument& doc, cons
   return QPointF(r.left() + kPad, r.top() + std::max<qreal>(0, (r.height() - h) / 2));
 }
 
+const QTextDocument* DataGridDelegate::CachedHtml(const DataGrid* g, const QString& html, const QRect& r,
+                                                  const GridCellStyle& st, QPointF& origin) {
+  const QColor link = st.Selected ? st.Text : g->d->LinkColor;
+  const QString key = QString::number(r.width()) + QLatin1Char('\x1f') + st.Font.key() + QLatin1Char('\x1f') +
+                      QString::number(st.Text.rgba()) + QLatin1Char('\x1f') + QString::number(link.rgba()) +
+                      QLatin1Char('\x1f') + QString::number(GridNamedImagesGeneration()) + QLatin1Char('\x1f') + html;
+  QTextDocument* doc = g->d->HtmlLayouts.object(key);
+  if (!doc) {
+    auto made = std::make_unique<QTextDocument>();
+    LayoutHtml(g, *made, html, r, st);
+    // lay it out now, not at the first paint
+    made->documentLayout();
+    ++g->d->HtmlLayoutsMade;
+    doc = made.get();
+    if (!g->d->HtmlLayouts.insert(key, made.release())) doc = nullptr;
+  }
+  if (!doc) {
+    // larger than the whole cache: kept aside for this one call
+    static QTextDocument single;
+    LayoutHtml(g, single, html, r, st);
+    doc = &single;
+  }
+  const qreal h = doc->size().height();
+  origin = QPointF(r.left() + kPad, r.top() + std::max<qreal>(0, (r.height() - h) / 2));
+  return doc;
+}
+
 QString DataGridDelegate::AnchorAt(const DataGrid* g, int col, int row, const QRect& r, const QPoint& pos) {
   const QString text = g->Cells(col, row);
   if (!text.startsWith('<')) return {};
   const GridCellStyle st = CellStyle(g, col, row);
-  QTextDocument doc;
-  const QPointF o = LayoutHtml(g, doc, text, r, st);
-  return doc.documentLayout()->anchorAt(QPointF(pos) - o);
+  QPointF o;
+  const QTextDocument* doc = CachedHtml(g, text, r, st, o);
+  return doc->documentLayout()->anchorAt(QPointF(pos) - o);
 }
 
 void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r, int col, int row) {
@@ -234,13 +268,13 @@ void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r,
       p->drawPixmap(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2, pm);
     }
   } else if (text.startsWith('<')) {
-    QTextDocument doc;
-    const QPointF o = LayoutHtml(g, doc, text, r, st);
+    QPointF o;
+    const QTextDocument* doc = CachedHtml(g, text, r, st, o);
     p->translate(o);
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette.setColor(QPalette::Text, st.Text);
     ctx.clip = QRectF(QPointF(0, 0), QSizeF(r.size())).translated(QPointF(r.topLeft()) - o);
-    doc.documentLayout()->draw(p, ctx);
+    doc->documentLayout()->draw(p, ctx);
     p->translate(-o);
   } else if (!text.isEmpty()) {
     p->setFont(st.Font);

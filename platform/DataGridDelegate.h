@@ -33,6 +33,12 @@ class DataGridDelegate : public QStyledItemDelegate {
   // the document's origin lies in r's coordinates.
   static QPointF LayoutHtml(const DataGrid* g, QTextDocument& doc, const QString& html, const QRect& r,
                             const GridCellStyle& st);
+  // The laid-out document of an HTML cell for the rectangle r, kept by the
+  // grid for the text, r's width, the style's font and colours and the
+  // pictures' generation; origin is where the document's origin lies in r's
+  // coordinates. The pointer is valid until the next call.
+  static const QTextDocument* CachedHtml(const DataGrid* g, const QString& html, const QRect& r,
+                                         const GridCellStyle& st, QPointF& origin);
   // The link name under a point of a cell drawn in r; empty when none.
   static QString AnchorAt(const DataGrid* g, int col, int row, const QRect& r, const QPoint& pos);
   // The drawn button inside a button cell.

@@ -2,12 +2,14 @@
 // The inner state of the data grid, shared by its units (model, headers,
 // delegate); no other unit includes it.
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPointer>
+#include <QTextDocument>
 #include <QVector>
 
 #include "platform/DataGrid.h"
@@ -53,7 +55,16 @@ struct DataGrid::Impl {
   int PressCol = -1, PressRow = -1;
   bool Reverting = false;
   bool RowHeightsSet = false;  // a data row was given its own height
+  // HTML cells laid out, by text, width and the style they were laid out in
+  // (DataGridDelegate::CachedHtml): a repaint or a scroll back lays out no
+  // cell again. Bounded; an entry evicted is laid out again when needed.
+  QCache<QString, QTextDocument> HtmlLayouts{2000};
+  int HtmlLayoutsMade = 0;
 };
+
+// Counts changes of the <IMG src> pictures: a laid-out cell of another
+// generation is laid out again.
+int& GridNamedImagesGeneration();
 
 // The pictures of <IMG src> names and the image list shared by every grid.
 QHash<QString, QPixmap>& GridNamedImages();

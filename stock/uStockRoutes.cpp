@@ -6,6 +6,7 @@
 #include "funds/uFundsRoutes.h"
 #include "funds/uReadDB_Fn.h"
 #include "shell/uUserLogDB.h"
+#include "stock/uCRPDBRead.h"
 #include "stock/uInvDBRead.h"
 #include "stock/uInvChecksDBRW.h"
 #include "stock/uInvChecksRoute.h"
@@ -13,6 +14,7 @@
 #include "stock/uInvRoute.h"
 #include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uReadDB_Sr.h"
+#include "stock/uSaleToPurDBRead.h"
 #include "stock/uSaveDB_Sr.h"
 
 void RegisterStockRoutes() {
@@ -49,6 +51,8 @@ void RegisterStockRoutes() {
         .Op("ExNode", &TInvDBSave::ExNode)
         .Op("ExBatNode", &TInvDBSave::ExBatNode);
     RegisterMonthlyCheckoutDB();
+    reg.Class<TSaleToPurDBRead>(TSaleToPurDBRead::cName).Op("ExReadList", &TSaleToPurDBRead::ExReadList);
+    reg.Class<TCRPDBRead>(TCRPDBRead::cName).Op("ExReadList", &TCRPDBRead::ExReadList);
     // the list route of the groups that list stock documents
     reg.ListRoute<TInvRoute>(TInvRoute::cName);
     reg.Class<TInvChecksDBRW>("TInvChecksDBRW")

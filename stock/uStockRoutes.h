@@ -46,6 +46,11 @@
 // record groups name; it reads with "InvDBRead"."ExReadList", audits and
 // changes states through "InvDBSave" and opens returns and conversions in
 // the editor.
+// Purchase proposals ("SaleToPurDBRead", "CRPDBRead"): TSaleToPurDBRead reads
+// the open order lines by commodity from the view m_saletopur (open as the
+// balance rows count i_OderNum/i_SellNum), TCRPDBRead the balance rows of a
+// depot; their controllers (uSaleToPurC, uCRPC) work out what is missing
+// and open the ticked rows as a purchase order through TToInvEdit.
 // Record-type questions (is an order, a transfer, a return at cost ...):
 // uRecTypes, nowhere else. The editor side: TInvSR, TInvSrE (header and
 // lines), TInvRW (request and answer), TOrderToInv, TToInvEdit, TInvMenuLast.

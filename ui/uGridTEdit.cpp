@@ -28,8 +28,8 @@ TCellBorder GridTCellBorder(int ACol, int ARow, int pCurCol, int pCurRow, int pF
 }
 
 int GridBrCount(const QString& pText) {
-  static const QRegularExpression br(QStringLiteral("<br>"), QRegularExpression::CaseInsensitiveOption);
-  return static_cast<int>(pText.count(br));
+  // a plain search: the row heights of a grid count every cell of every row
+  return static_cast<int>(pText.count(QLatin1String("<br>"), Qt::CaseInsensitive));
 }
 
 // The marked edges drawn over the grid's cells: a child of the grid laid

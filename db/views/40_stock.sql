@@ -246,3 +246,32 @@ SELECT a.sre_CmID AS CmID, a.sre_DepotID AS DepotID, a.sre_IMEI AS SN,
    AND a.rowid = (SELECT MIN(c.rowid) FROM m_stockrecorde AS c
                    WHERE c.sre_CmID = a.sre_CmID AND c.sre_DepotID = a.sre_DepotID AND c.sre_IMEI = a.sre_IMEI AND c.sre_IMEI <> ''
                      AND c.UserCode = a.UserCode AND c.AccBookID = a.AccBookID);
+
+-- The open order lines the purchase proposals start from: one row per line
+-- of a purchase order (101), purchase return order (121), sales order (201)
+-- or sales return order (221) that is open as the balance rows count it for
+-- their ordered and sold figures (i_OderNum, i_SellNum): a valid (State 1),
+-- audited line not completed (sre_IsEnd < 2) with a quantity still to carry
+-- out. A voided or deleted order takes its lines' State with it. DoneNum is
+-- what audited deliveries carried out (m_orderend), InvNum the stock of the
+-- line's commodity in the line's depot in the line's book (i_Num less
+-- i_Missing of the balance row; 0 without one). sr_DepotID is the line's
+-- depot, which the balance rows are kept by. Quantities in base units.
+CREATE VIEW m_saletopur AS
+SELECT c.c_ID, c.c_PID, c.c_IsMain, c.c_Code, c.c_Name, c.c_Spec, c.c_PrName, c.c_PrValue, c.c_TypeID,
+       c.c_UnitBase, c.c_Units, c.c_UnitIn,
+       h.sr_ID, h.sr_Code, h.sr_TypeID, h.sr_Date, h.sr_ArDate, e.sre_DepotID AS sr_DepotID,
+       r.re_Name, r.re_Refund, e.sre_ID, e.sre_Unit, e.sre_BNum,
+       IFNULL(d.SumNum, 0) AS DoneNum,
+       IFNULL((SELECT i.i_Num - i.i_Missing FROM i_inv AS i
+                WHERE i.i_CmID = e.sre_CmID AND i.i_DepotID = e.sre_DepotID
+                  AND i.UserCode = e.UserCode AND i.AccBookID = e.AccBookID AND i.State = 1), 0) AS InvNum,
+       e.UserCode, e.AccBookID, e.State
+  FROM m_stockrecorde AS e
+  INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+  INNER JOIN b_cmmdt AS c ON c.c_ID = e.sre_CmID
+  INNER JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID
+  LEFT JOIN m_orderend AS d ON d.sre_PurEID = e.sre_ID
+ WHERE e.sre_TypeID IN (101, 121, 201, 221)
+   AND e.State = 1 AND e.sre_Auditing = 1 AND e.sre_IsEnd < 2
+   AND e.sre_BNum - IFNULL(d.SumNum, 0) > 0;

@@ -29,6 +29,8 @@
 #include "stock/uInvRoute.h"
 #include "stock/uOrderToInv.h"
 #include "stock/uStockRoutes.h"
+#include "stock/uCRPC.h"
+#include "stock/uSaleToPurC.h"
 #include "shell/uUserMain.h"
 #include "support/TestDB.h"
 #include "ui/uBaseC.h"
@@ -924,6 +926,60 @@ TEST_F(CatalogueCheck, BatchConversionOffersOnlyExitAndNoTypeOpensTheTestPage) {
   }
   EXPECT_EQ(batch, (std::set<long long>{109, 209}));
   for (const auto& g : groups) EXPECT_EQ(Text(g, "reg_QryClass").find("TestFR"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The purchase proposals: each page's group reads, looks commodities up,
+// shows only members its controller gives a row (the suggestion just left of
+// the quantity to order) and offers only the order and the exit.
+TEST_F(CatalogueCheck, ProposalGroupsShowWhatTheirControllersGive) {
+  const ISuperObject answer1008 = ISuperObject::Parse(R"J([{"c_ID":"C1","c_Name":"铅笔","c_UnitBase":"个",
+      "c_Units":"个(12:打)","c_UnitIn":"打","InvSum":1,"PData":[],"SData":[{"sr_ID":"S","sr_Code":"XD1",
+      "sre_Unit":"个","sre_BNum":30,"re_Refund":1,"re_Name":"销售订单","sr_Date":"26-12-01","sr_ArDate":""}]}])J");
+  const ISuperObject answer1007 = ISuperObject::Parse(R"J([{"c_ID":"C1","c_Name":"铅笔","c_Spec":"HB",
+      "c_UnitBase":"个","c_Units":"个(12:打)","c_UnitIn":"打","i_DepotID":"D","i_Num":1,"i_OderNum":0,
+      "i_SellNum":5,"i_Min":20}])J");
+  std::map<std::string, long long> tool;
+  for (const auto& b : tools) tool["T_" + Text(b, "tl_Name")] = Int(b, "tl_ID");
+  for (long long id : {1007LL, 1008LL}) {
+    const std::string who = Who("group", id);
+    Json row;
+    for (const auto& g : groups)
+      if (Int(g, "reg_ID") == id) row = g;
+    ASSERT_TRUE(row.is_object()) << who;
+    ASSERT_EQ(TBaseLCStop(id), "") << who;
+    const Json qry = Member(row, "reg_QryCon", who);
+    EXPECT_EQ(qry.value("CustTyp", std::string()), "ditCmmdt") << who;
+    EXPECT_FALSE(qry.value("CustCpt", std::string()).empty()) << who;
+    EXPECT_EQ(Member(row, "reg_MiBtn", who).size(), 0u) << who << ": the row menu is never shown";
+    std::set<long long> offered;
+    const Json bar = Member(row, "reg_TlBtn", who);
+    for (const auto& n : bar) offered.insert(n["ID"].get<long long>());
+    EXPECT_EQ(offered, (std::set<long long>{tool["T_ExpToPur"], tool["T_Exit"]})) << who;
+    // a row as the controller makes it
+    ISuperObject made;
+    if (id == 1008) {
+      TSaleToPurC c(1008);
+      made = c.ProcessRows(answer1008.Clone());
+    } else {
+      TCRPC c(1007);
+      made = c.ProcessRows(answer1007.Clone(), "主仓");
+    }
+    ASSERT_EQ(made.Length(), 1u) << who;
+    std::vector<std::string> fields;
+    const Json head = Member(row, "reg_ColHead", who);
+    for (const auto& c : head["Col"]) fields.push_back(c.value("fld", std::string()));
+    for (const std::string& f : fields)
+      if (!f.empty()) EXPECT_TRUE(made.At(0).Has(f)) << who << " shows " << f << ", which no row has";
+    if (id == 1008) {
+      const auto at = std::find(fields.begin(), fields.end(), "NumSumT");
+      ASSERT_NE(at, fields.end());
+      EXPECT_EQ(*(at - 1), "CNumSumD") << "the suggestion stands just left of the quantity";
+    }
+  }
 }
 
 }  // namespace

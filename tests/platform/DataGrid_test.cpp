@@ -948,3 +948,78 @@ TEST_F(DataGridTest, ADroppedDownListTakesItsItemAndMovesOnWithOneEnter) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   g.CancelEdit();
 }
+
+// HTML cells are laid out once for their text, width and colours: a repaint
+// or a scroll back lays out nothing again, and a cell whose text, column
+// width or selection colours changed is drawn as a grid that never saw it
+// before draws it.
+TEST_F(DataGridTest, HtmlCellsKeepTheirLayoutUntilTextWidthOrColoursChange) {
+  auto rowsOf = [](const QString& first) {
+    std::vector<QStringList> data;
+    for (int i = 0; i < 40; ++i)
+      data.push_back({i == 0 ? first : QStringLiteral("<P>CD%1<BR>CG%1</P>").arg(i),
+                      QStringLiteral("<P align=\"right\">%1个<BR>2个</P>").arg(i), "纯文本"});
+    return data;
+  };
+  auto setUp = [](DataGrid& grid) {
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(13);
+    grid.setFont(f);
+    grid.SetFixedFont(f);
+    grid.resize(420, 260);
+    grid.SetColCount(4);
+    grid.SetDefaultRowHeight(40);
+    for (int c = 1; c < 4; ++c) grid.SetColWidths(c, 110);
+    grid.SetSelectionOnlyWithFocus(false);
+  };
+  setUp(g);
+  Fill(rowsOf("<P>甲<BR>乙</P>"));
+  Show();
+  const QImage first = g.grab().toImage();
+  const int made = g.HtmlLayoutCount();
+  EXPECT_GT(made, 0);
+  // repaints and a scroll there and back: no new layout of the first rows
+  g.grab();
+  g.ScrollToRow(g.LastDataRow());
+  g.grab();
+  const int afterScroll = g.HtmlLayoutCount();
+  g.ScrollToRow(g.FirstDataRow());
+  EXPECT_EQ(g.grab().toImage(), first);
+  EXPECT_EQ(g.HtmlLayoutCount(), afterScroll);
+
+  // a grid that never drew these cells draws them as the one with kept layouts
+  auto fresh = [&](const std::vector<QStringList>& data, int width, int selRow) {
+    DataGrid h;
+    setUp(h);
+    Rows hr;
+    hr.Data = data;
+    h.SetSource(hr.Source());
+    h.SetColWidths(1, width);
+    h.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&h));
+    if (selRow > 0) h.SelectRow(selRow);
+    QCoreApplication::processEvents();
+    return h.grab(h.CellRect(1, 1)).toImage();
+  };
+  struct {
+    const char* Name;
+    QString First;
+    int Width;
+    int SelRow;
+  } cases[] = {
+      {"another text", "<P>丙<BR>丁</P>", 110, 0},
+      {"a wider column", "<P>丙<BR>丁</P>", 150, 0},
+      {"selected: other colours", "<P>丙<BR>丁</P>", 150, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.Name);
+    const int before = g.HtmlLayoutCount();
+    Fill(rowsOf(k.First));
+    g.SetColWidths(1, k.Width);
+    if (k.SelRow > 0) g.SelectRow(k.SelRow);
+    QCoreApplication::processEvents();
+    const QImage now = g.grab(g.CellRect(1, 1)).toImage();
+    EXPECT_GT(g.HtmlLayoutCount(), before);
+    EXPECT_EQ(now, fresh(rowsOf(k.First), k.Width, k.SelRow));
+  }
+}

@@ -1,0 +1,94 @@
+#include "stock/uSaleToPurC.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/uDataPostEx.h"
+#include "core/uFunction.h"
+#include "stock/uProposalQuery.h"
+
+TSaleToPurC::TSaleToPurC(int pTypeID) : TBaseLC(pTypeID) {}
+
+bool TSaleToPurC::Submit(const ISuperObject& zQryData) {
+  const ISuperObject ans = DataPostEx.Exe("SaleToPurDBRead", "ExReadList", zQryData);
+  if (!TJons::IsValid(ans) || !ans.IsArray()) {
+    qDataRows = ISuperObject::Array();
+    return false;
+  }
+  qDataRows = ProcessRows(ans);
+  qQryData = zQryData.IsObject() ? zQryData : ISuperObject::Object();
+  return true;
+}
+
+ISuperObject TSaleToPurC::ProcessRows(const ISuperObject& zAnswer) {
+  ISuperObject rows = ISuperObject::Array();
+  for (const ISuperObject& r : TJons::Arr(zAnswer)) {
+    ProcessRow(r);
+    // half a base unit or less is not proposed
+    if (TFun::EqualFloat(TJons::DV(r, "NumSumD"), 0.5) > 0) rows.Add(r);
+  }
+  return rows;
+}
+
+void TSaleToPurC::ProcessRow(const ISuperObject& zRow) {
+  const std::string units = TJons::S(zRow, "c_Units");
+  FUnit = TUnit();
+  FUnit.SetUnitName(units.empty() ? TJons::S(zRow, "c_UnitBase") : units);
+  const std::string unit = proposal::PurchaseUnit(zRow);
+  zRow.SetB("Sel", false);
+  // one side's columns: code, type, dates, open quantities, net sum
+  auto side = [&](const char* zData, const char* zPre) {
+    std::vector<std::string> code, name, date, arDate, num;
+    double sum = 0;
+    for (const ISuperObject& e : TJons::Arr(zRow.O(zData))) {
+      const double open = TJons::DV(e, "sre_BNum");
+      code.push_back(TJons::S(e, "sr_Code"));
+      name.push_back(TJons::S(e, "re_Name"));
+      date.push_back(TJons::S(e, "sr_Date"));
+      arDate.push_back(TJons::S(e, "sr_ArDate"));
+      num.push_back(FUnit.CnvBaseToNumD(unit, open, true));
+      sum += (TJons::IV(e, "re_Refund") < 0 ? -1 : 1) * open;
+    }
+    const std::string p = zPre;
+    zRow.SetS(p + "Code", proposal::LinesCell(code, false));
+    zRow.SetS(p + "Name", proposal::LinesCell(name, false));
+    zRow.SetS(p + "Date", proposal::LinesCell(date, false));
+    zRow.SetS(p + "ArDate", proposal::LinesCell(arDate, false));
+    zRow.SetS(p + "Num", proposal::LinesCell(num, true));
+    zRow.SetD(p + "NumSum", sum);
+    return sum;
+  };
+  const double sale = side("SData", "S");
+  const double purchase = side("PData", "P");
+  const double inv = TJons::DV(zRow, "InvSum");
+  zRow.SetS("CInvSum", FUnit.CnvBaseToNumD(unit, inv, true));
+  const double missing = std::max(sale - inv - purchase, 0.0);
+  zRow.SetD("NumSumD", missing);
+  zRow.SetD("CNumSumD", proposal::CeilWhole(FUnit.CnvBaseNumberTo(unit, missing)));
+  zRow.SetD("NumSumT", 0);
+  zRow.SetS("CUnit", unit);
+}
+
+double TSaleToPurC::SumNum() const {
+  double sum = 0;
+  for (const ISuperObject& r : TJons::Arr(qDataRows)) sum += TJons::DV(r, "NumSumT");
+  return sum;
+}
+
+bool TSaleToPurC::ToInvEdit(std::string& zMess) {
+  return proposal::OpenPurchaseOrder(qQryData, qDataRows, SumNum(), cNothingToOrder, zMess);
+}
+
+void TSaleToPurC::SetSel(const ISuperObject& zRow, bool zSel) {
+  zRow.SetB("Sel", zSel);
+  zRow.SetD("NumSumT", zSel ? proposal::CeilWhole(TJons::DV(zRow, "CNumSumD")) : 0.0);
+}
+
+int TSaleToPurC::RowLines(const ISuperObject& zRow) {
+  return static_cast<int>(std::max<size_t>({TJons::Arr(zRow.O("SData")).Length(), TJons::Arr(zRow.O("PData")).Length(), 1}));
+}
+
+void TSaleToPurC::SetNumSumT(const ISuperObject& zRow, double zNum) {
+  zRow.SetD("NumSumT", zNum);
+  zRow.SetB("Sel", TFun::EqualFloat(zNum, 0) > 0);
+}

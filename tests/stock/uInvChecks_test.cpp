@@ -256,6 +256,15 @@ TEST_F(StockCheck, SaveAndReadBackKeepTheCountsAndTheSidesFromTheLines) {
   EXPECT_EQ(SheetValue(id, "ic_PrSt"), 1);
   EXPECT_EQ(SheetValue(id, "ic_DeSt"), 0);
 
+  // a new sheet counted over the same stock leaves the first one as it was
+  ISuperObject fresh = Read("ExReadNewRow", R"({"i_DepotID":")" + kDepotA + R"("})");
+  Tick(fresh, {{kCm1, 1}});
+  ISuperObject second = Sheet("ExSave", SaveRequest(NewSheet(), fresh));
+  ASSERT_TRUE(TJons::IsValid(second));
+  EXPECT_NE(second.O("IC").S("ic_ID"), id);
+  EXPECT_EQ(second.O("ICE").Length(), 1u);
+  EXPECT_EQ(Read("ExReadRow", R"({"ic_ID":")" + id + R"("})").AsJSon(), ans.AsJSon());
+
   // refused requests write nothing
   const std::string before = DumpTables();
   for (const char* bad : {R"({"IC":{"ic_DepotID":""},"ICE":[]})", R"({"ICE":[]})",
@@ -453,8 +462,8 @@ TEST_F(StockCheck, EveryFailedWriteOfASaveOrAStateChangeLeavesTheFileAsItWas) {
   };
   everyWrite("ExSave", [&] { return SaveRequest(NewSheet(), rows); });
   everyWrite("ExSave", [&] { return SaveRequest(saved.O("IC"), again); });
-  everyWrite("ExLock", [&] { return IdData("ic_ID", id); });
-  everyWrite("ExDelete", [&] { return IdData("ic_ID", id); });
+  for (const char* fun : {"ExLock", "ExRecovery", "ExClose", "ExDelete"})
+    everyWrite(fun, [&] { return IdData("ic_ID", id); });
 }
 
 // ---- a count posted ---------------------------------------------------------------------

@@ -51,6 +51,17 @@
 // balance rows count i_OderNum/i_SellNum), TCRPDBRead the balance rows of a
 // depot; their controllers (uSaleToPurC, uCRPC) work out what is missing
 // and open the ticked rows as a purchase order through TToInvEdit.
+// Stock checks ("InvChecksDBRW", TInvChecksDBRW in uInvChecksDBRW): the book
+// stock to count, the sheet saved with its lines (its gain and loss sides
+// derived from the stored lines; a generated side kept with its document),
+// read back, listed (TInvChecksRoute, uInvChecksRoute) and changed in State,
+// each write in one transaction. uIcToInv turns a counted sheet into its
+// gain (104) or loss (204) document through the line maker of uToInvEdit;
+// the save road above marks the side when that document is saved
+// (TSaveDB_Sr::SaveSR), refuses a second one (TSaveCheckDB::CheckSheetSide)
+// and frees or takes the side again when it is voided, deleted or restored
+// (TInvDBSave::ApplyState). A document bound to a valid invoice line is
+// neither voided nor deleted (MayChangeState).
 // Record-type questions (is an order, a transfer, a return at cost ...):
 // uRecTypes, nowhere else. The editor side: TInvSR, TInvSrE (header and
 // lines), TInvRW (request and answer), TOrderToInv, TToInvEdit, TInvMenuLast.
@@ -94,7 +105,7 @@
 //     account movements are what the base rows make them: TFundsOracle
 //     (tests/support/FundsOracle.h), also after every stock posting.
 //
-// RegisterStockRoutes: registers the stock routes and the list route by name, the makers of the
+// RegisterStockRoutes: registers the stock routes and the list routes by name, the makers of the
 // stock-document reader and writer that every route creates on first use, and
 // the reader of a document's payment part (the funds folder is below this
 // one and registered with it).

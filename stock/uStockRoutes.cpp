@@ -9,6 +9,9 @@
 #include "stock/uInvDBRead.h"
 #include "stock/uInvDBSave.h"
 #include "stock/uInvRoute.h"
+#include "stock/uIvcDBRead.h"
+#include "stock/uIvcDBSave.h"
+#include "stock/uIvcRoute.h"
 #include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaveDB_Sr.h"
@@ -47,6 +50,15 @@ void RegisterStockRoutes() {
         .Op("ExNode", &TInvDBSave::ExNode)
         .Op("ExBatNode", &TInvDBSave::ExBatNode);
     RegisterMonthlyCheckoutDB();
+    // invoice registration
+    reg.Class<TIvcDBRead>("TIvcDBRead").Op("ExReadNewRow", &TIvcDBRead::ExReadNewRow);
+    reg.Class<TIvcDBSave>("TIvcDBSave")
+        .Op("ExSave", &TIvcDBSave::ExSave)
+        .Op("ExDelete", &TIvcDBSave::ExDelete)
+        .Op("ExBatDelete", &TIvcDBSave::ExBatDelete)
+        .Op("ExNo", &TIvcDBSave::ExNo)
+        .Op("ExBatNo", &TIvcDBSave::ExBatNo);
+    reg.ListRoute<TIvcRoute>(TIvcRoute::cName);
     // the list route of the groups that list stock documents
     reg.ListRoute<TInvRoute>(TInvRoute::cName);
   });

@@ -61,16 +61,15 @@ ISuperObject OneMember(const char* zKey, int64_t zValue) {
   return row;
 }
 
-// Runs a write in one transaction and answers it: the refusal's text, the
-// failure's "保存数据失败，请稍后重试！" (recorded in the error table), else success.
+// Answers a write: the refusal's text, the failure's "保存数据失败，请稍后重试！"
+// (its transaction rolled back), else success.
 template <class F>
-ISuperObject Answer(const char* zNode, F&& zWork) {
+ISuperObject Answer(F&& zWork) {
   try {
     zWork();
   } catch (const EBadRequest& e) {
     return TBaseDB::ResultFalse(e.what());
-  } catch (const std::exception& e) {
-    if (SQLiteDB) SQLiteDB->ErrLog(e.what(), zNode);
+  } catch (const std::exception&) {
     return TBaseDB::ResultFalse(cMsgSaveFail);
   }
   return TBaseDB::ResultTrue("");
@@ -135,7 +134,7 @@ void TIvcDBSave::RecomputeIvcState(const std::string& zSRID) {
 }
 
 ISuperObject TIvcDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
-  return Answer("IvcDBSave.ExSave", [&] {
+  return Answer([&] {
     const ISuperObject ivc = pData.O("Ivc"), lines = pData.A("IvcE");
     if (!ivc.IsObject() || !lines.IsArray() || lines.Length() == 0) throw EBadRequest(cMsgBadData);
     if (TJons::S(ivc, "mi_Code").empty()) throw EBadRequest(cMsgBadData);
@@ -155,7 +154,8 @@ ISuperObject TIvcDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
     const std::string custID = TJons::S(pData, "CustID"), coRows = TJons::S(pData, "CoRows");
     ISuperObject titles;
     if (!custID.empty() && !coRows.empty()) {
-      if (!IsRowID(custID) || !TJons::StrToJson(coRows, titles) || !titles.IsArray()) throw EBadRequest(cMsgBadData);
+      titles = ISuperObject::Parse(coRows);
+      if (!IsRowID(custID) || !titles.IsArray()) throw EBadRequest(cMsgBadData);
     }
     ISuperObject head = ISuperObject::Object();
     NewRowInvoice(head);
@@ -190,7 +190,7 @@ ISuperObject TIvcDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
 }
 
 ISuperObject TIvcDBSave::ExDelete(const ISuperObject& pData, const ISuperObject&) {
-  return Answer("IvcDBSave.ExDelete", [&] {
+  return Answer([&] {
     ISuperObject rows = ISuperObject::Array();
     rows.Add(pData);
     DeleteFor(DocIDs(rows));
@@ -198,11 +198,11 @@ ISuperObject TIvcDBSave::ExDelete(const ISuperObject& pData, const ISuperObject&
 }
 
 ISuperObject TIvcDBSave::ExBatDelete(const ISuperObject& pData, const ISuperObject&) {
-  return Answer("IvcDBSave.ExBatDelete", [&] { DeleteFor(DocIDs(pData.A("Data"))); });
+  return Answer([&] { DeleteFor(DocIDs(pData.A("Data"))); });
 }
 
 ISuperObject TIvcDBSave::ExNo(const ISuperObject& pData, const ISuperObject&) {
-  return Answer("IvcDBSave.ExNo", [&] {
+  return Answer([&] {
     ISuperObject rows = ISuperObject::Array();
     rows.Add(pData);
     MarkNo(DocIDs(rows), TJons::IV(pData, "IsIcvEnd", -1));
@@ -210,6 +210,5 @@ ISuperObject TIvcDBSave::ExNo(const ISuperObject& pData, const ISuperObject&) {
 }
 
 ISuperObject TIvcDBSave::ExBatNo(const ISuperObject& pData, const ISuperObject&) {
-  return Answer("IvcDBSave.ExBatNo",
-                [&] { MarkNo(DocIDs(pData.A("Data")), TJons::IV(pData, "IsIcvEnd", -1)); });
+  return Answer([&] { MarkNo(DocIDs(pData.A("Data")), TJons::IV(pData, "IsIcvEnd", -1)); });
 }

@@ -133,7 +133,7 @@ ISuperObject TIvcEditC::FData(const TIvcInput& zIn) {
   ISuperObject req = ISuperObject::Object();
   req.SetO("Ivc", ivc);
   req.SetO("IvcE", lines);
-  req.SetS("CoRows", FIsSystem ? std::string() : qCoRows.AsJSon());
+  req.SetS("CoRows", FIsSystem || qCoRows.Length() == 0 ? std::string() : qCoRows.AsJSon());
   req.SetS("CustID", FCustID);
   return req;
 }

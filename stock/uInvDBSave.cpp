@@ -192,6 +192,12 @@ TStateVerdict TInvDBSave::MayChangeState(const TStateFacts& f, int zState) {
   // received or paid on it would leave its account and its partner while the
   // settlement or the delivery still counts it.
   if (pulls && f.IsSettled) return refuse(f.Code + f.Settled);
+  // an invoice registered for it would lose its document
+  if (pulls && f.HasInvoice) return refuse(f.Code + "单据发票已经绑定，不能继续编辑单据！");
+  // the sheet has posted its difference through another document since
+  if (zState == istValid && f.SideTaken)
+    return refuse(f.Code + (f.TypeID == rectype::kCheckGain ? "盘点单已重新生成盘盈单，不能恢复！"
+                                                            : "盘点单已重新生成盘亏单，不能恢复！"));
   // closing ends what is left of an order; other documents have nothing to end
   if (zState == istClose && !f.IsOrder) return refuse(f.Code + "不是订单，不能关闭！");
   // only a valid order has anything left to end
@@ -202,7 +208,7 @@ TStateVerdict TInvDBSave::MayChangeState(const TStateFacts& f, int zState) {
 
 TStateFacts TInvDBSave::StateFacts(const std::string& zID, int zState) {
   TStateFacts f;
-  ISuperObject row = SQLiteDB->QueryRow("SELECT sr_Auditing, State, sr_Code, sr_TypeID, sr_Date FROM " +
+  ISuperObject row = SQLiteDB->QueryRow("SELECT sr_Auditing, State, sr_Code, sr_TypeID, sr_Date, HEX(sr_PdID) AS sr_PdID FROM " +
                                             TSqlMerge::T(diSR) + " WHERE sr_ID = ? AND UserCode = ?",
                                         {TSqlArg::Id(zID), UserMainCtx() ? UserMainCtx()->E_ID() : 0});
   if (!row) return f;
@@ -210,12 +216,16 @@ TStateFacts TInvDBSave::StateFacts(const std::string& zID, int zState) {
   f.Code = TJons::S(row, "sr_Code");
   f.State = TJons::IV(row, "State");
   f.Audited = TJons::IV(row, "sr_Auditing") == 1;
+  f.TypeID = TJons::IV(row, "sr_TypeID");
+  if (rectype::IsCheckResult(f.TypeID)) f.SheetID = TJons::S(row, "sr_PdID");
   if (f.State == zState) return f;
   f.ByHand = TSaveCheckDB::BookAuditsByHand();
   if (zState == istDel || zState == istLock) {
     TSaveCheckDB check;
     f.IsSettled = !check.CheckFnnPR(zID, f.Settled) || !check.IsNotTakenOver(zID, f.Settled);
+    f.HasInvoice = TSaveCheckDB::HasInvoiceLine(zID);
   }
+  if (zState == istValid) f.SideTaken = !TSaveCheckDB::SheetSideOther(f.SheetID, f.TypeID, zID).empty();
   if (zState == istClose) f.IsOrder = rectype::IsOrder(TJons::IV(row, "sr_TypeID"));
   f.InOpenPeriod = TSaveCheckDB::IsOpenPeriod(TJons::S(row, "sr_Date"), f.Period);
   return f;
@@ -226,6 +236,7 @@ void TInvDBSave::ApplyState(const std::string& zID, const TStateFacts& f, int zS
   const std::string sr = TSqlMerge::X(zID);
   SQLiteDB->UpdateData(diSR, "sr_ID = " + sr, StateRow(zState));
   SQLiteDB->UpdateData(diSRE, "sre_SRID = " + sr + " AND State NOT IN (0, 5)", StateRow(zState));
+  if (!f.SheetID.empty()) MoveSheetSide(zID, f, zState);
   TSaveDB_Sr* w = GetSaveDBSr();
   // Closing an order ends what is left to deliver, not the money received on
   // it: its deposit, and the deposit its deliveries took over, stay where they
@@ -261,6 +272,21 @@ void TInvDBSave::ApplyState(const std::string& zID, const TStateFacts& f, int zS
   log.SetS("sr_ID", zID);
   log.SetI("State", zState);
   GetLog()->AddLog(zID, static_cast<TInvState>(zState), log);
+}
+
+void TInvDBSave::MoveSheetSide(const std::string& zID, const TStateFacts& f, int zState) {
+  const bool gain = f.TypeID == rectype::kCheckGain;
+  const std::string st = gain ? "ic_PrSt" : "ic_DeSt", doc = gain ? "ic_PrID" : "ic_DeID";
+  ISuperObject side = ISuperObject::Object();
+  if (zState == istValid) {
+    side.SetI(st, 2);
+    side.SetS(doc, zID);
+    SQLiteDB->UpdateWhere(diIc, "ic_ID = ?", {TSqlArg::Id(f.SheetID)}, side);
+  } else if (zState == istDel || zState == istLock) {
+    side.SetI(st, 1);
+    side.SetS(doc, "");
+    SQLiteDB->UpdateWhere(diIc, "ic_ID = ? AND " + doc + " = ?", {TSqlArg::Id(f.SheetID), TSqlArg::Id(zID)}, side);
+  }
 }
 
 bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zMess) {

@@ -34,6 +34,10 @@ struct TStateFacts {
   std::string Settled;       // what settles it
   bool InOpenPeriod = true;  // its date lies in an open period
   std::string Period;        // why not
+  bool HasInvoice = false;   // a valid invoice line is bound to it (asked for a void or delete only)
+  int64_t TypeID = 0;        // sr_TypeID
+  std::string SheetID;       // the stock-check sheet a gain or loss document names (sr_PdID)
+  bool SideTaken = false;    // that sheet's side names another valid document (asked for a restore only)
 };
 
 // The verdict on a change of State.
@@ -90,7 +94,11 @@ class TInvDBSave : public TBaseDBRoute {
   bool ChangeState(const std::string& zID, int zState, std::string& zMess);
   // Writes an allowed change: the header, its lines and fund part, the
   // posting and the open item follow the new State; the user log records it.
+  // A stock-check document voided or deleted frees its sheet's side (back to
+  // 1, no document) when the side names it; restored, it is named again.
   void ApplyState(const std::string& zID, const TStateFacts& zFacts, int zState);
+  // The sheet side of a stock-check document after its change of State.
+  static void MoveSheetSide(const std::string& zID, const TStateFacts& zFacts, int zState);
   // A stored document's date lies in an open period; false with the refusal.
   bool DocInOpenPeriod(const std::string& zID, std::string& zMess);
   ISuperObject BatAudit(const ISuperObject& pData, bool zIsAd);

@@ -127,6 +127,9 @@ void TInvEditC::Clear() {
 
 void TInvEditC::CopyToNew() {
   qSrObj->ClearID();
+  // a copy of a stock-check document is no longer the sheet's difference:
+  // it would post that difference a second time
+  qSrObj->SetPdID("");
   qSreObj->ClearID();
   qSrfObj->ClearID();
   // a copy is a document of its own: the deposit it took over from an order,

@@ -68,6 +68,7 @@ public:
   void SetPurCode(const std::string& v) { qSR.SetS("sr_PurCode", v); }
   std::string PurID() const { return S("sr_PurID"); }
   void SetPurID(const std::string& v) { qSR.SetS("sr_PurID", v); }
+  void SetPdID(const std::string& v) { qSR.SetS("sr_PdID", v); }
   std::string CustID() const { return S("sr_CustID"); }
   void SetCustID(const std::string& v) { qSR.SetS("sr_CustID", v); }
   std::string CustNM() const { return S("sr_CustNM"); }

@@ -9,6 +9,7 @@
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 #include "funds/uFnDocPost.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -157,6 +158,33 @@ bool TSaveCheckDB::CheckInvoice(const std::string& zID, std::string& zMess) {
   return false;
 }
 
+bool TSaveCheckDB::HasInvoiceLine(const std::string& zID) {
+  if (zID.empty()) return false;
+  return static_cast<bool>(SQLiteDB->QueryRow(
+      "SELECT 1 AS x FROM " + TSqlMerge::T(diInvoiceE) + " AS E JOIN " + TSqlMerge::T(diInvoice) +
+          " AS I ON I.mi_ID = E.mie_ID AND I.State = 1 WHERE E.mie_SRID = ? AND E.State = 1 LIMIT 1",
+      {TSqlArg::Id(zID)}));
+}
+
+std::string TSaveCheckDB::SheetSideOther(const std::string& zSheetID, int64_t zTypeID, const std::string& zID) {
+  if (zSheetID.empty() || !rectype::IsCheckResult(zTypeID)) return {};
+  const bool gain = zTypeID == rectype::kCheckGain;
+  const std::string st = gain ? "ic_PrSt" : "ic_DeSt", doc = gain ? "ic_PrID" : "ic_DeID";
+  ISuperObject row = SQLiteDB->QueryRow("SELECT HEX(SR.sr_ID) AS id FROM " + TSqlMerge::T(diIc) + " AS IC JOIN " +
+                                            TSqlMerge::T(diSR) + " AS SR ON SR.sr_ID = IC." + doc +
+                                            " AND SR.State = 1 WHERE IC.ic_ID = ? AND IC." + st + " = 2",
+                                        {TSqlArg::Id(zSheetID)});
+  const std::string other = TJons::S(row, "id");
+  return UpperCase(other) == UpperCase(zID) ? std::string() : other;
+}
+
+bool TSaveCheckDB::CheckSheetSide(const ISuperObject& pSR, std::string& zMess) {
+  const int64_t type = TJons::IV(pSR, "sr_TypeID");
+  if (SheetSideOther(TJons::S(pSR, "sr_PdID"), type, TJons::S(pSR, "sr_ID")).empty()) return true;
+  zMess = type == rectype::kCheckGain ? "不能重复生成盘盈单！" : "不能重复生成盘亏单！";
+  return false;
+}
+
 bool TSaveCheckDB::CheckIMEI(const ISuperObject&, const ISuperObject&, std::string&) { return true; }
 
 bool TSaveCheckDB::IsPayAudit(const std::string& zFnID, std::string& zMess) {
@@ -193,5 +221,6 @@ bool TSaveCheckDB::CheckSave(const ISuperObject& pData, std::string& zMess) {
   if (!CheckFnnPR(id, zMess)) return false;
   if (!KeepsTakenOver(id, pData.O(reqkey::SRF), pData.O(reqkey::SRFE), zMess)) return false;
   if (!CheckInvoice(id, zMess)) return false;
+  if (!CheckSheetSide(sr, zMess)) return false;
   return CheckIMEI(sr, pData.O(reqkey::SRE), zMess);
 }

@@ -16,7 +16,8 @@ class TSaveCheckDB {
   // The pre-save checks of a document request {"SR", "SRE", ...} in their
   // order: the document date and its period, the partner, the source order
   // of a 102/202 document, the stored document's state, fund settlement,
-  // the deposit other documents took over, invoice binding and tracking.
+  // the deposit other documents took over, invoice binding, the stock-check
+  // sheet side and tracking.
   bool CheckSave(const ISuperObject& pData, std::string& zMess);
 
   // An empty id passes; otherwise the partner must exist with a name.
@@ -39,6 +40,17 @@ class TSaveCheckDB {
                       std::string& zMess);
   // No valid invoice line is bound to the document. A new document passes.
   bool CheckInvoice(const std::string& zID, std::string& zMess);
+  // A document that names an invoice: some valid line of a valid invoice is
+  // bound to it.
+  static bool HasInvoiceLine(const std::string& zID);
+  // A stock-check gain or loss document (104/204) naming a sheet (sr_PdID)
+  // may be saved only while the sheet's side names no other valid document:
+  // the same difference is posted once ("不能重复生成盘盈单！" /
+  // "不能重复生成盘亏单！"). Any other document passes.
+  bool CheckSheetSide(const ISuperObject& pSR, std::string& zMess);
+  // The valid document other than zID that the sheet's side of the record
+  // type zTypeID (104 gain, 204 loss) names; empty when none.
+  static std::string SheetSideOther(const std::string& zSheetID, int64_t zTypeID, const std::string& zID);
   // Tracking numbers are checked by the editor; the route lets them pass.
   bool CheckIMEI(const ISuperObject& pSR, const ISuperObject& pSRE, std::string& zMess);
   // The fund document is not audited; an empty id fails without a message.

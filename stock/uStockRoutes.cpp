@@ -7,6 +7,8 @@
 #include "funds/uReadDB_Fn.h"
 #include "shell/uUserLogDB.h"
 #include "stock/uInvDBRead.h"
+#include "stock/uInvChecksDBRW.h"
+#include "stock/uInvChecksRoute.h"
 #include "stock/uInvDBSave.h"
 #include "stock/uInvRoute.h"
 #include "stock/uIvcDBRead.h"
@@ -61,5 +63,16 @@ void RegisterStockRoutes() {
     reg.ListRoute<TIvcRoute>(TIvcRoute::cName);
     // the list route of the groups that list stock documents
     reg.ListRoute<TInvRoute>(TInvRoute::cName);
+    reg.Class<TInvChecksDBRW>("TInvChecksDBRW")
+        .Op("ExReadNewRow", &TInvChecksDBRW::ExReadNewRow)
+        .Op("ExSave", &TInvChecksDBRW::ExSave)
+        .Op("ExReadRow", &TInvChecksDBRW::ExReadRow)
+        .Op("ExReadList", &TInvChecksDBRW::ExReadList)
+        .Op("ExDelete", &TInvChecksDBRW::ExDelete)
+        .Op("ExRecovery", &TInvChecksDBRW::ExRecovery)
+        .Op("ExLock", &TInvChecksDBRW::ExLock)
+        .Op("ExClose", &TInvChecksDBRW::ExClose)
+        .Op("ExUnAudited", &TInvChecksDBRW::ExUnAudited);
+    reg.ListRoute<TInvChecksRoute>(TInvChecksRoute::cName);
   });
 }

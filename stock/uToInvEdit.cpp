@@ -11,6 +11,19 @@
 
 TToInvEdit ToInvEdit;
 
+bool MakeInvLine(const std::string& zCmID, double zNum, const std::string& zDepotID, const std::string& zDepotNM,
+                 int zTypeID, bool zIsBaseUnit, ISuperObject& rLine) {
+  NewRowSRE(rLine);
+  rLine.SetI("sre_TypeID", zTypeID);
+  if (!SetCmmdtToSrE(zCmID, zDepotID, "", rLine, 0, zIsBaseUnit, false)) return false;
+  rLine.SetD("sre_Num", std::fabs(zNum));
+  // the line is worth its quantity, not the one unit of the fill
+  TInvSrE::PriceTimesNum(rLine);
+  rLine.SetS("sre_DepotID", zDepotID);
+  rLine.SetS("sre_Depot", zDepotNM);
+  return true;
+}
+
 ISuperObject TToInvEdit::GetInvData(const ISuperObject& pData, int zTypeID) {
   ISuperObject sr;
   NewRowSR(sr, zTypeID);
@@ -30,15 +43,7 @@ ISuperObject TToInvEdit::GetInvData(const ISuperObject& pData, int zTypeID) {
   for (const ISuperObject& row : TJons::Arr(pData.O("Data"))) {
     if (!TJons::BV(row, "Sel")) continue;
     ISuperObject line;
-    NewRowSRE(line);
-    line.SetI("sre_TypeID", zTypeID);
-    if (!SetCmmdtToSrE(TJons::S(row, "c_ID"), qDepotID, "", line, 0, false, false)) continue;
-    const double num = std::fabs(TJons::DV(row, "NumSumT"));
-    line.SetD("sre_Num", num);
-    // the line is worth its quantity, not the one unit of the fill
-    TInvSrE::PriceTimesNum(line);
-    line.SetS("sre_DepotID", qDepotID);
-    line.SetS("sre_Depot", qDepotNM);
+    if (!MakeInvLine(TJons::S(row, "c_ID"), TJons::DV(row, "NumSumT"), qDepotID, qDepotNM, zTypeID, false, line)) continue;
     lines.Add(line);
   }
 

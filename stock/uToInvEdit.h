@@ -14,6 +14,15 @@
 
 #include "core/uSuperObject.h"
 
+// The one maker of a prepared document's line: a new line of record type
+// zTypeID for the commodity zCmID, filled by the commodity fill (no partner,
+// price type 0, the purchase side; in the base unit when zIsBaseUnit, else in
+// the purchase unit) for the depot zDepotID, then the quantity |zNum|, the
+// amount = quantity × price and the depot. False when the commodity cannot be
+// read (the caller leaves the line out).
+bool MakeInvLine(const std::string& zCmID, double zNum, const std::string& zDepotID, const std::string& zDepotNM,
+                 int zTypeID, bool zIsBaseUnit, ISuperObject& rLine);
+
 struct TToInvEdit {
   std::string qDepotID;
   std::string qDepotNM;

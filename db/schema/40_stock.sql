@@ -216,11 +216,17 @@ CREATE TABLE i_invchecks (
 );
 
 CREATE TABLE i_invcheckse (
-  ice_ID   BLOB NOT NULL PRIMARY KEY,
-  ice_IcID BLOB,
+  ice_ID      BLOB NOT NULL PRIMARY KEY,
+  ice_IcID    BLOB,
+  ice_DepotID BLOB,
+  ice_CmID    BLOB,
+  ice_InvNum  REAL DEFAULT 0,
+  ice_ChkNum  REAL DEFAULT 0,
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 CREATE INDEX ix_i_invcheckse_ic ON i_invcheckse (ice_IcID);
+-- the sheet list's commodity filter
+CREATE INDEX ix_i_invcheckse_cm ON i_invcheckse (ice_CmID);
 
 -- Processing plans.
 CREATE TABLE d_plan (

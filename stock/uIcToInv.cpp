@@ -1,0 +1,54 @@
+#include "stock/uIcToInv.h"
+
+#include "core/uFunction.h"
+#include "core/uInitDataRow.h"
+#include "core/uRequestKeys.h"
+#include "core/uUserContext.h"
+#include "stock/uRecTypes.h"
+#include "stock/uToInvEdit.h"
+
+ISuperObject IcToSR(const ISuperObject& pIC, int zTypeID) {
+  ISuperObject sr;
+  NewRowSR(sr, zTypeID);
+  sr.SetI("sr_TypeID", zTypeID);
+  sr.SetS("sr_PdID", TJons::S(pIC, "ic_ID"));
+  TUserContext* c = UserMainCtx();
+  sr.SetS("sr_Code", c ? c->GetCode(zTypeID) : std::string());
+  sr.SetS("sr_Date", TJons::S(pIC, "ic_Date"));
+  sr.SetS("sr_DepotID", TJons::S(pIC, "ic_DepotID"));
+  sr.SetS("sr_DepotNM", TJons::S(pIC, "ic_DepotNM"));
+  sr.SetS("sr_GuyID", TJons::S(pIC, "ic_GuyID"));
+  return sr;
+}
+
+ISuperObject IcToSRE(const ISuperObject& pICE, int zTypeID, const std::string& zDepotID, const std::string& zDepotNM) {
+  const int sign = zTypeID == rectype::kCheckGain ? 1 : -1;
+  ISuperObject lines = ISuperObject::Array();
+  for (const ISuperObject& row : TJons::Arr(pICE)) {
+    if (TJons::IV(row, "Chk") != 1) continue;  // only what was counted
+    const double dff = TJons::DV(row, "ChkDff");
+    if (TFun::EqualFloat(dff, 0) != sign) continue;
+    std::string depot = TJons::S(row, "ice_DepotID");
+    if (depot.empty()) depot = zDepotID;
+    const std::string depotNM = TJons::S(row, "DepotNM").empty() ? zDepotNM : TJons::S(row, "DepotNM");
+    ISuperObject line;
+    if (!MakeInvLine(TJons::S(row, "c_ID"), dff, depot, depotNM, zTypeID, true, line)) continue;
+    lines.Add(line);
+  }
+  return lines;
+}
+
+ISuperObject IcToInv(const ISuperObject& pData, int zTypeID) {
+  const ISuperObject ic = pData.O("IC");
+  ISuperObject doc = ISuperObject::Object();
+  doc.SetO(reqkey::SR, IcToSR(ic, zTypeID));
+  doc.SetO(reqkey::SRE,
+           IcToSRE(pData.O("ICE"), zTypeID, TJons::S(ic, "ic_DepotID"), TJons::S(ic, "ic_DepotNM")));
+  doc.SetO(reqkey::SRF, ISuperObject::Array());
+  doc.SetO(reqkey::SRFE, ISuperObject::Array());
+  doc.SetI("TypeID", zTypeID);
+  return doc;
+}
+
+void IcToProfit(const ISuperObject& pData, ISuperObject& rResult) { rResult = IcToInv(pData, rectype::kCheckGain); }
+void IcToDeficit(const ISuperObject& pData, ISuperObject& rResult) { rResult = IcToInv(pData, rectype::kCheckLoss); }

@@ -20,6 +20,7 @@
 #include "stock/uIvcDBRead.h"
 #include "stock/uIvcDBSave.h"
 #include "stock/uIvcEditC.h"
+#include "stock/uInvRoute.h"
 #include "stock/uIvcRoute.h"
 #include "support/TableDump.h"
 #include "ui/uBaseLC.h"
@@ -486,6 +487,38 @@ TEST_F(Ivc, AFailingWriteAnswersFalseAndLeavesTheFileAsItWas) {
     }
     EXPECT_GT(faults, 0) << k.fun;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An invoiced document keeps its registration: voiding or deleting it is
+// refused by the save road, from its list and from the state request the
+// editor's list sends, until the registration is deleted.
+TEST_F(Ivc, AnInvoicedDocumentCannotBeVoidedOrDeleted) {
+  TIvcRoute r(1009);
+  const std::string a = Purchase(1, 100);
+  Amounts({60});
+  r.ExcModule(Row(r, a), "M_New");
+  ASSERT_EQ(IvcState(a), 1);
+  TInvRoute list(catalog.GetReTypeToGID(103));
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("sr_ID", a);
+  row.SetI("sr_TypeID", 103);
+  row.SetI("State", 1);
+  for (const char* cmd : {"M_ToVoid", "M_Delete"}) {
+    Forget();
+    EXPECT_TRUE(list.ExcModule(row, cmd).IsNil()) << cmd;
+    ASSERT_EQ(tips.size(), 1u) << cmd;
+    EXPECT_NE(tips[0].find("单据发票已经绑定，不能继续编辑单据！"), std::string::npos) << cmd << " " << tips[0];
+    EXPECT_EQ(Count(diSR, "sr_ID = " + TSqlMerge::X(a) + " AND State = 1"), 1) << cmd;
+  }
+  EXPECT_FALSE(Ok(Run("ExState", R"({"sr_ID":")" + a + R"(","State":2})")));
+  // once the registration is deleted the document may go
+  r.ExcModule(Row(r, a), "M_Delete");
+  EXPECT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + a + R"(","State":2})")));
+  EXPECT_EQ(Count(diSR, "sr_ID = " + TSqlMerge::X(a) + " AND State = 2"), 1);
 }
 
 }  // namespace

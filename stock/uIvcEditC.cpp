@@ -1,6 +1,8 @@
 #include "stock/uIvcEditC.h"
 
 #include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
 #include "masterdata/uCustP.h"
 
@@ -136,4 +138,10 @@ ISuperObject TIvcEditC::FData(const TIvcInput& zIn) {
   req.SetS("CoRows", FIsSystem || qCoRows.Length() == 0 ? std::string() : qCoRows.AsJSon());
   req.SetS("CustID", FCustID);
   return req;
+}
+
+ISuperObject TIvcEditC::GuyRows() {
+  if (!SQLiteDB) return ISuperObject::Array();
+  return SQLiteDB->ExecQry("SELECT HEX(cn_ID) AS ID, cn_Name AS Name FROM " + TSqlMerge::T(diCust) +
+                           " WHERE cn_IsUser = 1 AND " + TSqlMerge::FixWhereUS("", false) + " ORDER BY cn_Name");
 }

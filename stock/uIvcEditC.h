@@ -59,6 +59,10 @@ class TIvcEditC {
   bool IsKnownTitle(const std::string& zCoName) const;
 
   const ISuperObject& DataRows() const { return qDataRows; }
+  // The rows the dialog's grid shows and edits (the same objects).
+  ISuperObject* Rows() { return &qDataRows; }
+  // The staff of the company for the handler box: {"ID", "Name"}, by name.
+  static ISuperObject GuyRows();
   const ISuperObject& CoRows() const { return qCoRows; }
   const std::string& Caption() const { return FCaption; }
   const std::string& CustID() const { return FCustID; }

@@ -2,6 +2,8 @@
 
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
+#include "stock/uIvcEdit.h"
+#include "stock/uIvcRoute.h"
 #include "stock/uMonthlyCheckout.h"
 #include "stock/uPurEdit.h"
 #include "ui/uDialog.h"
@@ -14,6 +16,7 @@ void RegisterStockScreens() {
   RegisterDialogClass<TFMonthlyCheckout>();
   // the stock lists' refusals that ask for a message box
   TInvRoute::SetMsgHook([](const std::string& zText) { TDlg::ShowMsgW(zText); });
+  TIvcRoute::SetEditHook(&ShowIvcEdit);
   // the editor's print and preview reach the one print entry through
   // TInvEditC's print hook, which the print preview installs
   // (InstallPreviewHook of reports/)

@@ -238,10 +238,13 @@ ISuperObject TReadDB_Fn::ReadIvcList(const ISuperObject& q) {
   TSqlArgs args;
   std::string sql = "SELECT " + FnsFields("V", false) +
                     ", IFNULL(V.fns_AmountI, 0) AS fns_AmountI, V.sr_IsIcvEnd, HEX(V.sr_CustID) AS sr_CustID, "
-                    "V.re_Coe, C.cn_Name, C.cn_CoName, C.cn_InvInfo, C.cn_System, IC.codeList FROM " +
-                    TSqlMerge::T(diSRFPay_V) + " AS V INNER JOIN " + TSqlMerge::T(diCust) +
-                    " AS C ON C.cn_ID = V.sr_CustID LEFT JOIN " + TSqlMerge::T(diIvcSrCode) +
-                    " AS IC ON IC.mie_SRID = V.fns_SRID WHERE " + Scope("V") + " AND V.State = 1 AND " +
+                    "V.re_Coe, C.cn_Name, C.cn_CoName, C.cn_InvInfo, C.cn_System, "
+                    // the numbers of the shown documents only: a join to the view
+                    // would be read whole for every row
+                    "(SELECT IC.codeList FROM " + TSqlMerge::T(diIvcSrCode) +
+                    " AS IC WHERE IC.mie_SRID = V.fns_SRID) AS codeList FROM " + TSqlMerge::T(diSRFPay_V) +
+                    " AS V INNER JOIN " + TSqlMerge::T(diCust) + " AS C ON C.cn_ID = V.sr_CustID WHERE " +
+                    Scope("V") + " AND V.State = 1 AND " +
                     TSqlMerge::InList("V.fns_TypeID", types);
   auto idFilter = [&](const char* zKey, const char* zCol) {
     const std::string id = TJons::S(q, zKey);

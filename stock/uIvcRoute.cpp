@@ -28,6 +28,18 @@ ISuperObject IdRow(const ISuperObject& zRow) {
 
 bool FullyInvoiced(const ISuperObject& zRow) { return TJons::IV(zRow, "sr_IsIcvEnd") == 2; }
 
+// The rows a tool button works on: those ticked in the "选" column, else
+// the rows selected in the grid.
+ISuperObject Chosen(const ISuperObject& zPageData) {
+  if (!zPageData.IsObject()) return ISuperObject();
+  ISuperObject ticked = ISuperObject::Array();
+  const ISuperObject all = zPageData.A("Data");
+  if (all.IsArray())
+    for (const ISuperObject& r : all)
+      if (TJons::BV(r, "Sel")) ticked.Add(r);
+  return ticked.Length() > 0 ? ticked : zPageData.A("SelData");
+}
+
 }  // namespace
 
 void TIvcRoute::SetEditHook(TEditFn fn) { gEdit.Set(std::move(fn)); }
@@ -55,7 +67,7 @@ ISuperObject TIvcRoute::SetState(const ISuperObject& zRow, int) {
 }
 
 ISuperObject TIvcRoute::SetBatState(const ISuperObject& zPageData, int) {
-  const ISuperObject sel = zPageData.IsObject() ? zPageData.A("SelData") : ISuperObject();
+  const ISuperObject sel = Chosen(zPageData);
   if (!ChkSelData(sel)) return nullptr;
   if (!Ask("确定要删除所选" + std::to_string(sel.Length()) + "笔发票记录吗？")) return nullptr;
   ISuperObject rows = ISuperObject::Array();
@@ -75,7 +87,7 @@ ISuperObject TIvcRoute::MarkRow(const ISuperObject& zRow, int zState) {
 }
 
 ISuperObject TIvcRoute::MarkBat(const ISuperObject& zPageData) {
-  const ISuperObject sel = zPageData.IsObject() ? zPageData.A("SelData") : ISuperObject();
+  const ISuperObject sel = Chosen(zPageData);
   if (!ChkSelData(sel)) return nullptr;
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& r : sel)
@@ -95,7 +107,7 @@ ISuperObject TIvcRoute::OnExcModule(const ISuperObject& zRowData, const std::str
   const std::string& c = zBtnCaption;
   if (c == "M_New") return OpenEdit(zRowData, true, 0, false);
   if (c == "T_BatDrw") {
-    const ISuperObject sel = zRowData.IsObject() ? zRowData.A("SelData") : ISuperObject();
+    const ISuperObject sel = Chosen(zRowData);
     if (!CheckBatRows(sel)) return nullptr;
     return OpenEdit(sel, true, 0, false);
   }

@@ -8,7 +8,9 @@
 // shows its own tip when it passed and reads the list again.
 //
 // Commands: M_New, T_BatDrw (register), M_Delete, T_BatDel (delete the
-// registrations), M_No, T_BatNo (state 3), M_Unable (state 4). Row menu:
+// registrations), M_No, T_BatNo (state 3), M_Unable (state 4); the tool
+// buttons work on the rows ticked in the "选" column, or on the rows
+// selected in the grid when none is ticked. Row menu:
 // "Delete" (1007) only on a row with a registration (codeList), the invoice
 // items (1050-1054) only on a row not fully invoiced. Return documents are
 // drawn in a red font.

@@ -220,6 +220,15 @@ TEST_F(Ivc, RegistrationsSetTheStateAndDeletionFreesTheDocuments) {
   ISuperObject one = ISuperObject::Object();
   one.SetS("fns_SRID", d);
   EXPECT_FALSE(Ok(DataPostEx.Save("IvcDBSave", "ExDelete", one)));
+  // the registrations of several documents at once
+  Forget();
+  r.ExcModule(Page(r, {a, b}), "T_BatDel");
+  EXPECT_EQ(asked, std::vector<std::string>{"确定要删除所选2笔发票记录吗？"});
+  EXPECT_EQ(tips, std::vector<std::string>{"所选发票记录已全部删除!"});
+  EXPECT_EQ(IvcState(a), 0);
+  EXPECT_EQ(IvcState(b), 0);
+  EXPECT_EQ(Count(diInvoice, "State = 1"), 0);
+  EXPECT_EQ(Count(diInvoiceE, "State = 1"), 0);
 }
 
 // ---- what the list and the dialog refuse ------------------------------------------
@@ -253,6 +262,15 @@ TEST_F(Ivc, TheListRefusesMixedSelectionsAndSkipsWhatIsDone) {
     EXPECT_EQ(tips, std::vector<std::string>{k.tip}) << k.what;
     EXPECT_TRUE(saves.empty() && dialogRows.empty()) << k.what;
   }
+
+  // ticks in the "选" column choose the rows, whatever is selected
+  Forget();
+  ISuperObject ticked = Page(r, {a});
+  for (const ISuperObject& row : ticked.A("Data"))
+    if (row.S("fns_SRID") == a || row.S("fns_SRID") == b) row.SetB("Sel", true);
+  r.ExcModule(ticked, "T_BatDrw");
+  EXPECT_EQ(tips, std::vector<std::string>{"所选择的供应商不一致，请选择同一供应商的单据合并开票!"});
+  EXPECT_TRUE(saves.empty());
 
   // T_BatNo sends only the documents that are not fully invoiced
   Forget();

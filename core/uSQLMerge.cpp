@@ -999,3 +999,20 @@ std::string TSqlMerge::RtnDataErr(const std::string& zMess) {
   val.SetS(reqkey::ResultMess, zMess);
   return RtnData(1, "", val);
 }
+
+std::string CustLikeAny(const std::vector<std::string>& zFields, const std::string& zText, bool zPrefix) {
+  // stored texts are escaped, so the typed text is compared in that form;
+  // the escaped form holds no backslash (it becomes its full-width look-alike)
+  std::string pattern;
+  for (char c : FilteredSqlStr(zText)) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  if (pattern.empty() || zFields.empty()) return "";
+  std::string cond;
+  for (const std::string& f : zFields) {
+    if (!cond.empty()) cond += " OR ";
+    cond += f + " LIKE '" + (zPrefix ? "" : "%") + pattern + "%' ESCAPE '\\'";
+  }
+  return "(" + cond + ")";
+}

@@ -260,3 +260,9 @@ private:
   static std::string UpsertRows(const std::string& pTabelName, ISuperObject Data, bool IsFixCol);
   static std::string KeyCondition(const std::string& pTabelName, ISuperObject pRow);
 };
+
+// A condition "(f1 LIKE '%text%' ESCAPE '\' OR ...)" in which the typed text
+// (escaped as stored) matches literally, "%" and "_" included; "" for an
+// empty text. zPrefix: the fields must start with the text ('text%').
+// Every list that filters by typed text shares this one.
+std::string CustLikeAny(const std::vector<std::string>& zFields, const std::string& zText, bool zPrefix = false);

@@ -69,11 +69,11 @@ class TListNames {
   std::map<std::string, std::string> FAccs;
 };
 
-// The settled-document columns of the settlement view.
 // The settled-document keys of the settlement view. A return settles against
-// its side: its amounts read negative, so that it lowers what is paid.
-std::string FnsFields(const std::string& v) {
-  const std::string sign = " * (CASE WHEN " + v + ".re_Refund < 0 THEN -1 ELSE 1 END)";
+// its side: its amounts read negative, so that it lowers what is paid
+// (zSigned); an invoice is registered over the amounts as stored.
+std::string FnsFields(const std::string& v, bool zSigned = true) {
+  const std::string sign = zSigned ? " * (CASE WHEN " + v + ".re_Refund < 0 THEN -1 ELSE 1 END)" : "";
   auto amount = [&](const char* col) {
     return "IFNULL(" + v + "." + col + ", 0)" + sign + " AS " + col;
   };
@@ -231,6 +231,46 @@ ISuperObject TReadDB_Fn::ReadCustAP(const std::string& zCustID) { return ReadCus
 ISuperObject TReadDB_Fn::ReadCustAR(const std::string& zCustID) { return ReadCustRP(zCustID, "应收"); }
 ISuperObject TReadDB_Fn::ReadCustDP(const std::string& zCustID) { return ReadCustRP(zCustID, "预付"); }
 ISuperObject TReadDB_Fn::ReadCustDR(const std::string& zCustID) { return ReadCustRP(zCustID, "预收"); }
+
+ISuperObject TReadDB_Fn::ReadIvcList(const ISuperObject& q) {
+  const std::vector<int64_t> types = TypeList(TJons::S(q, "TypeIDs"));
+  if (types.empty()) return ISuperObject::Array();
+  TSqlArgs args;
+  std::string sql = "SELECT " + FnsFields("V", false) +
+                    ", IFNULL(V.fns_AmountI, 0) AS fns_AmountI, V.sr_IsIcvEnd, HEX(V.sr_CustID) AS sr_CustID, "
+                    "V.re_Coe, C.cn_Name, C.cn_CoName, C.cn_InvInfo, C.cn_System, "
+                    // the numbers of the shown documents only: a join to the view
+                    // would be read whole for every row
+                    "(SELECT IC.codeList FROM " + TSqlMerge::T(diIvcSrCode) +
+                    " AS IC WHERE IC.mie_SRID = V.fns_SRID) AS codeList FROM " + TSqlMerge::T(diSRFPay_V) +
+                    " AS V INNER JOIN " + TSqlMerge::T(diCust) + " AS C ON C.cn_ID = V.sr_CustID WHERE " +
+                    Scope("V") + " AND V.State = 1 AND " +
+                    TSqlMerge::InList("V.fns_TypeID", types);
+  auto idFilter = [&](const char* zKey, const char* zCol) {
+    const std::string id = TJons::S(q, zKey);
+    if (id.empty()) return;
+    sql += std::string(" AND V.") + zCol + " = ?";
+    args.push_back(TSqlArg::Id(id));
+  };
+  idFilter("CustID", "sr_CustID");
+  idFilter("GuyID", "sr_GuyID");
+  static const char* const cStateWhere[] = {" < 2", " = 1", " = 2", " = 3", " = 4"};
+  const std::string sel = TJons::S(q, "SelID");
+  if (sel.size() == 1 && sel[0] >= '0' && sel[0] <= '4') sql += " AND V.sr_IsIcvEnd" + std::string(cStateWhere[sel[0] - '0']);
+  const std::string code = CustLikeAny({"V.fns_Code"}, TJons::S(q, "Code"), true);
+  if (!code.empty()) sql += " AND " + code;
+  const std::string sDate = TJons::S(q, "SDate"), eDate = TJons::S(q, "EDate");
+  if (!sDate.empty()) {
+    sql += " AND V.fns_Date >= ?";
+    args.emplace_back(sDate);
+  }
+  if (!eDate.empty()) {
+    sql += " AND V.fns_Date <= ?";
+    args.emplace_back(eDate);
+  }
+  sql += DataScope("V") + " ORDER BY V.fns_Date, V.fns_Code";
+  return SQLiteDB->Query(sql, args, 4);
+}
 
 ISuperObject TReadDB_Fn::NowInvList(int zTypeID) {
   const std::string cu = TSqlMerge::T(diCust);

@@ -41,6 +41,14 @@ class TReadDB_Fn : public TBaseDB {
   ISuperObject ReadCustAR(const std::string& zCustID);
   ISuperObject ReadCustDP(const std::string& zCustID);
   ISuperObject ReadCustDR(const std::string& zCustID);
+  // The stock documents of an invoice list (query keys: TypeIDs, a comma list
+  // of record types; CustID, GuyID, SelID the invoice state 0-4, Code a
+  // literal prefix of the code, SDate, EDate), valid ones of the book within
+  // the user's data scope, by date: the settlement view's columns with
+  // amounts as stored (a return's too), fns_AmountI, sr_IsIcvEnd, sr_CustID,
+  // re_Coe, the partner's cn_Name, cn_CoName, cn_InvInfo, cn_System and the
+  // invoice numbers codeList. Nothing is computed here.
+  ISuperObject ReadIvcList(const ISuperObject& pQryData);
   // Today's documents of a type for the navigation of the editors.
   ISuperObject NowInvList(int zTypeID);
   // The header's partner id.

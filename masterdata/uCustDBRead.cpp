@@ -89,23 +89,6 @@ ISuperObject TCustDBRead::ExLogstList(const ISuperObject& pData, const ISuperObj
 // ---------------------------------------------------------------------------
 // the editor's reads and the partner list
 
-std::string CustLikeAny(const std::vector<std::string>& zFields, const std::string& zText) {
-  // stored texts are escaped, so the typed text is compared in that form;
-  // the escaped form holds no backslash (it becomes its full-width look-alike)
-  std::string pattern;
-  for (char c : FilteredSqlStr(zText)) {
-    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-    pattern += c;
-  }
-  if (pattern.empty() || zFields.empty()) return "";
-  std::string cond;
-  for (const std::string& f : zFields) {
-    if (!cond.empty()) cond += " OR ";
-    cond += f + " LIKE '%" + pattern + "%' ESCAPE '\\'";
-  }
-  return "(" + cond + ")";
-}
-
 std::string CustUserScope(const std::string& zAlias, bool IsExt) {
   if (!UserMainDB) return "";
   const std::string p = zAlias.empty() ? "" : zAlias + ".";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/uBaseDBRoute.h"
+#include "core/uSQLMerge.h"
 
 class TCustDBRead : public TBaseDBRoute {
 public:
@@ -56,10 +57,7 @@ public:
 };
 
 // Helpers the partner routes share.
-// A condition "(f1 LIKE '%text%' ESCAPE '\' OR ...)" in which the typed text
-// (escaped as stored) matches literally, "%" and "_" included; "" for an
-// empty text.
-std::string CustLikeAny(const std::vector<std::string>& zFields, const std::string& zText);
+// The literal LIKE condition CustLikeAny lives in core/uSQLMerge.h.
 // " AND (...)": the partners of a row source that the signed-on user's data
 // scope lets the user see (their owner cne_UserID; the system and staff rows
 // always). zAlias qualifies cn_System, cn_IsUser and the extension columns;

@@ -12,6 +12,9 @@
 #include "stock/uInvChecksRoute.h"
 #include "stock/uInvDBSave.h"
 #include "stock/uInvRoute.h"
+#include "stock/uIvcDBRead.h"
+#include "stock/uIvcDBSave.h"
+#include "stock/uIvcRoute.h"
 #include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaleToPurDBRead.h"
@@ -53,6 +56,15 @@ void RegisterStockRoutes() {
     RegisterMonthlyCheckoutDB();
     reg.Class<TSaleToPurDBRead>(TSaleToPurDBRead::cName).Op("ExReadList", &TSaleToPurDBRead::ExReadList);
     reg.Class<TCRPDBRead>(TCRPDBRead::cName).Op("ExReadList", &TCRPDBRead::ExReadList);
+    // invoice registration
+    reg.Class<TIvcDBRead>("TIvcDBRead").Op("ExReadNewRow", &TIvcDBRead::ExReadNewRow);
+    reg.Class<TIvcDBSave>("TIvcDBSave")
+        .Op("ExSave", &TIvcDBSave::ExSave)
+        .Op("ExDelete", &TIvcDBSave::ExDelete)
+        .Op("ExBatDelete", &TIvcDBSave::ExBatDelete)
+        .Op("ExNo", &TIvcDBSave::ExNo)
+        .Op("ExBatNo", &TIvcDBSave::ExBatNo);
+    reg.ListRoute<TIvcRoute>(TIvcRoute::cName);
     // the list route of the groups that list stock documents
     reg.ListRoute<TInvRoute>(TInvRoute::cName);
     reg.Class<TInvChecksDBRW>("TInvChecksDBRW")

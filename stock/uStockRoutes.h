@@ -62,6 +62,12 @@
 // and frees or takes the side again when it is voided, deleted or restored
 // (TInvDBSave::ApplyState). A document bound to a valid invoice line is
 // neither voided nor deleted (MayChangeState).
+// Invoice registration: TIvcRoute (uIvcRoute) lists the documents of the
+// groups 1009/2007 through "IvcDBRead" (uIvcDBRead, over the shared fund
+// reader) and sends registrations, deletions and the hand-set states to
+// "IvcDBSave" (uIvcDBSave); the dialog (uIvcEdit, controller uIvcEditC) is
+// reached through the route's edit hook. A registered document is locked by
+// step 1 (TSaveCheckDB) and by the state change (StateFacts).
 // Record-type questions (is an order, a transfer, a return at cost ...):
 // uRecTypes, nowhere else. The editor side: TInvSR, TInvSrE (header and
 // lines), TInvRW (request and answer), TOrderToInv, TToInvEdit, TInvMenuLast.

@@ -4,6 +4,8 @@
 #include "stock/uCRP.h"
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
+#include "stock/uIvcEdit.h"
+#include "stock/uIvcRoute.h"
 #include "stock/uMonthlyCheckout.h"
 #include "stock/uProposalQuery.h"
 #include "stock/uPurEdit.h"
@@ -26,6 +28,7 @@ void RegisterStockScreens() {
   proposal::SetOpenHook([](int zTypeID, const ISuperObject& zDoc) { return TDlg::OpenMenu(zTypeID, zDoc, "", otToSr); });
   // the stock lists' refusals that ask for a message box
   TInvRoute::SetMsgHook([](const std::string& zText) { TDlg::ShowMsgW(zText); });
+  TIvcRoute::SetEditHook(&ShowIvcEdit);
   // the editor's print and preview reach the one print entry through
   // TInvEditC's print hook, which the print preview installs
   // (InstallPreviewHook of reports/)

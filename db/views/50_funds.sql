@@ -9,8 +9,10 @@
 -- One row per stock document that creates a claim (and per order): its
 -- amount, the expenses and the discount of its own fund part, and what valid
 -- applications other than those two have already settled on it; with its
--- kind as a partner balance (re_RP), handler, code, audit flag and type, and
--- the amount invoiced by valid lines of valid invoices (fns_AmountI).
+-- kind as a partner balance (re_RP), handler, code, audit flag and type, the
+-- amount invoiced by valid lines of valid invoices (fns_AmountI), and the
+-- branch, owner and department the lists narrow by data scope
+-- (fns_SRAffltID = AffltID, UserID, UserDID).
 CREATE VIEW f_srfpay_v AS
 SELECT s.sr_ID AS fns_SRID,
        s.sr_TypeID AS fns_TypeID,
@@ -18,6 +20,9 @@ SELECT s.sr_ID AS fns_SRID,
        s.sr_Code AS fns_Code,
        s.sr_Date AS fns_Date,
        s.AffltID,
+       s.AffltID AS fns_SRAffltID,
+       s.UserID,
+       s.UserDID,
        a.af_Name AS fns_SRAffltNM,
        s.sr_SumMoney AS fns_Amount,
        (SELECT SUM(e.fne_Money)
@@ -97,3 +102,16 @@ SELECT e.fne_FNID, e.fne_ID, i.ID, 1 AS Sel, i.Code, i.Type, i.Date, i.Money, i.
   FROM f_financee AS e
   INNER JOIN f_rpitem_v AS i ON i.ID = e.fne_SRID
  WHERE e.State = 1;
+
+-- The invoice numbers of a stock document (mie_SRID): codeList lists the
+-- numbers of the valid invoices with a valid line for it, NULL when it has
+-- none. One row per document and no grouping, so that a list joining it on
+-- its document reads the lines of the documents it shows and nothing more.
+CREATE VIEW m_ivcsrcode AS
+SELECT s.sr_ID AS mie_SRID,
+       (SELECT GROUP_CONCAT(i.mi_Code, ',')
+          FROM m_invoicee AS ie INNER JOIN m_invoice AS i ON i.mi_ID = ie.mie_ID
+         WHERE ie.mie_SRID = s.sr_ID AND ie.State = 1 AND i.State = 1) AS codeList,
+       s.UserCode,
+       s.AccBookID
+  FROM m_stockrecord AS s;

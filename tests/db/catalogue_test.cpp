@@ -28,6 +28,7 @@
 #include "stock/StockFixture.h"
 #include "stock/uInvChecksRoute.h"
 #include "stock/uInvRoute.h"
+#include "stock/uIvcRoute.h"
 #include "stock/uOrderToInv.h"
 #include "stock/uStockRoutes.h"
 #include "stock/uCRPC.h"
@@ -1049,6 +1050,59 @@ TEST_F(CatalogueCheck, ProposalGroupsShowWhatTheirControllersGive) {
       EXPECT_EQ(*(at - 1), "CNumSumD") << "the suggestion stands just left of the quantity";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice lists 1009 and 2007: their route, the columns the route's read
+// gives, the side's words in the state box and the captions, and every
+// command offered one the route or its base carries out (no sign, remark or
+// state button, which would reach nothing).
+TEST_F(CatalogueCheck, InvoiceListsNameTheirRouteColumnsAndCommands) {
+  TTestLogon logon;
+  AddMasterRows();
+  TUserMain book;
+  book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1}})"));
+  book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3,"prv_Price":3})"), nullptr);
+  UserMain = UserMainDB = &book;
+  TBaseLC::InstallGroupMaker();
+  const std::set<std::string> handled = {"M_New", "T_BatDrw", "T_BatNo", "M_No", "M_Unable", "M_Delete",
+                                         "T_BatDel", "T_Print", "T_Preview", "T_ToExcel", "T_Exit"};
+  struct TList {
+    long long id;
+    int type;
+    const char* pay;
+    const char* cust;
+  };
+  int n = 0;
+  for (const TList& l : {TList{1009, 103, "收", "供应商"}, TList{2007, 203, "开", "客户"}}) {
+    const std::string who = Who("group", l.id);
+    const Json row = GroupRow(l.id);
+    ASSERT_TRUE(row.is_object()) << who;
+    EXPECT_EQ(Text(row, "reg_QryClass"), "TIvcRoute") << who;
+    ASSERT_EQ(TBaseLCStop(l.id), "") << who;
+    TBaseLC lc(static_cast<int>(l.id));
+    EXPECT_EQ(lc.PayP(), l.pay) << who;
+    EXPECT_EQ(lc.StrProp(TListGroup::spCustCpt), l.cust) << who;
+    EXPECT_EQ(lc.StrProp(TListGroup::spSelBoxList), std::string("0=待") + l.pay + "票,1=部分" + l.pay + "票,2=全部" +
+                                                         l.pay + "票,3=暂不" + l.pay + "票,4=无法" + l.pay + "票")
+        << who;
+    const std::set<std::string> offered = Offered(row, who);
+    for (const std::string& c : offered) EXPECT_TRUE(handled.count(c)) << who << " offers " << c << ", which nothing does";
+    for (const std::string& c : handled) EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
+    // a document of the list read through the route: every shown column is a member of its row
+    Put(diSR, R"({"sr_ID":")" + Id('7', ++n) + R"(","sr_TypeID":)" + std::to_string(l.type) +
+                  R"(,"sr_Code":"I)" + std::to_string(l.type) + R"(","sr_Date":")" + TodayText() +
+                  R"(","sr_CustID":")" + kCust + R"(","sr_SumMoney":100,"State":1})");
+    TIvcRoute route(static_cast<int>(l.id));
+    const ISuperObject rows = route.ExcModule(ISuperObject::Parse(R"({"SelID":"","DateF":""})"), "QryData");
+    ASSERT_EQ(rows.Length(), 1u) << who;
+    for (const std::string& f : ShownFields(row, who)) EXPECT_TRUE(rows.At(0).Has(f)) << who << " shows no " << f;
+  }
+  TListRouteBase::SetGroupMaker(nullptr);
+  UserMain = UserMainDB = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "uStockScreens.h"
 
+#include <QApplication>
+
+#include "stock/uInvChecks.h"
+#include "stock/uInvChecksC.h"
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uMonthlyCheckout.h"
@@ -7,9 +11,33 @@
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
 
+namespace {
+
+// Opens the editor on a document generated from a stock check; true when an
+// editor page holds it afterwards (the menu opener answers false for pages,
+// and a refused open shows nothing).
+bool OpenCheckDocument(int zTypeID, const ISuperObject& zData) {
+  TDlg::OpenMenu(zTypeID, zData, "", otChkToSr);
+  const std::string sheet = zData.O("SR").S("sr_PdID");
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* page = qobject_cast<TFrPurEdit*>(w);
+    if (!page || !page->PIC() || page->PIC()->TypeID() != zTypeID) continue;
+    const TInvEditC* c = page->PIC();
+    if (c->OpenType() == otChkToSr && c->SrObj()->GetSaveData().S("sr_PdID") == sheet) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void RegisterStockScreens() {
   RegisterSharedForm<TFInvTipForm>();
   RegisterPageFrame<TFrPurEdit>();
+  RegisterPageFrame<TFrInvChecks>();
+  // the stock check's questions, and its opening of the editor on a
+  // generated document: opened when an editor page now holds it
+  TInvChecksC::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
+  TInvChecksC::SetOpenHook(OpenCheckDocument);
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
   // the stock lists' refusals that ask for a message box

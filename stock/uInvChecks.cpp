@@ -134,8 +134,12 @@ void TFrInvChecks::LoadParm(const ISuperObject& pParm) {
 void TFrInvChecks::ShowPage(const ISuperObject& pParm) {
   TFrFrameParentClient::ShowPage(pParm);
   if (!FICC) return;
+  // the page manager asked before unsaved counts are replaced; opened
+  // plainly, the page shows a blank new sheet
+  if (TJons::S(pParm, "CrrnID").empty()) FICC->Restart();
   LoadParm(pParm);
   FICF->FillData();
+  SetIsEdit(false);
   FIsInitToAction = true;
 }
 

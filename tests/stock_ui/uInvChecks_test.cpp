@@ -354,3 +354,68 @@ TEST_F(InvChecksPage, AClerkWithoutTheRightToLossesKeepsTheSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Typed counts are not thrown away: "T_New" on a saved sheet asks and starts
+// a new sheet, another sheet shown over unsaved counts asks first and "no"
+// keeps them, and closing the edited page asks the page's question.
+TEST_F(InvChecksPage, UnsavedCountsAreAskedAboutBeforeTheyAreDropped) {
+  TipLog tips;
+  TBoxes boxes;
+  const QString day = QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10);
+  MainMenu->Open(702, "", otNode, ISuperObject());
+  TFrInvChecks* p = Sheet();
+  ASSERT_NE(p, nullptr);
+  Choose(p->cbb_Depot, QStringLiteral("主仓"));
+  QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+  Count(p, kCm1, QStringLiteral("7"));
+  p->edt_Order->SetDateText(day);
+  Tool(p, "T_Save");
+  const std::string first = p->ICC()->AID(), firstCode = p->ICC()->Code();
+  ASSERT_FALSE(first.empty());
+
+  // a restart of the saved sheet: asked, then a new sheet
+  boxes.Answers = {true};
+  Tool(p, "T_New");
+  ASSERT_EQ(boxes.Texts.size(), 1u);
+  EXPECT_EQ(boxes.Texts[0], cMsgIcRestart);
+  EXPECT_TRUE(p->ICC()->IsNew());
+  EXPECT_NE(p->ICC()->Code(), firstCode);
+  EXPECT_TRUE(p->spnl_TopInput->isVisible());
+  QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+  Count(p, kCm1, QStringLiteral("9"));
+  ASSERT_TRUE(p->IsEdit());
+
+  // the first sheet asked for over the unsaved count: "no" keeps the count
+  boxes.Texts.clear();
+  boxes.Answers = {false};
+  MainMenu->Open(702, first, otNode, ISuperObject());
+  ASSERT_EQ(boxes.Texts.size(), 1u);
+  EXPECT_EQ(boxes.Texts[0], cMsgDropForSwitch);
+  EXPECT_TRUE(p->ICC()->IsNew());
+  EXPECT_EQ(CellText(p, "ChkNum", RowOf(p, kCm1)), QStringLiteral("9"));
+  // closing asks too, and "no" keeps the page
+  boxes.Texts.clear();
+  boxes.Answers = {false};
+  Tool(p, "T_Exit");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(boxes.Texts.size(), 1u);
+  EXPECT_EQ(Sheet(), p);
+  // "yes" shows the first sheet with its own lines
+  boxes.Texts.clear();
+  boxes.Answers = {true};
+  MainMenu->Open(702, first, otNode, ISuperObject());
+  EXPECT_EQ(p->ICC()->AID(), first);
+  EXPECT_EQ(p->ICC()->qDataRows.Length(), 1u) << "the restart added no lines to the first sheet";
+  EXPECT_EQ(CellText(p, "ChkNum", RowOf(p, kCm1)), QStringLiteral("7"));
+  EXPECT_EQ(p->edt_Order->text(), day);
+  EXPECT_FALSE(p->IsEdit());
+  // opened plainly from the menu: a blank new sheet
+  MainMenu->Open(702, "", otNode, ISuperObject());
+  EXPECT_TRUE(p->ICC()->IsNew());
+  EXPECT_EQ(p->ICC()->qDataRows.Length(), 0u);
+  EXPECT_TRUE(p->spnl_TopInput->isVisible());
+}
+
+}  // namespace

@@ -201,6 +201,13 @@ class InvChecksPage : public SaveFixture {
     g->EndEdit();
     QCoreApplication::processEvents();
   }
+  // A click on the check box of a row.
+  static void ClickCheck(TFrInvChecks* p, int row) {
+    hsp::DataGrid* g = p->ASG_Data;
+    const QRect r = g->CellRect(p->ICF()->FGrid()->GridStrc()->GetColTypeIndex(tctCheck), row);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g->parentWidget(), r.center()));
+    QCoreApplication::processEvents();
+  }
   // The list of sheets, read; the row of a sheet.
   // (opened on a stored query over every date: the sheets are dated in the
   // open period, last month)
@@ -258,6 +265,17 @@ TEST_F(InvChecksPage, AClerkCountsADepotEndToEnd) {
   Count(p, kCmVar, QStringLiteral("3"));
   const int checkCol = p->ICF()->FGrid()->GridStrc()->GetColTypeIndex(tctCheck);
   EXPECT_TRUE(p->ASG_Data->Checked(checkCol, RowOf(p, kCm2)));
+  EXPECT_EQ(p->ICC()->Count(), 3);
+  // the tick: off clears the row, on counts the book quantity
+  ClickCheck(p, RowOf(p, kCmVar));
+  EXPECT_FALSE(p->ASG_Data->Checked(checkCol, RowOf(p, kCmVar)));
+  EXPECT_EQ(p->ICC()->Count(), 2);
+  EXPECT_DOUBLE_EQ(p->ICF()->FGrid()->GridData()->GetRowData(RowOf(p, kCmVar)).D("ChkDff"), 0);
+  ClickCheck(p, RowOf(p, kCmVar));
+  EXPECT_TRUE(p->ASG_Data->Checked(checkCol, RowOf(p, kCmVar)));
+  EXPECT_EQ(CellText(p, "ChkNum", RowOf(p, kCmVar)), QStringLiteral("2"));
+  p->ASG_Data->CancelEdit();
+  Count(p, kCmVar, QStringLiteral("3"));
   EXPECT_EQ(p->ICC()->Count(), 3);
   EXPECT_EQ(p->ICF()->FGrid()->GridData()->GetRowData(RowOf(p, kCm2)).I("Chk"), 1);
   EXPECT_DOUBLE_EQ(p->ICF()->FGrid()->GridData()->GetRowData(RowOf(p, kCm2)).D("ChkNum"), 0);
@@ -317,6 +335,11 @@ TEST_F(InvChecksPage, AClerkCountsADepotEndToEnd) {
   EXPECT_FALSE(Enabled(p, "T_ExpToDeficit"));
   ASSERT_TRUE(Enabled(p, "T_ExpToProfit"));
   GrabPng(form.get(), kWho, "reopened.png");
+  // the loss side is generated: a gain row typed down into a loss is refused
+  tips.tips.clear();
+  Count(p, kCmVar, QStringLiteral("1"));
+  EXPECT_TRUE(std::find(tips.tips.begin(), tips.tips.end(), cMsgIcToDe) != tips.tips.end());
+  EXPECT_EQ(CellText(p, "ChkNum", RowOf(p, kCmVar)), QStringLiteral("3"));
   Tool(p, "T_ExpToProfit");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();

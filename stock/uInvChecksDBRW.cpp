@@ -47,6 +47,7 @@ std::string CountRowFields() {
   S::F(f, "C.c_PrName");
   S::F(f, "C.c_PrValue");
   S::F(f, "C.c_Spec", "CmSpec");
+  S::F(f, "C.c_Spec");
   S::F(f, "C.c_Units");
   S::F(f, "C.c_UnitBase", "CmUnit");
   S::F(f, "C.c_UnitIn");
@@ -55,17 +56,9 @@ std::string CountRowFields() {
 }
 
 // The commodity display name of every row (the name shows the spec, as the
-// stock documents' lines do).
+// stock documents' lines do); the rows carry the commodity's columns.
 void AddCmNM(const ISuperObject& zRows) {
-  for (const ISuperObject& r : zRows) {
-    ISuperObject cm = ISuperObject::Object();
-    cm.SetS("c_Name", TJons::S(r, "c_Name"));
-    cm.SetS("c_PID", TJons::S(r, "c_PID"));
-    cm.SetS("c_PrName", TJons::S(r, "c_PrName"));
-    cm.SetS("c_PrValue", TJons::S(r, "c_PrValue"));
-    cm.SetS("c_Spec", TJons::S(r, "CmSpec"));
-    r.SetS("CmNM", GetCmmdtNM(cm));
-  }
+  for (const ISuperObject& r : zRows) r.SetS("CmNM", GetCmmdtNM(r));
 }
 
 // The ids of "CmIDs": an array of ids or a comma list; every one checked.

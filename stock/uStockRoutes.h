@@ -46,6 +46,17 @@
 // record groups name; it reads with "InvDBRead"."ExReadList", audits and
 // changes states through "InvDBSave" and opens returns and conversions in
 // the editor.
+// Stock checks ("InvChecksDBRW", TInvChecksDBRW in uInvChecksDBRW): the book
+// stock to count, the sheet saved with its lines (its gain and loss sides
+// derived from the stored lines; a generated side kept with its document),
+// read back, listed (TInvChecksRoute, uInvChecksRoute) and changed in State,
+// each write in one transaction. uIcToInv turns a counted sheet into its
+// gain (104) or loss (204) document through the line maker of uToInvEdit;
+// the save road above marks the side when that document is saved
+// (TSaveDB_Sr::SaveSR), refuses a second one (TSaveCheckDB::CheckSheetSide)
+// and frees or takes the side again when it is voided, deleted or restored
+// (TInvDBSave::ApplyState). A document bound to a valid invoice line is
+// neither voided nor deleted (MayChangeState).
 // Record-type questions (is an order, a transfer, a return at cost ...):
 // uRecTypes, nowhere else. The editor side: TInvSR, TInvSrE (header and
 // lines), TInvRW (request and answer), TOrderToInv, TToInvEdit, TInvMenuLast.
@@ -89,7 +100,7 @@
 //     account movements are what the base rows make them: TFundsOracle
 //     (tests/support/FundsOracle.h), also after every stock posting.
 //
-// RegisterStockRoutes: registers the stock routes and the list route by name, the makers of the
+// RegisterStockRoutes: registers the stock routes and the list routes by name, the makers of the
 // stock-document reader and writer that every route creates on first use, and
 // the reader of a document's payment part (the funds folder is below this
 // one and registered with it).

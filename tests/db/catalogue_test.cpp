@@ -26,6 +26,7 @@
 #include "shell/uRecordNo.h"
 #include "shell/uShellRoutes.h"
 #include "stock/StockFixture.h"
+#include "stock/uInvChecksRoute.h"
 #include "stock/uInvRoute.h"
 #include "stock/uOrderToInv.h"
 #include "stock/uStockRoutes.h"
@@ -590,6 +591,74 @@ TEST_F(CatalogueCheck, StockDocumentListsNameTheirRouteColumnsAndCommands) {
   }
   TListRouteBase::SetGroupMaker(nullptr);
   UserMain = UserMainDB = nullptr;
+}
+
+// The stock-check page and its list: the page's commodity box and help line,
+// the generated gain and loss types as shipped, and a list whose route, shown
+// columns and offered commands agree with what the route reads and does.
+TEST_F(CatalogueCheck, StockCheckPageAndListNameTheirRouteColumnsAndCommands) {
+  std::map<long long, std::string> toolName;
+  for (const auto& b : tools) toolName[Int(b, "tl_ID")] = Text(b, "tl_Name");
+  Json page;
+  for (const auto& t : types)
+    if (Int(t, "re_ID") == 702) page = t;
+  ASSERT_TRUE(page.is_object());
+  EXPECT_EQ(Text(page, "re_Class"), "TFrInvChecks");
+  EXPECT_EQ(Int(page, "re_RegID"), 3002);
+  const Json items = Member(page, "re_Items", "type 702");
+  EXPECT_EQ(items.value("CustTyp", std::string()), "ditCmmdt");
+  EXPECT_FALSE(items.value("CustCpt", std::string()).empty());
+  EXPECT_FALSE(items.value("CustTip", std::string()).empty());
+  EXPECT_NE(Text(page, "re_Node").find("开始盘点后请暂停该仓库的出入库；盘点前的单据请先录入并审核。"), std::string::npos);
+  std::set<std::string> bar;
+  for (const auto& n : Member(page, "re_Tool", "type 702")) bar.insert(toolName[n["ID"].get<long long>()]);
+  for (const char* b : {"New", "Save", "ExpToProfit", "ExpToDeficit", "Print", "Preview", "PriStt", "PrvStt", "HList",
+                        "Exit"})
+    EXPECT_TRUE(bar.count(b)) << "702 has no " << b;
+  // the generated documents stay in the groups of other receipts and issues
+  for (auto [type, group] : {std::pair{104, 1004}, std::pair{204, 2004}}) {
+    EXPECT_EQ(cat.GetReClassNM(type), "TFrPurEdit") << type;
+    EXPECT_EQ(cat.GetReTypeToGID(type), group) << type;
+    EXPECT_EQ(cat.GetRecValueI(type, "re_IsStock"), 1) << type;
+  }
+
+  const Json row = GroupRow(3002);
+  ASSERT_TRUE(row.is_object());
+  EXPECT_EQ(Text(row, "reg_QryClass"), TInvChecksRoute::cName);
+  EXPECT_EQ(Text(row, "reg_ReList"), "702");
+  ASSERT_EQ(TBaseLCStop(3002), "");
+  // the route has no sign, remark or batch commands: none is offered
+  const std::set<std::string> offered = Offered(row, "group 3002");
+  const std::set<std::string> want = {"T_New",  "T_Print",  "T_Preview", "T_ToExcel", "M_Edit",
+                                      "M_Close", "M_Enable", "M_ToVoid",  "M_Delete"};
+  EXPECT_EQ(offered, want);
+  const Json qry = Member(row, "reg_QryCon", "group 3002");
+  EXPECT_EQ(qry.value("CustTyp", std::string()), "ditCmmdt");
+  EXPECT_EQ(qry.value("GuyF", std::string()), "GuyID");
+  EXPECT_EQ(qry.value("DepotF", std::string()), "DepotID");
+  EXPECT_EQ(qry.value("DateF", std::string()), "ic_Date");
+
+  // a sheet read through the route as the list page reads it carries every shown column
+  TTestLogon logon;
+  AddMasterRows();
+  db->Ignore(diIc, ISuperObject::Parse(R"({"ic_ID":")" + Id('5', 1) + R"(","ic_Code":"PD1","ic_DepotID":")" + kDepotA +
+                                       R"(","ic_GuyID":")" + kUser + R"(","ic_Date":")" + TodayText() +
+                                       R"(","ic_DeSt":1})"));
+  TInvChecksRoute route(3002);
+  ISuperObject q = ISuperObject::Object();
+  q.SetS("DateF", "");
+  q.SetB("Valid", true);
+  const ISuperObject rows = route.ExcModule(q, "QryData");
+  ASSERT_EQ(rows.Length(), 1u);
+  const std::set<std::string> fields = ShownFields(row, "group 3002");
+  for (const char* f : {"ic_Code", "ic_Date", "ic_DepotNM", "ic_State", "ic_PrCode", "ic_DeCode", "ic_GuyNM",
+                        "ic_Node", "StateNM", "MBtn"})
+    EXPECT_TRUE(fields.count(f)) << "3002 shows no " << f;
+  for (const std::string& f : fields)
+    if (f != "MBtn") {
+      EXPECT_TRUE(rows.At(0).Has(f)) << "3002 shows " << f << ", which its rows do not carry";
+    }
+  EXPECT_EQ(rows.At(0).S("ic_State"), "未生成盘亏单");
 }
 
 // The record types the document editor opens: the switches and captions its

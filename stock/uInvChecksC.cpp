@@ -287,7 +287,7 @@ std::vector<TIcBookMove> TInvChecksC::BookMoves(const ISuperObject& zNow) const 
     // a balance row gone from the book reads as nothing in stock
     const double cur = it == now.end() ? 0 : it->second;
     if (TFun::EqualFloat(cur, r.D("InvNum")) != 0)
-      moves.push_back({r.S("CmNM").empty() ? r.S("c_Name") : r.S("CmNM"), r.D("InvNum"), cur});
+      moves.push_back({r.S("CmNM").empty() ? r.S("c_Name") : r.S("CmNM"), r.D("InvNum"), cur, i});
   }
   return moves;
 }
@@ -321,16 +321,20 @@ bool TInvChecksC::ToInvEdit(bool PrOrDe) {
   if (!TJons::IsValid(now)) return false;
   const std::vector<TIcBookMove> moves = BookMoves(now);
   if (!moves.empty() && Ask(IcBookMoveQuestion(moves))) {
-    std::map<std::string, double> cur;
-    for (const ISuperObject& r : TJons::Arr(now)) cur[r.S("c_ID")] = r.D("InvNum");
-    for (size_t i = 0; i < qDataRows.Length(); ++i) {
-      const ISuperObject r = qDataRows.At(i);
-      if (!r.I("Chk") || IsRowFrozen(i)) continue;
-      const auto it = cur.find(r.S("c_ID"));
-      r.SetD("InvNum", it == cur.end() ? 0 : it->second);
-      r.SetD("ChkDff", r.D("ChkNum") - r.D("InvNum"));
+    // the current figures; a row they would give the sign of a side already
+    // generated keeps its own (its difference could never be posted)
+    std::string kept;
+    for (const TIcBookMove& m : moves) {
+      const ISuperObject r = qDataRows.At(m.Idx);
+      const std::string no = SignRefusal(r.D("ChkNum") - m.Now);
+      if (!no.empty()) {
+        kept += "\n" + m.Name + "：" + no;
+        continue;
+      }
+      r.SetD("InvNum", m.Now);
+      r.SetD("ChkDff", r.D("ChkNum") - m.Now);
     }
-    if (Submit(false)) TJons::ShowTip(cMsgIcRecounted);
+    if (Submit(false)) TJons::ShowTip(cMsgIcRecounted + kept);
     return false;
   }
   ISuperObject in = ISuperObject::Object();

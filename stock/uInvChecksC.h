@@ -56,6 +56,7 @@ struct TIcBookMove {
   std::string Name;
   double Was = 0;  // the stored book quantity
   double Now = 0;  // the current one
+  size_t Idx = 0;  // the count row
 };
 
 // The question that lists moved rows (at most ten of them, "名称 原→现").

@@ -352,6 +352,43 @@ TEST_F(InvChecksC, ABookThatMovedWhileCountingIsShownBeforeAnythingPosts) {
   }
 }
 
+// After the gain was posted, a book that moved would turn a matching row
+// into a gain no document can take: that row keeps its stored figures and
+// the tip names it.
+TEST_F(InvChecksC, ARecountNeverGivesARowTheSignOfAGeneratedSide) {
+  Move(103, kCm1, 10, 40);
+  Move(103, kCm2, 5, 50);
+  Move(103, kCmVar, 2, 20);
+  TInvChecksC c(kSheet);
+  Start(c);
+  c.SetChkNum(Idx(c, kCm1), "12");
+  c.SetChkNum(Idx(c, kCm2), "5");
+  c.SetChkNum(Idx(c, kCmVar), "1");
+  ASSERT_TRUE(c.ToInvEdit(true));
+  SaveGenerated(opened.back());
+  ASSERT_TRUE(c.RefreshDataFromDB());
+  ASSERT_EQ(c.PrSt(), 2);
+
+  Move(203, kCm2, 2, 20);  // the book of the matching row falls to 3
+  answers = {true};
+  EXPECT_FALSE(c.ToInvEdit(false));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("螺母 5→3"), std::string::npos) << asked[0];
+  ASSERT_FALSE(tips.empty());
+  EXPECT_EQ(tips.back(), std::string(cMsgIcRecounted) + "\n螺母：" + cMsgIcToPr);
+  EXPECT_DOUBLE_EQ(Row(c, kCm2).D("InvNum"), 5);
+  EXPECT_DOUBLE_EQ(Row(c, kCm2).D("ChkDff"), 0);
+  EXPECT_EQ(Row(c, kCm2).S("LastCol"), "") << "not shown as generated";
+
+  // the stored figures then: the loss of the one row that lost
+  answers = {false};
+  ASSERT_TRUE(c.ToInvEdit(false));
+  EXPECT_DOUBLE_EQ(LineNum(opened.back(), kCmVar), 1);
+  EXPECT_EQ(opened.back().A("SRE").Length(), 1u);
+  SaveGenerated(opened.back());
+  Check("both sides posted");
+}
+
 TEST_F(InvChecksC, UnauditedDocumentsInTheDepotAreAskedAboutInABookThatAuditsByHand) {
   Move(103, kCm1, 10, 40);
   AuditByHand(true);

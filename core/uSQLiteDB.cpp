@@ -517,6 +517,8 @@ void BindArg(sqlite3_stmt* st, int i, const TSqlArg& a) {
 
 }  // namespace
 
+void BindSqlArg(sqlite3_stmt* st, int i, const TSqlArg& a) { BindArg(st, i, a); }
+
 ISuperObject TSQLiteDB::QueryRow(const std::string& sSql, const TSqlArgs& pArgs) {
   ISuperObject rows = Query(sSql, pArgs);
   return rows.Length() > 0 ? rows.At(0) : ISuperObject();

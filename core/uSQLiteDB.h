@@ -305,6 +305,11 @@ private:
   bool FOpen = true;
 };
 
+// Binds a value to parameter i (from 1) of a statement, as the bound reads
+// and writes of TSQLiteDB do (an identifier as its bytes): for the binders
+// of TSQLiteDB::ExecEach.
+void BindSqlArg(sqlite3_stmt* st, int i, const TSqlArg& a);
+
 // The entry check of a function that must run inside its caller's
 // transaction (it writes part of a change that only the caller may commit):
 // raises std::logic_error naming zWho when the calling thread has none open

@@ -96,6 +96,48 @@ TSide SideAfterSave(const TSide& zStored, bool zHasDiff) {
   return {zHasDiff ? 1 : 0, ""};
 }
 
+// A line of a sheet not stored before.
+struct TNewLine {
+  std::string ID, Cm, Depot;
+  double InvNum = 0, ChkNum = 0;
+  int64_t State = istValid;
+};
+
+// Inserts new lines of sheet zSheet with the fixed columns of a local write,
+// through one prepared statement.
+void InsertLines(const std::string& zSheet, const std::vector<TNewLine>& zLines) {
+  if (zLines.empty()) return;
+  const ISuperObject types = S::ColumnsOf(S::T(diIcE));
+  std::string cols = "ice_ID, ice_IcID, ice_DepotID, ice_CmID, ice_InvNum, ice_ChkNum, State";
+  std::string marks = "?, ?, ?, ?, ?, ?, ?";
+  TSqlArgs fixed;
+  const ISuperObject fx = S::FxdCol_9(true);
+  for (const auto& [name, value] : fx.Members()) {
+    cols += ", " + name;
+    marks += ", ?";
+    const std::string type = types.S(name);
+    if (type == "blob")
+      fixed.push_back(TSqlArg::Id(value.AsString()));
+    else if (type == "integer")
+      fixed.push_back(value.AsInteger());
+    else
+      fixed.push_back(value.AsString());
+  }
+  const TSqlArg sheet = TSqlArg::Id(zSheet);
+  SQLiteDB->ExecEach("INSERT INTO " + S::T(diIcE) + " (" + cols + ") VALUES (" + marks + ")", zLines.size(),
+                     [&](sqlite3_stmt* st, size_t i) {
+                       const TNewLine& l = zLines[i];
+                       BindSqlArg(st, 1, TSqlArg::Id(l.ID));
+                       BindSqlArg(st, 2, sheet);
+                       BindSqlArg(st, 3, TSqlArg::Id(l.Depot));
+                       BindSqlArg(st, 4, TSqlArg::Id(l.Cm));
+                       sqlite3_bind_double(st, 5, l.InvNum);
+                       sqlite3_bind_double(st, 6, l.ChkNum);
+                       sqlite3_bind_int64(st, 7, l.State);
+                       for (size_t k = 0; k < fixed.size(); ++k) BindSqlArg(st, static_cast<int>(8 + k), fixed[k]);
+                     });
+}
+
 // The sheet row of an id in the company; null when there is none.
 ISuperObject StoredSheet(const std::string& zID) {
   return SQLiteDB->QueryRow("SELECT State, ic_PrSt, HEX(ic_PrID) AS ic_PrID, ic_DeSt, HEX(ic_DeID) AS ic_DeID FROM " +
@@ -298,34 +340,52 @@ ISuperObject TInvChecksDBRW::ExSave(const ISuperObject& pData, const ISuperObjec
   std::string id = TJons::S(ic, "ic_ID");
   const std::string depot = TJons::S(ic, "ic_DepotID");
   if ((!id.empty() && !IsHexID(id)) || !IsHexID(depot)) return ResultFalse(cMsgBadData);
-  ISuperObject lines = ISuperObject::Array();
+  const bool isNew = id.empty();
+  if (isNew) id = NewRecordID();
+  // the lines as stored: lines saved before are written back by the upsert,
+  // new ones by one prepared insert (a count of a whole depot is thousands)
+  ISuperObject stored = ISuperObject::Array();
+  std::vector<TNewLine> added;
   for (const ISuperObject& e : TJons::Arr(ice)) {
     if (!e.IsObject()) return ResultFalse(cMsgBadData);
-    ISuperObject line = e.Clone();
-    const std::string lineID = TJons::S(line, "ice_ID");
-    const std::string cm = TJons::S(line, "ice_CmID").empty() ? TJons::S(line, "c_ID") : TJons::S(line, "ice_CmID");
-    if ((!lineID.empty() && !IsHexID(lineID)) || !IsHexID(cm)) return ResultFalse(cMsgBadData);
-    line.SetS("ice_CmID", cm);
-    if (TJons::S(line, "ice_DepotID").empty()) line.SetS("ice_DepotID", depot);
-    lines.Add(line);
+    const std::string lineID = TJons::S(e, "ice_ID");
+    TNewLine l;
+    l.Cm = TJons::S(e, "ice_CmID");
+    if (l.Cm.empty()) l.Cm = TJons::S(e, "c_ID");
+    l.Depot = TJons::S(e, "ice_DepotID");
+    if (l.Depot.empty()) l.Depot = depot;
+    if ((!lineID.empty() && !IsHexID(lineID)) || !IsHexID(l.Cm) || !IsHexID(l.Depot)) return ResultFalse(cMsgBadData);
+    l.InvNum = TJons::DV(e, "ice_InvNum");
+    l.ChkNum = TJons::DV(e, "ice_ChkNum");
+    l.State = TJons::IV(e, "State", istValid) == istDel ? istDel : istValid;
+    if (lineID.empty()) {
+      l.ID = NewRecordID();
+      added.push_back(std::move(l));
+      continue;
+    }
+    ISuperObject line = ISuperObject::Object();
+    line.SetS("ice_ID", lineID);
+    line.SetS("ice_IcID", id);
+    line.SetS("ice_DepotID", l.Depot);
+    line.SetS("ice_CmID", l.Cm);
+    line.SetD("ice_InvNum", l.InvNum);
+    line.SetD("ice_ChkNum", l.ChkNum);
+    line.SetI("State", l.State);
+    stored.Add(line);
   }
   try {
     TTransaction tx;
-    ISuperObject stored;
-    if (!id.empty()) stored = StoredSheet(id);
-    if (stored && TJons::IV(stored, "State") != istValid)
+    ISuperObject sheet;
+    if (!isNew) sheet = StoredSheet(id);
+    if (sheet && TJons::IV(sheet, "State") != istValid)
       return ResultFalse("盘点单已被删除、作废或关闭，不能保存！");
-    if (id.empty()) id = NewRecordID();
     ic.SetS("ic_ID", id);
     ic.SetI("State", istValid);
     // the sides are the route's: written below from what is stored
     for (const char* k : {"ic_PrSt", "ic_DeSt", "ic_PrID", "ic_DeID"}) ic.Delete(k);
     SQLiteDB->Ignore(diIc, ic);
-    for (const ISuperObject& line : lines) {
-      if (TJons::S(line, "ice_ID").empty()) line.SetS("ice_ID", NewRecordID());
-      line.SetS("ice_IcID", id);
-    }
-    if (lines.Length() > 0) SQLiteDB->Ignore(diIcE, lines);
+    if (stored.Length() > 0) SQLiteDB->Ignore(diIcE, stored);
+    InsertLines(id, added);
     // the sides from the counted lines now stored
     bool gain = false, loss = false;
     SQLiteDB->ForEachRow("SELECT ice_ChkNum, ice_InvNum FROM " + S::T(diIcE) + " WHERE ice_IcID = ? AND State = 1",
@@ -334,8 +394,8 @@ ISuperObject TInvChecksDBRW::ExSave(const ISuperObject& pData, const ISuperObjec
                            gain = gain || d > 0;
                            loss = loss || d < 0;
                          });
-    const TSide pr = SideAfterSave({TJons::IV(stored, "ic_PrSt"), TJons::S(stored, "ic_PrID")}, gain);
-    const TSide de = SideAfterSave({TJons::IV(stored, "ic_DeSt"), TJons::S(stored, "ic_DeID")}, loss);
+    const TSide pr = SideAfterSave({TJons::IV(sheet, "ic_PrSt"), TJons::S(sheet, "ic_PrID")}, gain);
+    const TSide de = SideAfterSave({TJons::IV(sheet, "ic_DeSt"), TJons::S(sheet, "ic_DeID")}, loss);
     ISuperObject sides = ISuperObject::Object();
     sides.SetI("ic_PrSt", pr.St);
     sides.SetS("ic_PrID", pr.ID);

@@ -77,6 +77,8 @@ class TInvEditC : public TBaseC {
   // print preview: InstallPreviewHook of reports/).
   using TPrintFn = std::function<void(const TInvPrintInput&)>;
   static void SetPrintHook(TPrintFn fn);
+  // Hands a print input to the print entry (other stock pages print so too).
+  static void RunPrint(const TInvPrintInput& zInput);
 
   explicit TInvEditC(int pTypeID);
   ~TInvEditC() override;

@@ -1,7 +1,11 @@
 #include "uStockScreens.h"
 
-#include "stock/uInvBatExp.h"
+#include <QApplication>
+
 #include "stock/uCRP.h"
+#include "stock/uInvBatExp.h"
+#include "stock/uInvChecks.h"
+#include "stock/uInvChecksC.h"
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uIvcEdit.h"
@@ -9,10 +13,29 @@
 #include "stock/uMonthlyCheckout.h"
 #include "stock/uProposalQuery.h"
 #include "stock/uPurEdit.h"
-#include "stock/uTestFR.h"
 #include "stock/uSaleToPur.h"
+#include "stock/uTestFR.h"
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
+
+namespace {
+
+// Opens the editor on a document generated from a stock check; true when an
+// editor page holds it afterwards (the menu opener answers false for pages,
+// and a refused open shows nothing).
+bool OpenCheckDocument(int zTypeID, const ISuperObject& zData) {
+  TDlg::OpenMenu(zTypeID, zData, "", otChkToSr);
+  const std::string sheet = zData.O("SR").S("sr_PdID");
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* page = qobject_cast<TFrPurEdit*>(w);
+    if (!page || !page->PIC() || page->PIC()->TypeID() != zTypeID) continue;
+    const TInvEditC* c = page->PIC();
+    if (c->OpenType() == otChkToSr && c->SrObj()->GetSaveData().S("sr_PdID") == sheet) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void RegisterStockScreens() {
   RegisterSharedForm<TFInvTipForm>();
@@ -20,6 +43,11 @@ void RegisterStockScreens() {
   RegisterPageFrame<TFrInvBatExp>();
   // the developer's test page: no record type names it, only the screens tool opens it
   RegisterPageFrame<TFruTestFR>();
+  RegisterPageFrame<TFrInvChecks>();
+  // the stock check's questions, and its opening of the editor on a
+  // generated document: opened when an editor page now holds it
+  TInvChecksC::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
+  TInvChecksC::SetOpenHook(OpenCheckDocument);
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
   RegisterPageFrame<TFrSaleToPur>();

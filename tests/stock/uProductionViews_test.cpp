@@ -220,4 +220,15 @@ TEST_F(ProductionViews, APlanShowsItsProductItsNamesAndItsDoneQuantity) {
                                         plan + "'");
   ASSERT_EQ(TJons::GetJArrCount(done), 1) << "parts are no product";
   EXPECT_EQ(done.At(0).S("Cm"), kCm2);
+
+  // a disassembly plan counts the products its disassemblies issued, and
+  // no assembly of the same product
+  const std::string dis = Id('7', 2);
+  Put(diPlan, R"({"pl_ID":")" + dis + R"(","pl_CmdID":")" + kCm2 + R"(","pl_CmNum":2,"pl_ADType":0,"State":1})");
+  ASSERT_EQ(Store(AsmDoc(251, Id('5', 3), {Id('6', 5), kCm2, 2, 0}, {{Id('6', 6), kCm1, 2, 0}}, {}, {}, dis), true), "");
+  ASSERT_EQ(Store(AsmDoc(151, Id('5', 4), {Id('6', 7), kCm2, 1, 0}, {{Id('6', 8), kCm1, 1, 0}}, {}, {}, dis), true), "");
+  ISuperObject d = Row("SELECT Sr_DNum, pl_IsEnd FROM d_plansur WHERE pl_ID = x'" + dis + "'");
+  ASSERT_TRUE(d);
+  EXPECT_DOUBLE_EQ(d.D("Sr_DNum"), 2);
+  EXPECT_EQ(d.I("pl_IsEnd"), 1);
 }

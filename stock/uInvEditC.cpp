@@ -27,6 +27,8 @@ bool IsAuditAction(TSaveType t) {
 
 void TInvEditC::SetPrintHook(TPrintFn fn) { gPrint.Set(std::move(fn)); }
 
+void TInvEditC::RunPrintHook(const TInvPrintInput& zInput) { gPrint.Run(zInput); }
+
 TInvEditC::TInvEditC(int pTypeID) : TBaseC(pTypeID) {
   qSrObj = new TInvSR(this, 0);
   qSreObj = new TInvSrE(&qSrObj);

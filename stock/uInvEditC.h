@@ -77,6 +77,9 @@ class TInvEditC : public TBaseC {
   // print preview: InstallPreviewHook of reports/).
   using TPrintFn = std::function<void(const TInvPrintInput&)>;
   static void SetPrintHook(TPrintFn fn);
+  // Hands a print input to the print entry (nothing without one); the other
+  // document controllers print through it too.
+  static void RunPrintHook(const TInvPrintInput& zInput);
 
   explicit TInvEditC(int pTypeID);
   ~TInvEditC() override;

@@ -160,9 +160,6 @@ class TInvGroupC : public TBaseC {
   // Empty header, lists and expense rows, nothing added.
   void ClearAll();
   ISuperObject AddNullFnERow(bool cIsToArr);
-  // A parts or scrap cell edit through the line arithmetic of the editor:
-  // quantity and price edits set the amount to quantity × price.
-  static bool EditPartCell(const ISuperObject& zLine, const std::string& zField, const std::string& zText);
 
   // ---- checks (also made by the save route)
   // The product among its parts or scrap, or a scrap among the parts.

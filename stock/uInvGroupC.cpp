@@ -136,27 +136,31 @@ ISuperObject TInvGroupC::AddNullFnERow(bool cIsToArr) {
 
 // ---- checks -----------------------------------------------------------------
 
-bool TInvGroupC::CheckCmmdtErr(std::string& zMess) const {
+bool TInvGroupC::CmmdtClash(const ISuperObject& zMain, const ISuperObject& zParts, const ISuperObject& zScrap,
+                            bool zAss, std::string& zMess) {
   zMess.clear();
-  const ISuperObject m = MSrE();
-  const std::string cm = TJons::S(m, "sre_CmID");
+  const std::string cm = TJons::S(zMain, "sre_CmID");
   auto holds = [](const ISuperObject& rows, const std::string& id) {
-    for (const ISuperObject& r : rows)
+    for (const ISuperObject& r : TJons::Arr(rows))
       if (!id.empty() && TJons::S(r, "sre_CmID") == id) return true;
     return false;
   };
-  const std::string name = TJons::S(m, "sre_CmNM");
-  if (holds(DataT(), cm)) zMess = name + "不能包含在零件表中";
+  const std::string name = TJons::S(zMain, "sre_CmNM");
+  if (holds(zParts, cm)) zMess = name + "不能包含在零件表中";
   // the scrap list belongs to an assembly; a disassembly sends none
-  else if (qAssOrDss && holds(DataC(), cm)) zMess = name + "不能包含在边角料表中";
-  else if (qAssOrDss) {
-    for (const ISuperObject& r : DataC())
-      if (HasCmmdt(r) && holds(DataT(), TJons::S(r, "sre_CmID"))) {
+  else if (zAss && holds(zScrap, cm)) zMess = name + "不能包含在边角料表中";
+  else if (zAss) {
+    for (const ISuperObject& r : TJons::Arr(zScrap))
+      if (HasCmmdt(r) && holds(zParts, TJons::S(r, "sre_CmID"))) {
         zMess = "边角料" + TJons::S(r, "sre_CmNM") + "不能包含在零件表中";
         break;
       }
   }
   return !zMess.empty();
+}
+
+bool TInvGroupC::CheckCmmdtErr(std::string& zMess) const {
+  return CmmdtClash(MSrE(), DataT(), DataC(), qAssOrDss, zMess);
 }
 
 bool TInvGroupC::CheckTracked(std::string& zMess) const {
@@ -179,10 +183,10 @@ bool TInvGroupC::IsExpRowFull(const ISuperObject& r) {
 
 bool TInvGroupC::IsExpRowTyped(const ISuperObject& r) { return TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) != 0; }
 
-bool TInvGroupC::CheckExpRows(std::string& zMess) const {
+bool TInvGroupC::ExpRowsFault(const ISuperObject& zRows, std::string& zMess) {
   zMess.clear();
   int i = 0;
-  for (const ISuperObject& r : qDataB) {
+  for (const ISuperObject& r : TJons::Arr(zRows)) {
     ++i;
     if (IsExpRowTyped(r) && !IsExpRowFull(r)) {
       zMess = "第" + std::to_string(i) + "行费用不完整：请填写收款单位、费用类别、结算账户和大于0的金额！";
@@ -191,6 +195,8 @@ bool TInvGroupC::CheckExpRows(std::string& zMess) const {
   }
   return false;
 }
+
+bool TInvGroupC::CheckExpRows(std::string& zMess) const { return ExpRowsFault(qDataB, zMess); }
 
 bool TInvGroupC::CheckSave(std::string& zMess) const {
   return !CheckTracked(zMess) && !CheckCmmdtErr(zMess) && !CheckExpRows(zMess);

@@ -172,6 +172,12 @@ class TInvGroupC : public TBaseC {
   bool CheckExpRows(std::string& zMess) const;
   // The three in this order; true when the document may be sent.
   bool CheckSave(std::string& zMess) const;
+  // The clash rule on rows: the product zMain among zParts or (assembly)
+  // zScrap, or a scrap among the parts; the save route judges requests by it.
+  static bool CmmdtClash(const ISuperObject& zMain, const ISuperObject& zParts, const ISuperObject& zScrap,
+                         bool zAss, std::string& zMess);
+  // The first typed but incomplete row of zRows, named by its place.
+  static bool ExpRowsFault(const ISuperObject& zRows, std::string& zMess);
   // An expense row that will be stored: payee, category, account, amount > 0.
   static bool IsExpRowFull(const ISuperObject& zRow);
   // The row has an amount typed (other than 0).

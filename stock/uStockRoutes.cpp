@@ -8,6 +8,7 @@
 #include "shell/uUserLogDB.h"
 #include "stock/uInvDBRead.h"
 #include "stock/uInvDBSave.h"
+#include "stock/uInvGroupDB.h"
 #include "stock/uInvRoute.h"
 #include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uReadDB_Sr.h"
@@ -46,6 +47,16 @@ void RegisterStockRoutes() {
         .Op("ExBatSign", &TInvDBSave::ExBatSign)
         .Op("ExNode", &TInvDBSave::ExNode)
         .Op("ExBatNode", &TInvDBSave::ExBatNode);
+    reg.Class<TInvGroupDBRead>("TInvGroupDBRead")
+        .Op("ExReadList", &TInvGroupDBRead::ExReadList)
+        .Op("ExReadRow", &TInvGroupDBRead::ExReadRow)
+        .Op("ExReadTempList", &TInvGroupDBRead::ExReadTempList);
+    reg.Class<TInvGroupDBSave>("TInvGroupDBSave")
+        .Op("ExSave", &TInvGroupDBSave::ExSave)
+        .Op("ExAudit", &TInvGroupDBSave::ExAudit)
+        .Op("ExUnAudit", &TInvGroupDBSave::ExUnAudit)
+        .Op("ExTempSave", &TInvGroupDBSave::ExTempSave)
+        .Op("ExTempState", &TInvGroupDBSave::ExTempState);
     RegisterMonthlyCheckoutDB();
     // the list route of the groups that list stock documents
     reg.ListRoute<TInvRoute>(TInvRoute::cName);

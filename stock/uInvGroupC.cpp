@@ -1,5 +1,6 @@
 #include "stock/uInvGroupC.h"
 
+#include <set>
 #include <vector>
 
 #include "core/uDataPostEx.h"
@@ -270,6 +271,21 @@ ISuperObject TInvGroupC::GetSrE(const std::string& zSrID) {
   take(qSreM->GetSaveData(zSrID), MainType(), false);
   take(qSreT->GetSaveData(zSrID), PartType(), false);
   if (qAssOrDss) take(qSreC->GetSaveData(zSrID), 154, true);
+  // a stored line taken off the lists leaves the document: it is sent
+  // removed, so that the save does not keep it valid
+  if (!zSrID.empty() && zSrID == qSr->AID()) {
+    std::set<std::string> sent;
+    for (const ISuperObject& r : out) sent.insert(TJons::S(r, "sre_ID"));
+    for (const ISuperObject& r : FPrintSrEData) {
+      const std::string id = TJons::S(r, "sre_ID");
+      if (id.empty() || sent.count(id) || TJons::IV(r, "State", 1) != 1) continue;
+      ISuperObject c = r.Clone();
+      c.Delete("PriData");
+      c.Delete("InvData");
+      c.SetI("State", 0);
+      out.Add(c);
+    }
+  }
   return out;
 }
 
@@ -366,7 +382,7 @@ bool TInvGroupC::ReadData(const std::string& zID) {
 bool TInvGroupC::Submit(TSaveType qSaveType) {
   if (qSaveType == stpSaveUnAudit) return AuditUn();
   std::string mess;
-  if (CheckSave(mess)) {
+  if (!CheckSave(mess)) {
     TJons::ShowTip(mess);
     return false;
   }

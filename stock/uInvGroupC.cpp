@@ -6,6 +6,7 @@
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
+#include "core/uRequestKeys.h"
 #include "core/uStrFun.h"
 #include "funds/uFnAccount.h"
 #include "masterdata/uCustP.h"
@@ -308,12 +309,12 @@ ISuperObject TInvGroupC::GetSrF() const {
       rec.SetS("fn_Date", TJons::S(sr, "sr_Date"));
       rec.SetS("fn_GuyID", TJons::S(sr, "sr_GuyID"));
       rec.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
-      rec.SetO("FnE", ISuperObject::Array());
+      rec.SetO(reqkey::FnE, ISuperObject::Array());
       out.Add(rec);
     }
     ISuperObject e = r.Clone();
     if (TJons::IV(e, "fne_SbjCode") == 0) e.SetI("fne_SbjCode", cGroupExpSbj);
-    rec.A("FnE").Add(e);
+    rec.A(reqkey::FnE).Add(e);
   }
   return out;
 }
@@ -323,7 +324,7 @@ ISuperObject TInvGroupC::BuildRequest(bool zIsAudit) {
   ISuperObject req = ISuperObject::Object();
   req.SetO("SR", GetSr(id));
   req.SetO("SRE", GetSrE(id));
-  req.SetO("SRFS", GetSrF());
+  req.SetO(reqkey::SRFS, GetSrF());
   req.SetI("IsAudit", zIsAudit ? 1 : 0);
   return req;
 }
@@ -357,7 +358,7 @@ bool TInvGroupC::ReadDataBase(const ISuperObject& pData) {
   FillList(qSreT, t);
   FillList(qSreC, c);
   qDataB = ISuperObject::Array();
-  for (const ISuperObject& r : TJons::Arr(pData.A("SRFS"))) {
+  for (const ISuperObject& r : TJons::Arr(pData.A(reqkey::SRFS))) {
     ISuperObject e = r.Clone();
     e.SetS("fne_FnAccNM", FnAccName(TJons::S(e, "fne_FnAccID")));
     qDataB.Add(e);

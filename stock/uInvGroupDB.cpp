@@ -65,7 +65,7 @@ ISuperObject TInvGroupDBRead::ReadRow(const std::string& zID) {
   ISuperObject fns = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(GetReadDBFn()->ReadSrIDToFns(zID)))
     if (TJons::IV(r, "fn_TypeID") == cGroupFnType) fns.Add(r);
-  out.SetO("SRFS", fns);
+  out.SetO(reqkey::SRFS, fns);
   return out;
 }
 
@@ -141,8 +141,8 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   if (TInvGroupC::CmmdtClash(main, parts, scrap, ass, mess)) return mess;
 
   ISuperObject rows = ISuperObject::Array();
-  for (const ISuperObject& f : TJons::Arr(zReq.A("SRFS"))) {
-    for (const ISuperObject& e : TJons::Arr(f.A("FnE"))) {
+  for (const ISuperObject& f : TJons::Arr(zReq.A(reqkey::SRFS))) {
+    for (const ISuperObject& e : TJons::Arr(f.A(reqkey::FnE))) {
       ISuperObject c = e.Clone();
       c.SetS("fn_CustID", TJons::S(f, "fn_CustID"));
       rows.Add(c);
@@ -167,7 +167,7 @@ ISuperObject TInvGroupDBSave::ExSave(const ISuperObject& pData, const ISuperObje
   // fund step
   TInvDBSave road;
   std::string id, mess;
-  if (!road.SaveDoc(req, [](TSaveDB_Sr&, ISuperObject&, const TStoredHeader&) {}, id, mess))
+  if (!road.SaveDoc(req, [](TSaveDB_Sr& w, ISuperObject& r, const TStoredHeader&) { w.SaveSRFS(r); }, id, mess))
     return ResultFalse(mess);
   TInvGroupDBRead reader;
   return reader.ReadRow(id);

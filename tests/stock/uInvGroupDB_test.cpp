@@ -298,4 +298,91 @@ TEST_F(InvGroupDB, TemplatesAreStoredListedLoadedAndDeletedPerProduct) {
   EXPECT_EQ(d.TempData().Length(), 0u);
 }
 
+TEST_F(InvGroupDB, ExpenseRecordsKeepTheirPayeesAcrossResavesAndPostWithTheDocument) {
+  AuditByHand(true);
+  Purchase(Id('1', 1), -3, kCm1, 10, 50);
+  TInvGroupC c(151);
+  Fill(c, kProd, 1, {PickLine(kCm1, 2, 1)});
+  c.DataB() = ISuperObject::Array();
+  Exp(c, kSupp, "李四", "运费", 100);
+  Exp(c, kStaff, "王五", "人工", 50, kAcc2, "银行");
+  Exp(c, kSupp, "李四", "装卸", 20);
+  const std::string doc = Save(c);
+  auto headers = [&] {
+    return SQLiteDB->ExecQry("SELECT HEX(fn_ID) AS ID, HEX(fn_CustID) AS Cust, State, fn_Auditing FROM f_finance "
+                             "WHERE fn_SRID = x'" + doc + "' AND fn_TypeID = 503 ORDER BY rowid");
+  };
+  auto moved = [&] {
+    return Val("SELECT IFNULL(SUM(ABS(a.fac_Amount)), 0) AS V FROM f_acc AS a INNER JOIN f_finance AS f ON "
+               "f.fn_ID = a.fac_FNID WHERE a.State = 1 AND f.fn_SRID = x'" + doc + "'");
+  };
+  // the live entries of the document, and how many of them are audited
+  auto audited = [&] {
+    return Val("SELECT IFNULL(SUM(e.fne_Auditing = 1), 0) - COUNT(*) AS V FROM f_financee AS e INNER JOIN f_finance "
+               "AS f ON f.fn_ID = e.fne_FNID WHERE e.State = 1 AND f.State = 1 AND f.fn_SRID = x'" + doc + "'");
+  };
+  auto readBack = [&] {
+    std::vector<std::string> out;
+    for (const ISuperObject& r : c.DataB())
+      out.push_back(TJons::S(r, "fn_CustNM") + TJons::S(r, "fne_Somm") + TFun::FloatToStrB(TJons::DV(r, "fne_Money"), 2));
+    return out;
+  };
+  ISuperObject h = headers();
+  ASSERT_EQ(h.Length(), 2u);
+  EXPECT_EQ(h.At(0).S("Cust"), kSupp);
+  EXPECT_EQ(h.At(1).S("Cust"), kStaff);
+  const std::string fnA = h.At(0).S("ID"), fnB = h.At(1).S("ID");
+  // read back record by record, with the payees' names
+  EXPECT_EQ(readBack(), (std::vector<std::string>{"李四运费100", "李四装卸20", "王五人工50"}));
+  // every entry has its account movement; none is audited before the audit
+  EXPECT_DOUBLE_EQ(moved(), 170);
+
+  // audit posts every record; un-audit and the list's audit are symmetric
+  const ISuperObject idReq = ISuperObject::Parse(R"({"sr_ID":")" + doc + R"("})");
+  ASSERT_TRUE(Ok(Group("ExAudit", idReq)));
+  Check("audit");
+  EXPECT_DOUBLE_EQ(audited(), 0);
+  for (const ISuperObject& r : headers()) EXPECT_EQ(r.I("fn_Auditing"), 1);
+  ASSERT_TRUE(Ok(Group("ExUnAudit", idReq)));
+  Check("un-audit");
+  EXPECT_DOUBLE_EQ(audited(), -3);
+  for (const ISuperObject& r : headers()) EXPECT_EQ(r.I("fn_Auditing"), 0);
+  ASSERT_TRUE(Ok(Run("ExAudit", idReq)));
+  Check("audit from the list");
+  EXPECT_DOUBLE_EQ(audited(), 0);
+  ASSERT_TRUE(Ok(Run("ExUnAudit", idReq)));
+  EXPECT_DOUBLE_EQ(audited(), -3);
+
+  // re-saved without the staff member's row and with the supplier's amount
+  // changed: the supplier keeps its record, the staff member's is void
+  ASSERT_TRUE(c.SetAID(doc));
+  ASSERT_EQ(TJons::S(c.DataB().At(2), "fn_CustID"), kStaff);
+  c.DataB().RemoveAt(2);
+  c.DataB().At(0).SetD("fne_Money", 120);
+  Save(c);
+  h = headers();
+  ASSERT_EQ(h.Length(), 2u);
+  EXPECT_EQ(h.At(0).S("ID"), fnA);
+  EXPECT_EQ(h.At(0).I("State"), 1);
+  EXPECT_EQ(h.At(1).S("ID"), fnB);
+  EXPECT_EQ(h.At(1).I("State"), 0);
+  EXPECT_EQ(Val("SELECT COUNT(*) AS V FROM f_financee WHERE State = 1 AND fne_FNID = x'" + fnB + "'"), 0);
+  EXPECT_EQ(readBack(), (std::vector<std::string>{"李四运费120", "李四装卸20"}));
+  ASSERT_TRUE(Ok(Group("ExAudit", idReq)));
+  Check("audit after the re-save");
+  EXPECT_DOUBLE_EQ(moved(), 140);
+  EXPECT_DOUBLE_EQ(audited(), 0);
+
+  // opened in a page left on disassembly, it is saved in its own kind
+  ASSERT_TRUE(Ok(Group("ExUnAudit", idReq)));
+  TInvGroupC d(251);
+  ASSERT_TRUE(d.SetAID(doc));
+  EXPECT_FALSE(d.KindEditable());
+  Save(d);
+  EXPECT_EQ(Val("SELECT sr_TypeID AS V FROM m_stockrecord WHERE sr_ID = x'" + doc + "'"), 151);
+  EXPECT_EQ(Val("SELECT COUNT(*) AS V FROM m_stockrecorde WHERE State = 1 AND sre_SRID = x'" + doc +
+                "' AND sre_TypeID NOT IN (152, 253)"),
+            0);
+}
+
 }  // namespace

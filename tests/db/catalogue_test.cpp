@@ -101,6 +101,15 @@ protected:
       if (Int(g, "reg_ID") == id) return g;
     return Json();
   }
+  // A book that audits by hand, a user with every right, the stock fixture's
+  // master rows and the list groups' maker: what a list page reads under.
+  static void SignOnForLists(TUserMain& book) {
+    AddMasterRows();
+    book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_IsAdu":1}})"));
+    book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3,"prv_Price":3})"), nullptr);
+    UserMain = UserMainDB = &book;
+    TBaseLC::InstallGroupMaker();
+  }
   // Every command the list-route base carries out by name.
   static const std::set<std::string>& BaseCommands() {
     static const std::set<std::string> base = {
@@ -500,12 +509,8 @@ TEST_F(CatalogueCheck, StockDocumentListsNameTheirRouteColumnsAndCommands) {
                                      "M_Adu",  "M_UnAdu", "M_Exp",   "T_BatExp"};
   // one document of every listed type, read back through the route as the list page reads it
   TTestLogon logon;
-  AddMasterRows();
   TUserMain book;
-  book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_IsAdu":1}})"));
-  book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3,"prv_Price":3})"), nullptr);
-  UserMain = UserMainDB = &book;
-  TBaseLC::InstallGroupMaker();
+  SignOnForLists(book);
   int n = 0;
   for (const auto& t : types) {
     const long long id = Int(t, "re_ID");
@@ -607,12 +612,8 @@ TEST_F(CatalogueCheck, AssemblyListNamesItsRouteColumnsAndCommands) {
       EXPECT_EQ(Member(t, "re_Items", "type").value("CustTyp", std::string()), "ditCmmdtNotIMEI") << Int(t, "re_ID");
     }
   TTestLogon logon;
-  AddMasterRows();
   TUserMain book;
-  book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_IsAdu":1}})"));
-  book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3,"prv_Price":3})"), nullptr);
-  UserMain = UserMainDB = &book;
-  TBaseLC::InstallGroupMaker();
+  SignOnForLists(book);
   int n = 0;
   for (long long t : {151, 251})
     Put(diSR, R"({"sr_ID":")" + Id('7', ++n) + R"(","sr_TypeID":)" + std::to_string(t) + R"(,"sr_Code":"T)" +

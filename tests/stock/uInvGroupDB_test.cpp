@@ -14,7 +14,9 @@
 
 #include "GroupFixture.h"
 #include "StockOracle.h"
+#include "core/uRouteRegistry.h"
 #include "stock/uInvDBSave.h"
+#include "stock/uReadDB_Sr.h"
 #include "stock/uInvGroupDB.h"
 #include "support/FundsOracle.h"
 
@@ -383,6 +385,92 @@ TEST_F(InvGroupDB, ExpenseRecordsKeepTheirPayeesAcrossResavesAndPostWithTheDocum
   EXPECT_EQ(Val("SELECT COUNT(*) AS V FROM m_stockrecorde WHERE State = 1 AND sre_SRID = x'" + doc +
                 "' AND sre_TypeID NOT IN (152, 253)"),
             0);
+}
+
+// The plan reader as the plan routes answer it, for a book whose plan routes
+// are not registered in this test: the plan row with its own stock document,
+// and the open plans of a product.
+class TPlanReadStub : public TBaseDBRoute {
+ public:
+  ISuperObject ExReadRow(const ISuperObject& pData, const ISuperObject&) {
+    ISuperObject plan = SQLiteDB->GetRowBy(diPlan, "pl_ID = ?", {TSqlArg::Id(GetDataS(pData, "ID"))},
+                                           TSqlMerge::FA(diPlan, ""));
+    ISuperObject out = ISuperObject::Object();
+    if (plan.IsNil()) return out;
+    out.SetO("Plan", plan);
+    out.SetO("SR", GetReadDBSr()->ReadSR(TJons::S(plan, "pl_InvID")));
+    out.SetO("SRE", GetReadDBSr()->ReadSrE(TJons::S(plan, "pl_InvID")));
+    return out;
+  }
+  ISuperObject ExReadSurRow(const ISuperObject& pData, const ISuperObject&) {
+    return SQLiteDB->Query("SELECT " + TSqlMerge::FA(diPlanSur, "P") + " FROM " + TSqlMerge::T(diPlanSur) +
+                               " AS P WHERE P.pl_CmdID = ? AND P.State = 1 AND P.pl_IsEnd = 0 ORDER BY P.pl_Date",
+                           {TSqlArg::Id(GetDataS(pData, "CmID"))});
+  }
+};
+
+TEST_F(InvGroupDB, APlanLoadsAsANewDocumentNamingItAndItsOwnDocumentStaysAsItWas) {
+  const bool stub = !RouteRegistry().HasClass("TPlanDBRead");
+  if (stub)
+    RouteRegistry()
+        .Class<TPlanReadStub>("TPlanDBRead")
+        .Op("ExReadRow", &TPlanReadStub::ExReadRow)
+        .Op("ExReadSurRow", &TPlanReadStub::ExReadSurRow);
+  Purchase(Id('1', 1), -3, kCm1, 10, 50);
+  const std::string plan = Id('8', 1), planDoc = Id('9', 2), project = Id('5', 1);
+  Put(diPlan, R"({"pl_ID":")" + plan + R"(","pl_ProjectID":")" + project + R"(","pl_InvID":")" + planDoc +
+                  R"(","pl_Name":"书柜计划","pl_Date":")" + Day(-1) + R"(","pl_TypeID":860,"pl_ADType":1,"pl_DepotID":")" +
+                  kDepotA + R"(","pl_CmdID":")" + kProd + R"(","pl_CmNum":3,"pl_CmUnit":"台","pl_GuyID":")" + kUser +
+                  R"(","State":1})");
+  Put(diSR, R"({"sr_ID":")" + planDoc + R"(","sr_TypeID":860,"sr_Code":"JH1","sr_Date":")" + Day(-1) +
+                R"(","sr_DepotID":")" + kDepotA + R"(","State":1})");
+  Put(diSRE, R"({"sre_ID":")" + Id('9', 3) + R"(","sre_SRID":")" + planDoc + R"(","sre_TypeID":862,"sre_CmID":")" +
+                 kCm1 + R"(","sre_Num":6,"sre_BNum":6,"sre_DepotID":")" + kDepotA + R"(","State":1})");
+  auto planDocRows = [&] {
+    return SQLiteDB->ExecQry("SELECT * FROM m_stockrecord WHERE sr_ID = x'" + planDoc + "'").AsJSon() +
+           SQLiteDB->ExecQry("SELECT * FROM m_stockrecorde WHERE sre_SRID = x'" + planDoc + "'").AsJSon();
+  };
+  const std::string planBefore = planDocRows();
+
+  // offered while open, loaded as a new assembly naming the plan and its project
+  TInvGroupC c(251);
+  Fill(c, kProd, 1, {});
+  ASSERT_TRUE(c.ReadTPList(kProd));
+  ASSERT_EQ(c.PlanData().Length(), 1u);
+  EXPECT_EQ(TJons::S(c.PlanData().At(0), "pl_CmDoneNum"), "0%");
+  ASSERT_TRUE(c.GetPlan(plan));
+  EXPECT_TRUE(c.AssOrDss());
+  EXPECT_TRUE(c.IsNewSt());
+  EXPECT_EQ(c.SrObj()->PlanID(), plan);
+  EXPECT_EQ(c.SrObj()->ProID(), project);
+  ASSERT_EQ(c.SrET()->CountAll(), 1);
+  EXPECT_EQ(TJons::S(c.SrET()->Items(0), "sre_ID"), "");
+  EXPECT_DOUBLE_EQ(TJons::DV(c.MSrE(), "sre_Num"), 3);
+
+  // saved (and posted): a document of its own; the plan is done and no longer offered
+  const std::string doc = Save(c);
+  EXPECT_NE(doc, planDoc);
+  EXPECT_EQ(planDocRows(), planBefore);
+  EXPECT_EQ(Val("SELECT COUNT(*) AS V FROM m_stockrecord WHERE sr_ID = x'" + doc + "' AND sr_PlanID = x'" + plan +
+                "' AND sr_ProjectID = x'" + project + "' AND sr_TypeID = 151"),
+            1);
+  EXPECT_EQ(Val("SELECT pl_IsEnd AS V FROM d_plan WHERE pl_ID = x'" + plan + "'"), 1);
+  ASSERT_TRUE(c.ReadTPList(kProd));
+  EXPECT_EQ(c.PlanData().Length(), 0u);
+
+  // the plan's own document is never written over by an assembly request
+  TInvGroupC over(151);
+  Fill(over, kProd, 1, {PickLine(kCm1, 1, 1)});
+  ISuperObject req = over.BuildRequest(false);
+  req.O("SR").SetS("sr_ID", planDoc);
+  EXPECT_EQ(Group("ExSave", req).S("ResultMess"), cMsgGroupBadType);
+  EXPECT_EQ(planDocRows(), planBefore);
+
+  // un-audited, it no longer counts: the plan is open again
+  AuditByHand(true);
+  ASSERT_TRUE(Ok(Group("ExUnAudit", ISuperObject::Parse(R"({"sr_ID":")" + doc + R"("})"))));
+  EXPECT_EQ(Val("SELECT pl_IsEnd AS V FROM d_plan WHERE pl_ID = x'" + plan + "'"), 0);
+  if (stub) RouteRegistry().RemoveClass("TPlanDBRead");
 }
 
 }  // namespace

@@ -290,14 +290,8 @@ TEST_F(CheckoutAuditByHand, UnauditedDocumentsOfTheMonthBlockUntilAudited) {
 // The main proof: once January is closed, nothing February does to receipts
 // and transfers reaches January's costing.
 TEST_F(CheckoutServer, AClosedJanuaryKeepsItsLinksCostsRemaindersAndStockWhateverFebruaryDoes) {
-  ShortJanuary();
-  CoverJanuary();
-  Sync();
-  TMonthlyCheckoutC c = Conditions();
-  ASSERT_TRUE(c.IsCheckout()) << Text(c.ListData());
-  ServerSync = nullptr;  // uploads go through Sync() alone (see there)
-  ASSERT_TRUE(c.Start());
-  ASSERT_EQ(UserMainDB->B_PerNow(), kFeb);
+  CloseCoveredJanuary();
+  if (HasFatalFailure()) return;
 
   const std::string links = JanLinks(), costs = JanIssueCosts(), rests = JanRemainders(), stock = JanStock();
   ASSERT_NE(links, "");
@@ -333,14 +327,8 @@ TEST_F(CheckoutServer, AClosedJanuaryKeepsItsLinksCostsRemaindersAndStockWhateve
 // Assemblies in February that consume January receipts: saved, re-saved and
 // voided, they leave January's links, costs, remainders and stock alone.
 TEST_F(CheckoutServer, FebruaryAssembliesConsumingJanuaryReceiptsLeaveTheClosedJanuaryAlone) {
-  ShortJanuary();
-  CoverJanuary();
-  Sync();
-  TMonthlyCheckoutC c = Conditions();
-  ASSERT_TRUE(c.IsCheckout()) << Text(c.ListData());
-  ServerSync = nullptr;  // uploads go through Sync() alone (see there)
-  ASSERT_TRUE(c.Start());
-  ASSERT_EQ(UserMainDB->B_PerNow(), kFeb);
+  CloseCoveredJanuary();
+  if (HasFatalFailure()) return;
   const std::string links = JanLinks(), costs = JanIssueCosts(), rests = JanRemainders(), stock = JanStock();
   ASSERT_NE(links, "");
 

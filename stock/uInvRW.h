@@ -35,6 +35,8 @@ class TInvRW {
 public:
   using TAskFn = std::function<bool(const std::string& zText)>;
   static void SetAskHook(TAskFn fn);
+  // Asks through the hook; yes without one.
+  static bool Ask(const std::string& zText);
 
   TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox);
 

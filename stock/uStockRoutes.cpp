@@ -11,6 +11,7 @@
 #include "stock/uInvChecksDBRW.h"
 #include "stock/uInvChecksRoute.h"
 #include "stock/uInvDBSave.h"
+#include "stock/uInvGroupDB.h"
 #include "stock/uInvRoute.h"
 #include "stock/uIvcDBRead.h"
 #include "stock/uIvcDBSave.h"
@@ -53,6 +54,16 @@ void RegisterStockRoutes() {
         .Op("ExBatSign", &TInvDBSave::ExBatSign)
         .Op("ExNode", &TInvDBSave::ExNode)
         .Op("ExBatNode", &TInvDBSave::ExBatNode);
+    reg.Class<TInvGroupDBRead>("TInvGroupDBRead")
+        .Op("ExReadList", &TInvGroupDBRead::ExReadList)
+        .Op("ExReadRow", &TInvGroupDBRead::ExReadRow)
+        .Op("ExReadTempList", &TInvGroupDBRead::ExReadTempList);
+    reg.Class<TInvGroupDBSave>("TInvGroupDBSave")
+        .Op("ExSave", &TInvGroupDBSave::ExSave)
+        .Op("ExAudit", &TInvGroupDBSave::ExAudit)
+        .Op("ExUnAudit", &TInvGroupDBSave::ExUnAudit)
+        .Op("ExTempSave", &TInvGroupDBSave::ExTempSave)
+        .Op("ExTempState", &TInvGroupDBSave::ExTempState);
     RegisterMonthlyCheckoutDB();
     reg.Class<TSaleToPurDBRead>(TSaleToPurDBRead::cName).Op("ExReadList", &TSaleToPurDBRead::ExReadList);
     reg.Class<TCRPDBRead>(TCRPDBRead::cName).Op("ExReadList", &TCRPDBRead::ExReadList);

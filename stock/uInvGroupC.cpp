@@ -1,0 +1,759 @@
+#include "stock/uInvGroupC.h"
+
+#include <set>
+#include <vector>
+
+#include "core/uDataPostEx.h"
+#include "core/uFunction.h"
+#include "core/uInitDataRow.h"
+#include "core/uRequestKeys.h"
+#include "core/uStrFun.h"
+#include "funds/uFnAccount.h"
+#include "masterdata/uCustP.h"
+#include "shell/uUserMain.h"
+#include "stock/uInvDBSave.h"
+#include "stock/uInvEditC.h"
+#include "stock/uInvRW.h"
+#include "ui/uReadListData.h"
+
+namespace {
+
+constexpr const char* kRead = "InvGroupDBRead";
+constexpr const char* kSave = "InvGroupDBSave";
+
+bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, "sre_CmID").empty(); }
+
+// The quantity as a brief shows it: at most 2 decimals.
+std::string Num2(double v) { return TFun::FloatToStrB(v, 2); }
+
+ISuperObject IdReq(const char* zKey, const std::string& zID) {
+  ISuperObject o = ISuperObject::Object();
+  o.SetS(zKey, zID);
+  return o;
+}
+
+// The number of UTF-8 characters of a text.
+std::size_t CharCount(const std::string& s) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < s.size(); ++n) Utf8Next(s, pos);
+  return n;
+}
+
+std::string CharLeft(const std::string& s, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < n && pos < s.size(); ++i) Utf8Next(s, pos);
+  return s.substr(0, pos);
+}
+
+// Loads a list from rows, or gives it one empty line when there are none.
+void FillList(TInvSrE* zList, const ISuperObject& zRows) {
+  zList->Clear();
+  if (zRows.IsArray() && zRows.Length() > 0) zList->SetSreData(zRows);
+  else zList->AddNullCmmRow(true);
+}
+
+// A line filled from the commodity zCmID in depot zDepotID with its base
+// unit; false when the commodity is gone.
+bool CmmdtLine(const std::string& zCmID, const std::string& zDepotID, ISuperObject& zLine) {
+  NewRowSRE(zLine);
+  return !zCmID.empty() && SetCmmdtToSrE(zCmID, zDepotID, "", zLine, 0, true, false);
+}
+
+}  // namespace
+
+// ---- the controller ----------------------------------------------------------
+
+TInvGroupC::TInvGroupC(int pTypeID) : TBaseC(pTypeID) {
+  qAssOrDss = pTypeID != 251;
+  qADNode = KindText(qAssOrDss);
+  qSr = new TInvSR(this, 0);
+  qSreM = new TInvSrE(&qSr);
+  qSreT = new TInvSrE(&qSr);
+  qSreC = new TInvSrE(&qSr);
+  qTemp = new TInvGroupTemp(this);
+  qPlan = new TInvGroupPlan(this);
+  qTempData = ISuperObject::Array();
+  qPlanData = ISuperObject::Array();
+  FPrintSrEData = ISuperObject::Array();
+  qExpList = ReadListData(diPurExp);
+  if (!qExpList.IsArray()) qExpList = ISuperObject::Array();
+  Clear();
+}
+
+TInvGroupC::~TInvGroupC() {
+  delete qTemp;
+  delete qPlan;
+  delete qSreM;
+  delete qSreT;
+  delete qSreC;
+  delete qSr;
+}
+
+void TInvGroupC::SetAssOrDss(bool v) {
+  if (v == qAssOrDss) return;
+  qAssOrDss = v;
+  SetTypeID(v ? 151 : 251);
+}
+
+bool TInvGroupC::SetAID(const std::string& v) {
+  qAID = v;
+  return v.empty() || ReadData(v);
+}
+
+TSeal TInvGroupC::State() const {
+  return StateToSeal(static_cast<TInvState>(qSr->State()), qSr->AID(), qSr->Audt());
+}
+
+bool TInvGroupC::BookAudits() { return UserMain && UserMain->B_IsAdu(); }
+
+void TInvGroupC::ResetLists(bool zEmptyLines) {
+  qSr->Clear();
+  qAID.clear();
+  FPrintSrEData = ISuperObject::Array();
+  for (TInvSrE* l : {qSreM, qSreT, qSreC}) {
+    l->Clear();
+    if (zEmptyLines) l->AddNullCmmRow(true);
+  }
+  qDataB = ISuperObject::Array();
+}
+
+void TInvGroupC::Clear() {
+  ResetLists(true);
+  qSreM->Items(0).SetD("sre_Num", 1);
+  AddNullFnERow(true);
+}
+
+void TInvGroupC::ClearAll() { ResetLists(false); }
+
+ISuperObject TInvGroupC::AddNullFnERow(bool cIsToArr) {
+  ISuperObject r = ISuperObject::Object();
+  NewRowFnE(r);
+  r.SetS("fn_CustID", "");
+  r.SetS("fn_CustNM", "");
+  r.SetS("fne_FnAccNM", "");
+  r.SetI("fne_SbjCode", cGroupExpSbj);
+  if (cIsToArr) qDataB.Add(r);
+  return r;
+}
+
+// ---- checks -----------------------------------------------------------------
+
+bool TInvGroupC::CmmdtClash(const ISuperObject& zMain, const ISuperObject& zParts, const ISuperObject& zScrap,
+                            bool zAss, std::string& zMess) {
+  zMess.clear();
+  const std::string cm = TJons::S(zMain, "sre_CmID");
+  auto holds = [](const ISuperObject& rows, const std::string& id) {
+    for (const ISuperObject& r : TJons::Arr(rows))
+      if (!id.empty() && TJons::S(r, "sre_CmID") == id) return true;
+    return false;
+  };
+  const std::string name = TJons::S(zMain, "sre_CmNM");
+  if (holds(zParts, cm)) zMess = name + "不能包含在零件表中";
+  // the scrap list belongs to an assembly; a disassembly sends none
+  else if (zAss && holds(zScrap, cm)) zMess = name + "不能包含在边角料表中";
+  else if (zAss) {
+    for (const ISuperObject& r : TJons::Arr(zScrap))
+      if (HasCmmdt(r) && holds(zParts, TJons::S(r, "sre_CmID"))) {
+        zMess = "边角料" + TJons::S(r, "sre_CmNM") + "不能包含在零件表中";
+        break;
+      }
+  }
+  return !zMess.empty();
+}
+
+bool TInvGroupC::CheckCmmdtErr(std::string& zMess) const {
+  return CmmdtClash(MSrE(), DataT(), DataC(), qAssOrDss, zMess);
+}
+
+bool TInvGroupC::CheckTracked(std::string& zMess) const {
+  zMess.clear();
+  std::vector<TInvSrE*> lists = {qSreM, qSreT};
+  if (qAssOrDss) lists.push_back(qSreC);
+  for (TInvSrE* l : lists)
+    for (const ISuperObject& r : l->AList())
+      if (HasCmmdt(r) && TJons::IV(r, "sre_IsIMEI") != 0) {
+        zMess = TJons::S(r, "sre_CmNM") + "：" + cMsgGroupTracked;
+        return true;
+      }
+  return false;
+}
+
+bool TInvGroupC::IsExpRowFull(const ISuperObject& r) {
+  return !TJons::S(r, "fn_CustID").empty() && !TJons::S(r, "fne_FnAccID").empty() &&
+         !TJons::S(r, "fne_Somm").empty() && TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) > 0;
+}
+
+bool TInvGroupC::IsExpRowTyped(const ISuperObject& r) { return TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) != 0; }
+
+bool TInvGroupC::ExpRowsFault(const ISuperObject& zRows, std::string& zMess) {
+  zMess.clear();
+  int i = 0;
+  for (const ISuperObject& r : TJons::Arr(zRows)) {
+    ++i;
+    if (IsExpRowTyped(r) && !IsExpRowFull(r)) {
+      zMess = "第" + std::to_string(i) + "行费用不完整：请填写收款单位、费用类别、结算账户和大于0的金额！";
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TInvGroupC::CheckExpRows(std::string& zMess) const { return ExpRowsFault(qDataB, zMess); }
+
+bool TInvGroupC::CheckSave(std::string& zMess) const {
+  return !CheckTracked(zMess) && !CheckCmmdtErr(zMess) && !CheckExpRows(zMess);
+}
+
+double TInvGroupC::SumT() const {
+  double s = 0;
+  for (const ISuperObject& r : qDataB)
+    if (IsExpRowFull(r)) s += TJons::DV(r, "fne_Money");
+  return s;
+}
+
+std::string TInvGroupC::GetExpList() const {
+  std::string out;
+  for (const ISuperObject& r : qExpList) {
+    if (!out.empty()) out += ",";
+    out += TJons::S(r, "Text");
+  }
+  return out;
+}
+
+// ---- the request ------------------------------------------------------------
+
+ISuperObject TInvGroupC::GetSr(std::string& zSrID) {
+  const ISuperObject m = MSrE();
+  ISuperObject row = qSr->GetSaveData();
+  row.SetI("sr_TypeID", TypeID());
+  row.SetS("sr_CmBrief",
+           qADNode + TJons::S(m, "sre_CmNM") + Num2(TJons::DV(m, "sre_Num")) + TJons::S(m, "sre_Unit"));
+  zSrID = TJons::S(row, "sr_ID");
+  return row;
+}
+
+ISuperObject TInvGroupC::GetSrE(const std::string& zSrID) {
+  qSreM->DepotToCmmt();
+  qSreM->SetTypeID(MainType());
+  qSreT->SetTypeID(PartType());
+  // the parts' amounts spread a disassembled product's cost: they follow the
+  // quantity and price as they stand now
+  for (const ISuperObject& r : qSreT->AList())
+    if (HasCmmdt(r)) TInvSrE::PriceTimesNum(r);
+  qSreM->UpCmPrice();
+  qSreT->UpCmPrice();
+  if (qAssOrDss) {
+    qSreC->SetTypeID(154);
+    qSreC->UpCmPrice();
+  }
+  ISuperObject out = ISuperObject::Array();
+  auto kept = [](const ISuperObject& r) {
+    return HasCmmdt(r) && TFun::EqualFloat(TJons::DV(r, "sre_Num"), 0) > 0 && !TJons::S(r, "sre_DepotID").empty() &&
+           TJons::IV(r, "State", 1) == 1;
+  };
+  std::string mainID;
+  auto take = [&](const ISuperObject& rows, int type, bool scrap) {
+    for (const ISuperObject& r : rows) {
+      if (!kept(r)) continue;
+      ISuperObject c = r.Clone();
+      c.SetS("sre_SRID", zSrID);
+      ChkRowID(c, "sre_ID");
+      c.SetI("sre_TypeID", type);
+      if (type == MainType() && mainID.empty()) mainID = TJons::S(c, "sre_ID");
+      if (scrap) {
+        c.SetS("sre_SREID", "");
+        for (const char* k : {"sre_Amount", "sre_BAmount", "sre_CostAmount"}) c.SetD(k, 0);
+      } else {
+        c.SetS("sre_SREID", mainID);
+      }
+      out.Add(c);
+    }
+  };
+  take(qSreM->GetSaveData(zSrID), MainType(), false);
+  take(qSreT->GetSaveData(zSrID), PartType(), false);
+  if (qAssOrDss) take(qSreC->GetSaveData(zSrID), 154, true);
+  // a stored line taken off the lists leaves the document: it is sent
+  // removed, so that the save does not keep it valid
+  if (!zSrID.empty() && zSrID == qSr->AID()) {
+    std::set<std::string> sent;
+    for (const ISuperObject& r : out) sent.insert(TJons::S(r, "sre_ID"));
+    for (const ISuperObject& r : FPrintSrEData) {
+      const std::string id = TJons::S(r, "sre_ID");
+      if (id.empty() || sent.count(id) || TJons::IV(r, "State", 1) != 1) continue;
+      ISuperObject c = r.Clone();
+      c.Delete("PriData");
+      c.Delete("InvData");
+      c.SetI("State", 0);
+      out.Add(c);
+    }
+  }
+  return out;
+}
+
+ISuperObject TInvGroupC::GetSrF() const {
+  ISuperObject out = ISuperObject::Array();
+  const ISuperObject sr = qSr->GetSaveData();
+  for (const ISuperObject& r : qDataB) {
+    if (!IsExpRowFull(r)) continue;
+    const std::string cust = TJons::S(r, "fn_CustID");
+    ISuperObject rec;
+    for (const ISuperObject& f : out)
+      if (TJons::S(f, "fn_CustID") == cust) rec = f;
+    if (rec.IsNil()) {
+      rec = ISuperObject::Object();
+      NewRowFn(rec, cGroupFnType, ftpSR);
+      // a payee read back keeps its stored record
+      rec.SetS("fn_ID", TJons::S(r, "fn_ID"));
+      rec.SetS("fn_CustID", cust);
+      rec.SetS("fn_CustNM", TJons::S(r, "fn_CustNM"));
+      rec.SetS("fn_Date", TJons::S(sr, "sr_Date"));
+      rec.SetS("fn_GuyID", TJons::S(sr, "sr_GuyID"));
+      rec.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
+      rec.SetO(reqkey::FnE, ISuperObject::Array());
+      out.Add(rec);
+    }
+    ISuperObject e = r.Clone();
+    if (TJons::IV(e, "fne_SbjCode") == 0) e.SetI("fne_SbjCode", cGroupExpSbj);
+    rec.A(reqkey::FnE).Add(e);
+  }
+  return out;
+}
+
+ISuperObject TInvGroupC::BuildRequest(bool zIsAudit) {
+  std::string id;
+  ISuperObject req = ISuperObject::Object();
+  req.SetO("SR", GetSr(id));
+  req.SetO("SRE", GetSrE(id));
+  req.SetO(reqkey::SRFS, GetSrF());
+  req.SetI("IsAudit", zIsAudit ? 1 : 0);
+  return req;
+}
+
+// ---- reading ----------------------------------------------------------------
+
+bool TInvGroupC::ReadDataBase(const ISuperObject& pData) {
+  if (!pData.IsObject()) return false;
+  const ISuperObject sre = pData.A("SRE");
+  FPrintSrEData = sre.IsArray() ? sre.Clone() : ISuperObject::Array();
+  const ISuperObject sr = pData.O("SR");
+  // the kind is the stored document's: a page left on the other kind must
+  // not send its lines reversed
+  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  if (type == 151 || type == 251) {
+    SetAssOrDss(type == 151);
+    qADNode = KindText(qAssOrDss);
+  }
+  qSr->Clear();
+  qSr->SetSRData(sr);
+  ISuperObject m = ISuperObject::Array(), t = ISuperObject::Array(), c = ISuperObject::Array();
+  for (const ISuperObject& r : FPrintSrEData) {
+    switch (TJons::IV(r, "sre_TypeID")) {
+      case 152: case 252: m.Add(r.Clone()); break;
+      case 153: case 253: t.Add(r.Clone()); break;
+      case 154: c.Add(r.Clone()); break;
+      default: break;
+    }
+  }
+  FillList(qSreM, m);
+  FillList(qSreT, t);
+  FillList(qSreC, c);
+  qDataB = ISuperObject::Array();
+  for (const ISuperObject& r : TJons::Arr(pData.A(reqkey::SRFS))) {
+    ISuperObject e = r.Clone();
+    e.SetS("fne_FnAccNM", FnAccName(TJons::S(e, "fne_FnAccID")));
+    qDataB.Add(e);
+  }
+  if (qDataB.Length() == 0) AddNullFnERow(true);
+  qAID = qSr->AID();
+  return true;
+}
+
+bool TInvGroupC::ReadData(const std::string& zID) {
+  ISuperObject ans = DataPostEx.Exe(kRead, "ExReadRow", IdReq("ID", zID));
+  if (!TJons::IsValid(ans, true)) return false;
+  if (TJons::S(ans.O("SR"), "sr_ID") != zID) {
+    TJons::ShowTip(cMsgInvGone);
+    return false;
+  }
+  return ReadDataBase(ans);
+}
+
+// ---- actions ----------------------------------------------------------------
+
+bool TInvGroupC::Submit(TSaveType qSaveType) {
+  if (qSaveType == stpSaveUnAudit) return AuditUn();
+  std::string mess;
+  if (!CheckSave(mess)) {
+    TJons::ShowTip(mess);
+    return false;
+  }
+  ISuperObject ans = DataPostEx.Save(kSave, "ExSave", BuildRequest(qSaveType == stpSaveAudit));
+  if (!TJons::IsValid(ans, true)) return false;
+  if (qSaveType == stpSaveNew) {
+    Clear();
+    TJons::ShowTip(cMsgGroupSaveNew);
+    return true;
+  }
+  ReadDataBase(ans);
+  TJons::ShowTip(cMsgSaved);
+  return true;
+}
+
+bool TInvGroupC::AuditUn() {
+  if (!BookAudits()) {
+    TJons::ShowTip(cMsgNoUnAudit);
+    return false;
+  }
+  if (IsNewSt()) return false;
+  if (!TInvRW::Ask(cMsgGroupAskUnAudit)) return false;
+  ISuperObject ans = DataPostEx.Save(kSave, "ExUnAudit", IdReq("sr_ID", qSr->AID()));
+  if (!TJons::IsValid(ans)) return false;
+  qSr->SetAudt(false);
+  for (TInvSrE* l : {qSreM, qSreT, qSreC}) l->SetAudt(false);
+  return true;
+}
+
+bool TInvGroupC::BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::string& zMess) {
+  zMess.clear();
+  if (IsNewSt()) {
+    zMess = cMsgSaveToPrint;
+    return false;
+  }
+  zInput = TInvPrintInput{};
+  zInput.TypeID = TypeID();
+  zInput.ColData = GridCol;
+  zInput.PrintPam = ISuperObject::Array();
+  TPrintPamData foot;
+  for (const ISuperObject& r : qDataB) {
+    if (!IsExpRowFull(r)) continue;
+    foot.AddPrintPam("fn_CustNM", TJons::S(r, "fn_CustNM"),
+                     TJons::S(r, "fne_Somm") + Num2(TJons::DV(r, "fne_Money")) + "元" + TJons::S(r, "fne_FnAccNM"),
+                     true);
+  }
+  zInput.Footer = foot.PrintPam().Clone();
+  zInput.Rows = FPrintSrEData.Clone();
+  zInput.Title = Name() + (BookAudits() && !qSr->Audt() ? cMsgNotAudited : "");
+  zInput.IsView = zIsView;
+  return true;
+}
+
+bool TInvGroupC::Print(bool zIsView) {
+  TInvPrintInput in;
+  std::string mess;
+  if (!BuildPrintInput(zIsView, in, mess)) {
+    TJons::ShowTip(mess);
+    return false;
+  }
+  TInvEditC::RunPrint(in);
+  return true;
+}
+
+// ---- sources ----------------------------------------------------------------
+
+bool TInvGroupC::ReadTemlList(const std::string& zCmID) { return qTemp->ReadTempList(zCmID); }
+
+bool TInvGroupC::GetTemp(const std::string& zTempID) {
+  ClearAll();
+  return qTemp->ReadTempRow(zTempID);
+}
+
+bool TInvGroupC::SaveTemp() { return qTemp->SaveTemp(); }
+
+bool TInvGroupC::DeleteTemp(const std::string& zTempID, const std::string& zCmID) {
+  return qTemp->DeleteTemp(zTempID, zCmID);
+}
+
+bool TInvGroupC::ReadPlanList(const std::string& zCmID) {
+  ISuperObject rows = qPlan->ReadPlanList(zCmID);
+  qPlanData = rows.IsArray() ? rows : ISuperObject::Array();
+  return qPlanData.Length() > 0;
+}
+
+bool TInvGroupC::GetPlan(const std::string& zPlanID) {
+  ClearAll();
+  return qPlan->ReadPlanRow(zPlanID);
+}
+
+TTPLists TInvGroupC::FetchTPLists(const std::string& zCmID) {
+  TTPLists out;
+  out.CmID = zCmID;
+  out.Temps = ISuperObject::Array();
+  out.Plans = ISuperObject::Array();
+  if (zCmID.empty()) return out;
+  ISuperObject plans = DataPostEx.Exe("PlanDBRead", "ExReadSurRow", IdReq("CmID", zCmID));
+  if (plans.IsArray()) {
+    TInvGroupPlan::SetPlanDataToList(plans);
+    out.Plans = plans;
+  }
+  ISuperObject temps = DataPostEx.Exe(kRead, "ExReadTempList", IdReq("CmID", zCmID));
+  if (temps.IsArray()) {
+    TInvGroupTemp::AddTempDisplay(temps);
+    out.Temps = temps;
+  }
+  out.Read = true;
+  return out;
+}
+
+bool TInvGroupC::TakeTPLists(const TTPLists& zLists) {
+  if (zLists.CmID != TJons::S(MSrE(), "sre_CmID")) return false;
+  qTempData = zLists.Temps.IsArray() ? zLists.Temps : ISuperObject::Array();
+  qPlanData = zLists.Plans.IsArray() ? zLists.Plans : ISuperObject::Array();
+  return true;
+}
+
+bool TInvGroupC::ReadTPList(const std::string& zCmID) {
+  TTPLists l = FetchTPLists(zCmID);
+  qTempData = l.Temps;
+  qPlanData = l.Plans;
+  return true;
+}
+
+// ---- templates --------------------------------------------------------------
+
+void TInvGroupTemp::AddTempDisplay(const ISuperObject& zRows) {
+  for (const ISuperObject& r : TJons::Arr(zRows)) {
+    r.SetS("tp_ADTypeNM", TJons::IV(r, "tp_ADType") == 1 ? "加工" : "拆解");
+    r.SetS("tp_Sel", "选择模板");
+    r.SetS("tp_Del", "删除模板");
+  }
+}
+
+void TInvGroupTemp::ToLocalData(const ISuperObject& aRtnData) {
+  AddTempDisplay(aRtnData);
+  for (const ISuperObject& r : TJons::Arr(aRtnData)) IC->qTempData.Add(r);
+}
+
+bool TInvGroupTemp::ReadTempList(const std::string& zCmID) {
+  IC->qTempData = ISuperObject::Array();
+  if (zCmID.empty()) return false;
+  ISuperObject ans = DataPostEx.Exe(kRead, "ExReadTempList", IdReq("CmID", zCmID));
+  if (!TJons::IsValid(ans)) return false;
+  ToLocalData(ans);
+  return true;
+}
+
+void TInvGroupTemp::AddSre(const ISuperObject& zData, ISuperObject& NewData) {
+  NewData = ISuperObject::Array();
+  for (const ISuperObject& r : TJons::Arr(zData)) {
+    ISuperObject o = ISuperObject::Object();
+    o.SetS("I", TJons::S(r, "sre_CmID"));
+    o.SetS("P", TJons::S(r, "sre_CmNM"));
+    o.SetD("N", TJons::DV(r, "sre_Num"));
+    o.SetS("D", TJons::S(r, "sre_DepotID"));
+    o.SetS("DN", TJons::S(r, "sre_Depot"));
+    o.SetS("U", TJons::S(r, "sre_Unit"));
+    NewData.Add(o);
+  }
+}
+
+std::string TInvGroupTemp::NodeName(const std::string& zName) {
+  if (CharCount(zName) <= 5) return zName;
+  return "\"" + CharLeft(zName, 5) + "...\"";
+}
+
+std::string TInvGroupTemp::ListNode(const ISuperObject& zRows, const std::string& zWord) {
+  std::string text;
+  int parts = 0;
+  for (const ISuperObject& r : TJons::Arr(zRows)) {
+    if (!HasCmmdt(r)) continue;
+    // the summary names the first four parts; the count counts them all
+    if (++parts <= 4)
+      text += Num2(TJons::DV(r, "sre_Num")) + TJons::S(r, "sre_Unit") + NodeName(TJons::S(r, "sre_CmNM")) + ",";
+  }
+  if (text.empty()) return "";
+  text.pop_back();
+  return text + "等" + std::to_string(parts) + "种" + zWord + ";";
+}
+
+std::string TInvGroupTemp::GetNode() { return ListNode(IC->DataT(), "零件") + ListNode(IC->DataC(), "边角料"); }
+
+ISuperObject TInvGroupTemp::ToTemp() {
+  const ISuperObject m = IC->MSrE();
+  TInvSR* h = IC->qSr;
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("tp_ID", "");
+  ChkRowID(row, "tp_ID");
+  row.SetS("tp_Date", TJons::S(h->SRData(), "sr_Date"));
+  row.SetI("tp_ADType", IC->AssOrDss() ? 1 : 0);
+  row.SetI("tp_TypeID", IC->TypeID());
+  row.SetS("tp_DepotID", h->DepotID());
+  row.SetS("tp_DepoyToID", h->DepotToID());
+  row.SetS("tp_Name", IC->ADNode() + TJons::S(m, "sre_CmNM") + Num2(TJons::DV(m, "sre_Num")) + TJons::S(m, "sre_Unit"));
+  row.SetS("tp_CmdID", TJons::S(m, "sre_CmID"));
+  row.SetS("tp_CmdNM", TJons::S(m, "sre_CmNM"));
+  row.SetD("tp_CmNum", TJons::DV(m, "sre_Num"));
+  row.SetS("tp_CmUnit", TJons::S(m, "sre_Unit"));
+  ISuperObject gt, gc;
+  AddSre(IC->DataT(), gt);
+  AddSre(IC->DataC(), gc);
+  ISuperObject gb = ISuperObject::Array();
+  for (const ISuperObject& r : IC->qDataB) {
+    ISuperObject o = ISuperObject::Object();
+    o.SetS("CI", TJons::S(r, "fn_CustID"));
+    o.SetS("CN", TJons::S(r, "fn_CustNM"));
+    o.SetS("SM", TJons::S(r, "fne_Somm"));
+    o.SetD("MN", TJons::DV(r, "fne_Money"));
+    o.SetS("AI", TJons::S(r, "fne_FnAccID"));
+    o.SetS("AN", TJons::S(r, "fne_FnAccNM"));
+    o.SetI("SC", TJons::IV(r, "fne_SbjCode"));
+    gb.Add(o);
+  }
+  row.SetS("tp_GT", gt.AsJSon());
+  row.SetS("tp_GC", gc.AsJSon());
+  row.SetS("tp_GB", gb.AsJSon());
+  row.SetS("tp_Node", GetNode());
+  row.SetI("State", 1);
+  return row;
+}
+
+bool TInvGroupTemp::SaveTemp() {
+  ISuperObject ans = DataPostEx.Save(kSave, "ExTempSave", ToTemp());
+  if (!TJons::IsValid(ans)) return false;
+  TJons::ShowTip(cMsgTempSaved);
+  return true;
+}
+
+bool TInvGroupTemp::ReadTempRow(const std::string& zTpID) {
+  ISuperObject tp;
+  for (const ISuperObject& r : IC->qTempData)
+    if (TJons::S(r, "tp_ID") == zTpID) tp = r;
+  if (tp.IsNil()) return false;
+  const bool ass = TJons::IV(tp, "tp_ADType") == 1;
+  IC->SetAssOrDss(ass);
+  IC->SetADNode(TInvGroupC::KindText(ass));
+  TInvSR* h = IC->qSr;
+  h->SetDepotID(TJons::S(tp, "tp_DepotID"));
+  h->SetDepotToID(TJons::S(tp, "tp_DepoyToID"));
+  std::vector<std::string> gone;
+  ISuperObject m;
+  if (CmmdtLine(TJons::S(tp, "tp_CmdID"), h->DepotID(), m)) {
+    m.SetD("sre_Num", TJons::DV(tp, "tp_CmNum"));
+    m.SetS("sre_Unit", TJons::S(tp, "tp_CmUnit"));
+    m.SetS("sre_DepotID", TJons::S(tp, "tp_DepotID"));
+    IC->qSreM->SetSreData(m);
+  } else {
+    gone.push_back(TJons::S(tp, "tp_CmdNM"));
+  }
+  if (IC->qSreM->CountAll() == 0) IC->qSreM->AddNullCmmRow(true);
+  auto unpack = [&](const char* zKey, TInvSrE* zList) {
+    ISuperObject rows = ISuperObject::Parse(TJons::S(tp, zKey));
+    for (const ISuperObject& e : TJons::Arr(rows)) {
+      const std::string id = TJons::S(e, "I");
+      if (id.empty()) continue;
+      ISuperObject l;
+      if (!CmmdtLine(id, h->DepotID(), l)) {
+        gone.push_back(TJons::S(e, "P"));
+        continue;
+      }
+      l.SetD("sre_Num", TJons::DV(e, "N"));
+      l.SetS("sre_DepotID", TJons::S(e, "D"));
+      l.SetS("sre_Depot", TJons::S(e, "DN"));
+      l.SetS("sre_Unit", TJons::S(e, "U"));
+      TInvSrE::PriceTimesNum(l);
+      zList->SetSreData(l);
+    }
+    if (zList->CountAll() == 0) zList->AddNullCmmRow(true);
+  };
+  unpack("tp_GT", IC->qSreT);
+  unpack("tp_GC", IC->qSreC);
+  for (const ISuperObject& e : TJons::Arr(ISuperObject::Parse(TJons::S(tp, "tp_GB")))) {
+    ISuperObject r = IC->AddNullFnERow(true);
+    r.SetS("fn_CustID", TJons::S(e, "CI"));
+    r.SetS("fn_CustNM", TJons::S(e, "CN"));
+    r.SetS("fne_Somm", TJons::S(e, "SM"));
+    r.SetD("fne_Money", TJons::DV(e, "MN"));
+    r.SetS("fne_FnAccID", TJons::S(e, "AI"));
+    r.SetS("fne_FnAccNM", TJons::S(e, "AN"));
+    r.SetI("fne_SbjCode", TJons::IV(e, "SC"));
+  }
+  IC->AddNullFnERow(true);
+  if (!gone.empty()) {
+    std::string names;
+    for (const std::string& n : gone) names += (names.empty() ? "" : "、") + n;
+    TJons::ShowTip("模板中以下商品已不存在，未载入：" + names);
+  }
+  return true;
+}
+
+bool TInvGroupTemp::DeleteTemp(const std::string& zTpID, const std::string& zCmID) {
+  if (zCmID.empty()) return false;
+  ISuperObject req = ISuperObject::Object();
+  req.SetI("FunType", 10);
+  req.SetS("ID", zTpID);
+  req.SetS("CmID", zCmID);
+  req.SetI("State", 0);
+  ISuperObject ans = DataPostEx.Save(kSave, "ExTempState", req);
+  if (!TJons::IsValid(ans)) return false;
+  IC->qTempData = ISuperObject::Array();
+  ToLocalData(ans);
+  return true;
+}
+
+// ---- plans ------------------------------------------------------------------
+
+std::string TInvGroupPlan::DoneShare(double zDone, double zPlanned) {
+  const double share = TFun::EqualFloat(zPlanned, 0) == 0 ? 0 : TFun::RoundFloatEx(zDone / zPlanned, 10);
+  return Num2(share * 100) + "%";
+}
+
+void TInvGroupPlan::SetPlanDataToList(const ISuperObject& zRows) {
+  // only submitted plans that are not finished are sources
+  ISuperObject keep = ISuperObject::Array();
+  for (const ISuperObject& r : TJons::Arr(zRows))
+    if (TJons::IV(r, "State", 1) == 1 && TJons::IV(r, "pl_IsEnd") == 0) keep.Add(r);
+  zRows.Clear();
+  for (const ISuperObject& r : keep) {
+    const bool ass = TJons::IV(r, "pl_ADType") == 1;
+    const double planned = TJons::DV(r, "pl_CmNum");
+    const double done = TJons::DV(r, "Sr_DNum");
+    r.SetS("pl_CmdNM", GetCmmdtNM(r));
+    r.SetS("pl_ADTypeNM", ass ? "组装" : "拆解");
+    r.SetI("pl_ADTypeID", ass ? 151 : 251);
+    r.SetS("pl_CmDoneNum", DoneShare(done, planned));
+    r.SetD("pl_CmSurNum", planned - done);
+    r.SetS("pl_Sel", "选择计划");
+    zRows.Add(r);
+  }
+}
+
+ISuperObject TInvGroupPlan::ReadPlanList(const std::string& zCmID) {
+  ISuperObject ans = DataPostEx.Exe("PlanDBRead", "ExReadSurRow", IdReq("CmID", zCmID));
+  if (!TJons::IsValid(ans) || !ans.IsArray()) return ISuperObject();
+  SetPlanDataToList(ans);
+  return ans;
+}
+
+bool TInvGroupPlan::ReadPlanRow(const std::string& zPlID) {
+  ISuperObject ans = DataPostEx.Exe("PlanDBRead", "ExReadRow", IdReq("ID", zPlID));
+  const ISuperObject plan = ans.IsObject() ? ans.O("Plan") : ISuperObject();
+  if (!plan.IsObject() || TJons::S(plan, "pl_ID").empty()) return false;
+  const bool ass = TJons::IV(plan, "pl_ADType") == 1;
+  IC->SetAssOrDss(ass);
+  IC->SetADNode(TInvGroupC::KindText(ass));
+  // the plan's own document stays the plan's: the assembly is a new
+  // document of its kind that names the plan
+  TInvSR* h = IC->qSr;
+  h->SetSRData(ans.O("SR"));
+  h->ClearID();
+  h->SetSRTypeID(IC->TypeID());
+  h->SetPlanID(TJons::S(plan, "pl_ID"));
+  h->SetProID(TJons::S(plan, "pl_ProjectID"));
+  if (!TJons::S(plan, "pl_DepotID").empty()) h->SetDepotID(TJons::S(plan, "pl_DepotID"));
+  if (!TJons::S(plan, "pl_DepotToID").empty()) h->SetDepotToID(TJons::S(plan, "pl_DepotToID"));
+  if (!TJons::S(plan, "pl_GuyID").empty()) h->SetGuyID(TJons::S(plan, "pl_GuyID"));
+  ISuperObject m;
+  if (CmmdtLine(TJons::S(plan, "pl_CmdID"), h->DepotID(), m)) {
+    m.SetD("sre_Num", TJons::DV(plan, "pl_CmNum"));
+    m.SetS("sre_Unit", TJons::S(plan, "pl_CmUnit"));
+    m.SetS("sre_DepotID", TJons::S(plan, "pl_DepotID"));
+    IC->qSreM->SetSreData(m);
+  } else {
+    IC->qSreM->AddNullCmmRow(true);
+  }
+  FillList(IC->qSreT, ans.A("SRE"));
+  IC->qSreT->ClearID();
+  IC->qSreT->SetTypeID(IC->PartType());
+  IC->qSreC->AddNullCmmRow(true);
+  IC->AddNullFnERow(true);
+  return true;
+}

@@ -10,6 +10,8 @@
 #include "stock/uInvDBSave.h"
 #include "stock/uInvRoute.h"
 #include "stock/uMonthlyCheckoutDB.h"
+#include "stock/uPlanDB.h"
+#include "stock/uPlanRoute.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaveDB_Sr.h"
 
@@ -47,7 +49,16 @@ void RegisterStockRoutes() {
         .Op("ExNode", &TInvDBSave::ExNode)
         .Op("ExBatNode", &TInvDBSave::ExBatNode);
     RegisterMonthlyCheckoutDB();
+    reg.Class<TPlanDBRead>("TPlanDBRead")
+        .Op("ExReadRow", &TPlanDBRead::ExReadRow)
+        .Op("ExReadSurRow", &TPlanDBRead::ExReadSurRow)
+        .Op("GetList", &TPlanDBRead::GetList);
+    reg.Class<TPlanDBSave>("TPlanDBSave")
+        .Op("ExSave", &TPlanDBSave::ExSave)
+        .Op("ExState", &TPlanDBSave::ExState)
+        .Op("ExBatState", &TPlanDBSave::ExBatState);
     // the list route of the groups that list stock documents
     reg.ListRoute<TInvRoute>(TInvRoute::cName);
+    reg.ListRoute<TPlanRoute>(TPlanRoute::cName);
   });
 }

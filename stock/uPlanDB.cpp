@@ -10,6 +10,7 @@
 #include "core/uUserContext.h"
 #include "masterdata/uCustDBRead.h"
 #include "masterdata/uMasterRead.h"
+#include "stock/uPlanEnd.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaveDB_Sr.h"
 
@@ -24,9 +25,6 @@ ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
   ISuperObject d = pData.IsObject() ? pData.O("Data") : ISuperObject();
   return d.IsObject() ? d : pData;
 }
-
-// PLACEHOLDER until the posting's completion routine is merged.
-void RecomputePlanEnd(const std::string&) {}
 
 [[noreturn]] void Refuse(const std::string& zMess) { throw std::runtime_error(zMess); }
 
@@ -53,7 +51,7 @@ void ChangeState(const std::string& zID, int zRequested) {
   ISuperObject row = ISuperObject::Object();
   row.SetI("State", next);
   SQLiteDB->UpdateWhere(diPlan, "pl_ID = ?", {TSqlArg::Id(zID)}, row);
-  RecomputePlanEnd(zID);
+  TPlanEnd::Update(zID);
 }
 
 // The date columns a plan list may be filtered on.
@@ -196,7 +194,7 @@ ISuperObject TPlanDBSave::ExSave(const ISuperObject& pData, const ISuperObject&)
     id = TJons::S(plan, "pl_ID");
     plan.SetS("pl_InvID", was.ID);
     SQLiteDB->Ignore(diPlan, plan);
-    RecomputePlanEnd(id);
+    TPlanEnd::Update(id);
     t.Commit();
   } catch (const std::exception& e) {
     return ResultFalse(e.what());

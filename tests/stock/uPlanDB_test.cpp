@@ -27,6 +27,7 @@
 #include "stock/uInvRW.h"
 #include "stock/uPlanDB.h"
 #include "stock/uPlanEditC.h"
+#include "stock/uPlanEnd.h"
 #include "stock/uPlanRoute.h"
 #include "ui/uBaseLC.h"
 
@@ -365,6 +366,72 @@ TEST_F(PlanDB, RouteCaptionsColoursAndStateCommands) {
   EXPECT_EQ(font.Color.value_or(0), cCellGrey);
   EXPECT_EQ(route.OnExcModule(q, "M_Anything"), nullptr);
   TListRouteBase::SetAskHook(nullptr);
+}
+
+TEST_F(PlanDB, OpenPlansAndWithdrawalFollowWhatIsDone) {
+  const std::string p1 = NewPlan("计划一", "1", Day(-3));
+  const std::string p2 = NewPlan("计划二", "2", Day(-5));
+  NewPlan("草稿", "3", Day(-6), kCm1, 4);
+  const std::string p4 = NewPlan("计划四", "4", Day(-4), kCm2);
+  const std::string p5 = NewPlan("已关闭", "5", Day(-7));
+  ASSERT_TRUE(Ok(Save("ExState", Obj(R"({"pl_ID":")" + p5 + R"(","State":2})"))));
+  EXPECT_EQ(StateOf(p5), 3) << "a submitted plan is closed, not voided";
+
+  const auto open = [](const std::string& zCm) {
+    ISuperObject q = ISuperObject::Object();
+    if (!zCm.empty()) q.SetS("CmID", zCm);
+    return Names(Read("ExReadSurRow", q));
+  };
+  // submitted and unfinished only, oldest first
+  EXPECT_EQ(open(kCm1), (std::vector<std::string>{"计划二", "计划一"}));
+  EXPECT_EQ(open(""), (std::vector<std::string>{"计划二", "计划四", "计划一"}));
+
+  // a posted assembly naming the plan makes 4 of its 10
+  int docs = 0;
+  const auto made = [&](const std::string& zPlan, double zNum, int zAudited) {
+    ++docs;
+    const std::string sr = Id('7', docs), line = Id('6', docs);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":151,"sr_Date":")" + Day(0) + R"(","sr_PlanID":")" + zPlan +
+                  R"(","sr_Auditing":)" + std::to_string(zAudited) + R"(,"State":1})");
+    Put(diSRE, R"({"sre_ID":")" + line + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":152,"sre_CmID":")" + kCm1 +
+                   R"(","sre_Num":)" + std::to_string(zNum) + R"(,"sre_BNum":)" + std::to_string(zNum) +
+                   R"(,"State":1})");
+    TPlanEnd::UpdateOfDoc(sr);
+  };
+  made(p1, 9, 0);  // a draft makes nothing
+  ISuperObject q = ISuperObject::Object();
+  q.SetS("CmID", kCm1);
+  EXPECT_DOUBLE_EQ(TJons::DV(Read("ExReadSurRow", q).At(1), "Sr_DNum"), 0);
+  made(p1, 4, 1);
+  EXPECT_DOUBLE_EQ(TJons::DV(Read("ExReadSurRow", q).At(1), "Sr_DNum"), 4);
+
+  // withdrawal refused once something is done, alone or in a batch; voiding allowed
+  ISuperObject ans = Save("ExState", Obj(R"({"pl_ID":")" + p1 + R"(","State":4})"));
+  EXPECT_FALSE(TJons::BV(ans, "Result"));
+  EXPECT_EQ(TJons::S(ans, "ResultMess"), cMsgPlanStarted);
+  ans = Save("ExBatState", Obj(R"({"IDList":")" + p2 + "," + p1 + R"(","State":4})"));
+  EXPECT_EQ(TJons::S(ans, "ResultMess"), cMsgPlanStarted);
+  EXPECT_EQ(StateOf(p1), 1);
+  EXPECT_EQ(StateOf(p2), 1) << "a batch is all or nothing";
+  ans = Save("ExBatState", Obj(R"({"IDList":"","State":4})"));
+  EXPECT_EQ(TJons::S(ans, "ResultMess"), "请选择操作记录！");
+  const auto isEnd = [](const std::string& zPlan) {
+    return SQLiteDB->GetValueI("SELECT pl_IsEnd FROM " + TSqlMerge::T(diPlan) + " WHERE pl_ID = " + TSqlMerge::X(zPlan),
+                               "pl_IsEnd");
+  };
+  EXPECT_TRUE(TJons::BV(Save("ExState", Obj(R"({"pl_ID":")" + p1 + R"(","State":2})")), "Result"));
+  EXPECT_EQ(StateOf(p1), 3);
+  EXPECT_EQ(isEnd(p1), 2) << "stopped before it was finished";
+  EXPECT_EQ(open(kCm1), std::vector<std::string>{"计划二"});
+  // submitted again it is open again; reaching its quantity completes it
+  EXPECT_TRUE(TJons::BV(Save("ExState", Obj(R"({"pl_ID":")" + p1 + R"(","State":1})")), "Result"));
+  EXPECT_EQ(isEnd(p1), 0);
+  made(p1, 6, 1);
+  EXPECT_EQ(isEnd(p1), 1);
+  EXPECT_EQ(open(kCm1), std::vector<std::string>{"计划二"});
+  // a submitted plan with nothing done is withdrawn to a draft
+  EXPECT_TRUE(TJons::BV(Save("ExState", Obj(R"({"pl_ID":")" + p4 + R"(","State":4})")), "Result"));
+  EXPECT_EQ(StateOf(p4), 4);
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ TPlanEditC::TCheck TPlanEditC::CheckInput() const {
   if (PlanCmdID().empty()) return {1, ""};
   if (Trim(PlanName()).empty()) return {2, ""};
   if (TFun::EqualFloat(PlanCmNum(), 0) <= 0) return {3, ""};
+  // a line without a depot is no line to the save: the parts would be lost
+  if (PlanDepotID().empty()) return {6, ""};
+  if (PlanDepotToID().empty()) return {7, ""};
   if (qSreObj->Count() == 0) return {4, cMsgPlanNoParts};
   for (const ISuperObject& e : qSreObj->AList())
     if (TJons::IV(e, "State") != 0 && TJons::S(e, "sre_CmID") == PlanCmdID())

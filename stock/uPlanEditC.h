@@ -92,8 +92,9 @@ class TPlanEditC : public TBaseC {
   void Clear();
 
   // The first wrong input before a save: 0 none, 1 no product, 2 no name,
-  // 3 no quantity, 4 no parts (cMsgPlanNoParts), 5 the product among the
-  // parts ("成品 " + name + " 不能再零件表中存在！").
+  // 3 no quantity, 6 no product depot, 7 no parts depot, 4 no parts
+  // (cMsgPlanNoParts), 5 the product among the parts ("成品 " + name +
+  // " 不能再零件表中存在！").
   struct TCheck {
     int Item = 0;
     std::string Mess;

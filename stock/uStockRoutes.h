@@ -46,6 +46,10 @@
 // record groups name; it reads with "InvDBRead"."ExReadList", audits and
 // changes states through "InvDBSave" and opens returns and conversions in
 // the editor.
+// Processing plans ("PlanDBRead", "PlanDBSave", uPlanDB; the list TPlanRoute,
+// uPlanRoute): a plan row and its parts document (type 860, lines 862/864,
+// never posted); saving or changing the state of a plan recomputes its
+// completion (TPlanEnd, uPlanEnd).
 // Record-type questions (is an order, a transfer, a return at cost ...):
 // uRecTypes, nowhere else. The editor side: TInvSR, TInvSrE (header and
 // lines), TInvRW (request and answer), TOrderToInv, TToInvEdit, TInvMenuLast.

@@ -73,22 +73,9 @@ class PlanList : public QuickViewFixture {
     EXPECT_TRUE(c.SaveData(zSave));
     return c.PlanID();
   }
-  static int GridRow(TFrInvList* page, const std::string& id) {
-    hsp::DataGrid* grid = page->ASG_Data;
-    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
-      if (page->GridE()->GridData()->GetRowData(r).S("pl_ID") == id) return r;
-    return -1;
-  }
-  static std::string Cell(TFrInvList* page, const char* field, int row) {
-    const int col = page->GridE()->GridStrc()->GetFieldIndex(field);
-    return col < 0 ? "?" : page->ASG_Data->Cells(col, row).toStdString();
-  }
-  static QColor TextColour(TFrInvList* page, int row) {
-    hsp::GridCellStyle style;
-    style.Text = Qt::black;
-    if (page->ASG_Data->OnCellColor) page->ASG_Data->OnCellColor(2, row, style);
-    return style.Text;
-  }
+  static int GridRow(TFrInvList* page, const std::string& id) { return ListGridRow(page, "pl_ID", id); }
+  static std::string Cell(TFrInvList* page, const std::string& field, int row) { return ListCell(page, field, row); }
+  static QColor TextColour(TFrInvList* page, int row) { return ListTextColour(page, row); }
 };
 
 TEST_F(PlanList, DraftsInBlueAndDeletingASubmittedPlanClosesIt) {

@@ -220,4 +220,13 @@ class SpeedButton : public QToolButton {
   explicit SpeedButton(QWidget* parent = nullptr);
 };
 
+// A new captioned input of a page, named (its object name) and captioned.
+template <class T>
+T* NewCaptioned(QWidget* parent, const char* name, const QString& caption) {
+  T* w = new T(parent);
+  w->setObjectName(QString::fromLatin1(name));
+  w->SetCaption(caption);
+  return w;
+}
+
 }  // namespace hsp

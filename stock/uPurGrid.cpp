@@ -301,7 +301,7 @@ void TPurGrid::TypeAhead(const QString& zText) {
     CloseSelectDataTip();
     return;
   }
-  ShowSelectDataTip(g, ditCmmdt, zText.toStdString(), false, [this, row](ISuperObject Items) {
+  ShowSelectDataTip(g, FDoc.CmmdtKind, zText.toStdString(), false, [this, row](ISuperObject Items) {
     CmmdtChosen(row, Items);
   });
 }
@@ -309,7 +309,7 @@ void TPurGrid::TypeAhead(const QString& zText) {
 bool TPurGrid::CmmdtBtnClick(int ARow) {
   if (LineOf(ARow).IsNil()) return false;
   ISuperObject chosen;
-  if (!ShowSelectCust(chosen, "", "", ditCmmdt)) return false;
+  if (!ShowSelectCust(chosen, "", "", FDoc.CmmdtKind)) return false;
   CmmdtChosen(ARow, chosen);
   return true;
 }

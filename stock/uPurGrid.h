@@ -31,6 +31,7 @@
 #include <string>
 
 #include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
 #include "ui/uBaseF.h"
 
 class QComboBox;
@@ -59,6 +60,8 @@ class TPurGrid : public TBase {
     std::function<TInvSR*()> Sr;
     std::function<TInvSrE*()> Sre;
     std::function<bool()> IsRefundLock;
+    // The commodities the type-ahead and the picker offer.
+    TDataItemType CmmdtKind = ditCmmdt;
   };
   // The parts of the editor's controller.
   static TDoc DocOf(TInvEditC* zPIC);

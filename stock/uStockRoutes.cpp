@@ -17,6 +17,8 @@
 #include "stock/uIvcDBSave.h"
 #include "stock/uIvcRoute.h"
 #include "stock/uMonthlyCheckoutDB.h"
+#include "stock/uPlanDB.h"
+#include "stock/uPlanRoute.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaleToPurDBRead.h"
 #include "stock/uSaveDB_Sr.h"
@@ -89,5 +91,14 @@ void RegisterStockRoutes() {
         .Op("ExClose", &TInvChecksDBRW::ExClose)
         .Op("ExUnAudited", &TInvChecksDBRW::ExUnAudited);
     reg.ListRoute<TInvChecksRoute>(TInvChecksRoute::cName);
+    reg.Class<TPlanDBRead>("TPlanDBRead")
+        .Op("ExReadRow", &TPlanDBRead::ExReadRow)
+        .Op("ExReadSurRow", &TPlanDBRead::ExReadSurRow)
+        .Op("GetList", &TPlanDBRead::GetList);
+    reg.Class<TPlanDBSave>("TPlanDBSave")
+        .Op("ExSave", &TPlanDBSave::ExSave)
+        .Op("ExState", &TPlanDBSave::ExState)
+        .Op("ExBatState", &TPlanDBSave::ExBatState);
+    reg.ListRoute<TPlanRoute>(TPlanRoute::cName);
   });
 }

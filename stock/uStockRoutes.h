@@ -74,6 +74,10 @@
 // "IvcDBSave" (uIvcDBSave); the dialog (uIvcEdit, controller uIvcEditC) is
 // reached through the route's edit hook. A registered document is locked by
 // step 1 (TSaveCheckDB) and by the state change (StateFacts).
+// Processing plans ("PlanDBRead", "PlanDBSave", uPlanDB; the list TPlanRoute,
+// uPlanRoute): a plan row and its parts document (type 860, lines 862/864,
+// never posted); saving or changing the state of a plan recomputes its
+// completion (TPlanEnd, uPlanEnd).
 // Record-type questions (is an order, a transfer, a return at cost ...):
 // uRecTypes, nowhere else. The editor side: TInvSR, TInvSrE (header and
 // lines), TInvRW (request and answer), TOrderToInv, TToInvEdit, TInvMenuLast.

@@ -12,6 +12,7 @@
 #include "stock/uIvcRoute.h"
 #include "stock/uMonthlyCheckout.h"
 #include "stock/uProposalQuery.h"
+#include "stock/uPlanEdit.h"
 #include "stock/uPurEdit.h"
 #include "stock/uSaleToPur.h"
 #include "stock/uTestFR.h"
@@ -48,6 +49,7 @@ void RegisterStockScreens() {
   // generated document: opened when an editor page now holds it
   TInvChecksC::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
   TInvChecksC::SetOpenHook(OpenCheckDocument);
+  RegisterPageFrame<TFrPlanEdit>();
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
   RegisterPageFrame<TFrSaleToPur>();

@@ -124,7 +124,7 @@ void TTool::Refresh(const ISuperObject& zBtnList) {
   Clear();
   if (!zBtnList) return;
   qBtnList = ::ToToolBtn(zBtnList);
-  const bool isAdu = UserMain && UserMain->B_IsAdu();
+  const bool isAdu = FAuditAlways || (UserMain && UserMain->B_IsAdu());
   const bool isPro = UserMain && UserMain->B_IsPro();
   FEntries = ToolBarPlan(qBtnList, isAdu, isPro, qFontW, FTypeIdx);
   for (const TToolBtnEntry& e : FEntries) FButtons.emplace_back(AddBtn(e));

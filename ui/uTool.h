@@ -46,7 +46,10 @@ class TTool : public QObject {
   TTool& operator=(const TTool&) = delete;
 
   // Rebuilds the bar from a tool-button tree; a null tree only clears it.
+  // The audit commands are shown only in a book that audits by hand, unless
+  // the page's own submission uses them (SetAuditAlways).
   void Refresh(const ISuperObject& zBtnList);
+  void SetAuditAlways(bool v) { FAuditAlways = v; }
   // Resolves a tree against the program's catalogue (see ui/uToolBtn.h).
   static ISuperObject ToToolBtn(const ISuperObject& zToolBtnData);
   // Frees every button and drop-down menu of the bar (menu items go with
@@ -98,6 +101,7 @@ class TTool : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool FAuditAlways = false;
   hsp::SpeedButton* AddBtn(const TToolBtnEntry& zEntry);
   QMenu* AddMunu(const TToolBtnEntry& zEntry);
   void Click(QObject* Sender);

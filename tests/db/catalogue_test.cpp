@@ -1157,3 +1157,34 @@ TEST_F(CatalogueCheck, InvoiceListsNameTheirRouteColumnsAndCommands) {
 }
 
 }  // namespace
+
+// The processing plan list: its route, the columns the plan list reads and
+// adds (every plan column, the depot, handler and project names, the state
+// and kind captions), commands the list-route base carries out, the query
+// keys the plan list reads, and a product picker without tracked goods on
+// the list and on the plan page.
+TEST_F(CatalogueCheck, PlanListNamesItsRouteColumnsAndCommands) {
+  const std::string who = Who("group", 7002);
+  const Json row = GroupRow(7002);
+  ASSERT_TRUE(row.is_object()) << who;
+  EXPECT_EQ(Text(row, "reg_QryClass"), "TPlanRoute") << who;
+  std::set<std::string> answered = {"pl_DepotNM", "pl_DepotToNM", "pl_GuyNM", "pl_ProName", "StateNM",
+                                    "pl_ADTypeNM", "MBtn"};  // MBtn: the row menu button
+  for (const ISuperObject& c : db->ExecQry("PRAGMA table_info(d_plan)")) answered.insert(c.S("name"));
+  const std::set<std::string> shown = ShownFields(row, who);
+  for (const std::string& f : shown) EXPECT_TRUE(answered.count(f)) << who << " shows " << f << ", which no row has";
+  for (const char* f : {"pl_BH", "pl_Name", "pl_CmdNM", "pl_CmNum", "StateNM", "pl_ADTypeNM", "pl_ProName"})
+    EXPECT_TRUE(shown.count(f)) << who << " shows no " << f;
+  const std::set<std::string>& base = BaseCommands();
+  for (const std::string& c : Offered(row, who))
+    EXPECT_TRUE(base.count(c) || c == "T_Exit") << who << " offers " << c << ", which nothing does";
+  const Json con = Member(row, "reg_QryCon", who);
+  EXPECT_EQ(con.value("DateF", std::string()), "pl_Date") << who;
+  EXPECT_EQ(con.value("InputFld", std::string()), "pl_BH") << who;
+  EXPECT_EQ(con.value("GuyF", std::string()), "GuyID") << who;
+  EXPECT_EQ(con.value("CustTyp", std::string()), "ditCmmdtNotIMEI") << who;
+  EXPECT_EQ(cat.GetReTypeToGID(860), 7002);
+  EXPECT_EQ(cat.GetReClassNM(860), "TFrPlanEdit");
+  EXPECT_EQ(TBaseC(860).CustTyp(), "ditCmmdtNotIMEI");
+  EXPECT_EQ(TBaseLCStop(7002), "") << who;
+}

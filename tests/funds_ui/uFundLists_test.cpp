@@ -152,22 +152,9 @@ class FundListPages : public ::testing::Test {
     return page;
   }
   // The grid row showing a document; -1 when none.
-  static int GridRow(TFrInvList* page, const std::string& id) {
-    hsp::DataGrid* grid = page->ASG_Data;
-    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
-      if (TJons::S(page->GridE()->GridData()->GetRowData(r), "fn_ID") == id) return r;
-    return -1;
-  }
-  static std::string Cell(TFrInvList* page, const std::string& field, int row) {
-    const int col = page->GridE()->GridStrc()->GetFieldIndex(field);
-    return col < 0 ? "?" : page->ASG_Data->Cells(col, row).toStdString();
-  }
-  static QColor TextColour(TFrInvList* page, int row) {
-    hsp::GridCellStyle style;
-    style.Text = Qt::black;
-    if (page->ASG_Data->OnCellColor) page->ASG_Data->OnCellColor(2, row, style);
-    return style.Text;
-  }
+  static int GridRow(TFrInvList* page, const std::string& id) { return ListGridRow(page, "fn_ID", id); }
+  static std::string Cell(TFrInvList* page, const std::string& field, int row) { return ListCell(page, field, row); }
+  static QColor TextColour(TFrInvList* page, int row) { return ListTextColour(page, row); }
   // The columns of the grid that name a field of the row.
   static std::vector<std::string> Fields(TFrInvList* page) {
     std::vector<std::string> out;

@@ -285,6 +285,41 @@ TEST_F(StockQueryPlans, TheListAndThePickListsReadOnlyTheirDocumentsAndNumbers) 
              });
 }
 
+// The plan routes: the open plans of a product (with their done quantity),
+// the plan list and a state change reach the documents naming a plan through
+// the plan index, and their lines through the document index.
+TEST_F(StockQueryPlans, PlanReadersFindDocumentsThroughThePlanIndex) {
+  sqlite3* h = HandleOf(db.DB());
+  ASSERT_NE(h, nullptr);
+  ISuperObject req = ISuperObject::Parse(R"({"SR":{"sr_ID":"","sr_Date":")" + Day(0) + R"(","sr_DepotID":")" + kDepotA +
+                                         R"(","State":1},"SRE":[],"Plan":{"pl_ID":"","pl_Name":"计划","pl_Date":")" +
+                                         Day(0) + R"(","pl_ADType":1,"pl_CmdID":")" + kCm1 +
+                                         R"(","pl_CmNum":10,"State":1}})");
+  req.A("SRE").Add(Line(862, TLine{"", kCm2, 2, 0}));
+  const ISuperObject saved = DataPostEx.Save("PlanDBSave", "ExSave", req);
+  const std::string plan = TJons::S(saved.O("Plan"), "pl_ID");
+  ASSERT_FALSE(plan.empty()) << saved.AsJSon();
+  std::set<std::string> texts;
+  {
+    TStatementLog log(h);
+    ISuperObject q = ISuperObject::Object();
+    q.SetS("CmID", kCm1);
+    EXPECT_EQ(DataPostEx.Exe("PlanDBRead", "ExReadSurRow", q).Length(), 1u);
+    q = ISuperObject::Object();
+    q.SetS("CustID", kCm1);
+    q.SetS("pl_BH", "计划");
+    EXPECT_EQ(DataPostEx.Exe("PlanDBRead", "GetList", q).Length(), 1u);
+    EXPECT_TRUE(Ok(DataPostEx.Save("PlanDBSave", "ExState", ISuperObject::Parse(R"({"pl_ID":")" + plan +
+                                                                              R"(","State":4})"))));
+    texts = log.Texts();
+  }
+  CheckPlans(h, texts,
+             {
+                 {"the open plans of a product", R"(FROM d_plansur)", {"ix_m_stockrecord_plan", "ix_m_stockrecorde_sr"}},
+                 {"the done quantity of a plan", R"(FROM d_plandone)", {"ix_m_stockrecord_plan"}},
+             });
+}
+
 // The production readers: the completion of a plan recounted by the posting
 // of its documents, the open plans of a product, and the figures of the
 // plan, project and assembly reports find the documents, lines and links of

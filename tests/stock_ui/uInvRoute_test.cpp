@@ -94,24 +94,10 @@ class InvRouteList : public QuickViewFixture {
     return page;
   }
   // The grid row showing a document; -1 when none.
-  static int GridRow(TFrInvList* page, const std::string& id) {
-    hsp::DataGrid* grid = page->ASG_Data;
-    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
-      if (page->GridE()->GridData()->GetRowData(r).S("sr_ID") == id) return r;
-    return -1;
-  }
-  static std::string Cell(TFrInvList* page, const char* field, int row) {
-    const int col = page->GridE()->GridStrc()->GetFieldIndex(field);
-    return col < 0 ? "?" : page->ASG_Data->Cells(col, row).toStdString();
-  }
+  static int GridRow(TFrInvList* page, const std::string& id) { return ListGridRow(page, "sr_ID", id); }
+  static std::string Cell(TFrInvList* page, const char* field, int row) { return ListCell(page, field, row); }
   // The text colour the grid draws a row's cells in.
-  static QColor TextColour(TFrInvList* page, int row) {
-    hsp::DataGrid* grid = page->ASG_Data;
-    hsp::GridCellStyle style;
-    style.Text = Qt::black;
-    if (grid->OnCellColor) grid->OnCellColor(2, row, style);
-    return style.Text;
-  }
+  static QColor TextColour(TFrInvList* page, int row) { return ListTextColour(page, row); }
 };
 
 TEST_F(InvRouteList, TheSalesListShowsItsDocumentsAuditsOneAndShowsItsQuickView) {

@@ -21,8 +21,12 @@
 #include <vector>
 
 #include "core/uSuperObject.h"
+#include "platform/DataGrid.h"
 #include "support/MainThreadLoop.h"
 #include "ui/uInvList.h"
+#include "ui/uGrid.h"
+#include "ui/uGridData.h"
+#include "ui/uGridStrc.h"
 #include "ui/uInvListF.h"
 
 // zKeep takes the tab widget (the caller deletes it).
@@ -60,4 +64,26 @@ inline bool ClickQueryAndWait(TFrInvList* zPage, std::chrono::milliseconds zHang
   if (!ok) return false;
   QTest::mouseClick(ok, Qt::LeftButton);
   return WaitForListReads(zPage, zHang);
+}
+
+// The grid row whose row member zKey is zID; -1 when none.
+inline int ListGridRow(TFrInvList* zPage, const char* zKey, const std::string& zID) {
+  hsp::DataGrid* grid = zPage->ASG_Data;
+  for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
+    if (TJons::S(zPage->GridE()->GridData()->GetRowData(r), zKey) == zID) return r;
+  return -1;
+}
+
+// The text of the grid's cell of the field on the row; "?" when no column shows the field.
+inline std::string ListCell(TFrInvList* zPage, const std::string& zField, int zRow) {
+  const int col = zPage->GridE()->GridStrc()->GetFieldIndex(zField);
+  return col < 0 ? "?" : zPage->ASG_Data->Cells(col, zRow).toStdString();
+}
+
+// The text colour the grid draws a row's cells in.
+inline QColor ListTextColour(TFrInvList* zPage, int zRow) {
+  hsp::GridCellStyle style;
+  style.Text = Qt::black;
+  if (zPage->ASG_Data->OnCellColor) zPage->ASG_Data->OnCellColor(2, zRow, style);
+  return style.Text;
 }

@@ -59,17 +59,20 @@ inline void Tool(QWidget* zBar, const char* zName) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Types into a cell of the page's grid and leaves it.
-inline void Cell(TFrPurEdit* p, const std::string& zField, int zRow, const QString& zText) {
-  hsp::DataGrid* g = p->ASG_Data;
-  const int col = p->PIF()->PurGrid()->ColOf(zField);
-  ASSERT_TRUE(g->SetCurrent(col, zRow)) << zField;
-  ASSERT_TRUE(g->EditCell(col, zRow)) << zField;
+// Types into a cell of a line grid (the column of zField) and leaves it.
+inline void GridCell(hsp::DataGrid* g, int zCol, const std::string& zField, int zRow, const QString& zText) {
+  ASSERT_TRUE(g->SetCurrent(zCol, zRow)) << zField;
+  ASSERT_TRUE(g->EditCell(zCol, zRow)) << zField;
   auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
   ASSERT_NE(e, nullptr);
   e->selectAll();
   QTest::keyClicks(e, zText);
   g->EndEdit();
+}
+
+// Types into a cell of the page's grid and leaves it.
+inline void Cell(TFrPurEdit* p, const std::string& zField, int zRow, const QString& zText) {
+  GridCell(p->ASG_Data, p->PIF()->PurGrid()->ColOf(zField), zField, zRow, zText);
 }
 
 // The partner picked from the header's type-ahead: the default partner's

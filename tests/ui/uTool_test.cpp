@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -150,6 +152,22 @@ TEST_F(ToolBarTest, ButtonsDividersAndTheBatchDropDown) {
   EXPECT_TRUE(tool.ShowMenu(200, 200, 1, 2));
   EXPECT_TRUE(tool.BatMenu()->isVisible());
   tool.BatMenu()->hide();
+}
+
+// A page whose own submission uses the audit commands keeps them in a book
+// that posts every save; any other bar leaves them out there.
+TEST_F(ToolBarTest, AuditCommandsKeptForAPageThatSubmitsItsOwnRows) {
+  TTool plain(&host, onClick);
+  plain.Refresh(ISuperObject::Parse(kTree));
+  const std::vector<std::string> without = Buttons(plain);
+  EXPECT_EQ(std::count(without.begin(), without.end(), "T_SaveAdu"), 0);
+  QFrame other;
+  TTool own(&other, onClick);
+  own.SetAuditAlways(true);
+  own.Refresh(ISuperObject::Parse(kTree));
+  const std::vector<std::string> with = Buttons(own);
+  EXPECT_EQ(std::count(with.begin(), with.end(), "T_SaveAdu"), 1);
+  EXPECT_EQ(with.size(), without.size() + 1);
 }
 
 TEST_F(ToolBarTest, NamesBeforeAndAfterClear) {

@@ -35,6 +35,9 @@ class TInvRW {
 public:
   using TAskFn = std::function<bool(const std::string& zText)>;
   static void SetAskHook(TAskFn fn);
+  // The question through that hook (yes while none is installed); the other
+  // stock pages ask theirs through it too.
+  static bool AskUser(const std::string& zText);
 
   TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox);
 

@@ -10,6 +10,8 @@
 #include "stock/uInvDBSave.h"
 #include "stock/uInvRoute.h"
 #include "stock/uMonthlyCheckoutDB.h"
+#include "stock/uProRoute.h"
+#include "stock/uProjectDB.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaveDB_Sr.h"
 
@@ -49,5 +51,16 @@ void RegisterStockRoutes() {
     RegisterMonthlyCheckoutDB();
     // the list route of the groups that list stock documents
     reg.ListRoute<TInvRoute>(TInvRoute::cName);
+    // projects: the project, its two budgets, its list
+    reg.Class<TProjectDBRead>("TProjectDBRead")
+        .Op("ExReadRow", &TProjectDBRead::ExReadRow)
+        .Op("GetCommRow", &TProjectDBRead::GetCommRow)
+        .Op("GetList", &TProjectDBRead::GetList);
+    reg.Class<TProjectDBSave>("TProjectDBSave")
+        .Op("ExSave", &TProjectDBSave::ExSave)
+        .Op("ExState", &TProjectDBSave::ExState)
+        .Op("ExBatState", &TProjectDBSave::ExBatState)
+        .Op("ExPrState", &TProjectDBSave::ExPrState);
+    reg.ListRoute<TProRoute>(TProRoute::cName);
   });
 }

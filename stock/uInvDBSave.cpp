@@ -13,6 +13,7 @@
 #include "shell/uUserLogDB.h"
 #include "stock/uInvAuditing.h"
 #include "stock/uInvDBRead.h"
+#include "stock/uPlanEnd.h"
 #include "stock/uRecTypes.h"
 #include "stock/uSaveCheckDB.h"
 #include "stock/uSaveDB_Sr.h"
@@ -57,6 +58,7 @@ void TInvDBSave::AuditOne(const std::string& zID, bool zIsAd) {
   TInvAuditing posting;
   posting.AccntInv(zID, zIsAd);
   GetLog()->AddLog(zID, static_cast<uint16_t>(zIsAd ? 32 : 64), ISuperObject());
+  TPlanEnd::UpdateOfDoc(zID);
 }
 
 bool TInvDBSave::DocInOpenPeriod(const std::string& zID, std::string& zMess) {
@@ -66,12 +68,14 @@ bool TInvDBSave::DocInOpenPeriod(const std::string& zID, std::string& zMess) {
 
 // ---- save -------------------------------------------------------------------
 
-ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
-  ISuperObject req = Body(pData, reqkey::SR);
-  if (!req.IsObject() || !req.O(reqkey::SR).IsObject()) return ResultFalse(cMsgBadData);
-  std::string mess;
+bool TInvDBSave::SaveDoc(ISuperObject& req, const TFundStep& zFundStep, std::string& zID, std::string& zMess) {
+  zID.clear();
+  if (!req.IsObject() || !req.O(reqkey::SR).IsObject()) {
+    zMess = cMsgBadData;
+    return false;
+  }
   TSaveCheckDB check;
-  if (!check.CheckSave(req, mess)) return ResultFalse(mess);
+  if (!check.CheckSave(req, zMess)) return false;
   // a book without manual audit posts every save; otherwise the request asks
   const bool audit = !TSaveCheckDB::BookAuditsByHand() || TJons::IV(req, reqkey::IsAudit) == 1;
 
@@ -82,6 +86,7 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
       // the depots, commodities and order lines it leaves are counted again
       // without it; the audit below posts it where it is now.
       const std::string stored = TJons::S(req.O(reqkey::SR), "sr_ID");
+      const std::string planWas = TPlanEnd::PlanOf(stored);
       if (!stored.empty() && TJons::IV(SQLiteDB->QueryRow("SELECT sr_Auditing FROM " + TSqlMerge::T(diSR) +
                                                               " WHERE sr_ID = ?",
                                                           {TSqlArg::Id(stored)}),
@@ -93,16 +98,31 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
       const TStoredHeader was = w->SaveSR(req);
       id = was.ID;
       w->SaveSRE(req, was);
-      w->SaveSRF(req, was);
+      if (zFundStep) zFundStep(*w, req, was);
       GetLog()->AddLog(id, static_cast<uint16_t>(4), req);
       if (audit) AuditOne(id, true);
+      // the plan it left and the plan it names now count it afresh
+      const std::string planNow = TPlanEnd::PlanOf(id);
+      if (planWas != planNow) TPlanEnd::Update(planWas);
+      TPlanEnd::Update(planNow);
     });
   } catch (const std::exception& e) {
-    return ResultFalse(*e.what() ? e.what() : cMsgSaveFail);
+    zMess = *e.what() ? e.what() : cMsgSaveFail;
+    return false;
   } catch (...) {
-    return ResultFalse(cMsgSaveFail);
+    zMess = cMsgSaveFail;
+    return false;
   }
+  zID = id;
+  return true;
+}
 
+ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
+  ISuperObject req = Body(pData, reqkey::SR);
+  std::string id, mess;
+  if (!SaveDoc(
+          req, [](TSaveDB_Sr& w, ISuperObject& r, const TStoredHeader& was) { w.SaveSRF(r, was); }, id, mess))
+    return ResultFalse(mess);
   TInvDBRead reader;
   return reader.ReadArrData(id, false);
 }
@@ -261,6 +281,8 @@ void TInvDBSave::ApplyState(const std::string& zID, const TStateFacts& f, int zS
   log.SetS("sr_ID", zID);
   log.SetI("State", zState);
   GetLog()->AddLog(zID, static_cast<TInvState>(zState), log);
+  // a document leaving or coming back to the books counts for its plan again
+  TPlanEnd::UpdateOfDoc(zID);
 }
 
 bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zMess) {

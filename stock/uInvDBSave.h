@@ -11,10 +11,14 @@
 // Documents dated in a closed accounting period are neither saved, audited,
 // un-audited nor changed in State; only orders (101, 201, 121, 221) close.
 
+#include <functional>
 #include <string>
 
 #include "core/uBaseDBRoute.h"
 #include "core/uSuperObject.h"
+
+class TSaveDB_Sr;
+struct TStoredHeader;
 
 // The refusal of an un-audit in a book that does not audit by hand: there
 // every saved document is posted, and nothing shows it as audited.
@@ -44,6 +48,22 @@ struct TStateVerdict {
 
 class TInvDBSave : public TBaseDBRoute {
  public:
+  // The fund step of a save: writes the document's fund records after its
+  // lines, inside the save's transaction, with the writer of the save, the
+  // request as written so far and what the header's save found stored.
+  using TFundStep = std::function<void(TSaveDB_Sr& zWriter, ISuperObject& zReq, const TStoredHeader& zStored)>;
+
+  // The one save road of stock documents, for every route that stores one:
+  // the checks of TSaveCheckDB::CheckSave, then in one transaction (with the
+  // partner balances it touches): a stored audited document taken out of the
+  // books, header and lines written, the fund step, user log 4, the posting
+  // when the book does not audit by hand or the request asks for it
+  // ("IsAudit" 1), and the completion of the plans the document named before
+  // and names now. True with the document's id in zID; false with the
+  // refusal or the failure's message in zMess, nothing written. zReq is the
+  // request body {"SR", "SRE", ...}, changed in place as it is written.
+  bool SaveDoc(ISuperObject& zReq, const TFundStep& zFundStep, std::string& zID, std::string& zMess);
+
   // Whether a document with these facts may go to State zState: Unchanged
   // when it already has it, Refused with the refusal, else Change. Reads
   // nothing; the first refusal of this order wins: an unknown state, a
@@ -76,9 +96,11 @@ class TInvDBSave : public TBaseDBRoute {
   // reported one per line in "ResultMess" and as {"ID", "Mess"} in "Refused".
   ISuperObject ExBatState(const ISuperObject& pData, const ISuperObject& pDataS);
 
-  // Audit (zIsAd) or un-audit of one stored document with its user log row,
-  // inside the caller's transaction.
+  // Audit (zIsAd) or un-audit of one stored document with its user log row
+  // and the completion of the plan it names, inside the caller's transaction.
   void AuditOne(const std::string& zID, bool zIsAd);
+  // A stored document's date lies in an open period; false with the refusal.
+  bool DocInOpenPeriod(const std::string& zID, std::string& zMess);
 
  protected:
   // ExSign, ExNode and their batches write sr_Sign and sr_Node.
@@ -91,7 +113,5 @@ class TInvDBSave : public TBaseDBRoute {
   // Writes an allowed change: the header, its lines and fund part, the
   // posting and the open item follow the new State; the user log records it.
   void ApplyState(const std::string& zID, const TStateFacts& zFacts, int zState);
-  // A stored document's date lies in an open period; false with the refusal.
-  bool DocInOpenPeriod(const std::string& zID, std::string& zMess);
   ISuperObject BatAudit(const ISuperObject& pData, bool zIsAd);
 };

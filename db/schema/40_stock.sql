@@ -222,7 +222,10 @@ CREATE TABLE i_invcheckse (
 );
 CREATE INDEX ix_i_invcheckse_ic ON i_invcheckse (ice_IcID);
 
--- Processing plans.
+-- Processing plans. pl_IsEnd is the completion: 0 not processed, 1 the
+-- posted product quantity of the documents naming the plan reached the
+-- planned quantity, 2 closed or voided before that (recomputed by
+-- stock/uPlanEnd whenever a posting or the plan's State changes).
 CREATE TABLE d_plan (
   pl_ID        BLOB NOT NULL PRIMARY KEY,
   pl_ProjectID BLOB,
@@ -240,6 +243,7 @@ CREATE TABLE d_plan (
   pl_CmUnit    TEXT,
   pl_Node      TEXT,
   pl_GuyID     BLOB,
+  pl_IsEnd     INTEGER DEFAULT 0,
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 
@@ -261,5 +265,38 @@ CREATE TABLE d_project (
   pr_PayID     BLOB,
   pr_State     TEXT,
   pr_StateList TEXT,
+  pr_Node      TEXT,
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
+
+-- Assembly and disassembly templates: a stored picture of a document of one
+-- product (tp_CmdID). tp_GT, tp_GC and tp_GB hold the parts, the scrap and
+-- the expenses as JSON texts; tp_Node is their summary. tp_DepoyToID is the
+-- parts depot (the column keeps this spelling).
+CREATE TABLE s_adtemplate (
+  tp_ID        BLOB NOT NULL PRIMARY KEY,
+  tp_Date      TEXT,
+  tp_ADType    INTEGER DEFAULT 1,
+  tp_TypeID    INTEGER DEFAULT 0,
+  tp_DepotID   BLOB,
+  tp_DepoyToID BLOB,
+  tp_Name      TEXT,
+  tp_CmdID     BLOB,
+  tp_CmdNM     TEXT,
+  tp_CmNum     REAL DEFAULT 0,
+  tp_CmUnit    TEXT,
+  tp_GT        TEXT,
+  tp_GC        TEXT,
+  tp_GB        TEXT,
+  tp_Node      TEXT,
+  tp_ADate     TEXT,
+  AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
+);
+CREATE INDEX ix_s_adtemplate_cm ON s_adtemplate (tp_CmdID);
+
+-- The documents of a processing plan and of a project, and the fund
+-- documents of a project (the completion views of 45_production.sql).
+CREATE INDEX ix_m_stockrecord_plan ON m_stockrecord (sr_PlanID);
+CREATE INDEX ix_m_stockrecord_project ON m_stockrecord (sr_ProjectID);
+-- The plans of a product (the open plans the assembly page offers).
+CREATE INDEX ix_d_plan_cm ON d_plan (pl_CmdID);

@@ -22,6 +22,8 @@ CREATE TABLE f_finance (
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 CREATE INDEX ix_f_finance_sr ON f_finance (fn_SRID);
+-- The fund documents of a project (d_projectfn).
+CREATE INDEX ix_f_finance_project ON f_finance (fn_ProjectID);
 -- Lists and navigation: the documents of a type and day within a book.
 CREATE INDEX ix_f_finance_scope ON f_finance (UserCode, AccBookID, fn_TypeID, fn_Date);
 CREATE INDEX ix_f_finance_sync ON f_finance (UserCode, UpdateCt);

@@ -21,7 +21,11 @@
 #include <vector>
 
 #include "core/uSuperObject.h"
+#include "platform/DataGrid.h"
 #include "support/MainThreadLoop.h"
+#include "ui/uGrid.h"
+#include "ui/uGridData.h"
+#include "ui/uGridStrc.h"
 #include "ui/uInvList.h"
 #include "ui/uInvListF.h"
 
@@ -60,4 +64,26 @@ inline bool ClickQueryAndWait(TFrInvList* zPage, std::chrono::milliseconds zHang
   if (!ok) return false;
   QTest::mouseClick(ok, Qt::LeftButton);
   return WaitForListReads(zPage, zHang);
+}
+
+// The grid row whose row data has zID under zIDKey; -1 when none.
+inline int ListGridRow(TFrInvList* zPage, const char* zIDKey, const std::string& zID) {
+  hsp::DataGrid* grid = zPage->ASG_Data;
+  for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
+    if (TJons::S(zPage->GridE()->GridData()->GetRowData(r), zIDKey) == zID) return r;
+  return -1;
+}
+
+// The text of the field's cell on a grid row; "?" when the grid has no such column.
+inline std::string ListCell(TFrInvList* zPage, const std::string& zField, int zRow) {
+  const int col = zPage->GridE()->GridStrc()->GetFieldIndex(zField);
+  return col < 0 ? "?" : zPage->ASG_Data->Cells(col, zRow).toStdString();
+}
+
+// The text colour the grid draws a row's cells in (black when the route sets none).
+inline QColor ListTextColour(TFrInvList* zPage, int zRow) {
+  hsp::GridCellStyle style;
+  style.Text = Qt::black;
+  if (zPage->ASG_Data->OnCellColor) zPage->ASG_Data->OnCellColor(2, zRow, style);
+  return style.Text;
 }

@@ -183,6 +183,15 @@ ISuperObject TProjectDBSave::ExSave(const ISuperObject& pData, const ISuperObjec
   ISuperObject sre = req.O(reqkey::SRE).IsArray() ? req.O(reqkey::SRE) : ISuperObject::Array();
   req.SetO(reqkey::SRE, sre);
 
+  // an amount typed without its category would vanish: refused, naming the row
+  int rowNo = 0;
+  for (const ISuperObject& e : fne) {
+    ++rowNo;
+    if (TJons::IV(e, "State", 1) == 1 && TFun::EqualFloat(TJons::DV(e, "fne_Money"), 0) != 0 &&
+        TJons::IV(e, "fne_SbjCode") <= 0)
+      throw std::runtime_error("费用预算第" + std::to_string(rowNo) + "行没有选择类别！");
+  }
+
   TTransaction tx(*SQLiteDB);
   ChkRowID(pro, "pr_ID");
   const std::string proID = TJons::S(pro, "pr_ID");

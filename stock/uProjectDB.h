@@ -62,7 +62,8 @@ class TProjectDBSave : public TBaseDBRoute {
   // {"Fn", "FnE", "SR", "SRE", "Pro"} → the saved project read back. All in
   // one transaction; a failure rolls everything back and is raised again.
   // Refused: budget ids naming a stored document of another record type
-  // ("单据类型错误！"), a stored project that is voided, closed or deleted.
+  // ("单据类型错误！"), a stored project that is voided, closed or deleted,
+  // an expense row with an amount but no category (its row named).
   ISuperObject ExSave(const ISuperObject& pData, const ISuperObject& pDataS);
   // {"pr_ID", "State"} → {"Result", "ResultMess"}.
   ISuperObject ExState(const ISuperObject& pData, const ISuperObject& pDataS);

@@ -50,7 +50,7 @@ ISuperObject ProjectReq(const std::string& zName, const std::string& zBH, const 
   fn.SetI("State", 1);
   req.SetO("Fn", fn);
   ISuperObject fne = ISuperObject::Array();
-  for (auto [sbj, money] : {std::pair<int, double>{1203, 50}, {0, 70}}) {
+  for (auto [sbj, money] : {std::pair<int, double>{1203, 50}, {0, 0}}) {
     ISuperObject e = ISuperObject::Object();
     e.SetS("fne_ID", "");
     e.SetI("fne_SbjCode", sbj);
@@ -147,7 +147,7 @@ TEST_F(ProjectDB, SaveWritesDraftWithBothBudgetsAndReadsBack) {
   EXPECT_EQ(Count(diSRE, "sre_SRID = " + TSqlMerge::X(inv) + " AND sre_TypeID = 852"), 1);
   EXPECT_EQ(Count(diSRE, "sre_SRID = " + TSqlMerge::X(inv) + " AND sre_TypeID <> 852"), 0);
   EXPECT_EQ(Count(diFn, "fn_ID = " + TSqlMerge::X(pay) + " AND fn_TypeID = 853"), 1);
-  // the row without category is not stored; nothing moves money or stock
+  // the empty row is not stored; nothing moves money or stock
   EXPECT_EQ(Count(diFnE, "fne_FNID = " + TSqlMerge::X(pay) + " AND State = 1"), 1);
   EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM f_acc", "N"), 0);
   EXPECT_EQ(Count(diInv, "i_Num <> 0"), 0);
@@ -195,6 +195,14 @@ TEST_F(ProjectDB, ResaveKeepsBudgetsAndProgressAndRefusesForeignDocuments) {
   EXPECT_EQ(refused.S("ResultMess"), cMsgProWrongType);
   EXPECT_EQ(Count(diProject, "pr_Name = '二号楼'"), 0);
   EXPECT_EQ(Count(diSR, "sr_ID = " + TSqlMerge::X(saleID) + " AND sr_TypeID = 201"), 1);
+
+  // an amount without its category is refused, naming the row
+  ISuperObject typed = ProjectReq("三号楼", "P-3", Day(0), 4);
+  typed.A("FnE").At(1).SetD("fne_Money", 70);
+  const ISuperObject noSbj = Save(typed);
+  EXPECT_FALSE(Ok(noSbj));
+  EXPECT_EQ(noSbj.S("ResultMess"), "费用预算第2行没有选择类别！");
+  EXPECT_EQ(Count(diProject, "pr_Name = '三号楼'"), 0);
 
   // a voided project is not saved over
   ASSERT_TRUE(Ok(Send("ExState", R"({"pr_ID":")" + id + R"(","State":2})")));

@@ -1,5 +1,6 @@
 #include "stock/uProject.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uPanel.h"
+#include "ui/uSelectDataTip.h"
 #include "ui/uTool.h"
 #include "ui/uVclUtils.h"
 
@@ -163,7 +165,10 @@ void TFrProject::SetPanelEnabled() {
 TProjectF::TProjectF(TFrProject* zFrame)
     : TBusnEditF(zFrame, zFrame->spnl_TopTool, zFrame->spnl_TopInput, 10), FFrame(zFrame) {}
 
-TProjectF::~TProjectF() { Free(FGuyBox, FPtpBox, FDepBox); }
+TProjectF::~TProjectF() {
+  CloseSelectDataTip();
+  Free(FGuyBox, FPtpBox, FDepBox);
+}
 
 TProjectC* TProjectF::C() const { return FFrame->PJC(); }
 
@@ -215,7 +220,7 @@ void TProjectF::FillCol() {
   sr.SetHideCnIME(false);
   std::vector<TCol> cols(13);
   cols[0].SetItem("", "序", 35, taCenter, {tctNode}, false);
-  cols[1].SetItem("sre_CmNM", "商品名称", 260, taLeftJustify, {tctBtn, tctPrint}, true);
+  cols[1].SetItem("sre_CmNM", "商品名称", 260, taLeftJustify, {tctPrint}, true);
   cols[2].SetItem("sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false);
   cols[3].SetItem("sre_Unit", "单位", 60, taCenter, {tctDownList, tctPrint}, true);
   cols[4].SetItem("sre_Num", "数量", 100, taRightJustify, {tctDouble, tctPrint}, true);
@@ -258,6 +263,14 @@ void TProjectF::FillCol() {
     return true;
   });
   sr.SetToIsEdit([this](QObject*) { Edited(); });
+  // typing in the name cell offers the commodities (the type-ahead list)
+  DataGrid* g = f->ASG_Data;
+  QObject::connect(qApp, &QApplication::focusChanged, g, [this, g](QWidget*, QWidget* now) {
+    auto* e = qobject_cast<QLineEdit*>(now);
+    if (!e || e->property("hsProjectWatch").toBool() || !g->isAncestorOf(e)) return;
+    e->setProperty("hsProjectWatch", true);
+    QObject::connect(e, &QLineEdit::textEdited, g, [this](const QString& t) { TypeAhead(t); });
+  });
 
   TGridEdit& pay = *f->GridPay();
   pay.SetHideCnIME(false);
@@ -370,6 +383,27 @@ void TProjectF::PickCmmdt(int ARow) {
   Edited();
 }
 
+void TProjectF::TypeAhead(const QString& zText) {
+  if (IsUpdating()) return;
+  DataGrid* g = FFrame->ASG_Data;
+  const int row = g->Row();
+  const int idx = FFrame->GridE()->GridData()->GetDataIdx(row);
+  if (g->Col() != FFrame->GridE()->GridStrc()->GetFieldIndex("sre_CmNM") || idx < 0) {
+    CloseSelectDataTip();
+    return;
+  }
+  ShowSelectDataTip(g, ditCmmdt, zText.toStdString(), false, [this, row](ISuperObject zItem) {
+    const std::string id = TJons::S(zItem, "ID");
+    const int i = FFrame->GridE()->GridData()->GetDataIdx(row);
+    if (id.empty() || i < 0) return;
+    if (FFrame->ASG_Data->IsEditing()) FFrame->ASG_Data->CancelEdit();
+    C()->PickCmmdt(i, id);
+    RefreshGrid(FFrame->GridE(), FFrame->ASG_Data);
+    RefreshSums();
+    Edited();
+  });
+}
+
 bool TProjectF::SrEditDone(int ACol, int ARow) {
   if (IsUpdating()) return false;
   TGridEdit* ge = FFrame->GridE();
@@ -378,16 +412,11 @@ bool TProjectF::SrEditDone(int ACol, int ARow) {
   if (idx < 0 || field.empty() || !ge->GridStrc()->GetColHeader(ACol).IsEdit) return false;
   const QString text = FFrame->ASG_Data->Cells(ACol, ARow);
   if (field == "sre_CmNM") {
-    // the name column picks its commodity through the picker; typed text is kept as the name
-    const ISuperObject line = C()->SreObj()->AList().At(static_cast<size_t>(idx));
-    if (TJons::S(line, "sre_CmNM") == text.toStdString()) return false;
-    if (TJons::S(line, "sre_CmID").empty()) {
-      ISuperObject picked;
-      if (ShowSelectCust(picked, "", text.toStdString(), ditCmmdt)) C()->PickCmmdt(idx, TJons::S(picked, "ID"));
-    }
-  } else {
-    C()->EditSrCell(idx, field, text.toStdString());
+    // the name comes with the commodity picked (type-ahead or picker); typed text alone is no commodity
+    RefreshGrid(ge, FFrame->ASG_Data);
+    return false;
   }
+  C()->EditSrCell(idx, field, text.toStdString());
   RefreshGrid(ge, FFrame->ASG_Data);
   RefreshSums();
   Edited();

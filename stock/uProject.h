@@ -20,6 +20,7 @@
 #include "ui/uBusnEditParent.h"
 
 class QLabel;
+class QString;
 class QSpinBox;
 class TGridEdit;
 class TProjectC;
@@ -99,6 +100,8 @@ class TProjectF : public TBusnEditF {
   bool SrRemove(int ARow);
   bool PayRemove(int ARow);
   void PickCmmdt(int ARow);
+  // The type-ahead list of commodities for the text typed in the name cell.
+  void TypeAhead(const QString& zText);
   void RefreshGrid(TGridEdit* zGrid, hsp::DataGrid* zData);
 
   TFrProject* FFrame;

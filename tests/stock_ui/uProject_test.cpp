@@ -6,7 +6,9 @@
 // Pictures under /tmp/png/proj/.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uScreenClasses.h"
+#include "ui/uSelectDataTip.h"
 
 using namespace savefx;
 
@@ -122,11 +125,29 @@ TEST_F(ProjectPage, NewProjectGridsTotalsAndSave) {
   EXPECT_EQ(page->edt_Cust->Caption(), QStringLiteral("客户(甲方)"));
   GrabPng(page, "proj", "project_new.png");
 
-  // a line: the commodity picked, quantity 3 and amount 10 give the price 3.33
+  // a line: the commodity typed and taken from the type-ahead list, then
+  // quantity 3 and amount 10 give the price 3.33
   Choose(page->cbb_Depot, QStringLiteral("主仓"));
-  ASSERT_TRUE(page->PJC()->PickCmmdt(0, kCm1));
   TGridEdit* sr = page->GridE();
-  sr->FillGridData();
+  {
+    hsp::DataGrid* g = page->ASG_Data;
+    const int col = sr->GridStrc()->GetFieldIndex("sre_CmNM"), row = g->FirstDataRow();
+    ASSERT_TRUE(g->SetCurrent(col, row));
+    ASSERT_TRUE(g->EditCell(col, row));
+    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    QCoreApplication::processEvents();
+    QKeyEvent ime(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("螺丝"));
+    QApplication::sendEvent(e, &ime);
+    TFSelectDataTip* list = FSelectDataTip();
+    ASSERT_TRUE(list && list->isVisible());
+    GrabPng(page, "proj", "project_typeahead.png");
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(page->PJC()->SreObj()->AList().At(0).S("sre_CmID"), kCm1);
+  EXPECT_EQ(Shown(sr, page->ASG_Data, "sre_CmNM", 0), QStringLiteral("螺丝-M3"));
   Cell(sr, page->ASG_Data, "sre_Num", 0, "3");
   Cell(sr, page->ASG_Data, "sre_Amount", 0, "10");
   EXPECT_EQ(Shown(sr, page->ASG_Data, "sre_Price", 0), QStringLiteral("3.33"));

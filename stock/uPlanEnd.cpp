@@ -17,8 +17,9 @@ void TPlanEnd::Update(const std::string& zPlanID) {
                                                    TSqlMerge::T(diPlan) + " WHERE pl_ID = ?",
                                                {TSqlArg::Id(zPlanID)});
   if (TJons::IsNull(plan)) return;
-  const double done = TJons::DV(SQLiteDB->QueryRow("SELECT Sr_DNum FROM " + TSqlMerge::T(diPlanDone) +
-                                                       " WHERE sr_PlanID = ? AND sre_CmID = ?",
+  // what d_plandone (diPlanDone) counts, for this plan alone
+  const double done = TJons::DV(SQLiteDB->QueryRow("SELECT IFNULL(SUM(sre_BNum), 0) AS Sr_DNum FROM d_plandoneline_v"
+                                                   " WHERE sr_PlanID = ? AND sre_CmID = ?",
                                                    {TSqlArg::Id(zPlanID), TSqlArg::Id(TJons::S(plan, "CmID"))}),
                                 "Sr_DNum");
   const int end = EndOf(TJons::IV(plan, "State"), TJons::DV(plan, "pl_CmNum"), done);

@@ -2,12 +2,15 @@
 -- texts of assembly and disassembly documents that the production reports,
 -- the plan list and the assembly page read.
 --
+-- The engine works a view out whole before it joins it as the right side of
+-- a LEFT JOIN, or when it groups, so every view starts from a small table
+-- (plans, projects) or from the assembly and disassembly headers (by type),
+-- and reaches the document, line and link tables only through their keys.--
 -- A document counts as posted while its header is valid (State 1) and
 -- audited (sr_Auditing 1); a fund document while it is valid and audited
--- (fn_Auditing 1). Every view reaches the document, line and link tables
--- through the keys of its joins (ix_m_stockrecord_plan,
--- ix_m_stockrecord_project, ix_m_stockrecorde_sr, ix_f_finance_project,
--- ix_f_finance_sr), never by reading them whole.
+-- (fn_Auditing 1). The keys the views go through: ix_m_stockrecord_plan,
+-- ix_m_stockrecord_project, ix_m_stockrecord_date (the type),
+-- ix_m_stockrecorde_sr, ix_f_finance_project, ix_f_finance_sr.
 --
 -- Quantities and amounts written into a text have at most 2 decimals and no
 -- trailing zeros (2 -> "2", 2.5 -> "2.5", 1.256 -> "1.26").
@@ -32,7 +35,8 @@ SELECT s.sr_PlanID, +e.sre_CmID AS sre_CmID, e.sre_BNum
 
 -- The done quantity of a plan (diPlanDone): per plan and commodity, the base
 -- quantity (sre_BNum) of its counted lines. The plan's completion
--- (pl_IsEnd) is decided by this very figure.
+-- (pl_IsEnd) is decided by this very figure, summed from d_plandoneline_v
+-- for the one plan (the grouped view would be worked out for every plan).
 CREATE VIEW d_plandone AS
 SELECT sr_PlanID, sre_CmID, SUM(sre_BNum) AS Sr_DNum
   FROM d_plandoneline_v
@@ -120,20 +124,18 @@ SELECT e.sre_SRID, e.sre_TypeID, e.rowid AS sre_Seq, e.sre_DepotID, d.dp_Name,
  WHERE e.State = 1;
 
 -- The product of an assembly or disassembly document (diGroupMain): its
--- valid product line (152 or 252) with its depot and commodity columns. The
--- names come through subqueries, not joins, so that a report's LEFT JOIN
--- takes the view in and finds the line by its document (a view with joins
--- would be read whole first).
+-- valid product line (152 or 252) with its depot and commodity columns. Read
+-- as the right side of a LEFT JOIN the view is worked out whole first, so it
+-- starts from the assembly and disassembly headers (by their type) and finds
+-- their lines by document.
 CREATE VIEW m_groupmain AS
-SELECT e.sre_SRID, e.sre_CmID, e.sre_DepotID, e.sre_Num, e.sre_Unit,
-       (SELECT d.dp_Name FROM b_depot AS d WHERE d.dp_ID = e.sre_DepotID) AS dp_Name,
-       (SELECT c.c_Name FROM b_cmmdt AS c WHERE c.c_ID = e.sre_CmID) AS c_Name,
-       (SELECT c.c_Spec FROM b_cmmdt AS c WHERE c.c_ID = e.sre_CmID) AS c_Spec,
-       (SELECT c.c_PrName FROM b_cmmdt AS c WHERE c.c_ID = e.sre_CmID) AS c_PrName,
-       (SELECT c.c_PrValue FROM b_cmmdt AS c WHERE c.c_ID = e.sre_CmID) AS c_PrValue,
-       (SELECT c.c_TypeID FROM b_cmmdt AS c WHERE c.c_ID = e.sre_CmID) AS c_TypeID
-  FROM m_stockrecorde AS e
- WHERE e.sre_TypeID IN (152, 252) AND e.State = 1;
+SELECT e.sre_SRID, e.sre_CmID, e.sre_DepotID, e.sre_Num, e.sre_Unit, d.dp_Name,
+       c.c_Name, c.c_Spec, c.c_PrName, c.c_PrValue, c.c_TypeID
+  FROM m_stockrecord AS s
+  CROSS JOIN m_stockrecorde AS e ON e.sre_SRID = s.sr_ID
+  LEFT JOIN b_depot AS d ON d.dp_ID = e.sre_DepotID
+  LEFT JOIN b_cmmdt AS c ON c.c_ID = e.sre_CmID
+ WHERE s.sr_TypeID IN (151, 251) AND e.sre_TypeID IN (152, 252) AND e.State = 1;
 
 -- The parts of an assembly or disassembly document (diGroupLp), one row per
 -- document: the depot of its first part line (dp_Name) and the parts as one

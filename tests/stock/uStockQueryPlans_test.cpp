@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AsmDocFixture.h"
 #include "SaveFixture.h"
 #include "core/uServerSyncDBSave.h"
 #include "stock/uInvIMEIList.h"
@@ -281,5 +282,61 @@ TEST_F(StockQueryPlans, TheListAndThePickListsReadOnlyTheirDocumentsAndNumbers) 
                  {"the numbers of a commodity in stock", R"(FROM i_invsnend_v AS I)", {"ix_m_stockrecorde_sn"}},
                  {"what the stored document posted of them", R"(FROM i_inve_v WHERE sre_SRID = )",
                   {"ix_m_stockrecorde_sr"}},
+             });
+}
+
+// The production readers: the completion of a plan recounted by the posting
+// of its documents, the open plans of a product, and the figures of the
+// plan, project and assembly reports find the documents, lines and links of
+// their plans, projects and documents by their keys.
+TEST_F(StockQueryPlans, ProductionReadersFindTheirDocumentsThroughTheirKeys) {
+  sqlite3* h = HandleOf(db.DB());
+  ASSERT_NE(h, nullptr);
+  const std::string plan = Id('7', 1), project = Id('9', 1);
+  asmfx::AddScrapCommodity();
+  Put(diProject, R"({"pr_ID":")" + project + R"(","pr_Name":"工程","pr_DepotID":")" + kDepotA + R"("})");
+  Put(diPlan, R"({"pl_ID":")" + plan + R"(","pl_ProjectID":")" + project + R"(","pl_CmdID":")" + kCm2 +
+                  R"(","pl_CmNum":3,"pl_ADType":1,"State":1})");
+  ISuperObject p = Doc(102, Id('1', 1), Day(-1), kSupp, {{Id('E', 1), kCm1, 10, 50}});
+  p.SetI("IsAudit", 1);
+  ASSERT_TRUE(Ok(Run("ExSave", p)));
+  std::set<std::string> texts;
+  {
+    TStatementLog log(h);
+    const std::string a = Id('5', 1);
+    ASSERT_EQ(asmfx::Store(asmfx::AsmDoc(151, a, {Id('6', 1), kCm2, 1, 0}, {{Id('6', 2), kCm1, 2, 0}},
+                                         {{Id('6', 3), asmfx::kCmScrap, 1, 0}}, {{kSupp, 40, "运费"}}, plan, project),
+                           true),
+              "");
+    ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + a + R"(","State":2})")));
+    ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + a + R"(","State":1})")));
+    const std::string x = " = x'";
+    for (const std::string& sql : std::vector<std::string>{
+             "SELECT * FROM d_plansur WHERE pl_IsEnd = 0 AND State = 1 AND c_ID" + x + kCm2 + "' ORDER BY pl_Date",
+             "SELECT Pl.pl_ID, Ps.Sr_DNum FROM d_plan AS Pl LEFT JOIN d_plandone AS Ps ON Ps.sr_PlanID = Pl.pl_ID "
+             "AND Ps.sre_CmID = Pl.pl_CmdID WHERE Pl.State = 1",
+             "SELECT Pr.pr_ID, Pp.Num, Ps.Sr_OutAmount, Ps.Sr_OutRatio, Pf.Sf_Money FROM d_project AS Pr "
+             "LEFT JOIN d_projectplan AS Pp ON Pp.pl_ProjectID = Pr.pr_ID LEFT JOIN d_projectsrsum AS Ps ON "
+             "Ps.sr_ProjectID = Pr.pr_ID AND Ps.sr_DepotID = Pr.pr_DepotID LEFT JOIN d_projectfn AS Pf ON "
+             "Pf.fn_ProjectID = Pr.pr_ID",
+             "SELECT Sr.sr_ID, M.dp_Name, M.c_Name, L.cmList, B.cmList, F.exList, F.Money FROM m_stockrecord AS Sr "
+             "LEFT JOIN m_groupmain AS M ON M.sre_SRID = Sr.sr_ID LEFT JOIN m_grouplp AS L ON L.sre_SRID = Sr.sr_ID "
+             "LEFT JOIN m_groupbj AS B ON B.sre_SRID = Sr.sr_ID LEFT JOIN m_groupfn AS F ON F.fn_SRID = Sr.sr_ID "
+             "WHERE Sr.UserCode = 1 AND Sr.AccBookID = 1 AND Sr.sr_TypeID IN (151, 251) AND Sr.State = 1",
+         })
+      SQLiteDB->ExecQry(sql);
+    texts = log.Texts();
+  }
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT pl_IsEnd AS n FROM d_plan WHERE pl_ID = x'" + plan + "'", "n"), 0);
+  CheckPlans(h, texts,
+             {
+                 {"the done quantity of a plan", R"(FROM d_plandoneline_v WHERE sr_PlanID = )",
+                  {"ix_m_stockrecord_plan", "ix_m_stockrecorde_sr"}},
+                 {"the open plans of a product", R"(FROM d_plansur WHERE)",
+                  {"ix_m_stockrecord_plan", "ix_m_stockrecorde_sr"}},
+                 {"the material and money of projects", R"(LEFT JOIN d_projectsrsum)",
+                  {"ix_m_stockrecord_project", "ix_f_finance_project", "ix_i_invacce_out_sums"}},
+                 {"the texts of assembly documents", R"(LEFT JOIN m_grouplp)",
+                  {"ix_m_stockrecorde_sr", "ix_f_finance_sr"}},
              });
 }

@@ -19,6 +19,8 @@
 #include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uPlanDB.h"
 #include "stock/uPlanRoute.h"
+#include "stock/uProRoute.h"
+#include "stock/uProjectDB.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaleToPurDBRead.h"
 #include "stock/uSaveDB_Sr.h"
@@ -100,5 +102,16 @@ void RegisterStockRoutes() {
         .Op("ExState", &TPlanDBSave::ExState)
         .Op("ExBatState", &TPlanDBSave::ExBatState);
     reg.ListRoute<TPlanRoute>(TPlanRoute::cName);
+    // projects: the project, its two budgets, its list
+    reg.Class<TProjectDBRead>("TProjectDBRead")
+        .Op("ExReadRow", &TProjectDBRead::ExReadRow)
+        .Op("GetCommRow", &TProjectDBRead::GetCommRow)
+        .Op("GetList", &TProjectDBRead::GetList);
+    reg.Class<TProjectDBSave>("TProjectDBSave")
+        .Op("ExSave", &TProjectDBSave::ExSave)
+        .Op("ExState", &TProjectDBSave::ExState)
+        .Op("ExBatState", &TProjectDBSave::ExBatState)
+        .Op("ExPrState", &TProjectDBSave::ExPrState);
+    reg.ListRoute<TProRoute>(TProRoute::cName);
   });
 }

@@ -13,6 +13,7 @@
 #include "stock/uMonthlyCheckout.h"
 #include "stock/uProposalQuery.h"
 #include "stock/uPlanEdit.h"
+#include "stock/uProject.h"
 #include "stock/uPurEdit.h"
 #include "stock/uSaleToPur.h"
 #include "stock/uTestFR.h"
@@ -50,6 +51,7 @@ void RegisterStockScreens() {
   TInvChecksC::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
   TInvChecksC::SetOpenHook(OpenCheckDocument);
   RegisterPageFrame<TFrPlanEdit>();
+  RegisterPageFrame<TFrProject>();
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
   RegisterPageFrame<TFrSaleToPur>();

@@ -1,5 +1,6 @@
 #include "uStockScreens.h"
 
+#include "stock/uInvGroup.h"
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uMonthlyCheckout.h"
@@ -10,6 +11,7 @@
 void RegisterStockScreens() {
   RegisterSharedForm<TFInvTipForm>();
   RegisterPageFrame<TFrPurEdit>();
+  RegisterPageFrame<TFrInvGroup>();
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
   // the stock lists' refusals that ask for a message box

@@ -12,6 +12,10 @@ inline constexpr const char* SRE = "SRE";          // the lines
 inline constexpr const char* SRF = "SRF";          // the fund header of its payment part
 inline constexpr const char* SRFE = "SRFE";        // the fund entries of its payment part
 inline constexpr const char* IsAudit = "IsAudit";  // 1: audit the document when it is saved
+// The expense records of an assembly or disassembly document: one fund
+// header per payee, its entries in the header's member "FnE".
+inline constexpr const char* SRFS = "SRFS";
+inline constexpr const char* FnE = "FnE";
 
 // Members of the header: the date and the partner the document had as stored
 // before this save ("" for a new one). The editor sends the date it loaded;

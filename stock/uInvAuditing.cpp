@@ -9,6 +9,7 @@
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
+#include "funds/uFnDocPost.h"
 #include "funds/uPayDBCust.h"
 #include "funds/uSaveDB_Fn.h"
 #include "masterdata/uCmmdtDBRead.h"
@@ -341,7 +342,18 @@ void TInvAuditing::KeepCostingTime(const std::string& zSRID) {
 
 void TInvAuditing::AuditFunds(const ISuperObject& zHeader, bool zIsAd) {
   const std::string srID = TJons::S(zHeader, "sr_ID");
-  const std::string fnID = GetReadDBSr()->SrToFnID(srID);
+  // Every fund header of the document: its expense records (assembly and
+  // disassembly) through the fund posting road, each on its own; the one
+  // payment part with the document's open item below.
+  std::string fnID;
+  for (const ISuperObject& r : SQLiteDB->Query("SELECT HEX(fn_ID) AS ID, fn_TypeID FROM " + TSqlMerge::T(diFn) +
+                                                   " WHERE fn_SRID = ? AND fn_IsSR = 2 ORDER BY rowid",
+                                               {TSqlArg::Id(srID)})) {
+    if (TJons::IV(r, "fn_TypeID") == rectype::kAsmExpense)
+      TFnDocPost().Audit(TJons::S(r, "ID"), zIsAd);
+    else if (fnID.empty())
+      fnID = TJons::S(r, "ID");
+  }
   TPayDBCust* fc = GetSaveDBFc();
   if (!fnID.empty()) GetSaveDBFn()->AuditFn(fnID, zIsAd);
   // the document's own open item, with the applications made on it

@@ -1,10 +1,12 @@
 #include "stock/uInvGroupC.h"
 
+#include <set>
 #include <vector>
 
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
+#include "core/uRequestKeys.h"
 #include "core/uStrFun.h"
 #include "funds/uFnAccount.h"
 #include "masterdata/uCustP.h"
@@ -270,6 +272,21 @@ ISuperObject TInvGroupC::GetSrE(const std::string& zSrID) {
   take(qSreM->GetSaveData(zSrID), MainType(), false);
   take(qSreT->GetSaveData(zSrID), PartType(), false);
   if (qAssOrDss) take(qSreC->GetSaveData(zSrID), 154, true);
+  // a stored line taken off the lists leaves the document: it is sent
+  // removed, so that the save does not keep it valid
+  if (!zSrID.empty() && zSrID == qSr->AID()) {
+    std::set<std::string> sent;
+    for (const ISuperObject& r : out) sent.insert(TJons::S(r, "sre_ID"));
+    for (const ISuperObject& r : FPrintSrEData) {
+      const std::string id = TJons::S(r, "sre_ID");
+      if (id.empty() || sent.count(id) || TJons::IV(r, "State", 1) != 1) continue;
+      ISuperObject c = r.Clone();
+      c.Delete("PriData");
+      c.Delete("InvData");
+      c.SetI("State", 0);
+      out.Add(c);
+    }
+  }
   return out;
 }
 
@@ -292,12 +309,12 @@ ISuperObject TInvGroupC::GetSrF() const {
       rec.SetS("fn_Date", TJons::S(sr, "sr_Date"));
       rec.SetS("fn_GuyID", TJons::S(sr, "sr_GuyID"));
       rec.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
-      rec.SetO("FnE", ISuperObject::Array());
+      rec.SetO(reqkey::FnE, ISuperObject::Array());
       out.Add(rec);
     }
     ISuperObject e = r.Clone();
     if (TJons::IV(e, "fne_SbjCode") == 0) e.SetI("fne_SbjCode", cGroupExpSbj);
-    rec.A("FnE").Add(e);
+    rec.A(reqkey::FnE).Add(e);
   }
   return out;
 }
@@ -307,7 +324,7 @@ ISuperObject TInvGroupC::BuildRequest(bool zIsAudit) {
   ISuperObject req = ISuperObject::Object();
   req.SetO("SR", GetSr(id));
   req.SetO("SRE", GetSrE(id));
-  req.SetO("SRFS", GetSrF());
+  req.SetO(reqkey::SRFS, GetSrF());
   req.SetI("IsAudit", zIsAudit ? 1 : 0);
   return req;
 }
@@ -341,7 +358,7 @@ bool TInvGroupC::ReadDataBase(const ISuperObject& pData) {
   FillList(qSreT, t);
   FillList(qSreC, c);
   qDataB = ISuperObject::Array();
-  for (const ISuperObject& r : TJons::Arr(pData.A("SRFS"))) {
+  for (const ISuperObject& r : TJons::Arr(pData.A(reqkey::SRFS))) {
     ISuperObject e = r.Clone();
     e.SetS("fne_FnAccNM", FnAccName(TJons::S(e, "fne_FnAccID")));
     qDataB.Add(e);
@@ -366,7 +383,7 @@ bool TInvGroupC::ReadData(const std::string& zID) {
 bool TInvGroupC::Submit(TSaveType qSaveType) {
   if (qSaveType == stpSaveUnAudit) return AuditUn();
   std::string mess;
-  if (CheckSave(mess)) {
+  if (!CheckSave(mess)) {
     TJons::ShowTip(mess);
     return false;
   }

@@ -28,6 +28,7 @@
 #include "core/uTypeUnits.h"
 #include "stock/uInvSR.h"
 #include "stock/uInvSrE.h"
+#include "stock/uRecTypes.h"
 #include "ui/uBaseC.h"
 
 class TInvGroupC;
@@ -41,7 +42,7 @@ inline constexpr const char* cMsgTempSaved = "模板保存成功";
 // The expense rows' subject.
 inline constexpr int cGroupExpSbj = 1203;
 // The fund type of an assembly's expense records.
-inline constexpr int cGroupFnType = 503;
+inline constexpr int cGroupFnType = static_cast<int>(rectype::kAsmExpense);
 
 // Templates of one product (rows of "ExReadTempList" with their display
 // members) and its open plans (rows of "ExReadSurRow" with theirs).

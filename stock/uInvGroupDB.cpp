@@ -11,6 +11,7 @@
 #include "stock/uInvDBSave.h"
 #include "stock/uInvGroupC.h"
 #include "stock/uReadDB_Sr.h"
+#include "stock/uSaveDB_Sr.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ ISuperObject TInvGroupDBRead::ReadRow(const std::string& zID) {
   ISuperObject fns = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(GetReadDBFn()->ReadSrIDToFns(zID)))
     if (TJons::IV(r, "fn_TypeID") == cGroupFnType) fns.Add(r);
-  out.SetO("SRFS", fns);
+  out.SetO(reqkey::SRFS, fns);
   return out;
 }
 
@@ -105,6 +106,12 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   int mains = 0;
   for (const ISuperObject& r : TJons::Arr(zReq.A(reqkey::SRE))) {
     const int64_t t = TJons::IV(r, "sre_TypeID");
+    const bool kindsLine = t == (ass ? 152 : 252) || t == (ass ? 253 : 153) || (ass && t == 154);
+    // a line sent removed only has to be of the document's kind
+    if (TJons::IV(r, "State", 1) != 1) {
+      if (!kindsLine) return cMsgGroupBadType;
+      continue;
+    }
     if (t == (ass ? 152 : 252)) {
       ++mains;
       main = r;
@@ -134,8 +141,8 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   if (TInvGroupC::CmmdtClash(main, parts, scrap, ass, mess)) return mess;
 
   ISuperObject rows = ISuperObject::Array();
-  for (const ISuperObject& f : TJons::Arr(zReq.A("SRFS"))) {
-    for (const ISuperObject& e : TJons::Arr(f.A("FnE"))) {
+  for (const ISuperObject& f : TJons::Arr(zReq.A(reqkey::SRFS))) {
+    for (const ISuperObject& e : TJons::Arr(f.A(reqkey::FnE))) {
       ISuperObject c = e.Clone();
       c.SetS("fn_CustID", TJons::S(f, "fn_CustID"));
       rows.Add(c);
@@ -147,7 +154,7 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
 
 // ---- save -------------------------------------------------------------------
 
-ISuperObject TInvGroupDBSave::ExSave(const ISuperObject& pData, const ISuperObject& pDataS) {
+ISuperObject TInvGroupDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
   ISuperObject req = Body(pData, reqkey::SR).Clone();
   if (!req.IsObject()) return ResultFalse(cMsgBadData);
   try {
@@ -156,8 +163,14 @@ ISuperObject TInvGroupDBSave::ExSave(const ISuperObject& pData, const ISuperObje
   } catch (const std::exception&) {
     return ResultFalse(cMsgBadData);
   }
-  (void)pDataS;
-  return ResultFalse("保存失败，请稍后重试！");
+  // the save road of every stock document, with the expense records as its
+  // fund step
+  TInvDBSave road;
+  std::string id, mess;
+  if (!road.SaveDoc(req, [](TSaveDB_Sr& w, ISuperObject& r, const TStoredHeader&) { w.SaveSRFS(r); }, id, mess))
+    return ResultFalse(mess);
+  TInvGroupDBRead reader;
+  return reader.ReadRow(id);
 }
 
 ISuperObject TInvGroupDBSave::ExAudit(const ISuperObject& pData, const ISuperObject& pDataS) {

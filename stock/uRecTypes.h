@@ -109,6 +109,10 @@ inline constexpr int64_t kAsmProduct = 152;  // assembled product (in): the part
 inline constexpr int64_t kDisPart = 153;     // disassembled part (in): a share of the product issued
 inline constexpr int64_t kDisProduct = 252;  // product issued to a disassembly (out)
 inline constexpr int64_t kAsmPart = 253;     // part issued to an assembly (out)
+inline constexpr int64_t kScrap = 154;       // scrap of an assembly (in): comes in at no cost
+// The fund type of the expense records of an assembly or disassembly (one
+// per payee, beside the document; no payment part).
+inline constexpr int64_t kAsmExpense = 503;
 // Sales returns received at the cost of the issue they return (sre_SREID).
 inline constexpr int64_t kSalesReturn = 222, kSalesReturnFromDoc = 223;
 inline bool IsReturnAtSourceCost(int64_t t) { return t == kSalesReturn || t == kSalesReturnFromDoc; }

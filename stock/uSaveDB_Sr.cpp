@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "core/uInitDataRow.h"
@@ -199,7 +200,15 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
     const double bNum = TJons::DV(line, "sre_BNum");
     const double bAmount = TJons::DV(line, "sre_BAmount");
     line.SetD("sre_CostNum", bNum);
-    line.SetD("sre_CostAmount", TRecNo::GetIsCost(lineType) ? bAmount : bNum * LastCost(TJons::S(line, "sre_CmID")));
+    // A cost line comes in at its amount; scrap comes in at nothing (the
+    // product of its assembly keeps the whole cost of the parts); any other
+    // receipt at the latest purchase price until the costing values it.
+    double provisional = 0;
+    if (TRecNo::GetIsCost(lineType))
+      provisional = bAmount;
+    else if (lineType != rectype::kScrap)
+      provisional = bNum * LastCost(TJons::S(line, "sre_CmID"));
+    line.SetD("sre_CostAmount", provisional);
 
     int64_t key = docKey;
     if (key <= 0) {
@@ -264,8 +273,10 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
   }
   srf.SetS("fn_SRID", id);
   srf.SetI("fn_Auditing", 0);
-  // the payment part belongs to the document: its partner and date follow it
+  // the payment part belongs to the document: its partner, project and date
+  // follow it
   srf.SetS("fn_CustID", cust);
+  srf.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
   srf.SetS("fn_Date", date);
   if (!srf.Has("fn_IsSR")) srf.SetI("fn_IsSR", 2);
   if (TJons::IV(srf, "fn_TypeID") <= 0) srf.SetI("fn_TypeID", std::max<int64_t>(rectype::Facts(type).FnType, 0));
@@ -273,6 +284,87 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
   const std::string fnID = FSaveDBFn->SaveFn(srf);
   FSaveDBFn->SaveFnE(srfe, fnID, static_cast<int>(TJons::IV(srf, "fn_TypeID")));
   if (!noPartner) ApplyFnE(fnID);
+}
+
+void TSaveDB_Sr::SaveSRFS(ISuperObject& pData) {
+  RequireTransaction("TSaveDB_Sr::SaveSRFS");
+  ISuperObject sr = pData.O(reqkey::SR);
+  const std::string id = TJons::S(sr, "sr_ID");
+  const std::string date = TJons::S(sr, "sr_Date");
+  constexpr int kExpense = static_cast<int>(rectype::kAsmExpense);
+
+  // The stored expense records of the document, the first of each payee
+  // reused for it; all their entries are written anew below.
+  std::vector<std::string> stored;
+  std::map<std::string, std::string> byPayee;
+  for (const ISuperObject& r : SQLiteDB->Query("SELECT HEX(fn_ID) AS ID, HEX(fn_CustID) AS Cust FROM " +
+                                                   TSqlMerge::T(diFn) + " WHERE fn_SRID = ? AND fn_TypeID = " +
+                                                   std::to_string(kExpense) + " ORDER BY State = 1 DESC, rowid",
+                                               {TSqlArg::Id(id)})) {
+    stored.push_back(TJons::S(r, "ID"));
+    byPayee.emplace(TJons::S(r, "Cust"), TJons::S(r, "ID"));
+    FSaveDBFn->ClearFnE(TJons::S(r, "ID"));
+  }
+
+  // The records sent, one per payee in the order of their first record; the
+  // entries of a payee's later records join its first.
+  std::vector<ISuperObject> records;
+  std::map<std::string, size_t> slotOf;
+  for (const ISuperObject& rec : TJons::Arr(pData.O(reqkey::SRFS))) {
+    if (!rec.IsObject()) continue;
+    ISuperObject entries = rec.O(reqkey::FnE);
+    if (!entries.IsArray()) {
+      entries = ISuperObject::Array();
+      rec.SetO(reqkey::FnE, entries);
+    }
+    const std::string payee = Upper(TJons::S(rec, "fn_CustID"));
+    const auto [slot, first] = slotOf.emplace(payee, records.size());
+    if (first) {
+      records.push_back(rec);
+      continue;
+    }
+    ISuperObject into = records[slot->second].O(reqkey::FnE);
+    for (const ISuperObject& e : entries) into.Add(e);
+    rec.SetO(reqkey::FnE, into);
+  }
+
+  std::set<std::string> kept;  // headers left with a counting entry
+  for (const ISuperObject& rec : records) {
+    const auto was = byPayee.find(Upper(TJons::S(rec, "fn_CustID")));
+    ISuperObject entries = rec.O(reqkey::FnE);
+    double money = 0;
+    for (const ISuperObject& e : entries) {
+      if (!e.IsObject()) continue;
+      e.SetS("fne_SRID", id);
+      e.SetS("fne_Date", date);
+      e.SetI("fne_Auditing", 0);
+      e.SetI("State", istValid);  // a cleared entry sent again counts again
+      if (TJons::IV(e, "fne_SbjCode") <= 0) e.SetI("fne_SbjCode", 1203);
+      if (TFun::EqualFloat(TJons::DV(e, "fne_Money"), 0) > 0) money += TJons::DV(e, "fne_Money");
+    }
+    ISuperObject head = rec.Clone();
+    head.Delete(reqkey::FnE);
+    head.SetS("fn_ID", was != byPayee.end() ? was->second : "");
+    head.SetS("fn_SRID", id);
+    head.SetI("fn_TypeID", kExpense);
+    head.SetI("fn_IsSR", 2);
+    head.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
+    head.SetS("fn_Date", date);
+    if (TJons::S(head, "fn_GuyID").empty()) head.SetS("fn_GuyID", TJons::S(sr, "sr_GuyID"));
+    head.SetD("fn_Amount", money);
+    head.SetI("fn_Auditing", 0);
+    head.SetI("State", istValid);
+    const std::string fnID = FSaveDBFn->SaveFn(head);
+    rec.SetS("fn_ID", fnID);
+    FSaveDBFn->SaveFnE(entries, fnID, kExpense);
+    if (TFun::EqualFloat(money, 0) > 0)
+      kept.insert(Upper(fnID));
+    else
+      FSaveDBFn->SetFnState(fnID, istDel);
+  }
+  // a stored record no longer sent is no record any more
+  for (const std::string& fnID : stored)
+    if (!kept.count(Upper(fnID))) FSaveDBFn->SetFnState(fnID, istDel);
 }
 
 void TSaveDB_Sr::ApplyFnE(const std::string& zFnID) {

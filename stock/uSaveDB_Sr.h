@@ -58,6 +58,19 @@ class TSaveDB_Sr : public TBaseDB {
   // takes the item from the former one. Entries of no money (nothing paid
   // now, on an account chosen) are no entries: the document saves as unpaid.
   void SaveSRF(ISuperObject& pData, const TStoredHeader& zStored);
+  // Writes the expense records of an assembly or disassembly document
+  // ("SRFS": one fund header per payee, fund type 503, its entries in "FnE")
+  // as the document's whole set of expense records. Each record keeps its
+  // payee (fn_CustID) and takes the document's project (fn_ProjectID), date
+  // and, when it names none, handler; it is written under the stored header
+  // of its payee when the document has one (records sent for the same payee
+  // share it), else under a new one. The stored entries of every expense
+  // record of the document are cleared first and the sent ones written again
+  // (an entry of no money does not count); a stored record no longer sent, or
+  // left without a counting entry, is set to State 0 with its entries. The
+  // headers are written in the order sent, not audited; the rows of "SRFS"
+  // get their ids.
+  void SaveSRFS(ISuperObject& pData);
   // Writes the handler shares of "SRG".
   void SaveSRG(ISuperObject& pData);
 

@@ -101,6 +101,15 @@ protected:
       if (Int(g, "reg_ID") == id) return g;
     return Json();
   }
+  // A book that audits by hand, a user with every right, the stock fixture's
+  // master rows and the list groups' maker: what a list page reads under.
+  static void SignOnForLists(TUserMain& book) {
+    AddMasterRows();
+    book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_IsAdu":1}})"));
+    book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3,"prv_Price":3})"), nullptr);
+    UserMain = UserMainDB = &book;
+    TBaseLC::InstallGroupMaker();
+  }
   // Every command the list-route base carries out by name.
   static const std::set<std::string>& BaseCommands() {
     static const std::set<std::string> base = {
@@ -500,12 +509,8 @@ TEST_F(CatalogueCheck, StockDocumentListsNameTheirRouteColumnsAndCommands) {
                                      "M_Adu",  "M_UnAdu", "M_Exp",   "T_BatExp"};
   // one document of every listed type, read back through the route as the list page reads it
   TTestLogon logon;
-  AddMasterRows();
   TUserMain book;
-  book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_IsAdu":1}})"));
-  book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3,"prv_Price":3})"), nullptr);
-  UserMain = UserMainDB = &book;
-  TBaseLC::InstallGroupMaker();
+  SignOnForLists(book);
   int n = 0;
   for (const auto& t : types) {
     const long long id = Int(t, "re_ID");
@@ -588,6 +593,54 @@ TEST_F(CatalogueCheck, StockDocumentListsNameTheirRouteColumnsAndCommands) {
       EXPECT_EQ(rows.At(0).S("sr_IsEndNode"), id < 2000 ? "未到货" : "未发货") << who;
     }
   }
+  TListRouteBase::SetGroupMaker(nullptr);
+  UserMain = UserMainDB = nullptr;
+}
+
+// The assembly list: the stock list route over assemblies and disassemblies,
+// columns the route's rows carry, the state and audit commands of the row menu
+// and none of conversions or returns; the product box of both types offers
+// untracked goods only.
+TEST_F(CatalogueCheck, AssemblyListNamesItsRouteColumnsAndCommands) {
+  const long long id = 3001;
+  const std::string who = Who("group", id);
+  const Json row = GroupRow(id);
+  ASSERT_TRUE(row.is_object()) << who;
+  EXPECT_EQ(Text(row, "reg_QryClass"), "TInvRoute") << who;
+  for (const auto& t : types)
+    if (Int(t, "re_ID") == 151 || Int(t, "re_ID") == 251) {
+      EXPECT_EQ(Member(t, "re_Items", "type").value("CustTyp", std::string()), "ditCmmdtNotIMEI") << Int(t, "re_ID");
+    }
+  TTestLogon logon;
+  TUserMain book;
+  SignOnForLists(book);
+  int n = 0;
+  for (long long t : {151, 251})
+    Put(diSR, R"({"sr_ID":")" + Id('7', ++n) + R"(","sr_TypeID":)" + std::to_string(t) + R"(,"sr_Code":"T)" +
+                  std::to_string(t) + R"(","sr_Date":")" + TodayText() + R"(","sr_DepotID":")" + kDepotA +
+                  R"(","sr_GuyID":")" + kUser + R"(","sr_CmBrief":"组装柜1台","sr_Sign":2,"State":1})");
+  ASSERT_EQ(TBaseLCStop(id), "") << who;
+  TBaseLC lc(static_cast<int>(id));
+  const std::set<std::string> own = {"M_Adu", "M_UnAdu", "T_BatAdu", "T_BatUnAdu"};
+  const std::set<std::string> offered = Offered(row, who);
+  for (const std::string& c : offered)
+    EXPECT_TRUE(BaseCommands().count(c) || own.count(c) || c == "T_Exit") << who << " offers " << c;
+  for (const char* c : {"M_Edit", "M_Enable", "M_ToVoid", "M_Delete", "M_Adu", "M_UnAdu", "T_New", "T_Exit"})
+    EXPECT_TRUE(offered.count(c)) << who << " does not offer " << c;
+  for (const char* c : {"M_Back", "M_Exp", "T_Back", "T_BatExp"}) EXPECT_FALSE(offered.count(c)) << who << " offers " << c;
+
+  TInvRoute route(static_cast<int>(id));
+  ISuperObject q = ISuperObject::Object();
+  q.SetS("DateF", "");
+  q.SetB("Valid", true);
+  q.SetS("ReList", lc.ReList());
+  q.SetI("SbjJS", lc.SbjJS());
+  const ISuperObject rows = route.ExcModule(q, "QryData");
+  ASSERT_EQ(rows.Length(), 2u) << who;
+  for (const std::string& f : ShownFields(row, who))
+    if (f != "MBtn") {
+      EXPECT_TRUE(rows.At(0).Has(f)) << who << " shows " << f << ", which its rows do not carry";
+    }
   TListRouteBase::SetGroupMaker(nullptr);
   UserMain = UserMainDB = nullptr;
 }

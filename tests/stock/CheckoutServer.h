@@ -142,6 +142,17 @@ class CheckoutServer : public ::testing::Test {
   }
   // The January receipt that covers the shortfall.
   void CoverJanuary() { MustSave(Doc(102, kP2, "2026-01-30", kSupp, {{Id('E', 6), kCm1, 5, 60}}), "late purchase"); }
+  // The short January, covered, sent and closed: the book is in February.
+  void CloseCoveredJanuary() {
+    ShortJanuary();
+    CoverJanuary();
+    Sync();
+    TMonthlyCheckoutC c = Conditions();
+    ASSERT_TRUE(c.IsCheckout()) << Text(c.ListData());
+    ServerSync = nullptr;  // uploads go through Sync() alone (see there)
+    ASSERT_TRUE(c.Start());
+    ASSERT_EQ(UserMainDB->B_PerNow(), kFeb);
+  }
 
   static TMonthlyCheckoutC Conditions(int group = cGroupCheckout) {
     TMonthlyCheckoutC c(group);

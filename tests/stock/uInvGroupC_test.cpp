@@ -152,11 +152,12 @@ TEST_F(InvGroupC, ClashesAndTrackedGoodsAreRefusedByThePageCheck) {
     EXPECT_EQ(c.CheckSave(mess), std::string(k.mess).empty()) << mess;
     EXPECT_EQ(mess, k.mess);
     // nothing refused by the check is sent
-    if (*k.mess) {
-      tips.clear();
-      EXPECT_FALSE(c.Submit(stpSave));
-      EXPECT_TRUE(Tipped(k.mess));
-    }
+    tips.clear();
+    const int64_t docs = Count(diSR, "1 = 1");
+    EXPECT_EQ(c.Submit(stpSave), !*k.mess);
+    if (*k.mess) EXPECT_TRUE(Tipped(k.mess));
+    // a refused document is not sent; a clean one is stored
+    EXPECT_EQ(Count(diSR, "1 = 1"), docs + (*k.mess ? 0 : 1));
   }
 }
 

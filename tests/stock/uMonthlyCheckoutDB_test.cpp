@@ -290,14 +290,8 @@ TEST_F(CheckoutAuditByHand, UnauditedDocumentsOfTheMonthBlockUntilAudited) {
 // The main proof: once January is closed, nothing February does to receipts
 // and transfers reaches January's costing.
 TEST_F(CheckoutServer, AClosedJanuaryKeepsItsLinksCostsRemaindersAndStockWhateverFebruaryDoes) {
-  ShortJanuary();
-  CoverJanuary();
-  Sync();
-  TMonthlyCheckoutC c = Conditions();
-  ASSERT_TRUE(c.IsCheckout()) << Text(c.ListData());
-  ServerSync = nullptr;  // uploads go through Sync() alone (see there)
-  ASSERT_TRUE(c.Start());
-  ASSERT_EQ(UserMainDB->B_PerNow(), kFeb);
+  CloseCoveredJanuary();
+  if (HasFatalFailure()) return;
 
   const std::string links = JanLinks(), costs = JanIssueCosts(), rests = JanRemainders(), stock = JanStock();
   ASSERT_NE(links, "");
@@ -328,6 +322,52 @@ TEST_F(CheckoutServer, AClosedJanuaryKeepsItsLinksCostsRemaindersAndStockWhateve
   EXPECT_EQ(JanIssueCosts(), costs);
   EXPECT_EQ(JanRemainders(), rests);
   EXPECT_EQ(JanStock(), stock);
+}
+
+// Assemblies in February that consume January receipts: saved, re-saved and
+// voided, they leave January's links, costs, remainders and stock alone.
+TEST_F(CheckoutServer, FebruaryAssembliesConsumingJanuaryReceiptsLeaveTheClosedJanuaryAlone) {
+  CloseCoveredJanuary();
+  if (HasFatalFailure()) return;
+  const std::string links = JanLinks(), costs = JanIssueCosts(), rests = JanRemainders(), stock = JanStock();
+  ASSERT_NE(links, "");
+
+  // an assembly of the product kCm2 from parts kCm1 (two were left at January's end)
+  auto assembly = [](const std::string& id, const std::string& date, int n, double parts) {
+    ISuperObject req = Doc(151, id, date, "", {});
+    req.O(reqkey::SR).SetS("sr_DepotToID", "");
+    ISuperObject product = Line(152, {Id('E', 40 + n), kCm2, 1, 0});
+    ISuperObject part = Line(253, {Id('E', 50 + n), kCm1, parts, 0});
+    product.SetS("sre_SREID", Id('E', 40 + n));
+    part.SetS("sre_SREID", Id('E', 40 + n));
+    req.A(reqkey::SRE).Add(product);
+    req.A(reqkey::SRE).Add(part);
+    req.SetO(reqkey::SRFS, ISuperObject::Array());
+    return req;
+  };
+  auto mustSave = [](const ISuperObject& req, const char* step) {
+    ISuperObject ans = DataPostEx.Exe("InvGroupDBSave", "ExSave", req, false);
+    ASSERT_TRUE(Ok(ans)) << step << ": " << ans.AsJSon();
+  };
+  const std::string a1 = Id('4', 1), a2 = Id('4', 2);
+  mustSave(assembly(a1, "2026-02-02", 1, 2), "February assembly");
+  EXPECT_GT(SQLiteDB->GetValueD("SELECT sre_CostAmount AS V FROM m_stockrecorde WHERE sre_ID = x'" + Id('E', 41) + "'",
+                                "V"),
+            0)
+      << "the product takes the January receipts' cost";
+  mustSave(assembly(a1, "2026-02-02", 1, 1), "re-saved with one part");
+  mustSave(assembly(a2, "2026-02-04", 2, 3), "a second assembly beyond the stock");
+  MustVoid(a1, "first assembly voided");
+  Sync();
+
+  EXPECT_EQ(JanLinks(), links);
+  EXPECT_EQ(JanIssueCosts(), costs);
+  EXPECT_EQ(JanRemainders(), rests);
+  EXPECT_EQ(JanStock(), stock);
+  // January cannot take one
+  ISuperObject jan = DataPostEx.Exe("InvGroupDBSave", "ExSave", assembly(Id('4', 3), "2026-01-31", 3, 1), false);
+  EXPECT_FALSE(Ok(jan));
+  EXPECT_EQ(jan.S("ResultMess"), "单据日期2026-01-31所在的会计期间已经结账，不能继续操作！");
 }
 
 }  // namespace

@@ -1,0 +1,476 @@
+// Assembly and disassembly through the real save road, on a copy of the
+// shipped database, checked after every step against the stock, balance and
+// funds figures recomputed from the base rows: products cost what their parts
+// cost (also when a part arrives back-dated), disassembled parts share the
+// product's cost by their amounts, everything leaves the books again; re-saves
+// that move the product, refusals that write nothing, a save failing at any
+// write; templates stored, listed, loaded and deleted.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GroupFixture.h"
+#include "StockOracle.h"
+#include "core/uRouteRegistry.h"
+#include "stock/uInvDBSave.h"
+#include "stock/uReadDB_Sr.h"
+#include "stock/uInvGroupDB.h"
+#include "support/FundsOracle.h"
+
+using namespace groupfx;
+
+namespace {
+
+class InvGroupDB : public GroupFixture {
+ protected:
+  void Check(const std::string& step) {
+    TFundsOracle o(db.DB());
+    EXPECT_EQ(TFundsOracle::Diff(o.Expected(), o.Stored()), "") << step;
+    EXPECT_EQ(stockoracle::StockDiff(), "") << step;
+    EXPECT_EQ(stockoracle::BalanceDiff(), "") << step;
+  }
+  void Purchase(const std::string& id, int day, const std::string& cm, double num, double amount) {
+    static int line = 0;
+    ISuperObject ans = Run("ExSave", Doc(102, id, Day(day), kSupp, {{Id('E', 100 + ++line), cm, num, amount}}));
+    ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+    Check("purchase");
+  }
+  static ISuperObject Group(const char* fun, const ISuperObject& req) {
+    return DataPostEx.Save("InvGroupDBSave", fun, req);
+  }
+  // The saved document's id after a page save.
+  std::string Save(TInvGroupC& c, TSaveType t = stpSave) {
+    tips.clear();
+    EXPECT_TRUE(c.Submit(t)) << (tips.empty() ? "" : tips.back());
+    Check("save of " + c.SrObj()->AID());
+    return c.SrObj()->AID();
+  }
+  static double Val(const std::string& sql) { return SQLiteDB->GetValueD(sql, "V"); }
+  // Σ of a document's line column over one line type.
+  static double LineSum(const std::string& sr, int type, const char* col = "sre_CostAmount") {
+    return Val(std::string("SELECT IFNULL(SUM(") + col + "), 0) AS V FROM m_stockrecorde WHERE State = 1 AND sre_SRID = x'" +
+               sr + "' AND sre_TypeID = " + std::to_string(type));
+  }
+  // Σ of the valid link amounts by which a document's lines of one type left stock.
+  static double IssuedAt(const std::string& sr, int type) {
+    return Val("SELECT IFNULL(SUM(a.ive_Amount), 0) AS V FROM i_invacce AS a INNER JOIN m_stockrecorde AS e ON "
+               "e.sre_ID = a.ive_OutID WHERE a.State = 1 AND e.sre_SRID = x'" + sr + "' AND e.sre_TypeID = " +
+               std::to_string(type));
+  }
+  static double StockValue() { return Val("SELECT IFNULL(SUM(i_Amount), 0) AS V FROM i_inv"); }
+  static double Stock(const std::string& cm, const std::string& depot = kDepotA) {
+    return Val("SELECT IFNULL(SUM(i_Num - i_Missing), 0) AS V FROM i_inv WHERE i_CmID = x'" + cm +
+               "' AND i_DepotID = x'" + depot + "'");
+  }
+};
+
+TEST_F(InvGroupDB, ProductsCostWhatTheirPartsCostAndDisassemblySpreadsByAmounts) {
+  Purchase(Id('1', 1), -6, kCm1, 10, 50);  // 5 each
+  Purchase(Id('1', 2), -6, kCm2, 4, 16);   // 4 each
+  Purchase(Id('1', 3), -6, kCmVar, 1, 7);
+
+  // assembly with scrap: the product takes the whole cost of the parts, the
+  // scrap comes in at 0, the stock value stays as it was
+  const double before = StockValue();
+  TInvGroupC a(151);
+  Fill(a, kProd, 2, {PickLine(kCm1, 4, 1), PickLine(kCm2, 2, 1)}, {PickLine(kCmVar, 1, 9)});
+  const std::string asm1 = Save(a);
+  EXPECT_NEAR(LineSum(asm1, 152), IssuedAt(asm1, 253), 1e-6);
+  EXPECT_NEAR(LineSum(asm1, 152), 4 * 5 + 2 * 4, 1e-6);
+  EXPECT_NEAR(LineSum(asm1, 154), 0, 1e-6);
+  EXPECT_NEAR(StockValue(), before, 1e-6);
+  EXPECT_DOUBLE_EQ(Stock(kProd), 2);
+
+  // a part short at assembly time: the back-dated purchase raises the
+  // product's cost, and the product's later sale follows
+  TInvGroupC b(151);
+  Fill(b, kProd, 1, {PickLine(kCm2, 4, 1)});  // 2 left of kCm2
+  const std::string asm2 = Save(b);
+  const double shortCost = LineSum(asm2, 152);
+  ISuperObject sale = Run("ExSave", Doc(202, Id('2', 1), Day(0), kCust, {{Id('E', 50), kProd, 3, 300}}));
+  ASSERT_TRUE(Ok(sale)) << sale.AsJSon();
+  Check("sale of the products");
+  Purchase(Id('1', 4), -5, kCm2, 2, 10);  // back-dated: 5 each
+  EXPECT_GT(LineSum(asm2, 152), shortCost);
+  EXPECT_NEAR(LineSum(asm2, 152), IssuedAt(asm2, 253), 1e-6);
+  EXPECT_NEAR(IssuedAt(Id('2', 1), 202), LineSum(asm1, 152) + LineSum(asm2, 152), 1e-6);
+
+  // disassembly: the product's issue cost spread by the parts' amounts
+  // (10:30 → 1:3), equally when they are 0, by the new amounts after a
+  // quantity edit
+  Purchase(Id('1', 5), -4, kProd, 3, 120);
+  struct Case {
+    const char* name;
+    double num1, price1, num2, price2;
+    double share1;  // of the issue cost
+  };
+  for (const Case& k : {Case{"amounts 10:30", 1, 10, 1, 30, 0.25}, Case{"amounts 0", 1, 0, 1, 0, 0.5},
+                        Case{"quantity edited: 3×10 : 1×30", 3, 10, 1, 30, 0.5}}) {
+    SCOPED_TRACE(k.name);
+    TInvGroupC d(251);
+    Fill(d, kProd, 1, {PickLine(kCm1, 1, k.price1), PickLine(kCm2, k.num2, k.price2)});
+    // the quantity typed after the pick: the amount follows it at the save
+    d.SrET()->Items(0).SetD("sre_Num", k.num1);
+    const std::string dis = Save(d);
+    const double issued = IssuedAt(dis, 252);
+    EXPECT_GT(issued, 0);
+    ISuperObject parts = SQLiteDB->ExecQry("SELECT sre_CostAmount AS C FROM m_stockrecorde WHERE sre_SRID = x'" + dis +
+                                           "' AND sre_TypeID = 153 ORDER BY sre_CmID");
+    ASSERT_EQ(parts.Length(), 2u);
+    EXPECT_NEAR(parts.At(0).D("C"), issued * k.share1, 1e-6);
+    EXPECT_NEAR(parts.At(1).D("C"), issued * (1 - k.share1), 1e-6);
+  }
+
+  // un-audit, void and delete take the documents out of the books again
+  AuditByHand(true);
+  ASSERT_TRUE(Ok(Group("ExUnAudit", ISuperObject::Parse(R"({"sr_ID":")" + asm2 + R"("})"))));
+  Check("un-audit");
+  EXPECT_DOUBLE_EQ(Val("SELECT COUNT(*) AS V FROM i_invacce AS a INNER JOIN m_stockrecorde AS e ON e.sre_ID IN "
+                       "(a.ive_InID, a.ive_OutID) WHERE a.State = 1 AND e.sre_SRID = x'" + asm2 + "'"),
+                   0);
+  ASSERT_TRUE(Ok(Run("ExState", ISuperObject::Parse(R"({"sr_ID":")" + asm2 + R"(","State":2})"))));
+  Check("void");
+  ASSERT_TRUE(Ok(Group("ExUnAudit", ISuperObject::Parse(R"({"sr_ID":")" + asm1 + R"("})"))));
+  ASSERT_TRUE(Ok(Run("ExState", ISuperObject::Parse(R"({"sr_ID":")" + asm1 + R"(","State":0})"))));
+  Check("delete");
+  EXPECT_DOUBLE_EQ(Stock(kCmVar), 1);
+}
+
+TEST_F(InvGroupDB, AResavedPostedAssemblyLeavesTheKeyItMovedFromAtItsTrueBalance) {
+  Purchase(Id('1', 1), -3, kCm1, 10, 50);
+  TInvGroupC a(151);
+  Fill(a, kProd, 2, {PickLine(kCm1, 4, 1)});
+  const std::string id = Save(a);
+  EXPECT_DOUBLE_EQ(Stock(kProd, kDepotA), 2);
+
+  // the product to the other depot, then to another commodity
+  a.SrObj()->SetDepotID(kDepotB);
+  Save(a);
+  EXPECT_EQ(a.SrObj()->AID(), id);
+  EXPECT_DOUBLE_EQ(Stock(kProd, kDepotA), 0);
+  EXPECT_DOUBLE_EQ(Stock(kProd, kDepotB), 2);
+  a.SrEM()->Clear();
+  a.SrEM()->SetSreData(PickLine(kCm2, 2));
+  Save(a);
+  EXPECT_DOUBLE_EQ(Stock(kProd, kDepotB), 0);
+  EXPECT_DOUBLE_EQ(Stock(kCm2, kDepotB), 2);
+  EXPECT_DOUBLE_EQ(Stock(kCm1, kDepotA), 6);
+}
+
+TEST_F(InvGroupDB, RefusalsAnswerTheirOwnMessageAndWriteNothing) {
+  Purchase(Id('1', 1), -3, kCm1, 10, 50);
+  TInvGroupC a(151);
+  Fill(a, kProd, 1, {PickLine(kCm1, 2, 1)});
+  const std::string posted = Save(a);
+  // a plan's own stock document
+  Put(diSR, R"({"sr_ID":")" + Id('9', 1) + R"(","sr_TypeID":860,"sr_Date":")" + Day(0) + R"(","State":1})");
+
+  TInvGroupC c(151);
+  Fill(c, kProd, 1, {PickLine(kCm1, 1, 1)});
+  const ISuperObject good = c.BuildRequest(false);
+  auto with = [&](const std::function<void(ISuperObject&)>& f) {
+    ISuperObject r = good.Clone();
+    f(r);
+    return r;
+  };
+  auto line = [](ISuperObject& r, int i) { return r.A("SRE").At(i); };
+  auto expense = [](ISuperObject& r, const std::string& cust, double money) {
+    ISuperObject f = ISuperObject::Parse(R"({"fn_TypeID":503,"fn_IsSR":2,"FnE":[{"fne_Somm":"运费","fne_FnAccID":")" +
+                                         kAcc + R"("}]})");
+    f.SetS("fn_CustID", cust);
+    f.A("FnE").At(0).SetD("fne_Money", money);
+    r.A("SRFS").Add(f);
+  };
+  std::string mess;
+  ISuperObject tracked = with([&](ISuperObject& r) { line(r, 1).SetS("sre_CmID", kTracked); });
+  ISuperObject clash = with([&](ISuperObject& r) { line(r, 1).SetS("sre_CmID", kProd); });
+  ISuperObject overPlan = with([&](ISuperObject& r) { r.O("SR").SetS("sr_ID", Id('9', 1)); });
+  ISuperObject noPayee = with([&](ISuperObject& r) { expense(r, "", 30); });
+  ISuperObject closed = with([&](ISuperObject& r) { r.O("SR").SetS("sr_Date", ClosedDay()); });
+  struct Case {
+    const char* name;
+    const char* fun;
+    ISuperObject req;
+    std::string mess;  // "" : any refusal
+  };
+  std::vector<Case> cases = {
+      {"tracked commodity", "ExSave", tracked, std::string("主板：") + cMsgGroupTracked},
+      {"product among its parts", "ExSave", clash, "组合书柜不能包含在零件表中"},
+      {"over a stored plan document", "ExSave", overPlan, cMsgGroupBadType},
+      {"expense without payee", "ExSave", noPayee, ""},
+      {"closed period", "ExSave", closed, ""},
+      {"un-audit where every save posts", "ExUnAudit", ISuperObject::Parse(R"({"sr_ID":")" + posted + R"("})"),
+       cMsgNoUnAudit},
+  };
+  const std::string before = DumpTables();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ISuperObject ans = Group(k.fun, k.req);
+    EXPECT_FALSE(Ok(ans));
+    if (!k.mess.empty()) EXPECT_EQ(ans.S("ResultMess"), k.mess);
+    else EXPECT_FALSE(ans.S("ResultMess").empty());
+    EXPECT_NE(ans.S("ResultMess"), "保存失败，请稍后重试！");
+    EXPECT_EQ(DumpTables(), before);
+  }
+  EXPECT_NE(Group("ExSave", noPayee).S("ResultMess").find("第1行"), std::string::npos);
+
+  // a posted assembly in a month closed since: neither audit nor un-audit
+  AuditByHand(true);
+  SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + ClosedDay() + "' WHERE sr_ID = x'" + posted + "'");
+  const std::string closedBefore = DumpTables();
+  for (const char* fun : {"ExUnAudit", "ExAudit"}) {
+    ISuperObject ans = Group(fun, ISuperObject::Parse(R"({"sr_ID":")" + posted + R"("})"));
+    EXPECT_FALSE(Ok(ans)) << fun;
+    EXPECT_FALSE(ans.S("ResultMess").empty()) << fun;
+    EXPECT_EQ(DumpTables(), closedBefore) << fun;
+  }
+}
+
+TEST_F(InvGroupDB, AnAssemblySaveFailingAtAnyWriteLeavesTheFileAsItWas) {
+  Purchase(Id('1', 1), -3, kCm1, 10, 50);
+  TInvGroupC c(151);
+  Fill(c, kProd, 2, {PickLine(kCm1, 4, 1)}, {PickLine(kCm2, 1, 1)});
+  const ISuperObject req = c.BuildRequest(false);
+  const std::string before = DumpTables();
+  // every write in turn fails, until the save makes no write that can
+  int k = 1;
+  for (;; ++k) {
+    TSQLiteDB::SetWriteFault(k);
+    ISuperObject ans = Group("ExSave", req.Clone());
+    TSQLiteDB::SetWriteFault(0);
+    if (Ok(ans)) break;
+    EXPECT_FALSE(ans.S("ResultMess").empty()) << "write " << k;
+    ASSERT_EQ(DumpTables(), before) << "write " << k;
+  }
+  EXPECT_GT(k, 10);
+  Check("after the faults");
+}
+
+TEST_F(InvGroupDB, TemplatesAreStoredListedLoadedAndDeletedPerProduct) {
+  TInvGroupC c(151);
+  Fill(c, kProd, 2, {PickLine(kCm1, 3, 1), PickLine(kCm2, 1, 1)}, {PickLine(kCmVar, 1, 1)});
+  c.DataB() = ISuperObject::Array();
+  Exp(c, kSupp, "李四", "运费", 50);
+  c.AddNullFnERow(true);
+  ASSERT_TRUE(c.SaveTemp());
+  EXPECT_TRUE(Tipped(cMsgTempSaved));
+  ASSERT_TRUE(c.SaveTemp());
+  ASSERT_TRUE(c.ReadTemlList(kProd));
+  ASSERT_EQ(c.TempData().Length(), 2u);
+  const std::string t1 = TJons::S(c.TempData().At(0), "tp_ID"), t2 = TJons::S(c.TempData().At(1), "tp_ID");
+  EXPECT_NE(t1, t2);
+  const std::string node = TJons::S(c.TempData().At(0), "tp_Node");
+  EXPECT_EQ(node.rfind("3个螺丝", 0), 0u) << node;
+  EXPECT_NE(node.find("等2种零件;"), std::string::npos) << node;
+  EXPECT_NE(node.find("等1种边角料;"), std::string::npos) << node;
+  EXPECT_EQ(TJons::S(c.TempData().At(0), "tp_ADTypeNM"), "加工");
+  EXPECT_EQ(TJons::S(c.TempData().At(0), "tp_Name"), "组装组合书柜2台");
+
+  // loading: a disassembly page becomes an assembly; the stored expense rows
+  // and one empty row
+  TInvGroupC d(251);
+  ASSERT_TRUE(d.ReadTemlList(kProd));
+  ASSERT_TRUE(d.GetTemp(t1));
+  EXPECT_TRUE(d.AssOrDss());
+  EXPECT_EQ(TJons::S(d.MSrE(), "sre_CmID"), kProd);
+  EXPECT_DOUBLE_EQ(TJons::DV(d.MSrE(), "sre_Num"), 2);
+  EXPECT_EQ(d.SrET()->CountAll(), 2);
+  EXPECT_EQ(d.SrEC()->CountAll(), 1);
+  ASSERT_EQ(d.DataB().Length(), 3u);
+  EXPECT_DOUBLE_EQ(TJons::DV(d.DataB().At(0), "fne_Money"), 50);
+  EXPECT_EQ(TJons::S(d.DataB().At(2), "fn_CustID"), "");
+
+  // a part whose commodity is gone is named in a tip, not loaded silently
+  SQLiteDB->ExecSql("DELETE FROM b_cmmdt WHERE c_ID = x'" + kCm2 + "'");
+  tips.clear();
+  ASSERT_TRUE(d.GetTemp(t1));
+  EXPECT_EQ(d.SrET()->CountAll(), 1);
+  ASSERT_FALSE(tips.empty());
+  EXPECT_NE(tips.back().find("螺母"), std::string::npos) << tips.back();
+
+  // another company's template is not touched by this one's delete
+  SQLiteDB->ExecSql("UPDATE s_adtemplate SET UserCode = UserCode + 1 WHERE tp_ID = x'" + t2 + "'");
+  ASSERT_TRUE(d.DeleteTemp(t2, kProd));
+  EXPECT_EQ(Val("SELECT State AS V FROM s_adtemplate WHERE tp_ID = x'" + t2 + "'"), 1);
+  ASSERT_EQ(d.TempData().Length(), 1u);
+  ASSERT_TRUE(d.DeleteTemp(t1, kProd));
+  EXPECT_EQ(d.TempData().Length(), 0u);
+}
+
+TEST_F(InvGroupDB, ExpenseRecordsKeepTheirPayeesAcrossResavesAndPostWithTheDocument) {
+  AuditByHand(true);
+  Purchase(Id('1', 1), -3, kCm1, 10, 50);
+  TInvGroupC c(151);
+  Fill(c, kProd, 1, {PickLine(kCm1, 2, 1)});
+  c.DataB() = ISuperObject::Array();
+  Exp(c, kSupp, "李四", "运费", 100);
+  Exp(c, kStaff, "王五", "人工", 50, kAcc2, "银行");
+  Exp(c, kSupp, "李四", "装卸", 20);
+  const std::string doc = Save(c);
+  auto headers = [&] {
+    return SQLiteDB->ExecQry("SELECT HEX(fn_ID) AS ID, HEX(fn_CustID) AS Cust, State, fn_Auditing FROM f_finance "
+                             "WHERE fn_SRID = x'" + doc + "' AND fn_TypeID = 503 ORDER BY rowid");
+  };
+  auto moved = [&] {
+    return Val("SELECT IFNULL(SUM(ABS(a.fac_Amount)), 0) AS V FROM f_acc AS a INNER JOIN f_finance AS f ON "
+               "f.fn_ID = a.fac_FNID WHERE a.State = 1 AND f.fn_SRID = x'" + doc + "'");
+  };
+  // the live entries of the document, and how many of them are audited
+  auto audited = [&] {
+    return Val("SELECT IFNULL(SUM(e.fne_Auditing = 1), 0) - COUNT(*) AS V FROM f_financee AS e INNER JOIN f_finance "
+               "AS f ON f.fn_ID = e.fne_FNID WHERE e.State = 1 AND f.State = 1 AND f.fn_SRID = x'" + doc + "'");
+  };
+  auto readBack = [&] {
+    std::vector<std::string> out;
+    for (const ISuperObject& r : c.DataB())
+      out.push_back(TJons::S(r, "fn_CustNM") + TJons::S(r, "fne_Somm") + TFun::FloatToStrB(TJons::DV(r, "fne_Money"), 2));
+    return out;
+  };
+  ISuperObject h = headers();
+  ASSERT_EQ(h.Length(), 2u);
+  EXPECT_EQ(h.At(0).S("Cust"), kSupp);
+  EXPECT_EQ(h.At(1).S("Cust"), kStaff);
+  const std::string fnA = h.At(0).S("ID"), fnB = h.At(1).S("ID");
+  // read back record by record, with the payees' names
+  EXPECT_EQ(readBack(), (std::vector<std::string>{"李四运费100", "李四装卸20", "王五人工50"}));
+  // every entry has its account movement; none is audited before the audit
+  EXPECT_DOUBLE_EQ(moved(), 170);
+
+  // audit posts every record; un-audit and the list's audit are symmetric
+  const ISuperObject idReq = ISuperObject::Parse(R"({"sr_ID":")" + doc + R"("})");
+  ASSERT_TRUE(Ok(Group("ExAudit", idReq)));
+  Check("audit");
+  EXPECT_DOUBLE_EQ(audited(), 0);
+  for (const ISuperObject& r : headers()) EXPECT_EQ(r.I("fn_Auditing"), 1);
+  ASSERT_TRUE(Ok(Group("ExUnAudit", idReq)));
+  Check("un-audit");
+  EXPECT_DOUBLE_EQ(audited(), -3);
+  for (const ISuperObject& r : headers()) EXPECT_EQ(r.I("fn_Auditing"), 0);
+  ASSERT_TRUE(Ok(Run("ExAudit", idReq)));
+  Check("audit from the list");
+  EXPECT_DOUBLE_EQ(audited(), 0);
+  ASSERT_TRUE(Ok(Run("ExUnAudit", idReq)));
+  EXPECT_DOUBLE_EQ(audited(), -3);
+
+  // re-saved without the staff member's row and with the supplier's amount
+  // changed: the supplier keeps its record, the staff member's is void
+  ASSERT_TRUE(c.SetAID(doc));
+  ASSERT_EQ(TJons::S(c.DataB().At(2), "fn_CustID"), kStaff);
+  c.DataB().RemoveAt(2);
+  c.DataB().At(0).SetD("fne_Money", 120);
+  Save(c);
+  h = headers();
+  ASSERT_EQ(h.Length(), 2u);
+  EXPECT_EQ(h.At(0).S("ID"), fnA);
+  EXPECT_EQ(h.At(0).I("State"), 1);
+  EXPECT_EQ(h.At(1).S("ID"), fnB);
+  EXPECT_EQ(h.At(1).I("State"), 0);
+  EXPECT_EQ(Val("SELECT COUNT(*) AS V FROM f_financee WHERE State = 1 AND fne_FNID = x'" + fnB + "'"), 0);
+  EXPECT_EQ(readBack(), (std::vector<std::string>{"李四运费120", "李四装卸20"}));
+  ASSERT_TRUE(Ok(Group("ExAudit", idReq)));
+  Check("audit after the re-save");
+  EXPECT_DOUBLE_EQ(moved(), 140);
+  EXPECT_DOUBLE_EQ(audited(), 0);
+
+  // opened in a page left on disassembly, it is saved in its own kind
+  ASSERT_TRUE(Ok(Group("ExUnAudit", idReq)));
+  TInvGroupC d(251);
+  ASSERT_TRUE(d.SetAID(doc));
+  EXPECT_FALSE(d.KindEditable());
+  Save(d);
+  EXPECT_EQ(Val("SELECT sr_TypeID AS V FROM m_stockrecord WHERE sr_ID = x'" + doc + "'"), 151);
+  EXPECT_EQ(Val("SELECT COUNT(*) AS V FROM m_stockrecorde WHERE State = 1 AND sre_SRID = x'" + doc +
+                "' AND sre_TypeID NOT IN (152, 253)"),
+            0);
+}
+
+// The plan reader as the plan routes answer it, for a book whose plan routes
+// are not registered in this test: the plan row with its own stock document,
+// and the open plans of a product.
+class TPlanReadStub : public TBaseDBRoute {
+ public:
+  ISuperObject ExReadRow(const ISuperObject& pData, const ISuperObject&) {
+    ISuperObject plan = SQLiteDB->GetRowBy(diPlan, "pl_ID = ?", {TSqlArg::Id(GetDataS(pData, "ID"))},
+                                           TSqlMerge::FA(diPlan, ""));
+    ISuperObject out = ISuperObject::Object();
+    if (plan.IsNil()) return out;
+    out.SetO("Plan", plan);
+    out.SetO("SR", GetReadDBSr()->ReadSR(TJons::S(plan, "pl_InvID")));
+    out.SetO("SRE", GetReadDBSr()->ReadSrE(TJons::S(plan, "pl_InvID")));
+    return out;
+  }
+  ISuperObject ExReadSurRow(const ISuperObject& pData, const ISuperObject&) {
+    return SQLiteDB->Query("SELECT " + TSqlMerge::FA(diPlanSur, "P") + " FROM " + TSqlMerge::T(diPlanSur) +
+                               " AS P WHERE P.pl_CmdID = ? AND P.State = 1 AND P.pl_IsEnd = 0 ORDER BY P.pl_Date",
+                           {TSqlArg::Id(GetDataS(pData, "CmID"))});
+  }
+};
+
+TEST_F(InvGroupDB, APlanLoadsAsANewDocumentNamingItAndItsOwnDocumentStaysAsItWas) {
+  const bool stub = !RouteRegistry().HasClass("TPlanDBRead");
+  if (stub)
+    RouteRegistry()
+        .Class<TPlanReadStub>("TPlanDBRead")
+        .Op("ExReadRow", &TPlanReadStub::ExReadRow)
+        .Op("ExReadSurRow", &TPlanReadStub::ExReadSurRow);
+  Purchase(Id('1', 1), -3, kCm1, 10, 50);
+  const std::string plan = Id('8', 1), planDoc = Id('9', 2), project = Id('5', 1);
+  Put(diPlan, R"({"pl_ID":")" + plan + R"(","pl_ProjectID":")" + project + R"(","pl_InvID":")" + planDoc +
+                  R"(","pl_Name":"书柜计划","pl_Date":")" + Day(-1) + R"(","pl_TypeID":860,"pl_ADType":1,"pl_DepotID":")" +
+                  kDepotA + R"(","pl_CmdID":")" + kProd + R"(","pl_CmNum":3,"pl_CmUnit":"台","pl_GuyID":")" + kUser +
+                  R"(","State":1})");
+  Put(diSR, R"({"sr_ID":")" + planDoc + R"(","sr_TypeID":860,"sr_Code":"JH1","sr_Date":")" + Day(-1) +
+                R"(","sr_DepotID":")" + kDepotA + R"(","State":1})");
+  Put(diSRE, R"({"sre_ID":")" + Id('9', 3) + R"(","sre_SRID":")" + planDoc + R"(","sre_TypeID":862,"sre_CmID":")" +
+                 kCm1 + R"(","sre_Num":6,"sre_BNum":6,"sre_DepotID":")" + kDepotA + R"(","State":1})");
+  auto planDocRows = [&] {
+    return SQLiteDB->ExecQry("SELECT * FROM m_stockrecord WHERE sr_ID = x'" + planDoc + "'").AsJSon() +
+           SQLiteDB->ExecQry("SELECT * FROM m_stockrecorde WHERE sre_SRID = x'" + planDoc + "'").AsJSon();
+  };
+  const std::string planBefore = planDocRows();
+
+  // offered while open, loaded as a new assembly naming the plan and its project
+  TInvGroupC c(251);
+  Fill(c, kProd, 1, {});
+  ASSERT_TRUE(c.ReadTPList(kProd));
+  ASSERT_EQ(c.PlanData().Length(), 1u);
+  EXPECT_EQ(TJons::S(c.PlanData().At(0), "pl_CmDoneNum"), "0%");
+  ASSERT_TRUE(c.GetPlan(plan));
+  EXPECT_TRUE(c.AssOrDss());
+  EXPECT_TRUE(c.IsNewSt());
+  EXPECT_EQ(c.SrObj()->PlanID(), plan);
+  EXPECT_EQ(c.SrObj()->ProID(), project);
+  ASSERT_EQ(c.SrET()->CountAll(), 1);
+  EXPECT_EQ(TJons::S(c.SrET()->Items(0), "sre_ID"), "");
+  EXPECT_DOUBLE_EQ(TJons::DV(c.MSrE(), "sre_Num"), 3);
+
+  // saved (and posted): a document of its own; the plan is done and no longer offered
+  const std::string doc = Save(c);
+  EXPECT_NE(doc, planDoc);
+  EXPECT_EQ(planDocRows(), planBefore);
+  EXPECT_EQ(Val("SELECT COUNT(*) AS V FROM m_stockrecord WHERE sr_ID = x'" + doc + "' AND sr_PlanID = x'" + plan +
+                "' AND sr_ProjectID = x'" + project + "' AND sr_TypeID = 151"),
+            1);
+  EXPECT_EQ(Val("SELECT pl_IsEnd AS V FROM d_plan WHERE pl_ID = x'" + plan + "'"), 1);
+  ASSERT_TRUE(c.ReadTPList(kProd));
+  EXPECT_EQ(c.PlanData().Length(), 0u);
+
+  // the plan's own document is never written over by an assembly request
+  TInvGroupC over(151);
+  Fill(over, kProd, 1, {PickLine(kCm1, 1, 1)});
+  ISuperObject req = over.BuildRequest(false);
+  req.O("SR").SetS("sr_ID", planDoc);
+  EXPECT_EQ(Group("ExSave", req).S("ResultMess"), cMsgGroupBadType);
+  EXPECT_EQ(planDocRows(), planBefore);
+
+  // un-audited, it no longer counts: the plan is open again
+  AuditByHand(true);
+  ASSERT_TRUE(Ok(Group("ExUnAudit", ISuperObject::Parse(R"({"sr_ID":")" + doc + R"("})"))));
+  EXPECT_EQ(Val("SELECT pl_IsEnd AS V FROM d_plan WHERE pl_ID = x'" + plan + "'"), 0);
+  if (stub) RouteRegistry().RemoveClass("TPlanDBRead");
+}
+
+}  // namespace

@@ -273,6 +273,73 @@ TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
   EXPECT_EQ(p->Step(), gsParts);
 }
 
+// An assembly saved and audited from the page: the tip, the audited stamp
+// and read-only grids, the stored document; reopened by its id on the
+// parts in its own kind; its preview reaches the print entry.
+TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
+  AuditByHand(true);
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  TInvGroupC* c = p->IGC();
+  PickProduct(p, "zhsg");
+  p->SBtn_Next0->click();
+  ASSERT_EQ(p->Step(), gsParts);
+  p->IGF()->GuyBox()->SetID(kUser);
+  TGridEdit* get = p->IGF()->GridE()->GridT();
+  const int r0 = p->ASG_T->FirstDataRow();
+  PickInCell(p->ASG_T, get, "sre_CmNM", r0, QStringLiteral("螺丝"));
+  Cell(p->ASG_T, get, "sre_Num", r0, "4");
+  p->SBtn_Next1->click();
+  ASSERT_EQ(p->Step(), gsScrap);
+  p->SBtn_Next2->click();
+  ASSERT_EQ(p->Step(), gsExpense);
+  c->DataB() = ISuperObject::Array();
+  Exp(*c, kSupp, "李四", "运输费", 200);
+  Exp(*c, kStaff, "王五", "加工费", 150, kAcc2, "银行");
+  c->AddNullFnERow(true);
+  p->IGF()->GridE()->FillListB();
+
+  const size_t from = tips.size();
+  {
+    TMsgAnswers boxes;
+    Click(p, "T_SaveAdu");
+    ASSERT_TRUE(c->IsEditSt()) << (boxes.Count() ? boxes.Texts().back() : tips.back());
+  }
+  EXPECT_EQ(TipsSince(from).back(), "单据保存完成...");
+  EXPECT_TRUE(c->IsAuditSt());
+  EXPECT_TRUE(get->ReadOnly());
+  EXPECT_TRUE(p->IGF()->GridE()->GridB()->ReadOnly());
+  EXPECT_EQ(p->Seal(), tslAudit);
+  const std::string id = c->SrObj()->AID();
+  const std::string X = TSqlMerge::X(id);
+  auto num = [](const std::string& sql) { return SQLiteDB->GetValueI(sql, "N"); };
+  EXPECT_EQ(num("SELECT sr_TypeID AS N FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + X), 151);
+  EXPECT_EQ(num("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = " + X + " AND State = 1"), 2)
+      << "the product and its part";
+  EXPECT_EQ(num("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diFn) + " WHERE fn_SRID = " + X +
+                " AND fn_TypeID = 503 AND State = 1"),
+            2)
+      << "one expense record per payee";
+  GrabPng(p, kWho, "assembly_audited.png");
+
+  TFrInvGroup* again = Open(151, id);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Step(), gsParts);
+  EXPECT_EQ(again->IGF()->ADTypeBox()->ID(), "151");
+  EXPECT_FALSE(again->cbb_ADType->isEnabled()) << "a stored document keeps its kind";
+  EXPECT_EQ(again->IGC()->SrET()->Count(), 1);
+  EXPECT_EQ(Str(again->lbl_Sum->text()), "合计费用：350.00");
+  GrabPng(again, kWho, "assembly_reopened.png");
+
+  Click(again, "T_Preview");
+  ASSERT_EQ(prints.size(), 1u);
+  EXPECT_TRUE(prints.back().IsView);
+  EXPECT_EQ(prints.back().TypeID, 151);
+  EXPECT_EQ(prints.back().Rows.Length(), 2u) << "the stored lines";
+  ASSERT_EQ(prints.back().Footer.Length(), 2u) << "one footer line per payee row";
+  EXPECT_EQ(TJons::S(prints.back().ColData.At(0), "Field"), "sre_TypeNM") << "the line's kind first";
+}
+
 // A template saved from the page, chosen for the product on a new page and
 // deleted after the question.
 TEST_F(InvGroupPage, TemplatesSavedChosenAndDeleted) {

@@ -161,6 +161,16 @@ class InvGroupPage : public GroupFixture {
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
   }
   static int ColOf(TUListView* l, const char* field) { return l->GetColIdx(field); }
+  // Two payees with categories and accounts (the rows as the expense grid's
+  // picks fill them) and an empty row, shown in the grid.
+  static void TwoPayees(TFrInvGroup* p) {
+    TInvGroupC* c = p->IGC();
+    c->DataB() = ISuperObject::Array();
+    Exp(*c, kSupp, "李四", "运输费", 200);
+    Exp(*c, kStaff, "王五", "加工费", 150, kAcc2, "银行");
+    c->AddNullFnERow(true);
+    p->IGF()->GridE()->FillListB();
+  }
   std::vector<std::string> TipsSince(size_t from) const {
     return std::vector<std::string>(tips.begin() + static_cast<long>(from), tips.end());
   }
@@ -259,11 +269,7 @@ TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
 
   // the expenses: two payees with categories and accounts (the rows as the
   // grid's picks fill them), the total over the rows that will be stored
-  c->DataB() = ISuperObject::Array();
-  Exp(*c, kSupp, "李四", "运输费", 200);
-  Exp(*c, kStaff, "王五", "加工费", 150, kAcc2, "银行");
-  c->AddNullFnERow(true);
-  p->IGF()->GridE()->FillListB();
+  TwoPayees(p);
   EXPECT_EQ(Str(p->lbl_Sum->text()), "合计费用：350.00");
   GrabPng(p, kWho, "assembly_step3_expenses.png");
   // back from the expenses to the scrap, then to the parts
@@ -293,11 +299,7 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   ASSERT_EQ(p->Step(), gsScrap);
   p->SBtn_Next2->click();
   ASSERT_EQ(p->Step(), gsExpense);
-  c->DataB() = ISuperObject::Array();
-  Exp(*c, kSupp, "李四", "运输费", 200);
-  Exp(*c, kStaff, "王五", "加工费", 150, kAcc2, "银行");
-  c->AddNullFnERow(true);
-  p->IGF()->GridE()->FillListB();
+  TwoPayees(p);
 
   const size_t from = tips.size();
   {

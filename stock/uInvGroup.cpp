@@ -440,7 +440,15 @@ void TInvGroupGrid::HideGridBtn() {
 }
 
 void TInvGroupGrid::SetGridReadOnly(bool zReadOnly) {
-  for (int g : {kGridT, kGridC, kGridB}) GridOf(g)->SetReadOnly(zReadOnly);
+  for (int g : {kGridT, kGridC, kGridB}) {
+    TGridEdit* ge = GridOf(g);
+    ge->SetReadOnly(zReadOnly);
+    // no row may be added to a read-only grid
+    if (zReadOnly)
+      ge->HideAddBtn();
+    else
+      ge->SetAddBtnPost();
+  }
 }
 
 void TInvGroupGrid::ShowSum() {

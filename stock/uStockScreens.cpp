@@ -6,6 +6,7 @@
 #include "stock/uInvBatExp.h"
 #include "stock/uInvChecks.h"
 #include "stock/uInvChecksC.h"
+#include "stock/uInvGroup.h"
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uIvcEdit.h"
@@ -52,6 +53,7 @@ void RegisterStockScreens() {
   TInvChecksC::SetOpenHook(OpenCheckDocument);
   RegisterPageFrame<TFrPlanEdit>();
   RegisterPageFrame<TFrProject>();
+  RegisterPageFrame<TFrInvGroup>();
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
   RegisterPageFrame<TFrSaleToPur>();

@@ -1,12 +1,16 @@
 #include "uBaseF.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
 #include "shell/uRecordNo.h"
 #include "ui/uDialog.h"
+#include "ui/uPanel.h"
 
 namespace {
 
@@ -102,6 +106,22 @@ void TBaseF::OnToolBtnClick(QObject* Sender) {
     EndClick();
     IsEnabledControl();
   }
+}
+
+void TBaseF::AddPanelCtrl(TUPanel* Panel, QWidget* Control, QPoint& Pos, bool IsCheckNull, TCtrlLType ConType,
+                          int ColUnits) {
+  if (!Panel || !Control || Control->isHidden()) return;
+  const int span = 2 * std::max(1, ColUnits);
+  int x = Pos.x() + 2;
+  int y = Pos.y();
+  // a control that would reach past the last column starts the next row
+  // (a first control always stays on row 0)
+  if (x > 0 && x + span > Panel->ColCount()) {
+    x = 0;
+    ++y;
+  }
+  Panel->AddCtrl(Control, y, 1, x, span, IsCheckNull, ConType);
+  Pos = QPoint(x + span - 2, y);
 }
 
 void TBaseF::OpenOldList() {

@@ -35,8 +35,10 @@
 #include "ui/uFrameParentClient.h"
 
 class QObject;
+class QPoint;
 class QWidget;
 class TCustTip;
+class TUPanel;
 class TTool;
 
 class TBase {
@@ -105,6 +107,17 @@ class TBaseF : public TBase {
   void CreateCustTip(QWidget* zCustInput, const std::string& zCustCp, const std::string& zCustTp,
                      const std::string& zCustTip, bool IsCol_3, std::function<void(const ISuperObject&)> zFRtnFun);
   TCustTip* CustTip() const { return qCustTip.get(); }
+
+  // ---- generated input panels
+  // Places Control in Panel in reading order. Pos holds the cell of the
+  // control placed before (start with column -2, row 0): a visible control
+  // goes two columns further, to column 0 of the next row when it would
+  // reach past the panel's columns, and spans 2 x ColUnits columns; Pos then
+  // holds its last two-column cell, so the next control follows it. The
+  // field is the control's name. An invisible control is skipped and leaves
+  // Pos as it was.
+  static void AddPanelCtrl(TUPanel* Panel, QWidget* Control, QPoint& Pos, bool IsCheckNull,
+                           TCtrlLType ConType = tctlNode, int ColUnits = 1);
 
   // ---- tool-button bar (made by the descendant)
   TTool* FTool() const { return qTool.get(); }

@@ -205,14 +205,12 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   connect(this, &QObject::objectNameChanged, this, [this] {
     if (qGridE) qGridE->GridIni()->FName(GridKeyOf(this));
   });
-  FPnlMF = std::make_unique<TPnlMF>();
-  for (QWidget* panel : {spnl_TopInput, spnl_Grid, spnl_BttInput}) FPnlMF->AddPanel(panel);
+  for (QWidget* panel : {spnl_TopInput, spnl_Grid, spnl_BttInput}) AddMFPanel(panel);
   ShowCaptionStyle();
 }
 
 TFrBusnEditParent::~TFrBusnEditParent() {
   FNav.reset();
-  FPnlMF.reset();
   qGridE.reset();
 }
 
@@ -241,7 +239,7 @@ void TFrBusnEditParent::SetTipHelp(const QString& v) {
 
 void TFrBusnEditParent::Action() {
   TFrFrameParentClient::Action();
-  FPnlMF->SetFocus();
+  PnlMF()->SetFocus();
   CaptionResize(spnl_TopTool);
 }
 

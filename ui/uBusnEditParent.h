@@ -99,7 +99,6 @@ class TFrBusnEditParent : public TFrFrameParentClient {
   hsp::SpeedButton* SBtn_ILast;
 
   TGridEdit* GridE() const { return qGridE.get(); }
-  TPnlMF* PnlMF() const { return FPnlMF.get(); }
 
   // The text of lbl_Caption.
   void SetCaption(const QString& v);
@@ -131,7 +130,6 @@ class TFrBusnEditParent : public TFrFrameParentClient {
   void ShowCaptionStyle();
 
   std::unique_ptr<TGridEdit> qGridE;
-  std::unique_ptr<TPnlMF> FPnlMF;
   std::unique_ptr<TBusnEditNav> FNav;
   bool FIsRefund = false;
 };

@@ -10,6 +10,7 @@
 #include "ui/uDialog.h"
 #include "ui/uDm.h"
 #include "ui/uFormParent.h"
+#include "ui/uPnlMoveFocus.h"
 #include "platform/Labels.h"
 #include "platform/WaitOverlay.h"
 
@@ -53,6 +54,7 @@ TFrFrameParentClient::TFrFrameParentClient(QWidget* AOwner) : TFrFrameParent(AOw
 }
 
 TFrFrameParentClient::~TFrFrameParentClient() {
+  FPnlMF.reset();
   if (sv_Wait->IsOpen()) {
     sv_Wait->Close();
     Freeze(false);
@@ -67,6 +69,16 @@ bool TFrFrameParentClient::event(QEvent* e) {
     FTasks.WaitWork();
   }
   return TFrFrameParent::event(e);
+}
+
+void TFrFrameParentClient::AddMFPanel(QWidget* pParentPanel) {
+  if (!FPnlMF) FPnlMF = std::make_unique<TPnlMF>();
+  if (pParentPanel) FPnlMF->AddPanel(pParentPanel);
+}
+
+void TFrFrameParentClient::MFPanelLast(QWidget* pParentPanel) {
+  if (!FPnlMF) FPnlMF = std::make_unique<TPnlMF>();
+  FPnlMF->SetLastNextCon(pParentPanel);
 }
 
 void TFrFrameParentClient::Init(const ISuperObject& pParm) {

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ namespace hsp {
 class ImageLabel;
 class WaitOverlay;
 }  // namespace hsp
+class TPnlMF;
 
 // The questions of an edited page before its document is replaced.
 inline constexpr const char* cMsgDropForNew = "确定放弃修改，新建空白单据吗？";
@@ -106,6 +108,16 @@ class TFrFrameParentClient : public TFrFrameParent {
   // A retired entry: always stops with "弃用，请记住显示此信息的位置ClickSaveSt".
   [[noreturn]] void ClickSaveSt(QObject* Sender);
 
+  // ---- Enter-key order of the page's input panels
+  // Makes the page's order on first use and adds the panel's controls to
+  // it, after those of the panels added before.
+  void AddMFPanel(QWidget* pParentPanel);
+  // The control focused after the last input of the order (made on first
+  // use like AddMFPanel).
+  void MFPanelLast(QWidget* pParentPanel);
+  // The order; null before the first panel was added.
+  TPnlMF* PnlMF() const { return FPnlMF.get(); }
+
   TTaskOwner& Tasks() { return FTasks; }
 
   // ---- hooks of the higher layers
@@ -129,6 +141,7 @@ class TFrFrameParentClient : public TFrFrameParent {
   QPointer<QWidget> qTabSheet;
   TControlPosList FOldSize;
   bool FHasOldSize = false;
+  std::unique_ptr<TPnlMF> FPnlMF;
   TTaskOwner FTasks;
 };
 

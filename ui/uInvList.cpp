@@ -110,8 +110,7 @@ void TFrInvList::SetUp(const ISuperObject& pParm) {
     TDlg::ShowMsgW(e.what());
     return;
   }
-  FPnlMF = std::make_unique<TPnlMF>();
-  FPnlMF->AddPanel(spnl_TopInput);
+  AddMFPanel(spnl_TopInput);
   RegPnlRowSize(spnl_TopInput);
   swVirtual->setVisible(qPurList->ShowValidSwitch());
 }

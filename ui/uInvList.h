@@ -27,7 +27,6 @@
 class QFrame;
 class TInvListC;
 class TInvListF;
-class TPnlMF;
 namespace hsp {
 class ToggleSwitch;
 }
@@ -68,7 +67,6 @@ class TFrInvList : public TFrBusnListParent {
   void ReShow();
 
   // The Enter-key order of the query panel.
-  std::unique_ptr<TPnlMF> FPnlMF;
   std::unique_ptr<TInvListF> qInvObj;
   std::unique_ptr<TInvListC> qPurList;
   bool qInitIsRead = false;

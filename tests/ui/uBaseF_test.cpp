@@ -1,6 +1,7 @@
 // Form logic: the click guard (two quick clicks run one action), "T_Exit"
 // answered "取消" or yes, the default actions by button name, the save kinds
 // of buttons, the update counter.
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "ui/uBaseC.h"
 #include "ui/uBaseF.h"
 #include "ui/uDialog.h"
+#include "ui/uPanel.h"
 
 namespace {
 
@@ -273,4 +275,51 @@ TEST(TBaseC, NameOfAThreeCharacterTypeAndItemsThatAreNoObject) {
     EXPECT_STREQ(e.what(), "单据参数错误！");
   }
   RecCatalog = nullptr;
+}
+
+// Controls placed in reading order: two columns each, a wide one spanning
+// more, wrapping before the panel's last column, invisible ones skipped
+// without leaving a gap.
+TEST(TBaseF, PanelControlsInReadingOrder) {
+  EnsureGuiApp();
+  QWidget panel;
+  panel.resize(600, 200);
+  TUPanel up(&panel, 6, 40);
+  struct TCase {
+    const char* name;
+    bool visible;
+    int units;
+    int row, col, span;  // -1: not placed
+  } cases[] = {
+      {"edtA", true, 1, 0, 0, 2},   // the first control: column 0 of row 0
+      {"edtHid", false, 1, -1, -1, -1},
+      {"edtB", true, 1, 0, 2, 2},   // no gap where the hidden one stood
+      {"edtC", true, 1, 0, 4, 2},
+      {"edtD", true, 1, 1, 0, 2},   // the row is full: the next row
+      {"edtW", true, 2, 1, 2, 4},   // twice as wide
+      {"edtE", true, 1, 2, 0, 2},   // after the wide one, not over it
+      {"edtF", true, 1, 2, 2, 2},
+      {"edtWide", true, 2, 3, 0, 4},  // would reach past the last column
+  };
+  QPoint pos(-2, 0);
+  for (const TCase& c : cases) {
+    auto* w = new QLineEdit(&panel);
+    w->setObjectName(c.name);
+    if (!c.visible) w->hide();
+    const QPoint before = pos;
+    TBaseF::AddPanelCtrl(&up, w, pos, true, tctlNode, c.units);
+    TICBase* item = up.GetInputBox(c.name);
+    if (c.row < 0) {
+      EXPECT_EQ(item, nullptr) << c.name;
+      EXPECT_EQ(pos, before) << c.name << ": an invisible control leaves the place";
+      continue;
+    }
+    ASSERT_NE(item, nullptr) << c.name;
+    EXPECT_EQ(item->Row(), c.row) << c.name;
+    EXPECT_EQ(item->Col(), c.col) << c.name;
+    EXPECT_EQ(item->ColSpan(), c.span) << c.name;
+    EXPECT_EQ(item->RowSpan(), 1) << c.name;
+    EXPECT_TRUE(item->Check()) << c.name << ": required as asked";
+  }
+  EXPECT_EQ(up.Count(), 8);
 }

@@ -3,6 +3,9 @@
 // reports, closing by the page's own request, the registry of page classes;
 // and the tool pop-up that closes itself after the cursor left.
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include "ui/uDialog.h"
 #include "ui/uFormParent.h"
 #include "ui/uFrameParentClient.h"
+#include "ui/uPnlMoveFocus.h"
 #include "ui/uToolFormParent.h"
 
 namespace {
@@ -290,6 +294,54 @@ TEST(FrameParentClient, CaptionIsCentredAndRowsReflow) {
   EXPECT_TRUE(SameRow(btn->geometry(), registered));
   EXPECT_EQ(btn->height(), registered.height());
   EXPECT_TRUE(Inside(btn, row));
+}
+
+// The Enter key runs through the page's panels in the order they were
+// added, and after the last input goes to the control set as last.
+TEST(FrameParentClient, EnterRunsThroughThePanelsThenToTheLastControl) {
+  EnsureGuiApp();
+  QWidget tab;
+  tab.resize(600, 400);
+  auto* page = new TFrOther(&tab);
+  page->setGeometry(0, 0, 600, 400);
+  EXPECT_EQ(page->PnlMF(), nullptr) << "made on first use";
+  auto* lower = new QWidget(page);
+  lower->setGeometry(0, 200, 600, 100);
+  auto* upper = new QWidget(page);
+  upper->setGeometry(0, 0, 600, 100);
+  auto edit = [](QWidget* p, const char* name, int left) {
+    auto* e = new QLineEdit(p);
+    e->setObjectName(name);
+    e->setGeometry(left, 10, 100, 24);
+    SetCtrlTag(e, cTagOptional);
+    return e;
+  };
+  QLineEdit* a = edit(upper, "edtA", 10);
+  edit(upper, "edtB", 200);
+  edit(lower, "edtC", 10);
+  auto* last = new QPushButton(page);
+  last->setObjectName("btnLast");
+  last->setGeometry(10, 320, 80, 30);
+  // the lower panel sits lower on the page but is added first: it comes first
+  page->AddMFPanel(lower);
+  page->AddMFPanel(upper);
+  page->MFPanelLast(last);
+  ASSERT_NE(page->PnlMF(), nullptr);
+  std::vector<std::string> order;
+  for (QWidget* w : page->PnlMF()->ConList()) order.push_back(w->objectName().toStdString());
+  EXPECT_EQ(order, (std::vector<std::string>{"edtC", "edtA", "edtB"}));
+  tab.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+  a->setFocus();
+  QTest::keyClick(a, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("edtB"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), last);
+  // the last control may be set before any panel is added
+  TFrOther other(&tab);
+  other.MFPanelLast(last);
+  ASSERT_NE(other.PnlMF(), nullptr);
+  EXPECT_EQ(other.PnlMF()->LastNextCon(), last);
 }
 
 namespace {

@@ -1,0 +1,446 @@
+// The assembly and disassembly wizard offscreen on a real encrypted
+// database: an assembly typed from the product's initials through the four
+// steps, with the step checks; templates saved, chosen and deleted; two
+// quick product picks; a disassembly's caption, price column and skipped
+// scrap step.
+// Pages are rendered to /tmp/png/invgroup/.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "funds/uFnAccount.h"
+#include "masterdata/uCustTip.h"
+#include "masterdata/uDepots.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "platform/Labels.h"
+#include "stock/GroupFixture.h"
+#include "stock/uInvGroup.h"
+#include "stock/uInvGroupC.h"
+#include "stock/uStockScreens.h"
+#include "stock_ui/EditorPage.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+#include "ui/uGridEdit.h"
+#include "ui/uGridStrc.h"
+#include "ui/uListView.h"
+#include "ui/uScreenClasses.h"
+#include "ui/uSelectDataTip.h"
+#include "ui/uTool.h"
+#include "ui/uVclUtils.h"
+
+using namespace groupfx;
+
+namespace {
+
+const QString kWho = QStringLiteral("invgroup");
+const std::string kScrap = Id('C', 7);
+const std::string kProd2 = Id('C', 6);
+
+ISuperObject Parm(int zType, const std::string& zID = "") {
+  ISuperObject p = ISuperObject::Object();
+  p.SetI("TypeID", zType);
+  p.SetS("CrrnID", zID);
+  p.SetI("OpenType", static_cast<int>(otNode));
+  return p;
+}
+
+std::string Str(const QString& s) { return s.toStdString(); }
+
+class InvGroupPage : public GroupFixture {
+ protected:
+  TFnAccount accounts;
+  TDepots depots;
+  std::vector<TFrInvGroup*> pages;
+
+  void SetUp() override {
+    EnsureGuiApp();
+    GroupFixture::SetUp();
+    Put(diCmmdt, R"({"c_ID":")" + kScrap + R"(","c_Name":"木屑","c_Spec":"","c_UnitBase":"袋","c_IsMain":1})");
+    Put(diCmmdt, R"({"c_ID":")" + kProd2 + R"(","c_Name":"组合书桌","c_Spec":"","c_UnitBase":"张","c_IsMain":1,"c_Abbr":"zhsz"})");
+    // the product's initials, as the commodity page stores them
+    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCmmdt) + " SET c_Abbr = 'zhsg' WHERE c_ID = " + TSqlMerge::X(kProd));
+    Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
+                    std::to_string(logon.A_ID()) + "}");
+    // two expense categories
+    SQLiteDB->ExecSql("INSERT INTO b_type (ct_ID, ct_Type, ct_Name, State) VALUES (X'" + Id('E', 1) +
+                      "', 9, '运输费', 1), (X'" + Id('E', 2) + "', 9, '加工费', 1)");
+    // the handler signed on as a main user: every depot is offered
+    editorpage::SignOnHandler(book, kUser);
+    TCustTip::Register();
+    RegisterStockScreens();
+  }
+  void TearDown() override {
+    CloseSelectDataTip();
+    for (TFrInvGroup* p : pages) delete p;
+    GroupFixture::TearDown();
+  }
+
+  TFrInvGroup* Open(int type, const std::string& id = "") {
+    auto* p = dynamic_cast<TFrInvGroup*>(TPageFrames::Create("TFrInvGroup", nullptr));
+    EXPECT_NE(p, nullptr) << "made by its class name";
+    if (!p) return nullptr;
+    p->setObjectName(QStringLiteral("FrInvGroup"));
+    pages.push_back(p);
+    p->resize(1280, 720);
+    p->Init(Parm(type, id));
+    p->show();
+    QCoreApplication::processEvents();
+    return p;
+  }
+  static void Click(TFrInvGroup* p, const char* name) {
+    QObject btn;
+    btn.setObjectName(QString::fromLatin1(name));
+    p->IGF()->OnToolBtnClick(&btn);
+  }
+  // The product typed by its initials into the product box and taken with
+  // Enter; the lists of the product read.
+  static void PickProduct(TFrInvGroup* p, const QString& typed) {
+    p->edt_Cmd->setFocus();
+    p->edt_Cmd->selectAll();
+    QTest::keyClicks(p->edt_Cmd, typed);
+    TFSelectDataTip* list = FSelectDataTip();
+    ASSERT_TRUE(list && list->isVisible()) << typed.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lv_Data->topLevelItemCount() > 0; }, 30000));
+    QTest::keyClick(p->edt_Cmd, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->Tasks().Pending() == 0; }, 30000));
+    QCoreApplication::processEvents();
+  }
+  // A name typed into the name cell of a grid and taken from its list.
+  static void PickInCell(hsp::DataGrid* g, TGridEdit* ge, const char* field, int row, const QString& typed) {
+    const int col = ge->GridStrc()->GetFieldIndex(field);
+    ASSERT_TRUE(g->SetCurrent(col, row)) << field;
+    ASSERT_TRUE(g->EditCell(col, row)) << field;
+    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    QKeyEvent ime(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+    QApplication::sendEvent(e, &ime);
+    TFSelectDataTip* list = FSelectDataTip();
+    ASSERT_TRUE(list && list->isVisible()) << typed.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lv_Data->topLevelItemCount() > 0; }, 30000));
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  // Text typed into a cell (a drop-down cell takes the item) and left.
+  static void Cell(hsp::DataGrid* g, TGridEdit* ge, const char* field, int row, const QString& text) {
+    const int col = ge->GridStrc()->GetFieldIndex(field);
+    ASSERT_TRUE(g->SetCurrent(col, row)) << field;
+    ASSERT_TRUE(g->EditCell(col, row)) << field;
+    QWidget* ed = g->EditorWidget();
+    if (auto* cb = qobject_cast<QComboBox*>(ed)) {
+      const int i = cb->findText(text);
+      ASSERT_GE(i, 0) << text.toStdString();
+      cb->setCurrentIndex(i);
+    } else {
+      auto* e = qobject_cast<QLineEdit*>(ed);
+      ASSERT_NE(e, nullptr) << field;
+      e->selectAll();
+      QTest::keyClicks(e, text);
+    }
+    g->EndEdit();
+  }
+  // A click on the link cell of a list's row.
+  static void ClickLink(QTreeWidget* lv, int row, int col) {
+    QTreeWidgetItem* it = lv->topLevelItem(row);
+    ASSERT_NE(it, nullptr);
+    lv->scrollToItem(it);
+    const QRect r = lv->visualItemRect(it);
+    const int x = lv->header()->sectionViewportPosition(col) + lv->header()->sectionSize(col) / 2;
+    QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
+  }
+  static int ColOf(TUListView* l, const char* field) { return l->GetColIdx(field); }
+  // Two payees with categories and accounts (the rows as the expense grid's
+  // picks fill them) and an empty row, shown in the grid.
+  static void TwoPayees(TFrInvGroup* p) {
+    TInvGroupC* c = p->IGC();
+    c->DataB() = ISuperObject::Array();
+    Exp(*c, kSupp, "李四", "运输费", 200);
+    Exp(*c, kStaff, "王五", "加工费", 150, kAcc2, "银行");
+    c->AddNullFnERow(true);
+    p->IGF()->GridE()->FillListB();
+  }
+  std::vector<std::string> TipsSince(size_t from) const {
+    return std::vector<std::string>(tips.begin() + static_cast<long>(from), tips.end());
+  }
+};
+
+// An assembly from the product's initials through the four steps: the step
+// checks in their order, two parts and a scrap line typed through the
+// type-ahead, two payees with categories and accounts and their total.
+TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
+  AuditByHand(true);
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  TInvGroupC* c = p->IGC();
+  EXPECT_EQ(Str(p->lbl_Caption->text()), "组  装  单 —— 组装") << "the type's name, then the kind";
+  EXPECT_EQ(p->Step(), gsSource);
+  // no product: the step stays, the product box names itself
+  size_t from = tips.size();
+  p->SBtn_Next0->click();
+  EXPECT_EQ(p->Step(), gsSource);
+  ASSERT_FALSE(TipsSince(from).empty());
+  EXPECT_NE(TipsSince(from).back().find("请选择"), std::string::npos);
+
+  PickProduct(p, "zhsg");
+  EXPECT_EQ(TJons::S(c->MSrE(), "sre_CmID"), kProd);
+  EXPECT_TRUE(p->img_Empty->isVisible()) << "no plan and no template: the empty-state picture";
+  EXPECT_TRUE(p->grp_Plan->isHidden());
+  EXPECT_TRUE(p->grp_Temp->isHidden());
+  GrabPng(p, kWho, "assembly_step0_empty.png");
+  p->SBtn_Next0->click();
+  ASSERT_EQ(p->Step(), gsParts);
+  EXPECT_EQ(Str(p->lbl_Main->text()), "组装组合书柜");
+  EXPECT_EQ(Str(p->lbl_GridT->text()), "组装的零配件");
+  EXPECT_EQ(p->IGF()->DepotBoxL()->ID(), p->IGF()->DepotBox()->ID()) << "the parts depot takes the product depot";
+  EXPECT_LT(p->IGF()->GridE()->GridT()->GridStrc()->GetFieldIndex("sre_Price"), 0) << "no price for assembly";
+
+  // the checks of step 1, in order, each with what is missing
+  hsp::DataGrid* gt = p->ASG_T;
+  TGridEdit* get = p->IGF()->GridE()->GridT();
+  const int r0 = gt->FirstDataRow();
+  struct TCheck {
+    std::function<void()> make;
+    std::string tip;
+  } checks[] = {
+      {[&] { p->IGF()->GuyBox()->SetID(""); }, "请选择经手人!"},
+      {[&] {
+         p->IGF()->GuyBox()->SetID(kUser);
+         p->edt_Num->setText("0");
+       },
+       "请输入数量!"},
+      {[&] {
+         p->edt_Num->setText("2");
+         p->IGF()->DepotBox()->SetID("");
+       },
+       "请选择仓库！"},
+      {[&] {
+         p->IGF()->DepotBox()->SetID(kDepotA);
+         ASSERT_TRUE(p->IGF()->GridE()->GridT());
+         PickInCell(gt, get, "sre_CmNM", r0, QStringLiteral("组合书柜"));
+       },
+       "组合书柜不能包含在零件表中"},
+  };
+  for (const TCheck& ch : checks) {
+    ch.make();
+    from = tips.size();
+    p->SBtn_Next1->click();
+    EXPECT_EQ(p->Step(), gsParts) << ch.tip;
+    const std::vector<std::string> shown = TipsSince(from);
+    ASSERT_FALSE(shown.empty()) << ch.tip;
+    std::string all;
+    for (const std::string& t : shown) all += t + " | ";
+    EXPECT_NE(all.find(ch.tip), std::string::npos) << ch.tip << ": " << all << " depot " << p->IGF()->DepotBox()->ID()
+                                                   << " parts depot " << p->IGF()->DepotBoxL()->ID() << " parts "
+                                                   << p->IGC()->SrET()->Count();
+  }
+  // the parts, replacing the product typed by mistake
+  PickInCell(gt, get, "sre_CmNM", r0, QStringLiteral("螺丝"));
+  Cell(gt, get, "sre_Num", r0, "4");
+  get->AddGridRow();
+  PickInCell(gt, get, "sre_CmNM", r0 + 1, QStringLiteral("螺母"));
+  Cell(gt, get, "sre_Num", r0 + 1, "8");
+  ASSERT_EQ(c->SrET()->Count(), 2);
+  EXPECT_EQ(p->IGF()->DepotBoxL()->ID(), kDepotA) << TJons::S(c->SrET()->Items(0), "sre_Depot");
+  EXPECT_EQ(TJons::S(c->SrET()->Items(0), "sre_CmID"), kCm1);
+  EXPECT_EQ(TJons::S(c->SrET()->Items(0), "sre_DepotID"), kDepotA) << "a part takes the parts depot";
+  GrabPng(p, kWho, "assembly_step1_parts.png");
+  p->SBtn_Next1->click();
+  ASSERT_EQ(p->Step(), gsScrap);
+  EXPECT_EQ(Str(p->lbl_GridC->text()), "组装的边角料");
+  hsp::DataGrid* gc = p->ASG_C;
+  TGridEdit* gec = p->IGF()->GridE()->GridC();
+  PickInCell(gc, gec, "sre_CmNM", gc->FirstDataRow(), QStringLiteral("木屑"));
+  Cell(gc, gec, "sre_Num", gc->FirstDataRow(), "1");
+  GrabPng(p, kWho, "assembly_step2_scrap.png");
+  p->SBtn_Next2->click();
+  ASSERT_EQ(p->Step(), gsExpense);
+
+  // the expenses: two payees with categories and accounts (the rows as the
+  // grid's picks fill them), the total over the rows that will be stored
+  TwoPayees(p);
+  EXPECT_EQ(Str(p->lbl_Sum->text()), "合计费用：350.00");
+  GrabPng(p, kWho, "assembly_step3_expenses.png");
+  // back from the expenses to the scrap, then to the parts
+  p->SBtn_Prv3->click();
+  EXPECT_EQ(p->Step(), gsScrap);
+  p->SBtn_Prv2->click();
+  EXPECT_EQ(p->Step(), gsParts);
+}
+
+// An assembly saved and audited from the page: the tip, the audited stamp
+// and read-only grids, the stored document; reopened by its id on the
+// parts in its own kind; its preview reaches the print entry.
+TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
+  AuditByHand(true);
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  TInvGroupC* c = p->IGC();
+  PickProduct(p, "zhsg");
+  p->SBtn_Next0->click();
+  ASSERT_EQ(p->Step(), gsParts);
+  p->IGF()->GuyBox()->SetID(kUser);
+  TGridEdit* get = p->IGF()->GridE()->GridT();
+  const int r0 = p->ASG_T->FirstDataRow();
+  PickInCell(p->ASG_T, get, "sre_CmNM", r0, QStringLiteral("螺丝"));
+  Cell(p->ASG_T, get, "sre_Num", r0, "4");
+  p->SBtn_Next1->click();
+  ASSERT_EQ(p->Step(), gsScrap);
+  p->SBtn_Next2->click();
+  ASSERT_EQ(p->Step(), gsExpense);
+  TwoPayees(p);
+
+  const size_t from = tips.size();
+  {
+    TMsgAnswers boxes;
+    Click(p, "T_SaveAdu");
+    ASSERT_TRUE(c->IsEditSt()) << (boxes.Count() ? boxes.Texts().back() : tips.back());
+  }
+  EXPECT_EQ(TipsSince(from).back(), "单据保存完成...");
+  EXPECT_TRUE(c->IsAuditSt());
+  EXPECT_TRUE(get->ReadOnly());
+  EXPECT_TRUE(p->IGF()->GridE()->GridB()->ReadOnly());
+  EXPECT_EQ(p->Seal(), tslAudit);
+  const std::string id = c->SrObj()->AID();
+  const std::string X = TSqlMerge::X(id);
+  auto num = [](const std::string& sql) { return SQLiteDB->GetValueI(sql, "N"); };
+  EXPECT_EQ(num("SELECT sr_TypeID AS N FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + X), 151);
+  EXPECT_EQ(num("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = " + X + " AND State = 1"), 2)
+      << "the product and its part";
+  EXPECT_EQ(num("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diFn) + " WHERE fn_SRID = " + X +
+                " AND fn_TypeID = 503 AND State = 1"),
+            2)
+      << "one expense record per payee";
+  GrabPng(p, kWho, "assembly_audited.png");
+
+  TFrInvGroup* again = Open(151, id);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Step(), gsParts);
+  EXPECT_EQ(again->IGF()->ADTypeBox()->ID(), "151");
+  EXPECT_FALSE(again->cbb_ADType->isEnabled()) << "a stored document keeps its kind";
+  EXPECT_EQ(again->IGC()->SrET()->Count(), 1);
+  EXPECT_EQ(Str(again->lbl_Sum->text()), "合计费用：350.00");
+  GrabPng(again, kWho, "assembly_reopened.png");
+
+  Click(again, "T_Preview");
+  ASSERT_EQ(prints.size(), 1u);
+  EXPECT_TRUE(prints.back().IsView);
+  EXPECT_EQ(prints.back().TypeID, 151);
+  EXPECT_EQ(prints.back().Rows.Length(), 2u) << "the stored lines";
+  ASSERT_EQ(prints.back().Footer.Length(), 2u) << "one footer line per payee row";
+  EXPECT_EQ(TJons::S(prints.back().ColData.At(0), "Field"), "sre_TypeNM") << "the line's kind first";
+}
+
+// A template saved from the page, chosen for the product on a new page and
+// deleted after the question.
+TEST_F(InvGroupPage, TemplatesSavedChosenAndDeleted) {
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  PickProduct(p, "zhsg");
+  p->SBtn_Next0->click();
+  ASSERT_EQ(p->Step(), gsParts);
+  p->IGF()->GuyBox()->SetID(kUser);
+  PickInCell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_CmNM", p->ASG_T->FirstDataRow(), QStringLiteral("螺丝"));
+  Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Num", p->ASG_T->FirstDataRow(), "4");
+  size_t from = tips.size();
+  Click(p, "T_SaveTemp");
+  ASSERT_FALSE(TipsSince(from).empty());
+  EXPECT_EQ(TipsSince(from).back(), "模板保存成功");
+
+  TFrInvGroup* q = Open(151);
+  ASSERT_NE(q, nullptr);
+  PickProduct(q, "zhsg");
+  ASSERT_FALSE(q->grp_Temp->isHidden()) << "the product's template is offered";
+  EXPECT_TRUE(q->grp_Plan->isHidden());
+  EXPECT_FALSE(q->img_Empty->isVisible());
+  ASSERT_EQ(q->lv_Temp->topLevelItemCount(), 1);
+  GrabPng(q, kWho, "step0_templates.png");
+  from = tips.size();
+  ClickLink(q->lv_Temp, 0, ColOf(q->IGF()->TempList(), "tp_Sel"));
+  ASSERT_FALSE(TipsSince(from).empty());
+  EXPECT_EQ(TipsSince(from).back(), "成功读取模板！");
+  EXPECT_EQ(q->Step(), gsParts);
+  ASSERT_EQ(q->IGC()->SrET()->Count(), 1);
+  EXPECT_EQ(TJons::S(q->IGC()->SrET()->Items(0), "sre_CmID"), kCm1);
+
+  // back to step 0 after the question, then the template deleted
+  TMsgAnswers answers({true, true});
+  q->SBtn_Prv1->click();
+  ASSERT_EQ(q->Step(), gsSource);
+  ClickLink(q->lv_Temp, 0, ColOf(q->IGF()->TempList(), "tp_Del"));
+  ASSERT_GE(answers.Count(), 2);
+  EXPECT_NE(answers.Texts()[0].find("确定要放弃编辑，重新开始吗？"), std::string::npos);
+  EXPECT_NE(answers.Texts()[1].find("确定要删除所选模板吗？"), std::string::npos);
+  EXPECT_EQ(q->lv_Temp->topLevelItemCount(), 0);
+  EXPECT_TRUE(q->grp_Temp->isHidden());
+  EXPECT_TRUE(q->img_Empty->isVisible());
+}
+
+// Two quick product picks: only the second product's lists are kept, also
+// when the first product's answer comes last.
+TEST_F(InvGroupPage, TwoQuickPicksLeaveOnlyTheSecondProductsLists) {
+  // a template for each product
+  for (const auto& [cm, nm] : {std::pair{kProd, "组合书柜"}, std::pair{kProd2, "组合书桌"}}) {
+    TInvGroupC g(151);
+    g.SrObj()->SetDepotID(kDepotA);
+    g.SrEM()->Clear();
+    g.SrEM()->SetSreData(PickLine(cm, 1));
+    g.SrET()->Clear();
+    g.SrET()->SetSreData(PickLine(kCm1, 2));
+    ASSERT_TRUE(g.SaveTemp()) << nm;
+  }
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  // the first pick's answer is held back until the second is kept
+  ISuperObject first = ISuperObject::Object();
+  first.SetS("CmID", kProd);
+  const TTPLists early = TInvGroupC::FetchTPLists(kProd);
+  PickProduct(p, "zhsz");
+  ASSERT_EQ(TJons::S(p->IGC()->MSrE(), "sre_CmID"), kProd2);
+  first.SetO("Temps", early.Temps);
+  first.SetO("Plans", early.Plans);
+  first.SetB("Read", early.Read);
+  p->IGF()->ReadTPDone(first);
+  ASSERT_EQ(p->lv_Temp->topLevelItemCount(), 1);
+  for (const ISuperObject& r : p->IGC()->TempData()) EXPECT_EQ(TJons::S(r, "tp_CmdID"), kProd2);
+}
+
+// A disassembly: its caption, the parts depot's caption, the price column,
+// and the scrap step skipped both ways.
+TEST_F(InvGroupPage, ADisassemblySkipsTheScrapStepBothWays) {
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  Choose(p->cbb_ADType, QStringLiteral("拆解"));
+  EXPECT_EQ(p->IGC()->TypeID(), 251);
+  EXPECT_EQ(Str(p->lbl_Caption->text()).substr(Str(p->lbl_Caption->text()).size() - std::string(" —— 拆解").size()),
+            " —— 拆解");
+  EXPECT_EQ(Str(hsp::CaptionOf(p->cbb_DepotL)->Caption()), "零件入库");
+  PickProduct(p, "zhsg");
+  p->SBtn_Next0->click();
+  ASSERT_EQ(p->Step(), gsParts);
+  EXPECT_GT(p->IGF()->GridE()->GridT()->GridStrc()->GetFieldIndex("sre_Price"), 0) << "the price column";
+  p->IGF()->GuyBox()->SetID(kUser);
+  PickInCell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_CmNM", p->ASG_T->FirstDataRow(), QStringLiteral("螺丝"));
+  Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Num", p->ASG_T->FirstDataRow(), "3");
+  Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Price", p->ASG_T->FirstDataRow(), "10");
+  EXPECT_DOUBLE_EQ(TJons::DV(p->IGC()->SrET()->Items(0), "sre_Amount"), 30) << "amount = quantity x price";
+  GrabPng(p, kWho, "disassembly_step1_parts.png");
+  p->SBtn_Next1->click();
+  EXPECT_EQ(p->Step(), gsExpense) << "no scrap step";
+  GrabPng(p, kWho, "disassembly_step3_expenses.png");
+  p->SBtn_Prv3->click();
+  EXPECT_EQ(p->Step(), gsParts) << "back past the scrap step";
+}
+
+}  // namespace

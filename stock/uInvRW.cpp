@@ -25,6 +25,7 @@ ISuperObject IdJson(const char* zKey, const std::string& zID) {
 }  // namespace
 
 void TInvRW::SetAskHook(TAskFn fn) { gAsk.Set(std::move(fn)); }
+bool TInvRW::AskUser(const std::string& zText) { return Ask(zText); }
 
 bool TInvRW::Ask(const std::string& zText) { return ::Ask(zText); }
 

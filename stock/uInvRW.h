@@ -37,6 +37,8 @@ public:
   static void SetAskHook(TAskFn fn);
   // Asks through the hook; yes without one.
   static bool Ask(const std::string& zText);
+  // The same question under the plan page's name.
+  static bool AskUser(const std::string& zText);
 
   TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox);
 

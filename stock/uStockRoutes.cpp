@@ -11,6 +11,8 @@
 #include "stock/uInvGroupDB.h"
 #include "stock/uInvRoute.h"
 #include "stock/uMonthlyCheckoutDB.h"
+#include "stock/uPlanDB.h"
+#include "stock/uPlanRoute.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaveDB_Sr.h"
 
@@ -58,7 +60,16 @@ void RegisterStockRoutes() {
         .Op("ExTempSave", &TInvGroupDBSave::ExTempSave)
         .Op("ExTempState", &TInvGroupDBSave::ExTempState);
     RegisterMonthlyCheckoutDB();
+    reg.Class<TPlanDBRead>("TPlanDBRead")
+        .Op("ExReadRow", &TPlanDBRead::ExReadRow)
+        .Op("ExReadSurRow", &TPlanDBRead::ExReadSurRow)
+        .Op("GetList", &TPlanDBRead::GetList);
+    reg.Class<TPlanDBSave>("TPlanDBSave")
+        .Op("ExSave", &TPlanDBSave::ExSave)
+        .Op("ExState", &TPlanDBSave::ExState)
+        .Op("ExBatState", &TPlanDBSave::ExBatState);
     // the list route of the groups that list stock documents
     reg.ListRoute<TInvRoute>(TInvRoute::cName);
+    reg.ListRoute<TPlanRoute>(TPlanRoute::cName);
   });
 }

@@ -25,9 +25,9 @@ ISuperObject IdJson(const char* zKey, const std::string& zID) {
 }  // namespace
 
 void TInvRW::SetAskHook(TAskFn fn) { gAsk.Set(std::move(fn)); }
-bool TInvRW::AskUser(const std::string& zText) { return Ask(zText); }
-
 bool TInvRW::Ask(const std::string& zText) { return ::Ask(zText); }
+
+bool TInvRW::AskUser(const std::string& zText) { return Ask(zText); }
 
 TInvRW::TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox)
     : qSrObj(cSrObj), qSrEObj(cSrEObj), qSrfObj(cSrfObj), qIsPayBox(cIsPayBox) {}

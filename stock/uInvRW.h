@@ -37,7 +37,8 @@ public:
   static void SetAskHook(TAskFn fn);
   // Asks through the hook; yes without one.
   static bool Ask(const std::string& zText);
-  // The same question under the plan page's name.
+  // The question through that hook (yes while none is installed); the other
+  // stock pages ask theirs through it too.
   static bool AskUser(const std::string& zText);
 
   TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox);

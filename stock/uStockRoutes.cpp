@@ -13,6 +13,8 @@
 #include "stock/uMonthlyCheckoutDB.h"
 #include "stock/uPlanDB.h"
 #include "stock/uPlanRoute.h"
+#include "stock/uProRoute.h"
+#include "stock/uProjectDB.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uSaveDB_Sr.h"
 
@@ -71,5 +73,16 @@ void RegisterStockRoutes() {
     // the list route of the groups that list stock documents
     reg.ListRoute<TInvRoute>(TInvRoute::cName);
     reg.ListRoute<TPlanRoute>(TPlanRoute::cName);
+    // projects: the project, its two budgets, its list
+    reg.Class<TProjectDBRead>("TProjectDBRead")
+        .Op("ExReadRow", &TProjectDBRead::ExReadRow)
+        .Op("GetCommRow", &TProjectDBRead::GetCommRow)
+        .Op("GetList", &TProjectDBRead::GetList);
+    reg.Class<TProjectDBSave>("TProjectDBSave")
+        .Op("ExSave", &TProjectDBSave::ExSave)
+        .Op("ExState", &TProjectDBSave::ExState)
+        .Op("ExBatState", &TProjectDBSave::ExBatState)
+        .Op("ExPrState", &TProjectDBSave::ExPrState);
+    reg.ListRoute<TProRoute>(TProRoute::cName);
   });
 }

@@ -3,6 +3,7 @@
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uMonthlyCheckout.h"
+#include "stock/uProject.h"
 #include "stock/uPurEdit.h"
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
@@ -10,6 +11,7 @@
 void RegisterStockScreens() {
   RegisterSharedForm<TFInvTipForm>();
   RegisterPageFrame<TFrPurEdit>();
+  RegisterPageFrame<TFrProject>();
   TFInvTipForm::InstallQuickView();
   RegisterDialogClass<TFMonthlyCheckout>();
   // the stock lists' refusals that ask for a message box

@@ -28,6 +28,7 @@
 #include "stock/StockFixture.h"
 #include "stock/uInvRoute.h"
 #include "stock/uOrderToInv.h"
+#include "stock/uProRoute.h"
 #include "stock/uStockRoutes.h"
 #include "shell/uUserMain.h"
 #include "support/TestDB.h"
@@ -641,6 +642,52 @@ TEST_F(CatalogueCheck, AssemblyListNamesItsRouteColumnsAndCommands) {
     if (f != "MBtn") {
       EXPECT_TRUE(rows.At(0).Has(f)) << who << " shows " << f << ", which its rows do not carry";
     }
+  TListRouteBase::SetGroupMaker(nullptr);
+  UserMain = UserMainDB = nullptr;
+}
+
+// The project list: its route, the columns its rows carry, the commands it
+// offers carried out by the base or the route (the six progress states), and
+// the query keys its conditions send.
+TEST_F(CatalogueCheck, ProjectListNamesItsRouteColumnsAndCommands) {
+  const std::string who = Who("group", 7001);
+  const Json row = GroupRow(7001);
+  ASSERT_TRUE(row.is_object());
+  EXPECT_EQ(Text(row, "reg_QryClass"), TProRoute::cName);
+  EXPECT_EQ(cat.GetRecValue(851, "re_RegID"), "7001");
+  for (const std::string& c : Offered(row, who)) {
+    if (c == "M_ProState") continue;  // the drop-down of the six states
+    EXPECT_TRUE(BaseCommands().count(c) || !TProRoute::ProStateOf(c).empty() || c == "T_Exit") << who << " offers " << c;
+  }
+  for (int i = 1; i <= 6; ++i) EXPECT_TRUE(Offered(row, who).count("M_ProState_" + std::to_string(i))) << i;
+
+  TTestLogon logon;
+  AddMasterRows();
+  TUserMain book;
+  book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_IsAdu":0,"ab_IsPro":1}})"));
+  UserMain = UserMainDB = &book;
+  TBaseLC::InstallGroupMaker();
+  ASSERT_EQ(TBaseLCStop(7001), "");
+  TBaseLC lc(7001);
+  EXPECT_TRUE(lc.BoolProp(TListGroup::bpIsProType));
+  EXPECT_TRUE(lc.BoolProp(TListGroup::bpIsProState));
+  EXPECT_EQ(lc.StrProp(TListGroup::spDateF), "pr_Date");
+  EXPECT_EQ(cat.GetRecValue(851, "re_Class"), "TFrProject");
+  Put(diProject, R"({"pr_ID":")" + Id('6', 1) + R"(","pr_BH":"P-1","pr_Name":"一号楼","pr_Date":")" + TodayText() +
+                     R"(","pr_CustID":")" + kCust + R"(","pr_DepotID":")" + kDepotA + R"(","pr_GuyID":")" + kUser +
+                     R"(","pr_State":"开工","pr_StateList":"2020-01-01=开工","State":4})");
+  TProRoute route(7001);
+  ISuperObject q = ISuperObject::Object();
+  q.SetS("DateF", lc.StrProp(TListGroup::spDateF));
+  q.SetS("SDate", TodayText());
+  q.SetS("EDate", TodayText());
+  const ISuperObject rows = route.ExcModule(q, "QryData");
+  ASSERT_EQ(rows.Length(), 1u) << who;
+  for (const std::string& f : ShownFields(row, who))
+    if (f != "MBtn") {
+      EXPECT_TRUE(rows.At(0).Has(f)) << who << " shows " << f << ", which its rows do not carry";
+    }
+  EXPECT_EQ(rows.At(0).S("StateNM"), "草稿");
   TListRouteBase::SetGroupMaker(nullptr);
   UserMain = UserMainDB = nullptr;
 }

@@ -1,0 +1,185 @@
+// The project page offscreen, made by class name, on the real project routes
+// over a copy of the shipped encrypted database: the panel and grids of a new
+// project, the price worked out from quantity and amount, the cost columns
+// following the depot, both totals in 元, a project without customer, number
+// or name not saved, and a saved draft and a submitted project read only.
+// Pictures under /tmp/png/proj/.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "stock/SaveFixture.h"
+#include "stock_ui/EditorPage.h"
+#include "masterdata/uCustTip.h"
+#include "masterdata/uMasterdataRoutes.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "platform/Labels.h"
+#include "shell/uRecordNo.h"
+#include "stock/uProject.h"
+#include "stock/uProjectC.h"
+#include "stock/uStockScreens.h"
+#include "support/GuiTest.h"
+#include "support/TestTips.h"
+#include "ui/uGridEdit.h"
+#include "ui/uGridStrc.h"
+#include "ui/uScreenClasses.h"
+
+using namespace savefx;
+
+namespace {
+
+class ProjectPage : public SaveFixture {
+ protected:
+  TRecNo catalog;
+  TFrProject* page = nullptr;
+
+  void SetUp() override {
+    EnsureGuiApp();
+    SaveFixture::SetUp();
+    RecCatalog = &catalog;
+    UserMain = &book;
+    editorpage::SignOnHandler(book, kUser);  // a main user: every depot
+    Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
+                    std::to_string(logon.A_ID()) + "}");
+    Put(diInv, R"({"i_ID":")" + Id('B', 1) + R"(","i_CmID":")" + kCm1 + R"(","i_DepotID":")" + kDepotA +
+                   R"(","i_Num":10,"i_Amount":20,"i_Price":2})");
+    Put(diInv, R"({"i_ID":")" + Id('B', 2) + R"(","i_CmID":")" + kCm1 + R"(","i_DepotID":")" + kDepotB +
+                   R"(","i_Num":4,"i_Amount":20,"i_Price":5})");
+    TCustTip::Register();
+    RegisterMasterdataRoutes();
+    RegisterStockScreens();
+  }
+  void TearDown() override {
+    delete page;
+    UserMain = nullptr;
+    RecCatalog = nullptr;
+    SaveFixture::TearDown();
+  }
+  TFrProject* Open(const std::string& id = "") {
+    delete page;
+    page = dynamic_cast<TFrProject*>(TPageFrames::Create("TFrProject", nullptr));
+    EXPECT_NE(page, nullptr) << "made by its class name";
+    if (!page) return nullptr;
+    page->resize(1280, 720);
+    ISuperObject parm = ISuperObject::Object();
+    parm.SetI("TypeID", 851);
+    parm.SetS("CrrnID", id);
+    page->Init(parm);
+    page->show();
+    QCoreApplication::processEvents();
+    return page;
+  }
+  void Click(const char* name) {
+    QObject btn;
+    btn.setObjectName(QString::fromLatin1(name));
+    page->PJF()->OnToolBtnClick(&btn);
+    QCoreApplication::processEvents();
+  }
+  // Types into a cell of a grid and leaves it.
+  static void Cell(TGridEdit* ge, hsp::DataGrid* g, const char* field, int i, const QString& text) {
+    const int c = ge->GridStrc()->GetFieldIndex(field), r = g->FirstDataRow() + i;
+    ASSERT_GT(c, 0) << field;
+    ASSERT_TRUE(g->SetCurrent(c, r));
+    ASSERT_TRUE(g->EditCell(c, r)) << field;
+    QWidget* w = g->EditorWidget();
+    if (auto* box = qobject_cast<QComboBox*>(w)) {
+      const int k = box->findText(text);
+      ASSERT_GE(k, 0) << text.toStdString();
+      box->setCurrentIndex(k);
+    } else {
+      auto* e = qobject_cast<QLineEdit*>(w);
+      ASSERT_NE(e, nullptr);
+      e->selectAll();
+      TypeText(e, text);
+    }
+    g->EndEdit();
+    QCoreApplication::processEvents();
+  }
+  QString Shown(TGridEdit* ge, hsp::DataGrid* g, const char* field, int i) {
+    return g->Cells(ge->GridStrc()->GetFieldIndex(field), g->FirstDataRow() + i);
+  }
+  void ChooseCust() {
+    ASSERT_TRUE(page->PJF()->CustTip());
+    page->PJF()->CustTip()->CustTip(ISuperObject::Parse(R"({"ID":")" + kCust + R"(","Name":"张三"})"));
+    page->edt_Cust->setText(QStringLiteral("张三"));
+  }
+  // The caption without its letter spacing.
+  QString Caption() const { return page->lbl_Caption->text().remove(' '); }
+};
+
+TEST_F(ProjectPage, NewProjectGridsTotalsAndSave) {
+  TipLog tips;
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Caption(), QStringLiteral("工程项目—新增"));
+  EXPECT_EQ(page->edt_Cust->Caption(), QStringLiteral("客户(甲方)"));
+  GrabPng(page, "proj", "project_new.png");
+
+  // a line: the commodity picked, quantity 3 and amount 10 give the price 3.33
+  Choose(page->cbb_Depot, QStringLiteral("主仓"));
+  ASSERT_TRUE(page->PJC()->PickCmmdt(0, kCm1));
+  TGridEdit* sr = page->GridE();
+  sr->FillGridData();
+  Cell(sr, page->ASG_Data, "sre_Num", 0, "3");
+  Cell(sr, page->ASG_Data, "sre_Amount", 0, "10");
+  EXPECT_EQ(Shown(sr, page->ASG_Data, "sre_Price", 0), QStringLiteral("3.33"));
+  EXPECT_EQ(page->lbl_SrSum->text(), QStringLiteral("10.00元"));
+  EXPECT_EQ(Shown(sr, page->ASG_Data, "sre_InvPrice", 0).toDouble(), 2);
+  // another depot: the stock and cost columns follow it
+  Choose(page->cbb_Depot, QStringLiteral("分仓"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown(sr, page->ASG_Data, "sre_InvPrice", 0).toDouble(), 5);
+  EXPECT_EQ(Shown(sr, page->ASG_Data, "sre_InvAmount", 0).toDouble(), 15);
+  EXPECT_TRUE(Shown(sr, page->ASG_Data, "sre_Inventory", 0).startsWith('4'));
+
+  // an expense row: the total counts it once it has a category
+  TGridEdit* pay = page->GridPay();
+  Cell(pay, page->ASG_Pay, "fne_Money", 0, "50");
+  EXPECT_EQ(page->lbl_PaySum->text(), QStringLiteral("0.00元"));
+  Cell(pay, page->ASG_Pay, "fne_SbjNM", 0, QStringLiteral("运杂费"));
+  Cell(pay, page->ASG_Pay, "fne_Somm", 0, QStringLiteral("运到工地"));
+  EXPECT_EQ(page->lbl_PaySum->text(), QStringLiteral("50.00元"));
+
+  // without customer, number or name nothing is saved
+  Click("T_Save");
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diProject), "N"), 0);
+  ChooseCust();
+  Click("T_Save");
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diProject), "N"), 0);
+  page->edt_BH->setText(QStringLiteral("GC-001"));
+  Click("T_Save");
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diProject), "N"), 0);
+  page->edt_Name->setText(QStringLiteral("一号楼"));
+  GrabPng(page, "proj", "project_filled.png");
+  Click("T_Save");
+  ASSERT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diProject) + " WHERE State = 4", "N"), 1);
+  EXPECT_EQ(tips.tips.back(), cMsgProSaved);
+  EXPECT_EQ(Caption(), QStringLiteral("工程项目—编辑"));
+  EXPECT_EQ(page->lbl_PaySum->text(), QStringLiteral("50.00元"));
+  EXPECT_EQ(Shown(pay, page->ASG_Pay, "fne_SbjNM", 0), QStringLiteral("运杂费"));
+
+  // submitted: read only
+  Click("T_SaveAdu");
+  EXPECT_TRUE(page->PJC()->IsSubmit());
+  EXPECT_EQ(Caption(), QStringLiteral("工程项目—只读"));
+  EXPECT_FALSE(page->spnl_TopInput->isEnabled());
+  GrabPng(page, "proj", "project_submitted.png");
+
+  // opened again by its id: the same project
+  const std::string id = page->PJC()->ProID();
+  ASSERT_TRUE(Open(id));
+  EXPECT_EQ(page->edt_Name->text(), QStringLiteral("一号楼"));
+  EXPECT_EQ(page->edt_BH->text(), QStringLiteral("GC-001"));
+  EXPECT_TRUE(page->edt_Cust->text().startsWith(QStringLiteral("张三"))) << page->edt_Cust->text().toStdString();
+  EXPECT_EQ(page->cbb_Depot->currentText(), QStringLiteral("分仓"));
+  EXPECT_EQ(Shown(page->GridE(), page->ASG_Data, "sre_Price", 0), QStringLiteral("3.33"));
+}
+
+}  // namespace

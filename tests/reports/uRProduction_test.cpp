@@ -166,6 +166,19 @@ class ProductionReports : public GroupFixture {
       if (want.IsEnd != 2) EXPECT_EQ(want.IsEnd, want.Done + 1e-9 >= want.Planned ? 1 : 0);
       EXPECT_EQ(r.S("pl_State"), GetPlanStateNm(want.IsEnd));
     }
+    // the open plans the assembly page offers for the product: the submitted,
+    // unfinished ones, each with the done quantity the report shows
+    ISuperObject sur = DataPostEx.Exe("PlanDBRead", "ExReadSurRow", ISuperObject::Parse(R"({"CmID":")" + kProd + R"("})"),
+                                      false, false);
+    std::set<std::string> open, offered;
+    for (const auto& [id, want] : plans)
+      if (want.CmID == kProd && want.IsEnd == 0) open.insert(id);
+    for (const ISuperObject& r : TJons::Arr(sur)) {
+      const std::string id = r.S("pl_ID");
+      offered.insert(id);
+      if (plans.count(id)) EXPECT_NEAR(D(r, "Sr_DNum"), plans.at(id).Done, 1e-6) << "open plan " << id;
+    }
+    EXPECT_EQ(offered, open) << sur.AsJSon();
     const auto docs = po::GroupDocs(1001, 1);
     const auto gr = ById(Read(TRGroupDB::cName), "sr_ID");
     ASSERT_EQ(gr.size(), docs.size());

@@ -135,13 +135,16 @@ ISuperObject TRPlanDoneDB::ReadList(const ISuperObject& zQryPam) {
 }
 
 ISuperObject TRGroupDB::ReadList(const ISuperObject& zQryPam) {
+  // The product line is joined INNER: the save refuses a document without
+  // one, and so the engine reaches it by its document; joined LEFT, the
+  // product view is read whole, every line of the book.
   TReportSql sql(
       "SELECT HEX(Sr.sr_ID) AS sr_ID, Pl.pl_BH, Pl.pl_Name, Sr.sr_TypeID, Sr.sr_Date, M.dp_Name AS 成品仓库,"
       " M.c_Name, M.c_Spec, M.c_PrName, M.c_PrValue, M.sre_Num AS 成品数量, M.sre_Unit AS 成品单位,"
       " L.dp_Name AS 零件仓库, L.cmList AS 零件清单, B.dp_Name AS 边角料仓库, B.cmList AS 边角料清单,"
       " F.exList AS 费用清单, F.Money AS 费用总额, G.cn_Name AS 经手人, Sr.sr_Node, Sr.State FROM " +
       T(diSR) + " AS Sr INNER JOIN " + T(diCust) + " AS G ON G.cn_ID = Sr.sr_GuyID LEFT JOIN " + T(diPlan) +
-      " AS Pl ON Pl.pl_ID = Sr.sr_PlanID LEFT JOIN " + T(diGroupMain) + " AS M ON M.sre_SRID = Sr.sr_ID LEFT JOIN " +
+      " AS Pl ON Pl.pl_ID = Sr.sr_PlanID INNER JOIN " + T(diGroupMain) + " AS M ON M.sre_SRID = Sr.sr_ID LEFT JOIN " +
       T(diGroupLp) + " AS L ON L.sre_SRID = Sr.sr_ID LEFT JOIN " + T(diGroupBJ) +
       " AS B ON B.sre_SRID = Sr.sr_ID LEFT JOIN " + T(diGroupFn) + " AS F ON F.fn_SRID = Sr.sr_ID");
   ScopeWhere(sql, "Sr");

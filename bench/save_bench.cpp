@@ -1,7 +1,9 @@
 // Save-and-audit of a 20-line sale through the request gateway, against a
 // history of 0, 100,000 and 1,000,000 posted lines; beside it the same save
 // without the audit (a book that audits by hand), which shows what the
-// posting costs apart from the writing.
+// posting costs apart from the writing. At 100,000 lines also the save and
+// audit of an assembly of 20 parts (one piece of each commodity) through the
+// assembly route, beside the raw INSERT of its header and 21 lines.
 //
 // The history is written straight into the file before timing, in a few
 // INSERT ... SELECT statements: pairs of a receipt (purchase, 10 pieces at 5)
@@ -33,6 +35,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -254,18 +257,14 @@ std::vector<bench::TRawRows> RawRows(const ISuperObject& req) {
           bench::RawRowsOf(TSqlMerge::T(diFn), fn), bench::RawRowsOf(TSqlMerge::T(diFnE), fne)};
 }
 
-void BM_SaveSale(benchmark::State& state) {
-  const long long history = state.range(0);
-  const bool audit = state.range(1) != 0;
-  TTestLogon logon;
-  THistoryDB& h = HistoryOf(history);
-  TUserMain book;
+// The book signed on (audit false: a book that audits by hand, documents
+// saved without their audit), the catalogue read once per run as the program
+// reads it at logon, the stock routes.
+void SignOn(TUserMain& book, bool audit) {
   ISuperObject reply = ISuperObject::Object();
-  // audit 0: a book that audits by hand, the sale saved without its audit
   reply.SetO("AccBook", ISuperObject::Parse(audit ? R"({"ab_ID":1,"ab_IsAdu":0})" : R"({"ab_ID":1,"ab_IsAdu":1})"));
   book.InitData(reply);
   UserMainDB = &book;
-  // the catalogue, read once per run as the program reads it at logon
   static std::unique_ptr<TRecNo> catalogue;
   if (!catalogue) {
     catalogue = std::make_unique<TRecNo>();
@@ -273,6 +272,34 @@ void BM_SaveSale(benchmark::State& state) {
   }
   RecCatalog = catalogue.get();
   RegisterStockRoutes();
+}
+
+// The timed iterations: one save and one raw insert each (seconds); the
+// medians of both as counters, the book signed off after.
+std::pair<double, double> TimeSaves(benchmark::State& state, const std::function<std::pair<double, double>()>& saveOne) {
+  std::vector<double> saves, raws;
+  for (auto _ : state) {
+    const auto [s, r] = saveOne();
+    saves.push_back(s);
+    raws.push_back(r);
+    state.SetIterationTime(s);
+  }
+  UserMainDB = nullptr;
+  RecCatalog = nullptr;
+  const double save = Median(saves), rawMedian = Median(raws);
+  state.counters["save_ms"] = save * 1e3;
+  state.counters["raw_ms"] = rawMedian * 1e3;
+  state.counters["ratio"] = save / rawMedian;
+  return {save, rawMedian};
+}
+
+void BM_SaveSale(benchmark::State& state) {
+  const long long history = state.range(0);
+  const bool audit = state.range(1) != 0;
+  TTestLogon logon;
+  THistoryDB& h = HistoryOf(history);
+  TUserMain book;
+  SignOn(book, audit);
   bench::TRawDB raw(h.RawDir->File("raw.db"));
 
   static long long n = 0;  // documents of every run, so that each is new
@@ -288,19 +315,7 @@ void BM_SaveSale(benchmark::State& state) {
     return std::make_pair(s, raw.Insert({&rows[0], &rows[1], &rows[2], &rows[3]}));
   };
   saveOne();  // untimed: the page caches warm
-  std::vector<double> saves, raws;
-  for (auto _ : state) {
-    const auto [s, r] = saveOne();
-    saves.push_back(s);
-    raws.push_back(r);
-    state.SetIterationTime(s);
-  }
-  UserMainDB = nullptr;
-  RecCatalog = nullptr;
-  const double save = Median(saves), rawMedian = Median(raws);
-  state.counters["save_ms"] = save * 1e3;
-  state.counters["raw_ms"] = rawMedian * 1e3;
-  state.counters["ratio"] = save / rawMedian;
+  const auto [save, rawMedian] = TimeSaves(state, saveOne);
   state.counters["prepare_s"] = h.PrepareSeconds;
   state.counters["cost_s"] = h.CostSeconds;
   state.counters["history_relinked"] = static_cast<double>(h.Relinked);
@@ -314,6 +329,63 @@ void BM_SaveSale(benchmark::State& state) {
     bench::Goal("save and audit at 1,000,000 lines of history / at 100,000", saveAt[1000000] / saveAt[100000], 1.25);
 }
 
+
+// An assembly of a new commodity from one piece of each of the 20
+// commodities of the history, saved and audited through the assembly route;
+// beside it the raw INSERT of its header and 21 lines. Goal: at most 3 times.
+ISuperObject Assembly(long long n) {
+  ISuperObject req = Sale(n);
+  const ISuperObject sr = req.O("SR");
+  sr.SetI("sr_TypeID", 151);
+  sr.SetS("sr_Code", "ZZ" + std::to_string(n));
+  sr.SetS("sr_CustID", "");
+  sr.SetD("sr_SumMoney", 0);
+  ISuperObject sre = req.A("SRE");
+  for (const ISuperObject& e : sre) e.SetI("sre_TypeID", 253);
+  ISuperObject product = sre.At(0).Clone();
+  product.SetS("sre_ID", Hex32('6', n * 100 + 99));
+  product.SetI("sre_TypeID", 152);
+  product.SetS("sre_CmID", Cm(kCms));
+  sre.Add(product);
+  req.Delete("SRF");
+  req.Delete("SRFE");
+  req.SetO("SRFS", ISuperObject::Array());
+  return req;
+}
+
+void BM_SaveAssembly(benchmark::State& state) {
+  TTestLogon logon;
+  THistoryDB& h = HistoryOf(100000);
+  TUserMain book;
+  SignOn(book, true);
+  SQLiteDB->ExecSql("INSERT OR IGNORE INTO b_cmmdt (c_ID, c_Name, c_UnitBase, c_IsMain, UserCode, AccBookID, State) "
+                    "VALUES (x'" + Cm(kCms) + "', '组合件', '个', 1, 1001, 1, 1)");
+  bench::TRawDB raw(h.RawDir->File("raw.db"));
+  static long long n = 20000000;
+  auto saveOne = [&] {
+    ISuperObject req = Assembly(++n);
+    auto t = TClock::now();
+    ISuperObject ans = DataPostEx.Save("InvGroupDBSave", "ExSave", req);
+    const double s = Seconds(t);
+    if (!ans.O("SR").IsObject() || ans.O("SR").Count() == 0) state.SkipWithError(ans.AsJSon().c_str());
+    const ISuperObject other = Assembly(30000000 + n);
+    const ISuperObject fixed = TSqlMerge::FxdCol_9(true);
+    ISuperObject head = ISuperObject::Array();
+    head.Add(other.O("SR").Clone());
+    ISuperObject lines = other.A("SRE").Clone();
+    for (const ISuperObject& l : lines) l.SetS("sre_SRID", other.O("SR").S("sr_ID"));
+    for (const ISuperObject& part : {head, lines})
+      for (const ISuperObject& r : part)
+        for (const auto& [name, value] : fixed.Members()) r.SetO(name, value);
+    const bench::TRawRows a = bench::RawRowsOf(TSqlMerge::T(diSR), head), b = bench::RawRowsOf(TSqlMerge::T(diSRE), lines);
+    return std::make_pair(s, raw.Insert({&a, &b}));
+  };
+  saveOne();
+  const auto [save, rawMedian] = TimeSaves(state, saveOne);
+  bench::Goal("save and audit of an assembly of 20 parts at 100,000 lines of history / raw INSERT of its rows",
+              save / rawMedian, 3);
+}
+
 }  // namespace
 
 // args: history lines, audit (1 save and audit, 0 save only)
@@ -322,5 +394,7 @@ BENCHMARK(BM_SaveSale)->Args({100000, 1})->Args({100000, 0})->Iterations(10)->Us
     benchmark::kMillisecond);
 BENCHMARK(BM_SaveSale)->Args({1000000, 1})->Args({1000000, 0})->Iterations(10)->UseManualTime()->Unit(
     benchmark::kMillisecond);
+
+BENCHMARK(BM_SaveAssembly)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCH_MAIN_WITH_GOALS();

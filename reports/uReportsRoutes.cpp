@@ -8,6 +8,7 @@
 #include "reports/uRInvBalanDB.h"
 #include "reports/uRInvOverdueDB.h"
 #include "reports/uRIvcChecksDB.h"
+#include "reports/uRProductionDB.h"
 #include "reports/uRPayDB.h"
 #include "reports/uRProfitDB.h"
 #include "reports/uRInvDRDetailDB.h"
@@ -64,6 +65,7 @@ void RegisterReportClasses() {
   reg.Register<TRPRRecnDB>(TRPRRecnDB::cName, {"SR.fns_Date"});
   reg.Register<TRPRRecnDB_D>(TRPRRecnDB_D::cName, {"SR.fns_Date"});
   reg.Register<TROtherDetDB>(TROtherDetDB::cName, {"Fn.fn_Date"});
+  RegisterProductionReports();
 }
 
 }  // namespace

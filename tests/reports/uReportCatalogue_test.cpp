@@ -26,9 +26,14 @@ using namespace savefx;
 
 namespace {
 
+const std::set<std::string> cProduction = {"TRProjDoneDB", "TRPlanDoneDB", "TRGroupDB"};
+
 // The query keys each report class reads.
 const std::map<std::string, std::set<std::string>> cReads = {
     {"TRInvBalanDB", {"CustID", "DepotID", "CmTypeID", "EDate"}},
+    {"TRProjDoneDB", {"CustID", "CustIdx", "GuyID", "pr_Name", "DateF", "SDate", "EDate"}},
+    {"TRPlanDoneDB", {"CustID", "DepotID", "CmTypeID", "pl_BH", "DateF", "SDate", "EDate"}},
+    {"TRGroupDB", {"CustID", "DepotID", "CmTypeID", "DateF", "SDate", "EDate"}},
     {"TRInvDRDetailDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "Code", "DateF", "SDate", "EDate"}},
     {"TRInvDRSumDB", {"CustID", "CustIdx", "DepotID", "CmTypeID", "Code", "DateF", "SDate", "EDate"}},
     {"TRInvDRDetailDB_SN", {"CustID", "CustIdx", "DepotID", "CmTypeID", "IMEI", "DateF", "SDate", "EDate"}},
@@ -72,6 +77,8 @@ std::set<std::string> Written(const TBaseLC& g) {
   if (g.IsGuy()) add({g.StrProp(TListGroup::spGuyF)});
   if (g.IsInput()) add({g.StrProp(TListGroup::spInputFld)});
   if (g.IsAcc()) add({"AccID"});
+  if (g.BoolProp(TListGroup::bpIsProType)) add({"Type"});
+  if (g.BoolProp(TListGroup::bpIsProState)) add({"PRState"});
   if (g.BoolProp(TListGroup::bpIsSelBox)) add({"SelID"});
   if (g.BoolProp(TListGroup::bpIsOtherPay)) add({"SbjID"});
   if (g.BoolProp(TListGroup::bpIsArrival) || g.BoolProp(TListGroup::bpIsDeliver)) add({"IsEnd"});
@@ -141,6 +148,10 @@ TEST_F(ReportCatalogue, EveryReportPageReadsItsClassAndShowsWhatItAnswers) {
       EXPECT_TRUE(allowed.count(tools[n.I("ID")])) << who << " offers " << tools[n.I("ID")];
       EXPECT_EQ(TJons::Arr(n.O("Data")).Length(), 0u) << who;
     }
+
+    // the production pages read a history of projects, plans and assemblies
+    // of their own (uRProduction_test), which the shared one does not hold
+    if (cProduction.count(cls)) continue;
 
     // the page's query, as its conditions write it, over the whole history
     ISuperObject q = ISuperObject::Object();

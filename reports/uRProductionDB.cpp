@@ -1,0 +1,171 @@
+#include "reports/uRProductionDB.h"
+
+#include <cmath>
+
+#include "core/uFunction.h"
+#include "core/uSQLMerge.h"
+#include "stock/uPlanDB.h"
+#include "stock/uProjectDB.h"
+
+namespace {
+
+std::string T(TDcItem zIndex) { return TSqlMerge::T(zIndex); }
+
+// The scope of the main table with State above 0.
+void ScopeWhere(TReportSql& zSql, const std::string& zAlias) {
+  zSql += " WHERE " + TSqlMerge::FixWhere(zAlias, true) + " ";
+}
+
+// Equality pairs, each only when its value is given.
+void EqualWhere(TReportSql& zSql, const TSqlList& zFields, const TSqlList& zValues) {
+  TSqlMerge::Part(zSql.Text, zFields, zValues, "AND", true, "AND");
+}
+
+// A quoted text compared for equality, only when given.
+void TextWhere(TReportSql& zSql, const std::string& zField, const std::string& zText) {
+  if (!zText.empty()) zSql.Bind(" AND " + zField + " = ? ", zText);
+}
+
+// zDateField on the day of "SDate", or between the two days; nothing
+// without "SDate".
+void DayWhere(TReportSql& zSql, const std::string& zDateField, const ISuperObject& zQryPam) {
+  if (TReportBase::QS(zQryPam, "SDate").empty()) return;
+  const TReportRange r = TReportBase::RangeOf(zQryPam);
+  zSql += " AND " + zDateField + " BETWEEN '" + r.SDate + "' AND '" + r.EDate + "' ";
+}
+
+// The text anywhere in the name or the number, literally.
+void NameOrNumberWhere(TReportSql& zSql, const std::string& zName, const std::string& zNumber,
+                       const std::string& zText) {
+  if (zText.empty()) return;
+  TReportSql either;
+  TReportBase::LikeWhere(either, "", zName, zText, false);
+  TReportBase::LikeWhere(either, "OR", zNumber, zText, false);
+  zSql += " AND (";
+  zSql += either;
+  zSql += ") ";
+}
+
+// The product depot of the plan report: "pl_DepotID", or the depot box's
+// "DepotID" that the report page sends.
+std::string PlanDepotOf(const ISuperObject& zQryPam) {
+  const std::string own = TReportBase::IdOf(zQryPam, "pl_DepotID");
+  return own.empty() ? TReportBase::IdOf(zQryPam, "DepotID") : own;
+}
+
+double Num(const ISuperObject& zRow, const char* zKey) { return zRow.Has(zKey) ? zRow.D(zKey) : 0.0; }
+
+}  // namespace
+
+std::string ProjectPeriodText(const std::string& zSDate, const std::string& zEDate) {
+  TDateTime s = 0, e = 0;
+  if (!TryStrToDate(zSDate, s) || !TryStrToDate(zEDate, e) || s <= 0 || e <= 0) return "--";
+  return std::to_string(static_cast<long long>(std::llround(std::fabs(e - s)))) + "天";
+}
+
+ISuperObject TRProjDoneDB::ReadList(const ISuperObject& zQryPam) {
+  TReportSql sql(
+      "SELECT HEX(Pr.pr_ID) AS pr_ID, PrT.ct_Name, Cn.cn_Name, Cn.cn_CoName, G.cn_Name AS pr_GuyNM, Pr.pr_BH,"
+      " Pr.pr_Name, Pr.pr_Date, Pr.pr_Peri, Pr.pr_SDate, Pr.pr_EDate, Pr.pr_Budget, De.dp_Name AS pr_DepotNM,"
+      " Pr.pr_State, Pr.pr_StateList, Pp.NNum, Pp.DNum, Pp.SNum, Pp.Num, Ps.Sr_OutRatio, Ps.Sr_OutAmount,"
+      " Pf.Sf_Money, Pr.pr_Node, Pr.State FROM " +
+      T(diProject) + " AS Pr LEFT JOIN " + T(diPrjType) + " AS PrT ON HEX(PrT.ct_ID) = Pr.pr_Type INNER JOIN " +
+      T(diCust) + " AS Cn ON Cn.cn_ID = Pr.pr_CustID INNER JOIN " + T(diCust) +
+      " AS G ON G.cn_ID = Pr.pr_GuyID LEFT JOIN " + T(diDepot) + " AS De ON De.dp_ID = Pr.pr_DepotID LEFT JOIN " +
+      T(diProjectPlan) + " AS Pp ON Pp.pl_ProjectID = Pr.pr_ID LEFT JOIN " + T(diProjectSrSum) +
+      " AS Ps ON Ps.sr_ProjectID = Pr.pr_ID AND Ps.sr_DepotID = Pr.pr_DepotID LEFT JOIN " + T(diProjectFn) +
+      " AS Pf ON Pf.fn_ProjectID = Pr.pr_ID");
+  ScopeWhere(sql, "Pr");
+  if (QS(zQryPam, "CustIdx") == "2")
+    EqualWhere(sql, {"Pr.pr_GuyID"}, {IdOf(zQryPam, "GuyID")});
+  else
+    EqualWhere(sql, {"Pr.pr_CustID"}, {IdOf(zQryPam, "CustID")});
+  TextWhere(sql, "Pr.pr_State", QS(zQryPam, "PRState"));
+  TextWhere(sql, "Pr.pr_Type", QS(zQryPam, "Type"));
+  DayWhere(sql, "Pr.pr_Date", zQryPam);
+  NameOrNumberWhere(sql, "Pr.pr_Name", "Pr.pr_BH", QS(zQryPam, "pr_Name"));
+  sql += " ORDER BY Pr.pr_Date";
+
+  ISuperObject rows = ExecRows(sql, 8);
+  for (const ISuperObject& r : rows) {
+    r.SetS("pr_EPeri", ProjectPeriodText(r.S("pr_SDate"), r.S("pr_EDate")));
+    SetCustNM(r, "pr_CustNM");
+    const double used = Num(r, "Sr_OutAmount") + Num(r, "Sf_Money");
+    r.SetD("pr_BudgetE", used);
+    r.SetD("pr_BudgetC", Num(r, "pr_Budget") - used);
+    r.SetS("pr_Prepar", TFun::FloatToStrB(Num(r, "Sr_OutRatio") * 100, 2) + "%");
+    const long long all = std::llround(Num(r, "Num"));
+    r.SetI("pr_PlanNum", all);
+    r.SetI("pr_PlanDone", all - std::llround(Num(r, "NNum")));
+    r.SetS("pr_StateList", GetProStateList(r.S("pr_StateList")));
+    r.SetS("StateNM", InvStateText(r.I("State")));
+  }
+  return rows;
+}
+
+ISuperObject TRPlanDoneDB::ReadList(const ISuperObject& zQryPam) {
+  // The handler is joined LEFT: the plan page does not ask for one.
+  TReportSql sql(
+      "SELECT HEX(Pl.pl_ID) AS pl_ID, Pr.pr_BH, Pr.pr_Name, Pl.pl_BH, Pl.pl_Name, Pl.pl_Date, Pl.pl_ADType,"
+      " CM.c_Name, CM.c_Spec, CM.c_PrName, CM.c_PrValue, Pl.pl_CmUnit, Pl.pl_CmNum, Ps.Sr_DNum AS pl_DoneNum,"
+      " Cg.cn_Name, Pl.pl_IsEnd, Pl.pl_Node, Pl.pl_CmdNM, Dc.dp_Name AS pl_DepotNM, Dl.dp_Name AS pl_DepotToNM"
+      " FROM " +
+      T(diPlan) + " AS Pl LEFT JOIN " + T(diCust) + " AS Cg ON Cg.cn_ID = Pl.pl_GuyID LEFT JOIN " + T(diProject) +
+      " AS Pr ON Pr.pr_ID = Pl.pl_ProjectID LEFT JOIN " + T(diCmmdt) + " AS CM ON CM.c_ID = Pl.pl_CmdID LEFT JOIN " +
+      T(diDepot) + " AS Dc ON Dc.dp_ID = Pl.pl_DepotID LEFT JOIN " + T(diDepot) +
+      " AS Dl ON Dl.dp_ID = Pl.pl_DepotToID LEFT JOIN " + T(diPlanDone) +
+      " AS Ps ON Ps.sr_PlanID = Pl.pl_ID AND Ps.sre_CmID = Pl.pl_CmdID");
+  ScopeWhere(sql, "Pl");
+  EqualWhere(sql, {"Pl.pl_CmdID", "Pl.pl_DepotID", "CM.c_TypeID", "Pl.State"},
+             {IdOf(zQryPam, "CustID"), PlanDepotOf(zQryPam), IdOf(zQryPam, "CmTypeID"), "1"});
+  DayWhere(sql, "Pl.pl_Date", zQryPam);
+  NameOrNumberWhere(sql, "Pl.pl_Name", "Pl.pl_BH", QS(zQryPam, "pl_BH"));
+  sql += " ORDER BY Pl.pl_Date";
+
+  ISuperObject rows = ExecRows(sql, 5);
+  for (const ISuperObject& r : rows) {
+    std::string pro = Trim(r.S("pr_BH") + " " + r.S("pr_Name"));
+    r.SetS("pl_ProName", pro);
+    r.SetS("pl_State", GetPlanStateNm(static_cast<int>(r.I("pl_IsEnd"))));
+    r.SetS("pl_ADTypeNM", r.I("pl_ADType") == 1 ? "加工成品" : "拆解成品");
+    SetCmmdtNM(r, true, "pl_CmdNM");
+    r.SetD("pl_NotDoneNum", Num(r, "pl_CmNum") - Num(r, "pl_DoneNum"));
+  }
+  return rows;
+}
+
+ISuperObject TRGroupDB::ReadList(const ISuperObject& zQryPam) {
+  // The product line is joined INNER: the save refuses a document without
+  // one, and so the engine reaches it by its document; joined LEFT, the
+  // product view is read whole, every line of the book.
+  TReportSql sql(
+      "SELECT HEX(Sr.sr_ID) AS sr_ID, Pl.pl_BH, Pl.pl_Name, Sr.sr_TypeID, Sr.sr_Date, M.dp_Name AS 成品仓库,"
+      " M.c_Name, M.c_Spec, M.c_PrName, M.c_PrValue, M.sre_Num AS 成品数量, M.sre_Unit AS 成品单位,"
+      " L.dp_Name AS 零件仓库, L.cmList AS 零件清单, B.dp_Name AS 边角料仓库, B.cmList AS 边角料清单,"
+      " F.exList AS 费用清单, F.Money AS 费用总额, G.cn_Name AS 经手人, Sr.sr_Node, Sr.State FROM " +
+      T(diSR) + " AS Sr INNER JOIN " + T(diCust) + " AS G ON G.cn_ID = Sr.sr_GuyID LEFT JOIN " + T(diPlan) +
+      " AS Pl ON Pl.pl_ID = Sr.sr_PlanID INNER JOIN " + T(diGroupMain) + " AS M ON M.sre_SRID = Sr.sr_ID LEFT JOIN " +
+      T(diGroupLp) + " AS L ON L.sre_SRID = Sr.sr_ID LEFT JOIN " + T(diGroupBJ) +
+      " AS B ON B.sre_SRID = Sr.sr_ID LEFT JOIN " + T(diGroupFn) + " AS F ON F.fn_SRID = Sr.sr_ID");
+  ScopeWhere(sql, "Sr");
+  sql += " AND Sr.sr_TypeID IN (151, 251)";
+  EqualWhere(sql, {"M.sre_CmID", "M.c_TypeID", "M.sre_DepotID", "Sr.State"},
+             {IdOf(zQryPam, "CustID"), IdOf(zQryPam, "CmTypeID"), IdOf(zQryPam, "DepotID"), "1"});
+  DayWhere(sql, "Sr.sr_Date", zQryPam);
+  sql += " ORDER BY Sr.sr_Date";
+
+  ISuperObject rows = ExecRows(sql, 3);
+  for (const ISuperObject& r : rows) {
+    SetCmmdtNM(r, true, "成品");
+    r.SetS("加工类型", r.I("sr_TypeID") == 151 ? "组装" : "拆解");
+    r.SetS("StateNM", InvStateText(r.I("State")));
+  }
+  return rows;
+}
+
+void RegisterProductionReports() {
+  TReportRegistry& reg = ReportRegistry();
+  reg.Register<TRProjDoneDB>(TRProjDoneDB::cName, {"Pr.pr_Date"});
+  reg.Register<TRPlanDoneDB>(TRPlanDoneDB::cName, {"Pl.pl_Date"});
+  reg.Register<TRGroupDB>(TRGroupDB::cName, {"Sr.sr_Date"});
+}

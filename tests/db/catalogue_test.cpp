@@ -668,6 +668,8 @@ TEST_F(CatalogueCheck, StockCheckPageAndListNameTheirRouteColumnsAndCommands) {
       EXPECT_TRUE(rows.At(0).Has(f)) << "3002 shows " << f << ", which its rows do not carry";
     }
   EXPECT_EQ(rows.At(0).S("ic_State"), "未生成盘亏单");
+}
+
 // The assembly list: the stock list route over assemblies and disassemblies,
 // columns the route's rows carry, the state and audit commands of the row menu
 // and none of conversions or returns; the product box of both types offers
@@ -708,6 +710,14 @@ TEST_F(CatalogueCheck, AssemblyListNamesItsRouteColumnsAndCommands) {
   q.SetI("SbjJS", lc.SbjJS());
   const ISuperObject rows = route.ExcModule(q, "QryData");
   ASSERT_EQ(rows.Length(), 2u) << who;
+  for (const std::string& f : ShownFields(row, who))
+    if (f != "MBtn") {
+      EXPECT_TRUE(rows.At(0).Has(f)) << who << " shows " << f << ", which its rows do not carry";
+    }
+  TListRouteBase::SetGroupMaker(nullptr);
+  UserMain = UserMainDB = nullptr;
+}
+
 // The project list: its route, the columns its rows carry, the commands it
 // offers carried out by the base or the route (the six progress states), and
 // the query keys its conditions send.

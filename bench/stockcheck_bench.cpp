@@ -2,7 +2,7 @@
 // such depots (40,000 balance rows over 20,000 commodities), through the
 // request gateway as the stock-check page calls it:
 // - "InvChecksDBRW"."ExReadNewRow" for the depot: the rows to count with
-//   their display names (the commodity name with its spec, code, units, bin);
+//   their display names (the commodity name with its 规格 (c_Spec), code, units, bin);
 // - "InvChecksDBRW"."ExSave" of a new sheet with 20,000 counted lines (the
 //   rows as the page holds them, with their counts), to its COMMIT, with the
 //   sheet read back in the same answer.

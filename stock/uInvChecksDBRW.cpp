@@ -55,7 +55,7 @@ std::string CountRowFields() {
   return f;
 }
 
-// The commodity display name of every row (the name shows the spec, as the
+// The commodity display name of every row (the name shows the 规格 c_Spec, as the
 // stock documents' lines do); the rows carry the commodity's columns.
 void AddCmNM(const ISuperObject& zRows) {
   for (const ISuperObject& r : zRows) r.SetS("CmNM", GetCmmdtNM(r));

@@ -27,6 +27,7 @@
 #include "funds/uFundsRoutes.h"
 #include "funds/uFundsScreens.h"
 #include "crm/uCrmRoutes.h"
+#include "crm/uCrmScreens.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uMasterdataScreens.h"
 #include "platform/CaptionedControls.h"
@@ -237,6 +238,7 @@ void RegisterScreens() {
   RegisterMasterdataScreens();
   RegisterFundsScreens();
   RegisterStockScreens();
+  RegisterCrmScreens();
 }
 
 int ReadZoomLevel(const std::string& zIniFile) {

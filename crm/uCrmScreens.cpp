@@ -1,0 +1,6 @@
+#include "uCrmScreens.h"
+
+#include "ui/uScreenClasses.h"
+
+void RegisterCrmScreens() {
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The screens of crm/ by class name (ui/uScreenClasses.h). Called once by the
+// program's init.
+void RegisterCrmScreens();

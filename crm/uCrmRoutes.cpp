@@ -2,6 +2,8 @@
 
 #include "core/uRouteRegistry.h"
 #include "crm/uCrmColDBRead.h"
+#include "crm/uCrmCommDBRead.h"
+#include "crm/uCrmCommDBSave.h"
 #include "crm/uCrmDBSave.h"
 #include "crm/uCrmToCust.h"
 #include "masterdata/uCustHooks.h"
@@ -10,6 +12,11 @@ void RegisterCrmRoutes() {
   TRouteRegistry& reg = RouteRegistry();
   reg.Class<TCrmColDBRead>("TCrmColDBRead").Op("GetAllFld", &TCrmColDBRead::GetAllFld);
   reg.Class<TCrmDBSave>("TCrmDBSave").Op("ExBatImport", &TCrmDBSave::ExBatImport);
+  reg.Class<TCrmCommDBRead>("TCrmCommDBRead")
+      .Op("ReadCrmCust", &TCrmCommDBRead::ReadCrmCust)
+      .Op("ReadCust", &TCrmCommDBRead::ReadCust)
+      .Op("GetCommFld", &TCrmCommDBRead::GetCommFld);
+  reg.Class<TCrmCommDBSave>("TCrmCommDBSave").Op("ExSave", &TCrmCommDBSave::ExSave);
   // the partner routes of master data keep the resources in step and read
   // the custom fields through these
   CustHooks().UpdateCrmByCust.Set(&UpdateCrmByCust);

@@ -111,27 +111,34 @@ void WriteServerRows(const ISuperObject& zRows, TDcItem zItem) {
 
 }  // namespace
 
+void WriteCustRecord(ISuperObject& zRec) {
+  RequireTransaction("WriteCustRecord");
+  const std::string id = TJons::S(zRec, "cn_ID");
+  if (!IsRowID(id)) throw std::runtime_error("partner without an id");
+  zRec.SetS("cne_ID", id);
+  const bool stored = static_cast<bool>(SQLiteDB->GetRow(diCust, "cn_ID = " + TSqlMerge::X(id), "cn_ID", "", false));
+  if (stored) {
+    for (const char* key : kKeptMembers) zRec.Delete(key);
+  } else {
+    // balances come from open items, of which a new partner has none
+    zRec.SetD("cn_FcAR", 0);
+    zRec.SetD("cn_FcAP", 0);
+    zRec.SetI("cn_System", 0);
+  }
+  if (SQLiteDB->Ignore(diCust, zRec) < 0 || SQLiteDB->Ignore(diCustE, zRec) < 0)
+    throw std::runtime_error("partner row not written");
+  CustHooks().UpdateCrmByCust.Run(zRec);
+}
+
 ISuperObject TCustDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
   if (!TJons::IsJson(pData, true)) return ResultFalse(kSaveFailed);
   ISuperObject rec = pData.Clone();
   if (TJons::S(rec, "cn_ID").empty()) ChkRowID(rec, "cn_ID");
   const std::string id = TJons::S(rec, "cn_ID");
   if (!IsRowID(id)) return ResultFalse(kSaveFailed);
-  rec.SetS("cne_ID", id);
   try {
     TTransaction tx;
-    const bool stored = static_cast<bool>(SQLiteDB->GetRow(diCust, "cn_ID = " + TSqlMerge::X(id), "cn_ID", "", false));
-    if (stored) {
-      for (const char* key : kKeptMembers) rec.Delete(key);
-    } else {
-      // balances come from open items, of which a new partner has none
-      rec.SetD("cn_FcAR", 0);
-      rec.SetD("cn_FcAP", 0);
-      rec.SetI("cn_System", 0);
-    }
-    if (SQLiteDB->Ignore(diCust, rec) < 0 || SQLiteDB->Ignore(diCustE, rec) < 0)
-      throw std::runtime_error("partner row not written");
-    CustHooks().UpdateCrmByCust.Run(rec);
+    WriteCustRecord(rec);
     tx.Commit();
   } catch (const std::exception& e) {
     RaiseLogged(kSaveFailed, std::string("往来单位 ") + id + ": " + e.what(), "TCustDBSave.ExSave");

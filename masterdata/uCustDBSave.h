@@ -49,3 +49,9 @@ public:
   // ExBatNode the remark cne_Node of its extension row, made when missing.
   TSignAndNode SignAndNode() const override;
 };
+
+// The one writer of a partner record (diCust and diCustE members, cn_ID set):
+// both rows and the CRM resource of the same id, with the rules of ExSave
+// for the balances and marks. Runs inside the caller's transaction; raises
+// when a row cannot be written (the caller rolls back).
+void WriteCustRecord(ISuperObject& zRec);

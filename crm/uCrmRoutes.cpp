@@ -4,12 +4,21 @@
 #include "crm/uCrmColDBRead.h"
 #include "crm/uCrmDBSave.h"
 #include "crm/uCrmToCust.h"
+#include "crm/uNoticeDBRead.h"
+#include "crm/uNoticeDBSave.h"
 #include "masterdata/uCustHooks.h"
 
 void RegisterCrmRoutes() {
   TRouteRegistry& reg = RouteRegistry();
   reg.Class<TCrmColDBRead>("TCrmColDBRead").Op("GetAllFld", &TCrmColDBRead::GetAllFld);
   reg.Class<TCrmDBSave>("TCrmDBSave").Op("ExBatImport", &TCrmDBSave::ExBatImport);
+  reg.Class<TNoticeDBRead>("TNoticeDBRead")
+      .Op("ExReadList", &TNoticeDBRead::ExReadList)
+      .Op("ExReadRow", &TNoticeDBRead::ExReadRow);
+  reg.Class<TNoticeDBSave>("TNoticeDBSave")
+      .Op("ExSave", &TNoticeDBSave::ExSave)
+      .Op("ExStop", &TNoticeDBSave::ExStop)
+      .Op("ExDel", &TNoticeDBSave::ExDel);
   // the partner routes of master data keep the resources in step and read
   // the custom fields through these
   CustHooks().UpdateCrmByCust.Set(&UpdateCrmByCust);

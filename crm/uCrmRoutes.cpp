@@ -6,6 +6,8 @@
 #include "crm/uCrmCommDBSave.h"
 #include "crm/uCrmDBSave.h"
 #include "crm/uCrmToCust.h"
+#include "crm/uNoticeDBRead.h"
+#include "crm/uNoticeDBSave.h"
 #include "masterdata/uCustHooks.h"
 
 void RegisterCrmRoutes() {
@@ -17,6 +19,13 @@ void RegisterCrmRoutes() {
       .Op("ReadCust", &TCrmCommDBRead::ReadCust)
       .Op("GetCommFld", &TCrmCommDBRead::GetCommFld);
   reg.Class<TCrmCommDBSave>("TCrmCommDBSave").Op("ExSave", &TCrmCommDBSave::ExSave);
+  reg.Class<TNoticeDBRead>("TNoticeDBRead")
+      .Op("ExReadList", &TNoticeDBRead::ExReadList)
+      .Op("ExReadRow", &TNoticeDBRead::ExReadRow);
+  reg.Class<TNoticeDBSave>("TNoticeDBSave")
+      .Op("ExSave", &TNoticeDBSave::ExSave)
+      .Op("ExStop", &TNoticeDBSave::ExStop)
+      .Op("ExDel", &TNoticeDBSave::ExDel);
   // the partner routes of master data keep the resources in step and read
   // the custom fields through these
   CustHooks().UpdateCrmByCust.Set(&UpdateCrmByCust);

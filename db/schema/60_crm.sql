@@ -61,3 +61,27 @@ CREATE TABLE c_crmcomm (
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 CREATE INDEX ix_c_crmcomm_crn ON c_crmcomm (crc_CRNID);
+
+-- Reminders a user sets for himself or a colleague; read by the home calendar.
+CREATE TABLE s_notice (
+  nt_ID         BLOB NOT NULL PRIMARY KEY,
+  nt_Name       TEXT,
+  nt_Node       TEXT,
+  nt_ImgIdx     INTEGER DEFAULT 0,
+  nt_Type       TEXT,
+  nt_TypeID     INTEGER DEFAULT 0,
+  nt_FromID     BLOB,
+  nt_Date       TEXT,
+  nt_Count      INTEGER DEFAULT 0,
+  nt_ToDate     TEXT,
+  nt_ToTime     TEXT,
+  nt_ToWeek     INTEGER DEFAULT 0,
+  nt_ToMonth    INTEGER DEFAULT 0,
+  nt_FromUserID BLOB,
+  nt_ToUserID   BLOB,
+  nt_NtList     INTEGER DEFAULT 0,
+  nt_Top        INTEGER DEFAULT 10,
+  nt_TimeLen    INTEGER DEFAULT 0,
+  nt_End        INTEGER DEFAULT 0,
+  AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
+);

@@ -1,0 +1,258 @@
+// The communication page offscreen on a real encrypted database, driven by
+// clicks and keys: a person without records, the length 00:00:00 refused, a
+// deal on a resource turning the page into the customer page, the history
+// captions, 2,000 records opened without an item frame until one is opened,
+// "T_SaveNew" from the saved level and the follow-up reminder. Pictures go to
+// /tmp/png/crmcomm/.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+#include "crm/uCrmComm.h"
+#include "crm/uCrmCommC.h"
+#include "crm/uCrmCommItem.h"
+#include "crm/uCrmRoutes.h"
+#include "crm/uCrmScreens.h"
+#include "masterdata/MasterFixture.h"
+#include "platform/CaptionedControls.h"
+#include "platform/CollapsibleList.h"
+#include "platform/Labels.h"
+#include "ui/uGridInfo.h"
+#include "shell/uRecordNo.h"
+#include "support/DialogDriver.h"
+#include "support/GuiTest.h"
+
+namespace {
+
+using fx::I;
+using fx::S;
+
+const QString kWho = QStringLiteral("crmcomm");
+const std::string R1 = "C1100000000000000000000000000001";
+const std::string R2 = "C1200000000000000000000000000002";
+const std::string L1 = "7A000000000000000000000000000001";
+const std::string L2 = "7A000000000000000000000000000002";
+const std::string L3 = "7A000000000000000000000000000003";
+
+class CrmCommPage : public fx::MasterFixture {
+ protected:
+  TRecNo catalog;
+  TFrCrmComm* page = nullptr;
+  std::vector<std::string> tips;
+
+  void SetUp() override {
+    EnsureGuiApp();
+    MasterFixture::SetUp();
+    RegisterCrmRoutes();
+    RegisterCrmScreens();
+    RecCatalog = &catalog;
+    TJons::SetTipHook([this](const std::string& t) { tips.push_back(t); });
+    for (const auto& [id, name] : {std::pair{L1, "初次接触"}, {L2, "有意向"}, {L3, "待签约"}})
+      fx::Put(diType, {{"ct_ID", S(id)}, {"ct_Type", I(7)}, {"ct_Name", S(name)}});
+    int n = 0;
+    for (const char* way : {"电话", "微信", "上门拜访", "邮件"})
+      fx::Put(diType, {{"ct_ID", S("7B00000000000000000000000000000" + std::to_string(++n))},
+                       {"ct_Type", I(8)}, {"ct_Name", S(way)}});
+    fx::Put(diCrmCust, {{"crn_ID", S(R1)}, {"crn_Name", S("张三")}, {"crn_PhnNum", S("13800000001")},
+                        {"crn_CoName", S("三合公司")}, {"crn_UserID", S(fx::USR)}, {"crn_LevelID", S(L1)},
+                        {"crn_Prv", S("浙江省")}, {"crn_City", S("杭州市")}, {"crn_Adr", S("文一路1号")},
+                        {"crn_CTime", S("2026-01-02")}, {"crn_WeChat", S("zs-wx")}});
+    fx::Put(diCrmCust, {{"crn_ID", S(R2)}, {"crn_Name", S("李四")}, {"crn_PhnNum", S("13800000002")},
+                        {"crn_LevelID", S(L1)}});
+  }
+  void TearDown() override {
+    delete page;
+    page = nullptr;
+    TFrCrmComm::SetTimeTipHook(nullptr);
+    TJons::SetTipHook(nullptr);
+    RecCatalog = nullptr;
+    MasterFixture::TearDown();
+  }
+
+  void Open(int type, const std::string& id) {
+    page = static_cast<TFrCrmComm*>(TPageFrames::Create("TFrCrmComm", nullptr));
+    ASSERT_NE(page, nullptr);
+    page->resize(1280, 820);
+    ISuperObject pam = ISuperObject::Object();
+    pam.SetI("TypeID", type);
+    pam.SetS("CrrnID", id);
+    pam.SetO("Data", ISuperObject::Object());
+    page->Init(pam);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    page->Action();
+  }
+  QAbstractButton* ToolButton(const char* name) const {
+    return page->spnl_TopTool->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  }
+  void Tool(const char* name) {
+    QAbstractButton* b = ToolButton(name);
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(b->isEnabled()) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  // Chinese typed as the input method commits it.
+  static void TypeCn(QWidget* w, const QString& text) {
+    w->setFocus();
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(w, &e);
+  }
+  // A record as a synchronised row.
+  static void PutRecord(const std::string& person, int n, const std::string& time, const std::string& len,
+                        const std::string& keyword, int deal = 0) {
+    char id[40];
+    std::snprintf(id, sizeof id, "CC%030d", n);
+    fx::Put(diCrmComm, {{"crc_ID", S(id)}, {"crc_CRNID", S(person)}, {"crc_TypeID", I(810)},
+                        {"crc_Time", S(time)}, {"crc_TimeLen", S(len)}, {"crc_keyword", S(keyword)},
+                        {"crc_Type", S("电话")}, {"crc_Init", S("我方")}, {"crc_NLevelID", S(L2)},
+                        {"crc_comm", S("客户询问价格与交货期，已发报价单。")}, {"crc_IsDeal", I(deal)},
+                        {"crc_UserID", S(fx::USR)}});
+  }
+  // The inputs of a valid record except the length.
+  void FillRecord(const QString& keyword) {
+    Choose(page->cmb_Type, QStringLiteral("电话"));
+    page->edt_Keyword->clear();
+    TypeCn(page->edt_Keyword, keyword);
+    page->mmo_Comm->setFocus();
+    TypeCn(page->mmo_Comm, QStringLiteral("介绍了新品，约好下周再谈。"));
+  }
+  static int64_t Records(const std::string& person) {
+    return SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diCrmComm) +
+                                   " WHERE crc_CRNID = " + TSqlMerge::X(person),
+                               "N");
+  }
+};
+
+TEST_F(CrmCommPage, NoRecordsAndTheLengthRequired) {
+  Open(810, R2);
+  EXPECT_TRUE(page->lbl_His->isVisible());
+  EXPECT_EQ(page->lbl_His->text(), QStringLiteral("暂没有沟通记录..."));
+  EXPECT_FALSE(page->lst_His->isVisible());
+  EXPECT_EQ(page->lbl_Caption->text().toStdString(), page->C()->Name());
+  EXPECT_EQ(ToolButton("T_Edit")->text(), QStringLiteral("修改资源信息"));
+  EXPECT_EQ(page->chk_Deal->text().remove(QLatin1Char('\n')), QStringLiteral("本次是否成交（成交则自动转成老客户）"));
+  EXPECT_EQ(page->cmb_Level->currentText(), QStringLiteral("初次接触"));
+  GrabPng(page, kWho, "empty.png");
+
+  FillRecord(QStringLiteral("报价"));
+  Tool("T_Save");
+  ASSERT_FALSE(tips.empty());
+  EXPECT_EQ(tips.back(), "请输入有效的沟通时长！");
+  EXPECT_EQ(Records(R2), 0);
+  EXPECT_EQ(page->edt_Keyword->text(), QStringLiteral("报价"));  // the inputs stay
+
+  // without keywords the keywords are named first
+  page->edt_Keyword->clear();
+  page->edt_TimeLen->setTime(QTime(0, 10, 0));
+  Tool("T_Save");
+  EXPECT_EQ(tips.back(), "请输入有效的沟通关键字！");
+  EXPECT_EQ(Records(R2), 0);
+}
+
+TEST_F(CrmCommPage, DealTurnsThePageIntoTheCustomerPage) {
+  PutRecord(R1, 1, "2019-05-01 14:30:00", "00:25:30", "报价 样品");
+  Open(810, R1);
+  ASSERT_TRUE(page->lst_His->isVisible());
+  ASSERT_EQ(page->lst_His->Count(), 1);
+  EXPECT_TRUE(page->lst_His->Caption(0).startsWith(QStringLiteral("19-05-01 14:30[")));
+  EXPECT_EQ(page->lst_His->Caption(0), QStringLiteral("19-05-01 14:30[25分钟] 报价 样品"));
+  EXPECT_EQ(page->lbl_User->text(), QStringLiteral("资源归属人:赵六"));
+
+  // one history item open for the pictures
+  QTest::mouseClick(page->lst_His->viewport(), Qt::LeftButton, {}, page->lst_His->HeaderRect(0).center());
+  ASSERT_TRUE(page->lst_His->IsOpen(0));
+  Choose(page->cmb_Level, QStringLiteral("待签约"));
+  FillRecord(QStringLiteral("签约"));
+  page->edt_TimeLen->setTime(QTime(0, 40, 0));
+  QTest::mouseClick(page->chk_Deal, Qt::LeftButton, {}, QPoint(8, page->chk_Deal->height() / 2));
+  ASSERT_TRUE(page->chk_Deal->isChecked());
+  GrabPng(page, kWho, "before-deal.png");
+
+  Tool("T_Save");
+  EXPECT_EQ(page->C()->TypeID(), 811);
+  EXPECT_EQ(ToolButton("T_Edit")->text(), QStringLiteral("修改老客户信息"));
+  EXPECT_EQ(page->chk_Deal->text(), QStringLiteral("本次是否成交"));
+  EXPECT_EQ(page->C()->PersonPrefix(), "cne");
+  EXPECT_EQ(page->C()->PersonS("_LevelNM"), "待签约");
+  EXPECT_EQ(page->lbl_User->text(), QStringLiteral("资源归属人:赵六"));
+  EXPECT_EQ(page->lbl_Caption->text().toStdString(), page->C()->Name() + "{编辑状态}");
+  EXPECT_EQ(SQLiteDB->GetValueI(diCrmCust, "crn_ID = " + TSqlMerge::X(R1), "crn_IsCust"), 1);
+  EXPECT_EQ(SQLiteDB->GetValue(diCust, "cn_ID = " + TSqlMerge::X(R1), "cn_Name"), "张三");
+  ASSERT_EQ(page->lst_His->Count(), 2);
+  QTest::mouseClick(page->lst_His->viewport(), Qt::LeftButton, {}, page->lst_His->HeaderRect(1).center());
+  GrabPng(page, kWho, "after-deal.png");
+}
+
+TEST_F(CrmCommPage, ThousandsOfRecordsOpenWithoutItemFrames) {
+  SQLiteDB->Start();
+  for (int i = 0; i < 2000; ++i) {
+    char time[32];
+    std::snprintf(time, sizeof time, "2025-%02d-%02d %02d:%02d:00", 1 + i % 12, 1 + i % 28, 8 + i % 10, i % 60);
+    PutRecord(R1, 100 + i, time, "00:05:00", "回访" + std::to_string(i));
+  }
+  SQLiteDB->Commit();
+  Open(810, R1);
+  EXPECT_EQ(page->lst_His->Count(), 2000);
+  EXPECT_EQ(TFrCrmCommItem::LiveCount(), 0);
+  page->lst_His->EnsureVisible(1999);
+  QTest::mouseClick(page->lst_His->viewport(), Qt::LeftButton, {}, page->lst_His->HeaderRect(1999).center());
+  EXPECT_EQ(TFrCrmCommItem::LiveCount(), 1);
+  auto* item = qobject_cast<TFrCrmCommItem*>(page->lst_His->Body(1999));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->height(), item->GridInfo()->Height());
+}
+
+TEST_F(CrmCommPage, SaveNewStartsFromTheSavedLevelAndTimeTip) {
+  Open(810, R1);
+  Choose(page->cmb_Level, QStringLiteral("有意向"));
+  FillRecord(QStringLiteral("报价"));
+  page->edt_TimeLen->setTime(QTime(0, 12, 0));
+  Tool("T_SaveNew");
+  EXPECT_EQ(Records(R1), 1);
+  EXPECT_TRUE(page->C()->OID().empty());
+  EXPECT_EQ(page->cmb_Level->currentText(), QStringLiteral("有意向"));
+  EXPECT_EQ(page->edt_Keyword->text(), QString());
+  EXPECT_EQ(page->edt_TimeLen->time(), QTime(0, 0, 0));
+  EXPECT_EQ(page->lst_His->Count(), 0);  // not read again until the next read
+
+  struct Asked {
+    int item = -1;
+    std::string title, note, from;
+    bool remind = false;
+  } asked;
+  TFrCrmComm::SetTimeTipHook([&](int item, const std::string& title, const std::string& note, bool remind,
+                                 const std::string& from) {
+    asked = {item, title, note, from, remind};
+    return true;
+  });
+  Tool("T_TimeTip");
+  EXPECT_EQ(asked.item, static_cast<int>(diCrmComm));
+  EXPECT_EQ(asked.title, "请及时回访客户 张三(" + TodayText() + "设定提醒)");
+  EXPECT_EQ(asked.note, "电话号码:13800000001\n三合公司");
+  EXPECT_TRUE(asked.remind);
+  EXPECT_EQ(asked.from, R1);
+
+  // "T_New" asks first; "取消" keeps the inputs
+  TypeCn(page->edt_Keyword, QStringLiteral("样品"));
+  {
+    TMsgAnswers answers({false});
+    Tool("T_New");
+    ASSERT_EQ(answers.Count(), 1);
+    EXPECT_EQ(answers.Texts()[0], "确定要放弃修改，新建一次沟通记录吗？");
+  }
+  EXPECT_EQ(page->edt_Keyword->text(), QStringLiteral("样品"));
+}
+
+}  // namespace

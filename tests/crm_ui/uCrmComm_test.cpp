@@ -10,12 +10,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/uListRouteBase.h"
+#include "core/uRouteRegistry.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -29,7 +32,11 @@
 #include "platform/CollapsibleList.h"
 #include "platform/Labels.h"
 #include "ui/uGridInfo.h"
+#include "shell/uMainMenu.h"
+#include "shell/uMainOpenPage.h"
 #include "shell/uRecordNo.h"
+#include "shell/uUserMain.h"
+#include "ui/uBaseLC.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 
@@ -75,6 +82,9 @@ class CrmCommPage : public fx::MasterFixture {
     delete page;
     page = nullptr;
     TFrCrmComm::SetTimeTipHook(nullptr);
+    TListRouteBase::SetOpenHook(nullptr);
+    TListRouteBase::SetGroupMaker(nullptr);
+    UserMain = nullptr;
     TJons::SetTipHook(nullptr);
     RecCatalog = nullptr;
     MasterFixture::TearDown();
@@ -93,9 +103,10 @@ class CrmCommPage : public fx::MasterFixture {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
     page->Action();
   }
-  QAbstractButton* ToolButton(const char* name) const {
-    return page->spnl_TopTool->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  static QAbstractButton* ToolButtonOf(TFrCrmComm* p, const char* name) {
+    return p->spnl_TopTool->findChild<QAbstractButton*>(QString::fromLatin1(name));
   }
+  QAbstractButton* ToolButton(const char* name) const { return ToolButtonOf(page, name); }
   void Tool(const char* name) {
     QAbstractButton* b = ToolButton(name);
     ASSERT_NE(b, nullptr) << name;
@@ -253,6 +264,50 @@ TEST_F(CrmCommPage, SaveNewStartsFromTheSavedLevelAndTimeTip) {
     EXPECT_EQ(answers.Texts()[0], "确定要放弃修改，新建一次沟通记录吗？");
   }
   EXPECT_EQ(page->edt_Keyword->text(), QStringLiteral("样品"));
+}
+
+}  // namespace
+
+namespace {
+
+// The customer list's row command "M_NewComm" goes through the dispatcher and
+// the page manager to the communication page of that customer (811).
+TEST_F(CrmCommPage, NewCommOnTheCustomerListOpensTheCustomerPage) {
+  fx::Put(diCustE, {{"cne_ID", S(fx::K1)}, {"cne_PhnNum", S("13900000001")}, {"cne_UserID", S(fx::USR)},
+                    {"cne_LevelID", S(L2)}});
+  PutRecord(fx::K1, 7, "2026-02-01 10:00:00", "00:15:00", "回访");
+  TUserMain user;  // an administrator may open every record type
+  user.InitData(ISuperObject::Parse(R"({"NeInfo":{"acc_ID":1001},"AccBook":{},"RoleG":{"prv_IsMain":1}})"));
+  UserMain = &user;
+  QTabWidget tabs;
+  tabs.resize(1280, 820);
+  TMainOpenPage pages(&tabs);
+  TMainMenu menu({[&](TMenuPageType t, int64_t id, const std::string& crrn, TOpenType ot, const ISuperObject& d) {
+                    pages.OpenPage(t, static_cast<int>(id), crrn, ot, d);
+                  },
+                  nullptr});
+  TListRouteBase::SetOpenHook([&](int type, const std::string& id, TOpenType ot, const ISuperObject& data) {
+    return menu.Open(type, id, ot, data);
+  });
+  TBaseLC::InstallGroupMaker();
+  TBaseLC group(8001);
+  TListRouteRef route = RouteRegistry().CreateListRoute(group.QryClass(), 8001);
+  ASSERT_TRUE(route);
+  route->ExcModule(ISuperObject::Parse(R"({"cn_ID":")" + fx::K1 + R"(","cn_Name":"张三"})"), "M_NewComm");
+  TListRouteBase::SetOpenHook(nullptr);
+  TListRouteBase::SetGroupMaker(nullptr);
+  UserMain = nullptr;
+
+  ASSERT_EQ(tabs.count(), 1);
+  auto* shown = dynamic_cast<TFrCrmComm*>(TMainOpenPage::PageFrame(tabs.widget(0)));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->C()->TypeID(), 811);
+  EXPECT_EQ(shown->C()->CID(), fx::K1);
+  EXPECT_EQ(shown->C()->PersonS("_PhnNum"), "13900000001");
+  EXPECT_EQ(shown->C()->PersonS("_LevelNM"), "有意向");
+  EXPECT_EQ(shown->lst_His->Count(), 1);
+  EXPECT_EQ(ToolButtonOf(shown, "T_Edit")->text(), QStringLiteral("修改老客户信息"));
+  EXPECT_EQ(shown->chk_Deal->text(), QStringLiteral("本次是否成交"));
 }
 
 }  // namespace

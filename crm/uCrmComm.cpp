@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <vector>
 
 #include "core/uDataPostEx.h"
 #include "core/uUserContext.h"
@@ -367,16 +368,20 @@ void TCrmCommF::FillInput() {
 void TCrmCommF::FillHistory() {
   TFrCrmComm* f = FFrame;
   CollapsibleList* list = f->lst_His;
-  list->setUpdatesEnabled(false);
   list->Clear();
   const ISuperObject rows = TJons::Arr(FC->Data().O("COData"));
-  QPixmap images[3] = {TDm::Image(kHeaderImageSize, 99), TDm::Image(kHeaderImageSize, 72),
-                       TDm::Image(kHeaderImageSize, 47)};
+  const QPixmap deal = TDm::Image(kHeaderImageSize, 99), other = TDm::Image(kHeaderImageSize, 72),
+                plain = TDm::Image(kHeaderImageSize, 47);
+  std::vector<QString> captions;
+  std::vector<QPixmap> images;
+  captions.reserve(rows.Length());
+  images.reserve(rows.Length());
   for (const ISuperObject& rec : rows) {
     const int img = TCrmCommC::ItemImage(rec);
-    list->AddItem(Q(TCrmCommC::ItemCaption(rec)), images[img == 99 ? 0 : img == 72 ? 1 : 2]);
+    captions.push_back(Q(TCrmCommC::ItemCaption(rec)));
+    images.push_back(img == 99 ? deal : img == 72 ? other : plain);
   }
-  list->setUpdatesEnabled(true);
+  list->AddItems(captions, images);
   const bool any = list->Count() > 0;
   list->setVisible(any);
   f->lbl_His->setVisible(!any);

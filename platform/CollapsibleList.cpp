@@ -36,6 +36,13 @@ int CollapsibleList::AddItem(const QString& caption, const QPixmap& image) {
   return Count() - 1;
 }
 
+void CollapsibleList::AddItems(const std::vector<QString>& captions, const std::vector<QPixmap>& images) {
+  FItems.reserve(FItems.size() + captions.size());
+  for (size_t i = 0; i < captions.size(); ++i)
+    FItems.push_back({captions[i], i < images.size() ? images[i] : QPixmap(), false, nullptr});
+  Relayout();
+}
+
 bool CollapsibleList::IsOpen(int index) const {
   return index >= 0 && index < Count() && FItems[static_cast<size_t>(index)].Open;
 }

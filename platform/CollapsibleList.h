@@ -34,6 +34,9 @@ class CollapsibleList : public QAbstractScrollArea {
   void Clear();
   // Appends an item (closed); its index.
   int AddItem(const QString& caption, const QPixmap& image = QPixmap());
+  // Appends closed items at once (captions[i] with images[i], or no image
+  // past the end of images): the way to fill thousands of items.
+  void AddItems(const std::vector<QString>& captions, const std::vector<QPixmap>& images);
   int Count() const { return static_cast<int>(FItems.size()); }
 
   bool IsOpen(int index) const;

@@ -5,6 +5,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "crm/uCrmColDBRead.h"
+#include "crm/uCrmDBRead.h"
 #include "masterdata/uCustDBRead.h"
 #include "masterdata/uMasterRead.h"
 
@@ -41,17 +42,6 @@ const std::string& CommSql() {
   return sql;
 }
 
-ISuperObject ResourceRow(const std::string& zID) {
-  std::string fields = TSqlMerge::FA(diCrmCust, "CR", true);
-  TSqlMerge::F(fields, "US.cn_Name", "crn_UserNM");
-  TSqlMerge::F(fields, "CL.ct_Name", "crn_LevelNM");
-  const std::string sql = TSqlMerge::SelectC(diCrmCust, fields, "CR") +
-                          TSqlMerge::LJ(diCust, "US", "CR.crn_UserID", "US.cn_ID") +
-                          TSqlMerge::LJ(diCrmLvl, "CL", "CR.crn_LevelID", "CL.ct_ID") + " WHERE CR.crn_ID = " +
-                          TSqlMerge::X(zID) + " LIMIT 1";
-  return SQLiteDB->GetRow(sql);
-}
-
 void PutPerson(ISuperObject& zAnswer, int64_t zTypeID, const std::string& zID) {
   const ISuperObject person = ReadCommPerson(zTypeID, zID);
   if (!person) return;
@@ -67,10 +57,8 @@ ISuperObject ReadCommPerson(int64_t zTypeID, const std::string& zID) {
     return reader.GetCustRow(zID);
   }
   if (zTypeID != 810) return {};
-  ISuperObject answer = ISuperObject::Object();
-  answer.SetO("Data", zID.empty() ? ISuperObject() : ResourceRow(zID));
-  answer.SetO("Fld", GetCrmFldByType(801));
-  return answer;
+  TCrmDBRead reader;
+  return reader.GetCustRow(zID);
 }
 
 ISuperObject TCrmCommDBRead::ReadCrmCust(const ISuperObject& pData, const ISuperObject&) {

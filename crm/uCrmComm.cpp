@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -440,6 +441,17 @@ void TCrmCommF::TimeTip() {
 
 bool TCrmCommF::ToolBtnClick(QObject* Sender) {
   const std::string name = Sender ? U8(Sender->objectName()) : std::string();
+  // the pressed button rests while its command runs, unless the tab closes
+  QPointer<TFrFrameParentClient> frame = qF;
+  QPointer<QObject> button = Sender;
+  std::shared_ptr<TTool> tool = qTool;
+  if (tool && button) tool->Enabled(button, false);
+  struct TRelease {
+    std::function<void()> Fn;
+    ~TRelease() { Fn(); }
+  } release{[&] {
+    if (tool && button && frame && !frame->TabClose()) tool->Enabled(button, true);
+  }};
   try {
     if (SaveOrNewClick(
             Sender, [this](TSaveType st) { SaveData(st); },

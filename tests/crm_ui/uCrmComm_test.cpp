@@ -164,6 +164,18 @@ TEST_F(CrmCommPage, NoRecordsAndTheLengthRequired) {
   EXPECT_EQ(Records(R2), 0);
   EXPECT_EQ(page->edt_Keyword->text(), QStringLiteral("报价"));  // the inputs stay
 
+  // the content is cut at 1,000 characters; the way's note shows for the
+  // third and the eighth way only
+  page->mmo_Comm->setFocus();
+  TypeCn(page->mmo_Comm, QString(1005, QChar(0x6587)));
+  EXPECT_EQ(page->mmo_Comm->toPlainText().size(), 1000);
+  EXPECT_FALSE(page->edt_TypeNode->isVisible());
+  Choose(page->cmb_Type, QStringLiteral("上门拜访"));
+  EXPECT_TRUE(page->edt_TypeNode->isVisible());
+  Choose(page->cmb_Type, QStringLiteral("电话"));
+  EXPECT_FALSE(page->edt_TypeNode->isVisible());
+  EXPECT_TRUE(ToolButton("T_Save")->isEnabled());  // back after the refused save
+
   // without keywords the keywords are named first
   page->edt_Keyword->clear();
   page->edt_TimeLen->setTime(QTime(0, 10, 0));

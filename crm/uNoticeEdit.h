@@ -21,6 +21,7 @@
 // Main thread only.
 
 #include <QButtonGroup>
+#include <QFrame>
 
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "crm/uNoticeC.h"
+#include "platform/CaptionedControls.h"
 #include "ui/uFormParent.h"
 
 class QCheckBox;
@@ -39,12 +41,13 @@ class QSpinBox;
 class QToolButton;
 class TFNoticeEdit;
 class TuComboBox;
-namespace hsp {
-class CapComboBoxEx;
-class CapDateEdit;
-class CapEdit;
-}  // namespace hsp
-class TNoticeWeekBar;
+
+// The seven day buttons under one caption ("星期"), so that a refused week
+// names them.
+class TNoticeWeekBar : public QFrame, public hsp::BoundCaption {
+ public:
+  explicit TNoticeWeekBar(QWidget* parent) : QFrame(parent) { Bind(this); }
+};
 
 class TNoticeEditF : public TNoticeEditC {
  public:

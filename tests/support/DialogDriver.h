@@ -8,6 +8,8 @@
 //   TMsgAnswers   answers message boxes in turn ("确定" for true, "取消" for
 //                 false; "确定" once the list is used up) and records their
 //                 texts; other dialogs are rejected.
+//   TAskDriver    the same answers for message boxes; every other dialog is
+//                 handed to a function that drives it.
 
 #include <QApplication>
 #include <QDialog>
@@ -48,6 +50,31 @@ inline void ShowForDriving(QDialog* d) {
   QApplication::setActiveWindow(d);
   QCoreApplication::processEvents();
 }
+
+class TAskDriver {
+ public:
+  std::vector<bool> answers;
+  std::vector<std::string> asked;  // the texts of the message boxes, in order
+
+  explicit TAskDriver(std::function<int(QDialog*)> zOther)
+      : FOther(std::move(zOther)), FDriver([this](QDialog* d) { return Answer(d); }) {}
+
+ private:
+  int Answer(QDialog* d) {
+    auto* box = qobject_cast<TFMessDlg*>(d);
+    if (!box) return FOther ? FOther(d) : 0;
+    asked.push_back(box->lbl_Mess->text().toStdString());
+    const bool yes = FNext < answers.size() ? answers[FNext] : true;
+    ++FNext;
+    ShowForDriving(box);
+    QTest::mouseClick(yes || box->SBtn_Cancel->isHidden() ? box->SBtn_Ok : box->SBtn_Cancel, Qt::LeftButton);
+    return box->result();
+  }
+
+  std::function<int(QDialog*)> FOther;
+  size_t FNext = 0;
+  TModalDriver FDriver;
+};
 
 class TMsgAnswers {
  public:

@@ -9,6 +9,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -27,6 +30,7 @@
 #include "crm/uCrmCommItem.h"
 #include "crm/uCrmRoutes.h"
 #include "crm/uCrmScreens.h"
+#include "crm/uNoticeEdit.h"
 #include "masterdata/MasterFixture.h"
 #include "platform/CaptionedControls.h"
 #include "platform/CollapsibleList.h"
@@ -320,6 +324,46 @@ TEST_F(CrmCommPage, NewCommOnTheCustomerListOpensTheCustomerPage) {
   EXPECT_EQ(shown->lst_His->Count(), 1);
   EXPECT_EQ(ToolButtonOf(shown, "T_Edit")->text(), QStringLiteral("修改老客户信息"));
   EXPECT_EQ(shown->chk_Deal->text(), QStringLiteral("本次是否成交"));
+}
+
+}  // namespace
+
+namespace {
+
+// "T_TimeTip" opens the reminder editor with the follow-up of the person:
+// the title, the phone and company as the note, the kind "重要", tomorrow and
+// the current hour. Every tool command of the type is on the bar.
+TEST_F(CrmCommPage, TimeTipOpensTheReminderEditor) {
+  RegisterCrmScreens();  // the reminder editor behind "T_TimeTip"
+  Open(810, R1);
+  for (const char* name : {"T_Save", "T_SaveNew", "T_New", "T_Edit", "T_Custom", "T_TimeTip", "T_Exit"})
+    EXPECT_NE(ToolButton(name), nullptr) << name;
+  struct Seen {
+    QString title, note;
+    bool important = false;
+    QDate date;
+    int hour = -1;
+  } seen;
+  const QDateTime before = QDateTime::currentDateTime();
+  {
+    TModalDriver driver([&](QDialog* d) {
+      auto* e = qobject_cast<TFNoticeEdit*>(d);
+      if (!e) return 0;
+      seen = {e->edt_Name->text(), e->mmo_Node->toPlainText(), e->rb_Kind[1]->isChecked(), e->edt_Date->Date(),
+              e->spn_Hour->value()};
+      GrabPng(e, kWho, "timetip.png");
+      return 2;
+    });
+    Tool("T_TimeTip");
+    EXPECT_EQ(driver.Shown(), 1);
+  }
+  const QDateTime after = QDateTime::currentDateTime();
+  EXPECT_EQ(seen.title.toStdString(), "请及时回访客户 张三(" + TodayText() + "设定提醒)");
+  EXPECT_EQ(seen.note, QStringLiteral("电话号码:13800000001\n三合公司"));
+  EXPECT_TRUE(seen.important);
+  EXPECT_TRUE(seen.date == before.date().addDays(1) || seen.date == after.date().addDays(1));
+  EXPECT_TRUE(seen.hour == before.time().hour() || seen.hour == after.time().hour());
+  EXPECT_TRUE(ToolButton("T_TimeTip")->isEnabled());
 }
 
 }  // namespace

@@ -312,7 +312,6 @@ TEST_F(CrmCommPage, NewCommOnTheCustomerListOpensTheCustomerPage) {
   route->ExcModule(ISuperObject::Parse(R"({"cn_ID":")" + fx::K1 + R"(","cn_Name":"张三"})"), "M_NewComm");
   TListRouteBase::SetOpenHook(nullptr);
   TListRouteBase::SetGroupMaker(nullptr);
-  UserMain = nullptr;
 
   ASSERT_EQ(tabs.count(), 1);
   auto* shown = dynamic_cast<TFrCrmComm*>(TMainOpenPage::PageFrame(tabs.widget(0)));
@@ -324,6 +323,20 @@ TEST_F(CrmCommPage, NewCommOnTheCustomerListOpensTheCustomerPage) {
   EXPECT_EQ(shown->lst_His->Count(), 1);
   EXPECT_EQ(ToolButtonOf(shown, "T_Edit")->text(), QStringLiteral("修改老客户信息"));
   EXPECT_EQ(shown->chk_Deal->text(), QStringLiteral("本次是否成交"));
+
+  EXPECT_FALSE(shown->IsEdit());
+  // another customer replaces the first on the same tab
+  fx::Put(diCustE, {{"cne_ID", S(fx::K3)}, {"cne_PhnNum", S("13900000003")}});
+  TListRouteBase::SetOpenHook([&](int type, const std::string& id, TOpenType ot, const ISuperObject& data) {
+    return menu.Open(type, id, ot, data);
+  });
+  TBaseLC::InstallGroupMaker();
+  route->ExcModule(ISuperObject::Parse(R"({"cn_ID":")" + fx::K3 + R"(","cn_Name":"王五"})"), "M_NewComm");
+  ASSERT_EQ(tabs.count(), 1);
+  EXPECT_EQ(TMainOpenPage::PageFrame(tabs.widget(0)), shown);
+  EXPECT_EQ(shown->C()->CID(), fx::K3);
+  EXPECT_EQ(shown->C()->PersonS("_PhnNum"), "13900000003");
+  EXPECT_FALSE(shown->lst_His->isVisible());
 }
 
 }  // namespace

@@ -115,11 +115,14 @@ struct TCellBrush {
 };
 struct TCellFont {
   std::optional<uint32_t> Color;  // text colour, blue-green-red
+  std::optional<int> Role;        // or the background colour of a colour role as text colour
   std::optional<bool> StrikeOut;
   std::optional<bool> Bold;
 };
 // The colour role cltDel (deleted rows: the alert colours) of ui/uDm.h.
 inline constexpr int cCellRoleDel = 6;
+// The colour role cltHot (the skin's highlight) of ui/uDm.h.
+inline constexpr int cCellRoleHot = 1;
 // The grey of voided and closed rows ($808080).
 inline constexpr uint32_t cCellGrey = 0x808080;
 

@@ -19,7 +19,7 @@ ISuperObject TCrmColDBRead::GetAllFld(const ISuperObject& pData, const ISuperObj
   const std::string group = TypeToCC(TJons::IV(pData, "crf_CC"));
   if (group.empty()) return {};
   return SQLiteDB->GetRows(diCrmFld, TSqlMerge::FixWhere("", true) + " AND crf_CC = " + group, "*",
-                           " ORDER BY crf_CC ASC");
+                           " ORDER BY crf_CC ASC, CAST(crf_Fld AS INTEGER) ASC");
 }
 
 ISuperObject GetCrmFldList(const ISuperObject& zReq) {

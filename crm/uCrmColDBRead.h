@@ -12,8 +12,8 @@
 class TCrmColDBRead : public TBaseDBRoute {
 public:
   // {"crf_CC": record type}: the definitions (not deleted, this company and
-  // book) of the type's field group, ordered by group; null when there are
-  // none or the type has no group.
+  // book) of the type's field group, ordered by group, then by slot as a
+  // number; null when there are none or the type has no group.
   ISuperObject GetAllFld(const ISuperObject& pData, const ISuperObject& pDataS);
   // The field group of a record type: "0" resources and customers (801, 802,
   // 805), "2" suppliers (806), "1" communication records (810, 811), else "".

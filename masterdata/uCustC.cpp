@@ -1,27 +1,13 @@
 #include "masterdata/uCustC.h"
 
 #include "core/uDataPostEx.h"
-#include "core/uHook.h"
 #include "core/uInitDataRow.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
 #include "masterdata/uCodeNo.h"
+#include "masterdata/uPersonRow.h"
 
 namespace {
-
-THook<bool(const std::string&)>& AskHook() {
-  static THook<bool(const std::string&)> hook;
-  return hook;
-}
-
-// Without a question box the answer is "取消", and the user still reads why
-// the save stopped.
-bool Ask(const std::string& zText) {
-  const TCustC::TAskFn fn = AskHook().Get();
-  if (fn) return fn(zText);
-  TJons::ShowTip(zText);
-  return false;
-}
 
 ISuperObject NewCust() {
   ISuperObject row;
@@ -31,31 +17,16 @@ ISuperObject NewCust() {
 
 // The members a copy leaves empty: who the partner is, and what belongs to
 // the partner copied (its balances, system mark, CRM level and counters).
-const char* const kCopyEmptied[] = {"cne_ID",    "cne_PhnNum",  "cne_TlpNum", "cne_WeChat", "cn_ID",
-                                    "cn_Code",   "cn_Name",     "cn_Abbr",    "cn_UserID",  "cn_Date",
-                                    "cn_PriceTp", "cn_InvInfo", "cne_LTime",  "cne_LevelID", "cne_LevelNM",
-                                    "cne_ZTime"};
-const char* const kCopyZeroed[] = {"cn_Sign",  "cn_System", "cn_IsUser",  "cn_FcAR",
-                                   "cn_FcAP", "cne_CCount", "cne_CTimeAvgLen"};
-
-// The custom slots the record has columns for.
-constexpr int kLastSlot = 12;
-
-// The slot number of a custom-field definition's crf_Fld; -1 when it names
-// none of 0 to 12.
-int SlotOf(const std::string& zFld) {
-  if (zFld.empty() || zFld.size() > 2) return -1;
-  int n = 0;
-  for (char c : zFld) {
-    if (c < '0' || c > '9') return -1;
-    n = n * 10 + (c - '0');
-  }
-  return n <= kLastSlot ? n : -1;
-}
+const std::vector<std::string> kCopyEmptied = {"cne_ID",     "cne_PhnNum", "cne_TlpNum", "cne_WeChat",  "cn_ID",
+                                               "cn_Code",    "cn_Name",    "cn_Abbr",    "cn_UserID",   "cn_Date",
+                                               "cn_PriceTp", "cn_InvInfo", "cne_LTime",  "cne_LevelID", "cne_LevelNM",
+                                               "cne_ZTime"};
+const std::vector<std::string> kCopyZeroed = {"cn_Sign", "cn_System",  "cn_IsUser",      "cn_FcAR",
+                                              "cn_FcAP", "cne_CCount", "cne_CTimeAvgLen"};
 
 }  // namespace
 
-void TCustC::SetAskHook(TAskFn zAsk) { AskHook().Set(std::move(zAsk)); }
+void TCustC::SetAskHook(TAskFn zAsk) { SetPersonAskHook(std::move(zAsk)); }
 
 TCustC::TCustC(int pTypeID) : TBaseC(pTypeID), FCustData(NewCust()), FFldData(ISuperObject::Array()) {
   if (IsCustType() && UserMainCtx()) FCustData.SetS("cne_UserID", UserMainCtx()->U_ID());
@@ -94,16 +65,9 @@ bool TCustC::ReadData(const std::string& zID, bool IsCopy) {
   }
   ISuperObject req = ISuperObject::Object();
   req.SetS("cn_ID", zID);
-  const ISuperObject row = DataPostEx.Exe("CustDBRead", "GetCustRow", req);
-  if (!TJons::IsValid(row, true) || !row.IsObject()) return false;
-  for (const auto& [name, value] : row.Members()) FCustData.SetO(name, value.Clone());
-  FIsNew = false;
-  if (IsCopy) {
-    for (const char* key : kCopyEmptied) FCustData.SetS(key, "");
-    for (const char* key : kCopyZeroed) FCustData.SetI(key, 0);
-    FCustData.SetI("State", istValid);
-    FIsNew = true;
-  }
+  if (!TakePersonRead(FCustData, DataPostEx.Exe("CustDBRead", "GetCustRow", req), IsCopy, kCopyEmptied, kCopyZeroed))
+    return false;
+  FIsNew = IsCopy;
   return true;
 }
 
@@ -111,16 +75,8 @@ bool TCustC::ReadFld() {
   ISuperObject req = ISuperObject::Object();
   req.SetI("crf_CC", TypeID());
   const ISuperObject rows = DataPostEx.Exe("CustDBRead", "GetCustFld", req);
-  if (!TJons::IsValid(rows) || !rows.IsArray()) return false;
-  ISuperObject fld = ISuperObject::Array();
-  for (const ISuperObject& row : rows) {
-    // a definition outside the thirteen slots has no column to keep its value
-    const int slot = SlotOf(TJons::S(row, "crf_Fld"));
-    if (slot < 0) continue;
-    ISuperObject def = row.Clone();
-    def.SetS("crf_Fld", "cne_C_" + std::to_string(slot));
-    fld.Add(def);
-  }
+  ISuperObject fld = PersonFldDefs(rows, "cne_C_");
+  if (!fld) return false;
   FFldData = fld;
   return true;
 }
@@ -147,16 +103,13 @@ ISuperObject TCustC::GetTelRow(const std::string& zTelNum) {
   req.SetB("IsCust", IsCustType());
   const ISuperObject row = DataPostEx.Exe("CustDBRead", "GetCommTel", req);
   if (!TJons::IsValid(row, true) || TJons::S(row, "cn_ID").empty()) return {};
-  if (!Ask("联系电话已存在(" + TJons::S(row, "cn_Name") + ")，是否覆盖！")) return row;
+  if (!AskTakeOverPerson(TJons::S(row, "cn_Name"))) return row;
   // the stored partner stays what it is but for what the editor's inputs say
   ISuperObject idReq = ISuperObject::Object();
   idReq.SetS("cn_ID", TJons::S(row, "cn_ID"));
   const ISuperObject stored = DataPostEx.Exe("CustDBRead", "GetCustRow", idReq);
   if (!TJons::IsValid(stored, true) || !stored.IsObject()) return row;
-  ISuperObject taken = stored.Clone();
-  for (const std::string& m : InputMembers())
-    if (const ISuperObject* v = FCustData.Find(m)) taken.SetO(m, v->Clone());
-  FCustData = taken;
+  FCustData = TakeOverPerson(stored, FCustData, InputMembers());
   FIsNew = false;
   return row;
 }

@@ -1,7 +1,7 @@
 #include "masterdata/uCustLayout.h"
 
 #include "core/uFunction.h"
-#include "core/uPhoneNumber.h"
+#include "masterdata/uPersonRow.h"
 
 namespace {
 
@@ -86,8 +86,11 @@ bool IsListID(const std::string& zID, const std::string& zList) {
 }
 
 TCustInputErr CheckCustInput(const ISuperObject& zRec, bool zIsCust, const std::string& zPriTpList) {
-  if (Trim(zRec.S("cn_Name")).empty()) return TCustInputErr::Name;
-  if (!IsPhone(Trim(zRec.S("cne_PhnNum")))) return TCustInputErr::Tel;
+  switch (FirstBadPersonInput(zRec, {{"cn_Name", TPersonInput::Text}, {"cne_PhnNum", TPersonInput::Phone}})) {
+    case 0: return TCustInputErr::Name;
+    case 1: return TCustInputErr::Tel;
+    default: break;
+  }
   if (zIsCust && !IsListID(zRec.S("cn_PriceTp"), zPriTpList)) return TCustInputErr::PriceTp;
   return TCustInputErr::None;
 }

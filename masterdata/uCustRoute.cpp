@@ -11,16 +11,10 @@
 
 namespace {
 
-constexpr const char* cMsgNoDistr = "请在下表选择要分配出去的行，拖动鼠标可选多行！";
-constexpr const char* cMsgDistrDone = "资源转移成功！";
 constexpr const char* cMsgNoComm = "系统默认客户不能跟踪回访！";
 constexpr const char* cMsgNoRow = "请选择有效数据行！";
 constexpr const char* cMsgNoEdit = "系统默认记录不能编辑！";
 constexpr const char* cMsgSaved = "保存成功！";
-// the CRM screens the list opens
-constexpr int cCustomType = 802;
-constexpr int cDistrType = 804;
-constexpr int cCommType = 811;
 
 THook<bool(int, const ISuperObject&)> gCustInitial;
 
@@ -58,7 +52,7 @@ std::string IvcInfoText(const std::string& zInvInfo) {
 
 void TCustRoute::SetCustInitialHook(TCustInitialFn fn) { gCustInitial.Set(std::move(fn)); }
 
-TCustRoute::TCustRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
+TCustRoute::TCustRoute(int zTypeGID) : TFollowRoute(zTypeGID) {
   SetSaveDBClass("CustDBSave");
   SetReadDBClass("CustDBRead");
   SetReadDBFun("GetList");
@@ -117,21 +111,10 @@ ISuperObject TCustRoute::OpenEdit(const ISuperObject& zRow, bool isNew, int, boo
 }
 
 ISuperObject TCustRoute::OnExcModule(const ISuperObject& zRowData, const std::string& zBtnCaption) {
-  if (zBtnCaption == "T_Distr") {
-    const ISuperObject sel = NonSystemRows(zRowData.IsObject() ? zRowData.O("SelData") : ISuperObject());
-    if (sel.Length() == 0) {
-      TJons::ShowTip(cMsgNoDistr);
-      return nullptr;
-    }
-    zRowData.SetO("SelData", sel);
-    zRowData.SetB("IsCust", true);
-    if (!OpenMenu(cDistrType, "", otNode, zRowData)) return nullptr;
-    ISuperObject rows = RefreshData();
-    TJons::ShowTip(cMsgDistrDone);
-    return rows;
-  }
+  if (zBtnCaption == "T_Distr")
+    return Distr(zRowData, NonSystemRows(zRowData.IsObject() ? zRowData.O("SelData") : ISuperObject()), true);
   if (zBtnCaption == "T_Custom") {
-    OpenMenu(cCustomType, std::to_string(FReType->InvReID()), otNode, nullptr);
+    OpenCustom();
     return nullptr;
   }
   if (zBtnCaption == "M_NewComm") {
@@ -139,8 +122,7 @@ ISuperObject TCustRoute::OnExcModule(const ISuperObject& zRowData, const std::st
       TJons::ShowTip(cMsgNoComm);
       return nullptr;
     }
-    const std::string id = TJons::S(zRowData, FIDKey);
-    if (!id.empty()) OpenMenu(cCommType, id, otNode, nullptr);
+    OpenComm(TJons::S(zRowData, FIDKey), true);
     return nullptr;
   }
   if (zBtnCaption == "T_BatInit") {

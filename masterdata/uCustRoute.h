@@ -14,9 +14,9 @@
 #include <functional>
 #include <string>
 
-#include "core/uListRouteBase.h"
+#include "masterdata/uFollowRoute.h"
 
-class TCustRoute : public TListRouteBase {
+class TCustRoute : public TFollowRoute {
  public:
   static constexpr const char* cName = "TCustRoute";
   // The customer list; every other group lists suppliers.

@@ -283,7 +283,10 @@ void TInvListF::OnCellColor(const ISuperObject& zRowData, TGridDrawState AState,
     AStyle.Background = hsp::BgrToColor(*brush.Color);
   else if (brush.Role)
     AStyle.Background = TDm::BGColor(*brush.Role);
-  if (font.Color) AStyle.Text = hsp::BgrToColor(*font.Color);
+  if (font.Color)
+    AStyle.Text = hsp::BgrToColor(*font.Color);
+  else if (font.Role)
+    AStyle.Text = TDm::BGColor(*font.Role);
   if (font.StrikeOut) AStyle.Font.setStrikeOut(*font.StrikeOut);
   if (font.Bold) AStyle.Font.setBold(*font.Bold);
 }

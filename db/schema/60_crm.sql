@@ -21,11 +21,15 @@ CREATE TABLE c_crmcust (
   crn_LTime   TEXT,
   crn_CTime   TEXT,
   crn_CCount  INTEGER DEFAULT 0,
-  crn_CTimeAvgLen REAL DEFAULT 0,
+  crn_CTimeAvgLen INTEGER DEFAULT 0,
   crn_C_0 TEXT, crn_C_1 TEXT, crn_C_2 TEXT, crn_C_3 TEXT, crn_C_4 TEXT, crn_C_5 TEXT, crn_C_6 TEXT,
   crn_C_7 TEXT, crn_C_8 TEXT, crn_C_9 TEXT, crn_C_10 TEXT, crn_C_11 TEXT, crn_C_12 TEXT,
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
+-- the resource list of a company and book, and the duplicate-phone check of
+-- every save
+CREATE INDEX ix_c_crmcust_scope ON c_crmcust (UserCode, AccBookID, State);
+CREATE INDEX ix_c_crmcust_phone ON c_crmcust (crn_PhnNum);
 
 -- Custom-field definitions by module code.
 CREATE TABLE c_crmfld (

@@ -28,6 +28,7 @@
 
 // the grid turns the route's colour role into the skin's colours
 static_assert(cCellRoleDel == cltDel);
+static_assert(cCellRoleHot == cltHot);
 
 using namespace stockfx;
 

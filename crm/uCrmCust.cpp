@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 
 #include "core/uFunction.h"
@@ -19,6 +20,7 @@ constexpr int kCols = 6;
 constexpr int kRowH = 40;
 constexpr const char* kTitle = "客户资源";
 constexpr const char* kRequired = "必填项";
+constexpr const char* kWidestCaption = "联系电话(13)";
 // The dictionary window of the resource sources.
 constexpr int kSourceDict = 9037;
 
@@ -78,6 +80,9 @@ QWidget* TCrmCustF::Input(const std::string& zFld) const {
 void TCrmCustF::LayoutCon() {
   if (!FForm) return;
   FUPanel = std::make_unique<TUPanel>(FForm->spnl_P, kCols, kRowH);
+  // the phone's caption counts its digits and stands in the first column:
+  // its widest form must fit left of its input
+  FUPanel->SetCptWidth(std::max(FUPanel->CptWidth(), TCon::GetTextWidth(FForm->spnl_P, kWidestCaption)));
   std::vector<TCustCtrl> ctrls = CrmCustFixedCtrls(ResoucesMain ? ResoucesMain->PRList() : "");
   if (FCrmCustC->ReadFld())
     for (TCustCtrl& c : CustFldCtrls(FCrmCustC->CrmFld(), kCrmFldFirstRow, "crn_C_")) ctrls.push_back(std::move(c));

@@ -21,7 +21,7 @@ const TPair kPairs[] = {
     {"crn_Source", "cne_Source", false},  {"crn_TlpNum", "cne_TlpNum", false},  {"crn_PhnNum", "cne_PhnNum", false},
     {"crn_WeChat", "cne_WeChat", false},  {"crn_Prv", "cne_Prv", false},        {"crn_City", "cne_City", false},
     {"crn_Adr", "cne_Adr", false},        {"crn_LTime", "cne_LTime", false},    {"crn_CTime", "cne_CTime", false},
-    {"crn_CCount", "cne_CCount", true},
+    {"crn_CCount", "cne_CCount", true},   {"crn_CTimeAvgLen", "cne_CTimeAvgLen", true},
 };
 constexpr int kSlots = 13;  // custom slots 0 to 12
 

@@ -38,6 +38,7 @@
 
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
+#include "uSrvCrm.h"
 #include "uSrvHttp.h"
 #include "uSrvLogon.h"
 #include "uSrvRoutes.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     }
     TSrvStore store(data, shipped);
     SrvSeedDemo(store);
+    SrvSeedDemoCrm(store);
     SrvPrepareWelfare(store);
     TSrvRoutes routes(store);
     RegisterSrvRoutes(routes);

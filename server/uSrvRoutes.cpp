@@ -11,6 +11,7 @@
 #include "uSrvBudget.h"
 #include "uSrvCheckout.h"
 #include "uSrvCmmdt.h"
+#include "uSrvCrm.h"
 #include "uSrvCompany.h"
 #include "uSrvCust.h"
 #include "uSrvDepot.h"
@@ -77,6 +78,12 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket) 
     case ISuperObject::TParseError::TooDeep: throw std::runtime_error(cMsgSrvTooDeep);
     case ISuperObject::TParseError::TooMany: throw std::runtime_error(busy ? cMsgSrvBusy : cMsgSrvTooManyItems);
     case ISuperObject::TParseError::Syntax: throw std::runtime_error(cMsgSrvBadForm);
+  }
+  // a request whose data is a list of rows reaches its handler as {"Rows": list}
+  if (data.IsArray()) {
+    ISuperObject wrapped = ISuperObject::Object();
+    wrapped.SetO("Rows", data);
+    return wrapped;
   }
   if (!data.IsObject()) throw std::runtime_error(cMsgSrvBadForm);
   return data;
@@ -212,6 +219,7 @@ void RegisterSrvRoutes(TSrvRoutes& routes) {
   RegisterSrvSettingRoutes(routes);
   RegisterSrvCompanyRoutes(routes);
   RegisterSrvCmmdtRoutes(routes);
+  RegisterSrvCrmRoutes(routes);
   RegisterSrvDepotRoutes(routes);
   RegisterSrvCustRoutes(routes);
   RegisterSrvCheckoutRoutes(routes);

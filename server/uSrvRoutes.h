@@ -75,7 +75,7 @@ struct TSrvRequest {
   ISuperObject Identity; // Key parsed as an object ({"E","U","B","A","P","I"}), null reference when none
   std::string Path;
   std::string Fun;
-  ISuperObject Data;     // always an object
+  ISuperObject Data;     // always an object; a list of rows sent comes as {"Rows": list}
 };
 
 // A handler answers the envelope's "val"; it raises std::runtime_error with

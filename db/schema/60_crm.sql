@@ -27,9 +27,9 @@ CREATE TABLE c_crmcust (
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 -- the resource list of a company and book, and the duplicate-phone check of
--- every save
+-- every save (a phone among the live resources of the company and book)
 CREATE INDEX ix_c_crmcust_scope ON c_crmcust (UserCode, AccBookID, State);
-CREATE INDEX ix_c_crmcust_phone ON c_crmcust (crn_PhnNum);
+CREATE INDEX ix_c_crmcust_phone ON c_crmcust (crn_PhnNum, UserCode, AccBookID, State);
 
 -- Custom-field definitions by module code.
 CREATE TABLE c_crmfld (

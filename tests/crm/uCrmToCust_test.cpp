@@ -59,6 +59,44 @@ TEST(CrmToCust, CustomerToResource) {
   for (const char* key : {"crn_C_13", "State", "crn_PhnNum", "crn_FcAR"}) EXPECT_FALSE(crm.Has(key)) << key;
 }
 
+// Each pair of the mapping, both ways: numbers stay numbers, the average
+// length of the contacts travels with the person.
+TEST(CrmToCust, PairsBothWays) {
+  struct Pair {
+    const char* crm;
+    const char* cust;
+    const char* value;  // JSON value
+  } pairs[] = {
+      {"crn_Name", "cn_Name", R"("甲")"},           {"crn_Abbr", "cn_Abbr", R"("J")"},
+      {"crn_CoName", "cn_CoName", R"("甲商行")"},   {"crn_Sex", "cn_Sex", R"("男")"},
+      {"crn_UserID", "cne_UserID", R"("E1")"},     {"crn_LevelID", "cne_LevelID", R"("77")"},
+      {"crn_Source", "cne_Source", R"("88")"},     {"crn_TlpNum", "cne_TlpNum", R"("0571-1")"},
+      {"crn_PhnNum", "cne_PhnNum", R"("0138")"},   {"crn_WeChat", "cne_WeChat", R"("wx")"},
+      {"crn_Prv", "cne_Prv", R"("浙江")"},          {"crn_City", "cne_City", R"("杭州")"},
+      {"crn_Adr", "cne_Adr", R"("一路")"},          {"crn_LTime", "cne_LTime", R"("2026-05-01 14:30:00")"},
+      {"crn_CTime", "cne_CTime", R"("2026-05-01")"}, {"crn_CCount", "cne_CCount", "3"},
+      {"crn_CTimeAvgLen", "cne_CTimeAvgLen", "17"}, {"crn_C_0", "cne_C_0", R"("零")"},
+      {"crn_C_12", "cne_C_12", R"("十二")"},
+  };
+  for (const Pair& p : pairs) {
+    const ISuperObject value = ISuperObject::Parse(std::string("{\"v\":") + p.value + "}").O("v");
+    ISuperObject crm = ISuperObject::Object();
+    crm.SetO(p.crm, value.Clone());
+    crm.SetI("crn_IsCust", 1);
+    const ISuperObject cust = CrmToCust(crm);
+    EXPECT_EQ(cust.O(p.cust).AsJSon(), value.AsJSon()) << p.crm;
+    ISuperObject back = ISuperObject::Object();
+    back.SetO(p.cust, value.Clone());
+    EXPECT_EQ(CustToCrm(back).O(p.crm).AsJSon(), value.AsJSon()) << p.cust;
+  }
+  // the average comes as a number also from a text
+  ISuperObject crm = ISuperObject::Parse(R"({"crn_CTimeAvgLen":"25","crn_C_13":"x","crn_IsCust":1})");
+  const ISuperObject cust = CrmToCust(crm);
+  EXPECT_EQ(cust.O("cne_CTimeAvgLen").AsJSon(), "25");
+  EXPECT_FALSE(cust.Has("cne_C_13"));
+  EXPECT_FALSE(CustToCrm(ISuperObject::Parse(R"({"cne_C_13":"x"})")).Has("crn_C_13"));
+}
+
 class CrmCustTest : public fx::MasterFixture {
 protected:
   void SetUp() override {

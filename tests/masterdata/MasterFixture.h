@@ -50,6 +50,15 @@ inline ISuperObject F(double v) { return ISuperObject::Double(v); }
 // written as it is (as rows from the server are).
 inline void Put(TDcItem item, Members members) { PutCompanyRow(item, members); }
 
+// The logon answer of a user of this company whose permission group has the
+// visibility bits zPrice (1 cost, 2 sales price, 128 phone numbers), for a
+// TUserMain viewer.
+inline ISuperObject LogonReply(int zPrice) {
+  return ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_PerNow":202601},"Afflt":{"af_ID":1},)"
+                             R"("User":{"us_CNID":"E1000000000000000000000000000001"},"RoleG":{"prv_Price":)" +
+                             std::to_string(zPrice) + "}}");
+}
+
 class MasterFixture : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -48,13 +48,6 @@ class TMenuLog : public IListRowMenu {
   std::map<int, bool> FVisible;
 };
 
-// A signed-on user whose permission group has the visibility bits zPrice.
-ISuperObject LogonReply(int zPrice) {
-  return ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_PerNow":202601},"Afflt":{"af_ID":1},)"
-                             R"("User":{"us_CNID":"E1000000000000000000000000000001"},"RoleG":{"prv_Price":)" +
-                             std::to_string(zPrice) + "}}");
-}
-
 class ListRoutes : public MasterFixture {
  protected:
   void SetUp() override {

@@ -57,8 +57,16 @@ bool TFAlloc::ReadData(const std::string&, const ISuperObject& pData, int, bool)
   const ISuperObject sel = pData.IsObject() ? pData.O("SelData") : ISuperObject();
   FGridData = sel.IsArray() ? sel : ISuperObject::Array();
   const ISuperObject grid = pData.IsObject() ? pData.O("Grid") : ISuperObject();
+  // every column the list hands over was shown there; its written form says
+  // "IsShow" false for a plain column, which a column head reads as hidden
+  ISuperObject cols = ISuperObject::Array();
+  for (const ISuperObject& c : TJons::Arr(grid)) {
+    ISuperObject col = c.Clone();
+    col.Delete("IsShow");
+    cols.Add(col);
+  }
   ISuperObject head = ISuperObject::Object();
-  head.SetO("Col", grid.IsArray() ? grid : ISuperObject::Array());
+  head.SetO("Col", cols);
   head.SetI("Count", 1);
 
   FGridE = std::make_unique<TGridTEdit>(ASG_Data, objectName().toStdString());

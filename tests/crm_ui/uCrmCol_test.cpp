@@ -28,6 +28,7 @@
 #include "shell/uMainMenu.h"
 #include "shell/uMainOpenPage.h"
 #include "shell/uRecordNo.h"
+#include "crm_ui/CrmDispatch.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/StandInServer.h"
@@ -204,14 +205,9 @@ TEST_F(CrmColDialogTest, WithTheServerDownNothingIsStoredAndNoDoneTip) {
 // "T_Custom" of the customer list and of the resource list open the dialog
 // through the dispatcher with the first record type of their group.
 TEST_F(CrmColDialogTest, CustomerAndResourceListsOpenItForTheirRecordType) {
-  TMainOpenPage pages(nullptr);
-  TMainMenu menu({nullptr, [&](const std::string& cls, int64_t id, const std::string& crrn, const ISuperObject& data,
-                               bool mask, bool copy) {
-                    const TDlgClass dlg{cls, [cls](QWidget* p) { return TDialogClasses::Create(cls, p); }};
-                    return pages.OpenPage(dlg, static_cast<int>(id), crrn, data, mask, copy);
-                  }});
-  TListRouteBase::SetOpenHook([&](int id, const std::string& crrn, TOpenType ot, const ISuperObject& data) {
-    return menu.Open(id, crrn, ot, data);
+  TDialogDispatch dispatch;
+  TListRouteBase::SetOpenHook([](int id, const std::string& crrn, TOpenType ot, const ISuperObject& data) {
+    return TDlg::OpenMenu(id, data, crrn, ot);
   });
   TBaseLC::InstallGroupMaker();
   std::vector<std::string> titles;

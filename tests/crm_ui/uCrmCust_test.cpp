@@ -22,6 +22,7 @@
 #include "crm/uCrmScreens.h"
 #include "shell/uMainMenu.h"
 #include "shell/uMainOpenPage.h"
+#include "crm_ui/CrmDispatch.h"
 #include "support/DialogDriver.h"
 #include "support/TestTips.h"
 #include "ui/uControlFun.h"
@@ -262,12 +263,8 @@ TEST_F(CrmCustEditorTest, SaveNewKeepsTheDialogOpenWithEmptyInputsAndTheUserAsOw
 // Through the dispatcher as the list opens it: the copy of a converted
 // resource opens as new without its person, and saves a plain new resource.
 TEST_F(CrmCustEditorTest, CopyOfAConvertedResourceSavesAPlainNewResource) {
-  TMainOpenPage pages(nullptr);
-  TMainMenu menu({nullptr, [&](const std::string& cls, int64_t id, const std::string& crrn, const ISuperObject& data,
-                               bool mask, bool copy) {
-                    const TDlgClass dlg{cls, [cls](QWidget* p) { return TDialogClasses::Create(cls, p); }};
-                    return pages.OpenPage(dlg, static_cast<int>(id), crrn, data, mask, copy);
-                  }});
+  TDialogDispatch dispatch;
+  TMainMenu& menu = dispatch.Menu;
   const int64_t before = ResourceCount();
   std::string title;
   bool saveNewHidden = false;

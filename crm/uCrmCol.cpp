@@ -11,6 +11,7 @@
 #include "platform/DataGrid.h"
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
+#include "ui/uGridMoveFocus.h"
 #include "ui/uGridStrc.h"
 
 namespace {
@@ -60,6 +61,18 @@ void TCrmColF::Init(int zFldTypeID) {
     return true;
   });
   g->OnCheckClick = [this](int c, int r, bool) { DoneCustCell(c, r); };
+  // Enter at the end of a row goes on to the next row's caption (the check
+  // box before it takes no typing)
+  FGrid->NextCell()->SetNextCellEvent([this](QObject*, int c, int r) {
+    if (c != ColOf("List")) return true;
+    hsp::DataGrid* grid = FGrid->FGrid();
+    grid->EndEdit();
+    if (r < grid->LastDataRow())
+      grid->EditCell(ColOf("Cpt"), r + 1);
+    else
+      FForm->btn_Save->setFocus();
+    return false;
+  });
   FGrid->SetLastNextCon(FForm->btn_Save);
   FillGrid();
   FForm->setWindowTitle(QString::fromStdString(FCrmColC->Title()));

@@ -80,10 +80,6 @@ class CrmColDialogTest : public ::testing::Test {
     QTest::keyClick(e, Qt::Key_Delete);
     TypeText(e, text);
     QTest::keyClick(e, Qt::Key_Return);
-    // Enter in the last column finds no text cell after it in the row below
-    // (its first is a check box) and leaves the editor open: the user then
-    // clicks elsewhere, which ends the edit
-    if (g->IsEditing() && g->Col() == Col(f, fld) && g->Row() == Row(f, slot)) g->EndEdit();
   }
   static void ChooseKind(TFCrmCol* f, int slot, const QString& kind) {
     hsp::DataGrid* g = f->ASG_Data;
@@ -147,6 +143,9 @@ TEST_F(CrmColDialogTest, CaptionsTickTheirRowsChoicesFollowTheKindAndTheSaveStor
   ASSERT_TRUE(g->MayEdit(Col(f.get(), "List"), Row(f.get(), 0)));
   TypeCell(f.get(), "List", 0, QStringLiteral("零售，批发，餐饮"));
   EXPECT_EQ(g->Cells(Col(f.get(), "List"), Row(f.get(), 0)), QStringLiteral("零售,批发,餐饮"));
+  // Enter went on to the next row's caption
+  EXPECT_EQ(QPoint(g->Col(), g->Row()), QPoint(Col(f.get(), "Cpt"), Row(f.get(), 1)));
+  EXPECT_TRUE(g->IsEditing());
   // a ticked row unticked by its box is saved without its caption
   TypeCell(f.get(), "Cpt", 7, QStringLiteral("不要了"));
   ASSERT_TRUE(Ticked(f.get(), 7));

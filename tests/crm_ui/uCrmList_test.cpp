@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,7 @@ TEST_F(CrmListTest, DistrWithoutSelectionThenTheAllocationOfTheTickedRow) {
 TEST_F(CrmListTest, CustomerListDistrAllocatesCustomers) {
   TDialogDispatch dispatch;
   TBaseLC::InstallGroupMaker();
+  auto tips = std::make_unique<TipLog>();
   bool isCust = false;
   TModalDriver driver([&](QDialog* d) {
     auto* f = qobject_cast<TFAlloc*>(d);
@@ -198,6 +200,15 @@ TEST_F(CrmListTest, CustomerListDistrAllocatesCustomers) {
     isCust = f->IsCust();
     EXPECT_EQ(f->ASG_Data->DataRowCount(), 1) << "the walk-in customer is left out";
     Choose(f->cbb_Guy, QStringLiteral("赵六"));
+    // every row unticked: nothing to hand over
+    const int row = f->ASG_Data->FirstDataRow();
+    ClickCheck(f, row);
+    const size_t before = tips->tips.size();
+    QTest::mouseClick(f->btn_Save, Qt::LeftButton);
+    EXPECT_EQ(std::vector<std::string>(tips->tips.begin() + static_cast<long>(before), tips->tips.end()),
+              (std::vector<std::string>{"请选择要分配的资源!"}));
+    EXPECT_EQ(f->result(), 0);
+    ClickCheck(f, row);
     QTest::mouseClick(f->btn_Save, Qt::LeftButton);
     return f->result();
   });
@@ -209,11 +220,10 @@ TEST_F(CrmListTest, CustomerListDistrAllocatesCustomers) {
   data.SetO("SelData", sel);
   data.SetO("Grid", ISuperObject::Parse(R"([{"fld":"","cpt":"序","w":35},{"fld":"cn_SignNM","cpt":"标记","w":40},)"
                                         R"({"fld":"cn_Name","cpt":"客户名称","w":140}])"));
-  TipLog tips;
   customers.ExcModule(data, "T_Distr");
   EXPECT_TRUE(isCust);
-  ASSERT_FALSE(tips.tips.empty());
-  EXPECT_EQ(tips.tips.back(), "资源转移成功！");
+  ASSERT_FALSE(tips->tips.empty());
+  EXPECT_EQ(tips->tips.back(), "资源转移成功！");
   const ISuperObject row = SQLiteDB->ExecQry("SELECT HEX(cne_UserID) AS U, UpdateCt FROM " + TSqlMerge::T(diCustE) +
                                              " WHERE cne_ID = " + TSqlMerge::X(K1))
                                .At(0);

@@ -265,6 +265,11 @@ TEST_F(CrmCustEditorTest, SaveNewKeepsTheDialogOpenWithEmptyInputsAndTheUserAsOw
 TEST_F(CrmCustEditorTest, CopyOfAConvertedResourceSavesAPlainNewResource) {
   TDialogDispatch dispatch;
   TMainMenu& menu = dispatch.Menu;
+  {
+    // a resource that cannot be read: the dialog is not shown
+    TFCrmCust unknown;
+    EXPECT_FALSE(unknown.ReadData_("ABCDEF00000000000000000000000000", ISuperObject(), 801, false));
+  }
   const int64_t before = ResourceCount();
   std::string title;
   bool saveNewHidden = false;

@@ -103,6 +103,11 @@ TEST_F(CrmListTest, ConvertedRowsInTheHighlightColourWithTheirMarks) {
   // the mark is the first data column; the name follows it
   EXPECT_EQ(page->GridE()->GridStrc()->GetFieldIndex("crn_SignNM"), 1);
   EXPECT_EQ(ListTextColour(page, conv), TDm::BGColor(cltHot));
+  // the owner condition is captioned as the owner
+  bool ownerCaption = false;
+  for (QComboBox* box : page->spnl_TopInput->findChildren<QComboBox*>())
+    if (auto* cap = hsp::CaptionOf(box)) ownerCaption = ownerCaption || cap->Caption() == QStringLiteral("归属人");
+  EXPECT_TRUE(ownerCaption);
   EXPECT_NE(ListTextColour(page, plain), TDm::BGColor(cltHot));
   GrabPng(page, kWho, "resource_list.png");
 }

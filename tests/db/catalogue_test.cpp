@@ -544,6 +544,7 @@ TEST_F(CatalogueCheck, ResourceListShowsWhatItsRouteReads) {
   EXPECT_EQ(cols[2].value("fld", ""), "crn_Name") << who;
   const Json con = Member(row, "reg_QryCon", who);
   EXPECT_EQ(con.value("GuyF", ""), "Cust") << who;
+  EXPECT_EQ(con.value("GuyC", ""), "归属人") << who;
   EXPECT_EQ(con.value("InputFld", ""), "crn_PhnNum") << who;
   for (const char* k : {"DateF", "DateTF"})
     EXPECT_TRUE(TCrmDBRead::IsListDateField(con.value(k, ""))) << who << " " << k;

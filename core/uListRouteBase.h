@@ -61,7 +61,7 @@ class TListGroup {
   enum TStrProp {
     spName, spCustCpt, spCustTyp, spCustTip, spCustTCpt, spCustTTyp, spCustTTip, spDateC, spDateF, spDateTC,
     spDateTF, spDepotC, spDepotF, spDepotTC, spDepotTF, spPayP, spInvP, spReList, spQryClass, spGuyF,
-    spInputCpt, spInputFld, spQryFun, spSelBoxCpt, spSelBoxList,
+    spInputCpt, spInputFld, spQryFun, spSelBoxCpt, spSelBoxList, spGuyC,
     spPrintFileName = 50
   };
   // Integer properties.

@@ -15,8 +15,10 @@ constexpr int kSlots = 13;  // custom slots 0 to 12
 // The columns of a list row (alias CC the resource, CL its level, CN its
 // owner).
 std::string ListFields() {
+  // first the display members the list route fills in (there from the start,
+  // so that its dressing does not grow every row), then the resource's
   std::string f =
-      "HEX(CC.crn_ID) AS crn_ID, CC.crn_Sign, HEX(CC.crn_LevelID) AS crn_LevelID, CL.ct_Name AS crn_LevelNM,"
+      "'' AS crn_CustNode, '' AS StateNM, '' AS crn_SignNM, HEX(CC.crn_ID) AS crn_ID, CC.crn_Sign, HEX(CC.crn_LevelID) AS crn_LevelID, CL.ct_Name AS crn_LevelNM,"
       " CC.crn_Name, CC.crn_Sex, CC.crn_CoName, CC.crn_TlpNum, CC.crn_PhnNum, CC.crn_WeChat, CC.crn_Prv,"
       " CC.crn_City, CC.crn_Adr, CC.crn_CTime, CC.crn_LTime, CC.crn_CCount, CC.crn_IsCust, CC.State,"
       " HEX(CC.crn_UserID) AS crn_UserID, CN.cn_Name AS crn_UserNM";

@@ -1,10 +1,6 @@
 #include "masterdata/uCust.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QToolButton>
 
 #include <exception>
 #include <vector>
@@ -15,7 +11,6 @@
 #include "masterdata/uCustC.h"
 #include "masterdata/uCustLayout.h"
 #include "masterdata/uCustP.h"
-#include "platform/Skin.h"
 #include "ui/uControlFun.h"
 #include "ui/uDialog.h"
 #include "ui/uInputCtrls.h"
@@ -25,19 +20,11 @@
 
 namespace {
 
-constexpr int kWidth = 780;
-constexpr int kTitleH = 44;
-constexpr int kBottomH = 56;
-constexpr int kPad = 10;
 constexpr int kCols = 6;
 constexpr int kRowH = 40;
-constexpr int kBtnW = 100;
-constexpr int kBtnH = 32;
 // The dictionary windows of the categories: customers, suppliers.
 constexpr int kCustTypeDict = 9010;
 constexpr int kSuppTypeDict = 9011;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -78,7 +65,7 @@ void TCustF::LayoutCon() {
   std::vector<TCustCtrl> ctrls =
       CustFixedCtrls(FCustC->IsCustType(), FCustC->TypeName(), FPriTpList, ResoucesMain ? ResoucesMain->PRList() : "");
   if (FCustC->ReadFld())
-    for (TCustCtrl& c : CustFldCtrls(FCustC->FldData())) ctrls.push_back(std::move(c));
+    for (TCustCtrl& c : CustFldCtrls(FCustC->FldData(), kCustFldFirstRow)) ctrls.push_back(std::move(c));
   for (const TCustCtrl& c : ctrls)
     FUPanel->AddCtrl(c.Name, c.Type, c.Cpt, c.Fld, c.List, c.Row, 1, c.Col, c.ColS, c.Hint, c.Check, c.LType,
                      c.DataType);
@@ -95,27 +82,8 @@ void TCustF::LayoutCon() {
 
 void TCustF::FillData() {
   if (!FUPanel) return;
-  const ISuperObject& rec = FCustC->CustData();
   BeginUpdate();
-  FUnshown.clear();
-  for (int i = 0; i < FUPanel->Count(); ++i) {
-    TICBase* c = FUPanel->GetItem(i);
-    const std::string& fld = c->Fld();
-    if (fld.empty() || fld == "cne_City") continue;
-    const std::string value = TJons::S(rec, fld);
-    FUPanel->SetTextOrID(i, value);
-    // A stored choice the list does not offer is not lost: a text of a list
-    // text is added to it, an id of a list kind is kept while the input
-    // shows no choice. A price type is not kept: it must be an offered one.
-    if (c->CType() != ctrComBox || fld == "cn_PriceTp" || value.empty() || c->GetID() == value) continue;
-    if (c->DataType() == diNode && c->Box()) {
-      c->Box()->AddRow(-1, value, value, -1);
-      c->SetID(value);
-    } else {
-      FUnshown[fld] = value;
-    }
-  }
-  SetCityList(TJons::S(rec, "cne_Prv"), TJons::S(rec, "cne_City"));
+  FValues.Fill(*FUPanel, FCustC->CustData());
   SetTitle();
   FIsEdit = true;
   EndUpdate();
@@ -134,37 +102,19 @@ void TCustF::NameChange() {
 
 void TCustF::PrvChange() {
   if (IsUpdating() || !FUPanel) return;
-  TICBase* prv = FUPanel->GetInputBox("cne_Prv");
-  SetCityList(prv ? prv->GetID() : "", "");
-}
-
-void TCustF::SetCityList(const std::string& zPrvName, const std::string& zValue) {
-  TICBase* city = FUPanel ? FUPanel->GetInputBox("cne_City") : nullptr;
-  if (!city) return;
-  const std::string cities = ResoucesMain && !zPrvName.empty() ? ResoucesMain->GetCityList(zPrvName) : "";
   BeginUpdate();
-  city->SetList(TFun::StrListToIdName(cities));
-  if (!zValue.empty()) {
-    city->SetID(zValue);
-    if (city->GetID() != zValue && city->Box()) {  // a city the list does not name stays
-      city->Box()->AddRow(-1, zValue, zValue, -1);
-      city->SetID(zValue);
-    }
-  }
+  FValues.PrvChanged(*FUPanel);
   EndUpdate();
 }
 
-void TCustF::FormToData() {
-  const ISuperObject& rec = FCustC->CustData();
-  for (int i = 0; i < FUPanel->Count(); ++i) {
-    const std::string fld = FUPanel->GetFld(i);
-    if (fld.empty()) continue;
-    std::string value = FUPanel->GetTextOrID(i);
-    if (fld == "cn_Name" || fld == "cne_PhnNum") value = Trim(value);
-    if (auto kept = FUnshown.find(fld); kept != FUnshown.end() && value.empty()) value = kept->second;
-    rec.SetS(fld, value);
-  }
+void TCustF::SetCityList(const std::string& zPrvName, const std::string& zValue) {
+  if (!FUPanel) return;
+  BeginUpdate();
+  FValues.SetCityList(*FUPanel, zPrvName, zValue);
+  EndUpdate();
 }
+
+void TCustF::FormToData() { FValues.ToRecord(*FUPanel, FCustC->CustData()); }
 
 bool TCustF::SaveData(TSaveType zSaveType) {
   if (!FUPanel) return false;
@@ -200,102 +150,20 @@ void TCustF::SetFocus() {
 
 void TCustF::UpdateAllList() {
   if (!FUPanel) return;
-  std::vector<std::string> values;
-  for (int i = 0; i < FUPanel->Count(); ++i) values.push_back(FUPanel->GetTextOrID(i));
-  FUPanel->UpdateAllList();
   BeginUpdate();
-  for (int i = 0; i < FUPanel->Count(); ++i)
-    if (FUPanel->GetItem(i)->CType() == ctrComBox) FUPanel->SetTextOrID(i, values[static_cast<size_t>(i)]);
+  TPanelValues::UpdateAllLists(*FUPanel);
   EndUpdate();
 }
 
 // ---------------------------------------------------------------------------
 // TFCust
 
-TFCust::TFCust(QWidget* parent) : TFFormParent(parent) {
+TFCust::TFCust(QWidget* parent) : TFCustDlg(parent) {
   setObjectName(QStringLiteral("FCust"));
-
-  pnl_Title = new QFrame(this);
-  pnl_Title->setObjectName(QStringLiteral("pnl_Title"));
-  const QColor blue = hsp::Skin::Color(hsp::PaletteEntry::BtnBlue).isValid()
-                          ? hsp::Skin::Color(hsp::PaletteEntry::BtnBlue)
-                          : QColor(0x2d, 0x8c, 0xf0);
-  pnl_Title->setStyleSheet(QStringLiteral("QFrame#pnl_Title { background-color: %1; }"
-                                          "QLabel { color: white; font-size: 15px; font-weight: bold; }"
-                                          "QToolButton { color: white; border: 1px solid rgba(255,255,255,120);"
-                                          " border-radius: 4px; padding: 2px 12px; background: transparent; }"
-                                          "QToolButton:hover { background: rgba(255,255,255,50); }")
-                               .arg(blue.name()));
-  lbl_Title = new QLabel(pnl_Title);
-  lbl_Title->setObjectName(QStringLiteral("lbl_Title"));
-  sTitleBarBtnItems0 = new QToolButton(pnl_Title);
-  sTitleBarBtnItems0->setObjectName(QStringLiteral("sTitleBarBtnItems0"));
-  sTitleBarBtnItems0->setText(QStringLiteral("设置"));
-  sTitleBarBtnItems0->setToolTip(QStringLiteral("选择列表字典设置"));
-  sTitleBarBtnItems0->setFocusPolicy(Qt::NoFocus);
-  connect(sTitleBarBtnItems0, &QToolButton::clicked, this, [this] { sTitleBarBtnItems0Click(); });
-
-  spnl_P = new QFrame(this);
-  spnl_P->setObjectName(QStringLiteral("spnl_P"));
-  hsp::Skin::SetSection(spnl_P, QString::fromLatin1(hsp::section::Panel));
-  spnl_P->setContentsMargins(5, 5, 5, 5);
-
-  pnl_Bottom = new QFrame(this);
-  pnl_Bottom->setObjectName(QStringLiteral("pnl_Bottom"));
-  T_SaveNew = new QPushButton(QStringLiteral("再录一位"), pnl_Bottom);
-  T_SaveNew->setObjectName(QStringLiteral("T_SaveNew"));
-  T_Save = new QPushButton(QStringLiteral("保存"), pnl_Bottom);
-  T_Save->setObjectName(QStringLiteral("T_Save"));
-  SBtn_No = new QPushButton(QStringLiteral("关闭"), pnl_Bottom);
-  SBtn_No->setObjectName(QStringLiteral("SBtn_No"));
-  for (QPushButton* b : {T_SaveNew, T_Save, SBtn_No}) {
-    b->setAutoDefault(false);
-    b->resize(kBtnW, kBtnH);
-  }
-  GreenGetColoring(T_SaveNew);
-  BlueGetColoring(T_Save);
-  RedGetColoring(SBtn_No);
-  connect(T_SaveNew, &QPushButton::clicked, this, [this] { T_SaveClick(T_SaveNew); });
-  connect(T_Save, &QPushButton::clicked, this, [this] { T_SaveClick(T_Save); });
-  connect(SBtn_No, &QPushButton::clicked, this, [this] { SBtn_NoClick(); });
-
   FCustF = std::make_unique<TCustF>(this);
-  resize(kWidth, kTitleH + kPad + kRowH * 8 + 10 + kPad + kBottomH);
-  PlaceParts();
 }
 
 TFCust::~TFCust() { FCustF.reset(); }
-
-void TFCust::SetTitle(const std::string& zTitle) {
-  setWindowTitle(Q(zTitle));
-  lbl_Title->setText(Q(zTitle));
-}
-
-void TFCust::FitPanel(int zPanelHeight) {
-  resize(width(), kTitleH + kPad + zPanelHeight + kPad + kBottomH);
-  PlaceParts();
-}
-
-void TFCust::PlaceParts() {
-  const int w = width();
-  const int h = height();
-  pnl_Title->setGeometry(0, 0, w, kTitleH);
-  lbl_Title->setGeometry(16, 0, w - 140, kTitleH);
-  sTitleBarBtnItems0->setGeometry(w - 16 - 72, (kTitleH - 28) / 2, 72, 28);
-  spnl_P->setGeometry(kPad, kTitleH + kPad, w - 2 * kPad, h - kTitleH - kBottomH - 2 * kPad);
-  pnl_Bottom->setGeometry(0, h - kBottomH, w, kBottomH);
-  const int top = (kBottomH - kBtnH) / 2;
-  int x = w - kPad - kBtnW;
-  for (QPushButton* b : {SBtn_No, T_Save, T_SaveNew}) {
-    b->move(x, top);
-    x -= kBtnW + kPad;
-  }
-}
-
-void TFCust::resizeEvent(QResizeEvent* e) {
-  TFFormParent::resizeEvent(e);
-  PlaceParts();
-}
 
 bool TFCust::ReadData(const std::string& zCurrentID, const ISuperObject& pData, int zTypeID, bool zIsCopy) {
   FCustF->Init(zTypeID);

@@ -15,18 +15,13 @@
 
 #include <QPointer>
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "core/uTypeUnits.h"
+#include "masterdata/uCustDlg.h"
 #include "ui/uBaseF.h"
-#include "ui/uFormParent.h"
 
-class QFrame;
-class QLabel;
-class QPushButton;
-class QToolButton;
 class TCustC;
 class TFCust;
 class TPnlMF;
@@ -81,51 +76,32 @@ class TCustF : public TBaseF {
   std::unique_ptr<TPnlMF> FPnlMF;
   std::string FPriTpList;
   // Stored ids of list kinds that their inputs could not show (a category
-  // or owner no longer offered): kept unless another choice is made.
-  std::map<std::string, std::string> FUnshown;
+  // or owner no longer offered) are kept unless another choice is made; a
+  // price type is not kept: it must be an offered one.
+  TPanelValues FValues{"cne_Prv", "cne_City", {"cn_Name", "cne_PhnNum"}, {"cn_PriceTp"}};
   bool FIsEdit = false;
   int FResult = 2;
 };
 
-class TFCust : public TFFormParent {
+class TFCust : public TFCustDlg {
   Q_OBJECT
  public:
   explicit TFCust(QWidget* parent = nullptr);
   ~TFCust() override;
 
-  // ---- components
-  QFrame* pnl_Title;       // the header strip
-  QLabel* lbl_Title;       // the title in it
-  QToolButton* sTitleBarBtnItems0;  // "设置"
-  QFrame* spnl_P;          // the input panel
-  QFrame* pnl_Bottom;
-  QPushButton* T_SaveNew;  // "再录一位" (hidden)
-  QPushButton* T_Save;     // "保存"
-  QPushButton* SBtn_No;    // "关闭"
-
   bool ReadData(const std::string& zCurrentID, const ISuperObject& pData, int zTypeID, bool zIsCopy) override;
 
   // Both save buttons: the save behind the wait overlay; a successful save
   // closes the dialog with 6.
-  void T_SaveClick(QObject* Sender);
+  void T_SaveClick(QObject* Sender) override;
   // Closes with the result of the form logic (2, or 6 after a save).
-  void SBtn_NoClick();
+  void SBtn_NoClick() override;
   // "设置": the dictionary of the side's categories, then the pick lists
   // again behind the wait overlay "正在刷新列表...".
-  void sTitleBarBtnItems0Click();
-
-  // Sets the window title and the title of the header strip.
-  void SetTitle(const std::string& zTitle);
-  // Fits the height to the panel.
-  void FitPanel(int zPanelHeight);
+  void sTitleBarBtnItems0Click() override;
 
   TCustF* CustF() const { return FCustF.get(); }
 
- protected:
-  void resizeEvent(QResizeEvent* e) override;
-
  private:
-  void PlaceParts();
-
   std::unique_ptr<TCustF> FCustF;
 };

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int kCols = 6;
-constexpr int kFldFirstRow = 7;
 constexpr int kFldSpan = 2;
 constexpr int kLastSlot = 12;
 constexpr const char* kRequired = "必填项";
@@ -50,21 +49,23 @@ std::vector<TCustCtrl> CustFixedCtrls(bool zIsCust, const std::string& zTypeName
   return out;
 }
 
-std::string CustFldMember(int zSlot) { return "cne_C_" + std::to_string(zSlot); }
+std::string CustFldMember(int zSlot) { return kCustFldPrefix + std::to_string(zSlot); }
 
-bool IsCustFldMember(const std::string& zFld) {
+bool IsFldMember(const std::string& zFld, const std::string& zPrefix) {
   for (int slot = 0; slot <= kLastSlot; ++slot)
-    if (zFld == CustFldMember(slot)) return true;
+    if (zFld == zPrefix + std::to_string(slot)) return true;
   return false;
 }
 
-std::vector<TCustCtrl> CustFldCtrls(const ISuperObject& zFldData) {
+bool IsCustFldMember(const std::string& zFld) { return IsFldMember(zFld, kCustFldPrefix); }
+
+std::vector<TCustCtrl> CustFldCtrls(const ISuperObject& zFldData, int zFirstRow, const std::string& zPrefix) {
   std::vector<TCustCtrl> out;
-  int row = kFldFirstRow;
+  int row = zFirstRow;
   int col = 0;
   for (const ISuperObject& fld : zFldData) {
     const std::string member = fld.S("crf_Fld");
-    if (!IsCustFldMember(member)) continue;
+    if (!IsFldMember(member, zPrefix)) continue;
     const auto type = static_cast<TCtrlType>(fld.I("crf_Type"));
     out.push_back(Ctrl(member, type, fld.S("crf_Cpt"), member, TFun::StrListToIdName(fld.S("crf_List")), row, col,
                        kFldSpan, false, diNode, tctlNode));

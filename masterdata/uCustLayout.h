@@ -5,7 +5,9 @@
 // adds the inputs to its panel in order.
 //
 // Panel: six columns. Rows 0 to 5 hold the fixed inputs, row 6 a line, and
-// the custom fields follow from row 7, two columns each, three per row.
+// the custom fields follow from row 7, two columns each, three per row. The
+// resource editor (crm/uCrmCust) lays its custom fields out the same way from
+// its own first row.
 
 #include <string>
 #include <vector>
@@ -39,18 +41,26 @@ struct TCustCtrl {
 std::vector<TCustCtrl> CustFixedCtrls(bool zIsCust, const std::string& zTypeName, const std::string& zPriTpList,
                                       const std::string& zPrvList);
 
+// The prefix of the partners' custom values, and the first panel row of the
+// partner editor's custom fields.
+inline constexpr const char* kCustFldPrefix = "cne_C_";
+inline constexpr int kCustFldFirstRow = 7;
+
 // The member of a custom-field slot: "cne_C_" + slot.
 std::string CustFldMember(int zSlot);
 // Whether the member is the value column of a slot 0 to 12 (the partner
 // tables have no other).
 bool IsCustFldMember(const std::string& zFld);
+// The same for the value columns of another prefix ("crn_C_" of resources).
+bool IsFldMember(const std::string& zFld, const std::string& zPrefix);
 
 // One input per definition row (crf_Fld already the member, as the
 // controller's ReadFld makes it; crf_Cpt, crf_Type, crf_List) whose member is
-// that of a slot 0 to 12, in the order of the rows: two columns wide, from
-// row 7, column 0, three per row. A drop-down's choices are its own ids.
-// Rows of other slots get none and take no place.
-std::vector<TCustCtrl> CustFldCtrls(const ISuperObject& zFldData);
+// zPrefix + a slot 0 to 12, in the order of the rows: two columns wide, from
+// row zFirstRow, column 0, three per row. A drop-down's choices are its own
+// ids. Rows of other slots get none and take no place.
+std::vector<TCustCtrl> CustFldCtrls(const ISuperObject& zFldData, int zFirstRow,
+                                    const std::string& zPrefix = kCustFldPrefix);
 
 // Whether zID is one of the ids of an id=text list ("1=零售价,2=...").
 bool IsListID(const std::string& zID, const std::string& zList);

@@ -19,10 +19,10 @@ constexpr std::array<const char*, 30> kBoolKeys = {
 
 // Member of reg_QryCon (or, with a leading '@', column of the row) behind
 // each text property, by index; index 50 is handled apart.
-constexpr std::array<const char*, 25> kStrKeys = {
+constexpr std::array<const char*, 26> kStrKeys = {
     "@reg_Name", "CustCpt",  "CustTyp",  "CustTip", "CustTCpt",  "CustTTyp",    "CustTTip",   "DateC",    "DateF",
     "DateTC",    "DateTF",   "DepotC",   "DepotF",  "DepotTC",   "DepotTF",     "PayP",       "InvP",     "@reg_ReList",
-    "@reg_QryClass", "GuyF", "InputCpt", "InputFld", "@reg_QryFun", "SelBoxCpt", "SelBoxList"};
+    "@reg_QryClass", "GuyF", "InputCpt", "InputFld", "@reg_QryFun", "SelBoxCpt", "SelBoxList", "GuyC"};
 
 // The column's text parsed as the kind wanted; stops with "<column>无效".
 ISuperObject ParseColumn(const ISuperObject& row, const char* column, bool wantObject) {

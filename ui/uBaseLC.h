@@ -94,6 +94,8 @@ class TBaseLC : public TListGroup {
   std::string DepotTC() const { return StrProp(spDepotTC); }
   std::string DepotTF() const { return StrProp(spDepotTF); }
   std::string GuyF() const { return StrProp(spGuyF); }
+  // The caption of the staff condition; empty: "经手人".
+  std::string GuyC() const { return StrProp(spGuyC); }
   std::string InputCpt() const { return StrProp(spInputCpt); }
   std::string InputFld() const { return StrProp(spInputFld); }
   std::string QryFun() const { return StrProp(spQryFun); }

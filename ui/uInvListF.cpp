@@ -169,7 +169,7 @@ void TInvListF::CreateQryCon() {
       {custType == 1, diSuppType, "供应商类别", "", "CnTypeID"},
       {custType == 2, diCustType, "客户类别", "", "CnTypeID"},
       {custType == 3, diCuSuType, "往来类别", "", "CnTypeID"},
-      {c.IsGuy(), diGuy, "经手人", "", c.GuyF()},
+      {c.IsGuy(), diGuy, c.GuyC().empty() ? "经手人" : c.GuyC(), "", c.GuyF()},
   };
   for (const TPickCon& p : picks) {
     if (!p.On) continue;

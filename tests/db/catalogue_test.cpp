@@ -19,6 +19,9 @@
 #include "core/uRouteRegistry.h"
 #include "core/uSQLMerge.h"
 #include "core/uTypeUnits.h"
+#include "crm/uCrmDBRead.h"
+#include "crm/uCrmRoute.h"
+#include "crm/uCrmRoutes.h"
 #include "funds/uFundsRoutes.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "reports/uReportBase.h"
@@ -53,6 +56,7 @@ protected:
     RegisterMasterdataRoutes();
     RegisterReportsRoutes();
     RegisterShellRoutes();
+    RegisterCrmRoutes();
     InitRegistry();
   }
   void SetUp() override {
@@ -154,6 +158,24 @@ protected:
         if ((!c.contains("IsShow") || c["IsShow"] != false) && !c.value("fld", std::string()).empty())
           fields.insert(c.value("fld", std::string()));
     return fields;
+  }
+
+  // The rows a list route reads for today's range on zDateF; every column
+  // the group shows is carried by its one row.
+  ISuperObject ReadTodayShowingAll(TListRouteBase& zRoute, const Json& zRow, const std::string& zDateF,
+                                   const std::string& zWho) {
+    ISuperObject q = ISuperObject::Object();
+    q.SetS("DateF", zDateF);
+    q.SetS("SDate", TodayText());
+    q.SetS("EDate", TodayText());
+    const ISuperObject rows = zRoute.ExcModule(q, "QryData");
+    EXPECT_EQ(rows.Length(), 1u) << zWho;
+    if (rows.Length() != 1) return ISuperObject();
+    for (const std::string& f : ShownFields(zRow, zWho))
+      if (f != "MBtn") {
+        EXPECT_TRUE(rows.At(0).Has(f)) << zWho << " shows " << f << ", which its rows do not carry";
+      }
+    return rows.At(0);
   }
 
   TTestDB db;
@@ -464,6 +486,10 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
        {"T_Distr", "T_Custom", "M_NewComm", "T_BatInit"}, {"IsCust", "IsCustType", "Input"}, 805},
       {8002, "TCustRoute", {"StateNM", "cn_SignNM", "cne_PhnNum", "cn_InvInfo", "cn_FcRP", "cn_TypeNM"},
        {"T_Custom", "T_BatInit"}, {"IsCust", "IsSuppType", "Input"}, 806},
+      // the resources: owner, level, creation or last contact, phone or name
+      {8010, "TCrmRoute", {"crn_SignNM", "crn_CustNode", "crn_PhnNum", "crn_LevelNM", "crn_UserNM", "StateNM"},
+       {"T_Distr", "T_Custom", "M_NewComm"}, {"IsGuy", "CrmLevel", "IsDate", "IsDateT", "DateOpt", "Input"}, 801,
+       {"M_Node"}},
       // users: no remarks; the main user's row is told by its colour
       {9002, "TUserRoute", {"cn_IsUser", "Me", "Price", "DepotNM", "IsAdu", "StateNM", "cn_Name", "au_LoginName"},
        {"T_PriGroup", "T_Dept", "M_Reset"}, {}, 951, {"M_Node"}},
@@ -501,6 +527,56 @@ TEST_F(CatalogueCheck, MasterDataListsNameTheirRouteColumnsAndCommands) {
   EXPECT_EQ(cat.GetReTypeToGID(502), 5002);
   EXPECT_EQ(cat.GetReTypeToGID(811), 8001);
   EXPECT_EQ(cat.GetReTypeToGID(950), 9003);
+}
+
+// The resource list: the mark is its first data column (the allocation
+// replaces that column by its check boxes), the owner condition is the one
+// the read takes ("Cust"), both date fields are ones the read accepts, every
+// shown column is carried by a read through the route, and the three dialogs
+// of the group carry every switch their controller reads.
+TEST_F(CatalogueCheck, ResourceListShowsWhatItsRouteReads) {
+  const std::string who = Who("group", 8010);
+  const Json row = GroupRow(8010);
+  ASSERT_TRUE(row.is_object());
+  const Json cols = Member(row, "reg_ColHead", who)["Col"];
+  ASSERT_GE(cols.size(), 3u);
+  EXPECT_EQ(cols[1].value("fld", ""), "crn_SignNM") << who;
+  EXPECT_EQ(cols[2].value("fld", ""), "crn_Name") << who;
+  const Json con = Member(row, "reg_QryCon", who);
+  EXPECT_EQ(con.value("GuyF", ""), "Cust") << who;
+  EXPECT_EQ(con.value("GuyC", ""), "归属人") << who;
+  EXPECT_EQ(con.value("InputFld", ""), "crn_PhnNum") << who;
+  for (const char* k : {"DateF", "DateTF"})
+    EXPECT_TRUE(TCrmDBRead::IsListDateField(con.value(k, ""))) << who << " " << k;
+  EXPECT_EQ(List(Text(row, "reg_ReList")), (std::vector<long long>{801, 802, 804, 810}));
+  for (long long t : {801, 802, 804}) {
+    const std::string twho = Who("type", t);
+    EXPECT_EQ(cat.GetReTypeToGID(t), 8010) << twho;
+    EXPECT_EQ(cat.GetReClassNM(t), "") << twho << ": a dialog";
+    Json type;
+    for (const auto& r : types)
+      if (Int(r, "re_ID") == t) type = r;
+    const Json items = Member(type, "re_Items", twho);
+    for (const char* b : {"IsCust", "IsCustT", "IsDate", "IsDateT", "IsDepot", "IsDepotT", "IsPay", "IsBar",
+                          "IsPayBox", "IsVld", "IsRefund", "IsIMEI", "IsOrderTo", "IsProject", "IsLogst"})
+      EXPECT_TRUE(items.contains(b) && items[b] == false) << twho << " " << b;
+    EXPECT_NO_THROW(TBaseC c(static_cast<int>(t))) << twho;
+  }
+
+  TTestLogon logon;
+  TUserMain book;
+  book.InitData(ISuperObject::Parse(R"({"AccBook":{"ab_ID":1,"ab_IsAdu":0}})"));
+  UserMain = UserMainDB = &book;
+  TBaseLC::InstallGroupMaker();
+  ASSERT_EQ(TBaseLCStop(8010), "");
+  Put(diCrmCust, R"({"crn_ID":")" + Id('C', 1) + R"(","crn_Name":"张三","crn_PhnNum":"13800000001","crn_CTime":")" +
+                     TodayText() + R"(","crn_Sign":2,"crn_IsCust":1})");
+  TCrmRoute route(8010);
+  const ISuperObject read = ReadTodayShowingAll(route, row, con.value("DateF", ""), who);
+  EXPECT_EQ(TJons::S(read, "crn_SignNM"), "&sgn1");
+  EXPECT_EQ(TJons::S(read, "crn_CustNode"), "老客户");
+  TListRouteBase::SetGroupMaker(nullptr);
+  UserMain = UserMainDB = nullptr;
 }
 
 // The lists of stock documents: each names the stock list route, shows
@@ -749,17 +825,7 @@ TEST_F(CatalogueCheck, ProjectListNamesItsRouteColumnsAndCommands) {
                      R"(","pr_CustID":")" + kCust + R"(","pr_DepotID":")" + kDepotA + R"(","pr_GuyID":")" + kUser +
                      R"(","pr_State":"开工","pr_StateList":"2020-01-01=开工","State":4})");
   TProRoute route(7001);
-  ISuperObject q = ISuperObject::Object();
-  q.SetS("DateF", lc.StrProp(TListGroup::spDateF));
-  q.SetS("SDate", TodayText());
-  q.SetS("EDate", TodayText());
-  const ISuperObject rows = route.ExcModule(q, "QryData");
-  ASSERT_EQ(rows.Length(), 1u) << who;
-  for (const std::string& f : ShownFields(row, who))
-    if (f != "MBtn") {
-      EXPECT_TRUE(rows.At(0).Has(f)) << who << " shows " << f << ", which its rows do not carry";
-    }
-  EXPECT_EQ(rows.At(0).S("StateNM"), "草稿");
+  EXPECT_EQ(TJons::S(ReadTodayShowingAll(route, row, lc.StrProp(TListGroup::spDateF), who), "StateNM"), "草稿");
   TListRouteBase::SetGroupMaker(nullptr);
   UserMain = UserMainDB = nullptr;
 }

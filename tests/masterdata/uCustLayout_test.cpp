@@ -98,41 +98,57 @@ TEST(CustLayout, CustomFieldsOnlyForSlotsZeroToTwelve) {
                  {"crn_C_1", false}};
   for (const Member& m : members) EXPECT_EQ(IsCustFldMember(m.fld), m.ok) << m.fld;
 
-  // fourteen definitions as the reader may answer them: slot 13 has no column
-  ISuperObject flds = ISuperObject::Array();
-  for (int i = 0; i <= 13; ++i) {
-    ISuperObject f = ISuperObject::Object();
-    f.SetS("crf_Fld", "cne_C_" + std::to_string(i));
-    f.SetS("crf_Cpt", "字段" + std::to_string(i));
-    f.SetI("crf_Type", i == 1 ? ctrComBox : ctrEdit);
-    f.SetS("crf_List", i == 1 ? "甲,乙,丙" : "");
-    flds.Add(f);
+  // fourteen definitions as the reader may answer them: slot 13 has no
+  // column. The partner editor lays them out from row 7, the resource editor
+  // from row 5 with its own prefix; the other prefix's members get nothing.
+  struct Layout {
+    const char* prefix;
+    int firstRow;
+    const char* other;
+  } layouts[] = {{"cne_C_", kCustFldFirstRow, "crn_C_"}, {"crn_C_", 5, "cne_C_"}};
+  EXPECT_EQ(kCustFldFirstRow, 7);
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.prefix);
+    ISuperObject flds = ISuperObject::Array();
+    for (int i = 0; i <= 13; ++i) {
+      ISuperObject f = ISuperObject::Object();
+      f.SetS("crf_Fld", l.prefix + std::to_string(i));
+      f.SetS("crf_Cpt", "字段" + std::to_string(i));
+      f.SetI("crf_Type", i == 1 ? ctrComBox : ctrEdit);
+      f.SetS("crf_List", i == 1 ? "甲,乙,丙" : "");
+      flds.Add(f);
+    }
+    const std::vector<TCustCtrl> descs = CustFldCtrls(flds, l.firstRow, l.prefix);
+    ASSERT_EQ(descs.size(), 13u);
+    for (size_t i = 0; i < descs.size(); ++i) {
+      SCOPED_TRACE(i);
+      const TCustCtrl& d = descs[i];
+      EXPECT_EQ(d.Fld, l.prefix + std::to_string(i));
+      EXPECT_EQ(d.Name, d.Fld);
+      EXPECT_EQ(d.Row, l.firstRow + int(i) / 3);
+      EXPECT_EQ(d.Col, 2 * (int(i) % 3));
+      EXPECT_EQ(d.ColS, 2);
+    }
+    EXPECT_EQ(descs[1].List, "甲=甲,乙=乙,丙=丙");
+    EXPECT_EQ(descs[1].Type, ctrComBox);
+    EXPECT_EQ(descs[2].Cpt, "字段2");
+    EXPECT_TRUE(CustFldCtrls(flds, l.firstRow, l.other).empty());
   }
-  const std::vector<TCustCtrl> descs = CustFldCtrls(flds);
-  ASSERT_EQ(descs.size(), 13u);
-  for (size_t i = 0; i < descs.size(); ++i) {
-    SCOPED_TRACE(i);
-    const TCustCtrl& d = descs[i];
-    EXPECT_EQ(d.Fld, "cne_C_" + std::to_string(i));
-    EXPECT_EQ(d.Name, d.Fld);
-    EXPECT_EQ(d.Row, 7 + int(i) / 3);
-    EXPECT_EQ(d.Col, 2 * (int(i) % 3));
-    EXPECT_EQ(d.ColS, 2);
-  }
-  EXPECT_EQ(descs[1].List, "甲=甲,乙=乙,丙=丙");
-  EXPECT_EQ(descs[1].Type, ctrComBox);
-  EXPECT_EQ(descs[2].Cpt, "字段2");
+  for (const Member& m : std::vector<Member>{{"crn_C_0", true}, {"crn_C_12", true}, {"crn_C_13", false},
+                                             {"cne_C_1", false}, {"crn_C_", false}})
+    EXPECT_EQ(IsFldMember(m.fld, "crn_C_"), m.ok) << m.fld;
 
   // a row out of range between others takes no place
   ISuperObject mixed = ISuperObject::Parse(
       R"([{"crf_Fld":"cne_C_3","crf_Cpt":"甲"},{"crf_Fld":"cne_C_99","crf_Cpt":"坏"},)"
       R"({"crf_Fld":"cne_C_5","crf_Cpt":"乙"}])");
-  const std::vector<TCustCtrl> two = CustFldCtrls(mixed);
+  const std::vector<TCustCtrl> two = CustFldCtrls(mixed, kCustFldFirstRow);
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[0].Fld, "cne_C_3");
   EXPECT_EQ(two[1].Fld, "cne_C_5");
   EXPECT_EQ(two[1].Col, 2);
-  EXPECT_TRUE(CustFldCtrls(ISuperObject()).empty());
+  EXPECT_EQ(two[1].Row, 7);
+  EXPECT_TRUE(CustFldCtrls(ISuperObject(), kCustFldFirstRow).empty());
 }
 
 TEST(CustLayout, SaveChecksInOrder) {

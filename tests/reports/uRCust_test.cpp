@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
@@ -14,6 +15,9 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+#include "funds/FundsFixture.h"
+#include "funds/uFundsRoutes.h"
 #include "reports/uRCustDB.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportRoute.h"
@@ -21,7 +25,9 @@
 #include "shell/uRecordNo.h"
 #include "stock/SaveFixture.h"
 #include "support/CrmReportRows.h"
+#include "support/FundsOracle.h"
 #include "support/ReportChecks.h"
+#include "support/ReportHistory.h"
 #include "ui/uBaseLC.h"
 
 using namespace savefx;
@@ -292,4 +298,64 @@ TEST(CrmReportFigures, LengthsAndDealSpacing) {
       {"2026-01-01", {"2026-01-02", "2026-01-03", "2026-01-05"}, "1天"},  // 4 / 3 whole days
   };
   for (const TSpace& s : spaces) EXPECT_EQ(DealSpaceText(s.From, s.Times), s.Text) << s.From;
+}
+
+// The open-item view the deal analysis ages, on a seeded history with
+// settlements, orders paid in part and advances received and paid, written
+// through the real routes: it holds exactly the valid receivable items of
+// the book that the funds oracle leaves open (orders and advances left out),
+// each with the oracle's residual.
+class CrmOpenItems : public SaveFixture {
+ protected:
+  void SetUp() override {
+    SaveFixture::SetUp();
+    RegisterFundsRoutes();
+  }
+};
+
+TEST_F(CrmOpenItems, TheViewHoldsTheOpenReceivablesTheOracleComputes) {
+  int seq = 0;
+  reporthistory::TOptions opt;
+  opt.FirstDay = TFun::DateToStrA(OpenFrom());
+  opt.Funds = true;
+  opt.Advance = [&seq](int type, double amount, const std::string& cust, const std::string& date,
+                       const std::string& acc, const std::string& guy) {
+    ++seq;
+    fundsfx::PutAdvance(Id('F', 100 + seq), type, amount, cust, date, "YS" + std::to_string(seq), acc, guy);
+  };
+  const reporthistory::THistory h = reporthistory::Seed(opt);
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  TFundsOracle oracle(*SQLiteDB);
+  // the oracle recomputes every item of the file (the copies under the
+  // other books too); only this book's are compared
+  const TFundsFigures want = oracle.Expected();
+
+  // "customer/date/residual" of every item the view must hold
+  std::multiset<std::string> expected, inView;
+  auto key = [](const std::string& cust, const std::string& date, double rsd) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.4f", rsd);
+    return cust + "/" + date + "/" + b;
+  };
+  const std::set<long long> kinds{101, 201, 504, 604};
+  std::set<long long> typesSeen;
+  for (const ISuperObject& c : SQLiteDB->ExecQry(
+           "SELECT HEX(c.fc_ID) AS ID, HEX(c.fc_CustID) AS Cust, c.fc_Date, c.fc_TypeID, r.re_Coe FROM f_customer AS c"
+           " INNER JOIN s_recordno AS r ON r.re_ID = c.fc_TypeID WHERE c.UserCode = " +
+           std::to_string(UserMainCtx()->E_ID()) + " AND c.AccBookID = " + std::to_string(UserMainCtx()->B_ID()))) {
+    typesSeen.insert(c.I("fc_TypeID"));
+    const std::string id = c.S("ID");
+    const double rsd = want.Residual.count(id) ? want.Residual.at(id) : 0;
+    const int state = want.ItemState.count(id) ? want.ItemState.at(id) : 0;
+    if (state == 1 && rsd > 0.000002 && c.I("re_Coe") > 0 && !kinds.count(c.I("fc_TypeID")))
+      expected.insert(key(c.S("Cust"), c.S("fc_Date"), rsd));
+  }
+  // the history holds what the view must leave out
+  EXPECT_TRUE(typesSeen.count(201) && typesSeen.count(604) && typesSeen.count(202)) << typesSeen.size();
+  for (const ISuperObject& v : SQLiteDB->ExecQry(
+           "SELECT HEX(fc_CustID) AS Cust, fc_Date, fc_RsdAmount FROM " + TSqlMerge::T(diCustRP) + " WHERE " +
+           TSqlMerge::FixWhere("", false)))
+    inView.insert(key(v.S("Cust"), v.S("fc_Date"), v.D("fc_RsdAmount")));
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(inView, expected);
 }

@@ -132,11 +132,15 @@ void TReportBase::CmmdtWhere(TReportSql& zSql, const std::string& zDepotField, c
 }
 
 void TReportBase::DateWhere(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam) const {
-  DateRange(zSql, zAndOrOr, zQryPam, false);
+  DateRange(zSql, zAndOrOr, zQryPam, TDateKind::Day);
 }
 
 void TReportBase::DateWhereT(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam) const {
-  DateRange(zSql, zAndOrOr, zQryPam, true);
+  DateRange(zSql, zAndOrOr, zQryPam, TDateKind::Time);
+}
+
+void TReportBase::DatePartWhere(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam) const {
+  DateRange(zSql, zAndOrOr, zQryPam, TDateKind::DatePart);
 }
 
 void TReportBase::DocWhere(TReportSql& zSql, const ISuperObject& zQryPam, bool zIsLine) const {
@@ -152,11 +156,12 @@ void TReportBase::BalanceWhere(TReportSql& zSql, const ISuperObject& zQryPam) {
 }
 
 void TReportBase::DateRange(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam,
-                            bool zIsTime) const {
-  const std::string f = DateFieldOf(zQryPam);
+                            TDateKind zKind) const {
+  std::string f = DateFieldOf(zQryPam);
   if (f.empty() || QS(zQryPam, "SDate").empty()) return;
   const TReportRange r = RangeOf(zQryPam);
-  if (zIsTime)
+  if (zKind == TDateKind::DatePart) f = "SUBSTR(" + f + ", 1, 10)";
+  if (zKind == TDateKind::Time)
     zSql += " " + zAndOrOr + " " + f + " BETWEEN '" + r.SDate + " 00:00:00' AND '" + r.EDate + " 23:59:59' ";
   else if (r.SDate == r.EDate)
     zSql += " " + zAndOrOr + " " + f + " = '" + r.SDate + "' ";

@@ -138,6 +138,10 @@ class TReportBase {
   void DateWhere(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam) const;
   // The same on date-time columns: from the first day 00:00:00 to the last 23:59:59.
   void DateWhereT(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam) const;
+  // The day filter on a column that holds a day or a day and a time
+  // ("yyyy-mm-dd hh:nn:ss"): its date part (the first ten characters)
+  // against the days, so that a time on the last day is still in range.
+  void DatePartWhere(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam) const;
   // The filter of the stock reports whose lookup is a commodity: CM.c_ID =
   // "CustID", zDepotField = "DepotID", CM.c_TypeID = "CmTypeID", each only
   // when given.
@@ -243,7 +247,8 @@ class TReportBase {
   friend class TReportRegistry;
   // The date column of the query, refused unless it is one of the class's.
   std::string DateFieldOf(const ISuperObject& zQryPam) const;
-  void DateRange(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam, bool zIsTime) const;
+  enum class TDateKind { Day, DatePart, Time };
+  void DateRange(TReportSql& zSql, const std::string& zAndOrOr, const ISuperObject& zQryPam, TDateKind zKind) const;
 
   std::string FClassName;
   std::vector<std::string> FDateFields;

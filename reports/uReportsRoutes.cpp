@@ -3,6 +3,7 @@
 #include "reports/uHomeDBRead.h"
 #include "reports/uPrintDB.h"
 #include "reports/uRCmmSumDB.h"
+#include "reports/uRCustDB.h"
 #include "reports/uRCustSumDB.h"
 #include "reports/uRDetailedDB.h"
 #include "reports/uRInvBalanDB.h"
@@ -66,6 +67,7 @@ void RegisterReportClasses() {
   reg.Register<TRPRRecnDB_D>(TRPRRecnDB_D::cName, {"SR.fns_Date"});
   reg.Register<TROtherDetDB>(TROtherDetDB::cName, {"Fn.fn_Date"});
   RegisterProductionReports();
+  RegisterCrmReports();
 }
 
 }  // namespace

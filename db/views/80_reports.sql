@@ -63,6 +63,16 @@ SELECT c.fc_ID, c.fc_TypeID, c.fc_CustID, c.fc_Date, r.re_RP, r.re_Refund,
   INNER JOIN s_recordno AS r ON r.re_ID = c.fc_TypeID
  WHERE c.State = 1;
 
+-- The open receivables of customers: valid items of the customer side
+-- (re_Coe above 0) with something still open, leaving out the deposits kept
+-- on sales orders and the advances received, as the partner's receivable
+-- balance (cn_FcAR) counts them. One row per item.
+CREATE VIEW c_custrp AS
+SELECT c.fc_CustID, c.fc_Date, c.fc_RsdAmount, c.UserCode, c.AccBookID
+  FROM f_customer AS c
+  INNER JOIN s_recordno AS r ON r.re_ID = c.fc_TypeID
+ WHERE c.State = 1 AND c.fc_RsdAmount > 0.000002 AND r.re_Coe > 0 AND c.fc_TypeID NOT IN (201, 604);
+
 -- One row per document that can carry an open item, keyed as its item is
 -- (fc_ID): stock documents by sr_ID, fund documents by fn_SRID (the id their
 -- item carries). SFType 1 marks a stock document, 2 a fund document.

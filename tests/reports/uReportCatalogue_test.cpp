@@ -19,6 +19,7 @@
 #include "reports/uReportsRoutes.h"
 #include "shell/uRecordNo.h"
 #include "stock/SaveFixture.h"
+#include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
 #include "ui/uBaseLC.h"
 
@@ -27,6 +28,11 @@ using namespace savefx;
 namespace {
 
 const std::set<std::string> cProduction = {"TRProjDoneDB", "TRPlanDoneDB", "TRGroupDB"};
+// the CRM pages read partners, resources and their records, which the
+// shared history does not hold: their columns are checked on a fixture of
+// their own (uRCust_test)
+const std::set<std::string> cCrm = {"TRCustNewNumDB", "TRSuppNewNumDB", "TRCustCommDB", "TRCustDealDB",
+                                     "TRCustSourceDB"};
 
 // The query keys each report class reads.
 const std::map<std::string, std::set<std::string>> cReads = {
@@ -63,6 +69,11 @@ const std::map<std::string, std::set<std::string>> cReads = {
     {"TRPRRecnDB", {"CustID", "CustIdx", "CnTypeID", "Code", "DateF", "SDate", "EDate"}},
     {"TRPRRecnDB_D", {"CustID", "CustIdx", "CnTypeID", "Code", "DateF", "SDate", "EDate"}},
     {"TROtherDetDB", {"CustID", "SbjID", "GuyID", "DateF", "SDate", "EDate"}},
+    {"TRCustNewNumDB", {"CustID", "CnTypeID", "TlpNum", "DateF", "SDate", "EDate"}},
+    {"TRSuppNewNumDB", {"CustID", "CnTypeID", "TlpNum", "DateF", "SDate", "EDate"}},
+    {"TRCustCommDB", {"CustID", "LevelID", "TlpNum", "DateF", "SDate", "EDate"}},
+    {"TRCustDealDB", {"CustID", "CnTypeID", "TlpNum", "DateF", "SDate", "EDate"}},
+    {"TRCustSourceDB", {}},
 };
 
 // The query keys the conditions of a group write (the list page's query object).
@@ -77,6 +88,7 @@ std::set<std::string> Written(const TBaseLC& g) {
   if (g.IsGuy()) add({g.StrProp(TListGroup::spGuyF)});
   if (g.IsInput()) add({g.StrProp(TListGroup::spInputFld)});
   if (g.IsAcc()) add({"AccID"});
+  if (g.IsCrmLevel()) add({"LevelID"});
   if (g.BoolProp(TListGroup::bpIsProType)) add({"Type"});
   if (g.BoolProp(TListGroup::bpIsProState)) add({"PRState"});
   if (g.BoolProp(TListGroup::bpIsSelBox)) add({"SelID"});
@@ -151,7 +163,7 @@ TEST_F(ReportCatalogue, EveryReportPageReadsItsClassAndShowsWhatItAnswers) {
 
     // the production pages read a history of projects, plans and assemblies
     // of their own (uRProduction_test), which the shared one does not hold
-    if (cProduction.count(cls)) continue;
+    if (cProduction.count(cls) || cCrm.count(cls)) continue;
 
     // the page's query, as its conditions write it, over the whole history
     ISuperObject q = ISuperObject::Object();
@@ -168,18 +180,6 @@ TEST_F(ReportCatalogue, EveryReportPageReadsItsClassAndShowsWhatItAnswers) {
     const ISuperObject cols = head.A("Col");
     ASSERT_TRUE(cols) << who;
     EXPECT_EQ(cols.At(0).S("cpt"), "序") << who;
-    // the keys of the rows (a row of the detail has the in- or the out-figures), with a value of each
-    std::map<std::string, ISuperObject> keys;
-    for (const ISuperObject& r : rows)
-      for (size_t m = 0; m < r.Count(); ++m)
-        if (!keys.count(r.NameAt(m)) || keys[r.NameAt(m)].DataType() == stNull) keys[r.NameAt(m)] = r.ValueAt(m);
-    for (size_t i = 1; i < cols.Length(); ++i) {
-      const std::string fld = cols.At(i).S("fld");
-      EXPECT_TRUE(keys.count(fld)) << who << " shows " << fld << ", which its rows lack";
-      // money and quantities right-aligned, so the spreadsheet takes them as numbers
-      const ISuperObject v = keys.count(fld) ? keys[fld] : ISuperObject();
-      if (v && (v.DataType() == stDouble || v.DataType() == stInt))
-        EXPECT_EQ(cols.At(i).S("alg"), "右对齐") << who << " " << fld;
-    }
+    reportchecks::ExpectColumnsInRows(cols, rows, who);
   }
 }

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/DataGrid.h"
 #include "reports/uReportsRoutes.h"
+#include "shell/uMainMenu.h"
 #include "shell/uRecordNo.h"
 #include "stock/SaveFixture.h"
 #include "support/GuiTest.h"
@@ -82,4 +85,45 @@ class ReportPageTest : public savefx::SaveFixture {
   TRecNo catalog;
   TipLog tips;
   std::vector<QPointer<QWidget>> tabs;
+};
+
+// Report pages opened through the menu dispatcher: the book signed on with
+// the main permission group (so that the menu opens its groups), and the
+// program's page manager standing in as a list page per list group, kept in
+// `pages` (the ids opened in `opened`), pageWidth × pageHeight.
+class MenuReportPageTest : public ReportPageTest {
+ protected:
+  void SignedOn() override {
+    ISuperObject reply = book.ServerData().Clone();
+    reply.SetO("RoleG", ISuperObject::Parse(R"({"prv_IsMain":1})"));
+    book.InitData(reply);
+  }
+  void SetUp() override {
+    ReportPageTest::SetUp();
+    menu.SetOpeners({[this](TMenuPageType t, int64_t id, const std::string&, TOpenType, const ISuperObject&) {
+                       opened.push_back(static_cast<int>(id));
+                       if (t == mtTFrInvList)
+                         pages[static_cast<int>(id)] = ShowListPage(static_cast<int>(id), pageWidth, pageHeight, tabs);
+                     },
+                     {}});
+    MainMenu = &menu;
+  }
+  void TearDown() override {
+    MainMenu = nullptr;
+    ReportPageTest::TearDown();
+  }
+  // Opens the group through the dispatcher and waits for its first read.
+  TFrInvList* OpenGroup(int group, std::chrono::milliseconds hang = std::chrono::seconds(120)) {
+    menu.Open(group);
+    TFrInvList* page = pages.count(group) ? pages[group] : nullptr;
+    EXPECT_NE(page, nullptr) << group;
+    if (!page) return nullptr;
+    EXPECT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && ListReadsDone(page); }, hang));
+    return page;
+  }
+
+  TMainMenu menu;
+  std::vector<int> opened;
+  std::map<int, TFrInvList*> pages;
+  int pageWidth = 1280, pageHeight = 460;
 };

@@ -70,24 +70,11 @@ namespace {
 const std::set<int> kSaleTypes{202, 203, 222, 223};
 constexpr std::chrono::seconds kHang{120};
 
-class ReportScreens : public ReportPageTest {
+class ReportScreens : public MenuReportPageTest {
  protected:
-  // the book signed on with the main permission group, so that the menu opens its groups
-  void SignedOn() override {
-    ISuperObject reply = book.ServerData().Clone();
-    reply.SetO("RoleG", ISuperObject::Parse(R"({"prv_IsMain":1})"));
-    book.InitData(reply);
-  }
   void SetUp() override {
-    ReportPageTest::SetUp();
+    MenuReportPageTest::SetUp();
     InstallPreviewHook();
-    // the page manager of the program: a list page for a list group
-    menu.SetOpeners({[this](TMenuPageType t, int64_t id, const std::string&, TOpenType, const ISuperObject&) {
-                       opened.push_back(static_cast<int>(id));
-                       if (t == mtTFrInvList) pages[static_cast<int>(id)] = ShowListPage(static_cast<int>(id), 1280, 460, tabs);
-                     },
-                     {}});
-    MainMenu = &menu;
     // the preview comes up modally: it is looked at and closed
     TDlg::SetModalHook([this](QDialog* d) {
       if (auto* m = qobject_cast<TFMessDlg*>(d)) {
@@ -117,19 +104,9 @@ class ReportScreens : public ReportPageTest {
     hsp::SetReportChooser({});
     RemovePreviewHook();
     TDlg::SetModalHook(nullptr);
-    MainMenu = nullptr;
-    ReportPageTest::TearDown();
+    MenuReportPageTest::TearDown();
   }
 
-  // Opens the group through the dispatcher and waits for its first read.
-  TFrInvList* OpenGroup(int group) {
-    menu.Open(group);
-    TFrInvList* page = pages.count(group) ? pages[group] : nullptr;
-    EXPECT_NE(page, nullptr) << group;
-    if (!page) return nullptr;
-    EXPECT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && ListReadsDone(page); }, kHang));
-    return page;
-  }
   // The range by the picker's key: the box focused, its picker dropped
   // down, the preset key pressed.
   static void ChooseRangeByKey(TFrInvList* page, Qt::Key key) {
@@ -213,10 +190,7 @@ for k, v in sums.items():
     return out;
   }
 
-  TMainMenu menu;
   std::vector<std::string> questions;
-  std::vector<int> opened;
-  std::map<int, TFrInvList*> pages;
   QTemporaryDir dir;
   QString proposed;
   std::string previewTitle;

@@ -59,6 +59,21 @@ ISuperObject RangeQuery(const char* zDateF, const TRange& zRange) {
   return q;
 }
 
+void ExpectColumnsInRows(const ISuperObject& zCols, const ISuperObject& zRows, const std::string& zWho) {
+  // the keys of the rows (a row of a detail may lack some), with a value of each
+  std::map<std::string, ISuperObject> keys;
+  for (const ISuperObject& r : zRows)
+    for (size_t m = 0; m < r.Count(); ++m)
+      if (!keys.count(r.NameAt(m)) || keys[r.NameAt(m)].DataType() == stNull) keys[r.NameAt(m)] = r.ValueAt(m);
+  for (size_t i = 1; i < zCols.Length(); ++i) {
+    const std::string fld = zCols.At(i).S("fld");
+    EXPECT_TRUE(keys.count(fld)) << zWho << " shows " << fld << ", which its rows lack";
+    const ISuperObject v = keys.count(fld) ? keys[fld] : ISuperObject();
+    if (v && (v.DataType() == stDouble || v.DataType() == stInt))
+      EXPECT_EQ(zCols.At(i).S("alg"), "右对齐") << zWho << " " << fld;
+  }
+}
+
 // ---- stock -------------------------------------------------------------------
 
 void ExpectStock(long long zCompany, long long zBook, const TRange& zRange) {

@@ -23,6 +23,11 @@ struct TRange {
 ISuperObject Read(const std::string& zClass, const ISuperObject& zQuery);
 // The query of a range on the date field zDateF.
 ISuperObject RangeQuery(const char* zDateF, const TRange& zRange);
+// A report page's columns (reg_ColHead "Col", the row number first) against
+// the rows its class read: every column shown is a key of the rows, and
+// columns of numbers are right-aligned, so the spreadsheet takes them as
+// numbers.
+void ExpectColumnsInRows(const ISuperObject& zCols, const ISuperObject& zRows, const std::string& zWho);
 
 // The stock reports: the balance and the batch stock at the end day, the
 // movement summary (opening + in - out = the balance, the listed pairs those

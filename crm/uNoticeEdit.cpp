@@ -140,7 +140,10 @@ bool TNoticeEditF::SaveData() {
   const std::string user = UserMainCtx() ? UserMainCtx()->U_ID() : std::string();
   ISuperObject row = BuildRow(in, Today(), user);
   ISuperObject answer = DataPostEx.Save("NoticeDBSave", "ExSave", row);
-  if (answer.IsNil()) TCon::Err("保存数据失败，请稍后重试！");
+  if (answer.IsNil()) {
+    TJons::ShowTip("保存数据失败，请稍后重试！");
+    return false;
+  }
   if (!TJons::IsValid(answer)) return false;  // its message is shown; the inputs stay
   FID = TJons::S(row, "nt_ID");
   return true;
@@ -183,10 +186,12 @@ TFNoticeEdit::TFNoticeEdit(QWidget* parent) : TFFormParent(parent) {
   rb_Week = Radio(this, "rb_Week", "每周提醒", QRect(kLeft, y, 90, kBoxH));
   pnl_Week = new TNoticeWeekBar(this);
   pnl_Week->setObjectName(QStringLiteral("pnl_Week"));
-  pnl_Week->setGeometry(kLeft + 136, y, 7 * 32, kBoxH);
+  pnl_Week->setGeometry(kLeft + 136, y, 7 * 32 + 2, kBoxH);
   pnl_Week->SetCaption(Q("星期"));
-  // a pressed day shows as pressed
+  // a pressed day shows as pressed; a refused week is framed in red
   pnl_Week->setStyleSheet(QStringLiteral(
+      "QFrame#pnl_Week{border:1px solid transparent;border-radius:3px;}"
+      "QFrame#pnl_Week[err=\"true\"]{border-color:#e04040;background:#fde8e8;}"
       "QToolButton{border:1px solid #c8ccd4;border-radius:3px;background:#ffffff;}"
       "QToolButton:checked{border-color:#2f7fe0;background:#2f7fe0;color:#ffffff;}"));
   for (int d = 0; d < 7; ++d) {
@@ -194,7 +199,7 @@ TFNoticeEdit::TFNoticeEdit(QWidget* parent) : TFFormParent(parent) {
     btn_Week[d]->setObjectName(QStringLiteral("btn_Week%1").arg(d));
     btn_Week[d]->setText(Q(WeekDayNames[d]));
     btn_Week[d]->setCheckable(true);
-    btn_Week[d]->setGeometry(d * 32, 0, 30, kBoxH);
+    btn_Week[d]->setGeometry(d * 32 + 3, 3, 28, kBoxH - 6);
     QObject::connect(btn_Week[d], &QToolButton::toggled, this, [this] { TCon::ClearEditErr(pnl_Week); });
   }
   y += kRowH;

@@ -19,9 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/uLocalDB.h"
 #include "crm/NoticeFixture.h"
 #include "crm/uCrmScreens.h"
 #include "crm/uNoticeEdit.h"
@@ -201,6 +203,7 @@ TEST_F(NoticeScreens, RemindersThatCouldNeverShowAreRefusedAndTheTypedValuesStay
     QTest::mouseClick(e->rb_Week, Qt::LeftButton);
     QTest::mouseClick(e->T_Save, Qt::LeftButton);  // no week day
     EXPECT_TRUE(TCon::IsEditErr(e->pnl_Week));
+    GrabPng(e, kWho, "editor_refused.png");
     EXPECT_EQ(e->result(), 0);
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->edt_Name->text().toStdString(), "月底盘点");
@@ -209,12 +212,22 @@ TEST_F(NoticeScreens, RemindersThatCouldNeverShowAreRefusedAndTheTypedValuesStay
     QTest::mouseClick(e->rb_Month, Qt::LeftButton);
     QTest::mouseClick(e->chk_MonthEnd, Qt::LeftButton);
     EXPECT_FALSE(e->spn_MonthDay->isEnabled());
+
+    // a refused save shows the answer's message and keeps the dialog
+    DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) {
+      if (ISuperObject::Parse(req).S("Fun") == "ExSave") throw std::runtime_error("磁盘已满");
+      TLocalDB().LocalData(req, ans);
+    });
+    QTest::mouseClick(e->T_Save, Qt::LeftButton);
+    DataPostEx.SetLocalRunner(nullptr);
+    EXPECT_EQ(e->result(), 0);
+    EXPECT_TRUE(e->isVisible());
     QTest::mouseClick(e->T_Save, Qt::LeftButton);
     return e->result();
   };
   ASSERT_TRUE(NewNoticeDlg(0, "", "", false, ME, kNow));
   EXPECT_EQ(tips.tips, (std::vector<std::string>{"请输入有效的提醒事件！", "请选择有效的同事！", "请输入有效的星期！",
-                                                 "已设置提醒成功！", "设置成功！"}));
+                                                 "磁盘已满", "已设置提醒成功！", "设置成功！"}));
   ISuperObject rows = SQLiteDB->ExecQry("SELECT * FROM " + TSqlMerge::T(diNotice));
   ASSERT_EQ(rows.Length(), 1u);
   EXPECT_EQ(rows.At(0).I("nt_Count"), 4);

@@ -7,6 +7,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
+#include "crm/uCrmCommDBSave.h"
 #include "reports/uRProductionDB.h"
 
 namespace {
@@ -54,24 +55,6 @@ std::vector<std::string> SplitComma(const std::string& zList) {
 }
 
 }  // namespace
-
-int CommLenMinutes(const std::string& zTimeLen) {
-  const std::vector<std::string> parts = SplitComma([&] {
-    std::string s = Trim(zTimeLen);
-    std::replace(s.begin(), s.end(), ':', ',');
-    return s;
-  }());
-  if (parts.size() < 2 || parts.size() > 3) return 0;
-  int64_t v[3] = {0, 0, 0};
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const std::string& p = parts[i];
-    if (p.empty() || !std::all_of(p.begin(), p.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
-      return 0;
-    if (!TryStrToInt64(p, v[i])) return 0;
-  }
-  if (v[1] > 59 || v[2] > 59) return 0;
-  return static_cast<int>(v[0] * 60 + v[1]);
-}
 
 std::string DealSpaceText(const std::string& zFrom, std::vector<std::string> zTimes) {
   // the texts "yyyy-mm-dd hh:nn:ss" sort as the times they are

@@ -84,9 +84,6 @@ class TRCustSourceDB : public TReportBase {
 // The five registered classes in the report registry.
 void RegisterCrmReports();
 
-// A length "hh:mm:ss" in whole minutes (hours × 60 + minutes); 0 for a text
-// that is no such length.
-int CommLenMinutes(const std::string& zTimeLen);
 // The average whole days between deal times (any order, "yyyy-mm-dd" or
 // "yyyy-mm-dd hh:nn:ss"), walked in time order from the day zFrom: gaps of 0
 // days and times that are no date count nothing. "N天", or "--" when no gap

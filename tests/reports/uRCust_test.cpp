@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
+#include "crm/uCrmCommDBSave.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 #include "funds/FundsFixture.h"

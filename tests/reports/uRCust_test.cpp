@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/uDataPostEx.h"
-#include "crm/uCrmCommDBSave.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
+#include "crm/uCrmCommDBSave.h"
 #include "funds/FundsFixture.h"
 #include "funds/uFundsRoutes.h"
 #include "reports/uRCustDB.h"

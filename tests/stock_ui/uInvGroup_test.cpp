@@ -74,15 +74,24 @@ class InvGroupPage : public GroupFixture {
     SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCmmdt) + " SET c_Abbr = 'zhsg' WHERE c_ID = " + TSqlMerge::X(kProd));
     Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
                     std::to_string(logon.A_ID()) + "}");
-    // two expense categories
-    SQLiteDB->ExecSql("INSERT INTO b_type (ct_ID, ct_Type, ct_Name, State) VALUES (X'" + Id('E', 1) +
-                      "', 9, '运输费', 1), (X'" + Id('E', 2) + "', 9, '加工费', 1)");
+    // two expense categories of the company and book
+    SQLiteDB->Ignore("b_type", ISuperObject::Parse(R"({"ct_ID":")" + Id('E', 1) +
+                                                   R"(","ct_Type":9,"ct_Name":"运输费","State":1})"));
+    SQLiteDB->Ignore("b_type", ISuperObject::Parse(R"({"ct_ID":")" + Id('E', 2) +
+                                                   R"(","ct_Type":9,"ct_Name":"加工费","State":1})"));
     // the handler signed on as a main user: every depot is offered
     editorpage::SignOnHandler(book, kUser);
+    // the supplier kept by the handler, as the partner page stores it: the
+    // payee type-ahead offers the partners in the user's scope
+    Put(diCustE, R"({"cne_ID":")" + kSupp + R"(","cne_UserID":")" + kUser + R"("})");
+    // the money accounts of the account drop-down
+    accounts.ReadDB();
+    FnAccount = &accounts;
     TCustTip::Register();
     RegisterStockScreens();
   }
   void TearDown() override {
+    FnAccount = nullptr;
     CloseSelectDataTip();
     for (TFrInvGroup* p : pages) delete p;
     GroupFixture::TearDown();
@@ -161,15 +170,22 @@ class InvGroupPage : public GroupFixture {
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
   }
   static int ColOf(TUListView* l, const char* field) { return l->GetColIdx(field); }
-  // Two payees with categories and accounts (the rows as the expense grid's
-  // picks fill them) and an empty row, shown in the grid.
+  // Two payees typed into the expense grid: the supplier 李四 and the staff
+  // member 王五 from the type-ahead, a category and an account from the
+  // drop-downs, the amounts typed.
   static void TwoPayees(TFrInvGroup* p) {
-    TInvGroupC* c = p->IGC();
-    c->DataB() = ISuperObject::Array();
-    Exp(*c, kSupp, "李四", "运输费", 200);
-    Exp(*c, kStaff, "王五", "加工费", 150, kAcc2, "银行");
-    c->AddNullFnERow(true);
-    p->IGF()->GridE()->FillListB();
+    hsp::DataGrid* g = p->ASG_B;
+    TGridEdit* ge = p->IGF()->GridE()->GridB();
+    const int r0 = g->FirstDataRow();
+    PickInCell(g, ge, "fn_CustNM", r0, QStringLiteral("李四"));
+    Cell(g, ge, "fne_Somm", r0, QStringLiteral("运输费"));
+    Cell(g, ge, "fne_Money", r0, "200");
+    Cell(g, ge, "fne_FnAccNM", r0, QStringLiteral("现金"));
+    ge->AddGridRow();
+    PickInCell(g, ge, "fn_CustNM", r0 + 1, QStringLiteral("王五"));
+    Cell(g, ge, "fne_Somm", r0 + 1, QStringLiteral("加工费"));
+    Cell(g, ge, "fne_Money", r0 + 1, "150");
+    Cell(g, ge, "fne_FnAccNM", r0 + 1, QStringLiteral("银行"));
   }
   std::vector<std::string> TipsSince(size_t from) const {
     return std::vector<std::string>(tips.begin() + static_cast<long>(from), tips.end());
@@ -270,6 +286,14 @@ TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
   // the expenses: two payees with categories and accounts (the rows as the
   // grid's picks fill them), the total over the rows that will be stored
   TwoPayees(p);
+  ASSERT_EQ(c->DataB().Length(), 2u);
+  const ISuperObject first = c->DataB().At(0), second = c->DataB().At(1);
+  EXPECT_EQ(TJons::S(first, "fn_CustID"), kSupp) << "the supplier from the type-ahead";
+  EXPECT_EQ(TJons::S(first, "fne_Somm"), "运输费");
+  EXPECT_EQ(TJons::S(first, "fne_FnAccID"), kAcc) << "the account's id with its name";
+  EXPECT_EQ(TJons::S(second, "fn_CustID"), kStaff) << "a staff member is a payee too";
+  EXPECT_EQ(TJons::S(second, "fne_FnAccID"), kAcc2);
+  EXPECT_DOUBLE_EQ(TJons::DV(second, "fne_Money"), 150);
   EXPECT_EQ(Str(p->lbl_Sum->text()), "合计费用：350.00");
   GrabPng(p, kWho, "assembly_step3_expenses.png");
   // back from the expenses to the scrap, then to the parts

@@ -378,11 +378,9 @@ void TInvGroupGrid::Init() {
   }
   // the print columns: the line's type, then the parts grid's columns
   ISuperObject cols = ISuperObject::Array();
-  ISuperObject typeCol = ISuperObject::Object();
-  typeCol.SetS("Field", "sre_TypeNM");
-  typeCol.SetS("Caption", "类别");
-  typeCol.SetI("Width", 130);
-  cols.Add(typeCol);
+  TCol typeCol;
+  typeCol.SetItem("sre_TypeNM", "类别", 130, taCenter, TColTypes{tctPrint}, false, "");
+  cols.Add(typeCol.ColData());
   const ISuperObject partCols = qGridT->GetColStrc();
   for (int i = 0; i < static_cast<int>(partCols.Length()); ++i) cols.Add(partCols.At(i));
   IC->GridCol = cols;

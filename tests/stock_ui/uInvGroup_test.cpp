@@ -30,6 +30,19 @@
 #include "stock/uInvGroup.h"
 #include "stock/uInvGroupC.h"
 #include "stock/uStockScreens.h"
+#include "stock/StockOracle.h"
+#include "stock/uInvTipForm.h"
+#include "support/FundsOracle.h"
+#include "support/ListPage.h"
+#include "support/MainThreadLoop.h"
+#include "support/ProductionOracle.h"
+#include "reports/uPreview.h"
+#include "core/uListRouteBase.h"
+#include "platform/WebView.h"
+#include "ui/uGridData.h"
+#include "ui/uGridTipForm.h"
+#include "ui/uInvList.h"
+#include "ui/uInvListC.h"
 #include "stock_ui/EditorPage.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
@@ -303,18 +316,22 @@ TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
   EXPECT_EQ(p->Step(), gsParts);
 }
 
-// An assembly saved and audited from the page: the tip, the audited stamp
-// and read-only grids, the stored document; reopened by its id on the
-// parts in its own kind; its preview reaches the print entry.
+// An assembly typed, saved and audited from the page: the tip, the audited
+// stamp and read-only grids, the stored document agreeing with the stock,
+// funds and production oracles, the product's stock beside it. Then the
+// 3001 list shows it with its quick view and opens it on the parts in its
+// own kind; its preview reaches the print entry and the preview form.
 TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   AuditByHand(true);
   TFrInvGroup* p = Open(151);
   ASSERT_NE(p, nullptr);
   TInvGroupC* c = p->IGC();
   PickProduct(p, "zhsg");
+  EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：0台") << "none yet in the product depot";
   p->SBtn_Next0->click();
   ASSERT_EQ(p->Step(), gsParts);
   p->IGF()->GuyBox()->SetID(kUser);
+  p->edt_Num->setText("2");
   TGridEdit* get = p->IGF()->GridE()->GridT();
   const int r0 = p->ASG_T->FirstDataRow();
   PickInCell(p->ASG_T, get, "sre_CmNM", r0, QStringLiteral("螺丝"));
@@ -336,6 +353,7 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   EXPECT_TRUE(get->ReadOnly());
   EXPECT_TRUE(p->IGF()->GridE()->GridB()->ReadOnly());
   EXPECT_EQ(p->Seal(), tslAudit);
+  EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：2台") << "the product entered its depot";
   const std::string id = c->SrObj()->AID();
   const std::string X = TSqlMerge::X(id);
   auto num = [](const std::string& sql) { return SQLiteDB->GetValueI(sql, "N"); };
@@ -346,15 +364,64 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
                 " AND fn_TypeID = 503 AND State = 1"),
             2)
       << "one expense record per payee";
+  // the oracles: stock, balances and links; partner and account figures;
+  // the document as the production reports must show it
+  EXPECT_EQ(StockDiff(), "");
+  EXPECT_EQ(BalanceDiff(), "");
+  TFundsOracle funds(*SQLiteDB);
+  EXPECT_EQ(TFundsOracle::Diff(funds.Expected(), funds.Stored()), "");
+  const auto docs = productionoracle::GroupDocs(logon.E_ID(), logon.B_ID());
+  ASSERT_EQ(docs.count(id), 1u);
+  const productionoracle::TGroupDoc& doc = docs.at(id);
+  EXPECT_EQ(doc.TypeID, 151);
+  EXPECT_EQ(doc.CmID, kProd);
+  EXPECT_DOUBLE_EQ(doc.ProdNum, 2);
+  EXPECT_NE(doc.Parts.find("螺丝"), std::string::npos) << doc.Parts;
+  EXPECT_EQ(doc.Expenses, "李四:运输费200元现金,王五:加工费150元银行") << "payees in grid order";
+  EXPECT_DOUBLE_EQ(doc.Money, 350);
   GrabPng(p, kWho, "assembly_audited.png");
 
-  TFrInvGroup* again = Open(151, id);
-  ASSERT_NE(again, nullptr);
+  // the assembly list: the row, its quick view on hover, "M_Edit" opens it
+  p->hide();  // the mouse rests on the list, not on this page
+  TFrInvList::InstallListHooks();
+  std::vector<QPointer<QWidget>> tabs;
+  TFrInvGroup* again = nullptr;
+  TListRouteBase::SetOpenHook([&](int type, const std::string& openID, TOpenType, const ISuperObject&) {
+    again = Open(type, openID);
+    return again != nullptr;
+  });
+  TSharedForms::Create({"TFInvTipForm"});
+  auto* tip = qobject_cast<TFInvTipForm*>(TGridTipForm::TipWindow());
+  ASSERT_NE(tip, nullptr);
+  tip->sWebBrowser1->SetProgramFolder(GuiProgramDir());
+  TFrInvList* list = ShowListPage(3001, 1280, 520, tabs);
+  ASSERT_TRUE(PumpEventsUntil([&] { return list->InitIsRead() && ListReadsDone(list); }));
+  ASSERT_TRUE(ClickQueryAndWait(list));
+  QApplication::processEvents();
+  const int row = ListGridRow(list, "sr_ID", id);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(ListCell(list, "sr_TypeNM", row), "组装单");
+  GrabPng(list, kWho, "assembly_list.png");
+  hsp::DataGrid* grid = list->ASG_Data;
+  QTest::mouseMove(grid->viewport(), grid->ViewCellRect(1, row).center());
+  ASSERT_TRUE(PumpEventsUntil([&] { return tip->isVisible(); }));
+  const QString quick = tip->sWebBrowser1->toPlainText();
+  for (const std::string& want : {c->SrObj()->Code(), std::string("组合书柜"), std::string("螺丝")})
+    EXPECT_TRUE(quick.contains(QString::fromStdString(want))) << want << "\n" << quick.toStdString();
+  QTest::qWait(50);
+  GrabPng(tip, kWho, "assembly_quickview.png");
+  QTest::mouseMove(grid->viewport(), QPoint(5, grid->viewport()->height() - 5));
+  EXPECT_TRUE(PumpEventsUntil([&] { return !tip->isVisible(); }));
+  list->PurList()->ListRoute().ExcModule(list->GridE()->GridData()->GetRowData(row), "M_Edit");
+  TFrInvList::RemoveListHooks();
+  ASSERT_NE(again, nullptr) << "the row opens the assembly page";
+  EXPECT_EQ(again->IGC()->SrObj()->AID(), id);
   EXPECT_EQ(again->Step(), gsParts);
   EXPECT_EQ(again->IGF()->ADTypeBox()->ID(), "151");
   EXPECT_FALSE(again->cbb_ADType->isEnabled()) << "a stored document keeps its kind";
   EXPECT_EQ(again->IGC()->SrET()->Count(), 1);
   EXPECT_EQ(Str(again->lbl_Sum->text()), "合计费用：350.00");
+  EXPECT_EQ(Str(again->lbl_Stock->text()), "库存：2台");
   GrabPng(again, kWho, "assembly_reopened.png");
 
   Click(again, "T_Preview");
@@ -363,7 +430,29 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   EXPECT_EQ(prints.back().TypeID, 151);
   EXPECT_EQ(prints.back().Rows.Length(), 2u) << "the stored lines";
   ASSERT_EQ(prints.back().Footer.Length(), 2u) << "one footer line per payee row";
-  EXPECT_EQ(TJons::S(prints.back().ColData.At(0), "Field"), "sre_TypeNM") << "the line's kind first";
+  const TCol kindCol = TCol::FromColData(prints.back().ColData.At(0));
+  EXPECT_EQ(kindCol.Field, "sre_TypeNM") << "the line's kind first";
+  EXPECT_EQ(kindCol.Caption, "类别");
+  EXPECT_TRUE(kindCol.ColType.Has(tctPrint)) << "and printed";
+  // the same through the print entry as the program installs it: the form
+  InstallPreviewHook();
+  int previews = 0;
+  {
+    TModalDriver driver([&](QDialog* d) {
+      auto* v = qobject_cast<TFPreview*>(d);
+      if (!v) return 0;
+      ++previews;
+      EXPECT_EQ(v->PRF->FTypeID, 151);
+      ShowForDriving(v);
+      GrabPng(v, kWho, "assembly_preview.png");
+      return 2;
+    });
+    Click(again, "T_Preview");
+  }
+  RemovePreviewHook();
+  EXPECT_EQ(previews, 1);
+  for (QPointer<QWidget>& t : tabs) delete t.data();
+  TSharedForms::FreeAll();
 }
 
 // A template saved from the page, chosen for the product on a new page and

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "stock/GroupFixture.h"
 #include "stock/uInvGroup.h"
 #include "stock/uInvGroupC.h"
+#include "stock/uPlanEditC.h"
 #include "stock/uStockScreens.h"
 #include "stock/StockOracle.h"
 #include "stock/uInvTipForm.h"
@@ -548,12 +550,132 @@ TEST_F(InvGroupPage, ADisassemblySkipsTheScrapStepBothWays) {
   Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Num", p->ASG_T->FirstDataRow(), "3");
   Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Price", p->ASG_T->FirstDataRow(), "10");
   EXPECT_DOUBLE_EQ(TJons::DV(p->IGC()->SrET()->Items(0), "sre_Amount"), 30) << "amount = quantity x price";
+  // a second part typed after the first
+  p->IGF()->GridE()->GridT()->AddGridRow();
+  const int r1 = p->ASG_T->FirstDataRow() + 1;
+  PickInCell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_CmNM", r1, QStringLiteral("螺母"));
+  Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Num", r1, "6");
+  Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Price", r1, "5");
   GrabPng(p, kWho, "disassembly_step1_parts.png");
   p->SBtn_Next1->click();
   EXPECT_EQ(p->Step(), gsExpense) << "no scrap step";
-  GrabPng(p, kWho, "disassembly_step3_expenses.png");
   p->SBtn_Prv3->click();
   EXPECT_EQ(p->Step(), gsParts) << "back past the scrap step";
+  p->SBtn_Next1->click();
+  ASSERT_EQ(p->Step(), gsExpense);
+  TwoPayees(p);
+  EXPECT_EQ(Str(p->lbl_Sum->text()), "合计费用：350.00");
+  GrabPng(p, kWho, "disassembly_step3_expenses.png");
+
+  // saved: every save posts in this book
+  const size_t from = tips.size();
+  {
+    TMsgAnswers boxes;
+    Click(p, "T_Save");
+    ASSERT_TRUE(p->IGC()->IsEditSt()) << (boxes.Count() ? boxes.Texts().back() : tips.back());
+  }
+  EXPECT_EQ(TipsSince(from).back(), "单据保存完成...");
+  EXPECT_TRUE(p->IGC()->IsAuditSt()) << "posted by the save";
+  const std::string id = p->IGC()->SrObj()->AID();
+  std::map<int, int> types;
+  for (const ISuperObject& l : Lines(id))
+    if (l.I("State") == 1) ++types[static_cast<int>(l.I("sre_TypeID"))];
+  EXPECT_EQ(types, (std::map<int, int>{{252, 1}, {153, 2}})) << "the product out, the two parts in";
+  EXPECT_EQ(StockDiff(), "");
+  EXPECT_EQ(BalanceDiff(), "");
+  TFundsOracle funds(*SQLiteDB);
+  EXPECT_EQ(TFundsOracle::Diff(funds.Expected(), funds.Stored()), "");
+  const auto docs = productionoracle::GroupDocs(logon.E_ID(), logon.B_ID());
+  ASSERT_EQ(docs.count(id), 1u);
+  EXPECT_EQ(docs.at(id).TypeID, 251);
+  EXPECT_EQ(docs.at(id).Scrap, "") << "no scrap";
+  EXPECT_DOUBLE_EQ(docs.at(id).Money, 350);
+  GrabPng(p, kWho, "disassembly_saved.png");
+}
+
+// A product's open plans and its templates share step 0; a draft plan is
+// not offered. "选择计划" loads a new document of the plan's kind that
+// names the plan; saved, it counts for the plan and leaves the plan's own
+// parts document as it was.
+TEST_F(InvGroupPage, PlansAndTemplatesShareStepZeroAndAPlanIsChosen) {
+  auto plan = [&](const std::string& zName, TSaveType zSave) {
+    TPlanEditC pc;
+    pc.SetPlanName(zName);
+    pc.SetPlanCode("JH-" + zName);
+    pc.SetPlanDepotID(kDepotA);
+    pc.SetPlanDepotToID(kDepotA);
+    pc.SetPlanCmdID(kProd);
+    pc.SetPlanCmNM("组合书柜");
+    pc.SetPlanCmUt("台");
+    pc.SetPlanCmNum(10);
+    pc.SetPlanGuyID(kUser);
+    ISuperObject line = pc.SreObj()->AList().At(0);
+    EXPECT_TRUE(SetCmmdtToSrE(kCm2, kDepotA, "", line, 1, true, false));
+    line.SetD("sre_Num", 2);
+    EXPECT_TRUE(pc.SaveData(zSave)) << zName;
+    return pc.PlanID();
+  };
+  const std::string open = plan("十台书柜", stpSaveAudit);
+  plan("草稿", stpSave);
+  auto planDoc = [&] {
+    return SQLiteDB->ExecQry("SELECT sre_TypeID, sre_CmID, sre_Num, State FROM " + TSqlMerge::T(diSRE) +
+                             " WHERE sre_SRID = (SELECT pl_InvID FROM " + TSqlMerge::T(diPlan) +
+                             " WHERE pl_ID = " + TSqlMerge::X(open) + ") ORDER BY rowid")
+        .AsJSon();
+  };
+  const std::string planDocBefore = planDoc();
+  {
+    TInvGroupC g(151);
+    Fill(g, kProd, 1, {PickLine(kCm1, 2)});
+    ASSERT_TRUE(g.SaveTemp());
+  }
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  PickProduct(p, "zhsg");
+  ASSERT_FALSE(p->grp_Plan->isHidden()) << "the open plan is offered";
+  ASSERT_FALSE(p->grp_Temp->isHidden()) << "beside the template";
+  EXPECT_FALSE(p->img_Empty->isVisible());
+  ASSERT_EQ(p->lv_Plan->topLevelItemCount(), 1) << "the draft is not offered";
+  TUListView* pl = p->IGF()->PlanList();
+  auto planCell = [&](const char* f) { return Str(p->lv_Plan->topLevelItem(0)->text(ColOf(pl, f))); };
+  EXPECT_EQ(planCell("pl_Name"), "十台书柜");
+  EXPECT_EQ(planCell("pl_CmDoneNum"), "0%");
+  EXPECT_EQ(planCell("pl_ADTypeNM"), "组装");
+  EXPECT_EQ(planCell("pl_Sel"), "选择计划");
+  EXPECT_GT(p->grp_Temp->geometry().top(), p->grp_Plan->geometry().top()) << "plans above, templates below";
+  GrabPng(p, kWho, "step0_plans_and_templates.png");
+
+  const size_t from = tips.size();
+  ClickLink(p->lv_Plan, 0, ColOf(pl, "pl_Sel"));
+  ASSERT_FALSE(TipsSince(from).empty());
+  EXPECT_EQ(TipsSince(from).back(), "成功读取计划！");
+  TInvGroupC* c = p->IGC();
+  EXPECT_TRUE(c->IsNewSt()) << "a new document";
+  EXPECT_EQ(c->SrObj()->PlanID(), open);
+  EXPECT_EQ(c->TypeID(), 151);
+  ASSERT_EQ(c->SrET()->Count(), 1);
+  EXPECT_EQ(TJons::S(c->SrET()->Items(0), "sre_CmID"), kCm2) << "the plan's parts";
+  EXPECT_DOUBLE_EQ(TJons::DV(c->MSrE(), "sre_Num"), 10) << "the planned quantity";
+  p->SBtn_Next0->click();
+  ASSERT_EQ(p->Step(), gsParts);
+  GrabPng(p, kWho, "plan_chosen_parts.png");
+  {
+    TMsgAnswers boxes;
+    Click(p, "T_Save");
+    ASSERT_TRUE(c->IsEditSt()) << (boxes.Count() ? boxes.Texts().back() : tips.back());
+  }
+  const std::string id = c->SrObj()->AID();
+  const ISuperObject stored =
+      SQLiteDB->ExecQry("SELECT HEX(sr_PlanID) AS P FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + TSqlMerge::X(id));
+  ASSERT_EQ(stored.Length(), 1u);
+  EXPECT_EQ(stored.At(0).S("P"), open) << "the saved document names the plan";
+  EXPECT_EQ(planDoc(), planDocBefore) << "the plan's own parts document is untouched";
+  const auto plans = productionoracle::Plans(logon.E_ID(), logon.B_ID());
+  ASSERT_EQ(plans.count(open), 1u);
+  EXPECT_DOUBLE_EQ(plans.at(open).Done, 10) << "the posted assembly counts for the plan";
+  EXPECT_EQ(plans.at(open).IsEnd, 1) << "and completes it";
+  EXPECT_EQ(StockDiff(), "");
+  EXPECT_EQ(BalanceDiff(), "");
 }
 
 }  // namespace

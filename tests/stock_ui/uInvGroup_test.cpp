@@ -202,6 +202,18 @@ class InvGroupPage : public GroupFixture {
     Cell(g, ge, "fne_Money", r0 + 1, "150");
     Cell(g, ge, "fne_FnAccNM", r0 + 1, QStringLiteral("银行"));
   }
+  // The stock oracle (stock, balances, links) and the funds oracle (partner
+  // and account figures) agree with the book; the document as the
+  // production oracle works it out from the base rows.
+  productionoracle::TGroupDoc OraclesAgree(const std::string& zID) {
+    EXPECT_EQ(StockDiff(), "");
+    EXPECT_EQ(BalanceDiff(), "");
+    TFundsOracle funds(*SQLiteDB);
+    EXPECT_EQ(TFundsOracle::Diff(funds.Expected(), funds.Stored()), "");
+    const auto docs = productionoracle::GroupDocs(logon.E_ID(), logon.B_ID());
+    EXPECT_EQ(docs.count(zID), 1u) << "a valid document with its handler";
+    return docs.count(zID) ? docs.at(zID) : productionoracle::TGroupDoc();
+  }
   std::vector<std::string> TipsSince(size_t from) const {
     return std::vector<std::string>(tips.begin() + static_cast<long>(from), tips.end());
   }
@@ -366,15 +378,8 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
                 " AND fn_TypeID = 503 AND State = 1"),
             2)
       << "one expense record per payee";
-  // the oracles: stock, balances and links; partner and account figures;
-  // the document as the production reports must show it
-  EXPECT_EQ(StockDiff(), "");
-  EXPECT_EQ(BalanceDiff(), "");
-  TFundsOracle funds(*SQLiteDB);
-  EXPECT_EQ(TFundsOracle::Diff(funds.Expected(), funds.Stored()), "");
-  const auto docs = productionoracle::GroupDocs(logon.E_ID(), logon.B_ID());
-  ASSERT_EQ(docs.count(id), 1u);
-  const productionoracle::TGroupDoc& doc = docs.at(id);
+  // the oracles agree; the document as the production reports must show it
+  const productionoracle::TGroupDoc doc = OraclesAgree(id);
   EXPECT_EQ(doc.TypeID, 151);
   EXPECT_EQ(doc.CmID, kProd);
   EXPECT_DOUBLE_EQ(doc.ProdNum, 2);
@@ -581,15 +586,10 @@ TEST_F(InvGroupPage, ADisassemblySkipsTheScrapStepBothWays) {
   for (const ISuperObject& l : Lines(id))
     if (l.I("State") == 1) ++types[static_cast<int>(l.I("sre_TypeID"))];
   EXPECT_EQ(types, (std::map<int, int>{{252, 1}, {153, 2}})) << "the product out, the two parts in";
-  EXPECT_EQ(StockDiff(), "");
-  EXPECT_EQ(BalanceDiff(), "");
-  TFundsOracle funds(*SQLiteDB);
-  EXPECT_EQ(TFundsOracle::Diff(funds.Expected(), funds.Stored()), "");
-  const auto docs = productionoracle::GroupDocs(logon.E_ID(), logon.B_ID());
-  ASSERT_EQ(docs.count(id), 1u);
-  EXPECT_EQ(docs.at(id).TypeID, 251);
-  EXPECT_EQ(docs.at(id).Scrap, "") << "no scrap";
-  EXPECT_DOUBLE_EQ(docs.at(id).Money, 350);
+  const productionoracle::TGroupDoc doc = OraclesAgree(id);
+  EXPECT_EQ(doc.TypeID, 251);
+  EXPECT_EQ(doc.Scrap, "") << "no scrap";
+  EXPECT_DOUBLE_EQ(doc.Money, 350);
   GrabPng(p, kWho, "disassembly_saved.png");
 }
 

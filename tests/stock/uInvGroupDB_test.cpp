@@ -387,6 +387,50 @@ TEST_F(InvGroupDB, ExpenseRecordsKeepTheirPayeesAcrossResavesAndPostWithTheDocum
             0);
 }
 
+// The expense rows read back in a stable order: the payees' records in the
+// order they were first written (the grid order of each payee's first row),
+// each record's rows in the order they were written, also after a re-save
+// that adds a row to the first payee.
+TEST_F(InvGroupDB, ExpenseRowsReadBackInTheOrderTheyWereWritten) {
+  AuditByHand(true);
+  struct TRow {
+    std::string cust, name, somm;
+  };
+  const TRow a1{kSupp, "李四", "运费"}, a2{kSupp, "李四", "装卸"}, a3{kSupp, "李四", "保险"};
+  const TRow b1{kStaff, "王五", "人工"};
+  const struct {
+    std::vector<TRow> typed, added;
+    std::vector<std::string> read, reread;
+  } cases[] = {
+      {{a1, b1, a2}, {a3}, {"李四运费", "李四装卸", "王五人工"}, {"李四运费", "李四装卸", "李四保险", "王五人工"}},
+      {{b1, a1}, {a2}, {"王五人工", "李四运费"}, {"王五人工", "李四运费", "李四装卸"}},
+  };
+  for (const auto& k : cases) {
+    TInvGroupC c(151);
+    Fill(c, kProd, 1, {PickLine(kCm1, 2, 1)});
+    c.DataB() = ISuperObject::Array();
+    for (const TRow& r : k.typed) Exp(c, r.cust, r.name, r.somm, 10);
+    const std::string doc = Save(c);
+    auto read = [&] {
+      std::vector<std::string> out;
+      for (const ISuperObject& r : c.DataB())
+        if (!TJons::S(r, "fn_CustID").empty()) out.push_back(TJons::S(r, "fn_CustNM") + TJons::S(r, "fne_Somm"));
+      return out;
+    };
+    EXPECT_EQ(read(), k.read) << doc;
+    for (const TRow& r : k.added) Exp(c, r.cust, r.name, r.somm, 10);
+    Save(c);
+    EXPECT_EQ(read(), k.reread) << doc;
+    // the route's answer itself, as the page and the print read it
+    std::vector<std::string> fromRoute;
+    for (const ISuperObject& r : DataPostEx.Exe("InvGroupDBRead", "ExReadRow", ISuperObject::Parse(R"({"ID":")" + doc +
+                                                                                                   R"("})"))
+                                     .A("SRFS"))
+      fromRoute.push_back(r.S("fn_CustNM") + r.S("fne_Somm"));
+    EXPECT_EQ(fromRoute, k.reread) << doc;
+  }
+}
+
 // The plan reader as the plan routes answer it, for a book whose plan routes
 // are not registered in this test: the plan row with its own stock document,
 // and the open plans of a product.

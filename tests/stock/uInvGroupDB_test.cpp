@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -429,6 +430,50 @@ TEST_F(InvGroupDB, ExpenseRowsReadBackInTheOrderTheyWereWritten) {
       fromRoute.push_back(r.S("fn_CustNM") + r.S("fne_Somm"));
     EXPECT_EQ(fromRoute, k.reread) << doc;
   }
+}
+
+// The assembly list's reader: assemblies and disassemblies of the asked
+// types, each named by its kind, within the query's conditions, also when
+// the query comes wrapped in "Data"; other documents stay out.
+TEST_F(InvGroupDB, TheListReaderAnswersTheGroupsDocumentsByKindAndCondition) {
+  // a clerk who sees every document of the book
+  book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3})"), nullptr);
+  Purchase(Id('1', 1), -3, kCm1, 10, 50);
+  Purchase(Id('1', 2), -3, kProd, 5, 500);
+  TInvGroupC as(151), dis(251);
+  Fill(as, kProd, 1, {PickLine(kCm1, 2, 1)});
+  const std::string asm1 = Save(as);
+  Fill(dis, kProd, 1, {PickLine(kCm1, 3, 1)});
+  const std::string dis1 = Save(dis);
+  auto read = [](const std::string& zQry, bool zWrapped) {
+    ISuperObject q = ISuperObject::Parse(zQry);
+    if (zWrapped) {
+      ISuperObject w = ISuperObject::Object();
+      w.SetO("Data", q);
+      q = w;
+    }
+    std::map<std::string, std::string> out;
+    for (const ISuperObject& r : DataPostEx.Exe("InvGroupDBRead", "ExReadList", q)) out[r.S("sr_ID")] = r.S("sr_TypeNM");
+    return out;
+  };
+  const std::string today = Day(0);
+  const std::string dates = R"("DateF":"sr_Date","SDate":")" + today + R"(","EDate":")" + today + R"(")";
+  const struct {
+    const char* name;
+    std::string qry;
+    std::map<std::string, std::string> want;
+  } cases[] = {
+      {"both kinds", R"({"ReList":"151,251",)" + dates + "}", {{asm1, "加工成品"}, {dis1, "拆解成品"}}},
+      {"assemblies only", R"({"ReList":"151",)" + dates + "}", {{asm1, "加工成品"}}},
+      {"the handler", R"({"ReList":"151,251","GuyID":")" + kUser + R"("})", {{asm1, "加工成品"}, {dis1, "拆解成品"}}},
+      {"another handler", R"({"ReList":"151,251","GuyID":")" + kStaff + R"("})", {}},
+      {"the product depot", R"({"ReList":"151,251","DepotF":"sr_DepotID","DepotID":")" + kDepotB + R"("})", {}},
+      {"before today", R"({"ReList":"151,251","DateF":"sr_Date","SDate":")" + Day(-2) + R"(","EDate":")" + Day(-1) +
+                            R"("})",
+       {}},
+  };
+  for (const auto& k : cases)
+    for (const bool wrapped : {false, true}) EXPECT_EQ(read(k.qry, wrapped), k.want) << k.name << " " << wrapped;
 }
 
 // The plan reader as the plan routes answer it, for a book whose plan routes

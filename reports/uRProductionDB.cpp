@@ -191,35 +191,36 @@ void AddGroupLists(const ISuperObject& zRows) {
   for (const ISuperObject& r : zRows)
     if (lists.emplace(r.S("sr_ID"), TGroupLists()).second) ids.push_back(r.S("sr_ID"));
   if (ids.empty()) return;
+  // a row of a statement handed on with the lists of its document (column 0)
+  auto ofDoc = [&lists](void (*zFill)(TGroupLists&, sqlite3_stmt*)) {
+    return [&lists, zFill](sqlite3_stmt* st) {
+      const auto it = lists.find(std::string(Col(st, 0)));
+      if (it != lists.end()) zFill(it->second, st);
+    };
+  };
   ForDocs(ids,
           "SELECT HEX(e.sre_SRID), e.sre_TypeID, e.sre_CmNM, e.sre_Num, e.sre_Unit, d.dp_Name FROM " + T(diSRE) +
               " AS e LEFT JOIN " + T(diDepot) + " AS d ON d.dp_ID = e.sre_DepotID WHERE e.sre_SRID IN (%IDS%) AND "
               "e.State = 1 AND e.sre_TypeID IN (153, 253, 154) ORDER BY e.sre_SRID, e.rowid",
-          [&](sqlite3_stmt* st) {
-            const auto it = lists.find(std::string(Col(st, 0)));
-            if (it == lists.end()) return;
-            TGroupLists& l = it->second;
+          ofDoc([](TGroupLists& l, sqlite3_stmt* st) {
             const bool scrap = sqlite3_column_int64(st, 1) == 154;
             bool& has = scrap ? l.HasScrap : l.HasParts;
             std::string& list = scrap ? l.Scrap : l.Parts;
             if (!has) (scrap ? l.ScrapDepot : l.PartsDepot) = Text(st, 5);
             list += (has ? "," : "") + Text(st, 2) + ListNumber(sqlite3_column_double(st, 3)) + Text(st, 4);
             has = true;
-          });
+          }));
   ForDocs(ids,
           "SELECT HEX(f.fn_SRID), c.cn_Name, e.fne_Somm, e.fne_Money, a.fa_Name FROM " + T(diFn) + " AS f INNER JOIN " +
               T(diFnE) + " AS e ON e.fne_FNID = f.fn_ID LEFT JOIN " + T(diCust) + " AS c ON c.cn_ID = f.fn_CustID "
               "LEFT JOIN " + T(diFnAcc) + " AS a ON a.fa_ID = e.fne_FnAccID WHERE f.fn_SRID IN (%IDS%) AND "
               "f.fn_TypeID = 503 AND f.State = 1 AND e.State = 1 ORDER BY f.rowid, e.rowid",
-          [&](sqlite3_stmt* st) {
-            const auto it = lists.find(std::string(Col(st, 0)));
-            if (it == lists.end()) return;
-            TGroupLists& l = it->second;
+          ofDoc([](TGroupLists& l, sqlite3_stmt* st) {
             const double money = sqlite3_column_double(st, 3);
             l.Exp += (l.HasExp ? "," : "") + Text(st, 1) + ":" + Text(st, 2) + ListNumber(money) + "元" + Text(st, 4);
             l.Money += money;
             l.HasExp = true;
-          });
+          }));
   // every row carries every column; a list the document lacks is empty
   for (const ISuperObject& r : zRows) {
     const TGroupLists& l = lists[r.S("sr_ID")];

@@ -161,7 +161,8 @@ ISuperObject TReadDB_Fn::ReadSrIDToFns(const std::string& pSrID) {
                            ", C.cn_Name AS fn_CustNM, E.State FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
                            TSqlMerge::T(diFnE) + " AS E ON E.fne_FNID = F.fn_ID LEFT JOIN " + TSqlMerge::T(diCust) +
                            " AS C ON C.cn_ID = F.fn_CustID WHERE F.fn_SRID = " + TSqlMerge::X(pSrID) +
-                           " AND F.fn_IsSR = 2 AND F.UserCode = " + CompanyText() + " AND E.State = 1");
+                           " AND F.fn_IsSR = 2 AND F.UserCode = " + CompanyText() +
+                           " AND E.State = 1 ORDER BY F.rowid, E.rowid");
 }
 
 ISuperObject TReadDB_Fn::ReadSrNList(const std::string& pCustID, int pSbjJS) {

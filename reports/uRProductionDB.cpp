@@ -1,9 +1,16 @@
 #include "reports/uRProductionDB.h"
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
+#include "core/uStrFun.h"
 #include "stock/uPlanDB.h"
 #include "stock/uProjectDB.h"
 
@@ -134,19 +141,111 @@ ISuperObject TRPlanDoneDB::ReadList(const ISuperObject& zQryPam) {
   return rows;
 }
 
+namespace {
+
+// A quantity or an amount with at most 2 decimals, as the lists write it.
+std::string ListNumber(double zValue) {
+  const std::string s = TFun::FloatToStrB(std::round(zValue * 100) / 100, 2);
+  return s == "-0" ? "0" : s;
+}
+
+// Each row of a statement over the documents zIDs (hexadecimal), read in
+// parts of a few hundred ids: zSql holds "%IDS%" where the list goes.
+void ForDocs(const std::vector<std::string>& zIDs, const std::string& zSql,
+             const std::function<void(sqlite3_stmt*)>& zRow) {
+  constexpr size_t kPart = 400;
+  for (size_t at = 0; at < zIDs.size(); at += kPart) {
+    std::string list;
+    for (size_t i = at; i < std::min(zIDs.size(), at + kPart); ++i)
+      list += (list.empty() ? "" : ",") + TSqlMerge::X(zIDs[i]);
+    std::string sql = zSql;
+    sql.replace(sql.find("%IDS%"), 5, list);
+    SQLiteDB->ForEachRow(sql, zRow);
+  }
+}
+
+// A column's text as stored; RecoverySqlStr gives it back as it was written.
+std::string_view Col(sqlite3_stmt* zSt, int zCol) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(zSt, zCol));
+  return t ? std::string_view(t, static_cast<size_t>(sqlite3_column_bytes(zSt, zCol))) : std::string_view();
+}
+std::string Text(sqlite3_stmt* zSt, int zCol) { return RecoverySqlStr(Col(zSt, zCol)); }
+
+// What one document lists.
+struct TGroupLists {
+  bool HasParts = false, HasScrap = false, HasExp = false;
+  std::string PartsDepot, Parts, ScrapDepot, Scrap, Exp;
+  double Money = 0;
+};
+
+// The parts, scrap and expense columns of the documents' rows, built from
+// their lines and expense entries read by document (the indexes of the line
+// and fund tables) in the order stored: the depot of the first part line
+// and of the first scrap line, the lists "name quantity unit" joined by ",",
+// the expenses "payee:category amount元account" and their total. A document
+// without parts, scrap or expenses has those columns empty (0 spent), as
+// the views diGroupLp, diGroupBJ and diGroupFn read.
+void AddGroupLists(const ISuperObject& zRows) {
+  std::map<std::string, TGroupLists> lists;
+  std::vector<std::string> ids;
+  for (const ISuperObject& r : zRows)
+    if (lists.emplace(r.S("sr_ID"), TGroupLists()).second) ids.push_back(r.S("sr_ID"));
+  if (ids.empty()) return;
+  // a row of a statement handed on with the lists of its document (column 0)
+  auto ofDoc = [&lists](void (*zFill)(TGroupLists&, sqlite3_stmt*)) {
+    return [&lists, zFill](sqlite3_stmt* st) {
+      const auto it = lists.find(std::string(Col(st, 0)));
+      if (it != lists.end()) zFill(it->second, st);
+    };
+  };
+  ForDocs(ids,
+          "SELECT HEX(e.sre_SRID), e.sre_TypeID, e.sre_CmNM, e.sre_Num, e.sre_Unit, d.dp_Name FROM " + T(diSRE) +
+              " AS e LEFT JOIN " + T(diDepot) + " AS d ON d.dp_ID = e.sre_DepotID WHERE e.sre_SRID IN (%IDS%) AND "
+              "e.State = 1 AND e.sre_TypeID IN (153, 253, 154) ORDER BY e.sre_SRID, e.rowid",
+          ofDoc([](TGroupLists& l, sqlite3_stmt* st) {
+            const bool scrap = sqlite3_column_int64(st, 1) == 154;
+            bool& has = scrap ? l.HasScrap : l.HasParts;
+            std::string& list = scrap ? l.Scrap : l.Parts;
+            if (!has) (scrap ? l.ScrapDepot : l.PartsDepot) = Text(st, 5);
+            list += (has ? "," : "") + Text(st, 2) + ListNumber(sqlite3_column_double(st, 3)) + Text(st, 4);
+            has = true;
+          }));
+  ForDocs(ids,
+          "SELECT HEX(f.fn_SRID), c.cn_Name, e.fne_Somm, e.fne_Money, a.fa_Name FROM " + T(diFn) + " AS f INNER JOIN " +
+              T(diFnE) + " AS e ON e.fne_FNID = f.fn_ID LEFT JOIN " + T(diCust) + " AS c ON c.cn_ID = f.fn_CustID "
+              "LEFT JOIN " + T(diFnAcc) + " AS a ON a.fa_ID = e.fne_FnAccID WHERE f.fn_SRID IN (%IDS%) AND "
+              "f.fn_TypeID = 503 AND f.State = 1 AND e.State = 1 ORDER BY f.rowid, e.rowid",
+          ofDoc([](TGroupLists& l, sqlite3_stmt* st) {
+            const double money = sqlite3_column_double(st, 3);
+            l.Exp += (l.HasExp ? "," : "") + Text(st, 1) + ":" + Text(st, 2) + ListNumber(money) + "元" + Text(st, 4);
+            l.Money += money;
+            l.HasExp = true;
+          }));
+  // every row carries every column; a list the document lacks is empty
+  for (const ISuperObject& r : zRows) {
+    const TGroupLists& l = lists[r.S("sr_ID")];
+    r.SetS("零件仓库", l.PartsDepot);
+    r.SetS("零件清单", l.Parts);
+    r.SetS("边角料仓库", l.ScrapDepot);
+    r.SetS("边角料清单", l.Scrap);
+    r.SetS("费用清单", l.Exp);
+    r.SetD("费用总额", l.Money);
+  }
+}
+
+}  // namespace
+
 ISuperObject TRGroupDB::ReadList(const ISuperObject& zQryPam) {
   // The product line is joined INNER: the save refuses a document without
   // one, and so the engine reaches it by its document; joined LEFT, the
-  // product view is read whole, every line of the book.
+  // product view is read whole, every line of the book. The parts, scrap
+  // and expense lists are built after, for the documents read only.
   TReportSql sql(
       "SELECT HEX(Sr.sr_ID) AS sr_ID, Pl.pl_BH, Pl.pl_Name, Sr.sr_TypeID, Sr.sr_Date, M.dp_Name AS 成品仓库,"
       " M.c_Name, M.c_Spec, M.c_PrName, M.c_PrValue, M.sre_Num AS 成品数量, M.sre_Unit AS 成品单位,"
-      " L.dp_Name AS 零件仓库, L.cmList AS 零件清单, B.dp_Name AS 边角料仓库, B.cmList AS 边角料清单,"
-      " F.exList AS 费用清单, F.Money AS 费用总额, G.cn_Name AS 经手人, Sr.sr_Node, Sr.State FROM " +
+      " G.cn_Name AS 经手人, Sr.sr_Node, Sr.State FROM " +
       T(diSR) + " AS Sr INNER JOIN " + T(diCust) + " AS G ON G.cn_ID = Sr.sr_GuyID LEFT JOIN " + T(diPlan) +
-      " AS Pl ON Pl.pl_ID = Sr.sr_PlanID INNER JOIN " + T(diGroupMain) + " AS M ON M.sre_SRID = Sr.sr_ID LEFT JOIN " +
-      T(diGroupLp) + " AS L ON L.sre_SRID = Sr.sr_ID LEFT JOIN " + T(diGroupBJ) +
-      " AS B ON B.sre_SRID = Sr.sr_ID LEFT JOIN " + T(diGroupFn) + " AS F ON F.fn_SRID = Sr.sr_ID");
+      " AS Pl ON Pl.pl_ID = Sr.sr_PlanID INNER JOIN " + T(diGroupMain) + " AS M ON M.sre_SRID = Sr.sr_ID");
   ScopeWhere(sql, "Sr");
   sql += " AND Sr.sr_TypeID IN (151, 251)";
   EqualWhere(sql, {"M.sre_CmID", "M.c_TypeID", "M.sre_DepotID", "Sr.State"},
@@ -155,6 +254,7 @@ ISuperObject TRGroupDB::ReadList(const ISuperObject& zQryPam) {
   sql += " ORDER BY Sr.sr_Date";
 
   ISuperObject rows = ExecRows(sql, 3);
+  AddGroupLists(rows);
   for (const ISuperObject& r : rows) {
     SetCmmdtNM(r, true, "成品");
     r.SetS("加工类型", r.I("sr_TypeID") == 151 ? "组装" : "拆解");

@@ -378,11 +378,9 @@ void TInvGroupGrid::Init() {
   }
   // the print columns: the line's type, then the parts grid's columns
   ISuperObject cols = ISuperObject::Array();
-  ISuperObject typeCol = ISuperObject::Object();
-  typeCol.SetS("Field", "sre_TypeNM");
-  typeCol.SetS("Caption", "类别");
-  typeCol.SetI("Width", 130);
-  cols.Add(typeCol);
+  TCol typeCol;
+  typeCol.SetItem("sre_TypeNM", "类别", 130, taCenter, TColTypes{tctPrint}, false, "");
+  cols.Add(typeCol.ColData());
   const ISuperObject partCols = qGridT->GetColStrc();
   for (int i = 0; i < static_cast<int>(partCols.Length()); ++i) cols.Add(partCols.At(i));
   IC->GridCol = cols;
@@ -621,7 +619,10 @@ void TInvGroupF::Init() {
   FGuyBox = std::make_unique<TuComboBox>(f->cbb_Guy, diGuy, true);
   FADTypeBox = std::make_unique<TuComboBox>(f->cbb_ADType, diADType, false);
   for (TuComboBox* b : {FDepotBoxL.get(), FDepotBoxB.get()}) b->SetID("");
-  FDepotBox->SetOnChange([this](QObject*) { Edited(); });
+  FDepotBox->SetOnChange([this](QObject*) {
+    Edited();
+    ShowStock();
+  });
   FDepotBoxL->SetOnChange([this](QObject*) { Edited(); });
   FDepotBoxB->SetOnChange([this](QObject*) { Edited(); });
   FGuyBox->SetOnChange([this](QObject*) { Edited(); });
@@ -677,6 +678,16 @@ void TInvGroupF::ShowKind() {
   ADTypeChange();
 }
 
+void TInvGroupF::ShowStock() {
+  const ISuperObject m = IC->MSrE();
+  QLabel* l = FFrame->lbl_Stock;
+  if (m.IsNil() || TJons::S(m, "sre_CmID").empty()) {
+    l->clear();
+    return;
+  }
+  l->setText(Q("库存：" + GetInvNum(m.O("InvData"), FDepotBox->ID()) + TJons::S(m, "sre_BUnit")));
+}
+
 void TInvGroupF::ADTypeChange() {
   TFrInvGroup* f = FFrame;
   const bool ass = FADTypeBox->ID() != "251";
@@ -721,6 +732,7 @@ void TInvGroupF::FillData() {
   f->SetIsSysUpdate(false);
   EndUpdate();
   ShowKind();
+  ShowStock();
   // a saved document opens on the parts
   if (IC->IsEditSt() && f->Step() == gsSource) NextPage(gsSource);
   IsEnabledControl();
@@ -779,6 +791,7 @@ void TInvGroupF::CmdTip(const ISuperObject& Items) {
   }
   const bool ok = SetCmmdtToSrE(id, TJons::S(m, "sre_DepotID"), "", m, 0, true, false);
   if (ok) FillTPData(id);
+  ShowStock();
   FFrame->IsShowImgEmpty();
 }
 

@@ -204,6 +204,8 @@ class TInvGroupF : public TBaseF {
   void ADTypeChange();
   // The kind box follows the controller's kind.
   void ShowKind();
+  // "库存：" + the product's stock in the product depot, in its base unit.
+  void ShowStock();
   void TempListItemClick(int ARow, const std::string& ACaption);
   void PlanListItemClick(int ARow, const std::string& ACaption);
   // Lays the two list groups out on step 0.

@@ -6,6 +6,7 @@
 #include "core/uFunction.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
+#include "stock/uRecTypes.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ THtml TInvToHTML::LinesTable(const ISuperObject& pData) {
   const bool prices = MaySeePrices();
   THtml table = TableHead({THtml("品名"), THtml("单位"), THtml("数量"), THtml("单价"), THtml("金额"), THtml("备注")});
   for (const ISuperObject& l : lines) {
-    if (TJons::IV(l, "sre_TypeID") != FTypeID) continue;
+    if (!rectype::IsLineOf(FTypeID, TJons::IV(l, "sre_TypeID"))) continue;
     std::string remark;
     if (TJons::IV(l, "sre_IsIMEI") == 2) remark += TJons::S(l, "sre_IMEI") + ";";
     const std::string node = TJons::S(l, "sre_Node");

@@ -176,7 +176,12 @@ void TProjectF::Init() {
   TProjectC* c = C();
   TFrProject* f = FFrame;
   FTypeID = c->TypeID();
-  if (FTool()) FTool()->Refresh(TTool::ToToolBtn(c->Rt()));
+  if (FTool()) {
+    // a project is submitted and withdrawn in every book, as a plan is,
+    // whether or not the book audits its documents by hand
+    FTool()->SetAuditAlways(true);
+    FTool()->Refresh(TTool::ToToolBtn(c->Rt()));
+  }
   const std::string cpt = c->CustCpt().empty() ? "客户(甲方)" : c->CustCpt();
   CreateCustTip(f->edt_Cust, cpt, c->CustTyp(), c->CustTip(), false,
                 [this](const ISuperObject& items) { CustChosen(items); });

@@ -110,6 +110,17 @@ inline constexpr int64_t kDisPart = 153;     // disassembled part (in): a share 
 inline constexpr int64_t kDisProduct = 252;  // product issued to a disassembly (out)
 inline constexpr int64_t kAsmPart = 253;     // part issued to an assembly (out)
 inline constexpr int64_t kScrap = 154;       // scrap of an assembly (in): comes in at no cost
+// Assembly and disassembly documents and their line types.
+inline constexpr int64_t kAssembly = 151, kDisassembly = 251;
+// A line of this type belongs to a document of that type: its own type, or
+// for an assembly its product, parts and scrap, for a disassembly its
+// product and parts.
+inline bool IsLineOf(int64_t zDocType, int64_t zLineType) {
+  if (zLineType == zDocType) return true;
+  if (zDocType == kAssembly) return zLineType == kAsmProduct || zLineType == kAsmPart || zLineType == kScrap;
+  if (zDocType == kDisassembly) return zLineType == kDisProduct || zLineType == kDisPart;
+  return false;
+}
 // The fund type of the expense records of an assembly or disassembly (one
 // per payee, beside the document; no payment part).
 inline constexpr int64_t kAsmExpense = 503;

@@ -15,6 +15,7 @@
 #include "funds/uPayDBCust.h"
 #include "funds/uSaveDB_Fn.h"
 #include "masterdata/uCustP.h"
+#include "masterdata/uMasterRead.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "stock/uRecTypes.h"
@@ -152,6 +153,24 @@ void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std:
   SQLiteDB->Ignore(diPrice, row);
 }
 
+void TSaveDB_Sr::RefuseForeignLines(const std::string& zSrID, const ISuperObject& zLines) {
+  std::string ids;
+  for (const ISuperObject& e : zLines) {
+    const std::string lineID = TJons::S(e, "sre_ID");
+    if (lineID.empty()) continue;
+    if (!IsRowID(lineID)) throw std::runtime_error(cMsgForeignLine);
+    ids += (ids.empty() ? "" : ",") + TSqlMerge::X(lineID);
+  }
+  if (ids.empty()) return;
+  // the lines are keyed by their own id alone: a line of another document
+  // sent with this one would be moved over to it
+  const ISuperObject foreign =
+      SQLiteDB->Query("SELECT 1 AS F FROM " + TSqlMerge::T(diSRE) + " WHERE sre_ID IN (" + ids +
+                          ") AND sre_SRID <> ? LIMIT 1",
+                      {TSqlArg::Id(zSrID)});
+  if (foreign.Length() > 0) throw std::runtime_error(cMsgForeignLine);
+}
+
 void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
   RequireTransaction("TSaveDB_Sr::SaveSRE");
   ISuperObject sr = pData.O(reqkey::SR);
@@ -190,6 +209,7 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
     MakeTransferIn(sre);
     pData.SetO(reqkey::SRE, sre);
   }
+  RefuseForeignLines(id, sre);
   for (const ISuperObject& e : sre) {
     if (!CheckSrERow(e, false, true, false)) continue;
     ISuperObject line = e;

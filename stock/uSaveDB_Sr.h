@@ -37,6 +37,8 @@ struct TStoredHeader {
   std::string OldCustID;  // the stored partner; "" for a new document
 };
 
+inline constexpr const char* cMsgForeignLine = "单据明细有误，请重新打开单据后再保存！";
+
 class TSaveDB_Sr : public TBaseDB {
  public:
   TSaveDB_Sr();
@@ -52,7 +54,10 @@ class TSaveDB_Sr : public TBaseDB {
   // Writes the lines that have a commodity, a quantity above 0 and a depot,
   // with the State they carry; a transfer's receiving lines are generated.
   // Lines keep their stored time keys when zStored.OldDate is the date.
+  // A line id that is no identifier, or that names a stored line of another
+  // document, stops the save with cMsgForeignLine (nothing is moved over).
   void SaveSRE(ISuperObject& pData, const TStoredHeader& zStored);
+  static void RefuseForeignLines(const std::string& zSrID, const ISuperObject& zLines);
   // Writes the partner's open item and the fund part; an empty "SRFE" leaves
   // a stored fund part as it is. A partner other than zStored.OldCustID
   // takes the item from the former one. Entries of no money (nothing paid

@@ -59,6 +59,15 @@ bool TBaseLC::BoolProp(int Index) const {
   return on;
 }
 
+bool TBaseLC::KnowsQryConKey(const std::string& zKey) {
+  if (zKey == "CustType") return true;
+  for (const char* k : kBoolKeys)
+    if (zKey == k) return true;
+  for (const char* k : kStrKeys)
+    if (k[0] != '@' && zKey == k) return true;
+  return false;
+}
+
 std::string TBaseLC::StrProp(int Index) const {
   if (Index == spPrintFileName) return TJons::S(qTypeGData, "rp_RprFile");
   if (Index < 0 || Index >= static_cast<int>(kStrKeys.size())) return "";

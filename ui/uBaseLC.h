@@ -28,6 +28,9 @@
 class TBaseLC : public TListGroup {
  public:
   static void InstallGroupMaker();
+  // True for a member of reg_QryCon this class reads; a member it does not
+  // know switches nothing on the list page.
+  static bool KnowsQryConKey(const std::string& zKey);
 
   // Keeps the number, reads and parses the group row (see above).
   explicit TBaseLC(int pTypeGID);

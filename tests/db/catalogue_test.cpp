@@ -204,6 +204,8 @@ bool IsPageType(const std::string& cls) {
   return false;
 }
 
+// Every JSON column parses to its kind; every query condition is one the
+// list page reads.
 TEST_F(CatalogueCheck, JsonColumnsHoldWhatTheirReadersNeed) {
   for (const auto& t : types) {
     const std::string who = Who("type", Int(t, "re_ID"));
@@ -213,7 +215,11 @@ TEST_F(CatalogueCheck, JsonColumnsHoldWhatTheirReadersNeed) {
   for (const auto& g : groups) {
     const std::string who = Who("group", Int(g, "reg_ID"));
     EXPECT_TRUE(Member(g, "reg_ColHead", who).is_object()) << who;
-    EXPECT_TRUE(Member(g, "reg_QryCon", who).is_object()) << who;
+    const Json con = Member(g, "reg_QryCon", who);
+    EXPECT_TRUE(con.is_object()) << who;
+    // a member the list page does not read switches nothing on
+    if (con.is_object())
+      for (const auto& [key, value] : con.items()) EXPECT_TRUE(TBaseLC::KnowsQryConKey(key)) << who << " " << key;
     EXPECT_TRUE(Member(g, "reg_TlBtn", who).is_array()) << who;
     EXPECT_TRUE(Member(g, "reg_MiBtn", who).is_array()) << who;
   }

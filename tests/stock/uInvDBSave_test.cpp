@@ -5,6 +5,7 @@
 
 #include "SaveFixture.h"
 #include "stock/uSaveDB_Sr.h"
+#include "StockOracle.h"
 #include "support/FundsOracle.h"
 
 using namespace savefx;
@@ -243,6 +244,44 @@ TEST_F(InvDBSave, PreSaveChecksRefuseWithTheirMessageAndWriteNothing) {
   ASSERT_TRUE(Ok(done)) << done.AsJSon();
   EXPECT_EQ(done.O("SR").S("sr_ID").size(), 32u);
   EXPECT_EQ(done.A("SRE").Length(), 1u);
+}
+
+// Lines are keyed by their own id: a request that carries the id of another
+// document's line (stale or made up), or an id that is no identifier, is
+// refused and moves nothing; the document's own ids and new lines save.
+TEST_F(InvDBSave, ALineIdOfAnotherDocumentIsRefusedAndTheLineStaysWhereItIs) {
+  AuditByHand(false);
+  const std::string a = Id('2', 1), b = Id('2', 2);
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(203, a, Day(0), kCust, {{Id('E', 1), kCm1, 2, 20}}))));
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(203, b, Day(0), kCust, {{Id('E', 2), kCm1, 1, 10}}))));
+  auto lineOf = [](const std::string& line) {
+    return SQLiteDB->ExecQry("SELECT HEX(sre_SRID) AS SR, sre_Num, sre_Amount, State FROM " + TSqlMerge::T(diSRE) +
+                             " WHERE sre_ID = " + TSqlMerge::X(line))
+        .AsJSon();
+  };
+  const std::string bLine = lineOf(Id('E', 2)), aLine = lineOf(Id('E', 1));
+  const int64_t logs = Count(diUserLog, "1 = 1");
+  const struct {
+    const char* name;
+    std::vector<TLine> lines;
+  } cases[] = {
+      {"another document's line", {{Id('E', 2), kCm1, 5, 50}}},
+      {"beside its own line", {{Id('E', 1), kCm1, 2, 20}, {Id('E', 2), kCm1, 5, 50}}},
+      {"no identifier", {{"E2'; --", kCm1, 5, 50}}},
+  };
+  for (const auto& k : cases) {
+    const ISuperObject ans = Run("ExSave", Doc(203, a, Day(0), kCust, k.lines));
+    EXPECT_FALSE(Ok(ans)) << k.name;
+    EXPECT_EQ(ans.S("ResultMess"), cMsgForeignLine) << k.name;
+  }
+  EXPECT_EQ(lineOf(Id('E', 2)), bLine) << "the other document keeps its line";
+  EXPECT_EQ(lineOf(Id('E', 1)), aLine);
+  EXPECT_EQ(Count(diUserLog, "1 = 1"), logs);
+  EXPECT_EQ(stockoracle::StockDiff(), "");
+  // its own line changed and a new one: saved
+  const ISuperObject ok = Run("ExSave", Doc(203, a, Day(0), kCust, {{Id('E', 1), kCm1, 3, 30}, {Id('E', 3), kCm2, 1, 5}}));
+  ASSERT_TRUE(Ok(ok)) << ok.AsJSon();
+  EXPECT_EQ(Count(diSRE, "sre_SRID = " + TSqlMerge::X(a) + " AND State = 1"), 2);
 }
 
 TEST_F(InvDBSave, AuditModeAuditsOnlyWhenAskedAndRefusesToChangeAuditedDocuments) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -385,6 +386,94 @@ TEST_F(InvGroupDB, ExpenseRecordsKeepTheirPayeesAcrossResavesAndPostWithTheDocum
   EXPECT_EQ(Val("SELECT COUNT(*) AS V FROM m_stockrecorde WHERE State = 1 AND sre_SRID = x'" + doc +
                 "' AND sre_TypeID NOT IN (152, 253)"),
             0);
+}
+
+// The expense rows read back in a stable order: the payees' records in the
+// order they were first written (the grid order of each payee's first row),
+// each record's rows in the order they were written, also after a re-save
+// that adds a row to the first payee.
+TEST_F(InvGroupDB, ExpenseRowsReadBackInTheOrderTheyWereWritten) {
+  AuditByHand(true);
+  struct TRow {
+    std::string cust, name, somm;
+  };
+  const TRow a1{kSupp, "李四", "运费"}, a2{kSupp, "李四", "装卸"}, a3{kSupp, "李四", "保险"};
+  const TRow b1{kStaff, "王五", "人工"};
+  const struct {
+    std::vector<TRow> typed, added;
+    std::vector<std::string> read, reread;
+  } cases[] = {
+      {{a1, b1, a2}, {a3}, {"李四运费", "李四装卸", "王五人工"}, {"李四运费", "李四装卸", "李四保险", "王五人工"}},
+      {{b1, a1}, {a2}, {"王五人工", "李四运费"}, {"王五人工", "李四运费", "李四装卸"}},
+  };
+  for (const auto& k : cases) {
+    TInvGroupC c(151);
+    Fill(c, kProd, 1, {PickLine(kCm1, 2, 1)});
+    c.DataB() = ISuperObject::Array();
+    for (const TRow& r : k.typed) Exp(c, r.cust, r.name, r.somm, 10);
+    const std::string doc = Save(c);
+    auto read = [&] {
+      std::vector<std::string> out;
+      for (const ISuperObject& r : c.DataB())
+        if (!TJons::S(r, "fn_CustID").empty()) out.push_back(TJons::S(r, "fn_CustNM") + TJons::S(r, "fne_Somm"));
+      return out;
+    };
+    EXPECT_EQ(read(), k.read) << doc;
+    for (const TRow& r : k.added) Exp(c, r.cust, r.name, r.somm, 10);
+    Save(c);
+    EXPECT_EQ(read(), k.reread) << doc;
+    // the route's answer itself, as the page and the print read it
+    std::vector<std::string> fromRoute;
+    for (const ISuperObject& r : DataPostEx.Exe("InvGroupDBRead", "ExReadRow", ISuperObject::Parse(R"({"ID":")" + doc +
+                                                                                                   R"("})"))
+                                     .A("SRFS"))
+      fromRoute.push_back(r.S("fn_CustNM") + r.S("fne_Somm"));
+    EXPECT_EQ(fromRoute, k.reread) << doc;
+  }
+}
+
+// The assembly list's reader: assemblies and disassemblies of the asked
+// types, each named by its kind, within the query's conditions, also when
+// the query comes wrapped in "Data"; other documents stay out.
+TEST_F(InvGroupDB, TheListReaderAnswersTheGroupsDocumentsByKindAndCondition) {
+  // a clerk who sees every document of the book
+  book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3})"), nullptr);
+  Purchase(Id('1', 1), -3, kCm1, 10, 50);
+  Purchase(Id('1', 2), -3, kProd, 5, 500);
+  TInvGroupC as(151), dis(251);
+  Fill(as, kProd, 1, {PickLine(kCm1, 2, 1)});
+  const std::string asm1 = Save(as);
+  Fill(dis, kProd, 1, {PickLine(kCm1, 3, 1)});
+  const std::string dis1 = Save(dis);
+  auto read = [](const std::string& zQry, bool zWrapped) {
+    ISuperObject q = ISuperObject::Parse(zQry);
+    if (zWrapped) {
+      ISuperObject w = ISuperObject::Object();
+      w.SetO("Data", q);
+      q = w;
+    }
+    std::map<std::string, std::string> out;
+    for (const ISuperObject& r : DataPostEx.Exe("InvGroupDBRead", "ExReadList", q)) out[r.S("sr_ID")] = r.S("sr_TypeNM");
+    return out;
+  };
+  const std::string today = Day(0);
+  const std::string dates = R"("DateF":"sr_Date","SDate":")" + today + R"(","EDate":")" + today + R"(")";
+  const struct {
+    const char* name;
+    std::string qry;
+    std::map<std::string, std::string> want;
+  } cases[] = {
+      {"both kinds", R"({"ReList":"151,251",)" + dates + "}", {{asm1, "加工成品"}, {dis1, "拆解成品"}}},
+      {"assemblies only", R"({"ReList":"151",)" + dates + "}", {{asm1, "加工成品"}}},
+      {"the handler", R"({"ReList":"151,251","GuyID":")" + kUser + R"("})", {{asm1, "加工成品"}, {dis1, "拆解成品"}}},
+      {"another handler", R"({"ReList":"151,251","GuyID":")" + kStaff + R"("})", {}},
+      {"the product depot", R"({"ReList":"151,251","DepotF":"sr_DepotID","DepotID":")" + kDepotB + R"("})", {}},
+      {"before today", R"({"ReList":"151,251","DateF":"sr_Date","SDate":")" + Day(-2) + R"(","EDate":")" + Day(-1) +
+                            R"("})",
+       {}},
+  };
+  for (const auto& k : cases)
+    for (const bool wrapped : {false, true}) EXPECT_EQ(read(k.qry, wrapped), k.want) << k.name << " " << wrapped;
 }
 
 // The plan reader as the plan routes answer it, for a book whose plan routes

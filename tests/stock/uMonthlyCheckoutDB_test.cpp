@@ -188,8 +188,8 @@ TEST_F(CheckoutServer, AJanuaryShortOfStockBlocksUntilAJanuaryReceiptCoversItThe
   // the month's end: the January sale's cost would still follow February, so
   // January receipts still lack 3
   const std::string feb = Id('1', 9);
-  MustSave(Doc(102, feb, "2026-02-03", kSupp, {{Id('E', 9), kCm1, 5, 75}}), "February purchase");
-  EXPECT_NE(JanLinks().find(Id('E', 9)), std::string::npos) << "the January sale now takes the February receipt";
+  MustSave(Doc(102, feb, "2026-02-03", kSupp, {{Id('E', 19), kCm1, 5, 75}}), "February purchase");
+  EXPECT_NE(JanLinks().find(Id('E', 19)), std::string::npos) << "the January sale now takes the February receipt";
   Sync();
   c = Conditions();
   EXPECT_TRUE(HasName(c.ListData(), "「螺丝」在「主仓」")) << Text(c.ListData());

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,21 @@
 #include "stock/GroupFixture.h"
 #include "stock/uInvGroup.h"
 #include "stock/uInvGroupC.h"
+#include "stock/uPlanEditC.h"
 #include "stock/uStockScreens.h"
+#include "stock/StockOracle.h"
+#include "stock/uInvTipForm.h"
+#include "support/FundsOracle.h"
+#include "support/ListPage.h"
+#include "support/MainThreadLoop.h"
+#include "support/ProductionOracle.h"
+#include "reports/uPreview.h"
+#include "core/uListRouteBase.h"
+#include "platform/WebView.h"
+#include "ui/uGridData.h"
+#include "ui/uGridTipForm.h"
+#include "ui/uInvList.h"
+#include "ui/uInvListC.h"
 #include "stock_ui/EditorPage.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
@@ -74,15 +89,24 @@ class InvGroupPage : public GroupFixture {
     SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCmmdt) + " SET c_Abbr = 'zhsg' WHERE c_ID = " + TSqlMerge::X(kProd));
     Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
                     std::to_string(logon.A_ID()) + "}");
-    // two expense categories
-    SQLiteDB->ExecSql("INSERT INTO b_type (ct_ID, ct_Type, ct_Name, State) VALUES (X'" + Id('E', 1) +
-                      "', 9, '运输费', 1), (X'" + Id('E', 2) + "', 9, '加工费', 1)");
+    // two expense categories of the company and book
+    SQLiteDB->Ignore("b_type", ISuperObject::Parse(R"({"ct_ID":")" + Id('E', 1) +
+                                                   R"(","ct_Type":9,"ct_Name":"运输费","State":1})"));
+    SQLiteDB->Ignore("b_type", ISuperObject::Parse(R"({"ct_ID":")" + Id('E', 2) +
+                                                   R"(","ct_Type":9,"ct_Name":"加工费","State":1})"));
     // the handler signed on as a main user: every depot is offered
     editorpage::SignOnHandler(book, kUser);
+    // the supplier kept by the handler, as the partner page stores it: the
+    // payee type-ahead offers the partners in the user's scope
+    Put(diCustE, R"({"cne_ID":")" + kSupp + R"(","cne_UserID":")" + kUser + R"("})");
+    // the money accounts of the account drop-down
+    accounts.ReadDB();
+    FnAccount = &accounts;
     TCustTip::Register();
     RegisterStockScreens();
   }
   void TearDown() override {
+    FnAccount = nullptr;
     CloseSelectDataTip();
     for (TFrInvGroup* p : pages) delete p;
     GroupFixture::TearDown();
@@ -161,15 +185,34 @@ class InvGroupPage : public GroupFixture {
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
   }
   static int ColOf(TUListView* l, const char* field) { return l->GetColIdx(field); }
-  // Two payees with categories and accounts (the rows as the expense grid's
-  // picks fill them) and an empty row, shown in the grid.
+  // Two payees typed into the expense grid: the supplier 李四 and the staff
+  // member 王五 from the type-ahead, a category and an account from the
+  // drop-downs, the amounts typed.
   static void TwoPayees(TFrInvGroup* p) {
-    TInvGroupC* c = p->IGC();
-    c->DataB() = ISuperObject::Array();
-    Exp(*c, kSupp, "李四", "运输费", 200);
-    Exp(*c, kStaff, "王五", "加工费", 150, kAcc2, "银行");
-    c->AddNullFnERow(true);
-    p->IGF()->GridE()->FillListB();
+    hsp::DataGrid* g = p->ASG_B;
+    TGridEdit* ge = p->IGF()->GridE()->GridB();
+    const int r0 = g->FirstDataRow();
+    PickInCell(g, ge, "fn_CustNM", r0, QStringLiteral("李四"));
+    Cell(g, ge, "fne_Somm", r0, QStringLiteral("运输费"));
+    Cell(g, ge, "fne_Money", r0, "200");
+    Cell(g, ge, "fne_FnAccNM", r0, QStringLiteral("现金"));
+    ge->AddGridRow();
+    PickInCell(g, ge, "fn_CustNM", r0 + 1, QStringLiteral("王五"));
+    Cell(g, ge, "fne_Somm", r0 + 1, QStringLiteral("加工费"));
+    Cell(g, ge, "fne_Money", r0 + 1, "150");
+    Cell(g, ge, "fne_FnAccNM", r0 + 1, QStringLiteral("银行"));
+  }
+  // The stock oracle (stock, balances, links) and the funds oracle (partner
+  // and account figures) agree with the book; the document as the
+  // production oracle works it out from the base rows.
+  productionoracle::TGroupDoc OraclesAgree(const std::string& zID) {
+    EXPECT_EQ(StockDiff(), "");
+    EXPECT_EQ(BalanceDiff(), "");
+    TFundsOracle funds(*SQLiteDB);
+    EXPECT_EQ(TFundsOracle::Diff(funds.Expected(), funds.Stored()), "");
+    const auto docs = productionoracle::GroupDocs(logon.E_ID(), logon.B_ID());
+    EXPECT_EQ(docs.count(zID), 1u) << "a valid document with its handler";
+    return docs.count(zID) ? docs.at(zID) : productionoracle::TGroupDoc();
   }
   std::vector<std::string> TipsSince(size_t from) const {
     return std::vector<std::string>(tips.begin() + static_cast<long>(from), tips.end());
@@ -270,6 +313,14 @@ TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
   // the expenses: two payees with categories and accounts (the rows as the
   // grid's picks fill them), the total over the rows that will be stored
   TwoPayees(p);
+  ASSERT_EQ(c->DataB().Length(), 2u);
+  const ISuperObject first = c->DataB().At(0), second = c->DataB().At(1);
+  EXPECT_EQ(TJons::S(first, "fn_CustID"), kSupp) << "the supplier from the type-ahead";
+  EXPECT_EQ(TJons::S(first, "fne_Somm"), "运输费");
+  EXPECT_EQ(TJons::S(first, "fne_FnAccID"), kAcc) << "the account's id with its name";
+  EXPECT_EQ(TJons::S(second, "fn_CustID"), kStaff) << "a staff member is a payee too";
+  EXPECT_EQ(TJons::S(second, "fne_FnAccID"), kAcc2);
+  EXPECT_DOUBLE_EQ(TJons::DV(second, "fne_Money"), 150);
   EXPECT_EQ(Str(p->lbl_Sum->text()), "合计费用：350.00");
   GrabPng(p, kWho, "assembly_step3_expenses.png");
   // back from the expenses to the scrap, then to the parts
@@ -279,18 +330,22 @@ TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
   EXPECT_EQ(p->Step(), gsParts);
 }
 
-// An assembly saved and audited from the page: the tip, the audited stamp
-// and read-only grids, the stored document; reopened by its id on the
-// parts in its own kind; its preview reaches the print entry.
+// An assembly typed, saved and audited from the page: the tip, the audited
+// stamp and read-only grids, the stored document agreeing with the stock,
+// funds and production oracles, the product's stock beside it. Then the
+// 3001 list shows it with its quick view and opens it on the parts in its
+// own kind; its preview reaches the print entry and the preview form.
 TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   AuditByHand(true);
   TFrInvGroup* p = Open(151);
   ASSERT_NE(p, nullptr);
   TInvGroupC* c = p->IGC();
   PickProduct(p, "zhsg");
+  EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：0台") << "none yet in the product depot";
   p->SBtn_Next0->click();
   ASSERT_EQ(p->Step(), gsParts);
   p->IGF()->GuyBox()->SetID(kUser);
+  p->edt_Num->setText("2");
   TGridEdit* get = p->IGF()->GridE()->GridT();
   const int r0 = p->ASG_T->FirstDataRow();
   PickInCell(p->ASG_T, get, "sre_CmNM", r0, QStringLiteral("螺丝"));
@@ -312,6 +367,7 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   EXPECT_TRUE(get->ReadOnly());
   EXPECT_TRUE(p->IGF()->GridE()->GridB()->ReadOnly());
   EXPECT_EQ(p->Seal(), tslAudit);
+  EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：2台") << "the product entered its depot";
   const std::string id = c->SrObj()->AID();
   const std::string X = TSqlMerge::X(id);
   auto num = [](const std::string& sql) { return SQLiteDB->GetValueI(sql, "N"); };
@@ -322,15 +378,57 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
                 " AND fn_TypeID = 503 AND State = 1"),
             2)
       << "one expense record per payee";
+  // the oracles agree; the document as the production reports must show it
+  const productionoracle::TGroupDoc doc = OraclesAgree(id);
+  EXPECT_EQ(doc.TypeID, 151);
+  EXPECT_EQ(doc.CmID, kProd);
+  EXPECT_DOUBLE_EQ(doc.ProdNum, 2);
+  EXPECT_NE(doc.Parts.find("螺丝"), std::string::npos) << doc.Parts;
+  EXPECT_EQ(doc.Expenses, "李四:运输费200元现金,王五:加工费150元银行") << "payees in grid order";
+  EXPECT_DOUBLE_EQ(doc.Money, 350);
   GrabPng(p, kWho, "assembly_audited.png");
 
-  TFrInvGroup* again = Open(151, id);
-  ASSERT_NE(again, nullptr);
+  // the assembly list: the row, its quick view on hover, "M_Edit" opens it
+  p->hide();  // the mouse rests on the list, not on this page
+  TFrInvList::InstallListHooks();
+  std::vector<QPointer<QWidget>> tabs;
+  TFrInvGroup* again = nullptr;
+  TListRouteBase::SetOpenHook([&](int type, const std::string& openID, TOpenType, const ISuperObject&) {
+    again = Open(type, openID);
+    return again != nullptr;
+  });
+  TSharedForms::Create({"TFInvTipForm"});
+  auto* tip = qobject_cast<TFInvTipForm*>(TGridTipForm::TipWindow());
+  ASSERT_NE(tip, nullptr);
+  tip->sWebBrowser1->SetProgramFolder(GuiProgramDir());
+  TFrInvList* list = ShowListPage(3001, 1280, 520, tabs);
+  ASSERT_TRUE(PumpEventsUntil([&] { return list->InitIsRead() && ListReadsDone(list); }));
+  ASSERT_TRUE(ClickQueryAndWait(list));
+  QApplication::processEvents();
+  const int row = ListGridRow(list, "sr_ID", id);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(ListCell(list, "sr_TypeNM", row), "组装单");
+  GrabPng(list, kWho, "assembly_list.png");
+  hsp::DataGrid* grid = list->ASG_Data;
+  QTest::mouseMove(grid->viewport(), grid->ViewCellRect(1, row).center());
+  ASSERT_TRUE(PumpEventsUntil([&] { return tip->isVisible(); }));
+  const QString quick = tip->sWebBrowser1->toPlainText();
+  for (const std::string& want : {c->SrObj()->Code(), std::string("组合书柜"), std::string("螺丝")})
+    EXPECT_TRUE(quick.contains(QString::fromStdString(want))) << want << "\n" << quick.toStdString();
+  QTest::qWait(50);
+  GrabPng(tip, kWho, "assembly_quickview.png");
+  QTest::mouseMove(grid->viewport(), QPoint(5, grid->viewport()->height() - 5));
+  EXPECT_TRUE(PumpEventsUntil([&] { return !tip->isVisible(); }));
+  list->PurList()->ListRoute().ExcModule(list->GridE()->GridData()->GetRowData(row), "M_Edit");
+  TFrInvList::RemoveListHooks();
+  ASSERT_NE(again, nullptr) << "the row opens the assembly page";
+  EXPECT_EQ(again->IGC()->SrObj()->AID(), id);
   EXPECT_EQ(again->Step(), gsParts);
   EXPECT_EQ(again->IGF()->ADTypeBox()->ID(), "151");
   EXPECT_FALSE(again->cbb_ADType->isEnabled()) << "a stored document keeps its kind";
   EXPECT_EQ(again->IGC()->SrET()->Count(), 1);
   EXPECT_EQ(Str(again->lbl_Sum->text()), "合计费用：350.00");
+  EXPECT_EQ(Str(again->lbl_Stock->text()), "库存：2台");
   GrabPng(again, kWho, "assembly_reopened.png");
 
   Click(again, "T_Preview");
@@ -339,7 +437,29 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   EXPECT_EQ(prints.back().TypeID, 151);
   EXPECT_EQ(prints.back().Rows.Length(), 2u) << "the stored lines";
   ASSERT_EQ(prints.back().Footer.Length(), 2u) << "one footer line per payee row";
-  EXPECT_EQ(TJons::S(prints.back().ColData.At(0), "Field"), "sre_TypeNM") << "the line's kind first";
+  const TCol kindCol = TCol::FromColData(prints.back().ColData.At(0));
+  EXPECT_EQ(kindCol.Field, "sre_TypeNM") << "the line's kind first";
+  EXPECT_EQ(kindCol.Caption, "类别");
+  EXPECT_TRUE(kindCol.ColType.Has(tctPrint)) << "and printed";
+  // the same through the print entry as the program installs it: the form
+  InstallPreviewHook();
+  int previews = 0;
+  {
+    TModalDriver driver([&](QDialog* d) {
+      auto* v = qobject_cast<TFPreview*>(d);
+      if (!v) return 0;
+      ++previews;
+      EXPECT_EQ(v->PRF->FTypeID, 151);
+      ShowForDriving(v);
+      GrabPng(v, kWho, "assembly_preview.png");
+      return 2;
+    });
+    Click(again, "T_Preview");
+  }
+  RemovePreviewHook();
+  EXPECT_EQ(previews, 1);
+  for (QPointer<QWidget>& t : tabs) delete t.data();
+  TSharedForms::FreeAll();
 }
 
 // A template saved from the page, chosen for the product on a new page and
@@ -435,12 +555,127 @@ TEST_F(InvGroupPage, ADisassemblySkipsTheScrapStepBothWays) {
   Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Num", p->ASG_T->FirstDataRow(), "3");
   Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Price", p->ASG_T->FirstDataRow(), "10");
   EXPECT_DOUBLE_EQ(TJons::DV(p->IGC()->SrET()->Items(0), "sre_Amount"), 30) << "amount = quantity x price";
+  // a second part typed after the first
+  p->IGF()->GridE()->GridT()->AddGridRow();
+  const int r1 = p->ASG_T->FirstDataRow() + 1;
+  PickInCell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_CmNM", r1, QStringLiteral("螺母"));
+  Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Num", r1, "6");
+  Cell(p->ASG_T, p->IGF()->GridE()->GridT(), "sre_Price", r1, "5");
   GrabPng(p, kWho, "disassembly_step1_parts.png");
   p->SBtn_Next1->click();
   EXPECT_EQ(p->Step(), gsExpense) << "no scrap step";
-  GrabPng(p, kWho, "disassembly_step3_expenses.png");
   p->SBtn_Prv3->click();
   EXPECT_EQ(p->Step(), gsParts) << "back past the scrap step";
+  p->SBtn_Next1->click();
+  ASSERT_EQ(p->Step(), gsExpense);
+  TwoPayees(p);
+  EXPECT_EQ(Str(p->lbl_Sum->text()), "合计费用：350.00");
+  GrabPng(p, kWho, "disassembly_step3_expenses.png");
+
+  // saved: every save posts in this book
+  const size_t from = tips.size();
+  {
+    TMsgAnswers boxes;
+    Click(p, "T_Save");
+    ASSERT_TRUE(p->IGC()->IsEditSt()) << (boxes.Count() ? boxes.Texts().back() : tips.back());
+  }
+  EXPECT_EQ(TipsSince(from).back(), "单据保存完成...");
+  EXPECT_TRUE(p->IGC()->IsAuditSt()) << "posted by the save";
+  const std::string id = p->IGC()->SrObj()->AID();
+  std::map<int, int> types;
+  for (const ISuperObject& l : Lines(id))
+    if (l.I("State") == 1) ++types[static_cast<int>(l.I("sre_TypeID"))];
+  EXPECT_EQ(types, (std::map<int, int>{{252, 1}, {153, 2}})) << "the product out, the two parts in";
+  const productionoracle::TGroupDoc doc = OraclesAgree(id);
+  EXPECT_EQ(doc.TypeID, 251);
+  EXPECT_EQ(doc.Scrap, "") << "no scrap";
+  EXPECT_DOUBLE_EQ(doc.Money, 350);
+  GrabPng(p, kWho, "disassembly_saved.png");
+}
+
+// A product's open plans and its templates share step 0; a draft plan is
+// not offered. "选择计划" loads a new document of the plan's kind that
+// names the plan; saved, it counts for the plan and leaves the plan's own
+// parts document as it was.
+TEST_F(InvGroupPage, PlansAndTemplatesShareStepZeroAndAPlanIsChosen) {
+  auto plan = [&](const std::string& zName, TSaveType zSave) {
+    TPlanEditC pc;
+    pc.SetPlanName(zName);
+    pc.SetPlanCode("JH-" + zName);
+    pc.SetPlanDepotID(kDepotA);
+    pc.SetPlanDepotToID(kDepotA);
+    pc.SetPlanCmdID(kProd);
+    pc.SetPlanCmNM("组合书柜");
+    pc.SetPlanCmUt("台");
+    pc.SetPlanCmNum(10);
+    pc.SetPlanGuyID(kUser);
+    ISuperObject line = pc.SreObj()->AList().At(0);
+    EXPECT_TRUE(SetCmmdtToSrE(kCm2, kDepotA, "", line, 1, true, false));
+    line.SetD("sre_Num", 2);
+    EXPECT_TRUE(pc.SaveData(zSave)) << zName;
+    return pc.PlanID();
+  };
+  const std::string open = plan("十台书柜", stpSaveAudit);
+  plan("草稿", stpSave);
+  auto planDoc = [&] {
+    return SQLiteDB->ExecQry("SELECT sre_TypeID, sre_CmID, sre_Num, State FROM " + TSqlMerge::T(diSRE) +
+                             " WHERE sre_SRID = (SELECT pl_InvID FROM " + TSqlMerge::T(diPlan) +
+                             " WHERE pl_ID = " + TSqlMerge::X(open) + ") ORDER BY rowid")
+        .AsJSon();
+  };
+  const std::string planDocBefore = planDoc();
+  {
+    TInvGroupC g(151);
+    Fill(g, kProd, 1, {PickLine(kCm1, 2)});
+    ASSERT_TRUE(g.SaveTemp());
+  }
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  PickProduct(p, "zhsg");
+  ASSERT_FALSE(p->grp_Plan->isHidden()) << "the open plan is offered";
+  ASSERT_FALSE(p->grp_Temp->isHidden()) << "beside the template";
+  EXPECT_FALSE(p->img_Empty->isVisible());
+  ASSERT_EQ(p->lv_Plan->topLevelItemCount(), 1) << "the draft is not offered";
+  TUListView* pl = p->IGF()->PlanList();
+  auto planCell = [&](const char* f) { return Str(p->lv_Plan->topLevelItem(0)->text(ColOf(pl, f))); };
+  EXPECT_EQ(planCell("pl_Name"), "十台书柜");
+  EXPECT_EQ(planCell("pl_CmDoneNum"), "0%");
+  EXPECT_EQ(planCell("pl_ADTypeNM"), "组装");
+  EXPECT_EQ(planCell("pl_Sel"), "选择计划");
+  EXPECT_GT(p->grp_Temp->geometry().top(), p->grp_Plan->geometry().top()) << "plans above, templates below";
+  GrabPng(p, kWho, "step0_plans_and_templates.png");
+
+  const size_t from = tips.size();
+  ClickLink(p->lv_Plan, 0, ColOf(pl, "pl_Sel"));
+  ASSERT_FALSE(TipsSince(from).empty());
+  EXPECT_EQ(TipsSince(from).back(), "成功读取计划！");
+  TInvGroupC* c = p->IGC();
+  EXPECT_TRUE(c->IsNewSt()) << "a new document";
+  EXPECT_EQ(c->SrObj()->PlanID(), open);
+  EXPECT_EQ(c->TypeID(), 151);
+  ASSERT_EQ(c->SrET()->Count(), 1);
+  EXPECT_EQ(TJons::S(c->SrET()->Items(0), "sre_CmID"), kCm2) << "the plan's parts";
+  EXPECT_DOUBLE_EQ(TJons::DV(c->MSrE(), "sre_Num"), 10) << "the planned quantity";
+  p->SBtn_Next0->click();
+  ASSERT_EQ(p->Step(), gsParts);
+  GrabPng(p, kWho, "plan_chosen_parts.png");
+  {
+    TMsgAnswers boxes;
+    Click(p, "T_Save");
+    ASSERT_TRUE(c->IsEditSt()) << (boxes.Count() ? boxes.Texts().back() : tips.back());
+  }
+  const std::string id = c->SrObj()->AID();
+  const ISuperObject stored =
+      SQLiteDB->ExecQry("SELECT HEX(sr_PlanID) AS P FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + TSqlMerge::X(id));
+  ASSERT_EQ(stored.Length(), 1u);
+  EXPECT_EQ(stored.At(0).S("P"), open) << "the saved document names the plan";
+  EXPECT_EQ(planDoc(), planDocBefore) << "the plan's own parts document is untouched";
+  const auto plans = productionoracle::Plans(logon.E_ID(), logon.B_ID());
+  ASSERT_EQ(plans.count(open), 1u);
+  EXPECT_DOUBLE_EQ(plans.at(open).Done, 10) << "the posted assembly counts for the plan";
+  EXPECT_EQ(plans.at(open).IsEnd, 1) << "and completes it";
+  EXPECT_EQ(StockDiff(), "");
+  EXPECT_EQ(BalanceDiff(), "");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "ui/uInvList.h"
 #include "core/uListRouteBase.h"
 #include "ui/uInvListC.h"
+#include "ui/uInvListF.h"
+#include "ui/uComboxTo.h"
 
 using namespace savefx;
 
@@ -105,6 +107,38 @@ TEST_F(PlanList, DraftsInBlueAndDeletingASubmittedPlanClosesIt) {
             3);
   ASSERT_FALSE(tips.empty());
   EXPECT_EQ(tips.back(), "更新完成...");
+}
+
+// The text box of the query panel: shown with its caption, it finds plans
+// by name or by number.
+TEST_F(PlanList, TheTextBoxFindsPlansByNameOrNumber) {
+  const std::string shelf = Plan("十台书柜", stpSaveAudit);
+  const std::string desk = Plan("五张书桌", stpSaveAudit);
+  const std::string deskCode =
+      SQLiteDB->ExecQry("SELECT pl_BH FROM " + TSqlMerge::T(diPlan) + " WHERE pl_ID = " + TSqlMerge::X(desk))
+          .At(0)
+          .S("pl_BH");
+  TFrInvList* page = ShowListPage(7002, 1440, 520, tabs);  // five conditions in the query panel's row
+  ASSERT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && ListReadsDone(page); }));
+  TEditTo* box = page->InvObj()->EditTo();
+  ASSERT_NE(box, nullptr) << "the group's text condition makes a text box";
+  EXPECT_TRUE(box->Edit()->isVisibleTo(page));
+  EXPECT_EQ(box->Cpt(), "计划编号/名称");
+  GrabPng(page, "plan", "plan-list-search.png");
+  const struct {
+    QString typed;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {QStringLiteral("书柜"), {shelf}},
+      {QString::fromStdString(deskCode), {desk}},
+      {QStringLiteral("五张"), {desk}},
+      {QStringLiteral("没有"), {}},
+  };
+  for (const auto& k : cases) {
+    ASSERT_TRUE(TypeListText(page, k.typed));
+    ASSERT_TRUE(ClickQueryAndWait(page));
+    EXPECT_EQ(ListShown(page, "pl_ID"), k.shown) << k.typed.toStdString();
+  }
 }
 
 }  // namespace

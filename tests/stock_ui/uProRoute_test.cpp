@@ -26,6 +26,7 @@
 #include "ui/uInvList.h"
 #include "ui/uInvListC.h"
 #include "ui/uInvListF.h"
+#include "ui/uComboxTo.h"
 #include "platform/DataGrid.h"
 
 using namespace savefx;
@@ -64,8 +65,8 @@ class ProjectList : public QuickViewFixture {
                        R"(","State":)" + std::to_string(state) + "}");
     return id;
   }
-  TFrInvList* Open() {
-    TFrInvList* page = ShowListPage(7001, 1280, 420, tabs);
+  TFrInvList* Open(int zWidth = 1280) {
+    TFrInvList* page = ShowListPage(7001, zWidth, 420, tabs);
     EXPECT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && ListReadsDone(page); }));
     EXPECT_TRUE(ClickQueryAndWait(page));
     QApplication::processEvents();
@@ -99,6 +100,33 @@ TEST_F(ProjectList, DraftsBlueAndProgressFromTheRowMenu) {
   EXPECT_EQ(ListCell(page, "pr_State", draftRow), "开工");
   EXPECT_EQ(ListCell(page, "pr_StateList", draftRow), "开工");
   EXPECT_FALSE(GrabPng(page, "proj", "project_list_started.png").isNull());
+}
+
+// The text box of the query panel: shown with its caption, it finds
+// projects by name or by number.
+TEST_F(ProjectList, TheTextBoxFindsProjectsByNameOrNumber) {
+  const std::string one = Project(1, "一号楼", 1, "");
+  const std::string two = Project(2, "二号楼", 1, "");
+  TFrInvList* page = Open(1600);  // the query panel's one row holds six conditions
+  TEditTo* box = page->InvObj()->EditTo();
+  ASSERT_NE(box, nullptr) << "the group's text condition makes a text box";
+  EXPECT_TRUE(box->Edit()->isVisibleTo(page));
+  EXPECT_EQ(box->Cpt(), "工程名称/编号");
+  EXPECT_FALSE(GrabPng(page, "proj", "project_list_search.png").isNull());
+  const struct {
+    QString typed;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {QStringLiteral("二号"), {two}},
+      {QStringLiteral("GC-001"), {one}},
+      {QStringLiteral("楼"), {one, two}},
+      {QStringLiteral("三号"), {}},
+  };
+  for (const auto& k : cases) {
+    ASSERT_TRUE(TypeListText(page, k.typed));
+    ASSERT_TRUE(ClickQueryAndWait(page));
+    EXPECT_EQ(ListShown(page, "pr_ID"), k.shown) << k.typed.toStdString();
+  }
 }
 
 }  // namespace

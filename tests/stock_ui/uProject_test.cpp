@@ -16,8 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "stock/SaveFixture.h"
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
 #include "stock_ui/EditorPage.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uMasterdataRoutes.h"
@@ -25,6 +28,7 @@
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "shell/uRecordNo.h"
+#include "stock/uInvRW.h"
 #include "stock/uProject.h"
 #include "stock/uProjectC.h"
 #include "stock/uStockScreens.h"
@@ -201,6 +205,46 @@ TEST_F(ProjectPage, NewProjectGridsTotalsAndSave) {
   EXPECT_TRUE(page->edt_Cust->text().startsWith(QStringLiteral("张三"))) << page->edt_Cust->text().toStdString();
   EXPECT_EQ(page->cbb_Depot->currentText(), QStringLiteral("分仓"));
   EXPECT_EQ(Shown(page->GridE(), page->ASG_Data, "sre_Price", 0), QStringLiteral("3.33"));
+}
+
+// Submitting and withdrawing a project are the page's own commands: in a
+// book that does not audit by hand, or one that does, "SaveAdu" submits and
+// "SaveUnAdu" withdraws after the question, as on the plan page.
+TEST_F(ProjectPage, SubmitAndWithdrawInEveryBook) {
+  for (const bool byHand : {false, true}) {
+    AuditByHand(byHand);
+    TipLog tips;
+    ASSERT_TRUE(Open());
+    auto button = [&](const char* name) {
+      return page->spnl_TopTool->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    };
+    for (const char* name : {"T_SaveAdu", "T_SaveUnAdu"}) ASSERT_NE(button(name), nullptr) << name << " " << byHand;
+    EXPECT_TRUE(button("T_SaveAdu")->isEnabled()) << byHand;
+    EXPECT_FALSE(button("T_SaveUnAdu")->isEnabled()) << byHand;
+    ChooseCust();
+    page->edt_BH->setText(QString::fromStdString(byHand ? "GC-101" : "GC-100"));
+    page->edt_Name->setText(QStringLiteral("三号楼"));
+    Click("T_SaveAdu");
+    ASSERT_TRUE(page->PJC()->IsSubmit()) << byHand;
+    EXPECT_FALSE(button("T_SaveAdu")->isEnabled()) << byHand;
+    EXPECT_TRUE(button("T_SaveUnAdu")->isEnabled()) << byHand;
+    if (!byHand) GrabPng(page, "proj", "project_submitted_auto_book.png");
+    const std::string id = page->PJC()->ProID();
+    std::vector<std::string> asked;
+    TInvRW::SetAskHook([&](const std::string& t) {
+      asked.push_back(t);
+      return true;
+    });
+    Click("T_SaveUnAdu");
+    TInvRW::SetAskHook(nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{"确定要弃审本单据吗？"}) << byHand;
+    EXPECT_FALSE(page->PJC()->IsSubmit()) << byHand;
+    EXPECT_EQ(SQLiteDB->GetValueI("SELECT State AS N FROM " + TSqlMerge::T(diProject) + " WHERE pr_ID = " +
+                                      TSqlMerge::X(id),
+                                  "N"),
+              4)
+        << byHand;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 // WaitForListReads waits for that, and ClickQueryAndWait clicks the query
 // button and waits for its rows.
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -30,6 +32,8 @@
 #include "ui/uGrid.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
+#include "platform/CaptionedControls.h"
+#include "ui/uComboxTo.h"
 #include "ui/uInvListF.h"
 
 // zKeep takes the tab widget (the caller deletes it).
@@ -89,4 +93,30 @@ inline QColor ListTextColour(TFrInvList* zPage, int zRow) {
   style.Text = Qt::black;
   if (zPage->ASG_Data->OnCellColor) zPage->ASG_Data->OnCellColor(2, zRow, style);
   return style.Text;
+}
+
+// The values of the row member zKey of every row the grid shows, in grid order.
+inline std::vector<std::string> ListShown(TFrInvList* zPage, const char* zKey) {
+  std::vector<std::string> out;
+  hsp::DataGrid* grid = zPage->ASG_Data;
+  for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r) {
+    const ISuperObject row = zPage->GridE()->GridData()->GetRowData(r);
+    if (!row.IsNil()) out.push_back(TJons::S(row, zKey));
+  }
+  return out;
+}
+
+// The query panel's text box typed into as a user types (the text
+// committed by the input method, replacing what it held); false when the
+// page has no text box.
+inline bool TypeListText(TFrInvList* zPage, const QString& zText) {
+  TEditTo* box = zPage->InvObj() ? zPage->InvObj()->EditTo() : nullptr;
+  if (!box || !box->Edit()) return false;
+  hsp::CapEdit* e = box->Edit();
+  e->setFocus();
+  e->selectAll();
+  QInputMethodEvent ime;
+  ime.setCommitString(zText);
+  QApplication::sendEvent(e, &ime);
+  return true;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ protected:
   static void SetUpTestSuite() { EnsureCoreApp(); }
   void SetUp() override {
     DataPostEx.SetLocalRunner([](const std::string& req, std::string& ans) { TLocalDB().LocalData(req, ans); });
-    Demo = std::make_unique<TDemoServer>();
+    Demo = std::make_unique<TDemoServer>(PrepareStore());
     RegisterMasterdataRoutes();
     RegisterCrmRoutes();
     RecCatalog = &catalog;
@@ -44,6 +45,8 @@ protected:
     Demo.reset();
     DataPostEx.SetLocalRunner(nullptr);
   }
+  // What the server's file holds before the demo company signs on.
+  virtual std::function<void(const std::string&)> PrepareStore() { return {}; }
   static int64_t Count(const std::string& where) {
     return SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM c_crmfld WHERE " + where, "N");
   }
@@ -138,6 +141,46 @@ TEST_F(CrmServer, CustomFieldsAreStoredOnePerSlotAndReadInSlotOrder) {
     EXPECT_EQ(tips.tips.back(), gateway);
   }
   EXPECT_EQ(SQLiteDB->ExecQry("SELECT * FROM c_crmfld ORDER BY crf_ID").AsJSon(), before);
+}
+
+// A server that gave fresh ids on every save has left two rows of slot 3 in
+// use; both reached the client.
+class CrmServerCopies : public CrmServer {
+protected:
+  static std::string Row(const char* id, const char* cpt) {
+    return std::string("INSERT INTO c_crmfld (crf_ID, crf_CC, crf_Fld, crf_Cpt, crf_Type, UserCode, AccBookID, "
+                       "AffltID, UpdateCt, State) VALUES (x'") +
+           id + "', 0, '3', '" + cpt + "', 0, 1, 1, 1, 1, 1)";
+  }
+  static constexpr const char* kFirst = "CF000000000000000000000000000001";
+  static constexpr const char* kCopy = "CF000000000000000000000000000002";
+  std::function<void(const std::string&)> PrepareStore() override {
+    return [](const std::string& store) {
+      TSQLiteDB db(store);
+      db.ExecSql(Row(kFirst, "等级"));
+      db.ExecSql(Row(kCopy, "等级"));
+    };
+  }
+};
+
+TEST_F(CrmServerCopies, ASaveLeavesOneRowPerSlot) {
+  SQLiteDB->ExecSql(Row(kFirst, "等级"));
+  SQLiteDB->ExecSql(Row(kCopy, "等级"));
+  TCrmCustC before;
+  ASSERT_TRUE(before.ReadFld());
+  EXPECT_EQ(before.CrmFld().Length(), 2) << "the field shows twice";
+
+  TCrmColC col(801);
+  ASSERT_TRUE(col.ReadFld());
+  col.SetCell(3, "Cpt", "客户等级");
+  ASSERT_TRUE(col.SaveData());
+  EXPECT_EQ(Count("crf_CC = 0 AND crf_Fld = '3' AND State = 1"), 1);
+  EXPECT_EQ(SQLiteDB->GetValue(diCrmFld, "crf_CC = 0 AND crf_Fld = '3' AND State = 1", "HEX(crf_ID)"), kFirst);
+  EXPECT_EQ(SQLiteDB->GetValue(diCrmFld, "crf_ID = x'" + std::string(kCopy) + "'", "State"), "0");
+  TCrmCustC after;
+  ASSERT_TRUE(after.ReadFld());
+  ASSERT_EQ(after.CrmFld().Length(), 1);
+  EXPECT_EQ(after.CrmFld().At(0).S("crf_Cpt"), "客户等级");
 }
 
 TEST_F(CrmServer, FieldGroupsByRecordType) {

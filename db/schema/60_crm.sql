@@ -38,9 +38,26 @@ CREATE TABLE c_crmfld (
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 
+-- Communication records of a resource or customer (crc_CRNID is the person's id,
+-- the same value on both sides once a resource has become a customer).
 CREATE TABLE c_crmcomm (
-  crc_ID    BLOB NOT NULL PRIMARY KEY,
-  crc_CRNID BLOB,
+  crc_ID       BLOB NOT NULL PRIMARY KEY,
+  crc_CRNID    BLOB,
+  crc_TypeID   INTEGER DEFAULT 0,
+  crc_UserID   BLOB,
+  crc_Time     TEXT,
+  crc_TimeLen  TEXT,
+  crc_Type     TEXT,
+  crc_TypeNode TEXT,
+  crc_Init     TEXT,
+  crc_together TEXT,
+  crc_keyword  TEXT,
+  crc_comm     TEXT,
+  crc_OLevelID BLOB,
+  crc_NLevelID BLOB,
+  crc_IsDeal   INTEGER DEFAULT 0,
+  crc_C_0 TEXT, crc_C_1 TEXT, crc_C_2 TEXT, crc_C_3 TEXT, crc_C_4 TEXT, crc_C_5 TEXT, crc_C_6 TEXT,
+  crc_C_7 TEXT, crc_C_8 TEXT, crc_C_9 TEXT, crc_C_10 TEXT, crc_C_11 TEXT, crc_C_12 TEXT,
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 CREATE INDEX ix_c_crmcomm_crn ON c_crmcomm (crc_CRNID);

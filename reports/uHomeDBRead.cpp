@@ -21,7 +21,7 @@ ISuperObject RowsOrEmpty(const ISuperObject& zRows) { return zRows ? zRows : ISu
 }  // namespace
 
 ISuperObject THomeDBRead::ExHomeWorkData(const ISuperObject&, const ISuperObject&) {
-  return SQLiteDB->GetRows(diHomeWork, "State = 1", "*", "ORDER BY h_ID");
+  return SQLiteDB->GetRows(diHomeWork, "State = 1", "*", " ORDER BY h_ID");
 }
 
 ISuperObject THomeDBRead::ExHomeData(const ISuperObject& pData, const ISuperObject&) {

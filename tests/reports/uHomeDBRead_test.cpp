@@ -295,21 +295,15 @@ class HomeHistory : public HomeReads {
     return {{DayAt(3), DayAt(3)}, {DayAt(5), DayAt(11)}, {DayAt(11), DayAt(5)}, {DayAt(0), DayAt(27)},
             {DayAt(7), ""}};
   }
-  reporthistory::THistory h;
-};
-
-TEST_F(HomeHistory, EveryIndicatorEqualsTheOracle) {
-  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
-  ASSERT_TRUE(h.Refused.empty()) << h.Refused.front();
-  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
-  for (const ho::TWindow& w : Windows()) {
-    const std::map<int, ho::TFigure> want = ho::Indicators(co, bk, w);
+  // Every indicator of the window against the oracle.
+  void ExpectOracle(const ho::TWindow& w, const std::string& step) {
+    const std::map<int, ho::TFigure> want = ho::Indicators(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), w);
     const ISuperObject got = Home(1, (1 << 27) - 1, w.SDate, w.EDate);
-    ASSERT_TRUE(got.IsObject());
-    EXPECT_EQ(got.Count(), 27u);
+    ASSERT_TRUE(got.IsObject()) << step;
+    EXPECT_EQ(got.Count(), 27u) << step;
     for (const auto& [id, f] : want) {
       const ISuperObject r = got.O(std::to_string(id));
-      const std::string who = std::to_string(id) + " " + w.SDate + ".." + w.EDate;
+      const std::string who = step + ": " + std::to_string(id) + " " + w.SDate + ".." + w.EDate;
       ASSERT_TRUE(r.IsObject()) << who;
       EXPECT_NEAR(r.D("Num_1"), f.Num, 0.000002) << who;
       EXPECT_NEAR(r.D("Num_2"), f.NNum, 0.000002) << who;
@@ -318,10 +312,69 @@ TEST_F(HomeHistory, EveryIndicatorEqualsTheOracle) {
       EXPECT_EQ(r.B("IsZero"), f.Rows == 0) << who;
     }
   }
+  reporthistory::THistory h;
+};
+
+TEST_F(HomeHistory, EveryIndicatorEqualsTheOracle) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  ASSERT_TRUE(h.Refused.empty()) << h.Refused.front();
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  for (const ho::TWindow& w : Windows()) ExpectOracle(w, "history");
   // the history reaches the figures the comparison is about
   const std::map<int, ho::TFigure> all = ho::Indicators(co, bk, {DayAt(0), DayAt(27)});
   for (int id : {1001, 1002, 1003, 1004, 1005, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1019, 1020, 1021, 1022})
     EXPECT_GT(all.at(id).Rows, 0) << id;
+}
+
+// Sales taken through their life: one saved unaudited with a payment and a
+// discount, audited, un-audited, audited again and settled; another saved
+// unaudited, voided and deleted; after each step every indicator equals the
+// oracle.
+TEST_F(HomeHistory, IndicatorsFollowEveryStepOfADocument) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const std::string day = DayAt(5), cust = h.Customers.front();
+  const std::vector<ho::TWindow> windows = {{day, day}, {DayAt(0), DayAt(27)}, {"", ""}};
+  auto check = [&](const std::string& step) {
+    for (const ho::TWindow& w : windows) ExpectOracle(w, step);
+  };
+  TLine line;
+  line.Cm = h.Commodities.front();
+  line.Depot = h.Depots.front();
+  line.Num = 2;
+  line.Amount = 70;
+  ISuperObject req = Doc(203, "", day, cust, {line}, {TEntry{2301, 30}, TEntry{2101, 2}});
+  ISuperObject ans = Run("ExSave", req);
+  ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+  const std::string id = ans.O(reqkey::SR).S("sr_ID");
+  ASSERT_FALSE(id.empty()) << ans.AsJSon();
+  check("saved");
+  const std::string idReq = R"({"sr_ID":")" + id + R"("})";
+  ASSERT_TRUE(Ok(Run("ExAudit", idReq)));
+  check("audited");
+  ASSERT_TRUE(Ok(Run("ExUnAudit", idReq)));
+  check("un-audited");
+  ASSERT_TRUE(Ok(Run("ExAudit", idReq)));
+  // settled in full on its day
+  const double rsd = SQLiteDB->GetValueD("SELECT fc_RsdAmount FROM f_customer WHERE fc_ID = x'" + id + "'", "fc_RsdAmount");
+  ISuperObject settle = ISuperObject::Parse(
+      R"({"Fn":{"fn_ID":"","fn_TypeID":601,"fn_Code":"JS1","fn_CustID":")" + cust + R"(","fn_GuyID":"","fn_Date":")" +
+      day + R"(","fn_IsSR":1,"fn_Auditing":0,"State":1},"FnS":[{"fns_SRID":")" + id + R"(","fns_AmountT":)" +
+      std::to_string(rsd) + R"(}],"FnE":[{"fne_ID":"","fne_SbjCode":2303,"fne_Money":)" + std::to_string(rsd) +
+      R"(,"fne_FnAccID":")" + kAcc + R"(","State":1}],"IsAudit":1})");
+  ans = DataPostEx.Save("PaySrDBSave", "ExSave", settle);
+  EXPECT_TRUE(Ok(ans)) << ans.AsJSon();
+  check("settled");
+  // a second sale, saved unaudited, voided, then deleted
+  ans = Run("ExSave", Doc(203, "", day, cust, {line}, {TEntry{2301, 10}}));
+  ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+  const std::string second = ans.O(reqkey::SR).S("sr_ID");
+  check("second saved");
+  for (const int state : {2, 0}) {
+    ans = DataPostEx.Save("InvDBSave", "ExState",
+                          ISuperObject::Parse(R"({"sr_ID":")" + second + R"(","State":)" + std::to_string(state) + "}"));
+    ASSERT_TRUE(Ok(ans)) << state << " " << ans.AsJSon();
+    check(state == 2 ? "voided" : "deleted");
+  }
 }
 
 TEST_F(HomeHistory, IndicatorsEqualTheReportsTotals) {

@@ -377,6 +377,23 @@ TEST_F(HomeHistory, IndicatorsFollowEveryStepOfADocument) {
   }
 }
 
+// The count of rows waiting for upload is the company's sum of diNotSyncNum,
+// read table by table: the other company's marked rows stay out.
+TEST_F(HomeHistory, RowsWaitingForUploadAreCountedAsTheSyncViewCountsThem) {
+  const auto count = [] { return DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false, false).I("Num"); };
+  const auto view = [](long long co) {
+    return SQLiteDB->GetValueI("SELECT IFNULL(SUM(num), 0) AS N FROM v_notsyncnum WHERE UserCode = " + std::to_string(co), "N");
+  };
+  const int64_t before = count();
+  EXPECT_GT(before, 0);
+  EXPECT_EQ(before, view(UserMainCtx()->E_ID()));
+  // an upload marks the rows of some tables done; another company's stay out
+  db->ExecSql("UPDATE m_stockrecorde SET UpdateCt = 1 WHERE UserCode = 1001 AND rowid % 2 = 0;"
+              "UPDATE f_acc SET UpdateCt = 0 WHERE UserCode = 1002;");
+  EXPECT_EQ(count(), view(UserMainCtx()->E_ID()));
+  EXPECT_LT(count(), before);
+}
+
 TEST_F(HomeHistory, IndicatorsEqualTheReportsTotals) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   for (const ho::TWindow& w : Windows()) {

@@ -22,7 +22,9 @@
 // to a second company. The large book holds HS_BENCH_HOME_LINES lines
 // (1,000,000 unless set), the small one a tenth of it.
 //
-// Counters: refresh_ms, raw_ms (medians), ratio, lines. Goals: (a) at most
+// Counters: refresh_ms, raw_ms (medians), ratio, lines, statements (the
+// SELECTs of one refresh). HS_BENCH_HOME_TOP set: the eight slowest
+// baseline statements of each book are printed first. Goals: (a) at most
 // 1.5 times (b); (a) on the large book at most 1.25 times (a) on the small
 // one, as today's figures must not grow with the history.
 

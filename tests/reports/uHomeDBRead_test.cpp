@@ -472,6 +472,32 @@ TEST_F(HomeHistory, TrendsAndRatiosAddUpToTheirIndicators) {
   }
 }
 
+// Every shipped widget has its view with the columns its reader and the
+// page read, and the scope columns; a date the short-date format cannot
+// read is refused, not taken as some other day.
+TEST_F(HomeReads, EveryWidgetHasItsViewWithItsColumns) {
+  const struct {
+    int From, To;
+    const char* Columns;
+  } kinds[] = {{1001, 1027, "Num, NNum, Tip, NTip, Date, DepotID, UserID"},
+               {3001, 3007, "Num, Item, Date"},
+               {5001, 5012, "ImgIdx, Item, Caption, Node, DepotID"}};
+  std::vector<std::pair<std::string, std::string>> views;
+  for (const auto& k : kinds)
+    for (int id = k.From; id <= k.To; ++id) views.push_back({"h_" + std::to_string(id), k.Columns});
+  for (int id = 2001; id <= 2004; ++id)
+    for (size_t i = 1; i <= THomeDBReadTrend::SeriesOf(id).size(); ++i)
+      views.push_back({"h_" + std::to_string(id) + "_" + std::to_string(i), "Num, Date, DepotID, UserID"});
+  views.push_back({"h_2005", "Num, Date, cn_Name, DepotID"});
+  EXPECT_EQ(views.size(), 27u + 15u + 1u + 7u + 12u);
+  for (const auto& [view, cols] : views) {
+    EXPECT_NO_THROW(SQLiteDB->ExecQry("SELECT " + std::string(cols) + ", UserCode, AccBookID FROM " + view + " LIMIT 0"))
+        << view;
+  }
+  const ISuperObject bad = Home(2, 1, "2019-13-45", "");
+  EXPECT_FALSE(bad.IsObject() && bad.Has("2001")) << bad.AsJSon();
+}
+
 // The reader's statements with the scope and a one-day window read the
 // line, entry and record tables through an index.
 TEST_F(HomeReads, NoStatementScansTheLineEntryOrRecordTables) {

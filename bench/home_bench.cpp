@@ -20,7 +20,9 @@
 // depots, 20,000 partners with balances, 50,000 CRM resources with 200,000
 // communication records, 2,000 reminders; a tenth of the documents belong
 // to a second company. The large book holds HS_BENCH_HOME_LINES lines
-// (1,000,000 unless set), the small one a tenth of it.
+// (1,000,000 unless set), the small one a tenth of it: the last tenth of the
+// three years at the same documents a day (the master rows, CRM and
+// reminders alike), so that the two differ in history alone.
 //
 // Counters: refresh_ms, raw_ms (medians), ratio, lines, statements (the
 // SELECTs of one refresh). HS_BENCH_HOME_TOP set: the eight slowest
@@ -74,9 +76,9 @@ void Exec(const std::string& sql) { SQLiteDB->ExecSql(sql); }
 
 // The company of document d: a tenth belong to the second one.
 const std::string kCo = "CASE WHEN i % 10 = 9 THEN 1002 ELSE 1001 END";
-// The day of counter i of n: spread over the three years up to today.
-std::string DayOf(const std::string& i, long long n) {
-  return "date('now', 'localtime', '-' || (" + std::to_string(kDays) + " - (" + i + ") * " + std::to_string(kDays) +
+// The day of counter i of n: spread over zDays days up to today.
+std::string DayOf(const std::string& i, long long n, long long zDays = kDays) {
+  return "date('now', 'localtime', '-' || (" + std::to_string(zDays) + " - (" + i + ") * " + std::to_string(zDays) +
          " / " + std::to_string(n) + ") || ' days')";
 }
 
@@ -100,14 +102,17 @@ void MasterRows() {
        " ELSE 0 END, 1001, " + fixed + " FROM n");
 }
 
+// The documents of a book of `lines` lines keep the large book's documents a
+// day: the small book holds the last tenth of its history, not a thinner one.
 void Books(long long lines) {
   const long long docs = lines / 10;
+  const long long days = std::max<long long>(60, kDays * lines / LinesWanted());
   TTransaction tx;
   // documents: type by i % 20, day spread over the three years
   Exec("CREATE TEMP TABLE hd (d INTEGER PRIMARY KEY, ty INTEGER, dt TEXT, cu INTEGER, dp INTEGER, co INTEGER,"
        " au INTEGER);" + Counter(static_cast<int>(docs)) + "INSERT INTO hd SELECT i, CASE i % 20 WHEN 0 THEN 101"
        " WHEN 1 THEN 201 WHEN 2 THEN 122 WHEN 3 THEN 222 WHEN 4 THEN 299 ELSE CASE WHEN i % 2 = 0 THEN 103 ELSE 203"
-       " END END, " + DayOf("i", docs) + ", i % " + std::to_string(kParts) + ", i % " + std::to_string(kDepots) +
+       " END END, " + DayOf("i", docs, days) + ", i % " + std::to_string(kParts) + ", i % " + std::to_string(kDepots) +
        ", " + kCo + ", CASE WHEN i % 50 = 7 THEN 0 ELSE 1 END FROM n;");
   Exec("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_ArDate, sr_CustID, sr_DepotID, sr_Auditing,"
        " AccPer, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('S', "d") + ", ty, 'D' || printf('%08d', d), dt,"

@@ -501,14 +501,23 @@ SELECT 0 AS ImgIdx, '库存不足' AS Item, IFNULL(CM.c_Name, '') || '（' || IF
   LEFT JOIN b_depot AS D ON D.dp_ID = I.i_DepotID
  WHERE I.State = 1 AND I.i_Min > 0 AND I.i_Num < I.i_Min;
 
--- 5002 batches expiring within the next 30 days that are still in stock.
+-- 5002 batches expiring within the next 30 days that are still in stock:
+-- the posted tracked lines (as i_invsnline_v counts them) read through the
+-- partial index of tracked lines, whose condition sre_IMEI <> '' this view
+-- states, so that untracked history is never read.
 CREATE VIEW h_5002 AS
 SELECT 1 AS ImgIdx, '即将过期' AS Item, IFNULL(CM.c_Name, '') || ' ' || S.SN AS Caption,
        '到期日' || S.ToDate AS Node, S.DepotID, S.UserCode, S.AccBookID
-  FROM (SELECT CmID, DepotID, SN, MAX(ToDate) AS ToDate, SUM(Num) AS Num, UserCode, AccBookID
-          FROM i_invsnline_v
-         WHERE ToDate BETWEEN date('now', 'localtime') AND date('now', 'localtime', '+30 day')
-         GROUP BY CmID, DepotID, SN, UserCode, AccBookID) AS S
+  FROM (SELECT e.sre_CmID AS CmID, e.sre_DepotID AS DepotID, e.sre_IMEI AS SN, MAX(e.sre_ShelEDate) AS ToDate,
+               SUM(-r.re_Coe * r.re_Refund * e.sre_BNum) AS Num, e.UserCode, e.AccBookID
+          FROM m_stockrecorde AS e
+          INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+          INNER JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID
+          LEFT JOIN b_cmmdt AS m ON m.c_ID = e.sre_CmID
+         WHERE e.sre_IMEI <> '' AND e.State = 1 AND e.sre_Auditing = 1 AND r.re_IsStock = 1
+           AND IFNULL(m.c_Nature, '') <> '服务'
+           AND e.sre_ShelEDate BETWEEN date('now', 'localtime') AND date('now', 'localtime', '+30 day')
+         GROUP BY e.sre_CmID, e.sre_DepotID, e.sre_IMEI, e.UserCode, e.AccBookID) AS S
   LEFT JOIN b_cmmdt AS CM ON CM.c_ID = S.CmID
  WHERE S.Num > 0;
 

@@ -195,6 +195,28 @@ TEST_F(HomeReads, ListsFollowTheSelectionAndTheUsersListMask) {
   EXPECT_EQ(rows.At(0).S("Caption"), "XS1");
   // a list without rows answers null
   EXPECT_FALSE(Home(4, 1, "", "").O("5001").IsArray());
+
+  // 5002: batches in stock expiring within 30 days; a batch sold out, one
+  // expiring later and one of an unaudited line stay out
+  const struct {
+    int Type;
+    const char* Batch;
+    int DaysLeft, Audited;
+  } lines[] = {{103, "B10", 10, 1}, {103, "B40", 40, 1}, {103, "OUT", 5, 1}, {203, "OUT", 5, 1}, {103, "UNA", 5, 0}};
+  int k = 0;
+  for (const auto& l : lines) {
+    const std::string sr = Id('D', 950 + ++k);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(l.Type) + R"(,"sr_Date":")" + TodayText() +
+                  R"(","sr_Auditing":1,"State":1})");
+    Put(diSRE, R"({"sre_ID":")" + Id('A', 950 + k) + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" +
+                   std::to_string(l.Type) + R"(,"sre_CmID":")" + kCm1 + R"(","sre_DepotID":")" + kDepotA +
+                   R"(","sre_IMEI":")" + l.Batch + R"(","sre_ShelEDate":")" + TFun::DateToStrA(Today() + l.DaysLeft) +
+                   R"(","sre_BNum":2,"sre_Auditing":)" + std::to_string(l.Audited) + R"(,"State":1})");
+  }
+  const ISuperObject batches = Home(4, 2, "", "").O("5002");
+  ASSERT_TRUE(batches.IsArray()) << batches.AsJSon();
+  ASSERT_EQ(batches.Length(), 1u) << batches.AsJSon();
+  EXPECT_NE(batches.At(0).S("Caption").find("B10"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -518,6 +519,43 @@ TEST_F(HomeReads, EveryWidgetHasItsViewWithItsColumns) {
   }
   const ISuperObject bad = Home(2, 1, "2019-13-45", "");
   EXPECT_FALSE(bad.IsObject() && bad.Has("2001")) << bad.AsJSon();
+}
+
+// Every ratio's slices are the oracle's items: the ten largest as they are,
+// the rest summed as "其它", "无有效数据" when there is none.
+TEST_F(HomeHistory, RatioSlicesAreTheOraclesItems) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  for (const ho::TWindow& w : Windows()) {
+    const auto want = ho::Ratios(co, bk, w);
+    const ISuperObject got = Home(3, 127, w.SDate, w.EDate);
+    for (int id = 3001; id <= 3007; ++id) {
+      const std::string who = std::to_string(id) + " " + w.SDate + ".." + w.EDate;
+      const ISuperObject slices = got.O(std::to_string(id));
+      ASSERT_TRUE(slices.IsArray()) << who;
+      const auto it = want.find(id);
+      if (it == want.end() || it->second.empty()) {
+        ASSERT_EQ(slices.Length(), 1u) << who;
+        EXPECT_EQ(slices.At(0).S("Item"), cHomeRatioNone) << who;
+        continue;
+      }
+      std::vector<std::pair<double, std::string>> items;
+      for (const auto& [item, num] : it->second) items.push_back({num, item});
+      std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      double rest = 0;
+      for (size_t i = 10; i < items.size(); ++i) rest += items[i].first;
+      const size_t shown = std::min<size_t>(items.size(), 10) + (rest > 0.000002 ? 1 : 0);
+      ASSERT_EQ(slices.Length(), shown) << who;
+      for (size_t i = 0; i < std::min<size_t>(items.size(), 10); ++i) {
+        EXPECT_NEAR(slices.At(i).D("Num"), items[i].first, 0.000002) << who << " slice " << i;
+        EXPECT_NEAR(it->second.at(slices.At(i).S("Item")), slices.At(i).D("Num"), 0.000002) << who << " " << i;
+      }
+      if (rest > 0.000002) {
+        EXPECT_EQ(slices.At(10).S("Item"), cHomeRatioRest) << who;
+        EXPECT_NEAR(slices.At(10).D("Num"), rest, 0.000002) << who;
+      }
+    }
+  }
 }
 
 // The reader's statements with the scope and a one-day window read the

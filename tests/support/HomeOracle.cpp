@@ -12,8 +12,9 @@ namespace homeoracle {
 
 namespace {
 
-std::string Scope(long long zCompany, long long zBook) {
-  return " UserCode = " + std::to_string(zCompany) + " AND AccBookID = " + std::to_string(zBook) + " ";
+std::string Scope(long long zCompany, long long zBook, const std::string& zAlias = "") {
+  return " " + zAlias + "UserCode = " + std::to_string(zCompany) + " AND " + zAlias + "AccBookID = " +
+         std::to_string(zBook) + " ";
 }
 
 ISuperObject Rows(const std::string& zSql) { return SQLiteDB->ExecQry(zSql); }
@@ -281,6 +282,61 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     if (!days.Has(r.S("cne_ZTime"))) continue;
     const bool crm = anyCrm.count(r.S("ID")) > 0;
     add(1027, 1, crm, 1, crm);
+  }
+  return out;
+}
+
+std::map<int, std::map<std::string, double>> Ratios(long long zCompany, long long zBook, const TWindow& zWindow) {
+  const std::string scope = Scope(zCompany, zBook);
+  const TDays days = DaysOf(zWindow);
+  std::map<int, std::map<std::string, double>> out;
+  std::map<std::string, std::string> names, categories, subjects, accounts;
+  for (const ISuperObject& r : Rows("SELECT HEX(cn_ID) AS ID, cn_Name FROM c_customer")) names[r.S("ID")] = r.S("cn_Name");
+  for (const ISuperObject& r : Rows("SELECT HEX(ct_ID) AS ID, ct_Name FROM b_type")) categories[r.S("ID")] = r.S("ct_Name");
+  for (const ISuperObject& r : Rows("SELECT sc_ID, sc_Name, sc_IO FROM s_sbjcode")) subjects[r.S("sc_ID")] = r.S("sc_Name");
+  for (const ISuperObject& r : Rows("SELECT HEX(fa_ID) AS ID, fa_Name FROM b_fnaccount")) accounts[r.S("ID")] = r.S("fa_Name");
+  std::map<int, int> refund;
+  for (const ISuperObject& r : Rows("SELECT re_ID, re_Refund FROM s_recordno"))
+    refund[static_cast<int>(r.I("re_ID"))] = static_cast<int>(r.I("re_Refund"));
+  auto nameOr = [](const std::map<std::string, std::string>& m, const std::string& id, const std::string& none) {
+    const auto it = m.find(id);
+    return it == m.end() ? none : it->second;
+  };
+  // stock lines of valid, audited documents, valid lines of a known commodity
+  std::map<std::string, std::string> cmType;
+  for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID, HEX(c_TypeID) AS T, c_Nature FROM b_cmmdt"))
+    cmType[r.S("ID")] = r.S("T");
+  for (const ISuperObject& r :
+       Rows("SELECT s.sr_TypeID, s.sr_Date, HEX(s.sr_CustID) AS Cust, HEX(s.sr_GuyID) AS Guy, HEX(e.sre_CmID) AS Cm,"
+            " e.sre_BAmount, e.sre_CostAmount FROM m_stockrecord AS s, m_stockrecorde AS e WHERE e.sre_SRID = s.sr_ID"
+            " AND s.State = 1 AND s.sr_Auditing = 1 AND e.State = 1 AND" + Scope(zCompany, zBook, "s."))) {
+    if (!cmType.count(r.S("Cm")) || !days.Has(r.S("sr_Date"))) continue;
+    const int type = static_cast<int>(r.I("sr_TypeID"));
+    const double sign = refund.count(type) ? refund[type] : 1;
+    if (In(type, {202, 203, 222, 223})) {
+      const double a = sign * r.D("sre_BAmount");
+      out[3001][nameOr(categories, cmType[r.S("Cm")], "未分类")] += a;
+      out[3002][nameOr(names, r.S("Cust"), "")] += a;
+      out[3003][nameOr(names, r.S("Guy"), "无经手人")] += a;
+    }
+    if (In(type, {102, 103, 122, 123})) out[3004][nameOr(names, r.S("Cust"), "")] += sign * r.D("sre_CostAmount");
+  }
+  // fund entries of valid, audited documents below the openings
+  std::map<std::string, int> io;
+  for (const ISuperObject& r : Rows("SELECT sc_ID, sc_IO FROM s_sbjcode")) io[r.S("sc_ID")] = static_cast<int>(r.I("sc_IO"));
+  for (const ISuperObject& r :
+       Rows("SELECT f.fn_TypeID, f.fn_Date, e.fne_SbjCode, e.fne_Money, HEX(e.fne_FnAccID) AS Acc FROM f_finance AS f,"
+            " f_financee AS e WHERE e.fne_FNID = f.fn_ID AND f.State = 1 AND e.State = 1 AND f.fn_Auditing = 1"
+            " AND f.fn_TypeID < 901 AND" + Scope(zCompany, zBook, "f."))) {
+    if (!days.Has(r.S("fn_Date"))) continue;
+    const std::string sbj = r.S("fne_SbjCode");
+    if (r.I("fn_TypeID") == 502) out[3005][nameOr(subjects, sbj, "")] += r.D("fne_Money");
+    if (accounts.count(r.S("Acc")) && io.count(sbj) && io[sbj] > 0) out[3007][accounts[r.S("Acc")]] += r.D("fne_Money");
+  }
+  for (const ISuperObject& r : Rows("SELECT HEX(i_CmID) AS Cm, i_Amount FROM i_inv WHERE State = 1 AND" + scope)) {
+    const ISuperObject cm = Rows("SELECT c_Nature, HEX(c_TypeID) AS T FROM b_cmmdt WHERE HEX(c_ID) = '" + r.S("Cm") + "'").At(0);
+    if (cm && cm.S("c_Nature") == "服务") continue;
+    out[3006][cm ? nameOr(categories, cm.S("T"), "未分类") : "未分类"] += r.D("i_Amount");
   }
   return out;
 }

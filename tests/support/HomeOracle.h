@@ -34,4 +34,11 @@ struct TWindow {
 // keyed by id, for the company and book over the window.
 std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWindow& zWindow);
 
+// The slices of the ratios over the window before they are cut to ten, by
+// ratio id and item: 3001 sales by commodity category ("未分类" without
+// one), 3002 by customer name, 3003 by handler name ("无经手人"), 3004
+// purchases by supplier name, 3005 other expense by subject name, 3006
+// stock value by category (all time), 3007 receipts by account name.
+std::map<int, std::map<std::string, double>> Ratios(long long zCompany, long long zBook, const TWindow& zWindow);
+
 }  // namespace homeoracle

@@ -14,7 +14,8 @@
 //
 // The books are written straight into the file with INSERT ... SELECT over
 // a counter: three years up to today of documents of ten lines (purchases,
-// sales, returns, orders, transfers; one in fifty left unaudited), a tenth
+// sales, returns, orders, transfers; one in fifty of the last 30 days left
+// unaudited), a tenth
 // settled on a money account, one in fifty an other income or expense, an
 // open item per sale and purchase, the kept stock of 5,000 commodities in 4
 // depots, 20,000 partners with balances, 50,000 CRM resources with 200,000
@@ -113,7 +114,8 @@ void Books(long long lines) {
        " au INTEGER);" + Counter(static_cast<int>(docs)) + "INSERT INTO hd SELECT i, CASE i % 20 WHEN 0 THEN 101"
        " WHEN 1 THEN 201 WHEN 2 THEN 122 WHEN 3 THEN 222 WHEN 4 THEN 299 ELSE CASE WHEN i % 2 = 0 THEN 103 ELSE 203"
        " END END, " + DayOf("i", docs, days) + ", i % " + std::to_string(kParts) + ", i % " + std::to_string(kDepots) +
-       ", " + kCo + ", CASE WHEN i % 50 = 7 THEN 0 ELSE 1 END FROM n;");
+       ", " + kCo + ", CASE WHEN i % 50 = 7 AND i >= " + std::to_string(docs - docs * 30 / days) +
+       " THEN 0 ELSE 1 END FROM n;");
   Exec("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_ArDate, sr_CustID, sr_DepotID, sr_Auditing,"
        " AccPer, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('S', "d") + ", ty, 'D' || printf('%08d', d), dt,"
        " dt, " + IdOf('A', "cu") + ", " + IdOf('D', "dp") + ", au, CAST(strftime('%Y%m', dt) AS INTEGER), co, 1, 1, 1, 1"

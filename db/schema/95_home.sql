@@ -46,6 +46,10 @@ CREATE INDEX ix_m_invoice_scope ON m_invoice (UserCode, AccBookID, mi_Date);
 CREATE INDEX ix_c_crmcust_ctime ON c_crmcust (UserCode, AccBookID, crn_CTime);
 CREATE INDEX ix_c_crmcomm_day ON c_crmcomm (UserCode, AccBookID, SUBSTR(crc_Time, 1, 10));
 CREATE INDEX ix_c_customere_ztime ON c_customere (cne_ZTime);
+-- Orders by their arrival day (the lists of orders past it), and open items
+-- by their day (the lists of items that fell overdue this month).
+CREATE INDEX ix_m_stockrecord_ardate ON m_stockrecord (UserCode, AccBookID, sr_TypeID, sr_ArDate);
+CREATE INDEX ix_f_customer_date ON f_customer (UserCode, AccBookID, fc_Date);
 -- CRM resources by the day of their last contact (or creation): the list of
 -- resources that dropped out of contact reads one month of them.
 CREATE INDEX ix_c_crmcust_lday ON c_crmcust (UserCode, AccBookID, SUBSTR(IFNULL(NULLIF(crn_LTime, ''), crn_CTime), 1, 10));

@@ -15,8 +15,8 @@
 // The books are written straight into the file with INSERT ... SELECT over
 // a counter: three years up to today of documents of ten lines (purchases,
 // sales, returns, orders, transfers; one in fifty of the last 30 days left
-// unaudited), a tenth
-// settled on a money account, one in fifty an other income or expense, an
+// unaudited), a tenth settled on a money account, one in fifty an other
+// income or expense, an
 // open item per sale and purchase, the kept stock of 5,000 commodities in 4
 // depots, 20,000 partners with balances, 50,000 CRM resources with 200,000
 // communication records, 2,000 reminders; a tenth of the documents belong

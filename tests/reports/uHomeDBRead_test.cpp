@@ -521,6 +521,28 @@ TEST_F(HomeReads, EveryWidgetHasItsViewWithItsColumns) {
   EXPECT_FALSE(bad.IsObject() && bad.Has("2001")) << bad.AsJSon();
 }
 
+// Each day's point of the total series is the oracle's figure of that day:
+// sales (2001), receipts (2002), payments (2003); the points of the window
+// are its days in order.
+TEST_F(HomeHistory, TrendPointsAreTheOraclesDays) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const ISuperObject k2 = Home(2, 1 | 2 | 4, DayAt(11), DayAt(2));  // backwards: read forwards
+  const struct {
+    int Trend, Indicator;
+  } pairs[] = {{2001, 1001}, {2002, 1019}, {2003, 1020}};
+  for (int d = 2; d <= 11; ++d) {
+    const std::map<int, ho::TFigure> day = ho::Indicators(co, bk, {DayAt(d), DayAt(d)});
+    for (const auto& p : pairs) {
+      const ISuperObject pt = k2.O(std::to_string(p.Trend)).At(0).O("Data").At(static_cast<size_t>(d - 2));
+      ASSERT_TRUE(pt.IsObject()) << p.Trend << " " << d;
+      EXPECT_EQ(pt.S("Date"), DayAt(d)) << p.Trend;
+      EXPECT_NEAR(pt.D("NUM"), day.at(p.Indicator).Num, 0.000002) << p.Trend << " " << DayAt(d);
+    }
+  }
+  EXPECT_EQ(k2.O("2001").At(0).O("Data").Length(), 10u);
+}
+
 // Every ratio's slices are the oracle's items: the ten largest as they are,
 // the rest summed as "其它", "无有效数据" when there is none.
 TEST_F(HomeHistory, RatioSlicesAreTheOraclesItems) {

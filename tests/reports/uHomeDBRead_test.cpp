@@ -543,6 +543,27 @@ TEST_F(HomeHistory, TrendPointsAreTheOraclesDays) {
   EXPECT_EQ(k2.O("2001").At(0).O("Data").Length(), 10u);
 }
 
+// The lists that depend on no day hold the oracle's rows, and nothing of
+// the other company or book.
+TEST_F(HomeHistory, ListsHoldTheOraclesRows) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  // a minimum above the stock and stock below zero on some balances
+  db->ExecSql("UPDATE i_inv SET i_Min = i_Num + 5 WHERE rowid % 3 = 0; UPDATE i_inv SET i_Max = 0.5 WHERE rowid % 4 = 1;"
+              "UPDATE i_inv SET i_Num = -1 WHERE rowid % 5 = 2;");
+  const auto want = ho::Lists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
+  const ISuperObject got = Home(4, -1, "", "");
+  for (int id : {5001, 5005, 5006, 5008, 5011}) {
+    std::multiset<std::string> rows;
+    const ISuperObject list = got.O(std::to_string(id));
+    if (list.IsArray())
+      for (const ISuperObject& r : list) rows.insert(r.S("Caption"));
+    const auto it = want.find(id);
+    EXPECT_EQ(rows, it == want.end() ? std::multiset<std::string>() : it->second) << id;
+  }
+  EXPECT_FALSE(want.at(5005).empty());
+  EXPECT_FALSE(want.at(5001).empty());
+}
+
 // Every ratio's slices are the oracle's items: the ten largest as they are,
 // the rest summed as "其它", "无有效数据" when there is none.
 TEST_F(HomeHistory, RatioSlicesAreTheOraclesItems) {

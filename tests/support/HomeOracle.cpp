@@ -341,4 +341,28 @@ std::map<int, std::map<std::string, double>> Ratios(long long zCompany, long lon
   return out;
 }
 
+std::map<int, std::multiset<std::string>> Lists(long long zCompany, long long zBook) {
+  const std::string scope = Scope(zCompany, zBook);
+  std::map<int, std::multiset<std::string>> out;
+  for (const ISuperObject& r : Rows("SELECT sr_Code, State, sr_Auditing FROM m_stockrecord WHERE" + scope)) {
+    if (r.I("sr_Auditing") != 0) continue;
+    if (r.I("State") == 1) out[5005].insert(r.S("sr_Code"));
+    if (r.I("State") == 5) out[5006].insert(r.S("sr_Code"));
+  }
+  std::map<std::string, std::string> cms, depots;
+  for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID, c_Name FROM b_cmmdt")) cms[r.S("ID")] = r.S("c_Name");
+  for (const ISuperObject& r : Rows("SELECT HEX(dp_ID) AS ID, dp_Name FROM b_depot")) depots[r.S("ID")] = r.S("dp_Name");
+  for (const ISuperObject& r : Rows("SELECT HEX(i_CmID) AS Cm, HEX(i_DepotID) AS Dp, i_Num, i_Min, i_Max FROM i_inv"
+                                    " WHERE State = 1 AND" + scope)) {
+    // the view writes the full-width brackets of stored texts, which the
+    // program reads as plain ones
+    const std::string caption = cms[r.S("Cm")] + "(" + depots[r.S("Dp")] + ")";
+    const double num = r.D("i_Num");
+    if (r.D("i_Min") > 0 && num < r.D("i_Min")) out[5001].insert(caption);
+    if (num < 0) out[5008].insert(caption);
+    if (r.D("i_Max") > 0 && num > r.D("i_Max")) out[5011].insert(caption);
+  }
+  return out;
+}
+
 }  // namespace homeoracle

@@ -12,6 +12,7 @@
 // document audited.
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace homeoracle {
@@ -40,5 +41,12 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
 // purchases by supplier name, 3005 other expense by subject name, 3006
 // stock value by category (all time), 3007 receipts by account name.
 std::map<int, std::map<std::string, double>> Ratios(long long zCompany, long long zBook, const TWindow& zWindow);
+
+// The rows of the lists that depend on no day, as multisets of their
+// captions: 5005 documents waiting for audit and 5006 hung ones (their
+// codes), 5001 balances below their minimum and 5008 below zero, 5011
+// above their maximum (commodity name and depot name as the list shows
+// them).
+std::map<int, std::multiset<std::string>> Lists(long long zCompany, long long zBook);
 
 }  // namespace homeoracle

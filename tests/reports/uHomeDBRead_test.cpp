@@ -564,6 +564,42 @@ TEST_F(HomeHistory, ListsHoldTheOraclesRows) {
   EXPECT_FALSE(want.at(5001).empty());
 }
 
+// The ratios by partner and by handler equal the partner and handler
+// summaries grouped the same way (when all items show, ten or fewer).
+TEST_F(HomeHistory, RatiosEqualTheSummariesGroupedTheSameWay) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const struct {
+    int Ratio;
+    const char* Class;
+    const char* NameKey;
+    const char* None;  // the item of rows without a name
+  } cases[] = {{3002, "TRCCustSumDB", "cn_Name", ""},
+               {3004, "TRPCustSumDB", "cn_Name", ""},
+               {3003, "TRCSaleSumDB", "经手人", "无经手人"}};
+  int compared = 0;
+  for (const ho::TWindow& w : Windows()) {
+    if (w.EDate.empty()) continue;
+    const ISuperObject k3 = Home(3, 127, w.SDate, w.EDate);
+    for (const auto& c : cases) {
+      const std::string who = std::string(c.Class) + " " + w.SDate + ".." + w.EDate;
+      std::map<std::string, double> report;
+      for (const ISuperObject& r :
+           reportchecks::Read(c.Class, reportchecks::RangeQuery("SR.sr_Date", {w.SDate, w.EDate}))) {
+        const std::string name = r.S(c.NameKey);
+        report[name.empty() ? c.None : name] += r.D("金额");
+      }
+      const ISuperObject slices = k3.O(std::to_string(c.Ratio));
+      if (report.empty() || report.size() > 10) continue;
+      std::map<std::string, double> home;
+      for (const ISuperObject& sl : slices) home[sl.S("Item")] += sl.D("Num");
+      ASSERT_EQ(home.size(), report.size()) << who;
+      for (const auto& [name, num] : report) EXPECT_NEAR(home[name], num, 0.000002) << who << " " << name;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 3);
+}
+
 // Every ratio's slices are the oracle's items: the ten largest as they are,
 // the rest summed as "其它", "无有效数据" when there is none.
 TEST_F(HomeHistory, RatioSlicesAreTheOraclesItems) {

@@ -543,6 +543,118 @@ TEST_F(HomeHistory, TrendPointsAreTheOraclesDays) {
   EXPECT_EQ(k2.O("2001").At(0).O("Data").Length(), 10u);
 }
 
+// The series of expenses (2004) and of sales per customer (2005) hold the
+// oracle's figure of each day, one series per customer of the window.
+TEST_F(HomeHistory, ExpenseAndCustomerTrendsAreTheOraclesDays) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const int first = 0, last = 27;
+  const ISuperObject k2 = Home(2, 8 | 16, DayAt(first), DayAt(last));
+  const auto whole = ho::Trends(co, bk, {DayAt(first), DayAt(last)});
+  ASSERT_TRUE(whole.count(2005)) << "the history sells to customers";
+  EXPECT_TRUE(whole.count(2004)) << "the history has expenses";
+  std::set<std::string> names;
+  for (const ISuperObject& s : k2.O("2005")) names.insert(s.S("Cpt"));
+  std::set<std::string> want;
+  for (const auto& [name, sum] : whole.at(2005)) want.insert(name);
+  EXPECT_EQ(names, want);
+  EXPECT_EQ(k2.O("2004").Length(), 4u);
+  for (int d = first; d <= last; ++d) {
+    const auto day = ho::Trends(co, bk, {DayAt(d), DayAt(d)});
+    for (int id : {2004, 2005})
+      for (const ISuperObject& s : k2.O(std::to_string(id))) {
+        const ISuperObject pt = s.O("Data").At(static_cast<size_t>(d - first));
+        ASSERT_TRUE(pt.IsObject()) << id << " " << s.S("Cpt") << " " << d;
+        EXPECT_EQ(pt.S("Date"), DayAt(d));
+        double figure = 0;
+        if (day.count(id) && day.at(id).count(s.S("Cpt"))) figure = day.at(id).at(s.S("Cpt"));
+        EXPECT_NEAR(pt.D("NUM"), figure, 0.000002) << id << " " << s.S("Cpt") << " " << DayAt(d);
+      }
+  }
+}
+
+// Assembly and disassembly documents (1016): counted when valid and
+// audited, their products' cost in the tips; the oracle agrees over every
+// window.
+TEST_F(HomeHistory, AssemblyEqualsTheOracle) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  struct {
+    int Type;
+    std::vector<std::pair<int, double>> Lines;  // line type, cost
+    int Auditing, State, Day;
+  } docs[] = {{151, {{152, 40}, {153, 30}, {153, 10}}, 1, 1, 3},
+              {251, {{252, 25}, {253, 25}}, 1, 1, 5},
+              {151, {{152, 99}, {153, 99}}, 0, 1, 5},   // waiting for audit
+              {251, {{252, 77}, {253, 77}}, 1, 2, 11},  // voided
+              {151, {{152, 12.5}, {153, 12.5}}, 1, 1, 11}};
+  int k = 0, line = 0;
+  for (const auto& d : docs) {
+    const std::string sr = Id('D', 3000 + ++k);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(d.Type) + R"(,"sr_Code":"ZZ)" +
+                  std::to_string(k) + R"(","sr_Date":")" + DayAt(d.Day) + R"(","sr_DepotID":")" + kDepotA +
+                  R"(","sr_Auditing":)" + std::to_string(d.Auditing) + R"(,"State":)" + std::to_string(d.State) + "}");
+    for (const auto& [type, cost] : d.Lines)
+      Put(diSRE, R"({"sre_ID":")" + Id('A', 3000 + ++line) +
+                     R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" + std::to_string(type) + R"(,"sre_CmID":")" +
+                     kCm1 + R"(","sre_DepotID":")" + kDepotA + R"(","sre_CostAmount":)" + std::to_string(cost) +
+                     R"(,"sre_BNum":1,"State":1})");
+  }
+  for (const ho::TWindow& w : Windows()) ExpectOracle(w, "assembly");
+  const ho::TFigure all = ho::Indicators(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), {DayAt(0), DayAt(27)}).at(1016);
+  EXPECT_EQ(all.Num, 2);
+  EXPECT_EQ(all.NNum, 1);
+  EXPECT_NEAR(all.Tip, 52.5, 0.000002);
+  EXPECT_NEAR(all.NTip, 25, 0.000002);
+}
+
+// The lists of the day hold the oracle's rows, over documents, open items,
+// resources and reminders dated around today.
+TEST_F(HomeHistory, DatedListsHoldTheOraclesRows) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const auto ago = [](const std::string& sign, const std::string& days) {
+    return "date('now', 'localtime', '" + sign + "' || (" + days + ") || ' day')";
+  };
+  // shelf ends: the lines taking stock in within the month, the others spread over 45 days
+  db->ExecSql("UPDATE m_stockrecorde SET sre_ShelEDate = CASE WHEN (SELECT re_Coe * re_Refund FROM s_recordno"
+              " WHERE re_ID = sre_TypeID) = -1 THEN " + ago("+", "10") + " ELSE " + ago("+", "rowid % 45") +
+              " END WHERE sre_IMEI <> ''");
+  // dates of arrival over the last 40 days, open items over 20 to 70 days ago
+  db->ExecSql("UPDATE m_stockrecord SET sr_ArDate = " + ago("-", "rowid % 40") + " WHERE sr_TypeID IN (101, 201)");
+  db->ExecSql("UPDATE f_customer SET fc_Date = " + ago("-", "20 + rowid % 50"));
+  // resources: contacted 45 days ago, 20 days ago, a customer, deleted,
+  // made 61 days ago and never contacted
+  const struct {
+    int k, LastContact, IsCust, State;
+  } res[] = {{1, -45, 0, 1}, {2, -20, 0, 1}, {3, -45, 1, 1}, {4, -45, 0, 3}, {5, -61, 0, 1}};
+  for (const auto& r : res) {
+    const std::string when = TFun::DateToStrA(Today() + r.LastContact);
+    Put(diCrmCust, R"({"crn_ID":")" + Id('F', 3100 + r.k) + R"(","crn_Name":"资源)" + std::to_string(r.k) +
+                       R"(","crn_LTime":")" + (r.k == 5 ? std::string() : when + " 10:00:00") +
+                       R"(","crn_CTime":")" + when + R"( 09:00:00","crn_IsCust":)" + std::to_string(r.IsCust) +
+                       R"(,"State":)" + std::to_string(r.State) + "}");
+  }
+  const std::string today = TFun::DateToStrA(Today());
+  for (int k = 1; k <= 4; ++k)
+    Put(diNotice, R"({"nt_ID":")" + Id('E', 3200 + k) + R"(","nt_Name":"提醒 )" + std::to_string(k) +
+                      R"(","nt_Date":")" + (k == 4 ? TFun::DateToStrA(Today() + 1) : today) + R"(","nt_End":)" +
+                      std::to_string(k == 2 ? 1 : 0) + R"(,"State":1})");
+
+  const auto want = ho::DatedLists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
+  const ISuperObject got = Home(4, -1, "", "");
+  for (int id : {5002, 5003, 5004, 5007, 5009, 5010, 5012}) {
+    std::multiset<std::string> rows;
+    const ISuperObject list = got.O(std::to_string(id));
+    if (list.IsArray())
+      for (const ISuperObject& r : list) rows.insert(r.S("Caption"));
+    const auto it = want.find(id);
+    EXPECT_EQ(rows, it == want.end() ? std::multiset<std::string>() : it->second) << id;
+  }
+  // the fixture reaches every list
+  for (int id : {5002, 5003, 5004, 5009, 5010}) EXPECT_TRUE(want.count(id) && !want.at(id).empty()) << id;
+  EXPECT_EQ(want.at(5007), (std::multiset<std::string>{"资源1"}));
+  EXPECT_EQ(want.at(5012), (std::multiset<std::string>{"提醒 1", "提醒 3"}));
+}
+
 // The lists that depend on no day hold the oracle's rows, and nothing of
 // the other company or book.
 TEST_F(HomeHistory, ListsHoldTheOraclesRows) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "core/uFunction.h"
@@ -132,8 +133,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     f.NTip += ntip;
     ++f.Rows;
   };
-  for (int id = 1001; id <= 1027; ++id)
-    if (id != 1016) out[id];
+  for (int id = 1001; id <= 1027; ++id) out[id];
 
   auto counted = [](const TDoc& d) { return d.State == 1 && d.Auditing == 1; };
   // stock lines
@@ -166,6 +166,8 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     if (In(d.Type, {102, 122})) add(1011, 0, r * l.Cost, 0, r < 0 ? -r * l.Cost : 0);
     if (In(d.Type, {298, 299}) && In(l.LineType, {298, 299})) add(1014, 0, std::fabs(r * l.BNum), std::fabs(l.Cost), 1);
     if (In(d.Type, {104, 204})) add(1015, d.Type == 104 ? l.Cost : 0, d.Type == 204 ? l.Cost : 0, 0, 0);
+    if (In(d.Type, {151, 251}) && In(l.LineType, {152, 252}))
+      add(1016, 0, 0, l.LineType == 152 ? l.Cost : 0, l.LineType == 252 ? l.Cost : 0);
   }
   // stock documents
   for (const auto& [id, d] : docs) {
@@ -181,6 +183,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     if (In(d.Type, {102, 122})) add(1011, 1, 0, 1, 0);
     if (In(d.Type, {298, 299})) add(1014, 1, 0, 0, 0);
     if (In(d.Type, {104, 204})) add(1015, 0, 0, d.Type == 104, d.Type == 204);
+    if (In(d.Type, {151, 251})) add(1016, d.Type == 151, d.Type == 251, 0, 0);
   }
   for (const auto& [id, d] : docs)
     if (counted(d) && month.Has(d.Date) && In(d.Type, {202, 203, 222, 223})) add(1018, 0, 0, 1, 0);
@@ -362,6 +365,108 @@ std::map<int, std::multiset<std::string>> Lists(long long zCompany, long long zB
     if (num < 0) out[5008].insert(caption);
     if (r.D("i_Max") > 0 && num > r.D("i_Max")) out[5011].insert(caption);
   }
+  return out;
+}
+
+std::map<int, std::map<std::string, double>> Trends(long long zCompany, long long zBook, const TWindow& zWindow) {
+  const TDays days = DaysOf(zWindow);
+  std::map<int, std::map<std::string, double>> out;
+  std::set<int> types;
+  for (const ISuperObject& r : Rows("SELECT re_ID FROM s_recordno WHERE re_ID < 901"))
+    types.insert(static_cast<int>(r.I("re_ID")));
+  for (const ISuperObject& r :
+       Rows("SELECT f.fn_TypeID, f.fn_Date, e.fne_SbjCode, e.fne_Money FROM f_finance AS f, f_financee AS e"
+            " WHERE e.fne_FNID = f.fn_ID AND f.State = 1 AND e.State = 1 AND f.fn_Auditing = 1 AND" +
+            Scope(zCompany, zBook, "f."))) {
+    if (!types.count(static_cast<int>(r.I("fn_TypeID"))) || !days.Has(r.S("fn_Date"))) continue;
+    const int sbj = static_cast<int>(r.I("fne_SbjCode"));
+    const double m = r.D("fne_Money");
+    const char* part = In(sbj, {2201, 2202}) ? "销售费用" : In(sbj, {1201, 1202}) ? "采购费用" : sbj == 1203 ? "生产费用" : nullptr;
+    if (!part) continue;
+    out[2004]["费用总额"] += m;
+    out[2004][part] += m;
+  }
+  std::map<std::string, std::string> names;
+  for (const ISuperObject& r : Rows("SELECT HEX(cn_ID) AS ID, cn_Name FROM c_customer")) names[r.S("ID")] = r.S("cn_Name");
+  std::set<std::string> cms;
+  for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID FROM b_cmmdt")) cms.insert(r.S("ID"));
+  std::map<int, int> refund;
+  for (const ISuperObject& r : Rows("SELECT re_ID, re_Refund FROM s_recordno"))
+    refund[static_cast<int>(r.I("re_ID"))] = static_cast<int>(r.I("re_Refund"));
+  for (const ISuperObject& r :
+       Rows("SELECT s.sr_TypeID, s.sr_Date, HEX(s.sr_CustID) AS Cust, HEX(e.sre_CmID) AS Cm, e.sre_BAmount"
+            " FROM m_stockrecord AS s, m_stockrecorde AS e WHERE e.sre_SRID = s.sr_ID AND s.State = 1"
+            " AND s.sr_Auditing = 1 AND e.State = 1 AND" + Scope(zCompany, zBook, "s."))) {
+    const int type = static_cast<int>(r.I("sr_TypeID"));
+    if (!In(type, {202, 203, 222, 223}) || !cms.count(r.S("Cm")) || !days.Has(r.S("sr_Date"))) continue;
+    const auto n = names.find(r.S("Cust"));
+    if (n == names.end()) continue;
+    out[2005][n->second] += (refund.count(type) ? refund[type] : 1) * r.D("sre_BAmount");
+  }
+  return out;
+}
+
+std::map<int, std::multiset<std::string>> DatedLists(long long zCompany, long long zBook) {
+  const std::string scope = Scope(zCompany, zBook);
+  auto day = [](int k) { return FormatDateTime("yyyy-mm-dd", Today() + k); };
+  const std::string today = day(0);
+  std::map<int, std::multiset<std::string>> out;
+  std::map<std::string, std::string> cmName, cmNature, names;
+  for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID, c_Name, c_Nature FROM b_cmmdt")) {
+    cmName[r.S("ID")] = r.S("c_Name");
+    cmNature[r.S("ID")] = r.S("c_Nature");
+  }
+  for (const ISuperObject& r : Rows("SELECT HEX(cn_ID) AS ID, cn_Name FROM c_customer")) names[r.S("ID")] = r.S("cn_Name");
+  struct TType {
+    int Coe = 0, Refund = 1, IsStock = 0;
+    std::string RP;
+  };
+  std::map<int, TType> types;
+  for (const ISuperObject& r : Rows("SELECT re_ID, re_Coe, re_Refund, re_IsStock, re_RP FROM s_recordno"))
+    types[static_cast<int>(r.I("re_ID"))] = {static_cast<int>(r.I("re_Coe")), static_cast<int>(r.I("re_Refund")),
+                                             static_cast<int>(r.I("re_IsStock")), r.S("re_RP")};
+  // tracked stock by commodity, depot and serial over the lines whose shelf
+  // end is within the coming 30 days
+  std::set<std::string> heads;
+  for (const ISuperObject& r : Rows("SELECT HEX(sr_ID) AS ID FROM m_stockrecord")) heads.insert(r.S("ID"));
+  std::map<std::tuple<std::string, std::string, std::string>, double> held;
+  for (const ISuperObject& r : Rows("SELECT HEX(sre_SRID) AS SR, HEX(sre_CmID) AS Cm, HEX(sre_DepotID) AS Dp, sre_IMEI,"
+                                    " sre_TypeID, sre_BNum, sre_ShelEDate, sre_Auditing, State FROM m_stockrecorde WHERE" +
+                                    scope)) {
+    const std::string sn = r.S("sre_IMEI"), shelf = r.S("sre_ShelEDate");
+    const auto t = types.find(static_cast<int>(r.I("sre_TypeID")));
+    if (sn.empty() || r.I("State") != 1 || r.I("sre_Auditing") != 1 || !heads.count(r.S("SR")) || t == types.end() ||
+        t->second.IsStock != 1 || cmNature[r.S("Cm")] == "服务" || shelf < today || shelf > day(30))
+      continue;
+    held[{r.S("Cm"), r.S("Dp"), sn}] += -t->second.Coe * t->second.Refund * r.D("sre_BNum");
+  }
+  for (const auto& [key, num] : held)
+    if (num > 0) out[5002].insert(cmName[std::get<0>(key)] + " " + std::get<2>(key));
+  // open items that fell overdue
+  for (const ISuperObject& r : Rows("SELECT HEX(fc_CustID) AS Cust, fc_TypeID, fc_Date, fc_RsdAmount FROM f_customer"
+                                    " WHERE State = 1 AND" + scope)) {
+    const auto t = types.find(static_cast<int>(r.I("fc_TypeID")));
+    const std::string date = r.S("fc_Date");
+    if (t == types.end() || r.D("fc_RsdAmount") <= 0 || date < day(-60) || date > day(-31)) continue;
+    if (t->second.RP == "应收") out[5003].insert(names[r.S("Cust")]);
+    if (t->second.RP == "应付") out[5010].insert(names[r.S("Cust")]);
+  }
+  // orders past their date of arrival
+  for (const ISuperObject& r : Rows("SELECT sr_TypeID, sr_Code, sr_ArDate, sr_IsEnd, State, sr_Auditing FROM m_stockrecord"
+                                    " WHERE" + scope)) {
+    const int type = static_cast<int>(r.I("sr_TypeID"));
+    const std::string ar = r.S("sr_ArDate");
+    if (r.I("State") != 1 || r.I("sr_Auditing") != 1 || r.I("sr_IsEnd") == 2 || ar < day(-30) || ar > day(-1)) continue;
+    if (type == 201) out[5004].insert(r.S("sr_Code"));
+    if (type == 101) out[5009].insert(r.S("sr_Code"));
+  }
+  for (const ISuperObject& r : Rows("SELECT crn_Name, crn_LTime, crn_CTime, crn_IsCust, State FROM c_crmcust WHERE" + scope)) {
+    const std::string last = (r.S("crn_LTime").empty() ? r.S("crn_CTime") : r.S("crn_LTime")).substr(0, 10);
+    if (r.I("State") == 1 && r.I("crn_IsCust") == 0 && last >= day(-60) && last <= day(-31))
+      out[5007].insert(r.S("crn_Name"));
+  }
+  for (const ISuperObject& r : Rows("SELECT nt_Name, nt_Date, nt_End, State FROM s_notice WHERE" + scope))
+    if (r.I("State") == 1 && r.I("nt_End") == 0 && r.S("nt_Date") == today) out[5012].insert(r.S("nt_Name"));
   return out;
 }
 

@@ -70,6 +70,20 @@ class HomeReads : public SaveFixture {
   int FSeq = 0;
 };
 
+// Each list's captions of a kind-4 answer equal the oracle's (none when
+// the oracle has no row for it).
+void ExpectLists(const ISuperObject& zGot, const std::map<int, std::multiset<std::string>>& zWant,
+                 std::initializer_list<int> zIDs) {
+  for (int id : zIDs) {
+    std::multiset<std::string> rows;
+    const ISuperObject list = zGot.O(std::to_string(id));
+    if (list.IsArray())
+      for (const ISuperObject& r : list) rows.insert(r.S("Caption"));
+    const auto it = zWant.find(id);
+    EXPECT_EQ(rows, it == zWant.end() ? std::multiset<std::string>() : it->second) << id;
+  }
+}
+
 double Sum(const ISuperObject& rows, const char* key) {
   double s = 0;
   for (const ISuperObject& r : rows) s += r.D(key);
@@ -641,14 +655,7 @@ TEST_F(HomeHistory, DatedListsHoldTheOraclesRows) {
 
   const auto want = ho::DatedLists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
   const ISuperObject got = Home(4, -1, "", "");
-  for (int id : {5002, 5003, 5004, 5007, 5009, 5010, 5012}) {
-    std::multiset<std::string> rows;
-    const ISuperObject list = got.O(std::to_string(id));
-    if (list.IsArray())
-      for (const ISuperObject& r : list) rows.insert(r.S("Caption"));
-    const auto it = want.find(id);
-    EXPECT_EQ(rows, it == want.end() ? std::multiset<std::string>() : it->second) << id;
-  }
+  ExpectLists(got, want, {5002, 5003, 5004, 5007, 5009, 5010, 5012});
   // the fixture reaches every list
   for (int id : {5002, 5003, 5004, 5009, 5010}) EXPECT_TRUE(want.count(id) && !want.at(id).empty()) << id;
   EXPECT_EQ(want.at(5007), (std::multiset<std::string>{"资源1"}));
@@ -664,14 +671,7 @@ TEST_F(HomeHistory, ListsHoldTheOraclesRows) {
               "UPDATE i_inv SET i_Num = -1 WHERE rowid % 5 = 2;");
   const auto want = ho::Lists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
   const ISuperObject got = Home(4, -1, "", "");
-  for (int id : {5001, 5005, 5006, 5008, 5011}) {
-    std::multiset<std::string> rows;
-    const ISuperObject list = got.O(std::to_string(id));
-    if (list.IsArray())
-      for (const ISuperObject& r : list) rows.insert(r.S("Caption"));
-    const auto it = want.find(id);
-    EXPECT_EQ(rows, it == want.end() ? std::multiset<std::string>() : it->second) << id;
-  }
+  ExpectLists(got, want, {5001, 5005, 5006, 5008, 5011});
   EXPECT_FALSE(want.at(5005).empty());
   EXPECT_FALSE(want.at(5001).empty());
 }

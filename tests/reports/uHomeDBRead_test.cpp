@@ -27,6 +27,8 @@
 #include "support/HomeOracle.h"
 #include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
+#include "support/FundsOracle.h"
+#include "stock/StockOracle.h"
 
 using namespace savefx;
 namespace ho = homeoracle;
@@ -465,6 +467,78 @@ TEST_F(HomeHistory, IndicatorsEqualTheReportsTotals) {
   EXPECT_NEAR(k1.O("1005").D("Num_2"), Sum(bal, "数量"), 0.000002);
 }
 
+// The all-time figures per depot and per partner: stock value and quantity
+// (1005) equal the balances recomputed from the posted lines and the stock
+// balance report's at today, depot by depot; receivables and payables
+// (1023) equal the funds oracle's partner balances and the statements'
+// last balances.
+TEST_F(HomeHistory, AllTimeFiguresEqualTheOraclesAndReportsPerDepotAndPartner) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const std::string scope = " WHERE UserCode = " + std::to_string(co) + " AND AccBookID = " + std::to_string(bk);
+  struct TPair {
+    double Amount = 0, Num = 0;
+  };
+  std::map<std::string, TPair> view, lines, report;
+  for (const ISuperObject& r : db->ExecQry("SELECT HEX(DepotID) AS D, SUM(Num) AS A, SUM(NNum) AS Q FROM h_1005" + scope +
+                                           " GROUP BY DepotID"))
+    view[r.S("D")] = {r.D("A"), r.D("Q")};
+  for (const auto& [k, r] : stockoracle::BalanceRows(" AND e.UserCode = " + std::to_string(co) +
+                                                     " AND e.AccBookID = " + std::to_string(bk))) {
+    TPair& p = lines[k.substr(k.find('/') + 1)];
+    p.Amount += r.D("Amount");
+    p.Num += r.D("Num") - r.D("Missing");
+  }
+  for (const ISuperObject& r : reportchecks::Read("TRInvBalanDB", ISuperObject::Object())) {
+    TPair& p = report[r.S("dp_ID")];
+    p.Amount += r.D("金额");
+    p.Num += r.D("数量");
+  }
+  EXPECT_GE(view.size(), 2u) << "stock in several depots";
+  for (const auto* other : {&lines, &report})
+    for (const auto& [depot, p] : *other) {
+      const TPair v = view.count(depot) ? view.at(depot) : TPair{};
+      EXPECT_NEAR(v.Amount, p.Amount, 0.0001) << depot << (other == &lines ? " lines" : " report");
+      EXPECT_NEAR(v.Num, p.Num, 0.000002) << depot << (other == &lines ? " lines" : " report");
+    }
+  for (const auto& [depot, v] : view)
+    EXPECT_TRUE(lines.count(depot) || (std::fabs(v.Amount) < 1e-9 && std::fabs(v.Num) < 1e-9)) << depot;
+
+  // the funds oracle knows no company: the other company's and book's rows
+  // (which share the partners) are taken out first
+  for (const ISuperObject& t : db->ExecQry("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+    bool scoped = false;
+    for (const ISuperObject& c : db->ExecQry("PRAGMA table_info(" + t.S("name") + ")"))
+      scoped = scoped || c.S("name") == "AccBookID";
+    if (scoped && t.S("name") != "c_customer")
+      db->ExecSql("DELETE FROM " + t.S("name") + " WHERE NOT (UserCode = " + std::to_string(co) + " AND AccBookID = " +
+                  std::to_string(bk) + ")");
+  }
+  TFundsOracle funds(*SQLiteDB);
+  const TFundsFigures want = funds.Expected();
+  EXPECT_EQ(TFundsOracle::Diff(want, funds.Stored()), "");
+  const std::map<std::string, double> stR = reportchecks::StatementBalances("TRPayRecDB_R"),
+                                      stP = reportchecks::StatementBalances("TRPayRecDB_P");
+  double ar = 0, ap = 0;
+  size_t partners = 0;
+  for (const ISuperObject& r : db->ExecQry("SELECT HEX(cn_ID) AS ID FROM c_customer" + scope + " AND State = 1")) {
+    const std::string id = r.S("ID");
+    const auto of = [&id](const std::map<std::string, double>& m) { return m.count(id) ? m.at(id) : 0.0; };
+    ar += of(want.AR);
+    ap += of(want.AP);
+    if (of(want.AR) != 0 || of(want.AP) != 0) ++partners;
+    const bool advanced = db->GetValueI("SELECT COUNT(*) AS N FROM f_customer WHERE fc_TypeID IN (504, 604) AND State = 1"
+                                        " AND HEX(fc_CustID) = '" + id + "'", "N") > 0;
+    if (advanced) continue;  // the statements show an advance apart
+    EXPECT_NEAR(of(stR), of(want.AR), 0.000002) << "statement of receivables " << id;
+    EXPECT_NEAR(of(stP), of(want.AP), 0.000002) << "statement of payables " << id;
+  }
+  EXPECT_GT(partners, 0u);
+  const ISuperObject k1 = Home(1, (1 << 27) - 1, TodayText(), TodayText());
+  EXPECT_NEAR(k1.O("1023").D("Num_1"), ar, 0.000002);
+  EXPECT_NEAR(k1.O("1023").D("Num_2"), ap, 0.000002);
+}
+
 TEST_F(HomeHistory, TrendsAndRatiosAddUpToTheirIndicators) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   for (const ho::TWindow& w : Windows()) {
@@ -676,8 +750,8 @@ TEST_F(HomeHistory, ListsHoldTheOraclesRows) {
   EXPECT_FALSE(want.at(5001).empty());
 }
 
-// The ratios by partner and by handler equal the partner and handler
-// summaries grouped the same way (when all items show, ten or fewer).
+// The ratios by commodity category, partner and handler equal the
+// commodity, partner and handler summaries grouped the same way (when all items show, ten or fewer).
 TEST_F(HomeHistory, RatiosEqualTheSummariesGroupedTheSameWay) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   const struct {
@@ -685,7 +759,8 @@ TEST_F(HomeHistory, RatiosEqualTheSummariesGroupedTheSameWay) {
     const char* Class;
     const char* NameKey;
     const char* None;  // the item of rows without a name
-  } cases[] = {{3002, "TRCCustSumDB", "cn_Name", ""},
+  } cases[] = {{3001, "TRCCmmSumDB", "商品类别", "未分类"},
+               {3002, "TRCCustSumDB", "cn_Name", ""},
                {3004, "TRPCustSumDB", "cn_Name", ""},
                {3003, "TRCSaleSumDB", "经手人", "无经手人"}};
   int compared = 0;

@@ -102,8 +102,12 @@ std::string THomeDBReadBase::DateCond(const std::string& zFrom, const std::strin
 // Indicators
 
 ISuperObject THomeDBReadIndexes::GetIndex(int zID, const std::string& zSDate, const std::string& zEDate) {
-  std::string sql = "SELECT COUNT(*) AS Cnt, SUM(Num) AS Num, SUM(NNum) AS NNum, SUM(Tip) AS Tip, SUM(NTip) AS NTip"
-                    " FROM h_" + std::to_string(zID) + ScopeWhere();
+  // gross profit: the tax of each commodity over the window rounded to
+  // cents, then taken off the profit (Num of 1007, NNum of 1018)
+  const bool profit = zID == 1007 || zID == 1018;
+  std::string sql = "SELECT COUNT(*) AS Cnt, SUM(Num) AS Num, SUM(NNum) AS NNum, SUM(Tip) AS Tip, SUM(NTip) AS NTip" +
+                    std::string(profit ? ", ROUND(SUM(Tax), 2) AS Tax" : "") + " FROM h_" + std::to_string(zID) +
+                    ScopeWhere();
   if (zID == 1018) {
     // the calendar month of the end day (the start's when no end is given)
     const std::string end = Trim(zEDate).empty() ? Trim(zSDate) : Trim(zEDate);
@@ -119,8 +123,12 @@ ISuperObject THomeDBReadIndexes::GetIndex(int zID, const std::string& zSDate, co
   std::string depot, user;
   IndexRole(zID, depot, user);
   PRole(sql, depot, user, "", "AND");
+  if (profit)
+    sql = "SELECT SUM(Cnt) AS Cnt, SUM(Num) AS Num, SUM(NNum) AS NNum, SUM(Tip) AS Tip, SUM(NTip) AS NTip,"
+          " SUM(Tax) AS Tax FROM (" + sql + " GROUP BY CmID)";
 
-  const ISuperObject sums = SQLiteDB->ExecQry(sql).At(0);
+  ISuperObject sums = SQLiteDB->ExecQry(sql).At(0);
+  if (profit && sums) sums.SetD(zID == 1007 ? "Num" : "NNum", sums.D(zID == 1007 ? "Num" : "NNum") - sums.D("Tax"));
   const ISuperObject def = DefOf(zID);
   ISuperObject row;
   NewRowHomeItem(row);

@@ -17,6 +17,9 @@
 // the user leaves empty is stored as cHomeMaskNone: above 0, and no widget
 // has that bit, so it selects nothing wherever a mask is read.
 //
+// Gross profit (1007, 1018) is the profit report's: the tax of each
+// commodity over the window is rounded to cents before it is taken off.
+//
 // Dates: "SDate" and "EDate" are "yyyy-mm-dd"; an empty "EDate" is the same
 // day as "SDate"; a range given backwards is read forwards. An empty "SDate"
 // gives no date condition (kinds 1 and 3) and no days (kind 2).

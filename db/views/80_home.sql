@@ -95,22 +95,25 @@ SELECT FNID, TypeID, Date, UserID, SbjCode, IO, AccID, AccName,
  WHERE IsAcc = 1 AND IO <> 0;
 
 -- Gross profit per counted sale line, as the profit report works it out:
--- the line amount less its tax and its cost (the costed amount of the
--- posted line), signed by re_Refund; then, per document, its discount and
--- expenses (h_srfee). Cost is the cost part alone, Sales the signed amount.
+-- the line amount less its cost (the costed amount of the posted line),
+-- signed by re_Refund, with the line's tax apart (Tax, signed): the report
+-- rounds the tax of each commodity over its period to cents, which a row
+-- view cannot, so the reader groups by CmID, rounds, and takes the tax off
+-- the profit. Then, per document, its discount and expenses (h_srfee).
+-- Cost is the cost part alone, Sales the signed amount.
 CREATE VIEW h_profit AS
-SELECT L.Date, L.DepotID, L.UserID, L.CmTypeID, L.CustID, L.GuyID,
+SELECT L.Date, L.DepotID, L.UserID, L.CmTypeID, L.CustID, L.GuyID, L.CmID,
        L.Refund * (L.RawAmount
-                   - CASE WHEN 100 + L.TaxRate = 0 THEN 0 ELSE L.RawAmount * L.TaxRate / (100 + L.TaxRate) END
                    - IFNULL((SELECT IC.sre_CostAmount FROM i_invcostamount AS IC WHERE IC.sre_ID = L.SreID), 0))
          AS Profit,
+       L.Refund * CASE WHEN 100 + L.TaxRate = 0 THEN 0 ELSE L.RawAmount * L.TaxRate / (100 + L.TaxRate) END AS Tax,
        L.Refund * IFNULL((SELECT IC.sre_CostAmount FROM i_invcostamount AS IC WHERE IC.sre_ID = L.SreID), 0) AS Cost,
        L.Amount AS Sales, CASE WHEN L.Refund < 0 THEN -L.Amount ELSE 0 END AS BackSales,
        L.UserCode, L.AccBookID
   FROM h_srline AS L
  WHERE L.TypeID IN (202, 203, 222, 223)
 UNION ALL
-SELECT F.Date, F.DepotID, F.UserID, NULL, NULL, NULL, -F.Money, 0, 0, 0, F.UserCode, F.AccBookID
+SELECT F.Date, F.DepotID, F.UserID, NULL, NULL, NULL, NULL, -F.Money, 0, 0, 0, 0, F.UserCode, F.AccBookID
   FROM h_srfee AS F
  WHERE F.TypeID IN (202, 203, 222, 223);
 
@@ -184,10 +187,12 @@ SELECT CASE WHEN I.i_Min > 0 AND I.i_Num < I.i_Min THEN 1 ELSE 0 END AS Num,
   LEFT JOIN b_cmmdt AS CM ON CM.c_ID = I.i_CmID
  WHERE I.State = 1 AND IFNULL(CM.c_Nature, '') <> '服务' AND (I.i_Num < 0 OR (I.i_Min > 0 AND I.i_Num < I.i_Min));
 
--- 1007 gross profit (the profit report's 利润) and the sales amount it is
--- worked out of; tips: the cost and the returns' amount.
+-- 1007 gross profit (the profit report's 利润; Num before the tax, which
+-- the reader takes off per commodity, see h_profit) and the sales amount it
+-- is worked out of; tips: the cost and the returns' amount.
 CREATE VIEW h_1007 AS
-SELECT Profit AS Num, Sales AS NNum, Cost AS Tip, BackSales AS NTip, Date, DepotID, UserID, UserCode, AccBookID
+SELECT Profit AS Num, Sales AS NNum, Cost AS Tip, BackSales AS NTip, CmID, Tax, Date, DepotID, UserID, UserCode,
+       AccBookID
   FROM h_profit;
 
 -- 1008 sale orders: documents and their amount; tips: documents, and those
@@ -282,12 +287,13 @@ SELECT 1 AS Num, I.mi_Money * I.mi_Refund AS NNum, 1 AS Tip, CASE WHEN I.mi_Refu
  WHERE I.State = 1;
 
 -- 1018 the month's sales and gross profit (the reader takes the calendar
--- month of its end day); tips: the sale documents and the cost.
+-- month of its end day, and the tax as for 1007); tips: the sale documents
+-- and the cost.
 CREATE VIEW h_1018 AS
-SELECT Num, 0 AS NNum, NNum AS Tip, 0 AS NTip, Date, DepotID, UserID, UserCode, AccBookID
+SELECT Num, 0 AS NNum, NNum AS Tip, 0 AS NTip, NULL AS CmID, 0 AS Tax, Date, DepotID, UserID, UserCode, AccBookID
   FROM h_1001
 UNION ALL
-SELECT 0, Profit, 0, Cost, Date, DepotID, UserID, UserCode, AccBookID
+SELECT 0, Profit, 0, Cost, CmID, Tax, Date, DepotID, UserID, UserCode, AccBookID
   FROM h_profit;
 
 -- 1019 receipts: money into the accounts (the account journal's 收入) and

@@ -539,6 +539,47 @@ TEST_F(HomeHistory, AllTimeFiguresEqualTheOraclesAndReportsPerDepotAndPartner) {
   EXPECT_NEAR(k1.O("1023").D("Num_2"), ap, 0.000002);
 }
 
+// Gross profit takes the tax off as the profit report does: each
+// commodity's tax over the window rounded to cents. Taxed sales whose
+// tax per line and per commodity round differently make the rule show.
+TEST_F(HomeHistory, GrossProfitRoundsEachCommoditysTaxAsTheProfitReport) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const struct {
+    const std::string& Cm;
+    double Amount, Rate;
+    int Type, Day;
+  } lines[] = {{kCm1, 10, 13, 203, 4}, {kCm1, 10, 13, 203, 4}, {kCm1, 10, 13, 203, 4}, {kCm2, 7.77, 17, 203, 4},
+               {kCm2, 3.33, 17, 223, 4}, {kCm1, 10, 13, 203, 8}};
+  int k = 0;
+  double rawTax = 0;  // the tax of the day's lines, unrounded
+  for (const auto& l : lines) {
+    const std::string sr = Id('D', 3300 + ++k);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(l.Type) + R"(,"sr_Code":"TX)" +
+                  std::to_string(k) + R"(","sr_Date":")" + DayAt(l.Day) + R"(","sr_DepotID":")" + kDepotA +
+                  R"(","sr_Auditing":1,"State":1})");
+    Put(diSRE, R"({"sre_ID":")" + Id('A', 3300 + k) + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" +
+                   std::to_string(l.Type) + R"(,"sre_CmID":")" + l.Cm + R"(","sre_DepotID":")" + kDepotA +
+                   R"(","sre_BAmount":)" + std::to_string(l.Amount) + R"(,"sre_Amount":)" + std::to_string(l.Amount) +
+                   R"(,"sre_Tax":)" + std::to_string(l.Rate) + R"(,"sre_BNum":1,"sre_Num":1,"State":1})");
+    if (l.Day == 4) rawTax += (l.Type == 223 ? -1 : 1) * l.Amount * l.Rate / (100 + l.Rate);
+  }
+  for (const ho::TWindow& w : std::vector<ho::TWindow>{{DayAt(4), DayAt(4)}, {DayAt(0), DayAt(27)}, {DayAt(4), ""}})
+    ExpectOracle(w, "taxed sales");
+  const ISuperObject day = Home(1, 1 << 6, DayAt(4), DayAt(4));
+  const double report =
+      Sum(reportchecks::Read("TRProfitDB", reportchecks::RangeQuery("SR.sr_Date", {DayAt(4), DayAt(4)})), "利润");
+  // the report rounds each commodity's profit to 6 decimals
+  EXPECT_NEAR(day.O("1007").D("Num_1"), report, 0.00001);
+  // per line the tax would differ by more than the rounding allows
+  const double rounded = std::round(3 * 10 * 13 / 113.0 * 100) / 100 + std::round((7.77 - 3.33) * 17 / 117 * 100) / 100;
+  EXPECT_GT(std::fabs(rounded - rawTax), 0.001);
+  // the month of 1018 takes its tax the same way
+  const ISuperObject month = Home(1, 1 << 17, DayAt(4), DayAt(4));
+  EXPECT_NEAR(month.O("1018").D("Num_2"),
+              ho::Indicators(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), {DayAt(4), DayAt(4)}).at(1018).NNum,
+              0.000002);
+}
+
 TEST_F(HomeHistory, TrendsAndRatiosAddUpToTheirIndicators) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   for (const ho::TWindow& w : Windows()) {

@@ -136,6 +136,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
   for (int id = 1001; id <= 1027; ++id) out[id];
 
   auto counted = [](const TDoc& d) { return d.State == 1 && d.Auditing == 1; };
+  std::map<std::string, double> taxDays, taxMonth;  // commodity -> tax of its sales
   // stock lines
   for (const TLine& l : lines) {
     const auto di = docs.find(l.SRID);
@@ -146,7 +147,10 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     const bool sale = In(d.Type, {202, 203, 222, 223}), pur = In(d.Type, {102, 103, 122, 123});
     if (sale) {
       const double cost = postedCost(l);
-      const double profit = r * (l.Amount - (100 + l.Tax == 0 ? 0 : l.Amount * l.Tax / (100 + l.Tax)) - cost);
+      // the tax apart: the profit report takes it off per commodity, rounded to cents
+      const double profit = r * (l.Amount - cost), tax = r * (100 + l.Tax == 0 ? 0 : l.Amount * l.Tax / (100 + l.Tax));
+      if (inDays) taxDays[l.Cm] += tax;
+      if (inMonth) taxMonth[l.Cm] += tax;
       if (inDays) {
         add(1001, r * l.BAmount, 0, r < 0 ? -r * l.BAmount : 0, 0);
         add(1007, profit, r * l.Amount, r * cost, r < 0 ? -r * l.Amount : 0);
@@ -169,6 +173,8 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     if (In(d.Type, {151, 251}) && In(l.LineType, {152, 252}))
       add(1016, 0, 0, l.LineType == 152 ? l.Cost : 0, l.LineType == 252 ? l.Cost : 0);
   }
+  for (const auto& [cm, tax] : taxDays) out[1007].Num -= std::round(tax * 100) / 100;
+  for (const auto& [cm, tax] : taxMonth) out[1018].NNum -= std::round(tax * 100) / 100;
   // stock documents
   for (const auto& [id, d] : docs) {
     if (d.Auditing == 0 && In(d.State, {1, 4, 5})) add(1004, d.State == 1, d.State != 1, d.State == 1, d.State != 1);

@@ -33,56 +33,19 @@ CREATE TABLE s_sysmess (
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 
--- Indexes the home page's reads need so that today's figures do not grow
--- with the history: each reads the book's rows of one day (or the few open
--- ones) instead of every row of the book.
--- Stock documents still open (saved and not audited, drafts, hung): the
--- views of open documents state this condition in the same words.
-CREATE INDEX ix_m_stockrecord_open ON m_stockrecord (UserCode, AccBookID) WHERE sr_Auditing = 0 AND State IN (1, 4, 5);
--- Invoices registered by day.
-CREATE INDEX ix_m_invoice_scope ON m_invoice (UserCode, AccBookID, mi_Date);
--- CRM resources by creation day, communication records by their day, and
--- customers by the day they became customers.
+-- Indexes the home page's reads need on tables whose schema is still being
+-- reworked (the CRM tables, reminders and the pending placeholders); the
+-- others stand beside their tables. CRM resources by creation day and by the
+-- day of their last contact (or creation), communication records by their
+-- day.
 CREATE INDEX ix_c_crmcust_ctime ON c_crmcust (UserCode, AccBookID, crn_CTime);
 CREATE INDEX ix_c_crmcomm_day ON c_crmcomm (UserCode, AccBookID, SUBSTR(crc_Time, 1, 10));
-CREATE INDEX ix_c_customere_ztime ON c_customere (cne_ZTime);
--- Orders by their arrival day (the lists of orders past it), and open items
--- by their day (the lists of items that fell overdue this month).
-CREATE INDEX ix_m_stockrecord_ardate ON m_stockrecord (UserCode, AccBookID, sr_TypeID, sr_ArDate);
-CREATE INDEX ix_f_customer_date ON f_customer (UserCode, AccBookID, fc_Date);
--- CRM resources by the day of their last contact (or creation): the list of
--- resources that dropped out of contact reads one month of them.
 CREATE INDEX ix_c_crmcust_lday ON c_crmcust (UserCode, AccBookID, SUBSTR(IFNULL(NULLIF(crn_LTime, ''), crn_CTime), 1, 10));
--- The rows of a company marked for upload (UpdateCt 0), counted on every
--- refresh of the home page for its calendar's warning, table by table with
--- the company and UpdateCt = 0 in the condition: the uploaded tables that
--- have no index by company and change counter get a partial one that holds
--- only the marked rows (a row leaves it once uploaded), so that the count
--- reads what waits instead of the whole table.
-CREATE INDEX ix_b_cmmdtunit_marked ON b_cmmdtunit (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_b_depot_marked ON b_depot (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_b_fnaccount_marked ON b_fnaccount (UserCode) WHERE UpdateCt = 0;
+-- Rows marked for upload (UpdateCt 0), counted table by table on every
+-- refresh of the home page: a partial index holds only the marked rows.
 CREATE INDEX ix_c_crmcomm_marked ON c_crmcomm (UserCode) WHERE UpdateCt = 0;
 CREATE INDEX ix_c_crmcust_marked ON c_crmcust (UserCode) WHERE UpdateCt = 0;
 CREATE INDEX ix_c_crmexc_marked ON c_crmexc (UserCode) WHERE UpdateCt = 0;
 CREATE INDEX ix_c_crmfld_marked ON c_crmfld (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_c_customera_marked ON c_customera (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_c_customere_marked ON c_customere (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_d_plan_marked ON d_plan (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_d_project_marked ON d_project (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_f_acc_marked ON f_acc (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_f_customee_marked ON f_customee (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_f_customer_marked ON f_customer (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_i_inv_marked ON i_inv (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_i_invacce_marked ON i_invacce (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_i_invaccp_marked ON i_invaccp (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_i_invchecks_marked ON i_invchecks (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_i_invcheckse_marked ON i_invcheckse (UserCode) WHERE UpdateCt = 0;
 CREATE INDEX ix_i_inve_marked ON i_inve (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_i_price_marked ON i_price (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_m_invoicee_marked ON m_invoicee (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_m_stockrecordg_marked ON m_stockrecordg (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_s_adtemplate_marked ON s_adtemplate (UserCode) WHERE UpdateCt = 0;
 CREATE INDEX ix_s_notice_marked ON s_notice (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_s_recordnor_marked ON s_recordnor (UserCode) WHERE UpdateCt = 0;
-CREATE INDEX ix_s_rereport_marked ON s_rereport (UserCode) WHERE UpdateCt = 0;

@@ -165,11 +165,13 @@ SELECT CASE WHEN SR.State = 1 THEN 1 ELSE 0 END AS Num, CASE WHEN SR.State = 1 T
  WHERE SR.sr_Auditing = 0 AND SR.State IN (1, 4, 5);
 
 -- 1005 stock, from the kept balances (i_inv): cost value and base quantity
--- of every stock commodity (services hold no stock); tips: the balance rows
--- with stock and those below zero.
+-- of every stock commodity (services hold no stock); the quantity is what is
+-- on hand less what issues took beyond it (i_Missing), as the stock balance
+-- report shows it, and so below zero in the warnings too; tips: the balance
+-- rows with stock and those below zero.
 CREATE VIEW h_1005 AS
-SELECT I.i_Amount AS Num, I.i_Num AS NNum, CASE WHEN I.i_Num > 0 THEN 1 ELSE 0 END AS Tip,
-       CASE WHEN I.i_Num < 0 THEN 1 ELSE 0 END AS NTip,
+SELECT I.i_Amount AS Num, (I.i_Num - I.i_Missing) AS NNum, CASE WHEN (I.i_Num - I.i_Missing) > 0 THEN 1 ELSE 0 END AS Tip,
+       CASE WHEN (I.i_Num - I.i_Missing) < 0 THEN 1 ELSE 0 END AS NTip,
        NULL AS Date, I.i_DepotID AS DepotID, NULL AS UserID, I.UserCode, I.AccBookID
   FROM i_inv AS I
   LEFT JOIN b_cmmdt AS CM ON CM.c_ID = I.i_CmID
@@ -178,14 +180,14 @@ SELECT I.i_Amount AS Num, I.i_Num AS NNum, CASE WHEN I.i_Num > 0 THEN 1 ELSE 0 E
 -- 1006 stock warnings, from the kept balances: rows below their minimum
 -- (a minimum above 0) and rows below zero.
 CREATE VIEW h_1006 AS
-SELECT CASE WHEN I.i_Min > 0 AND I.i_Num < I.i_Min THEN 1 ELSE 0 END AS Num,
-       CASE WHEN I.i_Num < 0 THEN 1 ELSE 0 END AS NNum,
-       CASE WHEN I.i_Min > 0 AND I.i_Num < I.i_Min THEN 1 ELSE 0 END AS Tip,
-       CASE WHEN I.i_Num < 0 THEN 1 ELSE 0 END AS NTip,
+SELECT CASE WHEN I.i_Min > 0 AND (I.i_Num - I.i_Missing) < I.i_Min THEN 1 ELSE 0 END AS Num,
+       CASE WHEN (I.i_Num - I.i_Missing) < 0 THEN 1 ELSE 0 END AS NNum,
+       CASE WHEN I.i_Min > 0 AND (I.i_Num - I.i_Missing) < I.i_Min THEN 1 ELSE 0 END AS Tip,
+       CASE WHEN (I.i_Num - I.i_Missing) < 0 THEN 1 ELSE 0 END AS NTip,
        NULL AS Date, I.i_DepotID AS DepotID, NULL AS UserID, I.UserCode, I.AccBookID
   FROM i_inv AS I
   LEFT JOIN b_cmmdt AS CM ON CM.c_ID = I.i_CmID
- WHERE I.State = 1 AND IFNULL(CM.c_Nature, '') <> '服务' AND (I.i_Num < 0 OR (I.i_Min > 0 AND I.i_Num < I.i_Min));
+ WHERE I.State = 1 AND IFNULL(CM.c_Nature, '') <> '服务' AND ((I.i_Num - I.i_Missing) < 0 OR (I.i_Min > 0 AND (I.i_Num - I.i_Missing) < I.i_Min));
 
 -- 1007 gross profit (the profit report's 利润; Num before the tax, which
 -- the reader takes off per commodity, see h_profit) and the sales amount it
@@ -501,11 +503,11 @@ SELECT InMoney AS Num, IFNULL(AccName, '') AS Item, Date, UserCode, AccBookID
 -- 5001 commodities below their minimum stock in a depot.
 CREATE VIEW h_5001 AS
 SELECT 0 AS ImgIdx, '库存不足' AS Item, IFNULL(CM.c_Name, '') || '（' || IFNULL(D.dp_Name, '') || '）' AS Caption,
-       '库存' || I.i_Num || '，下限' || I.i_Min AS Node, I.i_DepotID AS DepotID, I.UserCode, I.AccBookID
+       '库存' || (I.i_Num - I.i_Missing) || '，下限' || I.i_Min AS Node, I.i_DepotID AS DepotID, I.UserCode, I.AccBookID
   FROM i_inv AS I
   LEFT JOIN b_cmmdt AS CM ON CM.c_ID = I.i_CmID
   LEFT JOIN b_depot AS D ON D.dp_ID = I.i_DepotID
- WHERE I.State = 1 AND I.i_Min > 0 AND I.i_Num < I.i_Min;
+ WHERE I.State = 1 AND I.i_Min > 0 AND (I.i_Num - I.i_Missing) < I.i_Min;
 
 -- 5002 batches expiring within the next 30 days that are still in stock:
 -- the posted tracked lines (as i_invsnline_v counts them) read through the
@@ -575,11 +577,11 @@ SELECT 6 AS ImgIdx, '资源未跟进' AS Item, R.crn_Name AS Caption,
 -- 5008 commodities with stock below zero in a depot.
 CREATE VIEW h_5008 AS
 SELECT 7 AS ImgIdx, '负库存' AS Item, IFNULL(CM.c_Name, '') || '（' || IFNULL(D.dp_Name, '') || '）' AS Caption,
-       '库存' || I.i_Num AS Node, I.i_DepotID AS DepotID, I.UserCode, I.AccBookID
+       '库存' || (I.i_Num - I.i_Missing) AS Node, I.i_DepotID AS DepotID, I.UserCode, I.AccBookID
   FROM i_inv AS I
   LEFT JOIN b_cmmdt AS CM ON CM.c_ID = I.i_CmID
   LEFT JOIN b_depot AS D ON D.dp_ID = I.i_DepotID
- WHERE I.State = 1 AND I.i_Num < 0;
+ WHERE I.State = 1 AND (I.i_Num - I.i_Missing) < 0;
 
 -- 5009 purchase orders past their arrival date within the last 30 days and
 -- not fully received.
@@ -602,11 +604,11 @@ SELECT 2 AS ImgIdx, '应付逾期' AS Item, IFNULL(CU.cn_Name, '') AS Caption,
 -- 5011 commodities above their maximum stock in a depot.
 CREATE VIEW h_5011 AS
 SELECT 0 AS ImgIdx, '库存超限' AS Item, IFNULL(CM.c_Name, '') || '（' || IFNULL(D.dp_Name, '') || '）' AS Caption,
-       '库存' || I.i_Num || '，上限' || I.i_Max AS Node, I.i_DepotID AS DepotID, I.UserCode, I.AccBookID
+       '库存' || (I.i_Num - I.i_Missing) || '，上限' || I.i_Max AS Node, I.i_DepotID AS DepotID, I.UserCode, I.AccBookID
   FROM i_inv AS I
   LEFT JOIN b_cmmdt AS CM ON CM.c_ID = I.i_CmID
   LEFT JOIN b_depot AS D ON D.dp_ID = I.i_DepotID
- WHERE I.State = 1 AND I.i_Max > 0 AND I.i_Num > I.i_Max;
+ WHERE I.State = 1 AND I.i_Max > 0 AND (I.i_Num - I.i_Missing) > I.i_Max;
 
 -- 5012 reminders dated today that are not ended.
 CREATE VIEW h_5012 AS

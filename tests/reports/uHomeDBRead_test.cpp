@@ -783,10 +783,15 @@ TEST_F(HomeHistory, ListsHoldTheOraclesRows) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   // a minimum above the stock and stock below zero on some balances
   db->ExecSql("UPDATE i_inv SET i_Min = i_Num + 5 WHERE rowid % 3 = 0; UPDATE i_inv SET i_Max = 0.5 WHERE rowid % 4 = 1;"
-              "UPDATE i_inv SET i_Num = -1 WHERE rowid % 5 = 2;");
+              "UPDATE i_inv SET i_Num = -1 WHERE rowid % 5 = 2;"
+              // issued beyond the stock: kept as what no receipt covers
+              "UPDATE i_inv SET i_Num = 0, i_Missing = 3 WHERE rowid % 7 = 3;");
   const auto want = ho::Lists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
   const ISuperObject got = Home(4, -1, "", "");
   ExpectLists(got, want, {5001, 5005, 5006, 5008, 5011});
+  EXPECT_GE(want.at(5008).size(), db->GetValueI("SELECT COUNT(*) AS N FROM i_inv WHERE State = 1 AND i_Missing > 0 AND UserCode = " +
+                                                    std::to_string(UserMainCtx()->E_ID()) + " AND AccBookID = " +
+                                                    std::to_string(UserMainCtx()->B_ID()), "N"));
   EXPECT_FALSE(want.at(5005).empty());
   EXPECT_FALSE(want.at(5001).empty());
 }

@@ -246,7 +246,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
   }
 
   // kept balances
-  for (const ISuperObject& r : Rows("SELECT HEX(i_CmID) AS Cm, i_Num, i_Amount, i_Min FROM i_inv WHERE State = 1 AND" +
+  for (const ISuperObject& r : Rows("SELECT HEX(i_CmID) AS Cm, i_Num - i_Missing AS i_Num, i_Amount, i_Min FROM i_inv WHERE State = 1 AND" +
                                     scope)) {
     const auto c = cms.find(r.S("Cm"));
     if (c != cms.end() && c->second.first == "服务") continue;
@@ -361,7 +361,7 @@ std::map<int, std::multiset<std::string>> Lists(long long zCompany, long long zB
   std::map<std::string, std::string> cms, depots;
   for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID, c_Name FROM b_cmmdt")) cms[r.S("ID")] = r.S("c_Name");
   for (const ISuperObject& r : Rows("SELECT HEX(dp_ID) AS ID, dp_Name FROM b_depot")) depots[r.S("ID")] = r.S("dp_Name");
-  for (const ISuperObject& r : Rows("SELECT HEX(i_CmID) AS Cm, HEX(i_DepotID) AS Dp, i_Num, i_Min, i_Max FROM i_inv"
+  for (const ISuperObject& r : Rows("SELECT HEX(i_CmID) AS Cm, HEX(i_DepotID) AS Dp, i_Num - i_Missing AS i_Num, i_Min, i_Max FROM i_inv"
                                     " WHERE State = 1 AND" + scope)) {
     // the view writes the full-width brackets of stored texts, which the
     // program reads as plain ones

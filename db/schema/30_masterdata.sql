@@ -137,3 +137,14 @@ CREATE TABLE c_customera (
 );
 CREATE INDEX ix_c_customera_cust ON c_customera (ca_CustID);
 CREATE INDEX ix_c_customera_cn ON c_customera (ca_CnID, State);
+
+-- Customers by the day they became customers (the home page reads one day).
+CREATE INDEX ix_c_customere_ztime ON c_customere (cne_ZTime);
+-- Rows marked for upload (UpdateCt 0), counted table by table on every
+-- refresh of the home page: a partial index holds only the marked rows (a
+-- row leaves it once uploaded), so the count reads what waits, not the table.
+CREATE INDEX ix_b_cmmdtunit_marked ON b_cmmdtunit (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_b_depot_marked ON b_depot (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_b_fnaccount_marked ON b_fnaccount (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_c_customera_marked ON c_customera (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_c_customere_marked ON c_customere (UserCode) WHERE UpdateCt = 0;

@@ -306,3 +306,25 @@ CREATE INDEX ix_m_stockrecord_plan ON m_stockrecord (sr_PlanID);
 CREATE INDEX ix_m_stockrecord_project ON m_stockrecord (sr_ProjectID);
 -- The plans of a product (the open plans the assembly page offers).
 CREATE INDEX ix_d_plan_cm ON d_plan (pl_CmdID);
+
+-- Stock documents still open (saved and not audited, drafts, hung): the
+-- home page's views of open documents state this condition in the same words.
+CREATE INDEX ix_m_stockrecord_open ON m_stockrecord (UserCode, AccBookID) WHERE sr_Auditing = 0 AND State IN (1, 4, 5);
+-- Invoices registered by day (the home page reads one day of them).
+CREATE INDEX ix_m_invoice_scope ON m_invoice (UserCode, AccBookID, mi_Date);
+-- Orders by their arrival day (the home page's lists of orders past it).
+CREATE INDEX ix_m_stockrecord_ardate ON m_stockrecord (UserCode, AccBookID, sr_TypeID, sr_ArDate);
+-- Rows marked for upload (UpdateCt 0), counted table by table on every
+-- refresh of the home page: a partial index holds only the marked rows (a
+-- row leaves it once uploaded), so the count reads what waits, not the table.
+CREATE INDEX ix_d_plan_marked ON d_plan (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_d_project_marked ON d_project (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_i_inv_marked ON i_inv (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_i_invacce_marked ON i_invacce (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_i_invaccp_marked ON i_invaccp (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_i_invchecks_marked ON i_invchecks (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_i_invcheckse_marked ON i_invcheckse (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_i_price_marked ON i_price (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_m_invoicee_marked ON m_invoicee (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_m_stockrecordg_marked ON m_stockrecordg (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_s_adtemplate_marked ON s_adtemplate (UserCode) WHERE UpdateCt = 0;

@@ -89,3 +89,12 @@ CREATE TABLE f_customee (
   PRIMARY KEY (fce_ID, fce_FCID)
 );
 CREATE INDEX ix_f_customee_fc ON f_customee (fce_FCID);
+
+-- Open items by their day (the home page's lists of items that fell overdue).
+CREATE INDEX ix_f_customer_date ON f_customer (UserCode, AccBookID, fc_Date);
+-- Rows marked for upload (UpdateCt 0), counted table by table on every
+-- refresh of the home page: a partial index holds only the marked rows (a
+-- row leaves it once uploaded), so the count reads what waits, not the table.
+CREATE INDEX ix_f_acc_marked ON f_acc (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_f_customee_marked ON f_customee (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_f_customer_marked ON f_customer (UserCode) WHERE UpdateCt = 0;

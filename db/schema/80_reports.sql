@@ -25,3 +25,9 @@ CREATE TABLE s_recordnor (
   AccPer INTEGER, UserCode INTEGER NOT NULL, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1,
   PRIMARY KEY (ur_ID, UserCode)
 );
+
+-- Rows marked for upload (UpdateCt 0), counted table by table on every
+-- refresh of the home page: a partial index holds only the marked rows (a
+-- row leaves it once uploaded), so the count reads what waits, not the table.
+CREATE INDEX ix_s_recordnor_marked ON s_recordnor (UserCode) WHERE UpdateCt = 0;
+CREATE INDEX ix_s_rereport_marked ON s_rereport (UserCode) WHERE UpdateCt = 0;

@@ -1,0 +1,905 @@
+// The home page's reads ("HomeDBRead") on a copy of the shipped database:
+// the readers' shapes on small fixtures, and on a seeded history written
+// through the real save roads every indicator against the home oracle, the
+// indicators against the reports, the trend series and ratio slices against
+// the indicators, and the statements' query plans.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/uDataPostEx.h"
+#include "core/uFunction.h"
+#include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+#include "funds/FundsFixture.h"
+#include "funds/uFundsRoutes.h"
+#include "reports/uHomeDBRead.h"
+#include "reports/uHomeDBReader.h"
+#include "reports/uReportsRoutes.h"
+#include "stock/SaveFixture.h"
+#include "support/HomeOracle.h"
+#include "support/ReportChecks.h"
+#include "support/ReportHistory.h"
+#include "support/FundsOracle.h"
+#include "stock/StockOracle.h"
+
+using namespace savefx;
+namespace ho = homeoracle;
+
+namespace {
+
+std::string DayAt(int k) { return TFun::DateToStrA(OpenFrom() + k); }
+
+class HomeReads : public SaveFixture {
+ protected:
+  void SetUp() override {
+    SaveFixture::SetUp();
+    RegisterFundsRoutes();
+    RegisterReportsRoutes();
+  }
+
+  static ISuperObject Home(int kind, int64_t mask, const std::string& s, const std::string& e) {
+    ISuperObject q = ISuperObject::Object();
+    q.SetI("HWTTyep", kind);
+    q.SetI("TypeID", mask);
+    q.SetS("SDate", s);
+    q.SetS("EDate", e);
+    return DataPostEx.Exe("HomeDBRead", "ExHomeData", q, false, false);
+  }
+  static ISuperObject Defs() { return DataPostEx.Exe("HomeDBRead", "ExHomeWorkData", nullptr, false, false); }
+
+  // A valid, audited sale (203) of one line dated zDay, as rows.
+  void PutSale(const std::string& day, double amount, const std::string& cust = "", int type = 203) {
+    const std::string sr = Id('D', ++FSeq), sre = Id('A', FSeq);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(type) + R"(,"sr_Date":")" + day +
+                  R"(","sr_Auditing":1,"sr_CustID":")" + cust + R"(","State":1})");
+    Put(diSRE, R"({"sre_ID":")" + sre + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" + std::to_string(type) +
+                   R"(,"sre_CmID":")" + kCm1 + R"(","sre_DepotID":")" + kDepotA + R"(","sre_BAmount":)" +
+                   std::to_string(amount) + R"(,"sre_Amount":)" + std::to_string(amount) + R"(,"State":1})");
+  }
+  // The signed-on user (UserMainDB) with a list mask.
+  void SignUser(const std::string& id, int64_t tipList = 0) {
+    book.SwitchUser(ISuperObject::Parse(R"({"User":{"us_CNID":")" + id + R"(","au_TipList":)" +
+                                        std::to_string(tipList) + "}}"));
+  }
+  int FSeq = 0;
+};
+
+// Each list's captions of a kind-4 answer equal the oracle's (none when
+// the oracle has no row for it).
+void ExpectLists(const ISuperObject& zGot, const std::map<int, std::multiset<std::string>>& zWant,
+                 std::initializer_list<int> zIDs) {
+  for (int id : zIDs) {
+    std::multiset<std::string> rows;
+    const ISuperObject list = zGot.O(std::to_string(id));
+    if (list.IsArray())
+      for (const ISuperObject& r : list) rows.insert(r.S("Caption"));
+    const auto it = zWant.find(id);
+    EXPECT_EQ(rows, it == zWant.end() ? std::multiset<std::string>() : it->second) << id;
+  }
+}
+
+double Sum(const ISuperObject& rows, const char* key) {
+  double s = 0;
+  for (const ISuperObject& r : rows) s += r.D(key);
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// The readers' shapes, on rows written directly.
+
+TEST_F(HomeReads, ReadersAnswerTheShapesTheWidgetsRead) {
+  const ISuperObject defs = Defs();
+  ASSERT_TRUE(defs.IsArray());
+  EXPECT_EQ(defs.Length(), 51u);
+  const std::string d0 = "2019-03-01";
+  PutSale("2019-03-02", 10);
+  PutSale("2019-03-05", 4);
+  PutSale("2019-02-14", 7);
+  PutSale("2019-02-28", 1.5);
+  PutSale("2019-03-31", 100);  // outside February and the week
+
+  // selection: mask 0 computes nothing, the bits of 1001 and 2001 compute 1001 alone in kind 1
+  EXPECT_EQ(Home(1, 0, d0, d0).Count(), 0u);
+  const ISuperObject k1 = Home(1, 1 | 1, d0, "2019-03-07");
+  EXPECT_EQ(k1.Count(), 1u);
+  EXPECT_TRUE(k1.Has("1001"));
+  EXPECT_DOUBLE_EQ(k1.O("1001").D("Num_1"), 14);
+  EXPECT_DOUBLE_EQ(k1.O("1001").D("Num_2"), 2);  // documents
+  EXPECT_FALSE(k1.O("1001").B("IsZero"));
+  EXPECT_EQ(k1.O("1001").S("Cpt_1"), "销售额");
+  EXPECT_EQ(k1.O("1001").S("Unt_2"), "单");
+  EXPECT_EQ(k1.O("1001").I("ImgState_1"), 0);
+  EXPECT_EQ(k1.O("1001").I("ImgState_2"), -1);
+  // a window without rows: zeros and IsZero; an empty end is the start's day
+  const ISuperObject none = Home(1, 1, "2019-03-03", "");
+  EXPECT_TRUE(none.O("1001").B("IsZero"));
+  EXPECT_DOUBLE_EQ(none.O("1001").D("Num_1"), 0);
+  EXPECT_DOUBLE_EQ(Home(1, 1, "2019-03-02", "").O("1001").D("Num_1"), 10);
+  // a range given backwards reads forwards
+  EXPECT_DOUBLE_EQ(Home(1, 1, "2019-03-07", d0).O("1001").D("Num_1"), 14);
+  // 1018: the calendar month of the end day
+  EXPECT_DOUBLE_EQ(Home(1, 1 << 17, d0, "2019-02-14").O("1018").D("Num_1"), 8.5);
+  EXPECT_DOUBLE_EQ(Home(1, 1 << 17, d0, "2020-02-14").O("1018").D("Num_1"), 0);
+  // the "none" mask selects nothing in any kind
+  for (int kind = 1; kind <= 4; ++kind) EXPECT_EQ(Home(kind, cHomeMaskNone, d0, d0).Count(), 0u) << kind;
+  // other kinds answer null
+  EXPECT_FALSE(Home(5, -1, d0, d0).IsObject());
+  EXPECT_FALSE(Home(0, -1, d0, d0).IsObject());
+
+  // trend: seven points per series, zeros on empty days
+  const ISuperObject t = Home(2, 1, d0, "2019-03-07").O("2001");
+  ASSERT_EQ(t.Length(), 3u);
+  EXPECT_EQ(t.At(0).S("Cpt"), "销售额");
+  EXPECT_EQ(t.At(2).S("Cpt"), "销售回款");
+  const ISuperObject pts = t.At(0).O("Data");
+  ASSERT_EQ(pts.Length(), 7u);
+  const double want[] = {0, 10, 0, 0, 4, 0, 0};
+  for (size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(pts.At(i).S("Date"), FormatDateTime("yyyy-mm-dd", EncodeDate(2019, 3, 1) + static_cast<double>(i))) << i;
+    EXPECT_DOUBLE_EQ(pts.At(i).D("NUM"), want[i]) << i;
+  }
+  // 2005 without partner rows: the single series "------"
+  const ISuperObject t5 = Home(2, 16, d0, "2019-03-07").O("2005");
+  ASSERT_EQ(t5.Length(), 1u);
+  EXPECT_EQ(t5.At(0).S("Cpt"), cHomeNoSeries);
+  EXPECT_EQ(t5.At(0).O("Data").Length(), 7u);
+  // ratios: no rows gives "无有效数据" with 1
+  const ISuperObject r0 = Home(3, 2, "2018-01-01", "2018-01-31").O("3002");
+  ASSERT_EQ(r0.Length(), 1u);
+  EXPECT_EQ(r0.At(0).S("Item"), cHomeRatioNone);
+  EXPECT_DOUBLE_EQ(r0.At(0).D("Num"), 1);
+}
+
+TEST_F(HomeReads, RatiosKeepTheTenLargestAndSumTheRestAsOther) {
+  const struct {
+    int Items;
+    size_t Rows;
+    double Other;
+  } cases[] = {{12, 11, 1 + 2}, {10, 10, 0}, {11, 11, 1}};
+  for (const auto& c : cases) {
+    db->ExecSql("DELETE FROM m_stockrecorde; DELETE FROM m_stockrecord;");
+    for (int i = 1; i <= c.Items; ++i) {
+      const std::string cust = Id('C', 100 + i);
+      Put(diCust, R"({"cn_ID":")" + cust + R"(","cn_Name":"客户)" + std::to_string(i) + R"(","cn_IsCust":1})");
+      PutSale("2019-03-02", i, cust);
+    }
+    const ISuperObject r = Home(3, 2, "2019-03-01", "2019-03-07").O("3002");
+    ASSERT_EQ(r.Length(), c.Rows) << c.Items;
+    EXPECT_DOUBLE_EQ(r.At(0).D("Num"), c.Items) << c.Items;
+    if (c.Other > 0) {
+      EXPECT_EQ(r.At(10).S("Item"), cHomeRatioRest) << c.Items;
+      EXPECT_DOUBLE_EQ(r.At(10).D("Num"), c.Other) << c.Items;
+    }
+    // the trend by partner: one series per name in the order first seen
+    const ISuperObject t5 = Home(2, 16, "2019-03-02", "2019-03-02").O("2005");
+    EXPECT_EQ(t5.Length(), static_cast<size_t>(c.Items)) << c.Items;
+  }
+}
+
+TEST_F(HomeReads, ListsFollowTheSelectionAndTheUsersListMask) {
+  // a hung document (5006) and one waiting for audit (5005)
+  Put(diSR, R"({"sr_ID":")" + Id('D', 900) + R"(","sr_TypeID":203,"sr_Code":"XS1","sr_Date":"2019-03-02","sr_Auditing":0,"State":5})");
+  Put(diSR, R"({"sr_ID":")" + Id('D', 901) + R"(","sr_TypeID":203,"sr_Code":"XS2","sr_Date":"2019-03-02","sr_Auditing":0,"State":1})");
+  const struct {
+    int64_t TipList, TypeID;
+    std::set<std::string> Ids;
+  } cases[] = {
+      {0, 16 | 32, {"5005", "5006"}},         // mask 0: every list the selection names
+      {16, 16 | 32, {"5005"}},                // the user's mask keeps 5005 only
+      {cHomeMaskNone, -1, {}},                // the "none" mask keeps nothing
+      {-1, 32, {"5006"}},                     // a mask below 0 means all
+  };
+  for (const auto& c : cases) {
+    SignUser(Id('B', 70), c.TipList);
+    const ISuperObject ans = Home(4, c.TypeID, "", "");
+    std::set<std::string> ids;
+    for (size_t i = 0; i < ans.Count(); ++i)
+      if (ans.ValueAt(i).IsArray()) ids.insert(ans.NameAt(i));
+    EXPECT_EQ(ids, c.Ids) << c.TipList;
+  }
+  SignUser(Id('B', 70), 0);
+  const ISuperObject rows = Home(4, 32, "", "").O("5006");
+  ASSERT_TRUE(rows.IsArray());
+  ASSERT_EQ(rows.Length(), 1u);
+  EXPECT_EQ(rows.At(0).S("Caption"), "XS1");
+  // a list without rows answers null
+  EXPECT_FALSE(Home(4, 1, "", "").O("5001").IsArray());
+
+  // 5002: batches in stock expiring within 30 days; a batch sold out, one
+  // expiring later and one of an unaudited line stay out
+  const struct {
+    int Type;
+    const char* Batch;
+    int DaysLeft, Audited;
+  } lines[] = {{103, "B10", 10, 1}, {103, "B40", 40, 1}, {103, "OUT", 5, 1}, {203, "OUT", 5, 1}, {103, "UNA", 5, 0}};
+  int k = 0;
+  for (const auto& l : lines) {
+    const std::string sr = Id('D', 950 + ++k);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(l.Type) + R"(,"sr_Date":")" + TodayText() +
+                  R"(","sr_Auditing":1,"State":1})");
+    Put(diSRE, R"({"sre_ID":")" + Id('A', 950 + k) + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" +
+                   std::to_string(l.Type) + R"(,"sre_CmID":")" + kCm1 + R"(","sre_DepotID":")" + kDepotA +
+                   R"(","sre_IMEI":")" + l.Batch + R"(","sre_ShelEDate":")" + TFun::DateToStrA(Today() + l.DaysLeft) +
+                   R"(","sre_BNum":2,"sre_Auditing":)" + std::to_string(l.Audited) + R"(,"State":1})");
+  }
+  const ISuperObject batches = Home(4, 2, "", "").O("5002");
+  ASSERT_TRUE(batches.IsArray()) << batches.AsJSon();
+  ASSERT_EQ(batches.Length(), 1u) << batches.AsJSon();
+  EXPECT_NE(batches.At(0).S("Caption").find("B10"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// The calendar's reminders and the system warning.
+
+TEST_F(HomeReads, TheSystemWarningCountsTheDaysLeftAndStaysAfterThePeriodEnds) {
+  const struct {
+    const char* MaxDate;
+    const char* Today;
+    int64_t Waiting;
+    int Days;  // -1: no warning
+  } cases[] = {
+      {"2026-01-31", "2026-01-28", 7, 3},   // three days before the close
+      {"2026-01-31", "2026-01-31", 7, 0},
+      {"2026-01-31", "2026-02-03", 7, 0},   // after the end: 0 days left, still warned
+      {"2026-01-31", "2026-02-20", 7, 0},
+      {"2026-01-31", "2026-01-26", 7, -1},  // five days left: none yet
+      {"2026-01-31", "2026-01-28", 0, -1},  // nothing waits
+  };
+  for (const auto& c : cases) {
+    const int d = THomeDBRead::DaysToPeriodEnd(c.MaxDate, c.Today);
+    const ISuperObject row = THomeDBRead::SysWarnRow(d, c.Waiting, "U1", c.Today);
+    if (c.Days < 0) {
+      EXPECT_FALSE(row) << c.Today;
+      continue;
+    }
+    ASSERT_TRUE(row) << c.Today;
+    EXPECT_EQ(d, c.Days) << c.Today;
+    char want[256];
+    std::snprintf(want, sizeof want, cHomeSysWarnFmt, c.Days, static_cast<int>(c.Waiting));
+    EXPECT_EQ(row.S("nt_Node"), want);
+    EXPECT_EQ(row.S("nt_Name"), "系统预警");
+    EXPECT_EQ(row.I("nt_ImgIdx"), 2);
+    EXPECT_EQ(row.I("nt_Count"), 2);
+    EXPECT_EQ(row.S("nt_ToDate"), c.Today);
+  }
+  char three[256];
+  std::snprintf(three, sizeof three, cHomeSysWarnFmt, 3, 7);
+  EXPECT_EQ(std::string(three), "还有3天即将月结，还有7条数据没有同步到服务器，请及时联网，以防该数据无效");
+}
+
+TEST_F(HomeReads, TheCalendarListsLiveRemindersOfTheUserAndAlwaysAnArray) {
+  const std::string me = Id('B', 76), other = Id('B', 77);
+  SignUser(me);
+  Put(diCust, R"({"cn_ID":")" + me + R"(","cn_Name":"我","cn_IsUser":1})");
+  Put(diCust, R"({"cn_ID":")" + other + R"(","cn_Name":"同事","cn_IsUser":1})");
+  const std::string today = TodayText();
+  auto put = [&](int k, const std::string& from, const std::string& to, int state, int end, int list,
+                 const std::string& date) {
+    Put(diNotice, R"({"nt_ID":")" + Id('E', 1000 + k) + R"(","nt_Name":"提醒)" + std::to_string(k) +
+                      R"(","nt_FromUserID":")" + from + R"(","nt_ToUserID":")" + to + R"(","nt_Date":")" + date +
+                      R"(","nt_End":)" + std::to_string(end) + R"(,"nt_NtList":)" + std::to_string(list) +
+                      R"(,"State":)" + std::to_string(state) + "}");
+  };
+  put(1, me, me, 1, 1, 0, today);                            // mine, today
+  put(2, other, me, 0, 1, 0, today);                         // to me but deleted
+  put(3, other, me, 1, 1, 0, today);                         // to me
+  put(4, other, other, 1, 1, 0, today);                      // a colleague's own
+  put(5, me, me, 1, 1, 0, TFun::DateToStrA(Today() - 30));   // mine, too old
+  put(6, other, other, 1, 0, 0, TFun::DateToStrA(Today() - 90));  // not ended: always
+  const ISuperObject rows = DataPostEx.Exe("HomeDBRead", "ExDayRemind", nullptr, false, false);
+  ASSERT_TRUE(rows.IsArray()) << rows.AsJSon();
+  std::set<std::string> names;
+  for (const ISuperObject& r : rows) names.insert(r.S("nt_Name"));
+  names.erase(cHomeSysWarnName);
+  EXPECT_EQ(names, (std::set<std::string>{"提醒1", "提醒3", "提醒6"}));
+  for (const ISuperObject& r : rows)
+    if (r.S("nt_Name") == "提醒3") EXPECT_EQ(r.S("FromUser"), "同事");
+  const ISuperObject mess = DataPostEx.Exe("HomeDBRead", "ExSysMess", nullptr, false, false);
+  EXPECT_TRUE(mess.IsArray());
+}
+
+// ---------------------------------------------------------------------------
+// A seeded history written through the real routes.
+
+class HomeHistory : public HomeReads {
+ protected:
+  void SetUp() override {
+    HomeReads::SetUp();
+    AuditByHand(true);
+    reporthistory::TOptions opt;
+    opt.FirstDay = DayAt(0);
+    opt.Funds = true;
+    opt.ByHand = true;
+    opt.Advance = [](int type, double amount, const std::string& cust, const std::string& date,
+                     const std::string& acc, const std::string& guy) {
+      fundsfx::PutAdvance(Id('F', 500 + ++Seq()), type, amount, cust, date, "YS" + std::to_string(Seq()), acc, guy);
+    };
+    h = reporthistory::Seed(opt);
+  }
+  static int& Seq() {
+    static int s = 0;
+    return s;
+  }
+  // The windows every comparison runs over: one day, a week, the same week
+  // backwards, the whole history, a month end.
+  std::vector<ho::TWindow> Windows() const {
+    return {{DayAt(3), DayAt(3)}, {DayAt(5), DayAt(11)}, {DayAt(11), DayAt(5)}, {DayAt(0), DayAt(27)},
+            {DayAt(7), ""}};
+  }
+  // Every indicator of the window against the oracle.
+  void ExpectOracle(const ho::TWindow& w, const std::string& step) {
+    const std::map<int, ho::TFigure> want = ho::Indicators(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), w);
+    const ISuperObject got = Home(1, (1 << 27) - 1, w.SDate, w.EDate);
+    ASSERT_TRUE(got.IsObject()) << step;
+    EXPECT_EQ(got.Count(), 27u) << step;
+    for (const auto& [id, f] : want) {
+      const ISuperObject r = got.O(std::to_string(id));
+      const std::string who = step + ": " + std::to_string(id) + " " + w.SDate + ".." + w.EDate;
+      ASSERT_TRUE(r.IsObject()) << who;
+      EXPECT_NEAR(r.D("Num_1"), f.Num, 0.000002) << who;
+      EXPECT_NEAR(r.D("Num_2"), f.NNum, 0.000002) << who;
+      EXPECT_NEAR(r.D("Tip_1"), f.Tip, 0.000002) << who;
+      EXPECT_NEAR(r.D("Tip_2"), f.NTip, 0.000002) << who;
+      EXPECT_EQ(r.B("IsZero"), f.Rows == 0) << who;
+    }
+  }
+  reporthistory::THistory h;
+};
+
+TEST_F(HomeHistory, EveryIndicatorEqualsTheOracle) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  ASSERT_TRUE(h.Refused.empty()) << h.Refused.front();
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  for (const ho::TWindow& w : Windows()) ExpectOracle(w, "history");
+  // the history reaches the figures the comparison is about
+  const std::map<int, ho::TFigure> all = ho::Indicators(co, bk, {DayAt(0), DayAt(27)});
+  for (int id : {1001, 1002, 1003, 1004, 1005, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1019, 1020, 1021, 1022})
+    EXPECT_GT(all.at(id).Rows, 0) << id;
+}
+
+// Sales taken through their life: one saved unaudited with a payment and a
+// discount, audited, un-audited, audited again and settled; another saved
+// unaudited, voided and deleted; after each step every indicator equals the
+// oracle.
+TEST_F(HomeHistory, IndicatorsFollowEveryStepOfADocument) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const std::string day = DayAt(5), cust = h.Customers.front();
+  const std::vector<ho::TWindow> windows = {{day, day}, {DayAt(0), DayAt(27)}, {"", ""}};
+  auto check = [&](const std::string& step) {
+    for (const ho::TWindow& w : windows) ExpectOracle(w, step);
+  };
+  TLine line;
+  line.Cm = h.Commodities.front();
+  line.Depot = h.Depots.front();
+  line.Num = 2;
+  line.Amount = 70;
+  ISuperObject req = Doc(203, "", day, cust, {line}, {TEntry{2301, 30}, TEntry{2101, 2}});
+  ISuperObject ans = Run("ExSave", req);
+  ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+  const std::string id = ans.O(reqkey::SR).S("sr_ID");
+  ASSERT_FALSE(id.empty()) << ans.AsJSon();
+  check("saved");
+  const std::string idReq = R"({"sr_ID":")" + id + R"("})";
+  ASSERT_TRUE(Ok(Run("ExAudit", idReq)));
+  check("audited");
+  ASSERT_TRUE(Ok(Run("ExUnAudit", idReq)));
+  check("un-audited");
+  ASSERT_TRUE(Ok(Run("ExAudit", idReq)));
+  // settled in full on its day
+  const double rsd = SQLiteDB->GetValueD("SELECT fc_RsdAmount FROM f_customer WHERE fc_ID = x'" + id + "'", "fc_RsdAmount");
+  ISuperObject settle = ISuperObject::Parse(
+      R"({"Fn":{"fn_ID":"","fn_TypeID":601,"fn_Code":"JS1","fn_CustID":")" + cust + R"(","fn_GuyID":"","fn_Date":")" +
+      day + R"(","fn_IsSR":1,"fn_Auditing":0,"State":1},"FnS":[{"fns_SRID":")" + id + R"(","fns_AmountT":)" +
+      std::to_string(rsd) + R"(}],"FnE":[{"fne_ID":"","fne_SbjCode":2303,"fne_Money":)" + std::to_string(rsd) +
+      R"(,"fne_FnAccID":")" + kAcc + R"(","State":1}],"IsAudit":1})");
+  ans = DataPostEx.Save("PaySrDBSave", "ExSave", settle);
+  EXPECT_TRUE(Ok(ans)) << ans.AsJSon();
+  check("settled");
+  // a second sale, saved unaudited, voided, then deleted
+  ans = Run("ExSave", Doc(203, "", day, cust, {line}, {TEntry{2301, 10}}));
+  ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+  const std::string second = ans.O(reqkey::SR).S("sr_ID");
+  check("second saved");
+  for (const int state : {2, 0}) {
+    ans = DataPostEx.Save("InvDBSave", "ExState",
+                          ISuperObject::Parse(R"({"sr_ID":")" + second + R"(","State":)" + std::to_string(state) + "}"));
+    ASSERT_TRUE(Ok(ans)) << state << " " << ans.AsJSon();
+    check(state == 2 ? "voided" : "deleted");
+  }
+}
+
+// The count of rows waiting for upload is the company's sum of diNotSyncNum,
+// read table by table: the other company's marked rows stay out.
+TEST_F(HomeHistory, RowsWaitingForUploadAreCountedAsTheSyncViewCountsThem) {
+  const auto count = [] { return DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false, false).I("Num"); };
+  const auto view = [](long long co) {
+    return SQLiteDB->GetValueI("SELECT IFNULL(SUM(num), 0) AS N FROM v_notsyncnum WHERE UserCode = " + std::to_string(co), "N");
+  };
+  const int64_t before = count();
+  EXPECT_GT(before, 0);
+  EXPECT_EQ(before, view(UserMainCtx()->E_ID()));
+  // an upload marks the rows of some tables done; another company's stay out
+  db->ExecSql("UPDATE m_stockrecorde SET UpdateCt = 1 WHERE UserCode = 1001 AND rowid % 2 = 0;"
+              "UPDATE f_acc SET UpdateCt = 0 WHERE UserCode = 1002;");
+  EXPECT_EQ(count(), view(UserMainCtx()->E_ID()));
+  EXPECT_LT(count(), before);
+}
+
+TEST_F(HomeHistory, IndicatorsEqualTheReportsTotals) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  for (const ho::TWindow& w : Windows()) {
+    if (w.EDate.empty()) continue;  // a report reads an empty end as today
+    const reportchecks::TRange rg{w.SDate, w.EDate};
+    const std::string who = w.SDate + ".." + w.EDate;
+    const ISuperObject k1 = Home(1, (1 << 27) - 1, w.SDate, w.EDate);
+    auto num = [&](int id, const char* key) { return k1.O(std::to_string(id)).D(key); };
+    EXPECT_NEAR(num(1001, "Num_1"), Sum(reportchecks::Read("TRCCmmSumDB", reportchecks::RangeQuery("SR.sr_Date", rg)), "金额"),
+                0.000002) << who;
+    EXPECT_NEAR(num(1002, "Num_1"), Sum(reportchecks::Read("TRPCmmSumDB", reportchecks::RangeQuery("SR.sr_Date", rg)), "金额"),
+                0.000002) << who;
+    EXPECT_NEAR(num(1007, "Num_1"), Sum(reportchecks::Read("TRProfitDB", reportchecks::RangeQuery("SR.sr_Date", rg)), "利润"),
+                0.0001) << who;
+    ISuperObject journal = reportchecks::Read("TRTranDB", reportchecks::RangeQuery("Fn.fn_Date", rg));
+    double in = 0, out = 0;
+    for (const ISuperObject& r : journal)
+      if (r.S("单据类型") != "期初") {
+        in += r.D("收入");
+        out += r.D("支出");
+      }
+    EXPECT_NEAR(num(1019, "Num_1"), in, 0.000002) << who;
+    EXPECT_NEAR(num(1020, "Num_1"), out, 0.000002) << who;
+    const ISuperObject other = reportchecks::Read("TROtherDetDB", reportchecks::RangeQuery("Fn.fn_Date", rg));
+    EXPECT_NEAR(num(1021, "Num_1"), Sum(other, "收入金额"), 0.000002) << who;
+    EXPECT_NEAR(num(1022, "Num_1"), Sum(other, "支出金额"), 0.000002) << who;
+  }
+  // at today: the stock balance report's value and quantity, the partners' kept balances
+  const ISuperObject k1 = Home(1, (1 << 27) - 1, TodayText(), TodayText());
+  const ISuperObject bal = reportchecks::Read("TRInvBalanDB", ISuperObject::Object());
+  EXPECT_NEAR(k1.O("1005").D("Num_1"), Sum(bal, "金额"), 0.0001);
+  EXPECT_NEAR(k1.O("1005").D("Num_2"), Sum(bal, "数量"), 0.000002);
+}
+
+// The all-time figures per depot and per partner: stock value and quantity
+// (1005) equal the balances recomputed from the posted lines and the stock
+// balance report's at today, depot by depot; receivables and payables
+// (1023) equal the funds oracle's partner balances and the statements'
+// last balances.
+TEST_F(HomeHistory, AllTimeFiguresEqualTheOraclesAndReportsPerDepotAndPartner) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const std::string scope = " WHERE UserCode = " + std::to_string(co) + " AND AccBookID = " + std::to_string(bk);
+  struct TPair {
+    double Amount = 0, Num = 0;
+  };
+  std::map<std::string, TPair> view, lines, report;
+  for (const ISuperObject& r : db->ExecQry("SELECT HEX(DepotID) AS D, SUM(Num) AS A, SUM(NNum) AS Q FROM h_1005" + scope +
+                                           " GROUP BY DepotID"))
+    view[r.S("D")] = {r.D("A"), r.D("Q")};
+  for (const auto& [k, r] : stockoracle::BalanceRows(" AND e.UserCode = " + std::to_string(co) +
+                                                     " AND e.AccBookID = " + std::to_string(bk))) {
+    TPair& p = lines[k.substr(k.find('/') + 1)];
+    p.Amount += r.D("Amount");
+    p.Num += r.D("Num") - r.D("Missing");
+  }
+  for (const ISuperObject& r : reportchecks::Read("TRInvBalanDB", ISuperObject::Object())) {
+    TPair& p = report[r.S("dp_ID")];
+    p.Amount += r.D("金额");
+    p.Num += r.D("数量");
+  }
+  EXPECT_GE(view.size(), 2u) << "stock in several depots";
+  for (const auto* other : {&lines, &report})
+    for (const auto& [depot, p] : *other) {
+      const TPair v = view.count(depot) ? view.at(depot) : TPair{};
+      EXPECT_NEAR(v.Amount, p.Amount, 0.0001) << depot << (other == &lines ? " lines" : " report");
+      EXPECT_NEAR(v.Num, p.Num, 0.000002) << depot << (other == &lines ? " lines" : " report");
+    }
+  for (const auto& [depot, v] : view)
+    EXPECT_TRUE(lines.count(depot) || (std::fabs(v.Amount) < 1e-9 && std::fabs(v.Num) < 1e-9)) << depot;
+
+  // the funds oracle knows no company: the other company's and book's rows
+  // (which share the partners) are taken out first
+  for (const ISuperObject& t : db->ExecQry("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+    bool scoped = false;
+    for (const ISuperObject& c : db->ExecQry("PRAGMA table_info(" + t.S("name") + ")"))
+      scoped = scoped || c.S("name") == "AccBookID";
+    if (scoped && t.S("name") != "c_customer")
+      db->ExecSql("DELETE FROM " + t.S("name") + " WHERE NOT (UserCode = " + std::to_string(co) + " AND AccBookID = " +
+                  std::to_string(bk) + ")");
+  }
+  TFundsOracle funds(*SQLiteDB);
+  const TFundsFigures want = funds.Expected();
+  EXPECT_EQ(TFundsOracle::Diff(want, funds.Stored()), "");
+  const std::map<std::string, double> stR = reportchecks::StatementBalances("TRPayRecDB_R"),
+                                      stP = reportchecks::StatementBalances("TRPayRecDB_P");
+  double ar = 0, ap = 0;
+  size_t partners = 0;
+  for (const ISuperObject& r : db->ExecQry("SELECT HEX(cn_ID) AS ID FROM c_customer" + scope + " AND State = 1")) {
+    const std::string id = r.S("ID");
+    const auto of = [&id](const std::map<std::string, double>& m) { return m.count(id) ? m.at(id) : 0.0; };
+    ar += of(want.AR);
+    ap += of(want.AP);
+    if (of(want.AR) != 0 || of(want.AP) != 0) ++partners;
+    const bool advanced = db->GetValueI("SELECT COUNT(*) AS N FROM f_customer WHERE fc_TypeID IN (504, 604) AND State = 1"
+                                        " AND HEX(fc_CustID) = '" + id + "'", "N") > 0;
+    if (advanced) continue;  // the statements show an advance apart
+    EXPECT_NEAR(of(stR), of(want.AR), 0.000002) << "statement of receivables " << id;
+    EXPECT_NEAR(of(stP), of(want.AP), 0.000002) << "statement of payables " << id;
+  }
+  EXPECT_GT(partners, 0u);
+  const ISuperObject k1 = Home(1, (1 << 27) - 1, TodayText(), TodayText());
+  EXPECT_NEAR(k1.O("1023").D("Num_1"), ar, 0.000002);
+  EXPECT_NEAR(k1.O("1023").D("Num_2"), ap, 0.000002);
+}
+
+// Gross profit takes the tax off as the profit report does: each
+// commodity's tax over the window rounded to cents. Taxed sales whose
+// tax per line and per commodity round differently make the rule show.
+TEST_F(HomeHistory, GrossProfitRoundsEachCommoditysTaxAsTheProfitReport) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const struct {
+    const std::string& Cm;
+    double Amount, Rate;
+    int Type, Day;
+  } lines[] = {{kCm1, 10, 13, 203, 4}, {kCm1, 10, 13, 203, 4}, {kCm1, 10, 13, 203, 4}, {kCm2, 7.77, 17, 203, 4},
+               {kCm2, 3.33, 17, 223, 4}, {kCm1, 10, 13, 203, 8}};
+  int k = 0;
+  double rawTax = 0;  // the tax of the day's lines, unrounded
+  for (const auto& l : lines) {
+    const std::string sr = Id('D', 3300 + ++k);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(l.Type) + R"(,"sr_Code":"TX)" +
+                  std::to_string(k) + R"(","sr_Date":")" + DayAt(l.Day) + R"(","sr_DepotID":")" + kDepotA +
+                  R"(","sr_Auditing":1,"State":1})");
+    Put(diSRE, R"({"sre_ID":")" + Id('A', 3300 + k) + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" +
+                   std::to_string(l.Type) + R"(,"sre_CmID":")" + l.Cm + R"(","sre_DepotID":")" + kDepotA +
+                   R"(","sre_BAmount":)" + std::to_string(l.Amount) + R"(,"sre_Amount":)" + std::to_string(l.Amount) +
+                   R"(,"sre_Tax":)" + std::to_string(l.Rate) + R"(,"sre_BNum":1,"sre_Num":1,"State":1})");
+    if (l.Day == 4) rawTax += (l.Type == 223 ? -1 : 1) * l.Amount * l.Rate / (100 + l.Rate);
+  }
+  for (const ho::TWindow& w : std::vector<ho::TWindow>{{DayAt(4), DayAt(4)}, {DayAt(0), DayAt(27)}, {DayAt(4), ""}})
+    ExpectOracle(w, "taxed sales");
+  const ISuperObject day = Home(1, 1 << 6, DayAt(4), DayAt(4));
+  const double report =
+      Sum(reportchecks::Read("TRProfitDB", reportchecks::RangeQuery("SR.sr_Date", {DayAt(4), DayAt(4)})), "利润");
+  // the report rounds each commodity's profit to 6 decimals
+  EXPECT_NEAR(day.O("1007").D("Num_1"), report, 0.00001);
+  // per line the tax would differ by more than the rounding allows
+  const double rounded = std::round(3 * 10 * 13 / 113.0 * 100) / 100 + std::round((7.77 - 3.33) * 17 / 117 * 100) / 100;
+  EXPECT_GT(std::fabs(rounded - rawTax), 0.001);
+  // the month of 1018 takes its tax the same way
+  const ISuperObject month = Home(1, 1 << 17, DayAt(4), DayAt(4));
+  EXPECT_NEAR(month.O("1018").D("Num_2"),
+              ho::Indicators(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), {DayAt(4), DayAt(4)}).at(1018).NNum,
+              0.000002);
+}
+
+TEST_F(HomeHistory, TrendsAndRatiosAddUpToTheirIndicators) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  for (const ho::TWindow& w : Windows()) {
+    const std::string who = w.SDate + ".." + w.EDate;
+    const ISuperObject k1 = Home(1, (1 << 27) - 1, w.SDate, w.EDate);
+    const ISuperObject k2 = Home(2, 31, w.SDate, w.EDate);
+    const ISuperObject k3 = Home(3, 127, w.SDate, w.EDate);
+    auto series = [&](int id, size_t i) {
+      double s = 0;
+      for (const ISuperObject& p : k2.O(std::to_string(id)).At(i).O("Data")) s += p.D("NUM");
+      return s;
+    };
+    auto slices = [&](int id) {
+      const ISuperObject r = k3.O(std::to_string(id));
+      if (r.Length() == 1 && r.At(0).S("Item") == cHomeRatioNone) return 0.0;
+      return Sum(r, "Num");
+    };
+    auto num = [&](int id) { return k1.O(std::to_string(id)).D("Num_1"); };
+    EXPECT_NEAR(series(2001, 0), num(1001), 0.000002) << who;
+    EXPECT_NEAR(series(2002, 0), num(1019), 0.000002) << who;
+    EXPECT_NEAR(series(2003, 0), num(1020), 0.000002) << who;
+    EXPECT_NEAR(series(2004, 0), series(2004, 1) + series(2004, 2) + series(2004, 3), 0.000002) << who;
+    EXPECT_NEAR(series(2002, 0), num(1019), 0.000002) << who;
+    double partners = 0;
+    for (const ISuperObject& s : k2.O("2005")) {
+      double t = 0;
+      for (const ISuperObject& p : s.O("Data")) t += p.D("NUM");
+      partners += t;
+    }
+    EXPECT_NEAR(partners, num(1001), 0.000002) << who;
+    // slices, "其它" included, sum to the totals (when the figure is above 0,
+    // as a pie holds none but positive slices)
+    if (k3.O("3001").Length() > 0 && k3.O("3001").At(0).S("Item") != cHomeRatioNone) {
+      EXPECT_NEAR(slices(3001), num(1001), 0.000002) << who;
+      EXPECT_NEAR(slices(3002), num(1001), 0.000002) << who;
+      EXPECT_NEAR(slices(3003), num(1001), 0.000002) << who;
+    }
+    if (k3.O("3004").At(0).S("Item") != cHomeRatioNone) EXPECT_NEAR(slices(3004), num(1002), 0.000002) << who;
+    if (k3.O("3005").At(0).S("Item") != cHomeRatioNone) EXPECT_NEAR(slices(3005), num(1022), 0.000002) << who;
+    if (k3.O("3007").At(0).S("Item") != cHomeRatioNone) EXPECT_NEAR(slices(3007), num(1019), 0.000002) << who;
+    EXPECT_NEAR(slices(3006), k1.O("1005").D("Num_1"), 0.0001) << who;
+  }
+}
+
+// Every shipped widget has its view with the columns its reader and the
+// page read, and the scope columns; a date the short-date format cannot
+// read is refused, not taken as some other day.
+TEST_F(HomeReads, EveryWidgetHasItsViewWithItsColumns) {
+  const struct {
+    int From, To;
+    const char* Columns;
+  } kinds[] = {{1001, 1027, "Num, NNum, Tip, NTip, Date, DepotID, UserID"},
+               {3001, 3007, "Num, Item, Date"},
+               {5001, 5012, "ImgIdx, Item, Caption, Node, DepotID"}};
+  std::vector<std::pair<std::string, std::string>> views;
+  for (const auto& k : kinds)
+    for (int id = k.From; id <= k.To; ++id) views.push_back({"h_" + std::to_string(id), k.Columns});
+  for (int id = 2001; id <= 2004; ++id)
+    for (size_t i = 1; i <= THomeDBReadTrend::SeriesOf(id).size(); ++i)
+      views.push_back({"h_" + std::to_string(id) + "_" + std::to_string(i), "Num, Date, DepotID, UserID"});
+  views.push_back({"h_2005", "Num, Date, cn_Name, DepotID"});
+  EXPECT_EQ(views.size(), 27u + 15u + 1u + 7u + 12u);
+  for (const auto& [view, cols] : views) {
+    EXPECT_NO_THROW(SQLiteDB->ExecQry("SELECT " + std::string(cols) + ", UserCode, AccBookID FROM " + view + " LIMIT 0"))
+        << view;
+  }
+  const ISuperObject bad = Home(2, 1, "2019-13-45", "");
+  EXPECT_FALSE(bad.IsObject() && bad.Has("2001")) << bad.AsJSon();
+}
+
+// Each day's point of the total series is the oracle's figure of that day:
+// sales (2001), receipts (2002), payments (2003); the points of the window
+// are its days in order.
+TEST_F(HomeHistory, TrendPointsAreTheOraclesDays) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const ISuperObject k2 = Home(2, 1 | 2 | 4, DayAt(11), DayAt(2));  // backwards: read forwards
+  const struct {
+    int Trend, Indicator;
+  } pairs[] = {{2001, 1001}, {2002, 1019}, {2003, 1020}};
+  for (int d = 2; d <= 11; ++d) {
+    const std::map<int, ho::TFigure> day = ho::Indicators(co, bk, {DayAt(d), DayAt(d)});
+    for (const auto& p : pairs) {
+      const ISuperObject pt = k2.O(std::to_string(p.Trend)).At(0).O("Data").At(static_cast<size_t>(d - 2));
+      ASSERT_TRUE(pt.IsObject()) << p.Trend << " " << d;
+      EXPECT_EQ(pt.S("Date"), DayAt(d)) << p.Trend;
+      EXPECT_NEAR(pt.D("NUM"), day.at(p.Indicator).Num, 0.000002) << p.Trend << " " << DayAt(d);
+    }
+  }
+  EXPECT_EQ(k2.O("2001").At(0).O("Data").Length(), 10u);
+}
+
+// The series of expenses (2004) and of sales per customer (2005) hold the
+// oracle's figure of each day, one series per customer of the window.
+TEST_F(HomeHistory, ExpenseAndCustomerTrendsAreTheOraclesDays) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const int first = 0, last = 27;
+  const ISuperObject k2 = Home(2, 8 | 16, DayAt(first), DayAt(last));
+  const auto whole = ho::Trends(co, bk, {DayAt(first), DayAt(last)});
+  ASSERT_TRUE(whole.count(2005)) << "the history sells to customers";
+  EXPECT_TRUE(whole.count(2004)) << "the history has expenses";
+  std::set<std::string> names;
+  for (const ISuperObject& s : k2.O("2005")) names.insert(s.S("Cpt"));
+  std::set<std::string> want;
+  for (const auto& [name, sum] : whole.at(2005)) want.insert(name);
+  EXPECT_EQ(names, want);
+  EXPECT_EQ(k2.O("2004").Length(), 4u);
+  for (int d = first; d <= last; ++d) {
+    const auto day = ho::Trends(co, bk, {DayAt(d), DayAt(d)});
+    for (int id : {2004, 2005})
+      for (const ISuperObject& s : k2.O(std::to_string(id))) {
+        const ISuperObject pt = s.O("Data").At(static_cast<size_t>(d - first));
+        ASSERT_TRUE(pt.IsObject()) << id << " " << s.S("Cpt") << " " << d;
+        EXPECT_EQ(pt.S("Date"), DayAt(d));
+        double figure = 0;
+        if (day.count(id) && day.at(id).count(s.S("Cpt"))) figure = day.at(id).at(s.S("Cpt"));
+        EXPECT_NEAR(pt.D("NUM"), figure, 0.000002) << id << " " << s.S("Cpt") << " " << DayAt(d);
+      }
+  }
+}
+
+// Assembly and disassembly documents (1016): counted when valid and
+// audited, their products' cost in the tips; the oracle agrees over every
+// window.
+TEST_F(HomeHistory, AssemblyEqualsTheOracle) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  struct {
+    int Type;
+    std::vector<std::pair<int, double>> Lines;  // line type, cost
+    int Auditing, State, Day;
+  } docs[] = {{151, {{152, 40}, {153, 30}, {153, 10}}, 1, 1, 3},
+              {251, {{252, 25}, {253, 25}}, 1, 1, 5},
+              {151, {{152, 99}, {153, 99}}, 0, 1, 5},   // waiting for audit
+              {251, {{252, 77}, {253, 77}}, 1, 2, 11},  // voided
+              {151, {{152, 12.5}, {153, 12.5}}, 1, 1, 11}};
+  int k = 0, line = 0;
+  for (const auto& d : docs) {
+    const std::string sr = Id('D', 3000 + ++k);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(d.Type) + R"(,"sr_Code":"ZZ)" +
+                  std::to_string(k) + R"(","sr_Date":")" + DayAt(d.Day) + R"(","sr_DepotID":")" + kDepotA +
+                  R"(","sr_Auditing":)" + std::to_string(d.Auditing) + R"(,"State":)" + std::to_string(d.State) + "}");
+    for (const auto& [type, cost] : d.Lines)
+      Put(diSRE, R"({"sre_ID":")" + Id('A', 3000 + ++line) +
+                     R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" + std::to_string(type) + R"(,"sre_CmID":")" +
+                     kCm1 + R"(","sre_DepotID":")" + kDepotA + R"(","sre_CostAmount":)" + std::to_string(cost) +
+                     R"(,"sre_BNum":1,"State":1})");
+  }
+  for (const ho::TWindow& w : Windows()) ExpectOracle(w, "assembly");
+  const ho::TFigure all = ho::Indicators(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), {DayAt(0), DayAt(27)}).at(1016);
+  EXPECT_EQ(all.Num, 2);
+  EXPECT_EQ(all.NNum, 1);
+  EXPECT_NEAR(all.Tip, 52.5, 0.000002);
+  EXPECT_NEAR(all.NTip, 25, 0.000002);
+}
+
+// The lists of the day hold the oracle's rows, over documents, open items,
+// resources and reminders dated around today.
+TEST_F(HomeHistory, DatedListsHoldTheOraclesRows) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const auto ago = [](const std::string& sign, const std::string& days) {
+    return "date('now', 'localtime', '" + sign + "' || (" + days + ") || ' day')";
+  };
+  // shelf ends: the lines taking stock in within the month, the others spread over 45 days
+  db->ExecSql("UPDATE m_stockrecorde SET sre_ShelEDate = CASE WHEN (SELECT re_Coe * re_Refund FROM s_recordno"
+              " WHERE re_ID = sre_TypeID) = -1 THEN " + ago("+", "10") + " ELSE " + ago("+", "rowid % 45") +
+              " END WHERE sre_IMEI <> ''");
+  // dates of arrival over the last 40 days, open items over 20 to 70 days ago
+  db->ExecSql("UPDATE m_stockrecord SET sr_ArDate = " + ago("-", "rowid % 40") + " WHERE sr_TypeID IN (101, 201)");
+  db->ExecSql("UPDATE f_customer SET fc_Date = " + ago("-", "20 + rowid % 50"));
+  // resources: contacted 45 days ago, 20 days ago, a customer, deleted,
+  // made 61 days ago and never contacted
+  const struct {
+    int k, LastContact, IsCust, State;
+  } res[] = {{1, -45, 0, 1}, {2, -20, 0, 1}, {3, -45, 1, 1}, {4, -45, 0, 3}, {5, -61, 0, 1}};
+  for (const auto& r : res) {
+    const std::string when = TFun::DateToStrA(Today() + r.LastContact);
+    Put(diCrmCust, R"({"crn_ID":")" + Id('F', 3100 + r.k) + R"(","crn_Name":"资源)" + std::to_string(r.k) +
+                       R"(","crn_LTime":")" + (r.k == 5 ? std::string() : when + " 10:00:00") +
+                       R"(","crn_CTime":")" + when + R"( 09:00:00","crn_IsCust":)" + std::to_string(r.IsCust) +
+                       R"(,"State":)" + std::to_string(r.State) + "}");
+  }
+  const std::string today = TFun::DateToStrA(Today());
+  for (int k = 1; k <= 4; ++k)
+    Put(diNotice, R"({"nt_ID":")" + Id('E', 3200 + k) + R"(","nt_Name":"提醒 )" + std::to_string(k) +
+                      R"(","nt_Date":")" + (k == 4 ? TFun::DateToStrA(Today() + 1) : today) + R"(","nt_End":)" +
+                      std::to_string(k == 2 ? 1 : 0) + R"(,"State":1})");
+
+  const auto want = ho::DatedLists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
+  const ISuperObject got = Home(4, -1, "", "");
+  ExpectLists(got, want, {5002, 5003, 5004, 5007, 5009, 5010, 5012});
+  // the fixture reaches every list
+  for (int id : {5002, 5003, 5004, 5009, 5010}) EXPECT_TRUE(want.count(id) && !want.at(id).empty()) << id;
+  EXPECT_EQ(want.at(5007), (std::multiset<std::string>{"资源1"}));
+  EXPECT_EQ(want.at(5012), (std::multiset<std::string>{"提醒 1", "提醒 3"}));
+}
+
+// The lists that depend on no day hold the oracle's rows, and nothing of
+// the other company or book.
+TEST_F(HomeHistory, ListsHoldTheOraclesRows) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  // a minimum above the stock and stock below zero on some balances
+  db->ExecSql("UPDATE i_inv SET i_Min = i_Num + 5 WHERE rowid % 3 = 0; UPDATE i_inv SET i_Max = 0.5 WHERE rowid % 4 = 1;"
+              "UPDATE i_inv SET i_Num = -1 WHERE rowid % 5 = 2;"
+              // issued beyond the stock: kept as what no receipt covers
+              "UPDATE i_inv SET i_Num = 0, i_Missing = 3 WHERE rowid % 7 = 3;");
+  const auto want = ho::Lists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
+  const ISuperObject got = Home(4, -1, "", "");
+  ExpectLists(got, want, {5001, 5005, 5006, 5008, 5011});
+  EXPECT_GE(want.at(5008).size(), db->GetValueI("SELECT COUNT(*) AS N FROM i_inv WHERE State = 1 AND i_Missing > 0 AND UserCode = " +
+                                                    std::to_string(UserMainCtx()->E_ID()) + " AND AccBookID = " +
+                                                    std::to_string(UserMainCtx()->B_ID()), "N"));
+  EXPECT_FALSE(want.at(5005).empty());
+  EXPECT_FALSE(want.at(5001).empty());
+}
+
+// The ratios by commodity category, partner and handler equal the
+// commodity, partner and handler summaries grouped the same way (when all items show, ten or fewer).
+TEST_F(HomeHistory, RatiosEqualTheSummariesGroupedTheSameWay) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const struct {
+    int Ratio;
+    const char* Class;
+    const char* NameKey;
+    const char* None;  // the item of rows without a name
+  } cases[] = {{3001, "TRCCmmSumDB", "商品类别", "未分类"},
+               {3002, "TRCCustSumDB", "cn_Name", ""},
+               {3004, "TRPCustSumDB", "cn_Name", ""},
+               {3003, "TRCSaleSumDB", "经手人", "无经手人"}};
+  int compared = 0;
+  for (const ho::TWindow& w : Windows()) {
+    if (w.EDate.empty()) continue;
+    const ISuperObject k3 = Home(3, 127, w.SDate, w.EDate);
+    for (const auto& c : cases) {
+      const std::string who = std::string(c.Class) + " " + w.SDate + ".." + w.EDate;
+      std::map<std::string, double> report;
+      for (const ISuperObject& r :
+           reportchecks::Read(c.Class, reportchecks::RangeQuery("SR.sr_Date", {w.SDate, w.EDate}))) {
+        const std::string name = r.S(c.NameKey);
+        report[name.empty() ? c.None : name] += r.D("金额");
+      }
+      const ISuperObject slices = k3.O(std::to_string(c.Ratio));
+      if (report.empty() || report.size() > 10) continue;
+      std::map<std::string, double> home;
+      for (const ISuperObject& sl : slices) home[sl.S("Item")] += sl.D("Num");
+      ASSERT_EQ(home.size(), report.size()) << who;
+      for (const auto& [name, num] : report) EXPECT_NEAR(home[name], num, 0.000002) << who << " " << name;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 3);
+}
+
+// Every ratio's slices are the oracle's items: the ten largest as they are,
+// the rest summed as "其它", "无有效数据" when there is none.
+TEST_F(HomeHistory, RatioSlicesAreTheOraclesItems) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  for (const ho::TWindow& w : Windows()) {
+    const auto want = ho::Ratios(co, bk, w);
+    const ISuperObject got = Home(3, 127, w.SDate, w.EDate);
+    for (int id = 3001; id <= 3007; ++id) {
+      const std::string who = std::to_string(id) + " " + w.SDate + ".." + w.EDate;
+      const ISuperObject slices = got.O(std::to_string(id));
+      ASSERT_TRUE(slices.IsArray()) << who;
+      const auto it = want.find(id);
+      if (it == want.end() || it->second.empty()) {
+        ASSERT_EQ(slices.Length(), 1u) << who;
+        EXPECT_EQ(slices.At(0).S("Item"), cHomeRatioNone) << who;
+        continue;
+      }
+      std::vector<std::pair<double, std::string>> items;
+      for (const auto& [item, num] : it->second) items.push_back({num, item});
+      std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      double rest = 0;
+      for (size_t i = 10; i < items.size(); ++i) rest += items[i].first;
+      const size_t shown = std::min<size_t>(items.size(), 10) + (rest > 0.000002 ? 1 : 0);
+      ASSERT_EQ(slices.Length(), shown) << who;
+      for (size_t i = 0; i < std::min<size_t>(items.size(), 10); ++i) {
+        EXPECT_NEAR(slices.At(i).D("Num"), items[i].first, 0.000002) << who << " slice " << i;
+        EXPECT_NEAR(it->second.at(slices.At(i).S("Item")), slices.At(i).D("Num"), 0.000002) << who << " " << i;
+      }
+      if (rest > 0.000002) {
+        EXPECT_EQ(slices.At(10).S("Item"), cHomeRatioRest) << who;
+        EXPECT_NEAR(slices.At(10).D("Num"), rest, 0.000002) << who;
+      }
+    }
+  }
+}
+
+// The reader's statements with the scope and a one-day window read the
+// line, entry and record tables through an index.
+TEST_F(HomeReads, NoStatementScansTheLineEntryOrRecordTables) {
+  const std::string scope = " WHERE UserCode = 1001 AND AccBookID = 1";
+  const std::string day = " AND Date = '2019-03-02'";
+  std::vector<std::string> views;
+  for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT name FROM sqlite_master WHERE type = 'view' AND name GLOB 'h_[0-9]*'"))
+    views.push_back(r.S("name"));
+  EXPECT_EQ(views.size(), 27u + 16u + 7u + 12u);
+  for (const std::string& v : views) {
+    const bool dated = v.rfind("h_5", 0) != 0 && v != "h_3006" && v != "h_1004" && v != "h_1005" && v != "h_1006" &&
+                       v != "h_1023";
+    const std::string cols = v.rfind("h_5", 0) == 0 ? "ImgIdx, Item, Caption, Node" : "SUM(Num)";
+    const ISuperObject plan =
+        SQLiteDB->ExecQry("EXPLAIN QUERY PLAN SELECT " + cols + " FROM " + v + scope + (dated ? day : ""));
+    bool searched = false;
+    for (const ISuperObject& p : plan) {
+      const std::string d = p.S("detail");
+      searched = searched || d.find("SEARCH") != std::string::npos;
+      for (const char* t : {"m_stockrecorde", "f_financee", "c_crmcomm"}) {
+        const std::string scan = std::string("SCAN ") + t;
+        const bool full = d.find(scan) != std::string::npos && d.find("USING") == std::string::npos;
+        EXPECT_FALSE(full) << v << ": " << d;
+        const std::string scanAs = std::string("SCAN TABLE ") + t;
+        EXPECT_FALSE(d.find(scanAs) != std::string::npos && d.find("USING") == std::string::npos) << v << ": " << d;
+      }
+    }
+    // every view but the day's reminders (a small table read whole) searches an index
+    if (v != "h_5012") EXPECT_TRUE(searched) << v << " " << plan.AsJSon();
+  }
+}
+
+}  // namespace

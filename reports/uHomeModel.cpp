@@ -384,7 +384,10 @@ void THomeTicker::AddList(const std::vector<THomeMess>& zList, int zSeconds, int
   FOldIndex = -1;
   FSwitchTime = zSeconds * 1000;
   FMessList.clear();
-  if (zList.empty()) return;
+  if (zList.empty()) {  // no defaults added: the default caption, or nothing
+    Start(zNow);
+    return;
+  }
   FMessList = zList;
   if (FIsDef) {
     if (FPassEmpty) FMessList.insert(FMessList.begin(), {"2", THomeModel::cMsgPass});

@@ -413,6 +413,11 @@ TEST(HomeModelTicker, StepsOverTheClock) {
   t.Stop();
   EXPECT_FALSE(t.Poll(100000));
   EXPECT_EQ(t.Caption(), "甲");
+  // new empty messages clear the old one: nothing outside default mode
+  t.AddList({}, 8, 100000);
+  EXPECT_FALSE(t.Running());
+  EXPECT_EQ(t.Caption(), "");
+  EXPECT_EQ(t.ImgIdx(), -1);
 }
 
 TEST(HomeModelTicker, DefaultsAndNames) {

@@ -1,8 +1,91 @@
 #include "uHomeDBRead.h"
 
+#include <cstdio>
+#include <memory>
+
+#include "core/uFunction.h"
 #include "core/uRouteRegistry.h"
+#include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
+#include "reports/uHomeDBReader.h"
+#include "shell/uUserMain.h"
+
+namespace {
+
+std::string DayText(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
+
+// Rows of a read, or an empty array.
+ISuperObject RowsOrEmpty(const ISuperObject& zRows) { return zRows ? zRows : ISuperObject::Array(); }
+
+}  // namespace
+
+ISuperObject THomeDBRead::ExHomeWorkData(const ISuperObject&, const ISuperObject&) {
+  return SQLiteDB->GetRows(diHomeWork, "State = 1", "*", " ORDER BY h_ID");
+}
+
+ISuperObject THomeDBRead::ExHomeData(const ISuperObject& pData, const ISuperObject&) {
+  const int64_t kind = pData ? pData.I("HWTTyep") : 0;
+  if (kind < 1 || kind > 4) return ISuperObject();
+  const ISuperObject defs = ExHomeWorkData(ISuperObject(), ISuperObject());
+  std::unique_ptr<THomeDBReadBase> reader;
+  switch (kind) {
+    case 1: reader = std::make_unique<THomeDBReadIndexes>(defs); break;
+    case 2: reader = std::make_unique<THomeDBReadTrend>(defs); break;
+    case 3: reader = std::make_unique<THomeDBReadRatio>(defs); break;
+    default: reader = std::make_unique<THomeDBReadList>(defs); break;
+  }
+  return reader->GetData(pData.I("TypeID"), pData.S("SDate"), pData.S("EDate"));
+}
+
+int THomeDBRead::DaysToPeriodEnd(const std::string& zMaxDate, const std::string& zToday) {
+  TDateTime end = 0, today = 0;
+  if (!TryStrToDate(zMaxDate, end) || !TryStrToDate(zToday, today)) return 0;
+  const double left = DateOf(end) - DateOf(today);
+  return left > 0 ? static_cast<int>(left + 0.5) : 0;
+}
+
+ISuperObject THomeDBRead::SysWarnRow(int zDays, int64_t zNum, const std::string& zUserID, const std::string& zToday) {
+  if (zDays >= 5 || zNum <= 0) return ISuperObject();
+  char node[512];
+  std::snprintf(node, sizeof node, cHomeSysWarnFmt, zDays, static_cast<int>(zNum));
+  ISuperObject row = ISuperObject::Object();
+  row.SetI("nt_ImgIdx", 2);
+  row.SetI("nt_End", 0);
+  row.SetI("nt_NtList", 0);
+  row.SetI("nt_Count", 2);
+  row.SetI("State", 1);
+  row.SetS("nt_FromUserID", zUserID);
+  row.SetS("nt_Name", cHomeSysWarnName);
+  row.SetS("nt_Node", node);
+  row.SetS("nt_ToDate", zToday);
+  return row;
+}
+
+ISuperObject THomeDBRead::ExDayRemind(const ISuperObject& pData, const ISuperObject& pDataS) {
+  const std::string user = UserMainDB ? UserMainDB->U_ID() : std::string();
+  const TDateTime today = Today();
+  const std::string userX = TSqlMerge::X(user.empty() ? std::string(32, '0') : user);
+  std::string sql = "SELECT " + TSqlMerge::FA(diNotice, "N") + ", CN.cn_Name AS FromUser FROM " +
+                    TSqlMerge::T(diNotice) + " AS N INNER JOIN " + TSqlMerge::T(diCust) +
+                    " AS CN ON CN.cn_ID = N.nt_FromUserID WHERE N.State > 0 AND " + TSqlMerge::FixWhere("N", false) +
+                    " AND (N.nt_End = 0 OR (((N.nt_NtList = 0 AND N.nt_FromUserID = " + userX +
+                    ") OR N.nt_ToUserID = " + userX + ") AND N.nt_Date BETWEEN '" + DayText(today - 20) + "' AND '" +
+                    DayText(today + 10) + "'))";
+  ISuperObject rows = RowsOrEmpty(SQLiteDB->ExecQry(sql));
+  // the warning while rows wait for upload and the period ends within 5
+  // days, or has ended (0 days left)
+  const std::string todayText = DayText(today);
+  const int days = DaysToPeriodEnd(UserMainDB ? DayText(UserMainDB->B_MaxDate()) : todayText, todayText);
+  const ISuperObject count = ExNotSyncNum(pData, pDataS);
+  const ISuperObject warn = SysWarnRow(days, count ? count.I("Num") : 0, user, todayText);
+  if (warn) rows.Add(warn);
+  return rows;
+}
+
+ISuperObject THomeDBRead::ExSysMess(const ISuperObject&, const ISuperObject&) {
+  return RowsOrEmpty(SQLiteDB->GetRows(diSysMess, "State = 1"));
+}
 
 ISuperObject THomeDBRead::ExNotSyncNum(const ISuperObject& pData, const ISuperObject& pDataS) {
   (void)pData;
@@ -13,5 +96,11 @@ ISuperObject THomeDBRead::ExNotSyncNum(const ISuperObject& pData, const ISuperOb
 }
 
 void RegisterHomeDBRead() {
-  RouteRegistry().Class<THomeDBRead>("THomeDBRead").Op("ExNotSyncNum", &THomeDBRead::ExNotSyncNum);
+  RouteRegistry()
+      .Class<THomeDBRead>("THomeDBRead")
+      .Op("ExHomeWorkData", &THomeDBRead::ExHomeWorkData)
+      .Op("ExHomeData", &THomeDBRead::ExHomeData)
+      .Op("ExDayRemind", &THomeDBRead::ExDayRemind)
+      .Op("ExSysMess", &THomeDBRead::ExSysMess)
+      .Op("ExNotSyncNum", &THomeDBRead::ExNotSyncNum);
 }

@@ -119,7 +119,9 @@ std::vector<THomePlace> THomeModel::Layout(const ISuperObject& zDefs, int64_t zT
 
 // ---------------------------------------------------------------- indicators
 
-std::string THomeModel::Item(const std::string& zList, int zIdx) { return TFun::GetSunStr(zList, zIdx); }
+std::string THomeModel::Item(const std::string& zList, int zIdx) {
+  return zIdx < 0 ? std::string() : THomeDBReadBase::CommaItem(zList, static_cast<size_t>(zIdx));
+}
 
 std::string THomeModel::Figure(double zNum) { return TFun::FloatToStrB(zNum, 2); }
 
@@ -358,7 +360,7 @@ std::vector<std::pair<std::string, double>> THomeModel::PieSlices(const ISuperOb
       const double n = TJons::DV(r, "Num");
       if (Above0(n)) out.emplace_back(TJons::S(r, "Item"), n);
     }
-  if (out.empty()) out.emplace_back("无有效数据", 1);
+  if (out.empty()) out.emplace_back(cHomeRatioNone, 1);
   return out;
 }
 

@@ -8,9 +8,10 @@
 //
 // Selection masks (the user's au_IndexesTop, au_Indexes, au_Trend, au_Ratio
 // and au_TipList): each an OR of widget h_Idx values; 0 or less selects all.
-// A group the user left empty is saved as cHomeMaskNone, a bit no widget
-// uses: it is above 0 and contains no widget's bits, so every reader of the
-// masks selects nothing for it, and rows saved before stay valid.
+// A group the user left empty is saved as cHomeMaskNone (uHomeDBReader.h),
+// a bit no widget uses: it is above 0 and contains no widget's bits, so
+// every reader of the masks selects nothing for it, and rows saved before
+// stay valid.
 
 #include <QDate>
 
@@ -21,9 +22,8 @@
 #include <vector>
 
 #include "core/uSuperObject.h"
+#include "reports/uHomeDBReader.h"
 
-// The reserved "none" selection of a mask.
-inline constexpr int64_t cHomeMaskNone = int64_t(1) << 30;
 // The indicator bits: 1 … 2^26.
 inline constexpr int cHomeIndicatorBits = 27;
 // The most tiles of the top bar.

@@ -1237,3 +1237,79 @@ TEST_F(CatalogueCheck, PlanListNamesItsRouteColumnsAndCommands) {
   EXPECT_EQ(TBaseC(860).CustTyp(), "ditCmmdtNotIMEI");
   EXPECT_EQ(TBaseLCStop(7002), "") << who;
 }
+
+// The home page's widget definitions: 51 valid rows in four kinds, one bit
+// per widget within its kind in id order, and indicator captions the page
+// can split and format safely (four items without commas, items 2 and 3
+// each with exactly one real-number placeholder, two unit items).
+TEST_F(CatalogueCheck, HomeWidgetDefinitionsAreWellFormed) {
+  const struct {
+    int From, To, ShowType;
+  } kinds[] = {{1001, 1027, 1}, {2001, 2005, 2}, {3001, 3007, 3}, {5001, 5012, 4}};
+  const Json rows = Rows("SELECT * FROM s_homework ORDER BY h_ID");
+  std::map<long long, Json> byId;
+  for (const auto& r : rows) byId[Int(r, "h_ID")] = r;
+  size_t expected = 0;
+  // the items of a comma list, as the page splits it
+  auto items = [](const std::string& s) {
+    std::vector<std::string> v;
+    std::stringstream ss(s);
+    std::string item;
+    while (std::getline(ss, item, ',')) v.push_back(item);
+    if (!s.empty() && s.back() == ',') v.push_back("");
+    return v;
+  };
+  // the printf placeholders of a text: "%%" is a literal percent sign
+  auto placeholders = [](const std::string& s, std::string& kinds) {
+    int n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (s[i] != '%') continue;
+      if (i + 1 < s.size() && s[i + 1] == '%') {
+        ++i;
+        continue;
+      }
+      size_t j = i + 1;
+      while (j < s.size() && std::string("0123456789.-+ #").find(s[j]) != std::string::npos) ++j;
+      kinds += j < s.size() ? s[j] : '?';
+      ++n;
+      i = j;
+    }
+    return n;
+  };
+  for (const auto& k : kinds) {
+    long long bit = 1;
+    for (int id = k.From; id <= k.To; ++id, bit <<= 1) {
+      ++expected;
+      const std::string who = Who("home widget", id);
+      ASSERT_TRUE(byId.count(id)) << who;
+      const Json& r = byId[id];
+      EXPECT_EQ(Int(r, "State"), 1) << who;
+      EXPECT_EQ(Int(r, "h_ShowType"), k.ShowType) << who;
+      EXPECT_EQ(Int(r, "h_Idx"), bit) << who;
+      EXPECT_FALSE(Text(r, "h_Caption").empty()) << who;
+      EXPECT_FALSE(Text(r, "h_SubType").empty()) << who;
+      EXPECT_FALSE(Text(r, "h_Node").empty()) << who;
+      if (k.ShowType != 1) continue;
+      const std::vector<std::string> cpt = items(Text(r, "h_Caption"));
+      ASSERT_EQ(cpt.size(), 4u) << who << " " << Text(r, "h_Caption");
+      for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(cpt[i].empty()) << who << " caption item " << i;
+        EXPECT_EQ(cpt[i].find("，"), std::string::npos) << who << " caption item " << i;
+        std::string conv;
+        const int n = placeholders(cpt[i], conv);
+        if (i < 2) {
+          EXPECT_EQ(n, 0) << who << " caption item " << i;
+        } else {
+          EXPECT_EQ(n, 1) << who << " format " << cpt[i];
+          EXPECT_TRUE(conv == "f") << who << " format " << cpt[i];
+        }
+      }
+      const std::vector<std::string> unt = items(Text(r, "h_Unit"));
+      EXPECT_EQ(unt.size(), 2u) << who << " " << Text(r, "h_Unit");
+      for (const auto& u : unt) EXPECT_EQ(u.find("，"), std::string::npos) << who;
+    }
+  }
+  EXPECT_EQ(rows.size(), expected);
+  // the 27 indicator bits fit the mask of 27 bits; the "none" bit is no widget's
+  EXPECT_EQ(Int(byId[1027], "h_Idx"), 1LL << 26);
+}

@@ -1,0 +1,48 @@
+-- The home page: its widget definitions and the system messages its ticker
+-- shows.
+
+-- Widget definitions, shipped with this file (db/catalogue/homework.json)
+-- and read by every company alike. h_ShowType: 1 indicator, 2 trend, 3
+-- ratio, 4 list. h_Idx is the widget's bit in the user's selection masks,
+-- one power of two per widget within its kind. An indicator's h_Caption
+-- holds four comma-separated items (first and second caption, first and
+-- second tip format, each format with one real-number placeholder) and its
+-- h_Unit two (the units of the two figures); any other widget's h_Caption
+-- is its caption. h_SubType ("类别") and h_Node ("备注") are shown in the
+-- configuration dialog. Only rows with State 1 are read.
+CREATE TABLE s_homework (
+  h_ID       INTEGER NOT NULL PRIMARY KEY,
+  h_Idx      INTEGER DEFAULT 0,
+  h_ShowType INTEGER DEFAULT 0,
+  h_Caption  TEXT,
+  h_ImgIdx   INTEGER DEFAULT 0,
+  h_Unit     TEXT,
+  h_SubType  TEXT,
+  h_Node     TEXT,
+  State      INTEGER DEFAULT 1
+);
+
+-- System messages the server hands down (the message am_ID, its kind
+-- am_VerType and its text am_Name), shown by the system ticker while State
+-- is 1.
+CREATE TABLE s_sysmess (
+  sm_ID      BLOB NOT NULL PRIMARY KEY,
+  am_ID      BLOB,
+  am_VerType INTEGER DEFAULT 0,
+  am_Name    TEXT,
+  AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
+);
+
+-- Indexes the home page's reads need so that today's figures do not grow
+-- with the history: each reads the book's rows of one day (or the few open
+-- ones) instead of every row of the book.
+-- Stock documents still open (saved and not audited, drafts, hung): the
+-- views of open documents state this condition in the same words.
+CREATE INDEX ix_m_stockrecord_open ON m_stockrecord (UserCode, AccBookID) WHERE sr_Auditing = 0 AND State IN (1, 4, 5);
+-- Invoices registered by day.
+CREATE INDEX ix_m_invoice_scope ON m_invoice (UserCode, AccBookID, mi_Date);
+-- CRM resources by creation day, communication records by their day, and
+-- customers by the day they became customers.
+CREATE INDEX ix_c_crmcust_ctime ON c_crmcust (UserCode, AccBookID, crn_CTime);
+CREATE INDEX ix_c_crmcomm_day ON c_crmcomm (UserCode, AccBookID, SUBSTR(crc_Time, 1, 10));
+CREATE INDEX ix_c_customere_ztime ON c_customere (cne_ZTime);

@@ -1,0 +1,288 @@
+#include "support/HomeOracle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "core/uFunction.h"
+#include "core/uSQLiteDB.h"
+
+namespace homeoracle {
+
+namespace {
+
+std::string Scope(long long zCompany, long long zBook) {
+  return " UserCode = " + std::to_string(zCompany) + " AND AccBookID = " + std::to_string(zBook) + " ";
+}
+
+ISuperObject Rows(const std::string& zSql) { return SQLiteDB->ExecQry(zSql); }
+
+struct TDoc {
+  int Type = 0, Refund = 1, SbjJS = 0, State = 0, Auditing = 0, IsEnd = 0;
+  std::string Date;
+};
+struct TLine {
+  std::string ID, SRID, Cm;
+  int LineType = 0, State = 0;
+  double BAmount = 0, Cost = 0, Amount = 0, BNum = 0, Tax = 0;
+};
+
+// The inclusive day range of a window; all time when the start is empty.
+struct TDays {
+  std::string From, To;
+  bool All = false;
+  bool Has(const std::string& zDay) const { return All || (zDay >= From && zDay <= To); }
+};
+
+TDays DaysOf(const TWindow& w) {
+  TDays d;
+  if (w.SDate.empty()) {
+    d.All = true;
+    return d;
+  }
+  d.From = w.SDate;
+  d.To = w.EDate.empty() ? w.SDate : w.EDate;
+  if (d.From > d.To) std::swap(d.From, d.To);
+  return d;
+}
+
+// The calendar month of the window's end day (the start's when no end).
+TDays MonthOf(const TWindow& w) {
+  const std::string end = w.EDate.empty() ? w.SDate : w.EDate;
+  TDateTime e = Today();
+  if (!end.empty()) TryStrToDate(end, e);
+  int y = 0, m = 0, dd = 0;
+  DecodeDate(e, y, m, dd);
+  TDays d;
+  d.From = FormatDateTime("yyyy-mm-dd", EncodeDate(y, m, 1));
+  d.To = FormatDateTime("yyyy-mm-dd", EncodeDate(y, m, DaysInMonth(y, m)));
+  return d;
+}
+
+bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+}  // namespace
+
+std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWindow& zWindow) {
+  const std::string scope = Scope(zCompany, zBook);
+  const TDays days = DaysOf(zWindow), month = MonthOf(zWindow);
+
+  std::map<int, std::pair<int, int>> types;  // re_ID -> re_Refund, re_SbjJS
+  std::map<int, int> coe;                     // re_ID -> re_Coe
+  for (const ISuperObject& r : Rows("SELECT re_ID, re_Refund, re_SbjJS, re_Coe FROM s_recordno")) {
+    types[static_cast<int>(r.I("re_ID"))] = {static_cast<int>(r.I("re_Refund")), static_cast<int>(r.I("re_SbjJS"))};
+    coe[static_cast<int>(r.I("re_ID"))] = static_cast<int>(r.I("re_Coe"));
+  }
+  std::map<std::string, std::pair<std::string, std::string>> cms;  // id -> nature, category
+  for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID, c_Nature, HEX(c_TypeID) AS T FROM b_cmmdt"))
+    cms[r.S("ID")] = {r.S("c_Nature"), r.S("T")};
+
+  std::map<std::string, TDoc> docs;
+  for (const ISuperObject& r : Rows("SELECT HEX(sr_ID) AS ID, sr_TypeID, sr_Date, State, sr_Auditing, sr_IsEnd"
+                                    " FROM m_stockrecord WHERE" + scope)) {
+    TDoc d;
+    d.Type = static_cast<int>(r.I("sr_TypeID"));
+    d.Refund = types.count(d.Type) ? types[d.Type].first : 1;
+    d.SbjJS = types.count(d.Type) ? types[d.Type].second : 0;
+    d.State = static_cast<int>(r.I("State"));
+    d.Auditing = static_cast<int>(r.I("sr_Auditing"));
+    d.IsEnd = static_cast<int>(r.I("sr_IsEnd"));
+    d.Date = r.S("sr_Date");
+    docs[r.S("ID")] = d;
+  }
+  std::vector<TLine> lines;
+  for (const ISuperObject& r : Rows("SELECT HEX(sre_ID) AS ID, HEX(sre_SRID) AS SRID, HEX(sre_CmID) AS Cm, sre_TypeID,"
+                                    " State, sre_BAmount, sre_CostAmount, sre_Amount, sre_BNum, sre_Tax"
+                                    " FROM m_stockrecorde WHERE" + scope)) {
+    TLine l;
+    l.ID = r.S("ID");
+    l.SRID = r.S("SRID");
+    l.Cm = r.S("Cm");
+    l.LineType = static_cast<int>(r.I("sre_TypeID"));
+    l.State = static_cast<int>(r.I("State"));
+    l.BAmount = r.D("sre_BAmount");
+    l.Cost = r.D("sre_CostAmount");
+    l.Amount = r.D("sre_Amount");
+    l.BNum = r.D("sre_BNum");
+    l.Tax = r.D("sre_Tax");
+    lines.push_back(l);
+  }
+  // what the valid cost links took out of each out-line
+  std::map<std::string, double> linked;
+  for (const ISuperObject& r : Rows("SELECT HEX(ive_OutID) AS ID, ive_Amount FROM i_invacce WHERE State = 1"))
+    linked[r.S("ID")] += r.D("ive_Amount");
+  // the posted cost of a line: an in-line's own, an out-line's links'
+  auto postedCost = [&](const TLine& l) -> double {
+    const auto t = types.find(l.LineType);
+    if (t == types.end()) return 0;
+    const int inOut = coe[l.LineType] * t->second.first;
+    if (inOut == -1) return l.Cost;
+    const auto it = linked.find(l.ID);
+    return it == linked.end() ? 0 : it->second;
+  };
+
+  std::map<int, TFigure> out;
+  auto add = [&](int id, double num, double nnum, double tip, double ntip) {
+    TFigure& f = out[id];
+    f.Num += num;
+    f.NNum += nnum;
+    f.Tip += tip;
+    f.NTip += ntip;
+    ++f.Rows;
+  };
+  for (int id = 1001; id <= 1027; ++id)
+    if (id != 1016) out[id];
+
+  auto counted = [](const TDoc& d) { return d.State == 1 && d.Auditing == 1; };
+  // stock lines
+  for (const TLine& l : lines) {
+    const auto di = docs.find(l.SRID);
+    if (di == docs.end() || !counted(di->second) || l.State != 1 || !cms.count(l.Cm)) continue;
+    const TDoc& d = di->second;
+    const double r = d.Refund;
+    const bool inDays = days.Has(d.Date), inMonth = month.Has(d.Date);
+    const bool sale = In(d.Type, {202, 203, 222, 223}), pur = In(d.Type, {102, 103, 122, 123});
+    if (sale) {
+      const double cost = postedCost(l);
+      const double profit = r * (l.Amount - (100 + l.Tax == 0 ? 0 : l.Amount * l.Tax / (100 + l.Tax)) - cost);
+      if (inDays) {
+        add(1001, r * l.BAmount, 0, r < 0 ? -r * l.BAmount : 0, 0);
+        add(1007, profit, r * l.Amount, r * cost, r < 0 ? -r * l.Amount : 0);
+      }
+      if (inMonth) {
+        add(1018, r * l.BAmount, 0, 0, 0);
+        add(1018, 0, profit, 0, r * cost);
+      }
+    }
+    if (!inDays) continue;
+    if (pur) add(1002, r * l.Cost, 0, r < 0 ? -r * l.Cost : 0, 0);
+    if (In(d.Type, {222, 223})) add(1003, -r * l.BAmount, 0, 0, 0);
+    if (In(d.Type, {122, 123})) add(1003, 0, -r * l.Cost, 0, 0);
+    if (d.Type == 201) add(1008, 0, r * l.BAmount, 0, 0);
+    if (d.Type == 101) add(1009, 0, r * l.BAmount, 0, 0);
+    if (In(d.Type, {202, 222})) add(1010, 0, r * l.BAmount, 0, r < 0 ? -r * l.BAmount : 0);
+    if (In(d.Type, {102, 122})) add(1011, 0, r * l.Cost, 0, r < 0 ? -r * l.Cost : 0);
+    if (In(d.Type, {298, 299}) && In(l.LineType, {298, 299})) add(1014, 0, std::fabs(r * l.BNum), std::fabs(l.Cost), 1);
+    if (In(d.Type, {104, 204})) add(1015, d.Type == 104 ? l.Cost : 0, d.Type == 204 ? l.Cost : 0, 0, 0);
+  }
+  // stock documents
+  for (const auto& [id, d] : docs) {
+    if (d.Auditing == 0 && In(d.State, {1, 4, 5})) add(1004, d.State == 1, d.State != 1, d.State == 1, d.State != 1);
+    if (!counted(d) || !days.Has(d.Date)) continue;
+    const bool back = d.Refund < 0;
+    if (In(d.Type, {202, 203, 222, 223})) add(1001, 0, 1, 0, back);
+    if (In(d.Type, {102, 103, 122, 123})) add(1002, 0, 1, 0, back);
+    if (In(d.Type, {122, 123, 222, 223})) add(1003, 0, 0, d.Type > 199, d.Type < 200);
+    if (d.Type == 201) add(1008, 1, 0, 1, d.IsEnd == 0);
+    if (d.Type == 101) add(1009, 1, 0, 1, d.IsEnd == 0);
+    if (In(d.Type, {202, 222})) add(1010, 1, 0, 1, 0);
+    if (In(d.Type, {102, 122})) add(1011, 1, 0, 1, 0);
+    if (In(d.Type, {298, 299})) add(1014, 1, 0, 0, 0);
+    if (In(d.Type, {104, 204})) add(1015, 0, 0, d.Type == 104, d.Type == 204);
+  }
+  for (const auto& [id, d] : docs)
+    if (counted(d) && month.Has(d.Date) && In(d.Type, {202, 203, 222, 223})) add(1018, 0, 0, 1, 0);
+
+  // fund entries
+  std::map<std::string, int> io;
+  for (const ISuperObject& r : Rows("SELECT sc_ID, sc_IO FROM s_sbjcode")) io[r.S("sc_ID")] = static_cast<int>(r.I("sc_IO"));
+  std::set<std::string> accounts;
+  for (const ISuperObject& r : Rows("SELECT HEX(fa_ID) AS ID FROM b_fnaccount")) accounts.insert(r.S("ID"));
+  struct TFn {
+    int Type = 0, State = 0, Auditing = 0, IsSR = 0;
+    std::string Date;
+  };
+  std::map<std::string, TFn> fns;
+  for (const ISuperObject& r : Rows("SELECT HEX(fn_ID) AS ID, fn_TypeID, State, fn_Auditing, fn_IsSR, fn_Date"
+                                    " FROM f_finance WHERE" + scope)) {
+    TFn f{static_cast<int>(r.I("fn_TypeID")), static_cast<int>(r.I("State")), static_cast<int>(r.I("fn_Auditing")),
+          static_cast<int>(r.I("fn_IsSR")), r.S("fn_Date")};
+    fns[r.S("ID")] = f;
+    if (f.State == 1 && f.Auditing == 1 && days.Has(f.Date) && (f.Type == 602 || f.Type == 502))
+      add(f.Type == 602 ? 1021 : 1022, 0, 1, 0, 0);
+  }
+  for (const ISuperObject& r : Rows("SELECT HEX(fne_FNID) AS FN, HEX(fne_SRID) AS SR, HEX(fne_FnAccID) AS Acc,"
+                                    " fne_SbjCode, fne_Money, State FROM f_financee WHERE" + scope)) {
+    const auto fi = fns.find(r.S("FN"));
+    if (fi == fns.end() || r.I("State") != 1 || fi->second.State != 1) continue;
+    const TFn& f = fi->second;
+    const int sbj = static_cast<int>(r.I("fne_SbjCode"));
+    const double money = r.D("fne_Money");
+    // a document's own discount and expense entries
+    if (f.IsSR == 2) {
+      const auto di = docs.find(r.S("SR"));
+      if (di != docs.end() && counted(di->second)) {
+        const TDoc& d = di->second;
+        const bool trade = In(d.Type, {102, 103, 122, 123, 202, 203, 222, 223});
+        const bool disc = sbj == d.SbjJS + 101, exp = sbj == d.SbjJS + 201;
+        if (trade && (disc || exp) && days.Has(d.Date)) {
+          const double m = money * d.Refund;
+          add(disc ? 1012 : 1013, d.Type > 199 ? m : 0, d.Type < 200 ? m : 0, d.Type > 199, d.Type < 200);
+        }
+        if (In(d.Type, {202, 203, 222, 223}) && (disc || exp)) {
+          if (days.Has(d.Date)) add(1007, -money * d.Refund, 0, 0, 0);
+          if (month.Has(d.Date)) add(1018, 0, -money * d.Refund, 0, 0);
+        }
+      }
+    }
+    if (f.Auditing != 1 || f.Type >= 901 || !days.Has(f.Date)) continue;
+    if (f.Type == 602) add(1021, money, 0, 1, money < 0 ? -money : 0);
+    if (f.Type == 502) add(1022, money, 0, 1, money < 0 ? -money : 0);
+    const int dir = io.count(std::to_string(sbj)) ? io[std::to_string(sbj)] : 0;
+    if (!accounts.count(r.S("Acc")) || dir == 0) continue;
+    if (dir > 0) add(1019, money, 1, (sbj >= 2301 && sbj <= 2303) ? money : 0, f.Type == 602 ? money : 0);
+    else add(1020, money, 1, (sbj >= 1301 && sbj <= 1303) ? money : 0, f.Type == 502 ? money : 0);
+  }
+
+  // kept balances
+  for (const ISuperObject& r : Rows("SELECT HEX(i_CmID) AS Cm, i_Num, i_Amount, i_Min FROM i_inv WHERE State = 1 AND" +
+                                    scope)) {
+    const auto c = cms.find(r.S("Cm"));
+    if (c != cms.end() && c->second.first == "服务") continue;
+    const double num = r.D("i_Num"), min = r.D("i_Min");
+    add(1005, r.D("i_Amount"), num, num > 0, num < 0);
+    const bool low = min > 0 && num < min;
+    if (num < 0 || low) add(1006, low, num < 0, low, num < 0);
+  }
+  for (const ISuperObject& r : Rows("SELECT cn_FcAR, cn_FcAP FROM c_customer WHERE State = 1 AND" + scope)) {
+    const double ar = r.D("cn_FcAR"), ap = r.D("cn_FcAP");
+    if (ar != 0 || ap != 0) add(1023, ar, ap, ar > 0, ap > 0);
+  }
+  for (const ISuperObject& r : Rows("SELECT mi_Money, mi_Refund, mi_Date FROM m_invoice WHERE State = 1 AND" + scope))
+    if (days.Has(r.S("mi_Date"))) add(1017, 1, r.D("mi_Money") * r.D("mi_Refund"), 1, r.D("mi_Refund") < 0);
+
+  // CRM
+  std::map<std::string, int> isCust;
+  for (const ISuperObject& r : Rows("SELECT HEX(crn_ID) AS ID, crn_IsCust, crn_CTime, State FROM c_crmcust WHERE" + scope)) {
+    if (r.I("State") != 1) continue;
+    isCust[r.S("ID")] = static_cast<int>(r.I("crn_IsCust"));
+    const bool c = r.I("crn_IsCust") == 1;
+    if (days.Has(r.S("crn_CTime"))) add(1024, 1, c, 1, c);
+  }
+  std::map<std::string, int> anyCrm;
+  for (const ISuperObject& r : Rows("SELECT HEX(crn_ID) AS ID FROM c_crmcust")) anyCrm[r.S("ID")] = 1;
+  for (const ISuperObject& r : Rows("SELECT HEX(crc_CRNID) AS R, crc_Time, crc_IsDeal FROM c_crmcomm WHERE State = 1 AND" +
+                                    scope)) {
+    const std::string day = r.S("crc_Time").substr(0, 10);
+    if (!days.Has(day)) continue;
+    const bool deal = r.I("crc_IsDeal") == 1;
+    add(1025, 1, deal, 1, deal);
+    if (deal) {
+      // the resource as any book holds it (the view joins by id alone)
+      const ISuperObject rr = Rows("SELECT crn_IsCust FROM c_crmcust WHERE HEX(crn_ID) = '" + r.S("R") + "'").At(0);
+      const bool c = rr && rr.I("crn_IsCust") == 1;
+      add(1026, 1, c, 1, c);
+    }
+  }
+  for (const ISuperObject& r : Rows("SELECT HEX(C.cn_ID) AS ID, E.cne_ZTime FROM c_customer AS C, c_customere AS E"
+                                    " WHERE E.cne_ID = C.cn_ID AND C.State = 1 AND C.cn_IsCust = 1 AND C.UserCode = " +
+                                    std::to_string(zCompany) + " AND C.AccBookID = " + std::to_string(zBook))) {
+    if (!days.Has(r.S("cne_ZTime"))) continue;
+    const bool crm = anyCrm.count(r.S("ID")) > 0;
+    add(1027, 1, crm, 1, crm);
+  }
+  return out;
+}
+
+}  // namespace homeoracle

@@ -120,9 +120,8 @@ void TFrHomeLine::SetData(const ISuperObject& zData) {
     QPen pen(c, 2);
     Series[i]->setPen(pen);
     Series[i]->setColor(c);
-    QPalette p = lblLegend[i]->palette();
-    p.setColor(QPalette::WindowText, c);
-    lblLegend[i]->setPalette(p);
+    // the label's own style, which outranks the skin's sheet
+    lblLegend[i]->setStyleSheet(QString("color: %1;").arg(c.name()));
   }
   OpenWait();
 }
@@ -161,7 +160,8 @@ void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
     }
   }
   AxisX->setRange(0, std::max(1, points - 1));
-  AxisY->setRange(0, top > 0 ? top * 1.1 : 1);
+  AxisY->setRange(0, top > 0 ? top * 1.1 : 4);
+  AxisY->applyNiceNumbers();
   resizeEvent(nullptr);
   CloseWait();
 }

@@ -102,7 +102,15 @@ TFHomeEdit::TFHomeEdit(QWidget* parent) : TFFormParent(parent) {
   FListTopBox->FillGridHeader();
   FListTopBox->SetIsCheck(true);
   // after the lists' own handlers: the check is stored on the item by then
-  connect(lvMain, &QTreeWidget::itemChanged, this, [this] { MainChanged(); });
+  // the top list is rebuilt after the signal, never while the item changes
+  connect(lvMain, &QTreeWidget::itemChanged, this, [this] {
+    if (qIsUpdate || FSyncQueued) return;
+    FSyncQueued = true;
+    Tasks().Queue([this] {
+      FSyncQueued = false;
+      MainChanged();
+    });
+  });
   connect(lvTop, &QTreeWidget::itemChanged, this, [this] { TopChanged(); });
   ShowCount();
 }
@@ -164,12 +172,11 @@ void TFHomeEdit::TopChanged() {
 
 void TFHomeEdit::ShowCount() {
   lblCount->setText(QString::fromStdString(FModel.CountText()));
-  QPalette p = lblCount->palette();
-  p.setColor(QPalette::WindowText, hsp::BgrToColor(static_cast<uint32_t>(FModel.CountColor())));
-  lblCount->setPalette(p);
-  QFont f = lblCount->font();
-  f.setBold(FModel.CountBold());
-  lblCount->setFont(f);
+  // the label's own style, which outranks the skin's sheet
+  lblCount->setStyleSheet(QString("color: %1; font-weight: %2;")
+                              .arg(hsp::BgrToColor(static_cast<uint32_t>(FModel.CountColor())).name(),
+                                   FModel.CountBold() ? "bold" : "normal"));
+  lblCount->ensurePolished();
 }
 
 void TFHomeEdit::MainCmd(void (THomeEditModel::*zFn)()) {

@@ -44,6 +44,7 @@ class TFHomeEdit : public TFFormParent {
   TUListView* FListBox;
   TUListView* FListTopBox;
   bool qIsUpdate = false;
+  bool FSyncQueued = false;
 };
 
 // Shows the dialog modally with the active form disabled meanwhile; true

@@ -10,18 +10,25 @@
 
 namespace {
 
-QLabel* NewLabel(QWidget* parent, const char* name, int pt = 0, bool bold = false) {
+QLabel* NewLabel(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
-  QFont f = l->font();
-  if (pt > 0) f.setPointSize(pt);
-  f.setBold(bold);
-  l->setFont(f);
   return l;
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A figure's size in points, bold; also as the label's own style, which
+// outranks the font sizes of the skin's sheet.
+void SetFigureFont(QLabel* l, int pt) {
+  QFont f = l->font();
+  f.setPointSize(pt);
+  f.setBold(true);
+  l->setFont(f);
+  l->setStyleSheet(QString("font-size: %1pt; font-weight: bold;").arg(pt));
+  l->ensurePolished();
+}
 
 int64_t UserMask(int64_t (TUserMain::*get)() const) { return UserMain ? (UserMain->*get)() : 0; }
 
@@ -81,10 +88,11 @@ TFHomeTopBarItemBase::TFHomeTopBarItemBase(QWidget* AOwner)
     : QFrame(AOwner),
       imgIcon(new QLabel(this)),
       lblCpt1(NewLabel(this, "lblCpt1")),
-      lblNum1(NewLabel(this, "lblNum1", 22, true)),
+      lblNum1(NewLabel(this, "lblNum1")),
       lblUnt1(NewLabel(this, "lblUnt1")),
       lblTip1(NewLabel(this, "lblTip1")) {
   imgIcon->setObjectName("imgIcon");
+  SetFigureFont(lblNum1, 22);
   setFrameShape(QFrame::StyledPanel);
 }
 
@@ -96,9 +104,7 @@ void TFHomeTopBarItemBase::SetHomeWorkRowData(const ISuperObject& zData, const I
   lblNum1->setText(Q(t.Num1));
   lblUnt1->setText(Q(t.Unt1));
   lblTip1->setText(Q(t.Tip1));
-  QFont f = lblNum1->font();
-  f.setPointSize(t.FontSize);
-  lblNum1->setFont(f);
+  SetFigureFont(lblNum1, t.FontSize);
   ReLayout();
 }
 
@@ -123,9 +129,11 @@ void TFHomeTopBarItemBase::resizeEvent(QResizeEvent* e) {
 TFHomeTopBarItemTwo::TFHomeTopBarItemTwo(QWidget* AOwner)
     : TFHomeTopBarItemBase(AOwner),
       lblCpt2(NewLabel(this, "lblCpt2")),
-      lblNum2(NewLabel(this, "lblNum2", 16, true)),
+      lblNum2(NewLabel(this, "lblNum2")),
       lblUnt2(NewLabel(this, "lblUnt2")),
-      lblTip2(NewLabel(this, "lblTip2")) {}
+      lblTip2(NewLabel(this, "lblTip2")) {
+  SetFigureFont(lblNum2, 16);
+}
 
 void TFHomeTopBarItemTwo::SetHomeWorkRowData(const ISuperObject& zData, const ISuperObject& zHomeWorkRow) {
   const THomeModel::TTile t = THomeModel::Tile(zHomeWorkRow, zData);
@@ -155,9 +163,7 @@ void TFHomeTopBarItemTwo::ReLayout() {
     unt->setGeometry(left + cw + nw + 6, top, uw, half - 4);
     tip->setGeometry(left + cw + nw + uw + 8, top, std::max(0, w - cw - nw - uw - 8), half - 4);
   };
-  QFont f = lblNum1->font();
-  f.setPointSize(16);
-  lblNum1->setFont(f);
+  SetFigureFont(lblNum1, 16);
   line(lblCpt1, lblNum1, lblUnt1, lblTip1, 4);
   line(lblCpt2, lblNum2, lblUnt2, lblTip2, half);
 }

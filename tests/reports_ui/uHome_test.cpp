@@ -39,6 +39,7 @@
 #include "shell/uUserMain.h"
 #include "support/Gate.h"
 #include "support/GuiTest.h"
+#include "support/MainThreadLoop.h"
 #include "support/TestTips.h"
 
 namespace {
@@ -189,15 +190,7 @@ class THomeFake {
 };
 
 // Pumps events until cond holds; false after a generous hang time-out.
-bool WaitFor(const std::function<bool()>& cond) {
-  QElapsedTimer t;
-  t.start();
-  while (!cond()) {
-    if (t.elapsed() > 60000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+bool WaitFor(const std::function<bool()>& cond) { return PumpEventsUntil(cond, std::chrono::seconds(60)); }
 
 class HomePageTest : public ::testing::Test {
  protected:

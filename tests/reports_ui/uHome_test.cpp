@@ -442,4 +442,52 @@ TEST_F(HomePageTest, GuideInABookInSetUp) {
   GrabPng(Page.get(), "home", "guide.png");
 }
 
+TEST_F(HomePageTest, ResizesRelayoutOnceAndNoneIsSwallowed) {
+  TFrHome* page = Open(1366, 768);
+  auto* list = Widget<TFrHomeList>("List_5000");
+  const int before = page->RelayoutCount();
+  // a burst of resizes: one relayout, with the last size
+  for (int w : {1200, 1300, 1500, 1600}) page->resize(w, 768);
+  ASSERT_TRUE(WaitFor([&] { return page->RelayoutCount() == before + 1; }));
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(page->RelayoutCount(), before + 1);
+  EXPECT_EQ(list->geometry().width(), list->ModelBounds().Width);
+  const int vs = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  EXPECT_EQ(list->geometry().width(), THomeModel::ColUnit(1600, vs) * 5 - 10);
+  // the tab comes to the front, then the window is resized: still relaid out
+  page->Action();
+  page->resize(1366, 768);
+  ASSERT_TRUE(WaitFor([&] { return page->RelayoutCount() == before + 2; }));
+  EXPECT_EQ(list->geometry().width(), THomeModel::ColUnit(1366, vs) * 5 - 10);
+}
+
+TEST_F(HomePageTest, TickerStepsWithItsClock) {
+  TFrHomeRollingText ticker;
+  ticker.resize(400, 33);
+  ticker.show();
+  int64_t now = 0;
+  ticker.SetClock([&now] { return now; });
+  ticker.AddList(std::vector<THomeMess>{{"1", "第一条, 带逗号"}, {"2", "第 二 条"}}, 8);
+  EXPECT_TRUE(ticker.Timer->isActive());
+  EXPECT_EQ(ticker.Timer->interval(), 8000);
+  const std::pair<int64_t, const char*> steps[] = {{0, ""}, {8000, "第一条, 带逗号"}, {16000, "第 二 条"}, {24000, "第一条, 带逗号"}};
+  for (const auto& [at, text] : steps) {
+    now = at;
+    ticker.Tick();
+    EXPECT_EQ(ticker.lblText->text(), QString::fromUtf8(text)) << at;
+  }
+  // hidden: no step
+  ticker.hide();
+  now = 32000;
+  ticker.Tick();
+  EXPECT_EQ(ticker.lblText->text(), "第一条, 带逗号");
+  ticker.show();
+  // an empty list in default mode: "工作台", no timer
+  ticker.Default();
+  ticker.AddList(std::vector<THomeMess>{}, 5);
+  EXPECT_FALSE(ticker.Timer->isActive());
+  EXPECT_EQ(ticker.lblText->text(), "工作台");
+  ticker.Stop();
+}
+
 }  // namespace

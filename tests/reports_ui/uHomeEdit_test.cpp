@@ -4,12 +4,15 @@
 // new logon brings them back; the guide's last button switches the book out
 // of set-up. Also the page over the shipped definitions of a real database.
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
+#include <QPieSeries>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,9 +22,11 @@
 #include "platform/WaitOverlay.h"
 #include "reports/uHome.h"
 #include "reports/uHomeDBRead.h"
+#include "reports/uHomeChart.h"
 #include "reports/uHomeEdit.h"
 #include "reports/uHomeIndexes.h"
 #include "reports/uHomeMenuBtn.h"
+#include "reports/uRollingText.h"
 #include "shell/uShellRoutes.h"
 #include "shell/uUserMain.h"
 #include "support/DialogDriver.h"
@@ -152,6 +157,13 @@ TEST_F(HomeEditTest, SavedThroughTheServerKeptForTheSessionAndTheNextLogon) {
 
 TEST_F(HomeEditTest, PageOverTheShippedDefinitionsAndTheGuideSwitch) {
   TipLog tips;
+  // a reminder for today, of the signed-on user
+  const std::string today = QDate::currentDate().toString("yyyy-MM-dd").toStdString();
+  SQLiteDB->ExecSql(
+      "INSERT INTO s_notice (nt_ID, nt_Name, nt_Node, nt_Count, nt_ToDate, nt_ToTime, nt_FromUserID, nt_NtList, nt_End, "
+      "UserCode, AccBookID, State) VALUES (X'7E0000000000000000000000000000A1', '盘点, 一号仓', '核对 \"批次\"', 2, '" +
+      today + "', '09:30:00', X'" + UserMain->U_ID() + "', 0, 0, " + std::to_string(UserMain->E_ID()) + ", " +
+      std::to_string(UserMain->B_ID()) + ", 1)");
   // the page over the database: every shipped widget placed, filled, no overlay left
   {
     TFrHome page;
@@ -173,6 +185,34 @@ TEST_F(HomeEditTest, PageOverTheShippedDefinitionsAndTheGuideSwitch) {
     EXPECT_EQ(bar->Tiles()[0]->lblNum1->font().pointSize(), 22);
     EXPECT_GE(bar->Tiles()[0]->lblNum1->height(), 30) << bar->Tiles()[0]->lblNum1->text().toStdString();
     GrabPng(&page, "home", "page_database.png");
+    // the reminder is in the user ticker of the same refresh, whole
+    const auto& user = page.FrRollingText->State().Messages();
+    std::string shown;
+    for (const THomeMess& m : user) shown += m.Name + "=" + m.Text + "\n";
+    const auto mine = std::find_if(user.begin(), user.end(),
+                                   [](const THomeMess& m) { return m.Name == "7E0000000000000000000000000000A1"; });
+    ASSERT_NE(mine, user.end()) << shown;
+    EXPECT_EQ(mine->Text, "09时30分>盘点, 一号仓:核对 \"批次\"");
+    // the demo user has no password and an unopened book: both defaults come first
+    ASSERT_EQ(user.size(), 3u) << shown;
+    EXPECT_EQ(user[0].Text, THomeModel::cMsgBegin);
+    EXPECT_EQ(user[1].Text, THomeModel::cMsgPass);
+    const int messages = static_cast<int>(user.size());
+    // a file without the view h_3001: that pie is cleared, the rest fills
+    SQLiteDB->ExecSql("DROP VIEW h_3001");
+    QTest::mouseClick(page.btnRefresh, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return refreshed == 2; }));
+    TFrHomePie* pie = nullptr;
+    TFrHomePie* other = nullptr;
+    for (TFrHomeParent* w : page.Items()) {
+      if (w->objectName() == "Ratio3001") pie = qobject_cast<TFrHomePie*>(w);
+      if (w->objectName() == "Ratio3002") other = qobject_cast<TFrHomePie*>(w);
+    }
+    ASSERT_TRUE(pie && other);
+    EXPECT_EQ(pie->Series->count(), 0);
+    EXPECT_EQ(other->Series->count(), 1);  // "无有效数据"
+    EXPECT_EQ(page.FrRollingText->State().Count(), messages);
+    EXPECT_FALSE(page.sv_WaitMain->IsOpen());
   }
   // the guide's last button, answered yes
   TFrHomeMenuBtn guide;

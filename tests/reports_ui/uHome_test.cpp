@@ -490,4 +490,16 @@ TEST_F(HomePageTest, TickerStepsWithItsClock) {
   ticker.Stop();
 }
 
+TEST_F(HomePageTest, DefinitionLookupNeedsAnArray) {
+  TFrHomeList list;
+  EXPECT_EQ(Raised([&] { list.HWValue(5001, "h_Caption"); }), "不是数组！");
+  list.SetData(Fake.Defs);
+  EXPECT_EQ(list.HWValue(5001, "h_Caption"), "列表1");
+  EXPECT_EQ(list.HWValue(9999, "h_Caption"), "");
+  EXPECT_TRUE(list.IsWaitOpen());  // the overlay opens with the definitions
+  list.Fill({});
+  EXPECT_FALSE(list.IsWaitOpen());
+  EXPECT_EQ(list.lblCount->text(), "共0条");
+}
+
 }  // namespace

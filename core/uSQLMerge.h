@@ -1,7 +1,8 @@
 #pragma once
 // The SQL statement builder of the whole program.
 //
-// TSqlMerge holds class functions only. It finds the physical table of a
+// TSqlMerge holds class functions only; a class that builds statements may
+// derive from it to call them unqualified (it cannot be made on its own). It finds the physical table of a
 // TDcItem through the meta table "s_table", expands field lists (identifier
 // columns are BLOBs and are selected as HEX(col) under their own name), builds
 // conditions, joins, ordering, grouping and expressions as plain SQL text
@@ -29,8 +30,10 @@
 using TSqlList = std::vector<std::string>;
 
 class TSqlMerge {
+protected:
+  TSqlMerge() = default;
+
 public:
-  TSqlMerge() = delete;
 
   // ---- tables and field lists -------------------------------------------
   // The physical table of a logical item, read from "s_table" on every call;

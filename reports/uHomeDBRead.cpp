@@ -8,6 +8,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
+#include "core/uUserContext.h"
 #include "reports/uHomeDBReader.h"
 #include "shell/uUserMain.h"
 
@@ -90,9 +91,21 @@ ISuperObject THomeDBRead::ExSysMess(const ISuperObject&, const ISuperObject&) {
 ISuperObject THomeDBRead::ExNotSyncNum(const ISuperObject& pData, const ISuperObject& pDataS) {
   (void)pData;
   (void)pDataS;
-  // the company scope of GetRow limits the count to the signed-on company
-  ISuperObject row = SQLiteDB->GetRow(diNotSyncNum, "", "IFNULL(SUM(num), 0) AS Num");
-  return row;
+  // What diNotSyncNum sums for the company (one branch per uploaded table,
+  // T_ToClient 1), counted table by table with the company in each
+  // condition, so that every count reads the table's index of rows by
+  // company and change counter instead of the whole table.
+  const ISuperObject tables = SQLiteDB->ExecQry("SELECT DISTINCT T_TableName FROM s_table WHERE T_ToClient = 1");
+  const std::string company = UserMainCtx() ? UserMainCtx()->E_UserCode() : std::string("0");
+  std::string sql;
+  for (const ISuperObject& t : tables) {
+    const std::string name = t.S("T_TableName");
+    if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) continue;
+    sql += (sql.empty() ? "" : " UNION ALL ") + std::string("SELECT COUNT(*) AS n FROM ") + name +
+           " WHERE UserCode = " + company + " AND UpdateCt = 0";
+  }
+  if (sql.empty()) return SQLiteDB->GetRow(diNotSyncNum, "", "IFNULL(SUM(num), 0) AS Num");
+  return SQLiteDB->ExecQry("SELECT IFNULL(SUM(n), 0) AS Num FROM (" + sql + ")").At(0);
 }
 
 void RegisterHomeDBRead() {

@@ -91,11 +91,11 @@ std::vector<std::string> THomeDBReadBase::DaysOf(const std::string& zFrom, const
   return days;
 }
 
-std::string THomeDBReadBase::ScopeWhere() { return " WHERE " + TSqlMerge::FixWhere("", false) + " "; }
+std::string THomeDBReadBase::ScopeWhere() { return " WHERE " + FixWhere("", false) + " "; }
 
 std::string THomeDBReadBase::DateCond(const std::string& zFrom, const std::string& zTo) {
   if (zFrom.empty()) return std::string();
-  return TSqlMerge::Between("Date", zFrom, zTo, false, "AND");
+  return Between("Date", zFrom, zTo, false, "AND");
 }
 
 // ---------------------------------------------------------------------------
@@ -118,7 +118,7 @@ ISuperObject THomeDBReadIndexes::GetIndex(int zID, const std::string& zSDate, co
   }
   std::string depot, user;
   IndexRole(zID, depot, user);
-  TSqlMerge::PRole(sql, depot, user, "", "AND");
+  PRole(sql, depot, user, "", "AND");
 
   const ISuperObject sums = SQLiteDB->ExecQry(sql).At(0);
   const ISuperObject def = DefOf(zID);
@@ -196,7 +196,7 @@ ISuperObject THomeDBReadTrend::GetData(int64_t zTypeID, const std::string& zSDat
     if (id == 2005) {
       std::string sql = "SELECT SUM(Num) AS Num, Date, cn_Name AS Name FROM h_2005" + ScopeWhere() +
                         DateCond(from, to);
-      TSqlMerge::PRole(sql, "DepotID", "", "", "AND");
+      PRole(sql, "DepotID", "", "", "AND");
       sql += " GROUP BY Date, cn_Name ORDER BY Date, cn_Name";
       std::vector<std::string> names;
       std::map<std::string, std::map<std::string, double>> byName;
@@ -212,7 +212,7 @@ ISuperObject THomeDBReadTrend::GetData(int64_t zTypeID, const std::string& zSDat
       for (size_t i = 0; i < cpts.size(); ++i) {
         std::string sql = "SELECT SUM(Num) AS Num, Date FROM h_" + std::to_string(id) + "_" + std::to_string(i + 1) +
                           ScopeWhere() + DateCond(from, to);
-        TSqlMerge::PRole(sql, id == 2001 ? "DepotID" : "", "UserID", "", "AND");
+        PRole(sql, id == 2001 ? "DepotID" : "", "UserID", "", "AND");
         sql += " GROUP BY Date ORDER BY Date ASC";
         std::map<std::string, double> byDay;
         for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) byDay[r.S("Date")] += r.D("Num");
@@ -272,7 +272,7 @@ ISuperObject THomeDBReadRatio::GetData(int64_t zTypeID, const std::string& zSDat
 
 ISuperObject THomeDBReadList::Get5001_5012(int zHWTypeID) {
   std::string sql = "SELECT ImgIdx, Item, Caption, Node FROM h_" + std::to_string(zHWTypeID) + ScopeWhere();
-  TSqlMerge::PRole(sql, "DepotID", "", "", "AND");
+  PRole(sql, "DepotID", "", "", "AND");
   const ISuperObject rows = SQLiteDB->ExecQry(sql);
   return rows.Length() == 0 ? ISuperObject() : rows;
 }

@@ -37,9 +37,9 @@ inline constexpr const char* cHomeNoSeries = "------";
 inline constexpr const char* cHomeRatioRest = "其它";
 inline constexpr const char* cHomeRatioNone = "无有效数据";
 
-// The statements are built with the static builders of TSqlMerge (the
-// builder class itself makes no objects).
-class THomeDBReadBase {
+// The statements are built with the class functions of TSqlMerge, which the
+// readers derive from.
+class THomeDBReadBase : public TSqlMerge {
  public:
   explicit THomeDBReadBase(ISuperObject zHomeWorkData);
   virtual ~THomeDBReadBase() = default;

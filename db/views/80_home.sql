@@ -501,31 +501,44 @@ SELECT 0 AS ImgIdx, '库存不足' AS Item, IFNULL(CM.c_Name, '') || '（' || IF
   LEFT JOIN b_depot AS D ON D.dp_ID = I.i_DepotID
  WHERE I.State = 1 AND I.i_Min > 0 AND I.i_Num < I.i_Min;
 
--- 5002 batches expiring within 30 days that are still in stock.
+-- 5002 batches expiring within the next 30 days that are still in stock:
+-- the posted tracked lines (as i_invsnline_v counts them) read through the
+-- partial index of tracked lines, whose condition sre_IMEI <> '' this view
+-- states, so that untracked history is never read.
 CREATE VIEW h_5002 AS
 SELECT 1 AS ImgIdx, '即将过期' AS Item, IFNULL(CM.c_Name, '') || ' ' || S.SN AS Caption,
        '到期日' || S.ToDate AS Node, S.DepotID, S.UserCode, S.AccBookID
-  FROM (SELECT CmID, DepotID, SN, MAX(ToDate) AS ToDate, SUM(Num) AS Num, UserCode, AccBookID
-          FROM i_invsnline_v
-         WHERE IFNULL(ToDate, '') <> '' AND ToDate <= date('now', 'localtime', '+30 day')
-         GROUP BY CmID, DepotID, SN, UserCode, AccBookID) AS S
+  FROM (SELECT e.sre_CmID AS CmID, e.sre_DepotID AS DepotID, e.sre_IMEI AS SN, MAX(e.sre_ShelEDate) AS ToDate,
+               SUM(-r.re_Coe * r.re_Refund * e.sre_BNum) AS Num, e.UserCode, e.AccBookID
+          FROM m_stockrecorde AS e
+          INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+          INNER JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID
+          LEFT JOIN b_cmmdt AS m ON m.c_ID = e.sre_CmID
+         WHERE e.sre_IMEI <> '' AND e.State = 1 AND e.sre_Auditing = 1 AND r.re_IsStock = 1
+           AND IFNULL(m.c_Nature, '') <> '服务'
+           AND e.sre_ShelEDate BETWEEN date('now', 'localtime') AND date('now', 'localtime', '+30 day')
+         GROUP BY e.sre_CmID, e.sre_DepotID, e.sre_IMEI, e.UserCode, e.AccBookID) AS S
   LEFT JOIN b_cmmdt AS CM ON CM.c_ID = S.CmID
  WHERE S.Num > 0;
 
--- 5003 receivables open more than 30 days after their date.
+-- 5003 receivables that fell overdue in the last 30 days: still open, dated
+-- 30 to 60 days ago (a list of the day, not of the whole history).
 CREATE VIEW h_5003 AS
 SELECT 2 AS ImgIdx, '应收逾期' AS Item, IFNULL(CU.cn_Name, '') AS Caption,
        F.fc_Date || ' 未收' || F.RsdAmount AS Node, NULL AS DepotID, F.UserCode, F.AccBookID
   FROM f_custrpend AS F
   LEFT JOIN c_customer AS CU ON CU.cn_ID = F.fc_CustID
- WHERE F.re_RP = '应收' AND F.RsdAmount > 0 AND F.fc_Date < date('now', 'localtime', '-30 day');
+ WHERE F.re_RP = '应收' AND F.RsdAmount > 0
+   AND F.fc_Date BETWEEN date('now', 'localtime', '-60 day') AND date('now', 'localtime', '-31 day');
 
--- 5004 sale orders past their delivery date and not fully delivered.
+-- 5004 sale orders past their delivery date within the last 30 days and not
+-- fully delivered.
 CREATE VIEW h_5004 AS
 SELECT 3 AS ImgIdx, '订单逾期' AS Item, D.Code AS Caption, '交货日' || D.ArDate AS Node, D.DepotID,
        D.UserCode, D.AccBookID
   FROM h_srdoc AS D
- WHERE D.TypeID IN (201) AND D.IsEnd <> 2 AND D.ArDate > '2010-01-01' AND D.ArDate < date('now', 'localtime');
+ WHERE D.TypeID IN (201) AND D.IsEnd <> 2
+   AND D.ArDate BETWEEN date('now', 'localtime', '-30 day') AND date('now', 'localtime', '-1 day');
 
 -- 5005 documents waiting for audit (as 1004).
 CREATE VIEW h_5005 AS
@@ -543,13 +556,15 @@ SELECT 5 AS ImgIdx, IFNULL(RE.re_Name, '') AS Item, SR.sr_Code AS Caption, SR.sr
   LEFT JOIN s_recordno AS RE ON RE.re_ID = SR.sr_TypeID
  WHERE SR.sr_Auditing = 0 AND SR.State IN (1, 4, 5) AND SR.State = 5;
 
--- 5007 CRM resources not yet customers and not contacted for 30 days.
+-- 5007 CRM resources not yet customers that dropped out of contact in the
+-- last 30 days: last contacted (or created) 30 to 60 days ago.
 CREATE VIEW h_5007 AS
 SELECT 6 AS ImgIdx, '资源未跟进' AS Item, R.crn_Name AS Caption,
        '最近沟通' || IFNULL(NULLIF(R.crn_LTime, ''), '无') AS Node, NULL AS DepotID, R.UserCode, R.AccBookID
   FROM c_crmcust AS R
  WHERE R.State = 1 AND R.crn_IsCust = 0
-   AND IFNULL(NULLIF(R.crn_LTime, ''), R.crn_CTime) < date('now', 'localtime', '-30 day');
+   AND SUBSTR(IFNULL(NULLIF(R.crn_LTime, ''), R.crn_CTime), 1, 10) BETWEEN date('now', 'localtime', '-60 day')
+                                                                     AND date('now', 'localtime', '-31 day');
 
 -- 5008 commodities with stock below zero in a depot.
 CREATE VIEW h_5008 AS
@@ -560,20 +575,23 @@ SELECT 7 AS ImgIdx, '负库存' AS Item, IFNULL(CM.c_Name, '') || '（' || IFNUL
   LEFT JOIN b_depot AS D ON D.dp_ID = I.i_DepotID
  WHERE I.State = 1 AND I.i_Num < 0;
 
--- 5009 purchase orders past their arrival date and not fully received.
+-- 5009 purchase orders past their arrival date within the last 30 days and
+-- not fully received.
 CREATE VIEW h_5009 AS
 SELECT 3 AS ImgIdx, '到货逾期' AS Item, D.Code AS Caption, '到货日' || D.ArDate AS Node, D.DepotID,
        D.UserCode, D.AccBookID
   FROM h_srdoc AS D
- WHERE D.TypeID IN (101) AND D.IsEnd <> 2 AND D.ArDate > '2010-01-01' AND D.ArDate < date('now', 'localtime');
+ WHERE D.TypeID IN (101) AND D.IsEnd <> 2
+   AND D.ArDate BETWEEN date('now', 'localtime', '-30 day') AND date('now', 'localtime', '-1 day');
 
--- 5010 payables open more than 30 days after their date.
+-- 5010 payables that fell overdue in the last 30 days (as 5003).
 CREATE VIEW h_5010 AS
 SELECT 2 AS ImgIdx, '应付逾期' AS Item, IFNULL(CU.cn_Name, '') AS Caption,
        F.fc_Date || ' 未付' || F.RsdAmount AS Node, NULL AS DepotID, F.UserCode, F.AccBookID
   FROM f_custrpend AS F
   LEFT JOIN c_customer AS CU ON CU.cn_ID = F.fc_CustID
- WHERE F.re_RP = '应付' AND F.RsdAmount > 0 AND F.fc_Date < date('now', 'localtime', '-30 day');
+ WHERE F.re_RP = '应付' AND F.RsdAmount > 0
+   AND F.fc_Date BETWEEN date('now', 'localtime', '-60 day') AND date('now', 'localtime', '-31 day');
 
 -- 5011 commodities above their maximum stock in a depot.
 CREATE VIEW h_5011 AS

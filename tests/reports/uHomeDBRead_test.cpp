@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -26,6 +27,8 @@
 #include "support/HomeOracle.h"
 #include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
+#include "support/FundsOracle.h"
+#include "stock/StockOracle.h"
 
 using namespace savefx;
 namespace ho = homeoracle;
@@ -68,6 +71,20 @@ class HomeReads : public SaveFixture {
   }
   int FSeq = 0;
 };
+
+// Each list's captions of a kind-4 answer equal the oracle's (none when
+// the oracle has no row for it).
+void ExpectLists(const ISuperObject& zGot, const std::map<int, std::multiset<std::string>>& zWant,
+                 std::initializer_list<int> zIDs) {
+  for (int id : zIDs) {
+    std::multiset<std::string> rows;
+    const ISuperObject list = zGot.O(std::to_string(id));
+    if (list.IsArray())
+      for (const ISuperObject& r : list) rows.insert(r.S("Caption"));
+    const auto it = zWant.find(id);
+    EXPECT_EQ(rows, it == zWant.end() ? std::multiset<std::string>() : it->second) << id;
+  }
+}
 
 double Sum(const ISuperObject& rows, const char* key) {
   double s = 0;
@@ -195,6 +212,28 @@ TEST_F(HomeReads, ListsFollowTheSelectionAndTheUsersListMask) {
   EXPECT_EQ(rows.At(0).S("Caption"), "XS1");
   // a list without rows answers null
   EXPECT_FALSE(Home(4, 1, "", "").O("5001").IsArray());
+
+  // 5002: batches in stock expiring within 30 days; a batch sold out, one
+  // expiring later and one of an unaudited line stay out
+  const struct {
+    int Type;
+    const char* Batch;
+    int DaysLeft, Audited;
+  } lines[] = {{103, "B10", 10, 1}, {103, "B40", 40, 1}, {103, "OUT", 5, 1}, {203, "OUT", 5, 1}, {103, "UNA", 5, 0}};
+  int k = 0;
+  for (const auto& l : lines) {
+    const std::string sr = Id('D', 950 + ++k);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(l.Type) + R"(,"sr_Date":")" + TodayText() +
+                  R"(","sr_Auditing":1,"State":1})");
+    Put(diSRE, R"({"sre_ID":")" + Id('A', 950 + k) + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" +
+                   std::to_string(l.Type) + R"(,"sre_CmID":")" + kCm1 + R"(","sre_DepotID":")" + kDepotA +
+                   R"(","sre_IMEI":")" + l.Batch + R"(","sre_ShelEDate":")" + TFun::DateToStrA(Today() + l.DaysLeft) +
+                   R"(","sre_BNum":2,"sre_Auditing":)" + std::to_string(l.Audited) + R"(,"State":1})");
+  }
+  const ISuperObject batches = Home(4, 2, "", "").O("5002");
+  ASSERT_TRUE(batches.IsArray()) << batches.AsJSon();
+  ASSERT_EQ(batches.Length(), 1u) << batches.AsJSon();
+  EXPECT_NE(batches.At(0).S("Caption").find("B10"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
@@ -377,6 +416,23 @@ TEST_F(HomeHistory, IndicatorsFollowEveryStepOfADocument) {
   }
 }
 
+// The count of rows waiting for upload is the company's sum of diNotSyncNum,
+// read table by table: the other company's marked rows stay out.
+TEST_F(HomeHistory, RowsWaitingForUploadAreCountedAsTheSyncViewCountsThem) {
+  const auto count = [] { return DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false, false).I("Num"); };
+  const auto view = [](long long co) {
+    return SQLiteDB->GetValueI("SELECT IFNULL(SUM(num), 0) AS N FROM v_notsyncnum WHERE UserCode = " + std::to_string(co), "N");
+  };
+  const int64_t before = count();
+  EXPECT_GT(before, 0);
+  EXPECT_EQ(before, view(UserMainCtx()->E_ID()));
+  // an upload marks the rows of some tables done; another company's stay out
+  db->ExecSql("UPDATE m_stockrecorde SET UpdateCt = 1 WHERE UserCode = 1001 AND rowid % 2 = 0;"
+              "UPDATE f_acc SET UpdateCt = 0 WHERE UserCode = 1002;");
+  EXPECT_EQ(count(), view(UserMainCtx()->E_ID()));
+  EXPECT_LT(count(), before);
+}
+
 TEST_F(HomeHistory, IndicatorsEqualTheReportsTotals) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   for (const ho::TWindow& w : Windows()) {
@@ -409,6 +465,78 @@ TEST_F(HomeHistory, IndicatorsEqualTheReportsTotals) {
   const ISuperObject bal = reportchecks::Read("TRInvBalanDB", ISuperObject::Object());
   EXPECT_NEAR(k1.O("1005").D("Num_1"), Sum(bal, "金额"), 0.0001);
   EXPECT_NEAR(k1.O("1005").D("Num_2"), Sum(bal, "数量"), 0.000002);
+}
+
+// The all-time figures per depot and per partner: stock value and quantity
+// (1005) equal the balances recomputed from the posted lines and the stock
+// balance report's at today, depot by depot; receivables and payables
+// (1023) equal the funds oracle's partner balances and the statements'
+// last balances.
+TEST_F(HomeHistory, AllTimeFiguresEqualTheOraclesAndReportsPerDepotAndPartner) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const std::string scope = " WHERE UserCode = " + std::to_string(co) + " AND AccBookID = " + std::to_string(bk);
+  struct TPair {
+    double Amount = 0, Num = 0;
+  };
+  std::map<std::string, TPair> view, lines, report;
+  for (const ISuperObject& r : db->ExecQry("SELECT HEX(DepotID) AS D, SUM(Num) AS A, SUM(NNum) AS Q FROM h_1005" + scope +
+                                           " GROUP BY DepotID"))
+    view[r.S("D")] = {r.D("A"), r.D("Q")};
+  for (const auto& [k, r] : stockoracle::BalanceRows(" AND e.UserCode = " + std::to_string(co) +
+                                                     " AND e.AccBookID = " + std::to_string(bk))) {
+    TPair& p = lines[k.substr(k.find('/') + 1)];
+    p.Amount += r.D("Amount");
+    p.Num += r.D("Num") - r.D("Missing");
+  }
+  for (const ISuperObject& r : reportchecks::Read("TRInvBalanDB", ISuperObject::Object())) {
+    TPair& p = report[r.S("dp_ID")];
+    p.Amount += r.D("金额");
+    p.Num += r.D("数量");
+  }
+  EXPECT_GE(view.size(), 2u) << "stock in several depots";
+  for (const auto* other : {&lines, &report})
+    for (const auto& [depot, p] : *other) {
+      const TPair v = view.count(depot) ? view.at(depot) : TPair{};
+      EXPECT_NEAR(v.Amount, p.Amount, 0.0001) << depot << (other == &lines ? " lines" : " report");
+      EXPECT_NEAR(v.Num, p.Num, 0.000002) << depot << (other == &lines ? " lines" : " report");
+    }
+  for (const auto& [depot, v] : view)
+    EXPECT_TRUE(lines.count(depot) || (std::fabs(v.Amount) < 1e-9 && std::fabs(v.Num) < 1e-9)) << depot;
+
+  // the funds oracle knows no company: the other company's and book's rows
+  // (which share the partners) are taken out first
+  for (const ISuperObject& t : db->ExecQry("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+    bool scoped = false;
+    for (const ISuperObject& c : db->ExecQry("PRAGMA table_info(" + t.S("name") + ")"))
+      scoped = scoped || c.S("name") == "AccBookID";
+    if (scoped && t.S("name") != "c_customer")
+      db->ExecSql("DELETE FROM " + t.S("name") + " WHERE NOT (UserCode = " + std::to_string(co) + " AND AccBookID = " +
+                  std::to_string(bk) + ")");
+  }
+  TFundsOracle funds(*SQLiteDB);
+  const TFundsFigures want = funds.Expected();
+  EXPECT_EQ(TFundsOracle::Diff(want, funds.Stored()), "");
+  const std::map<std::string, double> stR = reportchecks::StatementBalances("TRPayRecDB_R"),
+                                      stP = reportchecks::StatementBalances("TRPayRecDB_P");
+  double ar = 0, ap = 0;
+  size_t partners = 0;
+  for (const ISuperObject& r : db->ExecQry("SELECT HEX(cn_ID) AS ID FROM c_customer" + scope + " AND State = 1")) {
+    const std::string id = r.S("ID");
+    const auto of = [&id](const std::map<std::string, double>& m) { return m.count(id) ? m.at(id) : 0.0; };
+    ar += of(want.AR);
+    ap += of(want.AP);
+    if (of(want.AR) != 0 || of(want.AP) != 0) ++partners;
+    const bool advanced = db->GetValueI("SELECT COUNT(*) AS N FROM f_customer WHERE fc_TypeID IN (504, 604) AND State = 1"
+                                        " AND HEX(fc_CustID) = '" + id + "'", "N") > 0;
+    if (advanced) continue;  // the statements show an advance apart
+    EXPECT_NEAR(of(stR), of(want.AR), 0.000002) << "statement of receivables " << id;
+    EXPECT_NEAR(of(stP), of(want.AP), 0.000002) << "statement of payables " << id;
+  }
+  EXPECT_GT(partners, 0u);
+  const ISuperObject k1 = Home(1, (1 << 27) - 1, TodayText(), TodayText());
+  EXPECT_NEAR(k1.O("1023").D("Num_1"), ar, 0.000002);
+  EXPECT_NEAR(k1.O("1023").D("Num_2"), ap, 0.000002);
 }
 
 TEST_F(HomeHistory, TrendsAndRatiosAddUpToTheirIndicators) {
@@ -452,6 +580,247 @@ TEST_F(HomeHistory, TrendsAndRatiosAddUpToTheirIndicators) {
     if (k3.O("3005").At(0).S("Item") != cHomeRatioNone) EXPECT_NEAR(slices(3005), num(1022), 0.000002) << who;
     if (k3.O("3007").At(0).S("Item") != cHomeRatioNone) EXPECT_NEAR(slices(3007), num(1019), 0.000002) << who;
     EXPECT_NEAR(slices(3006), k1.O("1005").D("Num_1"), 0.0001) << who;
+  }
+}
+
+// Every shipped widget has its view with the columns its reader and the
+// page read, and the scope columns; a date the short-date format cannot
+// read is refused, not taken as some other day.
+TEST_F(HomeReads, EveryWidgetHasItsViewWithItsColumns) {
+  const struct {
+    int From, To;
+    const char* Columns;
+  } kinds[] = {{1001, 1027, "Num, NNum, Tip, NTip, Date, DepotID, UserID"},
+               {3001, 3007, "Num, Item, Date"},
+               {5001, 5012, "ImgIdx, Item, Caption, Node, DepotID"}};
+  std::vector<std::pair<std::string, std::string>> views;
+  for (const auto& k : kinds)
+    for (int id = k.From; id <= k.To; ++id) views.push_back({"h_" + std::to_string(id), k.Columns});
+  for (int id = 2001; id <= 2004; ++id)
+    for (size_t i = 1; i <= THomeDBReadTrend::SeriesOf(id).size(); ++i)
+      views.push_back({"h_" + std::to_string(id) + "_" + std::to_string(i), "Num, Date, DepotID, UserID"});
+  views.push_back({"h_2005", "Num, Date, cn_Name, DepotID"});
+  EXPECT_EQ(views.size(), 27u + 15u + 1u + 7u + 12u);
+  for (const auto& [view, cols] : views) {
+    EXPECT_NO_THROW(SQLiteDB->ExecQry("SELECT " + std::string(cols) + ", UserCode, AccBookID FROM " + view + " LIMIT 0"))
+        << view;
+  }
+  const ISuperObject bad = Home(2, 1, "2019-13-45", "");
+  EXPECT_FALSE(bad.IsObject() && bad.Has("2001")) << bad.AsJSon();
+}
+
+// Each day's point of the total series is the oracle's figure of that day:
+// sales (2001), receipts (2002), payments (2003); the points of the window
+// are its days in order.
+TEST_F(HomeHistory, TrendPointsAreTheOraclesDays) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const ISuperObject k2 = Home(2, 1 | 2 | 4, DayAt(11), DayAt(2));  // backwards: read forwards
+  const struct {
+    int Trend, Indicator;
+  } pairs[] = {{2001, 1001}, {2002, 1019}, {2003, 1020}};
+  for (int d = 2; d <= 11; ++d) {
+    const std::map<int, ho::TFigure> day = ho::Indicators(co, bk, {DayAt(d), DayAt(d)});
+    for (const auto& p : pairs) {
+      const ISuperObject pt = k2.O(std::to_string(p.Trend)).At(0).O("Data").At(static_cast<size_t>(d - 2));
+      ASSERT_TRUE(pt.IsObject()) << p.Trend << " " << d;
+      EXPECT_EQ(pt.S("Date"), DayAt(d)) << p.Trend;
+      EXPECT_NEAR(pt.D("NUM"), day.at(p.Indicator).Num, 0.000002) << p.Trend << " " << DayAt(d);
+    }
+  }
+  EXPECT_EQ(k2.O("2001").At(0).O("Data").Length(), 10u);
+}
+
+// The series of expenses (2004) and of sales per customer (2005) hold the
+// oracle's figure of each day, one series per customer of the window.
+TEST_F(HomeHistory, ExpenseAndCustomerTrendsAreTheOraclesDays) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const int first = 0, last = 27;
+  const ISuperObject k2 = Home(2, 8 | 16, DayAt(first), DayAt(last));
+  const auto whole = ho::Trends(co, bk, {DayAt(first), DayAt(last)});
+  ASSERT_TRUE(whole.count(2005)) << "the history sells to customers";
+  EXPECT_TRUE(whole.count(2004)) << "the history has expenses";
+  std::set<std::string> names;
+  for (const ISuperObject& s : k2.O("2005")) names.insert(s.S("Cpt"));
+  std::set<std::string> want;
+  for (const auto& [name, sum] : whole.at(2005)) want.insert(name);
+  EXPECT_EQ(names, want);
+  EXPECT_EQ(k2.O("2004").Length(), 4u);
+  for (int d = first; d <= last; ++d) {
+    const auto day = ho::Trends(co, bk, {DayAt(d), DayAt(d)});
+    for (int id : {2004, 2005})
+      for (const ISuperObject& s : k2.O(std::to_string(id))) {
+        const ISuperObject pt = s.O("Data").At(static_cast<size_t>(d - first));
+        ASSERT_TRUE(pt.IsObject()) << id << " " << s.S("Cpt") << " " << d;
+        EXPECT_EQ(pt.S("Date"), DayAt(d));
+        double figure = 0;
+        if (day.count(id) && day.at(id).count(s.S("Cpt"))) figure = day.at(id).at(s.S("Cpt"));
+        EXPECT_NEAR(pt.D("NUM"), figure, 0.000002) << id << " " << s.S("Cpt") << " " << DayAt(d);
+      }
+  }
+}
+
+// Assembly and disassembly documents (1016): counted when valid and
+// audited, their products' cost in the tips; the oracle agrees over every
+// window.
+TEST_F(HomeHistory, AssemblyEqualsTheOracle) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  struct {
+    int Type;
+    std::vector<std::pair<int, double>> Lines;  // line type, cost
+    int Auditing, State, Day;
+  } docs[] = {{151, {{152, 40}, {153, 30}, {153, 10}}, 1, 1, 3},
+              {251, {{252, 25}, {253, 25}}, 1, 1, 5},
+              {151, {{152, 99}, {153, 99}}, 0, 1, 5},   // waiting for audit
+              {251, {{252, 77}, {253, 77}}, 1, 2, 11},  // voided
+              {151, {{152, 12.5}, {153, 12.5}}, 1, 1, 11}};
+  int k = 0, line = 0;
+  for (const auto& d : docs) {
+    const std::string sr = Id('D', 3000 + ++k);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(d.Type) + R"(,"sr_Code":"ZZ)" +
+                  std::to_string(k) + R"(","sr_Date":")" + DayAt(d.Day) + R"(","sr_DepotID":")" + kDepotA +
+                  R"(","sr_Auditing":)" + std::to_string(d.Auditing) + R"(,"State":)" + std::to_string(d.State) + "}");
+    for (const auto& [type, cost] : d.Lines)
+      Put(diSRE, R"({"sre_ID":")" + Id('A', 3000 + ++line) +
+                     R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" + std::to_string(type) + R"(,"sre_CmID":")" +
+                     kCm1 + R"(","sre_DepotID":")" + kDepotA + R"(","sre_CostAmount":)" + std::to_string(cost) +
+                     R"(,"sre_BNum":1,"State":1})");
+  }
+  for (const ho::TWindow& w : Windows()) ExpectOracle(w, "assembly");
+  const ho::TFigure all = ho::Indicators(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), {DayAt(0), DayAt(27)}).at(1016);
+  EXPECT_EQ(all.Num, 2);
+  EXPECT_EQ(all.NNum, 1);
+  EXPECT_NEAR(all.Tip, 52.5, 0.000002);
+  EXPECT_NEAR(all.NTip, 25, 0.000002);
+}
+
+// The lists of the day hold the oracle's rows, over documents, open items,
+// resources and reminders dated around today.
+TEST_F(HomeHistory, DatedListsHoldTheOraclesRows) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const auto ago = [](const std::string& sign, const std::string& days) {
+    return "date('now', 'localtime', '" + sign + "' || (" + days + ") || ' day')";
+  };
+  // shelf ends: the lines taking stock in within the month, the others spread over 45 days
+  db->ExecSql("UPDATE m_stockrecorde SET sre_ShelEDate = CASE WHEN (SELECT re_Coe * re_Refund FROM s_recordno"
+              " WHERE re_ID = sre_TypeID) = -1 THEN " + ago("+", "10") + " ELSE " + ago("+", "rowid % 45") +
+              " END WHERE sre_IMEI <> ''");
+  // dates of arrival over the last 40 days, open items over 20 to 70 days ago
+  db->ExecSql("UPDATE m_stockrecord SET sr_ArDate = " + ago("-", "rowid % 40") + " WHERE sr_TypeID IN (101, 201)");
+  db->ExecSql("UPDATE f_customer SET fc_Date = " + ago("-", "20 + rowid % 50"));
+  // resources: contacted 45 days ago, 20 days ago, a customer, deleted,
+  // made 61 days ago and never contacted
+  const struct {
+    int k, LastContact, IsCust, State;
+  } res[] = {{1, -45, 0, 1}, {2, -20, 0, 1}, {3, -45, 1, 1}, {4, -45, 0, 3}, {5, -61, 0, 1}};
+  for (const auto& r : res) {
+    const std::string when = TFun::DateToStrA(Today() + r.LastContact);
+    Put(diCrmCust, R"({"crn_ID":")" + Id('F', 3100 + r.k) + R"(","crn_Name":"资源)" + std::to_string(r.k) +
+                       R"(","crn_LTime":")" + (r.k == 5 ? std::string() : when + " 10:00:00") +
+                       R"(","crn_CTime":")" + when + R"( 09:00:00","crn_IsCust":)" + std::to_string(r.IsCust) +
+                       R"(,"State":)" + std::to_string(r.State) + "}");
+  }
+  const std::string today = TFun::DateToStrA(Today());
+  for (int k = 1; k <= 4; ++k)
+    Put(diNotice, R"({"nt_ID":")" + Id('E', 3200 + k) + R"(","nt_Name":"提醒 )" + std::to_string(k) +
+                      R"(","nt_Date":")" + (k == 4 ? TFun::DateToStrA(Today() + 1) : today) + R"(","nt_End":)" +
+                      std::to_string(k == 2 ? 1 : 0) + R"(,"State":1})");
+
+  const auto want = ho::DatedLists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
+  const ISuperObject got = Home(4, -1, "", "");
+  ExpectLists(got, want, {5002, 5003, 5004, 5007, 5009, 5010, 5012});
+  // the fixture reaches every list
+  for (int id : {5002, 5003, 5004, 5009, 5010}) EXPECT_TRUE(want.count(id) && !want.at(id).empty()) << id;
+  EXPECT_EQ(want.at(5007), (std::multiset<std::string>{"资源1"}));
+  EXPECT_EQ(want.at(5012), (std::multiset<std::string>{"提醒 1", "提醒 3"}));
+}
+
+// The lists that depend on no day hold the oracle's rows, and nothing of
+// the other company or book.
+TEST_F(HomeHistory, ListsHoldTheOraclesRows) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  // a minimum above the stock and stock below zero on some balances
+  db->ExecSql("UPDATE i_inv SET i_Min = i_Num + 5 WHERE rowid % 3 = 0; UPDATE i_inv SET i_Max = 0.5 WHERE rowid % 4 = 1;"
+              "UPDATE i_inv SET i_Num = -1 WHERE rowid % 5 = 2;");
+  const auto want = ho::Lists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
+  const ISuperObject got = Home(4, -1, "", "");
+  ExpectLists(got, want, {5001, 5005, 5006, 5008, 5011});
+  EXPECT_FALSE(want.at(5005).empty());
+  EXPECT_FALSE(want.at(5001).empty());
+}
+
+// The ratios by commodity category, partner and handler equal the
+// commodity, partner and handler summaries grouped the same way (when all items show, ten or fewer).
+TEST_F(HomeHistory, RatiosEqualTheSummariesGroupedTheSameWay) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const struct {
+    int Ratio;
+    const char* Class;
+    const char* NameKey;
+    const char* None;  // the item of rows without a name
+  } cases[] = {{3001, "TRCCmmSumDB", "商品类别", "未分类"},
+               {3002, "TRCCustSumDB", "cn_Name", ""},
+               {3004, "TRPCustSumDB", "cn_Name", ""},
+               {3003, "TRCSaleSumDB", "经手人", "无经手人"}};
+  int compared = 0;
+  for (const ho::TWindow& w : Windows()) {
+    if (w.EDate.empty()) continue;
+    const ISuperObject k3 = Home(3, 127, w.SDate, w.EDate);
+    for (const auto& c : cases) {
+      const std::string who = std::string(c.Class) + " " + w.SDate + ".." + w.EDate;
+      std::map<std::string, double> report;
+      for (const ISuperObject& r :
+           reportchecks::Read(c.Class, reportchecks::RangeQuery("SR.sr_Date", {w.SDate, w.EDate}))) {
+        const std::string name = r.S(c.NameKey);
+        report[name.empty() ? c.None : name] += r.D("金额");
+      }
+      const ISuperObject slices = k3.O(std::to_string(c.Ratio));
+      if (report.empty() || report.size() > 10) continue;
+      std::map<std::string, double> home;
+      for (const ISuperObject& sl : slices) home[sl.S("Item")] += sl.D("Num");
+      ASSERT_EQ(home.size(), report.size()) << who;
+      for (const auto& [name, num] : report) EXPECT_NEAR(home[name], num, 0.000002) << who << " " << name;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 3);
+}
+
+// Every ratio's slices are the oracle's items: the ten largest as they are,
+// the rest summed as "其它", "无有效数据" when there is none.
+TEST_F(HomeHistory, RatioSlicesAreTheOraclesItems) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  for (const ho::TWindow& w : Windows()) {
+    const auto want = ho::Ratios(co, bk, w);
+    const ISuperObject got = Home(3, 127, w.SDate, w.EDate);
+    for (int id = 3001; id <= 3007; ++id) {
+      const std::string who = std::to_string(id) + " " + w.SDate + ".." + w.EDate;
+      const ISuperObject slices = got.O(std::to_string(id));
+      ASSERT_TRUE(slices.IsArray()) << who;
+      const auto it = want.find(id);
+      if (it == want.end() || it->second.empty()) {
+        ASSERT_EQ(slices.Length(), 1u) << who;
+        EXPECT_EQ(slices.At(0).S("Item"), cHomeRatioNone) << who;
+        continue;
+      }
+      std::vector<std::pair<double, std::string>> items;
+      for (const auto& [item, num] : it->second) items.push_back({num, item});
+      std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      double rest = 0;
+      for (size_t i = 10; i < items.size(); ++i) rest += items[i].first;
+      const size_t shown = std::min<size_t>(items.size(), 10) + (rest > 0.000002 ? 1 : 0);
+      ASSERT_EQ(slices.Length(), shown) << who;
+      for (size_t i = 0; i < std::min<size_t>(items.size(), 10); ++i) {
+        EXPECT_NEAR(slices.At(i).D("Num"), items[i].first, 0.000002) << who << " slice " << i;
+        EXPECT_NEAR(it->second.at(slices.At(i).S("Item")), slices.At(i).D("Num"), 0.000002) << who << " " << i;
+      }
+      if (rest > 0.000002) {
+        EXPECT_EQ(slices.At(10).S("Item"), cHomeRatioRest) << who;
+        EXPECT_NEAR(slices.At(10).D("Num"), rest, 0.000002) << who;
+      }
+    }
   }
 }
 

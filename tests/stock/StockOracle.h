@@ -95,18 +95,17 @@ using stockoracle::StockDiff;
 
 namespace stockoracle {
 
-// The balance rows recomputed from the posted lines and their valid links:
-// what stays of every receipt (quantity and value) and what no receipt
-// covers of every issue; one line per balance row that differs.
-inline std::string BalanceDiff() {
-  std::ostringstream out;
-  const char* sql =
+// The balance rows recomputed from the posted lines (zWhere, when given,
+// narrows the lines e, e.g. " AND e.UserCode = 1001"), keyed
+// "commodity/depot" (hexadecimal ids), each {Num, Amount, Missing}.
+inline std::map<std::string, ISuperObject> BalanceRows(const std::string& zWhere = "") {
+  const std::string sql =
       "SELECT HEX(l.sre_CmID) || '/' || HEX(l.sre_DepotID) AS K,"
       " SUM(CASE WHEN l.re_InOut = -1 THEN l.sre_CostNum - IFNULL(a.N, 0) ELSE 0 END) AS Num,"
       " SUM(CASE WHEN l.re_InOut = -1 THEN l.sre_CostAmount - IFNULL(a.A, 0) ELSE 0 END) AS Amount,"
       " SUM(CASE WHEN l.re_InOut = 1 THEN l.sre_CostNum - IFNULL(b.N, 0) ELSE 0 END) AS Missing"
       " FROM (SELECT e.*, r.re_Coe * r.re_Refund AS re_InOut FROM m_stockrecorde AS e INNER JOIN s_recordno AS r"
-      " ON r.re_ID = e.sre_TypeID WHERE r.re_IsStock = 1 AND e.State = 1 AND e.sre_Auditing = 1) AS l"
+      " ON r.re_ID = e.sre_TypeID WHERE r.re_IsStock = 1 AND e.State = 1 AND e.sre_Auditing = 1" + zWhere + ") AS l"
       " LEFT JOIN b_cmmdt AS c ON c.c_ID = l.sre_CmID"
       " LEFT JOIN (SELECT ive_InID AS ID, SUM(ive_Num) AS N, SUM(ive_Amount) AS A FROM i_invacce WHERE State = 1"
       " GROUP BY ive_InID) AS a ON a.ID = l.sre_ID"
@@ -114,8 +113,17 @@ inline std::string BalanceDiff() {
       " AS b ON b.ID = l.sre_ID"
       " WHERE IFNULL(c.c_Nature, '') <> '服务'"
       " GROUP BY l.sre_CmID, l.sre_DepotID";
-  std::map<std::string, ISuperObject> want;
-  for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) want[r.S("K")] = r;
+  std::map<std::string, ISuperObject> rows;
+  for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) rows[r.S("K")] = r;
+  return rows;
+}
+
+// The balance rows recomputed from the posted lines and their valid links:
+// what stays of every receipt (quantity and value) and what no receipt
+// covers of every issue; one line per balance row that differs.
+inline std::string BalanceDiff() {
+  std::ostringstream out;
+  std::map<std::string, ISuperObject> want = BalanceRows();
   for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(i_CmID) || '/' || HEX(i_DepotID) AS K, i_Num, i_Amount,"
                                                  " i_Missing FROM i_inv")) {
     const auto w = want.find(r.S("K"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "core/uFunction.h"
@@ -12,8 +13,9 @@ namespace homeoracle {
 
 namespace {
 
-std::string Scope(long long zCompany, long long zBook) {
-  return " UserCode = " + std::to_string(zCompany) + " AND AccBookID = " + std::to_string(zBook) + " ";
+std::string Scope(long long zCompany, long long zBook, const std::string& zAlias = "") {
+  return " " + zAlias + "UserCode = " + std::to_string(zCompany) + " AND " + zAlias + "AccBookID = " +
+         std::to_string(zBook) + " ";
 }
 
 ISuperObject Rows(const std::string& zSql) { return SQLiteDB->ExecQry(zSql); }
@@ -131,8 +133,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     f.NTip += ntip;
     ++f.Rows;
   };
-  for (int id = 1001; id <= 1027; ++id)
-    if (id != 1016) out[id];
+  for (int id = 1001; id <= 1027; ++id) out[id];
 
   auto counted = [](const TDoc& d) { return d.State == 1 && d.Auditing == 1; };
   // stock lines
@@ -165,6 +166,8 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     if (In(d.Type, {102, 122})) add(1011, 0, r * l.Cost, 0, r < 0 ? -r * l.Cost : 0);
     if (In(d.Type, {298, 299}) && In(l.LineType, {298, 299})) add(1014, 0, std::fabs(r * l.BNum), std::fabs(l.Cost), 1);
     if (In(d.Type, {104, 204})) add(1015, d.Type == 104 ? l.Cost : 0, d.Type == 204 ? l.Cost : 0, 0, 0);
+    if (In(d.Type, {151, 251}) && In(l.LineType, {152, 252}))
+      add(1016, 0, 0, l.LineType == 152 ? l.Cost : 0, l.LineType == 252 ? l.Cost : 0);
   }
   // stock documents
   for (const auto& [id, d] : docs) {
@@ -180,6 +183,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     if (In(d.Type, {102, 122})) add(1011, 1, 0, 1, 0);
     if (In(d.Type, {298, 299})) add(1014, 1, 0, 0, 0);
     if (In(d.Type, {104, 204})) add(1015, 0, 0, d.Type == 104, d.Type == 204);
+    if (In(d.Type, {151, 251})) add(1016, d.Type == 151, d.Type == 251, 0, 0);
   }
   for (const auto& [id, d] : docs)
     if (counted(d) && month.Has(d.Date) && In(d.Type, {202, 203, 222, 223})) add(1018, 0, 0, 1, 0);
@@ -282,6 +286,187 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     const bool crm = anyCrm.count(r.S("ID")) > 0;
     add(1027, 1, crm, 1, crm);
   }
+  return out;
+}
+
+std::map<int, std::map<std::string, double>> Ratios(long long zCompany, long long zBook, const TWindow& zWindow) {
+  const std::string scope = Scope(zCompany, zBook);
+  const TDays days = DaysOf(zWindow);
+  std::map<int, std::map<std::string, double>> out;
+  std::map<std::string, std::string> names, categories, subjects, accounts;
+  for (const ISuperObject& r : Rows("SELECT HEX(cn_ID) AS ID, cn_Name FROM c_customer")) names[r.S("ID")] = r.S("cn_Name");
+  for (const ISuperObject& r : Rows("SELECT HEX(ct_ID) AS ID, ct_Name FROM b_type")) categories[r.S("ID")] = r.S("ct_Name");
+  for (const ISuperObject& r : Rows("SELECT sc_ID, sc_Name, sc_IO FROM s_sbjcode")) subjects[r.S("sc_ID")] = r.S("sc_Name");
+  for (const ISuperObject& r : Rows("SELECT HEX(fa_ID) AS ID, fa_Name FROM b_fnaccount")) accounts[r.S("ID")] = r.S("fa_Name");
+  std::map<int, int> refund;
+  for (const ISuperObject& r : Rows("SELECT re_ID, re_Refund FROM s_recordno"))
+    refund[static_cast<int>(r.I("re_ID"))] = static_cast<int>(r.I("re_Refund"));
+  auto nameOr = [](const std::map<std::string, std::string>& m, const std::string& id, const std::string& none) {
+    const auto it = m.find(id);
+    return it == m.end() ? none : it->second;
+  };
+  // stock lines of valid, audited documents, valid lines of a known commodity
+  std::map<std::string, std::string> cmType;
+  for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID, HEX(c_TypeID) AS T, c_Nature FROM b_cmmdt"))
+    cmType[r.S("ID")] = r.S("T");
+  for (const ISuperObject& r :
+       Rows("SELECT s.sr_TypeID, s.sr_Date, HEX(s.sr_CustID) AS Cust, HEX(s.sr_GuyID) AS Guy, HEX(e.sre_CmID) AS Cm,"
+            " e.sre_BAmount, e.sre_CostAmount FROM m_stockrecord AS s, m_stockrecorde AS e WHERE e.sre_SRID = s.sr_ID"
+            " AND s.State = 1 AND s.sr_Auditing = 1 AND e.State = 1 AND" + Scope(zCompany, zBook, "s."))) {
+    if (!cmType.count(r.S("Cm")) || !days.Has(r.S("sr_Date"))) continue;
+    const int type = static_cast<int>(r.I("sr_TypeID"));
+    const double sign = refund.count(type) ? refund[type] : 1;
+    if (In(type, {202, 203, 222, 223})) {
+      const double a = sign * r.D("sre_BAmount");
+      out[3001][nameOr(categories, cmType[r.S("Cm")], "未分类")] += a;
+      out[3002][nameOr(names, r.S("Cust"), "")] += a;
+      out[3003][nameOr(names, r.S("Guy"), "无经手人")] += a;
+    }
+    if (In(type, {102, 103, 122, 123})) out[3004][nameOr(names, r.S("Cust"), "")] += sign * r.D("sre_CostAmount");
+  }
+  // fund entries of valid, audited documents below the openings
+  std::map<std::string, int> io;
+  for (const ISuperObject& r : Rows("SELECT sc_ID, sc_IO FROM s_sbjcode")) io[r.S("sc_ID")] = static_cast<int>(r.I("sc_IO"));
+  for (const ISuperObject& r :
+       Rows("SELECT f.fn_TypeID, f.fn_Date, e.fne_SbjCode, e.fne_Money, HEX(e.fne_FnAccID) AS Acc FROM f_finance AS f,"
+            " f_financee AS e WHERE e.fne_FNID = f.fn_ID AND f.State = 1 AND e.State = 1 AND f.fn_Auditing = 1"
+            " AND f.fn_TypeID < 901 AND" + Scope(zCompany, zBook, "f."))) {
+    if (!days.Has(r.S("fn_Date"))) continue;
+    const std::string sbj = r.S("fne_SbjCode");
+    if (r.I("fn_TypeID") == 502) out[3005][nameOr(subjects, sbj, "")] += r.D("fne_Money");
+    if (accounts.count(r.S("Acc")) && io.count(sbj) && io[sbj] > 0) out[3007][accounts[r.S("Acc")]] += r.D("fne_Money");
+  }
+  for (const ISuperObject& r : Rows("SELECT HEX(i_CmID) AS Cm, i_Amount FROM i_inv WHERE State = 1 AND" + scope)) {
+    const ISuperObject cm = Rows("SELECT c_Nature, HEX(c_TypeID) AS T FROM b_cmmdt WHERE HEX(c_ID) = '" + r.S("Cm") + "'").At(0);
+    if (cm && cm.S("c_Nature") == "服务") continue;
+    out[3006][cm ? nameOr(categories, cm.S("T"), "未分类") : "未分类"] += r.D("i_Amount");
+  }
+  return out;
+}
+
+std::map<int, std::multiset<std::string>> Lists(long long zCompany, long long zBook) {
+  const std::string scope = Scope(zCompany, zBook);
+  std::map<int, std::multiset<std::string>> out;
+  for (const ISuperObject& r : Rows("SELECT sr_Code, State, sr_Auditing FROM m_stockrecord WHERE" + scope)) {
+    if (r.I("sr_Auditing") != 0) continue;
+    if (r.I("State") == 1) out[5005].insert(r.S("sr_Code"));
+    if (r.I("State") == 5) out[5006].insert(r.S("sr_Code"));
+  }
+  std::map<std::string, std::string> cms, depots;
+  for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID, c_Name FROM b_cmmdt")) cms[r.S("ID")] = r.S("c_Name");
+  for (const ISuperObject& r : Rows("SELECT HEX(dp_ID) AS ID, dp_Name FROM b_depot")) depots[r.S("ID")] = r.S("dp_Name");
+  for (const ISuperObject& r : Rows("SELECT HEX(i_CmID) AS Cm, HEX(i_DepotID) AS Dp, i_Num, i_Min, i_Max FROM i_inv"
+                                    " WHERE State = 1 AND" + scope)) {
+    // the view writes the full-width brackets of stored texts, which the
+    // program reads as plain ones
+    const std::string caption = cms[r.S("Cm")] + "(" + depots[r.S("Dp")] + ")";
+    const double num = r.D("i_Num");
+    if (r.D("i_Min") > 0 && num < r.D("i_Min")) out[5001].insert(caption);
+    if (num < 0) out[5008].insert(caption);
+    if (r.D("i_Max") > 0 && num > r.D("i_Max")) out[5011].insert(caption);
+  }
+  return out;
+}
+
+std::map<int, std::map<std::string, double>> Trends(long long zCompany, long long zBook, const TWindow& zWindow) {
+  const TDays days = DaysOf(zWindow);
+  std::map<int, std::map<std::string, double>> out;
+  std::set<int> types;
+  for (const ISuperObject& r : Rows("SELECT re_ID FROM s_recordno WHERE re_ID < 901"))
+    types.insert(static_cast<int>(r.I("re_ID")));
+  for (const ISuperObject& r :
+       Rows("SELECT f.fn_TypeID, f.fn_Date, e.fne_SbjCode, e.fne_Money FROM f_finance AS f, f_financee AS e"
+            " WHERE e.fne_FNID = f.fn_ID AND f.State = 1 AND e.State = 1 AND f.fn_Auditing = 1 AND" +
+            Scope(zCompany, zBook, "f."))) {
+    if (!types.count(static_cast<int>(r.I("fn_TypeID"))) || !days.Has(r.S("fn_Date"))) continue;
+    const int sbj = static_cast<int>(r.I("fne_SbjCode"));
+    const double m = r.D("fne_Money");
+    const char* part = In(sbj, {2201, 2202}) ? "销售费用" : In(sbj, {1201, 1202}) ? "采购费用" : sbj == 1203 ? "生产费用" : nullptr;
+    if (!part) continue;
+    out[2004]["费用总额"] += m;
+    out[2004][part] += m;
+  }
+  std::map<std::string, std::string> names;
+  for (const ISuperObject& r : Rows("SELECT HEX(cn_ID) AS ID, cn_Name FROM c_customer")) names[r.S("ID")] = r.S("cn_Name");
+  std::set<std::string> cms;
+  for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID FROM b_cmmdt")) cms.insert(r.S("ID"));
+  std::map<int, int> refund;
+  for (const ISuperObject& r : Rows("SELECT re_ID, re_Refund FROM s_recordno"))
+    refund[static_cast<int>(r.I("re_ID"))] = static_cast<int>(r.I("re_Refund"));
+  for (const ISuperObject& r :
+       Rows("SELECT s.sr_TypeID, s.sr_Date, HEX(s.sr_CustID) AS Cust, HEX(e.sre_CmID) AS Cm, e.sre_BAmount"
+            " FROM m_stockrecord AS s, m_stockrecorde AS e WHERE e.sre_SRID = s.sr_ID AND s.State = 1"
+            " AND s.sr_Auditing = 1 AND e.State = 1 AND" + Scope(zCompany, zBook, "s."))) {
+    const int type = static_cast<int>(r.I("sr_TypeID"));
+    if (!In(type, {202, 203, 222, 223}) || !cms.count(r.S("Cm")) || !days.Has(r.S("sr_Date"))) continue;
+    const auto n = names.find(r.S("Cust"));
+    if (n == names.end()) continue;
+    out[2005][n->second] += (refund.count(type) ? refund[type] : 1) * r.D("sre_BAmount");
+  }
+  return out;
+}
+
+std::map<int, std::multiset<std::string>> DatedLists(long long zCompany, long long zBook) {
+  const std::string scope = Scope(zCompany, zBook);
+  auto day = [](int k) { return FormatDateTime("yyyy-mm-dd", Today() + k); };
+  const std::string today = day(0);
+  std::map<int, std::multiset<std::string>> out;
+  std::map<std::string, std::string> cmName, cmNature, names;
+  for (const ISuperObject& r : Rows("SELECT HEX(c_ID) AS ID, c_Name, c_Nature FROM b_cmmdt")) {
+    cmName[r.S("ID")] = r.S("c_Name");
+    cmNature[r.S("ID")] = r.S("c_Nature");
+  }
+  for (const ISuperObject& r : Rows("SELECT HEX(cn_ID) AS ID, cn_Name FROM c_customer")) names[r.S("ID")] = r.S("cn_Name");
+  struct TType {
+    int Coe = 0, Refund = 1, IsStock = 0;
+    std::string RP;
+  };
+  std::map<int, TType> types;
+  for (const ISuperObject& r : Rows("SELECT re_ID, re_Coe, re_Refund, re_IsStock, re_RP FROM s_recordno"))
+    types[static_cast<int>(r.I("re_ID"))] = {static_cast<int>(r.I("re_Coe")), static_cast<int>(r.I("re_Refund")),
+                                             static_cast<int>(r.I("re_IsStock")), r.S("re_RP")};
+  // tracked stock by commodity, depot and serial over the lines whose shelf
+  // end is within the coming 30 days
+  std::set<std::string> heads;
+  for (const ISuperObject& r : Rows("SELECT HEX(sr_ID) AS ID FROM m_stockrecord")) heads.insert(r.S("ID"));
+  std::map<std::tuple<std::string, std::string, std::string>, double> held;
+  for (const ISuperObject& r : Rows("SELECT HEX(sre_SRID) AS SR, HEX(sre_CmID) AS Cm, HEX(sre_DepotID) AS Dp, sre_IMEI,"
+                                    " sre_TypeID, sre_BNum, sre_ShelEDate, sre_Auditing, State FROM m_stockrecorde WHERE" +
+                                    scope)) {
+    const std::string sn = r.S("sre_IMEI"), shelf = r.S("sre_ShelEDate");
+    const auto t = types.find(static_cast<int>(r.I("sre_TypeID")));
+    if (sn.empty() || r.I("State") != 1 || r.I("sre_Auditing") != 1 || !heads.count(r.S("SR")) || t == types.end() ||
+        t->second.IsStock != 1 || cmNature[r.S("Cm")] == "服务" || shelf < today || shelf > day(30))
+      continue;
+    held[{r.S("Cm"), r.S("Dp"), sn}] += -t->second.Coe * t->second.Refund * r.D("sre_BNum");
+  }
+  for (const auto& [key, num] : held)
+    if (num > 0) out[5002].insert(cmName[std::get<0>(key)] + " " + std::get<2>(key));
+  // open items that fell overdue
+  for (const ISuperObject& r : Rows("SELECT HEX(fc_CustID) AS Cust, fc_TypeID, fc_Date, fc_RsdAmount FROM f_customer"
+                                    " WHERE State = 1 AND" + scope)) {
+    const auto t = types.find(static_cast<int>(r.I("fc_TypeID")));
+    const std::string date = r.S("fc_Date");
+    if (t == types.end() || r.D("fc_RsdAmount") <= 0 || date < day(-60) || date > day(-31)) continue;
+    if (t->second.RP == "应收") out[5003].insert(names[r.S("Cust")]);
+    if (t->second.RP == "应付") out[5010].insert(names[r.S("Cust")]);
+  }
+  // orders past their date of arrival
+  for (const ISuperObject& r : Rows("SELECT sr_TypeID, sr_Code, sr_ArDate, sr_IsEnd, State, sr_Auditing FROM m_stockrecord"
+                                    " WHERE" + scope)) {
+    const int type = static_cast<int>(r.I("sr_TypeID"));
+    const std::string ar = r.S("sr_ArDate");
+    if (r.I("State") != 1 || r.I("sr_Auditing") != 1 || r.I("sr_IsEnd") == 2 || ar < day(-30) || ar > day(-1)) continue;
+    if (type == 201) out[5004].insert(r.S("sr_Code"));
+    if (type == 101) out[5009].insert(r.S("sr_Code"));
+  }
+  for (const ISuperObject& r : Rows("SELECT crn_Name, crn_LTime, crn_CTime, crn_IsCust, State FROM c_crmcust WHERE" + scope)) {
+    const std::string last = (r.S("crn_LTime").empty() ? r.S("crn_CTime") : r.S("crn_LTime")).substr(0, 10);
+    if (r.I("State") == 1 && r.I("crn_IsCust") == 0 && last >= day(-60) && last <= day(-31))
+      out[5007].insert(r.S("crn_Name"));
+  }
+  for (const ISuperObject& r : Rows("SELECT nt_Name, nt_Date, nt_End, State FROM s_notice WHERE" + scope))
+    if (r.I("State") == 1 && r.I("nt_End") == 0 && r.S("nt_Date") == today) out[5012].insert(r.S("nt_Name"));
   return out;
 }
 

@@ -12,6 +12,7 @@
 // document audited.
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace homeoracle {
@@ -30,8 +31,39 @@ struct TWindow {
   std::string SDate, EDate;
 };
 
-// The figures of every indicator the oracle knows (1001-1027 but 1016),
+// The figures of every indicator (1001-1027),
 // keyed by id, for the company and book over the window.
 std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWindow& zWindow);
+
+// The slices of the ratios over the window before they are cut to ten, by
+// ratio id and item: 3001 sales by commodity category ("未分类" without
+// one), 3002 by customer name, 3003 by handler name ("无经手人"), 3004
+// purchases by supplier name, 3005 other expense by subject name, 3006
+// stock value by category (all time), 3007 receipts by account name.
+std::map<int, std::map<std::string, double>> Ratios(long long zCompany, long long zBook, const TWindow& zWindow);
+
+// The rows of the lists that depend on no day, as multisets of their
+// captions: 5005 documents waiting for audit and 5006 hung ones (their
+// codes), 5001 balances below their minimum and 5008 below zero, 5011
+// above their maximum (commodity name and depot name as the list shows
+// them).
+std::map<int, std::multiset<std::string>> Lists(long long zCompany, long long zBook);
+
+// The series of the trends 2004 and 2005 summed over the window, by trend
+// id and series caption: 2004 "费用总额", "销售费用", "采购费用", "生产费用"
+// (expense entries of valid, audited fund documents below the openings, by
+// subject); 2005 sales (as 1001) by customer name, documents with a
+// customer row only.
+std::map<int, std::map<std::string, double>> Trends(long long zCompany, long long zBook, const TWindow& zWindow);
+
+// The rows of the lists that depend on today (the local day), as multisets
+// of their captions: 5002 tracked stock (commodity name, a blank, the
+// serial or batch) whose posted lines with a shelf end within the next 30
+// days still hold some; 5003 receivables and 5010 payables still open,
+// dated 31 to 60 days ago (partner name); 5004 sale and 5009 purchase
+// orders not fully carried out whose date of arrival was in the last 30
+// days (codes); 5007 resources not yet customers last contacted (or made)
+// 31 to 60 days ago (names); 5012 reminders of today not ended (names).
+std::map<int, std::multiset<std::string>> DatedLists(long long zCompany, long long zBook);
 
 }  // namespace homeoracle

@@ -363,6 +363,13 @@ void ExpectFunds(long long zCompany, long long zBook, const TRange& zRange) {
   }
 }
 
+std::map<std::string, double> StatementBalances(const std::string& zClass) {
+  std::map<std::string, double> last;
+  for (const ISuperObject& r : Read(zClass, ISuperObject::Object()))
+    if (r.S("单据类型") != "小计") last[r.S("cn_ID")] = r.D("余额");
+  return last;
+}
+
 void ExpectStatementsArePosted(long long zCompany, long long zBook) {
   const std::string company = " AND UserCode = " + std::to_string(zCompany);
   std::set<std::string> advanced;
@@ -371,9 +378,7 @@ void ExpectStatementsArePosted(long long zCompany, long long zBook) {
                                                  " AND AccBookID = " + std::to_string(zBook)))
     advanced.insert(r.S("C"));
   for (const auto& [cls, field] : std::map<std::string, std::string>{{"TRPayRecDB_P", "cn_FcAP"}, {"TRPayRecDB_R", "cn_FcAR"}}) {
-    std::map<std::string, double> last;
-    for (const ISuperObject& r : Read(cls, ISuperObject::Object()))
-      if (r.S("单据类型") != "小计") last[r.S("cn_ID")] = r.D("余额");
+    std::map<std::string, double> last = StatementBalances(cls);
     size_t checked = 0;
     for (const ISuperObject& c :
          SQLiteDB->ExecQry("SELECT HEX(cn_ID) AS ID, " + field + " AS B FROM c_customer WHERE State = 1" + company)) {

@@ -6,6 +6,7 @@
 //
 // The report routes must be registered and a book signed on.
 
+#include <map>
 #include <string>
 
 #include "core/uSuperObject.h"
@@ -42,5 +43,8 @@ void ExpectFunds(long long zCompany, long long zBook, const TRange& zRange);
 // At today the statements' last balances of partners without advances are
 // the balances the posting keeps (cn_FcAR, cn_FcAP).
 void ExpectStatementsArePosted(long long zCompany, long long zBook);
+// The last balance ("余额") per partner id of a statement ("TRPayRecDB_R"
+// receivables, "TRPayRecDB_P" payables) read with no condition.
+std::map<std::string, double> StatementBalances(const std::string& zClass);
 
 }  // namespace reportchecks

@@ -1,6 +1,10 @@
 #include "uReportsScreens.h"
 
+#include "reports/uHome.h"
 #include "reports/uUReportTemp.h"
 #include "ui/uFrameParentClient.h"
 
-void RegisterReportsScreens() { RegisterPageFrame<TFrUReportTemp>(); }
+void RegisterReportsScreens() {
+  RegisterPageFrame<TFrUReportTemp>();
+  RegisterPageFrame<TFrHome>();
+}

@@ -144,6 +144,16 @@ void TUserMain::SetLoginPass(const std::string& zCipher) {
   if (book.IsObject()) book.SetS("au_LoginPass", zCipher);
 }
 
+void TUserMain::SetHomeMasks(const ISuperObject& zMasks) {
+  ISuperObject book = FServerData.IsObject() ? FServerData.O("UserBook") : ISuperObject();
+  for (const char* col : {"au_IndexesTop", "au_Indexes", "au_Trend", "au_Ratio", "au_TipList"}) {
+    if (!zMasks.IsObject() || !zMasks.Has(col)) continue;
+    const int64_t v = zMasks.I(col);
+    if (FUserData.IsObject()) FUserData.SetI(col, v);
+    if (book.IsObject() && book != FUserData) book.SetI(col, v);
+  }
+}
+
 void TUserMain::UpdataData(ISuperObject zBookData, ISuperObject zAffData, ISuperObject zEnData) {
   const bool book = IsGiven(zBookData);
   if (book) {

@@ -57,6 +57,10 @@ public:
   // identity of later requests carries it. Written into the shared reply
   // objects, so UserMainDB sees it too.
   void SetLoginPass(const std::string& zCipher);
+  // The home page's masks just saved (au_IndexesTop, au_Indexes, au_Trend,
+  // au_Ratio, au_TipList, each taken when present): the logon context answers
+  // them from now on, for UserMainDB too.
+  void SetHomeMasks(const ISuperObject& zMasks);
   void UpdataData(ISuperObject zBookData, ISuperObject zAffData, ISuperObject zEnData);
   void UpdateBooks(ISuperObject NewData);
 

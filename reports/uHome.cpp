@@ -1,0 +1,286 @@
+#include "uHome.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "reports/uHomeChart.h"
+#include "reports/uHomeDayTip.h"
+#include "reports/uHomeEdit.h"
+#include "reports/uHomeIndexes.h"
+#include "reports/uHomeList.h"
+#include "reports/uHomeMenuBtn.h"
+#include "reports/uRollingText.h"
+#include "shell/uUserMain.h"
+#include "platform/WaitOverlay.h"
+#include "ui/uDialog.h"
+#include "ui/uDm.h"
+#include "ui/uFormParent.h"
+
+namespace {
+
+constexpr int kTopBar = 33;
+constexpr int kWheelStep = 360;
+constexpr const char* kMsgDone = "工作台更新成功！（提示：多用户操作时，请先同步后刷新，以保证数据及时性）";
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int w) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setGeometry(x, 3, w, kTopBar - 6);
+  return b;
+}
+
+ISuperObject ReadOrNull(const std::string& fun, const ISuperObject& data) {
+  try {
+    return TFrHomeParent::Read(fun, data);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+TFrHome::TFrHome(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
+  pnlTop = new QFrame(this);
+  pnlTop->setObjectName("pnlTop");
+  FrRollingText = new TFrHomeRollingText(pnlTop);
+  FrRollingText->setObjectName("FrRollingText");
+  FrRollingTextSys = new TFrHomeRollingText(pnlTop);
+  FrRollingTextSys->setObjectName("FrRollingTextSys");
+  pnlBtn = new QFrame(pnlTop);
+  pnlBtn->setObjectName("pnlBtn");
+  pnlBtn->resize(2 + 4 + 70 + 4 + 70 + 6, kTopBar);
+  btnFocus = NewButton(pnlBtn, "btnFocus", "", 0, 2);
+  btnFocus->setFlat(true);
+  btnRefresh = NewButton(pnlBtn, "btnRefresh", "刷新", 6, 70);
+  btnSet = NewButton(pnlBtn, "btnSet", "设置", 80, 70);
+  sc_Main = new QScrollArea(this);
+  sc_Main->setObjectName("sc_Main");
+  sc_Main->setFrameShape(QFrame::NoFrame);
+  sc_Main->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sc_Main->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  sc_Main->setWidgetResizable(false);
+  pnlMain = new QWidget;
+  pnlMain->setObjectName("pnlMain");
+  sc_Main->setWidget(pnlMain);
+  sc_Main->viewport()->installEventFilter(this);
+  sv_WaitMain = new hsp::WaitOverlay(sc_Main);
+  sv_WaitMain->setObjectName("sv_WaitMain");
+  connect(btnRefresh, &QPushButton::clicked, this, [this] { UpdateData(); });
+  connect(btnSet, &QPushButton::clicked, this, [] { ShowHomeEdit(); });
+  SetupTickers({}, {});
+}
+
+TFrHome::~TFrHome() {
+  Tasks().Drop();
+  Tasks().WaitWork();
+}
+
+void TFrHome::Init(const ISuperObject&) { Init(); }
+
+void TFrHome::Init() {
+  ClearItems();
+  if (FMenuBtn) delete FMenuBtn.data();
+  const bool wizard = UserMain && UserMain->B_IsWizard();
+  btnRefresh->setVisible(!wizard);
+  btnSet->setVisible(!wizard);
+  sc_Main->setVisible(!wizard);
+  if (wizard) {
+    FMenuBtn = new TFrHomeMenuBtn(this);
+    FMenuBtn->setGeometry(0, kTopBar, width(), std::max(0, height() - kTopBar));
+    FMenuBtn->show();
+    return;
+  }
+  const int gen = ++FLayoutGen;
+  Tasks().Exe(
+      ISuperObject::Object(),
+      [this, gen](ISuperObject& items) {
+        if (gen != FLayoutGen) return;
+        FHomeWorkItem = items.O("Defs");
+        Layout();
+      },
+      [](ISuperObject& items) { items.SetO("Defs", ReadOrNull("ExHomeWorkData", ISuperObject::Object())); });
+}
+
+void TFrHome::ClearItems() {
+  for (TFrHomeParent* w : FItems) delete w;
+  FItems.clear();
+}
+
+void TFrHome::Layout() {
+  ClearItems();
+  if (!FHomeWorkItem.IsArray()) {
+    emit LaidOut();
+    return;
+  }
+  SetIsSysUpdate(true);
+  pnlMain->hide();
+  const int64_t trend = UserMain ? UserMain->U_Trend() : 0, ratio = UserMain ? UserMain->U_Ratio() : 0;
+  for (const THomePlace& p : THomeModel::Layout(FHomeWorkItem, trend, ratio)) {
+    TFrHomeParent* w = nullptr;
+    switch (p.Kind) {
+      case THomeKind::Indexes: w = new TFrHomeIndexes(pnlMain); break;
+      case THomeKind::TopBar: w = new TFrHomeTopBar(pnlMain); break;
+      case THomeKind::List: w = new TFrHomeList(pnlMain); break;
+      case THomeKind::Trend: w = new TFrHomeLine(pnlMain); break;
+      case THomeKind::Ratio: w = new TFrHomePie(pnlMain); break;
+      case THomeKind::DayTip: w = new TFrHomeDayTip(pnlMain); break;
+    }
+    w->setObjectName(QString::fromStdString(p.Name));
+    w->SetScrollBox(sc_Main);
+    w->FVSWitch = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (p.Def) w->SetData(p.Def);
+    w->SetPos(p.Grid.Row, p.Grid.RowSpan, p.Grid.Col, p.Grid.ColSpan);
+    w->show();
+    FItems.push_back(w);
+  }
+  SetIsSysUpdate(false);
+  Relayout();
+  pnlMain->show();
+  emit LaidOut();
+  UpdateData();
+}
+
+void TFrHome::UpdateData() {
+  if (FRefreshing) {
+    FQueued = true;
+    return;
+  }
+  FRefreshing = true;
+  sv_WaitMain->SetTextColor(TDm::BGColor(cltHot));
+  sv_WaitMain->Open(QString::fromStdString(WaitSaveText("正在更新工作台数据...")), sc_Main->height());
+  sc_Main->verticalScrollBar()->setValue(0);
+  // what to read, decided here; read on the task thread
+  ISuperObject plan = ISuperObject::Array();
+  auto add = [&](int widget, const THomeRead& r) {
+    ISuperObject p = ISuperObject::Object();
+    p.SetI("W", widget);
+    p.SetS("F", r.Fun);
+    p.SetO("D", r.Data ? r.Data : ISuperObject::Object());
+    plan.Add(p);
+  };
+  for (size_t i = 0; i < FItems.size(); ++i)
+    for (const THomeRead& r : FItems[i]->Requests()) add(static_cast<int>(i), r);
+  add(-1, {"ExSysMess", ISuperObject::Object()});
+  ISuperObject items = ISuperObject::Object();
+  items.SetO("Plan", plan);
+  const int gen = FLayoutGen;
+  Tasks().Exe(
+      items,
+      [this, gen](ISuperObject& it) {
+        const ISuperObject plan = it.O("Plan"), answers = it.O("Answers");
+        std::vector<std::vector<ISuperObject>> per(FItems.size());
+        ISuperObject sys;
+        for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k) {
+          const int w = static_cast<int>(plan.At(k).I("W"));
+          const ISuperObject a = answers.IsArray() ? answers.At(k) : ISuperObject();
+          const ISuperObject v = a && a.DataType() != stNull ? a : ISuperObject();
+          if (w < 0)
+            sys = v;
+          else if (w < static_cast<int>(per.size()))
+            per[w].push_back(v);
+        }
+        ISuperObject userRows;
+        if (gen == FLayoutGen) {
+          for (size_t i = 0; i < FItems.size(); ++i) {
+            if (i == 1)
+              FItems[1]->FillData(FItems[0]->RtnData());
+            else
+              FItems[i]->Fill(per[i]);
+            if (FItems[i]->objectName() == "DayTip") userRows = FItems[i]->RtnData();
+          }
+        }
+        SetupTickers(THomeModel::UserMessages(userRows),
+                     TJons::IsValid(sys) ? THomeModel::SysMessages(sys) : std::vector<THomeMess>{});
+        TJons::ShowTip(kMsgDone);
+        sv_WaitMain->Close();
+        FRefreshing = false;
+        emit Refreshed();
+        if (FQueued) {
+          FQueued = false;
+          UpdateData();
+        }
+      },
+      [](ISuperObject& it) {
+        const ISuperObject plan = it.O("Plan");
+        ISuperObject answers = ISuperObject::Array();
+        for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k)
+          answers.Add(ReadOrNull(plan.At(k).S("F"), plan.At(k).O("D")));
+        it.SetO("Answers", answers);
+      });
+}
+
+void TFrHome::SetupTickers(const std::vector<THomeMess>& zUser, const std::vector<THomeMess>& zSys) {
+  FHasSysMess = !zSys.empty();
+  if (UserMain) FrRollingText->SetDefaultInputs(UserMain->U_LoginPass().empty(), UserMain->B_IsBegin());
+  FrRollingText->Default();
+  FrRollingText->AddList(zUser, 5);
+  FrRollingTextSys->AddList(zSys, 8);
+  TopBarResize();
+}
+
+void TFrHome::Action() {
+  TFrFrameParentClient::Action();
+  btnFocus->setFocus();
+}
+
+void TFrHome::TopBarResize() {
+  pnlTop->setGeometry(0, 0, width(), kTopBar);
+  const int btnW = pnlBtn->width();
+  pnlBtn->move(std::max(0, width() - btnW), 0);
+  const int rest = std::max(0, width() - btnW);
+  const int userW = FHasSysMess ? rest / 2 : std::max(0, rest - 10);
+  FrRollingText->setGeometry(0, 0, userW, kTopBar);
+  FrRollingTextSys->setGeometry(userW, 0, FHasSysMess ? rest - userW : 0, kTopBar);
+  FrRollingTextSys->setVisible(FHasSysMess);
+}
+
+void TFrHome::resizeEvent(QResizeEvent* e) {
+  TFrFrameParentClient::resizeEvent(e);
+  TopBarResize();
+  sc_Main->setGeometry(0, kTopBar, width(), std::max(0, height() - kTopBar));
+  if (FMenuBtn) FMenuBtn->setGeometry(0, kTopBar, width(), std::max(0, height() - kTopBar));
+  // the page's own changes do not come here (they change pnlMain, not the page)
+  if (!IsSysUpdate()) QueueRelayout();
+}
+
+void TFrHome::QueueRelayout() {
+  if (FRelayoutQueued) return;
+  FRelayoutQueued = true;
+  Tasks().Queue([this] {
+    FRelayoutQueued = false;
+    Relayout();
+  });
+}
+
+void TFrHome::Relayout() {
+  ++FRelayouts;
+  SetIsSysUpdate(true);
+  std::vector<THomeRect> bounds;
+  for (TFrHomeParent* w : FItems) {
+    w->AutoReSize();
+    bounds.push_back(w->ModelBounds());
+  }
+  const int vs = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  pnlMain->resize(std::max(0, sc_Main->width() - vs), THomeModel::PanelHeight(bounds));
+  sc_Main->verticalScrollBar()->setValue(0);
+  SetIsSysUpdate(false);
+}
+
+bool TFrHome::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sc_Main->viewport() && event->type() == QEvent::Wheel) {
+    auto* w = static_cast<QWheelEvent*>(event);
+    const int notches = w->angleDelta().y() / 120;
+    if (notches != 0) {
+      QScrollBar* bar = sc_Main->verticalScrollBar();
+      bar->setValue(bar->value() - notches * kWheelStep);
+    }
+    return true;
+  }
+  return TFrFrameParentClient::eventFilter(watched, event);
+}

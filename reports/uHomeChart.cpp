@@ -1,0 +1,179 @@
+#include "uHomeChart.h"
+
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QPieLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QRandomGenerator>
+#include <QSplineSeries>
+#include <QValueAxis>
+
+
+namespace {
+
+uint32_t gSeed = 0;
+bool gSeeded = false;
+
+QChartView* NewChartView(QWidget* parent) {
+  auto* chart = new QChart;
+  chart->setBackgroundVisible(false);
+  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->setTitle("");
+  auto* v = new QChartView(chart, parent);
+  v->setObjectName("chtView");
+  v->setRenderHint(QPainter::Antialiasing);
+  return v;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TFrHomePie
+
+void TFrHomePie::SetSeed(uint32_t zSeed) {
+  gSeed = zSeed;
+  gSeeded = true;
+}
+
+TFrHomePie::TFrHomePie(QWidget* AOwner) : TFrHomeParent(AOwner), chtView(NewChartView(this)), Series(new QPieSeries) {
+  Series->setHoleSize(0.45);
+  Series->setPieSize(0.85);
+  QChart* c = chtView->chart();
+  c->addSeries(Series);
+  c->legend()->setVisible(true);
+  c->legend()->setAlignment(Qt::AlignRight);
+}
+
+void TFrHomePie::AddSlice(const QString& zLabel, double zValue) {
+  QPieSlice* s = Series->append(zLabel, zValue);
+  s->setLabelVisible(false);
+  s->setColor(SeriesColor(Series->count() - 1));
+  s->setBorderColor(Qt::white);
+  for (QLegendMarker* m : chtView->chart()->legend()->markers(Series))
+    if (auto* pm = qobject_cast<QPieLegendMarker*>(m); pm && pm->slice() == s) pm->setLabelBrush(s->color());
+}
+
+void TFrHomePie::SetData(const ISuperObject& zData) {
+  TFrHomeParent::SetData(zData);
+  AddCaption(QString::fromStdString(TJons::S(zData, "h_Caption")), static_cast<int>(TJons::IV(zData, "h_ImgIdx")));
+  QRandomGenerator rnd = gSeeded ? QRandomGenerator(gSeed) : QRandomGenerator::securelySeeded();
+  Series->clear();
+  for (int i = 0; i < 5; ++i) AddSlice("空", rnd.bounded(100));
+  OpenWait();
+}
+
+std::vector<THomeRead> TFrHomePie::Requests() const { return {HomeData(FHWData, DaysAgo(30), Today())}; }
+
+void TFrHomePie::Fill(const std::vector<ISuperObject>& zAnswers) {
+  const ISuperObject a = zAnswers.empty() ? ISuperObject() : zAnswers[0];
+  Series->clear();
+  FData = a.IsObject() ? a.O(TJons::S(FHWData, "h_ID")) : ISuperObject();
+  if (FData.IsArray())
+    for (const auto& [item, num] : THomeModel::PieSlices(FData)) AddSlice(QString::fromStdString(item), num);
+  CloseWait();
+}
+
+void TFrHomePie::resizeEvent(QResizeEvent* e) {
+  TFrHomeParent::resizeEvent(e);
+  chtView->setGeometry(2, 30, std::max(0, width() - 4), std::max(0, height() - 32));
+}
+
+// ---------------------------------------------------------------- TFrHomeLine
+
+TFrHomeLine::TFrHomeLine(QWidget* AOwner)
+    : TFrHomeParent(AOwner), chtView(NewChartView(this)), AxisY(new QValueAxis), AxisX(new QCategoryAxis) {
+  QChart* c = chtView->chart();
+  c->legend()->setVisible(false);
+  QFont bold = AxisY->labelsFont();
+  bold.setBold(true);
+  bold.setPointSize(8);
+  AxisY->setLabelsFont(bold);
+  AxisX->setLabelsFont(bold);
+  AxisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  AxisY->setMin(0);
+  AxisY->setLabelFormat("%.0f");
+  c->addAxis(AxisX, Qt::AlignBottom);
+  c->addAxis(AxisY, Qt::AlignLeft);
+  for (int i = 0; i < kSeries; ++i) {
+    Series[i] = new QSplineSeries;
+    Series[i]->setPointsVisible(true);
+    c->addSeries(Series[i]);
+    Series[i]->attachAxis(AxisX);
+    Series[i]->attachAxis(AxisY);
+    lblLegend[i] = new QLabel(this);
+    lblLegend[i]->setObjectName(QString("lblLegend%1").arg(i + 1));
+    lblLegend[i]->setTextFormat(Qt::PlainText);
+    lblLegend[i]->hide();
+  }
+}
+
+void TFrHomeLine::SetData(const ISuperObject& zData) {
+  TFrHomeParent::SetData(zData);
+  AddCaption(QString::fromStdString(TJons::S(zData, "h_Caption")), static_cast<int>(TJons::IV(zData, "h_ImgIdx")));
+  for (int i = 0; i < kSeries; ++i) {
+    const QColor c = i == 0 ? QApplication::palette().color(QPalette::Highlight) : SeriesColor(i - 1);
+    QPen pen(c, 2);
+    Series[i]->setPen(pen);
+    Series[i]->setColor(c);
+    // the label's own style, which outranks the skin's sheet
+    lblLegend[i]->setStyleSheet(QString("color: %1;").arg(c.name()));
+  }
+  OpenWait();
+}
+
+std::vector<THomeRead> TFrHomeLine::Requests() const { return {HomeData(FHWData, DaysAgo(30), Today())}; }
+
+void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
+  const ISuperObject a = zAnswers.empty() ? ISuperObject() : zAnswers[0];
+  for (int i = 0; i < kSeries; ++i) {
+    Series[i]->clear();
+    lblLegend[i]->hide();
+  }
+  for (const QString& l : AxisX->categoriesLabels()) AxisX->remove(l);
+  FData = a.IsObject() ? a.O(TJons::S(FHWData, "h_ID")) : ISuperObject();
+  double top = 0;
+  int points = 0;
+  if (FData.IsArray()) {
+    for (int i = 0; i < kSeries && i < static_cast<int>(FData.Length()); ++i) {
+      const ISuperObject s = FData.At(i);
+      lblLegend[i]->setText(QString::fromStdString(TJons::S(s, "Cpt")));
+      lblLegend[i]->show();
+      const ISuperObject pts = s.A("Data");
+      if (!pts.IsArray()) continue;
+      int x = 0;
+      for (const ISuperObject& p : pts) {
+        const double v = TJons::DV(p, "NUM");
+        Series[i]->append(x, v);
+        top = std::max(top, v);
+        if (i == 0) {
+          const QDate d = QDate::fromString(QString::fromStdString(TJons::S(p, "Date")), "yyyy-MM-dd");
+          if (x % 5 == 0 && x + 3 < static_cast<int>(pts.Length())) AxisX->append(d.toString("yy-MM-dd"), x);
+        }
+        ++x;
+      }
+      points = std::max(points, x);
+    }
+  }
+  AxisX->setRange(0, std::max(1, points - 1));
+  AxisY->setRange(0, top > 0 ? top * 1.1 : 4);
+  AxisY->applyNiceNumbers();
+  resizeEvent(nullptr);
+  CloseWait();
+}
+
+void TFrHomeLine::resizeEvent(QResizeEvent* e) {
+  if (e) TFrHomeParent::resizeEvent(e);
+  int x = std::max(120, width() / 3);
+  for (QLabel* l : lblLegend) {
+    if (!l->isVisible()) continue;
+    const int w = l->sizeHint().width();
+    l->setGeometry(x, 6, w, 20);
+    x += w + 10;
+  }
+  chtView->setGeometry(2, 30, std::max(0, width() - 4), std::max(0, height() - 32));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The chart widgets of the home page: TFrHomePie, a ratio as a donut of the
+// last 30 days with a legend in the slices' colours, and TFrHomeLine, the
+// trend curves of the last 30 days with their legend captions.
+
+#include <QList>
+
+#include <cstdint>
+
+#include "reports/uHomeParent.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QPieSeries;
+class QSplineSeries;
+class QValueAxis;
+class QCategoryAxis;
+
+class TFrHomePie : public TFrHomeParent {
+  Q_OBJECT
+ public:
+  explicit TFrHomePie(QWidget* AOwner = nullptr);
+  void SetData(const ISuperObject& zData) override;
+  std::vector<THomeRead> Requests() const override;
+  void Fill(const std::vector<ISuperObject>& zAnswers) override;
+  // The seed of the placeholder slices (tests fix it).
+  static void SetSeed(uint32_t zSeed);
+
+  QChartView* chtView;
+  QPieSeries* Series;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void AddSlice(const QString& zLabel, double zValue);
+};
+
+class TFrHomeLine : public TFrHomeParent {
+  Q_OBJECT
+ public:
+  static constexpr int kSeries = 5;
+  explicit TFrHomeLine(QWidget* AOwner = nullptr);
+  void SetData(const ISuperObject& zData) override;
+  std::vector<THomeRead> Requests() const override;
+  void Fill(const std::vector<ISuperObject>& zAnswers) override;
+
+  QChartView* chtView;
+  QSplineSeries* Series[kSeries];
+  QLabel* lblLegend[kSeries];
+  QValueAxis* AxisY;
+  QCategoryAxis* AxisX;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+};

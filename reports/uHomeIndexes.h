@@ -1,0 +1,84 @@
+#pragma once
+// The indicator widgets of the home page: TFrHomeIndexes, the list
+// "今日经营指标" of today's indicators, and TFrHomeTopBar, the strip of up to
+// ten indicator tiles (TFHomeTopBarItemTwo on TFHomeTopBarItemBase) filled
+// with the rows the indicator widget forwards.
+
+#include <QFrame>
+
+#include "reports/uHomeParent.h"
+
+class QLabel;
+class QScrollArea;
+class QTreeWidget;
+class TUListView;
+
+class TFrHomeIndexes : public TFrHomeParent {
+  Q_OBJECT
+ public:
+  explicit TFrHomeIndexes(QWidget* AOwner = nullptr);
+  ~TFrHomeIndexes() override;
+  void SetData(const ISuperObject& zData) override;
+  std::vector<THomeRead> Requests() const override;
+  void Fill(const std::vector<ISuperObject>& zAnswers) override;
+
+  QLabel* lblCount;
+  QTreeWidget* lvList;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  TUListView* FList;
+};
+
+// A tile: icon, captions, figures, units and tips.
+class TFHomeTopBarItemBase : public QFrame {
+  Q_OBJECT
+ public:
+  explicit TFHomeTopBarItemBase(QWidget* AOwner = nullptr);
+  virtual void ReLayout();
+  virtual void SetHomeWorkRowData(const ISuperObject& zData, const ISuperObject& zHomeWorkRow);
+  bool IsOne() const { return FIsOne; }
+
+  QLabel* imgIcon;
+  QLabel* lblCpt1;
+  QLabel* lblNum1;
+  QLabel* lblUnt1;
+  QLabel* lblTip1;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  bool FIsOne = true;
+};
+
+class TFHomeTopBarItemTwo : public TFHomeTopBarItemBase {
+  Q_OBJECT
+ public:
+  explicit TFHomeTopBarItemTwo(QWidget* AOwner = nullptr);
+  void ReLayout() override;
+  void SetHomeWorkRowData(const ISuperObject& zData, const ISuperObject& zHomeWorkRow) override;
+
+  QLabel* lblCpt2;
+  QLabel* lblNum2;
+  QLabel* lblUnt2;
+  QLabel* lblTip2;
+};
+
+class TFrHomeTopBar : public TFrHomeParent {
+  Q_OBJECT
+ public:
+  explicit TFrHomeTopBar(QWidget* AOwner = nullptr);
+  // zData: the rows forwarded by the indicator widget.
+  void FillData(const ISuperObject& zData) override;
+  std::vector<TFHomeTopBarItemTwo*> Tiles() const;
+
+  QScrollArea* scPage;
+  QWidget* pnlTiles;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void PlaceTiles();
+};

@@ -1,0 +1,90 @@
+#include "uHomeList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QTreeWidget>
+
+#include "ui/uListView.h"
+
+QPixmap HomeEmptyPicture() {
+  static QPixmap pic = [] {
+    QPixmap p(QCoreApplication::applicationDirPath() + "/sys/img/home_empty.png");
+    if (!p.isNull()) return p;
+    p = QPixmap(96, 72);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(190, 196, 204), 2));
+    g.setBrush(QColor(236, 239, 243));
+    g.drawRoundedRect(QRectF(14, 10, 68, 48), 6, 6);
+    g.drawLine(QPointF(26, 26), QPointF(70, 26));
+    g.drawLine(QPointF(26, 36), QPointF(60, 36));
+    g.drawLine(QPointF(26, 46), QPointF(50, 46));
+    return p;
+  }();
+  return pic;
+}
+
+void PlaceEmptyPicture(QLabel* zPicture, QWidget* zHost, int zTop) {
+  const QPixmap p = zPicture->pixmap();
+  const int w = p.width(), h = p.height();
+  const int top = std::max(zTop + 1, zTop + (zHost->height() - zTop - h) / 2);
+  zPicture->setGeometry((zHost->width() - w) / 2, top, w, h);
+  zPicture->raise();
+}
+
+TFrHomeList::TFrHomeList(QWidget* AOwner)
+    : TFrHomeParent(AOwner), lblCount(new QLabel(this)), lvList(new QTreeWidget(this)), imgEmpty(new QLabel(this)) {
+  AddCaption(" 提示、预警", 31);
+  lblCount->setObjectName("lblCount");
+  lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lvList->setObjectName("lvList");
+  imgEmpty->setObjectName("imgEmpty");
+  imgEmpty->setPixmap(HomeEmptyPicture());
+  imgEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
+  FList = new TUListView(lvList, &FData);
+  FList->AddCol("Item", "类别", 90);
+  FList->AddCol("Caption", "标题", 260);
+  FList->AddCol("Node", "备注", 190);
+  FList->FillGridHeader();
+  FData = ISuperObject::Array();
+}
+
+TFrHomeList::~TFrHomeList() { delete FList; }
+
+void TFrHomeList::SetData(const ISuperObject& zData) {
+  TFrHomeParent::SetData(zData);
+  OpenWait();
+}
+
+std::vector<THomeRead> TFrHomeList::Requests() const {
+  std::vector<THomeRead> out;
+  if (FHWData.IsArray())
+    for (const ISuperObject& d : FHWData) out.push_back(HomeData(d, Today(), Today()));
+  return out;
+}
+
+void TFrHomeList::Fill(const std::vector<ISuperObject>& zAnswers) {
+  FData = ISuperObject::Array();
+  for (size_t i = 0; i < zAnswers.size() && FHWData.IsArray(); ++i) {
+    const ISuperObject& a = zAnswers[i];
+    if (!a.IsObject()) continue;
+    const ISuperObject rows = a.O(TJons::S(FHWData.At(i), "h_ID"));
+    if (rows.IsArray())
+      for (const ISuperObject& r : rows) FData.Add(r);
+  }
+  lblCount->setText(QString("共%1条").arg(FData.Length()));
+  FList->FillData(&FData);
+  imgEmpty->setVisible(FData.Length() == 0);
+  PlaceEmptyPicture(imgEmpty, this, lvList->y() + 24);
+  CloseWait();
+}
+
+void TFrHomeList::resizeEvent(QResizeEvent* e) {
+  TFrHomeParent::resizeEvent(e);
+  lblCount->setGeometry(width() - 90, 4, 82, 24);
+  lvList->setGeometry(4, 32, std::max(0, width() - 8), std::max(0, height() - 36));
+  PlaceEmptyPicture(imgEmpty, this, lvList->y() + 24);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// TFrHomeParent: the base of every widget of the home page. It holds the
+// widget's place on the page's 12-column grid (bounds from THomeModel), its
+// definition rows, its data, what it forwards to the page, a loading overlay
+// and a caption with the widget's image.
+//
+// Reading is split so that the page can read on a task thread: Requests
+// names the reads (on the main thread, from what the widget holds), the page
+// runs them all off the main thread, and Fill shows the answers (main
+// thread). ReadData does both at once, for a widget read on its own.
+
+#include <QFrame>
+
+#include <functional>
+#include <string>
+
+#include "core/uSuperObject.h"
+#include "reports/uHomeModel.h"
+#include "ui/uFrameParent.h"
+
+class QLabel;
+namespace hsp {
+class ImageLabel;
+class WaitOverlay;
+}  // namespace hsp
+
+// A read of the page: the method of "HomeDBRead" with its data.
+struct THomeRead {
+  std::string Fun;
+  ISuperObject Data;
+};
+
+class TFrHomeParent : public TFrFrameParent {
+  Q_OBJECT
+ public:
+  explicit TFrHomeParent(QWidget* AOwner = nullptr);
+  ~TFrHomeParent() override;
+
+  // The reader of "HomeDBRead" (any thread); by default the local request.
+  using TReadFn = std::function<ISuperObject(const std::string& zFun, const ISuperObject& zData)>;
+  static void SetReadHook(TReadFn zFn);
+  static ISuperObject Read(const std::string& zFun, const ISuperObject& zData);
+  // The page's zoom setting (1, 2 or 3) read from the local settings.
+  static int Zoom();
+
+  // ---- grid position
+  void SetPos(int zRow, int zRowSpan, int zCol, int zColSpan);
+  // The bounds from the stored position and the scroll box's width.
+  void AutoReSize();
+  THomeGrid Grid() const { return FGrid; }
+  THomeRect ModelBounds() const;
+  // The scroll box whose width the columns divide (the page's sc_Main).
+  void SetScrollBox(QWidget* zBox) { FScrollBox = zBox; }
+  int FVSWitch = 0;
+
+  // ---- data
+  virtual void SetData(const ISuperObject& zData);
+  virtual void FillData(const ISuperObject& zData) {}
+  virtual std::vector<THomeRead> Requests() const { return {}; }
+  // zAnswers: one answer per request, in order.
+  virtual void Fill(const std::vector<ISuperObject>& zAnswers) {}
+  void ReadData();
+  const ISuperObject& HWData() const { return FHWData; }
+  const ISuperObject& Data() const { return FData; }
+  const ISuperObject& RtnData() const { return FRtnData; }
+
+  // The request of kind data for a definition row: {"SDate", "EDate",
+  // "HWTTyep": h_ShowType, "TypeID": h_Idx}.
+  static THomeRead HomeData(const ISuperObject& zDef, const std::string& zSDate, const std::string& zEDate);
+  // A column of the definition row of an id; stops with "不是数组！" when
+  // the definitions are not an array.
+  std::string HWValue(int64_t zID, const std::string& zColumn) const;
+  // The series colour of an index.
+  static QColor SeriesColor(int zIndex);
+  static std::string Today();
+  static std::string DaysAgo(int zDays);
+
+  // ---- loading overlay
+  void OpenWait();
+  void CloseWait();
+  bool IsWaitOpen() const;
+
+ protected:
+  // A caption row at the top with the widget's image; answers the label.
+  hsp::ImageLabel* AddCaption(const QString& zText, int zImgIdx);
+  void resizeEvent(QResizeEvent* e) override;
+
+  ISuperObject FHWData;
+  ISuperObject FData;
+  ISuperObject FRtnData;
+  THomeGrid FGrid;
+  hsp::ImageLabel* lblCaption = nullptr;
+
+ private:
+  QWidget* FScrollBox = nullptr;
+  hsp::WaitOverlay* FWait;
+};

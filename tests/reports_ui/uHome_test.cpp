@@ -1,0 +1,505 @@
+// The home page offscreen over answers of the home reads given by the test:
+// the layout at two page sizes and two zooms (bounds read back equal the
+// model's), the refresh off the main thread (a queued second click, closing
+// during a refresh), the tip and the tickers of one refresh, a pie whose view
+// is missing, the calendar, and the set-up guide. Pictures go to /tmp/png.
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QSplineSeries>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "reports/uHome.h"
+#include "reports/uHomeChart.h"
+#include "reports/uHomeDayTip.h"
+#include "reports/uHomeIndexes.h"
+#include "reports/uHomeList.h"
+#include "platform/WaitOverlay.h"
+#include "reports/uRollingText.h"
+#include "shell/uLocalIni.h"
+#include "shell/uUserMain.h"
+#include "support/Gate.h"
+#include "support/GuiTest.h"
+#include "support/MainThreadLoop.h"
+#include "support/TestTips.h"
+
+namespace {
+
+const std::string kMe = "AB000000000000000000000000000001";
+constexpr const char* kDone = "工作台更新成功！（提示：多用户操作时，请先同步后刷新，以保证数据及时性）";
+
+std::string Day(int offset) { return QDate::currentDate().addDays(offset).toString("yyyy-MM-dd").toStdString(); }
+
+// The answers of "HomeDBRead" as the shipped definitions and a small book
+// would give them, counted per method; one method can be held at a gate.
+class THomeFake {
+ public:
+  THomeFake() {
+    const char* ind[][4] = {{"今日销售额", "销售单数", "元", "单"},  {"今日进货额", "进货单数", "元", "单"},
+                            {"今日退货额", "退货单数", "元", "单"},  {"待审核单据", "草稿挂起", "张", "张"},
+                            {"库存金额", "库存数量", "元", "件"},    {"低于下限", "负库存", "种", "种"},
+                            {"今日毛利", "毛利率", "元", "%"},       {"销售订单", "采购订单", "张", "张"}};
+    for (int i = 0; i < 27; ++i) {
+      const auto& c = ind[i % 8];
+      Defs.Add(Def(1001 + i, int64_t(1) << i, 1,
+                   std::string(c[0]) + "," + c[1] + ",较昨日%.1f%%,共%.0f单", std::string(c[2]) + "," + c[3]));
+    }
+    const char* trends[] = {"销售走势", "收款走势", "付款走势", "费用走势", "客户销售走势"};
+    for (int i = 0; i < 5; ++i) Defs.Add(Def(2001 + i, int64_t(1) << i, 2, trends[i]));
+    const char* ratios[] = {"商品类别销售占比", "客户销售占比", "经手人销售占比", "供应商进货占比",
+                            "库存金额分布",     "费用项目占比", "账户收款占比"};
+    for (int i = 0; i < 7; ++i) Defs.Add(Def(3001 + i, int64_t(1) << i, 3, ratios[i]));
+    for (int i = 0; i < 12; ++i) Defs.Add(Def(5001 + i, int64_t(1) << i, 4, "列表" + std::to_string(i + 1)));
+    Reminders = ISuperObject::Array();
+    Reminders.Add(Note("N1", "今日盘点", "盘点 一号仓, 核对\"批次\"", 2, Day(0)));
+    Reminders.Add(Note("N2", "月底对账", "", 2, Day(3)));
+    Reminders.Add(Note("N3", "周会", "每周例会", 1, ""));
+  }
+
+  static ISuperObject Def(int64_t id, int64_t idx, int type, const std::string& cpt, const std::string& unit = "") {
+    ISuperObject d = ISuperObject::Object();
+    d.SetI("h_ID", id);
+    d.SetI("h_Idx", idx);
+    d.SetI("h_ShowType", type);
+    d.SetS("h_Caption", cpt);
+    d.SetS("h_Unit", unit);
+    d.SetI("h_ImgIdx", 20 + static_cast<int>(id % 7));
+    d.SetS("h_SubType", type == 1 ? "经营" : "其它");
+    d.SetS("h_Node", "说明");
+    d.SetI("State", 1);
+    return d;
+  }
+
+  static ISuperObject Note(const std::string& id, const std::string& name, const std::string& node, int count,
+                           const std::string& toDate) {
+    ISuperObject r = ISuperObject::Object();
+    r.SetS("nt_ID", id);
+    r.SetS("nt_Name", name);
+    r.SetS("nt_Node", node);
+    r.SetI("nt_NtList", 0);
+    r.SetS("nt_FromUserID", kMe);
+    r.SetS("nt_ToUserID", "");
+    r.SetI("nt_Count", count);
+    r.SetS("nt_ToDate", toDate);
+    r.SetS("nt_ToTime", "09:30:00");
+    r.SetI("nt_ImgIdx", 1);
+    r.SetI("nt_End", 0);
+    r.SetI("State", 1);
+    return r;
+  }
+
+  ISuperObject Answer(const std::string& fun, const ISuperObject& data) {
+    std::shared_ptr<TGate> gate;
+    {
+      std::lock_guard<std::mutex> g(Lock);
+      ++Calls[fun];
+      if (fun == HoldFun && Hold) gate = Hold;
+      if (QThread::currentThread() != QCoreApplication::instance()->thread()) OffMain = true;
+      else OnMain = true;
+    }
+    if (gate && !gate->Wait()) return nullptr;
+    if (fun == "ExHomeWorkData") return Defs.Clone();
+    if (fun == "ExDayRemind") return Reminders.Clone();
+    if (fun == "ExSysMess") return ISuperObject::Parse(R"([{"am_ID":7,"am_VerType":2,"am_Name":"新版本, \"V9.2\" 已发布"}])");
+    if (fun != "ExHomeData") return nullptr;
+    const int kind = static_cast<int>(data.I("HWTTyep"));
+    const int64_t mask = data.I("TypeID");
+    ISuperObject out = ISuperObject::Object();
+    for (const ISuperObject& d : Defs) {
+      if (d.I("h_ShowType") != kind || (d.I("h_Idx") & mask) != d.I("h_Idx")) continue;
+      const std::string id = d.S("h_ID");
+      if (kind == 3 && id == "3001" && NoRatio3001) return ISuperObject::Parse(R"({"Result":false,"ResultMess":"no such table: h_3001"})");
+      if (kind == 1) {
+        ISuperObject m = ISuperObject::Object();
+        const int n = static_cast<int>(d.I("h_ID")) - 1000;
+        m.SetS("Cpt_1", THomeModel::Item(d.S("h_Caption"), 0));
+        m.SetS("Cpt_2", THomeModel::Item(d.S("h_Caption"), 1));
+        m.SetS("Unt_1", THomeModel::Item(d.S("h_Unit"), 0));
+        m.SetS("Unt_2", THomeModel::Item(d.S("h_Unit"), 1));
+        m.SetD("Num_1", 1000.5 * n);
+        m.SetD("Num_2", n % 2 ? 0 : n);
+        m.SetD("Tip_1", n == 1 ? 12.5 : 0);
+        m.SetD("Tip_2", 0);
+        m.SetB("IsZero", false);
+        m.SetI("ImgIdx", d.I("h_ImgIdx"));
+        out.SetO(id, m);
+      } else if (kind == 2) {
+        ISuperObject series = ISuperObject::Array();
+        const int count = id == "2002" ? 4 : 3;
+        for (int s = 0; s < count; ++s) {
+          ISuperObject o = ISuperObject::Object();
+          o.SetS("Cpt", std::string("系列") + std::to_string(s + 1));
+          ISuperObject pts = ISuperObject::Array();
+          for (int k = 30; k >= 0; --k) {
+            ISuperObject p = ISuperObject::Object();
+            p.SetS("Date", Day(-k));
+            p.SetD("NUM", (k * (s + 3)) % 17 * 100.0);
+            pts.Add(p);
+          }
+          o.SetO("Data", pts);
+          series.Add(o);
+        }
+        out.SetO(id, series);
+      } else if (kind == 3) {
+        out.SetO(id, ISuperObject::Parse(id == "3002" ? R"([{"Item":"退货多的客户","Num":-50}])"
+                                                     : R"([{"Item":"食品","Num":500},{"Item":"日用","Num":300},
+                                                          {"Item":"家电","Num":120},{"Item":"其它","Num":80}])"));
+      } else if (kind == 4) {
+        if (id == "5001")
+          out.SetO(id, ISuperObject::Parse(R"([{"ImgIdx":2,"Item":"低于下限","Caption":"矿泉水 库存3箱","Node":"下限10箱"},
+                                              {"ImgIdx":2,"Item":"待审核","Caption":"XS0126 销售单","Node":"草稿"}])"));
+        else
+          out.SetO(id, nullptr);
+      }
+    }
+    return out;
+  }
+
+  int Count(const std::string& fun) {
+    std::lock_guard<std::mutex> g(Lock);
+    return Calls[fun];
+  }
+
+  std::mutex Lock;
+  std::map<std::string, int> Calls;
+  std::string HoldFun;
+  std::shared_ptr<TGate> Hold;
+  std::atomic<bool> NoRatio3001{false};
+  bool OffMain = false, OnMain = false;
+  ISuperObject Defs = ISuperObject::Array();
+  ISuperObject Reminders;
+};
+
+// Pumps events until cond holds; false after a generous hang time-out.
+bool WaitFor(const std::function<bool()>& cond) { return PumpEventsUntil(cond, std::chrono::seconds(60)); }
+
+class HomePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureGuiApp();
+    TFrHomeParent::SetReadHook([this](const std::string& f, const ISuperObject& d) { return Fake.Answer(f, d); });
+    TFrHomePie::SetSeed(7);
+    User = std::make_unique<TUserMain>();
+    UserMain = User.get();
+    User->InitData(ISuperObject::Parse(R"({"User":{"us_CNID":")" + kMe +
+                                       R"(","au_LoginPass":"x"},"AccBook":{"ab_IsBegin":1}})"));
+    TLocalIni().WriteInt("Zoom", 1);
+  }
+  void TearDown() override {
+    Page.reset();
+    QCoreApplication::processEvents();
+    TFrHomeParent::SetReadHook(nullptr);
+    UserMain = nullptr;
+    User.reset();
+    TLocalIni().WriteInt("Zoom", 1);
+  }
+
+  // A page of the size, built and refreshed.
+  TFrHome* Open(int w, int h) {
+    Page = std::make_unique<TFrHome>();
+    Page->resize(w, h);
+    Page->show();
+    int refreshed = 0;
+    const auto conn = QObject::connect(Page.get(), &TFrHome::Refreshed, [&refreshed] { ++refreshed; });
+    Page->Init();
+    EXPECT_TRUE(WaitFor([&] { return refreshed > 0; }));
+    QObject::disconnect(conn);
+    QCoreApplication::processEvents();
+    return Page.get();
+  }
+
+  template <class T>
+  T* Widget(const QString& name) {
+    for (TFrHomeParent* w : Page->Items())
+      if (w->objectName() == name) return qobject_cast<T*>(w);
+    return nullptr;
+  }
+
+  THomeFake Fake;
+  std::unique_ptr<TUserMain> User;
+  std::unique_ptr<TFrHome> Page;
+};
+
+TEST_F(HomePageTest, LayoutAtTwoSizesAndZooms) {
+  struct Case {
+    int w, h, zoom;
+  } cases[] = {{1366, 768, 1}, {1920, 1080, 1}, {1366, 768, 3}, {1920, 1080, 3}};
+  for (const Case& c : cases) {
+    TLocalIni().WriteInt("Zoom", c.zoom);
+    TipLog tips;
+    TFrHome* page = Open(c.w, c.h);
+    const QString tag = QString("%1x%2 zoom %3").arg(c.w).arg(c.h).arg(c.zoom);
+    // indicators, top bar, list, 5 trends, 7 ratios, calendar
+    ASSERT_EQ(page->Items().size(), 3u + 5u + 7u + 1u) << tag.toStdString();
+    const int vs = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int colUnit = THomeModel::ColUnit(page->sc_Main->width(), vs);
+    int lowest = 0;
+    for (TFrHomeParent* w : page->Items()) {
+      const THomeRect want = THomeModel::Bounds(w->Grid(), colUnit, THomeModel::RowUnit(c.zoom));
+      EXPECT_EQ(w->geometry(), QRect(want.Left, want.Top, want.Width, want.Height))
+          << tag.toStdString() << " " << w->objectName().toStdString();
+      lowest = std::max(lowest, want.Bottom());
+    }
+    EXPECT_EQ(page->pnlMain->height(), lowest + 20);
+    EXPECT_EQ(page->sc_Main->width(), c.w);
+    EXPECT_EQ(page->pnlTop->height(), 33);
+    // zoom 3: the list (row 2, span 2) has top 173 and height 316
+    if (c.zoom == 3) {
+      EXPECT_EQ(Widget<TFrHomeList>("List_5000")->geometry().top(), 173);
+      EXPECT_EQ(Widget<TFrHomeList>("List_5000")->geometry().height(), 316);
+    }
+    // filled: tiles, list rows, the tip, overlays closed
+    auto* bar = Widget<TFrHomeTopBar>("BarItem");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Tiles().size(), 10u);
+    auto* list = Widget<TFrHomeList>("List_5000");
+    EXPECT_EQ(list->lblCount->text(), "共2条");
+    EXPECT_FALSE(list->imgEmpty->isVisible());
+    EXPECT_EQ(tips.tips, std::vector<std::string>{kDone});
+    EXPECT_FALSE(page->sv_WaitMain->IsOpen());
+    for (TFrHomeParent* w : page->Items()) EXPECT_FALSE(w->IsWaitOpen()) << w->objectName().toStdString();
+    // the wheel scrolls 360 pixels a step
+    page->sc_Main->verticalScrollBar()->setValue(0);
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page->sc_Main->viewport(), &wheel);
+    EXPECT_EQ(page->sc_Main->verticalScrollBar()->value(),
+              std::min(360, page->sc_Main->verticalScrollBar()->maximum()));
+    page->sc_Main->verticalScrollBar()->setValue(0);
+    GrabPng(page, "home", QString("page_%1x%2_z%3.png").arg(c.w).arg(c.h).arg(c.zoom));
+    // the lower part of the page
+    page->sc_Main->verticalScrollBar()->setValue(page->sc_Main->verticalScrollBar()->maximum());
+    GrabPng(page, "home", QString("page_%1x%2_z%3_lower.png").arg(c.w).arg(c.h).arg(c.zoom));
+    Page.reset();
+  }
+}
+
+TEST_F(HomePageTest, IndicatorsTilesTickersAndPies) {
+  TFrHome* page = Open(1366, 768);
+  // tiles: the first (1001) shows one figure at 22 pt, the second (1002) two lines
+  auto* bar = Widget<TFrHomeTopBar>("BarItem");
+  const auto tiles = bar->Tiles();
+  ASSERT_EQ(tiles.size(), 10u);
+  EXPECT_EQ(tiles[0]->objectName(), "Item_1001");
+  EXPECT_TRUE(tiles[0]->IsOne());
+  EXPECT_EQ(tiles[0]->lblNum1->font().pointSize(), 22);
+  EXPECT_EQ(tiles[0]->lblTip1->text(), "较昨日12.5%");
+  EXPECT_FALSE(tiles[1]->IsOne());
+  EXPECT_EQ(tiles[1]->lblNum2->text(), "2");
+  EXPECT_EQ(tiles[1]->lblNum1->font().pointSize(), 16);
+  EXPECT_TRUE(tiles[1]->lblNum2->isVisible());
+  // the indicator list: two rows per indicator
+  auto* ind = Widget<TFrHomeIndexes>("");
+  ASSERT_NE(ind, nullptr);
+  EXPECT_EQ(ind->lblCount->text(), "共54条");
+  // the user ticker holds today's open reminders, in this same refresh, whole
+  const auto& user = page->FrRollingText->State().Messages();
+  ASSERT_EQ(user.size(), 2u);
+  EXPECT_EQ(user[0].Name, "N1");
+  EXPECT_EQ(user[0].Text, "09时30分>今日盘点:盘点 一号仓, 核对\"批次\"");
+  EXPECT_EQ(user[1].Text, "09时30分>周会:每周例会");
+  const auto& sys = page->FrRollingTextSys->State().Messages();
+  ASSERT_EQ(sys.size(), 1u);
+  EXPECT_EQ(sys[0].Text, "新版本, \"V9.2\" 已发布");
+  EXPECT_TRUE(page->FrRollingTextSys->isVisible());
+  // pies: a net-negative item leaves "无有效数据"
+  auto* pie1 = Widget<TFrHomePie>("Ratio3001");
+  auto* pie2 = Widget<TFrHomePie>("Ratio3002");
+  ASSERT_EQ(pie1->Series->count(), 4);
+  ASSERT_EQ(pie2->Series->count(), 1);
+  EXPECT_EQ(pie2->Series->slices().at(0)->label(), "无有效数据");
+  // trend 2002: four curves with their legend captions
+  auto* line = Widget<TFrHomeLine>("Trend2002");
+  EXPECT_EQ(line->Series[3]->count(), 31);
+  EXPECT_TRUE(line->lblLegend[3]->isVisible());
+  EXPECT_FALSE(line->lblLegend[4]->isVisible());
+  GrabPng(bar, "home", "topbar.png");
+  GrabPng(pie1, "home", "pie.png");
+  GrabPng(line, "home", "line.png");
+
+  // a missing ratio view: the pie is cleared, the rest fills, the overlay closes
+  Fake.NoRatio3001 = true;
+  int refreshed = 0;
+  QObject::connect(page, &TFrHome::Refreshed, [&refreshed] { ++refreshed; });
+  QTest::mouseClick(page->btnRefresh, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return refreshed == 1; }));
+  EXPECT_EQ(pie1->Series->count(), 0);
+  EXPECT_EQ(Widget<TFrHomePie>("Ratio3003")->Series->count(), 4);
+  EXPECT_EQ(Widget<TFrHomeList>("List_5000")->lblCount->text(), "共2条");
+  EXPECT_FALSE(page->sv_WaitMain->IsOpen());
+}
+
+TEST_F(HomePageTest, RefreshRunsOffTheMainThreadAndQueuesOnce) {
+  TFrHome* page = Open(1366, 768);
+  const int sysBefore = Fake.Count("ExSysMess");
+  EXPECT_TRUE(Fake.OffMain);
+  EXPECT_FALSE(Fake.OnMain);
+  Fake.Hold = TGate::Make();
+  Fake.HoldFun = "ExDayRemind";
+  int refreshed = 0;
+  QObject::connect(page, &TFrHome::Refreshed, [&refreshed] { ++refreshed; });
+  QTest::mouseClick(page->btnRefresh, Qt::LeftButton);
+  EXPECT_TRUE(page->Refreshing());
+  // the main thread keeps serving a timer while the task is held
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  timer.start(5);
+  ASSERT_TRUE(WaitFor([&] { return ticks >= 3 && Fake.Count("ExDayRemind") >= 2; }));
+  EXPECT_TRUE(page->sv_WaitMain->IsOpen());
+  GrabPng(page, "home", "refreshing.png");
+  // two more clicks queue one refresh
+  QTest::mouseClick(page->btnRefresh, Qt::LeftButton);
+  EXPECT_TRUE(page->RefreshQueued());
+  QTest::mouseClick(page->btnRefresh, Qt::LeftButton);
+  Fake.Hold->Open();
+  ASSERT_TRUE(WaitFor([&] { return refreshed == 2; }));
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(refreshed, 2);
+  EXPECT_EQ(Fake.Count("ExSysMess"), sysBefore + 2);
+  EXPECT_FALSE(page->sv_WaitMain->IsOpen());
+  EXPECT_FALSE(Fake.OnMain);
+
+  // closing the page during a refresh: the completion is dropped
+  Fake.Hold = TGate::Make();
+  const int tipsBefore = 0;
+  TipLog tips;
+  QTest::mouseClick(page->btnRefresh, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return Fake.Count("ExDayRemind") >= 4; }));
+  Fake.Hold->Open();
+  Page.reset();
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(static_cast<int>(tips.tips.size()), tipsBefore);
+}
+
+TEST_F(HomePageTest, CalendarListsTheDayAndMarksDays) {
+  TFrHome* page = Open(1366, 768);
+  auto* cal = Widget<TFrHomeDayTip>("DayTip");
+  ASSERT_NE(cal, nullptr);
+  const QDate today = QDate::currentDate();
+  EXPECT_EQ(cal->lblDay->text(), today.toString("yyyy-MM-dd") + " 事务提醒...");
+  EXPECT_EQ(cal->DayData().Length(), 2u);
+  // a later day with a one-time reminder: bold and underlined
+  const QDate later = today.addDays(3);
+  cal->mthDay->setSelectedDate(later);
+  EXPECT_EQ(cal->lblDay->text(), later.toString("yyyy-MM-dd") + " 事务提醒...");
+  ASSERT_EQ(cal->DayData().Length(), 2u);
+  EXPECT_EQ(cal->DayData().At(0).S("nt_Name"), "月底对账");
+  EXPECT_EQ(cal->lvList->topLevelItemCount(), 2);
+  const QTextCharFormat f = cal->mthDay->dateTextFormat(later);
+  EXPECT_TRUE(f.fontUnderline());
+  EXPECT_EQ(f.fontWeight(), QFont::Bold);
+  EXPECT_EQ(f.foreground().color(), QColor(0xA6, 0x80, 0x80));
+  const QTextCharFormat t = cal->mthDay->dateTextFormat(today);
+  EXPECT_TRUE(t.fontUnderline());
+  EXPECT_NE(t.fontWeight(), QFont::Bold);
+  EXPECT_EQ(t.foreground().color(), QColor(0x80, 0xA6, 0x80));
+  // the user ticker keeps today's rows after another day is chosen
+  EXPECT_EQ(page->FrRollingText->State().Count(), 2);
+  GrabPng(cal, "home", "calendar.png");
+}
+
+TEST_F(HomePageTest, GuideInABookInSetUp) {
+  User->InitData(ISuperObject::Parse(R"({"User":{"us_CNID":")" + kMe + R"("},"AccBook":{"ab_IsWizard":1}})"));
+  Page = std::make_unique<TFrHome>();
+  Page->resize(1366, 768);
+  Page->show();
+  Page->Init();
+  QCoreApplication::processEvents();
+  ASSERT_NE(Page->MenuBtn(), nullptr);
+  EXPECT_FALSE(Page->btnRefresh->isVisible());
+  EXPECT_FALSE(Page->btnSet->isVisible());
+  EXPECT_FALSE(Page->sc_Main->isVisible());
+  const auto& buttons = Page->MenuBtn()->Buttons();
+  ASSERT_EQ(buttons.size(), 8u);
+  const char* texts[] = {"初始化向导", "仓库设置", "商品维护", "供应商维护", "客户维护", "用户维护", "个性化设置",
+                         "完成设置，打开工作台"};
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(texts[i]));
+  // centred
+  const QRect box = Page->MenuBtn()->pnlBtns->geometry();
+  EXPECT_LE(std::abs(box.center().x() - Page->MenuBtn()->width() / 2), 1);
+  EXPECT_LE(std::abs(box.center().y() - Page->MenuBtn()->height() / 2), 1);
+  EXPECT_EQ(Fake.Count("ExHomeWorkData"), 0);
+  GrabPng(Page.get(), "home", "guide.png");
+}
+
+TEST_F(HomePageTest, ResizesRelayoutOnceAndNoneIsSwallowed) {
+  TFrHome* page = Open(1366, 768);
+  auto* list = Widget<TFrHomeList>("List_5000");
+  const int before = page->RelayoutCount();
+  // a burst of resizes: one relayout, with the last size
+  for (int w : {1200, 1300, 1500, 1600}) page->resize(w, 768);
+  ASSERT_TRUE(WaitFor([&] { return page->RelayoutCount() == before + 1; }));
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(page->RelayoutCount(), before + 1);
+  EXPECT_EQ(list->geometry().width(), list->ModelBounds().Width);
+  const int vs = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  EXPECT_EQ(list->geometry().width(), THomeModel::ColUnit(1600, vs) * 5 - 10);
+  // the tab comes to the front, then the window is resized: still relaid out
+  page->Action();
+  page->resize(1366, 768);
+  ASSERT_TRUE(WaitFor([&] { return page->RelayoutCount() == before + 2; }));
+  EXPECT_EQ(list->geometry().width(), THomeModel::ColUnit(1366, vs) * 5 - 10);
+}
+
+TEST_F(HomePageTest, TickerStepsWithItsClock) {
+  TFrHomeRollingText ticker;
+  ticker.resize(400, 33);
+  ticker.show();
+  int64_t now = 0;
+  ticker.SetClock([&now] { return now; });
+  ticker.AddList(std::vector<THomeMess>{{"1", "第一条, 带逗号"}, {"2", "第 二 条"}}, 8);
+  EXPECT_TRUE(ticker.Timer->isActive());
+  EXPECT_EQ(ticker.Timer->interval(), 8000);
+  const std::pair<int64_t, const char*> steps[] = {{0, ""}, {8000, "第一条, 带逗号"}, {16000, "第 二 条"}, {24000, "第一条, 带逗号"}};
+  for (const auto& [at, text] : steps) {
+    now = at;
+    ticker.Tick();
+    EXPECT_EQ(ticker.lblText->text(), QString::fromUtf8(text)) << at;
+  }
+  // hidden: no step
+  ticker.hide();
+  now = 32000;
+  ticker.Tick();
+  EXPECT_EQ(ticker.lblText->text(), "第一条, 带逗号");
+  ticker.show();
+  // an empty list in default mode: "工作台", no timer
+  ticker.Default();
+  ticker.AddList(std::vector<THomeMess>{}, 5);
+  EXPECT_FALSE(ticker.Timer->isActive());
+  EXPECT_EQ(ticker.lblText->text(), "工作台");
+  ticker.Stop();
+}
+
+TEST_F(HomePageTest, DefinitionLookupNeedsAnArray) {
+  TFrHomeList list;
+  EXPECT_EQ(Raised([&] { list.HWValue(5001, "h_Caption"); }), "不是数组！");
+  list.SetData(Fake.Defs);
+  EXPECT_EQ(list.HWValue(5001, "h_Caption"), "列表1");
+  EXPECT_EQ(list.HWValue(9999, "h_Caption"), "");
+  EXPECT_TRUE(list.IsWaitOpen());  // the overlay opens with the definitions
+  list.Fill({});
+  EXPECT_FALSE(list.IsWaitOpen());
+  EXPECT_EQ(list.lblCount->text(), "共0条");
+}
+
+}  // namespace

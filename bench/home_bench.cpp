@@ -25,12 +25,24 @@
 // three years at the same documents a day (the master rows, CRM and
 // reminders alike), so that the two differ in history alone.
 //
+// Then the page itself, offscreen at 1366x768: TFrHome.UpdateData from the
+// call to its Refreshed signal (the task's reads and the completion's fill
+// of the widgets), and of that the time the main thread was busy (all but
+// its waits in the event loop: the call itself, the completion's fill, the
+// overlay's paints), each a median of seven refreshes.
+//
 // Counters: refresh_ms, raw_ms (medians), ratio, lines, statements (the
-// SELECTs of one refresh). HS_BENCH_HOME_TOP set: the eight slowest
-// baseline statements of each book are printed first. Goals: (a) at most
-// 1.5 times (b); (a) on the large book at most 1.25 times (a) on the small
-// one, as today's figures must not grow with the history.
+// SELECTs of one refresh), page_ms, main_ms. HS_BENCH_HOME_TOP set: the
+// eight slowest baseline statements of each book are printed first. Goals:
+// (a) at most 1.5 times (b); (a) on the large book at most 1.25 times (a)
+// on the small one, as today's figures must not grow with the history; the
+// page's refresh at most 1.3 times (a) and its main-thread share at most 0.2
+// times (a), on each book.
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,10 +59,12 @@
 #include "BenchGoals.h"
 #include "BenchLines.h"
 #include "BenchRaw.h"
+#include "HomeBook.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
+#include "reports/uHome.h"
 #include "reports/uReportsRoutes.h"
 #include "shell/uUserMain.h"
 #include "support/TestDB.h"
@@ -63,98 +77,12 @@ using bench::Median;
 using bench::Seconds;
 using bench::TClock;
 
-constexpr int kCms = 5000, kDepots = 4, kParts = 20000, kResources = 50000, kRecords = 200000, kNotices = 2000;
-constexpr int kDays = 3 * 365;
 bool gFigureFailed = false;
 
 long long LinesWanted() {
   const char* v = std::getenv("HS_BENCH_HOME_LINES");
   const long long n = v ? std::atoll(v) : 0;
   return n >= 10000 ? n : 1000000;
-}
-
-void Exec(const std::string& sql) { SQLiteDB->ExecSql(sql); }
-
-// The company of document d: a tenth belong to the second one.
-const std::string kCo = "CASE WHEN i % 10 = 9 THEN 1002 ELSE 1001 END";
-// The day of counter i of n: spread over zDays days up to today.
-std::string DayOf(const std::string& i, long long n, long long zDays = kDays) {
-  return "date('now', 'localtime', '-' || (" + std::to_string(zDays) + " - (" + i + ") * " + std::to_string(zDays) +
-         " / " + std::to_string(n) + ") || ' days')";
-}
-
-void MasterRows() {
-  const std::string fixed = "1, 1, 1, 1";  // AccBookID, AffltID, UpdateCt (uploaded), State
-  Exec(Counter(20) + "INSERT INTO b_type (ct_ID, ct_Name, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " +
-       IdOf('T', "i") + ", '类别' || i, 1001, " + fixed + " FROM n");
-  Exec(Counter(kDepots) + "INSERT INTO b_depot (dp_ID, dp_Name, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " +
-       IdOf('D', "i") + ", '仓库' || i, 1001, " + fixed + " FROM n");
-  Exec(Counter(kCms) + "INSERT INTO b_cmmdt (c_ID, c_Name, c_TypeID, c_UnitBase, c_IsMain, UserCode, AccBookID,"
-       " AffltID, UpdateCt, State) SELECT " + IdOf('C', "i") + ", '商品' || i, " + IdOf('T', "i % 20") + ", '个', 1, 1001, " +
-       fixed + " FROM n");
-  Exec(Counter(kParts) + "INSERT INTO c_customer (cn_ID, cn_Name, cn_IsCust, cn_IsSupp, cn_FcAR, cn_FcAP, UserCode,"
-       " AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('A', "i") + ", '往来' || i, 1, 1, (i % 7) * 10.5, (i % 5) * 3.25, " +
-       kCo + ", " + fixed + " FROM n");
-  Exec("INSERT INTO b_fnaccount (fa_ID, fa_Name, UserCode, AccBookID, AffltID, UpdateCt, State) VALUES (" + IdOf('F', "0") +
-       ", '现金', 1001, " + fixed + "), (" + IdOf('F', "1") + ", '银行', 1001, " + fixed + ")");
-  Exec(Counter(kCms * kDepots) + "INSERT INTO i_inv (i_ID, i_CmID, i_DepotID, i_Num, i_Amount, i_Min, i_Max, UserCode,"
-       " AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('I', "i") + ", " + IdOf('C', "i / 4") + ", " + IdOf('D', "i % 4") +
-       ", (i % 97) - 3, ((i % 97) - 3) * 5.5, CASE WHEN i % 13 = 0 THEN 50 ELSE 0 END, CASE WHEN i % 17 = 0 THEN 60"
-       " ELSE 0 END, 1001, " + fixed + " FROM n");
-}
-
-// The documents of a book of `lines` lines keep the large book's documents a
-// day: the small book holds the last tenth of its history, not a thinner one.
-void Books(long long lines) {
-  const long long docs = lines / 10;
-  const long long days = std::max<long long>(60, kDays * lines / LinesWanted());
-  TTransaction tx;
-  // documents: type by i % 20, day spread over the three years
-  Exec("CREATE TEMP TABLE hd (d INTEGER PRIMARY KEY, ty INTEGER, dt TEXT, cu INTEGER, dp INTEGER, co INTEGER,"
-       " au INTEGER);" + Counter(static_cast<int>(docs)) + "INSERT INTO hd SELECT i, CASE i % 20 WHEN 0 THEN 101"
-       " WHEN 1 THEN 201 WHEN 2 THEN 122 WHEN 3 THEN 222 WHEN 4 THEN 299 ELSE CASE WHEN i % 2 = 0 THEN 103 ELSE 203"
-       " END END, " + DayOf("i", docs, days) + ", i % " + std::to_string(kParts) + ", i % " + std::to_string(kDepots) +
-       ", " + kCo + ", CASE WHEN i % 50 = 7 AND i >= " + std::to_string(docs - docs * 30 / days) +
-       " THEN 0 ELSE 1 END FROM n;");
-  Exec("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_ArDate, sr_CustID, sr_DepotID, sr_Auditing,"
-       " AccPer, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('S', "d") + ", ty, 'D' || printf('%08d', d), dt,"
-       " dt, " + IdOf('A', "cu") + ", " + IdOf('D', "dp") + ", au, CAST(strftime('%Y%m', dt) AS INTEGER), co, 1, 1, 1, 1"
-       " FROM hd ORDER BY d;");
-  Exec(Counter(static_cast<int>(docs * 10)) +
-       "INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_Unit, sre_Num, sre_BNum,"
-       " sre_Price, sre_Amount, sre_BAmount, sre_CostAmount, sre_Auditing, AccPer, UserCode, AccBookID, AffltID, UpdateCt,"
-       " State)"
-       " SELECT " + IdOf('L', "n.i") + ", " + IdOf('S', "h.d") + ", CASE WHEN h.ty = 299 AND n.i % 2 = 1 THEN 199"
-       " ELSE h.ty END, " + IdOf('C', "(h.d * 37 + n.i % 10) % " + std::to_string(kCms)) + ", " + IdOf('D', "h.dp") +
-       ", '个', 2, 2, 5.5, 11, 11 + (n.i % 3), 8.25, h.au, CAST(strftime('%Y%m', h.dt) AS INTEGER), h.co, 1, 1, 1, 1"
-       " FROM n INNER JOIN hd AS h ON h.d = n.i / 10 ORDER BY n.i;");
-  // open items of sales and purchases
-  Exec("INSERT INTO f_customer (fc_ID, fc_TypeID, fc_CustID, fc_Date, fc_Amount, fc_RsdAmount, AccPer, UserCode,"
-       " AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('S', "d") + ", ty, " + IdOf('A', "cu") + ", dt, 110,"
-       " CASE WHEN d % 3 = 0 THEN 110 ELSE 0 END, CAST(strftime('%Y%m', dt) AS INTEGER), co, 1, 1, 1, au"
-       " FROM hd WHERE ty IN (103, 203, 122, 222);");
-  // settlements of a tenth, other income and expense of one in fifty
-  Exec("INSERT INTO f_finance (fn_ID, fn_TypeID, fn_Code, fn_CustID, fn_Date, fn_IsSR, fn_Auditing, AccPer, UserCode,"
-       " AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('N', "d") + ", CASE WHEN d % 50 = 5 THEN 602 WHEN d % 50 = 15"
-       " THEN 502 WHEN ty IN (203, 222) THEN 601 ELSE 501 END, 'J' || printf('%08d', d), " + IdOf('A', "cu") +
-       ", dt, 0, 1, CAST(strftime('%Y%m', dt) AS INTEGER), co, 1, 1, 1, 1 FROM hd WHERE d % 10 = 5 ORDER BY d;");
-  Exec("INSERT INTO f_financee (fne_ID, fne_FNID, fne_SRID, fne_SbjCode, fne_Money, fne_FnAccID, fne_Somm, AccPer,"
-       " UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('P', "d") + ", " + IdOf('N', "d") + ", " +
-       IdOf('S', "d") + ", CASE WHEN d % 50 = 5 THEN 6101 WHEN d % 50 = 15 THEN 5101 WHEN ty IN (203, 222) THEN 2303"
-       " ELSE 1303 END, 99, " + IdOf('F', "d % 2") + ", '结算', CAST(strftime('%Y%m', dt) AS INTEGER), co, 1, 1, 1, 1"
-       " FROM hd WHERE d % 10 = 5;");
-  Exec("DROP TABLE hd;");
-  // CRM and reminders
-  Exec(Counter(kResources) + "INSERT INTO c_crmcust (crn_ID, crn_Name, crn_IsCust, crn_CTime, crn_LTime, UserCode,"
-       " AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('R', "i") + ", '资源' || i, i % 9 = 0, " +
-       DayOf("i", kResources) + ", " + DayOf("i", kResources) + ", " + kCo + ", 1, 1, 1, 1 FROM n;");
-  Exec(Counter(kRecords) + "INSERT INTO c_crmcomm (crc_ID, crc_CRNID, crc_Time, crc_IsDeal, UserCode, AccBookID,"
-       " AffltID, UpdateCt, State) SELECT " + IdOf('M', "i") + ", " + IdOf('R', "i % " + std::to_string(kResources)) + ", " +
-       DayOf("i", kRecords) + " || ' 10:00:00', i % 20 = 0, " + kCo + ", 1, 1, 1, 1 FROM n;");
-  Exec(Counter(kNotices) + "INSERT INTO s_notice (nt_ID, nt_Name, nt_Node, nt_Date, nt_End, nt_FromUserID,"
-       " nt_ToUserID, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('E', "i") + ", '提醒' || i, '内容', " +
-       DayOf("i", kNotices) + ", 1, " + IdOf('A', "i % 50") + ", " + IdOf('A', "0") + ", " + kCo + ", 1, 1, 1, 1 FROM n;");
-  tx.Commit();
 }
 
 // One book in its own file, signed on as user 0.
@@ -177,8 +105,9 @@ std::unique_ptr<TBook> OpenBook(long long lines) {
   b->User->InitData(reply);
   UserMainDB = b->User.get();
   RegisterReportsRoutes();
-  MasterRows();
-  Books(lines);
+  // the small book keeps the large one's documents a day: it holds the last
+  // tenth of the history, not a thinner one
+  bench::HomeBook(lines, std::max<long long>(60, bench::kHomeDays * lines / LinesWanted()));
   (*b->DB)->ExecSql("ANALYZE; PRAGMA wal_checkpoint(TRUNCATE);");
   b->Raw = std::make_unique<bench::TRawDB>(b->DB->FileName());
   return b;
@@ -334,7 +263,76 @@ void CheckFigures(const char* book) {
 }
 
 struct TMeasure {
-  double RefreshMs = 0, RawMs = 0;
+  double RefreshMs = 0, RawMs = 0, PageMs = 0, MainMs = 0;
+};
+
+QApplication* App() {
+  static int argc = 1;
+  static char name[] = "home_bench";
+  static char* argv[] = {name, nullptr};
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication* app = new QApplication(argc, argv);
+  return app;
+}
+
+// The home page's refreshes: wall time of each from UpdateData to
+// Refreshed, and the main thread's busy time within it.
+class TPageRun {
+ public:
+  TPageRun() {
+    App();
+    FPage = std::make_unique<TFrHome>();
+    FPage->resize(1366, 768);
+    FPage->show();
+    QObject::connect(FPage.get(), &TFrHome::Refreshed, &FLoop, &QEventLoop::quit);
+    // the main thread waits from aboutToBlock to awake; the rest of a
+    // refresh it is busy (so that work the dispatcher does after a wait,
+    // timers and sockets, counts as busy too)
+    auto* d = QAbstractEventDispatcher::instance();
+    FOnBlock = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] {
+      FIdleFrom = TClock::now();
+      FIdle = true;
+    });
+    FOnAwake = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] {
+      if (FIdle) FIdleS += Seconds(FIdleFrom);
+      FIdle = false;
+    });
+    FPage->Init();  // lays out from the definitions, then a first refresh
+    Wait();
+  }
+  ~TPageRun() {
+    QObject::disconnect(FOnBlock);
+    QObject::disconnect(FOnAwake);
+  }
+  // One refresh: its wall seconds and the main thread's busy seconds.
+  std::pair<double, double> Run() {
+    FIdleS = 0;
+    FIdle = false;
+    const auto t0 = TClock::now();
+    FPage->UpdateData();
+    Wait();
+    const double wall = Seconds(t0);
+    return {wall, wall - FIdleS};
+  }
+  size_t Widgets() const { return FPage->Items().size(); }
+
+ private:
+  void Wait() {
+    QTimer hang;  // a refresh that never ends fails the program, not hangs it
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [] {
+      std::fprintf(stderr, "the home page's refresh did not end\n");
+      std::exit(1);
+    });
+    hang.start(600000);
+    FLoop.exec();
+  }
+  std::unique_ptr<TFrHome> FPage;
+  QEventLoop FLoop;
+  QMetaObject::Connection FOnBlock, FOnAwake;
+  bool FIdle = false;
+  TClock::time_point FIdleFrom;
+  double FIdleS = 0;
 };
 
 TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
@@ -356,25 +354,46 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
     state.SetIterationTime(s);
   }
   TMeasure m{Median(reads) * 1e3, Median(raws) * 1e3};
+  {
+    TPageRun page;
+    if (page.Widgets() == 0) throw std::runtime_error("the home page laid out no widget");
+    std::vector<double> pages, mains;
+    for (int i = 0; i < 7; ++i) {
+      const auto [wall, busy] = page.Run();
+      pages.push_back(wall);
+      mains.push_back(busy);
+    }
+    m.PageMs = Median(pages) * 1e3;
+    m.MainMs = Median(mains) * 1e3;
+  }
   state.counters["refresh_ms"] = m.RefreshMs;
   state.counters["raw_ms"] = m.RawMs;
   state.counters["ratio"] = m.RefreshMs / m.RawMs;
   state.counters["lines"] = static_cast<double>(lines);
   state.counters["statements"] = static_cast<double>(base.Size());
+  state.counters["page_ms"] = m.PageMs;
+  state.counters["main_ms"] = m.MainMs;
   UserMainDB = nullptr;
   return m;
 }
 
 TMeasure gSmall, gLarge;
 
+void PageGoals(const TMeasure& m, const std::string& book) {
+  bench::Goal("home page UpdateData / refresh reads, " + book, m.PageMs / m.RefreshMs, 1.3);
+  bench::Goal("home page main thread / refresh reads, " + book, m.MainMs / m.RefreshMs, 0.2);
+}
+
 void BM_HomeRefreshSmall(benchmark::State& state) {
   gSmall = Measure(state, LinesWanted() / 10, "small book");
   bench::Goal("home refresh reads / hand-written SQL, small book", gSmall.RefreshMs / gSmall.RawMs, 1.5);
+  PageGoals(gSmall, "small book");
 }
 
 void BM_HomeRefreshLarge(benchmark::State& state) {
   gLarge = Measure(state, LinesWanted(), "large book");
   bench::Goal("home refresh reads / hand-written SQL, large book", gLarge.RefreshMs / gLarge.RawMs, 1.5);
+  PageGoals(gLarge, "large book");
   if (gSmall.RefreshMs > 0)
     bench::Goal("home refresh reads, large book / small book", gLarge.RefreshMs / gSmall.RefreshMs, 1.25);
 }

@@ -27,21 +27,23 @@
 //
 // Then the page itself, offscreen at 1366x768: TFrHome.UpdateData from the
 // call to its Refreshed signal (the task's reads and the completion's fill
-// of the widgets), and of that the time the main thread was busy (all but
-// its waits in the event loop: the call itself, the completion's fill, the
-// overlay's paints), each a median of seven refreshes.
+// of the widgets), and of that the time the main thread was busy (the call
+// itself and the delivery of every event on the main thread until
+// Refreshed: the completion's fill, the overlay's paints, timers), each a
+// median of seven refreshes.
 //
 // Counters: refresh_ms, raw_ms (medians), ratio, lines, statements (the
-// SELECTs of one refresh), page_ms, main_ms. HS_BENCH_HOME_TOP set: the
-// eight slowest baseline statements of each book are printed first. Goals:
+// SELECTs of one refresh), page_ms, main_ms, page_statements (those of the
+// page's refresh). HS_BENCH_HOME_TOP set: the eight slowest baseline
+// statements of each book, and the page's statements, are printed first. Goals:
 // (a) at most 1.5 times (b); (a) on the large book at most 1.25 times (a)
 // on the small one, as today's figures must not grow with the history; the
 // page's refresh at most 1.3 times (a) and its main-thread share at most 0.2
 // times (a), on each book.
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -266,12 +268,36 @@ struct TMeasure {
   double RefreshMs = 0, RawMs = 0, PageMs = 0, MainMs = 0;
 };
 
-QApplication* App() {
+// The program's application, offscreen, timing each event it delivers on
+// the main thread (an event delivered within another counted once).
+class TTimedApp : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (FDepth++ > 0 || QThread::currentThread() != thread()) {
+      const bool r = QApplication::notify(receiver, event);
+      --FDepth;
+      return r;
+    }
+    const auto t0 = TClock::now();
+    const bool r = QApplication::notify(receiver, event);
+    Busy += Seconds(t0);
+    --FDepth;
+    return r;
+  }
+  double Busy = 0;  // seconds spent delivering events on the main thread
+
+ private:
+  static thread_local int FDepth;
+};
+thread_local int TTimedApp::FDepth = 0;
+
+TTimedApp* App() {
   static int argc = 1;
   static char name[] = "home_bench";
   static char* argv[] = {name, nullptr};
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication* app = new QApplication(argc, argv);
+  static TTimedApp* app = new TTimedApp(argc, argv);
   return app;
 }
 
@@ -285,34 +311,18 @@ class TPageRun {
     FPage->resize(1366, 768);
     FPage->show();
     QObject::connect(FPage.get(), &TFrHome::Refreshed, &FLoop, &QEventLoop::quit);
-    // the main thread waits from aboutToBlock to awake; the rest of a
-    // refresh it is busy (so that work the dispatcher does after a wait,
-    // timers and sockets, counts as busy too)
-    auto* d = QAbstractEventDispatcher::instance();
-    FOnBlock = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] {
-      FIdleFrom = TClock::now();
-      FIdle = true;
-    });
-    FOnAwake = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] {
-      if (FIdle) FIdleS += Seconds(FIdleFrom);
-      FIdle = false;
-    });
     FPage->Init();  // lays out from the definitions, then a first refresh
     Wait();
   }
-  ~TPageRun() {
-    QObject::disconnect(FOnBlock);
-    QObject::disconnect(FOnAwake);
-  }
   // One refresh: its wall seconds and the main thread's busy seconds.
   std::pair<double, double> Run() {
-    FIdleS = 0;
-    FIdle = false;
     const auto t0 = TClock::now();
     FPage->UpdateData();
+    const double call = Seconds(t0);
+    App()->Busy = 0;
     Wait();
-    const double wall = Seconds(t0);
-    return {wall, wall - FIdleS};
+    const double busy = App()->Busy;
+    return {Seconds(t0), call + busy};
   }
   size_t Widgets() const { return FPage->Items().size(); }
 
@@ -329,10 +339,6 @@ class TPageRun {
   }
   std::unique_ptr<TFrHome> FPage;
   QEventLoop FLoop;
-  QMetaObject::Connection FOnBlock, FOnAwake;
-  bool FIdle = false;
-  TClock::time_point FIdleFrom;
-  double FIdleS = 0;
 };
 
 TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
@@ -358,6 +364,12 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
     TPageRun page;
     if (page.Widgets() == 0) throw std::runtime_error("the home page laid out no widget");
     std::vector<double> pages, mains;
+    bench::TStmtCapture::Start();
+    page.Run();
+    const auto pageStmts = bench::TStmtCapture::Stop();
+    state.counters["page_statements"] = static_cast<double>(pageStmts.size());
+    if (std::getenv("HS_BENCH_HOME_TOP"))
+      for (const std::string& st : pageStmts) std::fprintf(stderr, "page: %s\n", st.substr(0, 160).c_str());
     for (int i = 0; i < 7; ++i) {
       const auto [wall, busy] = page.Run();
       pages.push_back(wall);

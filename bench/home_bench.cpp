@@ -32,9 +32,16 @@
 // Refreshed: the completion's fill, the overlay's paints, timers), each a
 // median of seven refreshes.
 //
+// A widget that shows nothing but its answers leaves itself as it is when
+// its answers equal those it shows, as they do from one of these refreshes
+// to the next; seven more refreshes then have each answer carry one more
+// member that no widget reads, a new value every refresh, so that every
+// widget fills and redraws as after a change of all the figures
+// (page_changed_ms, main_changed_ms).
+//
 // Counters: refresh_ms, raw_ms (medians), ratio, lines, statements (the
-// SELECTs of one refresh), page_ms, main_ms, page_statements (those of the
-// page's refresh). HS_BENCH_HOME_TOP set: the eight slowest baseline
+// SELECTs of one refresh), page_ms, main_ms, page_changed_ms,
+// main_changed_ms, page_statements (those of the page's refresh). HS_BENCH_HOME_TOP set: the eight slowest baseline
 // statements of each book, and the page's statements, are printed first. Goals:
 // (a) at most 1.5 times (b); (a) on the large book at most 1.25 times (a)
 // on the small one, as today's figures must not grow with the history; the
@@ -48,6 +55,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +75,7 @@
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 #include "reports/uHome.h"
+#include "reports/uHomeParent.h"
 #include "reports/uReportsRoutes.h"
 #include "shell/uUserMain.h"
 #include "support/TestDB.h"
@@ -265,8 +274,23 @@ void CheckFigures(const char* book) {
 }
 
 struct TMeasure {
-  double RefreshMs = 0, RawMs = 0, PageMs = 0, MainMs = 0;
+  double RefreshMs = 0, RawMs = 0, PageMs = 0, MainMs = 0, PageChangedMs = 0, MainChangedMs = 0;
 };
+
+// The page's reads with one more member in each answer object, new at each
+// read: answers that differ from the last ones, with the same figures.
+void ChangeEveryAnswer(bool zOn) {
+  if (!zOn) {
+    TFrHomeParent::SetReadHook(nullptr);
+    return;
+  }
+  TFrHomeParent::SetReadHook([n = std::make_shared<std::atomic<long long>>(0)](const std::string& zFun,
+                                                                               const ISuperObject& zData) {
+    ISuperObject a = DataPostEx.Exe("HomeDBRead", zFun, zData);
+    if (a.IsObject()) a.SetI("#bench", ++*n);
+    return a;
+  });
+}
 
 // The program's application, offscreen, timing each event it delivers on
 // the main thread (an event delivered within another counted once).
@@ -377,6 +401,17 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
     }
     m.PageMs = Median(pages) * 1e3;
     m.MainMs = Median(mains) * 1e3;
+    pages.clear();
+    mains.clear();
+    ChangeEveryAnswer(true);
+    for (int i = 0; i < 7; ++i) {
+      const auto [wall, busy] = page.Run();
+      pages.push_back(wall);
+      mains.push_back(busy);
+    }
+    ChangeEveryAnswer(false);
+    m.PageChangedMs = Median(pages) * 1e3;
+    m.MainChangedMs = Median(mains) * 1e3;
   }
   state.counters["refresh_ms"] = m.RefreshMs;
   state.counters["raw_ms"] = m.RawMs;
@@ -385,6 +420,8 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
   state.counters["statements"] = static_cast<double>(base.Size());
   state.counters["page_ms"] = m.PageMs;
   state.counters["main_ms"] = m.MainMs;
+  state.counters["page_changed_ms"] = m.PageChangedMs;
+  state.counters["main_changed_ms"] = m.MainChangedMs;
   UserMainDB = nullptr;
   return m;
 }
@@ -394,6 +431,10 @@ TMeasure gSmall, gLarge;
 void PageGoals(const TMeasure& m, const std::string& book) {
   bench::Goal("home page UpdateData / refresh reads, " + book, m.PageMs / m.RefreshMs, 1.3);
   bench::Goal("home page main thread / refresh reads, " + book, m.MainMs / m.RefreshMs, 0.2);
+  bench::Goal("home page UpdateData / refresh reads, every answer changed, " + book, m.PageChangedMs / m.RefreshMs,
+              1.3);
+  bench::Goal("home page main thread / refresh reads, every answer changed, " + book,
+              m.MainChangedMs / m.RefreshMs, 0.2);
 }
 
 void BM_HomeRefreshSmall(benchmark::State& state) {

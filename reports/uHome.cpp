@@ -173,17 +173,20 @@ void TFrHome::UpdateData() {
   Tasks().Exe(
       items,
       [this, gen](ISuperObject& it) {
-        const ISuperObject plan = it.O("Plan"), answers = it.O("Answers");
+        const ISuperObject plan = it.O("Plan"), answers = it.O("Answers"), keys = it.O("Keys");
         std::vector<std::vector<ISuperObject>> per(FItems.size());
+        std::vector<std::string> key(FItems.size());
         ISuperObject sys;
         for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k) {
           const int w = static_cast<int>(plan.At(k).I("W"));
           const ISuperObject a = answers.IsArray() ? answers.At(k) : ISuperObject();
           const ISuperObject v = a && a.DataType() != stNull ? a : ISuperObject();
-          if (w < 0)
+          if (w < 0) {
             sys = v;
-          else if (w < static_cast<int>(per.size()))
+          } else if (w < static_cast<int>(per.size())) {
             per[w].push_back(v);
+            if (keys.IsArray()) key[w] += keys.At(k).AsString();
+          }
         }
         ISuperObject userRows;
         if (gen == FLayoutGen) {
@@ -191,7 +194,7 @@ void TFrHome::UpdateData() {
             if (i == 1)
               FItems[1]->FillData(FItems[0]->RtnData());
             else
-              FItems[i]->Fill(per[i]);
+              FItems[i]->FillChanged(per[i], key[i]);
             if (FItems[i]->objectName() == "DayTip") userRows = FItems[i]->RtnData();
           }
         }
@@ -208,10 +211,17 @@ void TFrHome::UpdateData() {
       },
       [](ISuperObject& it) {
         const ISuperObject plan = it.O("Plan");
-        ISuperObject answers = ISuperObject::Array();
-        for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k)
-          answers.Add(ReadOrNull(plan.At(k).S("F"), plan.At(k).O("D")));
+        ISuperObject answers = ISuperObject::Array(), keys = ISuperObject::Array();
+        for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k) {
+          const std::string fun = plan.At(k).S("F");
+          const ISuperObject data = plan.At(k).O("D"), answer = ReadOrNull(fun, data);
+          answers.Add(answer);
+          // what lets the main thread leave a widget whose answers did not
+          // change as it is, told here and not there
+          keys.AddS(TFrHomeParent::AnswerKey(fun, data, answer));
+        }
         it.SetO("Answers", answers);
+        it.SetO("Keys", keys);
       });
 }
 

@@ -49,21 +49,30 @@ TFrHomePie::TFrHomePie(QWidget* AOwner) : TFrHomeParent(AOwner), chtView(NewChar
   c->legend()->setAlignment(Qt::AlignRight);
 }
 
-void TFrHomePie::AddSlice(const QString& zLabel, double zValue) {
-  QPieSlice* s = Series->append(zLabel, zValue);
-  s->setLabelVisible(false);
-  s->setColor(SeriesColor(Series->count() - 1));
-  s->setBorderColor(Qt::white);
+void TFrHomePie::SetSlices(const std::vector<std::pair<QString, double>>& zSlices) {
+  // the slices made first and given to the series in one call: the chart
+  // and its legend take one change, not one a slice
+  QList<QPieSlice*> slices;
+  for (const auto& [label, value] : zSlices) {
+    auto* s = new QPieSlice(label, value);
+    s->setLabelVisible(false);
+    s->setColor(SeriesColor(static_cast<int>(slices.size())));
+    s->setBorderColor(Qt::white);
+    slices.append(s);
+  }
+  Series->clear();
+  Series->append(slices);
   for (QLegendMarker* m : chtView->chart()->legend()->markers(Series))
-    if (auto* pm = qobject_cast<QPieLegendMarker*>(m); pm && pm->slice() == s) pm->setLabelBrush(s->color());
+    if (auto* pm = qobject_cast<QPieLegendMarker*>(m); pm && pm->slice()) pm->setLabelBrush(pm->slice()->color());
 }
 
 void TFrHomePie::SetData(const ISuperObject& zData) {
   TFrHomeParent::SetData(zData);
   AddCaption(QString::fromStdString(TJons::S(zData, "h_Caption")), static_cast<int>(TJons::IV(zData, "h_ImgIdx")));
   QRandomGenerator rnd = gSeeded ? QRandomGenerator(gSeed) : QRandomGenerator::securelySeeded();
-  Series->clear();
-  for (int i = 0; i < 5; ++i) AddSlice("空", rnd.bounded(100));
+  std::vector<std::pair<QString, double>> slices;
+  for (int i = 0; i < 5; ++i) slices.emplace_back("空", rnd.bounded(100));
+  SetSlices(slices);
   OpenWait();
 }
 
@@ -71,10 +80,11 @@ std::vector<THomeRead> TFrHomePie::Requests() const { return {HomeData(FHWData, 
 
 void TFrHomePie::Fill(const std::vector<ISuperObject>& zAnswers) {
   const ISuperObject a = zAnswers.empty() ? ISuperObject() : zAnswers[0];
-  Series->clear();
   FData = a.IsObject() ? a.O(TJons::S(FHWData, "h_ID")) : ISuperObject();
+  std::vector<std::pair<QString, double>> slices;
   if (FData.IsArray())
-    for (const auto& [item, num] : THomeModel::PieSlices(FData)) AddSlice(QString::fromStdString(item), num);
+    for (const auto& [item, num] : THomeModel::PieSlices(FData)) slices.emplace_back(QString::fromStdString(item), num);
+  SetSlices(slices);
   CloseWait();
 }
 
@@ -130,36 +140,44 @@ std::vector<THomeRead> TFrHomeLine::Requests() const { return {HomeData(FHWData,
 
 void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
   const ISuperObject a = zAnswers.empty() ? ISuperObject() : zAnswers[0];
-  for (int i = 0; i < kSeries; ++i) {
-    Series[i]->clear();
-    lblLegend[i]->hide();
-  }
-  for (const QString& l : AxisX->categoriesLabels()) AxisX->remove(l);
   FData = a.IsObject() ? a.O(TJons::S(FHWData, "h_ID")) : ISuperObject();
+  // every curve, label and axis worked out first, then each given to the
+  // chart in one call
+  QList<QPointF> points[kSeries];
+  QString legend[kSeries];
+  bool shown[kSeries] = {};
+  std::vector<std::pair<QString, int>> ticks;
   double top = 0;
-  int points = 0;
+  int count = 0;
   if (FData.IsArray()) {
     for (int i = 0; i < kSeries && i < static_cast<int>(FData.Length()); ++i) {
       const ISuperObject s = FData.At(i);
-      lblLegend[i]->setText(QString::fromStdString(TJons::S(s, "Cpt")));
-      lblLegend[i]->show();
+      legend[i] = QString::fromStdString(TJons::S(s, "Cpt"));
+      shown[i] = true;
       const ISuperObject pts = s.A("Data");
       if (!pts.IsArray()) continue;
       int x = 0;
       for (const ISuperObject& p : pts) {
         const double v = TJons::DV(p, "NUM");
-        Series[i]->append(x, v);
+        points[i].append(QPointF(x, v));
         top = std::max(top, v);
-        if (i == 0) {
+        if (i == 0 && x % 5 == 0 && x + 3 < static_cast<int>(pts.Length())) {
           const QDate d = QDate::fromString(QString::fromStdString(TJons::S(p, "Date")), "yyyy-MM-dd");
-          if (x % 5 == 0 && x + 3 < static_cast<int>(pts.Length())) AxisX->append(d.toString("yy-MM-dd"), x);
+          ticks.emplace_back(d.toString("yy-MM-dd"), x);
         }
         ++x;
       }
-      points = std::max(points, x);
+      count = std::max(count, x);
     }
   }
-  AxisX->setRange(0, std::max(1, points - 1));
+  for (const QString& l : AxisX->categoriesLabels()) AxisX->remove(l);
+  for (const auto& [label, x] : ticks) AxisX->append(label, x);
+  for (int i = 0; i < kSeries; ++i) {
+    Series[i]->replace(points[i]);
+    lblLegend[i]->setText(legend[i]);
+    lblLegend[i]->setVisible(shown[i]);
+  }
+  AxisX->setRange(0, std::max(1, count - 1));
   AxisY->setRange(0, top > 0 ? top * 1.1 : 4);
   AxisY->applyNiceNumbers();
   resizeEvent(nullptr);

@@ -6,6 +6,8 @@
 #include <QList>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "reports/uHomeParent.h"
 
@@ -32,9 +34,11 @@ class TFrHomePie : public TFrHomeParent {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool SameAnswersSame() const override { return true; }
 
  private:
-  void AddSlice(const QString& zLabel, double zValue);
+  // The slices in order, coloured by the series palette.
+  void SetSlices(const std::vector<std::pair<QString, double>>& zSlices);
 };
 
 class TFrHomeLine : public TFrHomeParent {
@@ -54,4 +58,5 @@ class TFrHomeLine : public TFrHomeParent {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool SameAnswersSame() const override { return true; }
 };

@@ -41,6 +41,8 @@ TFrHomeList::TFrHomeList(QWidget* AOwner)
   lblCount->setObjectName("lblCount");
   lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lvList->setObjectName("lvList");
+  // one line a row: the view need not measure thousands of rows to lay them out
+  lvList->setUniformRowHeights(true);
   imgEmpty->setObjectName("imgEmpty");
   imgEmpty->setPixmap(HomeEmptyPicture());
   imgEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -25,6 +25,7 @@ class TFrHomeList : public TFrHomeParent {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool SameAnswersSame() const override { return true; }
 
  private:
   TUListView* FList;

@@ -65,12 +65,33 @@ void TFrHomeParent::AutoReSize() {
   setGeometry(r.Left, r.Top, std::max(0, r.Width), std::max(0, r.Height));
 }
 
-void TFrHomeParent::SetData(const ISuperObject& zData) { FHWData = zData; }
+void TFrHomeParent::SetData(const ISuperObject& zData) {
+  FHWData = zData;
+  FShownKey.clear();
+}
 
 void TFrHomeParent::ReadData() {
   std::vector<ISuperObject> answers;
   for (const THomeRead& r : Requests()) answers.push_back(Read(r.Fun, r.Data));
+  FShownKey.clear();
   Fill(answers);
+}
+
+void TFrHomeParent::FillChanged(const std::vector<ISuperObject>& zAnswers, const std::string& zKey) {
+  if (SameAnswersSame() && !zKey.empty() && zKey == FShownKey) return;
+  FShownKey.clear();
+  Fill(zAnswers);
+  if (SameAnswersSame()) FShownKey = zKey;
+}
+
+std::string TFrHomeParent::AnswerKey(const std::string& zFun, const ISuperObject& zData, const ISuperObject& zAnswer) {
+  std::string key = zFun;
+  key += '\x1f';
+  key += zData ? zData.AsJSon() : std::string();
+  key += '\x1f';
+  key += zAnswer ? zAnswer.AsJSon() : std::string();
+  key += '\x1e';
+  return key;
 }
 
 THomeRead TFrHomeParent::HomeData(const ISuperObject& zDef, const std::string& zSDate, const std::string& zEDate) {

@@ -59,6 +59,13 @@ class TFrHomeParent : public TFrFrameParent {
   virtual std::vector<THomeRead> Requests() const { return {}; }
   // zAnswers: one answer per request, in order.
   virtual void Fill(const std::vector<ISuperObject>& zAnswers) {}
+  // Fill, unless the widget shows nothing but its answers (SameAnswersSame)
+  // and zKey, the text of the requests and answers, equals that of the
+  // answers it shows: then it keeps what it shows and redraws nothing. An
+  // empty key always fills.
+  void FillChanged(const std::vector<ISuperObject>& zAnswers, const std::string& zKey);
+  // The text that identifies a request with its answer (the key's piece).
+  static std::string AnswerKey(const std::string& zFun, const ISuperObject& zData, const ISuperObject& zAnswer);
   void ReadData();
   const ISuperObject& HWData() const { return FHWData; }
   const ISuperObject& Data() const { return FData; }
@@ -90,8 +97,12 @@ class TFrHomeParent : public TFrFrameParent {
   ISuperObject FRtnData;
   THomeGrid FGrid;
   hsp::ImageLabel* lblCaption = nullptr;
+  // True for a widget whose display follows from its definition and its
+  // answers alone (no clock, no user setting read while filling).
+  virtual bool SameAnswersSame() const { return false; }
 
  private:
   QWidget* FScrollBox = nullptr;
   hsp::WaitOverlay* FWait;
+  std::string FShownKey;  // the key of the answers shown; empty: none
 };

@@ -176,40 +176,46 @@ void TUListView::FillData(ISuperObject* pListData) {
       item->setData(0, kCheckedRole, TJons::BV(row, "Sel"));
       items.push_back(item);
     }
+    // the items are checked and coloured before the list holds them: an
+    // item on the list would tell the view of each cell it changes
+    std::vector<std::vector<QTreeWidgetItem*>> members(FGroups.size());
     if (FGroups.empty()) {
       FItems = items;
-      qLv->addTopLevelItems(QList<QTreeWidgetItem*>(items.begin(), items.end()));
     } else {
       // each declared group under its header, in the order declared; the
       // rows of other groups after them
       std::vector<bool> placed(items.size(), false);
-      for (const TGroup& g : FGroups) {
-        QList<QTreeWidgetItem*> members;
+      for (size_t g = 0; g < FGroups.size(); ++g)
         for (size_t i = 0; i < items.size(); ++i)
-          if (!placed[i] && GroupOf(RowOf(items[i])) == g.ID) {
-            members.append(items[i]);
+          if (!placed[i] && GroupOf(RowOf(items[i])) == FGroups[g].ID) {
+            members[g].push_back(items[i]);
             FItems.push_back(items[i]);
             placed[i] = true;
           }
-        if (members.isEmpty()) continue;
-        auto* header = new QTreeWidgetItem;
-        header->setData(0, kGroupRole, g.ID);
-        header->setFlags(Qt::ItemIsEnabled);
-        header->addChildren(members);
-        qLv->addTopLevelItem(header);
-        header->setFirstColumnSpanned(true);
-        header->setExpanded(!GroupFolded(g.ID));
-        ShowGroupHeader(header);
-      }
       for (size_t i = 0; i < items.size(); ++i)
-        if (!placed[i]) {
-          qLv->addTopLevelItem(items[i]);
-          FItems.push_back(items[i]);
-        }
+        if (!placed[i]) FItems.push_back(items[i]);
     }
     for (size_t r = 0; r < FItems.size(); ++r) {
       ApplyCheck(FItems[r]);
       ColorItem(FItems[r], static_cast<int>(r));
+    }
+    if (FGroups.empty()) {
+      qLv->addTopLevelItems(QList<QTreeWidgetItem*>(items.begin(), items.end()));
+    } else {
+      size_t grouped = 0;
+      for (size_t g = 0; g < FGroups.size(); ++g) {
+        if (members[g].empty()) continue;
+        grouped += members[g].size();
+        auto* header = new QTreeWidgetItem;
+        header->setData(0, kGroupRole, FGroups[g].ID);
+        header->setFlags(Qt::ItemIsEnabled);
+        header->addChildren(QList<QTreeWidgetItem*>(members[g].begin(), members[g].end()));
+        qLv->addTopLevelItem(header);
+        header->setFirstColumnSpanned(true);
+        header->setExpanded(!GroupFolded(FGroups[g].ID));
+        ShowGroupHeader(header);
+      }
+      qLv->addTopLevelItems(QList<QTreeWidgetItem*>(FItems.begin() + static_cast<std::ptrdiff_t>(grouped), FItems.end()));
     }
   }
   FColoring = false;

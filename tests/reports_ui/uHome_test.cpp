@@ -152,7 +152,7 @@ class THomeFake {
           for (int k = 30; k >= 0; --k) {
             ISuperObject p = ISuperObject::Object();
             p.SetS("Date", Day(-k));
-            p.SetD("NUM", (k * (s + 3)) % 17 * 100.0);
+            p.SetD("NUM", id == "2001" && s == 0 && k == 0 && Bump > 0 ? Bump.load() : (k * (s + 3)) % 17 * 100.0);
             pts.Add(p);
           }
           o.SetO("Data", pts);
@@ -163,11 +163,14 @@ class THomeFake {
         out.SetO(id, ISuperObject::Parse(id == "3002" ? R"([{"Item":"退货多的客户","Num":-50}])"
                                                      : R"([{"Item":"食品","Num":500},{"Item":"日用","Num":300},
                                                           {"Item":"家电","Num":120},{"Item":"其它","Num":80}])"));
+        if (id == "3003" && Bump > 0) out.O(id).At(0).SetD("Num", 500 + Bump);
       } else if (kind == 4) {
-        if (id == "5001")
+        if (id == "5001") {
           out.SetO(id, ISuperObject::Parse(R"([{"ImgIdx":2,"Item":"低于下限","Caption":"矿泉水 库存3箱","Node":"下限10箱"},
                                               {"ImgIdx":2,"Item":"待审核","Caption":"XS0126 销售单","Node":"草稿"}])"));
-        else
+          if (Bump > 0)
+            out.O(id).Add(ISuperObject::Parse(R"({"ImgIdx":2,"Item":"待审核","Caption":"XS0127 销售单","Node":"草稿"})"));
+        } else
           out.SetO(id, nullptr);
       }
     }
@@ -184,6 +187,9 @@ class THomeFake {
   std::string HoldFun;
   std::shared_ptr<TGate> Hold;
   std::atomic<bool> NoRatio3001{false};
+  // above 0: the list 5001 has a third row, the ratio 3003 its first slice
+  // at 500 + Bump, the trend 2001 its last point at Bump
+  std::atomic<int> Bump{0};
   bool OffMain = false, OnMain = false;
   ISuperObject Defs = ISuperObject::Array();
   ISuperObject Reminders;
@@ -389,6 +395,45 @@ TEST_F(HomePageTest, RefreshRunsOffTheMainThreadAndQueuesOnce) {
   Page.reset();
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(static_cast<int>(tips.tips.size()), tipsBefore);
+}
+
+// A refresh leaves a list or chart whose answers did not change as it is
+// (its items and slices stay the same objects), and shows every change.
+TEST_F(HomePageTest, RefreshRedrawsWhatChangedOnly) {
+  TFrHome* page = Open(1366, 768);
+  auto* list = Widget<TFrHomeList>("List_5000");
+  auto* pie = Widget<TFrHomePie>("Ratio3003");
+  auto* still = Widget<TFrHomePie>("Ratio3002");
+  auto* line = Widget<TFrHomeLine>("Trend2001");
+  ASSERT_TRUE(list && pie && still && line);
+  int refreshed = 0;
+  QObject::connect(page, &TFrHome::Refreshed, [&refreshed] { ++refreshed; });
+  auto refresh = [&] {
+    const int before = refreshed;
+    QTest::mouseClick(page->btnRefresh, Qt::LeftButton);
+    return WaitFor([&] { return refreshed > before; });
+  };
+  const QTreeWidgetItem* firstItem = list->lvList->topLevelItem(0);
+  const QPieSlice* pieSlice = pie->Series->slices().at(0);
+  const QPieSlice* stillSlice = still->Series->slices().at(0);
+  const QPointF last = line->Series[0]->points().last();
+
+  ASSERT_TRUE(refresh());  // the same answers
+  EXPECT_EQ(list->lvList->topLevelItem(0), firstItem);
+  EXPECT_EQ(pie->Series->slices().at(0), pieSlice);
+  EXPECT_EQ(line->Series[0]->points().last(), last);
+
+  Fake.Bump = 7;  // the list, the pie 3003 and the trend 2001 change
+  ASSERT_TRUE(refresh());
+  EXPECT_EQ(list->lblCount->text(), "共3条");
+  ASSERT_EQ(list->lvList->topLevelItemCount(), 3);
+  EXPECT_EQ(list->lvList->topLevelItem(2)->text(1), "XS0127 销售单");
+  ASSERT_EQ(pie->Series->count(), 4);
+  EXPECT_DOUBLE_EQ(pie->Series->slices().at(0)->value(), 507);
+  EXPECT_EQ(line->Series[0]->points().last(), QPointF(30, 7));
+  EXPECT_EQ(line->Series[0]->count(), 31);
+  EXPECT_EQ(still->Series->slices().at(0), stillSlice);
+  EXPECT_FALSE(page->sv_WaitMain->IsOpen());
 }
 
 TEST_F(HomePageTest, CalendarListsTheDayAndMarksDays) {

@@ -76,6 +76,8 @@ void TFrHomeIndexes::Fill(const std::vector<ISuperObject>& zAnswers) {
   CloseWait();
 }
 
+std::string TFrHomeIndexes::FillContext() const { return std::to_string(UserMask(&TUserMain::U_Indexes)); }
+
 void TFrHomeIndexes::resizeEvent(QResizeEvent* e) {
   TFrHomeParent::resizeEvent(e);
   lblCount->setGeometry(width() - 90, 4, 82, 24);
@@ -188,8 +190,12 @@ std::vector<TFHomeTopBarItemTwo*> TFrHomeTopBar::Tiles() const {
 }
 
 void TFrHomeTopBar::FillData(const ISuperObject& zData) {
+  const int64_t mask = UserMask(&TUserMain::U_IndexesTop);
+  if (zData && zData == FShownRows && mask == FShownMask) return;
+  FShownRows = zData;
+  FShownMask = mask;
   for (TFHomeTopBarItemTwo* t : Tiles()) delete t;
-  for (const auto& [row, def] : THomeModel::TopBarRows(zData, FHWData, UserMask(&TUserMain::U_IndexesTop))) {
+  for (const auto& [row, def] : THomeModel::TopBarRows(zData, FHWData, mask)) {
     auto* tile = new TFHomeTopBarItemTwo(pnlTiles);
     tile->setObjectName(QString("Item_%1").arg(row.I("TypeID")));
     tile->SetHomeWorkRowData(row, def);

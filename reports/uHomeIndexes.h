@@ -27,6 +27,8 @@ class TFrHomeIndexes : public TFrHomeParent {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool SameAnswersSame() const override { return true; }
+  std::string FillContext() const override;
 
  private:
   TUListView* FList;
@@ -81,4 +83,8 @@ class TFrHomeTopBar : public TFrHomeParent {
 
  private:
   void PlaceTiles();
+  // the rows the tiles show and the top mask they were chosen by: the same
+  // rows (the indicator widget kept its own) and mask keep the tiles
+  ISuperObject FShownRows;
+  int64_t FShownMask = 0;
 };

@@ -78,10 +78,12 @@ void TFrHomeParent::ReadData() {
 }
 
 void TFrHomeParent::FillChanged(const std::vector<ISuperObject>& zAnswers, const std::string& zKey) {
-  if (SameAnswersSame() && !zKey.empty() && zKey == FShownKey) return;
+  const bool keyed = SameAnswersSame() && !zKey.empty();
+  const std::string key = keyed ? zKey + FillContext() : std::string();
+  if (keyed && key == FShownKey) return;
   FShownKey.clear();
   Fill(zAnswers);
-  if (SameAnswersSame()) FShownKey = zKey;
+  FShownKey = key;
 }
 
 std::string TFrHomeParent::AnswerKey(const std::string& zFun, const ISuperObject& zData, const ISuperObject& zAnswer) {

@@ -100,6 +100,9 @@ class TFrHomeParent : public TFrFrameParent {
   // True for a widget whose display follows from its definition and its
   // answers alone (no clock, no user setting read while filling).
   virtual bool SameAnswersSame() const { return false; }
+  // What else such a widget reads while filling (a user setting), as text:
+  // part of the key of what it shows.
+  virtual std::string FillContext() const { return {}; }
 
  private:
   QWidget* FScrollBox = nullptr;

@@ -413,15 +413,33 @@ TEST_F(HomePageTest, RefreshRedrawsWhatChangedOnly) {
     QTest::mouseClick(page->btnRefresh, Qt::LeftButton);
     return WaitFor([&] { return refreshed > before; });
   };
+  auto* ind = Widget<TFrHomeIndexes>("");
+  auto* bar = Widget<TFrHomeTopBar>("BarItem");
+  ASSERT_TRUE(ind && bar);
   const QTreeWidgetItem* firstItem = list->lvList->topLevelItem(0);
   const QPieSlice* pieSlice = pie->Series->slices().at(0);
   const QPieSlice* stillSlice = still->Series->slices().at(0);
   const QPointF last = line->Series[0]->points().last();
+  const auto tiles = bar->Tiles();
 
   ASSERT_TRUE(refresh());  // the same answers
   EXPECT_EQ(list->lvList->topLevelItem(0), firstItem);
   EXPECT_EQ(pie->Series->slices().at(0), pieSlice);
   EXPECT_EQ(line->Series[0]->points().last(), last);
+  EXPECT_EQ(bar->Tiles(), tiles);
+
+  // the indicator list's own mask changes what it shows, though the read
+  // (all 27 for the top bar's "all") and its answer stay the same
+  User->SetHomeMasks(ISuperObject::Parse(R"({"au_Indexes":1})"));
+  ASSERT_TRUE(refresh());
+  EXPECT_EQ(ind->lblCount->text(), "共2条");
+  EXPECT_EQ(bar->Tiles().size(), tiles.size());
+  // the top bar's mask: its tiles
+  User->SetHomeMasks(ISuperObject::Parse(R"({"au_Indexes":0,"au_IndexesTop":3})"));
+  ASSERT_TRUE(refresh());
+  EXPECT_EQ(ind->lblCount->text(), "共54条");
+  ASSERT_EQ(bar->Tiles().size(), 2u);
+  EXPECT_EQ(bar->Tiles()[1]->objectName(), "Item_1002");
 
   Fake.Bump = 7;  // the list, the pie 3003 and the trend 2001 change
   ASSERT_TRUE(refresh());

@@ -26,7 +26,8 @@ void SetFigureFont(QLabel* l, int pt) {
   f.setPointSize(pt);
   f.setBold(true);
   l->setFont(f);
-  l->setStyleSheet(QString("font-size: %1pt; font-weight: bold;").arg(pt));
+  const QString sheet = QString("font-size: %1pt; font-weight: bold;").arg(pt);
+  if (l->styleSheet() != sheet) l->setStyleSheet(sheet);
   l->ensurePolished();
 }
 
@@ -194,13 +195,25 @@ void TFrHomeTopBar::FillData(const ISuperObject& zData) {
   if (zData && zData == FShownRows && mask == FShownMask) return;
   FShownRows = zData;
   FShownMask = mask;
-  for (TFHomeTopBarItemTwo* t : Tiles()) delete t;
-  for (const auto& [row, def] : THomeModel::TopBarRows(zData, FHWData, mask)) {
-    auto* tile = new TFHomeTopBarItemTwo(pnlTiles);
-    tile->setObjectName(QString("Item_%1").arg(row.I("TypeID")));
-    tile->SetHomeWorkRowData(row, def);
-    tile->show();
+  const auto rows = THomeModel::TopBarRows(zData, FHWData, mask);
+  std::vector<TFHomeTopBarItemTwo*> tiles = Tiles();
+  // the same indicators in the same order: the tiles there take their new
+  // figures; else they are made anew
+  bool same = tiles.size() == rows.size();
+  for (size_t i = 0; same && i < rows.size(); ++i)
+    same = tiles[i]->objectName() == QString("Item_%1").arg(rows[i].first.I("TypeID"));
+  if (!same) {
+    for (TFHomeTopBarItemTwo* t : tiles) delete t;
+    tiles.clear();
+    for (const auto& r : rows) {
+      auto* tile = new TFHomeTopBarItemTwo(pnlTiles);
+      tile->setObjectName(QString("Item_%1").arg(r.first.I("TypeID")));
+      tiles.push_back(tile);
+    }
   }
+  for (size_t i = 0; i < rows.size(); ++i) tiles[i]->SetHomeWorkRowData(rows[i].first, rows[i].second);
+  if (!same)
+    for (TFHomeTopBarItemTwo* t : tiles) t->show();
   PlaceTiles();
 }
 

@@ -433,7 +433,12 @@ TEST_F(HomePageTest, RefreshRedrawsWhatChangedOnly) {
   User->SetHomeMasks(ISuperObject::Parse(R"({"au_Indexes":1})"));
   ASSERT_TRUE(refresh());
   EXPECT_EQ(ind->lblCount->text(), "共2条");
-  EXPECT_EQ(bar->Tiles().size(), tiles.size());
+  // the same tiles, each with its figures again
+  EXPECT_EQ(bar->Tiles(), tiles);
+  EXPECT_EQ(tiles[0]->lblTip1->text(), "较昨日12.5%");
+  EXPECT_EQ(tiles[1]->lblNum2->text(), "2");
+  EXPECT_TRUE(tiles[1]->lblNum2->isVisible());
+  EXPECT_EQ(tiles[1]->lblNum1->font().pointSize(), 16);
   // the top bar's mask: its tiles
   User->SetHomeMasks(ISuperObject::Parse(R"({"au_Indexes":0,"au_IndexesTop":3})"));
   ASSERT_TRUE(refresh());

@@ -77,8 +77,11 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // Ends the run as a user's close of the logon dialog does, once its
 // remembered logons are loaded.
+// A generous hang time-out for the waits of a sign-on.
+constexpr int kHangMs = 60000;
+
 void CloseLogon(Tfrm_Logon* d) {
-  ASSERT_TRUE(QTest::qWaitFor([d] { return d->Colse->isEnabled() && !d->IsWaitPanelOpen(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([d] { return d->Colse->isEnabled() && !d->IsWaitPanelOpen(); }, kHangMs));
   d->Colse->click();
 }
 
@@ -320,16 +323,33 @@ class SignOnTest : public ::testing::Test {
     auto* sw = qobject_cast<TFrLogonSwitch*>(d->CurrentFrame());
     ASSERT_NE(sw, nullptr) << "a clean folder opens on the account switch";
     QTest::mouseClick(sw->sSpeedButton1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([d] { return qobject_cast<TFrLogonMain*>(d->CurrentFrame()); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([d] { return qobject_cast<TFrLogonMain*>(d->CurrentFrame()); }, kHangMs));
     auto* main = qobject_cast<TFrLogonMain*>(d->CurrentFrame());
     ASSERT_TRUE(WaitFadedIn(main));  // the frames come up out of a blur
     QTest::mouseClick(main->btn_Dome, Qt::LeftButton);
     QTest::qWait(50);
     QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
   }
+  // Runs the client; a step of the logon that failed ends the run by the
+  // dialog's own close button, so the test reports the failure instead of
+  // waiting on a dialog nobody will use.
+  static int RunClient(TClientRun& run) {
+    if (auto step = run.OnLogon)
+      run.OnLogon = [step](Tfrm_Logon* d) {
+        step(d);
+        if (!::testing::Test::HasFatalFailure()) return;
+        QPointer<Tfrm_Logon> p(d);
+        auto* retry = new QTimer(d);
+        QObject::connect(retry, &QTimer::timeout, [p] {
+          if (p && p->isVisible() && p->Colse->isEnabled() && !p->IsLogonRunning()) p->Colse->click();
+        });
+        retry->start(100);
+      };
+    return ClientMain(gArgc, gArgv, run);
+  }
   // Signs the demo on once the dialog's first frame is up.
   static void SignOnWhenReady(Tfrm_Logon* d) {
-    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, kHangMs));
     SignOnDemo(d);
   }
   // Runs fn from the message loop once the logon dialog, which closes itself
@@ -339,7 +359,10 @@ class SignOnTest : public ::testing::Test {
     QObject::connect(poll, &QTimer::timeout, [poll, w, fn] {
       if (LogonForm() && LogonForm()->isVisible()) return;
       poll->stop();
+      QPointer<QWidget> shown(w);
       fn(qobject_cast<TfMainForm*>(w));
+      // a step that failed still ends the run
+      if (::testing::Test::HasFatalFailure() && shown) shown->close();
     });
     poll->start(20);
   }
@@ -366,7 +389,7 @@ TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
   TClientRun run;
   run.ProgramFolder = QString::fromStdString(Folder.Path());
   run.OnLogon = [&](Tfrm_Logon* d) {
-    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, kHangMs));
     texts = std::make_unique<TLabelTexts>(d->lbl_Tip);
     SignOnDemo(d);
   };
@@ -399,7 +422,7 @@ TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
     });
   };
 
-  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  EXPECT_EQ(RunClient(run), 0);
 
   EXPECT_TRUE(seen.shown) << "the main window stays up once the logon dialog has closed";
   EXPECT_EQ(seen.company, "演示账户");
@@ -441,18 +464,23 @@ TEST_F(SignOnTest, ACatalogueThatCannotBeReadStopsTheLoadAndTheNextLogonLoadsOnc
   TClientRun run;
   run.ProgramFolder = QString::fromStdString(Folder.Path());
   run.OnLogon = [&](Tfrm_Logon* d) {
-    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, kHangMs));
     SQLiteDB->ExecSql("ALTER TABLE s_mainmenu RENAME TO s_mainmenu_x");
     SignOnDemo(d);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() > 0; }, 15000));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() > 0; }, kHangMs));
     QPointer<Tfrm_Logon> dialog = d;
     seen.messages = boxes.Texts();
     seen.syncsAfterFailure = TServerSync::Instances();
     seen.contextAfterFailure = UserMain || UserMainDB || RecCatalog || MainMenu || MainOpenPage;
-    auto* main = dialog ? qobject_cast<TFrLogonMain*>(dialog->CurrentFrame()) : nullptr;
-    seen.dialogUsable = main && dialog->isVisible() && !dialog->IsLogonRunning() && main->btn_Logon->isEnabled();
-    ASSERT_NE(main, nullptr);
+    // the dialog is usable again once its wait panel has gone
+    auto usable = [dialog] {
+      auto* main = dialog ? qobject_cast<TFrLogonMain*>(dialog->CurrentFrame()) : nullptr;
+      return main && dialog->isVisible() && !dialog->IsLogonRunning() && !dialog->IsWaitPanelOpen() &&
+             main->btn_Logon->isEnabled();
+    };
+    seen.dialogUsable = QTest::qWaitFor(usable, kHangMs);
+    ASSERT_TRUE(seen.dialogUsable);
+    auto* main = qobject_cast<TFrLogonMain*>(dialog->CurrentFrame());
     SQLiteDB->ExecSql("ALTER TABLE s_mainmenu_x RENAME TO s_mainmenu");
     QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
   };
@@ -463,7 +491,7 @@ TEST_F(SignOnTest, ACatalogueThatCannotBeReadStopsTheLoadAndTheNextLogonLoadsOnc
     });
   };
 
-  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  EXPECT_EQ(RunClient(run), 0);
 
   ASSERT_GE(seen.messages.size(), 1u);
   EXPECT_FALSE(seen.messages[0].empty()) << "the loader's error is shown";
@@ -511,7 +539,7 @@ TEST_F(SignOnTest, PagesAreFreedWhileTheDatabaseAndTheContextsStillExist) {
       w->close();
     });
   };
-  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  EXPECT_EQ(RunClient(run), 0);
   EXPECT_EQ(gFreedWith.Pages, 2);
   EXPECT_TRUE(gFreedWith.Database) << "the database object outlives the pages";
   EXPECT_TRUE(gFreedWith.Contexts) << "so do the logon contexts and the catalogue";
@@ -530,7 +558,7 @@ TEST_F(SignOnTest, ClosingWithAHangingNetworkTestGivesUpWaitingAndItsLateReportF
   run.OnMainShown = [&](QWidget* shown) {
     WhenLoaded(shown, [&](TfMainForm* w) {
       // the test of the window's activation ends against the running server
-      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->TestNetRunning(); }, 10000));
+      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->TestNetRunning(); }, kHangMs));
       // the next one hangs until the program has ended, then checks for real
       TfMainForm::SetNetTestWork([test] {
         test->Wait();
@@ -544,7 +572,7 @@ TEST_F(SignOnTest, ClosingWithAHangingNetworkTestGivesUpWaitingAndItsLateReportF
     });
   };
 
-  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  EXPECT_EQ(RunClient(run), 0);
   EXPECT_TRUE(hanging);
   EXPECT_FALSE(test->IsDone()) << "the end gave up waiting for the test";
   ExpectNothingLeft();

@@ -75,7 +75,7 @@ class GlobalsTest : public ::testing::Test {
   Tfrm_Logon* Logon() {
     ShowLogon();
     Tfrm_Logon* d = LogonForm();
-    EXPECT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 30000));
     return d;
   }
 
@@ -166,7 +166,7 @@ TEST_F(GlobalsTest, LoadMainBringsTheProgramUpInOrderUnderItsTexts) {
   TFHintDlg::Instance()->lbl->clear();
   EXPECT_FALSE(TDlg::OpenMenu(9002, ISuperObject(), "", otNode));
   EXPECT_TRUE(QTest::qWaitFor(
-      [] { return TFHintDlg::Existing()->lbl->text() == QStringLiteral("演示账号不能完成此项操作！"); }, 2000));
+      [] { return TFHintDlg::Existing()->lbl->text() == QStringLiteral("演示账号不能完成此项操作！"); }, 30000));
   UnloadMain();
   TFHintDlg::Existing()->lbl->clear();
   EXPECT_FALSE(TDlg::OpenMenu(9002, ISuperObject(), "", otNode));

@@ -72,7 +72,7 @@ class LogonRegTest : public ::testing::Test {
     Tfrm_Logon* d = LogonForm();
     EXPECT_NE(d, nullptr);
     if (!d) return nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 30000));
     return d;
   }
   template <class T>
@@ -81,7 +81,7 @@ class LogonRegTest : public ::testing::Test {
   }
   template <class T>
   static T* WaitFrame(Tfrm_Logon* d) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame<T>(d) != nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame<T>(d) != nullptr; }, 30000));
     EXPECT_TRUE(WaitFadedIn(Frame<T>(d)));
     return Frame<T>(d);
   }

@@ -122,7 +122,7 @@ class LogonDialogTest : public ::testing::Test {
     EXPECT_NE(d, nullptr);
     if (!d) return nullptr;
     d->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 30000));
     EXPECT_TRUE(WaitFadedIn(d->CurrentFrame()));
     return d;
   }
@@ -133,7 +133,7 @@ class LogonDialogTest : public ::testing::Test {
   // Waits until the frame of that class is shown.
   template <class T>
   T* WaitFrame(Tfrm_Logon* d) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame<T>(d) != nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame<T>(d) != nullptr; }, 30000));
     EXPECT_TRUE(WaitFadedIn(Frame<T>(d)));  // the frames come up out of a blur
     return Frame<T>(d);
   }

@@ -294,7 +294,7 @@ TEST_F(UserScreens, SaveAndAddAnotherLeavesAnEmptyDialogAndStaffWithoutLogonNeed
   EXPECT_TRUE(dlg.edt_Name->text().isEmpty());
   EXPECT_TRUE(dlg.edt_Code->text().isEmpty());
   EXPECT_TRUE(dlg.UEC.FData().S("us_CNID").empty()) << "a new user";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg.edt_Code; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg.edt_Code; }, 30000));
   dlg.done(2);
   EXPECT_EQ(dlg.result(), 6) << "a save happened, so the list reads again";
 

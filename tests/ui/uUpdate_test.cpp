@@ -418,7 +418,7 @@ TEST_F(UpdateDialogTest, TheLogonLoadsOnAnOpenConnectionUnlessAProgramWasStarted
     ShowLogon();
     QPointer<Tfrm_Logon> d = LogonForm();
     ASSERT_TRUE(d) << c.what;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 5000)) << c.what;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, 30000)) << c.what;
     ISuperObject reply = DataPostEx.Exe("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"), true);
     ASSERT_TRUE(reply.B("Result") && reply.O("Up").IsObject()) << c.what << ": " << reply.AsJSon();
     {

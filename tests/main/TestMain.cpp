@@ -6,15 +6,135 @@
 // settings file of the program is one of the process's own (HS_LOCAL_INI in
 // a temporary folder, removed at the end), so no test reads or writes the
 // program folder's lm.ini.
+//
+// A test still running after a generous hang time-out (HS_TEST_HANG_S,
+// 500 s by default, below the suite's own time-out) has every thread's stack
+// written to stderr and the process aborted, so a hang on a loaded machine
+// says where it waited.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <execinfo.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "support/RefusingPort.h"
+
+namespace {
+
+void DumpOwnStack(int) {
+  void* frames[64];
+  const int n = ::backtrace(frames, 64);
+  char head[64];
+  const int len = std::snprintf(head, sizeof head, "--- thread %ld\n", static_cast<long>(::syscall(SYS_gettid)));
+  if (len > 0) (void)!::write(2, head, static_cast<size_t>(len));
+  ::backtrace_symbols_fd(frames, n, 2);
+}
+
+// Every thread's stack: by the debugger when there is one, else each thread
+// writes its own.
+void DumpAllStacks() {
+  if (::access("/usr/bin/gdb", X_OK) == 0) {
+    ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+    const std::string pid = std::to_string(::getpid());
+    if (const pid_t child = ::fork(); child == 0) {
+      ::dup2(2, 1);
+      ::execl("/usr/bin/gdb", "gdb", "-batch", "-nx", "-p", pid.c_str(), "-ex", "thread apply all bt", nullptr);
+      ::_exit(127);
+    } else if (child > 0) {
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    }
+  }
+  ::signal(SIGUSR2, DumpOwnStack);
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const long tid = std::stol(task.path().filename().string());
+    if (tid == ::syscall(SYS_gettid)) continue;
+    ::syscall(SYS_tgkill, ::getpid(), tid, SIGUSR2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+}
+
+// The servers and programs the test started end with it: an orphan would
+// hold the suite's output pipe open.
+void KillChildren() {
+  const std::string self = std::to_string(::getpid());
+  for (const auto& proc : std::filesystem::directory_iterator("/proc")) {
+    const std::string pid = proc.path().filename().string();
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::FILE* f = std::fopen((proc.path() / "stat").c_str(), "r");
+    if (!f) continue;
+    char line[512] = {};
+    const bool read = std::fgets(line, sizeof line, f) != nullptr;
+    std::fclose(f);
+    // pid (comm) state ppid ...
+    const char* close = read ? std::strrchr(line, ')') : nullptr;
+    char state = 0;
+    long ppid = 0;
+    if (close && std::sscanf(close + 1, " %c %ld", &state, &ppid) == 2 && std::to_string(ppid) == self)
+      ::kill(std::stoi(pid), SIGKILL);
+  }
+}
+
+class THangWatch : public testing::EmptyTestEventListener {
+ public:
+  THangWatch() {
+    if (const char* s = std::getenv("HS_TEST_HANG_S")) FLimit = std::chrono::seconds(std::atol(s));
+    std::thread([this] { Watch(); }).detach();
+  }
+  void OnTestStart(const testing::TestInfo& info) override {
+    {
+      std::lock_guard<std::mutex> g(FMutex);
+      FName = std::string(info.test_suite_name()) + "." + info.name();
+    }
+    FStarted.store(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  void OnTestEnd(const testing::TestInfo&) override { FStarted.store(0); }
+
+ private:
+  void Watch() {
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      const auto started = FStarted.load();
+      if (!started) continue;
+      const auto ran = std::chrono::steady_clock::now().time_since_epoch() -
+                       std::chrono::steady_clock::duration(started);
+      if (ran < FLimit) continue;
+      std::string name;
+      {
+        std::lock_guard<std::mutex> g(FMutex);
+        name = FName;
+      }
+      std::fprintf(stderr, "\n%s still running after %lld s: the stacks of its threads follow\n", name.c_str(),
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(ran).count()));
+      std::fflush(stdout);
+      DumpAllStacks();
+      KillChildren();
+      std::abort();
+    }
+  }
+  std::chrono::seconds FLimit{500};
+  std::mutex FMutex;
+  std::string FName;
+  std::atomic<std::chrono::steady_clock::rep> FStarted{0};
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   static TRefusingPort nowhere;
@@ -28,5 +148,6 @@ int main(int argc, char** argv) {
     });
   }
   testing::InitGoogleMock(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new THangWatch);
   return RUN_ALL_TESTS();
 }

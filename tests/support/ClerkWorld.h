@@ -15,6 +15,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uLocalDB.h"
+#include "core/uSQLiteDB.h"
 #include "core/uServerSync.h"
 #include "funds/uFnAccount.h"
 #include "funds/uFundsRoutes.h"
@@ -72,6 +73,24 @@ class TClerkWorld : public ::testing::Test {
     FnAccount = &Accounts;
     DepotCache.ReadDBList();
     Depots = &DepotCache;
+  }
+
+  // The first row's column of a query on the database, empty without a row.
+  static std::string One(const std::string& sql, const char* col) {
+    ISuperObject rows = SQLiteDB->ExecQry(sql);
+    return rows.Length() > 0 ? rows.At(0).S(col) : std::string();
+  }
+  // The id (hex) of the commodity of that name.
+  static std::string CmmdtID(const char* name) {
+    return One(std::string("SELECT HEX(c_ID) AS ID FROM b_cmmdt WHERE c_IsMain = 1 AND State = 1 AND c_Name = '") +
+                   name + "'",
+               "ID");
+  }
+  // The stock of a commodity in a depot as stored.
+  static double StockIn(const std::string& cm, const std::string& depot) {
+    return SQLiteDB->GetValueD("SELECT TOTAL(i_Num) AS N FROM i_inv WHERE i_CmID = x'" + cm + "' AND i_DepotID = x'" +
+                                   depot + "'",
+                               "N");
   }
 
   std::unique_ptr<TDemoServer> Demo;

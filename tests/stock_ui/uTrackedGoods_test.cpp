@@ -5,9 +5,10 @@
 // through the commodity editor (精细管理), 3 phones and a batch of 10 milk
 // bought through the serial and batch input of the purchase's lines, one
 // phone and 4 milk sold through the serial and batch pick of the sale's
-// lines. At the end the pick dialogs of a new sale, the serial and batch
-// stock reports and the stored rows show the same stock. Pictures go to
-// /tmp/tracked-png/.
+// lines. Then the pick dialogs of a new sale, the stock balance, serial and
+// batch stock reports and the stored rows show the same stock; the sale
+// returned from the sales list, its serial and batch entered again, brings
+// both back into stock. Pictures go to /tmp/tracked-png/.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "core/uFunction.h"
+#include "funds/uPurPay.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uCmmdtEdit.h"
 #include "masterdata/uCmmdtEditPg_1.h"
@@ -466,8 +468,8 @@ TEST_F(TrackedGoods, SwitchedOnEnteredBoughtAndSoldByKeysAndClicksTheStockAgrees
     ASSERT_EQ(dialogs.Shown, TTexts{"FPurChelSel"});
   }
 
-  // 7. the serial and the batch stock reports
-  for (int report : {3106, 3107}) {
+  // 7. the stock balance, the serial and the batch stock reports
+  for (int report : {3101, 3106, 3107}) {
     SCOPED_TRACE(report);
     TipLog tips;
     TFrInvList* page = ShowListPage(report, 1280, 420, Tabs);
@@ -475,19 +477,97 @@ TEST_F(TrackedGoods, SwitchedOnEnteredBoughtAndSoldByKeysAndClicksTheStockAgrees
     ASSERT_TRUE(ClickQueryAndWait(page));
     TTexts got;
     const ISuperObject rows = page->PurList()->DataList();
-    // (a serial or batch gone out entirely stays listed with 0, as of its last movement)
+    // (a serial or batch gone out entirely stays listed with 0)
     for (size_t i = 0; i < rows.Length(); ++i)
       if (rows.At(i).D("数量") != 0)
         got.push_back(rows.At(i).S("商品名称") + ":" + rows.At(i).S("批号") + "=" +
                       TFun::FloatToStrB(rows.At(i).D("数量")));
-    if (report == 3106)
+    if (report == 3101)
+      EXPECT_EQ(got, (TTexts{"手机:=2", "牛奶:=6"})) << TFun::ListToStr(tips.tips, "|");
+    else if (report == 3106)
       EXPECT_EQ(got, (TTexts{"手机:SN001=1", "手机:SN003=1"})) << TFun::ListToStr(tips.tips, "|");
     else
       EXPECT_EQ(got, TTexts{"牛奶:" + batch + "=6"}) << TFun::ListToStr(tips.tips, "|");
     GrabPng(Tabs.back(), kWho, QStringLiteral("5-report-%1.png").arg(report));
   }
 
-  // 8. the switches stay on for the next logon
+  // 8. the sale returned from the sales list's row menu: the return takes
+  // no serial or batch from the sale, they are entered again and come back
+  // into stock
+  const std::string saleID = sell->PIC()->SrObj()->AID();
+  TFrPurEdit* back = nullptr;
+  TDlg::SetOpenMenuHook([&](int id, const ISuperObject& data, const std::string& crrn, TOpenType ot) {
+    back = MakePage(Parm(id, crrn, ot, data));
+    if (back) Pages.push_back(back);
+    return back != nullptr;
+  });
+  {
+    TFrInvList* list = ShowListPage(2002, 1280, 560, Tabs);
+    ASSERT_TRUE(PumpEventsUntil([&] { return list->InitIsRead() && ListReadsDone(list); }, 60s));
+    ASSERT_TRUE(ClickQueryAndWait(list));
+    int at = -1;
+    for (int r = list->ASG_Data->FirstDataRow(); r <= list->ASG_Data->LastDataRow(); ++r)
+      if (list->GridE()->GridData()->GetRowData(r).S("sr_ID") == saleID) at = r;
+    ASSERT_GE(at, 0) << "the sale is listed";
+    TipLog tips;
+    list->InvObj()->MIClick(nullptr, "M_Back", 2, at);
+    TDlg::SetOpenMenuHook(nullptr);
+    ASSERT_NE(back, nullptr) << ::testing::PrintToString(tips.tips);
+  }
+  QApplication::setActiveWindow(back);
+  EXPECT_EQ(Lines(back, phone), TTexts{"x1@2599"});
+  EXPECT_EQ(Lines(back, milk), TTexts{"x4@60"});
+  {
+    TDialogs dialogs;
+    dialogs.Drive = [&](QDialog* d) {
+      auto* dlg = qobject_cast<TFPurSNInput*>(d);
+      if (!dlg) return 2;
+      dlg->edt_Hand->setFocus();
+      QTest::keyClicks(dlg->edt_Hand, "SN002");
+      QTest::mouseClick(dlg->btn_Hand, Qt::LeftButton);
+      QTest::mouseClick(dlg->btn_Insert, Qt::LeftButton);
+      EXPECT_EQ(Items(dlg->lst_Sel->List, true), TTexts{"SN002"});
+      GrabPng(dlg, kWho, "6-return-serial-input.png");
+      QTest::mouseClick(dlg->btn_Ok, Qt::LeftButton);
+      return dlg->result();
+    };
+    ClickTrackButton(back, RowOf(back, phone));
+    ASSERT_EQ(dialogs.Shown, TTexts{"FPurSNInput"});
+    EXPECT_TRUE(dialogs.Mess.empty()) << ::testing::PrintToString(dialogs.Mess);
+  }
+  {
+    TDialogs dialogs;
+    dialogs.Drive = [&](QDialog* d) {
+      auto* dlg = qobject_cast<TFPurChelInput*>(d);
+      if (!dlg) return 2;
+      EXPECT_EQ(Str(dlg->edt_Num->text()), "4");
+      dlg->edt_Date->setFocus();
+      dlg->edt_Date->setDate(made);
+      QTest::keyClick(dlg->edt_Date, Qt::Key_Return);
+      if (dlg->isVisible()) QTest::mouseClick(dlg->btn_Ok, Qt::LeftButton);
+      return dlg->result();
+    };
+    ClickTrackButton(back, RowOf(back, milk));
+    ASSERT_EQ(dialogs.Shown, TTexts{"FPurChelInput"});
+  }
+  EXPECT_EQ(Lines(back, phone), TTexts{"SN002x1@2599"});
+  EXPECT_EQ(Lines(back, milk), TTexts{batch + "x4@60"});
+  // the walk-in customer is paid back in full
+  TPurPay* pay = back->PIF()->PurPay();
+  ASSERT_NE(pay, nullptr);
+  EXPECT_DOUBLE_EQ(pay->edt_Sum->Value(), 2839);
+  pay->edt_PayThis->setFocus();
+  pay->edt_PayThis->selectAll();
+  QTest::keyClicks(pay->edt_PayThis, "2839");
+  GrabPng(back, kWho, "6-return.png");
+  Save(back, "return");
+  EXPECT_NEAR(StockIn(phone, depot), 3, 1e-9);
+  EXPECT_NEAR(StockIn(milk, depot), 10, 1e-9);
+  EXPECT_EQ(TrackedStock(phone), (TTexts{"SN001=1", "SN002=1", "SN003=1"}));
+  EXPECT_EQ(TrackedStock(milk), TTexts{batch + "=10"});
+  EXPECT_EQ(StockDiff(), "");
+
+  // 9. the switches stay on for the next logon
   ASSERT_TRUE(Demo->SignOn());
   EXPECT_TRUE(UserMain->C_IsSN());
   EXPECT_TRUE(UserMain->C_IsShel());

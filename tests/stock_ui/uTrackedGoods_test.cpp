@@ -438,6 +438,15 @@ TEST_F(TrackedGoods, SwitchedOnEnteredBoughtAndSoldByKeysAndClicksTheStockAgrees
   ASSERT_NE(next, nullptr);
   TakeCmmdt(next, next->ASG_Data->FirstDataRow(), "手机");
   {
+    // a serial line without its serial is no valid line: nothing is saved
+    TipLog tips;
+    TDialogs dialogs;
+    Tool(next->spnl_TopTool, "T_Save");
+    EXPECT_TRUE(next->PIC()->SrObj()->AID().empty());
+    const std::string said = TFun::ListToStr(tips.tips, "|") + TFun::ListToStr(dialogs.Mess, "|");
+    EXPECT_EQ(said, "请录入有效的商品信息！");
+  }
+  {
     TDialogs dialogs;
     dialogs.Drive = [&](QDialog* d) {
       auto* dlg = qobject_cast<TFPurSNSel*>(d);

@@ -285,20 +285,8 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   EXPECT_FALSE(suppCode.empty()) << "a new supplier gets a code";
   EXPECT_FALSE(custCode.empty()) << "a new customer gets a code";
   EXPECT_NE(custCode.substr(0, 1), cupCode.substr(0, 1)) << "customers and commodities are numbered apart";
-  {
-    TFDepotEdit dlg;
-    ASSERT_TRUE(dlg.ReadData_("", ISuperObject(), 903, false));
-    ShowForDriving(&dlg);
-    QTest::mouseClick(dlg.edt_Name, Qt::LeftButton);
-    TypeText(dlg.edt_Name, Q("二号仓"));
-    GrabPng(&dlg, kWho, "1-depot.png");
-    TipLog tips;
-    QTest::mouseClick(dlg.btn_Save, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.IsWaitOpen(); }, 60000));
-    ASSERT_EQ(dlg.result(), 6) << TFun::ListToStr(tips.tips, "|");
-  }
-  DepotCache.ReadDBList();
-  const std::string depot2 = DepotCache.GetNameToID("二号仓");
+  std::string depot2;
+  NewDepot(Q("二号仓"), depot2, [](TFDepotEdit& dlg) { GrabPng(&dlg, kWho, "1-depot.png"); });
   ASSERT_EQ(depot2.size(), 32u);
 
   // 2. a purchase typed by keys alone: 4 boxes of cups at 60.00 a box and

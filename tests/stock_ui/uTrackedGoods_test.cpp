@@ -8,7 +8,9 @@
 // lines. Then the pick dialogs of a new sale, the stock balance, serial and
 // batch stock reports and the stored rows show the same stock; the sale
 // returned from the sales list, its serial and batch entered again, brings
-// both back into stock. Pictures go to /tmp/tracked-png/.
+// both back into stock; a transfer picks a serial and part of the batch into
+// a second depot, whose picks then offer them. Pictures go to
+// /tmp/tracked-png/.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,6 +38,7 @@
 #include "masterdata/uCmmdtEditPg_1.h"
 #include "masterdata/uCmmdtEditPg_2.h"
 #include "masterdata/uCmmdtUnitEdit.h"
+#include "masterdata/uDepotEdit.h"
 #include "masterdata/uEarlyCmmdt.h"
 #include "masterdata/uParam.h"
 #include "platform/CaptionedControls.h"
@@ -576,7 +579,90 @@ TEST_F(TrackedGoods, SwitchedOnEnteredBoughtAndSoldByKeysAndClicksTheStockAgrees
   EXPECT_EQ(TrackedStock(milk), TTexts{batch + "=10"});
   EXPECT_EQ(StockDiff(), "");
 
-  // 9. the switches stay on for the next logon
+  // 9. the phone SN001 and 2 milk moved to a second depot through the picks
+  // of a transfer: the second depot's picks offer them
+  std::string depot2;
+  NewDepot(Q("二号仓"), depot2);
+  ASSERT_EQ(depot2.size(), 32u);
+  TFrPurEdit* move = Page(299);
+  ASSERT_NE(move, nullptr);
+  {
+    const int i = move->cbb_DepotTo->findText(Q("二号仓"));
+    ASSERT_GE(i, 0);
+    move->cbb_DepotTo->setCurrentIndex(i);
+    emit move->cbb_DepotTo->activated(i);
+  }
+  TakeCmmdt(move, move->ASG_Data->FirstDataRow(), "手机");
+  {
+    TDialogs dialogs;
+    dialogs.Drive = [&](QDialog* d) {
+      auto* dlg = qobject_cast<TFPurSNSel*>(d);
+      if (!dlg) return 2;
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Items(dlg->lst_SN->List, false), (TTexts{"SN001", "SN002", "SN003"}));
+      dlg->lst_SN->List->setFocus();
+      dlg->lst_SN->List->setCurrentRow(0);
+      QTest::keyClick(dlg->lst_SN->List, Qt::Key_Space);
+      QTest::mouseClick(dlg->btn_Ok, Qt::LeftButton);
+      return dlg->result();
+    };
+    ClickTrackButton(move, RowOf(move, phone));
+    ASSERT_EQ(dialogs.Shown, TTexts{"FPurSNSel"});
+  }
+  TakeCmmdt(move, FreeRow(move), "牛奶");
+  {
+    TDialogs dialogs;
+    dialogs.Drive = [&](QDialog* d) {
+      auto* dlg = qobject_cast<TFPurChelSel*>(d);
+      if (!dlg) return 2;
+      QCoreApplication::processEvents();
+      QTest::mouseClick(dlg->grd_Shel->viewport(), Qt::LeftButton, {}, dlg->grd_Shel->ViewCellRect(1, 1).center());
+      TypeOver(dlg->edt_Num, "2");
+      QTest::mouseClick(dlg->btn_NumOk, Qt::LeftButton);
+      return dlg->result();
+    };
+    ClickTrackButton(move, RowOf(move, milk));
+    ASSERT_EQ(dialogs.Shown, TTexts{"FPurChelSel"});
+  }
+  ASSERT_EQ(Lines(move, phone).size(), 1u);
+  EXPECT_EQ(Lines(move, phone)[0].rfind("SN001x1@", 0), 0u) << Lines(move, phone)[0];
+  EXPECT_EQ(Lines(move, milk).size(), 1u);
+  EXPECT_EQ(Lines(move, milk)[0].rfind(batch + "x2@", 0), 0u) << Lines(move, milk)[0];
+  GrabPng(move, kWho, "7-transfer.png");
+  Save(move, "transfer");
+  EXPECT_NEAR(StockIn(phone, depot), 2, 1e-9);
+  EXPECT_NEAR(StockIn(phone, depot2), 1, 1e-9);
+  EXPECT_NEAR(StockIn(milk, depot), 8, 1e-9);
+  EXPECT_NEAR(StockIn(milk, depot2), 2, 1e-9);
+  EXPECT_EQ(StockDiff(), "");
+  {
+    // a sale from the second depot picks there
+    TFrPurEdit* there = Page(203);
+    ASSERT_NE(there, nullptr);
+    const int i = there->cbb_Depot->findText(Q("二号仓"));
+    ASSERT_GE(i, 0);
+    there->cbb_Depot->setCurrentIndex(i);
+    emit there->cbb_Depot->activated(i);
+    TakeCmmdt(there, there->ASG_Data->FirstDataRow(), "手机");
+    TakeCmmdt(there, FreeRow(there), "牛奶");
+    TDialogs dialogs;
+    dialogs.Drive = [&](QDialog* d) {
+      QCoreApplication::processEvents();
+      if (auto* sn = qobject_cast<TFPurSNSel*>(d)) EXPECT_EQ(Items(sn->lst_SN->List, false), TTexts{"SN001"});
+      if (auto* chel = qobject_cast<TFPurChelSel*>(d)) {
+        EXPECT_EQ(chel->grd_Shel->DataRowCount(), 1);
+        QTest::mouseClick(chel->grd_Shel->viewport(), Qt::LeftButton, {},
+                          chel->grd_Shel->ViewCellRect(1, 1).center());
+        EXPECT_EQ(Str(chel->lbl_Range->text()), "数量范围 0 ~ 2");
+      }
+      return 2;
+    };
+    ClickTrackButton(there, RowOf(there, phone));
+    ClickTrackButton(there, RowOf(there, milk));
+    EXPECT_EQ(dialogs.Shown, (TTexts{"FPurSNSel", "FPurChelSel"}));
+  }
+
+  // 10. the switches stay on for the next logon
   ASSERT_TRUE(Demo->SignOn());
   EXPECT_TRUE(UserMain->C_IsSN());
   EXPECT_TRUE(UserMain->C_IsShel());

@@ -501,6 +501,12 @@ TEST_F(TrackedGoods, SwitchedOnEnteredBoughtAndSoldByKeysAndClicksTheStockAgrees
     else
       EXPECT_EQ(got, TTexts{"牛奶:" + batch + "=6"}) << TFun::ListToStr(tips.tips, "|");
     GrabPng(Tabs.back(), kWho, QStringLiteral("5-report-%1.png").arg(report));
+    if (report == 3106) {
+      // the serial typed in the 序列号 condition narrows to it
+      ASSERT_TRUE(TypeListText(page, QStringLiteral("SN003")));
+      ASSERT_TRUE(ClickQueryAndWait(page));
+      EXPECT_EQ(ListShown(page, "批号"), TTexts{"SN003"});
+    }
   }
 
   // 8. the sale returned from the sales list's row menu: the return takes

@@ -69,6 +69,7 @@
 #include "stock/uStockRoutes.h"
 #include "stock/uStockScreens.h"
 #include "support/ClerkWorld.h"
+#include "support/CmmdtEditDriver.h"
 #include "support/DialogDriver.h"
 #include "support/FundsOracle.h"
 #include "support/GuiTest.h"
@@ -153,24 +154,9 @@ class ClerkRoad : public TClerkWorld {
     if (p) QApplication::setActiveWindow(p);
     return p;
   }
-  static std::string One(const std::string& sql, const char* col) {
-    ISuperObject rows = SQLiteDB->ExecQry(sql);
-    return rows.Length() > 0 ? rows.At(0).S(col) : std::string();
-  }
-  static std::string CmmdtID(const char* name) {
-    return One(std::string("SELECT HEX(c_ID) AS ID FROM b_cmmdt WHERE c_IsMain = 1 AND State = 1 AND c_Name = '") +
-                   name + "'",
-               "ID");
-  }
   static std::string CustID(const char* name) {
     return One(std::string("SELECT HEX(cn_ID) AS ID FROM c_customer WHERE State = 1 AND cn_Name = '") + name + "'",
                "ID");
-  }
-  // The stock of a commodity in a depot as stored.
-  static double StockIn(const std::string& cm, const std::string& depot) {
-    return SQLiteDB->GetValueD("SELECT TOTAL(i_Num) AS N FROM i_inv WHERE i_CmID = x'" + cm + "' AND i_DepotID = x'" +
-                                   depot + "'",
-                               "N");
   }
   static std::string Col(TFrPurEdit* p, const char* field, int row) {
     return Str(p->ASG_Data->Cells(p->PIF()->PurGrid()->ColOf(field), row));
@@ -181,47 +167,23 @@ class ClerkRoad : public TClerkWorld {
   // base unit, and a larger one of zRatio base units when zBig is given),
   // saved on the last step.
   void NewCommodity(const char* zName, const char* zBase, const char* zBig, const char* zRatio) {
-    std::unique_ptr<TFCmmdtEdit> d(static_cast<TFCmmdtEdit*>(TDialogClasses::Create("TFCmmdtEdit")));
-    ASSERT_NE(d, nullptr);
-    d->ReadData_("", nullptr, 904, false);
-    ShowForDriving(d.get());
-    auto* p1 = qobject_cast<TFCmmdtEditPg_1*>(d->CurrentFrame());
-    ASSERT_NE(p1, nullptr);
-    p1->edt_Name->setFocus();
-    TypeText(p1->edt_Name, Q(zName));
-    {
-      TModalDriver drive([&](QDialog* dd) {
-        auto* u = qobject_cast<TFCmmdtUnitEdit*>(dd);
-        if (!u) return 0;
-        ShowForDriving(u);
-        u->edt_Unit->setFocus();
-        TypeText(u->edt_Unit, Q(zBase));
-        if (zBig) {
-          QTest::keyClick(u->edt_Unit, Qt::Key_Space);
-          QTest::keyClick(u->edt_Unit, Qt::Key_Return);
-          TypeText(u->edt_L1, Q(zBig));
-          QTest::keyClick(u->edt_L1, Qt::Key_Return);
-          u->edt_R1->selectAll();
-          QTest::keyClicks(u->edt_R1, Q(zRatio));
-          QTest::keyClick(u->edt_R1, Qt::Key_Return);
-        }
-        GrabPng(u, kWho, QStringLiteral("1-unit-%1.png").arg(Q(zName)));
-        QTest::mouseClick(u->SBtn_Ok, Qt::LeftButton);
-        return u->result();
-      });
-      p1->cbb_Unit->showPopup();
-      p1->cbb_Unit->hidePopup();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return drive.Shown() == 1; }, 30000));
-    }
-    ASSERT_FALSE(p1->UnitBox()->ID().empty()) << zName;
+    std::unique_ptr<TFCmmdtEdit> d = cmmdtedit::OpenNew(Q(zName), [&](TFCmmdtUnitEdit* u) {
+      TypeText(u->edt_Unit, Q(zBase));
+      if (zBig) {
+        QTest::keyClick(u->edt_Unit, Qt::Key_Space);
+        QTest::keyClick(u->edt_Unit, Qt::Key_Return);
+        TypeText(u->edt_L1, Q(zBig));
+        QTest::keyClick(u->edt_L1, Qt::Key_Return);
+        u->edt_R1->selectAll();
+        QTest::keyClicks(u->edt_R1, Q(zRatio));
+        QTest::keyClick(u->edt_R1, Qt::Key_Return);
+      }
+      GrabPng(u, kWho, QStringLiteral("1-unit-%1.png").arg(Q(zName)));
+    });
+    ASSERT_NE(d, nullptr) << zName;
     GrabPng(d.get(), kWho, QStringLiteral("1-cmmdt-%1.png").arg(Q(zName)));
-    TipLog tips;
-    for (int step = 0; step < 3 && !d->IsSaved(); ++step) {
-      QTest::mouseClick(d->SBtn_NextOk, Qt::LeftButton);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !d->sv_Wait->IsOpen(); }, 60000));
-    }
-    ASSERT_TRUE(d->IsSaved()) << zName << ": " << TFun::ListToStr(tips.tips, "|");
-    d->done(2);
+    SCOPED_TRACE(zName);
+    cmmdtedit::SaveNew(d.get());
   }
 
   // A customer (805) or supplier (806) through its editor: the name typed,
@@ -323,20 +285,8 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   EXPECT_FALSE(suppCode.empty()) << "a new supplier gets a code";
   EXPECT_FALSE(custCode.empty()) << "a new customer gets a code";
   EXPECT_NE(custCode.substr(0, 1), cupCode.substr(0, 1)) << "customers and commodities are numbered apart";
-  {
-    TFDepotEdit dlg;
-    ASSERT_TRUE(dlg.ReadData_("", ISuperObject(), 903, false));
-    ShowForDriving(&dlg);
-    QTest::mouseClick(dlg.edt_Name, Qt::LeftButton);
-    TypeText(dlg.edt_Name, Q("二号仓"));
-    GrabPng(&dlg, kWho, "1-depot.png");
-    TipLog tips;
-    QTest::mouseClick(dlg.btn_Save, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.IsWaitOpen(); }, 60000));
-    ASSERT_EQ(dlg.result(), 6) << TFun::ListToStr(tips.tips, "|");
-  }
-  DepotCache.ReadDBList();
-  const std::string depot2 = DepotCache.GetNameToID("二号仓");
+  std::string depot2;
+  NewDepot(Q("二号仓"), depot2, [](TFDepotEdit& dlg) { GrabPng(&dlg, kWho, "1-depot.png"); });
   ASSERT_EQ(depot2.size(), 32u);
 
   // 2. a purchase typed by keys alone: 4 boxes of cups at 60.00 a box and

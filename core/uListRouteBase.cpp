@@ -1,5 +1,6 @@
 #include "core/uListRouteBase.h"
 
+#include <charconv>
 #include <utility>
 
 #include "core/uDataPostEx.h"
@@ -28,6 +29,26 @@ THook<bool(int)> gImport;
 ISuperObject SelRows(const ISuperObject& zPageData) { return zPageData.A("SelData"); }
 
 }  // namespace
+
+// ---------------------------------------------------------------- group
+
+bool TListGroup::ListsType(int64_t zTypeID) const {
+  const std::string list = ReList();
+  size_t from = 0;
+  while (from <= list.size()) {
+    size_t to = list.find(',', from);
+    if (to == std::string::npos) to = list.size();
+    const size_t a = list.find_first_not_of(' ', from);
+    const size_t b = list.find_last_not_of(' ', to == 0 ? 0 : to - 1);
+    int64_t id = 0;
+    if (a < to && b != std::string::npos && b >= a) {
+      const auto r = std::from_chars(list.data() + a, list.data() + b + 1, id);
+      if (r.ec == std::errc() && r.ptr == list.data() + b + 1 && id == zTypeID) return true;
+    }
+    from = to + 1;
+  }
+  return false;
+}
 
 // ---------------------------------------------------------------- hooks
 

@@ -89,6 +89,9 @@ class TListGroup {
   int InvRefID() const { return IntProp(ipInvRefID); }
   int CustType() const { return IntProp(ipCustType); }
   bool IsPay() const { return BoolProp(bpIsPay); }
+  // Whether the group lists documents of the record type: its ReList (the
+  // record types, comma-separated) names it.
+  bool ListsType(int64_t zTypeID) const;
   bool IsNoSort() const { return BoolProp(bpIsNoSort); }
 };
 

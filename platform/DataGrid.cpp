@@ -622,7 +622,8 @@ int DataGrid::SgnImageIndex(const QString& text) {
   if (!text.startsWith(QLatin1String("&sgn"))) return -1;
   bool ok = false;
   const int n = QStringView(text).mid(4).toInt(&ok);
-  return ok && n >= 0 ? n : 0;
+  if (!ok) return 0;
+  return n >= 0 ? n : -1;  // a negative number: a picture cell that shows none
 }
 
 bool DataGrid::TextIsTrue(const QString& text) {

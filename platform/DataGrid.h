@@ -35,7 +35,8 @@
 //   (-1) and read as empty until written.
 //
 // Cell kinds, from the cell text or the column kind
-//   "&sgn" + n        image n of the image list, centred ("&sgnab" = image 0)
+//   "&sgn" + n        image n of the image list, centred ("&sgnab" = image 0,
+//                     a negative n no image)
 //   text opening with "<"  HTML of the anchor subset: <P align="center|right">,
 //                     <A href="name">...</A>, <IMG src="name">, <B>, <I>,
 //                     <U>, <FONT color>, <BR>; a click on a link reports its
@@ -255,7 +256,8 @@ class DataGrid : public QTableView {
   // its text, width and style and then drawn from the kept layout.
   int HtmlLayoutCount() const;
   // The image index of an "&sgn" text: the number after it, 0 when it is
-  // not one; -1 when the text is not an image text.
+  // not one; -1 when the number is negative (a picture cell that shows no
+  // picture, "&sgn-1" being no mark) or the text is not an image text.
   static int SgnImageIndex(const QString& text);
   // A check cell's text read as a Boolean: "1", "true" (any case) or a
   // non-zero number.

@@ -260,9 +260,10 @@ void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r,
     if (column.Kind == GridColumnKind::Button && column.BtnImage >= 0 && column.BtnImage < images.size())
       icon = &images[column.BtnImage];
     DrawButton(p, r, caption, icon, st.Font, d.FixedText.isValid() ? d.FixedText : st.Text);
-  } else if (int img = DataGrid::SgnImageIndex(text); img >= 0) {
+  } else if (text.startsWith(QLatin1String("&sgn"))) {
+    const int img = DataGrid::SgnImageIndex(text);
     const auto& images = g->Images();
-    if (img < images.size() && !images[img].isNull()) {
+    if (img >= 0 && img < images.size() && !images[img].isNull()) {
       const QPixmap& pm = images[img];
       const QSize s = pm.size() / pm.devicePixelRatio();
       p->drawPixmap(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2, pm);

@@ -38,6 +38,19 @@ int Chars(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
 // The rows of a list, or none when it is not an array.
 ISuperObject ListOf(const ISuperObject& zList) { return zList.IsArray() ? zList : ISuperObject::Array(); }
 
+// The printed text of a member: a grid picture ("&sgn" + its number) has
+// none, except a mark (a member whose name ends with "SignNM" shows mark n + 1
+// as picture n), which prints as the name of its colour; anything else as
+// MoneyFieldText gives it.
+std::string PrintedText(const std::string& zName, const std::string& zText) {
+  if (zText.rfind("&sgn", 0) != 0) return MoneyFieldText(zName, zText);
+  static const char* const kMarks[] = {"红色", "橙色", "黄色", "绿色", "蓝色"};
+  const bool mark = zName.size() >= 6 && zName.compare(zName.size() - 6, 6, "SignNM") == 0;
+  const std::string n = zText.substr(4);
+  if (!mark || n.size() != 1 || n[0] < '0' || n[0] > '4') return {};
+  return kMarks[n[0] - '0'];
+}
+
 std::string CompanyName() { return UserMain ? UserMain->E_Name() : std::string(); }
 std::string BranchName() { return UserMain ? UserMain->A_Name() : std::string(); }
 std::string UserName() { return UserMainCtx() ? UserMainCtx()->U_Name() : std::string(); }
@@ -411,7 +424,7 @@ hsp::TRRecords TUReport::FetchRecord(const ISuperObject& zData) const {
     if (row.IsObject()) {
       for (const auto& [name, value] : row.Members()) {
         const auto it = index.constFind(Q(name));
-        if (it != index.constEnd()) rec[it.value()] = Q(MoneyFieldText(name, TJons::S(value)));
+        if (it != index.constEnd()) rec[it.value()] = Q(PrintedText(name, TJons::S(value)));
       }
     }
     records.push_back(std::move(rec));

@@ -130,8 +130,10 @@ public:
   void FetchParam(const ISuperObject& zParamData, const ISuperObject& zFooterData, const std::string& zFTitle);
   // The detail records: for every row, each member whose name is a field of
   // the template gives that field its text (Booleans "1"/"0", numbers with
-  // at most 10 decimals, money with the book's places, core/uMoneyText);
-  // other members are skipped.
+  // at most 10 decimals, money with the book's places, core/uMoneyText;
+  // a grid picture "&sgn…" prints nothing, a mark in a member ending with
+  // "SignNM" the name of its colour, "红色" to "蓝色"); other members are
+  // skipped.
   hsp::TRRecords FetchRecord(const ISuperObject& zData) const;
 
   // ---- builders of the default template

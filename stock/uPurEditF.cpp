@@ -26,6 +26,8 @@
 #include "ui/uInvMenuLast.h"
 #include "stock/uPurEdit.h"
 #include "stock/uPurGrid.h"
+#include "stock/uRecTypes.h"
+#include "ui/uInvList.h"
 #include "ui/uGridEdit.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
@@ -433,6 +435,15 @@ bool TPurEditF::CheckSave(std::string& zMess) {
   }
 }
 
+void TPurEditF::ListsAfterSave() {
+  std::vector<int64_t> types{PIC()->TypeID()};
+  // a document made from an order or a request changes what its source has left
+  if (!PIC()->SrObj()->PurID().empty())
+    types.insert(types.end(), {rectype::kPurchaseOrder, rectype::kSalesOrder, rectype::kPurchaseReturnOrder,
+                               rectype::kSalesReturnOrder, rectype::kPurchaseRequest});
+  TFrInvList::DocSaved(types);
+}
+
 bool TPurEditF::SaveData(TSaveType zSaveType) {
   TFrPurEdit* f = FFrame;
   if (TGridEdit* ge = f->GridE()) {
@@ -454,6 +465,7 @@ bool TPurEditF::SaveData(TSaveType zSaveType) {
   }
   f->SetIsEdit(false);
   f->FillFormData();
+  ListsAfterSave();
   f->ASG_Data->SetCurrent(1, f->ASG_Data->FirstDataRow());
   if (f->edt_Cust->isVisible() && f->edt_Cust->isEnabled()) f->edt_Cust->setFocus();
   return true;

@@ -55,16 +55,20 @@ void Draw(QPainter& p, int size, int index) {
   pen.setJoinStyle(Qt::RoundJoin);
   p.setPen(pen);
   if (index >= 0 && index <= 5) {
-    // the row signs: none, then red, orange, yellow, green, blue flags
-    static const QColor signs[] = {QColor(0xb0, 0xb8, 0xc0), QColor(0xe5, 0x48, 0x4d), QColor(0xf0, 0x8c, 0x2e),
-                                   QColor(0xf2, 0xc0, 0x33), QColor(0x2f, 0xa3, 0x5b), QColor(0x2f, 0x80, 0xed)};
+    // the marks: picture n is mark n + 1 (red, orange, yellow, green, blue
+    // flags, the order of the mark menu), 5 no mark (an empty flag)
     QPainterPath flag;
     qreal x = in.left() + in.width() * 0.25;
     flag.moveTo(x, in.top());
     flag.lineTo(in.right(), in.top() + in.height() * 0.22);
     flag.lineTo(x, in.top() + in.height() * 0.48);
     flag.closeSubpath();
-    p.fillPath(flag, signs[index]);
+    if (index < 5) {
+      p.fillPath(flag, TDm::SignColor(index + 1));
+    } else {
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(flag);
+    }
     p.drawLine(QPointF(x, in.top()), QPointF(x, in.bottom()));
     return;
   }
@@ -162,6 +166,12 @@ QHash<qint64, QPixmap>& Cache() {
 
 bool TDm::Create(const QString& programFolder) {
   return Skin::Load(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
+}
+
+QColor TDm::SignColor(int pSign) {
+  static const QColor marks[] = {QColor(0xe5, 0x48, 0x4d), QColor(0xf0, 0x8c, 0x2e), QColor(0xf2, 0xc0, 0x33),
+                                 QColor(0x2f, 0xa3, 0x5b), QColor(0x2f, 0x80, 0xed)};
+  return pSign >= 1 && pSign <= 5 ? marks[pSign - 1] : QColor();
 }
 
 QColor TDm::RaiseBytes(const QColor& c, int pStep) {

@@ -2,8 +2,9 @@
 // TDm: the data module of the screens. It loads the skin, answers the colour
 // of a colour role (TColorType) in that skin, and holds the image lists:
 // pictures of our own drawing at 16, 18, 24, 32 and 48 pixels, addressed by
-// the indexes the screens use (0-5 the row signs, 15 the wait picture, 49 a
-// page, 77-81 the document navigation, 96 help; every other index has a
+// the indexes the screens use (0-4 the marks 1 to 5 as red, orange,
+// yellow, green and blue flags, 5 no mark as an empty flag, 15 the wait
+// picture, 49 a page, 77-81 the document navigation, 96 help; every other index has a
 // picture of its own as well).
 //
 // Main thread only (the colours may be read on any thread once the skin is
@@ -45,6 +46,10 @@ class TDm {
   static QColor BGColor(int pColorType);
   // Each of the three colour bytes raised by pStep, capped at 255.
   static QColor RaiseBytes(const QColor& c, int pStep);
+
+  // The colour of a mark (1 red, 2 orange, 3 yellow, 4 green, 5 blue), as
+  // its flag (picture mark − 1) shows it; invalid for any other number.
+  static QColor SignColor(int pSign);
 
   // Sizes of the image lists.
   static constexpr int kSizes[] = {16, 18, 24, 32, 48};

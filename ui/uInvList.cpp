@@ -4,6 +4,7 @@
 #include <QFrame>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/DataGrid.h"
 #include "platform/Skin.h"
@@ -25,6 +26,12 @@ namespace {
 constexpr int kSwitchW = 98, kSwitchH = 27, kSwitchRight = 1004 - 907, kSwitchTop = 17;
 constexpr int kLeftBarW = 5;
 
+// The list pages alive, for the notice of a document saved elsewhere.
+std::vector<TFrInvList*>& OpenLists() {
+  static std::vector<TFrInvList*> pages;
+  return pages;
+}
+
 }  // namespace
 
 TFrInvList::TFrInvList(QWidget* AOwner) : TFrBusnListParent(AOwner) {
@@ -42,9 +49,12 @@ TFrInvList::TFrInvList(QWidget* AOwner) : TFrBusnListParent(AOwner) {
   spnl_TopInput->installEventFilter(this);
   // the list layout's grid: rows sorted by a click on a caption
   ASG_Data->SetSortOnHeaderClick(true);
+  OpenLists().push_back(this);
 }
 
 TFrInvList::~TFrInvList() {
+  std::vector<TFrInvList*>& open = OpenLists();
+  open.erase(std::remove(open.begin(), open.end(), this), open.end());
   // the work of a read still running uses the controller: wait for it, and
   // drop the completions before the controller and the form logic go
   Tasks().Drop();
@@ -126,6 +136,22 @@ void TFrInvList::ReShow() {
   qInvObj->SetCaption();
   if (qInitIsRead) qInvObj->ActionReadFromDB();
   qInitIsRead = true;
+}
+
+void TFrInvList::MessRefreshList() {
+  // a page still setting up reads on its own
+  if (qInvObj && qInitIsRead) qInvObj->RefreshList();
+}
+
+void TFrInvList::DocSaved(const std::vector<int64_t>& zTypeIDs) {
+  // a copy: a page may close while another one reads
+  const std::vector<TFrInvList*> pages = OpenLists();
+  for (TFrInvList* page : pages) {
+    if (std::find(OpenLists().begin(), OpenLists().end(), page) == OpenLists().end() || !page->qPurList) continue;
+    const TListGroup& group = page->qPurList->ListRoute().ReType();
+    if (std::any_of(zTypeIDs.begin(), zTypeIDs.end(), [&](int64_t t) { return group.ListsType(t); }))
+      page->MessRefreshList();
+  }
 }
 
 void TFrInvList::SBtn_OkClick() {

@@ -12,14 +12,17 @@
 // A malformed group row or a route class that is not registered stops the
 // set-up with its message; the page stays without controller. Each later
 // activation re-flows the query panel, sets the caption again and re-reads
-// when the route asks for it.
+// when the route asks for it; the main window's refresh message (sent when a
+// document is saved) re-reads the list with its current query.
 //
 // Closing the page waits for the work of its reads still running and drops
 // their completions before anything they use goes.
 //
 // Main thread only.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/uSuperObject.h"
 #include "ui/uBusnListParent.h"
@@ -43,12 +46,18 @@ class TFrInvList : public TFrBusnListParent {
   // dialog and the menu dispatcher that opens editors.
   static void InstallListHooks();
   static void RemoveListHooks();
+  // Documents of these record types were saved elsewhere (an editor): every
+  // open list page whose group lists one of them re-reads its query.
+  static void DocSaved(const std::vector<int64_t>& zTypeIDs);
 
   hsp::ToggleSwitch* swVirtual;
   QFrame* pnlLeftBar;
 
   void Init(const ISuperObject& pParm) override;
   void Action() override;
+  // The main window's message to re-read the open lists (a document saved
+  // elsewhere, the dictionaries changed): the list re-reads its query.
+  void MessRefreshList() override;
   // The query button's action.
   void SBtn_OkClick();
 

@@ -365,9 +365,13 @@ bool TInvListF::ReadFromDataBase() {
 }
 
 void TInvListF::ActionReadFromDB() {
-  Shown([&] {
-    if (Controller()->IsActionReadFromDB()) StartRead(TInvListC::rdTemp, ISuperObject());
-  });
+  if (Controller()->IsActionReadFromDB()) RefreshList();
+}
+
+void TInvListF::RefreshList() {
+  // a list that has read no query yet has none to read again
+  if (Controller()->DataList().IsNil()) return;
+  Shown([&] { StartRead(TInvListC::rdTemp, ISuperObject()); });
 }
 
 // ---------------------------------------------------------------- commands

@@ -104,6 +104,9 @@ class TInvListF : public TBaseF {
   void Btn_OkClick() { ReadFromDataBase(); }
   // Re-reads in the background when the route asks for it.
   void ActionReadFromDB();
+  // Re-reads the list with its current query in the background (the rows
+  // of a document saved elsewhere shown as they now stand).
+  void RefreshList();
   bool ToolBtnClick(QObject* Sender) override;
   void MIClick(QObject* Sender, const std::string& BtnCaption, int ACol, int ARow);
   // Before the row menu opens: the clicked row alone selected; shown for a

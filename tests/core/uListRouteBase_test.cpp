@@ -699,3 +699,34 @@ TEST(ListRouteRegistry, ListRoutesAreMadeByNameForAGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group whose record types are the text given.
+class TReListGroup : public TListGroupNo {
+ public:
+  explicit TReListGroup(std::string zReList) : TListGroupNo(1006), FReList(std::move(zReList)) {}
+  std::string StrProp(int zIdx) const override { return zIdx == spReList ? FReList : std::string(); }
+
+ private:
+  std::string FReList;
+};
+
+}  // namespace
+
+// Which record types a group lists: the numbers of its list, whole, blanks
+// around them allowed.
+TEST(ListGroup, ListsTheRecordTypesItsListNames) {
+  struct Case {
+    const char* list;
+    int64_t type;
+    bool lists;
+  } cases[] = {
+      {"101,102,103", 102, true}, {"101,102,103", 103, true}, {"101, 102 ,103", 102, true},
+      {"101", 101, true},         {"101", 10, false},         {"1012", 101, false},
+      {"", 101, false},           {"a,101x,", 101, false},    {",,101", 101, true},
+      {"99999999999999999999", 101, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TReListGroup(c.list).ListsType(c.type), c.lists) << c.list << " / " << c.type;
+}

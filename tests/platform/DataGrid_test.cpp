@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <set>
 
 
 #include "platform/BgrColor.h"
@@ -396,7 +397,7 @@ TEST_F(DataGridTest, ImagesCommentsColoursAndAlignment) {
     const char* text;
     int index;
   };
-  for (const Case& c : std::vector<Case>{{"&sgn7", 7}, {"&sgnab", 0}, {"&sgn", 0}, {"&sgn-2", 0}, {"sgn7", -1}, {"", -1}})
+  for (const Case& c : std::vector<Case>{{"&sgn7", 7}, {"&sgnab", 0}, {"&sgn", 0}, {"&sgn-2", -1}, {"sgn7", -1}, {"", -1}})
     EXPECT_EQ(DataGrid::SgnImageIndex(c.text), c.index) << c.text;
   Fill({{"&sgn7", "3"}, {"&sgnab", "-3"}, {"甲", "0"}});
   g.SetComment(2, 2, "注意");
@@ -436,6 +437,30 @@ TEST_F(DataGridTest, ImagesCommentsColoursAndAlignment) {
     }
   EXPECT_TRUE(right);
   EXPECT_FALSE(left);
+}
+
+// A negative picture number ("&sgn-1", a row without a mark) draws neither
+// picture 0 nor its text: the cell stays as empty as a blank one.
+TEST_F(DataGridTest, ANegativePictureNumberShowsNoPicture) {
+  QVector<QPixmap> images;
+  for (int i = 0; i < 3; ++i) images.append(Swatch(QColor(200, 30 + 60 * i, 30), 12));
+  g.SetImages(images);
+  Fill({{"&sgn-1", "a"}, {"&sgn0", "b"}, {"", "c"}});
+  Show();
+  const QImage img = g.grab().toImage();
+  // every pixel of a cell, as a set of colours
+  auto colours = [&](int row) {
+    std::set<QRgb> out;
+    const QRect r = g.CellRect(1, row).adjusted(1, 1, -2, -2);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) out.insert(img.pixel(x, y));
+    return out;
+  };
+  const QRgb picture0 = images[0].toImage().pixel(0, 0);
+  EXPECT_TRUE(colours(2).count(picture0)) << "mark 1 shows picture 0";
+  EXPECT_FALSE(colours(1).count(picture0));
+  EXPECT_EQ(colours(1).size(), 1u) << "nothing drawn in a cell without a mark";
+  EXPECT_EQ(colours(3).size(), 1u);
 }
 
 TEST_F(DataGridTest, EditorsByKeys) {

@@ -1,7 +1,10 @@
 #include "uSelectInv.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -13,6 +16,17 @@ TSharedForm<TFSelectInv> gSelectInv;
 constexpr int kWidth = 516;
 constexpr int kMaxHeight = 505;
 constexpr int kEmptyHeight = 60;
+
+QPointer<QWidget> gAnchor;
+
+// Where the window opens for Owner: on the available area of Owner's screen
+// (of the screen under the cursor without an owner).
+QPoint PlaceFor(QWidget* Owner, const QSize& zSize) {
+  const QRect owner = Owner ? QRect(Owner->mapToGlobal(QPoint(0, 0)), Owner->size()) : QRect(QCursor::pos(), QSize());
+  QScreen* s = Owner ? Owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+  if (!s) s = QGuiApplication::primaryScreen();
+  return s ? SelectInvPos(owner, zSize, s->availableGeometry()) : owner.bottomLeft() + QPoint(0, 1);
+}
 
 }  // namespace
 
@@ -71,10 +85,25 @@ void TFSelectInv::Pick(const ISuperObject& zRow) {
 void ShowSelectInv(QWidget* Owner, const ISuperObject& Data, TTaskNotify OnSelect) {
   TFSelectInv* w = gSelectInv.Create();
   w->SetData(Data, std::move(OnSelect));
-  w->move(Owner ? Owner->mapToGlobal(QPoint(0, Owner->height())) : QCursor::pos());
+  w->move(PlaceFor(Owner, w->size()));
   w->show();
   w->raise();
 }
+
+QPoint SelectInvPos(const QRect& zOwner, const QSize& zSize, const QRect& zArea) {
+  int y = zOwner.bottom() + 1;
+  const bool fitsBelow = y + zSize.height() <= zArea.bottom() + 1;
+  if (!fitsBelow && zOwner.top() - zSize.height() >= zArea.top()) y = zOwner.top() - zSize.height();
+  const int x = std::max(zArea.left(), std::min(zOwner.left(), zArea.right() + 1 - zSize.width()));
+  y = std::max(zArea.top(), std::min(y, zArea.bottom() + 1 - zSize.height()));
+  return {x, y};
+}
+
+TSelectInvAnchor::TSelectInvAnchor(QWidget* zWidget) : FPrev(gAnchor) { gAnchor = zWidget; }
+
+TSelectInvAnchor::~TSelectInvAnchor() { gAnchor = FPrev; }
+
+QWidget* TSelectInvAnchor::Current() { return gAnchor; }
 
 TFSelectInv* FSelectInv() { return gSelectInv.Get(); }
 

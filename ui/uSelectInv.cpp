@@ -39,10 +39,11 @@ TFSelectInv::TFSelectInv(QWidget* parent)
   lv_Data->setFrameShape(QFrame::NoFrame);
   lv_Data->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   lv_Data->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  FList.SetCols({{"Code", QStringLiteral("单号"), 200, Qt::AlignLeft},
-                 {"Cust", QStringLiteral("往来"), 190, Qt::AlignLeft},
-                 {"Guy", QStringLiteral("制单人"), 60, Qt::AlignHCenter},
-                 {"Date", QStringLiteral("制单时间"), 60, Qt::AlignHCenter}});
+  // the time "mm-dd hh:mm" whole beside a full document number
+  FList.SetCols({{"Code", QStringLiteral("单号"), 180, Qt::AlignLeft},
+                 {"Cust", QStringLiteral("往来"), 160, Qt::AlignLeft},
+                 {"Guy", QStringLiteral("制单人"), 70, Qt::AlignHCenter},
+                 {"Date", QStringLiteral("制单时间"), 100, Qt::AlignHCenter}});
   btn_GoTo = new QPushButton(QStringLiteral("暂未找到今日的单据，请到单据列表中搜索..."), this);
   btn_GoTo->setObjectName(QStringLiteral("btn_GoTo"));
   btn_GoTo->setAutoDefault(false);

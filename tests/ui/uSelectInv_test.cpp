@@ -46,7 +46,6 @@ class TNotAWidget : public TNavIface {
 
 // A shown page of zSize with a list button at zBtn; the button.
 QPushButton* PageWithButton(QWidget& page, QSize zSize, QRect zBtn) {
-  EnsureGuiApp();
   page.resize(zSize);
   auto* btn = new QPushButton(QStringLiteral("列表"), &page);
   btn->setGeometry(zBtn);
@@ -57,6 +56,7 @@ QPushButton* PageWithButton(QWidget& page, QSize zSize, QRect zBtn) {
 }  // namespace
 
 TEST(ShowSelectInv, WithoutRowsOnlyTheGoToButton) {
+  EnsureGuiApp();
   QWidget page;
   QPushButton* btn = PageWithButton(page, {600, 300}, {100, 200, 60, 28});
 
@@ -143,6 +143,7 @@ TEST(ShowSelectInv, OwnerThroughAnInterface) {
 // A list button near the bottom of the screen: the drop-down opens above it,
 // and near the right edge it moves left; it never leaves the screen.
 TEST(ShowSelectInv, StaysOnTheScreenNearItsEdges) {
+  EnsureGuiApp();
   QWidget page;
   QPushButton* btn = PageWithButton(page, {400, 120}, {340, 80, 30, 28});
   const QRect area = page.screen()->availableGeometry();

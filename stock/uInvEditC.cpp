@@ -10,6 +10,7 @@
 #include "ui/uInvMenuLast.h"
 #include "stock/uOrderToInv.h"
 #include "stock/uRecTypes.h"
+#include "stock/uSaveCheckDB.h"
 
 namespace {
 
@@ -108,6 +109,16 @@ bool TInvEditC::Read(const std::string& cID) {
     return false;
   }
   return qRWObj->ReadDataBase(ans);
+}
+
+std::string TInvEditC::CopyRefusal(int64_t zTypeID, const std::string& zPurID) {
+  if (!rectype::IsOrderDelivery(zTypeID) || zPurID.empty()) return {};
+  ISuperObject ans = ReadRow(zPurID);
+  // a read that fails says nothing of the order: the save still checks it
+  if (!ans.IsObject() || !TJons::IsValid(ans, false)) return {};
+  ISuperObject order = ans.O(reqkey::SR);
+  if (TJons::S(order, "sr_ID") != zPurID) order = ISuperObject();
+  return TSaveCheckDB::OrderRefusal(order, BookAudits());
 }
 
 bool TInvEditC::ReReadChanged() {

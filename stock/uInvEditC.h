@@ -121,6 +121,12 @@ class TInvEditC : public TBaseC {
   // "OpenType", "Data"}; false when the document could not be read (the
   // objects then stay as they were).
   bool ReadData(const ISuperObject& aInputParm);
+  // Why a copy of the stored document zID of zTypeID may not be made: a
+  // delivery of an order keeps its order, so a copy of one whose order can
+  // take no more (completed, closed or voided, gone, or not audited where
+  // the book audits by hand) is refused with the refusal its save would
+  // meet. Empty when the copy may be made.
+  static std::string CopyRefusal(int64_t zTypeID, const std::string& zPurID);
   // The stored document cID ("" gives a blank new document); false, with the
   // route's message or cMsgInvGone as a tip, when it cannot be read.
   bool Read(const std::string& cID);

@@ -5,12 +5,12 @@
 #include "core/uHook.h"
 #include "core/uTypeUnits.h"
 #include "shell/uUserMain.h"
+#include "stock/uInvEditC.h"
 #include "stock/uInvRW.h"
 #include "stock/uOrderToInv.h"
 
 namespace {
 
-constexpr const char* cMsgNoRight = "权限不足，请联系管理员！";
 constexpr const char* cMsgAuditFirst = "请审核后再转换";
 constexpr const char* cMsgExpDone = "本订单已经转换完成！不能重复转换";
 constexpr const char* cMsgNotOrder = "该单据不是订单，不能转换！";
@@ -77,6 +77,17 @@ ISuperObject TInvRoute::OnExcModule(const ISuperObject& zRowData, const std::str
   if (c == "M_Exp") return ExpOne(zRowData);
   if (c == "T_BatExp") return ExpBat(zRowData);
   return nullptr;
+}
+
+ISuperObject TInvRoute::OpenEdit(const ISuperObject& zRow, bool isNew, int zTypeID, bool isCopy) {
+  if (isCopy && !isNew) {
+    const std::string why = TInvEditC::CopyRefusal(TJons::IV(zRow, "sr_TypeID"), TJons::S(zRow, "sr_PurID"));
+    if (!why.empty()) {
+      TJons::ShowTip(why);
+      return nullptr;
+    }
+  }
+  return TListRouteBase::OpenEdit(zRow, isNew, zTypeID, isCopy);
 }
 
 bool TInvRoute::MayAudit() {

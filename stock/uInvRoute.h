@@ -11,6 +11,8 @@
 //                 delivers the rest of it (opened in its editor);
 //   "T_BatExp"    the selected orders of one partner on the batch
 //                 conversion page (209 for sales orders, else 109).
+//   "M_Copy"      as the base, but a delivery whose order is done is not
+//                 copied (the copy would keep that order).
 // After a read each row's order-state text takes the group's goods verb
 // (InvP) and a signed row names its sign picture. Return documents are drawn
 // in red, unaudited ones in blue where the book audits by hand.
@@ -57,6 +59,10 @@ class TInvRoute : public TListRouteBase {
   void OnCellColor(const ISuperObject& zRowData, TGridDrawState AState, TCellBrush& ABrush,
                    TCellFont& AFont) override;
   bool ShowValidSwitch() override;
+  // A copy of a delivery whose order can take no more is refused at once
+  // with the tip its save would meet (TInvEditC::CopyRefusal); everything
+  // else opens as the base opens it.
+  ISuperObject OpenEdit(const ISuperObject& zRow, bool isNew, int zTypeID, bool isCopy) override;
 
   // A return document (its own type among 121-123 and 221-223).
   static bool IsRefundType(int64_t zTypeID);

@@ -43,18 +43,16 @@ bool TSaveCheckDB::IsCust(const std::string& zCustID, std::string& zMess) {
 bool TSaveCheckDB::IsPurIsEnd(const std::string& zPurID, std::string& zMess) {
   if (zPurID.empty()) return true;
   ISuperObject row = SQLiteDB->GetRow(diSR, Where("sr_ID", zPurID), "sr_IsEnd, State, sr_Auditing");
-  if (TJons::IsNull(row)) {
-    zMess = "订单已经不存在了！";
-  } else if (TJons::IV(row, "sr_IsEnd") == 2) {
-    zMess = "订单已完结，不能继续操作！";
-  } else if (TJons::IV(row, "State") != istValid) {
-    zMess = "订单被关闭或作废，不能继续操作！";
-  } else if (BookAuditsByHand() && TJons::IV(row, "sr_Auditing") == 0) {
-    zMess = "订单还未审核，不能继续操作！";
-  } else {
-    return true;
-  }
-  return false;
+  zMess = OrderRefusal(row, BookAuditsByHand());
+  return zMess.empty();
+}
+
+std::string TSaveCheckDB::OrderRefusal(const ISuperObject& zOrder, bool zAuditsByHand) {
+  if (TJons::IsNull(zOrder)) return "订单已经不存在了！";
+  if (TJons::IV(zOrder, "sr_IsEnd") == 2) return "订单已完结，不能继续操作！";
+  if (TJons::IV(zOrder, "State") != istValid) return "订单被关闭或作废，不能继续操作！";
+  if (zAuditsByHand && TJons::IV(zOrder, "sr_Auditing") == 0) return "订单还未审核，不能继续操作！";
+  return {};
 }
 
 bool TSaveCheckDB::IsPurAudit(const std::string& zID, std::string& zMess) {

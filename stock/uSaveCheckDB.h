@@ -25,6 +25,10 @@ class TSaveCheckDB {
   // The source order of a converted document is still open, valid and, in a
   // book that audits by hand, audited. An empty id passes.
   bool IsPurIsEnd(const std::string& zPurID, std::string& zMess);
+  // The same over the order's header as read (sr_IsEnd, State, sr_Auditing;
+  // nil when there is no such order): the refusal, empty when the order
+  // may still be delivered against.
+  static std::string OrderRefusal(const ISuperObject& zOrder, bool zAuditsByHand);
   // A stored document may be changed: valid, and not audited in a book that
   // audits by hand. A new document (empty id or not stored yet) passes.
   bool IsPurAudit(const std::string& zID, std::string& zMess);

@@ -23,6 +23,7 @@
 #include "ui/uInvMenuLast.h"
 #include "ui/uPanel.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uSelectInv.h"
 #include "ui/uTool.h"
 
 using namespace hsp;
@@ -258,7 +259,9 @@ class TNavSpeedBtn : public TInvNavBtn {
   void SetEnabled(bool zEnabled) override { FBtn->setEnabled(zEnabled); }
   void SetOnClick(std::function<void()> zClick) override {
     QObject::disconnect(FBtn, &QToolButton::clicked, nullptr, nullptr);
-    QObject::connect(FBtn, &QToolButton::clicked, FBtn, [fn = std::move(zClick)] {
+    QObject::connect(FBtn, &QToolButton::clicked, FBtn, [b = FBtn, fn = std::move(zClick)] {
+      // the list of today's documents opens under the button pressed
+      TSelectInvAnchor under(b);
       if (fn) fn();
     });
   }

@@ -51,28 +51,32 @@ int TInvMenuLast::GetCurrInvIdx() const {
   return -1;
 }
 
-bool TInvMenuLast::FristInv() const { return GetCurrInvIdx() > 0; }
-
-bool TInvMenuLast::LastInv() const {
+// The data layers deliver the list newest first (by last change, descending),
+// as the popup shows it. Moving goes by time: first is the oldest document,
+// previous the next older, next the next newer and last the newest; older
+// documents lie at higher indexes.
+bool TInvMenuLast::FristInv() const {
   int i = GetCurrInvIdx();
   return i >= 0 && i < Count() - 1;
 }
+
+bool TInvMenuLast::LastInv() const { return GetCurrInvIdx() > 0; }
 
 std::string TInvMenuLast::IDAt(int zIdx) const {
   if (zIdx < 0 || zIdx >= Count()) return {};
   return TJons::S(FInvList.At(zIdx), "ID");
 }
 
-std::string TInvMenuLast::ToFristInv() const { return IDAt(0); }
+std::string TInvMenuLast::ToFristInv() const { return IDAt(Count() - 1); }
 
-std::string TInvMenuLast::ToLastInv() const { return IDAt(Count() - 1); }
+std::string TInvMenuLast::ToLastInv() const { return IDAt(0); }
 
-std::string TInvMenuLast::ToNextInv() const {
+std::string TInvMenuLast::ToNextInv() const { return IDAt(std::max(GetCurrInvIdx() - 1, 0)); }
+
+std::string TInvMenuLast::ToPrvInv() const {
   int i = GetCurrInvIdx();
   return IDAt(i < 0 ? 0 : std::min(i + 1, Count() - 1));
 }
-
-std::string TInvMenuLast::ToPrvInv() const { return IDAt(std::max(GetCurrInvIdx() - 1, 0)); }
 
 void TInvMenuLast::SetBtn(TInvNavBtn* FBtn, TInvNavBtn* PBtn, TInvNavBtn* MBtn, TInvNavBtn* NBtn,
                           TInvNavBtn* LBtn, TStrNotify SwitchFun, TNullNotify ToListFun) {

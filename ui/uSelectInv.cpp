@@ -1,7 +1,10 @@
 #include "uSelectInv.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -14,6 +17,17 @@ constexpr int kWidth = 516;
 constexpr int kMaxHeight = 505;
 constexpr int kEmptyHeight = 60;
 
+QPointer<QWidget> gAnchor;
+
+// Where the window opens for Owner: on the available area of Owner's screen
+// (of the screen under the cursor without an owner).
+QPoint PlaceFor(QWidget* Owner, const QSize& zSize) {
+  const QRect owner = Owner ? QRect(Owner->mapToGlobal(QPoint(0, 0)), Owner->size()) : QRect(QCursor::pos(), QSize());
+  QScreen* s = Owner ? Owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+  if (!s) s = QGuiApplication::primaryScreen();
+  return s ? SelectInvPos(owner, zSize, s->availableGeometry()) : owner.bottomLeft() + QPoint(0, 1);
+}
+
 }  // namespace
 
 TFSelectInv::TFSelectInv(QWidget* parent)
@@ -25,10 +39,11 @@ TFSelectInv::TFSelectInv(QWidget* parent)
   lv_Data->setFrameShape(QFrame::NoFrame);
   lv_Data->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   lv_Data->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  FList.SetCols({{"Code", QStringLiteral("单号"), 200, Qt::AlignLeft},
-                 {"Cust", QStringLiteral("往来"), 190, Qt::AlignLeft},
-                 {"Guy", QStringLiteral("制单人"), 60, Qt::AlignHCenter},
-                 {"Date", QStringLiteral("制单时间"), 60, Qt::AlignHCenter}});
+  // the time "mm-dd hh:mm" whole beside a full document number
+  FList.SetCols({{"Code", QStringLiteral("单号"), 180, Qt::AlignLeft},
+                 {"Cust", QStringLiteral("往来"), 160, Qt::AlignLeft},
+                 {"Guy", QStringLiteral("制单人"), 70, Qt::AlignHCenter},
+                 {"Date", QStringLiteral("制单时间"), 100, Qt::AlignHCenter}});
   btn_GoTo = new QPushButton(QStringLiteral("暂未找到今日的单据，请到单据列表中搜索..."), this);
   btn_GoTo->setObjectName(QStringLiteral("btn_GoTo"));
   btn_GoTo->setAutoDefault(false);
@@ -71,10 +86,25 @@ void TFSelectInv::Pick(const ISuperObject& zRow) {
 void ShowSelectInv(QWidget* Owner, const ISuperObject& Data, TTaskNotify OnSelect) {
   TFSelectInv* w = gSelectInv.Create();
   w->SetData(Data, std::move(OnSelect));
-  w->move(Owner ? Owner->mapToGlobal(QPoint(0, Owner->height())) : QCursor::pos());
+  w->move(PlaceFor(Owner, w->size()));
   w->show();
   w->raise();
 }
+
+QPoint SelectInvPos(const QRect& zOwner, const QSize& zSize, const QRect& zArea) {
+  int y = zOwner.bottom() + 1;
+  const bool fitsBelow = y + zSize.height() <= zArea.bottom() + 1;
+  if (!fitsBelow && zOwner.top() - zSize.height() >= zArea.top()) y = zOwner.top() - zSize.height();
+  const int x = std::max(zArea.left(), std::min(zOwner.left(), zArea.right() + 1 - zSize.width()));
+  y = std::max(zArea.top(), std::min(y, zArea.bottom() + 1 - zSize.height()));
+  return {x, y};
+}
+
+TSelectInvAnchor::TSelectInvAnchor(QWidget* zWidget) : FPrev(gAnchor) { gAnchor = zWidget; }
+
+TSelectInvAnchor::~TSelectInvAnchor() { gAnchor = FPrev; }
+
+QWidget* TSelectInvAnchor::Current() { return gAnchor; }
 
 TFSelectInv* FSelectInv() { return gSelectInv.Get(); }
 

@@ -44,16 +44,42 @@ class TFSelectInv : public TFToolFormParent {
 };
 
 // Fills and shows the window as a pop-up under Owner (under the cursor
-// without one).
+// without one), above it where the screen has no room below; always on the
+// screen (SelectInvPos).
 void ShowSelectInv(QWidget* Owner, const ISuperObject& Data, TTaskNotify OnSelect);
 
+// Where a pop-up of zSize opens for an owner at zOwner (global) inside the
+// screen area zArea: under the owner, left edges aligned; above it when it
+// does not fit below but does above; always kept inside the area (moved
+// left from the right edge, up from the bottom, never past the top-left).
+QPoint SelectInvPos(const QRect& zOwner, const QSize& zSize, const QRect& zArea);
+
+// While one lives, a drop-down asked for by an owner that is no widget (a
+// navigation button seen through a headless layer) opens under zWidget, the
+// button the user pressed. The editor pages' buttons hold one around their
+// click.
+class TSelectInvAnchor {
+ public:
+  explicit TSelectInvAnchor(QWidget* zWidget);
+  ~TSelectInvAnchor();
+  TSelectInvAnchor(const TSelectInvAnchor&) = delete;
+  TSelectInvAnchor& operator=(const TSelectInvAnchor&) = delete;
+  // The widget of the innermost living anchor; null without one.
+  static QWidget* Current();
+
+ private:
+  QWidget* FPrev;
+};
+
 // ShowSelectInv for an owner reached through an interface of its own (a
-// navigation button of a headless layer) that is a widget as well; the
-// program block installs ShowSelectInvOf<that interface> where such a layer
-// asks for the drop-down.
+// navigation button of a headless layer) that is a widget as well, else
+// under the button of the living anchor; the program block installs
+// ShowSelectInvOf<that interface> where such a layer asks for the drop-down.
 template <class TOwner>
 void ShowSelectInvOf(TOwner* pOwner, const ISuperObject& pList, std::function<void(const ISuperObject&)> pOnSelect) {
-  ShowSelectInv(dynamic_cast<QWidget*>(pOwner), pList, [fn = std::move(pOnSelect)](ISuperObject zRow) {
+  QWidget* owner = dynamic_cast<QWidget*>(pOwner);
+  if (!owner && pOwner) owner = TSelectInvAnchor::Current();
+  ShowSelectInv(owner, pList, [fn = std::move(pOnSelect)](ISuperObject zRow) {
     if (fn) fn(zRow);
   });
 }

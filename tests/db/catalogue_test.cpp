@@ -607,7 +607,7 @@ TEST_F(CatalogueCheck, StockDocumentListsNameTheirRouteColumnsAndCommands) {
                   kCust + R"(","sr_DepotID":")" + kDepotA + R"(","sr_DepotToID":")" + kDepotB +
                   R"(","sr_GuyID":")" + kUser + R"(","sr_Sign":2,"State":1})");
   }
-  for (long long id : {1001, 1002, 1003, 1004, 1005, 1006, 2001, 2002, 2003, 2004, 2005, 2006}) {
+  for (long long id : {1001, 1002, 1003, 1004, 1005, 1006, 2001, 2002, 2003, 2004, 2005, 2006, 3003}) {
     const std::string who = Who("group", id);
     const Json row = GroupRow(id);
     ASSERT_TRUE(row.is_object()) << who;
@@ -682,6 +682,38 @@ TEST_F(CatalogueCheck, StockDocumentListsNameTheirRouteColumnsAndCommands) {
   }
   TListRouteBase::SetGroupMaker(nullptr);
   UserMain = UserMainDB = nullptr;
+}
+
+// A menu entry makes what it is named after. Every document type an entry
+// lists and names (its name, less a final "单", stands in the entry's name)
+// is named as the type the entry's "new" makes: a purchase entered directly
+// and one received from an order are one kind, and an entry does not name a
+// kind of document it cannot make.
+TEST_F(CatalogueCheck, AnEntryMakesWhatItIsNamedAfter) {
+  const std::string dan = "单";
+  for (const auto& g : groups) {
+    const std::vector<long long> makes = List(Text(g, "reg_ExcReID"));
+    if (makes.empty() || makes[0] <= 0) continue;
+    const std::string entry = Text(g, "reg_Name");
+    const std::string made = cat.GetRecValue(makes[0], "re_Name");
+    for (long long t : List(Text(g, "reg_ReList"))) {
+      if (cat.GetReClassNM(t) != "TFrPurEdit") continue;
+      const std::string name = cat.GetRecValue(t, "re_Name");
+      std::string stem = name;
+      if (stem.size() > dan.size() && stem.compare(stem.size() - dan.size(), dan.size(), dan) == 0)
+        stem.resize(stem.size() - dan.size());
+      if (entry.find(stem) == std::string::npos) continue;
+      EXPECT_EQ(name, made) << Who("group", Int(g, "reg_ID")) << " " << entry << " lists " << t << " and makes "
+                            << makes[0];
+    }
+  }
+  // the cost adjustment has an entry of its own, which makes it and lists it
+  const long long costAdj = 190;
+  const long long group = cat.GetReTypeToGID(costAdj);
+  const Json row = GroupRow(group);
+  ASSERT_TRUE(row.is_object());
+  EXPECT_EQ(List(Text(row, "reg_ExcReID")).front(), costAdj);
+  EXPECT_EQ(List(Text(row, "reg_ReList")), std::vector<long long>{costAdj});
 }
 
 // The stock-check page and its list: the page's commodity box and help line,

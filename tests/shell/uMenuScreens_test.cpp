@@ -414,7 +414,7 @@ TEST_F(MenuScreens, QuickToolsFromTheCountersWithTheirRemoveButton) {
     }
     prev = it;
   }
-  EXPECT_EQ(tools.ToolOf(203)->text(), QStringLiteral("新增\n销售单"));
+  EXPECT_EQ(tools.ToolOf(203)->text(), QStringLiteral("新增\n销售出库"));
   EXPECT_EQ(tools.ToolWidth(), prev->geometry().right() + 1) << "the tools end with the last";
   EXPECT_EQ(panel->width(), scroller->viewport()->width());  // the view is wider than the tools
 
@@ -433,8 +433,8 @@ TEST_F(MenuScreens, QuickToolsFromTheCountersWithTheirRemoveButton) {
   EXPECT_FALSE(tools.ToolBtnClose->isVisible());
 
   struct Case { int64_t id; bool yes; std::string question; int64_t rateAfter; } cases[] = {
-      {203, false, "确定要移除“新增销售单”功能按钮吗？", 5},
-      {203, true, "确定要移除“新增销售单”功能按钮吗？", 0},
+      {203, false, "确定要移除“新增销售出库”功能按钮吗？", 5},
+      {203, true, "确定要移除“新增销售出库”功能按钮吗？", 0},
       {9004, true, "确定要移除“商品维护”功能按钮吗？", 0},
   };
   for (const Case& c : cases) {

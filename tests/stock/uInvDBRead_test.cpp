@@ -195,8 +195,9 @@ TEST_F(InvDBRead, TodaysDocumentsFeedTheNavigationObjectNewestFirst) {
   ASSERT_EQ(nav.InvList().Length(), 3u);
   nav.SetCurrInv(kSale);
   EXPECT_EQ(nav.GetCurrInvIdx(), 1);
-  EXPECT_EQ(nav.ToPrvInv(), kOther);
-  EXPECT_EQ(nav.ToNextInv(), kVoid);
+  // previous is the older document, next the newer one
+  EXPECT_EQ(nav.ToPrvInv(), kVoid);
+  EXPECT_EQ(nav.ToNextInv(), kOther);
   EXPECT_TRUE(nav.FristInv());
   EXPECT_TRUE(nav.LastInv());
 }

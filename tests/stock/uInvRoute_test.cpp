@@ -193,6 +193,25 @@ TEST_F(InvRoute, CommandsRefuseAskSendAndOpenAsTheyShould) {
     ASSERT_TRUE(d.Submit(stpSaveAudit));
     names[d.SrObj()->AID()] = "oDone's delivery";
   }
+  // an order delivered in part: a copy of the delivery delivers more of it
+  const std::string oPart = Stored("oPart", 201, kCust, 10, 200, true);
+  std::string partDelivery;
+  {
+    TInvEditC o(201);
+    ASSERT_TRUE(o.Read(oPart));
+    TInvEditC d(202);
+    ASSERT_TRUE(d.ReadData(Param(otPurToSR, oPart, o.ReadPur())));
+    d.SreObj()->Items(0).SetD("sre_Num", 4);
+    d.SreObj()->Items(0).SetD("sre_Amount", 80);
+    ASSERT_TRUE(d.Submit(stpSaveAudit));
+    partDelivery = d.SrObj()->AID();
+    names[partDelivery] = "oPart's delivery";
+  }
+  const std::string doneDelivery = [&] {
+    for (const auto& [id, name] : names)
+      if (name == "oDone's delivery") return id;
+    return std::string();
+  }();
 
   struct TCase {
     const char* what;
@@ -234,6 +253,11 @@ TEST_F(InvRoute, CommandsRefuseAskSendAndOpenAsTheyShould) {
       {"a new return", 1002, "T_Back", {}, "", "", "", "", "122//otNode"},
       {"a new return where the list has no return type", 1006, "T_Back", {}},
       {"a command of no one", 1002, "T_Nothing", {pA}},
+      // copies: a delivery keeps its order, so one whose order is done is refused at once
+      {"copy of a delivery whose order is done", 1002, "M_Copy", {doneDelivery}, "", "订单已完结，不能继续操作！"},
+      {"copy of a delivery whose order goes on", 2002, "M_Copy", {partDelivery}, "", "", "", "",
+       "202/oPart's delivery/otCopy"},
+      {"copy of a purchase", 1002, "M_Copy", {pA}, "", "", "", "", "103/pA/otCopy"},
   };
   for (const TCase& k : cases) {
     SCOPED_TRACE(k.what);
@@ -256,7 +280,11 @@ TEST_F(InvRoute, CommandsRefuseAskSendAndOpenAsTheyShould) {
     std::string open;
     for (const TOpened& o : opened)
       open += std::to_string(o.Type) + "/" + Name(o.ID) + "/" +
-              (o.Open == otPurToSR ? "otPurToSR" : o.Open == otBack ? "otBack" : o.Open == otNode ? "otNode" : "?");
+              (o.Open == otPurToSR ? "otPurToSR"
+               : o.Open == otBack ? "otBack"
+               : o.Open == otNode ? "otNode"
+               : o.Open == otCopy ? "otCopy"
+                                  : "?");
     EXPECT_EQ(open, k.opened);
     if (opened.empty()) continue;
     // what the editor is handed: the rest of an order, the ids of a batch, nothing else
@@ -473,3 +501,26 @@ TEST_F(InvRoute, ReadRowsTakeTheGroupsWordsAndColours) {
 }
 
 }  // namespace
+
+// The lists name one kind of document one way: a purchase entered directly
+// and one received from an order both read "采购入库", a sale entered
+// directly and one delivered from an order "销售出库".
+TEST_F(InvRoute, ADocumentEnteredOrConvertedFromAnOrderIsOneKindInItsList) {
+  struct TSide {
+    int order, direct, group;
+    std::string cust, kind;
+  };
+  for (const TSide& side : {TSide{101, 103, 1002, kSupp, "采购入库"}, TSide{201, 203, 2002, kCust, "销售出库"}}) {
+    SCOPED_TRACE(side.kind);
+    const std::string direct = Stored("direct" + std::to_string(side.direct), side.direct, side.cust, 1, 10, true);
+    const std::string order = Stored("order" + std::to_string(side.order), side.order, side.cust, 2, 20, true);
+    TInvEditC o(side.order);
+    ASSERT_TRUE(o.Read(order));
+    TInvEditC d(o.PurToInvTypeID());
+    ASSERT_TRUE(d.ReadData(Param(otPurToSR, order, o.ReadPur())));
+    ASSERT_TRUE(d.Submit(stpSaveAudit));
+    TInvRoute route(side.group);
+    EXPECT_EQ(Row(route, direct).S("sr_TypeNM"), side.kind);
+    EXPECT_EQ(Row(route, d.SrObj()->AID()).S("sr_TypeNM"), side.kind);
+  }
+}

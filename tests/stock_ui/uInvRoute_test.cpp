@@ -21,6 +21,7 @@
 #include "platform/ToggleSwitch.h"
 #include "platform/WebView.h"
 #include "stock/QuickViewFixture.h"
+#include "stock/uInvEditC.h"
 #include "stock/uInvRoute.h"
 #include "stock/uInvTipForm.h"
 #include "stock/uStockScreens.h"
@@ -30,6 +31,7 @@
 #include "support/MainThreadLoop.h"
 #include "support/TestTips.h"
 #include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uGrid.h"
 #include "ui/uGridBtnMenu.h"
 #include "ui/uGridData.h"
@@ -154,6 +156,47 @@ TEST_F(InvRouteList, TheSalesListShowsItsDocumentsAuditsOneAndShowsItsQuickView)
   // away from the rows it closes
   QTest::mouseMove(grid->viewport(), QPoint(5, grid->viewport()->height() - 5));
   EXPECT_TRUE(PumpEventsUntil([&] { return !tip->isVisible(); }));
+}
+
+// 复制 from the row menu of the sales list: a delivery whose order is done
+// is refused at once with the tip its save would meet, and no page opens;
+// a sale entered directly is copied into its editor.
+TEST_F(InvRouteList, CopyingADeliveryOfADoneOrderIsRefusedAtOnce) {
+  const std::string order = Sale(5, 201, 100, 0, true, "");
+  TInvEditC o(201);
+  ASSERT_TRUE(o.Read(order));
+  TInvEditC d(202);
+  ASSERT_TRUE(d.ReadData(Param(otPurToSR, order, o.ReadPur())));
+  ASSERT_TRUE(d.Submit(stpSaveAudit));
+  const std::string delivery = d.SrObj()->AID();
+  const std::string direct = Sale(6, 203, 80, 0, true, "");
+  std::vector<std::string> opened;
+  TDlg::SetOpenMenuHook([&](int id, const ISuperObject&, const std::string& crrn, TOpenType ot) {
+    opened.push_back(std::to_string(id) + "/" + (crrn == delivery ? "delivery" : crrn == direct ? "direct" : crrn) +
+                     (ot == otCopy ? "/copy" : "/?"));
+    return false;
+  });
+  TFrInvList* page = Open(2002);
+  struct Case {
+    const char* what;
+    std::string id;
+    std::string tip, opened;
+  };
+  const Case cases[] = {
+      {"the delivery of a done order", delivery, "订单已完结，不能继续操作！", ""},
+      {"a sale entered directly", direct, "", "203/direct/copy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    opened.clear();
+    const int row = GridRow(page, c.id);
+    ASSERT_GE(row, 0);
+    TipLog tips;
+    page->InvObj()->MIClick(nullptr, "M_Copy", 2, row);
+    EXPECT_EQ(tips.tips.empty() ? "" : tips.tips.back(), c.tip);
+    EXPECT_EQ(opened.empty() ? "" : opened.back(), c.opened);
+  }
+  TDlg::SetOpenMenuHook(nullptr);
 }
 
 TEST_F(InvRouteList, TheReturnListDrawsReturnsInRed) {

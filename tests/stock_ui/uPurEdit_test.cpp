@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QLineEdit>
+#include <QScreen>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -64,6 +65,8 @@
 #include "support/TestTips.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uGridEdit.h"
+#include "ui/uInvMenuLast.h"
+#include "ui/uSelectInv.h"
 #include "ui/uGridStrc.h"
 #include "ui/uListView.h"
 #include "ui/uSelectDataTip.h"
@@ -374,6 +377,17 @@ class PurEditFlow : public PurEditTest {
     p->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
     if (p->cbb_Depot->isEnabled()) Choose(p->cbb_Depot, QStringLiteral("主仓"));
     Choose(p->cbb_Guy, QStringLiteral("测试员"));
+  }
+  // An order on the page for the partner, 5 of kCm1 at 10, typed and saved
+  // audited; its id (empty when the save failed, with the tip in the log).
+  static std::string TypedOrder(TFrPurEdit* p, const std::string& partner) {
+    p->PIF()->CustTip()->Init(partner);
+    const int r = AddCmmdt(p, kCm1);
+    Cell(p, "sre_Num", r, "5");
+    Cell(p, "sre_Price", r, "10");
+    Header(p);
+    Tool(p, "T_SaveAdu");
+    return p->PIC()->SrObj()->AID();
   }
   // Types into a cell of a page's grid and leaves it.
   static void Cell(TFrPurEdit* p, const std::string& field, int row, const QString& text) {
@@ -697,14 +711,8 @@ TEST_F(PurEditFlow, AnOrderConvertsOnceIntoItsDelivery) {
   AuditByHand(true);
   Stock(20, 100);
   Open(201);
-  page->PIF()->CustTip()->Init(kCust);
-  const int r = AddCmmdt(page, kCm1);
-  Cell(page, "sre_Num", r, "5");
-  Cell(page, "sre_Price", r, "10");
-  Header(page);
   TipLog tips;
-  Tool(page, "T_SaveAdu");
-  const std::string order = page->PIC()->SrObj()->AID();
+  const std::string order = TypedOrder(page, kCust);
   ASSERT_FALSE(order.empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
 
   TFrPurEdit* delivery = nullptr;
@@ -736,6 +744,69 @@ TEST_F(PurEditFlow, AnOrderConvertsOnceIntoItsDelivery) {
   Tool(page, "T_Exp");
   EXPECT_EQ(dialogs.Mess, std::vector<std::string>{"本单已经转换完成！不能重复转换"});
   EXPECT_EQ(opened, 1);
+}
+
+// A purchase entered from the menu and one received from an order are one
+// kind: both pages are captioned "采购入库", as the menu entry that makes them.
+TEST_F(PurEditFlow, APurchaseEnteredOrReceivedFromAnOrderIsCaptionedAsOneKind) {
+  AuditByHand(true);
+  auto kind = [](TFrPurEdit* p) { return p->lbl_Caption->text().section(QStringLiteral(" — "), 0, 0); };
+  Open(103);
+  EXPECT_EQ(kind(page), QStringLiteral("采  购  入  库"));
+  GrabPng(page, kWho, "purchase_new.png");
+
+  TFrPurEdit* order = MakePage(Parm(101, "", otNode));
+  ASSERT_NE(order, nullptr);
+  TipLog tips;
+  ASSERT_FALSE(TypedOrder(order, kSupp).empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+  TFrPurEdit* received = nullptr;
+  TDlg::SetOpenMenuHook([&](int id, const ISuperObject& data, const std::string& crrn, TOpenType ot) {
+    received = MakePage(Parm(id, crrn, ot, data));
+    return received != nullptr;
+  });
+  Tool(order, "T_Exp");
+  ASSERT_NE(received, nullptr);
+  EXPECT_EQ(received->PIC()->TypeID(), 102);
+  EXPECT_EQ(kind(received), kind(page));
+  GrabPng(received, kWho, "purchase_from_order.png");
+}
+
+// The price a picked commodity brings is the last purchase price: from the
+// chosen supplier on a purchase request (none yet: 0), from anyone on a
+// receipt without a partner (其他入库) and on a cost adjustment.
+TEST_F(PurEditFlow, APickedCommodityBringsTheLastPurchasePriceOfItsPartner) {
+  const std::string other = Id('A', 31), fresh = Id('A', 32);
+  Put(diCust, R"({"cn_ID":")" + fresh + R"(","cn_Name":"新供应商","cn_IsSupp":1,"cn_Abbr":"XGYS"})");
+  auto price = [&](const std::string& supp, double cost, const char* when) {
+    Put(diPrice, R"({"pc_CmID":")" + kCm1 + R"(","pc_CustID":")" + supp + R"(","pc_Cost":)" +
+                     std::to_string(cost) + "}");
+    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diPrice) + " SET UpdateDate = '" + when +
+                      "' WHERE pc_CustID = " + TSqlMerge::X(supp));
+  };
+  price(kSupp, 5, "2026-01-01 08:00:00");
+  price(other, 6, "2026-01-02 08:00:00");  // the newest of all
+  struct Case {
+    const char* what;
+    int type;
+    std::string supp;
+    double want;
+  };
+  const Case cases[] = {
+      {"其他入库: no partner, the newest of all", 105, "", 6},
+      {"成本调整单: no partner, the newest of all", 190, "", 6},
+      {"采购申请单 from a supplier bought from", 111, kSupp, 5},
+      {"采购申请单 from a supplier never bought from", 111, fresh, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFrPurEdit* p = MakePage(Parm(c.type, "", otNode));
+    ASSERT_NE(p, nullptr);
+    if (!c.supp.empty()) p->PIF()->CustTip()->Init(c.supp);
+    EXPECT_EQ(p->PIC()->SrObj()->CustID(), c.supp);
+    const int r = AddCmmdt(p, kCm1);
+    EXPECT_DOUBLE_EQ(TJons::DV(p->PIC()->SreObj()->Items(0), "sre_Price"), c.want);
+    (void)r;
+  }
 }
 
 // A transfer typed and saved through the page: the same depot on both
@@ -918,11 +989,11 @@ TEST_F(PurEditFlow, AReturnFromASaleIsRedAndLocked) {
   GrabPng(back, kWho, "return_from_sale.png");
 }
 
-// "next" asks before typed changes go, and "no" keeps them; a switch to a
+// "previous" asks before typed changes go, and "no" keeps them; a switch to a
 // document that is not there keeps the page as it was, with a tip of its
 // own instead of "已切换完成！".
 TEST_F(PurEditFlow, SwitchingKeepsTheDocumentShownUnlessDone) {
-  // two purchases of today, the second the newer (first in the navigation)
+  // two purchases of today, the second the newer: previous leads to the first
   for (int i : {1, 2}) {
     TLine l;
     l.ID = Id('E', 90 + i);
@@ -938,11 +1009,11 @@ TEST_F(PurEditFlow, SwitchingKeepsTheDocumentShownUnlessDone) {
   const int r = p->ASG_Data->FirstDataRow();
   Cell(p, "sre_Num", r, "7");
   ASSERT_TRUE(p->IsEdit());
-  ASSERT_TRUE(p->SBtn_INext->isEnabled());
+  ASSERT_TRUE(p->SBtn_IPrv->isEnabled());
   {
     TDialogs dialogs;
     dialogs.Answers = {false};
-    QTest::mouseClick(p->SBtn_INext, Qt::LeftButton);
+    QTest::mouseClick(p->SBtn_IPrv, Qt::LeftButton);
     EXPECT_EQ(dialogs.Mess, std::vector<std::string>{"确定要放弃修改，切换到其它单据吗？"});
   }
   EXPECT_EQ(p->PIC()->SrObj()->AID(), Id('6', 2));
@@ -952,7 +1023,7 @@ TEST_F(PurEditFlow, SwitchingKeepsTheDocumentShownUnlessDone) {
 
   {
     TDialogs dialogs;  // yes
-    QTest::mouseClick(p->SBtn_INext, Qt::LeftButton);
+    QTest::mouseClick(p->SBtn_IPrv, Qt::LeftButton);
     EXPECT_EQ(dialogs.Mess.size(), 1u);
   }
   EXPECT_EQ(p->PIC()->SrObj()->AID(), Id('6', 1));
@@ -967,6 +1038,85 @@ TEST_F(PurEditFlow, SwitchingKeepsTheDocumentShownUnlessDone) {
   EXPECT_EQ(p->lbl_Code->text(), code);
   EXPECT_DOUBLE_EQ(TJons::DV(p->PIC()->SreObj()->Items(0), "sre_Num"), 1);
   EXPECT_FALSE(p->IsEdit());
+}
+
+// Today's purchases by the navigation buttons: next means newer. On the
+// newest, |◀ and ◀ lead back while ▶ and ▶| are off; ◀ goes to the older
+// one, ▶ to the newer, |◀ to the oldest and ▶| to the newest. With the page
+// at the screen's bottom edge the ≡ list opens above its button, on the
+// screen, and a click on a row switches to it.
+TEST_F(PurEditFlow, NavigationGoesByTimeAndItsListStaysOnTheScreen) {
+  const char* made[] = {"2026-01-01 08:00:00", "2026-01-01 09:00:00", "2026-01-01 10:00:00"};
+  for (int i : {1, 2, 3}) {
+    TLine l;
+    l.ID = Id('E', 80 + i);
+    l.Num = i;
+    l.Amount = 10 * i;
+    ASSERT_TRUE(Ok(Run("ExSave", Doc(103, Id('6', 10 + i), Day(0), kSupp, {l}))));
+    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET UpdateDate = '" + made[i - 1] + "' WHERE sr_ID = " +
+                      TSqlMerge::X(Id('6', 10 + i)));
+  }
+  const std::string oldest = Id('6', 11), middle = Id('6', 12), newest = Id('6', 13);
+  TipLog tips;
+  TFrPurEdit* p = MakePage(Parm(103, newest, otNode));
+  ASSERT_NE(p, nullptr);
+  auto buttons = [p] {
+    return std::string(p->SBtn_IFri->isEnabled() ? "F" : "-") + (p->SBtn_IPrv->isEnabled() ? "P" : "-") +
+           (p->SBtn_INext->isEnabled() ? "N" : "-") + (p->SBtn_ILast->isEnabled() ? "L" : "-");
+  };
+  EXPECT_EQ(buttons(), "FP--") << "the newest: nothing newer";
+  struct Step {
+    const char* what;
+    QAbstractButton* btn;
+    std::string to;
+    std::string buttons;
+  };
+  const Step steps[] = {
+      {"◀ to the older", p->SBtn_IPrv, middle, "FPNL"},
+      {"◀ to the oldest", p->SBtn_IPrv, oldest, "--NL"},
+      {"▶ to the newer", p->SBtn_INext, middle, "FPNL"},
+      {"▶| to the newest", p->SBtn_ILast, newest, "FP--"},
+      {"|◀ to the oldest", p->SBtn_IFri, oldest, "--NL"},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    QTest::mouseClick(st.btn, Qt::LeftButton);
+    EXPECT_EQ(p->PIC()->SrObj()->AID(), st.to);
+    EXPECT_EQ(buttons(), st.buttons);
+  }
+
+  // the page at the bottom edge of the screen, the list opened from ≡
+  TInvMenuLast::SetSelectInvFn(&ShowSelectInvOf<TInvNavBtn>);
+  p->show();
+  const QRect area = p->screen()->availableGeometry();
+  p->resize(area.width(), std::min(560, area.height()));
+  p->move(area.left(), area.bottom() + 1 - p->height());
+  QCoreApplication::processEvents();
+  QTest::mouseClick(p->SBtn_IList, Qt::LeftButton);
+  TFSelectInv* list = FSelectInv();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->isVisible());
+  const QRect popup(list->pos(), list->size());
+  EXPECT_TRUE(area.contains(popup)) << geo::Text(popup) << " on " << geo::Text(area);
+  const QRect btn(p->SBtn_IList->mapToGlobal(QPoint(0, 0)), p->SBtn_IList->size());
+  EXPECT_LE(popup.bottom(), btn.top()) << "above its button";
+  EXPECT_TRUE(popup.left() == btn.left() || popup.right() == area.right()) << "moved left only to stay on screen";
+  ASSERT_EQ(list->lv_Data->topLevelItemCount(), 3);
+  // every cell whole: number, partner, maker, time of the change
+  const QFontMetrics fm(list->lv_Data->font());
+  for (int c = 0; c < list->lv_Data->columnCount(); ++c) {
+    const QString text = list->lv_Data->topLevelItem(0)->text(c);
+    EXPECT_LE(fm.horizontalAdvance(text) + 8, list->lv_Data->columnWidth(c)) << text.toStdString();
+  }
+  GrabPng(p, kWho, "navigation_page.png");
+  GrabPng(list, kWho, "navigation_list.png");
+  // the newest is the first row of the list
+  const QRect first = list->lv_Data->visualItemRect(list->lv_Data->topLevelItem(0));
+  QTest::mouseClick(list->lv_Data->viewport(), Qt::LeftButton, {}, first.center());
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(p->PIC()->SrObj()->AID(), newest);
+  TInvMenuLast::SetSelectInvFn(nullptr);
+  FreeSelectInv();
 }
 
 // The address label: a logistics company shows the customer's default

@@ -266,8 +266,8 @@ TEST(TBaseC, NameOfAThreeCharacterTypeAndItemsThatAreNoObject) {
                     " (re_ID, re_Name, re_Type, re_Prefix, re_Items, State) VALUES (778, '空参数', 4, 'KC', '[]', 1)");
   RecCatalog = &catalog;
   catalog.ReadDB();
-  EXPECT_EQ(TBaseC(103).OldName(), "采购单");
-  EXPECT_EQ(TBaseC(103).Name(), "采  购  单") << "two spaces between the characters, none at the end";
+  EXPECT_EQ(TBaseC(104).OldName(), "盘盈单");
+  EXPECT_EQ(TBaseC(104).Name(), "盘  盈  单") << "two spaces between the characters, none at the end";
   try {
     TBaseC bad(778);
     ADD_FAILURE() << "a re_Items of [] is refused";

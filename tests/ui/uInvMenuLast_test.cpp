@@ -21,6 +21,7 @@ public:
   std::function<void()> click;
 };
 
+// n rows as the data layer delivers them: newest first (ID0 the newest).
 ISuperObject Rows(int n) {
   ISuperObject a = ISuperObject::Array();
   for (int i = 0; i < n; ++i) {
@@ -51,9 +52,9 @@ struct TNavPage {
 TEST(InvMenuLast, ButtonStatesFollowThePositionOfTheCurrentDocument) {
   struct Case { int count; std::string current; std::string enabled; int idx; };
   const Case cases[] = {
-      {3, "ID0", "--NL", 0},  // first document: nothing before it
+      {3, "ID0", "FP--", 0},  // the newest document: nothing newer to go to
       {3, "ID1", "FPNL", 1},
-      {3, "ID2", "FP--", 2},  // last document: nothing after it
+      {3, "ID2", "--NL", 2},  // the oldest document: nothing older
       {3, "", "----", -1},    // a new document: only the list button leads on
       {3, "nope", "----", -1},
       {1, "ID0", "----", 0},
@@ -83,16 +84,18 @@ TEST(InvMenuLast, MovingButtonsSwitchToTheirTargetAndClampAtTheEnds) {
   EXPECT_TRUE(page.list.gray && page.fri.gray);
 
   m.UpdateData(Rows(3));
-  // with no current row, next leads to the first document
+  // with no current row, next leads to the newest document
   page.next.click();
+  // next means newer, previous older; first is the oldest, last the newest
   m.SetCurrInv("ID2");
-  page.next.click();  // clamped at the last
-  page.prv.click();
+  page.next.click();
+  page.prv.click();  // clamped at the oldest
   page.fri.click();
   m.SetCurrInv("ID0");
-  page.prv.click();  // clamped at the first
+  page.next.click();  // clamped at the newest
+  page.prv.click();
   page.last.click();
-  EXPECT_EQ(page.switched, (std::vector<std::string>{"ID0", "ID2", "ID1", "ID0", "ID0", "ID2"}));
+  EXPECT_EQ(page.switched, (std::vector<std::string>{"ID0", "ID1", "ID2", "ID2", "ID0", "ID1", "ID0"}));
 
   // only one row is ever marked
   m.SetCurrInv("ID1");

@@ -3,6 +3,7 @@
 // a click handing back its row, and the owner reached through an interface
 // of a headless layer.
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -43,15 +44,21 @@ class TNotAWidget : public TNavIface {
   int Tag() const override { return 1; }
 };
 
+// A shown page of zSize with a list button at zBtn; the button.
+QPushButton* PageWithButton(QWidget& page, QSize zSize, QRect zBtn) {
+  page.resize(zSize);
+  auto* btn = new QPushButton(QStringLiteral("列表"), &page);
+  btn->setGeometry(zBtn);
+  page.show();
+  return btn;
+}
+
 }  // namespace
 
 TEST(ShowSelectInv, WithoutRowsOnlyTheGoToButton) {
   EnsureGuiApp();
   QWidget page;
-  page.resize(600, 300);
-  auto* btn = new QPushButton(QStringLiteral("列表"), &page);
-  btn->setGeometry(100, 200, 60, 28);
-  page.show();
+  QPushButton* btn = PageWithButton(page, {600, 300}, {100, 200, 60, 28});
 
   std::vector<std::string> got;
   ShowSelectInv(btn, ISuperObject::Array(), [&](ISuperObject row) { got.push_back(row.AsJSon()); });
@@ -123,4 +130,63 @@ TEST(ShowSelectInv, OwnerThroughAnInterface) {
   ShowSelectInvOf<TNavIface>(&plain, Docs(1), nullptr);
   EXPECT_TRUE(FSelectInv()->isVisible());
   FSelectInv()->close();
+  // ... and under the button pressed while an anchor names it
+  {
+    TSelectInvAnchor under(nav);
+    ShowSelectInvOf<TNavIface>(&plain, Docs(1), nullptr);
+  }
+  EXPECT_TRUE(DropsUnder(FSelectInv(), nav));
+  EXPECT_EQ(TSelectInvAnchor::Current(), nullptr) << "the anchor ends with its scope";
+  FSelectInv()->close();
+}
+
+// A list button near the bottom of the screen: the drop-down opens above it,
+// and near the right edge it moves left; it never leaves the screen.
+TEST(ShowSelectInv, StaysOnTheScreenNearItsEdges) {
+  EnsureGuiApp();
+  QWidget page;
+  QPushButton* btn = PageWithButton(page, {400, 120}, {340, 80, 30, 28});
+  const QRect area = page.screen()->availableGeometry();
+  page.move(area.right() + 1 - page.width(), area.bottom() + 1 - page.height());
+  QCoreApplication::processEvents();
+  for (int rows : {0, 5}) {
+    SCOPED_TRACE(rows);
+    ShowSelectInv(btn, Docs(rows), nullptr);
+    TFSelectInv* w = FSelectInv();
+    const QRect popup(w->pos(), w->size());
+    EXPECT_TRUE(area.contains(popup)) << geo::Text(popup) << " on " << geo::Text(area);
+    EXPECT_LE(popup.bottom(), btn->mapToGlobal(QPoint(0, 0)).y()) << "above its button";
+    w->close();
+  }
+}
+
+// A pop-up opens under its owner, above it where the area has no room below,
+// and is kept inside the area in every case.
+TEST(ShowSelectInv, ItsPlaceStaysInsideTheScreenArea) {
+  const QRect area(0, 0, 1024, 738);  // 1024 x 768 less a task bar
+  const QSize size(516, 200);
+  struct Case {
+    const char* what;
+    QRect owner;
+    QPoint at;
+  };
+  const Case cases[] = {
+      {"room below: under the owner", QRect(100, 200, 30, 28), QPoint(100, 228)},
+      {"just fits below", QRect(100, 510, 30, 28), QPoint(100, 538)},
+      {"near the bottom: above the owner", QRect(100, 700, 30, 28), QPoint(100, 500)},
+      {"near the right edge: moved left", QRect(900, 200, 30, 28), QPoint(1024 - 516, 228)},
+      {"bottom right corner", QRect(1000, 720, 30, 28), QPoint(1024 - 516, 520)},
+      {"owner below the area: pulled up into it", QRect(100, 900, 30, 28), QPoint(100, 738 - 200)},
+      {"left of the area: pushed right", QRect(-80, 100, 30, 28), QPoint(0, 128)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QPoint at = SelectInvPos(c.owner, size, area);
+    EXPECT_EQ(at, c.at);
+    EXPECT_TRUE(area.contains(QRect(at, size))) << at.x() << "," << at.y();
+  }
+  // no room above or below: as high as it fits, top edge on the area
+  EXPECT_EQ(SelectInvPos(QRect(10, 300, 30, 28), QSize(100, 800), area), QPoint(10, 0));
+  // an area on a second screen to the right
+  EXPECT_EQ(SelectInvPos(QRect(1900, 700, 30, 28), size, QRect(1024, 0, 1280, 800)), QPoint(1024 + 1280 - 516, 500));
 }

@@ -341,6 +341,8 @@ void TPurEditF::ScanCode() {
   const size_t n = rows.IsArray() ? rows.Length() : 0;
   if (n == 1) {
     if (qPurGridObj->AddCmmdtLine(TJons::S(rows.At(0), "c_ID"))) box->clear();
+    // the next code is scanned into the box again (a line added opened its grid)
+    box->setFocus(Qt::OtherFocusReason);
     return;
   }
   box->selectAll();

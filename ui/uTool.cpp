@@ -144,6 +144,8 @@ void TTool::Clear() {
   for (const QPointer<QObject>& c : FToolCon)
     if (c && !qobject_cast<QAction*>(c.data())) delete c.data();
   FToolCon.clear();
+  for (const QPointer<QObject>& k : FKeys) delete k.data();
+  FKeys.clear();
   FEntries.clear();
   FButtons.clear();
   FBatMenu = nullptr;
@@ -203,7 +205,7 @@ void TTool::BindKey(QObject* zCmd, const std::string& zKey) {
   if (zKey.empty() || !qPanel) return;
   const QKeySequence seq(Q(zKey), QKeySequence::PortableText);
   // a command on the bar twice (a button and a menu item): the first one keeps the key
-  for (const QPointer<QObject>& c : FToolCon)
+  for (const QPointer<QObject>& c : FKeys)
     if (auto* k = qobject_cast<QShortcut*>(c.data()); k && k->key() == seq) return;
   auto* key = new QShortcut(seq, KeyScope(qPanel));
   key->setObjectName(QStringLiteral("K_") + zCmd->objectName());
@@ -214,7 +216,7 @@ void TTool::BindKey(QObject* zCmd, const std::string& zKey) {
     const auto* a = qobject_cast<QAction*>(cmd.data());
     if ((w && w->isEnabled()) || (a && a->isEnabled())) Click(cmd);
   });
-  FToolCon.emplace_back(key);
+  FKeys.emplace_back(key);
 }
 
 QObject* TTool::Find(const std::string& zName) const {

@@ -123,6 +123,8 @@ class TTool : public QObject {
   // The bar's buttons with their plan, for laying out again.
   std::vector<TToolBtnEntry> FEntries;
   std::vector<QPointer<hsp::SpeedButton>> FButtons;
+  // The keys of the commands (on the bar's page, freed with the buttons).
+  std::vector<QPointer<QObject>> FKeys;
   int FTypeIdx = 0;
   int qFontW = 0;
   QPointer<QMenu> FBatMenu;

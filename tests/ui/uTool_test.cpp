@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -345,6 +346,14 @@ TEST_F(ToolBarTest, KeysRunTheirCommandsOnThePageShown) {
     EXPECT_EQ(btn->toolTip().toStdString(), c.tip);
   }
   EXPECT_TRUE(clickedB.empty()) << "the page behind its tab hears no key";
+  // the tip as the user sees it over 保存
+  hsp::SpeedButton* save = toolA.GetSpeedButton("Save");
+  QToolTip::showText(save->mapToGlobal(QPoint(4, save->height())), save->toolTip(), save);
+  QCoreApplication::processEvents();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("QTipLabel") && w->isVisible()) GrabPng(w, "tc", "tool_key_tip.png");
+  GrabPng(a.page, "tc", "tool_keys_page.png");
+  QToolTip::hideText();
   // a menu item names its key beside its caption (the button's key runs the button)
   QStringList items;
   for (QAction* act : toolA.BatMenu()->actions()) items << act->text();

@@ -1280,6 +1280,10 @@ TEST_F(PurGridKeys, WhatTheGridShowsAfterEveryWayOfLeavingACellIsWhatIsSaved) {
       {"3 Tab Tab Tab Save", false, 3, "个", 0, 0, ""},
       {"3 Click:sre_Node ok Enter Save", false, 3, "个", 0, 0, "ok"},
       {"3 Enter Enter Click:sre_Num 7 Tab Save", false, 7, "个", 0, 0, ""},
+      {"3 Click:sre_CmNM zz Click:sre_Node ok Enter Save", false, 3, "个", 0, 0, "ok"},
+      {"3 Click:sre_CmNM zz Tab Save", false, 3, "个", 0, 0, ""},
+      {"3 Click:sre_CmNM zz Enter Save", false, 3, "个", 0, 0, ""},
+      {"3 Click:sre_CmNM zz Away Save", false, 3, "个", 0, 0, ""},
   };
   struct TOrder {
     int type;
@@ -1356,6 +1360,9 @@ TEST_F(PurGridKeys, WhatTheGridShowsAfterEveryWayOfLeavingACellIsWhatIsSaved) {
           ASSERT_FALSE(g->isAncestorOf(QApplication::focusWidget())) << "the focus left the grid";
         } else if (step == "Save") {
           before = shownOn(page);
+          // the name cell shows the line's commodity, whatever was typed there
+          if (g->Col() != grid->ColOf("sre_CmNM") || !g->IsEditing())
+            EXPECT_EQ(Str(g->Cells(grid->ColOf("sre_CmNM"), g->FirstDataRow())), TJons::S(Line0(), "sre_CmNM"));
           if (o.type == 103 && !o.bins && shots++ == 0) GrabPng(page, kWho, "leave_tab_before_save.png");
           Tool(page, "T_Save");
           QCoreApplication::processEvents();
@@ -1385,7 +1392,7 @@ TEST_F(PurGridKeys, WhatTheGridShowsAfterEveryWayOfLeavingACellIsWhatIsSaved) {
         const std::map<std::string, double> want = {{"sre_Num", c.num}, {"sre_Price", c.price}, {"sre_Amount", c.amount}};
         if (before.typedField == "sre_Node")
           EXPECT_EQ(Str(before.typed), c.node);
-        else
+        else if (before.typedField != "sre_CmNM")  // a name typed is no pick
           EXPECT_DOUBLE_EQ(before.typed.toDouble(), want.at(before.typedField)) << before.typedField;
       }
       for (const TShown* s : std::initializer_list<const TShown*>{&before, &after, &reread}) {

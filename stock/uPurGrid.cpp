@@ -240,7 +240,13 @@ bool TPurGrid::EditDone(int ACol, int ARow) {
   const std::string f = FGridE->GridStrc()->GetFieldName(ACol);
   FOldCol = ACol;
   FOldRow = ARow;
-  if (f.empty() || f == kCmNM) return false;
+  if (f.empty()) return false;
+  if (f == kCmNM) {
+    // a commodity is taken from the list or the picker, never typed: text
+    // left in the cell gives way to the line's own commodity
+    FGridE->GridData()->UpdateRowData(ARow);
+    return false;
+  }
   if (!TInvSrE::EditLine(line, f, text)) {
     FGridE->GridData()->UpdateRowData(ARow);
     return false;

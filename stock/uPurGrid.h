@@ -3,7 +3,8 @@
 // grid's rows are the line rows of the document's TInvSrE themselves (the
 // grid reads its cells from them), so an edit changes the line directly.
 //
-// - Columns: 序, 商品名称 (picker button, type-ahead while typing), 规格型号,
+// - Columns: 序, 商品名称 (picker button, type-ahead while typing; text left
+//   in the cell without a pick gives way to the line's commodity), 规格型号,
 //   数量, 单位 (drop-down of the line's units), 单价 and 金额 (only when the
 //   type shows prices), 库存, 货位 (only for a depot that manages bins),
 //   备注, 删除, and the hidden state and tp columns (tracked rows: TIMEIGrid); commodity code, bar

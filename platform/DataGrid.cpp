@@ -115,7 +115,6 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Imp
     SortByColumn(col, col == d->SortCol && d->SortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
                                                                                 : Qt::AscendingOrder);
   });
-  connect(FDelegate, &QAbstractItemDelegate::closeEditor, this, [this] { EditorClosed(); });
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) {
     const bool in = FocusWithin();
     if (in == d->Inside) return;
@@ -155,7 +154,28 @@ void DataGrid::EditorClosed() {
   d->Editor = nullptr;
   d->EditCommitted = false;
   d->EditCol = d->EditRow = -1;
+  d->EditText.clear();
   if (committed && OnEditDone) OnEditDone(col, row);
+}
+
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (!editor || editor != d->Editor) {
+    QTableView::closeEditor(editor, hint);
+    return;
+  }
+  // However the editor is left (Enter, Tab, a click elsewhere, the focus
+  // gone, code), its cell is reported once it is closed and before the next
+  // editor opens: Tab and Shift+Tab move on only after the report, so the
+  // next editor shows its cell as the report left it.
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  const bool moves = next || hint == QAbstractItemDelegate::EditPreviousItem;
+  QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
+  if (d->Editor == editor) EditorClosed();
+  if (!moves || IsEditing()) return;
+  const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+  if (!to.isValid()) return;
+  const int col = to.column(), row = to.row() + FixedRows();
+  if (SetCurrent(col, row) && MayEdit(col, row)) EditCell(col, row);
 }
 
 void DataGrid::ForwardMouse(QMouseEvent* e, QWidget* from, int type) {
@@ -885,7 +905,6 @@ bool DataGrid::EndEdit() {
   if (!w) return false;
   commitData(w);
   closeEditor(w, QAbstractItemDelegate::NoHint);
-  if (d->Editor == w) EditorClosed();
   return true;
 }
 
@@ -894,7 +913,6 @@ void DataGrid::CancelEdit() {
   if (!w) return;
   d->EditCommitted = false;
   closeEditor(w, QAbstractItemDelegate::RevertModelCache);
-  if (d->Editor == w) EditorClosed();
 }
 
 // ---- update bracket

@@ -58,9 +58,14 @@
 // cells and the footer are never edited; OnCanEdit decides the rest. A
 // click on an editable cell or a typed character opens its editor (typed
 // text replaces the cell; the keys after it go to the editor, which has the
-// focus); Enter (at once, unless OnKeyPress took it) and leaving the editor
-// commit, Escape cancels. A committed editor writes the cell (SetCells) and then calls
-// OnEditDone. EndEdit commits the open editor from code.
+// focus). An editor opens with the cell's text as it stands (OnEditText may
+// prepare it). Enter (at once, unless OnKeyPress took it), Tab and Shift+Tab
+// (on to the next or previous cell), a click on another cell, the focus
+// leaving for another widget of the window, and EndEdit from code all
+// commit; Escape and CancelEdit do not. A committed editor whose text
+// differs from the text it opened with writes the cell (SetCells), closes
+// and then calls OnEditDone, before any next editor opens; one left as it
+// opened writes and reports nothing.
 //
 // Selection: whole rows (SetRowSelect, default) with Ctrl+click for
 // disjunct rows and Shift+click / Shift+arrows for ranges, or cell ranges.
@@ -437,6 +442,7 @@ class DataGrid : public QTableView {
   void leaveEvent(QEvent* e) override;
   bool viewportEvent(QEvent* e) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;

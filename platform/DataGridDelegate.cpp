@@ -385,11 +385,14 @@ void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
   const int col = index.column(), row = index.row() + FGrid->FixedRows();
   QString text = FGrid->Cells(col, row);
   if (FGrid->OnEditText) FGrid->OnEditText(col, row, text);
+  const bool open = editor == FGrid->d->Editor;
   if (auto* e = qobject_cast<QLineEdit*>(editor)) {
     e->setText(text);
     e->selectAll();
+    if (open) FGrid->d->EditText = e->text();
   } else if (auto* c = qobject_cast<QComboBox*>(editor)) {
     c->setCurrentIndex(c->findText(text));
+    if (open) FGrid->d->EditText = c->currentIndex() < 0 ? QString() : c->currentText();
     if (FGrid->d->DropDownOnOpen) {
       FGrid->d->DropDownOnOpen = false;
       // dropped on the next turn of the event loop, unless the editor was
@@ -413,8 +416,12 @@ void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
   } else {
     return;
   }
+  const bool open = editor == FGrid->d->Editor;
+  // an editor left as it opened changes nothing (a price shown rounded
+  // stays the price it is)
+  if (open && text == FGrid->d->EditText) return;
   FGrid->SetCells(col, row, text);
-  if (editor == FGrid->d->Editor) FGrid->d->EditCommitted = true;
+  if (open) FGrid->d->EditCommitted = true;
   emit FGrid->cellChanged(col, row);
 }
 

@@ -49,6 +49,7 @@ struct DataGrid::Impl {
   QPointer<QWidget> Editor;
   int EditCol = -1, EditRow = -1;
   bool EditCommitted = false;
+  QString EditText;  // the text the open editor was given
   bool DropDownOnOpen = false;
   const void* KeyHandled = nullptr;  // a key event the hooks already saw
   // Press cell of a click, for releases on the same cell.

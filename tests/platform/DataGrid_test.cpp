@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include <cmath>
 
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
@@ -961,8 +962,13 @@ TEST_F(DataGridTest, ADroppedDownListTakesItsItemAndMovesOnWithOneEnter) {
     EXPECT_EQ(g.Cells(2, 1), std::string(key) == "Down" ? "盒" : "个");
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(g.Row(), 2) << "moved on";
-    ASSERT_FALSE(done.empty());
-    EXPECT_EQ(done.front(), std::make_pair(2, 1));
+    // the item taken is reported; the item it opened with changes nothing
+    if (std::string(key) == "Down") {
+      ASSERT_FALSE(done.empty());
+      EXPECT_EQ(done.front(), std::make_pair(2, 1));
+    } else {
+      EXPECT_TRUE(done.empty());
+    }
     g.CancelEdit();
   }
 
@@ -1046,5 +1052,169 @@ TEST_F(DataGridTest, HtmlCellsKeepTheirLayoutUntilTextWidthOrColoursChange) {
     const QImage now = g.grab(g.CellRect(1, 1)).toImage();
     EXPECT_GT(g.HtmlLayoutCount(), before);
     EXPECT_EQ(now, fresh(rowsOf(k.First), k.Width, k.SelRow));
+  }
+}
+
+// A line of quantity, unit, price and amount behind a grid, as a document
+// page keeps it: each reported edit takes its cell into the line, works the
+// line out again and writes the line back into the row. Key sequences leave
+// editors every way a clerk does (Tab and Shift+Tab to the neighbouring
+// editor, Enter, a click on another cell, a click outside the grid, the
+// page's own end of editing before a save); after each sequence the row
+// shows what the line holds, every editor opened with its cell's text as it
+// then stood, and an editor left as it opened changed nothing.
+TEST(DataGridLeaving, EveryWayOfLeavingAnEditorTakesItsTextIntoTheLine) {
+  EnsureGuiApp();
+  enum { kNum = 1, kUnit, kPrice, kAmount, kNote };
+  struct Line {
+    double Num = 1, Price = 0, Amount = 0;
+    QString Unit = "个";
+  };
+  auto money = [](double v) { return QString::number(v, 'f', 2); };
+  auto number = [](double v) { return QString::number(v, 'g', 10); };
+  struct Case {
+    const char* Keys;  // steps separated by spaces (see below)
+    std::string Num, Unit, Price, Amount;
+    int AmountEdits;  // edits of the amount cell reported
+  };
+  // Steps: text is typed where the focus is; Tab, Backtab, Enter are keys
+  // there; Open:c opens the editor of column c; Click:c clicks the cell of
+  // column c; Away clicks a box outside the grid; End ends editing from
+  // code, as a page does before it saves.
+  const std::vector<Case> cases = {
+      {"Open:1 4 Tab Tab 8 Enter", "4", "个", "8.00", "32.00", 0},
+      {"Open:1 4 Tab Tab 8 Tab Tab", "4", "个", "8.00", "32.00", 0},
+      {"Open:1 4 Tab Tab 8 End", "4", "个", "8.00", "32.00", 0},
+      {"Open:1 4 Tab Tab 8 Away", "4", "个", "8.00", "32.00", 0},
+      {"Open:1 4 Tab Tab 8 Click:5", "4", "个", "8.00", "32.00", 0},
+      {"Open:1 4 Enter Open:3 8 Enter", "4", "个", "8.00", "32.00", 0},
+      {"Open:1 4 Click:3 8 Click:1", "4", "个", "8.00", "32.00", 0},
+      {"Open:3 8 Tab Backtab Backtab Backtab 4 Enter", "4", "个", "8.00", "32.00", 0},
+      {"Open:4 20 Backtab Backtab Backtab 4 End", "4", "个", "20.00", "80.00", 1},
+      {"Open:4 20 Backtab Backtab Backtab 4 Tab Tab Tab End", "4", "个", "20.00", "80.00", 1},
+      {"Open:1 3 Tab Tab 3.333 Tab Tab", "3", "个", "3.33", "10.00", 0},
+      {"Open:1 3 Tab Tab 3.333 Tab End", "3", "个", "3.33", "10.00", 0},
+      {"Open:1 3 Tab Tab 3.333 Tab 12 Enter", "3", "个", "4.00", "12.00", 1},
+      {"Open:2 Down Tab 5 Away", "1", "盒", "5.00", "5.00", 0},
+      {"Open:1 4 Tab Down Enter Open:3 2 End", "4", "盒", "2.00", "8.00", 0},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Keys);
+    QWidget host;
+    host.resize(720, 220);
+    auto* outside = new QLineEdit(&host);
+    outside->setGeometry(10, 180, 200, 26);
+    auto* g = new DataGrid(&host);
+    g->setGeometry(10, 10, 700, 160);
+    g->SetColCount(6);
+    const QStringList caps = {"", "数量", "单位", "单价", "金额", "备注"};
+    for (int col = 1; col < 6; ++col) {
+      g->SetCells(col, 0, caps[col]);
+      g->SetColWidths(col, 110);
+    }
+    g->SetRowCount(3);
+    g->SetEditing(true);
+    g->OnCanEdit = [](int col, int row) { return row == 1 && col >= kNum && col <= kAmount; };
+    g->OnEditorType = [](int col, int) {
+      return col == kUnit ? GridEditor::DropDown : GridEditor::PositiveFloat;
+    };
+    g->OnListFill = [](int, int, QStringList& items) { items << "个" << "盒"; };
+    Line line;
+    int amountEdits = 0;
+    auto show = [&] {
+      g->SetCells(kNum, 1, number(line.Num));
+      g->SetCells(kUnit, 1, line.Unit);
+      g->SetCells(kPrice, 1, money(line.Price));
+      g->SetCells(kAmount, 1, money(line.Amount));
+    };
+    g->OnEditDone = [&](int col, int row) {
+      ASSERT_EQ(row, 1);
+      const QString t = g->Cells(col, row);
+      switch (col) {
+        case kNum:
+          line.Num = t.toDouble();
+          line.Amount = line.Num * line.Price;
+          break;
+        case kUnit:
+          line.Unit = t;
+          break;
+        case kPrice:
+          line.Price = t.toDouble();
+          line.Amount = line.Num * line.Price;
+          break;
+        case kAmount:
+          ++amountEdits;
+          line.Amount = t.toDouble();
+          line.Price = line.Num != 0 ? std::round(line.Amount / line.Num * 100) / 100 : 0;
+          break;
+      }
+      show();
+    };
+    show();
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QApplication::setActiveWindow(&host);
+    g->setFocus();
+    QCoreApplication::processEvents();
+
+    auto click = [&](QWidget* w, const QPoint& at) {
+      QTest::mousePress(w, Qt::LeftButton, {}, at);
+      QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+      QCoreApplication::processEvents();
+    };
+    QWidget* lastEditor = nullptr;
+    for (const QString& step : QString::fromUtf8(c.Keys).split(' ')) {
+      SCOPED_TRACE(step.toStdString());
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr);
+      if (step.startsWith("Open:")) {
+        ASSERT_TRUE(g->EditCell(step.mid(5).toInt(), 1));
+      } else if (step.startsWith("Click:")) {
+        QRect r = g->CellRect(step.mid(6).toInt(), 1).translated(-g->pos());
+        click(g->viewport(), g->viewport()->mapFrom(g, r.center()));
+      } else if (step == "Away") {
+        click(outside, outside->rect().center());
+      } else if (step == "End") {
+        g->EndEdit();
+      } else if (step == "Tab" || step == "Backtab" || step == "Enter" || step == "Down") {
+        const Qt::Key k = step == "Tab"       ? Qt::Key_Tab
+                          : step == "Backtab" ? Qt::Key_Backtab
+                          : step == "Enter"   ? Qt::Key_Return
+                                              : Qt::Key_Down;
+        QTest::keyClick(f, k, k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      } else {
+        QTest::keyClicks(f, step);
+      }
+      QCoreApplication::processEvents();
+      // the grid knows the editor that has the focus, and a new one shows its
+      // cell's text as the cell now stands
+      QWidget* now = QApplication::focusWidget();
+      const bool editorFocused = now && g->viewport()->isAncestorOf(now);
+      EXPECT_EQ(g->IsEditing(), editorFocused);
+      if (editorFocused) {
+        EXPECT_EQ(g->EditorWidget(), now);
+        if (now != lastEditor) {
+          const QString cell = g->Cells(g->Col(), g->Row());
+          QString shown;
+          if (auto* e = qobject_cast<QLineEdit*>(now)) shown = e->text();
+          if (auto* b = qobject_cast<QComboBox*>(now)) shown = b->currentText();
+          EXPECT_EQ(shown.toStdString(), cell.toStdString()) << "column " << g->Col();
+        }
+      }
+      lastEditor = editorFocused ? now : nullptr;
+    }
+    g->EndEdit();
+    // what the row shows is what the line holds
+    EXPECT_EQ(g->Cells(kNum, 1).toStdString(), c.Num);
+    EXPECT_EQ(g->Cells(kUnit, 1).toStdString(), c.Unit);
+    EXPECT_EQ(g->Cells(kPrice, 1).toStdString(), c.Price);
+    EXPECT_EQ(g->Cells(kAmount, 1).toStdString(), c.Amount);
+    EXPECT_EQ(number(line.Num).toStdString(), c.Num);
+    EXPECT_EQ(line.Unit.toStdString(), c.Unit);
+    EXPECT_EQ(money(line.Price).toStdString(), c.Price);
+    EXPECT_EQ(money(line.Amount).toStdString(), c.Amount);
+    EXPECT_EQ(amountEdits, c.AmountEdits);
+    g->OnEditDone = nullptr;
   }
 }

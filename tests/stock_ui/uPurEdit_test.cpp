@@ -112,8 +112,7 @@ class PurEditTest : public SaveFixture {
     RecCatalog = &catalog;
     UserMain = &book;
     // the test user is staff of the signed-on branch (the handler list)
-    Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
-                    std::to_string(logon.A_ID()) + "}");
+    editorpage::StaffOfBranch(kUser, logon.A_ID());
     SetItems(103,
              R"({"IsCust":true,"CustCpt":"供应商","CustTyp":"ditSupp","CustTip":"输入供应商名称","IsDate":true,)"
              R"("DateC":"进货日期","IsDepot":true,"DepotC":"进货仓库","IsPay":true,"IsPayBox":true,"PayP":"付"})");
@@ -735,6 +734,8 @@ TEST_F(PurEditFlow, AnOrderConvertsOnceIntoItsDelivery) {
   EXPECT_FALSE(delivery->ASG_Data->MayEdit(dg->ColOf("sre_CmNM"), dr)) << "the order's commodity";
   EXPECT_TRUE(delivery->ASG_Data->MayEdit(dg->ColOf("sre_Num"), dr));
   EXPECT_DOUBLE_EQ(TJons::DV(delivery->PIC()->SreObj()->Items(0), "sre_Num"), 5);
+  // the stock of the line's depot, unsaved as the delivery is
+  EXPECT_EQ(Str(delivery->ASG_Data->Cells(dg->ColOf("sre_Inventory"), dr)), "20个");
   Header(delivery);
   GrabPng(delivery, kWho, "delivery_from_order.png");
   Tool(delivery, "T_SaveAdu");
@@ -1381,6 +1382,194 @@ TEST_F(PurGridKeys, TheSuggestionListLeavesWithEscItsEditorAndItsPage) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(tip->isVisible());
   }
+}
+
+// Whatever way a clerk leaves a cell (Tab and Shift+Tab to the neighbouring
+// editor, Enter, a click on another cell, a click into the header, 保存 at
+// once after typing), what the grid then shows is what is saved and what the
+// document shows when it is opened again: a purchase and 其他出库 (with and
+// without the bin column), quantity, unit, price, amount and remark. An
+// editor opens with its cell as it stands, and one left as it opened changes
+// nothing (the amount of 3 at 3.333 stays 9.999).
+TEST_F(PurGridKeys, WhatTheGridShowsAfterEveryWayOfLeavingACellIsWhatIsSaved) {
+  {
+    TLine l;
+    l.Cm = kCmBoxed;
+    l.Num = 200;
+    l.Amount = 400;
+    l.ID = Id('E', 70);
+    ISuperObject d = Doc(103, Id('5', 70), Day(0), kSupp, {l});
+    d.SetI(reqkey::IsAudit, 1);
+    ASSERT_TRUE(Ok(Run("ExSave", d)));
+  }
+  struct TCase {
+    const char* keys;  // after the commodity is taken, the caret on 数量
+    bool pricesOnly;   // a sequence through 单价 and 金额 (else price and amount
+                       // are the line's own, on every type)
+    double num;
+    const char* unit;
+    double price, amount;
+    const char* node;
+  } cases[] = {
+      {"4 Tab Tab 8 Enter Save", true, 4, "个", 8, 32, ""},
+      {"4 Tab Tab 8 Tab Save", true, 4, "个", 8, 32, ""},
+      {"4 Tab Tab 8 Tab 40 Save", true, 4, "个", 10, 40, ""},
+      {"4 Tab Tab 8 Away Save", true, 4, "个", 8, 32, ""},
+      {"4 Tab Tab 8 Backtab Backtab 5 Enter Save", true, 5, "个", 8, 40, ""},
+      {"4 Click:sre_Price 8 Click:sre_Num Save", true, 4, "个", 8, 32, ""},
+      {"10 Tab Tab 8 Tab Enter Click:sre_Num 10 Enter Save", true, 10, "个", 8, 80, ""},
+      {"3 Tab Tab 3.333 Tab Tab Save", true, 3, "个", 3.333, 9.999, ""},
+      {"3 Tab Tab 3.333 Enter Enter Save", true, 3, "个", 3.333, 9.999, ""},
+      {"4 Tab Down Tab 8 Tab Click:sre_Node ok Save", true, 4, "盒", 8, 32, "ok"},
+      {"3 Tab Save", false, 3, "个", 0, 0, ""},
+      {"3 Enter Save", false, 3, "个", 0, 0, ""},
+      {"3 Save", false, 3, "个", 0, 0, ""},
+      {"3 Away Save", false, 3, "个", 0, 0, ""},
+      {"3 Tab Down Tab Save", false, 3, "盒", 0, 0, ""},
+      {"3 Tab Tab Tab Save", false, 3, "个", 0, 0, ""},
+      {"3 Click:sre_Node ok Enter Save", false, 3, "个", 0, 0, "ok"},
+      {"3 Enter Enter Click:sre_Num 7 Tab Save", false, 7, "个", 0, 0, ""},
+      {"3 Click:sre_CmNM zz Click:sre_Node ok Enter Save", false, 3, "个", 0, 0, "ok"},
+      {"3 Click:sre_CmNM zz Tab Save", false, 3, "个", 0, 0, ""},
+      {"3 Click:sre_CmNM zz Enter Save", false, 3, "个", 0, 0, ""},
+      {"3 Click:sre_CmNM zz Away Save", false, 3, "个", 0, 0, ""},
+  };
+  struct TOrder {
+    int type;
+    bool bins;
+  } orders[] = {{103, false}, {103, true}, {205, false}, {205, true}};
+  // the quantity, unit, price, amount and remark a page shows on its first
+  // line; with text typed into an open editor, only that editor's text
+  struct TShown {
+    double num = 0, price = 0, amount = 0;
+    std::string unit, node;
+    std::string typedField;
+    QString typed;
+  };
+  auto shownOn = [](TFrPurEdit* p) {
+    TPurGrid* grid = p->PIF()->PurGrid();
+    hsp::DataGrid* g = p->ASG_Data;
+    const int r = g->FirstDataRow();
+    auto cell = [&](const char* f) { return grid->ColOf(f) > 0 ? g->Cells(grid->ColOf(f), r) : QString(); };
+    TShown s;
+    if (auto* e = qobject_cast<QLineEdit*>(g->EditorWidget()); e && e->isModified()) {
+      s.typedField = p->GridE()->GridStrc()->GetFieldName(g->Col());
+      s.typed = e->text();
+      return s;
+    }
+    s.num = cell("sre_Num").toDouble();
+    s.unit = Str(cell("sre_Unit"));
+    s.price = cell("sre_Price").toDouble();
+    s.amount = cell("sre_Amount").toDouble();
+    s.node = Str(cell("sre_Node"));
+    return s;
+  };
+  int shots = 0;
+  for (const TOrder& o : orders)
+    for (const TCase& c : cases) {
+      const bool prices = o.type == 103;
+      if (c.pricesOnly && !prices) continue;
+      SCOPED_TRACE(std::to_string(o.type) + (o.bins ? " with bins: " : ": ") + c.keys);
+      Fresh(o.type);
+      TPurGrid* grid = page->PIF()->PurGrid();
+      hsp::DataGrid* g = page->ASG_Data;
+      if (o.bins) grid->ShowDepotPost(true);
+      if (prices) page->PIF()->CustTip()->Init(kSupp);
+      Header(page);
+      g->setFocus();
+      ASSERT_TRUE(g->SetCurrent(grid->ColOf("sre_CmNM"), g->FirstDataRow()));
+      Keys("ld");
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+      Key(Qt::Key_Return);
+      ASSERT_EQ(TJons::S(Line0(), "sre_CmID"), kCmBoxed);
+      ASSERT_EQ(g->Col(), grid->ColOf("sre_Num"));
+      TShown before;
+      TipLog tips;
+      TMsgAnswers yes;
+      for (const QString& step : QString::fromUtf8(c.keys).split(' ')) {
+        SCOPED_TRACE(Str(step));
+        if (step == "Tab") {
+          Key(Qt::Key_Tab);
+        } else if (step == "Backtab") {
+          QTest::keyClick(page->window()->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+          QCoreApplication::processEvents();
+        } else if (step == "Enter") {
+          Key(Qt::Key_Return);
+        } else if (step == "Down") {
+          Key(Qt::Key_Down);
+        } else if (step.startsWith("Click:")) {
+          const int col = grid->ColOf(Str(step.mid(6)));
+          QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->ViewCellRect(col, g->FirstDataRow()).center());
+          QCoreApplication::processEvents();
+        } else if (step == "Away") {
+          QLineEdit* box = page->edt_Order;
+          QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+          QCoreApplication::processEvents();
+          ASSERT_FALSE(g->isAncestorOf(QApplication::focusWidget())) << "the focus left the grid";
+        } else if (step == "Save") {
+          before = shownOn(page);
+          // the name cell shows the line's commodity, whatever was typed there
+          if (g->Col() != grid->ColOf("sre_CmNM") || !g->IsEditing())
+            EXPECT_EQ(Str(g->Cells(grid->ColOf("sre_CmNM"), g->FirstDataRow())), TJons::S(Line0(), "sre_CmNM"));
+          if (o.type == 103 && !o.bins && shots++ == 0) GrabPng(page, kWho, "leave_tab_before_save.png");
+          Tool(page, "T_Save");
+          QCoreApplication::processEvents();
+        } else {
+          Keys(Str(step).c_str());
+        }
+        // an open editor is the grid's own and opened with its cell's text
+        if (auto* e = qobject_cast<QLineEdit*>(g->EditorWidget()); e && !e->isModified()) {
+          EXPECT_DOUBLE_EQ(e->text().toDouble(), g->Cells(g->Col(), g->Row()).toDouble())
+              << "the editor of column " << g->Col();
+        }
+      }
+      const std::string id = page->PIC()->SrObj()->AID();
+      ASSERT_FALSE(id.empty()) << ::testing::PrintToString(tips.tips) << ::testing::PrintToString(yes.Texts());
+      const TShown after = shownOn(page);
+      ISuperObject stored = SQLiteDB->ExecQry("SELECT sre_Num, sre_Unit, sre_Price, sre_Amount, sre_Node FROM " +
+                                              TSqlMerge::T(diSRE) + " WHERE State = 1 AND sre_SRID = " +
+                                              TSqlMerge::X(id) + " AND sre_TypeID = " + std::to_string(o.type));
+      ASSERT_EQ(stored.Length(), 1u);
+      const ISuperObject row = stored.At(0);
+      TFrPurEdit* again = MakePage(Parm(o.type, id, otNode));
+      ASSERT_NE(again, nullptr);
+      const TShown reread = shownOn(again);
+      // what was shown before the save, after it and when opened again
+      if (!before.typedField.empty()) {
+        // 保存 straight after typing: the open editor showed what is saved
+        const std::map<std::string, double> want = {{"sre_Num", c.num}, {"sre_Price", c.price}, {"sre_Amount", c.amount}};
+        if (before.typedField == "sre_Node")
+          EXPECT_EQ(Str(before.typed), c.node);
+        else if (before.typedField != "sre_CmNM")  // a name typed is no pick
+          EXPECT_DOUBLE_EQ(before.typed.toDouble(), want.at(before.typedField)) << before.typedField;
+      }
+      for (const TShown* s : std::initializer_list<const TShown*>{&before, &after, &reread}) {
+        if (!s->typedField.empty()) continue;
+        const char* when = s == &before ? "shown before the save" : s == &after ? "shown after it" : "opened again";
+        EXPECT_DOUBLE_EQ(s->num, c.num) << when;
+        EXPECT_EQ(s->unit, c.unit) << when;
+        EXPECT_EQ(s->node, c.node) << when;
+        if (prices) {
+          // shown with the book's two places
+          EXPECT_NEAR(s->price, row.D("sre_Price"), 0.005) << when;
+          EXPECT_NEAR(s->amount, row.D("sre_Amount"), 0.005) << when;
+        }
+      }
+      // what was saved
+      EXPECT_DOUBLE_EQ(row.D("sre_Num"), c.num);
+      EXPECT_EQ(row.S("sre_Unit"), c.unit);
+      EXPECT_EQ(row.S("sre_Node"), c.node);
+      if (prices && c.pricesOnly) {
+        EXPECT_NEAR(row.D("sre_Price"), c.price, 1e-9);
+        EXPECT_NEAR(row.D("sre_Amount"), c.amount, 1e-9);
+      } else if (prices) {
+        // the commodity's last purchase price (2 a piece) over the quantity typed
+        EXPECT_NEAR(row.D("sre_Amount"), row.D("sre_Price") * c.num, 1e-9);
+      }
+      more.pop_back();
+      delete again;
+    }
 }
 
 }  // namespace

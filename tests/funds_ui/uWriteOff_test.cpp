@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -192,6 +193,14 @@ TEST_F(WriteOffPage, TicksAndAmountsDriveTheSumsAndAnUnequalSaveStops) {
   EXPECT_EQ(page->lbl_SumL->text(), QStringLiteral("100.00"));
   EXPECT_EQ(page->lbl_SumR->text(), QStringLiteral("99.90"));
   EXPECT_TRUE(page->IsEdit());
+  // the lists scrolled to "本次核销" still begin with a whole column
+  for (bool right : {false, true}) {
+    hsp::DataGrid* g = Grid(right);
+    const int first = g->columnAt(0);
+    ASSERT_GE(first, 0);
+    EXPECT_GT(g->horizontalScrollBar()->value(), 0) << "scrolled: " << right;
+    EXPECT_EQ(g->columnViewportPosition(first), 0) << "a cut caption at the left of list " << right;
+  }
   Png("woff-both-unequal.png");
   page->resize(1680, 640);  // wide enough for every column of both lists
   Png("woff-both-unequal-wide.png");

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "core/uServerSync.h"
 #include "core/uTimeCheckNet.h"
@@ -608,7 +609,7 @@ bool TfMainForm::event(QEvent* e) {
 
 void TfMainForm::FitInto(const QRect& zAvail) {
   if (!zAvail.isValid()) return;
-  FFitArea = zAvail;
+  if (!isVisible()) FFitArea = zAvail;
   const QRect inner = geometry(), outer = frameGeometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                        outer.bottom() - inner.bottom());
@@ -622,7 +623,7 @@ void TfMainForm::FitInto(const QRect& zAvail) {
 void TfMainForm::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   // the frame is known now
-  if (FFitArea.isValid() && !e->spontaneous()) FitInto(FFitArea);
+  if (FFitArea.isValid() && !e->spontaneous()) FitInto(std::exchange(FFitArea, QRect()));
 }
 
 void TfMainForm::FormActivate() {

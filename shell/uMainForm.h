@@ -148,8 +148,8 @@ class TfMainForm : public QMainWindow {
   // Places the window inside zAvail (the available area of the screen it
   // opens on), its frame included: its design size where that fits, else as
   // large as the area allows; centred. The window shrinks down to 1024 x 768
-  // without losing a control. Once shown, the frame the window system gave
-  // it is taken into account again.
+  // without losing a control. Fitted before it is shown, it fits again when
+  // first shown, with the frame the window system gave it.
   void FitInto(const QRect& zAvail);
   static constexpr int kDesignWidth = 1280;
   static constexpr int kDesignHeight = 800;
@@ -219,7 +219,8 @@ class TfMainForm : public QMainWindow {
   void BuildMenus();
   void ReadZoom();
   void PlaceStamp();
-  // The area of the last FitInto (invalid before one).
+  // The area of a FitInto before the first showing, fitted into again once
+  // the window is shown (invalid otherwise).
   QRect FFitArea;
   void TabMenuClick(int zTag);
   void HomeShown();

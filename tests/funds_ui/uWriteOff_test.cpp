@@ -156,6 +156,8 @@ TEST_F(WriteOffPage, TicksAndAmountsDriveTheSumsAndAnUnequalSaveStops) {
   ASSERT_EQ(Sent("WriteOffDBRead", "ExReadNewRow").size(), 2u);
   ASSERT_EQ(Grid(false)->Cells(2, Row(1)), QStringLiteral("XS-0002"));
   ASSERT_EQ(Grid(true)->Cells(2, Row(0)), QStringLiteral("XS-0001"));
+  for (bool right : {false, true})
+    EXPECT_EQ(Grid(right)->horizontalScrollBar()->value(), 0) << "the lists open at their first column: " << right;
 
   struct Step {
     bool right;

@@ -7,6 +7,7 @@
 #include "ui/uTool.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QMenu>
 #include <QPainter>
@@ -357,10 +358,23 @@ TEST_F(ToolBarTest, ButtonsWithoutRoomGoToTheOverflowMenu) {
   tool.BatMenu()->actions().at(3)->trigger();
   EXPECT_EQ(clicked, (std::vector<std::string>{"T_Exit", "T_BatSign"}));
 
+  // a shortcut of a button in the overflow menu still works, once
+  tool.GetSpeedButton("Exit")->setShortcut(QKeySequence(Qt::Key_F12));
+  tool.UpdatePost();
+  QApplication::setActiveWindow(&host);
+  clicked.clear();
+  QTest::keyClick(&host, Qt::Key_F12);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"T_Exit"}));
+
   // wide again: every button back on the bar, the menu empty
   host.resize(full + 10, 64);
   QCoreApplication::processEvents();
   EXPECT_EQ(onBar(), (std::vector<std::string>{"T_New", "T_Bat", "T_Print", "T_Preview", "T_Exit"}));
   EXPECT_TRUE(tool.MoreMenu()->actions().isEmpty());
   EXPECT_FALSE(tool.MoreButton()->isVisibleTo(&host));
+  clicked.clear();
+  QTest::keyClick(&host, Qt::Key_F12);
+  // a button's own shortcut clicks it after its pressed look
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !clicked.empty(); }, 10000));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"T_Exit"})) << "the button's own shortcut, back on the bar";
 }

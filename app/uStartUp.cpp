@@ -135,9 +135,7 @@ class TTermSignal {
 TMainSeams MainWindowSeams(const QString& zFolder) {
   auto* main = new TfMainForm(zFolder + "lm.ini");
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect avail = screen->availableGeometry();
-    main->resize(main->size().boundedTo(avail.size()));
-    main->move(avail.center() - main->rect().center());
+    main->FitInto(screen->availableGeometry());
   }
   QPointer<TfMainForm> w(main);
   TMainSeams s;

@@ -99,6 +99,9 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
     s.Caption->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold; color: #0000FF;"));
     box->addWidget(s.Caption);
     s.Grid = EditGrid(s.Panel, s.Names[2]);
+    // a half-width list scrolls sideways by whole columns, so that bringing
+    // "本次核销" into sight never leaves a cut caption at its left edge
+    s.Grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     box->addWidget(s.Grid, 1);
     s.Sum = Named(new QLabel(s.Panel), s.Names[3]);
     s.Sum->setFixedHeight(kListFootH);

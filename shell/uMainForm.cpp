@@ -21,9 +21,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "core/uServerSync.h"
 #include "core/uTimeCheckNet.h"
@@ -157,6 +159,23 @@ void CounterLook(QToolButton* b, bool zRed, int zPointSize) {
                        .arg(zPointSize));
 }
 
+// A text panel of the status bar: its design width while the window has
+// room, narrower on a small screen, never narrower than its text.
+class TStatusPanel : public QLabel {
+ public:
+  TStatusPanel(QWidget* parent, int zWidth) : QLabel(parent), FWidth(zWidth) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override {
+    const QSize text = QLabel::sizeHint();
+    return {std::max(FWidth, text.width()), text.height()};
+  }
+  QSize minimumSizeHint() const override { return QLabel::sizeHint(); }
+
+ private:
+  int FWidth;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- creation
@@ -168,7 +187,7 @@ TfMainForm::TfMainForm(const QString& zIniFile, QWidget* parent)
   setObjectName(QStringLiteral("fMainForm"));
   setWindowTitle(QStringLiteral("珑禾●恒算宝V9"));
   hsp::Skin::SetSection(this, QString::fromUtf8(hsp::section::Form));
-  resize(1280, 800);
+  resize(kDesignWidth, kDesignHeight);
   qIsCreate = true;
 
   auto* header = new QWidget(this);
@@ -440,11 +459,11 @@ void TfMainForm::BuildStatus() {
       lay->addWidget(imgDownFromServer);
       lay->addStretch(1);
     } else {
-      FPanels[i] = new QLabel(st_MState);
+      FPanels[i] = new TStatusPanel(st_MState, widths[i]);
       FPanels[i]->setObjectName(QStringLiteral("st_MState_%1").arg(i));
       panel = FPanels[i];
     }
-    if (widths[i] > 0) panel->setFixedWidth(widths[i]);
+    if (widths[i] > 0 && !FPanels[i]) panel->setFixedWidth(widths[i]);
     st_MState->addWidget(panel, i == 6 ? 1 : 0);
   }
   FPanels[7]->setText(Q(std::string(cLogonProduct) + " " + cLogonBuild));
@@ -588,6 +607,25 @@ bool TfMainForm::event(QEvent* e) {
   return QMainWindow::event(e);
 }
 
+void TfMainForm::FitInto(const QRect& zAvail) {
+  if (!zAvail.isValid()) return;
+  if (!isVisible()) FFitArea = zAvail;
+  const QRect inner = geometry(), outer = frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  const QSize room = zAvail.size().shrunkBy(frame);
+  resize(QSize(kDesignWidth, kDesignHeight).boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+  QRect placed(QPoint(0, 0), size().grownBy(frame));
+  placed.moveCenter(zAvail.center());
+  move(std::max(placed.left(), zAvail.left()), std::max(placed.top(), zAvail.top()));
+}
+
+void TfMainForm::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // the frame is known now
+  if (FFitArea.isValid() && !e->spontaneous()) FitInto(std::exchange(FFitArea, QRect()));
+}
+
 void TfMainForm::FormActivate() {
   qIsCreate = false;
   tmr_TestNet->setInterval(60000);
@@ -729,14 +767,24 @@ void TfMainForm::PlaceStamp() {
   if (!sPC_Client) return;
   int top = sPC_Client->tabBar()->height() + 10;
   const int left = sPC_Client->width() - fb_Img->width() - 28;
-  // the page's document number (and the document a return refers to) stays
-  // in sight: the stamp goes under it where it would cover it
-  if (QWidget* page = sPC_Client->currentWidget())
+  // the page's document number (and the document a return refers to) and
+  // its tool buttons stay in sight: the stamp goes under what it would cover
+  std::vector<QRect> keep;
+  if (QWidget* page = sPC_Client->currentWidget()) {
     if (auto* code = page->findChild<QLabel*>(QStringLiteral("lbl_Code"));
-        code && code->isVisible() && !code->text().isEmpty()) {
-      const QRect r(code->mapTo(sPC_Client, QPoint(0, 0)), code->size());
-      if (QRect(left, top, fb_Img->width(), fb_Img->height()).intersects(r)) top = r.bottom() + 6;
-    }
+        code && code->isVisible() && !code->text().isEmpty())
+      keep.emplace_back(code->mapTo(sPC_Client, QPoint(0, 0)), code->size());
+    for (QWidget* bar : page->findChildren<QWidget*>(QStringLiteral("pnl_MainTool")))
+      if (bar->isVisible()) keep.emplace_back(bar->mapTo(sPC_Client, QPoint(0, 0)), bar->size());
+  }
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const QRect& r : keep)
+      if (QRect(left, top, fb_Img->width(), fb_Img->height()).intersects(r)) {
+        top = r.bottom() + 6;
+        moved = true;
+      }
+  }
   fb_Img->move(left, top);
 }
 

@@ -145,6 +145,14 @@ class TfMainForm : public QMainWindow {
   void SwitchUserMainForm();
   // The first and every later activation (see above).
   void FormActivate();
+  // Places the window inside zAvail (the available area of the screen it
+  // opens on), its frame included: its design size where that fits, else as
+  // large as the area allows; centred. The window shrinks down to 1024 x 768
+  // without losing a control. Fitted before it is shown, it fits again when
+  // first shown, with the frame the window system gave it.
+  void FitInto(const QRect& zAvail);
+  static constexpr int kDesignWidth = 1280;
+  static constexpr int kDesignHeight = 800;
   // The update bracket of the whole window (nothing while creating).
   void BeginUpdate();
   void EndUpdate();
@@ -198,6 +206,7 @@ class TfMainForm : public QMainWindow {
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
@@ -210,6 +219,9 @@ class TfMainForm : public QMainWindow {
   void BuildMenus();
   void ReadZoom();
   void PlaceStamp();
+  // The area of a FitInto before the first showing, fitted into again once
+  // the window is shown (invalid otherwise).
+  QRect FFitArea;
   void TabMenuClick(int zTag);
   void HomeShown();
   // What shows by the signed-on user: the counters by his group, his name.

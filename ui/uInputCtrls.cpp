@@ -5,8 +5,12 @@
 #include <QLineEdit>
 #include <QTimeEdit>
 
+#include <algorithm>
+#include <string>
+
 #include "core/uPhoneNumber.h"
 #include "platform/CaptionedControls.h"
+#include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "ui/uControlFun.h"
 #include "ui/uPnlMoveFocus.h"
@@ -48,7 +52,7 @@ TICBase::~TICBase() {
 int TICBase::GetWidth() const {
   if (!FCtrl) return 0;
   switch (FLType) {
-    case tctlNode: return FCtrl->width() + FCptW;
+    case tctlNode: return FCtrl->width() + CaptionRoom();
     case tctlCaption:
     case tctlNotCaption:
     case tctlBtn: return FCtrl->width();
@@ -59,7 +63,7 @@ int TICBase::GetWidth() const {
 int TICBase::GetLeft() const {
   if (!FCtrl) return 0;
   switch (FLType) {
-    case tctlNode: return FCtrl->x() - FCptW;
+    case tctlNode: return FCtrl->x() - CaptionRoom();
     case tctlCaption:
     case tctlNotCaption:
     case tctlBtn: return FCtrl->x();
@@ -70,7 +74,7 @@ int TICBase::GetLeft() const {
 void TICBase::SetWidth(int Value) {
   if (!FCtrl) return;
   switch (FLType) {
-    case tctlNode: FCtrl->resize(Value - FCptW, FCtrl->height()); break;
+    case tctlNode: FCtrl->resize(Value - CaptionRoom(), FCtrl->height()); break;
     case tctlCaption:
     case tctlNotCaption:
     case tctlBtn: FCtrl->resize(Value, FCtrl->height()); break;
@@ -81,12 +85,23 @@ void TICBase::SetWidth(int Value) {
 void TICBase::SetLeft(int Value) {
   if (!FCtrl) return;
   switch (FLType) {
-    case tctlNode: FCtrl->move(Value + FCptW, FCtrl->y()); break;
+    case tctlNode: FCtrl->move(Value + CaptionRoom(), FCtrl->y()); break;
     case tctlCaption:
     case tctlNotCaption:
     case tctlBtn: FCtrl->move(Value, FCtrl->y()); break;
     default: break;
   }
+}
+
+int TICBase::CaptionRoom() const {
+  if (!FCtrl) return FCptW;
+  const QString cpt = QString::fromStdString(WidestCpt());
+  if (cpt.isEmpty()) return FCptW;
+  // measured as the bound label draws it (its width is the text's + 4)
+  hsp::BoundCaption* bound = hsp::CaptionOf(FCtrl);
+  const QWidget* label = bound && bound->BoundLabel() ? static_cast<QWidget*>(bound->BoundLabel()) : FCtrl.data();
+  const int labelW = label->fontMetrics().horizontalAdvance(cpt) + 4;
+  return std::max(FCptW, labelW + hsp::BoundCaption::kLabelGap - kCaptionLead);
 }
 
 std::string TICBase::GetList() const { return {}; }
@@ -149,6 +164,10 @@ void TICEdit::Changed() {
   edit->setMaxLength(GetPhoneMaxLen(text));
   const qsizetype n = edit->text().toUcs4().size();
   edit->SetCaption(Q(n > 0 ? FCaption + "(" + std::to_string(n) + ")" : FCaption));
+}
+
+std::string TICEdit::WidestCpt() const {
+  return FType == ctrEditTel ? FCaption + "(" + std::to_string(kTelMaxLen) + ")" : FCaption;
 }
 
 std::string TICEdit::GetCpt() const { return Edit() ? U8(Edit()->Caption()) : ""; }

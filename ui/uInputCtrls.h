@@ -15,8 +15,10 @@
 //
 // Each object owns its control (and its pick binder). Place in the cell: with
 // tctlNode the cell holds the caption at its left, so the control begins
-// CptW to the right and is that much narrower; with tctlCaption,
-// tctlNotCaption and tctlBtn the control is the whole cell.
+// CptW to the right and is that much narrower (further, where the widest
+// caption the control shows would otherwise reach into the cell before it:
+// CaptionRoom); with tctlCaption, tctlNotCaption and tctlBtn the control is
+// the whole cell.
 //
 // Main thread only.
 
@@ -94,6 +96,11 @@ class TICBase {
   void SetLType(TCtrlLType Value) { FLType = Value; }
   int CptW() const { return FCptW; }
   void SetCptW(int Value) { FCptW = Value; }
+  // The caption area left of a tctlNode control: CptW, or wider, so that the
+  // control's widest caption ends BoundCaption::kLabelGap before the control
+  // and begins no more than kCaptionLead left of its cell.
+  int CaptionRoom() const;
+  static constexpr int kCaptionLead = 4;
   bool IsListNullRow() const { return FIsListNullRow; }
   void SetIsListNullRow(bool Value) { FIsListNullRow = Value; }
   TDcItem DataType() const { return FDataType; }
@@ -101,6 +108,8 @@ class TICBase {
   TuComboBox* Box() const { return FBox.get(); }
 
  protected:
+  // The widest caption the control shows (its caption unless it grows).
+  virtual std::string WidestCpt() const { return GetCpt(); }
   TCtrlType FType = ctrEdit;
   TCtrlLType FLType = tctlNode;
   std::unique_ptr<TuComboBox> FBox;
@@ -131,6 +140,10 @@ class TICEdit : public TICBase {
 
   static constexpr int kMaxLen = 50;
   static constexpr int kTelMaxLen = 12;
+
+ protected:
+  // A telephone edit's caption with the count at its most, "电话(12)".
+  std::string WidestCpt() const override;
 
  private:
   void Changed();

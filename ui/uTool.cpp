@@ -48,51 +48,65 @@ QWidget* KeyScope(QWidget* zPanel) {
   return zPanel;
 }
 
-// A button of the bar: flat, drawn by itself so that its caption and
-// picture keep to the widths the bar gives it.
+// Draws a button of the bar: flat, its caption and picture kept to the
+// widths the bar gives it.
+void PaintToolButton(QToolButton* b, int zType) {
+  QPainter p(b);
+  if (zType == kToolBtnDivider) {
+    p.setPen(SkinColor("Border", b->palette().color(QPalette::Mid)));
+    const int x = b->width() / 2;
+    p.drawLine(x, 3, x, b->height() - 4);
+    return;
+  }
+  if (b->isEnabled() && (b->underMouse() || b->isDown() || (b->menu() && b->menu()->isVisible()))) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(SkinColor("ButtonHover", b->palette().color(QPalette::Midlight)));
+    p.drawRoundedRect(b->rect().adjusted(0, 0, -1, -1), 3, 3);
+  }
+  const QIcon::Mode mode = b->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+  const bool compact = b->property(kCompactProp).toBool();
+  if (!b->icon().isNull() && !compact)
+    b->icon().paint(&p, QRect(kImgLeft, (b->height() - kImgSize) / 2, kImgSize, kImgSize), Qt::AlignCenter, mode);
+  const QColor text = b->isEnabled()
+                          ? b->palette().color(QPalette::ButtonText)
+                          : SkinColor("Disabled", b->palette().color(QPalette::Disabled, QPalette::ButtonText));
+  p.setPen(text);
+  const int textLeft = compact ? kCompactPad : kImgLeft + kImgSize + kImgGap;
+  const int textRight = b->width() - (zType == kToolBtnDrop ? kArrowW : 0);
+  p.drawText(QRect(textLeft, 0, std::max(0, textRight - textLeft), b->height()), Qt::AlignLeft | Qt::AlignVCenter,
+             b->text());
+  if (zType == kToolBtnDrop) {
+    const int cx = b->width() - kArrowW / 2 - 1, cy = b->height() / 2 + 1;
+    QPolygon arrow;
+    arrow << QPoint(cx - 3, cy - 2) << QPoint(cx + 3, cy - 2) << QPoint(cx, cy + 2);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(text);
+    p.drawPolygon(arrow);
+  }
+}
+
+// A button of the bar.
 class TToolButton : public hsp::SpeedButton {
  public:
   TToolButton(QWidget* parent, int zType) : hsp::SpeedButton(parent), FType(zType) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    if (FType == kToolBtnDivider) {
-      p.setPen(SkinColor("Border", palette().color(QPalette::Mid)));
-      const int x = width() / 2;
-      p.drawLine(x, 3, x, height() - 4);
-      return;
-    }
-    if (isEnabled() && (underMouse() || isDown() || (menu() && menu()->isVisible()))) {
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setPen(Qt::NoPen);
-      p.setBrush(SkinColor("ButtonHover", palette().color(QPalette::Midlight)));
-      p.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 3, 3);
-    }
-    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    const bool compact = property(kCompactProp).toBool();
-    if (!icon().isNull() && !compact)
-      icon().paint(&p, QRect(kImgLeft, (height() - kImgSize) / 2, kImgSize, kImgSize), Qt::AlignCenter, mode);
-    const QColor text = isEnabled() ? palette().color(QPalette::ButtonText)
-                                    : SkinColor("Disabled", palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.setPen(text);
-    const int textLeft = compact ? kCompactPad : kImgLeft + kImgSize + kImgGap;
-    const int textRight = width() - (FType == kToolBtnDrop ? kArrowW : 0);
-    p.drawText(QRect(textLeft, 0, std::max(0, textRight - textLeft), height()), Qt::AlignLeft | Qt::AlignVCenter,
-               this->text());
-    if (FType == kToolBtnDrop) {
-      const int cx = width() - kArrowW / 2 - 1, cy = height() / 2 + 1;
-      QPolygon arrow;
-      arrow << QPoint(cx - 3, cy - 2) << QPoint(cx + 3, cy - 2) << QPoint(cx, cy + 2);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setPen(Qt::NoPen);
-      p.setBrush(text);
-      p.drawPolygon(arrow);
-    }
-  }
+  void paintEvent(QPaintEvent*) override { PaintToolButton(this, FType); }
 
  private:
   int FType;
+};
+
+// The overflow button "»" at the end of a bar that does not fit: drawn as
+// the bar's buttons are, but none of them.
+class TMoreButton : public QToolButton {
+ public:
+  explicit TMoreButton(QWidget* parent) : QToolButton(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { PaintToolButton(this, kToolBtnPlain); }
 };
 
 }  // namespace
@@ -116,6 +130,20 @@ TTool::TTool(QWidget* zPanel, TNotifyEvent zOnBtnClick) : qPanel(zPanel), FOnBtn
     qFontW = TCon::GetTextWidth(zPanel, "测");
     zPanel->installEventFilter(this);
   }
+  FMoreMenu = new QMenu(bar);
+  FMoreMenu->setObjectName(QStringLiteral("pm_ToolMore"));
+  connect(FMoreMenu, &QMenu::aboutToShow, this, [this] { FillMore(); });
+  auto* more = new TMoreButton(bar);
+  more->setObjectName(QStringLiteral("btn_ToolMore"));
+  more->setAutoRaise(true);
+  more->setFocusPolicy(Qt::NoFocus);
+  more->setProperty(kCompactProp, true);
+  more->setText(QStringLiteral("»"));
+  more->setToolTip(QStringLiteral("更多"));
+  more->setMenu(FMoreMenu);
+  more->setPopupMode(QToolButton::InstantPopup);
+  more->hide();
+  FMore = more;
   bar->show();
   UpdatePost();
 }
@@ -149,6 +177,9 @@ void TTool::Clear() {
   FEntries.clear();
   FButtons.clear();
   FBatMenu = nullptr;
+  FShown = 0;
+  FillMore();
+  if (FMore) FMore->hide();
   if (qToolPanel) qToolPanel->resize(ToolBarWidth(FEntries), kBarHeight);
 }
 
@@ -281,21 +312,79 @@ bool TTool::ShowMenu(int X, int Y, int ACol, int ARow) {
 void TTool::UpdatePost() {
   if (!qPanel || !qToolPanel) return;
   const QMargins pad = qPanel->contentsMargins();
-  // the whole bar where the page has room for it, else compact
+  // the whole bar where the page has room for it, else compact, and what
+  // finds no room even so in the overflow menu
   const int room = qPanel->width() - pad.left() - pad.right();
   const bool compact = !FEntries.empty() && ToolBarWidth(FEntries) > room;
-  int left = kToolFirstLeft;
-  for (size_t i = 0; i < FButtons.size() && i < FEntries.size(); ++i) {
-    const TToolBtnEntry& e = FEntries[i];
-    const int w = compact ? CompactWidth(e, qFontW) : e.Width;
-    if (FButtons[i]) {
-      FButtons[i]->setProperty(kCompactProp, compact);
-      FButtons[i]->setGeometry(compact ? left : e.Left, 0, w, GetPHeight());
+  std::vector<TToolBtnEntry> placed = FEntries;
+  if (compact) {
+    int left = kToolFirstLeft;
+    for (TToolBtnEntry& e : placed) {
+      e.Left = left;
+      e.Width = CompactWidth(e, qFontW);
+      left = e.Right() + 1;
     }
-    left += w + 1;
   }
-  qToolPanel->resize(compact ? left : ToolBarWidth(FEntries), kBarHeight);
+  FShown = ToolBarFitCount(placed, room);
+  for (size_t i = 0; i < FButtons.size() && i < placed.size(); ++i) {
+    if (!FButtons[i]) continue;
+    FButtons[i]->setProperty(kCompactProp, compact);
+    FButtons[i]->setGeometry(placed[i].Left, 0, placed[i].Width, GetPHeight());
+    FButtons[i]->setVisible(i < FShown);
+  }
+  int width = ToolBarWidth(placed);
+  if (FMore) {
+    const bool more = FShown < placed.size();
+    if (more) {
+      const int left = FShown > 0 ? placed[FShown - 1].Right() + 1 : kToolFirstLeft;
+      FMore->setGeometry(left, 0, kToolMoreWidth, GetPHeight());
+      width = left + kToolMoreWidth + 1;
+    }
+    FMore->setVisible(more);
+  }
+  FillMore();
+  qToolPanel->resize(width, kBarHeight);
   qToolPanel->move(pad.left(), qPanel->height() - qToolPanel->height() - pad.bottom());
+}
+
+void TTool::FillMore() {
+  if (!FMoreMenu) return;
+  for (const QPointer<QAction>& a : FMoreKeys)
+    if (a && qToolPanel) qToolPanel->removeAction(a);
+  FMoreKeys.clear();
+  FMoreMenu->clear();
+  bool lineDue = false;
+  for (size_t i = FShown; i < FButtons.size(); ++i) {
+    hsp::SpeedButton* b = FButtons[i];
+    if (!b) continue;
+    if (b->property("toolType").toInt() == kToolBtnDivider) {
+      lineDue = !FMoreMenu->isEmpty();
+      continue;
+    }
+    if (lineDue) FMoreMenu->addSeparator();
+    lineDue = false;
+    if (QMenu* drop = b->menu()) {
+      QAction* sub = FMoreMenu->addMenu(drop);
+      sub->setText(b->text());
+      sub->setIcon(b->icon());
+      sub->setEnabled(b->isEnabled());
+      continue;
+    }
+    QAction* a = FMoreMenu->addAction(b->icon(), b->text());
+    a->setObjectName(b->objectName());
+    a->setEnabled(b->isEnabled());
+    a->setToolTip(b->toolTip());
+    QPointer<hsp::SpeedButton> btn(b);
+    connect(a, &QAction::triggered, this, [btn] {
+      if (btn && btn->isEnabled()) btn->click();
+    });
+    // a hidden button's shortcut goes with its item
+    if (!b->shortcut().isEmpty() && qToolPanel) {
+      a->setShortcut(b->shortcut());
+      qToolPanel->addAction(a);
+      FMoreKeys.emplace_back(a);
+    }
+  }
 }
 
 int TTool::GetPHeight() const {

@@ -18,6 +18,13 @@
 // enabled, as a click runs them (a button the bar shows compact or not at
 // all included); a button's tip and a menu item's text name the key.
 //
+// A bar wider than its page shows its buttons compact (captions without
+// pictures); when even that does not fit, the buttons that find no room are
+// hidden and an overflow button "»" at the bar's end opens a menu of them:
+// a plain button as an item that clicks it, a drop-down button as its own
+// menu, dividers as lines. The overflow button is no "T_" button (IsBtn and
+// the click handler never see it).
+//
 // The drop-down menu of the button named "Bat" is the batch menu: the grid
 // pops it up on a right click over several selected rows (ShowMenu).
 //
@@ -78,8 +85,13 @@ class TTool : public QObject {
   bool ShowMenu(int X, int Y, int ACol, int ARow);
   // Keeps the bar at the bottom of the host panel, at its left padding; a
   // host narrower than the bar gets it compact (captions without pictures),
-  // so that every button stays on the page.
+  // and the buttons that still find no room go to the overflow menu, so
+  // that every button stays within reach.
   void UpdatePost();
+  // The overflow button "»" and its menu (the button hidden while the bar
+  // fits; the menu empty then).
+  QToolButton* MoreButton() const { return FMore; }
+  QMenu* MoreMenu() const { return FMoreMenu; }
   // The height of every button: the bar's height minus its paddings.
   int GetPHeight() const;
 
@@ -114,6 +126,8 @@ class TTool : public QObject {
   void BindKey(QObject* zCmd, const std::string& zKey);
   void Relayout();
   QObject* Find(const std::string& zName) const;
+  // The overflow menu anew: the buttons from FShown on.
+  void FillMore();
 
   QPointer<QWidget> qPanel;
   QPointer<QWidget> qToolPanel;
@@ -128,4 +142,12 @@ class TTool : public QObject {
   int FTypeIdx = 0;
   int qFontW = 0;
   QPointer<QMenu> FBatMenu;
+  // The overflow button and its menu; the count of buttons standing on the
+  // bar, the rest being in the menu.
+  QPointer<QToolButton> FMore;
+  QPointer<QMenu> FMoreMenu;
+  size_t FShown = 0;
+  // Items of the overflow menu that carry a hidden button's shortcut (also
+  // added to the bar, so that the shortcut keeps working).
+  std::vector<QPointer<QAction>> FMoreKeys;
 };

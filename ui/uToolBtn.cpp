@@ -155,3 +155,11 @@ void ToolBarRelayout(std::vector<TToolBtnEntry>& zEntries, int zFontW) {
 int ToolBarWidth(const std::vector<TToolBtnEntry>& zEntries) {
   return zEntries.empty() ? kToolEmptyWidth : zEntries.back().Right() + 1;
 }
+
+size_t ToolBarFitCount(const std::vector<TToolBtnEntry>& zEntries, int zRoom) {
+  if (ToolBarWidth(zEntries) <= zRoom) return zEntries.size();
+  size_t n = 0;
+  while (n < zEntries.size() && zEntries[n].Right() + 1 + kToolMoreWidth + 1 <= zRoom) ++n;
+  while (n > 0 && zEntries[n - 1].Type == kToolBtnDivider) --n;
+  return n;
+}

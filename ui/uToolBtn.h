@@ -115,3 +115,13 @@ void ToolBarRelayout(std::vector<TToolBtnEntry>& zEntries, int zFontW);
 
 // The width of the bar: the right edge of the last button + 1, or 7.
 int ToolBarWidth(const std::vector<TToolBtnEntry>& zEntries);
+
+// Width of the overflow button "»" that ends a bar too wide for its page;
+// its menu holds the buttons that found no room.
+inline constexpr int kToolMoreWidth = 22;
+
+// How many of the bar's first buttons (placed as the entries give) stand on
+// a bar zRoom pixels wide: all of them when the bar fits; else as many as
+// leave room for the overflow button right of them, without a divider at
+// their end.
+size_t ToolBarFitCount(const std::vector<TToolBtnEntry>& zEntries, int zRoom);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -155,6 +156,8 @@ TEST_F(WriteOffPage, TicksAndAmountsDriveTheSumsAndAnUnequalSaveStops) {
   ASSERT_EQ(Sent("WriteOffDBRead", "ExReadNewRow").size(), 2u);
   ASSERT_EQ(Grid(false)->Cells(2, Row(1)), QStringLiteral("XS-0002"));
   ASSERT_EQ(Grid(true)->Cells(2, Row(0)), QStringLiteral("XS-0001"));
+  for (bool right : {false, true})
+    EXPECT_EQ(Grid(right)->horizontalScrollBar()->value(), 0) << "the lists open at their first column: " << right;
 
   struct Step {
     bool right;
@@ -192,6 +195,14 @@ TEST_F(WriteOffPage, TicksAndAmountsDriveTheSumsAndAnUnequalSaveStops) {
   EXPECT_EQ(page->lbl_SumL->text(), QStringLiteral("100.00"));
   EXPECT_EQ(page->lbl_SumR->text(), QStringLiteral("99.90"));
   EXPECT_TRUE(page->IsEdit());
+  // the lists scrolled to "本次核销" still begin with a whole column
+  for (bool right : {false, true}) {
+    hsp::DataGrid* g = Grid(right);
+    const int first = g->columnAt(0);
+    ASSERT_GE(first, 0);
+    EXPECT_GT(g->horizontalScrollBar()->value(), 0) << "scrolled: " << right;
+    EXPECT_EQ(g->columnViewportPosition(first), 0) << "a cut caption at the left of list " << right;
+  }
   Png("woff-both-unequal.png");
   page->resize(1680, 640);  // wide enough for every column of both lists
   Png("woff-both-unequal-wide.png");

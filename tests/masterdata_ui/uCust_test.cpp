@@ -2,7 +2,8 @@
 // a real database copy: the panel of each side with custom fields, the
 // mnemonic and the cities, refused saves that keep every typed value, a new
 // customer stored and read back, the duplicate-phone question, a copy, and
-// the tool button "设置". Pictures go to /tmp/png/mcf/.
+// the tool button "设置", captions clear of the boxes before them. Pictures
+// go to /tmp/png/mcf/.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "masterdata/uCustC.h"
 #include "masterdata/uMasterdataScreens.h"
 #include "platform/CaptionedControls.h"
+#include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
@@ -445,4 +447,32 @@ TEST_F(CustEditorTest, EnterWalksThePanelAndCloseKeepsTheResult) {
 
   QTest::mouseClick(f->SBtn_No, Qt::LeftButton);
   EXPECT_EQ(f->result(), 2);
+}
+
+// Every caption stands clear of the box before it on its row, also a phone
+// caption grown by the count of the digits typed ("联系电话(11)").
+TEST_F(CustEditorTest, CaptionsStandClearOfTheBoxBeforeThem) {
+  for (int type : {805, 806}) {
+    SCOPED_TRACE(type);
+    auto f = Open(type);
+    Type(f.get(), "cne_PhnNum", QStringLiteral("13800000001"));
+    Type(f.get(), "cne_TlpNum", QStringLiteral("075512345678"));
+    QCoreApplication::processEvents();
+    TUPanel* pnl = f->CustF()->UPanel();
+    ASSERT_EQ(pnl->GetInputBox("cne_PhnNum")->GetCpt(), "联系电话(11)");
+    for (int i = 0; i < pnl->Count(); ++i) {
+      hsp::BoundCaption* cap = hsp::CaptionOf(pnl->GetItem(i)->Ctrl());
+      if (!cap || !cap->BoundLabel() || !cap->BoundLabel()->isVisible()) continue;
+      QWidget* label = cap->BoundLabel();
+      // the caption as drawn, with the 3 pixels either side that keep it apart
+      const QRect drawn = label->geometry().adjusted(-3, 0, 3, 0);
+      for (int j = 0; j < pnl->Count(); ++j) {
+        QWidget* other = pnl->GetItem(j)->Ctrl();
+        if (j == i || !other || !other->isVisible() || pnl->GetItem(j)->IsLine()) continue;
+        EXPECT_FALSE(drawn.intersects(other->geometry()))
+            << cap->Caption().toStdString() << " touches " << pnl->GetFld(j);
+      }
+    }
+    GrabPng(f.get(), kWho, QStringLiteral("captions_%1.png").arg(type));
+  }
 }

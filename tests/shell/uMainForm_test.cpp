@@ -455,6 +455,48 @@ TEST_F(MainFormTest, TheStampLeavesThePagesDocumentNumberInSight) {
   EXPECT_FALSE(Overlaps(Form->fb_Img, code)) << "after a resize";
 }
 
+// After the logon, on a 1024 x 768 screen and a 1280 x 800 one, the window
+// fits the screen's area with its frame, and the main menu, the top bar's
+// right end ("提醒列表"), the status panels and the left menu's fold button
+// all stand whole inside it; the status texts are not cut.
+TEST_F(MainFormTest, TheWindowFitsTheScreenItOpensOnWithEveryControlInside) {
+  SetUser(false, true);
+  UserMain->SetNotSyncNum(1234);
+  Form->InitMainForm();
+  Form->show();
+  QApplication::setActiveWindow(Form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  for (const QSize screen : {QSize(1024, 768), QSize(1280, 800)}) {
+    const QRect avail(QPoint(0, 0), screen);
+    const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+    SCOPED_TRACE(at);
+    Form->FitInto(avail);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(avail.contains(Form->frameGeometry()))
+        << "frame " << geo::Text(Form->frameGeometry()) << " on " << geo::Text(avail);
+    EXPECT_LE(Form->minimumSizeHint().width(), 1024);
+    const QRect window = Form->rect();
+    std::vector<QWidget*> inside = {Form->btnRemind, Form->btnDataSync, Form->stb_About, Form->stb_SysMenu,
+                                    Form->btn_Left, Form->sg_netState};
+    for (QToolButton* b : Form->MainFormF()->TopMenu()->MenuItems())
+      if (b->isVisible()) {
+        inside.push_back(b);
+        EXPECT_FALSE(Overlaps(b, Form->pnlToolRightTop)) << b->text().toStdString();
+      }
+    for (int i : {0, 1, 2, 3, 7}) {
+      inside.push_back(Form->StatusPanel(i));
+      EXPECT_GE(Form->StatusPanel(i)->width(), Form->StatusPanel(i)->fontMetrics().horizontalAdvance(
+                                                   Form->StatusPanel(i)->text()))
+          << "status panel " << i << " cut: " << Form->StatusPanel(i)->text().toStdString();
+    }
+    for (QWidget* w : inside)
+      EXPECT_TRUE(window.contains(geo::InWindow(w)))
+          << w->objectName().toStdString() << " at " << geo::Text(geo::InWindow(w)) << " outside "
+          << geo::Text(window);
+    GrabPng(Form.get(), "mw", QStringLiteral("fit_%1.png").arg(QString::fromStdString(at)));
+  }
+}
+
 TEST_F(MainFormTest, OneNetworkTestAtATimeAndItsResultReachesTheGauge) {
   std::shared_ptr<TGate> test = TGate::Make();
   TfMainForm::SetNetTestWork([this, test] {

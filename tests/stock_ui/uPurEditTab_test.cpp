@@ -2,12 +2,15 @@
 // encrypted database: the menu's quick "new" button over a page with unsaved
 // lines asks first and "no" keeps them; quitting names the pages with unsaved
 // edits and "no" goes back to them; a document voided from its list while its
-// tab is open is shown read-only with its stamp when the tab comes back.
+// tab is open is shown read-only with its stamp when the tab comes back; the
+// window and the order editors on a 1024 x 768 and a 1280 x 800 screen.
 // Pictures go to /tmp/png/st-tab/.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -40,12 +43,14 @@
 #include "stock/uStockScreens.h"
 #include "stock_ui/EditorPage.h"
 #include "support/DialogDriver.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uGridEdit.h"
 #include "ui/uMessDlg.h"
+#include "ui/uToolBtn.h"
 
 namespace {
 
@@ -337,3 +342,76 @@ TEST_F(PurEditTab, ASaveRefusedForAVoidedDocumentShowsItsState) {
 }
 
 }  // namespace
+
+// The main window on a small screen and a common one: it fits the screen's
+// area with its frame, and on the sales and purchase orders' tabs every tool
+// button stands whole inside the window or waits in the bar's overflow
+// menu; the number and the top bar's right end stay in the window, and the
+// audit stamp covers no button.
+TEST_F(PurEditTab, TheWindowAndItsEditorsFitTheScreenTheyOpenOn) {
+  for (const QSize screen : {QSize(1024, 768), QSize(1280, 800)}) {
+    const QRect avail(QPoint(0, 0), screen);
+    form->FitInto(avail);
+    QCoreApplication::processEvents();
+    const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+    SCOPED_TRACE(at);
+    EXPECT_TRUE(avail.contains(form->frameGeometry()))
+        << "frame " << geo::Text(form->frameGeometry()) << " on " << geo::Text(avail);
+    const QRect window = form->rect();
+    EXPECT_TRUE(window.contains(geo::InWindow(form->btnRemind))) << "提醒列表";
+    for (int i : {0, 1, 2, 3, 7})
+      EXPECT_TRUE(window.contains(geo::InWindow(form->StatusPanel(i)))) << "status panel " << i;
+
+    for (int type : {201, 101}) {
+      SCOPED_TRACE(type);
+      MainMenu->Open(type, "", otNode, ISuperObject());
+      TFrPurEdit* p = Page(type);
+      ASSERT_NE(p, nullptr);
+      QCoreApplication::processEvents();
+      QWidget* bar = p->findChild<QWidget*>(QStringLiteral("pnl_MainTool"));
+      ASSERT_NE(bar, nullptr);
+      auto* more = bar->findChild<QMenu*>(QStringLiteral("pm_ToolMore"));
+      ASSERT_NE(more, nullptr);
+      std::vector<QWidget*> shown;
+      int buttons = 0;
+      for (auto* b : bar->findChildren<hsp::SpeedButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->property("toolType").toInt() == kToolBtnDivider) continue;
+        ++buttons;
+        SCOPED_TRACE(b->text().toStdString());
+        if (b->isVisible()) {
+          EXPECT_TRUE(window.contains(geo::InWindow(b))) << geo::Text(geo::InWindow(b));
+          EXPECT_TRUE(geo::InWindow(bar).contains(geo::InWindow(b)));
+          shown.push_back(b);
+          continue;
+        }
+        bool inMenu = false;
+        for (QAction* a : more->actions())
+          inMenu = inMenu || a->objectName() == b->objectName() || (a->menu() && a->menu() == b->menu());
+        EXPECT_TRUE(inMenu) << "a hidden button waits in the overflow menu";
+      }
+      EXPECT_GE(buttons, 6);
+      for (auto* b : bar->findChildren<QToolButton*>(QStringLiteral("btn_ToolMore")))
+        if (b->isVisible()) {
+          EXPECT_TRUE(window.contains(geo::InWindow(b))) << "the overflow button";
+          shown.push_back(b);
+        }
+      EXPECT_TRUE(window.contains(geo::InWindow(p->lbl_Code))) << "单号";
+      EXPECT_GE(p->lbl_Code->width(), p->lbl_Code->sizeHint().width()) << "the whole number";
+
+      form->SetStateImg(tslAudit);
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(form->fb_Img->isVisible());
+      for (QWidget* b : shown) EXPECT_FALSE(Overlaps(form->fb_Img, b)) << "the stamp covers " << Str(b->objectName());
+      EXPECT_FALSE(Overlaps(form->fb_Img, p->lbl_Code));
+      GrabPng(form.get(), kWho, QStringLiteral("fit_%1_%2.png").arg(QString::fromStdString(at)).arg(type));
+      if (more->actions().size() > 0) {
+        auto* btn = bar->findChild<QToolButton*>(QStringLiteral("btn_ToolMore"));
+        more->popup(btn->mapToGlobal(QPoint(0, btn->height())));
+        QCoreApplication::processEvents();
+        GrabPng(more, kWho, QStringLiteral("fit_%1_%2_more.png").arg(QString::fromStdString(at)).arg(type));
+        more->hide();
+      }
+      form->SetStateImg(tslNode);
+    }
+  }
+}

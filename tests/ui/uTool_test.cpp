@@ -1,11 +1,13 @@
 // The tool-button bar on a page's panel, over the catalogue of a real
 // database copy: the buttons, dividers and drop-down menus it makes with
 // their names, places and clicks, the batch menu of "Bat", the name look-ups
-// before and after Clear, captions changed, and a picture of the bar with
-// its drop-down open (/tmp/png/tc/).
+// before and after Clear, captions changed, the overflow menu of a bar too
+// wide for its page, and a picture of the bar with its drop-down open
+// (/tmp/png/tc/).
 #include "ui/uTool.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -400,4 +402,102 @@ TEST_F(ToolBarTest, NoTwoCommandsShareAKey) {
   };
   walk(FCatalog.ToolBtn());
   EXPECT_EQ(owner.size(), 6u) << "新增, 保存, 保存并新增, 打印, 预览, 退出 each have a key";
+}
+
+// A page narrower than even the compact bar: the buttons that find no room
+// leave the bar for the overflow menu "»" at its end, each item working as
+// its button does; as the page widens they come back.
+TEST_F(ToolBarTest, ButtonsWithoutRoomGoToTheOverflowMenu) {
+  TTool tool(&host, onClick);
+  tool.Refresh(ISuperObject::Parse(kTree));
+  host.show();
+  const std::vector<std::string> all = Buttons(tool);
+  const int full = tool.ToolPanel()->width();
+  ASSERT_NE(tool.MoreButton(), nullptr);
+  ASSERT_NE(tool.MoreMenu(), nullptr);
+
+  // What stands on the bar and what the overflow menu holds (its lines as
+  // "-", a drop-down as its caption).
+  auto onBar = [&] {
+    std::vector<std::string> out;
+    for (const std::string& n : all)
+      if (auto* b = tool.ToolPanel()->findChild<hsp::SpeedButton*>(QString::fromStdString(n));
+          b && b->isVisibleTo(&host) && b->property("toolType").toInt() != kToolBtnDivider)
+        out.push_back(n);
+    return out;
+  };
+  auto inMenu = [&] {
+    std::vector<std::string> out;
+    for (QAction* a : tool.MoreMenu()->actions())
+      out.push_back(a->isSeparator() ? "-" : a->menu() ? "menu:" + a->text().toStdString() : a->objectName().toStdString());
+    return out;
+  };
+
+  struct Case {
+    int hostWidth;
+    std::vector<std::string> bar;   // shown buttons, dividers left out
+    std::vector<std::string> menu;  // the overflow menu
+  } cases[] = {
+      {full + 10, {"T_New", "T_Bat", "T_Print", "T_Preview", "T_Exit"}, {}},
+      {full - 20, {"T_New", "T_Bat", "T_Print", "T_Preview", "T_Exit"}, {}},  // compact
+      {tool.FontW() * 9 + 90, {"T_New", "T_Bat", "T_Print"}, {"T_Preview", "T_Exit"}},
+      {tool.FontW() * 2 + 60, {"T_New"}, {"menu:批量操作", "-", "T_Print", "T_Preview", "T_Exit"}},
+      {40, {}, {"T_New", "-", "menu:批量操作", "-", "T_Print", "T_Preview", "T_Exit"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hostWidth);
+    host.resize(c.hostWidth, 64);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onBar(), c.bar);
+    EXPECT_EQ(inMenu(), c.menu);
+    EXPECT_EQ(tool.MoreButton()->isVisibleTo(&host), !c.menu.empty());
+    // what is shown lies whole inside the page, the overflow button last
+    EXPECT_TRUE(Inside(tool.ToolPanel(), &host));
+    for (auto* b : tool.ToolPanel()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+      if (b->isVisibleTo(&host)) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(Inside(b, tool.ToolPanel()));
+        if (b != tool.MoreButton() && tool.MoreButton()->isVisibleTo(&host)) {
+          EXPECT_TRUE(LeftOf(b, tool.MoreButton()));
+        }
+      }
+  }
+
+  // the items work as their buttons: a plain one reports its button, a
+  // drop-down's items report themselves, a disabled button's item does nothing
+  host.resize(40, 64);
+  QCoreApplication::processEvents();
+  tool.Enabled({"Preview"}, false);
+  tool.MoreMenu()->popup(tool.MoreButton()->mapToGlobal(QPoint(0, tool.MoreButton()->height())));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(tool.MoreMenu()->isVisible());
+  QAction* preview = tool.MoreMenu()->findChild<QAction*>(QStringLiteral("T_Preview"));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_FALSE(preview->isEnabled()) << "the item follows its button's state when the menu opens";
+  tool.MoreMenu()->hide();
+  clicked.clear();
+  for (QAction* a : tool.MoreMenu()->actions())
+    if (a->objectName() == QStringLiteral("T_Exit") || a->objectName() == QStringLiteral("T_Preview")) a->trigger();
+  tool.BatMenu()->actions().at(3)->trigger();
+  EXPECT_EQ(clicked, (std::vector<std::string>{"T_Exit", "T_BatSign"}));
+
+  // a shortcut of a button in the overflow menu still works, once
+  tool.GetSpeedButton("Exit")->setShortcut(QKeySequence(Qt::Key_F12));
+  tool.UpdatePost();
+  QApplication::setActiveWindow(&host);
+  clicked.clear();
+  QTest::keyClick(&host, Qt::Key_F12);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"T_Exit"}));
+
+  // wide again: every button back on the bar, the menu empty
+  host.resize(full + 10, 64);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(onBar(), (std::vector<std::string>{"T_New", "T_Bat", "T_Print", "T_Preview", "T_Exit"}));
+  EXPECT_TRUE(tool.MoreMenu()->actions().isEmpty());
+  EXPECT_FALSE(tool.MoreButton()->isVisibleTo(&host));
+  clicked.clear();
+  QTest::keyClick(&host, Qt::Key_F12);
+  // a button's own shortcut clicks it after its pressed look
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !clicked.empty(); }, 10000));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"T_Exit"})) << "the button's own shortcut, back on the bar";
 }

@@ -396,6 +396,7 @@ TEST_F(LogonDialogTest, WithTheServerStoppedTheOfflineCheckAnswers) {
     // refused: the reason; signed on: the notice that this is offline
     EXPECT_EQ(Tip(), c.tip);
     if (!c.signsOn) EXPECT_TRUE(main->btn_Logon->isEnabled());
+    else if (TFHintDlg* tip = TFHintDlg::Existing()) GrabPng(tip, "lg", "offline_notice.png");
   }
   EXPECT_EQ(Main.Loads, 1);
   ASSERT_NE(UserMain, nullptr);

@@ -58,7 +58,7 @@ class TLogonC {
   ISuperObject SubmitData() const;
   // Runs a logon request (task thread): to the server when it answers a
   // ping, otherwise the offline check, which also runs when the server
-  // gives no answer at all (its host answers, the server is down); answers
+  // gives no answer at all (gone between the ping and the post); answers
   // the route's reply. A failure on the way gives {"Result": false}.
   // zOffline, when given, tells whether the offline check answered.
   static ISuperObject ExeLogon(const ISuperObject& zRequest, bool* zOffline = nullptr);

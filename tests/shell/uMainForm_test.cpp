@@ -727,11 +727,15 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
   EXPECT_TRUE(Form->Message(2026));
   EXPECT_EQ(TFrProbe::Refreshed, 1);
 
-  // "no" to the question keeps the window and its pages; the about box
+  // "no" to the question keeps the window and its pages; the about box. The
+  // book holds 12 rows not uploaded: the offer to sync first comes before,
+  // declined, and the question names them.
   {
-    TMsgAnswers no({false});
+    TMsgAnswers no({false, false});
     Form->close();
-    EXPECT_EQ(no.Texts(), std::vector<std::string>{"确定要退出系统吗？"});
+    ASSERT_EQ(no.Count(), 2);
+    EXPECT_NE(no.Texts()[0].find("还有12行数据未更新到服务器"), std::string::npos) << no.Texts()[0];
+    EXPECT_NE(no.Texts()[1].find("确定要退出系统吗？"), std::string::npos) << no.Texts()[1];
     EXPECT_TRUE(Form->isVisible());
     EXPECT_EQ(Tabs(), (std::vector<std::string>{"stab_Main", "mtTFrCRP1007", "mtTFrInvList2002"}));
     QStringList about;
@@ -744,7 +748,7 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
     Form->stb_About->click();
     EXPECT_EQ(driver.Shown(), 1);
     EXPECT_TRUE(about.contains(Q("2.30.528"))) << about.join('|').toStdString();
-    TMsgAnswers yes({true});
+    TMsgAnswers yes({false, true});
     Form->close();
     EXPECT_FALSE(Form->isVisible());
   }

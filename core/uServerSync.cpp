@@ -164,6 +164,8 @@ void TServerSync::PostPart(ISuperObject& pItems) {
     FIsRun = false;
     FIsDoneMess = false;
     if (FView.ShowDownImg) FView.ShowDownImg(false);
+    // no server: the rows saved meanwhile still show as waiting
+    UpdateNotSyncNum();
     if (FIsImmedSync)
       StartRun();
     else if (!FStopSync)

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <netinet/ip_icmp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -54,41 +53,9 @@ bool ResolveIPv4(const std::string& name, in_addr& out) {
   return true;
 }
 
-// ICMP echo over an unprivileged datagram socket. false with permitted false
-// when this machine does not allow such sockets.
-bool IcmpEcho(const in_addr& addr, int timeoutMs, bool& permitted) {
-  TSocket s(::socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP));
-  permitted = s.fd() >= 0;
-  if (!permitted) return false;
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr = addr;
-  // payload: the first 11 bytes of "Hello,World" in UTF-16 little-endian
-  static const char16_t text[] = u"Hello,World";
-  for (int i = 0; i < cTries; ++i) {
-    unsigned char packet[sizeof(icmphdr) + 11] = {};
-    auto* h = reinterpret_cast<icmphdr*>(packet);
-    h->type = ICMP_ECHO;
-    h->un.echo.sequence = htons(static_cast<uint16_t>(i + 1));
-    for (int b = 0; b < 11; ++b)
-      packet[sizeof(icmphdr) + b] = static_cast<unsigned char>(text[b / 2] >> ((b % 2) * 8));
-    if (::sendto(s.fd(), packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) < 0) continue;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) break;
-      pollfd p{s.fd(), POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-      unsigned char reply[68];
-      ssize_t n = ::recv(s.fd(), reply, sizeof reply, 0);
-      if (n >= static_cast<ssize_t>(sizeof(icmphdr)) && reinterpret_cast<icmphdr*>(reply)->type == ICMP_ECHOREPLY)
-        return true;
-    }
-  }
-  return false;
-}
-
-// One TCP connect: true when the host accepted or refused it within the time.
+// One TCP connect: true when the server accepted it within the time. A
+// refused connect is a host whose server is not running: nothing there
+// serves this client, so it is no answer.
 bool TcpAnswers(const in_addr& addr, int port, int timeoutMs) {
   TSocket s(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
   if (s.fd() < 0) return false;
@@ -97,14 +64,13 @@ bool TcpAnswers(const in_addr& addr, int port, int timeoutMs) {
   to.sin_addr = addr;
   to.sin_port = htons(static_cast<uint16_t>(port));
   if (::connect(s.fd(), reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) return true;
-  if (errno == ECONNREFUSED) return true;
   if (errno != EINPROGRESS) return false;
   pollfd p{s.fd(), POLLOUT, 0};
   if (::poll(&p, 1, timeoutMs) <= 0) return false;
   int err = 0;
   socklen_t len = sizeof err;
   if (::getsockopt(s.fd(), SOL_SOCKET, SO_ERROR, &err, &len) != 0) return false;
-  return err == 0 || err == ECONNREFUSED;
+  return err == 0;
 }
 
 }  // namespace
@@ -156,8 +122,7 @@ bool PingHost(const std::string& host, int timeoutMs, bool skipReport) {
     SplitHostPort(host, name, port, ServerPort());
     in_addr addr{};
     if (name.empty() || !ResolveIPv4(name, addr)) return false;
-    bool permitted = false;
-    bool result = IcmpEcho(addr, timeoutMs, permitted);
+    bool result = false;
     for (int i = 0; !result && i < cTries; ++i) {
       gTry.Run(i + 1);
       result = TcpAnswers(addr, port, timeoutMs);

@@ -2,9 +2,10 @@
 // The network check: whether the server host answers, how fast, and the
 // record of the result in the logon context (which tells the main window).
 //
-// The host is tested with ICMP echo where this machine allows it; where it
-// does not (or the echo gets no reply) a TCP connect to the server's port
-// stands in, and an answered connect (accepted or refused) counts as a reply.
+// A host answers when a TCP connect to its port (the server's by default) is
+// accepted. An echo of the machine alone or a refused connect proves no
+// server: a host whose server is stopped is offline for this client, and the
+// network panel and the synchroniser must say so.
 
 #include <functional>
 #include <string>

@@ -183,10 +183,6 @@ void TFSelectCust::ReadListData() {
     bool& f;
     ~TDone() { f = false; }
   } done{FUpdating};
-  if (FItemType == ditAll) {
-    TDlg::ShowErrTip("无法提示全部类别", "TFSelectCust.ReadListData");
-    return;
-  }
   ISuperObject data = ISuperObject::Object();
   data.SetS("Type", SelectedTypeID());
   const bool isCmmdt = IsCmmdtKind(FItemType);

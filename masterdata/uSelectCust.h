@@ -11,7 +11,8 @@
 // ends with 6; RtnDataRow is the row); without one the tip
 // "请先选择有效的数据项！".
 //
-// Rows: partners and users from "CustDBRead" / "ExTipData", commodities from
+// Rows: partners and users from "CustDBRead" / "ExTipData" (the kind of
+// everything, ditAll, lists every customer and supplier), commodities from
 // "CmmdtDBRead" / "ExTipData" (both run locally), each dressed with "ID",
 // "Code", "Name", "Node", "Abbr" (and "Col_3", the invoice titles, for
 // partners), keeping every column the read answered.

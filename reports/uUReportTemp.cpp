@@ -206,6 +206,7 @@ void TFrUReportTemp::BuildToolBar(QVBoxLayout* lay) {
   };
   T_Edit = tool("T_Edit", "保存");
   T_Exp = tool("T_Exp", "导入模板");
+  T_Out = tool("T_Out", "导出模板");
   T_Delete = tool("T_Delete", "删除");
   lay->addWidget(bar);
 }
@@ -373,7 +374,31 @@ void TFrUReportTemp::ToolBtnClick(QToolButton* Sender) {
     tvListChange();
   } else if (Sender == T_Delete) {
     DeleteTemp();
+  } else if (Sender == T_Out) {
+    ExportTemp();
   }
+}
+
+// Any template with a file, the system's too, is written as it is stored:
+// the file the import reads, to be edited and imported back.
+void TFrUReportTemp::ExportTemp() {
+  const int r = SelectedRow();
+  const ISuperObject row = r >= 0 ? FURC->FRDataSelect.At(r) : ISuperObject();
+  const std::string text = row ? TJons::S(row, "rp_RprFile") : std::string();
+  if (TJons::S(row, "rp_ID").empty() || text.empty()) {
+    TJons::ShowTip("请在报表模板里选择有模板文件的记录！");
+    return;
+  }
+  const QString file = hsp::ChooseSaveFile(this, Q(TJons::S(row, "Name")) + QStringLiteral(".grf"),
+                                           QStringLiteral("报表文件(*.grf)|*.grf"));
+  if (file.isEmpty()) return;
+  QFile f(file);
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
+    TJons::ShowTip("模板文件写入失败，请检查保存位置！");
+    return;
+  }
+  TJons::ShowTip("导出成功！");
 }
 
 void TFrUReportTemp::DeleteTemp() {
@@ -474,7 +499,6 @@ TFReportImput::TFReportImput(QWidget* parent) : TFFormParent(parent) {
   };
   edtFile = new QLineEdit(this);
   edtFile->setObjectName(QStringLiteral("edtFile"));
-  edtFile->setReadOnly(true);
   sBitBtn1 = new QPushButton(QStringLiteral("选择文件"), this);
   edtCaption = new QLineEdit(this);
   edtCaption->setObjectName(QStringLiteral("edtCaption"));
@@ -508,13 +532,14 @@ TFReportImput::TFReportImput(QWidget* parent) : TFFormParent(parent) {
 void TFReportImput::sBitBtn1Click() {
   const QString file = hsp::ChooseOpenFile(this, QStringLiteral("报表文件(*.grf)|*.grf"));
   if (file.isEmpty()) return;
-  edtFile->setText(file);
-  edtCaption->setText(QFileInfo(file).completeBaseName());
-  FLoaded = grTemp.LoadFromFile(file);
-  if (!FLoaded) {
+  if (!grTemp.LoadFromFile(file)) {
     TJons::ShowTip(cMsgBadTempFile);
     edtFile->clear();
+    return;
   }
+  edtFile->setText(file);
+  // a name already typed stays; the file's name only fills an empty box
+  if (edtCaption->text().trimmed().isEmpty()) edtCaption->setText(QFileInfo(file).completeBaseName());
 }
 
 void TFReportImput::T_SaveClick() {
@@ -531,7 +556,7 @@ void TFReportImput::T_SaveClick() {
   QFile f(edtFile->text());
   if (f.size() <= hsp::kMaxTemplateBytes && f.open(QIODevice::ReadOnly)) text = f.readAll();
   hsp::TReportTemplate check;
-  if (text.trimmed().isEmpty() || !FLoaded || !check.LoadFromText(text)) {
+  if (text.trimmed().isEmpty() || !check.LoadFromText(text)) {
     TJons::ShowTip(cMsgBadTempFile);
     return;
   }

@@ -8,8 +8,10 @@
 // TUReportTempC holds the modules and record types (FData), the templates
 // (FRData, the default layout in front) and the rows shown for the selected
 // record type (FRDataSelect); TUReportTempF the page's state; the frame
-// TFrUReportTemp the controls. TFReportImput imports one ".grf" file
-// (ShowReportImput, guarded by the right for 9035). Main thread only.
+// TFrUReportTemp the controls; "导出模板" writes any template's file as it
+// is stored. TFReportImput imports one ".grf" file, chosen or typed (a name
+// already typed is kept) (ShowReportImput, guarded by the right for 9035).
+// Main thread only.
 
 #include <QDialog>
 
@@ -75,7 +77,7 @@ class TFrUReportTemp : public TFrFrameParentClient {
   hsp::ReportDesigner* grTempDesi;
   QPushButton *btnReset, *btnRDesi, *btnRPrint;
   QLineEdit *edtCaption, *edtNode;
-  QToolButton *T_Edit, *T_Exp, *T_Delete;
+  QToolButton *T_Edit, *T_Exp, *T_Out, *T_Delete;
   std::unique_ptr<TUReportTempC> FURC;
   std::unique_ptr<TUReportTempF> FURF;
   hsp::TReportTemplate grTemp;
@@ -85,6 +87,9 @@ class TFrUReportTemp : public TFrFrameParentClient {
   void tvListChange();
   void ChooseRow(int zRow);
   void DeleteTemp();
+  // "导出模板": the selected template's file, as stored, to a file chosen
+  // through the report chooser.
+  void ExportTemp();
   void grTempDesiOpenReport(bool& DefaultAction);
   void grTempDesiSaveReport(bool& DefaultAction);
   void btnResetClick();
@@ -115,9 +120,6 @@ class TFReportImput : public TFFormParent {
 
   void sBitBtn1Click();
   void T_SaveClick();
-
- private:
-  bool FLoaded = false;
 };
 
 // The import: false (and nothing shown) without the right for 9035; true

@@ -38,6 +38,8 @@ constexpr int kBlurMs = 200;
 constexpr const char* cMsgLoadingLogons = "正在加载登录信息....";
 constexpr const char* cMsgSigningOn = "正在登录....";
 constexpr const char* cMsgIncomplete = "企业主账户、账套或机构信息不全，请检查！";
+// The member of the logon task's data that marks an answer of the offline check.
+constexpr const char* cTaskOffline = "_Offline";
 constexpr const char* cMsgOldDB = "数据库版本过旧，请及时升级恒算宝.\n否则可能造成数据不准！";
 
 THook<void()> gLoadMain;
@@ -472,7 +474,13 @@ void Tfrm_Logon::SubmitClick() {
       FLogonC->SubmitData(), [this](ISuperObject& d) { DoFunEnd(d); }, [this](ISuperObject& d) { DoFun(d); });
 }
 
-void Tfrm_Logon::DoFun(ISuperObject& Data) { Data = TLogonC::ExeLogon(Data); }
+// DoFun runs on the task thread and may outlive the dialog: it touches
+// nothing of it and hands an offline answer on in the task data.
+void Tfrm_Logon::DoFun(ISuperObject& Data) {
+  bool offline = false;
+  Data = TLogonC::ExeLogon(Data, &offline);
+  if (offline && Data.IsObject()) Data.SetB(cTaskOffline, true);
+}
 
 void Tfrm_Logon::DoFunEnd(ISuperObject& Data) {
   FLogonRun = false;
@@ -503,6 +511,7 @@ void Tfrm_Logon::DoFunEnd(ISuperObject& Data) {
     return;
   }
   LoginMes("等待加载完成..");
+  if (Data.B(cTaskOffline)) TDlg::SetTipText(cMsgLogonOffline);
   FLoggedOn = true;
   close();
 }

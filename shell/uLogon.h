@@ -19,6 +19,7 @@
 //   - the end of the program (SetLogonTerminateHook): "Colse" and an update
 //     under way; without a hook the application quits.
 //
+// A logon the offline check accepted says so in a tip once loaded.
 // Completions of the dialog's tasks are dropped once the dialog is gone.
 // Main thread only, except DoFun.
 

@@ -88,13 +88,17 @@ ISuperObject TLogonC::SubmitData() const {
   return r;
 }
 
-ISuperObject TLogonC::ExeLogon(const ISuperObject& zRequest) {
+ISuperObject TLogonC::ExeLogon(const ISuperObject& zRequest, bool* zOffline) {
+  if (zOffline) *zOffline = false;
   try {
-    const bool toServer = PingHost(ServerHost(), 500, false);
+    bool toServer = PingHost(ServerHost(), 500, false);
     ISuperObject answer = DataPostEx.Exe("LogonDBSave", "Logon", zRequest, toServer);
-    // a host that answers the ping while its server does not (stopped, or
-    // gone between the two pings) is no server either: the offline check
-    if (toServer && ServerUnreached(answer)) answer = DataPostEx.Exe("LogonDBSave", "Logon", zRequest, false);
+    // a server gone between the two pings: the offline check
+    if (toServer && ServerUnreached(answer)) {
+      toServer = false;
+      answer = DataPostEx.Exe("LogonDBSave", "Logon", zRequest, false);
+    }
+    if (zOffline) *zOffline = !toServer;
     return answer;
   } catch (...) {
     ISuperObject r = ISuperObject::Object();

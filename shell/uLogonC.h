@@ -36,6 +36,8 @@ inline constexpr const char* cLogonDemoUser = "演示";
 inline constexpr const char* cLogonDemoPass = "1";
 // The general failure of a logon.
 inline constexpr const char* cMsgLogonFailed = "登录失败,请检查网络或与管理员联系！";
+// The notice of a logon the offline check accepted.
+inline constexpr const char* cMsgLogonOffline = "无法连接服务器，已离线登录：数据保存在本机，联网后自动同步。";
 
 // Whether an answer of the gateway says that the server was not reached
 // (no answer at all), as opposed to a refusal by the server.
@@ -56,9 +58,10 @@ class TLogonC {
   ISuperObject SubmitData() const;
   // Runs a logon request (task thread): to the server when it answers a
   // ping, otherwise the offline check, which also runs when the server
-  // gives no answer at all (its host answers, the server is down); answers
+  // gives no answer at all (gone between the ping and the post); answers
   // the route's reply. A failure on the way gives {"Result": false}.
-  static ISuperObject ExeLogon(const ISuperObject& zRequest);
+  // zOffline, when given, tells whether the offline check answered.
+  static ISuperObject ExeLogon(const ISuperObject& zRequest, bool* zOffline = nullptr);
   // The text a refused or failed logon shows: its "ResultMess", or the
   // general failure text; empty when the answer accepts the logon.
   static std::string FailText(const ISuperObject& zAnswer);

@@ -633,10 +633,17 @@ void TfMainForm::FormActivate() {
 }
 
 void TfMainForm::closeEvent(QCloseEvent* e) {
+  // rows not yet uploaded: the offer to sync them first keeps the program
+  const int notSync = UserMain ? UserMain->NotSyncNum() : 0;
+  if (notSync > 0 && TDlg::ShowMsgYN(SyncBeforeQuitQuestion(notSync))) {
+    if (FMainFormF) FMainFormF->SubmitSync();
+    e->ignore();
+    return;
+  }
   const std::vector<QWidget*> edited = TMainOpenPage::EditedTabs(sPC_Client);
   std::vector<std::string> titles;
   for (QWidget* tab : edited) titles.push_back(sPC_Client->tabText(sPC_Client->indexOf(tab)).toStdString());
-  if (!TDlg::ShowMsgYN(QuitQuestion(titles))) {
+  if (!TDlg::ShowMsgYN(QuitQuestion(titles, notSync))) {
     // back to the first page with unsaved edits
     if (!edited.empty() && sPC_Client->indexOf(edited.front()) >= 0) {
       sPC_Client->setCurrentWidget(edited.front());

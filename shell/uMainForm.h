@@ -18,7 +18,9 @@
 // local settings, section "Main"); InitMainForm builds it after the logon.
 // Every activation runs a network test, unless one is still running; the
 // next one follows 60 seconds after a test reported. Closing (also
-// "退出系统") asks QuitQuestion: "确定要退出系统吗？", or, when tabs hold
+// "退出系统") with rows not yet uploaded first offers to sync them
+// (SyncBeforeQuitQuestion: "确定" submits a sync and keeps the program); then
+// asks QuitQuestion: "确定要退出系统吗？", or, when tabs hold
 // unsaved edits, a question naming them whose "no" keeps the program and
 // brings the first of them to the front; destroying waits for a running network test, up to
 // kNetTestCloseWait (about ten seconds), and a test that reports later finds

@@ -138,7 +138,10 @@ void TMainFormF::SetTopOpen(bool zOpen) {
 // ---------------------------------------------------------------- synchronisation
 
 void TMainFormF::DataSync() {
-  if (!TDlg::ShowMsgYN("确定立即与服务器数据同步吗？")) return;
+  if (TDlg::ShowMsgYN("确定立即与服务器数据同步吗？")) SubmitSync();
+}
+
+void TMainFormF::SubmitSync() {
   if (ServerSync) ServerSync->ImmedSync(true, false);
   FForm->ShowUpImg(true);
   FForm->ShowDownImg(true);

@@ -51,6 +51,8 @@ class TMainFormF {
 
   // Asks, then asks the synchroniser for a run now.
   void DataSync();
+  // Asks the synchroniser for a run now, without asking the user.
+  void SubmitSync();
   // Asks (three questions), then asks for a full resynchronisation.
   void DataSyncAll();
   // Every tab's page except the home tab refreshes its list.

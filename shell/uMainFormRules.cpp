@@ -148,10 +148,22 @@ TTabMenuState TabMenuState(int zIndex, int zCount) {
 
 // ---------------------------------------------------------------- quitting
 
-std::string QuitQuestion(const std::vector<std::string>& zUnsaved) {
-  if (zUnsaved.empty()) return "确定要退出系统吗？";
+namespace {
+std::string NotSyncedText(int zNotSyncNum) {
+  return "还有" + std::to_string(zNotSyncNum) + "行数据未更新到服务器";
+}
+}  // namespace
+
+std::string QuitQuestion(const std::vector<std::string>& zUnsaved, int zNotSyncNum) {
+  const std::string kept = zNotSyncNum > 0 ? NotSyncedText(zNotSyncNum) + "，将在下次同步时上传。\r\n" : "";
+  if (zUnsaved.empty()) return kept + "确定要退出系统吗？";
   // one name a line: a long list never breaks inside a name
-  std::string text = "以下单据有修改尚未保存：";
+  std::string text = kept + "以下单据有修改尚未保存：";
   for (const std::string& n : zUnsaved) text += "\r\n" + n;
   return text + "\r\n确定要放弃修改，退出系统吗？";
+}
+
+std::string SyncBeforeQuitQuestion(int zNotSyncNum) {
+  if (zNotSyncNum <= 0) return "";
+  return NotSyncedText(zNotSyncNum) + "，是否先同步？\r\n确定：立即同步，同步后再退出；取消：不同步，继续退出。";
 }

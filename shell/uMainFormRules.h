@@ -126,4 +126,10 @@ TTabMenuState TabMenuState(int zIndex, int zCount);
 // holds unsaved edits, otherwise one naming the pages (their tab titles, in
 // tab order, one a line) and asking whether to drop their edits; "no" goes
 // back to them.
-std::string QuitQuestion(const std::vector<std::string>& zUnsaved);
+// With zNotSyncNum rows not yet uploaded, the question says first that
+// they stay on this computer until the next sync.
+std::string QuitQuestion(const std::vector<std::string>& zUnsaved, int zNotSyncNum = 0);
+// The offer before quitting with rows not yet uploaded: naming their count
+// and asking whether to sync first ("确定" syncs and keeps the program, "取消"
+// goes on to quit); empty when nothing waits.
+std::string SyncBeforeQuitQuestion(int zNotSyncNum);

@@ -292,9 +292,10 @@ TEST_F(DataPostExTest, WithoutAnAnswerThreeAttemptsThenTheFailureTextAndNoLocalR
     if (!stopped) { EXPECT_EQ(server.Seen().size(), 3u); }
     EXPECT_EQ(link.JsonPostEx(GetPostJson("DataServerSync", "DataSync", nullptr), 1, 5000).Attempts, 1);
 
+    // a stopped server's port refuses: the ping before the post finds no server
     ISuperObject r = Post.Exe("LogonDBSave", "Logon", nullptr, true);
     EXPECT_FALSE(r.B("Result"));
-    EXPECT_EQ(r.S("ResultMess"), cMsgConnFail);
+    EXPECT_EQ(r.S("ResultMess"), stopped ? cMsgNoCloud : cMsgConnFail);
     EXPECT_TRUE(Local.Requests.empty());
   }
 }
@@ -559,7 +560,8 @@ TEST_F(DataPostExRouterTest, NothingIsWrittenLocallyWhenTheServerGivesNoUsableAn
     bool stopped;
     const char* mess;
   } cases[] = {
-      {"server stopped", "", true, cMsgConnFail},
+      // a stopped server's port refuses: the ping before the post finds no server
+      {"server stopped", "", true, cMsgNoCloud},
       {"connections dropped", std::nullopt, false, cMsgConnFail},
       {"garbage body", "<html>500</html>", false, cMsgBadAnswer},
   };

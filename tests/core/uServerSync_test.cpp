@@ -390,6 +390,28 @@ TEST_F(ServerSyncTest, AFailedRunNeverReportsSuccessAndWritesNothing) {
   EXPECT_EQ(NotSyncNum(), 0);
 }
 
+// Working offline: every run finds no server, and still the count of rows
+// waiting reaches the main window, so that it shows them (and quitting can
+// name them); once the server is back they go up and the count is 0.
+TEST_F(ServerSyncTest, WithTheServerDownEachRunStillCountsTheRowsWaiting) {
+  FServer->Stop();
+  for (int64_t n : {1, 2}) {
+    WriteCmmdt("离线" + std::to_string(n));
+    Reported.clear();
+    Sync();
+    ASSERT_FALSE(Reported.empty()) << n;
+    EXPECT_EQ(Reported.back(), n);
+    EXPECT_FALSE(FServer->LastUpload().IsObject()) << "nothing went up";
+  }
+  FServer.reset();
+  FServer = std::make_unique<TSyncServer>();
+  Reported.clear();
+  Sync();
+  EXPECT_EQ(UploadedRows("b_cmmdt"), 2);
+  ASSERT_FALSE(Reported.empty());
+  EXPECT_EQ(Reported.back(), 0);
+}
+
 TEST_F(ServerSyncTest, FullResynchronisationKeepsAndUploadsRowsNotYetUploaded) {
   const std::string synced = WriteCmmdt("已同步");
   Sync();

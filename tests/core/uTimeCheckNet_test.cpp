@@ -89,13 +89,15 @@ TEST(TimeCheckNet, PingHostWithoutIcmpFallsBackToTheServerPort) {
     Seq seq;
   } cases[] = {
       {"a listening port", listening.Host(), "", 500, false, true, {"try 1", "reached 网络通畅"}},
-      // a refused connect still proves the host is there
-      {"a port where nothing listens", refusing.Host(), "", 500, true, true, {"try 1"}},
+      // a refused connect is a host whose server is stopped: no server
+      // answers this client, whatever the machine itself does
+      {"a port where nothing listens", refusing.Host(), "", 500, false, false,
+       {"try 1", "try 2", "try 3", "lost 网络断开"}},
+      {"a port where nothing listens, unreported", refusing.Host(), "", 500, true, false, {"try 1", "try 2", "try 3"}},
       // a host without a port is tried at the configured server's port: a
-      // silent one here, so that a try at any other port (refused at once,
-      // an answer) would show
-      {"the port of the configured server", "127.0.0.1", silent.Host(), 200, true, false,
-       {"try 1", "try 2", "try 3"}},
+      // listening one here, so that a try at any other port (refused) would
+      // show
+      {"the port of the configured server", "127.0.0.1", listening.Host(), 200, true, true, {"try 1"}},
       // no answer: each try waits out its time-out, then the host is lost
       {"a host that does not answer", silent.Host(), "", 200, false, false,
        {"try 1", "try 2", "try 3", "lost 网络断开"}},
@@ -109,6 +111,21 @@ TEST(TimeCheckNet, PingHostWithoutIcmpFallsBackToTheServerPort) {
     if (!c.server.empty()) SetServerHost("");
     EXPECT_EQ(r.Seq, c.seq);
   }
+}
+
+// The main window's check with the server stopped: its port is held and
+// refuses, the host itself is there; the check records the network lost.
+TEST(TimeCheckNet, CheckNetOfAStoppedServerRecordsTheNetworkLost) {
+  Reports r;
+  TRefusingPort stopped;
+  SetServerHost(stopped.Host());
+  double ms = -100;
+  EXPECT_FALSE(CheckNet(ms));
+  SetServerHost("");
+  ASSERT_EQ(r.Got.size(), 1u);
+  EXPECT_FALSE(r.Got[0].CurrentNet);
+  EXPECT_EQ(r.Got[0].CurrentNetMess, "网络断开");
+  EXPECT_EQ(r.Got[0].CurrentNetSpeed, 0);
 }
 
 TEST(TimeCheckNet, CheckNetTimesTheServerAndRecordsIt) {

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,7 +25,9 @@
 #include "funds/uFundsScreens.h"
 #include "funds/uWOffC.h"
 #include "funds/uWriteOff.h"
+#include "masterdata/uCustP.h"
 #include "masterdata/uCustTip.h"
+#include "masterdata/uSelectCust.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
@@ -247,6 +251,66 @@ class WriteOffPageRoutes : public WriteOffPage {
 };
 
 }  // namespace
+
+// 应收冲应付: the "…" of the partner box opens the picker listing every
+// customer and supplier (a staff person is no partner of it); a double click
+// on one binds it to the box.
+TEST_F(WriteOffPageRoutes, ThePartnerPickerOfAReceivableAgainstAPayableListsCustomersAndSuppliers) {
+  const struct {
+    std::string id;
+    const char* name;
+    int cust, supp, user;
+  } partners[] = {
+      {kCust, "丙客户", 1, 0, 0}, {kSuppA, "甲供应", 0, 1, 0}, {kSuppB, "乙供应", 0, 1, 0}, {logon.UID, "经手人", 0, 0, 1}};
+  for (const auto& p : partners) {
+    ISuperObject r = ISuperObject::Object();
+    r.SetS("cn_ID", p.id);
+    r.SetS("cn_Name", p.name);
+    r.SetI("cn_IsCust", p.cust);
+    r.SetI("cn_IsSupp", p.supp);
+    r.SetI("cn_IsUser", p.user);
+    r.SetI("State", 1);
+    r.SetI("UserCode", book.UserCodeI());
+    r.SetI("AccBookID", book.B_ID());
+    SQLiteDB->Ignore(diCust, r);
+    // the clerk's own partners
+    ISuperObject e = ISuperObject::Object();
+    e.SetS("cne_ID", p.id);
+    e.SetS("cne_UserID", logon.UID);
+    SQLiteDB->Ignore(diCustE, e);
+  }
+  RegisterSelectCust();
+  Open(301);
+  ASSERT_EQ(page->edt_Cust->Caption(), QStringLiteral("往来单位"));
+  QLineEdit* box = page->WF()->CustTipOne()->CustInput();
+  QToolButton* dots = nullptr;
+  for (QToolButton* b : box->findChildren<QToolButton*>())
+    if (b->defaultAction() == page->WF()->CustTipOne()->SelectAction()) dots = b;
+  ASSERT_NE(dots, nullptr) << "the box's trailing button";
+  std::vector<std::string> listed;
+  TModalDriver pick([&](QDialog* d) {
+    auto* dlg = qobject_cast<TFSelectCust*>(d);
+    if (!dlg) return 0;
+    ShowForDriving(d);
+    GrabPng(d, "fb-woff", "woff-partner-picker.png");
+    for (int i = 0; i < dlg->lv_Data->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* item = dlg->lv_Data->topLevelItem(i);
+      listed.push_back(item->text(1).toStdString());
+      if (item->text(1) != QStringLiteral("甲供应")) continue;
+      const QRect r = dlg->lv_Data->visualItemRect(item);
+      QTest::mouseClick(dlg->lv_Data->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+      QTest::mouseDClick(dlg->lv_Data->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    return d->result();
+  });
+  QTest::mouseClick(dots, Qt::LeftButton);
+  EXPECT_EQ(pick.Shown(), 1);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"丙客户", "乙供应", "甲供应"}));
+  EXPECT_EQ(page->WF()->CustTipOne()->CustID(), kSuppA);
+  EXPECT_EQ(box->text(), QStringLiteral("甲供应"));
+  SetSelectCustHook(nullptr);
+}
 
 TEST_F(WriteOffPageRoutes, APayableMovedToAnotherSupplierWithTheTypedDateAndRemark) {
   AuditByHand(true);

@@ -241,6 +241,17 @@ TEST_F(SelectCustTest, KindsAndTheTitleButton) {
     EXPECT_EQ(dlg.tv_Data->topLevelItem(0)->child(0)->text(0), c.first);
   }
 
+  // the kind of everything (the partner of a receivable against a payable):
+  // every customer and supplier, no staff or voided partner
+  {
+    TFSelectCust all;
+    all.InitSelect(ditAll);
+    EXPECT_EQ(Shown(all), (std::set<std::string>{fx::K1, fx::K3, fx::S1, fx::WALK, K6, K7, K8, K9}));
+    EXPECT_FALSE(all.btnTitle->isVisibleTo(&all));
+    ASSERT_EQ(all.tv_Data->topLevelItemCount(), 1);
+    EXPECT_EQ(all.tv_Data->topLevelItem(0)->text(0), "全部类别");
+  }
+
   // commodities: code, display name and unit captions
   TFSelectCust cm;
   cm.InitSelect(ditCmmdt);

@@ -6,7 +6,9 @@
 // storing of the file as it is.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -301,6 +303,99 @@ TEST_F(UReportTempTest, TheImportNeedsTheRightRefusesANonTemplateAndStoresTheFil
   const std::string id = TJons::S(page->FURC->FRDataSelect.At(row), "rp_ID");
   EXPECT_EQ(ReadTemplateText(id), text.toStdString());
   EXPECT_EQ(page->lvList->topLevelItem(row)->text(1).toStdString(), "自定义");
+}
+
+// "导出模板" writes the stored file of any template, the system's too, and
+// the import reads it back unchanged; a name typed before choosing the file
+// stays, and the file box takes a typed path.
+TEST_F(UReportTempTest, AnyTemplateIsExportedAsTheFileTheImportReadsBack) {
+  auto typeInto = [](QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    QInputMethodEvent ime;
+    ime.setCommitString(text);
+    QApplication::sendEvent(e, &ime);
+  };
+  auto page = Page();
+  Select(*page, 202);
+  ASSERT_TRUE(page->T_Out->isVisible());
+  EXPECT_EQ(page->T_Out->text(), QStringLiteral("导出模板"));
+  QString proposed;
+  QString saveTo;
+  hsp::SetReportChooser({[&](QWidget*, const QString& p, const QString&) {
+                           proposed = p;
+                           return saveTo;
+                         },
+                         [this](QWidget*, const QString&) { return openFile; }, nullptr, nullptr});
+  auto chooseRow = [&](const std::string& id) {
+    for (int i = 0; i < page->lvList->topLevelItemCount(); ++i)
+      if (TJons::S(page->FURC->FRDataSelect.At(i), "rp_ID") == id) page->lvList->setCurrentItem(page->lvList->topLevelItem(i));
+  };
+  // the built-in default has no file: a tip, no file chosen
+  tips.clear();
+  page->lvList->setCurrentItem(page->lvList->topLevelItem(0));
+  QTest::mouseClick(page->T_Out, Qt::LeftButton);
+  EXPECT_EQ(tips, std::vector<std::string>{"请在报表模板里选择有模板文件的记录！"});
+  EXPECT_TRUE(proposed.isEmpty());
+  // given up in the file dialog: nothing written
+  chooseRow(kSysSale);
+  tips.clear();
+  QTest::mouseClick(page->T_Out, Qt::LeftButton);
+  EXPECT_EQ(proposed, QStringLiteral("销售出库单.grf"));
+  EXPECT_TRUE(tips.empty());
+  // the system template of the sale
+  saveTo = dir.filePath("sale-out.grf");
+  QTest::mouseClick(page->T_Out, Qt::LeftButton);
+  EXPECT_EQ(tips, std::vector<std::string>{"导出成功！"});
+  const std::string sys = ReadTemplateText(kSysSale);
+  ASSERT_FALSE(sys.empty());
+  QByteArray written;
+  {
+    QFile f(saveTo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    written = f.readAll();
+  }
+  EXPECT_EQ(written.toStdString(), sys);
+  page->grab().save(png + "template-export.png");
+
+  // imported back two ways: the file chosen after the name was typed, and
+  // the path typed into the file box
+  const struct {
+    const char* what;
+    bool typedPath;
+    const char* name;
+  } ways[] = {{"chosen", false, "改过的销售单"}, {"typed", true, "手填路径的销售单"}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.what);
+    import = [&](QDialog* d) {
+      auto* imp = qobject_cast<TFReportImput*>(d);
+      if (!imp) return 2;
+      imp->show();
+      typeInto(imp->edtCaption, QString::fromUtf8(w.name));
+      if (w.typedPath) {
+        imp->edtFile->setFocus();
+        QTest::keyClicks(imp->edtFile, saveTo);
+        EXPECT_EQ(imp->edtFile->text(), saveTo) << "the file box takes typing";
+      } else {
+        openFile = saveTo;
+        QTest::mouseClick(imp->sBitBtn1, Qt::LeftButton);
+        EXPECT_EQ(imp->edtFile->text(), saveTo);
+      }
+      EXPECT_EQ(imp->edtCaption->text(), QString::fromUtf8(w.name)) << "the typed name stays";
+      for (int i = 0; i < imp->lvList->topLevelItemCount(); ++i)
+        if (imp->lvList->topLevelItem(i)->text(0).contains(QStringLiteral("销售")))
+          imp->lvList->topLevelItem(i)->setCheckState(0, Qt::Checked);
+      if (!w.typedPath) imp->grab().save(png + "template-import-named.png");
+      tips.clear();
+      QTest::mouseClick(imp->T_Save, Qt::LeftButton);
+      EXPECT_EQ(tips, std::vector<std::string>{"保存成功！"});
+      return imp->result();
+    };
+    QTest::mouseClick(page->T_Exp, Qt::LeftButton);
+    const int row = RowOf(*page, w.name);
+    ASSERT_NE(row, -1);
+    EXPECT_EQ(ReadTemplateText(TJons::S(page->FURC->FRDataSelect.At(row), "rp_ID")), sys);
+  }
 }
 
 }  // namespace

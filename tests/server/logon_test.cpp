@@ -193,10 +193,11 @@ TEST_F(LogonServerTest, WithoutTheServerThreeAttemptsThenTheFailureTextAndNothin
   EXPECT_EQ(posted.Attempts, 3);
   EXPECT_TRUE(posted.Text.starts_with("E:")) << posted.Text;
 
+  // through the gateway the ping before the post already finds no server
   ISuperObject r = Logon(SrvLogonRequest("演示账户", "演示", "1"), true);
   ASSERT_TRUE(r.IsObject());
   EXPECT_FALSE(r.B("Result"));
-  EXPECT_EQ(r.S("ResultMess"), cMsgConnFail);
+  EXPECT_EQ(r.S("ResultMess"), cMsgNoCloud);
   for (const char* t : {"a_ccunt", "b_accbook", "b_userbook", "c_customer", "s_logonacc", "s_logonuser"})
     EXPECT_EQ(Count(std::string("SELECT COUNT(*) AS n FROM ") + t), 0) << t;
 }

@@ -238,9 +238,11 @@ TEST_F(LogonDialogTest, FirstStartSignsOnToTheDemoByClicksAndByKeys) {
       Main.GrabAs = "loading_program.png";
     }
 
+    ClearTip();
     way.press(d, main);
     WaitLogon(d);
     EXPECT_FALSE(d) << "the dialog closes once the program is loaded";
+    EXPECT_NE(Tip(), Q(cMsgLogonOffline)) << "signed on online: no offline notice";
     EXPECT_EQ(Main.Loads, loadsBefore + 1);
     ASSERT_FALSE(Main.Seen.empty());
     EXPECT_EQ(Main.Seen.back(), Q("加载基础模块..")) << "the loader's texts show on the dialog";
@@ -371,7 +373,7 @@ TEST_F(LogonDialogTest, WithTheServerStoppedTheOfflineCheckAnswers) {
     QString tip;
   } const cases[] = {
       {"从未登录的公司", "admin", false, Q("企业账户不存在，请在线登录！")},
-      {"演示账户", "演示", true, QString()},
+      {"演示账户", "演示", true, Q(cMsgLogonOffline)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.account);
@@ -391,10 +393,10 @@ TEST_F(LogonDialogTest, WithTheServerStoppedTheOfflineCheckAnswers) {
     QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
     WaitLogon(d);
     EXPECT_EQ(!d, c.signsOn);
-    if (!c.signsOn) {
-      EXPECT_EQ(Tip(), c.tip);
-      EXPECT_TRUE(main->btn_Logon->isEnabled());
-    }
+    // refused: the reason; signed on: the notice that this is offline
+    EXPECT_EQ(Tip(), c.tip);
+    if (!c.signsOn) EXPECT_TRUE(main->btn_Logon->isEnabled());
+    else if (TFHintDlg* tip = TFHintDlg::Existing()) GrabPng(tip, "lg", "offline_notice.png");
   }
   EXPECT_EQ(Main.Loads, 1);
   ASSERT_NE(UserMain, nullptr);

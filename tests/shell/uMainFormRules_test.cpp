@@ -275,3 +275,28 @@ TEST(MainFormRules, TheQuitQuestionNamesThePagesWithUnsavedEdits) {
   };
   for (const auto& c : cases) EXPECT_EQ(QuitQuestion(c.unsaved), c.asked) << c.unsaved.size();
 }
+
+// Rows not yet uploaded: the offer to sync first names their count, and the
+// quit question that follows says they stay until the next sync.
+TEST(MainFormRules, QuittingWithRowsNotUploadedNamesTheirCount) {
+  const struct {
+    int notSync;
+    std::vector<std::string> unsaved;
+    const char* offer;
+    const char* asked;
+  } cases[] = {
+      {0, {}, "", "确定要退出系统吗？"},
+      {-1, {}, "", "确定要退出系统吗？"},
+      {13, {},
+       "还有13行数据未更新到服务器，是否先同步？\r\n确定：立即同步，同步后再退出；取消：不同步，继续退出。",
+       "还有13行数据未更新到服务器，将在下次同步时上传。\r\n确定要退出系统吗？"},
+      {1, {"采购单"},
+       "还有1行数据未更新到服务器，是否先同步？\r\n确定：立即同步，同步后再退出；取消：不同步，继续退出。",
+       "还有1行数据未更新到服务器，将在下次同步时上传。\r\n以下单据有修改尚未保存：\r\n采购单\r\n确定要放弃修改，退出系统吗？"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notSync);
+    EXPECT_EQ(SyncBeforeQuitQuestion(c.notSync), c.offer);
+    EXPECT_EQ(QuitQuestion(c.unsaved, c.notSync), c.asked);
+  }
+}

@@ -62,6 +62,7 @@
 #include "stock/StockFixture.h"
 #include "stock/uStockRoutes.h"
 #include "support/ListGroupRow.h"
+#include "support/StandInServer.h"
 #include "support/StockListRoute.h"
 #include "support/TestDB.h"
 #include "ui/uFrameParentClient.h"
@@ -524,6 +525,112 @@ TEST_F(MainFormTest, OneNetworkTestAtATimeAndItsResultReachesTheGauge) {
   ASSERT_TRUE(WaitFor([&] { return !Form->TestNetRunning(); }));
 }
 
+// The status bar's network panel by the window's own check against the
+// stand-in server: running, the panel reads the network good; stopped (its
+// port held and refusing, the machine itself there), the next check shows
+// the network lost, and started again, good once more.
+TEST_F(MainFormTest, TheNetworkPanelShowsWhetherTheServerAnswers) {
+  TTempDir srvDir;
+  TStandInServer srv(srvDir.File("srv"));
+  TfMainForm::SetNetTestWork(nullptr);  // the real check
+  Form->resize(1000, 600);
+  Form->show();
+  auto check = [&] {
+    Form->TestNet();  // what the timer runs
+    EXPECT_TRUE(WaitFor([&] { return !Form->TestNetRunning(); }, 20000));
+    QCoreApplication::processEvents();
+    return Form->sg_netState->text();
+  };
+  const struct {
+    const char* what;
+    bool running;
+    const char* panel;
+    bool online;
+  } steps[] = {
+      {"the server runs", true, "网络通畅", true},
+      {"the server stopped", false, "网络断开", false},
+      {"the server back", true, "网络通畅", true},
+  };
+  for (const auto& st : steps) {
+    SCOPED_TRACE(st.what);
+    if (st.running) srv.Start(); else srv.Stop();
+    const QString panel = check();
+    // a loaded machine may rate a running server below the best words; the
+    // panel never says a stopped one answers
+    if (st.online) EXPECT_NE(panel, Q("网络断开"));
+    else EXPECT_EQ(panel, Q(st.panel));
+    EXPECT_EQ(UserMain->CurrentNet(), st.online);
+    if (!st.online) {
+      EXPECT_EQ(Form->sg_netState->value(), 0);
+      GrabPng(Form.get(), "mw", "net_offline.png");
+    }
+    EXPECT_TRUE(Form->tmr_TestNet->isActive()) << "the next check follows";
+  }
+  srv.Stop();
+}
+
+// 退出系统 with rows not yet uploaded: the offer names their count; "确定"
+// submits a sync and keeps the program; "取消" goes on to the quit question,
+// which names the count too. By the system menu and the close box alike.
+TEST_F(MainFormTest, QuittingWithRowsNotUploadedOffersToSyncFirst) {
+  Form->InitMainForm();
+  Form->resize(1000, 600);
+  Form->show();
+  Form->SyncView().NotSyncNum(13);
+  ASSERT_EQ(Form->btnDataSync->text(), Q("同步(13)"));
+  // as the message box shows them: one line a line break
+  auto shown = [](std::string t) {
+    for (size_t at; (at = t.find("\r\n")) != std::string::npos;) t.erase(at, 1);
+    return t;
+  };
+  const std::string offer = shown(SyncBeforeQuitQuestion(13));
+  const std::string quit = shown(QuitQuestion({}, 13));
+  ASSERT_NE(offer.find("13"), std::string::npos);
+  ASSERT_NE(quit.find("13"), std::string::npos);
+  struct {
+    const char* what;
+    std::function<void()> quit;
+  } ways[] = {
+      {"退出系统 of the system menu", [&] { Form->MenuAction("miPrintDialog1")->trigger(); }},
+      {"the close box", [&] { Form->close(); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.what);
+    Form->ShowUpImg(false);
+    if (TFHintDlg* tip = TFHintDlg::Existing()) tip->lbl->clear();
+    {
+      std::vector<std::string> asked;
+      TModalDriver yes([&](QDialog* d) {
+        auto* box = qobject_cast<TFMessDlg*>(d);
+        if (!box) return 0;
+        asked.push_back(box->lbl_Mess->text().toStdString());
+        ShowForDriving(box);
+        GrabPng(box, "mw", "quit_not_synced.png");
+        QTest::mouseClick(box->SBtn_Ok, Qt::LeftButton);
+        return box->result();
+      });
+      w.quit();
+      EXPECT_EQ(asked, std::vector<std::string>{offer});
+    }
+    EXPECT_TRUE(Form->isVisible()) << "syncing first keeps the program";
+    EXPECT_TRUE(Form->imgUpToServer->property("on").toBool()) << "the sync was submitted";
+    EXPECT_EQ(Tip(), Q("同步请求已提交，请在状态栏查看同步状态！"));
+  }
+  // declining the sync: the quit question with the count, "no" stays
+  {
+    TMsgAnswers no({false, false});
+    Form->close();
+    EXPECT_EQ(no.Texts(), (std::vector<std::string>{offer, quit}));
+    EXPECT_TRUE(Form->isVisible());
+  }
+  // everything uploaded: the plain question only
+  Form->SyncView().NotSyncNum(0);
+  TMsgAnswers yes({true});
+  Form->close();
+  EXPECT_EQ(yes.Texts(), std::vector<std::string>{"确定要退出系统吗？"});
+  EXPECT_FALSE(Form->isVisible());
+}
+
 TEST_F(MainFormTest, ClosingWaitsForARunningNetworkTestOrGivesUpAndALateReportFindsNoReceiver) {
   struct Case {
     const char* what;
@@ -662,11 +769,15 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
   EXPECT_TRUE(Form->Message(2026));
   EXPECT_EQ(TFrProbe::Refreshed, 1);
 
-  // "no" to the question keeps the window and its pages; the about box
+  // "no" to the question keeps the window and its pages; the about box. The
+  // book holds 12 rows not uploaded: the offer to sync first comes before,
+  // declined, and the question names them.
   {
-    TMsgAnswers no({false});
+    TMsgAnswers no({false, false});
     Form->close();
-    EXPECT_EQ(no.Texts(), std::vector<std::string>{"确定要退出系统吗？"});
+    ASSERT_EQ(no.Count(), 2);
+    EXPECT_NE(no.Texts()[0].find("还有12行数据未更新到服务器"), std::string::npos) << no.Texts()[0];
+    EXPECT_NE(no.Texts()[1].find("确定要退出系统吗？"), std::string::npos) << no.Texts()[1];
     EXPECT_TRUE(Form->isVisible());
     EXPECT_EQ(Tabs(), (std::vector<std::string>{"stab_Main", "mtTFrCRP1007", "mtTFrInvList2002"}));
     QStringList about;
@@ -679,7 +790,7 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
     Form->stb_About->click();
     EXPECT_EQ(driver.Shown(), 1);
     EXPECT_TRUE(about.contains(Q("2.30.528"))) << about.join('|').toStdString();
-    TMsgAnswers yes({true});
+    TMsgAnswers yes({false, true});
     Form->close();
     EXPECT_FALSE(Form->isVisible());
   }

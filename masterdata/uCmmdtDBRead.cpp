@@ -19,6 +19,14 @@ ISuperObject CmmdtRow(const std::string& zCmID) {
   return SQLiteDB->GetRow(diCmmdt, "c_ID = " + TSqlMerge::X(zCmID), "*", "", false);
 }
 
+// The valid commodities of the company and book, tracked ones only when the
+// request allows them ("IsIMEI"); conditions are added with " AND ".
+std::string ValidCmmdtSql(const ISuperObject& pData) {
+  std::string sql = TSqlMerge::Select(diCmmdt, "*") + " WHERE " + TSqlMerge::FixWhereUSB("", false);
+  if (!TJons::BV(pData, "IsIMEI")) sql += " AND c_FineID = 0";
+  return sql;
+}
+
 }  // namespace
 
 ISuperObject CmmdtInvRows(const std::vector<std::string>& zCmIDs) {
@@ -60,17 +68,32 @@ ISuperObject TCmmdtDBRead::ExTipData(const ISuperObject& pData, const ISuperObje
     return row;
   }
 
-  std::string sql = TSqlMerge::Select(diCmmdt, "*") + " WHERE " + TSqlMerge::FixWhereUSB("", false);
+  std::string sql = ValidCmmdtSql(pData);
   const std::string text = TJons::S(pData, "Text");
   if (!text.empty())
     sql += " AND " + TSqlMerge::Like({"c_Code", "c_Name", "c_Spec", "c_Abbr"}, FilteredSqlStr(text));
   const std::string type = TJons::S(pData, "Type");
   if (IsRowID(type)) sql += " AND c_TypeID = " + TSqlMerge::X(type);
-  if (!TJons::BV(pData, "IsIMEI")) sql += " AND c_FineID = 0";
   ISuperObject rows = SQLiteDB->ExecQry(sql);
 
   SetCmmdtListCols(rows, ReadTypeRows(diCmType));
   return rows;
+}
+
+ISuperObject TCmmdtDBRead::ExScanCode(const ISuperObject& pData, const ISuperObject&) {
+  const std::string text = FilteredSqlStr(Trim(TJons::S(pData, "Text")));
+  if (text.empty()) return ISuperObject::Array();
+  const std::string value = "UPPER(" + TSqlMerge::Y(text) + ")";
+  // a bar code names a commodity or one of its variants; the code and the
+  // mnemonic, which variants share with their commodity, the commodity
+  for (const char* cond : {"UPPER(c_BarCode) = ", "c_IsMain = 1 AND UPPER(c_Code) = ",
+                           "c_IsMain = 1 AND UPPER(c_Abbr) = "}) {
+    ISuperObject rows = SQLiteDB->ExecQry(ValidCmmdtSql(pData) + " AND " + cond + value);
+    if (rows.Length() == 0) continue;
+    SetCmmdtListCols(rows, ReadTypeRows(diCmType));
+    return rows;
+  }
+  return ISuperObject::Array();
 }
 
 bool TCmmdtDBRead::IsServerCm(const std::string& zCmID) {

@@ -45,6 +45,13 @@ public:
   // category, without tracked ones unless "IsIMEI"; each row with "c_Units"
   // as unit captions, "c_Type" as category path and "c_Name" as display name.
   ISuperObject ExTipData(const ISuperObject& pData, const ISuperObject& pDataS);
+  // {"Text", "IsIMEI"}: the commodities a scanned or typed code names, as
+  // ExTipData answers them: the valid main and variant rows whose bar code is
+  // the text; without one, the main rows whose code is the text; without
+  // one, those whose mnemonic is the text (letter case aside, blanks around
+  // the text dropped). Tracked ones only with "IsIMEI". An empty array when
+  // nothing matches.
+  ISuperObject ExScanCode(const ISuperObject& pData, const ISuperObject& pDataS);
 
   // The commodity is a service (c_Nature "服务"), which is never stocked.
   bool IsServerCm(const std::string& zCmID);

@@ -29,7 +29,8 @@ void RegisterMasterdataRoutes() {
       .Op("ExReadList", &TCmmdtDBRead::ExReadList)
       .Op("ExReadRow", &TCmmdtDBRead::ExReadRow)
       .Op("ExReadTipRow", &TCmmdtDBRead::ExReadTipRow)
-      .Op("ExTipData", &TCmmdtDBRead::ExTipData);
+      .Op("ExTipData", &TCmmdtDBRead::ExTipData)
+      .Op("ExScanCode", &TCmmdtDBRead::ExScanCode);
   reg.Class<TCmmdtDBSave>("TCmmdtDBSave")
       .Op("ExSave", &TCmmdtDBSave::ExSave)
       .Op("ExBatState", &TCmmdtDBSave::ExBatState)

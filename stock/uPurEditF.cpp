@@ -7,7 +7,9 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include "core/uDataPostEx.h"
 #include "ui/uControlFun.h"
+#include "ui/uReadListData.h"
 #include "ui/uDialog.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
@@ -181,6 +183,7 @@ void TPurEditF::WireEdits() {
   QObject::connect(f->edt_LogCode, &QLineEdit::textEdited, f, edited);
   QObject::connect(f->edt_Node, &QLineEdit::textEdited, f, edited);
   QObject::connect(qPurPayObj->chk_Valued, &QCheckBox::clicked, f, edited);
+  QObject::connect(f->edt_BarCode, &QLineEdit::returnPressed, f, [this] { ScanCode(); });
 }
 
 // ---- filling
@@ -325,6 +328,26 @@ void TPurEditF::DepotChangeTo() {
   sr->SetDepotToNM(FDepotTBox->Text());
   c->SreObj()->Depot(sr->DepotToID(), sr->DepotToNM(), true, false);
   if (NotUpdating() && qPurGridObj) qPurGridObj->FillData();
+}
+
+void TPurEditF::ScanCode() {
+  QLineEdit* box = FFrame->edt_BarCode;
+  const std::string text = Trim(box->text().toStdString());
+  if (text.empty() || !qPurGridObj) return;
+  std::string route;
+  ISuperObject req;
+  if (!TipLookupRequest(qPurGridObj->Doc().CmmdtKind, text, route, req)) return;
+  const ISuperObject rows = DataPostEx.Exe(route, "ExScanCode", req, false, true);
+  const size_t n = rows.IsArray() ? rows.Length() : 0;
+  if (n == 1) {
+    if (qPurGridObj->AddCmmdtLine(TJons::S(rows.At(0), "c_ID"))) box->clear();
+    // the next code is scanned into the box again (a line added opened its grid)
+    box->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  box->selectAll();
+  TJons::ShowTip(n > 1 ? "“" + text + "”对应" + std::to_string(n) + "个商品，请在表格的商品名称中选择！"
+                       : "没有找到条码、编号或助记码为“" + text + "”的商品！");
 }
 
 void TPurEditF::SetDepotPos() {

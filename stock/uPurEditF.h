@@ -6,6 +6,9 @@
 // fixed order and hands the save to the controller; new document,
 // conversion of an order, navigation, depots and bins, the address label.
 //
+// The bar-code box adds a line for the commodity a scanned or typed code
+// names (ScanCode).
+//
 // Checks before a save: the controller's (TInvEditC::CheckSave); the form
 // tells it which inputs the page shows, words its finding with the inputs'
 // captions, marks and focuses the input and asks the overpayment question.
@@ -58,6 +61,11 @@ class TPurEditF : public TBusnEditF {
   void DepotChangeTo();
   void SetDepotPos();
   void RefreshComBoxList();
+  // Enter in the bar-code box: the commodity or variant its text names (bar
+  // code, code or mnemonic) becomes a new line and the box is emptied for
+  // the next code; a text that names none, or several, is said in a tip and
+  // stays selected.
+  void ScanCode();
 
   // The checks before a save (the inputs already in the header); false with
   // zMess (empty after a declined question) on the first failure.

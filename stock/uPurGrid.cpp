@@ -324,9 +324,13 @@ void TPurGrid::CmmdtChosen(int ARow, const ISuperObject& zItem) {
   if (zItem.IsNil()) return;
   const std::string id = TJons::S(zItem, "ID");
   if (id.empty()) return;
+  TakeCmmdt(ARow, id);
+}
+
+bool TPurGrid::TakeCmmdt(int ARow, const std::string& zCmID) {
   hsp::DataGrid* g = FGridE->FGrid();
   if (g->IsEditing()) g->CancelEdit();
-  const bool ok = SetCmmdt(ARow, id);
+  const bool ok = SetCmmdt(ARow, zCmID);
   Edited();
   if (ok) {
     // on to the next editable cell after the commodity
@@ -336,6 +340,18 @@ void TPurGrid::CmmdtChosen(int ARow, const ISuperObject& zItem) {
         break;
       }
   }
+  return ok;
+}
+
+bool TPurGrid::AddCmmdtLine(const std::string& zCmID) {
+  TInvSrE* sre = FDoc.Sre ? FDoc.Sre() : nullptr;
+  if (!FGridE || FGridE->ReadOnly() || !sre || zCmID.empty()) return false;
+  hsp::DataGrid* g = FGridE->FGrid();
+  if (g->IsEditing()) g->CancelEdit();
+  if (!(sre->CountAll() > 0 && sre->IsLastRowEmpty())) FGridE->AddGridRow();
+  const int row = g->LastDataRow();
+  if (HasCmmdt(LineOf(row))) return false;
+  return TakeCmmdt(row, zCmID);
 }
 
 bool TPurGrid::SetCmmdt(int ARow, const std::string& zCmID) {

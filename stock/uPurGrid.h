@@ -82,6 +82,10 @@ class TPurGrid : public TBase {
   // The commodity step for grid row ARow: the line takes the header's depots
   // and is filled from the commodity zCmID. False for an unknown commodity.
   bool SetCmmdt(int ARow, const std::string& zCmID);
+  // A line of the commodity zCmID, as a pick makes it, on the empty last line
+  // or on a line added after the last; the grid's caret goes on to the
+  // line's next cell. False for an unknown commodity or a read-only grid.
+  bool AddCmmdtLine(const std::string& zCmID);
 
   TGridEdit* GridE() const { return FGridE; }
   const TDoc& Doc() const { return FDoc; }
@@ -107,6 +111,9 @@ class TPurGrid : public TBase {
   bool UnitList(int ARow);
   bool CmmdtBtnClick(int ARow);
   void CmmdtChosen(int ARow, const ISuperObject& zItem);
+  // The commodity step for a row (an open editor given up), the change told,
+  // and the caret on to the next cell of the line when the commodity exists.
+  bool TakeCmmdt(int ARow, const std::string& zCmID);
   void CellFill(int ACol, int ARow, std::string& zCellValue) const;
   void WatchTyping();
   void TypeAhead(const QString& zText);

@@ -18,7 +18,9 @@
 // names it), so each page keeps its own widths.
 //
 // The Enter key runs over spnl_TopInput, spnl_Grid and spnl_BttInput in
-// that order. Main thread only.
+// that order, taken as the page placed its inputs when it shows; Tab runs
+// over the header inputs in that order, then the grid, the note bar and the
+// footer inputs. Main thread only.
 
 #include <functional>
 #include <map>
@@ -112,6 +114,10 @@ class TFrBusnEditParent : public TFrFrameParentClient {
   void Action() override;
   // The open cell editor of the line grid is committed.
   void EndGridEdit() override;
+  // The Enter order taken again from the inputs as they stand, and the Tab
+  // chain along it (done when the page shows; a page that lays its inputs
+  // out again while shown calls it).
+  void OrderKeys();
   // The caption centred at top 1, the number at the right edge; when a long
   // tool bar reaches under the number, the number goes up beside the caption.
   void spnl_TopToolResize();
@@ -125,6 +131,7 @@ class TFrBusnEditParent : public TFrFrameParentClient {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ShowCaptionStyle();

@@ -1,6 +1,7 @@
 #include "ui/uPnlMoveFocus.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -53,7 +54,8 @@ TPnlCtrlKind KindOf(const QWidget* w) {
 // The inputs whose Enter key moves the focus.
 bool TakesEnter(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-         qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w);
 }
 
 // One key per widget, whatever its name (names may repeat or be empty).
@@ -109,16 +111,37 @@ void TPnlMF::Collect(QWidget* zPanel, std::vector<TPnlCtrl>& zCtrls) {
 
 void TPnlMF::AddPanel(QWidget* pParentPanel) {
   if (!pParentPanel) return;
+  FPanels.emplace_back(pParentPanel);
+  Take(pParentPanel);
+  Hook();
+}
+
+void TPnlMF::Rebuild() {
+  FOrder = TPnlOrder();
+  FWidgets.clear();
+  for (const QPointer<QWidget>& p : FPanels)
+    if (p) Take(p);
+  Hook();
+}
+
+void TPnlMF::Take(QWidget* zPanel) {
   std::vector<TPnlCtrl> ctrls;
-  Collect(pParentPanel, ctrls);
-  FOrder.AddPanel(Key(pParentPanel), pParentPanel->width(), ctrls);
+  Collect(zPanel, ctrls);
+  FOrder.AddPanel(Key(zPanel), zPanel->width(), ctrls);
+}
+
+void TPnlMF::Hook() {
+  std::vector<QPointer<QWidget>> want;
   for (const TPnlCtrl& c : FOrder.Order()) {
     QWidget* w = Widget(c.Name);
-    if (!w || !TakesEnter(w)) continue;
-    if (std::find(FHooked.begin(), FHooked.end(), w) != FHooked.end()) continue;
-    w->installEventFilter(this);
-    FHooked.emplace_back(w);
+    if (w && TakesEnter(w) && std::find(want.begin(), want.end(), w) == want.end()) want.emplace_back(w);
   }
+  // a control hooked before keeps its place among the filters of its input
+  for (const QPointer<QWidget>& w : FHooked)
+    if (w && std::find(want.begin(), want.end(), w) == want.end()) w->removeEventFilter(this);
+  for (const QPointer<QWidget>& w : want)
+    if (std::find(FHooked.begin(), FHooked.end(), w) == FHooked.end()) w->installEventFilter(this);
+  FHooked = std::move(want);
 }
 
 std::vector<QWidget*> TPnlMF::ConList() const {
@@ -129,8 +152,12 @@ std::vector<QWidget*> TPnlMF::ConList() const {
 }
 
 void TPnlMF::SetFocus() {
-  const std::vector<QWidget*> order = ConList();
-  if (!order.empty() && order.front()->isEnabled()) order.front()->setFocus(Qt::OtherFocusReason);
+  // the first input the page shows (inputs a type hides keep their places)
+  for (QWidget* w : ConList())
+    if (w->isVisible()) {
+      if (w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
 }
 
 bool TPnlMF::Filled(QWidget* w) {
@@ -169,6 +196,8 @@ void TPnlMF::KeyPress(QWidget* Sender, int& Key) {
     return;
   }
   TCon::ClearEditErr(Sender);
+  // what was typed counts before the focus leaves
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(Sender)) spin->interpretText();
   const std::string next = FOrder.NextName(KeyOf(Sender), [this](const TPnlCtrl& c) {
     QWidget* w = Widget(c.Name);
     return w && TCon::IsEnabled(w) && !TCon::IsReadOnly(w);

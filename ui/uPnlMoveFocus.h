@@ -9,8 +9,9 @@
 // Control marks are kept in a control's tag (the dynamic property "tag";
 // a control without one is 0, required): see ui/uPnlOrder.h.
 //
-// The order is fixed when a panel is added: controls added to the panel
-// later are not in it. Main thread only.
+// The order is taken when a panel is added; Rebuild takes it again from the
+// same panels as their controls now stand (a page that places or adds its
+// inputs after the panels were added). Main thread only.
 
 #include <QObject>
 #include <QPointer>
@@ -50,7 +51,11 @@ class TPnlMF : public QObject {
   // Adds the controls of the panel to the order, after those of the panels
   // added before, and hooks the Enter key of its inputs.
   void AddPanel(QWidget* pParentPanel);
-  // Focuses the first control of the order when it is enabled.
+  // The order again from the panels added, in the order they were added:
+  // controls placed, shown or added since count in their new places, and
+  // controls gone from the panels leave the order.
+  void Rebuild();
+  // Focuses the first shown control of the order when it is enabled.
   void SetFocus();
   // The Enter key in Sender; Key becomes 0 when the key is used up (a
   // required input left empty, or the focus moved on).
@@ -67,6 +72,8 @@ class TPnlMF : public QObject {
 
  private:
   void Collect(QWidget* zPanel, std::vector<TPnlCtrl>& zCtrls);
+  void Take(QWidget* zPanel);
+  void Hook();
   std::string Key(QWidget* w);
   QWidget* Widget(const std::string& zKey) const;
   // Whether a required input holds a value (an input marked -1 always does).
@@ -74,6 +81,7 @@ class TPnlMF : public QObject {
   static void Arrive(QWidget* w);
 
   TPnlOrder FOrder;
+  std::vector<QPointer<QWidget>> FPanels;
   std::map<std::string, QPointer<QWidget>> FWidgets;
   std::vector<QPointer<QWidget>> FHooked;
   QPointer<QWidget> qLastNextCon;

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
@@ -38,6 +39,13 @@ int CompactWidth(const TToolBtnEntry& zEntry, int zFontW) {
 QColor SkinColor(const char* zName, const QColor& zElse) {
   const QColor c = hsp::Skin::Color(QString::fromLatin1(zName));
   return c.isValid() ? c : zElse;
+}
+
+// Where the keys of a bar act: the page (frame) that holds it, else its window.
+QWidget* KeyScope(QWidget* zPanel) {
+  for (QWidget* w = zPanel; w; w = w->parentWidget())
+    if (w->inherits("TFrFrameParent") || w->isWindow()) return w;
+  return zPanel;
 }
 
 // A button of the bar: flat, drawn by itself so that its caption and
@@ -136,6 +144,8 @@ void TTool::Clear() {
   for (const QPointer<QObject>& c : FToolCon)
     if (c && !qobject_cast<QAction*>(c.data())) delete c.data();
   FToolCon.clear();
+  for (const QPointer<QObject>& k : FKeys) delete k.data();
+  FKeys.clear();
   FEntries.clear();
   FButtons.clear();
   FBatMenu = nullptr;
@@ -152,12 +162,14 @@ hsp::SpeedButton* TTool::AddBtn(const TToolBtnEntry& zEntry) {
     b->setText(Q(zEntry.Caption));
     if (zEntry.ImgIdx >= 0) b->setIcon(TDm::Icon(zEntry.ImgIdx));
     b->setIconSize(QSize(kImgSize, kImgSize));
+    if (!zEntry.Key.empty()) b->setToolTip(Q(ToolBtnTip(zEntry.Caption, zEntry.Key)));
   }
   if (zEntry.Type == kToolBtnDrop) {
     b->setMenu(AddMunu(zEntry));
     b->setPopupMode(QToolButton::InstantPopup);
   } else if (zEntry.Type != kToolBtnDivider) {
     connect(b, &QToolButton::clicked, this, [this, b] { Click(b); });
+    BindKey(b, zEntry.Key);
   }
   b->setGeometry(zEntry.Left, 0, zEntry.Width, GetPHeight());
   b->show();
@@ -170,13 +182,16 @@ QMenu* TTool::AddMunu(const TToolBtnEntry& zEntry) {
   menu->setObjectName(Q(zEntry.MenuName));
   FToolCon.emplace_back(menu);
   for (const TToolMenuEntry& m : zEntry.Menu) {
-    QAction* a = m.IsSeparator ? menu->addSeparator() : menu->addAction(Q(m.Caption));
+    // the key shown right of the caption
+    const QString text = Q(m.Caption) + (m.Key.empty() ? QString() : QStringLiteral("\t") + Q(m.Key));
+    QAction* a = m.IsSeparator ? menu->addSeparator() : menu->addAction(text);
     a->setObjectName(Q(m.Name));
     if (!m.IsSeparator) {
       if (m.ImgIdx >= 0) a->setIcon(TDm::Icon(m.ImgIdx));
       connect(a, &QAction::triggered, this, [this, a] { Click(a); });
     }
     FToolCon.emplace_back(a);
+    if (!m.IsSeparator) BindKey(a, m.Key);
   }
   if (zEntry.BtnName == "Bat") FBatMenu = menu;
   return menu;
@@ -184,6 +199,24 @@ QMenu* TTool::AddMunu(const TToolBtnEntry& zEntry) {
 
 void TTool::Click(QObject* Sender) {
   if (FOnBtnClick) FOnBtnClick(Sender);
+}
+
+void TTool::BindKey(QObject* zCmd, const std::string& zKey) {
+  if (zKey.empty() || !qPanel) return;
+  const QKeySequence seq(Q(zKey), QKeySequence::PortableText);
+  // a command on the bar twice (a button and a menu item): the first one keeps the key
+  for (const QPointer<QObject>& c : FKeys)
+    if (auto* k = qobject_cast<QShortcut*>(c.data()); k && k->key() == seq) return;
+  auto* key = new QShortcut(seq, KeyScope(qPanel));
+  key->setObjectName(QStringLiteral("K_") + zCmd->objectName());
+  key->setContext(Qt::WidgetWithChildrenShortcut);
+  QPointer<QObject> cmd = zCmd;
+  connect(key, &QShortcut::activated, this, [this, cmd] {
+    const auto* w = qobject_cast<QWidget*>(cmd.data());
+    const auto* a = qobject_cast<QAction*>(cmd.data());
+    if ((w && w->isEnabled()) || (a && a->isEnabled())) Click(cmd);
+  });
+  FKeys.emplace_back(key);
 }
 
 QObject* TTool::Find(const std::string& zName) const {
@@ -213,14 +246,19 @@ void TTool::Enabled(const std::vector<std::string>& zBtnNames, bool zEnabled) {
 void TTool::SttCaption(const std::string& zBtnName, const std::string& zNewCaption) {
   QObject* c = Find("T_" + zBtnName);
   if (auto* a = qobject_cast<QAction*>(c)) {
-    a->setText(Q(zNewCaption));
+    // the key named right of the caption stays
+    const qsizetype tab = a->text().indexOf(QLatin1Char('\t'));
+    a->setText(Q(zNewCaption) + (tab < 0 ? QString() : a->text().mid(tab)));
     return;
   }
   auto* b = qobject_cast<hsp::SpeedButton*>(c);
   if (!b) return;
   b->setText(Q(zNewCaption));
   for (size_t i = 0; i < FButtons.size(); ++i)
-    if (FButtons[i] == b) FEntries[i].Caption = zNewCaption;
+    if (FButtons[i] == b) {
+      FEntries[i].Caption = zNewCaption;
+      if (!FEntries[i].Key.empty()) b->setToolTip(Q(ToolBtnTip(zNewCaption, FEntries[i].Key)));
+    }
   Relayout();
 }
 

@@ -13,6 +13,11 @@
 // one); buttons 301, 302 and 709 and menu items 802, 803, 806 and 807 never
 // show; two dividers in a row show as one.
 //
+// The commands with a key (ToolBtnKey: 保存 Ctrl+S, ...) run by it while the
+// focus is on the page that holds the bar (a dialog: the dialog), when
+// enabled, as a click runs them (a button the bar shows compact or not at
+// all included); a button's tip and a menu item's text name the key.
+//
 // The drop-down menu of the button named "Bat" is the batch menu: the grid
 // pops it up on a right click over several selected rows (ShowMenu).
 //
@@ -105,6 +110,8 @@ class TTool : public QObject {
   hsp::SpeedButton* AddBtn(const TToolBtnEntry& zEntry);
   QMenu* AddMunu(const TToolBtnEntry& zEntry);
   void Click(QObject* Sender);
+  // zCmd (a button or menu item) runs by zKey on the bar's page.
+  void BindKey(QObject* zCmd, const std::string& zKey);
   void Relayout();
   QObject* Find(const std::string& zName) const;
 
@@ -116,6 +123,8 @@ class TTool : public QObject {
   // The bar's buttons with their plan, for laying out again.
   std::vector<TToolBtnEntry> FEntries;
   std::vector<QPointer<hsp::SpeedButton>> FButtons;
+  // The keys of the commands (on the bar's page, freed with the buttons).
+  std::vector<QPointer<QObject>> FKeys;
   int FTypeIdx = 0;
   int qFontW = 0;
   QPointer<QMenu> FBatMenu;

@@ -65,6 +65,20 @@ ISuperObject ToToolBtn(const ISuperObject& zToolBtnData) {
   return ToToolBtn(zToolBtnData, RecCatalog->ToolBtn());
 }
 
+std::string ToolBtnKey(const std::string& zName) {
+  static const std::pair<const char*, const char*> keys[] = {
+      {"New", "Ctrl+N"},   {"Save", "Ctrl+S"},           {"SaveNew", "Ctrl+Shift+S"},
+      {"Print", "Ctrl+P"}, {"Preview", "Ctrl+Shift+P"}, {"Exit", "Ctrl+W"},
+  };
+  for (const auto& [name, key] : keys)
+    if (zName == name) return key;
+  return {};
+}
+
+std::string ToolBtnTip(const std::string& zCaption, const std::string& zKey) {
+  return zKey.empty() ? zCaption : zCaption + " (" + zKey + ")";
+}
+
 int ToolBtnWidth(int zType, const std::string& zCaption, int zFontW) {
   const int chars = static_cast<int>(Utf8Length(zCaption));
   switch (zType) {
@@ -97,6 +111,7 @@ std::vector<TToolMenuEntry> ToolMenuEntries(const ISuperObject& zItems, bool zIs
     e.IsSeparator = TJons::IV(item, "tl_Type") == kToolBtnDivider;
     e.Caption = e.IsSeparator ? "-" : TJons::S(item, "tl_Cpt");
     e.ImgIdx = e.IsSeparator ? -1 : static_cast<int>(TJons::IV(item, "tl_ImgIdx", -1));
+    if (!e.IsSeparator) e.Key = ToolBtnKey(TJons::S(item, "tl_Name"));
     out.push_back(std::move(e));
   }
   return out;
@@ -118,6 +133,8 @@ std::vector<TToolBtnEntry> ToolBarPlan(const ISuperObject& zBtnList, bool zIsAdu
     if (e.Type == kToolBtnDrop) {
       e.MenuName = "TM_" + e.BtnName;
       e.Menu = ToolMenuEntries(row.A("Data"), zIsAdu);
+    } else if (e.Type != kToolBtnDivider) {
+      e.Key = ToolBtnKey(e.BtnName);
     }
     zLastType = e.Type;
     out.push_back(std::move(e));

@@ -49,12 +49,22 @@ ISuperObject ToToolBtn(const ISuperObject& zToolBtnData, const ISuperObject& zCa
 // The same against the program's catalogue (RecCatalog); empty without one.
 ISuperObject ToToolBtn(const ISuperObject& zToolBtnData);
 
+// The key of a command (by its tl_Name) as the portable text of a key
+// sequence ("Ctrl+S"); empty for a command without one. 新增 Ctrl+N, 保存
+// Ctrl+S, 保存并新增 Ctrl+Shift+S, 打印 Ctrl+P, 预览 Ctrl+Shift+P, 退出
+// Ctrl+W; no two commands share a key.
+std::string ToolBtnKey(const std::string& zName);
+// The tip of a command: its caption and its key ("保存 (Ctrl+S)"); the
+// caption alone without a key.
+std::string ToolBtnTip(const std::string& zCaption, const std::string& zKey);
+
 // One entry of a drop-down menu.
 struct TToolMenuEntry {
   std::string Name;     // "T_" + tl_Name
   std::string Caption;  // tl_Cpt, or "-" for a separator line
   int ImgIdx = -1;
   bool IsSeparator = false;
+  std::string Key;  // ToolBtnKey of the command
 };
 
 // One button of the bar.
@@ -68,6 +78,7 @@ struct TToolBtnEntry {
   int Width = 0;
   std::string MenuName;  // "TM_" + tl_Name for a drop-down button
   std::vector<TToolMenuEntry> Menu;
+  std::string Key;  // ToolBtnKey of the command (none for a drop-down button)
   int Right() const { return Left + Width; }
 };
 

@@ -199,3 +199,57 @@ TEST_F(CmmdtListTest, OneCommodityWithItsVariants) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scanned or typed code names at most one commodity or variant: bar code
+// first, then the code, then the mnemonic; whole texts only.
+TEST_F(CmmdtDBReadTest, ScanCodeNamesTheCommodityOrVariant) {
+  using namespace fx;
+  const std::string red = "C5000000000000000000000000000005", gone = "C6000000000000000000000000000006";
+  const std::string brush = "C7000000000000000000000000000007", sticker = "C8000000000000000000000000000008";
+  Put(diCmmdt, {{"c_ID", S(red)}, {"c_PID", S(CUP)}, {"c_IsMain", I(0)}, {"c_MCode", S("A001")},
+                {"c_Code", S("A001")}, {"c_Name", S("水杯")}, {"c_Abbr", S("SB")}, {"c_PrValue", S("红")},
+                {"c_BarCode", S("690002")}, {"c_UnitBase", S("个")}});
+  Put(diCmmdt, {{"c_ID", S(gone)}, {"c_PID", S(CUP)}, {"c_IsMain", I(0)}, {"c_MCode", S("A001")},
+                {"c_Code", S("A001")}, {"c_Name", S("水杯")}, {"c_PrValue", S("蓝")}, {"c_BarCode", S("690003")},
+                {"State", I(0)}});
+  Put(diCmmdt, {{"c_ID", S(brush)}, {"c_MCode", S("A003")}, {"c_Code", S("A003")}, {"c_Name", S("刷子")},
+                {"c_Abbr", S("B")}, {"c_UnitBase", S("把")}});
+  // a label whose bar code is another commodity's code: the bar code wins
+  Put(diCmmdt, {{"c_ID", S(sticker)}, {"c_MCode", S("A004")}, {"c_Code", S("A004")}, {"c_Name", S("贴纸")},
+                {"c_BarCode", S("A002")}, {"c_UnitBase", S("张")}});
+  Put(diCmmdt, {{"c_ID", S("C9000000000000000000000000000010")}, {"c_Name", S("别家杯")},
+                {"c_BarCode", S("690009")}, {"UserCode", I(2002)}});
+  struct Case {
+    const char* query;
+    std::set<std::string> want;
+  } cases[] = {
+      {R"({"Text":"690001"})", {CUP}},               // the commodity's bar code
+      {R"({"Text":" 690002 "})", {red}},             // a variant's bar code, blanks around
+      {R"({"Text":"a001"})", {CUP}},                 // the code, any case: the commodity, not its variants
+      {R"({"Text":"sb"})", {CUP}},                   // the mnemonic
+      {R"({"Text":"A002"})", {sticker}},             // a bar code before a code
+      {R"({"Text":"A003"})", {brush}},
+      {R"({"Text":"B"})", {PEN, brush}},             // a mnemonic two commodities share
+      {R"({"Text":"P001"})", {}},                    // tracked, not asked for
+      {R"({"Text":"P001","IsIMEI":true})", {SN}},
+      {R"({"Text":"690003"})", {}},                  // a removed variant
+      {R"({"Text":"690009"})", {}},                  // another company's
+      {R"({"Text":"A00"})", {}},                     // part of a code
+      {R"({"Text":"C0009"})", {}},
+      {R"({"Text":""})", {}},
+      {R"({"Text":"' OR 1=1 --"})", {}},
+  };
+  for (const auto& c : cases) {
+    const ISuperObject rows = Read("ExScanCode", c.query);
+    EXPECT_TRUE(rows.IsArray()) << c.query;
+    EXPECT_EQ(Ids(rows), c.want) << c.query;
+  }
+  // rows as the suggestion list has them: the variant's display name
+  const ISuperObject rows = Read("ExScanCode", R"({"Text":"690002"})");
+  ASSERT_EQ(rows.Length(), 1u);
+  EXPECT_NE(rows.At(0).S("c_Name").find("红"), std::string::npos) << rows.At(0).S("c_Name");
+}
+
+}  // namespace

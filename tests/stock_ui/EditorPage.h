@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "platform/DataGrid.h"
 #include "shell/uUserMain.h"
@@ -33,6 +34,12 @@ inline void SignOnHandler(TUserMain& zBook, const std::string& zUserID) {
   user.SetI("us_IsMain", 1);
   reply.SetO("User", user);
   zBook.SwitchUser(reply);
+}
+
+// The user zUserID as staff of the branch zAffltID (the handler list offers it).
+inline void StaffOfBranch(const std::string& zUserID, int64_t zAffltID) {
+  SQLiteDB->Ignore(diUser, ISuperObject::Parse(R"({"us_ID":"BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB1","us_CNID":")" + zUserID +
+                                               R"(","us_AffltID":)" + std::to_string(zAffltID) + "}"));
 }
 
 // A new line with the commodity, as the picker fills it (the empty last

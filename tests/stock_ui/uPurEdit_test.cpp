@@ -110,8 +110,7 @@ class PurEditTest : public SaveFixture {
     RecCatalog = &catalog;
     UserMain = &book;
     // the test user is staff of the signed-on branch (the handler list)
-    Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
-                    std::to_string(logon.A_ID()) + "}");
+    editorpage::StaffOfBranch(kUser, logon.A_ID());
     SetItems(103,
              R"({"IsCust":true,"CustCpt":"供应商","CustTyp":"ditSupp","CustTip":"输入供应商名称","IsDate":true,)"
              R"("DateC":"进货日期","IsDepot":true,"DepotC":"进货仓库","IsPay":true,"IsPayBox":true,"PayP":"付"})");

@@ -7,12 +7,16 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include <string>
 #include <vector>
@@ -277,4 +281,123 @@ TEST_F(ToolBarTest, PictureOfTheBarWithItsDropDownOpen) {
   }
   EXPECT_TRUE(Inside(tool.ToolPanel(), &host));
   EXPECT_GE(bat->width(), bat->sizeHint().width() - 4) << "the caption and its arrow fit";
+}
+
+namespace {
+
+// A page on a tab of a window with its bar and an input that has the focus.
+struct TKeyPage {
+  explicit TKeyPage(QWidget* zTab) : page(new TFrFrameParentClient(zTab)) {
+    page->resize(700, 200);
+    top = new QFrame(page);
+    top->resize(700, 40);
+    input = new QLineEdit(page);
+    input->move(10, 60);
+  }
+  TFrFrameParentClient* page;
+  QFrame* top;
+  QLineEdit* input;
+};
+
+}  // namespace
+
+// The commands with a key run by it while the focus is on the page of the
+// bar, only when enabled, and only on the page shown; tips and menu items
+// name the keys, and no two commands share one.
+TEST_F(ToolBarTest, KeysRunTheirCommandsOnThePageShown) {
+  QWidget window;
+  window.resize(720, 240);
+  QWidget* tabA = new QWidget(&window);
+  QWidget* tabB = new QWidget(&window);
+  TKeyPage a(tabA), b(tabB);
+  std::vector<std::string> clickedB;
+  TTool toolA(a.top, onClick);
+  TTool toolB(b.top, [&](QObject* s) { clickedB.push_back(s->objectName().toStdString()); });
+  const char* tree = R"([{"ID":10,"PID":0},{"ID":12,"PID":0},{"ID":13,"PID":0},{"ID":25,"PID":0},{"ID":26,"PID":0},
+    {"ID":60,"PID":0,"Data":[{"ID":61,"PID":60},{"ID":25,"PID":60}]},{"ID":99,"PID":0}])";
+  toolA.Refresh(ISuperObject::Parse(tree));
+  toolB.Refresh(ISuperObject::Parse(tree));
+  tabB->hide();  // behind tab A
+  window.show();
+  QApplication::setActiveWindow(&window);
+  a.input->setFocus();
+  QCoreApplication::processEvents();
+
+  struct TCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* button;
+    const char* tip;
+  } cases[] = {
+      {Qt::Key_N, Qt::ControlModifier, "T_New", "新增 (Ctrl+N)"},
+      {Qt::Key_S, Qt::ControlModifier, "T_Save", "保存 (Ctrl+S)"},
+      {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "T_SaveNew", "保存并新增 (Ctrl+Shift+S)"},
+      {Qt::Key_P, Qt::ControlModifier, "T_Print", "打印 (Ctrl+P)"},
+      {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "T_Preview", "预览 (Ctrl+Shift+P)"},
+      {Qt::Key_W, Qt::ControlModifier, "T_Exit", "退出 (Ctrl+W)"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.button);
+    clicked.clear();
+    QTest::keyClick(a.input, c.key, c.mods);
+    EXPECT_EQ(clicked, std::vector<std::string>{c.button});
+    hsp::SpeedButton* btn = toolA.GetSpeedButton(std::string(c.button).substr(2));
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(btn->toolTip().toStdString(), c.tip);
+  }
+  EXPECT_TRUE(clickedB.empty()) << "the page behind its tab hears no key";
+  // the tip as the user sees it over 保存
+  hsp::SpeedButton* save = toolA.GetSpeedButton("Save");
+  QToolTip::showText(save->mapToGlobal(QPoint(4, save->height())), save->toolTip(), save);
+  QCoreApplication::processEvents();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("QTipLabel") && w->isVisible()) GrabPng(w, "tc", "tool_key_tip.png");
+  GrabPng(a.page, "tc", "tool_keys_page.png");
+  QToolTip::hideText();
+  // a menu item names its key beside its caption (the button's key runs the button)
+  QStringList items;
+  for (QAction* act : toolA.BatMenu()->actions()) items << act->text();
+  EXPECT_EQ(items, (QStringList{QStringLiteral("批量删除"), QStringLiteral("打印\tCtrl+P")}));
+  EXPECT_TRUE(toolA.GetSpeedButton("Bat")->toolTip().isEmpty()) << "no key, no tip";
+
+  // a disabled command does nothing; enabled again it runs
+  clicked.clear();
+  toolA.Enabled({"Save"}, false);
+  QTest::keyClick(a.input, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(clicked.empty());
+  toolA.Enabled({"Save"}, true);
+  QTest::keyClick(a.input, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(clicked, std::vector<std::string>{"T_Save"});
+
+  // the other tab to the front: its bar hears the keys
+  clicked.clear();
+  tabA->hide();
+  tabB->show();
+  b.input->setFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClick(b.input, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(clicked.empty());
+  EXPECT_EQ(clickedB, std::vector<std::string>{"T_Save"});
+
+  // the bar cleared takes its keys with it
+  toolB.Clear();
+  clickedB.clear();
+  QTest::keyClick(b.input, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(clickedB.empty());
+}
+
+TEST_F(ToolBarTest, NoTwoCommandsShareAKey) {
+  std::map<std::string, std::string> owner;
+  std::function<void(const ISuperObject&)> walk = [&](const ISuperObject& rows) {
+    for (const ISuperObject& r : TJons::Arr(rows)) {
+      const std::string name = TJons::S(r, "tl_Name"), key = ToolBtnKey(name);
+      if (!key.empty()) {
+        auto [it, fresh] = owner.emplace(key, name);
+        EXPECT_TRUE(fresh || it->second == name) << key << ": " << it->second << " and " << name;
+      }
+      walk(r.A("Data"));
+    }
+  };
+  walk(FCatalog.ToolBtn());
+  EXPECT_EQ(owner.size(), 6u) << "新增, 保存, 保存并新增, 打印, 预览, 退出 each have a key";
 }

@@ -1,0 +1,420 @@
+// A whole stock document by keys alone, offscreen on a real encrypted
+// database: where Enter and Tab take the caret from the header into the line
+// grid and along a line, the tool buttons' keys and the tips that name them,
+// the bar-code box, and a purchase entered, saved and printed without the
+// mouse, then read back from the database. Pictures go to /tmp/png/st-keys/.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPrinter>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "funds/uFnAccount.h"
+#include "funds/uPurPay.h"
+#include "masterdata/uCustTip.h"
+#include "masterdata/uDepots.h"
+#include "masterdata/uMasterdataRoutes.h"
+#include "platform/CaptionedControls.h"
+#include "platform/DataGrid.h"
+#include "platform/uReportChooser.h"
+#include "reports/uPreview.h"
+#include "shell/uRecordNo.h"
+#include "stock/SaveFixture.h"
+#include "stock/uInvEditC.h"
+#include "stock/uPurEdit.h"
+#include "stock/uPurEditF.h"
+#include "stock/uPurGrid.h"
+#include "stock/uStockScreens.h"
+#include "stock_ui/EditorPage.h"
+#include "support/DialogDriver.h"
+#include "stock/uInvSR.h"
+#include "stock/uInvSrE.h"
+#include "support/GuiTest.h"
+#include "support/TestDB.h"
+#include "support/TestTips.h"
+#include "ui/uFrameParentClient.h"
+#include "ui/uGridEdit.h"
+#include "ui/uGridStrc.h"
+#include "ui/uPnlMoveFocus.h"
+#include "ui/uSelectDataTip.h"
+
+namespace {
+
+using namespace savefx;
+
+const QString kWho = QStringLiteral("st-keys");
+
+void SetItems(int type, const char* items) {
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diRe) + " SET re_Items = '" + items + "' WHERE re_ID = " +
+                    std::to_string(type));
+}
+
+std::string Str(const QString& s) { return s.toStdString(); }
+
+// The name of what has the focus (a grid's cell editor as "grid editor").
+std::string FocusName() {
+  QWidget* w = QApplication::focusWidget();
+  if (!w) return "(nothing)";
+  for (QWidget* p = w; p; p = p->parentWidget())
+    if (auto* g = qobject_cast<hsp::DataGrid*>(p)) {
+      if (p == w) return Str(g->objectName());
+      return Str(g->objectName()) + " editor";
+    }
+  return w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : Str(w->objectName());
+}
+
+// The text of a PDF as pdftotext reads it.
+std::string PdfText(const QString& zFile) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), zFile, QStringLiteral("-")});
+  if (!p.waitForFinished(60000)) return "(pdftotext did not finish)";
+  return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
+
+class PurEditKeys : public SaveFixture {
+ protected:
+  TTempDir dir;
+  TRecNo catalog;
+  TFnAccount accounts;
+  TDepots depots;
+  TFrPurEdit* page = nullptr;
+
+  void SetUp() override {
+    EnsureGuiApp();
+    SaveFixture::SetUp();
+    logon.CodePrefix = "NO";
+    RecCatalog = &catalog;
+    UserMain = &book;
+    editorpage::StaffOfBranch(kUser, logon.A_ID());
+    SetItems(103,
+             R"({"IsCust":true,"CustCpt":"供应商","CustTyp":"ditSupp","CustTip":"输入供应商名称","IsDate":true,)"
+             R"("DateC":"进货日期","IsDepot":true,"DepotC":"进货仓库","IsPay":true,"IsPayBox":true,"PayP":"付",)"
+             R"("IsBar":true})");
+    TCustTip::Register();
+    RegisterMasterdataRoutes();
+    RegisterStockScreens();
+    InstallPreviewHook();
+    FnAccount = &accounts;
+    depots.ReadDBList();
+    Depots = &depots;
+    editorpage::SignOnHandler(book, kUser);
+    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCust) + " SET cn_Abbr = 'LS' WHERE cn_ID = " + TSqlMerge::X(kSupp));
+    Put(diCustE, R"({"cne_ID":")" + kSupp + R"(","cne_UserID":")" + kUser + R"("})");
+    // codes, a mnemonic and a variant's bar code to scan or type
+    for (const auto& [cm, set] : {std::pair{kCm1, "c_Code = 'C0001', c_MCode = 'C0001', c_Abbr = 'LS'"},
+                                  std::pair{kCm2, "c_Code = 'C0002', c_MCode = 'C0002', c_Abbr = 'LM'"},
+                                  std::pair{kCmVar, "c_Code = 'C0001', c_MCode = 'C0001', c_BarCode = '6901234'"}})
+      SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCmmdt) + " SET " + set + " WHERE c_ID = " + TSqlMerge::X(cm));
+  }
+  void TearDown() override {
+    CloseSelectDataTip();
+    delete page;
+    hsp::SetReportChooser({});
+    RemovePreviewHook();
+    Depots = nullptr;
+    FnAccount = nullptr;
+    UserMain = nullptr;
+    RecCatalog = nullptr;
+    SaveFixture::TearDown();
+  }
+
+  void Open(int type) {
+    CloseSelectDataTip();
+    delete page;
+    page = stockpage::MakePage(stockpage::Parm(type));
+    ASSERT_NE(page, nullptr);
+    QApplication::setActiveWindow(page);
+    QCoreApplication::processEvents();
+  }
+  // A key as the keyboard hands it over: an open drop-down list holds the
+  // keyboard, else it goes through the page's window to its focused widget.
+  void Key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+      QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, static_cast<Qt::Key>(k), m);
+    else
+      QTest::keyClick(page->window()->windowHandle(), static_cast<Qt::Key>(k), m);
+    QCoreApplication::processEvents();
+  }
+  // Where the caret stands: an input's name; the grid, or its cell editor
+  // as "ASG_Data:" + the column's field; a dropped-down list counts as its box.
+  std::string Where() const {
+    QWidget* w = QApplication::activePopupWidget();
+    if (!w) w = QApplication::focusWidget();
+    if (!w) return "(nothing)";
+    hsp::DataGrid* g = page->ASG_Data;
+    for (QWidget* x = w; x; x = x->parentWidget()) {
+      if (x == g) return w == g ? "ASG_Data" : "ASG_Data:" + page->GridE()->GridStrc()->GetFieldName(g->Col());
+      if (qobject_cast<QComboBox*>(x) && !x->objectName().isEmpty()) return Str(x->objectName());
+    }
+    return w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : Str(w->objectName());
+  }
+  // The caret put where a case starts: an input focused, or a cell of the
+  // row's grid line opened and focused.
+  void PutCaret(const std::string& where, int row) {
+    hsp::DataGrid* g = page->ASG_Data;
+    if (where.rfind("ASG_Data:", 0) == 0) {
+      const int col = page->PIF()->PurGrid()->ColOf(where.substr(9));
+      ASSERT_TRUE(g->SetCurrent(col, row)) << where;
+      g->setFocus();
+      ASSERT_TRUE(g->EditCell(col, row)) << where;
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      g->EditorWidget()->setFocus();
+    } else {
+      QWidget* w = page->findChild<QWidget*>(QString::fromStdString(where));
+      ASSERT_NE(w, nullptr) << where;
+      w->setFocus();
+    }
+    QCoreApplication::processEvents();
+  }
+  // No list left dropped down, no cell editor left open.
+  void Settle() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    CloseSelectDataTip();
+    page->ASG_Data->EndEdit();
+    QCoreApplication::processEvents();
+  }
+  void Keys(const char* text) {
+    for (const char* c = text; *c; ++c) {
+      if (QWidget* popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, *c);
+      else
+        QTest::keyClick(page->window()->windowHandle(), *c);
+      QCoreApplication::processEvents();
+    }
+  }
+};
+
+// Where Enter and Tab take the caret: a table of (where it stands, key) →
+// where it goes, from the header into the first line and along the line to
+// the footer; a required header input left empty keeps it.
+TEST_F(PurEditKeys, EnterAndTabRunFromTheHeaderIntoTheLine) {
+  Open(103);
+  page->Action();
+  EXPECT_EQ(Where(), "edt_Cust") << "the page opens on its first input";
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Where(), "edt_Cust") << "an empty 供应商 keeps the caret";
+  Keys("ls");
+  ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+  Key(Qt::Key_Return);
+  ASSERT_EQ(page->PIC()->SrObj()->CustID(), kSupp) << "Enter takes the supplier from the list";
+  Choose(page->cbb_Depot, QStringLiteral("主仓"));
+  Choose(page->cbb_Guy, QStringLiteral("测试员"));
+  const int r = page->ASG_Data->FirstDataRow();
+  ASSERT_TRUE(page->PIF()->PurGrid()->SetCmmdt(r, kCm1));
+
+  struct TCase {
+    const char* from;
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* to;
+  } cases[] = {
+      {"edt_Cust", Qt::Key_Return, {}, "edt_Order"},
+      {"edt_Order", Qt::Key_Return, {}, "cbb_Depot"},
+      {"cbb_Depot", Qt::Key_Return, {}, "cbb_Guy"},
+      {"cbb_Guy", Qt::Key_Return, {}, "ASG_Data:sre_CmNM"},
+      {"edt_Cust", Qt::Key_Tab, {}, "edt_Order"},
+      {"edt_Order", Qt::Key_Tab, {}, "cbb_Depot"},
+      {"cbb_Depot", Qt::Key_Tab, {}, "cbb_Guy"},
+      {"cbb_Guy", Qt::Key_Tab, {}, "ASG_Data"},
+      {"cbb_Guy", Qt::Key_Backtab, Qt::ShiftModifier, "cbb_Depot"},
+      {"ASG_Data:sre_CmNM", Qt::Key_Return, {}, "ASG_Data:sre_Num"},
+      {"ASG_Data:sre_Num", Qt::Key_Return, {}, "ASG_Data:sre_Unit"},
+      {"ASG_Data:sre_Unit", Qt::Key_Return, {}, "ASG_Data:sre_Price"},
+      {"ASG_Data:sre_Price", Qt::Key_Return, {}, "ASG_Data:sre_Amount"},
+      {"ASG_Data:sre_Amount", Qt::Key_Return, {}, "ASG_Data:sre_Node"},
+      {"ASG_Data:sre_Node", Qt::Key_Return, {}, "edt_Disc"},
+      {"edt_Disc", Qt::Key_Return, {}, "cbb_FnAcc"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " + key " + std::to_string(c.key));
+    Settle();
+    PutCaret(c.from, r);
+    ASSERT_EQ(Where(), c.from);
+    Key(c.key, c.mods);
+    EXPECT_EQ(Where(), c.to);
+    if (std::string(c.from) == "cbb_Guy" && c.key == Qt::Key_Return) GrabPng(page, kWho, "enter_into_grid.png");
+  }
+  Settle();
+}
+
+// The bar-code box: a commodity's code, a variant's bar code and a mnemonic
+// each add their line and leave the box empty for the next code; a code
+// that names nothing says so and adds nothing.
+TEST_F(PurEditKeys, TheBarCodeBoxAddsTheLineOfACodeOrSaysItNamesNone) {
+  Open(103);
+  ASSERT_TRUE(page->edt_BarCode->isVisible());
+  page->edt_BarCode->setFocus();
+  struct TCase {
+    const char* typed;
+    std::string cm;  // empty: nothing matches
+  } cases[] = {
+      {"C0001", kCm1},
+      {"6901234", kCmVar},
+      {"lm", kCm2},
+      {"C0009", ""},
+  };
+  int lines = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TipLog tips;
+    Keys(c.typed);
+    Key(Qt::Key_Return);
+    TInvSrE* sre = page->PIC()->SreObj();
+    if (!c.cm.empty()) {
+      ++lines;
+      EXPECT_EQ(TJons::S(sre->Items(lines - 1), "sre_CmID"), c.cm);
+      EXPECT_DOUBLE_EQ(TJons::DV(sre->Items(lines - 1), "sre_Num"), 1);
+      EXPECT_TRUE(page->edt_BarCode->text().isEmpty()) << "ready for the next code";
+      EXPECT_TRUE(tips.tips.empty()) << tips.tips.front();
+    } else {
+      EXPECT_EQ(tips.tips, std::vector<std::string>{"没有找到条码、编号或助记码为“C0009”的商品！"});
+      EXPECT_EQ(Str(page->edt_BarCode->selectedText()), c.typed) << "the code stays, selected for the next one";
+      GrabPng(page, kWho, "barcode_none.png");
+      page->edt_BarCode->clear();
+    }
+    int filled = 0;
+    for (int i = 0; i < sre->CountAll(); ++i) filled += TJons::S(sre->Items(i), "sre_CmID").empty() ? 0 : 1;
+    EXPECT_EQ(filled, lines);
+    EXPECT_EQ(Where(), "edt_BarCode");
+  }
+  EXPECT_TRUE(page->IsEdit());
+  EXPECT_DOUBLE_EQ(page->PIF()->PurPay()->edt_Sum->Value(), page->PIC()->SreObj()->Sum());
+}
+
+// A purchase as a clerk enters it without the mouse: the supplier from its
+// initials, the depot and the handler from their lists, two lines typed
+// along the grid ("+" starts the second), saved with its key and printed
+// with its key to a PDF that pdftotext reads; the stored document is what
+// was typed.
+TEST_F(PurEditKeys, APurchaseEnteredSavedAndPrintedByKeysAlone) {
+  Open(103);
+  page->Action();
+  ASSERT_EQ(Where(), "edt_Cust");
+  Keys("ls");
+  ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+  Key(Qt::Key_Return);  // the supplier taken from the list
+  Key(Qt::Key_Return);  // on to the date
+  ASSERT_EQ(Where(), "edt_Order");
+  // a day of the book's open period typed over the date
+  const std::string day = TFun::DateToStrA(openbook::OpenFrom()).substr(0, 10);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Keys(day.c_str());
+  Key(Qt::Key_Return);  // on to the depot, whose list drops down
+  ASSERT_EQ(Where(), "cbb_Depot");
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the depot list drops down";
+  Key(Qt::Key_Home);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Str(page->cbb_Depot->currentText()), "主仓");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Where(), "cbb_Guy");
+  while (page->cbb_Guy->currentText() != QStringLiteral("测试员") && QApplication::activePopupWidget()) {
+    const int before = page->cbb_Guy->view()->currentIndex().row();
+    Key(Qt::Key_Down);
+    if (page->cbb_Guy->view()->currentIndex().row() == before) break;
+    if (page->cbb_Guy->model()->index(page->cbb_Guy->view()->currentIndex().row(), 0).data().toString() ==
+        QStringLiteral("测试员"))
+      Key(Qt::Key_Return);
+  }
+  if (QApplication::activePopupWidget()) Key(Qt::Key_Return);
+  ASSERT_EQ(Str(page->cbb_Guy->currentText()), "测试员");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Where(), "ASG_Data:sre_CmNM") << "Enter leaves the header for the first line";
+
+  // line 1: 5 螺丝 at 2.50; line 2, started with "+": 3 螺母 at 4, noted
+  Keys("ls");
+  ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+  Key(Qt::Key_Return);
+  Keys("5");
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);  // the unit stands
+  Keys("2.5");
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);  // the amount as worked out
+  ASSERT_EQ(Where(), "ASG_Data:sre_Node");
+  Keys("+");
+  ASSERT_EQ(Where(), "ASG_Data:sre_CmNM");
+  ASSERT_EQ(page->ASG_Data->Row(), page->ASG_Data->FirstDataRow() + 1);
+  Keys("lm");
+  ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+  Key(Qt::Key_Return);
+  Keys("3");
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  Keys("4");
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  Keys("ok");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Where(), "edt_Disc") << "after the last line the footer";
+  GrabPng(page, kWho, "purchase_typed.png");
+
+  // saved with Ctrl+S
+  TInvSR* sr = page->PIC()->SrObj();
+  {
+    TipLog tips;
+    TMsgAnswers answers;
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(sr->AID().empty()) << ::testing::PrintToString(tips.tips) << ::testing::PrintToString(answers.Texts());
+    EXPECT_NE(std::find(tips.tips.begin(), tips.tips.end(), "单据保存完成..."), tips.tips.end());
+  }
+  GrabPng(page, kWho, "purchase_saved.png");
+  const std::string id = sr->AID();
+  const ISuperObject head = SQLiteDB->QueryRow("SELECT HEX(sr_CustID) AS Cust, HEX(sr_DepotID) AS Depot, "
+                                               "HEX(sr_GuyID) AS Guy, sr_Code FROM " + TSqlMerge::T(diSR) +
+                                               " WHERE sr_ID = " + TSqlMerge::X(id), {});
+  ASSERT_TRUE(head.IsObject());
+  EXPECT_EQ(TFun::DateToStrA(sr->SrDate()).substr(0, 10), day);
+  EXPECT_EQ(head.S("Cust"), kSupp);
+  EXPECT_EQ(head.S("Depot"), kDepotA);
+  EXPECT_EQ(head.S("Guy"), kUser);
+  const ISuperObject lines =
+      SQLiteDB->ExecQry("SELECT HEX(sre_CmID) AS Cm, sre_Num, sre_Price, sre_Amount, sre_Node FROM " +
+                        TSqlMerge::T(diSRE) + " WHERE State = 1 AND sre_SRID = " + TSqlMerge::X(id) +
+                        " ORDER BY sre_Amount DESC");
+  ASSERT_EQ(lines.Length(), 2u);
+  EXPECT_EQ(lines.At(0).S("Cm"), kCm1);
+  EXPECT_DOUBLE_EQ(lines.At(0).D("sre_Num"), 5);
+  EXPECT_DOUBLE_EQ(lines.At(0).D("sre_Price"), 2.5);
+  EXPECT_DOUBLE_EQ(lines.At(0).D("sre_Amount"), 12.5);
+  EXPECT_EQ(lines.At(1).S("Cm"), kCm2);
+  EXPECT_DOUBLE_EQ(lines.At(1).D("sre_Num"), 3);
+  EXPECT_DOUBLE_EQ(lines.At(1).D("sre_Price"), 4);
+  EXPECT_DOUBLE_EQ(lines.At(1).D("sre_Amount"), 12);
+  EXPECT_EQ(lines.At(1).S("sre_Node"), "ok");
+
+  // printed with Ctrl+P: the print dialog answered with a PDF file
+  const QString pdf = QString::fromStdString(dir.File("purchase.pdf"));
+  int dialogs = 0;
+  hsp::SetReportChooser({nullptr, nullptr,
+                         [&](QWidget*, QPrinter* printer) {
+                           ++dialogs;
+                           printer->setOutputFormat(QPrinter::PdfFormat);
+                           printer->setOutputFileName(pdf);
+                           return true;
+                         },
+                         nullptr});
+  {
+    TMsgAnswers answers({true});  // printing on although no printer is ready
+    Key(Qt::Key_P, Qt::ControlModifier);
+  }
+  EXPECT_EQ(dialogs, 1);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("螺丝"), std::string::npos) << text;
+  EXPECT_NE(text.find("螺母"), std::string::npos) << text;
+  EXPECT_NE(text.find("12.50"), std::string::npos) << text;
+  EXPECT_NE(text.find(head.S("sr_Code")), std::string::npos) << text;
+}
+}  // namespace

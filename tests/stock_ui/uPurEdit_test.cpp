@@ -25,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1464,7 +1465,7 @@ TEST_F(PurGridKeys, WhatTheGridShowsAfterEveryWayOfLeavingACellIsWhatIsSaved) {
     s.node = Str(cell("sre_Node"));
     return s;
   };
-  int shots = 0;
+  std::set<int> shot;  // the types pictured before their first save
   for (const TOrder& o : orders)
     for (const TCase& c : cases) {
       const bool prices = o.type == 103;
@@ -1512,7 +1513,8 @@ TEST_F(PurGridKeys, WhatTheGridShowsAfterEveryWayOfLeavingACellIsWhatIsSaved) {
           // the name cell shows the line's commodity, whatever was typed there
           if (g->Col() != grid->ColOf("sre_CmNM") || !g->IsEditing())
             EXPECT_EQ(Str(g->Cells(grid->ColOf("sre_CmNM"), g->FirstDataRow())), TJons::S(Line0(), "sre_CmNM"));
-          if (o.type == 103 && !o.bins && shots++ == 0) GrabPng(page, kWho, "leave_tab_before_save.png");
+          if (!o.bins && shot.insert(o.type).second)
+            GrabPng(page, kWho, QStringLiteral("leave_%1_before_save.png").arg(o.type));
           Tool(page, "T_Save");
           QCoreApplication::processEvents();
         } else {

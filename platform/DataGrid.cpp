@@ -1047,6 +1047,11 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (InnerButtonKey(e)) {
+    d->KeyHandled = nullptr;
+    e->accept();
+    return;
+  }
   const int col = Col(), row = Row();
   if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && FModel->IsDataRow(row) &&
       !IsMergedCell(col, row) &&
@@ -1058,6 +1063,17 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
   }
   QTableView::keyPressEvent(e);
   d->KeyHandled = nullptr;
+}
+
+bool DataGrid::InnerButtonKey(const QKeyEvent* e) {
+  if (e->key() != Qt::Key_F4 || e->modifiers() != Qt::NoModifier) return false;
+  const int col = Col(), row = Row();
+  if (!FModel->IsDataRow(row) || MergeOrigin(col, row) != QPoint(col, row) || IsMergedCell(col, row) ||
+      InnerButtonRect(col, row).isEmpty())
+    return false;
+  if (IsEditing()) EndEdit();
+  if (OnInnerButtonClick) OnInnerButtonClick(col, row);
+  return true;
 }
 
 void DataGrid::keyReleaseEvent(QKeyEvent* e) {

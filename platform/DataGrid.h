@@ -372,6 +372,9 @@ class DataGrid : public QTableView {
   // The inner button of a data cell (OnInnerButton) in viewport coordinates;
   // empty when it has none.
   QRect InnerButtonRect(int col, int row, QString* caption = nullptr) const;
+  // F4 (no modifier) on the current cell with an inner button: its open
+  // editor ended, OnInnerButtonClick reported; true when the key was taken.
+  bool InnerButtonKey(const QKeyEvent* e);
 
   // ---- hooks
   std::function<bool(int col, int row)> OnCanEdit;
@@ -415,6 +418,8 @@ class DataGrid : public QTableView {
   // click on the cell does (a click or double click there never opens the
   // cell's editor, not even once the button's dialog has closed). No widget
   // is made per row.
+  // F4 on a cell with such a button (its editor open or not) reports the
+  // click too, so the dialog is reached without the mouse.
   std::function<QRect(int col, int row, const QRect& r, QString& caption)> OnInnerButton;
   std::function<void(int col, int row)> OnInnerButtonClick;
   // The user's drawing over a data cell after the grid drew it, clipped to

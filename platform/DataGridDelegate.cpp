@@ -444,6 +444,7 @@ bool DataGridDelegate::eventFilter(QObject* obj, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(e);
     if (d.KeyHandled != e && FGrid->OnKeyPress && FGrid->OnKeyPress(ke)) return true;
+    if (obj == d.Editor && FGrid->InnerButtonKey(ke)) return true;
     // Enter commits at once (not later on the event loop), so the cell holds
     // its new text when the key's handling ends.
     if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && obj == d.Editor) {

@@ -1218,3 +1218,55 @@ TEST(DataGridLeaving, EveryWayOfLeavingAnEditorTakesItsTextIntoTheLine) {
     g->OnEditDone = nullptr;
   }
 }
+
+// A cell's "..." button is reached by F4 too, with the cell's editor open or
+// not: the editor ends with its text kept, the click is reported once; a
+// cell without the button, a modifier or the other keys do nothing of it.
+TEST_F(DataGridTest, F4PressesTheInnerButtonOfTheCurrentCell) {
+  Fill({{"手机", "1", ""}, {"牛奶", "2", ""}});
+  g.SetEditing(true);
+  g.OnEditorType = [](int, int) { return GridEditor::Text; };
+  // the button stands in the name cell of the first line only
+  g.OnInnerButton = [](int col, int row, const QRect& r, QString& caption) {
+    caption = QStringLiteral("...");
+    return col == 1 && row == 1 ? QRect(r.right() - 20, r.top(), 20, r.height()) : QRect();
+  };
+  std::vector<std::pair<int, int>> pressed;
+  g.OnInnerButtonClick = [&](int c, int r) { pressed.emplace_back(c, r); };
+  Show();
+  g.activateWindow();
+  g.setFocus();
+
+  struct Case {
+    const char* what;
+    int col, row;
+    bool editing;
+    Qt::KeyboardModifiers mods;
+    bool reported;
+  } cases[] = {
+      {"the cell with the button", 1, 1, false, Qt::NoModifier, true},
+      {"its editor open", 1, 1, true, Qt::NoModifier, true},
+      {"with Ctrl", 1, 1, false, Qt::ControlModifier, false},
+      {"a cell without the button", 1, 2, false, Qt::NoModifier, false},
+      {"another column", 2, 1, false, Qt::NoModifier, false},
+  };
+  for (const Case& c : cases) {
+    pressed.clear();
+    g.SetCurrent(c.col, c.row);
+    QWidget* target = &g;
+    if (c.editing) {
+      QTest::keyClick(&g, Qt::Key_X);
+      ASSERT_TRUE(g.IsEditing()) << c.what;
+      target = g.EditorWidget();
+    }
+    QTest::keyClick(target, Qt::Key_F4, c.mods);
+    if (c.reported) {
+      EXPECT_EQ(pressed, (std::vector<std::pair<int, int>>{{c.col, c.row}})) << c.what;
+      EXPECT_FALSE(g.IsEditing()) << c.what;
+    } else {
+      EXPECT_TRUE(pressed.empty()) << c.what;
+    }
+    if (c.editing) EXPECT_EQ(g.Cells(c.col, c.row), "x") << "the typed text is kept";
+    if (g.IsEditing()) g.EndEdit();
+  }
+}

@@ -43,6 +43,9 @@ ISuperObject ReadOrNull(const std::string& fun, const ISuperObject& data) {
   }
 }
 
+// An answer as a widget takes it: none for a null answer.
+ISuperObject AnswerOrNone(const ISuperObject& a) { return a && a.DataType() != stNull ? a : ISuperObject(); }
+
 }  // namespace
 
 TFrHome::TFrHome(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
@@ -164,23 +167,27 @@ void TFrHome::UpdateData() {
     p.SetO("D", r.Data ? r.Data : ISuperObject::Object());
     plan.Add(p);
   };
-  for (size_t i = 0; i < FItems.size(); ++i)
+  // what each widget makes of its answers, made where they are read
+  auto preparers = std::make_shared<std::vector<TFrHomeParent::TPrepareFn>>();
+  auto prepared = std::make_shared<std::vector<std::shared_ptr<void>>>(FItems.size());
+  for (size_t i = 0; i < FItems.size(); ++i) {
     for (const THomeRead& r : FItems[i]->Requests()) add(static_cast<int>(i), r);
+    preparers->push_back(FItems[i]->Preparer());
+  }
   add(-1, {"ExSysMess", ISuperObject::Object()});
   ISuperObject items = ISuperObject::Object();
   items.SetO("Plan", plan);
   const int gen = FLayoutGen;
   Tasks().Exe(
       items,
-      [this, gen](ISuperObject& it) {
+      [this, gen, prepared](ISuperObject& it) {
         const ISuperObject plan = it.O("Plan"), answers = it.O("Answers"), keys = it.O("Keys");
         std::vector<std::vector<ISuperObject>> per(FItems.size());
         std::vector<std::string> key(FItems.size());
         ISuperObject sys;
         for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k) {
           const int w = static_cast<int>(plan.At(k).I("W"));
-          const ISuperObject a = answers.IsArray() ? answers.At(k) : ISuperObject();
-          const ISuperObject v = a && a.DataType() != stNull ? a : ISuperObject();
+          const ISuperObject v = AnswerOrNone(answers.IsArray() ? answers.At(k) : ISuperObject());
           if (w < 0) {
             sys = v;
           } else if (w < static_cast<int>(per.size())) {
@@ -191,10 +198,12 @@ void TFrHome::UpdateData() {
         ISuperObject userRows;
         if (gen == FLayoutGen) {
           for (size_t i = 0; i < FItems.size(); ++i) {
-            if (i == 1)
+            if (i == 1) {
               FItems[1]->FillData(FItems[0]->RtnData());
-            else
+            } else {
+              if (i < prepared->size()) FItems[i]->SetPrepared((*prepared)[i]);
               FItems[i]->FillChanged(per[i], key[i]);
+            }
             if (FItems[i]->objectName() == "DayTip") userRows = FItems[i]->RtnData();
           }
         }
@@ -209,9 +218,10 @@ void TFrHome::UpdateData() {
           UpdateData();
         }
       },
-      [](ISuperObject& it) {
+      [preparers, prepared](ISuperObject& it) {
         const ISuperObject plan = it.O("Plan");
         ISuperObject answers = ISuperObject::Array(), keys = ISuperObject::Array();
+        std::vector<std::vector<ISuperObject>> per(preparers->size());
         for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k) {
           const std::string fun = plan.At(k).S("F");
           const ISuperObject data = plan.At(k).O("D"), answer = ReadOrNull(fun, data);
@@ -219,7 +229,12 @@ void TFrHome::UpdateData() {
           // what lets the main thread leave a widget whose answers did not
           // change as it is, told here and not there
           keys.AddS(TFrHomeParent::AnswerKey(fun, data, answer));
+          const int64_t w = plan.At(k).I("W");
+          if (w >= 0 && w < static_cast<int64_t>(per.size()))
+            per[static_cast<size_t>(w)].push_back(AnswerOrNone(answer));
         }
+        for (size_t w = 0; w < per.size(); ++w)
+          if ((*preparers)[w]) (*prepared)[w] = (*preparers)[w](per[w]);
         it.SetO("Answers", answers);
         it.SetO("Keys", keys);
       });

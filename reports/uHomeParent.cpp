@@ -80,9 +80,13 @@ void TFrHomeParent::ReadData() {
 void TFrHomeParent::FillChanged(const std::vector<ISuperObject>& zAnswers, const std::string& zKey) {
   const bool keyed = SameAnswersSame() && !zKey.empty();
   const std::string key = keyed ? zKey + FillContext() : std::string();
-  if (keyed && key == FShownKey) return;
+  if (keyed && key == FShownKey) {
+    FPrepared = nullptr;
+    return;
+  }
   FShownKey.clear();
   Fill(zAnswers);
+  FPrepared = nullptr;
   FShownKey = key;
 }
 

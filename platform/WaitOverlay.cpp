@@ -1,6 +1,7 @@
 #include "platform/WaitOverlay.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -68,6 +69,7 @@ bool WaitOverlay::Open(const QString& text, int height) {
   FHeight = height;
   FLabel->setText(text);
   FitToHost();
+  SetPicture(FOverPicture && FHost && FHost->isVisible() ? HostPicture() : QPixmap());
   FFocusBefore = QApplication::focusWidget();
   qApp->installEventFilter(this);
   show();
@@ -84,13 +86,43 @@ bool WaitOverlay::Close() {
   QWidget* now = QApplication::focusWidget();
   bool restore = FFocusBefore && FHost && (!now || now == FHost || FHost->isAncestorOf(now));
   hide();
+  SetPicture({});
   if (restore) FFocusBefore->setFocus(Qt::OtherFocusReason);
   FFocusBefore = nullptr;
   return true;
 }
 
+QPixmap WaitOverlay::HostPicture() const {
+  QWidget* top = FHost->window();
+  // the window's picture holds what it shows once its pending paints are done
+  QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+  QBackingStore* store = top->backingStore();
+  QPaintDevice* device = store ? store->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return {};
+  const auto* image = static_cast<const QImage*>(device);
+  const qreal ratio = image->devicePixelRatio();
+  const QPoint at = FHost->mapTo(top, QPoint(0, 0));
+  const QRect part(qRound(at.x() * ratio), qRound(at.y() * ratio), qRound(FHost->width() * ratio),
+                   qRound(FHost->height() * ratio));
+  if (part.isEmpty() || !image->rect().contains(part)) return {};
+  QImage copy = image->copy(part);
+  copy.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(std::move(copy));
+}
+
+void WaitOverlay::SetPicture(QPixmap picture) {
+  FPicture = std::move(picture);
+  // over a picture nothing of the host shows through: the widgets under it
+  // are left undrawn
+  setAttribute(Qt::WA_OpaquePaintEvent, !FPicture.isNull());
+}
+
 void WaitOverlay::FitToHost() {
   if (!FHost) return;
+  if (!FPicture.isNull() && FPicture.deviceIndependentSize().toSize() != FHost->size()) {
+    SetPicture({});
+    update();
+  }
   int h = FHeight > 0 ? std::min(FHeight, FHost->height()) : FHost->height();
   setGeometry(0, 0, FHost->width(), h);
   PlaceLabel();
@@ -121,6 +153,7 @@ bool WaitOverlay::eventFilter(QObject* watched, QEvent* event) {
 
 void WaitOverlay::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  if (!FPicture.isNull()) p.drawPixmap(0, 0, FPicture);
   QColor bg = palette().color(QPalette::Window);
   bg.setAlpha(235);
   p.fillRect(rect(), bg);

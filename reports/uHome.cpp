@@ -74,6 +74,8 @@ TFrHome::TFrHome(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   sc_Main->viewport()->installEventFilter(this);
   sv_WaitMain = new hsp::WaitOverlay(sc_Main);
   sv_WaitMain->setObjectName("sv_WaitMain");
+  // the charts and lists under it are not drawn again while a refresh reads
+  sv_WaitMain->SetOverPicture(true);
   connect(btnRefresh, &QPushButton::clicked, this, [this] { UpdateData(); });
   connect(btnSet, &QPushButton::clicked, this, [] { ShowHomeEdit(); });
   SetupTickers({}, {});
@@ -155,9 +157,10 @@ void TFrHome::UpdateData() {
     return;
   }
   FRefreshing = true;
+  // at the top first: the overlay shows the page as it is when it opens
+  sc_Main->verticalScrollBar()->setValue(0);
   sv_WaitMain->SetTextColor(TDm::BGColor(cltHot));
   sv_WaitMain->Open(QString::fromStdString(WaitSaveText("正在更新工作台数据...")), sc_Main->height());
-  sc_Main->verticalScrollBar()->setValue(0);
   // what to read, decided here; read on the task thread
   ISuperObject plan = ISuperObject::Array();
   auto add = [&](int widget, const THomeRead& r) {

@@ -195,7 +195,7 @@ void TFrHome::UpdateData() {
             sys = v;
           } else if (w < static_cast<int>(per.size())) {
             per[w].push_back(v);
-            if (keys.IsArray()) key[w] += keys.At(k).AsString();
+            if (keys.IsArray() && w < static_cast<int>(keys.Length())) key[w] = keys.At(static_cast<size_t>(w)).AsString();
           }
         }
         ISuperObject userRows;
@@ -225,17 +225,22 @@ void TFrHome::UpdateData() {
         const ISuperObject plan = it.O("Plan");
         ISuperObject answers = ISuperObject::Array(), keys = ISuperObject::Array();
         std::vector<std::vector<ISuperObject>> per(preparers->size());
+        std::vector<std::string> key(preparers->size());
         for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k) {
           const std::string fun = plan.At(k).S("F");
           const ISuperObject data = plan.At(k).O("D"), answer = ReadOrNull(fun, data);
           answers.Add(answer);
-          // what lets the main thread leave a widget whose answers did not
-          // change as it is, told here and not there
-          keys.AddS(TFrHomeParent::AnswerKey(fun, data, answer));
           const int64_t w = plan.At(k).I("W");
-          if (w >= 0 && w < static_cast<int64_t>(per.size()))
+          if (w >= 0 && w < static_cast<int64_t>(per.size())) {
             per[static_cast<size_t>(w)].push_back(AnswerOrNone(answer));
+            key[static_cast<size_t>(w)] += TFrHomeParent::AnswerKey(fun, data, answer);
+          }
         }
+        // what lets the main thread leave a widget whose answers did not
+        // change as it is, told here and not there: a digest of each
+        // widget's requests and answers (the warnings list's run to a
+        // megabyte of text)
+        for (const std::string& k : key) keys.AddS(TFrHomeParent::KeyDigest(k));
         for (size_t w = 0; w < per.size(); ++w)
           if ((*preparers)[w]) (*prepared)[w] = (*preparers)[w](per[w]);
         it.SetO("Answers", answers);

@@ -170,8 +170,17 @@ void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
       count = std::max(count, x);
     }
   }
-  for (const QString& l : AxisX->categoriesLabels()) AxisX->remove(l);
-  for (const auto& [label, x] : ticks) AxisX->append(label, x);
+  // the days stay the same from one refresh to the next within a day: the
+  // axis keeps its labels then (each change lays every label out again)
+  const QStringList shownTicks = AxisX->categoriesLabels();
+  bool sameTicks = shownTicks.size() == static_cast<qsizetype>(ticks.size());
+  for (size_t i = 0; sameTicks && i < ticks.size(); ++i)
+    sameTicks = shownTicks[static_cast<qsizetype>(i)] == ticks[i].first &&
+                AxisX->endValue(ticks[i].first) == ticks[i].second;
+  if (!sameTicks) {
+    for (const QString& l : shownTicks) AxisX->remove(l);
+    for (const auto& [label, x] : ticks) AxisX->append(label, x);
+  }
   for (int i = 0; i < kSeries; ++i) {
     Series[i]->replace(points[i]);
     lblLegend[i]->setText(legend[i]);

@@ -1,6 +1,7 @@
 #include "uHomeParent.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QLabel>
 #include <QPointer>
@@ -98,6 +99,13 @@ std::string TFrHomeParent::AnswerKey(const std::string& zFun, const ISuperObject
   key += zAnswer ? zAnswer.AsJSon() : std::string();
   key += '\x1e';
   return key;
+}
+
+std::string TFrHomeParent::KeyDigest(const std::string& zKey) {
+  if (zKey.empty()) return {};
+  const QByteArray d = QCryptographicHash::hash(QByteArrayView(zKey.data(), static_cast<qsizetype>(zKey.size())),
+                                                QCryptographicHash::Sha256);
+  return d.toHex().toStdString();
 }
 
 THomeRead TFrHomeParent::HomeData(const ISuperObject& zDef, const std::string& zSDate, const std::string& zEDate) {

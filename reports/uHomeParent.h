@@ -69,12 +69,15 @@ class TFrHomeParent : public TFrFrameParent {
   virtual TPrepareFn Preparer() const { return {}; }
   void SetPrepared(std::shared_ptr<void> zPrepared) { FPrepared = std::move(zPrepared); }
   // Fill, unless the widget shows nothing but its answers (SameAnswersSame)
-  // and zKey, the text of the requests and answers, equals that of the
-  // answers it shows: then it keeps what it shows and redraws nothing. An
+  // and zKey, the text of the requests and answers (or its KeyDigest),
+  // equals that of the answers it shows: then it keeps what it shows and redraws nothing. An
   // empty key always fills.
   void FillChanged(const std::vector<ISuperObject>& zAnswers, const std::string& zKey);
   // The text that identifies a request with its answer (the key's piece).
   static std::string AnswerKey(const std::string& zFun, const ISuperObject& zData, const ISuperObject& zAnswer);
+  // A key short enough to hand around: the text's digest, empty for an
+  // empty text.
+  static std::string KeyDigest(const std::string& zKey);
   void ReadData();
   const ISuperObject& HWData() const { return FHWData; }
   const ISuperObject& Data() const { return FData; }

@@ -14,7 +14,7 @@
 // be read, and after the host was resized while it is open.
 
 #include <QColor>
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -42,7 +42,7 @@ class WaitOverlay : public QWidget {
   void SetOverPicture(bool on) { FOverPicture = on; }
   // The host as it was when the overlay opened; null when it draws over the
   // widgets.
-  const QPixmap& Picture() const { return FPicture; }
+  QImage Picture() const { return FHasPicture ? FPicture : QImage(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,9 +57,10 @@ class WaitOverlay : public QWidget {
  private:
   void PlaceLabel();
   void FitToHost();
-  // What the window shows of the host now, its pending paints done first.
-  QPixmap HostPicture() const;
-  void SetPicture(QPixmap picture);
+  // Takes what the window shows of the host now, its pending paints done
+  // first; false when that cannot be read.
+  bool TakeHostPicture();
+  void SetHasPicture(bool on);
 
   QWidget* FHost;
   ImageLabel* FLabel;
@@ -67,7 +68,9 @@ class WaitOverlay : public QWidget {
   int FHeight = -1;
   bool FOpen = false;
   bool FOverPicture = false;
-  QPixmap FPicture;
+  // kept from one opening to the next: the same buffer is written again
+  QImage FPicture;
+  bool FHasPicture = false;
   QColor FTextColor;
 };
 

@@ -150,8 +150,9 @@ TEST(WaitOverlay, OverAPictureTheHostIsNotDrawnUnderIt) {
     } else {
       ASSERT_FALSE(ov->Picture().isNull());
       EXPECT_EQ(ov->Picture().deviceIndependentSize().toSize(), host->size());
-      EXPECT_EQ(ov->Picture().toImage().pixelColor(50, 50), QColor(Qt::green));
-      EXPECT_EQ(ov->Picture().toImage().pixelColor(200, 150), top.palette().color(QPalette::Window));
+      const qreal dpr = ov->Picture().devicePixelRatio();
+      EXPECT_EQ(ov->Picture().pixelColor(QPoint(50, 50) * dpr), QColor(Qt::green));
+      EXPECT_EQ(ov->Picture().pixelColor(QPoint(200, 150) * dpr), top.palette().color(QPalette::Window));
       EXPECT_TRUE(ov->testAttribute(Qt::WA_OpaquePaintEvent));
       // drawn dimmed, as over the live widgets
       const QImage shown = ov->grab().toImage();

@@ -195,9 +195,9 @@ void TFrHome::UpdateData() {
             sys = v;
           } else if (w < static_cast<int>(per.size())) {
             per[w].push_back(v);
-            if (keys.IsArray() && w < static_cast<int>(keys.Length())) key[w] = keys.At(static_cast<size_t>(w)).AsString();
           }
         }
+        for (size_t w = 0; keys.IsArray() && w < key.size() && w < keys.Length(); ++w) key[w] = keys.At(w).AsString();
         ISuperObject userRows;
         if (gen == FLayoutGen) {
           for (size_t i = 0; i < FItems.size(); ++i) {

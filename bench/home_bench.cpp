@@ -26,11 +26,12 @@
 // reminders alike), so that the two differ in history alone.
 //
 // Then the page itself, offscreen at 1366x768: TFrHome.UpdateData from the
-// call to its Refreshed signal (the task's reads and the completion's fill
-// of the widgets), and of that the time the main thread was busy (the call
-// itself and the delivery of every event on the main thread until
-// Refreshed: the completion's fill, the overlay's paints, timers), each a
-// median of seven refreshes.
+// call to its Refreshed signal and the paint of the refreshed page that
+// follows it (the task's reads, the completion's fill of the widgets, the
+// page drawn again), and of that the time the main thread was busy (the call
+// itself and the delivery of every event on the main thread until the page
+// is painted: the completion's fill, the overlay's paints, the page's paint,
+// timers), each a median of seven refreshes.
 //
 // A widget that shows nothing but its answers leaves itself as it is when
 // its answers equal those it shows, as they do from one of these refreshes
@@ -345,6 +346,9 @@ class TPageRun {
     const double call = Seconds(t0);
     App()->Busy = 0;
     Wait();
+    // the refreshed page is painted: the paint its closing overlay asked for
+    // belongs to this refresh, not to the next one
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     const double busy = App()->Busy;
     return {Seconds(t0), call + busy};
   }

@@ -1,8 +1,11 @@
 #include "platform/WaitOverlay.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <cstring>
 
 #include "platform/Labels.h"
 
@@ -68,6 +71,7 @@ bool WaitOverlay::Open(const QString& text, int height) {
   FHeight = height;
   FLabel->setText(text);
   FitToHost();
+  SetHasPicture(FOverPicture && FHost && FHost->isVisible() && TakeHostPicture());
   FFocusBefore = QApplication::focusWidget();
   qApp->installEventFilter(this);
   show();
@@ -84,13 +88,48 @@ bool WaitOverlay::Close() {
   QWidget* now = QApplication::focusWidget();
   bool restore = FFocusBefore && FHost && (!now || now == FHost || FHost->isAncestorOf(now));
   hide();
+  SetHasPicture(false);
   if (restore) FFocusBefore->setFocus(Qt::OtherFocusReason);
   FFocusBefore = nullptr;
   return true;
 }
 
+bool WaitOverlay::TakeHostPicture() {
+  QWidget* top = FHost->window();
+  // the window's picture holds what it shows once its pending paints are done
+  QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+  QBackingStore* store = top->backingStore();
+  QPaintDevice* device = store ? store->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return false;
+  const auto* image = static_cast<const QImage*>(device);
+  const qreal ratio = image->devicePixelRatio();
+  const QPoint at = FHost->mapTo(top, QPoint(0, 0));
+  const QRect part(qRound(at.x() * ratio), qRound(at.y() * ratio), qRound(FHost->width() * ratio),
+                   qRound(FHost->height() * ratio));
+  if (part.isEmpty() || !image->rect().contains(part)) return false;
+  if (FPicture.size() != part.size() || FPicture.format() != image->format())
+    FPicture = QImage(part.size(), image->format());
+  FPicture.setDevicePixelRatio(ratio);
+  const qsizetype bytes = static_cast<qsizetype>(part.width()) * image->depth() / 8;
+  for (int y = 0; y < part.height(); ++y)
+    std::memcpy(FPicture.scanLine(y), image->constScanLine(part.y() + y) + part.x() * image->depth() / 8,
+                static_cast<size_t>(bytes));
+  return true;
+}
+
+void WaitOverlay::SetHasPicture(bool on) {
+  FHasPicture = on;
+  // over a picture nothing of the host shows through: the widgets under it
+  // are left undrawn
+  setAttribute(Qt::WA_OpaquePaintEvent, on);
+}
+
 void WaitOverlay::FitToHost() {
   if (!FHost) return;
+  if (FHasPicture && FPicture.deviceIndependentSize().toSize() != FHost->size()) {
+    SetHasPicture(false);
+    update();
+  }
   int h = FHeight > 0 ? std::min(FHeight, FHost->height()) : FHost->height();
   setGeometry(0, 0, FHost->width(), h);
   PlaceLabel();
@@ -121,6 +160,7 @@ bool WaitOverlay::eventFilter(QObject* watched, QEvent* event) {
 
 void WaitOverlay::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  if (FHasPicture) p.drawImage(0, 0, FPicture);
   QColor bg = palette().color(QPalette::Window);
   bg.setAlpha(235);
   p.fillRect(rect(), bg);

@@ -4,8 +4,17 @@
 // It holds the label lblWaitSave (a picture and a text of 16 pixels, centred,
 // its top at one third of the overlay). While it is open it swallows mouse
 // and key input meant for the host and its children, and takes the focus.
+//
+// It is drawn over the host's widgets, dimmed; those widgets are drawn again
+// under it at each of its paints. An overlay over a picture (SetOverPicture)
+// takes instead, when it opens, what the window shows of the host and draws
+// that: its host's widgets are not drawn under it while it is open (for a
+// host whose widgets are costly to draw, or change while it is open). It
+// falls back to drawing over the widgets when the window's picture cannot
+// be read, and after the host was resized while it is open.
 
 #include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -30,6 +39,10 @@ class WaitOverlay : public QWidget {
   // Closes it and gives the focus back; answers whether it was open.
   bool Close();
   bool IsOpen() const { return FOpen; }
+  void SetOverPicture(bool on) { FOverPicture = on; }
+  // The host as it was when the overlay opened; null when it draws over the
+  // widgets.
+  QImage Picture() const { return FHasPicture ? FPicture : QImage(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,12 +57,20 @@ class WaitOverlay : public QWidget {
  private:
   void PlaceLabel();
   void FitToHost();
+  // Takes what the window shows of the host now, its pending paints done
+  // first; false when that cannot be read.
+  bool TakeHostPicture();
+  void SetHasPicture(bool on);
 
   QWidget* FHost;
   ImageLabel* FLabel;
   QPointer<QWidget> FFocusBefore;
   int FHeight = -1;
   bool FOpen = false;
+  bool FOverPicture = false;
+  // kept from one opening to the next: the same buffer is written again
+  QImage FPicture;
+  bool FHasPicture = false;
   QColor FTextColor;
 };
 

@@ -43,6 +43,9 @@ ISuperObject ReadOrNull(const std::string& fun, const ISuperObject& data) {
   }
 }
 
+// An answer as a widget takes it: none for a null answer.
+ISuperObject AnswerOrNone(const ISuperObject& a) { return a && a.DataType() != stNull ? a : ISuperObject(); }
+
 }  // namespace
 
 TFrHome::TFrHome(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
@@ -71,6 +74,8 @@ TFrHome::TFrHome(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   sc_Main->viewport()->installEventFilter(this);
   sv_WaitMain = new hsp::WaitOverlay(sc_Main);
   sv_WaitMain->setObjectName("sv_WaitMain");
+  // the charts and lists under it are not drawn again while a refresh reads
+  sv_WaitMain->SetOverPicture(true);
   connect(btnRefresh, &QPushButton::clicked, this, [this] { UpdateData(); });
   connect(btnSet, &QPushButton::clicked, this, [] { ShowHomeEdit(); });
   SetupTickers({}, {});
@@ -152,9 +157,10 @@ void TFrHome::UpdateData() {
     return;
   }
   FRefreshing = true;
+  // at the top first: the overlay shows the page as it is when it opens
+  sc_Main->verticalScrollBar()->setValue(0);
   sv_WaitMain->SetTextColor(TDm::BGColor(cltHot));
   sv_WaitMain->Open(QString::fromStdString(WaitSaveText("正在更新工作台数据...")), sc_Main->height());
-  sc_Main->verticalScrollBar()->setValue(0);
   // what to read, decided here; read on the task thread
   ISuperObject plan = ISuperObject::Array();
   auto add = [&](int widget, const THomeRead& r) {
@@ -164,37 +170,43 @@ void TFrHome::UpdateData() {
     p.SetO("D", r.Data ? r.Data : ISuperObject::Object());
     plan.Add(p);
   };
-  for (size_t i = 0; i < FItems.size(); ++i)
+  // what each widget makes of its answers, made where they are read
+  auto preparers = std::make_shared<std::vector<TFrHomeParent::TPrepareFn>>();
+  auto prepared = std::make_shared<std::vector<std::shared_ptr<void>>>(FItems.size());
+  for (size_t i = 0; i < FItems.size(); ++i) {
     for (const THomeRead& r : FItems[i]->Requests()) add(static_cast<int>(i), r);
+    preparers->push_back(FItems[i]->Preparer());
+  }
   add(-1, {"ExSysMess", ISuperObject::Object()});
   ISuperObject items = ISuperObject::Object();
   items.SetO("Plan", plan);
   const int gen = FLayoutGen;
   Tasks().Exe(
       items,
-      [this, gen](ISuperObject& it) {
+      [this, gen, prepared](ISuperObject& it) {
         const ISuperObject plan = it.O("Plan"), answers = it.O("Answers"), keys = it.O("Keys");
         std::vector<std::vector<ISuperObject>> per(FItems.size());
         std::vector<std::string> key(FItems.size());
         ISuperObject sys;
         for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k) {
           const int w = static_cast<int>(plan.At(k).I("W"));
-          const ISuperObject a = answers.IsArray() ? answers.At(k) : ISuperObject();
-          const ISuperObject v = a && a.DataType() != stNull ? a : ISuperObject();
+          const ISuperObject v = AnswerOrNone(answers.IsArray() ? answers.At(k) : ISuperObject());
           if (w < 0) {
             sys = v;
           } else if (w < static_cast<int>(per.size())) {
             per[w].push_back(v);
-            if (keys.IsArray()) key[w] += keys.At(k).AsString();
           }
         }
+        for (size_t w = 0; keys.IsArray() && w < key.size() && w < keys.Length(); ++w) key[w] = keys.At(w).AsString();
         ISuperObject userRows;
         if (gen == FLayoutGen) {
           for (size_t i = 0; i < FItems.size(); ++i) {
-            if (i == 1)
+            if (i == 1) {
               FItems[1]->FillData(FItems[0]->RtnData());
-            else
+            } else {
+              if (i < prepared->size()) FItems[i]->SetPrepared((*prepared)[i]);
               FItems[i]->FillChanged(per[i], key[i]);
+            }
             if (FItems[i]->objectName() == "DayTip") userRows = FItems[i]->RtnData();
           }
         }
@@ -209,17 +221,28 @@ void TFrHome::UpdateData() {
           UpdateData();
         }
       },
-      [](ISuperObject& it) {
+      [preparers, prepared](ISuperObject& it) {
         const ISuperObject plan = it.O("Plan");
         ISuperObject answers = ISuperObject::Array(), keys = ISuperObject::Array();
+        std::vector<std::vector<ISuperObject>> per(preparers->size());
+        std::vector<std::string> key(preparers->size());
         for (size_t k = 0; plan.IsArray() && k < plan.Length(); ++k) {
           const std::string fun = plan.At(k).S("F");
           const ISuperObject data = plan.At(k).O("D"), answer = ReadOrNull(fun, data);
           answers.Add(answer);
-          // what lets the main thread leave a widget whose answers did not
-          // change as it is, told here and not there
-          keys.AddS(TFrHomeParent::AnswerKey(fun, data, answer));
+          const int64_t w = plan.At(k).I("W");
+          if (w >= 0 && w < static_cast<int64_t>(per.size())) {
+            per[static_cast<size_t>(w)].push_back(AnswerOrNone(answer));
+            key[static_cast<size_t>(w)] += TFrHomeParent::AnswerKey(fun, data, answer);
+          }
         }
+        // what lets the main thread leave a widget whose answers did not
+        // change as it is, told here and not there: a digest of each
+        // widget's requests and answers (the warnings list's run to a
+        // megabyte of text)
+        for (const std::string& k : key) keys.AddS(TFrHomeParent::KeyDigest(k));
+        for (size_t w = 0; w < per.size(); ++w)
+          if ((*preparers)[w]) (*prepared)[w] = (*preparers)[w](per[w]);
         it.SetO("Answers", answers);
         it.SetO("Keys", keys);
       });

@@ -50,8 +50,18 @@ TFrHomePie::TFrHomePie(QWidget* AOwner) : TFrHomeParent(AOwner), chtView(NewChar
 }
 
 void TFrHomePie::SetSlices(const std::vector<std::pair<QString, double>>& zSlices) {
-  // the slices made first and given to the series in one call: the chart
-  // and its legend take one change, not one a slice
+  // as many slices as shown: each takes its new label and value, and the
+  // legend keeps its markers
+  if (Series->count() == static_cast<int>(zSlices.size()) && !zSlices.empty()) {
+    const QList<QPieSlice*> shown = Series->slices();
+    for (size_t i = 0; i < zSlices.size(); ++i) {
+      shown[static_cast<qsizetype>(i)]->setLabel(zSlices[i].first);
+      shown[static_cast<qsizetype>(i)]->setValue(zSlices[i].second);
+    }
+    return;
+  }
+  // else the slices made first and given to the series in one call: the
+  // chart and its legend take one change, not one a slice
   QList<QPieSlice*> slices;
   for (const auto& [label, value] : zSlices) {
     auto* s = new QPieSlice(label, value);
@@ -170,16 +180,31 @@ void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
       count = std::max(count, x);
     }
   }
-  for (const QString& l : AxisX->categoriesLabels()) AxisX->remove(l);
-  for (const auto& [label, x] : ticks) AxisX->append(label, x);
+  // the days stay the same from one refresh to the next within a day: the
+  // axis keeps its labels then (each change lays every label out again)
+  const QStringList shownTicks = AxisX->categoriesLabels();
+  bool sameTicks = shownTicks.size() == static_cast<qsizetype>(ticks.size());
+  for (size_t i = 0; sameTicks && i < ticks.size(); ++i)
+    sameTicks = shownTicks[static_cast<qsizetype>(i)] == ticks[i].first &&
+                AxisX->endValue(ticks[i].first) == ticks[i].second;
+  if (!sameTicks) {
+    for (const QString& l : shownTicks) AxisX->remove(l);
+    for (const auto& [label, x] : ticks) AxisX->append(label, x);
+  }
   for (int i = 0; i < kSeries; ++i) {
     Series[i]->replace(points[i]);
     lblLegend[i]->setText(legend[i]);
     lblLegend[i]->setVisible(shown[i]);
   }
   AxisX->setRange(0, std::max(1, count - 1));
-  AxisY->setRange(0, top > 0 ? top * 1.1 : 4);
-  AxisY->applyNiceNumbers();
+  // the rounded range worked out aside, then given to the axis once: the
+  // axis lays its labels out at each change of its range
+  QValueAxis nice;
+  nice.setTickCount(AxisY->tickCount());
+  nice.setRange(0, top > 0 ? top * 1.1 : 4);
+  nice.applyNiceNumbers();
+  AxisY->setTickCount(nice.tickCount());
+  AxisY->setRange(nice.min(), nice.max());
   resizeEvent(nullptr);
   CloseWait();
 }

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "ui/uListView.h"
 
@@ -36,7 +36,7 @@ void PlaceEmptyPicture(QLabel* zPicture, QWidget* zHost, int zTop) {
 }
 
 TFrHomeList::TFrHomeList(QWidget* AOwner)
-    : TFrHomeParent(AOwner), lblCount(new QLabel(this)), lvList(new QTreeWidget(this)), imgEmpty(new QLabel(this)) {
+    : TFrHomeParent(AOwner), lblCount(new QLabel(this)), lvList(new QTreeView(this)), imgEmpty(new QLabel(this)) {
   AddCaption(" 提示、预警", 31);
   lblCount->setObjectName("lblCount");
   lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -68,17 +68,42 @@ std::vector<THomeRead> TFrHomeList::Requests() const {
   return out;
 }
 
-void TFrHomeList::Fill(const std::vector<ISuperObject>& zAnswers) {
-  FData = ISuperObject::Array();
-  for (size_t i = 0; i < zAnswers.size() && FHWData.IsArray(); ++i) {
+namespace {
+
+struct TListFill {
+  ISuperObject Data;
+  TUListRows Rows;
+};
+
+std::shared_ptr<TListFill> ListFill(const ISuperObject& zDefs, const std::vector<TCol>& zCols,
+                                    const std::vector<ISuperObject>& zAnswers) {
+  auto out = std::make_shared<TListFill>();
+  out->Data = ISuperObject::Array();
+  for (size_t i = 0; i < zAnswers.size() && zDefs.IsArray(); ++i) {
     const ISuperObject& a = zAnswers[i];
     if (!a.IsObject()) continue;
-    const ISuperObject rows = a.O(TJons::S(FHWData.At(i), "h_ID"));
+    const ISuperObject rows = a.O(TJons::S(zDefs.At(i), "h_ID"));
     if (rows.IsArray())
-      for (const ISuperObject& r : rows) FData.Add(r);
+      for (const ISuperObject& r : rows) out->Data.Add(r);
   }
+  out->Rows = TUListView::PrepareRows(zCols, out->Data);
+  return out;
+}
+
+}  // namespace
+
+TFrHomeParent::TPrepareFn TFrHomeList::Preparer() const {
+  return [defs = FHWData, cols = FList->Cols()](const std::vector<ISuperObject>& zAnswers) {
+    return std::static_pointer_cast<void>(ListFill(defs, cols, zAnswers));
+  };
+}
+
+void TFrHomeList::Fill(const std::vector<ISuperObject>& zAnswers) {
+  std::shared_ptr<TListFill> fill = TakePrepared<TListFill>();
+  if (!fill) fill = ListFill(FHWData, FList->Cols(), zAnswers);
+  FData = fill->Data;
   lblCount->setText(QString("共%1条").arg(FData.Length()));
-  FList->FillData(&FData);
+  FList->FillRows(std::move(fill->Rows), &FData);
   imgEmpty->setVisible(FData.Length() == 0);
   PlaceEmptyPicture(imgEmpty, this, lvList->y() + 24);
   CloseWait();

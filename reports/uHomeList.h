@@ -7,7 +7,7 @@
 #include "reports/uHomeParent.h"
 
 class QLabel;
-class QTreeWidget;
+class QTreeView;
 class TUListView;
 
 class TFrHomeList : public TFrHomeParent {
@@ -18,9 +18,14 @@ class TFrHomeList : public TFrHomeParent {
   void SetData(const ISuperObject& zData) override;
   std::vector<THomeRead> Requests() const override;
   void Fill(const std::vector<ISuperObject>& zAnswers) override;
+  // The rows of every list one after another, and the list's texts of them.
+  TPrepareFn Preparer() const override;
+  TUListView* List() const { return FList; }
 
   QLabel* lblCount;
-  QTreeWidget* lvList;
+  // Thousands of rows: a plain view over the list's own model, its rows
+  // prepared where the answers are read.
+  QTreeView* lvList;
   QLabel* imgEmpty;  // the placeholder picture of an empty list
 
  protected:

@@ -1,6 +1,7 @@
 #include "uHomeParent.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QLabel>
 #include <QPointer>
@@ -80,9 +81,13 @@ void TFrHomeParent::ReadData() {
 void TFrHomeParent::FillChanged(const std::vector<ISuperObject>& zAnswers, const std::string& zKey) {
   const bool keyed = SameAnswersSame() && !zKey.empty();
   const std::string key = keyed ? zKey + FillContext() : std::string();
-  if (keyed && key == FShownKey) return;
+  if (keyed && key == FShownKey) {
+    FPrepared = nullptr;
+    return;
+  }
   FShownKey.clear();
   Fill(zAnswers);
+  FPrepared = nullptr;
   FShownKey = key;
 }
 
@@ -94,6 +99,13 @@ std::string TFrHomeParent::AnswerKey(const std::string& zFun, const ISuperObject
   key += zAnswer ? zAnswer.AsJSon() : std::string();
   key += '\x1e';
   return key;
+}
+
+std::string TFrHomeParent::KeyDigest(const std::string& zKey) {
+  if (zKey.empty()) return {};
+  const QByteArray d = QCryptographicHash::hash(QByteArrayView(zKey.data(), static_cast<qsizetype>(zKey.size())),
+                                                QCryptographicHash::Sha256);
+  return d.toHex().toStdString();
 }
 
 THomeRead TFrHomeParent::HomeData(const ISuperObject& zDef, const std::string& zSDate, const std::string& zEDate) {

@@ -12,7 +12,9 @@
 #include <QFrame>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/uSuperObject.h"
 #include "reports/uHomeModel.h"
@@ -59,13 +61,23 @@ class TFrHomeParent : public TFrFrameParent {
   virtual std::vector<THomeRead> Requests() const { return {}; }
   // zAnswers: one answer per request, in order.
   virtual void Fill(const std::vector<ISuperObject>& zAnswers) {}
+  // What the widget makes of its answers before it fills, done where the
+  // answers are read (any thread, so it touches no widget); asked on the
+  // main thread. Its result reaches the next Fill (SetPrepared); a Fill
+  // without one makes it there. Empty: nothing to prepare.
+  using TPrepareFn = std::function<std::shared_ptr<void>(const std::vector<ISuperObject>& zAnswers)>;
+  virtual TPrepareFn Preparer() const { return {}; }
+  void SetPrepared(std::shared_ptr<void> zPrepared) { FPrepared = std::move(zPrepared); }
   // Fill, unless the widget shows nothing but its answers (SameAnswersSame)
-  // and zKey, the text of the requests and answers, equals that of the
-  // answers it shows: then it keeps what it shows and redraws nothing. An
+  // and zKey, the text of the requests and answers (or its KeyDigest),
+  // equals that of the answers it shows: then it keeps what it shows and redraws nothing. An
   // empty key always fills.
   void FillChanged(const std::vector<ISuperObject>& zAnswers, const std::string& zKey);
   // The text that identifies a request with its answer (the key's piece).
   static std::string AnswerKey(const std::string& zFun, const ISuperObject& zData, const ISuperObject& zAnswer);
+  // A key short enough to hand around: the text's digest, empty for an
+  // empty text.
+  static std::string KeyDigest(const std::string& zKey);
   void ReadData();
   const ISuperObject& HWData() const { return FHWData; }
   const ISuperObject& Data() const { return FData; }
@@ -92,6 +104,12 @@ class TFrHomeParent : public TFrFrameParent {
   hsp::ImageLabel* AddCaption(const QString& zText, int zImgIdx);
   void resizeEvent(QResizeEvent* e) override;
 
+  // What Preparer made for the next Fill; taken by that Fill.
+  template <class T>
+  std::shared_ptr<T> TakePrepared() {
+    return std::static_pointer_cast<T>(std::exchange(FPrepared, nullptr));
+  }
+
   ISuperObject FHWData;
   ISuperObject FData;
   ISuperObject FRtnData;
@@ -108,4 +126,5 @@ class TFrHomeParent : public TFrFrameParent {
   QWidget* FScrollBox = nullptr;
   hsp::WaitOverlay* FWait;
   std::string FShownKey;  // the key of the answers shown; empty: none
+  std::shared_ptr<void> FPrepared;
 };

@@ -1,10 +1,13 @@
 #include "ui/uListView.h"
 
+#include <QAbstractTableModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <map>
+#include <set>
 
 #include "core/uFunction.h"
 #include "platform/BgrColor.h"
@@ -53,17 +56,125 @@ int GroupOf(const ISuperObject& zRow) { return static_cast<int>(TJons::IV(zRow, 
 
 }  // namespace
 
+// The model of a plain view: the prepared rows, their look asked of the list
+// when the view paints them.
+class TUListModel : public QAbstractTableModel {
+ public:
+  explicit TUListModel(TUListView* zList) : QAbstractTableModel(zList), FList(zList) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(Rows.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : FCols; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= FCols) return {};
+    const TUListRow& r = Rows[static_cast<size_t>(index.row())];
+    const int c = index.column();
+    switch (role) {
+      case Qt::DisplayRole: return c < static_cast<int>(r.Texts.size()) ? r.Texts[static_cast<size_t>(c)] : QString();
+      case Qt::TextAlignmentRole: return QVariant::fromValue(Align(FList->qColList[static_cast<size_t>(c)].Alg));
+      case Qt::DecorationRole:
+        if (c != 0 || FList->FIsCheck) return {};
+        return Icon(r.ImgIdx);
+      case Qt::CheckStateRole:
+        if (c != 0 || !FList->FIsCheck) return {};
+        return r.Checked ? Qt::Checked : Qt::Unchecked;
+      case Qt::ForegroundRole:
+      case Qt::BackgroundRole:
+      case Qt::FontRole: {
+        TUListView::TLook look = FList->RowLook(r.Row, index.row(), r.Checked);
+        FList->CellLook(c, data(index, Qt::DisplayRole).toString(), &look);
+        if (role == Qt::ForegroundRole) return QBrush(look.Text);
+        if (role == Qt::BackgroundRole) return look.Brush;
+        return look.Font;
+      }
+      default: return {};
+    }
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != 0 || !FList->FIsCheck) return false;
+    FList->SetRowCheck(index.row(), value.toInt() == Qt::Checked);
+    return true;
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (FList->FIsCheck) f |= Qt::ItemIsUserCheckable;  // as a QTreeWidget item: the whole row
+    return f;
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || section < 0 || section >= FCols) return {};
+    const TCol& col = FList->qColList[static_cast<size_t>(section)];
+    if (role == Qt::DisplayRole) return FHidden.count(section) ? QString() : Q(col.Caption);
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Align(col.Alg));
+    return {};
+  }
+
+  void SetCols(int zCols) {
+    beginResetModel();
+    FCols = zCols;
+    Rows.clear();
+    FHidden.clear();
+    endResetModel();
+  }
+  void SetRows(TUListRows zRows) {
+    beginResetModel();
+    Rows = std::move(zRows);
+    endResetModel();
+  }
+  void SetHidden(int zCol, bool zHidden) {
+    if (zHidden)
+      FHidden.insert(zCol);
+    else
+      FHidden.erase(zCol);
+    emit headerDataChanged(Qt::Horizontal, zCol, zCol);
+  }
+  // Every cell asks again (checks and colours changed).
+  void Changed(int zFirst, int zLast) {
+    if (zFirst <= zLast && FCols > 0) emit dataChanged(index(zFirst, 0), index(zLast, FCols - 1));
+  }
+
+  TUListRows Rows;
+
+ private:
+  QIcon Icon(int zImg) const {
+    auto at = FIcons.find(zImg);
+    if (at == FIcons.end()) at = FIcons.emplace(zImg, QIcon(TDm::Image(16, zImg))).first;
+    return at->second;
+  }
+
+  TUListView* FList;
+  int FCols = 0;
+  std::set<int> FHidden;
+  mutable std::map<int, QIcon> FIcons;
+};
+
 void TUListView::SetAskHook(TAskFn zAsk) { gAsk = std::move(zAsk); }
 
-TUListView::TUListView(QTreeWidget* lv, ISuperObject* ListData) : qLv(lv), qListData(ListData) {
-  if (!qLv) return;
-  qLv->setRootIsDecorated(false);
-  qLv->setAllColumnsShowFocus(true);
-  qLv->setUniformRowHeights(true);
-  qLv->setIconSize(QSize(16, 16));
-  qLv->setMouseTracking(true);
-  qLv->viewport()->setMouseTracking(true);
-  qLv->viewport()->installEventFilter(this);
+TUListView::TUListView(QTreeWidget* lv, ISuperObject* ListData) : TUListView(static_cast<QTreeView*>(lv), ListData) {}
+
+TUListView::TUListView(QTreeView* lv, ISuperObject* ListData) : qView(lv), qListData(ListData) {
+  if (!qView) return;
+  qView->setRootIsDecorated(false);
+  qView->setAllColumnsShowFocus(true);
+  qView->setUniformRowHeights(true);
+  qView->setIconSize(QSize(16, 16));
+  qView->setMouseTracking(true);
+  qView->viewport()->setMouseTracking(true);
+  qView->viewport()->installEventFilter(this);
+  qView->installEventFilter(this);
+  qLv = qobject_cast<QTreeWidget*>(lv);
+  if (!qLv) {
+    // a plain view shows the list's own model
+    FModel = new TUListModel(this);
+    qView->setModel(FModel);
+    return;
+  }
+  // a QTreeWidget keeps its own model: one item per row
   FConns.push_back(connect(qLv, &QTreeWidget::itemChanged, this,
                            [this](QTreeWidgetItem* item, int column) { ItemChanged(item, column); }));
   // a group folded or unfolded by the list's own keys (Left, Right) is kept
@@ -79,18 +190,21 @@ TUListView::TUListView(QTreeWidget* lv, ISuperObject* ListData) : qLv(lv), qList
   FConns.push_back(connect(qLv->model(), &QAbstractItemModel::rowsRemoved, this, [this] { Reindex(); }));
   FConns.push_back(connect(qLv, &QTreeWidget::itemExpanded, this, folded));
   FConns.push_back(connect(qLv, &QTreeWidget::itemCollapsed, this, folded));
-  qLv->installEventFilter(this);
   qLv->clear();
 }
 
 TUListView::~TUListView() {
   for (const QMetaObject::Connection& c : FConns) disconnect(c);
-  if (qLv) {
-    qLv->removeEventFilter(this);
-    qLv->viewport()->removeEventFilter(this);
-    qLv->viewport()->unsetCursor();
+  if (qView) {
+    qView->removeEventFilter(this);
+    qView->viewport()->removeEventFilter(this);
+    qView->viewport()->unsetCursor();
+    // the view outlives the list's model: it shows nothing then
+    if (FModel) qView->setModel(nullptr);
   }
 }
+
+QAbstractItemModel* TUListView::Model() const { return FModel; }
 
 // ---------------------------------------------------------------------------
 // columns
@@ -120,60 +234,114 @@ bool TUListView::IsLinkCol(int zCol) const {
   return t.Has(tctRemove) || t.Has(tctEdit);
 }
 
-void TUListView::FillGridHeader() {
-  if (!qLv) return;
-  qLv->setUpdatesEnabled(false);
-  qLv->clear();
+namespace {
+int CaptionedCols(const std::vector<TCol>& zCols) {
   int shown = 0;
-  for (const TCol& c : qColList)
+  for (const TCol& c : zCols)
     if (!c.Caption.empty()) ++shown;
-  qLv->setColumnCount(shown);
-  QTreeWidgetItem* head = qLv->headerItem();
-  QHeaderView* header = qLv->header();
+  return shown;
+}
+}  // namespace
+
+int TUListView::ShownCols() const {
+  if (qLv) return qLv->columnCount();
+  return FModel ? FModel->columnCount() : 0;
+}
+
+void TUListView::FillGridHeader() {
+  if (!qView) return;
+  qView->setUpdatesEnabled(false);
+  const int shown = CaptionedCols(qColList);
+  QTreeWidgetItem* head = nullptr;
+  if (qLv) {
+    qLv->clear();
+    qLv->setColumnCount(shown);
+    head = qLv->headerItem();
+  } else {
+    FModel->SetCols(shown);
+  }
+  QHeaderView* header = qView->header();
   header->setStretchLastSection(false);
   int i = 0;
   for (const TCol& c : qColList) {
     if (c.Caption.empty()) continue;
-    head->setText(i, Q(c.Caption));
-    head->setTextAlignment(i, Align(c.Alg));
-    qLv->setColumnHidden(i, false);
-    qLv->setColumnWidth(i, c.Width);
+    if (head) {
+      head->setText(i, Q(c.Caption));
+      head->setTextAlignment(i, Align(c.Alg));
+    }
+    qView->setColumnHidden(i, false);
+    qView->setColumnWidth(i, c.Width);
     header->setSectionResizeMode(i, c.ColType.Has(tctAutoCol) ? QHeaderView::Stretch : QHeaderView::Interactive);
     ++i;
   }
-  qLv->setUpdatesEnabled(true);
+  qView->setUpdatesEnabled(true);
 }
 
 void TUListView::ColHide(const std::string& zFieldName, bool IsHide) {
   const int i = GetColIdx(zFieldName);
-  if (!qLv || i < 0 || i >= qLv->columnCount()) return;
-  qLv->headerItem()->setText(i, IsHide ? QString() : Q(qColList[i].Caption));
-  qLv->setColumnHidden(i, IsHide);
+  if (!qView || i < 0 || i >= ShownCols()) return;
+  if (qLv)
+    qLv->headerItem()->setText(i, IsHide ? QString() : Q(qColList[i].Caption));
+  else
+    FModel->SetHidden(i, IsHide);
+  qView->setColumnHidden(i, IsHide);
 }
 
 // ---------------------------------------------------------------------------
 // items
 
+TUListRows TUListView::PrepareRows(const std::vector<TCol>& zCols, const ISuperObject& zData, int zShown) {
+  TUListRows out;
+  if (!zData.IsArray()) return out;
+  const int shown = std::min(zShown < 0 ? CaptionedCols(zCols) : zShown, static_cast<int>(zCols.size()));
+  if (shown <= 0) return out;
+  out.reserve(zData.Length());
+  int n = 0;
+  for (const ISuperObject& row : zData) {
+    TUListRow r;
+    r.Texts.reserve(static_cast<size_t>(shown));
+    for (int c = 0; c < shown; ++c) r.Texts.push_back(Q(TJons::S(row, zCols[static_cast<size_t>(c)].Field)));
+    r.ImgIdx = static_cast<int>(TJons::IV(row, "ImgIdx", kDefaultImg));
+    r.Checked = TJons::BV(row, "Sel");
+    r.Row = row;
+    r.ArrIdx = n++;
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+void TUListView::FillRows(TUListRows zRows, ISuperObject* pListData) {
+  if (pListData) qListData = pListData;
+  if (!FModel) return;
+  if (!qListData || !qListData->IsArray() || ShownCols() <= 0) zRows.clear();
+  FModel->SetRows(std::move(zRows));
+}
+
 void TUListView::FillData(ISuperObject* pListData) {
   if (pListData) qListData = pListData;
-  if (!qLv) return;
+  if (!qView) return;
+  const int shown = ShownCols();
+  TUListRows rows;
+  if (qListData && qListData->IsArray() && shown > 0) rows = PrepareRows(qColList, *qListData, shown);
+  if (FModel) {
+    FillRows(std::move(rows));
+    return;
+  }
   qLv->setUpdatesEnabled(false);
   FColoring = true;
   qLv->clear();
   FItems.clear();
-  const int shown = qLv->columnCount();
-  if (qListData && qListData->IsArray() && shown > 0) {
+  if (!rows.empty()) {
     std::vector<QTreeWidgetItem*> items;
-    int n = 0;
-    for (const ISuperObject& row : *qListData) {
+    for (const TUListRow& r : rows) {
       auto* item = new QTreeWidgetItem;
-      for (int c = 0; c < shown && c < static_cast<int>(qColList.size()); ++c) {
-        item->setText(c, Q(TJons::S(row, qColList[c].Field)));
-        item->setTextAlignment(c, Align(qColList[c].Alg));
+      for (int c = 0; c < static_cast<int>(r.Texts.size()); ++c) {
+        item->setText(c, r.Texts[static_cast<size_t>(c)]);
+        item->setTextAlignment(c, Align(qColList[static_cast<size_t>(c)].Alg));
       }
-      item->setData(0, kRowRole, QVariant::fromValue(row));
-      item->setData(0, kArrIdxRole, n++);
-      item->setData(0, kCheckedRole, TJons::BV(row, "Sel"));
+      item->setData(0, kRowRole, QVariant::fromValue(r.Row));
+      item->setData(0, kArrIdxRole, r.ArrIdx);
+      item->setData(0, kCheckedRole, r.Checked);
       items.push_back(item);
     }
     // the items are checked and coloured before the list holds them: an
@@ -274,10 +442,7 @@ QTreeWidgetItem* TUListView::GroupHeader(int zGroupID) const {
   return nullptr;
 }
 
-int TUListView::ItemGroup(int ARow) const {
-  QTreeWidgetItem* item = Item(ARow);
-  return item ? GroupOf(RowOf(item)) : 0;
-}
+int TUListView::ItemGroup(int ARow) const { return ARow >= 0 && ARow < RowCount() ? GroupOf(RowAt(ARow)) : 0; }
 
 void TUListView::ToggleGroup(QTreeWidgetItem* zHeader) {
   if (!IsHeader(zHeader)) return;
@@ -299,6 +464,94 @@ void TUListView::ShowGroupHeader(QTreeWidgetItem* zHeader) {
   zHeader->setBackground(0, QBrush(TDm::BGColor(cltSilver)));
 }
 
+// ---------------------------------------------------------------------------
+// the rows shown, on either view
+
+ISuperObject TUListView::RowAt(int ARow) const {
+  if (FModel)
+    return ARow >= 0 && ARow < RowCount() ? FModel->Rows[static_cast<size_t>(ARow)].Row : ISuperObject();
+  return RowOf(Item(ARow));
+}
+
+int TUListView::ArrIdxAt(int ARow) const {
+  if (FModel) return ARow >= 0 && ARow < RowCount() ? FModel->Rows[static_cast<size_t>(ARow)].ArrIdx : -1;
+  QTreeWidgetItem* item = Item(ARow);
+  return item ? item->data(0, kArrIdxRole).toInt() : -1;
+}
+
+bool TUListView::getRowCheck(int ARow) const {
+  if (FModel) return ARow >= 0 && ARow < RowCount() && FModel->Rows[static_cast<size_t>(ARow)].Checked;
+  QTreeWidgetItem* item = Item(ARow);
+  return item && item->data(0, kCheckedRole).toBool();
+}
+
+void TUListView::SetRowCheck(int ARow, bool zOn) {
+  if (ARow < 0 || ARow >= RowCount()) return;
+  if (FModel) {
+    FModel->Rows[static_cast<size_t>(ARow)].Checked = zOn;
+    FModel->Changed(ARow, ARow);
+    return;
+  }
+  QTreeWidgetItem* item = Item(ARow);
+  FColoring = true;
+  item->setData(0, kCheckedRole, zOn);
+  if (FIsCheck) item->setCheckState(0, zOn ? Qt::Checked : Qt::Unchecked);
+  FColoring = false;
+  ColorItem(item, ARow);
+}
+
+int TUListView::SelectedRow() const {
+  if (!qView) return -1;
+  if (FModel) {
+    const QModelIndexList sel = qView->selectionModel()->selectedRows();
+    return sel.isEmpty() ? -1 : sel.first().row();
+  }
+  const QList<QTreeWidgetItem*> sel = qLv->selectedItems();
+  return sel.isEmpty() ? -1 : ItemRow(sel.first());
+}
+
+void TUListView::SelectAt(int ARow, bool zScroll) {
+  if (!qView || ARow < 0 || ARow >= RowCount()) return;
+  if (FModel) {
+    const QModelIndex at = FModel->index(ARow, 0);
+    qView->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (zScroll) qView->scrollTo(at);
+    return;
+  }
+  qLv->clearSelection();
+  qLv->setCurrentItem(Item(ARow));
+  Item(ARow)->setSelected(true);
+  if (zScroll) qLv->scrollToItem(Item(ARow));
+}
+
+QString TUListView::CellText(int ARow, int zCol) const {
+  if (FModel) return FModel->data(FModel->index(ARow, zCol), Qt::DisplayRole).toString();
+  QTreeWidgetItem* item = Item(ARow);
+  return item ? item->text(zCol) : QString();
+}
+
+TUListView::TLook TUListView::RowLook(const ISuperObject& row, int ARow, bool zChecked) const {
+  TLook look{TDm::TextColor(cltNode), QBrush(TDm::BGColor(ARow % 2 == 0 ? cltOdd : cltEven)), qView->font()};
+  const int stateCol = FirstCol(tctState);
+  const int64_t state = stateCol >= 0 ? TJons::IV(row, qColList[stateCol].Field, -1) : -1;
+  if (state >= 0 && state != istValid) {
+    look.Text = TDm::TextColor(cltErr);
+    look.Brush = QBrush(TDm::BGColor(cltErr));
+    look.Font.setStrikeOut(true);
+  } else if (FIsCheck && zChecked) {
+    look.Text = TDm::TextColor(cltSelect);
+    look.Brush = QBrush(TDm::BGColor(cltSelect));
+  }
+  if (qOnCellColor) qOnCellColor(row, &look.Brush, &look.Font);
+  return look;
+}
+
+void TUListView::CellLook(int zCol, const QString& zText, TLook* zLook) const {
+  if (!IsLinkCol(zCol) || zText == QLatin1String(kNoLink)) return;
+  zLook->Text = hsp::BgrToColor(kLinkBgr);
+  zLook->Font.setUnderline(true);
+}
+
 void TUListView::ApplyCheck(QTreeWidgetItem* zItem) {
   const int img = static_cast<int>(TJons::IV(RowOf(zItem), "ImgIdx", kDefaultImg));
   if (FIsCheck) {
@@ -313,34 +566,17 @@ void TUListView::ApplyCheck(QTreeWidgetItem* zItem) {
 }
 
 void TUListView::ColorItem(QTreeWidgetItem* zItem, int zRow) {
-  const ISuperObject row = RowOf(zItem);
-  if (row.IsNil()) return;
-  QColor text = TDm::TextColor(cltNode);
-  QBrush brush(TDm::BGColor(zRow % 2 == 0 ? cltOdd : cltEven));
-  QFont font = qLv->font();
-  const int stateCol = FirstCol(tctState);
-  const int64_t state = stateCol >= 0 ? TJons::IV(row, qColList[stateCol].Field, -1) : -1;
-  if (state >= 0 && state != istValid) {
-    text = TDm::TextColor(cltErr);
-    brush = QBrush(TDm::BGColor(cltErr));
-    font.setStrikeOut(true);
-  } else if (FIsCheck && zItem->data(0, kCheckedRole).toBool()) {
-    text = TDm::TextColor(cltSelect);
-    brush = QBrush(TDm::BGColor(cltSelect));
-  }
-  if (qOnCellColor) qOnCellColor(row, &brush, &font);
+  const ISuperObject data = RowOf(zItem);
+  if (data.IsNil()) return;
+  const TLook row = RowLook(data, zRow, zItem->data(0, kCheckedRole).toBool());
   const bool was = FColoring;
   FColoring = true;
   for (int c = 0; c < qLv->columnCount(); ++c) {
-    QFont cellFont = font;
-    QColor cellText = text;
-    if (IsLinkCol(c) && zItem->text(c) != QLatin1String(kNoLink)) {
-      cellText = hsp::BgrToColor(kLinkBgr);
-      cellFont.setUnderline(true);
-    }
-    zItem->setForeground(c, cellText);
-    zItem->setBackground(c, brush);
-    zItem->setFont(c, cellFont);
+    TLook cell = row;
+    CellLook(c, zItem->text(c), &cell);
+    zItem->setForeground(c, cell.Text);
+    zItem->setBackground(c, cell.Brush);
+    zItem->setFont(c, cell.Font);
   }
   FColoring = was;
 }
@@ -355,18 +591,13 @@ void TUListView::ItemChanged(QTreeWidgetItem* zItem, int zColumn) {
   ColorItem(zItem, ItemRow(zItem));
 }
 
-void TUListView::SetChecked(QTreeWidgetItem* zItem, bool zOn) {
-  if (!zItem) return;
-  FColoring = true;
-  zItem->setData(0, kCheckedRole, zOn);
-  if (FIsCheck) zItem->setCheckState(0, zOn ? Qt::Checked : Qt::Unchecked);
-  FColoring = false;
-  ColorItem(zItem, ItemRow(zItem));
-}
-
 void TUListView::SetIsCheck(bool Value) {
   FIsCheck = Value;
-  if (!qLv) return;
+  if (!qView) return;
+  if (FModel) {
+    FModel->Changed(0, RowCount() - 1);
+    return;
+  }
   FColoring = true;
   for (QTreeWidgetItem* item : FItems) ApplyCheck(item);
   FColoring = false;
@@ -396,28 +627,28 @@ int TUListView::ItemRow(const QTreeWidgetItem* zItem) const {
 }
 
 ISuperObject TUListView::getDataRow(int ARow) const {
-  QTreeWidgetItem* item = Item(ARow);
-  if (!item || !qListData) return {};
-  const int idx = item->data(0, kArrIdxRole).toInt();
+  if (!qListData || ARow < 0 || ARow >= RowCount()) return {};
+  const int idx = ArrIdxAt(ARow);
   if (idx < 0 || idx >= static_cast<int>(qListData->Length())) return {};
-  return RowOf(item);
+  return RowAt(ARow);
 }
 
 int TUListView::GetLvRow(int zDataIdx) const {
-  if (!qLv) return -1;
-  for (size_t i = 0; i < FItems.size(); ++i)
-    if (FItems[i]->data(0, kArrIdxRole).toInt() == zDataIdx) return static_cast<int>(i);
+  for (int i = 0; i < RowCount(); ++i)
+    if (ArrIdxAt(i) == zDataIdx) return i;
   return -1;
 }
 
-bool TUListView::getRowCheck(int ARow) const {
-  QTreeWidgetItem* item = Item(ARow);
-  return item && item->data(0, kCheckedRole).toBool();
+int TUListView::RowCount() const {
+  if (!qView) return 0;
+  return FModel ? FModel->rowCount() : static_cast<int>(FItems.size());
 }
 
-int TUListView::RowCount() const { return qLv ? static_cast<int>(FItems.size()) : 0; }
-
-int TUListView::SelCount() const { return qLv ? static_cast<int>(qLv->selectedItems().size()) : 0; }
+int TUListView::SelCount() const {
+  if (!qView) return 0;
+  return FModel ? static_cast<int>(qView->selectionModel()->selectedRows().size())
+                : static_cast<int>(qLv->selectedItems().size());
+}
 
 int TUListView::CheckCount() const {
   int n = 0;
@@ -427,59 +658,48 @@ int TUListView::CheckCount() const {
 }
 
 void TUListView::NotCheck() {
-  for (int i = 0; i < RowCount(); ++i) SetChecked(Item(i), !getRowCheck(i));
+  for (int i = 0; i < RowCount(); ++i) SetRowCheck(i, !getRowCheck(i));
 }
 
 void TUListView::ClearCheck() {
-  for (int i = 0; i < RowCount(); ++i) SetChecked(Item(i), false);
+  for (int i = 0; i < RowCount(); ++i) SetRowCheck(i, false);
 }
 
 void TUListView::AllCheck() {
-  for (int i = 0; i < RowCount(); ++i) SetChecked(Item(i), true);
+  for (int i = 0; i < RowCount(); ++i) SetRowCheck(i, true);
 }
 
 std::string TUListView::GetCheckDataList(const std::string& zValueKey) const {
   TStringList values;
   for (int i = 0; i < RowCount(); ++i) {
     if (!getRowCheck(i)) continue;
-    const std::string v = TJons::S(RowOf(Item(i)), zValueKey);
+    const std::string v = TJons::S(RowAt(i), zValueKey);
     if (!v.empty()) values.push_back(v);
   }
   return TFun::ListToStr(values, ",");
 }
 
 void TUListView::SelectRow(const std::string& zKeyName, const std::string& zKeyValue) {
-  if (!qLv) return;
-  qLv->clearSelection();
+  if (!qView) return;
+  qView->clearSelection();
   for (int i = 0; i < RowCount(); ++i)
-    if (TJons::S(RowOf(Item(i)), zKeyName) == zKeyValue) {
-      qLv->setCurrentItem(Item(i));
-      Item(i)->setSelected(true);
-      qLv->scrollToItem(Item(i));
+    if (TJons::S(RowAt(i), zKeyName) == zKeyValue) {
+      SelectAt(i, true);
       return;
     }
 }
 
-int TUListView::DataSelIdx() const {
-  if (!qLv) return -1;
-  const QList<QTreeWidgetItem*> sel = qLv->selectedItems();
-  return sel.isEmpty() ? -1 : sel.first()->data(0, kArrIdxRole).toInt();
-}
+int TUListView::DataSelIdx() const { return ArrIdxAt(SelectedRow()); }
 
 void TUListView::SetDataSelIdx(int Value) {
-  QTreeWidgetItem* item = Item(GetLvRow(Value));
-  if (!item) return;
-  qLv->clearSelection();
-  qLv->setCurrentItem(item);
-  item->setSelected(true);
-  if (FIsCheck) SetChecked(item, true);
+  const int at = GetLvRow(Value);
+  if (at < 0) return;
+  SelectAt(at, false);
+  if (FIsCheck) SetRowCheck(at, true);
 }
 
 ISuperObject TUListView::DataSelRow() const {
-  if (!qLv) return {};
-  const QList<QTreeWidgetItem*> sel = qLv->selectedItems();
-  if (sel.isEmpty()) return {};
-  const ISuperObject row = RowOf(sel.first());
+  const ISuperObject row = RowAt(SelectedRow());
   return TJons::IsNull(row) ? ISuperObject() : row;
 }
 
@@ -514,7 +734,7 @@ void TUListView::DelSelRows() {
   const int idCol = FirstCol(tctID);
   std::vector<ISuperObject> checked;
   for (int i = 0; i < RowCount(); ++i)
-    if (getRowCheck(i) && !RowOf(Item(i)).IsNil()) checked.push_back(RowOf(Item(i)));
+    if (getRowCheck(i) && !RowAt(i).IsNil()) checked.push_back(RowAt(i));
   for (const ISuperObject& row : checked) {
     if (FOnDelete) {
       FOnDelete(row);
@@ -536,18 +756,21 @@ void TUListView::DelSelRows() {
 // mouse
 
 void TUListView::Clicked(const QPoint& zPos) {
-  if (!qLv) return;
-  const QModelIndex at = qLv->indexAt(zPos);
-  QTreeWidgetItem* item = at.isValid() ? qLv->itemFromIndex(at) : nullptr;
-  if (IsHeader(item)) {
-    ToggleGroup(item);
-    return;
+  if (!qView) return;
+  const QModelIndex at = qView->indexAt(zPos);
+  int index = at.isValid() ? at.row() : -1;
+  if (qLv) {
+    QTreeWidgetItem* item = at.isValid() ? qLv->itemFromIndex(at) : nullptr;
+    if (IsHeader(item)) {
+      ToggleGroup(item);
+      return;
+    }
+    index = ItemRow(item);
   }
   const ISuperObject row = DataSelRow();
   if (!row.IsNil() && FOnRowClick) FOnRowClick(row);
-  const int index = ItemRow(item);
   if (at.column() <= 0 || index < 0) return;
-  if (FItemClick) FItemClick(qLv, at.column(), index, item->text(at.column()).toStdString());
+  if (FItemClick) FItemClick(qView, at.column(), index, CellText(index, at.column()).toStdString());
 }
 
 bool TUListView::eventFilter(QObject* watched, QEvent* event) {
@@ -559,17 +782,17 @@ bool TUListView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (!qLv || watched != qLv->viewport()) return QObject::eventFilter(watched, event);
+  if (!qView || watched != qView->viewport()) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseMove: {
       const auto* me = static_cast<QMouseEvent*>(event);
-      if (IsLinkCol(qLv->columnAt(me->position().toPoint().x())))
-        qLv->viewport()->setCursor(Qt::PointingHandCursor);
+      if (IsLinkCol(qView->columnAt(me->position().toPoint().x())))
+        qView->viewport()->setCursor(Qt::PointingHandCursor);
       else
-        qLv->viewport()->unsetCursor();
+        qView->viewport()->unsetCursor();
       break;
     }
-    case QEvent::Leave: qLv->viewport()->unsetCursor(); break;
+    case QEvent::Leave: qView->viewport()->unsetCursor(); break;
     case QEvent::MouseButtonRelease: {
       const auto* me = static_cast<QMouseEvent*>(event);
       if (me->button() == Qt::LeftButton) Clicked(me->position().toPoint());
@@ -577,8 +800,8 @@ bool TUListView::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonDblClick:
       if (FIsCheck) {
-        const QList<QTreeWidgetItem*> sel = qLv->selectedItems();
-        if (!sel.isEmpty()) SetChecked(sel.first(), !sel.first()->data(0, kCheckedRole).toBool());
+        const int sel = SelectedRow();
+        if (sel >= 0) SetRowCheck(sel, !getRowCheck(sel));
       }
       break;
     default: break;

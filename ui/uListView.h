@@ -25,12 +25,22 @@
 // items only, in the order shown, folded ones included. Without groups the
 // list is the plain list it always was.
 //
-// Main thread only. The question of DelSelRows goes through a hook (the
-// dialog facade installs its yes/no question); without one nothing is
-// deleted. Tips go through TJons::ShowTip.
+// Two ways to show the rows. On a QTreeWidget, one item per row, as above.
+// On a plain QTreeView, a model of the list's own over prepared rows (the
+// texts of the shown columns, the row's image, check and row), which the
+// view reads on demand: a fill is one reset of the model, however many rows,
+// and the rows may be prepared off the main thread (PrepareRows, then
+// FillRows). Colours, fonts, links, checks, lookups, clicks and deleting
+// behave the same on both; item groups are shown on a QTreeWidget only.
+//
+// Main thread only (but PrepareRows). The question of DelSelRows goes
+// through a hook (the dialog facade installs its yes/no question); without
+// one nothing is deleted. Tips go through TJons::ShowTip.
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -42,6 +52,17 @@
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 
+// A row as the list's own model shows it (see PrepareRows).
+struct TUListRow {
+  std::vector<QString> Texts;  // one per shown column
+  int ImgIdx = 57;             // the row's "ImgIdx", 57 without one
+  bool Checked = false;        // the row's "Sel"
+  ISuperObject Row;            // the row itself
+  int ArrIdx = -1;             // its index in the array
+};
+using TUListRows = std::vector<TUListRow>;
+
+class TUListModel;
 
 class TUListView : public QObject {
   Q_OBJECT
@@ -54,6 +75,8 @@ class TUListView : public QObject {
   // lv: the list (not owned); ListData: the caller's variable holding the
   // row array (the list shows what it holds at the time of filling).
   TUListView(QTreeWidget* lv, ISuperObject* ListData);
+  // The same list on a plain view, over a model of its own.
+  TUListView(QTreeView* lv, ISuperObject* ListData);
   // Takes back every handler it installed; the list and the rows stay.
   ~TUListView() override;
   TUListView(const TUListView&) = delete;
@@ -66,6 +89,12 @@ class TUListView : public QObject {
   // With pListData, that variable becomes the data variable; then the items
   // are rebuilt. Nothing is shown without columns or without an array.
   void FillData(ISuperObject* pListData = nullptr);
+  // The rows of zData as the model shows them under zCols: the texts of the
+  // columns with a caption (zShown of them when given). Any thread.
+  static TUListRows PrepareRows(const std::vector<TCol>& zCols, const ISuperObject& zData, int zShown = -1);
+  // On a plain view: shows rows prepared from the data variable's array
+  // (pListData, when given, becomes that variable), in one reset.
+  void FillRows(TUListRows zRows, ISuperObject* pListData = nullptr);
   // Appends the row and rebuilds. False for a null row, and with the tip
   // "新输入项已存在，不能重复！" for a row whose key is already there.
   bool AddRow(const ISuperObject& zDataRow);
@@ -127,7 +156,11 @@ class TUListView : public QObject {
   // The group of item ARow ("GROUP" of its row); 0 for an item outside.
   int ItemGroup(int ARow) const;
 
+  // The list on a QTreeWidget; null on a plain view.
   QTreeWidget* Lv() const { return qLv; }
+  QTreeView* View() const { return qView; }
+  // The list's own model on a plain view; null on a QTreeWidget.
+  QAbstractItemModel* Model() const;
   const std::vector<TCol>& Cols() const { return qColList; }
   // Whether the column at that list position is a link column.
   bool IsLinkCol(int zCol) const;
@@ -136,7 +169,27 @@ class TUListView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  friend class TUListModel;
   int FirstCol(TColType zType) const;
+  int ShownCols() const;
+  // ---- the rows shown, by index, on either view
+  ISuperObject RowAt(int ARow) const;
+  int ArrIdxAt(int ARow) const;
+  void SetRowCheck(int ARow, bool zOn);
+  // The first selected row; -1 when none.
+  int SelectedRow() const;
+  void SelectAt(int ARow, bool zScroll);
+  QString CellText(int ARow, int zCol) const;
+  // The text colour, background and font of the cells of a row shown at
+  // ARow, links aside.
+  struct TLook {
+    QColor Text;
+    QBrush Brush;
+    QFont Font;
+  };
+  TLook RowLook(const ISuperObject& zRow, int ARow, bool zChecked) const;
+  // The look of a cell of that row: links blue and underlined.
+  void CellLook(int zCol, const QString& zText, TLook* zLook) const;
   QTreeWidgetItem* Item(int ARow) const;
   // The rows' items as the list holds them now.
   void Reindex();
@@ -146,11 +199,12 @@ class TUListView : public QObject {
   void ShowGroupHeader(QTreeWidgetItem* zHeader);
   void ApplyCheck(QTreeWidgetItem* zItem);
   void ColorItem(QTreeWidgetItem* zItem, int zRow);
-  void SetChecked(QTreeWidgetItem* zItem, bool zOn);
   void ItemChanged(QTreeWidgetItem* zItem, int zColumn);
   void Clicked(const QPoint& zPos);
 
-  QPointer<QTreeWidget> qLv;
+  QPointer<QTreeView> qView;
+  QPointer<QTreeWidget> qLv;     // the view when it is a QTreeWidget
+  TUListModel* FModel = nullptr;  // the model of a plain view
   ISuperObject* qListData = nullptr;
   TRowEvent FOnDelete;
   TListItemClickEvent FItemClick;

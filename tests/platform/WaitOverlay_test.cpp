@@ -1,6 +1,7 @@
 // The wait overlay: opened from the top, its label placed at one third, input
 // to the host swallowed while it is open, the first text kept.
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -104,4 +105,86 @@ TEST(WaitOverlay, InputOutsideItsHostPassesWhileOpen) {
   h.ov->Open(QStringLiteral(" x"));
   QTest::keyClicks(&other, "ok");
   EXPECT_EQ(other.text(), "ok");
+}
+
+// Over a picture: it shows the host as the window showed it when it opened
+// (pending paints included), dimmed; the host's widgets are not drawn under
+// it while it is open and are drawn again when it closes; a resize of the
+// host while it is open gives up the picture. Without it (the default) it
+// keeps drawing over the live widgets.
+TEST(WaitOverlay, OverAPictureTheHostIsNotDrawnUnderIt) {
+  EnsureGuiApp();
+  struct PaintCount : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n;
+      return false;
+    }
+  };
+  for (const bool over : {true, false}) {
+    SCOPED_TRACE(over);
+    QWidget top;
+    top.resize(400, 300);
+    auto* host = new QWidget(&top);
+    host->setGeometry(20, 30, 300, 200);
+    auto* tile = new QWidget(host);
+    tile->setGeometry(10, 10, 100, 100);
+    tile->setAutoFillBackground(true);
+    QPalette pal = tile->palette();
+    pal.setColor(QPalette::Window, Qt::red);
+    tile->setPalette(pal);
+    auto* ov = new WaitOverlay(host);
+    ov->SetOverPicture(over);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    // a change not painted yet when the overlay opens
+    pal.setColor(QPalette::Window, Qt::green);
+    tile->setPalette(pal);
+    PaintCount paints;
+    tile->installEventFilter(&paints);
+    ov->Open(QStringLiteral("正在更新工作台数据..."));
+    if (!over) {
+      EXPECT_TRUE(ov->Picture().isNull());
+      EXPECT_FALSE(ov->testAttribute(Qt::WA_OpaquePaintEvent));
+    } else {
+      ASSERT_FALSE(ov->Picture().isNull());
+      EXPECT_EQ(ov->Picture().deviceIndependentSize().toSize(), host->size());
+      const qreal dpr = ov->Picture().devicePixelRatio();
+      EXPECT_EQ(ov->Picture().pixelColor(QPoint(50, 50) * dpr), QColor(Qt::green));
+      EXPECT_EQ(ov->Picture().pixelColor(QPoint(200, 150) * dpr), top.palette().color(QPalette::Window));
+      EXPECT_TRUE(ov->testAttribute(Qt::WA_OpaquePaintEvent));
+      // drawn dimmed, as over the live widgets
+      const QImage shown = ov->grab().toImage();
+      QColor dim = ov->palette().color(QPalette::Window);
+      dim.setAlpha(235);
+      QImage expect(1, 1, QImage::Format_ARGB32_Premultiplied);
+      expect.fill(Qt::green);
+      {
+        QPainter p(&expect);
+        p.fillRect(0, 0, 1, 1, dim);
+      }
+      EXPECT_EQ(shown.pixelColor(50, 50), expect.pixelColor(0, 0));
+    }
+    const int before = paints.n;
+    tile->update();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    if (over)
+      EXPECT_EQ(paints.n, before) << "not drawn under the overlay";
+    else
+      EXPECT_GT(paints.n, before) << "drawn under the overlay";
+    ov->Close();
+    EXPECT_TRUE(ov->Picture().isNull());
+    EXPECT_FALSE(ov->testAttribute(Qt::WA_OpaquePaintEvent));
+    const int shut = paints.n;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_GT(paints.n, shut) << "drawn again when it closes";
+    // a resize while open: back to drawing over the widgets
+    ov->Open(QStringLiteral("正在更新工作台数据..."));
+    EXPECT_EQ(ov->Picture().isNull(), !over);
+    host->resize(320, 220);
+    EXPECT_TRUE(ov->Picture().isNull());
+    EXPECT_FALSE(ov->testAttribute(Qt::WA_OpaquePaintEvent));
+    ov->Close();
+  }
 }

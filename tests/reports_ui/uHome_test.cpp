@@ -416,14 +416,15 @@ TEST_F(HomePageTest, RefreshRedrawsWhatChangedOnly) {
   auto* ind = Widget<TFrHomeIndexes>("");
   auto* bar = Widget<TFrHomeTopBar>("BarItem");
   ASSERT_TRUE(ind && bar);
-  const QTreeWidgetItem* firstItem = list->lvList->topLevelItem(0);
+  int listFills = 0;  // resets of the list's model: one a fill
+  QObject::connect(list->lvList->model(), &QAbstractItemModel::modelReset, [&listFills] { ++listFills; });
   const QPieSlice* pieSlice = pie->Series->slices().at(0);
   const QPieSlice* stillSlice = still->Series->slices().at(0);
   const QPointF last = line->Series[0]->points().last();
   const auto tiles = bar->Tiles();
 
   ASSERT_TRUE(refresh());  // the same answers
-  EXPECT_EQ(list->lvList->topLevelItem(0), firstItem);
+  EXPECT_EQ(listFills, 0);
   EXPECT_EQ(pie->Series->slices().at(0), pieSlice);
   EXPECT_EQ(line->Series[0]->points().last(), last);
   EXPECT_EQ(bar->Tiles(), tiles);
@@ -449,8 +450,9 @@ TEST_F(HomePageTest, RefreshRedrawsWhatChangedOnly) {
   Fake.Bump = 7;  // the list, the pie 3003 and the trend 2001 change
   ASSERT_TRUE(refresh());
   EXPECT_EQ(list->lblCount->text(), "共3条");
-  ASSERT_EQ(list->lvList->topLevelItemCount(), 3);
-  EXPECT_EQ(list->lvList->topLevelItem(2)->text(1), "XS0127 销售单");
+  EXPECT_EQ(listFills, 1);
+  ASSERT_EQ(list->lvList->model()->rowCount(), 3);
+  EXPECT_EQ(list->lvList->model()->index(2, 1).data().toString(), "XS0127 销售单");
   ASSERT_EQ(pie->Series->count(), 4);
   EXPECT_DOUBLE_EQ(pie->Series->slices().at(0)->value(), 507);
   EXPECT_EQ(line->Series[0]->points().last(), QPointF(30, 7));

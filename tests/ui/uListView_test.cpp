@@ -3,9 +3,12 @@
 // ones.
 #include <QMouseEvent>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -283,6 +286,185 @@ TEST_F(ListViewTest, DeletingCheckedRows) {
   list->SetOnDelete(nullptr);
   list->DelSelRows();
   EXPECT_EQ(data.Length(), 5u);
+}
+
+// The list on a plain view, over its own model, shows cell by cell what it
+// shows on a QTreeWidget (texts, alignment, colours, fonts, links, images,
+// checks) and answers every lookup the same, through checks, a colour
+// handler, selection, clicks, adding and deleting; a fill is one reset.
+TEST(ListViewModel, ShowsAndAnswersAsTheItemList) {
+  EnsureGuiApp();
+  Dialogs dlg;
+  const char* rows = R"([
+      {"ID": "A1", "Name": "水杯", "State": 1, "Op": "删除", "ImgIdx": 3},
+      {"ID": "",   "Name": "笔",   "State": 0, "Op": "--",   "Sel": true},
+      {"ID": "A3", "Name": "手机", "State": 2, "Op": "删除"},
+      {"ID": "",   "Name": "纸",                "Op": "删除", "Sel": true}])";
+  ISuperObject dataA = ParseJson(rows), dataB = ParseJson(rows);
+  QTreeWidget items;
+  QTreeView plain;
+  TUListView a(&items, &dataA), b(&plain, &dataB);
+  ASSERT_EQ(a.Model(), nullptr);
+  ASSERT_EQ(b.Model(), plain.model());
+  EXPECT_EQ(b.Lv(), nullptr);
+  for (TUListView* l : {&a, &b}) {
+    l->AddCol("Name", "名称", 120);
+    l->AddCol("ID", "编号", 100, taCenter, {tctID, tctCheck});
+    l->AddCol("State", "状态", 60, taRightJustify, {tctState});
+    l->AddCol("Op", "操作", 60, taLeftJustify, {tctRemove});
+    l->AddCol("Note", "", 0);
+    l->FillGridHeader();
+    l->FillData();
+  }
+  int resets = 0;
+  QObject::connect(plain.model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+  auto align = [](const QVariant& v) {
+    return v.metaType() == QMetaType::fromType<int>() ? v.toInt() : v.value<Qt::Alignment>().toInt();
+  };
+  auto same = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const QAbstractItemModel* ma = items.model();
+    const QAbstractItemModel* mb = plain.model();
+    ASSERT_EQ(mb->rowCount(), ma->rowCount());
+    ASSERT_EQ(mb->columnCount(), ma->columnCount());
+    for (int c = 0; c < ma->columnCount(); ++c) {
+      EXPECT_EQ(mb->headerData(c, Qt::Horizontal).toString(), ma->headerData(c, Qt::Horizontal).toString()) << c;
+      EXPECT_EQ(plain.isColumnHidden(c), items.isColumnHidden(c)) << c;
+    }
+    for (int r = 0; r < ma->rowCount(); ++r)
+      for (int c = 0; c < ma->columnCount(); ++c) {
+        SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+        const QModelIndex ia = ma->index(r, c), ib = mb->index(r, c);
+        EXPECT_EQ(ib.data().toString(), ia.data().toString());
+        EXPECT_EQ(align(ib.data(Qt::TextAlignmentRole)), align(ia.data(Qt::TextAlignmentRole)));
+        EXPECT_EQ(ib.data(Qt::ForegroundRole).value<QBrush>().color(), ia.data(Qt::ForegroundRole).value<QBrush>().color());
+        EXPECT_EQ(ib.data(Qt::BackgroundRole).value<QBrush>(), ia.data(Qt::BackgroundRole).value<QBrush>());
+        // the traits the list decides (the plain view's base font is the
+        // view's own at the time it paints, the items keep the one they got)
+        const QFont fa = ia.data(Qt::FontRole).value<QFont>(), fb = ib.data(Qt::FontRole).value<QFont>();
+        EXPECT_EQ(fb.strikeOut(), fa.strikeOut());
+        EXPECT_EQ(fb.underline(), fa.underline());
+        EXPECT_EQ(fb.bold(), fa.bold());
+        EXPECT_EQ(ib.data(Qt::CheckStateRole).isValid(), ia.data(Qt::CheckStateRole).isValid());
+        EXPECT_EQ(ib.data(Qt::CheckStateRole).toInt(), ia.data(Qt::CheckStateRole).toInt());
+        EXPECT_EQ(ib.flags() & Qt::ItemIsUserCheckable, ia.flags() & Qt::ItemIsUserCheckable);
+        const QIcon icA = ia.data(Qt::DecorationRole).value<QIcon>(), icB = ib.data(Qt::DecorationRole).value<QIcon>();
+        EXPECT_EQ(icB.isNull(), icA.isNull());
+        if (!icA.isNull()) EXPECT_EQ(icB.pixmap(16).toImage(), icA.pixmap(16).toImage());
+      }
+    EXPECT_EQ(b.RowCount(), a.RowCount());
+    EXPECT_EQ(b.CheckCount(), a.CheckCount());
+    EXPECT_EQ(b.GetCheckDataList("Name"), a.GetCheckDataList("Name"));
+    EXPECT_EQ(b.DataSelIdx(), a.DataSelIdx());
+    EXPECT_EQ(b.SelCount(), a.SelCount());
+    EXPECT_EQ(TJons::S(b.DataSelRow(), "Name"), TJons::S(a.DataSelRow(), "Name"));
+    for (int r = -1; r <= a.RowCount(); ++r) {
+      EXPECT_EQ(TJons::S(b.getDataRow(r), "Name"), TJons::S(a.getDataRow(r), "Name")) << r;
+      EXPECT_EQ(b.GetLvRow(r), a.GetLvRow(r)) << r;
+    }
+  };
+  same("filled");
+  EXPECT_EQ(b.getDataRow(2), dataB.At(2)) << "rows are the array's own objects";
+
+  const std::pair<const char*, std::function<void(TUListView&)>> steps[] = {
+      {"check boxes on", [](TUListView& l) { l.SetIsCheck(true); }},
+      {"checks turned over", [](TUListView& l) { l.NotCheck(); }},
+      {"selected by index", [](TUListView& l) { l.SetDataSelIdx(2); }},
+      {"selected by key", [](TUListView& l) { l.SelectRow("ID", "A1"); }},
+      {"all checked", [](TUListView& l) { l.AllCheck(); }},
+      {"none checked", [](TUListView& l) { l.ClearCheck(); }},
+      {"a colour handler",
+       [](TUListView& l) {
+         l.SetOnCellColor([](const ISuperObject& row, QBrush* brush, QFont* font) {
+           if (TJons::S(row, "Name") == "笔") {
+             *brush = QBrush(Qt::yellow);
+             font->setBold(true);
+           }
+         });
+         l.FillData();
+       }},
+      {"a column hidden", [](TUListView& l) { l.ColHide("Op", true); }},
+      {"the column back", [](TUListView& l) { l.ColHide("Op", false); }},
+      {"check boxes off", [](TUListView& l) { l.SetIsCheck(false); }},
+      {"a row added", [](TUListView& l) { l.AddRow(ParseJson(R"({"ID": "A9", "Name": "尺子", "ImgIdx": 5})")); }},
+      {"a duplicate refused", [](TUListView& l) { l.AddRow(ParseJson(R"({"ID": "A3", "Name": "又一个"})")); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step(a);
+    step(b);
+    same(what);
+  }
+  // a box ticked in the view itself recolours its row
+  plain.model()->setData(plain.model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+  a.SetIsCheck(true);
+  b.SetIsCheck(true);
+  plain.model()->setData(plain.model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+  items.topLevelItem(1)->setCheckState(0, Qt::Checked);
+  same("ticked in the view");
+  EXPECT_TRUE(b.getRowCheck(1));
+
+  // clicks: the row, then the cell with its item index and text
+  a.SetIsCheck(false);
+  b.SetIsCheck(false);
+  std::vector<std::string> seenA, seenB;
+  auto listen = [](TUListView& l, std::vector<std::string>& seen, QObject* view) {
+    l.SetOnRowClick([&seen](const ISuperObject& row) { seen.push_back("row " + TJons::S(row, "Name")); });
+    l.SetOnItemClick([&seen, view](QObject* sender, int col, int row, const std::string& text) {
+      EXPECT_EQ(sender, view);
+      seen.push_back("cell " + std::to_string(col) + "," + std::to_string(row) + " " + text);
+    });
+  };
+  listen(a, seenA, &items);
+  listen(b, seenB, &plain);
+  for (QTreeView* v : {static_cast<QTreeView*>(&items), &plain}) {
+    v->resize(500, 200);
+    v->show();
+    for (const auto [row, col] : {std::pair{2, 3}, std::pair{0, 0}}) {
+      const QModelIndex at = v->model()->index(row, col);
+      QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(at).topLeft() + QPoint(5, 5));
+    }
+  }
+  EXPECT_EQ(seenB, seenA);
+  EXPECT_EQ(seenB, (std::vector<std::string>{"row 手机", "cell 3,2 删除", "row 水杯"}));
+  same("clicked");
+
+  // deleting the checked rows: with an id marked, without one gone
+  dlg.answer = true;
+  for (TUListView* l : {&a, &b}) {
+    l->SetIsCheck(true);
+    l->ClearCheck();
+    l->SetDataSelIdx(1);  // checks it
+    l->SetDataSelIdx(2);
+    l->DelSelRows();
+  }
+  same("deleted");
+  EXPECT_EQ(Column(dataB, "Name"), Column(dataA, "Name"));
+  EXPECT_EQ(Column(dataB, "State"), Column(dataA, "State"));
+
+  // rows prepared elsewhere: one reset shows them all
+  const int before = resets;
+  ISuperObject many = ISuperObject::Array();
+  for (int i = 0; i < 1000; ++i) many.Add(ParseJson(R"({"ID": "B)" + std::to_string(i) + R"(", "Name": "行"})"));
+  b.FillRows(TUListView::PrepareRows(b.Cols(), many), &many);
+  EXPECT_EQ(resets, before + 1);
+  EXPECT_EQ(b.RowCount(), 1000);
+  EXPECT_EQ(plain.model()->index(999, 1).data().toString(), "B999");
+  EXPECT_EQ(b.GetLvRow(999), 999);
+  // the model goes with the list; the view stays, empty
+  {
+    QTreeView view;
+    ISuperObject d = ParseJson(rows);
+    auto l = std::make_unique<TUListView>(&view, &d);
+    l->AddCol("Name", "名称", 120);
+    l->FillGridHeader();
+    l->FillData();
+    EXPECT_EQ(view.model()->rowCount(), 4);
+    l.reset();
+    EXPECT_TRUE(!view.model() || view.model()->rowCount() == 0);
+  }
+  const QString png = PngDir("leaves-c") + "listview_model.png";
+  plain.resize(520, 170);
+  EXPECT_TRUE(plain.grab().save(png));
 }
 
 // Item groups: the rows under the headers of their groups in the order the

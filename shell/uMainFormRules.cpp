@@ -165,5 +165,5 @@ std::string QuitQuestion(const std::vector<std::string>& zUnsaved, int zNotSyncN
 
 std::string SyncBeforeQuitQuestion(int zNotSyncNum) {
   if (zNotSyncNum <= 0) return "";
-  return NotSyncedText(zNotSyncNum) + "，是否先同步？\r\n确定：立即同步，同步后再退出；取消：不同步，继续退出。";
+  return NotSyncedText(zNotSyncNum) + "，是否先同步？\r\n确定：立即同步，完成后请再退出；取消：不同步，继续退出。";
 }

@@ -265,6 +265,10 @@ void TPurEditF::CustChosen(const ISuperObject& zItems) {
   if (IsUpdating()) return;
   TInvSR* sr = PIC()->SrObj();
   TCustTip* tip = CustTip();
+  // the partner the document already has (or none, when it has none), taken
+  // again as the box is left: nothing changed
+  const bool chosen = !zItems.IsNil() && tip && !tip->CustID().empty();
+  if ((chosen ? tip->CustID() : std::string()) == sr->CustID() && (chosen || sr->CustNM().empty())) return;
   if (!zItems.IsNil() && tip && !tip->CustID().empty()) {
     sr->SetCustID(tip->CustID());
     sr->SetCustNM(tip->CustNM());

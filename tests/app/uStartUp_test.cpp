@@ -370,6 +370,7 @@ class SignOnTest : public ::testing::Test {
 
 TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
   TMsgAnswers boxes;  // "确定要退出系统吗？" is answered yes
+  boxes.AnswerTo("是否先同步", false);  // rows may still wait for the upload at the close
   struct {
     bool shown = false;
     std::string company, branch, user;
@@ -454,6 +455,7 @@ TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
 
 TEST_F(SignOnTest, ACatalogueThatCannotBeReadStopsTheLoadAndTheNextLogonLoadsOnce) {
   TMsgAnswers boxes;
+  boxes.AnswerTo("是否先同步", false);  // rows may still wait for the upload at the close
   struct {
     std::vector<std::string> messages;
     int syncsAfterFailure = -1;
@@ -524,6 +526,7 @@ class TFrProbePage : public TFrFrameParentClient {
 
 TEST_F(SignOnTest, PagesAreFreedWhileTheDatabaseAndTheContextsStillExist) {
   TMsgAnswers boxes;
+  boxes.AnswerTo("是否先同步", false);  // rows may still wait for the upload at the close
   gFreedWith = {};
   TClientRun run;
   run.ProgramFolder = QString::fromStdString(Folder.Path());
@@ -548,6 +551,7 @@ TEST_F(SignOnTest, PagesAreFreedWhileTheDatabaseAndTheContextsStillExist) {
 
 TEST_F(SignOnTest, ClosingWithAHangingNetworkTestGivesUpWaitingAndItsLateReportFindsNoReceiver) {
   TMsgAnswers boxes;
+  boxes.AnswerTo("是否先同步", false);  // rows may still wait for the upload at the close
   TRefusingPort refusing;  // the late check gets its answer at once
   std::shared_ptr<TGate> test = TGate::Make();
   bool hanging = false;

@@ -368,6 +368,8 @@ TEST_F(PurEditTab, TheWindowAndItsEditorsFitTheScreenTheyOpenOn) {
       TFrPurEdit* p = Page(type);
       ASSERT_NE(p, nullptr);
       QCoreApplication::processEvents();
+      // the page left behind, its caret on the partner box, is still unedited
+      if (type == 101) ASSERT_FALSE(Page(201)->IsEdit()) << "a page only looked at asks nothing when replaced";
       QWidget* bar = p->findChild<QWidget*>(QStringLiteral("pnl_MainTool"));
       ASSERT_NE(bar, nullptr);
       auto* more = bar->findChild<QMenu*>(QStringLiteral("pm_ToolMore"));

@@ -85,21 +85,35 @@ class TMsgAnswers {
   // The pictures shown with them (0 error, 1 information, 2 warning, 3 confirmation).
   const std::vector<int>& Images() const { return FImages; }
   int Count() const { return static_cast<int>(FTexts.size()); }
+  // A box whose text holds zPart is answered zYes, whenever it comes, outside
+  // the answers in order.
+  void AnswerTo(std::string zPart, bool zYes) { FByText.emplace_back(std::move(zPart), zYes); }
 
  private:
   int Answer(QDialog* d) {
     auto* box = qobject_cast<TFMessDlg*>(d);
     if (!box) return 0;
-    FTexts.push_back(box->lbl_Mess->text().toStdString());
+    const std::string text = box->lbl_Mess->text().toStdString();
+    FTexts.push_back(text);
     FImages.push_back(box->ImageIndex());
-    bool yes = FNext < FAnswers.size() ? FAnswers[FNext] : true;
-    ++FNext;
+    bool yes = true;
+    bool byText = false;
+    for (const auto& [part, answer] : FByText)
+      if (!byText && text.find(part) != std::string::npos) {
+        yes = answer;
+        byText = true;
+      }
+    if (!byText) {
+      yes = FNext < FAnswers.size() ? FAnswers[FNext] : true;
+      ++FNext;
+    }
     ShowForDriving(box);
     QTest::mouseClick(yes || box->SBtn_Cancel->isHidden() ? box->SBtn_Ok : box->SBtn_Cancel, Qt::LeftButton);
     return box->result();
   }
 
   std::vector<bool> FAnswers;
+  std::vector<std::pair<std::string, bool>> FByText;
   size_t FNext = 0;
   std::vector<std::string> FTexts;
   std::vector<int> FImages;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <signal.h>
@@ -185,13 +186,26 @@ void OnceShown(QWidget* w, std::function<void(QWidget*)> fn) {
 
 // Closing the main window ends the message loop, whatever other windows
 // (a tip) are still shown.
+// Once the close of the main window has been handled: the program ends when
+// the window went away. The questions of the close run loops of their own; a
+// look from inside one of them comes again once it is answered, so a close
+// that is accepted after a question still ends the program.
+void EndIfClosed(QPointer<QWidget> w, int zLevel, int zDelay) {
+  QTimer::singleShot(zDelay, w, [w, zLevel] {
+    if (!w) return;
+    if (QThread::currentThread()->loopLevel() > zLevel) {
+      EndIfClosed(w, zLevel, 20);
+      return;
+    }
+    if (!w->isVisible()) QCoreApplication::exit(0);
+  });
+}
+
 void EndWithMainWindow(QWidget* w) {
   struct TWatch : QObject {
     bool eventFilter(QObject* o, QEvent* e) override {
       if (e->type() == QEvent::Close)
-        QTimer::singleShot(0, o, [w = static_cast<QWidget*>(o)] {
-          if (!w->isVisible()) QCoreApplication::exit(0);
-        });
+        EndIfClosed(static_cast<QWidget*>(o), QThread::currentThread()->loopLevel(), 0);
       return false;
     }
   };

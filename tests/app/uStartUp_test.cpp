@@ -593,3 +593,34 @@ TEST_F(SignOnTest, ClosingWithAHangingNetworkTestGivesUpWaitingAndItsLateReportF
 }
 
 }  // namespace
+
+// The user takes a while over the questions of the close (the loop runs
+// meanwhile) while a tip is still up: once the close is accepted the
+// program still ends.
+TEST_F(SignOnTest, AQuitAnsweredAfterAWhileStillEndsTheProgram) {
+  std::vector<std::string> asked;
+  TModalDriver slow([&](QDialog* d) {
+    auto* box = qobject_cast<TFMessDlg*>(d);
+    if (!box) return 0;
+    const std::string text = box->lbl_Mess->text().toStdString();
+    asked.push_back(text);
+    ShowForDriving(box);
+    QTest::qWait(200);
+    const bool yes = text.find("是否先同步") == std::string::npos;
+    QTest::mouseClick(yes ? box->SBtn_Ok : box->SBtn_Cancel, Qt::LeftButton);
+    return box->result();
+  });
+  TClientRun run;
+  run.ProgramFolder = QString::fromStdString(Folder.Path());
+  run.OnLogon = [](Tfrm_Logon* d) { SignOnWhenReady(d); };
+  run.OnMainShown = [](QWidget* shown) {
+    WhenLoaded(shown, [](TfMainForm* w) {
+      TDlg::SetTipText("已保存");
+      w->close();
+    });
+  };
+  EXPECT_EQ(RunClient(run), 0);
+  EXPECT_FALSE(asked.empty());
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "确定要退出系统吗？"), asked.end());
+  ExpectNothingLeft();
+}

@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTimer>
 
 #include <signal.h>
@@ -185,28 +184,23 @@ void OnceShown(QWidget* w, std::function<void(QWidget*)> fn) {
 }
 
 // Closing the main window ends the message loop, whatever other windows
-// (a tip) are still shown.
-// Once the close of the main window has been handled: the program ends when
-// the window went away. The questions of the close run loops of their own; a
-// look from inside one of them comes again once it is answered, so a close
-// that is accepted after a question still ends the program.
-void EndIfClosed(QPointer<QWidget> w, int zLevel, int zDelay) {
-  QTimer::singleShot(zDelay, w, [w, zLevel] {
-    if (!w) return;
-    if (QThread::currentThread()->loopLevel() > zLevel) {
-      EndIfClosed(w, zLevel, 20);
-      return;
-    }
-    if (!w->isVisible()) QCoreApplication::exit(0);
-  });
-}
-
+// (a tip) are still shown: the close, with its questions (which may serve
+// events meanwhile), is handled first, and the loop ends once the close has
+// taken the window away.
 void EndWithMainWindow(QWidget* w) {
   struct TWatch : QObject {
+    bool FInside = false;
     bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Close)
-        EndIfClosed(static_cast<QWidget*>(o), QThread::currentThread()->loopLevel(), 0);
-      return false;
+      if (e->type() != QEvent::Close || FInside) return false;
+      auto* win = static_cast<QWidget*>(o);
+      FInside = true;
+      QCoreApplication::sendEvent(win, e);
+      FInside = false;
+      if (e->isAccepted())
+        QTimer::singleShot(0, win, [win] {
+          if (!win->isVisible()) QCoreApplication::exit(0);
+        });
+      return true;
     }
   };
   auto* watch = new TWatch;

@@ -97,7 +97,7 @@ void TInvGroupC::SetAssOrDss(bool v) {
 
 bool TInvGroupC::SetAID(const std::string& v) {
   qAID = v;
-  return v.empty() || ReadData(v);
+  return v.empty() || TInvGroupRW(*this).ReadData(v);
 }
 
 TSeal TInvGroupC::State() const {
@@ -220,198 +220,9 @@ std::string TInvGroupC::GetExpList() const {
   return out;
 }
 
-// ---- the request ------------------------------------------------------------
-
-ISuperObject TInvGroupC::GetSr(std::string& zSrID) {
-  const ISuperObject m = MSrE();
-  ISuperObject row = qSr->GetSaveData();
-  row.SetI("sr_TypeID", TypeID());
-  row.SetS("sr_CmBrief",
-           qADNode + TJons::S(m, "sre_CmNM") + Num2(TJons::DV(m, "sre_Num")) + TJons::S(m, "sre_Unit"));
-  zSrID = TJons::S(row, "sr_ID");
-  return row;
-}
-
-ISuperObject TInvGroupC::GetSrE(const std::string& zSrID) {
-  qSreM->DepotToCmmt();
-  qSreM->SetTypeID(MainType());
-  qSreT->SetTypeID(PartType());
-  // the parts' amounts spread a disassembled product's cost: they follow the
-  // quantity and price as they stand now
-  for (const ISuperObject& r : qSreT->AList())
-    if (HasCmmdt(r)) TInvSrE::PriceTimesNum(r);
-  qSreM->UpCmPrice();
-  qSreT->UpCmPrice();
-  if (qAssOrDss) {
-    qSreC->SetTypeID(154);
-    qSreC->UpCmPrice();
-  }
-  ISuperObject out = ISuperObject::Array();
-  auto kept = [](const ISuperObject& r) {
-    return HasCmmdt(r) && TFun::EqualFloat(TJons::DV(r, "sre_Num"), 0) > 0 && !TJons::S(r, "sre_DepotID").empty() &&
-           TJons::IV(r, "State", 1) == 1;
-  };
-  std::string mainID;
-  auto take = [&](const ISuperObject& rows, int type, bool scrap) {
-    for (const ISuperObject& r : rows) {
-      if (!kept(r)) continue;
-      ISuperObject c = r.Clone();
-      c.SetS("sre_SRID", zSrID);
-      ChkRowID(c, "sre_ID");
-      c.SetI("sre_TypeID", type);
-      if (type == MainType() && mainID.empty()) mainID = TJons::S(c, "sre_ID");
-      if (scrap) {
-        c.SetS("sre_SREID", "");
-        for (const char* k : {"sre_Amount", "sre_BAmount", "sre_CostAmount"}) c.SetD(k, 0);
-      } else {
-        c.SetS("sre_SREID", mainID);
-      }
-      out.Add(c);
-    }
-  };
-  take(qSreM->GetSaveData(zSrID), MainType(), false);
-  take(qSreT->GetSaveData(zSrID), PartType(), false);
-  if (qAssOrDss) take(qSreC->GetSaveData(zSrID), 154, true);
-  // a stored line taken off the lists leaves the document: it is sent
-  // removed, so that the save does not keep it valid
-  if (!zSrID.empty() && zSrID == qSr->AID()) {
-    std::set<std::string> sent;
-    for (const ISuperObject& r : out) sent.insert(TJons::S(r, "sre_ID"));
-    for (const ISuperObject& r : FPrintSrEData) {
-      const std::string id = TJons::S(r, "sre_ID");
-      if (id.empty() || sent.count(id) || TJons::IV(r, "State", 1) != 1) continue;
-      ISuperObject c = r.Clone();
-      c.Delete("PriData");
-      c.Delete("InvData");
-      c.SetI("State", 0);
-      out.Add(c);
-    }
-  }
-  return out;
-}
-
-ISuperObject TInvGroupC::GetSrF() const {
-  ISuperObject out = ISuperObject::Array();
-  const ISuperObject sr = qSr->GetSaveData();
-  for (const ISuperObject& r : qDataB) {
-    if (!IsExpRowFull(r)) continue;
-    const std::string cust = TJons::S(r, "fn_CustID");
-    ISuperObject rec;
-    for (const ISuperObject& f : out)
-      if (TJons::S(f, "fn_CustID") == cust) rec = f;
-    if (rec.IsNil()) {
-      rec = ISuperObject::Object();
-      NewRowFn(rec, cGroupFnType, ftpSR);
-      // a payee read back keeps its stored record
-      rec.SetS("fn_ID", TJons::S(r, "fn_ID"));
-      rec.SetS("fn_CustID", cust);
-      rec.SetS("fn_CustNM", TJons::S(r, "fn_CustNM"));
-      rec.SetS("fn_Date", TJons::S(sr, "sr_Date"));
-      rec.SetS("fn_GuyID", TJons::S(sr, "sr_GuyID"));
-      rec.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
-      rec.SetO(reqkey::FnE, ISuperObject::Array());
-      out.Add(rec);
-    }
-    ISuperObject e = r.Clone();
-    if (TJons::IV(e, "fne_SbjCode") == 0) e.SetI("fne_SbjCode", cGroupExpSbj);
-    rec.A(reqkey::FnE).Add(e);
-  }
-  return out;
-}
-
-ISuperObject TInvGroupC::BuildRequest(bool zIsAudit) {
-  std::string id;
-  ISuperObject req = ISuperObject::Object();
-  req.SetO("SR", GetSr(id));
-  req.SetO("SRE", GetSrE(id));
-  req.SetO(reqkey::SRFS, GetSrF());
-  req.SetI("IsAudit", zIsAudit ? 1 : 0);
-  return req;
-}
-
-// ---- reading ----------------------------------------------------------------
-
-bool TInvGroupC::ReadDataBase(const ISuperObject& pData) {
-  if (!pData.IsObject()) return false;
-  const ISuperObject sre = pData.A("SRE");
-  FPrintSrEData = sre.IsArray() ? sre.Clone() : ISuperObject::Array();
-  const ISuperObject sr = pData.O("SR");
-  // the kind is the stored document's: a page left on the other kind must
-  // not send its lines reversed
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
-  if (type == 151 || type == 251) {
-    SetAssOrDss(type == 151);
-    qADNode = KindText(qAssOrDss);
-  }
-  qSr->Clear();
-  qSr->SetSRData(sr);
-  ISuperObject m = ISuperObject::Array(), t = ISuperObject::Array(), c = ISuperObject::Array();
-  for (const ISuperObject& r : FPrintSrEData) {
-    switch (TJons::IV(r, "sre_TypeID")) {
-      case 152: case 252: m.Add(r.Clone()); break;
-      case 153: case 253: t.Add(r.Clone()); break;
-      case 154: c.Add(r.Clone()); break;
-      default: break;
-    }
-  }
-  FillList(qSreM, m);
-  FillList(qSreT, t);
-  FillList(qSreC, c);
-  qDataB = ISuperObject::Array();
-  for (const ISuperObject& r : TJons::Arr(pData.A(reqkey::SRFS))) {
-    ISuperObject e = r.Clone();
-    e.SetS("fne_FnAccNM", FnAccName(TJons::S(e, "fne_FnAccID")));
-    qDataB.Add(e);
-  }
-  if (qDataB.Length() == 0) AddNullFnERow(true);
-  qAID = qSr->AID();
-  return true;
-}
-
-bool TInvGroupC::ReadData(const std::string& zID) {
-  ISuperObject ans = DataPostEx.Exe(kRead, "ExReadRow", IdReq("ID", zID));
-  if (!TJons::IsValid(ans, true)) return false;
-  if (TJons::S(ans.O("SR"), "sr_ID") != zID) {
-    TJons::ShowTip(cMsgInvGone);
-    return false;
-  }
-  return ReadDataBase(ans);
-}
-
 // ---- actions ----------------------------------------------------------------
 
-bool TInvGroupC::Submit(TSaveType qSaveType) {
-  if (qSaveType == stpSaveUnAudit) return AuditUn();
-  std::string mess;
-  if (!CheckSave(mess)) {
-    TJons::ShowTip(mess);
-    return false;
-  }
-  ISuperObject ans = DataPostEx.Save(kSave, "ExSave", BuildRequest(qSaveType == stpSaveAudit));
-  if (!TJons::IsValid(ans, true)) return false;
-  if (qSaveType == stpSaveNew) {
-    Clear();
-    TJons::ShowTip(cMsgGroupSaveNew);
-    return true;
-  }
-  ReadDataBase(ans);
-  TJons::ShowTip(cMsgSaved);
-  return true;
-}
-
-bool TInvGroupC::AuditUn() {
-  if (!BookAudits()) {
-    TJons::ShowTip(cMsgNoUnAudit);
-    return false;
-  }
-  if (IsNewSt()) return false;
-  if (!TInvRW::Ask(cMsgGroupAskUnAudit)) return false;
-  ISuperObject ans = DataPostEx.Save(kSave, "ExUnAudit", IdReq("sr_ID", qSr->AID()));
-  if (!TJons::IsValid(ans)) return false;
-  qSr->SetAudt(false);
-  for (TInvSrE* l : {qSreM, qSreT, qSreC}) l->SetAudt(false);
-  return true;
-}
+bool TInvGroupC::Submit(TSaveType qSaveType) { return TInvGroupRW(*this).Submit(qSaveType); }
 
 bool TInvGroupC::BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::string& zMess) {
   zMess.clear();
@@ -505,6 +316,201 @@ bool TInvGroupC::ReadTPList(const std::string& zCmID) {
   TTPLists l = FetchTPLists(zCmID);
   qTempData = l.Temps;
   qPlanData = l.Plans;
+  return true;
+}
+
+// ---- reading and writing: TInvGroupRW ---------------------------------------
+
+// the request
+
+ISuperObject TInvGroupRW::GetSr(std::string& zSrID) {
+  const ISuperObject m = IC.MSrE();
+  ISuperObject row = IC.qSr->GetSaveData();
+  row.SetI("sr_TypeID", IC.TypeID());
+  row.SetS("sr_CmBrief",
+           IC.qADNode + TJons::S(m, "sre_CmNM") + Num2(TJons::DV(m, "sre_Num")) + TJons::S(m, "sre_Unit"));
+  zSrID = TJons::S(row, "sr_ID");
+  return row;
+}
+
+ISuperObject TInvGroupRW::GetSrE(const std::string& zSrID) {
+  IC.qSreM->DepotToCmmt();
+  IC.qSreM->SetTypeID(IC.MainType());
+  IC.qSreT->SetTypeID(IC.PartType());
+  // the parts' amounts spread a disassembled product's cost: they follow the
+  // quantity and price as they stand now
+  for (const ISuperObject& r : IC.qSreT->AList())
+    if (HasCmmdt(r)) TInvSrE::PriceTimesNum(r);
+  IC.qSreM->UpCmPrice();
+  IC.qSreT->UpCmPrice();
+  if (IC.qAssOrDss) {
+    IC.qSreC->SetTypeID(154);
+    IC.qSreC->UpCmPrice();
+  }
+  ISuperObject out = ISuperObject::Array();
+  auto kept = [](const ISuperObject& r) {
+    return HasCmmdt(r) && TFun::EqualFloat(TJons::DV(r, "sre_Num"), 0) > 0 && !TJons::S(r, "sre_DepotID").empty() &&
+           TJons::IV(r, "State", 1) == 1;
+  };
+  std::string mainID;
+  auto take = [&](const ISuperObject& rows, int type, bool scrap) {
+    for (const ISuperObject& r : rows) {
+      if (!kept(r)) continue;
+      ISuperObject c = r.Clone();
+      c.SetS("sre_SRID", zSrID);
+      ChkRowID(c, "sre_ID");
+      c.SetI("sre_TypeID", type);
+      if (type == IC.MainType() && mainID.empty()) mainID = TJons::S(c, "sre_ID");
+      if (scrap) {
+        c.SetS("sre_SREID", "");
+        for (const char* k : {"sre_Amount", "sre_BAmount", "sre_CostAmount"}) c.SetD(k, 0);
+      } else {
+        c.SetS("sre_SREID", mainID);
+      }
+      out.Add(c);
+    }
+  };
+  take(IC.qSreM->GetSaveData(zSrID), IC.MainType(), false);
+  take(IC.qSreT->GetSaveData(zSrID), IC.PartType(), false);
+  if (IC.qAssOrDss) take(IC.qSreC->GetSaveData(zSrID), 154, true);
+  // a stored line taken off the lists leaves the document: it is sent
+  // removed, so that the save does not keep it valid
+  if (!zSrID.empty() && zSrID == IC.qSr->AID()) {
+    std::set<std::string> sent;
+    for (const ISuperObject& r : out) sent.insert(TJons::S(r, "sre_ID"));
+    for (const ISuperObject& r : IC.FPrintSrEData) {
+      const std::string id = TJons::S(r, "sre_ID");
+      if (id.empty() || sent.count(id) || TJons::IV(r, "State", 1) != 1) continue;
+      ISuperObject c = r.Clone();
+      c.Delete("PriData");
+      c.Delete("InvData");
+      c.SetI("State", 0);
+      out.Add(c);
+    }
+  }
+  return out;
+}
+
+ISuperObject TInvGroupRW::GetSrF() const {
+  ISuperObject out = ISuperObject::Array();
+  const ISuperObject sr = IC.qSr->GetSaveData();
+  for (const ISuperObject& r : IC.qDataB) {
+    if (!TInvGroupC::IsExpRowFull(r)) continue;
+    const std::string cust = TJons::S(r, "fn_CustID");
+    ISuperObject rec;
+    for (const ISuperObject& f : out)
+      if (TJons::S(f, "fn_CustID") == cust) rec = f;
+    if (rec.IsNil()) {
+      rec = ISuperObject::Object();
+      NewRowFn(rec, cGroupFnType, ftpSR);
+      // a payee read back keeps its stored record
+      rec.SetS("fn_ID", TJons::S(r, "fn_ID"));
+      rec.SetS("fn_CustID", cust);
+      rec.SetS("fn_CustNM", TJons::S(r, "fn_CustNM"));
+      rec.SetS("fn_Date", TJons::S(sr, "sr_Date"));
+      rec.SetS("fn_GuyID", TJons::S(sr, "sr_GuyID"));
+      rec.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
+      rec.SetO(reqkey::FnE, ISuperObject::Array());
+      out.Add(rec);
+    }
+    ISuperObject e = r.Clone();
+    if (TJons::IV(e, "fne_SbjCode") == 0) e.SetI("fne_SbjCode", cGroupExpSbj);
+    rec.A(reqkey::FnE).Add(e);
+  }
+  return out;
+}
+
+ISuperObject TInvGroupRW::BuildRequest(bool zIsAudit) {
+  std::string id;
+  ISuperObject req = ISuperObject::Object();
+  req.SetO("SR", GetSr(id));
+  req.SetO("SRE", GetSrE(id));
+  req.SetO(reqkey::SRFS, GetSrF());
+  req.SetI("IsAudit", zIsAudit ? 1 : 0);
+  return req;
+}
+
+// reading
+
+bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
+  if (!pData.IsObject()) return false;
+  const ISuperObject sre = pData.A("SRE");
+  IC.FPrintSrEData = sre.IsArray() ? sre.Clone() : ISuperObject::Array();
+  const ISuperObject sr = pData.O("SR");
+  // the kind is the stored document's: a page left on the other kind must
+  // not send its lines reversed
+  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  if (type == 151 || type == 251) {
+    IC.SetAssOrDss(type == 151);
+    IC.qADNode = TInvGroupC::KindText(IC.qAssOrDss);
+  }
+  IC.qSr->Clear();
+  IC.qSr->SetSRData(sr);
+  ISuperObject m = ISuperObject::Array(), t = ISuperObject::Array(), c = ISuperObject::Array();
+  for (const ISuperObject& r : IC.FPrintSrEData) {
+    switch (TJons::IV(r, "sre_TypeID")) {
+      case 152: case 252: m.Add(r.Clone()); break;
+      case 153: case 253: t.Add(r.Clone()); break;
+      case 154: c.Add(r.Clone()); break;
+      default: break;
+    }
+  }
+  FillList(IC.qSreM, m);
+  FillList(IC.qSreT, t);
+  FillList(IC.qSreC, c);
+  IC.qDataB = ISuperObject::Array();
+  for (const ISuperObject& r : TJons::Arr(pData.A(reqkey::SRFS))) {
+    ISuperObject e = r.Clone();
+    e.SetS("fne_FnAccNM", FnAccName(TJons::S(e, "fne_FnAccID")));
+    IC.qDataB.Add(e);
+  }
+  if (IC.qDataB.Length() == 0) IC.AddNullFnERow(true);
+  IC.qAID = IC.qSr->AID();
+  return true;
+}
+
+bool TInvGroupRW::ReadData(const std::string& zID) {
+  ISuperObject ans = DataPostEx.Exe(kRead, "ExReadRow", IdReq("ID", zID));
+  if (!TJons::IsValid(ans, true)) return false;
+  if (TJons::S(ans.O("SR"), "sr_ID") != zID) {
+    TJons::ShowTip(cMsgInvGone);
+    return false;
+  }
+  return ReadDataBase(ans);
+}
+
+// saving and withdrawing an audit
+
+bool TInvGroupRW::Submit(TSaveType qSaveType) {
+  if (qSaveType == stpSaveUnAudit) return AuditUn();
+  std::string mess;
+  if (!IC.CheckSave(mess)) {
+    TJons::ShowTip(mess);
+    return false;
+  }
+  ISuperObject ans = DataPostEx.Save(kSave, "ExSave", BuildRequest(qSaveType == stpSaveAudit));
+  if (!TJons::IsValid(ans, true)) return false;
+  if (qSaveType == stpSaveNew) {
+    IC.Clear();
+    TJons::ShowTip(cMsgGroupSaveNew);
+    return true;
+  }
+  ReadDataBase(ans);
+  TJons::ShowTip(cMsgSaved);
+  return true;
+}
+
+bool TInvGroupRW::AuditUn() {
+  if (!TInvGroupC::BookAudits()) {
+    TJons::ShowTip(cMsgNoUnAudit);
+    return false;
+  }
+  if (IC.IsNewSt()) return false;
+  if (!TInvRW::Ask(cMsgGroupAskUnAudit)) return false;
+  ISuperObject ans = DataPostEx.Save(kSave, "ExUnAudit", IdReq("sr_ID", IC.qSr->AID()));
+  if (!TJons::IsValid(ans)) return false;
+  IC.qSr->SetAudt(false);
+  for (TInvSrE* l : {IC.qSreM, IC.qSreT, IC.qSreC}) l->SetAudt(false);
   return true;
 }
 

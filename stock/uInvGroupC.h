@@ -2,9 +2,10 @@
 // TInvGroupC: the controller of an assembly (151) or disassembly (251)
 // document: the header, the product line, the parts, the scrap (assembly
 // only) and the expense rows, one fund record of type 503 per payee. It
-// builds the save request, loads a saved document back, withdraws an audit
-// and prints. TInvGroupTemp and TInvGroupPlan fill it from a saved template
-// or an open processing plan of the product.
+// checks and prints; TInvGroupRW, made for one operation, builds the save
+// request from it, sends it, loads a saved document back into it and
+// withdraws an audit. TInvGroupTemp and TInvGroupPlan fill it from a saved
+// template or an open processing plan of the product.
 //
 // Headless: questions go through TInvRW's question hook, tips through
 // TJons::ShowTip, the print input goes to the print hook of TInvEditC.
@@ -110,6 +111,38 @@ class TInvGroupPlan {
   TInvGroupC* IC;
 };
 
+// One read or write of the document of a controller: made for the operation
+// and then freed. It turns the header, the three line lists and the expense
+// rows into the save request, sends it, loads a saved document back into the
+// controller and withdraws an audit.
+class TInvGroupRW {
+ public:
+  explicit TInvGroupRW(TInvGroupC& zIC) : IC(zIC) {}
+
+  // Save types save (stpSaveAudit audits too) after the controller's
+  // CheckSave; stpSaveUnAudit withdraws the audit. true on success.
+  bool Submit(TSaveType qSaveType);
+  // The header row; zSrID receives the document id.
+  ISuperObject GetSr(std::string& zSrID);
+  // The lines of the three lists, typed by kind and linked to the product
+  // line; a stored line taken off the lists is sent removed.
+  ISuperObject GetSrE(const std::string& zSrID);
+  // The expense records, one per payee.
+  ISuperObject GetSrF() const;
+  // {"SR","SRE","SRFS","IsAudit"}.
+  ISuperObject BuildRequest(bool zIsAudit);
+  // Loads a read answer {"SR","SRE","SRFS"}; the kind follows sr_TypeID.
+  bool ReadDataBase(const ISuperObject& pData);
+  // Reads the stored document zID and loads it.
+  bool ReadData(const std::string& zID);
+  // Withdraws the audit of the stored document (the book audits by hand, the
+  // user agrees).
+  bool AuditUn();
+
+ private:
+  TInvGroupC& IC;
+};
+
 class TInvGroupC : public TBaseC {
  public:
   explicit TInvGroupC(int pTypeID);
@@ -144,7 +177,8 @@ class TInvGroupC : public TBaseC {
   // The kind box may change: a new document only.
   bool KindEditable() const { return IsNewSt(); }
   const std::string& AID() const { return qAID; }
-  // Stores the id and, when it is not empty, reads the document.
+  // Stores the id and, when it is not empty, reads the document (through a
+  // TInvGroupRW).
   bool SetAID(const std::string& v);
   bool IsAuditSt() const { return qSr->Audt(); }
   bool IsEditSt() const { return !qSr->AID().empty(); }
@@ -185,8 +219,7 @@ class TInvGroupC : public TBaseC {
   static bool IsExpRowTyped(const ISuperObject& zRow);
 
   // ---- actions
-  // Save types save (stpSaveAudit audits too); stpSaveUnAudit withdraws the
-  // audit. true on success.
+  // A TInvGroupRW does the work (TInvGroupRW::Submit).
   bool Submit(TSaveType qSaveType);
   // Prints (false) or previews (true) through the print hook.
   bool Print(bool zIsView);
@@ -212,21 +245,10 @@ class TInvGroupC : public TBaseC {
   // line; false (nothing kept) otherwise.
   bool TakeTPLists(const TTPLists& zLists);
 
-  // ---- the request (built from the objects; exposed for the page and tests)
-  // The header row; zSrID receives the document id.
-  ISuperObject GetSr(std::string& zSrID);
-  ISuperObject GetSrE(const std::string& zSrID);
-  ISuperObject GetSrF() const;
-  // {"SR","SRE","SRFS","IsAudit"}.
-  ISuperObject BuildRequest(bool zIsAudit);
-  // Loads a read answer {"SR","SRE","SRFS"}; the kind follows sr_TypeID.
-  bool ReadDataBase(const ISuperObject& pData);
-  bool ReadData(const std::string& zID);
-  bool AuditUn();
-
  private:
   friend class TInvGroupTemp;
   friend class TInvGroupPlan;
+  friend class TInvGroupRW;
   void ResetLists(bool zEmptyLines);
   // Line types of the kind.
   int MainType() const { return qAssOrDss ? 152 : 252; }

@@ -43,11 +43,12 @@
 // answers and hands it to the logon contexts, so that the period check of
 // step 1 follows at once.
 // Assembly and disassembly ("InvGroupDBSave"."ExSave", TInvGroupDBSave in
-// uInvGroupDB): the request of TInvGroupC (uInvGroupC) is checked (its record
-// type against what is stored, tracked goods, the product among its parts or
-// scrap, incomplete expense rows), then saved through TInvDBSave::SaveDoc
-// with TSaveDB_Sr::SaveSRFS (one 503 record per payee) as its fund step;
-// audit and un-audit are InvDBSave's. Templates: ExTempSave / ExTempState.
+// uInvGroupDB): the request TInvGroupRW (uInvGroupC) builds is checked (its
+// record type against what is stored, tracked goods, the product among its
+// parts or scrap, incomplete expense rows), then saved through
+// TInvDBSave::SaveDoc with TSaveDB_Sr::SaveSRFS (one 503 record per payee) as
+// its fund step; audit and un-audit are InvDBSave's. Templates: ExTempSave /
+// ExTempState.
 // Lists of stock documents: TInvRoute (uInvRoute), the list route their
 // record groups name; it reads with "InvDBRead"."ExReadList", audits and
 // changes states through "InvDBSave" and opens returns and conversions in

@@ -44,7 +44,7 @@ TEST_F(InvGroupC, RequestTypesAndLinksLinesByKindAndDropsIncompleteOnes) {
       c.SetAssOrDss(false);
       c.SetADNode(TInvGroupC::KindText(false));
     }
-    ISuperObject req = c.BuildRequest(false);
+    ISuperObject req = TInvGroupRW(c).BuildRequest(false);
     EXPECT_EQ(TJons::IV(req.O("SR"), "sr_TypeID"), k.header);
     const ISuperObject sre = req.A("SRE");
     ASSERT_EQ(Types(sre), k.lines);
@@ -72,7 +72,7 @@ TEST_F(InvGroupC, PartAmountsFollowQuantityTimesPriceAndTheBriefShowsTwoDecimals
     // the pick gave the amount of one unit; the quantity was typed after it
     Fill(c, kProd, k.num, {PickLine(kCm1, 3, 10)});
     c.SrET()->Items(0).SetD("sre_Amount", 10);
-    ISuperObject req = c.BuildRequest(true);
+    ISuperObject req = TInvGroupRW(c).BuildRequest(true);
     EXPECT_EQ(TJons::S(req.O("SR"), "sr_CmBrief"), k.brief);
     EXPECT_DOUBLE_EQ(TJons::DV(req.A("SRE").At(1), "sre_Amount"), 30);
     EXPECT_DOUBLE_EQ(TJons::DV(req.A("SRE").At(1), "sre_BAmount"), 30);
@@ -88,7 +88,7 @@ TEST_F(InvGroupC, ExpenseRowsBecomeOneRecordPerPayeeAndOnlyStoredRowsCount) {
   Exp(c, kStaff, "王五", "人工", 50, kAcc2, "银行");
   Exp(c, kSupp, "李四", "装卸", 20);
   c.AddNullFnERow(true);  // nothing typed: neither sent nor refused
-  ISuperObject srf = c.GetSrF();
+  ISuperObject srf = TInvGroupRW(c).GetSrF();
   ASSERT_EQ(srf.Length(), 2);
   EXPECT_EQ(TJons::S(srf.At(0), "fn_CustID"), kSupp);
   EXPECT_EQ(TJons::S(srf.At(1), "fn_CustID"), kStaff);
@@ -118,7 +118,7 @@ TEST_F(InvGroupC, ExpenseRowsBecomeOneRecordPerPayeeAndOnlyStoredRowsCount) {
     EXPECT_TRUE(c.CheckExpRows(mess));
     EXPECT_NE(mess.find("第5行"), std::string::npos) << mess;
     EXPECT_DOUBLE_EQ(c.SumT(), 170);
-    EXPECT_EQ(c.GetSrF().Length(), 2);
+    EXPECT_EQ(TInvGroupRW(c).GetSrF().Length(), 2);
     c.DataB().RemoveAt(4);
   }
 }
@@ -172,7 +172,7 @@ TEST_F(InvGroupC, ReadingTakesTheStoredKindAndFillsEachList) {
       {"sre_ID":"3","sre_TypeID":253,"sre_CmID":")" + kCm2 + R"("}],
       "SRFS":[{"fn_ID":"F1","fn_CustID":")" + kSupp + R"(","fn_CustNM":"李四","fne_Somm":"运费",
       "fne_Money":50,"fne_FnAccID":")" + kAcc + R"("}]})");
-  ASSERT_TRUE(c.ReadDataBase(ans));
+  ASSERT_TRUE(TInvGroupRW(c).ReadDataBase(ans));
   EXPECT_TRUE(c.AssOrDss());
   EXPECT_EQ(c.TypeID(), 151);
   EXPECT_EQ(c.ADNode(), "组装");
@@ -185,7 +185,7 @@ TEST_F(InvGroupC, ReadingTakesTheStoredKindAndFillsEachList) {
   ASSERT_EQ(c.DataB().Length(), 1);
   EXPECT_EQ(TJons::S(c.DataB().At(0), "fne_FnAccNM"), "现金");
   // so the next save keeps the stored kind, and the payee keeps its record
-  ISuperObject req = c.BuildRequest(false);
+  ISuperObject req = TInvGroupRW(c).BuildRequest(false);
   EXPECT_EQ(TJons::IV(req.O("SR"), "sr_TypeID"), 151);
   EXPECT_EQ(TJons::S(req.A("SRFS").At(0), "fn_ID"), "F1");
   EXPECT_EQ(c.PrintSrEData().Length(), 3);

@@ -171,7 +171,7 @@ TEST_F(InvGroupDB, RefusalsAnswerTheirOwnMessageAndWriteNothing) {
 
   TInvGroupC c(151);
   Fill(c, kProd, 1, {PickLine(kCm1, 1, 1)});
-  const ISuperObject good = c.BuildRequest(false);
+  const ISuperObject good = TInvGroupRW(c).BuildRequest(false);
   auto with = [&](const std::function<void(ISuperObject&)>& f) {
     ISuperObject r = good.Clone();
     f(r);
@@ -234,7 +234,7 @@ TEST_F(InvGroupDB, AnAssemblySaveFailingAtAnyWriteLeavesTheFileAsItWas) {
   Purchase(Id('1', 1), -3, kCm1, 10, 50);
   TInvGroupC c(151);
   Fill(c, kProd, 2, {PickLine(kCm1, 4, 1)}, {PickLine(kCm2, 1, 1)});
-  const ISuperObject req = c.BuildRequest(false);
+  const ISuperObject req = TInvGroupRW(c).BuildRequest(false);
   const std::string before = DumpTables();
   // every write in turn fails, until the save makes no write that can
   int k = 1;
@@ -550,7 +550,7 @@ TEST_F(InvGroupDB, APlanLoadsAsANewDocumentNamingItAndItsOwnDocumentStaysAsItWas
   // the plan's own document is never written over by an assembly request
   TInvGroupC over(151);
   Fill(over, kProd, 1, {PickLine(kCm1, 1, 1)});
-  ISuperObject req = over.BuildRequest(false);
+  ISuperObject req = TInvGroupRW(over).BuildRequest(false);
   req.O("SR").SetS("sr_ID", planDoc);
   EXPECT_EQ(Group("ExSave", req).S("ResultMess"), cMsgGroupBadType);
   EXPECT_EQ(planDocRows(), planBefore);

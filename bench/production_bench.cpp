@@ -7,8 +7,9 @@
 // stepped with sqlite3_step on a connection with the program's settings
 // (BenchRaw.h), in the same run.
 //
-// The history is written straight into the file with INSERT ... SELECT:
-// purchases and sales of ten lines, every fiftieth sale naming a project.
+// The history is written straight into the file with INSERT ... SELECT
+// (ProductionBook.h): purchases and sales of ten lines, every fiftieth sale
+// naming a project.
 // Before timing, each read's row count is compared with its baseline's; a
 // difference makes the program fail.
 //
@@ -26,6 +27,7 @@
 #include "BenchGoals.h"
 #include "BenchLines.h"
 #include "BenchRaw.h"
+#include "ProductionBook.h"
 #include "core/uDataPostEx.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -36,80 +38,12 @@
 
 namespace {
 
-using bench::Counter;
 using bench::IdOf;
 using bench::Median;
 using bench::Seconds;
 using bench::TClock;
 
-constexpr int kDocs = 100000, kLinesPerDoc = 10, kCms = 2000, kDepots = 4, kCusts = 500;
-constexpr int kAsm = 5000, kPlans = 1000, kProjects = 200;
-const std::string kFixedCols = "UserCode, AccBookID, AffltID";
-const std::string kFixed = "1001, 1, 1";
 bool gCountFailed = false;
-
-void Exec(const std::string& sql) { SQLiteDB->ExecSql(sql); }
-
-void Write() {
-  TTransaction tx;
-  Exec(Counter(kDepots) + "INSERT INTO b_depot (dp_ID, dp_Name, " + kFixedCols + ", State) SELECT " + IdOf('D', "i") +
-       ", '仓库' || i, " + kFixed + ", 1 FROM n");
-  Exec(Counter(kCms) + "INSERT INTO b_cmmdt (c_ID, c_Name, c_UnitBase, c_IsMain, " + kFixedCols + ", State) SELECT " +
-       IdOf('C', "i") + ", '商品' || i, '个', 1, " + kFixed + ", 1 FROM n");
-  Exec(Counter(kCusts) + "INSERT INTO c_customer (cn_ID, cn_Name, cn_IsCust, cn_IsUser, " + kFixedCols +
-       ", State) SELECT " + IdOf('A', "i") + ", '往来' || i, 1, 1, " + kFixed + ", 1 FROM n");
-  Exec("INSERT INTO b_fnaccount (fa_ID, fa_Name, " + kFixedCols + ", State) VALUES (" + IdOf('F', "0") +
-       ", '现金', " + kFixed + ", 1)");
-  // purchases and sales; every fiftieth sale names a project
-  const std::string date = "date('2025-01-01', '+' || (i * 365 / " + std::to_string(kDocs) + ") || ' days')";
-  Exec(Counter(kDocs) + "INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_CustID, sr_GuyID, "
-       "sr_DepotID, sr_ProjectID, sr_Auditing, " + kFixedCols + ", State) SELECT " + IdOf('S', "i") +
-       ", CASE WHEN i % 2 = 0 THEN 102 ELSE 202 END, 'D' || i, " + date + ", " + IdOf('A', "i % 500") + ", " +
-       IdOf('A', "i % 7") + ", " + IdOf('D', "i % 4") + ", CASE WHEN i % 100 = 1 THEN " +
-       IdOf('P', "(i / 100) % " + std::to_string(kProjects)) + " END, 1, " + kFixed + ", 1 FROM n");
-  Exec(Counter(kDocs * kLinesPerDoc) + "INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_CmNM, "
-       "sre_DepotID, sre_Unit, sre_Num, sre_BNum, sre_Amount, sre_CostAmount, sre_Auditing, " + kFixedCols +
-       ", State) SELECT " + IdOf('E', "i") + ", " + IdOf('S', "i / 10") + ", CASE WHEN (i / 10) % 2 = 0 THEN 102 "
-       "ELSE 202 END, " + IdOf('C', "(i * 7) % 2000") + ", '商品', " + IdOf('D', "(i / 10) % 4") +
-       ", '个', 2, 2, 20, 20, 1, " + kFixed + ", 1 FROM n");
-  // projects with their material budgets, plans, assemblies
-  Exec(Counter(kProjects) + "INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Date, sr_ProjectID, sr_SumMoney, "
-       "sr_Auditing, " + kFixedCols + ", State) SELECT " + IdOf('B', "i") + ", 851, '2025-01-01', " + IdOf('P', "i") +
-       ", 5000, 1, " + kFixed + ", 1 FROM n");
-  Exec(Counter(kProjects) + "INSERT INTO d_project (pr_ID, pr_BH, pr_Name, pr_CustID, pr_GuyID, pr_DepotID, "
-       "pr_Budget, pr_InvID, pr_Date, pr_SDate, pr_State, pr_StateList, " + kFixedCols + ", State) SELECT " +
-       IdOf('P', "i") + ", 'P-' || i, '工程' || i, " + IdOf('A', "i % 500") + ", " + IdOf('A', "i % 7") + ", " +
-       IdOf('D', "i % 4") + ", 10000, " + IdOf('B', "i") + ", date('2025-01-01', '+' || i || ' days'), "
-       "'2025-01-01', '开工', '2025-01-01=开工', " + kFixed + ", 1 FROM n");
-  Exec(Counter(kPlans) + "INSERT INTO d_plan (pl_ID, pl_ProjectID, pl_BH, pl_Name, pl_Date, pl_ADType, pl_DepotID, "
-       "pl_DepotToID, pl_CmdID, pl_CmNum, pl_CmUnit, pl_GuyID, pl_IsEnd, " + kFixedCols + ", State) SELECT " +
-       IdOf('L', "i") + ", " + IdOf('P', "i % 200") + ", 'PL-' || i, '计划' || i, date('2025-01-01', '+' || "
-       "(i % 365) || ' days'), CASE WHEN i % 5 = 4 THEN 2 ELSE 1 END, " + IdOf('D', "i % 4") + ", " +
-       IdOf('D', "(i + 1) % 4") + ", " + IdOf('C', "i % 2000") + ", 10, '个', " + IdOf('A', "i % 7") + ", 0, " +
-       kFixed + ", CASE WHEN i % 10 = 9 THEN 4 ELSE 1 END FROM n");
-  // plan p's documents: plan i % 1000 of its kind (disassemblies on the fifth plans)
-  Exec(Counter(kAsm) + "INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_GuyID, sr_DepotID, "
-       "sr_PlanID, sr_ProjectID, sr_Auditing, " + kFixedCols + ", State) SELECT " + IdOf('G', "i") +
-       ", CASE WHEN (i % 1000) % 5 = 4 THEN 251 ELSE 151 END, 'Z' || i, date('2025-01-01', '+' || (i % 365) || "
-       "' days'), " + IdOf('A', "i % 7") + ", " + IdOf('D', "i % 4") + ", " + IdOf('L', "i % 1000") + ", " +
-       IdOf('P', "(i % 1000) % 200") + ", 1, " + kFixed + ", 1 FROM n");
-  // lines: k 0 the product, 1-4 the parts, 5 the scrap of an assembly
-  Exec(Counter(kAsm * 6) + "INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_CmNM, "
-       "sre_DepotID, sre_Unit, sre_Num, sre_BNum, sre_Amount, sre_CostAmount, sre_Auditing, " + kFixedCols +
-       ", State) SELECT " + IdOf('H', "i") + ", " + IdOf('G', "i / 6") + ", CASE WHEN ((i / 6) % 1000) % 5 = 4 THEN "
-       "CASE i % 6 WHEN 0 THEN 252 ELSE 253 END ELSE CASE i % 6 WHEN 0 THEN 152 WHEN 5 THEN 154 ELSE 153 END END, "
-       "CASE WHEN i % 6 = 0 THEN " + IdOf('C', "((i / 6) % 1000) % 2000") + " ELSE " + IdOf('C', "(i * 13) % 2000") +
-       " END, '零件', " + IdOf('D', "(i / 6) % 4") + ", '个', 1.5, 1.5, 15, 15, 1, " + kFixed +
-       ", 1 FROM n WHERE i % 6 < 5 OR ((i / 6) % 1000) % 5 <> 4");
-  Exec(Counter(kAsm / 5) + "INSERT INTO f_finance (fn_ID, fn_TypeID, fn_SRID, fn_CustID, fn_ProjectID, fn_Date, "
-       "fn_Auditing, " + kFixedCols + ", State) SELECT " + IdOf('X', "i") + ", 503, " + IdOf('G', "i * 5") + ", " +
-       IdOf('A', "i % 7") + ", " + IdOf('P', "((i * 5) % 1000) % 200") + ", '2025-06-01', 1, " + kFixed +
-       ", 1 FROM n");
-  Exec(Counter(kAsm / 5) + "INSERT INTO f_financee (fne_ID, fne_FNID, fne_SRID, fne_SbjCode, fne_Somm, fne_Money, "
-       "fne_FnAccID, " + kFixedCols + ", State) SELECT " + IdOf('Y', "i") + ", " + IdOf('X', "i") + ", " +
-       IdOf('G', "i * 5") + ", 1203, '加工费', 50, " + IdOf('F', "0") + ", " + kFixed + ", 1 FROM n");
-  tx.Commit();
-}
 
 struct TBook {
   std::unique_ptr<TTestDB> DB;
@@ -130,7 +64,7 @@ TBook& Book() {
   UserMainDB = b.Book.get();
   RegisterReportsRoutes();
   RegisterStockRoutes();
-  Write();
+  bench::WriteProductionBook({});
   (*b.DB)->ExecSql("ANALYZE; PRAGMA wal_checkpoint(TRUNCATE);");
   b.Raw = std::make_unique<bench::TRawDB>(b.DB->FileName());
   return b;

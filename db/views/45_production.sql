@@ -127,9 +127,13 @@ SELECT e.sre_SRID, e.sre_TypeID, e.rowid AS sre_Seq, e.sre_DepotID, d.dp_Name,
 -- valid product line (152 or 252) with its depot and commodity columns. Read
 -- as the right side of a LEFT JOIN the view is worked out whole first, so it
 -- starts from the assembly and disassembly headers (by their type) and finds
--- their lines by document.
+-- their lines by document. The unary "+" on the product and its depot keeps
+-- a report asking for one product in one depot from searching, for each
+-- document, every line of that commodity in that depot
+-- (ix_m_stockrecorde_key) instead of the document's own few lines
+-- (ix_m_stockrecorde_sr).
 CREATE VIEW m_groupmain AS
-SELECT e.sre_SRID, e.sre_CmID, e.sre_DepotID, e.sre_Num, e.sre_Unit, d.dp_Name,
+SELECT e.sre_SRID, +e.sre_CmID AS sre_CmID, +e.sre_DepotID AS sre_DepotID, e.sre_Num, e.sre_Unit, d.dp_Name,
        c.c_Name, c.c_Spec, c.c_PrName, c.c_PrValue, c.c_TypeID
   FROM m_stockrecord AS s
   CROSS JOIN m_stockrecorde AS e ON e.sre_SRID = s.sr_ID

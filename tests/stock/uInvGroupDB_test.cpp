@@ -1,10 +1,12 @@
 // Assembly and disassembly through the real save road, on a copy of the
 // shipped database, checked after every step against the stock, balance and
 // funds figures recomputed from the base rows: products cost what their parts
-// cost (also when a part arrives back-dated), disassembled parts share the
-// product's cost by their amounts, everything leaves the books again; re-saves
-// that move the product, refusals that write nothing, a save failing at any
-// write; templates stored, listed, loaded and deleted.
+// cost (also when a part arrives back-dated), by each part's own costing
+// method, as the production oracle and the project report also find them;
+// disassembled parts share the product's cost by their amounts, everything
+// leaves the books again; re-saves that move the product, refusals that write
+// nothing (also over a plan's or a project's own document), a save failing at
+// any write; templates stored, listed, loaded and deleted.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +18,14 @@
 #include "GroupFixture.h"
 #include "StockOracle.h"
 #include "core/uRouteRegistry.h"
+#include "reports/uRProductionDB.h"
+#include "reports/uReportsRoutes.h"
 #include "stock/uInvDBSave.h"
 #include "stock/uReadDB_Sr.h"
 #include "stock/uInvGroupDB.h"
 #include "support/FundsOracle.h"
+#include "support/ProductionOracle.h"
+#include "support/ReportChecks.h"
 
 using namespace groupfx;
 
@@ -33,9 +39,15 @@ class InvGroupDB : public GroupFixture {
     EXPECT_EQ(stockoracle::StockDiff(), "") << step;
     EXPECT_EQ(stockoracle::BalanceDiff(), "") << step;
   }
+  // A document request whose lines carry the costing method of their
+  // commodities, as the editor's pick gives it.
+  static ISuperObject Picked(ISuperObject req) {
+    for (const ISuperObject& l : req.A("SRE")) l.SetI("sre_CostAccID", PickLine(l.S("sre_CmID"), 1).I("sre_CostAccID"));
+    return req;
+  }
   void Purchase(const std::string& id, int day, const std::string& cm, double num, double amount) {
     static int line = 0;
-    ISuperObject ans = Run("ExSave", Doc(102, id, Day(day), kSupp, {{Id('E', 100 + ++line), cm, num, amount}}));
+    ISuperObject ans = Run("ExSave", Picked(Doc(102, id, Day(day), kSupp, {{Id('E', 100 + ++line), cm, num, amount}})));
     ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
     Check("purchase");
   }
@@ -140,6 +152,106 @@ TEST_F(InvGroupDB, ProductsCostWhatTheirPartsCostAndDisassemblySpreadsByAmounts)
   EXPECT_DOUBLE_EQ(Stock(kCmVar), 1);
 }
 
+// Parts costed first-in first-out beside parts at the moving average: each
+// part bought twice at different prices before the assembly, so that the two
+// methods differ. The product costs what its parts' issues took by their own
+// methods (Σ of the valid links of its 253 lines), and so does the project's
+// material in the production oracle and in the project report; a purchase
+// dated before them all re-costs the parts, the product and its sale, which
+// takes the product by the product's own method (an earlier unit at 100).
+TEST_F(InvGroupDB, ProductsCostWhatTheirPartsTookByEachPartsCostingMethod) {
+  RegisterReportsRoutes();
+  enum { kAvg = 0, kFifo = 2 };
+  struct TPart {
+    int method;
+    double used;
+    double cost, costBackDated;  // of the part's issue: bought 4 at 5, then 4 at 8; then 2 at 2 before them
+  };
+  struct Case {
+    const char* name;
+    int prodMethod;
+    std::vector<TPart> parts;
+    double sale, saleBackDated;  // the cost of the two products sold after the assembly
+  };
+  const Case cases[] = {
+      {"moving average", kAvg, {{kAvg, 5, 32.5, 28}}, 2 * 132.5 / 3, 2 * 128.0 / 3},
+      {"first in, first out", kAvg, {{kFifo, 5, 28, 19}}, 2 * 128.0 / 3, 2 * 119.0 / 3},
+      {"both methods in one assembly", kAvg, {{kFifo, 6, 36, 24}, {kAvg, 3, 19.5, 16.8}}, 2 * 155.5 / 3,
+       2 * 140.8 / 3},
+      {"a first-in first-out product of such parts", kFifo, {{kFifo, 5, 28, 19}}, 100 + 14, 100 + 9.5},
+  };
+  int n = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ++n;
+    // the product, its parts and its project, of this row only
+    const std::string prod = Id('C', 100 * n), project = Id('6', n);
+    auto commodity = [](const std::string& id, const char* name, int method) {
+      Put(diCmmdt, R"({"c_ID":")" + id + R"(","c_Name":")" + name + R"(","c_UnitBase":"个","c_IsMain":1,"c_CostAccID":)" +
+                       std::to_string(method) + "}");
+    };
+    commodity(prod, "成品", k.prodMethod);
+    Put(diProject, R"({"pr_ID":")" + project + R"(","pr_Name":"工程","pr_CustID":")" + kCust + R"(","pr_GuyID":")" +
+                       kUser + R"(","pr_DepotID":")" + kDepotA + R"(","pr_Date":")" + Day(0) + R"(","State":1})");
+    std::vector<std::string> parts;
+    std::vector<ISuperObject> picks;
+    for (size_t i = 0; i < k.parts.size(); ++i) {
+      parts.push_back(Id('C', 100 * n + 1 + static_cast<int>(i)));
+      commodity(parts.back(), "零件", k.parts[i].method);
+      EXPECT_EQ(PickLine(parts.back(), 1).I("sre_CostAccID"), k.parts[i].method == kFifo ? 2 : 1);
+      Purchase(Id('1', 100 * n + 10 * static_cast<int>(i) + 1), -6, parts.back(), 4, 20);
+      Purchase(Id('1', 100 * n + 10 * static_cast<int>(i) + 2), -5, parts.back(), 4, 32);
+      picks.push_back(PickLine(parts.back(), k.parts[i].used, 1));
+    }
+    Purchase(Id('1', 100 * n + 9), -6, prod, 1, 100);
+
+    // the product, its parts, the production oracle and the project report agree
+    auto agree = [&](const std::string& doc, const std::string& step, bool backDated) {
+      SCOPED_TRACE(step);
+      Check(step);
+      double want = 0;
+      for (const TPart& p : k.parts) want += backDated ? p.costBackDated : p.cost;
+      EXPECT_NEAR(IssuedAt(doc, 253), want, 1e-6);
+      EXPECT_NEAR(LineSum(doc, 152), IssuedAt(doc, 253), 1e-6);
+      for (size_t i = 0; i < parts.size(); ++i) {
+        const TPart& p = k.parts[i];
+        EXPECT_NEAR(Val("SELECT IFNULL(SUM(a.ive_Amount), 0) AS V FROM i_invacce AS a INNER JOIN m_stockrecorde AS e "
+                        "ON e.sre_ID = a.ive_OutID WHERE a.State = 1 AND e.sre_SRID = x'" + doc +
+                        "' AND e.sre_CmID = x'" + parts[i] + "'"),
+                    backDated ? p.costBackDated : p.cost, 1e-6)
+            << "part " << i + 1;
+      }
+      const auto projects = productionoracle::Projects(logon.E_ID(), logon.B_ID());
+      ASSERT_TRUE(projects.count(project));
+      EXPECT_NEAR(projects.at(project).OutAmount, want, 1e-6);
+      double reported = -1;
+      for (const ISuperObject& r : reportchecks::Read(TRProjDoneDB::cName, ISuperObject()))
+        if (r.S("pr_ID") == project) reported = r.Has("Sr_OutAmount") ? r.D("Sr_OutAmount") : 0;
+      EXPECT_NEAR(reported, want, 1e-6);
+      const auto docs = productionoracle::GroupDocs(logon.E_ID(), logon.B_ID());
+      ASSERT_TRUE(docs.count(doc));
+      EXPECT_EQ(docs.at(doc).CmID, prod);
+      EXPECT_DOUBLE_EQ(docs.at(doc).ProdNum, 2);
+    };
+
+    TInvGroupC a(151);
+    Fill(a, prod, 2, picks);
+    a.SrObj()->SetProID(project);
+    const std::string doc = Save(a);
+    agree(doc, "assembly", false);
+    const std::string sale = Id('2', 100 + n);
+    ISuperObject ans = Run("ExSave", Picked(Doc(202, sale, Day(0), kCust, {{Id('E', 500 + n), prod, 2, 400}})));
+    ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+    agree(doc, "sale of the products", false);
+    EXPECT_NEAR(IssuedAt(sale, 202), k.sale, 1e-6);
+
+    // a cheaper purchase of every part dated before the others
+    for (size_t i = 0; i < parts.size(); ++i) Purchase(Id('1', 100 * n + 10 * static_cast<int>(i) + 3), -7, parts[i], 2, 4);
+    agree(doc, "purchase dated back", true);
+    EXPECT_NEAR(IssuedAt(sale, 202), k.saleBackDated, 1e-6);
+  }
+}
+
 TEST_F(InvGroupDB, AResavedPostedAssemblyLeavesTheKeyItMovedFromAtItsTrueBalance) {
   Purchase(Id('1', 1), -3, kCm1, 10, 50);
   TInvGroupC a(151);
@@ -166,8 +278,12 @@ TEST_F(InvGroupDB, RefusalsAnswerTheirOwnMessageAndWriteNothing) {
   TInvGroupC a(151);
   Fill(a, kProd, 1, {PickLine(kCm1, 2, 1)});
   const std::string posted = Save(a);
-  // a plan's own stock document
+  // a plan's own stock document, and a project's material budget with its line
   Put(diSR, R"({"sr_ID":")" + Id('9', 1) + R"(","sr_TypeID":860,"sr_Date":")" + Day(0) + R"(","State":1})");
+  Put(diSR, R"({"sr_ID":")" + Id('9', 2) + R"(","sr_TypeID":851,"sr_Date":")" + Day(0) +
+                R"(","sr_SumMoney":300,"sr_Auditing":1,"State":1})");
+  Put(diSRE, R"({"sre_ID":")" + Id('9', 3) + R"(","sre_SRID":")" + Id('9', 2) + R"(","sre_TypeID":852,"sre_CmID":")" +
+                 kCm1 + R"(","sre_DepotID":")" + kDepotA + R"(","sre_Num":3,"sre_BNum":3,"State":1})");
 
   TInvGroupC c(151);
   Fill(c, kProd, 1, {PickLine(kCm1, 1, 1)});
@@ -189,6 +305,7 @@ TEST_F(InvGroupDB, RefusalsAnswerTheirOwnMessageAndWriteNothing) {
   ISuperObject tracked = with([&](ISuperObject& r) { line(r, 1).SetS("sre_CmID", kTracked); });
   ISuperObject clash = with([&](ISuperObject& r) { line(r, 1).SetS("sre_CmID", kProd); });
   ISuperObject overPlan = with([&](ISuperObject& r) { r.O("SR").SetS("sr_ID", Id('9', 1)); });
+  ISuperObject overBudget = with([&](ISuperObject& r) { r.O("SR").SetS("sr_ID", Id('9', 2)); });
   ISuperObject noPayee = with([&](ISuperObject& r) { expense(r, "", 30); });
   ISuperObject closed = with([&](ISuperObject& r) { r.O("SR").SetS("sr_Date", ClosedDay()); });
   struct Case {
@@ -201,6 +318,7 @@ TEST_F(InvGroupDB, RefusalsAnswerTheirOwnMessageAndWriteNothing) {
       {"tracked commodity", "ExSave", tracked, std::string("主板：") + cMsgGroupTracked},
       {"product among its parts", "ExSave", clash, "组合书柜不能包含在零件表中"},
       {"over a stored plan document", "ExSave", overPlan, cMsgGroupBadType},
+      {"over a stored project budget document", "ExSave", overBudget, cMsgGroupBadType},
       {"expense without payee", "ExSave", noPayee, ""},
       {"closed period", "ExSave", closed, ""},
       {"un-audit where every save posts", "ExUnAudit", ISuperObject::Parse(R"({"sr_ID":")" + posted + R"("})"),

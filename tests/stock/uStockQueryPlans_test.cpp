@@ -16,8 +16,12 @@
 
 #include "AsmDocFixture.h"
 #include "SaveFixture.h"
+#include "bench/ProductionBook.h"
 #include "core/uServerSyncDBSave.h"
+#include "reports/uRProductionDB.h"
+#include "reports/uReportsRoutes.h"
 #include "stock/uInvIMEIList.h"
+#include "support/ReportChecks.h"
 
 using namespace savefx;
 
@@ -374,4 +378,139 @@ TEST_F(StockQueryPlans, ProductionReadersFindTheirDocumentsThroughTheirKeys) {
                  {"the texts of assembly documents", R"(LEFT JOIN m_grouplp)",
                   {"ix_m_stockrecorde_sr", "ix_f_finance_sr"}},
              });
+}
+
+// The assembly document reader (a document with its lines and expense
+// records, the list, the templates of a product), the project reader (the
+// list under each of its conditions, a project with its budgets) and the
+// three production reports (plain and filtered, through "ReportDB" as their
+// pages read them) in a book of 3,000 documents of five lines, 600 assembly
+// documents, 120 plans and 24 projects, the sales and the parts linked to
+// what they took: nothing walks the history, neither with the file's missing
+// statistics nor once ANALYZE has measured this book.
+TEST_F(StockQueryPlans, AssemblyProjectAndProductionReadersFindTheirRowsByTheirKeys) {
+  sqlite3* h = HandleOf(db.DB());
+  ASSERT_NE(h, nullptr);
+  RegisterReportsRoutes();
+  book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":3})"), nullptr);  // every document
+  bench::TProductionSize size;
+  size.Docs = 3000, size.LinesPerDoc = 5, size.Cms = 300, size.Custs = 60;
+  size.Asm = 600, size.Plans = 120, size.Projects = 24;
+  bench::WriteProductionBook(size);
+  // every sale line took from the purchase line before it, every part from a purchase
+  const std::string fixed = "1001, 1, 1, 1";
+  SQLiteDB->ExecSql(bench::Counter(size.Docs * size.LinesPerDoc) +
+                    "INSERT INTO i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, UserCode, AccBookID, AffltID, "
+                    "State) SELECT " + bench::IdOf('E', "i - 5") + ", " + bench::IdOf('E', "i") + ", 2, 20, " + fixed +
+                    " FROM n WHERE (i / 5) % 2 = 1");
+  SQLiteDB->ExecSql(bench::Counter(size.Asm * 6) +
+                    "INSERT INTO i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, UserCode, AccBookID, AffltID, "
+                    "State) SELECT " + bench::IdOf('E', "i % 5000") + ", " + bench::IdOf('H', "i") + ", 1.5, 15, " +
+                    fixed + " FROM n WHERE i % 6 BETWEEN 1 AND 4");
+  // a payment of every document, and the costing checkpoints of every key
+  SQLiteDB->ExecSql(bench::Counter(size.Docs) +
+                    "INSERT INTO f_finance (fn_ID, fn_TypeID, fn_SRID, fn_CustID, fn_Date, fn_Auditing, UserCode, "
+                    "AccBookID, AffltID, State) SELECT " + bench::IdOf('V', "i") + ", CASE WHEN i % 2 = 0 THEN 501 "
+                    "ELSE 601 END, " + bench::IdOf('S', "i") + ", " + bench::IdOf('A', "i % 60") + ", '2025-06-01', 1, " +
+                    fixed + " FROM n");
+  SQLiteDB->ExecSql(bench::Counter(size.Docs) +
+                    "INSERT INTO f_financee (fne_ID, fne_FNID, fne_SRID, fne_SbjCode, fne_Money, fne_FnAccID, "
+                    "UserCode, AccBookID, AffltID, State) SELECT " + bench::IdOf('W', "i") + ", " +
+                    bench::IdOf('V', "i") + ", " + bench::IdOf('S', "i") + ", 1301, 20, " + bench::IdOf('F', "0") +
+                    ", " + fixed + " FROM n");
+  SQLiteDB->ExecSql(bench::Counter(size.Cms * 20) +
+                    "INSERT INTO i_invckpt (ick_CmID, ick_DepotID, ick_Time, ick_Num, ick_Amount, ick_Kept, UserCode, "
+                    "AccBookID, AffltID, State) SELECT " + bench::IdOf('C', "i / 20") + ", " +
+                    bench::IdOf('D', "(i / 5) % 4") + ", (i % 5) * 1000, 10, 100, 1, " + fixed + " FROM n");
+  SQLiteDB->ExecSql(bench::Counter(size.Cms * 4) +
+                    "INSERT INTO i_inv (i_ID, i_CmID, i_DepotID, i_Num, i_Amount, UserCode, AccBookID, AffltID, State) "
+                    "SELECT " + bench::IdOf('I', "i") + ", " + bench::IdOf('C', "i / 4") + ", " + bench::IdOf('D', "i % 4") + ", 10, 100, " + fixed +
+                    " FROM n");
+
+  // one assembly of this book's own, saved through the save road, with a
+  // plan, a project, scrap and expenses
+  const std::string plan = Id('7', 1), project = Id('9', 1), doc = Id('5', 1);
+  asmfx::AddScrapCommodity();
+  Put(diProject, R"({"pr_ID":")" + project + R"(","pr_BH":"P-X","pr_Name":"工程","pr_CustID":")" + kCust +
+                     R"(","pr_GuyID":")" + kUser + R"(","pr_DepotID":")" + kDepotA + R"(","pr_Date":")" + Day(0) +
+                     R"("})");
+  Put(diPlan, R"({"pl_ID":")" + plan + R"(","pl_ProjectID":")" + project + R"(","pl_CmdID":")" + kCm2 +
+                  R"(","pl_CmNum":3,"pl_ADType":1,"pl_Date":")" + Day(0) + R"(","State":1})");
+  ISuperObject p = Doc(102, Id('1', 1), Day(-1), kSupp, {{Id('E', 1), kCm1, 10, 50}});
+  p.SetI("IsAudit", 1);
+  ASSERT_TRUE(Ok(Run("ExSave", p)));
+  ASSERT_EQ(asmfx::Store(asmfx::AsmDoc(151, doc, {Id('6', 1), kCm2, 1, 0}, {{Id('6', 2), kCm1, 2, 0}},
+                                       {{Id('6', 3), asmfx::kCmScrap, 1, 0}}, {{kSupp, 40, "运费"}}, plan, project),
+                         true),
+            "");
+
+  std::set<std::string> texts;
+  {
+    TStatementLog log(h);
+    auto read = [](const char* route, const char* fun, const std::string& json) {
+      return DataPostEx.Exe(route, fun, ISuperObject::Parse(json), false, false);
+    };
+    const ISuperObject row = read("InvGroupDBRead", "ExReadRow", R"({"ID":")" + doc + R"("})");
+    EXPECT_EQ(row.A("SRE").Length(), 3u) << row.AsJSon();
+    EXPECT_EQ(row.A("SRFS").Length(), 1u) << row.AsJSon();
+    const std::string days = R"("DateF":"sr_Date","SDate":")" + Day(-1) + R"(","EDate":")" + Day(0) + R"(")";
+    EXPECT_EQ(read("InvGroupDBRead", "ExReadList", R"({"ReList":"151,251",)" + days + "}").Length(), 1u);
+    EXPECT_TRUE(read("InvGroupDBRead", "ExReadTempList", R"({"CmID":")" + kCm2 + R"("})").IsArray());
+    EXPECT_EQ(read("ProjectDBRead", "GetList", "{}").Length(), size_t(size.Projects) + 1);
+    for (const std::string& q : std::vector<std::string>{
+             R"({"CustID":")" + kCust + R"(","GuyID":")" + kUser + R"(","DepotID":")" + kDepotA + R"("})",
+          R"({"PRState":"开工","Type":"x","pr_Name":"P-"})", R"({"DateF":"pr_SDate","SDate":"2025-01-01"})"})
+      EXPECT_TRUE(read("ProjectDBRead", "GetList", q).IsArray()) << q;
+    const ISuperObject pro = read("ProjectDBRead", "ExReadRow", R"({"ID":")" + project + R"("})");
+    EXPECT_TRUE(pro.IsObject()) << pro.AsJSon();
+    struct TReport {
+      const char* Class;
+      std::string Query;
+    };
+    const std::string cm = bench::IdOf('C', "7");
+    for (const TReport& r : std::vector<TReport>{
+             {TRProjDoneDB::cName, "{}"},
+             {TRProjDoneDB::cName, R"({"CustIdx":"2","GuyID":")" + kUser + R"(","pr_Name":"工程"})"},
+             {TRProjDoneDB::cName, R"({"CustID":")" + kCust + R"(","DateF":"Pr.pr_Date","SDate":")" + Day(0) + R"("})"},
+             {TRPlanDoneDB::cName, "{}"},
+             {TRPlanDoneDB::cName, R"({"CustID":")" + kCm2 + R"(","DepotID":")" + kDepotA + R"("})"},
+             {TRPlanDoneDB::cName, R"({"CmTypeID":")" + kCm1 + R"(","pl_BH":"PL-1"})"},
+             {TRGroupDB::cName, "{}"},
+             {TRGroupDB::cName, R"({"CustID":")" + kCm2 + R"(","DepotID":")" + kDepotA + R"("})"},
+             {TRGroupDB::cName, R"({"CmTypeID":")" + kCm1 + R"(","DateF":"Sr.sr_Date","SDate":"2025-02-01",)"
+                                R"("EDate":"2025-03-01"})"},
+         }) {
+      ISuperObject q = ISuperObject::Parse(r.Query);
+      q.SetS("Class", r.Class);
+      EXPECT_TRUE(DataPostEx.Exe("ReportDB", "ExReadList", q, false, false).IsArray()) << r.Class << r.Query;
+    }
+    EXPECT_EQ(reportchecks::Read(TRProjDoneDB::cName, ISuperObject()).Length(), size_t(size.Projects) + 1);
+    EXPECT_GT(reportchecks::Read(TRPlanDoneDB::cName, ISuperObject()).Length(), size_t(size.Plans) / 2);
+    EXPECT_EQ(reportchecks::Read(TRGroupDB::cName, ISuperObject()).Length(), size_t(size.Asm) + 1);
+    texts = log.Texts();
+  }
+  // the headers of a book and record type, by date or by the date of the open item
+  const std::string kScopeIndex = "(ix_m_stockrecord_scope|ix_m_stockrecord_ardate)";
+  const std::vector<THotQuery> hot = {
+      {"the header of the assembly", R"(FROM m_stockrecord\b.*sr_ID = )", {"sqlite_autoindex_m_stockrecord_1"}},
+      {"the lines of the assembly", R"(FROM m_ser_v\b)", {"ix_m_stockrecorde_sr"}},
+      {"the expense records of the assembly", R"(fn_SRID = )", {"ix_f_finance_sr"}},
+      {"the assembly list's headers", R"(FROM m_stockrecord AS SR\b(?!.*sr_ID = \?))", {kScopeIndex}},
+      {"the material and money of projects", R"(LEFT JOIN d_projectsrsum)",
+       {"ix_m_stockrecord_project", "ix_f_finance_project", "ix_i_invacce_out_sums"}},
+      {"the done quantity of plans", R"(LEFT JOIN d_plandone)", {"ix_m_stockrecord_plan", "ix_m_stockrecorde_sr"}},
+      {"the assembly documents with their products", R"(INNER JOIN m_groupmain)",
+       {kScopeIndex, "ix_m_stockrecorde_sr"}},
+      {"the parts and scrap of the listed documents", R"(e\.sre_SRID IN \()", {"ix_m_stockrecorde_sr"}},
+      {"the expenses of the listed documents", R"(f\.fn_SRID IN \()", {"ix_f_finance_sr", "ix_f_financee_fn"}},
+  };
+  {
+    SCOPED_TRACE("without statistics, as the program's file");
+    CheckPlans(h, texts, hot);
+  }
+  SQLiteDB->ExecSql("ANALYZE");
+  {
+    SCOPED_TRACE("with the statistics of this book");
+    CheckPlans(h, texts, hot);
+  }
 }

@@ -694,6 +694,7 @@ void TInvGroupF::ADTypeChange() {
   if (IC->KindEditable() || ass == IC->AssOrDss()) IC->SetAssOrDss(ass);
   IC->SetADNode(TInvGroupC::KindText(IC->AssOrDss()));
   f->lbl_Caption->setText(Q(IC->Name() + " —— " + IC->ADNode()));
+  f->lbl_Code->setText(Q("单号：" + IC->SrObj()->Code()));
   f->cbb_DepotL->SetCaption(QString::fromUtf8(IC->AssOrDss() ? "零件出库" : "零件入库"));
   if (IC->AssOrDss())
     qGridE->RemovePriceCol();

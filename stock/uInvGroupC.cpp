@@ -8,6 +8,7 @@
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
 #include "core/uStrFun.h"
+#include "core/uUserContext.h"
 #include "funds/uFnAccount.h"
 #include "masterdata/uCustP.h"
 #include "shell/uUserMain.h"
@@ -93,6 +94,13 @@ void TInvGroupC::SetAssOrDss(bool v) {
   if (v == qAssOrDss) return;
   qAssOrDss = v;
   SetTypeID(v ? 151 : 251);
+  if (IsNewSt()) NumberOfKind();
+}
+
+void TInvGroupC::NumberOfKind() {
+  const TUserContext* c = UserMainCtx();
+  qSr->SetSRTypeID(TypeID());
+  qSr->SetCode(c ? c->GetCode(TypeID()) : std::string());
 }
 
 bool TInvGroupC::SetAID(const std::string& v) {
@@ -108,6 +116,8 @@ bool TInvGroupC::BookAudits() { return UserMain && UserMain->B_IsAdu(); }
 
 void TInvGroupC::ResetLists(bool zEmptyLines) {
   qSr->Clear();
+  // the header starts as the page's first kind: a new one of the kind now
+  if (qSr->SRTypeID() != TypeID()) NumberOfKind();
   qAID.clear();
   FPrintSrEData = ISuperObject::Array();
   for (TInvSrE* l : {qSreM, qSreT, qSreC}) {

@@ -168,7 +168,8 @@ class TInvGroupC : public TBaseC {
 
   // ---- kind and states
   bool AssOrDss() const { return qAssOrDss; }
-  // A changed kind sets the record type: 151 (true) or 251 (false).
+  // A changed kind sets the record type: 151 (true) or 251 (false); a new
+  // document takes a number of the new type.
   void SetAssOrDss(bool v);
   const std::string& ADNode() const { return qADNode; }
   void SetADNode(const std::string& v) { qADNode = v; }
@@ -250,6 +251,9 @@ class TInvGroupC : public TBaseC {
   friend class TInvGroupPlan;
   friend class TInvGroupRW;
   void ResetLists(bool zEmptyLines);
+  // The new document's header as one of the kind now: its record type and a
+  // number of that type (the type's prefix).
+  void NumberOfKind();
   // Line types of the kind.
   int MainType() const { return qAssOrDss ? 152 : 252; }
   int PartType() const { return qAssOrDss ? 253 : 153; }

@@ -30,9 +30,10 @@ TEST_F(InvGroupC, RequestTypesAndLinksLinesByKindAndDropsIncompleteOnes) {
     bool switchToDis;
     int64_t header;
     std::vector<int64_t> lines;
+    const char* code;
   };
-  for (const Case& k : {Case{"assembly", false, 151, {152, 253, 154}},
-                        Case{"begun as assembly, switched to disassembly", true, 251, {252, 153}}}) {
+  for (const Case& k : {Case{"assembly", false, 151, {152, 253, 154}, "NO151"},
+                        Case{"begun as assembly, switched to disassembly", true, 251, {252, 153}, "NO251"}}) {
     SCOPED_TRACE(k.name);
     TInvGroupC c(151);
     ISuperObject noDepot = PickLine(kCm2, 1, 1, "");
@@ -46,6 +47,7 @@ TEST_F(InvGroupC, RequestTypesAndLinksLinesByKindAndDropsIncompleteOnes) {
     }
     ISuperObject req = TInvGroupRW(c).BuildRequest(false);
     EXPECT_EQ(TJons::IV(req.O("SR"), "sr_TypeID"), k.header);
+    EXPECT_EQ(TJons::S(req.O("SR"), "sr_Code"), k.code) << "a number of the kind's type";
     const ISuperObject sre = req.A("SRE");
     ASSERT_EQ(Types(sre), k.lines);
     const std::string mainID = TJons::S(sre.At(0), "sre_ID");
@@ -59,6 +61,11 @@ TEST_F(InvGroupC, RequestTypesAndLinksLinesByKindAndDropsIncompleteOnes) {
       for (const char* m : {"sre_Amount", "sre_BAmount", "sre_CostAmount"}) EXPECT_EQ(TJons::DV(s, m), 0) << m;
     }
     EXPECT_EQ(TJons::IV(req, "IsAudit"), 0);
+    // cleared for the next document, the page keeps its kind and its number
+    c.Clear();
+    const ISuperObject next = c.BuildRequest(false).O("SR");
+    EXPECT_EQ(TJons::IV(next, "sr_TypeID"), k.header);
+    EXPECT_EQ(TJons::S(next, "sr_Code"), k.code);
   }
 }
 

@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ProductionReqs.h"
 #include "SaveFixture.h"
 #include "core/uDataPostEx.h"
 #include "core/uLocalDB.h"
@@ -34,11 +35,6 @@
 using namespace savefx;
 
 namespace {
-
-struct TPart {
-  std::string Cm;
-  double Num;
-};
 
 class PlanDB : public SaveFixture {
  protected:
@@ -72,40 +68,6 @@ class PlanDB : public SaveFixture {
   static ISuperObject Save(const char* fun, const ISuperObject& q) { return DataPostEx.Save("PlanDBSave", fun, q); }
   static ISuperObject Obj(const std::string& json) { return ISuperObject::Parse(json); }
 
-  // A plan request as the page sends it.
-  static ISuperObject PlanReq(const std::string& zName, const std::string& zBH, const std::string& zDate,
-                              const std::string& zCm, double zNum, int zState, const std::vector<TPart>& zParts,
-                              const std::string& zPlanID = "", const std::string& zSrID = "") {
-    ISuperObject sr = ISuperObject::Object();
-    sr.SetS("sr_ID", zSrID);
-    sr.SetI("sr_TypeID", cPlanTypeID);
-    sr.SetS("sr_Code", "JH-" + zBH);
-    sr.SetS("sr_Date", zDate);
-    sr.SetS("sr_DepotID", kDepotA);
-    sr.SetS("sr_DepotToID", kDepotB);
-    sr.SetI("State", 1);
-    ISuperObject sre = ISuperObject::Array();
-    for (const TPart& p : zParts) sre.Add(Line(862, TLine{"", p.Cm, p.Num, 0}));
-    ISuperObject plan = ISuperObject::Object();
-    plan.SetS("pl_ID", zPlanID);
-    plan.SetS("pl_BH", zBH);
-    plan.SetS("pl_Name", zName);
-    plan.SetS("pl_Date", zDate);
-    plan.SetI("pl_ADType", 1);
-    plan.SetS("pl_DepotID", kDepotA);
-    plan.SetS("pl_DepotToID", kDepotB);
-    plan.SetS("pl_CmdID", zCm);
-    plan.SetS("pl_CmdNM", "成品");
-    plan.SetD("pl_CmNum", zNum);
-    plan.SetS("pl_CmUnit", "个");
-    plan.SetS("pl_GuyID", kUser);
-    plan.SetI("State", zState);
-    ISuperObject req = ISuperObject::Object();
-    req.SetO("SR", sr);
-    req.SetO("SRE", sre);
-    req.SetO("Plan", plan);
-    return req;
-  }
   // Saves a plan and answers its id.
   std::string NewPlan(const std::string& zName, const std::string& zBH, const std::string& zDate,
                       const std::string& zCm = kCm1, int zState = 1, double zNum = 10) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProductionReqs.h"
 #include "SaveFixture.h"
 #include "core/uDataPostEx.h"
 #include "stock/uProRoute.h"
@@ -21,48 +22,6 @@ namespace {
 
 const std::string kTypeA = Id('E', 1), kTypeB = Id('E', 2);
 const std::string kCust2 = Id('A', 4);
-
-// A project request as the page sends it.
-ISuperObject ProjectReq(const std::string& zName, const std::string& zBH, const std::string& zDate, int zState,
-                        const std::string& zType = "", const std::string& zCust = kCust) {
-  ISuperObject pro = ISuperObject::Object();
-  pro.SetS("pr_ID", "");
-  pro.SetS("pr_BH", zBH);
-  pro.SetS("pr_Name", zName);
-  pro.SetS("pr_Type", zType);
-  pro.SetS("pr_CustID", zCust);
-  pro.SetS("pr_Date", zDate);
-  pro.SetS("pr_SDate", Day(0));
-  pro.SetS("pr_EDate", Day(0));
-  pro.SetI("pr_Peri", 30);
-  pro.SetS("pr_GuyID", kUser);
-  pro.SetS("pr_DepotID", kDepotA);
-  pro.SetD("pr_Budget", 1000);
-  pro.SetS("pr_State", "计划");
-  pro.SetI("State", zState);
-  ISuperObject req = Doc(851, "", zDate, zCust, {{.Cm = kCm1, .Num = 3, .Amount = 10}});
-  for (const ISuperObject& e : req.O("SRE")) e.SetI("sre_TypeID", 852);
-  req.SetO("Pro", pro);
-  ISuperObject fn = ISuperObject::Object();
-  fn.SetS("fn_ID", "");
-  fn.SetI("fn_TypeID", 853);
-  fn.SetS("fn_Date", zDate);
-  fn.SetI("State", 1);
-  req.SetO("Fn", fn);
-  ISuperObject fne = ISuperObject::Array();
-  for (auto [sbj, money] : {std::pair<int, double>{1203, 50}, {0, 0}}) {
-    ISuperObject e = ISuperObject::Object();
-    e.SetS("fne_ID", "");
-    e.SetI("fne_SbjCode", sbj);
-    e.SetS("fne_SbjNM", sbj ? "加工费用" : "");
-    e.SetD("fne_Money", money);
-    e.SetS("fne_FnAccID", "");
-    e.SetI("State", 1);
-    fne.Add(e);
-  }
-  req.SetO("FnE", fne);
-  return req;
-}
 
 class ProjectDB : public SaveFixture {
  protected:

@@ -1,8 +1,9 @@
 // The assembly and disassembly wizard offscreen on a real encrypted
 // database: an assembly typed from the product's initials through the four
 // steps, with the step checks; templates saved, chosen and deleted; two
-// quick product picks; a disassembly's caption, price column and skipped
-// scrap step.
+// quick product picks; a disassembly's caption, its step 0 empty and with
+// the product's plans and templates of either kind, its price column and
+// skipped scrap step.
 // Pages are rendered to /tmp/png/invgroup/.
 #include <QAbstractButton>
 #include <QComboBox>
@@ -213,6 +214,26 @@ class InvGroupPage : public GroupFixture {
     const auto docs = productionoracle::GroupDocs(logon.E_ID(), logon.B_ID());
     EXPECT_EQ(docs.count(zID), 1u) << "a valid document with its handler";
     return docs.count(zID) ? docs.at(zID) : productionoracle::TGroupDoc();
+  }
+  // A plan of ten of the product with two kCm2 as its parts, saved from the
+  // plan page's controller (stpSave a draft, stpSaveAudit submitted); its id.
+  std::string Plan(const std::string& zName, TSaveType zSave, bool zAssembly = true) {
+    TPlanEditC pc;
+    pc.SetPlanName(zName);
+    pc.SetPlanCode("JH-" + zName);
+    pc.SetPlanDepotID(kDepotA);
+    pc.SetPlanDepotToID(kDepotA);
+    pc.SetPlanCmdID(kProd);
+    pc.SetPlanCmNM("组合书柜");
+    pc.SetPlanCmUt("台");
+    pc.SetPlanCmNum(10);
+    pc.SetPlanGuyID(kUser);
+    pc.SetIsADType(zAssembly);
+    ISuperObject line = pc.SreObj()->AList().At(0);
+    EXPECT_TRUE(SetCmmdtToSrE(kCm2, kDepotA, "", line, 1, true, false));
+    line.SetD("sre_Num", 2);
+    EXPECT_TRUE(pc.SaveData(zSave)) << zName;
+    return pc.PlanID();
   }
   std::vector<std::string> TipsSince(size_t from) const {
     return std::vector<std::string>(tips.begin() + static_cast<long>(from), tips.end());
@@ -541,12 +562,18 @@ TEST_F(InvGroupPage, TwoQuickPicksLeaveOnlyTheSecondProductsLists) {
 TEST_F(InvGroupPage, ADisassemblySkipsTheScrapStepBothWays) {
   TFrInvGroup* p = Open(151);
   ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Str(p->lbl_Code->text()), "单号：NO151");
   Choose(p->cbb_ADType, QStringLiteral("拆解"));
   EXPECT_EQ(p->IGC()->TypeID(), 251);
+  EXPECT_EQ(Str(p->lbl_Code->text()), "单号：NO251") << "the number of the disassembly's type";
   EXPECT_EQ(Str(p->lbl_Caption->text()).substr(Str(p->lbl_Caption->text()).size() - std::string(" —— 拆解").size()),
             " —— 拆解");
   EXPECT_EQ(Str(hsp::CaptionOf(p->cbb_DepotL)->Caption()), "零件入库");
   PickProduct(p, "zhsg");
+  EXPECT_TRUE(p->img_Empty->isVisible()) << "no plan and no template: the empty-state picture";
+  EXPECT_TRUE(p->grp_Plan->isHidden());
+  EXPECT_TRUE(p->grp_Temp->isHidden());
+  GrabPng(p, kWho, "disassembly_step0_empty.png");
   p->SBtn_Next0->click();
   ASSERT_EQ(p->Step(), gsParts);
   EXPECT_GT(p->IGF()->GridE()->GridT()->GridStrc()->GetFieldIndex("sre_Price"), 0) << "the price column";
@@ -586,6 +613,9 @@ TEST_F(InvGroupPage, ADisassemblySkipsTheScrapStepBothWays) {
   for (const ISuperObject& l : Lines(id))
     if (l.I("State") == 1) ++types[static_cast<int>(l.I("sre_TypeID"))];
   EXPECT_EQ(types, (std::map<int, int>{{252, 1}, {153, 2}})) << "the product out, the two parts in";
+  EXPECT_EQ(SQLiteDB->GetValueS("SELECT sr_Code FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = " + TSqlMerge::X(id),
+                                "sr_Code"),
+            "NO251");
   const productionoracle::TGroupDoc doc = OraclesAgree(id);
   EXPECT_EQ(doc.TypeID, 251);
   EXPECT_EQ(doc.Scrap, "") << "no scrap";
@@ -593,30 +623,48 @@ TEST_F(InvGroupPage, ADisassemblySkipsTheScrapStepBothWays) {
   GrabPng(p, kWho, "disassembly_saved.png");
 }
 
+// A disassembly's step 0 offers the product's open plans and templates of
+// either kind, each with its kind; a template chosen turns the page to the
+// template's kind.
+TEST_F(InvGroupPage, ADisassemblysStepZeroListsPlansAndTemplatesOfEitherKind) {
+  Plan("拆十台", stpSaveAudit, false);
+  Plan("装十台", stpSaveAudit);
+  {
+    TInvGroupC g(251);
+    Fill(g, kProd, 1, {PickLine(kCm1, 2, 10)});
+    ASSERT_TRUE(g.SaveTemp());
+  }
+  TFrInvGroup* p = Open(251);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->IGC()->TypeID(), 251);
+  PickProduct(p, "zhsg");
+  ASSERT_FALSE(p->grp_Plan->isHidden());
+  ASSERT_FALSE(p->grp_Temp->isHidden());
+  EXPECT_FALSE(p->img_Empty->isVisible());
+  ASSERT_EQ(p->lv_Plan->topLevelItemCount(), 2);
+  ASSERT_EQ(p->lv_Temp->topLevelItemCount(), 1);
+  TUListView* pl = p->IGF()->PlanList();
+  std::map<std::string, std::string> kinds;
+  for (int i = 0; i < 2; ++i)
+    kinds[Str(p->lv_Plan->topLevelItem(i)->text(ColOf(pl, "pl_Name")))] =
+        Str(p->lv_Plan->topLevelItem(i)->text(ColOf(pl, "pl_ADTypeNM")));
+  EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"拆十台", "拆解"}, {"装十台", "组装"}}));
+  GrabPng(p, kWho, "disassembly_step0_lists.png");
+  const size_t from = tips.size();
+  ClickLink(p->lv_Temp, 0, ColOf(p->IGF()->TempList(), "tp_Sel"));
+  ASSERT_FALSE(TipsSince(from).empty());
+  EXPECT_EQ(TipsSince(from).back(), "成功读取模板！");
+  EXPECT_EQ(p->IGC()->TypeID(), 251) << "the template's kind";
+  EXPECT_EQ(p->Step(), gsParts);
+}
+
 // A product's open plans and its templates share step 0; a draft plan is
 // not offered. "选择计划" loads a new document of the plan's kind that
 // names the plan; saved, it counts for the plan and leaves the plan's own
 // parts document as it was.
 TEST_F(InvGroupPage, PlansAndTemplatesShareStepZeroAndAPlanIsChosen) {
-  auto plan = [&](const std::string& zName, TSaveType zSave) {
-    TPlanEditC pc;
-    pc.SetPlanName(zName);
-    pc.SetPlanCode("JH-" + zName);
-    pc.SetPlanDepotID(kDepotA);
-    pc.SetPlanDepotToID(kDepotA);
-    pc.SetPlanCmdID(kProd);
-    pc.SetPlanCmNM("组合书柜");
-    pc.SetPlanCmUt("台");
-    pc.SetPlanCmNum(10);
-    pc.SetPlanGuyID(kUser);
-    ISuperObject line = pc.SreObj()->AList().At(0);
-    EXPECT_TRUE(SetCmmdtToSrE(kCm2, kDepotA, "", line, 1, true, false));
-    line.SetD("sre_Num", 2);
-    EXPECT_TRUE(pc.SaveData(zSave)) << zName;
-    return pc.PlanID();
-  };
-  const std::string open = plan("十台书柜", stpSaveAudit);
-  plan("草稿", stpSave);
+  const std::string open = Plan("十台书柜", stpSaveAudit);
+  Plan("草稿", stpSave);
   auto planDoc = [&] {
     return SQLiteDB->ExecQry("SELECT sre_TypeID, sre_CmID, sre_Num, State FROM " + TSqlMerge::T(diSRE) +
                              " WHERE sre_SRID = (SELECT pl_InvID FROM " + TSqlMerge::T(diPlan) +

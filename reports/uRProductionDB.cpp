@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -150,17 +150,24 @@ std::string ListNumber(double zValue) {
 }
 
 // Each row of a statement over the documents zIDs (hexadecimal), read in
-// parts of a few hundred ids: zSql holds "%IDS%" where the list goes.
+// parts of a few hundred ids bound to one statement text: zSql holds
+// "%IDS%" where the list of places goes. The last part repeats its last id
+// to fill the list, so every part runs the one prepared statement.
 void ForDocs(const std::vector<std::string>& zIDs, const std::string& zSql,
              const std::function<void(sqlite3_stmt*)>& zRow) {
+  if (zIDs.empty()) return;
   constexpr size_t kPart = 400;
+  const size_t places = std::min(kPart, zIDs.size());
+  std::string list;
+  for (size_t i = 0; i < places; ++i) list += i ? ",?" : "?";
+  std::string sql = zSql;
+  sql.replace(sql.find("%IDS%"), 5, list);
+  TSqlArgs args;
+  args.reserve(places);
   for (size_t at = 0; at < zIDs.size(); at += kPart) {
-    std::string list;
-    for (size_t i = at; i < std::min(zIDs.size(), at + kPart); ++i)
-      list += (list.empty() ? "" : ",") + TSqlMerge::X(zIDs[i]);
-    std::string sql = zSql;
-    sql.replace(sql.find("%IDS%"), 5, list);
-    SQLiteDB->ForEachRow(sql, zRow);
+    args.clear();
+    for (size_t i = 0; i < places; ++i) args.push_back(TSqlArg::Id(zIDs[std::min(zIDs.size() - 1, at + i)]));
+    SQLiteDB->ForEachRow(sql, args, zRow);
   }
 }
 
@@ -186,16 +193,29 @@ struct TGroupLists {
 // without parts, scrap or expenses has those columns empty (0 spent), as
 // the views diGroupLp, diGroupBJ and diGroupFn read.
 void AddGroupLists(const ISuperObject& zRows) {
-  std::map<std::string, TGroupLists> lists;
+  // the documents' places by id, found by the text of a statement's column
+  struct THash {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>()(v); }
+  };
+  std::unordered_map<std::string, size_t, THash, std::equal_to<>> placeOf;
   std::vector<std::string> ids;
-  for (const ISuperObject& r : zRows)
-    if (lists.emplace(r.S("sr_ID"), TGroupLists()).second) ids.push_back(r.S("sr_ID"));
+  std::vector<size_t> rowPlace;  // each row's document place
+  placeOf.reserve(zRows.Length());
+  rowPlace.reserve(zRows.Length());
+  for (const ISuperObject& r : zRows) {
+    std::string id = r.S("sr_ID");
+    const auto [it, added] = placeOf.emplace(id, ids.size());
+    if (added) ids.push_back(std::move(id));
+    rowPlace.push_back(it->second);
+  }
   if (ids.empty()) return;
+  std::vector<TGroupLists> lists(ids.size());
   // a row of a statement handed on with the lists of its document (column 0)
-  auto ofDoc = [&lists](void (*zFill)(TGroupLists&, sqlite3_stmt*)) {
-    return [&lists, zFill](sqlite3_stmt* st) {
-      const auto it = lists.find(std::string(Col(st, 0)));
-      if (it != lists.end()) zFill(it->second, st);
+  auto ofDoc = [&lists, &placeOf](void (*zFill)(TGroupLists&, sqlite3_stmt*)) {
+    return [&lists, &placeOf, zFill](sqlite3_stmt* st) {
+      const auto it = placeOf.find(Col(st, 0));
+      if (it != placeOf.end()) zFill(lists[it->second], st);
     };
   };
   ForDocs(ids,
@@ -222,8 +242,9 @@ void AddGroupLists(const ISuperObject& zRows) {
             l.HasExp = true;
           }));
   // every row carries every column; a list the document lacks is empty
+  size_t row = 0;
   for (const ISuperObject& r : zRows) {
-    const TGroupLists& l = lists[r.S("sr_ID")];
+    const TGroupLists& l = lists[rowPlace[row++]];
     r.SetS("零件仓库", l.PartsDepot);
     r.SetS("零件清单", l.Parts);
     r.SetS("边角料仓库", l.ScrapDepot);
@@ -237,18 +258,23 @@ void AddGroupLists(const ISuperObject& zRows) {
 
 ISuperObject TRGroupDB::ReadList(const ISuperObject& zQryPam) {
   // The product line is joined INNER: the save refuses a document without
-  // one, and so the engine reaches it by its document; joined LEFT, the
-  // product view is read whole, every line of the book. The parts, scrap
-  // and expense lists are built after, for the documents read only.
+  // one, and so the engine reaches it by its document (the product view's
+  // columns, read from the line, its depot and commodity without going back
+  // to the header). The unary "+" keeps a filter on one product or depot
+  // from searching every line of that commodity or depot instead of the
+  // document's own few. The parts, scrap and expense lists are built after,
+  // for the documents read only.
   TReportSql sql(
-      "SELECT HEX(Sr.sr_ID) AS sr_ID, Pl.pl_BH, Pl.pl_Name, Sr.sr_TypeID, Sr.sr_Date, M.dp_Name AS 成品仓库,"
-      " M.c_Name, M.c_Spec, M.c_PrName, M.c_PrValue, M.sre_Num AS 成品数量, M.sre_Unit AS 成品单位,"
+      "SELECT HEX(Sr.sr_ID) AS sr_ID, Pl.pl_BH, Pl.pl_Name, Sr.sr_TypeID, Sr.sr_Date, D.dp_Name AS 成品仓库,"
+      " C.c_Name, C.c_Spec, C.c_PrName, C.c_PrValue, M.sre_Num AS 成品数量, M.sre_Unit AS 成品单位,"
       " G.cn_Name AS 经手人, Sr.sr_Node, Sr.State FROM " +
       T(diSR) + " AS Sr INNER JOIN " + T(diCust) + " AS G ON G.cn_ID = Sr.sr_GuyID LEFT JOIN " + T(diPlan) +
-      " AS Pl ON Pl.pl_ID = Sr.sr_PlanID INNER JOIN " + T(diGroupMain) + " AS M ON M.sre_SRID = Sr.sr_ID");
+      " AS Pl ON Pl.pl_ID = Sr.sr_PlanID INNER JOIN " + T(diSRE) +
+      " AS M ON M.sre_SRID = Sr.sr_ID AND M.sre_TypeID IN (152, 252) AND M.State = 1 LEFT JOIN " + T(diDepot) +
+      " AS D ON D.dp_ID = M.sre_DepotID LEFT JOIN " + T(diCmmdt) + " AS C ON C.c_ID = M.sre_CmID");
   ScopeWhere(sql, "Sr");
   sql += " AND Sr.sr_TypeID IN (151, 251)";
-  EqualWhere(sql, {"M.sre_CmID", "M.c_TypeID", "M.sre_DepotID", "Sr.State"},
+  EqualWhere(sql, {"+M.sre_CmID", "C.c_TypeID", "+M.sre_DepotID", "Sr.State"},
              {IdOf(zQryPam, "CustID"), IdOf(zQryPam, "CmTypeID"), IdOf(zQryPam, "DepotID"), "1"});
   DayWhere(sql, "Sr.sr_Date", zQryPam);
   sql += " ORDER BY Sr.sr_Date";

@@ -110,8 +110,10 @@ ISuperObject TPlanDBRead::ExReadSurRow(const ISuperObject& pData, const ISuperOb
   const ISuperObject q = Body(pData, "CmID");
   std::string sql = TSqlMerge::Select(diPlanSur, "*") + " WHERE " + TSqlMerge::FixWhere("", false) +
                     " AND State = 1 AND pl_IsEnd = 0";
+  // The product is matched on the plan's own column, which its index serves;
+  // the commodity's id comes from a LEFT JOIN the engine cannot search by.
   const std::string cm = TJons::S(q, "CmID");
-  if (!cm.empty()) sql += " AND c_ID = " + TSqlMerge::X(cm);
+  if (!cm.empty()) sql += " AND pl_CmdID = " + TSqlMerge::X(cm) + " AND c_ID = " + TSqlMerge::X(cm);
   return SQLiteDB->ExecQry(sql + " ORDER BY pl_Date, pl_BH");
 }
 

@@ -499,7 +499,7 @@ TEST_F(StockQueryPlans, AssemblyProjectAndProductionReadersFindTheirRowsByTheirK
       {"the material and money of projects", R"(LEFT JOIN d_projectsrsum)",
        {"ix_m_stockrecord_project", "ix_f_finance_project", "ix_i_invacce_out_sums"}},
       {"the done quantity of plans", R"(LEFT JOIN d_plandone)", {"ix_m_stockrecord_plan", "ix_m_stockrecorde_sr"}},
-      {"the assembly documents with their products", R"(INNER JOIN m_groupmain)",
+      {"the assembly documents with their products", R"(AS M ON M\.sre_SRID = Sr\.sr_ID AND M\.sre_TypeID)",
        {kScopeIndex, "ix_m_stockrecorde_sr"}},
       {"the parts and scrap of the listed documents", R"(e\.sre_SRID IN \()", {"ix_m_stockrecorde_sr"}},
       {"the expenses of the listed documents", R"(f\.fn_SRID IN \()", {"ix_f_finance_sr", "ix_f_financee_fn"}},

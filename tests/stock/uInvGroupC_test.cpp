@@ -63,7 +63,7 @@ TEST_F(InvGroupC, RequestTypesAndLinksLinesByKindAndDropsIncompleteOnes) {
     EXPECT_EQ(TJons::IV(req, "IsAudit"), 0);
     // cleared for the next document, the page keeps its kind and its number
     c.Clear();
-    const ISuperObject next = c.BuildRequest(false).O("SR");
+    const ISuperObject next = TInvGroupRW(c).BuildRequest(false).O("SR");
     EXPECT_EQ(TJons::IV(next, "sr_TypeID"), k.header);
     EXPECT_EQ(TJons::S(next, "sr_Code"), k.code);
   }

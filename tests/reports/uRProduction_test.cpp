@@ -301,7 +301,7 @@ class ProductionScenario : public ProductionBase {
   // then saved again.
   void Resave(const std::string& id, const char* num, const char* partNum, double expense) {
     TInvGroupC c(151);
-    ASSERT_TRUE(c.ReadData(id));
+    ASSERT_TRUE(c.SetAID(id));
     ASSERT_EQ(c.SrObj()->AID(), id);
     TInvSrE::EditLine(c.SrEM()->Items(0), "sre_Num", num);
     TInvSrE::EditLine(c.SrET()->Items(0), "sre_Num", partNum);

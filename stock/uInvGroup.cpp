@@ -133,10 +133,11 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   // keeps the product row at the top while neither list is shown
   pnl_Fill = Named(new QWidget(tab0), "pnl_Fill");
   col0->addWidget(pnl_Fill, 1);
-  img_Empty = Named(new QLabel(tab0), "img_Empty");
+  // the empty-state picture in the middle of the room the lists leave
+  img_Empty = Named(new QLabel(pnl_Fill), "img_Empty");
   img_Empty->setPixmap(TDm::Image(32, 15).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   img_Empty->setAlignment(Qt::AlignCenter);
-  img_Empty->resize(200, 140);
+  (new QVBoxLayout(pnl_Fill))->addWidget(img_Empty, 0, Qt::AlignCenter);
   pgc_Main->addWidget(tab0);
 
   // step 1: the parts
@@ -274,11 +275,8 @@ void TFrInvGroup::EndGridEdit() {
 
 void TFrInvGroup::IsShowImgEmpty() {
   const bool any = !grp_Plan->isHidden() || !grp_Temp->isHidden();
-  QWidget* tab = img_Empty->parentWidget();
-  img_Empty->move((tab->width() - img_Empty->width()) / 2, (tab->height() - img_Empty->height()) / 2);
   img_Empty->setVisible(Step() == gsSource && !any);
   pnl_Fill->setVisible(!any);
-  img_Empty->raise();
 }
 
 void TFrInvGroup::resizeEvent(QResizeEvent* e) {

@@ -257,9 +257,18 @@ TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
   ASSERT_FALSE(TipsSince(from).empty());
   EXPECT_NE(TipsSince(from).back().find("请选择"), std::string::npos);
 
+  // the picture keeps clear of the product row, also as the page first shows
+  auto clearOfProductRow = [p] {
+    const QRect pic(p->img_Empty->mapTo(p, QPoint(0, 0)), p->img_Empty->size());
+    const QRect row(p->pnl_Cmd->mapTo(p, QPoint(0, 0)), p->pnl_Cmd->size());
+    return !pic.intersects(row) && pic.top() >= row.bottom();
+  };
+  EXPECT_TRUE(p->img_Empty->isVisible());
+  EXPECT_TRUE(clearOfProductRow());
   PickProduct(p, "zhsg");
   EXPECT_EQ(TJons::S(c->MSrE(), "sre_CmID"), kProd);
   EXPECT_TRUE(p->img_Empty->isVisible()) << "no plan and no template: the empty-state picture";
+  EXPECT_TRUE(clearOfProductRow());
   EXPECT_TRUE(p->grp_Plan->isHidden());
   EXPECT_TRUE(p->grp_Temp->isHidden());
   GrabPng(p, kWho, "assembly_step0_empty.png");

@@ -425,6 +425,11 @@ bool TCrmCommF::SaveData(TSaveType zSaveType) {
     case TCrmCommC::ccLength: bad = f->edt_TimeLen; break;
     case TCrmCommC::ccOk: break;
   }
+  // a mark left by an earlier refusal goes once its input passes
+  for (QWidget* w : {static_cast<QWidget*>(f->cmb_Level), static_cast<QWidget*>(f->cmb_Init),
+                     static_cast<QWidget*>(f->cmb_Type), static_cast<QWidget*>(f->edt_Keyword),
+                     static_cast<QWidget*>(f->edt_TimeLen)})
+    if (w != bad) TCon::ClearEditErr(w);
   if (bad) TCon::ChkErr(true, bad);
   const bool wasResource = FC->TypeID() == 810;
   if (!f->UnderWait("正在保存...", [&] { return FC->SaveData(rec, zSaveType); })) return false;

@@ -41,6 +41,7 @@
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 #include "ui/uBaseLC.h"
+#include "ui/uControlFun.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 
@@ -167,6 +168,7 @@ TEST_F(CrmCommPage, NoRecordsAndTheLengthRequired) {
   EXPECT_EQ(tips.back(), "请输入有效的沟通时长！");
   EXPECT_EQ(Records(R2), 0);
   EXPECT_EQ(page->edt_Keyword->text(), QStringLiteral("报价"));  // the inputs stay
+  EXPECT_TRUE(TCon::IsEditErr(page->edt_TimeLen));
 
   // the content is cut at 1,000 characters; the way's note shows for the
   // third and the eighth way only
@@ -186,6 +188,9 @@ TEST_F(CrmCommPage, NoRecordsAndTheLengthRequired) {
   Tool("T_Save");
   EXPECT_EQ(tips.back(), "请输入有效的沟通关键字！");
   EXPECT_EQ(Records(R2), 0);
+  // the corrected length loses its mark, the keywords take it
+  EXPECT_FALSE(TCon::IsEditErr(page->edt_TimeLen));
+  EXPECT_TRUE(TCon::IsEditErr(page->edt_Keyword));
 }
 
 TEST_F(CrmCommPage, DealTurnsThePageIntoTheCustomerPage) {

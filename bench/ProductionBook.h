@@ -6,8 +6,10 @@
 // with their material budgets (851), plans of every kind and state (a tenth
 // drafts, every fifth a disassembly), the assembly (151: product 152, four
 // parts 253, scrap 154) and disassembly (251: product 252, four parts 153)
-// documents of the plans, an expense record (503) on every fifth. Company
-// 1001, book 1; the customers 'A' 0 to 6 are the handlers.
+// documents of the plans, an expense record (503) on every fifth, and a cost
+// link for every issuing line (sales, parts of assemblies, products of
+// disassemblies). Company 1001, book 1; the customers 'A' 0 to 6 are the
+// handlers.
 
 #include <string>
 
@@ -78,6 +80,16 @@ inline void WriteProductionBook(const TProductionSize& z) {
        "CASE WHEN i % 6 = 0 THEN " + IdOf('C', "((i / 6) % " + PL + ") % " + C) + " ELSE " +
        IdOf('C', "(i * 13) % " + C) + " END, '零件', " + IdOf('D', "(i / 6) % " + D) + ", '个', 1.5, 1.5, 15, 15, 1, " +
        fixed + ", 1 FROM n WHERE i % 6 < 5 OR NOT (" + dis + ")");
+  // the cost links of every issuing line: a sale's line to the line in the
+  // same place of the purchase before it, a part of an assembly and the
+  // product of a disassembly to a line of some purchase
+  const std::string purchLine = "(2 * ((i * 13) % " + n(z.Docs / 2) + ")) * " + L;
+  exec(Counter(z.Docs * z.LinesPerDoc) + "INSERT INTO i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, " +
+       fixedCols + ", State) SELECT " + IdOf('E', "i - " + L) + ", " + IdOf('E', "i") + ", 2, 20, " + fixed +
+       ", 1 FROM n WHERE (i / " + L + ") % 2 = 1");
+  exec(Counter(z.Asm * 6) + "INSERT INTO i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, " + fixedCols +
+       ", State) SELECT " + IdOf('E', purchLine) + ", " + IdOf('H', "i") + ", 1.5, 15, " + fixed +
+       ", 1 FROM n WHERE CASE WHEN " + dis + " THEN i % 6 = 0 ELSE i % 6 BETWEEN 1 AND 4 END");
   exec(Counter(z.Asm / 5) + "INSERT INTO f_finance (fn_ID, fn_TypeID, fn_SRID, fn_CustID, fn_ProjectID, fn_Date, "
        "fn_Auditing, " + fixedCols + ", State) SELECT " + IdOf('X', "i") + ", 503, " + IdOf('G', "i * 5") + ", " +
        IdOf('A', "i % 7") + ", " + IdOf('P', "((i * 5) % " + PL + ") % " + P) + ", '2025-06-01', 1, " + fixed +

@@ -397,16 +397,8 @@ TEST_F(StockQueryPlans, AssemblyProjectAndProductionReadersFindTheirRowsByTheirK
   size.Docs = 3000, size.LinesPerDoc = 5, size.Cms = 300, size.Custs = 60;
   size.Asm = 600, size.Plans = 120, size.Projects = 24;
   bench::WriteProductionBook(size);
-  // every sale line took from the purchase line before it, every part from a purchase
+  // the book links every sale line and every part to a purchase line
   const std::string fixed = "1001, 1, 1, 1";
-  SQLiteDB->ExecSql(bench::Counter(size.Docs * size.LinesPerDoc) +
-                    "INSERT INTO i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, UserCode, AccBookID, AffltID, "
-                    "State) SELECT " + bench::IdOf('E', "i - 5") + ", " + bench::IdOf('E', "i") + ", 2, 20, " + fixed +
-                    " FROM n WHERE (i / 5) % 2 = 1");
-  SQLiteDB->ExecSql(bench::Counter(size.Asm * 6) +
-                    "INSERT INTO i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, UserCode, AccBookID, AffltID, "
-                    "State) SELECT " + bench::IdOf('E', "i % 5000") + ", " + bench::IdOf('H', "i") + ", 1.5, 15, " +
-                    fixed + " FROM n WHERE i % 6 BETWEEN 1 AND 4");
   // a payment of every document, and the costing checkpoints of every key
   SQLiteDB->ExecSql(bench::Counter(size.Docs) +
                     "INSERT INTO f_finance (fn_ID, fn_TypeID, fn_SRID, fn_CustID, fn_Date, fn_Auditing, UserCode, "

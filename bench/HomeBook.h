@@ -5,7 +5,8 @@
 // (purchases, sales, returns, orders, transfers; one in fifty of the last 30
 // days left unaudited) over some days up to today, a tenth settled on a
 // money account, one in fifty an other income or expense, an open item per
-// sale and purchase, the kept stock of 5,000 commodities in 4 depots, 20,000
+// sale and purchase, the kept stock of 5,000 commodities in 4 depots as the
+// posted lines leave it (so that it equals the stock balance report), 20,000
 // partners with balances, 50,000 CRM resources with 200,000 communication
 // records, 2,000 reminders; a tenth of the documents belong to a second
 // company. Book 1 of company 1001; every row uploaded.
@@ -103,10 +104,28 @@ inline void HomeDocuments(long long lines, long long days) {
   tx.Commit();
 }
 
-// The master rows, then the documents of `lines` lines over `days` days.
+// The kept stock (i_inv) as posting leaves it: per commodity and depot the
+// posted lines' quantity and cost (i_invend_v, the stock balance report's
+// rows), the quantity issued beyond the stock kept apart as i_Missing.
+inline void HomeKeptStock() {
+  TTransaction tx;
+  Exec("CREATE TEMP TABLE hk (co INTEGER, bk INTEGER, cm BLOB, dp BLOB, n REAL, a REAL, PRIMARY KEY (co, bk, cm, dp));"
+       "INSERT INTO hk SELECT UserCode, AccBookID, CmID, DepotID, SUM(Num), SUM(Amount) FROM i_invend_v"
+       " GROUP BY UserCode, AccBookID, CmID, DepotID;"
+       "UPDATE i_inv SET"
+       " i_Num = IFNULL((SELECT n FROM hk WHERE co = UserCode AND bk = AccBookID AND cm = i_CmID AND dp = i_DepotID), 0),"
+       " i_Amount = IFNULL((SELECT a FROM hk WHERE co = UserCode AND bk = AccBookID AND cm = i_CmID AND dp = i_DepotID), 0);"
+       "UPDATE i_inv SET i_Missing = MAX(-i_Num, 0), i_Num = MAX(i_Num, 0);"
+       "DROP TABLE hk;");
+  tx.Commit();
+}
+
+// The master rows, then the documents of `lines` lines over `days` days and
+// the stock they leave.
 inline void HomeBook(long long lines, long long days) {
   HomeMasterRows();
   HomeDocuments(lines, days);
+  HomeKeptStock();
 }
 
 }  // namespace bench

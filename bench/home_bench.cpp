@@ -7,10 +7,12 @@
 //   (b) the baseline: every SELECT the refresh ran, with the bodies of the
 //       home views written into it in their place (the reports' views it
 //       reads stay views), prepared once and stepped, no JSON made.
-// Before timing, today's sales, purchases, receipts and payments (1001,
-// 1002, 1019, 1020) are compared with the sales and purchase summaries and
-// the account journal over today; a difference fails the program, so that
-// no speed is bought with another rule.
+// Before timing, every indicator of today that a report also shows (sales,
+// purchases, gross profit, receipts, payments, other income and expense,
+// stock value and quantity: support/HomeReportFigures.h, the list of the
+// home reads' tests) is compared with that report's total over today; a
+// difference fails the program, so that no speed is bought with another
+// rule.
 //
 // The books are written straight into the file with INSERT ... SELECT over
 // a counter: three years up to today of documents of ten lines (purchases,
@@ -18,7 +20,7 @@
 // unaudited), a tenth settled on a money account, one in fifty an other
 // income or expense, an
 // open item per sale and purchase, the kept stock of 5,000 commodities in 4
-// depots, 20,000 partners with balances, 50,000 CRM resources with 200,000
+// depots as the posted lines leave it, 20,000 partners with balances, 50,000 CRM resources with 200,000
 // communication records, 2,000 reminders; a tenth of the documents belong
 // to a second company. The large book holds HS_BENCH_HOME_LINES lines
 // (1,000,000 unless set), the small one a tenth of it: the last tenth of the
@@ -57,7 +59,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -79,6 +80,7 @@
 #include "reports/uHomeParent.h"
 #include "reports/uReportsRoutes.h"
 #include "shell/uUserMain.h"
+#include "support/HomeReportFigures.h"
 #include "support/TestDB.h"
 
 namespace {
@@ -240,38 +242,15 @@ class TBaseline {
   std::vector<std::string> FTexts;  // as the reads ran them, views named
 };
 
-double ReportSum(const std::string& cls, const char* dateF, const char* key, const std::string& day) {
-  ISuperObject q = ISuperObject::Object();
-  q.SetS("Class", cls);
-  q.SetS("DateF", dateF);
-  q.SetS("SDate", day);
-  q.SetS("EDate", day);
-  double s = 0;
-  for (const ISuperObject& r : DataPostEx.Exe("ReportDB", "ExReadList", q, false, false))
-    if (r.S("单据类型") != "期初") s += r.D(key);
-  return s;
-}
-
-// Today's indicators against the reports over today.
+// Today's indicators that a report also shows against the reports over
+// today (the list of the home reads' tests).
 void CheckFigures(const char* book) {
   const std::string today = TodayText();
-  const ISuperObject k1 = Home(1, (1 << 27) - 1, today, today);
-  const struct {
-    const char* Id;
-    const char* Class;
-    const char* DateF;
-    const char* Key;
-  } checks[] = {{"1001", "TRCCmmSumDB", "SR.sr_Date", "金额"},
-                {"1002", "TRPCmmSumDB", "SR.sr_Date", "金额"},
-                {"1019", "TRTranDB", "Fn.fn_Date", "收入"},
-                {"1020", "TRTranDB", "Fn.fn_Date", "支出"}};
-  for (const auto& c : checks) {
-    const double home = k1.O(c.Id).D("Num_1"), report = ReportSum(c.Class, c.DateF, c.Key, today);
-    if (std::fabs(home - report) > 0.000002) {
+  for (const homereports::TFigurePair& f : homereports::IndicatorsBesideReports(today, today))
+    if (!f.Agree()) {
       gFigureFailed = true;
-      std::fprintf(stderr, "FIGURES DIFFER  %s %s: home %.6f, report %.6f\n", book, c.Id, home, report);
+      std::fprintf(stderr, "FIGURES DIFFER  %s %s: home %.6f, report %.6f\n", book, f.What.c_str(), f.Home, f.Report);
     }
-  }
 }
 
 struct TMeasure {

@@ -25,6 +25,7 @@
 #include "reports/uReportsRoutes.h"
 #include "stock/SaveFixture.h"
 #include "support/HomeOracle.h"
+#include "support/HomeReportFigures.h"
 #include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
 #include "support/FundsOracle.h"
@@ -437,34 +438,10 @@ TEST_F(HomeHistory, IndicatorsEqualTheReportsTotals) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   for (const ho::TWindow& w : Windows()) {
     if (w.EDate.empty()) continue;  // a report reads an empty end as today
-    const reportchecks::TRange rg{w.SDate, w.EDate};
     const std::string who = w.SDate + ".." + w.EDate;
-    const ISuperObject k1 = Home(1, (1 << 27) - 1, w.SDate, w.EDate);
-    auto num = [&](int id, const char* key) { return k1.O(std::to_string(id)).D(key); };
-    EXPECT_NEAR(num(1001, "Num_1"), Sum(reportchecks::Read("TRCCmmSumDB", reportchecks::RangeQuery("SR.sr_Date", rg)), "金额"),
-                0.000002) << who;
-    EXPECT_NEAR(num(1002, "Num_1"), Sum(reportchecks::Read("TRPCmmSumDB", reportchecks::RangeQuery("SR.sr_Date", rg)), "金额"),
-                0.000002) << who;
-    EXPECT_NEAR(num(1007, "Num_1"), Sum(reportchecks::Read("TRProfitDB", reportchecks::RangeQuery("SR.sr_Date", rg)), "利润"),
-                0.0001) << who;
-    ISuperObject journal = reportchecks::Read("TRTranDB", reportchecks::RangeQuery("Fn.fn_Date", rg));
-    double in = 0, out = 0;
-    for (const ISuperObject& r : journal)
-      if (r.S("单据类型") != "期初") {
-        in += r.D("收入");
-        out += r.D("支出");
-      }
-    EXPECT_NEAR(num(1019, "Num_1"), in, 0.000002) << who;
-    EXPECT_NEAR(num(1020, "Num_1"), out, 0.000002) << who;
-    const ISuperObject other = reportchecks::Read("TROtherDetDB", reportchecks::RangeQuery("Fn.fn_Date", rg));
-    EXPECT_NEAR(num(1021, "Num_1"), Sum(other, "收入金额"), 0.000002) << who;
-    EXPECT_NEAR(num(1022, "Num_1"), Sum(other, "支出金额"), 0.000002) << who;
+    for (const homereports::TFigurePair& f : homereports::IndicatorsBesideReports(w.SDate, w.EDate))
+      EXPECT_NEAR(f.Home, f.Report, f.Tolerance) << who << " " << f.What;
   }
-  // at today: the stock balance report's value and quantity, the partners' kept balances
-  const ISuperObject k1 = Home(1, (1 << 27) - 1, TodayText(), TodayText());
-  const ISuperObject bal = reportchecks::Read("TRInvBalanDB", ISuperObject::Object());
-  EXPECT_NEAR(k1.O("1005").D("Num_1"), Sum(bal, "金额"), 0.0001);
-  EXPECT_NEAR(k1.O("1005").D("Num_2"), Sum(bal, "数量"), 0.000002);
 }
 
 // The all-time figures per depot and per partner: stock value and quantity

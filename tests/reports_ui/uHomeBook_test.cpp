@@ -2,7 +2,8 @@
 // routes: while a refresh over a book of 100,000 lines reads, the main
 // thread keeps serving a timer and the overlay shows; a reminder for today
 // saved through the reminder route shows in the user ticker after one click
-// on "刷新". Pictures go to /tmp/png.
+// on "刷新". The benchmark's book also passes the benchmark's check of the
+// indicators against the reports. Pictures go to /tmp/png.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "shell/uLocalIni.h"
 #include "shell/uUserMain.h"
 #include "support/GuiTest.h"
+#include "support/HomeReportFigures.h"
 #include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
@@ -83,6 +85,9 @@ class HomeBookTest : public ::testing::Test {
 TEST_F(HomeBookTest, RefreshOverALargeBookLeavesTheMainThreadFree) {
   bench::HomeBook(100000, 90);
   db->ExecSql("ANALYZE");
+  // the benchmark's check of its books before timing holds on this one
+  for (const homereports::TFigurePair& f : homereports::IndicatorsBesideReports(TodayText(), TodayText()))
+    EXPECT_NEAR(f.Home, f.Report, f.Tolerance) << f.What;
   TFrHome* page = Open();
   ASSERT_FALSE(page->Items().empty());
   EXPECT_FALSE(page->sv_WaitMain->IsOpen());

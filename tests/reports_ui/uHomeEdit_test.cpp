@@ -1,5 +1,7 @@
 // The home page's configuration dialog and set-up guide through the stand-in
-// server: the masks are saved on the server first and written back locally,
+// server: rows ticked and unticked by clicks on their check boxes, "全选",
+// "反选", "清空"; the masks are saved on the server first (read back from the
+// server's own database) and written back locally,
 // the logon context takes them at once (a reopened dialog shows them) and a
 // new logon brings them back; the guide's last button switches the book out
 // of set-up. Also the page over the shipped definitions of a real database.
@@ -34,6 +36,7 @@
 #include "support/MainThreadLoop.h"
 #include "support/StandInServer.h"
 #include "support/TestTips.h"
+#include "support/ViewClicks.h"
 #include "ui/uDialog.h"
 #include "ui/uListView.h"
 
@@ -49,11 +52,17 @@ int RowOf(TUListView* list, int64_t id) {
   return -1;
 }
 
-void Tick(QTreeWidget* lv, TUListView* list, int row, bool on) {
+// Ticks or unticks the main list's row of an id by a click on its check
+// box, and waits for the dialog to take it (the lists are rebuilt after it).
+void Tick(TFHomeEdit* dlg, int64_t id, bool on) {
+  TUListView* list = dlg->ListBox();
+  const int row = RowOf(list, id);
+  ASSERT_GE(row, 0) << id;
+  ASSERT_NE(list->getRowCheck(row), on) << id;
   QTreeWidgetItem* item = nullptr;
   int n = 0;
   // the row's item: headers are not counted by the list's item indexes
-  for (QTreeWidgetItemIterator it(lv); *it; ++it) {
+  for (QTreeWidgetItemIterator it(dlg->lvMain); *it; ++it) {
     if (!((*it)->flags() & Qt::ItemIsUserCheckable)) continue;
     if (n++ == row) {
       item = *it;
@@ -61,9 +70,14 @@ void Tick(QTreeWidget* lv, TUListView* list, int row, bool on) {
     }
   }
   ASSERT_NE(item, nullptr);
-  item->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
-  QCoreApplication::processEvents();
-  ASSERT_EQ(list->getRowCheck(row), on);
+  ClickCheckBox(dlg->lvMain, item);
+  auto sel = [&] {
+    for (const ISuperObject& r : dlg->Model().Main())
+      if (r.I("h_ID") == id) return r.B("Sel");
+    return !on;
+  };
+  ASSERT_TRUE(WaitFor([&] { return sel() == on; })) << id;
+  ASSERT_EQ(list->getRowCheck(RowOf(list, id)), on) << id;
 }
 
 class HomeEditTest : public ::testing::Test {
@@ -83,6 +97,20 @@ class HomeEditTest : public ::testing::Test {
     return SQLiteDB->GetValueI("SELECT " + col + " FROM b_userbook WHERE HEX(au_CNID) = '" + UserMain->U_ID() + "'",
                                col);
   }
+  // The masks of the signed-on user's row in the server's own database (the
+  // server stopped meanwhile and started again).
+  THomeEditModel::TMasks ServerMasks() {
+    Demo->Srv().Stop();
+    ISuperObject row;
+    {
+      TSQLiteDB db(Demo->Srv().DataFolder() + "/hs-server.db");
+      row = db.ExecQry("SELECT au_IndexesTop, au_Indexes, au_Trend, au_Ratio, au_TipList FROM b_userbook"
+                       " WHERE HEX(au_CNID) = '" + UserMain->U_ID() + "'").At(0);
+    }
+    Demo->Srv().Start();
+    EXPECT_TRUE(row.IsObject());
+    return {row.I("au_IndexesTop"), row.I("au_Indexes"), row.I("au_Trend"), row.I("au_Ratio"), row.I("au_TipList")};
+  }
   std::unique_ptr<TDemoServer> Demo;
 };
 
@@ -98,21 +126,31 @@ TEST_F(HomeEditTest, SavedThroughTheServerKeptForTheSessionAndTheNextLogon) {
     EXPECT_EQ(dlg->windowTitle(), "自定义工作台经营指标");
     TUListView* main = dlg->ListBox();
     if (round == 0) {
-      // every row ticked at first (masks 0); then: untick all trends, keep
-      // 11 indicators, untick ratio 3002
+      // every row ticked at first (masks 0); then, by clicks: "清空", 11
+      // indicators ticked, "全选", every other indicator, every trend and
+      // ratio 3002 unticked
       EXPECT_EQ(main->CheckCount(), main->RowCount());
       QTest::mouseClick(dlg->findChild<QPushButton*>("btnMainClear"), Qt::LeftButton);
       EXPECT_EQ(main->CheckCount(), 0);
       EXPECT_EQ(dlg->lblCount->text(), "0/10");
       EXPECT_FALSE(dlg->lblCount->font().bold());
       EXPECT_EQ(dlg->lblCount->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-      for (int id = 1001; id <= 1011; ++id) Tick(dlg->lvMain, main, RowOf(main, id), true);
+      for (int id = 1001; id <= 1011; ++id) Tick(dlg, id, true);
       EXPECT_EQ(dlg->lblCount->text(), "11/10");
       EXPECT_TRUE(dlg->lblCount->font().bold());
       EXPECT_EQ(dlg->lblCount->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-      for (int id = 3001; id <= 3007; ++id)
-        if (id != 3002) Tick(dlg->lvMain, main, RowOf(main, id), true);
-      for (int id = 5001; id <= 5012; ++id) Tick(dlg->lvMain, main, RowOf(main, id), true);
+      // "全选" ticks every row and puts every indicator in the top list
+      QTest::mouseClick(dlg->findChild<QPushButton*>("btnMainAll"), Qt::LeftButton);
+      EXPECT_EQ(main->CheckCount(), main->RowCount());
+      EXPECT_EQ(dlg->ListTopBox()->RowCount(), 27);
+      EXPECT_EQ(dlg->lblCount->text(), "27/10");
+      // then unticked by clicks: the indicators after 1011 (each leaves the
+      // top list), every trend, ratio 3002
+      for (int id = 1012; id <= 1027; ++id) Tick(dlg, id, false);
+      for (int id = 2001; id <= 2005; ++id) Tick(dlg, id, false);
+      Tick(dlg, 3002, false);
+      EXPECT_EQ(dlg->ListTopBox()->RowCount(), 11);
+      EXPECT_EQ(main->CheckCount(), 11 + 6 + 12);
       // "反选" twice gives the same ticks back
       QTest::mouseClick(dlg->findChild<QPushButton*>("btnMainInvert"), Qt::LeftButton);
       QTest::mouseClick(dlg->findChild<QPushButton*>("btnMainInvert"), Qt::LeftButton);
@@ -139,7 +177,13 @@ TEST_F(HomeEditTest, SavedThroughTheServerKeptForTheSessionAndTheNextLogon) {
   EXPECT_EQ(saved.TipList, 0xFFF);
   ASSERT_FALSE(tips.tips.empty());
   EXPECT_EQ(tips.tips.back(), "设置成功，下次启动时将使用新的工作台布局..");
-  // the logon context and the local row hold them
+  // the server's row, the logon context and the local row hold them
+  const THomeEditModel::TMasks server = ServerMasks();
+  EXPECT_EQ(server.IndexesTop, 0x7FF);
+  EXPECT_EQ(server.Indexes, 0x7FF);
+  EXPECT_EQ(server.Trend, cHomeMaskNone);
+  EXPECT_EQ(server.Ratio, 0x7D);
+  EXPECT_EQ(server.TipList, 0xFFF);
   EXPECT_EQ(UserMain->U_Indexes(), 0x7FF);
   EXPECT_EQ(UserMain->U_Trend(), cHomeMaskNone);
   EXPECT_EQ(LocalMask("au_Trend"), cHomeMaskNone);

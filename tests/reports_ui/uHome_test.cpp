@@ -2,7 +2,9 @@
 // the layout at two page sizes and two zooms (bounds read back equal the
 // model's), the refresh off the main thread (a queued second click, closing
 // during a refresh), the tip and the tickers of one refresh, a pie whose view
-// is missing, the calendar, and the set-up guide. Pictures go to /tmp/png.
+// is missing, the calendar driven by clicks on its days, and the set-up
+// guide (its "个性化设置" calls the main window's hook, or nothing). Pictures
+// go to /tmp/png.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
@@ -36,11 +38,13 @@
 #include "platform/WaitOverlay.h"
 #include "reports/uRollingText.h"
 #include "shell/uLocalIni.h"
+#include "shell/uMainForm.h"
 #include "shell/uUserMain.h"
 #include "support/Gate.h"
 #include "support/GuiTest.h"
 #include "support/MainThreadLoop.h"
 #include "support/TestTips.h"
+#include "support/ViewClicks.h"
 
 namespace {
 
@@ -461,6 +465,8 @@ TEST_F(HomePageTest, RefreshRedrawsWhatChangedOnly) {
   EXPECT_FALSE(page->sv_WaitMain->IsOpen());
 }
 
+// Days chosen by clicks on the calendar's cells: the list under the
+// calendar follows each click; the marks are read back from the calendar.
 TEST_F(HomePageTest, CalendarListsTheDayAndMarksDays) {
   TFrHome* page = Open(1366, 768);
   auto* cal = Widget<TFrHomeDayTip>("DayTip");
@@ -468,13 +474,31 @@ TEST_F(HomePageTest, CalendarListsTheDayAndMarksDays) {
   const QDate today = QDate::currentDate();
   EXPECT_EQ(cal->lblDay->text(), today.toString("yyyy-MM-dd") + " 事务提醒...");
   EXPECT_EQ(cal->DayData().Length(), 2u);
-  // a later day with a one-time reminder: bold and underlined
+  // the titles the list shows, in order
+  auto shown = [cal] {
+    std::vector<std::string> t;
+    for (int i = 0; i < cal->lvList->topLevelItemCount(); ++i)
+      t.push_back(cal->lvList->topLevelItem(i)->text(0).toStdString());
+    return t;
+  };
+  // a later day with a one-time reminder; the next day with the daily one
+  // only; today again
   const QDate later = today.addDays(3);
-  cal->mthDay->setSelectedDate(later);
-  EXPECT_EQ(cal->lblDay->text(), later.toString("yyyy-MM-dd") + " 事务提醒...");
-  ASSERT_EQ(cal->DayData().Length(), 2u);
-  EXPECT_EQ(cal->DayData().At(0).S("nt_Name"), "月底对账");
-  EXPECT_EQ(cal->lvList->topLevelItemCount(), 2);
+  const struct {
+    QDate Day;
+    std::vector<std::string> Titles;
+  } clicks[] = {{later, {"月底对账", "周会"}}, {today.addDays(1), {"周会"}}, {today, {"今日盘点", "周会"}}};
+  for (const auto& c : clicks) {
+    const std::string who = c.Day.toString("yyyy-MM-dd").toStdString();
+    ClickCalendarDay(cal->mthDay, c.Day);
+    EXPECT_EQ(cal->mthDay->selectedDate(), c.Day) << who;
+    EXPECT_EQ(cal->lblDay->text(), c.Day.toString("yyyy-MM-dd") + " 事务提醒...") << who;
+    EXPECT_EQ(cal->DayData().Length(), c.Titles.size()) << who;
+    EXPECT_EQ(shown(), c.Titles) << who;
+    EXPECT_FALSE(cal->imgEmpty->isVisible()) << who;
+    if (c.Day == later) GrabPng(cal, "home", "calendar.png");
+  }
+  // the marks: a later day with a one-time reminder bold and underlined
   const QTextCharFormat f = cal->mthDay->dateTextFormat(later);
   EXPECT_TRUE(f.fontUnderline());
   EXPECT_EQ(f.fontWeight(), QFont::Bold);
@@ -483,9 +507,8 @@ TEST_F(HomePageTest, CalendarListsTheDayAndMarksDays) {
   EXPECT_TRUE(t.fontUnderline());
   EXPECT_NE(t.fontWeight(), QFont::Bold);
   EXPECT_EQ(t.foreground().color(), QColor(0x80, 0xA6, 0x80));
-  // the user ticker keeps today's rows after another day is chosen
+  // the user ticker keeps today's rows after other days were chosen
   EXPECT_EQ(page->FrRollingText->State().Count(), 2);
-  GrabPng(cal, "home", "calendar.png");
 }
 
 TEST_F(HomePageTest, GuideInABookInSetUp) {
@@ -510,6 +533,26 @@ TEST_F(HomePageTest, GuideInABookInSetUp) {
   EXPECT_LE(std::abs(box.center().y() - Page->MenuBtn()->height() / 2), 1);
   EXPECT_EQ(Fake.Count("ExHomeWorkData"), 0);
   GrabPng(Page.get(), "home", "guide.png");
+  // "个性化设置" calls the main window's appearance hook; with none
+  // installed the click does nothing
+  QPushButton* sett = buttons[6];
+  std::function<void()> before;
+  TfMainForm::UpdateScreens([&before](TMainFormScreens& s) { before = s.SettLParam; });
+  int calls = 0;
+  const struct {
+    bool Installed;
+    int Calls;
+  } cases[] = {{true, 1}, {false, 1}, {true, 2}};
+  for (const auto& c : cases) {
+    TfMainForm::UpdateScreens([&](TMainFormScreens& s) {
+      s.SettLParam = c.Installed ? std::function<void()>([&calls] { ++calls; }) : nullptr;
+    });
+    QTest::mouseClick(sett, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, c.Calls) << c.Installed;
+  }
+  TfMainForm::UpdateScreens([&before](TMainFormScreens& s) { s.SettLParam = before; });
+  EXPECT_TRUE(Page->MenuBtn()->isVisible());
 }
 
 TEST_F(HomePageTest, ResizesRelayoutOnceAndNoneIsSwallowed) {

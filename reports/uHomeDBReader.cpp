@@ -101,7 +101,8 @@ std::string THomeDBReadBase::DateCond(const std::string& zFrom, const std::strin
 // ---------------------------------------------------------------------------
 // Indicators
 
-ISuperObject THomeDBReadIndexes::GetIndex(int zID, const std::string& zSDate, const std::string& zEDate) {
+ISuperObject THomeDBReadIndexes::GetIndex(int zID, const std::string& zSDate, const std::string& zEDate,
+                                          const std::string& zUserID) {
   // gross profit: the tax of each commodity over the window rounded to
   // cents, then taken off the profit (Num of 1007, NNum of 1018)
   const bool profit = zID == 1007 || zID == 1018;
@@ -123,6 +124,7 @@ ISuperObject THomeDBReadIndexes::GetIndex(int zID, const std::string& zSDate, co
   std::string depot, user;
   IndexRole(zID, depot, user);
   PRole(sql, depot, user, "", "AND");
+  if (!zUserID.empty() && !user.empty()) sql += " AND " + user + " = " + X(zUserID);
   if (profit)
     sql = "SELECT SUM(Cnt) AS Cnt, SUM(Num) AS Num, SUM(NNum) AS NNum, SUM(Tip) AS Tip, SUM(NTip) AS NTip,"
           " SUM(Tax) AS Tax FROM (" + sql + " GROUP BY CmID)";

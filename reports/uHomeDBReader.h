@@ -83,8 +83,12 @@ class THomeDBReadIndexes : public THomeDBReadBase {
  public:
   using THomeDBReadBase::THomeDBReadBase;
   ISuperObject GetData(int64_t zTypeID, const std::string& zSDate, const std::string& zEDate) override;
-  // The row of one indicator over the window (its own date rule).
-  ISuperObject GetIndex(int zID, const std::string& zSDate, const std::string& zEDate);
+  // The row of one indicator over the window (its own date rule). With
+  // zUserID (hexadecimal) only that user's rows, on the indicator's user
+  // column (1005 and 1006 have none and read every user): the figure a data
+  // right by user would show. Empty reads every user, as PRole adds nothing.
+  ISuperObject GetIndex(int zID, const std::string& zSDate, const std::string& zEDate,
+                        const std::string& zUserID = "");
 };
 
 // Kind 2: the series of 2001-2005, one point per day of the window.

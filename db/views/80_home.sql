@@ -343,12 +343,13 @@ SELECT C.cn_FcAR AS Num, C.cn_FcAP AS NNum, CASE WHEN C.cn_FcAR > 0 THEN 1 ELSE 
   FROM c_customer AS C
  WHERE C.State = 1 AND (C.cn_FcAR <> 0 OR C.cn_FcAP <> 0);
 
--- 1024 new CRM resources (created on the day, crn_CTime), and those of them
--- already turned into customers.
+-- 1024 new CRM resources (created on the day of crn_CTime, which carries a
+-- time of day when the resource was imported), and those of them already
+-- turned into customers.
 CREATE VIEW h_1024 AS
 SELECT 1 AS Num, CASE WHEN R.crn_IsCust = 1 THEN 1 ELSE 0 END AS NNum, 1 AS Tip,
        CASE WHEN R.crn_IsCust = 1 THEN 1 ELSE 0 END AS NTip,
-       R.crn_CTime AS Date, NULL AS DepotID, R.UserID AS UserID, R.UserCode, R.AccBookID
+       SUBSTR(R.crn_CTime, 1, 10) AS Date, NULL AS DepotID, R.UserID AS UserID, R.UserCode, R.AccBookID
   FROM c_crmcust AS R
  WHERE R.State = 1;
 
@@ -371,12 +372,13 @@ SELECT 1 AS Num, CASE WHEN R.crn_IsCust = 1 THEN 1 ELSE 0 END AS NNum, 1 AS Tip,
   LEFT JOIN c_crmcust AS R ON R.crn_ID = C.crc_CRNID
  WHERE C.State = 1 AND C.crc_IsDeal = 1;
 
--- 1027 new customers: partners that became customers on the day
--- (cne_ZTime), and those of them that came from a CRM resource.
+-- 1027 new customers: partners that became customers on the day of
+-- cne_ZTime (an imported partner's carries a time of day), and those of them
+-- that came from a CRM resource.
 CREATE VIEW h_1027 AS
 SELECT 1 AS Num, CASE WHEN R.crn_ID IS NULL THEN 0 ELSE 1 END AS NNum, 1 AS Tip,
        CASE WHEN R.crn_ID IS NULL THEN 0 ELSE 1 END AS NTip,
-       E.cne_ZTime AS Date, NULL AS DepotID, C.UserID AS UserID, C.UserCode, C.AccBookID
+       SUBSTR(E.cne_ZTime, 1, 10) AS Date, NULL AS DepotID, C.UserID AS UserID, C.UserCode, C.AccBookID
   FROM c_customer AS C
   INNER JOIN c_customere AS E ON E.cne_ID = C.cn_ID
   LEFT JOIN c_crmcust AS R ON R.crn_ID = C.cn_ID

@@ -1,8 +1,11 @@
 // The home page's reads ("HomeDBRead") on a copy of the shipped database:
 // the readers' shapes on small fixtures, and on a seeded history written
-// through the real save roads every indicator against the home oracle, the
-// indicators against the reports, the trend series and ratio slices against
-// the indicators, and the statements' query plans.
+// through the real save roads (stock and fund documents of two users, CRM
+// resources, records and deals, rows on a month end) every indicator, trend,
+// ratio and list against the home oracle, after each step of a document too,
+// the indicators by user, the indicators against the reports, the trend
+// series and ratio slices against the indicators, and the statements' query
+// plans.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +21,10 @@
 #include "core/uFunction.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
+#include "crm/uCrmRoutes.h"
 #include "funds/FundsFixture.h"
 #include "funds/uFundsRoutes.h"
+#include "masterdata/uCustDBSave.h"
 #include "reports/uHomeDBRead.h"
 #include "reports/uHomeDBReader.h"
 #include "reports/uReportsRoutes.h"
@@ -314,6 +319,7 @@ class HomeHistory : public HomeReads {
  protected:
   void SetUp() override {
     HomeReads::SetUp();
+    RegisterCrmRoutes();
     AuditByHand(true);
     reporthistory::TOptions opt;
     opt.FirstDay = DayAt(0);
@@ -323,17 +329,182 @@ class HomeHistory : public HomeReads {
                      const std::string& acc, const std::string& guy) {
       fundsfx::PutAdvance(Id('F', 500 + ++Seq()), type, amount, cust, date, "YS" + std::to_string(Seq()), acc, guy);
     };
+    opt.BeforeCopies = [this](const reporthistory::THistory& zHistory) {
+      h = zHistory;
+      FUser = UserMainCtx()->U_ID();
+      SeedMonthEnd();
+      SeedSecondUser();
+      SeedCrm();
+    };
     h = reporthistory::Seed(opt);
   }
   static int& Seq() {
     static int s = 0;
     return s;
   }
+  // The day index of the last day of the history's month; the next one is
+  // the first day of this month (today at the latest).
+  static int MonthEnd() {
+    int y = 0, m = 0, d = 0;
+    DecodeDate(OpenFrom(), y, m, d);
+    return DaysInMonth(y, m) - 1;
+  }
+
+  // A one-line document saved through the editor's road and audited
+  // (unless zAudit is false); its id.
+  std::string SaveDoc(int zType, const std::string& zDay, const std::string& zCust, double zAmount,
+                      const std::vector<TEntry>& zEntries = {}, bool zAudit = true) {
+    TLine line;
+    line.Cm = h.Commodities.front();
+    line.Depot = h.Depots.front();
+    line.Num = 1;
+    line.Amount = zAmount;
+    const ISuperObject ans = Run("ExSave", Doc(zType, "", zDay, zCust, {line}, zEntries));
+    EXPECT_TRUE(Ok(ans)) << zType << " " << zDay << " " << ans.AsJSon();
+    const std::string id = ans.O(reqkey::SR).S("sr_ID");
+    if (zAudit) EXPECT_TRUE(Ok(Run("ExAudit", R"({"sr_ID":")" + id + R"("})"))) << id;
+    return id;
+  }
+  // Settles in full on zDay what is still open on a sale, audited; the
+  // route's answer.
+  static ISuperObject Settle(const std::string& zID, const std::string& zCust, const std::string& zDay,
+                             const std::string& zCode) {
+    const double rsd =
+        SQLiteDB->GetValueD("SELECT fc_RsdAmount FROM f_customer WHERE fc_ID = x'" + zID + "'", "fc_RsdAmount");
+    return DataPostEx.Save(
+        "PaySrDBSave", "ExSave",
+        ISuperObject::Parse(R"({"Fn":{"fn_ID":"","fn_TypeID":601,"fn_Code":")" + zCode + R"(","fn_CustID":")" + zCust +
+                            R"(","fn_GuyID":"","fn_Date":")" + zDay + R"(","fn_IsSR":1,"fn_Auditing":0,"State":1},)"
+                            R"("FnS":[{"fns_SRID":")" + zID + R"(","fns_AmountT":)" + std::to_string(rsd) +
+                            R"(}],"FnE":[{"fne_ID":"","fne_SbjCode":2303,"fne_Money":)" + std::to_string(rsd) +
+                            R"(,"fne_FnAccID":")" + kAcc + R"(","State":1}],"IsAudit":1})"));
+  }
+  // A CRM resource saved through "CrmDBSave"/"ExSave": a new one (the route
+  // dates it today) without zCTime, else a stored row created at zCTime (a
+  // time of day as an import writes it, or a day); its id.
+  static std::string SaveResource(const std::string& zName, const std::string& zCTime = "") {
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("crn_ID", zCTime.empty() ? "" : NewRecordID());
+    row.SetS("crn_Name", zName);
+    row.SetS("crn_PhnNum", "139" + std::to_string(10000000 + ++Seq()));
+    row.SetS("crn_UserID", UserMainCtx()->U_ID());
+    if (!zCTime.empty()) row.SetS("crn_CTime", zCTime);
+    EXPECT_TRUE(DataPostEx.Exe("CrmDBSave", "ExSave", row).B("Result")) << zName;
+    return SQLiteDB->GetValueS("SELECT HEX(crn_ID) AS ID FROM c_crmcust WHERE crn_Name = '" + zName + "'", "ID");
+  }
+  // A communication record of a resource through "CrmCommDBSave"/"ExSave";
+  // a deal makes the resource a customer (dated today).
+  static void SaveComm(const std::string& zResource, const std::string& zTime, bool zDeal = false) {
+    ISuperObject r = ISuperObject::Object();
+    r.SetS("crc_ID", "");
+    r.SetS("crc_CRNID", zResource);
+    r.SetI("crc_TypeID", 810);
+    r.SetS("crc_UserID", UserMainCtx()->U_ID());
+    r.SetS("crc_Time", zTime);
+    r.SetS("crc_TimeLen", "00:10:00");
+    r.SetS("crc_Type", "电话");
+    r.SetI("crc_IsDeal", zDeal ? 1 : 0);
+    r.SetI("State", 1);
+    EXPECT_TRUE(DataPostEx.Exe("CrmCommDBSave", "ExSave", r).B("Result")) << zTime;
+  }
+  static void SetResourceState(const std::string& zID, int zState) {
+    EXPECT_TRUE(DataPostEx.Exe("CrmDBSave", "ExState",
+                               ISuperObject::Parse(R"({"crn_ID":")" + zID + R"(","State":)" + std::to_string(zState) + "}"))
+                    .B("Result"));
+  }
+
+  // Documents on the first and last day of the week across the month end and
+  // on the month's last day: sales (one paid in part with a discount), a
+  // purchase paid in full, a sale return.
+  void SeedMonthEnd() {
+    const int end = MonthEnd();
+    SaveDoc(203, DayAt(end - 5), h.Customers.front(), 41);
+    SaveDoc(203, DayAt(end), h.Customers.back(), 52, {TEntry{2301, 20}, TEntry{2101, 1.5, ""}});
+    SaveDoc(103, DayAt(end), h.Suppliers.front(), 33, {TEntry{1301, 33}});
+    SaveDoc(203, DayAt(end + 1), h.Customers.front(), 64);
+    SaveDoc(223, DayAt(end + 1), h.Customers.front(), 9);
+  }
+  // The second user's documents: a sale paid in part with a discount and an
+  // expense, settled later; a purchase; a return; a sale on the month end;
+  // one left waiting for audit.
+  void SeedSecondUser() {
+    logon.UID = kUser2;
+    const std::string cust = h.Customers.front();
+    const std::string sale = SaveDoc(203, DayAt(3), cust, 120, {TEntry{2301, 50}, TEntry{2101, 3, ""}, TEntry{2201, 4, ""}});
+    SaveDoc(103, DayAt(5), h.Suppliers.front(), 80, {TEntry{1301, 30}});
+    SaveDoc(223, DayAt(11), cust, 15);
+    SaveDoc(203, DayAt(MonthEnd()), cust, 30);
+    SaveDoc(203, DayAt(5), cust, 11, {}, false);
+    const ISuperObject ans = Settle(sale, cust, DayAt(11), "JS2");
+    EXPECT_TRUE(Ok(ans)) << ans.AsJSon();
+    logon.UID = FUser;
+  }
+  // CRM rows of both users and of another company: resources created on the
+  // windows' days (some at a time of day, as an import writes them), today
+  // (new through the route), a voided and a deleted one; records on the
+  // windows' first and last days and the month end, two deals; a resource
+  // last contacted 45 days ago; a customer imported at a time of day.
+  void SeedCrm() {
+    const int end = MonthEnd();
+    const std::string a = SaveResource("资源甲", DayAt(3) + " 09:30:00");
+    const std::string b = SaveResource("资源乙", DayAt(11) + " 17:00:00");
+    const std::string c = SaveResource("资源丙", DayAt(end - 5));
+    const std::string voided = SaveResource("资源废", DayAt(11));
+    const std::string deleted = SaveResource("资源删", DayAt(5));
+    SaveResource("资源今");
+    const std::string idle = SaveResource("资源冷", TFun::DateToStrA(Today() - 61));
+    SaveComm(a, DayAt(3) + " 10:00:00");
+    SaveComm(a, DayAt(5) + " 18:00:00");
+    SaveComm(c, DayAt(end) + " 23:59:59");
+    SaveComm(c, DayAt(end + 1) + " 08:00:00", true);
+    SaveComm(voided, DayAt(11) + " 12:00:00");
+    SaveComm(idle, TFun::DateToStrA(Today() - 45) + " 15:00:00");
+    SetResourceState(voided, 2);
+    SetResourceState(deleted, 0);
+    logon.UID = kUser2;
+    const std::string d = SaveResource("资源丁", DayAt(end) + " 23:10:00");
+    SaveResource("资源今二");
+    SaveComm(d, DayAt(end) + " 23:30:00");
+    SaveComm(b, DayAt(11) + " 11:00:00", true);
+    logon.UID = FUser;
+    // a customer imported at a time of day on the week's last day, as the
+    // server answers an import
+    const std::string imported = NewRecordID();
+    const std::string scope = R"(,"UserCode":1001,"AccBookID":1,"State":1,"UserID":")" + kUser2 + R"("})";
+    EXPECT_TRUE(TCustDBSave()
+                    .ExBatImport({}, ISuperObject::Parse(R"({"CN":[{"cn_ID":")" + imported +
+                                                         R"(","cn_Name":"导入客户","cn_IsCust":1)" + scope +
+                                                         R"(],"CE":[{"cne_ID":")" + imported + R"(","cne_ZTime":")" +
+                                                         DayAt(11) + R"( 17:30:00")" + scope + "]}"))
+                    .B("Result"));
+    // another company's resource, record and deal on the same days
+    logon.EID = 1002;
+    const std::string o = SaveResource("资源外", DayAt(3) + " 09:00:00");
+    SaveComm(o, DayAt(3) + " 09:30:00", true);
+    logon.EID = 1001;
+  }
+
   // The windows every comparison runs over: one day, a week, the same week
-  // backwards, the whole history, a month end.
+  // backwards, the whole history to today, an empty end, the week across the
+  // month end (its 1018 the month of its end: this month), the month's last
+  // day (1018: last month), today.
   std::vector<ho::TWindow> Windows() const {
-    return {{DayAt(3), DayAt(3)}, {DayAt(5), DayAt(11)}, {DayAt(11), DayAt(5)}, {DayAt(0), DayAt(27)},
-            {DayAt(7), ""}};
+    const int end = MonthEnd();
+    return {{DayAt(3), DayAt(3)},       {DayAt(5), DayAt(11)},         {DayAt(11), DayAt(5)},
+            {DayAt(0), TodayText()},    {DayAt(7), ""},                {DayAt(end - 5), DayAt(end + 1)},
+            {DayAt(end), ""},           {TodayText(), TodayText()}};
+  }
+  // The figure of one indicator row against the oracle's.
+  static void ExpectFigure(const ISuperObject& zRow, const ho::TFigure& zWant, const std::string& zWho) {
+    ASSERT_TRUE(zRow.IsObject()) << zWho;
+    EXPECT_NEAR(zRow.D("Num_1"), zWant.Num, 0.000002) << zWho;
+    EXPECT_NEAR(zRow.D("Num_2"), zWant.NNum, 0.000002) << zWho;
+    EXPECT_NEAR(zRow.D("Tip_1"), zWant.Tip, 0.000002) << zWho;
+    EXPECT_NEAR(zRow.D("Tip_2"), zWant.NTip, 0.000002) << zWho;
+    EXPECT_EQ(zRow.B("IsZero"), zWant.Rows == 0) << zWho;
+  }
+  static std::string Who(const std::string& zStep, int zID, const ho::TWindow& w) {
+    return zStep + ": " + std::to_string(zID) + " " + w.SDate + ".." + w.EDate;
   }
   // Every indicator of the window against the oracle.
   void ExpectOracle(const ho::TWindow& w, const std::string& step) {
@@ -341,41 +512,174 @@ class HomeHistory : public HomeReads {
     const ISuperObject got = Home(1, (1 << 27) - 1, w.SDate, w.EDate);
     ASSERT_TRUE(got.IsObject()) << step;
     EXPECT_EQ(got.Count(), 27u) << step;
-    for (const auto& [id, f] : want) {
-      const ISuperObject r = got.O(std::to_string(id));
-      const std::string who = step + ": " + std::to_string(id) + " " + w.SDate + ".." + w.EDate;
-      ASSERT_TRUE(r.IsObject()) << who;
-      EXPECT_NEAR(r.D("Num_1"), f.Num, 0.000002) << who;
-      EXPECT_NEAR(r.D("Num_2"), f.NNum, 0.000002) << who;
-      EXPECT_NEAR(r.D("Tip_1"), f.Tip, 0.000002) << who;
-      EXPECT_NEAR(r.D("Tip_2"), f.NTip, 0.000002) << who;
-      EXPECT_EQ(r.B("IsZero"), f.Rows == 0) << who;
+    for (const auto& [id, f] : want) ExpectFigure(got.O(std::to_string(id)), f, Who(step, id, w));
+  }
+  // Every trend of the window: one point per day of it, each the oracle's
+  // figure of that day for its series; the series of 2005 the customers the
+  // oracle sells to over the window ("------" for none).
+  void ExpectTrends(const ho::TWindow& w, const std::string& step) {
+    const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+    const ISuperObject got = Home(2, 31, w.SDate, w.EDate);
+    std::vector<std::string> days;
+    if (!w.SDate.empty()) {
+      TDateTime from = 0, to = 0;
+      TryStrToDate(w.SDate, from);
+      if (!w.EDate.empty()) TryStrToDate(w.EDate, to); else to = from;
+      if (from > to) std::swap(from, to);
+      for (TDateTime d = from; d <= to + 0.5; d += 1) days.push_back(TFun::DateToStrA(d));
+    }
+    const auto whole = ho::Trends(co, bk, w);
+    std::set<std::string> customers;
+    if (whole.count(2005))
+      for (const auto& [name, sum] : whole.at(2005)) customers.insert(name);
+    if (customers.empty()) customers.insert(cHomeNoSeries);
+    std::set<std::string> series2005;
+    for (const ISuperObject& s : got.O("2005")) series2005.insert(s.S("Cpt"));
+    EXPECT_EQ(series2005, customers) << step << " " << w.SDate << ".." << w.EDate;
+    for (int id = 2001; id <= 2004; ++id)
+      EXPECT_EQ(got.O(std::to_string(id)).Length(), THomeDBReadTrend::SeriesOf(id).size()) << Who(step, id, w);
+    for (size_t i = 0; i < days.size(); ++i) {
+      const auto day = ho::Trends(co, bk, {days[i], days[i]});
+      for (int id = 2001; id <= 2005; ++id)
+        for (const ISuperObject& s : got.O(std::to_string(id))) {
+          const std::string who = Who(step, id, w) + " " + s.S("Cpt") + " " + days[i];
+          const ISuperObject pt = s.O("Data").At(i);
+          ASSERT_TRUE(pt.IsObject()) << who;
+          EXPECT_EQ(pt.S("Date"), days[i]) << who;
+          double figure = 0;
+          if (day.count(id) && day.at(id).count(s.S("Cpt"))) figure = day.at(id).at(s.S("Cpt"));
+          EXPECT_NEAR(pt.D("NUM"), figure, 0.000002) << who;
+        }
+    }
+    for (int id = 2001; id <= 2005; ++id)
+      for (const ISuperObject& s : got.O(std::to_string(id)))
+        EXPECT_EQ(s.O("Data").Length(), days.size()) << Who(step, id, w);
+  }
+  // Every ratio's slices are the oracle's items: the ten largest as they
+  // are, the rest summed as "其它", "无有效数据" when there is none.
+  void ExpectRatios(const ho::TWindow& w, const std::string& step) {
+    const auto want = ho::Ratios(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), w);
+    const ISuperObject got = Home(3, 127, w.SDate, w.EDate);
+    for (int id = 3001; id <= 3007; ++id) {
+      const std::string who = Who(step, id, w);
+      const ISuperObject slices = got.O(std::to_string(id));
+      ASSERT_TRUE(slices.IsArray()) << who;
+      const auto it = want.find(id);
+      if (it == want.end() || it->second.empty()) {
+        ASSERT_EQ(slices.Length(), 1u) << who;
+        EXPECT_EQ(slices.At(0).S("Item"), cHomeRatioNone) << who;
+        continue;
+      }
+      std::vector<std::pair<double, std::string>> items;
+      for (const auto& [item, num] : it->second) items.push_back({num, item});
+      std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      double rest = 0;
+      for (size_t i = 10; i < items.size(); ++i) rest += items[i].first;
+      const size_t shown = std::min<size_t>(items.size(), 10) + (rest > 0.000002 ? 1 : 0);
+      ASSERT_EQ(slices.Length(), shown) << who;
+      for (size_t i = 0; i < std::min<size_t>(items.size(), 10); ++i) {
+        EXPECT_NEAR(slices.At(i).D("Num"), items[i].first, 0.000002) << who << " slice " << i;
+        EXPECT_NEAR(it->second.at(slices.At(i).S("Item")), slices.At(i).D("Num"), 0.000002) << who << " " << i;
+      }
+      if (rest > 0.000002) {
+        EXPECT_EQ(slices.At(10).S("Item"), cHomeRatioRest) << who;
+        EXPECT_NEAR(slices.At(10).D("Num"), rest, 0.000002) << who;
+      }
     }
   }
+  // Every list against the oracle's rows.
+  void ExpectAllLists(const std::string& step) {
+    SCOPED_TRACE(step);
+    auto want = ho::Lists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID());
+    for (auto& [id, rows] : ho::DatedLists(UserMainCtx()->E_ID(), UserMainCtx()->B_ID())) want[id] = rows;
+    ExpectLists(Home(4, -1, "", ""), want, {5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012});
+  }
+  // Every kind against the oracle: indicators, trends and ratios over the
+  // window, and the lists.
+  void ExpectEveryKind(const ho::TWindow& w, const std::string& step) {
+    ExpectOracle(w, step);
+    ExpectTrends(w, step);
+    ExpectRatios(w, step);
+    ExpectAllLists(step);
+  }
   reporthistory::THistory h;
+  std::string FUser;  // the user who saved the history
+  inline static const std::string kUser2 = "5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A02";
 };
 
-TEST_F(HomeHistory, EveryIndicatorEqualsTheOracle) {
+TEST_F(HomeHistory, EveryFigureEqualsTheOracle) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   ASSERT_TRUE(h.Refused.empty()) << h.Refused.front();
   const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
-  for (const ho::TWindow& w : Windows()) ExpectOracle(w, "history");
-  // the history reaches the figures the comparison is about
-  const std::map<int, ho::TFigure> all = ho::Indicators(co, bk, {DayAt(0), DayAt(27)});
+  for (const ho::TWindow& w : Windows()) ExpectEveryKind(w, "history");
+  // the history reaches the figures the comparison is about: the CRM ones
+  // with new customers among the resources and deals among the records
+  const std::map<int, ho::TFigure> all = ho::Indicators(co, bk, {DayAt(0), TodayText()});
   for (int id : {1001, 1002, 1003, 1004, 1005, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1019, 1020, 1021, 1022})
     EXPECT_GT(all.at(id).Rows, 0) << id;
+  for (int id : {1024, 1025, 1026, 1027}) {
+    EXPECT_GT(all.at(id).Num, 0) << id;
+    EXPECT_GT(all.at(id).NNum, 0) << id;
+  }
+  EXPECT_EQ(all.at(1026).Num, 2);  // the other company's deal stays out
+  const auto lists = ho::DatedLists(co, bk);
+  ASSERT_TRUE(lists.count(5007));
+  EXPECT_EQ(lists.at(5007).count("资源冷"), 1u);  // last contacted 45 days ago
+  for (const char* gone : {"资源丙", "资源废", "资源删", "资源今"}) EXPECT_EQ(lists.at(5007).count(gone), 0u) << gone;
+  // the days with a time of day count on their day: one day, and the last day of a range
+  EXPECT_EQ(ho::Indicators(co, bk, {DayAt(3), DayAt(3)}).at(1024).Num, 1);
+  EXPECT_EQ(ho::Indicators(co, bk, {DayAt(5), DayAt(11)}).at(1024).Num, 1);
+  EXPECT_EQ(ho::Indicators(co, bk, {DayAt(5), DayAt(11)}).at(1027).Num, 1);
+  // the month end: rows on both sides, and 1018 takes the month of the end day
+  const int end = MonthEnd();
+  for (int d : {end - 5, end, end + 1}) EXPECT_GT(ho::Indicators(co, bk, {DayAt(d), DayAt(d)}).at(1001).Rows, 0) << d;
+  const double lastMonth = ho::Indicators(co, bk, {DayAt(end), ""}).at(1018).Num;
+  const double thisMonth = ho::Indicators(co, bk, {DayAt(end - 5), DayAt(end + 1)}).at(1018).Num;
+  EXPECT_GT(lastMonth, 0);
+  EXPECT_GT(thisMonth, 0);
+  EXPECT_NE(lastMonth, thisMonth);
+}
+
+// The figures of each user (the rows' UserID, where an indicator has the
+// user column) equal the oracle's for that user; together the two users
+// make the book's figure.
+TEST_F(HomeHistory, FiguresByUserFollowTheOracle) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  THomeDBReadIndexes reader(Defs());
+  const std::string users[] = {FUser, kUser2};
+  for (const ho::TWindow& w : Windows()) {
+    const std::map<int, ho::TFigure> book = ho::Indicators(co, bk, w);
+    std::map<int, double> sum;
+    for (const std::string& user : users) {
+      const std::map<int, ho::TFigure> want = ho::Indicators(co, bk, w, user);
+      for (const auto& [id, f] : want) {
+        ExpectFigure(reader.GetIndex(id, w.SDate, w.EDate, user), f, Who("user " + user, id, w));
+        sum[id] += f.Num;
+      }
+    }
+    for (const auto& [id, f] : book) {
+      if (id == 1005 || id == 1006) continue;  // no user column
+      EXPECT_NEAR(sum[id], f.Num, 0.0001) << Who("both users", id, w);
+    }
+  }
+  // the second user's rows reach sales, purchases, returns, profit,
+  // discounts, expenses, receipts, payments, open documents and the CRM
+  const std::map<int, ho::TFigure> second = ho::Indicators(co, bk, {DayAt(0), TodayText()}, kUser2);
+  for (int id : {1001, 1002, 1003, 1004, 1007, 1012, 1013, 1019, 1020, 1024, 1025, 1026})
+    EXPECT_GT(second.at(id).Rows, 0) << id;
 }
 
 // Sales taken through their life: one saved unaudited with a payment and a
 // discount, audited, un-audited, audited again and settled; another saved
-// unaudited, voided and deleted; after each step every indicator equals the
-// oracle.
-TEST_F(HomeHistory, IndicatorsFollowEveryStepOfADocument) {
+// unaudited, voided and deleted; after each step every indicator, trend,
+// ratio and list equals the oracle.
+TEST_F(HomeHistory, EveryKindFollowsEveryStepOfADocument) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   const std::string day = DayAt(5), cust = h.Customers.front();
   const std::vector<ho::TWindow> windows = {{day, day}, {DayAt(0), DayAt(27)}, {"", ""}};
   auto check = [&](const std::string& step) {
-    for (const ho::TWindow& w : windows) ExpectOracle(w, step);
+    for (const ho::TWindow& w : windows) ExpectEveryKind(w, step);
   };
   TLine line;
   line.Cm = h.Commodities.front();
@@ -395,13 +699,7 @@ TEST_F(HomeHistory, IndicatorsFollowEveryStepOfADocument) {
   check("un-audited");
   ASSERT_TRUE(Ok(Run("ExAudit", idReq)));
   // settled in full on its day
-  const double rsd = SQLiteDB->GetValueD("SELECT fc_RsdAmount FROM f_customer WHERE fc_ID = x'" + id + "'", "fc_RsdAmount");
-  ISuperObject settle = ISuperObject::Parse(
-      R"({"Fn":{"fn_ID":"","fn_TypeID":601,"fn_Code":"JS1","fn_CustID":")" + cust + R"(","fn_GuyID":"","fn_Date":")" +
-      day + R"(","fn_IsSR":1,"fn_Auditing":0,"State":1},"FnS":[{"fns_SRID":")" + id + R"(","fns_AmountT":)" +
-      std::to_string(rsd) + R"(}],"FnE":[{"fne_ID":"","fne_SbjCode":2303,"fne_Money":)" + std::to_string(rsd) +
-      R"(,"fne_FnAccID":")" + kAcc + R"(","State":1}],"IsAudit":1})");
-  ans = DataPostEx.Save("PaySrDBSave", "ExSave", settle);
+  ans = Settle(id, cust, day, "JS1");
   EXPECT_TRUE(Ok(ans)) << ans.AsJSon();
   check("settled");
   // a second sale, saved unaudited, voided, then deleted
@@ -649,36 +947,6 @@ TEST_F(HomeHistory, TrendPointsAreTheOraclesDays) {
   EXPECT_EQ(k2.O("2001").At(0).O("Data").Length(), 10u);
 }
 
-// The series of expenses (2004) and of sales per customer (2005) hold the
-// oracle's figure of each day, one series per customer of the window.
-TEST_F(HomeHistory, ExpenseAndCustomerTrendsAreTheOraclesDays) {
-  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
-  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
-  const int first = 0, last = 27;
-  const ISuperObject k2 = Home(2, 8 | 16, DayAt(first), DayAt(last));
-  const auto whole = ho::Trends(co, bk, {DayAt(first), DayAt(last)});
-  ASSERT_TRUE(whole.count(2005)) << "the history sells to customers";
-  EXPECT_TRUE(whole.count(2004)) << "the history has expenses";
-  std::set<std::string> names;
-  for (const ISuperObject& s : k2.O("2005")) names.insert(s.S("Cpt"));
-  std::set<std::string> want;
-  for (const auto& [name, sum] : whole.at(2005)) want.insert(name);
-  EXPECT_EQ(names, want);
-  EXPECT_EQ(k2.O("2004").Length(), 4u);
-  for (int d = first; d <= last; ++d) {
-    const auto day = ho::Trends(co, bk, {DayAt(d), DayAt(d)});
-    for (int id : {2004, 2005})
-      for (const ISuperObject& s : k2.O(std::to_string(id))) {
-        const ISuperObject pt = s.O("Data").At(static_cast<size_t>(d - first));
-        ASSERT_TRUE(pt.IsObject()) << id << " " << s.S("Cpt") << " " << d;
-        EXPECT_EQ(pt.S("Date"), DayAt(d));
-        double figure = 0;
-        if (day.count(id) && day.at(id).count(s.S("Cpt"))) figure = day.at(id).at(s.S("Cpt"));
-        EXPECT_NEAR(pt.D("NUM"), figure, 0.000002) << id << " " << s.S("Cpt") << " " << DayAt(d);
-      }
-  }
-}
-
 // Assembly and disassembly documents (1016): counted when valid and
 // audited, their products' cost in the tips; the oracle agrees over every
 // window.
@@ -750,7 +1018,8 @@ TEST_F(HomeHistory, DatedListsHoldTheOraclesRows) {
   ExpectLists(got, want, {5002, 5003, 5004, 5007, 5009, 5010, 5012});
   // the fixture reaches every list
   for (int id : {5002, 5003, 5004, 5009, 5010}) EXPECT_TRUE(want.count(id) && !want.at(id).empty()) << id;
-  EXPECT_EQ(want.at(5007), (std::multiset<std::string>{"资源1"}));
+  EXPECT_EQ(want.at(5007).count("资源1"), 1u);
+  for (const char* gone : {"资源2", "资源3", "资源4", "资源5"}) EXPECT_EQ(want.at(5007).count(gone), 0u) << gone;
   EXPECT_EQ(want.at(5012), (std::multiset<std::string>{"提醒 1", "提醒 3"}));
 }
 
@@ -808,43 +1077,6 @@ TEST_F(HomeHistory, RatiosEqualTheSummariesGroupedTheSameWay) {
     }
   }
   EXPECT_GT(compared, 3);
-}
-
-// Every ratio's slices are the oracle's items: the ten largest as they are,
-// the rest summed as "其它", "无有效数据" when there is none.
-TEST_F(HomeHistory, RatioSlicesAreTheOraclesItems) {
-  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
-  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
-  for (const ho::TWindow& w : Windows()) {
-    const auto want = ho::Ratios(co, bk, w);
-    const ISuperObject got = Home(3, 127, w.SDate, w.EDate);
-    for (int id = 3001; id <= 3007; ++id) {
-      const std::string who = std::to_string(id) + " " + w.SDate + ".." + w.EDate;
-      const ISuperObject slices = got.O(std::to_string(id));
-      ASSERT_TRUE(slices.IsArray()) << who;
-      const auto it = want.find(id);
-      if (it == want.end() || it->second.empty()) {
-        ASSERT_EQ(slices.Length(), 1u) << who;
-        EXPECT_EQ(slices.At(0).S("Item"), cHomeRatioNone) << who;
-        continue;
-      }
-      std::vector<std::pair<double, std::string>> items;
-      for (const auto& [item, num] : it->second) items.push_back({num, item});
-      std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-      double rest = 0;
-      for (size_t i = 10; i < items.size(); ++i) rest += items[i].first;
-      const size_t shown = std::min<size_t>(items.size(), 10) + (rest > 0.000002 ? 1 : 0);
-      ASSERT_EQ(slices.Length(), shown) << who;
-      for (size_t i = 0; i < std::min<size_t>(items.size(), 10); ++i) {
-        EXPECT_NEAR(slices.At(i).D("Num"), items[i].first, 0.000002) << who << " slice " << i;
-        EXPECT_NEAR(it->second.at(slices.At(i).S("Item")), slices.At(i).D("Num"), 0.000002) << who << " " << i;
-      }
-      if (rest > 0.000002) {
-        EXPECT_EQ(slices.At(10).S("Item"), cHomeRatioRest) << who;
-        EXPECT_NEAR(slices.At(10).D("Num"), rest, 0.000002) << who;
-      }
-    }
-  }
 }
 
 // The reader's statements with the scope and a one-day window read the

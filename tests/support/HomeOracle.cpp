@@ -1,6 +1,7 @@
 #include "support/HomeOracle.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -22,7 +23,7 @@ ISuperObject Rows(const std::string& zSql) { return SQLiteDB->ExecQry(zSql); }
 
 struct TDoc {
   int Type = 0, Refund = 1, SbjJS = 0, State = 0, Auditing = 0, IsEnd = 0;
-  std::string Date;
+  std::string Date, User;
 };
 struct TLine {
   std::string ID, SRID, Cm;
@@ -64,10 +65,24 @@ TDays MonthOf(const TWindow& w) {
 
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
+// The day of a text that may carry a time ("yyyy-mm-dd hh:nn:ss").
+std::string DayPart(const std::string& zText) { return zText.substr(0, 10); }
+
+// Whether a row written by zRowUser (its UserID in hexadecimal) counts for
+// the user zUser (every user when empty).
+bool OfUser(const std::string& zUser, const std::string& zRowUser) {
+  if (zUser.empty()) return true;
+  std::string u = zUser;
+  std::transform(u.begin(), u.end(), u.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return u == zRowUser;
+}
+
 }  // namespace
 
-std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWindow& zWindow) {
+std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWindow& zWindow,
+                                  const std::string& zUserID) {
   const std::string scope = Scope(zCompany, zBook);
+  const auto mine = [&zUserID](const std::string& zRowUser) { return OfUser(zUserID, zRowUser); };
   const TDays days = DaysOf(zWindow), month = MonthOf(zWindow);
 
   std::map<int, std::pair<int, int>> types;  // re_ID -> re_Refund, re_SbjJS
@@ -81,8 +96,8 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     cms[r.S("ID")] = {r.S("c_Nature"), r.S("T")};
 
   std::map<std::string, TDoc> docs;
-  for (const ISuperObject& r : Rows("SELECT HEX(sr_ID) AS ID, sr_TypeID, sr_Date, State, sr_Auditing, sr_IsEnd"
-                                    " FROM m_stockrecord WHERE" + scope)) {
+  for (const ISuperObject& r : Rows("SELECT HEX(sr_ID) AS ID, sr_TypeID, sr_Date, State, sr_Auditing, sr_IsEnd,"
+                                    " HEX(UserID) AS U FROM m_stockrecord WHERE" + scope)) {
     TDoc d;
     d.Type = static_cast<int>(r.I("sr_TypeID"));
     d.Refund = types.count(d.Type) ? types[d.Type].first : 1;
@@ -91,6 +106,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     d.Auditing = static_cast<int>(r.I("sr_Auditing"));
     d.IsEnd = static_cast<int>(r.I("sr_IsEnd"));
     d.Date = r.S("sr_Date");
+    d.User = r.S("U");
     docs[r.S("ID")] = d;
   }
   std::vector<TLine> lines;
@@ -140,7 +156,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
   // stock lines
   for (const TLine& l : lines) {
     const auto di = docs.find(l.SRID);
-    if (di == docs.end() || !counted(di->second) || l.State != 1 || !cms.count(l.Cm)) continue;
+    if (di == docs.end() || !counted(di->second) || l.State != 1 || !cms.count(l.Cm) || !mine(di->second.User)) continue;
     const TDoc& d = di->second;
     const double r = d.Refund;
     const bool inDays = days.Has(d.Date), inMonth = month.Has(d.Date);
@@ -177,6 +193,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
   for (const auto& [cm, tax] : taxMonth) out[1018].NNum -= std::round(tax * 100) / 100;
   // stock documents
   for (const auto& [id, d] : docs) {
+    if (!mine(d.User)) continue;
     if (d.Auditing == 0 && In(d.State, {1, 4, 5})) add(1004, d.State == 1, d.State != 1, d.State == 1, d.State != 1);
     if (!counted(d) || !days.Has(d.Date)) continue;
     const bool back = d.Refund < 0;
@@ -192,7 +209,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     if (In(d.Type, {151, 251})) add(1016, d.Type == 151, d.Type == 251, 0, 0);
   }
   for (const auto& [id, d] : docs)
-    if (counted(d) && month.Has(d.Date) && In(d.Type, {202, 203, 222, 223})) add(1018, 0, 0, 1, 0);
+    if (counted(d) && mine(d.User) && month.Has(d.Date) && In(d.Type, {202, 203, 222, 223})) add(1018, 0, 0, 1, 0);
 
   // fund entries
   std::map<std::string, int> io;
@@ -201,15 +218,15 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
   for (const ISuperObject& r : Rows("SELECT HEX(fa_ID) AS ID FROM b_fnaccount")) accounts.insert(r.S("ID"));
   struct TFn {
     int Type = 0, State = 0, Auditing = 0, IsSR = 0;
-    std::string Date;
+    std::string Date, User;
   };
   std::map<std::string, TFn> fns;
-  for (const ISuperObject& r : Rows("SELECT HEX(fn_ID) AS ID, fn_TypeID, State, fn_Auditing, fn_IsSR, fn_Date"
-                                    " FROM f_finance WHERE" + scope)) {
+  for (const ISuperObject& r : Rows("SELECT HEX(fn_ID) AS ID, fn_TypeID, State, fn_Auditing, fn_IsSR, fn_Date,"
+                                    " HEX(UserID) AS U FROM f_finance WHERE" + scope)) {
     TFn f{static_cast<int>(r.I("fn_TypeID")), static_cast<int>(r.I("State")), static_cast<int>(r.I("fn_Auditing")),
-          static_cast<int>(r.I("fn_IsSR")), r.S("fn_Date")};
+          static_cast<int>(r.I("fn_IsSR")), r.S("fn_Date"), r.S("U")};
     fns[r.S("ID")] = f;
-    if (f.State == 1 && f.Auditing == 1 && days.Has(f.Date) && (f.Type == 602 || f.Type == 502))
+    if (mine(f.User) && f.State == 1 && f.Auditing == 1 && days.Has(f.Date) && (f.Type == 602 || f.Type == 502))
       add(f.Type == 602 ? 1021 : 1022, 0, 1, 0, 0);
   }
   for (const ISuperObject& r : Rows("SELECT HEX(fne_FNID) AS FN, HEX(fne_SRID) AS SR, HEX(fne_FnAccID) AS Acc,"
@@ -222,7 +239,8 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     // a document's own discount and expense entries
     if (f.IsSR == 2) {
       const auto di = docs.find(r.S("SR"));
-      if (di != docs.end() && counted(di->second)) {
+      // they count as the document's, under its user
+      if (di != docs.end() && counted(di->second) && mine(di->second.User)) {
         const TDoc& d = di->second;
         const bool trade = In(d.Type, {102, 103, 122, 123, 202, 203, 222, 223});
         const bool disc = sbj == d.SbjJS + 101, exp = sbj == d.SbjJS + 201;
@@ -236,7 +254,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
         }
       }
     }
-    if (f.Auditing != 1 || f.Type >= 901 || !days.Has(f.Date)) continue;
+    if (f.Auditing != 1 || f.Type >= 901 || !days.Has(f.Date) || !mine(f.User)) continue;
     if (f.Type == 602) add(1021, money, 0, 1, money < 0 ? -money : 0);
     if (f.Type == 502) add(1022, money, 0, 1, money < 0 ? -money : 0);
     const int dir = io.count(std::to_string(sbj)) ? io[std::to_string(sbj)] : 0;
@@ -255,27 +273,27 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     const bool low = min > 0 && num < min;
     if (num < 0 || low) add(1006, low, num < 0, low, num < 0);
   }
-  for (const ISuperObject& r : Rows("SELECT cn_FcAR, cn_FcAP FROM c_customer WHERE State = 1 AND" + scope)) {
+  for (const ISuperObject& r : Rows("SELECT cn_FcAR, cn_FcAP, HEX(UserID) AS U FROM c_customer WHERE State = 1 AND" + scope)) {
+    if (!mine(r.S("U"))) continue;
     const double ar = r.D("cn_FcAR"), ap = r.D("cn_FcAP");
     if (ar != 0 || ap != 0) add(1023, ar, ap, ar > 0, ap > 0);
   }
-  for (const ISuperObject& r : Rows("SELECT mi_Money, mi_Refund, mi_Date FROM m_invoice WHERE State = 1 AND" + scope))
-    if (days.Has(r.S("mi_Date"))) add(1017, 1, r.D("mi_Money") * r.D("mi_Refund"), 1, r.D("mi_Refund") < 0);
+  for (const ISuperObject& r : Rows("SELECT mi_Money, mi_Refund, mi_Date, HEX(UserID) AS U FROM m_invoice WHERE State = 1 AND" +
+                                    scope))
+    if (days.Has(r.S("mi_Date")) && mine(r.S("U"))) add(1017, 1, r.D("mi_Money") * r.D("mi_Refund"), 1, r.D("mi_Refund") < 0);
 
-  // CRM
-  std::map<std::string, int> isCust;
-  for (const ISuperObject& r : Rows("SELECT HEX(crn_ID) AS ID, crn_IsCust, crn_CTime, State FROM c_crmcust WHERE" + scope)) {
-    if (r.I("State") != 1) continue;
-    isCust[r.S("ID")] = static_cast<int>(r.I("crn_IsCust"));
+  // CRM: a resource is new on the day of its creation time, which may carry
+  // a time of day (an imported one's does)
+  for (const ISuperObject& r : Rows("SELECT crn_IsCust, crn_CTime, State, HEX(UserID) AS U FROM c_crmcust WHERE" + scope)) {
+    if (r.I("State") != 1 || !mine(r.S("U"))) continue;
     const bool c = r.I("crn_IsCust") == 1;
-    if (days.Has(r.S("crn_CTime"))) add(1024, 1, c, 1, c);
+    if (days.Has(DayPart(r.S("crn_CTime")))) add(1024, 1, c, 1, c);
   }
   std::map<std::string, int> anyCrm;
   for (const ISuperObject& r : Rows("SELECT HEX(crn_ID) AS ID FROM c_crmcust")) anyCrm[r.S("ID")] = 1;
-  for (const ISuperObject& r : Rows("SELECT HEX(crc_CRNID) AS R, crc_Time, crc_IsDeal FROM c_crmcomm WHERE State = 1 AND" +
-                                    scope)) {
-    const std::string day = r.S("crc_Time").substr(0, 10);
-    if (!days.Has(day)) continue;
+  for (const ISuperObject& r : Rows("SELECT HEX(crc_CRNID) AS R, crc_Time, crc_IsDeal, HEX(UserID) AS U FROM c_crmcomm"
+                                    " WHERE State = 1 AND" + scope)) {
+    if (!days.Has(DayPart(r.S("crc_Time"))) || !mine(r.S("U"))) continue;
     const bool deal = r.I("crc_IsDeal") == 1;
     add(1025, 1, deal, 1, deal);
     if (deal) {
@@ -285,10 +303,10 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
       add(1026, 1, c, 1, c);
     }
   }
-  for (const ISuperObject& r : Rows("SELECT HEX(C.cn_ID) AS ID, E.cne_ZTime FROM c_customer AS C, c_customere AS E"
+  for (const ISuperObject& r : Rows("SELECT HEX(C.cn_ID) AS ID, E.cne_ZTime, HEX(C.UserID) AS U FROM c_customer AS C, c_customere AS E"
                                     " WHERE E.cne_ID = C.cn_ID AND C.State = 1 AND C.cn_IsCust = 1 AND C.UserCode = " +
                                     std::to_string(zCompany) + " AND C.AccBookID = " + std::to_string(zBook))) {
-    if (!days.Has(r.S("cne_ZTime"))) continue;
+    if (!days.Has(DayPart(r.S("cne_ZTime"))) || !mine(r.S("U"))) continue;
     const bool crm = anyCrm.count(r.S("ID")) > 0;
     add(1027, 1, crm, 1, crm);
   }
@@ -380,13 +398,29 @@ std::map<int, std::map<std::string, double>> Trends(long long zCompany, long lon
   std::set<int> types;
   for (const ISuperObject& r : Rows("SELECT re_ID FROM s_recordno WHERE re_ID < 901"))
     types.insert(static_cast<int>(r.I("re_ID")));
+  std::map<std::string, int> io;
+  for (const ISuperObject& r : Rows("SELECT sc_ID, sc_IO FROM s_sbjcode")) io[r.S("sc_ID")] = static_cast<int>(r.I("sc_IO"));
+  std::set<std::string> accounts;
+  for (const ISuperObject& r : Rows("SELECT HEX(fa_ID) AS ID FROM b_fnaccount")) accounts.insert(r.S("ID"));
   for (const ISuperObject& r :
-       Rows("SELECT f.fn_TypeID, f.fn_Date, e.fne_SbjCode, e.fne_Money FROM f_finance AS f, f_financee AS e"
-            " WHERE e.fne_FNID = f.fn_ID AND f.State = 1 AND e.State = 1 AND f.fn_Auditing = 1 AND" +
+       Rows("SELECT f.fn_TypeID, f.fn_Date, e.fne_SbjCode, e.fne_Money, HEX(e.fne_FnAccID) AS Acc FROM f_finance AS f,"
+            " f_financee AS e WHERE e.fne_FNID = f.fn_ID AND f.State = 1 AND e.State = 1 AND f.fn_Auditing = 1 AND" +
             Scope(zCompany, zBook, "f."))) {
-    if (!types.count(static_cast<int>(r.I("fn_TypeID"))) || !days.Has(r.S("fn_Date"))) continue;
+    const int type = static_cast<int>(r.I("fn_TypeID"));
+    if (!types.count(type) || !days.Has(r.S("fn_Date"))) continue;
     const int sbj = static_cast<int>(r.I("fne_SbjCode"));
     const double m = r.D("fne_Money");
+    // money into or out of an account, by the direction of its subject
+    const int dir = io.count(std::to_string(sbj)) ? io[std::to_string(sbj)] : 0;
+    if (accounts.count(r.S("Acc")) && dir != 0) {
+      if (In(sbj, {2301, 2302})) out[2001]["销售收款"] += dir * m;
+      if (sbj == 2303) out[2001]["销售回款"] += dir * m;
+      const int id = dir > 0 ? 2002 : 2003;
+      out[id][dir > 0 ? "收款总额" : "付款总额"] += m;
+      if (In(sbj, {2301, 2302, 1301, 1302})) out[id][dir > 0 ? "销售收款" : "采购付款"] += m;
+      if (In(sbj, {2303, 1303})) out[id][dir > 0 ? "销售回款" : "采购回款"] += m;
+      if (type == (dir > 0 ? 602 : 502)) out[id][dir > 0 ? "其他收款" : "其他付款"] += m;
+    }
     const char* part = In(sbj, {2201, 2202}) ? "销售费用" : In(sbj, {1201, 1202}) ? "采购费用" : sbj == 1203 ? "生产费用" : nullptr;
     if (!part) continue;
     out[2004]["费用总额"] += m;
@@ -405,9 +439,11 @@ std::map<int, std::map<std::string, double>> Trends(long long zCompany, long lon
             " AND s.sr_Auditing = 1 AND e.State = 1 AND" + Scope(zCompany, zBook, "s."))) {
     const int type = static_cast<int>(r.I("sr_TypeID"));
     if (!In(type, {202, 203, 222, 223}) || !cms.count(r.S("Cm")) || !days.Has(r.S("sr_Date"))) continue;
+    const double amount = (refund.count(type) ? refund[type] : 1) * r.D("sre_BAmount");
+    out[2001]["销售额"] += amount;
     const auto n = names.find(r.S("Cust"));
     if (n == names.end()) continue;
-    out[2005][n->second] += (refund.count(type) ? refund[type] : 1) * r.D("sre_BAmount");
+    out[2005][n->second] += amount;
   }
   return out;
 }

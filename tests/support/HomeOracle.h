@@ -31,9 +31,13 @@ struct TWindow {
   std::string SDate, EDate;
 };
 
-// The figures of every indicator (1001-1027),
-// keyed by id, for the company and book over the window.
-std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWindow& zWindow);
+// The figures of every indicator (1001-1027), keyed by id, for the company
+// and book over the window. With zUserID (hexadecimal) only the rows that
+// user wrote count (the rows' UserID; a document's discount, expense and
+// profit under the document's user), except for the stock figures 1005 and
+// 1006, which have no user.
+std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWindow& zWindow,
+                                  const std::string& zUserID = "");
 
 // The slices of the ratios over the window before they are cut to ten, by
 // ratio id and item: 3001 sales by commodity category ("未分类" without
@@ -49,11 +53,16 @@ std::map<int, std::map<std::string, double>> Ratios(long long zCompany, long lon
 // them).
 std::map<int, std::multiset<std::string>> Lists(long long zCompany, long long zBook);
 
-// The series of the trends 2004 and 2005 summed over the window, by trend
-// id and series caption: 2004 "费用总额", "销售费用", "采购费用", "生产费用"
-// (expense entries of valid, audited fund documents below the openings, by
-// subject); 2005 sales (as 1001) by customer name, documents with a
-// customer row only.
+// The series of the trends summed over the window, by trend id and series
+// caption, over the entries of valid, audited fund documents below the
+// openings: 2001 "销售额" (as 1001), "销售收款" (the money moved on 2301 and
+// 2302, in less out), "销售回款" (2303); 2002 money into an account (as
+// 1019) "收款总额", "销售收款" (2301, 2302), "销售回款" (2303), "其他收款"
+// (other income); 2003 money out of one (as 1020) "付款总额", "采购付款"
+// (1301, 1302), "采购回款" (1303), "其他付款" (other expense); 2004
+// "费用总额", "销售费用", "采购费用", "生产费用" (expense entries by subject);
+// 2005 sales (as 1001) by customer name, documents with a customer row
+// only. A series without rows is absent.
 std::map<int, std::map<std::string, double>> Trends(long long zCompany, long long zBook, const TWindow& zWindow);
 
 // The rows of the lists that depend on today (the local day), as multisets

@@ -488,6 +488,7 @@ THistory Seed(const TOptions& zOptions) {
     SeedInvoices(zOptions, stage, h, invoiceSeq);
     if (!stage.Last && zOptions.Between) zOptions.Between();
   }
+  if (zOptions.BeforeCopies) zOptions.BeforeCopies(h);
   for (const auto& [company, book] : zOptions.Others) {
     CopyTo(company, book);
     if (zOptions.Funds) CopyFundsTo(company, book);

@@ -32,6 +32,8 @@
 
 namespace reporthistory {
 
+struct THistory;
+
 struct TOptions {
   uint32_t Seed = 20260113;
   int Docs = 120;         // documents besides the opening purchases
@@ -59,6 +61,10 @@ struct TOptions {
   // account, handler) as its route writes it; none are written without it.
   std::function<void(int, double, const std::string&, const std::string&, const std::string&, const std::string&)>
       Advance;
+  // Writes more rows of the signed-on book after the history and before the
+  // copies under the other books (which share the master rows, so that a
+  // save after them would keep balances over the copies too).
+  std::function<void(const THistory&)> BeforeCopies;
 };
 
 struct THistory {

@@ -158,6 +158,8 @@ QApplication* App() {
   static int argc = 1;
   static char name[] = "crm_comm_bench";
   static char* argv[] = {name, nullptr};
+  // the page is measured offscreen, also where a display is at hand
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication* app = new QApplication(argc, argv);
   return app;
 }

@@ -138,8 +138,9 @@ CREATE TABLE c_customera (
 CREATE INDEX ix_c_customera_cust ON c_customera (ca_CustID);
 CREATE INDEX ix_c_customera_cn ON c_customera (ca_CnID, State);
 
--- Customers by the day they became customers (the home page reads one day).
-CREATE INDEX ix_c_customere_ztime ON c_customere (cne_ZTime);
+-- Customers by the day they became customers (the home page reads one day;
+-- an imported partner's time carries a time of day).
+CREATE INDEX ix_c_customere_ztime ON c_customere (SUBSTR(cne_ZTime, 1, 10));
 -- Rows marked for upload (UpdateCt 0), counted table by table on every
 -- refresh of the home page: a partial index holds only the marked rows (a
 -- row leaves it once uploaded), so the count reads what waits, not the table.

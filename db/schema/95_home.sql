@@ -35,10 +35,11 @@ CREATE TABLE s_sysmess (
 
 -- Indexes the home page's reads need on tables whose schema is still being
 -- reworked (the CRM tables, reminders and the pending placeholders); the
--- others stand beside their tables. CRM resources by creation day and by the
+-- others stand beside their tables. CRM resources by the day of their
+-- creation (an imported one's time carries a time of day) and by the
 -- day of their last contact (or creation), communication records by their
 -- day.
-CREATE INDEX ix_c_crmcust_ctime ON c_crmcust (UserCode, AccBookID, crn_CTime);
+CREATE INDEX ix_c_crmcust_ctime ON c_crmcust (UserCode, AccBookID, SUBSTR(crn_CTime, 1, 10));
 CREATE INDEX ix_c_crmcomm_day ON c_crmcomm (UserCode, AccBookID, SUBSTR(crc_Time, 1, 10));
 CREATE INDEX ix_c_crmcust_lday ON c_crmcust (UserCode, AccBookID, SUBSTR(IFNULL(NULLIF(crn_LTime, ''), crn_CTime), 1, 10));
 -- Rows marked for upload (UpdateCt 0), counted table by table on every

@@ -1098,7 +1098,7 @@ TEST_F(HomeReads, NoStatementScansTheLineEntryOrRecordTables) {
     for (const ISuperObject& p : plan) {
       const std::string d = p.S("detail");
       searched = searched || d.find("SEARCH") != std::string::npos;
-      for (const char* t : {"m_stockrecorde", "f_financee", "c_crmcomm"}) {
+      for (const char* t : {"m_stockrecorde", "f_financee", "c_crmcomm", "c_crmcust", "c_customere"}) {
         const std::string scan = std::string("SCAN ") + t;
         const bool full = d.find(scan) != std::string::npos && d.find("USING") == std::string::npos;
         EXPECT_FALSE(full) << v << ": " << d;

@@ -98,6 +98,10 @@ QJsonArray ReadSheet(const QString& file, QString* err) {
 class ListPages : public QuickViewFixture {
  protected:
   std::vector<QPointer<QWidget>> tabs;
+  // editor pages of a test, closed before the lists
+  std::vector<QPointer<QWidget>> editors;
+  TFnAccount accounts;
+  TDepots depots;
   QTemporaryDir dir;
   QString target;
 
@@ -115,11 +119,29 @@ class ListPages : public QuickViewFixture {
                            nullptr});
   }
   void TearDown() override {
+    TDlg::SetOpenMenuHook(nullptr);
+    for (QPointer<QWidget>& p : editors) delete p.data();
+    Depots = nullptr;
+    FnAccount = nullptr;
     hsp::SetReportChooser({});
     for (QPointer<QWidget>& t : tabs) delete t.data();
     RemovePreviewHook();
     TFrInvList::RemoveListHooks();
     QuickViewFixture::TearDown();
+  }
+
+  // What the editor pages need: the signed-on user "测试员" as the branch's
+  // staff, the partner look-up and routes, the money accounts and depots.
+  void SignOnForEditors() {
+    Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
+                    std::to_string(logon.A_ID()) + "}");
+    TCustTip::Register();
+    RegisterMasterdataRoutes();
+    accounts.ReadDB();
+    FnAccount = &accounts;
+    depots.ReadDBList();
+    Depots = &depots;
+    editorpage::SignOnHandler(book, kUser);
   }
 
   // A purchase of today saved; its id.
@@ -317,28 +339,8 @@ TEST_F(ListPages, EachMarkShowsTheColourOfItsMenuItem) {
 // purchase query list and the order "全部到货" in the order list; a list of
 // other documents does not read again.
 TEST_F(ListPages, ADeliverySavedInItsEditorShowsInTheOpenListsWithTheOrdersState) {
-  Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
-                  std::to_string(logon.A_ID()) + "}");
-  TCustTip::Register();
-  RegisterMasterdataRoutes();
-  TFnAccount accounts;
-  TDepots depots;
-  accounts.ReadDB();
-  FnAccount = &accounts;
-  depots.ReadDBList();
-  Depots = &depots;
-  editorpage::SignOnHandler(book, kUser);
+  SignOnForEditors();
   Put(diCustE, R"({"cne_ID":")" + kCust + R"(","cne_UserID":")" + kUser + R"("})");
-  std::vector<TFrPurEdit*> editors;
-  struct TCleanUp {
-    std::vector<TFrPurEdit*>& Pages;
-    ~TCleanUp() {
-      TDlg::SetOpenMenuHook(nullptr);
-      for (TFrPurEdit* p : Pages) delete p;
-      Depots = nullptr;
-      FnAccount = nullptr;
-    }
-  } cleanUp{editors};
 
   const std::string order = Id('3', 1);
   Save(Doc(101, order, Day(0), kCust, {{Id('F', 1), kCm1, 10, 100}}));
@@ -370,7 +372,8 @@ TEST_F(ListPages, ADeliverySavedInItsEditorShowsInTheOpenListsWithTheOrdersState
   Choose(delivery->cbb_Guy, QStringLiteral("测试员"));
   // the sales list lists none of these kinds: it is not filled again
   bool salesRead = false;
-  QObject::connect(sales->ASG_Data->model(), &QAbstractItemModel::modelReset, sales, [&] { salesRead = true; });
+  QObject counting;  // ends the watch with this test, before the lists go
+  QObject::connect(sales->ASG_Data->model(), &QAbstractItemModel::modelReset, &counting, [&] { salesRead = true; });
   TipLog log;
   editorpage::Tool(delivery, "T_Save");
   const std::string saved = delivery->PIC()->SrObj()->AID();
@@ -408,30 +411,11 @@ TEST_F(ListPages, ADeliverySavedInItsEditorShowsInTheOpenListsWithTheOrdersState
 // without its query button, and the lists of the other kinds do not read
 // again.
 TEST_F(ListPages, ADocumentSavedInItsEditorShowsInTheOpenListOfItsKindOnly) {
-  Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
-                  std::to_string(logon.A_ID()) + "}");
   Put(diFnAcc, R"({"fa_ID":")" + Id('F', 2) + R"(","fa_Name":"银行","fa_Code":"02"})");
-  TCustTip::Register();
-  RegisterMasterdataRoutes();
+  SignOnForEditors();
   RegisterFundsScreens();
-  TFnAccount accounts;
-  TDepots depots;
-  accounts.ReadDB();
-  FnAccount = &accounts;
-  depots.ReadDBList();
-  Depots = &depots;
-  editorpage::SignOnHandler(book, kUser);
   // stock in the main depot to count
   Save(Doc(103, Id('2', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 10, 40}}));
-  std::vector<QPointer<QWidget>> editors;
-  struct TCleanUp {
-    std::vector<QPointer<QWidget>>& Pages;
-    ~TCleanUp() {
-      for (QPointer<QWidget>& p : Pages) delete p.data();
-      Depots = nullptr;
-      FnAccount = nullptr;
-    }
-  } cleanUp{editors};
   // an editor page made by class name as the page manager makes it
   auto make = [&](const char* cls, int type) -> TFrFrameParentClient* {
     auto* page = TPageFrames::Create(cls, nullptr);

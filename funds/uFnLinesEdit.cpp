@@ -15,6 +15,7 @@
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
+#include "ui/uInvList.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
 #include "ui/uVclUtils.h"
@@ -379,6 +380,7 @@ bool TFnLinesF::SaveData(TSaveType zSaveType) {
   }
   Loaded();
   f->FillFormData();
+  TFrInvList::DocSaved({TypeID()});
   TJons::ShowTip(c->Mess());
   FocusFirst();
   return true;

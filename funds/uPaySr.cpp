@@ -32,6 +32,7 @@
 #include "ui/uGridFit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
+#include "ui/uInvList.h"
 #include "ui/uInvMenuLast.h"
 #include "ui/uListView.h"
 #include "ui/uPanel.h"
@@ -691,6 +692,7 @@ bool TPaySrF::SaveData(TSaveType zSaveType) {
   if (!ok) return false;
   FillData();
   f->SetIsEdit(false);
+  TFrInvList::DocSaved({TypeID()});
   return true;
 }
 

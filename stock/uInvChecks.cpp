@@ -21,6 +21,7 @@
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
+#include "ui/uInvList.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
 #include "ui/uVclUtils.h"
@@ -193,8 +194,13 @@ void TFrInvChecks::SBtn_SaveClick() {
   }
   FICF->InputsToHeader();
   if (!UnderWait("正在提交保存数据，请稍后...", [this] { return FICC->Submit(true); })) return;
+  SheetSaved();
+}
+
+void TFrInvChecks::SheetSaved() {
   FICF->FillData();
   SetIsEdit(false);
+  TFrInvList::DocSaved({FICF->TypeID()});
 }
 
 void TFrInvChecks::SBtn_ResetClick() {
@@ -219,10 +225,8 @@ void TFrInvChecks::Generate(bool zProfit) {
   FICF->InputsToHeader();
   const int saves = FICC->SaveCount();
   const bool opened = FICC->ToInvEdit(zProfit);
-  if (FICC->SaveCount() != saves) {
-    FICF->FillData();
-    SetIsEdit(false);
-  }
+  // the sheet is saved before its document is made
+  if (FICC->SaveCount() != saves) SheetSaved();
   if (opened) FreeTabSheet();
 }
 

@@ -92,6 +92,9 @@ class TFrInvChecks : public TFrFrameParentClient {
   // Loads the sheet of the parameter's "CrrnID" (when it has one).
   void LoadParm(const ISuperObject& pParm);
   void Generate(bool zProfit);
+  // The sheet saved: the page shows it as stored, and the open lists of
+  // sheets re-read (TFrInvList::DocSaved).
+  void SheetSaved();
 
   std::unique_ptr<TInvChecksC> FICC;
   std::unique_ptr<TInvChecksF> FICF;

@@ -8,11 +8,12 @@
 // do nothing on this list.
 
 #include "core/uListRouteBase.h"
+#include "stock/uRecTypes.h"
 
 class TInvChecksRoute : public TListRouteBase {
  public:
   static constexpr const char* cName = "TInvChecksRoute";
-  static constexpr int cTypeID = 702;
+  static constexpr int cTypeID = static_cast<int>(rectype::kCheckSheet);
 
   explicit TInvChecksRoute(int zTypeGID);
 

@@ -27,6 +27,7 @@
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
+#include "ui/uInvList.h"
 #include "ui/uListView.h"
 #include "ui/uPanel.h"
 #include "ui/uSelectDataTip.h"
@@ -944,12 +945,15 @@ bool TInvGroupF::SaveData(TSaveType zSaveType) {
   TFrInvGroup* f = FFrame;
   qGridE->HideGridBtn();
   if (zSaveType == stpSaveUnAudit) {
+    const std::vector<int64_t> lists = IC->SrObj()->ListedTypes(IC->TypeID());
     if (!IC->Submit(zSaveType)) return false;
     FillData();
+    TFrInvList::DocSaved(lists);
     return true;
   }
   InputsToHeader();
   if (!CheckSaveErr()) return false;
+  const std::vector<int64_t> lists = IC->SrObj()->ListedTypes(IC->TypeID());
   const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return IC->Submit(zSaveType); });
   if (!ok) return false;
   if (zSaveType == stpSaveNew) {
@@ -957,6 +961,7 @@ bool TInvGroupF::SaveData(TSaveType zSaveType) {
     f->ShowStep(gsSource);
   }
   FillData();
+  TFrInvList::DocSaved(lists);
   return true;
 }
 

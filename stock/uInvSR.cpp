@@ -6,6 +6,8 @@
 #include "core/uUserContext.h"
 #include "masterdata/uDepots.h"
 #include "shell/uRecordNo.h"
+#include "stock/uPlanDB.h"
+#include "stock/uRecTypes.h"
 #include "ui/uInvMenuLast.h"
 #include "ui/uBaseC.h"
 
@@ -69,6 +71,17 @@ bool TInvSR::IsOrder() const {
 bool TInvSR::IsSell() const {
   const int f = RecFamily();
   return f == recOrderS || f == recSell;
+}
+
+std::vector<int64_t> TInvSR::ListedTypes(int64_t zTypeID) const {
+  std::vector<int64_t> types{zTypeID};
+  if (!PurID().empty())
+    types.insert(types.end(), {rectype::kPurchaseOrder, rectype::kSalesOrder, rectype::kPurchaseReturnOrder,
+                               rectype::kSalesReturnOrder, rectype::kPurchaseRequest});
+  if (rectype::IsCheckResult(zTypeID) && !S("sr_PdID").empty()) types.push_back(rectype::kCheckSheet);
+  if (!PlanID().empty()) types.push_back(cPlanTypeID);
+  if (zTypeID == rectype::kAssembly || zTypeID == rectype::kDisassembly) types.push_back(rectype::kAsmExpense);
+  return types;
 }
 
 void TInvSR::FillPrintData() {

@@ -14,7 +14,9 @@
 // one (a converted order) and a copy, so that the save gives the lines of a
 // new document a fresh time key instead of keeping none.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/uFunction.h"
 #include "core/uPrintPamData.h"
@@ -49,6 +51,14 @@ public:
   bool IsSell() const;
   // The header print parameters (nothing for a header without sr_ID).
   void FillPrintData();
+  // The record types whose lists show this document, saved as zTypeID, or
+  // what saving it changes (for TFrInvList::DocSaved): its own type; every
+  // order and request kind when it was made from one (what the source has
+  // left); the stock-check sheet of a gain or loss made from one (its side's
+  // document); the processing plan it was made from (its completion); the
+  // expense records (503) of an assembly or disassembly. Taken before the
+  // save: a save-and-new clears the header.
+  std::vector<int64_t> ListedTypes(int64_t zTypeID) const;
 
   TPrintPamData& PrintPam() { return FPrintPam; }
   TBaseC* FRe() const { return qPrn; }

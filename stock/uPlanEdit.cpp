@@ -15,6 +15,7 @@
 #include "stock/uPurGrid.h"
 #include "ui/uControlFun.h"
 #include "ui/uGridEdit.h"
+#include "ui/uInvList.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
 #include "ui/uVclUtils.h"
@@ -309,6 +310,7 @@ bool TPlanEditF::SaveData(TSaveType zSaveType) {
   if (ok) {
     FillData();
     FFrame->Action();
+    TFrInvList::DocSaved({TypeID()});
   }
   return ok;
 }

@@ -28,7 +28,6 @@
 #include "ui/uInvMenuLast.h"
 #include "stock/uPurEdit.h"
 #include "stock/uPurGrid.h"
-#include "stock/uRecTypes.h"
 #include "ui/uInvList.h"
 #include "ui/uGridEdit.h"
 #include "ui/uPanel.h"
@@ -462,15 +461,6 @@ bool TPurEditF::CheckSave(std::string& zMess) {
   }
 }
 
-void TPurEditF::ListsAfterSave() {
-  std::vector<int64_t> types{PIC()->TypeID()};
-  // a document made from an order or a request changes what its source has left
-  if (!PIC()->SrObj()->PurID().empty())
-    types.insert(types.end(), {rectype::kPurchaseOrder, rectype::kSalesOrder, rectype::kPurchaseReturnOrder,
-                               rectype::kSalesReturnOrder, rectype::kPurchaseRequest});
-  TFrInvList::DocSaved(types);
-}
-
 bool TPurEditF::SaveData(TSaveType zSaveType) {
   TFrPurEdit* f = FFrame;
   if (TGridEdit* ge = f->GridE()) {
@@ -483,6 +473,7 @@ bool TPurEditF::SaveData(TSaveType zSaveType) {
     if (!mess.empty()) TJons::ShowTip(mess);
     return false;
   }
+  const std::vector<int64_t> lists = PIC()->SrObj()->ListedTypes(PIC()->TypeID());
   const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return PIC()->Submit(zSaveType); });
   if (!ok) {
     // refused because the document changed elsewhere (voided, closed,
@@ -492,7 +483,7 @@ bool TPurEditF::SaveData(TSaveType zSaveType) {
   }
   f->SetIsEdit(false);
   f->FillFormData();
-  ListsAfterSave();
+  TFrInvList::DocSaved(lists);
   f->ASG_Data->SetCurrent(1, f->ASG_Data->FirstDataRow());
   if (f->edt_Cust->isVisible() && f->edt_Cust->isEnabled()) f->edt_Cust->setFocus();
   return true;

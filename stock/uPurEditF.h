@@ -51,9 +51,6 @@ class TPurEditF : public TBusnEditF {
   void FillData();
   // ---- TBusnEditF
   bool SaveData(TSaveType zSaveType) override;
-  // After a save: the open lists of its record type (and, for a document
-  // made from an order or a request, the lists of those) re-read.
-  void ListsAfterSave();
   void NewClick() override;
   // "T_Exp": the saved document converted into the document it leads to.
   void ExportClick();

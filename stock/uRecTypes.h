@@ -57,6 +57,8 @@ inline int64_t ReturnOrderOfSide(bool zSell) { return zSell ? kSalesReturnOrder 
 
 // Gain and loss documents made from a stock-check sheet (they mark the sheet).
 inline constexpr int64_t kCheckGain = 104, kCheckLoss = 204;
+// The stock-check sheet itself (盘点单).
+inline constexpr int64_t kCheckSheet = 702;
 
 // The documents an order or a purchase request turns into (TInvEditC's
 // conversion, the list's 转单): goods received or delivered against an order,

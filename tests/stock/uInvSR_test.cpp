@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "InvDocFixture.h"
 #include "core/uFunction.h"
@@ -118,6 +119,38 @@ TEST_F(InvDocTest, HeaderSideOfTheType) {
     EXPECT_EQ(sr.IsOrder(), c.order);
     EXPECT_EQ(sr.IsSell(), c.sell);
     EXPECT_EQ(sr.SRTypeID(), c.type);
+  }
+}
+
+// The lists a saved document makes read again: its own kind's, and those of
+// the documents it was made from, which show what it changed.
+TEST_F(InvDocTest, ListsOfASavedDocumentAndOfItsSources) {
+  const std::string src = "5000000000000000000000000000000B";
+  const std::vector<int64_t> orders{101, 201, 121, 221, 111};
+  auto with = [](std::vector<int64_t> a, const std::vector<int64_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    int type;
+    const char* source;  // the header member naming where it came from; none: made from nothing
+    std::vector<int64_t> lists;
+  } cases[] = {
+      {103, nullptr, {103}},
+      {102, "sr_PurID", with({102}, orders)},
+      {104, "sr_PdID", {104, 702}},
+      {204, "sr_PdID", {204, 702}},
+      {103, "sr_PdID", {103}},  // only a gain or loss names a sheet there
+      {151, "sr_PlanID", {151, 860, 503}},
+      {251, nullptr, {251, 503}},
+      {202, "sr_PlanID", {202, 860}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + (c.source ? c.source : "-"));
+    TBaseC ctl(c.type);
+    TInvSR sr(&ctl, 0);
+    if (c.source) sr.SetSRData(ISuperObject::Parse(std::string(R"({")") + c.source + R"(":")" + src + R"("})"));
+    EXPECT_EQ(sr.ListedTypes(c.type), c.lists);
   }
 }
 

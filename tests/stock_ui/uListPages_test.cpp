@@ -6,13 +6,17 @@
 // export that cannot be written says so. The marks set from the row menu
 // show the colour of the menu item chosen, and a row without one no flag.
 // A delivery made from an order and saved in its editor shows at once in the
-// open lists, and the order list shows the order's arrival state.
+// open lists, and the order list shows the order's arrival state. So does a
+// document saved in the other editors whose kinds the lists show (an
+// assembly, a project, a stock-check sheet, a transfer between money
+// accounts), and only the list of its kind reads again.
 // Pictures go to /tmp/png/st-lists/.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QDir>
 #include <QFile>
@@ -25,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,12 +38,21 @@
 #include "platform/DataGrid.h"
 #include "platform/uReportChooser.h"
 #include "funds/uFnAccount.h"
+#include "funds/uFundsScreens.h"
+#include "funds/uTran.h"
+#include "funds/uTranC.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "reports/uPreview.h"
 #include "reports/uReportsRoutes.h"
 #include "stock/QuickViewFixture.h"
+#include "stock/uInvChecks.h"
+#include "stock/uInvGroup.h"
+#include "stock/uInvGroupC.h"
+#include "stock/uInvChecksC.h"
+#include "stock/uProject.h"
+#include "stock/uProjectC.h"
 #include "stock/uStockScreens.h"
 #include "stock_ui/EditorPage.h"
 #include "support/GuiTest.h"
@@ -51,8 +66,12 @@
 #include "ui/uGridBtnMenu.h"
 #include "ui/uGridData.h"
 #include "ui/uGridStrc.h"
+#include "ui/uGridTEdit.h"
 #include "ui/uInvList.h"
 #include "ui/uInvListF.h"
+#include "ui/uScreenClasses.h"
+#include "ui/uSelectDataTip.h"
+#include "ui/uVclUtils.h"
 
 using namespace savefx;
 
@@ -79,6 +98,10 @@ QJsonArray ReadSheet(const QString& file, QString* err) {
 class ListPages : public QuickViewFixture {
  protected:
   std::vector<QPointer<QWidget>> tabs;
+  // editor pages of a test, closed before the lists
+  std::vector<QPointer<QWidget>> editors;
+  TFnAccount accounts;
+  TDepots depots;
   QTemporaryDir dir;
   QString target;
 
@@ -96,11 +119,29 @@ class ListPages : public QuickViewFixture {
                            nullptr});
   }
   void TearDown() override {
+    TDlg::SetOpenMenuHook(nullptr);
+    for (QPointer<QWidget>& p : editors) delete p.data();
+    Depots = nullptr;
+    FnAccount = nullptr;
     hsp::SetReportChooser({});
     for (QPointer<QWidget>& t : tabs) delete t.data();
     RemovePreviewHook();
     TFrInvList::RemoveListHooks();
     QuickViewFixture::TearDown();
+  }
+
+  // What the editor pages need: the signed-on user "测试员" as the branch's
+  // staff, the partner look-up and routes, the money accounts and depots.
+  void SignOnForEditors() {
+    Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
+                    std::to_string(logon.A_ID()) + "}");
+    TCustTip::Register();
+    RegisterMasterdataRoutes();
+    accounts.ReadDB();
+    FnAccount = &accounts;
+    depots.ReadDBList();
+    Depots = &depots;
+    editorpage::SignOnHandler(book, kUser);
   }
 
   // A purchase of today saved; its id.
@@ -298,28 +339,8 @@ TEST_F(ListPages, EachMarkShowsTheColourOfItsMenuItem) {
 // purchase query list and the order "全部到货" in the order list; a list of
 // other documents does not read again.
 TEST_F(ListPages, ADeliverySavedInItsEditorShowsInTheOpenListsWithTheOrdersState) {
-  Put(diUser, R"({"us_ID":")" + Id('B', 1) + R"(","us_CNID":")" + kUser + R"(","us_AffltID":)" +
-                  std::to_string(logon.A_ID()) + "}");
-  TCustTip::Register();
-  RegisterMasterdataRoutes();
-  TFnAccount accounts;
-  TDepots depots;
-  accounts.ReadDB();
-  FnAccount = &accounts;
-  depots.ReadDBList();
-  Depots = &depots;
-  editorpage::SignOnHandler(book, kUser);
+  SignOnForEditors();
   Put(diCustE, R"({"cne_ID":")" + kCust + R"(","cne_UserID":")" + kUser + R"("})");
-  std::vector<TFrPurEdit*> editors;
-  struct TCleanUp {
-    std::vector<TFrPurEdit*>& Pages;
-    ~TCleanUp() {
-      TDlg::SetOpenMenuHook(nullptr);
-      for (TFrPurEdit* p : Pages) delete p;
-      Depots = nullptr;
-      FnAccount = nullptr;
-    }
-  } cleanUp{editors};
 
   const std::string order = Id('3', 1);
   Save(Doc(101, order, Day(0), kCust, {{Id('F', 1), kCm1, 10, 100}}));
@@ -351,7 +372,8 @@ TEST_F(ListPages, ADeliverySavedInItsEditorShowsInTheOpenListsWithTheOrdersState
   Choose(delivery->cbb_Guy, QStringLiteral("测试员"));
   // the sales list lists none of these kinds: it is not filled again
   bool salesRead = false;
-  QObject::connect(sales->ASG_Data->model(), &QAbstractItemModel::modelReset, sales, [&] { salesRead = true; });
+  QObject counting;  // ends the watch with this test, before the lists go
+  QObject::connect(sales->ASG_Data->model(), &QAbstractItemModel::modelReset, &counting, [&] { salesRead = true; });
   TipLog log;
   editorpage::Tool(delivery, "T_Save");
   const std::string saved = delivery->PIC()->SrObj()->AID();
@@ -382,6 +404,160 @@ TEST_F(ListPages, ADeliverySavedInItsEditorShowsInTheOpenListsWithTheOrdersState
   QApplication::processEvents();
   EXPECT_FALSE(GrabPng(orders, kWho, "orders_after_delivery.png").isNull());
   EXPECT_FALSE(GrabPng(query, kWho, "query_after_delivery.png").isNull());
+}
+
+// Each editor's page opened beside the open lists of every kind here, a new
+// document typed and saved by its 保存 button: the list of its kind shows it
+// without its query button, and the lists of the other kinds do not read
+// again.
+TEST_F(ListPages, ADocumentSavedInItsEditorShowsInTheOpenListOfItsKindOnly) {
+  Put(diFnAcc, R"({"fa_ID":")" + Id('F', 2) + R"(","fa_Name":"银行","fa_Code":"02"})");
+  SignOnForEditors();
+  RegisterFundsScreens();
+  // stock in the main depot to count
+  Save(Doc(103, Id('2', 1), Day(0), kSupp, {{Id('E', 1), kCm1, 10, 40}}));
+  // an editor page made by class name as the page manager makes it
+  auto make = [&](const char* cls, int type) -> TFrFrameParentClient* {
+    auto* page = TPageFrames::Create(cls, nullptr);
+    if (!page) return nullptr;
+    editors.push_back(page);
+    page->resize(1280, 720);
+    page->Init(stockpage::Parm(type));
+    page->show();
+    QApplication::processEvents();
+    return page;
+  };
+
+  struct TCase {
+    const char* name;
+    int group;
+    const char* key;
+    // the editor opened, a new document typed and saved; its id
+    std::function<std::string()> save;
+  };
+  // a name typed into a box or a grid's cell editor and taken from its type-ahead list
+  auto pick = [](QWidget* box, const QString& typed) {
+    box->setFocus();
+    QKeyEvent ime(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+    QApplication::sendEvent(box, &ime);
+    TFSelectDataTip* list = FSelectDataTip();
+    if (!list || !list->isVisible() || !PumpEventsUntil([&] { return list->lv_Data->topLevelItemCount() > 0; }))
+      return false;
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
+  };
+  const std::vector<TCase> cases = {
+      {"组装单", 3001, "sr_ID",
+       [&]() -> std::string {
+         auto* p = dynamic_cast<TFrInvGroup*>(make("TFrInvGroup", 151));
+         if (!p || !pick(p->edt_Cmd, QStringLiteral("螺母"))) return "";
+         PumpEventsUntil([&] { return p->Tasks().Pending() == 0; });
+         p->SBtn_Next0->click();
+         p->IGF()->GuyBox()->SetID(kUser);
+         p->edt_Num->setText("1");
+         hsp::DataGrid* g = p->ASG_T;
+         TGridEdit* ge = p->IGF()->GridE()->GridT();
+         const int col = ge->GridStrc()->GetFieldIndex("sre_CmNM"), row = g->FirstDataRow();
+         if (!g->SetCurrent(col, row) || !g->EditCell(col, row) || !pick(g->EditorWidget(), QStringLiteral("螺丝")))
+           return "";
+         stockpage::GridCell(g, ge->GridStrc()->GetFieldIndex("sre_Num"), "sre_Num", row, "2");
+         p->SBtn_Next1->click();
+         p->SBtn_Next2->click();
+         stockpage::Tool(p->spnl_TopTool, "T_Save");
+         CloseSelectDataTip();
+         return p->IGC()->SrObj()->AID();
+       }},
+      {"工程项目", 7001, "pr_ID",
+       [&]() -> std::string {
+         auto* p = dynamic_cast<TFrProject*>(make("TFrProject", 851));
+         if (!p || !p->PJF()->CustTip()) return "";
+         p->PJF()->CustTip()->CustTip(ISuperObject::Parse(R"({"ID":")" + kCust + R"(","Name":"张三"})"));
+         p->edt_Cust->setText(QStringLiteral("张三"));
+         p->edt_BH->setText(QStringLiteral("GC-101"));
+         p->edt_Name->setText(QStringLiteral("二号楼"));
+         stockpage::Tool(p->spnl_TopTool, "T_Save");
+         return p->PJC()->ProID();
+       }},
+      {"盘点单", 3002, "ic_ID",
+       [&]() -> std::string {
+         auto* p = dynamic_cast<TFrInvChecks*>(make("TFrInvChecks", 702));
+         if (!p) return "";
+         Choose(p->cbb_Depot, QStringLiteral("主仓"));
+         QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+         QApplication::processEvents();
+         hsp::DataGrid* g = p->ASG_Data;
+         const int col = p->ICF()->FGrid()->GridStrc()->GetFieldIndex("ChkNum");
+         int row = -1;
+         for (int r = g->FirstDataRow(); r <= g->LastDataRow(); ++r)
+           if (TJons::S(p->ICF()->FGrid()->GridData()->GetRowData(r), "c_ID") == kCm1) row = r;
+         if (row < 0) return "";
+         stockpage::GridCell(g, col, "ChkNum", row, QStringLiteral("6"));
+         stockpage::Tool(p->spnl_TopTool, "T_Save");
+         return p->ICC()->AID();
+       }},
+      {"转账单", 6004, "fn_ID",
+       [&]() -> std::string {
+         auto* p = dynamic_cast<TFrTran*>(make("TFrTran", 603));
+         if (!p) return "";
+         // dated in the open period, which a fund document must be
+         p->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
+         hsp::DataGrid* g = p->ASG_Data;
+         const int row = g->FirstDataRow();
+         stockpage::GridCell(g, p->GridE()->GridStrc()->GetFieldIndex("fne_Money"), "fne_Money", row,
+                             QStringLiteral("60"));
+         const int accCol = p->GridE()->GridStrc()->GetFieldIndex("fne_FnAccNM");
+         if (!g->SetCurrent(accCol, row) || !g->EditCell(accCol, row)) return "";
+         auto* box = qobject_cast<QComboBox*>(g->EditorWidget());
+         if (!box || box->findText(QStringLiteral("银行")) < 0) return "";
+         box->setCurrentIndex(box->findText(QStringLiteral("银行")));
+         g->EndEdit();
+         QApplication::processEvents();
+         stockpage::Tool(p->spnl_TopTool, "T_Save");
+         return p->PIC()->AID();
+       }},
+  };
+
+  // the documents a list shows (an empty list shows one blank row)
+  auto shown = [](TFrInvList* list, const char* key) {
+    std::vector<std::string> ids = ListShown(list, key);
+    ids.erase(std::remove(ids.begin(), ids.end(), std::string()), ids.end());
+    return ids;
+  };
+  // every list open first, asked from before the open period up to today
+  std::vector<TFrInvList*> lists;
+  std::vector<int> reads(cases.size(), 0);
+  QObject counting;  // ends the counting with this test, before the lists go
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const TCase& c = cases[i];
+    TFrInvList* list = Open(c.group);
+    ASSERT_NE(list->InvObj(), nullptr) << c.name;
+    ASSERT_NE(list->InvObj()->DateTo(), nullptr) << c.name;
+    list->InvObj()->DateTo()->SetDateValue(TFun::DateToStrA(OpenFrom() - 60) + ">" + Day(0));
+    ASSERT_TRUE(ClickQueryAndWait(list)) << c.name;
+    ASSERT_TRUE(shown(list, c.key).empty()) << c.name;
+    QObject::connect(list->ASG_Data->model(), &QAbstractItemModel::modelReset, &counting, [&reads, i] { ++reads[i]; });
+    lists.push_back(list);
+  }
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const TCase& c = cases[i];
+    SCOPED_TRACE(c.name);
+    std::fill(reads.begin(), reads.end(), 0);
+    TipLog log;
+    const std::string saved = c.save();
+    ASSERT_FALSE(saved.empty()) << (log.tips.empty() ? "no tip" : log.tips.back());
+    // no query button pressed: the list of its kind reads again on its own
+    if (!PumpEventsUntil([&] { return ListGridRow(lists[i], c.key, saved) >= 0; })) {
+      ADD_FAILURE() << "the open list does not show the saved document";
+      continue;
+    }
+    for (TFrInvList* l : lists) ASSERT_TRUE(WaitForListReads(l));
+    EXPECT_EQ(shown(lists[i], c.key), std::vector<std::string>{saved});
+    for (size_t k = 0; k < cases.size(); ++k)
+      if (k != i) EXPECT_EQ(reads[k], 0) << cases[k].name << " read again";
+    QApplication::processEvents();
+    EXPECT_FALSE(GrabPng(lists[i], kWho, QStringLiteral("follows_%1.png").arg(c.group)).isNull());
+  }
 }
 
 }  // namespace

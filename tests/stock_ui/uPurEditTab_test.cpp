@@ -352,9 +352,10 @@ TEST_F(PurEditTab, ASaveRefusedForAVoidedDocumentShowsItsState) {
 // area with its frame, and on the sales and purchase orders' tabs every tool
 // button stands whole inside the window or waits in the bar's overflow
 // menu; the number and the top bar's right end stay in the window, and the
-// audit stamp covers no button, input, grid or caption (it moves to free
-// room or shrinks).
+// stamp of an order saved audited covers no button, input, grid or caption
+// (it moves to free room or shrinks).
 TEST_F(PurEditTab, TheWindowAndItsEditorsFitTheScreenTheyOpenOn) {
+  AuditByHand(true);
   for (const QSize screen : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768)}) {
     const QRect avail(QPoint(0, 0), screen);
     form->FitInto(avail);
@@ -406,7 +407,19 @@ TEST_F(PurEditTab, TheWindowAndItsEditorsFitTheScreenTheyOpenOn) {
       EXPECT_TRUE(window.contains(geo::InWindow(p->lbl_Code))) << "单号";
       EXPECT_GE(p->lbl_Code->width(), p->lbl_Code->sizeHint().width()) << "the whole number";
 
-      p->ShowEdit(tslAudit);
+      // an order typed and saved audited: the page shows its stamp
+      {
+        TipLog tips;
+        p->PIF()->CustTip()->Init(type == 201 ? kCust : kSupp);
+        const int r = AddCmmdt(p, kCm1);
+        Cell(p, "sre_Num", r, "5");
+        Cell(p, "sre_Price", r, "10");
+        p->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
+        if (p->cbb_Depot->isEnabled()) Choose(p->cbb_Depot, QStringLiteral("主仓"));
+        Choose(p->cbb_Guy, QStringLiteral("测试员"));
+        Tool(p, "T_SaveAdu");
+        ASSERT_EQ(p->Seal(), tslAudit) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+      }
       QCoreApplication::processEvents();
       ASSERT_TRUE(form->fb_Img->isVisible());
       for (QWidget* b : shown) EXPECT_FALSE(Overlaps(form->fb_Img, b)) << "the stamp covers " << Str(b->objectName());

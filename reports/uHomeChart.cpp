@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QPieLegendMarker>
@@ -130,6 +131,7 @@ TFrHomeLine::TFrHomeLine(QWidget* AOwner)
     lblLegend[i]->setTextFormat(Qt::PlainText);
     lblLegend[i]->hide();
   }
+  connect(c, &QChart::plotAreaChanged, this, [this] { PlaceDayTicks(); }, Qt::QueuedConnection);
 }
 
 void TFrHomeLine::SetData(const ISuperObject& zData) {
@@ -156,7 +158,7 @@ void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
   QList<QPointF> points[kSeries];
   QString legend[kSeries];
   bool shown[kSeries] = {};
-  std::vector<std::pair<QString, int>> ticks;
+  FDays.clear();
   double top = 0;
   int count = 0;
   if (FData.IsArray()) {
@@ -171,26 +173,13 @@ void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
         const double v = TJons::DV(p, "NUM");
         points[i].append(QPointF(x, v));
         top = std::max(top, v);
-        if (i == 0 && x % 5 == 0 && x + 3 < static_cast<int>(pts.Length())) {
-          const QDate d = QDate::fromString(QString::fromStdString(TJons::S(p, "Date")), "yyyy-MM-dd");
-          ticks.emplace_back(d.toString("yy-MM-dd"), x);
-        }
+        if (i == 0) FDays.push_back(QDate::fromString(QString::fromStdString(TJons::S(p, "Date")), "yyyy-MM-dd"));
         ++x;
       }
       count = std::max(count, x);
     }
   }
-  // the days stay the same from one refresh to the next within a day: the
-  // axis keeps its labels then (each change lays every label out again)
-  const QStringList shownTicks = AxisX->categoriesLabels();
-  bool sameTicks = shownTicks.size() == static_cast<qsizetype>(ticks.size());
-  for (size_t i = 0; sameTicks && i < ticks.size(); ++i)
-    sameTicks = shownTicks[static_cast<qsizetype>(i)] == ticks[i].first &&
-                AxisX->endValue(ticks[i].first) == ticks[i].second;
-  if (!sameTicks) {
-    for (const QString& l : shownTicks) AxisX->remove(l);
-    for (const auto& [label, x] : ticks) AxisX->append(label, x);
-  }
+  PlaceDayTicks();
   for (int i = 0; i < kSeries; ++i) {
     Series[i]->replace(points[i]);
     lblLegend[i]->setText(legend[i]);
@@ -207,6 +196,27 @@ void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
   AxisY->setRange(nice.min(), nice.max());
   resizeEvent(nullptr);
   CloseWait();
+}
+
+void TFrHomeLine::PlaceDayTicks() {
+  // the axis' width: the plot's once the chart has laid it out, else the
+  // view's less the value labels' usual room
+  const QRectF plot = chtView->chart()->plotArea();
+  const int width = plot.width() > 0 ? static_cast<int>(plot.width()) : std::max(0, chtView->width() - 60);
+  const QFontMetrics fm(AxisX->labelsFont());
+  const auto ticks = THomeModel::DayTicks(
+      FDays, width, [&fm](const std::string& l) { return fm.horizontalAdvance(QString::fromStdString(l)); });
+  // the days and the room stay the same from one refresh to the next within
+  // a day: the axis keeps its labels then (each change lays every label out
+  // again)
+  const QStringList shownTicks = AxisX->categoriesLabels();
+  bool sameTicks = shownTicks.size() == static_cast<qsizetype>(ticks.size());
+  for (size_t i = 0; sameTicks && i < ticks.size(); ++i)
+    sameTicks = shownTicks[static_cast<qsizetype>(i)].toStdString() == ticks[i].Label &&
+                AxisX->endValue(shownTicks[static_cast<qsizetype>(i)]) == ticks[i].X;
+  if (sameTicks) return;
+  for (const QString& l : shownTicks) AxisX->remove(l);
+  for (const auto& t : ticks) AxisX->append(QString::fromStdString(t.Label), t.X);
 }
 
 void TFrHomeLine::resizeEvent(QResizeEvent* e) {

@@ -1,9 +1,13 @@
 #pragma once
 // The chart widgets of the home page: TFrHomePie, a ratio as a donut of the
 // last 30 days with a legend in the slices' colours, and TFrHomeLine, the
-// trend curves of the last 30 days with their legend captions.
+// trend curves of the last 30 days with their legend captions and the day
+// labels the model's DayTicks fits to the plot's width (again whenever the
+// plot changes size).
 
 #include <QList>
+
+#include <QDate>
 
 #include <cstdint>
 #include <utility>
@@ -59,4 +63,10 @@ class TFrHomeLine : public TFrHomeParent {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool SameAnswersSame() const override { return true; }
+
+ private:
+  // The day labels for the days shown and the plot's width (kept when they
+  // do not change).
+  void PlaceDayTicks();
+  std::vector<QDate> FDays;  // the first curve's days
 };

@@ -369,6 +369,28 @@ uint32_t THomeModel::PaletteBgr(int zIndex) {
   return zIndex >= 0 && zIndex < 8 ? p[zIndex] : 0xBA8549;
 }
 
+int THomeModel::DayTickRoom(int zAxisWidth, int zLabels) { return zAxisWidth / (std::max(0, zLabels) + 1) - 8; }
+
+std::vector<THomeModel::TDayTick> THomeModel::DayTicks(const std::vector<QDate>& zDays, int zAxisWidth,
+                                                       const std::function<int(const std::string&)>& zWidth) {
+  const int count = static_cast<int>(zDays.size());
+  auto ticks = [&](const char* format, int step) {
+    std::vector<TDayTick> out;
+    for (int x = 0; x < count; x += step)
+      if (x + 3 < count) out.push_back({zDays[static_cast<size_t>(x)].toString(format).toStdString(), x});
+    return out;
+  };
+  auto fit = [&](const std::vector<TDayTick>& t) {
+    const int room = DayTickRoom(zAxisWidth, static_cast<int>(t.size()));
+    return std::all_of(t.begin(), t.end(), [&](const TDayTick& d) { return zWidth(d.Label) <= room; });
+  };
+  if (count == 0) return {};
+  const std::pair<const char*, int> plans[] = {{"yy-MM-dd", 5}, {"MM-dd", 5}, {"MM-dd", 10}, {"MM-dd", 15}};
+  for (const auto& [format, step] : plans)
+    if (std::vector<TDayTick> t = ticks(format, step); fit(t)) return t;
+  return ticks("MM-dd", count);
+}
+
 // ---------------------------------------------------------------- THomeTicker
 
 void THomeTicker::SetDefaultInputs(bool zPassEmpty, bool zBookOpened) {

@@ -155,6 +155,23 @@ class THomeModel {
   static std::vector<std::pair<std::string, double>> PieSlices(const ISuperObject& zRows);
   // The series palette (blue-green-red), by index.
   static uint32_t PaletteBgr(int zIndex);
+  // The day labels under a trend of zDays (day i stands at x = i) on an axis
+  // zAxisWidth pixels wide, zWidth measuring a label in the axis' font. The
+  // axis gives each of its n labels the room DayTickRoom(zAxisWidth, n).
+  // A label every 5th day from the first, none in the last 3 days, as
+  // "yy-MM-dd"; where such a label finds no room, as "MM-dd"; where that
+  // finds none either, every 10th day, then every 15th, then the first day
+  // alone (none in a trend of 3 days or less).
+  struct TDayTick {
+    std::string Label;
+    int X = 0;
+    bool operator==(const TDayTick&) const = default;
+  };
+  static std::vector<TDayTick> DayTicks(const std::vector<QDate>& zDays, int zAxisWidth,
+                                        const std::function<int(const std::string&)>& zWidth);
+  // The room of each of zLabels labels on an axis zAxisWidth pixels wide:
+  // the width shared by the labels and one more, less 4 pixels each side.
+  static int DayTickRoom(int zAxisWidth, int zLabels);
 
   // ---- the ticker message of the set-up guide and the defaults
   static constexpr const char* cMsgPass = "请及时修改登录密码！（系统菜单->更改密码）";

@@ -758,41 +758,35 @@ TServerSyncView TfMainForm::SyncView() {
 // ---------------------------------------------------------------- indicators and counters
 
 void TfMainForm::SetStateImg(TSeal pSeal) {
-  const int img = StampImage(pSeal);
-  if (img == 0) {
+  FStampImg = StampImage(pSeal);
+  if (FStampImg == 0) {
     fb_Img->hide();
     return;
   }
-  fb_Img->setPixmap(TImgLists::Pixmap(TImgList::Stamp, img));
-  fb_Img->adjustSize();
   PlaceStamp();
-  fb_Img->show();
-  fb_Img->raise();
 }
 
 void TfMainForm::PlaceStamp() {
-  if (!sPC_Client) return;
-  int top = sPC_Client->tabBar()->height() + 10;
-  const int left = sPC_Client->width() - fb_Img->width() - 28;
-  // the page's document number (and the document a return refers to) and
-  // its tool buttons stay in sight: the stamp goes under what it would cover
-  std::vector<QRect> keep;
-  if (QWidget* page = sPC_Client->currentWidget()) {
-    if (auto* code = page->findChild<QLabel*>(QStringLiteral("lbl_Code"));
-        code && code->isVisible() && !code->text().isEmpty())
-      keep.emplace_back(code->mapTo(sPC_Client, QPoint(0, 0)), code->size());
-    for (QWidget* bar : page->findChildren<QWidget*>(QStringLiteral("pnl_MainTool")))
-      if (bar->isVisible()) keep.emplace_back(bar->mapTo(sPC_Client, QPoint(0, 0)), bar->size());
+  if (!sPC_Client || FStampImg == 0) return;
+  const QPixmap stamp = TImgLists::Pixmap(TImgList::Stamp, FStampImg);
+  // the page in front says where its stamp goes and how large; without a
+  // page, at the client's right top below the tabs
+  QRect spot(sPC_Client->width() - stamp.width() - 28, sPC_Client->tabBar()->height() + 10, stamp.width(),
+             stamp.height());
+  if (TFrFrameParentClient* page = TMainOpenPage::PageFrame(sPC_Client->currentWidget())) {
+    const QRect inPage = page->StampRect(stamp.size());
+    if (inPage.isEmpty()) {
+      fb_Img->hide();
+      return;
+    }
+    spot = QRect(page->mapTo(sPC_Client, inPage.topLeft()), inPage.size());
   }
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (const QRect& r : keep)
-      if (QRect(left, top, fb_Img->width(), fb_Img->height()).intersects(r)) {
-        top = r.bottom() + 6;
-        moved = true;
-      }
-  }
-  fb_Img->move(left, top);
+  fb_Img->setPixmap(spot.size() == stamp.size()
+                        ? stamp
+                        : stamp.scaled(spot.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  fb_Img->setGeometry(spot);
+  fb_Img->show();
+  fb_Img->raise();
 }
 
 void TfMainForm::resizeEvent(QResizeEvent* e) {

@@ -220,7 +220,10 @@ class TfMainForm : public QMainWindow {
   void BuildStatus();
   void BuildMenus();
   void ReadZoom();
+  // The stamp where the page in front puts it (TFrFrameParentClient::StampRect),
+  // at the size it gives; hidden when the page has no room for it.
   void PlaceStamp();
+  int FStampImg = 0;  // the stamp's picture (0: none)
   // The area of a FitInto before the first showing, fitted into again once
   // the window is shown (invalid otherwise).
   QRect FFitArea;

@@ -1,7 +1,15 @@
 #include "uFrameParentClient.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextEdit>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -11,6 +19,7 @@
 #include "ui/uDm.h"
 #include "ui/uFormParent.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uStampSpot.h"
 #include "platform/Labels.h"
 #include "platform/WaitOverlay.h"
 
@@ -151,6 +160,31 @@ void TFrFrameParentClient::ShowEdit(TSeal pSeal) {
   qSeal = pSeal;
   if (auto f = Get(gStateImg)) f(pSeal);
 }
+
+std::vector<QRect> TFrFrameParentClient::StampKeepClear() const {
+  std::vector<QRect> keep;
+  std::function<void(const QWidget*)> walk = [&](const QWidget* parent) {
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!w->isVisible() || w->isWindow() || w->size().isEmpty()) continue;
+      auto* label = qobject_cast<QLabel*>(w);
+      // an input also when read only (no focus then); a scroll area of panels
+      // is none itself: what it shows is looked at
+      const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                         qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                         qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) ||
+                         qobject_cast<QPlainTextEdit*>(w) ||
+                         (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QScrollArea*>(w));
+      if (input || (label && !label->text().isEmpty()) || w->objectName() == QLatin1String("pnl_MainTool"))
+        keep.emplace_back(w->mapTo(this, QPoint(0, 0)), w->size());
+      else
+        walk(w);
+    }
+  };
+  walk(this);
+  return keep;
+}
+
+QRect TFrFrameParentClient::StampRect(const QSize& zStamp) const { return StampSpot(rect(), zStamp, StampKeepClear()); }
 
 void TFrFrameParentClient::RegPnlRowSize(QWidget* pParentPanel) {
   TCon::RegPanelRowSize(pParentPanel, FOldSize);

@@ -99,6 +99,16 @@ class TFrFrameParentClient : public TFrFrameParent {
 
   // ---- stamp and layout
   void ShowEdit(TSeal pSeal);
+  // Where the page's stamp of size zStamp stands, in the page's coordinates
+  // (StampSpot over the page and StampKeepClear): at its size or smaller, it
+  // never covers an input, a caption or the tool bar. Empty when the page has
+  // no room for it.
+  QRect StampRect(const QSize& zStamp) const;
+  // What the stamp leaves in sight, in the page's coordinates: every shown
+  // input (edit, pick list, date, button, grid, read only too) and every
+  // other widget the user can focus, each as one with its parts; every shown
+  // label with a text and the tool bar "pnl_MainTool".
+  std::vector<QRect> StampKeepClear() const;
   // Saves the row layout of a panel for AutoPnlResize.
   void RegPnlRowSize(QWidget* pParentPanel);
   // Re-flows a panel saved by RegPnlRowSize at the standard width 1008.

@@ -588,3 +588,51 @@ TEST(HomeModelDialog, RowsTopListCountAndMasks) {
 }
 
 }  // namespace
+
+// The day labels under a trend of 31 days (2026-01-01 … 2026-01-31) with
+// every character 6 pixels wide: the widest plan whose labels all fit the
+// room the axis gives each of them, fewer and shorter as the axis narrows.
+TEST(HomeModelCharts, DayTicksFitTheAxis) {
+  std::vector<QDate> days;
+  for (int i = 0; i < 31; ++i) days.push_back(QDate(2026, 1, 1).addDays(i));
+  const auto width = [](const std::string& l) { return static_cast<int>(l.size()) * 6; };
+  struct Case {
+    int axis;
+    std::vector<std::string> labels;
+    std::vector<int> xs;
+  } cases[] = {
+      // 6 labels of 48 pixels: room 420/7 − 8 = 52
+      {420, {"26-01-01", "26-01-06", "26-01-11", "26-01-16", "26-01-21", "26-01-26"}, {0, 5, 10, 15, 20, 25}},
+      // room 400/7 − 8 = 49 still holds 48
+      {400, {"26-01-01", "26-01-06", "26-01-11", "26-01-16", "26-01-21", "26-01-26"}, {0, 5, 10, 15, 20, 25}},
+      // room 47: the short form (30 pixels) at the same days
+      {385, {"01-01", "01-06", "01-11", "01-16", "01-21", "01-26"}, {0, 5, 10, 15, 20, 25}},
+      // room 266/7 − 8 = 30 for 6 short labels; at 250 every 10th day: 250/4 − 8 = 54
+      {266, {"01-01", "01-06", "01-11", "01-16", "01-21", "01-26"}, {0, 5, 10, 15, 20, 25}},
+      {250, {"01-01", "01-11", "01-21"}, {0, 10, 20}},
+      // every 10th day leaves 120/4 − 8 = 22, every 15th 120/3 − 8 = 32; then the first day alone
+      {120, {"01-01", "01-16"}, {0, 15}},
+      {80, {"01-01"}, {0}},
+      {0, {"01-01"}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.axis);
+    const auto ticks = THomeModel::DayTicks(days, c.axis, width);
+    std::vector<std::string> labels;
+    std::vector<int> xs;
+    for (const auto& t : ticks) {
+      labels.push_back(t.Label);
+      xs.push_back(t.X);
+    }
+    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(xs, c.xs);
+    if (ticks.size() > 1)
+      for (const auto& t : ticks) EXPECT_LE(width(t.Label), THomeModel::DayTickRoom(c.axis, int(ticks.size())));
+  }
+  // no label falls in the last 3 days; a trend of 3 days or none has none
+  days.resize(29);
+  EXPECT_EQ(THomeModel::DayTicks(days, 1000, width).back().X, 25);
+  days.resize(3);
+  EXPECT_TRUE(THomeModel::DayTicks(days, 1000, width).empty());
+  EXPECT_TRUE(THomeModel::DayTicks({}, 1000, width).empty());
+}

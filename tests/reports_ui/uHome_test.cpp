@@ -3,11 +3,17 @@
 // model's), the refresh off the main thread (a queued second click, closing
 // during a refresh), the tip and the tickers of one refresh, a pie whose view
 // is missing, the calendar driven by clicks on its days, and the set-up
-// guide (its "个性化设置" calls the main window's hook, or nothing). Pictures
-// go to /tmp/png.
+// guide (its "个性化设置" calls the main window's hook, or nothing), the
+// trends' day labels whole on a narrow and a wide page. Pictures go to
+// /tmp/png.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGraphicsTextItem>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -35,6 +41,7 @@
 #include "reports/uHomeDayTip.h"
 #include "reports/uHomeIndexes.h"
 #include "reports/uHomeList.h"
+#include "reports/uHomeModel.h"
 #include "platform/WaitOverlay.h"
 #include "reports/uRollingText.h"
 #include "shell/uLocalIni.h"
@@ -356,6 +363,53 @@ TEST_F(HomePageTest, IndicatorsTilesTickersAndPies) {
   EXPECT_EQ(Widget<TFrHomePie>("Ratio3003")->Series->count(), 4);
   EXPECT_EQ(Widget<TFrHomeList>("List_5000")->lblCount->text(), "共2条");
   EXPECT_FALSE(page->sv_WaitMain->IsOpen());
+}
+
+// The trends on the page of a 1024 x 768 screen's tab (1000 wide), at 1024
+// and at 1366: under every trend the day labels are the model's for the
+// plot's width, each fits the room the axis gives it, and none is shown cut
+// ("…"); the narrow pages show fewer or shorter labels than the wide one.
+TEST_F(HomePageTest, TrendDayLabelsFitTheirCharts) {
+  std::map<int, qsizetype> widest;  // page width → the most characters of a label
+  for (const int w : {1000, 1024, 1366}) {
+    SCOPED_TRACE(w);
+    TFrHome* page = Open(w, 768);
+    QCoreApplication::processEvents();
+    const auto lines = page->findChildren<TFrHomeLine*>();
+    ASSERT_EQ(lines.size(), 5);
+    for (TFrHomeLine* line : lines) {
+      SCOPED_TRACE(line->objectName().toStdString());
+      const QStringList labels = line->AxisX->categoriesLabels();
+      ASSERT_FALSE(labels.isEmpty());
+      const int plot = static_cast<int>(line->chtView->chart()->plotArea().width());
+      const QFontMetrics fm(line->AxisX->labelsFont());
+      std::vector<QDate> days;
+      for (int k = 30; k >= 0; --k) days.push_back(QDate::currentDate().addDays(-k));
+      const auto want = THomeModel::DayTicks(
+          days, plot, [&fm](const std::string& l) { return fm.horizontalAdvance(QString::fromStdString(l)); });
+      ASSERT_EQ(labels.size(), static_cast<qsizetype>(want.size()));
+      for (qsizetype i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i].toStdString(), want[static_cast<size_t>(i)].Label);
+        EXPECT_EQ(line->AxisX->endValue(labels[i]), want[static_cast<size_t>(i)].X);
+        EXPECT_LE(fm.horizontalAdvance(labels[i]), THomeModel::DayTickRoom(plot, static_cast<int>(labels.size())))
+            << labels[i].toStdString() << " on a plot of " << plot;
+        widest[w] = std::max(widest[w], labels[i].size());
+      }
+      // what the chart draws: no label shortened
+      for (QGraphicsItem* item : line->chtView->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text) continue;
+        EXPECT_FALSE(text->toPlainText().contains(QChar(0x2026)) || text->toPlainText().contains("..."))
+            << "cut: " << text->toPlainText().toStdString();
+      }
+    }
+    if (w != 1000) {
+      page->sc_Main->ensureWidgetVisible(lines.front());
+      GrabPng(page, "home", QString("trends_%1x768.png").arg(w));
+    }
+    Page.reset();
+  }
+  EXPECT_EQ(widest[1366], 8) << "a wide page keeps the year";
 }
 
 TEST_F(HomePageTest, RefreshRunsOffTheMainThreadAndQueuesOnce) {

@@ -3,9 +3,12 @@
 // lines asks first and "no" keeps them; quitting names the pages with unsaved
 // edits and "no" goes back to them; a document voided from its list while its
 // tab is open is shown read-only with its stamp when the tab comes back; the
-// window and the order editors on a 1024 x 768 and a 1280 x 800 screen.
+// window and the order editors on a 1024 x 768, a 1280 x 800 and a 1366 x
+// 768 screen.
 // Pictures go to /tmp/png/st-tab/.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +32,9 @@
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
+#include "shell/uImgLists.h"
 #include "shell/uMainForm.h"
+#include "shell/uMainFormRules.h"
 #include "shell/uMainMenu.h"
 #include "shell/uMainOpenPage.h"
 #include "shell/uMenuLeftBar.h"
@@ -347,9 +352,11 @@ TEST_F(PurEditTab, ASaveRefusedForAVoidedDocumentShowsItsState) {
 // area with its frame, and on the sales and purchase orders' tabs every tool
 // button stands whole inside the window or waits in the bar's overflow
 // menu; the number and the top bar's right end stay in the window, and the
-// audit stamp covers no button.
+// stamp of an order saved audited covers no button, input, grid or caption
+// (it moves to free room or shrinks).
 TEST_F(PurEditTab, TheWindowAndItsEditorsFitTheScreenTheyOpenOn) {
-  for (const QSize screen : {QSize(1024, 768), QSize(1280, 800)}) {
+  AuditByHand(true);
+  for (const QSize screen : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768)}) {
     const QRect avail(QPoint(0, 0), screen);
     form->FitInto(avail);
     QCoreApplication::processEvents();
@@ -400,11 +407,40 @@ TEST_F(PurEditTab, TheWindowAndItsEditorsFitTheScreenTheyOpenOn) {
       EXPECT_TRUE(window.contains(geo::InWindow(p->lbl_Code))) << "单号";
       EXPECT_GE(p->lbl_Code->width(), p->lbl_Code->sizeHint().width()) << "the whole number";
 
-      form->SetStateImg(tslAudit);
+      // an order typed and saved audited: the page shows its stamp
+      {
+        TipLog tips;
+        p->PIF()->CustTip()->Init(type == 201 ? kCust : kSupp);
+        const int r = AddCmmdt(p, kCm1);
+        Cell(p, "sre_Num", r, "5");
+        Cell(p, "sre_Price", r, "10");
+        p->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
+        if (p->cbb_Depot->isEnabled()) Choose(p->cbb_Depot, QStringLiteral("主仓"));
+        Choose(p->cbb_Guy, QStringLiteral("测试员"));
+        Tool(p, "T_SaveAdu");
+        ASSERT_EQ(p->Seal(), tslAudit) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+      }
       QCoreApplication::processEvents();
       ASSERT_TRUE(form->fb_Img->isVisible());
       for (QWidget* b : shown) EXPECT_FALSE(Overlaps(form->fb_Img, b)) << "the stamp covers " << Str(b->objectName());
       EXPECT_FALSE(Overlaps(form->fb_Img, p->lbl_Code));
+      // nor any input, grid or caption of the page; at least half its size
+      int inputs = 0;
+      for (QWidget* w : p->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                           qobject_cast<QAbstractItemView*>(w);
+        auto* caption = qobject_cast<QLabel*>(w);
+        if (!w->isVisible() || !(input || (caption && !caption->text().isEmpty()))) continue;
+        inputs += input;
+        EXPECT_FALSE(Overlaps(form->fb_Img, w))
+            << "the stamp " << geo::Text(geo::InWindow(form->fb_Img)) << " covers " << Str(w->objectName()) << " "
+            << Str(caption ? caption->text() : QString()) << " at " << geo::Text(geo::InWindow(w));
+      }
+      EXPECT_GT(inputs, 10);
+      const QSize full = TImgLists::Pixmap(TImgList::Stamp, StampImage(tslAudit)).size();
+      EXPECT_GE(form->fb_Img->width() * 2, full.width());
+      EXPECT_EQ(form->fb_Img->pixmap().size(), form->fb_Img->size());
       GrabPng(form.get(), kWho, QStringLiteral("fit_%1_%2.png").arg(QString::fromStdString(at)).arg(type));
       if (more->actions().size() > 0) {
         auto* btn = bar->findChild<QToolButton*>(QStringLiteral("btn_ToolMore"));

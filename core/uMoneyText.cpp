@@ -21,6 +21,11 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 bool StartsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
 
+// The report columns keyed by their captions: amounts end with 额 (金额,
+// 余额, 税额, 总额, 面额, 开票额), unit prices with 单价; these are the
+// captions of money that end otherwise.
+constexpr std::string_view kCaptionMoney[] = {"利润", "小计", "费用分摊", "折扣分摊", "应收应付", "预收预付", "收入", "支出"};
+
 }  // namespace
 
 TMoneyPlaces MoneyPlaces() {
@@ -38,9 +43,13 @@ TMoneyKind MoneyKindOf(std::string_view zField) {
   const size_t cut = zField.find('_');
   const std::string_view name = cut == std::string_view::npos ? zField : zField.substr(cut + 1);
   if (name.empty()) return TMoneyKind::mkNone;
-  if (EndsWith(name, "Amount") || EndsWith(name, "Money") || StartsWith(name, "Amount") || name == "PaySum")
+  if (EndsWith(name, "Amount") || EndsWith(name, "Money") || StartsWith(name, "Amount") || name == "PaySum" ||
+      StartsWith(name, "Budget") || name == "FcAR" || name == "FcAP")
     return TMoneyKind::mkMoney;
   if (EndsWith(name, "Price") || StartsWith(name, "Prc")) return TMoneyKind::mkPrice;
+  if (EndsWith(name, "额") || std::find(std::begin(kCaptionMoney), std::end(kCaptionMoney), name) != std::end(kCaptionMoney))
+    return TMoneyKind::mkMoney;
+  if (EndsWith(name, "单价")) return TMoneyKind::mkPrice;
   return TMoneyKind::mkNone;
 }
 

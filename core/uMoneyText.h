@@ -7,10 +7,17 @@
 // Which member of a row is money is told by its name: the part after the
 // table prefix ("sre_", "fne_", ...; the whole name without one)
 //   - an amount when it ends with "Amount" or "Money", begins with "Amount"
-//     (fns_AmountT, fns_AmountN, ...), or is "PaySum";
+//     (fns_AmountT, fns_AmountN, ...) or "Budget" (pr_Budget, pr_BudgetC,
+//     pr_BudgetE), or is "PaySum", "FcAR" or "FcAP" (a partner's balances);
 //   - a unit price when it ends with "Price" (sre_Price, sre_InvPrice,
 //     i_Price, c_Price) or begins with "Prc" (the price levels c_PrcLOW ...).
-// Anything else (cn_PriceTp, a price level number; sre_Num) is no money.
+// The report rows are keyed by their column captions: an amount is a caption
+// ending with 额 ("金额", "期末金额", "余额", "税额", "发票面额", "已开票额",
+// "费用总额") or one of "利润", "小计", "费用分摊", "折扣分摊", "应收应付",
+// "预收预付", "收入", "支出"; a unit price one ending with 单价 ("单价",
+// "入库单价", "成本单价").
+// Anything else (cn_PriceTp, a price level number; sre_Num, "数量",
+// "利润率") is no money.
 //
 // The places come from the logon context (installed by it); without one both
 // are 2. Thread-safe.

@@ -11,8 +11,10 @@ ISuperObject TRInvDRSumDB_::ReadMode(const ISuperObject& zQryPam, int zFineID) {
                  " AS D ON D.dp_ID = I.DepotID" + CmmdtJoins("I.CmID"));
   BalanceWhere(sql, zQryPam);
   LikeWhere(sql, "AND", "I.SN", QS(zQryPam, "IMEI"), false);
-  sql += " AND CM.c_FineID = " + std::to_string(zFineID) +
-         " GROUP BY CM.c_ID, D.dp_ID, I.SN ORDER BY CM.c_Name, CM.c_ID, I.SN, D.dp_Name, D.dp_ID";
+  sql += " AND CM.c_FineID = " + std::to_string(zFineID) + " GROUP BY CM.c_ID, D.dp_ID, I.SN";
+  // a serial number sold (or moved out of the depot) is no stock of it
+  if (zFineID == cSerialMode) sql += " HAVING SUM(I.Num) > 0.000002";
+  sql += " ORDER BY CM.c_Name, CM.c_ID, I.SN, D.dp_Name, D.dp_ID";
   ISuperObject rows = ExecRows(sql);
   for (const ISuperObject& r : rows) {
     SetCmmdtNM(r, true);

@@ -31,7 +31,27 @@ TEST_F(MoneyText_, AmountsAndPricesAreToldByTheirNames) {
                          // a price level, a price level's name, quantities, texts
                          {"cn_PriceTp", TMoneyKind::mkNone}, {"cn_PriceNM", TMoneyKind::mkNone},
                          {"sre_Num", TMoneyKind::mkNone}, {"sre_Inventory", TMoneyKind::mkNone},
-                         {"sr_PayList", TMoneyKind::mkNone}, {"", TMoneyKind::mkNone}, {"x_", TMoneyKind::mkNone}}) {
+                         {"sr_PayList", TMoneyKind::mkNone}, {"", TMoneyKind::mkNone}, {"x_", TMoneyKind::mkNone},
+                         // project budgets and a partner's balances
+                         {"pr_Budget", TMoneyKind::mkMoney}, {"pr_BudgetC", TMoneyKind::mkMoney},
+                         {"cn_FcAR", TMoneyKind::mkMoney}, {"cn_FcAP", TMoneyKind::mkMoney},
+                         // the report rows, keyed by their columns' captions: amounts and
+                         // unit prices, and the quantities, rates and texts beside them
+                         {"金额", TMoneyKind::mkMoney}, {"期初金额", TMoneyKind::mkMoney},
+                         {"期末金额", TMoneyKind::mkMoney}, {"余额", TMoneyKind::mkMoney},
+                         {"税额", TMoneyKind::mkMoney}, {"发票面额", TMoneyKind::mkMoney},
+                         {"已开票额", TMoneyKind::mkMoney}, {"费用总额", TMoneyKind::mkMoney},
+                         {"利润", TMoneyKind::mkMoney}, {"小计", TMoneyKind::mkMoney},
+                         {"费用分摊", TMoneyKind::mkMoney}, {"折扣分摊", TMoneyKind::mkMoney},
+                         {"应收应付", TMoneyKind::mkMoney}, {"预收预付", TMoneyKind::mkMoney},
+                         {"收入", TMoneyKind::mkMoney}, {"支出", TMoneyKind::mkMoney},
+                         {"单价", TMoneyKind::mkPrice}, {"入库单价", TMoneyKind::mkPrice},
+                         {"成本单价", TMoneyKind::mkPrice}, {"订货单价", TMoneyKind::mkPrice},
+                         {"数量", TMoneyKind::mkNone}, {"期末数量", TMoneyKind::mkNone},
+                         {"期末库存", TMoneyKind::mkNone}, {"利润率", TMoneyKind::mkNone},
+                         {"结款比率", TMoneyKind::mkNone}, {"逾期率", TMoneyKind::mkNone},
+                         {"保质期", TMoneyKind::mkNone}, {"批号", TMoneyKind::mkNone},
+                         {"单据类型", TMoneyKind::mkNone}, {"pl_CmNum", TMoneyKind::mkNone}}) {
     SCOPED_TRACE(c.field);
     EXPECT_EQ(MoneyKindOf(c.field), c.kind);
   }
@@ -60,6 +80,10 @@ TEST_F(MoneyText_, NumbersOfMoneyMembersTakeTheBooksPlacesAndOtherTextsStay) {
            {2, 2, "sre_Num", "3", "3"},            // a quantity is no money
            {2, 2, "cn_PriceTp", "2", "2"},
            {-1, 99, "sre_Amount", "1", "1"},       // places kept within 0 to 10
+           {2, 4, "金额", "12.5", "12.50"},        // a report's amount and unit price
+           {2, 4, "单价", "12.5", "12.5000"},
+           {2, 2, "数量", "12.5", "12.5"},
+           {2, 2, "利润率", "12.5%", "12.5%"},
        }) {
     SCOPED_TRACE(std::string(c.field) + "=" + c.text);
     Places(c.money, c.price);

@@ -291,3 +291,48 @@ TEST_F(StockReports, TheBatchReportsListTrackedLinesByBatchAndDepot) {
   ASSERT_EQ(serial.Length(), 1u);
   EXPECT_DOUBLE_EQ(serial.At(0).D("数量"), 1);
 }
+
+// The serial stock lists the serial numbers on hand at its day: three phones
+// bought, two sold, one of them returned. At each day the listed serials
+// are those still in stock and their quantity and value add up to the stock
+// balance of the commodity; a serial sold does not stay listed with 0.
+TEST_F(StockReports, TheSerialStockListsTheSerialsOnHandAndAddsUpToTheBalance) {
+  Put(diCmmdt, R"({"c_ID":")" + kSerial + R"(","c_Name":"手机","c_UnitBase":"台","c_FineID":2,"c_IsMain":1})");
+  Save(102, DayAt(0), kSupp,
+       {{.Cm = kSerial, .Amount = 1000.5, .SN = "SN-001"},
+        {.Cm = kSerial, .Amount = 1200.25, .SN = "SN-002"},
+        {.Cm = kSerial, .Amount = 999.75, .SN = "SN-003"}});
+  Save(202, DayAt(1), kCust, {{.Cm = kSerial, .Amount = 1500, .SN = "SN-002"}});
+  Save(202, DayAt(2), kCust, {{.Cm = kSerial, .Amount = 1300, .SN = "SN-003"}});
+  Save(222, DayAt(3), kCust, {{.Cm = kSerial, .Amount = 1300, .SN = "SN-003"}});
+  ASSERT_EQ(StockDiff(), "");
+
+  struct TCase {
+    int Day;
+    std::vector<std::string> OnHand;
+  } const cases[] = {
+      {0, {"SN-001", "SN-002", "SN-003"}},
+      {1, {"SN-001", "SN-003"}},
+      {2, {"SN-001"}},  // both others sold: neither listed with 0
+      {3, {"SN-001", "SN-003"}},  // the returned one is back
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(DayAt(c.Day));
+    ISuperObject q = At(DayAt(c.Day));
+    q.SetS("CustID", kSerial);
+    const ISuperObject serials = Read("TRInvDRSumDB_SN", q);
+    std::vector<std::string> listed;
+    double num = 0, amount = 0;
+    for (const ISuperObject& r : serials) {
+      listed.push_back(r.S("批号"));
+      EXPECT_NEAR(r.D("数量"), 1, 1e-9) << r.S("批号");
+      num += r.D("数量");
+      amount += r.D("金额");
+    }
+    EXPECT_EQ(listed, c.OnHand);
+    const ISuperObject bal = Read("TRInvBalanDB", q);
+    ASSERT_EQ(bal.Length(), 1u);
+    EXPECT_NEAR(num, bal.At(0).D("数量"), 1e-9);
+    EXPECT_NEAR(amount, bal.At(0).D("金额"), 0.005);
+  }
+}

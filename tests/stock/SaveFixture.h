@@ -43,6 +43,8 @@ struct TLine {
   int State = 1;
   std::string DepotTo = kDepotB;
   std::string PurEID;
+  std::string SN;  // a tracked line's serial number (Track 2) or batch (Track 1)
+  int Track = 2;
 };
 
 struct TEntry {
@@ -69,6 +71,10 @@ inline ISuperObject Line(int type, const TLine& l) {
   e.SetS("sre_DepotToID", l.DepotTo);
   e.SetS("sre_PurEID", l.PurEID);
   e.SetI("State", l.State);
+  if (!l.SN.empty()) {
+    e.SetS("sre_IMEI", l.SN);
+    e.SetI("sre_IsIMEI", l.Track);
+  }
   return e;
 }
 

@@ -489,7 +489,7 @@ TEST_F(TrackedGoods, SwitchedOnEnteredBoughtAndSoldByKeysAndClicksTheStockAgrees
     ASSERT_TRUE(ClickQueryAndWait(page));
     TTexts got;
     const ISuperObject rows = page->PurList()->DataList();
-    // (a serial or batch gone out entirely stays listed with 0)
+    // (a batch gone out entirely stays listed with 0; a serial sold is not listed)
     for (size_t i = 0; i < rows.Length(); ++i)
       if (rows.At(i).D("数量") != 0)
         got.push_back(rows.At(i).S("商品名称") + ":" + rows.At(i).S("批号") + "=" +

@@ -93,17 +93,24 @@ void ExpectStock(long long zCompany, long long zBook, const TRange& zRange) {
   }
   EXPECT_EQ(bal.Length(), atEnd.size()) << "balance " << who;
 
-  // batch stock at the end day: per commodity, depot and batch or serial number
+  // batch stock at the end day: per commodity, depot and batch or serial
+  // number; the serial stock lists only the serial numbers on hand
   const ro::TStockMap batches = ro::BatchStockAt(zCompany, zBook, d.E);
-  std::set<std::string> listed;
+  std::set<std::string> listed, serials;
+  for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(c_ID) AS ID FROM b_cmmdt WHERE c_FineID = 2"))
+    serials.insert(r.S("ID"));
   for (const char* cls : {"TRInvDRSumDB_SH", "TRInvDRSumDB_SN"})
     for (const ISuperObject& r : Read(cls, at)) {
       const std::string k = Key(r) + "/" + r.S("批号");
       EXPECT_TRUE(listed.insert(k).second) << cls << " " << who << " twice " << k;
       EXPECT_NEAR(r.D("数量"), ro::Of(batches, k).Num, 1e-6) << cls << " " << who << " " << k;
+      if (serials.count(r.S("c_ID"))) EXPECT_GT(r.D("数量"), 0.000002) << cls << " " << who << " lists " << k;
     }
-  for (const auto& [k, s] : batches)
-    if (std::fabs(s.Num) > 1e-9) EXPECT_TRUE(listed.count(k)) << "batch stock " << who << " misses " << k;
+  for (const auto& [k, s] : batches) {
+    const bool serial = serials.count(k.substr(0, k.find('/'))) > 0;
+    if (serial ? s.Num > 0.000002 : std::fabs(s.Num) > 1e-9)
+      EXPECT_TRUE(listed.count(k)) << "batch stock " << who << " misses " << k;
+  }
 
   // summary: the listed pairs are those with movements; opening + in - out = the balance at the end day
   listed.clear();

@@ -437,15 +437,8 @@ void TInvGroupGrid::HideGridBtn() {
 }
 
 void TInvGroupGrid::SetGridReadOnly(bool zReadOnly) {
-  for (int g : {kGridT, kGridC, kGridB}) {
-    TGridEdit* ge = GridOf(g);
-    ge->SetReadOnly(zReadOnly);
-    // no row may be added to a read-only grid
-    if (zReadOnly)
-      ge->HideAddBtn();
-    else
-      ge->SetAddBtnPost();
-  }
+  // a read-only grid offers no new row (the grid hides its add button)
+  for (int g : {kGridT, kGridC, kGridB}) GridOf(g)->SetReadOnly(zReadOnly);
 }
 
 void TInvGroupGrid::ShowSum() {

@@ -117,6 +117,7 @@ void TGridEditBase::SetFReadOnly(bool v) {
   qReadOnly = v;
   EndEdit();
   if (qGrid) qGrid->SetReadOnly(v);
+  ReadOnlyChanged();
 }
 
 void TGridEditBase::SetLastNextCon(QWidget* v) { qGridNextCell->SetLastNextCon(v); }
@@ -343,7 +344,9 @@ void TGridEdit::HideAddBtn() {
 }
 
 void TGridEdit::SetAddBtnPost() {
-  if (qAddBtn) qAddBtn->SetAddBtn();
+  // no row may be added to a read-only grid: its add button is not offered
+  if (qAddBtn && qAddBtn->FAddBtn && ReadOnly()) qAddBtn->FAddBtn->hide();
+  else if (qAddBtn) qAddBtn->SetAddBtn();
   // a shown select button stays on its cell when the rows or the widths change
   if (qSelBtn && qSelBtn->GridRC().x() >= 0) qSelBtn->SetSelBtn(qGrid->Col(), qGrid->Row());
 }

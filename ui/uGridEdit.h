@@ -81,6 +81,9 @@ class TGridEditBase {
   // Removes the grid's hooks; frees the Enter key, rows, columns and
   // settings in this order (the widths are stored last).
   virtual ~TGridEditBase();
+  // After the grid became read-only or editable (a grid with an add button
+  // shows it only while rows may be added).
+  virtual void ReadOnlyChanged() {}
   TGridEditBase(const TGridEditBase&) = delete;
   TGridEditBase& operator=(const TGridEditBase&) = delete;
 
@@ -194,6 +197,7 @@ class TGridEdit : public TGridEditBase {
   void HideAddBtn();
   // Places the add button again (and a shown select button).
   void SetAddBtnPost();
+  void ReadOnlyChanged() override { SetAddBtnPost(); }
   int FullGridRowCount() const;
 
   // ---- the grid's handlers

@@ -523,6 +523,24 @@ TEST_F(LineGridTest, TheAddButtonSitsUnderTheLastOfThreeRowsAndOnTheEdgeWhenFull
   EXPECT_FALSE(add->isEnabled());
 }
 
+// A read-only grid (an audited document) offers no new row; editable again,
+// the button is back under the rows, and a fill or resize meanwhile does not
+// bring it back early.
+TEST_F(LineGridTest, AReadOnlyGridOffersNoNewRow) {
+  Fill3();
+  QPushButton* add = ge->AddBtn()->FAddBtn;
+  ASSERT_TRUE(add->isVisible());
+  ge->SetReadOnly(true);
+  EXPECT_FALSE(add->isVisible());
+  Fill3();
+  ge->SetAddBtnPost();
+  EXPECT_FALSE(add->isVisible());
+  ge->SetReadOnly(false);
+  EXPECT_TRUE(add->isVisible());
+  const QRect last = grid->CellRect(cNo, 3);
+  EXPECT_EQ(add->y(), last.y() + last.height() + 3);
+}
+
 TEST_F(LineGridTest, TheSelectButtonFollowsTheCurrentCellOfItsColumn) {
   Fill("{sre_Code:'A1',State:1},{sre_Code:'B2',State:2}");
   grid->SetStretchColumn(cName);

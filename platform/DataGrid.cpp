@@ -172,6 +172,12 @@ void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
   if (d->Editor == editor) EditorClosed();
   if (!moves || IsEditing()) return;
+  if (TabLeaves(next)) {
+    // past the last (first) editable cell: on along the window's Tab chain
+    setFocus(Qt::TabFocusReason);
+    QAbstractScrollArea::focusNextPrevChild(next);
+    return;
+  }
   const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
   if (!to.isValid()) return;
   const int col = to.column(), row = to.row() + FixedRows();
@@ -877,6 +883,20 @@ bool DataGrid::MayEdit(int col, int row) const {
   return !OnCanEdit || OnCanEdit(col, row);
 }
 
+bool DataGrid::TabLeaves(bool next) const {
+  if (!d->Editing) return false;
+  const int first = FirstDataRow(), last = LastDataRow(), cols = ColCount(), step = next ? 1 : -1;
+  int col = Col(), row = Row();
+  if (col < 0 || row < first || row > last) {
+    row = next ? first : last;
+    col = next ? -1 : cols;
+  }
+  for (int r = row; r >= first && r <= last; r += step)
+    for (int c = r == row ? col + step : (next ? 0 : cols - 1); c >= 0 && c < cols; c += step)
+      if (!isColumnHidden(c) && MayEdit(c, r)) return false;
+  return true;
+}
+
 GridEditor DataGrid::EditorOf(int col, int row) const {
   if (IsButtonCell(col, row)) return GridEditor::Button;
   const GridColumnKind k = ColumnKind(col);
@@ -1050,6 +1070,15 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
   if (InnerButtonKey(e)) {
     d->KeyHandled = nullptr;
     e->accept();
+    return;
+  }
+  // Tab past the last editable cell (Shift+Tab before the first) is not the
+  // grid's: ignored, the window moves the focus on along its Tab chain
+  if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+      !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+      TabLeaves(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier))) {
+    d->KeyHandled = nullptr;
+    e->ignore();
     return;
   }
   const int col = Col(), row = Row();

@@ -62,7 +62,10 @@
 // prepare it). Enter (at once, unless OnKeyPress took it), Tab and Shift+Tab
 // (on to the next or previous cell), a click on another cell, the focus
 // leaving for another widget of the window, and EndEdit from code all
-// commit; Escape and CancelEdit do not. A committed editor whose text
+// commit; Escape and CancelEdit do not. Tab from a cell with no editable
+// cell after it (the last editable cell of the last line), and Shift+Tab
+// from one with none before it, leave an editing grid, its editor committed,
+// for the next or previous widget of the window's Tab chain (TabLeaves). A committed editor whose text
 // differs from the text it opened with writes the cell (SetCells), closes
 // and then calls OnEditDone, before any next editor opens; one left as it
 // opened writes and reports nothing.
@@ -334,6 +337,10 @@ class DataGrid : public QTableView {
   void SetReadOnly(bool on);
   bool ReadOnly() const;
   bool MayEdit(int col, int row) const;  // editing on, not read-only, data cell, not merged, OnCanEdit
+  // Whether Tab (next) or Shift+Tab leaves the grid from its current cell:
+  // editing is on and no shown data cell after it (before it), row by row,
+  // may be edited. Without a current data cell every cell lies ahead.
+  bool TabLeaves(bool next) const;
   GridEditor EditorOf(int col, int row) const;
   // Opens the editor of a cell (making it current); dropDown opens the list of
   // a DropDown editor. False when the cell may not be edited.

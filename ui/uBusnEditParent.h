@@ -19,8 +19,9 @@
 //
 // The Enter key runs over spnl_TopInput, spnl_Grid and spnl_BttInput in
 // that order, taken as the page placed its inputs when it shows; Tab runs
-// over the header inputs in that order, then the grid, the note bar and the
-// footer inputs. Main thread only.
+// over the header inputs in that order, then the grid (left by Tab after its
+// last editable cell, by Shift+Tab before its first: DataGrid::TabLeaves),
+// the note bar and the footer inputs. Main thread only.
 
 #include <functional>
 #include <map>

@@ -247,7 +247,6 @@ void ShowSelectDataTip(QWidget* Owner, TDataItemType DataType, const std::string
   TFSelectDataTip* tip = gSelectDataTip.Create();
   const QRect place = TFSelectDataTip::PlaceFor(Owner);
   tip->qRtnFun = std::move(RtnFun);
-  tip->SetMianCon(Owner);
   tip->qValue = Value;
   tip->FIsCol_3 = IsCol_3;
   std::string text;
@@ -256,6 +255,12 @@ void ShowSelectDataTip(QWidget* Owner, TDataItemType DataType, const std::string
   else if (auto* combo = qobject_cast<hsp::CapComboEdit*>(Owner))
     text = combo->text().toStdString();
   tip->ReadRows(DataType, text);
+  if (tip->lv_Data->topLevelItemCount() == 0) {
+    // nothing matches: no empty box under the field, whose keys are its own
+    tip->close();
+    return;
+  }
+  tip->SetMianCon(Owner);
   if (!tip->isVisible()) {
     tip->setGeometry(QRect(place.topLeft(), QSize(place.width(), tip->FitHeight())));
     tip->show();

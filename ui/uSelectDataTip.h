@@ -12,9 +12,11 @@
 // (the second column), "Col_3" (the third, only when asked for), "ID",
 // "Name", "Value" and "ObjName" (the field's name).
 //
-// The list is as high as its rows (one row high for one row, or for none),
-// at most 480. It closes with its owner's page (the owner hidden or gone),
-// with the cell editor it was opened from, and on Esc typed in the field.
+// The list is as high as its rows, at most 480. A text that matches nothing
+// shows no list (an empty box under the field would only hide what lies
+// below): a list shown closes, and the field keeps its own keys. It closes
+// with its owner's page (the owner hidden or gone), with the cell editor it
+// was opened from, and on Esc typed in the field.
 //
 // One shared instance, created on first use and kept. Main thread only.
 
@@ -85,8 +87,8 @@ class TFSelectDataTip : public TFFormParent {
 };
 
 // Shows the list for the owner, or refreshes it in place when it is shown
-// already. A null owner closes it. The search text is Value for a grid, the
-// text of a combo edit, empty for other owners.
+// already; closes it when no row matches. A null owner closes it. The search
+// text is Value for a grid, the text of a combo edit, empty for other owners.
 void ShowSelectDataTip(QWidget* Owner, TDataItemType DataType, const std::string& Value, bool IsCol_3,
                        TTaskNotify RtnFun);
 // Closes the list when it is shown.

@@ -1219,6 +1219,83 @@ TEST(DataGridLeaving, EveryWayOfLeavingAnEditorTakesItsTextIntoTheLine) {
   }
 }
 
+// Tab past the last editable cell and Shift+Tab before the first leave an
+// editing grid for the window's next and previous inputs, from an open
+// editor (its text committed) or from the grid itself; a hidden column, a
+// read-only column or a read-only last line hold no editable cell. Every
+// other Tab stays in the grid: along a line, onto a read-only cell, on to
+// the next line, and in a list grid (no editing) as before.
+TEST(DataGridTab, TabLeavesAfterTheLastEditableCellAndShiftTabBeforeTheFirst) {
+  EnsureGuiApp();
+  struct Case {
+    const char* what;
+    bool editor;  // from an open editor, else from the grid itself
+    int col, row;
+    const char* typed;
+    Qt::Key key;
+    const char* to;  // "before", "after", "editor" or "grid"
+    int toCol, toRow;
+    bool readOnly = false, editing = true;
+  } cases[] = {
+      {"the last editable cell", true, 2, 2, "9", Qt::Key_Tab, "after", 2, 2},
+      {"the last editable cell, the grid focused", false, 2, 2, "", Qt::Key_Tab, "after", 2, 2},
+      {"past it on a read-only cell", false, 4, 2, "", Qt::Key_Tab, "after", 4, 2},
+      {"the first editable cell", true, 1, 1, "7", Qt::Key_Backtab, "before", 1, 1},
+      {"the first editable cell, the grid focused", false, 1, 1, "", Qt::Key_Backtab, "before", 1, 1},
+      {"along a line", true, 1, 2, "", Qt::Key_Tab, "editor", 2, 2},
+      {"back along a line", true, 2, 1, "", Qt::Key_Backtab, "editor", 1, 1},
+      {"over the hidden column onto a read-only cell", true, 2, 1, "", Qt::Key_Tab, "grid", 4, 1},
+      {"on to the next line", false, 4, 1, "", Qt::Key_Tab, "grid", 1, 2},
+      {"back from the read-only last line", false, 1, 3, "", Qt::Key_Backtab, "grid", 4, 2},
+      {"a read-only grid", false, 1, 1, "", Qt::Key_Tab, "after", 1, 1, true},
+      {"a list grid, past its last editable cell", false, 4, 2, "", Qt::Key_Tab, "grid", 1, 3, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget host;
+    host.resize(620, 260);
+    auto* before = new QLineEdit(&host);
+    before->setGeometry(10, 10, 200, 26);
+    auto* g = new DataGrid(&host);
+    g->setGeometry(10, 46, 600, 160);
+    auto* after = new QLineEdit(&host);
+    after->setGeometry(10, 216, 200, 26);
+    g->SetColCount(5);
+    g->SetRowCount(4);
+    g->setColumnHidden(3, true);
+    g->SetEditing(c.editing);
+    g->SetReadOnly(c.readOnly);
+    // columns 1 to 3 of the first two lines; the third line is read-only
+    g->OnCanEdit = [](int col, int row) { return row <= 2 && col <= 3; };
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(g->SetCurrent(c.col, c.row));
+    g->setFocus();
+    if (c.editor) {
+      ASSERT_TRUE(g->EditCell(c.col, c.row));
+      g->EditorWidget()->setFocus();
+      QTest::keyClicks(g->EditorWidget(), QString::fromUtf8(c.typed));
+    }
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::processEvents();
+    QWidget* now = QApplication::focusWidget();
+    const std::string to = now == before ? "before"
+                           : now == after ? "after"
+                           : now == g     ? "grid"
+                           : now && g->EditorWidget() == now ? "editor"
+                                                              : "elsewhere";
+    EXPECT_EQ(to, c.to);
+    EXPECT_EQ(g->IsEditing(), to == "editor");
+    if (c.toCol >= 0) {
+      EXPECT_EQ(g->Col(), c.toCol);
+      EXPECT_EQ(g->Row(), c.toRow);
+    }
+    if (*c.typed) EXPECT_EQ(g->Cells(c.col, c.row).toStdString(), c.typed) << "the editor committed on leaving";
+  }
+}
+
 // A cell's "..." button is reached by F4 too, with the cell's editor open or
 // not: the editor ends with its text kept, the click is reported once; a
 // cell without the button, a modifier or the other keys do nothing of it.

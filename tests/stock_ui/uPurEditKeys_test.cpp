@@ -1,7 +1,8 @@
 // A whole stock document by keys alone, offscreen on a real encrypted
 // database: where Enter and Tab take the caret from the header into the line
-// grid and along a line, the tool buttons' keys and the tips that name them,
-// the bar-code box, and a purchase entered, saved and printed without the
+// grid and along a line, Tab out of the grid at its ends, the tool buttons'
+// keys and the tips that name them, the bar-code box, type-ahead lists that
+// show no empty box, and a purchase entered, saved and printed without the
 // mouse, then read back from the database. Pictures go to /tmp/png/st-keys/.
 #include <QAbstractButton>
 #include <QApplication>
@@ -160,11 +161,15 @@ class PurEditKeys : public SaveFixture {
     }
     return w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : Str(w->objectName());
   }
-  // The caret put where a case starts: an input focused, or a cell of the
-  // row's grid line opened and focused.
+  // The caret put where a case starts: an input focused, a cell of the
+  // row's grid line opened and focused ("ASG_Data:" + field), or the grid
+  // itself focused on that cell ("ASG_Data@" + field).
   void PutCaret(const std::string& where, int row) {
     hsp::DataGrid* g = page->ASG_Data;
-    if (where.rfind("ASG_Data:", 0) == 0) {
+    if (where.rfind("ASG_Data@", 0) == 0) {
+      ASSERT_TRUE(g->SetCurrent(page->PIF()->PurGrid()->ColOf(where.substr(9)), row)) << where;
+      g->setFocus();
+    } else if (where.rfind("ASG_Data:", 0) == 0) {
       const int col = page->PIF()->PurGrid()->ColOf(where.substr(9));
       ASSERT_TRUE(g->SetCurrent(col, row)) << where;
       g->setFocus();
@@ -245,6 +250,117 @@ TEST_F(PurEditKeys, EnterAndTabRunFromTheHeaderIntoTheLine) {
     Key(c.key, c.mods);
     EXPECT_EQ(Where(), c.to);
     if (std::string(c.from) == "cbb_Guy" && c.key == Qt::Key_Return) GrabPng(page, kWho, "enter_into_grid.png");
+  }
+  Settle();
+}
+
+// Tab at the grid's ends: after the last editable cell of the last line Tab
+// goes on to the note bar under the grid and from there into the footer, the
+// cell typed committed into its line; Shift+Tab before the first editable
+// cell of the first line goes back to the handler. From the grid itself
+// (no editor open) the same. Inside the grid Tab keeps its ways: along a
+// line, and from a line that is not the last on into the grid.
+TEST_F(PurEditKeys, TabLeavesTheGridAtItsEndsForTheInputsAroundIt) {
+  Open(103);
+  page->Action();
+  Choose(page->cbb_Depot, QStringLiteral("主仓"));
+  Choose(page->cbb_Guy, QStringLiteral("测试员"));
+  hsp::DataGrid* g = page->ASG_Data;
+  TPurGrid* grid = page->PIF()->PurGrid();
+  const int first = g->FirstDataRow();
+  ASSERT_TRUE(grid->SetCmmdt(first, kCm1));
+
+  struct TCase {
+    int lines;           // lines with a commodity
+    const char* from;    // see PutCaret
+    int line;            // the line of a cell, from 0
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* typed;   // typed before the key, then held by the line
+    const char* to;
+    int toLine;          // the grid's line after the key, -1 for any
+  } cases[] = {
+      {1, "ASG_Data:sre_Node", 0, Qt::Key_Tab, {}, "ok", "edt_Node", -1},
+      {1, "ASG_Data@sre_Node", 0, Qt::Key_Tab, {}, "", "edt_Node", -1},
+      {1, "ASG_Data:sre_CmNM", 0, Qt::Key_Backtab, Qt::ShiftModifier, "", "cbb_Guy", -1},
+      {1, "ASG_Data@sre_CmNM", 0, Qt::Key_Backtab, Qt::ShiftModifier, "", "cbb_Guy", -1},
+      {1, "edt_Node", 0, Qt::Key_Tab, {}, "", "edt_BarCode", -1},
+      {1, "edt_BarCode", 0, Qt::Key_Tab, {}, "", "cbb_ExpNode", -1},
+      {1, "edt_Node", 0, Qt::Key_Backtab, Qt::ShiftModifier, "", "ASG_Data", 0},
+      {1, "ASG_Data:sre_Num", 0, Qt::Key_Tab, {}, "", "ASG_Data:sre_Unit", 0},
+      {1, "ASG_Data:sre_Price", 0, Qt::Key_Tab, {}, "", "ASG_Data:sre_Amount", 0},
+      {2, "ASG_Data:sre_Node", 0, Qt::Key_Tab, {}, "", "ASG_Data", 0},
+      {2, "ASG_Data@sre_Node", 0, Qt::Key_Tab, {}, "", "ASG_Data", -1},
+      {2, "ASG_Data:sre_Node", 1, Qt::Key_Tab, {}, "fin", "edt_Node", -1},
+      {2, "ASG_Data:sre_CmNM", 1, Qt::Key_Backtab, Qt::ShiftModifier, "", "ASG_Data", 0},
+      {2, "ASG_Data:sre_CmNM", 0, Qt::Key_Backtab, Qt::ShiftModifier, "", "cbb_Guy", -1},
+  };
+  int lines = 1;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " of line " + std::to_string(c.line) + " + key " + std::to_string(c.key));
+    Settle();
+    if (c.lines > lines) {
+      ASSERT_TRUE(grid->AddCmmdtLine(kCm2));
+      lines = c.lines;
+    }
+    ASSERT_EQ(g->LastDataRow(), first + lines - 1) << "the lines shown";
+    PutCaret(c.from, first + c.line);
+    Keys(c.typed);
+    Key(c.key, c.mods);
+    EXPECT_EQ(Where(), c.to);
+    if (c.toLine >= 0) EXPECT_EQ(g->Row(), first + c.toLine);
+    if (*c.typed) {
+      const std::string field = std::string(c.from).substr(9);
+      EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(static_cast<size_t>(c.line)), field.c_str()), c.typed)
+          << "committed on leaving";
+      EXPECT_EQ(Str(g->Cells(grid->ColOf(field), first + c.line)), c.typed);
+    }
+    if (std::string(c.to) == "edt_Node" && lines == 2) GrabPng(page, kWho, "tab_out_of_the_grid.png");
+  }
+  Settle();
+}
+
+// A type-ahead text that matches nothing shows no list, under the header's
+// supplier and under a line's name cell: the list shown for a text that
+// matches closes, and comes back when the text matches again. The page is
+// pictured with the list where the screen shows it, matching and not.
+TEST_F(PurEditKeys, ATypeAheadTextThatMatchesNothingShowsNoEmptyBox) {
+  Open(103);
+  page->Action();
+  hsp::DataGrid* g = page->ASG_Data;
+  const int first = g->FirstDataRow();
+  struct TStep {
+    const char* where;  // see PutCaret; empty: where the caret stands
+    const char* typed;  // a backspace as '\b'
+    bool shown;
+    const char* png;
+  } steps[] = {
+      {"edt_Cust", "l", true, "typeahead_cust_match.png"},
+      {"", "zz", false, "typeahead_cust_none.png"},
+      {"", "\b\b", true, ""},
+      {"", "q", false, ""},
+      {"ASG_Data:sre_CmNM", "l", true, "typeahead_name_match.png"},
+      {"", "zz", false, "typeahead_name_none.png"},
+      {"", "\b\b", true, ""},
+      {"", "\bqqq", false, ""},
+  };
+  for (const TStep& s : steps) {
+    SCOPED_TRACE(std::string(s.where) + " typed " + s.typed);
+    if (*s.where) {
+      Settle();
+      PutCaret(s.where, first);
+    }
+    for (const char* c = s.typed; *c; ++c) {
+      if (*c == '\b')
+        Key(Qt::Key_Backspace);
+      else
+        Keys(std::string(1, *c).c_str());
+    }
+    TFSelectDataTip* tip = FSelectDataTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->isVisible(), s.shown);
+    if (s.shown) EXPECT_GT(tip->lv_Data->topLevelItemCount(), 0);
+    if (*s.png) GrabPngWithFloat(page, tip, kWho, QString::fromLatin1(s.png));
   }
   Settle();
 }

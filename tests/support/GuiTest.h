@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -44,6 +45,26 @@ inline QImage GrabPng(QWidget* w, const QString& who, const QString& file) {
   QImage img = w->grab().toImage();
   img.save(PngDir(who) + file);
   return img;
+}
+
+// The widget as painted with a floating window over it (a drop-down list, a
+// tip) drawn where the screen shows it, when that window is shown; saved as
+// PngDir(who) + file. The picture grows to hold the window.
+inline QImage GrabPngWithFloat(QWidget* w, QWidget* floating, const QString& who, const QString& file) {
+  QImage shot = w->grab().toImage();
+  if (floating && floating->isVisible()) {
+    const QImage over = floating->grab().toImage();
+    const QPoint at = w->mapFromGlobal(floating->mapToGlobal(QPoint(0, 0)));
+    QImage all(shot.size().expandedTo(QSize(at.x() + over.width(), at.y() + over.height())), QImage::Format_ARGB32);
+    all.fill(Qt::white);
+    QPainter p(&all);
+    p.drawImage(0, 0, shot);
+    p.drawImage(at, over);
+    p.end();
+    shot = all;
+  }
+  shot.save(PngDir(who) + file);
+  return shot;
 }
 
 // Whether the picture has a pixel whose red, green and blue each lie within

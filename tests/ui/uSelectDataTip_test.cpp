@@ -1,8 +1,8 @@
 // The type-ahead list over the commodity and partner reads of a real
 // database copy: where and how wide it opens, Up and Down typed in the field
 // moving the list's selection, Enter handing back the row, the field's own
-// keys afterwards, a grid as the owner, the third column, and answers that
-// are not arrays.
+// keys afterwards, a grid as the owner, the third column, answers that are
+// not arrays, and no list for a text that matches nothing.
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableWidget>
@@ -230,21 +230,75 @@ TEST_F(SelectDataTipTest, RequestsAndAnswersThatAreNoArrays) {
   ShowSelectDataTip(&plain, ditCust, "格", false, nullptr);
   EXPECT_EQ(ISuperObject::Parse(request).O("Data").S("Text"), "");
 
-  // answers that are not arrays list nothing; Enter hands back an empty row
+  // answers that are not arrays list nothing: the list shown closes, and
+  // Enter is the field's own (no row handed back)
+  const std::string good = answer;
   ISuperObject got;
+  int entered = 0;
+  QObject::connect(edit, &QLineEdit::returnPressed, [&] { ++entered; });
   for (std::string bad : {TSqlMerge::RtnData(1, "", ISuperObject::Parse(R"({"Result":false,"ResultMess":"坏"})")),
                           TSqlMerge::RtnData(1, "", ISuperObject::String("文本")), TSqlMerge::RtnData(-1, "坏了", nullptr),
                           std::string("not json")}) {
+    answer = good;
+    ShowSelectDataTip(edit, ditCust, "", false, nullptr);
+    ASSERT_TRUE(Tip()->isVisible());
     answer = bad;
     got = nullptr;
+    entered = 0;
     ShowSelectDataTip(edit, ditCust, "", false, [&](ISuperObject row) { got = row; });
-    EXPECT_TRUE(Tip()->isVisible());
+    EXPECT_FALSE(Tip()->isVisible()) << bad;
     EXPECT_TRUE(Names().empty()) << bad;
     QTest::keyClick(edit, Qt::Key_Down);
     QTest::keyClick(edit, Qt::Key_Return);
-    ASSERT_TRUE(got.IsObject()) << bad;
-    EXPECT_EQ(got.AsJSon(), R"({"Col_1":"","Col_2":"","ID":"","Name":"","Value":"","ObjName":"edt_Cust"})");
-    EXPECT_FALSE(Tip()->isVisible());
+    EXPECT_TRUE(got.IsNil()) << bad;
+    EXPECT_EQ(entered, 1) << bad;
+  }
+}
+
+// A text that matches nothing shows no list: under a header field of either
+// kind and under a grid's cell, a list already shown closes and the field's
+// keys are its own (Enter in the field, Down in the grid); a text that
+// matches again brings the list back at its place.
+TEST_F(SelectDataTipTest, ATextThatMatchesNothingShowsNoList) {
+  int entered = 0;
+  QObject::connect(edit, &QLineEdit::returnPressed, [&] { ++entered; });
+  struct TCase {
+    QWidget* owner;
+    TDataItemType kind;
+    const char* matches;
+    const char* none;
+  } cases[] = {
+      {edit, ditCmmdt, "杯", "杯子没有"},
+      {edit, ditCust, "", "没有这个客户"},
+      {grid, ditCmmdt, "杯", "杯子没有"},
+      {grid, ditSuppAndUser, "", "没有这个人"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.owner->objectName().toStdString() + " " + c.none);
+    grid->setCurrentCell(1, 2);
+    auto show = [&](const char* text) {
+      edit->setText(QString::fromUtf8(text));
+      ShowSelectDataTip(c.owner, c.kind, text, false, [](ISuperObject) { ADD_FAILURE() << "a row taken"; });
+    };
+    show(c.matches);
+    ASSERT_TRUE(Tip()->isVisible());
+    ASSERT_FALSE(Names().empty());
+    const QRect at = Tip()->geometry();
+    show(c.none);
+    EXPECT_FALSE(Tip()->isVisible()) << "no empty box";
+    entered = 0;
+    if (c.owner == edit) {
+      QTest::keyClick(edit, Qt::Key_Return);
+      EXPECT_EQ(entered, 1) << "Enter is the field's";
+    } else {
+      QTest::keyClick(grid, Qt::Key_Down);
+      EXPECT_EQ(grid->currentRow(), 2) << "Down is the grid's";
+      grid->setCurrentCell(1, 2);
+    }
+    show(c.matches);
+    EXPECT_TRUE(Tip()->isVisible()) << "matching again";
+    EXPECT_EQ(Tip()->geometry(), at);
+    CloseSelectDataTip();
   }
 }
 
@@ -266,7 +320,8 @@ TEST_F(SelectDataTipTest, TheListFitsItsRowsAndClosesWithItsFieldEditorAndPage) 
   edit->setText(QStringLiteral("没有的东西"));
   ShowSelectDataTip(edit, ditCmmdt, "", false, nullptr);
   EXPECT_TRUE(Names().empty());
-  EXPECT_LT(Tip()->height(), 2 * rowH + 10) << "an empty list is no 480 high white box";
+  EXPECT_FALSE(Tip()->isVisible()) << "an empty list is no white box";
+  edit->setText(QStringLiteral("杯"));
 
   struct TCase {
     const char* what;

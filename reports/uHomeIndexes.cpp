@@ -1,7 +1,12 @@
 #include "uHomeIndexes.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "shell/uUserMain.h"
@@ -31,6 +36,13 @@ void SetFigureFont(QLabel* l, int pt) {
   l->ensurePolished();
 }
 
+// The width a label's text needs at the label's font; 0 when it shows none.
+int TextW(const QLabel* l) {
+  if (l->text().isEmpty()) return 0;
+  l->ensurePolished();
+  return std::max(l->sizeHint().width(), QFontMetrics(l->font()).horizontalAdvance(l->text()));
+}
+
 int64_t UserMask(int64_t (TUserMain::*get)() const) { return UserMain ? (UserMain->*get)() : 0; }
 
 }  // namespace
@@ -46,6 +58,13 @@ TFrHomeIndexes::TFrHomeIndexes(QWidget* AOwner)
   FList->AddCol("Item", "类别", 110);
   FList->AddCol("Num", "值", 60, taRightJustify, {tctAutoCol});
   FList->FillGridHeader();
+  // the values whole, the categories in the rest (cut when the list is
+  // narrow); a value wider than the list less the icon wraps (SizeColumns)
+  lvList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  lvList->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+  lvList->setUniformRowHeights(false);
+  lvList->setWordWrap(true);
+  lvList->viewport()->installEventFilter(this);
   FData = ISuperObject::Array();
 }
 
@@ -74,7 +93,32 @@ void TFrHomeIndexes::Fill(const std::vector<ISuperObject>& zAnswers) {
   FRtnData = rows.Forward;
   lblCount->setText(QString("共%1条").arg(FData.Length()));
   FList->FillData(&FData);
+  SizeColumns();
   CloseWait();
+}
+
+void TFrHomeIndexes::SizeColumns() {
+  const int icon = lvList->iconSize().width() > 0 ? lvList->iconSize().width() : 16;
+  const int category = icon + 12;  // the icon and its margins at least
+  const int whole = std::max(static_cast<QAbstractItemView*>(lvList)->sizeHintForColumn(1),
+                              lvList->header()->sectionSizeHint(1));
+  const int value = std::min(whole, std::max(0, lvList->viewport()->width() - category));
+  lvList->setColumnWidth(1, value);
+  // a row whose value wraps is as tall as its lines
+  const QFontMetrics fm(lvList->font());
+  const int margins = 2 * (lvList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvList) + 1);
+  for (int i = 0; i < lvList->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* it = lvList->topLevelItem(i);
+    const int one = fm.horizontalAdvance(it->text(1)) + margins;
+    const int h = fm.boundingRect(QRect(0, 0, std::max(1, value - margins), 10000), Qt::TextWordWrap, it->text(1)).height();
+    const QSize hint = one > value ? QSize(one, h + 4) : QSize();
+    if (it->sizeHint(1) != hint) it->setSizeHint(1, hint);
+  }
+}
+
+bool TFrHomeIndexes::eventFilter(QObject* o, QEvent* e) {
+  if (o == lvList->viewport() && e->type() == QEvent::Resize) SizeColumns();
+  return TFrHomeParent::eventFilter(o, e);
 }
 
 std::string TFrHomeIndexes::FillContext() const { return std::to_string(UserMask(&TUserMain::U_Indexes)); }
@@ -111,16 +155,21 @@ void TFHomeTopBarItemBase::SetHomeWorkRowData(const ISuperObject& zData, const I
   ReLayout();
 }
 
+int TFHomeTopBarItemBase::NeededWidth(int zMin) const {
+  return THomeModel::TileWidth(true, {TextW(lblCpt1), TextW(lblNum1), TextW(lblUnt1), TextW(lblTip1)}, {}, zMin);
+}
+
 void TFHomeTopBarItemBase::ReLayout() {
-  const int icon = 32, left = 6 + icon + 6;
+  const int icon = 32, left = THomeModel::TileLeft;
   imgIcon->setGeometry(6, std::max(0, (height() - icon) / 2 - 5), icon, icon);
-  const int w = std::max(0, width() - left - 4);
+  const int w = std::max(0, width() - left - THomeModel::TileRight);
   const int numH = lblNum1->sizeHint().height();
   const int top = std::max(0, (height() - numH) / 2);
   lblCpt1->setGeometry(left, std::max(0, top - 22), w, 20);
-  const int numW = std::min(w, lblNum1->sizeHint().width());
+  const int numW = std::min(w, TextW(lblNum1));
   lblNum1->setGeometry(left, top, numW, numH);
-  lblUnt1->setGeometry(left + numW + 2, top + numH - 22, std::max(0, w - numW - 2), 20);
+  const int untX = numW + THomeModel::TileGapNumUnt;
+  lblUnt1->setGeometry(left + untX, top + numH - 22, std::max(0, w - untX), 20);
   lblTip1->setGeometry(left, top + numH, w, 18);
 }
 
@@ -147,24 +196,35 @@ void TFHomeTopBarItemTwo::SetHomeWorkRowData(const ISuperObject& zData, const IS
   TFHomeTopBarItemBase::SetHomeWorkRowData(zData, zHomeWorkRow);
 }
 
+int TFHomeTopBarItemTwo::NeededWidth(int zMin) const {
+  if (FIsOne) return TFHomeTopBarItemBase::NeededWidth(zMin);
+  return THomeModel::TileWidth(false, {TextW(lblCpt1), TextW(lblNum1), TextW(lblUnt1), TextW(lblTip1)},
+                               {TextW(lblCpt2), TextW(lblNum2), TextW(lblUnt2), TextW(lblTip2)}, zMin);
+}
+
 void TFHomeTopBarItemTwo::ReLayout() {
   for (QLabel* l : {lblCpt2, lblNum2, lblUnt2, lblTip2}) l->setVisible(!FIsOne);
   if (FIsOne) {
     TFHomeTopBarItemBase::ReLayout();
     return;
   }
-  const int icon = 32, left = 6 + icon + 6;
+  const int icon = 32, left = THomeModel::TileLeft;
   imgIcon->setGeometry(6, std::max(0, (height() - icon) / 2 - 5), icon, icon);
-  const int w = std::max(0, width() - left - 4);
+  const int right = std::max(left, width() - THomeModel::TileRight);
   const int half = height() / 2;
+  // side by side as the model measures a line, each cut only where the tile
+  // is narrower than the model's width
   auto line = [&](QLabel* cpt, QLabel* num, QLabel* unt, QLabel* tip, int top) {
-    const int cw = std::min(w / 2, cpt->sizeHint().width());
-    cpt->setGeometry(left, top, cw, half - 4);
-    const int nw = std::min(std::max(0, w - cw - 4), num->sizeHint().width());
-    num->setGeometry(left + cw + 4, top, nw, half - 4);
-    const int uw = std::min(std::max(0, w - cw - nw - 6), unt->sizeHint().width());
-    unt->setGeometry(left + cw + nw + 6, top, uw, half - 4);
-    tip->setGeometry(left + cw + nw + uw + 8, top, std::max(0, w - cw - nw - uw - 8), half - 4);
+    int x = left;
+    auto put = [&](QLabel* l, int want, int gap) {
+      const int lw = std::clamp(want, 0, std::max(0, right - x));
+      l->setGeometry(x, top, lw, half - 4);
+      x += lw + gap;
+    };
+    put(cpt, TextW(cpt), THomeModel::TileGapCptNum);
+    put(num, TextW(num), THomeModel::TileGapNumUnt);
+    put(unt, TextW(unt), THomeModel::TileGapUntTip);
+    put(tip, right - x, 0);
   };
   SetFigureFont(lblNum1, 16);
   line(lblCpt1, lblNum1, lblUnt1, lblTip1, 4);
@@ -219,11 +279,19 @@ void TFrHomeTopBar::FillData(const ISuperObject& zData) {
 
 void TFrHomeTopBar::PlaceTiles() {
   scPage->setGeometry(0, 0, width(), height());
-  const int tileW = scPage->viewport()->width() / 6;
-  const int barH = scPage->viewport()->height();
+  // six tiles to a bar at least; a tile whose texts need more is wider
+  const int minW = scPage->width() / 6;
   const auto tiles = Tiles();
-  pnlTiles->resize(static_cast<int>(tiles.size()) * tileW, barH);
-  for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->setGeometry(tileW * static_cast<int>(i), 0, tileW, barH);
+  std::vector<int> widths;
+  int total = 0;
+  for (TFHomeTopBarItemTwo* t : tiles) total += widths.emplace_back(t->NeededWidth(minW));
+  const int barH = std::max(0, scPage->height() - (total > scPage->width() ? scPage->horizontalScrollBar()->sizeHint().height() : 0));
+  pnlTiles->resize(total, barH);
+  int x = 0;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    tiles[i]->setGeometry(x, 0, widths[i], barH);
+    x += widths[i];
+  }
 }
 
 void TFrHomeTopBar::resizeEvent(QResizeEvent* e) {

@@ -27,10 +27,14 @@ class TFrHomeIndexes : public TFrHomeParent {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   bool SameAnswersSame() const override { return true; }
   std::string FillContext() const override;
 
  private:
+  // the value column as wide as its widest value, at most the list less the
+  // category's icon (a wider value wraps); the category column the rest
+  void SizeColumns();
   TUListView* FList;
 };
 
@@ -40,6 +44,8 @@ class TFHomeTopBarItemBase : public QFrame {
  public:
   explicit TFHomeTopBarItemBase(QWidget* AOwner = nullptr);
   virtual void ReLayout();
+  // the width its texts need at their fonts (THomeModel::TileWidth), at least zMin
+  virtual int NeededWidth(int zMin) const;
   virtual void SetHomeWorkRowData(const ISuperObject& zData, const ISuperObject& zHomeWorkRow);
   bool IsOne() const { return FIsOne; }
 
@@ -59,6 +65,7 @@ class TFHomeTopBarItemTwo : public TFHomeTopBarItemBase {
  public:
   explicit TFHomeTopBarItemTwo(QWidget* AOwner = nullptr);
   void ReLayout() override;
+  int NeededWidth(int zMin) const override;
   void SetHomeWorkRowData(const ISuperObject& zData, const ISuperObject& zHomeWorkRow) override;
 
   QLabel* lblCpt2;

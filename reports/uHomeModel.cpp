@@ -193,6 +193,16 @@ THomeModel::TTile THomeModel::Tile(const ISuperObject& zDef, const ISuperObject&
   return t;
 }
 
+int THomeModel::TileLineWidth(const TTileLine& z) {
+  return z.Cpt + TileGapCptNum + z.Num + TileGapNumUnt + z.Unt + (z.Tip > 0 ? TileGapUntTip + z.Tip : 0);
+}
+
+int THomeModel::TileWidth(bool zIsOne, const TTileLine& z1, const TTileLine& z2, int zMin) {
+  const int texts = zIsOne ? std::max({z1.Cpt, z1.Num + TileGapNumUnt + z1.Unt, z1.Tip})
+                           : std::max(TileLineWidth(z1), TileLineWidth(z2));
+  return std::max(zMin, TileLeft + texts + TileRight);
+}
+
 // ---------------------------------------------------------------- tip formatter
 
 std::string THomeModel::FormatTip(const std::string& zFmt, double zValue) {

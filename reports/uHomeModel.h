@@ -114,6 +114,18 @@ class THomeModel {
   };
   // A tile from its definition and (when not null) its indicator row.
   static TTile Tile(const ISuperObject& zDef, const ISuperObject& zRow);
+  // ---- a tile's width: the top bar scrolls sideways, so a tile is as wide
+  // as its texts need at their fonts, and at least zMin. After the icon
+  // (TileLeft) the texts stand: one figure — caption, figure with its unit,
+  // tip stacked, the widest counts; two lines — caption, figure, unit, tip
+  // side by side (TileLineWidth), the wider line counts; TileRight closes.
+  struct TTileLine {
+    int Cpt = 0, Num = 0, Unt = 0, Tip = 0;  // widths of the shown texts
+  };
+  static constexpr int TileLeft = 6 + 32 + 6, TileRight = 8;
+  static constexpr int TileGapCptNum = 4, TileGapNumUnt = 2, TileGapUntTip = 2;
+  static int TileLineWidth(const TTileLine& z);
+  static int TileWidth(bool zIsOne, const TTileLine& z1, const TTileLine& z2, int zMin);
 
   // ---- the tip formatter: fills the first real-number placeholder
   // (%[-][width][.prec] f, n, g, e or m) of zFmt with zValue; "%%" is one

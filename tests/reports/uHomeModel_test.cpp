@@ -252,6 +252,33 @@ TEST(HomeModelIndicators, Tiles) {
   EXPECT_EQ(bare.ImgIdx, 4);
 }
 
+// A tile is as wide as its texts need and never narrower than the bar's
+// share: one figure takes the widest of its stacked texts (figure and unit
+// side by side), two lines the wider line of caption, figure, unit and tip.
+TEST(HomeModelIndicators, TileWidthFitsItsTexts) {
+  using L = THomeModel::TTileLine;
+  const int edges = THomeModel::TileLeft + THomeModel::TileRight;
+  const int line = THomeModel::TileGapCptNum + THomeModel::TileGapNumUnt;  // gaps of a line without tip
+  struct Case {
+    const char* what;
+    bool one;
+    L l1, l2;
+    int min, want;
+  } cases[] = {
+      {"short texts keep the share", true, {40, 50, 10, 30}, {}, 166, 166},
+      {"a long figure with its unit", true, {60, 150, 20, 40}, {}, 100, edges + 150 + 2 + 20},
+      {"a long caption", true, {180, 50, 10, 30}, {}, 100, edges + 180},
+      {"a long tip", true, {40, 50, 10, 190}, {}, 100, edges + 190},
+      {"the second line one figure ignores", true, {40, 50, 10, 0}, {900, 900, 900, 900}, 100, edges + 50 + 2 + 10},
+      {"two lines: the wider line", false, {70, 60, 15, 0}, {50, 20, 15, 0}, 100, edges + 70 + 60 + 15 + line},
+      {"two lines: a tip adds its gap", false, {70, 60, 15, 0}, {70, 60, 15, 30},
+       100, edges + 70 + 60 + 15 + line + THomeModel::TileGapUntTip + 30},
+      {"two lines within the share", false, {20, 20, 10, 0}, {20, 20, 10, 0}, 166, 166},
+  };
+  for (const Case& c : cases) EXPECT_EQ(THomeModel::TileWidth(c.one, c.l1, c.l2, c.min), c.want) << c.what;
+  EXPECT_EQ(THomeModel::TileLineWidth({70, 60, 15, 30}), 70 + 60 + 15 + 30 + line + THomeModel::TileGapUntTip);
+}
+
 TEST(HomeModelTips, FormatterFillsOneRealPlaceholder) {
   struct Case {
     std::string fmt;

@@ -4,7 +4,8 @@
 // during a refresh), the tip and the tickers of one refresh, a pie whose view
 // is missing, the calendar driven by clicks on its days, and the set-up
 // guide (its "个性化设置" calls the main window's hook, or nothing), the
-// trends' day labels whole on a narrow and a wide page. Pictures go to
+// trends' day labels whole on a narrow and a wide page, the tiles' texts and
+// the indicators' values whole from a 1024 screen up. Pictures go to
 // /tmp/png.
 #include <QApplication>
 #include <QCalendarWidget>
@@ -410,6 +411,79 @@ TEST_F(HomePageTest, TrendDayLabelsFitTheirCharts) {
     Page.reset();
   }
   EXPECT_EQ(widest[1366], 8) << "a wide page keeps the year";
+}
+
+// On the page of a 1024 screen's tab (1000 wide), at 1366 and at 1920: every
+// tile's captions, figures, units and tips show whole (their text fits their
+// label, the label lies in its tile, the tile is as wide as the model asks),
+// the tiles stand side by side on the scroller; every value of "今日经营指标"
+// fits its column, the categories take the rest of the list.
+TEST_F(HomePageTest, TilesAndIndicatorValuesShowWhole) {
+  struct Case {
+    int w, h;
+  } cases[] = {{1000, 768}, {1366, 768}, {1920, 1080}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w);
+    TFrHome* page = Open(c.w, c.h);
+    auto* bar = Widget<TFrHomeTopBar>("BarItem");
+    ASSERT_NE(bar, nullptr);
+    const auto tiles = bar->Tiles();
+    ASSERT_EQ(tiles.size(), 10u);
+    int x = 0;
+    for (TFHomeTopBarItemTwo* t : tiles) {
+      SCOPED_TRACE(t->objectName().toStdString());
+      EXPECT_EQ(t->x(), x) << "side by side";
+      x += t->width();
+      EXPECT_GE(t->width(), bar->scPage->width() / 6);
+      EXPECT_EQ(t->height(), bar->scPage->viewport()->height());
+      const QList<QLabel*> labels = {t->lblCpt1, t->lblNum1, t->lblUnt1, t->lblTip1,
+                                     t->lblCpt2, t->lblNum2, t->lblUnt2, t->lblTip2};
+      for (QLabel* l : labels) {
+        if (l->isHidden() || l->text().isEmpty()) continue;
+        SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
+        const QFontMetrics fm(l->font());
+        EXPECT_LE(fm.horizontalAdvance(l->text()), l->width());
+        EXPECT_LE(fm.height(), l->height()) << "room for its line";
+        EXPECT_TRUE(t->rect().contains(l->geometry())) << "inside its tile";
+      }
+      EXPECT_EQ(t->lblNum1->font().pointSize(), t->IsOne() ? 22 : 16);
+      // the width the model gives for its texts
+      EXPECT_EQ(t->width(), t->NeededWidth(bar->scPage->width() / 6));
+    }
+    EXPECT_EQ(bar->pnlTiles->width(), x);
+    // a two-figure tile at 1000 is wider than the bar's share: its texts ask for it
+    if (c.w == 1000) EXPECT_GT(tiles[1]->width(), bar->scPage->width() / 6);
+
+    auto* ind = Widget<TFrHomeIndexes>("");
+    ASSERT_NE(ind, nullptr);
+    QTreeWidget* lv = ind->lvList;
+    ASSERT_EQ(lv->topLevelItemCount(), 54);
+    const int margins = 2 * (lv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lv) + 1);
+    int wrapped = 0;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* it = lv->topLevelItem(i);
+      SCOPED_TRACE("row " + std::to_string(i) + " value " + it->text(1).toStdString());
+      const QVariant f = it->data(1, Qt::FontRole);
+      const QFontMetrics fm(f.isValid() ? f.value<QFont>() : lv->font());
+      const int room = lv->columnWidth(1) - margins;
+      if (fm.horizontalAdvance(it->text(1)) <= room) continue;
+      // wider than the list allows: wrapped in lines its row is tall enough for
+      ++wrapped;
+      const QRect lines = fm.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, it->text(1));
+      EXPECT_LE(lines.width(), room);
+      EXPECT_LE(lines.height(), lv->visualItemRect(it).height());
+      EXPECT_GT(lv->columnWidth(0), 0);
+    }
+    if (c.w != 1000) EXPECT_EQ(wrapped, 0) << "a wide page shows every value in one line";
+    EXPECT_EQ(lv->columnWidth(0) + lv->columnWidth(1), lv->viewport()->width()) << "the categories take the rest";
+    if (c.w != 1920) {
+      page->sc_Main->verticalScrollBar()->setValue(0);
+      GrabPng(page, "home", QString("tiles_%1x%2.png").arg(c.w).arg(c.h));
+      page->sc_Main->ensureWidgetVisible(ind);
+      GrabPng(page, "home", QString("indicators_%1x%2.png").arg(c.w).arg(c.h));
+    }
+    Page.reset();
+  }
 }
 
 TEST_F(HomePageTest, RefreshRunsOffTheMainThreadAndQueuesOnce) {

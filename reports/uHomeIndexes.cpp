@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -59,7 +60,8 @@ TFrHomeIndexes::TFrHomeIndexes(QWidget* AOwner)
   FList->AddCol("Num", "值", 60, taRightJustify, {tctAutoCol});
   FList->FillGridHeader();
   // the values whole, the categories in the rest (cut when the list is
-  // narrow); a value wider than the list less the icon wraps (SizeColumns)
+  // narrow, never below five characters); a value wider than the room the
+  // category leaves wraps (SizeColumns)
   lvList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   lvList->header()->setSectionResizeMode(1, QHeaderView::Fixed);
   lvList->setUniformRowHeights(false);
@@ -99,14 +101,22 @@ void TFrHomeIndexes::Fill(const std::vector<ISuperObject>& zAnswers) {
 
 void TFrHomeIndexes::SizeColumns() {
   const int icon = lvList->iconSize().width() > 0 ? lvList->iconSize().width() : 16;
-  const int category = icon + 12;  // the icon and its margins at least
+  const int margins = 2 * (lvList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvList) + 1);
+  const QFontMetrics fm(lvList->font());
+  // the icon and a caption of five characters ("今日销售额") where the list
+  // has room, so that every value says what it counts; a longer value wraps
+  // between its figure and its words, never inside a figure and its unit
+  const int category = icon + 12 + fm.horizontalAdvance(QStringLiteral("今日销售额"));
+  static const QRegularExpression figure(QStringLiteral("^[-+0-9.,%]+.?"));
+  int token = 0;
+  for (int i = 0; i < lvList->topLevelItemCount(); ++i)
+    token = std::max(token, fm.horizontalAdvance(figure.match(lvList->topLevelItem(i)->text(1)).captured(0)));
   const int whole = std::max(static_cast<QAbstractItemView*>(lvList)->sizeHintForColumn(1),
                               lvList->header()->sectionSizeHint(1));
-  const int value = std::min(whole, std::max(0, lvList->viewport()->width() - category));
+  const int room = std::max(token + margins + 4, lvList->viewport()->width() - category);
+  const int value = std::min({whole, room, std::max(0, lvList->viewport()->width() - icon - 12)});
   lvList->setColumnWidth(1, value);
   // a row whose value wraps is as tall as its lines
-  const QFontMetrics fm(lvList->font());
-  const int margins = 2 * (lvList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvList) + 1);
   for (int i = 0; i < lvList->topLevelItemCount(); ++i) {
     QTreeWidgetItem* it = lvList->topLevelItem(i);
     const int one = fm.horizontalAdvance(it->text(1)) + margins;
@@ -279,19 +289,16 @@ void TFrHomeTopBar::FillData(const ISuperObject& zData) {
 
 void TFrHomeTopBar::PlaceTiles() {
   scPage->setGeometry(0, 0, width(), height());
-  // six tiles to a bar at least; a tile whose texts need more is wider
+  // tiles of one width, a sixth of the bar, or wider where a tile's texts
+  // need more (then the bar scrolls): no caption or figure is cut
   const int minW = scPage->width() / 6;
   const auto tiles = Tiles();
-  std::vector<int> widths;
-  int total = 0;
-  for (TFHomeTopBarItemTwo* t : tiles) total += widths.emplace_back(t->NeededWidth(minW));
+  int tileW = minW;
+  for (TFHomeTopBarItemTwo* t : tiles) tileW = std::max(tileW, t->NeededWidth(minW));
+  const int total = tileW * static_cast<int>(tiles.size());
   const int barH = std::max(0, scPage->height() - (total > scPage->width() ? scPage->horizontalScrollBar()->sizeHint().height() : 0));
   pnlTiles->resize(total, barH);
-  int x = 0;
-  for (size_t i = 0; i < tiles.size(); ++i) {
-    tiles[i]->setGeometry(x, 0, widths[i], barH);
-    x += widths[i];
-  }
+  for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->setGeometry(tileW * static_cast<int>(i), 0, tileW, barH);
 }
 
 void TFrHomeTopBar::resizeEvent(QResizeEvent* e) {

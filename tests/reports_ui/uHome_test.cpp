@@ -447,8 +447,9 @@ TEST_F(HomePageTest, TilesAndIndicatorValuesShowWhole) {
         EXPECT_TRUE(t->rect().contains(l->geometry())) << "inside its tile";
       }
       EXPECT_EQ(t->lblNum1->font().pointSize(), t->IsOne() ? 22 : 16);
-      // the width the model gives for its texts
-      EXPECT_EQ(t->width(), t->NeededWidth(bar->scPage->width() / 6));
+      // one width for every tile: the widest any tile's texts ask for
+      EXPECT_GE(t->width(), t->NeededWidth(bar->scPage->width() / 6));
+      EXPECT_EQ(t->width(), tiles[0]->width());
     }
     EXPECT_EQ(bar->pnlTiles->width(), x);
     // a two-figure tile at 1000 is wider than the bar's share: its texts ask for it
@@ -458,6 +459,9 @@ TEST_F(HomePageTest, TilesAndIndicatorValuesShowWhole) {
     ASSERT_NE(ind, nullptr);
     QTreeWidget* lv = ind->lvList;
     ASSERT_EQ(lv->topLevelItemCount(), 54);
+    // every value says what it counts: five characters of its caption where
+    // the list has room for them beside the widest figure
+    if (c.w != 1000) EXPECT_GE(lv->columnWidth(0), lv->fontMetrics().horizontalAdvance(QStringLiteral("今日销售额")));
     const int margins = 2 * (lv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lv) + 1);
     int wrapped = 0;
     for (int i = 0; i < lv->topLevelItemCount(); ++i) {
@@ -474,7 +478,7 @@ TEST_F(HomePageTest, TilesAndIndicatorValuesShowWhole) {
       EXPECT_LE(lines.height(), lv->visualItemRect(it).height());
       EXPECT_GT(lv->columnWidth(0), 0);
     }
-    if (c.w != 1000) EXPECT_EQ(wrapped, 0) << "a wide page shows every value in one line";
+    if (c.w == 1920) EXPECT_EQ(wrapped, 0) << "a wide page shows every value in one line";
     EXPECT_EQ(lv->columnWidth(0) + lv->columnWidth(1), lv->viewport()->width()) << "the categories take the rest";
     if (c.w != 1920) {
       page->sc_Main->verticalScrollBar()->setValue(0);

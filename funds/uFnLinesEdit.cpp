@@ -15,7 +15,6 @@
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
-#include "ui/uInvList.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
 #include "ui/uVclUtils.h"
@@ -380,7 +379,6 @@ bool TFnLinesF::SaveData(TSaveType zSaveType) {
   }
   Loaded();
   f->FillFormData();
-  TFrInvList::DocSaved({TypeID()});
   TJons::ShowTip(c->Mess());
   FocusFirst();
   return true;

@@ -32,7 +32,6 @@
 #include "ui/uGridFit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
-#include "ui/uInvList.h"
 #include "ui/uInvMenuLast.h"
 #include "ui/uListView.h"
 #include "ui/uPanel.h"
@@ -692,7 +691,6 @@ bool TPaySrF::SaveData(TSaveType zSaveType) {
   if (!ok) return false;
   FillData();
   f->SetIsEdit(false);
-  TFrInvList::DocSaved({TypeID()});
   return true;
 }
 

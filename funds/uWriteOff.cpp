@@ -23,7 +23,6 @@
 #include "ui/uGridFit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
-#include "ui/uInvList.h"
 #include "ui/uPnlMoveFocus.h"
 #include "ui/uTool.h"
 
@@ -439,7 +438,6 @@ bool TWOffF::SaveData(TSaveType zSaveType) {
   }
   TJons::ShowTip(WC()->Mess());
   f->FillFormData();
-  TFrInvList::DocSaved({TypeID()});
   if (f->edt_Cust->isEnabled()) f->Action();
   return true;
 }

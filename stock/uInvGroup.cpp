@@ -938,15 +938,12 @@ bool TInvGroupF::SaveData(TSaveType zSaveType) {
   TFrInvGroup* f = FFrame;
   qGridE->HideGridBtn();
   if (zSaveType == stpSaveUnAudit) {
-    const std::vector<int64_t> lists = IC->SrObj()->ListedTypes(IC->TypeID());
     if (!IC->Submit(zSaveType)) return false;
     FillData();
-    TFrInvList::DocSaved(lists);
     return true;
   }
   InputsToHeader();
   if (!CheckSaveErr()) return false;
-  const std::vector<int64_t> lists = IC->SrObj()->ListedTypes(IC->TypeID());
   const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return IC->Submit(zSaveType); });
   if (!ok) return false;
   if (zSaveType == stpSaveNew) {
@@ -954,7 +951,6 @@ bool TInvGroupF::SaveData(TSaveType zSaveType) {
     f->ShowStep(gsSource);
   }
   FillData();
-  TFrInvList::DocSaved(lists);
   return true;
 }
 
@@ -969,7 +965,9 @@ bool TInvGroupF::ToolBtnClick(QObject* Sender) {
   const std::string name = Sender ? Sender->objectName().toStdString() : std::string();
   TSaveType st = stpNode;
   if (ClickSaveSt(Sender, st)) {
-    SaveData(st);
+    // the lists are named before the save: a save-and-new clears the document
+    const std::vector<int64_t> lists = IC->SrObj()->ListedTypes(IC->TypeID());
+    if (SaveData(st)) TFrInvList::DocSaved(lists);
     return true;
   }
   if (name == "T_SaveTemp") {

@@ -15,7 +15,6 @@
 #include "stock/uPurGrid.h"
 #include "ui/uControlFun.h"
 #include "ui/uGridEdit.h"
-#include "ui/uInvList.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
 #include "ui/uVclUtils.h"
@@ -310,7 +309,6 @@ bool TPlanEditF::SaveData(TSaveType zSaveType) {
   if (ok) {
     FillData();
     FFrame->Action();
-    TFrInvList::DocSaved({TypeID()});
   }
   return ok;
 }

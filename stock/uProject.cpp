@@ -20,7 +20,6 @@
 #include "ui/uGridData.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
-#include "ui/uInvList.h"
 #include "ui/uPanel.h"
 #include "ui/uSelectDataTip.h"
 #include "ui/uTool.h"
@@ -522,7 +521,6 @@ bool TProjectF::SaveData(TSaveType zSaveType) {
     if (!c->AuditUn()) return false;
     FillData();
     f->SetIsEdit(false);
-    TFrInvList::DocSaved({TypeID()});
     return true;
   }
   InputsToProject();
@@ -532,7 +530,6 @@ bool TProjectF::SaveData(TSaveType zSaveType) {
   if (!ok) return false;
   FillData();
   f->SetIsEdit(false);
-  TFrInvList::DocSaved({TypeID()});
   if (f->edt_Cust->isEnabled()) f->edt_Cust->setFocus();
   return true;
 }

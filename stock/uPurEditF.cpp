@@ -28,7 +28,6 @@
 #include "ui/uInvMenuLast.h"
 #include "stock/uPurEdit.h"
 #include "stock/uPurGrid.h"
-#include "ui/uInvList.h"
 #include "ui/uGridEdit.h"
 #include "ui/uPanel.h"
 #include "ui/uTool.h"
@@ -461,6 +460,8 @@ bool TPurEditF::CheckSave(std::string& zMess) {
   }
 }
 
+std::vector<int64_t> TPurEditF::ListedTypes() const { return PIC()->SrObj()->ListedTypes(PIC()->TypeID()); }
+
 bool TPurEditF::SaveData(TSaveType zSaveType) {
   TFrPurEdit* f = FFrame;
   if (TGridEdit* ge = f->GridE()) {
@@ -473,7 +474,6 @@ bool TPurEditF::SaveData(TSaveType zSaveType) {
     if (!mess.empty()) TJons::ShowTip(mess);
     return false;
   }
-  const std::vector<int64_t> lists = PIC()->SrObj()->ListedTypes(PIC()->TypeID());
   const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return PIC()->Submit(zSaveType); });
   if (!ok) {
     // refused because the document changed elsewhere (voided, closed,
@@ -483,7 +483,6 @@ bool TPurEditF::SaveData(TSaveType zSaveType) {
   }
   f->SetIsEdit(false);
   f->FillFormData();
-  TFrInvList::DocSaved(lists);
   f->ASG_Data->SetCurrent(1, f->ASG_Data->FirstDataRow());
   if (f->edt_Cust->isVisible() && f->edt_Cust->isEnabled()) f->edt_Cust->setFocus();
   return true;

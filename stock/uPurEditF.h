@@ -51,6 +51,8 @@ class TPurEditF : public TBusnEditF {
   void FillData();
   // ---- TBusnEditF
   bool SaveData(TSaveType zSaveType) override;
+  // Its own type, its sources' and its plan's (TInvSR::ListedTypes).
+  std::vector<int64_t> ListedTypes() const override;
   void NewClick() override;
   // "T_Exp": the saved document converted into the document it leads to.
   void ExportClick();

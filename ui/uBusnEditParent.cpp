@@ -21,6 +21,7 @@
 #include "ui/uEditCols.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridIni.h"
+#include "ui/uInvList.h"
 #include "ui/uInvMenuLast.h"
 #include "ui/uPanel.h"
 #include "ui/uPnlMoveFocus.h"
@@ -342,11 +343,19 @@ TBusnEditF::TBusnEditF(TFrFrameParentClient* zFrame, QWidget* zToolBar, QWidget*
 TBusnEditF::~TBusnEditF() { Free(FUPanel); }
 
 bool TBusnEditF::ToolBtnClick(QObject* Sender) {
-  if (SaveOrNewClick(Sender, [this](TSaveType st) { SaveData(st); }, [this] { NewClick(); })) return true;
+  if (SaveOrNewClick(Sender, [this](TSaveType st) { SaveAndList(st); }, [this] { NewClick(); })) return true;
   if (!Sender) return false;
   const auto it = FToolActions.find(Sender->objectName().toStdString());
   if (it == FToolActions.end()) return false;
   it->second();
+  return true;
+}
+
+bool TBusnEditF::SaveAndList(TSaveType zSaveType) {
+  // the lists are named before the save: a save-and-new clears the document
+  const std::vector<int64_t> lists = ListedTypes();
+  if (!SaveData(zSaveType)) return false;
+  TFrInvList::DocSaved(lists);
   return true;
 }
 

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/uTypeUnits.h"
 #include "ui/uBaseF.h"
@@ -169,6 +170,12 @@ class TBusnEditF : public TBaseF {
 
   // Copies the inputs into the document, checks, submits; true when saved.
   virtual bool SaveData(TSaveType zSaveType) = 0;
+  // SaveData, then, when it saved, the open list pages of ListedTypes re-read
+  // (TFrInvList::DocSaved): what every save button of an editor runs.
+  bool SaveAndList(TSaveType zSaveType);
+  // The record types whose lists a save of the page's document changes:
+  // its own type unless the page knows more.
+  virtual std::vector<int64_t> ListedTypes() const { return {TypeID()}; }
   // A new document (after the question when the page is edited).
   virtual void NewClick() = 0;
   // A user change marks the page edited (not while filling).

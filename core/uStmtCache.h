@@ -20,6 +20,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/uStrFun.h"
+
 class TStmtCache {
 public:
   explicit TStmtCache(size_t capacity) : FCapacity(capacity) {}
@@ -45,16 +47,12 @@ public:
   size_t Size() const { return FItems.size(); }
 
 private:
-  struct THash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-  };
   struct TItem {
     sqlite3_stmt* St = nullptr;
     bool Busy = false;
     std::list<const std::string*>::iterator Age;  // in FAges, the latest use first
   };
-  using TItems = std::unordered_map<std::string, TItem, THash, std::equal_to<>>;
+  using TItems = std::unordered_map<std::string, TItem, TTextHash, std::equal_to<>>;
   void MakeRoom();
 
   size_t FCapacity;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -77,3 +78,10 @@ void Utf8Append(std::string& out, char32_t cp);
 std::u16string Utf8ToUtf16(std::string_view s);
 // UTF-16 code units to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view s);
+
+// A hash of texts that finds std::string keys by a std::string_view without
+// making a string (unordered containers with std::equal_to<>).
+struct TTextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};

@@ -194,11 +194,7 @@ struct TGroupLists {
 // the views diGroupLp, diGroupBJ and diGroupFn read.
 void AddGroupLists(const ISuperObject& zRows) {
   // the documents' places by id, found by the text of a statement's column
-  struct THash {
-    using is_transparent = void;
-    size_t operator()(std::string_view v) const { return std::hash<std::string_view>()(v); }
-  };
-  std::unordered_map<std::string, size_t, THash, std::equal_to<>> placeOf;
+  std::unordered_map<std::string, size_t, TTextHash, std::equal_to<>> placeOf;
   std::vector<std::string> ids;
   std::vector<size_t> rowPlace;  // each row's document place
   placeOf.reserve(zRows.Length());

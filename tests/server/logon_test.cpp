@@ -106,7 +106,8 @@ TEST_F(LogonServerTest, FirstLogonMirrorsTheReplyAndRemembersIt) {
   EXPECT_EQ(ctx.U_LoginName(), "演示");
   EXPECT_TRUE(ctx.U_IsMain());
   EXPECT_EQ(ctx.U_ID().size(), 32u);
-  EXPECT_EQ(ctx.U_InitPass(), EncryptStr("1"));
+  EXPECT_EQ(ctx.U_InitPass(), "") << "no password comes with the reply";
+  EXPECT_NE(ctx.GetUserData().find(EncryptStr("1")), std::string::npos) << "the identity carries the one typed";
   EXPECT_EQ(ctx.U_DefCustNM(), "零售客户");
   EXPECT_EQ(ctx.U_DefSuppNM(), "默认供应商");
   EXPECT_EQ(ctx.U_DeptNM(), "综合部");
@@ -290,7 +291,7 @@ TCompanyStart StartOf(const TSrvProcess& srv, const std::string& account, const 
                       const std::string& pass) {
   ISuperObject reply = SrvPost(srv, "LogonDBSave", "Logon", SrvLogonRequest(account, user, pass).AsJSon());
   EXPECT_TRUE(reply.B("Result")) << reply.AsJSon();
-  ISuperObject data = SrvPost(srv, "DataServerSync", "DataSync", R"({"LT":0})", SrvIdentity(reply)).O("Data");
+  ISuperObject data = SrvPost(srv, "DataServerSync", "DataSync", R"({"LT":0})", SrvIdentity(reply, pass)).O("Data");
   return {data.O("b_depot"), data.O("b_fnaccount")};
 }
 

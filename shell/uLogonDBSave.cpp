@@ -124,7 +124,8 @@ ISuperObject TLogonDBSave::LogonOffline(const ISuperObject& Data) {
     ISuperObject here = Row(diLogonUser, "au_UserCode = " + uc + " AND au_UID = " + TSqlMerge::X(user.S("us_CNID")));
     const std::string check = here ? here.S("au_Check") : std::string();
     if (check.empty()) refuse(cMsgLogonNeverOnline);
-    if (!PassHashMatches(check, typed)) refuse(cMsgLogonPass);
+    // the logon row tells whether the user has set his own password yet
+    if (!PassHashMatches(check, typed)) refuse(user.S("au_LoginPass").empty() ? cMsgLogonInitPass : cMsgLogonPass);
     const bool isMain = user.I("us_IsMain") == 1;
     const int64_t bookID = book.I("ab_ID"), affID = aff.I("af_ID");
     if (!isMain && user.I("us_State") != 1) refuse(cMsgLogonStopped);

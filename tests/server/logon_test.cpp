@@ -168,6 +168,9 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
       EXPECT_FALSE(r.O("RoleG").S("prv_ID").empty());
     }
   }
+  // A user who never signed on online on this machine is sent online.
+  SQLiteDB->ExecSql("DELETE FROM s_logonuser WHERE au_UserCode <> 1");
+  EXPECT_EQ(Logon(SrvLogonRequest("13800138000", "admin", "secret"), false).S("ResultMess"), cMsgLogonNeverOnline);
   // Two offline logons of the demo raise its count by two; without "IsPass"
   // the remembered password is cleared.
   const int64_t before = Count("SELECT acc_Lcount AS n FROM a_ccunt WHERE acc_ID = 1");

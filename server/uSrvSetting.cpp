@@ -1,6 +1,7 @@
 #include "uSrvSetting.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -289,17 +290,25 @@ ISuperObject EditSbjType(TSrvStore& store, const TSrvRequest& req) {
 
 void RegisterSrvSettingRoutes(TSrvRoutes& routes) {
   routes.Add("SettingDBSave", "EditUnit", SrvNeeds(9025, EditUnit));
-  routes.Add("SettingDBSave", "EditType", SrvNeeds([](const TSrvRequest& req) {
-    const ISuperObject kind = req.Data.O("ct_Type");
-    return kind && kind.DataType() == stInt ? SrvDictRight(kind.AsInteger()) : cSrvAdminOnly;
+  // a dictionary kind's own right (a kind not read as a number: the administrators')
+  auto number = [](const ISuperObject& data, const char* name) {
+    try {
+      return SrvInt(data, name, INT64_MIN);
+    } catch (const std::exception&) {
+      return INT64_MIN;
+    }
+  };
+  routes.Add("SettingDBSave", "EditType", SrvNeeds([number](const TSrvRequest& req) {
+    const int64_t kind = number(req.Data, "ct_Type");
+    return kind == INT64_MIN ? cSrvAdminOnly : SrvDictRight(kind);
   }, EditType));
   routes.Add("SettingDBSave", "EditFnAcc", SrvNeeds(cSrvAdminOnly, EditFnAcc));
   // other receipts' items (9016, sc_Coe 1) or other payments' (9015, -1)
-  routes.Add("SettingDBSave", "EditSbjType", SrvNeeds([](const TSrvRequest& req) {
+  routes.Add("SettingDBSave", "EditSbjType", SrvNeeds([number](const TSrvRequest& req) {
     int right = 0;
     for (const ISuperObject& in : TJons::Arr(req.Data.O("Data"))) {
-      const ISuperObject coe = in.IsObject() ? in.O("sc_Coe") : ISuperObject();
-      const int r = coe && coe.DataType() == stInt ? (coe.AsInteger() == 1 ? 9016 : 9015) : cSrvAdminOnly;
+      const int64_t coe = in.IsObject() ? number(in, "sc_Coe") : INT64_MIN;
+      const int r = coe == 1 ? 9016 : coe == -1 ? 9015 : cSrvAdminOnly;
       if (right != 0 && r != right) return cSrvAdminOnly;
       right = r;
     }

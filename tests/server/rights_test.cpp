@@ -206,6 +206,34 @@ TEST_F(SrvRightsTest, OnlyTheMainUserEditsHimAndNobodyHandsOutARightHeLacks) {
   EXPECT_TRUE(Save(keeper, "ExSave", himself).B("Result"));
 }
 
+TEST_F(SrvRightsTest, ARecordGroupsRightOpensItsOwnSavesAndNoOther) {
+  const std::string phone = "13900000010";
+  TSession boss = Company(phone, "boss");
+  // commodity categories (9012) and units (9025): not the customers' categories
+  TSession goods = Member(boss, phone, "goods", {9012, 9025});
+  struct {
+    const char* fun;
+    const char* data;
+    bool granted;
+  } const cases[] = {
+      {"EditType", R"({"ct_Type":0,"Data":[]})", true},
+      {"EditType", R"({"ct_Type":"0","Data":[]})", true},
+      {"EditUnit", R"({"Data":[]})", true},
+      {"EditType", R"({"ct_Type":2,"Data":[]})", false},
+      {"EditType", R"({"ct_Type":[],"Data":[]})", false},
+      {"EditSbjType", R"({"Data":[{"sc_Coe":1}]})", false},
+      {"EditFnAcc", R"({"Data":[]})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fun) + " " + c.data);
+    const std::string mess = SrvPost(Srv, "SettingDBSave", c.fun, c.data, goods.Key).S("ResultMess");
+    if (c.granted)
+      EXPECT_NE(mess, cSrvMsgNoRight);
+    else
+      EXPECT_EQ(mess, cSrvMsgNoRight);
+  }
+}
+
 // ---------------------------------------------------------------- the identity's book and branch
 
 TEST_F(SrvRightsTest, AnIdentityWithAnotherCompanysBookOrBranchReadsNothingOfIt) {

@@ -130,7 +130,7 @@ void BM_ClearVsRawUpdate(benchmark::State& state) {
     data.SetB("I", true);
     data.SetS("P", EncryptStr("1"));
     const auto t0 = TClock::now();
-    ISuperObject done = SrvPost(srv, "SettingDBSave", "ClearData", data.AsJSon(), SrvIdentity(reply));
+    ISuperObject done = SrvPost(srv, "SettingDBSave", "ClearData", data.AsJSon(), SrvIdentity(reply, "1"));
     const double clearS = Seconds(t0);
     srv.Stop();
     if (!done || !done.B("Result") || RowsIn(srvFolder + "/hs-server.db", 0) != rows) {
@@ -193,7 +193,7 @@ void BM_DownloadOfTheClearedRows(benchmark::State& state) {
       ISuperObject data = ISuperObject::Object();
       data.SetB("I", true);
       data.SetS("P", EncryptStr("1"));
-      if (!SrvPost(srv, "SettingDBSave", "ClearData", data.AsJSon(), SrvIdentity(reply)).B("Result")) {
+      if (!SrvPost(srv, "SettingDBSave", "ClearData", data.AsJSon(), SrvIdentity(reply, "1")).B("Result")) {
         state.SkipWithError("the clearing failed");
         break;
       }

@@ -173,7 +173,7 @@ void BM_SlowestLogonDuringALargeUpload(benchmark::State& state) {
     // each run's upload goes to a server that has none of its rows yet
     TBenchServer s;
     ISuperObject demo = SrvPost(s.Srv, "LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1").AsJSon());
-    const std::string upload = SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo));
+    const std::string upload = SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo, "1"));
     const double logon = s.PlainLogon();
     std::atomic<bool> done{false};
     ISuperObject uploaded;
@@ -320,7 +320,7 @@ void BM_PeakMemoryUnderAHostileMix(benchmark::State& state) {
       TBenchServer s;
       ISuperObject demo = SrvPost(s.Srv, "LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1").AsJSon());
       const std::string upload =
-          SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo));
+          SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo, "1"));
       TRssWatch watch(s.Srv.Pid());
       const bool ok = ISuperObject::Parse(SrvPostBody(s.Srv, upload)).O("val").B("Result");
       plainKb = std::max(watch.Stop(), PeakKb(s.Srv.Pid()));

@@ -6,6 +6,8 @@
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -169,7 +171,7 @@ ISuperObject MovePeriod(TSrvStore& store, const TBook& b, int64_t per, const std
 
 // The period the client saw must still be the book's.
 void CheckSeen(const TSrvRequest& req, const TBook& b) {
-  if (req.Data.Has("PerNow") && req.Data.I("PerNow") != b.PerNow())
+  if (SrvInt(req.Data, "PerNow", b.PerNow()) != b.PerNow())
     throw std::runtime_error("账套的会计期间已经变更为" + std::to_string(b.PerNow()) + "，请重新打开窗口！");
 }
 
@@ -207,8 +209,9 @@ ISuperObject UnCheckout(TSrvStore& store, const TSrvRequest& req) { return MoveC
 }  // namespace
 
 void RegisterSrvCheckoutRoutes(TSrvRoutes& routes) {
-  routes.Add("MonthlyCheckoutDB", "GetDataState", GetDataState);
-  routes.Add("MonthlyCheckoutDB", "GetUnDataState", GetUnDataState);
-  routes.Add("MonthlyCheckoutDB", "Checkout", Checkout);
-  routes.Add("MonthlyCheckoutDB", "UnCheckout", UnCheckout);
+  // the closing (9039) and its undoing (9040)
+  routes.Add("MonthlyCheckoutDB", "GetDataState", SrvNeeds(9039, GetDataState));
+  routes.Add("MonthlyCheckoutDB", "GetUnDataState", SrvNeeds(9040, GetUnDataState));
+  routes.Add("MonthlyCheckoutDB", "Checkout", SrvNeeds(9039, Checkout));
+  routes.Add("MonthlyCheckoutDB", "UnCheckout", SrvNeeds(9040, UnCheckout));
 }

@@ -9,6 +9,8 @@
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -77,10 +79,7 @@ ISuperObject SetColumn(TSrvStore& store, int64_t accID, const std::vector<std::s
 }
 
 ISuperObject StateValue(const ISuperObject& data) {
-  if (!data.Has("State")) Refuse("请选择有效的状态！");
-  const int64_t state = data.I("State");
-  if (state < 0 || state > 5) Refuse("请选择有效的状态！");
-  return ISuperObject::Int(state);
+  return ISuperObject::Int(SrvState(data, 0, 5, -1, "请选择有效的状态！"));
 }
 
 ISuperObject ExState(TSrvStore& store, const TSrvRequest& req) {
@@ -163,8 +162,9 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
 }  // namespace
 
 void RegisterSrvCmmdtRoutes(TSrvRoutes& routes) {
-  routes.Add("CmmdtDBSave", "ExSave", ExSave);
-  routes.Add("CmmdtDBSave", "ExState", ExState);
-  routes.Add("CmmdtDBSave", "ExBatState", ExBatState);
-  routes.Add("CmmdtDBSave", "ExBatNode", ExBatNode);
+  // the commodity list (9004)
+  routes.Add("CmmdtDBSave", "ExSave", SrvNeeds(9004, ExSave));
+  routes.Add("CmmdtDBSave", "ExState", SrvNeeds(9004, ExState));
+  routes.Add("CmmdtDBSave", "ExBatState", SrvNeeds(9004, ExBatState));
+  routes.Add("CmmdtDBSave", "ExBatNode", SrvNeeds(9004, ExBatNode));
 }

@@ -10,6 +10,8 @@
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -67,8 +69,8 @@ ISuperObject BuildRows(TSrvStore& store, const TSrvRequest& req, const TListKind
   int64_t next = 0;
   for (const ISuperObject& in : sent) {
     if (!in.IsObject()) throw std::runtime_error(k.BadData);
-    const int64_t id = in.I(k.IdCol);
-    const int64_t state = in.Has("State") ? in.I("State") : 1;
+    const int64_t id = SrvInt(in, k.IdCol, 0, k.BadData);
+    const int64_t state = SrvState(in, 0, 9, 1, k.BadData);
     if (id < 0 || !k.States.count(state)) throw std::runtime_error(k.BadData);
     ISuperObject row;
     if (id > 0) {
@@ -105,7 +107,7 @@ ISuperObject BuildRows(TSrvStore& store, const TSrvRequest& req, const TListKind
     }
     if (Trimmed(row, k.Texts.front().Name).empty()) throw std::runtime_error(k.BadData);
     if (&k == &cBooks) {
-      const int64_t day = in.I("ab_PerBeginDay");
+      const int64_t day = SrvInt(in, "ab_PerBeginDay", 0, k.BadData);
       row.SetI("ab_PerBeginDay", day >= 0 && day <= 28 ? day : 0);
     }
     row.SetI("State", state);
@@ -158,6 +160,6 @@ ISuperObject EditBooks(TSrvStore& store, const TSrvRequest& req) { return EditLi
 }  // namespace
 
 void RegisterSrvCompanyRoutes(TSrvRoutes& routes) {
-  routes.Add("SettingDBSave", "EditAfflt", EditAfflt);
-  routes.Add("SettingDBSave", "EditBooks", EditBooks);
+  routes.Add("SettingDBSave", "EditAfflt", SrvNeeds(cSrvAdminOnly, EditAfflt));
+  routes.Add("SettingDBSave", "EditBooks", SrvNeeds(cSrvAdminOnly, EditBooks));
 }

@@ -8,6 +8,8 @@
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -65,7 +67,7 @@ ISuperObject FldSave(TSrvStore& store, const TSrvRequest& req) {
         bySlot.count(fld))
       Refuse(cMsgBadFld);
     group = cc;
-    const int64_t type = r.I("crf_Type"), state = r.I("State");
+    const int64_t type = SrvInt(r, "crf_Type", 0, cMsgBadFld), state = SrvInt(r, "State", 0, cMsgBadFld);
     if ((type != 0 && type != 1) || (state != 0 && state != 1)) Refuse(cMsgBadFld);
     ISuperObject row = ISuperObject::Object();
     row.SetI("crf_CC", std::stoi(cc));
@@ -156,4 +158,7 @@ void SrvSeedDemoCrm(TSrvStore& store) {
   write.Commit();
 }
 
-void RegisterSrvCrmRoutes(TSrvRoutes& routes) { routes.Add("CrmColDBSave", "ExSave", FldSave); }
+void RegisterSrvCrmRoutes(TSrvRoutes& routes) {
+  // the definitions of the resources' page (8010)
+  routes.Add("CrmColDBSave", "ExSave", SrvNeeds(8010, FldSave));
+}

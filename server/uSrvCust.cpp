@@ -8,6 +8,9 @@
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvPeople.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -65,8 +68,8 @@ ISuperObject InitSave(TSrvStore& store, const TSrvRequest& req) {
   for (const ISuperObject& in : items) {
     if (!in.IsObject()) throw std::runtime_error(cMsgBadItems);
     const std::string id = in.S("fc_ID");
-    const int64_t type = in.I("fc_TypeID");
-    const double amount = in.D("fc_Amount");
+    const int64_t type = SrvInt(in, "fc_TypeID", 0, cMsgBadItems);
+    const double amount = SrvAmount(in, "fc_Amount", cMsgBadItems);
     if (!SrvIsHexID(id) || UpperCase(in.S("fc_CustID")) != UpperCase(id) || (type != 905 && type != 906) ||
         !std::isfinite(amount) || amount < 0)
       throw std::runtime_error(cMsgBadItems);
@@ -149,8 +152,9 @@ ISuperObject BatImport(TSrvStore& store, const TSrvRequest& req) {
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
   const int64_t ct = store.NextCounter(s.Acc, now);
-  store.WriteRows("c_customer", cn, s.Acc, ct, now);
-  store.WriteRows("c_customere", ce, s.Acc, ct, now);
+  // never a user's person row nor a system partner
+  store.WriteRows("c_customer", SrvOrdinaryPeople(store, "c_customer", cn, s.Acc, true), s.Acc, ct, now);
+  store.WriteRows("c_customere", SrvOrdinaryPeople(store, "c_customere", ce, s.Acc, true), s.Acc, ct, now);
   store.WriteRows("b_type", t, s.Acc, ct, now);
   ISuperObject out = ISuperObject::Object();
   auto stored = [&](const char* table, const char* key, const ISuperObject& rows) {
@@ -169,6 +173,6 @@ ISuperObject BatImport(TSrvStore& store, const TSrvRequest& req) {
 
 void RegisterSrvCustRoutes(TSrvRoutes& routes) {
   routes.Add("CustDBSave", "ExInitPayList", InitPayList);
-  routes.Add("CustDBSave", "ExInitSave", InitSave);
-  routes.Add("CustDBSave", "ExBatImport", BatImport);
+  routes.Add("CustDBSave", "ExInitSave", SrvNeeds(cSrvAdminOnly, InitSave));
+  routes.Add("CustDBSave", "ExBatImport", SrvNeeds(cSrvAdminOnly, BatImport));
 }

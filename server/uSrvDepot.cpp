@@ -10,6 +10,8 @@
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -55,9 +57,7 @@ ISuperObject WriteDepots(TSrvStore& store, const TScope& s, const std::vector<IS
 }
 
 int64_t CheckedState(const ISuperObject& data) {
-  const int64_t st = data.I("State");
-  if (!data.Has("State") || st < 0 || st > 3) throw std::runtime_error("状态有误！");
-  return st;
+  return SrvState(data, 0, 3, -1, "状态有误！");
 }
 
 ISuperObject SaveDepot(TSrvStore& store, const TSrvRequest& req) {
@@ -150,7 +150,7 @@ ISuperObject SetStock(TSrvStore& store, const TSrvRequest& req, const char* fiel
       w.SetI("State", 1);
     }
     if (isNumber) {
-      const double v = r.D(field);
+      const double v = SrvAmount(r, field);
       w.SetD(field, v > 0 ? v : 0);
     } else {
       w.SetS(field, Trim(r.S(field)));
@@ -200,12 +200,13 @@ ISuperObject InitList(TSrvStore& store, const TSrvRequest& req) {
 }  // namespace
 
 void RegisterSrvDepotRoutes(TSrvRoutes& routes) {
-  routes.Add("DepotDBSave", "ExSave", SaveDepot);
-  routes.Add("DepotDBSave", "ExState", DepotState);
-  routes.Add("DepotDBSave", "ExBatState", DepotBatState);
-  routes.Add("DepotDBSave", "ExBatNode", DepotBatNode);
-  routes.Add("DepotDBSave", "ExSavePos", SavePos);
-  routes.Add("DepotDBSave", "ExLowSave", LowSave);
+  // the depot list (9003); the reads are every user's
+  routes.Add("DepotDBSave", "ExSave", SrvNeeds(9003, SaveDepot));
+  routes.Add("DepotDBSave", "ExState", SrvNeeds(9003, DepotState));
+  routes.Add("DepotDBSave", "ExBatState", SrvNeeds(9003, DepotBatState));
+  routes.Add("DepotDBSave", "ExBatNode", SrvNeeds(9003, DepotBatNode));
+  routes.Add("DepotDBSave", "ExSavePos", SrvNeeds(9003, SavePos));
+  routes.Add("DepotDBSave", "ExLowSave", SrvNeeds(9003, LowSave));
   routes.Add("DepotDBSave", "ExLow", Low);
   routes.Add("DepotDBSave", "ExInitList", InitList);
 }

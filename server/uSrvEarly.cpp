@@ -8,6 +8,8 @@
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -69,22 +71,22 @@ int64_t CheckedPeriod(int64_t per) {
   return per;
 }
 
-int64_t Flag01(const ISuperObject& part, const char* key) { return part.I(key) == 1 ? 1 : 0; }
+int64_t Flag01(const ISuperObject& part, const char* key) { return SrvInt(part, key, 0) == 1 ? 1 : 0; }
 
 // The book columns of the book-settings part; the opening period only while
 // the branch's accounts are not opened.
 void PutBookSettings(const ISuperObject& part, const ISuperObject& branch, ISuperObject& row) {
   if (!part.IsObject()) Refuse(cMsgBadData);
-  if (part.Has("ab_ID") && part.I("ab_ID") != row.I("ab_ID")) Refuse("账套有误！");
+  if (SrvInt(part, "ab_ID", row.I("ab_ID")) != row.I("ab_ID")) Refuse("账套有误！");
   for (const char* key : {"ab_IsAdu", "ab_IsPro", "ab_IsIvc"})
     if (part.Has(key)) row.SetI(key, Flag01(part, key));
   if (part.Has("ab_Cost")) {
-    const int64_t cost = part.I("ab_Cost");
+    const int64_t cost = SrvInt(part, "ab_Cost", 0);
     if (cost != 1 && cost != 2) Refuse("核算方式有误！");
     row.SetI("ab_Cost", cost);
   }
   if (part.Has("ab_Tax")) {
-    const double tax = part.D("ab_Tax");
+    const double tax = SrvAmount(part, "ab_Tax");
     if (tax < 0 || tax > 50) Refuse("默认税率须在0到50之间！");
     row.SetD("ab_Tax", tax);
   }
@@ -92,12 +94,12 @@ void PutBookSettings(const ISuperObject& part, const ISuperObject& branch, ISupe
   if (row.Has("ab_IsIvc") && row.I("ab_IsIvc") == 1) row.SetD("ab_Tax", 0);
   if (IsOpened(branch)) return;
   if (part.Has("ab_PerBegin")) {
-    const int64_t per = CheckedPeriod(part.I("ab_PerBegin"));
+    const int64_t per = CheckedPeriod(SrvInt(part, "ab_PerBegin", 0));
     row.SetI("ab_PerBegin", per);
     row.SetI("ab_PerNow", per);
   }
   if (part.Has("ab_PerBeginDay")) {
-    const int64_t day = part.I("ab_PerBeginDay");
+    const int64_t day = SrvInt(part, "ab_PerBeginDay", 0);
     if (day < 0 || day > 28) Refuse("月结账日有误！");
     row.SetI("ab_PerBeginDay", day < 2 ? 0 : day);
   }
@@ -107,7 +109,7 @@ void PutCmmdtSettings(const ISuperObject& part, ISuperObject& row) {
   if (!part.IsObject()) Refuse(cMsgBadData);
   if (part.Has("ab_ID") && part.I("ab_ID") != row.I("ab_ID")) Refuse("账套有误！");
   if (part.Has("ab_IsCmS")) {
-    const int64_t bits = part.I("ab_IsCmS");
+    const int64_t bits = SrvInt(part, "ab_IsCmS", 0);
     if (bits < 0 || bits > 0xFFFF) Refuse(cMsgBadData);
     row.SetI("ab_IsCmS", bits);
   }
@@ -151,7 +153,7 @@ ISuperObject NewInfoRow(TSrvStore& store, const TScope& s, const ISuperObject& p
   for (const char* key : cInfoTexts)
     if (part.Has(key)) row.SetS(key, part.S(key));
   if (part.Has("cef_DoneRatio")) {
-    const int64_t ratio = part.I("cef_DoneRatio");
+    const int64_t ratio = SrvInt(part, "cef_DoneRatio", 0);
     row.SetI("cef_DoneRatio", ratio < 0 ? 0 : ratio > 100 ? 100 : ratio);
   }
   if (part.Has("cef_CoName")) {
@@ -222,8 +224,7 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
     if (!in.IsObject() || !IsHexID(in.S("fa_ID"))) Refuse("账户编号有误！");
     const std::string id = in.S("fa_ID");
     const std::string name = Trim(in.S("fa_Name"));
-    const int64_t state = in.Has("State") ? in.I("State") : 1;
-    if (state != 0 && state != 1) Refuse(cMsgBadData);
+    const int64_t state = SrvState(in, 0, 1, 1);
     if (name.empty()) Refuse("账户名称不能为空！");
     ISuperObject old = store.Row(cAccTable, "fa_ID = " + TSqlMerge::X(id) + " AND UserCode = " + s.UC());
     const int64_t fix = old ? old.I("fa_Fix") : 0;
@@ -273,8 +274,8 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
         for (const ISuperObject& old : stored)
           if (old.S("fne_FnAccID") == accID) lineID = old.S("fne_ID");
       if (!IsHexID(lineID)) Refuse("期初明细编号有误！");
-      const int64_t state = acc.I("State") == 1 && (!in.Has("State") || in.I("State") != 0) ? 1 : 0;
-      const double money = in.D("fne_Money");
+      const int64_t state = acc.I("State") == 1 && SrvState(in, 0, 2, 1) != 0 ? 1 : 0;
+      const double money = SrvAmount(in, "fne_Money");
       ISuperObject line = ISuperObject::Object();
       line.SetS("fne_ID", lineID);
       line.SetS("fne_FNID", fnID);
@@ -389,10 +390,10 @@ ISuperObject InitAcc(TSrvStore& store, const TSrvRequest& req) {
 
 ISuperObject InitAfflt(TSrvStore& store, const TSrvRequest& req) {
   return InWrite(store, req, [&](const TScope& s, int64_t ct, const std::string& now) {
-    const int64_t id = req.Data.I("af_ID");
+    const int64_t id = SrvNeedInt(req.Data, "af_ID");
     ISuperObject branch = CheckedBranch(store, s, id);
     ISuperObject book = CheckedBook(store, s);
-    const int64_t per = CheckedPeriod(req.Data.I("af_PerBegin"));
+    const int64_t per = CheckedPeriod(SrvInt(req.Data, "af_PerBegin", 0));
     if (IsCheckedOut(branch, book)) Refuse(cMsgBranchClosed);
     ISuperObject row = ISuperObject::Object();
     row.SetI("af_ID", id);
@@ -430,8 +431,8 @@ ISuperObject InitAllSave(TSrvStore& store, const TSrvRequest& req) {
 
 ISuperObject InitOpenAcc(TSrvStore& store, const TSrvRequest& req) {
   return InWrite(store, req, [&](const TScope& s, int64_t ct, const std::string& now) {
-    if (req.Data.I("DBID") != s.Book) Refuse("账套有误！");
-    const int64_t id = req.Data.Has("AFID") ? req.Data.I("AFID") : s.Branch;
+    if (SrvInt(req.Data, "DBID", 0) != s.Book) Refuse("账套有误！");
+    const int64_t id = SrvInt(req.Data, "AFID", s.Branch);
     ISuperObject branch = CheckedBranch(store, s, id);
     ISuperObject book = CheckedBook(store, s);
     if (!IsOpened(branch)) {
@@ -467,12 +468,13 @@ ISuperObject SetNotShowWizard(TSrvStore& store, const TSrvRequest& req) {
 }  // namespace
 
 void RegisterSrvEarlyRoutes(TSrvRoutes& routes) {
-  routes.Add("EarlyDBSave", "EnInfo", EnInfo);
-  routes.Add("EarlyDBSave", "InitBooks", InitBooks);
-  routes.Add("EarlyDBSave", "InitCmmdt", InitCmmdt);
-  routes.Add("EarlyDBSave", "InitAcc", InitAcc);
-  routes.Add("EarlyDBSave", "InitAfflt", InitAfflt);
-  routes.Add("EarlyDBSave", "InitAllSave", InitAllSave);
-  routes.Add("EarlyDBSave", "InitOpenAcc", InitOpenAcc);
-  routes.Add("EarlyDBSave", "SetNotShowWizard", SetNotShowWizard);
+  // the company's set-up: its administrators'
+  routes.Add("EarlyDBSave", "EnInfo", SrvNeeds(cSrvAdminOnly, EnInfo));
+  routes.Add("EarlyDBSave", "InitBooks", SrvNeeds(cSrvAdminOnly, InitBooks));
+  routes.Add("EarlyDBSave", "InitCmmdt", SrvNeeds(cSrvAdminOnly, InitCmmdt));
+  routes.Add("EarlyDBSave", "InitAcc", SrvNeeds(cSrvAdminOnly, InitAcc));
+  routes.Add("EarlyDBSave", "InitAfflt", SrvNeeds(cSrvAdminOnly, InitAfflt));
+  routes.Add("EarlyDBSave", "InitAllSave", SrvNeeds(cSrvAdminOnly, InitAllSave));
+  routes.Add("EarlyDBSave", "InitOpenAcc", SrvNeeds(cSrvAdminOnly, InitOpenAcc));
+  routes.Add("EarlyDBSave", "SetNotShowWizard", SrvNeeds(cSrvAdminOnly, SetNotShowWizard));
 }

@@ -7,6 +7,8 @@
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -47,7 +49,7 @@ ISuperObject Entries(const ISuperObject& zData, const TScope& s) {
     if (!r.IsObject() || !IsHex32(r.S("ct_ID")) || Trim(r.S("ct_Name")).empty()) Refuse(cMsgBadRows);
     const std::string pid = r.S("ct_PID");
     if (!pid.empty() && !IsHex32(pid)) Refuse(cMsgBadRows);
-    const int64_t kind = r.I("ct_Type");
+    const int64_t kind = SrvInt(r, "ct_Type", 0, cMsgBadRows);
     if (kind < 0 || kind > 30) Refuse(cMsgBadRows);
     rows.Add(Scoped(r, "ct_", s));
   }
@@ -128,6 +130,6 @@ ISuperObject CrmImport(TSrvStore& store, const TSrvRequest& req) {
 }  // namespace
 
 void RegisterSrvImportRoutes(TSrvRoutes& routes) {
-  routes.Add("CmmdtDBSave", "ExBatImport", CmmdtImport);
-  routes.Add("CrmDBSave", "ExBatImport", CrmImport);
+  routes.Add("CmmdtDBSave", "ExBatImport", SrvNeeds(cSrvAdminOnly, CmmdtImport));
+  routes.Add("CrmDBSave", "ExBatImport", SrvNeeds(cSrvAdminOnly, CrmImport));
 }

@@ -22,6 +22,7 @@
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
 #include "uSrvGuard.h"
+#include "uSrvPass.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 #include "uSrvUpdate.h"
@@ -122,15 +123,14 @@ bool InList(const std::string& list, int64_t id) {
   return false;
 }
 
-// The stored password a typed one must equal: the logon password once set,
+// The stored password a typed one must match: the logon password once set,
 // else the initial one.
-void CheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed, const std::string& source) {
-  const std::string loginPass = user.S("au_LoginPass");
-  if (loginPass.empty())
-    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), source, typed == user.S("au_InitPass"),
-                 "初始密码不正确！");
-  else
-    GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), source, typed == loginPass, "密码不正确！");
+void CheckPassword(TSrvStore& store, int64_t accID, const ISuperObject& user, const std::string& typed,
+                   const std::string& source) {
+  bool initial = false;
+  const bool right = SrvPassMatches(store, accID, user.S("us_CNID"), typed, &initial);
+  GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), source, right,
+               initial ? "初始密码不正确！" : "密码不正确！");
 }
 
 // State and rights of a user who is not the company's main user.
@@ -162,12 +162,14 @@ ISuperObject BuildReply(TSrvStore& store, int64_t accID, int64_t bookID, int64_t
   SetPart(reply, "NeInfo", store.Row("a_neinfo", "UserCode = " + uc));
   SetPart(reply, "AccUnt", acc);
   SetPart(reply, "Vers", store.Row("a_version", "av_ID = " + std::to_string(acc ? acc.I("acc_Type") : 0)));
-  SetPart(reply, "AccBook", store.Row("b_accbook", "ab_ID = " + std::to_string(bookID)));
-  SetPart(reply, "Afflt", store.Row("b_afflt", "af_ID = " + std::to_string(affID)));
-  SetPart(reply, "User", store.Row("b_user", "us_CNID = " + Id(userID)));
-  SetPart(reply, "UserBook", store.Row("b_userbook", "au_CNID = " + Id(userID)));
-  SetPart(reply, "UserInfo", store.Row("c_customer", "cn_ID = " + Id(userID)));
-  SetPart(reply, "RoleG", roleID.empty() ? ISuperObject() : store.Row("b_prvlg", "prv_ID = " + Id(roleID)));
+  // every row by its id within the company
+  const std::string mine = " AND UserCode = " + uc;
+  SetPart(reply, "AccBook", store.Row("b_accbook", "ab_ID = " + std::to_string(bookID) + mine));
+  SetPart(reply, "Afflt", store.Row("b_afflt", "af_ID = " + std::to_string(affID) + mine));
+  SetPart(reply, "User", store.Row("b_user", "us_CNID = " + Id(userID) + mine));
+  SetPart(reply, "UserBook", store.Row("b_userbook", "au_CNID = " + Id(userID) + mine));
+  SetPart(reply, "UserInfo", store.Row("c_customer", "cn_ID = " + Id(userID) + mine));
+  SetPart(reply, "RoleG", roleID.empty() ? ISuperObject() : store.Row("b_prvlg", "prv_ID = " + Id(roleID) + mine));
   ISuperObject cust = store.Rows("c_customer", "UserCode = " + uc + " AND cn_System = 1", " ORDER BY cn_Code");
   SetPart(reply, "Cust", cust ? cust : ISuperObject::Array());
   ISuperObject dept = store.Rows("v_dept", "UserCode = " + uc + " AND State = 1", " ORDER BY ct_Idx");
@@ -202,7 +204,7 @@ ISuperObject Logon(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject aff = store.Row("b_afflt", "af_Name = " + SrvText(affName) + " AND UserCode = " + uc);
   if (!aff || aff.I("State") != 1) Refuse("机构不存在或被禁用！");
   ISuperObject user = FindUser(store, accID, userName);
-  CheckPassword(accID, user, pass, req.Source);
+  CheckPassword(store, accID, user, pass, req.Source);
   CheckUserRights(user, book.I("ab_ID"), aff.I("af_ID"));
 
   // The logon's date and count: written now, or after an upload under way
@@ -223,7 +225,7 @@ ISuperObject SwitchUser(TSrvStore& store, const TSrvRequest& req) {
   const int64_t accID = SrvCheckIdentity(store, req);
   const int64_t bookID = req.Identity.I("B"), affID = req.Identity.I("A");
   ISuperObject user = FindUser(store, accID, Text(req.Data, "N", "用户账号", cMaxName));
-  CheckPassword(accID, user, Text(req.Data, "P", "密码", cMaxPass), req.Source);
+  CheckPassword(store, accID, user, Text(req.Data, "P", "密码", cMaxPass), req.Source);
   CheckUserRights(user, bookID, affID);
   const std::string userID = user.S("us_CNID");
   store.WriteSoon([&store, accID, userID] { TouchLogin(store, accID, userID); });
@@ -321,9 +323,10 @@ ISuperObject ResetPass(TSrvStore& store, const TSrvRequest& req) {
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
   const int64_t ct = store.NextCounter(accID, now);
-  store.Writer().ExecSql("UPDATE b_userbook SET au_LoginPass = " + SrvText(pass) +
+  SrvStoreLoginPass(store, accID, main.S("us_CNID"), pass);
+  store.Writer().ExecSql("UPDATE b_userbook SET au_LoginPass = " + SrvText(SrvLoginMark(pass)) +
                          ", UpdateCt = " + std::to_string(ct) + ", UpdateDate = " + SrvText(now) +
-                         " WHERE au_CNID = " + Id(main.S("us_CNID")));
+                         " WHERE au_CNID = " + Id(main.S("us_CNID")) + " AND UserCode = " + std::to_string(accID));
   write.Commit();
   // The owner proved who they are: earlier wrong passwords slow them no more.
   for (TPassWay way : {TPassWay::Typed, TPassWay::Identity})
@@ -391,9 +394,18 @@ int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject user = store.Row("v_usera", "us_CNID = " + Id(userID) + " AND UserCode = " + std::to_string(accID) +
                                                " AND State > 0");
   if (!user) Refuse(cMsg);
-  const std::string loginPass = user.S("au_LoginPass");
-  const bool ok = loginPass.empty() ? req.Identity.S("I") == user.S("au_InitPass") : req.Identity.S("P") == loginPass;
+  // the password its user typed, as carried ("P"; "I" of earlier clients)
+  const std::string pass = req.Identity.S("P").empty() ? req.Identity.S("I") : req.Identity.S("P");
+  const bool ok = SrvPassMatches(store, accID, userID, pass);
   GuardedCheck(TPassWay::Identity, accID, userID, req.Source, ok, cMsg);
+  // its book and branch are the company's, valid, and the user's to sign on to
+  const int64_t bookID = req.Identity.I("B"), affID = req.Identity.I("A");
+  const std::string uc = std::to_string(accID);
+  if (bookID <= 0 || affID <= 0 ||
+      !store.Row("b_accbook", "ab_ID = " + std::to_string(bookID) + " AND UserCode = " + uc + " AND State = 1") ||
+      !store.Row("b_afflt", "af_ID = " + std::to_string(affID) + " AND UserCode = " + uc + " AND State = 1") ||
+      (user.I("us_IsMain") != 1 && (!InList(user.S("au_Books"), bookID) || !InList(user.S("au_Afflts"), affID))))
+    Refuse(cMsg);
   return accID;
 }
 
@@ -405,8 +417,9 @@ TSrvScope SrvScopeOf(TSrvStore& store, const TSrvRequest& req) {
   return s;
 }
 
-void SrvCheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed, const std::string& source) {
-  CheckPassword(accID, user, typed, source);
+void SrvCheckPassword(TSrvStore& store, int64_t accID, const ISuperObject& user, const std::string& typed,
+                      const std::string& source) {
+  CheckPassword(store, accID, user, typed, source);
 }
 
 bool SrvIsHexID(const std::string& id) {
@@ -524,8 +537,8 @@ void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period
   ub.SetS("au_CNID", c.UserID);
   ub.SetS("au_LoginName", c.UserName);
   ub.SetS("au_LoginDate", today);
-  ub.SetS("au_LoginPass", c.PassIsInit ? "" : c.Pass);
-  ub.SetS("au_InitPass", c.Pass);
+  ub.SetS("au_LoginPass", SrvLoginMark(c.PassIsInit ? "" : c.Pass));
+  ub.SetS("au_InitPass", "");
   ub.SetS("au_RoleID", c.RoleID);
   ub.SetS("au_Afflts", std::to_string(c.AffID));
   ub.SetS("au_Books", std::to_string(c.BookID));
@@ -586,6 +599,8 @@ void SrvCreateCompany(TSrvStore& store, const TSrvCompany& c) {
   NewAccountRows(store, c, today);
   NewCompanyRows(c, today, period, write);
   NewAdminRows(c, today, period, write);
+  SrvStoreInitPass(store, c.AccID, c.UserID, c.Pass);
+  if (!c.PassIsInit) SrvStoreLoginPass(store, c.AccID, c.UserID, c.Pass);
   NewPartnerRows(c, period, write);
   NewBookRows(c, period, write);
 }

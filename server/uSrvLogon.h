@@ -79,7 +79,8 @@ TSrvScope SrvScopeOf(TSrvStore& store, const TSrvRequest& request);
 // Checks a password typed by a user (a logon, a switch, a confirmation) against
 // the stored one: the logon password once set, else the initial one. Wrong
 // ones are answered more slowly after a few, as at the logon.
-void SrvCheckPassword(int64_t accID, const ISuperObject& user, const std::string& typed, const std::string& source);
+void SrvCheckPassword(TSrvStore& store, int64_t accID, const ISuperObject& user, const std::string& typed,
+                      const std::string& source);
 
 // The logon name of a new company's main user; its person is "管理员".
 inline constexpr const char* cSrvAdminLogon = "admin";

@@ -42,6 +42,7 @@
 #include "uSrvHttp.h"
 #include "uSrvLogon.h"
 #include "uSrvRoutes.h"
+#include "uSrvPass.h"
 #include "uSrvStore.h"
 #include "uSrvUpdate.h"
 #include "uSrvWelfare.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     TSrvStore store(data, shipped);
+    SrvPreparePasswords(store);
     SrvSeedDemo(store);
     SrvSeedDemoCrm(store);
     SrvPrepareWelfare(store);

@@ -1,6 +1,7 @@
 #include "uSrvSetting.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -11,6 +12,8 @@
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -46,8 +49,8 @@ ISuperObject EditUnit(TSrvStore& store, const TSrvRequest& req) {
   for (const ISuperObject& in : sent) {
     if (!in.IsObject()) throw std::runtime_error(cMsgBadUnits);
     const std::string id = in.S("cu_ID"), unit = in.S("cu_Unt");
-    const int64_t state = in.Has("State") ? in.I("State") : 1;
-    if (!IsHexID(id) || unit.empty() || (state != 0 && state != 1)) throw std::runtime_error(cMsgBadUnits);
+    const int64_t state = SrvState(in, 0, 1, 1, cMsgBadUnits);
+    if (!IsHexID(id) || unit.empty()) throw std::runtime_error(cMsgBadUnits);
     ISuperObject row = ISuperObject::Object();
     row.SetS("cu_ID", id);
     row.SetS("cu_Unt", unit);
@@ -115,9 +118,7 @@ int64_t IntOf(const std::string& s, int64_t zDefault) {
 
 // State 0 (deleted) or 1; anything else is refused.
 int64_t StateOf(const ISuperObject& in, const char* zBadMsg) {
-  const int64_t state = in.Has("State") ? in.I("State") : 1;
-  if (state != 0 && state != 1) throw std::runtime_error(zBadMsg);
-  return state;
+  return SrvState(in, 0, 1, 1, zBadMsg);
 }
 
 // A trimmed name of 1 to zMax characters.
@@ -167,19 +168,18 @@ ISuperObject WriteAndAnswer(TSrvStore& store, const TEditCall& c, const char* zT
 // (its own columns), and the stored rows are answered in the order sent.
 ISuperObject EditType(TSrvStore& store, const TSrvRequest& req) {
   TEditCall c = StartEdit(store, req, cMsgBadTypes);
-  if (!req.Data.Has("ct_Type")) throw std::runtime_error(cMsgBadTypes);
-  const int64_t kind = req.Data.I("ct_Type");
+  const int64_t kind = SrvNeedInt(req.Data, "ct_Type", cMsgBadTypes);
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& in : c.Sent) {
     const std::string id = in.S("ct_ID");
-    if (!IsHexID(id) || (in.Has("ct_Type") && in.I("ct_Type") != kind)) throw std::runtime_error(cMsgBadTypes);
+    if (!IsHexID(id) || SrvInt(in, "ct_Type", kind, cMsgBadTypes) != kind) throw std::runtime_error(cMsgBadTypes);
     // a row of another kind is never taken over by this one
     ISuperObject stored = store.Row(cTypeTable, "ct_ID = " + TSqlMerge::X(id));
     if (stored && stored.I("ct_Type") != kind) throw std::runtime_error(cMsgBadTypes);
     ISuperObject row = BookRow(c);
     row.SetS("ct_ID", id);
     row.SetS("ct_PID", ParentOf(in, cMsgBadTypes));
-    row.SetI("ct_Layer", std::max<int64_t>(0, in.I("ct_Layer")));
+    row.SetI("ct_Layer", std::max<int64_t>(0, SrvInt(in, "ct_Layer", 0, cMsgBadTypes)));
     row.SetI("ct_Type", kind);
     row.SetS("ct_Name", NameOf(in, "ct_Name", cNameLength, cMsgBadTypes));
     row.SetI("State", StateOf(in, cMsgBadTypes));
@@ -263,15 +263,15 @@ ISuperObject EditSbjType(TSrvStore& store, const TSrvRequest& req) {
       ISuperObject stored = store.Row(cSbjTable, "sc_ID = " + std::to_string(it.ID));
       if (!stored || stored.I("sc_Type") != 2 || stored.I("UserCode") != c.AccID) throw std::runtime_error(cMsgBadItems);
     }
-    const int64_t coe = in.I("sc_Coe");
+    const int64_t coe = SrvInt(in, "sc_Coe", 0, cMsgBadItems);
     if (coe != 1 && coe != -1) throw std::runtime_error(cMsgBadItems);
     ISuperObject row = BookRow(c);
     row.SetS("sc_Name", NameOf(in, "sc_Name", cNameLength, cMsgBadItems));
     row.SetI("sc_Type", 2);
-    row.SetI("sc_Group", in.I("sc_Group"));
+    row.SetI("sc_Group", SrvInt(in, "sc_Group", 0, cMsgBadItems));
     row.SetI("sc_Coe", coe);
-    row.SetI("sc_CoeCur", in.I("sc_CoeCur"));
-    row.SetI("sc_IO", in.I("sc_IO"));
+    row.SetI("sc_CoeCur", SrvInt(in, "sc_CoeCur", 0, cMsgBadItems));
+    row.SetI("sc_IO", SrvInt(in, "sc_IO", 0, cMsgBadItems));
     row.SetS("sc_Node", in.S("sc_Node"));
     row.SetI("State", StateOf(in, cMsgBadItems));
     it.Row = row;
@@ -289,8 +289,29 @@ ISuperObject EditSbjType(TSrvStore& store, const TSrvRequest& req) {
 }  // namespace
 
 void RegisterSrvSettingRoutes(TSrvRoutes& routes) {
-  routes.Add("SettingDBSave", "EditUnit", EditUnit);
-  routes.Add("SettingDBSave", "EditType", EditType);
-  routes.Add("SettingDBSave", "EditFnAcc", EditFnAcc);
-  routes.Add("SettingDBSave", "EditSbjType", EditSbjType);
+  routes.Add("SettingDBSave", "EditUnit", SrvNeeds(9025, EditUnit));
+  // a dictionary kind's own right (a kind not read as a number: the administrators')
+  auto number = [](const ISuperObject& data, const char* name) {
+    try {
+      return SrvInt(data, name, INT64_MIN);
+    } catch (const std::exception&) {
+      return INT64_MIN;
+    }
+  };
+  routes.Add("SettingDBSave", "EditType", SrvNeeds([number](const TSrvRequest& req) {
+    const int64_t kind = number(req.Data, "ct_Type");
+    return kind == INT64_MIN ? cSrvAdminOnly : SrvDictRight(kind);
+  }, EditType));
+  routes.Add("SettingDBSave", "EditFnAcc", SrvNeeds(cSrvAdminOnly, EditFnAcc));
+  // other receipts' items (9016, sc_Coe 1) or other payments' (9015, -1)
+  routes.Add("SettingDBSave", "EditSbjType", SrvNeeds([number](const TSrvRequest& req) {
+    int right = 0;
+    for (const ISuperObject& in : TJons::Arr(req.Data.O("Data"))) {
+      const int64_t coe = in.IsObject() ? number(in, "sc_Coe") : INT64_MIN;
+      const int r = coe == 1 ? 9016 : coe == -1 ? 9015 : cSrvAdminOnly;
+      if (right != 0 && r != right) return cSrvAdminOnly;
+      right = r;
+    }
+    return right == 0 ? cSrvAdminOnly : right;
+  }, EditSbjType));
 }

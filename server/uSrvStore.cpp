@@ -41,6 +41,20 @@ int64_t SrvPeriodOf(const std::string& dateText) {
   }
 }
 
+// The store holds every company's books and its users' password hashes: its
+// folder is the server's user's alone (0700), and so are the file and its
+// write-ahead log and shared-memory files (0600; SQLite makes the log files
+// with the mode of the database file).
+static void KeepPrivate(const fs::path& folder, const fs::path& file) {
+  std::error_code ec;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+  for (const char* tail : {"", "-wal", "-shm"}) {
+    const fs::path f = file.string() + tail;
+    if (fs::exists(f, ec))
+      fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+  }
+}
+
 TSrvStore::TSrvStore(const std::string& dataFolder, const std::string& shippedFile) : FDataFolder(dataFolder) {
   fs::create_directories(dataFolder);
   const fs::path file = fs::path(dataFolder) / cStoreFile;
@@ -49,18 +63,21 @@ TSrvStore::TSrvStore(const std::string& dataFolder, const std::string& shippedFi
     if (!fs::exists(source)) throw std::runtime_error("找不到数据库文件：" + source);
     const fs::path part = file.string() + ".part";
     fs::copy_file(source, part, fs::copy_options::overwrite_existing);
+    fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
     fs::rename(part, file);
   } else if (fs::is_regular_file(file) && fs::file_size(file) == 0) {
     // Opening it would make it a new, empty database of no use to anyone.
     throw std::runtime_error("服务器数据库文件为空，无法使用：" + file.string() +
                              "（删除该文件后重新启动，服务器会从程序自带的数据库重新建立）");
   }
+  KeepPrivate(dataFolder, file);
   FDB = new TSQLiteDB(file.string());
   SQLiteDB = FDB;
   TSqlMerge::ClearColumnCache();
   try {
     FDB->Open();
     Prepare();
+    KeepPrivate(dataFolder, file);  // the log files the opening made
   } catch (...) {
     SQLiteDB = nullptr;
     delete FDB;

@@ -6,6 +6,7 @@
 #include "core/uServerSyncDBSave.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvPeople.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -43,7 +44,9 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
   if (hasRows) {
     TSrvWrite write(store);
     const int64_t ct = store.NextCounter(accID, date);
-    for (const auto& [table, rows] : upload.Members()) store.WriteRows(table, rows, accID, ct, date);
+    // the users' person rows and the system partners' marks are never an upload's
+    for (const auto& [table, rows] : upload.Members())
+      store.WriteRows(table, SrvOrdinaryPeople(store, table, rows, accID, false), accID, ct, date);
     write.Commit();
     ownCt = ct;
   }

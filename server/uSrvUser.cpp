@@ -10,6 +10,9 @@
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvMember.h"
+#include "uSrvPass.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -44,50 +47,37 @@ constexpr size_t cMaxRights = 60000;  // prv_Re, bytes
 
 std::string Id(const std::string& s) { return TSqlMerge::X(s); }
 
-// The signed-on user of a request, his company, book and branch, and what
-// his group grants.
-struct TActor {
-  int64_t Acc = 0, Book = 0, Branch = 0;
-  std::string UserID;
-  ISuperObject User;   // the v_usera row
-  bool IsAdmin = false;  // the main user, or a user of the administrator group
-  ISuperObject Rights;   // prv_Re of his group, parsed (an object)
-  std::string UC() const { return std::to_string(Acc); }
-};
+using TActor = TSrvActor;
+constexpr auto ActorOf = SrvActorOf;
+constexpr auto Require = SrvRequire;
 
-TActor ActorOf(TSrvStore& store, const TSrvRequest& req) {
-  TActor a;
-  const TSrvScope scope = SrvScopeOf(store, req);
-  a.Acc = scope.Acc;
-  a.Book = scope.Book;
-  a.Branch = scope.Branch;
-  a.UserID = UpperCase(req.Identity.S("U"));
-  a.User = store.Row("v_usera", "us_CNID = " + Id(a.UserID) + " AND UserCode = " + a.UC());
-  if (!a.User) Refuse("身份校验失败，请重新登录！");
-  a.Rights = ISuperObject::Object();
-  a.IsAdmin = a.User.I("us_IsMain") == 1;
-  const std::string roleID = a.User.S("au_RoleID");
-  if (SrvIsHexID(roleID)) {
-    ISuperObject role = store.Row(cRoleTable, "prv_ID = " + Id(roleID) + " AND UserCode = " + a.UC() + " AND State > 0");
-    if (role) {
-      if (role.I("prv_IsMain") == 1) a.IsAdmin = true;
-      ISuperObject re = ISuperObject::Parse(role.S("prv_Re"));
-      if (re.IsObject()) a.Rights = re;
-    }
-  }
-  return a;
-}
-
-bool Grants(const TActor& a, int regID) {
+// Whether every right a group grants (its rights map and its bits of the
+// prices shown) is the actor's own.
+bool WithinOwn(const TActor& a, const ISuperObject& rights, int64_t price) {
   if (a.IsAdmin) return true;
-  const std::string key = std::to_string(regID);
-  if (!a.Rights.Has(key)) return false;
-  const ISuperObject v = a.Rights.O(key);
-  return v.DataType() == stString ? StrTrim(v.AsString()) == "1" : v.AsInteger() != 0;
+  if (price & ~a.Price) return false;
+  if (!rights.IsObject()) return true;
+  for (const auto& [reg, v] : rights.Members()) {
+    if (reg.empty() || reg.size() > 9 || reg.find_first_not_of("0123456789") != std::string::npos) return false;
+    ISuperObject one = ISuperObject::Object();
+    one.SetO(reg, v);
+    const int id = std::stoi(reg);
+    if (SrvRightsGrant(one, id) && !SrvGrants(a, id)) return false;
+  }
+  return true;
 }
 
-void Require(const TActor& a, int regID) {
-  if (!Grants(a, regID)) Refuse(cSrvMsgNoRight);
+// A user that is not an administrator changes no user whose group grants
+// more than his own (he would sign on as him after setting his initial
+// password and resetting his own).
+void RequireWithinOwnUser(TSrvStore& store, const TActor& a, const std::string& id) {
+  if (a.IsAdmin) return;
+  ISuperObject book = store.Row("b_userbook", "au_CNID = " + Id(id) + " AND UserCode = " + a.UC());
+  const std::string roleID = book ? UpperCase(book.S("au_RoleID")) : std::string();
+  if (!SrvIsHexID(roleID)) return;
+  ISuperObject role = store.Row("b_prvlg", "prv_ID = " + Id(roleID) + " AND UserCode = " + a.UC());
+  if (role && (role.I("prv_IsMain") == 1 || !WithinOwn(a, ISuperObject::Parse(role.S("prv_Re")), role.I("prv_Price"))))
+    Refuse(cSrvMsgMoreRights);
 }
 
 // A text member of a request, trimmed, refused with mess when longer than
@@ -239,8 +229,11 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject storedExt = Stored(store, cPersonExtTable, "cne_ID", id, a.Acc);
   if (storedPerson && storedPerson.I("cn_IsUser") != 1) Refuse(cMsgBadUser);  // a partner, not a person of the staff
   const bool isMain = storedUser && storedUser.I("us_IsMain") == 1;
+  if (isMain && !a.IsMain) Refuse(cSrvMsgMainOnly);
+  RequireWithinOwnUser(store, a, id);
   if (!login.empty() && LoginTaken(store, a.Acc, login, id)) Refuse(cSrvMsgLoginTaken);
-  if (!login.empty() && !isMain && initPass.empty()) Refuse(cMsgNoInitPass);
+  // an empty initial password keeps the one stored
+  if (!login.empty() && !isMain && initPass.empty() && !SrvHasInitPass(store, a.Acc, id)) Refuse(cMsgNoInitPass);
   if (isMain && login.empty()) Refuse(cMsgMainLogin);
 
   const std::set<std::string> keep = isMain ? Joined(cUserNeverSent, cMainUserKeeps) : cUserNeverSent;
@@ -252,6 +245,7 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
   book.SetS("au_CNID", id);
   person.SetS("cn_ID", id);
   ext.SetS("cne_ID", id);
+  book.SetS("au_InitPass", "");  // kept as a hash of its own, never in the row
   person.SetS("cn_Name", name);
   person.SetI("cn_IsUser", 1);
   person.SetI("cn_IsCust", 0);
@@ -263,7 +257,7 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
 
   if (!isMain) {
     user.SetI("us_IsMain", 0);
-    book.SetS("au_InitPass", initPass);
+    if (!initPass.empty()) SrvStoreInitPass(store, a.Acc, id, initPass);
     book.SetS("au_Afflts", NumberList(book.S("au_Afflts")));
     book.SetS("au_Books", NumberList(book.S("au_Books")));
     book.SetS("au_DepotP", HexList(book.S("au_DepotP")));
@@ -272,10 +266,11 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
       if (!SrvIsHexID(roleID)) Refuse(cMsgBadUser);
       ISuperObject role = Stored(store, cRoleTable, "prv_ID", roleID, a.Acc);
       if (!role || role.I("State") <= 0) Refuse(cMsgNoRole);
+      const bool kept = storedBook && UpperCase(storedBook.S("au_RoleID")) == roleID;
       // only an administrator makes another one
-      if (role.I("prv_IsMain") == 1 && !a.IsAdmin &&
-          !(storedBook && UpperCase(storedBook.S("au_RoleID")) == roleID))
-        Refuse(cMsgAdminOnly);
+      if (role.I("prv_IsMain") == 1 && !a.IsAdmin && !kept) Refuse(cMsgAdminOnly);
+      // nobody hands out a right he lacks himself
+      if (!kept && !WithinOwn(a, ISuperObject::Parse(role.S("prv_Re")), role.I("prv_Price"))) Refuse(cSrvMsgMoreRights);
     }
     book.SetS("au_RoleID", roleID);
     for (const char* col : {"au_DefDepot", "au_DefAcc", "us_DeptID"}) {
@@ -323,10 +318,7 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
 
 // The states a list may set: deleted, valid, void.
 int64_t CheckedState(const ISuperObject& data, const char* mess) {
-  if (!data.Has("State")) Refuse(mess);
-  const int64_t state = data.I("State");
-  if (state < 0 || state > 2) Refuse(mess);
-  return state;
+  return SrvState(data, 0, 2, -1, mess);
 }
 
 ISuperObject SetUserStates(TSrvStore& store, const TSrvRequest& req, const std::vector<std::string>& ids) {
@@ -361,11 +353,14 @@ ISuperObject ExBatState(TSrvStore& store, const TSrvRequest& req) {
   return SetUserStates(store, req, IdList(req.Data.S("IDList"), cMsgBadUser));
 }
 
-// Writes columns of one user's logon row; answers {"UserBook"}.
-ISuperObject SetUserBook(TSrvStore& store, const TActor& a, const std::string& id, const std::string& sets) {
+// Writes columns of one user's logon row (and his logon password, when
+// given); answers {"UserBook"}.
+ISuperObject SetUserBook(TSrvStore& store, const TActor& a, const std::string& id, const std::string& sets,
+                         const std::string* loginPass = nullptr) {
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
   if (!Stored(store, cUserBookTable, "au_CNID", id, a.Acc)) Refuse(cMsgBadUser);
+  if (loginPass) SrvStoreLoginPass(store, a.Acc, id, *loginPass);
   const int64_t ct = store.NextCounter(a.Acc, now);
   store.Writer().ExecSql("UPDATE b_userbook SET " + sets + ", UpdateCt = " + std::to_string(ct) +
                          ", UpdateDate = " + SrvText(now) + " WHERE UserCode = " + a.UC() + " AND au_CNID = " + Id(id));
@@ -381,7 +376,7 @@ ISuperObject ExEditPass(TSrvStore& store, const TSrvRequest& req) {
   if (id != a.UserID) Refuse(cSrvMsgOwnPass);
   const std::string pass = Text(req.Data, "Ps", cMaxPass, cMsgBadUser);
   if (pass.empty()) Refuse(cMsgNoPass);
-  return SetUserBook(store, a, id, "au_LoginPass = " + SrvText(pass));
+  return SetUserBook(store, a, id, "au_LoginPass = " + SrvText(SrvLoginMark(pass)), &pass);
 }
 
 ISuperObject ExResetPass(TSrvStore& store, const TSrvRequest& req) {
@@ -392,7 +387,9 @@ ISuperObject ExResetPass(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject user = Stored(store, cUserTable, "us_CNID", id, a.Acc);
   if (!user) Refuse(cMsgBadUser);
   if (user.I("us_IsMain") == 1) Refuse(cSrvMsgMainReset);
-  return SetUserBook(store, a, id, "au_LoginPass = ''");
+  RequireWithinOwnUser(store, a, id);
+  const std::string none;
+  return SetUserBook(store, a, id, "au_LoginPass = ''", &none);
 }
 
 // The dashboard's bit sets of the signed-on user's logon row.
@@ -431,7 +428,7 @@ ISuperObject ExRoleSave(TSrvStore& store, const TSrvRequest& req) {
   if (!SrvIsHexID(id)) Refuse(cMsgBadRole);
   const std::string name = Text(d, "prv_Name", cMaxRoleName, cMsgBadRole);
   if (name.empty()) Refuse(cMsgNoRoleName);
-  const int64_t me = d.I("prv_Me"), price = d.I("prv_Price");
+  const int64_t me = SrvInt(d, "prv_Me", 0, cMsgBadRole), price = SrvInt(d, "prv_Price", 0, cMsgBadRole);
   if (me < 0 || me > 3 || price < 0) Refuse(cMsgBadRole);
   std::string re = d.S("prv_Re");
   if (re.size() > cMaxRights) Refuse(cMsgBadRole);
@@ -443,6 +440,8 @@ ISuperObject ExRoleSave(TSrvStore& store, const TSrvRequest& req) {
         (v.DataType() != stInt && v.DataType() != stBoolean))
       Refuse(cMsgBadRole);
   const std::string now = NowDateTimeText();
+
+  if (!WithinOwn(a, rights, price)) Refuse(cSrvMsgMoreRights);
 
   TSrvWrite write(store);
   ISuperObject stored = Stored(store, cRoleTable, "prv_ID", id, a.Acc);
@@ -559,7 +558,7 @@ ISuperObject ClearData(TSrvStore& store, const TSrvRequest& req) {
   const TActor a = ActorOf(store, req);
   Require(a, cSrvRegClear);
   CheckClearSwitches(req.Data);
-  SrvCheckPassword(a.Acc, a.User, StrTrim(req.Data.S("P")), req.Source);
+  SrvCheckPassword(store, a.Acc, a.User, StrTrim(req.Data.S("P")), req.Source);
   const std::string now = NowDateTimeText();
 
   TSrvWrite write(store);

@@ -19,8 +19,12 @@
 // list (record group 9002), group saves and states the group list (9018),
 // clearing the right 9038, each granted by the user's group or by the
 // administrator group. The company's main user keeps his state, group and
-// rights, and the administrator group is never changed. A logon name is used
+// rights, and the administrator group is never changed; only the main user
+// edits the main user. Nobody but an administrator hands out a right he
+// lacks himself: a group granting more is neither saved nor given to a user. A logon name is used
 // once within a company.
+
+#include "uSrvRights.h"
 
 class TSrvRoutes;
 
@@ -29,11 +33,12 @@ inline constexpr int cSrvRegUsers = 9002;
 inline constexpr int cSrvRegRoles = 9018;
 inline constexpr int cSrvRegClear = 9038;
 
-inline constexpr const char* cSrvMsgNoRight = "您没有该功能的操作权限！";
 inline constexpr const char* cSrvMsgLoginTaken = "登录名已存在，请更换！";
 inline constexpr const char* cSrvMsgMainUser = "主账户的状态和权限不能修改！";
 inline constexpr const char* cSrvMsgMainReset = "主账户不能重置密码！";
 inline constexpr const char* cSrvMsgAdminRole = "管理员权限组不能修改！";
+inline constexpr const char* cSrvMsgMainOnly = "只有主账户本人才能修改主账户！";
+inline constexpr const char* cSrvMsgMoreRights = "不能授予超出本人权限的权限！";
 inline constexpr const char* cSrvMsgOwnPass = "只能修改本人的密码！";
 inline constexpr const char* cSrvMsgNoClears = "清除次数已用完！";
 

@@ -9,6 +9,7 @@
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -246,8 +247,9 @@ void SrvCreditReferral(TSrvStore& store, const std::string& phone, int64_t accID
 void RegisterSrvWelfareRoutes(TSrvRoutes& routes) {
   routes.Add("WelfareDB", "GetShareList", GetShareList, cSrvSmallData);
   routes.Add("WelfareDB", "GetShareRow", GetShareRow, cSrvSmallData);
-  routes.Add("WelfareDB", "SaveShareRow", SaveShareRow, cSrvSmallData);
-  routes.Add("WelfareDB", "DelShareRow", DelShareRow, cSrvSmallData);
+  // claims on the company's reward and its cash-out: its administrators'
+  routes.Add("WelfareDB", "SaveShareRow", SrvNeeds(cSrvAdminOnly, SaveShareRow), cSrvSmallData);
+  routes.Add("WelfareDB", "DelShareRow", SrvNeeds(cSrvAdminOnly, DelShareRow), cSrvSmallData);
   routes.Add("ScoreDB", "ScoreList", ScoreList, cSrvSmallData);
-  routes.Add("ScoreDB", "CashOut", CashOut, cSrvSmallData);
+  routes.Add("ScoreDB", "CashOut", SrvNeeds(cSrvAdminOnly, CashOut), cSrvSmallData);
 }

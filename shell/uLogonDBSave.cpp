@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/uFunction.h"
+#include "core/uPassHash.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -54,8 +55,10 @@ ISuperObject Row(TDcItem item, const std::string& where) { return SQLiteDB->GetR
 
 // One remembered logon row per account, book and branch, and one remembered
 // user row per account and user.
+// check: the new hash of the offline check ("" keeps the one there).
 void RememberLogon(int64_t accID, int64_t bookID, int64_t affID, const std::string& userID,
-                   const std::string& userName, const std::string& date, const std::string& pass) {
+                   const std::string& userName, const std::string& date, const std::string& pass,
+                   const std::string& check = "") {
   ISuperObject acc = ISuperObject::Object();
   acc.SetI("la_UserCode", accID);
   acc.SetI("la_BookID", bookID);
@@ -69,6 +72,7 @@ void RememberLogon(int64_t accID, int64_t bookID, int64_t affID, const std::stri
   user.SetS("au_Name", userName);
   user.SetS("au_Date", date);
   user.SetS("au_Pass", pass);
+  if (!check.empty()) user.SetS("au_Check", check);
   user.SetI("State", 1);
   SQLiteDB->Ignore(diLogonUser, user);
 }
@@ -95,9 +99,10 @@ ISuperObject TLogonDBSave::LogonOnline(const ISuperObject& Data, const ISuperObj
     RememberLogon(TJons::IV(ServerData.O("AccUnt"), "acc_ID"), TJons::IV(ServerData.O("AccBook"), "ab_ID"),
                   TJons::IV(ServerData.O("Afflt"), "af_ID"), TJons::S(ServerData.O("User"), "us_CNID"),
                   TJons::S(userBook, "au_LoginName"), TJons::S(userBook, "au_LoginDate"),
-                  Data.B("IsPass") ? Data.S("UserPass") : std::string());
+                  Data.B("IsPass") ? Data.S("UserPass") : std::string(), PassHash(Data.S("UserPass")));
   });
   ServerData.SetB(reqkey::Result, true);
+  ServerData.SetS(cLogonIdPass, Data.S("UserPass"));
   return ServerData;
 }
 
@@ -114,13 +119,13 @@ ISuperObject TLogonDBSave::LogonOffline(const ISuperObject& Data) {
     if (!aff || aff.I("State") != 1) refuse(cMsgLogonNoAff);
     ISuperObject user = Row(diUserA, "au_LoginName = " + Quoted(Data.S("UserName")) + " AND UserCode = " + uc);
     if (!user) refuse(cMsgLogonNoUser);
+    // the hash kept at this user's last online logon on this machine
     const std::string typed = Data.S("UserPass");
-    const std::string loginPass = user.S("au_LoginPass");
-    if (loginPass.empty()) {
-      if (typed != user.S("au_InitPass")) refuse(cMsgLogonInitPass);
-    } else if (typed != loginPass) {
-      refuse(cMsgLogonPass);
-    }
+    ISuperObject here = Row(diLogonUser, "au_UserCode = " + uc + " AND au_UID = " + TSqlMerge::X(user.S("us_CNID")));
+    const std::string check = here ? here.S("au_Check") : std::string();
+    if (check.empty()) refuse(cMsgLogonNeverOnline);
+    // the logon row tells whether the user has set his own password yet
+    if (!PassHashMatches(check, typed)) refuse(user.S("au_LoginPass").empty() ? cMsgLogonInitPass : cMsgLogonPass);
     const bool isMain = user.I("us_IsMain") == 1;
     const int64_t bookID = book.I("ab_ID"), affID = aff.I("af_ID");
     if (!isMain && user.I("us_State") != 1) refuse(cMsgLogonStopped);
@@ -139,6 +144,7 @@ ISuperObject TLogonDBSave::LogonOffline(const ISuperObject& Data) {
     ISuperObject reply = ISuperObject::Object();
     reply.SetB(reqkey::Result, true);
     reply.SetS(reqkey::ResultMess, "");
+    reply.SetS(cLogonIdPass, typed);
     auto part = [&reply](const char* name, ISuperObject v) { reply.SetO(name, v ? v : ISuperObject::Null()); };
     const std::string uid = TSqlMerge::X(userID);
     part("NeInfo", Row(diNeInfo, "UserCode = " + uc));
@@ -173,9 +179,12 @@ ISuperObject TLogonDBSave::VerCodeReg(const ISuperObject&, const ISuperObject& S
 ISuperObject TLogonDBSave::VerCodePass(const ISuperObject&, const ISuperObject& ServerData) { return ServerData; }
 
 ISuperObject TLogonDBSave::EditRememberedPass(const ISuperObject& Data, const ISuperObject&) {
-  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diLogonUser) + " SET au_Pass = " + Quoted(Data.S("Pass")) +
-                    " WHERE au_UserCode = " + std::to_string(Data.I("AccID")) +
-                    " AND au_UID = " + TSqlMerge::X(Data.S("UID")) + " AND IFNULL(au_Pass, '') <> ''");
+  const std::string where =
+      " WHERE au_UserCode = " + std::to_string(Data.I("AccID")) + " AND au_UID = " + TSqlMerge::X(Data.S("UID"));
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diLogonUser) + " SET au_Pass = " + Quoted(Data.S("Pass")) + where +
+                    " AND IFNULL(au_Pass, '') <> ''");
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diLogonUser) + " SET au_Check = " + Quoted(PassHash(Data.S("Pass"))) +
+                    where);
   return ResultTrue("");
 }
 

@@ -9,6 +9,7 @@
 #include "core/uServerDB.h"
 #include "core/uTimeCheckNet.h"
 #include "shell/uLogonC.h"
+#include "shell/uLogonDBSave.h"
 #include "shell/uUserMain.h"
 
 namespace {
@@ -41,8 +42,15 @@ ISuperObject TSwitchUserC::SwitchRequest(const std::string& zName, const std::st
 bool TSwitchUserC::StartSwitch(const std::string& zName, const std::string& zPass) {
   if (FRunning) return false;
   FRunning = true;
+  const ISuperObject request = SwitchRequest(zName, zPass);
+  // the identity of the switched-to user carries the password typed here
+  const std::string cipher = request.S("P");
   ExeTask(
-      SwitchRequest(zName, zPass), [this](ISuperObject& answer) { Complete(answer); },
+      request,
+      [this, cipher](ISuperObject& answer) {
+        if (answer.IsObject() && answer.B("Result")) answer.SetS(cLogonIdPass, cipher);
+        Complete(answer);
+      },
       [](ISuperObject& data) {
         try {
           const bool toServer = PingHost(ServerHost(), 500, false);

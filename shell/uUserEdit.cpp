@@ -195,6 +195,7 @@ void TFUserEdit::DataToControls() {
   edt_Add->setText(Q(in.Add));
   edt_LoginName->setText(Q(in.LoginName));
   edt_LoginPass->setText(Q(in.LoginPass));
+  edt_LoginPass->setPlaceholderText(UEC.PassKept() ? Q("不修改请留空") : QString());
   FAffltBox->SetID(in.AffltID);
   FDeptBox->SetID(in.DeptID);
   FRoleBox->SetID(in.RoleID);
@@ -235,7 +236,7 @@ TUserInput TFUserEdit::Inputs() const {
 void TFUserEdit::SaveClick(bool zAgain) {
   if (IsWaitOpen()) return;
   const TUserInput in = Inputs();
-  switch (TUserEditC::Check(in)) {
+  switch (TUserEditC::Check(in, UEC.PassKept())) {
     case TUserEditC::ckName:
       TCon::SetEditErr(edt_Name, kMsgNoName, true);
       edt_Name->setFocus();

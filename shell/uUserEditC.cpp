@@ -20,6 +20,7 @@ std::string FirstItem(const std::string& zList) {
 TUserEditC::TUserEditC() { Clear(); }
 
 void TUserEditC::Clear() {
+  FPassKept = false;
   const TUserContext* ctx = UserMainCtx();
   const std::string book = ctx ? std::to_string(ctx->B_ID()) : std::string();
   const int64_t branch = ctx ? ctx->A_ID() : 0;
@@ -60,6 +61,7 @@ bool TUserEditC::ReadData(const std::string& zID, bool zIsCopy) {
     row.SetI("State", 1);
     row.SetI("us_State", 1);
   }
+  FPassKept = !zIsCopy && !StrTrim(TJons::S(row, "au_LoginName")).empty();
   qData = row;
   return true;
 }
@@ -99,9 +101,9 @@ TUserInput TUserEditC::ToInput() const {
   return in;
 }
 
-TUserEditC::TCheck TUserEditC::Check(const TUserInput& zIn) {
+TUserEditC::TCheck TUserEditC::Check(const TUserInput& zIn, bool zPassKept) {
   if (StrTrim(zIn.Name).empty()) return ckName;
-  if (!StrTrim(zIn.LoginName).empty() && StrTrim(zIn.LoginPass).empty()) return ckPass;
+  if (!StrTrim(zIn.LoginName).empty() && StrTrim(zIn.LoginPass).empty() && !zPassKept) return ckPass;
   return ckOk;
 }
 

@@ -41,8 +41,12 @@ class TUserEditC {
   // user typed it).
   TUserInput ToInput() const;
   // The checks of a save: an empty name, then a logon name without an
-  // initial password (both trimmed).
-  static TCheck Check(const TUserInput& zIn);
+  // initial password (both trimmed) unless the server keeps one (zPassKept:
+  // the box left empty keeps it).
+  static TCheck Check(const TUserInput& zIn, bool zPassKept = false);
+  // The read user has a logon name, so the server keeps his initial
+  // password: it is never sent back, and an empty box keeps it.
+  bool PassKept() const { return FPassKept; }
   // Takes the inputs into FData. The rights (branch, department, group) are
   // taken only when zRights (the boxes are enabled: not the main user).
   void FromInput(const TUserInput& zIn, bool zRights);
@@ -56,4 +60,5 @@ class TUserEditC {
 
  private:
   ISuperObject qData;
+  bool FPassKept = false;
 };

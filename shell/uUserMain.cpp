@@ -7,6 +7,8 @@
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
 #include "core/uMoneyText.h"
+#include "core/uPassHash.h"
+#include "shell/uLogonDBSave.h"
 #include "uLocalIni.h"
 #include "uRecordNo.h"
 
@@ -124,7 +126,7 @@ void TUserMain::SetShowScoreHook(TShowScoreHook hook) { gShowScore.Set(std::move
 void TUserMain::SetBookChangedHook(TBookChangedHook hook) { gBookChanged.Set(std::move(hook)); }
 
 void TUserMain::SwitchUser(ISuperObject zServerData) {
-  for (const char* key : {"Cust", "UserBook", "UserInfo", "RoleG", "User"}) {
+  for (const char* key : {"Cust", "UserBook", "UserInfo", "RoleG", "User", cLogonIdPass}) {
     ISuperObject v = zServerData.O(key);
     if (FServerData.IsObject()) FServerData.SetO(key, v.IsNil() ? ISuperObject::Null() : v);
   }
@@ -139,9 +141,11 @@ void TUserMain::SwitchUser(ISuperObject zServerData) {
 }
 
 void TUserMain::SetLoginPass(const std::string& zCipher) {
-  if (FUserData.IsObject()) FUserData.SetS("au_LoginPass", zCipher);
+  // the logon row shows only that a password of his own is set
+  if (FUserData.IsObject()) FUserData.SetS("au_LoginPass", cPassSetMark);
   ISuperObject book = FServerData.IsObject() ? FServerData.O("UserBook") : ISuperObject();
-  if (book.IsObject()) book.SetS("au_LoginPass", zCipher);
+  if (book.IsObject()) book.SetS("au_LoginPass", cPassSetMark);
+  if (FServerData.IsObject()) FServerData.SetS(cLogonIdPass, zCipher);
 }
 
 void TUserMain::SetHomeMasks(const ISuperObject& zMasks) {
@@ -340,8 +344,11 @@ std::string TUserMain::GetUserData() const {
   id.SetS("U", U_ID());
   id.SetI("B", B_ID());
   id.SetI("A", A_ID());
-  id.SetS("P", U_LoginPass());
-  id.SetS("I", U_InitPass());
+  // the password its user typed at the logon (or switch, or change), as
+  // carried: no row of the server holds anything that stands for it
+  const std::string pass = Text(FServerData, cLogonIdPass);
+  id.SetS("P", pass);
+  id.SetS("I", "");
   return id.AsJSon();
 }
 

@@ -144,6 +144,7 @@ CREATE TABLE s_logonuser (
   au_Name     TEXT,
   au_Date     TEXT,
   au_Pass     TEXT,
+  au_Check    TEXT,  -- a salted one-way hash of the password, kept at the user's last online logon here
   State       INTEGER DEFAULT 1,
   PRIMARY KEY (au_UserCode, au_UID)
 );

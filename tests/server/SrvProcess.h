@@ -358,15 +358,16 @@ inline ISuperObject SrvPost(const TSrvProcess& srv, const std::string& path, con
   return env && env.IsObject() ? env.O("val") : ISuperObject();
 }
 
-// The identity ("Key") of a logon reply, as the client builds it.
-inline std::string SrvIdentity(const ISuperObject& reply) {
+// The identity ("Key") of a logon reply and the password typed at the
+// logon, as the client builds it: the password as the logon carried it.
+inline std::string SrvIdentity(const ISuperObject& reply, const std::string& pass) {
   ISuperObject id = ISuperObject::Object();
   id.SetI("E", reply.O("AccUnt").I("acc_ID"));
   id.SetS("U", reply.O("User").S("us_CNID"));
   id.SetI("B", reply.O("AccBook").I("ab_ID"));
   id.SetI("A", reply.O("Afflt").I("af_ID"));
-  id.SetS("P", reply.O("UserBook").S("au_LoginPass"));
-  id.SetS("I", reply.O("UserBook").S("au_InitPass"));
+  id.SetS("P", EncryptStr(pass));
+  id.SetS("I", "");
   return id.AsJSon();
 }
 

@@ -106,7 +106,8 @@ TEST_F(LogonServerTest, FirstLogonMirrorsTheReplyAndRemembersIt) {
   EXPECT_EQ(ctx.U_LoginName(), "演示");
   EXPECT_TRUE(ctx.U_IsMain());
   EXPECT_EQ(ctx.U_ID().size(), 32u);
-  EXPECT_EQ(ctx.U_InitPass(), EncryptStr("1"));
+  EXPECT_EQ(ctx.U_InitPass(), "") << "no password comes with the reply";
+  EXPECT_NE(ctx.GetUserData().find(EncryptStr("1")), std::string::npos) << "the identity carries the one typed";
   EXPECT_EQ(ctx.U_DefCustNM(), "零售客户");
   EXPECT_EQ(ctx.U_DefSuppNM(), "默认供应商");
   EXPECT_EQ(ctx.U_DeptNM(), "综合部");
@@ -167,6 +168,9 @@ TEST_F(LogonServerTest, OfflineLogonChecksTheLocalCopyWithItsMessages) {
       EXPECT_FALSE(r.O("RoleG").S("prv_ID").empty());
     }
   }
+  // A user who never signed on online on this machine is sent online.
+  SQLiteDB->ExecSql("DELETE FROM s_logonuser WHERE au_UserCode <> 1");
+  EXPECT_EQ(Logon(SrvLogonRequest("13800138000", "admin", "secret"), false).S("ResultMess"), cMsgLogonNeverOnline);
   // Two offline logons of the demo raise its count by two; without "IsPass"
   // the remembered password is cleared.
   const int64_t before = Count("SELECT acc_Lcount AS n FROM a_ccunt WHERE acc_ID = 1");
@@ -290,7 +294,7 @@ TCompanyStart StartOf(const TSrvProcess& srv, const std::string& account, const 
                       const std::string& pass) {
   ISuperObject reply = SrvPost(srv, "LogonDBSave", "Logon", SrvLogonRequest(account, user, pass).AsJSon());
   EXPECT_TRUE(reply.B("Result")) << reply.AsJSon();
-  ISuperObject data = SrvPost(srv, "DataServerSync", "DataSync", R"({"LT":0})", SrvIdentity(reply)).O("Data");
+  ISuperObject data = SrvPost(srv, "DataServerSync", "DataSync", R"({"LT":0})", SrvIdentity(reply, pass)).O("Data");
   return {data.O("b_depot"), data.O("b_fnaccount")};
 }
 

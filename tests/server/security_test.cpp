@@ -152,7 +152,7 @@ TEST_F(SrvSecurityTest, SignUpAndResetTakeOnlyTheCodeSentToTheirNumber) {
 }
 
 TEST_F(SrvSecurityTest, WrongPasswordsAreAllCheckedAndTheRightOneAlwaysPasses) {
-  const std::string identity = SrvIdentity(Demo());
+  const std::string identity = SrvIdentity(Demo(), "1");
   // Each wrong password is checked and refused as wrong (those past the free
   // ones after a growing pause, which bench/server_bench.cpp measures); none
   // locks the user.
@@ -166,7 +166,7 @@ TEST_F(SrvSecurityTest, WrongPasswordsAreAllCheckedAndTheRightOneAlwaysPasses) {
 }
 
 TEST_F(SrvSecurityTest, ParallelGuessesAreAllCheckedAndAdmitNoOne) {
-  const std::string identity = SrvIdentity(Demo());
+  const std::string identity = SrvIdentity(Demo(), "1");
   // The two ways a password reaches the server: typed into a logon, or
   // carried by a request's identity.
   const struct {
@@ -180,7 +180,7 @@ TEST_F(SrvSecurityTest, ParallelGuessesAreAllCheckedAndAdmitNoOne) {
       {"identity",
        [&](int i) {
          ISuperObject id = ISuperObject::Parse(identity);
-         id.SetS("I", EncryptStr("guess" + std::to_string(i)));
+         id.SetS("P", EncryptStr("guess" + std::to_string(i)));
          return Sync(id.AsJSon(), "{}").S("ResultMess");
        },
        "身份校验失败，请重新登录！", [&] { return Sync(identity, "{}").B("Result"); }},
@@ -326,7 +326,7 @@ TEST_F(SrvSecurityTest, LogonsAreAnsweredWhileALargeUploadIsOnItsWay) {
   ISuperObject demo = Demo();
   ASSERT_TRUE(demo.B("Result"));
   // 60,000 partners in one upload.
-  const std::string upload = SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo));
+  const std::string upload = SrvForm("DataServerSync", "DataSync", SrvPartnersUpload(60000), SrvIdentity(demo, "1"));
   std::atomic<bool> done{false};
   ISuperObject uploaded;
   std::thread up([&] {
@@ -351,7 +351,7 @@ TEST_F(SrvSecurityTest, LogonsAreAnsweredWhileALargeUploadIsOnItsWay) {
 TEST_F(SrvSecurityTest, TextsTheStoreCannotKeepAreRefusedInOurWordsBeforeAnyWrite) {
   ISuperObject demo = Demo();
   ASSERT_TRUE(demo.B("Result"));
-  const std::string key = SrvIdentity(demo);
+  const std::string key = SrvIdentity(demo, "1");
   const int64_t counter = Sync(key, "{}").I("LT");
   auto partner = [](const std::string& name) {
     return "{\"c_customer\":[{\"cn_ID\":\"F0000000000000000000000000000001\",\"cn_Name\":\"" + name + "\"}]}";
@@ -400,8 +400,8 @@ TEST_F(SrvSecurityTest, TextsTheStoreCannotKeepAreRefusedInOurWordsBeforeAnyWrit
 }
 
 TEST_F(SrvSecurityTest, AnEmptyStockDetailKeyIsRefusedForEveryCompanyAndBlocksNoOne) {
-  const std::string a = SrvIdentity(Demo());
-  const std::string b = SrvIdentity(Company("13700000005", "pw"));
+  const std::string a = SrvIdentity(Demo(), "1");
+  const std::string b = SrvIdentity(Company("13700000005", "pw"), "pw");
   const std::string empty = "{\"i_inve\":[{\"ie_ID\":\"\"}]}";
   for (const std::string& key : {a, b}) EXPECT_EQ(Sync(key, empty).S("ResultMess"), "数据主键为空，不能同步：i_inve");
   // A real key is taken, and stays its company's.

@@ -217,7 +217,7 @@ TEST_F(SyncServerTest, AStoppedServerLeavesEverythingMarkedAndNeverReportsSucces
 // stored with, not whole; rows another client uploaded still come whole; a
 // client that does not ask gets its own rows whole, as before.
 TEST_F(SyncServerTest, OwnRowsComeBackAsTheirStampAndOthersRowsWhole) {
-  const std::string key = SrvIdentity(Demo->Reply());
+  const std::string key = SrvIdentity(Demo->Reply(), "1");
   auto upload = [&](const std::vector<std::string>& ids, const char* name, int64_t lt, bool stamps) {
     ISuperObject rows = ISuperObject::Array();
     for (const std::string& id : ids) {

@@ -24,7 +24,7 @@ class SrvWelfareTest : public TSrvCompanyTest {
     SignUp(phone, "pw", "好友商行");
     ISuperObject reply = Call("LogonDBSave", "Logon", SrvLogonRequest(phone, cSrvAdminLogon, "pw"));
     EXPECT_TRUE(reply.B("Result")) << reply.AsJSon();
-    return SrvIdentity(reply);
+    return SrvIdentity(reply, "pw");
   }
   // A statement on the server's own database, the server stopped meanwhile.
   void ServerSql(const std::string& sql) {
@@ -163,7 +163,7 @@ TEST_F(SrvWelfareTest, ACashOutTakesWholeIngotsAndTheDemoMayNot) {
 
   ISuperObject demo = Call("LogonDBSave", "Logon", SrvLogonRequest("演示账户", "演示", "1"));
   ASSERT_TRUE(demo.B("Result"));
-  EXPECT_EQ(Call("ScoreDB", "CashOut", ISuperObject::Object(), SrvIdentity(demo)).S("ResultMess"),
+  EXPECT_EQ(Call("ScoreDB", "CashOut", ISuperObject::Object(), SrvIdentity(demo, "1")).S("ResultMess"),
             cSrvMsgDemoRefused);
 }
 

@@ -122,8 +122,10 @@ def run(args):
           and any(r.get("cn_IsSupp") == 1 for r in system), "two system partners")
 
     identity = {"E": reply["AccUnt"]["acc_ID"], "U": user_id, "B": reply["AccBook"]["ab_ID"],
-                "A": reply["Afflt"]["af_ID"], "P": reply["UserBook"]["au_LoginPass"] or "",
-                "I": reply["UserBook"]["au_InitPass"] or ""}
+                "A": reply["Afflt"]["af_ID"], "P": scramble("1"), "I": ""}
+    # no password goes out: the identity carries the one typed at the logon
+    check(reply["UserBook"].get("au_InitPass", "") == "" and reply["UserBook"].get("au_LoginPass", "") in ("", "*"),
+          "the logon reply carries no password")
     c.key = json.dumps(identity, ensure_ascii=False)
 
     first = c.call("DataServerSync", "DataSync", {"LT": -1, "Data": {}})

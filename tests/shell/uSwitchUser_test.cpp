@@ -33,6 +33,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uEncrypt.h"
+#include "core/uPassHash.h"
 #include "core/uLocalDB.h"
 #include "core/uMTimerTask.h"
 #include "core/uSQLiteDB.h"
@@ -292,8 +293,9 @@ TEST_F(SessionUserTest, AChangedPasswordHoldsForTheSessionAndTheRememberedLogon)
   EXPECT_EQ(dlg.result(), 6);
   EXPECT_EQ(SentOf("ExEditPass"), 1);
   const std::string cipher = PassCipher("n'ew/1");
-  EXPECT_EQ(UserMain->U_LoginPass(), cipher);
-  EXPECT_EQ(UserMainDB->U_LoginPass(), cipher) << "shared by both contexts";
+  EXPECT_EQ(UserMain->U_LoginPass(), cPassSetMark) << "the logon row holds the mark, never the password";
+  EXPECT_NE(UserMain->GetUserData().find(cipher), std::string::npos);
+  EXPECT_NE(UserMainDB->GetUserData().find(cipher), std::string::npos) << "shared by both contexts";
 
   // the server takes the session's next requests, not those of the old identity
   ISuperObject probe = TSwitchUserC::SwitchRequest("演示", "n'ew/1");
@@ -313,7 +315,7 @@ TEST_F(SessionUserTest, ARememberedUserWithoutHisPasswordStaysWithout) {
   SQLiteDB->ExecSql("UPDATE s_logonuser SET au_Pass = ''");
   TakeNewPass(PassCipher("other"));
   EXPECT_EQ(SQLiteDB->ExecQry("SELECT au_Pass FROM s_logonuser").At(0).S("au_Pass"), "");
-  EXPECT_EQ(UserMain->U_LoginPass(), PassCipher("other"));
+  EXPECT_NE(UserMain->GetUserData().find(PassCipher("other")), std::string::npos);
 }
 
 TEST_F(SessionUserTest, TheSystemMenuOpensBothDialogsAsTheProgramInstallsThem) {

@@ -99,7 +99,7 @@ TEST(UserMain, GettersReadTheMergedLogonReply) {
   EXPECT_EQ(um.U_DeptID(), "AA000000000000000000000000000001");
   EXPECT_EQ(Day(um.U_LoginDate()), "2024-05-06");
   EXPECT_EQ(Day(um.U_FirstDate()), "2023-03-05");
-  EXPECT_EQ(um.U_LoginPass(), "00AB11CD");
+  EXPECT_EQ(um.U_LoginPass(), "*") << "only the mark of a password set";
   EXPECT_EQ(um.U_Idx(), 7);
   EXPECT_EQ(um.U_Indexes(), 15);
   EXPECT_TRUE(um.U_IsNotAdu());
@@ -114,7 +114,8 @@ TEST(UserMain, GettersReadTheMergedLogonReply) {
   EXPECT_EQ(um.NetType(), ntpNet);
   EXPECT_EQ(um.GetUserData(),
             "{\"E\":1001,\"U\":\"8F0E0C7A1B2C4D5E9F00112233445566\",\"B\":11,\"A\":21,\"P\":\"00AB11CD\","
-            "\"I\":\"0031\"}");
+            "\"I\":\"\"}")
+      << "the password typed at the logon, as carried";
 }
 
 TEST(UserMain, BeforeTheLogonOnlyTheSafePartsAnswer) {

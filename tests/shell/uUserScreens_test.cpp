@@ -239,12 +239,14 @@ TEST_F(UserScreens, AdministratorAddsAClerkWhoSignsOnWithTheInitialPassword) {
   EXPECT_FALSE(role.GetRoleG(1001));
   EXPECT_FALSE(Logon("clerk1", "its/ok\\1").B("Result"));
 
-  // open -> save -> logon: the password box shows it as typed, and it still signs on
+  // open -> save -> logon: no password comes back from the server, the empty
+  // box keeps the one kept there, and it still signs on
   TFUserEdit edit;
   ASSERT_TRUE(edit.ReadData_(clerk.S("us_CNID"), ISuperObject(), 951, false));
   ShowForDriving(&edit);
   EXPECT_EQ(edit.windowTitle(), Q("用户(员工)：王小明 编辑"));
-  EXPECT_EQ(edit.edt_LoginPass->text(), Q(pass));
+  EXPECT_EQ(edit.edt_LoginPass->text(), QString());
+  EXPECT_EQ(edit.edt_LoginPass->placeholderText(), Q("不修改请留空"));
   EXPECT_FALSE(edit.btn_SaveNew->isVisible());
   QTest::mouseClick(edit.btn_Save, Qt::LeftButton);
   ASSERT_TRUE(SaveDone(edit));

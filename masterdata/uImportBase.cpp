@@ -61,7 +61,7 @@ TImportBase::TMsgBoxFn& MsgBox() {
 
 // How many empty or example rows in a row end a sheet.
 constexpr int cMaxInvalidRun = 7;
-// How many rows in error the tip of a workbook without good rows names.
+// How many rows in error the message of a workbook without good rows names.
 constexpr size_t cTipErrors = 5;
 
 // The number of a trimmed text, whole: "12.5", "-3", "+7", "1e3"; never by
@@ -177,10 +177,16 @@ bool TImportBase::CheckPage0() {
   }
   if (!ReadBook(*book)) return false;
   if (FData.Length() == 0) {
-    std::string tip = cMsgImpNoRows;
-    for (size_t i = 0; i < FRowErrors.size() && i < cTipErrors; ++i) tip += "\n" + FRowErrors[i];
-    if (FRowErrors.size() > cTipErrors) tip += "\n……";
-    TJons::ShowTip(tip);
+    if (FRowErrors.empty()) {
+      TJons::ShowTip(cMsgImpNoRows);
+      return false;
+    }
+    // the rows in error named in a message box, which holds them whole
+    std::string text = Fmt("没有可导入的数据：%d行数据有误。", static_cast<int>(FRowErrors.size()));
+    for (size_t i = 0; i < FRowErrors.size() && i < cTipErrors; ++i) text += "\n" + FRowErrors[i];
+    if (FRowErrors.size() > cTipErrors) text += "\n……";
+    if (MsgBox()) MsgBox()(text);
+    else TJons::ShowTip(text);
     return false;
   }
   AddMess(2, Fmt("一共导入%d行记录", static_cast<int>(FData.Length())));
@@ -193,8 +199,8 @@ bool TImportBase::CheckPage0() {
 
 std::string TImportBase::GoodRowsQuestion() const {
   if (FRowErrors.empty()) return {};
-  return Fmt("有%d行数据有误，不会导入（见“验证导入文件”一步的列表）。\n", static_cast<int>(FRowErrors.size())) +
-         Fmt("是否只导入其余%d行数据？选“取消”则不导入任何数据。", static_cast<int>(FData.Length()));
+  return Fmt("有%d行数据有误，不会导入。\n", static_cast<int>(FRowErrors.size())) +
+         Fmt("是否只导入其余%d行数据？\n选“取消”则不导入任何数据。", static_cast<int>(FData.Length()));
 }
 
 bool TImportBase::ReadBook(const TImportSheets& zBook) {

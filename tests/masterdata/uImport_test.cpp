@@ -251,13 +251,14 @@ TEST_F(ImportTest, RowsInErrorAreListedWithTheirRowAndReasonAndNeverImported) {
   EXPECT_TRUE(clean.RowErrors().empty());
   EXPECT_EQ(clean.GoodRowsQuestion(), "");
 
-  // nothing good: the tip names the rows in error
+  // nothing good: a message box names the rows in error
   Book = CmmBook({{Cm("E7", ""), priced(Cm("E8", "坏"), "x")}});
   TCommdatImport bad;
   bad.Init(9004);
   bad.SetFileName(File);
   EXPECT_EQ(bad.NextPage(), 0);
-  EXPECT_EQ(Tips.back(), std::string(cMsgImpNoRows) + "\n普通商品表第3行：商品名称未填写\n普通商品表第4行：零售价“x”不是数字");
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back(), "没有可导入的数据：2行数据有误。\n普通商品表第3行：商品名称未填写\n普通商品表第4行：零售价“x”不是数字");
 }
 
 // The shipped templates, written as workbooks with bad rows under their
@@ -329,8 +330,9 @@ TEST_F(ImportTest, ImportingTheSameSheetAgainMakesNoSecondCommodity) {
   again.Init(9004);
   again.SetFileName(File);
   EXPECT_EQ(again.NextPage(), 0);
-  EXPECT_EQ(Tips.back(), std::string(cMsgImpNoRows) + "\n普通商品表第3行：编码“HW001”已存在\n普通商品表第4行：编码“HW002”已存在"
-                                                      "\n普通商品表第5行：编码“HW003”已存在");
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back(), "没有可导入的数据：3行数据有误。\n普通商品表第3行：编码“HW001”已存在\n普通商品表第4行：编码“HW002”已存在"
+                          "\n普通商品表第5行：编码“HW003”已存在");
   EXPECT_EQ(Count("SELECT COUNT(*) AS n FROM b_cmmdt WHERE c_MCode = 'HW001'"), 1);
 
   Book = CmmBook({{Cm("HW011", "螺丝刀"), Cm("HW012", "扳手"), Cm("HW013", "螺丝刀"), Cm("HW001", "新品"),

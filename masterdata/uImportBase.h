@@ -35,7 +35,8 @@
 // The workbook is opened with the platform's workbook reader (told by
 // content, never renamed), or through the opener when one is set
 // (SetBookOpener: a grid in memory in tests and benchmarks). Tips go through
-// TJons::ShowTip, the message box of a bad template through the message-box
+// TJons::ShowTip; the message box of a bad template, and of a workbook whose
+// rows are all in error (naming them), through the message-box
 // hook (TDlg::ShowMsgW at start-up). Main thread or one task thread at a time.
 
 #include <functional>

@@ -29,6 +29,18 @@ void TSrvBudget::Give(std::size_t n) {
   FHeld -= std::min(n, FHeld);
 }
 
+bool TSrvBudget::End(std::size_t held, std::size_t peak) {
+  {
+    std::lock_guard<std::mutex> g(FLock);
+    FHeld -= std::min(held, FHeld);
+    if (peak >= cSrvTrimAfter) FTrimDue = true;
+    if (!FTrimDue || FHeld > 0) return false;
+    FTrimDue = false;
+  }
+  malloc_trim(0);
+  return true;
+}
+
 std::size_t TSrvBudget::Held() const {
   std::lock_guard<std::mutex> g(FLock);
   return FHeld;
@@ -39,10 +51,7 @@ TSrvBudget& TSrvBudget::Server() {
   return budget;
 }
 
-TSrvTicket::~TSrvTicket() {
-  FBudget.Give(FHeld);
-  if (FPeak >= cSrvTrimAfter) malloc_trim(0);
-}
+TSrvTicket::~TSrvTicket() { FBudget.End(FHeld, FPeak); }
 
 bool TSrvTicket::Take(std::size_t n) {
   if (!FBudget.Take(n)) return false;

@@ -12,7 +12,10 @@
 inline constexpr std::size_t cSrvBudget = std::size_t{320} << 20;
 inline constexpr std::size_t cSrvBudgetKept = std::size_t{32} << 20;  // for small takes only
 inline constexpr std::size_t cSrvSmallTake = std::size_t{1} << 20;
-// After a request that held this much, freed memory goes back to the system.
+// After a request that held this much, freed memory goes back to the system
+// once no request holds bytes of the budget any more (the server is idle):
+// not after every request, so that a busy server does not hand its memory
+// back only to fault it in again with the next one.
 inline constexpr std::size_t cSrvTrimAfter = std::size_t{8} << 20;
 
 inline constexpr const char* cMsgSrvBusy = "服务器正忙（同时处理的数据过多），请稍后重试！";
@@ -27,6 +30,10 @@ class TSrvBudget {
   // Takes up to n bytes, at least least; the bytes taken (0: none fit).
   std::size_t TakeUpTo(std::size_t n, std::size_t least);
   void Give(std::size_t n);
+  // A request ends: its bytes go back, and when nothing is held any more and
+  // a large request ended since the last time, freed memory goes back to the
+  // system (answered: whether it did).
+  bool End(std::size_t held, std::size_t peak);
   std::size_t Held() const;
 
   // The budget of the server.
@@ -38,10 +45,10 @@ class TSrvBudget {
   const std::size_t FTotal, FKept;
   mutable std::mutex FLock;
   std::size_t FHeld = 0;
+  bool FTrimDue = false;
 };
 
-// The bytes one request holds, given back when it ends (and then, after a
-// large request, the freed memory returned to the system).
+// The bytes one request holds, given back when it ends (TSrvBudget::End).
 class TSrvTicket {
  public:
   explicit TSrvTicket(TSrvBudget& budget = TSrvBudget::Server()) : FBudget(budget) {}

@@ -1,5 +1,6 @@
 #include "uSrvStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -205,6 +206,11 @@ void TSrvStore::WriteRows(const std::string& table, ISuperObject rows, int64_t u
     row.SetI("UpdateCt", counter);
     row.SetS("UpdateDate", dateText);
   }
+  CheckOwner(Writer(), table, rows, userCode);
+  Writer().IgnoreSync(table, rows);
+}
+
+void TSrvStore::CheckOwner(TSQLiteDB& db, const std::string& table, const ISuperObject& rows, int64_t userCode) {
   // A key that another company already holds is not taken over. Each row's
   // key condition is built from its key members alone: the other columns'
   // text is no part of it.
@@ -224,10 +230,42 @@ void TSrvStore::WriteRows(const std::string& table, ISuperObject rows, int64_t u
       if (!cond.empty()) cond += " OR ";
       cond += "(" + key + ")";
     }
-    if (Writer().ExecQry("SELECT 1 AS x FROM " + table + owner + cond + ") LIMIT 1").Length())
+    if (db.ExecQry("SELECT 1 AS x FROM " + table + owner + cond + ") LIMIT 1").Length())
       throw std::runtime_error("数据不属于当前企业账户：" + table);
   }
-  Writer().IgnoreSync(table, rows);
+}
+
+void TSrvStore::WriteInRuns(const std::vector<std::pair<std::string, ISuperObject>>& parts, int64_t userCode,
+                            const std::string& dateText) {
+  for (const auto& [table, rows] : parts) {
+    if (!rows || rows.DataType() == stNull || (rows.IsArray() && rows.Length() == 0)) continue;
+    if (!rows.IsArray()) throw std::runtime_error("数据格式有误：" + table);
+    for (const ISuperObject& row : rows)
+      if (!row.IsObject()) throw std::runtime_error("数据格式有误：" + table);
+    CheckOwner(DB(), table, rows, userCode);
+  }
+  size_t part = 0, at = 0;
+  auto left = [&] {
+    while (part < parts.size() && (!parts[part].second.IsArray() || at >= parts[part].second.Length())) {
+      ++part;
+      at = 0;
+    }
+    return part < parts.size();
+  };
+  while (left()) {
+    TSrvWrite write(*this);
+    const int64_t ct = NextCounter(userCode, dateText);
+    for (size_t room = cSrvWriteRun; room > 0 && left();) {
+      const ISuperObject& rows = parts[part].second;
+      const size_t n = std::min(room, rows.Length() - at);
+      ISuperObject run = ISuperObject::Array();
+      for (size_t i = at; i < at + n; ++i) run.Add(rows.At(i));
+      WriteRows(parts[part].first, run, userCode, ct, dateText);
+      at += n;
+      room -= n;
+    }
+    write.Commit();
+  }
 }
 
 ISuperObject TSrvStore::Row(const std::string& table, const std::string& where) {

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/uSQLiteDB.h"
@@ -30,6 +31,8 @@
 // Requests served at once (the HTTP side's workers); the store keeps a read
 // connection for each, so that no request waits for one.
 inline constexpr std::size_t cSrvMaxRequests = 64;
+// Rows of one run of a large write (TSrvStore::WriteInRuns).
+inline constexpr std::size_t cSrvWriteRun = 2000;
 
 class TSrvStore {
  public:
@@ -72,6 +75,16 @@ class TSrvStore {
   void WriteRows(const std::string& table, ISuperObject rows, int64_t userCode, int64_t counter,
                  const std::string& dateText);
 
+  // Writes the rows of several tables of one request (table, rows) as
+  // WriteRows does, in runs of at most cSrvWriteRun rows: each run is a write
+  // of its own with the company's next counter, and the turn to write passes
+  // on between runs, so that a large import does not hold other companies'
+  // writes up for its whole length. Every key is checked against the other
+  // companies' rows before the first run: a refused request writes nothing.
+  // Call it outside any write.
+  void WriteInRuns(const std::vector<std::pair<std::string, ISuperObject>>& parts, int64_t userCode,
+                   const std::string& dateText);
+
   // One row / all rows of a table or view without any company scope
   // (identifier columns as hexadecimal text); a null reference when none.
   ISuperObject Row(const std::string& table, const std::string& where);
@@ -87,6 +100,8 @@ class TSrvStore {
   friend class TSrvWrite;
   friend class TSrvReading;
   void Prepare();
+  // Refuses rows whose key another company holds, read through db.
+  void CheckOwner(TSQLiteDB& db, const std::string& table, const ISuperObject& rows, int64_t userCode);
   TSQLiteDB* LeaseReader();
   void ReturnReader(TSQLiteDB* reader);
   void RunLater();

@@ -44,6 +44,7 @@
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 #include "uSrvUpdate.h"
+#include "uSrvSync.h"
 #include "uSrvWelfare.h"
 
 namespace {
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     SrvSeedDemo(store);
     SrvSeedDemoCrm(store);
     SrvPrepareWelfare(store);
+    SrvPrepareSync(store);
     TSrvRoutes routes(store);
     RegisterSrvRoutes(routes);
     server.Serve(routes, files, templates);

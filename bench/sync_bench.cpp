@@ -99,7 +99,7 @@ void BM_SyncRunVsRawInsert(benchmark::State& state) {
       sync.SetView(view);
       auto run = [&sync] {
         sync.ImmedSync(true, false);
-        return PumpEventsUntil([&sync] { return !sync.IsRun(); }, std::chrono::minutes(10));
+        return WaitEventsUntil([&sync] { return !sync.IsRun(); }, std::chrono::minutes(10));
       };
       run();  // the company's own rows first
 
@@ -263,7 +263,7 @@ void BM_FreshClientCatchesUpALargeCompany(benchmark::State& state) {
       const double cpu0 = ThreadCpuSeconds();
       const auto t0 = TClock::now();
       sync.ImmedSync(true, false);
-      const bool ended = PumpEventsUntil([&sync] { return !sync.IsRun(); }, std::chrono::minutes(30));
+      const bool ended = WaitEventsUntil([&sync] { return !sync.IsRun(); }, std::chrono::minutes(30));
       oneS = Seconds(t0);
       mainS = ThreadCpuSeconds() - cpu0;
       oneKb = PeakKb(srv.Pid());

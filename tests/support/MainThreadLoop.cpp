@@ -14,6 +14,13 @@ void EnsureCoreApp() {
 
 bool PumpEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done() && std::chrono::steady_clock::now() < deadline)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
+bool WaitEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
   // The thread sleeps until an event arrives; a tick every 10 ms wakes it to
   // look at done() when what it waits for comes without an event.
   QTimer tick;

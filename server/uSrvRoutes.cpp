@@ -26,11 +26,8 @@
 
 namespace {
 
-// A form value as Base64 text: a '+' that reached us unencoded was turned
-// into a blank by the form decoding, and Base64 has no blanks.
-std::string Unpack(std::string value, std::size_t maxSize, const std::string& tooLarge) {
-  for (char& c : value)
-    if (c == ' ') c = '+';
+// Base64 text unpacked within maxSize bytes (tooLarge past them).
+std::string UnpackPlain(std::string_view value, std::size_t maxSize, const std::string& tooLarge) {
   std::string text;
   switch (UnZipBase64(value, maxSize, text)) {
     case TUnzip::Ok: return text;
@@ -39,6 +36,14 @@ std::string Unpack(std::string value, std::size_t maxSize, const std::string& to
     case TUnzip::NotPacked: break;
   }
   throw std::runtime_error(cMsgSrvBadForm);
+}
+
+// A form value as Base64 text: a '+' that reached us unencoded was turned
+// into a blank by the form decoding, and Base64 has no blanks.
+std::string Unpack(std::string value, std::size_t maxSize, const std::string& tooLarge) {
+  for (char& c : value)
+    if (c == ' ') c = '+';
+  return UnpackPlain(value, maxSize, tooLarge);
 }
 
 // "Data": unpacked within the route's cap and parsed within the bounds of
@@ -51,16 +56,17 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket) 
   if (!ticket) {
     text = Unpack(std::move(value), bound, SrvDataTooLargeMess(cap));
   } else {
+    for (char& c : value)
+      if (c == ' ') c = '+';
     // Most data unpacks to a few times its size: the budget is taken for
     // that first, and for more (up to the bound) only when it does not fit,
     // so that requests side by side do not each hold the bound.
     for (std::size_t want = std::min(bound, value.size() * 16 + cSrvSmallTake);;) {
       const std::size_t limit = ticket->TakeUpTo(want, std::min(want, cSrvSmallTake));
       if (!limit) throw std::runtime_error(cMsgSrvBusy);
-      const bool last = want >= bound || limit < want;
+      const bool last = want >= bound || limit < want;  // no more to take
       try {
-        text = Unpack(last ? std::move(value) : value, limit,
-                      limit < bound ? std::string(cMsgSrvBusy) : SrvDataTooLargeMess(cap));
+        text = UnpackPlain(value, limit, limit < bound ? std::string(cMsgSrvBusy) : SrvDataTooLargeMess(cap));
       } catch (const std::runtime_error& e) {
         ticket->Give(limit);
         if (last || std::string(e.what()) != cMsgSrvBusy) throw;
@@ -70,6 +76,7 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket) 
       ticket->Give(limit - text.size());
       break;
     }
+    std::string().swap(value);
   }
 
   ISuperObject::TParseOptions bounds;

@@ -46,7 +46,7 @@ inline constexpr std::chrono::seconds cSrvRequestTime{60};
 // fields (the body, the fields, a field decoded), for the budget.
 inline constexpr std::size_t cSrvBodyCost = 3;
 // The bytes of a body taken from the budget at once, ahead of those read.
-inline constexpr std::size_t cSrvBodyStep = std::size_t{1} << 20;
+inline constexpr std::size_t cSrvBodyStep = std::size_t{64} << 10;
 
 inline constexpr const char* cMsgSrvBodyLate = "请求数据接收超时，已拒绝！";
 

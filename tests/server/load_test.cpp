@@ -120,6 +120,20 @@ TEST_F(SrvLoadTest, IdleConnectionsAnnouncingLargeBodiesStopNoUpload) {
   EXPECT_EQ(answers, std::vector<std::string>(forms.size())) << "uploads refused beside idle connections";
 }
 
+// Two hundred such idle connections (far more than the budget would hold at
+// what they announce, or at a large step each) leave logons answered.
+TEST_F(SrvLoadTest, ManyIdleConnectionsAnnouncingLargeBodiesStopNoLogon) {
+  std::vector<std::unique_ptr<TRawConn>> idle;
+  for (int i = 0; i < 200; ++i) {
+    idle.push_back(std::make_unique<TRawConn>(Srv.Port()));
+    ASSERT_TRUE(idle.back()->Send(SrvRequestHead("Content-Length: " + std::to_string(32 << 20)) + "a")) << i;
+  }
+  for (int i = 0; i < 3; ++i) {
+    ISuperObject r = Logon("演示账户", "演示", "1");
+    EXPECT_TRUE(r.B("Result")) << i << ": " << r.S("ResultMess");
+  }
+}
+
 // A stranger asks codes for the owner's number until he is refused: the owner
 // asking from another address gets his code and resets with it. Strangers
 // from two addresses asking as often as they may stop no one else's sign-up.

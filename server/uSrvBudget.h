@@ -25,8 +25,11 @@ class TSrvBudget {
   explicit TSrvBudget(std::size_t total = cSrvBudget, std::size_t kept = cSrvBudgetKept)
       : FTotal(total), FKept(kept) {}
 
-  // Takes n bytes; false (nothing taken) when they do not fit.
-  bool Take(std::size_t n);
+  // Takes n bytes; false (nothing taken) when they do not fit. A take of a
+  // small request may use the part kept for small ones; by default a take
+  // is small when it is.
+  bool Take(std::size_t n) { return Take(n, n <= cSrvSmallTake); }
+  bool Take(std::size_t n, bool small);
   // Takes up to n bytes, at least least; the bytes taken (0: none fit).
   std::size_t TakeUpTo(std::size_t n, std::size_t least);
   void Give(std::size_t n);
@@ -40,7 +43,7 @@ class TSrvBudget {
   static TSrvBudget& Server();
 
  private:
-  std::size_t Room(std::size_t n) const;  // what a take of n may use, under the lock
+  std::size_t Room(bool small) const;  // what a take may use, under the lock
 
   const std::size_t FTotal, FKept;
   mutable std::mutex FLock;
@@ -56,7 +59,8 @@ class TSrvTicket {
   TSrvTicket(const TSrvTicket&) = delete;
   TSrvTicket& operator=(const TSrvTicket&) = delete;
 
-  bool Take(std::size_t n);
+  bool Take(std::size_t n) { return Take(n, n <= cSrvSmallTake); }
+  bool Take(std::size_t n, bool small);
   std::size_t TakeUpTo(std::size_t n, std::size_t least);
   void Give(std::size_t n);
   std::size_t Held() const { return FHeld; }

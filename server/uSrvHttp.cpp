@@ -293,7 +293,10 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, T
     if (size <= covered) return true;
     size_t step = std::max(size - covered, cSrvBodyStep);
     if (hasLength) step = std::max(size - covered, std::min(step, announced > covered ? announced - covered : 0));
-    if (!ticket.Take(step * cSrvBodyCost)) return false;
+    // a body announced (or grown) past a small request's size may not use
+    // the part of the budget kept for small requests
+    const bool small = std::max(announced, covered + step) * cSrvBodyCost <= cSrvSmallTake;
+    if (!ticket.Take(step * cSrvBodyCost, small)) return false;
     covered += step;
     if (body.capacity() < covered) body.reserve(covered);
     return true;

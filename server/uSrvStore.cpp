@@ -1,9 +1,11 @@
 #include "uSrvStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 #include "core/uSQLMerge.h"
 #include "core/uServerSyncDBRead.h"
@@ -179,6 +181,14 @@ void TSrvStore::RunLater() {
   }
 }
 
+std::unique_lock<std::mutex> TSrvStore::TakeTurn() {
+  ++FWaitingWriters;
+  std::unique_lock<std::mutex> turn(FWriteTurn);
+  --FWaitingWriters;
+  ++FTurnsTaken;
+  return turn;
+}
+
 int64_t TSrvStore::Counter(int64_t userCode) {
   ISuperObject rows = DB().ExecQry("SELECT UpdateCt FROM srv_counter WHERE UserCode = " + std::to_string(userCode));
   return rows.Length() ? rows.At(0).I("UpdateCt") : 0;
@@ -252,7 +262,15 @@ void TSrvStore::WriteInRuns(const std::vector<std::pair<std::string, ISuperObjec
     }
     return part < parts.size();
   };
-  while (left()) {
+  for (bool first = true; left(); first = false) {
+    // the mutex hands the turn to whoever asks first once it is free, which
+    // after a run is this thread again: a writer that waited gets it first
+    // (for a moment at most)
+    if (!first) {
+      const uint64_t seen = FTurnsTaken.load();
+      for (int i = 0; i < 200 && FWaitingWriters.load() > 0 && FTurnsTaken.load() == seen; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     TSrvWrite write(*this);
     const int64_t ct = NextCounter(userCode, dateText);
     for (size_t room = cSrvWriteRun; room > 0 && left();) {

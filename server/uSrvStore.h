@@ -12,6 +12,7 @@
 // connection of its own (TSrvReading), which sees what was committed when
 // each statement began (the file is kept in write-ahead-log mode).
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -110,8 +111,12 @@ class TSrvStore {
   TSQLiteDB* FDB = nullptr;
   std::set<std::string> FSyncTables;
 
-  // Whose turn it is to write.
+  // Whose turn it is to write; the writers waiting for it and the turns
+  // taken so far (a run of a large write lets a waiting writer go first).
   std::mutex FWriteTurn;
+  std::atomic<int> FWaitingWriters{0};
+  std::atomic<uint64_t> FTurnsTaken{0};
+  std::unique_lock<std::mutex> TakeTurn();
 
   // Read connections: opened when needed, kept for the next request.
   std::mutex FReadersLock;
@@ -133,7 +138,7 @@ class TSrvStore {
 // passes on when the scope ends.
 class TSrvWrite {
  public:
-  explicit TSrvWrite(TSrvStore& store) : TSrvWrite(store, std::unique_lock<std::mutex>(store.FWriteTurn)) {}
+  explicit TSrvWrite(TSrvStore& store) : TSrvWrite(store, store.TakeTurn()) {}
   void Commit() { FTx.Commit(); }
 
  private:

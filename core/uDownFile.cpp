@@ -194,6 +194,9 @@ void TDownFile::TRun::Post(std::function<void()> fn) const {
 void TDownFile::TRun::Done(const char* text, const std::string& errRow) const {
   Job->Slot = std::make_shared<TJob::TSlot>();
   Post([job = Job, text = std::string(text), errRow] {
+    // every outcome but the end of the transfer (unpacking follows it) is
+    // the last: the download is over for whoever hears of it
+    if (text != cDownOk) job->Finished = true;
     if (!errRow.empty()) ShowErrTipHook(errRow);
     if (job->OnDone) job->OnDone(text);
   });

@@ -173,6 +173,19 @@ void TServerSync::PostPart(ISuperObject& pItems) {
   }
 }
 
+void TServerSync::PostPage(const ISuperObject& pPage) {
+  // the upload and its rows as read belong to the first page alone
+  FNotToServerData = nullptr;
+  FUploaded = nullptr;
+  FImages = nullptr;
+  ISuperObject ask = ISuperObject::Object();
+  ask.SetO("Data", ISuperObject::Object());
+  ask.SetB(cSyncAskStamps, true);
+  ask.SetB(cSyncAskPages, true);
+  ask.SetO(cSyncPage, pPage);
+  if (!FNet->PostData(GetPostJson("DataServerSync", "DataSync", ask))) ReturnDataFun("E");
+}
+
 void TServerSync::ReturnDataFun(std::string pText) {
   if (FView.ShowDownImg) FView.ShowDownImg(true);
   std::weak_ptr<int> alive = FAlive;
@@ -199,6 +212,12 @@ void TServerSync::ReturnDataFun(std::string pText) {
                 mess = cMsgSyncDone;
                 ISuperObject score = val.O("Data").IsObject() ? val.O("Data").A("a_score") : ISuperObject();
                 if (score && score.Length() > 0) outcome.SetD("Score", score.At(0).D("ar_Gold"));
+                // a page that is not the last: where the next one starts
+                if (val.O(cSyncPage).IsObject()) {
+                  outcome.SetO(cSyncPage, val.O(cSyncPage));
+                  outcome.SetI("Sent", val.I("Sent"));
+                  outcome.SetI("Total", val.I("Total"));
+                }
               } else if (!val.S(reqkey::ResultMess).empty()) {
                 mess = val.S(reqkey::ResultMess);
               }
@@ -217,6 +236,14 @@ void TServerSync::ReturnDataFun(std::string pText) {
 void TServerSync::WrittenPart(const ISuperObject& pOutcome) {
   const bool written = pOutcome.B("Written");
   if (pOutcome.Has("Score") && FView.ShowScore) FView.ShowScore(pOutcome.D("Score"), true);
+  if (written && pOutcome.O(cSyncPage).IsObject() && !FStopping) {
+    FPaging = true;
+    if (FView.Progress) FView.Progress(pOutcome.I("Sent"), pOutcome.I("Total"));
+    PostPage(pOutcome.O(cSyncPage));
+    return;
+  }
+  if (FPaging && FView.Progress) FView.Progress(0, 0);
+  FPaging = false;
   // Rows left over from a full upload go up in a run that follows at once;
   // the outcome is shown when the last of them has gone.
   const bool followUp = written && FMore;

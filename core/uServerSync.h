@@ -15,6 +15,13 @@
 // limited in size (TServerSyncDBRead::MaxUploadRows); the rows left over go
 // up in runs that follow at once.
 //
+// The server answers in pages: the answer to an upload may hold part of the
+// rows with the point it reached ("Page"); the synchroniser then asks for the
+// next page from there, uploading nothing, and writes each page in a
+// transaction of its own on a task thread, until the last page brings the
+// new counter. The run lasts until then; the main window is told the rows
+// received so far after each page (TServerSyncView::Progress).
+//
 // What the main window shows (the upload and download icons, the reward
 // points, the count of rows still to upload, tips) reaches it through the
 // hooks of TServerSyncView; every hook runs on the main thread.
@@ -41,6 +48,9 @@ struct TServerSyncView {
   std::function<void(int64_t)> NotSyncNum;
   // A self-closing tip.
   std::function<void(const std::string&)> Tip;
+  // The rows of a paged answer received so far and in all, after each page
+  // but the last; (0, 0) when the pages have ended.
+  std::function<void(int64_t, int64_t)> Progress;
 };
 
 class TServerSync {
@@ -84,6 +94,8 @@ class TServerSync {
  private:
   void StartRun();
   void PostPart(ISuperObject& pItems);
+  // Asks for the next page of the answer from the point reached.
+  void PostPage(const ISuperObject& pPage);
   // The answer arrived (main thread): its writing goes to a task thread.
   void ReturnDataFun(std::string pText);
   // The outcome of the writing, on the main thread.
@@ -105,6 +117,7 @@ class TServerSync {
   ISuperObject FUploaded;  // the "Data" of the upload under way
   std::shared_ptr<const TServerSyncImages> FImages;  // its rows as read
   bool FMore = false;      // the upload under way left rows for another run
+  bool FPaging = false;    // the run has received a page that was not the last
   bool FStopping = false;  // Stop is waiting for the run under way
   // Lives as long as this object; work handed to the main thread checks it.
   std::shared_ptr<int> FAlive;

@@ -144,6 +144,7 @@ ISuperObject TServerSyncDBRead::LocalData(bool zAllClear, TServerSyncImages* pIm
   if (!UserMainCtx() || !SQLiteDB) return nullptr;
   ISuperObject upload = ISuperObject::Object();
   if (pImages) upload.SetB(cSyncAskStamps, true);
+  upload.SetB(cSyncAskPages, true);
   if (zAllClear) {
     TTransaction tx;  // rolled back when the clearing or the read fails
     try {

@@ -29,6 +29,12 @@ class TServerSyncImages;
 
 // The member of an upload that asks for stamps instead of the uploaded rows.
 inline constexpr const char* cSyncAskStamps = "Stamps";
+// The member of an upload that asks for the answer in pages ("Paged": true),
+// and the member of an answer, and of the request for the next page, that
+// holds the point reached ("Page"); a paged answer also tells the rows sent
+// so far ("Sent") and in all ("Total"). Only the last page carries "LT".
+inline constexpr const char* cSyncAskPages = "Paged";
+inline constexpr const char* cSyncPage = "Page";
 
 class TServerSyncDBRead {
  public:

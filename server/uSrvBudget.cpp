@@ -4,21 +4,21 @@
 
 #include <algorithm>
 
-std::size_t TSrvBudget::Room(std::size_t n) const {
-  const std::size_t limit = n <= cSrvSmallTake ? FTotal : FTotal - FKept;
+std::size_t TSrvBudget::Room(bool small) const {
+  const std::size_t limit = small ? FTotal : FTotal - FKept;
   return FHeld >= limit ? 0 : limit - FHeld;
 }
 
-bool TSrvBudget::Take(std::size_t n) {
+bool TSrvBudget::Take(std::size_t n, bool small) {
   std::lock_guard<std::mutex> g(FLock);
-  if (Room(n) < n) return false;
+  if (Room(small) < n) return false;
   FHeld += n;
   return true;
 }
 
 std::size_t TSrvBudget::TakeUpTo(std::size_t n, std::size_t least) {
   std::lock_guard<std::mutex> g(FLock);
-  const std::size_t take = std::min(n, Room(n));
+  const std::size_t take = std::min(n, Room(n <= cSrvSmallTake));
   if (take < least || take == 0) return 0;
   FHeld += take;
   return take;
@@ -27,6 +27,18 @@ std::size_t TSrvBudget::TakeUpTo(std::size_t n, std::size_t least) {
 void TSrvBudget::Give(std::size_t n) {
   std::lock_guard<std::mutex> g(FLock);
   FHeld -= std::min(n, FHeld);
+}
+
+bool TSrvBudget::End(std::size_t held, std::size_t peak) {
+  {
+    std::lock_guard<std::mutex> g(FLock);
+    FHeld -= std::min(held, FHeld);
+    if (peak >= cSrvTrimAfter) FTrimDue = true;
+    if (!FTrimDue || FHeld > 0) return false;
+    FTrimDue = false;
+  }
+  malloc_trim(0);
+  return true;
 }
 
 std::size_t TSrvBudget::Held() const {
@@ -39,13 +51,10 @@ TSrvBudget& TSrvBudget::Server() {
   return budget;
 }
 
-TSrvTicket::~TSrvTicket() {
-  FBudget.Give(FHeld);
-  if (FPeak >= cSrvTrimAfter) malloc_trim(0);
-}
+TSrvTicket::~TSrvTicket() { FBudget.End(FHeld, FPeak); }
 
-bool TSrvTicket::Take(std::size_t n) {
-  if (!FBudget.Take(n)) return false;
+bool TSrvTicket::Take(std::size_t n, bool small) {
+  if (!FBudget.Take(n, small)) return false;
   FHeld += n;
   FPeak = std::max(FPeak, FHeld);
   return true;

@@ -149,23 +149,19 @@ ISuperObject BatImport(TSrvStore& store, const TSrvRequest& req) {
       if (!r.IsObject() || !SrvIsHexID(r.S("ct_ID"))) throw std::runtime_error(cMsgBadRows);
       t.Add(scoped(Part(r, "ct_")));
     }
-  const std::string now = NowDateTimeText();
-  TSrvWrite write(store);
-  const int64_t ct = store.NextCounter(s.Acc, now);
   // never a user's person row nor a system partner
-  store.WriteRows("c_customer", SrvOrdinaryPeople(store, "c_customer", cn, s.Acc, true), s.Acc, ct, now);
-  store.WriteRows("c_customere", SrvOrdinaryPeople(store, "c_customere", ce, s.Acc, true), s.Acc, ct, now);
-  store.WriteRows("b_type", t, s.Acc, ct, now);
+  cn = SrvOrdinaryPeople(store, "c_customer", cn, s.Acc, true);
+  ce = SrvOrdinaryPeople(store, "c_customere", ce, s.Acc, true);
+  // written in runs (other companies write between them), answered as
+  // written: the rows sent with their stamps
+  const std::vector<std::pair<std::string, ISuperObject>> parts = {
+      {"b_type", t}, {"c_customer", cn}, {"c_customere", ce}};
+  SrvTakeAnswer(req, parts);
+  store.WriteInRuns(parts, s.Acc, NowDateTimeText());
   ISuperObject out = ISuperObject::Object();
-  auto stored = [&](const char* table, const char* key, const ISuperObject& rows) {
-    ISuperObject a = ISuperObject::Array();
-    for (const ISuperObject& r : rows) a.Add(store.Row(table, std::string(key) + " = x'" + r.S(key) + "'"));
-    return a;
-  };
-  out.SetO("CN", stored("c_customer", "cn_ID", cn));
-  out.SetO("CE", stored("c_customere", "cne_ID", ce));
-  out.SetO("T", stored("b_type", "ct_ID", t));
-  write.Commit();
+  out.SetO("CN", cn);
+  out.SetO("CE", ce);
+  out.SetO("T", t);
   return out;
 }
 

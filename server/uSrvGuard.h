@@ -21,20 +21,24 @@ using TSrvClock = std::chrono::steady_clock;
 // code serves once, for its own purpose and number, within its life and its
 // tries; a wrong code uses up a try, and the last wrong try voids the code.
 // A new code may be asked for at any time (it replaces the earlier one, with
-// new tries), up to a number of codes a day per number; codes are also
-// limited per source and overall, and a source that types many wrong codes,
-// for any number, is refused for a while.
+// new tries), up to a number of codes a day per number and source, so that a
+// stranger asking codes for the owner's number spends his own allowance,
+// never the owner's. The limits per source decide first: codes asked from a
+// source, and wrong codes typed from it (for any number), are limited; the
+// limits over all sources (codes a day to a number, codes a minute overall)
+// are last safeguards far above normal use.
 class TSrvCodeBook {
  public:
   static constexpr std::chrono::minutes cLife{5};
   static constexpr int cTries = 5;
-  static constexpr int cPerNumberDaily = 10;
+  static constexpr int cPerNumberDaily = 10;      // per number and source
+  static constexpr int cPerNumberAllDaily = 50;   // per number, all sources
   static constexpr std::chrono::hours cDay{24};
   // Codes asked for from one source within cSourceWindow, and by everyone
   // within a minute.
   static constexpr int cPerSource = 10;
   static constexpr std::chrono::minutes cSourceWindow{10};
-  static constexpr int cOverallPerMinute = 30;
+  static constexpr int cOverallPerMinute = 300;
   // Wrong codes typed from one source within cSourceWindow.
   static constexpr int cSourceWrongTries = 20;
 
@@ -57,14 +61,20 @@ class TSrvCodeBook {
     FAllAsks.push_back(now);
   }
 
-  // A new code of six digits for the number, replacing its earlier one.
-  std::string Issue(const std::string& purpose, const std::string& phone, TSrvClock::time_point now) {
+  // A new code of six digits for the number, asked from the source,
+  // replacing its earlier one.
+  std::string Issue(const std::string& purpose, const std::string& phone, TSrvClock::time_point now,
+                    const std::string& source = "") {
     std::lock_guard<std::mutex> g(FLock);
     Forget(now);
-    std::deque<TSrvClock::time_point>& sent = FSentTo[phone];
+    std::deque<TSrvClock::time_point>& sent = FSentTo[phone + '\n' + source];
+    std::deque<TSrvClock::time_point>& all = FSentTo[phone];
     Drop(sent, now - cDay);
-    if (static_cast<int>(sent.size()) >= cPerNumberDaily) throw std::runtime_error(cMsgDailyCap);
+    Drop(all, now - cDay);
+    if (static_cast<int>(sent.size()) >= cPerNumberDaily || static_cast<int>(all.size()) >= cPerNumberAllDaily)
+      throw std::runtime_error(cMsgDailyCap);
     sent.push_back(now);
+    all.push_back(now);
     TCode& c = FCodes[Key(purpose, phone)];
     c.Code = std::to_string(std::uniform_int_distribution<int>(100000, 999999)(FRandom));
     c.Issued = now;

@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <semaphore>
 #include <thread>
+#include <vector>
 
 #include "core/uServerDB.h"
 #include "uSrvBudget.h"
@@ -97,7 +100,21 @@ class TConnStream : public httplib::Stream {
     return Counted(static_cast<ssize_t>(n));
   }
 
+  // The answer is to go out only after a pause: what is written is kept
+  // (Deferred) for the delayed answers to send, and the reading thread is free.
+  void Defer(TClock::duration pause) {
+    FDeferred = true;
+    FDue = TClock::now() + pause;
+  }
+  bool Deferred() const { return FDeferred; }
+  TClock::time_point Due() const { return FDue; }
+  std::string TakeKept() { return std::move(FKept); }
+
   ssize_t write(const char* ptr, size_t size) override {
+    if (FDeferred) {
+      FKept.append(ptr, size);
+      return static_cast<ssize_t>(size);
+    }
     if (!WaitFor(FSock, POLLOUT, cSrvIdleTime)) return -1;
     ssize_t n;
     do {
@@ -141,6 +158,9 @@ class TConnStream : public httplib::Stream {
   size_t FBodyBytes = 0;
   char FBuf[4096];
   size_t FPos = 0, FLen = 0;
+  bool FDeferred = false;
+  TClock::time_point FDue{};
+  std::string FKept;
 };
 
 // The connection whose request the calling thread serves.
@@ -161,6 +181,93 @@ void LingeringClose(int sock) {
   close(sock);
 }
 
+// The answers sent after a pause (slow refusals), each with its connection,
+// by one thread of their own: a pause holds no reading thread. At most
+// cSrvMaxDelayed wait; past that a pause is spent on its reading thread.
+class TDelayedAnswers {
+ public:
+  TDelayedAnswers() : FThread([this] { Run(); }) {}
+  ~TDelayedAnswers() {
+    {
+      std::lock_guard<std::mutex> g(FLock);
+      FStopping = true;
+    }
+    FWake.notify_all();
+    FThread.join();
+    for (const TAnswer& a : FWaiting) ::close(a.Sock);
+  }
+
+  bool HasRoom() {
+    std::lock_guard<std::mutex> g(FLock);
+    return FWaiting.size() < cSrvMaxDelayed;
+  }
+  // Takes the connection over: its answer goes out at its time, then it is closed.
+  void Add(int sock, std::string answer, TClock::time_point due) {
+    {
+      std::lock_guard<std::mutex> g(FLock);
+      FWaiting.push_back({due, sock, std::move(answer)});
+      std::push_heap(FWaiting.begin(), FWaiting.end(), Later);
+    }
+    FWake.notify_one();
+  }
+
+ private:
+  struct TAnswer {
+    TClock::time_point Due;
+    int Sock;
+    std::string Text;
+  };
+  static bool Later(const TAnswer& a, const TAnswer& b) { return a.Due > b.Due; }
+
+  void Run() {
+    std::unique_lock<std::mutex> lk(FLock);
+    while (!FStopping) {
+      if (FWaiting.empty()) {
+        FWake.wait(lk);
+        continue;
+      }
+      if (TClock::now() < FWaiting.front().Due) {
+        FWake.wait_until(lk, FWaiting.front().Due);
+        continue;
+      }
+      std::pop_heap(FWaiting.begin(), FWaiting.end(), Later);
+      TAnswer a = std::move(FWaiting.back());
+      FWaiting.pop_back();
+      lk.unlock();
+      Send(a);
+      lk.lock();
+    }
+  }
+  // A small answer: it goes into the socket's buffer at once (a peer that
+  // takes nothing is not waited for); the request was read whole, so closing
+  // leaves nothing unread behind.
+  static void Send(const TAnswer& a) {
+    size_t done = 0;
+    while (done < a.Text.size()) {
+      const ssize_t n = send(a.Sock, a.Text.data() + done, a.Text.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    shutdown(a.Sock, SHUT_WR);
+    char buf[4096];
+    while (recv(a.Sock, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+    }
+    ::close(a.Sock);
+  }
+
+  std::mutex FLock;
+  std::condition_variable FWake;
+  std::vector<TAnswer> FWaiting;  // a heap, the earliest first
+  bool FStopping = false;
+  std::thread FThread;
+};
+
+TDelayedAnswers& DelayedAnswers() {
+  static TDelayedAnswers answers;
+  return answers;
+}
+
 // The body of a request within the caps and the budget (taken from the
 // ticket); false with the refusal otherwise.
 bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, TSrvTicket& ticket, std::string& body,
@@ -178,20 +285,30 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, T
     }
     announced = static_cast<size_t>(n);
   }
-  if (!ticket.Take(announced * cSrvBodyCost)) {
-    refusal = cMsgSrvBusy;
-    return false;
-  }
+  // The budget is taken as the bytes arrive, a step ahead of them: what a
+  // head announces costs nothing until it is sent, so that connections that
+  // announce much and send little hold no more than a step each.
+  size_t covered = 0;
+  auto cover = [&](size_t size) {
+    if (size <= covered) return true;
+    size_t step = std::max(size - covered, cSrvBodyStep);
+    if (hasLength) step = std::max(size - covered, std::min(step, announced > covered ? announced - covered : 0));
+    // a body announced (or grown) past a small request's size may not use
+    // the part of the budget kept for small requests
+    const bool small = std::max(announced, covered + step) * cSrvBodyCost <= cSrvSmallTake;
+    if (!ticket.Take(step * cSrvBodyCost, small)) return false;
+    covered += step;
+    if (body.capacity() < covered) body.reserve(covered);
+    return true;
+  };
   if (tConn) tConn->BodyBegins();
-  body.reserve(announced);
   bool tooLarge = false, busy = false;
   const bool complete = read([&](const char* data, size_t length) {
     if (body.size() + length > cSrvMaxBody) {
       tooLarge = true;
       return false;
     }
-    // a body without a length takes its bytes as they come
-    if (body.size() + length > announced && !ticket.Take(length * cSrvBodyCost)) {
+    if (!cover(body.size() + length)) {
       busy = true;
       return false;
     }
@@ -242,7 +359,12 @@ void TSrvHttp::Serve(TSrvRoutes& routes, const std::string& filesFolder, const s
          } else {
            answer = SrvPackedRefusal(refusal);
          }
-         std::this_thread::sleep_for(pause);
+         if (pause > TClock::duration::zero()) {
+           if (tConn && DelayedAnswers().HasRoom())
+             tConn->Defer(pause);
+           else
+             std::this_thread::sleep_for(pause);
+         }
          // the answer moves into the response: no copy of a large body
          res.body = std::move(answer);
          res.set_header("Content-Type", "text/html; charset=utf-8");
@@ -296,6 +418,13 @@ bool TSrvHttp::process_and_close_socket(socket_t sock) {
       ok = false;  // a connection that failed halfway is simply closed
     }
     tConn = nullptr;
+    if (strm.Deferred()) {
+      std::string answer = strm.TakeKept();
+      if (ok && !answer.empty()) {
+        DelayedAnswers().Add(sock, std::move(answer), strm.Due());
+        return ok;
+      }
+    }
   }
   LingeringClose(sock);
   return ok;

@@ -15,10 +15,13 @@
 //   began; a peer that sends nothing for cSrvIdleTime is dropped before that;
 // - a body announced above cSrvMaxBody is refused before a byte of it is
 //   read, and one without a length is refused once it passes that size;
-// - a body takes its bytes from the server's budget (TSrvBudget) before it is
-//   read, and is refused with cMsgSrvBusy when they are not there;
-// - a refusal that is to be answered after a pause (a wrong password) waits
-//   on its reading thread, with no handling one held.
+// - a body takes its bytes from the server's budget (TSrvBudget) as they
+//   arrive, cSrvBodyStep ahead of them (never what its head only announces),
+//   and is refused with cMsgSrvBusy when they are not there;
+// - a refusal that is to be answered after a pause (a wrong password) is
+//   kept with its connection and sent by the delayed answers' own thread:
+//   neither a handling nor a reading thread waits for it (only when
+//   cSrvMaxDelayed answers already wait does its reading thread).
 //
 // The port is bound with SO_REUSEADDR alone: a port another socket listens
 // on, or holds, is refused, never shared (the library's own default would
@@ -33,6 +36,7 @@
 class TSrvRoutes;
 
 inline constexpr std::size_t cSrvMaxConnections = 512;
+inline constexpr std::size_t cSrvMaxDelayed = 8192;
 inline constexpr std::chrono::seconds cSrvHeadTime{10};
 inline constexpr std::chrono::seconds cSrvBodyGrace{10};
 inline constexpr std::size_t cSrvMinRate = 256 * 1024;  // bytes a second
@@ -41,6 +45,8 @@ inline constexpr std::chrono::seconds cSrvRequestTime{60};
 // What a body costs in memory per byte while it is read and split into its
 // fields (the body, the fields, a field decoded), for the budget.
 inline constexpr std::size_t cSrvBodyCost = 3;
+// The bytes of a body taken from the budget at once, ahead of those read.
+inline constexpr std::size_t cSrvBodyStep = std::size_t{64} << 10;
 
 inline constexpr const char* cMsgSrvBodyLate = "请求数据接收超时，已拒绝！";
 

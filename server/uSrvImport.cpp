@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
@@ -66,15 +67,14 @@ TScope ScopeOf(TSrvStore& store, const TSrvRequest& req) {
   return s;
 }
 
-ISuperObject Answer(TSrvStore& store, const TScope& s, const std::string& now,
+// Writes the parts in runs and answers them as written (their stamps set).
+ISuperObject Answer(TSrvStore& store, const TSrvRequest& req, const TScope& s, const std::string& now,
                     std::initializer_list<std::pair<const char*, std::pair<const char*, ISuperObject>>> parts) {
+  std::vector<std::pair<std::string, ISuperObject>> written;
+  for (const auto& [key, part] : parts) written.emplace_back(part.first, part.second);
+  SrvTakeAnswer(req, written);
+  store.WriteInRuns(written, s.Acc, now);
   ISuperObject out = ISuperObject::Object();
-  {
-    TSrvWrite write(store);
-    const int64_t ct = store.NextCounter(s.Acc, now);
-    for (const auto& [key, part] : parts) store.WriteRows(part.first, part.second, s.Acc, ct, now);
-    write.Commit();
-  }
   out.SetB("Result", true);
   out.SetS("ResultMess", "");
   for (const auto& [key, part] : parts) out.SetO(key, part.second);
@@ -108,7 +108,7 @@ ISuperObject CmmdtImport(TSrvStore& store, const TSrvRequest& req) {
   }
   const ISuperObject types = Entries(req.Data, s);
   const std::string now = NowDateTimeText();
-  return Answer(store, s, now, {{"C", {"b_cmmdt", rows}}, {"T", {"b_type", types}}, {"U", {"b_cmmdtunit", units}}});
+  return Answer(store, req, s, now, {{"C", {"b_cmmdt", rows}}, {"T", {"b_type", types}}, {"U", {"b_cmmdtunit", units}}});
 }
 
 ISuperObject CrmImport(TSrvStore& store, const TSrvRequest& req) {
@@ -124,7 +124,7 @@ ISuperObject CrmImport(TSrvStore& store, const TSrvRequest& req) {
   }
   const ISuperObject types = Entries(req.Data, s);
   const std::string now = NowDateTimeText();
-  return Answer(store, s, now, {{"C", {"c_crmcust", rows}}, {"T", {"b_type", types}}});
+  return Answer(store, req, s, now, {{"C", {"c_crmcust", rows}}, {"T", {"b_type", types}}});
 }
 
 }  // namespace

@@ -268,9 +268,9 @@ void SrvConsoleLine(const std::string& text) {
 // record, and to its console, which must never hold a request up: the line
 // is written after the file, outside its lock, and dropped when the console
 // does not take it at once.
-void SendCode(TSrvStore& store, const std::string& phone, const char* purpose) {
+void SendCode(TSrvStore& store, const std::string& phone, const char* purpose, const std::string& source) {
   static std::mutex lock;
-  const std::string code = Codes().Issue(purpose, phone, TSrvClock::now());
+  const std::string code = Codes().Issue(purpose, phone, TSrvClock::now(), source);
   const std::string line = NowDateTimeText() + '\t' + phone + '\t' + purpose + '\t' + code + '\n';
   {
     std::lock_guard<std::mutex> g(lock);
@@ -295,7 +295,7 @@ ISuperObject VerCodeReg(TSrvStore& store, const TSrvRequest& req) {
   if (StrTrim(Text(req.Data, "C", "公司名称", cMaxCoName)).empty()) Refuse("请输入公司名称！");
   Codes().Allow(req.Source, TSrvClock::now());
   if (AccountByPhone(store, phone)) Refuse("该手机号码已注册，请直接登录或找回密码！");
-  SendCode(store, phone, cSrvCodeReg);
+  SendCode(store, phone, cSrvCodeReg, req.Source);
   return SrvOk();
 }
 
@@ -303,7 +303,7 @@ ISuperObject VerCodePass(TSrvStore& store, const TSrvRequest& req) {
   const std::string phone = CheckedPhone(req.Data);
   Codes().Allow(req.Source, TSrvClock::now());
   if (!AccountByPhone(store, phone)) Refuse("该手机号码未注册！");
-  SendCode(store, phone, cSrvCodePass);
+  SendCode(store, phone, cSrvCodePass, req.Source);
   return SrvOk();
 }
 

@@ -45,6 +45,7 @@
 #include "uSrvPass.h"
 #include "uSrvStore.h"
 #include "uSrvUpdate.h"
+#include "uSrvSync.h"
 #include "uSrvWelfare.h"
 
 namespace {
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     SrvSeedDemo(store);
     SrvSeedDemoCrm(store);
     SrvPrepareWelfare(store);
+    SrvPrepareSync(store);
     TSrvRoutes routes(store);
     RegisterSrvRoutes(routes);
     server.Serve(routes, files, templates);

@@ -26,11 +26,8 @@
 
 namespace {
 
-// A form value as Base64 text: a '+' that reached us unencoded was turned
-// into a blank by the form decoding, and Base64 has no blanks.
-std::string Unpack(std::string value, std::size_t maxSize, const std::string& tooLarge) {
-  for (char& c : value)
-    if (c == ' ') c = '+';
+// Base64 text unpacked within maxSize bytes (tooLarge past them).
+std::string UnpackPlain(std::string_view value, std::size_t maxSize, const std::string& tooLarge) {
   std::string text;
   switch (UnZipBase64(value, maxSize, text)) {
     case TUnzip::Ok: return text;
@@ -41,18 +38,46 @@ std::string Unpack(std::string value, std::size_t maxSize, const std::string& to
   throw std::runtime_error(cMsgSrvBadForm);
 }
 
+// A form value as Base64 text: a '+' that reached us unencoded was turned
+// into a blank by the form decoding, and Base64 has no blanks.
+std::string Unpack(std::string value, std::size_t maxSize, const std::string& tooLarge) {
+  for (char& c : value)
+    if (c == ' ') c = '+';
+  return UnpackPlain(value, maxSize, tooLarge);
+}
+
 // "Data": unpacked within the route's cap and parsed within the bounds of
 // its values and nesting, both taken from the ticket's budget first. A zlib
 // stream grows at most about a thousandfold, which bounds what a small field
 // may take before it is unpacked.
 ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket) {
   const std::size_t bound = std::min(cap, value.size() * 800 + 4096);
-  std::size_t limit = bound;
-  if (ticket && !(limit = ticket->TakeUpTo(bound, std::min(bound, cSrvSmallTake))))
-    throw std::runtime_error(cMsgSrvBusy);
-  std::string text = Unpack(std::move(value), limit,
-                            limit < bound ? std::string(cMsgSrvBusy) : SrvDataTooLargeMess(cap));
-  if (ticket) ticket->Give(limit - text.size());
+  std::string text;
+  if (!ticket) {
+    text = Unpack(std::move(value), bound, SrvDataTooLargeMess(cap));
+  } else {
+    for (char& c : value)
+      if (c == ' ') c = '+';
+    // Most data unpacks to a few times its size: the budget is taken for
+    // that first, and for more (up to the bound) only when it does not fit,
+    // so that requests side by side do not each hold the bound.
+    for (std::size_t want = std::min(bound, value.size() * 16 + cSrvSmallTake);;) {
+      const std::size_t limit = ticket->TakeUpTo(want, std::min(want, cSrvSmallTake));
+      if (!limit) throw std::runtime_error(cMsgSrvBusy);
+      const bool last = want >= bound || limit < want;  // no more to take
+      try {
+        text = UnpackPlain(value, limit, limit < bound ? std::string(cMsgSrvBusy) : SrvDataTooLargeMess(cap));
+      } catch (const std::runtime_error& e) {
+        ticket->Give(limit);
+        if (last || std::string(e.what()) != cMsgSrvBusy) throw;
+        want = std::min(bound, want * 8);
+        continue;
+      }
+      ticket->Give(limit - text.size());
+      break;
+    }
+    std::string().swap(value);
+  }
 
   ISuperObject::TParseOptions bounds;
   bounds.MaxDepth = cSrvMaxDepth;
@@ -111,6 +136,14 @@ ISuperObject SrvRefusal(const std::string& mess) {
 
 std::string SrvPackedRefusal(const std::string& mess) {
   return ZipBase64(TSqlMerge::RtnData(1, "", SrvRefusal(mess)));
+}
+
+void SrvTakeAnswer(const TSrvRequest& req, const std::vector<std::pair<std::string, ISuperObject>>& parts) {
+  if (!req.Ticket) return;
+  std::size_t values = 0;
+  for (const auto& [table, rows] : parts)
+    if (rows.IsArray() && rows.Length()) values += rows.Length() * (rows.At(0).Count() + 4);
+  if (!req.Ticket->Take(values * cSrvAnswerValueCost)) throw std::runtime_error(cMsgSrvBusy);
 }
 
 ISuperObject SrvOk() {
@@ -204,6 +237,7 @@ std::string TSrvRoutes::HandleBody(std::string body, const std::string& source, 
         std::move(body), [this](const std::string& path, const std::string& fun) { return MaxData(path, fun); },
         ticket);
     request.Source = source;
+    request.Ticket = ticket;
     envelope = Handle(request, pause);
   } catch (const std::exception& e) {
     return SrvPackedRefusal(e.what());

@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/uSuperObject.h"
 
@@ -76,6 +78,7 @@ struct TSrvRequest {
   std::string Path;
   std::string Fun;
   ISuperObject Data;     // always an object; a list of rows sent comes as {"Rows": list}
+  TSrvTicket* Ticket = nullptr;  // the request's share of the budget, when it has one
 };
 
 // A handler answers the envelope's "val"; it raises std::runtime_error with
@@ -110,6 +113,12 @@ class TSrvRoutes {
   TSrvStore& FStore;
   std::map<std::string, TRoute> FHandlers;
 };
+
+// What the answer that sends the rows back costs (packed and sent), taken
+// from the request's budget before anything is written; cMsgSrvBusy when it
+// does not fit.
+inline constexpr std::size_t cSrvAnswerValueCost = 48;
+void SrvTakeAnswer(const TSrvRequest& req, const std::vector<std::pair<std::string, ISuperObject>>& parts);
 
 // {"Result": false, "ResultMess": mess, "ResultNotUpdate": true}
 ISuperObject SrvRefusal(const std::string& mess);

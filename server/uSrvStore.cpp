@@ -1,8 +1,11 @@
 #include "uSrvStore.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 #include "core/uSQLMerge.h"
 #include "core/uServerSyncDBRead.h"
@@ -195,6 +198,14 @@ void TSrvStore::RunLater() {
   }
 }
 
+std::unique_lock<std::mutex> TSrvStore::TakeTurn() {
+  ++FWaitingWriters;
+  std::unique_lock<std::mutex> turn(FWriteTurn);
+  --FWaitingWriters;
+  ++FTurnsTaken;
+  return turn;
+}
+
 int64_t TSrvStore::Counter(int64_t userCode) {
   ISuperObject rows = DB().ExecQry("SELECT UpdateCt FROM srv_counter WHERE UserCode = " + std::to_string(userCode));
   return rows.Length() ? rows.At(0).I("UpdateCt") : 0;
@@ -222,6 +233,11 @@ void TSrvStore::WriteRows(const std::string& table, ISuperObject rows, int64_t u
     row.SetI("UpdateCt", counter);
     row.SetS("UpdateDate", dateText);
   }
+  CheckOwner(Writer(), table, rows, userCode);
+  Writer().IgnoreSync(table, rows);
+}
+
+void TSrvStore::CheckOwner(TSQLiteDB& db, const std::string& table, const ISuperObject& rows, int64_t userCode) {
   // A key that another company already holds is not taken over. Each row's
   // key condition is built from its key members alone: the other columns'
   // text is no part of it.
@@ -241,10 +257,50 @@ void TSrvStore::WriteRows(const std::string& table, ISuperObject rows, int64_t u
       if (!cond.empty()) cond += " OR ";
       cond += "(" + key + ")";
     }
-    if (Writer().ExecQry("SELECT 1 AS x FROM " + table + owner + cond + ") LIMIT 1").Length())
+    if (db.ExecQry("SELECT 1 AS x FROM " + table + owner + cond + ") LIMIT 1").Length())
       throw std::runtime_error("数据不属于当前企业账户：" + table);
   }
-  Writer().IgnoreSync(table, rows);
+}
+
+void TSrvStore::WriteInRuns(const std::vector<std::pair<std::string, ISuperObject>>& parts, int64_t userCode,
+                            const std::string& dateText) {
+  for (const auto& [table, rows] : parts) {
+    if (!rows || rows.DataType() == stNull || (rows.IsArray() && rows.Length() == 0)) continue;
+    if (!rows.IsArray()) throw std::runtime_error("数据格式有误：" + table);
+    for (const ISuperObject& row : rows)
+      if (!row.IsObject()) throw std::runtime_error("数据格式有误：" + table);
+    CheckOwner(DB(), table, rows, userCode);
+  }
+  size_t part = 0, at = 0;
+  auto left = [&] {
+    while (part < parts.size() && (!parts[part].second.IsArray() || at >= parts[part].second.Length())) {
+      ++part;
+      at = 0;
+    }
+    return part < parts.size();
+  };
+  for (bool first = true; left(); first = false) {
+    // the mutex hands the turn to whoever asks first once it is free, which
+    // after a run is this thread again: a writer that waited gets it first
+    // (for a moment at most)
+    if (!first) {
+      const uint64_t seen = FTurnsTaken.load();
+      for (int i = 0; i < 200 && FWaitingWriters.load() > 0 && FTurnsTaken.load() == seen; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    TSrvWrite write(*this);
+    const int64_t ct = NextCounter(userCode, dateText);
+    for (size_t room = cSrvWriteRun; room > 0 && left();) {
+      const ISuperObject& rows = parts[part].second;
+      const size_t n = std::min(room, rows.Length() - at);
+      ISuperObject run = ISuperObject::Array();
+      for (size_t i = at; i < at + n; ++i) run.Add(rows.At(i));
+      WriteRows(parts[part].first, run, userCode, ct, dateText);
+      at += n;
+      room -= n;
+    }
+    write.Commit();
+  }
 }
 
 ISuperObject TSrvStore::Row(const std::string& table, const std::string& where) {

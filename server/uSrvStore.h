@@ -12,6 +12,7 @@
 // connection of its own (TSrvReading), which sees what was committed when
 // each statement began (the file is kept in write-ahead-log mode).
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/uSQLiteDB.h"
@@ -30,6 +32,8 @@
 // Requests served at once (the HTTP side's workers); the store keeps a read
 // connection for each, so that no request waits for one.
 inline constexpr std::size_t cSrvMaxRequests = 64;
+// Rows of one run of a large write (TSrvStore::WriteInRuns).
+inline constexpr std::size_t cSrvWriteRun = 2000;
 
 class TSrvStore {
  public:
@@ -72,6 +76,16 @@ class TSrvStore {
   void WriteRows(const std::string& table, ISuperObject rows, int64_t userCode, int64_t counter,
                  const std::string& dateText);
 
+  // Writes the rows of several tables of one request (table, rows) as
+  // WriteRows does, in runs of at most cSrvWriteRun rows: each run is a write
+  // of its own with the company's next counter, and the turn to write passes
+  // on between runs, so that a large import does not hold other companies'
+  // writes up for its whole length. Every key is checked against the other
+  // companies' rows before the first run: a refused request writes nothing.
+  // Call it outside any write.
+  void WriteInRuns(const std::vector<std::pair<std::string, ISuperObject>>& parts, int64_t userCode,
+                   const std::string& dateText);
+
   // One row / all rows of a table or view without any company scope
   // (identifier columns as hexadecimal text); a null reference when none.
   ISuperObject Row(const std::string& table, const std::string& where);
@@ -87,6 +101,8 @@ class TSrvStore {
   friend class TSrvWrite;
   friend class TSrvReading;
   void Prepare();
+  // Refuses rows whose key another company holds, read through db.
+  void CheckOwner(TSQLiteDB& db, const std::string& table, const ISuperObject& rows, int64_t userCode);
   TSQLiteDB* LeaseReader();
   void ReturnReader(TSQLiteDB* reader);
   void RunLater();
@@ -95,8 +111,12 @@ class TSrvStore {
   TSQLiteDB* FDB = nullptr;
   std::set<std::string> FSyncTables;
 
-  // Whose turn it is to write.
+  // Whose turn it is to write; the writers waiting for it and the turns
+  // taken so far (a run of a large write lets a waiting writer go first).
   std::mutex FWriteTurn;
+  std::atomic<int> FWaitingWriters{0};
+  std::atomic<uint64_t> FTurnsTaken{0};
+  std::unique_lock<std::mutex> TakeTurn();
 
   // Read connections: opened when needed, kept for the next request.
   std::mutex FReadersLock;
@@ -118,7 +138,7 @@ class TSrvStore {
 // passes on when the scope ends.
 class TSrvWrite {
  public:
-  explicit TSrvWrite(TSrvStore& store) : TSrvWrite(store, std::unique_lock<std::mutex>(store.FWriteTurn)) {}
+  explicit TSrvWrite(TSrvStore& store) : TSrvWrite(store, store.TakeTurn()) {}
   void Commit() { FTx.Commit(); }
 
  private:

@@ -1,10 +1,15 @@
 #include "uSrvSync.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "core/uSQLMerge.h"
 #include "core/uServerSyncDBRead.h"
 #include "core/uServerSyncDBSave.h"
 #include "core/uUserContext.h"
+#include "uSrvBudget.h"
 #include "uSrvLogon.h"
 #include "uSrvPeople.h"
 #include "uSrvRoutes.h"
@@ -17,9 +22,136 @@ namespace {
 // groups.
 constexpr const char* cServerTables[] = {"a_score", "b_user", "b_userbook", "b_prvlg"};
 
+constexpr const char* cMsgBadSync = "同步数据格式有误！";
+
+// Every table an answer holds, in the order pages walk them.
+std::vector<std::string> AnswerTables(TSrvStore& store) {
+  std::vector<std::string> tables(store.SyncTables().begin(), store.SyncTables().end());
+  for (const char* table : cServerTables)
+    if (std::find(tables.begin(), tables.end(), table) == tables.end()) tables.push_back(table);
+  return tables;
+}
+
+// The point a paged answer reached. Within a table rows go in the order of
+// their stamp and row number, the order of the table's index of the
+// company's stamps: a page starts where the last one stopped without sorting.
+struct TPagePoint {
+  int64_t From = 0;    // the client's counter: rows stamped above it
+  int64_t To = 0;      // the counter of the first page: rows stamped up to it
+  int64_t Own = 0;     // the upload's own stamp, left out (0: none)
+  size_t Table = 0;    // the table under way (its place in AnswerTables)
+  int64_t Ct = 0, Row = 0;  // the stamp and row number of its last row sent (0: none yet)
+  int64_t Sent = 0, Total = 0;
+
+  ISuperObject AsObject(const std::vector<std::string>& tables) const {
+    ISuperObject p = ISuperObject::Object();
+    p.SetI("From", From);
+    p.SetI("To", To);
+    p.SetI("Own", Own);
+    p.SetS("Table", tables.at(Table));
+    p.SetI("Ct", Ct);
+    p.SetI("Row", Row);
+    p.SetI("Sent", Sent);
+    p.SetI("Total", Total);
+    return p;
+  }
+  // A point sent back by a client, checked against the company's counter.
+  static TPagePoint Of(const ISuperObject& p, const std::vector<std::string>& tables, int64_t counter) {
+    for (const char* member : {"From", "To", "Own", "Ct", "Row", "Sent", "Total"})
+      if (p.O(member).DataType() != stInt) throw std::runtime_error(cMsgBadSync);
+    TPagePoint point;
+    point.From = p.I("From");
+    point.To = p.I("To");
+    point.Own = p.I("Own");
+    point.Ct = p.I("Ct");
+    point.Row = p.I("Row");
+    point.Sent = p.I("Sent");
+    point.Total = p.I("Total");
+    auto at = std::find(tables.begin(), tables.end(), p.S("Table"));
+    if (at == tables.end() || point.From < 0 || point.To <= point.From || point.To > counter || point.Own < 0 ||
+        point.Ct < 0 || point.Ct > point.To || point.Row < 0 || point.Sent < 0 || point.Total < 0)
+      throw std::runtime_error(cMsgBadSync);
+    point.Table = static_cast<size_t>(at - tables.begin());
+    return point;
+  }
+  // The rows of the table under way from the point on.
+  std::string Cond(const std::string& uc) const {
+    std::string cond = "UserCode = " + uc + " AND UpdateCt <= " + std::to_string(To);
+    if (Own > 0) cond += " AND UpdateCt <> " + std::to_string(Own);
+    if (Ct > From)
+      cond += " AND UpdateCt >= " + std::to_string(Ct) + " AND (UpdateCt > " + std::to_string(Ct) +
+              " OR rowid > " + std::to_string(Row) + ")";
+    else
+      cond += " AND UpdateCt > " + std::to_string(From);
+    return cond;
+  }
+  void NextTable() {
+    ++Table;
+    Ct = Row = 0;
+  }
+};
+
+int64_t CountOf(TSrvStore& store, const std::string& sql) {
+  ISuperObject r = store.DB().ExecQry(sql);
+  return r.Length() ? r.At(0).I("n") : 0;
+}
+
+// One page from the point on, at most most rows, into data; true when every
+// table was read to its end.
+bool ReadPage(TSrvStore& store, const std::vector<std::string>& tables, const std::string& uc, TPagePoint& p,
+              int64_t most, ISuperObject& data) {
+  for (int64_t left = most; p.Table < tables.size();) {
+    if (left <= 0) return false;
+    const std::string& table = tables[p.Table];
+    const std::string from = p.Cond(uc);
+    // the row the page stops at in this table, when it stops in it
+    ISuperObject last = store.DB().ExecQry("SELECT UpdateCt AS c, rowid AS r FROM " + table + " WHERE " + from +
+                                           " ORDER BY UpdateCt, rowid LIMIT 1 OFFSET " + std::to_string(left - 1));
+    const bool stops = last.Length() > 0;
+    const int64_t ct = stops ? last.At(0).I("c") : 0, row = stops ? last.At(0).I("r") : 0;
+    ISuperObject rows = stops ? store.Rows(table, from + " AND (UpdateCt < " + std::to_string(ct) + " OR (UpdateCt = " +
+                                                      std::to_string(ct) + " AND rowid <= " + std::to_string(row) + "))")
+                              : store.Rows(table, from);
+    const int64_t n = rows ? static_cast<int64_t>(rows.Length()) : 0;
+    if (n) data.SetO(table, rows);
+    left -= n;
+    p.Sent += n;
+    if (stops) {
+      p.Ct = ct;
+      p.Row = row;
+    } else {
+      p.NextTable();
+    }
+  }
+  return true;
+}
+
+// The rows a paged answer sends in all, from the point on.
+int64_t RowsLeft(TSrvStore& store, const std::vector<std::string>& tables, const std::string& uc, TPagePoint p) {
+  int64_t n = 0;
+  for (; p.Table < tables.size(); p.NextTable())
+    n += CountOf(store, "SELECT COUNT(*) AS n FROM " + tables[p.Table] + " WHERE " + p.Cond(uc));
+  return n;
+}
+
+// The page's rows taken from the request's budget before they are read:
+// fewer rows when the budget holds less, refused when it holds too little.
+int64_t PageRows(const TSrvRequest& req) {
+  if (!req.Ticket) return cSrvSyncPageRows;
+  const std::size_t want = static_cast<std::size_t>(cSrvSyncPageRows) * cSrvSyncRowCost;
+  const std::size_t took = req.Ticket->TakeUpTo(want, want / 10);
+  if (!took) throw std::runtime_error(cMsgSrvBusy);
+  return static_cast<int64_t>(took / cSrvSyncRowCost);
+}
+
 ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
   const int64_t accID = SrvCheckIdentity(store, req);
   const std::string uc = std::to_string(accID);
+  const bool paged = req.Data.B(cSyncAskPages);
+  const ISuperObject pageAsked = req.Data.O(cSyncPage);
+  if (pageAsked && pageAsked.DataType() != stNull && !(paged && pageAsked.IsObject()))
+    throw std::runtime_error(cMsgBadSync);
+  const bool nextPage = paged && pageAsked.IsObject();
   ISuperObject upload = req.Data.O("Data");
   if (upload && upload.DataType() != stNull && !upload.IsObject()) throw std::runtime_error("同步数据格式有误！");
   int64_t lastCt = req.Data.Has("LT") ? req.Data.I("LT") : -1;
@@ -37,6 +169,8 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
       if (rows.Length()) hasRows = true;
     }
   }
+  // the request for a next page uploads nothing: its rows went with the first
+  if (nextPage && hasRows) throw std::runtime_error(cMsgBadSync);
   // Every row of this upload is stamped with one counter of its own: no
   // other request writes a row with it.
   int64_t ownCt = 0;
@@ -53,29 +187,55 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
   upload = nullptr;  // the parsed upload is let go before the answer is read
 
   const int64_t counter = store.Counter(accID);
-  // A client ahead of this server (a server started afresh) gets everything.
-  if (lastCt > counter) lastCt = 0;
-  ISuperObject data = ISuperObject::Object();
-  if (counter > lastCt) {
-    std::string cond = "UserCode = " + uc + " AND UpdateCt > " + std::to_string(lastCt < 0 ? 0 : lastCt) +
-                       " AND UpdateCt <= " + std::to_string(counter);
-    if (stampsOnly && ownCt > 0) cond += " AND UpdateCt <> " + std::to_string(ownCt);
-    auto add = [&](const std::string& table) {
-      ISuperObject rows = store.Rows(table, cond);
-      if (rows && rows.Length()) data.SetO(table, rows);
-    };
-    for (const std::string& table : store.SyncTables()) add(table);
-    for (const char* table : cServerTables) add(table);
-  }
-  ISuperObject counterRow = store.DB().ExecQry("SELECT UpdateDate FROM srv_counter WHERE UserCode = " + uc);
-  if (counterRow.Length() && !counterRow.At(0).S("UpdateDate").empty()) date = counterRow.At(0).S("UpdateDate");
-
   ISuperObject v = ISuperObject::Object();
   v.SetB("Result", true);
   v.SetS("ResultMess", "");
+  ISuperObject data = ISuperObject::Object();
+  bool last = true;
+  if (paged) {
+    const std::vector<std::string> tables = AnswerTables(store);
+    TPagePoint point;
+    if (nextPage) {
+      point = TPagePoint::Of(pageAsked, tables, counter);
+    } else {
+      // A client ahead of this server (a server started afresh) gets everything.
+      point.From = lastCt < 0 || lastCt > counter ? 0 : lastCt;
+      point.To = counter;
+      point.Own = stampsOnly ? ownCt : 0;
+    }
+    if (point.To > point.From) {
+      const bool first = !nextPage;
+      last = ReadPage(store, tables, uc, point, PageRows(req), data);
+      if (first && last) point.Total = point.Sent;
+      if (first && !last) point.Total = point.Sent + RowsLeft(store, tables, uc, point);
+      if (!last) v.SetO(cSyncPage, point.AsObject(tables));
+      v.SetI("Sent", point.Sent);
+      v.SetI("Total", std::max(point.Total, point.Sent));
+    }
+    lastCt = point.To;
+  } else {
+    // A client ahead of this server (a server started afresh) gets everything.
+    if (lastCt > counter) lastCt = 0;
+    if (counter > lastCt) {
+      std::string cond = "UserCode = " + uc + " AND UpdateCt > " + std::to_string(lastCt < 0 ? 0 : lastCt) +
+                         " AND UpdateCt <= " + std::to_string(counter);
+      if (stampsOnly && ownCt > 0) cond += " AND UpdateCt <> " + std::to_string(ownCt);
+      for (const std::string& table : AnswerTables(store)) {
+        ISuperObject rows = store.Rows(table, cond);
+        if (rows && rows.Length()) data.SetO(table, rows);
+      }
+    }
+    lastCt = counter;
+  }
   v.SetO("Data", data);
-  v.SetI("LT", counter);
-  v.SetS("LD", date);
+  if (last) {
+    ISuperObject counterRow = store.DB().ExecQry("SELECT UpdateCt, UpdateDate FROM srv_counter WHERE UserCode = " + uc);
+    // the date of the counter the answer reached (now, when it is not the latest)
+    if (counterRow.Length() && counterRow.At(0).I("UpdateCt") == lastCt && !counterRow.At(0).S("UpdateDate").empty())
+      date = counterRow.At(0).S("UpdateDate");
+    v.SetI("LT", std::max<int64_t>(lastCt, 0));
+    v.SetS("LD", date);
+  }
   if (stampsOnly && ownCt > 0) {
     ISuperObject own = ISuperObject::Object();
     own.SetI("UpdateCt", ownCt);
@@ -86,5 +246,19 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
 }
 
 }  // namespace
+
+void SrvPrepareSync(TSrvStore& store) {
+  TSrvWrite write(store);
+  for (const std::string& table : AnswerTables(store)) {
+    bool has = false;
+    for (const ISuperObject& r : store.Writer().ExecQry("SELECT sql FROM sqlite_master WHERE type = 'index' AND "
+                                                        "tbl_name = " + SrvText(table)))
+      has = has || r.S("sql").find("(UserCode, UpdateCt)") != std::string::npos;
+    const ISuperObject cols = TSqlMerge::ColumnsOf(table);
+    if (!has && cols.Has("UserCode") && cols.Has("UpdateCt"))
+      store.Writer().ExecSql("CREATE INDEX IF NOT EXISTS ix_srv_" + table + "_sync ON " + table + " (UserCode, UpdateCt)");
+  }
+  write.Commit();
+}
 
 void RegisterSrvSyncRoutes(TSrvRoutes& routes) { routes.Add("DataServerSync", "DataSync", DataSync); }

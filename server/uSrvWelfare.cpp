@@ -37,6 +37,16 @@ std::string Text(const ISuperObject& data, const char* name, int64_t maxChars) {
   return text;
 }
 
+int64_t CountOf(TSrvStore& store, const std::string& sql) {
+  ISuperObject r = store.DB().ExecQry(sql);
+  return r.Length() ? r.At(0).I("n") : 0;
+}
+
+// A registration still waiting for its friend: not signed up, within its life.
+std::string WaitingFriend() {
+  return "State = 1 AND as_ToID = 0 AND julianday('now', 'localtime') - julianday(as_Date) <= " + Num(cSrvShareDays);
+}
+
 // The friend rows of a company as the screens read them; one row when id is given.
 ISuperObject FriendRows(TSrvStore& store, int64_t acc, const std::string& id = "") {
   // the registration's state as of today: signed up, expired, or the days left
@@ -95,6 +105,13 @@ ISuperObject SaveShareRow(TSrvStore& store, const TSrvRequest& req) {
   if (same.Length()) Refuse(cMsgFriendTaken);
   ISuperObject other = store.DB().ExecQry("SELECT UserCode FROM srv_share WHERE as_ID = " + SrvText(id));
   if (other.Length() && other.At(0).I("UserCode") != acc) Refuse(cMsgBadFriend);
+  const bool waiting = other.Length() && store.DB()
+                                             .ExecQry("SELECT as_ID FROM srv_share WHERE as_ID = " + SrvText(id) +
+                                                      " AND " + WaitingFriend())
+                                             .Length();
+  if (!waiting && CountOf(store, "SELECT COUNT(*) AS n FROM srv_share WHERE UserCode = " + Num(acc) + " AND " +
+                                     WaitingFriend()) >= cSrvMaxWaitingFriends)
+    Refuse(cSrvMsgTooManyFriends);
   const std::string sets = "as_ToCustName = " + SrvText(name) + ", as_ToTel = " + SrvText(tel) +
                            ", as_ToCoName = " + SrvText(co) + ", as_Prv = " + SrvText(prv) +
                            ", as_City = " + SrvText(city);
@@ -148,10 +165,6 @@ void Book(TSrvStore& store, int64_t acc, int64_t delta, const std::string& note,
                          SrvText(isTake) + ")");
 }
 
-int64_t CountOf(TSrvStore& store, const std::string& sql) {
-  ISuperObject r = store.DB().ExecQry(sql);
-  return r.Length() ? r.At(0).I("n") : 0;
-}
 
 ISuperObject Rule(int64_t id, const char* name, const char* node, bool staged, int64_t quota, int64_t target,
                   const char* counts, int64_t value, int64_t sum) {
@@ -234,8 +247,7 @@ void SrvPrepareWelfare(TSrvStore& store) {
 void SrvCreditReferral(TSrvStore& store, const std::string& phone, int64_t accID) {
   ISuperObject rows = store.Writer().ExecQry(
       "SELECT as_ID, UserCode, as_ToCustName FROM srv_share WHERE as_ToTel = " + SrvText(phone) +
-      " AND State = 1 AND as_ToID = 0 AND julianday('now', 'localtime') - julianday(as_Date) <= " +
-      Num(cSrvShareDays) + " ORDER BY as_Date, as_ID LIMIT 1");
+      " AND " + WaitingFriend() + " ORDER BY as_Date, as_ID LIMIT 1");
   if (!rows.Length()) return;
   const ISuperObject f = rows.At(0);
   const int64_t referrer = f.I("UserCode");

@@ -9,7 +9,8 @@
 //   "DayDiff" (days since registration), "as_State" (signed up, expired, or
 //   the days left) and, for a friend who signed up, his company in
 //   "as_ToID" and his edition in "av_NameSuffix", "av_LevelName".
-// - "GetShareRow" {"ID"}, "SaveShareRow" (a friend row) -> the row.
+// - "GetShareRow" {"ID"}, "SaveShareRow" (a friend row) -> the row; a new
+//   friend is refused while cSrvMaxWaitingFriends are waiting.
 // - "DelShareRow" {"ID"} -> the friend rows left.
 // - "ScoreList" -> {"List": ledger rows, newest first, "Rule": reward rules}.
 // - "CashOut" -> the ledger rows afterwards: every whole 恒锭 (100 恒币) of
@@ -27,6 +28,10 @@ class TSrvRoutes;
 inline constexpr int64_t cSrvShareReward = 1000;  // 恒币 per friend signed up
 inline constexpr int64_t cSrvGoldPerIngot = 100;  // 恒币 per 恒锭
 inline constexpr int cSrvShareDays = 90;          // a registration's life
+// Friends a company may have registered and still waiting (not signed up,
+// within their life): each is a claim on a reward, so their number is bound.
+inline constexpr int64_t cSrvMaxWaitingFriends = 100;
+inline constexpr const char* cSrvMsgTooManyFriends = "登记的好友过多（最多100位尚未注册的好友），请等好友注册或删除过期的登记后再试！";
 inline constexpr const char* cSrvMsgDemoRefused = "演示账号不能完成此项操作！";
 inline constexpr const char* cSrvMsgNoIngot = "不足1恒锭，暂不能提现！";
 

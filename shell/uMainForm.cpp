@@ -752,6 +752,9 @@ TServerSyncView TfMainForm::SyncView() {
     if (me) me->NotSyncChanged();
   };
   v.Tip = [](const std::string& t) { TDlg::SetTipText(t); };
+  v.Progress = [me](int64_t sent, int64_t total) {
+    if (me) me->ShowSyncProgress(sent, total);
+  };
   return v;
 }
 
@@ -797,6 +800,18 @@ void TfMainForm::resizeEvent(QResizeEvent* e) {
 void TfMainForm::ShowUpImg(bool zIsShow) {
   imgUpToServer->setPixmap(TImgLists::Pixmap(TImgList::ServerUpDown, zIsShow ? 1 : 0));
   imgUpToServer->setProperty("on", zIsShow);
+}
+
+void TfMainForm::ShowSyncProgress(int64_t zSent, int64_t zTotal) {
+  QLabel* panel = FPanels[6];
+  if (!panel) return;
+  if (zTotal <= 0) {
+    panel->clear();
+    return;
+  }
+  const int64_t percent = std::min<int64_t>(100, zSent * 100 / zTotal);
+  panel->setText(Q("正在接收服务器数据：" + std::to_string(zSent) + " / " + std::to_string(zTotal) + " 条（" +
+                   std::to_string(percent) + "%）"));
 }
 
 void TfMainForm::ShowDownImg(bool zIsShow) {

@@ -161,6 +161,9 @@ class TfMainForm : public QMainWindow {
   void SetStateImg(TSeal pSeal);
   void ShowUpImg(bool zIsShow);
   void ShowDownImg(bool zIsShow);
+  // The rows of a paged synchronisation received so far and in all, in the
+  // status bar's free panel; cleared when total is 0.
+  void ShowSyncProgress(int64_t zSent, int64_t zTotal);
   // The reward counters; zIsFlash flashes a counter that changed.
   void ShowScore(int zScoreNum, bool zIsFlash);
   // One tick of the flash timer.

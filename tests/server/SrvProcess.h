@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 #include <fcntl.h>
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <mutex>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -181,11 +183,23 @@ class TRawConn {
  public:
   static constexpr std::chrono::seconds cHangTime{120};
 
-  explicit TRawConn(int port) {
+  // source: the address of 127.0.0.0/8 the connection comes from (the
+  // server tells its clients apart by it); 127.0.0.1 when none.
+  explicit TRawConn(int port, const char* source = nullptr) {
     FSock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     timeval hang{cHangTime.count(), 0};
     setsockopt(FSock, SOL_SOCKET, SO_SNDTIMEO, &hang, sizeof hang);
     setsockopt(FSock, SOL_SOCKET, SO_RCVTIMEO, &hang, sizeof hang);
+    if (source) {
+      sockaddr_in from{};
+      from.sin_family = AF_INET;
+      if (inet_pton(AF_INET, source, &from.sin_addr) != 1 ||
+          ::bind(FSock, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) {
+        ::close(FSock);
+        FSock = -1;
+        return;
+      }
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
@@ -257,6 +271,24 @@ inline std::string SrvRequestHead(const std::string& lengthHeader) {
   return "POST " + std::string(cServerPath) +
          " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" + lengthHeader +
          "\r\n\r\n";
+}
+
+// The "val" of an HTTP answer whose body is a packed envelope; a null
+// reference when it is none.
+inline ISuperObject SrvAnswerVal(const std::string& http) {
+  const size_t at = http.find("\r\n\r\n");
+  if (at == std::string::npos) return ISuperObject();
+  ISuperObject env = ISuperObject::Parse(UnZipBase64(http.substr(at + 4)).value_or(""));
+  return env && env.IsObject() ? env.O("val") : ISuperObject();
+}
+
+// A form body posted whole over a connection of its own from a source
+// address (see TRawConn); the connection, its answer still to be read.
+inline std::unique_ptr<TRawConn> SrvSendFrom(int port, const char* source, const std::string& body) {
+  auto c = std::make_unique<TRawConn>(port, source);
+  if (c->Connected())
+    c->Send(SrvRequestHead("Content-Length: " + std::to_string(body.size())) + body);
+  return c;
 }
 
 // The "ResultMess" of an HTTP answer whose body is a packed envelope.

@@ -101,6 +101,23 @@ TEST(SrvCodeBook, WrongTriesVoidTheCodeAndTheOwnerGetsAFreshOneAtOnce) {
   EXPECT_EQ(Refusal([&] { daily.Issue("reset", "13800000004", T0 + TSrvCodeBook::cDay + 1h); }), "");
 }
 
+// The daily allowance of a number is counted per source: a stranger who
+// spent his leaves the owner's whole; over all sources a number still has a
+// last cap, far above one source's allowance.
+TEST(SrvCodeBook, AStrangerSpendsHisOwnAllowanceNotTheOwners) {
+  TSrvCodeBook book;
+  for (int i = 0; i < TSrvCodeBook::cPerNumberDaily; ++i)
+    ASSERT_EQ(Refusal([&] { book.Issue("reset", "13800000007", T0 + std::chrono::minutes(i), "stranger"); }), "");
+  EXPECT_EQ(Refusal([&] { book.Issue("reset", "13800000007", T0 + 1h, "stranger"); }), TSrvCodeBook::cMsgDailyCap);
+  EXPECT_EQ(Refusal([&] { book.Issue("reset", "13800000007", T0 + 1h, "owner"); }), "");
+  static_assert(TSrvCodeBook::cPerNumberAllDaily >= 4 * TSrvCodeBook::cPerNumberDaily);
+  int issued = TSrvCodeBook::cPerNumberDaily + 1;
+  for (int i = 0; i < 2 * TSrvCodeBook::cPerNumberAllDaily; ++i)
+    if (Refusal([&] { book.Issue("reset", "13800000007", T0 + 2h, "source" + std::to_string(i / 5)); }).empty())
+      ++issued;
+  EXPECT_EQ(issued, TSrvCodeBook::cPerNumberAllDaily);
+}
+
 // Codes are limited per source and overall, and a source typing wrong codes
 // (for any numbers, signed up or not) is refused for a while; other sources
 // are not.
@@ -113,7 +130,7 @@ TEST(SrvCodeBook, CodesAreLimitedPerSourceAndOverallAndWrongTriesPerSource) {
 
   TSrvCodeBook all;
   int allowed = 0;
-  for (int i = 0; i < 200; ++i)
+  for (int i = 0; i < TSrvCodeBook::cOverallPerMinute + 100; ++i)
     if (Refusal([&] { all.Allow("source" + std::to_string(i), T0 + std::chrono::milliseconds(i)); }).empty())
       ++allowed;
   EXPECT_EQ(allowed, TSrvCodeBook::cOverallPerMinute) << "distinct sources, one minute";

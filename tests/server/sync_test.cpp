@@ -26,6 +26,7 @@
 #include "shell/uLogonDBSave.h"
 #include "shell/uUserMain.h"
 #include "server/SrvProcess.h"
+#include "server/uSrvSync.h"
 #include "support/MainThreadLoop.h"
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
@@ -154,6 +155,53 @@ TEST_F(SyncServerTest, LocalWritesGoUpComeBackStampedAndReachASecondClient) {
     EXPECT_EQ(NotSyncNum(), 0);
   }
   EXPECT_EQ(SQLiteDB, first);
+}
+
+// A second client of a company with more rows than a page catches up page
+// by page in one run: every row arrives once, the progress is told after
+// each page but the last (rows so far, of the same total) and then cleared,
+// the counter is stored with the last page only, and the outcome is shown
+// once, at the end.
+TEST_F(SyncServerTest, AFreshClientCatchesUpPageByPage) {
+  const int partners = static_cast<int>(cSrvSyncPageRows) * 2 + 500;
+  std::vector<std::string> ids;
+  SQLiteDB->Start();
+  for (int i = 0; i < partners; ++i) ids.push_back(WritePartner("分页客户" + std::to_string(i)));
+  SQLiteDB->Commit();
+  Sync();
+  const int64_t counter = StoredCounter();
+  ASSERT_GT(counter, 0);
+  ASSERT_EQ(Marked(), 0);
+
+  TTestDB second;
+  SignOn();
+  std::vector<std::pair<int64_t, int64_t>> progress;
+  TServerSyncView view;
+  view.Tip = [this](const std::string& t) { Tips.push_back(t); };
+  view.Progress = [&](int64_t sent, int64_t total) {
+    progress.emplace_back(sent, total);
+    if (total > 0) EXPECT_EQ(StoredCounter(), -1) << "a page that is not the last stores no counter";
+  };
+  FSync->SetView(view);
+  Tips.clear();
+  FSync->ImmedSync(true, false);
+  ASSERT_TRUE(PumpEventsUntil([this] { return !FSync->IsRun(); }, 120s));
+  EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});
+  ASSERT_GE(progress.size(), 3u) << "two pages told at least, then cleared";
+  EXPECT_EQ(progress.back(), std::make_pair(int64_t{0}, int64_t{0}));
+  for (size_t i = 0; i + 1 < progress.size(); ++i) {
+    EXPECT_EQ(progress[i].second, progress.front().second);
+    EXPECT_GE(progress[i].second, partners);
+    if (i > 0) EXPECT_GT(progress[i].first, progress[i - 1].first);
+    EXPECT_LT(progress[i].first, progress[i].second);
+  }
+  EXPECT_GE(StoredCounter(), counter);
+  EXPECT_EQ(SQLiteDB->ExecQry("SELECT COUNT(*) AS n FROM " + TSqlMerge::T(diCust) + " WHERE cn_Name LIKE '分页客户%'")
+                .At(0)
+                .I("n"),
+            partners);
+  EXPECT_EQ(Partner(ids.back()).S("cn_Name"), "分页客户" + std::to_string(partners - 1));
+  EXPECT_EQ(Marked(), 0);
 }
 
 TEST_F(SyncServerTest, AnEditMadeWhileTheServerWorksSurvivesAndGoesUpNextTime) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/uEncrypt.h"
 #include "core/uSQLiteDB.h"
@@ -144,6 +145,35 @@ TEST_F(SrvWelfareTest, AFriendSignedUpInTimeEarnsTheReferrerAndTheLedgerShowsIt)
   EXPECT_EQ(Call("WelfareDB", "GetShareRow", Id(signed1.S("as_ID")), key).S("as_ToCustName"), "甲");
   const std::string other = Company("13500000200");
   EXPECT_EQ(Call("WelfareDB", "GetShareRow", Id(signed1.S("as_ID")), other).S("ResultMess"), "该好友不存在！");
+}
+
+// The friends a company has waiting are bounded: past the bound a new one is
+// refused with nothing written, an edit of a waiting one still goes through,
+// and a friend deleted, or one whose registration expired, makes room again.
+TEST_F(SrvWelfareTest, TheFriendsACompanyHasWaitingAreBounded) {
+  const std::string key = Company("13500000400");
+  std::vector<std::string> ids;
+  for (int64_t i = 0; i < cSrvMaxWaitingFriends; ++i) {
+    ISuperObject f = Friend("好友" + std::to_string(i), "1590000" + std::to_string(1000 + i));
+    ASSERT_TRUE(Call("WelfareDB", "SaveShareRow", f, key).B("Result")) << i;
+    ids.push_back(f.S("as_ID"));
+  }
+  ISuperObject over = Friend("多余", "15900009999");
+  EXPECT_EQ(Call("WelfareDB", "SaveShareRow", over, key).S("ResultMess"), cSrvMsgTooManyFriends);
+  EXPECT_EQ(Call("WelfareDB", "GetShareList", ISuperObject::Object(), key).Length(),
+            static_cast<size_t>(cSrvMaxWaitingFriends)) << "the refused one was not written";
+
+  ISuperObject edited = Friend("改名好友", "15900001000");
+  edited.SetS("as_ID", ids.front());
+  EXPECT_TRUE(Call("WelfareDB", "SaveShareRow", edited, key).B("Result")) << "an edit claims nothing new";
+
+  ASSERT_TRUE(Call("WelfareDB", "DelShareRow", Id(ids.back()), key).IsArray());
+  EXPECT_TRUE(Call("WelfareDB", "SaveShareRow", over, key).B("Result")) << "a deleted friend made room";
+  EXPECT_EQ(Call("WelfareDB", "SaveShareRow", Friend("再多", "15900009998"), key).S("ResultMess"),
+            cSrvMsgTooManyFriends);
+  ServerSql("UPDATE srv_share SET as_Date = '2020-01-01 08:00:00' WHERE as_ID = '" + ids[1] + "'");
+  EXPECT_TRUE(Call("WelfareDB", "SaveShareRow", Friend("再多", "15900009998"), key).B("Result"))
+      << "an expired registration claims nothing";
 }
 
 TEST_F(SrvWelfareTest, ACashOutTakesWholeIngotsAndTheDemoMayNot) {

@@ -12,3 +12,8 @@ void EnsureCoreApp();
 // answers done().
 bool PumpEventsUntil(const std::function<bool()>& done,
                      std::chrono::milliseconds timeout = std::chrono::seconds(5));
+// The same, the thread sleeping while there are no events (a tick every
+// 10 ms looks at done()), so that a measure of the main thread's busy time
+// does not count the wait itself.
+bool WaitEventsUntil(const std::function<bool()>& done,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(5));

@@ -176,6 +176,9 @@ TRunReport RunSweep(const TPart& part, TDemoServer& demo, const QString& display
   cfg["sysMenu"] = part.sysMenu;
   cfg["menus"] = QJsonArray::fromStringList(part.menus);
   if (part.restricted) {
+    // the pages the group opens are the demo user's pages: their tool bars
+    // are walked there
+    cfg["pages"] = false;
     cfg["user"] = kSellerLogon;
     cfg["pass"] = kSellerPass;
     cfg["restricted"] = RestrictedRules();

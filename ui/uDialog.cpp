@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "core/uMTimerTask.h"
 #include "core/uSQLiteDB.h"
@@ -37,6 +39,35 @@ TModalHook TDlg::SetModalHook(TModalHook hook) {
   return prev;
 }
 
+namespace {
+
+// A child window shares its parent's enabled state in Qt, so a dialog whose
+// parent (or any window above it) a background mask has disabled would sit
+// there disabled itself: it takes no click or key, and the modal loop never
+// ends. For the time the dialog is shown every disabled window above it is
+// enabled again; the dialog's modality keeps input from them meanwhile.
+// Afterwards they are disabled as they were.
+class TLiftAncestors {
+ public:
+  explicit TLiftAncestors(QDialog* dlg) {
+    // only those disabled themselves: the ones below them follow
+    for (QWidget* w = dlg->parentWidget(); w; w = w->parentWidget())
+      if (w->testAttribute(Qt::WA_ForceDisabled)) FLifted.emplace_back(w);
+    for (const QPointer<QWidget>& w : FLifted) w->setEnabled(true);
+  }
+  ~TLiftAncestors() {
+    for (const QPointer<QWidget>& w : FLifted)
+      if (w) w->setEnabled(false);
+  }
+  TLiftAncestors(const TLiftAncestors&) = delete;
+  TLiftAncestors& operator=(const TLiftAncestors&) = delete;
+
+ private:
+  std::vector<QPointer<QWidget>> FLifted;
+};
+
+}  // namespace
+
 int TDlg::ExecModal(QDialog* dlg) {
   if (!dlg) return 0;
   TModalHook hook;
@@ -44,6 +75,7 @@ int TDlg::ExecModal(QDialog* dlg) {
     std::lock_guard<std::mutex> g(gHookLock);
     hook = gModalHook;
   }
+  const TLiftAncestors lift(dlg);
   if (hook) return hook(dlg);
   return dlg->exec();
 }

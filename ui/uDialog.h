@@ -7,7 +7,11 @@
 // Every modal dialog is shown through ExecModal, which hands it to the modal
 // hook when one is installed (SetModalHook) instead of running its own loop:
 // tests drive the dialog there (QTest clicks, keys) and answer its result,
-// so nothing ever blocks. Each input call owns its own dialog.
+// so nothing ever blocks. Each input call owns its own dialog. A window
+// above the dialog that a background mask disabled (the main window as the
+// dialog's parent) is enabled for the time the dialog is shown, since a Qt
+// child window is disabled with its parent; the dialog's modality keeps
+// input from it meanwhile.
 //
 // Start-up: InstallHooks gives the headless layers what they left open: the
 // tip of TJons::ShowTip (a tip asked for on any thread is shown on the main

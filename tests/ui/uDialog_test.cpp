@@ -6,10 +6,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "core/uMTimerTask.h"
@@ -458,6 +460,75 @@ TEST_F(DialogTest, TheBackgroundComesBackInEveryCase) {
   bool was = TDlg::BeginDlgShow();
   TDlg::EndDlgShow(was);
   EXPECT_FALSE(main.isEnabled());
+}
+
+// Shown for real (the dialog's own modal loop, no hook) over a window that
+// the background mask disables: a dialog whose parent is that window (the
+// main window, or a dialog above it) takes keys and closes with Esc, and the
+// main window takes input again afterwards. Qt disables a child window with
+// its parent, so without the lift the dialog would sit there disabled and
+// its loop would never end (the hang time-out here ends it instead).
+TEST_F(DialogTest, ADialogOverAMaskedParentTakesKeysInItsOwnLoop) {
+  struct Case {
+    const char* how;
+    bool overInner;  // the dialog's parent: a dialog above the main window
+    std::function<int(QDialog*)> show;
+  };
+  const std::vector<Case> cases = {
+      {"ShowDlgM, the main window as parent", false, [](QDialog* d) { return TDlg::ShowDlgM(d); }},
+      {"main window masked, the main window as parent", false,
+       [](QDialog* d) {
+         TDlgShowGuard mask;
+         return TDlg::ExecModal(d);
+       }},
+      {"ShowDlgM, a dialog over the main window as parent", true, [](QDialog* d) { return TDlg::ShowDlgM(d); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QWidget main;
+    auto* mainEdit = new QLineEdit(&main);
+    main.resize(400, 300);
+    main.show();
+    TCon::SetMainForm(&main);
+    QDialog inner(&main);
+    QWidget* parent = &main;
+    if (c.overInner) {
+      inner.resize(300, 200);
+      inner.show();
+      parent = &inner;
+    }
+    parent->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(parent));
+    QDialog dlg(parent);
+    auto* edit = new QLineEdit(&dlg);
+    dlg.resize(200, 100);
+    bool enabledInLoop = false;
+    QTimer::singleShot(0, &dlg, [&] {
+      QTest::qWaitForWindowActive(&dlg);
+      enabledInLoop = dlg.isEnabled() && edit->isEnabled();
+      edit->setFocus();
+      QTest::keyClick(dlg.windowHandle(), 'a');
+      QTest::keyClick(dlg.windowHandle(), Qt::Key_Escape);
+    });
+    // the hang time-out: a dialog that took no key is ended here
+    QTimer hang;
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, &dlg, [&] { dlg.done(99); });
+    hang.start(20000);
+    const int result = c.show(&dlg);
+    EXPECT_TRUE(enabledInLoop);
+    EXPECT_EQ(edit->text(), "a") << "the dialog took the key";
+    EXPECT_EQ(result, QDialog::Rejected) << "Esc closed it";
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(inner.isEnabled());
+    if (c.overInner) inner.hide();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    mainEdit->setFocus();
+    QTest::keyClick(main.windowHandle(), 'z');
+    EXPECT_EQ(mainEdit->text(), "z") << "the main window takes input again";
+    TCon::SetMainForm(nullptr);
+  }
 }
 
 TEST_F(DialogTest, ErrorsGoToTheLocalErrorTable) {

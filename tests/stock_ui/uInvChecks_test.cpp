@@ -314,7 +314,7 @@ TEST_F(InvChecksPage, AClerkCountsADepotEndToEnd) {
   Tool(p, "T_ExpToDeficit");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Sheet(), p) << "the sheet's tab stays open";
+  ASSERT_EQ(Sheet(), p) << "the sheet's tab stays open";
   TFrPurEdit* e = Editor(204);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(form->sPC_Client->currentWidget(), Tab(mtTFrPurEdit, 204)) << "the document in front";

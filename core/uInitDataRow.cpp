@@ -92,7 +92,7 @@ void NewRowFn(ISuperObject& pRow, int zTypeID, int zFnType) {
   TCtx ctx;
   TRowFill f{pRow};
   f.S({"fn_ID"}).N("fn_TypeID", zTypeID).I({"fn_Sign"}).T("fn_Code", ctx.GetCode(zTypeID));
-  f.S({"fn_SRID", "fn_CustID", "fn_CustToID", "fn_ProjectID"}).T("fn_Date", TodayText());
+  f.S({"fn_SRID", "fn_CustID", "fn_CustToID", "fn_ProjectID"}).T("fn_Date", NewDocDateText());
   f.N("fn_IsSR", zFnType).D({"fn_Amount"}).S({"fn_Smm"}).T("fn_GuyID", ctx.U_ID());
   f.I({"fn_AttNum", "fn_Auditing"}).S({"fn_Node"}).N("State", 1);
 }
@@ -243,7 +243,7 @@ void NewRowSR(ISuperObject& pRow, int zTypeID) {
       .S({"sr_PurCode", "sr_PurID"})
       .T("sr_CustID", custID)
       .T("sr_CustNM", custNM)
-      .T("sr_Date", TodayText())
+      .T("sr_Date", NewDocDateText())
       .S({"sr_ArDate"})
       .T("sr_DepotID", depotID)
       .T("sr_DepotNM", depotNM)
@@ -297,7 +297,7 @@ void NewRowIc(ISuperObject& pRow) {
   TRowFill{pRow}
       .S({"ic_ID", "ic_Code"})
       .T("ic_DepotID", DefDepotID())
-      .T("ic_Date", TodayText())
+      .T("ic_Date", NewDocDateText())
       .T("ic_GuyID", ctx.U_ID())
       .S({"ic_Node", "ic_QryData", "ic_DeID", "ic_PrID"})
       .I({"ic_DeSt", "ic_PrSt"})

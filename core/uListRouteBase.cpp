@@ -309,6 +309,17 @@ void TListRouteBase::InitToolBar(TTool* zTopTool) { FToolBar = zTopTool; }
 void TListRouteBase::InitGridStruc(TGridData* zGridData) { FGridData = zGridData; }
 bool TListRouteBase::InfoDlg(ISuperObject&) { return true; }
 bool TListRouteBase::MenuShowing(IListRowMenu*, const ISuperObject&) { return true; }
+
+void TListRouteBase::ShowStateItems(IListRowMenu& zMenu, int zState) {
+  // each item and the state it sets
+  static constexpr struct {
+    int ID, State;
+  } cItems[] = {{1004, istClose}, {1005, istValid}, {1006, istLock}, {1007, istDel}};
+  TIntArr shown, hidden;
+  for (const auto& item : cItems) (item.State == zState ? hidden : shown).push_back(item.ID);
+  zMenu.MISEnabled(shown, true);
+  zMenu.MISEnabled(hidden, false);
+}
 bool TListRouteBase::ShowValidSwitch() { return false; }
 bool TListRouteBase::IsActionReadFromDB() { return false; }
 

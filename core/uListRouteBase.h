@@ -307,6 +307,11 @@ class TListRouteBase {
   ISuperObject ExeSave(const ISuperObject& zData, const std::string& zFun);
   // The current query read again.
   ISuperObject RefreshData();
+  // Offers the row-menu state items "关闭" (1004), "恢复" (1005), "作废"
+  // (1006) and "删除" (1007) that would change a row of State zState, and
+  // hides the one that would set the state it already has (no "恢复" on a
+  // valid row).
+  static void ShowStateItems(IListRowMenu& zMenu, int zState);
 
   // The screens' side, for concrete routes.
   static bool Ask(const std::string& zText);

@@ -39,3 +39,10 @@ std::string NewRecordID() {
 
 std::string NowDateTimeText() { return FormatDateTime("yyyy-mm-dd hh:nn:ss", Now()); }
 std::string TodayText() { return FormatDateTime("yyyy-mm-dd", Now()); }
+
+std::string TUserContext::NewDocDate() const { return TodayText(); }
+
+std::string NewDocDateText() {
+  const TUserContext* c = UserMainCtx();
+  return c ? c->NewDocDate() : TodayText();
+}

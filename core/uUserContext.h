@@ -37,6 +37,10 @@ public:
   virtual std::string UpdateTime() const;
   // a new document code for a record type
   virtual std::string GetCode(int zTypeID) const = 0;
+  // The date a new document starts with, "yyyy-mm-dd": today, or the first
+  // day of the book's open accounting period while today lies in a month
+  // already closed (the current month closed before its end).
+  virtual std::string NewDocDate() const;
 };
 
 // Plain values, set directly; serves before the logon context exists and in
@@ -74,3 +78,6 @@ std::string NewRecordID();
 std::string NowDateTimeText();
 // Local date today as "yyyy-mm-dd".
 std::string TodayText();
+// The date a new document starts with: the signed-on context's NewDocDate
+// (in the book's open period), today while nobody is signed on.
+std::string NewDocDateText();

@@ -125,6 +125,11 @@ TFnDocPost::TPeriodDay TFnDocPost::PeriodDay(const std::string& zDate, TDateTime
   return DateOf(day) >= DateOf(zFirst) ? TPeriodDay::Open : TPeriodDay::Closed;
 }
 
+bool TFnDocPost::InClosedMonth(const std::string& zDate) {
+  TDateTime first = 0, last = 0;
+  return PeriodDay(zDate, first, last) == TPeriodDay::Closed;
+}
+
 bool TFnDocPost::DateInPeriod(const std::string& zDate, std::string& zMess) {
   TDateTime first = 0, last = 0;
   switch (PeriodDay(zDate, first, last)) {

@@ -36,6 +36,9 @@ enum class TFnPostKind { Flags, Settlement, WriteOff };
 inline constexpr const char* cMsgFnNoRight = "权限不足，请联系管理员！";
 // The refusal of saving a voided or deleted document again, after its code.
 inline constexpr const char* cMsgFnNotValid = "单据已作废或删除，不能保存！";
+// Why an editor shows a stored document read-only that would otherwise be
+// editable: its date lies in a month already closed.
+inline constexpr const char* cMsgMonthClosed = "已月结";
 
 class TFnDocPost : public TBaseDB {
  public:
@@ -92,6 +95,9 @@ class TFnDocPost : public TBaseDB {
   // open. The fund routes and the stock routes judge dates by it.
   enum class TPeriodDay { Open, NoDate, Closed };
   static TPeriodDay PeriodDay(const std::string& zDate, TDateTime& zFirst, TDateTime& zLast);
+  // A stored document of zDate lies in a month already closed: it can only
+  // be looked at (its editor shows it read-only, saying why: cMsgMonthClosed).
+  static bool InClosedMonth(const std::string& zDate);
 
   // The date ("yyyy-mm-dd") may be posted: it does not lie before the
   // first day of the book's open accounting period (in a closed month);

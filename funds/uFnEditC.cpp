@@ -21,9 +21,23 @@ TFnEditC::~TFnEditC() { SetInvList(nullptr); }
 
 bool TFnEditC::BookAudits() { return TFnDocPost::BookAuditsByHand(); }
 
-std::string TFnEditC::PageCaption(bool zIsNew, bool zIsAudit) const {
-  if (zIsAudit) return Name() + " — 只 读";
-  return Name() + (zIsNew ? " — 新 增" : " — 编 辑");
+TFnEditC::TDocView TFnEditC::DocView(bool zIsNew, bool zIsAudit, int zState, const std::string& zDate) const {
+  TDocView v;
+  if (zIsNew) {
+    v.Caption = Name() + " — 新 增";
+  } else if (zState == istLock || zState == istDel) {
+    v.ReadOnly = v.Frozen = true;
+    v.Caption = Name() + (zState == istLock ? " — 作 废" : " — 删 除");
+  } else if (zIsAudit && BookAudits()) {
+    v.ReadOnly = true;
+    v.Caption = Name() + " — 只 读";
+  } else if (TFnDocPost::InClosedMonth(zDate)) {
+    v.ReadOnly = v.Frozen = true;
+    v.Caption = Name() + " — 只 读（" + cMsgMonthClosed + "）";
+  } else {
+    v.Caption = Name() + " — 编 辑";
+  }
+  return v;
 }
 
 std::string TFnEditC::PrintTitle(bool zIsAudit) const {
@@ -90,6 +104,17 @@ ISuperObject TFnEditC::ReadRow(const std::string& zRoute, const std::string& zID
     return {};
   }
   return ans;
+}
+
+ISuperObject TFnEditC::ReadChanged(const std::string& zRoute, const std::string& zID, int zState, bool zIsAudit) {
+  if (zID.empty()) return {};
+  const std::string mess = FMess;  // a failed read here tells the user nothing
+  ISuperObject ans = ReadRow(zRoute, zID);
+  FMess = mess;
+  if (!ans) return {};
+  const ISuperObject fn = ans.O("Fn");
+  const bool same = TJons::IV(fn, "State", istValid) == zState && (TJons::IV(fn, "fn_Auditing") == 1) == zIsAudit;
+  return same ? ISuperObject() : ans;
 }
 
 bool TFnEditC::OpenID(const std::string& zRoute, const std::string& zID, const std::string& zCurrent,

@@ -77,9 +77,25 @@ class TFnEditC : public TBaseC {
 
   // The account book audits by hand.
   static bool BookAudits();
-  // The page caption: the type's name and " — 新 增" (new), " — 编 辑"
-  // (saved) or " — 只 读" (audited).
-  std::string PageCaption(bool zIsNew, bool zIsAudit) const;
+  // What an editor shows of the document it holds and what it may do with
+  // it, one rule for every fund editor:
+  //   new                                   editable  " — 新 增"
+  //   voided / deleted                      frozen    " — 作 废" / " — 删 除"
+  //   audited, the book audits by hand      read-only " — 只 读" (un-audit offered)
+  //   saved in a closed month (zDate)       frozen    " — 只 读（已月结）"
+  //   any other saved document              editable  " — 编 辑"
+  // Frozen: read-only, and nothing is saved, audited or un-audited from
+  // the editor either.
+  struct TDocView {
+    bool ReadOnly = false;
+    bool Frozen = false;
+    std::string Caption;
+  };
+  TDocView DocView(bool zIsNew, bool zIsAudit, int zState, const std::string& zDate) const;
+  // The page caption of DocView.
+  std::string PageCaption(bool zIsNew, bool zIsAudit, int zState, const std::string& zDate) const {
+    return DocView(zIsNew, zIsAudit, zState, zDate).Caption;
+  }
   // The print title: the type's name, "[未审核]" after it when the book
   // audits by hand and the document is not audited.
   std::string PrintTitle(bool zIsAudit) const;
@@ -104,6 +120,11 @@ class TFnEditC : public TBaseC {
   // A route's answer can be taken: an object or array whose "Result" is not
   // false. Else false with its "ResultMess" (zDefMess when it has none).
   bool AnswerOk(const ISuperObject& zAnswer, const char* zDefMess);
+  // The stored document zID read again when its State or audit flag is no
+  // longer zState / zIsAudit (voided, restored or audited from its list, or
+  // by another user, while the editor showed it); a null reference when
+  // nothing changed or it cannot be read.
+  ISuperObject ReadChanged(const std::string& zRoute, const std::string& zID, int zState, bool zIsAudit);
   // Reads a document by id ({"ID"} to zRoute.ExReadRow); a null reference,
   // with the reason, when the answer is refused or holds no header of that id.
   ISuperObject ReadRow(const std::string& zRoute, const std::string& zID);

@@ -20,6 +20,17 @@ bool TFnLinesC::SetAID(const std::string& zID) {
   return OpenID(FReadRoute, zID, AID(), [this](const ISuperObject& a) { LoadAnswer(a); });
 }
 
+TFnEditC::TDocView TFnLinesC::View() const {
+  return DocView(IsNewSt(), IsAuditSt(), qPaySRFn.State(), TJons::S(qPaySRFn.Row(), "fn_Date"));
+}
+
+bool TFnLinesC::ReReadChanged() {
+  const ISuperObject ans = ReadChanged(FReadRoute, AID(), qPaySRFn.State(), IsAuditSt());
+  if (!ans) return false;
+  LoadAnswer(ans);
+  return true;
+}
+
 double TFnLinesC::Sum() const {
   double s = 0;
   for (const ISuperObject& r : qDataRows)

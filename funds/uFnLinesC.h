@@ -40,6 +40,11 @@ class TFnLinesC : public TFnEditC {
   bool IsEditSt() const { return !IsNewSt(); }
   bool IsAuditSt() const { return qPaySRFn.Audt(); }
   TSeal State() const { return qPaySRFn.Seal(); }
+  // What the editor shows and may do with the document (TFnEditC::DocView).
+  TDocView View() const;
+  // The document shown is read again when it was voided, restored or
+  // audited elsewhere meanwhile; true when it was.
+  bool ReReadChanged();
   // Σ fne_Money of the rows that count.
   double Sum() const;
   int Count() const;  // rows not removed

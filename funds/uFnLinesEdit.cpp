@@ -83,13 +83,20 @@ void TFrFnLinesEdit::ShowPage(const ISuperObject& pParm) {
   TFrFrameParentClient::ShowPage(pParm);
   TFnLinesC* c = LinesC();
   if (!c) return;
-  const std::string id = TJons::S(pParm, "CrrnID");
-  if (!id.empty() && !c->SetAID(id)) TJons::ShowTip(c->Mess());
+  // opened again without a document ("+" of the list, the menu): a new
+  // document (the page manager asked before an edited one is dropped)
+  if (!c->SetAID(TJons::S(pParm, "CrrnID"))) TJons::ShowTip(c->Mess());
   LinesF()->Loaded();
   FillFormData();
 }
 
 void TFrFnLinesEdit::Action() {
+  // a document voided, restored or audited from its list meanwhile is shown
+  // as it now stands
+  if (LinesC() && LinesF() && !IsWaitOpen() && LinesC()->ReReadChanged()) {
+    LinesF()->Loaded();
+    FillFormData();
+  }
   TFrBusnEditParent::Action();
   if (FLinesF) FLinesF->FocusFirst();
 }
@@ -106,9 +113,11 @@ void TFrFnLinesEdit::FillFormData() {
 
 void TFrFnLinesEdit::EnabledFrame() {
   TFnLinesC* c = LinesC();
-  SetCaption(Q(c->PageCaption(c->IsNewSt(), c->IsAuditSt())));
-  // a book that audits by hand keeps an audited document as it is
-  const bool editable = !(TFnEditC::BookAudits() && c->IsAuditSt());
+  const TFnEditC::TDocView view = c->View();
+  SetCaption(Q(view.Caption));
+  // a book that audits by hand keeps an audited document as it is; a voided
+  // one, or one of a closed month, is only looked at
+  const bool editable = !view.ReadOnly;
   GridE()->SetReadOnly(!editable);
   spnl_TopInput->setEnabled(editable);
   spnl_BttGrid->setEnabled(editable);
@@ -301,6 +310,7 @@ void TFnLinesF::IsEnabledControl() {
     } else {
       t->Enabled({"Notice", "Share"}, edit);
     }
+    if (c->View().Frozen) t->Enabled({"SaveNew", "Save", "SaveAdu", "SaveUnAdu"}, false);
     t->Enabled({"Print", "Preview", "Log", "ToExcel"}, edit);
     t->Enabled({"Input"}, c->IsNewSt());
   }

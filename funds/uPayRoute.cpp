@@ -126,6 +126,12 @@ void TPayRoute::OnCellColor(const ISuperObject& zRowData, TGridDrawState AState,
   TListRouteBase::OnCellColor(zRowData, AState, ABrush, AFont);
 }
 
+bool TPayRoute::MenuShowing(IListRowMenu* zMenu, const ISuperObject& zRow) {
+  if (!zMenu) return false;
+  ShowStateItems(*zMenu, static_cast<int>(TJons::IV(zRow, "State", istValid)));
+  return true;
+}
+
 // ---------------------------------------------------------------- TTranRoute
 
 TTranRoute::TTranRoute(int zTypeGID) : TListRouteBase(zTypeGID) { SetIDKey("fn_ID"); }

@@ -19,7 +19,8 @@
 // one row ("M_Adu", "M_UnAdu": {"fn_ID"} as "ExAudit"/"ExUnAudit") or of the
 // selected rows ("T_BatAdu", "T_BatUnAdu": [{"ID"}] as
 // "ExBatAudit"/"ExBatAuditUn"), each after a question, and refused with
-// "权限不足，请联系管理员！" to a user who may not audit. Its six write-off
+// "权限不足，请联系管理员！" to a user who may not audit. The row menu offers
+// only the state commands that change the row's State. Its six write-off
 // buttons open a new write-off of their kind (301 ... 313) through the
 // base's editor hook. In a book that audits by hand, documents not yet
 // audited are drawn in blue.
@@ -52,6 +53,9 @@ class TPayRoute : public TListRouteBase {
   void OnCellColor(const ISuperObject& zRowData, TGridDrawState AState, TCellBrush& ABrush,
                    TCellFont& AFont) override;
   bool ShowValidSwitch() override { return true; }
+  // The row menu offers the state commands that would change the row's
+  // State (no "恢复" on a valid document, no "作废" on a voided one).
+  bool MenuShowing(IListRowMenu* zMenu, const ISuperObject& zRow) override;
 
  private:
   // True when the user may audit; else the tip and false.

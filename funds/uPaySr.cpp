@@ -277,11 +277,20 @@ void TFrPaySR::ShowPage(const ISuperObject& pParm) {
   TFrFrameParentClient::ShowPage(pParm);
   if (!FPIC) return;
   const std::string id = TJons::S(pParm, "CrrnID");
-  if (!id.empty() && !FPIC->SetAID(id)) TJons::ShowTip(FPIC->Mess());
+  // opened again without a document ("+" of the list, the menu): a new
+  // settlement, as the tool bar's 新增 makes (the page manager asked before
+  // an edited one is dropped)
+  if (id.empty())
+    FPIC->Clear();
+  else if (!FPIC->SetAID(id))
+    TJons::ShowTip(FPIC->Mess());
   FPIF->FillData();
 }
 
 void TFrPaySR::Action() {
+  // a settlement voided, restored or audited from its list meanwhile is
+  // shown as it now stands
+  if (FPIC && FPIF && !IsWaitOpen() && FPIC->ReReadChanged()) FPIF->FillData();
   TFrFrameParentClient::Action();
   if (OnPageOne())
     edt_Abbr->setFocus();
@@ -498,10 +507,11 @@ void TPaySrF::IsEnabledControl() {
   TPaySrC* c = PIC();
   TFrPaySR* f = FFrame;
   const bool audit = c->IsAuditSt(), edit = c->IsEditSt(), isNew = c->IsNewSt();
-  f->lbl_Caption->setText(Q(c->PageCaption(isNew, audit)));
+  const TFnEditC::TDocView view = c->View();
+  f->lbl_Caption->setText(Q(view.Caption));
   f->TopToolResize();
   const bool byHand = TPaySrC::BookAudits();
-  const bool locked = byHand && audit;
+  const bool locked = view.ReadOnly;
   if (TTool* t = FTool()) {
     if (byHand) {
       t->Enabled({"SaveUnAdu", "Notice", "Share"}, audit);
@@ -509,6 +519,8 @@ void TPaySrF::IsEnabledControl() {
     } else {
       t->Enabled({"Notice", "Share"}, edit);
     }
+    // a voided settlement, or one of a closed month, is only looked at
+    if (view.Frozen) t->Enabled({"SaveNew", "Save", "SaveAdu", "SaveUnAdu"}, false);
     t->Enabled({"Print", "Preview", "Log", "ToExcel"}, edit);
     t->Enabled({"Input"}, isNew);
   }

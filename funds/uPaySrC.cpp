@@ -22,6 +22,17 @@ TSeal TPaySrC::PayState() const {
   return StateToSeal(static_cast<TInvState>(FSrfObj->State()), AID(), FSrfObj->Audt());
 }
 
+TFnEditC::TDocView TPaySrC::View() const {
+  return DocView(IsNewSt(), IsAuditSt(), FSrfObj->State(), TJons::S(FSrfObj->FnData(), "fn_Date"));
+}
+
+bool TPaySrC::ReReadChanged() {
+  const ISuperObject ans = ReadChanged(cRoute, AID(), FSrfObj->State(), IsAuditSt());
+  if (!ans) return false;
+  WriteData(ans);
+  return true;
+}
+
 bool TPaySrC::SetAID(const std::string& zID) {
   if (zID.empty()) {
     Nav().ReadInvList();

@@ -38,6 +38,11 @@ class TPaySrC : public TFnEditC {
   bool IsEditSt() const { return !IsNewSt(); }
   bool IsAuditSt() const { return FSrfObj->Audt(); }
   TSeal PayState() const;
+  // What the editor shows and may do with the settlement (TFnEditC::DocView).
+  TDocView View() const;
+  // The settlement shown is read again when it was voided, restored or
+  // audited elsewhere meanwhile; true when it was.
+  bool ReReadChanged();
 
   // Documents with an amount settled now; Σ of those amounts; the payable.
   int InvCount() const;

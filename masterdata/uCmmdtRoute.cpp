@@ -3,24 +3,6 @@
 #include "core/uTypeUnits.h"
 #include "masterdata/uCustP.h"
 
-namespace {
-
-// Offers the row-menu state items "关闭" (1004), "恢复" (1005), "作废" (1006)
-// and "删除" (1007) that would change a row of State zState, and hides the
-// one that would set the state it already has.
-void ShowStateItems(IListRowMenu& zMenu, int zState) {
-  // each item and the state it sets
-  static constexpr struct {
-    int ID, State;
-  } cItems[] = {{1004, istClose}, {1005, istValid}, {1006, istLock}, {1007, istDel}};
-  TIntArr shown, hidden;
-  for (const auto& item : cItems) (item.State == zState ? hidden : shown).push_back(item.ID);
-  zMenu.MISEnabled(shown, true);
-  zMenu.MISEnabled(hidden, false);
-}
-
-}  // namespace
-
 TCmmdtRoute::TCmmdtRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
   SetIsToServer(true);
   SetSaveDBClass("CmmdtDBSave");

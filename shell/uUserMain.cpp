@@ -408,6 +408,12 @@ bool TUserMain::DateBetween(TDateTime zDate, std::string& zMess) const {
   return DateOf(lo) <= day && day <= DateOf(hi);
 }
 
+std::string TUserMain::NewDocDate() const {
+  // B_MinDate is today when the book has no valid period
+  const TDateTime today = DateOf(Today()), first = DateOf(B_MinDate());
+  return TFun::DateToStrA(today < first ? first : today);
+}
+
 std::string TUserMain::DatePeriod() const {
   TDateTime today = Today();
   TDateTime start;

@@ -177,6 +177,10 @@ public:
   // would repeat an earlier one takes the next free second.
   std::string GetCode(const std::string& pPrefix) const;
   std::string GetCode(int zTypeID) const override;  // prefix re_Prefix of the record type
+  // Today, or the first day of the open period (B_MinDate) while today lies
+  // in a month already closed. A today after the period's last day stays:
+  // the month is still to be closed, and the save says so.
+  std::string NewDocDate() const override;
   std::string GetCodeAt(const std::string& pPrefix, TDateTime zAt) const;
 
   // Record identifier and update time.

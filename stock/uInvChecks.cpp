@@ -224,10 +224,11 @@ void TFrInvChecks::Generate(bool zProfit) {
   if (!zProfit && !FICC->IsDe()) return;
   FICF->InputsToHeader();
   const int saves = FICC->SaveCount();
-  const bool opened = FICC->ToInvEdit(zProfit);
+  // the document opens on a tab of its own; the sheet stays open behind it,
+  // for the other side
+  FICC->ToInvEdit(zProfit);
   // the sheet is saved before its document is made
   if (FICC->SaveCount() != saves) SheetSaved();
-  if (opened) FreeTabSheet();
 }
 
 void TFrInvChecks::SBtn_ToProfitClick() { Generate(true); }

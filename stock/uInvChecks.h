@@ -18,6 +18,8 @@
 // page that is edited is not read again when its tab comes back to the
 // front, and the page manager asks before another sheet is shown on it or
 // its tab closes. Reads and saves run under the page's wait overlay.
+// "生成盘盈单" / "生成盘亏单" open the document in the stock editor on a tab
+// of its own; the sheet stays open behind it for the other side.
 // Main thread only.
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
 #include "core/uRequestKeys.h"
+#include "funds/uFnDocPost.h"
 #include "shell/uUserMain.h"
 #include "stock/uInvDBSave.h"
 #include "ui/uInvMenuLast.h"
@@ -64,6 +65,16 @@ TSeal TInvEditC::PurState() const {
 bool TInvEditC::IsCloseSt() const { return qSrObj->State() == istClose; }
 
 bool TInvEditC::IsLockSt() const { return qSrObj->State() == istLock || qSrObj->State() == istDel; }
+
+bool TInvEditC::IsMonthClosedSt() const {
+  return !qSrObj->AID().empty() && TFnDocPost::InClosedMonth(qSrObj->OldDate());
+}
+
+std::string TInvEditC::PageCaption() const {
+  if (IsMonthClosedSt() && !IsLockSt()) return Name() + " — 只 读（" + cMsgMonthClosed + "）";
+  if (IsReadOnlySt()) return Name() + " — 只 读";
+  return Name() + (IsEditSt() ? " — 编 辑" : " — 新 增");
+}
 
 bool TInvEditC::IsCustEnabled() const { return IsNewSt() && !rectype::IsOrderDelivery(FPamTypeID); }
 

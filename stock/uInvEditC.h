@@ -98,8 +98,16 @@ class TInvEditC : public TBaseC {
   bool IsCloseSt() const;
   // Voided or deleted: nothing more may be done to the document.
   bool IsLockSt() const;
-  // What the page may not change: audited, closed, voided or deleted.
-  bool IsReadOnlySt() const { return IsAuditSt() || IsCloseSt() || IsLockSt(); }
+  // A stored document dated in a month already closed: it is only looked at
+  // (the caption says why, cMsgMonthClosed); nothing is saved, audited,
+  // closed or reopened from the editor.
+  bool IsMonthClosedSt() const;
+  // What the page may not change: audited, closed, voided, deleted or of a
+  // closed month.
+  bool IsReadOnlySt() const { return IsAuditSt() || IsCloseSt() || IsLockSt() || IsMonthClosedSt(); }
+  // The page caption: the type's name and " — 新 增", " — 编 辑", " — 只 读",
+  // or " — 只 读（已月结）" for a document of a closed month.
+  std::string PageCaption() const;
   // A new document of a type not converted from an order.
   bool IsCustEnabled() const;
   // As IsCustEnabled, and not filled from a stock check.

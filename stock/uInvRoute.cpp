@@ -203,11 +203,7 @@ ISuperObject TInvRoute::AfterRead(const ISuperObject& zData) const {
 
 bool TInvRoute::MenuShowing(IListRowMenu* zMenu, const ISuperObject& zRow) {
   if (!zMenu) return false;
-  const int64_t state = TJons::IV(zRow, "State");
-  zMenu->MISEnabled({cMiEnable}, state != istValid);
-  zMenu->MISEnabled({cMiDelete}, state != istDel);
-  zMenu->MISEnabled({cMiVoid}, state != istLock);
-  zMenu->MISEnabled({cMiClose}, state != istClose);
+  ShowStateItems(*zMenu, static_cast<int>(TJons::IV(zRow, "State")));
   const bool audited = IsAudited(zRow);
   zMenu->MISEnabled({cMiExp, cMiUnAdu, cMiBack}, audited);
   zMenu->MISEnabled({cMiAdu}, !audited);

@@ -27,7 +27,7 @@ void TInvSR::ClearID() {
   SetCode(c ? c->GetCode(SRTypeID()) : std::string());
   SetAudt(false);
   SetState(istValid);
-  qSR.SetS("sr_Date", TodayText());
+  qSR.SetS("sr_Date", NewDocDateText());
   SetArDate(std::string_view());
   // a copy is a new document: its lines get their time keys when it is saved
   qSR.SetS(reqkey::OldDate, "");

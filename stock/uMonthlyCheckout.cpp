@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "core/uFunction.h"
 #include "ui/uDialog.h"
 #include "ui/uDm.h"
 #include "ui/uListView.h"
@@ -100,8 +101,10 @@ void TFMonthlyCheckout::btnOkClick() {
   bool ok = false;
   BeginWaitSave("正在准备" + tip + "...！");
   try {
-    ok = TDlg::ShowMsgYN("确认要" + tip + "吗？") && TDlg::ShowMsgYN("将立即" + tip + "，继续吗？") &&
-           FController->Start();
+    // a month closed before it is over is asked about first
+    const std::string early = FController->EarlyQuestion(Today());
+    ok = (early.empty() || TDlg::ShowMsgYN(early)) && TDlg::ShowMsgYN("确认要" + tip + "吗？") &&
+         TDlg::ShowMsgYN("将立即" + tip + "，继续吗？") && FController->Start();
   } catch (const std::exception& e) {
     TJons::ShowTip(e.what());
   }

@@ -113,6 +113,21 @@ bool TMonthlyCheckoutC::IsCheckout() const {
   return true;
 }
 
+std::string EarlyCloseQuestion(TDateTime zLastDay, TDateTime zToday) {
+  if (DateOf(zToday) > DateOf(zLastDay)) return "";
+  return "本月尚未结束（本期至" + TFun::DateToStrA(zLastDay) +
+         "），月结后本期的单据不能再录入或修改，新单据将记入下一期。\n确定要提前月结吗？";
+}
+
+std::string TMonthlyCheckoutC::EarlyQuestion(TDateTime zToday) const {
+  if (!IsClosing() || !UserMain || UserMain->B_PerNow() <= 0) return "";
+  try {
+    return EarlyCloseQuestion(UserMain->PeriodEnd(0), zToday);
+  } catch (const std::exception&) {
+    return "";  // no valid current period: the server refuses the closing itself
+  }
+}
+
 bool TMonthlyCheckoutC::Start() {
   FOutcome.clear();
   ISuperObject data = ISuperObject::Object();

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "core/uBaseDBRoute.h"
+#include "core/uFunction.h"
 #include "core/uSuperObject.h"
 
 inline constexpr int cImgBlock = 33;
@@ -75,6 +76,10 @@ class TMonthlyCheckoutC {
   std::string GetTip() const;
   // No row blocks.
   bool IsCheckout() const;
+  // Closing the current period on zToday, before its last day has passed:
+  // the question asked before the others (EarlyCloseQuestion); empty when
+  // the period is over, for a reopening, and without a signed-on book.
+  std::string EarlyQuestion(TDateTime zToday) const;
   // Runs the operation on the server; on success asks for a synchronisation
   // that reports its end, and answers true.
   bool Start();
@@ -94,6 +99,11 @@ class TMonthlyCheckoutC {
 // current period from zPerBefore to zPerNow (yyyymm) whose dates read
 // zRange; see TMonthlyCheckoutC::Outcome.
 std::string CheckoutOutcome(bool zClosing, int64_t zPerBefore, int64_t zPerNow, const std::string& zRange);
+
+// The question before a month is closed on zToday while its period, ending
+// on zLastDay, has not ended yet (zToday up to zLastDay): "本月尚未结束…"
+// with the period's last day; empty once zLastDay has passed.
+std::string EarlyCloseQuestion(TDateTime zLastDay, TDateTime zToday);
 
 // Registers the route by name (called by RegisterStockRoutes).
 void RegisterMonthlyCheckoutDB();

@@ -39,7 +39,7 @@ void ConvertHeader(const ISuperObject& sr, int zTarget) {
   sr.SetS("sr_ID", "");
   sr.SetI("sr_TypeID", zTarget);
   sr.SetS("sr_Code", NewCode(zTarget));
-  sr.SetS("sr_Date", TodayText());
+  sr.SetS("sr_Date", NewDocDateText());
   for (const char* k : {"sr_ArDate", "sr_Node", "sr_CmBrief", "sr_AudDate", "sr_LogstNM", "sr_LogCode", "sr_LogstID"})
     sr.SetS(k, "");
   sr.SetI("sr_Auditing", 0);

@@ -131,12 +131,7 @@ void TFrPurEdit::FillFormData() {
 void TFrPurEdit::EnabledFrame() {
   TInvEditC* c = FPIC.get();
   const bool editable = !c->IsReadOnlySt();
-  std::string cap = c->Name();
-  if (editable)
-    cap += c->IsEditSt() ? " — 编 辑" : " — 新 增";
-  else
-    cap += " — 只 读";
-  SetCaption(QString::fromStdString(cap));
+  SetCaption(QString::fromStdString(c->PageCaption()));
   SetIsRefund(c->IsRefund());
   GridE()->SetReadOnly(!editable);
   spnl_TopInput->setEnabled(editable);

@@ -252,6 +252,9 @@ void TPurEditF::IsEnabledControl() {
       t->Enabled({"SaveNew", "Save", "SaveAdu", "SaveUnAdu", "SaveDraft", "Close", "UnClose", "Exp", "ExpToPur",
                   "ExpToBuy", "Pro", "Logst"},
                  false);
+    // one of a closed month too; what it converts into is a new document
+    else if (c->IsMonthClosedSt())
+      t->Enabled({"SaveNew", "Save", "SaveAdu", "SaveUnAdu", "SaveDraft", "Close", "UnClose", "Pro", "Logst"}, false);
   }
   if (c->InvList()) c->InvList()->GoToBtnState();
   SetCustAddr();

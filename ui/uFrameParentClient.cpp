@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QScopeGuard>
 
@@ -158,7 +159,14 @@ bool TFrFrameParentClient::UnderWait(const std::string& zWaitMess, const std::fu
 
 void TFrFrameParentClient::ShowEdit(TSeal pSeal) {
   qSeal = pSeal;
+  if (IsBehind()) return;
   if (auto f = Get(gStateImg)) f(pSeal);
+}
+
+bool TFrFrameParentClient::IsBehind() const {
+  // a tab of a page control stands in the control's page stack
+  const auto* stack = qTabSheet ? qobject_cast<const QStackedWidget*>(qTabSheet->parentWidget()) : nullptr;
+  return stack && stack->indexOf(qTabSheet) >= 0 && stack->currentWidget() != qTabSheet;
 }
 
 std::vector<QRect> TFrFrameParentClient::StampKeepClear() const {

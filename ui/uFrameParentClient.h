@@ -98,7 +98,12 @@ class TFrFrameParentClient : public TFrFrameParent {
   bool UnderWait(const std::string& zWaitMess, const std::function<bool()>& zWork);
 
   // ---- stamp and layout
+  // The page's stamp: remembered, and shown on the main window while the
+  // page is in front; a page behind another tab (one that refills after it
+  // opened another page, say) shows it when it comes back (Action).
   void ShowEdit(TSeal pSeal);
+  // The page's tab is in the page control but another tab is in front.
+  bool IsBehind() const;
   // Where the page's stamp of size zStamp stands, in the page's coordinates
   // (StampSpot over the page and StampKeepClear): at its size or smaller, it
   // never covers an input, a caption or the tool bar. Empty when the page has

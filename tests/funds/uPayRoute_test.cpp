@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -359,6 +360,40 @@ TEST_F(PayRoute, UnauditedDocumentsAreBlueOnlyInABookThatAuditsByHand) {
     UserMain = nullptr;
   }
   EXPECT_TRUE(route->ShowValidSwitch());
+}
+
+// The row menu of every fund list offers the state commands that would change
+// the row: "恢复" only on a voided, deleted or closed document, "作废" not on a
+// voided one. Ids: 1004 关闭, 1005 恢复, 1006 作废, 1007 删除.
+TEST_F(PayRoute, TheRowMenuOffersOnlyTheStateCommandsThatChangeTheRow) {
+  struct TMenuLog : IListRowMenu {
+    std::map<int, bool> Shown;
+    void MISEnabled(const TIntArr& BtnID, bool isEnabled) override {
+      for (int id : BtnID) Shown[id] = isEnabled;
+    }
+    void SetMICaption(const std::string&, const std::string&) override {}
+  };
+  const struct {
+    int State;
+    std::map<int, bool> Shown;
+  } cases[] = {
+      {istValid, {{1004, true}, {1005, false}, {1006, true}, {1007, true}}},
+      {istLock, {{1004, true}, {1005, true}, {1006, false}, {1007, true}}},
+      {istDel, {{1004, true}, {1005, true}, {1006, true}, {1007, false}}},
+      {istClose, {{1004, false}, {1005, true}, {1006, true}, {1007, true}}},
+  };
+  for (int group : {5001, 6001, 5002, 6002, 6003, 6004}) {
+    TListRouteRef route = Route(group, TPayRoute::cName);
+    for (const auto& c : cases) {
+      TMenuLog menu;
+      ISuperObject row = ISuperObject::Object();
+      row.SetS("fn_ID", kA);
+      row.SetI("State", c.State);
+      EXPECT_TRUE(route->MenuShowing(&menu, row)) << group;
+      EXPECT_EQ(menu.Shown, c.Shown) << group << " State " << c.State;
+    }
+    EXPECT_FALSE(route->MenuShowing(nullptr, ISuperObject::Object())) << "not a row menu";
+  }
 }
 
 TEST_F(PayRoute, TheTransferRouteNamesOnlyItsIDAndReadsNothing) {

@@ -119,3 +119,39 @@ TEST_F(PaySrC, APurchaseWithItsReturnIsPaidNetAndAClosedMonthIsRefused) {
   EXPECT_FALSE(next.ReadSRCustData(kSupp, "东方供应"));
   EXPECT_EQ(next.Mess(), "目前还没有需要付的库存单据！");
 }
+
+// What a fund editor shows of its document, one rule for all of them: the
+// caption, read-only, and frozen (nothing saved, audited or un-audited).
+// A posted document of a book that does not audit by hand is still edited;
+// a voided or deleted one says so; one of a closed month says why it is
+// read-only.
+TEST_F(PaySrC, TheEditorShowsTheDocumentsStateAndWhatMayBeDoneWithIt) {
+  TPaySrC c(601);
+  const std::string open = TFun::DateToStrA(OpenFrom()), closed = TFun::DateToStrA(OpenFrom() - 3);
+  const struct {
+    bool byHand, isNew, audit;
+    int state;
+    std::string date;
+    const char* tail;
+    bool readOnly, frozen;
+  } cases[] = {
+      {false, true, false, istValid, open, " — 新 增", false, false},
+      {false, false, true, istValid, open, " — 编 辑", false, false},  // posted on save: still editable
+      {true, false, false, istValid, open, " — 编 辑", false, false},
+      {true, false, true, istValid, open, " — 只 读", true, false},    // un-audit offered
+      {false, false, true, istLock, open, " — 作 废", true, true},
+      {true, false, true, istLock, open, " — 作 废", true, true},
+      {false, false, false, istDel, open, " — 删 除", true, true},
+      {false, false, true, istValid, closed, " — 只 读（已月结）", true, true},
+      {true, false, false, istValid, closed, " — 只 读（已月结）", true, true},
+      {false, true, false, istValid, closed, " — 新 增", false, false},  // a new one is checked at its save
+  };
+  for (const auto& k : cases) {
+    AuditByHand(k.byHand);
+    const TFnEditC::TDocView v = c.DocView(k.isNew, k.audit, k.state, k.date);
+    SCOPED_TRACE(std::string(k.tail) + (k.byHand ? " by hand" : "") + " state " + std::to_string(k.state));
+    EXPECT_EQ(v.Caption, c.Name() + k.tail);
+    EXPECT_EQ(v.ReadOnly, k.readOnly);
+    EXPECT_EQ(v.Frozen, k.frozen);
+  }
+}

@@ -323,8 +323,10 @@ TEST_F(FnLinesPage, ATransferOfAHundredAsSixtyAndForty) {
   EXPECT_EQ(Str(Entries(id)), "1901/现金/100/1;2901/银行/60/1;2901/微信/40/1;");
   EXPECT_EQ(FnNode(id), "月初调拨");
   EXPECT_EQ(OracleDiff(), "");
-  EXPECT_EQ(Caption(p), QStringLiteral("转账单 — 只 读")) << "a book that does not audit by hand audits every save";
-  EXPECT_FALSE(p->GridE()->ReadOnly()) << "and keeps it editable";
+  // a book that does not audit by hand posts every save and keeps the
+  // document editable: the caption says so
+  EXPECT_EQ(Caption(p), QStringLiteral("转账单 — 编 辑"));
+  EXPECT_FALSE(p->GridE()->ReadOnly());
   EXPECT_EQ(p->ASG_Data->DataRowCount(), 3) << "the two lines and one empty row";
   EXPECT_EQ(p->edt_Node->text(), QStringLiteral("月初调拨"));
   GrabPng(p, "fb-other", "tran_100_as_60_40.png");

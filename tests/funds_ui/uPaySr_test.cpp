@@ -34,6 +34,7 @@
 #include "funds/uPaySRPay.h"
 #include "funds/uPaySr.h"
 #include "funds/uPaySrC.h"
+#include "funds/uPayRoute.h"
 #include "funds_ui/PayPanelWorld.h"
 #include "masterdata/uCustDBRead.h"
 #include "platform/CaptionedControls.h"
@@ -175,6 +176,15 @@ class PaySrPage : public FnCtlFixture {
     return static_cast<int>(db->GetValueI(diFn, "fn_TypeID = 601 AND State = 1", "COUNT(*)"));
   }
   QImage Png(const QString& file) { return GrabPng(page, "fb-settle", file); }
+  // A receipt of the document zDoc, dated today, saved from a new page; its id.
+  std::string SavedReceipt(const std::string& zDoc) {
+    Open(601);
+    ChooseByKeys(QStringLiteral("华丰"));
+    Tick(GridRowOf(zDoc));
+    page->edt_Order->SetDateText(QString::fromStdString(TodayText()).left(10));
+    Click("T_Save");
+    return page->PIC()->AID();
+  }
 
   TFrPaySR* page = nullptr;
 };
@@ -548,4 +558,82 @@ TEST_F(PaySrPage, SwitchingToAnotherSettlementAsksWhenEdited) {
   EXPECT_GE(GridRowOf(d1), 0);
   EXPECT_EQ(GridRowOf(d2), -1);
   EXPECT_NEAR(Residual(d2), 0, 1e-9) << "the dropped edit never reached the route";
+}
+
+// A receipt saved in a book that does not audit by hand is shown "编 辑"
+// (it can still be changed); voided through the list's route while its page
+// stays open, the page reads it again when it comes back (Action): "作废" in
+// the caption, the voided stamp, nothing to save, nothing to type. The list's
+// "+" hands the page an empty document (what the page manager passes when
+// the receipt page is opened again): a blank receipt on page 1, not the
+// voided one.
+TEST_F(PaySrPage, AVoidedReceiptShowsItsStateAndTheListsNewGivesABlankOne) {
+  const std::string d1 = Document(203, 300, kCust);
+  const std::string id = SavedReceipt(d1);
+  ASSERT_FALSE(id.empty()) << page->PIC()->Mess();
+  EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 编 辑"))) << page->lbl_Caption->text().toStdString();
+  EXPECT_EQ(page->Seal(), tslEdit);
+  EXPECT_TRUE(ToolBtn("T_Save")->isEnabled());
+
+  // voided from the list, the page not told
+  std::vector<std::string> asked;
+  TListRouteBase::SetAskHook([&](const std::string& t) {
+    asked.push_back(t);
+    return true;
+  });
+  TPayRoute route(6001);
+  ISuperObject row = ISuperObject::Object();
+  row.SetS("fn_ID", id);
+  row.SetI("fn_TypeID", 601);
+  row.SetI("State", istValid);
+  route.ExcModule(row, "M_ToVoid");
+  TListRouteBase::SetAskHook(nullptr);
+  ASSERT_EQ(asked.size(), 1u);
+  ASSERT_EQ(db->GetValueI(diFn, "fn_ID = " + TSqlMerge::X(id), "State"), istLock);
+
+  page->Action();
+  EXPECT_EQ(page->PIC()->SrfObj().State(), istLock) << "read again";
+  EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 作 废"))) << page->lbl_Caption->text().toStdString();
+  EXPECT_EQ(page->Seal(), tslLock);
+  for (const char* off : {"T_Save", "T_SaveNew", "T_SaveAdu", "T_SaveUnAdu"})
+    EXPECT_FALSE(ToolBtn(off) && ToolBtn(off)->isEnabled()) << off;
+  EXPECT_FALSE(page->spnl_TopInput->isEnabled());
+  EXPECT_FALSE(page->PIF()->PayObj()->edt_PayThis->isEnabled());
+  EXPECT_FALSE(page->ASG_Data->MayEdit(Col("fns_AmountT"), GridRowOf(d1)));
+  EXPECT_FALSE(page->IsEdit());
+  Png("page2-voided.png");
+
+  // the list's "+": a blank receipt
+  ISuperObject parm = ISuperObject::Object();
+  parm.SetI("TypeID", 601);
+  parm.SetS("CrrnID", "");
+  parm.SetI("OpenType", otNode);
+  page->ShowPage(parm);
+  EXPECT_TRUE(page->PIC()->IsNewSt());
+  EXPECT_TRUE(page->OnPageOne());
+  EXPECT_EQ(page->PIC()->SrfObj().State(), istValid);
+  EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 新 增")));
+  EXPECT_EQ(page->Seal(), tslNode);
+}
+
+// A receipt of a month closed since it was saved opens read-only, saying
+// why: " — 只 读（已月结）", its inputs and grid locked and no save offered.
+TEST_F(PaySrPage, AReceiptOfAClosedMonthOpensReadOnlyWithTheReason) {
+  const std::string d1 = Document(203, 300, kCust);
+  const std::string id = SavedReceipt(d1);
+  ASSERT_FALSE(id.empty()) << page->PIC()->Mess();
+
+  // its month closed since: it is dated before the book's open period
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diFn) + " SET fn_Date = " +
+                    TSqlMerge::Y(TFun::DateToStrA(OpenFrom() - 3)) + " WHERE fn_ID = " + TSqlMerge::X(id));
+  Open(601, id);
+  ASSERT_EQ(page->PIC()->AID(), id) << page->PIC()->Mess();
+  EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 只 读（已月结）")))
+      << page->lbl_Caption->text().toStdString();
+  for (const char* off : {"T_Save", "T_SaveNew", "T_SaveAdu", "T_SaveUnAdu"})
+    EXPECT_FALSE(ToolBtn(off) && ToolBtn(off)->isEnabled()) << off;
+  EXPECT_TRUE(ToolBtn("T_Print")->isEnabled()) << "it can still be printed";
+  EXPECT_FALSE(page->spnl_TopInput->isEnabled());
+  EXPECT_FALSE(page->ASG_Data->MayEdit(Col("fns_AmountT"), GridRowOf(d1)));
+  Png("page2-closed-month.png");
 }

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "core/uFunction.h"
+#include "core/uInitDataRow.h"
+#include "core/uUserContext.h"
 #include "core/uTypeUnits.h"
 #include "shell/uUserMain.h"
 #include "support/TestDB.h"
@@ -365,4 +367,39 @@ TEST(UserMain, OnlyTheGlobalContextFeedsTheDataLayer) {
   UserMain = before;
   delete um;
   EXPECT_EQ(UserMainCtx(), nullptr);
+}
+
+// A new document starts today, unless today lies in a month already closed
+// (the current month closed before its end): then on the first day of the
+// open period. A today after the open period stays (the month still waits to
+// be closed); a book without a period starts today. The new-row templates of
+// documents take it.
+TEST(UserMain, ANewDocumentStartsInTheOpenPeriod) {
+  int y, m, d;
+  DecodeDate(Today(), y, m, d);
+  const int64_t thisPer = y * 100LL + m;
+  const int64_t nextPer = m == 12 ? (y + 1) * 100LL + 1 : thisPer + 1;
+  const int64_t lastPer = m == 1 ? (y - 1) * 100LL + 12 : thisPer - 1;
+  const std::string today = Day(Today());
+  const std::string nextFirst = m == 12 ? Day(EncodeDate(y + 1, 1, 1)) : Day(EncodeDate(y, m + 1, 1));
+  const struct {
+    int64_t per;
+    std::string date;
+  } cases[] = {{thisPer, today}, {nextPer, nextFirst}, {lastPer, today}, {0, today}};
+  for (const auto& c : cases) {
+    TUserMain um;
+    InitBook(um, c.per, 0);
+    SCOPED_TRACE(c.per);
+    EXPECT_EQ(um.NewDocDate(), c.date);
+    SetUserMainCtx(&um);
+    EXPECT_EQ(NewDocDateText(), c.date);
+    ISuperObject sr = ISuperObject::Object(), fn = ISuperObject::Object(), ic;
+    NewRowSR(sr, 103);
+    NewRowFn(fn, 601, 1);
+    NewRowIc(ic);
+    EXPECT_EQ(sr.S("sr_Date"), c.date);
+    EXPECT_EQ(fn.S("fn_Date"), c.date);
+    EXPECT_EQ(ic.S("ic_Date"), c.date);
+    SetUserMainCtx(nullptr);
+  }
 }

@@ -18,6 +18,8 @@
 #include "core/uEncrypt.h"
 #include "core/uSQLMerge.h"
 #include "support/LocalHttpServer.h"
+#include "support/OpenBook.h"
+#include "shell/uUserMain.h"
 
 namespace {
 
@@ -112,6 +114,34 @@ class CraftedServer : public ::testing::Test {
   std::string Answer = "[]";
   int Requests = 0;
 };
+
+// A month closed before its period has ended is asked about first (on its
+// last day too: the day is not over); once the period is over, and for a
+// reopening, nothing more is asked.
+TEST(CheckoutEarly, AMonthNotYetOverIsAskedAboutBeforeItIsClosed) {
+  const TDateTime last = EncodeDate(2026, 12, 31);
+  for (const TDateTime today : {EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 14), last}) {
+    const std::string q = EarlyCloseQuestion(last, today);
+    EXPECT_EQ(q.rfind("本月尚未结束（本期至2026-12-31）", 0), 0u) << q;
+    EXPECT_NE(q.find("确定要提前月结吗？"), std::string::npos) << q;
+  }
+  EXPECT_EQ(EarlyCloseQuestion(last, EncodeDate(2027, 1, 1)), "");
+  EXPECT_EQ(EarlyCloseQuestion(last, EncodeDate(2027, 2, 3)), "");
+
+  // the signed-on book's current period: this month, or last month
+  TUserMain book;
+  TUserMain* const was = UserMain;
+  UserMain = &book;
+  int y, m, d;
+  DecodeDate(Today(), y, m, d);
+  openbook::SignOn(book, "", EncodeDate(y, m, 1));
+  EXPECT_NE(TMonthlyCheckoutC(cGroupCheckout).EarlyQuestion(Today()), "");
+  EXPECT_EQ(TMonthlyCheckoutC(cGroupUnCheckout).EarlyQuestion(Today()), "") << "reopening asks nothing more";
+  openbook::SignOn(book, "", m == 1 ? EncodeDate(y - 1, 12, 1) : EncodeDate(y, m - 1, 1));
+  EXPECT_EQ(TMonthlyCheckoutC(cGroupCheckout).EarlyQuestion(Today()), "") << "last month is over";
+  UserMain = was;
+  UserMainDB = nullptr;
+}
 
 TEST(CheckoutOutcome, SaysWhatWasDoneAndThePeriodTheBookMovedTo) {
   struct TCase {

@@ -562,10 +562,12 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
     ASSERT_TRUE(d->btnOk->isEnabled()) << rows;
     const int64_t runs = Sync->RunCount();
     TipLog tips;
-    TMsgAnswers answers({true, true});
+    // the book's period is this month, not yet over: asked about first
+    TMsgAnswers answers({true, true, true});
     QTest::mouseClick(d->btnOk, Qt::LeftButton);
-    ASSERT_EQ(answers.Count(), 3) << "two questions, then the outcome";
-    EXPECT_EQ(answers.Texts()[2].rfind("月结完成！", 0), 0u) << answers.Texts()[2];
+    ASSERT_EQ(answers.Count(), 4) << "the month not yet over, two questions, then the outcome";
+    EXPECT_EQ(answers.Texts()[0].rfind("本月尚未结束", 0), 0u) << answers.Texts()[0];
+    EXPECT_EQ(answers.Texts()[3].rfind("月结完成！", 0), 0u) << answers.Texts()[3];
     EXPECT_EQ(d->result(), 6) << TFun::ListToStr(tips.tips, "|");
     ASSERT_TRUE(PumpEventsUntil([&] { return Sync->RunCount() > runs && !Sync->IsRun(); }, 60s));
   }

@@ -3,7 +3,9 @@
 // a depot, counts typed by keys (0 counts, −1 is refused), the sheet saved,
 // a count typed after the save kept over a tab switch, the loss generated
 // into the stock editor and saved there, the gain generated from the sheet
-// reopened through the list, and the list's state texts; a clerk without the
+// reopened through the list, and the list's state texts (the sheet's tab
+// stays open behind the document it generated, which shows no stamp before
+// it is saved); a clerk without the
 // right to losses keeps the page. Pictures go to /tmp/png/st-check/.
 
 #include <QAbstractButton>
@@ -48,6 +50,7 @@
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
 #include "ui/uInvList.h"
+#include "ui/uFrameParentClient.h"
 #include "ui/uMessDlg.h"
 
 namespace {
@@ -109,6 +112,9 @@ class InvChecksPage : public SaveFixture {
     TfMainForm::SetNetTestWork([] {});
     form = std::make_unique<TfMainForm>(QString::fromStdString(dir.File("lm.ini")));
     MainOpenPage = new TMainOpenPage(form->sPC_Client);
+    TFrFrameParentClient::SetStateImgHook([this](TSeal s) {
+      if (form) form->SetStateImg(s);
+    });
     menu.SetOpeners({[](TMenuPageType t, int64_t id, const std::string& crrn, TOpenType ot, const ISuperObject& data) {
                        MainOpenPage->OpenPage(t, static_cast<int>(id), crrn, ot, data);
                      },
@@ -126,6 +132,7 @@ class InvChecksPage : public SaveFixture {
     for (QPointer<QWidget>& w : keep) delete w.data();
     TDlg::SetOpenMenuHook(nullptr);
     MainMenu = nullptr;
+    TFrFrameParentClient::SetStateImgHook(nullptr);
     FreeNil(MainOpenPage);
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -302,15 +309,20 @@ TEST_F(InvChecksPage, AClerkCountsADepotEndToEnd) {
   EXPECT_EQ(CellText(p, "ChkNum", RowOf(p, kCm1)), QStringLiteral("6"));
   EXPECT_DOUBLE_EQ(p->ICF()->FGrid()->GridData()->GetRowData(RowOf(p, kCm1)).D("ChkDff"), -4);
 
-  // the loss opens in the stock editor with the depot locked; the sheet's tab closes
+  // the loss opens in the stock editor on a tab of its own, in front, with
+  // the depot locked and no stamp (nothing saved yet); the sheet's tab stays
   Tool(p, "T_ExpToDeficit");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Tab(mtTFrInvChecks, 702), nullptr) << "the sheet's tab closed";
+  ASSERT_EQ(Sheet(), p) << "the sheet's tab stays open";
   TFrPurEdit* e = Editor(204);
   ASSERT_NE(e, nullptr);
+  EXPECT_EQ(form->sPC_Client->currentWidget(), Tab(mtTFrPurEdit, 204)) << "the document in front";
+  EXPECT_EQ(e->Seal(), tslNode);
+  EXPECT_FALSE(form->fb_Img->isVisible()) << "no stamp over a document not yet saved";
   EXPECT_FALSE(e->cbb_Depot->isEnabled());
   EXPECT_EQ(e->PIC()->SreObj()->CountAll() >= 2, true);
+  GrabPng(form.get(), kWho, "loss_generated.png");
   editorpage::Tool(e, "T_Save");
   EXPECT_FALSE(e->PIC()->SrObj()->AID().empty()) << (tips.tips.empty() ? "" : tips.tips.back());
   EXPECT_DOUBLE_EQ(Book(kCm1), 6);
@@ -324,6 +336,12 @@ TEST_F(InvChecksPage, AClerkCountsADepotEndToEnd) {
   EXPECT_EQ(row.S("ic_PrCode"), "待生成");
   EXPECT_EQ(row.S("ic_DeCode"), e->PIC()->SrObj()->Code());
   GrabPng(list, kWho, "list_one_side.png");
+
+  // back on the sheet's tab: the loss side is done, the gain still to make
+  ClickTab(Tab(mtTFrInvChecks, 702));
+  EXPECT_EQ(Sheet(), p);
+  EXPECT_FALSE(Enabled(p, "T_ExpToDeficit"));
+  EXPECT_TRUE(Enabled(p, "T_ExpToProfit"));
 
   // the sheet reopened from the list: the loss rows frozen, the gain generated
   MainMenu->Open(702, sheet, otNode, ISuperObject());

@@ -25,6 +25,7 @@
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
 #include "funds/uFnAccount.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uDepots.h"
@@ -180,12 +181,13 @@ class PurEditTab : public SaveFixture {
     return b && b->isEnabled();
   }
   // A transfer of 2 from the main depot to the second one, typed on its tab
-  // and saved; zRow its line.
-  TFrPurEdit* SavedTransfer(int& zRow) {
+  // and saved; zRow its line. Dated on the open period's first day, or on the
+  // date a new document starts with (zDefaultDate).
+  TFrPurEdit* SavedTransfer(int& zRow, bool zDefaultDate = false) {
     MainMenu->Open(299, "", otNode, ISuperObject());
     TFrPurEdit* p = Page(299);
     if (!p) return nullptr;
-    p->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
+    if (!zDefaultDate) p->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
     Choose(p->cbb_Depot, QStringLiteral("主仓"));
     Choose(p->cbb_Guy, QStringLiteral("测试员"));
     zRow = AddCmmdt(p, kCm1);
@@ -344,6 +346,81 @@ TEST_F(PurEditTab, ASaveRefusedForAVoidedDocumentShowsItsState) {
   EXPECT_EQ(p->Seal(), tslLock);
   EXPECT_TRUE(p->lbl_Caption->text().endsWith(QStringLiteral(" — 只 读")));
   EXPECT_FALSE(Enabled(p, "T_Save"));
+}
+
+// The period moved on (book 1 is open from zFirst: the months before it
+// are closed).
+void MovePeriod(TUserMain& zBook, TDateTime zFirst) {
+  ISuperObject ab = ISuperObject::Object();
+  ab.SetI("ab_PerNow", openbook::PeriodOf(zFirst));
+  zBook.UpdateBooks(ab);
+}
+
+// A transfer saved in the open period; the month then closed. Opened again
+// from its list, it is read-only and says why: " — 只 读（已月结）", nothing to
+// type, no save, close or reopen offered; it can still be printed.
+TEST_F(PurEditTab, ADocumentOfAClosedMonthOpensReadOnlyWithTheReason) {
+  TipLog tips;
+  int r = 0;
+  TFrPurEdit* p = SavedTransfer(r);
+  ASSERT_NE(p, nullptr);
+  const std::string id = p->PIC()->SrObj()->AID();
+  ASSERT_FALSE(id.empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+  EXPECT_TRUE(p->lbl_Caption->text().endsWith(QStringLiteral(" — 编 辑")));
+
+  int y, m, d;
+  DecodeDate(OpenFrom(), y, m, d);
+  MovePeriod(book, m == 12 ? EncodeDate(y + 1, 1, 1) : EncodeDate(y, m + 1, 1));
+  MainMenu->Open(201, "", otNode, ISuperObject());  // another tab in front meanwhile
+  MainMenu->Open(299, id, otNode, ISuperObject());
+  ASSERT_EQ(Page(299), p);
+  EXPECT_EQ(p->PIC()->SrObj()->AID(), id);
+  EXPECT_TRUE(p->lbl_Caption->text().endsWith(QStringLiteral(" — 只 读（已月结）"))) << Str(p->lbl_Caption->text());
+  EXPECT_FALSE(p->spnl_TopInput->isEnabled());
+  EXPECT_FALSE(p->spnl_BttGrid->isEnabled());
+  EXPECT_FALSE(p->ASG_Data->MayEdit(p->PIF()->PurGrid()->ColOf("sre_Num"), r));
+  for (const char* off : {"T_Save", "T_SaveNew", "T_SaveDraft", "T_Close"}) EXPECT_FALSE(Enabled(p, off)) << off;
+  EXPECT_TRUE(Enabled(p, "T_Print"));
+  GrabPng(form.get(), kWho, "closed_month_read_only.png");
+
+  // a new document of the type is dated in the open period and is editable
+  Tool(p, "T_New");
+  EXPECT_TRUE(p->lbl_Caption->text().endsWith(QStringLiteral(" — 新 增")));
+  EXPECT_TRUE(p->spnl_TopInput->isEnabled());
+}
+
+// Today lies in a month already closed (the current month closed before its
+// end): a new document starts on the first day of the open period, and is
+// saved without the date message.
+TEST_F(PurEditTab, ANewDocumentAfterTheMonthIsClosedStartsInTheOpenPeriod) {
+  int y, m, d;
+  DecodeDate(Today(), y, m, d);
+  const TDateTime next = m == 12 ? EncodeDate(y + 1, 1, 1) : EncodeDate(y, m + 1, 1);
+  MovePeriod(book, next);
+  // the data layer's context dates new documents by the book, as the
+  // signed-on program's context (the book itself) does
+  struct TBookDated : TUserContextData {
+    const TUserMain* Book = nullptr;
+    TUserContext* Was = UserMainCtx();
+    std::string NewDocDate() const override { return Book->NewDocDate(); }
+    ~TBookDated() override { SetUserMainCtx(Was); }
+  } ctx;
+  static_cast<TUserContextData&>(ctx) = static_cast<const TUserContextData&>(logon);
+  ctx.Book = &book;
+  SetUserMainCtx(&ctx);
+  const std::string first = TFun::DateToStrA(next);
+  MainMenu->Open(299, "", otNode, ISuperObject());
+  ASSERT_NE(Page(299), nullptr);
+  EXPECT_EQ(Str(Page(299)->edt_Order->DateText()), first);
+  EXPECT_EQ(TFun::DateToStrA(Page(299)->PIC()->SrObj()->SrDate()), first);
+  TipLog tips;
+  int r = 0;
+  TFrPurEdit* p = SavedTransfer(r, true);
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(p->PIC()->SrObj()->AID().empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+  for (const std::string& t : tips.tips) EXPECT_EQ(t.find("请在"), std::string::npos) << t;
+  EXPECT_EQ(SQLiteDB->GetValue(diSR, "sr_ID = " + TSqlMerge::X(p->PIC()->SrObj()->AID()), "sr_Date").substr(0, 10),
+            first);
 }
 
 }  // namespace

@@ -43,14 +43,14 @@ class SrvLoadTest : public TSrvCompanyTest {
   std::string Demo() {
     ISuperObject reply = Logon("演示账户", "演示", "1");
     EXPECT_TRUE(reply.B("Result")) << reply.AsJSon();
-    return SrvIdentity(reply);
+    return SrvIdentity(reply, "1");
   }
   // A company signed up and its main user signed on: the identity.
   std::string Company(const std::string& phone) {
     SignUp(phone, "pw");
     ISuperObject reply = Logon(phone, cSrvAdminLogon, "pw");
     EXPECT_TRUE(reply.B("Result")) << reply.AsJSon();
-    return SrvIdentity(reply);
+    return SrvIdentity(reply, "pw");
   }
   // The "val" of a request sent from a source address.
   ISuperObject CallFrom(const char* source, const std::string& path, const std::string& fun,

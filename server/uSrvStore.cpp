@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "core/uDBUpgrade.h"
 #include "core/uSQLMerge.h"
 #include "core/uServerSyncDBRead.h"
 #include "core/uStrFun.h"
@@ -55,6 +56,9 @@ TSrvStore::TSrvStore(const std::string& dataFolder, const std::string& shippedFi
     throw std::runtime_error("服务器数据库文件为空，无法使用：" + file.string() +
                              "（删除该文件后重新启动，服务器会从程序自带的数据库重新建立）");
   }
+  // A file of an earlier build is brought to this one's schema first; one of
+  // a later build, or one whose upgrade fails, is refused as it is.
+  UpgradeDBFile(file.string());
   FDB = new TSQLiteDB(file.string());
   SQLiteDB = FDB;
   TSqlMerge::ClearColumnCache();

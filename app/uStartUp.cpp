@@ -16,6 +16,8 @@
 #include "ui/uDialog.h"
 #include "ui/uDm.h"
 #include "ui/uFocusColor.h"
+#include "core/uDBStats.h"
+#include "core/uDBUpgrade.h"
 #include "core/uMTimerTask.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
@@ -293,9 +295,13 @@ TStartUp::TStartUp(const QString& zProgramFolder) : FFolder(FolderOf(zProgramFol
   TDm::Create(FFolder);
   auto db = std::make_unique<TSQLiteDB>((FFolder + QString::fromUtf8(cDBFileName)).toStdString());
   try {
+    UpgradeDBFile(db->FileName());  // a file of an earlier build brought to this one's schema
     db->Open();
     FDB = std::move(db);
     SQLiteDB = FDB.get();
+    FStats = std::make_unique<TDBStats>(*FDB);
+    TDBStats::SetProgram(FStats.get());
+    FStats->RequestIfStale();
   } catch (const EDBError& e) {
     FDBError = e.what();
   }
@@ -312,6 +318,7 @@ TStartUp::~TStartUp() {
   TDialogClasses::Clear();
   TPageFrames::Clear();
   FFocus.reset();
+  FStats.reset();  // after a run under way
   if (SQLiteDB == FDB.get()) SQLiteDB = nullptr;
   FDB.reset();
 }

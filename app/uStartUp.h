@@ -28,7 +28,12 @@
 // TStartUp brings up, in this order, what exists before the first window:
 //   - the skin and the data module (TDm) from the program folder;
 //   - the connection SQLiteDB on the program folder's database file, opened
-//     at once (a file that cannot be opened ends the client with its message);
+//     at once after a file of an earlier build has been upgraded to this
+//     one's schema (core/uDBUpgrade; a file that cannot be opened, one of a
+//     later build or one whose upgrade fails ends the client with its
+//     message, the file as it was);
+//   - the keeper of the file's statistics (TDBStats, core/uDBStats): taken
+//     on its thread when stale, after large writes and monthly closings;
 //   - the focus colouring (TInputFocus);
 //   - the data-access classes by name (RegisterRoutes) and the screens by
 //     name (RegisterScreens);
@@ -47,6 +52,7 @@
 #include <vector>
 
 class QWidget;
+class TDBStats;
 class TInputFocus;
 class TSQLiteDB;
 class Tfrm_Logon;
@@ -99,6 +105,7 @@ class TStartUp {
   QString FFolder;
   std::string FDBError;
   std::unique_ptr<TSQLiteDB> FDB;
+  std::unique_ptr<TDBStats> FStats;
   std::unique_ptr<TInputFocus> FFocus;
 };
 

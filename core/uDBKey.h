@@ -1,5 +1,6 @@
 #pragma once
-// The key of the local database file "ZIDerezi.dll". The program opens the
+// The key of the local database file "ZIDerezi.dll" (and its other fixed
+// facts: name, page size, schema version). The program opens the
 // file with it, and the build tool that makes the shipped file (db/mkdb.cpp)
 // encrypts it with the same text: keep it in this one place.
 
@@ -10,3 +11,10 @@ inline constexpr char cDBFileName[] = "ZIDerezi.dll";
 // program still opens them (see TSQLiteDB::OpenConnection).
 inline constexpr int cDBPageSize = 4096;
 inline constexpr int cDBOldPageSize = 1024;
+// The schema version of the file this build makes and reads, stamped in the
+// file (PRAGMA user_version) by db/mkdb. A file of an earlier version is
+// brought to it at start-up, one step per version (core/uDBUpgrade); a file
+// of a later version is refused. Raise it with every change to db/schema/,
+// db/views/ or the shipped rows that a file made before would lack, and add
+// the step that makes that change to DBUpgradeSteps.
+inline constexpr int cDBSchemaVersion = 1;

@@ -324,9 +324,11 @@ std::string OpenFailText(int rc) {
 // SQLITE_OK with the connection in db, else the engine's code (SQLITE_NOTADB
 // when the key or the page size does not fit) with db closed and mess set.
 // Nothing is written.
-int OpenKeyed(const std::string& file, int pageSize, sqlite3*& db, std::string& mess) {
+int OpenKeyed(const std::string& file, int pageSize, sqlite3*& db, std::string& mess, bool readOnly = false) {
   db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &db,
+                           (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE,
+                           nullptr);
   if (rc != SQLITE_OK) {
     mess = "无法打开数据库文件：" + file + "（" + OpenFailText(rc) + "）";
   } else {
@@ -353,17 +355,23 @@ int OpenKeyed(const std::string& file, int pageSize, sqlite3*& db, std::string& 
 }
 }  // namespace
 
-sqlite3* TSQLiteDB::OpenConnection(const std::string& pFileName) {
+sqlite3* TSQLiteDB::OpenKeyedOnly(const std::string& pFileName, bool pReadOnly) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(pFileName, ec)) throw EDBError("找不到数据库文件：" + pFileName);
   // The file is made with pages of cDBPageSize bytes; one made before with
   // the former size does not read with it and is opened with that size.
   sqlite3* db = nullptr;
   std::string mess;
-  int rc = OpenKeyed(pFileName, cDBPageSize, db, mess);
-  if (rc == SQLITE_NOTADB) rc = OpenKeyed(pFileName, cDBOldPageSize, db, mess);
+  int rc = OpenKeyed(pFileName, cDBPageSize, db, mess, pReadOnly);
+  if (rc == SQLITE_NOTADB) rc = OpenKeyed(pFileName, cDBOldPageSize, db, mess, pReadOnly);
   if (rc != SQLITE_OK) throw EDBError(mess);
   sqlite3_busy_timeout(db, 60000);
+  return db;
+}
+
+sqlite3* TSQLiteDB::OpenConnection(const std::string& pFileName) {
+  sqlite3* db = OpenKeyedOnly(pFileName, false);
+  std::string mess;
   // Write-ahead log with NORMAL syncing keeps the file sound on power loss;
   // qualified column names ("a.cn_Name") keep their qualifier for the row
   // member names. Every page read from the file is decrypted, so a page cache
@@ -410,6 +418,7 @@ void TSQLiteDB::Start() {
     if (FTxDepth == 0) {
       ExecPlain("BEGIN IMMEDIATE;");
       FTxOwner.store(std::this_thread::get_id());
+      FTxChangesAtStart = sqlite3_total_changes(FConn);
     } else {
       ExecPlain(("SAVEPOINT hs_level" + std::to_string(FTxDepth) + ";").c_str());
     }
@@ -422,23 +431,41 @@ void TSQLiteDB::Start() {
 
 void TSQLiteDB::Commit() {
   if (!InTransaction()) return;
-  TClaim claim(*this);
-  if (FTxDepth > 1) {
-    ExecPlain(("RELEASE hs_level" + std::to_string(FTxDepth - 1) + ";").c_str());
-  } else if (sqlite3_get_autocommit(FConn)) {
-    // The engine already rolled the whole transaction back after an error.
-    FTxDepth = 0;
-    FTxOwner.store(std::thread::id());
+  std::function<void()> hook;  // run once the connection is no longer held
+  {
+    TClaim claim(*this);
+    if (FTxDepth > 1) {
+      ExecPlain(("RELEASE hs_level" + std::to_string(FTxDepth - 1) + ";").c_str());
+    } else if (sqlite3_get_autocommit(FConn)) {
+      // The engine already rolled the whole transaction back after an error.
+      FTxDepth = 0;
+      FTxOwner.store(std::thread::id());
+      Unlock();
+      WritePendingErr();
+      throw EDBError("数据库事务已被回滚，保存未完成");
+    } else {
+      ExecPlain("COMMIT;");  // on failure the transaction stays open for Rollback
+      FTxOwner.store(std::thread::id());
+    }
+    --FTxDepth;
+    if (FTxDepth == 0 && FLargeWriteHook && sqlite3_total_changes(FConn) - FTxChangesAtStart >= FLargeWriteRows)
+      hook = FLargeWriteHook;
+    if (FTxDepth == 0) WritePendingErr();
     Unlock();
-    WritePendingErr();
-    throw EDBError("数据库事务已被回滚，保存未完成");
-  } else {
-    ExecPlain("COMMIT;");  // on failure the transaction stays open for Rollback
-    FTxOwner.store(std::thread::id());
   }
-  --FTxDepth;
-  if (FTxDepth == 0) WritePendingErr();
-  Unlock();
+  if (hook) hook();
+}
+
+void TSQLiteDB::Analyze() {
+  TClaim claim(*this);
+  ExecPlain("ANALYZE;");
+  FStmts.Clear();
+}
+
+void TSQLiteDB::SetLargeWriteHook(int64_t pMinRows, std::function<void()> pHook) {
+  TClaim claim(*this);
+  FLargeWriteRows = pMinRows;
+  FLargeWriteHook = std::move(pHook);
 }
 
 void TSQLiteDB::Rollback() {

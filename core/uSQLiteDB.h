@@ -102,6 +102,11 @@ public:
   // 64 MiB. Throws EDBError as Open does; the caller closes it
   // (sqlite3_close_v2). For tools and benchmarks that use the engine directly.
   static sqlite3* OpenConnection(const std::string& pFileName);
+  // The file opened with the key and its page size and nothing else set (its
+  // log mode stays as the file has it), read-only when asked: for the upgrade
+  // of an older file (core/uDBUpgrade), which must leave a file it refuses as
+  // it found it. Throws EDBError as Open does; the caller closes it.
+  static sqlite3* OpenKeyedOnly(const std::string& pFileName, bool pReadOnly);
   // Closes the connection (before a program update replaces files). An open
   // transaction of the calling thread is rolled back first.
   void CloseDB();
@@ -117,6 +122,13 @@ public:
   void Rollback();
   // Whether the calling thread has a transaction open.
   bool InTransaction() const;
+  // Takes the statistics of the file anew (ANALYZE, see core/uDBStats) and
+  // drops the kept statements, so that the next ones are planned with them.
+  void Analyze();
+  // Called (on the committing thread, the connection no longer held) after
+  // a transaction that changed at least pMinRows rows has been committed: an
+  // import, a synchronisation or a closing that wrote much. Empty: none.
+  void SetLargeWriteHook(int64_t pMinRows, std::function<void()> pHook);
 
   void RecordCountMode(TRecordCountMode rcm) { FCountMode = rcm; }
   TRecordCountMode RecordCountMode() const { return FCountMode; }
@@ -266,6 +278,9 @@ private:
   std::recursive_timed_mutex FLock;
   std::atomic<std::thread::id> FTxOwner{};
   int FTxDepth = 0;  // transaction levels of the owner (0: none)
+  int64_t FTxChangesAtStart = 0;  // the connection's changes when the transaction began
+  int64_t FLargeWriteRows = 0;
+  std::function<void()> FLargeWriteHook;
   std::vector<ISuperObject> FPendingErr;  // error rows of the owner's open transaction
   TRecordCountMode FCountMode = rcmTotal;
   // The statements of the connection by their text (reads and upserts).

@@ -19,6 +19,11 @@
 // swapped so far is put back, new files are removed, and the old set stands
 // whole. A new file keeps the execute bits of the one it replaces. After a
 // full swap the staged, old and package files are removed.
+//
+// The database file is never part of a package: the program started again
+// brings it to its own schema at its start (UpgradeDBFile, core/uDBUpgrade),
+// with a copy of the file as it was kept beside it; an old program started
+// again after a failed swap finds the file as it left it.
 
 #include <sys/types.h>
 

@@ -5,7 +5,8 @@
 // Runs every *.sql file of schema/, then views/, then rows/ (each folder in
 // file-name order), then inserts the catalogue rows of catalogue/ (JSON, see
 // README.md), all in one transaction on a fresh file encrypted with the
-// program's key, checks the result and only then replaces the output file
+// program's key, stamps it with the schema version (PRAGMA user_version,
+// cDBSchemaVersion), checks the result and only then replaces the output file
 // (dropping a write-ahead log left beside an older file).
 
 #include <sqlite3.h>
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     ok = n != kCatalogueFailed;
     count += ok ? n : 0;
   }
+  // the schema version, by which a later program knows what the file holds
+  ok = ok && Exec(db, "PRAGMA user_version = " + std::to_string(cDBSchemaVersion) + ";", "version");
   ok = ok && Exec(db, "COMMIT;", "commit");
   if (ok) {
     sqlite3_stmt* st = nullptr;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/uDBUpgrade.h"
 #include "core/uSQLMerge.h"
 #include "core/uServerSyncDBRead.h"
 #include "core/uStrFun.h"
@@ -73,6 +74,9 @@ TSrvStore::TSrvStore(const std::string& dataFolder, const std::string& shippedFi
     throw std::runtime_error("服务器数据库文件为空，无法使用：" + file.string() +
                              "（删除该文件后重新启动，服务器会从程序自带的数据库重新建立）");
   }
+  // A file of an earlier build is brought to this one's schema first; one of
+  // a later build, or one whose upgrade fails, is refused as it is.
+  UpgradeDBFile(file.string());
   KeepPrivate(dataFolder, file);
   FDB = new TSQLiteDB(file.string());
   SQLiteDB = FDB;

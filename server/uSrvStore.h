@@ -40,7 +40,9 @@ class TSrvStore {
   // Opens <dataFolder>/hs-server.db; a missing file is made from the shipped
   // database file of the program folder (or from shippedFile when given). A
   // file that is empty, or that is not a database of this program, is refused
-  // (std::runtime_error) and left as it is. The write connection becomes the
+  // (std::runtime_error) and left as it is. A file of an earlier build is
+  // upgraded first (core/uDBUpgrade); one of a later build, or one whose
+  // upgrade fails, is refused as it was. The write connection becomes the
   // connection of this process (SQLiteDB).
   explicit TSrvStore(const std::string& dataFolder, const std::string& shippedFile = "");
   ~TSrvStore();

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/uDBStats.h"
 #include "core/uDataPostEx.h"
 #include "core/uRouteRegistry.h"
 #include "core/uServerSync.h"
@@ -36,7 +37,14 @@ ISuperObject TMonthlyCheckoutDB::GetDataState(const ISuperObject&, const ISuperO
 
 ISuperObject TMonthlyCheckoutDB::GetUnDataState(const ISuperObject&, const ISuperObject& pDataS) { return pDataS; }
 
-ISuperObject TMonthlyCheckoutDB::Checkout(const ISuperObject&, const ISuperObject& pDataS) { return TakeBook(pDataS); }
+ISuperObject TMonthlyCheckoutDB::Checkout(const ISuperObject&, const ISuperObject& pDataS) {
+  ISuperObject r = TakeBook(pDataS);
+  // a closed month is where the book's reports start from: their plans
+  // follow the book as it is now
+  if (pDataS.IsObject() && (!pDataS.Has("Result") || pDataS.B("Result")) && pDataS.O("AccBook").IsObject())
+    RequestDBStats();
+  return r;
+}
 
 ISuperObject TMonthlyCheckoutDB::UnCheckout(const ISuperObject&, const ISuperObject& pDataS) {
   return TakeBook(pDataS);

@@ -33,6 +33,10 @@
 #include <vector>
 
 #include "ProgramFolder.h"
+#include "core/uDBKey.h"
+#include "core/uDBStats.h"
+#include "support/DBFileDump.h"
+#include "support/FileBytes.h"
 #include "app/uStartUp.h"
 #include "ui/uControlFun.h"
 #include "ui/uDialog.h"
@@ -199,10 +203,19 @@ TEST(ClientMain, ADatabaseFileThatCannotBeOpenedEndsTheClientWithItsMessage) {
       {"not a database",
        [](const TProgramFolder& f) { std::ofstream(f.DBFile(), std::ios::binary) << std::string(4096, 'x'); },
        "数据库密码错误或文件已损坏，无法打开："},
+      {"a file of a later program",
+       [](const TProgramFolder& f) {
+         std::filesystem::copy_file(BuiltDBFile(), f.DBFile());
+         dbfile::Exec(f.DBFile(), "PRAGMA user_version = " + std::to_string(cDBSchemaVersion + 5));
+       },
+       "数据库文件的版本（" + std::to_string(cDBSchemaVersion + 5) + "）比本程序能使用的版本（" +
+           std::to_string(cDBSchemaVersion) +
+           "）新，它由较新版本的恒算宝建立。请先把恒算宝更新到最新版本，再打开此文件。文件未作任何改动："},
   };
   for (const Case& c : cases) {
     TProgramFolder folder(false);
     c.make(folder);
+    const std::string before = ReadAll(folder.DBFile());
     TMsgAnswers answers;
     bool shown = false;
     TClientRun run;
@@ -218,7 +231,35 @@ TEST(ClientMain, ADatabaseFileThatCannotBeOpenedEndsTheClientWithItsMessage) {
     EXPECT_EQ(answers.Images()[0], 2) << c.what << ": the warning picture";
     EXPECT_EQ(SQLiteDB, nullptr) << c.what;
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << c.what;
+    EXPECT_EQ(ReadAll(folder.DBFile()), before) << c.what << ": the file is left as it was";
   }
+}
+
+// A file left by a build before the company page (and before the stamp) is
+// upgraded before the connection opens it: the program comes up to the
+// logon on it, the copy of the file as it was lies beside it, and the file
+// gets its statistics on the keeper's thread.
+TEST(ClientMain, AFileOfAnEarlierBuildIsUpgradedAtStart) {
+  TProgramFolder folder;
+  dbfile::TakeBackCompanyPage(folder.DBFile());
+  const std::string before = ReadAll(folder.DBFile());
+  bool dbOpen = false;
+  TClientRun run;
+  run.ProgramFolder = QString::fromStdString(folder.Path());
+  run.OnLogon = [&](Tfrm_Logon* d) {
+    dbOpen = SQLiteDB && SQLiteDB->IsOpen();
+    if (TDBStats* stats = TDBStats::Program()) stats->Wait();
+    CloseLogon(d);
+  };
+  EXPECT_EQ(ClientMain(gArgc, gArgv, run), 0);
+  EXPECT_TRUE(dbOpen);
+  EXPECT_EQ(dbfile::Value(folder.DBFile(), "PRAGMA user_version"), std::to_string(cDBSchemaVersion));
+  const std::vector<std::string> cols = dbfile::ColumnNames(dbfile::Open(folder.DBFile(), true).get(), "a_neinfo");
+  for (const std::string& col : dbfile::PageColumns())
+    EXPECT_EQ(std::count(cols.begin(), cols.end(), col), 1) << col;
+  EXPECT_EQ(ReadAll(folder.DBFile() + ".v0.bak"), before);
+  EXPECT_NE(dbfile::Value(folder.DBFile(), "SELECT COUNT(*) FROM sqlite_stat1"), "0");
+  ExpectNothingLeft();
 }
 
 TEST(ClientMain, TheZoomOfTheSettingsScalesTheWholeProgram) {

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/uDBStats.h"
 #include "core/uDataPostEx.h"
 #include "core/uEncrypt.h"
 #include "core/uLocalDB.h"
@@ -288,6 +289,21 @@ TEST_F(ServerSyncTest, ASecondClientReceivesTheRowsOnItsFirstSynchronisation) {
     EXPECT_EQ(NotSyncNum(), 0);
   }
   EXPECT_EQ(SQLiteDB, first);
+}
+
+// A synchronisation that brings many rows leaves the receiving file with
+// statistics of its tables as they are now.
+TEST_F(ServerSyncTest, ALargeSynchronisationTakesTheStatisticsAnew) {
+  for (int i = 0; i < 40; ++i) WriteCmmdt("商品" + std::to_string(i));
+  Sync();
+  TTestDB second;
+  TDBStats stats(second.DB(), 30);
+  Sync();
+  ASSERT_EQ(second->GetValueI("SELECT COUNT(*) AS n FROM b_cmmdt WHERE c_Name LIKE '商品%'", "n"), 40);
+  stats.Wait();
+  EXPECT_GE(stats.Runs(), 1);
+  EXPECT_EQ(stats.LastError(), "");
+  EXPECT_GT(second->GetValueI("SELECT COUNT(*) AS n FROM sqlite_stat1 WHERE tbl = 'b_cmmdt'", "n"), 0);
 }
 
 TEST_F(ServerSyncTest, AnEditMadeDuringARunSurvivesAndGoesUpNextTime) {

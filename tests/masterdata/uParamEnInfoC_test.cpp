@@ -4,12 +4,17 @@
 // unreachable server stores nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/uDBKey.h"
+#include "core/uDBUpgrade.h"
+#include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uParamEnInfoC.h"
+#include "support/DBFileDump.h"
 #include "support/MainThreadLoop.h"
 #include "support/StandInServer.h"
 #include "support/TestTips.h"
@@ -157,8 +162,9 @@ TEST_F(EnInfoTest, CompletenessCountsEveryMemberButItself) {
   EXPECT_EQ(TEnInfoC::CheckShown(chinese), "") << "30 characters, counted as characters";
 }
 
-TEST_F(EnInfoTest, EveryColumnIsStoredOnTheServerAndLocally) {
-  TDemoServer demo;
+// Every column of the page saved through the server and read back, here
+// and on the server.
+void ExpectEveryColumnStored() {
   TEnInfoC info;
   ASSERT_TRUE(info.ReadData());
   ISuperObject shown = Shown(info.OldCoName());
@@ -185,6 +191,46 @@ TEST_F(EnInfoTest, EveryColumnIsStoredOnTheServerAndLocally) {
   TEnInfoC again;
   ASSERT_TRUE(again.ReadData());
   EXPECT_EQ(again.Row().S("cef_MAreas"), "五金/建材");
+}
+
+TEST_F(EnInfoTest, EveryColumnIsStoredOnTheServerAndLocally) {
+  TDemoServer demo;
+  ExpectEveryColumnStored();
+}
+
+// The server's file and this computer's both made by a build before the
+// company page (without its columns and without the stamp) and upgraded as
+// each program does at its start: the page's columns are stored and read
+// back all the same, and every company row there was is kept.
+TEST_F(EnInfoTest, EveryColumnIsStoredOnFilesUpgradedFromBeforeThePage) {
+  std::string serverCompanies;
+  TDemoServer demo([&](const std::string& storeFile) {
+    dbfile::TakeBackCompanyPage(storeFile);
+    serverCompanies = dbfile::Value(storeFile, "SELECT group_concat(UserCode || cef_Name, ';') FROM a_neinfo");
+  });
+  ASSERT_TRUE(demo.Reply().B("Result")) << "the server started on its upgraded file";
+  // this computer's file: closed, made as before, upgraded, opened again
+  const std::string local = SQLiteDB->FileName();
+  SQLiteDB->CloseDB();
+  dbfile::TakeBackCompanyPage(local);
+  {
+    const std::vector<std::string> cols = dbfile::ColumnNames(dbfile::Open(local, true).get(), "a_neinfo");
+    ASSERT_EQ(std::count(cols.begin(), cols.end(), "cef_TaxNum"), 0);
+  }
+  const TDBUpgradeResult up = UpgradeDBFile(local);
+  EXPECT_EQ(up.From, 0);
+  EXPECT_EQ(up.To, cDBSchemaVersion);
+  TSqlMerge::ClearColumnCache();
+  SQLiteDB->Open();
+  ASSERT_TRUE(demo.SignOn());
+
+  ExpectEveryColumnStored();
+  const std::string store = demo.Srv().DataFolder() + "/hs-server.db";
+  EXPECT_EQ(dbfile::Value(store, "PRAGMA user_version"), std::to_string(cDBSchemaVersion));
+  EXPECT_EQ(dbfile::Value(store, "SELECT cef_TaxNum FROM a_neinfo WHERE UserCode = " +
+                                     std::to_string(demo.Ctx().E_ID())),
+            "91310000MA1K");
+  EXPECT_EQ(dbfile::Value(store, "SELECT group_concat(UserCode || cef_Name, ';') FROM a_neinfo"), serverCompanies);
 }
 
 TEST_F(EnInfoTest, AnUnreachableServerStoresNothing) {

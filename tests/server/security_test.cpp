@@ -13,11 +13,14 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "core/uDBKey.h"
 #include "core/uEncrypt.h"
+#include "core/uSQLiteDB.h"
 #include "server/SrvProcess.h"
 #include "server/uSrvGuard.h"
 #include "server/uSrvHttp.h"
@@ -425,6 +428,16 @@ std::pair<int, std::string> RunServer(const std::string& args) {
 }
 
 TEST(SrvStoreFile, AnEmptyOrForeignStoreFileIsRefusedAndLeftAsItWas) {
+  // the shipped file as a later program would stamp it
+  TTempDir later;
+  std::filesystem::copy_file(BuiltDBFile(), later.File("later.db"));
+  {
+    sqlite3* db = TSQLiteDB::OpenKeyedOnly(later.File("later.db"), false);
+    sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(cDBSchemaVersion + 1)).c_str(), nullptr, nullptr,
+                 nullptr);
+    sqlite3_close_v2(db);
+  }
+  std::ifstream laterFile(later.File("later.db"), std::ios::binary);
   const struct {
     const char* what;
     std::string bytes;
@@ -432,6 +445,7 @@ TEST(SrvStoreFile, AnEmptyOrForeignStoreFileIsRefusedAndLeftAsItWas) {
   } cases[] = {
       {"empty", "", "服务器数据库文件为空"},
       {"not a database", "hello, this is not a database file", "数据库密码错误或文件已损坏"},
+      {"a later program's", std::string(std::istreambuf_iterator<char>(laterFile), {}), "较新版本的恒算宝"},
   };
   for (const auto& c : cases) {
     TTempDir dir;

@@ -1,0 +1,289 @@
+#include "core/uDBUpgrade.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "core/uDBKey.h"
+#include "core/uSQLiteDB.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- statements on a raw connection -----------------------------------------
+
+void Run(sqlite3* db, const std::string& sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) == SQLITE_OK) return;
+  std::string mess = err ? err : sqlite3_errmsg(db);
+  sqlite3_free(err);
+  throw EDBError(mess);
+}
+
+// Every row of a query, each as its columns' texts ("" for NULL).
+using TRows = std::vector<std::vector<std::string>>;
+TRows Rows(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw EDBError(sqlite3_errmsg(db));
+  TRows rows;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::vector<std::string> row;
+    for (int i = 0; i < sqlite3_column_count(st); ++i) {
+      const unsigned char* t = sqlite3_column_text(st, i);
+      row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+    }
+    rows.push_back(std::move(row));
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) throw EDBError(sqlite3_errmsg(db));
+  return rows;
+}
+
+bool IsInternal(const std::string& name) { return name.rfind("sqlite_", 0) == 0; }
+
+// ---- the layout of a file -----------------------------------------------------
+
+struct TObject {
+  std::string Type, Name, Table, Sql;
+};
+
+struct TColumn {
+  std::string Name, Type, Default;
+  bool NotNull = false, Key = false;
+};
+
+struct TLayout {
+  std::vector<TObject> Objects;          // in the order made (tables, indexes, triggers, views)
+  std::map<std::string, size_t> ByName;  // name -> index in Objects
+  std::set<std::string> MapRows;         // the rows of s_table as text
+
+  const TObject* Find(const std::string& name) const {
+    auto it = ByName.find(name);
+    return it == ByName.end() ? nullptr : &Objects[it->second];
+  }
+};
+
+TLayout LayoutOf(sqlite3* db) {
+  TLayout l;
+  for (auto& r : Rows(db, "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid")) {
+    if (IsInternal(r[1])) continue;
+    l.ByName[r[1]] = l.Objects.size();
+    l.Objects.push_back({r[0], r[1], r[2], r[3]});
+  }
+  if (l.Find("s_table"))
+    for (auto& r : Rows(db, "SELECT quote(T_Key) || ',' || quote(T_TableName) || ',' || quote(T_ToClient) || ',' || "
+                            "quote(T_IsAccPer) || ',' || quote(T_Node) FROM s_table"))
+      l.MapRows.insert(r[0]);
+  return l;
+}
+
+std::vector<TColumn> ColumnsOf(sqlite3* db, const std::string& table) {
+  std::vector<TColumn> cols;
+  for (auto& r : Rows(db, "PRAGMA table_info(\"" + table + "\")"))
+    cols.push_back({r[1], r[2], r[4], r[3] == "1", r[5] != "0"});
+  return cols;
+}
+
+// The file of version 1 as its build made it, in memory.
+struct TReference {
+  sqlite3* Db = nullptr;
+  TReference() {
+    if (sqlite3_open_v2(":memory:", &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+      throw EDBError("内存不足");
+    for (const std::string& sql : DBSchemaV1()) Run(Db, sql);
+  }
+  ~TReference() { sqlite3_close_v2(Db); }
+  TReference(const TReference&) = delete;
+  TReference& operator=(const TReference&) = delete;
+};
+
+// Whether the file holds every object and table-map row of the reference as
+// the reference has them, and no index or trigger on the reference's tables
+// that the reference does not have.
+bool HoldsAll(const TLayout& file, const TLayout& ref) {
+  for (const TObject& o : ref.Objects) {
+    const TObject* f = file.Find(o.Name);
+    if (!f || f->Type != o.Type || f->Sql != o.Sql) return false;
+  }
+  for (const TObject& o : file.Objects)
+    if ((o.Type == "index" || o.Type == "trigger") && !ref.Find(o.Name) && ref.Find(o.Table)) return false;
+  for (const std::string& row : ref.MapRows)
+    if (!file.MapRows.count(row)) return false;
+  return true;
+}
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// Step 1: an unstamped file of an earlier build brought to version 1.
+void BringToV1(sqlite3* db) {
+  TReference ref;
+  const TLayout want = LayoutOf(ref.Db);
+  TLayout have = LayoutOf(db);
+
+  // tables, then the columns they lack
+  for (const TObject& o : want.Objects) {
+    if (o.Type != "table") continue;
+    if (!have.Find(o.Name)) {
+      Run(db, o.Sql);
+      continue;
+    }
+    std::set<std::string> present;
+    for (const TColumn& c : ColumnsOf(db, o.Name)) present.insert(c.Name);
+    for (const TColumn& c : ColumnsOf(ref.Db, o.Name)) {
+      if (present.count(c.Name)) continue;
+      if (c.Key || (c.NotNull && c.Default.empty()))
+        throw EDBError("表 " + o.Name + " 缺少主键或必填列 " + c.Name + "，无法补上");
+      std::string add = "ALTER TABLE " + Quoted(o.Name) + " ADD COLUMN " + Quoted(c.Name) + " " + c.Type;
+      if (c.NotNull) add += " NOT NULL";
+      if (!c.Default.empty()) add += " DEFAULT " + c.Default;
+      Run(db, add);
+    }
+  }
+
+  // indexes, triggers and views made again where they differ; indexes and
+  // triggers of version 1's tables that it no longer has dropped
+  for (const char* type : {"trigger", "view", "index"}) {
+    for (const TObject& o : have.Objects) {
+      if (o.Type != type) continue;
+      const TObject* w = want.Find(o.Name);
+      const bool ours = want.Find(o.Table) && want.Find(o.Table)->Type == "table";
+      if (w ? (w->Type != o.Type || w->Sql != o.Sql) : (o.Type != "view" && ours))
+        Run(db, "DROP " + std::string(type) + " IF EXISTS " + Quoted(o.Name));
+    }
+  }
+  have = LayoutOf(db);
+  for (const TObject& o : want.Objects)
+    if (o.Type != "table" && !have.Find(o.Name)) Run(db, o.Sql);
+
+  // the table map as version 1 has it; the layout version when none is kept
+  for (const std::string& sql : DBSchemaV1()) {
+    if (sql.rfind("INSERT INTO s_table ", 0) == 0)
+      Run(db, "INSERT OR REPLACE INTO s_table " + sql.substr(std::string("INSERT INTO s_table ").size()));
+    else if (sql.rfind("INSERT INTO z_var ", 0) == 0 && Rows(db, "SELECT 1 FROM z_var LIMIT 1").empty())
+      Run(db, sql);
+  }
+}
+
+int Stamp(sqlite3* db) {
+  TRows r = Rows(db, "PRAGMA user_version");
+  return r.empty() ? 0 : std::stoi(r[0][0]);
+}
+
+// ---- the copy kept before the first step ---------------------------------------
+
+std::string FreeBackupName(const std::string& file, int version) {
+  const std::string base = file + ".v" + std::to_string(version) + ".bak";
+  std::error_code ec;
+  std::string name = base;
+  for (int i = 1; fs::exists(name, ec) || fs::exists(name + "-wal", ec); ++i) name = base + "." + std::to_string(i);
+  return name;
+}
+
+// Copies a database file with its write-ahead log (a log that is not there
+// is removed at the target); false with why set when a copy fails.
+bool CopyWithLog(const std::string& from, const std::string& to, std::string& why) {
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (!ec) {
+    if (fs::exists(from + "-wal"))
+      fs::copy_file(from + "-wal", to + "-wal", fs::copy_options::overwrite_existing, ec);
+    else
+      fs::remove(to + "-wal", ec);
+  }
+  if (ec) why = ec.message();
+  return !ec;
+}
+
+struct TConn {
+  sqlite3* Db;
+  ~TConn() { Close(); }
+  void Close() {
+    if (Db) sqlite3_close_v2(Db);
+    Db = nullptr;
+  }
+};
+
+}  // namespace
+
+TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
+  return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
+}
+
+const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
+  static const std::vector<TDBUpgradeStep> steps = {
+      {1, "补齐早期文件的表、列、索引、触发器和视图", BringToV1},
+  };
+  return steps;
+}
+
+const std::vector<std::string>& DBSchemaV1() {
+  static const std::vector<std::string> texts = {
+#include "core/uDBSchemaV1.inc"
+  };
+  return texts;
+}
+
+int DBFileVersion(sqlite3* db) {
+  if (const int stamp = Stamp(db); stamp > 0) return stamp;
+  const TLayout have = LayoutOf(db);
+  if (!have.Find("s_table")) return -1;
+  TReference ref;
+  return HoldsAll(have, LayoutOf(ref.Db)) ? 1 : 0;
+}
+
+TDBUpgradeResult UpgradeDBFile(const std::string& file, const std::vector<TDBUpgradeStep>& steps) {
+  TDBUpgradeResult r;
+  const int target = steps.empty() ? 0 : steps.back().Version;
+  int stamp = 0;
+  {
+    TConn c{TSQLiteDB::OpenKeyedOnly(file, true)};
+    r.From = DBFileVersion(c.Db);
+    stamp = Stamp(c.Db);
+  }
+  r.To = r.From;
+  if (r.From < 0) return r;
+  if (r.From > target)
+    throw EDBError("数据库文件的版本（" + std::to_string(r.From) + "）比本程序能使用的版本（" + std::to_string(target) +
+                   "）新，它由较新版本的恒算宝建立。请先把恒算宝更新到最新版本，再打开此文件。文件未作任何改动：" + file);
+  if (r.From == target) {
+    if (stamp != target) {  // a file of this version from before the stamp
+      TConn c{TSQLiteDB::OpenKeyedOnly(file, false)};
+      Run(c.Db, "PRAGMA user_version = " + std::to_string(target));
+    }
+    return r;
+  }
+
+  std::string why;
+  r.Backup = FreeBackupName(file, r.From);
+  if (!CopyWithLog(file, r.Backup, why)) {
+    std::error_code ec;
+    fs::remove(r.Backup, ec);
+    fs::remove(r.Backup + "-wal", ec);
+    throw EDBError("无法在升级前保存数据库文件的副本（" + why + "），文件未升级，也未作任何改动：" + file);
+  }
+  TConn c{TSQLiteDB::OpenKeyedOnly(file, false)};
+  for (const TDBUpgradeStep& step : steps) {
+    if (step.Version <= r.To) continue;
+    try {
+      if (step.Version != r.To + 1) throw EDBError("缺少升级到版本 " + std::to_string(r.To + 1) + " 的步骤");
+      Run(c.Db, "BEGIN IMMEDIATE");
+      step.Run(c.Db);
+      Run(c.Db, "PRAGMA user_version = " + std::to_string(step.Version));
+      Run(c.Db, "COMMIT");
+      r.To = step.Version;
+    } catch (const std::exception& e) {
+      if (!sqlite3_get_autocommit(c.Db)) sqlite3_exec(c.Db, "ROLLBACK", nullptr, nullptr, nullptr);
+      c.Close();
+      std::error_code ec;
+      fs::remove(file + "-shm", ec);
+      const bool back = CopyWithLog(r.Backup, file, why);
+      throw EDBError("数据库文件无法升级到版本 " + std::to_string(step.Version) + "（" + step.What + "：" + e.what() +
+                     "）。" + (back ? "文件已恢复为升级前的样子" : "文件未能恢复，请用升级前的副本替换它") +
+                     "，升级前的副本保存在：" + r.Backup);
+    }
+  }
+  return r;
+}

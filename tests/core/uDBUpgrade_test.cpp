@@ -1,0 +1,276 @@
+// The upgrade of database files made by earlier builds, on the file the
+// build before the schema stamp made (a dump of it with rows in every area,
+// tests/db/data/main-v1.sql): such a file is recognised as version 1; files
+// of builds before it (made from it by taking back what they lacked) are
+// brought to version 1 with their rows; a next version planted here is
+// reached with nothing lost; a file of a later version, or one whose upgrade
+// fails, is refused and stays byte for byte as it was.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/uDBKey.h"
+#include "core/uDBUpgrade.h"
+#include "core/uSQLiteDB.h"
+#include "support/DBFileDump.h"
+#include "support/FileBytes.h"
+#include "support/TestDB.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file of the build before the stamp, with its rows, made anew in dir.
+std::string MainFile(const TTempDir& dir, const std::string& name = "ZIDerezi.dll") {
+  static const std::string dump = [] {
+    const char* src = std::getenv("HS_SOURCE_DIR");
+    const std::string text = ReadAll(std::string(src ? src : ".") + "/tests/db/data/main-v1.sql");
+    EXPECT_FALSE(text.empty()) << "tests/db/data/main-v1.sql under HS_SOURCE_DIR";
+    return text;
+  }();
+  const std::string file = dir.File(name);
+  dbfile::Load(dump, file);
+  return file;
+}
+
+// The layout of version 1 as its build made it (no rows).
+std::string V1Layout() {
+  static const std::string layout = [] {
+    TTempDir dir;
+    std::string text;
+    for (const std::string& sql : DBSchemaV1()) text += sql + ";\n";
+    dbfile::Load(text, dir.File("v1"));
+    return dbfile::Layout(dir.File("v1"));
+  }();
+  return layout;
+}
+
+int Stamp(const std::string& file) { return std::stoi(dbfile::Value(file, "PRAGMA user_version")); }
+
+// The CREATE text of an object of version 1.
+std::string V1Sql(const std::string& name) {
+  for (const std::string& sql : DBSchemaV1())
+    for (const char* type : {"TABLE ", "INDEX ", "TRIGGER ", "VIEW "})
+      if (sql.rfind("CREATE " + std::string(type) + name + " ", 0) == 0) return sql;
+  return "";
+}
+
+// A step that makes the next version of the file: a column of the company
+// page, a table, an index, and a trigger made anew with its condition.
+TDBUpgradeStep PlantedStep(int version) {
+  return SqlUpgradeStep(version, "企业信息增加网址",
+                        "ALTER TABLE a_neinfo ADD COLUMN cef_Web TEXT DEFAULT '';"
+                        "CREATE TABLE i_planted (pl_ID INTEGER NOT NULL PRIMARY KEY, pl_Text TEXT);"
+                        "CREATE INDEX ix_planted_web ON a_neinfo (cef_Web) WHERE cef_Web <> '';"
+                        "DROP TRIGGER tr_m_stockrecorde_ckpt_rep;" +
+                            V1Sql("tr_m_stockrecorde_ckpt_rep") + ";");
+}
+
+std::vector<TDBUpgradeStep> WithPlanted(std::vector<TDBUpgradeStep> more) {
+  std::vector<TDBUpgradeStep> steps = DBUpgradeSteps();
+  for (auto& s : more) steps.push_back(std::move(s));
+  return steps;
+}
+
+std::vector<std::string> Backups(const TTempDir& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir.Path()))
+    if (e.path().filename().string().find(".bak") != std::string::npos) out.push_back(e.path().filename().string());
+  return out;
+}
+
+}  // namespace
+
+TEST(DBUpgrade, TheProgramsStepsReachItsVersionAndTheBuiltFileIsStamped) {
+  ASSERT_FALSE(DBUpgradeSteps().empty());
+  for (size_t i = 0; i < DBUpgradeSteps().size(); ++i) EXPECT_EQ(DBUpgradeSteps()[i].Version, static_cast<int>(i) + 1);
+  EXPECT_EQ(DBUpgradeSteps().back().Version, cDBSchemaVersion);
+  EXPECT_EQ(Stamp(BuiltDBFile()), cDBSchemaVersion);
+}
+
+// Every change to the schema comes with its step: the file of version 1
+// upgraded by the program's steps has the layout and the table map of the
+// file the build makes now.
+TEST(DBUpgrade, TheMainFileUpgradedHasTheLayoutOfTheBuiltFile) {
+  TTempDir dir;
+  const std::string file = MainFile(dir);
+  const TDBUpgradeResult r = UpgradeDBFile(file);
+  EXPECT_EQ(r.From, 1);
+  EXPECT_EQ(r.To, cDBSchemaVersion);
+  EXPECT_EQ(Stamp(file), cDBSchemaVersion);
+  EXPECT_EQ(dbfile::Layout(file), dbfile::Layout(BuiltDBFile()));
+  const char* map = "SELECT group_concat(T_Key || '=' || T_TableName || ',' || T_ToClient || ',' || T_IsAccPer, ';') "
+                    "FROM (SELECT * FROM s_table ORDER BY T_Key)";
+  EXPECT_EQ(dbfile::Value(file, map), dbfile::Value(BuiltDBFile(), map));
+}
+
+TEST(DBUpgrade, FilesOfThisVersionAndFilesOfOtherProgramsAreLeftAsTheyAre) {
+  TTempDir dir;
+  // the build before the stamp: recognised, stamped, nothing else
+  const std::string main = MainFile(dir);
+  ASSERT_EQ(Stamp(main), 0);
+  const auto rows = dbfile::Rows(main);
+  TDBUpgradeResult r = UpgradeDBFile(main, {DBUpgradeSteps().front()});
+  EXPECT_EQ(r.From, 1);
+  EXPECT_EQ(r.To, 1);
+  EXPECT_EQ(r.Backup, "");
+  EXPECT_EQ(Stamp(main), 1);
+  EXPECT_EQ(dbfile::Rows(main), rows);
+  EXPECT_EQ(dbfile::Layout(main), V1Layout());
+  // stamped: not even opened for writing
+  const std::string bytes = ReadAll(main);
+  r = UpgradeDBFile(main, {DBUpgradeSteps().front()});
+  EXPECT_EQ(r.From, 1);
+  EXPECT_EQ(ReadAll(main), bytes);
+  // a database that is not this program's
+  const std::string other = dir.File("other.db");
+  dbfile::Load("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);", other);
+  const std::string otherBytes = ReadAll(other);
+  r = UpgradeDBFile(other);
+  EXPECT_EQ(r.From, -1);
+  EXPECT_EQ(ReadAll(other), otherBytes);
+  EXPECT_TRUE(Backups(dir).empty());
+}
+
+// Files of builds before version 1, each made from the main file by taking
+// back what that build lacked: brought to version 1's layout, every row kept.
+TEST(DBUpgrade, OlderFilesAreBroughtToVersion1WithEveryRow) {
+  const std::string pure = V1Sql("ix_m_stockrecorde_pure");
+  const std::string rep = V1Sql("tr_m_stockrecorde_ckpt_rep");
+  ASSERT_NE(pure.find(" WHERE "), std::string::npos);
+  ASSERT_NE(rep.find("WHEN"), std::string::npos);
+  const std::string fullPure = pure.substr(0, pure.find(" WHERE "));
+  const std::string repNoWhen = rep.substr(0, rep.find("WHEN")) + rep.substr(rep.find("BEGIN"));
+
+  struct Case {
+    const char* what;
+    std::string change;
+  };
+  const std::vector<Case> cases = {
+      {"the company page's columns missing", "(company page)"},
+      {"a full index where version 1 has a partial one",
+       "DROP INDEX ix_m_stockrecorde_pure; " + fullPure + ";"},
+      {"a trigger without the condition version 1 gives it",
+       "DROP TRIGGER tr_m_stockrecorde_ckpt_rep; " + repNoWhen + ";"},
+      {"an index version 1 no longer has",
+       "CREATE INDEX ix_m_stockrecorde_cm ON m_stockrecorde (sre_CmID);"},
+      {"a view as an earlier build made it", "DROP VIEW v_usera; CREATE VIEW v_usera AS SELECT 1 AS au_ID;"},
+      {"a table and its row of the table map missing",
+       "DROP TABLE s_notice; DELETE FROM s_table WHERE T_Key = 'diNotice';"},
+      {"no layout version kept", "DROP TABLE z_var;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTempDir dir;
+    const std::string file = MainFile(dir);
+    if (c.change == "(company page)")
+      dbfile::TakeBackCompanyPage(file);
+    else
+      dbfile::Exec(file, c.change);
+    ASSERT_NE(dbfile::Layout(file), V1Layout());
+    const auto rows = dbfile::Rows(file);
+    const std::string before = ReadAll(file);
+    const std::string older = dir.File("older");
+    fs::copy_file(file, older);
+
+    const TDBUpgradeResult r = UpgradeDBFile(file, {DBUpgradeSteps().front()});
+    EXPECT_EQ(r.From, 0);
+    EXPECT_EQ(r.To, 1);
+    EXPECT_EQ(Stamp(file), 1);
+    EXPECT_EQ(dbfile::Layout(file), V1Layout());
+    // every row the older file held (the table map may gain its missing rows)
+    const auto after = dbfile::RowsAs(file, older);
+    for (const auto& [table, had] : rows) {
+      std::vector<std::string> a = after.at(table), b = had;
+      std::sort(a.begin(), a.end());
+      std::sort(b.begin(), b.end());
+      EXPECT_TRUE(std::includes(a.begin(), a.end(), b.begin(), b.end())) << table;
+      if (table != "s_table") EXPECT_EQ(a.size(), b.size()) << table;
+    }
+    EXPECT_EQ(dbfile::Value(file, "PRAGMA integrity_check"), "ok");
+    ASSERT_FALSE(r.Backup.empty());
+    EXPECT_EQ(ReadAll(r.Backup), before) << "the copy kept before the first step";
+  }
+}
+
+// The next version, planted here, reached from the main file: the stamp, the
+// new objects, every row, the copy of the file as it was; the program's
+// connection opens it and reads the company's rows.
+TEST(DBUpgrade, TheNextVersionIsReachedFromTheMainFileWithNothingLost) {
+  TTempDir dir;
+  const std::string file = MainFile(dir);
+  const std::string before = ReadAll(file);
+  const auto rows = dbfile::Rows(file);
+  ASSERT_GT(rows.at("m_stockrecorde").size(), 10u);
+  ASSERT_GT(rows.at("f_finance").size(), 3u);
+
+  const TDBUpgradeResult r = UpgradeDBFile(file, WithPlanted({PlantedStep(cDBSchemaVersion + 1)}));
+  EXPECT_EQ(r.From, 1);
+  EXPECT_EQ(r.To, cDBSchemaVersion + 1);
+  EXPECT_EQ(Stamp(file), cDBSchemaVersion + 1);
+  EXPECT_EQ(ReadAll(r.Backup), before);
+  EXPECT_EQ(dbfile::RowsAs(file, r.Backup), rows);
+  EXPECT_EQ(dbfile::Value(file, "PRAGMA integrity_check"), "ok");
+  const std::string layout = dbfile::Layout(file);
+  EXPECT_NE(layout.find("table a_neinfo.cef_Web TEXT DEFAULT ''"), std::string::npos);
+  EXPECT_NE(layout.find("table i_planted.pl_ID INTEGER NOT NULL KEY 1"), std::string::npos);
+  EXPECT_NE(layout.find("index ix_planted_web: "), std::string::npos);
+  EXPECT_NE(layout.find("trigger tr_m_stockrecorde_ckpt_rep: " + V1Sql("tr_m_stockrecorde_ckpt_rep")),
+            std::string::npos);
+
+  TSQLiteDB db(file);
+  db.Open();
+  EXPECT_EQ(db.ExecQry("SELECT * FROM m_stockrecorde").Length(), rows.at("m_stockrecorde").size());
+  EXPECT_EQ(db.ExecQry("SELECT * FROM a_neinfo WHERE cef_Web = ''").Length(), rows.at("a_neinfo").size());
+}
+
+// Refused files stay as they were, byte for byte, and the message says why.
+TEST(DBUpgrade, ALaterFileOrAFailedUpgradeIsRefusedAndLeftAsItWas) {
+  struct Case {
+    const char* what;
+    std::string change;                // made to the main file before
+    std::vector<TDBUpgradeStep> more;  // steps after the program's
+    const char* says;
+    bool backup;                       // a copy was taken (a step ran)
+  };
+  const std::vector<Case> cases = {
+      {"a file of a later version", "PRAGMA user_version = " + std::to_string(cDBSchemaVersion + 5), {}, "较新版本的恒算宝",
+       false},
+      {"a failing step after a good one",
+       "",
+       {PlantedStep(cDBSchemaVersion + 1), SqlUpgradeStep(cDBSchemaVersion + 2, "坏的一步", "SELECT * FROM no_table")},
+       "无法升级到版本",
+       true},
+      {"an older file whose table lacks a key column",
+       "DROP TABLE s_syslog; CREATE TABLE s_syslog (sl_Type INTEGER DEFAULT 0, sl_Text TEXT);",
+       {},
+       "缺少主键或必填列 sl_ID",
+       true},
+      {"an older file failing in the next step",
+       "DROP INDEX ix_m_stockrecorde_pure;",
+       {SqlUpgradeStep(cDBSchemaVersion + 1, "坏的一步", "CREATE TABLE a_neinfo (x)")},
+       "已恢复为升级前的样子",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTempDir dir;
+    const std::string file = MainFile(dir);
+    if (!c.change.empty()) dbfile::Exec(file, c.change);
+    const std::string before = ReadAll(file);
+    try {
+      UpgradeDBFile(file, WithPlanted(c.more));
+      ADD_FAILURE() << "not refused";
+    } catch (const EDBError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_FALSE(fs::exists(file + "-wal") && fs::file_size(file + "-wal") > 0);
+    EXPECT_EQ(Backups(dir).size(), c.backup ? 1u : 0u);
+  }
+}

@@ -14,6 +14,7 @@ bool IsDemo() { return UserMain && UserMain->E_ID() == kDemoAccount; }
 }  // namespace
 
 std::string OpenRefusal(const TRole& zRole, int64_t zTypeID, bool zIsDemo) {
+  if (zTypeID <= 0) return {};  // names nothing: there is nothing to refuse
   if (zTypeID == kUserAdmin && zIsDemo) return cMsgDemoRefused;
   const bool granted = zTypeID >= 1000 ? zRole.GetRoleG(zTypeID) : zRole.GetRole(zTypeID);
   return granted ? std::string() : std::string(cMsgRightRefused);

@@ -28,7 +28,8 @@ inline constexpr const char* cMsgDemoRefused = "演示账号不能完成此项�
 
 // The refusal of opening number zTypeID for a user of zRole in the demo
 // company (zIsDemo) or another: empty when the user may open it, else the
-// text the user is shown.
+// text the user is shown. A number of 0 or below names nothing and is not
+// refused (it opens nothing either).
 std::string OpenRefusal(const TRole& zRole, int64_t zTypeID, bool zIsDemo);
 // The same for the signed-on user (UserMain); nobody signed on is refused.
 std::string OpenRefusal(int64_t zTypeID);

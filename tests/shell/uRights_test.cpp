@@ -110,6 +110,7 @@ TEST(Rights, NamedFunctionsOfTheSellerTheAdministratorAndTheDemoCompany) {
       {"administrator: user administration", 1001, cAdminRole, 9002, ""},
       {"a group without a rights map", 1001, "{\"prv_Re\":\"\"}", 2002, kNoRight},
       {"a group with the right set to 0", 1001, "{\"prv_Re\":\"{\\\"2002\\\":0}\"}", 203, kNoRight},
+      {"no number (a list of a type without a group): nothing to refuse", 1001, seller, 0, ""},
   };
   for (const Case& c : cases) {
     w.SignOn(c.account, c.role);

@@ -82,10 +82,9 @@ class TVirtualDisplay {
 const std::vector<int> kSellOnly = {2001, 2002, 2003, 2004, 2005};
 
 // Whether a refused entry must say so: the menus, tiles and system entries a
-// group does not grant are hidden or refused with a message by the work on
-// the menus' rights; until it is in, a silent refusal is only listed in the
-// test's output. Turn on with it.
-constexpr bool kRefusalsSpeak = false;
+// group does not grant are refused with the tip that says why; a silent
+// refusal fails the run.
+constexpr bool kRefusalsSpeak = true;
 
 // Which right each home button and system-menu entry needs (the rest every
 // user may use), and the words a refusal says. Adjust here when the rules of

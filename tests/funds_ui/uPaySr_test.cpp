@@ -636,6 +636,7 @@ TEST_F(PaySrPage, AReceiptOfAClosedMonthOpensReadOnlyWithTheReason) {
   EXPECT_FALSE(page->spnl_TopInput->isEnabled());
   EXPECT_FALSE(page->ASG_Data->MayEdit(Col("fns_AmountT"), GridRowOf(d1)));
   Png("page2-closed-month.png");
+}
 
 // The partner page shows the open amount the receivables show: after a sale
 // of 27.00 (page open), a return of 9.00 saved elsewhere and a receipt made

@@ -279,7 +279,8 @@ void BM_FreshClientCatchesUpALargeCompany(benchmark::State& state) {
 
     // eight fresh clients at once, over the wire
     const std::string key = SrvIdentity(SrvPost(srv, "LogonDBSave", "Logon",
-                                                SrvLogonRequest("演示账户", "演示", "1").AsJSon()));
+                                                SrvLogonRequest("演示账户", "演示", "1").AsJSon()),
+                                        "1");
     ResetPeak(srv.Pid());
     std::vector<double> eachS(8), longestS(8);
     std::vector<int64_t> eachRows(8);

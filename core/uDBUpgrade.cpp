@@ -208,19 +208,15 @@ struct TConn {
 
 }  // namespace
 
-TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
-  return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
-}
-
-const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
-  static const std::vector<TDBUpgradeStep> steps = {
-      {1, "补齐早期文件的表、列、索引、触发器和视图", BringToV1},
-      // the machine's own check of its user's password for the offline
-      // logon; the stock-check losses on the home page read their cost links
-      SqlUpgradeStep(2, "离线登录校验列与首页盘点视图",
-                     "ALTER TABLE s_logonuser ADD COLUMN au_Check TEXT;\n"
-                     "DROP VIEW IF EXISTS h_1015;\n"
-                     R"hsdb(CREATE VIEW h_1015 AS
+// Step 2: the machine's own check of its user's password for the offline
+// logon (a file that has the column already keeps it), and the home page's
+// stock-check view, whose losses read their cost links.
+void BringToV2(sqlite3* db) {
+  bool has = false;
+  for (const TColumn& c : ColumnsOf(db, "s_logonuser")) has = has || c.Name == "au_Check";
+  if (!has) Run(db, "ALTER TABLE s_logonuser ADD COLUMN au_Check TEXT");
+  Run(db, "DROP VIEW IF EXISTS h_1015");
+  Run(db, R"hsdb(CREATE VIEW h_1015 AS
 SELECT CASE WHEN TypeID = 104 THEN RawCost ELSE 0 END AS Num,
        CASE WHEN TypeID = 204
             THEN IFNULL((SELECT IC.sre_CostAmount FROM i_invcostamount AS IC WHERE IC.sre_ID = SreID), 0)
@@ -230,7 +226,17 @@ SELECT CASE WHEN TypeID = 104 THEN RawCost ELSE 0 END AS Num,
 UNION ALL
 SELECT 0, 0, CASE WHEN TypeID = 104 THEN 1 ELSE 0 END, CASE WHEN TypeID = 204 THEN 1 ELSE 0 END,
        Date, DepotID, UserID, UserCode, AccBookID
-  FROM h_srdoc WHERE TypeID IN (104, 204))hsdb"),
+  FROM h_srdoc WHERE TypeID IN (104, 204))hsdb");
+}
+
+TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
+  return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
+}
+
+const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
+  static const std::vector<TDBUpgradeStep> steps = {
+      {1, "补齐早期文件的表、列、索引、触发器和视图", BringToV1},
+      {2, "离线登录校验列与首页盘点视图", BringToV2},
   };
   return steps;
 }

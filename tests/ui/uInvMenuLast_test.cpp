@@ -62,8 +62,8 @@ TEST(InvMenuLast, ButtonStatesFollowThePositionOfTheCurrentDocument) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.count) + " " + c.current);
-    TInvMenuLast m("InvDBRead", "ExNowInvList", 202);
     TNavPage page;
+    TInvMenuLast m("InvDBRead", "ExNowInvList", 202);
     page.Bind(m);
     m.UpdateData(Rows(c.count));
     m.SetCurrInv(c.current);
@@ -74,8 +74,8 @@ TEST(InvMenuLast, ButtonStatesFollowThePositionOfTheCurrentDocument) {
 }
 
 TEST(InvMenuLast, MovingButtonsSwitchToTheirTargetAndClampAtTheEnds) {
-  TInvMenuLast m("InvDBRead", "ExNowInvList", 202);
   TNavPage page;
+  TInvMenuLast m("InvDBRead", "ExNowInvList", 202);
   page.Bind(m);
   EXPECT_EQ(page.fri.tag, 1);
   EXPECT_EQ(page.prv.tag, 2);
@@ -111,8 +111,8 @@ TEST(InvMenuLast, MovingButtonsSwitchToTheirTargetAndClampAtTheEnds) {
 }
 
 TEST(InvMenuLast, ListPopupSwitchesToTheChosenRowOrOpensTheList) {
-  TInvMenuLast m("InvDBRead", "ExNowInvList", 202);
   TNavPage page;
+  TInvMenuLast m("InvDBRead", "ExNowInvList", 202);
   page.Bind(m);
   m.UpdateData(Rows(2));
   ISuperObject choice;

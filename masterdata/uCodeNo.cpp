@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 #include "core/uFunction.h"
 
@@ -38,4 +39,20 @@ std::string NewPartnerCode(const std::vector<std::string>& zCodes, bool zIsCust)
   const std::string prefix = zIsCust ? cCustCodePrefix : cSuppCodePrefix;
   const std::string next = NextCode(zCodes, prefix);
   return next.empty() ? prefix + "0001" : next;
+}
+
+std::vector<std::string> NewPartnerCodes(const std::vector<std::string>& zCodes, bool zIsCust, size_t zCount) {
+  std::vector<std::string> out;
+  if (zCount == 0) return out;
+  out.reserve(zCount);
+  std::unordered_set<std::string> taken(zCodes.begin(), zCodes.end());
+  std::string code = NewPartnerCode(zCodes, zIsCust);
+  while (out.size() < zCount) {
+    // a bound on the steps: every step moves past one taken code
+    for (size_t guard = 0; taken.count(code) && guard <= taken.size(); ++guard) code = TFun::IncStrNum(code);
+    out.push_back(code);
+    taken.insert(code);
+    code = TFun::IncStrNum(code);
+  }
+  return out;
 }

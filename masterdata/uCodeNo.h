@@ -25,3 +25,9 @@ inline constexpr const char* cSuppCodePrefix = "G";
 // The code a new partner of the side is offered: the next free code of the
 // side's prefix among the side's codes, or the prefix + "0001".
 std::string NewPartnerCode(const std::vector<std::string>& zCodes, bool zIsCust);
+
+// The codes of zCount new partners of the side, in order, all free: the
+// first as NewPartnerCode offers it, each next one counted on from the one
+// before (past any code already taken). The import numbers the partners of
+// a sheet that come without a code this way.
+std::vector<std::string> NewPartnerCodes(const std::vector<std::string>& zCodes, bool zIsCust, size_t zCount);

@@ -45,6 +45,7 @@ void TCommdatImport::Init(int zTypeID) {
   TImportBase::Init(zTypeID);
   FTypeName = "商品";
   FSheetCount = 4;
+  SetCodeKey("c_MCode");
   SetReadDict("Type", PickToEntries(ReadListData(diCmType), 0));
   SetReadDict("DIM", PickToEntries(ReadListData(diCmDIM), 4));
   SetReadDict("Brand", PickToEntries(ReadListData(diCmmBrand), 5));
@@ -54,9 +55,12 @@ void TCommdatImport::Init(int zTypeID) {
 }
 
 bool TCommdatImport::CheckPage0() {
-  // names of the book's commodities count as read before
+  // names of the book's commodities count as read before; a code of the
+  // book is refused, as the commodity editor refuses it
   SetKnownNames(ReadTexts("SELECT c_Name FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_IsMain = 1 AND " +
                           TSqlMerge::FixWhere("", true)));
+  SetKnownCodes(ReadTexts("SELECT c_MCode FROM " + TSqlMerge::T(diCmmdt) + " WHERE " + TSqlMerge::FixWhere("", true) +
+                          " AND IFNULL(c_MCode, '') <> ''"));
   return TImportBase::CheckPage0();
 }
 
@@ -71,8 +75,8 @@ void TCommdatImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex)
     for (const char* key : {"c_Abbr", "c_BarCode", "c_BrandNM", "c_DIMNM", "c_Spec", "c_TypeNM", "c_Units"})
       ReadCell(cur, row, key);
     if (zSheetIndex == 2) {
-      ReadCell(cur, row, "c_ShelDay");
-      ReadCell(cur, row, "c_ShelWDays");
+      ReadNumber(cur, row, "c_ShelDay");
+      ReadNumber(cur, row, "c_ShelWDays");
     }
     ReadCell(cur, row, "c_Tag");
     if (zSheetIndex == 3)
@@ -80,7 +84,7 @@ void TCommdatImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex)
         ReadCell(cur, row, "PrName_" + std::to_string(k));
         ReadCell(cur, row, "PrValue_" + std::to_string(k));
       }
-    for (const char* key : cPriceKeys) ReadCell(cur, row, key);
+    for (const char* key : cPriceKeys) ReadNumber(cur, row, key);
     ReadCell(cur, row, "c_Node");
     row.SetI("SheetIndex", zSheetIndex);
     row.SetI("c_FineID", zSheetIndex == 1 ? 2 : zSheetIndex == 2 ? 1 : 0);

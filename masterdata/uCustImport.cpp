@@ -3,6 +3,7 @@
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
+#include "masterdata/uCodeNo.h"
 #include "ui/uReadListData.h"
 
 namespace {
@@ -18,8 +19,15 @@ void TCustImport::Init(int zTypeID) {
   TImportBase::Init(zTypeID);
   FTypeName = IsCust() ? "客户" : "供应商";
   FSheetCount = 1;
+  SetCodeKey("cn_Code");
   SetReadDict("Type", PickToEntries(ReadListData(IsCust() ? diCustType : diSuppType), IsCust() ? 2 : 1));
   SetReadDict("Source", PickToEntries(ReadListData(diCrmSource), 15));
+}
+
+bool TCustImport::CheckPage0() {
+  SetKnownCodes(ReadTexts(TSqlMerge::Select(diCust, "cn_Code") + " WHERE " + TSqlMerge::FixWhere("", true) +
+                          (IsCust() ? " AND cn_IsCust = 1" : " AND cn_IsSupp = 1") + " AND IFNULL(cn_Code, '') <> ''"));
+  return TImportBase::CheckPage0();
 }
 
 void TCustImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) {
@@ -42,6 +50,15 @@ void TCustImport::BuildRecords() {
   TUserContext* ctx = UserMainCtx();
   const std::string userID = ctx ? ctx->U_ID() : std::string();
   const std::string now = NowDateTimeText();
+  // codes for the rows without one, past the book's and the file's
+  std::vector<std::string> codes = KnownCodes();
+  size_t without = 0;
+  for (const ISuperObject& row : FData) {
+    if (row.S("cn_Code").empty()) ++without;
+    else codes.push_back(row.S("cn_Code"));
+  }
+  const std::vector<std::string> given = NewPartnerCodes(codes, IsCust(), without);
+  size_t next = 0;
   for (const ISuperObject& row : FData) {
     ISuperObject rec;
     NewRowCust(rec);
@@ -55,7 +72,8 @@ void TCustImport::BuildRecords() {
     rec.SetS("cn_InvInfo", "");
     rec.SetI("State", 1);
     rec.SetS("cn_TypeID", FindOrAddType("Type", IsCust() ? 2 : 1, row.S("cn_TypeNM")));
-    for (const char* key : {"cn_Code", "cn_Name", "cn_CoName", "cn_Sex"}) rec.SetS(key, row.S(key));
+    for (const char* key : {"cn_Name", "cn_CoName", "cn_Sex"}) rec.SetS(key, row.S(key));
+    rec.SetS("cn_Code", row.S("cn_Code").empty() ? given[next++] : row.S("cn_Code"));
     rec.SetS("cn_Abbr", AbbrOf(row, "cn_Abbr", name));
     rec.SetI("cn_IsCust", IsCust() ? 1 : 0);
     rec.SetI("cn_IsSupp", IsCust() ? 0 : 1);

@@ -6,8 +6,11 @@
 // 3, "VIP价" 4, "网商价" 5, "渠道价" 6, anything else 1), a customer import
 // sets cn_IsCust only and a supplier import cn_IsSupp only. A phone number
 // already used on that side, in the book or by an earlier row, stops the
-// page ("第N行电话号码已存在！"). ImportToDB sends "CustDBSave"/"ExBatImport"
-// {"C", "T"} server first.
+// page ("第N行电话号码已存在！"). A row's code that the side already has, or
+// that an earlier row gave, puts the row in error; a partner without a code
+// gets the side's next free code (K0001…, G0001…, uCodeNo), as one made by
+// hand is offered. ImportToDB sends "CustDBSave"/"ExBatImport" {"C", "T"}
+// server first.
 
 #include "masterdata/uImportBase.h"
 
@@ -15,6 +18,7 @@ class TCustImport : public TImportBase {
  public:
   void Init(int zTypeID) override;
   void SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) override;
+  bool CheckPage0() override;
   const char* SaveRoute() const override { return "CustDBSave"; }
 
   bool IsCust() const { return FTypeID == 8001; }

@@ -1,5 +1,7 @@
 #include "masterdata/uImportBase.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,8 +59,21 @@ TImportBase::TMsgBoxFn& MsgBox() {
   return fn;
 }
 
-// How many invalid rows in a row end a sheet.
+// How many empty or example rows in a row end a sheet.
 constexpr int cMaxInvalidRun = 7;
+// How many rows in error the message of a workbook without good rows names.
+constexpr size_t cTipErrors = 5;
+
+// The number of a trimmed text, whole: "12.5", "-3", "+7", "1e3"; never by
+// the locale. False for anything else and for infinities.
+bool ParseNumber(const std::string& zText, double& zValue) {
+  const char* p = zText.data();
+  const char* end = p + zText.size();
+  if (p != end && *p == '+') ++p;
+  if (p == end) return false;
+  const auto r = std::from_chars(p, end, zValue);
+  return r.ec == std::errc() && r.ptr == end && std::isfinite(zValue);
+}
 
 std::string Fmt(const char* zFmt, int zN) {
   char buf[128];
@@ -142,7 +157,9 @@ bool TImportBase::CheckPage0() {
   FData = ISuperObject::Array();
   FDataList = ISuperObject::Array();
   FNames.clear();
-  FSame = 0;
+  FSame.clear();
+  FSeenCodes.clear();
+  FRowErrors.clear();
   if (StrIsEmpty(FFileName)) {
     TJons::ShowTip(cMsgImpNoFile);
     return false;
@@ -160,15 +177,37 @@ bool TImportBase::CheckPage0() {
   }
   if (!ReadBook(*book)) return false;
   if (FData.Length() == 0) {
-    TJons::ShowTip(cMsgImpNoRows);
+    if (FRowErrors.empty()) {
+      TJons::ShowTip(cMsgImpNoRows);
+      return false;
+    }
+    // the rows in error named in a message box, which holds them whole
+    std::string text = Fmt("没有可导入的数据：%d行数据有误。", static_cast<int>(FRowErrors.size()));
+    for (size_t i = 0; i < FRowErrors.size() && i < cTipErrors; ++i) text += "\n" + FRowErrors[i];
+    if (FRowErrors.size() > cTipErrors) text += "\n……";
+    if (MsgBox()) MsgBox()(text);
+    else TJons::ShowTip(text);
     return false;
   }
   AddMess(2, Fmt("一共导入%d行记录", static_cast<int>(FData.Length())));
+  if (!FRowErrors.empty()) {
+    AddMess(0, Fmt("有%d行数据有误，不会导入：", static_cast<int>(FRowErrors.size())));
+    for (const std::string& e : FRowErrors) AddMess(0, e);
+  }
   return true;
+}
+
+std::string TImportBase::GoodRowsQuestion() const {
+  if (FRowErrors.empty()) return {};
+  return Fmt("有%d行数据有误，不会导入。\n", static_cast<int>(FRowErrors.size())) +
+         Fmt("是否只导入其余%d行数据？\n选“取消”则不导入任何数据。", static_cast<int>(FData.Length()));
 }
 
 bool TImportBase::ReadBook(const TImportSheets& zBook) {
   for (const std::string& name : FKnownNames) FNames.insert(name);
+  FKnownCodeSet.clear();
+  for (const std::string& code : FKnownCodes)
+    if (const std::string c = StrTrim(code); !c.empty()) FKnownCodeSet.insert(c);
   for (int i = 0; i < FSheetCount; ++i) {
     if (i >= zBook.SheetCount() || !CheckFileSheetHead(Cell(zBook, i, 0, 0), i)) {
       const std::string name = i < zBook.SheetCount() ? zBook.SheetName(i) : "（第" + std::to_string(i + 1) + "个表）";
@@ -200,30 +239,66 @@ std::string TImportBase::Cell(const TImportSheets& zBook, int zSheet, int zCol, 
   return StrTrim(zBook.CellText(zSheet, zCol, zRow));
 }
 
-bool TImportBase::IsRowValid(const TImportSheets& zBook, int zSheet, int zRow, const std::vector<int>& zCols,
-                             const std::vector<std::string>& zExamples) {
-  for (int col : zCols) {
-    const std::string text = Cell(zBook, zSheet, col, zRow);
-    if (text.empty()) return false;
-    for (const std::string& example : zExamples)
-      if (text == example) return false;
-  }
-  return true;
+std::string TImportBase::ColumnTitle(int zSheet, int zCol) const {
+  const TImportTemplate* t = FindImportTemplate(FTypeID);
+  if (!t || zSheet < 0 || zSheet >= static_cast<int>(t->Sheets.size()) || zCol < 1 ||
+      zCol > static_cast<int>(t->Sheets[zSheet].Columns.size()))
+    return "第" + std::to_string(zCol + 1) + "列";
+  std::string title = t->Sheets[zSheet].Columns[zCol - 1].Title;
+  if (!title.empty() && title.back() == '*') title.pop_back();
+  return title;
+}
+
+std::string TImportBase::RowPlace(const TImportSheets& zBook, int zSheet, int zRow) const {
+  return (FSheetCount > 1 ? zBook.SheetName(zSheet) + "表" : std::string()) + "第" + std::to_string(zRow + 1) + "行";
 }
 
 void TImportBase::ReadRows(const TImportSheets& zBook, int zSheet, const std::vector<int>& zCols,
                            const std::vector<std::string>& zExamples,
                            const std::function<ISuperObject(int zRow)>& zMake) {
+  const TImportTemplate* t = FindImportTemplate(FTypeID);
+  int lastCol = 0;
+  for (int col : zCols) lastCol = std::max(lastCol, col);
+  if (t && zSheet < static_cast<int>(t->Sheets.size()))
+    lastCol = std::max(lastCol, static_cast<int>(t->Sheets[zSheet].Columns.size()));
   const int last = zBook.RowCount(zSheet);
   int invalidRun = 0, count = 0;
   for (int row = 2; row < last; ++row) {
-    if (!IsRowValid(zBook, zSheet, row, zCols, zExamples)) {
+    bool content = false, example = false;
+    for (int col = 1; col <= lastCol && !content; ++col) content = !Cell(zBook, zSheet, col, row).empty();
+    for (int col : zCols) {
+      const std::string text = Cell(zBook, zSheet, col, row);
+      for (const std::string& e : zExamples) example = example || text == e;
+    }
+    if (!content || example) {
       if (++invalidRun >= cMaxInvalidRun) break;
       continue;
     }
     invalidRun = 0;
+    FRowWhy.clear();
+    FUniqueKey.clear();
+    for (int col : zCols)
+      if (Cell(zBook, zSheet, col, row).empty()) FRowWhy.push_back(ColumnTitle(zSheet, col) + "未填写");
     ISuperObject rec = zMake(row);
     if (!rec) continue;
+    const std::string where = RowPlace(zBook, zSheet, row);
+    if (!FCodeKey.empty()) {
+      const std::string code = rec.S(FCodeKey);
+      if (!code.empty()) {
+        if (FKnownCodeSet.count(code))
+          FRowWhy.push_back("编码“" + code + "”已存在");
+        else if (auto it = FSeenCodes.find(code); it != FSeenCodes.end())
+          FRowWhy.push_back("编码“" + code + "”与" + it->second + "重复");
+      }
+    }
+    if (!FRowWhy.empty()) {
+      std::string text = where + "：";
+      for (size_t i = 0; i < FRowWhy.size(); ++i) text += (i ? "；" : "") + FRowWhy[i];
+      FRowErrors.push_back(std::move(text));
+      continue;
+    }
+    if (!FCodeKey.empty() && !rec.S(FCodeKey).empty()) FSeenCodes.emplace(rec.S(FCodeKey), where);
+    if (!FUniqueKey.empty()) rec.SetS(FUniqueKey, UniqueName(rec.S(FUniqueKey)));
     rec.SetI("RowNo", row + 1);
     FData.Add(rec);
     ++count;
@@ -260,15 +335,22 @@ void TImportBase::CopyCustom(const ISuperObject& zRow, const ISuperObject& zRec,
 
 void TImportBase::ReadCell(TCellCursor& zCur, const ISuperObject& zRow, const std::string& zKey,
                            bool zIsUniqueName) {
-  std::string text = Cell(zCur.Book, zCur.Sheet, zCur.Col++, zCur.Row);
-  if (zIsUniqueName) text = UniqueName(text);
-  zRow.SetS(zKey, text);
+  zRow.SetS(zKey, Cell(zCur.Book, zCur.Sheet, zCur.Col++, zCur.Row));
+  if (zIsUniqueName) FUniqueKey = zKey;
+}
+
+void TImportBase::ReadNumber(TCellCursor& zCur, const ISuperObject& zRow, const std::string& zKey) {
+  const int col = zCur.Col;
+  ReadCell(zCur, zRow, zKey);
+  const std::string text = zRow.S(zKey);
+  if (!text.empty() && !IsNumber(text)) FRowWhy.push_back(ColumnTitle(zCur.Sheet, col) + "“" + text + "”不是数字");
 }
 
 std::string TImportBase::UniqueName(const std::string& zName) {
   if (FNames.insert(zName).second) return zName;
   std::string name;
-  do name = zName + "_" + std::to_string(++FSame);
+  int& n = FSame[zName];
+  do name = zName + "_" + std::to_string(++n);
   while (!FNames.insert(name).second);
   AddMess(0, zName + cMsgImpSame + name);
   return name;
@@ -438,11 +520,13 @@ std::string TImportBase::CommaList(const std::string& zText) {
 }
 
 double TImportBase::Number(const std::string& zText) {
-  const std::string text = StrTrim(zText);
-  if (text.empty()) return 0;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(v) ? v : 0;
+  double v = 0;
+  return ParseNumber(StrTrim(zText), v) ? v : 0;
+}
+
+bool TImportBase::IsNumber(const std::string& zText) {
+  double v = 0;
+  return ParseNumber(StrTrim(zText), v);
 }
 
 void TImportBase::CheckPhones(const std::string& zKey, const std::vector<std::string>& zBookPhones) const {

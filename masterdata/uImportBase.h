@@ -12,9 +12,16 @@
 // starts from the dictionaries as they were read.
 //
 // Reading a sheet: rows 2 up to the last used row (row 0 holds the template
-// code in A1, row 1 the column titles); a row counts when every required
-// column is filled and none of them holds the template's example text; the
-// sheet ends at the seventh invalid row in a row. Cell texts are kept plain
+// code in A1, row 1 the column titles). An empty row, and the template's
+// example row (a required column holding its example text), are skipped; the
+// sheet ends at the seventh such row in a row. Any other row is read: it
+// counts when every required column is filled, every number column holds a
+// number (or nothing) and its code (when the importer has one) is neither one
+// of the book's nor one of an earlier row's. A row that fails is a row in
+// error: listed with its row number and its reasons on the page of messages
+// ("普通商品表第5行：商品名称未填写"), never imported, and nothing is put in
+// place of a bad value. Before the import the user chooses to import the
+// good rows or none (GoodRowsQuestion). Cell texts are kept plain
 // (trimmed): the data layer makes a text safe for SQL once, when it writes
 // it, so a dictionary name with "'", "/" or "\" matches its stored entry.
 //
@@ -28,7 +35,8 @@
 // The workbook is opened with the platform's workbook reader (told by
 // content, never renamed), or through the opener when one is set
 // (SetBookOpener: a grid in memory in tests and benchmarks). Tips go through
-// TJons::ShowTip, the message box of a bad template through the message-box
+// TJons::ShowTip; the message box of a bad template, and of a workbook whose
+// rows are all in error (naming them), through the message-box
 // hook (TDlg::ShowMsgW at start-up). Main thread or one task thread at a time.
 
 #include <functional>
@@ -139,6 +147,13 @@ class TImportBase {
   // False with the message box when a sheet is missing or its code wrong.
   bool ReadBook(const TImportSheets& zBook);
 
+  // ---- rows in error (page 0)
+  // The rows in error, each "[<sheet>表]第N行：<reasons>", in reading order.
+  const std::vector<std::string>& RowErrors() const { return FRowErrors; }
+  // "有N行数据有误，不会导入。\n是否只导入其余M行数据？…": the question before
+  // an import that leaves rows out; empty when no row is in error.
+  std::string GoodRowsQuestion() const;
+
   // ---- what the wizard shows
   int TypeID() const { return FTypeID; }
   int PageIndex() const { return FPageIndex; }
@@ -174,17 +189,17 @@ class TImportBase {
   static std::string CommaList(const std::string& zText);
   // The number a cell holds; 0 when it holds none.
   static double Number(const std::string& zText);
+  // Whether a cell holds a number (an empty cell holds none, but is no error).
+  static bool IsNumber(const std::string& zText);
 
  protected:
   // ---- reading rows
   // The trimmed cell text.
   static std::string Cell(const TImportSheets& zBook, int zSheet, int zCol, int zRow);
-  // Every required column filled and none holding an example text.
-  static bool IsRowValid(const TImportSheets& zBook, int zSheet, int zRow, const std::vector<int>& zCols,
-                         const std::vector<std::string>& zExamples);
-  // Calls zRow for each valid data row of the sheet, in order, up to the
-  // seventh invalid row in a row; the rows handed on are appended to Data
-  // and counted in the sheet's message.
+  // Calls zRow for each data row of the sheet, in order, up to the seventh
+  // empty or example row in a row; a row in error (see above) is listed in
+  // RowErrors, the others are appended to Data and counted in the sheet's
+  // message.
   void ReadRows(const TImportSheets& zBook, int zSheet, const std::vector<int>& zCols,
                 const std::vector<std::string>& zExamples, const std::function<ISuperObject(int zRow)>& zMake);
   // The rows of a partner or resource sheet: name (column 2) and phone
@@ -198,12 +213,24 @@ class TImportBase {
     const TImportSheets& Book;
     int Sheet, Row, Col = 1;
   };
+  // With zIsUniqueName the text is made unique (UniqueName) once the row
+  // has passed.
   void ReadCell(TCellCursor& zCur, const ISuperObject& zRow, const std::string& zKey, bool zIsUniqueName = false);
+  // ReadCell of a number column: a text that is not a number puts the row
+  // in error ("零售价“abc”不是数字").
+  void ReadNumber(TCellCursor& zCur, const ISuperObject& zRow, const std::string& zKey);
   // A name seen before in this import (or in the book, see SetKnownNames)
-  // becomes name_n, with its message.
+  // becomes name_n, n counting for each name on its own (螺丝刀_1,
+  // 螺丝刀_2, 扳手_1), with its message.
   std::string UniqueName(const std::string& zName);
   // Names that count as seen before any row is read (the book's).
   void SetKnownNames(std::vector<std::string> zNames) { FKnownNames = std::move(zNames); }
+  // The member of a row that holds its code ("" for none), and the book's
+  // codes: a code of the book, or one given twice in the file, puts the row
+  // in error.
+  void SetCodeKey(const std::string& zKey) { FCodeKey = zKey; }
+  void SetKnownCodes(std::vector<std::string> zCodes) { FKnownCodes = std::move(zCodes); }
+  const std::vector<std::string>& KnownCodes() const { return FKnownCodes; }
 
   // ---- messages and the tree
   void AddMess(int zImgIdx, const std::string& zMess);
@@ -270,7 +297,22 @@ class TImportBase {
   ISuperObject FTypeRead = ISuperObject::Object();
   // key -> name -> id (first entry of that name); key -> pid + "\n" + name -> id
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> FByName, FByTop, FByChild;
+  // The title of a column of a sheet (from 0, data from 1) in the template.
+  std::string ColumnTitle(int zSheet, int zCol) const;
+  // "[<sheet>表]第N行" of a row (from 0), the sheet named when there are several.
+  std::string RowPlace(const TImportSheets& zBook, int zSheet, int zRow) const;
+
   std::unordered_set<std::string> FNames;
   std::vector<std::string> FKnownNames;
-  int FSame = 0;
+  // name -> the last n given to it
+  std::unordered_map<std::string, int> FSame;
+  std::string FCodeKey;
+  std::vector<std::string> FKnownCodes;
+  std::unordered_set<std::string> FKnownCodeSet;
+  // code -> where it was first read ("第N行", with the sheet when there are several)
+  std::unordered_map<std::string, std::string> FSeenCodes;
+  std::vector<std::string> FRowErrors;
+  // of the row being read: its reasons, and the member to make unique
+  std::vector<std::string> FRowWhy;
+  std::string FUniqueKey;
 };

@@ -4,6 +4,10 @@ namespace {
 
 using TCols = std::vector<TImportColumn>;
 
+// The example mobile number of the person sheets: a number, as the column
+// asks for (the example row is told by its name).
+constexpr const char* cImportExamplePhone = "13800138000";
+
 TImportColumn Req(const std::string& title, const std::string& example) { return {title + "*", true, example}; }
 TImportColumn Opt(const std::string& title, const std::string& example = "") { return {title, false, example}; }
 
@@ -43,7 +47,7 @@ TImportSheet PartnerSheet(const std::string& code, const std::string& name, cons
   TImportSheet s{code,
                  name,
                  {Opt("编码", "KH0001"), Req("名称", cImportExamplePerson), Opt("助记码", "JLZS"), Opt("性别", "男"),
-                  Opt("单位名称", "举例公司"), Req("手机号码", cImportExamplePerson), Opt("电话", "0755-12345678"),
+                  Opt("单位名称", "举例公司"), Req("手机号码", cImportExamplePhone), Opt("电话", "0755-12345678"),
                   Opt("微信", "jlzs"), Opt(typeTitle, typeExample), Opt("来源", "朋友介绍"), Opt("价格类型", "零售价"),
                   Opt("省份", "广东省"), Opt("城市", "深圳市"), Opt("详细地址", "举例地址")}};
   Append(s.Columns, CustomFields());
@@ -57,7 +61,7 @@ std::vector<TImportTemplate> Build() {
   TImportSheet crm{"A8010",
                    "客户资源",
                    {Opt("资源等级", "重要"), Req("姓名", cImportExamplePerson), Opt("助记码", "JLZS"), Opt("性别", "男"),
-                    Opt("单位名称", "举例公司"), Req("手机号码", cImportExamplePerson), Opt("电话", "0755-12345678"),
+                    Opt("单位名称", "举例公司"), Req("手机号码", cImportExamplePhone), Opt("电话", "0755-12345678"),
                     Opt("微信", "jlzs"), Opt("来源", "朋友介绍"), Opt("省份", "广东省"), Opt("城市", "深圳市"),
                     Opt("详细地址", "举例地址")}};
   Append(crm.Columns, CustomFields());

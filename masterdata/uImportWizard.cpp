@@ -229,6 +229,11 @@ void TFImportWizard::stCheckFileShow(int zPageIndex) {
       lblTipStep2->setText(tip);
       break;
     case 3:
+      lblReady->setText(FIMP->RowErrors().empty()
+                            ? QStringLiteral("所有数据准备就绪，现在即可进行导入！")
+                            : QStringLiteral("有%1行数据有误，不会导入；其余%2行准备就绪！")
+                                  .arg(FIMP->RowErrors().size())
+                                  .arg(FIMP->Data().Length()));
       lblNet->setVisible(!FNetOk);
       btnDone->setEnabled(FNetOk);
       lblTipStep3->setText(tip);
@@ -306,6 +311,8 @@ void TFImportWizard::DownLoadTo(const std::string& zFile) {
 
 void TFImportWizard::btnDoneClick() {
   if (!FIMP || !btnDone->isEnabled() || IsWaitOpen()) return;
+  // rows in error: the good rows or none, as the user chooses
+  if (const std::string ask = FIMP->GoodRowsQuestion(); !ask.empty() && !TDlg::ShowMsgYN(ask)) return;
   ExeSave(ISuperObject::Object(), "正在保存数据到服务器，可能需要数分钟，请稍后...");
 }
 

@@ -1,8 +1,11 @@
 #include "WorkbookReader.h"
 
+#include "XlsBook.h"
+
 #include <freexl.h>
 #include <unzip.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QIODevice>
@@ -14,7 +17,9 @@
 #include <string_view>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace hsp {
@@ -59,6 +64,22 @@ QString WorkbookNumberText(double value) {
 namespace {
 
 std::atomic<qint64> gMaxEntrySize{TWorkbookReader::cDefaultMaxEntrySize};
+std::atomic<qint64> gMaxTotalSize{TWorkbookReader::cDefaultMaxTotalSize};
+std::atomic<qint64> gTimeLimitMs{TWorkbookReader::cDefaultTimeLimitMs};
+
+// What reading one workbook may still spend: inflated bytes over all its
+// parts (a part read twice counts twice), and time.
+struct TBudget {
+  qint64 Left = 0;
+  qint64 LimitMs = 0;
+  QElapsedTimer Clock;
+  TBudget() : Left(gMaxTotalSize.load()), LimitMs(gTimeLimitMs.load()) { Clock.start(); }
+  // Takes n bytes; false once the bytes or the time are spent.
+  bool Take(qint64 n) {
+    Left -= n;
+    return Left >= 0 && Clock.elapsed() <= LimitMs;
+  }
+};
 
 // The largest sheet a spreadsheet program makes; a reference beyond it is
 // taken for a damaged or hostile file.
@@ -87,7 +108,7 @@ struct TDamaged {};
 // bytes, refused past the cap (the declared size is not trusted).
 class TZipEntryDevice : public QIODevice {
  public:
-  TZipEntryDevice(unzFile uf, qint64 cap) : FZip(uf), FCap(cap) {}
+  TZipEntryDevice(unzFile uf, qint64 cap, TBudget& budget) : FZip(uf), FCap(cap), FBudget(budget) {}
   bool isSequential() const override { return true; }
   bool Broken() const { return FBroken; }
   bool atEnd() const override { return FEnd && QIODevice::bytesAvailable() == 0; }
@@ -105,7 +126,7 @@ class TZipEntryDevice : public QIODevice {
     }
     if (n == 0) FEnd = true;
     FDone += n;
-    if (FDone > FCap) {
+    if (FDone > FCap || !FBudget.Take(n)) {
       FBroken = FEnd = true;
       return 0;
     }
@@ -116,6 +137,7 @@ class TZipEntryDevice : public QIODevice {
  private:
   unzFile FZip;
   qint64 FCap;
+  TBudget& FBudget;
   qint64 FDone = 0;
   bool FEnd = false;
   bool FBroken = false;
@@ -136,6 +158,56 @@ bool ParseRef(QStringView ref, int& col, int& row) {
   return true;
 }
 
+// The number of a cell's value: [-+]digits[.digits][(e|E)[-+]digits], at
+// least one digit before the exponent. One beyond the range of a double
+// ("1.797693134862316e+308", the largest double as some writers round it)
+// reads as the largest double of its sign, as other spreadsheet readers
+// take it; one too small for a double reads as 0. Anything else is damage.
+double XmlNumber(const QString& v) {
+  const QByteArray a = v.toLatin1();
+  const char* p = a.constData();
+  const char* end = p + a.size();
+  const char* q = p;
+  const bool negative = *q == '-';
+  if (*q == '-' || *q == '+') ++q;
+  const char* mantissa = q;
+  // the decimal magnitude: integer digits after leading zeros, or minus the
+  // zeros after the point before the first other digit
+  int digits = 0, magnitude = 0;
+  bool seen = false;
+  while (q < end && *q >= '0' && *q <= '9') {
+    seen = seen || *q != '0';
+    if (seen) ++magnitude;
+    ++q, ++digits;
+  }
+  if (q < end && *q == '.') {
+    ++q;
+    while (q < end && *q >= '0' && *q <= '9') {
+      if (!seen && *q == '0') --magnitude;
+      seen = seen || *q != '0';
+      ++q, ++digits;
+    }
+  }
+  if (digits == 0) throw TDamaged();
+  long exponent = 0;
+  if (q < end && (*q == 'e' || *q == 'E')) {
+    ++q;
+    const bool down = q < end && *q == '-';
+    if (q < end && (*q == '-' || *q == '+')) ++q;
+    if (q == end || !(*q >= '0' && *q <= '9')) throw TDamaged();
+    while (q < end && *q >= '0' && *q <= '9') exponent = std::min(exponent * 10 + (*q++ - '0'), 100000L);
+    if (down) exponent = -exponent;
+  }
+  if (q != end) throw TDamaged();
+  double d = 0;
+  const auto r = std::from_chars(mantissa, end, d);
+  if (r.ec == std::errc::result_out_of_range)
+    d = seen && magnitude + exponent > 0 ? std::numeric_limits<double>::max() : 0.0;
+  else if (r.ec != std::errc() || r.ptr != end)
+    throw TDamaged();
+  return negative ? -d : d;
+}
+
 // A whole number given as digits stays as written (no precision lost), any
 // other number goes through WorkbookNumberText.
 QString XmlNumberText(const QString& v) {
@@ -148,10 +220,42 @@ QString XmlNumberText(const QString& v) {
     const QString body = s.mid(i).toString();
     return (s.startsWith(u'-') && body != QLatin1String("0")) ? QLatin1Char('-') + body : body;
   }
-  bool ok = false;
-  const double d = v.toDouble(&ok);
-  if (!ok) throw TDamaged();
-  return WorkbookNumberText(d);
+  return WorkbookNumberText(XmlNumber(v));
+}
+
+// A text with its escapes decoded: "_xHHHH_" (four hexadecimal digits) is
+// the character of that code, so "_x000D_" a carriage return and
+// "_x005F_" the "_" that keeps the next "_xHHHH_" from being decoded
+// ("_x005F_x0041_" reads "_x0041_").
+QString Unescaped(QString text) {
+  qsizetype at = text.indexOf(QLatin1String("_x"));
+  if (at < 0) return text;
+  auto hex = [](QChar c) {
+    const char16_t u = c.unicode();
+    return u >= u'0' && u <= u'9' ? u - u'0' : u >= u'a' && u <= u'f' ? u - u'a' + 10 : u >= u'A' && u <= u'F' ? u - u'A' + 10 : -1;
+  };
+  QString out;
+  out.reserve(text.size());
+  qsizetype from = 0;
+  for (; at >= 0; at = text.indexOf(QLatin1String("_x"), at)) {
+    int code = 0;
+    bool ok = at + 7 <= text.size() && text[at + 6] == u'_';
+    for (int k = 2; ok && k < 6; ++k) {
+      const int h = hex(text[at + k]);
+      ok = h >= 0;
+      code = code * 16 + h;
+    }
+    if (!ok) {
+      ++at;
+      continue;
+    }
+    out += QStringView(text).mid(from, at - from);
+    out += QChar(static_cast<char16_t>(code));
+    at += 7;
+    from = at;
+  }
+  out += QStringView(text).mid(from);
+  return out;
 }
 
 bool More(const QXmlStreamReader& x) { return !x.atEnd() && !x.hasError(); }
@@ -177,7 +281,7 @@ QString ReadRichText(QXmlStreamReader& x) {
       throw TDamaged();
     }
   }
-  return text;
+  return Unescaped(text);
 }
 
 void CheckXml(const QXmlStreamReader& x, const TZipEntryDevice& dev) {
@@ -267,7 +371,28 @@ struct TWorkbookReader::TImpl {
 
   // ---- .xls
 
-  bool ReadXls(const QByteArray& path) {
+  bool ReadXls(const QString& fileName, const QByteArray& path) {
+    // freexl joins a shared string continued across records wrongly (and
+    // may lose the sheets after it): where the table runs on into CONTINUE
+    // records the workbook is taken as read by our own reader
+    const TXlsBook own = ReadXlsBook(fileName);
+    if (!own.Ok || !own.Continued) return ReadXlsCells(path);
+    Sheets.resize(own.Sheets.size());
+    for (size_t i = 0; i < own.Sheets.size(); ++i) {
+      TSheet& s = Sheets[i];
+      s.Name = own.Sheets[i].Name;
+      s.Cells.reserve(own.Sheets[i].Cells.size());
+      for (const TXlsCell& c : own.Sheets[i].Cells) {
+        char buf[512];
+        const TText text = c.Kind == TXlsCell::EKind::Number ? PutLatin1(NumberChars(c.Number, buf)) : Put(c.Text);
+        if (text.Len > 0) s.Cells.push_back({c.Row + 1, c.Col + 1, text});
+      }
+      Finish(s);
+    }
+    return true;
+  }
+
+  bool ReadXlsCells(const QByteArray& path) {
     const void* h = nullptr;
     const int rc = freexl_open(path.constData(), &h);
     struct TClose {
@@ -332,14 +457,15 @@ struct TWorkbookReader::TImpl {
   // Runs read over the XML of one entry; false when it is missing and
   // needed is false (a missing needed entry or a damaged one throws).
   template <class F>
-  static bool ReadEntry(unzFile uf, const QString& name, bool needed, F&& read) {
+  static bool ReadEntry(unzFile uf, TBudget& budget, const QString& name, bool needed, F&& read) {
     if (unzLocateFile(uf, name.toUtf8().constData(), 2) != UNZ_OK) {
       if (needed) throw TDamaged();
       return false;
     }
     unz_file_info64 fi{};
     if (unzGetCurrentFileInfo64(uf, &fi, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        fi.uncompressed_size > static_cast<ZPOS64_T>(gMaxEntrySize.load()) || unzOpenCurrentFile(uf) != UNZ_OK)
+        fi.uncompressed_size > static_cast<ZPOS64_T>(gMaxEntrySize.load()) ||
+        fi.uncompressed_size > static_cast<ZPOS64_T>(std::max<qint64>(budget.Left, 0)) || unzOpenCurrentFile(uf) != UNZ_OK)
       throw TDamaged();
     struct TCloseEntry {
       unzFile Uf;
@@ -347,7 +473,7 @@ struct TWorkbookReader::TImpl {
         if (Uf) unzCloseCurrentFile(Uf);
       }
     } closer{uf};
-    TZipEntryDevice dev(uf, gMaxEntrySize);
+    TZipEntryDevice dev(uf, gMaxEntrySize, budget);
     dev.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     QXmlStreamReader x(&dev);
     Prepare(x);
@@ -368,9 +494,9 @@ struct TWorkbookReader::TImpl {
   }
 
   // The sheets of xl/workbook.xml, in order, with their relation ids.
-  static std::vector<std::pair<QString, QString>> ReadWorkbook(unzFile uf) {
+  static std::vector<std::pair<QString, QString>> ReadWorkbook(unzFile uf, TBudget& budget) {
     std::vector<std::pair<QString, QString>> sheets;
-    ReadEntry(uf, QStringLiteral("xl/workbook.xml"), true, [&](QXmlStreamReader& x) {
+    ReadEntry(uf, budget, QStringLiteral("xl/workbook.xml"), true, [&](QXmlStreamReader& x) {
       while (More(x)) {
         const auto t = x.readNext();
         if (t == QXmlStreamReader::DTD) throw TDamaged();
@@ -386,9 +512,9 @@ struct TWorkbookReader::TImpl {
   }
 
   // Relation id → part name in the archive.
-  static QHash<QString, QString> ReadRels(unzFile uf) {
+  static QHash<QString, QString> ReadRels(unzFile uf, TBudget& budget) {
     QHash<QString, QString> rels;
-    ReadEntry(uf, QStringLiteral("xl/_rels/workbook.xml.rels"), true, [&](QXmlStreamReader& x) {
+    ReadEntry(uf, budget, QStringLiteral("xl/_rels/workbook.xml.rels"), true, [&](QXmlStreamReader& x) {
       while (More(x)) {
         const auto t = x.readNext();
         if (t == QXmlStreamReader::DTD) throw TDamaged();
@@ -412,9 +538,9 @@ struct TWorkbookReader::TImpl {
     return rels;
   }
 
-  std::vector<TText> ReadSharedStrings(unzFile uf) {
+  std::vector<TText> ReadSharedStrings(unzFile uf, TBudget& budget) {
     std::vector<TText> sst;
-    ReadEntry(uf, QStringLiteral("xl/sharedStrings.xml"), false, [&](QXmlStreamReader& x) {
+    ReadEntry(uf, budget, QStringLiteral("xl/sharedStrings.xml"), false, [&](QXmlStreamReader& x) {
       while (More(x)) {
         const auto t = x.readNext();
         if (t == QXmlStreamReader::DTD) throw TDamaged();
@@ -424,8 +550,8 @@ struct TWorkbookReader::TImpl {
     return sst;
   }
 
-  void ReadSheet(unzFile uf, const QString& part, const std::vector<TText>& sst, TSheet& s) {
-    ReadEntry(uf, part, true, [&](QXmlStreamReader& x) {
+  void ReadSheet(unzFile uf, TBudget& budget, const QString& part, const std::vector<TText>& sst, TSheet& s) {
+    ReadEntry(uf, budget, part, true, [&](QXmlStreamReader& x) {
       int row = 0, col = 0;
       while (More(x)) {
         const auto t = x.readNext();
@@ -481,7 +607,7 @@ struct TWorkbookReader::TImpl {
           } else if (type.isEmpty() || type == u"n") {
             if (!v.isEmpty()) text = Put(XmlNumberText(v.trimmed()));
           } else {
-            text = Put(v);  // str, inlineStr, e, d: as written
+            text = Put(type == u"str" ? Unescaped(v) : v);  // str, e, d: as written
           }
           if (text.Len > 0) s.Cells.push_back({row, col, text});
         }
@@ -494,15 +620,16 @@ struct TWorkbookReader::TImpl {
     zip.Uf = unzOpen64(path.constData());
     if (!zip.Uf) return false;
     try {
-      const auto sheets = ReadWorkbook(zip.Uf);
-      const QHash<QString, QString> rels = ReadRels(zip.Uf);
-      const std::vector<TText> sst = ReadSharedStrings(zip.Uf);
+      TBudget budget;
+      const auto sheets = ReadWorkbook(zip.Uf, budget);
+      const QHash<QString, QString> rels = ReadRels(zip.Uf, budget);
+      const std::vector<TText> sst = ReadSharedStrings(zip.Uf, budget);
       Sheets.resize(sheets.size());
       for (size_t i = 0; i < sheets.size(); ++i) {
         Sheets[i].Name = sheets[i].first;
         const auto it = rels.constFind(sheets[i].second);
         if (it == rels.constEnd()) throw TDamaged();
-        ReadSheet(zip.Uf, it.value(), sst, Sheets[i]);
+        ReadSheet(zip.Uf, budget, it.value(), sst, Sheets[i]);
         Finish(Sheets[i]);
       }
     } catch (const TDamaged&) {
@@ -522,6 +649,8 @@ TWorkbookReader::TWorkbookReader() : d(std::make_unique<TImpl>()) {}
 TWorkbookReader::~TWorkbookReader() = default;
 
 void TWorkbookReader::SetMaxEntrySize(qint64 bytes) { gMaxEntrySize = bytes > 0 ? bytes : cDefaultMaxEntrySize; }
+void TWorkbookReader::SetMaxTotalSize(qint64 bytes) { gMaxTotalSize = bytes > 0 ? bytes : cDefaultMaxTotalSize; }
+void TWorkbookReader::SetTimeLimit(qint64 ms) { gTimeLimitMs = ms > 0 ? ms : cDefaultTimeLimitMs; }
 
 TWorkbookReader::EFormat TWorkbookReader::FormatOf(const QString& fileName) {
   QFile f(fileName);
@@ -543,7 +672,7 @@ bool TWorkbookReader::Open(const QString& fileName) {
   d->Format = FormatOf(fileName);
   bool ok = false;
   try {
-    ok = (d->Format == EFormat::Xls && d->ReadXls(path)) || (d->Format == EFormat::Xlsx && d->ReadXlsx(path));
+    ok = (d->Format == EFormat::Xls && d->ReadXls(fileName, path)) || (d->Format == EFormat::Xlsx && d->ReadXlsx(path));
   } catch (const TDamaged&) {
     ok = false;
   } catch (const std::bad_alloc&) {

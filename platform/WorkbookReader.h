@@ -1,8 +1,10 @@
 #pragma once
 // Reading a workbook for the spreadsheet imports: sheet count, sheet names,
 // the last used row of a sheet and the text of a cell. ".xls" is read with
-// freexl, ".xlsx" with minizip and QXmlStreamReader (streamed, each zip entry
-// capped in its inflated size). The format is told by the file's content
+// freexl (or, where its shared strings run on over several records, which
+// freexl joins wrongly, with our own reader, XlsBook), ".xlsx" with minizip and
+// QXmlStreamReader (streamed; each zip entry and all of them together capped
+// in their inflated size, the whole reading in its time). The format is told by the file's content
 // (OLE2 signature or zip signature), never by its extension, and the file is
 // never renamed or written.
 //
@@ -11,8 +13,12 @@
 // grouping. A damaged or hostile workbook opens as false with
 // WorkbookDamagedText(), never a crash or a hang.
 //
+// A number of an ".xlsx" beyond the range of a double (the largest double
+// as some writers round it, 1.797693134862316e+308) reads as the largest
+// double, one too small as 0.
+//
 // Other cells: texts as written (rich text runs joined, phonetic runs left
-// out); the cached value of a formula; booleans "TRUE"/"FALSE"; errors as
+// out, the "_xHHHH_" escapes of ".xlsx" texts decoded); the cached value of a formula; booleans "TRUE"/"FALSE"; errors as
 // written ("#DIV/0!"); dates of ".xls" as freexl gives them ("2026-12-13"),
 // dates of ".xlsx" as their serial number (cell styles are not read). A cell
 // counts for the last row only when its text is not empty. A password-
@@ -38,6 +44,14 @@ class TWorkbookReader {
   static constexpr qint64 cDefaultMaxEntrySize = 256LL * 1024 * 1024;
   // Sets that cap for every reader (<= 0: the default); tests use a small one.
   static void SetMaxEntrySize(qint64 bytes);
+  // The most bytes all parts of one ".xlsx" together may inflate to (a part
+  // named by several sheets counts each time it is read), and the longest
+  // reading one may take; past either the workbook is damaged.
+  static constexpr qint64 cDefaultMaxTotalSize = 256LL * 1024 * 1024;
+  static constexpr qint64 cDefaultTimeLimitMs = 60 * 1000;
+  // Set those for every reader (<= 0: the default).
+  static void SetMaxTotalSize(qint64 bytes);
+  static void SetTimeLimit(qint64 ms);
 
   // The format of a file told by its first bytes (None: neither, or not
   // readable).

@@ -281,6 +281,14 @@ private:
     return it.LineCount();
   }
 
+  // Ends a line with "…" in place of as many of its last characters as it
+  // takes to keep within width.
+  static void MarkCut(QString& line, double width, const TRMeasure& m) {
+    static const QString mark = QStringLiteral("…");
+    while (!line.isEmpty() && m.Width(line + mark) > width) line.chop(1);
+    line += mark;
+  }
+
   // Places the boxes of a section with its top at y; appends their items;
   // answers the section's height (grown by boxes whose text needs more room).
   double PlaceSection(const TRSection& s, double y, int pageNo, int pageCount, QList<TRItem>* into, bool clip) {
@@ -475,13 +483,24 @@ private:
       if (FUsed && FY + h + (FTitled ? 0 : titleH) > FBodyBottom + kEps) NewPage();
       if (!FTitled) placeTitles();
       const bool clip = FY + h > FBodyBottom + kEps;
-      const int keepLines = clip ? static_cast<int>((FBodyBottom - FY) / lh) + 2 : 0;
+      int keepLines = 0;
+      if (clip) {
+        // Cut to fit: the row ends at the page's end and keeps the lines that
+        // fit there, from its first, so the text starts at the row's top
+        // (a text centred in the whole row would lie past the page).
+        h = FBodyBottom - FY;
+        keepLines = std::max(1, static_cast<int>(std::floor((h - kCellVPadding) / lh + kEps)));
+      }
       for (TRItem& it : row) {
         it.Rect = QRectF(it.Rect.left(), FY, it.Rect.width(), h);
         it.Clip = clip;
         // Lines past the page are cut from a clipped row, so that one huge
-        // text costs no more than its page.
-        if (clip && it.Lines.size() > keepLines) it.Lines.resize(keepLines);
+        // text costs no more than its page; the last one kept ends with
+        // "…", so the cut shows on the paper.
+        if (clip && it.Lines.size() > keepLines) {
+          it.Lines.resize(keepLines);
+          MarkCut(it.Lines.last(), std::max(0.0, it.Rect.width() - 2 * kCellPadding), m);
+        }
         Items().append(std::move(it));
       }
       FY += h;

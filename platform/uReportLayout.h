@@ -19,7 +19,9 @@
 //   boxes under them down, growing their section;
 // - a row or section taller than the room of a page sits alone on a page,
 //   clipped to that room, so every layout ends (at most one page per row and
-//   section beyond those that fill up);
+//   section beyond those that fill up); such a row is cut to fit: it ends at
+//   the page's end, its texts keep the lines that fit from their first, and
+//   a text cut short ends with "…";
 // - two passes: the page count is known when the page numbers are written,
 //   and every page shows the same print moment.
 //

@@ -43,4 +43,13 @@ TEST(CodeNo, PartnersAreNumberedPerSideApartFromCommodities) {
   EXPECT_STRNE(cCustCodePrefix, cSuppCodePrefix);
 }
 
+// Many new partners at once (an import): consecutive free codes past the
+// side's greatest, stepping over any already taken.
+TEST(CodeNo, ManyNewPartnersGetConsecutiveFreeCodes) {
+  EXPECT_EQ(NewPartnerCodes({}, true, 3), (std::vector<std::string>{"K0001", "K0002", "K0003"}));
+  EXPECT_EQ(NewPartnerCodes({"K0001", "K0004", "G0009"}, true, 2), (std::vector<std::string>{"K0005", "K0006"}));
+  EXPECT_EQ(NewPartnerCodes({"K0001", "K0004", "G0009"}, false, 2), (std::vector<std::string>{"G0010", "G0011"}));
+  EXPECT_EQ(NewPartnerCodes({"K0001"}, true, 0), std::vector<std::string>{});
+}
+
 }  // namespace

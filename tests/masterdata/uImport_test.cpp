@@ -194,24 +194,197 @@ TEST_F(ImportTest, ANameInTheBookOrTwiceInTheFileGetsANumberWithItsMessage) {
   TCommdatImport imp;
   imp.Init(9004);
   ASSERT_TRUE(ToPage2(imp)) << (Tips.empty() ? "" : Tips.back());
-  EXPECT_EQ(Names(imp.SaveData(), "c_Name"), (std::vector<std::string>{"甲", "甲_1", "水杯_2", "甲_1_3"}));
+  // each name counts its own duplicates
+  EXPECT_EQ(Names(imp.SaveData(), "c_Name"), (std::vector<std::string>{"甲", "甲_1", "水杯_1", "甲_1_1"}));
   EXPECT_TRUE(HasMess(imp, "甲 有重名，已修改为甲_1"));
-  EXPECT_TRUE(HasMess(imp, "水杯 有重名，已修改为水杯_2"));
+  EXPECT_TRUE(HasMess(imp, "水杯 有重名，已修改为水杯_1"));
   EXPECT_EQ(imp.DataList().At(0).I("ImgIdx"), 0);
 
   // going back and reading again starts the numbering anew
   imp.PrevPage();
   imp.PrevPage();
   ASSERT_TRUE(ToPage2(imp));
-  EXPECT_EQ(Names(imp.SaveData(), "c_Name"), (std::vector<std::string>{"甲", "甲_1", "水杯_2", "甲_1_3"}));
+  EXPECT_EQ(Names(imp.SaveData(), "c_Name"), (std::vector<std::string>{"甲", "甲_1", "水杯_1", "甲_1_1"}));
+}
+
+// Rows in error (a required cell empty, a price or shelf life that is no
+// number) are listed with their sheet, row number and reasons before
+// anything is written; they never reach the import (not dropped in silence,
+// not imported with 0 for "abc"), the good rows do, and the question before
+// the import names both counts. A workbook of bad rows only names them in
+// its tip.
+TEST_F(ImportTest, RowsInErrorAreListedWithTheirRowAndReasonAndNeverImported) {
+  auto priced = [](std::vector<std::string> r, const std::string& price) {
+    r.resize(12);
+    r[11] = price;  // 零售价
+    return r;
+  };
+  std::vector<std::string> shelf = Cm("B1", "牛奶", "", "盒");
+  for (const char* c : {"一年", "30", "冷藏"}) shelf.push_back(c);
+  Book = CmmBook({{Cm("E1", "好甲"), Cm("E2", "", "", "个"), priced(Cm("E3", "坏价"), "abc"),
+                   priced(Cm("E4", "好乙"), "12.5"), priced(Cm("E5", "", "", ""), "1,5")},
+                  {},
+                  {shelf}});
+  TCommdatImport imp;
+  imp.Init(9004);
+  ASSERT_TRUE(ToPage2(imp)) << (Tips.empty() ? "" : Tips.back());
+  EXPECT_EQ(Names(imp.Data(), "c_Name"), (std::vector<std::string>{"好甲", "好乙"}));
+  const std::vector<std::string> errors{"普通商品表第4行：商品名称未填写", "普通商品表第5行：零售价“abc”不是数字",
+                                        "普通商品表第7行：商品名称未填写；计量单位未填写；零售价“1,5”不是数字",
+                                        "保质期商品表第3行：保质期（天）“一年”不是数字"};
+  EXPECT_EQ(imp.RowErrors(), errors);
+  EXPECT_TRUE(HasMess(imp, "一共导入2行记录"));
+  EXPECT_TRUE(HasMess(imp, "有4行数据有误，不会导入："));
+  for (const std::string& e : errors) EXPECT_TRUE(HasMess(imp, e)) << e;
+  const std::string ask = imp.GoodRowsQuestion();
+  EXPECT_NE(ask.find("有4行数据有误"), std::string::npos) << ask;
+  EXPECT_NE(ask.find("其余2行"), std::string::npos) << ask;
+  ASSERT_TRUE(imp.ImportToDB());
+  EXPECT_EQ(Count("SELECT COUNT(*) AS n FROM b_cmmdt WHERE c_MCode IN ('E1','E2','E3','E4','E5','B1')"), 2);
+  EXPECT_EQ(SQLiteDB->ExecQry("SELECT c_Price FROM b_cmmdt WHERE c_MCode = 'E4'").At(0).D("c_Price"), 12.5);
+
+  // a clean workbook asks nothing
+  Book = CmmBook({{Cm("E6", "好丙")}});
+  TCommdatImport clean;
+  clean.Init(9004);
+  ASSERT_TRUE(ToPage2(clean));
+  EXPECT_TRUE(clean.RowErrors().empty());
+  EXPECT_EQ(clean.GoodRowsQuestion(), "");
+
+  // nothing good: a message box names the rows in error
+  Book = CmmBook({{Cm("E7", ""), priced(Cm("E8", "坏"), "x")}});
+  TCommdatImport bad;
+  bad.Init(9004);
+  bad.SetFileName(File);
+  EXPECT_EQ(bad.NextPage(), 0);
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back(), "没有可导入的数据：2行数据有误。\n普通商品表第3行：商品名称未填写\n普通商品表第4行：零售价“x”不是数字");
+}
+
+// The shipped templates, written as workbooks with bad rows under their
+// example rows and read by the workbook reader: the customer sheet with a
+// row without its name and one without its phone, the commodity sheet with
+// an empty name and a price "abc".
+TEST_F(ImportTest, TheShippedTemplatesWithBadRowsListThemAndImportTheRest) {
+  TImportBase::SetBookOpener(nullptr);  // the workbook reader
+  auto workbook = [&](int group, const std::vector<std::vector<std::string>>& rows) {
+    const TImportTemplate* t = FindImportTemplate(group);
+    std::vector<TWbSheet> sheets;
+    for (size_t s = 0; s < t->Sheets.size(); ++s) {
+      const TImportSheet& sh = t->Sheets[s];
+      TWbSheet ws{sh.Name, {WbText(1, 1, sh.Code)}};
+      for (size_t c = 0; c < sh.Columns.size(); ++c) {
+        ws.Cells.push_back(WbText(static_cast<int>(c) + 2, 2, sh.Columns[c].Title));
+        if (!sh.Columns[c].Example.empty()) ws.Cells.push_back(WbText(static_cast<int>(c) + 2, 3, sh.Columns[c].Example));
+      }
+      if (s == 0)
+        for (size_t r = 0; r < rows.size(); ++r)
+          for (size_t c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].empty()) ws.Cells.push_back(WbText(static_cast<int>(c) + 1, static_cast<int>(r) + 4, rows[r][c]));
+      sheets.push_back(ws);
+    }
+    const std::string file = Dir.File("模板" + std::to_string(group) + ".xlsx");
+    EXPECT_TRUE(MakeXlsx(file, sheets));
+    return file;
+  };
+  {
+    const std::string file = workbook(8001, {{"", "", "赵一", "", "", "", "13600000001"},
+                                             {"", "", "", "", "", "某店", "13600000002"},
+                                             {"", "", "钱二", "", "", "", ""},
+                                             {"", "", "孙三", "", "", "", "13600000003"}});
+    TCustImport imp;
+    imp.Init(8001);
+    imp.SetFileName(file);
+    ASSERT_EQ(imp.NextPage(), 1) << (Tips.empty() ? "" : Tips.back());
+    EXPECT_EQ(Names(imp.Data(), "cn_Name"), (std::vector<std::string>{"赵一", "孙三"}));
+    EXPECT_EQ(imp.RowErrors(), (std::vector<std::string>{"第5行：名称未填写", "第6行：手机号码未填写"}));
+  }
+  {
+    const std::string file = workbook(9004, {{"", "T1", "好物", "", "", "", "", "", "", "个"},
+                                             {"", "T2", "", "", "", "", "", "", "", "个"},
+                                             {"", "T3", "坏价物", "", "", "", "", "", "", "个", "", "abc"}});
+    TCommdatImport imp;
+    imp.Init(9004);
+    imp.SetFileName(file);
+    ASSERT_EQ(imp.NextPage(), 1) << (Tips.empty() ? "" : Tips.back());
+    EXPECT_EQ(Names(imp.Data(), "c_Name"), (std::vector<std::string>{"好物"}));
+    EXPECT_EQ(imp.RowErrors(),
+              (std::vector<std::string>{"普通商品表第5行：商品名称未填写", "普通商品表第6行：零售价“abc”不是数字"}));
+  }
+}
+
+// The same sheet imported again: every code the book has is refused (the
+// commodity editor refuses a code in use too), so nothing is made twice; a
+// code given twice in the file is refused at its second row; and a name
+// already there gets its own suffix, counted per name.
+TEST_F(ImportTest, ImportingTheSameSheetAgainMakesNoSecondCommodity) {
+  const TRows rows{Cm("HW001", "螺丝刀"), Cm("HW002", "扳手"), Cm("HW003", "钳子")};
+  Book = CmmBook({rows});
+  TCommdatImport first;
+  first.Init(9004);
+  ASSERT_TRUE(ToPage2(first)) << (Tips.empty() ? "" : Tips.back());
+  ASSERT_TRUE(first.ImportToDB());
+
+  Book = CmmBook({rows});
+  TCommdatImport again;
+  again.Init(9004);
+  again.SetFileName(File);
+  EXPECT_EQ(again.NextPage(), 0);
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back(), "没有可导入的数据：3行数据有误。\n普通商品表第3行：编码“HW001”已存在\n普通商品表第4行：编码“HW002”已存在"
+                          "\n普通商品表第5行：编码“HW003”已存在");
+  EXPECT_EQ(Count("SELECT COUNT(*) AS n FROM b_cmmdt WHERE c_MCode = 'HW001'"), 1);
+
+  Book = CmmBook({{Cm("HW011", "螺丝刀"), Cm("HW012", "扳手"), Cm("HW013", "螺丝刀"), Cm("HW001", "新品"),
+                   Cm("HW011", "另一个")}});
+  TCommdatImport more;
+  more.Init(9004);
+  ASSERT_TRUE(ToPage2(more)) << (Tips.empty() ? "" : Tips.back());
+  EXPECT_EQ(Names(more.SaveData(), "c_Name"), (std::vector<std::string>{"螺丝刀_1", "扳手_1", "螺丝刀_2"}));
+  EXPECT_EQ(more.RowErrors(), (std::vector<std::string>{"普通商品表第6行：编码“HW001”已存在",
+                                                         "普通商品表第7行：编码“HW011”与普通商品表第3行重复"}));
+  EXPECT_TRUE(HasMess(more, "扳手 有重名，已修改为扳手_1"));
+  ASSERT_TRUE(more.ImportToDB());
+  EXPECT_EQ(Count("SELECT COUNT(*) AS n FROM b_cmmdt WHERE c_IsMain = 1 AND c_MCode LIKE 'HW%'"), 6);
+}
+
+// Imported partners get codes as partners made by hand are offered them:
+// the side's next free codes (K… for customers, G… for suppliers) past the
+// book's and the file's; a code of the side already in the book is refused.
+TEST_F(ImportTest, ImportedPartnersWithoutACodeGetTheSidesNextCodes) {
+  for (int group : {8001, 8002}) {
+    SCOPED_TRACE(group);
+    const bool cust = group == 8001;
+    const std::string p = cust ? "K" : "G", phone = cust ? "1370000" : "1390000";
+    Book = std::make_unique<TImportGrid>();
+    Book->AddSheet("往来单位", {{cust ? "A8001" : "A8002"},
+                            {},
+                            {"", "", "无码一", "", "", "", phone + "0001"},
+                            {"", p + "0005", "有码", "", "", "", phone + "0002"},
+                            {"", "", "无码二", "", "", "", phone + "0003"},
+                            {"", p + "0001", "重码", "", "", "", phone + "0004"}});
+    TCustImport imp;
+    imp.Init(group);
+    ASSERT_TRUE(ToPage2(imp)) << (Tips.empty() ? "" : Tips.back());
+    EXPECT_EQ(imp.RowErrors(), (std::vector<std::string>{"第6行：编码“" + p + "0001”已存在"}));
+    EXPECT_EQ(Names(imp.SaveData(), "cn_Code"), (std::vector<std::string>{p + "0006", p + "0005", p + "0007"}));
+    ASSERT_TRUE(imp.ImportToDB());
+    const ISuperObject stored = SQLiteDB->QueryRow(
+        "SELECT C.cn_Code FROM c_customer AS C INNER JOIN c_customere AS E ON E.cne_ID = C.cn_ID WHERE E.cne_PhnNum = ?",
+        {TSqlArg(phone + "0003")});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored.S("cn_Code"), p + "0007");
+  }
 }
 
 TEST_F(ImportTest, OneNewCategoryServesManyRowsAndAStoredOneIsFoundByItsPlainName) {
   const std::vector<std::string> odd{"杯/壶", "O'Neil 杯", "左\\右"};
-  TRows rows;
-  for (int i = 0; i < 9; ++i) rows.push_back(Cm(std::to_string(i), "品" + std::to_string(i), odd[i % 3]));
-  Book = CmmBook({rows});
   for (int round = 0; round < 2; ++round) {
+    // codes of their own each round (a code of the book is refused)
+    TRows rows;
+    for (int i = 0; i < 9; ++i)
+      rows.push_back(Cm(std::to_string(round) + "-" + std::to_string(i), "品" + std::to_string(i), odd[i % 3]));
+    Book = CmmBook({rows});
     TCommdatImport imp;
     imp.Init(9004);
     ASSERT_TRUE(ToPage2(imp)) << (Tips.empty() ? "" : Tips.back());

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -204,6 +205,50 @@ TEST_F(ImportWizardScreen, ABadFileKeepsTheFirstPageAndNothingIsRenamed) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Texts()[0], "请不要更改模板格式，导入文件多属性商品出错！");
   Shot(&w, "wizard-0-refused");
+}
+
+// Rows in error: listed on the check page with their rows and reasons, the
+// last page says what will go in, and "立即导入" asks first: "取消" imports
+// nothing and keeps the file, "确定" imports the good rows only.
+TEST_F(ImportWizardScreen, RowsInErrorAreListedAndTheUserChoosesTheGoodRowsOrNone) {
+  ASSERT_TRUE(WriteTemplate(file, {{"", "W01", "好壶", "", "", "", "", "", "", "个", "", "12.5"},
+                                   {"", "W02", "", "", "", "", "", "", "", "个"},
+                                   {"", "W03", "坏价壶", "", "", "", "", "", "", "个", "", "abc"}}));
+  TFImportWizard w;
+  ASSERT_TRUE(w.Init(9004));
+  w.show();
+  TipLog tips;
+  w.SetFileName(file);
+  ASSERT_TRUE(Next(&w, 1));
+  std::vector<std::string> listed;
+  for (int i = 0; i < w.sListView1->topLevelItemCount(); ++i)
+    listed.push_back(w.sListView1->topLevelItem(i)->text(0).toStdString());
+  for (const char* want : {"有2行数据有误，不会导入：", "普通商品表第5行：商品名称未填写", "普通商品表第6行：零售价“abc”不是数字"})
+    EXPECT_NE(std::find(listed.begin(), listed.end(), want), listed.end()) << want;
+  Shot(&w, "wizard-1-errors");
+  ASSERT_TRUE(Next(&w, 2));
+  ASSERT_TRUE(Next(&w, 3));
+  EXPECT_EQ(w.lblReady->text().toStdString(), "有2行数据有误，不会导入；其余1行准备就绪！");
+  ASSERT_TRUE(PumpEventsUntil([&] { return w.btnDone->isEnabled(); }));
+  Shot(&w, "wizard-3-errors");
+  auto count = [] { return SQLiteDB->ExecQry("SELECT COUNT(*) AS n FROM b_cmmdt WHERE c_MCode IN ('W01','W02','W03')").At(0).I("n"); };
+  {
+    TMsgAnswers boxes({false});
+    QTest::mouseClick(w.btnDone, Qt::LeftButton);
+    ASSERT_TRUE(PumpEventsUntil([&] { return boxes.Count() == 1 && !w.IsWaitOpen(); }));
+    EXPECT_NE(boxes.Texts()[0].find("有2行数据有误"), std::string::npos) << boxes.Texts()[0];
+    EXPECT_NE(boxes.Texts()[0].find("其余1行"), std::string::npos) << boxes.Texts()[0];
+  }
+  EXPECT_EQ(count(), 0);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
+  EXPECT_TRUE(w.isVisible());
+  {
+    TMsgAnswers boxes({true});
+    QTest::mouseClick(w.btnDone, Qt::LeftButton);
+    ASSERT_TRUE(PumpEventsUntil([&] { return w.result() == 6; }));
+  }
+  EXPECT_EQ(count(), 1);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
 }
 
 }  // namespace

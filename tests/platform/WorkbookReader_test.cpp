@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -351,4 +352,226 @@ TEST(WorkbookReader, PartsInflatingPastTheCapAreRefused) {
   TWorkbookReader::SetMaxEntrySize(0);
   ASSERT_TRUE(r.Open(QString::fromStdString(file)));
   EXPECT_EQ(r.LastRow(0), 2000);
+}
+
+// Long texts of an ".xls": the shared-string table runs on into CONTINUE
+// records, where a string's rest starts with its own flags byte. freexl
+// alone read 16,384 × "中" as 8,222 characters with garbage and "after" as
+// garbage, refused 12,000 × "中" as damaged, and lost every sheet of a
+// workbook with a second sheet. They read whole, with the texts, numbers and
+// dates around them and the sheets after them.
+TEST(WorkbookReader, XlsLongTextsContinuedOverRecordsReadWhole) {
+  TTempDir dir;
+  auto zh = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "中";
+    return s;
+  };
+  std::string mixed;  // one byte a character first, then two, over the records' ends
+  for (int i = 0; i < 3000; ++i) mixed += "ab中";
+  std::vector<TWbCell> many;
+  for (int r = 1; r <= 1500; ++r) {
+    many.push_back(WbText(2, r, "商品" + std::to_string(r) + "号"));
+    many.push_back(WbNum(3, r, r * 1.5));
+  }
+  const std::vector<std::pair<std::string, std::vector<TWbCell>>> books = {
+      {"16384 zh", {WbText(1, 1, zh(16384)), WbText(1, 2, "after")}},
+      {"12000 zh", {WbText(1, 1, zh(12000)), WbText(1, 2, "after")}},
+      {"mixed widths", {WbText(1, 1, "before"), WbText(1, 2, mixed), WbText(1, 3, std::string(9000, 'x')), WbNum(2, 3, 12.5),
+                        WbNum(3, 3, -7), WbNum(4, 3, 13800000000.0), WbText(1, 4, "末尾")}},
+      {"many short texts", many},
+  };
+  auto expectWhole = [](const TWorkbookReader& r, const std::vector<TWbCell>& cells) {
+    int last = 0;
+    for (const TWbCell& c : cells) {
+      const std::string want = c.IsNum ? Str(WorkbookNumberText(c.Num)) : c.Text;
+      const std::string got = Str(r.CellText(0, c.Col, c.Row));
+      EXPECT_EQ(got.size(), want.size()) << "column " << c.Col << " row " << c.Row;
+      EXPECT_TRUE(got == want) << "column " << c.Col << " row " << c.Row << ": " << got.substr(0, 60);
+      last = std::max(last, c.Row);
+    }
+    EXPECT_EQ(r.LastRow(0), last);
+  };
+  for (const auto& [what, cells] : books) {
+    SCOPED_TRACE(what);
+    const std::string file = dir.File("long.xls");
+    std::string err;
+    ASSERT_TRUE(MakeXls(file, {{"长文本", cells}}, &err)) << err;
+    TWorkbookReader r;
+    ASSERT_TRUE(r.Open(QString::fromStdString(file))) << Str(r.ErrorText());
+    ASSERT_EQ(r.SheetCount(), 1);
+    EXPECT_EQ(Str(r.SheetName(0)), "长文本");
+    expectWhole(r, cells);
+
+    ASSERT_TRUE(MakeXls(file, {{"长文本", cells}, {"第二表", {WbText(1, 1, "二"), WbText(2, 5, zh(3000)), WbNum(3, 5, 2.25)}}}, &err))
+        << err;
+    ASSERT_TRUE(r.Open(QString::fromStdString(file))) << Str(r.ErrorText());
+    ASSERT_EQ(r.SheetCount(), 2);
+    expectWhole(r, cells);
+    EXPECT_EQ(Str(r.SheetName(1)), "第二表");
+    EXPECT_EQ(Str(r.CellText(1, 1, 1)), "二");
+    EXPECT_TRUE(Str(r.CellText(1, 2, 5)) == zh(3000));
+    EXPECT_EQ(Str(r.CellText(1, 3, 5)), "2.25");
+    EXPECT_EQ(r.LastRow(1), 5);
+  }
+}
+
+// Dates, booleans and formulas of an ".xls" read by our own reader (a long
+// text in the book sends it there) come out as freexl gives them in a book
+// without one.
+TEST(WorkbookReader, XlsCellKindsReadAlikeByBothReaders) {
+  TTempDir dir;
+  const std::string body = R"PY(
+import sys, xlwt, datetime
+wb = xlwt.Workbook(encoding="utf-8")
+ws = wb.add_sheet("表")
+d = xlwt.easyxf(num_format_str="yyyy-mm-dd")
+dt = xlwt.easyxf(num_format_str="yyyy-mm-dd hh:mm:ss")
+t = xlwt.easyxf(num_format_str="hh:mm:ss")
+ws.write(0, 0, datetime.date(2026, 12, 13), d)
+ws.write(0, 1, datetime.datetime(2026, 12, 13, 8, 30, 5), dt)
+ws.write(0, 2, datetime.time(17, 45, 0), t)
+ws.write(0, 3, True)
+ws.write(0, 4, xlwt.Formula("1+2"))
+ws.write(0, 5, 0.1)
+ws.write(0, 6, 123456789)
+ws.write(1, 0, "文字")
+if sys.argv[2] == "long":
+    ws.write(2, 0, "长" * 9000)
+wb.save(sys.argv[1])
+)PY";
+  std::vector<std::vector<std::string>> texts;
+  for (const char* how : {"short", "long"}) {
+    const std::string file = dir.File(std::string(how) + ".xls");
+    std::string err;
+    ASSERT_TRUE(RunPython(body, {file, how}, &err)) << err;
+    TWorkbookReader r;
+    ASSERT_TRUE(r.Open(QString::fromStdString(file))) << how;
+    std::vector<std::string> row;
+    for (int c = 1; c <= 7; ++c) row.push_back(Str(r.CellText(0, c, 1)));
+    row.push_back(Str(r.CellText(0, 1, 2)));
+    texts.push_back(row);
+  }
+  EXPECT_EQ(texts[0], texts[1]);
+  EXPECT_EQ(texts[1], (std::vector<std::string>{"2026-12-13", "2026-12-13 08:30:05", "17:45:00", texts[0][3], texts[0][4],
+                                                "0.1", "123456789", "文字"}));
+}
+
+// A number beyond the range of a double (openpyxl writes the largest double
+// as 1.797693134862316e+308) reads as the largest double, as other readers
+// take it, and the rest of the workbook reads; texts that only look like
+// numbers still refuse the workbook.
+TEST(WorkbookReader, NumbersBeyondTheRangeOfADoubleDoNotRefuseTheWorkbook) {
+  TTempDir dir;
+  const std::string file = dir.File("max.xlsx");
+  std::string err;
+  ASSERT_TRUE(MakeXlsxOpenpyxl(file,
+                               "ws['A1'] = sys.float_info.max\nws['A2'] = -sys.float_info.max\n"
+                               "ws['B1'] = '商品'\nws['B2'] = 12.5\nws['A3'] = 5e-324",
+                               &err))
+      << err;
+  TWorkbookReader r;
+  ASSERT_TRUE(r.Open(QString::fromStdString(file))) << Str(r.ErrorText());
+  EXPECT_EQ(Str(r.CellText(0, 1, 1)), Str(WorkbookNumberText(std::numeric_limits<double>::max())));
+  EXPECT_EQ(Str(r.CellText(0, 1, 2)), Str(WorkbookNumberText(-std::numeric_limits<double>::max())));
+  EXPECT_EQ(Str(r.CellText(0, 1, 1)).substr(0, 6), "179769");
+  EXPECT_EQ(Str(r.CellText(0, 2, 1)), "商品");
+  EXPECT_EQ(Str(r.CellText(0, 2, 2)), "12.5");
+  EXPECT_EQ(Str(r.CellText(0, 1, 3)), "0");
+
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"1e999", "max"}, {"-1e999", "-max"}, {"1e-999", "0"}, {"0.5E+1", "5"}, {"+7", "7"}, {"-0.0", "0"}};
+  for (const auto& [v, want] : values) {
+    const std::string f = dir.File("v.xlsx");
+    MakeZip(f, XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>" + v + "</v></c></row>")));
+    ASSERT_TRUE(r.Open(QString::fromStdString(f))) << v;
+    const std::string expect = want == "max"    ? Str(WorkbookNumberText(std::numeric_limits<double>::max()))
+                               : want == "-max" ? Str(WorkbookNumberText(-std::numeric_limits<double>::max()))
+                                                : want;
+    EXPECT_EQ(Str(r.CellText(0, 1, 1)), expect) << v;
+  }
+  for (const std::string v : {"1e", "e5", "1.2.3", "inf", "nan", "0x10", "1,5", " 1e5x", "--1"}) {
+    const std::string f = dir.File("bad.xlsx");
+    MakeZip(f, XlsxParts(SheetXml("<row r=\"1\"><c r=\"A1\"><v>" + v + "</v></c></row>")));
+    EXPECT_FALSE(r.Open(QString::fromStdString(f))) << v;
+  }
+}
+
+// "_xHHHH_" in a text is the character of that code, in shared strings,
+// inline strings and formula texts; "_x005F_" is the "_" that keeps the
+// next one literal.
+TEST(WorkbookReader, XlsxTextEscapesAreDecoded) {
+  TTempDir dir;
+  const std::string sst =
+      "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+      "<si><t>_x005F_x0041_</t></si><si><t>_x0041_</t></si><si><r><t>行一_x000D__x000A_</t></r><r><t>行二</t></r></si>"
+      "<si><t>_x4E2D_文_x</t></si><si><t>_x00ZZ_ _x004_ x0041_ _X0041_</t></si></sst>";
+  std::string rows = "<row r=\"1\">";
+  for (int i = 0; i < 5; ++i)
+    rows += "<c r=\"" + std::string(1, static_cast<char>('A' + i)) + "1\" t=\"s\"><v>" + std::to_string(i) + "</v></c>";
+  rows += "<c r=\"F1\" t=\"inlineStr\"><is><t>a_x005F_b_x0042_</t></is></c>"
+          "<c r=\"G1\" t=\"str\"><f>\"x\"</f><v>_x0043__x0044_</v></c></row>";
+  const std::string file = dir.File("escapes.xlsx");
+  MakeZip(file, XlsxParts(SheetXml(rows), sst));
+  TWorkbookReader r;
+  ASSERT_TRUE(r.Open(QString::fromStdString(file))) << Str(r.ErrorText());
+  const std::vector<std::pair<int, std::string>> want = {
+      {1, "_x0041_"}, {2, "A"}, {3, "行一\r\n行二"}, {4, "中文_x"}, {5, "_x00ZZ_ _x004_ x0041_ _X0041_"}, {6, "a_bB"},
+      {7, "CD"}};
+  for (const auto& [col, text] : want) EXPECT_EQ(Str(r.CellText(0, col, 1)), text) << col;
+}
+
+// The cap holds for the workbook as a whole: sheets pointing at one part,
+// each under the cap of a part, are refused together; and the reading has
+// its time.
+TEST(WorkbookReader, AllPartsTogetherAreCappedAndTheReadingTimed) {
+  TTempDir dir;
+  std::string rows;
+  for (int i = 1; i <= 2000; ++i) rows += "<row r=\"" + std::to_string(i) + "\"><c r=\"A" + std::to_string(i) + "\"><v>1</v></c></row>";
+  const std::string sheet = SheetXml(rows);
+  // four sheets, one part
+  std::string sheets, rels;
+  for (int i = 1; i <= 4; ++i) {
+    sheets += "<sheet name=\"表" + std::to_string(i) + "\" sheetId=\"" + std::to_string(i) + "\" r:id=\"rId" + std::to_string(i) + "\"/>";
+    rels += "<Relationship Id=\"rId" + std::to_string(i) + "\" Type=\"worksheet\" Target=\"worksheets/s1.xml\"/>";
+  }
+  std::vector<TZipItem> parts = XlsxParts(
+      sheet, "",
+      "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>" +
+          sheets + "</sheets></workbook>");
+  for (TZipItem& p : parts)
+    if (p.Name == "xl/_rels/workbook.xml.rels")
+      p.Data = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+               rels + "</Relationships>";
+  const std::string file = dir.File("four.xlsx");
+  MakeZip(file, parts);
+  const qint64 one = static_cast<qint64>(sheet.size());
+  TWorkbookReader r;
+  ASSERT_TRUE(r.Open(QString::fromStdString(file))) << Str(r.ErrorText());
+  EXPECT_EQ(r.SheetCount(), 4);
+  EXPECT_EQ(r.LastRow(3), 2000);
+  // each part under its cap, all four together over the workbook's
+  TWorkbookReader::SetMaxEntrySize(one + 1024);
+  TWorkbookReader::SetMaxTotalSize(3 * one);
+  EXPECT_FALSE(r.Open(QString::fromStdString(file)));
+  EXPECT_EQ(Str(r.ErrorText()), "文件损坏或格式与内容不符！");
+  TWorkbookReader::SetMaxTotalSize(5 * one);
+  EXPECT_TRUE(r.Open(QString::fromStdString(file))) << Str(r.ErrorText());
+  TWorkbookReader::SetMaxEntrySize(0);
+  TWorkbookReader::SetMaxTotalSize(0);
+
+  // a reading past its time is refused: a workbook of some megabytes cannot
+  // be read in a millisecond
+  std::string big;
+  for (int i = 1; i <= 60000; ++i)
+    big += "<row r=\"" + std::to_string(i) + "\"><c r=\"A" + std::to_string(i) + "\" t=\"inlineStr\"><is><t>" +
+           std::string(60, 'x') + "</t></is></c></row>";
+  const std::string slow = dir.File("slow.xlsx");
+  MakeZip(slow, XlsxParts(SheetXml(big)));
+  TWorkbookReader::SetTimeLimit(1);
+  EXPECT_FALSE(r.Open(QString::fromStdString(slow)));
+  TWorkbookReader::SetTimeLimit(0);
+  ASSERT_TRUE(r.Open(QString::fromStdString(slow))) << Str(r.ErrorText());
+  EXPECT_EQ(r.LastRow(0), 60000);
 }

@@ -327,9 +327,52 @@ TEST(ReportLayout, RowsAndSectionsTallerThanAPageSitAloneClippedAndTheLayoutEnds
   for (const TRItem& it : three.At(1).Items)
     if (it.Kind == TRItemKind::Cell && it.Clip) tall = &it;
   ASSERT_NE(tall, nullptr);
-  EXPECT_GT(tall->Rect.bottom(), three.At(1).ClipRect.bottom());
+  // cut to fit: the row ends where the page's room ends
+  EXPECT_NEAR(tall->Rect.bottom(), three.At(1).ClipRect.bottom(), kTol);
   EXPECT_NE(Find(three, 0, QStringLiteral("x")), nullptr);
   EXPECT_NE(Find(three, 2, QStringLiteral("z")), nullptr);
+}
+
+// A memo taller than the page's room in the second row of the sample print
+// (a long one and one only a little taller than the room): the row stands
+// alone on its page, cut to fit; its text starts at the row's top with the
+// memo's first characters (centred in the whole row it lay past the page, or
+// started halfway down), every kept line lies inside the row, and the last
+// one kept ends with "…". The rows after it go on.
+TEST(ReportLayout, ARowTallerThanThePageIsCutToFitFromItsFirstLine) {
+  EnsureGuiApp();
+  for (const int chars : {2000, 1000, 700}) {
+    SCOPED_TRACE(chars);
+    const TReportTemplate t = sample::PaymentTemplate();
+    TRRecords rows = sample::PaymentRows(4);
+    const QString memo = QStringLiteral("备注开头") + QStringLiteral("说").repeated(chars);
+    rows[1][5] = memo;
+    const TReportPages pages = LayoutReport(t, rows, sample::Moment());
+    const TRMeasure m(t.Font.Family(), t.Font.Size);
+    const TRItem* cell = nullptr;
+    int page = -1;
+    for (int p = 0; p < pages.PageCount() && !cell; ++p)
+      for (const TRItem& it : pages.At(p).Items)
+        if (it.Kind == TRItemKind::Cell && it.FullText().startsWith(QStringLiteral("备注开头"))) {
+          cell = &it;
+          page = p;
+        }
+    ASSERT_NE(cell, nullptr) << "the memo is on no page";
+    const QRectF clip = pages.At(page).ClipRect;
+    if (!cell->Clip) continue;  // it fitted the room after all: nothing to cut
+    EXPECT_EQ(page, 1) << "a row taller than the room starts a page of its own";
+    EXPECT_NEAR(cell->Rect.bottom(), clip.bottom(), kTol);
+    EXPECT_GE(cell->Rect.top(), clip.top() - kTol);
+    // the kept lines fit the row, so centred in it they start at its top
+    EXPECT_LE(cell->LineCount() * m.LineHeight(), cell->Rect.height() + kTol);
+    EXPECT_GT(cell->LineCount() * m.LineHeight(), cell->Rect.height() - 2 * m.LineHeight());
+    EXPECT_TRUE(cell->Line(0).startsWith(QStringLiteral("备注开头")));
+    EXPECT_TRUE(cell->Line(cell->LineCount() - 1).endsWith(QStringLiteral("…")));
+    for (int i = 0; i < cell->LineCount(); ++i) EXPECT_LE(m.Width(cell->Line(i)), cell->Rect.width());
+    // the row's other cells on the same band, and the next row on the next page
+    EXPECT_NE(Find(pages, page, sample::Code(2)), nullptr);
+    EXPECT_NE(Find(pages, page + 1, sample::Code(3)), nullptr);
+  }
 }
 
 TEST(ReportLayout, AReportWithoutRowsStillShowsItsTitles) {

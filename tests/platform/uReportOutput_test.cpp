@@ -153,6 +153,33 @@ TEST(ReportOutput, PdfOfTheSamplePrintReadsBackWhole) {
   EXPECT_TRUE(QFileInfo::exists(png + QStringLiteral(".png")));
 }
 
+// A 2,000-character memo in row 2: the PDF's second page shows the memo from
+// its first characters to the cut mark (it was an empty grid, the text drawn
+// centred in the whole row, past the page), and the rows around it print.
+TEST(ReportOutput, PdfOfARowTallerThanThePageShowsItsTextCutToFit) {
+  EnsureGuiApp();
+  TPrint pr;
+  pr.Rows = sample::PaymentRows(3);
+  pr.Rows[1][5] = QStringLiteral("备注开头") + QStringLiteral("说").repeated(2000);
+  pr.Pages = LayoutReport(pr.Tpl, pr.Rows, sample::Moment());
+  ASSERT_EQ(pr.Pages.PageCount(), 3);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("长备注.pdf"));
+  QString err;
+  ASSERT_TRUE(ExportReportPdf(pr.Pages, pdf, sample::kTitle, &err)) << err.toStdString();
+  auto page = [&](int n) {
+    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"), QString::number(n),
+                                                 QStringLiteral("-l"), QString::number(n), pdf, QStringLiteral("-")});
+  };
+  const QString one = page(1), two = page(2), three = page(3);
+  EXPECT_TRUE(one.contains(sample::Code(1))) << one.toStdString();
+  EXPECT_TRUE(two.contains(QStringLiteral("备注开头"))) << two.toStdString();
+  EXPECT_TRUE(two.contains(sample::Code(2))) << two.toStdString();
+  EXPECT_TRUE(two.contains(QStringLiteral("…"))) << two.toStdString();
+  EXPECT_GT(two.count(QStringLiteral("说")), 500) << "the page's room filled with the memo";
+  EXPECT_TRUE(three.contains(sample::Code(3))) << three.toStdString();
+}
+
 TEST(ReportOutput, PngPagesAt150DpiOnWhiteAndTheSameBytesOnEveryRender) {
   EnsureGuiApp();
   TPrint pr;

@@ -4,7 +4,8 @@
 // - ".xlsx" with libxlsxwriter, in its normal mode (shared strings) or its
 //   constant-memory mode (inline strings);
 // - ".xls" with xlwt through the system's Python (Debian's python3-xlwt,
-//   installed by scripts/setup).
+//   installed by scripts/setup);
+// - ".xlsx" with openpyxl (python3-openpyxl), from a few lines of Python.
 // The program linking this must link libxlsxwriter (hs_platform does).
 
 #include <QJsonArray>
@@ -80,6 +81,18 @@ inline bool MakeXlsx(const std::string& file, std::vector<TWbSheet> sheets, bool
   return workbook_close(wb) == LXW_NO_ERROR && ok;
 }
 
+// Runs a Python script with the system's Python (never a user's own one);
+// false with its error output in err when it failed.
+inline bool RunPython(const std::string& script, const std::vector<std::string>& args, std::string* err = nullptr) {
+  QStringList list{QStringLiteral("-c"), QString::fromStdString(script)};
+  for (const std::string& a : args) list << QString::fromStdString(a);
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), list);
+  const bool ok = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  if (!ok && err) *err = p.readAllStandardError().toStdString();
+  return ok;
+}
+
 // Writes the sheets as ".xls" with xlwt; false (with why in err) when Python
 // or xlwt failed.
 inline bool MakeXls(const std::string& file, const std::vector<TWbSheet>& sheets, std::string* err = nullptr) {
@@ -110,12 +123,19 @@ for s in sheets:
             ws.write(r, c, v)
 wb.save(sys.argv[2])
 )PY";
-  QProcess p;
-  p.start(QStringLiteral("/usr/bin/python3"),
-          {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromStdString(desc), QString::fromStdString(file)});
-  const bool ok = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  const bool ok = RunPython(script, {desc, file}, err);
   std::remove(desc.c_str());
-  if (!ok && err)
-    *err = "python3-xlwt (scripts/setup) could not write " + file + ": " + p.readAllStandardError().toStdString();
+  if (!ok && err) *err = "python3-xlwt (scripts/setup) could not write " + file + ": " + *err;
+  return ok;
+}
+
+// Writes a workbook with openpyxl (Debian's python3-openpyxl, installed by
+// scripts/setup): the script's body gets the module as openpyxl, a new
+// workbook as wb, its first sheet as ws, and is followed by wb.save(file).
+inline bool MakeXlsxOpenpyxl(const std::string& file, const std::string& body, std::string* err = nullptr) {
+  const std::string script =
+      "import sys, openpyxl\nwb = openpyxl.Workbook()\nws = wb.active\n" + body + "\nwb.save(sys.argv[1])\n";
+  const bool ok = RunPython(script, {file}, err);
+  if (!ok && err) *err = "python3-openpyxl (scripts/setup) could not write " + file + ": " + *err;
   return ok;
 }

@@ -15,6 +15,7 @@
 #include "core/uFunction.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "ui/uControlFun.h"
 #include "ui/uDialog.h"
@@ -300,7 +301,7 @@ void TFCmmdtUnitEdit::NoClick() {
 }
 
 bool ShowUnitEdit(std::string& zUnit, const ISuperObject& zUnitList) {
-  if (!UserMain || !UserMain->Role().GetRoleG(kUnitRight)) return false;
+  if (!CheckRightG(kUnitRight)) return false;
   auto dlg = std::make_unique<TFCmmdtUnitEdit>(TCon::MainForm());
   dlg->SetCmmdtUnit(zUnit);
   dlg->SetUnitList(zUnitList ? zUnitList : ISuperObject::Array());

@@ -86,7 +86,8 @@ class TFCmmdtUnitEdit : public TFFormParent {
 
 // Edits a unit group, when the user's permission group grants record group
 // 9025: zUnit in, the accepted unit string out; zUnitList the group rows for
-// the duplicate check. True when the dialog was confirmed.
+// the duplicate check. True when the dialog was confirmed. Without the
+// right: the tip "权限不足，请联系管理员！" and false.
 bool ShowUnitEdit(std::string& zUnit, const ISuperObject& zUnitList);
 // The dialog prefilled from unit names (the importer's unknown units) for a
 // commodity; the accepted unit string, or empty.

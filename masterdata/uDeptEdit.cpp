@@ -6,6 +6,7 @@
 
 #include "masterdata/uDictEdit.h"
 #include "masterdata/uMenuPage.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
 
@@ -58,7 +59,7 @@ void TFDeptEdit::CloseClick() {
 void TFDeptEdit::reject() { CloseClick(); }
 
 bool ShowDeptEdit() {
-  if (!UserMain || !UserMain->Role().GetRoleG(TFDeptEdit::cRightID)) return false;
+  if (!CheckRightG(TFDeptEdit::cRightID)) return false;
   TFDeptEdit dlg(TCon::MainForm());
   if (!dlg.ReadData_("", nullptr, 953, false)) return false;
   return TDlg::ShowDlgM(&dlg, true) == 6;

@@ -8,7 +8,7 @@
 //
 // ShowDeptEdit: the dialog, modal over a disabled main window, for a user
 // whose group grants the departments (9028); without that right nothing
-// opens. The users list ("T_Dept") and the user dialog ("岗位设置") of the
+// opens and the tip "权限不足，请联系管理员！" says why. The users list ("T_Dept") and the user dialog ("岗位设置") of the
 // shell reach it through TUserRoute::ShowDeptEdit (shell/uUserRoute), whose
 // hook RegisterMasterdataScreens installs. Main thread only.
 
@@ -44,5 +44,5 @@ class TFDeptEdit : public TFFormParent {
 };
 
 // The dialog for a user whose group grants 9028: true when it ended with
-// "yes". False at once without the right.
+// "yes". False at once without the right, after its tip.
 bool ShowDeptEdit();

@@ -12,6 +12,7 @@
 #include "masterdata/uDictEdit.h"
 #include "platform/Skin.h"
 #include "shell/uMainForm.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
 
@@ -169,7 +170,7 @@ void TFDict::BtnClick(const TDictKind& zKind) {
     PressShown();
     return;
   }
-  if (UserMain && !UserMain->Role().GetRoleG(zKind.ID)) {
+  if (UserMain && !CheckRightG(zKind.ID)) {
     PressShown();
     return;
   }

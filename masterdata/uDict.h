@@ -9,7 +9,8 @@
 // shows that kind; an id of no kind (9026, 9028) shows no editor. A click on
 // a kind: nothing when it is the kind shown; when the editor is edited the
 // question "确定要放弃修改吗！" (no keeps the shown one and its button); a
-// kind whose right the user's group lacks is passed over silently;
+// kind whose right the user's group lacks is refused with the tip
+// "权限不足，请联系管理员！" (CheckRightG);
 // otherwise its editor replaces the shown one. "保存" saves the editor shown;
 // "关闭" (also Escape and the close box) asks the same question when the
 // editor is edited and, when the window closes, has the open lists read

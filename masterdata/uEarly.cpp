@@ -244,6 +244,10 @@ void TFEarly::SBtn_PreviClick() {
 
 void TFEarly::reject() {
   if (IsWaitOpen()) return;
-  if (!FCtrl.IsEmpty() && !TDlg::ShowMsgYN("确定要放弃修改，关闭向导吗？")) return;
+  // asked only while something would be lost: collected and not saved yet,
+  // or edited on the page shown (not collected yet)
+  TFrSettFrParent* page = Page();
+  const bool unsaved = FCtrl.HasUnsaved() || (page && page->IsEdit());
+  if (unsaved && !TDlg::ShowMsgYN("确定要放弃修改，关闭向导吗？")) return;
   done(2);
 }

@@ -35,6 +35,8 @@ TEarlyC::TEarlyC()
 
 bool TEarlyC::IsEmpty() const { return FSaveData.Members().empty(); }
 
+bool TEarlyC::HasUnsaved() const { return !IsEmpty() && FSaveData.AsJSon() != FOldSaveData.AsJSon(); }
+
 ISuperObject TEarlyC::PageParam(int n) const {
   const TEarlyStep& step = cEarlySteps.at(static_cast<size_t>(n));
   ISuperObject p = ISuperObject::Object();
@@ -108,8 +110,9 @@ bool TEarlyC::Save() {
   return true;
 }
 
-std::string TEarlyC::EndHeadline(bool zIsOpened) {
-  return zIsOpened ? "恭喜您，已经开账成功" : "恭喜您，初始化设置成功";
+std::string TEarlyC::EndHeadline(bool zIsOpened, bool zIsDemo) {
+  if (zIsOpened) return "恭喜您，已经开账成功";
+  return zIsDemo ? cMsgEarlyDemo : "恭喜您，初始化设置成功";
 }
 
 std::string TEarlyC::EndTip(int64_t zPerBegin, int64_t zPerBeginDay) {

@@ -58,6 +58,10 @@ class TEarlyC {
   const ISuperObject& SaveData() const { return FSaveData; }
   const ISuperObject& OldSaveData() const { return FOldSaveData; }
   bool IsEmpty() const;
+  // Something collected has not been taken by the server and the local
+  // database: the save object differs from what was last saved (for the
+  // demo company, which saves nothing, whatever was collected).
+  bool HasUnsaved() const;
 
   // The page parameter object of step n: {"Name", "TypeID", "MaxLayer": 0,
   // "Data": the step's part, or {} when it returned nothing yet}.
@@ -87,8 +91,9 @@ class TEarlyC {
   const std::string& IniFile() const { return FIniFile; }
 
   // ---- the last step
-  // The headline: opened or only set up.
-  static std::string EndHeadline(bool zIsOpened);
+  // The headline: opened, only set up, or, for the demo company whose save
+  // was refused, the refusal (nothing was set up: no success is claimed).
+  static std::string EndHeadline(bool zIsOpened, bool zIsDemo = false);
   // "开账月份:yyyy年m月", a line break, then the closing day of the month.
   static std::string EndTip(int64_t zPerBegin, int64_t zPerBeginDay);
   // "立即开账" after the user confirmed: refused for the demo company (its

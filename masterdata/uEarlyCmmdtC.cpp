@@ -20,7 +20,9 @@ const std::array<TEarlyCmmdtC::TSwitch, 9>& TEarlyCmmdtC::Switches() {
 
 TEarlyCmmdtC::TEarlyCmmdtC(const ISuperObject& zData) {
   std::string captions;
-  if (zData.IsObject()) {
+  // the wizard hands an empty object to a step it has not collected yet:
+  // that page starts from the book too
+  if (zData.IsObject() && zData.Has("ab_IsCmS")) {
     FBits = TJons::IV(zData, "ab_IsCmS");
     captions = TJons::S(zData, "ab_CmPrice");
   } else if (UserMain) {

@@ -31,7 +31,9 @@ public:
   static constexpr int kCaptionLength = 4;
 
   // What the page starts from: zData ({"ab_IsCmS", "ab_CmPrice"}, the
-  // set-up wizard's) when given, else the logon context's book.
+  // set-up wizard's part collected before) when it holds the switches, else
+  // the logon context's book (also for the wizard's empty part of a step
+  // not yet left).
   explicit TEarlyCmmdtC(const ISuperObject& zData = nullptr);
 
   int64_t Bits() const { return FBits; }

@@ -37,9 +37,11 @@ void TFrEnd::Init() { ShowState(); }
 
 void TFrEnd::ShowState() {
   const bool opened = UserMain && UserMain->A_IsBegin();
-  sLabelFX1->setText(QString::fromStdString(TEarlyC::EndHeadline(opened)));
+  // the demo company's settings were not saved: the page claims no success
+  const bool demo = TMainMenu::IsDome(false);
+  sLabelFX1->setText(QString::fromStdString(TEarlyC::EndHeadline(opened, demo)));
   btn_Logon->setEnabled(!opened);
-  sLabel1->setVisible(!opened);
+  sLabel1->setVisible(!opened && !demo);
   if (UserMain)
     lblTip->setText(QString::fromStdString(TEarlyC::EndTip(UserMain->B_PerBegin(), UserMain->B_PerBeginDay()))
                         .replace("\n\r", "\n"));

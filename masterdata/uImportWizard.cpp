@@ -19,6 +19,7 @@
 #include "masterdata/uCustImport.h"
 #include "masterdata/uUpdateDownFile.h"
 #include "platform/CaptionedControls.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
 #include "ui/uListView.h"
@@ -334,7 +335,7 @@ void TFImportWizard::DoFunEnd(ISuperObject& Data) {
 }
 
 bool ShowImportWizard(int zTypeGID) {
-  if (!UserMain || !UserMain->Role().GetRoleG(kImportRight)) return false;
+  if (!CheckRightG(kImportRight)) return false;
   TFImportWizard dlg;
   if (!dlg.Init(zTypeGID)) return false;
   return TDlg::ShowDlgM(&dlg) == 6;

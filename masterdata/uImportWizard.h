@@ -101,6 +101,7 @@ class TFImportWizard : public TFFormParent {
   bool FNetOk = false;
 };
 
-// Opens the wizard of the group when the user holds the right 9034; true
-// when it imported (the list re-reads then).
+// Opens the wizard of the group when the user holds the right 9034 (without
+// it the tip "权限不足，请联系管理员！"); true when it imported (the list
+// re-reads then).
 bool ShowImportWizard(int zTypeGID);

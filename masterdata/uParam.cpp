@@ -10,6 +10,7 @@
 #include "masterdata/uSettFrParent.h"
 #include "platform/Skin.h"
 #include "shell/uMainMenu.h"
+#include "shell/uRights.h"
 #include "ui/uDialog.h"
 #include "ui/uScreenClasses.h"
 
@@ -138,6 +139,7 @@ void TFParam::btnClick(TParamMenuBtn* zBtn) {
   const std::string shownCaption = FCurrentDownBtn ? FCurrentDownBtn->text().toStdString() : std::string();
   switch (ParamClickOf(item, shownCaption)) {
     case pckNone:
+      TJons::ShowTip(cMsgRightRefused);
       RestoreDown();
       return;
     case pckSame:

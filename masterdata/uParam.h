@@ -6,8 +6,8 @@
 //
 // The id the window opens with (TypeGID) presses its button. A click (see
 // uParamMenu): an edited page first asks "确定要放弃修改吗！" (no: the page
-// and its pressed button stay); without the user's right nothing happens,
-// silently; the page shown is not made again; otherwise a new page of the
+// and its pressed button stay); without the user's right the tip
+// "权限不足，请联系管理员！" and the shown page stays; the page shown is not made again; otherwise a new page of the
 // entry's class, created by name (TPageClasses), replaces the shown one and
 // fades in over 150 ms (not on the offscreen platform). A class not
 // registered shows nothing (the error log names it). The demo company

@@ -6,6 +6,7 @@
 
 #include "core/uStrFun.h"
 #include "platform/CaptionedControls.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "ui/uControlFun.h"
 #include "ui/uDialog.h"
@@ -77,7 +78,7 @@ void TFParamAffltEdit::SBtn_OkClick() {
 }
 
 bool ShowAffltEdit(const ISuperObject& zRow, const TAffltNameCheck& zIsNameUsed, ISuperObject& zResult) {
-  if (!UserMain || !UserMain->Role().GetRoleG(kAffltRight)) return false;
+  if (!CheckRightG(kAffltRight)) return false;
   auto dlg = std::make_unique<TFParamAffltEdit>(TCon::MainForm());
   dlg->SetRow(zRow, zIsNameUsed);
   if (TDlg::ShowDlgM(dlg.get()) != 6) return false;

@@ -33,7 +33,7 @@ bool ParamHasRight(const TParamMenuItem& zItem);
 
 // What a click on an entry does, the question about an edited page answered.
 enum TParamClick {
-  pckNone,  // no right: nothing happens, silently
+  pckNone,  // no right: the refusal's tip, the shown page stays
   pckSame,  // the page is already shown
   pckNew,   // a new page of the entry's class replaces the shown one
 };

@@ -17,6 +17,7 @@
 #include "core/uUserContext.h"
 #include "platform/uReportChooser.h"
 #include "platform/uReportDesigner.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
 
@@ -599,7 +600,7 @@ void TFReportImput::T_SaveClick() {
 }
 
 bool ShowReportImput(ISuperObject& zNewRow) {
-  if (!UserMain || !UserMain->Role().GetRoleG(cReportTempGID)) return false;
+  if (!CheckRightG(cReportTempGID)) return false;
   TFReportImput dlg;
   if (TDlg::ShowDlgM(&dlg) != 6) return false;
   zNewRow = dlg.FRtnData;

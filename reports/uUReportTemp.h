@@ -122,6 +122,7 @@ class TFReportImput : public TFFormParent {
   void T_SaveClick();
 };
 
-// The import: false (and nothing shown) without the right for 9035; true
+// The import: false (after the tip "权限不足，请联系管理员！") without the
+// right for 9035; true
 // with the new row when the dialog ended with 6.
 bool ShowReportImput(ISuperObject& zNewRow);

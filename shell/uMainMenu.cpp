@@ -5,6 +5,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "shell/uRecordNo.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 
 TMainMenu* MainMenu = nullptr;
@@ -12,7 +13,6 @@ TMainMenu* MainMenu = nullptr;
 namespace {
 
 constexpr int64_t kDemoAccount = 1;
-constexpr int64_t kUserAdmin = 9002;  // refused for the demo account
 
 bool Between(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 
@@ -107,15 +107,17 @@ bool TMainMenu::Open(int64_t zTypeID, const std::string& zCurrentID, bool zOpenT
 }
 
 bool TMainMenu::Open(int64_t zTypeID, const std::string& zCurrentID, TOpenType zOpenType, const ISuperObject& zData) {
+  if (!UserMain) return false;
+  // record types open editors of their group's records: the same right
+  if (const std::string refusal = OpenRefusal(zTypeID); !refusal.empty()) {
+    TJons::ShowTip(refusal);
+    return false;
+  }
   if (zTypeID >= 1000) {
-    if (zTypeID == kUserAdmin && IsDome(true)) return false;
-    if (!UserMain || !UserMain->Role().GetRoleG(zTypeID)) return false;
     const bool r = OpenTarget(MenuTarget(zTypeID, "", zOpenType), zTypeID, zCurrentID, zOpenType, zData);
     UpdateUsageG(zTypeID);
     return r;
   }
-  // record types open editors of their group's records: the same right
-  if (!UserMain || !UserMain->Role().GetRole(zTypeID)) return false;
   const std::string cls = RecCatalog ? RecCatalog->GetReClassNM(zTypeID) : std::string();
   const TMenuTarget target = MenuTarget(zTypeID, cls, zOpenType);
   const bool r = OpenTarget(target, zTypeID, zCurrentID, zOpenType, zData);
@@ -140,7 +142,7 @@ bool TMainMenu::OpenTarget(const TMenuTarget& zTarget, int64_t zTypeID, const st
 
 bool TMainMenu::IsDome(bool zIsShowMess) {
   const bool demo = UserMain && UserMain->E_ID() == kDemoAccount;
-  if (demo && zIsShowMess) TJons::ShowTip("演示账号不能完成此项操作！");
+  if (demo && zIsShowMess) TJons::ShowTip(cMsgDemoRefused);
   return demo;
 }
 

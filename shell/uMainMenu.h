@@ -15,11 +15,12 @@
 //     dialog of the number (801, 802, 804, 805, 806, 903, 904, 950-953),
 //     with the main window disabled and as a copy for otCopy.
 //
-// Open checks the user's right first, for record groups (TRole::GetRoleG)
-// and for record types alike (TRole::GetRole: the granting group re_RegID,
-// below 0 always granted); a refusal is silent, and 9002 on the demo account
-// shows "演示账号不能完成此项操作！". Only what was not refused is counted: the
-// usage counters reg_Rate and re_Rate, which the quick tools show.
+// Open checks the user's right first (OpenRefusal, uRights), for record
+// groups (TRole::GetRoleG) and for record types alike (TRole::GetRole: the
+// granting group re_RegID, below 0 always granted); a refusal shows its tip,
+// "权限不足，请联系管理员！", or "演示账号不能完成此项操作！" for 9002 on the
+// demo account, and opens nothing. Only what was not refused is counted:
+// the usage counters reg_Rate and re_Rate, which the quick tools show.
 //
 // The page manager and the dialogs registered by class name are reached
 // through TMenuOpeners, which the program installs once both exist; without

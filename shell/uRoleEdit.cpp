@@ -400,9 +400,11 @@ void TFRoleEdit::DoFun(ISuperObject& Data) { Data.SetB("Result", FRoleC.SaveData
 void TFRoleEdit::DoFunEnd(ISuperObject& Data) {
   if (!TJons::BV(Data, "Result")) return;
   FSaved = true;
-  // the pages show what the server stored
+  // the pages show what the server stored; the dialog stays open for more
+  // changes, and says the save went through
   if (FPage) FPage->Init();
   ShowTitle();
+  TJons::ShowTip(cMsgRoleSaved);
 }
 
 void TFRoleEdit::CloseClick() {

@@ -5,8 +5,9 @@
 // functions with a tick each ("零售" and "报表" stay hidden); on the right
 // the page shown, which slides in from the right (150 ms) when another
 // button is pressed. "保存" sends the group with the rights of every menu
-// (uRoleEditC) to the server and keeps the dialog open; "关闭" ends it, with
-// "yes" once a save went through, so the list reads the groups again.
+// (uRoleEditC) to the server, says "保存成功！" and keeps the dialog open;
+// "关闭" ends it, with "yes" once a save went through, so the list reads
+// the groups again.
 //
 // The pages (frames on TFrRoleFrameParent) work on the controller's rows in
 // place and copy their inputs back (ToData) when another page replaces them,
@@ -112,6 +113,7 @@ class TFRoleEdit : public TFFormParent {
   };
   static const std::vector<TMenuBtn>& MenuBtns();
   static constexpr const char* cMsgNoName = "请输入名称！";
+  static constexpr const char* cMsgRoleSaved = "保存成功！";
   static constexpr int cSlideTime = 150;
 
   explicit TFRoleEdit(QWidget* parent = nullptr);

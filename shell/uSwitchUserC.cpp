@@ -58,8 +58,7 @@ bool TSwitchUserC::StartSwitch(const std::string& zName, const std::string& zPas
 
 void TSwitchUserC::Complete(const ISuperObject& zAnswer) {
   if (!zAnswer.IsObject() || !zAnswer.B("Result")) {
-    const std::string mess = TJons::S(zAnswer, "ResultMess");
-    Fail(mess.empty() ? cMsgLogonFailed : mess);
+    Fail(TJons::S(zAnswer, "ResultMess"));
     return;
   }
   // this task still counts until its completion has returned: the answer
@@ -100,9 +99,13 @@ void TSwitchUserC::Apply(const ISuperObject& zAnswer) {
   Done(true);
 }
 
+std::string TSwitchUserC::FailText(const std::string& zMess) {
+  return std::string(cMsgSwitchFailPrefix) + (zMess.empty() ? cMsgLogonFailed : zMess);
+}
+
+// One tip: a second one would replace the reason before it is read.
 void TSwitchUserC::Fail(const std::string& zMess) {
-  TJons::ShowTip(zMess);
-  TJons::ShowTip(cMsgSwitchFailed);
+  TJons::ShowTip(FailText(zMess));
   Done(false);
 }
 

@@ -13,8 +13,8 @@
 // (InitData), and OnRebuild lets the main window rebuild its workspace.
 // A refused or failed switch leaves the signed-on user as he was.
 //
-// Progress texts go to OnMess, tips through TJons::ShowTip; OnDone runs last
-// with the outcome. Main thread only, except the request's work step.
+// Progress texts go to OnMess, tips through TJons::ShowTip (a failure shows
+// one, with its reason); OnDone runs last with the outcome. Main thread only, except the request's work step.
 
 #include <chrono>
 #include <functional>
@@ -27,7 +27,7 @@ class QObject;
 
 inline constexpr const char* cMsgSwitching = "正在切换用户...";
 inline constexpr const char* cMsgSwitchDone = "切换成功..";
-inline constexpr const char* cMsgSwitchFailed = "切换失败..";
+inline constexpr const char* cMsgSwitchFailPrefix = "切换失败：";
 inline constexpr const char* cMsgCloseTabsFirst = "请先关闭正在编辑的页面再切换账号！";
 
 class TSwitchUserC {
@@ -42,6 +42,9 @@ class TSwitchUserC {
   const ISuperObject& GetUserList() const { return FUserList; }
 
   static ISuperObject SwitchRequest(const std::string& zName, const std::string& zPass);
+  // The one tip of a failed switch: "切换失败：" and why (the answer's
+  // message, "登录失败,请检查网络或与管理员联系！" when it gives none).
+  static std::string FailText(const std::string& zMess);
   // Starts the switch; false when one is under way already.
   bool StartSwitch(const std::string& zName, const std::string& zPass);
   bool Running() const { return FRunning; }

@@ -223,16 +223,19 @@ TEST_F(EarlyTest, TheBookPartFollowsTheOpeningAndTheInvoiceSwitch) {
 
 TEST_F(EarlyTest, TheLastStepTellsThePeriodAndTheClosingDay) {
   struct {
-    bool opened;
+    bool opened, demo;
     int64_t per, day;
     const char* headline;
     const char* tip;
   } const cases[] = {
-      {false, 202503, 0, "恭喜您，初始化设置成功", "开账月份:2025年3月\n\r月结账日：每月末最后一天"},
-      {true, 202611, 25, "恭喜您，已经开账成功", "开账月份:2026年11月\n\r月结账日：每月25日"},
+      {false, false, 202503, 0, "恭喜您，初始化设置成功", "开账月份:2025年3月\n\r月结账日：每月末最后一天"},
+      {true, false, 202611, 25, "恭喜您，已经开账成功", "开账月份:2026年11月\n\r月结账日：每月25日"},
+      // the demo company saved nothing: no success is claimed
+      {false, true, 202503, 0, "演示账号不能保存配置信息！", "开账月份:2025年3月\n\r月结账日：每月末最后一天"},
+      {true, true, 202611, 25, "恭喜您，已经开账成功", "开账月份:2026年11月\n\r月结账日：每月25日"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TEarlyC::EndHeadline(c.opened), c.headline);
+    EXPECT_EQ(TEarlyC::EndHeadline(c.opened, c.demo), c.headline);
     EXPECT_EQ(TEarlyC::EndTip(c.per, c.day), c.tip);
   }
 }

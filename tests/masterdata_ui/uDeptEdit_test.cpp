@@ -112,14 +112,16 @@ class DeptDialog : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(DeptDialog, WithoutTheDepartmentRightNothingOpens) {
+TEST_F(DeptDialog, WithoutTheDepartmentRightNothingOpensAndTheTipSaysWhy) {
   Clerk(false);
+  TipLog tips;
   EXPECT_FALSE(ShowDeptEdit());
   EXPECT_FALSE(TUserRoute::ShowDeptEdit());
   // the users list's "T_Dept"
   TUserRoute users(9002);
   EXPECT_TRUE(users.ExcModule(ISuperObject::Object(), "T_Dept").IsNil());
-  EXPECT_EQ(Driver.Shown(), 0) << "no dialog, no message";
+  EXPECT_EQ(Driver.Shown(), 0) << "no dialog, no question";
+  EXPECT_EQ(tips.tips, std::vector<std::string>(3, "权限不足，请联系管理员！"));
   // and without the hook the user administration opens nothing either
   Clerk(true);
   TUserRoute::SetDeptEditHook(nullptr);

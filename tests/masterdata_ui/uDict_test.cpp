@@ -268,12 +268,17 @@ TEST_F(DictWindow, IncomeItemsAreSavedAndAnEditedEditorAsksBeforeClosing) {
   EXPECT_FALSE(dlg.isVisible()) << "yes closes";
 }
 
-TEST_F(DictWindow, AKindWithoutRightIsPassedOverSilently) {
+TEST_F(DictWindow, AKindWithoutRightIsRefusedWithTheTip) {
   // a clerk's group that grants the commodity categories only
   Demo->Ctx().Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Me":1,"prv_Re":"{\"9012\":1}"})"),
                               nullptr);
+  const std::vector<std::string> refusal{"权限不足，请联系管理员！"};
   TFDict refused;
-  Open(refused, 9023);
+  {
+    TipLog tips;
+    Open(refused, 9023);
+    EXPECT_EQ(tips.tips, refusal);
+  }
   EXPECT_EQ(refused.Page(), nullptr);
   EXPECT_FALSE(refused.MenuButton(9023)->isChecked());
 
@@ -282,12 +287,14 @@ TEST_F(DictWindow, AKindWithoutRightIsPassedOverSilently) {
   TFrSettFrParent* page = dlg.Page();
   ASSERT_TRUE(page);
   TAnswers answers;
+  TipLog tips;
   QTest::mouseClick(dlg.MenuButton(9023), Qt::LeftButton);
   EXPECT_EQ(dlg.Page(), page);
   EXPECT_EQ(dlg.CurrentTypeID(), 9012);
   EXPECT_TRUE(dlg.MenuButton(9012)->isChecked());
   EXPECT_FALSE(dlg.MenuButton(9023)->isChecked());
-  EXPECT_TRUE(answers.Asked.empty()) << "no message";
+  EXPECT_TRUE(answers.Asked.empty()) << "no question";
+  EXPECT_EQ(tips.tips, refusal);
 }
 
 // A fixed account of the company, here and on the server.

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,8 +23,11 @@
 
 #include "masterdata/uAffltStt.h"
 #include "masterdata/uEarlyBooks.h"
+#include "masterdata/uEarlyCmmdt.h"
+#include "masterdata/uEarlyCmmdtC.h"
 #include "masterdata/uEnd.h"
 #include "masterdata/uMasterdataScreens.h"
+#include "masterdata/uParamL.h"
 #include "masterdata/EarlyWorld.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
@@ -41,6 +45,18 @@ class EarlyScreenTest : public ::testing::Test {
   void SetUp() override { World.Start(); }
 
   void Png(QWidget* w, const char* file) { GrabPng(w, "uEarly", file); }
+
+  // The wizard as the dispatcher makes it, shown, its welcome closed (null
+  // when it could not be made).
+  std::unique_ptr<TFFormParent> OpenWizard() {
+    std::unique_ptr<TFFormParent> dlg(TDialogClasses::Create("TFEarly"));
+    auto* wiz = qobject_cast<TFEarly*>(dlg.get());
+    if (!wiz || !wiz->ReadData_("", ISuperObject(), 9034, false)) return nullptr;
+    wiz->Ctrl().SetIniFile(World.Ini());
+    wiz->show();
+    QTest::mouseClick(wiz->btn_Logon, Qt::LeftButton);
+    return dlg;
+  }
 
   TEarlyWorld World;
 };
@@ -96,6 +112,17 @@ TEST_F(EarlyScreenTest, WalksAllStepsSavesAndOpensTheAccounts) {
   EXPECT_EQ(end->sLabelFX1->text(), "恭喜您，已经开账成功");
   EXPECT_FALSE(end->btn_Logon->isEnabled());
   Png(wiz, "6-opened.png");
+  // right after the save and the opening nothing would be lost: closing
+  // asks nothing
+  {
+    TMsgAnswers none({false});
+    QTest::mouseClick(wiz->SBtn_No, Qt::LeftButton);
+    EXPECT_EQ(none.Count(), 0);
+    EXPECT_FALSE(wiz->isVisible());
+    EXPECT_EQ(wiz->result(), 2);
+  }
+  wiz->show();
+  QCoreApplication::processEvents();
 
   // leaving the last step backwards makes the next "保存" send again
   QTest::mouseClick(wiz->SBtn_Previ, Qt::LeftButton);
@@ -103,15 +130,88 @@ TEST_F(EarlyScreenTest, WalksAllStepsSavesAndOpensTheAccounts) {
   QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
   EXPECT_EQ(World.Runs["InitAllSave"], 2);
 
-  // closing with collected data asks; "取消" keeps the wizard open
+  // an edit not saved yet: closing asks; "取消" keeps the wizard open
+  QTest::mouseClick(wiz->SBtn_Previ, Qt::LeftButton);
+  auto* personal = qobject_cast<TFrParamL*>(wiz->Page());
+  ASSERT_TRUE(personal);
+  QTest::mouseClick(personal->rb_Font_Max, Qt::LeftButton);
   {
-    TMsgAnswers answers({false, true});
+    TMsgAnswers answers({false});
     QTest::mouseClick(wiz->SBtn_No, Qt::LeftButton);
     EXPECT_TRUE(wiz->isVisible());
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"确定要放弃修改，关闭向导吗？"}));
+  }
+  // collected by a move and not saved: asks as well, "确定" closes
+  QTest::mouseClick(wiz->SBtn_Previ, Qt::LeftButton);
+  ASSERT_EQ(wiz->CurrentTag(), 4);
+  {
+    TMsgAnswers answers({true});
     QTest::mouseClick(wiz->SBtn_No, Qt::LeftButton);
-    EXPECT_EQ(answers.Texts(), (std::vector<std::string>(2, "确定要放弃修改，关闭向导吗？")));
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"确定要放弃修改，关闭向导吗？"}));
     EXPECT_EQ(wiz->result(), 2);
   }
+}
+
+// The commodity step of a book that tracks serial numbers and batches: the
+// boxes show the book's switches (the wizard's part of a step not yet left
+// is empty), a save keeps them, closing right after it asks nothing, and a
+// wizard opened again shows them ticked.
+TEST_F(EarlyScreenTest, TheCommodityStepShowsTheBooksSwitchesAndItsSaveKeepsThem) {
+  TEarlyCmmdtC book;
+  ASSERT_TRUE(TEarlyCmmdtC::Save(book.SaveObject(2 | 4, book.Captions()), false));
+  ASSERT_TRUE(World.Ctx().C_IsSN());
+  ASSERT_TRUE(World.Ctx().C_IsShel());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first run" : "opened again");
+    std::unique_ptr<TFFormParent> dlg = OpenWizard();
+    auto* wiz = qobject_cast<TFEarly*>(dlg.get());
+    ASSERT_TRUE(wiz);
+    while (wiz->CurrentTag() < 2) QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
+    auto* cmmdt = qobject_cast<TFrEarlyCmmdt*>(wiz->Page());
+    ASSERT_TRUE(cmmdt);
+    const auto& switches = TEarlyCmmdtC::Switches();
+    for (size_t i = 0; i < switches.size(); ++i)
+      EXPECT_EQ(cmmdt->chk_Cms[i]->isChecked(), switches[i].Bit == 2 || switches[i].Bit == 4) << switches[i].Caption;
+    if (round == 0) Png(wiz, "2-cmmdt-tracked.png");
+    while (wiz->CurrentTag() < 6) QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
+    EXPECT_EQ(World.Runs["InitAllSave"], round + 1);
+    EXPECT_TRUE(World.Ctx().C_IsSN()) << "the save keeps the serial numbers";
+    EXPECT_TRUE(World.Ctx().C_IsShel()) << "and the batches";
+    TMsgAnswers none({false});
+    QTest::mouseClick(wiz->SBtn_No, Qt::LeftButton);
+    EXPECT_EQ(none.Count(), 0) << "saved: nothing to lose";
+    EXPECT_EQ(wiz->result(), 2);
+  }
+}
+
+// The demo company's save is refused: the wizard moves on to the last step,
+// which says so instead of claiming success; closing then asks, as nothing
+// was saved.
+TEST_F(EarlyScreenTest, TheDemoCompanysRefusedSaveIsNeverShownAsSuccess) {
+  ASSERT_TRUE(World.SignOnDemo());
+  std::unique_ptr<TFFormParent> dlg = OpenWizard();
+  auto* wiz = qobject_cast<TFEarly*>(dlg.get());
+  ASSERT_TRUE(wiz);
+  while (wiz->CurrentTag() < 5) QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
+  {
+    TipLog tips;
+    QTest::mouseClick(wiz->SBtn_NextOk, Qt::LeftButton);
+    EXPECT_EQ(tips.tips, (std::vector<std::string>{cMsgEarlyDemo}));
+  }
+  ASSERT_EQ(wiz->CurrentTag(), 6);
+  EXPECT_EQ(World.Runs["InitAllSave"], 0);
+  auto* end = qobject_cast<TFrEnd*>(wiz->Page());
+  ASSERT_TRUE(end);
+  if (!World.Ctx().A_IsBegin()) {
+    EXPECT_EQ(end->sLabelFX1->text().toStdString(), cMsgEarlyDemo);
+  }
+  EXPECT_FALSE(end->sLabelFX1->text().contains("初始化设置成功"));
+  EXPECT_FALSE(end->sLabel1->isVisible()) << "no \"您已成功完成软件的设置\"";
+  Png(wiz, "6-demo.png");
+  TMsgAnswers answers({true});
+  QTest::mouseClick(wiz->SBtn_No, Qt::LeftButton);
+  EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"确定要放弃修改，关闭向导吗？"}));
+  EXPECT_EQ(wiz->result(), 2);
 }
 
 TEST_F(EarlyScreenTest, TheBranchOpeningPageLocksOnceAMonthIsClosed) {

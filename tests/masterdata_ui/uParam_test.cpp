@@ -255,7 +255,7 @@ TEST_F(ParamWindow, LeavingAnEditedPageAndAnsweringNoKeepsThePageAndItsButton) {
   EXPECT_FALSE(Dlg->isVisible());
 }
 
-TEST_F(ParamWindow, AUserWithoutTheRightCannotOpenThePageAndIsToldNothing) {
+TEST_F(ParamWindow, AUserWithoutTheRightCannotOpenThePageAndIsToldWhy) {
   Demo.Ctx().Role().InitData(ISuperObject::Parse(R"({"prv_Re":"{\"9001\":1,\"9007\":1,\"9006\":0}"})"), nullptr);
   Open(9001);
   ASSERT_NE(Page<TFrParamEnInfo>(), nullptr);
@@ -263,16 +263,16 @@ TEST_F(ParamWindow, AUserWithoutTheRightCannotOpenThePageAndIsToldNothing) {
   TipLog tips;
   Click(9006);
   EXPECT_EQ(answers.Count(), 0);
-  EXPECT_TRUE(tips.tips.empty());
+  EXPECT_EQ(tips.tips, std::vector<std::string>{"权限不足，请联系管理员！"});
   EXPECT_NE(Page<TFrParamEnInfo>(), nullptr);
   EXPECT_EQ(Checked(), (std::vector<int64_t>{9001}));
 
-  // opened with that id, the window shows no page at all
+  // opened with that id, the window shows no page at all, and says why
   auto fresh = std::make_unique<TFParam>();
   ASSERT_TRUE(fresh->ReadData_("", ISuperObject(), 9006, false));
   EXPECT_EQ(fresh->CurrentFrame(), nullptr);
   EXPECT_EQ(answers.Count(), 0);
-  EXPECT_TRUE(tips.tips.empty());
+  EXPECT_EQ(tips.tips, (std::vector<std::string>{"权限不足，请联系管理员！", "权限不足，请联系管理员！"}));
 }
 
 TEST_F(ParamWindow, BookChangesMarkThePageAndTheDemoCompanyCannotSave) {

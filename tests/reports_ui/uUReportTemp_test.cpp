@@ -262,12 +262,14 @@ TEST_F(UReportTempTest, TheImportNeedsTheRightRefusesANonTemplateAndStoresTheFil
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not a template");
   }
-  // without the right: no dialog
+  // without the right: no dialog, and the tip says why
   LogonWith(false);
   auto page = Page();
   Select(*page, 202);
   QTest::mouseClick(page->T_Exp, Qt::LeftButton);
   EXPECT_TRUE(dialogs.empty());
+  EXPECT_EQ(tips, std::vector<std::string>{"权限不足，请联系管理员！"});
+  tips.clear();
 
   LogonWith(true);
   import = [&](QDialog* d) {

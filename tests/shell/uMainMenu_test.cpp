@@ -89,6 +89,7 @@ TEST(MenuTarget, RecordTypesOpenTheirPageClassOrTheirEditorDialog) {
 TEST(MainMenuOpen, RightsDemoRefusalAndCounting) {
   const std::string clerk = "{\"prv_Re\":\"{\\\"1001\\\":1,\\\"2002\\\":0,\\\"8001\\\":1}\"}";
   const std::string demoTip = "演示账号不能完成此项操作！";
+  const std::string noRight = "权限不足，请联系管理员！";
   struct Case {
     const char* what;
     int64_t account;
@@ -103,12 +104,12 @@ TEST(MainMenuOpen, RightsDemoRefusalAndCounting) {
        {{"mtTFrInvList", 9002}}, 1, {}},
       {"demo account: other groups open", 1, cAdminRole, 1001, {{"mtTFrInvList", 1001}}, 1, {}},
       {"granted group", 1001, clerk, 1001, {{"mtTFrInvList", 1001}}, 1, {}},
-      {"group granted 0: silent, not counted", 1001, clerk, 2002, {}, 0, {}},
-      {"group missing from the map: silent, not counted", 1001, clerk, 1002, {}, 0, {}},
-      {"group of a clerk without any map", 1001, "{\"prv_Re\":\"not json\"}", 1001, {}, 0, {}},
+      {"group granted 0: refused with the tip, not counted", 1001, clerk, 2002, {}, 0, {noRight}},
+      {"group missing from the map: refused with the tip, not counted", 1001, clerk, 1002, {}, 0, {noRight}},
+      {"group of a clerk without any map", 1001, "{\"prv_Re\":\"not json\"}", 1001, {}, 0, {noRight}},
       {"record type of a granted group opens its page class", 1001, clerk, 101, {{"mtTFrPurEdit", 101}}, 1, {}},
-      {"record type of a group granted 0: silent, not counted", 1001, clerk, 203, {}, 0, {}},
-      {"record type of a group missing from the map", 1001, clerk, 201, {}, 0, {}},
+      {"record type of a group granted 0: refused with the tip, not counted", 1001, clerk, 203, {}, 0, {noRight}},
+      {"record type of a group missing from the map", 1001, clerk, 201, {}, 0, {noRight}},
       {"record type granted by its group opens its editor", 1001, clerk, 805,
        {{"TFCust", 805, "", otNode, true, false}}, 1, {}},
       {"record type always granted (re_RegID below 0), nothing to open, still counted", 1001, clerk, 152, {}, 1,

@@ -152,7 +152,7 @@ TEST_F(RoleEditor, TicksUnderTwoMenusSurviveASaveAndAReopen) {
       TipLog tips;
       QTest::mouseClick(dlg.SBtn_Save, Qt::LeftButton);
       ASSERT_TRUE(WaitSaved(dlg));
-      EXPECT_TRUE(tips.tips.empty()) << tips.tips.front();
+      EXPECT_EQ(tips.tips, std::vector<std::string>{"保存成功！"}) << "the save says it saved";
     }
     EXPECT_TRUE(dlg.isVisible()) << "the dialog stays open after saving";
     EXPECT_EQ(Ticked(ListPage(dlg)), std::set<int64_t>{sales[1]});

@@ -207,6 +207,23 @@ TEST_F(SessionUserTest, AClerkSwitchesInOnlyWithTheWorkTabsClosedAndAFailedSwitc
   }
   kept->findChild<TFrRefusing*>()->setProperty("refuse", false);
 
+  // a wrong password: one tip that says why, the old user stays
+  {
+    TipLog tips;
+    Switch(dlg.get(), Q("店员"), "3");
+    ASSERT_TRUE(WaitSwitch(dlg.get()));
+    EXPECT_EQ(tips.tips, std::vector<std::string>{"切换失败：初始密码不正确！"});
+    EXPECT_NE(dlg->result(), 6);
+    EXPECT_EQ(UserMain->U_LoginName(), "演示");
+  }
+  // an unknown user
+  {
+    TipLog tips;
+    Switch(dlg.get(), Q("无此人"), "2");
+    ASSERT_TRUE(WaitSwitch(dlg.get()));
+    EXPECT_EQ(tips.tips, std::vector<std::string>{"切换失败：用户账号不存在！"});
+  }
+
   // the server stopped: the switch fails, the old user stays
   Demo->Srv().Stop();
   {
@@ -214,8 +231,9 @@ TEST_F(SessionUserTest, AClerkSwitchesInOnlyWithTheWorkTabsClosedAndAFailedSwitc
     Switch(dlg.get(), Q("店员"), "2");
     EXPECT_TRUE(dlg->IsWaitOpen());
     ASSERT_TRUE(WaitSwitch(dlg.get()));
-    ASSERT_FALSE(tips.tips.empty());
-    EXPECT_EQ(tips.tips.back(), cMsgSwitchFailed);
+    ASSERT_EQ(tips.tips.size(), 1u) << "one tip, not a reason covered by a second one";
+    EXPECT_EQ(tips.tips.back().rfind("切换失败：", 0), 0u) << tips.tips.back();
+    EXPECT_GT(tips.tips.back().size(), std::string("切换失败：").size()) << "and why";
     EXPECT_FALSE(dlg->IsWaitOpen());
     EXPECT_NE(dlg->result(), 6);
     EXPECT_EQ(UserMain->U_LoginName(), "演示");

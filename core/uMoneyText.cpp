@@ -39,6 +39,12 @@ std::string MoneyText(double zValue) { return TFun::FloatToStrA(zValue, MoneyPla
 
 std::string PriceText(double zValue) { return TFun::FloatToStrA(zValue, MoneyPlaces().Price); }
 
+std::string PercentText(double zPercent) {
+  std::string t = TFun::FloatToStrA(TFun::RoundFloatEx(zPercent, 2), 2);
+  if (t == "-0.00") t = "0.00";
+  return t + "%";
+}
+
 TMoneyKind MoneyKindOf(std::string_view zField) {
   const size_t cut = zField.find('_');
   const std::string_view name = cut == std::string_view::npos ? zField : zField.substr(cut + 1);

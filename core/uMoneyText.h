@@ -39,6 +39,9 @@ void SetMoneyPlacesSource(std::function<TMoneyPlaces()> zSource);
 // An amount, or a unit price, with the book's places.
 std::string MoneyText(double zValue);
 std::string PriceText(double zValue);
+// A percentage (a ratio already times 100) as every page shows one: two
+// places kept ("37.50%", "0.00%"), so that rates beside each other read alike.
+std::string PercentText(double zPercent);
 
 enum class TMoneyKind { mkNone, mkMoney, mkPrice };
 TMoneyKind MoneyKindOf(std::string_view zField);

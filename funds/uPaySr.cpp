@@ -283,6 +283,7 @@ void TFrPaySR::ShowPage(const ISuperObject& pParm) {
 
 void TFrPaySR::Action() {
   TFrFrameParentClient::Action();
+  if (OnPageOne() && FPIF) FPIF->RefreshPartners();
   if (OnPageOne())
     edt_Abbr->setFocus();
   else if (spnl_TopInput->isEnabled())
@@ -295,7 +296,9 @@ void TFrPaySR::EndGridEdit() {
 }
 
 void TFrPaySR::MessRefreshList() {
-  if (FPIF) FPIF->RefreshComBoxList();
+  if (!FPIF) return;
+  FPIF->RefreshComBoxList();
+  if (OnPageOne()) FPIF->RefreshPartners();
 }
 
 void TFrPaySR::SetPageOneEmptyState(bool zIsShow, bool zIsEmptyS) {
@@ -550,6 +553,15 @@ void TPaySrF::FillList() {
   FFrame->SetPageOneEmptyState(FListData.Length() == 0, searched);
 }
 
+void TPaySrF::RefreshPartners() {
+  if (FTreeData.Length() == 0) return;  // the categories are still being read: their choice reads the list
+  const std::string text = FFrame->edt_Abbr->text().toStdString();
+  if (text.empty())
+    ReadByType();
+  else
+    ReadByText(text);
+}
+
 void TPaySrF::ReadByType() {
   qCust->ReadByType(FTreeView->SelectTypeID());
   FListData = qCust->List().Clone();
@@ -706,6 +718,8 @@ void TPaySrF::PrevClick() {
   if (f->IsEdit() && !TDlg::ShowMsgYN("确定要放弃当前" + cpt + "的结算\n\r重新选择" + cpt + "吗？")) return;
   PIC()->Clear();
   FillData();
+  f->edt_Abbr->clear();
+  RefreshPartners();
   f->edt_Abbr->setFocus();
 }
 

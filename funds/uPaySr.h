@@ -168,6 +168,9 @@ class TPaySrF : public TBusnEditF {
   // The list page of the type's record group (the page stays open).
   void OpenList();
   void RefreshComBoxList();
+  // The partner list read again as it is chosen (category or typed text):
+  // the open amounts follow every save, here or on another page.
+  void RefreshPartners();
 
   // ---- page 1
   // The category tree is read (on a task thread) and filled.

@@ -36,7 +36,8 @@ ISuperObject CmmdtInvRows(const std::vector<std::string>& zCmIDs) {
   if (ids.empty()) return ISuperObject::Array();
   std::string inv = TSqlMerge::Select(diInv, "I.*", "I");
   TSqlMerge::IJ(inv, diDepot, "D", "I.i_DepotID", "D.dp_ID");
-  inv += " WHERE I.i_CmID IN (" + ids + ") AND " + TSqlMerge::FixWhereUSB("D", false);
+  // a balance cleared away (State 0) is no stock, whatever figures it kept
+  inv += " WHERE I.i_CmID IN (" + ids + ") AND I.State = 1 AND " + TSqlMerge::FixWhereUSB("D", false);
   ISuperObject rows = SQLiteDB->ExecQry(inv);
   return rows.IsArray() ? rows : ISuperObject::Array();
 }

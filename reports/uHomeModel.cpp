@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/uFunction.h"
+#include "core/uMoneyText.h"
 
 namespace {
 
@@ -123,7 +124,9 @@ std::string THomeModel::Item(const std::string& zList, int zIdx) {
   return zIdx < 0 ? std::string() : THomeDBReadBase::CommaItem(zList, static_cast<size_t>(zIdx));
 }
 
-std::string THomeModel::Figure(double zNum) { return TFun::FloatToStrB(zNum, 2); }
+std::string THomeModel::Figure(double zNum, const std::string& zUnit) {
+  return zUnit == "元" ? MoneyText(zNum) : TFun::FloatToStrB(zNum, 2);
+}
 
 std::string THomeModel::TipText(const ISuperObject& zRow, const ISuperObject& zDef, int zFigure) {
   const double tip = TJons::DV(zRow, zFigure == 1 ? "Tip_1" : "Tip_2");
@@ -147,7 +150,8 @@ THomeModel::TIndicatorRows THomeModel::IndicatorRows(const ISuperObject& zAnswer
       const std::string n = std::to_string(f);
       ISuperObject r = ISuperObject::Object();
       r.SetS("Item", TJons::S(m, "Cpt_" + n));
-      r.SetS("Num", Figure(TJons::DV(m, "Num_" + n)) + TJons::S(m, "Unt_" + n) + TipText(m, def, f));
+      const std::string unit = TJons::S(m, "Unt_" + n);
+      r.SetS("Num", Figure(TJons::DV(m, "Num_" + n), unit) + unit + TipText(m, def, f));
       r.SetI("ImgIdx", TJons::IV(m, "ImgIdx"));
       out.List.Add(r);
     }
@@ -180,12 +184,12 @@ THomeModel::TTile THomeModel::Tile(const ISuperObject& zDef, const ISuperObject&
   t.Unt2 = Item(unt, 1);
   if (zRow.IsObject()) {
     t.IsOne = TFun::EqualFloat(TJons::DV(zRow, "Num_2"), 0) == 0;
-    t.Num1 = Figure(TJons::DV(zRow, "Num_1"));
-    t.Num2 = Figure(TJons::DV(zRow, "Num_2"));
     t.Cpt1 = TJons::S(zRow, "Cpt_1");
     t.Cpt2 = TJons::S(zRow, "Cpt_2");
     t.Unt1 = TJons::S(zRow, "Unt_1");
     t.Unt2 = TJons::S(zRow, "Unt_2");
+    t.Num1 = Figure(TJons::DV(zRow, "Num_1"), t.Unt1);
+    t.Num2 = Figure(TJons::DV(zRow, "Num_2"), t.Unt2);
     t.Tip1 = TipText(zRow, zDef, 1);
     t.Tip2 = TipText(zRow, zDef, 2);
   }

@@ -89,8 +89,9 @@ class THomeModel {
   // ---- indicators
   // Item i of a comma list, its last item when the list is shorter.
   static std::string Item(const std::string& zList, int zIdx);
-  // A figure with at most 2 decimals.
-  static std::string Figure(double zNum);
+  // A figure in its unit: money ("元") with the book's places, any other
+  // count with at most 2 decimals.
+  static std::string Figure(double zNum, const std::string& zUnit);
   // The tip of figure i (1 or 2): h_Caption item 1 + i filled with the tip
   // when it is above 0, else empty.
   static std::string TipText(const ISuperObject& zRow, const ISuperObject& zDef, int zFigure);

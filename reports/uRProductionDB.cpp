@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/uFunction.h"
+#include "core/uMoneyText.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
 #include "stock/uPlanDB.h"
@@ -100,7 +101,7 @@ ISuperObject TRProjDoneDB::ReadList(const ISuperObject& zQryPam) {
     const double used = Num(r, "Sr_OutAmount") + Num(r, "Sf_Money");
     r.SetD("pr_BudgetE", used);
     r.SetD("pr_BudgetC", Num(r, "pr_Budget") - used);
-    r.SetS("pr_Prepar", TFun::FloatToStrB(Num(r, "Sr_OutRatio") * 100, 2) + "%");
+    r.SetS("pr_Prepar", PercentText(Num(r, "Sr_OutRatio") * 100));
     const long long all = std::llround(Num(r, "Num"));
     r.SetI("pr_PlanNum", all);
     r.SetI("pr_PlanDone", all - std::llround(Num(r, "NNum")));

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/uFunction.h"
+#include "core/uMoneyText.h"
 #include "core/uSQLMerge.h"
 
 std::vector<double> TRProfitDB::Spread(double zTotal, const std::vector<double>& zWeights) {
@@ -30,14 +31,7 @@ std::vector<double> TRProfitDB::Spread(double zTotal, const std::vector<double>&
 }
 
 std::string TRProfitDB::RateText(double zProfit, double zSales) {
-  const double pct = TFun::RoundFloatEx(TFun::Divided(zProfit, zSales, 4) * 100, 2);
-  std::string t = TFun::FloatToStrA(pct, 2);
-  if (t.find('.') != std::string::npos) {
-    while (!t.empty() && t.back() == '0') t.pop_back();
-    if (!t.empty() && t.back() == '.') t.pop_back();
-  }
-  if (t == "-0") t = "0";
-  return t + "%";
+  return PercentText(TFun::Divided(zProfit, zSales, 4) * 100);
 }
 
 ISuperObject TRProfitDB::ReadList(const ISuperObject& zQryPam) {

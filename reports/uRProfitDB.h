@@ -25,6 +25,6 @@ class TRProfitDB : public TReportBase {
   // up to zTotal exactly (the last non-zero weight takes the remainder). All
   // weights 0: the first share takes it all.
   static std::vector<double> Spread(double zTotal, const std::vector<double>& zWeights);
-  // "利润率": profit / sales to 4 decimals as a percentage text, "0%" without sales.
+  // "利润率": profit / sales to 4 decimals as a percentage with 2 places, "0.00%" without sales.
   static std::string RateText(double zProfit, double zSales);
 };

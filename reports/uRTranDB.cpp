@@ -76,8 +76,11 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   EntryWhere(sql, zQryPam, true);
   DateWhere(sql, "AND", zQryPam);
   ClosingWhere(sql, "AND", "Fn.fn_Date", zQryPam);
+  // A day's entries in the order their documents were made (the row order
+  // of the documents: a save updates a document in place), never by their
+  // codes, whose prefixes differ by type.
   sql += " AND Fn.fn_TypeID < " + std::to_string(cOpeningType) +
-         " ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.fn_Code, FnE.rowid";
+         " ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.rowid, FnE.rowid";
   const ISuperObject rows = ExecRows(sql, 2);  // the name and the balance
 
   std::map<std::string, double> opening;

@@ -500,15 +500,26 @@ struct TClearPart {
   std::string Where;  // empty: every row of the scope
 };
 
+// The record type of the money accounts' opening balances.
+constexpr int cAccOpeningType = 901;
+
 // The parts of one clearing, by the request's five switches.
 std::vector<TClearPart> ClearParts(const ISuperObject& d, const std::string& uc, const std::string& keptUsers,
                                    const std::string& keptRoles, const std::string& keptDepts) {
   std::vector<TClearPart> parts;
-  if (d.B("I"))  // every document of the book: orders, stock, transfers, money, projects, plans
+  if (d.B("I")) {  // every document of the book: orders, stock, transfers, money, projects, plans
     for (const char* t : {"m_stockrecord", "m_stockrecorde", "m_stockrecordg", "m_invoice", "m_invoicee", "i_price",
-                          "d_plan", "d_project", "f_finance", "f_financee", "f_customer", "f_customee", "f_acc",
-                          "i_inv", "i_inve", "i_invchecks", "i_invcheckse", "i_invacce", "i_invaccp"})
+                          "d_plan", "d_project", "f_customer", "f_customee", "i_inv", "i_inve", "i_invchecks",
+                          "i_invcheckse", "i_invacce", "i_invaccp"})
       parts.push_back({t, true, ""});
+    // The money accounts' opening balances are set-up, not business: the
+    // dialog does not name them, and they stay.
+    const std::string openings = "SELECT fn_ID FROM f_finance WHERE UserCode = " + uc + " AND fn_TypeID = " +
+                                 std::to_string(cAccOpeningType);
+    parts.push_back({"f_finance", true, "fn_TypeID <> " + std::to_string(cAccOpeningType)});
+    parts.push_back({"f_financee", true, "fne_FNID IS NULL OR fne_FNID NOT IN (" + openings + ")"});
+    parts.push_back({"f_acc", true, "fac_FNID IS NULL OR fac_FNID NOT IN (" + openings + ")"});
+  }
   if (d.B("C")) parts.push_back({"b_cmmdt", false, ""});
   if (d.B("S")) {  // partners (not the two every document falls back on) and CRM resources
     const std::string partners =

@@ -4,6 +4,8 @@
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
 #include "core/uUserContext.h"
+#include "masterdata/uCustP.h"
+#include "stock/uInvSrE.h"
 #include "stock/uRecTypes.h"
 #include "stock/uToInvEdit.h"
 
@@ -21,6 +23,24 @@ ISuperObject IcToSR(const ISuperObject& pIC, int zTypeID) {
   return sr;
 }
 
+namespace {
+
+// A gain comes in at the commodity's last purchase price; without one it
+// would come in at 0.00 and lower the cost of all its stock, so it takes the
+// commodity's current cost: in its depot, else over all depots. The line is
+// in the base unit, as the cost is.
+void PriceGainAtCost(const ISuperObject& zLine, const std::string& zDepotID) {
+  if (TFun::EqualFloat(TJons::DV(zLine, "sre_Price"), 0) != 0) return;
+  const ISuperObject inv = TJons::Arr(zLine.O("InvData"));
+  double cost = GetInvPrice(inv, zDepotID);
+  if (TFun::EqualFloat(cost, 0) <= 0) cost = GetInvPrice(inv, "");
+  if (TFun::EqualFloat(cost, 0) <= 0) return;
+  zLine.SetD("sre_Price", cost);
+  TInvSrE::PriceTimesNum(zLine);
+}
+
+}  // namespace
+
 ISuperObject IcToSRE(const ISuperObject& pICE, int zTypeID, const std::string& zDepotID, const std::string& zDepotNM) {
   const int sign = zTypeID == rectype::kCheckGain ? 1 : -1;
   ISuperObject lines = ISuperObject::Array();
@@ -33,6 +53,7 @@ ISuperObject IcToSRE(const ISuperObject& pICE, int zTypeID, const std::string& z
     const std::string depotNM = TJons::S(row, "DepotNM").empty() ? zDepotNM : TJons::S(row, "DepotNM");
     ISuperObject line;
     if (!MakeInvLine(TJons::S(row, "c_ID"), dff, depot, depotNM, zTypeID, true, line)) continue;
+    if (sign > 0) PriceGainAtCost(line, depot);
     lines.Add(line);
   }
   return lines;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 #include "core/uRequestKeys.h"
@@ -55,6 +56,9 @@ ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
 }  // namespace
 
 void TInvDBSave::AuditOne(const std::string& zID, bool zIsAd) {
+  // a serial another document issued since this one was saved is not posted twice
+  std::string mess;
+  if (zIsAd && !TSaveCheckDB().CheckStoredIMEI(zID, mess)) throw std::runtime_error(mess);
   TInvAuditing posting;
   posting.AccntInv(zID, zIsAd);
   GetLog()->AddLog(zID, static_cast<uint16_t>(zIsAd ? 32 : 64), ISuperObject());

@@ -345,7 +345,13 @@ void TInvGroupGrid::Init() {
   b->AddCol("", "序", 35, taCenter, {}, false);
   b->AddCol("fn_CustNM", "供应商/员工", 260, taLeftJustify, {}, true);
   b->AddCol("fne_Somm", "费用类别", 130, taCenter, {tctDownList}, true, [this](QObject*, int, int) {
-    for (const QString& s : Q(IC->GetExpList()).split(',', Qt::SkipEmptyParts)) qGridB->AddComboString(s.toStdString());
+    IC->ReadExpList();
+    const QStringList names = Q(IC->GetExpList()).split(',', Qt::SkipEmptyParts);
+    if (names.isEmpty()) {
+      TJons::ShowTip(cMsgNoFeeTypes);
+      return false;
+    }
+    for (const QString& s : names) qGridB->AddComboString(s.toStdString());
     return true;
   });
   b->AddCol("fne_Money", "金额", 100, taRightJustify, {tctDouble}, true);
@@ -442,7 +448,7 @@ void TInvGroupGrid::SetGridReadOnly(bool zReadOnly) {
 }
 
 void TInvGroupGrid::ShowSum() {
-  FFrame->lbl_Sum->setText(Q("合计费用：" + TFun::FloatToStrA(IC->SumT())));
+  FFrame->lbl_Sum->setText(Q(IC->SumText()));
 }
 
 void TInvGroupGrid::Edited() {

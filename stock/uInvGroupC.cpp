@@ -76,8 +76,7 @@ TInvGroupC::TInvGroupC(int pTypeID) : TBaseC(pTypeID) {
   qTempData = ISuperObject::Array();
   qPlanData = ISuperObject::Array();
   FPrintSrEData = ISuperObject::Array();
-  qExpList = ReadListData(diPurExp);
-  if (!qExpList.IsArray()) qExpList = ISuperObject::Array();
+  ReadExpList();
   Clear();
 }
 
@@ -219,6 +218,36 @@ double TInvGroupC::SumT() const {
   for (const ISuperObject& r : qDataB)
     if (IsExpRowFull(r)) s += TJons::DV(r, "fne_Money");
   return s;
+}
+
+double TInvGroupC::TypedSumT() const {
+  double s = 0;
+  for (const ISuperObject& r : qDataB)
+    if (IsExpRowTyped(r)) s += TJons::DV(r, "fne_Money");
+  return s;
+}
+
+std::string TInvGroupC::SumText() const {
+  std::string text = "合计费用：" + TFun::FloatToStrA(TypedSumT());
+  int i = 0;
+  for (const ISuperObject& r : qDataB) {
+    ++i;
+    if (IsExpRowTyped(r) && !IsExpRowFull(r)) return text + "（第" + std::to_string(i) + "行未填完整，不能保存）";
+  }
+  return text;
+}
+
+void TInvGroupC::ReadExpList() {
+  // The fee categories: the purchase (processing) expense dictionary and the
+  // other payment items, each name once, read afresh so that a category made
+  // while the page is open is offered.
+  qExpList = ISuperObject::Array();
+  std::set<std::string> names;
+  for (const TDcItem item : {diPurExp, diSbjOtOut})
+    for (const ISuperObject& r : TJons::Arr(ReadListData(item))) {
+      const std::string name = Trim(TJons::S(r, "Text"));
+      if (!name.empty() && names.insert(name).second) qExpList.Add(r);
+    }
 }
 
 std::string TInvGroupC::GetExpList() const {

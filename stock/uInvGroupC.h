@@ -36,6 +36,7 @@ class TInvGroupC;
 struct TInvPrintInput;
 
 inline constexpr const char* cMsgGroupTracked = "批次或序列号管理的商品不能组装或拆解！";
+inline constexpr const char* cMsgNoFeeTypes = "还没有费用类别：请在 基础信息设置 › 财务 › 采购费用 或 其它付款项目 中添加（如“加工费”）！";
 inline constexpr const char* cMsgGroupSaveNew = "单据保存完成,可继续录如下一笔";
 inline constexpr const char* cMsgGroupAskUnAudit = "确定要弃审本单据吗？";
 inline constexpr const char* cMsgTempSaved = "模板保存成功";
@@ -228,6 +229,13 @@ class TInvGroupC : public TBaseC {
   bool BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::string& zMess);
   // Σ of the amounts of the expense rows that will be stored.
   double SumT() const;
+  // Σ of the amounts typed in the expense rows, stored or not.
+  double TypedSumT() const;
+  // The total label: "合计费用：" with the typed amounts, and the first row
+  // that will not be stored as it stands.
+  std::string SumText() const;
+  // Reads the fee categories again (the page's drop-down, at creation).
+  void ReadExpList();
   // The category texts joined by ",".
   std::string GetExpList() const;
 

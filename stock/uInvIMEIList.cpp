@@ -220,11 +220,11 @@ void TInvSNList::ReadDataDB(const std::string& iDepotID) {
 }
 
 std::vector<std::string> TInvSNList::InStock(const std::string& zCmID, const std::vector<std::string>& zSerials,
-                                              const std::string& zSRID) {
+                                              const std::string& zSRID, const std::string& zDepotID) {
   std::vector<std::string> out;
   if (zCmID.empty() || zSerials.empty()) return out;
   std::set<std::string> stocked;
-  for (const ISuperObject& r : SnStock(zCmID, "", zSRID, &zSerials)) stocked.insert(TJons::S(r, "SN"));
+  for (const ISuperObject& r : SnStock(zCmID, zDepotID, zSRID, &zSerials)) stocked.insert(TJons::S(r, "SN"));
   for (const std::string& sn : zSerials)
     if (stocked.count(sn)) out.push_back(sn);
   return out;

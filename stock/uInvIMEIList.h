@@ -84,11 +84,11 @@ public:
   // commodity) carry; the edited line's own serial stays.
   void ReadDataDB(const std::string& iDepotID);
 
-  // Which of the serials are in stock for the commodity in any depot, in
-  // the order given; what the stored document zSRID posted itself is added
-  // back first.
+  // Which of the serials are in stock for the commodity in the depot (any
+  // depot when empty), in the order given; what the stored document zSRID
+  // posted itself is added back first.
   static std::vector<std::string> InStock(const std::string& zCmID, const std::vector<std::string>& zSerials,
-                                          const std::string& zSRID);
+                                          const std::string& zSRID, const std::string& zDepotID = "");
   // The note of the serial input after it unchecked serials in stock.
   static std::string InStockMess(int zCount);
 

@@ -126,7 +126,7 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   sql += S::IJ(diCmmdt, "C", "E.sre_CmID", "C.c_ID");
   sql += S::IJ(diDepot, "D", "E.sre_DepotID", "D.dp_ID");
   sql += S::LJ(diDepot, "DT", "E.sre_DepotToID", "DT.dp_ID");
-  sql += " LEFT JOIN " + S::T(diInv) + " AS I ON I.i_CmID = E.sre_CmID AND I.i_DepotID = E.sre_DepotID";
+  sql += " LEFT JOIN " + S::T(diInv) + " AS I ON I.i_CmID = E.sre_CmID AND I.i_DepotID = E.sre_DepotID AND I.State = 1";
   // the lines that share the document's State: a closed order and a voided
   // document show theirs; deleted lines (0) never show
   sql += " WHERE E.sre_SRID = ? AND E.State > 0 AND E.State = IFNULL((SELECT H.State FROM " +

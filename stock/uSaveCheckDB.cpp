@@ -1,7 +1,11 @@
 #include "stock/uSaveCheckDB.h"
 
 #include <cctype>
+#include <map>
+#include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/uFunction.h"
 #include "core/uRequestKeys.h"
@@ -9,6 +13,7 @@
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 #include "funds/uFnDocPost.h"
+#include "stock/uInvIMEIList.h"
 #include "stock/uRecTypes.h"
 
 namespace {
@@ -183,7 +188,72 @@ bool TSaveCheckDB::CheckSheetSide(const ISuperObject& pSR, std::string& zMess) {
   return false;
 }
 
-bool TSaveCheckDB::CheckIMEI(const ISuperObject&, const ISuperObject&, std::string&) { return true; }
+namespace {
+
+// The line type takes stock out of its depot (direction re_Coe × re_Refund 1).
+bool IssuesStock(int64_t zLineType, std::map<int64_t, bool>& zKnown) {
+  const auto it = zKnown.find(zLineType);
+  if (it != zKnown.end()) return it->second;
+  const bool out = SQLiteDB->GetValueI("SELECT re_Coe * re_Refund AS D FROM " + TSqlMerge::T(diRecordno) +
+                                           " WHERE re_IsStock = 1 AND re_ID = " + std::to_string(zLineType),
+                                       "D") == 1;
+  zKnown.emplace(zLineType, out);
+  return out;
+}
+
+}  // namespace
+
+bool TSaveCheckDB::CheckIMEI(const ISuperObject& pSR, const ISuperObject& pSRE, std::string& zMess) {
+  // A serial number stands for one piece: a line issuing it needs it in stock
+  // in its depot (what this document posted itself counts as there), and the
+  // document issues it once.
+  std::map<int64_t, bool> issues;
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> serials;  // by commodity and depot
+  std::set<std::string> seen;
+  for (const ISuperObject& l : TJons::Arr(pSRE)) {
+    if (TJons::IV(l, "State", istValid) != istValid || TJons::IV(l, "sre_IsIMEI") != 2) continue;
+    if (!IssuesStock(TJons::IV(l, "sre_TypeID", TJons::IV(pSR, "sr_TypeID")), issues)) continue;
+    const std::string cm = UpperCase(TJons::S(l, "sre_CmID"));
+    std::string depot = UpperCase(TJons::S(l, "sre_DepotID"));
+    if (depot.empty()) depot = UpperCase(TJons::S(pSR, "sr_DepotID"));
+    for (std::string sn : TFun::StrToList(TJons::S(l, "sre_IMEI"))) {
+      sn = Trim(sn);
+      if (sn.empty()) continue;
+      if (!seen.insert(cm + "/" + depot + "/" + sn).second) {
+        zMess = "序列号" + sn + "在本单中重复出库，请检查！";
+        return false;
+      }
+      serials[{cm, depot}].push_back(sn);
+    }
+  }
+  const std::string id = TJons::S(pSR, "sr_ID");
+  for (const auto& [key, sns] : serials) {
+    const std::vector<std::string> stocked = TInvSNList::InStock(key.first, sns, id, key.second);
+    const std::set<std::string> in(stocked.begin(), stocked.end());
+    for (const std::string& sn : sns) {
+      if (in.count(sn)) continue;
+      const std::string depot = SQLiteDB->GetValue(diDepot, Where("dp_ID", key.second), "dp_Name");
+      zMess = "序列号" + sn + "不在" + (depot.empty() ? std::string("该仓库") : "仓库“" + depot + "”") +
+              "的库存中（已出库或未入库），不能保存！";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TSaveCheckDB::CheckStoredIMEI(const std::string& zID, std::string& zMess) {
+  if (zID.empty()) return true;
+  const ISuperObject sr = SQLiteDB->QueryRow(
+      "SELECT HEX(sr_ID) AS sr_ID, sr_TypeID, HEX(sr_DepotID) AS sr_DepotID FROM " + TSqlMerge::T(diSR) +
+          " WHERE sr_ID = ?",
+      {TSqlArg::Id(zID)});
+  if (!sr) return true;
+  const ISuperObject lines = SQLiteDB->Query(
+      "SELECT HEX(sre_CmID) AS sre_CmID, HEX(sre_DepotID) AS sre_DepotID, sre_IMEI, sre_IsIMEI, sre_TypeID, State FROM " +
+          TSqlMerge::T(diSRE) + " WHERE sre_SRID = ? AND sre_IsIMEI = 2",
+      {TSqlArg::Id(zID)});
+  return CheckIMEI(sr, lines, zMess);
+}
 
 bool TSaveCheckDB::IsPayAudit(const std::string& zFnID, std::string& zMess) {
   if (zFnID.empty()) return false;

@@ -55,8 +55,13 @@ class TSaveCheckDB {
   // The valid document other than zID that the sheet's side of the record
   // type zTypeID (104 gain, 204 loss) names; empty when none.
   static std::string SheetSideOther(const std::string& zSheetID, int64_t zTypeID, const std::string& zID);
-  // Tracking numbers are checked by the editor; the route lets them pass.
+  // A serial number (a line tracked by serials, sre_IsIMEI 2) that a line
+  // issues must be in stock in the line's depot (what the stored document
+  // posted itself counts as stock) and issued once in the document; the
+  // message names the first that is not.
   bool CheckIMEI(const ISuperObject& pSR, const ISuperObject& pSRE, std::string& zMess);
+  // CheckIMEI over a stored document's own lines: what its audit posts.
+  bool CheckStoredIMEI(const std::string& zID, std::string& zMess);
   // The fund document is not audited; an empty id fails without a message.
   bool IsPayAudit(const std::string& zFnID, std::string& zMess);
   // A CRM resource of the company has this phone number.

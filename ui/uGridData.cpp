@@ -175,7 +175,8 @@ void TGridData::WriteRow(int pRow, const ISuperObject& zRow) {
     }
     std::string text = TJons::S(zRow, col.Field);
     if (qOnCellFill) qOnCellFill(&g, c, pRow, text, zRow);
-    g.SetCells(c, pRow, QString::fromStdString(text));
+    // a row written again shows its money as the fill did
+    g.SetCells(c, pRow, QString::fromStdString(MoneyFieldText(col.Field, text)));
   }
 }
 
@@ -209,7 +210,7 @@ void TGridData::UpdateColData(const std::string& pColField) {
     } else if (g.SourceRow(r) >= 0) {
       g.ResetCell(col, r);  // the source reads the member again, plainly
     } else {
-      g.SetCells(col, r, QString::fromStdString(TJons::S(row, c.Field)));
+      g.SetCells(col, r, QString::fromStdString(MoneyFieldText(c.Field, TJons::S(row, c.Field))));
     }
   }
   g.EndUpdate();

@@ -9,6 +9,7 @@
 #include "platform/DataGrid.h"
 #include "platform/Skin.h"
 #include "platform/ToggleSwitch.h"
+#include "shell/uRecordNo.h"
 #include "ui/uBaseLC.h"
 #include "ui/uDialog.h"
 #include "ui/uGrid.h"
@@ -144,12 +145,19 @@ void TFrInvList::MessRefreshList() {
 }
 
 void TFrInvList::DocSaved(const std::vector<int64_t>& zTypeIDs) {
+  // A document that moves a partner's receivable or payable changes the
+  // balances the customer and supplier lists show.
+  std::vector<int64_t> types = zTypeIDs;
+  if (RecCatalog && std::any_of(zTypeIDs.begin(), zTypeIDs.end(), [](int64_t t) { return RecCatalog->GetIsRP(t); })) {
+    types.push_back(kCustomerListType);
+    types.push_back(kSupplierListType);
+  }
   // a copy: a page may close while another one reads
   const std::vector<TFrInvList*> pages = OpenLists();
   for (TFrInvList* page : pages) {
     if (std::find(OpenLists().begin(), OpenLists().end(), page) == OpenLists().end() || !page->qPurList) continue;
     const TListGroup& group = page->qPurList->ListRoute().ReType();
-    if (std::any_of(zTypeIDs.begin(), zTypeIDs.end(), [&](int64_t t) { return group.ListsType(t); }))
+    if (std::any_of(types.begin(), types.end(), [&](int64_t t) { return group.ListsType(t); }))
       page->MessRefreshList();
   }
 }

@@ -47,8 +47,11 @@ class TFrInvList : public TFrBusnListParent {
   static void InstallListHooks();
   static void RemoveListHooks();
   // Documents of these record types were saved elsewhere (an editor): every
-  // open list page whose group lists one of them re-reads its query.
+  // open list page whose group lists one of them re-reads its query; where
+  // one of them moves partner balances, the customer and supplier lists too.
   static void DocSaved(const std::vector<int64_t>& zTypeIDs);
+  // The record types of the customer list (客户维护) and the supplier list.
+  static constexpr int64_t kCustomerListType = 805, kSupplierListType = 806;
 
   hsp::ToggleSwitch* swVirtual;
   QFrame* pnlLeftBar;

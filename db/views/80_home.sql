@@ -258,10 +258,14 @@ UNION ALL
 SELECT 1, 0, 0, 0, Date, DepotID, UserID, UserCode, AccBookID
   FROM h_srdoc WHERE TypeID IN (298, 299);
 
--- 1015 stock checks: the cost of the gains (104) and of the losses (204);
--- tips: their documents.
+-- 1015 stock checks: the cost of the gains (104, what they brought in) and
+-- of the losses (204, what their cost links took out: a loss line's own
+-- sre_CostAmount is only the estimate of its save); tips: their documents.
 CREATE VIEW h_1015 AS
-SELECT CASE WHEN TypeID = 104 THEN RawCost ELSE 0 END AS Num, CASE WHEN TypeID = 204 THEN RawCost ELSE 0 END AS NNum,
+SELECT CASE WHEN TypeID = 104 THEN RawCost ELSE 0 END AS Num,
+       CASE WHEN TypeID = 204
+            THEN IFNULL((SELECT IC.sre_CostAmount FROM i_invcostamount AS IC WHERE IC.sre_ID = SreID), 0)
+            ELSE 0 END AS NNum,
        0 AS Tip, 0 AS NTip, Date, DepotID, UserID, UserCode, AccBookID
   FROM h_srline WHERE TypeID IN (104, 204)
 UNION ALL

@@ -549,3 +549,59 @@ TEST_F(PaySrPage, SwitchingToAnotherSettlementAsksWhenEdited) {
   EXPECT_EQ(GridRowOf(d2), -1);
   EXPECT_NEAR(Residual(d2), 0, 1e-9) << "the dropped edit never reached the route";
 }
+
+// The partner page shows the open amount the receivables show: after a sale
+// of 27.00 (page open), a return of 9.00 saved elsewhere and a receipt made
+// and voided, the partner reads 18.00 on the page shown again (a tab
+// brought back, a new settlement), the grid's open amounts add up to it,
+// and the funds oracle agrees; the page once kept the 27.00 it first read.
+TEST_F(PaySrPage, ThePartnerPageFollowsSalesReturnsAndVoidedReceipts) {
+  auto shown = [&] {
+    for (const ISuperObject& r : page->PIF()->ListData())
+      if (TJons::S(r, "ID") == kCust) return TJons::S(r, "FcOR");
+    return std::string("(not listed)");
+  };
+  const std::string sale = Document(203, 27, kCust);
+  Open(601);
+  EXPECT_EQ(shown(), "27.00");
+  const std::string ret = Document(222, 9, kCust);
+  EXPECT_NEAR(AR(kCust), 18, 1e-9);
+  page->Action();  // the tab brought back
+  EXPECT_EQ(shown(), "18.00");
+
+  // a receipt of the net, saved from the page, then voided from its list
+  ChooseByKeys(QStringLiteral("华丰"));
+  ASSERT_FALSE(page->OnPageOne());
+  const int rs = GridRowOf(sale), rr = GridRowOf(ret);
+  ASSERT_GE(rs, 0);
+  ASSERT_GE(rr, 0);
+  double open = 0;
+  for (const int r : {rs, rr}) open += page->ASG_Data->Cells(Col("fns_AmountN"), r).toDouble();
+  EXPECT_NEAR(open, 18, 1e-9) << "the grid's open amounts";
+  Tick(rs);
+  Tick(rr);
+  EXPECT_EQ(page->ASG_Data->Cells(Col("fns_AmountT"), rs), QStringLiteral("27.00")) << "a ticked row keeps its places";
+  EXPECT_EQ(page->ASG_Data->Cells(Col("fns_AmountT"), rr), QStringLiteral("-9.00"));
+  {
+    TipLog tips;
+    Click("T_Save");
+    ASSERT_FALSE(page->PIC()->IsNewSt()) << ::testing::PrintToString(tips.tips);
+  }
+  const std::string receipt = page->PIC()->AID();
+  EXPECT_NEAR(AR(kCust), 0, 1e-9);
+  Click("T_New");
+  ASSERT_TRUE(page->OnPageOne());
+  EXPECT_EQ(shown(), "0.00");
+  const ISuperObject voided = DataPostEx.Save("PayOtherDBSave", "ExState",
+                                              ISuperObject::Parse(R"({"fn_ID":")" + receipt + R"(","State":2})"));
+  ASSERT_TRUE(TJons::IsValid(voided, false)) << voided.AsJSon();
+  EXPECT_NEAR(AR(kCust), 18, 1e-9);
+  page->MessRefreshList();  // a save elsewhere
+  EXPECT_EQ(shown(), "18.00");
+  EXPECT_EQ(OracleDiff(), "");
+  TFundsOracle oracle(*SQLiteDB);
+  const TFundsFigures want = oracle.Expected();
+  ASSERT_TRUE(want.AR.count(kCust));
+  EXPECT_NEAR(want.AR.at(kCust), 18, 1e-9);
+  Png("page1-after-void.png");
+}

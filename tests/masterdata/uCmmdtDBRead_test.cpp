@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MasterFixture.h"
+#include "core/uSQLiteDB.h"
 #include "masterdata/uCmmdtDBRead.h"
 
 namespace {
@@ -46,6 +47,17 @@ TEST_F(CmmdtDBReadTest, TipRowCarriesStockOfValidDepotsAndLastPrices) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(Read("ExReadTipRow", std::string(R"({"ID":")") + id + R"("})").IsNil());
   }
+}
+
+// A balance a clearing of the operating data voided (State 0) keeps its
+// figures; the lines a document takes the commodity into show no stock there.
+TEST_F(CmmdtDBReadTest, TipRowLeavesOutBalancesClearedAway) {
+  SQLiteDB->ExecSql("UPDATE i_inv SET State = 0 WHERE i_ID = x'F2000000000000000000000000000002'");
+  const ISuperObject row = Read("ExReadTipRow", R"({"ID":")" + fx::CUP + R"(","CustID":""})");
+  ASSERT_TRUE(row.IsObject());
+  std::set<std::string> depots;
+  for (const ISuperObject& inv : row.A("Inv")) depots.insert(inv.S("i_DepotID"));
+  EXPECT_EQ(depots, (std::set<std::string>{fx::D1}));
 }
 
 TEST_F(CmmdtDBReadTest, TipDataOfOneCommodity) {

@@ -30,6 +30,7 @@
 #include "reports/uReportsRoutes.h"
 #include "stock/SaveFixture.h"
 #include "support/HomeOracle.h"
+#include "reports/uHomeModel.h"
 #include "support/HomeReportFigures.h"
 #include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
@@ -162,6 +163,25 @@ TEST_F(HomeReads, ReadersAnswerTheShapesTheWidgetsRead) {
   ASSERT_EQ(r0.Length(), 1u);
   EXPECT_EQ(r0.At(0).S("Item"), cHomeRatioNone);
   EXPECT_DOUBLE_EQ(r0.At(0).D("Num"), 1);
+}
+
+// A loss of 2 from stock that came in without a purchase price (10 at
+// 12.00 by an other receipt): the loss document carries no price, and the
+// indicator of stock checks reads its cost, 24.00, as the oracle does, and
+// its tile shows it with the book's places.
+TEST_F(HomeReads, AStockLossReadsItsCostNotItsPrice) {
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(105, "", Day(0), kSupp, {TLine{.Cm = kCm2, .Num = 10, .Amount = 120}}))));
+  const ISuperObject loss = Run("ExSave", Doc(204, "", Day(0), "", {TLine{.Cm = kCm2, .Num = 2, .Amount = 0}}));
+  ASSERT_TRUE(Ok(loss)) << loss.AsJSon();
+  const ISuperObject got = Home(1, (1 << 27) - 1, Day(0), Day(0));
+  const ISuperObject row = got.O("1015");
+  ASSERT_TRUE(row.IsObject()) << got.AsJSon();
+  EXPECT_NEAR(row.D("Num_2"), 24, 1e-6);
+  EXPECT_NEAR(row.D("Tip_2"), 1, 1e-9);
+  const ho::TFigure want = ho::Indicators(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), {Day(0), Day(0)}).at(1015);
+  EXPECT_NEAR(want.NNum, 24, 1e-6);
+  const THomeModel::TTile t = THomeModel::Tile(THomeModel::DefOf(Defs(), 1015), row);
+  EXPECT_EQ(t.Num2 + t.Unt2 + t.Tip2, "24.00元盘亏1单");
 }
 
 TEST_F(HomeReads, RatiosKeepTheTenLargestAndSumTheRestAsOther) {

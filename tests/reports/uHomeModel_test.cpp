@@ -186,9 +186,10 @@ TEST(HomeModelIndicators, ListRowsAndTopBar) {
   EXPECT_EQ(rows.List.At(0).S("Num"), "100.13元");
   EXPECT_EQ(rows.List.At(1).S("Num"), "0笔");
   EXPECT_EQ(rows.List.At(4).S("Item"), "甲3");
-  EXPECT_EQ(rows.List.At(4).S("Num"), "12.5元笔数13笔");
+  // money with the book's places (the home page once read "38元", "77.5元"), counts as they are
+  EXPECT_EQ(rows.List.At(4).S("Num"), "12.50元笔数13笔");
   EXPECT_EQ(rows.List.At(5).S("Num"), "3.46笔");
-  EXPECT_EQ(rows.List.At(6).S("Num"), "9元");
+  EXPECT_EQ(rows.List.At(6).S("Num"), "9.00元");
   EXPECT_EQ(rows.List.At(0).I("ImgIdx"), 3);
   EXPECT_EQ(rows.Forward.At(10).I("TypeID"), 1011);
 
@@ -242,6 +243,17 @@ TEST(HomeModelIndicators, Tiles) {
     EXPECT_EQ(t.Tip1, c.tip1Text);
     EXPECT_EQ(t.Tip2, c.tip2Text);
     EXPECT_EQ(t.ImgIdx, 10);  // a negative image shows icon 10
+  }
+  // money keeps the book's places on a tile too ("38元" once), a count does not
+  {
+    ISuperObject row = Ind("盘盈金额", 38, 24);
+    row.SetS("Unt_2", "元");
+    const THomeModel::TTile t = THomeModel::Tile(def, row);
+    EXPECT_EQ(t.Num1 + t.Unt1, "38.00元");
+    EXPECT_EQ(t.Num2 + t.Unt2, "24.00元");
+    row.SetS("Unt_2", "单");
+    row.SetD("Num_2", 1);
+    EXPECT_EQ(THomeModel::Tile(def, row).Num2, "1");
   }
   // without a row: the definition's captions and units, figure "0"
   const THomeModel::TTile bare = THomeModel::Tile(Def(1002, 2, 1, "进货额", "元", 4), nullptr);

@@ -236,6 +236,32 @@ TEST_F(FundReports, TheOtherDetailAndTheJournalShowEachEntryOnItsSide) {
   EXPECT_EQ(Lines(Read("TRTranDB", q), {"单据类型", "余额"}), (TLines{"期初 120"}));
 }
 
+// One day's entries in the order they were made, whatever their codes: the
+// opening money received, a purchase paying part of its price, a payment
+// settling the rest. Their codes sort the other way round (F… before Q…),
+// which once gave the balances −40, −100, 900.
+TEST_F(FundReports, TheJournalListsADaysEntriesInTheOrderTheyWereMadeAndRunsTheBalanceAlongThem) {
+  const std::string day = DayAt(6);
+  Other(602, 1000, day);
+  const ISuperObject pur = Run("ExSave", Doc(103, "", day, kVendor, {TLine{"", kCm1, 10, 100}}, {TEntry{1301, 40}}));
+  ASSERT_TRUE(Ok(pur)) << pur.AsJSon();
+  const std::string purID = TJons::S(pur.O(reqkey::SR), "sr_ID");
+  ASSERT_FALSE(purID.empty());
+  ISuperObject req = ISuperObject::Parse(
+      R"({"Fn":{"fn_ID":"","fn_TypeID":501,"fn_Code":"FK1","fn_IsSR":1,"fn_CustID":")" + kVendor +
+      R"(","fn_Date":")" + day + R"(","fn_Auditing":0,"State":1},"FnE":[{"fne_ID":"","fne_SbjCode":1303,"fne_Money":60,)"
+      R"("fne_FnAccID":")" + kAcc + R"(","State":1}],"FnS":[{"fns_SRID":")" + purID + R"(","fns_AmountT":60}],"IsAudit":1})");
+  const ISuperObject paid = DataPostEx.Save("PaySrDBSave", "ExSave", req);
+  ASSERT_TRUE(Ok(paid)) << paid.AsJSon();
+
+  const ISuperObject j = Read("TRTranDB", Range("Fn.fn_Date", DayAt(1), DayAt(9)));
+  EXPECT_EQ(Lines(j, {"收入", "支出", "余额"}), (TLines{"1000 0 1000", "0 40 960", "0 60 900"})) << j.AsJSon();
+  // the last balance is the account's, as the oracle has it
+  const ro::TBalanceMap want = ro::AccountsIn(UserMainCtx()->E_ID(), UserMainCtx()->B_ID(), DayAt(1), DayAt(9));
+  ASSERT_TRUE(want.count(kAcc));
+  EXPECT_NEAR(want.at(kAcc).Close, 900, 1e-9);
+}
+
 TEST_F(FundReports, BadConditionsAreRefusedWithAMessageAndChangeNothing) {
   Claim(203, 100, kZhao, DayAt(6));
   Other(502, 80, DayAt(6), kZhao, kGuy);

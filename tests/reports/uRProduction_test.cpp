@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <functional>
 #include <map>
 #include <tuple>
@@ -115,7 +117,9 @@ class ProductionBase : public GroupFixture {
       EXPECT_NEAR(D(r, "Sf_Money"), want.Money, 1e-6);
       EXPECT_NEAR(D(r, "pr_BudgetE"), want.OutAmount + want.Money, 1e-6);
       EXPECT_NEAR(D(r, "pr_BudgetC"), D(r, "pr_Budget") - want.OutAmount - want.Money, 1e-6);
-      EXPECT_EQ(r.S("pr_Prepar"), po::Short(want.Ratio * 100) + "%");
+      char pct[32];
+      std::snprintf(pct, sizeof pct, "%.2f%%", want.Ratio * 100 + 0.0);  // two places, as every rate shows
+      EXPECT_EQ(r.S("pr_Prepar"), std::string(pct) == "-0.00%" ? "0.00%" : pct);
       EXPECT_EQ(r.I("pr_PlanNum"), want.Num);
       EXPECT_EQ(r.I("pr_PlanDone"), want.Num - want.NNum);
       EXPECT_EQ(D(r, "DNum"), want.DNum);
@@ -473,7 +477,7 @@ TEST_F(ProductionReports, EdgeCasesAndFilters) {
   EXPECT_DOUBLE_EQ(p2.D("Sf_Money"), 200);
   EXPECT_DOUBLE_EQ(p2.D("pr_BudgetE"), 500);
   EXPECT_DOUBLE_EQ(p2.D("pr_BudgetC"), 500);
-  EXPECT_EQ(p2.S("pr_Prepar"), "37.5%");
+  EXPECT_EQ(p2.S("pr_Prepar"), "37.50%");
   EXPECT_EQ(p2.S("pr_EPeri"), "--");
   EXPECT_EQ(p2.S("StateNM"), "草稿");
 

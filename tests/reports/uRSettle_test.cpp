@@ -140,7 +140,7 @@ TEST_F(SettleReports, ProfitByCommodity) {
   EXPECT_NEAR(r.D("成本金额"), 300, 1e-6);
   EXPECT_NEAR(r.D("小计"), 400, 1e-6);
   EXPECT_NEAR(r.D("利润"), 100, 1e-6);
-  EXPECT_EQ(r.S("利润率"), "20%");
+  EXPECT_EQ(r.S("利润率"), "20.00%");
 
   // an order is no sale; a 223 return lowers the profit
   Save(201, kCust, {{Id('E', 11), kCm1, 5, 2500}});
@@ -184,9 +184,12 @@ TEST(ProfitShares, SpreadAddsUpExactly) {
     }
     EXPECT_NEAR(sum, c.Total, 1e-9) << c.Total;
   }
-  EXPECT_EQ(TRProfitDB::RateText(100, 500), "20%");
-  EXPECT_EQ(TRProfitDB::RateText(1, 8), "12.5%");
-  EXPECT_EQ(TRProfitDB::RateText(5, 0), "0%");
+  // every rate with two places, so that rates in one column read alike
+  EXPECT_EQ(TRProfitDB::RateText(100, 500), "20.00%");
+  EXPECT_EQ(TRProfitDB::RateText(1, 8), "12.50%");
+  EXPECT_EQ(TRProfitDB::RateText(4, 9), "44.44%");
+  EXPECT_EQ(TRProfitDB::RateText(5, 0), "0.00%");
+  EXPECT_EQ(TRProfitDB::RateText(-0.00001, 100), "0.00%");
 }
 
 // The invoice check counts valid lines of valid invoices only; the supplier
@@ -251,13 +254,13 @@ TEST_F(SettleReports, OrderArrival) {
   EXPECT_EQ(r.I("DefDayNum"), 10);
   EXPECT_EQ(r.S("IsEnd"), "未到货");
   EXPECT_EQ(r.S("RecNum"), "0个");
-  EXPECT_EQ(r.S("cn_Default"), "100%");
+  EXPECT_EQ(r.S("cn_Default"), "100.00%");  // every rate with two places
 
   const ISuperObject s = Read("TRInvOverdueDB_S");
   ASSERT_EQ(s.Length(), 1u) << s.AsJSon();
   EXPECT_EQ(s.At(0).I("DefDayNum"), 0);
   EXPECT_EQ(s.At(0).S("IsEnd"), "未发货");
-  EXPECT_EQ(s.At(0).S("cn_Default"), "0%");
+  EXPECT_EQ(s.At(0).S("cn_Default"), "0.00%");
   (void)late;
   (void)early;
 

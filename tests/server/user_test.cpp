@@ -420,7 +420,13 @@ TEST_F(SrvUserTest, AClearingVoidsTheBooksRowsAndKeepsWhoMustStay) {
     "c_customer":[{"cn_ID":"C4000000000000000000000000000001","cn_Name":"客户","cn_IsCust":1,"State":1}],
     "b_cmmdtunit":[{"cu_ID":"C5000000000000000000000000000001","cu_Unt":"个","State":1}],
     "b_depot":[{"dp_ID":"C6000000000000000000000000000001","dp_Name":"二仓","State":1}],
-    "b_type":[{"ct_ID":"C7000000000000000000000000000001","ct_Type":0,"ct_Name":"类别","State":1}]}})";
+    "b_type":[{"ct_ID":"C7000000000000000000000000000001","ct_Type":0,"ct_Name":"类别","State":1}],
+    "f_finance":[{"fn_ID":"C8000000000000000000000000000001","fn_TypeID":901,"AccBookID":)" + b + R"(,"State":1},
+                 {"fn_ID":"C8000000000000000000000000000002","fn_TypeID":601,"AccBookID":)" + b + R"(,"State":1}],
+    "f_financee":[{"fne_ID":"C9000000000000000000000000000001","fne_SRID":"00000000000000000000000000000000","fne_FNID":"C8000000000000000000000000000001","fne_Money":500,"AccBookID":)" + b + R"(,"State":1},
+                  {"fne_ID":"C9000000000000000000000000000002","fne_SRID":"00000000000000000000000000000000","fne_FNID":"C8000000000000000000000000000002","fne_Money":20,"AccBookID":)" + b + R"(,"State":1}],
+    "f_acc":[{"fac_ID":"CA000000000000000000000000000001","fac_SRID":"00000000000000000000000000000000","fac_FNID":"C8000000000000000000000000000001","fac_TypeID":901,"fac_Amount":500,"AccBookID":)" + b + R"(,"State":1},
+             {"fac_ID":"CA000000000000000000000000000002","fac_SRID":"00000000000000000000000000000000","fac_FNID":"C8000000000000000000000000000002","fac_TypeID":601,"fac_Amount":20,"AccBookID":)" + b + R"(,"State":1}]}})";
   ASSERT_TRUE(SrvPost(Srv, "DataServerSync", "DataSync", upload, boss.Key).B("Result"));
 
   // The switches hold together, the password is the signed-on user's.
@@ -476,6 +482,14 @@ TEST_F(SrvUserTest, AClearingVoidsTheBooksRowsAndKeepsWhoMustStay) {
       {"b_user", "us_CNID", boss.UserID(), -1},
       {"b_prvlg", "prv_ID", boss.Reply.O("RoleG").S("prv_ID"), -1},
       {"b_type", "ct_ID", boss.Reply.O("User").S("us_DeptID"), -1},  // the main user's department
+      // a fund document goes; a money account's opening balance (901) is no
+      // business document the dialog names and stays, with its entry and movement
+      {"f_finance", "fn_ID", "C8000000000000000000000000000002", 0},
+      {"f_financee", "fne_ID", "C9000000000000000000000000000002", 0},
+      {"f_acc", "fac_ID", "CA000000000000000000000000000002", 0},
+      {"f_finance", "fn_ID", "C8000000000000000000000000000001", -1},
+      {"f_financee", "fne_ID", "C9000000000000000000000000000001", -1},
+      {"f_acc", "fac_ID", "CA000000000000000000000000000001", -1},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.table) + " " + r.id);

@@ -292,6 +292,30 @@ TEST_F(InvChecksC, ACountIsSavedAndItsLossAndGainPostAtTheirValue) {
   Check("gain saved");
 }
 
+// Stock that came in without a purchase price (an other receipt: 48 at
+// 5.00), counted 50: the gain comes in at the current cost, not at 0.00,
+// so the commodity's cost stays 5.00 instead of falling to 4.80.
+TEST_F(InvChecksC, AGainWithoutAPurchasePriceComesInAtTheCurrentCost) {
+  Move(105, kCm1, 48, 240);
+  TInvChecksC c(kSheet);
+  Start(c);
+  ASSERT_DOUBLE_EQ(Row(c, kCm1).D("InvNum"), 48);
+  EXPECT_EQ(c.SetChkNum(Idx(c, kCm1), "50"), "");
+  ASSERT_TRUE(c.ToInvEdit(true));
+  const ISuperObject gain = opened.back();
+  ASSERT_EQ(gain.A("SRE").Length(), 1u) << gain.AsJSon();
+  EXPECT_DOUBLE_EQ(gain.A("SRE").At(0).D("sre_Price"), 5);
+  EXPECT_DOUBLE_EQ(gain.A("SRE").At(0).D("sre_Amount"), 10);
+  SaveGenerated(gain);
+  const ISuperObject inv = SQLiteDB->QueryRow("SELECT i_Num, i_Amount, i_Price FROM " + TSqlMerge::T(diInv) +
+                                                  " WHERE i_CmID = ? AND i_DepotID = ?",
+                                              {TSqlArg::Id(kCm1), TSqlArg::Id(kDepotA)});
+  EXPECT_DOUBLE_EQ(inv.D("i_Num"), 50);
+  EXPECT_NEAR(inv.D("i_Amount"), 250, 1e-6);
+  EXPECT_NEAR(inv.D("i_Price"), 5, 1e-9);
+  Check("gain at cost");
+}
+
 // Book 10, "开始盘点", counted 7; documents entered while the count runs.
 TEST_F(InvChecksC, ABookThatMovedWhileCountingIsShownBeforeAnythingPosts) {
   Move(103, kCm1, 10, 40);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SaveFixture.h"
+#include "StockOracle.h"
 #include "stock/uInvIMEIList.h"
 #include "support/FileBytes.h"
 #include "support/TestDB.h"
@@ -243,3 +244,83 @@ TEST_F(TrackingLists, SerialsOfOtherLinesHiddenTheLinesOwnShownStockedOnesReport
   EXPECT_TRUE(TInvSNList::InStock(kCm1, {"S2"}, "").empty());
   EXPECT_EQ(TInvSNList::InStockMess(2), "有2个序列号已在库存中，已自动取消选择！");
 }
+
+namespace {
+
+// A serial number stands for one piece: once it is sold, a second sale of it
+// is refused by the save with a message naming it, as is a sale from a depot
+// it never came into and a sale naming it twice; the stored sale saved again
+// keeps its own serial, and a return brings the serial back for a new sale.
+TEST_F(TrackingLists, ASerialLeftTheDepotCannotBeSoldAgain) {
+  ISuperObject p = Doc(102, Id('1', 7), Day(0), kSupp, {{Id('E', 71), kCm2, 1, 10}, {Id('E', 72), kCm2, 1, 10}});
+  Track(p, 0, "SN-1", 2);
+  Track(p, 1, "SN-2", 2);
+  Save(p);
+  const std::string first = Id('2', 7);
+  ISuperObject s1 = Doc(202, first, Day(0), kCust, {{Id('E', 73), kCm2, 1, 15}});
+  Track(s1, 0, "SN-1", 2);
+  Save(s1);
+  const int64_t docs = Count(diSR, "State = 1");
+
+  struct TCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> lines;  // serial, depot
+    std::string mess;
+  };
+  const std::vector<TCase> cases = {
+      {"sold already", {{"SN-1", kDepotA}}, "序列号SN-1不在"},
+      {"never in that depot", {{"SN-2", kDepotB}}, "序列号SN-2不在"},
+      {"twice in one sale", {{"SN-2", kDepotA}, {"SN-2", kDepotA}}, "序列号SN-2在本单中重复出库，请检查！"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<TLine> lines;
+    for (size_t i = 0; i < c.lines.size(); ++i) lines.push_back({"", kCm2, 1, 15, c.lines[i].second});
+    ISuperObject s2 = Doc(202, "", Day(0), kCust, lines);
+    for (size_t i = 0; i < c.lines.size(); ++i) Track(s2, i, c.lines[i].first, 2);
+    const ISuperObject ans = Run("ExSave", s2);
+    EXPECT_FALSE(Ok(ans)) << ans.AsJSon();
+    EXPECT_EQ(TJons::S(ans, reqkey::ResultMess).rfind(c.mess, 0), 0u) << TJons::S(ans, reqkey::ResultMess);
+    EXPECT_EQ(Count(diSR, "State = 1"), docs) << "nothing of a refused sale is stored";
+  }
+  EXPECT_NE(TJons::S(Run("ExSave", [&] {
+                       ISuperObject s = Doc(202, "", Day(0), kCust, {{"", kCm2, 1, 15}});
+                       Track(s, 0, "SN-1", 2);
+                       return s;
+                     }()),
+                     reqkey::ResultMess)
+                .find("仓"),
+            std::string::npos)
+      << "the message names the depot";
+
+  // the stored sale saved again keeps the serial it issued itself
+  Save(s1);
+  // the serial returned comes back into stock and sells again
+  ISuperObject back = Doc(222, Id('3', 7), Day(0), kCust, {{Id('E', 74), kCm2, 1, 15}});
+  Track(back, 0, "SN-1", 2);
+  Save(back);
+  ISuperObject again = Doc(202, "", Day(0), kCust, {{"", kCm2, 1, 15}});
+  Track(again, 0, "SN-1", 2);
+  Save(again);
+  EXPECT_EQ(stockoracle::StockDiff(), "");
+
+  // a book that audits by hand: two sales of SN-2 wait unposted; the first
+  // audited takes it, the second's audit is refused and posts nothing
+  AuditByHand(true);
+  std::vector<std::string> waiting;
+  for (int i = 0; i < 2; ++i) {
+    ISuperObject s = Doc(202, "", Day(0), kCust, {{"", kCm2, 1, 15}});
+    Track(s, 0, "SN-2", 2);
+    const ISuperObject ans = Run("ExSave", s);
+    ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+    waiting.push_back(TJons::S(ans.O(reqkey::SR), "sr_ID"));
+  }
+  EXPECT_TRUE(Ok(Run("ExAudit", R"({"sr_ID":")" + waiting[0] + R"("})")));
+  const ISuperObject refused = Run("ExAudit", R"({"sr_ID":")" + waiting[1] + R"("})");
+  EXPECT_FALSE(Ok(refused));
+  EXPECT_EQ(TJons::S(refused, reqkey::ResultMess).rfind("序列号SN-2不在", 0), 0u) << refused.AsJSon();
+  EXPECT_EQ(SQLiteDB->GetValueI(diSR, "sr_ID = " + TSqlMerge::X(waiting[1]), "sr_Auditing"), 0);
+  EXPECT_EQ(stockoracle::StockDiff(), "");
+}
+
+}  // namespace

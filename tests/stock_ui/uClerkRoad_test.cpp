@@ -346,6 +346,18 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   EXPECT_NEAR(StockIn(towel, mainDepot), 10, 1e-9);
   EXPECT_EQ(Col(purchase, "sre_Inventory", r1), "48个") << "the 库存 of a saved document: the depot's stock";
 
+  // the customer list open beside the documents: its 应收款 follows each
+  // save of a sale, a receipt or a return without its query button
+  TFrInvList* customers = ShowListPage(8001, 1280, 520, Tabs);
+  ASSERT_TRUE(PumpEventsUntil([&] { return customers->InitIsRead() && ListReadsDone(customers); }, 60s));
+  ASSERT_TRUE(ClickQueryAndWait(customers));
+  auto owed = [&] {
+    EXPECT_TRUE(PumpEventsUntil([&] { return ListReadsDone(customers); }, 60s));
+    const int row = ListGridRow(customers, "cn_ID", cust);
+    return row < 0 ? std::string("(not listed)") : ListCell(customers, "cn_FcRP", row);
+  };
+  EXPECT_EQ(owed(), "0.00元");
+
   // 3a. 7 cups at 9.50 sold to the customer, 20.00 paid in cash
   TFrPurEdit* sale = Page(Parm(203));
   ASSERT_NE(sale, nullptr);
@@ -378,6 +390,7 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   }
   const std::string saleID = sale->PIC()->SrObj()->AID();
   GrabPng(sale, kWho, "3-sale-saved.png");
+  EXPECT_EQ(owed(), "46.50元") << "the customer list read again after the sale";
   EXPECT_EQ(Col(sale, "sre_Inventory", sr), "41个") << "the 库存 of a saved sale: the depot's stock";
   EXPECT_EQ(Col(sale, "sre_Price", sr), "9.50");
   EXPECT_EQ(Col(sale, "sre_Amount", sr), "66.50");
@@ -470,6 +483,7 @@ TEST_F(ClerkRoad, FromMasterDataToMonthClosingByKeysAndClicks) {
   }
   GrabPng(back, kWho, "3-return-saved.png");
   EXPECT_NEAR(StockIn(cup, mainDepot), 43, 1e-9);
+  EXPECT_EQ(owed(), "27.50元") << "the customer list read again after the return";
 
   // 3c. a box of 12 cups moved to the second depot
   TFrPurEdit* move = Page(Parm(299));

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -358,6 +359,96 @@ TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
   EXPECT_EQ(p->Step(), gsScrap);
   p->SBtn_Prv2->click();
   EXPECT_EQ(p->Step(), gsParts);
+}
+
+// A new company keeps no expense categories of its own: the category list
+// offers the other payment items, and one made while the page is open
+// ("加工费") is offered at once. The total follows the amount as typed, naming
+// a row that cannot be stored yet. Two parts in stock at 4.80 and 12.00 make
+// a product that costs 16.80; its fee of 3.00 is stored beside it as the
+// document's expense record (the book keeps expenses out of stock cost).
+TEST_F(InvGroupPage, TheFeeCategoriesAreOfferedTheTotalFollowsTheTypedAmountAndTheFeeIsRecorded) {
+  SQLiteDB->ExecSql("DELETE FROM b_type WHERE ct_Type = 9");  // no expense categories, as in a new company
+  AuditByHand(false);
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(105, "", Day(0), kSupp, {TLine{.Cm = kCm1, .Num = 1, .Amount = 4.8}}))));
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(105, "", Day(0), kSupp, {TLine{.Cm = kCm2, .Num = 1, .Amount = 12}}))));
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  TInvGroupC* c = p->IGC();
+  PickProduct(p, "zhsg");
+  p->SBtn_Next0->click();
+  ASSERT_EQ(p->Step(), gsParts);
+  p->IGF()->GuyBox()->SetID(kUser);
+  p->edt_Num->setText("1");
+  TGridEdit* get = p->IGF()->GridE()->GridT();
+  const int r0 = p->ASG_T->FirstDataRow();
+  PickInCell(p->ASG_T, get, "sre_CmNM", r0, QStringLiteral("螺丝"));
+  Cell(p->ASG_T, get, "sre_Num", r0, "1");
+  get->AddGridRow();
+  PickInCell(p->ASG_T, get, "sre_CmNM", r0 + 1, QStringLiteral("螺母"));
+  Cell(p->ASG_T, get, "sre_Num", r0 + 1, "1");
+  p->SBtn_Next1->click();
+  ASSERT_EQ(p->Step(), gsScrap);
+  p->SBtn_Next2->click();
+  ASSERT_EQ(p->Step(), gsExpense);
+
+  hsp::DataGrid* g = p->ASG_B;
+  TGridEdit* ge = p->IGF()->GridE()->GridB();
+  const int row = g->FirstDataRow();
+  // the category drop-down as the user opens it
+  auto offered = [&] {
+    const int col = ge->GridStrc()->GetFieldIndex("fne_Somm");
+    EXPECT_TRUE(g->SetCurrent(col, row));
+    EXPECT_TRUE(g->EditCell(col, row));
+    std::vector<std::string> items;
+    if (auto* cb = qobject_cast<QComboBox*>(g->EditorWidget()))
+      for (int i = 0; i < cb->count(); ++i) items.push_back(cb->itemText(i).toStdString());
+    g->EndEdit();
+    return items;
+  };
+  auto has = [](const std::vector<std::string>& v, const char* s) { return std::find(v.begin(), v.end(), s) != v.end(); };
+  const std::vector<std::string> first = offered();
+  EXPECT_FALSE(first.empty()) << "the other payment items are fee categories";
+  EXPECT_FALSE(has(first, "加工费"));
+  // 其它付款项目 "加工费" made while the page is open
+  ISuperObject item = ISuperObject::Parse(R"({"sc_ID":5190,"sc_Name":"加工费","sc_Type":2,"sc_Coe":-1,"sc_IO":-1})");
+  item.SetI("UserCode", logon.E_ID());
+  item.SetI("AccBookID", logon.B_ID());
+  item.SetI("AffltID", logon.A_ID());
+  item.SetI("State", 1);
+  SQLiteDB->Ignore(diSbjcode, item);
+  EXPECT_TRUE(has(offered(), "加工费"));
+
+  // 3 typed before the row is complete: the total shows it and names the row
+  Cell(g, ge, "fne_Money", row, "3");
+  EXPECT_EQ(Str(p->lbl_Sum->text()), "合计费用：3.00（第1行未填完整，不能保存）");
+  PickInCell(g, ge, "fn_CustNM", row, QStringLiteral("李四"));
+  Cell(g, ge, "fne_Somm", row, QStringLiteral("加工费"));
+  Cell(g, ge, "fne_FnAccNM", row, QStringLiteral("现金"));
+  EXPECT_EQ(Str(p->lbl_Sum->text()), "合计费用：3.00");
+  GrabPng(p, kWho, "assembly_fee.png");
+  {
+    TMsgAnswers boxes;
+    Click(p, "T_Save");
+    ASSERT_TRUE(c->IsEditSt()) << (boxes.Count() ? boxes.Texts().back() : tips.back());
+  }
+  const std::string id = c->SrObj()->AID();
+  const double cost = SQLiteDB->GetValueD("SELECT TOTAL(sre_CostAmount) AS A FROM " + TSqlMerge::T(diSRE) +
+                                              " WHERE sre_SRID = " + TSqlMerge::X(id) + " AND sre_TypeID = 152 AND State = 1",
+                                          "A");
+  EXPECT_NEAR(cost, 4.8 + 12, 1e-6) << "the product costs its parts";
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(i_Amount) AS A FROM " + TSqlMerge::T(diInv) + " WHERE i_CmID = " +
+                                      TSqlMerge::X(kProd) + " AND State = 1",
+                                  "A"),
+              16.8, 1e-6);
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(E.fne_Money) AS A FROM " + TSqlMerge::T(diFnE) + " AS E INNER JOIN " +
+                                      TSqlMerge::T(diFn) + " AS F ON F.fn_ID = E.fne_FNID WHERE F.fn_SRID = " +
+                                      TSqlMerge::X(id) + " AND F.fn_TypeID = 503 AND F.State = 1 AND E.State = 1",
+                                  "A"),
+              3, 1e-6)
+      << "the fee, as typed, recorded with the document";
+  const productionoracle::TGroupDoc doc = OraclesAgree(id);
+  EXPECT_DOUBLE_EQ(doc.Money, 3);
 }
 
 // An assembly typed, saved and audited from the page: the tip, the audited

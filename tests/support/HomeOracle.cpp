@@ -185,7 +185,7 @@ std::map<int, TFigure> Indicators(long long zCompany, long long zBook, const TWi
     if (In(d.Type, {202, 222})) add(1010, 0, r * l.BAmount, 0, r < 0 ? -r * l.BAmount : 0);
     if (In(d.Type, {102, 122})) add(1011, 0, r * l.Cost, 0, r < 0 ? -r * l.Cost : 0);
     if (In(d.Type, {298, 299}) && In(l.LineType, {298, 299})) add(1014, 0, std::fabs(r * l.BNum), std::fabs(l.Cost), 1);
-    if (In(d.Type, {104, 204})) add(1015, d.Type == 104 ? l.Cost : 0, d.Type == 204 ? l.Cost : 0, 0, 0);
+    if (In(d.Type, {104, 204})) add(1015, d.Type == 104 ? postedCost(l) : 0, d.Type == 204 ? postedCost(l) : 0, 0, 0);
     if (In(d.Type, {151, 251}) && In(l.LineType, {152, 252}))
       add(1016, 0, 0, l.LineType == 152 ? l.Cost : 0, l.LineType == 252 ? l.Cost : 0);
   }

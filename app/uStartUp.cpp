@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QSettings>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -39,6 +38,7 @@
 #include "reports/uReportsRoutes.h"
 #include "reports/uReportsScreens.h"
 #include "shell/uGlobals.h"
+#include "shell/uLocalIni.h"
 #include "shell/uLogon.h"
 #include "shell/uMainForm.h"
 #include "shell/uShellRoutes.h"
@@ -250,8 +250,7 @@ void RegisterScreens() {
 }
 
 int ReadZoomLevel(const std::string& zIniFile) {
-  QSettings ini(QString::fromStdString(zIniFile), QSettings::IniFormat);
-  return ZoomLevelOf(ini.value(QStringLiteral("Main/Zoom")).toString().trimmed().toInt());
+  return TLocalIni(zIniFile).Read(LocalKey::Zoom);
 }
 
 double ZoomScaleFactor(int zZoomLevel) { return ZoomPixelsPerInch(zZoomLevel) / 96.0; }

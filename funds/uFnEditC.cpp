@@ -109,8 +109,10 @@ ISuperObject TFnEditC::ReadRow(const std::string& zRoute, const std::string& zID
 ISuperObject TFnEditC::ReadChanged(const std::string& zRoute, const std::string& zID, int zState, bool zIsAudit) {
   if (zID.empty()) return {};
   const std::string mess = FMess;  // a failed read here tells the user nothing
+  const TFnInput refused = FRefused;
   ISuperObject ans = ReadRow(zRoute, zID);
   FMess = mess;
+  FRefused = refused;
   if (!ans) return {};
   const ISuperObject fn = ans.O("Fn");
   const bool same = TJons::IV(fn, "State", istValid) == zState && (TJons::IV(fn, "fn_Auditing") == 1) == zIsAudit;

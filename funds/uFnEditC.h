@@ -73,6 +73,10 @@ class TFnEditC : public TBaseC {
   // The text of the last action: a tip after a success, the reason after a
   // refusal.
   const std::string& Mess() const { return FMess; }
+  // The input the last refusal is about (fiGrid: the lines, shown in a box
+  // as the check before saving shows them); fiNone after a success or a
+  // refusal about no one input.
+  TFnInput RefusedInput() const { return FRefused; }
   TInvMenuLast& Nav() { return FNav; }
 
   // The account book audits by hand.
@@ -106,12 +110,14 @@ class TFnEditC : public TBaseC {
   static ISuperObject ColData(const std::vector<TCol>& zCols);
 
  protected:
-  bool Refuse(const std::string& zMess) {
+  bool Refuse(const std::string& zMess, TFnInput zInput = fiNone) {
     FMess = zMess;
+    FRefused = zInput;
     return false;
   }
   bool Done(const std::string& zMess) {
     FMess = zMess;
+    FRefused = fiNone;
     return true;
   }
   // Save-and-audit and un-audit need the audit right; false (with its
@@ -147,5 +153,6 @@ class TFnEditC : public TBaseC {
 
  private:
   std::string FMess;
+  TFnInput FRefused = fiNone;
   TInvMenuLast FNav;
 };

@@ -350,8 +350,12 @@ void TFnLinesF::FocusFirst() {
     FFrame->edt_Order->setFocus();
 }
 
-void TFnLinesF::ShowRefusal(const std::string& zMess) {
-  if (!zMess.empty()) TJons::ShowTip(zMess);
+void TFnLinesF::ShowRefusal() {
+  const TFnLinesC* c = C();
+  if (c->RefusedInput() == fiGrid)
+    TDlg::ShowMsgW(c->Mess());
+  else if (!c->Mess().empty())
+    TJons::ShowTip(c->Mess());
 }
 
 bool TFnLinesF::SaveData(TSaveType zSaveType) {
@@ -384,7 +388,7 @@ bool TFnLinesF::SaveData(TSaveType zSaveType) {
   }
   const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [c, zSaveType] { return c->Submit(zSaveType); });
   if (!ok) {
-    ShowRefusal(c->Mess());
+    ShowRefusal();
     return false;
   }
   Loaded();

@@ -140,8 +140,9 @@ class TFnLinesF : public TBusnEditF {
   virtual std::vector<TCol> GridCols() const = 0;
   // The input a failed check names.
   virtual QWidget* InputOf(TFnInput zInput) const;
-  // A refused save: the reason as a tip.
-  virtual void ShowRefusal(const std::string& zMess);
+  // A refused save: the reason in a box when it is about the lines (as the
+  // check before saving shows them), else as a tip.
+  void ShowRefusal();
 
   // Places the inputs (each with its required flag), two grid columns each,
   // in order; the header panel takes their height.

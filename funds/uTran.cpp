@@ -3,16 +3,12 @@
 #include "core/uFunction.h"
 #include "funds/uTranC.h"
 #include "platform/CaptionedControls.h"
-#include "ui/uDialog.h"
 #include "ui/uPanel.h"
 #include "ui/uVclUtils.h"
 
 using namespace hsp;
 
 namespace {
-
-// The start of the controller's refusal of a line on the outgoing account.
-constexpr const char* kLineOnOutAcc = "表格中的转入账户，不能包含转出账户";
 
 bool IsEmptyLine(const ISuperObject& r) {
   return TJons::S(r, "fne_ID").empty() && TJons::S(r, "fne_FnAccNM").empty() &&
@@ -71,10 +67,3 @@ std::vector<std::string> TTranF::ListItems() const {
 void TTranF::SetListCell(int zIdx, const std::string& zText) { PIC()->SetAccount(zIdx, zText); }
 
 std::vector<TCol> TTranF::GridCols() const { return TTranC::Cols(); }
-
-void TTranF::ShowRefusal(const std::string& zMess) {
-  if (zMess.rfind(kLineOnOutAcc, 0) == 0)
-    TDlg::ShowMsgW(zMess);
-  else
-    TFnLinesF::ShowRefusal(zMess);
-}

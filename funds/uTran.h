@@ -55,5 +55,4 @@ class TTranF : public TFnLinesF {
   std::vector<TCol> GridCols() const override;
   QWidget* InputOf(TFnInput zInput) const override;
   // A line on the outgoing account is refused in a message box.
-  void ShowRefusal(const std::string& zMess) override;
 };

@@ -81,7 +81,7 @@ ISuperObject TTranC::SaveEntries() {
     if (!Sends(r)) continue;
     // a stored line the user removed may name any account: it is written deleted
     if (TJons::IV(r, "State", istValid) == istValid && TJons::S(r, "fne_FnAccID") == acc) {
-      Refuse("表格中的转入账户，不能包含转出账户\"" + AccName(acc) + "\".");
+      Refuse("表格中的转入账户，不能包含转出账户\"" + AccName(acc) + "\".", fiGrid);
       return {};
     }
     ISuperObject c = r.Clone();

@@ -22,7 +22,8 @@ namespace {
 
 // The keys of the personal part written to section "Main" of the local
 // settings file.
-constexpr const char* cNodeKeys[] = {"Zoom", "Period", "GridDefRow", "GridDefRowNum"};
+constexpr TLocalIntKey cNodeKeys[] = {LocalKey::Zoom, LocalKey::Period, LocalKey::GridDefRow,
+                                      LocalKey::GridDefRowNum};
 
 bool IsGiven(const ISuperObject& o) { return !TJons::IsNull(o, true); }
 
@@ -75,8 +76,8 @@ bool TEarlyC::MoveTo(int n, const TReturnFn& zReturn) {
 
 void TEarlyC::WriteNode(const ISuperObject& zNode) const {
   const TLocalIni ini(FIniFile);
-  for (const char* key : cNodeKeys)
-    if (zNode.Has(key)) ini.WriteInt(key, zNode.I(key));
+  for (const TLocalIntKey& key : cNodeKeys)
+    if (zNode.Has(key.Name)) ini.Write(key, zNode.I(key.Name));
 }
 
 bool TEarlyC::Save() {

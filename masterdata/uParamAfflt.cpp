@@ -2,8 +2,6 @@
 
 #include <QPushButton>
 
-#include <stdexcept>
-
 #include "core/uStrFun.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uRights.h"
@@ -62,11 +60,7 @@ void TFParamAffltEdit::SetRow(const ISuperObject& zRow, TAffltNameCheck zIsNameU
 
 void TFParamAffltEdit::SBtn_OkClick() {
   const std::string name = StrTrim(edt_Name->text().toStdString());
-  try {
-    TCon::ChkErr(name.empty(), edt_Name);
-  } catch (const std::exception&) {
-    return;
-  }
+  if (TCon::ChkInput(name.empty(), edt_Name)) return;
   if (name != StrTrim(FOldName) && FIsNameUsed && FIsNameUsed(name)) {
     TCon::InputErr(true, edt_Name, "机构名称不能重复！");
     return;

@@ -4,25 +4,25 @@
 
 TParamLValues TParamLValues::Read(const TLocalIni& zIni) {
   TParamLValues v;
-  v.Zoom = zIni.ReadInt("Zoom", 1);
-  v.Period = zIni.ReadInt("Period", 1);
-  v.GridDefRow = zIni.ReadInt("GridDefRow", 1);
-  v.GridDefRowNum = zIni.ReadInt("GridDefRowNum", 1);
+  v.Zoom = zIni.Read(LocalKey::Zoom);
+  v.Period = zIni.Read(LocalKey::Period);
+  v.GridDefRow = zIni.Read(LocalKey::GridDefRow);
+  v.GridDefRowNum = zIni.Read(LocalKey::GridDefRowNum);
   return v;
 }
 
 void TParamLValues::Write(const TLocalIni& zIni) const {
-  zIni.WriteInt("Zoom", Zoom);
-  zIni.WriteInt("Period", Period);
-  zIni.WriteInt("GridDefRow", GridDefRow);
-  zIni.WriteInt("GridDefRowNum", GridDefRowNum);
+  zIni.Write(LocalKey::Zoom, Zoom);
+  zIni.Write(LocalKey::Period, Period);
+  zIni.Write(LocalKey::GridDefRow, GridDefRow);
+  zIni.Write(LocalKey::GridDefRowNum, GridDefRowNum);
 }
 
 ISuperObject TParamLValues::ToJson() const {
   ISuperObject o = ISuperObject::Object();
-  o.SetI("Zoom", Zoom);
-  o.SetI("Period", Period);
-  o.SetI("GridDefRow", GridDefRow);
-  o.SetI("GridDefRowNum", GridDefRowNum);
+  o.SetI(LocalKey::Zoom.Name, Zoom);
+  o.SetI(LocalKey::Period.Name, Period);
+  o.SetI(LocalKey::GridDefRow.Name, GridDefRow);
+  o.SetI(LocalKey::GridDefRowNum.Name, GridDefRowNum);
   return o;
 }

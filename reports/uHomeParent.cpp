@@ -47,8 +47,7 @@ ISuperObject TFrHomeParent::Read(const std::string& zFun, const ISuperObject& zD
 }
 
 int TFrHomeParent::Zoom() {
-  const int z = TLocalIni().ReadInt("Zoom", 1);
-  return z == 2 || z == 3 ? z : 1;
+  return TLocalIni().Read(LocalKey::Zoom);
 }
 
 void TFrHomeParent::SetPos(int zRow, int zRowSpan, int zCol, int zColSpan) {

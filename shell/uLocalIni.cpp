@@ -43,11 +43,7 @@ std::string TLocalIni::ReadText(const std::string& zKey) const {
 }
 
 int32_t TLocalIni::ReadInt(const std::string& zKey, int32_t zDefault) const {
-  const QString text = QString::fromStdString(ReadText(zKey)).trimmed();
-  if (text.isEmpty()) return zDefault;
-  bool ok = false;
-  const int v = text.toInt(&ok);
-  return ok ? v : -1;
+  return Read(TLocalIntKey{zKey.c_str(), zDefault, -1});
 }
 
 void TLocalIni::WriteText(const std::string& zKey, const std::string& zValue) const {
@@ -57,3 +53,17 @@ void TLocalIni::WriteText(const std::string& zKey, const std::string& zValue) co
 }
 
 void TLocalIni::WriteInt(const std::string& zKey, int64_t zValue) const { WriteText(zKey, std::to_string(zValue)); }
+
+int32_t TLocalIni::Read(const TLocalIntKey& zKey) const {
+  const QString text = QString::fromStdString(ReadText(zKey.Name)).trimmed();
+  if (text.isEmpty()) return zKey.Default;
+  bool ok = false;
+  const int v = text.toInt(&ok);
+  return ok && v >= zKey.Min && v <= zKey.Max ? v : zKey.Damaged;
+}
+
+void TLocalIni::Write(const TLocalIntKey& zKey, int64_t zValue) const { WriteInt(zKey.Name, zValue); }
+
+std::string TLocalIni::Read(const TLocalTextKey& zKey) const { return ReadText(zKey.Name); }
+
+void TLocalIni::Write(const TLocalTextKey& zKey, const std::string& zValue) const { WriteText(zKey.Name, zValue); }

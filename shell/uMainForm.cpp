@@ -537,14 +537,14 @@ void TfMainForm::BuildMenus() {
   }
 }
 
-void TfMainForm::ReadZoom() { ZoomLevel = ZoomLevelOf(TLocalIni(FIniFile.toStdString()).ReadInt("Zoom", 1)); }
+void TfMainForm::ReadZoom() { ZoomLevel = TLocalIni(FIniFile.toStdString()).Read(LocalKey::Zoom); }
 
 // ---------------------------------------------------------------- settings
 
-QString TfMainForm::ReadSetting(const char* zKey) const { return Q(TLocalIni(FIniFile.toStdString()).ReadText(zKey)); }
+QString TfMainForm::ReadSetting(const TLocalTextKey& zKey) const { return Q(TLocalIni(FIniFile.toStdString()).Read(zKey)); }
 
-void TfMainForm::WriteSetting(const char* zKey, const QString& zValue) const {
-  TLocalIni(FIniFile.toStdString()).WriteText(zKey, zValue.toStdString());
+void TfMainForm::WriteSetting(const TLocalTextKey& zKey, const QString& zValue) const {
+  TLocalIni(FIniFile.toStdString()).Write(zKey, zValue.toStdString());
 }
 
 // ---------------------------------------------------------------- after the logon
@@ -856,10 +856,10 @@ void TfMainForm::ApplyColor(const TSkinColor& c) {
     app->setStyleSheet(TintSheet(BaseSheet(), c));
 }
 
-void TfMainForm::SaveColor() { WriteSetting("Color", Q(ColorJson(FColor))); }
+void TfMainForm::SaveColor() { WriteSetting(LocalKey::Color, Q(ColorJson(FColor))); }
 
 void TfMainForm::ReadColor() {
-  if (std::optional<TSkinColor> c = ParseColor(ReadSetting("Color").toStdString()))
+  if (std::optional<TSkinColor> c = ParseColor(ReadSetting(LocalKey::Color).toStdString()))
     ApplyColor(*c);
   else
     tb_Color_Click(8);

@@ -46,6 +46,7 @@
 #include "shell/uMainFormRules.h"
 
 class QButtonGroup;
+struct TLocalTextKey;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -135,8 +136,8 @@ class TfMainForm : public QMainWindow {
   void SetMenuForm(TFMenuForm* zForm);
   // A value of section "Main" of the local settings ("" when missing), read
   // and written through TLocalIni.
-  QString ReadSetting(const char* zKey) const;
-  void WriteSetting(const char* zKey, const QString& zValue) const;
+  QString ReadSetting(const TLocalTextKey& zKey) const;
+  void WriteSetting(const TLocalTextKey& zKey, const QString& zValue) const;
 
   // ---- operations
   // After the logon: the controller, the menus and quick tools, the left

@@ -10,6 +10,7 @@
 
 #include "core/uServerSync.h"
 #include "shell/uActiveTool.h"
+#include "shell/uLocalIni.h"
 #include "shell/uImgLists.h"
 #include "shell/uMainForm.h"
 #include "shell/uMainOpenPage.h"
@@ -56,14 +57,14 @@ TMainFormF::TMainFormF(TfMainForm* zForm)
   QObject::connect(zForm->btn_Left, &QToolButton::clicked, FCtx.get(), [this] { OpenLeftBarClickBtn(); });
   QObject::connect(zForm->btn_TopMenuHide, &QToolButton::clicked, FCtx.get(), [this] { OpenTopToolClickBtn(); });
   QObject::connect(zForm->sfb_LeftMenu, &QToolBox::currentChanged, FCtx.get(), [this](int i) { sFBCreateFrame(i); });
-  SetLeftOpen(zForm->ReadSetting("LeftOpen") == QLatin1String("1"));
-  SetTopOpen(zForm->ReadSetting("TopOpen") == QLatin1String("1"));
+  SetLeftOpen(zForm->ReadSetting(LocalKey::LeftOpen) == QLatin1String("1"));
+  SetTopOpen(zForm->ReadSetting(LocalKey::TopOpen) == QLatin1String("1"));
 }
 
 TMainFormF::~TMainFormF() {
   FCtx.reset();
-  FForm->WriteSetting("TopOpen", FTopOpen ? QStringLiteral("1") : QStringLiteral("0"));
-  FForm->WriteSetting("LeftOpen", FLeftOpen ? QStringLiteral("1") : QStringLiteral("0"));
+  FForm->WriteSetting(LocalKey::TopOpen, FTopOpen ? QStringLiteral("1") : QStringLiteral("0"));
+  FForm->WriteSetting(LocalKey::LeftOpen, FLeftOpen ? QStringLiteral("1") : QStringLiteral("0"));
   qTopTool.reset();
   qTopMenu.reset();
 }

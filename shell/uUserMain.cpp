@@ -76,9 +76,9 @@ THook<void(const TUserMain&)> gBookChanged;
 
 TUserMain::TUserMain(const std::string& pIniFile) : FRole(this) {
   const TLocalIni ini(pIniFile);
-  FPeriod = ini.ReadInt("Period", 1);
-  FGridDefRow = ini.ReadInt("GridDefRow", 1);
-  FGridDefRowNum = ini.ReadInt("GridDefRowNum", 1);
+  FPeriod = ini.Read(LocalKey::Period);
+  FGridDefRow = ini.Read(LocalKey::GridDefRow);
+  FGridDefRowNum = ini.Read(LocalKey::GridDefRowNum);
 }
 
 TUserMain::~TUserMain() {

@@ -224,12 +224,11 @@ std::string TCon::ChkErrText(QWidget* Sender, const std::string& pMess) {
 }
 
 void TCon::ChkErr(bool pCheck, QWidget* Sender, const std::string& pMess) {
-  std::string text = ChkErrText(Sender, pMess);
-  if (pCheck && Sender && !Sender->isHidden()) {
-    SetEditErr(Sender, text, true);
-    Err(text);
-  }
-  ClearEditErr(Sender);
+  if (ChkInput(pCheck, Sender, pMess)) Err(ChkErrText(Sender, pMess));
+}
+
+bool TCon::ChkInput(bool pCheck, QWidget* Sender, const std::string& pMess) {
+  return InputErr(pCheck && Sender && !Sender->isHidden(), Sender, ChkErrText(Sender, pMess));
 }
 
 // ---------------------------------------------------------------- focus moves

@@ -107,6 +107,9 @@ class TCon {
   // pCheck on a visible control: marks it, shows the tip and raises the
   // message; otherwise clears its mark.
   static void ChkErr(bool pCheck, QWidget* Sender, const std::string& pMess = "");
+  // ChkErr answered instead of raised: true (marked, the tip shown) when
+  // pCheck holds on a visible control; otherwise clears its mark and false.
+  static bool ChkInput(bool pCheck, QWidget* Sender, const std::string& pMess = "");
 
   // ---- focus moves
   // When isCheck and Sender is SenderFrom (same name) and SenderTo IsEnabled:

@@ -260,6 +260,7 @@ TEST_F(FnEditors, RefusedAnswersAndMissingRightsChangeNothing) {
     Answer(std::string(e.save) + ".ExSave", R"({"Result":false,"ResultMess":"请在2026-01-01至2026-01-31之间"})");
     EXPECT_FALSE(e.submit(stpSave)) << e.name;
     EXPECT_EQ(e.mess(), "请在2026-01-01至2026-01-31之间") << e.name;
+    EXPECT_EQ(tran.RefusedInput(), fiNone) << e.name << ": not about the lines, shown as a tip";
     EXPECT_EQ(e.id(), id) << e.name;
     // no answer at all is no success either
     Answers().erase(std::string(e.save) + ".ExSave");
@@ -291,6 +292,7 @@ TEST_F(FnEditors, TransferRefusesTheOutgoingAccountAndSendsOneOutgoingEntry) {
   EXPECT_DOUBLE_EQ(c.Sum(), 100);
   EXPECT_FALSE(c.Submit(stpSave));
   EXPECT_EQ(c.Mess(), "表格中的转入账户，不能包含转出账户\"现金\".");
+  EXPECT_EQ(c.RefusedInput(), fiGrid) << "the page shows it as a refusal of the lines";
   EXPECT_TRUE(Sent("PayTranDBSave", "ExSave").empty()) << "nothing is sent";
 
   // the line moves to the bank as well; a stored line on cash that the user
@@ -307,6 +309,7 @@ TEST_F(FnEditors, TransferRefusesTheOutgoingAccountAndSendsOneOutgoingEntry) {
                                                R"("},{"fne_ID":"IN2","fne_SbjCode":2901,"fne_Money":40,"fne_FnAccID":")" +
                                                kBank + R"("}])"));
   ASSERT_TRUE(c.Submit(stpSave)) << c.Mess();
+  EXPECT_EQ(c.RefusedInput(), fiNone);
   const ISuperObject req = Sent("PayTranDBSave", "ExSave").at(0);
   EXPECT_EQ(TJons::S(req.O("Fn"), "fn_Node"), "备用金");
   const ISuperObject fne = req.O("FnE");

@@ -38,6 +38,7 @@
 #include "support/LocalPort.h"
 #include "support/StandInServer.h"
 #include "support/TestTips.h"
+#include "ui/uControlFun.h"
 #include "ui/uInputTextDlg.h"
 #include "ui/uListView.h"
 #include "ui/uScreenClasses.h"
@@ -320,6 +321,7 @@ TEST_F(ParamWindow, TheBranchDialogRefusesAnotherBranchsName) {
   Open(9007);
   auto* page = Page<TFrParamAfflt>();
   ASSERT_NE(page, nullptr);
+  bool nameMarked = false;
   auto add = [&](const char* name) {
     std::vector<std::string> tipsShown;
     TModalDriver typing([&](QDialog* d) {
@@ -330,6 +332,7 @@ TEST_F(ParamWindow, TheBranchDialogRefusesAnotherBranchsName) {
       TypeText(dlg->edt_Tel, Q("0571-8888"));
       Png(dlg, "param-afflt-edit.png");
       QTest::mouseClick(dlg->SBtn_Ok, Qt::LeftButton);
+      nameMarked = TCon::IsEditErr(dlg->edt_Name);
       if (dlg->isVisible()) {
         EXPECT_EQ(dlg->edt_Name->text(), Q(name)) << "what was typed stays";
         dlg->done(2);
@@ -345,6 +348,14 @@ TEST_F(ParamWindow, TheBranchDialogRefusesAnotherBranchsName) {
     TipLog tips;
     add(" 城东店 ");
     EXPECT_EQ(tips.tips, (std::vector<std::string>{"机构名称不能重复！"}));
+  }
+  EXPECT_EQ(page->lv_Data->topLevelItemCount(), 2);
+  {
+    // an empty name: marked with its tip, the dialog stays open, nothing added
+    TipLog tips;
+    add("  ");
+    EXPECT_EQ(tips.tips, (std::vector<std::string>{"请输入有效的分支机构名称！"}));
+    EXPECT_TRUE(nameMarked);
   }
   EXPECT_EQ(page->lv_Data->topLevelItemCount(), 2);
 

@@ -54,7 +54,7 @@ class HomeBookTest : public ::testing::Test {
                                        R"(","au_LoginPass":"x"},"AccBook":{"ab_ID":1,"ab_IsAdu":0,"ab_IsBegin":1}})"));
     UserMain = User.get();
     UserMainDB = User.get();
-    TLocalIni().WriteInt("Zoom", 1);
+    TLocalIni().Write(LocalKey::Zoom, 1);
   }
   void TearDown() override {
     Page.reset();

@@ -220,7 +220,7 @@ class HomePageTest : public ::testing::Test {
     UserMain = User.get();
     User->InitData(ISuperObject::Parse(R"({"User":{"us_CNID":")" + kMe +
                                        R"(","au_LoginPass":"x"},"AccBook":{"ab_IsBegin":1}})"));
-    TLocalIni().WriteInt("Zoom", 1);
+    TLocalIni().Write(LocalKey::Zoom, 1);
   }
   void TearDown() override {
     Page.reset();
@@ -228,7 +228,7 @@ class HomePageTest : public ::testing::Test {
     TFrHomeParent::SetReadHook(nullptr);
     UserMain = nullptr;
     User.reset();
-    TLocalIni().WriteInt("Zoom", 1);
+    TLocalIni().Write(LocalKey::Zoom, 1);
   }
 
   // A page of the size, built and refreshed.
@@ -262,7 +262,7 @@ TEST_F(HomePageTest, LayoutAtTwoSizesAndZooms) {
     int w, h, zoom;
   } cases[] = {{1366, 768, 1}, {1920, 1080, 1}, {1366, 768, 3}, {1920, 1080, 3}};
   for (const Case& c : cases) {
-    TLocalIni().WriteInt("Zoom", c.zoom);
+    TLocalIni().Write(LocalKey::Zoom, c.zoom);
     TipLog tips;
     TFrHome* page = Open(c.w, c.h);
     const QString tag = QString("%1x%2 zoom %3").arg(c.w).arg(c.h).arg(c.zoom);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -61,6 +63,59 @@ TEST(LocalIni, WritesMakeSectionMainAndTextsSurviveARoundTrip) {
   // written by hand without quotes, QSettings splits it at the commas
   std::ofstream(dir.File("hand.ini")) << "[Main]\nColor={\"H\":60, \"S\":-50, \"B\":0}\n";
   EXPECT_EQ(ParseColor(TLocalIni(dir.File("hand.ini")).ReadText("Color")), (TSkinColor{60, -50, 0}));
+}
+
+// Every declared key: its default when missing or empty, a round trip of a
+// value in range, and a damaged value (not a number, out of range) taken as
+// declared: the zoom falls back to its default, the list choices to -1.
+TEST(LocalIni, EveryDeclaredKeyHasItsDefaultRoundTripAndDamagedValue) {
+  struct Case {
+    const TLocalIntKey& key;
+    int32_t expectedDefault;
+    int32_t written;      // a value in range
+    int32_t outOfRange;   // outside the range (when the key has one)
+    int32_t expectedBad;  // what a damaged value gives
+  } cases[] = {
+      {LocalKey::Zoom, 1, 3, 4, 1},
+      {LocalKey::Period, 1, 5, 5, -1},
+      {LocalKey::GridDefRow, 1, 3, 3, -1},
+      {LocalKey::GridDefRowNum, 1, 12, 12, -1},
+  };
+  ASSERT_EQ(std::size(cases), std::size(LocalKey::IntKeys)) << "a declared key without a case";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key.Name);
+    TTempDir dir;
+    const TLocalIni ini(dir.File("lm.ini"));
+    EXPECT_EQ(ini.Read(c.key), c.expectedDefault) << "missing file";
+    ini.Write(LocalKey::Color, "{}");
+    EXPECT_EQ(ini.Read(c.key), c.expectedDefault) << "missing key";
+    ini.WriteText(c.key.Name, " ");
+    EXPECT_EQ(ini.Read(c.key), c.expectedDefault) << "empty";
+    ini.Write(c.key, c.written);
+    EXPECT_EQ(ini.Read(c.key), c.written) << "round trip";
+    EXPECT_EQ(TLocalIni(ini.File()).ReadInt(c.key.Name, 0), c.written) << "written under its name";
+    for (const char* bad : {"x", "2.5", "七日内", "2,3"}) {
+      ini.WriteText(c.key.Name, bad);
+      EXPECT_EQ(ini.Read(c.key), c.expectedBad) << bad;
+    }
+    ini.Write(c.key, c.outOfRange);
+    EXPECT_EQ(ini.Read(c.key), c.outOfRange == c.written ? c.written : c.expectedBad) << "out of range";
+  }
+  // the names are distinct (two keys sharing a line would overwrite each other)
+  std::set<std::string> names;
+  for (const TLocalIntKey& k : LocalKey::IntKeys) names.insert(k.Name);
+  for (const TLocalTextKey& k : LocalKey::TextKeys) names.insert(k.Name);
+  EXPECT_EQ(names.size(), std::size(LocalKey::IntKeys) + std::size(LocalKey::TextKeys));
+}
+
+TEST(LocalIni, TextKeysRoundTripAndAreEmptyWhenMissing) {
+  TTempDir dir;
+  const TLocalIni ini(dir.File("lm.ini"));
+  for (const TLocalTextKey& k : LocalKey::TextKeys) {
+    EXPECT_EQ(ini.Read(k), "") << k.Name;
+    ini.Write(k, std::string(k.Name) + ",1");
+  }
+  for (const TLocalTextKey& k : LocalKey::TextKeys) EXPECT_EQ(TLocalIni(ini.File()).Read(k), std::string(k.Name) + ",1");
 }
 
 TEST(LocalIni, TheLogonContextReadsWhatWasWritten) {

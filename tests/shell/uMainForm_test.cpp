@@ -41,6 +41,7 @@
 
 #include "ui/uDialog.h"
 #include "ui/uHintDlg.h"
+#include "shell/uLocalIni.h"
 #include "core/uServerSync.h"
 #include "core/uTimeCheckNet.h"
 #include "shell/uImgLists.h"
@@ -291,7 +292,7 @@ TEST_F(MainFormTest, ColourTabsWriteTheSettingAndTheWindowReadsItBack) {
   const QString base = qApp->styleSheet();
   ASSERT_TRUE(base.contains("#2f80ed")) << "the skin as drawn for the first tab";
   QTest::mouseClick(Form->tb_Color_2, Qt::LeftButton);
-  EXPECT_EQ(Form->ReadSetting("Color"), Q(R"({"H":60,"S":-50,"B":0})"));
+  EXPECT_EQ(Form->ReadSetting(LocalKey::Color), Q(R"({"H":60,"S":-50,"B":0})"));
   EXPECT_EQ(Form->Color(), (TSkinColor{60, -50, 0}));
   EXPECT_TRUE(Form->tb_Color_2->isChecked());
   EXPECT_FALSE(qApp->styleSheet().contains("#2f80ed")) << "the skin's blue takes the new hue";
@@ -304,7 +305,7 @@ TEST_F(MainFormTest, ColourTabsWriteTheSettingAndTheWindowReadsItBack) {
   QTest::mouseClick(Form->tb_Color_3, Qt::LeftButton);
   QTest::mouseClick(Form->tb_Color_4, Qt::LeftButton);
   EXPECT_EQ(appearance, 1);
-  EXPECT_EQ(Form->ReadSetting("Color"), Q(R"({"H":13,"S":-63,"B":0})"));
+  EXPECT_EQ(Form->ReadSetting(LocalKey::Color), Q(R"({"H":13,"S":-63,"B":0})"));
 
   // a window reads the setting when it is created
   struct Case {
@@ -326,7 +327,7 @@ TEST_F(MainFormTest, ColourTabsWriteTheSettingAndTheWindowReadsItBack) {
     if (c.setting) QSettings(ini, QSettings::IniFormat).setValue("Main/Color", Q(c.setting));
     TfMainForm w(ini);
     EXPECT_TRUE((w.*c.pressed)->isChecked());
-    EXPECT_EQ(w.ReadSetting("Color"), Q(c.saved));
+    EXPECT_EQ(w.ReadSetting(LocalKey::Color), Q(c.saved));
     EXPECT_EQ(w.OldColor(), w.Color());
   }
   // a setting written by hand, unquoted, still reads as one text
@@ -675,8 +676,8 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
   // the drop-down form of the menu bar, as the start-up loader makes it
   auto* menuForm = new TFMenuForm(Form.get());
   Form->SetMenuForm(menuForm);
-  Form->WriteSetting("TopOpen", "1");
-  Form->WriteSetting("LeftOpen", "1");
+  Form->WriteSetting(LocalKey::TopOpen, "1");
+  Form->WriteSetting(LocalKey::LeftOpen, "1");
   SetUser(false, true);
   UserMain->SetNotSyncNum(12);
   // functions used before, for the quick tools

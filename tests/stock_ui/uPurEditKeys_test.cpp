@@ -320,6 +320,52 @@ TEST_F(PurEditKeys, TabLeavesTheGridAtItsEndsForTheInputsAroundIt) {
   Settle();
 }
 
+// Keys typed on while a cell's drop-down list opens are never lost: after a
+// commodity is taken, the quantity, Enter (the unit's list drops down) and
+// the price typed at once reach the price cell, as do the slower ways with
+// the unit taken by its own Enter. A table of key runs ('\r' is Enter) →
+// the line's quantity and price and where the caret ends.
+TEST_F(PurEditKeys, KeysTypedWhileTheUnitListDropsDownReachTheNextCell) {
+  struct TCase {
+    const char* keys;
+    double num, price;
+    const char* to;
+  } cases[] = {
+      {"10\r5\r", 10, 5, "ASG_Data:sre_Amount"},
+      {"10\r\r5\r", 10, 5, "ASG_Data:sre_Amount"},
+      {"3\r7.5\r", 3, 7.5, "ASG_Data:sre_Amount"},
+      {"4\r2\r\r", 4, 2, "ASG_Data:sre_Node"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Open(103);
+    page->Action();
+    Choose(page->cbb_Depot, QStringLiteral("主仓"));
+    Choose(page->cbb_Guy, QStringLiteral("测试员"));
+    PutCaret("cbb_Guy", 0);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Where(), "ASG_Data:sre_CmNM");
+    Keys("ls");
+    ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+    Key(Qt::Key_Return);
+    ASSERT_EQ(page->ASG_Data->Col(), page->PIF()->PurGrid()->ColOf("sre_Num")) << "the caret on the quantity";
+    for (const char* k = c.keys; *k; ++k) {
+      if (*k == '\r')
+        Key(Qt::Key_Return);
+      else
+        Keys(std::string(1, *k).c_str());
+    }
+    EXPECT_EQ(Where(), c.to);
+    Settle();
+    const ISuperObject line = page->PIC()->SreObj()->Items(0);
+    EXPECT_EQ(TJons::S(line, "sre_CmID"), kCm1);
+    EXPECT_EQ(TJons::S(line, "sre_Unit"), "个");
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Num"), c.num);
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), c.price);
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), c.num * c.price);
+  }
+}
+
 // A type-ahead text that matches nothing shows no list, under the header's
 // supplier and under a line's name cell: the list shown for a text that
 // matches closes, and comes back when the text matches again. The page is

@@ -455,6 +455,51 @@ TEST_F(PurEditKeys, TheBarCodeBoxAddsTheLineOfACodeOrSaysItNamesNone) {
   EXPECT_DOUBLE_EQ(page->PIF()->PurPay()->edt_Sum->Value(), page->PIC()->SreObj()->Sum());
 }
 
+// The same code scanned again counts one more on its line instead of
+// starting a second: a table of codes scanned one after another → the
+// quantities of the lines after each (a price typed on the first line
+// keeps the amount in step); the footer's sum follows.
+TEST_F(PurEditKeys, TheSameCodeScannedAgainAddsOneToItsLine) {
+  Open(103);
+  TPurGrid* grid = page->PIF()->PurGrid();
+  struct TStep {
+    const char* typed;
+    std::vector<double> nums;  // the quantities of the lines with a commodity, in order
+  } steps[] = {
+      {"C0001", {1}},
+      {"C0001", {2}},
+      {"lm", {2, 1}},
+      {"C0001", {3, 1}},
+      {"lm", {3, 2}},
+      {"6901234", {3, 2, 1}},
+  };
+  bool priced = false;
+  for (const TStep& s : steps) {
+    SCOPED_TRACE(s.typed);
+    page->edt_BarCode->setFocus();
+    Keys(s.typed);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(page->edt_BarCode->text().isEmpty()) << "ready for the next code";
+    EXPECT_EQ(Where(), "edt_BarCode");
+    TInvSrE* sre = page->PIC()->SreObj();
+    std::vector<double> nums;
+    for (int i = 0; i < sre->CountAll(); ++i)
+      if (!TJons::S(sre->Items(i), "sre_CmID").empty()) nums.push_back(TJons::DV(sre->Items(i), "sre_Num"));
+    EXPECT_EQ(nums, s.nums);
+    if (!priced) {
+      stockpage::Cell(page, "sre_Price", page->ASG_Data->FirstDataRow(), QStringLiteral("2.5"));
+      priced = true;
+    }
+    const ISuperObject first = sre->Items(0);
+    EXPECT_DOUBLE_EQ(TJons::DV(first, "sre_Amount"), TJons::DV(first, "sre_Num") * 2.5);
+    EXPECT_DOUBLE_EQ(page->ASG_Data->Cells(grid->ColOf("sre_Num"), page->ASG_Data->FirstDataRow()).toDouble(),
+                     TJons::DV(first, "sre_Num"))
+        << "the grid shows the line";
+    EXPECT_DOUBLE_EQ(page->PIF()->PurPay()->edt_Sum->Value(), sre->Sum());
+  }
+  EXPECT_TRUE(page->IsEdit());
+}
+
 // A purchase as a clerk enters it without the mouse: the supplier from its
 // initials, the depot and the handler from their lists, two lines typed
 // along the grid ("+" starts the second), saved with its key and printed

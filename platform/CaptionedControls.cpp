@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <cmath>
 
 #include "platform/Labels.h"
+#include "platform/PopupPlace.h"
 #include "platform/Skin.h"
 
 namespace hsp {
@@ -323,7 +325,13 @@ void CapPopupBox::SetPopupWindow(QWidget* window) {
 void CapPopupBox::ShowPopup() {
   if (!FPopup) return;
   emit popupOpening();
-  FPopup->move(mapToGlobal(QPoint(0, height())));
+  // under the box, above it where the screen has no room below, and never
+  // past the screen's available area
+  QScreen* s = screen();
+  const QRect place = PopupPlace(QRect(mapToGlobal(QPoint(0, 0)), size()), FPopup->size(),
+                                 s ? s->availableGeometry() : QRect());
+  if (place.size() != FPopup->size()) FPopup->resize(place.size());
+  FPopup->move(place.topLeft());
   FPopup->show();
   FPopup->raise();
 }

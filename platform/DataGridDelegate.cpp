@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyleOptionButton>
@@ -46,16 +47,44 @@ constexpr int kPad = 3;        // text inset from the cell's left and right
 constexpr int kMark = 6;       // side of the comment mark
 constexpr int kBtnHeight = 22; // drawn buttons at most this high
 
+// A character typed into a drop-down editor that starts none of its items
+// (a quantity's or a price's digits typed on while the unit list drops
+// down) is meant for the cell after it: the box is left as Enter leaves it
+// (the item under the caret taken, on to the next cell) and the character
+// goes on to whatever holds the focus then, so no keystroke is lost. True
+// when the key was handed on.
+bool HandOnTyped(QComboBox* box, const QKeyEvent* ke) {
+  const QString t = ke->text();
+  if (t.isEmpty() || !t.at(0).isPrint() || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  for (int i = 0; i < box->count(); ++i)
+    if (box->itemText(i).startsWith(t, Qt::CaseInsensitive)) return false;
+  if (box->view()->isVisible()) {
+    const QModelIndex at = box->view()->currentIndex();
+    if (at.isValid()) box->setCurrentIndex(at.row());
+    box->hidePopup();
+  }
+  QPointer<QComboBox> was = box;
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(box, &enter);
+  QWidget* to = QApplication::focusWidget();
+  if (!to || to == was.data() || (was && was->view()->isAncestorOf(to))) return true;
+  QKeyEvent again(QEvent::KeyPress, ke->key(), ke->modifiers(), t, ke->isAutoRepeat(), ke->count());
+  QApplication::sendEvent(to, &again);
+  return true;
+}
+
 // Enter in the dropped-down list of a drop-down editor takes the item under
 // the caret and is the editor's own Enter too: one Enter chooses and moves on
-// (the grid's OnKeyPress or the commit), as in every other cell.
+// (the grid's OnKeyPress or the commit), as in every other cell. A character
+// that starts no item goes on to the next cell (HandOnTyped).
 class DropListEnter : public QObject {
  public:
   explicit DropListEnter(QComboBox* box) : QObject(box), FBox(box) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
-    if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) return false;
+    if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) return HandOnTyped(FBox, ke);
     const QModelIndex at = FBox->view()->currentIndex();
     if (at.isValid()) FBox->setCurrentIndex(at.row());
     FBox->hidePopup();
@@ -445,6 +474,8 @@ bool DataGridDelegate::eventFilter(QObject* obj, QEvent* e) {
     auto* ke = static_cast<QKeyEvent*>(e);
     if (d.KeyHandled != e && FGrid->OnKeyPress && FGrid->OnKeyPress(ke)) return true;
     if (obj == d.Editor && FGrid->InnerButtonKey(ke)) return true;
+    // typed into a drop-down box before its list shows: as in the list
+    if (auto* box = qobject_cast<QComboBox*>(obj); box && obj == d.Editor && HandOnTyped(box, ke)) return true;
     // Enter commits at once (not later on the event loop), so the cell holds
     // its new text when the key's handling ends.
     if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && obj == d.Editor) {

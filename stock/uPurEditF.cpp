@@ -347,7 +347,9 @@ void TPurEditF::ScanCode() {
   const ISuperObject rows = DataPostEx.Exe(route, "ExScanCode", req, false, true);
   const size_t n = rows.IsArray() ? rows.Length() : 0;
   if (n == 1) {
-    if (qPurGridObj->AddCmmdtLine(TJons::S(rows.At(0), "c_ID"))) box->clear();
+    // the same code again counts one more on its line
+    const std::string cm = TJons::S(rows.At(0), "c_ID");
+    if (qPurGridObj->AddOneToLineOf(cm) || qPurGridObj->AddCmmdtLine(cm)) box->clear();
     // the next code is scanned into the box again (a line added opened its grid)
     box->setFocus(Qt::OtherFocusReason);
     return;

@@ -354,6 +354,25 @@ bool TPurGrid::AddCmmdtLine(const std::string& zCmID) {
   return TakeCmmdt(row, zCmID);
 }
 
+bool TPurGrid::AddOneToLineOf(const std::string& zCmID) {
+  if (!FGridE || FGridE->ReadOnly() || zCmID.empty()) return false;
+  hsp::DataGrid* g = FGridE->FGrid();
+  for (int row = g->LastDataRow(); row >= g->FirstDataRow(); --row) {
+    ISuperObject line = LineOf(row);
+    if (line.IsNil() || TJons::S(line, "sre_CmID") != zCmID || TJons::IV(line, "State") != 1 ||
+        TJons::IV(line, "sre_IsIMEI") == imeSN)
+      continue;
+    if (g->IsEditing()) g->EndEdit();
+    line.SetD("sre_Num", TJons::DV(line, "sre_Num") + 1);
+    TInvSrE::PriceTimesNum(line);
+    FGridE->GridData()->UpdateRowData(row);
+    RefreshSum();
+    Edited();
+    return true;
+  }
+  return false;
+}
+
 bool TPurGrid::SetCmmdt(int ARow, const std::string& zCmID) {
   ISuperObject line = LineOf(ARow);
   TInvSR* sr = FDoc.Sr ? FDoc.Sr() : nullptr;

@@ -86,6 +86,11 @@ class TPurGrid : public TBase {
   // or on a line added after the last; the grid's caret goes on to the
   // line's next cell. False for an unknown commodity or a read-only grid.
   bool AddCmmdtLine(const std::string& zCmID);
+  // A commodity's code scanned again: its last line (in force, not tracked
+  // by serial number, whose every piece needs a serial of its own) takes 1
+  // more in the line's unit, the amount following. False when there is no
+  // such line (the caller adds one).
+  bool AddOneToLineOf(const std::string& zCmID);
 
   TGridEdit* GridE() const { return FGridE; }
   const TDoc& Doc() const { return FDoc; }

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include "platform/PopupPlace.h"
+
 #include <algorithm>
 
 namespace {
@@ -92,12 +94,7 @@ void ShowSelectInv(QWidget* Owner, const ISuperObject& Data, TTaskNotify OnSelec
 }
 
 QPoint SelectInvPos(const QRect& zOwner, const QSize& zSize, const QRect& zArea) {
-  int y = zOwner.bottom() + 1;
-  const bool fitsBelow = y + zSize.height() <= zArea.bottom() + 1;
-  if (!fitsBelow && zOwner.top() - zSize.height() >= zArea.top()) y = zOwner.top() - zSize.height();
-  const int x = std::max(zArea.left(), std::min(zOwner.left(), zArea.right() + 1 - zSize.width()));
-  y = std::max(zArea.top(), std::min(y, zArea.bottom() + 1 - zSize.height()));
-  return {x, y};
+  return hsp::PopupPlace(zOwner, zSize, zArea).topLeft();
 }
 
 TSelectInvAnchor::TSelectInvAnchor(QWidget* zWidget) : FPrev(gAnchor) { gAnchor = zWidget; }

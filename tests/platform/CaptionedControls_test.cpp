@@ -2,7 +2,9 @@
 // kinds keep their data (ids, indentation, dates, amounts), the pop-up box
 // opens its window under itself.
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -227,6 +229,54 @@ TEST(CaptionedControls, ButtonEditsClickWithoutDirectInput) {
   EXPECT_EQ(spy.count(), 1);
   e.SetButtonVisible(false);
   EXPECT_FALSE(e.ButtonVisible());
+}
+
+// The drop-down of a box stays on the screen's available area wherever the
+// box stands: under the box where there is room, above it where there is
+// none below, moved in from the right edge, and cut to the area's height
+// when it is taller than the screen. A table of (where the box stands from
+// the area's bottom-right, the window's size) → where the window opens.
+TEST(CaptionedControls, PopupBoxWindowStaysOnTheScreen) {
+  EnsureGuiApp();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  struct TCase {
+    const char* name;
+    int fromBottom;  // the box's bottom this far above the area's bottom
+    int fromRight;   // the box's left edge this far left of the area's right edge
+    QSize size;
+    const char* where;  // "under", "above" or "cut"
+  } cases[] = {
+      {"room below", 300, 400, {160, 120}, "under"},
+      {"no room below", 20, 400, {160, 240}, "above"},
+      {"at the right edge", 300, 60, {160, 120}, "under"},
+      {"taller than the screen", 20, 400, {160, 5000}, "cut"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget w;
+    w.setWindowFlags(Qt::FramelessWindowHint);
+    w.resize(200, 60);
+    auto* box = new CapPopupBox(&w);
+    box->setGeometry(10, 20, 160, 27);
+    w.move(area.right() + 1 - c.fromRight - 10, area.bottom() + 1 - c.fromBottom - 47);
+    QListWidget list;
+    list.resize(c.size);
+    box->SetPopupWindow(&list);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect owner(box->mapToGlobal(QPoint(0, 0)), box->size());
+    box->ShowPopup();
+    ASSERT_TRUE(box->IsPopupOpen());
+    const QRect got = list.frameGeometry();
+    EXPECT_TRUE(area.contains(got)) << got.x() << "," << got.y() << " " << got.width() << "x" << got.height();
+    const std::string where = c.where;
+    if (where == "under") EXPECT_EQ(got.top(), owner.bottom() + 1);
+    if (where == "above") EXPECT_EQ(got.bottom(), owner.top() - 1);
+    if (where == "cut") EXPECT_EQ(got.height(), area.height());
+    box->ClosePopup();
+  }
 }
 
 TEST(CaptionedControls, PopupBoxOpensItsWindowUnderItself) {

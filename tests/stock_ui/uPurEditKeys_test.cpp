@@ -320,6 +320,52 @@ TEST_F(PurEditKeys, TabLeavesTheGridAtItsEndsForTheInputsAroundIt) {
   Settle();
 }
 
+// Keys typed on while a cell's drop-down list opens are never lost: after a
+// commodity is taken, the quantity, Enter (the unit's list drops down) and
+// the price typed at once reach the price cell, as do the slower ways with
+// the unit taken by its own Enter. A table of key runs ('\r' is Enter) →
+// the line's quantity and price and where the caret ends.
+TEST_F(PurEditKeys, KeysTypedWhileTheUnitListDropsDownReachTheNextCell) {
+  struct TCase {
+    const char* keys;
+    double num, price;
+    const char* to;
+  } cases[] = {
+      {"10\r5\r", 10, 5, "ASG_Data:sre_Amount"},
+      {"10\r\r5\r", 10, 5, "ASG_Data:sre_Amount"},
+      {"3\r7.5\r", 3, 7.5, "ASG_Data:sre_Amount"},
+      {"4\r2\r\r", 4, 2, "ASG_Data:sre_Node"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Open(103);
+    page->Action();
+    Choose(page->cbb_Depot, QStringLiteral("主仓"));
+    Choose(page->cbb_Guy, QStringLiteral("测试员"));
+    PutCaret("cbb_Guy", 0);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Where(), "ASG_Data:sre_CmNM");
+    Keys("ls");
+    ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+    Key(Qt::Key_Return);
+    ASSERT_EQ(page->ASG_Data->Col(), page->PIF()->PurGrid()->ColOf("sre_Num")) << "the caret on the quantity";
+    for (const char* k = c.keys; *k; ++k) {
+      if (*k == '\r')
+        Key(Qt::Key_Return);
+      else
+        Keys(std::string(1, *k).c_str());
+    }
+    EXPECT_EQ(Where(), c.to);
+    Settle();
+    const ISuperObject line = page->PIC()->SreObj()->Items(0);
+    EXPECT_EQ(TJons::S(line, "sre_CmID"), kCm1);
+    EXPECT_EQ(TJons::S(line, "sre_Unit"), "个");
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Num"), c.num);
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), c.price);
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), c.num * c.price);
+  }
+}
+
 // A type-ahead text that matches nothing shows no list, under the header's
 // supplier and under a line's name cell: the list shown for a text that
 // matches closes, and comes back when the text matches again. The page is
@@ -407,6 +453,51 @@ TEST_F(PurEditKeys, TheBarCodeBoxAddsTheLineOfACodeOrSaysItNamesNone) {
   }
   EXPECT_TRUE(page->IsEdit());
   EXPECT_DOUBLE_EQ(page->PIF()->PurPay()->edt_Sum->Value(), page->PIC()->SreObj()->Sum());
+}
+
+// The same code scanned again counts one more on its line instead of
+// starting a second: a table of codes scanned one after another → the
+// quantities of the lines after each (a price typed on the first line
+// keeps the amount in step); the footer's sum follows.
+TEST_F(PurEditKeys, TheSameCodeScannedAgainAddsOneToItsLine) {
+  Open(103);
+  TPurGrid* grid = page->PIF()->PurGrid();
+  struct TStep {
+    const char* typed;
+    std::vector<double> nums;  // the quantities of the lines with a commodity, in order
+  } steps[] = {
+      {"C0001", {1}},
+      {"C0001", {2}},
+      {"lm", {2, 1}},
+      {"C0001", {3, 1}},
+      {"lm", {3, 2}},
+      {"6901234", {3, 2, 1}},
+  };
+  bool priced = false;
+  for (const TStep& s : steps) {
+    SCOPED_TRACE(s.typed);
+    page->edt_BarCode->setFocus();
+    Keys(s.typed);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(page->edt_BarCode->text().isEmpty()) << "ready for the next code";
+    EXPECT_EQ(Where(), "edt_BarCode");
+    TInvSrE* sre = page->PIC()->SreObj();
+    std::vector<double> nums;
+    for (int i = 0; i < sre->CountAll(); ++i)
+      if (!TJons::S(sre->Items(i), "sre_CmID").empty()) nums.push_back(TJons::DV(sre->Items(i), "sre_Num"));
+    EXPECT_EQ(nums, s.nums);
+    if (!priced) {
+      stockpage::Cell(page, "sre_Price", page->ASG_Data->FirstDataRow(), QStringLiteral("2.5"));
+      priced = true;
+    }
+    const ISuperObject first = sre->Items(0);
+    EXPECT_DOUBLE_EQ(TJons::DV(first, "sre_Amount"), TJons::DV(first, "sre_Num") * 2.5);
+    EXPECT_DOUBLE_EQ(page->ASG_Data->Cells(grid->ColOf("sre_Num"), page->ASG_Data->FirstDataRow()).toDouble(),
+                     TJons::DV(first, "sre_Num"))
+        << "the grid shows the line";
+    EXPECT_DOUBLE_EQ(page->PIF()->PurPay()->edt_Sum->Value(), sre->Sum());
+  }
+  EXPECT_TRUE(page->IsEdit());
 }
 
 // A purchase as a clerk enters it without the mouse: the supplier from its

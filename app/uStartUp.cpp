@@ -250,7 +250,7 @@ void RegisterScreens() {
 }
 
 int ReadZoomLevel(const std::string& zIniFile) {
-  return TLocalIni(zIniFile).Read(LocalKey::Zoom);
+  return ZoomLevelOf(TLocalIni(zIniFile).Read(LocalKey::Zoom));
 }
 
 double ZoomScaleFactor(int zZoomLevel) { return ZoomPixelsPerInch(zZoomLevel) / 96.0; }

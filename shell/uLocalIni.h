@@ -7,9 +7,9 @@
 //
 // A missing or empty integer gives the key's default. A value that is not a
 // whole number, or lies outside the key's range, gives the key's Damaged
-// value: the default for the zoom (the program takes any other zoom as
-// normal), -1 for the list choices (which matches no choice, so the settings
-// page shows nothing picked). A text that QSettings split at its commas
+// value, -1, which matches no choice: the settings page shows nothing of
+// that group picked, and a reader falls back on its own (the window takes a
+// zoom it does not know as normal, ZoomLevelOf). A text that QSettings split at its commas
 // (written by hand without quotes) is joined again. Every write opens the
 // file, writes one key and closes it.
 //
@@ -35,7 +35,7 @@ struct TLocalTextKey {
 
 namespace LocalKey {
 // 1 normal font, 2 large, 3 extra large
-inline constexpr TLocalIntKey Zoom{"Zoom", 1, 1, 1, 3};
+inline constexpr TLocalIntKey Zoom{"Zoom", 1, -1, 1, 3};
 // default date range of lists: 1 today, 2 two days, 3 three days, 4 seven
 // days, 5 this month
 inline constexpr TLocalIntKey Period{"Period", 1, -1};

@@ -537,7 +537,7 @@ void TfMainForm::BuildMenus() {
   }
 }
 
-void TfMainForm::ReadZoom() { ZoomLevel = TLocalIni(FIniFile.toStdString()).Read(LocalKey::Zoom); }
+void TfMainForm::ReadZoom() { ZoomLevel = ZoomLevelOf(TLocalIni(FIniFile.toStdString()).Read(LocalKey::Zoom)); }
 
 // ---------------------------------------------------------------- settings
 

@@ -67,7 +67,7 @@ TEST(LocalIni, WritesMakeSectionMainAndTextsSurviveARoundTrip) {
 
 // Every declared key: its default when missing or empty, a round trip of a
 // value in range, and a damaged value (not a number, out of range) taken as
-// declared: the zoom falls back to its default, the list choices to -1.
+// declared: -1, which matches no choice.
 TEST(LocalIni, EveryDeclaredKeyHasItsDefaultRoundTripAndDamagedValue) {
   struct Case {
     const TLocalIntKey& key;
@@ -76,7 +76,7 @@ TEST(LocalIni, EveryDeclaredKeyHasItsDefaultRoundTripAndDamagedValue) {
     int32_t outOfRange;   // outside the range (when the key has one)
     int32_t expectedBad;  // what a damaged value gives
   } cases[] = {
-      {LocalKey::Zoom, 1, 3, 4, 1},
+      {LocalKey::Zoom, 1, 3, 4, -1},
       {LocalKey::Period, 1, 5, 5, -1},
       {LocalKey::GridDefRow, 1, 3, 3, -1},
       {LocalKey::GridDefRowNum, 1, 12, 12, -1},

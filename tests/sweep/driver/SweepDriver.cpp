@@ -510,6 +510,14 @@ TStepResult RunStep(const QString& step, const std::function<void()>& trigger, q
   gLastStep = step;
   WriteReport(false);
   const TTabState before = TabState();
+  // The tip window is one for the run and stays up for 3 s after its last
+  // text: shown again while it is still up it sends no show, so a tip of
+  // the step before is put away first and this step's tip is seen.
+  OnMain([] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("TFHintDlg")) w->hide();
+    return 0;
+  });
   const qint64 mark = ShownMark();
   trigger();
   TStepResult r;

@@ -41,6 +41,8 @@
 #include "support/MainThreadLoop.h"
 #include "support/ProductionOracle.h"
 #include "support/ReportChecks.h"
+#include "support/HomeReportFigures.h"
+#include "reports/uRProfitDB.h"
 #include "reports/uRInvBalanDB.h"
 #include "reports/uRProductionDB.h"
 #include "reports/uReportsRoutes.h"
@@ -480,6 +482,21 @@ TEST_F(InvGroupPage, TheFeeCategoriesAreOfferedTheTotalFollowsTheTypedAmountAndT
               19.8, 1e-6)
       << "cost of goods sold";
   OraclesAgree(id);
+  // counted once: the profit report takes the fee in the product's cost of
+  // goods, the home page's gross profit agrees with it, and neither the
+  // other-expense figure nor its report holds the fee
+  bool profit = false;
+  for (const ISuperObject& r : reportchecks::Read(TRProfitDB::cName, ISuperObject::Object())) {
+    if (r.S("c_ID") != kProd) continue;
+    profit = true;
+    EXPECT_NEAR(r.D("成本金额"), 19.8, 1e-6);
+    EXPECT_NEAR(r.D("利润"), r.D("小计") - 19.8, 1e-6);
+  }
+  EXPECT_TRUE(profit) << "销售利润表";
+  for (const homereports::TFigurePair& f : homereports::IndicatorsBesideReports(Day(0), Day(0))) {
+    EXPECT_TRUE(f.Agree()) << f.What << ": home " << f.Home << ", report " << f.Report;
+    if (f.What.rfind("1022", 0) == 0) EXPECT_NEAR(f.Home, 0, 1e-6) << "the fee is no other expense";
+  }
 }
 
 // An assembly typed, saved and audited from the page: the tip, the audited

@@ -760,13 +760,27 @@ void TCostSession::Derive(TInvCostWorklist& w, const std::string& keyText, const
   }
 }
 
+double TCostSession::DocFee(const std::string& docID) {
+  auto it = FFees.find(docID);
+  if (it != FFees.end()) return it->second;
+  ISuperObject r = SQLiteDB->Query("SELECT IFNULL(SUM(E.fne_Money), 0) AS M FROM " + TSqlMerge::T(diFn) +
+                                       " AS F INNER JOIN " + TSqlMerge::T(diFnE) +
+                                       " AS E ON E.fne_FNID = F.fn_ID WHERE F.fn_SRID = ? AND F.fn_TypeID = " +
+                                       std::to_string(rectype::kAsmExpense) + " AND F.State = 1 AND E.State = 1",
+                                   {TSqlArg::Id(docID)});
+  return FFees[docID] = r.Length() > 0 ? r.At(0).D("M") : 0;
+}
+
 void TCostSession::DocCosts(const std::string& docID, int64_t toType, std::vector<TCostDerived>& out) {
   // Assembly: the products take the cost of the parts issued; disassembly:
-  // the parts take the cost of the product issued. Several receipts share
-  // the cost by their line amounts, or evenly when those are all 0.
+  // the parts take the cost of the product issued. The processing fee paid
+  // with the document is part of what it makes: it is added to that cost
+  // (and so leaves the books as cost of goods when what was made is sold,
+  // never as an expense of its own). Several receipts share the cost by
+  // their line amounts, or evenly when those are all 0.
   const int64_t fromType = toType == kAsmProduct ? kAsmPart : kDisProduct;
   const std::vector<TDocLine>& lines = DocLines(docID);
-  double cost = 0, weights = 0;
+  double cost = DocFee(docID), weights = 0;
   int count = 0;
   for (const TDocLine& d : lines) {
     if (d.Type == fromType) cost += IssueOf(d.ID, d.Key).second;

@@ -94,6 +94,7 @@ private:
   std::unordered_set<std::string> FStaleSeen;
   std::unordered_map<std::string, std::pair<std::string, int64_t>> FLineKey;   // line id -> its key and time
   std::unordered_map<std::string, std::vector<TDocLine>> FDocs;    // document id -> its posted lines
+  std::unordered_map<std::string, double> FFees;                   // document id -> its processing fee
 
   // The lines after the latest checkpoint of the key before `from`, with the
   // receipts still open at the checkpoint (the first one with what is left of
@@ -163,9 +164,12 @@ private:
   // worklist, else as stored.
   std::pair<double, double> IssueOf(const std::string& id, const std::string& key);
   // The receipts of a document of type toType with their share of the cost
-  // of the document's issues they follow.
+  // of the document's issues they follow and of its processing fee.
   void DocCosts(const std::string& docID, int64_t toType, std::vector<TCostDerived>& out);
   const std::vector<TDocLine>& DocLines(const std::string& docID);
+  // The processing fee paid with an assembly or disassembly: the valid
+  // entries of its valid expense records (503).
+  double DocFee(const std::string& docID);
   void VoidStale(const std::string& keyText, const std::unordered_map<std::string, int64_t>& postedHere,
                  const std::vector<TCostLinkID>& stale);
 };

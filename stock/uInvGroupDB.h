@@ -4,7 +4,11 @@
 // ("InvGroupDBSave").
 //
 // A document is a stock document (header, lines) with one fund record of
-// type 503 per payee of its expenses. It is saved through the save road of
+// type 503 per payee of its expenses. The expenses are its processing fee:
+// owed and paid to their payees as fund records, and part of the cost of
+// what the document makes, which the costing adds to the product (assembly)
+// or spreads over the parts (disassembly) with the issues' cost
+// (TCostSession::DocCosts). It is saved through the save road of
 // every stock document (checks, un-posting of a stored audited document,
 // header and lines, user log, posting), with the expense records as its
 // fund step. The route refuses, with its own message and nothing written:

@@ -1,7 +1,8 @@
 #pragma once
 // A test-only oracle of the stock side: stock quantities, links, order
-// completion, open order quantities and balance rows recomputed from the
-// document lines alone and compared with what the posting stored; and the
+// completion, open order quantities, balance rows and what assemblies and
+// disassemblies make recomputed from the document lines (and an assembly's
+// fee) alone and compared with what the posting stored; and the
 // stored figures of open items and partner balances the tests read.
 
 #include <algorithm>
@@ -17,6 +18,44 @@
 namespace stockoracle {
 
 inline bool Near(double a, double b) { return std::fabs(a - b) < 0.0001; }
+
+// The costs of posted assemblies and disassemblies recomputed from their
+// lines, links and expense records: what the document makes (assembly: the
+// product 152; disassembly: the parts 153) costs what its issues (253; 252)
+// took by their valid links plus the processing fee paid with it (the valid
+// entries of its valid 503 records), shared by the line amounts, evenly when
+// they are all 0. One line per receipt that differs.
+inline std::string AssemblyCostDiff() {
+  std::ostringstream out;
+  const std::string posted = "e.State = 1 AND e.sre_Auditing = 1";
+  for (const ISuperObject& d : SQLiteDB->ExecQry(
+           "SELECT DISTINCT HEX(e.sre_SRID) AS D, s.sr_TypeID AS T FROM m_stockrecorde AS e INNER JOIN m_stockrecord "
+           "AS s ON s.sr_ID = e.sre_SRID WHERE s.sr_TypeID IN (151, 251) AND " + posted)) {
+    const std::string X = "x'" + d.S("D") + "'";
+    const bool assembly = d.I("T") == 151;
+    const int from = assembly ? 253 : 252, to = assembly ? 152 : 153;
+    const double issued = SQLiteDB->GetValueD(
+        "SELECT IFNULL(SUM(a.ive_Amount), 0) AS V FROM i_invacce AS a INNER JOIN m_stockrecorde AS e ON e.sre_ID = "
+        "a.ive_OutID WHERE a.State = 1 AND " + posted + " AND e.sre_SRID = " + X + " AND e.sre_TypeID = " +
+            std::to_string(from), "V");
+    const double fee = SQLiteDB->GetValueD(
+        "SELECT IFNULL(SUM(fe.fne_Money), 0) AS V FROM f_finance AS f INNER JOIN f_financee AS fe ON fe.fne_FNID = "
+        "f.fn_ID WHERE f.fn_SRID = " + X + " AND f.fn_TypeID = 503 AND f.State = 1 AND fe.State = 1", "V");
+    const ISuperObject made = SQLiteDB->ExecQry("SELECT HEX(e.sre_ID) AS ID, e.sre_Amount AS J, e.sre_CostAmount AS C "
+                                                "FROM m_stockrecorde AS e WHERE " + posted + " AND e.sre_SRID = " + X +
+                                                " AND e.sre_TypeID = " + std::to_string(to));
+    double weights = 0;
+    for (const ISuperObject& r : made) weights += r.D("J");
+    for (const ISuperObject& r : made) {
+      const double share = weights > 0 ? r.D("J") / weights : 1.0 / static_cast<double>(made.Length());
+      const double want = (issued + fee) * share;
+      if (!Near(want, r.D("C")))
+        out << (assembly ? "assembly " : "disassembly ") << d.S("D") << " line " << r.S("ID") << ": want " << want
+            << " (issued " << issued << " + fee " << fee << "), stored " << r.D("C") << "\n";
+    }
+  }
+  return out.str();
+}
 
 // Stock, links and orders recomputed from the lines, compared with what the
 // posting stored; one line per difference.
@@ -86,6 +125,7 @@ inline std::string StockDiff() {
     if (!Near(open["S" + r.S("K")], r.D("i_SellNum")))
       out << "open sale " << r.S("K") << ": want " << open["S" + r.S("K")] << ", stored " << r.D("i_SellNum") << "\n";
   }
+  out << AssemblyCostDiff();
   return out.str();
 }
 

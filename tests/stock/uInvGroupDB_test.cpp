@@ -2,8 +2,9 @@
 // shipped database, checked after every step against the stock, balance and
 // funds figures recomputed from the base rows: products cost what their parts
 // cost (also when a part arrives back-dated), by each part's own costing
-// method, as the production oracle and the project report also find them;
-// disassembled parts share the product's cost by their amounts, everything
+// method, as the production oracle and the project report also find them,
+// plus the processing fee paid with them; disassembled parts share the
+// product's cost and the fee by their amounts, everything
 // leaves the books again; re-saves that move the product, refusals that write
 // nothing (also over a plan's or a project's own document), a save failing at
 // any write; templates stored, listed, loaded and deleted.
@@ -249,6 +250,116 @@ TEST_F(InvGroupDB, ProductsCostWhatTheirPartsTookByEachPartsCostingMethod) {
     for (size_t i = 0; i < parts.size(); ++i) Purchase(Id('1', 100 * n + 10 * static_cast<int>(i) + 3), -7, parts[i], 2, 4);
     agree(doc, "purchase dated back", true);
     EXPECT_NEAR(IssuedAt(sale, 202), k.saleBackDated, 1e-6);
+  }
+}
+
+// The processing fee paid with an assembly is part of the product's cost:
+// parts at 4.80 and 12.00 with a fee of 3.00 make a product of 19.80, which
+// its sale takes (with an earlier unit at 10.00), by moving average and by
+// first in, first out. A re-save with another fee, or none, costs the product
+// and its sale again; un-audit, void and delete take the fee out with the
+// product. The fee stays what is owed to and paid to its payee (the funds
+// oracle), and the stock oracle finds every product at its parts plus fee.
+TEST_F(InvGroupDB, TheFeeIsPartOfTheProductsCostUnderBothMethodsThroughEveryChange) {
+  enum { kAvg = 1, kFifo = 2 };
+  int n = 0;
+  for (const int method : {kAvg, kFifo}) {
+    SCOPED_TRACE(method == kAvg ? "moving average" : "first in, first out");
+    ++n;
+    AuditByHand(false);
+    const std::string prod = Id('C', 300 + 10 * n), part1 = Id('C', 301 + 10 * n), part2 = Id('C', 302 + 10 * n);
+    for (const auto& [id, name] : {std::pair{prod, "工具箱"}, {part1, "螺丝刀"}, {part2, "铁锤"}})
+      Put(diCmmdt, R"({"c_ID":")" + id + R"(","c_Name":")" + name + R"(","c_UnitBase":"个","c_IsMain":1,"c_CostAccID":)" +
+                       std::to_string(method) + "}");
+    Purchase(Id('1', 300 + 10 * n), -6, part1, 1, 4.8);
+    Purchase(Id('1', 301 + 10 * n), -6, part2, 1, 12);
+    Purchase(Id('1', 302 + 10 * n), -6, prod, 1, 10);  // an earlier unit of the product
+
+    TInvGroupC c(151);
+    Fill(c, prod, 1, {PickLine(part1, 1, 1), PickLine(part2, 1, 1)});
+    c.DataB() = ISuperObject::Array();
+    Exp(c, kSupp, "李四", "加工费", 3);
+    const std::string doc = Save(c);
+    EXPECT_NEAR(IssuedAt(doc, 253), 4.8 + 12, 1e-6);
+    EXPECT_NEAR(LineSum(doc, 152), 4.8 + 12 + 3, 1e-6) << "parts + fee";
+    EXPECT_NEAR(Val("SELECT IFNULL(SUM(i_Amount), 0) AS V FROM i_inv WHERE i_CmID = x'" + prod + "'"), 10 + 19.8, 1e-6);
+    const std::string sale = Id('2', 300 + n);
+    ISuperObject ans = Run("ExSave", Picked(Doc(202, sale, Day(0), kCust, {{Id('E', 700 + n), prod, 2, 100}})));
+    ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+    Check("sale of the products");
+    EXPECT_NEAR(IssuedAt(sale, 202), 10 + 19.8, 1e-6) << "the sale's cost of goods carries the fee";
+
+    struct TFee {
+      const char* step;
+      double fee;
+    };
+    for (const TFee& f : {TFee{"re-saved with a fee of 5.00", 5}, TFee{"re-saved without a fee", 0},
+                          TFee{"re-saved with the fee of 3.00 again", 3}}) {
+      SCOPED_TRACE(f.step);
+      c.DataB() = ISuperObject::Array();
+      if (f.fee > 0) Exp(c, kSupp, "李四", "加工费", f.fee);
+      EXPECT_EQ(Save(c), doc);
+      EXPECT_NEAR(LineSum(doc, 152), 16.8 + f.fee, 1e-6);
+      EXPECT_NEAR(IssuedAt(sale, 202), 10 + 16.8 + f.fee, 1e-6);
+      EXPECT_NEAR(Val("SELECT IFNULL(SUM(ABS(a.fac_Amount)), 0) AS V FROM f_acc AS a INNER JOIN f_finance AS f ON "
+                      "f.fn_ID = a.fac_FNID WHERE a.State = 1 AND f.State = 1 AND f.fn_SRID = x'" + doc + "'"),
+                  f.fee, 1e-6)
+          << "the fee leaves the account once";
+    }
+
+    // un-audit and audit again, then void and delete: while the product is
+    // out of the books the sale of two finds one unit and is left uncovered
+    // (an issue is covered whole or not at all)
+    AuditByHand(true);
+    const ISuperObject idReq = ISuperObject::Parse(R"({"sr_ID":")" + doc + R"("})");
+    ASSERT_TRUE(Ok(Group("ExUnAudit", idReq)));
+    Check("un-audit");
+    EXPECT_NEAR(IssuedAt(sale, 202), 0, 1e-6);
+    ASSERT_TRUE(Ok(Group("ExAudit", idReq)));
+    Check("audit again");
+    EXPECT_NEAR(IssuedAt(sale, 202), 10 + 19.8, 1e-6);
+    ASSERT_TRUE(Ok(Group("ExUnAudit", idReq)));
+    ASSERT_TRUE(Ok(Run("ExState", ISuperObject::Parse(R"({"sr_ID":")" + doc + R"(","State":2})"))));
+    Check("void");
+    EXPECT_NEAR(IssuedAt(sale, 202), 0, 1e-6);
+    ASSERT_TRUE(Ok(Run("ExState", ISuperObject::Parse(R"({"sr_ID":")" + doc + R"(","State":0})"))));
+    Check("delete");
+    EXPECT_NEAR(IssuedAt(sale, 202), 0, 1e-6);
+    EXPECT_NEAR(Val("SELECT IFNULL(SUM(i_Amount), 0) AS V FROM i_inv WHERE i_CmID = x'" + prod + "'"), 10, 1e-6)
+        << "the earlier unit stays at its own cost";
+  }
+}
+
+// A disassembly's fee is spread over the parts with the product's cost, by
+// the parts' amounts (10 : 30), evenly when they are 0; a later sale of the
+// parts takes their cost with the fee's share.
+TEST_F(InvGroupDB, ADisassemblysFeeIsSpreadOverThePartsByTheirAmounts) {
+  Purchase(Id('1', 1), -6, kProd, 2, 40);  // 20 each
+  struct Case {
+    const char* name;
+    double price1, price2, fee;
+    double share1;
+  };
+  int n = 0;
+  for (const Case& k : {Case{"amounts 10:30, fee 4", 10, 30, 4, 0.25}, Case{"amounts 0, fee 6", 0, 0, 6, 0.5}}) {
+    SCOPED_TRACE(k.name);
+    ++n;
+    TInvGroupC d(251);
+    Fill(d, kProd, 1, {PickLine(kCm1, 1, k.price1), PickLine(kCm2, 1, k.price2)});
+    d.DataB() = ISuperObject::Array();
+    Exp(d, kStaff, "王五", "拆卸费", k.fee, kAcc2, "银行");
+    const std::string dis = Save(d);
+    EXPECT_NEAR(IssuedAt(dis, 252), 20, 1e-6);
+    ISuperObject parts = SQLiteDB->ExecQry("SELECT sre_CostAmount AS C FROM m_stockrecorde WHERE sre_SRID = x'" + dis +
+                                           "' AND sre_TypeID = 153 ORDER BY sre_CmID");
+    ASSERT_EQ(parts.Length(), 2u);
+    EXPECT_NEAR(parts.At(0).D("C"), (20 + k.fee) * k.share1, 1e-6);
+    EXPECT_NEAR(parts.At(1).D("C"), (20 + k.fee) * (1 - k.share1), 1e-6);
+    const std::string sale = Id('2', 400 + n);
+    ISuperObject ans = Run("ExSave", Picked(Doc(202, sale, Day(0), kCust, {{Id('E', 800 + n), kCm2, 1, 100}})));
+    ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+    Check("sale of a part");
+    EXPECT_NEAR(IssuedAt(sale, 202), (20 + k.fee) * (1 - k.share1), 1e-6);
   }
 }
 

@@ -40,6 +40,12 @@
 #include "support/ListPage.h"
 #include "support/MainThreadLoop.h"
 #include "support/ProductionOracle.h"
+#include "support/ReportChecks.h"
+#include "support/HomeReportFigures.h"
+#include "reports/uRProfitDB.h"
+#include "reports/uRInvBalanDB.h"
+#include "reports/uRProductionDB.h"
+#include "reports/uReportsRoutes.h"
 #include "reports/uPreview.h"
 #include "core/uListRouteBase.h"
 #include "platform/WebView.h"
@@ -364,10 +370,12 @@ TEST_F(InvGroupPage, AnAssemblyTypedThroughTheFourSteps) {
 // A new company keeps no expense categories of its own: the category list
 // offers the other payment items, and one made while the page is open
 // ("加工费") is offered at once. The total follows the amount as typed, naming
-// a row that cannot be stored yet. Two parts in stock at 4.80 and 12.00 make
-// a product that costs 16.80; its fee of 3.00 is stored beside it as the
-// document's expense record (the book keeps expenses out of stock cost).
-TEST_F(InvGroupPage, TheFeeCategoriesAreOfferedTheTotalFollowsTheTypedAmountAndTheFeeIsRecorded) {
+// a row that cannot be stored yet. Two parts in stock at 4.80 and 12.00 with
+// a fee of 3.00 make a product that costs 19.80: the fee is part of what was
+// made, in the product's line, its stock and the stock balance report; it is
+// also the document's expense record, owed and paid to its payee once, which
+// the assembly report lists; a sale of the product takes 19.80.
+TEST_F(InvGroupPage, TheFeeCategoriesAreOfferedTheTotalFollowsTheTypedAmountAndTheFeeIsInTheProductsCost) {
   SQLiteDB->ExecSql("DELETE FROM b_type WHERE ct_Type = 9");  // no expense categories, as in a new company
   AuditByHand(false);
   ASSERT_TRUE(Ok(Run("ExSave", Doc(105, "", Day(0), kSupp, {TLine{.Cm = kCm1, .Num = 1, .Amount = 4.8}}))));
@@ -436,11 +444,11 @@ TEST_F(InvGroupPage, TheFeeCategoriesAreOfferedTheTotalFollowsTheTypedAmountAndT
   const double cost = SQLiteDB->GetValueD("SELECT TOTAL(sre_CostAmount) AS A FROM " + TSqlMerge::T(diSRE) +
                                               " WHERE sre_SRID = " + TSqlMerge::X(id) + " AND sre_TypeID = 152 AND State = 1",
                                           "A");
-  EXPECT_NEAR(cost, 4.8 + 12, 1e-6) << "the product costs its parts";
+  EXPECT_NEAR(cost, 4.8 + 12 + 3, 1e-6) << "the product costs its parts and its fee";
   EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(i_Amount) AS A FROM " + TSqlMerge::T(diInv) + " WHERE i_CmID = " +
                                       TSqlMerge::X(kProd) + " AND State = 1",
                                   "A"),
-              16.8, 1e-6);
+              19.8, 1e-6);
   EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(E.fne_Money) AS A FROM " + TSqlMerge::T(diFnE) + " AS E INNER JOIN " +
                                       TSqlMerge::T(diFn) + " AS F ON F.fn_ID = E.fne_FNID WHERE F.fn_SRID = " +
                                       TSqlMerge::X(id) + " AND F.fn_TypeID = 503 AND F.State = 1 AND E.State = 1",
@@ -449,6 +457,46 @@ TEST_F(InvGroupPage, TheFeeCategoriesAreOfferedTheTotalFollowsTheTypedAmountAndT
       << "the fee, as typed, recorded with the document";
   const productionoracle::TGroupDoc doc = OraclesAgree(id);
   EXPECT_DOUBLE_EQ(doc.Money, 3);
+  // the reports: the stock balance values the product at 19.80, the assembly
+  // report lists the fee as the oracle does
+  RegisterReportsRoutes();
+  reportchecks::ExpectStockIsPosted();
+  double reported = -1;
+  for (const ISuperObject& r : reportchecks::Read(TRInvBalanDB::cName, ISuperObject::Object()))
+    if (r.S("c_ID") == kProd) reported = r.D("金额");
+  EXPECT_NEAR(reported, 19.8, 1e-6) << "库存余额表";
+  bool listed = false;
+  for (const ISuperObject& r : reportchecks::Read(TRGroupDB::cName, ISuperObject::Object())) {
+    if (r.S("sr_ID") != id) continue;
+    listed = true;
+    EXPECT_EQ(r.S("费用清单"), doc.Expenses);
+    EXPECT_NEAR(r.D("费用总额"), 3, 1e-6);
+  }
+  EXPECT_TRUE(listed) << "组装拆解明细表";
+  // a sale of the product through the stock route takes parts and fee
+  const std::string sale = Id('2', 48);
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(202, sale, Day(0), kCust, {TLine{.ID = Id('E', 48), .Cm = kProd, .Num = 1, .Amount = 30}}))));
+  EXPECT_NEAR(SQLiteDB->GetValueD("SELECT TOTAL(a.ive_Amount) AS A FROM i_invacce AS a INNER JOIN m_stockrecorde AS e "
+                                  "ON e.sre_ID = a.ive_OutID WHERE a.State = 1 AND e.sre_SRID = " + TSqlMerge::X(sale),
+                                  "A"),
+              19.8, 1e-6)
+      << "cost of goods sold";
+  OraclesAgree(id);
+  // counted once: the profit report takes the fee in the product's cost of
+  // goods, the home page's gross profit agrees with it, and neither the
+  // other-expense figure nor its report holds the fee
+  bool profit = false;
+  for (const ISuperObject& r : reportchecks::Read(TRProfitDB::cName, ISuperObject::Object())) {
+    if (r.S("c_ID") != kProd) continue;
+    profit = true;
+    EXPECT_NEAR(r.D("成本金额"), 19.8, 1e-6);
+    EXPECT_NEAR(r.D("利润"), r.D("小计") - 19.8, 1e-6);
+  }
+  EXPECT_TRUE(profit) << "销售利润表";
+  for (const homereports::TFigurePair& f : homereports::IndicatorsBesideReports(Day(0), Day(0))) {
+    EXPECT_TRUE(f.Agree()) << f.What << ": home " << f.Home << ", report " << f.Report;
+    if (f.What.rfind("1022", 0) == 0) EXPECT_NEAR(f.Home, 0, 1e-6) << "the fee is no other expense";
+  }
 }
 
 // An assembly typed, saved and audited from the page: the tip, the audited

@@ -46,6 +46,9 @@ void TFCustInitial::Init(int zTypeID, const ISuperObject& zSourceData) {
     if (idx < 0) return true;
     const double v = FIC.SetInit(idx, ASG_Data->Cells(c, r).toStdString());
     ASG_Data->SetCells(c, r, QString::fromStdString(TFun::FloatToStrB(v, 2)));
+    // the balance beside it follows the typed amount
+    const int balance = FGrid()->GridStrc()->GetFieldIndex("InitY");
+    if (balance >= 0) ASG_Data->SetCells(balance, r, QString::fromStdString(TFun::FloatToStrB(TJons::DV(FIC.FDataRows().At(idx), "InitY"), 2)));
     ASG_Data->update();
     ShowSum();
     SetIsEdit(true);

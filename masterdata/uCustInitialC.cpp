@@ -47,7 +47,12 @@ bool TCustInitialC::ToInitData(int zTypeID, const ISuperObject& zSourceData) {
 
 double TCustInitialC::SetInit(int zIdx, const std::string& zText) {
   const double v = NotNegative(zText, 2);
-  if (zIdx >= 0 && static_cast<size_t>(zIdx) < qDataRows.Length()) qDataRows.At(zIdx).SetD("Init", v);
+  if (zIdx >= 0 && static_cast<size_t>(zIdx) < qDataRows.Length()) {
+    // the open balance follows the typed amount: what is left after the settled part
+    ISuperObject row = qDataRows.At(zIdx);
+    row.SetD("Init", v);
+    row.SetD("InitY", TFun::RoundFloatEx(v - TJons::DV(row, "InitJ"), 2));
+  }
   return v;
 }
 

@@ -353,6 +353,7 @@ TEST_F(OpeningPartnerTest, SystemPartnersLeftOutBalancesRecomputedAndSettledPart
   EXPECT_EQ(c.FDataRows().At(0).S("Name"), "安娜");
   EXPECT_DOUBLE_EQ(c.SetInit(0, "-5"), 0);
   c.SetInit(0, "300");
+  EXPECT_DOUBLE_EQ(c.FDataRows().At(0).D("InitY"), 300) << "the open balance follows the typed amount";
   EXPECT_EQ(c.GetSumMenoy(), "期初应收合计：300.00元");
   ASSERT_TRUE(c.SaveData());
   EXPECT_EQ(tips.tips.back(), "保存成功！");
@@ -399,6 +400,9 @@ TEST_F(OpeningPartnerTest, SystemPartnersLeftOutBalancesRecomputedAndSettledPart
   EXPECT_FALSE(TJons::BV(ans, "Result"));
   EXPECT_EQ(TJons::S(ans, "ResultMess"), "期初金额不可小于期初已结算金额！");
   settled.SetInit(0, "100");
+  EXPECT_DOUBLE_EQ(settled.FDataRows().At(0).D("InitY"), 0) << "all of it settled: nothing open";
+  settled.SetInit(0, "180.5");
+  EXPECT_DOUBLE_EQ(settled.FDataRows().At(0).D("InitY"), 80.5);
   EXPECT_TRUE(settled.SaveData()) << "the settled part itself is allowed";
 }
 

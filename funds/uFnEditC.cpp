@@ -40,6 +40,16 @@ TFnEditC::TDocView TFnEditC::DocView(bool zIsNew, bool zIsAudit, int zState, con
   return v;
 }
 
+TDocState TFnEditC::CmdState(TSeal zSeal, const std::string& zDate) {
+  TDocState st;
+  st.Seal = zSeal;
+  st.MonthClosed = zSeal != tslNode && !zDate.empty() && TFnDocPost::InClosedMonth(zDate);
+  st.BookAudits = BookAudits();
+  std::string why;
+  st.MayAudit = TFnDocPost::MayAudit(why);
+  return st;
+}
+
 std::string TFnEditC::PrintTitle(bool zIsAudit) const {
   return Name() + (BookAudits() && !zIsAudit ? cMsgFnNotAudited : "");
 }
@@ -71,8 +81,12 @@ bool FnAnswerOk(const ISuperObject& zAnswer, const char* zDefMess, std::string& 
 
 bool FnMayRun(TSaveType zType, std::string& zMess) {
   zMess.clear();
-  const bool audits = zType == stpSaveAudit || zType == stpSaveUnAudit;
-  return !audits || TFnDocPost::MayAudit(zMess);
+  std::string why;
+  TDocState st;
+  st.MayAudit = TFnDocPost::MayAudit(why);
+  if (DocMayRun(zType, st)) return true;
+  zMess = why;
+  return false;
 }
 
 bool FnSaveDoc(const std::string& zRoute, const ISuperObject& zReq, ISuperObject& zAnswer, std::string& zMess) {

@@ -18,6 +18,7 @@
 #include "core/uTypeUnits.h"
 #include "funds/uFnDocPost.h"
 #include "ui/uBaseC.h"
+#include "ui/uDocRules.h"
 #include "ui/uInvMenuLast.h"
 
 inline constexpr const char* cMsgFnSaved = "单据保存完成...";
@@ -100,6 +101,11 @@ class TFnEditC : public TBaseC {
   std::string PageCaption(bool zIsNew, bool zIsAudit, int zState, const std::string& zDate) const {
     return DocView(zIsNew, zIsAudit, zState, zDate).Caption;
   }
+  // The state the editor's commands follow (DocCommands, DocMayRun): the
+  // document's stamp, its month closed when it is stored and zDate lies in
+  // a closed month (an empty zDate: never), the book's audit by hand and the
+  // user's audit right.
+  static TDocState CmdState(TSeal zSeal, const std::string& zDate);
   // The print title: the type's name, "[未审核]" after it when the book
   // audits by hand and the document is not audited.
   std::string PrintTitle(bool zIsAudit) const;

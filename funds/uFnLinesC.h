@@ -42,6 +42,8 @@ class TFnLinesC : public TFnEditC {
   TSeal State() const { return qPaySRFn.Seal(); }
   // What the editor shows and may do with the document (TFnEditC::DocView).
   TDocView View() const;
+  // The state the editor's commands follow (TFnEditC::CmdState).
+  TDocState DocState() const { return CmdState(State(), TJons::S(qPaySRFn.Row(), "fn_Date")); }
   // The document shown is read again when it was voided, restored or
   // audited elsewhere meanwhile; true when it was.
   bool ReReadChanged();

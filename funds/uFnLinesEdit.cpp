@@ -301,19 +301,7 @@ void TFnLinesF::FillData() {
 
 void TFnLinesF::IsEnabledControl() {
   TFnLinesC* c = C();
-  // the bar names its buttons without their "T_"
-  if (TTool* t = FTool()) {
-    const bool audit = c->IsAuditSt(), edit = c->IsEditSt();
-    if (TFnEditC::BookAudits()) {
-      t->Enabled({"Exp", "SaveUnAdu", "Notice", "Share"}, audit);
-      t->Enabled({"SaveNew", "Save", "SaveAdu"}, !audit);
-    } else {
-      t->Enabled({"Notice", "Share"}, edit);
-    }
-    if (c->View().Frozen) t->Enabled({"SaveNew", "Save", "SaveAdu", "SaveUnAdu"}, false);
-    t->Enabled({"Print", "Preview", "Log", "ToExcel"}, edit);
-    t->Enabled({"Input"}, c->IsNewSt());
-  }
+  ApplyCommands(DocCommands(c->DocState()));
   if (c->InvList()) c->InvList()->GoToBtnState();
 }
 

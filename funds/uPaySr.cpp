@@ -509,24 +509,11 @@ void TPaySrF::FillData() {
 void TPaySrF::IsEnabledControl() {
   TPaySrC* c = PIC();
   TFrPaySR* f = FFrame;
-  const bool audit = c->IsAuditSt(), edit = c->IsEditSt(), isNew = c->IsNewSt();
   const TFnEditC::TDocView view = c->View();
   f->lbl_Caption->setText(Q(view.Caption));
   f->TopToolResize();
-  const bool byHand = TPaySrC::BookAudits();
   const bool locked = view.ReadOnly;
-  if (TTool* t = FTool()) {
-    if (byHand) {
-      t->Enabled({"SaveUnAdu", "Notice", "Share"}, audit);
-      t->Enabled({"SaveNew", "Save", "SaveAdu"}, !audit);
-    } else {
-      t->Enabled({"Notice", "Share"}, edit);
-    }
-    // a voided settlement, or one of a closed month, is only looked at
-    if (view.Frozen) t->Enabled({"SaveNew", "Save", "SaveAdu", "SaveUnAdu"}, false);
-    t->Enabled({"Print", "Preview", "Log", "ToExcel"}, edit);
-    t->Enabled({"Input"}, isNew);
-  }
+  ApplyCommands(DocCommands(c->DocState()));
   f->spnl_TopInput->setEnabled(!locked);
   f->spnl_BttGrid->setEnabled(!locked);
   f->spnl_BttInput->setEnabled(!locked);

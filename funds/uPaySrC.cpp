@@ -26,6 +26,10 @@ TFnEditC::TDocView TPaySrC::View() const {
   return DocView(IsNewSt(), IsAuditSt(), FSrfObj->State(), TJons::S(FSrfObj->FnData(), "fn_Date"));
 }
 
+TDocState TPaySrC::DocState() const {
+  return CmdState(PayState(), TJons::S(FSrfObj->FnData(), "fn_Date"));
+}
+
 bool TPaySrC::ReReadChanged() {
   const ISuperObject ans = ReadChanged(cRoute, AID(), FSrfObj->State(), IsAuditSt());
   if (!ans) return false;

@@ -40,6 +40,8 @@ class TPaySrC : public TFnEditC {
   TSeal PayState() const;
   // What the editor shows and may do with the settlement (TFnEditC::DocView).
   TDocView View() const;
+  // The state the editor's commands follow (TFnEditC::CmdState).
+  TDocState DocState() const;
   // The settlement shown is read again when it was voided, restored or
   // audited elsewhere meanwhile; true when it was.
   bool ReReadChanged();

@@ -52,6 +52,9 @@ class TWOffC : public TFnEditC {
   bool IsEditSt() const { return !IsNewSt(); }
   bool IsAuditSt() const { return qPaySRFn.Audt(); }
   TSeal State() const { return qPaySRFn.Seal(); }
+  // The state the page's commands follow (TFnEditC::CmdState); the page
+  // names no closed month.
+  TDocState DocState() const { return CmdState(State(), ""); }
   int TypeL() const { return static_cast<int>(WoLTyp()); }
   int TypeR() const { return static_cast<int>(WoRTyp()); }
   // The kind has a right list.

@@ -461,13 +461,5 @@ void TWOffF::IsEnabledControl() {
     if (g) g->SetReadOnly(!editable);
   f->edt_Order->setEnabled(editable);
   f->edt_Node->setEnabled(editable);
-  if (TTool* t = FTool()) {
-    if (byHand) {
-      t->Enabled({"SaveUnAdu", "Notice", "Share"}, audit);
-      t->Enabled({"SaveNew", "Save", "SaveAdu"}, !audit);
-    } else {
-      t->Enabled({"Notice", "Share"}, !isNew);
-    }
-    t->Enabled({"Print", "Preview", "Log", "ToExcel"}, !isNew);
-  }
+  ApplyCommands(DocCommands(c->DocState()));
 }

@@ -96,7 +96,7 @@ TFrEarlyBooks::TFrEarlyBooks(QWidget* AOwner) : TFrSettFrParent(AOwner) {
   connect(rb_NDay, &QRadioButton::toggled, this,
           [=](bool on) { changed([on](TEarlyBooksView& v) { v.SetNaturalMonth(on); }); });
   connect(edt_ZDay, qOverload<int>(&QSpinBox::valueChanged), this, [=](int d) {
-    if (d >= 2 && !IsSysUpdate()) tb_Day->setValue(d);
+    if (TEarlyBooksView::DayOnTrack(d) && !IsSysUpdate()) tb_Day->setValue(d);
   });
   connect(tb_Day, &QSlider::valueChanged, this, [=](int d) {
     if (!IsSysUpdate()) edt_ZDay->setValue(d);
@@ -140,7 +140,7 @@ void TFrEarlyBooks::ShowView(const TEarlyBooksView& v) {
   rb_NDay->setChecked(v.NaturalMonth);
   rb_ZDay->setChecked(!v.NaturalMonth);
   edt_ZDay->setValue(v.Day);
-  tb_Day->setValue(v.Day < 2 ? 2 : v.Day);
+  tb_Day->setValue(TEarlyBooksView::TrackDay(v.Day));
   chk_Adu->setChecked(v.Adu);
   chk_Pro->setChecked(v.Pro);
   chk_Cost->setChecked(v.DefCost);
@@ -152,13 +152,13 @@ void TFrEarlyBooks::ShowView(const TEarlyBooksView& v) {
 }
 
 void TFrEarlyBooks::SetStates() {
-  const bool open = !FCtrl.IsOpened();
-  for (QWidget* w : std::initializer_list<QWidget*>{edt_AccY, edt_AccM, rb_NDay, rb_ZDay}) w->setEnabled(open);
-  edt_ZDay->setEnabled(open && rb_ZDay->isChecked());
-  tb_Day->setEnabled(open && rb_ZDay->isChecked());
+  const TEarlyBooksInputs in = TEarlyBooksC::Inputs(ReadView(), FCtrl.IsOpened());
+  for (QWidget* w : std::initializer_list<QWidget*>{edt_AccY, edt_AccM, rb_NDay, rb_ZDay}) w->setEnabled(in.Period);
+  edt_ZDay->setEnabled(in.Day);
+  tb_Day->setEnabled(in.Day);
   grp_accperiod->setTitle(QString::fromStdString(FCtrl.PeriodCaption()));
-  cbb_Cost->setEnabled(!chk_Cost->isChecked());
-  edt_Tax->setEnabled(!chk_FP->isChecked());
+  cbb_Cost->setEnabled(in.CostList);
+  edt_Tax->setEnabled(in.Tax);
 }
 
 ISuperObject TFrEarlyBooks::ReturnSaveData() { return FCtrl.ReturnSaveData(ReadView()); }

@@ -36,6 +36,15 @@ void TEarlyBooksView::SetNaturalMonth(bool zOn) {
 
 bool TEarlyBooksC::IsOpened() const { return UserMain && UserMain->A_IsBegin(); }
 
+TEarlyBooksInputs TEarlyBooksC::Inputs(const TEarlyBooksView& zView, bool zOpened) {
+  TEarlyBooksInputs in;
+  in.Period = !zOpened;
+  in.Day = !zOpened && !zView.NaturalMonth;
+  in.CostList = !zView.DefCost;
+  in.Tax = !zView.Ivc;
+  return in;
+}
+
 void TEarlyBooksC::ReadData(const ISuperObject& zData) {
   const bool fromContext = TJons::IsNull(zData, true);
   if (!fromContext) {

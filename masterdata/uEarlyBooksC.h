@@ -35,6 +35,19 @@ struct TEarlyBooksView {
   void SetDefCost(bool zOn);
   void SetIvc(bool zOn);
   void SetNaturalMonth(bool zOn);
+
+  // The day track bar runs from 2 to 28: it shows a day of 0 (the natural
+  // month) at 2, and follows the day box only to a day it shows.
+  static int TrackDay(int zDay) { return zDay < 2 ? 2 : zDay; }
+  static bool DayOnTrack(int zDay) { return zDay >= 2; }
+};
+
+// Which inputs of the book page are open.
+struct TEarlyBooksInputs {
+  bool Period = true;   // year, month and both day choices: not once opened
+  bool Day = false;     // the day box and track bar: "其它日期" chosen, not opened
+  bool CostList = false;  // the method list: the default method not ticked
+  bool Tax = true;      // the tax rate: without invoice management
 };
 
 class TEarlyBooksC {
@@ -47,6 +60,8 @@ class TEarlyBooksC {
 
   bool IsOpened() const;
   TEarlyBooksView View() const;
+  // The inputs open for what the page shows, the accounts opened or not.
+  static TEarlyBooksInputs Inputs(const TEarlyBooksView& zView, bool zOpened);
   // "核算时间设置" or, once opened, "核算时间设置(开账后不可再修改)".
   std::string PeriodCaption() const;
   std::string BookCaption() const;

@@ -90,10 +90,10 @@ void TFrInitialAcc::Init() {
   qGridE->GridData()->SetOnCellFill([this](QObject*, int c, int r, std::string& text, const ISuperObject& row) {
     if (qGridE->GridStrc()->GetFieldName(c) != "OldItem") return;
     (void)r;
-    if (TJons::IV(row, "fa_Fix") == 1) {
-      text = "--";
-    } else {
-      text = GridBtnHtml(TJons::IV(row, "State", 1) == 1 ? kDeleteLink : kRestoreLink);
+    switch (TInitialAccC::RowAct(row)) {
+      case TInitialAccC::TRowAct::None: text = "--"; break;
+      case TInitialAccC::TRowAct::Remove: text = GridBtnHtml(kDeleteLink); break;
+      case TInitialAccC::TRowAct::Restore: text = GridBtnHtml(kRestoreLink); break;
     }
   });
   // removing (the row keys of the amount column, after the bundle's question):
@@ -107,8 +107,10 @@ void TFrInitialAcc::Init() {
   // the links of the remove column
   ASG_Data->OnAnchorClick = [this](int, int r, const QString&) {
     const int idx = qGridE->GridData()->GetDataIdx(r);
-    if (idx < 0 || FC.IsFixed(idx) || TInitialAccC::IsFrozen()) return;
-    const bool restore = TJons::IV(FC.FACData().At(idx), "State", 1) != 1;
+    if (idx < 0 || TInitialAccC::IsFrozen()) return;
+    const TInitialAccC::TRowAct act = TInitialAccC::RowAct(FC.FACData().At(idx));
+    if (act == TInitialAccC::TRowAct::None) return;
+    const bool restore = act == TInitialAccC::TRowAct::Restore;
     const std::string number = ASG_Data->Cells(0, r).trimmed().toStdString();
     if (!TDlg::ShowMsgYN("确定要" + std::string(restore ? "恢复" : "删除") + "第" + number + "行吗？")) return;
     if (FC.RemoveRow(idx)) SetIsEdit(true);

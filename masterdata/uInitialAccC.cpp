@@ -8,6 +8,7 @@
 #include "core/uInitDataRow.h"
 #include "core/uTypeUnits.h"
 #include "shell/uUserMain.h"
+#include "ui/uDocRules.h"
 
 namespace {
 // The document part of the key of an entry that belongs to no stock document.
@@ -52,16 +53,17 @@ int TInitialAccC::AddRow() {
 
 bool TInitialAccC::IsFixed(int zIdx) const { return TJons::IV(Row(zIdx), "fa_Fix") == 1; }
 
+TInitialAccC::TRowAct TInitialAccC::RowAct(const ISuperObject& zRow) {
+  if (!zRow || TJons::IV(zRow, "fa_Fix") == 1) return TRowAct::None;
+  return TJons::IV(zRow, "State", 1) == 1 ? TRowAct::Remove : TRowAct::Restore;
+}
+
 bool TInitialAccC::CanEditName(int zIdx) const { return Row(zIdx) && !IsFrozen() && !IsFixed(zIdx); }
 
 bool TInitialAccC::RemoveRow(int zIdx) {
   ISuperObject row = Row(zIdx);
   if (!row || IsFrozen() || IsFixed(zIdx)) return false;
-  if (TJons::BV(row, "OldItem")) {
-    row.SetI("State", TJons::IV(row, "State", 1) == 1 ? 0 : 1);
-  } else {
-    qACData.RemoveAt(static_cast<size_t>(zIdx));
-  }
+  DelLineAt(qACData, zIdx, TJons::BV(row, "OldItem"));
   return true;
 }
 

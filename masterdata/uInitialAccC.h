@@ -37,6 +37,10 @@ public:
   // See above; true when the list changed.
   bool RemoveRow(int zIdx);
   bool IsFixed(int zIdx) const;
+  // What the remove column offers for a row: nothing for a fixed account
+  // (it shows "--"), else removing a valid row or restoring a removed one.
+  enum class TRowAct { None, Remove, Restore };
+  static TRowAct RowAct(const ISuperObject& zRow);
   // The name of row zIdx may be typed into.
   bool CanEditName(int zIdx) const;
   // The typed name (trimmed) and amount (2 decimals, not a number is 0).

@@ -60,10 +60,15 @@ void TFParamAffltEdit::SetRow(const ISuperObject& zRow, TAffltNameCheck zIsNameU
 
 void TFParamAffltEdit::SBtn_OkClick() {
   const std::string name = StrTrim(edt_Name->text().toStdString());
-  if (TCon::ChkInput(name.empty(), edt_Name)) return;
-  if (name != StrTrim(FOldName) && FIsNameUsed && FIsNameUsed(name)) {
-    TCon::InputErr(true, edt_Name, "机构名称不能重复！");
-    return;
+  switch (TParamAffltC::NameFault(name, FOldName, FIsNameUsed)) {
+    case TParamAffltC::TNameFault::Empty:
+      TCon::ChkInput(true, edt_Name);
+      return;
+    case TParamAffltC::TNameFault::Used:
+      TCon::InputErr(true, edt_Name, TParamAffltC::cMsgNameUsed);
+      return;
+    case TParamAffltC::TNameFault::None:
+      break;
   }
   FResult.SetS("af_Name", name);
   FResult.SetS("af_Tel", edt_Tel->text().toStdString());

@@ -1,6 +1,7 @@
 #include "masterdata/uParamAffltC.h"
 
 #include "core/uInitDataRow.h"
+#include "core/uStrFun.h"
 
 namespace {
 const TSettRowsKind cKind{"Afflt", "EditAfflt", "af_ID", "af_Name", "af_IsMain"};
@@ -13,6 +14,14 @@ void TakeResult(const ISuperObject& zRow, const ISuperObject& zResult) {
 }  // namespace
 
 TParamAffltC::TParamAffltC() : TSettRowsC(cKind) {}
+
+TParamAffltC::TNameFault TParamAffltC::NameFault(const std::string& zTyped, const std::string& zOldName,
+                                                 const std::function<bool(const std::string&)>& zIsUsed) {
+  const std::string name = StrTrim(zTyped);
+  if (name.empty()) return TNameFault::Empty;
+  if (name != StrTrim(zOldName) && zIsUsed && zIsUsed(name)) return TNameFault::Used;
+  return TNameFault::None;
+}
 
 ISuperObject TParamAffltC::AddRow(const ISuperObject& zResult) {
   ISuperObject row;

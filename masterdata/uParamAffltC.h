@@ -4,6 +4,7 @@
 // (see TSettRowsC). The head office (af_IsMain 1) is never sent and cannot be
 // deleted. Headless.
 
+#include <functional>
 #include <string>
 
 #include "masterdata/uSettRowsC.h"
@@ -20,4 +21,12 @@ class TParamAffltC : public TSettRowsC {
   std::string DelRefusal(const ISuperObject& zRow) const;
   // The question before deleting the row.
   static std::string DelQuestion(const ISuperObject& zRow);
+
+  // What is wrong with the name typed into the branch dialog (both names
+  // trimmed): none typed, or, when it is not the row's old name, one another
+  // branch has (zIsUsed; none asked without one).
+  enum class TNameFault { None, Empty, Used };
+  static constexpr const char* cMsgNameUsed = "机构名称不能重复！";
+  static TNameFault NameFault(const std::string& zTyped, const std::string& zOldName,
+                              const std::function<bool(const std::string&)>& zIsUsed);
 };

@@ -115,6 +115,7 @@ void TFrHome::Init() {
 void TFrHome::ClearItems() {
   for (TFrHomeParent* w : FItems) delete w;
   FItems.clear();
+  FFill = {};
 }
 
 void TFrHome::Layout() {
@@ -126,7 +127,9 @@ void TFrHome::Layout() {
   SetIsSysUpdate(true);
   pnlMain->hide();
   const int64_t trend = UserMain ? UserMain->U_Trend() : 0, ratio = UserMain ? UserMain->U_Ratio() : 0;
-  for (const THomePlace& p : THomeModel::Layout(FHomeWorkItem, trend, ratio)) {
+  const std::vector<THomePlace> places = THomeModel::Layout(FHomeWorkItem, trend, ratio);
+  FFill = THomeModel::FillPlan(places);
+  for (const THomePlace& p : places) {
     TFrHomeParent* w = nullptr;
     switch (p.Kind) {
       case THomeKind::Indexes: w = new TFrHomeIndexes(pnlMain); break;
@@ -201,14 +204,16 @@ void TFrHome::UpdateData() {
         ISuperObject userRows;
         if (gen == FLayoutGen) {
           for (size_t i = 0; i < FItems.size(); ++i) {
-            if (i == 1) {
-              FItems[1]->FillData(FItems[0]->RtnData());
-            } else {
+            const int feed = i < FFill.FedBy.size() ? FFill.FedBy[i] : -1;
+            if (feed >= 0 && feed < static_cast<int>(FItems.size())) {
+              FItems[i]->FillData(FItems[feed]->RtnData());
+            } else if (feed < 0) {
               if (i < prepared->size()) FItems[i]->SetPrepared((*prepared)[i]);
               FItems[i]->FillChanged(per[i], key[i]);
             }
-            if (FItems[i]->objectName() == "DayTip") userRows = FItems[i]->RtnData();
           }
+          if (FFill.Reminders >= 0 && FFill.Reminders < static_cast<int>(FItems.size()))
+            userRows = FItems[FFill.Reminders]->RtnData();
         }
         SetupTickers(THomeModel::UserMessages(userRows),
                      TJons::IsValid(sys) ? THomeModel::SysMessages(sys) : std::vector<THomeMess>{});

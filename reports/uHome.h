@@ -80,6 +80,8 @@ class TFrHome : public TFrFrameParentClient {
 
   std::vector<TFrHomeParent*> FItems;
   ISuperObject FHomeWorkItem;
+  // How the widgets laid out are filled (THomeModel::FillPlan).
+  THomeFillPlan FFill;
   QPointer<TFrHomeMenuBtn> FMenuBtn;
   bool FRefreshing = false;
   bool FQueued = false;

@@ -118,6 +118,28 @@ std::vector<THomePlace> THomeModel::Layout(const ISuperObject& zDefs, int64_t zT
   return out;
 }
 
+THomeFillPlan THomeModel::FillPlan(const std::vector<THomePlace>& zPlaces) {
+  THomeFillPlan plan;
+  plan.FedBy.assign(zPlaces.size(), -1);
+  int indexes = -1;
+  for (size_t i = 0; i < zPlaces.size(); ++i) {
+    switch (zPlaces[i].Kind) {
+      case THomeKind::Indexes:
+        if (indexes < 0) indexes = static_cast<int>(i);
+        break;
+      case THomeKind::TopBar:
+        plan.FedBy[i] = indexes;
+        break;
+      case THomeKind::DayTip:
+        if (plan.Reminders < 0) plan.Reminders = static_cast<int>(i);
+        break;
+      default:
+        break;
+    }
+  }
+  return plan;
+}
+
 // ---------------------------------------------------------------- indicators
 
 std::string THomeModel::Item(const std::string& zList, int zIdx) {

@@ -48,6 +48,15 @@ struct THomePlace {
   ISuperObject Def;      // the definition rows (an array) or the single definition row
 };
 
+// How the page fills its widgets after a read, in their order: a widget fed
+// by another takes that one's rows (the top bar the indicators' rows, the
+// feeding widget always before it), every other widget its own answers; the
+// reminder calendar's rows make the user ticker.
+struct THomeFillPlan {
+  std::vector<int> FedBy;  // per widget: the index of the widget feeding it, -1 its own answers
+  int Reminders = -1;      // the index of the reminder calendar, -1 none
+};
+
 // One ticker message: the image name (a number, or an id) and the text.
 struct THomeMess {
   std::string Name;
@@ -81,6 +90,8 @@ class THomeModel {
   // (ExHomeWorkData), trends and ratios filtered by the masks and placed
   // by a cursor from row 2, column 6.
   static std::vector<THomePlace> Layout(const ISuperObject& zDefs, int64_t zTrendMask, int64_t zRatioMask);
+  // The fill plan of the widgets placed (THomeFillPlan).
+  static THomeFillPlan FillPlan(const std::vector<THomePlace>& zPlaces);
   // The definition rows of one h_ShowType, in their order (an array, never null).
   static ISuperObject DefsOfType(const ISuperObject& zDefs, int zShowType);
   // The definition row of an id; null when none.

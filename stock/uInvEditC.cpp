@@ -21,10 +21,6 @@ THook<void(const TInvPrintInput&)> gPrint;
 [[maybe_unused]] ISuperObject PamJson(const ISuperObject& p) { return p; }
 [[maybe_unused]] ISuperObject PamJson(const TPrintPamData& p) { return p.PrintPam(); }
 
-bool IsAuditAction(TSaveType t) {
-  return t == stpSaveAudit || t == stpSaveUnAudit || t == stpAudit || t == stpUnAudit;
-}
-
 }  // namespace
 
 void TInvEditC::SetPrintHook(TPrintFn fn) { gPrint.Set(std::move(fn)); }
@@ -87,6 +83,15 @@ void TInvEditC::SetIsCheckDepotPost(bool v) { qSrObj->IsCheckDepotPost = v; }
 bool TInvEditC::IsRefundLock() const { return IsRefund() && !qSrObj->BackID().empty(); }
 
 bool TInvEditC::BookAudits() { return UserMain && UserMain->B_IsAdu(); }
+
+TDocState TInvEditC::DocState() const {
+  TDocState st;
+  st.Seal = PurState();
+  st.MonthClosed = IsMonthClosedSt();
+  st.BookAudits = BookAudits();
+  st.MayAudit = !(UserMain && UserMain->U_IsNotAdu());
+  return st;
+}
 
 // ---- reading ----------------------------------------------------------------
 
@@ -268,7 +273,7 @@ TInvCheck TInvEditC::CheckSave(const TInvShown& zShown, bool zOverpayAgreed) con
 // ---- actions ----------------------------------------------------------------
 
 bool TInvEditC::Submit(TSaveType qSaveType) {
-  if (IsAuditAction(qSaveType) && UserMain && UserMain->U_IsNotAdu()) {
+  if (!DocMayRun(qSaveType, DocState())) {
     TJons::ShowTip(cMsgNoRight);
     return false;
   }

@@ -24,6 +24,7 @@
 #include "stock/uInvSR.h"
 #include "stock/uInvSrE.h"
 #include "ui/uBaseC.h"
+#include "ui/uDocRules.h"
 
 class TInvMenuLast;
 
@@ -119,6 +120,8 @@ class TInvEditC : public TBaseC {
   // The account book audits by hand: only then may a document be audited or
   // un-audited from the editor.
   static bool BookAudits();
+  // The state the editor's commands follow (DocCommands, DocMayRun).
+  TDocState DocState() const;
 
   // The page's test for unsaved edits (a document with unsaved edits is not
   // printed); without one the document counts as unedited.

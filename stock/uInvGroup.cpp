@@ -479,8 +479,7 @@ bool TInvGroupGrid::DelRow(int zGrid, int ARow) {
         g, [this, g] { if (g) ShowSum(); }, Qt::QueuedConnection);
     return false;
   }
-  const bool stored = !TJons::S(line, "sre_ID").empty();
-  if (stored) line.SetI("State", TJons::IV(line, "State") == 1 ? 0 : 1);
+  const bool stored = DelLineMark(line, !TJons::S(line, "sre_ID").empty());
   Edited();
   return stored;
 }
@@ -671,7 +670,7 @@ void TInvGroupF::Init() {
 
 void TInvGroupF::ShowKind() {
   BeginUpdate();
-  FADTypeBox->SetID(IC->AssOrDss() ? "151" : "251");
+  FADTypeBox->SetID(rectype::KindID(IC->AssOrDss()));
   EndUpdate();
   ADTypeChange();
 }
@@ -688,7 +687,7 @@ void TInvGroupF::ShowStock() {
 
 void TInvGroupF::ADTypeChange() {
   TFrInvGroup* f = FFrame;
-  const bool ass = FADTypeBox->ID() != "251";
+  const bool ass = rectype::IsAssemblyKind(FADTypeBox->ID());
   if (IC->KindEditable() || ass == IC->AssOrDss()) IC->SetAssOrDss(ass);
   IC->SetADNode(TInvGroupC::KindText(IC->AssOrDss()));
   f->lbl_Caption->setText(Q(IC->Name() + " —— " + IC->ADNode()));
@@ -740,19 +739,8 @@ void TInvGroupF::FillData() {
 
 void TInvGroupF::IsEnabledControl() {
   TFrInvGroup* f = FFrame;
-  const bool audit = IC->IsAuditSt(), edit = IC->IsEditSt(), isNew = IC->IsNewSt();
-  if (TTool* t = FTool()) {
-    if (TInvGroupC::BookAudits()) {
-      t->Enabled({"Exp", "SaveUnAdu", "Notice", "Share"}, audit);
-      t->Enabled({"SaveNew", "Save", "SaveAdu", "Pro", "Logst"}, !audit);
-    } else {
-      t->Enabled({"Exp", "Notice", "Share"}, edit);
-      // every save posts: nothing to audit or withdraw by hand
-      t->Enabled({"SaveAdu", "SaveUnAdu"}, false);
-    }
-    t->Enabled({"Print", "Preview", "Log", "ToExcel"}, edit);
-    t->Enabled({"Input"}, isNew);
-  }
+  const bool audit = IC->IsAuditSt(), isNew = IC->IsNewSt();
+  ApplyCommands(DocCommands(IC->DocState()));
   f->cbb_DepotL->setEnabled(isNew);
   f->cbb_DepotB->setEnabled(isNew);
   f->cbb_ADType->setEnabled(IC->KindEditable());
@@ -824,17 +812,24 @@ void TInvGroupF::ReadTPDone(const ISuperObject& zData) {
 bool TInvGroupF::NextPage(int zPageIdx) {
   TFrInvGroup* f = FFrame;
   const int step = zPageIdx < 0 ? f->Step() : zPageIdx;
-  const ISuperObject m = IC->MSrE();
-  auto markErr = [](QWidget* w, const std::string& mess) {
-    TCon::SetEditErr(w, mess, true);
+  const int next = IC->NextStep(step);
+  if (next < 0) return false;
+  if (step == gsParts) InputsToHeader();
+  QWidget* const inputs[] = {nullptr, f->edt_Cmd, f->cbb_Guy, f->edt_Num, f->cbb_Depot, f->cbb_DepotL, f->cbb_DepotB};
+  for (QWidget* w : inputs)
+    if (w) TCon::ClearEditErr(w);
+  if (const TGroupCheck bad = IC->CheckStep(step, FDepotBoxL->ID(), FDepotBoxB->ID())) {
+    if (bad.Input == giTip) {
+      TJons::ShowTip(bad.Mess);
+      return false;
+    }
+    QWidget* w = inputs[bad.Input];
+    TCon::SetEditErr(w, bad.Mess, true);
     if (w->isVisible() && w->isEnabled()) w->setFocus();
     return false;
-  };
+  }
   switch (step) {
-    case gsSource: {
-      TCon::ClearEditErr(f->edt_Cmd);
-      if (m.IsNil() || TJons::S(m, "sre_CmID").empty())
-        return markErr(f->edt_Cmd, "请选择" + IC->CustCpt() + "!");
+    case gsSource:
       f->lbl_Main->setText(Q(IC->ADNode() + f->edt_Cmd->text().toStdString()));
       f->lbl_GridT->setText(Q(IC->ADNode() + "的零配件"));
       if (FDepotBoxL->ID().empty()) FDepotBoxL->SetID(FDepotBox->ID());
@@ -842,73 +837,39 @@ bool TInvGroupF::NextPage(int zPageIdx) {
         qGridE->RemovePriceCol();
       else
         qGridE->InserPriceCol();
-      f->ShowStep(gsParts);
-      if (f->edt_Date->isEnabled()) f->edt_Date->setFocus();
-      return true;
-    }
-    case gsParts: {
-      InputsToHeader();
-      for (QWidget* w : std::initializer_list<QWidget*>{f->cbb_Guy, f->edt_Num, f->cbb_Depot, f->cbb_DepotL})
-        TCon::ClearEditErr(w);
-      if (IC->SrObj()->GuyID().empty()) return markErr(f->cbb_Guy, "请选择经手人!");
-      if (TFun::EqualFloat(TJons::DV(m, "sre_Num"), 0) <= 0) return markErr(f->edt_Num, "请输入数量!");
-      if (IC->SrObj()->DepotID().empty()) return markErr(f->cbb_Depot, "请选择仓库！");
-      std::string mess;
-      if (IC->CheckCmmdtErr(mess)) {
-        TJons::ShowTip(mess);
-        return false;
-      }
-      if (IC->SrET()->Count() == 0) {
-        TJons::ShowTip(cMsgNoParts);
-        return false;
-      }
-      if (FDepotBoxL->ID().empty()) return markErr(f->cbb_DepotL, "请选择仓库！");
+      break;
+    case gsParts:
       if (FDepotBoxB->ID().empty()) FDepotBoxB->SetID(FDepotBox->ID());
       f->lbl_GridC->setText(Q(IC->ADNode() + "的边角料"));
-      if (IC->AssOrDss()) {
-        f->ShowStep(gsScrap);
-        f->cbb_DepotB->isEnabled() ? f->cbb_DepotB->setFocus() : f->ASG_C->setFocus();
-      } else {
-        f->ShowStep(gsExpense);
-        f->ASG_B->setFocus();
-      }
-      return true;
-    }
-    case gsScrap: {
-      std::string mess;
-      if (IC->CheckCmmdtErr(mess)) {
-        TJons::ShowTip(mess);
-        return false;
-      }
-      TCon::ClearEditErr(f->cbb_DepotB);
-      if (IC->SrEC()->Count() > 0 && FDepotBoxB->ID().empty()) return markErr(f->cbb_DepotB, "请选择仓库！");
-      f->ShowStep(gsExpense);
-      f->ASG_B->setFocus();
-      return true;
-    }
+      break;
     default:
-      return false;
+      break;
   }
+  f->ShowStep(next);
+  switch (next) {
+    case gsParts:
+      if (f->edt_Date->isEnabled()) f->edt_Date->setFocus();
+      break;
+    case gsScrap:
+      f->cbb_DepotB->isEnabled() ? f->cbb_DepotB->setFocus() : f->ASG_C->setFocus();
+      break;
+    case gsExpense:
+      f->ASG_B->setFocus();
+      break;
+    default:
+      break;
+  }
+  return true;
 }
 
 void TInvGroupF::PrvPage(int zPageIdx) {
   TFrInvGroup* f = FFrame;
   const int step = zPageIdx < 0 ? f->Step() : zPageIdx;
-  switch (step) {
-    case gsParts:
-      if (f->IsEdit() && !TDlg::ShowMsgYN(cMsgAskRestart)) return;
-      f->ShowStep(gsSource);
-      if (f->edt_Cmd->isEnabled()) f->edt_Cmd->setFocus();
-      break;
-    case gsScrap:
-      f->ShowStep(gsParts);
-      break;
-    case gsExpense:
-      f->ShowStep(FADTypeBox->ID() == "251" ? gsParts : gsScrap);
-      break;
-    default:
-      break;
-  }
+  const int prev = IC->PrevStep(step);
+  if (prev < 0) return;
+  if (prev == gsSource && f->IsEdit() && !TDlg::ShowMsgYN(cMsgAskRestart)) return;
+  f->ShowStep(prev);
+  if (prev == gsSource && f->edt_Cmd->isEnabled()) f->edt_Cmd->setFocus();
 }
 
 void TInvGroupF::InputsToHeader() {

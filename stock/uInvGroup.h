@@ -45,10 +45,6 @@ class EffectLabel;
 class ImageLabel;
 }  // namespace hsp
 
-// The wizard's steps.
-enum TGroupStep { gsSource = 0, gsParts = 1, gsScrap = 2, gsExpense = 3 };
-
-inline constexpr const char* cMsgNoParts = "请输入有效的零件数据！<BR>(请检查“零件名称、数量”)";
 inline constexpr const char* cMsgAskRestart = "确定要放弃编辑，重新开始吗？";
 inline constexpr const char* cMsgAskDelTemp = "确定要删除所选模板吗？";
 

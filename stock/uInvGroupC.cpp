@@ -65,7 +65,7 @@ bool CmmdtLine(const std::string& zCmID, const std::string& zDepotID, ISuperObje
 // ---- the controller ----------------------------------------------------------
 
 TInvGroupC::TInvGroupC(int pTypeID) : TBaseC(pTypeID) {
-  qAssOrDss = pTypeID != 251;
+  qAssOrDss = pTypeID != rectype::kDisassembly;
   qADNode = KindText(qAssOrDss);
   qSr = new TInvSR(this, 0);
   qSreM = new TInvSrE(&qSr);
@@ -92,7 +92,7 @@ TInvGroupC::~TInvGroupC() {
 void TInvGroupC::SetAssOrDss(bool v) {
   if (v == qAssOrDss) return;
   qAssOrDss = v;
-  SetTypeID(v ? 151 : 251);
+  SetTypeID(static_cast<int>(v ? rectype::kAssembly : rectype::kDisassembly));
   if (IsNewSt()) NumberOfKind();
 }
 
@@ -112,6 +112,14 @@ TSeal TInvGroupC::State() const {
 }
 
 bool TInvGroupC::BookAudits() { return UserMain && UserMain->B_IsAdu(); }
+
+TDocState TInvGroupC::DocState() const {
+  TDocState st;
+  st.Seal = State();
+  st.BookAudits = BookAudits();
+  st.MayAudit = !(UserMain && UserMain->U_IsNotAdu());
+  return st;
+}
 
 void TInvGroupC::ResetLists(bool zEmptyLines) {
   qSr->Clear();
@@ -168,6 +176,56 @@ bool TInvGroupC::CmmdtClash(const ISuperObject& zMain, const ISuperObject& zPart
       }
   }
   return !zMess.empty();
+}
+
+TGroupCheck TInvGroupC::CheckStep(int zStep, const std::string& zPartsDepot, const std::string& zScrapDepot) const {
+  const ISuperObject m = MSrE();
+  std::string mess;
+  switch (zStep) {
+    case gsSource:
+      if (m.IsNil() || TJons::S(m, "sre_CmID").empty()) return {giCmd, "请选择" + CustCpt() + "!"};
+      return {};
+    case gsParts:
+      if (qSr->GuyID().empty()) return {giGuy, "请选择经手人!"};
+      if (m.IsNil() || TFun::EqualFloat(TJons::DV(m, "sre_Num"), 0) <= 0) return {giNum, "请输入数量!"};
+      if (qSr->DepotID().empty()) return {giDepot, "请选择仓库！"};
+      if (CheckCmmdtErr(mess)) return {giTip, mess};
+      if (qSreT->Count() == 0) return {giTip, cMsgNoParts};
+      if (zPartsDepot.empty()) return {giPartsDepot, "请选择仓库！"};
+      return {};
+    case gsScrap:
+      if (CheckCmmdtErr(mess)) return {giTip, mess};
+      if (qSreC->Count() > 0 && zScrapDepot.empty()) return {giScrapDepot, "请选择仓库！"};
+      return {};
+    default:
+      return {};
+  }
+}
+
+int TInvGroupC::NextStep(int zStep) const {
+  switch (zStep) {
+    case gsSource:
+      return gsParts;
+    case gsParts:
+      return qAssOrDss ? gsScrap : gsExpense;
+    case gsScrap:
+      return gsExpense;
+    default:
+      return -1;
+  }
+}
+
+int TInvGroupC::PrevStep(int zStep) const {
+  switch (zStep) {
+    case gsParts:
+      return gsSource;
+    case gsScrap:
+      return gsParts;
+    case gsExpense:
+      return qAssOrDss ? gsScrap : gsParts;
+    default:
+      return -1;
+  }
 }
 
 bool TInvGroupC::CheckCmmdtErr(std::string& zMess) const {
@@ -383,7 +441,7 @@ ISuperObject TInvGroupRW::GetSrE(const std::string& zSrID) {
   IC.qSreM->UpCmPrice();
   IC.qSreT->UpCmPrice();
   if (IC.qAssOrDss) {
-    IC.qSreC->SetTypeID(154);
+    IC.qSreC->SetTypeID(static_cast<int>(rectype::kScrap));
     IC.qSreC->UpCmPrice();
   }
   ISuperObject out = ISuperObject::Array();
@@ -411,7 +469,7 @@ ISuperObject TInvGroupRW::GetSrE(const std::string& zSrID) {
   };
   take(IC.qSreM->GetSaveData(zSrID), IC.MainType(), false);
   take(IC.qSreT->GetSaveData(zSrID), IC.PartType(), false);
-  if (IC.qAssOrDss) take(IC.qSreC->GetSaveData(zSrID), 154, true);
+  if (IC.qAssOrDss) take(IC.qSreC->GetSaveData(zSrID), static_cast<int>(rectype::kScrap), true);
   // a stored line taken off the lists leaves the document: it is sent
   // removed, so that the save does not keep it valid
   if (!zSrID.empty() && zSrID == IC.qSr->AID()) {
@@ -479,8 +537,8 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
   // the kind is the stored document's: a page left on the other kind must
   // not send its lines reversed
   const int64_t type = TJons::IV(sr, "sr_TypeID");
-  if (type == 151 || type == 251) {
-    IC.SetAssOrDss(type == 151);
+  if (type == rectype::kAssembly || type == rectype::kDisassembly) {
+    IC.SetAssOrDss(type == rectype::kAssembly);
     IC.qADNode = TInvGroupC::KindText(IC.qAssOrDss);
   }
   IC.qSr->Clear();
@@ -488,9 +546,9 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
   ISuperObject m = ISuperObject::Array(), t = ISuperObject::Array(), c = ISuperObject::Array();
   for (const ISuperObject& r : IC.FPrintSrEData) {
     switch (TJons::IV(r, "sre_TypeID")) {
-      case 152: case 252: m.Add(r.Clone()); break;
-      case 153: case 253: t.Add(r.Clone()); break;
-      case 154: c.Add(r.Clone()); break;
+      case rectype::kAsmProduct: case rectype::kDisProduct: m.Add(r.Clone()); break;
+      case rectype::kDisPart: case rectype::kAsmPart: t.Add(r.Clone()); break;
+      case rectype::kScrap: c.Add(r.Clone()); break;
       default: break;
     }
   }
@@ -753,7 +811,7 @@ void TInvGroupPlan::SetPlanDataToList(const ISuperObject& zRows) {
     const double done = TJons::DV(r, "Sr_DNum");
     r.SetS("pl_CmdNM", GetCmmdtNM(r));
     r.SetS("pl_ADTypeNM", ass ? "组装" : "拆解");
-    r.SetI("pl_ADTypeID", ass ? 151 : 251);
+    r.SetI("pl_ADTypeID", ass ? rectype::kAssembly : rectype::kDisassembly);
     r.SetS("pl_CmDoneNum", DoneShare(done, planned));
     r.SetD("pl_CmSurNum", planned - done);
     r.SetS("pl_Sel", "选择计划");

@@ -31,8 +31,23 @@
 #include "stock/uInvSrE.h"
 #include "stock/uRecTypes.h"
 #include "ui/uBaseC.h"
+#include "ui/uDocRules.h"
 
 class TInvGroupC;
+
+// The wizard's steps.
+enum TGroupStep { gsSource = 0, gsParts = 1, gsScrap = 2, gsExpense = 3 };
+
+inline constexpr const char* cMsgNoParts = "请输入有效的零件数据！<BR>(请检查“零件名称、数量”)";
+
+// What a step's check found wrong: the input to mark (and focus) with Mess,
+// or giTip for a fault of the lines, shown as a tip.
+enum TGroupInput { giNone, giCmd, giGuy, giNum, giDepot, giPartsDepot, giScrapDepot, giTip };
+struct TGroupCheck {
+  TGroupInput Input = giNone;
+  std::string Mess;
+  explicit operator bool() const { return Input != giNone; }
+};
 struct TInvPrintInput;
 
 inline constexpr const char* cMsgGroupTracked = "批次或序列号管理的商品不能组装或拆解！";
@@ -189,6 +204,8 @@ class TInvGroupC : public TBaseC {
   // The book audits by hand: only then may a document be audited or
   // un-audited from the page.
   static bool BookAudits();
+  // The state the page's commands follow (DocCommands).
+  TDocState DocState() const;
 
   // ---- editing
   // Empty header and lists (one empty line each, product quantity 1) and
@@ -209,6 +226,22 @@ class TInvGroupC : public TBaseC {
   bool CheckExpRows(std::string& zMess) const;
   // The three in this order; true when the document may be sent.
   bool CheckSave(std::string& zMess) const;
+
+  // ---- the wizard
+  // What keeps the page from leaving the step zStep forward, with the page's
+  // parts and scrap depots (the header inputs already taken):
+  //   gsSource  no product                    "请选择" + the product caption + "!"
+  //   gsParts   no handler, no quantity, no product depot, a clash of the
+  //             product with a part or scrap, no parts, no parts depot
+  //   gsScrap   a clash; scrap lines without a scrap depot
+  // Nothing (giNone) when it may go on; gsExpense has no step after it.
+  TGroupCheck CheckStep(int zStep, const std::string& zPartsDepot, const std::string& zScrapDepot) const;
+  // The step after zStep: the parts after the product, then the scrap of an
+  // assembly or the expenses of a disassembly, the expenses after the scrap;
+  // -1 after the last.
+  int NextStep(int zStep) const;
+  // The step before zStep, the other way; -1 before the first.
+  int PrevStep(int zStep) const;
   // The clash rule on rows: the product zMain among zParts or (assembly)
   // zScrap, or a scrap among the parts; the save route judges requests by it.
   static bool CmmdtClash(const ISuperObject& zMain, const ISuperObject& zParts, const ISuperObject& zScrap,
@@ -263,8 +296,8 @@ class TInvGroupC : public TBaseC {
   // number of that type (the type's prefix).
   void NumberOfKind();
   // Line types of the kind.
-  int MainType() const { return qAssOrDss ? 152 : 252; }
-  int PartType() const { return qAssOrDss ? 253 : 153; }
+  int MainType() const { return static_cast<int>(qAssOrDss ? rectype::kAsmProduct : rectype::kDisProduct); }
+  int PartType() const { return static_cast<int>(qAssOrDss ? rectype::kAsmPart : rectype::kDisPart); }
 
   ISuperObject qDataB;
   TInvSR* qSr = nullptr;

@@ -13,6 +13,7 @@
 #include "stock/uPlanDB.h"
 #include "stock/uPlanEditC.h"
 #include "stock/uPurGrid.h"
+#include "stock/uRecTypes.h"
 #include "ui/uControlFun.h"
 #include "ui/uGridEdit.h"
 #include "ui/uPanel.h"
@@ -193,7 +194,7 @@ void TPlanEditF::FillData() {
   f->edt_BH->setText(Q(c->PlanCode()));
   f->edt_Name->setText(Q(c->PlanName()));
   f->edt_Date->SetDateText(Q(c->PlanDate()).left(10));
-  FADTypeBox->SetID(c->IsADType() ? "151" : "251");
+  FADTypeBox->SetID(rectype::KindID(c->IsADType()));
   f->edt_Num->setText(QString::number(c->PlanCmNum(), 'g', 12));
   f->lbl_Unit->setText(Q(c->PlanCmUt()));
   FDeABox->SetID(c->PlanDepotID());
@@ -251,11 +252,7 @@ void TPlanEditF::DepotChange() {
 
 void TPlanEditF::IsEnabledControl() {
   TPlanEditC* c = PLC();
-  if (TTool* t = FTool()) {
-    t->Enabled({"Print", "Preview", "Log", "ToExcel"}, c->IsEditSt() && c->IsEnabled());
-    t->Enabled({"Save", "SaveAdu"}, c->IsEditable());
-    t->Enabled({"SaveUnAdu"}, c->IsSubmit() && c->IsEnabled());
-  }
+  ApplyCommands(DocCommands(c->DocState()));
   FFrame->SetPanelEnabled();
 }
 
@@ -264,7 +261,7 @@ void TPlanEditF::InputsToPlan() {
   TFrPlanEdit* f = FFrame;
   c->SetPlanCode(Trim(f->edt_BH->text().toStdString()));
   c->SetPlanName(Trim(f->edt_Name->text().toStdString()));
-  c->SetIsADType(FADTypeBox->ID() != "251");
+  c->SetIsADType(rectype::IsAssemblyKind(FADTypeBox->ID()));
   TCustTip* tip = CustTip();
   c->SetPlanCmdID(tip ? tip->CustID() : "");
   c->SetPlanCmNM(tip ? tip->CustNM() : "");

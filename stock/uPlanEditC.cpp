@@ -29,6 +29,13 @@ void TPlanEditC::SetPlanDepotToID(const std::string& v) {
   qSrObj->SetDepotToID(v);
 }
 
+TDocState TPlanEditC::DocState() const {
+  TDocState st;
+  st.Seal = !IsEnabled() ? tslLock : !IsEditSt() ? tslNode : IsSubmit() ? tslAudit : tslEdit;
+  st.BookAudits = true;
+  return st;
+}
+
 TSeal TPlanEditC::State() const {
   const TSeal seal = StateToSeal(static_cast<TInvState>(PlanState()), PlanID(), PlanState() == 1);
   return seal == tslEdit ? tslSubmit : seal;

@@ -18,6 +18,7 @@
 #include "stock/uInvSR.h"
 #include "stock/uInvSrE.h"
 #include "ui/uBaseC.h"
+#include "ui/uDocRules.h"
 
 inline constexpr const char* cMsgPlanNoParts = "请在表格中，输入零配件！";
 inline constexpr const char* cMsgPlanSavedNew = "单据保存完成,可继续录如下一笔";
@@ -74,6 +75,9 @@ class TPlanEditC : public TBaseC {
   bool IsEditable() const { return !IsSubmit() && IsEnabled(); }
   // The stamp of the plan (the edited stamp shown as the submitted one).
   TSeal State() const;
+  // The state the page's commands follow (DocCommands): a submission is
+  // an audit by hand, a state other than 1 or 4 only looked at.
+  TDocState DocState() const;
 
   // ---- the product
   // The product line of the picked commodity in the product depot, base

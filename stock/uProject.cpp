@@ -358,12 +358,7 @@ void TProjectF::RefreshGrid(TGridEdit* zGrid, DataGrid* zData) {
 void TProjectF::IsEnabledControl() {
   TProjectC* c = C();
   FFrame->SetPanelEnabled();
-  if (TTool* t = FTool()) {
-    const bool live = c->IsEnabled();
-    t->Enabled({"Print", "Preview", "Log", "ToExcel"}, c->IsEditSt() && live);
-    t->Enabled({"Save", "SaveAdu"}, !c->IsSubmit() && live);
-    t->Enabled({"SaveUnAdu"}, c->IsSubmit() && live);
-  }
+  ApplyCommands(DocCommands(c->DocState()));
 }
 
 void TProjectF::CustChosen(const ISuperObject& zItems) {

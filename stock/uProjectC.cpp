@@ -6,6 +6,7 @@
 #include "masterdata/uCustP.h"
 #include "shell/uRecordNo.h"
 #include "stock/uInvRW.h"
+#include "ui/uDocRules.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ void RefreshCost(const TInvSrE& zLines, const ISuperObject& zLine) {
 // A stored row (it has an id) switches State 1 ↔ 0; an unsaved one goes.
 void DelOrSwitch(const ISuperObject& zRows, int zIdx, const char* zIDKey) {
   if (zIdx < 0 || zIdx >= static_cast<int>(zRows.Length())) return;
-  const ISuperObject row = zRows.At(zIdx);
-  if (!TJons::S(row, zIDKey).empty())
-    row.SetI("State", TJons::IV(row, "State", 1) == 1 ? 0 : 1);
-  else
-    zRows.RemoveAt(static_cast<size_t>(zIdx));
+  DelLineAt(zRows, zIdx, !TJons::S(zRows.At(static_cast<size_t>(zIdx)), zIDKey).empty());
 }
 
 }  // namespace
@@ -60,6 +57,13 @@ void TProjectC::SetProDepotID(const std::string& v) {
 void TProjectC::SetProCustID(const std::string& v) {
   qProData.SetS("pr_CustID", v);
   qSrObj->SetCustID(v);
+}
+
+TDocState TProjectC::DocState() const {
+  TDocState st;
+  st.Seal = !IsEnabled() ? tslLock : !IsEditSt() ? tslNode : IsSubmit() ? tslAudit : tslEdit;
+  st.BookAudits = true;
+  return st;
 }
 
 TSeal TProjectC::State() const {

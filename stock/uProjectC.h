@@ -24,6 +24,7 @@
 #include "stock/uInvSR.h"
 #include "stock/uInvSrE.h"
 #include "ui/uBaseC.h"
+#include "ui/uDocRules.h"
 
 inline constexpr const char* cMsgProSavedNew = "单据保存完成,可继续录如下一笔";
 inline constexpr const char* cMsgProSaved = "单据保存完成...";
@@ -76,6 +77,9 @@ class TProjectC : public TBaseC {
   bool IsEditable() const { return !IsSubmit() && IsEnabled(); }
   // The stamp of the page; a saved valid project shows the submit stamp.
   TSeal State() const;
+  // The state the page's commands follow (DocCommands): a submission is
+  // an audit by hand, a state other than 1 or 4 only looked at.
+  TDocState DocState() const;
 
   // ---- expense rows
   int Count_Pay() const { return static_cast<int>(qPayData.Length()); }

@@ -232,30 +232,7 @@ void TPurEditF::FillData() {
 
 void TPurEditF::IsEnabledControl() {
   TInvEditC* c = PIC();
-  TTool* t = FTool();
-  if (t) {
-    const bool audit = c->IsAuditSt(), edit = c->IsEditSt(), isNew = c->IsNewSt();
-    if (TInvEditC::BookAudits()) {
-      t->Enabled({"Exp", "SaveUnAdu", "Notice", "Share", "ExpToPur", "ExpToBuy"}, audit);
-      t->Enabled({"SaveNew", "Save", "SaveAdu", "Pro", "Logst"}, !audit);
-    } else {
-      t->Enabled({"Exp", "Notice", "Share"}, edit);
-      // without audit by hand a saved document stays posted
-      t->Enabled({"SaveAdu", "SaveUnAdu"}, false);
-    }
-    t->Enabled({"Print", "Preview", "Log", "ToExcel"}, edit || audit);
-    t->Enabled({"Input"}, isNew);
-    t->Enabled({"Close"}, !isNew && !c->IsCloseSt());
-    t->Enabled({"UnClose"}, !isNew && c->IsCloseSt());
-    // a voided or deleted document is only looked at
-    if (c->IsLockSt())
-      t->Enabled({"SaveNew", "Save", "SaveAdu", "SaveUnAdu", "SaveDraft", "Close", "UnClose", "Exp", "ExpToPur",
-                  "ExpToBuy", "Pro", "Logst"},
-                 false);
-    // one of a closed month too; what it converts into is a new document
-    else if (c->IsMonthClosedSt())
-      t->Enabled({"SaveNew", "Save", "SaveAdu", "SaveUnAdu", "SaveDraft", "Close", "UnClose", "Pro", "Logst"}, false);
-  }
+  ApplyCommands(DocCommands(c->DocState()));
   if (c->InvList()) c->InvList()->GoToBtnState();
   SetCustAddr();
 }

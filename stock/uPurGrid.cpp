@@ -22,6 +22,7 @@
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uSelectDataTip.h"
+#include "ui/uDocRules.h"
 
 namespace {
 
@@ -216,8 +217,7 @@ bool TPurGrid::AddRow() {
 bool TPurGrid::DelRow(int ARow) {
   ISuperObject line = LineOf(ARow);
   if (line.IsNil()) return false;
-  const bool keep = !TJons::S(line, "sre_ID").empty();
-  if (keep) line.SetI("State", TJons::IV(line, "State") == 1 ? 0 : 1);
+  const bool keep = DelLineMark(line, !TJons::S(line, "sre_ID").empty());
   // an unsaved line leaves the array with its row (the bundle removes it and
   // adds an empty line when it was the last)
   Edited();

@@ -114,6 +114,11 @@ inline constexpr int64_t kAsmPart = 253;     // part issued to an assembly (out)
 inline constexpr int64_t kScrap = 154;       // scrap of an assembly (in): comes in at no cost
 // Assembly and disassembly documents and their line types.
 inline constexpr int64_t kAssembly = 151, kDisassembly = 251;
+// The kind box of an assembly page or plan (diADType) names the kinds by
+// their document types: "151" 组装, "251" 拆解.
+inline std::string KindID(bool zAssembly) { return std::to_string(zAssembly ? kAssembly : kDisassembly); }
+// The kind id is an assembly: anything but the disassembly's.
+inline bool IsAssemblyKind(const std::string& zID) { return zID != std::to_string(kDisassembly); }
 // A line of this type belongs to a document of that type: its own type, or
 // for an assembly its product, parts and scrap, for a disassembly its
 // product and parts.

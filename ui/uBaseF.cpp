@@ -11,6 +11,7 @@
 #include "shell/uRecordNo.h"
 #include "ui/uDialog.h"
 #include "ui/uPanel.h"
+#include "ui/uTool.h"
 
 namespace {
 
@@ -122,6 +123,12 @@ void TBaseF::AddPanelCtrl(TUPanel* Panel, QWidget* Control, QPoint& Pos, bool Is
   }
   Panel->AddCtrl(Control, y, 1, x, span, IsCheckNull, ConType);
   Pos = QPoint(x + span - 2, y);
+}
+
+void TBaseF::ApplyCommands(const TDocCommands& zCommands) {
+  TTool* t = FTool();
+  if (!t) return;
+  for (const auto& [name, on] : zCommands.Enabled) t->Enabled({name}, on);
 }
 
 void TBaseF::OpenOldList() {

@@ -32,6 +32,7 @@
 
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
+#include "ui/uDocRules.h"
 #include "ui/uFrameParentClient.h"
 
 class QObject;
@@ -122,6 +123,9 @@ class TBaseF : public TBase {
   // ---- tool-button bar (made by the descendant)
   TTool* FTool() const { return qTool.get(); }
   void SetTool(std::shared_ptr<TTool> t) { qTool = std::move(t); }
+  // Enables and disables the bar's buttons as the document's state allows
+  // (DocCommands); nothing without a bar.
+  void ApplyCommands(const TDocCommands& zCommands);
 
   TFrFrameParentClient* Frame() const { return qF; }
   int TypeID() const { return FTypeID; }

@@ -595,7 +595,9 @@ TEST_F(PaySrPage, AVoidedReceiptShowsItsStateAndTheListsNewGivesABlankOne) {
   EXPECT_EQ(page->PIC()->SrfObj().State(), istLock) << "read again";
   EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 作 废"))) << page->lbl_Caption->text().toStdString();
   EXPECT_EQ(page->Seal(), tslLock);
-  for (const char* off : {"T_Save", "T_SaveNew", "T_SaveAdu", "T_SaveUnAdu"})
+  // a voided settlement is only looked at: neither saved nor printed as if
+  // it stood
+  for (const char* off : {"T_Save", "T_SaveNew", "T_SaveAdu", "T_SaveUnAdu", "T_Print", "T_Preview"})
     EXPECT_FALSE(ToolBtn(off) && ToolBtn(off)->isEnabled()) << off;
   EXPECT_FALSE(page->spnl_TopInput->isEnabled());
   EXPECT_FALSE(page->PIF()->PayObj()->edt_PayThis->isEnabled());
@@ -614,6 +616,9 @@ TEST_F(PaySrPage, AVoidedReceiptShowsItsStateAndTheListsNewGivesABlankOne) {
   EXPECT_EQ(page->PIC()->SrfObj().State(), istValid);
   EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 新 增")));
   EXPECT_EQ(page->Seal(), tslNode);
+  // nothing of the voided one stays on the bar
+  for (const char* on : {"T_Save", "T_SaveNew"}) EXPECT_TRUE(ToolBtn(on) && ToolBtn(on)->isEnabled()) << on;
+  EXPECT_FALSE(ToolBtn("T_Print")->isEnabled());
 }
 
 // A receipt of a month closed since it was saved opens read-only, saying

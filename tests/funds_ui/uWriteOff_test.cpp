@@ -152,7 +152,7 @@ TEST_F(WriteOffPage, TicksAndAmountsDriveTheSumsAndAnUnequalSaveStops) {
   EXPECT_EQ(page->lbl_IR->text(), QStringLiteral("应付款单据"));
   EXPECT_TRUE(page->spnl_GR->isVisible() && page->spnl_GC->isVisible());
   EXPECT_FALSE(page->edt_CustTo->isVisible()) << "one partner";
-  ExpectButtons({{"Save", true}, {"Print", false}, {"Log", false}});
+  ExpectButtons({{"Save", true}, {"Print", false}, {"Log", false}, {"Input", true}});
   EXPECT_GT(page->spnl_GR->x(), page->spnl_GL->x() + page->spnl_GL->width()) << "side by side";
 
   EXPECT_FALSE(page->IsEdit());
@@ -368,7 +368,9 @@ TEST_F(WriteOffPageRoutes, APayableMovedToAnotherSupplierWithTheTypedDateAndRema
   EXPECT_FALSE(page->SBtn_Qry->isEnabled());
   EXPECT_FALSE(page->edt_Node->isEnabled());
   EXPECT_TRUE(page->WF()->GridL()->ReadOnly());
-  ExpectButtons({{"Save", false}, {"SaveNew", false}, {"SaveAdu", false}, {"SaveUnAdu", true}, {"Print", true}});
+  // the stored write-off is no new one to import lines into
+  ExpectButtons({{"Save", false}, {"SaveNew", false}, {"SaveAdu", false}, {"SaveUnAdu", true}, {"Print", true},
+                 {"Input", false}});
   Tick(false, 0);
   EXPECT_TRUE(Grid(false)->Checked(kSel, Row(0))) << "a tick of an audited list goes back";
   EXPECT_EQ(page->lbl_SumL->text(), QStringLiteral("140.00"));

@@ -150,6 +150,44 @@ TEST(HomeModelPlacement, CursorAndMasks) {
   EXPECT_TRUE(THomeModel::Layout(nullptr, 0, 0).empty());
 }
 
+// After a read the top bar takes the indicators' rows and the reminder
+// calendar feeds the user ticker, wherever the layout puts them; every other
+// widget fills from its own answers.
+TEST(HomeModelPlacement, FillPlanFollowsTheKinds) {
+  const ISuperObject all = AllDefs();
+  struct Case {
+    const char* name;
+    std::vector<THomePlace> places;
+  };
+  const auto at = [](THomeKind k) { return THomePlace{k, "", {}, nullptr}; };
+  const std::vector<Case> cases = {
+      {"shipped set", THomeModel::Layout(all, 0, 0)},
+      {"no trends or ratios", THomeModel::Layout(all, cHomeMaskNone, cHomeMaskNone)},
+      {"another order", {at(THomeKind::DayTip), at(THomeKind::Indexes), at(THomeKind::List), at(THomeKind::TopBar)}},
+      {"no calendar", {at(THomeKind::Indexes), at(THomeKind::TopBar)}},
+      {"nothing laid out", {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const THomeFillPlan plan = THomeModel::FillPlan(k.places);
+    ASSERT_EQ(plan.FedBy.size(), k.places.size());
+    int indexes = -1, calendar = -1;
+    for (size_t i = 0; i < k.places.size(); ++i) {
+      if (k.places[i].Kind == THomeKind::Indexes && indexes < 0) indexes = static_cast<int>(i);
+      if (k.places[i].Kind == THomeKind::DayTip && calendar < 0) calendar = static_cast<int>(i);
+    }
+    for (size_t i = 0; i < k.places.size(); ++i) {
+      const bool bar = k.places[i].Kind == THomeKind::TopBar;
+      EXPECT_EQ(plan.FedBy[i], bar ? indexes : -1) << i;
+      // the feeding widget is filled first
+      if (bar) {
+        EXPECT_LT(plan.FedBy[i], static_cast<int>(i));
+      }
+    }
+    EXPECT_EQ(plan.Reminders, calendar);
+  }
+}
+
 TEST(HomeModelMasks, IndicatorMaskAndSelection) {
   const int64_t all27 = (int64_t(1) << 27) - 1;
   struct Case {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -310,3 +311,69 @@ TEST_F(InvGroupC, ListsReadForAnEarlierProductAreDropped) {
 }
 
 }  // namespace
+
+// The wizard's step checks, each with the input it marks, and the order of
+// the steps by kind.
+TEST_F(InvGroupC, EachStepChecksItsInputsAndTheKindOrdersTheSteps) {
+  struct Case {
+    const char* name;
+    bool ass;
+    int step;
+    std::function<void(TInvGroupC&)> make;
+    std::string partsDepot, scrapDepot;
+    TGroupInput want;
+    std::string mess;
+  };
+  const auto clean = [](TInvGroupC& c) { Fill(c, kProd, 2, {PickLine(kCm1, 1, 1)}, {PickLine(kCm2, 1)}); };
+  TInvGroupC probe(151);
+  const std::vector<Case> cases = {
+      {"no product", true, gsSource, [](TInvGroupC&) {}, "", "", giCmd, "请选择" + probe.CustCpt() + "!"},
+      {"a product", true, gsSource, clean, "", "", giNone, ""},
+      {"parts complete", true, gsParts, clean, kDepotA, "", giNone, ""},
+      {"no handler", true, gsParts, [&](TInvGroupC& c) { clean(c); c.SrObj()->SetGuyID(""); }, kDepotA, "", giGuy,
+       "请选择经手人!"},
+      {"no quantity", true, gsParts, [&](TInvGroupC& c) { clean(c); c.MSrE().SetD("sre_Num", 0); }, kDepotA, "",
+       giNum, "请输入数量!"},
+      {"no product depot", true, gsParts, [&](TInvGroupC& c) { clean(c); c.SrObj()->SetDepotID(""); }, kDepotA, "",
+       giDepot, "请选择仓库！"},
+      {"product among the parts", true, gsParts,
+       [](TInvGroupC& c) { Fill(c, kProd, 1, {PickLine(kCm1, 1), PickLine(kProd, 1)}); }, kDepotA, "", giTip,
+       "组合书柜不能包含在零件表中"},
+      {"no parts", true, gsParts, [](TInvGroupC& c) { Fill(c, kProd, 1, {}); }, kDepotA, "", giTip, cMsgNoParts},
+      {"no parts depot", true, gsParts, clean, "", "", giPartsDepot, "请选择仓库！"},
+      {"scrap without its depot", true, gsScrap, clean, kDepotA, "", giScrapDepot, "请选择仓库！"},
+      {"scrap with its depot", true, gsScrap, clean, kDepotA, kDepotA, giNone, ""},
+      {"no scrap, no depot", true, gsScrap, [](TInvGroupC& c) { Fill(c, kProd, 1, {PickLine(kCm1, 1)}); }, kDepotA,
+       "", giNone, ""},
+      {"scrap among the parts", true, gsScrap,
+       [](TInvGroupC& c) { Fill(c, kProd, 1, {PickLine(kCm2, 1)}, {PickLine(kCm2, 1)}); }, kDepotA, kDepotA, giTip,
+       "边角料螺母不能包含在零件表中"},
+      {"expenses: the last step", true, gsExpense, [](TInvGroupC&) {}, "", "", giNone, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TInvGroupC c(k.ass ? 151 : 251);
+    k.make(c);
+    const TGroupCheck got = c.CheckStep(k.step, k.partsDepot, k.scrapDepot);
+    EXPECT_EQ(got.Input, k.want);
+    EXPECT_EQ(got.Mess, k.mess);
+  }
+  struct Order {
+    bool ass;
+    int step, next, prev;
+  };
+  for (const Order& o : {Order{true, gsSource, gsParts, -1}, Order{true, gsParts, gsScrap, gsSource},
+                         Order{true, gsScrap, gsExpense, gsParts}, Order{true, gsExpense, -1, gsScrap},
+                         Order{false, gsSource, gsParts, -1}, Order{false, gsParts, gsExpense, gsSource},
+                         Order{false, gsExpense, -1, gsParts}}) {
+    SCOPED_TRACE(std::to_string(o.ass) + " " + std::to_string(o.step));
+    TInvGroupC c(o.ass ? rectype::kAssembly : rectype::kDisassembly);
+    EXPECT_EQ(c.NextStep(o.step), o.next);
+    EXPECT_EQ(c.PrevStep(o.step), o.prev);
+  }
+  // the kind box names the kinds by their document types
+  EXPECT_EQ(rectype::KindID(true), "151");
+  EXPECT_EQ(rectype::KindID(false), "251");
+  EXPECT_TRUE(rectype::IsAssemblyKind("151"));
+  EXPECT_FALSE(rectype::IsAssemblyKind("251"));
+}

@@ -91,15 +91,6 @@ TSrvBudget& TSrvBudget::Server() {
   return budget;
 }
 
-void SrvKeepFreedMemory() {
-  // Freed blocks stay with the process (the idle trim gives them back):
-  // without this the allocator unmaps every large block when it is freed and
-  // shrinks its heaps as soon as their top is free, so that each large post
-  // faults its memory in anew.
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, static_cast<int>(cSrvBudget + cSrvBudget / 2));
-}
-
 TSrvTicket::~TSrvTicket() { FBudget.End(FHeld, FPeak); }
 
 bool TSrvTicket::Take(std::size_t n, bool small) {

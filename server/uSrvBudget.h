@@ -21,15 +21,10 @@ inline constexpr std::size_t cSrvSmallTake = std::size_t{1} << 20;
 // once the server has been idle (no request holding bytes of the budget) for
 // cSrvTrimIdle: not after every request, nor when a client's next post is a
 // moment away, so that a busy server does not hand its memory back only to
-// fault it in again with the next one. Between requests the memory freed
-// stays with the process, at most what the budget let the largest of them
-// hold (SrvKeepFreedMemory).
+// fault it in again with the next one (a synchronisation posts its pages
+// one after another).
 inline constexpr std::size_t cSrvTrimAfter = std::size_t{8} << 20;
 inline constexpr std::chrono::milliseconds cSrvTrimIdle{5000};
-
-// The allocator keeps what requests free for the next ones instead of
-// returning large blocks at once; called once at start.
-void SrvKeepFreedMemory();
 
 inline constexpr const char* cMsgSrvBusy = "服务器正忙（同时处理的数据过多），请稍后重试！";
 

@@ -39,7 +39,6 @@
 #include "core/uSQLiteDB.h"
 #include "core/uServerDB.h"
 #include "uSrvCrm.h"
-#include "uSrvBudget.h"
 #include "uSrvHttp.h"
 #include "uSrvLogon.h"
 #include "uSrvRoutes.h"
@@ -113,7 +112,6 @@ int main(int argc, char** argv) {
   // Few malloc arenas for many request threads, so that freed memory can go
   // back to the system.
   mallopt(M_ARENA_MAX, 2);
-  SrvKeepFreedMemory();
   int port = cDefaultServerPort;
   std::string data = TSQLiteDB::ProgramFolder() + "server-data";
   std::string files;

@@ -4,6 +4,18 @@
 
 #include <algorithm>
 
+TSrvBudget::TSrvBudget(std::size_t total, std::size_t kept, std::chrono::milliseconds idle, std::function<void()> trim)
+    : FTotal(total), FKept(kept), FIdle(idle), FTrim(trim ? std::move(trim) : [] { malloc_trim(0); }) {}
+
+TSrvBudget::~TSrvBudget() {
+  {
+    std::lock_guard<std::mutex> g(FLock);
+    FStop = true;
+  }
+  FWake.notify_all();
+  if (FThread.joinable()) FThread.join();
+}
+
 std::size_t TSrvBudget::Room(bool small) const {
   const std::size_t limit = small ? FTotal : FTotal - FKept;
   return FHeld >= limit ? 0 : limit - FHeld;
@@ -13,6 +25,7 @@ bool TSrvBudget::Take(std::size_t n, bool small) {
   std::lock_guard<std::mutex> g(FLock);
   if (Room(small) < n) return false;
   FHeld += n;
+  ++FTakes;
   return true;
 }
 
@@ -21,6 +34,7 @@ std::size_t TSrvBudget::TakeUpTo(std::size_t n, std::size_t least) {
   const std::size_t take = std::min(n, Room(n <= cSrvSmallTake));
   if (take < least || take == 0) return 0;
   FHeld += take;
+  ++FTakes;
   return take;
 }
 
@@ -35,10 +49,34 @@ bool TSrvBudget::End(std::size_t held, std::size_t peak) {
     FHeld -= std::min(held, FHeld);
     if (peak >= cSrvTrimAfter) FTrimDue = true;
     if (!FTrimDue || FHeld > 0) return false;
-    FTrimDue = false;
+    if (!FThread.joinable()) FThread = std::thread(&TSrvBudget::Trimmer, this);
   }
-  malloc_trim(0);
+  FWake.notify_all();
   return true;
+}
+
+// Waits for a trim to be due on an idle server, then for the idle span: a
+// take within it, or bytes still held at its end, put the trim off until the
+// server is idle again.
+void TSrvBudget::Trimmer() {
+  std::unique_lock<std::mutex> g(FLock);
+  while (!FStop) {
+    FWake.wait(g, [this] { return FStop || (FTrimDue && FHeld == 0); });
+    if (FStop) break;
+    const std::uint64_t takes = FTakes;
+    if (FWake.wait_for(g, FIdle, [this, takes] { return FStop || FTakes != takes; })) continue;
+    if (FHeld > 0) continue;
+    FTrimDue = false;
+    g.unlock();
+    FTrim();
+    g.lock();
+    ++FTrims;
+  }
+}
+
+std::size_t TSrvBudget::Trims() const {
+  std::lock_guard<std::mutex> g(FLock);
+  return FTrims;
 }
 
 std::size_t TSrvBudget::Held() const {
@@ -47,7 +85,9 @@ std::size_t TSrvBudget::Held() const {
 }
 
 TSrvBudget& TSrvBudget::Server() {
-  static TSrvBudget budget;
+  // never destroyed: request threads may still end their tickets while the
+  // process ends
+  static TSrvBudget& budget = *new TSrvBudget;
   return budget;
 }
 

@@ -6,24 +6,37 @@
 // refused with cMsgSrvBusy. A part of the budget is kept for small requests
 // (a logon), so that large ones cannot crowd them out.
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <mutex>
+#include <thread>
 
 inline constexpr std::size_t cSrvBudget = std::size_t{320} << 20;
 inline constexpr std::size_t cSrvBudgetKept = std::size_t{32} << 20;  // for small takes only
 inline constexpr std::size_t cSrvSmallTake = std::size_t{1} << 20;
 // After a request that held this much, freed memory goes back to the system
-// once no request holds bytes of the budget any more (the server is idle):
-// not after every request, so that a busy server does not hand its memory
-// back only to fault it in again with the next one.
+// once the server has been idle (no request holding bytes of the budget) for
+// cSrvTrimIdle: not after every request, nor when a client's next post is a
+// moment away, so that a busy server does not hand its memory back only to
+// fault it in again with the next one (a synchronisation posts its pages
+// one after another).
 inline constexpr std::size_t cSrvTrimAfter = std::size_t{8} << 20;
+inline constexpr std::chrono::milliseconds cSrvTrimIdle{5000};
 
 inline constexpr const char* cMsgSrvBusy = "服务器正忙（同时处理的数据过多），请稍后重试！";
 
 class TSrvBudget {
  public:
-  explicit TSrvBudget(std::size_t total = cSrvBudget, std::size_t kept = cSrvBudgetKept)
-      : FTotal(total), FKept(kept) {}
+  // trim: what gives freed memory back (malloc_trim by default); idle: how
+  // long the server must stay idle before it does.
+  explicit TSrvBudget(std::size_t total = cSrvBudget, std::size_t kept = cSrvBudgetKept,
+                      std::chrono::milliseconds idle = cSrvTrimIdle, std::function<void()> trim = {});
+  ~TSrvBudget();
+  TSrvBudget(const TSrvBudget&) = delete;
+  TSrvBudget& operator=(const TSrvBudget&) = delete;
 
   // Takes n bytes; false (nothing taken) when they do not fit. A take of a
   // small request may use the part kept for small ones; by default a take
@@ -33,22 +46,30 @@ class TSrvBudget {
   // Takes up to n bytes, at least least; the bytes taken (0: none fit).
   std::size_t TakeUpTo(std::size_t n, std::size_t least);
   void Give(std::size_t n);
-  // A request ends: its bytes go back, and when nothing is held any more and
-  // a large request ended since the last time, freed memory goes back to the
-  // system (answered: whether it did).
+  // A request ends: its bytes go back; when nothing is held any more and a
+  // large request ended since the last trim, a trim is due once the server
+  // stays idle for the idle span (answered: whether one is now due).
   bool End(std::size_t held, std::size_t peak);
   std::size_t Held() const;
+  // The trims done so far.
+  std::size_t Trims() const;
 
   // The budget of the server.
   static TSrvBudget& Server();
 
  private:
   std::size_t Room(bool small) const;  // what a take may use, under the lock
+  void Trimmer();                      // the thread that trims when idle
 
   const std::size_t FTotal, FKept;
+  const std::chrono::milliseconds FIdle;
+  const std::function<void()> FTrim;
   mutable std::mutex FLock;
-  std::size_t FHeld = 0;
-  bool FTrimDue = false;
+  std::condition_variable FWake;
+  std::size_t FHeld = 0, FTrims = 0;
+  bool FTrimDue = false, FStop = false;
+  std::uint64_t FTakes = 0;  // takes so far: a take during the idle span puts the trim off
+  std::thread FThread;       // started with the first trim due
 };
 
 // The bytes one request holds, given back when it ends (TSrvBudget::End).

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <tuple>
 
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
+#include "core/uSQLRows.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
@@ -95,10 +97,10 @@ TSqlArgs KeyArgs(std::initializer_list<TSqlArg> before, const TInvCostKeyID& k, 
 }
 
 
-// The fixed columns of a local write: their names (each after ", "), their
-// parameters and the values bound to them.
+// The fixed columns of a local write: their names (each after ", ") and the
+// values bound to them.
 struct TFixed {
-  std::string Names, Marks;
+  std::string Names;
   TSqlArgs Values;
 };
 TFixed FixedCols() {
@@ -106,7 +108,6 @@ TFixed FixedCols() {
   ISuperObject fx = TSqlMerge::FxdCol_9(true);
   for (const auto& [name, value] : fx.Members()) {
     f.Names += ", " + name;
-    f.Marks += ", ?";
     if (name == "UserID" || name == "UserDID") {
       const std::string v = value.AsString();
       f.Values.push_back(v.empty() ? TSqlArg(nullptr) : TSqlArg::Id(v));
@@ -122,22 +123,33 @@ TFixed FixedCols() {
 }
 
 // Writes link rows into both link tables (first-in first-out and moving
-// average keep the same rows in each). The figures are stored as their text
-// to ten places makes them.
-void PutLinks(const std::vector<std::pair<TCostLinkID, int>>& links) {
+// average keep the same rows in each), in the order of their receipt and
+// issue (a link named twice keeps its last state), many rows to a statement:
+// a back-dated change rewrites most links of its key. The figures are stored
+// as their text to ten places makes them.
+void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links) {
   if (links.empty()) return;
+  std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.first.InID, a.first.OutID) < std::tie(b.first.InID, b.first.OutID);
+  });
   const TFixed fx = FixedCols();
-  const std::string te = "INSERT OR REPLACE INTO " + TSqlMerge::T(diInvacce) + " (ive_InID, ive_OutID, ive_Num, ive_Amount" +
-                         fx.Names + ", State) VALUES (?, ?, ?, ?" + fx.Marks + ", ?)";
-  const std::string tp = "INSERT OR REPLACE INTO " + TSqlMerge::T(diInvaccp) + " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount" +
-                         fx.Names + ", State) VALUES (?, ?, ?, ?" + fx.Marks + ", ?)";
+  std::vector<TSqlArg> values;
+  values.reserve(links.size() * 4);
   for (const auto& [l, state] : links) {
-    TSqlArgs args{TSqlArg::Id(l.InID), TSqlArg::Id(l.OutID), Num(l.Num), Num(l.Amount)};
-    args.insert(args.end(), fx.Values.begin(), fx.Values.end());
-    args.emplace_back(state);
-    SQLiteDB->Exec(te, args);
-    SQLiteDB->Exec(tp, args);
+    values.push_back(TSqlArg::Id(l.InID));
+    values.push_back(TSqlArg::Id(l.OutID));
+    values.emplace_back(Num(l.Num));
+    values.emplace_back(Num(l.Amount));
   }
+  const size_t cols = 5 + fx.Values.size();
+  for (const std::string& head :
+       {"INSERT OR REPLACE INTO " + TSqlMerge::T(diInvacce) + " (ive_InID, ive_OutID, ive_Num, ive_Amount",
+        "INSERT OR REPLACE INTO " + TSqlMerge::T(diInvaccp) + " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount"})
+    SqlExecRows(*SQLiteDB, head + fx.Names + ", State)", cols, links.size(), [&](sqlite3_stmt* st, int c, size_t i) {
+      for (size_t v = 4 * i; v < 4 * i + 4; ++v) BindSqlArg(st, c++, values[v]);
+      for (const TSqlArg& v : fx.Values) BindSqlArg(st, c++, v);
+      sqlite3_bind_int(st, c, links[i].second);
+    });
 }
 
 // The condition of the checkpoints of a key, and its values.
@@ -501,15 +513,18 @@ void TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& ke
   const TFixed fx = FixedCols();
   // The latest checkpoint of the last run gives way to this run's.
   SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + std::string(kCheckpointWhere) + " AND ick_Kept = 0", CheckpointArgs(k));
-  const std::string insert =
-      "INSERT OR REPLACE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time, ick_HeadID,"
-      " ick_HeadTime, ick_HeadSeq, ick_HeadNum, ick_HeadAmount, ick_Num, ick_Amount, ick_Kept" + fx.Names +
-      ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" + fx.Marks + ")";
+  std::vector<TSqlArgs> rows;
+  rows.reserve(points.size());
   for (const TCheckpoint& pt : points) {
-    TSqlArgs args = CheckpointValues(k, key, pt);
-    args.insert(args.end(), fx.Values.begin(), fx.Values.end());
-    SQLiteDB->Exec(insert, args);
+    rows.push_back(CheckpointValues(k, key, pt));
+    rows.back().insert(rows.back().end(), fx.Values.begin(), fx.Values.end());
   }
+  SqlExecRows(*SQLiteDB, "INSERT OR REPLACE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time,"
+                     " ick_HeadID, ick_HeadTime, ick_HeadSeq, ick_HeadNum, ick_HeadAmount, ick_Num, ick_Amount,"
+                     " ick_Kept" + fx.Names + ")",
+                     rows.front().size(), rows.size(), [&](sqlite3_stmt* st, int c, size_t i) {
+                       for (const TSqlArg& v : rows[i]) BindSqlArg(st, c++, v);
+                     });
 }
 
 TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& loadedFrom) {

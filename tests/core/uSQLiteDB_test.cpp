@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "core/uSQLMerge.h"
+#include "core/uSQLRows.h"
 #include "support/TestDB.h"
 
 namespace fs = std::filesystem;
@@ -598,6 +599,44 @@ TEST(Writes, BoundUpdatesStoreWhatTheStatementTextsStore) {
   EXPECT_EQ(db->GetValueS("SELECT c_Name FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = " + TSqlMerge::X(id(3)),
                           "c_Name"),
             "新");
+}
+
+// Rows written several to a statement go in as one statement each would
+// write them, in their order: every row, every value in its place, a key
+// named twice keeps its last row; for any count of rows, also of rows too
+// wide for 64 to a statement.
+TEST(Writes, RowsSeveralToAStatementGoInAsOneEach) {
+  TTestDB db;
+  db->ExecSql("CREATE TABLE t_rows (r_Key INTEGER PRIMARY KEY, r_Text TEXT, r_Real REAL, r_Pad1, r_Pad2, r_Pad3,"
+              " r_Pad4, r_Pad5, r_Pad6, r_Pad7, r_Pad8, r_Pad9, r_Pad10, r_Pad11, r_Pad12, r_Pad13, r_Pad14, r_Pad15,"
+              " r_Pad16, r_Pad17, r_Pad18, r_Pad19, r_Pad20)");
+  for (const size_t cols : {size_t{3}, size_t{23}}) {
+    for (const size_t rows : {size_t{0}, size_t{1}, size_t{5}, size_t{21}, size_t{64}, size_t{150}}) {
+      SCOPED_TRACE("cols " + std::to_string(cols) + ", rows " + std::to_string(rows));
+      db->ExecSql("DELETE FROM t_rows");
+      // an odd row takes the key of the row before it, and so replaces it
+      auto key = [](size_t i) { return int64_t(i % 2 ? i - 1 : i); };
+      std::string head = "INSERT OR REPLACE INTO t_rows (r_Key, r_Text, r_Real";
+      for (size_t c = 3; c < cols; ++c) head += ", r_Pad" + std::to_string(c - 2);
+      head += ")";
+      const int64_t writes = TSQLiteDB::WriteCount();
+      SqlExecRows(db.DB(), head, cols, rows, [&](sqlite3_stmt* st, int c, size_t i) {
+        BindSqlArg(st, c++, TSqlArg(key(i)));
+        BindSqlArg(st, c++, TSqlArg("行" + std::to_string(i)));
+        BindSqlArg(st, c++, TSqlArg(std::to_string(i) + ".25"));
+        for (size_t p = 3; p < cols; ++p) BindSqlArg(st, c++, TSqlArg(int64_t(i * 100 + p)));
+      });
+      EXPECT_LE(TSQLiteDB::WriteCount() - writes, 4) << "at most one statement text a batch size";
+      EXPECT_EQ(Count(db.DB(), "t_rows"), int64_t((rows + 1) / 2));
+      for (size_t i = 0; i < rows; ++i) {
+        if (i + 1 < rows && key(i + 1) == key(i)) continue;  // replaced by the next row
+        const std::string where = "r_Key = " + std::to_string(key(i)) + " AND r_Text = '行" + std::to_string(i) +
+                                  "' AND r_Real = " + std::to_string(i) + ".25 AND typeof(r_Real) = 'real'" +
+                                  (cols > 3 ? " AND r_Pad20 = " + std::to_string(i * 100 + 22) : "");
+        EXPECT_EQ(Count(db.DB(), "t_rows", where), 1) << "row " << i;
+      }
+    }
+  }
 }
 
 TEST(Settings, SaveAndReadPerCompanyAndUser) {

@@ -237,7 +237,7 @@ void BringToV3(sqlite3* db) {
   Run(db,
 #include "core/uDBStockMonth.inc"
   );
-  Run(db, stockmonth::SumSql(false));
+  Run(db, stockmonth::SumSql(stockmonth::TFrom::All));
 }
 
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {

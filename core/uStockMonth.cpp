@@ -4,13 +4,16 @@
 
 namespace stockmonth {
 
-std::string SumSql(bool zFromDirty) {
+std::string SumSql(TFrom zFrom) {
   // the lines as i_invcostamount posts and costs them, dated by their
   // document as i_invend_v dates them; services are kept (readers leave them out)
   std::string from = " FROM ";
-  if (zFromDirty)
-    from += std::string(cDirtyTable) +
-            " AS d INNER JOIN i_invcostamount AS c ON c.sre_CmID = d.imd_CmID AND c.sre_DepotID = d.imd_DepotID"
+  // The marked months are read key by key, through the lines' index of
+  // their key (CROSS JOIN keeps the marks the outer loop); many marks (a
+  // large synchronisation) are read in one pass over the lines instead.
+  if (zFrom != TFrom::All)
+    from += std::string(cDirtyTable) + " AS d " + (zFrom == TFrom::FewMarked ? "CROSS" : "INNER") +
+            " JOIN i_invcostamount AS c ON c.sre_CmID = d.imd_CmID AND c.sre_DepotID = d.imd_DepotID"
             " INNER JOIN m_stockrecord AS h ON h.sr_ID = c.sre_SRID AND SUBSTR(h.sr_Date, 1, 7) = d.imd_Month";
   else
     from += "i_invcostamount AS c INNER JOIN m_stockrecord AS h ON h.sr_ID = c.sre_SRID";
@@ -24,14 +27,16 @@ std::string SumSql(bool zFromDirty) {
          " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID";
 }
 
-void Refresh(TSQLiteDB& zDB) {
-  const std::string any = "SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + std::string(cDirtyTable) + " LIMIT 1)";
-  if (zDB.GetValueI(any, "N") == 0) return;
+void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
+  const int64_t marked = zDB.GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + std::string(cDirtyTable) +
+                                           " LIMIT " + std::to_string(zFewMarks + 1) + ")",
+                                       "N");
+  if (marked == 0) return;
   TTransaction tx(zDB);
   zDB.ExecSql("DELETE FROM " + std::string(cTable) + " WHERE rowid IN (SELECT m.rowid FROM " + cDirtyTable +
               " AS d INNER JOIN " + cTable +
               " AS m ON m.im_CmID = d.imd_CmID AND m.im_DepotID = d.imd_DepotID AND m.im_Month = d.imd_Month)");
-  zDB.ExecSql(SumSql(true));
+  zDB.ExecSql(SumSql(marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked));
   zDB.ExecSql("DELETE FROM " + std::string(cDirtyTable));
   tx.Commit();
 }

@@ -368,7 +368,7 @@ class KeptStockReports : public StockReports {
     {
       TTransaction tx;  // rolled back: the file keeps its rows
       SQLiteDB->ExecSql("DELETE FROM i_invmonth");
-      SQLiteDB->ExecSql(stockmonth::SumSql(false));
+      SQLiteDB->ExecSql(stockmonth::SumSql(stockmonth::TFrom::All));
       fresh = Kept();
     }
     return kept == fresh ? "" : "kept:\n" + kept + "afresh:\n" + fresh;
@@ -492,9 +492,13 @@ TEST_F(KeptStockReports, EveryChangeOfLinesDocumentsOrLinksKeepsTheMonthsAndRepo
   const std::vector<std::string> days = {earlier,   DayAt(0),  DayAt(1), DayAt(3), DayAt(4),
                                          DayAt(30), today,     later,    TFun::DateToStrA(Today() + 40)};
   ExpectReportsAtEveryDay(days);
+  bool manyMarks = false;
   for (const auto& c : changes) {
     SCOPED_TRACE(c.What);
     c.Change();
+    // the marks summed again in one pass over the lines after every other
+    // change, key by key after the rest (the reads themselves)
+    if ((manyMarks = !manyMarks)) stockmonth::Refresh(*SQLiteDB, 0);
     ExpectReportsAtEveryDay(days);
     EXPECT_EQ(KeptDiff(), "");
   }

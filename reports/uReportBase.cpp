@@ -253,8 +253,9 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
   const std::string month = day.substr(0, 7), next = MonthAfter(day) + "-01";
   stockmonth::Refresh(*SQLiteDB);
   const bool laterInMonth =
-      SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + TSqlMerge::T(diSR) + " WHERE sr_Date " +
-                              (zIsOpening ? ">=" : ">") + " '" + day + "' AND sr_Date < '" + next + "' LIMIT 1)",
+      SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + TSqlMerge::T(diSR) +
+                              " WHERE SUBSTR(sr_Date, 1, 7) = '" + month + "' AND sr_Date " +
+                              (zIsOpening ? ">=" : ">") + " '" + day + "' LIMIT 1)",
                           "N") > 0;
   TReportSql sql("SELECT CmID, DepotID, SUM(Num) AS InvNum, SUM(Amount) AS InvAmount FROM (SELECT K.im_CmID AS CmID,"
                  " K.im_DepotID AS DepotID, K.im_Num AS Num, K.im_Amount AS Amount FROM " +
@@ -267,10 +268,15 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
   // sums to lines of them alone.
   TSqlMerge::Part(sql.Text, {"K.im_CmID", "K.im_DepotID"}, keyValues, "AND", true, "AND");
   if (laterInMonth) {
-    sql += " UNION ALL SELECT I.CmID, I.DepotID, I.Num, I.Amount FROM " + TSqlMerge::T(diInvEnd_V) + " AS I";
-    DefWhere(sql, zQryPam, "I");
-    TSqlMerge::Part(sql.Text, {"I.CmID", "I.DepotID"}, keyValues, "AND", true, "AND");
-    sql += " AND I.SRDate >= '" + month + "-01' AND I.SRDate" + upTo;
+    // the lines of the month up to the day, as i_invend_v gives them, read
+    // from the month's documents (CROSS JOIN keeps them the outer loop)
+    sql += " UNION ALL SELECT C.sre_CmID, C.sre_DepotID, -C.re_InOut * C.sre_BNum, -C.re_InOut * C.sre_CostAmount FROM " +
+           TSqlMerge::T(diSR) + " AS H CROSS JOIN " + TSqlMerge::T(diInvCostAmount) +
+           " AS C ON C.sre_SRID = H.sr_ID LEFT JOIN " + TSqlMerge::T(diCmmdt) + " AS CM2 ON CM2.c_ID = C.sre_CmID";
+    DefWhere(sql, zQryPam, "C");
+    TSqlMerge::Part(sql.Text, {"C.sre_CmID", "C.sre_DepotID"}, keyValues, "AND", true, "AND");
+    sql += " AND C.re_IsStock = 1 AND IFNULL(CM2.c_Nature, '') <> '服务' AND SUBSTR(H.sr_Date, 1, 7) = '" + month +
+           "' AND H.sr_Date" + upTo;
   }
   sql += ") GROUP BY CmID, DepotID";
   return sql;

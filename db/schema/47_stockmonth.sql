@@ -32,9 +32,11 @@ CREATE TABLE i_invmonthdirty (
   PRIMARY KEY (imd_CmID, imd_DepotID, imd_Month)
 );
 
--- The documents of a day: the lines of a month summed again, the check for
--- documents dated after a report's day within its month.
-CREATE INDEX ix_m_stockrecord_day ON m_stockrecord (sr_Date);
+-- The documents of a month by day: a report's lines of its day's month, the
+-- check for documents dated after the day within it. On the month's text
+-- (the readers ask for SUBSTR(sr_Date, 1, 7) in these very words), so that
+-- the lists, which range over sr_Date within their scope, keep their indexes.
+CREATE INDEX ix_m_stockrecord_month ON m_stockrecord (SUBSTR(sr_Date, 1, 7), sr_Date);
 
 -- A posted line inserted, changed, deleted or replaced under its id marks its
 -- key in its document's month (a line written before its document marks

@@ -231,7 +231,7 @@ SELECT 0, 0, CASE WHEN TypeID = 104 THEN 1 ELSE 0 END, CASE WHEN TypeID = 204 TH
 }
 
 // Step 3: the stock kept by month, its marks and triggers, and the index of
-// documents by date (the statements a new file is made with), the months
+// documents by month (the statements a new file is made with), the months
 // summed from the lines the file holds.
 void BringToV3(sqlite3* db) {
   Run(db,

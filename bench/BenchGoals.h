@@ -52,6 +52,17 @@ inline void GoalSeconds(const std::string& what, double seconds, double limit) {
   Goals()[what].Seconds = true;
 }
 
+// The machine's load average over the last minute (/proc/loadavg), to be
+// printed beside a figure taken on a shared machine; 0 when unknown.
+inline double LoadAverage() {
+  double load = 0;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+    std::fclose(f);
+  }
+  return load;
+}
+
 inline int RunWithGoals(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -18,10 +18,20 @@
 #include <vector>
 
 #include "BenchLines.h"
+#include "core/uDBStats.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 
 namespace bench {
+
+// The file as the program keeps it after a book written in bulk: its
+// statistics taken when they are stale (core/uDBStats: the program takes
+// them at start when stale and after any transaction of 5,000 rows or more),
+// then the log checkpointed. A benchmark times the plans the user's file gets.
+inline void AsTheProgramKeepsIt(TSQLiteDB& db) {
+  if (TDBStats::IsStale(db)) db.Analyze();
+  db.ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
+}
 
 // One value of a raw row, typed as the engine stores it.
 struct TRawValue {

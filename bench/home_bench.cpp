@@ -122,7 +122,7 @@ std::unique_ptr<TBook> OpenBook(long long lines) {
   // the small book keeps the large one's documents a day: it holds the last
   // tenth of the history, not a thinner one
   bench::HomeBook(lines, std::max<long long>(60, bench::kHomeDays * lines / LinesWanted()));
-  (*b->DB)->ExecSql("ANALYZE; PRAGMA wal_checkpoint(TRUNCATE);");
+  bench::AsTheProgramKeepsIt(b->DB->DB());
   b->Raw = std::make_unique<bench::TRawDB>(b->DB->FileName());
   return b;
 }

@@ -15,7 +15,8 @@
 // The history is written straight into the file with INSERT ... SELECT over
 // a counter before timing: 2,000 sales a month over 50 months, ten lines,
 // one payment document with two entries (paid now, discount) and two log
-// rows each; the file keeps no statistics, as the program's file does not.
+// rows each; then the statistics the program takes of a file written in bulk
+// (bench::AsTheProgramKeepsIt).
 // Counters: list_ms, plain_ms and plain_json_ms (best of the iterations),
 // rows (headers read), plain_rows (rows of the four SELECTs) and ratio =
 // list_ms / plain_ms. Goal: the list read at most 3 times
@@ -97,7 +98,7 @@ struct TBenchDB {
                       ", '2024-07-31 10:00:00', CASE i % 2 WHEN 0 THEN '保存' ELSE '审核' END, " + kFixed +
                       ", 1 FROM n");
     SQLiteDB->Commit();
-    SQLiteDB->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
+    bench::AsTheProgramKeepsIt(*SQLiteDB);
   }
 };
 

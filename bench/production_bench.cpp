@@ -65,7 +65,7 @@ TBook& Book() {
   RegisterReportsRoutes();
   RegisterStockRoutes();
   bench::WriteProductionBook({});
-  (*b.DB)->ExecSql("ANALYZE; PRAGMA wal_checkpoint(TRUNCATE);");
+  bench::AsTheProgramKeepsIt(b.DB->DB());
   b.Raw = std::make_unique<bench::TRawDB>(b.DB->FileName());
   return b;
 }

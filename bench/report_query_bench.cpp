@@ -9,7 +9,17 @@
 //   - the settlement report of the sales side, all documents (TRCPayDB);
 //   - the account journal of the year (TRTranDB);
 //   - the movement detail of one commodity over the year (TRInvDRDetailDB),
-//     beside a raw ordered scan of the same rows.
+//     beside a raw ordered scan of the same rows;
+//   - the reads a clerk waits for: the stock balance of today, at a day
+//     within the last month (its month read from its lines), of today again
+//     after a posting (20 commodity-depot months marked changed before each
+//     read, untimed, as a 20-line sale marks them: the read sums them again
+//     first), and the sales summary of the last month; these, and the
+//     movement summary of the last month, have a goal on their own time too
+//     (0.5 s for the balance of today, 1 s for the rest).
+// The stock reports read the months before their day as the program keeps
+// them (core/uStockMonth); the first read after the history is written
+// sums every month (untimed: the figures are checked first).
 // Before timing, every report's totals are compared with its baseline's
 // (each figure within 0.000002); a difference stops the benchmark with the
 // figures and makes the program fail, so that no speed is bought with wrong
@@ -26,7 +36,8 @@
 // and sale documents settled (payment of 90% on a money account and a
 // discount of 1).
 //
-// Counters: report_ms and raw_ms (medians of the iterations), ratio, rows
+// Counters: report_ms and raw_ms (medians of the iterations), ratio, load
+// (the machine's load average when the read was timed), rows
 // (the report's rows), own_sql_ms (the SELECTs the read ran, stepped raw:
 // the rest of report_ms is building the rows); for the detail over every line of the year its time,
 // rows and the memory it took (detail_all_MB: the peak resident size during
@@ -219,7 +230,7 @@ THistory& History() {
     tx.Commit();
   }
   h.CostSeconds = Seconds(t1);
-  (*h.DB)->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
+  bench::AsTheProgramKeepsIt(h.DB->DB());
   h.Raw = std::make_unique<bench::TRawDB>(h.DB->FileName());
   return h;
 }
@@ -274,9 +285,10 @@ std::string Mismatch(const TFigures& ours, const TFigures& raw) {
 // benchmark's clock, timed apart); the counters of both; the ratio of their
 // medians.
 double TimeReads(benchmark::State& state, const THistory& h, const std::string& cls, const std::string& query,
-                 const std::function<TFigures()>& baseline, size_t rows) {
+                 const std::function<TFigures()>& baseline, size_t rows, const std::function<void()>& before = {}) {
   std::vector<double> reads, raws;
   for (auto _ : state) {
+    if (before) before();
     auto t0 = TClock::now();
     ISuperObject r = ReadReport(cls, query);
     const double s = Seconds(t0);
@@ -307,6 +319,7 @@ double TimeReads(benchmark::State& state, const THistory& h, const std::string& 
   state.counters["lines"] = static_cast<double>(h.Lines);
   state.counters["prepare_s"] = h.PrepareSeconds;
   state.counters["cost_s"] = h.CostSeconds;
+  state.counters["load"] = bench::LoadAverage();
   return ms / rawMs;
 }
 
@@ -318,6 +331,8 @@ struct TCase {
   // The raw baseline: its figures in the order of Keys, then the row count.
   std::function<TFigures(bench::TRawDB&)> Raw;
   double Limit;
+  double SecondsLimit = 0;             // a goal on the read's own time too (0: none)
+  std::function<void()> Before = {};   // untimed, before each read
 };
 
 // The scope, validity and posting of stock lines, as every stock report keeps them.
@@ -335,35 +350,35 @@ std::vector<TCase> Cases() {
   const std::string year = R"({"DateF":"SR.sr_Date","SDate":")" + std::string(kYearFrom) + R"(","EDate":")" + kYearTo +
                            R"("})";
   std::vector<TCase> cases;
-  cases.push_back(
-      {"sales summary by commodity with closing stock", "TRCCmmSumDB", year, {"Num", "金额", "InvNum"},
-       [](bench::TRawDB& raw) {
-         return RawAggregate(
-             raw,
-             "WITH m AS (SELECT e.sre_CmID AS cm, e.sre_DepotID AS dp, SUM(e.sre_BNum * r.re_Refund) AS n,"
-             " SUM(e.sre_BAmount * r.re_Refund) AS a FROM m_stockrecord AS s INNER JOIN m_stockrecorde AS e ON"
-             " e.sre_SRID = s.sr_ID INNER JOIN s_recordno AS r ON r.re_ID = s.sr_TypeID INNER JOIN b_cmmdt AS m ON"
-             " m.c_ID = e.sre_CmID WHERE s.UserCode = 1001 AND s.AccBookID = 1 AND s.State = 1 AND e.State = 1 AND"
-             " s.sr_Auditing = 1 AND s.sr_TypeID IN (202, 203, 222, 223) AND s.sr_Date BETWEEN '" +
-                 std::string(kYearFrom) + "' AND '" + kYearTo +
-                 "' GROUP BY e.sre_CmID, e.sre_DepotID), k AS (SELECT e.sre_CmID AS cm, e.sre_DepotID AS dp,"
-                 " SUM(-r.re_Coe * r.re_Refund * e.sre_BNum) AS n" + kLineFrom + " AND s.sr_Date <= '" + kYearTo +
-                 "' GROUP BY e.sre_CmID, e.sre_DepotID) SELECT SUM(m.n), SUM(m.a), SUM(IFNULL(k.n, 0)), COUNT(*)"
-                 " FROM m LEFT JOIN k ON k.cm = m.cm AND k.dp = m.dp",
-             {"Num", "金额", "InvNum", "rows"});
-       },
-       2});
+  const auto salesRaw = [](const std::string& from, const std::string& to) {
+    return [from, to](bench::TRawDB& raw) {
+      return RawAggregate(
+          raw,
+          "WITH m AS (SELECT e.sre_CmID AS cm, e.sre_DepotID AS dp, SUM(e.sre_BNum * r.re_Refund) AS n,"
+          " SUM(e.sre_BAmount * r.re_Refund) AS a FROM m_stockrecord AS s INNER JOIN m_stockrecorde AS e ON"
+          " e.sre_SRID = s.sr_ID INNER JOIN s_recordno AS r ON r.re_ID = s.sr_TypeID INNER JOIN b_cmmdt AS m ON"
+          " m.c_ID = e.sre_CmID WHERE s.UserCode = 1001 AND s.AccBookID = 1 AND s.State = 1 AND e.State = 1 AND"
+          " s.sr_Auditing = 1 AND s.sr_TypeID IN (202, 203, 222, 223) AND s.sr_Date BETWEEN '" + from + "' AND '" + to +
+              "' GROUP BY e.sre_CmID, e.sre_DepotID), k AS (SELECT e.sre_CmID AS cm, e.sre_DepotID AS dp,"
+              " SUM(-r.re_Coe * r.re_Refund * e.sre_BNum) AS n" + kLineFrom + " AND s.sr_Date <= '" + to +
+              "' GROUP BY e.sre_CmID, e.sre_DepotID) SELECT SUM(m.n), SUM(m.a), SUM(IFNULL(k.n, 0)), COUNT(*)"
+              " FROM m LEFT JOIN k ON k.cm = m.cm AND k.dp = m.dp",
+          {"Num", "金额", "InvNum", "rows"});
+    };
+  };
+  const auto balanceRaw = [](const std::string& to) {
+    return [to](bench::TRawDB& raw) {
+      return RawAggregate(raw,
+                          "SELECT SUM(n), SUM(a), COUNT(*) FROM (SELECT SUM(-r.re_Coe * r.re_Refund * e.sre_BNum) AS n,"
+                          " SUM(-r.re_Coe * r.re_Refund * " + kCost + ") AS a" + kLineFrom + " AND s.sr_Date <= '" +
+                              to + "' GROUP BY e.sre_CmID, e.sre_DepotID)",
+                          {"数量", "金额", "rows"});
+    };
+  };
+  cases.push_back({"sales summary by commodity with closing stock", "TRCCmmSumDB", year, {"Num", "金额", "InvNum"},
+                   salesRaw(kYearFrom, kYearTo), 2});
   cases.push_back({"stock balance at year end", "TRInvBalanDB", R"({"EDate":")" + std::string(kYearTo) + R"("})",
-                   {"数量", "金额"},
-                   [](bench::TRawDB& raw) {
-                     return RawAggregate(raw,
-                                         "SELECT SUM(n), SUM(a), COUNT(*) FROM (SELECT SUM(-r.re_Coe * r.re_Refund *"
-                                         " e.sre_BNum) AS n, SUM(-r.re_Coe * r.re_Refund * " + kCost + ") AS a" +
-                                             kLineFrom + " AND s.sr_Date <= '" + kYearTo +
-                                             "' GROUP BY e.sre_CmID, e.sre_DepotID)",
-                                         {"数量", "金额", "rows"});
-                   },
-                   2});
+                   {"数量", "金额"}, balanceRaw(kYearTo), 2});
   cases.push_back(
       {"movement summary of the last month with its openings", "TRInvDRSumDB",
        R"({"DateF":"SR.sr_Date","SDate":")" + std::string(kLastMonth) + R"(","EDate":")" + kYearTo + R"("})",
@@ -384,7 +399,7 @@ std::vector<TCase> Cases() {
                  " SUM(m.pa), SUM(m.sn), SUM(m.sa), COUNT(*) FROM m LEFT JOIN o ON o.cm = m.cm AND o.dp = m.dp",
              {"期初数量", "期初金额", "入库数量", "入库金额", "出库数量", "出库金额", "rows"});
        },
-       2});
+       2, 1});
   cases.push_back(
       {"settlement report, sales side, all documents", "TRCPayDB",
        R"({"DateF":"SR.fns_Date","IsAll":"1","SDate":")" + std::string(kYearFrom) + R"(","EDate":")" + kYearTo +
@@ -424,6 +439,24 @@ std::vector<TCase> Cases() {
              {"收入", "支出", "rows"});
        },
        2});
+  // the reads a clerk waits for: the balance of today, at a day within a
+  // month, today again after a posting (the 20 commodity-depot months a
+  // 20-line sale changes marked, untimed, before each read: the read sums them
+  // again), and the sales summary of one month
+  const std::string today = TFun::DateToStrA(Today());
+  cases.push_back({"stock balance of today", "TRInvBalanDB", R"({"EDate":")" + today + R"("})", {"数量", "金额"},
+                   balanceRaw(today), 2, 0.5});
+  cases.push_back({"stock balance at a day within the last month", "TRInvBalanDB", R"({"EDate":"2025-12-15"})",
+                   {"数量", "金额"}, balanceRaw("2025-12-15"), 2, 1});
+  cases.push_back({"stock balance of today after a 20-line sale", "TRInvBalanDB", R"({"EDate":")" + today + R"("})",
+                   {"数量", "金额"}, balanceRaw(today), 2, 0.5, [] {
+                     SQLiteDB->ExecSql("INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)"
+                                       " SELECT im_CmID, im_DepotID, im_Month FROM i_invmonth WHERE im_Month = '2025-12'"
+                                       " LIMIT 20");
+                   }});
+  cases.push_back({"sales summary by commodity of the last month", "TRCCmmSumDB",
+                   R"({"DateF":"SR.sr_Date","SDate":")" + std::string(kLastMonth) + R"(","EDate":")" + kYearTo + R"("})",
+                   {"Num", "金额", "InvNum"}, salesRaw(kLastMonth, kYearTo), 2, 1});
   return cases;
 }
 
@@ -446,8 +479,11 @@ void RunCase(benchmark::State& state, const TCase& c) {
     state.SkipWithError((std::string("figures differ from the raw aggregate:") + bad).c_str());
     return;
   }
-  const double ratio = TimeReads(state, h, c.Class, c.Query, [&] { return c.Raw(raw); }, rows.Length());
+  const double ratio = TimeReads(state, h, c.Class, c.Query, [&] { return c.Raw(raw); }, rows.Length(), c.Before);
   bench::Goal(std::string(c.Name) + " (" + c.Class + ") / raw aggregate", ratio, c.Limit);
+  if (c.SecondsLimit > 0)
+    bench::GoalSeconds(std::string(c.Name) + " (" + c.Class + "), seconds at " + std::to_string(h.Lines) + " lines",
+                       state.counters["report_ms"] / 1e3, c.SecondsLimit);
 }
 
 void BM_Report(benchmark::State& state) {
@@ -554,7 +590,7 @@ const int gTraceOn = [] {
 
 }  // namespace
 
-BENCHMARK(BM_Report)->DenseRange(0, 4)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Report)->DenseRange(0, 8)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Detail)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

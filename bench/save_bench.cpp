@@ -14,8 +14,9 @@
 // then every key is costed once, as posting its documents would have (the
 // costing finds the links as they are and writes its checkpoints;
 // history_relinked counts the links it had to change, 0 when the history is
-// as costing makes it). The file keeps no statistics, as the program's file
-// does not. One history of each size serves both benchmarks of that size.
+// as costing makes it). The file then gets the statistics the program takes
+// of a file written in bulk (bench::AsTheProgramKeepsIt). One history of
+// each size serves both benchmarks of that size.
 // The sale has one line per commodity, so its audit re-costs and
 // re-balances 20 keys of the history.
 //
@@ -174,7 +175,7 @@ THistoryDB& HistoryOf(long long lines) {
   }
   h.CostSeconds = Seconds(t1);
   h.Relinked = costing.LastStats().LinksWritten + costing.LastStats().LinksVoided;
-  (*h.DB)->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
+  bench::AsTheProgramKeepsIt(h.DB->DB());
   h.RawDir = std::make_unique<TTempDir>();
   std::filesystem::copy_file(h.DB->FileName(), h.RawDir->File("raw.db"));
   return h;

@@ -7,6 +7,7 @@
 
 #include "core/uDBKey.h"
 #include "core/uSQLiteDB.h"
+#include "core/uStockMonth.h"
 
 namespace fs = std::filesystem;
 
@@ -229,6 +230,16 @@ SELECT 0, 0, CASE WHEN TypeID = 104 THEN 1 ELSE 0 END, CASE WHEN TypeID = 204 TH
   FROM h_srdoc WHERE TypeID IN (104, 204))hsdb");
 }
 
+// Step 3: the stock kept by month, its marks and triggers, and the index of
+// documents by month (the statements a new file is made with), the months
+// summed from the lines the file holds.
+void BringToV3(sqlite3* db) {
+  Run(db,
+#include "core/uDBStockMonth.inc"
+  );
+  Run(db, stockmonth::SumSql(stockmonth::TFrom::All));
+}
+
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
   return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
 }
@@ -237,6 +248,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
   static const std::vector<TDBUpgradeStep> steps = {
       {1, "补齐早期文件的表、列、索引、触发器和视图", BringToV1},
       {2, "离线登录校验列与首页盘点视图", BringToV2},
+      {3, "按月保存的库存余额", BringToV3},
   };
   return steps;
 }

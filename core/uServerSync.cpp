@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/uDBStats.h"
 #include "core/uRequestKeys.h"
 #include "uDataPostEx.h"
 #include "uMTimerTask.h"
@@ -243,6 +244,10 @@ void TServerSync::WrittenPart(const ISuperObject& pOutcome) {
     return;
   }
   if (FPaging && FView.Progress) FView.Progress(0, 0);
+  // A catch-up that came in pages wrote more rows than any one of its
+  // transactions shows (each page is written in its own): the file's
+  // statistics are taken anew once it is complete.
+  if (FPaging && written) RequestDBStats();
   FPaging = false;
   // Rows left over from a full upload go up in a run that follows at once;
   // the outcome is shown when the last of them has gone.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
+#include "core/uStockMonth.h"
 #include "core/uUserContext.h"
 #include "masterdata/uCustP.h"
 #include "shell/uUserMain.h"
@@ -219,22 +221,64 @@ std::string TReportBase::ProjectJoins() {
          TSqlMerge::T(diPlan) + " AS PL ON PL.pl_ID = SR.sr_PlanID ";
 }
 
+namespace {
+
+// "yyyy-mm" of the month after the month of a day or month text.
+std::string MonthAfter(const std::string& zDay) {
+  int y = std::atoi(zDay.substr(0, 4).c_str()), m = std::atoi(zDay.substr(5, 2).c_str()) + 1;
+  if (m > 12) {
+    m = 1;
+    ++y;
+  }
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d", y, m);
+  return buf;
+}
+
+}  // namespace
+
 TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
-  TReportSql sql("SELECT I.CmID, I.DepotID, SUM(I.Num) AS InvNum, SUM(I.Amount) AS InvAmount FROM " +
-                 TSqlMerge::T(diInvEnd_V) + " AS I");
-  DefWhere(sql, zQryPam, "I");
-  // Only the commodity and depot the query names: the readers join these
-  // sums to lines of them alone, and the index on the lines' commodity spares
-  // a scan of every posted line.
   const TReportCust cust = CustOf(zQryPam);
-  TSqlMerge::Part(sql.Text, {"I.CmID", "I.DepotID"},
-                  {cust.CmID.empty() ? std::string() : TSqlMerge::X(cust.CmID), IdOf(zQryPam, "DepotID")}, "AND",
-                  true, "AND");
-  if (zIsOpening)
-    sql += IsRanged(zQryPam) ? " AND I.SRDate < '" + RangeOf(zQryPam).SDate + "'" : std::string(" AND 0 = 1");
-  else
-    ClosingWhere(sql, "AND", "I.SRDate", zQryPam);
-  sql += " GROUP BY I.CmID, I.DepotID";
+  const TSqlList keyValues = {cust.CmID.empty() ? std::string() : TSqlMerge::X(cust.CmID), IdOf(zQryPam, "DepotID")};
+  if (zIsOpening && !IsRanged(zQryPam))
+    return TReportSql("SELECT I.CmID, I.DepotID, 0 AS InvNum, 0 AS InvAmount FROM " + TSqlMerge::T(diInvEnd_V) +
+                      " AS I WHERE 0 = 1");
+  // The lines up to the end day (dated before the start day for an
+  // opening): the months before the day's month as kept by month, the day's
+  // own month from its lines up to the day; the whole month as kept when no
+  // document is dated after the day within it (the usual balance of today).
+  const TReportRange range = RangeOf(zQryPam);
+  const std::string day = zIsOpening ? range.SDate : range.EDate;
+  const std::string upTo = zIsOpening ? " < '" + day + "'" : " <= '" + day + "'";
+  const std::string month = day.substr(0, 7), next = MonthAfter(day) + "-01";
+  stockmonth::Refresh(*SQLiteDB);
+  const bool laterInMonth =
+      SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + TSqlMerge::T(diSR) +
+                              " WHERE SUBSTR(sr_Date, 1, 7) = '" + month + "' AND sr_Date " +
+                              (zIsOpening ? ">=" : ">") + " '" + day + "' LIMIT 1)",
+                          "N") > 0;
+  TReportSql sql("SELECT CmID, DepotID, SUM(Num) AS InvNum, SUM(Amount) AS InvAmount FROM (SELECT K.im_CmID AS CmID,"
+                 " K.im_DepotID AS DepotID, K.im_Num AS Num, K.im_Amount AS Amount FROM " +
+                 std::string(stockmonth::cTable) + " AS K LEFT JOIN " + TSqlMerge::T(diCmmdt) +
+                 " AS KM ON KM.c_ID = K.im_CmID");
+  DefWhere(sql, zQryPam, "K");
+  sql += " AND K.im_Month " + std::string(laterInMonth ? "<" : "<=") + " '" + month +
+         "' AND IFNULL(KM.c_Nature, '') <> '服务'";
+  // Only the commodity and depot the query names: the readers join these
+  // sums to lines of them alone.
+  TSqlMerge::Part(sql.Text, {"K.im_CmID", "K.im_DepotID"}, keyValues, "AND", true, "AND");
+  if (laterInMonth) {
+    // the lines of the month up to the day, as i_invend_v gives them, read
+    // from the month's documents (CROSS JOIN keeps them the outer loop)
+    sql += " UNION ALL SELECT C.sre_CmID, C.sre_DepotID, -C.re_InOut * C.sre_BNum, -C.re_InOut * C.sre_CostAmount FROM " +
+           TSqlMerge::T(diSR) + " AS H CROSS JOIN " + TSqlMerge::T(diInvCostAmount) +
+           " AS C ON C.sre_SRID = H.sr_ID LEFT JOIN " + TSqlMerge::T(diCmmdt) + " AS CM2 ON CM2.c_ID = C.sre_CmID";
+    DefWhere(sql, zQryPam, "C");
+    TSqlMerge::Part(sql.Text, {"C.sre_CmID", "C.sre_DepotID"}, keyValues, "AND", true, "AND");
+    sql += " AND C.re_IsStock = 1 AND IFNULL(CM2.c_Nature, '') <> '服务' AND SUBSTR(H.sr_Date, 1, 7) = '" + month +
+           "' AND H.sr_Date" + upTo;
+  }
+  sql += ") GROUP BY CmID, DepotID";
   return sql;
 }
 

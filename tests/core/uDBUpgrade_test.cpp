@@ -107,6 +107,20 @@ TEST(DBUpgrade, TheMainFileUpgradedHasTheLayoutOfTheBuiltFile) {
   const char* map = "SELECT group_concat(T_Key || '=' || T_TableName || ',' || T_ToClient || ',' || T_IsAccPer, ';') "
                     "FROM (SELECT * FROM s_table ORDER BY T_Key)";
   EXPECT_EQ(dbfile::Value(file, map), dbfile::Value(BuiltDBFile(), map));
+  // the stock kept by month is filled from the file's lines: summed per
+  // commodity, depot, company and book it gives what the report view sums
+  // from every line, and nothing is left marked
+  const auto perKey = [&](const std::string& rows) {
+    return dbfile::Value(file, "SELECT group_concat(k, ';') FROM (SELECT HEX(CmID) || '/' || HEX(DepotID) || '/' ||"
+                               " UserCode || '/' || AccBookID || '=' || printf('%.6f/%.6f', SUM(Num), SUM(Amount)) AS k"
+                               " FROM (" + rows + ") GROUP BY CmID, DepotID, UserCode, AccBookID ORDER BY 1)");
+  };
+  const std::string kept = perKey(
+      "SELECT im_CmID AS CmID, im_DepotID AS DepotID, K.UserCode, K.AccBookID, im_Num AS Num, im_Amount AS Amount"
+      " FROM i_invmonth AS K LEFT JOIN b_cmmdt AS M ON M.c_ID = K.im_CmID WHERE IFNULL(M.c_Nature, '') <> '服务'");
+  EXPECT_NE(kept, "");
+  EXPECT_EQ(kept, perKey("SELECT CmID, DepotID, UserCode, AccBookID, Num, Amount FROM i_invend_v WHERE SRDate IS NOT NULL"));
+  EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonthdirty"), "0");
 }
 
 TEST(DBUpgrade, FilesOfThisVersionAndFilesOfOtherProgramsAreLeftAsTheyAre) {

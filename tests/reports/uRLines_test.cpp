@@ -13,6 +13,7 @@
 
 #include "core/uDataPostEx.h"
 #include "core/uSQLiteDB.h"
+#include "core/uStockMonth.h"
 #include "core/uUserContext.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
@@ -237,6 +238,9 @@ TEST_F(LineReports, MendedFaultsHaveTheirCases) {
 
 TEST_F(LineReports, BadConditionsChangeNothingAndMatchLiterally) {
   Save(202, DayAt(0), kCust, {{.Num = 1, .Amount = 5}});
+  // the stock kept by month brought up to date, as the first stock report
+  // after a save does: what follows must change nothing at all
+  stockmonth::Refresh(*SQLiteDB);
   const std::string before = DumpTables();
   const struct {
     const char* Code;

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/uDataPostEx.h"
 #include "core/uSQLiteDB.h"
+#include "core/uStockMonth.h"
 #include "core/uUserContext.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
@@ -334,5 +337,169 @@ TEST_F(StockReports, TheSerialStockListsTheSerialsOnHandAndAddsUpToTheBalance) {
     ASSERT_EQ(bal.Length(), 1u);
     EXPECT_NEAR(num, bal.At(0).D("数量"), 1e-9);
     EXPECT_NEAR(amount, bal.At(0).D("金额"), 0.005);
+  }
+}
+
+namespace {
+
+// The stock kept by month (core/uStockMonth, db/schema/47_stockmonth.sql)
+// under the balance and the openings: whatever writer changes a posted line,
+// its document or an issue's cost links, the kept months brought up to date
+// hold what summing every line afresh gives, and the balance and the
+// movement summary's openings equal the report view summed line by line at
+// every day around the change.
+class KeptStockReports : public StockReports {
+ protected:
+  using TKeyed = std::map<std::string, std::pair<double, double>>;
+  // The kept months as text, one row a line, after bringing them up to date.
+  static std::string Kept() {
+    std::string out;
+    for (const ISuperObject& r : SQLiteDB->ExecQry(
+             "SELECT HEX(im_CmID) || '/' || HEX(im_DepotID) || '/' || im_Month || '/' || UserCode || '/' || AccBookID"
+             " || ' ' || printf('%.6f %.6f', im_Num, im_Amount) AS R FROM i_invmonth ORDER BY 1"))
+      out += r.S("R") + "\n";
+    return out;
+  }
+  // The kept months differ from every month summed afresh: "" when not.
+  static std::string KeptDiff() {
+    stockmonth::Refresh(*SQLiteDB);
+    const std::string kept = Kept();
+    std::string fresh;
+    {
+      TTransaction tx;  // rolled back: the file keeps its rows
+      SQLiteDB->ExecSql("DELETE FROM i_invmonth");
+      SQLiteDB->ExecSql(stockmonth::SumSql(stockmonth::TFrom::All));
+      fresh = Kept();
+    }
+    return kept == fresh ? "" : "kept:\n" + kept + "afresh:\n" + fresh;
+  }
+  static TKeyed ByKey(const ISuperObject& rows, const char* num, const char* amount) {
+    TKeyed out;
+    for (const ISuperObject& r : rows) out[r.S("c_ID") + "/" + r.S("dp_ID")] = {r.D(num), r.D(amount)};
+    return out;
+  }
+  // The view summed line by line: the signed-on book's lines dated per zCond.
+  static TKeyed ViewSum(const std::string& zCond) {
+    TKeyed out;
+    for (const ISuperObject& r : SQLiteDB->ExecQry(
+             "SELECT HEX(CmID) || '/' || HEX(DepotID) AS K, SUM(Num) AS N, SUM(Amount) AS A FROM i_invend_v AS I"
+             " INNER JOIN b_depot AS D ON D.dp_ID = I.DepotID INNER JOIN b_cmmdt AS CM ON CM.c_ID = I.CmID WHERE " +
+             TSqlMerge::FixWhere("I", false) + " AND " + zCond + " GROUP BY CmID, DepotID"))
+      out[r.S("K")] = {r.D("N"), r.D("A")};
+    return out;
+  }
+  static std::string Diff(const TKeyed& got, const TKeyed& want) {
+    std::string d;
+    for (const auto& [k, v] : want) {
+      const auto it = got.find(k);
+      if (it == got.end()) d += " missing " + k;
+      else if (std::fabs(it->second.first - v.first) > 1e-6 || std::fabs(it->second.second - v.second) > 1e-6)
+        d += " " + k + " reads " + std::to_string(it->second.first) + "/" + std::to_string(it->second.second) +
+             " for " + std::to_string(v.first) + "/" + std::to_string(v.second);
+    }
+    for (const auto& [k, v] : got)
+      if (!want.count(k)) d += " lists " + k;
+    return d;
+  }
+  // The balance at each day and the movement summary's openings from each
+  // day, against the view summed line by line.
+  static void ExpectReportsAtEveryDay(const std::vector<std::string>& zDays) {
+    for (const std::string& day : zDays) {
+      SCOPED_TRACE(day);
+      EXPECT_EQ(Diff(ByKey(Read("TRInvBalanDB", At(day)), "数量", "金额"),
+                     ViewSum("I.SRDate <= '" + day + "'")),
+                "")
+          << "balance";
+      TKeyed opening = ByKey(Read("TRInvDRSumDB", Range(day, TFun::DateToStrA(Today() + 40))), "期初数量", "期初金额");
+      const TKeyed before = ViewSum("I.SRDate < '" + day + "'");
+      for (auto it = opening.begin(); it != opening.end();)  // a pair with no opening lines reads 0
+        it = (!before.count(it->first) && it->second == std::make_pair(0.0, 0.0)) ? opening.erase(it) : ++it;
+      TKeyed moved;  // the summary lists the pairs that move in the range
+      for (const auto& [k, v] : before)
+        if (opening.count(k)) moved[k] = v;
+      EXPECT_EQ(Diff(opening, moved), "") << "openings";
+    }
+  }
+};
+
+}  // namespace
+
+// Every way a posted figure changes, one after another on the same book; the
+// kept months and the reports at days in each month, on its edges and after
+// the last document are checked after each.
+TEST_F(KeptStockReports, EveryChangeOfLinesDocumentsOrLinksKeepsTheMonthsAndReportsExact) {
+  const std::string today = TodayText();
+  Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}, {.Cm = kCm2, .Num = 4, .Amount = 40},
+                              {.Cm = kService, .Num = 1, .Amount = 30}});
+  const std::string sale = Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}});
+  const std::string moved = Save(102, DayAt(5), kSupp, {{.Cm = kCm1, .Num = 5, .Amount = 35}});
+  Save(299, DayAt(6), "", {{.Cm = kCm2, .Num = 1, .Amount = 10, .Depot = kDepotA, .DepotTo = kDepotB}});
+  Save(202, today, kCust, {{.Cm = kCm1, .Num = 2, .Amount = 18}, {.Cm = kCm2, .Num = 1, .Amount = 12}});
+  ASSERT_EQ(KeptDiff(), "");
+  ASSERT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM i_invmonth", "N"), 3);
+
+  const auto lineOf = [](const std::string& doc) {
+    return SQLiteDB->GetValueS("SELECT HEX(sre_ID) AS I FROM m_stockrecorde WHERE sre_SRID = X'" + doc + "' LIMIT 1",
+                               "I");
+  };
+  const std::string earlier = TFun::DateToStrA(OpenFrom() - 45), later = TFun::DateToStrA(Today() + 3);
+  const struct {
+    const char* What;
+    std::function<void()> Change;
+  } changes[] = {
+      {"a document re-dated two months back",
+       [&] { SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + earlier + "' WHERE sr_ID = X'" + moved + "'"); }},
+      {"a cost link of the sale changed",
+       [&] {
+         SQLiteDB->ExecSql("UPDATE i_invacce SET ive_Amount = ive_Amount + 1.25 WHERE ive_OutID = X'" + lineOf(sale) +
+                           "'");
+       }},
+      {"a document dated after today within this month",
+       [&] { Save(102, later.substr(0, 7) == today.substr(0, 7) ? later : today, kSupp, {{.Cm = kCm2, .Num = 7, .Amount = 63}}); }},
+      {"a line voided", [&] { SQLiteDB->ExecSql("UPDATE m_stockrecorde SET State = 3 WHERE sre_ID = X'" + lineOf(sale) + "'"); }},
+      {"a line replaced under its id by another commodity",
+       [&] {
+         SQLiteDB->ExecSql("CREATE TEMP TABLE t AS SELECT * FROM m_stockrecorde WHERE sre_SRID = X'" + moved + "'");
+         SQLiteDB->ExecSql("UPDATE t SET sre_CmID = X'" + kCm2 + "', State = 1");
+         SQLiteDB->ExecSql("INSERT OR REPLACE INTO m_stockrecorde SELECT * FROM t");
+         SQLiteDB->ExecSql("DROP TABLE t");
+       }},
+      {"a document replaced under its id with another date",
+       [&] {
+         SQLiteDB->ExecSql("CREATE TEMP TABLE t AS SELECT * FROM m_stockrecord WHERE sr_ID = X'" + moved + "'");
+         SQLiteDB->ExecSql("UPDATE t SET sr_Date = '" + DayAt(2) + "'");
+         SQLiteDB->ExecSql("INSERT OR REPLACE INTO m_stockrecord SELECT * FROM t");
+         SQLiteDB->ExecSql("DROP TABLE t");
+       }},
+      {"the cost links of the sale deleted",
+       [&] { SQLiteDB->ExecSql("DELETE FROM i_invacce WHERE ive_OutID = X'" + lineOf(sale) + "'"); }},
+      {"a line un-audited", [&] { SQLiteDB->ExecSql("UPDATE m_stockrecorde SET sre_Auditing = 0 WHERE sre_SRID = X'" + moved + "'"); }},
+      {"a line written before its document",
+       [&] {
+         const std::string doc = NewRecordID();
+         SQLiteDB->ExecSql("INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_BNum,"
+                           " sre_CostAmount, sre_Auditing, State, UserCode, AccBookID) SELECT X'" + NewRecordID() +
+                           "', X'" + doc + "', 102, X'" + kCm1 + "', X'" + kDepotA + "', 6, 66, 1, 1, UserCode,"
+                           " AccBookID FROM m_stockrecord WHERE sr_ID = X'" + sale + "'");
+         SQLiteDB->ExecSql("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Date, sr_Auditing, State, UserCode,"
+                           " AccBookID) SELECT X'" + doc + "', 102, '" + DayAt(1) + "', 1, 1, UserCode, AccBookID"
+                           " FROM m_stockrecord WHERE sr_ID = X'" + sale + "'");
+       }},
+      {"a document deleted", [&] { SQLiteDB->ExecSql("DELETE FROM m_stockrecord WHERE sr_ID = X'" + sale + "'"); }},
+      {"a commodity made a service",
+       [&] { SQLiteDB->ExecSql("UPDATE b_cmmdt SET c_Nature = '服务' WHERE c_ID = X'" + kCm2 + "'"); }},
+  };
+  const std::vector<std::string> days = {earlier,   DayAt(0),  DayAt(1), DayAt(3), DayAt(4),
+                                         DayAt(30), today,     later,    TFun::DateToStrA(Today() + 40)};
+  ExpectReportsAtEveryDay(days);
+  bool manyMarks = false;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.What);
+    c.Change();
+    // the marks summed again in one pass over the lines after every other
+    // change, key by key after the rest (the reads themselves)
+    if ((manyMarks = !manyMarks)) stockmonth::Refresh(*SQLiteDB, 0);
+    ExpectReportsAtEveryDay(days);
+    EXPECT_EQ(KeptDiff(), "");
   }
 }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <set>
 
+#include "core/uDBStats.h"
 #include "core/uDataPostEx.h"
 #include "core/uLocalDB.h"
 #include "core/uSQLiteDB.h"
@@ -175,6 +176,9 @@ TEST_F(SyncServerTest, AFreshClientCatchesUpPageByPage) {
 
   TTestDB second;
   SignOn();
+  // no one page is large enough for the statistics; the whole catch-up is
+  TDBStats stats(second.DB(), 1000000);
+  TDBStats::SetProgram(&stats);
   std::vector<std::pair<int64_t, int64_t>> progress;
   TServerSyncView view;
   view.Tip = [this](const std::string& t) { Tips.push_back(t); };
@@ -202,6 +206,10 @@ TEST_F(SyncServerTest, AFreshClientCatchesUpPageByPage) {
             partners);
   EXPECT_EQ(Partner(ids.back()).S("cn_Name"), "分页客户" + std::to_string(partners - 1));
   EXPECT_EQ(Marked(), 0);
+  stats.Wait();
+  TDBStats::SetProgram(nullptr);
+  EXPECT_GE(stats.Runs(), 1) << "a catch-up in pages takes the statistics anew";
+  EXPECT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM sqlite_stat1 WHERE tbl = 'c_customer'", "n"), 0);
 }
 
 TEST_F(SyncServerTest, AnEditMadeWhileTheServerWorksSurvivesAndGoesUpNextTime) {

@@ -1,0 +1,37 @@
+#pragma once
+// The stock kept by month (tables i_invmonth and i_invmonthdirty, made by
+// db/schema/47_stockmonth.sql): per commodity, depot, month, company and book
+// the sums of the posted stock lines dated in that month, as the report view
+// i_invend_v signs and costs them. The triggers of the schema mark the key
+// months a change touches; the stock reports bring the marked ones up to date
+// (Refresh) before they read, and sum the months before a day from here.
+
+#include <cstdint>
+#include <string>
+
+class TSQLiteDB;
+
+namespace stockmonth {
+
+inline constexpr const char* cTable = "i_invmonth";
+inline constexpr const char* cDirtyTable = "i_invmonthdirty";
+
+// Up to this many marked key months are summed again key by key; more, in
+// one pass over the lines.
+inline constexpr int64_t cFewMarks = 2000;
+
+// What SumSql sums: every key month, or only the marked ones (few or many).
+enum class TFrom { All, FewMarked, ManyMarked };
+
+// The rows of i_invmonth summed from the posted lines, in the column order
+// of the table. One statement text for all, so that a month summed at an
+// upgrade and one summed again after a change hold the same figures.
+std::string SumSql(TFrom zFrom);
+
+// Sums the marked key months again and clears the marks, in a transaction
+// of its own (a level of the caller's, when one is open). Nothing to do
+// costs one read of the empty mark table. zFewMarks: the most marks summed
+// key by key.
+void Refresh(TSQLiteDB& zDB, int64_t zFewMarks = cFewMarks);
+
+}  // namespace stockmonth

@@ -1,0 +1,148 @@
+-- The stock kept by month: per commodity, depot, month ("yyyy-mm" of the
+-- document's date), company and book, the sums of the posted stock lines
+-- dated in that month, signed and costed as the report view i_invend_v signs
+-- and costs them (receipts positive, an issue at what its valid cost links
+-- took). The stock reports read the months before a day from here and only
+-- the lines of the day's own month from the lines themselves, so that a
+-- balance over a long history reads a few rows per commodity and depot.
+-- Service commodities are kept too; the readers leave them out.
+--
+-- The rows are derived and never synchronised. A change of a posted line,
+-- of its document's date or of an issue's cost links, by whatever writer,
+-- marks the commodity, depot and month it touches in i_invmonthdirty (the
+-- triggers below); a report reads no month of a marked key before it has
+-- summed that key's month again from its lines (core/uStockMonth). A key
+-- month without posted lines keeps no row, so that a balance lists exactly
+-- the pairs that have lines up to its day.
+CREATE TABLE i_invmonth (
+  im_CmID     BLOB NOT NULL,
+  im_DepotID  BLOB NOT NULL,
+  im_Month    TEXT NOT NULL,
+  UserCode    INTEGER NOT NULL,
+  AccBookID   INTEGER NOT NULL,
+  im_Num      REAL DEFAULT 0,
+  im_Amount   REAL DEFAULT 0,
+  PRIMARY KEY (im_CmID, im_DepotID, im_Month, UserCode, AccBookID)
+);
+
+CREATE TABLE i_invmonthdirty (
+  imd_CmID    BLOB NOT NULL,
+  imd_DepotID BLOB NOT NULL,
+  imd_Month   TEXT NOT NULL,
+  PRIMARY KEY (imd_CmID, imd_DepotID, imd_Month)
+);
+
+-- The documents of a month by day: a report's lines of its day's month, the
+-- check for documents dated after the day within it. On the month's text
+-- (the readers ask for SUBSTR(sr_Date, 1, 7) in these very words), so that
+-- the lists, which range over sr_Date within their scope, keep their indexes.
+CREATE INDEX ix_m_stockrecord_month ON m_stockrecord (SUBSTR(sr_Date, 1, 7), sr_Date);
+
+-- A posted line inserted, changed, deleted or replaced under its id marks its
+-- key in its document's month (a line written before its document marks
+-- nothing: the document's insert marks it).
+CREATE TRIGGER tr_m_stockrecorde_month_ins AFTER INSERT ON m_stockrecorde
+WHEN NEW.State = 1 AND NEW.sre_Auditing = 1
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT NEW.sre_CmID, NEW.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
+   WHERE h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL;
+END;
+
+CREATE TRIGGER tr_m_stockrecorde_month_rep BEFORE INSERT ON m_stockrecorde
+WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 1 AND sre_Auditing = 1)
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
+    FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+   WHERE e.sre_ID = NEW.sre_ID AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+END;
+
+CREATE TRIGGER tr_m_stockrecorde_month_upd AFTER UPDATE OF sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_BNum,
+  sre_CostAmount, sre_Auditing, State, UserCode, AccBookID ON m_stockrecorde
+WHEN (OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Auditing = 1)
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT OLD.sre_CmID, OLD.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
+   WHERE h.sr_ID = OLD.sre_SRID AND h.sr_Date IS NOT NULL AND OLD.sre_CmID IS NOT NULL AND OLD.sre_DepotID IS NOT NULL;
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT NEW.sre_CmID, NEW.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
+   WHERE h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL;
+END;
+
+CREATE TRIGGER tr_m_stockrecorde_month_del AFTER DELETE ON m_stockrecorde
+WHEN OLD.State = 1 AND OLD.sre_Auditing = 1
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT OLD.sre_CmID, OLD.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
+   WHERE h.sr_ID = OLD.sre_SRID AND h.sr_Date IS NOT NULL AND OLD.sre_CmID IS NOT NULL AND OLD.sre_DepotID IS NOT NULL;
+END;
+
+-- A document inserted, re-dated, deleted or replaced under its id marks the
+-- keys of its posted lines in its month (before and after).
+CREATE TRIGGER tr_m_stockrecord_month_ins AFTER INSERT ON m_stockrecord
+WHEN NEW.sr_Date IS NOT NULL
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(NEW.sr_Date, 1, 7) FROM m_stockrecorde AS e
+   WHERE e.sre_SRID = NEW.sr_ID AND e.State = 1 AND e.sre_Auditing = 1
+     AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+END;
+
+CREATE TRIGGER tr_m_stockrecord_month_rep BEFORE INSERT ON m_stockrecord
+WHEN EXISTS (SELECT 1 FROM m_stockrecord WHERE sr_ID = NEW.sr_ID)
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
+    FROM m_stockrecord AS h INNER JOIN m_stockrecorde AS e ON e.sre_SRID = h.sr_ID
+   WHERE h.sr_ID = NEW.sr_ID AND h.sr_Date IS NOT NULL AND e.State = 1 AND e.sre_Auditing = 1
+     AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+END;
+
+CREATE TRIGGER tr_m_stockrecord_month_upd AFTER UPDATE OF sr_ID, sr_Date ON m_stockrecord
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(OLD.sr_Date, 1, 7) FROM m_stockrecorde AS e
+   WHERE e.sre_SRID = OLD.sr_ID AND OLD.sr_Date IS NOT NULL AND e.State = 1 AND e.sre_Auditing = 1
+     AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(NEW.sr_Date, 1, 7) FROM m_stockrecorde AS e
+   WHERE e.sre_SRID = NEW.sr_ID AND NEW.sr_Date IS NOT NULL AND e.State = 1 AND e.sre_Auditing = 1
+     AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+END;
+
+CREATE TRIGGER tr_m_stockrecord_month_del AFTER DELETE ON m_stockrecord
+WHEN OLD.sr_Date IS NOT NULL
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(OLD.sr_Date, 1, 7) FROM m_stockrecorde AS e
+   WHERE e.sre_SRID = OLD.sr_ID AND e.State = 1 AND e.sre_Auditing = 1
+     AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+END;
+
+-- A cost link inserted, changed or deleted marks the key and month of its
+-- issue (a link replaced under its key keeps its issue).
+CREATE TRIGGER tr_i_invacce_month_ins AFTER INSERT ON i_invacce
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
+    FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+   WHERE e.sre_ID = NEW.ive_OutID AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+END;
+
+CREATE TRIGGER tr_i_invacce_month_upd AFTER UPDATE OF ive_OutID, ive_Amount, State ON i_invacce
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
+    FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+   WHERE e.sre_ID IN (OLD.ive_OutID, NEW.ive_OutID) AND h.sr_Date IS NOT NULL
+     AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+END;
+
+CREATE TRIGGER tr_i_invacce_month_del AFTER DELETE ON i_invacce
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
+    FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+   WHERE e.sre_ID = OLD.ive_OutID AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+END;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "masterdata/uCustImport.h"
 #include "masterdata/uUpdateDownFile.h"
 #include "platform/CaptionedControls.h"
+#include "platform/FileDialogs.h"
 #include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
@@ -280,17 +280,16 @@ void TFImportWizard::SBtn_PreviClick() {
 }
 
 void TFImportWizard::btnSelectFileClick() {
-  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("选择文件"), QString(),
-                                                    QStringLiteral("信息表格(Excel) (*.xls *.xlsx)"));
+  const QString file = hsp::OpenFileName(this, QStringLiteral("选择文件"), QString(),
+                                         QStringLiteral("信息表格(Excel) (*.xls *.xlsx)"));
   if (!file.isEmpty()) SetFileName(file.toStdString());
 }
 
 void TFImportWizard::btnDownLoadFileClick() {
   if (!FIMP) return;
   const QString file =
-      QFileDialog::getSaveFileName(this, QStringLiteral("保存模板"), Q(FIMP->TypeName()) + QStringLiteral("导入模板.xlsx"),
-                                   QStringLiteral("表格(Excel) (*.xls *.xlsx)"), nullptr,
-                                   QFileDialog::DontConfirmOverwrite);
+      hsp::SaveFileName(this, QStringLiteral("保存模板"), Q(FIMP->TypeName()) + QStringLiteral("导入模板.xlsx"),
+                        QStringLiteral("表格(Excel) (*.xls *.xlsx)"));
   if (!file.isEmpty()) DownLoadTo(file.toStdString());
 }
 

@@ -325,11 +325,11 @@ void CapPopupBox::SetPopupWindow(QWidget* window) {
 void CapPopupBox::ShowPopup() {
   if (!FPopup) return;
   emit popupOpening();
-  // under the box, above it where the screen has no room below, and never
-  // past the screen's available area
+  // under the box, above it where its window (or else the screen) has no
+  // room below, and never past the screen's available area
   QScreen* s = screen();
   const QRect place = PopupPlace(QRect(mapToGlobal(QPoint(0, 0)), size()), FPopup->size(),
-                                 s ? s->availableGeometry() : QRect());
+                                 s ? s->availableGeometry() : QRect(), window()->geometry());
   if (place.size() != FPopup->size()) FPopup->resize(place.size());
   FPopup->move(place.topLeft());
   FPopup->show();

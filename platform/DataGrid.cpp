@@ -1198,6 +1198,11 @@ void DataGrid::resizeEvent(QResizeEvent* e) {
 
 void DataGrid::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
+  // the column cut by the left edge draws its text from that edge: drawn
+  // anew, not moved with the rest
+  if (dx != 0)
+    if (const int c = columnAt(0); c >= 0)
+      viewport()->update(QRect(0, 0, columnViewportPosition(c) + columnWidth(c), viewport()->height()));
   if (FFooter) FFooter->Place();
   if (OnScroll) OnScroll();
 }

@@ -258,7 +258,7 @@ QString DataGridDelegate::AnchorAt(const DataGrid* g, int col, int row, const QR
   return doc->documentLayout()->anchorAt(QPointF(pos) - o);
 }
 
-void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r, int col, int row) {
+void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r, int col, int row, int zShownLeft) {
   const DataGrid::Impl& d = *g->d;
   const DataGridModel* m = g->FModel;
   const GridCellStyle st = CellStyle(g, col, row);
@@ -271,6 +271,9 @@ void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r,
   const GridColumnRec& column = m->Column(col);
   const bool merged = g->IsMergedCell(col, row);
   const QString text = m->Text(col, row);
+  // what of the cell is in sight: text from its left edge
+  QRect shown = r;
+  if (dataRow && r.left() < zShownLeft && r.right() > zShownLeft) shown.setLeft(zShownLeft);
   if (dataRow && !merged && (column.Kind == GridColumnKind::Check || column.Kind == GridColumnKind::Radio)) {
     QStyleOptionButton o;
     const int w = g->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, g);
@@ -299,7 +302,7 @@ void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r,
     }
   } else if (text.startsWith('<')) {
     QPointF o;
-    const QTextDocument* doc = CachedHtml(g, text, r, st, o);
+    const QTextDocument* doc = CachedHtml(g, text, shown, st, o);
     p->translate(o);
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette.setColor(QPalette::Text, st.Text);
@@ -310,7 +313,9 @@ void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r,
     p->setFont(st.Font);
     p->setPen(st.Text);
     const int flags = static_cast<int>(align) | (d.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-    p->drawText(r.adjusted(kPad, 0, -kPad, 0), flags, text);
+    // left-aligned text starts where the cell comes into sight
+    const QRect box = (align & Qt::AlignHorizontal_Mask) == Qt::AlignLeft ? shown : r;
+    p->drawText(box.adjusted(kPad, 0, -kPad, 0), flags, text);
   }
   // Lines on the right and lower edges; fixed cells always have theirs.
   if (st.Fixed || d.GridLines) {
@@ -339,7 +344,7 @@ void DataGridDelegate::PaintCell(const DataGrid* g, QPainter* p, const QRect& r,
 }
 
 void DataGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const {
-  PaintCell(FGrid, p, opt.rect, index.column(), index.row() + FGrid->FixedRows());
+  PaintCell(FGrid, p, opt.rect, index.column(), index.row() + FGrid->FixedRows(), 0);
 }
 
 QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {

@@ -6,6 +6,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <limits>
+
 #include "platform/DataGrid.h"
 
 class QTextDocument;
@@ -27,8 +29,12 @@ class DataGridDelegate : public QStyledItemDelegate {
 
   // Draws one cell of a grid (any row, any column) into r: background by the
   // grid's colours and hooks, then its content (check, button, image, HTML or
-  // text), its lines and its comment mark.
-  static void PaintCell(const DataGrid* g, QPainter* p, const QRect& r, int col, int row);
+  // text), its lines and its comment mark. A cell whose left part lies left
+  // of zShownLeft (scrolled out of sight) shows its left-aligned text or
+  // HTML from zShownLeft, so that a scroll never leaves a named cell looking
+  // empty.
+  static void PaintCell(const DataGrid* g, QPainter* p, const QRect& r, int col, int row,
+                        int zShownLeft = std::numeric_limits<int>::min());
   // Lays out the HTML of an anchor cell for the rectangle r; returns where
   // the document's origin lies in r's coordinates.
   static QPointF LayoutHtml(const DataGrid* g, QTextDocument& doc, const QString& html, const QRect& r,

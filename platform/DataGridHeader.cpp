@@ -189,7 +189,7 @@ void DataGridFooter::paintEvent(QPaintEvent*) {
       w += FGrid->isColumnHidden(k) ? 0 : FGrid->columnWidth(k);
     const int cx = vx + FGrid->columnViewportPosition(c);
     if (cx + w < vx || cx > width()) continue;
-    DataGridDelegate::PaintCell(FGrid, &p, QRect(cx, 0, w, height()), c, row);
+    DataGridDelegate::PaintCell(FGrid, &p, QRect(cx, 0, w, height()), c, row, vx);
   }
   p.restore();
   if (FGrid->FixedCols() == 1) DataGridDelegate::PaintCell(FGrid, &p, QRect(0, 0, vx, height()), 0, row);

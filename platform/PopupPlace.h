@@ -4,6 +4,10 @@
 // it does not fit below but does above; always inside the screen's
 // available area (moved left from the right edge, up from the bottom, never
 // past the top-left). A window taller than the area is cut to its height.
+// Given the owner's window, it opens within that window's height where the
+// window has room for it (a list cut to the larger room there, if that still
+// shows a few lines), so a drop-down near a dialog's bottom opens above the
+// box instead of running past the dialog.
 
 #include <QRect>
 
@@ -23,6 +27,26 @@ inline QRect PopupPlace(const QRect& zOwner, QSize zSize, const QRect& zArea) {
   const int x = std::max(zArea.left(), std::min(zOwner.left(), zArea.right() + 1 - zSize.width()));
   y = std::max(zArea.top(), std::min(y, zArea.bottom() + 1 - zSize.height()));
   return {QPoint(x, y), zSize};
+}
+
+// The least height a drop-down is cut to so that it stays within its window.
+inline constexpr int kPopupLeastH = 120;
+
+// The same, kept within the height of zWindow (the owner's window, global)
+// where that window has room.
+inline QRect PopupPlace(const QRect& zOwner, QSize zSize, const QRect& zArea, const QRect& zWindow) {
+  if (!zWindow.isValid()) return PopupPlace(zOwner, zSize, zArea);
+  const int top = zArea.isValid() ? std::max(zArea.top(), zWindow.top()) : zWindow.top();
+  const int bottom = zArea.isValid() ? std::min(zArea.bottom(), zWindow.bottom()) : zWindow.bottom();
+  const int below = bottom - zOwner.bottom();
+  const int above = zOwner.top() - top;
+  if (zSize.height() > below && zSize.height() > above) {
+    const int room = std::max(below, above);
+    if (room < std::min(kPopupLeastH, zSize.height())) return PopupPlace(zOwner, zSize, zArea);
+    zSize.setHeight(room);
+  }
+  const QRect area = zArea.isValid() ? zArea : zWindow;
+  return PopupPlace(zOwner, zSize, QRect(area.left(), top, area.width(), bottom - top + 1));
 }
 
 }  // namespace hsp

@@ -1,6 +1,7 @@
 #include "platform/uReportChooser.h"
 
-#include <QFileDialog>
+#include "platform/FileDialogs.h"
+
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,13 +23,12 @@ TReportChooser SetReportChooser(TReportChooser chooser) {
 
 QString ChooseSaveFile(QWidget* parent, const QString& proposed, const QString& filter) {
   if (Current().SaveFile) return Current().SaveFile(parent, proposed, filter);
-  return QFileDialog::getSaveFileName(parent, QString(), proposed, filter.section(u'|', 0, 0), nullptr,
-                                      QFileDialog::DontConfirmOverwrite);
+  return SaveFileName(parent, QString(), proposed, filter.section(u'|', 0, 0));
 }
 
 QString ChooseOpenFile(QWidget* parent, const QString& filter) {
   if (Current().OpenFile) return Current().OpenFile(parent, filter);
-  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter.section(u'|', 0, 0));
+  return OpenFileName(parent, QString(), QString(), filter.section(u'|', 0, 0));
 }
 
 bool ChoosePrint(QWidget* parent, QPrinter* printer) {

@@ -377,6 +377,56 @@ private:
     if (clip) CloseClipped();
   }
 
+  // The widest word of a text (a run without a place to break it: a bar
+  // code, a number), in cm.
+  static double WidestWord(const QString& text, const TRMeasure& m) {
+    double widest = 0;
+    QTextBoundaryFinder bf(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype p = bf.toNextBoundary(); p > 0; p = bf.toNextBoundary()) {
+      widest = std::max(widest, m.Width(text.mid(start, p - start).trimmed()));
+      start = p;
+    }
+    return widest;
+  }
+
+  // Columns too narrow for the widest word of their values (a 13-digit bar
+  // code broken over two lines) widen to hold it on one line, the room taken
+  // from the columns with more than their own words need, so the grid keeps
+  // its width; as far as that room goes.
+  void FitWords(const TRDetail& d, std::vector<double>& ws, const std::vector<int>& fields, const TRMeasure& m) const {
+    const size_t n = ws.size();
+    // a column keeps room for its title on one line, as far as it had it
+    std::vector<double> need(n, 0.0);
+    for (size_t c = 0; c < n; ++c)
+      need[c] = std::min(ws[c], m.Width(d.Columns[static_cast<qsizetype>(c)].Caption) + 2 * kCellPadding);
+    for (const TRRecord& rec : FRecords)
+      for (size_t c = 0; c < n; ++c) {
+        const int f = fields[c];
+        if (f < 0 || f >= rec.size()) continue;
+        const QString& text = rec.at(f);
+        const double room = ws[c] - 2 * kCellPadding;
+        if (text.isEmpty() || m.FitsOneLine(text, room)) {
+          need[c] = std::max(need[c], std::min(m.Width(text), room) + 2 * kCellPadding);
+          continue;
+        }
+        need[c] = std::max(need[c], WidestWord(text, m) + 2 * kCellPadding + kEps);
+      }
+    double lack = 0, spare = 0;
+    for (size_t c = 0; c < n; ++c) {
+      lack += std::max(0.0, need[c] - ws[c]);
+      spare += std::max(0.0, ws[c] - need[c]);
+    }
+    if (lack <= kEps || spare <= kEps) return;
+    const double give = std::min(1.0, lack / spare), take = std::min(1.0, spare / lack);
+    for (size_t c = 0; c < n; ++c) {
+      if (need[c] > ws[c])
+        ws[c] += (need[c] - ws[c]) * take;
+      else
+        ws[c] -= (ws[c] - need[c]) * give;
+    }
+  }
+
   void PlaceDetail(const TRDetail& d) {
     // Columns: shrunk in proportion when wider than the printable width.
     const double total = d.Width();
@@ -384,14 +434,17 @@ private:
     const qsizetype n = d.Columns.size();
     std::vector<double> xs(static_cast<size_t>(n)), ws(static_cast<size_t>(n));
     std::vector<int> fields(static_cast<size_t>(n));
-    double x = FLeft;
     for (qsizetype c = 0; c < n; ++c) {
-      xs[static_cast<size_t>(c)] = x;
       ws[static_cast<size_t>(c)] = d.Columns[c].Width * scale;
-      x += ws[static_cast<size_t>(c)];
       fields[static_cast<size_t>(c)] = FTpl.FieldIndex(d.Columns[c].Field);
     }
     const TRMeasure& m = M(FTpl.Font.Size);
+    FitWords(d, ws, fields, m);
+    double x = FLeft;
+    for (qsizetype c = 0; c < n; ++c) {
+      xs[static_cast<size_t>(c)] = x;
+      x += ws[static_cast<size_t>(c)];
+    }
     const double lh = m.LineHeight();
     const float pt = static_cast<float>(FTpl.Font.Size);
     auto cell = [&](double cx, double cy, double cw, double ch, TRAlign align, const QString& text, int* lines) {

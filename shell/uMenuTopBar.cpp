@@ -1,6 +1,9 @@
 #include "uMenuTopBar.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QFontMetrics>
 #include <QTimer>
 #include <QToolButton>
@@ -30,6 +33,10 @@ TMenuTopBar::TMenuTopBar(QWidget* zTopPanel, QWidget* zHideBtn, TFMenuForm* zMen
   FSwitch->setSingleShot(true);
   FSwitch->setInterval(kSwitchMs);
   connect(FSwitch, &QTimer::timeout, this, &TMenuTopBar::SwitchDue);
+  // a press on a top menu that closes another drop-down (a box's list on
+  // the page) reaches only that drop-down, and X11 does not replay it: the
+  // bar watches for it and opens the menu pressed
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 TMenuTopBar::~TMenuTopBar() {
@@ -79,7 +86,13 @@ void TMenuTopBar::InitTopMenu() {
     b->setProperty("imgIdx", img);
     GetColoring(b);
     b->setGeometry(x, 0, static_cast<int>(caption.size()) * qFontW + 30, kBtnH);
-    connect(b, &QToolButton::clicked, this, [this, b] { MenuClickBtn(b); });
+    // the menu drops down on the press, as a menu bar's does: a press that
+    // closed an open drop-down (a box's list on the page) comes again after
+    // it, maybe after its release, and still opens the menu
+    connect(b, &QToolButton::pressed, this, [this, b] {
+      MenuClickBtn(b);
+      b->setDown(false);
+    });
     x = b->geometry().right() + 1;
     qMenuItems.push_back(b);
   }
@@ -127,6 +140,21 @@ void TMenuTopBar::MoveOutside(const QPoint& zGlobal) {
 }
 
 bool TMenuTopBar::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    auto* popup = qobject_cast<QWidget*>(watched);
+    if (popup && popup->isWindow() && popup->windowType() == Qt::Popup && popup != FForm) {
+      const QPoint at = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+      if (!popup->rect().contains(popup->mapFromGlobal(at)))
+        for (QToolButton* b : qMenuItems)
+          if (b->isVisible() && b->rect().contains(b->mapFromGlobal(at))) {
+            QPointer<QToolButton> pressed(b);
+            QTimer::singleShot(0, this, [this, pressed] {
+              if (pressed && !QApplication::activePopupWidget()) MenuClickBtn(pressed);
+            });
+          }
+    }
+    return QObject::eventFilter(watched, e);
+  }
   if (e->type() == QEvent::Enter)
     if (auto* b = qobject_cast<QToolButton*>(watched)) btnMouseEnter(b);
   return QObject::eventFilter(watched, e);

@@ -42,6 +42,8 @@ QToolButton[roleMenu="true"]:checked { border-left: 4px solid @BtnBlue; backgrou
 QLabel* Explain(const char* zText, QWidget* parent) {
   auto* l = new QLabel(Q(zText), parent);
   l->setStyleSheet(QStringLiteral("color: #8a97a8; padding-left: 22px;"));
+  // a note never widens the page past its panel
+  l->setWordWrap(true);
   return l;
 }
 

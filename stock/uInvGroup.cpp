@@ -181,6 +181,9 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   cbb_DepotB->setFixedWidth(320);
   SBtn_Prv2 = Button(pnl_LP, "SBtn_Prv2", "上一步");
   SBtn_Next2 = Button(pnl_LP, "SBtn_Next2", "下一步");
+  // room left of the box for its caption, which is wider than the others
+  row2->addSpacing(QFontMetrics(cbb_DepotB->font()).horizontalAdvance(cbb_DepotB->Caption()) +
+                   BoundCaption::kLabelGap + 4);
   row2->addWidget(cbb_DepotB);
   row2->addStretch(1);
   row2->addWidget(SBtn_Prv2);
@@ -584,6 +587,8 @@ void TInvGroupGrid::Picked(int zGrid, int ARow, const ISuperObject& zItem) {
 
 TInvGroupF::TInvGroupF(TFrInvGroup* zFrame, TInvGroupC* zIC) : TBaseF(zFrame), FFrame(zFrame), IC(zIC) {
   SetTool(std::make_shared<TTool>(zFrame->spnl_TopTool, [this](QObject* s) { OnToolBtnClick(s); }));
+  // the number beside the caption once the bar reaches under it
+  FTool()->SetOnPlaced([zFrame] { PlaceEditTopTool(zFrame->spnl_TopTool, zFrame->lbl_Caption, zFrame->lbl_Code); });
 }
 
 TInvGroupF::~TInvGroupF() {
@@ -625,8 +630,9 @@ void TInvGroupF::Init() {
   FGuyBox->SetOnChange([this](QObject*) { Edited(); });
   FADTypeBox->SetOnChange([this](QObject*) { ADTypeChange(); });
 
-  // the parts panel: 12 columns, rows of 40
-  FUPanel = std::make_unique<TUPanel>(f->pnl_Main, 12, kPanelRow);
+  // the parts panel: five inputs a row, each wide enough for a date or a
+  // depot's name on a 1024 pixel screen; rows of 40
+  FUPanel = std::make_unique<TUPanel>(f->pnl_Main, 10, kPanelRow);
   FUPanel->SetCptWidth(kCaptionWidth);
   QPoint pos(-2, 0);
   for (QWidget* w : std::initializer_list<QWidget*>{f->edt_Date, f->edt_Num, f->cbb_Depot, f->cbb_Guy, f->cbb_DepotL})

@@ -1,7 +1,6 @@
 #include "stock/uPurSNInput.h"
 
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <algorithm>
 
 #include "core/uFunction.h"
+#include "platform/FileDialogs.h"
 #include "stock/uInvIMEIList.h"
 #include "ui/uDialog.h"
 
@@ -205,8 +205,8 @@ void TFPurSNInput::ConnectActions() {
   connect(btn_Remove, &QPushButton::clicked, this, [this] { lst_Sel->RemoveUnchecked(); });
   connect(btn_Import, &QPushButton::clicked, this, [this] {
     const QString file = FileHook() ? FileHook()(this, ImportFilter())
-                                    : QFileDialog::getOpenFileName(this, QStringLiteral("从外部表格导入"), QString(),
-                                                                   ImportFilter());
+                                    : hsp::OpenFileName(this, QStringLiteral("从外部表格导入"), QString(),
+                                                        ImportFilter());
     if (!file.isEmpty()) ImportFile(file);
   });
   connect(btn_Ok, &QPushButton::clicked, this, [this] {

@@ -31,6 +31,11 @@ TComboxTo::TComboxTo(QWidget* zPanel, TDcItem DataType, const std::string& zCp, 
                                             kInputConWidth, zCp, zCp);
   MarkCheckNull(FCmBox, false);
   FComboBox = std::make_unique<TuComboBox>(FCmBox, DataType, CondHasNullRow(DataType), zList);
+  // wide enough for its longest item, within reason
+  int longest = 0;
+  for (int i = 0; i < FCmBox->count(); ++i)
+    longest = std::max(longest, FCmBox->fontMetrics().horizontalAdvance(FCmBox->itemText(i)));
+  FCmBox->resize(std::clamp(longest + 32, kInputConWidth, 2 * kInputConWidth), FCmBox->height());
   TUserContext* user = UserMainCtx();
   const std::string start = CondStartID(DataType, user ? user->U_ID() : std::string());
   if (!start.empty()) FComboBox->SetID(start);

@@ -78,9 +78,7 @@ T* Typed(const std::string& pName, QWidget* pPanel) {
 
 // Room left of a control for what stands before it when a row re-flows.
 int LabelRoom(QWidget* w) {
-  bool labelKind = qobject_cast<CapComboEdit*>(w) || qobject_cast<CapDateEdit*>(w) ||
-                   qobject_cast<CapComboBox*>(w) || qobject_cast<CapEdit*>(w) || qobject_cast<CapPopupBox*>(w) ||
-                   w->metaObject() == &QLineEdit::staticMetaObject ||
+  bool labelKind = CaptionOf(w) || w->metaObject() == &QLineEdit::staticMetaObject ||
                    w->metaObject() == &QComboBox::staticMetaObject;
   if (labelKind) {
     BoundCaption* cap = CaptionOf(w);
@@ -90,6 +88,19 @@ int LabelRoom(QWidget* w) {
   if (qobject_cast<QToolButton*>(w)) return 2;
   if (qobject_cast<QPushButton*>(w)) return 20;
   return 70;
+}
+
+// The narrowest an input box of a row may become: a drop-down shows its
+// current text and its arrow, an edit its text and the buttons it holds,
+// and neither less than 60 pixels.
+int LeastBoxWidth(QWidget* w) {
+  if (auto* c = qobject_cast<QComboBox*>(w))
+    return std::max(60, c->fontMetrics().horizontalAdvance(c->currentText()) + 32);
+  int least = 12;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) least += e->fontMetrics().horizontalAdvance(e->text());
+  for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!c->isHidden() && !c->isWindow() && qobject_cast<QAbstractButton*>(c)) least += c->width();
+  return std::max(60, least);
 }
 
 // The first n characters (code points) of a text.
@@ -276,19 +287,50 @@ double TCon::PanelRowRatio(int pPanelWidth, int pStanW) {
 
 void TCon::AutoPanelRowSize(QWidget* pParentPanel, int pStanW, const TControlPosList& pOldSize) {
   if (!pParentPanel) return;
-  double ratio = PanelRowRatio(pParentPanel->width(), pStanW);
-  int x = 10;
+  const double ratio = PanelRowRatio(pParentPanel->width(), pStanW);
   std::vector<QWidget*> children = ChildWidgets(pParentPanel);
+  struct TPlaced {
+    QWidget* W;
+    int Width;
+  };
+  std::vector<TPlaced> row;
   for (const TControlPos& pos : pOldSize) {
     QString name = Q(pos.Name);
     auto it = std::find_if(children.begin(), children.end(),
                            [&](QWidget* w) { return w->objectName().compare(name, Qt::CaseInsensitive) == 0; });
     if (it == children.end() || IsPanel(*it)) continue;
-    QWidget* w = *it;
+    // a box keeps what its text needs (up to the width it was given)
     int width = static_cast<int>(pos.Rect.width() * ratio);
-    int left = x + LabelRoom(w);
-    w->setGeometry(left, w->y(), width, w->height());
-    if (!w->isHidden()) x = left + width;
+    if (!qobject_cast<QAbstractButton*>(*it)) width = std::max(width, std::min(pos.Rect.width(), LeastBoxWidth(*it)));
+    row.push_back({*it, width});
+  }
+  // a row wider than the panel (up to its right-anchored controls) narrows
+  // its input boxes, never below what their text needs, so that nothing
+  // runs off the panel or under what follows
+  int room = pParentPanel->width() - 4;
+  for (QWidget* w : children)
+    if (!w->isHidden() && IsRightAnchored(w) && !qobject_cast<CaptionLabel*>(w)) room = std::min(room, w->x() - 4);
+  int need = 10, boxes = 0, least = 0;
+  for (const TPlaced& p : row) {
+    if (p.W->isHidden()) continue;
+    need += LabelRoom(p.W) + p.Width;
+    if (qobject_cast<QAbstractButton*>(p.W)) continue;
+    boxes += p.Width;
+    least += std::min(p.Width, LeastBoxWidth(p.W));
+  }
+  if (need > room && boxes > least) {
+    const double keep = std::max(0.0, static_cast<double>(boxes - (need - room) - least) / (boxes - least));
+    for (TPlaced& p : row) {
+      if (p.W->isHidden() || qobject_cast<QAbstractButton*>(p.W)) continue;
+      const int floor = std::min(p.Width, LeastBoxWidth(p.W));
+      p.Width = floor + static_cast<int>((p.Width - floor) * keep);
+    }
+  }
+  int x = 10;
+  for (const TPlaced& p : row) {
+    int left = x + LabelRoom(p.W);
+    p.W->setGeometry(left, p.W->y(), p.Width, p.W->height());
+    if (!p.W->isHidden()) x = left + p.Width;
   }
 }
 

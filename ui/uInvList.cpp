@@ -18,6 +18,7 @@
 #include "ui/uInvListF.h"
 #include "ui/uPnlMoveFocus.h"
 #include "ui/uSignDlg.h"
+#include "ui/uTool.h"
 
 namespace {
 
@@ -124,6 +125,14 @@ void TFrInvList::SetUp(const ISuperObject& pParm) {
   AddMFPanel(spnl_TopInput);
   RegPnlRowSize(spnl_TopInput);
   swVirtual->setVisible(qPurList->ShowValidSwitch());
+  // the tool bar keeps clear of the switch: what finds no room left of it
+  // waits in the bar's overflow menu
+  if (swVirtual->isVisibleTo(this)) {
+    QMargins pad = spnl_TopTool->contentsMargins();
+    pad.setRight(kSwitchRight + 8);
+    spnl_TopTool->setContentsMargins(pad);
+    if (qInvObj && qInvObj->FTool()) qInvObj->FTool()->UpdatePost();
+  }
 }
 
 void TFrInvList::Action() {

@@ -345,6 +345,7 @@ void TTool::UpdatePost() {
   FillMore();
   qToolPanel->resize(width, kBarHeight);
   qToolPanel->move(pad.left(), qPanel->height() - qToolPanel->height() - pad.bottom());
+  if (FOnPlaced) FOnPlaced();
 }
 
 void TTool::FillMore() {

@@ -88,6 +88,9 @@ class TTool : public QObject {
   // and the buttons that still find no room go to the overflow menu, so
   // that every button stays within reach.
   void UpdatePost();
+  // Run after each UpdatePost, once the buttons stand where they are shown
+  // (a page places what shares the host panel with the bar then).
+  void SetOnPlaced(std::function<void()> fn) { FOnPlaced = std::move(fn); }
   // The overflow button "»" and its menu (the button hidden while the bar
   // fits; the menu empty then).
   QToolButton* MoreButton() const { return FMore; }
@@ -146,6 +149,7 @@ class TTool : public QObject {
   // bar, the rest being in the menu.
   QPointer<QToolButton> FMore;
   QPointer<QMenu> FMoreMenu;
+  std::function<void()> FOnPlaced;
   size_t FShown = 0;
   // Items of the overflow menu that carry a hidden button's shortcut (also
   // added to the bar, so that the shortcut keeps working).

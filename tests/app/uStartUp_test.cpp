@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "ProgramFolder.h"
+#include "SignOnDemo.h"
 #include "core/uDBKey.h"
 #include "core/uDBStats.h"
 #include "support/DBFileDump.h"
@@ -73,16 +74,11 @@
 
 namespace {
 
-int gArgc = 1;
-char gName[] = "hengsuan";
-char* gArgv[] = {gName, nullptr};
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // Ends the run as a user's close of the logon dialog does, once its
 // remembered logons are loaded.
-// A generous hang time-out for the waits of a sign-on.
-constexpr int kHangMs = 60000;
 
 void CloseLogon(Tfrm_Logon* d) {
   ASSERT_TRUE(QTest::qWaitFor([d] { return d->Colse->isEnabled() && !d->IsWaitPanelOpen(); }, kHangMs));
@@ -343,71 +339,7 @@ bool InOrder(const std::vector<std::string>& all, const std::vector<std::string>
   return at == want.size();
 }
 
-class SignOnTest : public ::testing::Test {
- protected:
-  TTempDir SrvDir;
-  TStandInServer Srv{SrvDir.File("srv")};
-  TProgramFolder Folder;
-
-  void SetUp() override {
-    Srv.Start();
-  }
-  void TearDown() override {
-    Srv.Stop();
-    TfMainForm::SetNetTestWork(nullptr);
-    TfMainForm::SetNetTestCloseWait(TfMainForm::kNetTestCloseWait);
-  }
-
-  // From the first frame of a clean folder to the demo's logon, by the
-  // dialog's own buttons: "直接登录", "演示账号", then "登  录".
-  static void SignOnDemo(Tfrm_Logon* d) {
-    auto* sw = qobject_cast<TFrLogonSwitch*>(d->CurrentFrame());
-    ASSERT_NE(sw, nullptr) << "a clean folder opens on the account switch";
-    QTest::mouseClick(sw->sSpeedButton1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([d] { return qobject_cast<TFrLogonMain*>(d->CurrentFrame()); }, kHangMs));
-    auto* main = qobject_cast<TFrLogonMain*>(d->CurrentFrame());
-    ASSERT_TRUE(WaitFadedIn(main));  // the frames come up out of a blur
-    QTest::mouseClick(main->btn_Dome, Qt::LeftButton);
-    QTest::qWait(50);
-    QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
-  }
-  // Runs the client; a step of the logon that failed ends the run by the
-  // dialog's own close button, so the test reports the failure instead of
-  // waiting on a dialog nobody will use.
-  static int RunClient(TClientRun& run) {
-    if (auto step = run.OnLogon)
-      run.OnLogon = [step](Tfrm_Logon* d) {
-        step(d);
-        if (!::testing::Test::HasFatalFailure()) return;
-        QPointer<Tfrm_Logon> p(d);
-        auto* retry = new QTimer(d);
-        QObject::connect(retry, &QTimer::timeout, [p] {
-          if (p && p->isVisible() && p->Colse->isEnabled() && !p->IsLogonRunning()) p->Colse->click();
-        });
-        retry->start(100);
-      };
-    return ClientMain(gArgc, gArgv, run);
-  }
-  // Signs the demo on once the dialog's first frame is up.
-  static void SignOnWhenReady(Tfrm_Logon* d) {
-    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, kHangMs));
-    SignOnDemo(d);
-  }
-  // Runs fn from the message loop once the logon dialog, which closes itself
-  // after the loader has returned, is gone.
-  static void WhenLoaded(QWidget* w, std::function<void(TfMainForm*)> fn) {
-    auto* poll = new QTimer(w);
-    QObject::connect(poll, &QTimer::timeout, [poll, w, fn] {
-      if (LogonForm() && LogonForm()->isVisible()) return;
-      poll->stop();
-      QPointer<QWidget> shown(w);
-      fn(qobject_cast<TfMainForm*>(w));
-      // a step that failed still ends the run
-      if (::testing::Test::HasFatalFailure() && shown) shown->close();
-    });
-    poll->start(20);
-  }
-};
+class SignOnTest : public SignOnTestBase {};
 
 TEST_F(SignOnTest, TheDemoSignsOnAndTheLoaderBringsUpTheMainWindow) {
   TMsgAnswers boxes;  // "确定要退出系统吗？" is answered yes

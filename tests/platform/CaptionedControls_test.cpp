@@ -279,6 +279,56 @@ TEST(CaptionedControls, PopupBoxWindowStaysOnTheScreen) {
   }
 }
 
+// In a dialog the drop-down stays within the dialog's height where the
+// dialog has room for it (the user form's 可操作仓库 near its bottom): above
+// the box when there is no room below inside the window, cut to the larger
+// room when it fits neither way; a window too small for a few lines leaves
+// it to the screen. A table of (box's top in a window 300 high, the list's
+// height) → where it opens.
+TEST(CaptionedControls, PopupBoxWindowStaysWithinItsDialog) {
+  EnsureGuiApp();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  struct TCase {
+    const char* name;
+    int boxTop;
+    int height;
+    const char* where;  // "under", "above", "cut above"
+  } cases[] = {
+      {"room below in the window", 40, 200, "under"},
+      {"near the window's bottom", 240, 200, "above"},
+      {"taller than either room", 150, 260, "cut above"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget w;
+    w.setWindowFlags(Qt::FramelessWindowHint);
+    w.resize(400, 300);
+    w.move(area.left() + 20, area.top() + std::max(0, (area.height() - 300) / 2));
+    auto* box = new CapPopupBox(&w);
+    box->setGeometry(20, c.boxTop, 160, 27);
+    QListWidget list;
+    list.resize(160, c.height);
+    box->SetPopupWindow(&list);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect owner(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QRect window = w.geometry();
+    box->ShowPopup();
+    ASSERT_TRUE(box->IsPopupOpen());
+    const QRect got = list.frameGeometry();
+    EXPECT_TRUE(area.contains(got));
+    EXPECT_GE(got.top(), window.top()) << geo::Text(got) << " in " << geo::Text(window);
+    EXPECT_LE(got.bottom(), window.bottom()) << geo::Text(got) << " in " << geo::Text(window);
+    const std::string where = c.where;
+    if (where == "under") EXPECT_EQ(got.top(), owner.bottom() + 1);
+    if (where != "under") EXPECT_EQ(got.bottom(), owner.top() - 1);
+    if (where == "cut above") EXPECT_EQ(got.height(), owner.top() - window.top());
+    box->ClosePopup();
+  }
+}
+
 TEST(CaptionedControls, PopupBoxOpensItsWindowUnderItself) {
   EnsureGuiApp();
   QWidget w;

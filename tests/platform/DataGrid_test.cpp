@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -1346,4 +1347,46 @@ TEST_F(DataGridTest, F4PressesTheInnerButtonOfTheCurrentCell) {
     if (c.editing) EXPECT_EQ(g.Cells(c.col, c.row), "x") << "the typed text is kept";
     if (g.IsEditing()) g.EndEdit();
   }
+}
+
+// A report grid scrolled sideways until the 商品名称 column is partly out of
+// sight on the left: its cells still show their names (text and HTML), from
+// the edge where the column comes into sight; scrolled back, the cells look as before. Pictures go to /tmp/png/gp/.
+TEST_F(DataGridTest, ACellPartlyScrolledOutOnTheLeftStillShowsItsText) {
+  g.SetColCount(12);
+  for (int c = 1; c < 12; ++c) {
+    g.SetCells(c, 0, QStringLiteral("列%1").arg(c));
+    g.SetColWidths(c, 110);
+  }
+  g.SetCells(2, 0, "商品名称");
+  g.SetCells(3, 0, "单号");
+  std::vector<QStringList> data;
+  for (int i = 0; i < 6; ++i)
+    data.push_back({QStringLiteral("A%1").arg(i), QStringLiteral("螺丝钉%1").arg(i),
+                    QStringLiteral("<P>CD%1</P>").arg(i), "x", "y", "z", "1", "2", "3", "4", "5"});
+  Fill(data);
+  Show();
+  const QImage before = g.grab().toImage();
+  // dark pixels of the grid's picture inside a rectangle of the viewport
+  auto inked = [&](const QImage& img, int col, int row) {
+    QRect cell = g.visualRect(g.model()->index(row - g.FixedRows(), col));
+    cell = cell.intersected(g.viewport()->rect()).translated(g.viewport()->pos());
+    int dark = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x < cell.right(); ++x) dark += qGray(img.pixel(x, y)) < 110;
+    return dark;
+  };
+  for (const int col : {2, 3}) {
+    SCOPED_TRACE(col);
+    // the column 70 pixels out of sight, 40 still in it
+    g.horizontalScrollBar()->setValue((col - 1) * 110 + 70);
+    QCoreApplication::processEvents();
+    const QImage img = g.grab().toImage();
+    GrabPng(&g, "gp", QStringLiteral("datagrid_hscroll_%1.png").arg(col));
+    for (int row = g.FirstDataRow(); row <= g.FirstDataRow() + 2; ++row)
+      EXPECT_GT(inked(img, col, row), 10) << "row " << row << " looks empty";
+  }
+  g.horizontalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(g.grab().toImage(), before);
 }

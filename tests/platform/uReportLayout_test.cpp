@@ -219,6 +219,43 @@ TEST(ReportLayout, ColumnsWiderThanThePageShrinkInProportion) {
   EXPECT_NEAR(Find(LayoutReport(t, {}, {}), 0, QStringLiteral("乙"))->Rect.width(), 10, kTol);
 }
 
+// A bar code of 13 digits in a column laid out too narrow for it (the grid's
+// 80 pixels) stands on one line: its column widens by what it lacks, the
+// room taken from the name and note columns, whose texts still wrap where
+// they may; the grid keeps its width and no text is lost. A column wide
+// enough keeps its width, and a grid with no room to give changes nothing.
+TEST(ReportLayout, AWordTooWideForItsColumnWidensItFromTheColumnsWithRoomToSpare) {
+  EnsureGuiApp();
+  TReportTemplate t = Grid({{QStringLiteral("code"), QStringLiteral("商品条码"), QStringLiteral("code"), 2.1},
+                            {QStringLiteral("name"), QStringLiteral("商品名称"), QStringLiteral("name"), 6.4},
+                            {QStringLiteral("num"), QStringLiteral("数量"), QStringLiteral("num"), 2.2},
+                            {QStringLiteral("note"), QStringLiteral("备注"), QStringLiteral("note"), 5.5}});
+  const TRRecords rows = {{QStringLiteral("6901234567892"), QStringLiteral("不锈钢六角螺栓 M8×40"), QStringLiteral("10"),
+                           QStringLiteral("")},
+                          {QStringLiteral("6920000000017"), QStringLiteral("垫片"), QStringLiteral("2"),
+                           QStringLiteral("送货上门，周一前到")}};
+  const TReportPages pages = LayoutReport(t, rows, {});
+  for (const char* code : {"6901234567892", "6920000000017"}) {
+    SCOPED_TRACE(code);
+    const TRItem* cell = Find(pages, 0, QString::fromLatin1(code));
+    ASSERT_NE(cell, nullptr) << "every digit in one cell";
+    EXPECT_EQ(cell->LineCount(), 1) << "on one line";
+    EXPECT_EQ(cell->Text, QString::fromLatin1(code));
+  }
+  const TRItem* codeTitle = Find(pages, 0, QStringLiteral("商品条码"));
+  const TRItem* noteTitle = Find(pages, 0, QStringLiteral("备注"));
+  ASSERT_TRUE(codeTitle && noteTitle);
+  EXPECT_GT(codeTitle->Rect.width(), 2.1);
+  EXPECT_NEAR(noteTitle->Rect.right() - codeTitle->Rect.left(), 2.1 + 6.4 + 2.2 + 5.5, 1e-6) << "the grid keeps its width";
+  EXPECT_NE(Find(pages, 0, QStringLiteral("送货上门，周一前到")), nullptr);
+
+  // wide enough already: the widths as the template gives them
+  t.Detail->Columns[0].Width = 4;
+  const TRItem* wide = Find(LayoutReport(t, rows, {}), 0, QStringLiteral("商品条码"));
+  ASSERT_NE(wide, nullptr);
+  EXPECT_NEAR(wide->Rect.width(), 4, 1e-6);
+}
+
 TEST(ReportLayout, AnchorsFollowThePageTheLayoutIsGiven) {
   EnsureGuiApp();
   const TReportTemplate t = sample::PaymentTemplate();  // made on landscape A4

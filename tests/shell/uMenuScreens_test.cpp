@@ -6,7 +6,9 @@
 // with their remove button. Pictures go to /tmp/png/nm/.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -238,6 +240,43 @@ TEST_F(MenuScreens, DropDownFormListsTheMenuAndOpensEntriesAndQuickButtons) {
   QTest::mouseClick(t.Item("btn_s201"), Qt::LeftButton);  // 销售订单: group 2001
   EXPECT_EQ(w.Opened, (std::vector<TOpened>{{"mtTFrPurEdit", 201}}));
   EXPECT_EQ(w.Rate(203), 0);
+}
+
+// A top menu drops its form down on the press of the mouse: a press without
+// its release opens it, and the button is not left pressed; a whole click
+// opens it as before; with a box's list open on the page, the one press on
+// the menu that closes the list opens the menu too (the transfer's "+" was
+// out of reach for a first click after a depot list had been opened).
+TEST_F(MenuScreens, ATopMenuDropsDownOnThePressAlone) {
+  TMenuWorld w;
+  TTopWindow t;
+  t.bar->InitTopMenu();
+  QTest::mousePress(t.Btn(5), Qt::LeftButton);
+  ASSERT_TRUE(t.form->isVisible()) << "opened by the press";
+  EXPECT_EQ(t.form->MenuID(), 5);
+  EXPECT_FALSE(t.Btn(5)->isDown());
+  EXPECT_NE(t.Item("btn_s299"), nullptr) << "the quick new button of 调拨单 ready for the next click";
+  t.form->close();
+  QTest::mouseClick(t.Btn(6), Qt::LeftButton);
+  ASSERT_TRUE(t.form->isVisible());
+  EXPECT_EQ(t.form->MenuID(), 6);
+  t.form->close();
+
+  // a box's list open on the page: the press on 库存 closes it and opens the
+  // menu (the press reaches only the list, and is not given again)
+  auto* box = new QComboBox(&t.win);
+  box->addItems({QStringLiteral("主仓"), QStringLiteral("分仓")});
+  box->setGeometry(400, 200, 160, 27);
+  box->show();
+  box->showPopup();
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr);
+  const QPoint over = t.Btn(5)->mapToGlobal(t.Btn(5)->rect().center());
+  QTest::mousePress(list->windowHandle(), Qt::LeftButton, {}, list->mapFromGlobal(over));
+  QTest::mouseRelease(list->windowHandle(), Qt::LeftButton, {}, list->mapFromGlobal(over));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return t.form->isVisible(); }, 5000)) << "the menu opened by the press that closed the list";
+  EXPECT_FALSE(box->view()->isVisible());
+  EXPECT_EQ(t.form->MenuID(), 5);
 }
 
 TEST_F(MenuScreens, TheHoverSwitchWaitsAndIsCancelledByTheForm) {

@@ -87,7 +87,11 @@ TEST_F(ConditionTest, PickListsTheirNullRowAndTheirStart) {
     TComboxTo cond(&panel, c.type, "条件", "Key", c.list);
     hsp::CapComboBoxEx* box = cond.CmBox();
     EXPECT_EQ(box->objectName(), QString::fromLatin1(c.name));
-    EXPECT_EQ(box->width(), 80);
+    // 80 wide, or as wide as its longest item needs with the arrow
+    EXPECT_GE(box->width(), 80);
+    EXPECT_LE(box->width(), 160);
+    for (int i = 0; i < box->count(); ++i)
+      EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->itemText(i)) + 28) << box->itemText(i).toStdString();
     EXPECT_EQ(Items(box), c.items);
     EXPECT_EQ(cond.ID(), c.id);
     EXPECT_EQ(cond.Text(), c.text);

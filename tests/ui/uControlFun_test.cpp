@@ -228,6 +228,60 @@ TEST(TCon, AutoPanelRowSizeKeepsToTheRatioLimits) {
   }
 }
 
+// A query row laid out for a wide page and shown on a narrow one (a 1024
+// pixel screen): its boxes narrow so that the row ends before the panel's
+// right edge and its right-anchored control, no box runs under the caption
+// of the next one (a drop-down of a class of its own included), and a
+// drop-down still shows its text and a date box its date.
+TEST(TCon, AutoPanelRowSizeNarrowsARowTooWideForItsPanel) {
+  EnsureGuiApp();
+  for (const int panelWidth : {1008, 760, 640}) {
+    SCOPED_TRACE(panelWidth);
+    QWidget panel;
+    panel.resize(1008, 48);
+    auto* cust = new CapComboEdit(&panel);
+    cust->setObjectName("edt_Cust");
+    cust->SetCaption(QStringLiteral("往来单位"));
+    cust->setGeometry(80, 10, 200, 27);
+    auto* date = new CapDateEdit(&panel);
+    date->setObjectName("edt_Date");
+    date->SetCaption(QStringLiteral("单据日期"));
+    date->setText(QStringLiteral("2026-12-14"));
+    date->setGeometry(360, 10, 173, 27);
+    auto* kind = new CapComboBoxEx(&panel);
+    kind->setObjectName("cbb_Kind");
+    kind->SetCaption(QStringLiteral("供应商类别"));
+    kind->addItem(QStringLiteral("未结清单据"));
+    kind->setGeometry(620, 10, 120, 27);
+    auto* ok = new QPushButton(QStringLiteral("查询"), &panel);
+    ok->setObjectName("SBtn_Ok");
+    ok->setGeometry(760, 10, 97, 27);
+    auto* right = new QPushButton(&panel);
+    right->setObjectName("btn_Right");
+    right->setProperty(kPropAnchorRight, true);
+    right->setGeometry(panelWidth - 40, 10, 30, 27);
+    TControlPosList saved;
+    TCon::RegPanelRowSize(&panel, saved);
+
+    panel.resize(panelWidth, 48);
+    panel.show();
+    TCon::AutoPanelRowSize(&panel, 1008, saved);
+    QCoreApplication::processEvents();
+    EXPECT_LE(ok->geometry().right(), right->x()) << "the row ends before the right-anchored control";
+    const QWidget* row[] = {cust, date, kind, ok};
+    for (size_t i = 0; i + 1 < std::size(row); ++i) {
+      const QWidget* next = row[i + 1];
+      const QWidget* label = CaptionOf(const_cast<QWidget*>(next)) ? CaptionOf(const_cast<QWidget*>(next))->BoundLabel()
+                                                                     : nullptr;
+      const int nextLeft = label ? label->x() : next->x();
+      EXPECT_LT(row[i]->geometry().right(), nextLeft) << row[i]->objectName().toStdString() << " runs under "
+                                                        << next->objectName().toStdString();
+    }
+    EXPECT_GE(kind->width(), kind->fontMetrics().horizontalAdvance(kind->currentText()) + 28);
+    EXPECT_GE(date->width(), date->fontMetrics().horizontalAdvance(date->text()) + 8);
+  }
+}
+
 TEST(TCon, PanelButtonsLeftAndRight) {
   EnsureGuiApp();
   QWidget panel;

@@ -1,0 +1,98 @@
+#pragma once
+// The demo company signed on in this process by the real program block
+// (header only): the stand-in server on a port of its own, a program folder
+// of its own, the logon dialog's own buttons, and a step run from the message
+// loop once the main window is up.
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QtTest/qtestmouse.h>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ProgramFolder.h"
+#include "app/uStartUp.h"
+#include "shell/uLogon.h"
+#include "shell/uLogonMain.h"
+#include "shell/uLogonSwitch.h"
+#include "shell/uMainForm.h"
+#include "support/FadeIn.h"
+#include "support/StandInServer.h"
+#include "support/TestDB.h"
+
+inline int gArgc = 1;
+inline char gName[] = "hengsuan";
+inline char* gArgv[] = {gName, nullptr};
+
+// A generous hang time-out for the waits of a sign-on.
+inline constexpr int kHangMs = 60000;
+
+class SignOnTestBase : public ::testing::Test {
+ protected:
+  TTempDir SrvDir;
+  TStandInServer Srv{SrvDir.File("srv")};
+  TProgramFolder Folder;
+
+  void SetUp() override {
+    Srv.Start();
+  }
+  void TearDown() override {
+    Srv.Stop();
+    TfMainForm::SetNetTestWork(nullptr);
+    TfMainForm::SetNetTestCloseWait(TfMainForm::kNetTestCloseWait);
+  }
+
+  // From the first frame of a clean folder to the demo's logon, by the
+  // dialog's own buttons: "直接登录", "演示账号", then "登  录".
+  static void SignOnDemo(Tfrm_Logon* d) {
+    auto* sw = qobject_cast<TFrLogonSwitch*>(d->CurrentFrame());
+    ASSERT_NE(sw, nullptr) << "a clean folder opens on the account switch";
+    QTest::mouseClick(sw->sSpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([d] { return qobject_cast<TFrLogonMain*>(d->CurrentFrame()); }, kHangMs));
+    auto* main = qobject_cast<TFrLogonMain*>(d->CurrentFrame());
+    ASSERT_TRUE(WaitFadedIn(main));  // the frames come up out of a blur
+    QTest::mouseClick(main->btn_Dome, Qt::LeftButton);
+    QTest::qWait(50);
+    QTest::mouseClick(main->btn_Logon, Qt::LeftButton);
+  }
+  // Runs the client; a step of the logon that failed ends the run by the
+  // dialog's own close button, so the test reports the failure instead of
+  // waiting on a dialog nobody will use.
+  static int RunClient(TClientRun& run) {
+    if (auto step = run.OnLogon)
+      run.OnLogon = [step](Tfrm_Logon* d) {
+        step(d);
+        if (!::testing::Test::HasFatalFailure()) return;
+        QPointer<Tfrm_Logon> p(d);
+        auto* retry = new QTimer(d);
+        QObject::connect(retry, &QTimer::timeout, [p] {
+          if (p && p->isVisible() && p->Colse->isEnabled() && !p->IsLogonRunning()) p->Colse->click();
+        });
+        retry->start(100);
+      };
+    return ClientMain(gArgc, gArgv, run);
+  }
+  // Signs the demo on once the dialog's first frame is up.
+  static void SignOnWhenReady(Tfrm_Logon* d) {
+    ASSERT_TRUE(QTest::qWaitFor([d] { return d->CurrentFrame() && !d->IsWaitPanelOpen(); }, kHangMs));
+    SignOnDemo(d);
+  }
+  // Runs fn from the message loop once the logon dialog, which closes itself
+  // after the loader has returned, is gone.
+  static void WhenLoaded(QWidget* w, std::function<void(TfMainForm*)> fn) {
+    auto* poll = new QTimer(w);
+    QObject::connect(poll, &QTimer::timeout, [poll, w, fn] {
+      if (LogonForm() && LogonForm()->isVisible()) return;
+      poll->stop();
+      QPointer<QWidget> shown(w);
+      fn(qobject_cast<TfMainForm*>(w));
+      // a step that failed still ends the run
+      if (::testing::Test::HasFatalFailure() && shown) shown->close();
+    });
+    poll->start(20);
+  }
+};
+

@@ -46,7 +46,12 @@ ISuperObject TRPayRecDB::ReadOpening(const ISuperObject& zQryPam, int zDirection
   DefWhere(sql, zQryPam, "FC");
   TSqlMerge::Part(sql.Text, {"FC.fc_CustID", "CU.cn_TypeID"},
                   {IdOf(zQryPam, "CustID"), IdOf(zQryPam, "CnTypeID")}, "AND", true, "AND");
-  OpeningWhere(sql, "AND", "FC.fc_Date", zQryPam);
+  // the partners' opening balances (905 payable, 906 receivable) are items of
+  // no document, dated the day they were typed: they open the statement
+  // whatever their date, as no item row ever lists them
+  sql += " AND (";
+  OpeningWhere(sql, "", "FC.fc_Date", zQryPam);
+  sql += " OR FC.fc_TypeID IN (905, 906)) ";
   sql += KindIn("FC.re_RP", zDirection);
   if (!zTypeIDs.empty()) TypeWhere(sql, "AND", "FC.fc_TypeID", zTypeIDs);
   sql += " GROUP BY CU.cn_ID, CU.cn_CoName, CU.cn_Name, CT.ct_Name, SUBSTR(FC.re_RP, 2, 1)"

@@ -112,6 +112,7 @@ inline constexpr int64_t kDisPart = 153;     // disassembled part (in): a share 
 inline constexpr int64_t kDisProduct = 252;  // product issued to a disassembly (out)
 inline constexpr int64_t kAsmPart = 253;     // part issued to an assembly (out)
 inline constexpr int64_t kScrap = 154;       // scrap of an assembly (in): comes in at no cost
+inline constexpr int64_t kOpeningStock = 191;  // opening stock of a depot (in): comes in at its typed cost
 // Assembly and disassembly documents and their line types.
 inline constexpr int64_t kAssembly = 151, kDisassembly = 251;
 // The kind box of an assembly page or plan (diADType) names the kinds by

@@ -220,11 +220,13 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
     const double bNum = TJons::DV(line, "sre_BNum");
     const double bAmount = TJons::DV(line, "sre_BAmount");
     line.SetD("sre_CostNum", bNum);
-    // A cost line comes in at its amount; scrap comes in at nothing (the
-    // product of its assembly keeps the whole cost of the parts); any other
-    // receipt at the latest purchase price until the costing values it.
+    // A cost line comes in at its amount, and so does opening stock (its
+    // lines carry the cost typed for it, which no costing run sets again);
+    // scrap comes in at nothing (the product of its assembly keeps the whole
+    // cost of the parts); any other receipt at the latest purchase price
+    // until the costing values it.
     double provisional = 0;
-    if (TRecNo::GetIsCost(lineType))
+    if (TRecNo::GetIsCost(lineType) || lineType == rectype::kOpeningStock)
       provisional = bAmount;
     else if (lineType != rectype::kScrap)
       provisional = bNum * LastCost(TJons::S(line, "sre_CmID"));

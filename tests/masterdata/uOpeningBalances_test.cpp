@@ -5,17 +5,22 @@
 // screens use it; and the partner import the server stores.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "DepotWorld.h"
+#include "core/uDataPostEx.h"
+#include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "masterdata/uCustInitialC.h"
 #include "masterdata/uInitInvC.h"
 #include "masterdata/uInitialAccC.h"
+#include "reports/uReportsRoutes.h"
 #include "shell/uUserMain.h"
 #include "stock/uStockRoutes.h"
 #include "support/FundsOracle.h"
+#include "support/ReportChecks.h"
 #include "support/TestTips.h"
 
 namespace {
@@ -52,6 +57,43 @@ protected:
     for (const ISuperObject& r : TJons::Arr(W.ServerRows(table)))
       if (pred(r)) out.push_back(r);
     return out;
+  }
+  // A stock document of one line in the system depot dated today, saved and
+  // audited through the stock route as the editor saves it.
+  static void SaveDoc(int type, const std::string& cust, const std::string& cm, double num, double amount) {
+    ISuperObject sr;
+    NewRowSR(sr, type);
+    sr.SetS("sr_ID", NewRecordID());
+    sr.SetS("sr_Code", "T" + std::to_string(type));
+    sr.SetS("sr_Date", TodayText());
+    sr.SetS("sr_DepotID", kSys);
+    sr.SetS("sr_CustID", cust);
+    sr.SetD("sr_SumMoney", amount);
+    sr.SetI("sr_Auditing", 1);
+    ISuperObject e;
+    NewRowSRE(e);
+    e.SetS("sre_ID", NewRecordID());
+    e.SetS("sre_SRID", sr.S("sr_ID"));
+    e.SetI("sre_TypeID", type);
+    e.SetS("sre_CmID", cm);
+    e.SetS("sre_Unit", "个");
+    e.SetD("sre_Num", num);
+    e.SetD("sre_Price", amount / num);
+    e.SetD("sre_Amount", amount);
+    e.SetD("sre_BNum", num);
+    e.SetD("sre_BAmount", amount);
+    e.SetS("sre_DepotID", kSys);
+    e.SetI("sre_CostAccID", 1);
+    ISuperObject lines = ISuperObject::Array();
+    lines.Add(e);
+    ISuperObject req = ISuperObject::Object();
+    req.SetO("SR", sr);
+    req.SetO("SRE", lines);
+    req.SetO("SRF", ISuperObject::Object());
+    req.SetO("SRFE", ISuperObject::Array());
+    req.SetI("IsAudit", 1);
+    const ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", req);
+    EXPECT_TRUE(TJons::IsValid(ans)) << type << " " << ans.AsJSon();
   }
   // The account row of that name in the controller; -1 when none.
   static int RowOf(TInitialAccC& c, const std::string& name) {
@@ -317,6 +359,56 @@ TEST_F(OpeningStockTest, SavedTwiceIsOneDocumentAtTheTypedPriceAndAZeroLineIsVoi
   EXPECT_FALSE(offline.FDataRows().At(RowOfCm(offline, kCup)).S("sre_ID").empty());
 }
 
+// The stock balance report read through the report route as its page reads
+// it: the opening stock is valued at the cost typed for it, and later
+// movements are costed on top of it.
+TEST_F(OpeningStockTest, StockBalanceValuesTheOpeningStockAtItsTypedCost) {
+  RegisterReportsRoutes();
+  W.Seed("c_customer", {Company([] {
+           ISuperObject r = ISuperObject::Object();
+           r.SetS("cn_ID", kAnna);
+           r.SetS("cn_Name", "安娜");
+           r.SetI("cn_IsCust", 1);
+           r.SetI("cn_IsSupp", 1);
+           return r;
+         }())});
+  TInitInvC inv;
+  ASSERT_TRUE(inv.ToInitData(kSys));
+  inv.SetNum(RowOfCm(inv, kCup), "48");
+  inv.SetPri(RowOfCm(inv, kCup), "5");
+  inv.SetNum(RowOfCm(inv, kPen), "10");
+  inv.SetPri(RowOfCm(inv, kPen), "8");
+  inv.SetNum(RowOfCm(inv, kBoxed), "2");
+  inv.SetPri(RowOfCm(inv, kBoxed), "24");
+  EXPECT_EQ(inv.GetSumMenoy(), "期初合计：368.00元");
+  ASSERT_TRUE(inv.SaveData());
+
+  const auto balance = [] {
+    std::map<std::string, std::pair<double, double>> out;  // commodity: quantity, amount
+    for (const ISuperObject& r : reportchecks::Read("TRInvBalanDB", ISuperObject::Object()))
+      if (r.S("dp_ID") == kSys) out[r.S("c_ID")] = {r.D("数量"), r.D("金额")};
+    return out;
+  };
+  struct TCase {
+    std::string Cm;
+    double Num, Amount;
+  };
+  for (const TCase& c : {TCase{kCup, 48, 240}, TCase{kPen, 10, 80}, TCase{kBoxed, 24, 48}}) {
+    EXPECT_NEAR(balance()[c.Cm].first, c.Num, 1e-6) << c.Cm;
+    EXPECT_NEAR(balance()[c.Cm].second, c.Amount, 1e-6) << c.Cm << " at the typed cost";
+  }
+  reportchecks::ExpectStock(1, 1, {});
+
+  // a purchase of 10 at 5, a sale of 3 and a return of 1 of the cup: all at 5 a piece
+  SaveDoc(103, kAnna, kCup, 10, 50);
+  SaveDoc(203, kAnna, kCup, 3, 27);
+  SaveDoc(223, kAnna, kCup, 1, 9);
+  EXPECT_NEAR(balance()[kCup].first, 56, 1e-6);
+  EXPECT_NEAR(balance()[kCup].second, 280, 1e-6);
+  EXPECT_NEAR(balance()[kPen].second, 80, 1e-6) << "no movement: the opening value";
+  reportchecks::ExpectStock(1, 1, {});
+}
+
 class OpeningPartnerTest : public OpeningTest {
 protected:
   void SetUp() override {
@@ -404,6 +496,39 @@ TEST_F(OpeningPartnerTest, SystemPartnersLeftOutBalancesRecomputedAndSettledPart
   settled.SetInit(0, "180.5");
   EXPECT_DOUBLE_EQ(settled.FDataRows().At(0).D("InitY"), 80.5);
   EXPECT_TRUE(settled.SaveData()) << "the settled part itself is allowed";
+}
+
+// The receivables statement read through the report route: a partner's
+// opening balance, dated the day it was typed, opens the statement whatever
+// the range, so that its balance is the open amount the partner carries.
+TEST_F(OpeningPartnerTest, ReceivablesStatementOpensWithThePartnersOpeningBalance) {
+  RegisterReportsRoutes();
+  TCustInitialC c;
+  ASSERT_TRUE(c.ToInitData(8001, Rows({Partner(kAnna, "安娜", 1, 0)})));
+  c.SetInit(0, "100");
+  ASSERT_TRUE(c.SaveData());
+  SaveDoc(103, kBob, kCup, 10, 50);
+  SaveDoc(203, kAnna, kCup, 3, 27);
+  SaveDoc(223, kAnna, kCup, 1, 9);
+  EXPECT_DOUBLE_EQ(SQLiteDB->GetValueD(diCust, "cn_ID = x'" + kAnna + "'", "cn_FcAR"), 118);
+
+  const std::string today = TodayText();
+  for (const reportchecks::TRange& range :
+       {reportchecks::TRange{}, reportchecks::TRange{"", today}, reportchecks::TRange{today, today}}) {
+    const std::string who = range.S + " .. " + range.E;
+    std::vector<std::string> kinds;
+    std::vector<double> balances;
+    for (const ISuperObject& r : reportchecks::Read("TRPayRecDB_R", reportchecks::RangeQuery("FC.fc_Date", range)))
+      if (r.S("往来单位") == "安娜") {
+        kinds.push_back(r.S("单据类型"));
+        balances.push_back(r.D("余额"));
+      }
+    ASSERT_EQ(kinds.size(), 4u) << who;
+    EXPECT_EQ(kinds.front(), "期初") << who;
+    EXPECT_EQ(kinds.back(), "小计") << who;
+    EXPECT_EQ(balances, (std::vector<double>{100, 127, 118, 118})) << who;
+    reportchecks::ExpectFunds(1, 1, range);
+  }
 }
 
 TEST_F(OpeningPartnerTest, PartnerIdsAreCheckedOneByOneByTheServer) {

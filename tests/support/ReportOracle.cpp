@@ -240,8 +240,10 @@ TBalanceMap PartnersIn(long long zCompany, long long zBook, const std::string& z
     const std::string key = r.S("Cust") + "/" + rp.substr(3);
     TBalance& b = out[key];
     const std::string day = r.S("Day");
-    if (!zSDay.empty() && day < zSDay) b.Open += signed_;
-    if (day <= zEDay) b.Close += signed_;
+    // a partner's opening balance (905, 906) opens every range, whatever its date
+    const bool opening = type == 905 || type == 906;
+    if (opening || (!zSDay.empty() && day < zSDay)) b.Open += signed_;
+    if (opening || day <= zEDay) b.Close += signed_;
   }
   return out;
 }

@@ -63,7 +63,8 @@ TBalanceMap AccountsIn(long long zCompany, long long zBook, const std::string& z
 // Per partner and side ("<partner id>/收" or "/付"): the residuals of the
 // valid open items, from the funds oracle's recomputation, each times its
 // type's re_Refund and minus for an advance, dated before zSDay (opening)
-// and up to zEDay (closing). zTypes, when not empty, limits the items to
+// and up to zEDay (closing); a partner's opening balance (905, 906) in both,
+// whatever its date. zTypes, when not empty, limits the items to
 // those record types.
 TBalanceMap PartnersIn(long long zCompany, long long zBook, const std::string& zSDay, const std::string& zEDay,
                        const std::vector<int>& zTypes = {});

@@ -233,11 +233,15 @@ SELECT 0, 0, CASE WHEN TypeID = 104 THEN 1 ELSE 0 END, CASE WHEN TypeID = 204 TH
 
 // Step 3: the stock kept by month, its marks and triggers, and the index of
 // documents by month (the statements a new file is made with), the months
-// summed from the lines the file holds.
+// summed from the lines the file holds. A file without a stamp that a
+// build of today made already holds them: its months are summed afresh.
 void BringToV3(sqlite3* db) {
-  Run(db,
+  if (LayoutOf(db).Find("i_invmonth"))
+    Run(db, "DELETE FROM i_invmonth; DELETE FROM i_invmonthdirty;");
+  else
+    Run(db,
 #include "core/uDBStockMonth.inc"
-  );
+    );
   Run(db, stockmonth::SumSql(stockmonth::TFrom::All));
 }
 

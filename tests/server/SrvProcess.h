@@ -73,8 +73,22 @@ class TSrvProcess {
     }
     // the line alone is read, a byte at a time, so that nothing behind it
     // is taken from the pipe
+    // (this end of the pipe stays open for a full console: a server that
+    // ends before its line, refusing its store, is seen by its exit)
     std::string text;
-    for (char c = 0; c != '\n' && ::read(fds[0], &c, 1) == 1;) text += c;
+    for (char c = 0; c != '\n';) {
+      pollfd in{fds[0], POLLIN, 0};
+      if (::poll(&in, 1, 200) == 0) {
+        int status = 0;
+        if (::waitpid(FPid, &status, WNOHANG) == FPid) {
+          FPid = -1;
+          break;
+        }
+        continue;
+      }
+      if (::read(fds[0], &c, 1) != 1) break;
+      text += c;
+    }
     const bool got = !text.empty() && text.back() == '\n';
     if (fullConsole && got) {
       // an empty pipe filled to its size: the write does not wait

@@ -179,12 +179,8 @@ void TServerSync::PostPage(const ISuperObject& pPage) {
   FNotToServerData = nullptr;
   FUploaded = nullptr;
   FImages = nullptr;
-  ISuperObject ask = ISuperObject::Object();
-  ask.SetO("Data", ISuperObject::Object());
-  ask.SetB(cSyncAskStamps, true);
-  ask.SetB(cSyncAskPages, true);
-  ask.SetO(cSyncPage, pPage);
-  if (!FNet->PostData(GetPostJson("DataServerSync", "DataSync", ask))) ReturnDataFun("E");
+  if (!FNet->PostData(GetPostJson("DataServerSync", "DataSync", TServerSyncDBRead::NextPageAsk(pPage))))
+    ReturnDataFun("E");
 }
 
 void TServerSync::ReturnDataFun(std::string pText) {

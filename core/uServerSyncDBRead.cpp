@@ -32,6 +32,15 @@ const TLinkTable kLinkTables[] = {{"i_invacce", "ive_InID", "ive_OutID"}, {"i_in
 
 }  // namespace
 
+ISuperObject TServerSyncDBRead::NextPageAsk(const ISuperObject& pPage) {
+  ISuperObject ask = ISuperObject::Object();
+  ask.SetO("Data", ISuperObject::Object());
+  ask.SetB(cSyncAskStamps, true);
+  ask.SetB(cSyncAskPages, true);
+  ask.SetO(cSyncPage, pPage);
+  return ask;
+}
+
 std::string TServerSyncDBRead::MarkedWhere() { return "UpdateCt = 0 AND UserCode = " + std::to_string(CompanyID()); }
 
 std::vector<std::string> TServerSyncDBRead::SyncTables() {

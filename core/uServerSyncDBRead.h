@@ -53,6 +53,9 @@ class TServerSyncDBRead {
   static const std::vector<std::string>& ClearTables();
   // "UpdateCt = 0 AND UserCode = <company>": the marked rows of the company.
   static std::string MarkedWhere();
+  // The request of the next page of a paged answer, from the point the
+  // last one reached: it uploads nothing (the upload went with the first).
+  static ISuperObject NextPageAsk(const ISuperObject& pPage);
   // The key columns of a table in key order, each with whether it is an
   // identifier (BLOB) column.
   using TKeyCols = std::vector<std::pair<std::string, bool>>;

@@ -102,12 +102,7 @@ class CheckoutServer : public ::testing::Test {
       // the last stopped, uploading nothing (as the synchroniser does); the
       // upload's rows come back on whichever page holds their table
       for (ISuperObject page = val.O(cSyncPage); page.IsObject(); page = val.O(cSyncPage)) {
-        ISuperObject ask = ISuperObject::Object();
-        ask.SetO("Data", ISuperObject::Object());
-        ask.SetB(cSyncAskStamps, true);
-        ask.SetB(cSyncAskPages, true);
-        ask.SetO(cSyncPage, page);
-        posted = TServerDB().JsonPostEx(GetPostJson("DataServerSync", "DataSync", ask));
+        posted = TServerDB().JsonPostEx(GetPostJson("DataServerSync", "DataSync", TServerSyncDBRead::NextPageAsk(page)));
         ASSERT_TRUE(ParseRtnData(posted.Text, val)) << posted.Text;
         ASSERT_TRUE(TServerSyncDBSave().WriteData(val, ISuperObject(), up.O("Data"))) << val.AsJSon();
       }

@@ -15,7 +15,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -91,6 +93,57 @@ void KillChildren() {
   }
 }
 
+// The same, on a test process that dies by a fault (a crash, a failed
+// assertion of the library, an abort), then the fault goes on: only calls
+// that are safe in a signal handler, the heap may be what broke. (A server
+// started by TSrvProcess also dies by itself with the test process, even
+// one killed outright.)
+long DecimalAt(const char* s, size_t n) {
+  long v = 0;
+  for (size_t i = 0; i < n && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
+  return v;
+}
+
+void KillChildrenOnFault(int sig) {
+  const pid_t self = ::getpid();
+  const int dir = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  char buf[4096];
+  for (long n; dir >= 0 && (n = ::syscall(SYS_getdents64, dir, buf, sizeof buf)) > 0;) {
+    for (long at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buf + at);
+      at += e->d_reclen;
+      if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
+      char path[64] = "/proc/";
+      size_t len = 6;
+      for (const char* c = e->d_name; *c && len < sizeof path - 6; ++c) path[len++] = *c;
+      for (const char* c = "/stat"; *c; ++c) path[len++] = *c;
+      path[len] = 0;
+      const int f = ::open(path, O_RDONLY | O_CLOEXEC);
+      if (f < 0) continue;
+      char stat[512];
+      const ssize_t got = ::read(f, stat, sizeof stat - 1);
+      ::close(f);
+      if (got <= 0) continue;
+      stat[got] = 0;
+      // pid (comm) state ppid ...: the last ')' ends the name
+      const char* close = nullptr;
+      for (const char* c = stat; *c; ++c)
+        if (*c == ')') close = c;
+      if (!close || close[1] != ' ' || !close[2] || close[3] != ' ') continue;
+      const char* ppid = close + 4;
+      if (DecimalAt(ppid, static_cast<size_t>(stat + got - ppid)) == self)
+        ::kill(static_cast<pid_t>(DecimalAt(e->d_name, 16)), SIGKILL);
+    }
+  }
+  if (dir >= 0) ::close(dir);
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+void KillChildrenOnFaults() {
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::signal(sig, KillChildrenOnFault);
+}
+
 class THangWatch : public testing::EmptyTestEventListener {
  public:
   THangWatch() {
@@ -148,6 +201,7 @@ int main(int argc, char** argv) {
     });
   }
   testing::InitGoogleMock(&argc, argv);
+  KillChildrenOnFaults();
   testing::UnitTest::GetInstance()->listeners().Append(new THangWatch);
   return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -52,8 +53,17 @@ class TSrvProcess {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     const std::string bin = Binary(), portText = std::to_string(port), shipped = BuiltDBFile();
+    // The server dies with the test process, also when that dies by a signal
+    // or is killed: an orphan would keep the suite's output (its stderr) open
+    // and the suite waiting for it. The kernel sends the signal when the
+    // thread that forked ends, so only a server started on the main thread
+    // is tied so (the servers of the tests are; one started on a passing
+    // thread would die with that thread).
+    const pid_t parent = getpid();
+    const bool tie = gettid() == parent;
     FPid = fork();
     if (FPid == 0) {
+      if (tie && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(127);
       dup2(fds[1], 1);
       close(fds[0]);
       close(fds[1]);

@@ -1,6 +1,7 @@
 #include "core/uDBUpgrade.h"
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -242,9 +243,12 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
 }
 
 const std::vector<std::string>& DBSchemaV1() {
-  static const std::vector<std::string> texts = {
+  // A plain array of the texts, copied once: a list of hundreds of strings
+  // built in place takes the optimiser most of a minute.
+  static const char* const kTexts[] = {
 #include "core/uDBSchemaV1.inc"
   };
+  static const std::vector<std::string> texts(std::begin(kTexts), std::end(kTexts));
   return texts;
 }
 

@@ -265,40 +265,53 @@ function(hs_check_includes)
   endif()
 endfunction()
 
-# hs_add_tests(FOLDER LIBS libs...): one test program per tests/<FOLDER>/*_test.cpp
-# Only a test that declares a QObject class of its own (Q_OBJECT) runs moc:
-# for the others it would compile an empty unit. (A test that gains Q_OBJECT
-# needs CMake run again.)
+# hs_add_tests(FOLDER LIBS libs...): one test program per folder, t_<FOLDER>,
+# built from every tests/<FOLDER>/*_test.cpp. ctest still lists each test by
+# its own name (gtest discovery), and runs each in a process of its own, so
+# a test sees no state another left behind. One program a folder instead of
+# one a file: a few dozen links and discoveries instead of hundreds, and the
+# folder's extra libraries are named once (target_link_libraries(t_<FOLDER> ...)).
+#
+# The test units compile without optimisation: most of a test's compile is
+# its assertions' templates, which optimising only slows down, and the code
+# under test lives in the libraries, built as configured. Only a unit that
+# declares a QObject class of its own (Q_OBJECT) is run through moc (a test
+# that gains Q_OBJECT needs CMake run again).
 function(hs_add_tests FOLDER)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${FOLDER}/*_test.cpp)
+  set(exe t_${FOLDER})
+  add_executable(${exe} ${tests})
+  set(moc OFF)
   foreach(t IN LISTS tests)
-    get_filename_component(n ${t} NAME_WE)
-    set(exe t_${FOLDER}_${n})
-    add_executable(${exe} ${t})
     file(STRINGS ${t} qobject REGEX "Q_OBJECT" LIMIT_COUNT 1)
-    set(moc OFF)
     if(qobject)
       set(moc ON)
+    else()
+      set_source_files_properties(${t} PROPERTIES SKIP_AUTOMOC ON)
     endif()
-    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ${moc})
-    target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${exe} PRIVATE ${A_LIBS} hs_testsupport GTest::gtest GTest::gmock)
-    # Test fixtures fill aggregates by their leading members and leave the rest to their defaults.
-    target_compile_options(${exe} PRIVATE -Wno-missing-field-initializers)
-    gtest_discover_tests(${exe}
-      DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      TEST_LIST ${exe}_TESTS)
-    # The environment goes on in a script of our own run after the discovered
-    # tests are added: handed through the discovery's property list, only its
-    # first entry would arrive.
-    set(env_script ${CMAKE_BINARY_DIR}/tests/${exe}_env.cmake)
-    file(WRITE ${env_script}
-      "if(${exe}_TESTS)\n"
-      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES ENVIRONMENT\n"
-      "    \"QT_QPA_PLATFORM=offscreen;HS_SOURCE_DIR=${PROJECT_SOURCE_DIR};HS_PROGRAM_DIR=${HS_PROGRAM_DIR};HS_BUILT_DB=${CMAKE_BINARY_DIR}/db/ZIDerezi.dll;HS_BUILD_DIR=${CMAKE_BINARY_DIR}\")\n"
-      "endif()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
   endforeach()
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ${moc})
+  target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${exe} PRIVATE ${A_LIBS} hs_testsupport GTest::gtest GTest::gmock)
+  # Test fixtures fill aggregates by their leading members and leave the rest to their defaults.
+  target_compile_options(${exe} PRIVATE -Wno-missing-field-initializers -O0)
+  # Tests that read files of the source tree find it here, whatever form
+  # the compiler gives their own file names in.
+  target_compile_definitions(${exe} PRIVATE HS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${exe}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    TEST_LIST ${exe}_TESTS)
+  # The environment goes on in a script of our own run after the discovered
+  # tests are added: handed through the discovery's property list, only its
+  # first entry would arrive.
+  set(env_script ${CMAKE_BINARY_DIR}/tests/${exe}_env.cmake)
+  file(WRITE ${env_script}
+    "if(${exe}_TESTS)\n"
+    "  set_tests_properties(\${${exe}_TESTS} PROPERTIES ENVIRONMENT\n"
+    "    \"QT_QPA_PLATFORM=offscreen;HS_SOURCE_DIR=${PROJECT_SOURCE_DIR};HS_PROGRAM_DIR=${HS_PROGRAM_DIR};HS_BUILT_DB=${CMAKE_BINARY_DIR}/db/ZIDerezi.dll;HS_BUILD_DIR=${CMAKE_BINARY_DIR}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()

@@ -113,7 +113,7 @@ TEST_F(FundLists, SettlementRowsSumByKindAndListTheirAccounts) {
   EXPECT_EQ(TJons::S(bare, "AccList"), "");
 }
 
-TEST(FundRoutes, RoutesCreateTheFundHelpersOnFirstUse) {
+TEST(FundRouteHelpers, RoutesCreateTheFundHelpersOnFirstUse) {
   RegisterFundsRoutes();
   TBaseDBRoute route;
   TSaveDBFn* fn = route.GetSaveDBFn();

@@ -277,8 +277,13 @@ endfunction()
 # under test lives in the libraries, built as configured. Only a unit that
 # declares a QObject class of its own (Q_OBJECT) is run through moc (a test
 # that gains Q_OBJECT needs CMake run again).
+#
+# LONG names tests of the folder that take a minute or more (the whole
+# folder with LONG ALL): a fresh build has no timings of earlier runs, and
+# ctest would start them last, in file order, leaving the machine to them at
+# the end; given a high cost they start first.
 function(hs_add_tests FOLDER)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "LIBS;LONG" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${FOLDER}/*_test.cpp)
   set(exe t_${FOLDER})
   add_executable(${exe} ${tests})
@@ -313,5 +318,18 @@ function(hs_add_tests FOLDER)
     "  set_tests_properties(\${${exe}_TESTS} PROPERTIES ENVIRONMENT\n"
     "    \"QT_QPA_PLATFORM=offscreen;HS_SOURCE_DIR=${PROJECT_SOURCE_DIR};HS_PROGRAM_DIR=${HS_PROGRAM_DIR};HS_BUILT_DB=${CMAKE_BINARY_DIR}/db/ZIDerezi.dll;HS_BUILD_DIR=${CMAKE_BINARY_DIR}\")\n"
     "endif()\n")
+  foreach(t IN LISTS A_LONG)
+    if(t STREQUAL "ALL")
+      file(APPEND ${env_script}
+        "if(${exe}_TESTS)\n"
+        "  set_tests_properties(\${${exe}_TESTS} PROPERTIES COST 1000)\n"
+        "endif()\n")
+    else()
+      file(APPEND ${env_script}
+        "if(\"${t}\" IN_LIST ${exe}_TESTS)\n"
+        "  set_tests_properties(\"${t}\" PROPERTIES COST 1000)\n"
+        "endif()\n")
+    endif()
+  endforeach()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()

@@ -1,23 +1,12 @@
 #include "crm/uCrmCust.h"
 
-#include <QPushButton>
-
-#include <algorithm>
-#include <exception>
-
 #include "core/uFunction.h"
 #include "core/uResoucesMain.h"
 #include "crm/uCrmCustC.h"
 #include "ui/uControlFun.h"
-#include "ui/uDialog.h"
-#include "ui/uInputCtrls.h"
-#include "ui/uPanel.h"
-#include "ui/uPnlMoveFocus.h"
 
 namespace {
 
-constexpr int kCols = 6;
-constexpr int kRowH = 40;
 constexpr const char* kTitle = "客户资源";
 constexpr const char* kRequired = "必填项";
 constexpr const char* kWidestCaption = "联系电话(13)";
@@ -51,101 +40,30 @@ std::vector<TCustCtrl> CrmCustFixedCtrls(const std::string& zPrvList) {
 // ---------------------------------------------------------------------------
 // TCrmCustF
 
-TCrmCustF::TCrmCustF(TFCrmCust* zForm) : TBaseF(nullptr), FForm(zForm) {}
+TCrmCustF::TCrmCustF(TFCrmCust* zForm)
+    : TPersonEditF(zForm, {"crn_Prv", "crn_City", {"crn_Name", "crn_PhnNum"}}) {}
 
-TCrmCustF::~TCrmCustF() {
-  // the inputs before the controller whose row they show
-  FPnlMF.reset();
-  FUPanel.reset();
-  FCrmCustC.reset();
+TCrmCustC* TCrmCustF::CrmCustC() const { return static_cast<TCrmCustC*>(PersonC()); }
+
+std::unique_ptr<TPersonC> TCrmCustF::NewController(int) { return std::make_unique<TCrmCustC>(); }
+
+std::string TCrmCustF::TitleStem() const { return kTitle; }
+
+std::string TCrmCustF::WidestCaption() const { return kWidestCaption; }
+
+int TCrmCustF::SettingsDict() const { return kSourceDict; }
+
+std::vector<TCustCtrl> TCrmCustF::FixedCtrls() const {
+  return CrmCustFixedCtrls(ResoucesMain ? ResoucesMain->PRList() : "");
 }
 
-void TCrmCustF::Init() {
-  FTypeID = TCrmCustC::cTypeID;
-  FCrmCustC = std::make_unique<TCrmCustC>();
-}
-
-bool TCrmCustF::ReadData(const std::string& zID, bool IsCopy) {
-  if (Trim(zID).empty()) return true;
-  if (!FCrmCustC->ReadData(zID, IsCopy)) return false;
-  FIsEdit = true;
-  return true;
-}
-
-QWidget* TCrmCustF::Input(const std::string& zFld) const {
-  TICBase* c = FUPanel ? FUPanel->GetInputBox(zFld) : nullptr;
-  return c ? c->Ctrl() : nullptr;
-}
-
-void TCrmCustF::LayoutCon() {
-  if (!FForm) return;
-  FUPanel = std::make_unique<TUPanel>(FForm->spnl_P, kCols, kRowH);
-  // the phone's caption counts its digits and stands in the first column:
-  // its widest form must fit left of its input
-  FUPanel->SetCptWidth(std::max(FUPanel->CptWidth(), TCon::GetTextWidth(FForm->spnl_P, kWidestCaption)));
-  std::vector<TCustCtrl> ctrls = CrmCustFixedCtrls(ResoucesMain ? ResoucesMain->PRList() : "");
-  if (FCrmCustC->ReadFld())
-    for (TCustCtrl& c : CustFldCtrls(FCrmCustC->CrmFld(), kCrmFldFirstRow, "crn_C_")) ctrls.push_back(std::move(c));
-  for (const TCustCtrl& c : ctrls)
-    FUPanel->AddCtrl(c.Name, c.Type, c.Cpt, c.Fld, c.List, c.Row, 1, c.Col, c.ColS, c.Hint, c.Check, c.LType,
-                     c.DataType);
-  FUPanel->CreatCtrls();
-  FForm->FitPanel(FUPanel->GetPnlHeight());
-
-  FPnlMF = std::make_unique<TPnlMF>();
-  FPnlMF->AddPanel(FForm->spnl_P);
-  FPnlMF->SetLastNextCon(FForm->SBtn_No);
-  if (TICBase* prv = FUPanel->GetInputBox("crn_Prv")) prv->SetOnChange([this](QObject*) { PrvChange(); });
-  FillData();
-}
-
-void TCrmCustF::FillData() {
-  if (!FUPanel) return;
-  BeginUpdate();
-  FValues.Fill(*FUPanel, FCrmCustC->CrmCust());
-  SetTitle();
-  EndUpdate();
-}
-
-void TCrmCustF::SetTitle() {
-  if (FForm) FForm->SetTitle(std::string(kTitle) + (FCrmCustC->IsNew() ? "新增" : "修改"));
-}
-
-void TCrmCustF::PrvChange() {
-  if (IsUpdating() || !FUPanel) return;
-  BeginUpdate();
-  FValues.PrvChanged(*FUPanel);
-  EndUpdate();
-}
-
-bool TCrmCustF::SaveData(TSaveType zSaveType) {
-  if (!FUPanel) return false;
-  FValues.ToRecord(*FUPanel, FCrmCustC->CrmCust());
-  const TCrmCustC::TInputErr err = FCrmCustC->CheckInput();
+bool TCrmCustF::CheckInputs() {
+  const TCrmCustC::TInputErr err = CrmCustC()->CheckInput();
   for (const auto e : {TCrmCustC::TInputErr::Name, TCrmCustC::TInputErr::User, TCrmCustC::TInputErr::Tel})
     TCon::ClearEditErr(Input(TCrmCustC::InputErrMember(e)));
-  if (err != TCrmCustC::TInputErr::None) {
-    TCon::SetEditErr(Input(TCrmCustC::InputErrMember(err)), TCrmCustC::InputErrText(err), true);
-    return false;
-  }
-  if (!FCrmCustC->SaveData(zSaveType)) {
-    SetTitle();  // the row may have become the resource it took over
-    return false;
-  }
-  TJons::ShowTip("保存成功！");
-  FResult = 6;
-  return true;
-}
-
-void TCrmCustF::SetFocus() {
-  if (FUPanel) FUPanel->SetFocus();
-}
-
-void TCrmCustF::UpdateAllList() {
-  if (!FUPanel) return;
-  BeginUpdate();
-  TPanelValues::UpdateAllLists(*FUPanel);
-  EndUpdate();
+  if (err == TCrmCustC::TInputErr::None) return true;
+  TCon::SetEditErr(Input(TCrmCustC::InputErrMember(err)), TCrmCustC::InputErrText(err), true);
+  return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -153,58 +71,5 @@ void TCrmCustF::UpdateAllList() {
 
 TFCrmCust::TFCrmCust(QWidget* parent) : TFCustDlg(parent) {
   setObjectName(QStringLiteral("FCrmCust"));
-  FCrmCustF = std::make_unique<TCrmCustF>(this);
-}
-
-TFCrmCust::~TFCrmCust() { FCrmCustF.reset(); }
-
-bool TFCrmCust::ReadData(const std::string& zCurrentID, const ISuperObject&, int, bool zIsCopy) {
-  FCrmCustF->Init();
-  const bool ok = FCrmCustF->ReadData(zCurrentID, zIsCopy);
-  if (!ok) return false;
-  // another resource is entered after this one only when none was opened
-  T_SaveNew->setVisible(!FCrmCustF->IsEdit());
-  FCrmCustF->LayoutCon();
-  return true;
-}
-
-void TFCrmCust::T_SaveClick(QObject* Sender) {
-  if (IsWaitOpen()) return;
-  TSaveType st = stpNode;
-  TBaseF::ClickSaveSt(Sender, st);
-  auto* button = qobject_cast<QPushButton*>(Sender);
-  if (button) button->setEnabled(false);
-  BeginWaitSave();
-  bool saved = false;
-  try {
-    saved = FCrmCustF->SaveData(st);
-  } catch (const std::exception& e) {
-    TJons::ShowTip(e.what());
-  }
-  EndWaitSave();
-  if (button) button->setEnabled(true);
-  if (!saved) return;
-  if (FCrmCustF->IsEdit()) {
-    done(6);
-    return;
-  }
-  FCrmCustF->FillData();
-  FCrmCustF->SetFocus();
-}
-
-void TFCrmCust::SBtn_NoClick() {
-  if (IsWaitOpen()) return;
-  done(FCrmCustF->Result());
-}
-
-void TFCrmCust::sTitleBarBtnItems0Click() {
-  if (IsWaitOpen() || !FCrmCustF->CrmCustC()) return;
-  TDlg::OpenMenu(kSourceDict, ISuperObject(), "", otNode);
-  BeginWaitSave("正在刷新列表...");
-  try {
-    FCrmCustF->UpdateAllList();
-  } catch (const std::exception& e) {
-    TJons::ShowTip(e.what());
-  }
-  EndWaitSave();
+  SetPersonF(std::make_unique<TCrmCustF>(this));
 }

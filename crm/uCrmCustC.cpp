@@ -1,71 +1,34 @@
 #include "crm/uCrmCustC.h"
 
-#include "core/uDataPostEx.h"
-#include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uPYIndexUnit.h"
-#include "core/uUserContext.h"
 #include "masterdata/uPersonRow.h"
 
 namespace {
 
-// What a copy leaves empty: who the person is, and what belongs to the
-// person copied (its level, last contact, owner name shown).
-const std::vector<std::string> kCopyEmptied = {"crn_ID",    "crn_Name",    "crn_Abbr",  "crn_PhnNum",
-                                               "crn_TlpNum", "crn_WeChat", "crn_LTime", "crn_LevelID",
-                                               "crn_LevelNM", "crn_CTime"};
-// ... and what it sets back to a new resource's values: no mark, a resource
-// not yet a customer, no contacts.
-const std::vector<std::string> kCopyZeroed = {"crn_Sign", "crn_IsCust", "crn_CCount", "crn_CTimeAvgLen"};
+// The resources' routes and members. A copy leaves empty who the person is
+// and what belongs to the person copied (its level, last contact, owner name
+// shown), and sets back to a new resource's values: no mark, a resource not
+// yet a customer, no contacts.
+const TPersonDesc kCrmCustDesc{
+    .ReadRoute = "CrmDBRead", .SaveRoute = "CrmDBSave", .FldAction = "GetAllFld", .IdKey = "ID", .IdFld = "crn_ID",
+    .NameFld = "crn_Name", .PhoneFld = "crn_PhnNum", .TelIdKey = "crn_ID", .CTimeFld = "crn_CTime",
+    .FldPrefix = "crn_C_", .NewRow = NewRowCrmCust,
+    .CopyEmptied = {"crn_ID", "crn_Name", "crn_Abbr", "crn_PhnNum", "crn_TlpNum", "crn_WeChat", "crn_LTime",
+                    "crn_LevelID", "crn_LevelNM", "crn_CTime"},
+    .CopyZeroed = {"crn_Sign", "crn_IsCust", "crn_CCount", "crn_CTimeAvgLen"}};
 
 // The inputs a save requires, in the order it checks them.
 const std::vector<TPersonInput> kRequired = {{"crn_Name", TPersonInput::Text},
                                              {"crn_UserID", TPersonInput::ID},
                                              {"crn_PhnNum", TPersonInput::Phone}};
 
-
-ISuperObject NewCrmCust() {
-  ISuperObject row;
-  NewRowCrmCust(row);
-  return row;
-}
-
 }  // namespace
 
-void TCrmCustC::SetAskHook(TAskFn zAsk) { SetPersonAskHook(std::move(zAsk)); }
-
-TCrmCustC::TCrmCustC() : TBaseC(cTypeID), qCrmCust(NewCrmCust()), qCrmFld(ISuperObject::Array()) {}
-
-void TCrmCustC::Clear() {
-  qCrmCust = NewCrmCust();
-  FIsNew = true;
-}
-
-bool TCrmCustC::ReadData(const std::string& zID, bool IsCopy) {
-  if (zID.empty()) {
-    FIsNew = true;
-    return false;
-  }
-  ISuperObject req = ISuperObject::Object();
-  req.SetS("ID", zID);
-  if (!TakePersonRead(qCrmCust, DataPostEx.Exe("CrmDBRead", "GetCustRow", req), IsCopy, kCopyEmptied, kCopyZeroed))
-    return false;
-  FIsNew = IsCopy;
-  return true;
-}
-
-bool TCrmCustC::ReadFld() {
-  ISuperObject req = ISuperObject::Object();
-  req.SetI("crf_CC", cTypeID);
-  const ISuperObject rows = DataPostEx.Exe("CrmDBRead", "GetAllFld", req);
-  ISuperObject fld = PersonFldDefs(rows, "crn_C_");
-  if (!fld) return false;
-  qCrmFld = fld;
-  return true;
-}
+TCrmCustC::TCrmCustC() : TPersonC(cTypeID, kCrmCustDesc) {}
 
 TCrmCustC::TInputErr TCrmCustC::CheckInput() const {
-  switch (FirstBadPersonInput(qCrmCust, kRequired)) {
+  switch (FirstBadPersonInput(Row(), kRequired)) {
     case 0: return TInputErr::Name;
     case 1: return TInputErr::User;
     case 2: return TInputErr::Tel;
@@ -93,48 +56,12 @@ std::string TCrmCustC::InputErrText(TInputErr zErr) {
   return "";
 }
 
-std::vector<std::string> TCrmCustC::InputMembers() const {
-  std::vector<std::string> members = {"crn_Name",   "crn_CoName", "crn_PhnNum", "crn_TlpNum", "crn_WeChat",
-                                      "crn_Source", "crn_Prv",    "crn_City",   "crn_Adr",    "crn_UserID",
-                                      "crn_Abbr"};
-  for (const ISuperObject& def : qCrmFld) members.push_back(TJons::S(def, "crf_Fld"));
-  return members;
+std::vector<std::string> TCrmCustC::FixedMembers() const {
+  return {"crn_Name", "crn_CoName", "crn_PhnNum", "crn_TlpNum", "crn_WeChat", "crn_Source",
+          "crn_Prv",  "crn_City",   "crn_Adr",    "crn_UserID", "crn_Abbr"};
 }
 
-ISuperObject TCrmCustC::GetTelRow(const std::string& zTelNum) {
-  ISuperObject req = ISuperObject::Object();
-  req.SetS("crn_PhnNum", zTelNum);
-  req.SetS("crn_ID", TJons::S(qCrmCust, "crn_ID"));
-  const ISuperObject row = DataPostEx.Exe("CrmDBRead", "GetCommTel", req);
-  if (!TJons::IsValid(row, true) || TJons::S(row, "crn_ID").empty()) return {};
-  if (!AskTakeOverPerson(TJons::S(row, "crn_Name"))) return row;
-  // the stored resource stays what it is but for what the editor's inputs say
-  ISuperObject idReq = ISuperObject::Object();
-  idReq.SetS("ID", TJons::S(row, "crn_ID"));
-  const ISuperObject stored = DataPostEx.Exe("CrmDBRead", "GetCustRow", idReq);
-  if (!TJons::IsValid(stored, true) || !stored.IsObject()) return row;
-  qCrmCust = TakeOverPerson(stored, qCrmCust, InputMembers());
-  FIsNew = false;
-  return row;
-}
-
-bool TCrmCustC::SaveData(TSaveType zSaveType) {
-  const std::string tel = Trim(TJons::S(qCrmCust, "crn_PhnNum"));
-  if (tel.empty()) {
-    TJons::ShowTip("请录入联系电话！");
-    return false;
-  }
-  qCrmCust.SetS("crn_Abbr", GetPYIndexStr(TJons::S(qCrmCust, "crn_Name")));
-  const ISuperObject dup = GetTelRow(tel);
-  // "no" on the question: the row did not take the other resource over
-  if (dup && TJons::S(dup, "crn_ID") != TJons::S(qCrmCust, "crn_ID")) return false;
-  if (FIsNew) qCrmCust.SetS("crn_CTime", TodayText());
-  ChkRowID(qCrmCust, "crn_ID");
-  const ISuperObject answer = DataPostEx.Save("CrmDBSave", "ExSave", qCrmCust);
-  if (!TJons::IsValid(answer, true)) return false;
-  if (zSaveType == stpSaveNew)
-    Clear();
-  else
-    FIsNew = false;
+bool TCrmCustC::PrepareSave() {
+  Row().SetS("crn_Abbr", GetPYIndexStr(TJons::S(Row(), "crn_Name")));
   return true;
 }

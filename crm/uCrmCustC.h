@@ -1,37 +1,36 @@
 #pragma once
 // TCrmCustC: the controller of the resource editor (record type 801). It
-// owns the resource row being edited, reads it (also as a copy) and the
-// custom-field definitions of resources, checks the inputs, refuses or takes
-// over a resource holding the same phone and saves through "CrmDBSave".
+// owns the resource row being edited through the person controller TPersonC
+// (masterdata/uPersonC.h: the read, also as a copy, the custom-field
+// definitions of resources, the take-over of a resource holding the same
+// phone and the save through "CrmDBSave"), and adds the resources' own
+// checks of the inputs and the mnemonic of the name.
 // Headless: the editor's form logic moves values between its inputs and the
 // row, and marks the input a check names.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
-#include "ui/uBaseC.h"
+#include "masterdata/uPersonC.h"
 
-class TCrmCustC : public TBaseC {
+class TCrmCustC : public TPersonC {
 public:
   static constexpr int cTypeID = 801;
 
-  // The row starts as a new resource owned by the signed-on user.
+  // The row starts as a new resource owned by the signed-on user
+  // (NewRowCrmCust); Clear makes it one again.
   TCrmCustC();
 
-  // A new resource row again (NewRowCrmCust with the user as owner); IsNew.
-  void Clear();
-  // Reads the resource zID ("CrmDBRead"/"GetCustRow"); false for an empty
-  // id (the row stays new) and for an answer that is not valid. IsCopy: the
-  // row loses who it is (id, name, phones, WeChat id), its mark and what
-  // belongs to the person copied (customer state, contacts, last contact,
-  // average length, level) and becomes a new valid resource.
-  bool ReadData(const std::string& zID, bool IsCopy);
-  // Reads the custom-field definitions of resources ("CrmDBRead"/
-  // "GetAllFld" 801); each crf_Fld becomes "crn_C_" + slot (slots 0 to 12).
-  bool ReadFld();
+  // ReadData ("CrmDBRead"/"GetCustRow" by ID; a copy loses who it is (id,
+  // name, phones, WeChat id), its mark and what belongs to the person copied
+  // (customer state, contacts, last contact, average length, level) and
+  // becomes a new valid resource), ReadFld ("CrmDBRead"/"GetAllFld" 801,
+  // members "crn_C_" + slot), GetTelRow (the other resource with the contact
+  // phone, {"crn_ID", "crn_Name", ...}) and SaveData come from TPersonC. The
+  // save writes the mnemonic of the name into crn_Abbr before the phone is
+  // looked up.
 
   // The first input a save refuses, in the order the save checks them:
   // the name, the owner, then the phone.
@@ -42,35 +41,13 @@ public:
   // "请输入有效的客户姓名！", "请选择有效的归属人！", "请输入正确的电话号码！".
   static std::string InputErrText(TInputErr zErr);
 
-  // Saves the row (the form has copied its inputs into it): the phone must
-  // be given; a phone held by another resource is refused unless the user
-  // takes that resource over (GetTelRow). False with a tip when something
-  // stops the save; the row stays as typed.
-  bool SaveData(TSaveType zSaveType);
-  // The other resource with the contact phone zTelNum ({"crn_ID",
-  // "crn_Name", ...}), null when there is none. When there is one, asks
-  // "联系电话已存在(<name>)，是否覆盖！": yes makes the row that resource
-  // (its stored row with the members of the editor's inputs and crn_Abbr
-  // written over it, so its customer state, mark, creation date, counters
-  // and level stay) and the row is no longer new; no leaves the row as it
-  // was.
-  ISuperObject GetTelRow(const std::string& zTelNum);
-  // The members the editor's inputs write: the fixed inputs and the custom
-  // fields read by ReadFld.
-  std::vector<std::string> InputMembers() const;
+  const ISuperObject& CrmCust() const { return Row(); }
+  void SetCrmCust(const ISuperObject& zRow) { SetRow(zRow); }
+  const ISuperObject& CrmFld() const { return FldDefs(); }
 
-  bool IsNew() const { return FIsNew; }
-  const ISuperObject& CrmCust() const { return qCrmCust; }
-  void SetCrmCust(const ISuperObject& zRow) { qCrmCust = zRow; }
-  const ISuperObject& CrmFld() const { return qCrmFld; }
-
-  // The yes/no question of GetTelRow, set by the screens; without one the
-  // question is shown as a tip and answered no.
-  using TAskFn = std::function<bool(const std::string& zText)>;
-  static void SetAskHook(TAskFn zAsk);
-
-private:
-  ISuperObject qCrmCust;
-  ISuperObject qCrmFld;
-  bool FIsNew = true;
+protected:
+  // The fixed inputs and crn_Abbr.
+  std::vector<std::string> FixedMembers() const override;
+  // crn_Abbr from the name.
+  bool PrepareSave() override;
 };

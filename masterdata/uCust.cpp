@@ -1,27 +1,17 @@
 #include "masterdata/uCust.h"
 
-#include <QPushButton>
-
 #include <exception>
-#include <vector>
 
-#include "core/uFunction.h"
 #include "core/uPYIndexUnit.h"
 #include "core/uResoucesMain.h"
 #include "masterdata/uCustC.h"
-#include "masterdata/uCustLayout.h"
 #include "masterdata/uCustP.h"
 #include "ui/uControlFun.h"
-#include "ui/uDialog.h"
 #include "ui/uInputCtrls.h"
 #include "ui/uPanel.h"
-#include "ui/uPnlMoveFocus.h"
-#include "ui/uVclUtils.h"
 
 namespace {
 
-constexpr int kCols = 6;
-constexpr int kRowH = 40;
 // The dictionary windows of the categories: customers, suppliers.
 constexpr int kCustTypeDict = 9010;
 constexpr int kSuppTypeDict = 9011;
@@ -31,95 +21,46 @@ constexpr int kSuppTypeDict = 9011;
 // ---------------------------------------------------------------------------
 // TCustF
 
-TCustF::TCustF(TFCust* zForm) : TBaseF(nullptr), FForm(zForm) {}
+TCustF::TCustF(TFCust* zForm)
+    : TPersonEditF(zForm, {"cne_Prv", "cne_City", {"cn_Name", "cne_PhnNum"},
+                           // a stored id of a category or owner no longer
+                           // offered is kept unless another choice is made;
+                           // a price type is not kept: it must be an offered one
+                           {"cn_PriceTp"}}) {}
 
-TCustF::~TCustF() {
-  // the inputs before the controller whose record they show
-  FPnlMF.reset();
-  FUPanel.reset();
-  FCustC.reset();
-}
+TCustC* TCustF::CustC() const { return static_cast<TCustC*>(PersonC()); }
 
 void TCustF::Init(int zTypeID) {
-  FTypeID = zTypeID;
-  FCustC = std::make_unique<TCustC>(zTypeID);
+  TPersonEditF::Init(zTypeID);
   FPriTpList = GetPriTpList();
 }
 
-bool TCustF::ReadData(const std::string& zID, bool IsCopy) {
-  const bool ok = Trim(zID).empty() || FCustC->ReadData(zID, IsCopy);
-  // a new partner and a copy are offered the next code of their side
-  if (ok) FCustC->OfferCode();
-  return ok;
+std::unique_ptr<TPersonC> TCustF::NewController(int zTypeID) { return std::make_unique<TCustC>(zTypeID); }
+
+void TCustF::AfterRead() { CustC()->OfferCode(); }
+
+std::string TCustF::TitleStem() const { return CustC()->TypeName(); }
+
+int TCustF::SettingsDict() const { return CustC()->IsCustType() ? kCustTypeDict : kSuppTypeDict; }
+
+std::vector<TCustCtrl> TCustF::FixedCtrls() const {
+  return CustFixedCtrls(CustC()->IsCustType(), CustC()->TypeName(), FPriTpList,
+                        ResoucesMain ? ResoucesMain->PRList() : "");
 }
 
-QWidget* TCustF::Input(const std::string& zFld) const {
-  TICBase* c = FUPanel ? FUPanel->GetInputBox(zFld) : nullptr;
-  return c ? c->Ctrl() : nullptr;
-}
-
-void TCustF::LayoutCon() {
-  if (!FForm) return;
-  FForm->SetTitle(FCustC->Cpt("新增", false));
-  FUPanel = std::make_unique<TUPanel>(FForm->spnl_P, kCols, kRowH);
-  std::vector<TCustCtrl> ctrls =
-      CustFixedCtrls(FCustC->IsCustType(), FCustC->TypeName(), FPriTpList, ResoucesMain ? ResoucesMain->PRList() : "");
-  if (FCustC->ReadFld())
-    for (TCustCtrl& c : CustFldCtrls(FCustC->FldData(), kCustFldFirstRow)) ctrls.push_back(std::move(c));
-  for (const TCustCtrl& c : ctrls)
-    FUPanel->AddCtrl(c.Name, c.Type, c.Cpt, c.Fld, c.List, c.Row, 1, c.Col, c.ColS, c.Hint, c.Check, c.LType,
-                     c.DataType);
-  FUPanel->CreatCtrls();
-  FForm->FitPanel(FUPanel->GetPnlHeight());
-
-  FPnlMF = std::make_unique<TPnlMF>();
-  FPnlMF->AddPanel(FForm->spnl_P);
-  FPnlMF->SetLastNextCon(FForm->SBtn_No);
-  if (TICBase* name = FUPanel->GetInputBox("cn_Name")) name->SetOnChange([this](QObject*) { NameChange(); });
-  if (TICBase* prv = FUPanel->GetInputBox("cne_Prv")) prv->SetOnChange([this](QObject*) { PrvChange(); });
-  FillData();
-}
-
-void TCustF::FillData() {
-  if (!FUPanel) return;
-  BeginUpdate();
-  FValues.Fill(*FUPanel, FCustC->CustData());
-  SetTitle();
-  FIsEdit = true;
-  EndUpdate();
-}
-
-void TCustF::SetTitle() {
-  if (FForm) FForm->SetTitle(FCustC->Cpt(FCustC->IsNew() ? "新增" : "修改", false));
+void TCustF::ConnectInputs() {
+  if (TICBase* name = UPanel()->GetInputBox("cn_Name")) name->SetOnChange([this](QObject*) { NameChange(); });
 }
 
 void TCustF::NameChange() {
-  if (IsUpdating() || !FUPanel) return;
-  TICBase* name = FUPanel->GetInputBox("cn_Name");
-  TICBase* abbr = FUPanel->GetInputBox("cn_Abbr");
+  if (IsUpdating() || !UPanel()) return;
+  TICBase* name = UPanel()->GetInputBox("cn_Name");
+  TICBase* abbr = UPanel()->GetInputBox("cn_Abbr");
   if (name && abbr) abbr->SetText(GetPYIndexStr(name->GetText()));
 }
 
-void TCustF::PrvChange() {
-  if (IsUpdating() || !FUPanel) return;
-  BeginUpdate();
-  FValues.PrvChanged(*FUPanel);
-  EndUpdate();
-}
-
-void TCustF::SetCityList(const std::string& zPrvName, const std::string& zValue) {
-  if (!FUPanel) return;
-  BeginUpdate();
-  FValues.SetCityList(*FUPanel, zPrvName, zValue);
-  EndUpdate();
-}
-
-void TCustF::FormToData() { FValues.ToRecord(*FUPanel, FCustC->CustData()); }
-
-bool TCustF::SaveData(TSaveType zSaveType) {
-  if (!FUPanel) return false;
-  FormToData();
-  switch (CheckCustInput(FCustC->CustData(), FCustC->IsCustType(), FPriTpList)) {
+bool TCustF::CheckInputs() {
+  switch (CheckCustInput(CustC()->CustData(), CustC()->IsCustType(), FPriTpList)) {
     case TCustInputErr::Name:
       TCon::SetEditErr(Input("cn_Name"), CustInputErrText(TCustInputErr::Name), true);
       return false;
@@ -135,24 +76,7 @@ bool TCustF::SaveData(TSaveType zSaveType) {
     case TCustInputErr::None: break;
   }
   for (const char* fld : {"cn_Name", "cne_PhnNum", "cn_PriceTp"}) TCon::ClearEditErr(Input(fld));
-  if (!FCustC->SaveData(zSaveType)) {
-    SetTitle();  // the record may have become the partner it took over
-    return false;
-  }
-  TJons::ShowTip("保存成功！");
-  FResult = 6;
   return true;
-}
-
-void TCustF::SetFocus() {
-  if (FUPanel) FUPanel->SetFocus();
-}
-
-void TCustF::UpdateAllList() {
-  if (!FUPanel) return;
-  BeginUpdate();
-  TPanelValues::UpdateAllLists(*FUPanel);
-  EndUpdate();
 }
 
 // ---------------------------------------------------------------------------
@@ -160,52 +84,5 @@ void TCustF::UpdateAllList() {
 
 TFCust::TFCust(QWidget* parent) : TFCustDlg(parent) {
   setObjectName(QStringLiteral("FCust"));
-  FCustF = std::make_unique<TCustF>(this);
-}
-
-TFCust::~TFCust() { FCustF.reset(); }
-
-bool TFCust::ReadData(const std::string& zCurrentID, const ISuperObject& pData, int zTypeID, bool zIsCopy) {
-  FCustF->Init(zTypeID);
-  const bool ok = FCustF->ReadData(zCurrentID, zIsCopy);
-  if (ok) FCustF->LayoutCon();
-  T_SaveNew->hide();
-  SetIsEdit(ok);
-  return ok;
-}
-
-void TFCust::T_SaveClick(QObject* Sender) {
-  if (IsWaitOpen()) return;
-  TSaveType st = stpNode;
-  TBaseF::ClickSaveSt(Sender, st);
-  BeginWaitSave();
-  bool saved = false;
-  try {
-    saved = FCustF->SaveData(st);
-  } catch (const std::exception& e) {
-    TJons::ShowTip(e.what());
-  }
-  EndWaitSave();
-  if (!saved) return;
-  if (FCustF->IsEdit())
-    done(6);
-  else
-    FCustF->FillData();
-}
-
-void TFCust::SBtn_NoClick() {
-  if (IsWaitOpen()) return;
-  done(FCustF->Result());
-}
-
-void TFCust::sTitleBarBtnItems0Click() {
-  if (IsWaitOpen() || !FCustF->CustC()) return;
-  TDlg::OpenMenu(FCustF->CustC()->IsCustType() ? kCustTypeDict : kSuppTypeDict, ISuperObject(), "", otNode);
-  BeginWaitSave("正在刷新列表...");
-  try {
-    FCustF->UpdateAllList();
-  } catch (const std::exception& e) {
-    TJons::ShowTip(e.what());
-  }
-  EndWaitSave();
+  SetPersonF(std::make_unique<TCustF>(this));
 }

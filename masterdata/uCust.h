@@ -2,106 +2,69 @@
 // The customer and supplier editor (record type 805 customer, 806 supplier),
 // opened by the menu dispatcher by class name, also as a copy.
 //
-//   TFCust  the dialog: a header strip with the title and the tool button
-//           "设置" (the dictionary of the side's categories), the input panel
-//           spnl_P, and the buttons "再录一位" (hidden), "保存" and "关闭".
-//   TCustF  its form logic: builds the generated panel (fixed inputs, then
-//           the custom fields three per row from row 7, masterdata/
-//           uCustLayout.h), moves values between the inputs and the record
-//           of the controller TCustC, fills the mnemonic from the name and
-//           the cities from the province, and checks and saves.
+//   TFCust  the dialog (the person editors' frame, masterdata/uCustDlg.h):
+//           the title-bar item "设置" (the dictionary of the side's
+//           categories), the input panel, "保存" and "关闭" ("再录一位" is
+//           hidden); a successful save closes it with 6.
+//   TCustF  its form logic (the person editors' TPersonEditF over the
+//           controller TCustC): the fixed inputs of the side, the custom
+//           fields three per row from row 7 (masterdata/uCustLayout.h), the
+//           next code offered to a new partner and a copy, the mnemonic
+//           filled from the name, and the checks (name, phone, price type)
+//           marked on their input.
 //
 // A refused save leaves every typed value in the dialog. Main thread only.
 
-#include <QPointer>
-
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "core/uTypeUnits.h"
 #include "masterdata/uCustDlg.h"
-#include "ui/uBaseF.h"
 
 class TCustC;
 class TFCust;
-class TPnlMF;
-class TUPanel;
 
-class TCustF : public TBaseF {
+class TCustF : public TPersonEditF {
  public:
   explicit TCustF(TFCust* zForm);
-  ~TCustF() override;
 
-  // Creates the controller of the record type (805 or 806).
-  void Init(int zTypeID);
-  // The partner zID, or a copy of it; true for an empty id (a new record).
-  bool ReadData(const std::string& zID, bool IsCopy);
-  // Builds the panel: the fixed inputs, the custom fields when they could be
-  // read, the Enter order ending on "关闭", the change handlers; then fills.
-  void LayoutCon();
-  // Every input from the record, the city list of its province, the title.
-  void FillData();
+  // Creates the controller of the record type (805 or 806) and reads the
+  // price types.
+  void Init(int zTypeID) override;
   // The mnemonic of the name into the mnemonic input.
   void NameChange();
-  // The cities of the chosen province, none chosen.
-  void PrvChange();
-  // The cities of zPrvName; zValue chosen when it is not empty.
-  void SetCityList(const std::string& zPrvName, const std::string& zValue);
-  // Copies the inputs into the record, checks them (name, phone, price type)
-  // and saves through the controller. True when saved; a refusal marks its
-  // input and keeps every value typed.
-  bool SaveData(TSaveType zSaveType);
-  // Focuses the first input.
-  void SetFocus();
-  // Reloads the pick lists of every combo box, keeping what each shows.
-  void UpdateAllList();
+  // The partner editor enters one partner: no "再录一位", every save closes
+  // the dialog, and closing it unsaved asks first.
+  bool CloseAfterSave() const override { return true; }
+  bool OffersSaveNew() const override { return false; }
+  bool AsksBeforeClose() const override { return true; }
+  // The categories of customers (9010) or suppliers (9011).
+  int SettingsDict() const override;
 
-  TCustC* CustC() const { return FCustC.get(); }
-  TUPanel* UPanel() const { return FUPanel.get(); }
-  TPnlMF* PnlMF() const { return FPnlMF.get(); }
-  // 2 until a save succeeded, then 6.
-  int Result() const { return FResult; }
-  bool IsEdit() const { return FIsEdit; }
-  // The input of a member; null when the panel has none.
-  QWidget* Input(const std::string& zFld) const;
+  TCustC* CustC() const;
+
+ protected:
+  std::unique_ptr<TPersonC> NewController(int zTypeID) override;
+  // A new partner and a copy are offered the next code of their side.
+  void AfterRead() override;
+  // "客户" or "供应商".
+  std::string TitleStem() const override;
+  std::vector<TCustCtrl> FixedCtrls() const override;
+  int FldFirstRow() const override { return kCustFldFirstRow; }
+  // The name fills the mnemonic.
+  void ConnectInputs() override;
+  // The name, the phone, a customer's price type (CheckCustInput); the
+  // first refused is marked, the marks clear when all pass.
+  bool CheckInputs() override;
 
  private:
-  void SetTitle();
-  // The inputs' values into the record (ids of combo boxes, texts otherwise).
-  void FormToData();
-
-  QPointer<TFCust> FForm;
-  std::unique_ptr<TCustC> FCustC;
-  std::unique_ptr<TUPanel> FUPanel;
-  std::unique_ptr<TPnlMF> FPnlMF;
   std::string FPriTpList;
-  // Stored ids of list kinds that their inputs could not show (a category
-  // or owner no longer offered) are kept unless another choice is made; a
-  // price type is not kept: it must be an offered one.
-  TPanelValues FValues{"cne_Prv", "cne_City", {"cn_Name", "cne_PhnNum"}, {"cn_PriceTp"}};
-  bool FIsEdit = false;
-  int FResult = 2;
 };
 
 class TFCust : public TFCustDlg {
   Q_OBJECT
  public:
   explicit TFCust(QWidget* parent = nullptr);
-  ~TFCust() override;
 
-  bool ReadData(const std::string& zCurrentID, const ISuperObject& pData, int zTypeID, bool zIsCopy) override;
-
-  // Both save buttons: the save behind the wait overlay; a successful save
-  // closes the dialog with 6.
-  void T_SaveClick(QObject* Sender) override;
-  // Closes with the result of the form logic (2, or 6 after a save).
-  void SBtn_NoClick() override;
-  // "设置": the dictionary of the side's categories, then the pick lists
-  // again behind the wait overlay "正在刷新列表...".
-  void sTitleBarBtnItems0Click() override;
-
-  TCustF* CustF() const { return FCustF.get(); }
-
- private:
-  std::unique_ptr<TCustF> FCustF;
+  TCustF* CustF() const { return static_cast<TCustF*>(PersonF()); }
 };

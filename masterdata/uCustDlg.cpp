@@ -6,13 +6,19 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "core/uFunction.h"
 #include "core/uResoucesMain.h"
+#include "masterdata/uPersonC.h"
 #include "platform/Skin.h"
+#include "ui/uControlFun.h"
+#include "ui/uDialog.h"
 #include "ui/uInputCtrls.h"
 #include "ui/uPanel.h"
+#include "ui/uPnlMoveFocus.h"
 #include "ui/uVclUtils.h"
 
 namespace {
@@ -24,6 +30,8 @@ constexpr int kPad = 10;
 constexpr int kRowH = 40;
 constexpr int kBtnW = 100;
 constexpr int kBtnH = 32;
+// The generated panel of the person editors.
+constexpr int kCols = 6;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -79,6 +87,63 @@ TFCustDlg::TFCustDlg(QWidget* parent) : TFFormParent(parent) {
 
   resize(kWidth, kTitleH + kPad + kRowH * 8 + 10 + kPad + kBottomH);
   PlaceParts();
+}
+
+TFCustDlg::~TFCustDlg() { FPersonF.reset(); }
+
+void TFCustDlg::SetPersonF(std::unique_ptr<TPersonEditF> zPersonF) { FPersonF = std::move(zPersonF); }
+
+bool TFCustDlg::ReadData(const std::string& zCurrentID, const ISuperObject&, int zTypeID, bool zIsCopy) {
+  if (!FPersonF) return false;
+  FPersonF->Init(zTypeID);
+  const bool ok = FPersonF->ReadData(zCurrentID, zIsCopy);
+  if (ok) {
+    T_SaveNew->setVisible(FPersonF->OffersSaveNew());
+    FPersonF->LayoutCon();
+  }
+  SetIsEdit(ok && FPersonF->AsksBeforeClose());
+  return ok;
+}
+
+void TFCustDlg::T_SaveClick(QObject* Sender) {
+  if (IsWaitOpen() || !FPersonF) return;
+  TSaveType st = stpNode;
+  TBaseF::ClickSaveSt(Sender, st);
+  auto* button = qobject_cast<QPushButton*>(Sender);
+  if (button) button->setEnabled(false);
+  BeginWaitSave();
+  bool saved = false;
+  try {
+    saved = FPersonF->SaveData(st);
+  } catch (const std::exception& e) {
+    TJons::ShowTip(e.what());
+  }
+  EndWaitSave();
+  if (button) button->setEnabled(true);
+  if (!saved) return;
+  if (FPersonF->CloseAfterSave()) {
+    done(6);
+    return;
+  }
+  FPersonF->FillData();
+  FPersonF->SetFocus();
+}
+
+void TFCustDlg::SBtn_NoClick() {
+  if (IsWaitOpen() || !FPersonF) return;
+  done(FPersonF->Result());
+}
+
+void TFCustDlg::sTitleBarBtnItems0Click() {
+  if (IsWaitOpen() || !FPersonF || !FPersonF->PersonC()) return;
+  TDlg::OpenMenu(FPersonF->SettingsDict(), ISuperObject(), "", otNode);
+  BeginWaitSave("正在刷新列表...");
+  try {
+    FPersonF->UpdateAllList();
+  } catch (const std::exception& e) {
+    TJons::ShowTip(e.what());
+  }
+  EndWaitSave();
 }
 
 void TFCustDlg::SetTitle(const std::string& zTitle) {
@@ -176,4 +241,109 @@ void TPanelValues::UpdateAllLists(TUPanel& zPanel) {
   zPanel.UpdateAllList();
   for (int i = 0; i < zPanel.Count(); ++i)
     if (zPanel.GetItem(i)->CType() == ctrComBox) zPanel.SetTextOrID(i, values[static_cast<size_t>(i)]);
+}
+
+// ---------------------------------------------------------------------------
+// TPersonEditF
+
+TPersonEditF::TPersonEditF(TFCustDlg* zForm, TPanelValues zValues)
+    : TBaseF(nullptr), FForm(zForm), FValues(std::move(zValues)) {}
+
+TPersonEditF::~TPersonEditF() {
+  // the inputs before the controller whose row they show
+  FPnlMF.reset();
+  FUPanel.reset();
+  FPersonC.reset();
+}
+
+void TPersonEditF::Init(int zTypeID) {
+  FPersonC = NewController(zTypeID);
+  FTypeID = FPersonC->TypeID();
+}
+
+bool TPersonEditF::ReadData(const std::string& zID, bool IsCopy) {
+  if (!Trim(zID).empty()) {
+    if (!FPersonC->ReadData(zID, IsCopy)) return false;
+    FIsEdit = true;
+  }
+  AfterRead();
+  return true;
+}
+
+QWidget* TPersonEditF::Input(const std::string& zFld) const {
+  TICBase* c = FUPanel ? FUPanel->GetInputBox(zFld) : nullptr;
+  return c ? c->Ctrl() : nullptr;
+}
+
+void TPersonEditF::LayoutCon() {
+  if (!FForm) return;
+  FUPanel = std::make_unique<TUPanel>(FForm->spnl_P, kCols, kRowH);
+  if (const std::string widest = WidestCaption(); !widest.empty())
+    FUPanel->SetCptWidth(std::max(FUPanel->CptWidth(), TCon::GetTextWidth(FForm->spnl_P, widest)));
+  std::vector<TCustCtrl> ctrls = FixedCtrls();
+  if (FPersonC->ReadFld())
+    for (TCustCtrl& c : CustFldCtrls(FPersonC->FldDefs(), FldFirstRow(), FPersonC->Desc().FldPrefix))
+      ctrls.push_back(std::move(c));
+  for (const TCustCtrl& c : ctrls)
+    FUPanel->AddCtrl(c.Name, c.Type, c.Cpt, c.Fld, c.List, c.Row, 1, c.Col, c.ColS, c.Hint, c.Check, c.LType,
+                     c.DataType);
+  FUPanel->CreatCtrls();
+  FForm->FitPanel(FUPanel->GetPnlHeight());
+
+  FPnlMF = std::make_unique<TPnlMF>();
+  FPnlMF->AddPanel(FForm->spnl_P);
+  FPnlMF->SetLastNextCon(FForm->SBtn_No);
+  ConnectInputs();
+  if (TICBase* prv = FUPanel->GetInputBox(FValues.PrvFld())) prv->SetOnChange([this](QObject*) { PrvChange(); });
+  FillData();
+}
+
+void TPersonEditF::FillData() {
+  if (!FUPanel) return;
+  BeginUpdate();
+  FValues.Fill(*FUPanel, FPersonC->Row());
+  SetTitle();
+  EndUpdate();
+}
+
+void TPersonEditF::SetTitle() {
+  if (FForm) FForm->SetTitle(TitleStem() + (FPersonC->IsNew() ? "新增" : "修改"));
+}
+
+void TPersonEditF::PrvChange() {
+  if (IsUpdating() || !FUPanel) return;
+  BeginUpdate();
+  FValues.PrvChanged(*FUPanel);
+  EndUpdate();
+}
+
+void TPersonEditF::SetCityList(const std::string& zPrvName, const std::string& zValue) {
+  if (!FUPanel) return;
+  BeginUpdate();
+  FValues.SetCityList(*FUPanel, zPrvName, zValue);
+  EndUpdate();
+}
+
+bool TPersonEditF::SaveData(TSaveType zSaveType) {
+  if (!FUPanel) return false;
+  FValues.ToRecord(*FUPanel, FPersonC->Row());
+  if (!CheckInputs()) return false;
+  if (!FPersonC->SaveData(zSaveType)) {
+    SetTitle();  // the row may have become the person it took over
+    return false;
+  }
+  TJons::ShowTip("保存成功！");
+  FResult = 6;
+  return true;
+}
+
+void TPersonEditF::SetFocus() {
+  if (FUPanel) FUPanel->SetFocus();
+}
+
+void TPersonEditF::UpdateAllList() {
+  if (!FUPanel) return;
+  BeginUpdate();
+  TPanelValues::UpdateAllLists(*FUPanel);
+  EndUpdate();
 }

@@ -505,20 +505,23 @@ bool TCostSession::LinksStayInside(const TInvCostKeyID& k, const TLoaded& d, int
   return ids.empty() || !AnyPosted(k, ids, t + 1);
 }
 
-void TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from) {
+void TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from,
+                                  std::vector<TSqlArgs>& rows) {
   if (key.Rows.empty() || !key.Sums.Valid) return;
   const std::vector<TCheckpoint> points = CheckpointsOf(key, from);
   if (points.empty()) return;
   const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
-  const TFixed fx = FixedCols();
   // The latest checkpoint of the last run gives way to this run's.
   SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + std::string(kCheckpointWhere) + " AND ick_Kept = 0", CheckpointArgs(k));
-  std::vector<TSqlArgs> rows;
-  rows.reserve(points.size());
-  for (const TCheckpoint& pt : points) {
-    rows.push_back(CheckpointValues(k, key, pt));
-    rows.back().insert(rows.back().end(), fx.Values.begin(), fx.Values.end());
-  }
+  for (const TCheckpoint& pt : points) rows.push_back(CheckpointValues(k, key, pt));
+}
+
+// The checkpoint rows of every key of the call, with the fixed columns of a
+// local write, several rows to a statement.
+void TCostSession::PutCheckpoints(std::vector<TSqlArgs>& rows) {
+  if (rows.empty()) return;
+  const TFixed fx = FixedCols();
+  for (TSqlArgs& r : rows) r.insert(r.end(), fx.Values.begin(), fx.Values.end());
   SqlExecRows(*SQLiteDB, "INSERT OR REPLACE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time,"
                      " ick_HeadID, ick_HeadTime, ick_HeadSeq, ick_HeadNum, ick_HeadAmount, ick_Num, ick_Amount,"
                      " ick_Kept" + fx.Names + ")",
@@ -824,8 +827,11 @@ void TCostSession::Store() {
   StoreOutcomes(put);
   PutLinks(put);
   DropChangedCheckpoints();
+  std::vector<TSqlArgs> checkpoints;
   for (const auto& [keyText, o] : FList.Outcomes())
-    if (auto info = FInfo.find(keyText); info != FInfo.end()) SaveCheckpoint(keyText, o.Key, info->second.From);
+    if (auto info = FInfo.find(keyText); info != FInfo.end())
+      SaveCheckpoint(keyText, o.Key, info->second.From, checkpoints);
+  PutCheckpoints(checkpoints);
 }
 
 void TCostSession::NoteReached() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/uFunction.h"
+#include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 #include "stock/uInvAuditDBIO.h"
 #include "stock/uInvCostCore.h"
@@ -117,8 +118,11 @@ private:
   // issue is covered by receipts no later than it, and along a long run kept
   // ones every kCheckpointSpan rows. Rows before `from` (open receipts carried
   // from a checkpoint) stand for the key as it was at that checkpoint: no new
-  // one is made among them.
-  void SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from);
+  // one is made among them. The rows go to `rows` (up to their fixed
+  // columns), for PutCheckpoints; the key's former latest one is dropped here.
+  void SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from, std::vector<TSqlArgs>& rows);
+  // Writes the checkpoint rows of every key of the call.
+  static void PutCheckpoints(std::vector<TSqlArgs>& rows);
   // Posted lines of the key among ids (quoted blobs, comma separated) whose
   // time is before `before`.
   bool AnyPosted(const TInvCostKeyID& k, const std::string& ids, int64_t before);

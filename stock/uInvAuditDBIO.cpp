@@ -96,23 +96,57 @@ void TInvAuditDBIOBase::ReckonKey(const std::string& depotID, const std::string&
   s.Run();
 }
 
-void TInvAuditDBIOBase::Audit(const ISuperObject& line) {
-  const std::string depot = line.S("sre_DepotID"), cm = line.S("sre_CmID");
-  if (TFun::StrEmpty(depot) || TFun::StrEmpty(cm))
-    RaiseLogged("单据ID有误！", "明细" + line.S("sre_ID") + " 单据" + line.S("sre_SRID") + " 仓库" + depot + " 商品" + cm,
+namespace {
+
+// A stock line's costing step: its key's depot and commodity (refused when
+// either is missing), the time its run starts from and its method.
+struct TLineStep {
+  std::string Depot, Cm;
+  int64_t From = 0;
+  TCostMethod Method = TCostMethod::MovingAverage;
+};
+
+TLineStep StepOf(const ISuperObject& line) {
+  TLineStep s{line.S("sre_DepotID"), line.S("sre_CmID")};
+  if (TFun::StrEmpty(s.Depot) || TFun::StrEmpty(s.Cm))
+    RaiseLogged("单据ID有误！",
+                "明细" + line.S("sre_ID") + " 单据" + line.S("sre_SRID") + " 仓库" + s.Depot + " 商品" + s.Cm,
                 "TInvAuditDBIOBase::Audit");
-  int64_t from = line.I("sre_Time");
+  s.From = line.I("sre_Time");
   const int64_t old = line.I("sre_OldTime");
-  if (old > 0) from = std::min(from, old);
-  const TCostMethod method = line.I("sre_CostAccID") == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
+  if (old > 0) s.From = std::min(s.From, old);
+  s.Method = line.I("sre_CostAccID") == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
+  return s;
+}
+
+}  // namespace
+
+void TInvAuditDBIOBase::Audit(const ISuperObject& line) {
+  const TLineStep s = StepOf(line);
   FLineID = line.S("sre_ID");
   try {
-    ReckonKey(depot, cm, line.S("sre_IMEI"), from, method);
+    ReckonKey(s.Depot, s.Cm, line.S("sre_IMEI"), s.From, s.Method);
   } catch (...) {
     FLineID.clear();
     throw;
   }
   FLineID.clear();
+}
+
+void TInvAuditDBIOBase::AuditLines(const std::vector<ISuperObject>& lines) {
+  std::vector<TLineStep> steps;
+  steps.reserve(lines.size());
+  for (const ISuperObject& line : lines) steps.push_back(StepOf(line));
+  RequireTransaction("TInvAuditDBIOBase::AuditLines");
+  FStats = {};
+  TCostSession s(FStats);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string key = KeyOf(steps[i].Depot, steps[i].Cm, lines[i].S("sre_IMEI")).Text();
+    s.Hint(key, steps[i].Method);
+    s.Trigger(lines[i].S("sre_ID"), key);
+    s.Add(key, steps[i].From);
+  }
+  s.Run();
 }
 
 TCostKey TInvAuditDBIOBase::LoadKey(const TInvCostKeyID& key) {

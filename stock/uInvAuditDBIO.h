@@ -17,8 +17,8 @@
 // Triggers drop the checkpoints a change of a posted line or a link at or
 // before them makes wrong, whatever road the change comes by.
 //
-// Every run happens inside the caller's transaction (ReckonKey and
-// ReckonKeys raise when none is open); an exception aborts it.
+// Every run happens inside the caller's transaction (ReckonKey, ReckonKeys
+// and AuditLines raise when none is open); an exception aborts it.
 #pragma once
 
 #include <cstdint>
@@ -92,6 +92,15 @@ public:
   // re-costs the line's key from the earlier of sre_Time and sre_OldTime.
   // A line without commodity or depot raises "单据ID有误！".
   virtual void Audit(const ISuperObject& line);
+
+  // The costing steps of several stock lines of one posting (rows as Audit
+  // takes them) in one call: each line's key from the earlier of its times,
+  // the keys sharing one worklist, so that a key reached by several lines
+  // (an assembled product from each of its parts) is re-costed and stored
+  // once, and the links and checkpoints of all go in together. The figures
+  // are those of the lines' steps one by one. A line without commodity or
+  // depot raises "单据ID有误！" before anything is costed.
+  void AuditLines(const std::vector<ISuperObject>& lines);
 
   // Re-costs several keys at once (each from its time), sharing one worklist.
   void ReckonKeys(const std::vector<std::pair<TInvCostKeyID, int64_t>>& starts);

@@ -282,6 +282,7 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
 
   std::set<std::string> orders;  // orders whose lines this document delivers
   TReachedKeys keys;
+  std::vector<ISuperObject> costed;  // stock lines whose costing step runs, in one call after the loop
   for (const ISuperObject& line : TJons::Arr(lines)) {
     const int64_t type = TJons::IV(line, "sre_TypeID");
     // a service is never stocked: no costing and no balance row, but it
@@ -302,10 +303,8 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
         if (stocked && FCatalog->GetIsStock(type)) {
           // an empty commodity or depot still reaches the costing step,
           // which refuses it
-          if (keys.NeedsRun(line) || TJons::S(line, "sre_CmID").empty() || TJons::S(line, "sre_DepotID").empty()) {
-            FInvInOut->Audit(line);
-            keys.Reached(*FInvInOut);
-          }
+          if (keys.NeedsRun(line) || TJons::S(line, "sre_CmID").empty() || TJons::S(line, "sre_DepotID").empty())
+            costed.push_back(line);
           keys.Touch(line);
         }
         // deliveries and the returns made from them move their order line
@@ -317,6 +316,12 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
       default:
         break;
     }
+  }
+  // The costing of the stock lines: one call for the document, so that each
+  // key is re-costed and its links and checkpoint written once.
+  if (!costed.empty()) {
+    FInvInOut->AuditLines(costed);
+    keys.Reached(*FInvInOut);
   }
   // after all costing of the document
   keys.SaveBalances(*FInv);

@@ -797,3 +797,113 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
     EXPECT_FALSE(appended.Links.empty());
   }
 }
+
+// The costing steps of a document's lines taken in one call (as posting a
+// document takes them) leave what the steps one by one leave: the same link
+// rows in both tables, the same line costs and the same stock, over
+// documents of several keys and methods, a transfer at cost with both halves
+// in one document, an assembly (its product reached from each part) sold on,
+// a product line stored before its parts, and a document dated back. Figures
+// agree to the places a link is stored with (the steps one by one read the
+// links of earlier steps back as stored).
+TEST_F(Costing, ADocumentsLinesInOneCallEqualTheirStepsOneByOne) {
+  const std::string cmP = Id('C', 14);
+  Put(diCmmdt, R"({"c_ID":")" + cmP + R"(","c_Name":"组合件","c_CostAccID":1})");
+  struct TDoc {
+    std::string ID;
+    std::vector<TLine> Lines;
+  };
+  auto doc = [](const std::string& id, int64_t time, std::vector<TLine> lines) {
+    for (TLine& l : lines) {
+      l.ID = L(l.ID.c_str());
+      l.Doc = L(id.c_str());
+      l.Time = time;
+      if (!l.SREID.empty()) l.SREID = L(l.SREID.c_str());
+    }
+    return TDoc{L(id.c_str()), std::move(lines)};
+  };
+  auto line = [](const char* id, int type, const std::string& cm, const std::string& depot, double num,
+                 double amount, const char* sreid = "", const char* imei = "") {
+    return TLine{id, "", type, cm, depot, num, amount, 0, sreid, imei};
+  };
+  const std::vector<std::pair<const char*, std::vector<TDoc>>> cases = {
+      {"several keys and methods in one document",
+       {doc("b1", 100, {line("r1", 102, kCmF, kDepotA, 10, 20), line("q1", 102, kCmM, kDepotA, 10, 31),
+                        line("n1", 102, kCmS, kDepotA, 1, 100, "", "SN1"), line("r2", 102, kCmF, kDepotB, 5, 16)}),
+        doc("s1", 200, {line("i1", 202, kCmF, kDepotA, 4, 0), line("j1", 202, kCmM, kDepotA, 3, 0),
+                        line("m1", 202, kCmS, kDepotA, 1, 0, "", "SN1"), line("i2", 202, kCmF, kDepotB, 6, 0)}),
+        doc("b2", 300, {line("r3", 102, kCmF, kDepotB, 4, 13), line("q2", 102, kCmM, kDepotA, 2, 7)}),
+        doc("s2", 400, {line("i3", 202, kCmF, kDepotA, 7, 0), line("j2", 202, kCmM, kDepotA, 8, 0)})}},
+      {"a transfer at cost, both halves in one document",
+       {doc("b1", 100, {line("r1", 102, kCmF, kDepotA, 10, 20), line("q1", 102, kCmM, kDepotA, 6, 19)}),
+        doc("t1", 200, {line("o1", 299, kCmF, kDepotA, 4, 0, "n1"), line("n1", 199, kCmF, kDepotB, 4, 0, "o1"),
+                        line("o2", 299, kCmM, kDepotA, 5, 0, "n2"), line("n2", 199, kCmM, kDepotB, 5, 0, "o2")}),
+        doc("s1", 300, {line("i1", 202, kCmF, kDepotB, 3, 0), line("j1", 202, kCmM, kDepotB, 2, 0)})}},
+      {"an assembly sold on",
+       {doc("b1", 100, {line("r1", 102, kCmF, kDepotA, 10, 30), line("q1", 102, kCmM, kDepotA, 10, 41)}),
+        doc("a1", 200, {line("p1", 253, kCmF, kDepotA, 4, 0), line("p2", 253, kCmM, kDepotA, 3, 0),
+                        line("x1", 152, cmP, kDepotA, 2, 0)}),
+        doc("a2", 300, {line("x2", 152, cmP, kDepotA, 1, 0), line("p3", 253, kCmF, kDepotA, 2, 0),
+                        line("p4", 253, kCmM, kDepotA, 1, 0)}),
+        doc("s1", 400, {line("i1", 202, cmP, kDepotA, 2, 0), line("i2", 202, kCmF, kDepotA, 1, 0)})}},
+      {"a document dated back",
+       {doc("b1", 100, {line("r1", 102, kCmF, kDepotA, 10, 20), line("q1", 102, kCmM, kDepotA, 10, 20)}),
+        doc("s1", 300, {line("i1", 202, kCmF, kDepotA, 6, 0), line("j1", 202, kCmM, kDepotA, 6, 0)}),
+        doc("s2", 400, {line("i2", 202, kCmF, kDepotA, 6, 0), line("j2", 202, kCmM, kDepotA, 6, 0)}),
+        doc("b2", 200, {line("r2", 102, kCmF, kDepotA, 5, 40), line("q2", 102, kCmM, kDepotA, 5, 40)}),
+        doc("s3", 500, {line("i3", 202, kCmF, kDepotA, 2, 0), line("j3", 202, kCmM, kDepotA, 2, 0)})}},
+  };
+
+  // Every link row of both tables (voided ones too) and every line's cost.
+  using TFigures = std::map<std::string, std::pair<double, double>>;
+  auto figures = [] {
+    TFigures f;
+    for (const auto& [t, p] : {std::pair{diInvacce, "ive"}, std::pair{diInvaccp, "ivp"}})
+      for (const ISuperObject& r : SQLiteDB->ExecQry(std::string("SELECT HEX(") + p + "_InID) || '>' || HEX(" + p +
+                                                     "_OutID) || '/' || State AS K, " + p + "_Num AS N, " + p +
+                                                     "_Amount AS A FROM " + TSqlMerge::T(t)))
+        f[std::string(p) + " " + r.S("K")] = {r.D("N"), r.D("A")};
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS K, sre_CostNum AS N, sre_CostAmount AS A FROM " +
+                                                   TSqlMerge::T(diSRE)))
+      f["line " + r.S("K")] = {r.D("N"), r.D("A")};
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_CmID) || HEX(sre_DepotID) || IFNULL(sre_IMEI, '') AS K,"
+                                                   " SUM(SurNum) AS N, SUM(SurAmount) AS A FROM " +
+                                                   TSqlMerge::T(diInve_VN) + " GROUP BY 1"))
+      f["stock " + r.S("K")] = {r.D("N"), r.D("A")};
+    return f;
+  };
+  auto postAll = [&](const std::vector<TDoc>& docs, bool oneCall) {
+    SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diSRE) + "; DELETE FROM " + TSqlMerge::T(diInvacce) +
+                      "; DELETE FROM " + TSqlMerge::T(diInvaccp) + "; DELETE FROM i_invckpt");
+    for (const TDoc& d : docs) {
+      for (const TLine& l : d.Lines) Save(l);
+      TTransaction tx;
+      const std::string t = TSqlMerge::T(diSRE), w = " WHERE sre_SRID = " + TSqlMerge::X(d.ID);
+      SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Auditing = 1" + w);
+      std::vector<ISuperObject> lines;
+      for (const ISuperObject& l : SQLiteDB->ExecQry(
+               "SELECT HEX(sre_ID) AS sre_ID, sre_TypeID, HEX(sre_CmID) AS sre_CmID, HEX(sre_DepotID) AS sre_DepotID,"
+               " sre_IMEI, sre_CostAccID, sre_OldTime, sre_Time FROM " + t + w + " ORDER BY sre_Time, rowid"))
+        lines.push_back(l);
+      if (oneCall)
+        io.AuditLines(lines);
+      else
+        for (const ISuperObject& l : lines) io.Audit(l);
+      SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
+      tx.Commit();
+    }
+    return figures();
+  };
+  for (const auto& [name, docs] : cases) {
+    SCOPED_TRACE(name);
+    const TFigures stepwise = postAll(docs, false), together = postAll(docs, true);
+    EXPECT_FALSE(stepwise.empty());
+    ASSERT_EQ(stepwise.size(), together.size());
+    for (const auto& [k, v] : stepwise) {
+      auto o = together.find(k);
+      ASSERT_NE(o, together.end()) << k;
+      EXPECT_NEAR(o->second.first, v.first, kTol) << k;
+      EXPECT_NEAR(o->second.second, v.second, kTol) << k;
+    }
+  }
+}

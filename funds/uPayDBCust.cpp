@@ -7,15 +7,13 @@
 #include <stdexcept>
 
 #include "core/uFunction.h"
+#include "core/uPartnerBalance.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 
 namespace {
-
-// An item's residual as it counts in its partner's balance.
-constexpr const char* cSignedResidual = "(CASE WHEN r.re_Refund < 0 THEN -c.fc_RsdAmount ELSE c.fc_RsdAmount END)";
 
 int64_t CompanyID() { return UserMainCtx() ? UserMainCtx()->E_ID() : 0; }
 
@@ -242,16 +240,8 @@ void TPayDBCust::UpdateRP(const std::string& zCustID) {
 }
 
 void TPayDBCust::RecomputeRP(const std::string& zCustID) {
-  // Orders keep an item for their deposits, advances keep theirs for the
-  // write-offs: neither is a receivable or a payable of the partner. A
-  // return's item is what is owed back on goods returned: it lowers the
-  // balance of its side (below 0 the partner is in credit).
-  const std::string sql =
-      "SELECT IFNULL(SUM(CASE WHEN r.re_Coe > 0 THEN " + std::string(cSignedResidual) + " ELSE 0 END), 0) AS AR, "
-      "IFNULL(SUM(CASE WHEN r.re_Coe < 0 THEN " + std::string(cSignedResidual) + " ELSE 0 END), 0) AS AP FROM " +
-      TSqlMerge::T(diFnC) + " AS c INNER JOIN " + TSqlMerge::T(diRecordno) +
-      " AS r ON r.re_ID = c.fc_TypeID WHERE c.fc_CustID = ?"
-      " AND c.State = 1 AND c.fc_RsdAmount > 0 AND c.fc_TypeID NOT IN (101, 201, 504, 604) AND c.UserCode = ?";
+  const std::string sql = "SELECT " + PartnerBalanceSum(true) + " AS AR, " + PartnerBalanceSum(false) + " AS AP" +
+                          PartnerItemsFrom(TSqlMerge::T(diFnC), TSqlMerge::T(diRecordno), "?", "?");
   ISuperObject sums = SQLiteDB->QueryRow(sql, {TSqlArg::Id(zCustID), CompanyID()});
   ISuperObject row = ISuperObject::Object();
   row.SetD("cn_FcAR", TJons::DV(sums, "AR"));

@@ -36,6 +36,7 @@ void TFCustInitial::Init(int zTypeID, const ISuperObject& zSourceData) {
   g.AddCol("InitJ", "期初已结", 90, taRightJustify, {tctPrint}, false);
   g.AddCol("InitY", "期初余额", 90, taRightJustify, {tctPrint}, false);
   g.FillGridHeader();
+  MoneyColumns({{"Init", TMoneyKind::mkMoney}, {"InitJ", TMoneyKind::mkMoney}, {"InitY", TMoneyKind::mkMoney}});
   g.SetDataRow(&FIC.FDataRows());
   g.SetIsCellEdit([this](QObject*, int, int r) {
     return !FGrid()->GridData()->GetRowData(r).IsNil() && !TInitialAccC::IsFrozen();
@@ -45,10 +46,11 @@ void TFCustInitial::Init(int zTypeID, const ISuperObject& zSourceData) {
     const int idx = FGrid()->GridData()->GetDataIdx(r);
     if (idx < 0) return true;
     const double v = FIC.SetInit(idx, ASG_Data->Cells(c, r).toStdString());
-    ASG_Data->SetCells(c, r, QString::fromStdString(TFun::FloatToStrB(v, 2)));
+    ASG_Data->SetCells(c, r, QString::fromStdString(FigureText("Init", v)));
     // the balance beside it follows the typed amount
     const int balance = FGrid()->GridStrc()->GetFieldIndex("InitY");
-    if (balance >= 0) ASG_Data->SetCells(balance, r, QString::fromStdString(TFun::FloatToStrB(TJons::DV(FIC.FDataRows().At(idx), "InitY"), 2)));
+    if (balance >= 0)
+      ASG_Data->SetCells(balance, r, QString::fromStdString(FigureText("InitY", TJons::DV(FIC.FDataRows().At(idx), "InitY"))));
     ASG_Data->update();
     ShowSum();
     SetIsEdit(true);

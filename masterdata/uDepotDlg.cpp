@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/uFunction.h"
 #include "platform/DataGrid.h"
 #include "ui/uGridData.h"
+#include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
 
 namespace {
@@ -109,6 +111,24 @@ void TFInitGridDlg::ShowFrozen(bool zFrozen) {
   lbl_Err->setVisible(zFrozen);
   ASG_Data->setEnabled(!zFrozen);
   btn_Save->setEnabled(!zFrozen);
+}
+
+void TFInitGridDlg::MoneyColumns(std::map<std::string, TMoneyKind> zCols) {
+  FMoneyCols = std::move(zCols);
+  FGrid()->GridData()->SetOnCellFill([this](QObject*, int c, int, std::string& text, const ISuperObject&) {
+    const auto it = FMoneyCols.find(FGrid()->GridStrc()->GetFieldName(c));
+    double v = 0;
+    if (it != FMoneyCols.end() && TryStrToFloat(text, v)) text = FigureText(it->first, v);
+  });
+}
+
+std::string TFInitGridDlg::FigureText(const std::string& zField, double zValue, int zPlaces) const {
+  const auto it = FMoneyCols.find(zField);
+  switch (it != FMoneyCols.end() ? it->second : MoneyKindOf(zField)) {
+    case TMoneyKind::mkMoney: return MoneyText(zValue);
+    case TMoneyKind::mkPrice: return PriceText(zValue);
+    default: return TFun::FloatToStrB(zValue, zPlaces);
+  }
 }
 
 void TFInitGridDlg::PlaceLabels() {

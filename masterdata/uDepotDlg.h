@@ -15,9 +15,11 @@
 
 #include <QSize>
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "core/uMoneyText.h"
 #include "ui/uControlFun.h"
 #include "ui/uDialog.h"
 #include "ui/uFormParent.h"
@@ -83,9 +85,18 @@ class TFInitGridDlg : public TFDepotGridDlg {
   // The tip, the grid and "保存" as the first month closing asks.
   void ShowFrozen(bool zFrozen);
   void resizeEvent(QResizeEvent* e) override;
+  // The grid's columns of money whose field names do not tell it
+  // (core/uMoneyText): a number in one shows with the book's places, as
+  // filled. After NewGrid, before the grid is filled.
+  void MoneyColumns(std::map<std::string, TMoneyKind> zCols);
+  // A typed figure as its cell shows it: with the book's places in a column
+  // of money (named to MoneyColumns, or told by its name), else with at most
+  // zPlaces decimals and no trailing zeros.
+  std::string FigureText(const std::string& zField, double zValue, int zPlaces = 6) const;
 
  private:
   void PlaceLabels();
+  std::map<std::string, TMoneyKind> FMoneyCols;
 };
 
 // A depot dialog T (with Init(depot id)) shown modally, one at a time:

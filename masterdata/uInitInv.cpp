@@ -42,6 +42,7 @@ void TFInitInv::Init(const std::string& zDepotID) {
   g.AddCol("Pri", "*期初单价*", 90, taRightJustify, {tctDouble, tctMInput, tctPrint}, true);
   g.AddCol("sre_Amount", "期初金额", 90, taRightJustify, {tctPrint}, false);
   g.FillGridHeader();
+  MoneyColumns({{"Pri", TMoneyKind::mkPrice}});
   g.SetDataRow(&FIC.FDataRows());
   g.SetIsCellEdit([this](QObject*, int c, int r) {
     const ISuperObject row = FGrid()->GridData()->GetRowData(r);
@@ -57,7 +58,7 @@ void TFInitInv::Init(const std::string& zDepotID) {
     if (field == "sre_Num") {
       ASG_Data->SetCells(c, r, QString::fromStdString(TFun::FloatToStrB(FIC.SetNum(idx, text), 6)));
     } else if (field == "Pri") {
-      ASG_Data->SetCells(c, r, QString::fromStdString(TFun::FloatToStrB(FIC.SetPri(idx, text), 2)));
+      ASG_Data->SetCells(c, r, QString::fromStdString(FigureText(field, FIC.SetPri(idx, text))));
     } else if (field == "sre_Unit") {
       if (!FIC.SetUnit(idx, text))
         ASG_Data->SetCells(c, r, QString::fromStdString(TJons::S(FIC.FDataRows().At(idx), "sre_Unit")));

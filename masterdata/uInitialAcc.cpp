@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/uFunction.h"
+#include "core/uMoneyText.h"
 #include "core/uTypeUnits.h"
 #include "platform/DataGrid.h"
 #include "shell/uUserMain.h"
@@ -74,7 +75,7 @@ void TFrInitialAcc::Init() {
       FC.SetName(idx, text);
       ASG_Data->SetCells(c, r, QString::fromStdString(TJons::S(FC.FACData().At(idx), "fa_Name")));
     } else if (field == "fne_Money") {
-      ASG_Data->SetCells(c, r, QString::fromStdString(TFun::FloatToStrB(FC.SetMoney(idx, text), 2)));
+      ASG_Data->SetCells(c, r, QString::fromStdString(MoneyText(FC.SetMoney(idx, text))));
     } else {
       return true;
     }

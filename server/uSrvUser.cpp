@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/uFunction.h"
+#include "core/uPartnerBalance.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
@@ -600,6 +601,16 @@ ISuperObject ClearData(TSrvStore& store, const TSrvRequest& req) {
     if (p.InBook) sql += " AND AccBookID = " + std::to_string(a.Book);
     if (!p.Where.empty()) sql += " AND (" + p.Where + ")";
     store.Writer().ExecSql(sql);
+  }
+  if (req.Data.B("I")) {
+    // The partners' balances follow their open items, now voided with the
+    // documents: each is summed again from what stays open (another book's),
+    // so that the lists and the home page read what the reports read.
+    const std::string from = PartnerItemsFrom("f_customer", "s_recordno", "c_customer.cn_ID", a.UC());
+    store.Writer().ExecSql("UPDATE c_customer SET cn_FcAR = (SELECT " + PartnerBalanceSum(true) + from +
+                           "), cn_FcAP = (SELECT " + PartnerBalanceSum(false) + from + "), UpdateCt = " +
+                           std::to_string(ct) + ", UpdateDate = " + SrvText(now) + " WHERE UserCode = " + a.UC() +
+                           " AND State <> 0 AND (IFNULL(cn_FcAR, 0) <> 0 OR IFNULL(cn_FcAP, 0) <> 0)");
   }
   store.Writer().ExecSql("UPDATE a_ccunt SET acc_ClearNum = acc_ClearNum - 1 WHERE acc_ID = " + a.UC());
   write.Commit();

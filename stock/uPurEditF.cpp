@@ -201,6 +201,7 @@ void TPurEditF::FillData() {
     code += "；被退单号：" + (sr->BackID().empty() ? std::string(" 无指定单据") : sr->PurCode());
   f->lbl_Code->setText(Q(code));
   if (CustTip()) CustTip()->Init(sr->CustID(), sr->CustNM());
+  ShowArrears();
   f->edt_Order->SetDateText(DayText(sr->SrDate()));
   f->edt_Arrival->SetDateText(DayText(sr->ArDate()));
   f->edt_Node->setText(Q(sr->Node()));
@@ -262,8 +263,16 @@ void TPurEditF::CustChosen(const ISuperObject& zItems) {
   FFrame->SetIsEdit(true);
   SetCustAddr();
   qPurPayObj->SumPay();
+  ShowArrears();
+}
+
+// The partner's balance as its row was read last: on a choice, and on every
+// fill (a save reads the partner again, so the label follows what the saved
+// document adds).
+void TPurEditF::ShowArrears() {
+  TCustTip* tip = CustTip();
   QLabel* a = FFrame->lblArrears;
-  if (PIC()->IsCustArrears() && tip && !tip->CustIsSys() && tip->CustFcPR() > 0) {
+  if (PIC()->IsCustArrears() && tip && !tip->CustID().empty() && !tip->CustIsSys() && tip->CustFcPR() > 0) {
     a->setText(Q("累计欠款：" + MoneyText(tip->CustFcPR()) + "元"));
     a->adjustSize();
     a->show();

@@ -58,6 +58,9 @@ class TPurEditF : public TBusnEditF {
   void ExportClick();
   void SwitchInv(const std::string& cID);
   void SwitchLogst();
+  // "累计欠款：…元" beside the remark: the partner's receivable as last read,
+  // shown where the type shows arrears and the partner is not the walk-in one.
+  void ShowArrears();
   void SetCustAddr();
   void DepotChange();
   void DepotChangeTo();

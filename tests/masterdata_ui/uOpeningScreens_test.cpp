@@ -134,7 +134,9 @@ TEST_F(OpeningScreensTest, OpeningStockFromTheDepotListWithAMultiUnitCommoditySa
     EXPECT_EQ(TJons::S(e.GridData()->GetRowData(boxed), "sre_Unit"), "盒");
     TypeCell(g, cNum, boxed, "2");
     TypeCell(g, cPri, boxed, "24");
-    EXPECT_EQ(g->Cells(cAmount, boxed), Q("48.00"));  // an amount, with the book's places
+    // the typed price and the amount, each with the book's places
+    EXPECT_EQ(g->Cells(cPri, boxed), Q("24.00"));
+    EXPECT_EQ(g->Cells(cAmount, boxed), Q("48.00"));
     TypeCell(g, cNum, cup, "10");
     TypeCell(g, cPri, cup, "2.5");
     EXPECT_EQ(dlg->lblSum->text(), Q("期初合计：73.00元"));
@@ -159,7 +161,7 @@ TEST_F(OpeningScreensTest, OpeningStockFromTheDepotListWithAMultiUnitCommoditySa
     TGridTEdit& e = *dlg->FGrid();
     const int boxed = GridRowOf(e, "sre_CmID", kBoxed);
     EXPECT_EQ(dlg->ASG_Data->Cells(e.GridStrc()->GetFieldIndex("sre_Unit"), boxed), Q("盒"));
-    EXPECT_EQ(dlg->ASG_Data->Cells(e.GridStrc()->GetFieldIndex("Pri"), boxed), Q("24"));
+    EXPECT_EQ(dlg->ASG_Data->Cells(e.GridStrc()->GetFieldIndex("Pri"), boxed), Q("24.00"));
     EXPECT_EQ(dlg->lblSum->text(), Q("期初合计：73.00元"));
     GrabPng(d, "open", "init_inv_reopened.png");
     d->done(2);
@@ -197,6 +199,9 @@ TEST_F(OpeningScreensTest, PartnerBalancesFromTheCustomerListSavedReopenedAndGua
     const int row = GridRowOf(e, "cn_ID", kAnna);
     EXPECT_EQ(dlg->ASG_Data->Cells(e.GridStrc()->GetFieldIndex("CoName"), row), Q("安娜商行"));
     TypeCell(dlg->ASG_Data, e.GridStrc()->GetFieldIndex("Init"), row, "300");
+    // the typed amount and the balance beside it, with the book's places
+    EXPECT_EQ(dlg->ASG_Data->Cells(e.GridStrc()->GetFieldIndex("Init"), row), Q("300.00"));
+    EXPECT_EQ(dlg->ASG_Data->Cells(e.GridStrc()->GetFieldIndex("InitY"), row), Q("300.00"));
     EXPECT_EQ(dlg->lblSum->text(), Q("期初应收合计：300.00元"));
     GrabPng(d, "open", "cust_initial.png");
     QTest::mouseClick(dlg->btn_Save, Qt::LeftButton);
@@ -222,8 +227,9 @@ TEST_F(OpeningScreensTest, PartnerBalancesFromTheCustomerListSavedReopenedAndGua
     hsp::DataGrid* g = dlg->ASG_Data;
     const int row = GridRowOf(e, "cn_ID", kAnna);
     const int cInit = e.GridStrc()->GetFieldIndex("Init");
-    EXPECT_EQ(g->Cells(cInit, row), Q("300"));
-    EXPECT_EQ(g->Cells(e.GridStrc()->GetFieldIndex("InitJ"), row), Q("100"));
+    EXPECT_EQ(g->Cells(cInit, row), Q("300.00"));
+    EXPECT_EQ(g->Cells(e.GridStrc()->GetFieldIndex("InitJ"), row), Q("100.00"));
+    EXPECT_EQ(g->Cells(e.GridStrc()->GetFieldIndex("InitY"), row), Q("200.00"));
     TypeCell(g, cInit, row, "50");
     hsp::GridCellStyle style;
     g->OnCellColor(cInit, row, style);
@@ -266,6 +272,7 @@ TEST_F(OpeningScreensTest, MoneyAccountPageAddsAnAccountByTheRowButtonAndFreezes
   EXPECT_EQ(g->Cells(cDel, cash), Q("--"));
   EXPECT_FALSE(g->EditCell(cName, cash)) << "the fixed account keeps its name";
   TypeCell(g, cMoney, cash, "100");
+  EXPECT_EQ(g->Cells(cMoney, cash), Q("100.00")) << "typed money with the book's places";
 
   ASSERT_NE(e.AddBtn(), nullptr);
   ASSERT_TRUE(e.AddBtn()->FAddBtn);

@@ -427,4 +427,41 @@ TEST_F(SrvUserTest, AClearingVoidsTheBooksRowsAndKeepsWhoMustStay) {
   EXPECT_EQ(Call("SettingDBSave", "ClearData", docs, boss.Key).S("ResultMess"), cSrvMsgNoClears);
 }
 
+TEST_F(SrvUserTest, AClearingOfTheDocumentsSumsThePartnersBalancesAgainFromWhatStaysOpen) {
+  TSession boss = Company("13600000009");
+  const int64_t book = boss.Reply.O("AccBook").I("ab_ID");
+  const std::string b = std::to_string(book), otherBook = std::to_string(book + 1000);
+  // 李建材 owes 300.00 opening and 30.00 of a sale in this book, and 45.00 in
+  // another book; 王五金 is owed 40.00 for a purchase in this book.
+  const std::string upload = R"({"LT":0,"Data":{
+    "c_customer":[{"cn_ID":"D1000000000000000000000000000001","cn_Name":"李建材","cn_IsCust":1,"cn_FcAR":375,"State":1},
+                  {"cn_ID":"D1000000000000000000000000000002","cn_Name":"王五金","cn_IsSupp":1,"cn_FcAP":40,"State":1}],
+    "f_customer":[{"fc_ID":"D2000000000000000000000000000001","fc_TypeID":906,"fc_CustID":"D1000000000000000000000000000001","fc_Amount":300,"fc_RsdAmount":300,"AccBookID":)" + b + R"(,"State":1},
+                  {"fc_ID":"D2000000000000000000000000000002","fc_TypeID":203,"fc_CustID":"D1000000000000000000000000000001","fc_Amount":30,"fc_RsdAmount":30,"AccBookID":)" + b + R"(,"State":1},
+                  {"fc_ID":"D2000000000000000000000000000003","fc_TypeID":203,"fc_CustID":"D1000000000000000000000000000001","fc_Amount":45,"fc_RsdAmount":45,"AccBookID":)" + otherBook + R"(,"State":1},
+                  {"fc_ID":"D2000000000000000000000000000004","fc_TypeID":103,"fc_CustID":"D1000000000000000000000000000002","fc_Amount":40,"fc_RsdAmount":40,"AccBookID":)" + b + R"(,"State":1}]}})";
+  ASSERT_TRUE(SrvPost(Srv, "DataServerSync", "DataSync", upload, boss.Key).B("Result"));
+  const int64_t before = Counter(boss);
+  ISuperObject docs = Obj(R"({"I": true})");
+  docs.SetS("P", EncryptStr("boss"));
+  ASSERT_TRUE(Call("SettingDBSave", "ClearData", docs, boss.Key).B("Result"));
+
+  ISuperObject data = Sync(boss, before);
+  const struct {
+    const char* id;
+    double ar, ap;
+  } partners[] = {
+      {"D1000000000000000000000000000001", 45, 0},  // what the other book keeps open
+      {"D1000000000000000000000000000002", 0, 0},
+  };
+  for (const auto& p : partners) {
+    SCOPED_TRACE(p.id);
+    ISuperObject row = RowOf(data, "c_customer", "cn_ID", p.id);
+    ASSERT_TRUE(row) << "brought down with the clearing";
+    EXPECT_DOUBLE_EQ(row.D("cn_FcAR"), p.ar);
+    EXPECT_DOUBLE_EQ(row.D("cn_FcAP"), p.ap);
+    EXPECT_EQ(row.I("State"), 1) << "the partner stays";
+  }
+}
+
 }  // namespace

@@ -705,6 +705,34 @@ TEST_F(PurEditFlow, AWalkInSaleIsPaidInFull) {
               100, 1e-9);
 }
 
+// The arrears beside the remark follow a save: the partner is read again, so
+// a sale on credit to a partner who owed nothing shows what it now owes.
+TEST_F(PurEditFlow, TheArrearsAreReadAgainAfterASave) {
+  Stock(10, 50);
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diCust) + " SET cn_Abbr = 'ZS' WHERE cn_ID = " + TSqlMerge::X(kCust));
+  Open(203);
+  page->edt_Cust->setFocus();
+  QTest::keyClicks(page->edt_Cust, "zs");
+  ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+  QTest::keyClick(page->edt_Cust, Qt::Key_Return);
+  ASSERT_EQ(page->PIC()->SrObj()->CustID(), kCust);
+  EXPECT_TRUE(page->lblArrears->isHidden()) << "nothing owed yet";
+  const int r = AddCmmdt(page, kCm1);
+  Cell(page, "sre_Num", r, "1");
+  Cell(page, "sre_Price", r, "30");
+  Header(page);
+  TPurPay* pay = page->PIF()->PurPay();
+  Retype(pay->edt_PayThis, "0");
+  TipLog tips;
+  TDialogs dialogs;
+  Tool(page, "T_Save");
+  ASSERT_FALSE(page->PIC()->SrObj()->AID().empty()) << ::testing::PrintToString(tips.tips);
+  EXPECT_DOUBLE_EQ(SQLiteDB->GetValueD(diCust, "cn_ID = x'" + kCust + "'", "cn_FcAR"), 30);
+  EXPECT_FALSE(page->lblArrears->isHidden());
+  EXPECT_EQ(page->lblArrears->text(), QStringLiteral("累计欠款：30.00元"));
+  GrabPng(page->spnl_BttInput, kWho, "sale_arrears_after_save.png");
+}
+
 // A sale order audited and turned into its delivery on a page of its own;
 // once delivered in full a second conversion is refused and opens nothing.
 TEST_F(PurEditFlow, AnOrderConvertsOnceIntoItsDelivery) {

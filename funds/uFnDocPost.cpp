@@ -12,6 +12,7 @@
 #include "funds/uPayDBCust.h"
 #include "funds/uReadDB_Fn.h"
 #include "funds/uSaveDB_Fn.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 
 namespace {
@@ -107,7 +108,7 @@ bool TFnDocPost::AuditsOnSave(const ISuperObject& zReq) {
 bool TFnDocPost::MayAudit(std::string& zMess) {
   const TUserMain* um = BookCtx();
   if (!um || !um->U_IsNotAdu()) return true;
-  zMess = cMsgFnNoRight;
+  zMess = cMsgRightRefused;
   return false;
 }
 

@@ -32,8 +32,6 @@
 
 enum class TFnPostKind { Flags, Settlement, WriteOff };
 
-// The message of a refused audit right.
-inline constexpr const char* cMsgFnNoRight = "权限不足，请联系管理员！";
 // The refusal of saving a voided or deleted document again, after its code.
 inline constexpr const char* cMsgFnNotValid = "单据已作废或删除，不能保存！";
 // Why an editor shows a stored document read-only that would otherwise be
@@ -86,7 +84,7 @@ class TFnDocPost : public TBaseDB {
   // does not audit by hand, or the request asks for it.
   static bool AuditsOnSave(const ISuperObject& zReq);
   // The signed-on user may audit and un-audit; otherwise false with
-  // cMsgFnNoRight in zMess.
+  // cMsgRightRefused (shell/uRights.h) in zMess.
   static bool MayAudit(std::string& zMess);
 
   // Where a date ("yyyy-mm-dd") stands against the open accounting period of

@@ -55,7 +55,7 @@ struct TFnCheck {
 // false. Else false with its "ResultMess" in zMess (zDefMess when it has none).
 bool FnAnswerOk(const ISuperObject& zAnswer, const char* zDefMess, std::string& zMess);
 // The audit right: save-and-audit and un-audit are refused (false, with
-// cMsgFnNoRight in zMess) to a user who may not audit.
+// cMsgRightRefused in zMess) to a user who may not audit.
 bool FnMayRun(TSaveType zType, std::string& zMess);
 // Sends a save request (zReq) or an un-audit ({"fn_ID": zID}) to a save route
 // through the gateway's Save; true when its answer can be taken (FnAnswerOk).

@@ -10,6 +10,7 @@
 #include "core/uInitDataRow.h"
 #include "core/uPrintPamData.h"
 #include "funds/uFnEditC.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "stock/uIcToInv.h"
 
@@ -295,7 +296,7 @@ std::vector<TIcBookMove> TInvChecksC::BookMoves(const ISuperObject& zNow) const 
 bool TInvChecksC::RightToGenerate(int zTypeID) const {
   const TBaseC target(zTypeID);
   if (UserMain && UserMain->Role().GetRoleG(target.GetRi("re_RegID"))) return true;
-  TJons::ShowTip(cMsgNoRight);
+  TJons::ShowTip(cMsgRightRefused);
   return false;
 }
 

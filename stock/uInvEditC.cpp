@@ -6,6 +6,7 @@
 #include "core/uHook.h"
 #include "core/uRequestKeys.h"
 #include "funds/uFnDocPost.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "stock/uInvDBSave.h"
 #include "ui/uInvMenuLast.h"
@@ -274,7 +275,7 @@ TInvCheck TInvEditC::CheckSave(const TInvShown& zShown, bool zOverpayAgreed) con
 
 bool TInvEditC::Submit(TSaveType qSaveType) {
   if (!DocMayRun(qSaveType, DocState())) {
-    TJons::ShowTip(cMsgNoRight);
+    TJons::ShowTip(cMsgRightRefused);
     return false;
   }
   // a book that posts every save has no audit to withdraw

@@ -28,7 +28,6 @@
 
 class TInvMenuLast;
 
-inline constexpr const char* cMsgNoRight = "权限不足，请联系管理员！";
 inline constexpr const char* cMsgSaveToPrint = "请保存后打印！";
 inline constexpr const char* cMsgNotAudited = "[未审核]";
 inline constexpr const char* cMsgInvGone = "单据不存在或已被删除！";

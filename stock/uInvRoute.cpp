@@ -4,6 +4,7 @@
 
 #include "core/uHook.h"
 #include "core/uTypeUnits.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "stock/uInvEditC.h"
 #include "stock/uInvRW.h"
@@ -92,7 +93,7 @@ ISuperObject TInvRoute::OpenEdit(const ISuperObject& zRow, bool isNew, int zType
 
 bool TInvRoute::MayAudit() {
   if (UserMain && UserMain->U_IsNotAdu()) {
-    TJons::ShowTip(cMsgNoRight);
+    TJons::ShowTip(cMsgRightRefused);
     return false;
   }
   return true;

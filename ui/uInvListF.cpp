@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -273,6 +274,16 @@ void TInvListF::FillCol() {
     tip->SetGetFrameP([this](QWidget* pFrame, int ACol, int ARow) { return GetTipFrame(pFrame, ACol, ARow); });
   gridE->GridStrc()->AddCol(Controller()->ColHead());
   Controller()->ListRoute().InitGridStruc(data);
+  // a tick in a check-box column (the "选" of the invoice lists) goes into
+  // its row, where the tool buttons look for the rows to work on
+  QPointer<TFrInvList> guard(page);
+  page->ASG_Data->OnCheckClick = [guard](int zCol, int zRow, bool zOn) {
+    if (!guard || !guard->GridE()) return;
+    TGridE* g = guard->GridE();
+    ISuperObject row = g->GridData()->GetRowData(zRow);
+    const std::string field = g->GridStrc()->GetFieldName(zCol);
+    if (row.IsObject() && !field.empty()) row.SetB(field, zOn);
+  };
 }
 
 void TInvListF::OnCellColor(const ISuperObject& zRowData, TGridDrawState AState, hsp::GridCellStyle& AStyle) {

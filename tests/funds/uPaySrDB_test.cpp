@@ -26,6 +26,7 @@
 #include "funds/uPaySrDB.h"
 #include "funds/uSaveDB_Fn.h"
 #include "FundsFixture.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
 #include "support/OpenBook.h"
@@ -453,10 +454,10 @@ TEST_F(PaySrRoutes, RefusalsLeaveEveryTableAsItWas) {
        Request(601, kCust, closed, {{d1, 100}}, {{303, 100, kCash, ""}}), period},
       {"audit in a closed month", false, "ExAudit", Id(closed), period},
       {"un-audit in a closed month", false, "ExUnAudit", Id(closed), period},
-      {"audit without the right", true, "ExAudit", Id(open), cMsgFnNoRight},
-      {"un-audit without the right", true, "ExUnAudit", Id(open), cMsgFnNoRight},
+      {"audit without the right", true, "ExAudit", Id(open), cMsgRightRefused},
+      {"un-audit without the right", true, "ExUnAudit", Id(open), cMsgRightRefused},
       {"save and audit without the right", true, "ExSave",
-       Request(601, kCust, open, {{d1, 100}}, {{303, 100, kCash, ""}}, 1), cMsgFnNoRight},
+       Request(601, kCust, open, {{d1, 100}}, {{303, 100, kCash, ""}}, 1), cMsgRightRefused},
       {"a settlement of another book's day", false, "ExSave",
        Request(601, kCust, "", {{d1, 100}}, {{303, 100, kCash, ""}}, 0, "2026-13-45"), "单据日期无效：2026-13-45"},
   };

@@ -23,6 +23,7 @@
 #include "funds/uSaveDB_Fn.h"
 #include "funds/uWriteOffDB.h"
 #include "FundsFixture.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 #include "support/FundsOracle.h"
 #include "support/TableDump.h"
@@ -477,7 +478,7 @@ TEST_F(WriteOffDB, RefusalsLeaveTheFileAsItWas) {
            [&] { return Save(Request(id, 301, kCust, "", {{a1, 60}}, {{p1, 60}}, 2401, 1402, 0, saved.A("FnE"), 0)); },
            [&] { return Audit(id, true); }, [&] { return Audit(id, false); }}) {
     ISuperObject ans = run();
-    EXPECT_EQ(ans.S("ResultMess"), cMsgFnNoRight);
+    EXPECT_EQ(ans.S("ResultMess"), cMsgRightRefused);
     EXPECT_TRUE(Dump() == before);
   }
   EXPECT_TRUE(Ok(Save(Request("", 301, kCust, "", {{a1, 60}}, {{p1, 60}}, 2401, 1402, 0, ISuperObject(), 0))));

@@ -15,6 +15,7 @@
 #include "StockOracle.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "shell/uRecordNo.h"
+#include "shell/uRights.h"
 #include "stock/uInvChecksC.h"
 #include "stock/uInvEditC.h"
 #include "support/FundsOracle.h"
@@ -483,7 +484,7 @@ TEST_F(InvChecksC, AUserWithoutTheRightToLossesGeneratesNothing) {
   c.SetChkNum(Idx(c, kCm1), "7");
   UserMain = &clerk;
   EXPECT_FALSE(c.ToInvEdit(false));
-  EXPECT_TRUE(Tipped(cMsgNoRight));
+  EXPECT_TRUE(Tipped(cMsgRightRefused));
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(c.IsNew()) << "refused before anything is saved";
   UserMain = &book;

@@ -14,6 +14,7 @@
 #include "SaveFixture.h"
 #include "funds/uPurPayC.h"
 #include "shell/uRecordNo.h"
+#include "shell/uRights.h"
 #include "stock/uInvDBSave.h"
 #include "stock/uInvEditC.h"
 #include "ui/uInvMenuLast.h"
@@ -352,7 +353,7 @@ TEST_F(InvEditC, AUserWhoMayNotAuditSavesButNeitherAuditsNorUnAudits) {
     Head(c, kSupp);
     AddLine(c, kCm1, 2, 10);
     EXPECT_FALSE(c.Submit(stpSaveAudit));
-    EXPECT_TRUE(Tipped(cMsgNoRight));
+    EXPECT_TRUE(Tipped(cMsgRightRefused));
     EXPECT_EQ(Count(diSR, "1 = 1"), docs) << "nothing reaches the route";
     ASSERT_TRUE(c.Submit(stpSave));
     EXPECT_EQ(Count(diSR, "1 = 1"), docs + 1);
@@ -360,7 +361,7 @@ TEST_F(InvEditC, AUserWhoMayNotAuditSavesButNeitherAuditsNorUnAudits) {
     EXPECT_TRUE(c.IsEditSt());
     tips.clear();
     EXPECT_FALSE(c.Submit(stpSaveAudit));
-    EXPECT_TRUE(Tipped(cMsgNoRight));
+    EXPECT_TRUE(Tipped(cMsgRightRefused));
     EXPECT_EQ(Audited(id), 0);
     // audited by someone who may
     ASSERT_TRUE(Ok(Run("ExAudit", R"({"sr_ID":")" + id + R"("})")));
@@ -368,7 +369,7 @@ TEST_F(InvEditC, AUserWhoMayNotAuditSavesButNeitherAuditsNorUnAudits) {
     EXPECT_TRUE(c.IsAuditSt());
     tips.clear();
     EXPECT_FALSE(c.Submit(stpSaveUnAudit));
-    EXPECT_TRUE(Tipped(cMsgNoRight));
+    EXPECT_TRUE(Tipped(cMsgRightRefused));
     EXPECT_EQ(Audited(id), 1);
     EXPECT_DOUBLE_EQ(StockNum(kDepotA), 2);
   }

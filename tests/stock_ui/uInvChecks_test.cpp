@@ -32,6 +32,7 @@
 #include "shell/uMainMenu.h"
 #include "shell/uMainOpenPage.h"
 #include "shell/uRecordNo.h"
+#include "shell/uRights.h"
 #include "stock/SaveFixture.h"
 #include "stock/StockOracle.h"
 #include "stock/uInvChecks.h"
@@ -388,7 +389,7 @@ TEST_F(InvChecksPage, AClerkWithoutTheRightToLossesKeepsTheSheet) {
   Tool(p, "T_ExpToDeficit");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
-  EXPECT_TRUE(std::find(tips.tips.begin(), tips.tips.end(), cMsgNoRight) != tips.tips.end());
+  EXPECT_TRUE(std::find(tips.tips.begin(), tips.tips.end(), cMsgRightRefused) != tips.tips.end());
   EXPECT_EQ(Sheet(), p) << "the tab stays";
   EXPECT_EQ(Editor(204), nullptr);
   EXPECT_DOUBLE_EQ(Book(kCm1), 10);

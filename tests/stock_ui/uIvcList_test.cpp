@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,65 @@ TEST_F(IvcList, TwoSalesOfOneCustomerRegisteredAsOneInvoice) {
   EXPECT_EQ(Cell(page, "codeList", ra), "KP-0001");
   EXPECT_LT(GridRow(page, b), 0);
   GrabPng(page, kWho, "ivc_list_done.png");
+}
+
+
+// The rows ticked in the "选" column by mouse are the rows "合并开票" works
+// on: two sales of different customers ticked are refused with the list's
+// own text and no dialog, two sales of one customer open one dialog over
+// both (the tick used to stay in the grid, and the button took the row
+// last clicked alone).
+TEST_F(IvcList, RowsTickedByMouseAreTheRowsMergedOrRefused) {
+  const std::string kCust2 = Id('A', 9);
+  Put(diCust, R"({"cn_ID":")" + kCust2 + R"(","cn_Name":"赵六","cn_CoName":"赵六百货","cn_IsCust":1})");
+  const std::string a = Sale(1, 1000), b = Sale(2, 300);
+  const std::string c = Id('2', 3);
+  Save(Doc(203, c, Day(0), kCust2, {{Id('E', 3), kCm1, 1, 200}}));
+  TFrInvList* page = ShowListPage(2007, 1280, 520, tabs);
+  ASSERT_TRUE(PumpEventsUntil([&] { return page->InitIsRead() && ListReadsDone(page); }));
+  ASSERT_TRUE(ClickQueryAndWait(page));
+  hsp::DataGrid* grid = page->ASG_Data;
+  const int sel = page->GridE()->GridStrc()->GetFieldIndex("Sel");
+  ASSERT_GT(sel, 0);
+  const auto tick = [&](const std::string& id, bool on = true) {
+    const int r = GridRow(page, id);
+    ASSERT_GE(r, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->ViewCellRect(sel, r).center());
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Checked(sel, r), on) << id;
+  };
+  std::vector<std::vector<std::string>> opened;
+  TDlg::SetModalHook([&](QDialog* d) {
+    auto* f = qobject_cast<TFIvcEdit*>(d);
+    if (!f) return 0;
+    std::vector<std::string> codes;
+    for (const ISuperObject& r : f->IEC()->DataRows()) codes.push_back(r.S("fns_SRID"));
+    opened.push_back(codes);
+    return 0;  // closed without saving
+  });
+  auto* btn = page->findChild<QWidget*>(QStringLiteral("T_BatDrw"));
+  ASSERT_NE(btn, nullptr);
+
+  tick(b);
+  tick(c);
+  {
+    TipLog log;
+    page->InvObj()->ToolBtnClick(btn);
+    QApplication::processEvents();
+    EXPECT_EQ(log.tips, std::vector<std::string>{"所选择的客户不一致，请选择同一客户的单据合并开票!"});
+  }
+  EXPECT_TRUE(opened.empty());
+
+  tick(c, false);  // untick the other customer's sale
+  tick(a);
+  page->InvObj()->ToolBtnClick(btn);
+  QApplication::processEvents();
+  ASSERT_EQ(opened.size(), 1u);
+  std::vector<std::string> got = opened[0];
+  std::sort(got.begin(), got.end());
+  std::vector<std::string> want{a, b};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(got, want);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
@@ -1090,8 +1091,66 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (TypeElsewhere(e)) {
+    d->KeyHandled = nullptr;
+    e->accept();
+    return;
+  }
   QTableView::keyPressEvent(e);
   d->KeyHandled = nullptr;
+}
+
+bool DataGrid::TypeElsewhere(QKeyEvent* e) {
+  const QString t = e->text();
+  if (!OnTypedElsewhere || IsEditing() || t.trimmed().isEmpty() || !t.at(0).isPrint() ||
+      (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  const int col = Col(), row = Row();
+  if (col < 0 || !FModel->IsDataRow(row)) return false;
+  // a cell with an editor of its own takes its characters itself
+  const GridEditor own = EditorOf(col, row);
+  if (MayEdit(col, row) && own != GridEditor::None && own != GridEditor::Button) return false;
+  const QPoint to = OnTypedElsewhere(col, row, t);
+  if (to.x() < 0 || to == QPoint(col, row) || !EditorTakes(to.x(), to.y(), t) || !EditCell(to.x(), to.y()))
+    return false;
+  // the editor opened with its cell as it stands: the character replaces it,
+  // as a character typed on that cell itself would
+  QKeyEvent again(QEvent::KeyPress, e->key(), e->modifiers(), t, e->isAutoRepeat(), e->count());
+  d->KeyHandled = &again;
+  if (QWidget* w = EditorWidget()) QApplication::sendEvent(w->focusProxy() ? w->focusProxy() : w, &again);
+  return true;
+}
+
+bool DataGrid::EditorTakes(int col, int row, const QString& text) const {
+  if (!MayEdit(col, row)) return false;
+  const GridEditor t = EditorOf(col, row);
+  switch (t) {
+    case GridEditor::None:
+    case GridEditor::Button:
+      return false;
+    case GridEditor::DropDown: {
+      QStringList items;
+      if (OnListFill) OnListFill(col, row, items);
+      return std::any_of(items.cbegin(), items.cend(),
+                         [&](const QString& i) { return i.startsWith(text, Qt::CaseInsensitive); });
+    }
+    default: {
+      const QString pattern = DataGridDelegate::EditorPattern(t);
+      return pattern.isEmpty() ||
+             QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+    }
+  }
+}
+
+QPoint DataGrid::NextCellTaking(int col, int row, const QString& text) const {
+  if (!FModel->IsDataRow(row)) return {-1, -1};
+  for (int c = col + 1; c < ColCount(); ++c) {
+    if (isColumnHidden(c) || !MayEdit(c, row)) continue;
+    const GridEditor t = EditorOf(c, row);
+    if (t == GridEditor::None || t == GridEditor::Button) continue;
+    return EditorTakes(c, row, text) ? QPoint(c, row) : QPoint(-1, -1);
+  }
+  return {-1, -1};
 }
 
 bool DataGrid::InnerButtonKey(const QKeyEvent* e) {
@@ -1224,6 +1283,12 @@ bool DataGrid::viewportEvent(QEvent* e) {
 }
 
 bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  // A click on a cell of the selected row opens its editor at once, in
+  // mouseReleaseEvent, as every click does. The view's own way for such a
+  // click waits for the double-click time and, while it waits, refuses
+  // every editor: a character typed within that time (a quantity typed at
+  // once after the click) went nowhere.
+  if (trigger == SelectedClicked) return false;
   if (trigger != NoEditTriggers && index.isValid()) {
     const int col = index.column(), row = index.row() + FixedRows();
     if (!MayEdit(col, row)) return false;

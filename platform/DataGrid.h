@@ -56,11 +56,14 @@
 // OnEllipsisClick), PositiveFloat, Float (signed), DropDown (items from OnListFill), Text,
 // Button (no editor: a click reports OnButtonClick). Merged cells, fixed
 // cells and the footer are never edited; OnCanEdit decides the rest. A
-// click on an editable cell or a typed character opens its editor (typed
-// text replaces the cell; the keys after it go to the editor, which has the
-// focus). An editor opens with the cell's text as it stands (OnEditText may
-// prepare it). Enter (at once, unless OnKeyPress took it), Tab and Shift+Tab
-// (on to the next or previous cell), a click on another cell, the focus
+// click on an editable cell (the first, also on a cell of the selected row)
+// or a typed character opens its editor at once (typed text replaces the
+// cell; the keys after it go to the editor, which has the focus), so keys
+// typed straight after a click all reach the cell. A character typed on a
+// cell that opens no editor goes where OnTypedElsewhere sends it. An editor
+// opens with the cell's text as it stands (OnEditText may prepare it).
+// Enter (at once, unless OnKeyPress took it), Tab and Shift+Tab (on to the
+// next or previous cell), a click on another cell, the focus
 // leaving for another widget of the window, and EndEdit from code all
 // commit; Escape and CancelEdit do not. Tab from a cell with no editable
 // cell after it (the last editable cell of the last line), and Shift+Tab
@@ -347,6 +350,14 @@ class DataGrid : public QTableView {
   bool EditCell(int col, int row, bool dropDown = false);
   bool IsEditing() const;            // an in-place editor is open
   QWidget* EditorWidget() const;     // the open editor, or nullptr
+  // Whether the editor of a cell that may be edited takes a text typed as
+  // its first characters: any text for a text editor, what a number editor
+  // lets in, the first letters of an item for a drop-down; never for a
+  // button or a cell that is not edited.
+  bool EditorTakes(int col, int row, const QString& text) const;
+  // The next cell of the row after (col, row) that may be edited, when its
+  // editor takes the text; (-1, -1) when it does not or there is none.
+  QPoint NextCellTaking(int col, int row, const QString& text) const;
   // Commits the open editor (writes the cell, then OnEditDone); true when
   // one was open.
   bool EndEdit();
@@ -396,6 +407,13 @@ class DataGrid : public QTableView {
   // Every key pressed in the grid or its editor, first; true swallows it
   // (IsEditing() tells whether it came from an editor).
   std::function<bool(QKeyEvent* e)> OnKeyPress;
+  // A character typed on a data cell that opens no editor of its own (one
+  // that may not be edited, a check, radio or button cell), no editor being
+  // open: the hook names the cell whose editor takes it instead, which
+  // opens with the character typed over its text ((-1, -1), a cell whose
+  // editor does not take it, or no hook: the character goes nowhere).
+  // NextCellTaking is the usual answer.
+  std::function<QPoint(int col, int row, const QString& text)> OnTypedElsewhere;
   std::function<void(QKeyEvent* e)> OnKeyUp;
   std::function<void(int col, int row, const QString& anchor)> OnAnchorClick;
   std::function<void(int col, int row)> OnButtonClick;
@@ -467,6 +485,9 @@ class DataGrid : public QTableView {
   friend class DataGridFooter;
 
   bool FocusWithin() const;
+  // A character typed on a cell without an editor of its own, handed to the
+  // cell OnTypedElsewhere names; true when it was.
+  bool TypeElsewhere(QKeyEvent* e);
   void EditorClosed();
   void ForwardMouse(QMouseEvent* e, QWidget* from, int type);
   void ApplySpans();

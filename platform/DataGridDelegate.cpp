@@ -167,6 +167,21 @@ void DrawInnerButton(QPainter* p, const QRect& b, const QString& caption, const 
 
 DataGridDelegate::DataGridDelegate(DataGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
 
+QString DataGridDelegate::EditorPattern(GridEditor type) {
+  switch (type) {
+    case GridEditor::PositiveInt:
+      return QStringLiteral(R"(\d*)");
+    case GridEditor::PositiveFloat:
+      return QStringLiteral(R"(\d*\.?\d*)");
+    case GridEditor::Float:
+      return QStringLiteral(R"(-?\d*\.?\d*)");
+    case GridEditor::IntEllipsis:
+      return QStringLiteral(R"(-?\d*)");
+    default:
+      return {};
+  }
+}
+
 QRect DataGridDelegate::ButtonRect(const QRect& cell) {
   QRect b = cell.adjusted(2, 2, -3, -3);
   if (b.height() > kBtnHeight) {
@@ -360,19 +375,13 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   };
   switch (type) {
     case GridEditor::Text:
-      w = lineEdit({});
-      break;
     case GridEditor::PositiveInt:
-      w = lineEdit(QStringLiteral(R"(\d*)"));
-      break;
     case GridEditor::PositiveFloat:
-      w = lineEdit(QStringLiteral(R"(\d*\.?\d*)"));
-      break;
     case GridEditor::Float:
-      w = lineEdit(QStringLiteral(R"(-?\d*\.?\d*)"));
+      w = lineEdit(EditorPattern(type));
       break;
     case GridEditor::IntEllipsis: {
-      auto* e = lineEdit(QStringLiteral(R"(-?\d*)"));
+      auto* e = lineEdit(EditorPattern(type));
       QPixmap dots(16, 16);
       dots.fill(Qt::transparent);
       {

@@ -47,6 +47,9 @@ class DataGridDelegate : public QStyledItemDelegate {
                                          const GridCellStyle& st, QPointF& origin);
   // The link name under a point of a cell drawn in r; empty when none.
   static QString AnchorAt(const DataGrid* g, int col, int row, const QRect& r, const QPoint& pos);
+  // The pattern a number editor's text follows (its validator); empty for
+  // editors that take any text.
+  static QString EditorPattern(GridEditor type);
   // The drawn button inside a button cell.
   static QRect ButtonRect(const QRect& cell);
   // The style of a cell before it is drawn (colours, font, state).

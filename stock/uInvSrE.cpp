@@ -139,6 +139,13 @@ std::vector<std::string> TInvSrE::EnterOrder(const ISuperObject& zLine, bool zPr
   return out;
 }
 
+bool TInvSrE::TypedSeeksGoods(const ISuperObject& zLine, const std::string& zText) {
+  if (zLine.IsNil() || zText.empty()) return false;
+  if (TJons::S(zLine, "sre_CmID").empty()) return true;
+  const char c = zText.front();
+  return !((c >= '0' && c <= '9') || c == '.');
+}
+
 bool TInvSrE::IsValidRow(const ISuperObject& pRow) const { return CheckSrERow(pRow, TypeIsIMEI(), false, true); }
 
 double TInvSrE::LineUnitRatio(const ISuperObject& pRow) {

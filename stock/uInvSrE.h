@@ -134,6 +134,13 @@ public:
   // editable columns the line lets the user edit (CellEditable).
   static std::vector<std::string> EnterOrder(const ISuperObject& zLine, bool zPrices, int64_t zTypeID,
                                              bool zIsRefundLock);
+  // A character typed on a cell of the line that is not edited (规格型号,
+  // 库存): true when it starts the search for the line's commodity in its
+  // 商品名称 cell — on a line without a commodity whatever is typed (a name,
+  // a code, a bar code), on a line with one anything but a number's first
+  // character (a digit or a point, which go on to the next cell taking them,
+  // the quantity after 规格型号).
+  static bool TypedSeeksGoods(const ISuperObject& zLine, const std::string& zText);
 
   // The valid-line test of this document's type.
   bool IsValidRow(const ISuperObject& pRow) const;

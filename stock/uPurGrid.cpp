@@ -90,6 +90,8 @@ void TPurGrid::Init(TGridEdit* zGridE, TDoc zDoc, QComboBox* zDepotBox, hsp::Cap
   ge.SetHideCnIME(false);
   // the page's hint: "+" adds a line and "-" deletes one, in every column
   ge.SetRowKeysEverywhere(true);
+  // typed on 规格型号 or 库存: the commodity's search, or on to the next cell
+  FGridE->FGrid()->OnTypedElsewhere = [this](int c, int r, const QString& t) { return TypedCell(c, r, t); };
   AddColumns();
   WatchTyping();
 
@@ -203,6 +205,14 @@ bool TPurGrid::IsCellEdit(int ACol, int ARow) const {
   const int type = FDoc.Re ? FDoc.Re->TypeID() : 0;
   const bool lock = FDoc.IsRefundLock && FDoc.IsRefundLock();
   return TInvSrE::CellEditable(line, FGridE->GridStrc()->GetFieldName(ACol), type, lock);
+}
+
+QPoint TPurGrid::TypedCell(int ACol, int ARow, const QString& zText) const {
+  hsp::DataGrid* g = FGridE->FGrid();
+  const int goods = ColOf(kCmNM);
+  if (goods > 0 && g->MayEdit(goods, ARow) && TInvSrE::TypedSeeksGoods(LineOf(ARow), zText.toStdString()))
+    return {goods, ARow};
+  return g->NextCellTaking(ACol, ARow, zText);
 }
 
 bool TPurGrid::AddRow() {

@@ -14,6 +14,10 @@
 //   amount at the book's money places); which cell a line lets the user
 //   edit: TInvSrE::CellEditable. Price and amount cells show at most 2
 //   decimals.
+// - A character typed on 规格型号 or 库存 (cells not edited) starts the
+//   commodity's search in the line's 商品名称 cell with it (on a line
+//   without a commodity anything, else anything but a number's digits) or
+//   goes on to the next cell taking it (digits on 规格型号 to 数量).
 // - The keys "+" and "-" add and delete a line in every column, on read-only
 //   cells too, and in the commodity or remark editor until something is
 //   typed there (TGridEdit::SetRowKeysEverywhere), as the page's hint says.
@@ -25,6 +29,7 @@
 //   is.
 // Main thread only.
 
+#include <QPoint>
 #include <QPointer>
 
 #include <functional>
@@ -112,6 +117,10 @@ class TPurGrid : public TBase {
   bool AddRow();
   bool DelRow(int ARow);
   bool IsCellEdit(int ACol, int ARow) const;
+  // Where a character typed on a cell that is not edited goes (the grid's
+  // OnTypedElsewhere): the 商品名称 cell when it starts the commodity's search
+  // there (TInvSrE::TypedSeeksGoods), else the next cell taking it.
+  QPoint TypedCell(int ACol, int ARow, const QString& zText) const;
   bool EditDone(int ACol, int ARow);
   bool UnitList(int ARow);
   bool CmmdtBtnClick(int ARow);

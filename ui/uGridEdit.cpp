@@ -187,6 +187,9 @@ TGridEdit::TGridEdit(DataGrid* pGrid, const std::string& pName) : TGridEditBase(
   g.OnExit = [this] { qGrid->SetShowSelection(false); };
   g.OnResize = [this] { SetAddBtnPost(); };
   g.OnKeyUp = [this](QKeyEvent* e) { KeyUp(e); };
+  // a character typed on a cell that is not edited goes on to the next cell
+  // of the line, when that one takes it
+  g.OnTypedElsewhere = [this](int c, int r, const QString& t) { return qGrid->NextCellTaking(c, r, t); };
   qGridData->SetSetAddBtnPost([this] { SetAddBtnPost(); });
   qGridNextCell->SetFKeyPress([this](QKeyEvent* e) { return KeyFilter(e); });
 }
@@ -196,6 +199,7 @@ TGridEdit::~TGridEdit() {
     g->OnAnchorClick = nullptr;
     g->OnResize = nullptr;
     g->OnKeyUp = nullptr;
+    g->OnTypedElsewhere = nullptr;
     if (qSelBtn) {
       g->OnCellChanging = nullptr;
       g->OnScroll = nullptr;
@@ -384,14 +388,25 @@ bool TGridEdit::RowKeysApply() const {
 
 bool TGridEdit::KeyFilter(QKeyEvent* e) {
   if (qToIsEdit) qToIsEdit(qGrid);
-  if (GridRowKeyOf(e->key(), e->text()) == TGridRowKey::None || !qGrid || !RowKeysApply()) return false;
-  qRowKeysDown.insert(e->key());
+  const TGridRowKey kind = GridRowKeyOf(e->key(), e->text());
+  if (kind == TGridRowKey::None || !qGrid || !RowKeysApply()) return false;
+  qRowKeysDown[RowKeyCode(e)] = kind;
   return true;
 }
 
+quint32 TGridEdit::RowKeyCode(const QKeyEvent* e) {
+  // the key pressed is known again by its place on the keyboard: "+" typed
+  // as Shift and "=" may come back as "=" when Shift is let go first
+  return e->nativeScanCode() != 0 ? e->nativeScanCode() : static_cast<quint32>(e->key());
+}
+
 void TGridEdit::KeyUp(QKeyEvent* e) {
-  if (e->isAutoRepeat() || !qGrid || qRowKeysDown.erase(e->key()) == 0) return;
-  switch (GridRowKeyOf(e->key(), e->text())) {
+  if (e->isAutoRepeat() || !qGrid) return;
+  const auto down = qRowKeysDown.find(RowKeyCode(e));
+  if (down == qRowKeysDown.end()) return;
+  const TGridRowKey kind = down->second;
+  qRowKeysDown.erase(down);
+  switch (kind) {
     case TGridRowKey::Add:
       AddGridRow();
       break;

@@ -7,6 +7,10 @@
 //   filled by the column's ListFun (through ClearComboString/
 //   AddComboString), tctBtn and button cells a button;
 // - Enter to the next editable cell (TGridNextCell);
+// - a character typed on a cell that is not edited goes on to the next
+//   editable cell of its line when that cell takes it (digits to a number
+//   cell), typed over its text; pages may send it elsewhere (the grid's
+//   OnTypedElsewhere);
 // - rows added by "+ 新增行" (when AddDataRow is set) or by the keys "+"
 //   and "=", deleted by the link "删除" or the keys "-" and "_" after a
 //   question, and restored by the link "恢复" (the links answer while
@@ -29,6 +33,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -227,5 +232,9 @@ class TGridEdit : public TGridEditBase {
   TGridEvent qAddGridRow;
   TGridEvent qRemoveGridRow;
   TNotifyEvent qToIsEdit;
-  std::set<int> qRowKeysDown;  // row keys pressed and not yet released
+  // The place of a key on the keyboard (its scan code; its key where the
+  // event has none), which its release shares with its press.
+  static quint32 RowKeyCode(const QKeyEvent* e);
+  // row keys pressed and not yet released, by RowKeyCode, with what they do
+  std::map<quint32, TGridRowKey> qRowKeysDown;
 };

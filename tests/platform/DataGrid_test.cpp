@@ -1390,3 +1390,127 @@ TEST_F(DataGridTest, ACellPartlyScrolledOutOnTheLeftStillShowsItsText) {
   QCoreApplication::processEvents();
   EXPECT_EQ(g.grab().toImage(), before);
 }
+
+namespace {
+
+// A line grid as a document's: 名称 (not edited), 数量 and 单价 (numbers),
+// 备注 (text); Enter goes on to the next cell, after 备注 to the next row's
+// 数量, as an editor page takes it.
+class DataGridKeysAtOnce : public DataGridTest {
+ protected:
+  void SetUp() override {
+    DataGridTest::SetUp();
+    g.SetEditing(true);
+    g.OnCanEdit = [this](int col, int) { return col != 1 && col != readOnlyCol; };
+    g.OnEditorType = [](int col, int) { return col == 4 ? GridEditor::Text : GridEditor::PositiveFloat; };
+    g.OnKeyPress = [this](QKeyEvent* e) {
+      if (e->key() != Qt::Key_Return) return false;
+      const bool last = g.Col() >= 4;
+      const int c = last ? 2 : g.Col() + 1, r = last ? g.Row() + 1 : g.Row();
+      if (r <= g.LastDataRow())
+        g.EditCell(c, r);
+      else
+        g.EndEdit();
+      return true;
+    };
+    Show();
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+  }
+  // Two fresh lines, the first one's 数量 the current cell (its row selected).
+  void Fresh() {
+    g.CancelEdit();
+    Fill({{"螺丝", "1", "0", "x"}, {"螺母", "1", "0", "y"}});
+    ASSERT_TRUE(g.SetCurrent(2, 1));
+    g.setFocus();
+    QCoreApplication::processEvents();
+  }
+  int readOnlyCol = -1;
+};
+
+}  // namespace
+
+// Keys typed at once after a click, faster than the event loop turns, all
+// reach their cells: a click on a cell of the selected row opens its editor
+// at once (the view's own way waits the double-click time, and a key typed
+// meanwhile went nowhere: 数量 stayed 1 and only the price arrived), as do
+// a click on another row, a double click and a key typed on the current
+// cell. A table of (how the cell is reached, keys) → the rows' cells.
+TEST_F(DataGridKeysAtOnce, AfterAClickEveryKeyReachesItsCell) {
+  struct TCase {
+    const char* how;  // click, double (click) or typed (on the current cell)
+    int col, row;
+    const char* keys;
+    QStringList row1, row2;  // 数量, 单价, 备注
+  } cases[] = {
+      {"click", 2, 1, "5\r12\r", {"5", "12", "x"}, {"1", "0", "y"}},
+      {"click", 2, 1, "10\r5\r", {"10", "5", "x"}, {"1", "0", "y"}},
+      {"click", 3, 1, "7\rok\r3\r", {"1", "7", "ok"}, {"3", "0", "y"}},
+      {"click", 2, 2, "4\r2\r", {"1", "0", "x"}, {"4", "2", "y"}},
+      {"double", 2, 1, "6\r9\r", {"6", "9", "x"}, {"1", "0", "y"}},
+      {"typed", 2, 1, "5\r12\r", {"5", "12", "x"}, {"1", "0", "y"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.how) + " on (" + std::to_string(c.col) + ", " + std::to_string(c.row) + ") " +
+                 c.keys);
+    Fresh();
+    if (std::string(c.how) == "typed")
+      ASSERT_TRUE(g.SetCurrent(c.col, c.row));
+    else
+      ClickThroughWindow(g.viewport(), InViewport(c.col, c.row), std::string(c.how) == "double");
+    TypeAtOnce(QString::fromLatin1(c.keys));
+    QCoreApplication::processEvents();
+    g.EndEdit();
+    EXPECT_EQ((QStringList{g.Cells(2, 1), g.Cells(3, 1), g.Cells(4, 1)}), c.row1);
+    EXPECT_EQ((QStringList{g.Cells(2, 2), g.Cells(3, 2), g.Cells(4, 2)}), c.row2);
+  }
+}
+
+// A character typed on a cell that opens no editor goes to the cell the
+// grid's hook names, whose editor opens with it (the keys after it follow),
+// when that editor takes it; otherwise, and without the hook, nowhere. The
+// usual hook: the next editable cell of the row (NextCellTaking). A table
+// of (cell not edited, keys) → the cell edited and its text.
+TEST_F(DataGridKeysAtOnce, ACharacterTypedOnACellNotEditedGoesToTheCellTheHookNames) {
+  g.OnTypedElsewhere = [this](int col, int row, const QString& t) { return g.NextCellTaking(col, row, t); };
+  struct TCase {
+    int readOnly;  // a further column not edited
+    int col;
+    const char* keys;
+    int toCol;  // -1: no editor opens
+    const char* text;
+  } cases[] = {
+      {-1, 1, "5", 2, "5"},     // digits on 名称 go to 数量
+      {-1, 1, "25.5", 2, "25.5"},
+      {-1, 1, "a", -1, ""},     // 数量 takes no letter
+      {-1, 1, " ", -1, ""},     // a space opens nothing
+      {3, 3, "7", 4, "7"},      // on a 单价 not edited: the note takes anything
+      {3, 3, "ok", 4, "ok"},
+      {4, 4, "k", -1, ""},      // the row's last cell: nothing after it
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + " typed '" + c.keys + "'");
+    readOnlyCol = c.readOnly;
+    Fresh();
+    ASSERT_TRUE(g.SetCurrent(c.col, 1));
+    TypeAtOnce(QString::fromLatin1(c.keys));
+    if (c.toCol < 0) {
+      EXPECT_FALSE(g.IsEditing());
+      continue;
+    }
+    ASSERT_TRUE(g.IsEditing());
+    EXPECT_EQ(g.Col(), c.toCol);
+    auto* e = qobject_cast<QLineEdit*>(g.EditorWidget());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), QString::fromLatin1(c.text)) << "typed over the cell's text";
+    EXPECT_EQ(QApplication::focusWidget(), e);
+  }
+  // without the hook a character on a cell not edited goes nowhere
+  readOnlyCol = -1;
+  g.OnTypedElsewhere = nullptr;
+  Fresh();
+  ASSERT_TRUE(g.SetCurrent(1, 1));
+  TypeAtOnce(QStringLiteral("5"));
+  EXPECT_FALSE(g.IsEditing());
+  g.CancelEdit();
+}

@@ -139,6 +139,28 @@ class PurEditKeys : public SaveFixture {
     QApplication::setActiveWindow(page);
     QCoreApplication::processEvents();
   }
+  // A new purchase with its depot and handler chosen, as a line is typed into.
+  void OpenPurchase() {
+    Open(103);
+    page->Action();
+    Choose(page->cbb_Depot, QStringLiteral("主仓"));
+    Choose(page->cbb_Guy, QStringLiteral("测试员"));
+  }
+  // The grid focused on the current cell, as the page stands.
+  void FocusGrid() {
+    page->ASG_Data->setFocus();
+    QCoreApplication::processEvents();
+  }
+  // The first line holds 螺丝 in its unit 个 at the quantity and price, the
+  // amount their product.
+  void ExpectFirstLine(double num, double price) {
+    const ISuperObject line = page->PIC()->SreObj()->Items(0);
+    EXPECT_EQ(TJons::S(line, "sre_CmID"), kCm1);
+    EXPECT_EQ(TJons::S(line, "sre_Unit"), "个");
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Num"), num);
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), price);
+    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), num * price);
+  }
   // A key as the keyboard hands it over: an open drop-down list holds the
   // keyboard, else it goes through the page's window to its focused widget.
   void Key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -357,12 +379,97 @@ TEST_F(PurEditKeys, KeysTypedWhileTheUnitListDropsDownReachTheNextCell) {
     }
     EXPECT_EQ(Where(), c.to);
     Settle();
-    const ISuperObject line = page->PIC()->SreObj()->Items(0);
-    EXPECT_EQ(TJons::S(line, "sre_CmID"), kCm1);
-    EXPECT_EQ(TJons::S(line, "sre_Unit"), "个");
-    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Num"), c.num);
-    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Price"), c.price);
-    EXPECT_DOUBLE_EQ(TJons::DV(line, "sre_Amount"), c.num * c.price);
+    ExpectFirstLine(c.num, c.price);
+  }
+}
+
+// Keys typed at once after a click on a line's cell, faster than the event
+// loop turns (xdotool type --delay 0), all reach their cells: a click on the
+// quantity of the selected line (the line of the commodity just taken)
+// opens its editor at once, where a "5" typed straight after it used to go
+// nowhere (数量 stayed 1, 单价 took the 12). A table of (how the cell is
+// reached, keys) → the line as saved would hold it.
+TEST_F(PurEditKeys, KeysTypedAtOnceAfterAClickOnALineReachTheirCells) {
+  struct TCase {
+    const char* how;    // click, double (click) or typed (on the current cell)
+    const char* field;  // the cell reached
+    const char* keys;
+    double num, price;
+  } cases[] = {
+      {"click", "sre_Num", "5\r12\r", 5, 12},
+      {"click", "sre_Num", "10\r5\r", 10, 5},
+      {"click", "sre_Num", "3\r\r7.5\r", 3, 7.5},
+      {"click", "sre_Price", "8\r", 1, 8},
+      {"double", "sre_Num", "6\r9\r", 6, 9},
+      {"typed", "sre_Num", "5\r12\r", 5, 12},
+      {"typed", "sre_Spec", "4\r6\r", 4, 6},  // digits on 规格型号 go on to 数量
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.how) + " " + c.field + " " + c.keys);
+    OpenPurchase();
+    hsp::DataGrid* g = page->ASG_Data;
+    TPurGrid* grid = page->PIF()->PurGrid();
+    ASSERT_TRUE(grid->AddCmmdtLine(kCm1));
+    const int row = g->FirstDataRow(), col = grid->ColOf(c.field);
+    ASSERT_EQ(g->Col(), grid->ColOf("sre_Num")) << "the caret on the quantity, its line selected";
+    FocusGrid();
+    if (std::string(c.how) == "typed")
+      ASSERT_TRUE(g->SetCurrent(col, row));
+    else
+      ClickThroughWindow(g->viewport(), g->ViewCellRect(col, row).center(), std::string(c.how) == "double");
+    TypeAtOnce(QString::fromLatin1(c.keys));
+    QCoreApplication::processEvents();
+    Settle();
+    ExpectFirstLine(c.num, c.price);
+  }
+}
+
+// A character typed on a cell of a line that is not edited (规格型号, 库存)
+// is not lost: letters start the commodity's search in the line's 商品名称
+// cell (on a line without a commodity whatever is typed), a number's digits
+// go on to the next cell that takes them. A table of (line, cell, keys) →
+// the cell edited, its text, and whether the type-ahead list shows.
+TEST_F(PurEditKeys, ACharacterTypedOnACellNotEditedStartsTheSearchOrGoesOn) {
+  struct TCase {
+    bool withGoods;
+    const char* field;
+    const char* keys;
+    const char* to;  // the field edited
+    const char* text;
+    bool list;
+  } cases[] = {
+      {true, "sre_Spec", "lm", "sre_CmNM", "lm", true},
+      {true, "sre_Spec", "25", "sre_Num", "25", false},
+      {false, "sre_Spec", "ls", "sre_CmNM", "ls", true},
+      {false, "sre_Spec", "C0001", "sre_CmNM", "C0001", true},
+      {true, "sre_Inventory", "lm", "sre_CmNM", "lm", true},
+      {true, "sre_Inventory", "7", "sre_Node", "7", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.withGoods ? "line of 螺丝, " : "empty line, ") + c.field + " typed " + c.keys);
+    OpenPurchase();
+    hsp::DataGrid* g = page->ASG_Data;
+    TPurGrid* grid = page->PIF()->PurGrid();
+    const int row = g->FirstDataRow();
+    if (c.withGoods) ASSERT_TRUE(grid->AddCmmdtLine(kCm1));
+    ASSERT_FALSE(g->MayEdit(grid->ColOf(c.field), row)) << "a cell not edited";
+    ASSERT_TRUE(g->SetCurrent(grid->ColOf(c.field), row));
+    FocusGrid();
+    TypeAtOnce(QString::fromLatin1(c.keys));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Where(), std::string("ASG_Data:") + c.to);
+    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Str(e->text()), c.text);
+    TFSelectDataTip* tip = FSelectDataTip();
+    EXPECT_EQ(tip && tip->isVisible(), c.list);
+    if (c.list && std::string(c.keys) == "lm") {
+      GrabPngWithFloat(page, tip, kWho, QStringLiteral("typed_on_spec_seeks_goods.png"));
+      // the commodity taken from the list replaces the line's
+      Key(Qt::Key_Return);
+      EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmID"), kCm2);
+    }
+    Settle();
   }
 }
 

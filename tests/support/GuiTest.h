@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QString>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -106,4 +108,53 @@ inline void TypeText(QWidget* w, const QString& text) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
     QApplication::sendEvent(w, &release);
   }
+}
+
+// Keys typed faster than the program's event loop turns (a scanner, a clerk
+// typing on, `xdotool type --delay 0`): each press and release handed to
+// whatever takes the keyboard at that moment (a dropped-down list, else the
+// focused widget), with no event processed in between. '\r' is Enter, '\t'
+// Tab, '\b' Backspace; other characters are ASCII keys carrying their text.
+inline void TypeAtOnce(const QString& keys) {
+  for (QChar ch : keys) {
+    const char16_t c = ch.unicode();
+    int key = Qt::Key_unknown;
+    QString text(ch);
+    if (c == '\r') {
+      key = Qt::Key_Return;
+    } else if (c == '\t') {
+      key = Qt::Key_Tab;
+    } else if (c == '\b') {
+      key = Qt::Key_Backspace;
+    } else if (c >= 'a' && c <= 'z') {
+      key = Qt::Key_A + (c - 'a');
+    } else if (c >= 'A' && c <= 'Z') {
+      key = Qt::Key_A + (c - 'A');
+    } else if (c >= 0x20 && c < 0x7f) {
+      key = c;  // digits and punctuation share their codes with ASCII
+    }
+    QWidget* to = QWidget::keyboardGrabber();
+    if (!to)
+      if (QWidget* popup = QApplication::activePopupWidget()) to = popup->focusWidget() ? popup->focusWidget() : popup;
+    if (!to) to = QApplication::focusWidget();
+    ASSERT_NE(to, nullptr) << "nothing takes the key " << QString(ch).toStdString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QWidget* up = QApplication::focusWidget();
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    if (up) QApplication::sendEvent(up, &release);
+  }
+}
+
+// A click (or a double click) of the left button at pos of the widget, as
+// the screen hands it over: through its window to the widget under the
+// pointer there (an editor opened by the first click takes the second).
+inline void ClickThroughWindow(QWidget* w, const QPoint& pos, bool doubleClick = false) {
+  QWindow* win = w->window()->windowHandle();
+  ASSERT_NE(win, nullptr);
+  const QPoint at = win->mapFromGlobal(w->mapToGlobal(pos));
+  if (doubleClick)
+    QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, at);
+  else
+    QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, at);
 }

@@ -306,6 +306,45 @@ TEST_F(LineGridTest, RowKeysEverywhereActInEveryColumnUntilTextIsTyped) {
   }
 }
 
+// A row key acts on its release, which the keyboard may report as another
+// key than its press: "+" typed as Shift and "=" comes back as "=" when Shift
+// is let go first (xdotool, a fast typist). The release of the same key on
+// the keyboard (its scan code) acts as the press said. A table of (press,
+// release) → the rows.
+TEST_F(LineGridTest, ARowKeyActsOnTheReleaseOfTheSameKeyWhateverItReports) {
+  struct TKey {
+    int key;
+    quint32 scan;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    TKey press, release;
+    int wantRows;
+  } cases[] = {
+      {"plus, released as equals", {Qt::Key_Plus, 21, Qt::ShiftModifier, "+"}, {Qt::Key_Equal, 21, {}, "="}, 4},
+      {"plus, released as plus", {Qt::Key_Plus, 21, Qt::ShiftModifier, "+"}, {Qt::Key_Plus, 21, Qt::ShiftModifier, "+"}, 4},
+      {"keypad plus", {Qt::Key_Plus, 86, Qt::KeypadModifier, "+"}, {Qt::Key_Plus, 86, Qt::KeypadModifier, "+"}, 4},
+      {"another key's release adds nothing", {Qt::Key_Plus, 21, Qt::ShiftModifier, "+"}, {Qt::Key_A, 38, {}, "a"}, 3},
+  };
+  ge->SetRowKeysEverywhere(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill3();
+    ASSERT_TRUE(grid->SetCurrent(cNote, 2));
+    ASSERT_TRUE(grid->EditCell(cNote, 2));
+    LineEditor(grid)->setFocus();
+    QWidget* to = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, c.press.key, c.press.mods, c.press.scan, 0, 0, c.press.text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.release.key, c.release.mods, c.release.scan, 0, 0, c.release.text);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+    EXPECT_EQ(grid->DataRowCount(), c.wantRows);
+    grid->EndEdit();
+  }
+}
+
 // ---------------------------------------------------------------------------
 // deleting, restoring, adding
 

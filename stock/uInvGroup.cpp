@@ -753,7 +753,10 @@ void TInvGroupF::IsEnabledControl() {
   for (QWidget* w : std::initializer_list<QWidget*>{f->edt_Date, f->edt_Num, f->cbb_Depot, f->cbb_Guy, f->edt_Node})
     w->setEnabled(!audit);
   f->edt_Cmd->setEnabled(!audit);
+  // closing the grids ends the cell in hand: that is no change of the document
+  BeginUpdate();
   qGridE->SetGridReadOnly(audit);
+  EndUpdate();
   f->ShowEdit(IC->State());
 }
 

@@ -537,6 +537,8 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   EXPECT_TRUE(p->IGF()->GridE()->GridB()->ReadOnly());
   EXPECT_EQ(p->Seal(), tslAudit);
   EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：2台") << "the product entered its depot";
+  QApplication::processEvents();
+  EXPECT_FALSE(p->IsEdit()) << "a saved document leaves nothing to lose when the program quits";
   const std::string id = c->SrObj()->AID();
   const std::string X = TSqlMerge::X(id);
   auto num = [](const std::string& sql) { return SQLiteDB->GetValueI(sql, "N"); };
@@ -598,6 +600,8 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   EXPECT_EQ(again->IGC()->SrET()->Count(), 1);
   EXPECT_EQ(Str(again->lbl_Sum->text()), "合计费用：350.00");
   EXPECT_EQ(Str(again->lbl_Stock->text()), "库存：2台");
+  QApplication::processEvents();
+  EXPECT_FALSE(again->IsEdit()) << "opening a document changes nothing";
   GrabPng(again, kWho, "assembly_reopened.png");
 
   Click(again, "T_Preview");

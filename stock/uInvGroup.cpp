@@ -285,7 +285,6 @@ void TFrInvGroup::IsShowImgEmpty() {
 
 void TFrInvGroup::resizeEvent(QResizeEvent* e) {
   TFrFrameParentClient::resizeEvent(e);
-  CaptionResize(spnl_TopTool);
   PlaceEditTopTool(spnl_TopTool, lbl_Caption, lbl_Code);
   IsShowImgEmpty();
 }

@@ -42,12 +42,7 @@ std::string U8(const QString& s) { return s.toStdString(); }
 
 template <class T>
 T* Input(QWidget* parent, const char* zName, const char* zCaption, int zRow, int zCol, int zWidth, int zTag) {
-  auto* w = new T(parent);
-  w->setObjectName(QString::fromLatin1(zName));
-  w->SetCaption(QString::fromUtf8(zCaption));
-  w->setGeometry(zCol, kTop + zRow * kRowH, zWidth, kBoxH);
-  SetCtrlTag(w, zTag);
-  return w;
+  return CapInput<T>(parent, zName, zCaption, QRect(zCol, kTop + zRow * kRowH, zWidth, kBoxH), zTag);
 }
 
 }  // namespace

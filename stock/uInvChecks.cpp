@@ -37,13 +37,6 @@ T* Named(T* w, const char* name) {
   return w;
 }
 
-template <class T>
-T* Captioned(QWidget* parent, const char* name, const QString& caption) {
-  T* w = Named(new T(parent), name);
-  w->SetCaption(caption);
-  return w;
-}
-
 constexpr int kCaptionPx = 23;
 constexpr int kCaptionWidth = 72;
 constexpr int kListGroup = 3002;
@@ -67,17 +60,17 @@ TFrInvChecks::TFrInvChecks(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   outer->addWidget(spnl_TopTool);
 
   spnl_TopInput = EditPanel(this, "spnl_TopInput", 48);
-  cbb_Depot = Captioned<CapComboBoxEx>(spnl_TopInput, "cbb_Depot", QStringLiteral("盘点仓库"));
-  cbb_CmmdtType = Captioned<CapComboBoxEx>(spnl_TopInput, "cbb_CmmdtType", QStringLiteral("商品类别"));
-  edt_Cmd = Captioned<CapComboEdit>(spnl_TopInput, "edt_Cmd", QStringLiteral("盘点商品"));
+  cbb_Depot = NewCaptioned<CapComboBoxEx>(spnl_TopInput, "cbb_Depot", QStringLiteral("盘点仓库"));
+  cbb_CmmdtType = NewCaptioned<CapComboBoxEx>(spnl_TopInput, "cbb_CmmdtType", QStringLiteral("商品类别"));
+  edt_Cmd = NewCaptioned<CapComboEdit>(spnl_TopInput, "edt_Cmd", QStringLiteral("盘点商品"));
   SBtn_Next = Named(new QPushButton(QStringLiteral("开始盘点"), spnl_TopInput), "SBtn_Next");
   SBtn_Next->setAutoDefault(false);
   TCon::BitBtnColor(SBtn_Next, bcBlue);
   outer->addWidget(spnl_TopInput);
 
   spnl_BttBtn = EditPanel(this, "spnl_BttBtn", 48);
-  edt_Order = Captioned<CapDateEdit>(spnl_BttBtn, "edt_Order", QStringLiteral("盘点日期"));
-  cbb_Guy = Captioned<CapComboBoxEx>(spnl_BttBtn, "cbb_Guy", QStringLiteral("经手人"));
+  edt_Order = NewCaptioned<CapDateEdit>(spnl_BttBtn, "edt_Order", QStringLiteral("盘点日期"));
+  cbb_Guy = NewCaptioned<CapComboBoxEx>(spnl_BttBtn, "cbb_Guy", QStringLiteral("经手人"));
   spnl_BttBtn->hide();
   outer->addWidget(spnl_BttBtn);
 

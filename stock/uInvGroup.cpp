@@ -55,13 +55,6 @@ T* Named(T* w, const char* name) {
   return w;
 }
 
-template <class T>
-T* Captioned(QWidget* parent, const char* name, const char* caption) {
-  T* w = Named(new T(parent), name);
-  w->SetCaption(QString::fromUtf8(caption));
-  return w;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const char* text) {
   auto* b = Named(new QPushButton(QString::fromUtf8(text), parent), name);
   b->setFixedSize(90, 28);
@@ -108,10 +101,10 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   pnl_Cmd->setFixedHeight(kPanelRow);
   auto* row0 = new QHBoxLayout(pnl_Cmd);
   row0->setContentsMargins(8, 4, 8, 4);
-  edt_Cmd = Captioned<CapComboEdit>(pnl_Cmd, "edt_Cmd", "待加工商品");
+  edt_Cmd = NewCaptioned<CapComboEdit>(pnl_Cmd, "edt_Cmd", QStringLiteral("待加工商品"));
   edt_Cmd->setMaxLength(30);
   edt_Cmd->setFixedWidth(360);
-  cbb_ADType = Captioned<CapComboBoxEx>(pnl_Cmd, "cbb_ADType", "加工方式");
+  cbb_ADType = NewCaptioned<CapComboBoxEx>(pnl_Cmd, "cbb_ADType", QStringLiteral("加工方式"));
   cbb_ADType->setFixedWidth(200);
   SBtn_Next0 = Button(pnl_Cmd, "SBtn_Next0", "下一步");
   // room left of each input for its caption
@@ -158,11 +151,11 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   head1->addWidget(SBtn_Next1);
   col1->addLayout(head1);
   pnl_Main = Named(new QWidget(tab1), "pnl_Main");
-  edt_Date = Captioned<CapDateEdit>(pnl_Main, "edt_Date", "加工日期");
-  edt_Num = Captioned<CapEdit>(pnl_Main, "edt_Num", "加工数量");
-  cbb_Depot = Captioned<CapComboBoxEx>(pnl_Main, "cbb_Depot", "成品仓库");
-  cbb_Guy = Captioned<CapComboBoxEx>(pnl_Main, "cbb_Guy", "经手人");
-  cbb_DepotL = Captioned<CapComboBoxEx>(pnl_Main, "cbb_DepotL", "零件出库");
+  edt_Date = NewCaptioned<CapDateEdit>(pnl_Main, "edt_Date", QStringLiteral("加工日期"));
+  edt_Num = NewCaptioned<CapEdit>(pnl_Main, "edt_Num", QStringLiteral("加工数量"));
+  cbb_Depot = NewCaptioned<CapComboBoxEx>(pnl_Main, "cbb_Depot", QStringLiteral("成品仓库"));
+  cbb_Guy = NewCaptioned<CapComboBoxEx>(pnl_Main, "cbb_Guy", QStringLiteral("经手人"));
+  cbb_DepotL = NewCaptioned<CapComboBoxEx>(pnl_Main, "cbb_DepotL", QStringLiteral("零件出库"));
   col1->addWidget(pnl_Main);
   lbl_GridT = Named(new QLabel(tab1), "lbl_GridT");
   col1->addWidget(lbl_GridT);
@@ -177,7 +170,7 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   pnl_LP->setFixedHeight(kPanelRow);
   auto* row2 = new QHBoxLayout(pnl_LP);
   row2->setContentsMargins(8, 4, 8, 4);
-  cbb_DepotB = Captioned<CapComboBoxEx>(pnl_LP, "cbb_DepotB", "边角料入库仓库");
+  cbb_DepotB = NewCaptioned<CapComboBoxEx>(pnl_LP, "cbb_DepotB", QStringLiteral("边角料入库仓库"));
   cbb_DepotB->setFixedWidth(320);
   SBtn_Prv2 = Button(pnl_LP, "SBtn_Prv2", "上一步");
   SBtn_Next2 = Button(pnl_LP, "SBtn_Next2", "下一步");
@@ -209,7 +202,7 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   col3->addLayout(head3);
   ASG_B = Named(new DataGrid(tab3), "ASG_B");
   col3->addWidget(ASG_B, 1);
-  edt_Node = Captioned<CapEdit>(tab3, "edt_Node", "备注");
+  edt_Node = NewCaptioned<CapEdit>(tab3, "edt_Node", QStringLiteral("备注"));
   edt_Node->setMaxLength(100);
   edt_Node->setPlaceholderText(QStringLiteral("可录入单据备注"));
   auto* noteRow = new QHBoxLayout;

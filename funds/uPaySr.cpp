@@ -45,12 +45,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
 // The navigation buttons: name and image.
 struct TNavBtnDef {
   const char* Name;

@@ -31,12 +31,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
 constexpr int kCaptionPx = 23;
 constexpr int kCaptionWidth = 72;
 constexpr int kListGroup = 3002;

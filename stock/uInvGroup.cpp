@@ -49,12 +49,6 @@ constexpr int kCaptionWidth = 80;
 // Grids by letter.
 enum { kGridT = 0, kGridC = 1, kGridB = 2 };
 
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const char* text) {
   auto* b = Named(new QPushButton(QString::fromUtf8(text), parent), name);
   b->setFixedSize(90, 28);

@@ -19,16 +19,6 @@
 
 using namespace hsp;
 
-namespace {
-
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-}  // namespace
-
 TFrPurEdit::TFrPurEdit(QWidget* AOwner) : TFrBusnEditParent(AOwner) {
   QWidget* top = spnl_TopInput;
   edt_Cust = NewCaptioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("供应商"));

@@ -87,8 +87,22 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   column->addWidget(spnl_TopTool);
   pgc_Main = Named(new QStackedWidget(this), "pgc_Main");
   column->addWidget(pgc_Main, 1);
+  BuildSourceStep();
+  BuildPartsStep();
+  BuildScrapStep();
+  BuildExpensesStep();
 
-  // step 0: the product and its sources
+  for (QPushButton* b : {SBtn_Next0, SBtn_Next1, SBtn_Next2})
+    connect(b, &QPushButton::clicked, this, [this] { SBtn_NextClick(); });
+  for (QPushButton* b : {SBtn_Prv1, SBtn_Prv2, SBtn_Prv3})
+    connect(b, &QPushButton::clicked, this, [this] { SBtn_PrvClick(); });
+  connect(edt_Num, &QLineEdit::textEdited, this, [this] { edt_NumChange(); });
+  ShowStep(gsSource);
+}
+
+// Step 0: the product to make or take apart, its way, and the plans and
+// templates to start from.
+void TFrInvGroup::BuildSourceStep() {
   auto* tab0 = Named(new QWidget(pgc_Main), "tab_0");
   auto* col0 = new QVBoxLayout(tab0);
   pnl_Cmd = Named(new QWidget(tab0), "pnl_Cmd");
@@ -127,8 +141,10 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   img_Empty->setAlignment(Qt::AlignCenter);
   (new QVBoxLayout(pnl_Fill))->addWidget(img_Empty, 0, Qt::AlignCenter);
   pgc_Main->addWidget(tab0);
+}
 
-  // step 1: the parts
+// Step 1: the product's date, quantity, depots and handler over the parts grid.
+void TFrInvGroup::BuildPartsStep() {
   auto* tab1 = Named(new QWidget(pgc_Main), "tab_1");
   auto* col1 = new QVBoxLayout(tab1);
   auto* head1 = new QHBoxLayout;
@@ -156,8 +172,10 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   ASG_T = Named(new DataGrid(tab1), "ASG_T");
   col1->addWidget(ASG_T, 1);
   pgc_Main->addWidget(tab1);
+}
 
-  // step 2: the scrap
+// Step 2: the scrap's depot over the scrap grid.
+void TFrInvGroup::BuildScrapStep() {
   auto* tab2 = Named(new QWidget(pgc_Main), "tab_2");
   auto* col2 = new QVBoxLayout(tab2);
   pnl_LP = Named(new QWidget(tab2), "pnl_LP");
@@ -181,8 +199,10 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   ASG_C = Named(new DataGrid(tab2), "ASG_C");
   col2->addWidget(ASG_C, 1);
   pgc_Main->addWidget(tab2);
+}
 
-  // step 3: the expenses
+// Step 3: the expenses grid, their sum and the note.
+void TFrInvGroup::BuildExpensesStep() {
   auto* tab3 = Named(new QWidget(pgc_Main), "tab_3");
   auto* col3 = new QVBoxLayout(tab3);
   auto* head3 = new QHBoxLayout;
@@ -204,13 +224,6 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   noteRow->addWidget(edt_Node);
   col3->addLayout(noteRow);
   pgc_Main->addWidget(tab3);
-
-  for (QPushButton* b : {SBtn_Next0, SBtn_Next1, SBtn_Next2})
-    connect(b, &QPushButton::clicked, this, [this] { SBtn_NextClick(); });
-  for (QPushButton* b : {SBtn_Prv1, SBtn_Prv2, SBtn_Prv3})
-    connect(b, &QPushButton::clicked, this, [this] { SBtn_PrvClick(); });
-  connect(edt_Num, &QLineEdit::textEdited, this, [this] { edt_NumChange(); });
-  ShowStep(gsSource);
 }
 
 TFrInvGroup::~TFrInvGroup() {

@@ -35,12 +35,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string U8(const QString& s) { return s.toStdString(); }
 
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
 constexpr int kCols = 6;
 constexpr int kRowH = 40;
 constexpr int kFldFirstRow = 8;

@@ -158,6 +158,22 @@ TFNoticeEdit::TFNoticeEdit(QWidget* parent) : TFFormParent(parent) {
   hsp::Skin::SetSection(this, hsp::section::Dialog);
 
   int y = 16;
+  y = BuildEventRows(y);
+  y = BuildRepeatRows(y);
+  y = BuildTimeRow(y);
+  y = BuildRecipientRows(y);
+  BuildButtons(y);
+
+  FForm = std::make_unique<TNoticeEditF>(this);
+  rb_Date->setChecked(true);
+  rb_Me->setChecked(true);
+  rb_Kind[3]->setChecked(true);
+  ConnectInputs();
+  SyncEnabled();
+}
+
+// The event: its title, its note and its kind, from the top y; the y below them.
+int TFNoticeEdit::BuildEventRows(int y) {
   edt_Name = CapInput<hsp::CapEdit>(this, "edt_Name", "提醒事件", QRect(kLeft, y, 440, kBoxH), 0);
   edt_Name->setMaxLength(50);
   edt_Name->setPlaceholderText(Q("必填项"));
@@ -176,8 +192,12 @@ TFNoticeEdit::TFNoticeEdit(QWidget* parent) : TFFormParent(parent) {
     rb_Kind[i]->setObjectName(QStringLiteral("rb_Kind%1").arg(i));
     rg_Kind->addButton(rb_Kind[i], i);
   }
-  y += kRowH + 4;
+  return y + kRowH + 4;
+}
 
+// "提示时间": once on a date, weekly on the days pressed, daily, or monthly on a
+// day or the month's end; the y below them.
+int TFNoticeEdit::BuildRepeatRows(int y) {
   Caption(this, "提示时间", y);
   rg_Count = new QButtonGroup(this);
   rb_Date = Radio(this, "rb_Date", "此日提醒", QRect(kLeft, y, 90, kBoxH));
@@ -216,7 +236,11 @@ TFNoticeEdit::TFNoticeEdit(QWidget* parent) : TFFormParent(parent) {
   rg_Count->addButton(rb_Week, nrWeekly);
   rg_Count->addButton(rb_Day, nrDaily);
   rg_Count->addButton(rb_Month, nrMonthly);
+  return y;
+}
 
+// "提醒时间": the hour and minute, and "置顶"; the y below them.
+int TFNoticeEdit::BuildTimeRow(int y) {
   Caption(this, "提醒时间", y);
   spn_Hour = Spin(this, "spn_Hour", 0, 23, QRect(kLeft, y, 64, kBoxH));
   spn_Hour->setSuffix(Q("时"));
@@ -225,8 +249,12 @@ TFNoticeEdit::TFNoticeEdit(QWidget* parent) : TFFormParent(parent) {
   chk_Top = new QCheckBox(Q("置顶"), this);
   chk_Top->setObjectName(QStringLiteral("chk_Top"));
   chk_Top->setGeometry(kLeft + 172, y, 80, kBoxH);
-  y += kRowH + 4;
+  return y + kRowH + 4;
+}
 
+// "提醒对象": oneself or a colleague (the options kept for stored rows made
+// hidden); the y below them.
+int TFNoticeEdit::BuildRecipientRows(int y) {
   Caption(this, "提醒对象", y);
   rg_To = new QButtonGroup(this);
   rb_Me = Radio(this, "rb_Me", "提醒自己", QRect(kLeft, y, 90, kBoxH));
@@ -247,20 +275,21 @@ TFNoticeEdit::TFNoticeEdit(QWidget* parent) : TFFormParent(parent) {
   rg_To->addButton(rb_Dept, ntDept);
   rg_To->addButton(rb_DeptDown, ntDeptDown);
   rg_To->addButton(rb_All, ntAll);
-  y += kRowH + kPad;
+  return y + kRowH + kPad;
+}
 
+// "保存" and "关闭" at y, right-aligned; the dialog's size ends under them.
+void TFNoticeEdit::BuildButtons(int y) {
   T_Save = AddButton("T_Save", Q("保存"), QRect(kW - 2 * (kPad + kBtnW), y, kBtnW, kBtnH));
   SBtn_No = AddButton("SBtn_No", Q("关闭"), QRect(kW - kPad - kBtnW, y, kBtnW, kBtnH));
   for (QPushButton* b : {T_Save, SBtn_No}) b->setAutoDefault(false);
   BlueGetColoring(T_Save);
   RedGetColoring(SBtn_No);
   setFixedSize(kW, y + kBtnH + kPad);
+}
 
-  FForm = std::make_unique<TNoticeEditF>(this);
-  rb_Date->setChecked(true);
-  rb_Me->setChecked(true);
-  rb_Kind[3]->setChecked(true);
-
+// What the inputs do when changed, and the buttons.
+void TFNoticeEdit::ConnectInputs() {
   // the note is cut at its length as it is typed
   connect(mmo_Node, &QPlainTextEdit::textChanged, this, [this] {
     const QString t = mmo_Node->toPlainText();
@@ -290,7 +319,6 @@ TFNoticeEdit::TFNoticeEdit(QWidget* parent) : TFFormParent(parent) {
     done(6);
   });
   connect(SBtn_No, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
-  SyncEnabled();
 }
 
 TFNoticeEdit::~TFNoticeEdit() = default;

@@ -119,6 +119,15 @@ class TFNoticeEdit : public TFFormParent {
   void SyncEnabled();
 
  private:
+  // The parts of the constructor, one area of the dialog each, top down;
+  // each row builder starts at y and answers the y below its rows.
+  int BuildEventRows(int y);
+  int BuildRepeatRows(int y);
+  int BuildTimeRow(int y);
+  int BuildRecipientRows(int y);
+  void BuildButtons(int y);
+  void ConnectInputs();
+
   std::unique_ptr<TNoticeEditF> FForm;
 };
 

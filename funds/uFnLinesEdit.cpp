@@ -43,10 +43,10 @@ double CellMoney(const QString& zText) {
 TFrFnLinesEdit::TFrFnLinesEdit(QWidget* AOwner, const QString& zDateCpt, const QString& zSumCpt)
     : TFrBusnEditParent(AOwner) {
   QWidget* top = spnl_TopInput;
-  edt_Order = Captioned<CapDateEdit>(top, "edt_Order", zDateCpt);
-  cbb_Guy = Captioned<CapComboBoxEx>(top, "cbb_Guy", QStringLiteral("经手人"));
+  edt_Order = NewCaptioned<CapDateEdit>(top, "edt_Order", zDateCpt);
+  cbb_Guy = NewCaptioned<CapComboBoxEx>(top, "cbb_Guy", QStringLiteral("经手人"));
   // the total beside the remark under the grid
-  edt_Sum = Captioned<CapCurrencyEdit>(spnl_BttGrid, "edt_Sum", zSumCpt);
+  edt_Sum = NewCaptioned<CapCurrencyEdit>(spnl_BttGrid, "edt_Sum", zSumCpt);
   edt_Sum->SetDirectInput(false);
   edt_Sum->setFocusPolicy(Qt::NoFocus);
   edt_Sum->setFixedSize(200, 27);

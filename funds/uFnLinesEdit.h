@@ -77,14 +77,6 @@ class TFrFnLinesEdit : public TFrBusnEditParent {
  protected:
   virtual std::unique_ptr<TFnLinesC> NewLinesC(int zTypeID) const = 0;
   virtual std::unique_ptr<TFnLinesF> NewLinesF() = 0;
-  // A captioned input of the page, named.
-  template <class T>
-  static T* Captioned(QWidget* parent, const char* name, const QString& caption) {
-    T* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->SetCaption(caption);
-    return w;
-  }
 
  private:
   std::unique_ptr<TFnLinesC> FLinesC;

@@ -24,9 +24,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 TFrPayOther::TFrPayOther(QWidget* AOwner)
     : TFrFnLinesEdit(AOwner, QStringLiteral("日期"), QStringLiteral("合计")) {
   QWidget* top = spnl_TopInput;
-  edt_Cust = Captioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("往来单位"));
-  cbb_Project = Captioned<CapComboBoxEx>(top, "cbb_Project", QStringLiteral("项目"));
-  cbb_FnAcc = Captioned<CapComboBoxEx>(top, "cbb_FnAcc", QStringLiteral("付款账户"));
+  edt_Cust = NewCaptioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("往来单位"));
+  cbb_Project = NewCaptioned<CapComboBoxEx>(top, "cbb_Project", QStringLiteral("项目"));
+  cbb_FnAcc = NewCaptioned<CapComboBoxEx>(top, "cbb_FnAcc", QStringLiteral("付款账户"));
 }
 
 TPayOtherC* TFrPayOther::PIC() const { return static_cast<TPayOtherC*>(LinesC()); }

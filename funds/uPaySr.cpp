@@ -22,7 +22,6 @@
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
-#include "platform/Skin.h"
 #include "shell/uRecordNo.h"
 #include "ui/uBusnEditParent.h"
 #include "ui/uControlFun.h"
@@ -45,20 +44,6 @@ using namespace hsp;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QFrame* NewPanel(QWidget* parent, const char* name, int height = -1) {
-  auto* p = new QFrame(parent);
-  p->setObjectName(QString::fromLatin1(name));
-  Skin::SetSection(p, QString::fromLatin1(section::Panel));
-  if (height >= 0) p->setFixedHeight(height);
-  return p;
-}
-
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
 
 // The navigation buttons: name and image.
 struct TNavBtnDef {
@@ -109,11 +94,8 @@ TFrPaySR::TFrPaySR(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
 
 // The caption and the document's code over the pages.
 void TFrPaySR::BuildTopTool(QVBoxLayout* outer) {
-  spnl_TopTool = NewPanel(this, "spnl_TopTool", 52);
-  lbl_Caption = Named(new EffectLabel(spnl_TopTool), "lbl_Caption");
+  spnl_TopTool = EditTopTool(this, lbl_Caption, lbl_Code);
   lbl_Caption->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold;").arg(kCaptionPx));
-  lbl_Code = Named(new QLabel(spnl_TopTool), "lbl_Code");
-  lbl_Code->setStyleSheet(QStringLiteral("font-size: 15px;"));
   spnl_TopTool->installEventFilter(this);
   outer->addWidget(spnl_TopTool);
 }
@@ -175,7 +157,7 @@ void TFrPaySR::BuildPayPage() {
   auto* p2 = new QVBoxLayout(tbs_Pay);
   p2->setContentsMargins(0, 0, 0, 0);
   p2->setSpacing(0);
-  spnl_TopInput = NewPanel(tbs_Pay, "spnl_TopInput", 48);
+  spnl_TopInput = EditPanel(tbs_Pay, "spnl_TopInput", 48);
   edtCustInfo = Named(new CapEdit(spnl_TopInput), "edtCustInfo");
   edtCustInfo->SetCaption(QStringLiteral("客户"));
   edtCustInfo->setReadOnly(true);
@@ -188,7 +170,7 @@ void TFrPaySR::BuildPayPage() {
   TCon::BitBtnColor(SBtn_Qry, bcGreen);
   p2->addWidget(spnl_TopInput);
 
-  spnl_Grid = NewPanel(tbs_Pay, "spnl_Grid");
+  spnl_Grid = EditPanel(tbs_Pay, "spnl_Grid");
   auto* gridBox = new QVBoxLayout(spnl_Grid);
   gridBox->setContentsMargins(0, 0, 0, 0);
   ASG_Data = Named(new DataGrid(spnl_Grid), "ASG_Data");
@@ -201,7 +183,7 @@ void TFrPaySR::BuildPayPage() {
   gridBox->addWidget(ASG_Data);
   p2->addWidget(spnl_Grid, 1);
 
-  spnl_BttGrid = NewPanel(tbs_Pay, "spnl_BttGrid", 37);
+  spnl_BttGrid = EditPanel(tbs_Pay, "spnl_BttGrid", 37);
   auto* noteBox = new QHBoxLayout(spnl_BttGrid);
   noteBox->setContentsMargins(44, 5, 0, 5);
   edt_Node = Named(new CapEdit(spnl_BttGrid), "edt_Node");
@@ -210,7 +192,7 @@ void TFrPaySR::BuildPayPage() {
   noteBox->addWidget(edt_Node);
   p2->addWidget(spnl_BttGrid);
 
-  spnl_BttInput = NewPanel(tbs_Pay, "spnl_BttInput");
+  spnl_BttInput = EditPanel(tbs_Pay, "spnl_BttInput");
   spnl_BttInput->setContentsMargins(4, 4, 4, 4);
   p2->addWidget(spnl_BttInput);
   BuildNavButtons(p2);
@@ -219,7 +201,7 @@ void TFrPaySR::BuildPayPage() {
 
 // The buttons that move between the documents, under page 2.
 void TFrPaySR::BuildNavButtons(QVBoxLayout* p2) {
-  spnl_BttBtn = NewPanel(tbs_Pay, "spnl_BttBtn", 34);
+  spnl_BttBtn = EditPanel(tbs_Pay, "spnl_BttBtn", 34);
   auto* btnBox = new QHBoxLayout(spnl_BttBtn);
   btnBox->setContentsMargins(4, 2, 4, 2);
   btnBox->setSpacing(2);
@@ -327,14 +309,7 @@ void TFrPaySR::PlaceImg() {
   pnlImg->raise();
 }
 
-void TFrPaySR::TopToolResize() {
-  lbl_Caption->adjustSize();
-  CaptionResize(spnl_TopTool);
-  lbl_Caption->move(lbl_Caption->x(), 1);
-  lbl_Code->adjustSize();
-  lbl_Code->move(spnl_TopTool->width() - lbl_Code->width() - 4,
-                 std::max(0, spnl_TopTool->height() - lbl_Code->height() - 4));
-}
+void TFrPaySR::TopToolResize() { PlaceEditTopTool(spnl_TopTool, lbl_Caption, lbl_Code); }
 
 bool TFrPaySR::eventFilter(QObject* watched, QEvent* event) {
   if (watched == spnl_TopTool && event->type() == QEvent::Resize) TopToolResize();

@@ -21,7 +21,7 @@ bool IsEmptyLine(const ISuperObject& r) {
 // TFrTran
 
 TFrTran::TFrTran(QWidget* AOwner) : TFrFnLinesEdit(AOwner, QStringLiteral("转账日期"), QStringLiteral("转出金额")) {
-  cbb_Acc = Captioned<CapComboBoxEx>(spnl_TopInput, "cbb_Acc", QStringLiteral("转出账户"));
+  cbb_Acc = NewCaptioned<CapComboBoxEx>(spnl_TopInput, "cbb_Acc", QStringLiteral("转出账户"));
 }
 
 TTranC* TFrTran::PIC() const { return static_cast<TTranC*>(LinesC()); }

@@ -32,12 +32,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
 constexpr int kCaptionPx = 23;
 // The header's columns on a narrow page; room for the caption left of a
 // header box, and the header's row.

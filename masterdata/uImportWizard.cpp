@@ -74,6 +74,26 @@ TFImportWizard::TFImportWizard(QWidget* parent) : TFFormParent(parent) {
   setWindowTitle(QStringLiteral("批量导入"));
   setFixedSize(kClientW, kClientH);
 
+  BuildStepRow();
+  pMain = new QStackedWidget(this);
+  pMain->setObjectName(QStringLiteral("pMain"));
+  pMain->setGeometry(20, 108, kClientW - 40, 280);
+
+  BuildFilePage();
+  BuildCheckPages();
+  BuildDonePage();
+  BuildNetNotice();
+
+  for (QWidget* page : {stSeleteFile, stCheckFile, stCheckOther, stDone}) pMain->addWidget(page);
+
+  BuildButtons();
+  BuildMessageLists();
+  ConnectButtons();
+  ToPageIndex(0);
+}
+
+// The row of the four round step buttons with their texts under them.
+void TFImportWizard::BuildStepRow() {
   for (int i = 0; i < 4; ++i) {
     const int left = 70 + i * 150;
     btnStep[i] = new QPushButton(QString::number(i + 1), this);
@@ -85,11 +105,10 @@ TFImportWizard::TFImportWizard(QWidget* parent) : TFFormParent(parent) {
     lblStep[i]->setGeometry(left - 20, 58, 140, 40);
     lblStep[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
+}
 
-  pMain = new QStackedWidget(this);
-  pMain->setObjectName(QStringLiteral("pMain"));
-  pMain->setGeometry(20, 108, kClientW - 40, 280);
-
+// Page 0: the template download and the workbook chosen.
+void TFImportWizard::BuildFilePage() {
   stSeleteFile = new QWidget(pMain);
   stSeleteFile->setObjectName(QStringLiteral("stSeleteFile"));
   btnDownLoadFile = new QPushButton(stSeleteFile);
@@ -104,7 +123,11 @@ TFImportWizard::TFImportWizard(QWidget* parent) : TFFormParent(parent) {
   btnSelectFile = new QPushButton(QStringLiteral("选择文件"), stSeleteFile);
   btnSelectFile->setObjectName(QStringLiteral("btnSelectFile"));
   btnSelectFile->setGeometry(480, 119, 96, 32);
+}
 
+// Pages 1 and 2: the messages of the read, and the tree of new entries,
+// each under its tip.
+void TFImportWizard::BuildCheckPages() {
   stCheckFile = new QWidget(pMain);
   stCheckFile->setObjectName(QStringLiteral("stCheckFile"));
   lblTipStep1 = TipLabel(stCheckFile, "lblTipStep1");
@@ -119,7 +142,10 @@ TFImportWizard::TFImportWizard(QWidget* parent) : TFFormParent(parent) {
   sTreeViewEx1->setObjectName(QStringLiteral("sTreeViewEx1"));
   sTreeViewEx1->setGeometry(10, 36, 600, 238);
   sTreeViewEx1->setHeaderHidden(true);
+}
 
+// Page 3: ready, its tip and "立即导入".
+void TFImportWizard::BuildDonePage() {
   stDone = new QWidget(pMain);
   stDone->setObjectName(QStringLiteral("stDone"));
   lblReady = new QLabel(QStringLiteral("所有数据准备就绪，现在即可进行导入！"), stDone);
@@ -135,16 +161,22 @@ TFImportWizard::TFImportWizard(QWidget* parent) : TFFormParent(parent) {
   btnDone->setObjectName(QStringLiteral("btnDone"));
   btnDone->setGeometry(245, 160, 130, 40);
   BlueGetColoring(btnDone);
-  // on the dialog: the first check tells already on the first page
+}
+
+// The line under the pages that tells when the server cannot be reached: on
+// the dialog, so that the first check tells already on the first page.
+void TFImportWizard::BuildNetNotice() {
   lblNet = new QLabel(QStringLiteral("无法连接到服务器，暂时不能导入数据，请检查现在是否可以上网..."), this);
   lblNet->setObjectName(QStringLiteral("lblNet"));
   lblNet->setGeometry(20, 391, kClientW - 40, 22);
   lblNet->setAlignment(Qt::AlignCenter);
   lblNet->setStyleSheet(QStringLiteral("color:#d0021b;"));
   lblNet->hide();
+}
 
-  for (QWidget* page : {stSeleteFile, stCheckFile, stCheckOther, stDone}) pMain->addWidget(page);
-
+// "上一步", "下一步" and "关闭" at the bottom right; no button of the dialog
+// is a default one (Enter presses none).
+void TFImportWizard::BuildButtons() {
   SBtn_Previ = AddButton("SBtn_Previ", QStringLiteral("上一步"), QRect(kClientW - 330, kClientH - 52, 95, 32));
   SBtn_NextOk = AddButton("SBtn_NextOk", QStringLiteral("下一步"), QRect(kClientW - 225, kClientH - 52, 95, 32));
   SBtn_No = AddButton("SBtn_No", QStringLiteral("关闭"), QRect(kClientW - 115, kClientH - 52, 95, 32));
@@ -153,21 +185,26 @@ TFImportWizard::TFImportWizard(QWidget* parent) : TFFormParent(parent) {
     b->setDefault(false);
   }
   BlueGetColoring(SBtn_NextOk);
+}
 
+// The list and tree views over the importer's messages and new entries.
+void TFImportWizard::BuildMessageLists() {
   FTreeData = ISuperObject::Array();
   FListData = ISuperObject::Array();
   FHTreeView = std::make_unique<TUTreeView>(sTreeViewEx1, FTreeData);
   FHListView = std::make_unique<TUListView>(sListView1, &FListData);
   FHListView->AddCol("Mess", "信息提示", 560);
   FHListView->FillGridHeader();
+}
 
+// What the buttons do.
+void TFImportWizard::ConnectButtons() {
   connect(btnDownLoadFile, &QPushButton::clicked, this, [this] { btnDownLoadFileClick(); });
   connect(btnSelectFile, &QPushButton::clicked, this, [this] { btnSelectFileClick(); });
   connect(SBtn_NextOk, &QPushButton::clicked, this, [this] { SBtn_NextOkClick(); });
   connect(SBtn_Previ, &QPushButton::clicked, this, [this] { SBtn_PreviClick(); });
   connect(btnDone, &QPushButton::clicked, this, [this] { btnDoneClick(); });
   connect(SBtn_No, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
-  ToPageIndex(0);
 }
 
 TFImportWizard::~TFImportWizard() {

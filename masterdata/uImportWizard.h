@@ -91,6 +91,16 @@ class TFImportWizard : public TFFormParent {
   void DoFunEnd(ISuperObject& Data) override;
 
  private:
+  // The parts of the constructor, one area of the dialog each, in the order
+  // they are built.
+  void BuildStepRow();
+  void BuildFilePage();
+  void BuildCheckPages();
+  void BuildDonePage();
+  void BuildNetNotice();
+  void BuildButtons();
+  void BuildMessageLists();
+  void ConnectButtons();
   void CheckNet();
 
   std::unique_ptr<TImportBase> FIMP;

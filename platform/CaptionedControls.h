@@ -19,7 +19,9 @@
 //                    pop-up under it
 // and the controls without a caption used beside them: BadgeButton (the small
 // badge of a picker field) and SpeedButton (a tool button that may carry a
-// drop-down menu).
+// drop-down menu); and what every page builder makes its widgets with:
+// Named (a widget given its object name) and NewCaptioned (a captioned input
+// made, named and captioned).
 
 #include <QComboBox>
 #include <QDate>
@@ -220,11 +222,18 @@ class SpeedButton : public QToolButton {
   explicit SpeedButton(QWidget* parent = nullptr);
 };
 
+// A widget of a page given its object name (the name tests and settings
+// find it by), handed back to be stored where it was made.
+template <class T>
+T* Named(T* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
 // A new captioned input of a page, named (its object name) and captioned.
 template <class T>
 T* NewCaptioned(QWidget* parent, const char* name, const QString& caption) {
-  T* w = new T(parent);
-  w->setObjectName(QString::fromLatin1(name));
+  T* w = Named(new T(parent), name);
   w->SetCaption(caption);
   return w;
 }

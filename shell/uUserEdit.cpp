@@ -42,12 +42,7 @@ std::string U8(const QString& s) { return s.toStdString(); }
 
 template <class T>
 T* Input(QWidget* parent, const char* zName, const char* zCaption, int zRow, int zCol, int zWidth, int zTag) {
-  auto* w = new T(parent);
-  w->setObjectName(QString::fromLatin1(zName));
-  w->SetCaption(QString::fromUtf8(zCaption));
-  w->setGeometry(zCol, kTop + zRow * kRowH, zWidth, kBoxH);
-  SetCtrlTag(w, zTag);
-  return w;
+  return CapInput<T>(parent, zName, zCaption, QRect(zCol, kTop + zRow * kRowH, zWidth, kBoxH), zTag);
 }
 
 }  // namespace
@@ -59,6 +54,20 @@ TFUserEdit::TFUserEdit(QWidget* parent) : TFFormParent(parent) {
   const int panelH = kTop + rows * kRowH;
   setFixedSize(kClientW, kTitleH + panelH + kBtnH + 2 * kPad);
 
+  BuildTitleButtons();
+  BuildPersonInputs(panelH);
+  BuildLogonInputs();
+  BuildButtons(panelH);
+  ConnectButtons();
+
+  FPnlMF = std::make_unique<TPnlMF>();
+  FPnlMF->AddPanel(spnl_Top);
+  FPnlMF->SetLastNextCon(btn_Save);
+  WatchEdits(spnl_Top);
+}
+
+// "岗位设置" and "仓库设置" in the strip of the title bar, at its right.
+void TFUserEdit::BuildTitleButtons() {
   btn_Dept = new QToolButton(this);
   btn_Dept->setObjectName(QStringLiteral("btn_Dept"));
   btn_Dept->setText(QStringLiteral("岗位设置"));
@@ -72,10 +81,14 @@ TFUserEdit::TFUserEdit(QWidget* parent) : TFFormParent(parent) {
   }
   btn_Depot->setGeometry(kClientW - kPad - 88, 4, 88, 28);
   btn_Dept->setGeometry(btn_Depot->x() - kPad - 88, 4, 88, 28);
+}
 
+// The panel of the inputs under the title strip, zPanelH high, in two
+// columns of rows, the wide ones across both; on it the person, rows 0 to 6.
+void TFUserEdit::BuildPersonInputs(int zPanelH) {
   spnl_Top = new QWidget(this);
   spnl_Top->setObjectName(QStringLiteral("spnl_Top"));
-  spnl_Top->setGeometry(0, kTitleH, kClientW, panelH);
+  spnl_Top->setGeometry(0, kTitleH, kClientW, zPanelH);
   hsp::Skin::SetSection(spnl_Top, QString::fromLatin1(hsp::section::Panel));
 
   edt_Code = Input<hsp::CapEdit>(spnl_Top, "edt_Code", "工号", 0, kCol1, kBoxW, -1);
@@ -100,6 +113,12 @@ TFUserEdit::TFUserEdit(QWidget* parent) : TFFormParent(parent) {
   edt_Add = Input<hsp::CapEdit>(spnl_Top, "edt_Add", "家庭地址", 5, kCol1, kWideW, -1);
   edt_Add->setMaxLength(100);
   cbb_Dept = Input<hsp::CapComboBoxEx>(spnl_Top, "cbb_Dept", "岗位", 6, kCol1, kBoxW, -1);
+}
+
+// The logon and its rights, rows 7 to 12 of the panel: the logon name and
+// first password with their hint, the rights group and the audit right, the
+// depots, books and branches the user may work in.
+void TFUserEdit::BuildLogonInputs() {
   edt_LoginName = Input<hsp::CapEdit>(spnl_Top, "edt_LoginName", "登录名", 7, kCol1, kBoxW, -1);
   edt_LoginName->setMaxLength(30);
   edt_LoginPass = Input<hsp::CapEdit>(spnl_Top, "edt_LoginPass", "初始密码", 7, kCol2, kBoxW, -1);
@@ -118,8 +137,12 @@ TFUserEdit::TFUserEdit(QWidget* parent) : TFFormParent(parent) {
   pb_Depot = Input<hsp::CapPopupBox>(spnl_Top, "pb_Depot", "可操作仓库", 10, kCol1, kWideW, -1);
   pb_Books = Input<hsp::CapPopupBox>(spnl_Top, "pb_Books", "可登录账套", 11, kCol1, kWideW, -1);
   pb_Aff = Input<hsp::CapPopupBox>(spnl_Top, "pb_Aff", "可登录机构", 12, kCol1, kWideW, -1);
+}
 
-  const int btnY = kTitleH + panelH + kPad;
+// "保存并再录一位", "保存" and "关闭" under the panel (zPanelH high), at the
+// right.
+void TFUserEdit::BuildButtons(int zPanelH) {
+  const int btnY = kTitleH + zPanelH + kPad;
   btn_Close = AddButton("btn_Close", QStringLiteral("关闭"), QRect(kClientW - kPad - 88, btnY, 88, kBtnH));
   btn_Save = AddButton("btn_Save", QStringLiteral("保存"), QRect(btn_Close->x() - kPad - 88, btnY, 88, kBtnH));
   btn_SaveNew =
@@ -128,7 +151,10 @@ TFUserEdit::TFUserEdit(QWidget* parent) : TFFormParent(parent) {
   BlueGetColoring(btn_Save);
   GreenGetColoring(btn_SaveNew);
   RedGetColoring(btn_Close);
+}
 
+// What the buttons and the name and password inputs do.
+void TFUserEdit::ConnectButtons() {
   connect(btn_Save, &QPushButton::clicked, this, [this] { SaveClick(false); });
   connect(btn_SaveNew, &QPushButton::clicked, this, [this] { SaveClick(true); });
   connect(btn_Close, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
@@ -144,11 +170,6 @@ TFUserEdit::TFUserEdit(QWidget* parent) : TFFormParent(parent) {
   connect(btn_Depot, &QToolButton::clicked, this, [this] {
     if (TDlg::OpenMenu(kDepotEdit, ISuperObject(), "", otNode) && FDepotBox) FDepotBox->RefreshList(true);
   });
-
-  FPnlMF = std::make_unique<TPnlMF>();
-  FPnlMF->AddPanel(spnl_Top);
-  FPnlMF->SetLastNextCon(btn_Save);
-  WatchEdits(spnl_Top);
 }
 
 TFUserEdit::~TFUserEdit() = default;

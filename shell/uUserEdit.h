@@ -84,6 +84,12 @@ class TFUserEdit : public TFFormParent {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The parts of the constructor, one area of the dialog each, top down.
+  void BuildTitleButtons();
+  void BuildPersonInputs(int zPanelH);
+  void BuildLogonInputs();
+  void BuildButtons(int zPanelH);
+  void ConnectButtons();
   // FData into the inputs; the main user's rights disabled.
   void DataToControls();
   bool FSaved = false;

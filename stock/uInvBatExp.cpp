@@ -25,12 +25,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
 constexpr int kCaptionPx = 23;
 // The input layout of the top panel: twelve columns, rows of 40.
 constexpr int kTopCols = 12;

@@ -12,7 +12,6 @@
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
-#include "platform/Skin.h"
 #include "shell/uRecordNo.h"
 #include "stock/uInvChecksC.h"
 #include "ui/uControlFun.h"
@@ -32,27 +31,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-template <class T>
-T* Captioned(QWidget* parent, const char* name, const QString& caption) {
-  T* w = Named(new T(parent), name);
-  w->SetCaption(caption);
-  return w;
-}
-
-QFrame* NewPanel(QWidget* parent, const char* name, int height = -1) {
-  auto* p = new QFrame(parent);
-  p->setObjectName(QString::fromLatin1(name));
-  Skin::SetSection(p, QString::fromLatin1(section::Panel));
-  if (height >= 0) p->setFixedHeight(height);
-  return p;
-}
-
 constexpr int kCaptionPx = 23;
 constexpr int kCaptionWidth = 72;
 constexpr int kListGroup = 3002;
@@ -70,26 +48,23 @@ TFrInvChecks::TFrInvChecks(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   outer->setContentsMargins(1, 0, 5, 0);
   outer->setSpacing(0);
 
-  spnl_TopTool = NewPanel(this, "spnl_TopTool", 52);
-  lbl_Caption = Named(new EffectLabel(spnl_TopTool), "lbl_Caption");
+  spnl_TopTool = EditTopTool(this, lbl_Caption, lbl_Code);
   lbl_Caption->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: bold;").arg(kCaptionPx));
-  lbl_Code = Named(new QLabel(spnl_TopTool), "lbl_Code");
-  lbl_Code->setStyleSheet(QStringLiteral("font-size: 15px;"));
   spnl_TopTool->installEventFilter(this);
   outer->addWidget(spnl_TopTool);
 
-  spnl_TopInput = NewPanel(this, "spnl_TopInput", 48);
-  cbb_Depot = Captioned<CapComboBoxEx>(spnl_TopInput, "cbb_Depot", QStringLiteral("盘点仓库"));
-  cbb_CmmdtType = Captioned<CapComboBoxEx>(spnl_TopInput, "cbb_CmmdtType", QStringLiteral("商品类别"));
-  edt_Cmd = Captioned<CapComboEdit>(spnl_TopInput, "edt_Cmd", QStringLiteral("盘点商品"));
+  spnl_TopInput = EditPanel(this, "spnl_TopInput", 48);
+  cbb_Depot = NewCaptioned<CapComboBoxEx>(spnl_TopInput, "cbb_Depot", QStringLiteral("盘点仓库"));
+  cbb_CmmdtType = NewCaptioned<CapComboBoxEx>(spnl_TopInput, "cbb_CmmdtType", QStringLiteral("商品类别"));
+  edt_Cmd = NewCaptioned<CapComboEdit>(spnl_TopInput, "edt_Cmd", QStringLiteral("盘点商品"));
   SBtn_Next = Named(new QPushButton(QStringLiteral("开始盘点"), spnl_TopInput), "SBtn_Next");
   SBtn_Next->setAutoDefault(false);
   TCon::BitBtnColor(SBtn_Next, bcBlue);
   outer->addWidget(spnl_TopInput);
 
-  spnl_BttBtn = NewPanel(this, "spnl_BttBtn", 48);
-  edt_Order = Captioned<CapDateEdit>(spnl_BttBtn, "edt_Order", QStringLiteral("盘点日期"));
-  cbb_Guy = Captioned<CapComboBoxEx>(spnl_BttBtn, "cbb_Guy", QStringLiteral("经手人"));
+  spnl_BttBtn = EditPanel(this, "spnl_BttBtn", 48);
+  edt_Order = NewCaptioned<CapDateEdit>(spnl_BttBtn, "edt_Order", QStringLiteral("盘点日期"));
+  cbb_Guy = NewCaptioned<CapComboBoxEx>(spnl_BttBtn, "cbb_Guy", QStringLiteral("经手人"));
   spnl_BttBtn->hide();
   outer->addWidget(spnl_BttBtn);
 
@@ -234,14 +209,7 @@ void TFrInvChecks::Generate(bool zProfit) {
 void TFrInvChecks::SBtn_ToProfitClick() { Generate(true); }
 void TFrInvChecks::SBtn_ToDeficitClick() { Generate(false); }
 
-void TFrInvChecks::TopToolResize() {
-  lbl_Caption->adjustSize();
-  CaptionResize(spnl_TopTool);
-  lbl_Caption->move(lbl_Caption->x(), 1);
-  lbl_Code->adjustSize();
-  lbl_Code->move(spnl_TopTool->width() - lbl_Code->width() - 4,
-                 std::max(0, spnl_TopTool->height() - lbl_Code->height() - 4));
-}
+void TFrInvChecks::TopToolResize() { PlaceEditTopTool(spnl_TopTool, lbl_Caption, lbl_Code); }
 
 bool TFrInvChecks::eventFilter(QObject* watched, QEvent* event) {
   if (watched == spnl_TopTool && event->type() == QEvent::Resize) TopToolResize();

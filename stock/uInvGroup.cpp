@@ -49,19 +49,6 @@ constexpr int kCaptionWidth = 80;
 // Grids by letter.
 enum { kGridT = 0, kGridC = 1, kGridB = 2 };
 
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-template <class T>
-T* Captioned(QWidget* parent, const char* name, const char* caption) {
-  T* w = Named(new T(parent), name);
-  w->SetCaption(QString::fromUtf8(caption));
-  return w;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const char* text) {
   auto* b = Named(new QPushButton(QString::fromUtf8(text), parent), name);
   b->setFixedSize(90, 28);
@@ -100,18 +87,32 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   column->addWidget(spnl_TopTool);
   pgc_Main = Named(new QStackedWidget(this), "pgc_Main");
   column->addWidget(pgc_Main, 1);
+  BuildSourceStep();
+  BuildPartsStep();
+  BuildScrapStep();
+  BuildExpensesStep();
 
-  // step 0: the product and its sources
+  for (QPushButton* b : {SBtn_Next0, SBtn_Next1, SBtn_Next2})
+    connect(b, &QPushButton::clicked, this, [this] { SBtn_NextClick(); });
+  for (QPushButton* b : {SBtn_Prv1, SBtn_Prv2, SBtn_Prv3})
+    connect(b, &QPushButton::clicked, this, [this] { SBtn_PrvClick(); });
+  connect(edt_Num, &QLineEdit::textEdited, this, [this] { edt_NumChange(); });
+  ShowStep(gsSource);
+}
+
+// Step 0: the product to make or take apart, its way, and the plans and
+// templates to start from.
+void TFrInvGroup::BuildSourceStep() {
   auto* tab0 = Named(new QWidget(pgc_Main), "tab_0");
   auto* col0 = new QVBoxLayout(tab0);
   pnl_Cmd = Named(new QWidget(tab0), "pnl_Cmd");
   pnl_Cmd->setFixedHeight(kPanelRow);
   auto* row0 = new QHBoxLayout(pnl_Cmd);
   row0->setContentsMargins(8, 4, 8, 4);
-  edt_Cmd = Captioned<CapComboEdit>(pnl_Cmd, "edt_Cmd", "待加工商品");
+  edt_Cmd = NewCaptioned<CapComboEdit>(pnl_Cmd, "edt_Cmd", QStringLiteral("待加工商品"));
   edt_Cmd->setMaxLength(30);
   edt_Cmd->setFixedWidth(360);
-  cbb_ADType = Captioned<CapComboBoxEx>(pnl_Cmd, "cbb_ADType", "加工方式");
+  cbb_ADType = NewCaptioned<CapComboBoxEx>(pnl_Cmd, "cbb_ADType", QStringLiteral("加工方式"));
   cbb_ADType->setFixedWidth(200);
   SBtn_Next0 = Button(pnl_Cmd, "SBtn_Next0", "下一步");
   // room left of each input for its caption
@@ -140,8 +141,10 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   img_Empty->setAlignment(Qt::AlignCenter);
   (new QVBoxLayout(pnl_Fill))->addWidget(img_Empty, 0, Qt::AlignCenter);
   pgc_Main->addWidget(tab0);
+}
 
-  // step 1: the parts
+// Step 1: the product's date, quantity, depots and handler over the parts grid.
+void TFrInvGroup::BuildPartsStep() {
   auto* tab1 = Named(new QWidget(pgc_Main), "tab_1");
   auto* col1 = new QVBoxLayout(tab1);
   auto* head1 = new QHBoxLayout;
@@ -158,26 +161,28 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   head1->addWidget(SBtn_Next1);
   col1->addLayout(head1);
   pnl_Main = Named(new QWidget(tab1), "pnl_Main");
-  edt_Date = Captioned<CapDateEdit>(pnl_Main, "edt_Date", "加工日期");
-  edt_Num = Captioned<CapEdit>(pnl_Main, "edt_Num", "加工数量");
-  cbb_Depot = Captioned<CapComboBoxEx>(pnl_Main, "cbb_Depot", "成品仓库");
-  cbb_Guy = Captioned<CapComboBoxEx>(pnl_Main, "cbb_Guy", "经手人");
-  cbb_DepotL = Captioned<CapComboBoxEx>(pnl_Main, "cbb_DepotL", "零件出库");
+  edt_Date = NewCaptioned<CapDateEdit>(pnl_Main, "edt_Date", QStringLiteral("加工日期"));
+  edt_Num = NewCaptioned<CapEdit>(pnl_Main, "edt_Num", QStringLiteral("加工数量"));
+  cbb_Depot = NewCaptioned<CapComboBoxEx>(pnl_Main, "cbb_Depot", QStringLiteral("成品仓库"));
+  cbb_Guy = NewCaptioned<CapComboBoxEx>(pnl_Main, "cbb_Guy", QStringLiteral("经手人"));
+  cbb_DepotL = NewCaptioned<CapComboBoxEx>(pnl_Main, "cbb_DepotL", QStringLiteral("零件出库"));
   col1->addWidget(pnl_Main);
   lbl_GridT = Named(new QLabel(tab1), "lbl_GridT");
   col1->addWidget(lbl_GridT);
   ASG_T = Named(new DataGrid(tab1), "ASG_T");
   col1->addWidget(ASG_T, 1);
   pgc_Main->addWidget(tab1);
+}
 
-  // step 2: the scrap
+// Step 2: the scrap's depot over the scrap grid.
+void TFrInvGroup::BuildScrapStep() {
   auto* tab2 = Named(new QWidget(pgc_Main), "tab_2");
   auto* col2 = new QVBoxLayout(tab2);
   pnl_LP = Named(new QWidget(tab2), "pnl_LP");
   pnl_LP->setFixedHeight(kPanelRow);
   auto* row2 = new QHBoxLayout(pnl_LP);
   row2->setContentsMargins(8, 4, 8, 4);
-  cbb_DepotB = Captioned<CapComboBoxEx>(pnl_LP, "cbb_DepotB", "边角料入库仓库");
+  cbb_DepotB = NewCaptioned<CapComboBoxEx>(pnl_LP, "cbb_DepotB", QStringLiteral("边角料入库仓库"));
   cbb_DepotB->setFixedWidth(320);
   SBtn_Prv2 = Button(pnl_LP, "SBtn_Prv2", "上一步");
   SBtn_Next2 = Button(pnl_LP, "SBtn_Next2", "下一步");
@@ -194,8 +199,10 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   ASG_C = Named(new DataGrid(tab2), "ASG_C");
   col2->addWidget(ASG_C, 1);
   pgc_Main->addWidget(tab2);
+}
 
-  // step 3: the expenses
+// Step 3: the expenses grid, their sum and the note.
+void TFrInvGroup::BuildExpensesStep() {
   auto* tab3 = Named(new QWidget(pgc_Main), "tab_3");
   auto* col3 = new QVBoxLayout(tab3);
   auto* head3 = new QHBoxLayout;
@@ -209,7 +216,7 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   col3->addLayout(head3);
   ASG_B = Named(new DataGrid(tab3), "ASG_B");
   col3->addWidget(ASG_B, 1);
-  edt_Node = Captioned<CapEdit>(tab3, "edt_Node", "备注");
+  edt_Node = NewCaptioned<CapEdit>(tab3, "edt_Node", QStringLiteral("备注"));
   edt_Node->setMaxLength(100);
   edt_Node->setPlaceholderText(QStringLiteral("可录入单据备注"));
   auto* noteRow = new QHBoxLayout;
@@ -217,13 +224,6 @@ TFrInvGroup::TFrInvGroup(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   noteRow->addWidget(edt_Node);
   col3->addLayout(noteRow);
   pgc_Main->addWidget(tab3);
-
-  for (QPushButton* b : {SBtn_Next0, SBtn_Next1, SBtn_Next2})
-    connect(b, &QPushButton::clicked, this, [this] { SBtn_NextClick(); });
-  for (QPushButton* b : {SBtn_Prv1, SBtn_Prv2, SBtn_Prv3})
-    connect(b, &QPushButton::clicked, this, [this] { SBtn_PrvClick(); });
-  connect(edt_Num, &QLineEdit::textEdited, this, [this] { edt_NumChange(); });
-  ShowStep(gsSource);
 }
 
 TFrInvGroup::~TFrInvGroup() {
@@ -285,7 +285,6 @@ void TFrInvGroup::IsShowImgEmpty() {
 
 void TFrInvGroup::resizeEvent(QResizeEvent* e) {
   TFrFrameParentClient::resizeEvent(e);
-  CaptionResize(spnl_TopTool);
   PlaceEditTopTool(spnl_TopTool, lbl_Caption, lbl_Code);
   IsShowImgEmpty();
 }

@@ -117,6 +117,13 @@ class TFrInvGroup : public TFrFrameParentClient {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // The parts of the constructor, one step of the wizard each, in the order
+  // of the steps.
+  void BuildSourceStep();
+  void BuildPartsStep();
+  void BuildScrapStep();
+  void BuildExpensesStep();
+
   std::unique_ptr<TInvGroupC> FIGC;
   std::unique_ptr<TInvGroupF> FIGF;
 };

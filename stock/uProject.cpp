@@ -31,14 +31,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <class T>
-T* Captioned(QWidget* parent, const char* name, const QString& caption) {
-  T* w = new T(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  w->SetCaption(caption);
-  return w;
-}
-
 // A group caption with its total at the right, over a grid.
 QWidget* GroupBar(QWidget* parent, const QString& caption, QLabel*& total, const char* totalName) {
   auto* bar = new QWidget(parent);
@@ -73,17 +65,17 @@ double CellNumber(const QString& zText) {
 
 TFrProject::TFrProject(QWidget* AOwner) : TFrBusnEditParent(AOwner) {
   QWidget* top = spnl_TopInput;
-  edt_Cust = Captioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("客户(甲方)"));
+  edt_Cust = NewCaptioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("客户(甲方)"));
   edt_Cust->setMaxLength(30);
-  edt_BH = Captioned<CapEdit>(top, "edt_BH", QStringLiteral("工程编号"));
-  edt_Name = Captioned<CapEdit>(top, "edt_Name", QStringLiteral("工程名称"));
-  cbb_Type = Captioned<CapComboBoxEx>(top, "cbb_Type", QStringLiteral("工程类别"));
-  edt_SDate = Captioned<CapDateEdit>(top, "edt_SDate", QStringLiteral("开工"));
-  edt_Peri = Captioned<CapEdit>(top, "edt_Peri", QStringLiteral("工期(天)"));
+  edt_BH = NewCaptioned<CapEdit>(top, "edt_BH", QStringLiteral("工程编号"));
+  edt_Name = NewCaptioned<CapEdit>(top, "edt_Name", QStringLiteral("工程名称"));
+  cbb_Type = NewCaptioned<CapComboBoxEx>(top, "cbb_Type", QStringLiteral("工程类别"));
+  edt_SDate = NewCaptioned<CapDateEdit>(top, "edt_SDate", QStringLiteral("开工"));
+  edt_Peri = NewCaptioned<CapEdit>(top, "edt_Peri", QStringLiteral("工期(天)"));
   edt_Peri->setValidator(new QIntValidator(edt_Peri));
-  edt_Budget = Captioned<CapCurrencyEdit>(top, "edt_Budget", QStringLiteral("预算"));
-  cbb_Depot = Captioned<CapComboBoxEx>(top, "cbb_Depot", QStringLiteral("物料仓库"));
-  cbb_Guy = Captioned<CapComboBoxEx>(top, "cbb_Guy", QStringLiteral("负责人"));
+  edt_Budget = NewCaptioned<CapCurrencyEdit>(top, "edt_Budget", QStringLiteral("预算"));
+  cbb_Depot = NewCaptioned<CapComboBoxEx>(top, "cbb_Depot", QStringLiteral("物料仓库"));
+  cbb_Guy = NewCaptioned<CapComboBoxEx>(top, "cbb_Guy", QStringLiteral("负责人"));
 
   // the material budget over its grid
   if (auto* box = qobject_cast<QVBoxLayout*>(spnl_Grid->layout()))

@@ -19,35 +19,17 @@
 
 using namespace hsp;
 
-namespace {
-
-template <class T>
-T* Named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-// A captioned input of the page.
-template <class T>
-T* Captioned(QWidget* parent, const char* name, const QString& caption) {
-  T* w = Named(new T(parent), name);
-  w->SetCaption(caption);
-  return w;
-}
-
-}  // namespace
-
 TFrPurEdit::TFrPurEdit(QWidget* AOwner) : TFrBusnEditParent(AOwner) {
   QWidget* top = spnl_TopInput;
-  edt_Cust = Captioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("供应商"));
-  edt_Order = Captioned<CapDateEdit>(top, "edt_Order", QStringLiteral("订货"));
-  edt_Arrival = Captioned<CapDateEdit>(top, "edt_Arrival", QStringLiteral("到货"));
-  cbb_Depot = Captioned<CapComboBoxEx>(top, "cbb_Depot", QStringLiteral("仓库"));
-  cbb_DepotTo = Captioned<CapComboBoxEx>(top, "cbb_DepotTo", QStringLiteral("仓库"));
-  cbb_Guy = Captioned<CapComboBoxEx>(top, "cbb_Guy", QStringLiteral("经手人"));
-  cbb_Project = Captioned<CapComboBoxEx>(top, "cbb_Project", QStringLiteral("工程"));
-  cbb_Logst = Captioned<CapComboBoxEx>(top, "cbb_Logst", QStringLiteral("物流方式"));
-  edt_LogCode = Captioned<CapEdit>(top, "edt_LogCode", QStringLiteral("物流单号"));
+  edt_Cust = NewCaptioned<CapComboEdit>(top, "edt_Cust", QStringLiteral("供应商"));
+  edt_Order = NewCaptioned<CapDateEdit>(top, "edt_Order", QStringLiteral("订货"));
+  edt_Arrival = NewCaptioned<CapDateEdit>(top, "edt_Arrival", QStringLiteral("到货"));
+  cbb_Depot = NewCaptioned<CapComboBoxEx>(top, "cbb_Depot", QStringLiteral("仓库"));
+  cbb_DepotTo = NewCaptioned<CapComboBoxEx>(top, "cbb_DepotTo", QStringLiteral("仓库"));
+  cbb_Guy = NewCaptioned<CapComboBoxEx>(top, "cbb_Guy", QStringLiteral("经手人"));
+  cbb_Project = NewCaptioned<CapComboBoxEx>(top, "cbb_Project", QStringLiteral("工程"));
+  cbb_Logst = NewCaptioned<CapComboBoxEx>(top, "cbb_Logst", QStringLiteral("物流方式"));
+  edt_LogCode = NewCaptioned<CapEdit>(top, "edt_LogCode", QStringLiteral("物流单号"));
   lblAddress = Named(new QLabel(top), "lblAddress");
   lblAddress->setStyleSheet(QStringLiteral("color: #808080;"));
   lblAddress->setCursor(Qt::PointingHandCursor);
@@ -55,7 +37,7 @@ TFrPurEdit::TFrPurEdit(QWidget* AOwner) : TFrBusnEditParent(AOwner) {
 
   // beside the note under the grid: arrears, bin check, bar code
   QWidget* btt = spnl_BttGrid;
-  edt_BarCode = Captioned<CapEdit>(btt, "edt_BarCode", QStringLiteral("条码扫码"));
+  edt_BarCode = NewCaptioned<CapEdit>(btt, "edt_BarCode", QStringLiteral("条码扫码"));
   edt_BarCode->setPlaceholderText(QStringLiteral("商品条码/单据条码"));
   edt_BarCode->setFixedSize(160, 27);
   lblArrears = Named(new QLabel(btt), "lblArrears");

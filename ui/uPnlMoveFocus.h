@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CaptionedControls.h"
 #include "ui/uPnlOrder.h"
 
 // The property holding a control's mark.
@@ -32,9 +33,7 @@ void SetCtrlTag(QWidget* w, int zTag);
 // with its object name, caption, place and mark.
 template <class T>
 T* CapInput(QWidget* zParent, const char* zName, const char* zCaption, const QRect& zRect, int zTag) {
-  auto* w = new T(zParent);
-  w->setObjectName(QString::fromLatin1(zName));
-  w->SetCaption(QString::fromUtf8(zCaption));
+  T* w = hsp::NewCaptioned<T>(zParent, zName, QString::fromUtf8(zCaption));
   w->setGeometry(zRect);
   SetCtrlTag(w, zTag);
   return w;

@@ -113,17 +113,25 @@ class TStallSampler {
     FThread = std::thread([this] { Run(); });
   }
   ~TStallSampler() {
-    FStop = true;
-    FThread.join();
+    Stop();
     Me() = nullptr;
+  }
+  // No more samples (the summaries stay to be made).
+  void Stop() {
+    FStop = true;
+    if (FThread.joinable()) FThread.join();
   }
   // The functions of the samples since the last summary: each with the
   // number of samples it was on the stack of (inclusive), the zTop most.
-  std::string Summary(size_t zTop = 30) {
-    const int end = std::min(FNext.load(), cSlots);
+  // The samples taken so far (a mark for Summary).
+  int Taken() const { return std::min(FNext.load(), cSlots); }
+  // The functions of the samples from zFrom to zTo (marks of Taken), named
+  // after the measure (naming them takes the main thread a while).
+  std::string Summary(int zFrom, int zTo, size_t zTop = 30) {
+    const int end = std::min(zTo, cSlots);
     std::map<std::string, int> count;
-    const int samples = end - FDone;
-    for (int i = FDone; i < end; ++i) {
+    const int samples = end - zFrom;
+    for (int i = zFrom; i < end; ++i) {
       TSample& s = FSamples[i];
       char** names = backtrace_symbols(s.Pc, s.N);
       std::set<std::string> seen;
@@ -131,7 +139,6 @@ class TStallSampler {
       std::free(names);
       for (const std::string& n : seen) ++count[n];
     }
-    FDone = end;
     std::vector<std::pair<int, std::string>> by;
     for (auto& [n, c] : count) by.push_back({c, n});
     std::sort(by.rbegin(), by.rend());
@@ -191,7 +198,6 @@ class TStallSampler {
   double FAfterMs, FEveryMs;
   std::atomic<bool> FStop{false};
   std::atomic<int> FNext{0};
-  int FDone = 0;
   std::vector<TSample> FSamples = std::vector<TSample>(cSlots);
   std::thread FThread;
 };

@@ -111,12 +111,13 @@ struct TAction {
   double StretchMs = 0, StretchAtMs = 0;
   double LoadBefore = 0, LoadAfter = 0;
   std::vector<bench::TStallWatch::TStretch> Stretches;
-  std::string Where;  // where the stalled main thread was (HS_BENCH_CLERK_SAMPLE)
+  int SamplesFrom = 0, SamplesTo = 0;  // the stalled main thread's stack samples (HS_BENCH_CLERK_SAMPLE)
 };
 
 std::vector<TAction> gActions;
 bench::TStallWatch* gWatch = nullptr;
 bench::TStallSampler* gSampler = nullptr;
+int gSamplesFrom = 0;
 QPointer<TfMainForm> gMain;
 TFrInvList* gSales = nullptr;
 bool gDone = false;
@@ -207,7 +208,10 @@ void Settle(const std::string& zName, double zLimitMs, TClock::time_point zFrom,
   a.LoadBefore = zLoad;
   a.LoadAfter = bench::LoadAverage();
   a.Stretches = gWatch->Stretches();
-  if (gSampler) a.Where = gSampler->Summary();
+  if (gSampler) {
+    a.SamplesFrom = gSamplesFrom;
+    a.SamplesTo = gSampler->Taken();
+  }
   std::fprintf(stderr,
                "clerk: %-44s shown %8.1f ms, settled %8.1f ms, longest stretch %6.1f ms at %7.1f ms (load %.1f)\n",
                zName.c_str(), a.ReadyMs, a.SettledMs, a.StretchMs, a.StretchAtMs, a.LoadAfter);
@@ -222,6 +226,7 @@ void Measure(const std::string& zName, double zLimitMs, const std::function<void
   Pause(100);
   const double load = bench::LoadAverage();
   gWatch->Reset();
+  if (gSampler) gSamplesFrom = gSampler->Taken();
   const auto t0 = TClock::now();
   zAct();
   Settle(zName, zLimitMs, t0, load, zReady);
@@ -360,8 +365,7 @@ void Actions() {
   StockBalance();
 
   gDone = true;
-  delete gSampler;
-  gSampler = nullptr;
+  if (gSampler) gSampler->Stop();
   gWatch->Stop();
   if (gMain) gMain->close();
   // a window that stays (a question unanswered) does not hold the figures back
@@ -432,7 +436,8 @@ void MakeFolder(const std::string& zDir, long long zLines) {
   bench::HomeCompany() = 1;
   bench::HomeBook(zLines, bench::kHomeDays);
   // the demo user handled every document, as the one clerk of a shop: the
-  // lists' 经手人 condition starts on the user signed on
+  // lists' 经手人 condition starts on the user signed on (before the kept
+  // months are summed: a document's update marks its months)
   db.ExecSql("UPDATE m_stockrecord SET sr_GuyID = X'D0000000000000000000000000000001' WHERE UserCode = 1");
   stockmonth::Refresh(db);
   bench::AsTheProgramKeepsIt(db);
@@ -507,7 +512,7 @@ int main(int argc, char** argv) {
     std::printf("%-54s %9.1f %10.1f %10.1f %9.1f %6.1f\n", a.Name.c_str(), a.ReadyMs, a.SettledMs, a.StretchMs,
                 a.StretchAtMs, a.LoadAfter);
     for (const auto& s : a.Stretches) std::printf("    stretch of %.1f ms at %.1f ms\n", s.Ms, s.AtMs);
-    if (!a.Where.empty()) std::printf("%s", a.Where.c_str());
+    if (gSampler) std::printf("%s", gSampler->Summary(a.SamplesFrom, a.SamplesTo).c_str());
   }
   std::fflush(stdout);
   return rc;

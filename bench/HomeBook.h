@@ -9,7 +9,8 @@
 // posted lines leave it (so that it equals the stock balance report), 20,000
 // partners with balances, 50,000 CRM resources with 200,000 communication
 // records, 2,000 reminders; a tenth of the documents belong to a second
-// company. Book 1 of company 1001; every row uploaded.
+// company. Book 1 of company 1001 (HomeCompany sets another: the second
+// company is the next number); every row uploaded.
 
 #include <algorithm>
 #include <string>
@@ -23,8 +24,18 @@ constexpr int kCms = 5000, kDepots = 4, kParts = 20000, kResources = 50000, kRec
 constexpr int kHomeDays = 3 * 365;
 inline void Exec(const std::string& sql) { SQLiteDB->ExecSql(sql); }
 
-// The company of document d: a tenth belong to the second one.
-inline const std::string kCo = "CASE WHEN i % 10 = 9 THEN 1002 ELSE 1001 END";
+// The company the book is written for (1001 unless set; the demo company
+// signed on through the stand-in server is 1); the second company is the
+// next number.
+inline int& HomeCompany() {
+  static int company = 1001;
+  return company;
+}
+inline std::string HomeCo() { return std::to_string(HomeCompany()); }
+// The company of counter i: a tenth belong to the second one.
+inline std::string CoOf() {
+  return "CASE WHEN i % 10 = 9 THEN " + std::to_string(HomeCompany() + 1) + " ELSE " + HomeCo() + " END";
+}
 // The day of counter i of n: spread over the zDays days up to today, the
 // last counters on today.
 inline std::string DayOf(const std::string& i, long long n, long long zDays = kHomeDays) {
@@ -35,21 +46,22 @@ inline std::string DayOf(const std::string& i, long long n, long long zDays = kH
 inline void HomeMasterRows() {
   const std::string fixed = "1, 1, 1, 1";  // AccBookID, AffltID, UpdateCt (uploaded), State
   Exec(Counter(20) + "INSERT INTO b_type (ct_ID, ct_Name, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " +
-       IdOf('T', "i") + ", '类别' || i, 1001, " + fixed + " FROM n");
+       IdOf('T', "i") + ", '类别' || i, " + HomeCo() + ", " + fixed + " FROM n");
   Exec(Counter(kDepots) + "INSERT INTO b_depot (dp_ID, dp_Name, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " +
-       IdOf('D', "i") + ", '仓库' || i, 1001, " + fixed + " FROM n");
+       IdOf('D', "i") + ", '仓库' || i, " + HomeCo() + ", " + fixed + " FROM n");
   Exec(Counter(kCms) + "INSERT INTO b_cmmdt (c_ID, c_Name, c_TypeID, c_UnitBase, c_IsMain, UserCode, AccBookID,"
-       " AffltID, UpdateCt, State) SELECT " + IdOf('C', "i") + ", '商品' || i, " + IdOf('T', "i % 20") + ", '个', 1, 1001, " +
+       " AffltID, UpdateCt, State) SELECT " + IdOf('C', "i") + ", '商品' || i, " + IdOf('T', "i % 20") + ", '个', 1, " + HomeCo() + ", " +
        fixed + " FROM n");
   Exec(Counter(kParts) + "INSERT INTO c_customer (cn_ID, cn_Name, cn_IsCust, cn_IsSupp, cn_FcAR, cn_FcAP, UserCode,"
        " AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('A', "i") + ", '往来' || i, 1, 1, (i % 7) * 10.5, (i % 5) * 3.25, " +
-       kCo + ", " + fixed + " FROM n");
+       CoOf() + ", " + fixed + " FROM n");
   Exec("INSERT INTO b_fnaccount (fa_ID, fa_Name, UserCode, AccBookID, AffltID, UpdateCt, State) VALUES (" + IdOf('F', "0") +
-       ", '现金', 1001, " + fixed + "), (" + IdOf('F', "1") + ", '银行', 1001, " + fixed + ")");
+       ", '现金', " + HomeCo() + ", " + fixed + "), (" + IdOf('F', "1") + ", '银行', " + HomeCo() + ", " +
+       fixed + ")");
   Exec(Counter(kCms * kDepots) + "INSERT INTO i_inv (i_ID, i_CmID, i_DepotID, i_Num, i_Amount, i_Min, i_Max, UserCode,"
        " AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('I', "i") + ", " + IdOf('C', "i / 4") + ", " + IdOf('D', "i % 4") +
        ", (i % 97) - 3, ((i % 97) - 3) * 5.5, CASE WHEN i % 13 = 0 THEN 50 ELSE 0 END, CASE WHEN i % 17 = 0 THEN 60"
-       " ELSE 0 END, 1001, " + fixed + " FROM n");
+       " ELSE 0 END, " + HomeCo() + ", " + fixed + " FROM n");
 }
 
 // The documents of a book of `lines` lines over the `days` days up to today.
@@ -61,7 +73,7 @@ inline void HomeDocuments(long long lines, long long days) {
        " au INTEGER);" + Counter(static_cast<int>(docs)) + "INSERT INTO hd SELECT i, CASE i % 20 WHEN 0 THEN 101"
        " WHEN 1 THEN 201 WHEN 2 THEN 122 WHEN 3 THEN 222 WHEN 4 THEN 299 ELSE CASE WHEN i % 2 = 0 THEN 103 ELSE 203"
        " END END, " + DayOf("i", docs, days) + ", i % " + std::to_string(kParts) + ", i % " + std::to_string(kDepots) +
-       ", " + kCo + ", CASE WHEN i % 50 = 7 AND i >= " + std::to_string(docs - docs * 30 / days) +
+       ", " + CoOf() + ", CASE WHEN i % 50 = 7 AND i >= " + std::to_string(docs - docs * 30 / days) +
        " THEN 0 ELSE 1 END FROM n;");
   Exec("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_ArDate, sr_CustID, sr_DepotID, sr_Auditing,"
        " AccPer, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('S', "d") + ", ty, 'D' || printf('%08d', d), dt,"
@@ -94,13 +106,13 @@ inline void HomeDocuments(long long lines, long long days) {
   // CRM and reminders
   Exec(Counter(kResources) + "INSERT INTO c_crmcust (crn_ID, crn_Name, crn_IsCust, crn_CTime, crn_LTime, UserCode,"
        " AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('R', "i") + ", '资源' || i, i % 9 = 0, " +
-       DayOf("i", kResources) + ", " + DayOf("i", kResources) + ", " + kCo + ", 1, 1, 1, 1 FROM n;");
+       DayOf("i", kResources) + ", " + DayOf("i", kResources) + ", " + CoOf() + ", 1, 1, 1, 1 FROM n;");
   Exec(Counter(kRecords) + "INSERT INTO c_crmcomm (crc_ID, crc_CRNID, crc_Time, crc_IsDeal, UserCode, AccBookID,"
        " AffltID, UpdateCt, State) SELECT " + IdOf('M', "i") + ", " + IdOf('R', "i % " + std::to_string(kResources)) + ", " +
-       DayOf("i", kRecords) + " || ' 10:00:00', i % 20 = 0, " + kCo + ", 1, 1, 1, 1 FROM n;");
+       DayOf("i", kRecords) + " || ' 10:00:00', i % 20 = 0, " + CoOf() + ", 1, 1, 1, 1 FROM n;");
   Exec(Counter(kNotices) + "INSERT INTO s_notice (nt_ID, nt_Name, nt_Node, nt_Date, nt_End, nt_FromUserID,"
        " nt_ToUserID, UserCode, AccBookID, AffltID, UpdateCt, State) SELECT " + IdOf('E', "i") + ", '提醒' || i, '内容', " +
-       DayOf("i", kNotices) + ", 1, " + IdOf('A', "i % 50") + ", " + IdOf('A', "0") + ", " + kCo + ", 1, 1, 1, 1 FROM n;");
+       DayOf("i", kNotices) + ", 1, " + IdOf('A', "i % 50") + ", " + IdOf('A', "0") + ", " + CoOf() + ", 1, 1, 1, 1 FROM n;");
   tx.Commit();
 }
 

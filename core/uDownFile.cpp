@@ -1,13 +1,12 @@
 #include "uDownFile.h"
 
 #include <curl/curl.h>
+#include <openssl/evp.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unzip.h>
 
-#include <QCryptographicHash>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -77,6 +76,10 @@ struct TDownFile::TJob {
   std::chrono::milliseconds ProgInterval{cProgIntervalMs};
   std::optional<TClock::time_point> LastProg;  // none before the first progress
   std::string Reason;  // the status line's reason text
+  // The digest of the bytes written so far, taken as they arrive (while the
+  // data are still in the cache) when a digest is to be checked; the file is
+  // not read again after the transfer.
+  std::unique_ptr<TSha256> Digest;
 };
 
 TDownFile::TDownFile() : FShared(std::make_shared<TShared>()) {}
@@ -111,6 +114,7 @@ bool TDownFile::Start(const std::string& zServerFileName, const std::string& zLo
   job->LocalName = zLocalFileName;
   job->Url = SpareUrl.empty() ? FileUrl(zServerFileName) : SpareUrl;
   job->Sha = std::move(zSha256);
+  if (job->Sha) job->Digest = std::make_unique<TSha256>();
   job->ProgInterval = FProgInterval;
   job->OnProg = std::move(OnProg);
   job->OnDone = std::move(onDoneDownload);
@@ -281,6 +285,7 @@ size_t TDownFile::TRun::OnData(char* p, size_t size, size_t n, void* user) {
   auto* run = static_cast<TRun*>(user);
   const size_t bytes = size * n;
   if (std::fwrite(p, 1, bytes, run->Job->File) != bytes) return 0;
+  if (run->Job->Digest) run->Job->Digest->Add(p, bytes);
   run->Job->Received.fetch_add(static_cast<int64_t>(bytes), std::memory_order_relaxed);
   return bytes;
 }
@@ -340,7 +345,7 @@ bool TDownFile::TRun::CheckDigest() {
   if (!Job->Sha) return true;
   const std::string tmp = TmpName();
   const std::string want = Lower(*Job->Sha);
-  const std::string got = FileSha256(tmp);
+  const std::string got = Job->Digest ? Job->Digest->Hex() : FileSha256(tmp);
   if (!want.empty() && got == want) return true;
   std::error_code ec;
   fs::remove(tmp, ec);
@@ -615,10 +620,46 @@ bool UnzipTo(const std::string& zipFile, const std::string& folder, const TUnzip
   return ok;
 }
 
+TSha256::TSha256() : FCtx(EVP_MD_CTX_new()) {
+  if (FCtx && EVP_DigestInit_ex(FCtx, EVP_sha256(), nullptr) != 1) {
+    EVP_MD_CTX_free(FCtx);
+    FCtx = nullptr;
+  }
+}
+
+TSha256::~TSha256() { EVP_MD_CTX_free(FCtx); }
+
+void TSha256::Add(const void* zData, size_t zBytes) {
+  if (FCtx && EVP_DigestUpdate(FCtx, zData, zBytes) != 1) {
+    EVP_MD_CTX_free(FCtx);
+    FCtx = nullptr;
+  }
+}
+
+std::string TSha256::Hex() {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  if (!FCtx || EVP_DigestFinal_ex(FCtx, md, &n) != 1) return "";
+  EVP_MD_CTX_free(FCtx);
+  FCtx = nullptr;
+  static const char* const cHex = "0123456789abcdef";
+  std::string out;
+  out.reserve(n * 2);
+  for (unsigned int i = 0; i < n; ++i) {
+    out += cHex[md[i] >> 4];
+    out += cHex[md[i] & 15];
+  }
+  return out;
+}
+
 std::string FileSha256(const std::string& fileName) {
-  QFile f(QString::fromStdString(fileName));
-  if (!f.open(QIODevice::ReadOnly)) return "";
-  QCryptographicHash h(QCryptographicHash::Sha256);
-  if (!h.addData(&f)) return "";
-  return h.result().toHex().toStdString();
+  FILE* f = std::fopen(fileName.c_str(), "rb");
+  if (!f) return "";
+  TSha256 h;
+  std::vector<char> buf(size_t{1} << 20);
+  bool ok = true;
+  for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), f)) > 0;) h.Add(buf.data(), n);
+  ok = !std::ferror(f);
+  std::fclose(f);
+  return ok ? h.Hex() : "";
 }

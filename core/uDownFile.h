@@ -140,6 +140,23 @@ bool UnzipTo(const std::string& zipFile, const std::string& folder, const TUnzip
 // (letter case aside): files no archive replaces.
 bool IsKeptFile(const std::string& rel);
 
+// A SHA-256 digest taken piece by piece (the system's crypto library, with
+// the processor's SHA instructions where it has them).
+class TSha256 {
+ public:
+  TSha256();
+  ~TSha256();
+  TSha256(const TSha256&) = delete;
+  TSha256& operator=(const TSha256&) = delete;
+  void Add(const void* zData, size_t zBytes);
+  // The digest of everything added, as 64 lower-case hexadecimal digits; ""
+  // when the library failed. Once: the digest is finished by it.
+  std::string Hex();
+
+ private:
+  struct evp_md_ctx_st* FCtx;
+};
+
 // The SHA-256 of a file as 64 lower-case hexadecimal digits; "" when it
 // cannot be read.
 std::string FileSha256(const std::string& fileName);

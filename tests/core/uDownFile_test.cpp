@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -522,4 +523,32 @@ TEST(DownFileTexts, SpeedsSizesAndTheAddress) {
   srv.Start();
   EXPECT_EQ(TDownFile::FileUrl("hs 2.30"), "http://" + srv.Host() + "/2019/fileddll/hs%202.30.zip");
   EXPECT_EQ(TDownFile::FileUrl("更新"), "http://" + srv.Host() + "/2019/fileddll/%E6%9B%B4%E6%96%B0.zip");
+}
+
+// The digest of a file read whole and of bytes added piece by piece (as a
+// download adds what arrives) against the known values and Qt's own digest:
+// empty, short, and past the file reader's buffer of 1 MiB.
+TEST(FileSha256, AFileReadWholeAndBytesAddedInPiecesGiveTheSameDigest) {
+  TTempDir d;
+  std::string big(3 * 1024 * 1024 + 7, '\0');
+  uint32_t x = 12345;
+  for (char& c : big) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* known;  // nullptr: Qt's digest of the bytes
+  } cases[] = {{"empty", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+               {"abc", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+               {"3 MiB and 7 bytes", big, nullptr}};
+  for (const Case& c : cases) {
+    const std::string want = c.known ? c.known : Sha256Hex(c.bytes);
+    const std::string file = d.File(std::string(c.name) + ".bin");
+    WriteAll(file, c.bytes);
+    EXPECT_EQ(FileSha256(file), want) << c.name;
+    TSha256 pieces;
+    for (size_t at = 0, n = 1; at < c.bytes.size(); at += n, n = n * 3 + 1)
+      pieces.Add(c.bytes.data() + at, std::min(n, c.bytes.size() - at));
+    EXPECT_EQ(pieces.Hex(), want) << c.name;
+  }
+  EXPECT_EQ(FileSha256(d.File("missing.bin")), "") << "a file that cannot be read has no digest";
 }

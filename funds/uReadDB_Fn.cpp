@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -253,8 +254,8 @@ ISuperObject TReadDB_Fn::ReadIvcList(const ISuperObject& q) {
     sql += std::string(" AND V.") + zCol + " = ?";
     args.push_back(TSqlArg::Id(id));
   };
-  idFilter("CustID", "sr_CustID");
-  idFilter("GuyID", "sr_GuyID");
+  idFilter("CustID", col::sr_CustID);
+  idFilter("GuyID", col::sr_GuyID);
   static const char* const cStateWhere[] = {" < 2", " = 1", " = 2", " = 3", " = 4"};
   const std::string sel = TJons::S(q, "SelID");
   if (sel.size() == 1 && sel[0] >= '0' && sel[0] <= '4') sql += " AND V.sr_IsIcvEnd" + std::string(cStateWhere[sel[0] - '0']);

@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/uColsStock.h"
 #include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -181,11 +182,11 @@ bool ShowSelectCust(ISuperObject& pRow, const std::string& zID, const std::strin
 // document lines
 
 bool CheckSrERow(const ISuperObject& pRow, bool zIsIMEI, bool zIsDepot, bool zIsState) {
-  if (TJons::S(pRow, "sre_CmID").empty()) return false;
-  if (TFun::EqualFloat(TJons::DV(pRow, "sre_Num"), 0) <= 0) return false;
+  if (TJons::S(pRow, col::sre_CmID).empty()) return false;
+  if (TFun::EqualFloat(TJons::DV(pRow, col::sre_Num), 0) <= 0) return false;
   if (zIsState && TJons::IV(pRow, "State") != 1) return false;
-  if (zIsIMEI && TJons::IV(pRow, "sre_IsIMEI") > 0 && TJons::S(pRow, "sre_IMEI").empty()) return false;
-  if (zIsDepot && TJons::S(pRow, "sre_DepotID").empty()) return false;
+  if (zIsIMEI && TJons::IV(pRow, col::sre_IsIMEI) > 0 && TJons::S(pRow, col::sre_IMEI).empty()) return false;
+  if (zIsDepot && TJons::S(pRow, col::sre_DepotID).empty()) return false;
   return true;
 }
 
@@ -329,27 +330,27 @@ bool SetCmmdtToSrE(const std::string& zCmID, const std::string& zDepotID, const 
   // quantity stay in the same unit.
   const double price = zIsBaseUnit ? TJons::DV(tip, "PriceB") : TJons::DV(tip, "Price");
   const double num = TJons::DV(tip, "Num");
-  pLine.SetS("sre_CmNM", TJons::S(tip, "CmNM"));
-  pLine.SetS("sre_Spec", TJons::S(tip, "Spec"));
-  pLine.SetS("sre_CmCode", TJons::S(tip, "Code"));
-  pLine.SetS("sre_CmBarCode", TJons::S(tip, "BarCode"));
-  pLine.SetS("sre_CmID", TJons::S(tip, "CmID"));
-  pLine.SetS("sre_BUnit", TJons::S(tip, "UnitB"));
-  pLine.SetS("sre_Unit", TJons::S(tip, zIsBaseUnit ? "UnitB" : "Unit"));
-  pLine.SetS("sre_Units", TJons::S(tip, "Units"));
-  pLine.SetS("sre_UnitList", TJons::S(tip, "UnitList"));
-  pLine.SetD("sre_Price", price);
-  pLine.SetD("sre_Num", num);
-  pLine.SetD("sre_Amount", price * num);
-  pLine.SetI("sre_IsIMEI", TJons::IV(tip, "IsIMEI"));
-  pLine.SetS("sre_IMEI", TJons::S(tip, "IMEI"));
-  pLine.SetI("sre_ShelDays", TJons::IV(tip, "ShelDays"));
-  pLine.SetS("sre_ShelSDate", TJons::S(tip, "ShelSDate"));
-  pLine.SetS("sre_ShelEDate", TJons::S(tip, "ShelEDate"));
-  pLine.SetD("sre_Tax", TJons::DV(tip, "c_TaxRate"));
-  pLine.SetI("sre_CostAccID", TJons::IV(tip, "CostAccID"));
-  pLine.SetS("sre_Inventory", TJons::S(tip, "InvNum"));
-  pLine.SetS("sre_InvPos", TJons::S(tip, "InvPos"));
+  pLine.SetS(col::sre_CmNM, TJons::S(tip, "CmNM"));
+  pLine.SetS(col::sre_Spec, TJons::S(tip, "Spec"));
+  pLine.SetS(col::sre_CmCode, TJons::S(tip, "Code"));
+  pLine.SetS(col::sre_CmBarCode, TJons::S(tip, "BarCode"));
+  pLine.SetS(col::sre_CmID, TJons::S(tip, "CmID"));
+  pLine.SetS(col::sre_BUnit, TJons::S(tip, "UnitB"));
+  pLine.SetS(col::sre_Unit, TJons::S(tip, zIsBaseUnit ? "UnitB" : "Unit"));
+  pLine.SetS(col::sre_Units, TJons::S(tip, "Units"));
+  pLine.SetS(col::sre_UnitList, TJons::S(tip, "UnitList"));
+  pLine.SetD(col::sre_Price, price);
+  pLine.SetD(col::sre_Num, num);
+  pLine.SetD(col::sre_Amount, price * num);
+  pLine.SetI(col::sre_IsIMEI, TJons::IV(tip, "IsIMEI"));
+  pLine.SetS(col::sre_IMEI, TJons::S(tip, "IMEI"));
+  pLine.SetI(col::sre_ShelDays, TJons::IV(tip, "ShelDays"));
+  pLine.SetS(col::sre_ShelSDate, TJons::S(tip, "ShelSDate"));
+  pLine.SetS(col::sre_ShelEDate, TJons::S(tip, "ShelEDate"));
+  pLine.SetD(col::sre_Tax, TJons::DV(tip, "c_TaxRate"));
+  pLine.SetI(col::sre_CostAccID, TJons::IV(tip, "CostAccID"));
+  pLine.SetS(col::sre_Inventory, TJons::S(tip, "InvNum"));
+  pLine.SetS(col::sre_InvPos, TJons::S(tip, "InvPos"));
   pLine.SetI("State", 1);
   pLine.SetO("PriData", TJons::Arr(tip.O("PriceData")));
   pLine.SetO("InvData", TJons::Arr(tip.O("InvData")));

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "core/uOpeningStock.h"
@@ -107,12 +108,13 @@ ISuperObject TDepotDBSave::ExInitList(const ISuperObject& pData, const ISuperObj
   // the server's rows with this client's lines laid over them
   std::map<std::string, ISuperObject> mine;
   for (const ISuperObject& row : local)
-    if (!TJons::S(row, "sre_ID").empty()) mine[TJons::S(row, "sre_CmID")] = row;
+    if (!TJons::S(row, col::sre_ID).empty()) mine[TJons::S(row, col::sre_CmID)] = row;
   ISuperObject rows = pDataS.O("SrE");
   for (const ISuperObject& row : rows) {
-    auto it = mine.find(TJons::S(row, "sre_CmID"));
+    auto it = mine.find(TJons::S(row, col::sre_CmID));
     if (it == mine.end()) continue;
-    for (const char* n : {"sre_ID", "sre_Unit", "sre_Num", "sre_Amount", "sre_Price"}) row.SetO(n, it->second.O(n));
+    for (const char* n : {col::sre_ID, col::sre_Unit, col::sre_Num, col::sre_Amount, col::sre_Price})
+      row.SetO(n, it->second.O(n));
   }
   out.SetO("Sr", head && head.IsObject() ? head : pDataS.O("Sr"));
   out.SetO("SrE", rows);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
@@ -46,9 +47,9 @@ void TDepotPosC::ReadLines(const std::string& zDepotID, const ISuperObject& zSrE
   const std::string depotNM = Depots ? Depots->GetIDToName(zDepotID) : std::string();
   std::map<std::string, ISuperObject> byCm;
   for (const ISuperObject& line : qSrEData) {
-    const std::string cm = TJons::S(line, "sre_CmID");
+    const std::string cm = TJons::S(line, col::sre_CmID);
     if (cm.empty()) continue;
-    const std::string pos = TJons::S(line, "sre_InvPos");
+    const std::string pos = TJons::S(line, col::sre_InvPos);
     auto it = byCm.find(cm);
     if (it != byCm.end()) {
       // the commodity's first bin stands for all its lines
@@ -61,9 +62,9 @@ void TDepotPosC::ReadLines(const std::string& zDepotID, const ISuperObject& zSrE
     ISuperObject row = ISuperObject::Object();
     row.SetS("c_ID", cm);
     row.SetS("DepotNM", depotNM);
-    row.SetS("CmNM", TJons::S(line, "sre_CmNM"));
-    row.SetS("CmSpec", TJons::S(line, "sre_Spec"));
-    row.SetS("CmUnit", UnitCaptions(TJons::S(line, "sre_Units")));
+    row.SetS("CmNM", TJons::S(line, col::sre_CmNM));
+    row.SetS("CmSpec", TJons::S(line, col::sre_Spec));
+    row.SetS("CmUnit", UnitCaptions(TJons::S(line, col::sre_Units)));
     row.SetS("OldPos", pos);
     row.SetS("NewPos", pos);
     byCm.emplace(cm, row);
@@ -100,13 +101,13 @@ bool TDepotPosC::SaveData() {
   TJons::ShowTip("保存成功！");
   for (const ISuperObject& line : qSrEData) {
     std::string pos;
-    const std::string cm = TJons::S(line, "sre_CmID");
+    const std::string cm = TJons::S(line, col::sre_CmID);
     for (const ISuperObject& row : qData)
       if (!cm.empty() && TJons::S(row, "c_ID") == cm) {
         pos = TJons::S(row, "NewPos");
         break;
       }
-    line.SetS("sre_InvPos", pos);
+    line.SetS(col::sre_InvPos, pos);
   }
   // what was saved is the old bin now
   for (const ISuperObject& row : qData) row.SetS("OldPos", TJons::S(row, "NewPos"));

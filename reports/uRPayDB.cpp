@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "masterdata/uCustP.h"
@@ -78,15 +79,15 @@ ISuperObject AsString(const ISuperObject& zValue) {
 
 ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
   ISuperObject rows = ExecRows(zSql, cAdded);
-  SortRows(rows, {"sr_Date", "sr_Code"});  // ORDER BY SR.fns_Date, SR.fns_Code
+  SortRows(rows, {col::sr_Date, col::sr_Code});  // ORDER BY SR.fns_Date, SR.fns_Code
   if (rows.Length() == 0) return rows;
   // every row holds the statement's columns in its order: their places once
   const ISuperObject& first = rows.Elements()[0];
-  const size_t custID = PlaceOf(first, "sr_CustID"), amountAt = PlaceOf(first, "Amount"),
+  const size_t custID = PlaceOf(first, col::sr_CustID), amountAt = PlaceOf(first, "Amount"),
                expenseAt = PlaceOf(first, "AmountE"), discountAt = PlaceOf(first, "AmountD"),
                paidAt = PlaceOf(first, "AmountY"), briefAt = PlaceOf(first, "sr_Brief"),
-               codeAt = PlaceOf(first, "sr_Code"), dateAt = PlaceOf(first, "sr_Date"),
-               typeAt = PlaceOf(first, "sr_TypeNM");
+               codeAt = PlaceOf(first, col::sr_Code), dateAt = PlaceOf(first, col::sr_Date),
+               typeAt = PlaceOf(first, col::sr_TypeNM);
   for (const ISuperObject& r : rows) {
     // the handles first: adding members may move them
     const std::vector<TSuperMember>& m = r.Members();

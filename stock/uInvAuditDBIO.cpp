@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
@@ -97,17 +98,17 @@ void TInvAuditDBIOBase::ReckonKey(const std::string& depotID, const std::string&
 }
 
 void TInvAuditDBIOBase::Audit(const ISuperObject& line) {
-  const std::string depot = line.S("sre_DepotID"), cm = line.S("sre_CmID");
+  const std::string depot = line.S(col::sre_DepotID), cm = line.S(col::sre_CmID);
   if (TFun::StrEmpty(depot) || TFun::StrEmpty(cm))
-    RaiseLogged("单据ID有误！", "明细" + line.S("sre_ID") + " 单据" + line.S("sre_SRID") + " 仓库" + depot + " 商品" + cm,
+    RaiseLogged("单据ID有误！", "明细" + line.S(col::sre_ID) + " 单据" + line.S(col::sre_SRID) + " 仓库" + depot + " 商品" + cm,
                 "TInvAuditDBIOBase::Audit");
-  int64_t from = line.I("sre_Time");
-  const int64_t old = line.I("sre_OldTime");
+  int64_t from = line.I(col::sre_Time);
+  const int64_t old = line.I(col::sre_OldTime);
   if (old > 0) from = std::min(from, old);
-  const TCostMethod method = line.I("sre_CostAccID") == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
-  FLineID = line.S("sre_ID");
+  const TCostMethod method = line.I(col::sre_CostAccID) == 2 ? TCostMethod::FIFO : TCostMethod::MovingAverage;
+  FLineID = line.S(col::sre_ID);
   try {
-    ReckonKey(depot, cm, line.S("sre_IMEI"), from, method);
+    ReckonKey(depot, cm, line.S(col::sre_IMEI), from, method);
   } catch (...) {
     FLineID.clear();
     throw;

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -48,7 +49,7 @@ int Completion(double zDone, double zAsked) {
 }
 
 std::string RefusalOf(const ISuperObject& zHeader) {
-  const std::string code = TJons::S(zHeader, "sr_Code");
+  const std::string code = TJons::S(zHeader, col::sr_Code);
   switch (TJons::IV(zHeader, "State")) {
     case istLock:
       return code + "单据已作废，不能审核！";
@@ -64,7 +65,7 @@ std::string RefusalOf(const ISuperObject& zHeader) {
 // ---- TInvAccntDBInv ---------------------------------------------------------
 
 void TInvAccntDBInv::SaveInv(const ISuperObject& line) {
-  const std::string cm = TJons::S(line, "sre_CmID"), depot = TJons::S(line, "sre_DepotID");
+  const std::string cm = TJons::S(line, col::sre_CmID), depot = TJons::S(line, col::sre_DepotID);
   const std::string key = " WHERE " + KeyWhere();
   ISuperObject in = SQLiteDB->QueryRow("SELECT IFNULL(SUM(SurNum), 0) AS N, IFNULL(SUM(SurAmount), 0) AS A FROM " +
                                            S::T(diInve_VI) + key,
@@ -97,8 +98,9 @@ void TInvAuditDBPur::Audit(const ISuperObject& line) {
 }
 
 void TInvAuditDBPur::AuditOrderLine(const ISuperObject& line, bool zIsStocked) {
-  UpdatePurEState(TJons::S(line, "sre_ID"));
-  if (zIsStocked) RecountOpen(TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID"), TJons::IV(line, "sre_TypeID"));
+  UpdatePurEState(TJons::S(line, col::sre_ID));
+  if (zIsStocked)
+    RecountOpen(TJons::S(line, col::sre_CmID), TJons::S(line, col::sre_DepotID), TJons::IV(line, col::sre_TypeID));
 }
 
 void TInvAuditDBPur::RecountOpen(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID) {
@@ -135,7 +137,7 @@ bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
                                          {id});
   if (TJons::IsNull(line)) return false;
   ISuperObject row = ISuperObject::Object();
-  row.SetI("sre_IsEnd", Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));
+  row.SetI(col::sre_IsEnd, Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));
   SQLiteDB->UpdateWhere(diSRE, "sre_ID = ?", {id}, row);
   return true;
 }
@@ -144,12 +146,12 @@ std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID) {
   if (zOrderLineID.empty()) return "";
   ISuperObject o = SQLiteDB->GetRowBy(diSRE, "sre_ID = ?", {TSqlArg::Id(zOrderLineID)},
                                       "sre_SRID,sre_CmID,sre_DepotID,sre_TypeID", false);
-  const TRecType family = FCatalog.GetRecType(TJons::IV(o, "sre_TypeID"));
+  const TRecType family = FCatalog.GetRecType(TJons::IV(o, col::sre_TypeID));
   if (TJons::IsNull(o) || (family != recOrderP && family != recOrderS)) return "";
   UpdatePurEState(zOrderLineID);
-  const std::string cm = TJons::S(o, "sre_CmID");
-  if (!FCmmdtRead.IsServerCm(cm)) RecountOpen(cm, TJons::S(o, "sre_DepotID"), TJons::IV(o, "sre_TypeID"));
-  return TJons::S(o, "sre_SRID");
+  const std::string cm = TJons::S(o, col::sre_CmID);
+  if (!FCmmdtRead.IsServerCm(cm)) RecountOpen(cm, TJons::S(o, col::sre_DepotID), TJons::IV(o, col::sre_TypeID));
+  return TJons::S(o, col::sre_SRID);
 }
 
 void TInvAuditDBPur::UpdatePurMState(const std::string& zOrderID) {
@@ -159,12 +161,13 @@ void TInvAuditDBPur::UpdatePurMState(const std::string& zOrderID) {
                                              S::T(diSRE) + " WHERE sre_SRID = ? AND sre_Auditing = 1 AND State = 1",
                                          {id});
   ISuperObject row = ISuperObject::Object();
-  row.SetI("sr_IsEnd", Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C")));
+  row.SetI(col::sr_IsEnd, Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C")));
   SQLiteDB->UpdateWhere(diSR, "sr_ID = ?", {id}, row);
 }
 
 void TInvAuditDBPur::UpdatePurState(const std::string& zSRID) {
-  UpdatePurMState(TJons::S(SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(zSRID)}, "sr_PurID", false), "sr_PurID"));
+  UpdatePurMState(
+      TJons::S(SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(zSRID)}, col::sr_PurID, false), col::sr_PurID));
 }
 
 // ---- TInvAuditing -----------------------------------------------------------
@@ -192,10 +195,10 @@ class TReachedKeys {
   // A costing run re-costs its whole key from its time on, so a later line of
   // the same key (and serial) whose time is not earlier needs no run of its own.
   bool NeedsRun(const ISuperObject& line) {
-    const int64_t time = TJons::IV(line, "sre_Time"), old = TJons::IV(line, "sre_OldTime");
+    const int64_t time = TJons::IV(line, col::sre_Time), old = TJons::IV(line, col::sre_OldTime);
     const int64_t from = old > 0 ? std::min(time, old) : time;
-    const std::string key = TJons::S(line, "sre_CmID") + "|" + TJons::S(line, "sre_DepotID") + "|" +
-                            TJons::S(line, "sre_IMEI");
+    const std::string key = TJons::S(line, col::sre_CmID) + "|" + TJons::S(line, col::sre_DepotID) + "|" +
+                            TJons::S(line, col::sre_IMEI);
     auto it = FCostedFrom.find(key);
     if (it != FCostedFrom.end() && it->second <= from) return false;
     FCostedFrom[key] = from;
@@ -213,7 +216,9 @@ class TReachedKeys {
     for (const TInvKeyBalance& b : costing.LastStats().Balances) FKnown[{b.CmID, b.DepotID}] = b;
   }
   // A commodity and depot whose balance row the document changes.
-  void Touch(const ISuperObject& line) { FTouched.insert({TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID")}); }
+  void Touch(const ISuperObject& line) {
+    FTouched.insert({TJons::S(line, col::sre_CmID), TJons::S(line, col::sre_DepotID)});
+  }
   // The balance rows of the keys costed and of every key whose receipts take
   // their cost from them, once each.
   void SaveBalances(TInvAccntDBInv& inv) const {
@@ -223,8 +228,8 @@ class TReachedKeys {
         continue;
       }
       ISuperObject key = ISuperObject::Object();
-      key.SetS("sre_CmID", cm);
-      key.SetS("sre_DepotID", depot);
+      key.SetS(col::sre_CmID, cm);
+      key.SetS(col::sre_DepotID, depot);
       inv.SaveInv(key);
     }
   }
@@ -240,7 +245,7 @@ class TReachedKeys {
 void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
   RequireTransaction("TInvAuditing::AccntInv");
   ISuperObject header = GetReadDBSr()->ReadSR_J(zSRID);
-  if (!zIsAd && TJons::IV(header, "sr_Auditing") != 1) return;
+  if (!zIsAd && TJons::IV(header, col::sr_Auditing) != 1) return;
   if (zIsAd) CheckPostable(zSRID, header);
   SetAuditFlags(zSRID, zIsAd);                           // 1. the flags
   const std::set<std::string> orders = PostLines(zSRID);  // 2. costing, balance rows, order lines
@@ -262,12 +267,12 @@ void TInvAuditing::SetAuditFlags(const std::string& zSRID, bool zIsAd) {
   const TSqlArg id = TSqlArg::Id(zSRID);
   const std::string today = TodayText();
   ISuperObject flags = ISuperObject::Object();
-  flags.SetI("sr_Auditing", zIsAd ? 1 : 0);
-  flags.SetS("sr_AudDate", today);
+  flags.SetI(col::sr_Auditing, zIsAd ? 1 : 0);
+  flags.SetS(col::sr_AudDate, today);
   SQLiteDB->UpdateWhere(diSR, "sr_ID = ?", {id}, flags);
   ISuperObject lineFlags = ISuperObject::Object();
-  lineFlags.SetI("sre_Auditing", zIsAd ? 1 : 0);
-  lineFlags.SetS("sre_AudDate", today);
+  lineFlags.SetI(col::sre_Auditing, zIsAd ? 1 : 0);
+  lineFlags.SetS(col::sre_AudDate, today);
   SQLiteDB->UpdateWhere(diSRE, "sre_SRID = ?", {id}, lineFlags);
 }
 
@@ -283,10 +288,10 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
   std::set<std::string> orders;  // orders whose lines this document delivers
   TReachedKeys keys;
   for (const ISuperObject& line : TJons::Arr(lines)) {
-    const int64_t type = TJons::IV(line, "sre_TypeID");
+    const int64_t type = TJons::IV(line, col::sre_TypeID);
     // a service is never stocked: no costing and no balance row, but it
     // still completes the order lines it belongs to
-    const bool stocked = !FCmmdtRead->IsServerCm(TJons::S(line, "sre_CmID"));
+    const bool stocked = !FCmmdtRead->IsServerCm(TJons::S(line, col::sre_CmID));
     switch (FCatalog->GetRecType(type)) {
       case recOrderP:
       case recOrderS:
@@ -302,7 +307,8 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
         if (stocked && FCatalog->GetIsStock(type)) {
           // an empty commodity or depot still reaches the costing step,
           // which refuses it
-          if (keys.NeedsRun(line) || TJons::S(line, "sre_CmID").empty() || TJons::S(line, "sre_DepotID").empty()) {
+          if (keys.NeedsRun(line) || TJons::S(line, col::sre_CmID).empty() ||
+              TJons::S(line, col::sre_DepotID).empty()) {
             FInvInOut->Audit(line);
             keys.Reached(*FInvInOut);
           }
@@ -310,7 +316,7 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
         }
         // deliveries and the returns made from them move their order line
         {
-          const std::string orderID = FInvPur->DeliveryChanged(TJons::S(line, "sre_PurEID"));
+          const std::string orderID = FInvPur->DeliveryChanged(TJons::S(line, col::sre_PurEID));
           if (!orderID.empty()) orders.insert(orderID);
         }
         break;
@@ -325,13 +331,13 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
 
 void TInvAuditing::CompleteOrders(const std::string& zSRID, const ISuperObject& zHeader,
                                   const std::set<std::string>& zOrders) {
-  const TRecType family = FCatalog->GetRecType(TJons::IV(zHeader, "sr_TypeID"));
+  const TRecType family = FCatalog->GetRecType(TJons::IV(zHeader, col::sr_TypeID));
   if (family == recOrderP || family == recOrderS) {
     FInvPur->UpdatePurMState(zSRID);
     return;
   }
   for (const std::string& order : zOrders) FInvPur->UpdatePurMState(order);
-  const std::string purID = TJons::S(zHeader, "sr_PurID");
+  const std::string purID = TJons::S(zHeader, col::sr_PurID);
   if (!purID.empty() && !zOrders.count(purID)) FInvPur->UpdatePurState(zSRID);
 }
 
@@ -341,7 +347,7 @@ void TInvAuditing::KeepCostingTime(const std::string& zSRID) {
 }
 
 void TInvAuditing::AuditFunds(const ISuperObject& zHeader, bool zIsAd) {
-  const std::string srID = TJons::S(zHeader, "sr_ID");
+  const std::string srID = TJons::S(zHeader, col::sr_ID);
   // Every fund header of the document: its expense records (assembly and
   // disassembly) through the fund posting road, each on its own; the one
   // payment part with the document's open item below.
@@ -364,5 +370,5 @@ void TInvAuditing::AuditFunds(const ISuperObject& zHeader, bool zIsAd) {
     ISuperObject entries = SQLiteDB->GetRowsBy(diFnE, "fne_FNID = ?", {TSqlArg::Id(fnID)}, "fne_ID,fne_SRID,fne_Auditing,State");
     if (TJons::GetJArrCount(entries) > 0) fc->AuditFc(srID, entries, zIsAd);
   }
-  fc->UpdateRP(TJons::S(zHeader, "sr_CustID"));
+  fc->UpdateRP(TJons::S(zHeader, col::sr_CustID));
 }

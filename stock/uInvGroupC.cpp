@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kRead = "InvGroupDBRead";
 constexpr const char* kSave = "InvGroupDBSave";
 
-bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, "sre_CmID").empty(); }
+bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, col::sre_CmID).empty(); }
 
 // The quantity as a brief shows it: at most 2 decimals.
 std::string Num2(double v) { return TFun::FloatToStrB(v, 2); }
@@ -136,7 +137,7 @@ void TInvGroupC::ResetLists(bool zEmptyLines) {
 
 void TInvGroupC::Clear() {
   ResetLists(true);
-  qSreM->Items(0).SetD("sre_Num", 1);
+  qSreM->Items(0).SetD(col::sre_Num, 1);
   AddNullFnERow(true);
 }
 
@@ -158,20 +159,20 @@ ISuperObject TInvGroupC::AddNullFnERow(bool cIsToArr) {
 bool TInvGroupC::CmmdtClash(const ISuperObject& zMain, const ISuperObject& zParts, const ISuperObject& zScrap,
                             bool zAss, std::string& zMess) {
   zMess.clear();
-  const std::string cm = TJons::S(zMain, "sre_CmID");
+  const std::string cm = TJons::S(zMain, col::sre_CmID);
   auto holds = [](const ISuperObject& rows, const std::string& id) {
     for (const ISuperObject& r : TJons::Arr(rows))
-      if (!id.empty() && TJons::S(r, "sre_CmID") == id) return true;
+      if (!id.empty() && TJons::S(r, col::sre_CmID) == id) return true;
     return false;
   };
-  const std::string name = TJons::S(zMain, "sre_CmNM");
+  const std::string name = TJons::S(zMain, col::sre_CmNM);
   if (holds(zParts, cm)) zMess = name + "不能包含在零件表中";
   // the scrap list belongs to an assembly; a disassembly sends none
   else if (zAss && holds(zScrap, cm)) zMess = name + "不能包含在边角料表中";
   else if (zAss) {
     for (const ISuperObject& r : TJons::Arr(zScrap))
-      if (HasCmmdt(r) && holds(zParts, TJons::S(r, "sre_CmID"))) {
-        zMess = "边角料" + TJons::S(r, "sre_CmNM") + "不能包含在零件表中";
+      if (HasCmmdt(r) && holds(zParts, TJons::S(r, col::sre_CmID))) {
+        zMess = "边角料" + TJons::S(r, col::sre_CmNM) + "不能包含在零件表中";
         break;
       }
   }
@@ -183,11 +184,11 @@ TGroupCheck TInvGroupC::CheckStep(int zStep, const std::string& zPartsDepot, con
   std::string mess;
   switch (zStep) {
     case gsSource:
-      if (m.IsNil() || TJons::S(m, "sre_CmID").empty()) return {giCmd, "请选择" + CustCpt() + "!"};
+      if (m.IsNil() || TJons::S(m, col::sre_CmID).empty()) return {giCmd, "请选择" + CustCpt() + "!"};
       return {};
     case gsParts:
       if (qSr->GuyID().empty()) return {giGuy, "请选择经手人!"};
-      if (m.IsNil() || TFun::EqualFloat(TJons::DV(m, "sre_Num"), 0) <= 0) return {giNum, "请输入数量!"};
+      if (m.IsNil() || TFun::EqualFloat(TJons::DV(m, col::sre_Num), 0) <= 0) return {giNum, "请输入数量!"};
       if (qSr->DepotID().empty()) return {giDepot, "请选择仓库！"};
       if (CheckCmmdtErr(mess)) return {giTip, mess};
       if (qSreT->Count() == 0) return {giTip, cMsgNoParts};
@@ -238,8 +239,8 @@ bool TInvGroupC::CheckTracked(std::string& zMess) const {
   if (qAssOrDss) lists.push_back(qSreC);
   for (TInvSrE* l : lists)
     for (const ISuperObject& r : l->AList())
-      if (HasCmmdt(r) && TJons::IV(r, "sre_IsIMEI") != 0) {
-        zMess = TJons::S(r, "sre_CmNM") + "：" + cMsgGroupTracked;
+      if (HasCmmdt(r) && TJons::IV(r, col::sre_IsIMEI) != 0) {
+        zMess = TJons::S(r, col::sre_CmNM) + "：" + cMsgGroupTracked;
         return true;
       }
   return false;
@@ -403,7 +404,7 @@ TTPLists TInvGroupC::FetchTPLists(const std::string& zCmID) {
 }
 
 bool TInvGroupC::TakeTPLists(const TTPLists& zLists) {
-  if (zLists.CmID != TJons::S(MSrE(), "sre_CmID")) return false;
+  if (zLists.CmID != TJons::S(MSrE(), col::sre_CmID)) return false;
   qTempData = zLists.Temps.IsArray() ? zLists.Temps : ISuperObject::Array();
   qPlanData = zLists.Plans.IsArray() ? zLists.Plans : ISuperObject::Array();
   return true;
@@ -423,10 +424,10 @@ bool TInvGroupC::ReadTPList(const std::string& zCmID) {
 ISuperObject TInvGroupRW::GetSr(std::string& zSrID) {
   const ISuperObject m = IC.MSrE();
   ISuperObject row = IC.qSr->GetSaveData();
-  row.SetI("sr_TypeID", IC.TypeID());
-  row.SetS("sr_CmBrief",
-           IC.qADNode + TJons::S(m, "sre_CmNM") + Num2(TJons::DV(m, "sre_Num")) + TJons::S(m, "sre_Unit"));
-  zSrID = TJons::S(row, "sr_ID");
+  row.SetI(col::sr_TypeID, IC.TypeID());
+  row.SetS(col::sr_CmBrief,
+           IC.qADNode + TJons::S(m, col::sre_CmNM) + Num2(TJons::DV(m, col::sre_Num)) + TJons::S(m, col::sre_Unit));
+  zSrID = TJons::S(row, col::sr_ID);
   return row;
 }
 
@@ -446,23 +447,23 @@ ISuperObject TInvGroupRW::GetSrE(const std::string& zSrID) {
   }
   ISuperObject out = ISuperObject::Array();
   auto kept = [](const ISuperObject& r) {
-    return HasCmmdt(r) && TFun::EqualFloat(TJons::DV(r, "sre_Num"), 0) > 0 && !TJons::S(r, "sre_DepotID").empty() &&
-           TJons::IV(r, "State", 1) == 1;
+    return HasCmmdt(r) && TFun::EqualFloat(TJons::DV(r, col::sre_Num), 0) > 0 &&
+           !TJons::S(r, col::sre_DepotID).empty() && TJons::IV(r, "State", 1) == 1;
   };
   std::string mainID;
   auto take = [&](const ISuperObject& rows, int type, bool scrap) {
     for (const ISuperObject& r : rows) {
       if (!kept(r)) continue;
       ISuperObject c = r.Clone();
-      c.SetS("sre_SRID", zSrID);
-      ChkRowID(c, "sre_ID");
-      c.SetI("sre_TypeID", type);
-      if (type == IC.MainType() && mainID.empty()) mainID = TJons::S(c, "sre_ID");
+      c.SetS(col::sre_SRID, zSrID);
+      ChkRowID(c, col::sre_ID);
+      c.SetI(col::sre_TypeID, type);
+      if (type == IC.MainType() && mainID.empty()) mainID = TJons::S(c, col::sre_ID);
       if (scrap) {
-        c.SetS("sre_SREID", "");
-        for (const char* k : {"sre_Amount", "sre_BAmount", "sre_CostAmount"}) c.SetD(k, 0);
+        c.SetS(col::sre_SREID, "");
+        for (const char* k : {col::sre_Amount, col::sre_BAmount, col::sre_CostAmount}) c.SetD(k, 0);
       } else {
-        c.SetS("sre_SREID", mainID);
+        c.SetS(col::sre_SREID, mainID);
       }
       out.Add(c);
     }
@@ -474,9 +475,9 @@ ISuperObject TInvGroupRW::GetSrE(const std::string& zSrID) {
   // removed, so that the save does not keep it valid
   if (!zSrID.empty() && zSrID == IC.qSr->AID()) {
     std::set<std::string> sent;
-    for (const ISuperObject& r : out) sent.insert(TJons::S(r, "sre_ID"));
+    for (const ISuperObject& r : out) sent.insert(TJons::S(r, col::sre_ID));
     for (const ISuperObject& r : IC.FPrintSrEData) {
-      const std::string id = TJons::S(r, "sre_ID");
+      const std::string id = TJons::S(r, col::sre_ID);
       if (id.empty() || sent.count(id) || TJons::IV(r, "State", 1) != 1) continue;
       ISuperObject c = r.Clone();
       c.Delete("PriData");
@@ -504,9 +505,9 @@ ISuperObject TInvGroupRW::GetSrF() const {
       rec.SetS("fn_ID", TJons::S(r, "fn_ID"));
       rec.SetS("fn_CustID", cust);
       rec.SetS("fn_CustNM", TJons::S(r, "fn_CustNM"));
-      rec.SetS("fn_Date", TJons::S(sr, "sr_Date"));
-      rec.SetS("fn_GuyID", TJons::S(sr, "sr_GuyID"));
-      rec.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
+      rec.SetS("fn_Date", TJons::S(sr, col::sr_Date));
+      rec.SetS("fn_GuyID", TJons::S(sr, col::sr_GuyID));
+      rec.SetS("fn_ProjectID", TJons::S(sr, col::sr_ProjectID));
       rec.SetO(reqkey::FnE, ISuperObject::Array());
       out.Add(rec);
     }
@@ -536,7 +537,7 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
   const ISuperObject sr = pData.O("SR");
   // the kind is the stored document's: a page left on the other kind must
   // not send its lines reversed
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
   if (type == rectype::kAssembly || type == rectype::kDisassembly) {
     IC.SetAssOrDss(type == rectype::kAssembly);
     IC.qADNode = TInvGroupC::KindText(IC.qAssOrDss);
@@ -545,7 +546,7 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
   IC.qSr->SetSRData(sr);
   ISuperObject m = ISuperObject::Array(), t = ISuperObject::Array(), c = ISuperObject::Array();
   for (const ISuperObject& r : IC.FPrintSrEData) {
-    switch (TJons::IV(r, "sre_TypeID")) {
+    switch (TJons::IV(r, col::sre_TypeID)) {
       case rectype::kAsmProduct: case rectype::kDisProduct: m.Add(r.Clone()); break;
       case rectype::kDisPart: case rectype::kAsmPart: t.Add(r.Clone()); break;
       case rectype::kScrap: c.Add(r.Clone()); break;
@@ -569,7 +570,7 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
 bool TInvGroupRW::ReadData(const std::string& zID) {
   ISuperObject ans = DataPostEx.Exe(kRead, "ExReadRow", IdReq("ID", zID));
   if (!TJons::IsValid(ans, true)) return false;
-  if (TJons::S(ans.O("SR"), "sr_ID") != zID) {
+  if (TJons::S(ans.O("SR"), col::sr_ID) != zID) {
     TJons::ShowTip(cMsgInvGone);
     return false;
   }
@@ -604,7 +605,7 @@ bool TInvGroupRW::AuditUn() {
   }
   if (IC.IsNewSt()) return false;
   if (!TInvRW::Ask(cMsgGroupAskUnAudit)) return false;
-  ISuperObject ans = DataPostEx.Save(kSave, "ExUnAudit", IdReq("sr_ID", IC.qSr->AID()));
+  ISuperObject ans = DataPostEx.Save(kSave, "ExUnAudit", IdReq(col::sr_ID, IC.qSr->AID()));
   if (!TJons::IsValid(ans)) return false;
   IC.qSr->SetAudt(false);
   for (TInvSrE* l : {IC.qSreM, IC.qSreT, IC.qSreC}) l->SetAudt(false);
@@ -639,12 +640,12 @@ void TInvGroupTemp::AddSre(const ISuperObject& zData, ISuperObject& NewData) {
   NewData = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(zData)) {
     ISuperObject o = ISuperObject::Object();
-    o.SetS("I", TJons::S(r, "sre_CmID"));
-    o.SetS("P", TJons::S(r, "sre_CmNM"));
-    o.SetD("N", TJons::DV(r, "sre_Num"));
-    o.SetS("D", TJons::S(r, "sre_DepotID"));
-    o.SetS("DN", TJons::S(r, "sre_Depot"));
-    o.SetS("U", TJons::S(r, "sre_Unit"));
+    o.SetS("I", TJons::S(r, col::sre_CmID));
+    o.SetS("P", TJons::S(r, col::sre_CmNM));
+    o.SetD("N", TJons::DV(r, col::sre_Num));
+    o.SetS("D", TJons::S(r, col::sre_DepotID));
+    o.SetS("DN", TJons::S(r, col::sre_Depot));
+    o.SetS("U", TJons::S(r, col::sre_Unit));
     NewData.Add(o);
   }
 }
@@ -661,7 +662,8 @@ std::string TInvGroupTemp::ListNode(const ISuperObject& zRows, const std::string
     if (!HasCmmdt(r)) continue;
     // the summary names the first four parts; the count counts them all
     if (++parts <= 4)
-      text += Num2(TJons::DV(r, "sre_Num")) + TJons::S(r, "sre_Unit") + NodeName(TJons::S(r, "sre_CmNM")) + ",";
+      text +=
+          Num2(TJons::DV(r, col::sre_Num)) + TJons::S(r, col::sre_Unit) + NodeName(TJons::S(r, col::sre_CmNM)) + ",";
   }
   if (text.empty()) return "";
   text.pop_back();
@@ -676,16 +678,17 @@ ISuperObject TInvGroupTemp::ToTemp() {
   ISuperObject row = ISuperObject::Object();
   row.SetS("tp_ID", "");
   ChkRowID(row, "tp_ID");
-  row.SetS("tp_Date", TJons::S(h->SRData(), "sr_Date"));
+  row.SetS("tp_Date", TJons::S(h->SRData(), col::sr_Date));
   row.SetI("tp_ADType", IC->AssOrDss() ? 1 : 0);
   row.SetI("tp_TypeID", IC->TypeID());
   row.SetS("tp_DepotID", h->DepotID());
   row.SetS("tp_DepoyToID", h->DepotToID());
-  row.SetS("tp_Name", IC->ADNode() + TJons::S(m, "sre_CmNM") + Num2(TJons::DV(m, "sre_Num")) + TJons::S(m, "sre_Unit"));
-  row.SetS("tp_CmdID", TJons::S(m, "sre_CmID"));
-  row.SetS("tp_CmdNM", TJons::S(m, "sre_CmNM"));
-  row.SetD("tp_CmNum", TJons::DV(m, "sre_Num"));
-  row.SetS("tp_CmUnit", TJons::S(m, "sre_Unit"));
+  row.SetS("tp_Name",
+           IC->ADNode() + TJons::S(m, col::sre_CmNM) + Num2(TJons::DV(m, col::sre_Num)) + TJons::S(m, col::sre_Unit));
+  row.SetS("tp_CmdID", TJons::S(m, col::sre_CmID));
+  row.SetS("tp_CmdNM", TJons::S(m, col::sre_CmNM));
+  row.SetD("tp_CmNum", TJons::DV(m, col::sre_Num));
+  row.SetS("tp_CmUnit", TJons::S(m, col::sre_Unit));
   ISuperObject gt, gc;
   AddSre(IC->DataT(), gt);
   AddSre(IC->DataC(), gc);
@@ -730,9 +733,9 @@ bool TInvGroupTemp::ReadTempRow(const std::string& zTpID) {
   std::vector<std::string> gone;
   ISuperObject m;
   if (CmmdtLine(TJons::S(tp, "tp_CmdID"), h->DepotID(), m)) {
-    m.SetD("sre_Num", TJons::DV(tp, "tp_CmNum"));
-    m.SetS("sre_Unit", TJons::S(tp, "tp_CmUnit"));
-    m.SetS("sre_DepotID", TJons::S(tp, "tp_DepotID"));
+    m.SetD(col::sre_Num, TJons::DV(tp, "tp_CmNum"));
+    m.SetS(col::sre_Unit, TJons::S(tp, "tp_CmUnit"));
+    m.SetS(col::sre_DepotID, TJons::S(tp, "tp_DepotID"));
     IC->qSreM->SetSreData(m);
   } else {
     gone.push_back(TJons::S(tp, "tp_CmdNM"));
@@ -748,10 +751,10 @@ bool TInvGroupTemp::ReadTempRow(const std::string& zTpID) {
         gone.push_back(TJons::S(e, "P"));
         continue;
       }
-      l.SetD("sre_Num", TJons::DV(e, "N"));
-      l.SetS("sre_DepotID", TJons::S(e, "D"));
-      l.SetS("sre_Depot", TJons::S(e, "DN"));
-      l.SetS("sre_Unit", TJons::S(e, "U"));
+      l.SetD(col::sre_Num, TJons::DV(e, "N"));
+      l.SetS(col::sre_DepotID, TJons::S(e, "D"));
+      l.SetS(col::sre_Depot, TJons::S(e, "DN"));
+      l.SetS(col::sre_Unit, TJons::S(e, "U"));
       TInvSrE::PriceTimesNum(l);
       zList->SetSreData(l);
     }
@@ -846,9 +849,9 @@ bool TInvGroupPlan::ReadPlanRow(const std::string& zPlID) {
   if (!TJons::S(plan, "pl_GuyID").empty()) h->SetGuyID(TJons::S(plan, "pl_GuyID"));
   ISuperObject m;
   if (CmmdtLine(TJons::S(plan, "pl_CmdID"), h->DepotID(), m)) {
-    m.SetD("sre_Num", TJons::DV(plan, "pl_CmNum"));
-    m.SetS("sre_Unit", TJons::S(plan, "pl_CmUnit"));
-    m.SetS("sre_DepotID", TJons::S(plan, "pl_DepotID"));
+    m.SetD(col::sre_Num, TJons::DV(plan, "pl_CmNum"));
+    m.SetS(col::sre_Unit, TJons::S(plan, "pl_CmUnit"));
+    m.SetS(col::sre_DepotID, TJons::S(plan, "pl_DepotID"));
     IC->qSreM->SetSreData(m);
   } else {
     IC->qSreM->AddNullCmmRow(true);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 
+#include "core/uColsStock.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -39,7 +40,7 @@ int64_t StoredType(const std::string& zID) {
   if (!IsHexID(zID)) return 0;
   return TJons::IV(SQLiteDB->QueryRow("SELECT sr_TypeID FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = ?",
                                       {TSqlArg::Id(zID)}),
-                   "sr_TypeID");
+                   col::sr_TypeID);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ ISuperObject TInvGroupDBRead::ExReadList(const ISuperObject& pData, const ISuper
   ISuperObject rows = rd->ReadListData(rd->GetWhere(qry));
   rd->DataSorting(rows, TJons::IV(qry, "SbjJS"));
   for (const ISuperObject& r : TJons::Arr(rows))
-    r.SetS("sr_TypeNM", TJons::IV(r, "sr_TypeID") == 151 ? "加工成品" : "拆解成品");
+    r.SetS(col::sr_TypeNM, TJons::IV(r, col::sr_TypeID) == 151 ? "加工成品" : "拆解成品");
   return rows;
 }
 
@@ -92,12 +93,12 @@ ISuperObject TInvGroupDBRead::ExReadTempList(const ISuperObject& pData, const IS
 std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   const ISuperObject sr = zReq.O(reqkey::SR);
   if (!sr.IsObject()) return cMsgBadData;
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
   if (type != 151 && type != 251) return cMsgGroupBadType;
   const bool ass = type == 151;
   // a stored document of another type (a plan's or a project's own
   // document) is never written over
-  const std::string id = TJons::S(sr, "sr_ID");
+  const std::string id = TJons::S(sr, col::sr_ID);
   if (!id.empty() && !IsHexID(id)) return cMsgBadData;
   const int64_t stored = StoredType(id);
   if (stored != 0 && stored != type) return cMsgGroupBadType;
@@ -105,7 +106,7 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   ISuperObject main, parts = ISuperObject::Array(), scrap = ISuperObject::Array();
   int mains = 0;
   for (const ISuperObject& r : TJons::Arr(zReq.A(reqkey::SRE))) {
-    const int64_t t = TJons::IV(r, "sre_TypeID");
+    const int64_t t = TJons::IV(r, col::sre_TypeID);
     const bool kindsLine = t == (ass ? 152 : 252) || t == (ass ? 253 : 153) || (ass && t == 154);
     // a line sent removed only has to be of the document's kind
     if (TJons::IV(r, "State", 1) != 1) {
@@ -131,7 +132,7 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   for (const ISuperObject& r : parts) all.Add(r);
   for (const ISuperObject& r : scrap) all.Add(r);
   for (const ISuperObject& r : all) {
-    const std::string cm = TJons::S(r, "sre_CmID");
+    const std::string cm = TJons::S(r, col::sre_CmID);
     if (!IsHexID(cm)) return cMsgBadData;
     const ISuperObject c = SQLiteDB->QueryRow(
         "SELECT c_Name FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = ? AND c_FineID <> 0", {TSqlArg::Id(cm)});

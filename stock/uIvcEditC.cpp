@@ -1,5 +1,6 @@
 #include "stock/uIvcEditC.h"
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -32,7 +33,7 @@ void TIvcEditC::SetFData(const ISuperObject& zRows) {
   }
   if (qDataRows.Length() == 0) return;
   const ISuperObject first = qDataRows.At(0);
-  FCustID = TJons::S(first, "sr_CustID");
+  FCustID = TJons::S(first, col::sr_CustID);
   FIsSystem = TJons::IV(first, "cn_System") == 1;
   FCaption = TJons::S(first, "cn_Name");
   FCoName = TJons::S(first, "cn_CoName");

@@ -1,5 +1,6 @@
 #include "stock/uProjectC.h"
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -16,10 +17,10 @@ constexpr int kExpenseBudget = 853;
 
 // The line's stock cost columns for its commodity, depot, unit and quantity.
 void RefreshCost(const TInvSrE& zLines, const ISuperObject& zLine) {
-  if (TJons::S(zLine, "sre_CmID").empty()) return;
+  if (TJons::S(zLine, col::sre_CmID).empty()) return;
   const double price = zLines.GetInvCostPrice(zLine);
-  zLine.SetD("sre_InvPrice", price);
-  zLine.SetD("sre_InvAmount", TJons::DV(zLine, "sre_Num") * price);
+  zLine.SetD(col::sre_InvPrice, price);
+  zLine.SetD(col::sre_InvAmount, TJons::DV(zLine, col::sre_Num) * price);
 }
 
 // A stored row (it has an id) switches State 1 ↔ 0; an unsaved one goes.
@@ -120,11 +121,11 @@ ISuperObject TProjectC::Line(int zDataIdx) const {
 bool TProjectC::PickCmmdt(int zDataIdx, const std::string& zCmID) {
   const ISuperObject line = Line(zDataIdx);
   if (!line) return false;
-  std::string depot = TJons::S(line, "sre_DepotID");
+  std::string depot = TJons::S(line, col::sre_DepotID);
   if (depot.empty()) depot = ProDepotID();
   const bool ok = SetCmmdtToSrE(zCmID, depot, qSrObj->CustID(), line, qSrObj->CustPriTp(), false, qSrObj->IsSell());
-  line.SetS("sre_DepotID", depot);
-  line.SetI("sre_TypeID", kBudgetLine);
+  line.SetS(col::sre_DepotID, depot);
+  line.SetI(col::sre_TypeID, kBudgetLine);
   RefreshCost(*qSreObj, line);
   return ok;
 }
@@ -133,10 +134,10 @@ void TProjectC::EditSrCell(int zDataIdx, const std::string& zField, const std::s
   const ISuperObject line = Line(zDataIdx);
   if (!line) return;
   TInvSrE::EditLine(line, zField, zText);
-  if (zField == "sre_Num" || zField == "sre_Unit") RefreshCost(*qSreObj, line);
+  if (zField == col::sre_Num || zField == col::sre_Unit) RefreshCost(*qSreObj, line);
 }
 
-void TProjectC::DelOrSwitchLine(int zDataIdx) { DelOrSwitch(qSreObj->AList(), zDataIdx, "sre_ID"); }
+void TProjectC::DelOrSwitchLine(int zDataIdx) { DelOrSwitch(qSreObj->AList(), zDataIdx, col::sre_ID); }
 
 void TProjectC::ChangeDepot(const std::string& zDepotID, const std::string& zDepotNM) {
   SetProDepotID(zDepotID);
@@ -216,7 +217,7 @@ ISuperObject TProjectC::SaveRequest(TSaveType zSaveType) {
   req.SetO("Fn", qPayFn->Row().Clone());
   req.SetO("FnE", qPayData.Clone());
   ISuperObject sr = qSrObj->SRData().Clone();
-  sr.SetI("sr_TypeID", kProjectType);
+  sr.SetI(col::sr_TypeID, kProjectType);
   req.SetO("SR", sr);
   req.SetO("SRE", qSreObj->AList().Clone());
   req.SetO("Pro", qProData.Clone());

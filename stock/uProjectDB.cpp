@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
@@ -200,14 +201,14 @@ ISuperObject TProjectDBSave::ExSave(const ISuperObject& pData, const ISuperObjec
     const int64_t st = TJons::IV(stored, "State");
     if (st != 1 && st != 4) throw std::runtime_error(cMsgProLocked);
     // a project keeps its own budgets: the ids sent never take another document
-    if (!TJons::S(stored, "pr_InvID").empty()) sr.SetS("sr_ID", TJons::S(stored, "pr_InvID"));
+    if (!TJons::S(stored, "pr_InvID").empty()) sr.SetS(col::sr_ID, TJons::S(stored, "pr_InvID"));
     if (!TJons::S(stored, "pr_PayID").empty()) fn.SetS("fn_ID", TJons::S(stored, "pr_PayID"));
   }
   // never write over a stored document of another kind
-  const std::string srID = TJons::S(sr, "sr_ID");
+  const std::string srID = TJons::S(sr, col::sr_ID);
   if (!srID.empty()) {
-    const ISuperObject was = SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(srID)}, "sr_TypeID");
-    if (was.IsObject() && TJons::IV(was, "sr_TypeID") != kProjectType) throw std::runtime_error(cMsgProWrongType);
+    const ISuperObject was = SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(srID)}, col::sr_TypeID);
+    if (was.IsObject() && TJons::IV(was, col::sr_TypeID) != kProjectType) throw std::runtime_error(cMsgProWrongType);
   }
   const std::string fnID = TJons::S(fn, "fn_ID");
   if (!fnID.empty()) {
@@ -216,9 +217,9 @@ ISuperObject TProjectDBSave::ExSave(const ISuperObject& pData, const ISuperObjec
   }
 
   // the material budget: a stock document that is never audited
-  sr.SetI("sr_TypeID", kProjectType);
-  sr.SetS("sr_ProjectID", proID);
-  for (const ISuperObject& e : sre) e.SetI("sre_TypeID", kBudgetLine);
+  sr.SetI(col::sr_TypeID, kProjectType);
+  sr.SetS(col::sr_ProjectID, proID);
+  for (const ISuperObject& e : sre) e.SetI(col::sre_TypeID, kBudgetLine);
   TSaveDB_Sr* srw = GetSaveDBSr();
   const TStoredHeader was = srw->SaveSR(req);
   srw->SaveSRE(req, was);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "stock/uProposalQuery.h"
@@ -41,11 +42,11 @@ void TSaleToPurC::ProcessRow(const ISuperObject& zRow) {
     std::vector<std::string> code, name, date, arDate, num;
     double sum = 0;
     for (const ISuperObject& e : TJons::Arr(zRow.O(zData))) {
-      const double open = TJons::DV(e, "sre_BNum");
-      code.push_back(TJons::S(e, "sr_Code"));
+      const double open = TJons::DV(e, col::sre_BNum);
+      code.push_back(TJons::S(e, col::sr_Code));
       name.push_back(TJons::S(e, "re_Name"));
-      date.push_back(TJons::S(e, "sr_Date"));
-      arDate.push_back(TJons::S(e, "sr_ArDate"));
+      date.push_back(TJons::S(e, col::sr_Date));
+      arDate.push_back(TJons::S(e, col::sr_ArDate));
       num.push_back(FUnit.CnvBaseToNumD(unit, open, true));
       sum += (TJons::IV(e, "re_Refund") < 0 ? -1 : 1) * open;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -19,14 +20,14 @@ bool IsPurchaseSide(int64_t zTypeID) {
 
 ISuperObject LineEntry(const ISuperObject& r) {
   ISuperObject e = ISuperObject::Object();
-  e.SetS("sr_ID", TJons::S(r, "sr_ID"));
-  e.SetS("sr_Code", TJons::S(r, "sr_Code"));
-  e.SetS("sre_Unit", TJons::S(r, "sre_Unit"));
-  e.SetD("sre_BNum", std::max(TJons::DV(r, "sre_BNum") - TJons::DV(r, "DoneNum"), 0.0));
+  e.SetS(col::sr_ID, TJons::S(r, col::sr_ID));
+  e.SetS(col::sr_Code, TJons::S(r, col::sr_Code));
+  e.SetS(col::sre_Unit, TJons::S(r, col::sre_Unit));
+  e.SetD(col::sre_BNum, std::max(TJons::DV(r, col::sre_BNum) - TJons::DV(r, "DoneNum"), 0.0));
   e.SetI("re_Refund", TJons::IV(r, "re_Refund") < 0 ? -1 : 1);
   e.SetS("re_Name", TJons::S(r, "re_Name"));
-  e.SetS("sr_Date", TFun::DateValueD(TJons::S(r, "sr_Date")));
-  e.SetS("sr_ArDate", TFun::DateValueD(TJons::S(r, "sr_ArDate")));
+  e.SetS(col::sr_Date, TFun::DateValueD(TJons::S(r, col::sr_Date)));
+  e.SetS(col::sr_ArDate, TFun::DateValueD(TJons::S(r, col::sr_ArDate)));
   return e;
 }
 
@@ -37,7 +38,7 @@ ISuperObject TSaleToPurDBRead::ExReadList(const ISuperObject& pData, const ISupe
   if (!proposal::ReadQuery(pData, q)) return ResultFalse(proposal::cBadQuery);
   std::string sql = "SELECT * FROM " + TSqlMerge::T(diSaleToPur) + " WHERE " + TSqlMerge::FixWhere("", false);
   TSqlArgs args;
-  proposal::AddKeyConditions(q, "c_ID", "sr_DepotID", sql, args);
+  proposal::AddKeyConditions(q, "c_ID", col::sr_DepotID, sql, args);
   const std::string sDate = GetDataS(pData, "SDate"), eDate = GetDataS(pData, "EDate");
   if (!sDate.empty()) {
     // the range chooses the sale side; open purchase-side lines count whatever their date
@@ -70,9 +71,9 @@ ISuperObject TSaleToPurDBRead::ExReadList(const ISuperObject& pData, const ISupe
     }
     ISuperObject& row = it->second;
     // the stock of each depot once, however many lines name it
-    if (depotsOf[cm].insert(TJons::S(r, "sr_DepotID")).second)
+    if (depotsOf[cm].insert(TJons::S(r, col::sr_DepotID)).second)
       row.SetD("InvSum", row.D("InvSum") + TJons::DV(r, "InvNum"));
-    row.O(IsPurchaseSide(TJons::IV(r, "sr_TypeID")) ? "PData" : "SData").Add(LineEntry(r));
+    row.O(IsPurchaseSide(TJons::IV(r, col::sr_TypeID)) ? "PData" : "SData").Add(LineEntry(r));
   }
   return out;
 }

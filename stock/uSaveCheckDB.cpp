@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
@@ -47,28 +48,28 @@ bool TSaveCheckDB::IsCust(const std::string& zCustID, std::string& zMess) {
 
 bool TSaveCheckDB::IsPurIsEnd(const std::string& zPurID, std::string& zMess) {
   if (zPurID.empty()) return true;
-  ISuperObject row = SQLiteDB->GetRow(diSR, Where("sr_ID", zPurID), "sr_IsEnd, State, sr_Auditing");
+  ISuperObject row = SQLiteDB->GetRow(diSR, Where(col::sr_ID, zPurID), "sr_IsEnd, State, sr_Auditing");
   zMess = OrderRefusal(row, BookAuditsByHand());
   return zMess.empty();
 }
 
 std::string TSaveCheckDB::OrderRefusal(const ISuperObject& zOrder, bool zAuditsByHand) {
   if (TJons::IsNull(zOrder)) return "订单已经不存在了！";
-  if (TJons::IV(zOrder, "sr_IsEnd") == 2) return "订单已完结，不能继续操作！";
+  if (TJons::IV(zOrder, col::sr_IsEnd) == 2) return "订单已完结，不能继续操作！";
   if (TJons::IV(zOrder, "State") != istValid) return "订单被关闭或作废，不能继续操作！";
-  if (zAuditsByHand && TJons::IV(zOrder, "sr_Auditing") == 0) return "订单还未审核，不能继续操作！";
+  if (zAuditsByHand && TJons::IV(zOrder, col::sr_Auditing) == 0) return "订单还未审核，不能继续操作！";
   return {};
 }
 
 bool TSaveCheckDB::IsPurAudit(const std::string& zID, std::string& zMess) {
   if (zID.empty()) return true;  // a new document gets its id when it is written
-  ISuperObject row = SQLiteDB->GetRow(diSR, Where("sr_ID", zID), "State, sr_Auditing");
+  ISuperObject row = SQLiteDB->GetRow(diSR, Where(col::sr_ID, zID), "State, sr_Auditing");
   if (TJons::IsNull(row)) return true;
   if (TJons::IV(row, "State") != istValid) {
     zMess = "单据被关闭或作废，不能继续操作！";
     return false;
   }
-  if (BookAuditsByHand() && TJons::IV(row, "sr_Auditing") == 1) {
+  if (BookAuditsByHand() && TJons::IV(row, col::sr_Auditing) == 1) {
     zMess = "单据已经审核，不能继续操作！";
     return false;
   }
@@ -149,7 +150,7 @@ bool TSaveCheckDB::KeepsTakenOver(const std::string& zID, const ISuperObject& pS
   const double taken = EntriesNaming(zID, kTakenOverCond, cMoneySum);
   if (TFun::EqualFloat(taken, 0) <= 0) return true;
   if (TFun::EqualFloat(PaidAfterSave(zID, pSRF, pSRFE), taken) >= 0) return true;
-  zMess = SQLiteDB->GetValue(diSR, Where("sr_ID", zID), "sr_Code") + "定金已转入其他单据，不能少于已转入的金额！";
+  zMess = SQLiteDB->GetValue(diSR, Where(col::sr_ID, zID), col::sr_Code) + "定金已转入其他单据，不能少于已转入的金额！";
   return false;
 }
 
@@ -182,8 +183,8 @@ std::string TSaveCheckDB::SheetSideOther(const std::string& zSheetID, int64_t zT
 }
 
 bool TSaveCheckDB::CheckSheetSide(const ISuperObject& pSR, std::string& zMess) {
-  const int64_t type = TJons::IV(pSR, "sr_TypeID");
-  if (SheetSideOther(TJons::S(pSR, "sr_PdID"), type, TJons::S(pSR, "sr_ID")).empty()) return true;
+  const int64_t type = TJons::IV(pSR, col::sr_TypeID);
+  if (SheetSideOther(TJons::S(pSR, col::sr_PdID), type, TJons::S(pSR, col::sr_ID)).empty()) return true;
   zMess = type == rectype::kCheckGain ? "不能重复生成盘盈单！" : "不能重复生成盘亏单！";
   return false;
 }
@@ -211,12 +212,12 @@ bool TSaveCheckDB::CheckIMEI(const ISuperObject& pSR, const ISuperObject& pSRE, 
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> serials;  // by commodity and depot
   std::set<std::string> seen;
   for (const ISuperObject& l : TJons::Arr(pSRE)) {
-    if (TJons::IV(l, "State", istValid) != istValid || TJons::IV(l, "sre_IsIMEI") != 2) continue;
-    if (!IssuesStock(TJons::IV(l, "sre_TypeID", TJons::IV(pSR, "sr_TypeID")), issues)) continue;
-    const std::string cm = UpperCase(TJons::S(l, "sre_CmID"));
-    std::string depot = UpperCase(TJons::S(l, "sre_DepotID"));
-    if (depot.empty()) depot = UpperCase(TJons::S(pSR, "sr_DepotID"));
-    for (std::string sn : TFun::StrToList(TJons::S(l, "sre_IMEI"))) {
+    if (TJons::IV(l, "State", istValid) != istValid || TJons::IV(l, col::sre_IsIMEI) != 2) continue;
+    if (!IssuesStock(TJons::IV(l, col::sre_TypeID, TJons::IV(pSR, col::sr_TypeID)), issues)) continue;
+    const std::string cm = UpperCase(TJons::S(l, col::sre_CmID));
+    std::string depot = UpperCase(TJons::S(l, col::sre_DepotID));
+    if (depot.empty()) depot = UpperCase(TJons::S(pSR, col::sr_DepotID));
+    for (std::string sn : TFun::StrToList(TJons::S(l, col::sre_IMEI))) {
       sn = Trim(sn);
       if (sn.empty()) continue;
       if (!seen.insert(cm + "/" + depot + "/" + sn).second) {
@@ -226,7 +227,7 @@ bool TSaveCheckDB::CheckIMEI(const ISuperObject& pSR, const ISuperObject& pSRE, 
       serials[{cm, depot}].push_back(sn);
     }
   }
-  const std::string id = TJons::S(pSR, "sr_ID");
+  const std::string id = TJons::S(pSR, col::sr_ID);
   for (const auto& [key, sns] : serials) {
     const std::vector<std::string> stocked = TInvSNList::InStock(key.first, sns, id, key.second);
     const std::set<std::string> in(stocked.begin(), stocked.end());
@@ -275,16 +276,16 @@ bool TSaveCheckDB::CheckSave(const ISuperObject& pData, std::string& zMess) {
     zMess = "提交数据有误！";
     return false;
   }
-  const std::string id = TJons::S(sr, "sr_ID");
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
-  if (!IsOpenPeriod(TJons::S(sr, "sr_Date"), zMess)) return false;
+  const std::string id = TJons::S(sr, col::sr_ID);
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
+  if (!IsOpenPeriod(TJons::S(sr, col::sr_Date), zMess)) return false;
   // a stored document may not leave a closed period either
   if (!id.empty()) {
-    const std::string stored = SQLiteDB->GetValue(diSR, Where("sr_ID", id), "sr_Date");
+    const std::string stored = SQLiteDB->GetValue(diSR, Where(col::sr_ID, id), col::sr_Date);
     if (!stored.empty() && !IsOpenPeriod(stored, zMess)) return false;
   }
-  if (!IsCust(TJons::S(sr, "sr_CustID"), zMess)) return false;
-  if ((type == 102 || type == 202) && !IsPurIsEnd(TJons::S(sr, "sr_PurID"), zMess)) return false;
+  if (!IsCust(TJons::S(sr, col::sr_CustID), zMess)) return false;
+  if ((type == 102 || type == 202) && !IsPurIsEnd(TJons::S(sr, col::sr_PurID), zMess)) return false;
   if (!IsPurAudit(id, zMess)) return false;
   if (!CheckFnnPR(id, zMess)) return false;
   if (!KeepsTakenOver(id, pData.O(reqkey::SRF), pData.O(reqkey::SRFE), zMess)) return false;

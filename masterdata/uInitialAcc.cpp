@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "platform/DataGrid.h"
@@ -51,7 +52,7 @@ void TFrInitialAcc::Init() {
   TGridEdit& g = *qGridE;
   g.AddCol("", "序", 35, taCenter, {}, false);
   g.AddCol("fa_Name", "账户", 120, taLeftJustify, {}, true);
-  g.AddCol("fne_Money", "金额", 140, taRightJustify, {tctDouble}, true);
+  g.AddCol(col::fne_Money, "金额", 140, taRightJustify, {tctDouble}, true);
   g.AddCol("", "", 80, taLeftJustify, {tctAutoCol}, false);
   g.AddCol("OldItem", "删除", 50, taCenter, {}, false);
   g.AddCol("State", "", 0, taLeftJustify, {tctState}, false);
@@ -73,7 +74,7 @@ void TFrInitialAcc::Init() {
     if (field == "fa_Name") {
       FC.SetName(idx, text);
       ASG_Data->SetCells(c, r, QString::fromStdString(TJons::S(FC.FACData().At(idx), "fa_Name")));
-    } else if (field == "fne_Money") {
+    } else if (field == col::fne_Money) {
       ASG_Data->SetCells(c, r, QString::fromStdString(TFun::FloatToStrB(FC.SetMoney(idx, text), 2)));
     } else {
       return true;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
@@ -191,15 +192,15 @@ void KeepOpeningPeriod(TSrvStore& store, const TScope& s, int64_t branch, int64_
   if (!docs) return;
   for (const ISuperObject& doc : docs) {
     ISuperObject head = ISuperObject::Object();
-    head.SetS("fn_ID", doc.S("fn_ID"));
+    head.SetS(col::fn_ID, doc.S(col::fn_ID));
     head.SetI("AccPer", period);
     store.WriteRows(cFnTable, head, s.Acc, ct, now);
-    ISuperObject lines = store.Rows(cFnETable, "fne_FNID = " + TSqlMerge::X(doc.S("fn_ID")));
+    ISuperObject lines = store.Rows(cFnETable, "fne_FNID = " + TSqlMerge::X(doc.S(col::fn_ID)));
     if (!lines) continue;
     for (const ISuperObject& line : lines) {
       ISuperObject l = ISuperObject::Object();
-      l.SetS("fne_ID", line.S("fne_ID"));
-      l.SetS("fne_SRID", cNoDocument);
+      l.SetS(col::fne_ID, line.S(col::fne_ID));
+      l.SetS(col::fne_SRID, cNoDocument);
       l.SetI("AccPer", period);
       store.WriteRows(cFnETable, l, s.Acc, ct, now);
     }
@@ -252,7 +253,7 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
   // the document: one per book and branch, whatever id the client made
   ISuperObject sentFn = part.O("Fn");
   ISuperObject docs = OpeningDocs(store, s, s.Branch);
-  std::string fnID = docs && docs.Length() > 0 ? docs.At(0).S("fn_ID") : sentFn.S("fn_ID");
+  std::string fnID = docs && docs.Length() > 0 ? docs.At(0).S(col::fn_ID) : sentFn.S(col::fn_ID);
   if (!IsHexID(fnID)) Refuse("期初单据编号有误！");
   const std::string fnDate = FormatDateTime("yyyy-mm-dd", EncodeDate(static_cast<int>(period / 100),
                                                                       static_cast<int>(period % 100), 1));
@@ -264,28 +265,28 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
   if (sentLines) {
     for (const ISuperObject& in : sentLines) {
       if (!in.IsObject()) Refuse(cMsgBadData);
-      const std::string accID = in.S("fne_FnAccID");
+      const std::string accID = in.S(col::fne_FnAccID);
       if (!IsHexID(accID)) Refuse("账户编号有误！");
       ISuperObject acc = store.Row(cAccTable, "fa_ID = " + TSqlMerge::X(accID) + " AND UserCode = " + s.UC());
       if (!acc) Refuse("账户不存在或已删除！");
       // one line per account: a line the document already holds keeps its id
-      std::string lineID = in.S("fne_ID");
+      std::string lineID = in.S(col::fne_ID);
       if (stored)
         for (const ISuperObject& old : stored)
-          if (old.S("fne_FnAccID") == accID) lineID = old.S("fne_ID");
+          if (old.S(col::fne_FnAccID) == accID) lineID = old.S(col::fne_ID);
       if (!IsHexID(lineID)) Refuse("期初明细编号有误！");
       const int64_t state = acc.I("State") == 1 && SrvState(in, 0, 2, 1) != 0 ? 1 : 0;
-      const double money = SrvAmount(in, "fne_Money");
+      const double money = SrvAmount(in, col::fne_Money);
       ISuperObject line = ISuperObject::Object();
-      line.SetS("fne_ID", lineID);
-      line.SetS("fne_FNID", fnID);
-      line.SetS("fne_SRID", cNoDocument);
-      line.SetI("fne_SbjCode", cOpeningFundSbj);
-      line.SetS("fne_Somm", acc.S("fa_Name"));
-      line.SetD("fne_Money", money);
-      line.SetS("fne_FnAccID", accID);
-      line.SetS("fne_Date", fnDate);
-      line.SetI("fne_Auditing", 1);
+      line.SetS(col::fne_ID, lineID);
+      line.SetS(col::fne_FNID, fnID);
+      line.SetS(col::fne_SRID, cNoDocument);
+      line.SetI(col::fne_SbjCode, cOpeningFundSbj);
+      line.SetS(col::fne_Somm, acc.S("fa_Name"));
+      line.SetD(col::fne_Money, money);
+      line.SetS(col::fne_FnAccID, accID);
+      line.SetS(col::fne_Date, fnDate);
+      line.SetI(col::fne_Auditing, 1);
       line.SetI("State", state);
       line.SetI("AccPer", period);
       line.SetI("AccBookID", s.Book);
@@ -295,13 +296,13 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
     }
   }
   ISuperObject head = ISuperObject::Object();
-  head.SetS("fn_ID", fnID);
-  head.SetI("fn_TypeID", cOpeningFundType);
-  head.SetI("fn_IsSR", cFnIsInit);
-  head.SetS("fn_Code", sentFn.S("fn_Code").empty() ? "QC00000000000001" : sentFn.S("fn_Code"));
-  head.SetS("fn_Date", fnDate);
-  head.SetD("fn_Amount", total);
-  head.SetI("fn_Auditing", 1);
+  head.SetS(col::fn_ID, fnID);
+  head.SetI(col::fn_TypeID, cOpeningFundType);
+  head.SetI(col::fn_IsSR, cFnIsInit);
+  head.SetS(col::fn_Code, sentFn.S(col::fn_Code).empty() ? "QC00000000000001" : sentFn.S(col::fn_Code));
+  head.SetS(col::fn_Date, fnDate);
+  head.SetD(col::fn_Amount, total);
+  head.SetI(col::fn_Auditing, 1);
   head.SetI("State", 1);
   head.SetI("AccPer", period);
   head.SetI("AccBookID", s.Book);
@@ -313,13 +314,13 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
     ISuperObject moves = ISuperObject::Array();
     for (const ISuperObject& line : lines) {
       ISuperObject mv = ISuperObject::Object();
-      mv.SetS("fac_ID", line.S("fne_ID"));
+      mv.SetS("fac_ID", line.S(col::fne_ID));
       mv.SetS("fac_SRID", cNoDocument);
       mv.SetS("fac_FNID", fnID);
-      mv.SetS("fac_AccID", line.S("fne_FnAccID"));
+      mv.SetS("fac_AccID", line.S(col::fne_FnAccID));
       mv.SetI("fac_TypeID", cOpeningFundType);
       mv.SetI("fac_SbjCode", cOpeningFundSbj);
-      mv.SetD("fac_Amount", line.D("fne_Money"));
+      mv.SetD("fac_Amount", line.D(col::fne_Money));
       mv.SetI("State", line.I("State"));
       mv.SetI("AccPer", period);
       mv.SetI("AccBookID", s.Book);

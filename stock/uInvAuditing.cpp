@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -355,7 +356,7 @@ void TInvAuditing::AuditFunds(const ISuperObject& zHeader, bool zIsAd) {
   for (const ISuperObject& r : SQLiteDB->Query("SELECT HEX(fn_ID) AS ID, fn_TypeID FROM " + TSqlMerge::T(diFn) +
                                                    " WHERE fn_SRID = ? AND fn_IsSR = 2 ORDER BY rowid",
                                                {TSqlArg::Id(srID)})) {
-    if (TJons::IV(r, "fn_TypeID") == rectype::kAsmExpense)
+    if (TJons::IV(r, col::fn_TypeID) == rectype::kAsmExpense)
       TFnDocPost().Audit(TJons::S(r, "ID"), zIsAd);
     else if (fnID.empty())
       fnID = TJons::S(r, "ID");

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "funds/uFnAccount.h"
@@ -347,8 +348,8 @@ void TInvGroupGrid::Init() {
   AddLineCols(qGridC.get(), "边角料名称", kGridC);
   TGridEdit* b = qGridB.get();
   b->AddCol("", "序", 35, taCenter, {}, false);
-  b->AddCol("fn_CustNM", "供应商/员工", 260, taLeftJustify, {}, true);
-  b->AddCol("fne_Somm", "费用类别", 130, taCenter, {tctDownList}, true, [this](QObject*, int, int) {
+  b->AddCol(col::fn_CustNM, "供应商/员工", 260, taLeftJustify, {}, true);
+  b->AddCol(col::fne_Somm, "费用类别", 130, taCenter, {tctDownList}, true, [this](QObject*, int, int) {
     IC->ReadExpList();
     const QStringList names = Q(IC->GetExpList()).split(',', Qt::SkipEmptyParts);
     if (names.isEmpty()) {
@@ -358,8 +359,8 @@ void TInvGroupGrid::Init() {
     for (const QString& s : names) qGridB->AddComboString(s.toStdString());
     return true;
   });
-  b->AddCol("fne_Money", "金额", 100, taRightJustify, {tctDouble}, true);
-  b->AddCol("fne_FnAccNM", "结算账户", 130, taLeftJustify, {tctDownList}, true, [this](QObject*, int, int) {
+  b->AddCol(col::fne_Money, "金额", 100, taRightJustify, {tctDouble}, true);
+  b->AddCol(col::fne_FnAccNM, "结算账户", 130, taLeftJustify, {tctDownList}, true, [this](QObject*, int, int) {
     if (!FnAccount) return false;
     for (const QString& s : Q(FnAccount->AccList()).split(',', Qt::SkipEmptyParts))
       qGridB->AddComboString(s.toStdString());
@@ -508,12 +509,12 @@ bool TInvGroupGrid::EditDone(int zGrid, int ACol, int ARow) {
   const std::string text = CellText(ge, ACol, ARow);
   if (f.empty()) return false;
   if (zGrid == kGridB) {
-    if (f == "fn_CustNM") return false;  // a payee comes from the list only
-    if (f == "fne_FnAccNM") {
-      line.SetS("fne_FnAccNM", text);
-      line.SetS("fne_FnAccID", FnAccount ? FnAccount->GetAccID(text) : "");
-    } else if (f == "fne_Money") {
-      line.SetD("fne_Money", StrToFloatDef(text, 0));
+    if (f == col::fn_CustNM) return false;  // a payee comes from the list only
+    if (f == col::fne_FnAccNM) {
+      line.SetS(col::fne_FnAccNM, text);
+      line.SetS(col::fne_FnAccID, FnAccount ? FnAccount->GetAccID(text) : "");
+    } else if (f == col::fne_Money) {
+      line.SetD(col::fne_Money, StrToFloatDef(text, 0));
     } else {
       line.SetS(f.c_str(), text);
     }
@@ -535,7 +536,7 @@ void TInvGroupGrid::TypeAhead(int zGrid, const QString& zText) {
   hsp::DataGrid* g = ge->FGrid();
   const int row = g->Row();
   const std::string f = ge->GridStrc()->GetFieldName(g->Col());
-  const bool nameCol = zGrid == kGridB ? f == "fn_CustNM" : f == col::sre_CmNM;
+  const bool nameCol = zGrid == kGridB ? f == col::fn_CustNM : f == col::sre_CmNM;
   if (!nameCol || ge->GridData()->GetRowData(row).IsNil()) {
     CloseSelectDataTip();
     return;
@@ -558,8 +559,8 @@ void TInvGroupGrid::Picked(int zGrid, int ARow, const ISuperObject& zItem) {
   if (zGrid == kGridB) {
     std::string nm = TJons::S(zItem, "Name");
     if (nm.empty()) nm = TJons::S(zItem, "Text");
-    line.SetS("fn_CustID", id);
-    line.SetS("fn_CustNM", nm);
+    line.SetS(col::fn_CustID, id);
+    line.SetS(col::fn_CustNM, nm);
     ok = !nm.empty();
   } else {
     TInvSR* sr = IC->SrObj();

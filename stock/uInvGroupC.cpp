@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -146,10 +147,10 @@ void TInvGroupC::ClearAll() { ResetLists(false); }
 ISuperObject TInvGroupC::AddNullFnERow(bool cIsToArr) {
   ISuperObject r = ISuperObject::Object();
   NewRowFnE(r);
-  r.SetS("fn_CustID", "");
-  r.SetS("fn_CustNM", "");
-  r.SetS("fne_FnAccNM", "");
-  r.SetI("fne_SbjCode", cGroupExpSbj);
+  r.SetS(col::fn_CustID, "");
+  r.SetS(col::fn_CustNM, "");
+  r.SetS(col::fne_FnAccNM, "");
+  r.SetI(col::fne_SbjCode, cGroupExpSbj);
   if (cIsToArr) qDataB.Add(r);
   return r;
 }
@@ -247,11 +248,11 @@ bool TInvGroupC::CheckTracked(std::string& zMess) const {
 }
 
 bool TInvGroupC::IsExpRowFull(const ISuperObject& r) {
-  return !TJons::S(r, "fn_CustID").empty() && !TJons::S(r, "fne_FnAccID").empty() &&
-         !TJons::S(r, "fne_Somm").empty() && TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) > 0;
+  return !TJons::S(r, col::fn_CustID).empty() && !TJons::S(r, col::fne_FnAccID).empty() &&
+         !TJons::S(r, col::fne_Somm).empty() && TFun::EqualFloat(TJons::DV(r, col::fne_Money), 0) > 0;
 }
 
-bool TInvGroupC::IsExpRowTyped(const ISuperObject& r) { return TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) != 0; }
+bool TInvGroupC::IsExpRowTyped(const ISuperObject& r) { return TFun::EqualFloat(TJons::DV(r, col::fne_Money), 0) != 0; }
 
 bool TInvGroupC::ExpRowsFault(const ISuperObject& zRows, std::string& zMess) {
   zMess.clear();
@@ -275,14 +276,14 @@ bool TInvGroupC::CheckSave(std::string& zMess) const {
 double TInvGroupC::SumT() const {
   double s = 0;
   for (const ISuperObject& r : qDataB)
-    if (IsExpRowFull(r)) s += TJons::DV(r, "fne_Money");
+    if (IsExpRowFull(r)) s += TJons::DV(r, col::fne_Money);
   return s;
 }
 
 double TInvGroupC::TypedSumT() const {
   double s = 0;
   for (const ISuperObject& r : qDataB)
-    if (IsExpRowTyped(r)) s += TJons::DV(r, "fne_Money");
+    if (IsExpRowTyped(r)) s += TJons::DV(r, col::fne_Money);
   return s;
 }
 
@@ -335,9 +336,9 @@ bool TInvGroupC::BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::stri
   TPrintPamData foot;
   for (const ISuperObject& r : qDataB) {
     if (!IsExpRowFull(r)) continue;
-    foot.AddPrintPam("fn_CustNM", TJons::S(r, "fn_CustNM"),
-                     TJons::S(r, "fne_Somm") + Num2(TJons::DV(r, "fne_Money")) + "元" + TJons::S(r, "fne_FnAccNM"),
-                     true);
+    foot.AddPrintPam(
+        col::fn_CustNM, TJons::S(r, col::fn_CustNM),
+        TJons::S(r, col::fne_Somm) + Num2(TJons::DV(r, col::fne_Money)) + "元" + TJons::S(r, col::fne_FnAccNM), true);
   }
   zInput.Footer = foot.PrintPam().Clone();
   zInput.Rows = FPrintSrEData.Clone();
@@ -494,25 +495,25 @@ ISuperObject TInvGroupRW::GetSrF() const {
   const ISuperObject sr = IC.qSr->GetSaveData();
   for (const ISuperObject& r : IC.qDataB) {
     if (!TInvGroupC::IsExpRowFull(r)) continue;
-    const std::string cust = TJons::S(r, "fn_CustID");
+    const std::string cust = TJons::S(r, col::fn_CustID);
     ISuperObject rec;
     for (const ISuperObject& f : out)
-      if (TJons::S(f, "fn_CustID") == cust) rec = f;
+      if (TJons::S(f, col::fn_CustID) == cust) rec = f;
     if (rec.IsNil()) {
       rec = ISuperObject::Object();
       NewRowFn(rec, cGroupFnType, ftpSR);
       // a payee read back keeps its stored record
-      rec.SetS("fn_ID", TJons::S(r, "fn_ID"));
-      rec.SetS("fn_CustID", cust);
-      rec.SetS("fn_CustNM", TJons::S(r, "fn_CustNM"));
-      rec.SetS("fn_Date", TJons::S(sr, col::sr_Date));
-      rec.SetS("fn_GuyID", TJons::S(sr, col::sr_GuyID));
-      rec.SetS("fn_ProjectID", TJons::S(sr, col::sr_ProjectID));
+      rec.SetS(col::fn_ID, TJons::S(r, col::fn_ID));
+      rec.SetS(col::fn_CustID, cust);
+      rec.SetS(col::fn_CustNM, TJons::S(r, col::fn_CustNM));
+      rec.SetS(col::fn_Date, TJons::S(sr, col::sr_Date));
+      rec.SetS(col::fn_GuyID, TJons::S(sr, col::sr_GuyID));
+      rec.SetS(col::fn_ProjectID, TJons::S(sr, col::sr_ProjectID));
       rec.SetO(reqkey::FnE, ISuperObject::Array());
       out.Add(rec);
     }
     ISuperObject e = r.Clone();
-    if (TJons::IV(e, "fne_SbjCode") == 0) e.SetI("fne_SbjCode", cGroupExpSbj);
+    if (TJons::IV(e, col::fne_SbjCode) == 0) e.SetI(col::fne_SbjCode, cGroupExpSbj);
     rec.A(reqkey::FnE).Add(e);
   }
   return out;
@@ -559,7 +560,7 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
   IC.qDataB = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(pData.A(reqkey::SRFS))) {
     ISuperObject e = r.Clone();
-    e.SetS("fne_FnAccNM", FnAccName(TJons::S(e, "fne_FnAccID")));
+    e.SetS(col::fne_FnAccNM, FnAccName(TJons::S(e, col::fne_FnAccID)));
     IC.qDataB.Add(e);
   }
   if (IC.qDataB.Length() == 0) IC.AddNullFnERow(true);
@@ -695,13 +696,13 @@ ISuperObject TInvGroupTemp::ToTemp() {
   ISuperObject gb = ISuperObject::Array();
   for (const ISuperObject& r : IC->qDataB) {
     ISuperObject o = ISuperObject::Object();
-    o.SetS("CI", TJons::S(r, "fn_CustID"));
-    o.SetS("CN", TJons::S(r, "fn_CustNM"));
-    o.SetS("SM", TJons::S(r, "fne_Somm"));
-    o.SetD("MN", TJons::DV(r, "fne_Money"));
-    o.SetS("AI", TJons::S(r, "fne_FnAccID"));
-    o.SetS("AN", TJons::S(r, "fne_FnAccNM"));
-    o.SetI("SC", TJons::IV(r, "fne_SbjCode"));
+    o.SetS("CI", TJons::S(r, col::fn_CustID));
+    o.SetS("CN", TJons::S(r, col::fn_CustNM));
+    o.SetS("SM", TJons::S(r, col::fne_Somm));
+    o.SetD("MN", TJons::DV(r, col::fne_Money));
+    o.SetS("AI", TJons::S(r, col::fne_FnAccID));
+    o.SetS("AN", TJons::S(r, col::fne_FnAccNM));
+    o.SetI("SC", TJons::IV(r, col::fne_SbjCode));
     gb.Add(o);
   }
   row.SetS("tp_GT", gt.AsJSon());
@@ -764,13 +765,13 @@ bool TInvGroupTemp::ReadTempRow(const std::string& zTpID) {
   unpack("tp_GC", IC->qSreC);
   for (const ISuperObject& e : TJons::Arr(ISuperObject::Parse(TJons::S(tp, "tp_GB")))) {
     ISuperObject r = IC->AddNullFnERow(true);
-    r.SetS("fn_CustID", TJons::S(e, "CI"));
-    r.SetS("fn_CustNM", TJons::S(e, "CN"));
-    r.SetS("fne_Somm", TJons::S(e, "SM"));
-    r.SetD("fne_Money", TJons::DV(e, "MN"));
-    r.SetS("fne_FnAccID", TJons::S(e, "AI"));
-    r.SetS("fne_FnAccNM", TJons::S(e, "AN"));
-    r.SetI("fne_SbjCode", TJons::IV(e, "SC"));
+    r.SetS(col::fn_CustID, TJons::S(e, "CI"));
+    r.SetS(col::fn_CustNM, TJons::S(e, "CN"));
+    r.SetS(col::fne_Somm, TJons::S(e, "SM"));
+    r.SetD(col::fne_Money, TJons::DV(e, "MN"));
+    r.SetS(col::fne_FnAccID, TJons::S(e, "AI"));
+    r.SetS(col::fne_FnAccNM, TJons::S(e, "AN"));
+    r.SetI(col::fne_SbjCode, TJons::IV(e, "SC"));
   }
   IC->AddNullFnERow(true);
   if (!gone.empty()) {

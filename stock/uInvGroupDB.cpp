@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
@@ -65,7 +66,7 @@ ISuperObject TInvGroupDBRead::ReadRow(const std::string& zID) {
   // the live expense records only: a record dropped by a later save is void
   ISuperObject fns = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(GetReadDBFn()->ReadSrIDToFns(zID)))
-    if (TJons::IV(r, "fn_TypeID") == cGroupFnType) fns.Add(r);
+    if (TJons::IV(r, col::fn_TypeID) == cGroupFnType) fns.Add(r);
   out.SetO(reqkey::SRFS, fns);
   return out;
 }
@@ -145,7 +146,7 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   for (const ISuperObject& f : TJons::Arr(zReq.A(reqkey::SRFS))) {
     for (const ISuperObject& e : TJons::Arr(f.A(reqkey::FnE))) {
       ISuperObject c = e.Clone();
-      c.SetS("fn_CustID", TJons::S(f, "fn_CustID"));
+      c.SetS(col::fn_CustID, TJons::S(f, col::fn_CustID));
       rows.Add(c);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -72,7 +73,7 @@ ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
     pay->SetSrID(srID);
     ISuperObject fn = pay->GetSaveFnData();
     req.SetO(reqkey::SRF, fn);
-    req.SetO(reqkey::SRFE, pay->GetSaveFnEData(TJons::S(fn, "fn_ID")));
+    req.SetO(reqkey::SRFE, pay->GetSaveFnEData(TJons::S(fn, col::fn_ID)));
   } else {
     req.SetO(reqkey::SRF, ISuperObject::Object());
     req.SetO(reqkey::SRFE, ISuperObject::Array());

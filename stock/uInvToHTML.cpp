@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
@@ -28,7 +29,7 @@ std::string YuanPadded(double zMoney) { return TFun::FloatToStrKG(zMoney, 9, Mon
 double SumOf(const ISuperObject& zEntries, int64_t zCode) {
   double sum = 0;
   for (const ISuperObject& e : zEntries)
-    if (TJons::IV(e, "fne_SbjCode") == zCode) sum += TJons::DV(e, "fne_Money");
+    if (TJons::IV(e, col::fne_SbjCode) == zCode) sum += TJons::DV(e, col::fne_Money);
   return sum;
 }
 
@@ -156,7 +157,7 @@ THtml TInvToHTML::SettleBlock(const ISuperObject& pData) {
   if (exp != "0.00元") {
     std::string names;
     for (const ISuperObject& e : entries)
-      if (TJons::IV(e, "fne_SbjCode") == sbj + kSbjExp) names += (names.empty() ? "" : ",") + TJons::S(e, "sc_Name");
+      if (TJons::IV(e, col::fne_SbjCode) == sbj + kSbjExp) names += (names.empty() ? "" : ",") + TJons::S(e, "sc_Name");
     exp += "(" + names + ")";
   }
   const std::string payP = Cfg("PayP");

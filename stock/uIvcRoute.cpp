@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -49,7 +50,7 @@ TIvcRoute::TIvcRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
   SetSaveDBClass(cSaveClass);
   SetReadDBClass("IvcDBRead");
   SetReadDBFun("ExReadNewRow");
-  SetTypeIDKey("fn_TypeID");
+  SetTypeIDKey(col::fn_TypeID);
   SetIDKey("mi_ID");
   SetNodeKey("mi_Node");
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -55,12 +56,12 @@ void ConvertFundHeader(ISuperObject& srf, int zTarget, std::string& zFnID) {
   if (!srf.IsObject()) srf = ISuperObject::Object();
   const int fnType = RecCatalog ? static_cast<int>(RecCatalog->GetReFnTypeID(zTarget)) : 0;
   zFnID = NewID();
-  srf.SetI("fn_TypeID", fnType);
-  srf.SetS("fn_ID", zFnID);
-  srf.SetS("fn_SRID", "");
+  srf.SetI(col::fn_TypeID, fnType);
+  srf.SetS(col::fn_ID, zFnID);
+  srf.SetS(col::fn_SRID, "");
   // the order's fund header was its own: no code, audit or state of it
-  srf.SetS("fn_Code", NewCode(fnType));
-  srf.SetI("fn_Auditing", 0);
+  srf.SetS(col::fn_Code, NewCode(fnType));
+  srf.SetI(col::fn_Auditing, 0);
   srf.SetI("State", istValid);
 }
 
@@ -71,7 +72,7 @@ TUsed UsedBySubject(const ISuperObject& purF) {
   TUsed used;
   for (const ISuperObject& r : TJons::Arr(purF))
     if (TJons::IV(r, "State") == istValid)
-      used[TJons::IV(r, "fne_SbjCode")][TJons::S(r, "fne_FnAccID")] += TJons::DV(r, "fne_Money");
+      used[TJons::IV(r, col::fne_SbjCode)][TJons::S(r, col::fne_FnAccID)] += TJons::DV(r, col::fne_Money);
   return used;
 }
 
@@ -88,44 +89,44 @@ void ConvertFundEntries(const ISuperObject& srfe, const ISuperObject& purF, cons
                         const std::string& zOrderID) {
   if (!srfe.IsArray()) return;
   for (const ISuperObject& e : srfe) {
-    e.SetS("fne_ID", NewID());
-    e.SetS("fne_FNID", zFnID);
-    e.SetS("fne_SRID", "");
-    e.SetI("fne_Auditing", 0);
-    const int64_t code = TJons::IV(e, "fne_SbjCode");
-    if (SbjOffset(code) == cPaidNow) e.SetI("fne_SbjCode", SbjBase(code) + cDeposit);
+    e.SetS(col::fne_ID, NewID());
+    e.SetS(col::fne_FNID, zFnID);
+    e.SetS(col::fne_SRID, "");
+    e.SetI(col::fne_Auditing, 0);
+    const int64_t code = TJons::IV(e, col::fne_SbjCode);
+    if (SbjOffset(code) == cPaidNow) e.SetI(col::fne_SbjCode, SbjBase(code) + cDeposit);
   }
   // What earlier deliveries used of a subject is taken off its entries once:
   // first from the entries of the same account, the rest from the others in
   // order, so that the carried total is the order's total minus the used sum.
   TUsed used = UsedBySubject(purF);
   std::vector<double> money;
-  for (const ISuperObject& e : srfe) money.push_back(TJons::DV(e, "fne_Money"));
+  for (const ISuperObject& e : srfe) money.push_back(TJons::DV(e, col::fne_Money));
   for (size_t i = 0; i < srfe.Length(); ++i) {
-    auto& accs = used[TJons::IV(srfe.At(i), "fne_SbjCode")];
-    auto it = accs.find(TJons::S(srfe.At(i), "fne_FnAccID"));
+    auto& accs = used[TJons::IV(srfe.At(i), col::fne_SbjCode)];
+    auto it = accs.find(TJons::S(srfe.At(i), col::fne_FnAccID));
     if (it != accs.end()) Take(money[i], it->second);
   }
   for (size_t i = 0; i < srfe.Length(); ++i)
-    for (auto& [acc, u] : used[TJons::IV(srfe.At(i), "fne_SbjCode")]) Take(money[i], u);
+    for (auto& [acc, u] : used[TJons::IV(srfe.At(i), col::fne_SbjCode)]) Take(money[i], u);
 
   ISuperObject copies = ISuperObject::Array();
   for (size_t i = 0; i < srfe.Length(); ++i) {
     const ISuperObject e = srfe.At(i);
     const double m = money[i] > 0 ? money[i] : 0;
-    e.SetD("fne_Money", m);
-    const int64_t code = TJons::IV(e, "fne_SbjCode");
+    e.SetD(col::fne_Money, m);
+    const int64_t code = TJons::IV(e, col::fne_SbjCode);
     if (SbjOffset(code) == cDeposit) {
       ISuperObject c = e.Clone();
-      c.SetI("fne_SbjCode", SbjBase(code) + cDepositRelease);
-      c.SetS("fne_ID", NewID());
-      c.SetS("fne_SRID", zOrderID);
+      c.SetI(col::fne_SbjCode, SbjBase(code) + cDepositRelease);
+      c.SetS(col::fne_ID, NewID());
+      c.SetS(col::fne_SRID, zOrderID);
       copies.Add(c);
     }
   }
   TJons::MergeArr(srfe, copies);
   for (size_t i = srfe.Length(); i-- > 0;)
-    if (IsZero(TJons::DV(srfe.At(i), "fne_Money"))) srfe.RemoveAt(i);
+    if (IsZero(TJons::DV(srfe.At(i), col::fne_Money))) srfe.RemoveAt(i);
 }
 
 void ConvertLines(const ISuperObject& sre, const ISuperObject& purE) {

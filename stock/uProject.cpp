@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
@@ -284,19 +285,19 @@ void TProjectF::FillCol() {
   pay.SetHideCnIME(false);
   std::vector<TCol> pc(7);
   pc[0].SetItem("", "序", 35, taCenter, {tctNode}, false);
-  pc[1].SetItem("fne_SbjNM", "类别", 120, taCenter, {tctDownList, tctPrint}, true);
-  pc[2].SetItem("fne_Somm", "摘要说明", 400, taLeftJustify, {tctPrint}, true);
-  pc[3].SetItem("fne_Money", "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  pc[1].SetItem(col::fne_SbjNM, "类别", 120, taCenter, {tctDownList, tctPrint}, true);
+  pc[2].SetItem(col::fne_Somm, "摘要说明", 400, taLeftJustify, {tctPrint}, true);
+  pc[3].SetItem(col::fne_Money, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
   pc[4].SetItem("", "", 100, taRightJustify, {tctAutoCol}, false);
   pc[5].SetItem("", "删除", 50, taLeftJustify, {tctRemove}, false);
   pc[6].SetItem("State", "", 0, taLeftJustify, {tctState}, false);
-  for (TCol col : pc) {
-    if (col.Field == "fne_SbjNM")
-      col.ListFun = [this](QObject*, int, int) {
+  for (TCol c : pc) {
+    if (c.Field == col::fne_SbjNM)
+      c.ListFun = [this](QObject*, int, int) {
         for (const std::string& s : TProjectC::PayCategories()) FFrame->GridPay()->AddComboString(s);
         return true;
       };
-    pay.AddCol(col.Field, col.Caption, col.Width, col.Alg, col.ColType, col.IsEdit, col.ListFun);
+    pay.AddCol(c.Field, c.Caption, c.Width, c.Alg, c.ColType, c.IsEdit, c.ListFun);
   }
   pay.FillGridHeader();
   pay.SetAddDataRow([this](QObject*, int, int) {
@@ -433,7 +434,7 @@ bool TProjectF::PayEditDone(int ACol, int ARow) {
   const std::string field = ge->GridStrc()->GetFieldName(ACol);
   if (idx < 0 || field.empty() || !ge->GridStrc()->GetColHeader(ACol).IsEdit) return false;
   const QString text = FFrame->ASG_Pay->Cells(ACol, ARow);
-  C()->EditPayCell(idx, field, field == "fne_Money" ? QString::number(CellNumber(text), 'f', 10).toStdString()
+  C()->EditPayCell(idx, field, field == col::fne_Money ? QString::number(CellNumber(text), 'f', 10).toStdString()
                                                      : text.toStdString());
   RefreshGrid(ge, FFrame->ASG_Pay);
   RefreshSums();
@@ -468,7 +469,7 @@ bool TProjectF::SrRemove(int ARow) {
 }
 
 bool TProjectF::PayRemove(int ARow) {
-  return RemoveRow(FFrame->GridPay(), FFrame->ASG_Pay, ARow, "fne_ID",
+  return RemoveRow(FFrame->GridPay(), FFrame->ASG_Pay, ARow, col::fne_ID,
                    [this](int i) { return C()->PayData().At(static_cast<size_t>(i)); },
                    [this](int i) { C()->DelOrSwitchPay(i); });
 }

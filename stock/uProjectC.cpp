@@ -1,5 +1,6 @@
 #include "stock/uProjectC.h"
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -75,14 +76,14 @@ TSeal TProjectC::State() const {
 double TProjectC::Sum_Pay() const {
   double sum = 0;
   for (const ISuperObject& r : qPayData)
-    if (TJons::IV(r, "State", 1) == 1 && TJons::IV(r, "fne_SbjCode") != 0) sum += TJons::DV(r, "fne_Money");
+    if (TJons::IV(r, "State", 1) == 1 && TJons::IV(r, col::fne_SbjCode) != 0) sum += TJons::DV(r, col::fne_Money);
   return sum;
 }
 
 ISuperObject TProjectC::AddNullRow_Pay(bool cIsToArr) {
   ISuperObject row;
   NewRowFnE(row);
-  row.SetS("fne_FnAccID", "");
+  row.SetS(col::fne_FnAccID, "");
   if (cIsToArr) qPayData.Add(row);
   return row;
 }
@@ -91,7 +92,7 @@ void TProjectC::DelRow_Pay(int zDataIdx) {
   if (zDataIdx >= 0 && zDataIdx < Count_Pay()) qPayData.RemoveAt(static_cast<size_t>(zDataIdx));
 }
 
-void TProjectC::DelOrSwitchPay(int zDataIdx) { DelOrSwitch(qPayData, zDataIdx, "fne_ID"); }
+void TProjectC::DelOrSwitchPay(int zDataIdx) { DelOrSwitch(qPayData, zDataIdx, col::fne_ID); }
 
 std::vector<std::string> TProjectC::PayCategories() {
   std::vector<std::string> out;
@@ -103,11 +104,11 @@ std::vector<std::string> TProjectC::PayCategories() {
 void TProjectC::EditPayCell(int zDataIdx, const std::string& zField, const std::string& zText) {
   if (zDataIdx < 0 || zDataIdx >= Count_Pay()) return;
   const ISuperObject row = qPayData.At(zDataIdx);
-  if (zField == "fne_SbjNM") {
-    row.SetS("fne_SbjNM", zText);
-    row.SetI("fne_SbjCode", RecCatalog && !zText.empty() ? RecCatalog->SbjListID(kProjectType, zText) : 0);
-  } else if (zField == "fne_Money") {
-    row.SetD("fne_Money", StrToFloatDef(zText, 0));
+  if (zField == col::fne_SbjNM) {
+    row.SetS(col::fne_SbjNM, zText);
+    row.SetI(col::fne_SbjCode, RecCatalog && !zText.empty() ? RecCatalog->SbjListID(kProjectType, zText) : 0);
+  } else if (zField == col::fne_Money) {
+    row.SetD(col::fne_Money, StrToFloatDef(zText, 0));
   } else {
     row.SetS(zField, zText);
   }
@@ -190,8 +191,8 @@ void TProjectC::LoadAnswer(const ISuperObject& zAns) {
   for (const ISuperObject& r : TJons::Arr(zAns.O("FnE"))) {
     ISuperObject row = r.Clone();
     // the stored entry keeps its subject; the grid shows its name
-    if (TJons::S(row, "fne_SbjNM").empty() && RecCatalog)
-      row.SetS("fne_SbjNM", RecCatalog->SbjListValue(kProjectType, TJons::IV(row, "fne_SbjCode")));
+    if (TJons::S(row, col::fne_SbjNM).empty() && RecCatalog)
+      row.SetS(col::fne_SbjNM, RecCatalog->SbjListValue(kProjectType, TJons::IV(row, col::fne_SbjCode)));
     qPayData.Add(row);
   }
   const ISuperObject pro = zAns.O("Pro");

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
@@ -231,7 +232,7 @@ ISuperObject TReadDB_Sr::ReadListData(const std::string& zWhere) {
   auto listText = [](TDcItem zView, const char* zKey) {
     return "(SELECT V.List FROM " + S::T(zView) + " AS V WHERE V." + zKey + " = SR.sr_ID)";
   };
-  S::F(f, listText(diSFR_V, "fne_SRID"), "SRFList");
+  S::F(f, listText(diSFR_V, col::fne_SRID), "SRFList");
   S::F(f, listText(diSER_V, col::sre_SRID), "SREList");
   S::F(f, listText(diUserLog_V, "ul_SourceID"), "SRLList");
   std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR";
@@ -319,7 +320,8 @@ ISuperObject TReadDB_Sr::ReadSR_J(const std::string& zID) {
 }
 
 std::string TReadDB_Sr::SrToFnID(const std::string& zID) {
-  return TJons::S(SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zID)}, "fn_ID", false), "fn_ID");
+  return TJons::S(SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zID)}, col::fn_ID, false),
+                  col::fn_ID);
 }
 
 ISuperObject TReadDB_Sr::ReadSreRow_J(const std::string& zSreID) {
@@ -332,6 +334,6 @@ ISuperObject TReadDB_Sr::ReadSRE_J(const std::string& zID) {
 
 std::string TReadDB_Sr::FnToFnEID(const std::string& zFnID, int64_t zSbjCode) {
   return TJons::S(SQLiteDB->GetRow(diFnE, "fne_FNID = " + S::X(zFnID) + " AND fne_SbjCode = " + S::IV(zSbjCode),
-                                   "fne_ID", "", false),
-                  "fne_ID");
+                                   col::fne_ID, "", false),
+                  col::fne_ID);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uRequestKeys.h"
@@ -118,10 +119,10 @@ double PaidAfterSave(const std::string& zID, const ISuperObject& pSRF, const ISu
   double paid = 0;
   std::string sent;
   for (const ISuperObject& e : TJons::Arr(pSRFE)) {
-    const std::string fne = TJons::S(e, "fne_ID");
+    const std::string fne = TJons::S(e, col::fne_ID);
     if (IsHexKey(fne)) sent += (sent.empty() ? "" : ",") + TSqlMerge::X(fne);
-    const double money = TJons::DV(e, "fne_Money");
-    if (IsPaidSubject(TJons::IV(e, "fne_SbjCode")) && TJons::IV(e, "State", istValid) == istValid &&
+    const double money = TJons::DV(e, col::fne_Money);
+    if (IsPaidSubject(TJons::IV(e, col::fne_SbjCode)) && TJons::IV(e, "State", istValid) == istValid &&
         TFun::EqualFloat(money, 0) > 0)
       paid += money;
   }
@@ -258,8 +259,8 @@ bool TSaveCheckDB::CheckStoredIMEI(const std::string& zID, std::string& zMess) {
 
 bool TSaveCheckDB::IsPayAudit(const std::string& zFnID, std::string& zMess) {
   if (zFnID.empty()) return false;
-  ISuperObject row = SQLiteDB->GetRow(diFn, Where("fn_ID", zFnID), "fn_Auditing");
-  if (!TJons::IsNull(row) && TJons::IV(row, "fn_Auditing") == 0) return true;
+  ISuperObject row = SQLiteDB->GetRow(diFn, Where(col::fn_ID, zFnID), col::fn_Auditing);
+  if (!TJons::IsNull(row) && TJons::IV(row, col::fn_Auditing) == 0) return true;
   zMess = "单据已经审核，不能继续操作！";
   return false;
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
@@ -285,28 +286,28 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
   if (TJons::GetJArrCount(srfe) == 0) return;
   const std::string purID = TJons::S(sr, col::sr_PurID);
   for (const ISuperObject& e : srfe) {
-    const int64_t sbj = TJons::IV(e, "fne_SbjCode");
-    e.SetS("fne_SRID", sbj == 1501 || sbj == 2501 ? purID : id);
-    e.SetS("fne_Date", date);
-    e.SetI("fne_Auditing", 0);
+    const int64_t sbj = TJons::IV(e, col::fne_SbjCode);
+    e.SetS(col::fne_SRID, sbj == 1501 || sbj == 2501 ? purID : id);
+    e.SetS(col::fne_Date, date);
+    e.SetI(col::fne_Auditing, 0);
   }
   ISuperObject srf = pData.O(reqkey::SRF);
   if (!srf.IsObject()) {
     srf = ISuperObject::Object();
     pData.SetO(reqkey::SRF, srf);
   }
-  srf.SetS("fn_SRID", id);
-  srf.SetI("fn_Auditing", 0);
+  srf.SetS(col::fn_SRID, id);
+  srf.SetI(col::fn_Auditing, 0);
   // the payment part belongs to the document: its partner, project and date
   // follow it
-  srf.SetS("fn_CustID", cust);
-  srf.SetS("fn_ProjectID", TJons::S(sr, col::sr_ProjectID));
-  srf.SetS("fn_Date", date);
-  if (!srf.Has("fn_IsSR")) srf.SetI("fn_IsSR", 2);
-  if (TJons::IV(srf, "fn_TypeID") <= 0) srf.SetI("fn_TypeID", std::max<int64_t>(rectype::Facts(type).FnType, 0));
+  srf.SetS(col::fn_CustID, cust);
+  srf.SetS(col::fn_ProjectID, TJons::S(sr, col::sr_ProjectID));
+  srf.SetS(col::fn_Date, date);
+  if (!srf.Has(col::fn_IsSR)) srf.SetI(col::fn_IsSR, 2);
+  if (TJons::IV(srf, col::fn_TypeID) <= 0) srf.SetI(col::fn_TypeID, std::max<int64_t>(rectype::Facts(type).FnType, 0));
   if (!srf.Has("State")) srf.SetI("State", istValid);
   const std::string fnID = FSaveDBFn->SaveFn(srf);
-  FSaveDBFn->SaveFnE(srfe, fnID, static_cast<int>(TJons::IV(srf, "fn_TypeID")));
+  FSaveDBFn->SaveFnE(srfe, fnID, static_cast<int>(TJons::IV(srf, col::fn_TypeID)));
   if (!noPartner) ApplyFnE(fnID);
 }
 
@@ -341,7 +342,7 @@ void TSaveDB_Sr::SaveSRFS(ISuperObject& pData) {
       entries = ISuperObject::Array();
       rec.SetO(reqkey::FnE, entries);
     }
-    const std::string payee = Upper(TJons::S(rec, "fn_CustID"));
+    const std::string payee = Upper(TJons::S(rec, col::fn_CustID));
     const auto [slot, first] = slotOf.emplace(payee, records.size());
     if (first) {
       records.push_back(rec);
@@ -354,32 +355,32 @@ void TSaveDB_Sr::SaveSRFS(ISuperObject& pData) {
 
   std::set<std::string> kept;  // headers left with a counting entry
   for (const ISuperObject& rec : records) {
-    const auto was = byPayee.find(Upper(TJons::S(rec, "fn_CustID")));
+    const auto was = byPayee.find(Upper(TJons::S(rec, col::fn_CustID)));
     ISuperObject entries = rec.O(reqkey::FnE);
     double money = 0;
     for (const ISuperObject& e : entries) {
       if (!e.IsObject()) continue;
-      e.SetS("fne_SRID", id);
-      e.SetS("fne_Date", date);
-      e.SetI("fne_Auditing", 0);
+      e.SetS(col::fne_SRID, id);
+      e.SetS(col::fne_Date, date);
+      e.SetI(col::fne_Auditing, 0);
       e.SetI("State", istValid);  // a cleared entry sent again counts again
-      if (TJons::IV(e, "fne_SbjCode") <= 0) e.SetI("fne_SbjCode", 1203);
-      if (TFun::EqualFloat(TJons::DV(e, "fne_Money"), 0) > 0) money += TJons::DV(e, "fne_Money");
+      if (TJons::IV(e, col::fne_SbjCode) <= 0) e.SetI(col::fne_SbjCode, 1203);
+      if (TFun::EqualFloat(TJons::DV(e, col::fne_Money), 0) > 0) money += TJons::DV(e, col::fne_Money);
     }
     ISuperObject head = rec.Clone();
     head.Delete(reqkey::FnE);
-    head.SetS("fn_ID", was != byPayee.end() ? was->second : "");
-    head.SetS("fn_SRID", id);
-    head.SetI("fn_TypeID", kExpense);
-    head.SetI("fn_IsSR", 2);
-    head.SetS("fn_ProjectID", TJons::S(sr, col::sr_ProjectID));
-    head.SetS("fn_Date", date);
-    if (TJons::S(head, "fn_GuyID").empty()) head.SetS("fn_GuyID", TJons::S(sr, col::sr_GuyID));
-    head.SetD("fn_Amount", money);
-    head.SetI("fn_Auditing", 0);
+    head.SetS(col::fn_ID, was != byPayee.end() ? was->second : "");
+    head.SetS(col::fn_SRID, id);
+    head.SetI(col::fn_TypeID, kExpense);
+    head.SetI(col::fn_IsSR, 2);
+    head.SetS(col::fn_ProjectID, TJons::S(sr, col::sr_ProjectID));
+    head.SetS(col::fn_Date, date);
+    if (TJons::S(head, col::fn_GuyID).empty()) head.SetS(col::fn_GuyID, TJons::S(sr, col::sr_GuyID));
+    head.SetD(col::fn_Amount, money);
+    head.SetI(col::fn_Auditing, 0);
     head.SetI("State", istValid);
     const std::string fnID = FSaveDBFn->SaveFn(head);
-    rec.SetS("fn_ID", fnID);
+    rec.SetS(col::fn_ID, fnID);
     FSaveDBFn->SaveFnE(entries, fnID, kExpense);
     if (TFun::EqualFloat(money, 0) > 0)
       kept.insert(Upper(fnID));
@@ -420,7 +421,8 @@ void TSaveDB_Sr::RepostFc(const std::string& zSRID) {
     FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State")),
                     static_cast<int>(TJons::IV(sr, col::sr_Auditing)), cust, zSRID, TJons::S(sr, col::sr_Date),
                     TJons::DV(sr, col::sr_SumMoney));
-  ApplyFnE(TJons::S(
-      SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zSRID)}, "HEX(fn_ID) AS fn_ID"), "fn_ID"));
+  ApplyFnE(
+      TJons::S(SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zSRID)}, "HEX(fn_ID) AS fn_ID"),
+               col::fn_ID));
   FSaveDBFc->UpdateRP(cust);
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsContact.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uMasterRead.h"
@@ -36,7 +37,7 @@ ISuperObject TCrmAllocDBSave::ExSave(const ISuperObject& pData, const ISuperObje
   ISuperObject crm = ISuperObject::Object();
   crm.SetS("crn_UserID", user);
   ISuperObject cust = ISuperObject::Object();
-  cust.SetS("cne_UserID", user);
+  cust.SetS(col::cne_UserID, user);
   try {
     TTransaction tx;
     if (SQLiteDB->UpdateData(diCrmCust, "crn_ID IN (" + blobs + ")", crm) < 0 ||

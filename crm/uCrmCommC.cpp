@@ -1,5 +1,6 @@
 #include "crm/uCrmCommC.h"
 
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "core/uUserContext.h"
@@ -138,11 +139,11 @@ std::string TCrmCommC::PersonPrefix() const { return TypeID() == 810 ? "crn" : "
 std::string TCrmCommC::PersonS(const std::string& zKey) const { return TJons::S(Person(), PersonPrefix() + zKey); }
 
 std::string TCrmCommC::PersonName() const {
-  return TJons::S(Person(), TypeID() == 810 ? "crn_Name" : "cn_Name");
+  return TJons::S(Person(), TypeID() == 810 ? "crn_Name" : col::cn_Name);
 }
 
 std::string TCrmCommC::PersonCoName() const {
-  return TJons::S(Person(), TypeID() == 810 ? "crn_CoName" : "cn_CoName");
+  return TJons::S(Person(), TypeID() == 810 ? "crn_CoName" : col::cn_CoName);
 }
 
 std::string TCrmCommC::EditCaption() const { return TypeID() == 810 ? "修改资源信息" : "修改老客户信息"; }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsContact.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -101,7 +102,7 @@ ISuperObject TCrmCommDBSave::ExSave(const ISuperObject& pData, const ISuperObjec
     TTransaction tx;
     if (SQLiteDB->Ignore(diCrmComm, rec) < 0) throw std::runtime_error("record not written");
     const TCounters c = ReadCounters(id);
-    WriteCounters(diCustE, "cne", "cne_ID", id, c, level);
+    WriteCounters(diCustE, "cne", col::cne_ID, id, c, level);
     WriteCounters(diCrmCust, "crn", "crn_ID", id, c, level);
     if (deal) ConvertToCustomer(id);
     tx.Commit();

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/uColsContact.h"
 #include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -255,12 +256,13 @@ void TPayDBCust::RecomputeRP(const std::string& zCustID) {
       " AND c.State = 1 AND c.fc_RsdAmount > 0 AND c.fc_TypeID NOT IN (101, 201, 504, 604) AND c.UserCode = ?";
   ISuperObject sums = SQLiteDB->QueryRow(sql, {TSqlArg::Id(zCustID), CompanyID()});
   ISuperObject row = ISuperObject::Object();
-  row.SetD("cn_FcAR", TJons::DV(sums, "AR"));
-  row.SetD("cn_FcAP", TJons::DV(sums, "AP"));
+  row.SetD(col::cn_FcAR, TJons::DV(sums, "AR"));
+  row.SetD(col::cn_FcAP, TJons::DV(sums, "AP"));
   SQLiteDB->UpdateWhere(diCust, "cn_ID = ?", {TSqlArg::Id(zCustID)}, row);
 }
 
 bool TPayDBCust::CustIsSys(const std::string& zCustID) {
   if (zCustID.empty()) return false;
-  return TJons::S(SQLiteDB->GetRowBy(diCust, "cn_ID = ?", {TSqlArg::Id(zCustID)}, "cn_System"), "cn_System") == "1";
+  return TJons::S(SQLiteDB->GetRowBy(diCust, "cn_ID = ?", {TSqlArg::Id(zCustID)}, col::cn_System), col::cn_System) ==
+         "1";
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/uColsContact.h"
 #include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uMoneyText.h"
@@ -284,8 +285,8 @@ ISuperObject TReadDB_Fn::NowInvList(int zTypeID) {
       TSqlMerge::Y(TodayText()) + " AND F.fn_IsSR < 2 AND F.State > 0 AND " + Scope("F") + DataScope("F") +
       " ORDER BY F.UpdateDate DESC");
   for (ISuperObject r : rows) {
-    std::string cust = TJons::S(r, "cn_Name");
-    const std::string co = TJons::S(r, "cn_CoName");
+    std::string cust = TJons::S(r, col::cn_Name);
+    const std::string co = TJons::S(r, col::cn_CoName);
     if (!co.empty()) cust += "-" + co;
     r.SetS("Cust", cust);
     r.SetS("Date", TFun::TimeValueD(TJons::S(r, "UpdateDate")));

@@ -1,5 +1,6 @@
 #include "masterdata/uCustC.h"
 
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "core/uStrFun.h"
@@ -17,19 +18,19 @@ ISuperObject NewCust() {
 
 // The members a copy leaves empty: who the partner is, and what belongs to
 // the partner copied (its balances, system mark, CRM level and counters).
-const std::vector<std::string> kCopyEmptied = {"cne_ID",     "cne_PhnNum", "cne_TlpNum", "cne_WeChat",  "cn_ID",
-                                               "cn_Code",    "cn_Name",    "cn_Abbr",    "cn_UserID",   "cn_Date",
-                                               "cn_PriceTp", "cn_InvInfo", "cne_LTime",  "cne_LevelID", "cne_LevelNM",
-                                               "cne_ZTime"};
-const std::vector<std::string> kCopyZeroed = {"cn_Sign", "cn_System",  "cn_IsUser",      "cn_FcAR",
-                                              "cn_FcAP", "cne_CCount", "cne_CTimeAvgLen"};
+const std::vector<std::string> kCopyEmptied = {col::cne_ID,    col::cne_PhnNum,  col::cne_TlpNum,  col::cne_WeChat,
+                                               col::cn_ID,     col::cn_Code,     col::cn_Name,     col::cn_Abbr,
+                                               col::cn_UserID, "cn_Date",        col::cn_PriceTp,  col::cn_InvInfo,
+                                               col::cne_LTime, col::cne_LevelID, col::cne_LevelNM, col::cne_ZTime};
+const std::vector<std::string> kCopyZeroed = {col::cn_Sign, col::cn_System,  col::cn_IsUser,      col::cn_FcAR,
+                                              col::cn_FcAP, col::cne_CCount, col::cne_CTimeAvgLen};
 
 }  // namespace
 
 void TCustC::SetAskHook(TAskFn zAsk) { SetPersonAskHook(std::move(zAsk)); }
 
 TCustC::TCustC(int pTypeID) : TBaseC(pTypeID), FCustData(NewCust()), FFldData(ISuperObject::Array()) {
-  if (IsCustType() && UserMainCtx()) FCustData.SetS("cne_UserID", UserMainCtx()->U_ID());
+  if (IsCustType() && UserMainCtx()) FCustData.SetS(col::cne_UserID, UserMainCtx()->U_ID());
 }
 
 void TCustC::Clear() {
@@ -39,13 +40,13 @@ void TCustC::Clear() {
 }
 
 void TCustC::OfferCode() {
-  if (!FIsNew || !TJons::S(FCustData, "cn_Code").empty()) return;
+  if (!FIsNew || !TJons::S(FCustData, col::cn_Code).empty()) return;
   ISuperObject req = ISuperObject::Object();
   req.SetB("IsCust", IsCustType());
   std::vector<std::string> codes;
   for (const ISuperObject& row : TJons::Arr(DataPostEx.Exe("CustDBRead", "ExCodeList", req)))
-    codes.push_back(TJons::S(row, "cn_Code"));
-  FCustData.SetS("cn_Code", NewPartnerCode(codes, IsCustType()));
+    codes.push_back(TJons::S(row, col::cn_Code));
+  FCustData.SetS(col::cn_Code, NewPartnerCode(codes, IsCustType()));
 }
 
 std::string TCustC::TypeName() const { return IsCustType() ? "客户" : "供应商"; }
@@ -64,7 +65,7 @@ bool TCustC::ReadData(const std::string& zID, bool IsCopy) {
     return false;
   }
   ISuperObject req = ISuperObject::Object();
-  req.SetS("cn_ID", zID);
+  req.SetS(col::cn_ID, zID);
   if (!TakePersonRead(FCustData, DataPostEx.Exe("CustDBRead", "GetCustRow", req), IsCopy, kCopyEmptied, kCopyZeroed))
     return false;
   FIsNew = IsCopy;
@@ -82,31 +83,31 @@ bool TCustC::ReadFld() {
 }
 
 std::vector<std::string> TCustC::InputMembers() const {
-  std::vector<std::string> members = {"cn_TypeID", "cn_Code", "cn_Name", "cn_Abbr", "cn_Sex",
-                                      "cn_CoName", "cne_PhnNum", "cne_TlpNum", "cne_WeChat"};
-  if (IsCustType()) members.insert(members.end(), {"cne_Source", "cn_PriceTp"});
-  members.insert(members.end(), {"cne_Prv", "cne_City", "cne_Adr", "cne_UserID"});
+  std::vector<std::string> members = {col::cn_TypeID, col::cn_Code, col::cn_Name, col::cn_Abbr, col::cn_Sex,
+                                      col::cn_CoName, col::cne_PhnNum, col::cne_TlpNum, col::cne_WeChat};
+  if (IsCustType()) members.insert(members.end(), {col::cne_Source, col::cn_PriceTp});
+  members.insert(members.end(), {col::cne_Prv, col::cne_City, col::cne_Adr, col::cne_UserID});
   for (const ISuperObject& def : FFldData) members.push_back(TJons::S(def, "crf_Fld"));
   return members;
 }
 
 bool TCustC::PriceTpValid() const {
   if (!IsCustType()) return true;
-  const int64_t tp = TJons::IV(FCustData, "cn_PriceTp");
+  const int64_t tp = TJons::IV(FCustData, col::cn_PriceTp);
   return tp >= 1 && tp <= 7;
 }
 
 ISuperObject TCustC::GetTelRow(const std::string& zTelNum) {
   ISuperObject req = ISuperObject::Object();
-  req.SetS("cne_PhnNum", zTelNum);
-  req.SetS("cne_ID", TJons::S(FCustData, "cn_ID"));
+  req.SetS(col::cne_PhnNum, zTelNum);
+  req.SetS(col::cne_ID, TJons::S(FCustData, col::cn_ID));
   req.SetB("IsCust", IsCustType());
   const ISuperObject row = DataPostEx.Exe("CustDBRead", "GetCommTel", req);
-  if (!TJons::IsValid(row, true) || TJons::S(row, "cn_ID").empty()) return {};
-  if (!AskTakeOverPerson(TJons::S(row, "cn_Name"))) return row;
+  if (!TJons::IsValid(row, true) || TJons::S(row, col::cn_ID).empty()) return {};
+  if (!AskTakeOverPerson(TJons::S(row, col::cn_Name))) return row;
   // the stored partner stays what it is but for what the editor's inputs say
   ISuperObject idReq = ISuperObject::Object();
-  idReq.SetS("cn_ID", TJons::S(row, "cn_ID"));
+  idReq.SetS(col::cn_ID, TJons::S(row, col::cn_ID));
   const ISuperObject stored = DataPostEx.Exe("CustDBRead", "GetCustRow", idReq);
   if (!TJons::IsValid(stored, true) || !stored.IsObject()) return row;
   FCustData = TakeOverPerson(stored, FCustData, InputMembers());
@@ -115,7 +116,7 @@ ISuperObject TCustC::GetTelRow(const std::string& zTelNum) {
 }
 
 bool TCustC::SaveData(TSaveType zSaveType) {
-  const std::string tel = StrTrim(TJons::S(FCustData, "cne_PhnNum"));
+  const std::string tel = StrTrim(TJons::S(FCustData, col::cne_PhnNum));
   if (tel.empty()) {
     TJons::ShowTip("请录入联系电话！");
     return false;
@@ -126,12 +127,12 @@ bool TCustC::SaveData(TSaveType zSaveType) {
   }
   const ISuperObject dup = GetTelRow(tel);
   // "取消" on the question: the record did not take the other partner over
-  if (dup && TJons::S(dup, "cn_ID") != TJons::S(FCustData, "cn_ID")) return false;
-  if (FIsNew) FCustData.SetS("cne_CTime", TodayText());
-  ChkRowID(FCustData, "cn_ID");
-  FCustData.SetS("cne_ID", TJons::S(FCustData, "cn_ID"));
-  FCustData.SetI("cn_IsCust", IsCustType() ? 1 : 0);
-  FCustData.SetI("cn_IsSupp", IsCustType() ? 0 : 1);
+  if (dup && TJons::S(dup, col::cn_ID) != TJons::S(FCustData, col::cn_ID)) return false;
+  if (FIsNew) FCustData.SetS(col::cne_CTime, TodayText());
+  ChkRowID(FCustData, col::cn_ID);
+  FCustData.SetS(col::cne_ID, TJons::S(FCustData, col::cn_ID));
+  FCustData.SetI(col::cn_IsCust, IsCustType() ? 1 : 0);
+  FCustData.SetI(col::cn_IsSupp, IsCustType() ? 0 : 1);
   return RetrunState(DataPostEx.Save("CustDBSave", "ExSave", FCustData), zSaveType);
 }
 

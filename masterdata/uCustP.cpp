@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/uColsContact.h"
 #include "core/uColsStock.h"
 #include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
@@ -31,8 +32,8 @@ std::string GetCmmdtNM(const ISuperObject& pRow, bool zIsSpec) {
 
 std::string GetCustNM(const ISuperObject& pRow) {
   if (!pRow.IsObject()) return "";
-  std::string name = TJons::S(pRow, "cn_Name");
-  const std::string coName = TJons::S(pRow, "cn_CoName");
+  std::string name = TJons::S(pRow, col::cn_Name);
+  const std::string coName = TJons::S(pRow, col::cn_CoName);
   if (!coName.empty()) name += "-" + coName;
   return name;
 }

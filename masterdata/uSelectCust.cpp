@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
@@ -41,12 +42,12 @@ void DressRows(const ISuperObject& zRows, bool zIsCmmdt) {
     } else {
       // cn_Name already holds the display name (the read keeps the stored
       // one as "OName")
-      row.SetS("ID", TJons::S(row, "cn_ID"));
-      row.SetS("Code", TJons::S(row, "cn_Code"));
-      row.SetS("Name", TJons::S(row, "cn_Name"));
+      row.SetS("ID", TJons::S(row, col::cn_ID));
+      row.SetS("Code", TJons::S(row, col::cn_Code));
+      row.SetS("Name", TJons::S(row, col::cn_Name));
       row.SetS("Node", "");
-      row.SetS("Col_3", TJons::S(row, "cn_InvInfo"));
-      row.SetS("Abbr", TJons::S(row, "cn_Abbr"));
+      row.SetS("Col_3", TJons::S(row, col::cn_InvInfo));
+      row.SetS("Abbr", TJons::S(row, col::cn_Abbr));
     }
   }
 }

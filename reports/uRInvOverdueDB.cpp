@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/uColsContact.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -50,7 +51,7 @@ ISuperObject TRInvOverdueDB::ReadList(const ISuperObject& zQryPam) {
     if (units.empty()) units = r.S("c_Units");
     if (units.empty()) units = r.S("c_UnitBase");
     unit.NameToUnitInfo(units);
-    SetCustNM(r, "cn_Name");
+    SetCustNM(r, col::cn_Name);
     SetCmmdtNM(r, true, "c_Name");
     std::string unitName = r.S(col::sre_Unit);
     if (unitName.empty()) unitName = unit.GetBaseUnitCaption();

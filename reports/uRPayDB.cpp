@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/uColsContact.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -97,7 +98,7 @@ ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
                        code = AsString(m[codeAt].second), date = AsString(m[dateAt].second),
                        type = AsString(m[typeAt].second);
     const double due = amount.AsDouble() + expense.AsDouble() - discount.AsDouble();
-    r.AddMember("cn_ID", cust);
+    r.AddMember(col::cn_ID, cust);
     r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
     r.AddMember("应结金额", ISuperObject::Double(due));
     r.AddMember("未结金额", ISuperObject::Double(due - paid.AsDouble()));

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "core/uColsContact.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uStockMonth.h"
@@ -84,8 +85,8 @@ TReportCust TReportBase::CustOf(const ISuperObject& zQryPam) {
   // that kind is the commodity)
   const std::string kind = QS(zQryPam, "CustIdx");
   const bool isCust = kind.empty() || kind == "1"
-                          ? HoldsId(diCust, "cn_ID", id) || !HoldsId(diCmmdt, "c_ID", id)
-                          : !HoldsId(diCmmdt, "c_ID", id) && HoldsId(diCust, "cn_ID", id);
+                          ? HoldsId(diCust, col::cn_ID, id) || !HoldsId(diCmmdt, "c_ID", id)
+                          : !HoldsId(diCmmdt, "c_ID", id) && HoldsId(diCust, col::cn_ID, id);
   (isCust ? c.CustID : c.CmID) = id;
   return c;
 }

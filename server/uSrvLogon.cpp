@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/uColsContact.h"
 #include "core/uEncrypt.h"
 #include "core/uFunction.h"
 #include "core/uPhoneNumber.h"
@@ -516,10 +517,10 @@ void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period
   write("b_type", dept);
 
   ISuperObject person = CompanyRow(c, period);
-  person.SetS("cn_ID", c.UserID);
-  person.SetS("cn_Code", "U0001");
-  person.SetS("cn_Name", c.PersonName.empty() ? c.UserName : c.PersonName);
-  person.SetI("cn_IsUser", 1);
+  person.SetS(col::cn_ID, c.UserID);
+  person.SetS(col::cn_Code, "U0001");
+  person.SetS(col::cn_Name, c.PersonName.empty() ? c.UserName : c.PersonName);
+  person.SetI(col::cn_IsUser, 1);
   write("c_customer", person);
 
   ISuperObject user = CompanyRow(c, period);
@@ -553,18 +554,18 @@ void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period
 void NewPartnerRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& write) {
   ISuperObject partners = ISuperObject::Array();
   ISuperObject cust = CompanyRow(c, period);
-  cust.SetS("cn_ID", c.CustID);
-  cust.SetS("cn_Code", "K0001");
-  cust.SetS("cn_Name", cDefCust);
-  cust.SetI("cn_IsCust", 1);
-  cust.SetI("cn_System", 1);
+  cust.SetS(col::cn_ID, c.CustID);
+  cust.SetS(col::cn_Code, "K0001");
+  cust.SetS(col::cn_Name, cDefCust);
+  cust.SetI(col::cn_IsCust, 1);
+  cust.SetI(col::cn_System, 1);
   partners.Add(cust);
   ISuperObject supp = CompanyRow(c, period);
-  supp.SetS("cn_ID", c.SuppID);
-  supp.SetS("cn_Code", "G0001");
-  supp.SetS("cn_Name", cDefSupp);
-  supp.SetI("cn_IsSupp", 1);
-  supp.SetI("cn_System", 1);
+  supp.SetS(col::cn_ID, c.SuppID);
+  supp.SetS(col::cn_Code, "G0001");
+  supp.SetS(col::cn_Name, cDefSupp);
+  supp.SetI(col::cn_IsSupp, 1);
+  supp.SetI(col::cn_System, 1);
   partners.Add(supp);
   write("c_customer", partners);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsContact.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
@@ -169,8 +170,8 @@ ISuperObject UserRows(TSrvStore& store, int64_t acc, const std::vector<std::stri
     const char* IdCol;
   } const parts[] = {{"User", cUserTable, "us_CNID"},
                      {"UserBook", cUserBookTable, "au_CNID"},
-                     {"Cust", cPersonTable, "cn_ID"},
-                     {"CustE", cPersonExtTable, "cne_ID"}};
+                     {"Cust", cPersonTable, col::cn_ID},
+                     {"CustE", cPersonExtTable, col::cne_ID}};
   ISuperObject v = SrvOk();
   for (const auto& p : parts) {
     ISuperObject rows = store.Rows(p.Table, "UserCode = " + uc + " AND " + p.IdCol + " IN (" + in + ")");
@@ -190,11 +191,10 @@ const std::set<std::string> cMainUserKeeps = {"us_IsMain", "us_State", "us_Afflt
                                               "au_DefDepot", "au_DefAcc", "au_IsNotAdu", "au_InitPass", "au_State"};
 // Never taken from a user save: the logon password (set by its owner or a
 // reset), the logon bookkeeping and the dashboard's configuration.
-const std::set<std::string> cUserNeverSent = {"au_LoginPass", "au_LoginDate", "au_FirstDate", "au_IndexesTop",
-                                              "au_Indexes",   "au_Trend",     "au_Ratio",     "au_TipList",
-                                              "us_Idx",       "cn_IsCust",    "cn_IsSupp",    "cn_System",
-                                              "cn_FcAR",      "cn_FcAP",      "us_CNID",      "au_CNID",
-                                              "cn_ID",        "cne_ID"};
+const std::set<std::string> cUserNeverSent = {
+    "au_LoginPass", "au_LoginDate", "au_FirstDate", "au_IndexesTop", "au_Indexes",   "au_Trend",
+    "au_Ratio",     "au_TipList",   "us_Idx",       col::cn_IsCust,  col::cn_IsSupp, col::cn_System,
+    col::cn_FcAR,   col::cn_FcAP,   "us_CNID",      "au_CNID",       col::cn_ID,     col::cne_ID};
 
 std::set<std::string> Joined(const std::set<std::string>& a, const std::set<std::string>& b) {
   std::set<std::string> s = a;
@@ -215,7 +215,7 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
   const ISuperObject& d = req.Data;
   const std::string id = UpperCase(StrTrim(d.S("us_CNID")));
   if (!SrvIsHexID(id)) Refuse(cMsgBadUser);
-  const std::string name = Text(d, "cn_Name", cMaxName, cMsgBadUser);
+  const std::string name = Text(d, col::cn_Name, cMaxName, cMsgBadUser);
   if (name.empty()) Refuse(cMsgNoName);
   const std::string login = Text(d, "au_LoginName", cMaxName, cMsgBadUser);
   const std::string initPass = Text(d, "au_InitPass", cMaxPass, cMsgBadUser);
@@ -225,9 +225,9 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
   TSrvWrite write(store);
   ISuperObject storedUser = Stored(store, cUserTable, "us_CNID", id, a.Acc);
   ISuperObject storedBook = Stored(store, cUserBookTable, "au_CNID", id, a.Acc);
-  ISuperObject storedPerson = Stored(store, cPersonTable, "cn_ID", id, a.Acc);
-  ISuperObject storedExt = Stored(store, cPersonExtTable, "cne_ID", id, a.Acc);
-  if (storedPerson && storedPerson.I("cn_IsUser") != 1) Refuse(cMsgBadUser);  // a partner, not a person of the staff
+  ISuperObject storedPerson = Stored(store, cPersonTable, col::cn_ID, id, a.Acc);
+  ISuperObject storedExt = Stored(store, cPersonExtTable, col::cne_ID, id, a.Acc);
+  if (storedPerson && storedPerson.I(col::cn_IsUser) != 1) Refuse(cMsgBadUser);  // a partner, not a person of the staff
   const bool isMain = storedUser && storedUser.I("us_IsMain") == 1;
   if (isMain && !a.IsMain) Refuse(cSrvMsgMainOnly);
   RequireWithinOwnUser(store, a, id);
@@ -243,17 +243,17 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject ext = Merged(storedExt, d, cPersonExtTable, keep);
   user.SetS("us_CNID", id);
   book.SetS("au_CNID", id);
-  person.SetS("cn_ID", id);
-  ext.SetS("cne_ID", id);
+  person.SetS(col::cn_ID, id);
+  ext.SetS(col::cne_ID, id);
   book.SetS("au_InitPass", "");  // kept as a hash of its own, never in the row
-  person.SetS("cn_Name", name);
-  person.SetI("cn_IsUser", 1);
-  person.SetI("cn_IsCust", 0);
-  person.SetI("cn_IsSupp", 0);
+  person.SetS(col::cn_Name, name);
+  person.SetI(col::cn_IsUser, 1);
+  person.SetI(col::cn_IsCust, 0);
+  person.SetI(col::cn_IsSupp, 0);
   book.SetS("au_LoginName", login);
   // the dialog's telephone and address boxes are those of the extension row
-  if (d.Has("cn_Tel")) ext.SetS("cne_PhnNum", Text(d, "cn_Tel", cMaxText, cMsgBadUser));
-  if (d.Has("cn_Add")) ext.SetS("cne_Adr", Text(d, "cn_Add", cMaxText, cMsgBadUser));
+  if (d.Has("cn_Tel")) ext.SetS(col::cne_PhnNum, Text(d, "cn_Tel", cMaxText, cMsgBadUser));
+  if (d.Has("cn_Add")) ext.SetS(col::cne_Adr, Text(d, "cn_Add", cMaxText, cMsgBadUser));
 
   if (!isMain) {
     user.SetI("us_IsMain", 0);

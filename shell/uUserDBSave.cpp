@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/uColsContact.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -99,7 +100,7 @@ int TUserDBSave::SetBookColumns(const std::string& zID, const ISuperObject& zCol
 
 ISuperObject TUserDBSave::ExSave(const ISuperObject& pData, const ISuperObject& pDataS) {
   WriteUserRows(pDataS);
-  std::string id = FirstText(pDataS, "Cust", "cn_ID");
+  std::string id = FirstText(pDataS, "Cust", col::cn_ID);
   if (id.empty()) id = TJons::S(pData, "us_CNID");
   TUserDBRead read;
   ISuperObject req = ISuperObject::Object();

@@ -1,5 +1,6 @@
 #include "shell/uUserEditC.h"
 
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uEncrypt.h"
 #include "core/uFunction.h"
@@ -26,11 +27,12 @@ void TUserEditC::Clear() {
   const int64_t branch = ctx ? ctx->A_ID() : 0;
   ISuperObject d = ISuperObject::Object();
   // the person row
-  for (const char* k : {"cn_ID", "cn_TypeID", "cn_Code", "cn_Name", "cn_Abbr", "cn_CoName"}) d.SetS(k, "");
-  d.SetI("cn_IsCust", 0);
-  d.SetI("cn_IsSupp", 0);
-  d.SetI("cn_IsUser", 1);
-  for (const char* k : {"cn_Sex", "cn_Tel", "cn_Date", "cn_Add"}) d.SetS(k, "");
+  for (const char* k : {col::cn_ID, col::cn_TypeID, col::cn_Code, col::cn_Name, col::cn_Abbr, col::cn_CoName})
+    d.SetS(k, "");
+  d.SetI(col::cn_IsCust, 0);
+  d.SetI(col::cn_IsSupp, 0);
+  d.SetI(col::cn_IsUser, 1);
+  for (const char* k : {col::cn_Sex, "cn_Tel", "cn_Date", "cn_Add"}) d.SetS(k, "");
   // the logon and workspace row
   d.SetS("au_CNID", "");
   d.SetS("au_DepotP", "");
@@ -54,8 +56,8 @@ bool TUserEditC::ReadData(const std::string& zID, bool zIsCopy) {
   if (!row.IsObject() || !TJons::IsValid(row) || TJons::S(row, "us_CNID").empty()) return false;
   if (zIsCopy) {
     // a new user: nothing that names, identifies or signs on the read one
-    for (const char* k : {"us_CNID", "cn_ID", "au_CNID", "cne_ID", "cn_Name", "cn_Code", "cn_Abbr", "au_LoginName",
-                          "au_InitPass", "au_LoginPass"})
+    for (const char* k : {"us_CNID", col::cn_ID, "au_CNID", col::cne_ID, col::cn_Name, col::cn_Code, col::cn_Abbr,
+                          "au_LoginName", "au_InitPass", "au_LoginPass"})
       row.SetS(k, "");
     row.SetI("us_IsMain", 0);
     row.SetI("State", 1);
@@ -69,7 +71,7 @@ bool TUserEditC::ReadData(const std::string& zID, bool zIsCopy) {
 bool TUserEditC::SaveData() {
   ChkRowID(qData, "us_CNID");
   const std::string id = TJons::S(qData, "us_CNID");
-  for (const char* k : {"cn_ID", "au_CNID", "cne_ID"}) qData.SetS(k, id);
+  for (const char* k : {col::cn_ID, "au_CNID", col::cne_ID}) qData.SetS(k, id);
   ISuperObject ans = DataPostEx.Exe("UserDBSave", "ExSave", qData, true, true);
   if (!TJons::IsValid(ans) || !ans.IsObject()) return false;
   for (const auto& [key, value] : ans.Members()) qData.SetO(key, value.Clone());
@@ -79,12 +81,12 @@ bool TUserEditC::SaveData() {
 TUserInput TUserEditC::ToInput() const {
   const ISuperObject& d = qData;
   TUserInput in;
-  in.Code = TJons::S(d, "cn_Code");
-  in.Name = TJons::S(d, "cn_Name");
-  in.Abbr = TJons::S(d, "cn_Abbr");
-  in.Sex = TJons::S(d, "cn_Sex");
-  in.Tel = TJons::S(d, d.Has("cne_PhnNum") ? "cne_PhnNum" : "cn_Tel");
-  in.Add = TJons::S(d, d.Has("cne_Adr") ? "cne_Adr" : "cn_Add");
+  in.Code = TJons::S(d, col::cn_Code);
+  in.Name = TJons::S(d, col::cn_Name);
+  in.Abbr = TJons::S(d, col::cn_Abbr);
+  in.Sex = TJons::S(d, col::cn_Sex);
+  in.Tel = TJons::S(d, d.Has(col::cne_PhnNum) ? col::cne_PhnNum : "cn_Tel");
+  in.Add = TJons::S(d, d.Has(col::cne_Adr) ? col::cne_Adr : "cn_Add");
   in.IDcard = TJons::S(d, "us_IDcard");
   in.Date = TJons::S(d, "us_Date");
   in.Ice = TJons::S(d, "us_Ice");
@@ -109,16 +111,16 @@ TUserEditC::TCheck TUserEditC::Check(const TUserInput& zIn, bool zPassKept) {
 
 void TUserEditC::FromInput(const TUserInput& zIn, bool zRights) {
   ISuperObject& d = qData;
-  d.SetS("cn_Code", StrTrim(zIn.Code));
-  d.SetS("cn_Name", StrTrim(zIn.Name));
-  d.SetS("cn_Abbr", StrTrim(zIn.Abbr));
-  d.SetS("cn_Sex", zIn.Sex);
+  d.SetS(col::cn_Code, StrTrim(zIn.Code));
+  d.SetS(col::cn_Name, StrTrim(zIn.Name));
+  d.SetS(col::cn_Abbr, StrTrim(zIn.Abbr));
+  d.SetS(col::cn_Sex, zIn.Sex);
   d.SetS("cn_Tel", StrTrim(zIn.Tel));
   d.SetS("cn_Date", zIn.Date);
   d.SetS("cn_Add", StrTrim(zIn.Add));
   // the telephone and address also go into the extension row the view reads
-  d.SetS("cne_PhnNum", StrTrim(zIn.Tel));
-  d.SetS("cne_Adr", StrTrim(zIn.Add));
+  d.SetS(col::cne_PhnNum, StrTrim(zIn.Tel));
+  d.SetS(col::cne_Adr, StrTrim(zIn.Add));
   d.SetI("au_IsNotAdu", zIn.AduIndex);
   d.SetS("au_DepotP", zIn.Depots);
   d.SetS("au_Books", zIn.Books);
@@ -143,4 +145,4 @@ void TUserEditC::FromInput(const TUserInput& zIn, bool zRights) {
 
 bool TUserEditC::IsMain() const { return TJons::IV(qData, "us_IsMain") != 0; }
 
-std::string TUserEditC::AID() const { return TJons::S(qData, "cn_ID"); }
+std::string TUserEditC::AID() const { return TJons::S(qData, col::cn_ID); }

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
 #include "core/uMoneyText.h"
@@ -257,7 +258,7 @@ int64_t TUserMain::E_CoNameEditNum() const { return Int(FEnData, "cef_CoNameEdit
 // user
 std::string TUserMain::U_ID() const { return Text(FUserData, "us_CNID"); }
 bool TUserMain::U_IsMain() const { return Flag(FUserData, "us_IsMain"); }
-std::string TUserMain::U_Name() const { return Text(FUserData, "cn_Name"); }
+std::string TUserMain::U_Name() const { return Text(FUserData, col::cn_Name); }
 std::string TUserMain::U_LoginName() const { return Text(FUserData, "au_LoginName"); }
 int64_t TUserMain::U_UState() const { return Int(FUserData, "us_State"); }
 int64_t TUserMain::U_AffltID() const { return Int(FUserData, "us_AffltID"); }
@@ -280,16 +281,16 @@ int64_t TUserMain::U_Ratio() const { return Int(FUserData, "au_Ratio"); }
 int64_t TUserMain::U_TipList() const { return Int(FUserData, "au_TipList"); }
 bool TUserMain::U_IsNotAdu() const { return Flag(FUserData, "au_IsNotAdu") && !U_IsMain(); }
 std::string TUserMain::U_DefCustID() const {
-  return TJons::S(TJons::GetJArrRow("cn_IsCust", "1", FCustDefData), "cn_ID");
+  return TJons::S(TJons::GetJArrRow(col::cn_IsCust, "1", FCustDefData), col::cn_ID);
 }
 std::string TUserMain::U_DefCustNM() const {
-  return TJons::S(TJons::GetJArrRow("cn_IsCust", "1", FCustDefData), "cn_Name");
+  return TJons::S(TJons::GetJArrRow(col::cn_IsCust, "1", FCustDefData), col::cn_Name);
 }
 std::string TUserMain::U_DefSuppID() const {
-  return TJons::S(TJons::GetJArrRow("cn_IsSupp", "1", FCustDefData), "cn_ID");
+  return TJons::S(TJons::GetJArrRow(col::cn_IsSupp, "1", FCustDefData), col::cn_ID);
 }
 std::string TUserMain::U_DefSuppNM() const {
-  return TJons::S(TJons::GetJArrRow("cn_IsSupp", "1", FCustDefData), "cn_Name");
+  return TJons::S(TJons::GetJArrRow(col::cn_IsSupp, "1", FCustDefData), col::cn_Name);
 }
 
 std::string TUserMain::GetPriCpt(int pLevel, const std::string& pText) const {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
 #include "core/uTypeUnits.h"
@@ -34,7 +35,7 @@ ISuperObject TUserRoute::AfterRead(const ISuperObject& zData) const {
   ISuperObject rows = zData.IsArray() ? zData : ISuperObject::Array();
   for (const ISuperObject& row : rows) {
     const int64_t isAdmin = TJons::IV(row, "prv_IsMain");
-    row.SetS("cn_IsUser", TJons::S(row, "au_LoginName").empty() ? "" : "&sgn5");
+    row.SetS(col::cn_IsUser, TJons::S(row, "au_LoginName").empty() ? "" : "&sgn5");
     // a staff member without a group has no scope or visibility to name
     const bool grouped = isAdmin == 1 || !TJons::S(row, "prv_Name").empty();
     row.SetS("Me", grouped ? DataRightCpt(TJons::IV(row, "prv_Me"), isAdmin) : std::string());
@@ -65,7 +66,7 @@ void TUserRoute::ResetPass(const ISuperObject& zRow) {
     TJons::ShowTip(cMsgMainNoReset);
     return;
   }
-  if (!Ask("确定要重置" + TJons::S(zRow, "cn_Name") + "密码吗？")) return;
+  if (!Ask("确定要重置" + TJons::S(zRow, col::cn_Name) + "密码吗？")) return;
   ISuperObject data = ISuperObject::Object();
   data.SetS("ID", id);
   if (TJons::IsValid(DataPostEx.Exe(SaveDBClass(), "ExResetPass", data, true, true))) TJons::ShowTip(cMsgResetDone);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/uColsContact.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -183,7 +184,7 @@ ISuperObject TIvcDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
       // the walk-in partner's titles are never stored
       if (titles.IsArray()) {
         ISuperObject cust = ISuperObject::Object();
-        cust.SetS("cn_InvInfo", coRows);
+        cust.SetS(col::cn_InvInfo, coRows);
         SQLiteDB->UpdateWhere(diCust, "cn_ID = ? AND IFNULL(cn_System, 0) <> 1", {TSqlArg::Id(custID)}, cust);
       }
     });

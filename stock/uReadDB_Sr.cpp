@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "core/uColsContact.h"
 #include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uMoneyText.h"
@@ -61,8 +62,8 @@ std::string MoneyList(const ISuperObject& rows, Pred pass, Name name) {
 
 std::string TReadDB_Sr::CustDisplayName(const ISuperObject& pRow) {
   if (TJons::IsNull(pRow, true)) return {};
-  std::string name = TJons::S(pRow, "cn_Name");
-  std::string co = TJons::S(pRow, "cn_CoName");
+  std::string name = TJons::S(pRow, col::cn_Name);
+  std::string co = TJons::S(pRow, col::cn_CoName);
   return co.empty() ? name : name + "-" + co;
 }
 

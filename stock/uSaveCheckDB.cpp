@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/uColsContact.h"
 #include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
@@ -41,8 +42,8 @@ bool TSaveCheckDB::IsOpenPeriod(const std::string& zDate, std::string& zMess) {
 
 bool TSaveCheckDB::IsCust(const std::string& zCustID, std::string& zMess) {
   if (zCustID.empty()) return true;
-  ISuperObject row = SQLiteDB->GetRow(diCust, Where("cn_ID", zCustID), "cn_Name");
-  if (!TJons::IsNull(row) && !TJons::S(row, "cn_Name").empty()) return true;
+  ISuperObject row = SQLiteDB->GetRow(diCust, Where(col::cn_ID, zCustID), col::cn_Name);
+  if (!TJons::IsNull(row) && !TJons::S(row, col::cn_Name).empty()) return true;
   zMess = "往来单位无效！";
   return false;
 }

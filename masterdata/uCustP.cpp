@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
 #include "core/uColsStock.h"
 #include "core/uMoneyText.h"
@@ -17,14 +18,14 @@
 // names
 
 std::string GetCmmdtNM(const ISuperObject& pRow, bool zIsSpec) {
-  std::string name = TJons::S(pRow, "c_Name");
-  const std::string prValue = TJons::S(pRow, "c_PrValue");
+  std::string name = TJons::S(pRow, col::c_Name);
+  const std::string prValue = TJons::S(pRow, col::c_PrValue);
   if (!prValue.empty())
     name += "「" + prValue + "」";
-  else if (!TJons::S(pRow, "c_PrName").empty())
+  else if (!TJons::S(pRow, col::c_PrName).empty())
     name += "『混搭』";
   if (zIsSpec) {
-    const std::string spec = TJons::S(pRow, "c_Spec");
+    const std::string spec = TJons::S(pRow, col::c_Spec);
     if (!spec.empty()) name += "-" + spec;
   }
   return name;
@@ -70,13 +71,13 @@ void SetCmmdtListCols(const ISuperObject& pRows, const ISuperObject& pTypeRows) 
     }
   std::unordered_map<std::string, std::string> units;
   for (const ISuperObject& row : pRows) {
-    const std::string unitText = TJons::S(row, "c_Units");
+    const std::string unitText = TJons::S(row, col::c_Units);
     auto unit = units.find(unitText);
     if (unit == units.end()) unit = units.emplace(unitText, GetUnitRCpt(unitText)).first;
-    row.SetS("c_Units", unit->second);
-    const auto path = paths.find(TJons::S(row, "c_TypeID"));
+    row.SetS(col::c_Units, unit->second);
+    const auto path = paths.find(TJons::S(row, col::c_TypeID));
     row.SetS("c_Type", path == paths.end() ? std::string() : path->second);
-    row.SetS("c_Name", GetCmmdtNM(row, true));
+    row.SetS(col::c_Name, GetCmmdtNM(row, true));
   }
 }
 
@@ -233,12 +234,12 @@ ISuperObject LastPriceRow(const ISuperObject& pPrices, const char* zKey) {
 
 double LevelPrice(const ISuperObject& pRow, int zPriTp) {
   switch (zPriTp) {
-    case 2: return TJons::DV(pRow, "c_PrcLOW");
-    case 3: return TJons::DV(pRow, "c_PrcWTO");
-    case 4: return TJons::DV(pRow, "c_PrcVIP");
-    case 5: return TJons::DV(pRow, "c_PrcNET");
-    case 6: return TJons::DV(pRow, "c_PrcCHAN");
-    default: return TJons::DV(pRow, "c_Price");  // 1, and levels without a price column
+    case 2: return TJons::DV(pRow, col::c_PrcLOW);
+    case 3: return TJons::DV(pRow, col::c_PrcWTO);
+    case 4: return TJons::DV(pRow, col::c_PrcVIP);
+    case 5: return TJons::DV(pRow, col::c_PrcNET);
+    case 6: return TJons::DV(pRow, col::c_PrcCHAN);
+    default: return TJons::DV(pRow, col::c_Price);  // 1, and levels without a price column
   }
 }
 
@@ -263,7 +264,8 @@ ISuperObject NewCmmdtTip() {
   for (const char* key : {"CmID", "CmNM", "Spec", "Unit", "UnitB", "Units", "UnitList", "IMEI", "ShelSDate",
                           "ShelEDate", "InvNum", "InvPos", "Code", "BarCode"})
     tip.SetS(key, "");
-  for (const char* key : {"Price", "PriceB", "Num", "IsIMEI", "ShelDays", "CostAccID", "c_TaxRate"}) tip.SetI(key, 0);
+  for (const char* key : {"Price", "PriceB", "Num", "IsIMEI", "ShelDays", "CostAccID", col::c_TaxRate})
+    tip.SetI(key, 0);
   tip.SetO("PriceData", ISuperObject::Array());
   tip.SetO("InvData", ISuperObject::Array());
   return tip;
@@ -271,36 +273,36 @@ ISuperObject NewCmmdtTip() {
 
 ISuperObject TipRowToCmmdtTip(const ISuperObject& pRow, const std::string& zCustID, int zPriTp, bool zIsSell,
                               const std::string& zDepotID) {
-  const std::string base = TJons::S(pRow, "c_UnitBase");
+  const std::string base = TJons::S(pRow, col::c_UnitBase);
   TUnit unit;
   // A commodity without a unit string is counted in its base unit alone.
-  unit.SetUnitName(TJons::S(pRow, "c_Units").empty() ? base : TJons::S(pRow, "c_Units"));
-  std::string lineUnit = TJons::S(pRow, zIsSell ? "c_UnitOut" : "c_UnitIn");
+  unit.SetUnitName(TJons::S(pRow, col::c_Units).empty() ? base : TJons::S(pRow, col::c_Units));
+  std::string lineUnit = TJons::S(pRow, zIsSell ? col::c_UnitOut : col::c_UnitIn);
   // A default unit the group cannot convert would price the line at 0.
   if (lineUnit.empty() || unit.UnitRatio(lineUnit) <= 0) lineUnit = base;
   const double basePrice = GetTipPrice(pRow, zCustID, zPriTp, zIsSell);
   const ISuperObject inv = TJons::Arr(pRow.O("Inv"));
 
   ISuperObject tip = ISuperObject::Object();
-  tip.SetS("CmID", TJons::S(pRow, "c_ID"));
+  tip.SetS("CmID", TJons::S(pRow, col::c_ID));
   tip.SetS("CmNM", GetCmmdtNM(pRow, true));
-  tip.SetS("Code", TJons::S(pRow, "c_MCode"));
-  tip.SetS("BarCode", TJons::S(pRow, "c_BarCode"));
-  tip.SetS("Spec", TJons::S(pRow, "c_Spec"));
+  tip.SetS("Code", TJons::S(pRow, col::c_MCode));
+  tip.SetS("BarCode", TJons::S(pRow, col::c_BarCode));
+  tip.SetS("Spec", TJons::S(pRow, col::c_Spec));
   tip.SetS("Unit", lineUnit);
   tip.SetS("UnitB", base);
-  tip.SetS("Units", TJons::S(pRow, "c_Units"));
+  tip.SetS("Units", TJons::S(pRow, col::c_Units));
   tip.SetD("Price", unit.CnvBaseMoneyTo(lineUnit, basePrice));
   tip.SetD("PriceB", basePrice);
   tip.SetI("Num", 1);
   tip.SetS("UnitList", unit.UnitCaptions());
-  tip.SetI("IsIMEI", TJons::IV(pRow, "c_FineID"));
+  tip.SetI("IsIMEI", TJons::IV(pRow, col::c_FineID));
   tip.SetS("IMEI", "");
   tip.SetS("ShelSDate", "");
   tip.SetS("ShelEDate", "");
-  tip.SetI("ShelDays", TJons::IV(pRow, "c_ShelDay"));
-  tip.SetD("c_TaxRate", TJons::DV(pRow, "c_TaxRate"));
-  tip.SetI("CostAccID", CostAccID(TJons::IV(pRow, "c_CostAccID")));
+  tip.SetI("ShelDays", TJons::IV(pRow, col::c_ShelDay));
+  tip.SetD(col::c_TaxRate, TJons::DV(pRow, col::c_TaxRate));
+  tip.SetI("CostAccID", CostAccID(TJons::IV(pRow, col::c_CostAccID)));
   tip.SetS("InvNum", GetInvNum(inv, zDepotID) + base);
   tip.SetS("InvPos", GetInvPos(inv, zDepotID));
   tip.SetO("InvData", inv);
@@ -316,7 +318,7 @@ ISuperObject ReadCmmdtTip(const std::string& zCmID, const std::string& zCustID, 
   data.SetS("CustID", zCustID);
   ISuperObject answer = DataPostEx.Exe("CmmdtDBRead", "ExReadTipRow", data);
   // a refusal (Result false) is no commodity either
-  if (!answer.IsObject() || !TJons::IsValid(answer, true) || !answer.Has("c_ID")) return {};
+  if (!answer.IsObject() || !TJons::IsValid(answer, true) || !answer.Has(col::c_ID)) return {};
   return TipRowToCmmdtTip(answer, zCustID, zPriTp, zIsSell, zDepotID);
 }
 
@@ -348,7 +350,7 @@ bool SetCmmdtToSrE(const std::string& zCmID, const std::string& zDepotID, const 
   pLine.SetI(col::sre_ShelDays, TJons::IV(tip, "ShelDays"));
   pLine.SetS(col::sre_ShelSDate, TJons::S(tip, "ShelSDate"));
   pLine.SetS(col::sre_ShelEDate, TJons::S(tip, "ShelEDate"));
-  pLine.SetD(col::sre_Tax, TJons::DV(tip, "c_TaxRate"));
+  pLine.SetD(col::sre_Tax, TJons::DV(tip, col::c_TaxRate));
   pLine.SetI(col::sre_CostAccID, TJons::IV(tip, "CostAccID"));
   pLine.SetS(col::sre_Inventory, TJons::S(tip, "InvNum"));
   pLine.SetS(col::sre_InvPos, TJons::S(tip, "InvPos"));

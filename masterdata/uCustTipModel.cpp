@@ -1,5 +1,6 @@
 #include "masterdata/uCustTipModel.h"
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "ui/uReadListData.h"
@@ -101,9 +102,9 @@ bool TCustTipModel::TakeTyped(const std::string& zText) {
   if (kind >= 0 && TipLookupRequest(static_cast<TDataItemType>(kind), text, route, req))
     rows = DataPostEx.Exe(route, "ExTipData", req, false, true);
   const bool isCmmdt = route == "CmmdtDBRead";
-  const char* id = isCmmdt ? "c_ID" : col::cn_ID;
-  const char* name = isCmmdt ? "c_Name" : col::cn_Name;
-  const char* code = isCmmdt ? "c_MCode" : col::cn_Code;
+  const char* id = isCmmdt ? col::c_ID : col::cn_ID;
+  const char* name = isCmmdt ? col::c_Name : col::cn_Name;
+  const char* code = isCmmdt ? col::c_MCode : col::cn_Code;
   ISuperObject found;
   const std::string want = Lower(text);
   for (const ISuperObject& row : TJons::Arr(rows)) {
@@ -123,7 +124,7 @@ bool TCustTipModel::TakeTyped(const std::string& zText) {
   // the row as the suggestion list hands it back
   found.SetS("ID", TJons::S(found, id));
   found.SetS("Name", TJons::S(found, name));
-  found.SetS("Value", TJons::S(found, isCmmdt ? "c_Units" : col::cn_Code));
+  found.SetS("Value", TJons::S(found, isCmmdt ? col::c_Units : col::cn_Code));
   CustTip(found);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "masterdata/uDepotDBRead.h"
 
+#include "core/uColsCmmdt.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 
@@ -28,7 +29,7 @@ ISuperObject TDepotDBRead::ExReadPos(const ISuperObject& pData, const ISuperObje
   const std::string bins = "SELECT i_CmID, MAX(IFNULL(i_DepotPost, '')) AS Pos FROM " + TSqlMerge::T(diInv) +
                            " WHERE i_DepotID = " + depot + " AND " + TSqlMerge::FixWhereUS("", true) +
                            " GROUP BY i_CmID";
-  std::string fields = TSqlMerge::H("C.c_ID", "c_ID");
+  std::string fields = TSqlMerge::H("C.c_ID", col::c_ID);
   TSqlMerge::F(fields, "D.dp_Name", "DepotNM");
   TSqlMerge::F(fields, "C.c_MCode", "CmCD");
   TSqlMerge::F(fields, "C.c_Name");

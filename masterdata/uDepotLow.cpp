@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "masterdata/uDepots.h"
@@ -24,10 +25,10 @@ void TFDepotLow::Init(const std::string& zDepotID) {
   setWindowTitle(QString::fromStdString(name + "最低库存设置"));
   TGridTEdit& g = NewGrid(objectName().toStdString());
   g.AddCol("", "序", 35, taCenter, {}, false);
-  g.AddCol("c_MCode", "商品编号", 100, taLeftJustify, {tctPrint}, false);
+  g.AddCol(col::c_MCode, "商品编号", 100, taLeftJustify, {tctPrint}, false);
   g.AddCol("CName", "商品名称", 80, taLeftJustify, {tctAutoCol, tctPrint}, false);
-  g.AddCol("c_Spec", "规格", 150, taLeftJustify, {tctPrint}, false);
-  g.AddCol("c_UnitBase", "计量单位", 90, taCenter, {tctPrint}, false);
+  g.AddCol(col::c_Spec, "规格", 150, taLeftJustify, {tctPrint}, false);
+  g.AddCol(col::c_UnitBase, "计量单位", 90, taCenter, {tctPrint}, false);
   g.AddCol("InvNum", "当前库存", 90, taRightJustify, {tctPrint}, false);
   g.AddCol("i_Min", "*最低库存*", 90, taRightJustify, {tctDouble, tctMInput, tctPrint}, true);
   g.FillGridHeader();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/uColsCmmdt.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -53,7 +54,7 @@ ISuperObject TDepotLowC::SaveRows() const {
     // a commodity with a stock row is sent even with 0: the minimum is cleared
     if (TJons::IV(row, "State", 0) <= 0 && TFun::EqualFloat(min, 0) <= 0) continue;
     ISuperObject r = TSqlMerge::FxdCol_9(true);
-    r.SetS("i_CmID", TJons::S(row, "c_ID"));
+    r.SetS("i_CmID", TJons::S(row, col::c_ID));
     r.SetS("i_DepotID", qDepotID);
     r.SetD("i_Min", min < 0 ? 0 : min);
     rows.Add(r);

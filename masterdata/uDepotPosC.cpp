@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -33,7 +34,7 @@ bool TDepotPosC::ReadDepot(const std::string& zDepotID) {
   for (const ISuperObject& row : rows) {
     if (!row.IsObject()) continue;
     row.SetS("CmNM", GetCmmdtNM(row, false));
-    row.SetS("CmUnit", UnitCaptions(TJons::S(row, "c_Units")));
+    row.SetS("CmUnit", UnitCaptions(TJons::S(row, col::c_Units)));
     row.SetS("NewPos", TJons::S(row, "OldPos"));
     qData.Add(row);
   }
@@ -60,7 +61,7 @@ void TDepotPosC::ReadLines(const std::string& zDepotID, const ISuperObject& zSrE
       continue;
     }
     ISuperObject row = ISuperObject::Object();
-    row.SetS("c_ID", cm);
+    row.SetS(col::c_ID, cm);
     row.SetS("DepotNM", depotNM);
     row.SetS("CmNM", TJons::S(line, col::sre_CmNM));
     row.SetS("CmSpec", TJons::S(line, col::sre_Spec));
@@ -83,7 +84,7 @@ ISuperObject TDepotPosC::SaveRows() const {
     const std::string pos = TJons::S(row, "NewPos");
     if (pos.empty() || pos == TJons::S(row, "OldPos")) continue;
     ISuperObject r = ISuperObject::Object();
-    r.SetS("i_CmID", TJons::S(row, "c_ID"));
+    r.SetS("i_CmID", TJons::S(row, col::c_ID));
     r.SetS("i_DepotID", qDepotID);
     r.SetS("i_DepotPost", pos);
     rows.Add(r);
@@ -103,7 +104,7 @@ bool TDepotPosC::SaveData() {
     std::string pos;
     const std::string cm = TJons::S(line, col::sre_CmID);
     for (const ISuperObject& row : qData)
-      if (!cm.empty() && TJons::S(row, "c_ID") == cm) {
+      if (!cm.empty() && TJons::S(row, col::c_ID) == cm) {
         pos = TJons::S(row, "NewPos");
         break;
       }

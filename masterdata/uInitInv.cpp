@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
@@ -36,7 +37,7 @@ void TFInitInv::Init(const std::string& zDepotID) {
   g.AddCol(col::sre_Unit, "计量单位", 90, taCenter, {tctDownList, tctPrint}, true, [this](QObject*, int, int r) {
     FGrid()->ClearComboString();
     const ISuperObject row = FGrid()->GridData()->GetRowData(r);
-    for (const std::string& u : TFun::StrToList(TJons::S(row, "c_UnitList"), ',')) FGrid()->AddComboString(u);
+    for (const std::string& u : TFun::StrToList(TJons::S(row, col::c_UnitList), ',')) FGrid()->AddComboString(u);
     return true;
   });
   g.AddCol(col::sre_Num, "*期初数量*", 90, taRightJustify, {tctDouble, tctMInput, tctPrint}, true);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -40,8 +41,8 @@ bool TInitInvC::ToInitData(const std::string& zDepotID) {
   if (answer.O("Sr").IsObject()) qSreData = answer.O("Sr");
   for (const ISuperObject& row : TJons::Arr(answer.O("SrE"))) {
     if (!row.IsObject()) continue;
-    if (TJons::S(row, col::sre_Unit).empty()) row.SetS(col::sre_Unit, TJons::S(row, "c_UnitIn"));
-    if (TJons::S(row, col::sre_Unit).empty()) row.SetS(col::sre_Unit, TJons::S(row, "c_UnitBase"));
+    if (TJons::S(row, col::sre_Unit).empty()) row.SetS(col::sre_Unit, TJons::S(row, col::c_UnitIn));
+    if (TJons::S(row, col::sre_Unit).empty()) row.SetS(col::sre_Unit, TJons::S(row, col::c_UnitBase));
     row.SetS("CName", GetCmmdtNM(row, false));
     const double num = TFun::RoundFloatEx(TJons::DV(row, col::sre_Num), 6);
     const double amount = TFun::RoundFloatEx(TJons::DV(row, col::sre_Amount), 2);
@@ -52,7 +53,8 @@ bool TInitInvC::ToInitData(const std::string& zDepotID) {
     row.SetD("ReadAmount", amount);
     row.SetD("Pri", TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(amount / num, 2));
     qUnit.SetUnitName(TJons::S(row, col::sre_Units));
-    row.SetS("c_UnitList", TJons::S(row, col::sre_Units).empty() ? TJons::S(row, col::sre_Unit) : qUnit.UnitCaptions());
+    row.SetS(col::c_UnitList,
+             TJons::S(row, col::sre_Units).empty() ? TJons::S(row, col::sre_Unit) : qUnit.UnitCaptions());
     row.SetB("IsUnitSel", !TJons::S(row, col::sre_Units).empty() && qUnit.UnitCount() > 1);
     qDataRows.Add(row);
   }
@@ -83,7 +85,7 @@ double TInitInvC::SetPri(int zIdx, const std::string& zText) { return SetFigure(
 bool TInitInvC::SetUnit(int zIdx, const std::string& zUnit) {
   ISuperObject row = Row(zIdx);
   if (!row || !TJons::BV(row, "IsUnitSel")) return false;
-  for (const std::string& u : TFun::StrToList(TJons::S(row, "c_UnitList"), ','))
+  for (const std::string& u : TFun::StrToList(TJons::S(row, col::c_UnitList), ','))
     if (u == zUnit) {
       row.SetS(col::sre_Unit, zUnit);
       return true;
@@ -130,7 +132,7 @@ ISuperObject TInitInvC::SaveRequest() const {
     e.SetS(col::sre_CmID, TJons::S(row, col::sre_CmID));
     e.SetS(col::sre_Unit, TJons::S(row, col::sre_Unit));
     e.SetS(col::sre_Units, TJons::S(row, col::sre_Units));
-    e.SetS(col::sre_UnitList, TJons::S(row, "c_UnitList"));
+    e.SetS(col::sre_UnitList, TJons::S(row, col::c_UnitList));
     e.SetD(col::sre_Price, TJons::DV(row, "Pri"));
     const double lineNum = voided ? TJons::DV(row, "ReadNum") : num;
     const double amount = voided ? TJons::DV(row, "ReadAmount") : TJons::DV(row, col::sre_Amount);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -34,11 +35,11 @@ void DressRows(const ISuperObject& zRows, bool zIsCmmdt) {
     if (!row.IsObject()) continue;
     if (zIsCmmdt) {
       // name and units as the read prepared them
-      row.SetS("ID", TJons::S(row, "c_ID"));
-      row.SetS("Code", TJons::S(row, "c_MCode"));
-      row.SetS("Name", TJons::S(row, "c_Name"));
-      row.SetS("Node", TJons::S(row, "c_Units"));
-      row.SetS("Abbr", TJons::S(row, "c_Abbr"));
+      row.SetS("ID", TJons::S(row, col::c_ID));
+      row.SetS("Code", TJons::S(row, col::c_MCode));
+      row.SetS("Name", TJons::S(row, col::c_Name));
+      row.SetS("Node", TJons::S(row, col::c_Units));
+      row.SetS("Abbr", TJons::S(row, col::c_Abbr));
     } else {
       // cn_Name already holds the display name (the read keeps the stored
       // one as "OName")

@@ -1,5 +1,6 @@
 #include "reports/uRInvDRDetailDB.h"
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -43,7 +44,7 @@ ISuperObject TRInvDRDetailDB::ReadList(const ISuperObject& zQryPam) {
   for (const ISuperObject& r : rows) {
     SetCmmdtNM(r, true);
     SetCustNM(r);
-    const std::string key = r.S("c_ID") + "/" + r.S(col::sre_DepotID);
+    const std::string key = r.S(col::c_ID) + "/" + r.S(col::sre_DepotID);
     if (key != pair) {
       pair = key;
       q = r.D("期初数量");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
@@ -48,11 +49,11 @@ ISuperObject TRInvOverdueDB::ReadList(const ISuperObject& zQryPam) {
   for (const ISuperObject& r : rows) {
     // the line's unit group, the commodity's for a line that keeps none
     std::string units = r.S(col::sre_Units);
-    if (units.empty()) units = r.S("c_Units");
-    if (units.empty()) units = r.S("c_UnitBase");
+    if (units.empty()) units = r.S(col::c_Units);
+    if (units.empty()) units = r.S(col::c_UnitBase);
     unit.NameToUnitInfo(units);
     SetCustNM(r, col::cn_Name);
-    SetCmmdtNM(r, true, "c_Name");
+    SetCmmdtNM(r, true, col::c_Name);
     std::string unitName = r.S(col::sre_Unit);
     if (unitName.empty()) unitName = unit.GetBaseUnitCaption();
     // a unit the group does not know shows the base unit

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
@@ -88,14 +89,14 @@ ISuperObject CmmdtImport(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject rows = ISuperObject::Array();
   std::set<std::string> mains;
   for (const ISuperObject& r : sent) {
-    if (!r.IsObject() || !IsHex32(r.S("c_ID")) || Trim(r.S("c_Name")).empty()) Refuse(cMsgBadRows);
-    if (r.S("c_PID").empty()) mains.insert(r.S("c_ID"));
+    if (!r.IsObject() || !IsHex32(r.S(col::c_ID)) || Trim(r.S(col::c_Name)).empty()) Refuse(cMsgBadRows);
+    if (r.S(col::c_PID).empty()) mains.insert(r.S(col::c_ID));
   }
   for (const ISuperObject& r : sent) {
-    const std::string pid = r.S("c_PID");
+    const std::string pid = r.S(col::c_PID);
     if (!pid.empty() && !mains.count(pid)) Refuse(cMsgBadRows);
     ISuperObject row = Scoped(r, "c_", s);
-    row.SetI("c_IsMain", pid.empty() ? 1 : 0);
+    row.SetI(col::c_IsMain, pid.empty() ? 1 : 0);
     rows.Add(row);
   }
   ISuperObject units = ISuperObject::Array();

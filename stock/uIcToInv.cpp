@@ -1,5 +1,6 @@
 #include "stock/uIcToInv.h"
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -53,7 +54,7 @@ ISuperObject IcToSRE(const ISuperObject& pICE, int zTypeID, const std::string& z
     if (depot.empty()) depot = zDepotID;
     const std::string depotNM = TJons::S(row, "DepotNM").empty() ? zDepotNM : TJons::S(row, "DepotNM");
     ISuperObject line;
-    if (!MakeInvLine(TJons::S(row, "c_ID"), dff, depot, depotNM, zTypeID, true, line)) continue;
+    if (!MakeInvLine(TJons::S(row, col::c_ID), dff, depot, depotNM, zTypeID, true, line)) continue;
     if (sign > 0) PriceGainAtCost(line, depot);
     lines.Add(line);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -19,7 +20,7 @@ int SerialOf(const std::string& cmID) {
   ISuperObject r =
       SQLiteDB->Query("SELECT c_FineID FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = ? LIMIT 1", {TSqlArg::Id(cmID)});
   if (r.Length() == 0) return -1;
-  return r.At(0).I("c_FineID") == 2 ? 1 : 0;
+  return r.At(0).I(col::c_FineID) == 2 ? 1 : 0;
 }
 
 }  // namespace

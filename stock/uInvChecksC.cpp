@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/uColsCmmdt.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uHook.h"
@@ -80,7 +81,7 @@ TInvChecksC::TInvChecksC(int pTypeID)
   GridCol = TFnEditC::ColData(Cols());
   NewHeader();
   qQryArr.SetS("i_DepotID", qCData.S("ic_DepotID"));
-  qQryArr.SetS("c_TypeID", "");
+  qQryArr.SetS(col::c_TypeID, "");
   qQryArr.SetS("i_CmID", "");
 }
 
@@ -116,7 +117,7 @@ bool TInvChecksC::SetAID(const std::string& zID) {
   if (!TakeAnswer(ans)) return false;
   // the stored selection, with the sheet's own depot
   const ISuperObject qry = ISuperObject::Parse(qCData.S("ic_QryData"));
-  for (const char* k : {"c_TypeID", "i_CmID"}) qQryArr.SetS(k, qry.IsObject() ? qry.S(k) : "");
+  for (const char* k : {col::c_TypeID, "i_CmID"}) qQryArr.SetS(k, qry.IsObject() ? qry.S(k) : "");
   qQryArr.SetS("i_DepotID", qCData.S("ic_DepotID"));
   return true;
 }
@@ -249,7 +250,7 @@ bool TInvChecksC::Submit(bool zIsShowTip) {
     l.SetS("ice_IcID", r.S("ice_IcID"));
     l.SetI("State", counted ? 1 : 0);
     l.SetS("ice_DepotID", DepotID());
-    l.SetS("ice_CmID", r.S("c_ID"));
+    l.SetS("ice_CmID", r.S(col::c_ID));
     l.SetD("ice_InvNum", r.D("InvNum"));
     l.SetD("ice_ChkNum", r.D("ChkNum"));
     lines.Add(l);
@@ -278,16 +279,16 @@ void TInvChecksC::Restart() {
 
 std::vector<TIcBookMove> TInvChecksC::BookMoves(const ISuperObject& zNow) const {
   std::map<std::string, double> now;
-  for (const ISuperObject& r : TJons::Arr(zNow)) now[r.S("c_ID")] = r.D("InvNum");
+  for (const ISuperObject& r : TJons::Arr(zNow)) now[r.S(col::c_ID)] = r.D("InvNum");
   std::vector<TIcBookMove> moves;
   for (size_t i = 0; i < qDataRows.Length(); ++i) {
     const ISuperObject r = qDataRows.At(i);
     if (!r.I("Chk") || IsRowFrozen(i)) continue;
-    const auto it = now.find(r.S("c_ID"));
+    const auto it = now.find(r.S(col::c_ID));
     // a balance row gone from the book reads as nothing in stock
     const double cur = it == now.end() ? 0 : it->second;
     if (TFun::EqualFloat(cur, r.D("InvNum")) != 0)
-      moves.push_back({r.S("CmNM").empty() ? r.S("c_Name") : r.S("CmNM"), r.D("InvNum"), cur, i});
+      moves.push_back({r.S("CmNM").empty() ? r.S(col::c_Name) : r.S("CmNM"), r.D("InvNum"), cur, i});
   }
   return moves;
 }
@@ -311,11 +312,11 @@ bool TInvChecksC::ToInvEdit(bool PrOrDe) {
   // the book as it stands now against the one the count started from
   ISuperObject qry = ISuperObject::Object();
   qry.SetS("i_DepotID", DepotID());
-  qry.SetS("c_TypeID", "");
+  qry.SetS(col::c_TypeID, "");
   qry.SetS("i_CmID", "");
   ISuperObject ids = ISuperObject::Array();
   for (const ISuperObject& r : qDataRows)
-    if (r.I("Chk")) ids.AddS(r.S("c_ID"));
+    if (r.I("Chk")) ids.AddS(r.S(col::c_ID));
   qry.SetO("CmIDs", ids);
   const ISuperObject now = DataPostEx.Exe(kRoute, "ExReadNewRow", qry);
   if (!TJons::IsValid(now)) return false;

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "stock/uInvEditC.h"
@@ -112,8 +113,8 @@ class TInvChecksC : public TBaseC {
   bool IsDe() const;
   std::string DepotID() const { return qQryArr.S("i_DepotID"); }
   void SetDepotID(const std::string& v) { qQryArr.SetS("i_DepotID", v); }
-  std::string CmTypeID() const { return qQryArr.S("c_TypeID"); }
-  void SetCmTypeID(const std::string& v) { qQryArr.SetS("c_TypeID", v); }
+  std::string CmTypeID() const { return qQryArr.S(col::c_TypeID); }
+  void SetCmTypeID(const std::string& v) { qQryArr.SetS(col::c_TypeID, v); }
   std::string CmID() const { return qQryArr.S("i_CmID"); }
   void SetCmID(const std::string& v) { qQryArr.SetS("i_CmID", v); }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uRequestKeys.h"
@@ -137,7 +138,7 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
     if (!IsHexID(cm)) return cMsgBadData;
     const ISuperObject c = SQLiteDB->QueryRow(
         "SELECT c_Name FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = ? AND c_FineID <> 0", {TSqlArg::Id(cm)});
-    if (!c.IsNil()) return TJons::S(c, "c_Name") + "：" + cMsgGroupTracked;
+    if (!c.IsNil()) return TJons::S(c, col::c_Name) + "：" + cMsgGroupTracked;
   }
   std::string mess;
   if (TInvGroupC::CmmdtClash(main, parts, scrap, ass, mess)) return mess;

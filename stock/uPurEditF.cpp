@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "ui/uControlFun.h"
@@ -326,7 +327,7 @@ void TPurEditF::ScanCode() {
   const size_t n = rows.IsArray() ? rows.Length() : 0;
   if (n == 1) {
     // the same code again counts one more on its line
-    const std::string cm = TJons::S(rows.At(0), "c_ID");
+    const std::string cm = TJons::S(rows.At(0), col::c_ID);
     if (qPurGridObj->AddOneToLineOf(cm) || qPurGridObj->AddCmmdtLine(cm)) box->clear();
     // the next code is scanned into the box again (a line added opened its grid)
     box->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
 #include "core/uColsFunds.h"
 #include "core/uColsStock.h"
@@ -68,12 +69,12 @@ std::string TReadDB_Sr::CustDisplayName(const ISuperObject& pRow) {
 }
 
 std::string TReadDB_Sr::CmmdtDisplayName(const ISuperObject& pRow, bool zIsSpec) {
-  std::string name = TJons::S(pRow, "c_Name");
-  if (!TJons::S(pRow, "c_PID").empty())
-    name += "「" + TJons::S(pRow, "c_PrValue") + "」";
-  else if (!TJons::S(pRow, "c_PrName").empty())
+  std::string name = TJons::S(pRow, col::c_Name);
+  if (!TJons::S(pRow, col::c_PID).empty())
+    name += "「" + TJons::S(pRow, col::c_PrValue) + "」";
+  else if (!TJons::S(pRow, col::c_PrName).empty())
     name += "『混搭』";
-  std::string spec = TJons::S(pRow, "c_Spec");
+  std::string spec = TJons::S(pRow, col::c_Spec);
   if (zIsSpec && !spec.empty()) name += "-" + spec;
   return name;
 }
@@ -114,7 +115,7 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   S::F(f, "C.c_PrName");
   S::F(f, "C.c_IsMain");
   S::F(f, "C.c_PrValue");
-  S::F(f, S::H("C.c_PID", "c_PID"));
+  S::F(f, S::H("C.c_PID", col::c_PID));
   // the code and bar code the line was saved with; the commodity's own for a
   // line saved without them
   S::F(f, "COALESCE(NULLIF(E.sre_CmCode, ''), C.c_MCode)", col::sre_CmCode);
@@ -150,8 +151,8 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
       if (TJons::S(i, "i_CmID") == TJons::S(r, col::sre_CmID)) own.Add(i);
     r.SetO("InvData", own);
     r.SetS(col::sre_Inventory, GetInvNum(own, TJons::S(r, col::sre_DepotID)) + TJons::S(r, col::sre_BUnit));
-    r.Delete("c_PrValue");
-    r.Delete("c_PID");
+    r.Delete(col::c_PrValue);
+    r.Delete(col::c_PID);
   }
   return rows;
 }

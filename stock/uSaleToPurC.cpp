@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -32,9 +33,9 @@ ISuperObject TSaleToPurC::ProcessRows(const ISuperObject& zAnswer) {
 }
 
 void TSaleToPurC::ProcessRow(const ISuperObject& zRow) {
-  const std::string units = TJons::S(zRow, "c_Units");
+  const std::string units = TJons::S(zRow, col::c_Units);
   FUnit = TUnit();
-  FUnit.SetUnitName(units.empty() ? TJons::S(zRow, "c_UnitBase") : units);
+  FUnit.SetUnitName(units.empty() ? TJons::S(zRow, col::c_UnitBase) : units);
   const std::string unit = proposal::PurchaseUnit(zRow);
   zRow.SetB("Sel", false);
   // one side's columns: code, type, dates, open quantities, net sum

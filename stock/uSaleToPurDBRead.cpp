@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -38,7 +39,7 @@ ISuperObject TSaleToPurDBRead::ExReadList(const ISuperObject& pData, const ISupe
   if (!proposal::ReadQuery(pData, q)) return ResultFalse(proposal::cBadQuery);
   std::string sql = "SELECT * FROM " + TSqlMerge::T(diSaleToPur) + " WHERE " + TSqlMerge::FixWhere("", false);
   TSqlArgs args;
-  proposal::AddKeyConditions(q, "c_ID", col::sr_DepotID, sql, args);
+  proposal::AddKeyConditions(q, col::c_ID, col::sr_DepotID, sql, args);
   const std::string sDate = GetDataS(pData, "SDate"), eDate = GetDataS(pData, "EDate");
   if (!sDate.empty()) {
     // the range chooses the sale side; open purchase-side lines count whatever their date
@@ -54,15 +55,15 @@ ISuperObject TSaleToPurDBRead::ExReadList(const ISuperObject& pData, const ISupe
   std::unordered_map<std::string, ISuperObject> byCm;
   std::unordered_map<std::string, std::set<std::string>> depotsOf;
   for (const ISuperObject& r : SQLiteDB->Query(sql, args)) {
-    const std::string cm = TJons::S(r, "c_ID");
+    const std::string cm = TJons::S(r, col::c_ID);
     auto it = byCm.find(cm);
     if (it == byCm.end()) {
       ISuperObject row = ISuperObject::Object();
-      row.SetS("c_ID", cm);
-      row.SetS("c_Name", GetCmmdtNM(r));
-      row.SetS("c_UnitBase", TJons::S(r, "c_UnitBase"));
-      row.SetS("c_Units", TJons::S(r, "c_Units"));
-      row.SetS("c_UnitIn", TJons::S(r, "c_UnitIn"));
+      row.SetS(col::c_ID, cm);
+      row.SetS(col::c_Name, GetCmmdtNM(r));
+      row.SetS(col::c_UnitBase, TJons::S(r, col::c_UnitBase));
+      row.SetS(col::c_Units, TJons::S(r, col::c_Units));
+      row.SetS(col::c_UnitIn, TJons::S(r, col::c_UnitIn));
       row.SetO("SData", ISuperObject::Array());
       row.SetO("PData", ISuperObject::Array());
       row.SetD("InvSum", 0);

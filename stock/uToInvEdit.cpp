@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsStock.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
@@ -44,7 +45,8 @@ ISuperObject TToInvEdit::GetInvData(const ISuperObject& pData, int zTypeID) {
   for (const ISuperObject& row : TJons::Arr(pData.O("Data"))) {
     if (!TJons::BV(row, "Sel")) continue;
     ISuperObject line;
-    if (!MakeInvLine(TJons::S(row, "c_ID"), TJons::DV(row, "NumSumT"), qDepotID, qDepotNM, zTypeID, false, line)) continue;
+    if (!MakeInvLine(TJons::S(row, col::c_ID), TJons::DV(row, "NumSumT"), qDepotID, qDepotNM, zTypeID, false, line))
+      continue;
     lines.Add(line);
   }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "platform/CaptionedControls.h"
@@ -157,9 +158,9 @@ void TFSelectDataTip::ReadRows(TDataItemType DataType, const std::string& zText)
 void TFSelectDataTip::FillItems(const ISuperObject& zRows, bool zIsCmmdt) {
   lv_Data->clear();
   if (!zRows.IsArray()) return;
-  const char* name = zIsCmmdt ? "c_Name" : col::cn_Name;
-  const char* second = zIsCmmdt ? "c_Units" : col::cn_Code;
-  const char* id = zIsCmmdt ? "c_ID" : col::cn_ID;
+  const char* name = zIsCmmdt ? col::c_Name : col::cn_Name;
+  const char* second = zIsCmmdt ? col::c_Units : col::cn_Code;
+  const char* id = zIsCmmdt ? col::c_ID : col::cn_ID;
   QList<QTreeWidgetItem*> items;
   for (size_t i = 0; i < zRows.Length(); ++i) {
     ISuperObject row = zRows.At(i);

@@ -1,10 +1,11 @@
 #pragma once
-// The member names of a stock document's rows: the columns of m_stockrecord
-// and m_stockrecorde (db/schema/40_stock.sql, 41_stockdocs.sql) and the few
-// members the reads add, named once. Code that reads or fills a row uses these
-// rather than spelling the name, so that a misspelt member is a compile error
-// instead of an empty read. SQL text keeps writing its columns out, and the
-// new-row templates (uInitDataRow) list every column of the table as it stands.
+// The member names of a stock document's rows (the columns of m_stockrecord
+// and m_stockrecorde, db/schema/40_stock.sql and 41_stockdocs.sql, and the few
+// members the reads add) and of the stock rows (i_inv), named once. Code that
+// reads or fills a row uses these rather than spelling the name, so that a
+// misspelt member is a compile error instead of an empty read. SQL text keeps
+// writing its columns out, and the new-row templates (uInitDataRow) list every
+// column of the table as it stands.
 //
 // Each constant is spelt as the member itself, so a search for a column finds
 // its SQL and its C++ uses alike: TJons::S(r, col::sre_CmID).
@@ -99,5 +100,19 @@ inline constexpr const char* sre_AudDate = "sre_AudDate";
 inline constexpr const char* sre_InvPrice = "sre_InvPrice";  // a project line: its cost price
 inline constexpr const char* sre_InvAmount = "sre_InvAmount";  // a project line: its cost amount
 inline constexpr const char* sre_Inventory = "sre_Inventory";  // read with a line: the stock on hand
+
+// i_inv: the stock of a commodity in a depot.
+inline constexpr const char* i_ID = "i_ID";
+inline constexpr const char* i_CmID = "i_CmID";
+inline constexpr const char* i_DepotID = "i_DepotID";
+inline constexpr const char* i_DepotPost = "i_DepotPost";
+inline constexpr const char* i_Num = "i_Num";
+inline constexpr const char* i_Amount = "i_Amount";
+inline constexpr const char* i_Price = "i_Price";
+inline constexpr const char* i_Max = "i_Max";
+inline constexpr const char* i_Min = "i_Min";
+inline constexpr const char* i_OderNum = "i_OderNum";
+inline constexpr const char* i_SellNum = "i_SellNum";
+inline constexpr const char* i_Missing = "i_Missing";
 
 }  // namespace col

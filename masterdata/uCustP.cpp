@@ -194,11 +194,11 @@ bool CheckSrERow(const ISuperObject& pRow, bool zIsIMEI, bool zIsDepot, bool zIs
 
 double GetInvPrice(const ISuperObject& pInvData, const std::string& zDepotID) {
   if (!TJons::IsArr(pInvData)) return 0;
-  if (!zDepotID.empty()) return TJons::DV(TJons::GetJArrRow("i_DepotID", zDepotID, pInvData), "i_Price");
+  if (!zDepotID.empty()) return TJons::DV(TJons::GetJArrRow(col::i_DepotID, zDepotID, pInvData), col::i_Price);
   double num = 0, amount = 0;
   for (const ISuperObject& row : pInvData) {
-    num += TJons::DV(row, "i_Num");
-    amount += TJons::DV(row, "i_Amount");
+    num += TJons::DV(row, col::i_Num);
+    amount += TJons::DV(row, col::i_Amount);
   }
   // A quantity that only differs from 0 by rounding has no price.
   if (TFun::EqualFloat(num, 0) == 0) return 0;
@@ -209,15 +209,15 @@ std::string GetInvNum(const ISuperObject& pInvData, const std::string& zDepotID)
   if (!TJons::IsArr(pInvData)) return "0";
   double num = 0;
   for (const ISuperObject& row : pInvData)
-    if (zDepotID.empty() || TJons::S(row, "i_DepotID") == zDepotID)
-      num += TJons::DV(row, "i_Num") - TJons::DV(row, "i_Missing");
+    if (zDepotID.empty() || TJons::S(row, col::i_DepotID) == zDepotID)
+      num += TJons::DV(row, col::i_Num) - TJons::DV(row, col::i_Missing);
   if (TFun::EqualFloat(num, 0) == 0) num = 0;
   return TFun::FloatToStrB(num, 6);
 }
 
 std::string GetInvPos(const ISuperObject& pInvData, const std::string& zDepotID) {
   if (zDepotID.empty() || !TJons::IsArr(pInvData)) return "";
-  return TJons::S(TJons::GetJArrRow("i_DepotID", zDepotID, pInvData), "i_DepotPost");
+  return TJons::S(TJons::GetJArrRow(col::i_DepotID, zDepotID, pInvData), col::i_DepotPost);
 }
 
 // ---------------------------------------------------------------------------

@@ -49,7 +49,7 @@ ISuperObject TDepotDBSave::SetStockColumn(const ISuperObject& pRows, const char*
   TTransaction tx(*SQLiteDB);
   auto apply = [&](const ISuperObject& row) {
     if (!row.IsObject()) return;
-    const std::string cm = TJons::S(row, "i_CmID"), depot = TJons::S(row, "i_DepotID");
+    const std::string cm = TJons::S(row, col::i_CmID), depot = TJons::S(row, col::i_DepotID);
     if (cm.empty() || depot.empty()) throw std::runtime_error("库存数据缺少商品或仓库！");
     ISuperObject set = ISuperObject::Object();
     set.SetO(zField, row.O(zField) ? row.O(zField).Clone() : ISuperObject::String(""));
@@ -58,10 +58,10 @@ ISuperObject TDepotDBSave::SetStockColumn(const ISuperObject& pRows, const char*
     if (SQLiteDB->UpdateData(table, where, set) <= 0) {
       ISuperObject inv;
       NewRowInv(inv);
-      const std::string id = TJons::S(row, "i_ID");
-      inv.SetS("i_ID", IsHexID(id) && id.size() == 32 ? id : NewRecordID());
-      inv.SetS("i_CmID", cm);
-      inv.SetS("i_DepotID", depot);
+      const std::string id = TJons::S(row, col::i_ID);
+      inv.SetS(col::i_ID, IsHexID(id) && id.size() == 32 ? id : NewRecordID());
+      inv.SetS(col::i_CmID, cm);
+      inv.SetS(col::i_DepotID, depot);
       inv.SetO(zField, set.O(zField));
       SQLiteDB->Ignore(table, inv);
     }
@@ -77,11 +77,11 @@ ISuperObject TDepotDBSave::SetStockColumn(const ISuperObject& pRows, const char*
 }
 
 ISuperObject TDepotDBSave::ExSavePos(const ISuperObject&, const ISuperObject& pDataS) {
-  return SetStockColumn(pDataS, "i_DepotPost");
+  return SetStockColumn(pDataS, col::i_DepotPost);
 }
 
 ISuperObject TDepotDBSave::ExLowSave(const ISuperObject&, const ISuperObject& pDataS) {
-  return SetStockColumn(pDataS, "i_Min");
+  return SetStockColumn(pDataS, col::i_Min);
 }
 
 ISuperObject TDepotDBSave::ExInitSave(const ISuperObject&, const ISuperObject& pDataS) {

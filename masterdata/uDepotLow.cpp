@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "masterdata/uDepots.h"
@@ -30,11 +31,11 @@ void TFDepotLow::Init(const std::string& zDepotID) {
   g.AddCol(col::c_Spec, "规格", 150, taLeftJustify, {tctPrint}, false);
   g.AddCol(col::c_UnitBase, "计量单位", 90, taCenter, {tctPrint}, false);
   g.AddCol("InvNum", "当前库存", 90, taRightJustify, {tctPrint}, false);
-  g.AddCol("i_Min", "*最低库存*", 90, taRightJustify, {tctDouble, tctMInput, tctPrint}, true);
+  g.AddCol(col::i_Min, "*最低库存*", 90, taRightJustify, {tctDouble, tctMInput, tctPrint}, true);
   g.FillGridHeader();
   g.SetDataRow(&FIC.FDataRows());
   g.SetEditDone([this](QObject*, int c, int r) {
-    if (FGrid()->GridStrc()->GetFieldName(c) != "i_Min") return true;
+    if (FGrid()->GridStrc()->GetFieldName(c) != col::i_Min) return true;
     const int idx = FGrid()->GridData()->GetDataIdx(r);
     if (idx < 0) return true;
     const double v = FIC.SetMin(idx, ASG_Data->Cells(c, r).toStdString());

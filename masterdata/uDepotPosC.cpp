@@ -84,9 +84,9 @@ ISuperObject TDepotPosC::SaveRows() const {
     const std::string pos = TJons::S(row, "NewPos");
     if (pos.empty() || pos == TJons::S(row, "OldPos")) continue;
     ISuperObject r = ISuperObject::Object();
-    r.SetS("i_CmID", TJons::S(row, col::c_ID));
-    r.SetS("i_DepotID", qDepotID);
-    r.SetS("i_DepotPost", pos);
+    r.SetS(col::i_CmID, TJons::S(row, col::c_ID));
+    r.SetS(col::i_DepotID, qDepotID);
+    r.SetS(col::i_DepotPost, pos);
     rows.Add(r);
   }
   return rows;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uOpeningStock.h"
 #include "core/uSQLMerge.h"
@@ -130,21 +131,22 @@ ISuperObject SetStock(TSrvStore& store, const TSrvRequest& req, const char* fiel
   ISuperObject out = ISuperObject::Array();
   for (const ISuperObject& r : rows) {
     if (!r.IsObject()) throw std::runtime_error("数据格式有误！");
-    const std::string cm = CheckedID(r.S("i_CmID"), "商品"), depot = CheckedID(r.S("i_DepotID"), "仓库");
+    const std::string cm = CheckedID(r.S(col::i_CmID), "商品"), depot = CheckedID(r.S(col::i_DepotID), "仓库");
     if (!DepotRow(store, s, depot)) throw std::runtime_error("仓库不存在或已删除！");
     const std::string where =
         "UserCode = " + s.UC() + " AND i_CmID = x'" + cm + "' AND i_DepotID = x'" + depot + "' AND State > 0";
     ISuperObject stock = store.Row(cStockTable, where);
     ISuperObject w = ISuperObject::Object();
     if (stock) {
-      w.SetS("i_ID", stock.S("i_ID"));
+      w.SetS(col::i_ID, stock.S(col::i_ID));
     } else {
-      w.SetS("i_ID", NewRecordID());
-      w.SetS("i_CmID", cm);
-      w.SetS("i_DepotID", depot);
-      for (const char* n : {"i_Num", "i_Amount", "i_Price", "i_Max", "i_Min", "i_OderNum", "i_SellNum", "i_Missing"})
+      w.SetS(col::i_ID, NewRecordID());
+      w.SetS(col::i_CmID, cm);
+      w.SetS(col::i_DepotID, depot);
+      for (const char* n : {col::i_Num, col::i_Amount, col::i_Price, col::i_Max, col::i_Min, col::i_OderNum,
+                            col::i_SellNum, col::i_Missing})
         w.SetD(n, 0);
-      w.SetS("i_DepotPost", "");
+      w.SetS(col::i_DepotPost, "");
       w.SetI("AccBookID", s.Book);
       w.SetI("AffltID", s.Branch);
       w.SetI("State", 1);
@@ -156,14 +158,14 @@ ISuperObject SetStock(TSrvStore& store, const TSrvRequest& req, const char* fiel
       w.SetS(field, Trim(r.S(field)));
     }
     store.WriteRows(cStockTable, w, s.Acc, ct, now);
-    out.Add(store.Row(cStockTable, "i_ID = x'" + w.S("i_ID") + "'"));
+    out.Add(store.Row(cStockTable, "i_ID = x'" + w.S(col::i_ID) + "'"));
   }
   write.Commit();
   return out;
 }
 
-ISuperObject SavePos(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, "i_DepotPost", false); }
-ISuperObject LowSave(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, "i_Min", true); }
+ISuperObject SavePos(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, col::i_DepotPost, false); }
+ISuperObject LowSave(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, col::i_Min, true); }
 
 ISuperObject Low(TSrvStore& store, const TSrvRequest& req) {
   const TScope s = ScopeOf(store, req);

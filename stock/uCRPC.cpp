@@ -1,6 +1,7 @@
 #include "stock/uCRPC.h"
 
 #include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
@@ -35,8 +36,8 @@ void TCRPC::ProcessRow(const ISuperObject& zRow, const std::string& zDepotNM) {
   FUnit.SetUnitName(units.empty() ? base : units);
   const std::string unit = proposal::PurchaseUnit(zRow);
   zRow.SetS(col::c_UnitIn, unit);
-  double num = TJons::DV(zRow, "i_Min") + TJons::DV(zRow, "i_SellNum") - TJons::DV(zRow, "i_Num") -
-               TJons::DV(zRow, "i_OderNum");
+  double num = TJons::DV(zRow, col::i_Min) + TJons::DV(zRow, col::i_SellNum) - TJons::DV(zRow, col::i_Num) -
+               TJons::DV(zRow, col::i_OderNum);
   if (TFun::EqualFloat(num, 0) <= 0) num = 0;
   if (unit != base) num = proposal::CeilWhole(FUnit.CnvBaseNumberTo(unit, num));
   zRow.SetD("NumSumT", num);

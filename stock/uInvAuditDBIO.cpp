@@ -30,15 +30,15 @@ int SerialOf(const std::string& cmID) {
 std::string TInvDBBase::GetInvID(const std::string& cmID, const std::string& depotID) {
   const std::string id = TJons::S(SQLiteDB->GetRowBy(diInv, "i_CmID = ? AND i_DepotID = ?",
                                                      {TSqlArg::Id(cmID), TSqlArg::Id(depotID)}, "HEX(i_ID) AS i_ID"),
-                                  "i_ID");
+                                  col::i_ID);
   if (!id.empty()) return id;
   ISuperObject row = ISuperObject::Object();
   NewRowInv(row);
-  row.SetS("i_ID", NewRecordID());
-  row.SetS("i_CmID", cmID);
-  row.SetS("i_DepotID", depotID);
+  row.SetS(col::i_ID, NewRecordID());
+  row.SetS(col::i_CmID, cmID);
+  row.SetS(col::i_DepotID, depotID);
   SQLiteDB->Ignore(diInv, row);
-  return row.S("i_ID");
+  return row.S(col::i_ID);
 }
 
 int TInvDBBase::GetState(int state, int auditing) { return state == 1 && auditing != 1 ? 5 : state; }

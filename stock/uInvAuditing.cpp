@@ -35,9 +35,9 @@ TSqlArgs KeyArgs(const std::string& zCmID, const std::string& zDepotID) {
 
 // Writes the given members on the balance row of a commodity and depot.
 void WriteBalance(TInvDBBase& zBase, const std::string& zCmID, const std::string& zDepotID, ISuperObject zRow) {
-  zRow.SetS("i_ID", zBase.GetInvID(zCmID, zDepotID));
-  zRow.SetS("i_CmID", zCmID);
-  zRow.SetS("i_DepotID", zDepotID);
+  zRow.SetS(col::i_ID, zBase.GetInvID(zCmID, zDepotID));
+  zRow.SetS(col::i_CmID, zCmID);
+  zRow.SetS(col::i_DepotID, zDepotID);
   zRow.SetI("State", istValid);
   SQLiteDB->Ignore(diInv, zRow);
 }
@@ -78,10 +78,10 @@ void TInvAccntDBInv::SaveInv(const ISuperObject& line) {
 
 void TInvAccntDBInv::SaveBalance(const TInvKeyBalance& zBalance) {
   ISuperObject row = ISuperObject::Object();
-  row.SetD("i_Num", zBalance.Num);
-  row.SetD("i_Amount", zBalance.Amount);
-  row.SetD("i_Price", TFun::Divided(zBalance.Amount, zBalance.Num, 10));
-  row.SetD("i_Missing", zBalance.Missing);
+  row.SetD(col::i_Num, zBalance.Num);
+  row.SetD(col::i_Amount, zBalance.Amount);
+  row.SetD(col::i_Price, TFun::Divided(zBalance.Amount, zBalance.Num, 10));
+  row.SetD(col::i_Missing, zBalance.Missing);
   WriteBalance(*this, zBalance.CmID, zBalance.DepotID, row);
 }
 
@@ -115,7 +115,7 @@ void TInvAuditDBPur::RecountOpen(const std::string& zCmID, const std::string& zD
 void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID, double zOpen,
                                double zOpenReturns) {
   ISuperObject row = ISuperObject::Object();
-  row.SetD(IsSellSide(zTypeID) ? "i_SellNum" : "i_OderNum", std::max(zOpen - zOpenReturns, 0.0));
+  row.SetD(IsSellSide(zTypeID) ? col::i_SellNum : col::i_OderNum, std::max(zOpen - zOpenReturns, 0.0));
   WriteBalance(*this, zCmID, zDepotID, row);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uHook.h"
@@ -80,9 +81,9 @@ TInvChecksC::TInvChecksC(int pTypeID)
       qQryArr(ISuperObject::Object()) {
   GridCol = TFnEditC::ColData(Cols());
   NewHeader();
-  qQryArr.SetS("i_DepotID", qCData.S("ic_DepotID"));
+  qQryArr.SetS(col::i_DepotID, qCData.S("ic_DepotID"));
   qQryArr.SetS(col::c_TypeID, "");
-  qQryArr.SetS("i_CmID", "");
+  qQryArr.SetS(col::i_CmID, "");
 }
 
 std::vector<TCol> TInvChecksC::Cols() {
@@ -117,8 +118,8 @@ bool TInvChecksC::SetAID(const std::string& zID) {
   if (!TakeAnswer(ans)) return false;
   // the stored selection, with the sheet's own depot
   const ISuperObject qry = ISuperObject::Parse(qCData.S("ic_QryData"));
-  for (const char* k : {col::c_TypeID, "i_CmID"}) qQryArr.SetS(k, qry.IsObject() ? qry.S(k) : "");
-  qQryArr.SetS("i_DepotID", qCData.S("ic_DepotID"));
+  for (const char* k : {col::c_TypeID, col::i_CmID}) qQryArr.SetS(k, qry.IsObject() ? qry.S(k) : "");
+  qQryArr.SetS(col::i_DepotID, qCData.S("ic_DepotID"));
   return true;
 }
 
@@ -216,7 +217,7 @@ bool TInvChecksC::ReadData() {
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(ans)) {
     ISuperObject c = r.Clone();
-    if (!c.Has("DepotP")) c.SetS("DepotP", c.S("i_DepotPost"));
+    if (!c.Has("DepotP")) c.SetS("DepotP", c.S(col::i_DepotPost));
     ClearCount(c);
     c.SetS("LastCol", "");
     c.SetI("ic_St", 0);
@@ -311,9 +312,9 @@ bool TInvChecksC::ToInvEdit(bool PrOrDe) {
   }
   // the book as it stands now against the one the count started from
   ISuperObject qry = ISuperObject::Object();
-  qry.SetS("i_DepotID", DepotID());
+  qry.SetS(col::i_DepotID, DepotID());
   qry.SetS(col::c_TypeID, "");
-  qry.SetS("i_CmID", "");
+  qry.SetS(col::i_CmID, "");
   ISuperObject ids = ISuperObject::Array();
   for (const ISuperObject& r : qDataRows)
     if (r.I("Chk")) ids.AddS(r.S(col::c_ID));

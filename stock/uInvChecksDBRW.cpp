@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
@@ -172,14 +173,15 @@ std::string TInvChecksDBRW::ActionWord(int zState) {
 ISuperObject TInvChecksDBRW::ExReadNewRow(const ISuperObject& pData, const ISuperObject&) {
   ISuperObject q = pData.O("Data").IsObject() && pData.O("Data").Count() > 0 ? pData.O("Data") : pData;
   std::string f = CountRowFields();
-  S::F(f, "IFNULL(I.i_DepotPost, '')", "i_DepotPost");
+  S::F(f, "IFNULL(I.i_DepotPost, '')", col::i_DepotPost);
   S::F(f, "IFNULL(I.i_Num, 0) - IFNULL(I.i_Missing, 0)", "InvNum");
   S::F(f, "I.i_Max");
   S::F(f, "I.i_Min");
   std::string sql = "SELECT " + f + " FROM " + S::T(diInv) + " AS I" + S::IJ(diCmmdt, "C", "I.i_CmID", "C.c_ID") +
                     S::IJ(diDepot, "D", "I.i_DepotID", "D.dp_ID") + " WHERE " + S::FixWhere("I", true);
   TSqlArgs args;
-  const std::string depot = TJons::S(q, "i_DepotID"), type = TJons::S(q, col::c_TypeID), cm = TJons::S(q, "i_CmID");
+  const std::string depot = TJons::S(q, col::i_DepotID), type = TJons::S(q, col::c_TypeID),
+                    cm = TJons::S(q, col::i_CmID);
   if (!type.empty()) {
     sql += " AND C.c_TypeID = ?";
     args.push_back(TSqlArg::Id(type));

@@ -123,7 +123,7 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   S::F(f, "C.c_UnitBase", col::sre_BUnit);
   S::F(f, "D.dp_Name", col::sre_Depot);
   S::F(f, "DT.dp_Name", col::sre_DepotTo);
-  S::F(f, "IFNULL(I.i_Num, 0)", "i_Num");
+  S::F(f, "IFNULL(I.i_Num, 0)", col::i_Num);
   S::F(f, "I.i_DepotPost", col::sre_InvPos);
   std::string sql = "SELECT " + f + " FROM " + S::T(diSRE) + " AS E";
   sql += S::IJ(diRecordno, "R", "E.sre_TypeID", "R.re_ID");
@@ -148,7 +148,7 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
     r.SetS(col::sre_CmNM, CmmdtDisplayName(r, true));
     ISuperObject own = ISuperObject::Array();
     for (const ISuperObject& i : inv)
-      if (TJons::S(i, "i_CmID") == TJons::S(r, col::sre_CmID)) own.Add(i);
+      if (TJons::S(i, col::i_CmID) == TJons::S(r, col::sre_CmID)) own.Add(i);
     r.SetO("InvData", own);
     r.SetS(col::sre_Inventory, GetInvNum(own, TJons::S(r, col::sre_DepotID)) + TJons::S(r, col::sre_BUnit));
     r.Delete(col::c_PrValue);

@@ -1,6 +1,7 @@
 #include "funds/uPaySrCust.h"
 
 #include "core/uColsContact.h"
+#include "core/uColsType.h"
 #include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -45,9 +46,9 @@ std::vector<TCol> TPaySrCust::Cols() const {
 ISuperObject TPaySrCust::ReadTypes() const {
   ISuperObject out = ISuperObject::Array();
   ISuperObject none = ISuperObject::Object();
-  none.SetS("ct_ID", "0");
-  none.SetS("ct_PID", "");
-  none.SetS("ct_Name", "未分类");
+  none.SetS(col::ct_ID, "0");
+  none.SetS(col::ct_PID, "");
+  none.SetS(col::ct_Name, "未分类");
   out.Add(none);
   ISuperObject req = ISuperObject::Object();
   req.SetI("TypeID", FIsSupp ? 54 : 55);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/uColsCmmdt.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -167,7 +168,7 @@ ISuperObject TCmmdtDBRead::ExReadList(const ISuperObject& pData, const ISuperObj
   const std::string tag = TJons::S(pData, col::c_Tag);
   if (IsRowID(tag)) {
     const std::string tagName =
-        TJons::S(SQLiteDB->GetRow(diCmmTag, "ct_ID = " + TSqlMerge::X(tag), "ct_Name", "", false), "ct_Name");
+        TJons::S(SQLiteDB->GetRow(diCmmTag, "ct_ID = " + TSqlMerge::X(tag), col::ct_Name, "", false), col::ct_Name);
     sql += " AND " + TSqlMerge::Like("CM.c_Tag", FilteredSqlStr(tagName));
   }
   if (TJons::IV(pData, "SelID") < 2) sql += " AND CM.c_IsMain = 1";

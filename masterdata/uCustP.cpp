@@ -8,6 +8,7 @@
 #include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
 #include "core/uColsStock.h"
+#include "core/uColsType.h"
 #include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -41,16 +42,16 @@ std::string GetCustNM(const ISuperObject& pRow) {
 
 std::string GetTypePath(const std::string& zTypeID, const ISuperObject& pTypeRows) {
   if (zTypeID.empty() || !TJons::IsArr(pTypeRows)) return "";
-  ISuperObject row = TJons::GetJArrRow("ct_ID", zTypeID, pTypeRows);
+  ISuperObject row = TJons::GetJArrRow(col::ct_ID, zTypeID, pTypeRows);
   if (!row) return "";
-  std::string path = TJons::S(row, "ct_Name");
+  std::string path = TJons::S(row, col::ct_Name);
   // A parent chain that runs in a circle ends where it repeats.
   std::set<std::string> seen{zTypeID};
-  for (std::string parent = TJons::S(row, "ct_PID"); !parent.empty() && seen.insert(parent).second;
-       parent = TJons::S(row, "ct_PID")) {
-    row = TJons::GetJArrRow("ct_ID", parent, pTypeRows);
+  for (std::string parent = TJons::S(row, col::ct_PID); !parent.empty() && seen.insert(parent).second;
+       parent = TJons::S(row, col::ct_PID)) {
+    row = TJons::GetJArrRow(col::ct_ID, parent, pTypeRows);
     if (!row) break;
-    path = TJons::S(row, "ct_Name") + ">" + path;
+    path = TJons::S(row, col::ct_Name) + ">" + path;
   }
   return path;
 }
@@ -66,7 +67,7 @@ void SetCmmdtListCols(const ISuperObject& pRows, const ISuperObject& pTypeRows) 
   std::unordered_map<std::string, std::string> paths;
   if (pTypeRows.IsArray())
     for (const ISuperObject& type : pTypeRows) {
-      const std::string id = TJons::S(type, "ct_ID");
+      const std::string id = TJons::S(type, col::ct_ID);
       if (!id.empty()) paths.emplace(id, GetTypePath(id, pTypeRows));
     }
   std::unordered_map<std::string, std::string> units;

@@ -10,6 +10,7 @@
 
 #include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
+#include "core/uColsType.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
@@ -164,9 +165,9 @@ void TFSelectCust::InitSelect(TDataItemType zItemType) {
   ISuperObject types = DataPostEx.Exe("SettingDBRead", "EditType", data);
   if (types.IsArray()) {
     ISuperObject first = ISuperObject::Object();
-    first.SetS("ct_PID", "");
-    first.SetS("ct_Name", kind.FirstNode);
-    first.SetS("ct_ID", "0");
+    first.SetS(col::ct_PID, "");
+    first.SetS(col::ct_Name, kind.FirstNode);
+    first.SetS(col::ct_ID, "0");
     FTreeData = ISuperObject::Array();
     FTreeData.Add(first);
     for (const ISuperObject& row : types) FTreeData.Add(row);

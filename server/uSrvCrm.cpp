@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
@@ -142,10 +143,10 @@ void SrvSeedDemoCrm(TSrvStore& store) {
     for (const TDemoEntry& e : kDemoEntries) {
       if (e.Type != kind) continue;
       ISuperObject row = ISuperObject::Object();
-      row.SetS("ct_ID", e.ID);
-      row.SetI("ct_Type", e.Type);
-      row.SetS("ct_Name", e.Name);
-      row.SetI("ct_Idx", ++idx);
+      row.SetS(col::ct_ID, e.ID);
+      row.SetI(col::ct_Type, e.Type);
+      row.SetS(col::ct_Name, e.Name);
+      row.SetI(col::ct_Idx, ++idx);
       row.SetI("AccBookID", 1);
       row.SetI("AffltID", 1);
       row.SetI("State", 1);

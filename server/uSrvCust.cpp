@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/uColsContact.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
@@ -147,7 +148,7 @@ ISuperObject BatImport(TSrvStore& store, const TSrvRequest& req) {
   }
   if (types)
     for (const ISuperObject& r : types) {
-      if (!r.IsObject() || !SrvIsHexID(r.S("ct_ID"))) throw std::runtime_error(cMsgBadRows);
+      if (!r.IsObject() || !SrvIsHexID(r.S(col::ct_ID))) throw std::runtime_error(cMsgBadRows);
       t.Add(scoped(Part(r, "ct_")));
     }
   // never a user's person row nor a system partner

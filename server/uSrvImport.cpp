@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/uColsCmmdt.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
@@ -48,10 +49,10 @@ ISuperObject Scoped(const ISuperObject& zRow, const char* zPrefix, const TScope&
 ISuperObject Entries(const ISuperObject& zData, const TScope& s) {
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(zData.A("T"))) {
-    if (!r.IsObject() || !IsHex32(r.S("ct_ID")) || Trim(r.S("ct_Name")).empty()) Refuse(cMsgBadRows);
-    const std::string pid = r.S("ct_PID");
+    if (!r.IsObject() || !IsHex32(r.S(col::ct_ID)) || Trim(r.S(col::ct_Name)).empty()) Refuse(cMsgBadRows);
+    const std::string pid = r.S(col::ct_PID);
     if (!pid.empty() && !IsHex32(pid)) Refuse(cMsgBadRows);
-    const int64_t kind = SrvInt(r, "ct_Type", 0, cMsgBadRows);
+    const int64_t kind = SrvInt(r, col::ct_Type, 0, cMsgBadRows);
     if (kind < 0 || kind > 30) Refuse(cMsgBadRows);
     rows.Add(Scoped(r, "ct_", s));
   }

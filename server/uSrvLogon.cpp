@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/uColsContact.h"
+#include "core/uColsType.h"
 #include "core/uEncrypt.h"
 #include "core/uFunction.h"
 #include "core/uPhoneNumber.h"
@@ -509,11 +510,11 @@ void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period
   write("b_prvlg", role);
 
   ISuperObject dept = CompanyRow(c, period);
-  dept.SetS("ct_ID", c.DeptID);
-  dept.SetI("ct_Type", cDeptType);
-  dept.SetS("ct_Code", "01");
-  dept.SetS("ct_Name", cDefDept);
-  dept.SetI("ct_Idx", 1);
+  dept.SetS(col::ct_ID, c.DeptID);
+  dept.SetI(col::ct_Type, cDeptType);
+  dept.SetS(col::ct_Code, "01");
+  dept.SetS(col::ct_Name, cDefDept);
+  dept.SetI(col::ct_Idx, 1);
   write("b_type", dept);
 
   ISuperObject person = CompanyRow(c, period);

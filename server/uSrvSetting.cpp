@@ -8,6 +8,7 @@
 #include <vector>
 #include <stdexcept>
 
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
@@ -131,7 +132,7 @@ std::string NameOf(const ISuperObject& in, const char* zKey, int64_t zMax, const
 // A parent id: empty for the top ("null" and an all-zero id as well), else
 // 32 hexadecimal digits.
 std::string ParentOf(const ISuperObject& in, const char* zBadMsg) {
-  std::string pid = in.S("ct_PID");
+  std::string pid = in.S(col::ct_PID);
   if (pid == "null" || pid.find_first_not_of('0') == std::string::npos) return "";
   if (!IsHexID(pid)) throw std::runtime_error(zBadMsg);
   return pid;
@@ -168,24 +169,24 @@ ISuperObject WriteAndAnswer(TSrvStore& store, const TEditCall& c, const char* zT
 // (its own columns), and the stored rows are answered in the order sent.
 ISuperObject EditType(TSrvStore& store, const TSrvRequest& req) {
   TEditCall c = StartEdit(store, req, cMsgBadTypes);
-  const int64_t kind = SrvNeedInt(req.Data, "ct_Type", cMsgBadTypes);
+  const int64_t kind = SrvNeedInt(req.Data, col::ct_Type, cMsgBadTypes);
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& in : c.Sent) {
-    const std::string id = in.S("ct_ID");
-    if (!IsHexID(id) || SrvInt(in, "ct_Type", kind, cMsgBadTypes) != kind) throw std::runtime_error(cMsgBadTypes);
+    const std::string id = in.S(col::ct_ID);
+    if (!IsHexID(id) || SrvInt(in, col::ct_Type, kind, cMsgBadTypes) != kind) throw std::runtime_error(cMsgBadTypes);
     // a row of another kind is never taken over by this one
     ISuperObject stored = store.Row(cTypeTable, "ct_ID = " + TSqlMerge::X(id));
-    if (stored && stored.I("ct_Type") != kind) throw std::runtime_error(cMsgBadTypes);
+    if (stored && stored.I(col::ct_Type) != kind) throw std::runtime_error(cMsgBadTypes);
     ISuperObject row = BookRow(c);
-    row.SetS("ct_ID", id);
-    row.SetS("ct_PID", ParentOf(in, cMsgBadTypes));
-    row.SetI("ct_Layer", std::max<int64_t>(0, SrvInt(in, "ct_Layer", 0, cMsgBadTypes)));
-    row.SetI("ct_Type", kind);
-    row.SetS("ct_Name", NameOf(in, "ct_Name", cNameLength, cMsgBadTypes));
+    row.SetS(col::ct_ID, id);
+    row.SetS(col::ct_PID, ParentOf(in, cMsgBadTypes));
+    row.SetI(col::ct_Layer, std::max<int64_t>(0, SrvInt(in, col::ct_Layer, 0, cMsgBadTypes)));
+    row.SetI(col::ct_Type, kind);
+    row.SetS(col::ct_Name, NameOf(in, col::ct_Name, cNameLength, cMsgBadTypes));
     row.SetI("State", StateOf(in, cMsgBadTypes));
     rows.Add(row);
   }
-  return WriteAndAnswer(store, c, cTypeTable, "ct_ID", rows, "ORDER BY rowid");
+  return WriteAndAnswer(store, c, cTypeTable, col::ct_ID, rows, "ORDER BY rowid");
 }
 
 // "EditFnAcc": {"Data": the book's money accounts}. A new account (an id not
@@ -299,7 +300,7 @@ void RegisterSrvSettingRoutes(TSrvRoutes& routes) {
     }
   };
   routes.Add("SettingDBSave", "EditType", SrvNeeds([number](const TSrvRequest& req) {
-    const int64_t kind = number(req.Data, "ct_Type");
+    const int64_t kind = number(req.Data, col::ct_Type);
     return kind == INT64_MIN ? cSrvAdminOnly : SrvDictRight(kind);
   }, EditType));
   routes.Add("SettingDBSave", "EditFnAcc", SrvNeeds(cSrvAdminOnly, EditFnAcc));

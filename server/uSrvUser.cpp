@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/uColsContact.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
@@ -290,7 +291,7 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
                                        : store.Row("b_type", "ct_ID = " + Id(deptID) + " AND UserCode = " + a.UC() +
                                                                  " AND ct_Type = " + std::to_string(cDeptType));
     if (!deptID.empty() && !dept) Refuse(cMsgBadUser);
-    user.SetS("us_DeptNM", dept ? dept.S("ct_Name") : "");
+    user.SetS("us_DeptNM", dept ? dept.S(col::ct_Name) : "");
   }
   if (!storedUser) {
     for (const ISuperObject& row : {user, book, person, ext}) NewRowCols(row, a, period);
@@ -584,13 +585,13 @@ ISuperObject ClearData(TSrvStore& store, const TSrvRequest& req) {
       IdsOf(store.Rows(cUserBookTable, "UserCode = " + a.UC() + " AND au_CNID IN (" + keptUsers + ")"), "au_RoleID");
   ISuperObject depts = ISuperObject::Array();
   for (ISuperObject level = kept; level && level.Length();) {
-    const std::string ids = IdsOf(level, depts.Length() ? "ct_PID" : "us_DeptID");
+    const std::string ids = IdsOf(level, depts.Length() ? col::ct_PID : "us_DeptID");
     level = ids == "NULL" ? ISuperObject()
                           : store.Rows("b_type", "UserCode = " + a.UC() + " AND ct_ID IN (" + ids + ")");
     for (const ISuperObject& r : level) depts.Add(r);
     if (depts.Length() > 64) break;  // a tree is never this deep
   }
-  const std::string keptDepts = IdsOf(depts, "ct_ID");
+  const std::string keptDepts = IdsOf(depts, col::ct_ID);
 
   const int64_t ct = store.NextCounter(a.Acc, now);
   for (const TClearPart& p : ClearParts(req.Data, a.UC(), keptUsers, keptRoles, keptDepts)) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uTypeUnits.h"
@@ -50,8 +51,8 @@ void TRole::GetSubDeptIds(const std::string& zDeptID, std::string& zList) const 
   std::set<std::string> seen{zDeptID};
   auto walk = [&](auto&& self, const std::string& parent) -> void {
     for (const ISuperObject& row : TJons::Arr(*FDept)) {
-      if (TJons::S(row, "ct_PID") != parent) continue;
-      std::string id = TJons::S(row, "ct_ID");
+      if (TJons::S(row, col::ct_PID) != parent) continue;
+      std::string id = TJons::S(row, col::ct_ID);
       if (id.empty() || !seen.insert(id).second) continue;
       self(self, id);
       if (!zList.empty()) zList += ",";

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/uColsCompany.h"
 #include "core/uFunction.h"
 #include "core/uMoneyText.h"
 
@@ -623,11 +624,11 @@ THomeEditModel::TMasks THomeEditModel::Masks() const {
 ISuperObject THomeEditModel::SaveData(const std::string& zUserID) const {
   const TMasks m = Masks();
   ISuperObject d = ISuperObject::Object();
-  d.SetS("au_CNID", zUserID);
-  d.SetI("au_IndexesTop", m.IndexesTop);
-  d.SetI("au_Indexes", m.Indexes);
-  d.SetI("au_Trend", m.Trend);
-  d.SetI("au_Ratio", m.Ratio);
-  d.SetI("au_TipList", m.TipList);
+  d.SetS(col::au_CNID, zUserID);
+  d.SetI(col::au_IndexesTop, m.IndexesTop);
+  d.SetI(col::au_Indexes, m.Indexes);
+  d.SetI(col::au_Trend, m.Trend);
+  d.SetI(col::au_Ratio, m.Ratio);
+  d.SetI(col::au_TipList, m.TipList);
   return d;
 }

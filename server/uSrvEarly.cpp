@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/uColsCompany.h"
 #include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -56,14 +57,14 @@ ISuperObject CheckedBranch(TSrvStore& store, const TScope& s, int64_t branch) {
   return row;
 }
 
-bool IsOpened(const ISuperObject& branch) { return branch.I("af_IsBegin") == 1; }
+bool IsOpened(const ISuperObject& branch) { return branch.I(col::af_IsBegin) == 1; }
 // The branch's opening period, or the book's current one when it has none.
 int64_t OpeningPeriod(const ISuperObject& branch, const ISuperObject& book) {
-  return branch.I("af_PerBegin") > 0 ? branch.I("af_PerBegin") : book.I("ab_PerNow");
+  return branch.I(col::af_PerBegin) > 0 ? branch.I(col::af_PerBegin) : book.I(col::ab_PerNow);
 }
 // A month has been closed since the branch's accounts were opened.
 bool IsCheckedOut(const ISuperObject& branch, const ISuperObject& book) {
-  return IsOpened(branch) && branch.I("af_PerBegin") < book.I("ab_PerNow");
+  return IsOpened(branch) && branch.I(col::af_PerBegin) < book.I(col::ab_PerNow);
 }
 
 // yyyymm within the years the pages offer.
@@ -78,46 +79,46 @@ int64_t Flag01(const ISuperObject& part, const char* key) { return SrvInt(part, 
 // the branch's accounts are not opened.
 void PutBookSettings(const ISuperObject& part, const ISuperObject& branch, ISuperObject& row) {
   if (!part.IsObject()) Refuse(cMsgBadData);
-  if (SrvInt(part, "ab_ID", row.I("ab_ID")) != row.I("ab_ID")) Refuse("账套有误！");
-  for (const char* key : {"ab_IsAdu", "ab_IsPro", "ab_IsIvc"})
+  if (SrvInt(part, col::ab_ID, row.I(col::ab_ID)) != row.I(col::ab_ID)) Refuse("账套有误！");
+  for (const char* key : {col::ab_IsAdu, col::ab_IsPro, col::ab_IsIvc})
     if (part.Has(key)) row.SetI(key, Flag01(part, key));
-  if (part.Has("ab_Cost")) {
-    const int64_t cost = SrvInt(part, "ab_Cost", 0);
+  if (part.Has(col::ab_Cost)) {
+    const int64_t cost = SrvInt(part, col::ab_Cost, 0);
     if (cost != 1 && cost != 2) Refuse("核算方式有误！");
-    row.SetI("ab_Cost", cost);
+    row.SetI(col::ab_Cost, cost);
   }
-  if (part.Has("ab_Tax")) {
-    const double tax = SrvAmount(part, "ab_Tax");
+  if (part.Has(col::ab_Tax)) {
+    const double tax = SrvAmount(part, col::ab_Tax);
     if (tax < 0 || tax > 50) Refuse("默认税率须在0到50之间！");
-    row.SetD("ab_Tax", tax);
+    row.SetD(col::ab_Tax, tax);
   }
   // with invoice management the documents carry their own tax
-  if (row.Has("ab_IsIvc") && row.I("ab_IsIvc") == 1) row.SetD("ab_Tax", 0);
+  if (row.Has(col::ab_IsIvc) && row.I(col::ab_IsIvc) == 1) row.SetD(col::ab_Tax, 0);
   if (IsOpened(branch)) return;
-  if (part.Has("ab_PerBegin")) {
-    const int64_t per = CheckedPeriod(SrvInt(part, "ab_PerBegin", 0));
-    row.SetI("ab_PerBegin", per);
-    row.SetI("ab_PerNow", per);
+  if (part.Has(col::ab_PerBegin)) {
+    const int64_t per = CheckedPeriod(SrvInt(part, col::ab_PerBegin, 0));
+    row.SetI(col::ab_PerBegin, per);
+    row.SetI(col::ab_PerNow, per);
   }
-  if (part.Has("ab_PerBeginDay")) {
-    const int64_t day = SrvInt(part, "ab_PerBeginDay", 0);
+  if (part.Has(col::ab_PerBeginDay)) {
+    const int64_t day = SrvInt(part, col::ab_PerBeginDay, 0);
     if (day < 0 || day > 28) Refuse("月结账日有误！");
-    row.SetI("ab_PerBeginDay", day < 2 ? 0 : day);
+    row.SetI(col::ab_PerBeginDay, day < 2 ? 0 : day);
   }
 }
 
 void PutCmmdtSettings(const ISuperObject& part, ISuperObject& row) {
   if (!part.IsObject()) Refuse(cMsgBadData);
-  if (part.Has("ab_ID") && part.I("ab_ID") != row.I("ab_ID")) Refuse("账套有误！");
-  if (part.Has("ab_IsCmS")) {
-    const int64_t bits = SrvInt(part, "ab_IsCmS", 0);
+  if (part.Has(col::ab_ID) && part.I(col::ab_ID) != row.I(col::ab_ID)) Refuse("账套有误！");
+  if (part.Has(col::ab_IsCmS)) {
+    const int64_t bits = SrvInt(part, col::ab_IsCmS, 0);
     if (bits < 0 || bits > 0xFFFF) Refuse(cMsgBadData);
-    row.SetI("ab_IsCmS", bits);
+    row.SetI(col::ab_IsCmS, bits);
   }
-  if (part.Has("ab_CmPrice")) {
+  if (part.Has(col::ab_CmPrice)) {
     // the captions of the price levels "1" to "6", each at most four
     // characters, stored as the JSON model prints them
-    const std::string text = part.S("ab_CmPrice");
+    const std::string text = part.S(col::ab_CmPrice);
     std::string stored;
     if (!text.empty()) {
       ISuperObject captions = ParseJson(text);
@@ -130,13 +131,13 @@ void PutCmmdtSettings(const ISuperObject& part, ISuperObject& row) {
       }
       stored = captions.AsJSon();
     }
-    row.SetS("ab_CmPrice", stored);
+    row.SetS(col::ab_CmPrice, stored);
   }
 }
 
 ISuperObject NewBookRow(const TScope& s) {
   ISuperObject row = ISuperObject::Object();
-  row.SetI("ab_ID", s.Book);
+  row.SetI(col::ab_ID, s.Book);
   return row;
 }
 
@@ -391,14 +392,14 @@ ISuperObject InitAcc(TSrvStore& store, const TSrvRequest& req) {
 
 ISuperObject InitAfflt(TSrvStore& store, const TSrvRequest& req) {
   return InWrite(store, req, [&](const TScope& s, int64_t ct, const std::string& now) {
-    const int64_t id = SrvNeedInt(req.Data, "af_ID");
+    const int64_t id = SrvNeedInt(req.Data, col::af_ID);
     ISuperObject branch = CheckedBranch(store, s, id);
     ISuperObject book = CheckedBook(store, s);
-    const int64_t per = CheckedPeriod(SrvInt(req.Data, "af_PerBegin", 0));
+    const int64_t per = CheckedPeriod(SrvInt(req.Data, col::af_PerBegin, 0));
     if (IsCheckedOut(branch, book)) Refuse(cMsgBranchClosed);
     ISuperObject row = ISuperObject::Object();
-    row.SetI("af_ID", id);
-    row.SetI("af_PerBegin", per);
+    row.SetI(col::af_ID, id);
+    row.SetI(col::af_PerBegin, per);
     store.WriteRows(cBranchTable, row, s.Acc, ct, now);
     KeepOpeningPeriod(store, s, id, per, ct, now);
     return BranchRow(store, s, id);
@@ -438,14 +439,14 @@ ISuperObject InitOpenAcc(TSrvStore& store, const TSrvRequest& req) {
     ISuperObject book = CheckedBook(store, s);
     if (!IsOpened(branch)) {
       // the accounts open in the book's current period
-      const int64_t per = book.I("ab_PerNow");
+      const int64_t per = book.I(col::ab_PerNow);
       ISuperObject b = NewBookRow(s);
-      b.SetI("ab_IsBegin", 1);
+      b.SetI(col::ab_IsBegin, 1);
       store.WriteRows(cBookTable, b, s.Acc, ct, now);
       ISuperObject a = ISuperObject::Object();
-      a.SetI("af_ID", id);
-      a.SetI("af_IsBegin", 1);
-      a.SetI("af_PerBegin", per);
+      a.SetI(col::af_ID, id);
+      a.SetI(col::af_IsBegin, 1);
+      a.SetI(col::af_PerBegin, per);
       store.WriteRows(cBranchTable, a, s.Acc, ct, now);
       KeepOpeningPeriod(store, s, id, per, ct, now);
     }
@@ -460,7 +461,7 @@ ISuperObject SetNotShowWizard(TSrvStore& store, const TSrvRequest& req) {
   return InWrite(store, req, [&](const TScope& s, int64_t ct, const std::string& now) {
     CheckedBook(store, s);
     ISuperObject row = NewBookRow(s);
-    row.SetI("ab_IsWizard", 0);
+    row.SetI(col::ab_IsWizard, 0);
     store.WriteRows(cBookTable, row, s.Acc, ct, now);
     return BookRow(store, s, s.Book);
   });

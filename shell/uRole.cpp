@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/uColsCompany.h"
 #include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -16,16 +17,16 @@ void TRole::InitData(ISuperObject zServerData, const ISuperObject* zDept) {
   FDept = zDept;
   FTypeG = ISuperObject();
   ISuperObject map;
-  if (TJons::StrToJson(TJons::S(FData, "prv_Re"), map) && map.IsObject()) FTypeG = map;
+  if (TJons::StrToJson(TJons::S(FData, col::prv_Re), map) && map.IsObject()) FTypeG = map;
 }
 
 const TUserMain* TRole::Owner() const { return FOwner ? FOwner : UserMain; }
 
-bool TRole::IsMain() const { return TJons::IV(FData, "prv_IsMain") == 1; }
+bool TRole::IsMain() const { return TJons::IV(FData, col::prv_IsMain) == 1; }
 
-int64_t TRole::Scope() const { return TJons::IV(FData, "prv_Me"); }
+int64_t TRole::Scope() const { return TJons::IV(FData, col::prv_Me); }
 
-bool TRole::PriceRight(int64_t bit) const { return IsMain() || HasBit(bit, TJons::IV(FData, "prv_Price")); }
+bool TRole::PriceRight(int64_t bit) const { return IsMain() || HasBit(bit, TJons::IV(FData, col::prv_Price)); }
 
 bool TRole::GetRoleG(int64_t TypeGID) const {
   if (IsMain()) return true;

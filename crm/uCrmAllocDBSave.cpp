@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uMasterRead.h"
@@ -35,7 +36,7 @@ ISuperObject TCrmAllocDBSave::ExSave(const ISuperObject& pData, const ISuperObje
   // a person listed both as resource and as customer has one owner: both of
   // its rows change, each marked for the next upload
   ISuperObject crm = ISuperObject::Object();
-  crm.SetS("crn_UserID", user);
+  crm.SetS(col::crn_UserID, user);
   ISuperObject cust = ISuperObject::Object();
   cust.SetS(col::cne_UserID, user);
   try {

@@ -1,5 +1,6 @@
 #include "crm/uCrmCustC.h"
 
+#include "core/uColsCrm.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -11,17 +12,17 @@ namespace {
 
 // What a copy leaves empty: who the person is, and what belongs to the
 // person copied (its level, last contact, owner name shown).
-const std::vector<std::string> kCopyEmptied = {"crn_ID",    "crn_Name",    "crn_Abbr",  "crn_PhnNum",
-                                               "crn_TlpNum", "crn_WeChat", "crn_LTime", "crn_LevelID",
-                                               "crn_LevelNM", "crn_CTime"};
+const std::vector<std::string> kCopyEmptied = {col::crn_ID,      col::crn_Name,   col::crn_Abbr,  col::crn_PhnNum,
+                                               col::crn_TlpNum,  col::crn_WeChat, col::crn_LTime, col::crn_LevelID,
+                                               col::crn_LevelNM, col::crn_CTime};
 // ... and what it sets back to a new resource's values: no mark, a resource
 // not yet a customer, no contacts.
-const std::vector<std::string> kCopyZeroed = {"crn_Sign", "crn_IsCust", "crn_CCount", "crn_CTimeAvgLen"};
+const std::vector<std::string> kCopyZeroed = {col::crn_Sign, col::crn_IsCust, col::crn_CCount, col::crn_CTimeAvgLen};
 
 // The inputs a save requires, in the order it checks them.
-const std::vector<TPersonInput> kRequired = {{"crn_Name", TPersonInput::Text},
-                                             {"crn_UserID", TPersonInput::ID},
-                                             {"crn_PhnNum", TPersonInput::Phone}};
+const std::vector<TPersonInput> kRequired = {{col::crn_Name, TPersonInput::Text},
+                                             {col::crn_UserID, TPersonInput::ID},
+                                             {col::crn_PhnNum, TPersonInput::Phone}};
 
 
 ISuperObject NewCrmCust() {
@@ -56,7 +57,7 @@ bool TCrmCustC::ReadData(const std::string& zID, bool IsCopy) {
 
 bool TCrmCustC::ReadFld() {
   ISuperObject req = ISuperObject::Object();
-  req.SetI("crf_CC", cTypeID);
+  req.SetI(col::crf_CC, cTypeID);
   const ISuperObject rows = DataPostEx.Exe("CrmDBRead", "GetAllFld", req);
   ISuperObject fld = PersonFldDefs(rows, "crn_C_");
   if (!fld) return false;
@@ -75,9 +76,9 @@ TCrmCustC::TInputErr TCrmCustC::CheckInput() const {
 
 std::string TCrmCustC::InputErrMember(TInputErr zErr) {
   switch (zErr) {
-    case TInputErr::Name: return "crn_Name";
-    case TInputErr::User: return "crn_UserID";
-    case TInputErr::Tel: return "crn_PhnNum";
+    case TInputErr::Name: return col::crn_Name;
+    case TInputErr::User: return col::crn_UserID;
+    case TInputErr::Tel: return col::crn_PhnNum;
     case TInputErr::None: break;
   }
   return "";
@@ -94,23 +95,23 @@ std::string TCrmCustC::InputErrText(TInputErr zErr) {
 }
 
 std::vector<std::string> TCrmCustC::InputMembers() const {
-  std::vector<std::string> members = {"crn_Name",   "crn_CoName", "crn_PhnNum", "crn_TlpNum", "crn_WeChat",
-                                      "crn_Source", "crn_Prv",    "crn_City",   "crn_Adr",    "crn_UserID",
-                                      "crn_Abbr"};
-  for (const ISuperObject& def : qCrmFld) members.push_back(TJons::S(def, "crf_Fld"));
+  std::vector<std::string> members = {col::crn_Name,   col::crn_CoName, col::crn_PhnNum, col::crn_TlpNum,
+                                      col::crn_WeChat, col::crn_Source, col::crn_Prv,    col::crn_City,
+                                      col::crn_Adr,    col::crn_UserID, col::crn_Abbr};
+  for (const ISuperObject& def : qCrmFld) members.push_back(TJons::S(def, col::crf_Fld));
   return members;
 }
 
 ISuperObject TCrmCustC::GetTelRow(const std::string& zTelNum) {
   ISuperObject req = ISuperObject::Object();
-  req.SetS("crn_PhnNum", zTelNum);
-  req.SetS("crn_ID", TJons::S(qCrmCust, "crn_ID"));
+  req.SetS(col::crn_PhnNum, zTelNum);
+  req.SetS(col::crn_ID, TJons::S(qCrmCust, col::crn_ID));
   const ISuperObject row = DataPostEx.Exe("CrmDBRead", "GetCommTel", req);
-  if (!TJons::IsValid(row, true) || TJons::S(row, "crn_ID").empty()) return {};
-  if (!AskTakeOverPerson(TJons::S(row, "crn_Name"))) return row;
+  if (!TJons::IsValid(row, true) || TJons::S(row, col::crn_ID).empty()) return {};
+  if (!AskTakeOverPerson(TJons::S(row, col::crn_Name))) return row;
   // the stored resource stays what it is but for what the editor's inputs say
   ISuperObject idReq = ISuperObject::Object();
-  idReq.SetS("ID", TJons::S(row, "crn_ID"));
+  idReq.SetS("ID", TJons::S(row, col::crn_ID));
   const ISuperObject stored = DataPostEx.Exe("CrmDBRead", "GetCustRow", idReq);
   if (!TJons::IsValid(stored, true) || !stored.IsObject()) return row;
   qCrmCust = TakeOverPerson(stored, qCrmCust, InputMembers());
@@ -119,17 +120,17 @@ ISuperObject TCrmCustC::GetTelRow(const std::string& zTelNum) {
 }
 
 bool TCrmCustC::SaveData(TSaveType zSaveType) {
-  const std::string tel = Trim(TJons::S(qCrmCust, "crn_PhnNum"));
+  const std::string tel = Trim(TJons::S(qCrmCust, col::crn_PhnNum));
   if (tel.empty()) {
     TJons::ShowTip("请录入联系电话！");
     return false;
   }
-  qCrmCust.SetS("crn_Abbr", GetPYIndexStr(TJons::S(qCrmCust, "crn_Name")));
+  qCrmCust.SetS(col::crn_Abbr, GetPYIndexStr(TJons::S(qCrmCust, col::crn_Name)));
   const ISuperObject dup = GetTelRow(tel);
   // "no" on the question: the row did not take the other resource over
-  if (dup && TJons::S(dup, "crn_ID") != TJons::S(qCrmCust, "crn_ID")) return false;
-  if (FIsNew) qCrmCust.SetS("crn_CTime", TodayText());
-  ChkRowID(qCrmCust, "crn_ID");
+  if (dup && TJons::S(dup, col::crn_ID) != TJons::S(qCrmCust, col::crn_ID)) return false;
+  if (FIsNew) qCrmCust.SetS(col::crn_CTime, TodayText());
+  ChkRowID(qCrmCust, col::crn_ID);
   const ISuperObject answer = DataPostEx.Save("CrmDBSave", "ExSave", qCrmCust);
   if (!TJons::IsValid(answer, true)) return false;
   if (zSaveType == stpSaveNew)

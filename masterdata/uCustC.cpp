@@ -1,6 +1,7 @@
 #include "masterdata/uCustC.h"
 
 #include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "core/uStrFun.h"
@@ -74,7 +75,7 @@ bool TCustC::ReadData(const std::string& zID, bool IsCopy) {
 
 bool TCustC::ReadFld() {
   ISuperObject req = ISuperObject::Object();
-  req.SetI("crf_CC", TypeID());
+  req.SetI(col::crf_CC, TypeID());
   const ISuperObject rows = DataPostEx.Exe("CustDBRead", "GetCustFld", req);
   ISuperObject fld = PersonFldDefs(rows, "cne_C_");
   if (!fld) return false;
@@ -87,7 +88,7 @@ std::vector<std::string> TCustC::InputMembers() const {
                                       col::cn_CoName, col::cne_PhnNum, col::cne_TlpNum, col::cne_WeChat};
   if (IsCustType()) members.insert(members.end(), {col::cne_Source, col::cn_PriceTp});
   members.insert(members.end(), {col::cne_Prv, col::cne_City, col::cne_Adr, col::cne_UserID});
-  for (const ISuperObject& def : FFldData) members.push_back(TJons::S(def, "crf_Fld"));
+  for (const ISuperObject& def : FFldData) members.push_back(TJons::S(def, col::crf_Fld));
   return members;
 }
 

@@ -1,6 +1,7 @@
 #include "masterdata/uCustDBRead.h"
 
 #include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
@@ -178,7 +179,7 @@ ISuperObject TCustDBRead::GetCustRow(const std::string& zCustID) {
   ISuperObject answer = ISuperObject::Object();
   answer.SetO("Data", GetCustRow(req, {}));
   ISuperObject fldReq = ISuperObject::Object();
-  fldReq.SetI("crf_CC", 805);
+  fldReq.SetI(col::crf_CC, 805);
   answer.SetO("Fld", GetCustFld(fldReq, {}));
   return answer;
 }

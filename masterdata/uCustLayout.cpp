@@ -1,6 +1,7 @@
 #include "masterdata/uCustLayout.h"
 
 #include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uFunction.h"
 #include "masterdata/uPersonRow.h"
 
@@ -65,10 +66,10 @@ std::vector<TCustCtrl> CustFldCtrls(const ISuperObject& zFldData, int zFirstRow,
   int row = zFirstRow;
   int col = 0;
   for (const ISuperObject& fld : zFldData) {
-    const std::string member = fld.S("crf_Fld");
+    const std::string member = fld.S(col::crf_Fld);
     if (!IsFldMember(member, zPrefix)) continue;
-    const auto type = static_cast<TCtrlType>(fld.I("crf_Type"));
-    out.push_back(Ctrl(member, type, fld.S("crf_Cpt"), member, TFun::StrListToIdName(fld.S("crf_List")), row, col,
+    const auto type = static_cast<TCtrlType>(fld.I(col::crf_Type));
+    out.push_back(Ctrl(member, type, fld.S(col::crf_Cpt), member, TFun::StrListToIdName(fld.S(col::crf_List)), row, col,
                        kFldSpan, false, diNode, tctlNode));
     col += kFldSpan;
     if (col >= kCols) {

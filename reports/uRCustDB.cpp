@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uTypeUnits.h"
@@ -146,10 +147,10 @@ ISuperObject TRCustCommDB::ReadList(const ISuperObject& zQryPam) {
   for (const ISuperObject& r : rows) {
     r.SetS("SignNM", SignImage(TJons::IV(r, "Sign")));
     r.SetS("PhnNum", MaskedPhone(TJons::S(r, "PhnNum")));
-    r.SetS("IsDeal", TJons::IV(r, "crc_IsDeal") == 1 ? "是" : "");
+    r.SetS("IsDeal", TJons::IV(r, col::crc_IsDeal) == 1 ? "是" : "");
     const std::string oldLevel = TJons::S(r, "OLevel"), newLevel = TJons::S(r, "NLevel");
     r.SetS("LevelNM", !oldLevel.empty() && oldLevel != newLevel ? oldLevel + ">" + newLevel : newLevel);
-    r.SetS("crc_TimeLen", std::to_string(CommLenMinutes(TJons::S(r, "crc_TimeLen"))) + "分");
+    r.SetS(col::crc_TimeLen, std::to_string(CommLenMinutes(TJons::S(r, col::crc_TimeLen))) + "分");
     r.SetS("StateNM", InvStateText(TJons::IV(r, "State")));
   }
   return rows;

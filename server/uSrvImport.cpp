@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/uColsCmmdt.h"
+#include "core/uColsCrm.h"
 #include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
@@ -119,9 +120,9 @@ ISuperObject CrmImport(TSrvStore& store, const TSrvRequest& req) {
   if (!sent || sent.Length() == 0) Refuse(cMsgNoRows);
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& r : sent) {
-    if (!r.IsObject() || !IsHex32(r.S("crn_ID")) || Trim(r.S("crn_Name")).empty()) Refuse(cMsgBadRows);
+    if (!r.IsObject() || !IsHex32(r.S(col::crn_ID)) || Trim(r.S(col::crn_Name)).empty()) Refuse(cMsgBadRows);
     ISuperObject row = Scoped(r, "crn_", s);
-    row.SetI("crn_IsCust", 0);
+    row.SetI(col::crn_IsCust, 0);
     rows.Add(row);
   }
   const ISuperObject types = Entries(req.Data, s);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uColsFunds.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
@@ -267,7 +268,7 @@ bool TSaveCheckDB::IsPayAudit(const std::string& zFnID, std::string& zMess) {
 }
 
 bool TSaveCheckDB::CheckCrmTelNum(const std::string& zTelNum) {
-  ISuperObject row = SQLiteDB->GetRow(diCrmCust, "crn_TlpNum = " + TSqlMerge::Y(zTelNum), "crn_ID");
+  ISuperObject row = SQLiteDB->GetRow(diCrmCust, "crn_TlpNum = " + TSqlMerge::Y(zTelNum), col::crn_ID);
   return !TJons::IsNull(row);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The member names of a commodity's row: the columns of b_cmmdt
-// (db/schema/30_masterdata.sql) and the few members the reads add, named once,
-// as core/uColsStock.h names a stock document's. Code that reads or fills a
-// row uses these rather than spelling the name; SQL text keeps writing its
-// columns out, and the new-row templates (uInitDataRow) list every column.
+// The member names of a commodity's row: the columns of b_cmmdt and of its
+// unit groups b_cmmdtunit (db/schema/30_masterdata.sql) and the few members
+// the reads add, named once, as core/uColsStock.h names a stock document's.
+// Code that reads or fills a row uses these rather than spelling the name; SQL
+// text keeps writing its columns out, and the new-row templates
+// (uInitDataRow) list every column.
 
 namespace col {
 
@@ -52,5 +53,10 @@ inline constexpr const char* c_DIMNM = "c_DIMNM";  // read with a commodity: its
 inline constexpr const char* c_Brand = "c_Brand";  // a list filter: the brands chosen
 inline constexpr const char* c_DIM = "c_DIM";  // a list filter: the origins chosen
 inline constexpr const char* c_UnitList = "c_UnitList";  // an opening stock row: the unit captions to choose from
+
+// b_cmmdtunit: a unit group (one row per unit string a company uses).
+inline constexpr const char* cu_ID = "cu_ID";
+inline constexpr const char* cu_Unt = "cu_Unt";
+inline constexpr const char* cu_isUnt = "cu_isUnt";
 
 }  // namespace col

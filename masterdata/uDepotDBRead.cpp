@@ -1,6 +1,7 @@
 #include "masterdata/uDepotDBRead.h"
 
 #include "core/uColsCmmdt.h"
+#include "core/uColsMaster.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 
@@ -17,7 +18,7 @@ ISuperObject TDepotDBRead::ExReadList(const ISuperObject&, const ISuperObject&) 
 }
 
 ISuperObject TDepotDBRead::ExReadRow(const ISuperObject& pData, const ISuperObject&) {
-  const std::string id = TJons::S(pData, "dp_ID");
+  const std::string id = TJons::S(pData, col::dp_ID);
   if (id.empty()) return {};
   return SQLiteDB->GetRow(diDepot, "dp_ID = " + TSqlMerge::X(id));
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/uColsMaster.h"
 #include "core/uColsType.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
@@ -185,8 +186,8 @@ TDAccountTypeC::TDAccountTypeC() : FData(ISuperObject::Array()) {}
 void TDAccountTypeC::Dress(const ISuperObject& zRows) {
   FData = Copies(zRows);
   for (const ISuperObject& row : FData) {
-    row.SetS(col::ct_ID, TJons::S(row, "fa_ID"));
-    row.SetS(col::ct_Name, TJons::S(row, "fa_Name"));
+    row.SetS(col::ct_ID, TJons::S(row, col::fa_ID));
+    row.SetS(col::ct_Name, TJons::S(row, col::fa_Name));
     row.SetS(col::ct_PID, "");
     row.SetI(col::ct_Layer, 0);
   }
@@ -201,8 +202,8 @@ bool TDAccountTypeC::ReadData() {
 
 bool TDAccountTypeC::SaveData(bool aIsShowTip) {
   for (const ISuperObject& row : FData) {
-    row.SetS("fa_ID", TJons::S(row, col::ct_ID));
-    row.SetS("fa_Name", TJons::S(row, col::ct_Name));
+    row.SetS(col::fa_ID, TJons::S(row, col::ct_ID));
+    row.SetS(col::fa_Name, TJons::S(row, col::ct_Name));
   }
   ISuperObject answer = DataPostEx.Exe("SettingDBSave", "EditFnAcc", Body(FData), true);
   if (!TJons::IsValid(answer) || !answer.IsArray()) return false;
@@ -212,5 +213,5 @@ bool TDAccountTypeC::SaveData(bool aIsShowTip) {
 }
 
 std::string TDAccountTypeC::LockMess(const ISuperObject& zRow) {
-  return TJons::IV(zRow, "fa_Fix") == 1 ? cMsgFixed : "";
+  return TJons::IV(zRow, col::fa_Fix) == 1 ? cMsgFixed : "";
 }

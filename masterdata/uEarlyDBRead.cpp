@@ -1,6 +1,7 @@
 #include "masterdata/uEarlyDBRead.h"
 
 #include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -48,7 +49,7 @@ ISuperObject TEarlyDBRead::ReadInitialAcc() {
   for (ISuperObject acc : accounts) {
     double money = 0;
     for (const ISuperObject& line : lines)
-      if (line.S(col::fne_FnAccID) == acc.S("fa_ID") && line.I("State") != 0) money = line.D(col::fne_Money);
+      if (line.S(col::fne_FnAccID) == acc.S(col::fa_ID) && line.I("State") != 0) money = line.D(col::fne_Money);
     acc.SetD(col::fne_Money, money);
     acc.SetB("OldItem", true);
   }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "platform/DataGrid.h"
@@ -51,7 +52,7 @@ void TFrInitialAcc::Init() {
   qGridE = std::make_unique<TGridEdit>(ASG_Data, "InitialAcc");
   TGridEdit& g = *qGridE;
   g.AddCol("", "序", 35, taCenter, {}, false);
-  g.AddCol("fa_Name", "账户", 120, taLeftJustify, {}, true);
+  g.AddCol(col::fa_Name, "账户", 120, taLeftJustify, {}, true);
   g.AddCol(col::fne_Money, "金额", 140, taRightJustify, {tctDouble}, true);
   g.AddCol("", "", 80, taLeftJustify, {tctAutoCol}, false);
   g.AddCol("OldItem", "删除", 50, taCenter, {}, false);
@@ -64,16 +65,16 @@ void TFrInitialAcc::Init() {
   g.SetIsCellEdit([this](QObject*, int c, int r) {
     const int idx = qGridE->GridData()->GetDataIdx(r);
     if (idx < 0 || TInitialAccC::IsFrozen()) return false;
-    return qGridE->GridStrc()->GetFieldName(c) != "fa_Name" || FC.CanEditName(idx);
+    return qGridE->GridStrc()->GetFieldName(c) != col::fa_Name || FC.CanEditName(idx);
   });
   g.SetEditDone([this](QObject*, int c, int r) {
     const int idx = qGridE->GridData()->GetDataIdx(r);
     if (idx < 0) return true;
     const std::string field = qGridE->GridStrc()->GetFieldName(c);
     const std::string text = ASG_Data->Cells(c, r).toStdString();
-    if (field == "fa_Name") {
+    if (field == col::fa_Name) {
       FC.SetName(idx, text);
-      ASG_Data->SetCells(c, r, QString::fromStdString(TJons::S(FC.FACData().At(idx), "fa_Name")));
+      ASG_Data->SetCells(c, r, QString::fromStdString(TJons::S(FC.FACData().At(idx), col::fa_Name)));
     } else if (field == col::fne_Money) {
       ASG_Data->SetCells(c, r, QString::fromStdString(TFun::FloatToStrB(FC.SetMoney(idx, text), 2)));
     } else {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -52,10 +53,10 @@ int TInitialAccC::AddRow() {
   return static_cast<int>(qACData.Length()) - 1;
 }
 
-bool TInitialAccC::IsFixed(int zIdx) const { return TJons::IV(Row(zIdx), "fa_Fix") == 1; }
+bool TInitialAccC::IsFixed(int zIdx) const { return TJons::IV(Row(zIdx), col::fa_Fix) == 1; }
 
 TInitialAccC::TRowAct TInitialAccC::RowAct(const ISuperObject& zRow) {
-  if (!zRow || TJons::IV(zRow, "fa_Fix") == 1) return TRowAct::None;
+  if (!zRow || TJons::IV(zRow, col::fa_Fix) == 1) return TRowAct::None;
   return TJons::IV(zRow, "State", 1) == 1 ? TRowAct::Remove : TRowAct::Restore;
 }
 
@@ -69,7 +70,7 @@ bool TInitialAccC::RemoveRow(int zIdx) {
 }
 
 void TInitialAccC::SetName(int zIdx, const std::string& zText) {
-  if (CanEditName(zIdx)) Row(zIdx).SetS("fa_Name", Trim(zText));
+  if (CanEditName(zIdx)) Row(zIdx).SetS(col::fa_Name, Trim(zText));
 }
 
 double TInitialAccC::SetMoney(int zIdx, const std::string& zText) {
@@ -84,7 +85,7 @@ ISuperObject TInitialAccC::ReturnSaveData() const {
   if (IsFrozen()) return ISuperObject::Object();
   std::set<std::string> names;
   for (const ISuperObject& a : qACData) {
-    const std::string name = Trim(TJons::S(a, "fa_Name"));
+    const std::string name = Trim(TJons::S(a, col::fa_Name));
     if (name.empty()) {
       TJons::ShowTip("账户名称不能为空！");
       return ISuperObject();
@@ -109,11 +110,11 @@ ISuperObject TInitialAccC::ReturnSaveData() const {
   ISuperObject lines = qData.O("FnE").IsArray() ? qData.O("FnE").Clone() : ISuperObject::Array();
   ISuperObject accounts = qACData.Clone();
   for (ISuperObject a : accounts) {
-    a.SetS("fa_Name", Trim(TJons::S(a, "fa_Name")));
-    ChkRowID(a, "fa_ID");
+    a.SetS(col::fa_Name, Trim(TJons::S(a, col::fa_Name)));
+    ChkRowID(a, col::fa_ID);
     ISuperObject line;
     for (const ISuperObject& l : lines)
-      if (TJons::S(l, col::fne_FnAccID) == TJons::S(a, "fa_ID")) line = l;
+      if (TJons::S(l, col::fne_FnAccID) == TJons::S(a, col::fa_ID)) line = l;
     if (!line) {
       NewRowFnE(line);
       line.SetS(col::fne_ID, NewRecordID());
@@ -121,8 +122,8 @@ ISuperObject TInitialAccC::ReturnSaveData() const {
       lines.Add(line);
     }
     line.SetS(col::fne_FNID, TJons::S(fn, col::fn_ID));
-    line.SetS(col::fne_FnAccID, TJons::S(a, "fa_ID"));
-    line.SetS(col::fne_Somm, TJons::S(a, "fa_Name"));
+    line.SetS(col::fne_FnAccID, TJons::S(a, col::fa_ID));
+    line.SetS(col::fne_Somm, TJons::S(a, col::fa_Name));
     line.SetD(col::fne_Money, TJons::DV(a, col::fne_Money));
     line.SetI(col::fne_SbjCode, 9001);
     line.SetI(col::fne_Auditing, 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "masterdata/uCustP.h"
@@ -92,7 +93,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   double balance = 0;
   // the statement's columns by their place in every row, found once
   auto place = [&](std::string_view zKey) { return rows.Length() > 0 ? PlaceOf(rows.Elements()[0], zKey) : 0; };
-  const size_t idAt = place("fa_ID"), typeAt = place("单据类型"), inAt = place("收入"), outAt = place("支出");
+  const size_t idAt = place(col::fa_ID), typeAt = place("单据类型"), inAt = place("收入"), outAt = place("支出");
   for (size_t i = 0; i < rows.Length(); ++i) {
     const ISuperObject& r = rows.Elements()[i];
     const std::vector<TSuperMember>& m = r.Members();

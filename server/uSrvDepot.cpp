@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsMaster.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uOpeningStock.h"
@@ -49,10 +50,10 @@ ISuperObject WriteDepots(TSrvStore& store, const TScope& s, const std::vector<IS
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
   for (const ISuperObject& r : rows)
-    if (!DepotRow(store, s, r.S("dp_ID"))) throw std::runtime_error("仓库不存在或已删除！");
+    if (!DepotRow(store, s, r.S(col::dp_ID))) throw std::runtime_error("仓库不存在或已删除！");
   store.WriteRows(cDepotTable, arr, s.Acc, store.NextCounter(s.Acc, now), now);
   ISuperObject out = ISuperObject::Array();
-  for (const ISuperObject& r : rows) out.Add(DepotRow(store, s, r.S("dp_ID")));
+  for (const ISuperObject& r : rows) out.Add(DepotRow(store, s, r.S(col::dp_ID)));
   write.Commit();
   return out;
 }
@@ -64,18 +65,18 @@ int64_t CheckedState(const ISuperObject& data) {
 ISuperObject SaveDepot(TSrvStore& store, const TSrvRequest& req) {
   const TScope s = ScopeOf(store, req);
   ISuperObject row = req.Data.Clone();
-  const std::string id = CheckedID(row.S("dp_ID"), "仓库");
-  if (Trim(row.S("dp_Name")).empty()) throw std::runtime_error("请输入仓库名称！");
-  for (const char* key : {"dp_MngUserID"})
+  const std::string id = CheckedID(row.S(col::dp_ID), "仓库");
+  if (Trim(row.S(col::dp_Name)).empty()) throw std::runtime_error("请输入仓库名称！");
+  for (const char* key : {col::dp_MngUserID})
     if (!row.S(key).empty() && !IsHexID(row.S(key))) throw std::runtime_error("负责人编号有误！");
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
   ISuperObject old = DepotRow(store, s, id);
   if (old) {
-    row.SetI("dp_System", old.I("dp_System"));
+    row.SetI(col::dp_System, old.I(col::dp_System));
     row.SetI("AccBookID", old.I("AccBookID"));
   } else {
-    row.SetI("dp_System", 0);
+    row.SetI(col::dp_System, 0);
     row.SetI("AccBookID", s.Book);
     if (!row.Has("AffltID") || row.I("AffltID") <= 0) row.SetI("AffltID", s.Branch);
     if (!row.Has("State")) row.SetI("State", 1);
@@ -89,7 +90,7 @@ ISuperObject SaveDepot(TSrvStore& store, const TSrvRequest& req) {
 ISuperObject DepotState(TSrvStore& store, const TSrvRequest& req) {
   const TScope s = ScopeOf(store, req);
   ISuperObject r = ISuperObject::Object();
-  r.SetS("dp_ID", CheckedID(req.Data.S("dp_ID"), "仓库"));
+  r.SetS(col::dp_ID, CheckedID(req.Data.S(col::dp_ID), "仓库"));
   r.SetI("State", CheckedState(req.Data));
   return WriteDepots(store, s, {r});
 }
@@ -100,7 +101,7 @@ ISuperObject DepotBatState(TSrvStore& store, const TSrvRequest& req) {
   std::vector<ISuperObject> rows;
   for (const std::string& id : IDList(req.Data)) {
     ISuperObject r = ISuperObject::Object();
-    r.SetS("dp_ID", id);
+    r.SetS(col::dp_ID, id);
     r.SetI("State", st);
     rows.push_back(r);
   }
@@ -112,8 +113,8 @@ ISuperObject DepotBatNode(TSrvStore& store, const TSrvRequest& req) {
   std::vector<ISuperObject> rows;
   for (const std::string& id : IDList(req.Data)) {
     ISuperObject r = ISuperObject::Object();
-    r.SetS("dp_ID", id);
-    r.SetS("dp_Node", req.Data.S("Node"));
+    r.SetS(col::dp_ID, id);
+    r.SetS(col::dp_Node, req.Data.S("Node"));
     rows.push_back(r);
   }
   return WriteDepots(store, s, rows);

@@ -6,6 +6,7 @@
 
 #include "core/uColsCompany.h"
 #include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
@@ -223,20 +224,20 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
   std::set<std::string> names;
   std::string accIDs;
   for (const ISuperObject& in : sentAcc) {
-    if (!in.IsObject() || !IsHexID(in.S("fa_ID"))) Refuse("账户编号有误！");
-    const std::string id = in.S("fa_ID");
-    const std::string name = Trim(in.S("fa_Name"));
+    if (!in.IsObject() || !IsHexID(in.S(col::fa_ID))) Refuse("账户编号有误！");
+    const std::string id = in.S(col::fa_ID);
+    const std::string name = Trim(in.S(col::fa_Name));
     const int64_t state = SrvState(in, 0, 1, 1);
     if (name.empty()) Refuse("账户名称不能为空！");
     ISuperObject old = store.Row(cAccTable, "fa_ID = " + TSqlMerge::X(id) + " AND UserCode = " + s.UC());
-    const int64_t fix = old ? old.I("fa_Fix") : 0;
-    if (fix == 1 && (name != old.S("fa_Name") || state != 1)) Refuse("系统固定账户不能删除或改名！");
+    const int64_t fix = old ? old.I(col::fa_Fix) : 0;
+    if (fix == 1 && (name != old.S(col::fa_Name) || state != 1)) Refuse("系统固定账户不能删除或改名！");
     if (state == 1 && !names.insert(name).second) Refuse("「" + name + "」账户名称有重复，请修改！");
     ISuperObject row = ISuperObject::Object();
-    row.SetS("fa_ID", id);
-    row.SetS("fa_Name", name);
-    row.SetS("fa_Code", in.S("fa_Code"));
-    row.SetI("fa_Fix", fix);
+    row.SetS(col::fa_ID, id);
+    row.SetS(col::fa_Name, name);
+    row.SetS(col::fa_Code, in.S(col::fa_Code));
+    row.SetI(col::fa_Fix, fix);
     row.SetI("State", state);
     row.SetI("AccBookID", old ? old.I("AccBookID") : s.Book);
     row.SetI("AffltID", old ? old.I("AffltID") : s.Branch);
@@ -249,7 +250,7 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
   ISuperObject twice = store.DB().ExecQry("SELECT fa_Name FROM " + std::string(cAccTable) + " WHERE UserCode = " +
                                           s.UC() + " AND AccBookID = " + std::to_string(s.Book) +
                                           " AND State = 1 GROUP BY fa_Name HAVING COUNT(*) > 1 LIMIT 1");
-  if (twice.Length() > 0) Refuse("「" + twice.At(0).S("fa_Name") + "」账户名称有重复，请修改！");
+  if (twice.Length() > 0) Refuse("「" + twice.At(0).S(col::fa_Name) + "」账户名称有重复，请修改！");
 
   // the document: one per book and branch, whatever id the client made
   ISuperObject sentFn = part.O("Fn");
@@ -283,7 +284,7 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
       line.SetS(col::fne_FNID, fnID);
       line.SetS(col::fne_SRID, cNoDocument);
       line.SetI(col::fne_SbjCode, cOpeningFundSbj);
-      line.SetS(col::fne_Somm, acc.S("fa_Name"));
+      line.SetS(col::fne_Somm, acc.S(col::fa_Name));
       line.SetD(col::fne_Money, money);
       line.SetS(col::fne_FnAccID, accID);
       line.SetS(col::fne_Date, fnDate);

@@ -103,10 +103,10 @@ ISuperObject CmmdtImport(TSrvStore& store, const TSrvRequest& req) {
   }
   ISuperObject units = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(req.Data.A("U"))) {
-    if (!r.IsObject() || !IsHex32(r.S("cu_ID")) || Trim(r.S("cu_Unt")).empty()) Refuse(cMsgBadRows);
+    if (!r.IsObject() || !IsHex32(r.S(col::cu_ID)) || Trim(r.S(col::cu_Unt)).empty()) Refuse(cMsgBadRows);
     ISuperObject row = Scoped(r, "cu_", s);
-    const std::string unit = row.S("cu_Unt");
-    row.SetI("cu_isUnt", unit.find('(') != std::string::npos ? 1 : 0);
+    const std::string unit = row.S(col::cu_Unt);
+    row.SetI(col::cu_isUnt, unit.find('(') != std::string::npos ? 1 : 0);
     units.Add(row);
   }
   const ISuperObject types = Entries(req.Data, s);

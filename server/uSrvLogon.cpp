@@ -17,6 +17,7 @@
 
 #include "core/uColsCompany.h"
 #include "core/uColsContact.h"
+#include "core/uColsMaster.h"
 #include "core/uColsType.h"
 #include "core/uEncrypt.h"
 #include "core/uFunction.h"
@@ -577,16 +578,16 @@ void NewPartnerRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& w
 // purchase, a sale and a receipt fall back on before anything is set up.
 void NewBookRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& write) {
   ISuperObject depot = CompanyRow(c, period);
-  depot.SetS("dp_ID", c.DepotID);
-  depot.SetS("dp_Name", cSrvSysDepot);
-  depot.SetI("dp_IsPos", 0);
-  depot.SetI("dp_System", 1);
+  depot.SetS(col::dp_ID, c.DepotID);
+  depot.SetS(col::dp_Name, cSrvSysDepot);
+  depot.SetI(col::dp_IsPos, 0);
+  depot.SetI(col::dp_System, 1);
   write("b_depot", depot);
   ISuperObject cash = CompanyRow(c, period);
-  cash.SetS("fa_ID", c.CashID);
-  cash.SetI("fa_Fix", 1);
-  cash.SetS("fa_Code", "01");
-  cash.SetS("fa_Name", cSrvCashAcc);
+  cash.SetS(col::fa_ID, c.CashID);
+  cash.SetI(col::fa_Fix, 1);
+  cash.SetS(col::fa_Code, "01");
+  cash.SetS(col::fa_Name, cSrvCashAcc);
   write("b_fnaccount", cash);
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 #include <stdexcept>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsMaster.h"
 #include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -49,13 +51,13 @@ ISuperObject EditUnit(TSrvStore& store, const TSrvRequest& req) {
   std::string ids;
   for (const ISuperObject& in : sent) {
     if (!in.IsObject()) throw std::runtime_error(cMsgBadUnits);
-    const std::string id = in.S("cu_ID"), unit = in.S("cu_Unt");
+    const std::string id = in.S(col::cu_ID), unit = in.S(col::cu_Unt);
     const int64_t state = SrvState(in, 0, 1, 1, cMsgBadUnits);
     if (!IsHexID(id) || unit.empty()) throw std::runtime_error(cMsgBadUnits);
     ISuperObject row = ISuperObject::Object();
-    row.SetS("cu_ID", id);
-    row.SetS("cu_Unt", unit);
-    row.SetI("cu_isUnt", unit.find('(') != std::string::npos && unit.find(')') != std::string::npos ? 1 : 0);
+    row.SetS(col::cu_ID, id);
+    row.SetS(col::cu_Unt, unit);
+    row.SetI(col::cu_isUnt, unit.find('(') != std::string::npos && unit.find(')') != std::string::npos ? 1 : 0);
     row.SetI("State", state);
     row.SetI("AccPer", period);
     row.SetI("AffltID", affID);
@@ -198,42 +200,44 @@ ISuperObject EditFnAcc(TSrvStore& store, const TSrvRequest& req) {
   const std::string book = "UserCode = " + std::to_string(c.AccID) + " AND AccBookID = " + std::to_string(c.BookID);
   int64_t nextCode = 1;
   ISuperObject codes = store.Rows(cAccTable, book);
-  for (const ISuperObject& r : StoredOr(codes)) nextCode = std::max(nextCode, IntOf(r.S("fa_Code"), 0) + 1);
+  for (const ISuperObject& r : StoredOr(codes)) nextCode = std::max(nextCode, IntOf(r.S(col::fa_Code), 0) + 1);
 
   ISuperObject rows = ISuperObject::Array();
   std::map<std::string, std::string> validNames;  // name -> id, of every valid account after the save
   for (const ISuperObject& r : StoredOr(store.Rows(cAccTable, book + " AND State = 1")))
-    validNames[r.S("fa_Name")] = r.S("fa_ID");
+    validNames[r.S(col::fa_Name)] = r.S(col::fa_ID);
   for (const ISuperObject& in : c.Sent) {
-    const std::string id = in.S("fa_ID");
+    const std::string id = in.S(col::fa_ID);
     if (!IsHexID(id)) throw std::runtime_error(cMsgBadAccs);
-    const std::string name = NameOf(in, "fa_Name", cNameLength, cMsgBadAccs);
+    const std::string name = NameOf(in, col::fa_Name, cNameLength, cMsgBadAccs);
     const int64_t state = StateOf(in, cMsgBadAccs);
     ISuperObject stored = store.Row(cAccTable, "fa_ID = " + TSqlMerge::X(id));
     ISuperObject row = BookRow(c);
-    row.SetS("fa_ID", id);
+    row.SetS(col::fa_ID, id);
     if (stored) {
-      if (stored.I("fa_Fix") == 1 && (state == 0 || name != stored.S("fa_Name"))) throw std::runtime_error(cMsgFixAcc);
-      row.SetI("fa_Fix", stored.I("fa_Fix"));
-      row.SetS("fa_Code", stored.S("fa_Code"));
-      if (validNames.count(stored.S("fa_Name")) && validNames[stored.S("fa_Name")] == id)
-        validNames.erase(stored.S("fa_Name"));
+      if (stored.I(col::fa_Fix) == 1 && (state == 0 || name != stored.S(col::fa_Name)))
+        throw std::runtime_error(cMsgFixAcc);
+      row.SetI(col::fa_Fix, stored.I(col::fa_Fix));
+      row.SetS(col::fa_Code, stored.S(col::fa_Code));
+      if (validNames.count(stored.S(col::fa_Name)) && validNames[stored.S(col::fa_Name)] == id)
+        validNames.erase(stored.S(col::fa_Name));
     } else {
       char code[16];
       std::snprintf(code, sizeof code, "%03lld", static_cast<long long>(nextCode++));
-      row.SetI("fa_Fix", 0);
-      row.SetS("fa_Code", code);
+      row.SetI(col::fa_Fix, 0);
+      row.SetS(col::fa_Code, code);
     }
-    row.SetS("fa_Name", name);
+    row.SetS(col::fa_Name, name);
     row.SetI("State", state);
     rows.Add(row);
   }
   for (const ISuperObject& row : rows) {
     if (row.I("State") != 1) continue;
-    auto [it, fresh] = validNames.emplace(row.S("fa_Name"), row.S("fa_ID"));
-    if (!fresh && it->second != row.S("fa_ID")) throw std::runtime_error("「" + row.S("fa_Name") + "」账户名称有重复，请修改！");
+    auto [it, fresh] = validNames.emplace(row.S(col::fa_Name), row.S(col::fa_ID));
+    if (!fresh && it->second != row.S(col::fa_ID))
+      throw std::runtime_error("「" + row.S(col::fa_Name) + "」账户名称有重复，请修改！");
   }
-  return WriteAndAnswer(store, c, cAccTable, "fa_ID", rows, "ORDER BY fa_Fix DESC, fa_Code");
+  return WriteAndAnswer(store, c, cAccTable, col::fa_ID, rows, "ORDER BY fa_Fix DESC, fa_Code");
 }
 
 // "EditSbjType": {"Data": the book's income or expense items}. sc_ID is an

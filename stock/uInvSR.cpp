@@ -1,5 +1,6 @@
 #include "stock/uInvSR.h"
 
+#include "core/uColsMaster.h"
 #include "core/uColsStock.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
@@ -93,8 +94,8 @@ void TInvSR::FillPrintData() {
   for (const char* k : {"u", "t", "p", "c", "a"})
     row.SetS(std::string("sr_") + k, addr.IsObject() ? TJons::S(addr, k) : std::string());
   ISuperObject depot = Depots ? Depots->GetItemData(DepotID()) : ISuperObject();
-  row.SetS("sr_DepotTel", TJons::S(depot, "dp_Tel"));
-  row.SetS("sr_DepotAddr", TJons::S(depot, "dp_Add"));
+  row.SetS("sr_DepotTel", TJons::S(depot, col::dp_Tel));
+  row.SetS("sr_DepotAddr", TJons::S(depot, col::dp_Add));
   row.SetS("sr_DepotGuy", TJons::S(depot, "MngUser"));
   FPrintPam.SetPrintPamData(row);
 }

@@ -6,6 +6,7 @@
 #include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
 #include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uColsStock.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
@@ -281,7 +282,7 @@ void TReadDB_Sr::DataSorting(ISuperObject& pRows, int64_t zSbjJS) {
     r.SetS("sr_SbjList", MoneyList(pays, [&](const ISuperObject& p) { return group(p) == "2"; },
                                    [](const ISuperObject& p) { return TJons::S(p, "sc_Name"); }));
     r.SetS("sr_PayList", MoneyList(pays, [&](const ISuperObject& p) { return sbj(p) == zSbjJS + 301; },
-                                   [](const ISuperObject& p) { return TJons::S(p, "fa_Name"); }));
+                                   [](const ISuperObject& p) { return TJons::S(p, col::fa_Name); }));
 
     int64_t st = TJons::IV(r, "State", -1);
     r.SetS("StateNM", st >= 0 && st < TInvStateCount ? InvStateNames[st] : "");

@@ -10,6 +10,7 @@
 #include "core/uColsContact.h"
 #include "core/uColsCrm.h"
 #include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uRequestKeys.h"
@@ -236,7 +237,7 @@ bool TSaveCheckDB::CheckIMEI(const ISuperObject& pSR, const ISuperObject& pSRE, 
     const std::set<std::string> in(stocked.begin(), stocked.end());
     for (const std::string& sn : sns) {
       if (in.count(sn)) continue;
-      const std::string depot = SQLiteDB->GetValue(diDepot, Where("dp_ID", key.second), "dp_Name");
+      const std::string depot = SQLiteDB->GetValue(diDepot, Where(col::dp_ID, key.second), col::dp_Name);
       zMess = "序列号" + sn + "不在" + (depot.empty() ? std::string("该仓库") : "仓库“" + depot + "”") +
               "的库存中（已出库或未入库），不能保存！";
       return false;

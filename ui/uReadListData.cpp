@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/uColsCmmdt.h"
 #include "core/uColsCompany.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -80,7 +81,7 @@ ISuperObject AccountBooks() {
 
 ISuperObject UnitGroups() {
   ISuperObject rows = Scoped(diUnits, "cu_ID AS ID, cu_Unt");
-  for (const ISuperObject& row : rows) row.SetS("Text", UnitText(TJons::S(row, "cu_Unt")));
+  for (const ISuperObject& row : rows) row.SetS("Text", UnitText(TJons::S(row, col::cu_Unt)));
   return rows;
 }
 

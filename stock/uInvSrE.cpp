@@ -19,12 +19,6 @@
 
 namespace {
 
-constexpr const char* kCmNM = col::sre_CmNM;
-constexpr const char* kNum = col::sre_Num;
-constexpr const char* kUnit = col::sre_Unit;
-constexpr const char* kPrice = col::sre_Price;
-constexpr const char* kAmount = col::sre_Amount;
-
 bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, col::sre_CmID).empty(); }
 
 // The number of a cell's text: grouping commas dropped, 0 for no number.
@@ -59,37 +53,37 @@ bool TInvSrE::TypeIsIMEI() const {
 // ---- the arithmetic of one line
 
 std::string TInvSrE::MoneyText(const std::string& zField, double zValue) {
-  return zField == kPrice ? ::PriceText(zValue) : ::MoneyText(zValue);
+  return zField == col::sre_Price ? ::PriceText(zValue) : ::MoneyText(zValue);
 }
 
 void TInvSrE::PriceTimesNum(const ISuperObject& zLine) {
   // the amount is kept as worked out; cells and prints show it at the book's places
-  zLine.SetD(kAmount, TJons::DV(zLine, kPrice) * TJons::DV(zLine, kNum));
+  zLine.SetD(col::sre_Amount, TJons::DV(zLine, col::sre_Price) * TJons::DV(zLine, col::sre_Num));
 }
 
 bool TInvSrE::EditLine(const ISuperObject& zLine, const std::string& zField, const std::string& zText) {
   if (zLine.IsNil() || zField.empty()) return false;
-  if (zField == kNum) {
+  if (zField == col::sre_Num) {
     const double v = CellNumber(zText);
     // a quantity left as it stands changes nothing: an amount typed before
     // keeps its value
-    if (TFun::EqualFloat(v, TJons::DV(zLine, kNum)) == 0) return false;
-    zLine.SetD(kNum, v);
+    if (TFun::EqualFloat(v, TJons::DV(zLine, col::sre_Num)) == 0) return false;
+    zLine.SetD(col::sre_Num, v);
     PriceTimesNum(zLine);
     return true;
   }
-  if (zField == kPrice || zField == kAmount) {
+  if (zField == col::sre_Price || zField == col::sre_Amount) {
     // a cell shows at most 2 decimals: leaving it as shown keeps the value
     if (zText == MoneyText(zField, TJons::DV(zLine, zField.c_str()))) return false;
     const double v = CellNumber(zText);
-    if (zField == kPrice) {
-      zLine.SetD(kPrice, v);
+    if (zField == col::sre_Price) {
+      zLine.SetD(col::sre_Price, v);
       PriceTimesNum(zLine);
     } else {
       const double amount = v;
-      const double num = TJons::DV(zLine, kNum);
-      zLine.SetD(kAmount, amount);
-      zLine.SetD(kPrice, TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(amount / num, 2));
+      const double num = TJons::DV(zLine, col::sre_Num);
+      zLine.SetD(col::sre_Amount, amount);
+      zLine.SetD(col::sre_Price, TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(amount / num, 2));
     }
     return true;
   }
@@ -104,25 +98,25 @@ bool TInvSrE::CellEditable(const ISuperObject& zLine, const std::string& zField,
   const bool isNew = TJons::S(zLine, col::sre_ID).empty();
   const bool fromOrder = !TJons::S(zLine, col::sre_PurEID).empty();
   const int64_t tracking = TJons::IV(zLine, col::sre_IsIMEI);
-  if (zField == kCmNM)
+  if (zField == col::sre_CmNM)
     return isNew && !fromOrder && !zIsRefundLock && !rectype::IsCheckResult(zTypeID);
-  if (zField == kUnit && tracking != imeNode && rectype::PicksTrackedStock(zTypeID)) return false;
+  if (zField == col::sre_Unit && tracking != imeNode && rectype::PicksTrackedStock(zTypeID)) return false;
   // one serial number is one unit: more serials are more lines
-  if (zField == kNum && tracking == imeSN) return false;
+  if (zField == col::sre_Num && tracking == imeSN) return false;
   return true;
 }
 
 std::vector<TLineCol> TInvSrE::GridCols(bool zPrices) {
   std::vector<TLineCol> c = {
       {"", "序", 35, taCenter, {}, false},
-      {kCmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true},
+      {col::sre_CmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true},
       {col::sre_Spec, "规格型号", 130, taCenter, {tctPrint}, false},
-      {kNum, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true},
-      {kUnit, "单位", 60, taCenter, {tctDownList, tctPrint}, true},
+      {col::sre_Num, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true},
+      {col::sre_Unit, "单位", 60, taCenter, {tctDownList, tctPrint}, true},
   };
   if (zPrices) {
-    c.push_back({kPrice, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true});
-    c.push_back({kAmount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true});
+    c.push_back({col::sre_Price, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true});
+    c.push_back({col::sre_Amount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true});
   }
   c.push_back({col::sre_Inventory, "库存", 80, taRightJustify, {tctPrint}, false});
   c.push_back({col::sre_Node, "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true});

@@ -90,7 +90,7 @@ std::vector<TColDecl> ColumnDecls() {
   const char* src = std::getenv("HS_SOURCE_DIR");
   const std::filesystem::path core = std::filesystem::path(src ? src : ".") / "core";
   const std::regex section(R"(^// ([a-z_]+): )");
-  const std::regex decl(R"(^inline constexpr const char\* (\w+) = "(\w+)";(\s*//.*)?$)");
+  const std::regex decl(R"re(^inline constexpr const char\* (\w+) = "(\w+)";(\s*//.*)?$)re");
   std::vector<TColDecl> decls;
   for (const auto& entry : std::filesystem::directory_iterator(core)) {
     const std::string file = entry.path().filename().string();

@@ -1,4 +1,5 @@
 #include "core/uOpeningStock.h"
+#include "core/uColsStock.h"
 
 std::string OpeningStockSql(int64_t zUserCode, int64_t zBookID, const std::string& zDepotHex) {
   const std::string uc = std::to_string(zUserCode), dp = "x'" + zDepotHex + "'";
@@ -13,7 +14,7 @@ std::string OpeningStockSql(int64_t zUserCode, int64_t zBookID, const std::strin
          "C.c_Spec AS Spec, C.c_Units AS sre_Units, C.c_UnitIn, C.c_UnitBase, "
          "IFNULL(C.c_CostAccID, 0) AS sre_CostAccID, IFNULL(HEX(E.sre_ID), '') AS sre_ID, "
          "IFNULL(E.sre_Unit, '') AS sre_Unit, " +
-         valid("sre_Num") + ", " + valid("sre_Amount") + ", " + valid("sre_Price") +
+         valid(col::sre_Num) + ", " + valid(col::sre_Amount) + ", " + valid(col::sre_Price) +
          " FROM b_cmmdt AS C LEFT JOIN m_stockrecorde AS E ON E.sre_ID = " + line + " WHERE C.UserCode = " + uc +
          " AND C.AccBookID = " + std::to_string(zBookID) +
          " AND C.State = 1 AND IFNULL(C.c_Nature, '') <> '服务' AND NOT EXISTS (SELECT 1 FROM b_cmmdt AS V "

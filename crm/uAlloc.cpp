@@ -6,6 +6,8 @@
 #include <exception>
 #include <vector>
 
+#include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "platform/CaptionedControls.h"
@@ -92,7 +94,7 @@ bool TFAlloc::ReadData(const std::string&, const ISuperObject& pData, int, bool)
 std::string TFAlloc::CheckedIdList() const {
   std::string ids;
   if (!FGridE) return ids;
-  const char* key = FIsCust ? "cn_ID" : "crn_ID";
+  const char* key = FIsCust ? col::cn_ID : col::crn_ID;
   const int col = FGridE->GridStrc()->GetFieldIndex(kSelField);
   for (int r = ASG_Data->FirstDataRow(); col >= 0 && r <= ASG_Data->LastDataRow(); ++r) {
     if (!ASG_Data->Checked(col, r)) continue;

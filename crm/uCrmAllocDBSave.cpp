@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uMasterRead.h"
@@ -34,9 +36,9 @@ ISuperObject TCrmAllocDBSave::ExSave(const ISuperObject& pData, const ISuperObje
   // a person listed both as resource and as customer has one owner: both of
   // its rows change, each marked for the next upload
   ISuperObject crm = ISuperObject::Object();
-  crm.SetS("crn_UserID", user);
+  crm.SetS(col::crn_UserID, user);
   ISuperObject cust = ISuperObject::Object();
-  cust.SetS("cne_UserID", user);
+  cust.SetS(col::cne_UserID, user);
   try {
     TTransaction tx;
     if (SQLiteDB->UpdateData(diCrmCust, "crn_ID IN (" + blobs + ")", crm) < 0 ||

@@ -1,5 +1,6 @@
 #include "crm/uCrmColC.h"
 
+#include "core/uColsCrm.h"
 #include "core/uDataPostEx.h"
 #include "core/uUserContext.h"
 #include "crm/uCrmColDBRead.h"
@@ -12,7 +13,7 @@ ISuperObject FreshRow(int zSlot) {
   row.SetS("Cpt", "");
   row.SetS("Type", TCrmColC::cTypeText);
   row.SetS("List", "");
-  row.SetS("crf_Fld", std::to_string(zSlot));
+  row.SetS(col::crf_Fld, std::to_string(zSlot));
   return row;
 }
 
@@ -48,18 +49,18 @@ ISuperObject TCrmColC::Row(int zSlot) const {
 bool TCrmColC::ReadFld() {
   Clear();
   ISuperObject req = ISuperObject::Object();
-  req.SetI("crf_CC", FFldTypeID);
+  req.SetI(col::crf_CC, FFldTypeID);
   const ISuperObject rows = DataPostEx.Exe("CrmColDBRead", "GetAllFld", req);
   if (!TJons::IsValid(rows) || !rows.IsArray()) return false;
   for (const ISuperObject& def : rows) {
-    const std::string fld = TJons::S(def, "crf_Fld");
+    const std::string fld = TJons::S(def, col::crf_Fld);
     for (const ISuperObject& row : FCustData) {
-      if (TJons::S(row, "crf_Fld") != fld) continue;
+      if (TJons::S(row, col::crf_Fld) != fld) continue;
       for (const auto& [name, value] : def.Members()) row.SetO(name, value.Clone());
       row.SetB("Sel", true);
-      row.SetS("Cpt", TJons::S(def, "crf_Cpt"));
-      row.SetS("Type", TJons::IV(def, "crf_Type") == 0 ? cTypeText : cTypeList);
-      row.SetS("List", TJons::S(def, "crf_List"));
+      row.SetS("Cpt", TJons::S(def, col::crf_Cpt));
+      row.SetS("Type", TJons::IV(def, col::crf_Type) == 0 ? cTypeText : cTypeList);
+      row.SetS("List", TJons::S(def, col::crf_List));
     }
   }
   return true;
@@ -99,11 +100,11 @@ ISuperObject TCrmColC::SaveRows() const {
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& r : FCustData) {
     ISuperObject def = ISuperObject::Object();
-    def.SetS("crf_CC", group);
-    def.SetS("crf_Fld", TJons::S(r, "crf_Fld"));
-    def.SetS("crf_Cpt", TJons::S(r, "Cpt"));
-    def.SetI("crf_Type", TJons::S(r, "Type") == cTypeList ? 1 : 0);
-    def.SetS("crf_List", TJons::S(r, "List"));
+    def.SetS(col::crf_CC, group);
+    def.SetS(col::crf_Fld, TJons::S(r, col::crf_Fld));
+    def.SetS(col::crf_Cpt, TJons::S(r, "Cpt"));
+    def.SetI(col::crf_Type, TJons::S(r, "Type") == cTypeList ? 1 : 0);
+    def.SetS(col::crf_List, TJons::S(r, "List"));
     def.SetI("State", TJons::BV(r, "Sel") ? 1 : 0);
     def.SetI("AccBookID", ctx ? ctx->B_ID() : 0);
     def.SetI("AffltID", ctx ? ctx->A_ID() : 0);

@@ -1,5 +1,6 @@
 #include "crm/uCrmColDBRead.h"
 
+#include "core/uColsCrm.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 
@@ -16,7 +17,7 @@ std::string TCrmColDBRead::TypeToCC(int64_t zTypeID) {
 }
 
 ISuperObject TCrmColDBRead::GetAllFld(const ISuperObject& pData, const ISuperObject&) {
-  const std::string group = TypeToCC(TJons::IV(pData, "crf_CC"));
+  const std::string group = TypeToCC(TJons::IV(pData, col::crf_CC));
   if (group.empty()) return {};
   return SQLiteDB->GetRows(diCrmFld, TSqlMerge::FixWhere("", true) + " AND crf_CC = " + group, "*",
                            " ORDER BY crf_CC ASC, CAST(crf_Fld AS INTEGER) ASC");
@@ -29,6 +30,6 @@ ISuperObject GetCrmFldList(const ISuperObject& zReq) {
 
 ISuperObject GetCrmFldByType(int zTypeID) {
   ISuperObject req = ISuperObject::Object();
-  req.SetI("crf_CC", zTypeID);
+  req.SetI(col::crf_CC, zTypeID);
   return GetCrmFldList(req);
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/uColsCrm.h"
 #include "core/uDataPostEx.h"
 #include "core/uUserContext.h"
 #include "crm/uCrmCommC.h"
@@ -242,25 +243,25 @@ void TCrmCommF::Init() {
 
   FUPanel = std::make_unique<TUPanel>(f->spnl_Input, kCols, kRowH);
   TUPanel& p = *FUPanel;
-  p.AddCtrl(f->cmb_Level, "crc_NLevelID", 0, 1, 0, 2, true);
+  p.AddCtrl(f->cmb_Level, col::crc_NLevelID, 0, 1, 0, 2, true);
   p.AddCtrl(f->edt_Date, "crc_Date", 0, 1, 2, 2, true);
   p.AddCtrl(f->edt_Time, "crc_TimeT", 0, 1, 4, 2, true);
-  p.AddCtrl(f->cmb_Type, "crc_Type", 1, 1, 0, 2, true);
-  p.AddCtrl(f->edt_TypeNode, "crc_TypeNode", 1, 1, 2, 4, false);
-  p.AddCtrl(f->cmb_Init, "crc_Init", 2, 1, 0, 2, true);
-  p.AddCtrl(f->edt_TimeLen, "crc_TimeLen", 2, 1, 2, 2, true);
-  p.AddCtrl(f->chk_Deal, "crc_IsDeal", 2, 1, 4, 2, false);
-  p.AddCtrl(f->mmo_Comm, "crc_comm", 3, 3, 0, 6, false);
-  p.AddCtrl(f->edt_Keyword, "crc_keyword", 6, 1, 0, 6, true);
+  p.AddCtrl(f->cmb_Type, col::crc_Type, 1, 1, 0, 2, true);
+  p.AddCtrl(f->edt_TypeNode, col::crc_TypeNode, 1, 1, 2, 4, false);
+  p.AddCtrl(f->cmb_Init, col::crc_Init, 2, 1, 0, 2, true);
+  p.AddCtrl(f->edt_TimeLen, col::crc_TimeLen, 2, 1, 2, 2, true);
+  p.AddCtrl(f->chk_Deal, col::crc_IsDeal, 2, 1, 4, 2, false);
+  p.AddCtrl(f->mmo_Comm, col::crc_comm, 3, 3, 0, 6, false);
+  p.AddCtrl(f->edt_Keyword, col::crc_keyword, 6, 1, 0, 6, true);
   p.AddCtrl("line_1", ctrLine, "", "", "", 7, 1, 0, 6);
   ISuperObject req = ISuperObject::Object();
   req.SetI("TypeID", FC->TypeID());
   int row = kFldFirstRow, col = 0;
   for (const ISuperObject& fld : TJons::Arr(DataPostEx.Exe("CrmCommDBRead", "GetCommFld", req))) {
-    if (TJons::IV(fld, "State") != 1 || TJons::S(fld, "crf_Cpt").empty()) continue;
-    const std::string member = "crc_C_" + TJons::S(fld, "crf_Fld");
-    p.AddCtrl(member, static_cast<TCtrlType>(TJons::IV(fld, "crf_Type")), TJons::S(fld, "crf_Cpt"), member,
-              TFun::StrListToIdName(TJons::S(fld, "crf_List")), row, 1, col, 2);
+    if (TJons::IV(fld, "State") != 1 || TJons::S(fld, col::crf_Cpt).empty()) continue;
+    const std::string member = "crc_C_" + TJons::S(fld, col::crf_Fld);
+    p.AddCtrl(member, static_cast<TCtrlType>(TJons::IV(fld, col::crf_Type)), TJons::S(fld, col::crf_Cpt), member,
+              TFun::StrListToIdName(TJons::S(fld, col::crf_List)), row, 1, col, 2);
     col += 2;
     if (col >= kCols) {
       col = 0;
@@ -318,8 +319,8 @@ void TCrmCommF::FillPerson() {
   const ISuperObject person = FC->Person();
   int row = 3, col = 0;
   for (const ISuperObject& fld : TJons::Arr(FC->Data().O("CUFld"))) {
-    if (TJons::IV(fld, "State") != 1 || TJons::S(fld, "crf_Cpt").empty()) continue;
-    g.AddData(TJons::S(fld, "crf_Cpt") + "：", TJons::S(person, TJons::S(fld, "crf_Fld")), row, 1, col, 1);
+    if (TJons::IV(fld, "State") != 1 || TJons::S(fld, col::crf_Cpt).empty()) continue;
+    g.AddData(TJons::S(fld, col::crf_Cpt) + "：", TJons::S(person, TJons::S(fld, col::crf_Fld)), row, 1, col, 1);
     col += 2;
     if (col >= 8) {
       col = 0;
@@ -338,20 +339,20 @@ void TCrmCommF::FillInput() {
   f->edt_Time->setTime(QTime::currentTime());
   f->edt_TimeLen->setTime(QTime(0, 0, 0));
   if (TJons::IsJson(rec, true)) {
-    FLevel->SetID(TJons::S(rec, "crc_NLevelID"));
-    const std::string time = TJons::S(rec, "crc_Time");
+    FLevel->SetID(TJons::S(rec, col::crc_NLevelID));
+    const std::string time = TJons::S(rec, col::crc_Time);
     const QDate day = QDate::fromString(Q(time.substr(0, 10)), QStringLiteral("yyyy-MM-dd"));
     if (day.isValid()) f->edt_Date->SetDate(day);
     const QTime at = TimePart(time);
     if (at.isValid()) f->edt_Time->setTime(at);
-    if (!TJons::S(rec, "crc_Type").empty()) FType->SetText(TJons::S(rec, "crc_Type"));
-    f->edt_TypeNode->setText(Q(TJons::S(rec, "crc_TypeNode")));
-    f->cmb_Init->setCurrentIndex(f->cmb_Init->findText(Q(TJons::S(rec, "crc_Init"))));
-    const QTime len = QTime::fromString(Q(TJons::S(rec, "crc_TimeLen")), QStringLiteral("HH:mm:ss"));
+    if (!TJons::S(rec, col::crc_Type).empty()) FType->SetText(TJons::S(rec, col::crc_Type));
+    f->edt_TypeNode->setText(Q(TJons::S(rec, col::crc_TypeNode)));
+    f->cmb_Init->setCurrentIndex(f->cmb_Init->findText(Q(TJons::S(rec, col::crc_Init))));
+    const QTime len = QTime::fromString(Q(TJons::S(rec, col::crc_TimeLen)), QStringLiteral("HH:mm:ss"));
     f->edt_TimeLen->setTime(len.isValid() ? len : QTime(0, 0, 0));
-    f->chk_Deal->setChecked(TJons::IV(rec, "crc_IsDeal") == 1);
-    f->mmo_Comm->setPlainText(Q(TJons::S(rec, "crc_comm")));
-    f->edt_Keyword->setText(Q(TJons::S(rec, "crc_keyword")));
+    f->chk_Deal->setChecked(TJons::IV(rec, col::crc_IsDeal) == 1);
+    f->mmo_Comm->setPlainText(Q(TJons::S(rec, col::crc_comm)));
+    f->edt_Keyword->setText(Q(TJons::S(rec, col::crc_keyword)));
     for (int i = 0; i < FUPanel->Count(); ++i) {
       const std::string fld = FUPanel->GetFld(i);
       if (fld.rfind("crc_C_", 0) == 0) FUPanel->SetTextOrID(i, TJons::S(rec, fld));
@@ -391,15 +392,16 @@ ISuperObject TCrmCommF::FormToRecord() const {
   TFrCrmComm* f = FFrame;
   ISuperObject rec = FC->Record().Clone();
   if (!rec.IsObject()) rec = ISuperObject::Object();
-  rec.SetS("crc_NLevelID", FLevel->ID());
-  rec.SetS("crc_Time", U8(f->edt_Date->DateText()) + " " + U8(f->edt_Time->time().toString(QStringLiteral("HH:mm:ss"))));
-  rec.SetS("crc_Type", FType->Text());
-  rec.SetS("crc_TypeNode", U8(f->edt_TypeNode->text()));
-  rec.SetS("crc_Init", f->cmb_Init->currentIndex() < 0 ? std::string() : U8(f->cmb_Init->currentText()));
-  rec.SetS("crc_keyword", U8(f->edt_Keyword->text().trimmed()));
-  rec.SetS("crc_TimeLen", U8(f->edt_TimeLen->time().toString(QStringLiteral("HH:mm:ss"))));
-  rec.SetI("crc_IsDeal", f->chk_Deal->isChecked() ? 1 : 0);
-  rec.SetS("crc_comm", U8(f->mmo_Comm->toPlainText()));
+  rec.SetS(col::crc_NLevelID, FLevel->ID());
+  rec.SetS(col::crc_Time,
+           U8(f->edt_Date->DateText()) + " " + U8(f->edt_Time->time().toString(QStringLiteral("HH:mm:ss"))));
+  rec.SetS(col::crc_Type, FType->Text());
+  rec.SetS(col::crc_TypeNode, U8(f->edt_TypeNode->text()));
+  rec.SetS(col::crc_Init, f->cmb_Init->currentIndex() < 0 ? std::string() : U8(f->cmb_Init->currentText()));
+  rec.SetS(col::crc_keyword, U8(f->edt_Keyword->text().trimmed()));
+  rec.SetS(col::crc_TimeLen, U8(f->edt_TimeLen->time().toString(QStringLiteral("HH:mm:ss"))));
+  rec.SetI(col::crc_IsDeal, f->chk_Deal->isChecked() ? 1 : 0);
+  rec.SetS(col::crc_comm, U8(f->mmo_Comm->toPlainText()));
   for (int i = 0; i < FUPanel->Count(); ++i) {
     const std::string fld = FUPanel->GetFld(i);
     if (fld.rfind("crc_C_", 0) == 0) rec.SetS(fld, FUPanel->GetTextOrID(i));

@@ -1,5 +1,7 @@
 #include "crm/uCrmCommC.h"
 
+#include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "core/uUserContext.h"
@@ -22,7 +24,7 @@ bool TCrmCommC::ReadData(const ISuperObject& pData, const std::string& pCrrnID) 
 }
 
 void TCrmCommC::PrefixFld(const char* zMember, const std::string& zPrefix) {
-  for (const ISuperObject& f : TJons::Arr(qData.O(zMember))) f.SetS("crf_Fld", zPrefix + TJons::S(f, "crf_Fld"));
+  for (const ISuperObject& f : TJons::Arr(qData.O(zMember))) f.SetS(col::crf_Fld, zPrefix + TJons::S(f, col::crf_Fld));
 }
 
 bool TCrmCommC::Read() {
@@ -37,11 +39,11 @@ bool TCrmCommC::Read() {
   PrefixFld("COFld", "crc_C_");
   qComFld = TJons::Arr(qData.O("COFld"));
   const ISuperObject rec = Record();
-  if (TJons::S(rec, "crc_ID").empty()) {
+  if (TJons::S(rec, col::crc_ID).empty()) {
     Clear();
   } else {
-    FOID = TJons::S(rec, "crc_ID");
-    FCID = TJons::S(rec, "crc_CRNID");
+    FOID = TJons::S(rec, col::crc_ID);
+    FCID = TJons::S(rec, col::crc_CRNID);
   }
   return true;
 }
@@ -61,20 +63,20 @@ bool TCrmCommC::UpdateUser() {
 void TCrmCommC::Clear(const std::string* zLevel) {
   const std::string level = zLevel ? *zLevel : PersonLevel();
   ISuperObject rec = ISuperObject::Object();
-  rec.SetS("crc_ID", "");
-  rec.SetS("crc_CRNID", FCID);
-  rec.SetS("crc_UserID", UserID());
-  rec.SetS("crc_OLevelID", level);
-  rec.SetS("crc_NLevelID", level);
-  rec.SetS("crc_Time", TodayText());
-  rec.SetS("crc_Type", "");
-  rec.SetS("crc_TypeNode", "");
-  rec.SetS("crc_Init", "我方");
-  rec.SetS("crc_together", "");
-  rec.SetS("crc_TimeLen", "00:00:00");
-  rec.SetS("crc_comm", "");
-  rec.SetS("crc_keyword", "");
-  rec.SetI("crc_IsDeal", 0);
+  rec.SetS(col::crc_ID, "");
+  rec.SetS(col::crc_CRNID, FCID);
+  rec.SetS(col::crc_UserID, UserID());
+  rec.SetS(col::crc_OLevelID, level);
+  rec.SetS(col::crc_NLevelID, level);
+  rec.SetS(col::crc_Time, TodayText());
+  rec.SetS(col::crc_Type, "");
+  rec.SetS(col::crc_TypeNode, "");
+  rec.SetS(col::crc_Init, "我方");
+  rec.SetS(col::crc_together, "");
+  rec.SetS(col::crc_TimeLen, "00:00:00");
+  rec.SetS(col::crc_comm, "");
+  rec.SetS(col::crc_keyword, "");
+  rec.SetI(col::crc_IsDeal, 0);
   rec.SetI("State", 1);
   for (int i = 0; i < kSlots; ++i) rec.SetS("crc_C_" + std::to_string(i), "");
   qData.SetO("CCData", rec);
@@ -93,39 +95,39 @@ ISuperObject TCrmCommC::GetCommList(int idx) const {
 int TCrmCommC::CommCount() const { return static_cast<int>(TJons::Arr(qData.O("COData")).Length()); }
 
 TCrmCommC::TCommCheck TCrmCommC::CheckRecord(const ISuperObject& zRec) {
-  if (TJons::S(zRec, "crc_NLevelID").empty()) return ccLevel;
-  if (TJons::S(zRec, "crc_Init").empty()) return ccInit;
-  if (TJons::S(zRec, "crc_Type").empty()) return ccType;
-  if (TJons::S(zRec, "crc_keyword").empty()) return ccKeyword;
-  const std::string len = TJons::S(zRec, "crc_TimeLen");
+  if (TJons::S(zRec, col::crc_NLevelID).empty()) return ccLevel;
+  if (TJons::S(zRec, col::crc_Init).empty()) return ccInit;
+  if (TJons::S(zRec, col::crc_Type).empty()) return ccType;
+  if (TJons::S(zRec, col::crc_keyword).empty()) return ccKeyword;
+  const std::string len = TJons::S(zRec, col::crc_TimeLen);
   if (len.empty() || len == "00:00:00") return ccLength;
   return ccOk;
 }
 
 bool TCrmCommC::SaveData(ISuperObject zRec, TSaveType zSaveType) {
   const ISuperObject held = Record();
-  const bool isNew = TJons::S(zRec, "crc_ID").empty();
-  zRec.SetI("crc_TypeID", TypeID());
-  zRec.SetS("crc_CRNID", FCID);
-  zRec.SetS("crc_UserID", UserID());
+  const bool isNew = TJons::S(zRec, col::crc_ID).empty();
+  zRec.SetI(col::crc_TypeID, TypeID());
+  zRec.SetS(col::crc_CRNID, FCID);
+  zRec.SetS(col::crc_UserID, UserID());
   // a stored record keeps the level it was started from
-  if (isNew || !held.Has("crc_OLevelID"))
-    zRec.SetS("crc_OLevelID", PersonLevel());
+  if (isNew || !held.Has(col::crc_OLevelID))
+    zRec.SetS(col::crc_OLevelID, PersonLevel());
   else
-    zRec.SetS("crc_OLevelID", TJons::S(held, "crc_OLevelID"));
+    zRec.SetS(col::crc_OLevelID, TJons::S(held, col::crc_OLevelID));
   zRec.SetI("State", 1);
-  ChkRowID(zRec, "crc_ID");
+  ChkRowID(zRec, col::crc_ID);
   const ISuperObject answer = DataPostEx.Save("CrmCommDBSave", "ExSave", zRec);
   if (!TJons::IsValid(answer, true)) return false;
-  FOID = TJons::S(zRec, "crc_ID");
+  FOID = TJons::S(zRec, col::crc_ID);
   qData.SetO("CCData", zRec);
-  if (TJons::IV(zRec, "crc_IsDeal") == 1 && TypeID() == 810) {
+  if (TJons::IV(zRec, col::crc_IsDeal) == 1 && TypeID() == 810) {
     SetTypeID(811);
     FSwitched = true;
     UpdateUser();
   }
   if (zSaveType == stpSaveNew) {
-    const std::string level = TJons::S(zRec, "crc_NLevelID");
+    const std::string level = TJons::S(zRec, col::crc_NLevelID);
     Clear(&level);
   } else {
     Read();
@@ -138,11 +140,11 @@ std::string TCrmCommC::PersonPrefix() const { return TypeID() == 810 ? "crn" : "
 std::string TCrmCommC::PersonS(const std::string& zKey) const { return TJons::S(Person(), PersonPrefix() + zKey); }
 
 std::string TCrmCommC::PersonName() const {
-  return TJons::S(Person(), TypeID() == 810 ? "crn_Name" : "cn_Name");
+  return TJons::S(Person(), TypeID() == 810 ? col::crn_Name : col::cn_Name);
 }
 
 std::string TCrmCommC::PersonCoName() const {
-  return TJons::S(Person(), TypeID() == 810 ? "crn_CoName" : "cn_CoName");
+  return TJons::S(Person(), TypeID() == 810 ? col::crn_CoName : col::cn_CoName);
 }
 
 std::string TCrmCommC::EditCaption() const { return TypeID() == 810 ? "修改资源信息" : "修改老客户信息"; }
@@ -167,13 +169,13 @@ TSeal TCrmCommC::Seal() const {
 }
 
 std::string TCrmCommC::ItemCaption(const ISuperObject& zRec) {
-  const std::string time = TJons::S(zRec, "crc_Time");
+  const std::string time = TJons::S(zRec, col::crc_Time);
   const std::string when = time.size() > 2 ? time.substr(2, 14) : std::string();
-  return when + "[" + std::to_string(CommLenMinutes(TJons::S(zRec, "crc_TimeLen"))) + "分钟] " +
-         TJons::S(zRec, "crc_keyword");
+  return when + "[" + std::to_string(CommLenMinutes(TJons::S(zRec, col::crc_TimeLen))) + "分钟] " +
+         TJons::S(zRec, col::crc_keyword);
 }
 
 int TCrmCommC::ItemImage(const ISuperObject& zRec) {
-  if (TJons::IV(zRec, "crc_IsDeal") == 1) return 99;
-  return TJons::IV(zRec, "crc_TypeID") == 820 ? 72 : 47;
+  if (TJons::IV(zRec, col::crc_IsDeal) == 1) return 99;
+  return TJons::IV(zRec, col::crc_TypeID) == 820 ? 72 : 47;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsCrm.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "crm/uCrmColDBRead.h"
@@ -31,7 +32,7 @@ int64_t ReqType(const ISuperObject& pData) {
 const std::string& CommSql() {
   static const std::string sql = [] {
     std::string fields = TSqlMerge::FA(diCrmComm, "CC", true);
-    TSqlMerge::F(fields, "CN.cn_Name", "crn_UserNM");
+    TSqlMerge::F(fields, "CN.cn_Name", col::crn_UserNM);
     TSqlMerge::F(fields, "CLO.ct_Name", "crn_LevelONM");
     TSqlMerge::F(fields, "CLN.ct_Name", "crn_LevelNNM");
     return TSqlMerge::SelectC(diCrmComm, fields, "CC") +
@@ -71,7 +72,7 @@ ISuperObject TCrmCommDBRead::ReadCrmCust(const ISuperObject& pData, const ISuper
     const ISuperObject row = SQLiteDB->QueryRow(CommSql() + " WHERE CC.crc_ID = ?", {TSqlArg::Id(recID)});
     if (row) {
       rec = row;
-      id = TJons::S(row, "crc_CRNID");
+      id = TJons::S(row, col::crc_CRNID);
     }
   }
   answer.SetO("CCData", rec);

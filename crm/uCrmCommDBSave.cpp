@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -66,11 +68,11 @@ void WriteCounters(TDcItem zItem, const char* zPrefix, const char* zKey, const s
 // The resource becomes a customer at its first deal.
 void ConvertToCustomer(const std::string& zID) {
   const ISuperObject crm = SQLiteDB->GetRow(diCrmCust, "crn_ID = " + TSqlMerge::X(zID));
-  if (!crm || TJons::IV(crm, "crn_IsCust") == 1) return;
+  if (!crm || TJons::IV(crm, col::crn_IsCust) == 1) return;
   ISuperObject cust = CrmToCust(crm);
   WriteCustRecord(cust);
   ISuperObject flag = ISuperObject::Object();
-  flag.SetI("crn_IsCust", 1);
+  flag.SetI(col::crn_IsCust, 1);
   if (SQLiteDB->UpdateData(diCrmCust, "crn_ID = " + TSqlMerge::X(zID), flag) < 0)
     throw std::runtime_error("resource flag not written");
 }
@@ -91,24 +93,24 @@ int CommLenMinutes(std::string_view zLen) {
 ISuperObject TCrmCommDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
   if (!TJons::IsJson(pData, true)) return ResultFalse(kSaveFailed);
   ISuperObject rec = pData.Clone();
-  if (TJons::S(rec, "crc_ID").empty()) ChkRowID(rec, "crc_ID");
-  const std::string recID = TJons::S(rec, "crc_ID"), id = TJons::S(rec, "crc_CRNID");
+  if (TJons::S(rec, col::crc_ID).empty()) ChkRowID(rec, col::crc_ID);
+  const std::string recID = TJons::S(rec, col::crc_ID), id = TJons::S(rec, col::crc_CRNID);
   if (!IsRowID(recID) || !IsRowID(id)) return ResultFalse(kSaveFailed);
-  const std::string level = TJons::S(rec, "crc_NLevelID");
+  const std::string level = TJons::S(rec, col::crc_NLevelID);
   if (!level.empty() && !IsRowID(level)) return ResultFalse(kSaveFailed);
-  const bool deal = TJons::IV(rec, "crc_IsDeal") == 1 && TJons::IV(rec, "crc_TypeID") != 811;
+  const bool deal = TJons::IV(rec, col::crc_IsDeal) == 1 && TJons::IV(rec, col::crc_TypeID) != 811;
   try {
     TTransaction tx;
     if (SQLiteDB->Ignore(diCrmComm, rec) < 0) throw std::runtime_error("record not written");
     const TCounters c = ReadCounters(id);
-    WriteCounters(diCustE, "cne", "cne_ID", id, c, level);
-    WriteCounters(diCrmCust, "crn", "crn_ID", id, c, level);
+    WriteCounters(diCustE, "cne", col::cne_ID, id, c, level);
+    WriteCounters(diCrmCust, "crn", col::crn_ID, id, c, level);
     if (deal) ConvertToCustomer(id);
     tx.Commit();
   } catch (const std::exception& e) {
     RaiseLogged(kSaveFailed, std::string("沟通记录 ") + recID + ": " + e.what(), "TCrmCommDBSave.ExSave");
   }
   ISuperObject answer = ResultTrue("");
-  answer.SetS("crc_ID", recID);
+  answer.SetS(col::crc_ID, recID);
   return answer;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsCrm.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "crm/uCrmColDBRead.h"
@@ -41,7 +42,7 @@ bool ReqFlag(const ISuperObject& pData, const char* zKey) {
 }  // namespace
 
 bool TCrmDBRead::IsListDateField(const std::string& zField) {
-  return zField == "crn_CTime" || zField == "crn_LTime";
+  return zField == col::crn_CTime || zField == col::crn_LTime;
 }
 
 ISuperObject TCrmDBRead::GetCrmList(const ISuperObject& pData, const ISuperObject&) {
@@ -66,7 +67,7 @@ ISuperObject TCrmDBRead::GetCrmList(const ISuperObject& pData, const ISuperObjec
     sql += TSqlMerge::Between("substr(CC." + dateF + ", 1, 10)", sDate, GetDataS(pData, "EDate"), false, "AND");
   }
   if (ReqFlag(pData, "Valid")) sql += " AND CC.State = 1";
-  const std::string text = GetDataS(pData, "crn_PhnNum");
+  const std::string text = GetDataS(pData, col::crn_PhnNum);
   if (!text.empty()) sql += " AND " + CustLikeAny({"CC.crn_PhnNum", "CC.crn_Name"}, text);
   ISuperObject rows = SQLiteDB->ExecQry(sql);
   return rows.IsArray() ? rows : ISuperObject::Array();
@@ -81,8 +82,8 @@ ISuperObject TCrmDBRead::GetCustRow(const ISuperObject& pData, const ISuperObjec
   }
   if (id.empty()) return {};
   std::string fields = TSqlMerge::FA(diCrmCust, "CC", true);
-  TSqlMerge::F(fields, "CN.cn_Name", "crn_UserNM");
-  TSqlMerge::F(fields, "CL.ct_Name", "crn_LevelNM");
+  TSqlMerge::F(fields, "CN.cn_Name", col::crn_UserNM);
+  TSqlMerge::F(fields, "CL.ct_Name", col::crn_LevelNM);
   const std::string sql = TSqlMerge::SelectC(diCrmCust, fields, "CC") +
                           TSqlMerge::LJ(diCrmLvl, "CL", "CL.ct_ID", "CC.crn_LevelID") +
                           TSqlMerge::LJ(diCust, "CN", "CN.cn_ID", "CC.crn_UserID") +
@@ -102,13 +103,13 @@ ISuperObject TCrmDBRead::GetCustRow(const std::string& zCrmID) {
 ISuperObject TCrmDBRead::GetCommTel(const ISuperObject& pData, const ISuperObject&) {
   std::string id;
   try {
-    id = ReqID(pData, "crn_ID");
+    id = ReqID(pData, col::crn_ID);
   } catch (const std::invalid_argument&) {
     return {};
   }
   // the phone is compared as the exact text it was typed as
   std::string where = "crn_PhnNum = ?";
-  TSqlArgs args{GetDataS(pData, "crn_PhnNum")};
+  TSqlArgs args{GetDataS(pData, col::crn_PhnNum)};
   if (!id.empty()) {
     where += " AND crn_ID <> ?";
     args.push_back(TSqlArg::Id(id));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsCrm.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -39,7 +40,7 @@ void WriteState(const std::vector<std::string>& zIDs, int64_t zState) {
   tx.Commit();
 }
 
-const TBaseDBRoute::THeaderMember kSign{diCrmCust, "crn_ID", nullptr, "crn_Sign"};
+const TBaseDBRoute::THeaderMember kSign{diCrmCust, col::crn_ID, nullptr, col::crn_Sign};
 
 }  // namespace
 
@@ -48,16 +49,16 @@ TBaseDBRoute::TSignAndNode TCrmDBSave::SignAndNode() const { return {&kSign, nul
 ISuperObject TCrmDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
   ISuperObject row = TJons::Row(pData).Clone();
   if (!row.IsObject()) return ResultFalse(kBadData);
-  const std::string id = TJons::S(row, "crn_ID");
+  const std::string id = TJons::S(row, col::crn_ID);
   if (!id.empty() && !IsRowID(id)) return ResultFalse(kBadData);
   try {
     TTransaction tx;
     if (id.empty()) {
-      ChkRowID(row, "crn_ID");
-      row.SetS("crn_CTime", TodayText());
-      row.SetI("crn_Sign", 0);
-      row.SetS("crn_LevelID", "");
-      row.SetI("crn_CCount", 0);
+      ChkRowID(row, col::crn_ID);
+      row.SetS(col::crn_CTime, TodayText());
+      row.SetI(col::crn_Sign, 0);
+      row.SetS(col::crn_LevelID, "");
+      row.SetI(col::crn_CCount, 0);
     }
     if (SQLiteDB->Ignore(diCrmCust, row) < 0) throw std::runtime_error(kSaveFailed);
     tx.Commit();
@@ -76,7 +77,7 @@ ISuperObject TCrmDBSave::ExBatImport(const ISuperObject&, const ISuperObject& pD
 }
 
 ISuperObject TCrmDBSave::ExState(const ISuperObject& pData, const ISuperObject&) {
-  const std::string id = GetDataS(pData, "crn_ID");
+  const std::string id = GetDataS(pData, col::crn_ID);
   if (!IsRowID(id)) return ResultFalse(kBadData);
   try {
     WriteState({id}, ReqState(pData));

@@ -1,5 +1,6 @@
 #include "crm/uCrmRoute.h"
 
+#include "core/uColsCrm.h"
 #include "core/uTypeUnits.h"
 #include "shell/uUserMain.h"
 
@@ -18,12 +19,12 @@ TCrmRoute::TCrmRoute(int zTypeGID) : TFollowRoute(zTypeGID) {
   SetSaveDBClass("CrmDBSave");
   SetReadDBClass("CrmDBRead");
   SetReadDBFun("GetCrmList");
-  SetIDKey("crn_ID");
-  SetSignKey("crn_Sign");
+  SetIDKey(col::crn_ID);
+  SetSignKey(col::crn_Sign);
 }
 
 std::string TCrmRoute::CustNodeText(const ISuperObject& zRow) {
-  return TJons::IV(zRow, "crn_IsCust") == 1 ? "老客户" : "资源";
+  return TJons::IV(zRow, col::crn_IsCust) == 1 ? "老客户" : "资源";
 }
 
 ISuperObject TCrmRoute::AfterRead(const ISuperObject& zData) const {
@@ -46,13 +47,13 @@ ISuperObject TCrmRoute::AfterRead(const ISuperObject& zData) const {
     bool hasNode = false, hasState = false, hasSign = false;
     int seen = 0;
     for (const auto& [name, value] : row.Members()) {
-      if (name == "crn_IsCust")
+      if (name == col::crn_IsCust)
         isCust = value.AsInteger();
       else if (name == "State")
         state = value.AsInteger();
-      else if (name == "crn_Sign")
+      else if (name == col::crn_Sign)
         sign = value.AsInteger();
-      else if (name == "crn_PhnNum")
+      else if (name == col::crn_PhnNum)
         phone = &value;
       else if (name == "crn_CustNode")
         hasNode = true;
@@ -66,9 +67,9 @@ ISuperObject TCrmRoute::AfterRead(const ISuperObject& zData) const {
     }
     // the phone first: a member added below may move the row's members
     if (!phone || phone->DataType() == stNull || phone->TextEquals(""))
-      row.SetO("crn_PhnNum", noPhone);
+      row.SetO(col::crn_PhnNum, noPhone);
     else if (!showPhone)
-      row.SetS("crn_PhnNum", role.GetTelCode(phone->AsString()));
+      row.SetS(col::crn_PhnNum, role.GetTelCode(phone->AsString()));
     auto put = [&row](const char* key, const ISuperObject& v, bool has) {
       if (has)
         row.SetO(key, v);
@@ -99,7 +100,7 @@ ISuperObject TCrmRoute::OnExcModule(const ISuperObject& zRowData, const std::str
     return nullptr;
   }
   if (zBtnCaption == "M_NewComm") {
-    OpenComm(TJons::S(zRowData, FIDKey), TJons::IV(zRowData, "crn_IsCust") == 1);
+    OpenComm(TJons::S(zRowData, FIDKey), TJons::IV(zRowData, col::crn_IsCust) == 1);
     return nullptr;
   }
   return nullptr;
@@ -108,5 +109,5 @@ ISuperObject TCrmRoute::OnExcModule(const ISuperObject& zRowData, const std::str
 void TCrmRoute::OnCellColor(const ISuperObject& zRowData, TGridDrawState, TCellBrush&, TCellFont& AFont) {
   // the rows already turned into customers stand out; the states are not
   // coloured in this list
-  if (TJons::IV(zRowData, "crn_IsCust") == 1) AFont.Role = cCellRoleHot;
+  if (TJons::IV(zRowData, col::crn_IsCust) == 1) AFont.Role = cCellRoleHot;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -16,12 +18,23 @@ struct TPair {
 
 // The shared columns (the ids and the custom slots are handled apart).
 const TPair kPairs[] = {
-    {"crn_Name", "cn_Name", false},       {"crn_Abbr", "cn_Abbr", false},       {"crn_CoName", "cn_CoName", false},
-    {"crn_Sex", "cn_Sex", false},         {"crn_UserID", "cne_UserID", false},  {"crn_LevelID", "cne_LevelID", false},
-    {"crn_Source", "cne_Source", false},  {"crn_TlpNum", "cne_TlpNum", false},  {"crn_PhnNum", "cne_PhnNum", false},
-    {"crn_WeChat", "cne_WeChat", false},  {"crn_Prv", "cne_Prv", false},        {"crn_City", "cne_City", false},
-    {"crn_Adr", "cne_Adr", false},        {"crn_LTime", "cne_LTime", false},    {"crn_CTime", "cne_CTime", false},
-    {"crn_CCount", "cne_CCount", true},   {"crn_CTimeAvgLen", "cne_CTimeAvgLen", true},
+    {col::crn_Name, col::cn_Name, false},
+    {col::crn_Abbr, col::cn_Abbr, false},
+    {col::crn_CoName, col::cn_CoName, false},
+    {col::crn_Sex, col::cn_Sex, false},
+    {col::crn_UserID, col::cne_UserID, false},
+    {col::crn_LevelID, col::cne_LevelID, false},
+    {col::crn_Source, col::cne_Source, false},
+    {col::crn_TlpNum, col::cne_TlpNum, false},
+    {col::crn_PhnNum, col::cne_PhnNum, false},
+    {col::crn_WeChat, col::cne_WeChat, false},
+    {col::crn_Prv, col::cne_Prv, false},
+    {col::crn_City, col::cne_City, false},
+    {col::crn_Adr, col::cne_Adr, false},
+    {col::crn_LTime, col::cne_LTime, false},
+    {col::crn_CTime, col::cne_CTime, false},
+    {col::crn_CCount, col::cne_CCount, true},
+    {col::crn_CTimeAvgLen, col::cne_CTimeAvgLen, true},
 };
 constexpr int kSlots = 13;  // custom slots 0 to 12
 
@@ -47,20 +60,20 @@ void CopySlots(const ISuperObject& zFrom, const std::string& zFromPrefix, const 
 ISuperObject CrmToCust(const ISuperObject& zCrm) {
   ISuperObject cust = ISuperObject::Object();
   if (!TJons::IsJson(zCrm)) return cust;
-  Copy(zCrm, "crn_ID", cust, "cn_ID", false);
-  Copy(zCrm, "crn_ID", cust, "cne_ID", false);
+  Copy(zCrm, col::crn_ID, cust, col::cn_ID, false);
+  Copy(zCrm, col::crn_ID, cust, col::cne_ID, false);
   for (const TPair& p : kPairs) Copy(zCrm, p.Crm, cust, p.Cust, p.IsInt);
   CopySlots(zCrm, "crn_C_", cust, "cne_C_");
   Copy(zCrm, "State", cust, "State", true);
-  if (TJons::IV(zCrm, "crn_IsCust") == 0) {
-    cust.SetS("cn_UserID", "");
-    cust.SetI("cn_IsCust", 1);
-    cust.SetI("cn_IsSupp", 0);
-    cust.SetI("cn_IsUser", 0);
-    cust.SetS("cn_TypeID", "");
-    cust.SetI("cn_PriceTp", 1);
-    cust.SetS("cn_InvInfo", "");
-    cust.SetS("cne_ZTime", TodayText());
+  if (TJons::IV(zCrm, col::crn_IsCust) == 0) {
+    cust.SetS(col::cn_UserID, "");
+    cust.SetI(col::cn_IsCust, 1);
+    cust.SetI(col::cn_IsSupp, 0);
+    cust.SetI(col::cn_IsUser, 0);
+    cust.SetS(col::cn_TypeID, "");
+    cust.SetI(col::cn_PriceTp, 1);
+    cust.SetS(col::cn_InvInfo, "");
+    cust.SetS(col::cne_ZTime, TodayText());
   }
   return cust;
 }
@@ -68,8 +81,8 @@ ISuperObject CrmToCust(const ISuperObject& zCrm) {
 ISuperObject CustToCrm(const ISuperObject& zCust) {
   ISuperObject crm = ISuperObject::Object();
   if (!TJons::IsJson(zCust)) return crm;
-  Copy(zCust, "cn_ID", crm, "crn_ID", false);
-  Copy(zCust, "cne_ID", crm, "crn_ID", false);
+  Copy(zCust, col::cn_ID, crm, col::crn_ID, false);
+  Copy(zCust, col::cne_ID, crm, col::crn_ID, false);
   for (const TPair& p : kPairs) Copy(zCust, p.Cust, crm, p.Crm, p.IsInt);
   CopySlots(zCust, "cne_C_", crm, "crn_C_");
   return crm;
@@ -77,10 +90,10 @@ ISuperObject CustToCrm(const ISuperObject& zCust) {
 
 void UpdateCrmByCust(const ISuperObject& zCust) {
   RequireTransaction("UpdateCrmByCust");
-  const std::string id = TJons::S(zCust, "cn_ID");
+  const std::string id = TJons::S(zCust, col::cn_ID);
   if (id.empty()) return;
   ISuperObject crm = CustToCrm(zCust);
-  crm.Delete("crn_ID");
+  crm.Delete(col::crn_ID);
   if (crm.Count() == 0) return;
   SQLiteDB->UpdateData(diCrmCust, "crn_ID = " + TSqlMerge::X(id), crm);
 }

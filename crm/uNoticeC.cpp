@@ -1,5 +1,6 @@
 #include "crm/uNoticeC.h"
 
+#include "core/uColsCrm.h"
 #include "core/uUserContext.h"
 #include "shell/uRole.h"
 
@@ -59,27 +60,27 @@ TNoticeInput TNoticeEditC::NewMeNotice(int zDcItem, const std::string& aMessTitl
 
 TNoticeInput TNoticeEditC::RowToInput(const ISuperObject& zRow, TDateTime zNow) {
   FData = zRow;
-  FID = TJons::S(zRow, "nt_ID", FID);
-  FFromID = TJons::S(zRow, "nt_FromID");
-  FDcItem = static_cast<int>(TJons::IV(zRow, "nt_TypeID", 0));
+  FID = TJons::S(zRow, col::nt_ID, FID);
+  FFromID = TJons::S(zRow, col::nt_FromID);
+  FDcItem = static_cast<int>(TJons::IV(zRow, col::nt_TypeID, 0));
   TNoticeInput in;
-  in.Title = TJons::S(zRow, "nt_Name");
-  in.Node = TJons::S(zRow, "nt_Node");
-  in.Kind = static_cast<int>(TJons::IV(zRow, "nt_ImgIdx", 0));
-  in.Repeat = static_cast<int>(TJons::IV(zRow, "nt_Count", nrNone));
+  in.Title = TJons::S(zRow, col::nt_Name);
+  in.Node = TJons::S(zRow, col::nt_Node);
+  in.Kind = static_cast<int>(TJons::IV(zRow, col::nt_ImgIdx, 0));
+  in.Repeat = static_cast<int>(TJons::IV(zRow, col::nt_Count, nrNone));
   TDateTime d = 0;
-  in.ToDate = TFun::DateToStrA(TryStrToDate(TJons::S(zRow, "nt_ToDate"), d) ? d : DateOf(zNow));
+  in.ToDate = TFun::DateToStrA(TryStrToDate(TJons::S(zRow, col::nt_ToDate), d) ? d : DateOf(zNow));
   TDateTime t = 0;
-  if (!TryStrToTime(TJons::S(zRow, "nt_ToTime"), t)) t = TimeOf(zNow);
+  if (!TryStrToTime(TJons::S(zRow, col::nt_ToTime), t)) t = TimeOf(zNow);
   int s = 0, ms = 0;
   DecodeTime(t, in.Hour, in.Minute, s, ms);
-  const int64_t month = TJons::IV(zRow, "nt_ToMonth", 0);
+  const int64_t month = TJons::IV(zRow, col::nt_ToMonth, 0);
   in.MonthEnd = month == 0;
   in.MonthDay = month >= 1 && month <= 28 ? static_cast<int>(month) : 1;
-  in.Top = TJons::IV(zRow, "nt_Top", 10) == 5;
-  in.WeekBits = static_cast<int>(TJons::IV(zRow, "nt_ToWeek", 0) & 127);
-  in.To = TJons::IV(zRow, "nt_NtList", 0) > 0 ? ntColl : ntMe;
-  in.ToID = in.To == ntColl ? TJons::S(zRow, "nt_ToUserID") : std::string();
+  in.Top = TJons::IV(zRow, col::nt_Top, 10) == 5;
+  in.WeekBits = static_cast<int>(TJons::IV(zRow, col::nt_ToWeek, 0) & 127);
+  in.To = TJons::IV(zRow, col::nt_NtList, 0) > 0 ? ntColl : ntMe;
+  in.ToID = in.To == ntColl ? TJons::S(zRow, col::nt_ToUserID) : std::string();
   return in;
 }
 
@@ -93,26 +94,26 @@ TNoticeErr TNoticeEditC::Check(const TNoticeInput& zIn) {
 
 ISuperObject TNoticeEditC::BuildRow(const TNoticeInput& zIn, TDateTime zToday, const std::string& zUserID) {
   ISuperObject row = ISuperObject::Object();
-  row.SetS("nt_ID", FID.empty() ? NewRecordID() : FID);
-  row.SetS("nt_FromID", FFromID);
-  row.SetI("nt_TypeID", FDcItem);
-  row.SetI("nt_End", 0);
-  row.SetI("nt_ImgIdx", zIn.Kind);
-  row.SetS("nt_Name", Trim(zIn.Title));
-  row.SetS("nt_Type", "");
-  row.SetS("nt_Node", zIn.Node);
-  row.SetS("nt_Date", TFun::DateToStrA(zToday));
-  row.SetS("nt_ToDate", zIn.ToDate);
-  row.SetS("nt_ToTime", NoticeToTime(zIn.Hour, zIn.Minute));
-  row.SetI("nt_ToWeek", zIn.WeekBits & 127);
-  row.SetI("nt_ToMonth", zIn.MonthEnd ? 0 : zIn.MonthDay);
-  row.SetS("nt_FromUserID", zUserID);
+  row.SetS(col::nt_ID, FID.empty() ? NewRecordID() : FID);
+  row.SetS(col::nt_FromID, FFromID);
+  row.SetI(col::nt_TypeID, FDcItem);
+  row.SetI(col::nt_End, 0);
+  row.SetI(col::nt_ImgIdx, zIn.Kind);
+  row.SetS(col::nt_Name, Trim(zIn.Title));
+  row.SetS(col::nt_Type, "");
+  row.SetS(col::nt_Node, zIn.Node);
+  row.SetS(col::nt_Date, TFun::DateToStrA(zToday));
+  row.SetS(col::nt_ToDate, zIn.ToDate);
+  row.SetS(col::nt_ToTime, NoticeToTime(zIn.Hour, zIn.Minute));
+  row.SetI(col::nt_ToWeek, zIn.WeekBits & 127);
+  row.SetI(col::nt_ToMonth, zIn.MonthEnd ? 0 : zIn.MonthDay);
+  row.SetS(col::nt_FromUserID, zUserID);
   const bool toSomeone = zIn.To == ntColl || zIn.To == ntDept || zIn.To == ntDeptDown;
-  row.SetS("nt_ToUserID", toSomeone ? zIn.ToID : std::string());
-  row.SetI("nt_NtList", zIn.To >= ntMe && zIn.To <= ntAll ? zIn.To : ntMe);
-  row.SetI("nt_Top", zIn.Top ? 5 : 10);
-  row.SetI("nt_Count", IsRepeat(zIn.Repeat) ? zIn.Repeat : nrNone);
-  row.SetI("nt_TimeLen", 0);
+  row.SetS(col::nt_ToUserID, toSomeone ? zIn.ToID : std::string());
+  row.SetI(col::nt_NtList, zIn.To >= ntMe && zIn.To <= ntAll ? zIn.To : ntMe);
+  row.SetI(col::nt_Top, zIn.Top ? 5 : 10);
+  row.SetI(col::nt_Count, IsRepeat(zIn.Repeat) ? zIn.Repeat : nrNone);
+  row.SetI(col::nt_TimeLen, 0);
   row.SetI("State", 1);
   FData = row;
   return row;
@@ -123,9 +124,9 @@ ISuperObject TNoticeEditC::BuildRow(const TNoticeInput& zIn, TDateTime zToday, c
 
 std::vector<TNoticeCol> TNoticeListC::Columns(bool zIsMe) {
   std::vector<TNoticeCol> cols = {
-      {"nt_Name", "事件名称", 300, false, 0}, {"nt_Node", "内容简介", 170, false, 0},
-      {"nt_Type", "类型", 40, false, 0},      {"nt_Date", "建立日期", 70, false, 0},
-      {"nt_ToTime", "提醒时间", 70, false, 0}, {"ToRm", "提醒方式", 105, false, 0},
+      {col::nt_Name, "事件名称", 300, false, 0}, {col::nt_Node, "内容简介", 170, false, 0},
+      {col::nt_Type, "类型", 40, false, 0},      {col::nt_Date, "建立日期", 70, false, 0},
+      {col::nt_ToTime, "提醒时间", 70, false, 0}, {"ToRm", "提醒方式", 105, false, 0},
       {"ToIt", "提醒人", 60, false, 0},       {"nt_StateNM", "状态", 45, true, 0},
   };
   if (zIsMe)
@@ -137,29 +138,29 @@ std::vector<TNoticeCol> TNoticeListC::Columns(bool zIsMe) {
 }
 
 std::string TNoticeListC::RepeatText(const ISuperObject& zRow) {
-  switch (TJons::IV(zRow, "nt_Count", 0)) {
+  switch (TJons::IV(zRow, col::nt_Count, 0)) {
     case nrDaily: return "每天一次";
-    case nrOnce: return TFun::StrToShortTimeStr(TJons::S(zRow, "nt_ToDate"), "") + "一次";
-    case nrWeekly: return "每周" + NoticeWeekText(TJons::IV(zRow, "nt_ToWeek", 0));
+    case nrOnce: return TFun::StrToShortTimeStr(TJons::S(zRow, col::nt_ToDate), "") + "一次";
+    case nrWeekly: return "每周" + NoticeWeekText(TJons::IV(zRow, col::nt_ToWeek, 0));
     case nrMonthly: {
-      const int64_t day = TJons::IV(zRow, "nt_ToMonth", 0);
+      const int64_t day = TJons::IV(zRow, col::nt_ToMonth, 0);
       return "每月" + (day == 0 ? std::string("月末") : std::to_string(day));
     }
     default: return "";
   }
 }
 
-bool TNoticeListC::IsStopped(const ISuperObject& zRow) { return TJons::IV(zRow, "nt_End", 0) == 1; }
+bool TNoticeListC::IsStopped(const ISuperObject& zRow) { return TJons::IV(zRow, col::nt_End, 0) == 1; }
 
 void TNoticeListC::ListRow(ISuperObject& zRow, bool zIsMe) {
   if (!zRow.IsObject()) return;
   const std::string repeat = RepeatText(zRow);
   if (!repeat.empty()) zRow.SetS("ToRm", repeat);
-  zRow.SetS("ToIt", TJons::IV(zRow, "nt_NtList", 0) == ntColl ? TJons::S(zRow, "nt_ToUserNM") : "自己");
-  zRow.SetS("nt_Date", TFun::StrToShortTimeStr(TJons::S(zRow, "nt_Date"), ""));
-  zRow.SetS("nt_ToTime", TFun::StrToShortTimeStr("", TJons::S(zRow, "nt_ToTime")));
-  const int64_t kind = TJons::IV(zRow, "nt_ImgIdx", 0);
-  zRow.SetS("nt_Type", NoticeKindListName(kind));
+  zRow.SetS("ToIt", TJons::IV(zRow, col::nt_NtList, 0) == ntColl ? TJons::S(zRow, "nt_ToUserNM") : "自己");
+  zRow.SetS(col::nt_Date, TFun::StrToShortTimeStr(TJons::S(zRow, col::nt_Date), ""));
+  zRow.SetS(col::nt_ToTime, TFun::StrToShortTimeStr("", TJons::S(zRow, col::nt_ToTime)));
+  const int64_t kind = TJons::IV(zRow, col::nt_ImgIdx, 0);
+  zRow.SetS(col::nt_Type, NoticeKindListName(kind));
   zRow.SetI("ImgIdx", kind);
   const bool stopped = IsStopped(zRow);
   zRow.SetS("nt_StateNM", stopped ? "结束" : "有效");

@@ -1,5 +1,6 @@
 #include "crm/uNoticeDBSave.h"
 
+#include "core/uColsCrm.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -27,18 +28,18 @@ ISuperObject TNoticeDBSave::ExSave(const ISuperObject& pData, const ISuperObject
   if (!pData.IsObject()) return ResultFalse(kBadID);
   ISuperObject row = pData.Clone();
   // display members of a list row are no columns; the writer drops them
-  ChkRowID(row, "nt_ID");
-  if (!IsRowID(TJons::S(row, "nt_ID"))) return ResultFalse(kBadID);
+  ChkRowID(row, col::nt_ID);
+  if (!IsRowID(TJons::S(row, col::nt_ID))) return ResultFalse(kBadID);
   if (SQLiteDB->Ignore(diNotice, row) < 0) return ResultFalse("保存数据失败，请稍后重试！");
   ISuperObject answer = ResultTrue("");
-  answer.SetS("nt_ID", TJons::S(row, "nt_ID"));
+  answer.SetS(col::nt_ID, TJons::S(row, col::nt_ID));
   return answer;
 }
 
 ISuperObject TNoticeDBSave::Stop(const ISuperObject& pData, TDateTime zToday) {
   ISuperObject members = ISuperObject::Object();
-  members.SetI("nt_End", 1);
-  members.SetS("nt_Date", TFun::DateToStrA(zToday));
+  members.SetI(col::nt_End, 1);
+  members.SetS(col::nt_Date, TFun::DateToStrA(zToday));
   return WriteByID(pData, members);
 }
 

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "core/uColsCrm.h"
 #include "core/uDataPostEx.h"
 #include "core/uUserContext.h"
 #include "crm/uNoticeEdit.h"
@@ -85,10 +86,10 @@ void TNoticeListF::FillList() {
 void TNoticeListF::LinkClick(int ACol, int ARow) {
   if (ACol < 0 || ACol >= static_cast<int>(FList->Cols().size())) return;
   const ISuperObject row = FList->getDataRow(ARow);
-  if (!row.IsObject() || row.S("nt_ID").empty()) return;
+  if (!row.IsObject() || row.S(col::nt_ID).empty()) return;
   const TNoticeLink link = LinkOf(row.S(FList->Cols()[ACol].Field));
   if (link == nlEdit) {
-    if (EditNoticeDlg(row.S("nt_ID"))) ReadList("正在更新...");
+    if (EditNoticeDlg(row.S(col::nt_ID))) ReadList("正在更新...");
   } else if (link == nlDel || link == nlStop) {
     DelOrStop(row, link);
   }
@@ -99,7 +100,7 @@ void TNoticeListF::DelOrStop(const ISuperObject& zRow, TNoticeLink zLink) {
   if (!TDlg::ShowMsgYN(del ? "确定要删除所选消息吗？" : "确定要停止所选消息提醒吗？")) return;
   FFrom->BeginWaitSave(del ? "正在删除..." : "正在停止...");
   ISuperObject req = ISuperObject::Object();
-  req.SetS("ID", zRow.S("nt_ID"));
+  req.SetS("ID", zRow.S(col::nt_ID));
   ISuperObject answer = DataPostEx.Save("NoticeDBSave", del ? "ExDel" : "ExStop", req);
   if (answer.IsNil()) {
     FFrom->EndWaitSave();

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
@@ -46,29 +47,29 @@ void TFnDocPost::Audit(const std::string& zFnID, bool zIsAd) {
   RequireTransaction("TFnDocPost::Audit");
   const ISuperObject fn = StoredHead(zFnID);
   TSaveDBFn().AuditFn(zFnID, zIsAd);
-  if (KindOf(TJons::IV(fn, "fn_TypeID")) != TFnPostKind::Flags) Repost(zFnID);
+  if (KindOf(TJons::IV(fn, col::fn_TypeID)) != TFnPostKind::Flags) Repost(zFnID);
 }
 
 void TFnDocPost::SetState(const std::string& zFnID, int zState) {
   RequireTransaction("TFnDocPost::SetState");
   const ISuperObject fn = StoredHead(zFnID);
   TSaveDBFn().SetFnState(zFnID, zState);
-  if (KindOf(TJons::IV(fn, "fn_TypeID")) != TFnPostKind::Flags) Repost(zFnID);
+  if (KindOf(TJons::IV(fn, col::fn_TypeID)) != TFnPostKind::Flags) Repost(zFnID);
 }
 
 void TFnDocPost::Repost(const std::string& zFnID) {
   RequireTransaction("TFnDocPost::Repost");
   const ISuperObject fn = StoredHead(zFnID);
-  if (KindOf(TJons::IV(fn, "fn_TypeID")) == TFnPostKind::Flags) return;
+  if (KindOf(TJons::IV(fn, col::fn_TypeID)) == TFnPostKind::Flags) return;
   TPayDBCust fc;
   fc.FneToFc(zFnID);
   // every entry, whatever its State: a voided or deleted one takes its
   // application with it; the document's own item was posted by FneToFc
   const ISuperObject entries =
       TReadDB_Fn().ReadFnEAll(zFnID, "HEX(E.fne_ID) AS fne_ID, HEX(E.fne_SRID) AS fne_SRID, E.fne_Auditing, E.State");
-  fc.AuditFc("", entries, TJons::IV(fn, "fn_Auditing") == 1);
-  fc.UpdateRP(TJons::S(fn, "fn_CustID"));
-  fc.UpdateRP(TJons::S(fn, "fn_CustToID"));
+  fc.AuditFc("", entries, TJons::IV(fn, col::fn_Auditing) == 1);
+  fc.UpdateRP(TJons::S(fn, col::fn_CustID));
+  fc.UpdateRP(TJons::S(fn, col::fn_CustToID));
 }
 
 TFnDocPost::TStored TFnDocPost::Stored(const std::string& zFnID) {
@@ -79,10 +80,10 @@ TFnDocPost::TStored TFnDocPost::Stored(const std::string& zFnID) {
                                         {TSqlArg::Id(zFnID), UserMainCtx() ? UserMainCtx()->E_ID() : 0});
   if (!row) return f;
   f.Exists = true;
-  f.Code = TJons::S(row, "fn_Code");
-  f.Date = TJons::S(row, "fn_Date");
+  f.Code = TJons::S(row, col::fn_Code);
+  f.Date = TJons::S(row, col::fn_Date);
   f.State = TJons::IV(row, "State");
-  f.Audited = TJons::IV(row, "fn_Auditing") == 1;
+  f.Audited = TJons::IV(row, col::fn_Auditing) == 1;
   return f;
 }
 
@@ -93,7 +94,7 @@ bool TFnDocPost::MaySave(const TStored& zWas, std::string& zMess) {
 }
 
 bool TFnDocPost::IsAudited(const std::string& zFnID) {
-  return !zFnID.empty() && SQLiteDB->GetValueI(diFn, FnWhere(zFnID), "fn_Auditing") == 1;
+  return !zFnID.empty() && SQLiteDB->GetValueI(diFn, FnWhere(zFnID), col::fn_Auditing) == 1;
 }
 
 bool TFnDocPost::BookAuditsByHand() {
@@ -147,7 +148,7 @@ bool TFnDocPost::DateInPeriod(const std::string& zDate, std::string& zMess) {
 bool TFnDocPost::SaveInPeriod(const std::string& zFnID, const std::string& zNewDate, std::string& zMess) {
   if (!zNewDate.empty() && !DateInPeriod(zNewDate, zMess)) return false;
   if (zFnID.empty()) return true;
-  const std::string stored = SQLiteDB->GetValue(diFn, FnWhere(zFnID), "fn_Date");
+  const std::string stored = SQLiteDB->GetValue(diFn, FnWhere(zFnID), col::fn_Date);
   return stored.empty() || DateInPeriod(stored, zMess);
 }
 

@@ -1,5 +1,6 @@
 #include "funds/uFnEditC.h"
 
+#include "core/uColsFunds.h"
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
 #include "shell/uUserMain.h"
@@ -96,7 +97,7 @@ bool FnSaveDoc(const std::string& zRoute, const ISuperObject& zReq, ISuperObject
 
 bool FnUnAudit(const std::string& zRoute, const std::string& zID, ISuperObject& zAnswer, std::string& zMess) {
   ISuperObject req = ISuperObject::Object();
-  req.SetS("fn_ID", zID);
+  req.SetS(col::fn_ID, zID);
   zAnswer = DataPostEx.Save(zRoute, "ExUnAudit", req);
   return FnAnswerOk(zAnswer, cMsgFnSaveFail, zMess);
 }
@@ -113,7 +114,7 @@ ISuperObject TFnEditC::ReadRow(const std::string& zRoute, const std::string& zID
   ISuperObject ans = DataPostEx.Exe(zRoute, "ExReadRow", req);
   if (!AnswerOk(ans, cMsgFnGone)) return {};
   // a document that is not there answers an empty header
-  if (TJons::S(ans.O("Fn"), "fn_ID") != zID) {
+  if (TJons::S(ans.O("Fn"), col::fn_ID) != zID) {
     Refuse(cMsgFnGone);
     return {};
   }
@@ -129,7 +130,7 @@ ISuperObject TFnEditC::ReadChanged(const std::string& zRoute, const std::string&
   FRefused = refused;
   if (!ans) return {};
   const ISuperObject fn = ans.O("Fn");
-  const bool same = TJons::IV(fn, "State", istValid) == zState && (TJons::IV(fn, "fn_Auditing") == 1) == zIsAudit;
+  const bool same = TJons::IV(fn, "State", istValid) == zState && (TJons::IV(fn, col::fn_Auditing) == 1) == zIsAudit;
   return same ? ISuperObject() : ans;
 }
 

@@ -1,5 +1,6 @@
 #include "funds/uFnLinesC.h"
 
+#include "core/uColsFunds.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -21,7 +22,7 @@ bool TFnLinesC::SetAID(const std::string& zID) {
 }
 
 TFnEditC::TDocView TFnLinesC::View() const {
-  return DocView(IsNewSt(), IsAuditSt(), qPaySRFn.State(), TJons::S(qPaySRFn.Row(), "fn_Date"));
+  return DocView(IsNewSt(), IsAuditSt(), qPaySRFn.State(), TJons::S(qPaySRFn.Row(), col::fn_Date));
 }
 
 bool TFnLinesC::ReReadChanged() {
@@ -34,7 +35,7 @@ bool TFnLinesC::ReReadChanged() {
 double TFnLinesC::Sum() const {
   double s = 0;
   for (const ISuperObject& r : qDataRows)
-    if (Counts(r)) s += TJons::DV(r, "fne_Money");
+    if (Counts(r)) s += TJons::DV(r, col::fne_Money);
   return s;
 }
 
@@ -50,8 +51,8 @@ bool TFnLinesC::Counts(const ISuperObject& r) const {
 }
 
 bool TFnLinesC::Sends(const ISuperObject& r) const {
-  const bool filled = Chosen(r) && TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) > 0;
-  return filled || !TJons::S(r, "fne_ID").empty();
+  const bool filled = Chosen(r) && TFun::EqualFloat(TJons::DV(r, col::fne_Money), 0) > 0;
+  return filled || !TJons::S(r, col::fne_ID).empty();
 }
 
 ISuperObject TFnLinesC::AddNullRow(bool cIsToArr) {
@@ -73,7 +74,7 @@ void TFnLinesC::DelRow(int zIdx) {
 void TFnLinesC::RemoveRow(int zIdx) {
   ISuperObject r = Row(zIdx);
   if (!r) return;
-  if (!TJons::S(r, "fne_ID").empty()) {
+  if (!TJons::S(r, col::fne_ID).empty()) {
     r.SetI("State", TJons::IV(r, "State", istValid) == istValid ? istDel : istValid);
   } else {
     DelRow(zIdx);
@@ -83,7 +84,7 @@ void TFnLinesC::RemoveRow(int zIdx) {
 }
 
 void TFnLinesC::SetMoney(int zIdx, double zMoney) {
-  if (ISuperObject r = Row(zIdx)) r.SetD("fne_Money", zMoney);
+  if (ISuperObject r = Row(zIdx)) r.SetD(col::fne_Money, zMoney);
   CalcuSumCol();
 }
 
@@ -95,10 +96,10 @@ void TFnLinesC::CalcuSumCol() {
   double run = 0;
   for (const ISuperObject& r : qDataRows) {
     if (Counts(r)) {
-      run += TJons::DV(r, "fne_Money");
-      r.SetS("fne_Sum", MoneyText(run));
+      run += TJons::DV(r, col::fne_Money);
+      r.SetS(col::fne_Sum, MoneyText(run));
     } else {
-      r.SetS("fne_Sum", "--");
+      r.SetS(col::fne_Sum, "--");
     }
   }
 }

@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "core/uColsFunds.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "funds/uFnEditC.h"
@@ -43,7 +44,7 @@ class TFnLinesC : public TFnEditC {
   // What the editor shows and may do with the document (TFnEditC::DocView).
   TDocView View() const;
   // The state the editor's commands follow (TFnEditC::CmdState).
-  TDocState DocState() const { return CmdState(State(), TJons::S(qPaySRFn.Row(), "fn_Date")); }
+  TDocState DocState() const { return CmdState(State(), TJons::S(qPaySRFn.Row(), col::fn_Date)); }
   // The document shown is read again when it was voided, restored or
   // audited elsewhere meanwhile; true when it was.
   bool ReReadChanged();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "funds/uFnLinesC.h"
 #include "platform/CaptionedControls.h"
@@ -180,7 +181,8 @@ void TFnLinesF::InitGrid() {
   ge.FillGridHeader();
   // an empty amount of a new row shows nothing
   ge.GridData()->SetOnCellFill([this](QObject*, int c, int, std::string& v, const ISuperObject& row) {
-    if (v == "0" && TJons::S(row, "fne_ID").empty() && FFrame->GridE()->GridStrc()->GetFieldName(c) == "fne_Money")
+    if (v == "0" && TJons::S(row, col::fne_ID).empty() &&
+        FFrame->GridE()->GridStrc()->GetFieldName(c) == col::fne_Money)
       v.clear();
   });
   ge.SetAddDataRow([this](QObject*, int, int) { return AddRow(); });
@@ -216,7 +218,7 @@ bool TFnLinesF::RemoveRow(int ARow) {
   const ISuperObject row = idx >= 0 ? C()->Rows().At(static_cast<size_t>(idx)) : ISuperObject();
   if (!row) return false;
   Edited();
-  if (!TJons::S(row, "fne_ID").empty()) {
+  if (!TJons::S(row, col::fne_ID).empty()) {
     // a stored entry stays, removed or restored
     C()->RemoveRow(idx);
     RefreshGrid();
@@ -244,12 +246,12 @@ bool TFnLinesF::EditDone(int ACol, int ARow) {
   if (idx < 0) return false;
   TGridEdit* ge = FFrame->GridE();
   const std::string field = ge->GridStrc()->GetFieldName(ACol);
-  if (field.empty() || field == "fne_Sum" || !ge->GridStrc()->GetColHeader(ACol).IsEdit) return false;
+  if (field.empty() || field == col::fne_Sum || !ge->GridStrc()->GetColHeader(ACol).IsEdit) return false;
   const QString text = FFrame->ASG_Data->Cells(ACol, ARow);
   const ISuperObject row = C()->Rows().At(static_cast<size_t>(idx));
-  if (field == "fne_Money") {
+  if (field == col::fne_Money) {
     const double v = CellMoney(text);
-    if (TFun::EqualFloat(v, TJons::DV(row, "fne_Money")) == 0) return false;
+    if (TFun::EqualFloat(v, TJons::DV(row, col::fne_Money)) == 0) return false;
     C()->SetMoney(idx, v);
   } else if (field == ListField()) {
     if (TJons::S(row, field.c_str()) == text.toStdString()) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/uColsFunds.h"
 #include "core/uMoneyText.h"
 #include "core/uInitDataRow.h"
 #include "core/uTypeUnits.h"
@@ -49,12 +50,12 @@ void TInvPay::ClearFnE() {
 }
 
 void TInvPay::ClearID() {
-  FFnData.SetS("fn_ID", "");
-  FFnData.SetS("fn_Code", "");
+  FFnData.SetS(col::fn_ID, "");
+  FFnData.SetS(col::fn_Code, "");
   FFnData.SetI("State", istValid);
-  FFnData.SetI("fn_Auditing", 0);
+  FFnData.SetI(col::fn_Auditing, 0);
   for (auto& g : FGroups) g->clearID();
-  for (const ISuperObject& r : FOther) r.SetS("fne_ID", "");
+  for (const ISuperObject& r : FOther) r.SetS(col::fne_ID, "");
 }
 
 void TInvPay::SetFnData(const ISuperObject& pRow) { TJons::MergeJson(FFnData, pRow); }
@@ -67,10 +68,11 @@ void TInvPay::SetSrfData(const ISuperObject& pRows) {
   for (size_t g : {1u, 2u, 0u, 4u, 3u, 5u}) {
     TPayMoney& m = *FGroups[g];
     m.SetData(pRows);
-    TJons::DelJArrRowV(FOther, TPayMoney::SbjCode, std::to_string(m.EmCode()));
+    TJons::DelJArrRowV(FOther, col::fne_SbjCode, std::to_string(m.EmCode()));
   }
   for (const ISuperObject& r : DepsMoney().Data())
-    FDepsLoaded.push_back(TJons::IV(r, "State", istValid) == istValid ? std::max(0.0, TJons::DV(r, "fne_Money")) : 0);
+    FDepsLoaded.push_back(TJons::IV(r, "State", istValid) == istValid ? std::max(0.0, TJons::DV(r, col::fne_Money))
+                                                                      : 0);
 }
 
 double TInvPay::DownPayMax() const {
@@ -91,19 +93,19 @@ double TInvPay::SetDownPay(double Value) {
     rest -= amount;
     const int state = TFun::EqualFloat(amount, 0) == 0 ? istDel : istValid;
     ISuperObject dep = deps.At(i);
-    dep.SetD("fne_Money", amount);
+    dep.SetD(col::fne_Money, amount);
     dep.SetI("State", state);
     ISuperObject rel = rels.At(i);
     if (!rel) {
       if (state != istValid) continue;
       rel = ISuperObject::Object();
-      rel.SetS("fne_ID", "");
-      rel.SetI("fne_SbjCode", WFAMoney().EmCode());
-      rel.SetS("fne_Somm", TJons::S(dep, "fne_Somm"));
+      rel.SetS(col::fne_ID, "");
+      rel.SetI(col::fne_SbjCode, WFAMoney().EmCode());
+      rel.SetS(col::fne_Somm, TJons::S(dep, col::fne_Somm));
       rels.Add(rel);
     }
-    rel.SetS("fne_FnAccID", TJons::S(dep, "fne_FnAccID"));
-    rel.SetD("fne_Money", amount);
+    rel.SetS(col::fne_FnAccID, TJons::S(dep, col::fne_FnAccID));
+    rel.SetD(col::fne_Money, amount);
     rel.SetI("State", state);
   }
   return stored;
@@ -115,9 +117,9 @@ ISuperObject TInvPay::GroupRows(const std::string& zFnID) {
   for (auto& g : FGroups)
     for (const ISuperObject& r : g->Data()) {
       ISuperObject c = r.Clone();
-      ChkRowID(c, "fne_ID");
-      c.SetS("fne_FNID", zFnID);
-      c.SetS("fne_SRID", srID);
+      ChkRowID(c, col::fne_ID);
+      c.SetS(col::fne_FNID, zFnID);
+      c.SetS(col::fne_SRID, srID);
       out.Add(c);
     }
   return out;
@@ -127,7 +129,7 @@ ISuperObject TInvPay::SrfData() { return GroupRows(AID()); }
 
 ISuperObject TInvPay::GetSaveFnData() {
   ISuperObject c = FFnData.Clone();
-  ChkRowID(c, "fn_ID");
+  ChkRowID(c, col::fn_ID);
   return c;
 }
 
@@ -163,5 +165,5 @@ void TInvPay::FillPrintData() {
 
 void TInvPay::SetTypeID(int v) {
   FTypeID = v;
-  FFnData.SetI("fn_TypeID", v);
+  FFnData.SetI(col::fn_TypeID, v);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uPrintPamData.h"
 #include "core/uSuperObject.h"
@@ -95,28 +96,28 @@ class TInvPay {
   const TPrintPamData& PrintPam() const { return FPrintPam; }
 
   // ---- header members
-  std::string AID() const { return TJons::S(FFnData, "fn_ID"); }
-  void SetAID(const std::string& v) { FFnData.SetS("fn_ID", v); }
-  std::string Code() const { return TJons::S(FFnData, "fn_Code"); }
-  void SetCode(const std::string& v) { FFnData.SetS("fn_Code", v); }
+  std::string AID() const { return TJons::S(FFnData, col::fn_ID); }
+  void SetAID(const std::string& v) { FFnData.SetS(col::fn_ID, v); }
+  std::string Code() const { return TJons::S(FFnData, col::fn_Code); }
+  void SetCode(const std::string& v) { FFnData.SetS(col::fn_Code, v); }
   int State() const { return static_cast<int>(TJons::IV(FFnData, "State")); }
   void SetState(int v) { FFnData.SetI("State", v); }
-  bool Audt() const { return TJons::IV(FFnData, "fn_Auditing") == 1; }
-  void SetAudt(bool v) { FFnData.SetI("fn_Auditing", v ? 1 : 0); }
-  std::string CustID() const { return TJons::S(FFnData, "fn_CustID"); }
-  void SetCustID(const std::string& v) { FFnData.SetS("fn_CustID", v); }
-  std::string CustNM() const { return TJons::S(FFnData, "fn_CustNM"); }
-  void SetCustNM(const std::string& v) { FFnData.SetS("fn_CustNM", v); }
-  TDateTime FDate() const { return TFun::StrToDateA(TJons::S(FFnData, "fn_Date")); }
-  void SetFDate(TDateTime v) { FFnData.SetS("fn_Date", TFun::DateToStrA(v)); }
-  std::string GuyID() const { return TJons::S(FFnData, "fn_GuyID"); }
-  void SetGuyID(const std::string& v) { FFnData.SetS("fn_GuyID", v); }
-  std::string Node() const { return TJons::S(FFnData, "fn_Node"); }
-  void SetNode(const std::string& v) { FFnData.SetS("fn_Node", v); }
-  std::string ProID() const { return TJons::S(FFnData, "fn_ProjectID"); }
-  void SetProID(const std::string& v) { FFnData.SetS("fn_ProjectID", v); }
-  std::string SrID() const { return TJons::S(FFnData, "fn_SRID"); }
-  void SetSrID(const std::string& v) { FFnData.SetS("fn_SRID", v); }
+  bool Audt() const { return TJons::IV(FFnData, col::fn_Auditing) == 1; }
+  void SetAudt(bool v) { FFnData.SetI(col::fn_Auditing, v ? 1 : 0); }
+  std::string CustID() const { return TJons::S(FFnData, col::fn_CustID); }
+  void SetCustID(const std::string& v) { FFnData.SetS(col::fn_CustID, v); }
+  std::string CustNM() const { return TJons::S(FFnData, col::fn_CustNM); }
+  void SetCustNM(const std::string& v) { FFnData.SetS(col::fn_CustNM, v); }
+  TDateTime FDate() const { return TFun::StrToDateA(TJons::S(FFnData, col::fn_Date)); }
+  void SetFDate(TDateTime v) { FFnData.SetS(col::fn_Date, TFun::DateToStrA(v)); }
+  std::string GuyID() const { return TJons::S(FFnData, col::fn_GuyID); }
+  void SetGuyID(const std::string& v) { FFnData.SetS(col::fn_GuyID, v); }
+  std::string Node() const { return TJons::S(FFnData, col::fn_Node); }
+  void SetNode(const std::string& v) { FFnData.SetS(col::fn_Node, v); }
+  std::string ProID() const { return TJons::S(FFnData, col::fn_ProjectID); }
+  void SetProID(const std::string& v) { FFnData.SetS(col::fn_ProjectID, v); }
+  std::string SrID() const { return TJons::S(FFnData, col::fn_SRID); }
+  void SetSrID(const std::string& v) { FFnData.SetS(col::fn_SRID, v); }
   // Writes fn_TypeID; also the fund type of the next Clear.
   void SetTypeID(int v);
 

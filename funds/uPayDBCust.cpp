@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/uColsContact.h"
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uPartnerBalance.h"
 #include "core/uSQLMerge.h"
@@ -90,32 +92,32 @@ void TPayDBCust::FneToFc(const std::string& zFnID) {
   ISuperObject fne = SQLiteDB->GetRowsBy(diFnE, "fne_FNID = ?", {TSqlArg::Id(zFnID)});
   if (TJons::GetJArrCount(fne) == 0) RaiseLogged("FneToFc空错误", "财务单据" + zFnID + " 无分录", "TPayDBCust::FneToFc");
 
-  const int64_t typeID = TJons::IV(fn, "fn_TypeID");
-  const std::string custID = TJons::S(fn, "fn_CustID");
+  const int64_t typeID = TJons::IV(fn, col::fn_TypeID);
+  const std::string custID = TJons::S(fn, col::fn_CustID);
   if (typeID == 504 || typeID == 604) {
     const int64_t sbjJS = SQLiteDB->GetValueI(
         "SELECT re_SbjJS FROM " + TSqlMerge::T(diRecordno) + " WHERE re_ID = " + TSqlMerge::IV(typeID), "re_SbjJS");
-    ISuperObject e = TJons::GetJArrRow("fne_SbjCode", sbjJS + 301, fne);
+    ISuperObject e = TJons::GetJArrRow(col::fne_SbjCode, sbjJS + 301, fne);
     if (e)
       ToFc(static_cast<int>(typeID), static_cast<int>(TJons::IV(e, "State")),
-           static_cast<int>(TJons::IV(e, "fne_Auditing")), custID, TJons::S(fn, "fn_SRID"), TJons::S(fn, "fn_Date"),
-           TJons::DV(e, "fne_Money"));
+           static_cast<int>(TJons::IV(e, col::fne_Auditing)), custID, TJons::S(fn, col::fn_SRID),
+           TJons::S(fn, col::fn_Date), TJons::DV(e, col::fne_Money));
   } else {
     FneToFce(fne, static_cast<int>(typeID));
     SumToFc(fne);
   }
-  const std::string custToID = TJons::S(fn, "fn_CustToID");
+  const std::string custToID = TJons::S(fn, col::fn_CustToID);
   if (!custToID.empty()) {
     // A write-off with a second partner moves what it settles over to that
     // partner: its entry without a document is the second partner's open
     // item, keyed by the write-off, with the State and audit of the entry.
     ISuperObject e = MovedEntry(fne);
-    std::string itemID = TJons::S(fn, "fn_SRID");
+    std::string itemID = TJons::S(fn, col::fn_SRID);
     if (itemID.empty()) itemID = zFnID;
     if (e)
       ToFc(static_cast<int>(typeID), static_cast<int>(TJons::IV(e, "State")),
-           static_cast<int>(TJons::IV(e, "fne_Auditing")), custToID, itemID, TJons::S(fn, "fn_Date"),
-           TJons::DV(e, "fne_Money"));
+           static_cast<int>(TJons::IV(e, col::fne_Auditing)), custToID, itemID, TJons::S(fn, col::fn_Date),
+           TJons::DV(e, col::fne_Money));
   }
   UpdateRP(custID);
   if (!custToID.empty()) UpdateRP(custToID);
@@ -124,7 +126,7 @@ void TPayDBCust::FneToFc(const std::string& zFnID) {
 ISuperObject TPayDBCust::MovedEntry(const ISuperObject& zFnEList) {
   ISuperObject found;
   for (const ISuperObject& e : TJons::Arr(zFnEList)) {
-    if (!TJons::S(e, "fne_SRID").empty() || TJons::IV(e, "fne_SbjCode") % 1000 != 404) continue;
+    if (!TJons::S(e, col::fne_SRID).empty() || TJons::IV(e, col::fne_SbjCode) % 1000 != 404) continue;
     if (TJons::IV(e, "State") == istValid) return e;
     if (!found) found = e;
   }
@@ -135,17 +137,17 @@ void TPayDBCust::FneToFce(const ISuperObject& zFnEList, int zTypeID) {
   RequireTransaction("TPayDBCust::FneToFce");
   const TUserContext* ctx = UserMainCtx();
   for (const ISuperObject& e : TJons::Arr(zFnEList)) {
-    const std::string fcID = TJons::S(e, "fne_SRID");
+    const std::string fcID = TJons::S(e, col::fne_SRID);
     if (fcID.empty()) continue;
     ISuperObject row = ISuperObject::Object();
-    row.SetS("fce_ID", TJons::S(e, "fne_ID"));
+    row.SetS("fce_ID", TJons::S(e, col::fne_ID));
     row.SetS("fce_FCID", fcID);
-    row.SetI("fce_SbjID", TJons::IV(e, "fne_SbjCode"));
+    row.SetI("fce_SbjID", TJons::IV(e, col::fne_SbjCode));
     row.SetI("fce_TypeID", zTypeID);
     // what the entry settles on the item: a settlement's share on a return
     // is negative (the money comes back) and settles the return by its size
-    row.SetD("fce_Amount", std::fabs(TJons::DV(e, "fne_Money")));
-    row.SetI("State", GetAudState(TJons::IV(e, "State", istValid), TJons::IV(e, "fne_Auditing")));
+    row.SetD("fce_Amount", std::fabs(TJons::DV(e, col::fne_Money)));
+    row.SetI("State", GetAudState(TJons::IV(e, "State", istValid), TJons::IV(e, col::fne_Auditing)));
     row.SetI("AccBookID", ctx ? ctx->B_ID() : 0);
     row.SetI("AffltID", ctx ? ctx->A_ID() : 0);
     SQLiteDB->Ignore(diFnCe, row);
@@ -156,7 +158,7 @@ void TPayDBCust::SumToFc(const ISuperObject& zFnEList) {
   RequireTransaction("TPayDBCust::SumToFc");
   std::set<std::string> done;
   for (const ISuperObject& e : TJons::Arr(zFnEList)) {
-    const std::string fcID = TJons::S(e, "fne_SRID");
+    const std::string fcID = TJons::S(e, col::fne_SRID);
     if (!fcID.empty() && done.insert(fcID).second) SumToFc(fcID);
   }
 }
@@ -219,11 +221,11 @@ void TPayDBCust::AuditFc(const std::string& pFcID, const ISuperObject& pFnEData,
   }
   std::set<std::string> items;
   for (const ISuperObject& e : TJons::Arr(pFnEData)) {
-    const std::string fcID = TJons::S(e, "fne_SRID");
+    const std::string fcID = TJons::S(e, col::fne_SRID);
     if (fcID.empty()) continue;  // an entry without a document has no application
-    const int64_t st = GetAudState(TJons::IV(e, "State", istValid), TJons::IV(e, "fne_Auditing"));
-    SQLiteDB->UpdateWhere(diFnCe, "fce_ID = ? AND fce_FCID = ?", {TSqlArg::Id(TJons::S(e, "fne_ID")), TSqlArg::Id(fcID)},
-                          StateRow(st));
+    const int64_t st = GetAudState(TJons::IV(e, "State", istValid), TJons::IV(e, col::fne_Auditing));
+    SQLiteDB->UpdateWhere(diFnCe, "fce_ID = ? AND fce_FCID = ?",
+                          {TSqlArg::Id(TJons::S(e, col::fne_ID)), TSqlArg::Id(fcID)}, StateRow(st));
     items.insert(fcID);
   }
   for (const std::string& id : items) SumToFc(id);
@@ -244,12 +246,13 @@ void TPayDBCust::RecomputeRP(const std::string& zCustID) {
                           PartnerItemsFrom(TSqlMerge::T(diFnC), TSqlMerge::T(diRecordno), "?", "?");
   ISuperObject sums = SQLiteDB->QueryRow(sql, {TSqlArg::Id(zCustID), CompanyID()});
   ISuperObject row = ISuperObject::Object();
-  row.SetD("cn_FcAR", TJons::DV(sums, "AR"));
-  row.SetD("cn_FcAP", TJons::DV(sums, "AP"));
+  row.SetD(col::cn_FcAR, TJons::DV(sums, "AR"));
+  row.SetD(col::cn_FcAP, TJons::DV(sums, "AP"));
   SQLiteDB->UpdateWhere(diCust, "cn_ID = ?", {TSqlArg::Id(zCustID)}, row);
 }
 
 bool TPayDBCust::CustIsSys(const std::string& zCustID) {
   if (zCustID.empty()) return false;
-  return TJons::S(SQLiteDB->GetRowBy(diCust, "cn_ID = ?", {TSqlArg::Id(zCustID)}, "cn_System"), "cn_System") == "1";
+  return TJons::S(SQLiteDB->GetRowBy(diCust, "cn_ID = ?", {TSqlArg::Id(zCustID)}, col::cn_System), col::cn_System) ==
+         "1";
 }

@@ -1,9 +1,10 @@
 #include "funds/uPayFn.h"
 
+#include "core/uColsFunds.h"
 #include "core/uInitDataRow.h"
 
 TPayFn::TPayFn(int pTypeID, TFnType IsSR) : TBaseC(pTypeID), qPay(ISuperObject::Object()), qIsSR(IsSR) {
-  qPay.SetI("fn_TypeID", pTypeID);
+  qPay.SetI(col::fn_TypeID, pTypeID);
   Clear();
 }
 
@@ -15,7 +16,7 @@ void TPayFn::Clear() {
 void TPayFn::SetPayData(const ISuperObject& Value) {
   if (!Value.IsObject()) return;
   qPay = Value.Clone();
-  qPay.SetI("fn_TypeID", TypeID());
+  qPay.SetI(col::fn_TypeID, TypeID());
   FPrintPam.SetPrintPamData(qPay);
 }
 

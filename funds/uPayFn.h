@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uPrintPamData.h"
 #include "core/uSuperObject.h"
@@ -37,32 +38,32 @@ class TPayFn : public TBaseC {
   TPrintPamData& PrintPam() { return FPrintPam; }
   const TPrintPamData& PrintPam() const { return FPrintPam; }
 
-  std::string AID() const { return TJons::S(qPay, "fn_ID"); }
-  void SetAID(const std::string& v) { qPay.SetS("fn_ID", v); }
-  std::string CustID() const { return TJons::S(qPay, "fn_CustID"); }
-  void SetCustID(const std::string& v) { qPay.SetS("fn_CustID", v); }
-  std::string CustNM() const { return TJons::S(qPay, "fn_CustNM"); }
-  void SetCustNM(const std::string& v) { qPay.SetS("fn_CustNM", v); }
-  std::string CustTID() const { return TJons::S(qPay, "fn_CustToID"); }
-  void SetCustTID(const std::string& v) { qPay.SetS("fn_CustToID", v); }
+  std::string AID() const { return TJons::S(qPay, col::fn_ID); }
+  void SetAID(const std::string& v) { qPay.SetS(col::fn_ID, v); }
+  std::string CustID() const { return TJons::S(qPay, col::fn_CustID); }
+  void SetCustID(const std::string& v) { qPay.SetS(col::fn_CustID, v); }
+  std::string CustNM() const { return TJons::S(qPay, col::fn_CustNM); }
+  void SetCustNM(const std::string& v) { qPay.SetS(col::fn_CustNM, v); }
+  std::string CustTID() const { return TJons::S(qPay, col::fn_CustToID); }
+  void SetCustTID(const std::string& v) { qPay.SetS(col::fn_CustToID, v); }
   std::string CustTNM() const { return TJons::S(qPay, "fn_CustToNM"); }
   void SetCustTNM(const std::string& v) { qPay.SetS("fn_CustToNM", v); }
   // fn_Date; today when it is not a "yyyy-mm-dd" text.
-  TDateTime FDate() const { return TFun::StrToDateA(TJons::S(qPay, "fn_Date")); }
-  void SetFDate(TDateTime v) { qPay.SetS("fn_Date", TFun::DateToStrA(v)); }
-  std::string GuyID() const { return TJons::S(qPay, "fn_GuyID"); }
-  void SetGuyID(const std::string& v) { qPay.SetS("fn_GuyID", v); }
-  std::string GuyNM() const { return TJons::S(qPay, "fn_GuyNM"); }
-  double Amount() const { return TJons::DV(qPay, "fn_Amount"); }
-  void SetAmount(double v) { qPay.SetD("fn_Amount", v); }
-  std::string Node() const { return TJons::S(qPay, "fn_Node"); }
-  void SetNode(const std::string& v) { qPay.SetS("fn_Node", v); }
-  std::string ProID() const { return TJons::S(qPay, "fn_ProjectID"); }
-  void SetProID(const std::string& v) { qPay.SetS("fn_ProjectID", v); }
+  TDateTime FDate() const { return TFun::StrToDateA(TJons::S(qPay, col::fn_Date)); }
+  void SetFDate(TDateTime v) { qPay.SetS(col::fn_Date, TFun::DateToStrA(v)); }
+  std::string GuyID() const { return TJons::S(qPay, col::fn_GuyID); }
+  void SetGuyID(const std::string& v) { qPay.SetS(col::fn_GuyID, v); }
+  std::string GuyNM() const { return TJons::S(qPay, col::fn_GuyNM); }
+  double Amount() const { return TJons::DV(qPay, col::fn_Amount); }
+  void SetAmount(double v) { qPay.SetD(col::fn_Amount, v); }
+  std::string Node() const { return TJons::S(qPay, col::fn_Node); }
+  void SetNode(const std::string& v) { qPay.SetS(col::fn_Node, v); }
+  std::string ProID() const { return TJons::S(qPay, col::fn_ProjectID); }
+  void SetProID(const std::string& v) { qPay.SetS(col::fn_ProjectID, v); }
   // Read only: they change through SetPayData or Clear.
   int State() const { return static_cast<int>(TJons::IV(qPay, "State")); }
-  bool Audt() const { return TJons::IV(qPay, "fn_Auditing") == 1; }
-  std::string Code() const { return TJons::S(qPay, "fn_Code"); }
+  bool Audt() const { return TJons::IV(qPay, col::fn_Auditing) == 1; }
+  std::string Code() const { return TJons::S(qPay, col::fn_Code); }
 
   // The stamp of the page: new, edited, audited (hand-audit books) or the
   // stamp of the state.

@@ -1,5 +1,6 @@
 #include "funds/uPayMoney.h"
 
+#include "core/uColsFunds.h"
 #include "core/uTypeUnits.h"
 #include "funds/uFnAccount.h"
 
@@ -23,7 +24,7 @@ TPayMoney::TPayMoney(int pSbjCode) : FEmCode(pSbjCode), FData(ISuperObject::Arra
 void TPayMoney::Clear() { FData = ISuperObject::Array(); }
 
 void TPayMoney::clearID() {
-  for (const ISuperObject& r : FData) r.SetS("fne_ID", "");
+  for (const ISuperObject& r : FData) r.SetS(col::fne_ID, "");
 }
 
 int TPayMoney::Count() const {
@@ -35,7 +36,7 @@ int TPayMoney::Count() const {
 double TPayMoney::Sum() const {
   double s = 0;
   for (const ISuperObject& r : FData)
-    if (Counts(r)) s += TJons::DV(r, "fne_Money");
+    if (Counts(r)) s += TJons::DV(r, col::fne_Money);
   return s;
 }
 
@@ -48,14 +49,14 @@ ISuperObject TPayMoney::OnlyRow() const {
 
 std::string TPayMoney::SelectAcc() const {
   const int n = Count();
-  if (n == 1) return TJons::S(OnlyRow(), "fne_FnAccID");
+  if (n == 1) return TJons::S(OnlyRow(), col::fne_FnAccID);
   if (n > 1) return "-1";
   return FnAccount ? FnAccount->DefAccID() : "";
 }
 
 std::string TPayMoney::SelectSomm() const {
   const int n = Count();
-  if (n == 1) return TJons::S(OnlyRow(), "fne_Somm");
+  if (n == 1) return TJons::S(OnlyRow(), col::fne_Somm);
   return n > 1 ? "S1" : "S0";
 }
 
@@ -63,7 +64,7 @@ void TPayMoney::SetData(const ISuperObject& pAll) {
   FData = ISuperObject::Array();
   const std::string code = std::to_string(FEmCode);
   for (const ISuperObject& r : TJons::Arr(pAll))
-    if (TJons::S(r, SbjCode) == code) FData.Add(r);
+    if (TJons::S(r, col::fne_SbjCode) == code) FData.Add(r);
 }
 
 ISuperObject TPayMoney::EditData(const char* pItemKey) const {
@@ -72,14 +73,14 @@ ISuperObject TPayMoney::EditData(const char* pItemKey) const {
     if (!Counts(r)) continue;
     ISuperObject e = ISuperObject::Object();
     e.SetS("item", TJons::S(r, pItemKey));
-    e.SetD("value", TJons::DV(r, "fne_Money"));
+    e.SetD("value", TJons::DV(r, col::fne_Money));
     a.Add(e);
   }
   return a;
 }
 
-ISuperObject TPayMoney::EditDataAcc() const { return EditData("fne_FnAccID"); }
-ISuperObject TPayMoney::EditDataSomm() const { return EditData("fne_Somm"); }
+ISuperObject TPayMoney::EditDataAcc() const { return EditData(col::fne_FnAccID); }
+ISuperObject TPayMoney::EditDataSomm() const { return EditData(col::fne_Somm); }
 
 void TPayMoney::SetEditData(const ISuperObject& pEdit, bool pByAcc) {
   const ISuperObject edit = TJons::Arr(pEdit);
@@ -90,19 +91,19 @@ void TPayMoney::SetEditData(const ISuperObject& pEdit, bool pByAcc) {
     ISuperObject row = FData.At(i);
     if (!row) {
       row = ISuperObject::Object();
-      row.SetS("fne_ID", "");
-      row.SetI("fne_SbjCode", FEmCode);
-      row.SetS("fne_FnAccID", "");
-      row.SetS("fne_Somm", "");
+      row.SetS(col::fne_ID, "");
+      row.SetI(col::fne_SbjCode, FEmCode);
+      row.SetS(col::fne_FnAccID, "");
+      row.SetS(col::fne_Somm, "");
       FData.Add(row);
     }
-    row.SetD("fne_Money", TJons::DV(e, "value"));
-    row.SetS(pByAcc ? "fne_FnAccID" : "fne_Somm", item);
+    row.SetD(col::fne_Money, TJons::DV(e, "value"));
+    row.SetS(pByAcc ? col::fne_FnAccID : col::fne_Somm, item);
     row.SetI("State", istValid);
   }
   for (size_t i = FData.Length(); i-- > n;) {
     const ISuperObject row = FData.At(i);
-    if (TJons::S(row, "fne_ID").empty())
+    if (TJons::S(row, col::fne_ID).empty())
       FData.RemoveAt(i);
     else
       row.SetI("State", istDel);

@@ -15,7 +15,6 @@ class TPayMoney {
   explicit TPayMoney(int pSbjCode);
 
   int EmCode() const { return FEmCode; }
-  static constexpr const char* SbjCode = "fne_SbjCode";
 
   void Clear();
   // Every row becomes new: fne_ID empty.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "funds/uFnLinesEdit.h"
 
 class TPayOtherC;
@@ -56,7 +57,7 @@ class TPayOtherF : public TFnLinesF {
   // The partner box when it is shown.
   QWidget* FirstInput() const override;
   TFnCheck CheckInput() const override;
-  std::string ListField() const override { return "fne_SbjNM"; }
+  std::string ListField() const override { return col::fne_SbjNM; }
   std::vector<std::string> ListItems() const override;
   void SetListCell(int zIdx, const std::string& zText) override;
   std::vector<TCol> GridCols() const override;

@@ -1,5 +1,6 @@
 #include "funds/uPayOtherC.h"
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "funds/uFnAccount.h"
@@ -18,21 +19,21 @@ TPayOtherC::TPayOtherC(int pTypeID) : TFnLinesC(pTypeID, "PayOtherDBRead", "PayO
 void TPayOtherC::SetAccID(const std::string& zAccID) {
   if (zAccID == qAccID) return;
   qAccID = zAccID;
-  for (const ISuperObject& r : qDataRows) r.SetS("fne_FnAccID", qAccID);
+  for (const ISuperObject& r : qDataRows) r.SetS(col::fne_FnAccID, qAccID);
 }
 
-bool TPayOtherC::Chosen(const ISuperObject& r) const { return TJons::IV(r, "fne_SbjCode") > 0; }
+bool TPayOtherC::Chosen(const ISuperObject& r) const { return TJons::IV(r, col::fne_SbjCode) > 0; }
 
 void TPayOtherC::FillNewRow(ISuperObject& r) const {
-  r.SetS("fne_FnAccID", qAccID);
-  r.SetS("fne_SbjNM", "");
+  r.SetS(col::fne_FnAccID, qAccID);
+  r.SetS(col::fne_SbjNM, "");
 }
 
 void TPayOtherC::SetCategory(int zIdx, const std::string& zName) {
   ISuperObject r = Row(zIdx);
   if (!r) return;
-  r.SetS("fne_SbjNM", zName);
-  r.SetI("fne_SbjCode", RecCatalog ? RecCatalog->SbjListID(TypeID(), zName) : 0);
+  r.SetS(col::fne_SbjNM, zName);
+  r.SetI(col::fne_SbjCode, RecCatalog ? RecCatalog->SbjListID(TypeID(), zName) : 0);
   CalcuSumCol();
 }
 
@@ -40,9 +41,9 @@ void TPayOtherC::LoadAnswer(const ISuperObject& zAnswer) {
   Clear();
   qPaySRFn.SetPayData(zAnswer.O("Fn"));
   for (const ISuperObject& e : TJons::Arr(zAnswer.O("FnE"))) qDataRows.Add(e.Clone());
-  qAccID = qDataRows.Length() > 0 ? TJons::S(qDataRows.At(0), "fne_FnAccID") : DefAcc();
+  qAccID = qDataRows.Length() > 0 ? TJons::S(qDataRows.At(0), col::fne_FnAccID) : DefAcc();
   for (const ISuperObject& r : qDataRows)
-    r.SetS("fne_SbjNM", RecCatalog ? RecCatalog->SbjListValue(TypeID(), TJons::IV(r, "fne_SbjCode")) : "");
+    r.SetS(col::fne_SbjNM, RecCatalog ? RecCatalog->SbjListValue(TypeID(), TJons::IV(r, col::fne_SbjCode)) : "");
   CalcuSumCol();
   TakeNav(zAnswer);
 }
@@ -62,8 +63,8 @@ ISuperObject TPayOtherC::SaveEntries() {
   for (const ISuperObject& r : qDataRows) {
     if (!Sends(r)) continue;
     ISuperObject c = r.Clone();
-    c.SetS("fne_FnAccID", qAccID);
-    TJons::DelJsonKey(c, {"fne_SbjNM", "fne_Sum", "fn_AccNM"});
+    c.SetS(col::fne_FnAccID, qAccID);
+    TJons::DelJsonKey(c, {col::fne_SbjNM, col::fne_Sum, "fn_AccNM"});
     out.Add(c);
   }
   return out;
@@ -72,10 +73,10 @@ ISuperObject TPayOtherC::SaveEntries() {
 std::vector<TCol> TPayOtherC::Cols() {
   std::vector<TCol> c(8);
   c[0].SetItem("", "序", 35, taCenter, {tctNode}, false);
-  c[1].SetItem("fne_Somm", "摘要说明", 400, taLeftJustify, {tctPrint}, true);
-  c[2].SetItem("fne_SbjNM", "类别", 120, taCenter, {tctDownList, tctPrint}, true);
-  c[3].SetItem("fne_Money", "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
-  c[4].SetItem("fne_Sum", "累计", 100, taRightJustify, {tctDouble, tctPrint}, false);
+  c[1].SetItem(col::fne_Somm, "摘要说明", 400, taLeftJustify, {tctPrint}, true);
+  c[2].SetItem(col::fne_SbjNM, "类别", 120, taCenter, {tctDownList, tctPrint}, true);
+  c[3].SetItem(col::fne_Money, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  c[4].SetItem(col::fne_Sum, "累计", 100, taRightJustify, {tctDouble, tctPrint}, false);
   c[5].SetItem("", "", 100, taRightJustify, {tctAutoCol}, false);
   c[6].SetItem("", "删除", 50, taLeftJustify, {tctRemove}, false);
   c[7].SetItem("State", "", 0, taLeftJustify, {tctState}, false);
@@ -91,10 +92,10 @@ std::vector<TCol> TPayOtherC::PrintCols() {
 }
 
 void TPayOtherC::RegPrintPam(const std::array<TPurPayC::TPamCaption, 5>& zCaptions) {
-  static const char* const fields[] = {"fn_CustNM", "fn_Date", "fn_ProjectNM", "fn_GuyNM", "fn_Node"};
+  static const char* const fields[] = {col::fn_CustNM, col::fn_Date, "fn_ProjectNM", col::fn_GuyNM, col::fn_Node};
   TPrintPamData& p = qPaySRFn.PrintPam();
   p.ClearPrintPam();
-  p.AddPrintPam("fn_Code", "单号", "", true);
+  p.AddPrintPam(col::fn_Code, "单号", "", true);
   for (size_t i = 0; i < zCaptions.size(); ++i) p.AddPrintPam(fields[i], zCaptions[i].Caption, "", zCaptions[i].IsShow);
   p.SetPrintPamData(qPaySRFn.Row());
 }

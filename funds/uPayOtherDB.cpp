@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -74,7 +75,7 @@ ISuperObject TFnDocDBSave::ExSave(const ISuperObject& pData, const ISuperObject&
   if (!req.IsObject() || !req.O("Fn").IsObject()) return ResultFalse(cMsgBadData);
   ISuperObject fn = req.O("Fn").Clone();
   ISuperObject fne = TJons::Arr(req.O("FnE")).Clone();
-  const std::string stored = TJons::S(fn, "fn_ID");
+  const std::string stored = TJons::S(fn, col::fn_ID);
   const TStoredFn was = TFnDocPost::Stored(stored);
   std::string mess;
   if (!TFnDocPost::MaySave(was, mess)) return ResultFalse(mess);
@@ -83,15 +84,15 @@ ISuperObject TFnDocDBSave::ExSave(const ISuperObject& pData, const ISuperObject&
   // audit step of its own
   const bool unAudits = was.Audited && !audit;
   if ((TJons::IV(req, reqkey::IsAudit) == 1 || unAudits) && !TFnDocPost::MayAudit(mess)) return ResultFalse(mess);
-  if (!TFnDocPost::SaveInPeriod(was.Exists ? stored : "", TJons::S(fn, "fn_Date"), mess)) return ResultFalse(mess);
+  if (!TFnDocPost::SaveInPeriod(was.Exists ? stored : "", TJons::S(fn, col::fn_Date), mess)) return ResultFalse(mess);
 
   // the flags are the audit's to set: the document is written un-audited
-  fn.SetI("fn_Auditing", 0);
+  fn.SetI(col::fn_Auditing, 0);
   fn.SetI("State", istValid);
   for (ISuperObject e : fne) {
     if (!e.IsObject()) continue;
-    e.SetI("fne_Auditing", 0);
-    e.SetS("fne_Date", TJons::S(fn, "fn_Date"));
+    e.SetI(col::fne_Auditing, 0);
+    e.SetS(col::fne_Date, TJons::S(fn, col::fn_Date));
   }
   std::string id;
   const bool done = TFnDocPost::InOneTransaction(
@@ -102,7 +103,7 @@ ISuperObject TFnDocDBSave::ExSave(const ISuperObject& pData, const ISuperObject&
         if (was.Audited) post.Audit(stored, false);
         TSaveDBFn* w = GetSaveDBFn();
         id = w->SaveFn(fn);
-        w->SaveFnE(fne, id, static_cast<int>(TJons::IV(fn, "fn_TypeID")));
+        w->SaveFnE(fne, id, static_cast<int>(TJons::IV(fn, col::fn_TypeID)));
         if (audit) post.Audit(id, true);
       },
       mess);
@@ -111,7 +112,7 @@ ISuperObject TFnDocDBSave::ExSave(const ISuperObject& pData, const ISuperObject&
 }
 
 ISuperObject TFnDocDBSave::AuditAnswer(const ISuperObject& pData, bool zIsAd) {
-  const std::string id = GetDataS(pData, "fn_ID");
+  const std::string id = GetDataS(pData, col::fn_ID);
   if (id.empty()) return ResultFalse(cMsgBadData);
   std::string mess;
   if (!TFnDocPost::MayAudit(mess)) return ResultFalse(mess);
@@ -167,8 +168,8 @@ ISuperObject TPayOtherDBSave::ExBatAuditUn(const ISuperObject& pData, const ISup
 }
 
 ISuperObject TPayOtherDBSave::ExState(const ISuperObject& pData, const ISuperObject&) {
-  ISuperObject body = Body(pData, "fn_ID");
-  const std::string id = TJons::S(body, "fn_ID");
+  ISuperObject body = Body(pData, col::fn_ID);
+  const std::string id = TJons::S(body, col::fn_ID);
   if (id.empty() || !body.Has("State")) return ResultFalse(cMsgBadData);
   std::string mess;
   if (!TFnDocPost::InOneTransaction([&] { ChangeState(id, static_cast<int>(TJons::IV(body, "State", -1))); }, mess))
@@ -192,8 +193,8 @@ ISuperObject TPayOtherDBSave::ExBatState(const ISuperObject& pData, const ISuper
 // ---- sign and remark ------------------------------------------------------------
 
 namespace {
-const TBaseDBRoute::THeaderMember cSign{diFn, "fn_ID", nullptr, "fn_Sign"};
-const TBaseDBRoute::THeaderMember cNode{diFn, "fn_ID", nullptr, "fn_Node", true};
+const TBaseDBRoute::THeaderMember cSign{diFn, col::fn_ID, nullptr, col::fn_Sign};
+const TBaseDBRoute::THeaderMember cNode{diFn, col::fn_ID, nullptr, col::fn_Node, true};
 }  // namespace
 
 TBaseDBRoute::TSignAndNode TPayOtherDBSave::SignAndNode() const { return {&cSign, &cNode}; }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "funds/uFnDocPost.h"
@@ -36,10 +37,10 @@ TPayRoute::TPayRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
   SetSaveDBClass("PayOtherDBSave");
   SetReadDBClass("PayOtherDBRead");
   SetReadDBFun("ExReadList");
-  SetTypeIDKey("fn_TypeID");
-  SetIDKey("fn_ID");
-  SetSignKey("fn_Sign");
-  SetNodeKey("fn_Node");
+  SetTypeIDKey(col::fn_TypeID);
+  SetIDKey(col::fn_ID);
+  SetSignKey(col::fn_Sign);
+  SetNodeKey(col::fn_Node);
 }
 
 std::string TPayRoute::ReadClassOf(int zTypeGID) {
@@ -68,7 +69,7 @@ ISuperObject TPayRoute::AfterRead(const ISuperObject& zData) const {
   ISuperObject rows = zData.IsArray() ? zData : ISuperObject::Array();
   for (const ISuperObject& row : rows) {
     // sign n is picture n - 1 of the sign list; a row without a sign shows none
-    const int64_t sign = TJons::IV(row, "fn_Sign");
+    const int64_t sign = TJons::IV(row, col::fn_Sign);
     if (sign > 0) row.SetS("fn_SignNM", "&sgn" + std::to_string(sign - 1));
   }
   return rows;
@@ -120,7 +121,7 @@ ISuperObject TPayRoute::RowAudit(const ISuperObject& zRow, bool zAudit) {
 
 void TPayRoute::OnCellColor(const ISuperObject& zRowData, TGridDrawState AState, TCellBrush& ABrush,
                             TCellFont& AFont) {
-  if (zRowData.IsObject() && TFnDocPost::BookAuditsByHand() && TJons::IV(zRowData, "fn_Auditing") == 0)
+  if (zRowData.IsObject() && TFnDocPost::BookAuditsByHand() && TJons::IV(zRowData, col::fn_Auditing) == 0)
     AFont.Color = cUnauditedColor;
   // then the colours of the row's state
   TListRouteBase::OnCellColor(zRowData, AState, ABrush, AFont);
@@ -134,7 +135,7 @@ bool TPayRoute::MenuShowing(IListRowMenu* zMenu, const ISuperObject& zRow) {
 
 // ---------------------------------------------------------------- TTranRoute
 
-TTranRoute::TTranRoute(int zTypeGID) : TListRouteBase(zTypeGID) { SetIDKey("fn_ID"); }
+TTranRoute::TTranRoute(int zTypeGID) : TListRouteBase(zTypeGID) { SetIDKey(col::fn_ID); }
 
 ISuperObject TTranRoute::ReadData(const ISuperObject&, bool& zValid) const {
   zValid = false;

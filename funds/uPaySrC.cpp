@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/uColsFunds.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "funds/uPaySrWr.h"
@@ -23,11 +24,11 @@ TSeal TPaySrC::PayState() const {
 }
 
 TFnEditC::TDocView TPaySrC::View() const {
-  return DocView(IsNewSt(), IsAuditSt(), FSrfObj->State(), TJons::S(FSrfObj->FnData(), "fn_Date"));
+  return DocView(IsNewSt(), IsAuditSt(), FSrfObj->State(), TJons::S(FSrfObj->FnData(), col::fn_Date));
 }
 
 TDocState TPaySrC::DocState() const {
-  return CmdState(PayState(), TJons::S(FSrfObj->FnData(), "fn_Date"));
+  return CmdState(PayState(), TJons::S(FSrfObj->FnData(), col::fn_Date));
 }
 
 bool TPaySrC::ReReadChanged() {
@@ -94,7 +95,7 @@ bool TPaySrC::RowTicked(int zIdx) const {
 void TPaySrC::Clear() {
   FSrfObj->Clear();
   FPayList = ISuperObject::Array();
-  for (const char* f : {"fn_CustNM", "fn_Date", "fn_GuyNM"}) FHPrintPam.SetValue(f, "");
+  for (const char* f : {col::fn_CustNM, col::fn_Date, col::fn_GuyNM}) FHPrintPam.SetValue(f, "");
   Nav().ReadInvList();
 }
 
@@ -103,11 +104,11 @@ void TPaySrC::WriteData(const ISuperObject& zAnswer) {
   FSrfObj->Clear();
   FSrfObj->SetFnData(fn);
   // the display names the default header has no member for
-  FSrfObj->SetCustNM(TJons::S(fn, "fn_CustNM"));
+  FSrfObj->SetCustNM(TJons::S(fn, col::fn_CustNM));
   FSrfObj->SetSrfData(zAnswer.O("FnE"));
   FPayList = TJons::Arr(zAnswer.O("FnS")).Clone();
   FSrfObj->FillPrintData();
-  for (const char* f : {"fn_CustNM", "fn_Date", "fn_GuyNM"}) FHPrintPam.SetValue(f, TJons::S(fn, f));
+  for (const char* f : {col::fn_CustNM, col::fn_Date, col::fn_GuyNM}) FHPrintPam.SetValue(f, TJons::S(fn, f));
   if (zAnswer.Has("InvList")) Nav().UpdateData(zAnswer.O("InvList"));
   Nav().SetCurrInv(AID());
 }
@@ -158,7 +159,7 @@ std::vector<TCol> TPaySrC::Cols() {
 }
 
 void TPaySrC::RegPrintPam(const std::array<TPurPayC::TPamCaption, 3>& zCaptions) {
-  static const char* const fields[] = {"fn_CustNM", "fn_Date", "fn_GuyNM"};
+  static const char* const fields[] = {col::fn_CustNM, col::fn_Date, col::fn_GuyNM};
   FHPrintPam.ClearPrintPam();
   for (size_t i = 0; i < zCaptions.size(); ++i)
     FHPrintPam.AddPrintPam(fields[i], zCaptions[i].Caption, "", zCaptions[i].IsShow);

@@ -1,5 +1,7 @@
 #include "funds/uPaySrCust.h"
 
+#include "core/uColsContact.h"
+#include "core/uColsType.h"
 #include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -44,9 +46,9 @@ std::vector<TCol> TPaySrCust::Cols() const {
 ISuperObject TPaySrCust::ReadTypes() const {
   ISuperObject out = ISuperObject::Array();
   ISuperObject none = ISuperObject::Object();
-  none.SetS("ct_ID", "0");
-  none.SetS("ct_PID", "");
-  none.SetS("ct_Name", "未分类");
+  none.SetS(col::ct_ID, "0");
+  none.SetS(col::ct_PID, "");
+  none.SetS(col::ct_Name, "未分类");
   out.Add(none);
   ISuperObject req = ISuperObject::Object();
   req.SetI("TypeID", FIsSupp ? 54 : 55);
@@ -70,16 +72,16 @@ bool TPaySrCust::Read(const char* zKey, const std::string& zValue) {
   if (!ans.IsArray()) return false;
   for (const ISuperObject& c : ans) {
     ISuperObject r = ISuperObject::Object();
-    r.SetS("ID", TJons::S(c, "cn_ID"));
-    r.SetS("Code", TJons::S(c, "cn_Code"));
-    r.SetS("Name", TJons::S(c, "cn_Name"));
-    r.SetS("PName", TJons::S(c, TJons::S(c, "OName").empty() ? "cn_Name" : "OName"));
-    r.SetS("CoName", TJons::S(c, "cn_CoName"));
-    r.SetS("Tel", Joined(TJons::S(c, "cne_PhnNum"), TJons::S(c, "cne_TlpNum"), " "));
-    r.SetS("Region", TJons::S(c, "cne_Prv") + TJons::S(c, "cne_City"));
-    r.SetS("FcOR", MoneyText(TJons::DV(c, FIsSupp ? "cn_FcAP" : "cn_FcAR")));
-    r.SetS("Node", TJons::S(c, "cne_Node"));
-    r.SetS("Abbr", TJons::S(c, "cn_Abbr"));
+    r.SetS("ID", TJons::S(c, col::cn_ID));
+    r.SetS("Code", TJons::S(c, col::cn_Code));
+    r.SetS("Name", TJons::S(c, col::cn_Name));
+    r.SetS("PName", TJons::S(c, TJons::S(c, "OName").empty() ? col::cn_Name : "OName"));
+    r.SetS("CoName", TJons::S(c, col::cn_CoName));
+    r.SetS("Tel", Joined(TJons::S(c, col::cne_PhnNum), TJons::S(c, col::cne_TlpNum), " "));
+    r.SetS("Region", TJons::S(c, col::cne_Prv) + TJons::S(c, col::cne_City));
+    r.SetS("FcOR", MoneyText(TJons::DV(c, FIsSupp ? col::cn_FcAP : col::cn_FcAR)));
+    r.SetS("Node", TJons::S(c, col::cne_Node));
+    r.SetS("Abbr", TJons::S(c, col::cn_Abbr));
     FList.Add(r);
   }
   return true;

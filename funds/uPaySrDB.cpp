@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
@@ -50,7 +51,8 @@ std::string IdKey(std::string s) {
 using TEntryKey = std::tuple<std::string, int64_t, std::string, std::string>;  // document, subject, account, name
 
 TEntryKey KeyOf(const std::string& zDoc, const ISuperObject& e) {
-  return {IdKey(zDoc), TJons::IV(e, "fne_SbjCode"), IdKey(TJons::S(e, "fne_FnAccID")), TJons::S(e, "fne_Somm")};
+  return {IdKey(zDoc), TJons::IV(e, col::fne_SbjCode), IdKey(TJons::S(e, col::fne_FnAccID)),
+          TJons::S(e, col::fne_Somm)};
 }
 
 // The stored entries of a settlement by what makes them the same row; each
@@ -63,7 +65,7 @@ class TStoredEntries {
          SQLiteDB->ExecQry("SELECT HEX(fne_ID) AS fne_ID, HEX(fne_SRID) AS fne_SRID, fne_SbjCode, "
                            "HEX(fne_FnAccID) AS fne_FnAccID, fne_Somm FROM " + TSqlMerge::T(diFnE) +
                            " WHERE fne_FNID = " + TSqlMerge::X(zFnID) + " ORDER BY rowid"))
-      FFree[KeyOf(TJons::S(r, "fne_SRID"), r)].push_back(TJons::S(r, "fne_ID"));
+      FFree[KeyOf(TJons::S(r, col::fne_SRID), r)].push_back(TJons::S(r, col::fne_ID));
   }
   // The id of a stored entry of this key not handed out yet; empty when none.
   std::string Take(const TEntryKey& zKey) {
@@ -96,7 +98,7 @@ ISuperObject SpreadEntries(const ISuperObject& zReq, const std::string& zFnID, c
   ISuperObject advance;
   for (const ISuperObject& e : TJons::Arr(zReq.O("FnE"))) {
     if (!e.IsObject() || TJons::IV(e, "State", istValid) != istValid) continue;
-    if (TJons::IV(e, "fne_SbjCode") == zSbjJS + cSbjAdvance) {
+    if (TJons::IV(e, col::fne_SbjCode) == zSbjJS + cSbjAdvance) {
       if (!advance) advance = e;
       continue;
     }
@@ -107,10 +109,10 @@ ISuperObject SpreadEntries(const ISuperObject& zReq, const std::string& zFnID, c
 
   std::vector<TPaySrSpread::TRow> spreadRows;
   for (const ISuperObject& e : rows) {
-    const int64_t sbj = TJons::IV(e, "fne_SbjCode");
+    const int64_t sbj = TJons::IV(e, col::fne_SbjCode);
     const int64_t coe = SQLiteDB->GetValueI(
         "SELECT sc_Coe FROM " + TSqlMerge::T(diSbjcode) + " WHERE sc_ID = " + TSqlMerge::IV(sbj), "sc_Coe");
-    spreadRows.push_back({TJons::DV(e, "fne_Money"), coe > 0 ? -1 : 1, sbj == zSbjJS + cSbjPaidNow});
+    spreadRows.push_back({TJons::DV(e, col::fne_Money), coe > 0 ? -1 : 1, sbj == zSbjJS + cSbjPaidNow});
   }
   const auto shares = docs.empty() ? std::vector<std::vector<long long>>() : TPaySrSpread::Shares(spreadRows, amounts);
 
@@ -128,7 +130,7 @@ ISuperObject SpreadEntries(const ISuperObject& zReq, const std::string& zFnID, c
   // unless another row or a stored entry already holds it
   std::set<std::string> rowIDs;
   for (size_t k = 0; k < rows.size(); ++k) {
-    std::string own = IdKey(TJons::S(rows[k], "fne_ID"));
+    std::string own = IdKey(TJons::S(rows[k], col::fne_ID));
     bool clash = own.empty() || !rowIDs.insert(own).second;
     for (size_t d = 0; d < docs.size() && !clash; ++d) clash = ids[k][d].empty() && taken.count({own, IdKey(docs[d])});
     if (clash) own = NewRecordID();
@@ -139,12 +141,12 @@ ISuperObject SpreadEntries(const ISuperObject& zReq, const std::string& zFnID, c
   ISuperObject out = ISuperObject::Array();
   auto entry = [&](const ISuperObject& zRow, const std::string& zID, const std::string& zDoc, double zMoney) {
     ISuperObject e = zRow.Clone();
-    e.SetS("fne_ID", zID);
-    e.SetS("fne_FNID", zFnID);
-    e.SetS("fne_SRID", zDoc);
-    e.SetD("fne_Money", zMoney);
-    e.SetS("fne_Date", zDate);
-    e.SetI("fne_Auditing", 0);
+    e.SetS(col::fne_ID, zID);
+    e.SetS(col::fne_FNID, zFnID);
+    e.SetS(col::fne_SRID, zDoc);
+    e.SetD(col::fne_Money, zMoney);
+    e.SetS(col::fne_Date, zDate);
+    e.SetI(col::fne_Auditing, 0);
     e.SetI("State", istValid);
     out.Add(e);
   };
@@ -153,10 +155,10 @@ ISuperObject SpreadEntries(const ISuperObject& zReq, const std::string& zFnID, c
   if (advance) {
     std::string id = stored.Take(KeyOf("", advance));
     if (id.empty()) {
-      id = IdKey(TJons::S(advance, "fne_ID"));
+      id = IdKey(TJons::S(advance, col::fne_ID));
       if (id.empty() || rowIDs.count(id) || taken.count({id, ""})) id = NewRecordID();
     }
-    entry(advance, id, "", TJons::DV(advance, "fne_Money"));
+    entry(advance, id, "", TJons::DV(advance, col::fne_Money));
   }
   return out;
 }
@@ -249,19 +251,19 @@ ISuperObject TPaySrDBSave::ExSave(const ISuperObject& pData, const ISuperObject&
   if (!body.IsObject() || !body.O("Fn").IsObject()) return ResultFalse(cMsgBadData);
   const ISuperObject req = body.Clone();
   ISuperObject fn = req.O("Fn");
-  const std::string storedID = TJons::S(fn, "fn_ID");
+  const std::string storedID = TJons::S(fn, col::fn_ID);
   const TFnDocPost::TStored was = TFnDocPost::Stored(storedID);
   const bool stored = was.Exists;
   std::string mess;
   if (!TFnDocPost::MaySave(was, mess)) return ResultFalse(mess);
-  if (!TFnDocPost::SaveInPeriod(stored ? storedID : "", TJons::S(fn, "fn_Date"), mess)) return ResultFalse(mess);
+  if (!TFnDocPost::SaveInPeriod(stored ? storedID : "", TJons::S(fn, col::fn_Date), mess)) return ResultFalse(mess);
   const bool audit = TFnDocPost::AuditsOnSave(req);
   const bool wasAudited = was.Audited;
   // in a book that audits by hand, auditing here or taking an audited
   // settlement out of the books is an audit of its own
   if (TFnDocPost::BookAuditsByHand() && (audit || wasAudited) && !TFnDocPost::MayAudit(mess)) return ResultFalse(mess);
 
-  const int64_t type = TJons::IV(fn, "fn_TypeID");
+  const int64_t type = TJons::IV(fn, col::fn_TypeID);
   const int64_t side = SQLiteDB->GetValueI(
       "SELECT re_SbjJS FROM " + TSqlMerge::T(diRecordno) + " WHERE re_ID = " + TSqlMerge::IV(type), "re_SbjJS");
   std::string id;
@@ -272,11 +274,11 @@ ISuperObject TPaySrDBSave::ExSave(const ISuperObject& pData, const ISuperObject&
         if (wasAudited) post.Audit(storedID, false);
         TSaveDBFn* w = GetSaveDBFn();
         if (stored) w->ClearFnE(storedID);
-        fn.SetI("fn_IsSR", 1);
-        fn.SetI("fn_Auditing", 0);
+        fn.SetI(col::fn_IsSR, 1);
+        fn.SetI(col::fn_Auditing, 0);
         fn.SetI("State", istValid);
         id = w->SaveFn(fn);
-        ISuperObject entries = SpreadEntries(req, id, TJons::S(fn, "fn_Date"), side);
+        ISuperObject entries = SpreadEntries(req, id, TJons::S(fn, col::fn_Date), side);
         w->SaveFnE(entries, id, static_cast<int>(type), true);
         GetSaveDBFc()->FneToFc(id);
         if (audit) post.Audit(id, true);
@@ -289,7 +291,7 @@ ISuperObject TPaySrDBSave::ExSave(const ISuperObject& pData, const ISuperObject&
 namespace {
 
 ISuperObject AuditAnswer(const ISuperObject& pData, bool zIsAd) {
-  const std::string id = TBaseDB::GetDataS(pData, "fn_ID");
+  const std::string id = TBaseDB::GetDataS(pData, col::fn_ID);
   if (id.empty()) return TBaseDB::ResultFalse(cMsgBadData);
   std::string mess;
   if (!TFnDocPost::MayAudit(mess) || !TFnDocPost::SaveInPeriod(id, "", mess)) return TBaseDB::ResultFalse(mess);

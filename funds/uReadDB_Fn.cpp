@@ -3,6 +3,9 @@
 #include <map>
 #include <vector>
 
+#include "core/uColsContact.h"
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -15,9 +18,9 @@
 
 namespace {
 
-const char* const cHeadKeys[] = {"fn_ID",      "fn_TypeID",   "fn_Code",     "fn_CustID", "fn_Date",
-                                 "fn_IsSR",    "fn_Smm",      "fn_GuyID",    "fn_AttNum", "fn_Auditing",
-                                 "fn_AudDate", "fn_Amount",   "fn_Node"};
+const char* const cHeadKeys[] = {col::fn_ID,      col::fn_TypeID, col::fn_Code,  col::fn_CustID, col::fn_Date,
+                                 col::fn_IsSR,    col::fn_Smm,    col::fn_GuyID, col::fn_AttNum, col::fn_Auditing,
+                                 col::fn_AudDate, col::fn_Amount, col::fn_Node};
 
 std::string CompanyText() { return TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0); }
 std::string BookText() { return TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->B_ID() : 0); }
@@ -120,7 +123,7 @@ ISuperObject TReadDB_Fn::ReadPayRow(const std::string& pFNID) {
                                        ", A.fa_Name AS fn_AccNM FROM " + TSqlMerge::T(diFnE) + " AS E LEFT JOIN " +
                                        TSqlMerge::T(diFnAcc) + " AS A ON A.fa_ID = E.fne_FnAccID WHERE E.fne_FNID = " +
                                        TSqlMerge::X(pFNID) + " AND E.State = 1"));
-  answer.SetO("InvList", NowInvList(static_cast<int>(TJons::IV(fn, "fn_TypeID"))));
+  answer.SetO("InvList", NowInvList(static_cast<int>(TJons::IV(fn, col::fn_TypeID))));
   return answer;
 }
 
@@ -151,7 +154,7 @@ ISuperObject TReadDB_Fn::ReadSrIDToFn(const std::string& pSrID) {
     return answer;
   }
   answer.SetO("Fn", fn);
-  answer.SetO("FnE", TJons::Arr(SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(TJons::S(fn, "fn_ID")))));
+  answer.SetO("FnE", TJons::Arr(SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(TJons::S(fn, col::fn_ID)))));
   return answer;
 }
 
@@ -202,7 +205,7 @@ ISuperObject TReadDB_Fn::ReadFnSList(const std::string& pFNID) {
   ISuperObject fns = SQLiteDB->ExecQry("SELECT " + FnsFields("V") + ", T.AmountT AS fns_AmountT FROM " + sub +
                                        " AS T INNER JOIN " + TSqlMerge::T(diSRFPay_V) +
                                        " AS V ON V.fns_SRID = T.SRID ORDER BY V.fns_Date");
-  const bool audited = TJons::IV(fn, "fn_Auditing") == 1;
+  const bool audited = TJons::IV(fn, col::fn_Auditing) == 1;
   for (ISuperObject r : fns) {
     const double p = Payable(r), y = TJons::DV(r, "fns_AmountY"), t = TJons::DV(r, "fns_AmountT");
     r.SetD("fns_AmountP", p);
@@ -215,7 +218,7 @@ ISuperObject TReadDB_Fn::ReadFnSList(const std::string& pFNID) {
     }
   }
   answer.SetO("FnS", fns);
-  answer.SetO("InvList", NowInvList(static_cast<int>(TJons::IV(fn, "fn_TypeID"))));
+  answer.SetO("InvList", NowInvList(static_cast<int>(TJons::IV(fn, col::fn_TypeID))));
   return answer;
 }
 
@@ -253,8 +256,8 @@ ISuperObject TReadDB_Fn::ReadIvcList(const ISuperObject& q) {
     sql += std::string(" AND V.") + zCol + " = ?";
     args.push_back(TSqlArg::Id(id));
   };
-  idFilter("CustID", "sr_CustID");
-  idFilter("GuyID", "sr_GuyID");
+  idFilter("CustID", col::sr_CustID);
+  idFilter("GuyID", col::sr_GuyID);
   static const char* const cStateWhere[] = {" < 2", " = 1", " = 2", " = 3", " = 4"};
   const std::string sel = TJons::S(q, "SelID");
   if (sel.size() == 1 && sel[0] >= '0' && sel[0] <= '4') sql += " AND V.sr_IsIcvEnd" + std::string(cStateWhere[sel[0] - '0']);
@@ -282,8 +285,8 @@ ISuperObject TReadDB_Fn::NowInvList(int zTypeID) {
       TSqlMerge::Y(TodayText()) + " AND F.fn_IsSR < 2 AND F.State > 0 AND " + Scope("F") + DataScope("F") +
       " ORDER BY F.UpdateDate DESC");
   for (ISuperObject r : rows) {
-    std::string cust = TJons::S(r, "cn_Name");
-    const std::string co = TJons::S(r, "cn_CoName");
+    std::string cust = TJons::S(r, col::cn_Name);
+    const std::string co = TJons::S(r, col::cn_CoName);
     if (!co.empty()) cust += "-" + co;
     r.SetS("Cust", cust);
     r.SetS("Date", TFun::TimeValueD(TJons::S(r, "UpdateDate")));
@@ -294,7 +297,7 @@ ISuperObject TReadDB_Fn::NowInvList(int zTypeID) {
 std::string TReadDB_Fn::FnIDToCustID(const std::string& pFNID) {
   if (pFNID.empty()) return "";
   return TJons::S(SQLiteDB->GetRow(diFn, "fn_ID = " + TSqlMerge::X(pFNID), "HEX(fn_CustID) AS fn_CustID"),
-                  "fn_CustID");
+                  col::fn_CustID);
 }
 
 ISuperObject TReadDB_Fn::ReadGrouped(const ISuperObject& q) {
@@ -341,7 +344,7 @@ ISuperObject TReadDB_Fn::ReadGrouped(const ISuperObject& q) {
   ISuperObject docs = ISuperObject::Array();
   std::map<std::string, ISuperObject> byID;
   for (const ISuperObject& r : rows) {
-    const std::string id = TJons::S(r, "fn_ID");
+    const std::string id = TJons::S(r, col::fn_ID);
     ISuperObject& doc = byID[id];
     if (!doc) {
       doc = ISuperObject::Object();
@@ -349,14 +352,14 @@ ISuperObject TReadDB_Fn::ReadGrouped(const ISuperObject& q) {
         const ISuperObject* v = r.Find(k);
         doc.SetO(k, v ? *v : ISuperObject::String(""));
       }
-      doc.SetI("fn_Sign", TJons::IV(r, "fn_Sign"));
+      doc.SetI(col::fn_Sign, TJons::IV(r, col::fn_Sign));
       doc.SetI("AccPer", 0);
       doc.SetI("State", TJons::IV(r, "State"));
       doc.SetS("CustNM", TJons::S(r, "CustNM"));
       doc.SetS("CustTNM", TJons::S(r, "CustTNM"));
       doc.SetS("GuyNM", TJons::S(r, "GuyNM"));
       doc.SetS("StateNM", StateName(TJons::IV(r, "State")));
-      doc.SetS("fn_AdtingNM", AuditName(TJons::IV(r, "fn_Auditing")));
+      doc.SetS("fn_AdtingNM", AuditName(TJons::IV(r, col::fn_Auditing)));
       doc.SetO("FnE", ISuperObject::Array());
       docs.Add(doc);
     }
@@ -372,9 +375,9 @@ ISuperObject TReadDB_Fn::ReadPayList(const ISuperObject& pQryData) {
   TListNames names;
   for (ISuperObject d : docs) {
     double sum = 0;
-    for (const ISuperObject& e : TJons::Arr(d.O("FnE"))) sum += TJons::DV(e, "fne_Money");
+    for (const ISuperObject& e : TJons::Arr(d.O("FnE"))) sum += TJons::DV(e, col::fne_Money);
     d.SetD("SumAmount", sum);
-    d.SetS("fn_TypeNM", names.TypeName(TJons::IV(d, "fn_TypeID")));
+    d.SetS("fn_TypeNM", names.TypeName(TJons::IV(d, col::fn_TypeID)));
   }
   return docs;
 }
@@ -390,8 +393,8 @@ ISuperObject TReadDB_Fn::ReadPaySRList(const ISuperObject& pQryData) {
     std::vector<std::string> accOrder;
     std::map<std::string, double> accSum;
     for (const ISuperObject& e : TJons::Arr(d.O("FnE"))) {
-      const int64_t sbj = TJons::IV(e, "fne_SbjCode");
-      const double m = TJons::DV(e, "fne_Money");
+      const int64_t sbj = TJons::IV(e, col::fne_SbjCode);
+      const double m = TJons::DV(e, col::fne_Money);
       sum += m * -static_cast<double>(coe[sbj]);
       switch (sbj % 1000) {
         case 201: case 202: exp += m; break;
@@ -400,7 +403,7 @@ ISuperObject TReadDB_Fn::ReadPaySRList(const ISuperObject& pQryData) {
         case 301: case 303: paid += m; break;
         default: break;
       }
-      const std::string acc = TJons::S(e, "fne_FnAccID");
+      const std::string acc = TJons::S(e, col::fne_FnAccID);
       if (acc.empty()) continue;
       if (!accSum.count(acc)) accOrder.push_back(acc);
       accSum[acc] += m;
@@ -410,7 +413,7 @@ ISuperObject TReadDB_Fn::ReadPaySRList(const ISuperObject& pQryData) {
       if (!accList.empty()) accList += ",";
       accList += names.Account(acc) + ":" + MoneyText(accSum[acc]) + "元";
     }
-    d.SetS("fn_TypeNM", names.TypeName(TJons::IV(d, "fn_TypeID")));
+    d.SetS("fn_TypeNM", names.TypeName(TJons::IV(d, col::fn_TypeID)));
     d.SetD("SumAmount", sum);
     d.SetD("ExpMoney", exp);
     d.SetD("DiscMoney", disc);

@@ -1,5 +1,6 @@
 #include "funds/uSaveDB_Fn.h"
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
@@ -30,9 +31,9 @@ ISuperObject StateRow(int zState) {
 
 std::string TSaveDBFn::SaveFn(ISuperObject& pFnData) {
   RequireTransaction("TSaveDBFn::SaveFn");
-  ChkRowID(pFnData, "fn_ID");
+  ChkRowID(pFnData, col::fn_ID);
   SQLiteDB->Ignore(diFn, pFnData);
-  return TJons::S(pFnData, "fn_ID");
+  return TJons::S(pFnData, col::fn_ID);
 }
 
 void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zTypeID, bool zSigned) {
@@ -40,26 +41,26 @@ void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zT
   if (!pFnEData.IsArray()) return;
   for (ISuperObject e : pFnEData) {
     if (!e.IsObject()) continue;
-    const int money = TFun::EqualFloat(TJons::DV(e, "fne_Money"), 0);
-    const bool counts = TJons::IV(e, "fne_SbjCode") > 0 && (zSigned ? money != 0 : money > 0);
-    const std::string srid = DocKey(e, "fne_SRID");
+    const int money = TFun::EqualFloat(TJons::DV(e, col::fne_Money), 0);
+    const bool counts = TJons::IV(e, col::fne_SbjCode) > 0 && (zSigned ? money != 0 : money > 0);
+    const std::string srid = DocKey(e, col::fne_SRID);
     if (!counts) {
       // A stored entry the user set to 0 must stop counting; anything else
       // that fails the test is not an entry at all.
-      const std::string id = TJons::S(e, "fne_ID");
-      if (id.empty() ||
-          TJons::IsNull(SQLiteDB->GetRowBy(diFnE, "fne_ID = ? AND fne_SRID = ?", EntryKey(id, srid), "fne_ID", false)))
+      const std::string id = TJons::S(e, col::fne_ID);
+      if (id.empty() || TJons::IsNull(SQLiteDB->GetRowBy(diFnE, "fne_ID = ? AND fne_SRID = ?", EntryKey(id, srid),
+                                                         col::fne_ID, false)))
         continue;
       e.SetI("State", istDel);
     }
-    e.SetS("fne_FNID", zFnID);
-    ChkRowID(e, "fne_ID");
-    const std::string id = TJons::S(e, "fne_ID");
+    e.SetS(col::fne_FNID, zFnID);
+    ChkRowID(e, col::fne_ID);
+    const std::string id = TJons::S(e, col::fne_ID);
     ISuperObject row = e.Clone();
-    row.SetS("fne_SRID", srid);
+    row.SetS(col::fne_SRID, srid);
     SQLiteDB->Ignore(diFnE, row);
 
-    const std::string acc = TJons::S(e, "fne_FnAccID");
+    const std::string acc = TJons::S(e, col::fne_FnAccID);
     if (acc.empty()) {
       // an entry whose account was taken away leaves no movement behind
       SQLiteDB->UpdateWhere(diFnA, "fac_ID = ? AND fac_SRID = ?", EntryKey(id, srid), StateRow(istDel));
@@ -71,8 +72,8 @@ void TSaveDBFn::SaveFnE(ISuperObject& pFnEData, const std::string& zFnID, int zT
     mv.SetS("fac_FNID", zFnID);
     mv.SetS("fac_AccID", acc);
     mv.SetI("fac_TypeID", zTypeID);
-    mv.SetI("fac_SbjCode", TJons::IV(e, "fne_SbjCode"));
-    mv.SetD("fac_Amount", TJons::DV(e, "fne_Money"));
+    mv.SetI("fac_SbjCode", TJons::IV(e, col::fne_SbjCode));
+    mv.SetD("fac_Amount", TJons::DV(e, col::fne_Money));
     mv.SetI("State", TJons::IV(e, "State", istValid));
     SQLiteDB->Ignore(diFnA, mv);
   }
@@ -82,10 +83,10 @@ void TSaveDBFn::AuditFn(const std::string& pFnID, bool zIsAd) {
   RequireTransaction("TSaveDBFn::AuditFn");
   ISuperObject row = ISuperObject::Object();
   const std::string today = TodayText();
-  row.SetI("fn_Auditing", zIsAd ? 1 : 0);
-  row.SetI("fne_Auditing", zIsAd ? 1 : 0);
-  row.SetS("fn_AudDate", today);
-  row.SetS("fne_AudDate", today);
+  row.SetI(col::fn_Auditing, zIsAd ? 1 : 0);
+  row.SetI(col::fne_Auditing, zIsAd ? 1 : 0);
+  row.SetS(col::fn_AudDate, today);
+  row.SetS(col::fne_AudDate, today);
   SQLiteDB->UpdateWhere(diFnE, "fne_FNID = ?", {TSqlArg::Id(pFnID)}, row);
   SQLiteDB->UpdateWhere(diFn, "fn_ID = ?", {TSqlArg::Id(pFnID)}, row);
 }

@@ -1,5 +1,6 @@
 #include "funds/uTran.h"
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "funds/uTranC.h"
 #include "platform/CaptionedControls.h"
@@ -11,8 +12,8 @@ using namespace hsp;
 namespace {
 
 bool IsEmptyLine(const ISuperObject& r) {
-  return TJons::S(r, "fne_ID").empty() && TJons::S(r, "fne_FnAccNM").empty() &&
-         TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) == 0;
+  return TJons::S(r, col::fne_ID).empty() && TJons::S(r, col::fne_FnAccNM).empty() &&
+         TFun::EqualFloat(TJons::DV(r, col::fne_Money), 0) == 0;
 }
 
 }  // namespace

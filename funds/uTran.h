@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "funds/uFnLinesEdit.h"
 
 class TTranC;
@@ -49,7 +50,7 @@ class TTranF : public TFnLinesF {
   // The outgoing account.
   QWidget* FirstInput() const override;
   TFnCheck CheckInput() const override;
-  std::string ListField() const override { return "fne_FnAccNM"; }
+  std::string ListField() const override { return col::fne_FnAccNM; }
   std::vector<std::string> ListItems() const override;
   void SetListCell(int zIdx, const std::string& zText) override;
   std::vector<TCol> GridCols() const override;

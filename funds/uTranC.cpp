@@ -1,5 +1,6 @@
 #include "funds/uTranC.h"
 
+#include "core/uColsFunds.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -19,21 +20,21 @@ TTranC::TTranC(int pTypeID) : TFnLinesC(pTypeID, "PayTranDBRead", "PayTranDBSave
 void TTranC::ResetOut() {
   qFnERow = ISuperObject::Object();
   NewRowFnE(qFnERow);
-  qFnERow.SetI("fne_SbjCode", cSbjTranOut);
+  qFnERow.SetI(col::fne_SbjCode, cSbjTranOut);
 }
 
-bool TTranC::Chosen(const ISuperObject& r) const { return !TJons::S(r, "fne_FnAccNM").empty(); }
+bool TTranC::Chosen(const ISuperObject& r) const { return !TJons::S(r, col::fne_FnAccNM).empty(); }
 
 void TTranC::FillNewRow(ISuperObject& r) const {
-  r.SetI("fne_SbjCode", cSbjTranIn);
-  r.SetS("fne_FnAccNM", "");
+  r.SetI(col::fne_SbjCode, cSbjTranIn);
+  r.SetS(col::fne_FnAccNM, "");
 }
 
 void TTranC::SetAccount(int zIdx, const std::string& zAccNM) {
   ISuperObject r = Row(zIdx);
   if (!r) return;
-  r.SetS("fne_FnAccNM", zAccNM);
-  r.SetS("fne_FnAccID", FnAccount ? FnAccount->GetAccID(zAccNM) : "");
+  r.SetS(col::fne_FnAccNM, zAccNM);
+  r.SetS(col::fne_FnAccID, FnAccount ? FnAccount->GetAccID(zAccNM) : "");
   CalcuSumCol();
 }
 
@@ -47,12 +48,12 @@ void TTranC::LoadAnswer(const ISuperObject& zAnswer) {
   Clear();
   qPaySRFn.SetPayData(zAnswer.O("Fn"));
   for (const ISuperObject& e : TJons::Arr(zAnswer.O("FnE"))) {
-    if (TJons::IV(e, "fne_SbjCode") == cSbjTranOut) {
+    if (TJons::IV(e, col::fne_SbjCode) == cSbjTranOut) {
       TJons::MergeJson(qFnERow, e);
       continue;
     }
     ISuperObject r = e.Clone();
-    r.SetS("fne_FnAccNM", AccName(TJons::S(r, "fne_FnAccID")));
+    r.SetS(col::fne_FnAccNM, AccName(TJons::S(r, col::fne_FnAccID)));
     qDataRows.Add(r);
     FPrinData.Add(r.Clone());
   }
@@ -60,7 +61,7 @@ void TTranC::LoadAnswer(const ISuperObject& zAnswer) {
   FHPrintPam.ClearPrintPam();
   FHPrintPam.AddPrintPam("转出账户", "转出账户", AccName(AccID()), true);
   FHPrintPam.AddPrintPam("转出金额", "转出金额", MoneyText(Sum()) + "元", true);
-  FHPrintPam.AddPrintPam("转账日期", "转账日期", TJons::S(qPaySRFn.Row(), "fn_Date"), true);
+  FHPrintPam.AddPrintPam("转账日期", "转账日期", TJons::S(qPaySRFn.Row(), col::fn_Date), true);
   FHPrintPam.AddPrintPam("经手人", "经手人", qPaySRFn.GuyNM(), true);
   TakeNav(zAnswer);
 }
@@ -80,16 +81,16 @@ ISuperObject TTranC::SaveEntries() {
   for (const ISuperObject& r : qDataRows) {
     if (!Sends(r)) continue;
     // a stored line the user removed may name any account: it is written deleted
-    if (TJons::IV(r, "State", istValid) == istValid && TJons::S(r, "fne_FnAccID") == acc) {
+    if (TJons::IV(r, "State", istValid) == istValid && TJons::S(r, col::fne_FnAccID) == acc) {
       Refuse("表格中的转入账户，不能包含转出账户\"" + AccName(acc) + "\".", fiGrid);
       return {};
     }
     ISuperObject c = r.Clone();
-    TJons::DelJsonKey(c, {"fne_FnAccNM", "fne_Sum"});
+    TJons::DelJsonKey(c, {col::fne_FnAccNM, col::fne_Sum});
     out.Add(c);
   }
   ISuperObject outRow = qFnERow.Clone();
-  outRow.SetD("fne_Money", Sum());
+  outRow.SetD(col::fne_Money, Sum());
   out.Add(outRow);
   return out;
 }
@@ -97,10 +98,10 @@ ISuperObject TTranC::SaveEntries() {
 std::vector<TCol> TTranC::Cols() {
   std::vector<TCol> c(7);
   c[0].SetItem("", "序", 35, taCenter, {tctNode}, false);
-  c[1].SetItem("fne_Money", "金额", 188, taRightJustify, {tctDouble, tctPrint}, true);
-  c[2].SetItem("fne_FnAccNM", "转入账户", 220, taCenter, {tctDownList, tctPrint}, true);
-  c[3].SetItem("fne_Sum", "累计金额", 120, taRightJustify, {tctDouble, tctPrint}, false);
-  c[4].SetItem("fne_Somm", "备注", 100, taRightJustify, {tctAutoCol, tctPrint}, true);
+  c[1].SetItem(col::fne_Money, "金额", 188, taRightJustify, {tctDouble, tctPrint}, true);
+  c[2].SetItem(col::fne_FnAccNM, "转入账户", 220, taCenter, {tctDownList, tctPrint}, true);
+  c[3].SetItem(col::fne_Sum, "累计金额", 120, taRightJustify, {tctDouble, tctPrint}, false);
+  c[4].SetItem(col::fne_Somm, "备注", 100, taRightJustify, {tctAutoCol, tctPrint}, true);
   c[5].SetItem("", "删除", 50, taLeftJustify, {tctRemove}, false);
   c[6].SetItem("State", "", 0, taLeftJustify, {tctState}, false);
   return c;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsFunds.h"
 #include "core/uPrintPamData.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
@@ -26,8 +27,8 @@ class TTranC : public TFnLinesC {
 
   // The outgoing entry.
   const ISuperObject& OutRow() const { return qFnERow; }
-  std::string AccID() const override { return TJons::S(qFnERow, "fne_FnAccID"); }
-  void SetAccID(const std::string& zAccID) override { qFnERow.SetS("fne_FnAccID", zAccID); }
+  std::string AccID() const override { return TJons::S(qFnERow, col::fne_FnAccID); }
+  void SetAccID(const std::string& zAccID) override { qFnERow.SetS(col::fne_FnAccID, zAccID); }
 
   // The account cell: the name and the id of the account of that name.
   void SetAccount(int zIdx, const std::string& zAccNM);

@@ -1,5 +1,6 @@
 #include "funds/uTranDB.h"
 
+#include "core/uColsFunds.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "funds/uFnAccount.h"
@@ -7,12 +8,12 @@
 void TPayTranDBRead::AddTranColumns(ISuperObject& zDoc) {
   std::string out, in;
   for (const ISuperObject& e : TJons::Arr(zDoc.O("FnE"))) {
-    const std::string acc = FnAccName(TJons::S(e, "fne_FnAccID"));
-    if (TJons::IV(e, "fne_SbjCode") == cSbjTranOut) {
+    const std::string acc = FnAccName(TJons::S(e, col::fne_FnAccID));
+    if (TJons::IV(e, col::fne_SbjCode) == cSbjTranOut) {
       out = acc;
       continue;
     }
-    in += acc + "：" + MoneyText(TJons::DV(e, "fne_Money")) + "元; ";
+    in += acc + "：" + MoneyText(TJons::DV(e, col::fne_Money)) + "元; ";
   }
   zDoc.SetS("AccOut", out);
   zDoc.SetS("AccIn", in);

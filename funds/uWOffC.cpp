@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/uColsFunds.h"
 #include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -124,10 +125,10 @@ void TWOffC::LoadAnswer(const ISuperObject& zAnswer) {
   const int sbjL = WoSbjL(TypeL()), sbjR = HasRight() ? WoSbjR(TypeR()) : -1;
   for (const ISuperObject& c : TJons::Arr(zAnswer.O("FnC"))) {
     ISuperObject r = c.Clone();
-    const double money = TJons::DV(r, "fne_Money", TJons::DV(r, "MoneyT"));
+    const double money = TJons::DV(r, col::fne_Money, TJons::DV(r, "MoneyT"));
     r.SetD("MoneyT", money);
     if (audited) r.SetD("MoneyN", TJons::DV(r, "MoneyN") + money);
-    const int64_t sbj = TJons::IV(r, "fne_SbjCode");
+    const int64_t sbj = TJons::IV(r, col::fne_SbjCode);
     if (sbj == sbjL) qDataRowsL.Add(r);
     else if (sbj == sbjR) qDataRowsR.Add(r);
   }

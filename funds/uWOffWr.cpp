@@ -1,5 +1,6 @@
 #include "funds/uWOffWr.h"
 
+#include "core/uColsFunds.h"
 #include "core/uInitDataRow.h"
 #include "funds/uFnEditC.h"
 #include "funds/uWriteOffDB.h"
@@ -10,7 +11,7 @@ namespace {
 // appended when there is none.
 ISuperObject EntryOf(const ISuperObject& zEntries, const std::string& zSrID, int zSbj) {
   for (const ISuperObject& e : zEntries)
-    if (TJons::S(e, "fne_SRID") == zSrID && TJons::IV(e, "fne_SbjCode") == zSbj) return e;
+    if (TJons::S(e, col::fne_SRID) == zSrID && TJons::IV(e, col::fne_SbjCode) == zSbj) return e;
   ISuperObject e = ISuperObject::Object();
   NewRowFnE(e);
   zEntries.Add(e);
@@ -23,11 +24,11 @@ double PutRows(const ISuperObject& zEntries, const ISuperObject& zRows, int zSbj
   for (const ISuperObject& r : TJons::Arr(zRows)) {
     if (!WoRowSel(r)) continue;
     ISuperObject e = EntryOf(zEntries, TJons::S(r, "ID"), zSbj);
-    const std::string id = TJons::S(r, "fne_ID");
-    if (!id.empty()) e.SetS("fne_ID", id);
-    e.SetS("fne_SRID", TJons::S(r, "ID"));
-    e.SetI("fne_SbjCode", zSbj);
-    e.SetD("fne_Money", TJons::DV(r, "MoneyT"));
+    const std::string id = TJons::S(r, col::fne_ID);
+    if (!id.empty()) e.SetS(col::fne_ID, id);
+    e.SetS(col::fne_SRID, TJons::S(r, "ID"));
+    e.SetI(col::fne_SbjCode, zSbj);
+    e.SetD(col::fne_Money, TJons::DV(r, "MoneyT"));
     e.SetI("State", istValid);
     sum += TJons::DV(r, "MoneyT");
   }
@@ -57,9 +58,9 @@ ISuperObject TWOffWr::BuildEntries(const ISuperObject& zRowsL, const ISuperObjec
     PutRows(entries, zRowsR, sbjR);
   } else {
     ISuperObject e = EntryOf(entries, "", sbjR);
-    e.SetS("fne_SRID", "");
-    e.SetI("fne_SbjCode", sbjR);
-    e.SetD("fne_Money", sumL);
+    e.SetS(col::fne_SRID, "");
+    e.SetI(col::fne_SbjCode, sbjR);
+    e.SetD(col::fne_Money, sumL);
     e.SetI("State", istValid);
   }
   return entries;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/uColsFunds.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
@@ -41,15 +42,15 @@ bool SecondPartnerGiven(int zTypeID, const ISuperObject& zFn, std::string& zMess
   const ISuperObject items = ISuperObject::Parse(SQLiteDB->GetValue(
       "SELECT re_Items FROM " + TSqlMerge::T(diRecordno) + " WHERE re_ID = " + TSqlMerge::IV(zTypeID)));
   if (!TJons::BV(items, "IsCustT")) return true;
-  const std::string to = TJons::S(zFn, "fn_CustToID");
-  if (!to.empty() && UpperCase(to) != UpperCase(TJons::S(zFn, "fn_CustID"))) return true;
+  const std::string to = TJons::S(zFn, col::fn_CustToID);
+  if (!to.empty() && UpperCase(to) != UpperCase(TJons::S(zFn, col::fn_CustID))) return true;
   zMess = "请输入有效的" + TJons::S(items, "CustTCpt") + "！";
   return false;
 }
 
 // An audit or un-audit of a stored write-off, answered with its read answer.
 ISuperObject AuditAnswer(TBaseDBRoute& zRoute, const ISuperObject& pData, bool zIsAd) {
-  const std::string id = TBaseDB::GetDataS(pData, "fn_ID");
+  const std::string id = TBaseDB::GetDataS(pData, col::fn_ID);
   if (id.empty()) return TBaseDB::ResultFalse(cMsgBadData);
   std::string mess;
   if (!TFnDocPost::MayAudit(mess)) return TBaseDB::ResultFalse(mess);
@@ -133,18 +134,18 @@ ISuperObject TWriteOffDBSave::ExSave(const ISuperObject& pData, const ISuperObje
   if (!req.IsObject() || !req.O("Fn").IsObject()) return ResultFalse(cMsgBadData);
   ISuperObject fn = req.O("Fn").Clone();
   ISuperObject fne = TJons::Arr(req.O("FnE")).Clone();
-  const int typeID = static_cast<int>(TJons::IV(fn, "fn_TypeID"));
+  const int typeID = static_cast<int>(TJons::IV(fn, col::fn_TypeID));
   const bool audit = TFnDocPost::AuditsOnSave(req);
 
   std::string mess;
-  std::string id = TJons::S(fn, "fn_ID");
+  std::string id = TJons::S(fn, col::fn_ID);
   const TFnDocPost::TStored was = TFnDocPost::Stored(id);
   if (!TFnDocPost::MaySave(was, mess)) return ResultFalse(mess);
   // asking for the audit needs the right, and so does changing an audited
   // write-off in a book that audits by hand (the save takes its audit away)
   const bool touchesAudit = TJons::IV(req, "IsAudit") == 1 || (was.Audited && TFnDocPost::BookAuditsByHand());
   if (touchesAudit && !TFnDocPost::MayAudit(mess)) return ResultFalse(mess);
-  if (!TFnDocPost::SaveInPeriod(id, TJons::S(fn, "fn_Date"), mess)) return ResultFalse(mess);
+  if (!TFnDocPost::SaveInPeriod(id, TJons::S(fn, col::fn_Date), mess)) return ResultFalse(mess);
   if (!SecondPartnerGiven(typeID, fn, mess)) return ResultFalse(mess);
 
   const bool ok = TFnDocPost::InOneTransaction(
@@ -154,15 +155,15 @@ ISuperObject TWriteOffDBSave::ExSave(const ISuperObject& pData, const ISuperObje
         // audit below posts it as it is now.
         if (was.Audited) post.Audit(id, false);
         if (id.empty()) {
-          ChkRowID(fn, "fn_ID");
-          id = TJons::S(fn, "fn_ID");
+          ChkRowID(fn, col::fn_ID);
+          id = TJons::S(fn, col::fn_ID);
         }
         // the item a write-off moves to a second partner is keyed by the write-off
-        fn.SetS("fn_SRID", id);
-        fn.SetI("fn_Auditing", 0);
+        fn.SetS(col::fn_SRID, id);
+        fn.SetI(col::fn_Auditing, 0);
         fn.SetI("State", istValid);
         for (ISuperObject e : fne)
-          if (e.IsObject()) e.SetI("fne_Auditing", 0);
+          if (e.IsObject()) e.SetI(col::fne_Auditing, 0);
         TSaveDBFn* w = GetSaveDBFn();
         w->SaveFn(fn);
         // the request holds every entry of the write-off: a stored one it no

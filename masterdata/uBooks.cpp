@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "core/uColsCompany.h"
 #include "ui/uDialog.h"
 #include "ui/uListView.h"
 
@@ -29,13 +30,13 @@ TFrBooks::TFrBooks(QWidget* AOwner) : TFrSettRowsPage(AOwner) {
 void TFrBooks::Init() {
   TUListView& lv = NewList();
   lv.AddCol("Name", "账套名称", 180);
-  lv.AddCol("ab_Date", "建账时间", 80);
-  lv.AddCol("ab_PerBegin", "开账期间", 80);
-  lv.AddCol("ab_PerNow", "当前期间", 80);
+  lv.AddCol(col::ab_Date, "建账时间", 80);
+  lv.AddCol(col::ab_PerBegin, "开账期间", 80);
+  lv.AddCol(col::ab_PerNow, "当前期间", 80);
   lv.AddCol("ab_PerBeginD", "结算周期", 80);
   lv.AddCol("StateNM", "状态", 60, taLeftJustify, {tctAutoCol});
   lv.AddCol("State", "", 0, taLeftJustify, {tctState});
-  lv.AddCol("ab_ID", "", 0);
+  lv.AddCol(col::ab_ID, "", 0);
   lv.FillGridHeader();
   ReadRows();
 }
@@ -63,7 +64,7 @@ void TFrBooks::EditClick() {
     TJons::ShowTip(refusal);
     return;
   }
-  std::string name = TJons::S(row, "ab_Name");
+  std::string name = TJons::S(row, col::ab_Name);
   if (!TDlg::ShowInputStr("修改账套名称", "账套名称", name, false, 20,
                           [this, row](const std::string& zName) { return FDtC.IsNameUsed(zName, row); }))
     return;

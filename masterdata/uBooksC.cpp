@@ -2,30 +2,31 @@
 
 #include <string>
 
+#include "core/uColsCompany.h"
 #include "core/uInitDataRow.h"
 
 namespace {
-const TSettRowsKind cKind{"Books", "EditBooks", "ab_ID", "ab_Name", "ab_IsMain"};
+const TSettRowsKind cKind{"Books", "EditBooks", col::ab_ID, col::ab_Name, col::ab_IsMain};
 }  // namespace
 
 TBooksC::TBooksC() : TSettRowsC(cKind) {}
 
 void TBooksC::ToItem(const ISuperObject& zRow) const {
   TSettRowsC::ToItem(zRow);
-  const int64_t day = TJons::IV(zRow, "ab_PerBeginDay");
+  const int64_t day = TJons::IV(zRow, col::ab_PerBeginDay);
   zRow.SetS("ab_PerBeginD", day == 0 ? std::string("自然月") : "每月" + std::to_string(day) + "日");
 }
 
 ISuperObject TBooksC::AddRow(const std::string& zName) {
   ISuperObject row;
   NewRowAccBook(row);
-  row.SetS("ab_Name", zName);
+  row.SetS(col::ab_Name, zName);
   return Append(row);
 }
 
 void TBooksC::Rename(const ISuperObject& zRow, const std::string& zName) {
   if (!zRow) return;
-  zRow.SetS("ab_Name", zName);
+  zRow.SetS(col::ab_Name, zName);
   ToItem(zRow);
 }
 
@@ -49,7 +50,7 @@ std::string TBooksC::StateRefusal(const ISuperObject& zRow) const {
 
 std::string TBooksC::StateQuestion(const ISuperObject& zRow, TBookAction zAction) {
   const char* verb = zAction == baLock ? "锁定" : zAction == baEnable ? "启用" : "删除";
-  return std::string("确定要") + verb + TJons::S(zRow, "ab_Name") + "账套吗？";
+  return std::string("确定要") + verb + TJons::S(zRow, col::ab_Name) + "账套吗？";
 }
 
 TBookAction TBooksC::LockAction(const ISuperObject& zRow) {

@@ -1,5 +1,6 @@
 #include "masterdata/uCmmPro.h"
 
+#include "core/uColsType.h"
 #include "core/uDataPostEx.h"
 
 TStringList TCmmPro::Combine(TStringList zLists) {
@@ -24,7 +25,7 @@ TStringList TCmmPro::ExchangeList(const std::string& aProNameList) {
   TStringList lists;
   for (const std::string& name : TFun::StrToList(aProNameList, ',')) {
     for (const ISuperObject& row : rows) {
-      if (TJons::S(row, "ct_Name") != Trim(name)) continue;
+      if (TJons::S(row, col::ct_Name) != Trim(name)) continue;
       const std::string list = TJons::S(row, "List");
       if (!Trim(list).empty()) lists.push_back(list);
       break;

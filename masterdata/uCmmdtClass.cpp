@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/uColsCmmdt.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "core/uUserContext.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr const char* cCostNames[] = {"系统默认", "移动加权平均", "先进先出"};
 constexpr const char* cFineNames[] = {"否", "保质期/批号", "含序列号"};
 // a variant takes these from the editor grid; the rest from its main row
-constexpr const char* cPriceKeys[] = {"c_Price", "c_PrcLOW", "c_PrcWTO", "c_PrcVIP", "c_PrcNET", "c_PrcCHAN"};
+constexpr const char* cPriceKeys[] = {col::c_Price,  col::c_PrcLOW, col::c_PrcWTO,
+                                      col::c_PrcVIP, col::c_PrcNET, col::c_PrcCHAN};
 
 std::string NameOf(const char* const* names, size_t count, int idx) {
   return idx >= 0 && static_cast<size_t>(idx) < count ? names[idx] : "";
@@ -79,11 +81,11 @@ std::string TCommdt::NewCode(const std::string& zInputCode) {
   if (prefix.empty()) {
     if (list.Length() == 0) return "C0001";
     // the list is in code order: its last row holds the greatest code
-    prefix = FirstChar(TJons::S(list.At(list.Length() - 1), "c_MCode"));
+    prefix = FirstChar(TJons::S(list.At(list.Length() - 1), col::c_MCode));
   }
   std::vector<std::string> codes;
   codes.reserve(list.Length());
-  for (const ISuperObject& row : list) codes.push_back(TJons::S(row, "c_MCode"));
+  for (const ISuperObject& row : list) codes.push_back(TJons::S(row, col::c_MCode));
   // a prefix no code starts with is offered as typed
   const std::string next = NextCode(codes, prefix);
   return next.empty() ? prefix : next;
@@ -91,10 +93,10 @@ std::string TCommdt::NewCode(const std::string& zInputCode) {
 
 void TCommdt::AddToCodeList(const ISuperObject& pRow) {
   if (!qCodeListRead || !qCodeList.IsArray()) return;  // a list read later holds the row anyway
-  const std::string code = TJons::S(pRow, "c_MCode");
+  const std::string code = TJons::S(pRow, col::c_MCode);
   size_t at = qCodeList.Length();
   for (size_t i = 0; i < qCodeList.Length(); ++i) {
-    const std::string other = TJons::S(qCodeList.At(i), "c_MCode");
+    const std::string other = TJons::S(qCodeList.At(i), col::c_MCode);
     if (other == code) return;
     if (other > code) {
       at = i;
@@ -102,11 +104,11 @@ void TCommdt::AddToCodeList(const ISuperObject& pRow) {
     }
   }
   ISuperObject row = ISuperObject::Object();
-  row.SetS("c_ID", TJons::S(pRow, "c_ID"));
-  row.SetS("c_PID", "");
-  row.SetS("c_MCode", code);
-  row.SetS("c_Name", TJons::S(pRow, "c_Name"));
-  row.SetS("c_BarCode", TJons::S(pRow, "c_BarCode"));
+  row.SetS(col::c_ID, TJons::S(pRow, col::c_ID));
+  row.SetS(col::c_PID, "");
+  row.SetS(col::c_MCode, code);
+  row.SetS(col::c_Name, TJons::S(pRow, col::c_Name));
+  row.SetS(col::c_BarCode, TJons::S(pRow, col::c_BarCode));
   qCodeList.Insert(at, row);
 }
 
@@ -118,7 +120,7 @@ namespace {
 // A row of the code list that belongs to this commodity (its main row or a
 // variant). A new commodity has no rows yet.
 bool IsOwnRow(const ISuperObject& row, const std::string& ownID) {
-  return !ownID.empty() && (TJons::S(row, "c_ID") == ownID || TJons::S(row, "c_PID") == ownID);
+  return !ownID.empty() && (TJons::S(row, col::c_ID) == ownID || TJons::S(row, col::c_PID) == ownID);
 }
 
 }  // namespace
@@ -129,7 +131,7 @@ bool TCommdt::CheckName(const std::string& Value) {
   if (!list.IsArray()) return true;
   const std::string own = ID();
   for (const ISuperObject& row : list)
-    if (TJons::S(row, "c_Name") == Value && !IsOwnRow(row, own)) return false;
+    if (TJons::S(row, col::c_Name) == Value && !IsOwnRow(row, own)) return false;
   return true;
 }
 
@@ -137,15 +139,15 @@ bool TCommdt::CheckData() {
   EnsureCode();
   const ISuperObject& list = CodeList();
   if (list.IsArray()) {
-    const std::string own = ID(), name = Name(), code = S("c_MCode");
+    const std::string own = ID(), name = Name(), code = S(col::c_MCode);
     const bool nameR = IsNameR();
     for (const ISuperObject& row : list) {
       if (IsOwnRow(row, own)) continue;
-      if (!nameR && !name.empty() && TJons::S(row, "c_Name") == name) {
+      if (!nameR && !name.empty() && TJons::S(row, col::c_Name) == name) {
         TJons::ShowTip(cMsgCmNameRpt);
         return false;
       }
-      if (!code.empty() && TJons::S(row, "c_MCode") == code) {
+      if (!code.empty() && TJons::S(row, col::c_MCode) == code) {
         TJons::ShowTip(cMsgCmCodeRpt);
         return false;
       }
@@ -159,7 +161,8 @@ bool TCommdt::CheckBarCodes() {
   ISuperObject codes = ISuperObject::Array();
   if (!BarCode().empty()) codes.AddS(BarCode());
   for (const ISuperObject& row : qPrExcList)
-    if (TJons::IV(row, "State") == 1 && !TJons::S(row, "c_BarCode").empty()) codes.AddS(TJons::S(row, "c_BarCode"));
+    if (TJons::IV(row, "State") == 1 && !TJons::S(row, col::c_BarCode).empty())
+      codes.AddS(TJons::S(row, col::c_BarCode));
   if (codes.Length() == 0) return true;
   ISuperObject data = ISuperObject::Object();
   data.SetS("ID", ID());
@@ -175,31 +178,31 @@ bool TCommdt::CheckBarCodes() {
 
 std::string TCommdt::Code() {
   EnsureCode();
-  return S("c_Code");
+  return S(col::c_Code);
 }
 
 void TCommdt::SetCode(const std::string& v) {
   qCodePending = false;
-  qDataList.SetS("c_MCode", v);
-  qDataList.SetS("c_Code", v);
-  qDataList.SetI("c_CodeIdx", 0);
+  qDataList.SetS(col::c_MCode, v);
+  qDataList.SetS(col::c_Code, v);
+  qDataList.SetI(col::c_CodeIdx, 0);
 }
 
 void TCommdt::SetPro(const std::string& v) {
-  const bool changed = !qDataList.Has("c_PrName") || S("c_PrName") != v;
-  qDataList.SetS("c_PrName", v);
-  qDataList.SetS("c_PrValue", "");
+  const bool changed = !qDataList.Has(col::c_PrName) || S(col::c_PrName) != v;
+  qDataList.SetS(col::c_PrName, v);
+  qDataList.SetS(col::c_PrValue, "");
   if (changed) PrList();
 }
 
 void TCommdt::SetCostID(int v) {
-  qDataList.SetI("c_CostAccID", v);
-  qDataList.SetS("c_CostAccNM", NameOf(cCostNames, std::size(cCostNames), v));
+  qDataList.SetI(col::c_CostAccID, v);
+  qDataList.SetS(col::c_CostAccNM, NameOf(cCostNames, std::size(cCostNames), v));
 }
 
 void TCommdt::SetFineID(int v) {
-  qDataList.SetI("c_FineID", v);
-  qDataList.SetS("c_FineNM", NameOf(cFineNames, std::size(cFineNames), v));
+  qDataList.SetI(col::c_FineID, v);
+  qDataList.SetS(col::c_FineNM, NameOf(cFineNames, std::size(cFineNames), v));
 }
 
 void TCommdt::SetUnitID(const std::string& v) {
@@ -213,13 +216,13 @@ void TCommdt::SetUnitID(const std::string& v) {
 }
 
 void TCommdt::ApplyUnit() {
-  qDataList.SetS("c_Units", qUnit.UnitName());
-  qDataList.SetS("c_UnitBase", qUnit.BaseUnitCaption());
-  qDataList.SetS("c_UnitsID", qUnit.AID());
+  qDataList.SetS(col::c_Units, qUnit.UnitName());
+  qDataList.SetS(col::c_UnitBase, qUnit.BaseUnitCaption());
+  qDataList.SetS(col::c_UnitsID, qUnit.AID());
   // the chosen defaults stay while they are units of the group
   const TStringList units = qUnit.UnitName().empty() ? TStringList{} : qUnit.UnitList();
-  if (!Contains(units, S("c_UnitIn"))) qDataList.SetS("c_UnitIn", qUnit.MaxUnitCaption());
-  if (!Contains(units, S("c_UnitOut"))) qDataList.SetS("c_UnitOut", qUnit.BaseUnitCaption());
+  if (!Contains(units, S(col::c_UnitIn))) qDataList.SetS(col::c_UnitIn, qUnit.MaxUnitCaption());
+  if (!Contains(units, S(col::c_UnitOut))) qDataList.SetS(col::c_UnitOut, qUnit.BaseUnitCaption());
 }
 
 const ISuperObject& TCommdt::DataList() {
@@ -228,10 +231,10 @@ const ISuperObject& TCommdt::DataList() {
 }
 
 const TStringList& TCommdt::PrList() {
-  qPrList = ExchangeProList(S("c_PrName"));
+  qPrList = ExchangeProList(S(col::c_PrName));
   // variants keep their values when the dictionary no longer yields them
   for (const ISuperObject& row : qPrExcList) {
-    const std::string value = TJons::S(row, "c_PrValue");
+    const std::string value = TJons::S(row, col::c_PrValue);
     if (!value.empty() && !Contains(qPrList, value)) qPrList.push_back(value);
   }
   return qPrList;
@@ -251,18 +254,18 @@ bool TCommdt::LoadAnswer(const ISuperObject& pAnswer) {
   qDataList = data;
   const ISuperObject pro = pAnswer.A("Pro");
   qPrExcList = pro ? pro : ISuperObject::Array();
-  if (S("c_Nature").empty()) qDataList.SetS("c_Nature", "商品");
+  if (S(col::c_Nature).empty()) qDataList.SetS(col::c_Nature, "商品");
   if (pAnswer.Has("CodeList")) {
     const ISuperObject list = pAnswer.O("CodeList");
     qCodeList = list.IsArray() ? list : ISuperObject::Array();  // null: no codes in the book
     qCodeListRead = true;
   }
   qUnit = TUnit();
-  qUnit.SetRID(S("c_UnitsID"));
-  qUnit.SetUnitName(S("c_Units"));
+  qUnit.SetRID(S(col::c_UnitsID));
+  qUnit.SetUnitName(S(col::c_Units));
   ApplyUnit();
   qPrList.clear();
-  for (const std::string& value : TFun::StrToList(S("c_PrExcList"), ','))
+  for (const std::string& value : TFun::StrToList(S(col::c_PrExcList), ','))
     if (!value.empty()) qPrList.push_back(value);
   qCodePending = false;
   qState = dsUpdate;
@@ -289,7 +292,7 @@ bool TCommdt::Clone(const TCommdt* pCommdt) {
 }
 
 void TCommdt::ClearData() {
-  const std::string saved = S("c_MCode");
+  const std::string saved = S(col::c_MCode);
   qState = dsInset;
   NewRowCmmdt(qDataList);
   qPrExcList = ISuperObject::Array();
@@ -299,19 +302,19 @@ void TCommdt::ClearData() {
 
 void TCommdt::ClearID() {
   EnsureCode();
-  qDataList.SetS("c_ID", "");
-  qDataList.SetS("c_Name", Name() + "_1");
+  qDataList.SetS(col::c_ID, "");
+  qDataList.SetS(col::c_Name, Name() + "_1");
   for (const ISuperObject& row : qPrExcList) {
-    row.SetS("c_ID", "");
-    row.SetS("c_PID", "");
+    row.SetS(col::c_ID, "");
+    row.SetS(col::c_PID, "");
   }
-  SetCode(NewCode(S("c_MCode")));
+  SetCode(NewCode(S(col::c_MCode)));
   qState = dsInset;
 }
 
 void TCommdt::ClearPrList() {
   for (size_t i = qPrExcList.Length(); i-- > 0;) {
-    const std::string id = TJons::S(qPrExcList.At(i), "c_ID");
+    const std::string id = TJons::S(qPrExcList.At(i), col::c_ID);
     if (id.empty() || id == "0") qPrExcList.RemoveAt(i);
   }
 }
@@ -323,7 +326,7 @@ void TCommdt::AddPrList(const std::string& pID, const std::string& pState, const
   ISuperObject row;
   if (!pID.empty())
     for (const ISuperObject& r : qPrExcList)
-      if (TJons::S(r, "c_ID") == pID) {
+      if (TJons::S(r, col::c_ID) == pID) {
         row = r;
         break;
       }
@@ -333,11 +336,11 @@ void TCommdt::AddPrList(const std::string& pID, const std::string& pState, const
   }
   int64_t state = 0;
   if (!TryStrToInt64(pState, state)) state = 0;
-  row.SetS("c_ID", pID);
+  row.SetS(col::c_ID, pID);
   row.SetI("State", state);
-  row.SetS("c_PrName", S("c_PrName"));
-  row.SetS("c_PrValue", pPrName);
-  row.SetS("c_BarCode", pBarCode);
+  row.SetS(col::c_PrName, S(col::c_PrName));
+  row.SetS(col::c_PrValue, pPrName);
+  row.SetS(col::c_BarCode, pBarCode);
   const std::string* prices[] = {&pPrice, &pPrcLOW, &pPrcWTO, &pPrcVIP, &pPrcNET, &pPrcCHAN};
   for (size_t i = 0; i < std::size(cPriceKeys); ++i) row.SetD(cPriceKeys[i], StrToFloatDef(*prices[i], 0));
 }
@@ -354,11 +357,11 @@ bool TCommdt::Submit() {
   // New ids go to the request's copies only: the object keeps its rows as they
   // were, so a save retried after a failure sends each new variant once.
   ISuperObject main = qDataList.Clone();
-  if (TJons::S(main, "c_ID").empty()) main.SetS("c_ID", NewID());
+  if (TJons::S(main, col::c_ID).empty()) main.SetS(col::c_ID, NewID());
   main.SetI("State", 1);
-  main.SetI("c_IsMain", 1);
-  main.SetS("c_PID", "");
-  main.SetS("c_PrExcList", TFun::ListToStr(PrList(), ","));
+  main.SetI(col::c_IsMain, 1);
+  main.SetS(col::c_PID, "");
+  main.SetS(col::c_PrExcList, TFun::ListToStr(PrList(), ","));
   // a new commodity belongs to the signed-on company, book and branch
   if (TUserContext* ctx = UserMainCtx()) {
     auto fill = [&main](const char* key, int64_t value) {
@@ -369,18 +372,18 @@ bool TCommdt::Submit() {
     fill("AffltID", ctx->A_ID());
     fill("AccPer", ctx->B_PerNow());
   }
-  const std::string mainID = TJons::S(main, "c_ID");
+  const std::string mainID = TJons::S(main, col::c_ID);
   ISuperObject pro = ISuperObject::Array();
   for (size_t i = 0; i < qPrExcList.Length(); ++i) {
     const ISuperObject variant = qPrExcList.At(i);
     ISuperObject copy = main.Clone();
-    const std::string id = TJons::S(variant, "c_ID");
-    copy.SetS("c_ID", id.empty() || id == "0" ? NewID() : id);
-    copy.SetS("c_PID", mainID);
-    copy.SetI("c_IsMain", 0);
-    copy.SetI("c_CodeIdx", static_cast<int64_t>(i));
-    copy.SetS("c_PrValue", TJons::S(variant, "c_PrValue"));
-    copy.SetS("c_BarCode", TJons::S(variant, "c_BarCode"));
+    const std::string id = TJons::S(variant, col::c_ID);
+    copy.SetS(col::c_ID, id.empty() || id == "0" ? NewID() : id);
+    copy.SetS(col::c_PID, mainID);
+    copy.SetI(col::c_IsMain, 0);
+    copy.SetI(col::c_CodeIdx, static_cast<int64_t>(i));
+    copy.SetS(col::c_PrValue, TJons::S(variant, col::c_PrValue));
+    copy.SetS(col::c_BarCode, TJons::S(variant, col::c_BarCode));
     for (const char* key : cPriceKeys) copy.SetD(key, TJons::DV(variant, key));
     copy.SetI("State", TJons::IV(variant, "State"));
     // the copy's members over a copy of the variant row

@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
@@ -82,81 +83,81 @@ public:
                  const std::string& pPrcCHAN);
 
   // ---- members of the main row
-  std::string ID() const { return S("c_ID"); }
+  std::string ID() const { return S(col::c_ID); }
   // Reads that commodity (ReadData).
   void SetID(const std::string& v) { ReadData(v); }
   // c_Code; setting writes c_MCode and c_Code, and c_CodeIdx 0.
   std::string Code();
   void SetCode(const std::string& v);
-  std::string BarCode() const { return S("c_BarCode"); }
-  void SetBarCode(const std::string& v) { qDataList.SetS("c_BarCode", v); }
-  std::string Name() const { return S("c_Name"); }
-  void SetName(const std::string& v) { qDataList.SetS("c_Name", v); }
-  std::string Abbr() const { return S("c_Abbr"); }
-  void SetAbbr(const std::string& v) { qDataList.SetS("c_Abbr", v); }
-  std::string Spec() const { return S("c_Spec"); }
-  void SetSpec(const std::string& v) { qDataList.SetS("c_Spec", v); }
-  std::string TypeID() const { return S("c_TypeID"); }
-  void SetTypeID(const std::string& v) { qDataList.SetS("c_TypeID", v); }
-  std::string TagList() const { return S("c_Tag"); }
-  void SetTagList(const std::string& v) { qDataList.SetS("c_Tag", v); }
-  std::string BrandID() const { return S("c_BrandID"); }
-  void SetBrandID(const std::string& v) { qDataList.SetS("c_BrandID", v); }
-  std::string DIMID() const { return S("c_DIMID"); }
-  void SetDIMID(const std::string& v) { qDataList.SetS("c_DIMID", v); }
+  std::string BarCode() const { return S(col::c_BarCode); }
+  void SetBarCode(const std::string& v) { qDataList.SetS(col::c_BarCode, v); }
+  std::string Name() const { return S(col::c_Name); }
+  void SetName(const std::string& v) { qDataList.SetS(col::c_Name, v); }
+  std::string Abbr() const { return S(col::c_Abbr); }
+  void SetAbbr(const std::string& v) { qDataList.SetS(col::c_Abbr, v); }
+  std::string Spec() const { return S(col::c_Spec); }
+  void SetSpec(const std::string& v) { qDataList.SetS(col::c_Spec, v); }
+  std::string TypeID() const { return S(col::c_TypeID); }
+  void SetTypeID(const std::string& v) { qDataList.SetS(col::c_TypeID, v); }
+  std::string TagList() const { return S(col::c_Tag); }
+  void SetTagList(const std::string& v) { qDataList.SetS(col::c_Tag, v); }
+  std::string BrandID() const { return S(col::c_BrandID); }
+  void SetBrandID(const std::string& v) { qDataList.SetS(col::c_BrandID, v); }
+  std::string DIMID() const { return S(col::c_DIMID); }
+  void SetDIMID(const std::string& v) { qDataList.SetS(col::c_DIMID, v); }
   // c_PrName; setting empties c_PrValue and, when the names changed, rebuilds PrList.
-  std::string Pro() const { return S("c_PrName"); }
+  std::string Pro() const { return S(col::c_PrName); }
   void SetPro(const std::string& v);
-  std::string Node() const { return S("c_Node"); }
-  void SetNode(const std::string& v) { qDataList.SetS("c_Node", v); }
-  std::string TypeNM() const { return S("c_TypeNM"); }
-  void SetTypeNM(const std::string& v) { qDataList.SetS("c_TypeNM", v); }
-  std::string BrandNM() const { return S("c_BrandNM"); }
-  void SetBrandNM(const std::string& v) { qDataList.SetS("c_BrandNM", v); }
-  std::string DIMNM() const { return S("c_DIMNM"); }
-  void SetDIMNM(const std::string& v) { qDataList.SetS("c_DIMNM", v); }
+  std::string Node() const { return S(col::c_Node); }
+  void SetNode(const std::string& v) { qDataList.SetS(col::c_Node, v); }
+  std::string TypeNM() const { return S(col::c_TypeNM); }
+  void SetTypeNM(const std::string& v) { qDataList.SetS(col::c_TypeNM, v); }
+  std::string BrandNM() const { return S(col::c_BrandNM); }
+  void SetBrandNM(const std::string& v) { qDataList.SetS(col::c_BrandNM, v); }
+  std::string DIMNM() const { return S(col::c_DIMNM); }
+  void SetDIMNM(const std::string& v) { qDataList.SetS(col::c_DIMNM, v); }
   // "商品" or "服务"
-  std::string Nature() const { return S("c_Nature"); }
-  void SetNature(const std::string& v) { qDataList.SetS("c_Nature", v); }
+  std::string Nature() const { return S(col::c_Nature); }
+  void SetNature(const std::string& v) { qDataList.SetS(col::c_Nature, v); }
   // costing method 0 系统默认, 1 移动加权平均, 2 先进先出; setting also writes c_CostAccNM
-  int CostID() const { return static_cast<int>(TJons::IV(qDataList, "c_CostAccID")); }
+  int CostID() const { return static_cast<int>(TJons::IV(qDataList, col::c_CostAccID)); }
   void SetCostID(int v);
-  std::string CostNM() const { return S("c_CostAccNM"); }
-  double TaxRate() const { return TJons::DV(qDataList, "c_TaxRate"); }
-  void SetTaxRate(double v) { qDataList.SetD("c_TaxRate", v); }
+  std::string CostNM() const { return S(col::c_CostAccNM); }
+  double TaxRate() const { return TJons::DV(qDataList, col::c_TaxRate); }
+  void SetTaxRate(double v) { qDataList.SetD(col::c_TaxRate, v); }
   // tracking 0 否, 1 保质期/批号, 2 含序列号; setting also writes c_FineNM
-  int FineID() const { return static_cast<int>(TJons::IV(qDataList, "c_FineID")); }
+  int FineID() const { return static_cast<int>(TJons::IV(qDataList, col::c_FineID)); }
   void SetFineID(int v);
-  std::string FineNM() const { return S("c_FineNM"); }
+  std::string FineNM() const { return S(col::c_FineNM); }
   // shelf-life code (TFun::ShelMonthTo) and warning days
-  int Shel() const { return static_cast<int>(TJons::IV(qDataList, "c_ShelDay")); }
-  void SetShel(int v) { qDataList.SetI("c_ShelDay", v); }
-  int ShelWDays() const { return static_cast<int>(TJons::IV(qDataList, "c_ShelWDays")); }
-  void SetShelWDays(int v) { qDataList.SetI("c_ShelWDays", v); }
+  int Shel() const { return static_cast<int>(TJons::IV(qDataList, col::c_ShelDay)); }
+  void SetShel(int v) { qDataList.SetI(col::c_ShelDay, v); }
+  int ShelWDays() const { return static_cast<int>(TJons::IV(qDataList, col::c_ShelWDays)); }
+  void SetShelWDays(int v) { qDataList.SetI(col::c_ShelWDays, v); }
   // c_UnitsID; setting loads the group: c_Units, c_UnitBase, c_UnitsID; the
   // default units stay when they are units of the group, else c_UnitIn
   // becomes its largest and c_UnitOut its base unit.
-  std::string UnitID() const { return S("c_UnitsID"); }
+  std::string UnitID() const { return S(col::c_UnitsID); }
   void SetUnitID(const std::string& v);
   // the group's units with their ratios (UnitRCaptions)
   std::string UnitNM() const { return qUnit.UnitRCaptions(); }
-  std::string UnitIn() const { return S("c_UnitIn"); }
-  void SetUnitIn(const std::string& v) { qDataList.SetS("c_UnitIn", v); }
-  std::string UnitOut() const { return S("c_UnitOut"); }
-  void SetUnitOut(const std::string& v) { qDataList.SetS("c_UnitOut", v); }
+  std::string UnitIn() const { return S(col::c_UnitIn); }
+  void SetUnitIn(const std::string& v) { qDataList.SetS(col::c_UnitIn, v); }
+  std::string UnitOut() const { return S(col::c_UnitOut); }
+  void SetUnitOut(const std::string& v) { qDataList.SetS(col::c_UnitOut, v); }
   // the six prices per base unit: levels 1 (retail), 3, 4, 5, 6 and 2 (minimum)
-  double Price() const { return TJons::DV(qDataList, "c_Price"); }
-  void SetPrice(double v) { qDataList.SetD("c_Price", v); }
-  double PriceWTO() const { return TJons::DV(qDataList, "c_PrcWTO"); }
-  void SetPriceWTO(double v) { qDataList.SetD("c_PrcWTO", v); }
-  double PriceVIP() const { return TJons::DV(qDataList, "c_PrcVIP"); }
-  void SetPriceVIP(double v) { qDataList.SetD("c_PrcVIP", v); }
-  double PriceNET() const { return TJons::DV(qDataList, "c_PrcNET"); }
-  void SetPriceNET(double v) { qDataList.SetD("c_PrcNET", v); }
-  double PriceCHAN() const { return TJons::DV(qDataList, "c_PrcCHAN"); }
-  void SetPriceCHAN(double v) { qDataList.SetD("c_PrcCHAN", v); }
-  double PriceLOW() const { return TJons::DV(qDataList, "c_PrcLOW"); }
-  void SetPriceLOW(double v) { qDataList.SetD("c_PrcLOW", v); }
+  double Price() const { return TJons::DV(qDataList, col::c_Price); }
+  void SetPrice(double v) { qDataList.SetD(col::c_Price, v); }
+  double PriceWTO() const { return TJons::DV(qDataList, col::c_PrcWTO); }
+  void SetPriceWTO(double v) { qDataList.SetD(col::c_PrcWTO, v); }
+  double PriceVIP() const { return TJons::DV(qDataList, col::c_PrcVIP); }
+  void SetPriceVIP(double v) { qDataList.SetD(col::c_PrcVIP, v); }
+  double PriceNET() const { return TJons::DV(qDataList, col::c_PrcNET); }
+  void SetPriceNET(double v) { qDataList.SetD(col::c_PrcNET, v); }
+  double PriceCHAN() const { return TJons::DV(qDataList, col::c_PrcCHAN); }
+  void SetPriceCHAN(double v) { qDataList.SetD(col::c_PrcCHAN, v); }
+  double PriceLOW() const { return TJons::DV(qDataList, col::c_PrcLOW); }
+  void SetPriceLOW(double v) { qDataList.SetD(col::c_PrcLOW, v); }
 
   // ---- the object
   // the variant rows

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -62,9 +64,9 @@ ISuperObject TCmmdtDBRead::ExTipData(const ISuperObject& pData, const ISuperObje
   if (!id.empty()) {
     ISuperObject row = CmmdtRow(id);
     if (!row) return {};
-    row.SetS("Value", GetUnitRCpt(TJons::S(row, "c_Units")));
-    row.SetS("OName", TJons::S(row, "c_Name"));
-    row.SetS("ID", TJons::S(row, "c_ID"));
+    row.SetS("Value", GetUnitRCpt(TJons::S(row, col::c_Units)));
+    row.SetS("OName", TJons::S(row, col::c_Name));
+    row.SetS("ID", TJons::S(row, col::c_ID));
     row.SetS("Name", GetCmmdtNM(row, true));
     return row;
   }
@@ -72,7 +74,7 @@ ISuperObject TCmmdtDBRead::ExTipData(const ISuperObject& pData, const ISuperObje
   std::string sql = ValidCmmdtSql(pData);
   const std::string text = TJons::S(pData, "Text");
   if (!text.empty())
-    sql += " AND " + TSqlMerge::Like({"c_Code", "c_Name", "c_Spec", "c_Abbr"}, FilteredSqlStr(text));
+    sql += " AND " + TSqlMerge::Like({col::c_Code, col::c_Name, col::c_Spec, col::c_Abbr}, FilteredSqlStr(text));
   const std::string type = TJons::S(pData, "Type");
   if (IsRowID(type)) sql += " AND c_TypeID = " + TSqlMerge::X(type);
   ISuperObject rows = SQLiteDB->ExecQry(sql);
@@ -100,15 +102,15 @@ ISuperObject TCmmdtDBRead::ExScanCode(const ISuperObject& pData, const ISuperObj
 bool TCmmdtDBRead::IsServerCm(const std::string& zCmID) {
   ISuperObject row;
   if (IsRowID(zCmID))
-    row = SQLiteDB->GetRowBy(diCmmdt, "c_ID = ?", {TSqlArg::Id(zCmID)}, "c_Nature", false);
-  return TJons::S(row, "c_Nature") == "服务";
+    row = SQLiteDB->GetRowBy(diCmmdt, "c_ID = ?", {TSqlArg::Id(zCmID)}, col::c_Nature, false);
+  return TJons::S(row, col::c_Nature) == "服务";
 }
 
 ISuperObject TCmmdtDBRead::ExCodeList(const ISuperObject&, const ISuperObject&) {
   std::string sql = TSqlMerge::Select(diCmmdt, "c_ID,c_PID,c_MCode,c_Name,c_BarCode") + " WHERE " +
                     TSqlMerge::FixWhere("", true);
-  TSqlMerge::Group(sql, "c_MCode");
-  TSqlMerge::Order(sql, "c_MCode", true);
+  TSqlMerge::Group(sql, col::c_MCode);
+  TSqlMerge::Order(sql, col::c_MCode, true);
   ISuperObject rows = SQLiteDB->ExecQry(sql);
   return rows.Length() > 0 ? rows : ISuperObject();
 }
@@ -155,18 +157,18 @@ ISuperObject TCmmdtDBRead::ExReadList(const ISuperObject& pData, const ISuperObj
   TSqlMerge::LJ(sql, diCmDIM, "DM", "CM.c_DIMID", "DM.ct_ID");
   TSqlMerge::LJ(sql, diCmmBrand, "BR", "CM.c_BrandID", "BR.ct_ID");
   sql += " WHERE " + TSqlMerge::FixWhere("CM", true);
-  const std::string name = TJons::S(pData, "c_Name");
+  const std::string name = TJons::S(pData, col::c_Name);
   if (!name.empty())
     sql += " AND " + TSqlMerge::Like({"CM.c_Code", "CM.c_Name", "CM.c_Abbr"}, FilteredSqlStr(name));
   for (const auto& [column, key] :
-       {std::pair{"CM.c_BrandID", "c_Brand"}, {"CM.c_DIMID", "c_DIM"}, {"CM.c_TypeID", "CmTypeID"}}) {
+       {std::pair{"CM.c_BrandID", col::c_Brand}, {"CM.c_DIMID", col::c_DIM}, {"CM.c_TypeID", "CmTypeID"}}) {
     const std::string id = TJons::S(pData, key);
     if (IsRowID(id)) sql += std::string(" AND ") + column + " = " + TSqlMerge::X(id);
   }
-  const std::string tag = TJons::S(pData, "c_Tag");
+  const std::string tag = TJons::S(pData, col::c_Tag);
   if (IsRowID(tag)) {
     const std::string tagName =
-        TJons::S(SQLiteDB->GetRow(diCmmTag, "ct_ID = " + TSqlMerge::X(tag), "ct_Name", "", false), "ct_Name");
+        TJons::S(SQLiteDB->GetRow(diCmmTag, "ct_ID = " + TSqlMerge::X(tag), col::ct_Name, "", false), col::ct_Name);
     sql += " AND " + TSqlMerge::Like("CM.c_Tag", FilteredSqlStr(tagName));
   }
   if (TJons::IV(pData, "SelID") < 2) sql += " AND CM.c_IsMain = 1";
@@ -184,14 +186,14 @@ ISuperObject TCmmdtDBRead::ExReadRow(const ISuperObject& pData, const ISuperObje
   ISuperObject row;
   if (IsRowID(id)) {
     std::string fields = TSqlMerge::FA(diCmmdt, "CM");
-    TSqlMerge::F(fields, "BR.ct_Name", "c_BrandNM");
-    TSqlMerge::F(fields, "DM.ct_Name", "c_DIMNM");
+    TSqlMerge::F(fields, "BR.ct_Name", col::c_BrandNM);
+    TSqlMerge::F(fields, "DM.ct_Name", col::c_DIMNM);
     std::string sql = TSqlMerge::SelectC(diCmmdt, fields, "CM");
     TSqlMerge::LJ(sql, diCmDIM, "DM", "CM.c_DIMID", "DM.ct_ID");
     TSqlMerge::LJ(sql, diCmmBrand, "BR", "CM.c_BrandID", "BR.ct_ID");
     sql += " WHERE CM.c_ID = " + TSqlMerge::X(id) + " AND CM.c_IsMain = 1";
     row = SQLiteDB->GetRow(sql);
-    if (row) row.SetS("c_TypeNM", GetTypePath(TJons::S(row, "c_TypeID"), ReadTypeRows(diCmType)));
+    if (row) row.SetS(col::c_TypeNM, GetTypePath(TJons::S(row, col::c_TypeID), ReadTypeRows(diCmType)));
   }
   answer.SetO("Data", row ? row : ISuperObject::Null());
   ISuperObject pro = ISuperObject::Array();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
 #include "core/uDataPostEx.h"
 #include "core/uPYIndexUnit.h"
 #include "masterdata/uCmmdtClass.h"
@@ -167,7 +168,7 @@ bool TFCmmdtEditPg_1::UnitIsMultiple() const {
   const ISuperObject row = FUnit->DataRow();
   if (TJons::IsNull(row)) return false;
   TUnit u;
-  u.SetUnitName(TJons::S(row, "cu_Unt"));
+  u.SetUnitName(TJons::S(row, col::cu_Unt));
   return u.IsMultiple();
 }
 
@@ -251,9 +252,9 @@ void TFCmmdtEditPg_1::OpenUnitDialog() {
   u.SetUnitName(unit);
   ISuperObject row = ISuperObject::Object();
   const std::string id = UserMain ? UserMain->SysCode() : std::string();
-  row.SetS("cu_ID", id);
-  row.SetS("cu_Unt", u.UnitName());
-  row.SetI("cu_isUnt", u.IsMultiple() ? 1 : 0);
+  row.SetS(col::cu_ID, id);
+  row.SetS(col::cu_Unt, u.UnitName());
+  row.SetI(col::cu_isUnt, u.IsMultiple() ? 1 : 0);
   row.SetI("State", 1);
   ISuperObject rows = ISuperObject::Array();
   rows.Add(row);

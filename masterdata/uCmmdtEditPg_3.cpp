@@ -10,6 +10,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "masterdata/uCmmdtClass.h"
@@ -52,12 +53,12 @@ TFCmmdtEditPg_3::TFCmmdtEditPg_3(QWidget* AOwner) : TFrFrameParent(AOwner) {
   FGridStrc = new TGridStrc(ASG_Pro, nullptr);
   TGridStrc& s = *FGridStrc;
   s.AddCol("", "序", 35, taCenter, {}, false);
-  s.AddCol("c_PrValue", "属性", 130, taLeftJustify, {}, false);
-  s.AddCol("c_BarCode", "条形码", 130, taLeftJustify, {}, true);
+  s.AddCol(col::c_PrValue, "属性", 130, taLeftJustify, {}, false);
+  s.AddCol(col::c_BarCode, "条形码", 130, taLeftJustify, {}, true);
   for (const char* cpt : {"销售单价", "最低限价", "批发价", "VIP价", "网商价", "渠道价"})
     s.AddCol("", cpt, 78, taRightJustify, {}, true);
   s.AddCol("", "--", 40, taCenter, {}, false);
-  s.AddCol("c_ID", "", 0, taLeftJustify, {tctID}, false);
+  s.AddCol(col::c_ID, "", 0, taLeftJustify, {tctID}, false);
   s.AddCol("State", "", 0, taCenter, {tctState}, false);
   s.FillGridHeader();
   s.SetIsLockColor(true);
@@ -152,10 +153,10 @@ void TFCmmdtEditPg_3::FillData() {
   if (variants.IsArray() && variants.Length() > 0) {
     int r = g.FirstDataRow();
     for (const ISuperObject& v : variants) {
-      const std::vector<double> prices = {TJons::DV(v, "c_Price"),  TJons::DV(v, "c_PrcLOW"),
-                                          TJons::DV(v, "c_PrcWTO"), TJons::DV(v, "c_PrcVIP"),
-                                          TJons::DV(v, "c_PrcNET"), TJons::DV(v, "c_PrcCHAN")};
-      SetRow(r++, TJons::S(v, "c_PrValue"), TJons::S(v, "c_BarCode"), prices, TJons::S(v, "c_ID"),
+      const std::vector<double> prices = {TJons::DV(v, col::c_Price),  TJons::DV(v, col::c_PrcLOW),
+                                          TJons::DV(v, col::c_PrcWTO), TJons::DV(v, col::c_PrcVIP),
+                                          TJons::DV(v, col::c_PrcNET), TJons::DV(v, col::c_PrcCHAN)};
+      SetRow(r++, TJons::S(v, col::c_PrValue), TJons::S(v, col::c_BarCode), prices, TJons::S(v, col::c_ID),
              std::to_string(TJons::IV(v, "State")));
     }
   } else {

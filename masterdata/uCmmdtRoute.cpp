@@ -1,5 +1,6 @@
 #include "masterdata/uCmmdtRoute.h"
 
+#include "core/uColsCmmdt.h"
 #include "core/uTypeUnits.h"
 #include "masterdata/uCustP.h"
 
@@ -8,7 +9,7 @@ TCmmdtRoute::TCmmdtRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
   SetSaveDBClass("CmmdtDBSave");
   SetReadDBClass("CmmdtDBRead");
   SetReadDBFun("ExReadList");
-  SetIDKey("c_ID");
+  SetIDKey(col::c_ID);
   SetNodeKey("Node");
 }
 
@@ -25,7 +26,7 @@ ISuperObject TCmmdtRoute::OpenEdit(const ISuperObject& zRow, bool isNew, int, bo
     FID.clear();
   } else {
     // a variant row is edited through its main commodity
-    FID = TJons::IV(zRow, "c_IsMain") != 0 ? TJons::S(zRow, "c_ID") : TJons::S(zRow, "c_PID");
+    FID = TJons::IV(zRow, col::c_IsMain) != 0 ? TJons::S(zRow, col::c_ID) : TJons::S(zRow, col::c_PID);
     if (FID.empty()) return nullptr;
   }
   if (!OpenMenu(cEditType, FID, isCopy && !isNew ? otCopy : otNode, nullptr)) return nullptr;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
@@ -287,7 +288,7 @@ void TFCmmdtUnitEdit::OkClick() {
     for (const ISuperObject& row : TJons::Arr(qUnitList)) {
       // a group deleted on the page and not saved yet is going away
       if (row.Has("State") && row.I("State") == 0) continue;
-      if (TUnit::NormalUnitName(TJons::S(row, "cu_Unt")) == normal) {
+      if (TUnit::NormalUnitName(TJons::S(row, col::cu_Unt)) == normal) {
         TDlg::ShowMsgW("【" + qCmmdtUnitObj.UnitRCaptions() + "】已存在，不能重复！");
         return;
       }

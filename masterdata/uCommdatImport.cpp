@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
@@ -16,7 +17,8 @@ TCommdatImport::TUnitAskFn& UnitAsk() {
   return fn;
 }
 
-const char* const cPriceKeys[] = {"c_Price", "c_PrcWTO", "c_PrcVIP", "c_PrcNET", "c_PrcCHAN", "c_PrcLOW"};
+const char* const cPriceKeys[] = {col::c_Price,  col::c_PrcWTO,  col::c_PrcVIP,
+                                  col::c_PrcNET, col::c_PrcCHAN, col::c_PrcLOW};
 // The members of one commodity record page 1 builds (made room for at once).
 constexpr size_t cRecordMembers = 40;
 
@@ -45,7 +47,7 @@ void TCommdatImport::Init(int zTypeID) {
   TImportBase::Init(zTypeID);
   FTypeName = "商品";
   FSheetCount = 4;
-  SetCodeKey("c_MCode");
+  SetCodeKey(col::c_MCode);
   SetReadDict("Type", PickToEntries(ReadListData(diCmType), 0));
   SetReadDict("DIM", PickToEntries(ReadListData(diCmDIM), 4));
   SetReadDict("Brand", PickToEntries(ReadListData(diCmmBrand), 5));
@@ -70,25 +72,26 @@ void TCommdatImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex)
   ReadRows(zBook, zSheetIndex, required, {cImportExampleCmmdt}, [&](int zRow) {
     ISuperObject row = ISuperObject::Object();
     TCellCursor cur{zBook, zSheetIndex, zRow};
-    ReadCell(cur, row, "c_MCode");
-    ReadCell(cur, row, "c_Name", true);
-    for (const char* key : {"c_Abbr", "c_BarCode", "c_BrandNM", "c_DIMNM", "c_Spec", "c_TypeNM", "c_Units"})
+    ReadCell(cur, row, col::c_MCode);
+    ReadCell(cur, row, col::c_Name, true);
+    for (const char* key :
+         {col::c_Abbr, col::c_BarCode, col::c_BrandNM, col::c_DIMNM, col::c_Spec, col::c_TypeNM, col::c_Units})
       ReadCell(cur, row, key);
     if (zSheetIndex == 2) {
-      ReadNumber(cur, row, "c_ShelDay");
-      ReadNumber(cur, row, "c_ShelWDays");
+      ReadNumber(cur, row, col::c_ShelDay);
+      ReadNumber(cur, row, col::c_ShelWDays);
     }
-    ReadCell(cur, row, "c_Tag");
+    ReadCell(cur, row, col::c_Tag);
     if (zSheetIndex == 3)
       for (int k = 1; k <= 3; ++k) {
         ReadCell(cur, row, "PrName_" + std::to_string(k));
         ReadCell(cur, row, "PrValue_" + std::to_string(k));
       }
     for (const char* key : cPriceKeys) ReadNumber(cur, row, key);
-    ReadCell(cur, row, "c_Node");
+    ReadCell(cur, row, col::c_Node);
     row.SetI("SheetIndex", zSheetIndex);
-    row.SetI("c_FineID", zSheetIndex == 1 ? 2 : zSheetIndex == 2 ? 1 : 0);
-    row.SetS("c_FineNM", zSheetIndex == 1 ? "含序列号" : zSheetIndex == 2 ? "保质期/批号" : "否");
+    row.SetI(col::c_FineID, zSheetIndex == 1 ? 2 : zSheetIndex == 2 ? 1 : 0);
+    row.SetS(col::c_FineNM, zSheetIndex == 1 ? "含序列号" : zSheetIndex == 2 ? "保质期/批号" : "否");
     return row;
   });
 }
@@ -122,22 +125,22 @@ void TCommdatImport::BuildRecords() {
   // serial numbers and several units do not go together (the editor refuses them)
   std::string snRows;
   for (const ISuperObject& row : FData)
-    if (row.I("SheetIndex") == 1 && (row.S("c_Units").find(',') != std::string::npos ||
-                                     row.S("c_Units").find("，") != std::string::npos))
+    if (row.I("SheetIndex") == 1 && (row.S(col::c_Units).find(',') != std::string::npos ||
+                                     row.S(col::c_Units).find("，") != std::string::npos))
       snRows += (snRows.empty() ? "" : "、") + std::to_string(row.I("RowNo"));
   if (!snRows.empty()) throw std::runtime_error("第" + snRows + "行" + cMsgImpSNMultUnit);
 
   FSaveData.Reserve(FData.Length());
   for (const ISuperObject& row : FData) {
     const int sheet = static_cast<int>(row.I("SheetIndex"));
-    const std::string name = row.S("c_Name");
+    const std::string name = row.S(col::c_Name);
     // the shelf life in the days form; a batch commodity needs one above 0
     int64_t shelDay = 0, shelWDays = 0;
     if (sheet == 2) {
-      const int days = static_cast<int>(Number(row.S("c_ShelDay")));
+      const int days = static_cast<int>(Number(row.S(col::c_ShelDay)));
       if (days <= 0) throw std::runtime_error("第" + std::to_string(row.I("RowNo")) + "行保质期天数必须大于0！");
       shelDay = TFun::ShelMonthTo(0, days);
-      shelWDays = static_cast<int64_t>(Number(row.S("c_ShelWDays")));
+      shelWDays = static_cast<int64_t>(Number(row.S(col::c_ShelWDays)));
     }
     // properties: one rule for names, combinations and entries
     const std::vector<TProPair> pairs = sheet == 3 ? ProPairs(row) : std::vector<TProPair>{};
@@ -147,58 +150,58 @@ void TCommdatImport::BuildRecords() {
       values.push_back(p.Values);
     }
     const TStringList combos = ExchangeProListV(values);
-    const TUnit* unit = UnitOf(row.S("c_Units"), name);
-    const std::string tag = row.S("c_Tag");
+    const TUnit* unit = UnitOf(row.S(col::c_Units), name);
+    const std::string tag = row.S(col::c_Tag);
     FindOrAddType("Tag", 6, tag);
 
     // the members of a new commodity (NewRowCmmdt), each set once: a page of
     // many rows spends its time making members
     ISuperObject rec = ISuperObject::Object();
     rec.Reserve(cRecordMembers);
-    rec.SetS("c_ID", NewRecordID());
-    rec.SetS("c_PID", "");
-    rec.SetI("c_IsMain", 1);
-    rec.SetS("c_Code", row.S("c_MCode"));
-    rec.SetS("c_MCode", row.S("c_MCode"));
-    rec.SetI("c_CodeIdx", 0);
-    rec.SetS("c_Name", name);
-    rec.SetS("c_BarCode", row.S("c_BarCode"));
-    rec.SetS("c_Abbr", AbbrOf(row, "c_Abbr", name));
-    rec.SetS("c_Spec", row.S("c_Spec"));
-    rec.SetS("c_PrName", TFun::ListToStr(names, ","));
-    rec.SetS("c_PrValue", "");
-    rec.SetS("c_UnitsID", unit->RID());
-    rec.SetS("c_Units", unit->UnitName());
-    rec.SetS("c_UnitBase", unit->BaseUnitCaption());
-    rec.SetS("c_UnitIn", unit->MaxUnitCaption());
-    rec.SetS("c_UnitOut", unit->BaseUnitCaption());
-    rec.SetS("c_TypeID", FindOrAddType("Type", 0, row.S("c_TypeNM")));
-    rec.SetS("c_Tag", tag);
-    rec.SetS("c_BrandID", FindOrAddType("Brand", 5, row.S("c_BrandNM")));
-    rec.SetS("c_DIMID", FindOrAddType("DIM", 4, row.S("c_DIMNM")));
-    rec.SetS("c_Nature", "商品");
-    rec.SetI("c_FineID", row.I("c_FineID"));
-    rec.SetS("c_FineNM", row.S("c_FineNM"));
-    rec.SetS("c_UnitMTID", "");
-    rec.SetI("c_CostAccID", 0);
-    rec.SetS("c_CostAccNM", "系统默认");
-    rec.SetD("c_TaxRate", 0);
+    rec.SetS(col::c_ID, NewRecordID());
+    rec.SetS(col::c_PID, "");
+    rec.SetI(col::c_IsMain, 1);
+    rec.SetS(col::c_Code, row.S(col::c_MCode));
+    rec.SetS(col::c_MCode, row.S(col::c_MCode));
+    rec.SetI(col::c_CodeIdx, 0);
+    rec.SetS(col::c_Name, name);
+    rec.SetS(col::c_BarCode, row.S(col::c_BarCode));
+    rec.SetS(col::c_Abbr, AbbrOf(row, col::c_Abbr, name));
+    rec.SetS(col::c_Spec, row.S(col::c_Spec));
+    rec.SetS(col::c_PrName, TFun::ListToStr(names, ","));
+    rec.SetS(col::c_PrValue, "");
+    rec.SetS(col::c_UnitsID, unit->RID());
+    rec.SetS(col::c_Units, unit->UnitName());
+    rec.SetS(col::c_UnitBase, unit->BaseUnitCaption());
+    rec.SetS(col::c_UnitIn, unit->MaxUnitCaption());
+    rec.SetS(col::c_UnitOut, unit->BaseUnitCaption());
+    rec.SetS(col::c_TypeID, FindOrAddType("Type", 0, row.S(col::c_TypeNM)));
+    rec.SetS(col::c_Tag, tag);
+    rec.SetS(col::c_BrandID, FindOrAddType("Brand", 5, row.S(col::c_BrandNM)));
+    rec.SetS(col::c_DIMID, FindOrAddType("DIM", 4, row.S(col::c_DIMNM)));
+    rec.SetS(col::c_Nature, "商品");
+    rec.SetI(col::c_FineID, row.I(col::c_FineID));
+    rec.SetS(col::c_FineNM, row.S(col::c_FineNM));
+    rec.SetS(col::c_UnitMTID, "");
+    rec.SetI(col::c_CostAccID, 0);
+    rec.SetS(col::c_CostAccNM, "系统默认");
+    rec.SetD(col::c_TaxRate, 0);
     for (const char* key : cPriceKeys) rec.SetD(key, Number(row.S(key)));
-    rec.SetI("c_ShelDay", shelDay);
-    rec.SetI("c_ShelWDays", shelWDays);
-    rec.SetS("c_PrExcList", TFun::ListToStr(combos, ","));
-    rec.SetS("c_Node", row.S("c_Node"));
+    rec.SetI(col::c_ShelDay, shelDay);
+    rec.SetI(col::c_ShelWDays, shelWDays);
+    rec.SetS(col::c_PrExcList, TFun::ListToStr(combos, ","));
+    rec.SetS(col::c_Node, row.S(col::c_Node));
     rec.SetI("State", 1);
     FSaveData.Add(rec);
 
     if (sheet != 3) continue;
     for (size_t i = 0; i < combos.size(); ++i) {
       ISuperObject v = rec.Clone();
-      v.SetS("c_ID", NewRecordID());
-      v.SetS("c_PID", rec.S("c_ID"));
-      v.SetI("c_IsMain", 0);
-      v.SetI("c_CodeIdx", static_cast<int64_t>(i));
-      v.SetS("c_PrValue", combos[i]);
+      v.SetS(col::c_ID, NewRecordID());
+      v.SetS(col::c_PID, rec.S(col::c_ID));
+      v.SetI(col::c_IsMain, 0);
+      v.SetI(col::c_CodeIdx, static_cast<int64_t>(i));
+      v.SetS(col::c_PrValue, combos[i]);
       FSaveData.Add(v);
     }
     for (const TProPair& p : pairs) {

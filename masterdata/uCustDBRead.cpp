@@ -1,5 +1,7 @@
 #include "masterdata/uCustDBRead.h"
 
+#include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
@@ -16,8 +18,8 @@ const char* const kBadRows = "请选择有效数据行！";
 // and cn_Name becomes the display name.
 void SetTipNames(const ISuperObject& row) {
   const std::string display = GetCustNM(row);
-  row.SetS("OName", TJons::S(row, "cn_Name"));
-  row.SetS("cn_Name", display);
+  row.SetS("OName", TJons::S(row, col::cn_Name));
+  row.SetS(col::cn_Name, display);
 }
 
 // The partner kinds of a pick list by TDataItemType.
@@ -42,9 +44,9 @@ ISuperObject TCustDBRead::ExTipData(const ISuperObject& pData, const ISuperObjec
     if (IsRowID(id)) row = SQLiteDB->GetRow(diCust, "cn_ID = " + TSqlMerge::X(id), "*", "", false);
     if (!row) return ResultFalse("往来单位无效！");
     SetTipNames(row);
-    row.SetS("ID", TJons::S(row, "cn_ID"));
-    row.SetS("Name", TJons::S(row, "cn_Name"));
-    row.SetS("Value", TJons::S(row, "cn_Code"));
+    row.SetS("ID", TJons::S(row, col::cn_ID));
+    row.SetS("Name", TJons::S(row, col::cn_Name));
+    row.SetS("Value", TJons::S(row, col::cn_Code));
     return row;
   }
 
@@ -53,7 +55,7 @@ ISuperObject TCustDBRead::ExTipData(const ISuperObject& pData, const ISuperObjec
   const std::string kind = KindCondition(TJons::IV(pData, "TypeID"));
   if (!kind.empty()) sql += " AND " + kind;
   const std::string text = TJons::S(pData, "Text");
-  if (!text.empty()) sql += " AND " + CustLikeAny({"cn_Code", "cn_Name", "cn_Abbr"}, text);
+  if (!text.empty()) sql += " AND " + CustLikeAny({col::cn_Code, col::cn_Name, col::cn_Abbr}, text);
   const std::string type = TJons::S(pData, "Type");
   if (IsRowID(type)) sql += " AND cn_TypeID = " + TSqlMerge::X(type);
   if (TJons::BV(pData, "NoSys")) sql += " AND cn_System = 0";
@@ -94,10 +96,10 @@ std::string CustUserScope(const std::string& zAlias, bool IsExt) {
   const std::string p = zAlias.empty() ? "" : zAlias + ".";
   std::string owner;
   if (IsExt) {
-    UserMainDB->Role().UserWhere(owner, zAlias, "OR", "cne_UserID");
+    UserMainDB->Role().UserWhere(owner, zAlias, "OR", col::cne_UserID);
   } else {
     std::string ext;
-    UserMainDB->Role().UserWhere(ext, "", "AND", "cne_UserID");
+    UserMainDB->Role().UserWhere(ext, "", "AND", col::cne_UserID);
     if (!ext.empty())
       owner = " OR " + p + "cn_ID IN (SELECT cne_ID FROM " + TSqlMerge::T(diCustE) + " WHERE 1 = 1" + ext + ")";
   }
@@ -135,8 +137,8 @@ std::string ReqRowID(const ISuperObject& pData, const char* zKey) {
 }  // namespace
 
 ISuperObject TCustDBRead::GetCommTel(const ISuperObject& pData, const ISuperObject&) {
-  const std::string tel = FilteredSqlStr(GetDataS(pData, "cne_PhnNum"));
-  const std::string id = ReqRowID(pData, "cne_ID");
+  const std::string tel = FilteredSqlStr(GetDataS(pData, col::cne_PhnNum));
+  const std::string id = ReqRowID(pData, col::cne_ID);
   const bool isCust = TJons::BV(pData, "IsCust") || TJons::BV(pData.O("Data"), "IsCust");
   std::string where = "cne_PhnNum = " + TSqlMerge::Y(tel) + (isCust ? " AND cn_IsCust = 1" : " AND cn_IsSupp = 1");
   if (!id.empty()) where += " AND cne_ID <> " + TSqlMerge::X(id);
@@ -146,10 +148,10 @@ ISuperObject TCustDBRead::GetCommTel(const ISuperObject& pData, const ISuperObje
 
 ISuperObject TCustDBRead::ExCodeList(const ISuperObject& pData, const ISuperObject&) {
   const bool isCust = TJons::BV(pData, "IsCust");
-  std::string sql = TSqlMerge::Select(diCust, "cn_Code") + " WHERE " + TSqlMerge::FixWhere("", true) +
+  std::string sql = TSqlMerge::Select(diCust, col::cn_Code) + " WHERE " + TSqlMerge::FixWhere("", true) +
                     (isCust ? " AND cn_IsCust = 1" : " AND cn_IsSupp = 1") + " AND IFNULL(cn_Code, '') <> ''";
-  TSqlMerge::Group(sql, "cn_Code");
-  TSqlMerge::Order(sql, "cn_Code", true);
+  TSqlMerge::Group(sql, col::cn_Code);
+  TSqlMerge::Order(sql, col::cn_Code, true);
   ISuperObject rows = SQLiteDB->ExecQry(sql);
   return rows.IsArray() ? rows : ISuperObject::Array();
 }
@@ -159,11 +161,11 @@ ISuperObject TCustDBRead::GetCustFld(const ISuperObject& pData, const ISuperObje
 }
 
 ISuperObject TCustDBRead::GetCustRow(const ISuperObject& pData, const ISuperObject&) {
-  const std::string id = ReqRowID(pData, "cn_ID");
+  const std::string id = ReqRowID(pData, col::cn_ID);
   if (id.empty()) return {};
   std::string fields = TSqlMerge::FA(diCustA, "CN", true);
   TSqlMerge::F(fields, "US.cn_Name", "cne_UserNM");
-  TSqlMerge::F(fields, "CL.ct_Name", "cne_LevelNM");
+  TSqlMerge::F(fields, "CL.ct_Name", col::cne_LevelNM);
   const std::string sql = TSqlMerge::SelectC(diCustA, fields, "CN") +
                           TSqlMerge::LJ(diCust, "US", "CN.cne_UserID", "US.cn_ID") +
                           TSqlMerge::LJ(diCrmLvl, "CL", "CN.cne_LevelID", "CL.ct_ID") +
@@ -173,11 +175,11 @@ ISuperObject TCustDBRead::GetCustRow(const ISuperObject& pData, const ISuperObje
 
 ISuperObject TCustDBRead::GetCustRow(const std::string& zCustID) {
   ISuperObject req = ISuperObject::Object();
-  req.SetS("cn_ID", zCustID);
+  req.SetS(col::cn_ID, zCustID);
   ISuperObject answer = ISuperObject::Object();
   answer.SetO("Data", GetCustRow(req, {}));
   ISuperObject fldReq = ISuperObject::Object();
-  fldReq.SetI("crf_CC", 805);
+  fldReq.SetI(col::crf_CC, 805);
   answer.SetO("Fld", GetCustFld(fldReq, {}));
   return answer;
 }
@@ -185,7 +187,7 @@ ISuperObject TCustDBRead::GetCustRow(const std::string& zCustID) {
 ISuperObject TCustDBRead::GetList(const ISuperObject& pData, const ISuperObject&) {
   std::string fields = TSqlMerge::FA(diCustA, "CC", true);
   TSqlMerge::F(fields, "US.cn_Name", "cne_UserNM");
-  TSqlMerge::F(fields, "UT.ct_Name", "cn_TypeNM");
+  TSqlMerge::F(fields, "UT.ct_Name", col::cn_TypeNM);
   std::string sql = TSqlMerge::SelectC(diCustA, fields, "CC") +
                     TSqlMerge::LJ(diCust, "US", "CC.cne_UserID", "US.cn_ID") +
                     TSqlMerge::LJ(diCuSuType, "UT", "CC.cn_TypeID", "UT.ct_ID") + " WHERE " +

@@ -1,5 +1,6 @@
 #include "masterdata/uCustDBSave.h"
 
+#include "core/uColsContact.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -60,11 +61,11 @@ ISuperObject TCustDBSave::ExLogstSaveDef(const ISuperObject& pData, const ISuper
 namespace {
 
 // The partner members the editor never writes over a stored partner.
-const char* const kKeptMembers[] = {"cn_FcAR", "cn_FcAP", "cn_System", "cn_IsUser"};
+const char* const kKeptMembers[] = {col::cn_FcAR, col::cn_FcAP, col::cn_System, col::cn_IsUser};
 
 // The request's "cn_ID" as a row identifier ("" when it is none).
 std::string ReqID(const ISuperObject& pData) {
-  const std::string id = TBaseDB::GetDataS(pData, "cn_ID");
+  const std::string id = TBaseDB::GetDataS(pData, col::cn_ID);
   return IsRowID(id) ? id : std::string();
 }
 
@@ -79,7 +80,7 @@ int64_t ReqInt(const ISuperObject& pData, const char* zKey) {
 std::string BlockedName(const std::string& zID) {
   ISuperObject row = SQLiteDB->GetRow(diCust, "cn_ID = " + TSqlMerge::X(zID), "cn_Name,cn_FcAP,cn_FcAR");
   if (!row) return "";
-  if (TJons::DV(row, "cn_FcAP") > kEps || TJons::DV(row, "cn_FcAR") > kEps) return TJons::S(row, "cn_Name");
+  if (TJons::DV(row, col::cn_FcAP) > kEps || TJons::DV(row, col::cn_FcAR) > kEps) return TJons::S(row, col::cn_Name);
   return "";
 }
 
@@ -113,17 +114,17 @@ void WriteServerRows(const ISuperObject& zRows, TDcItem zItem) {
 
 void WriteCustRecord(ISuperObject& zRec) {
   RequireTransaction("WriteCustRecord");
-  const std::string id = TJons::S(zRec, "cn_ID");
+  const std::string id = TJons::S(zRec, col::cn_ID);
   if (!IsRowID(id)) throw std::runtime_error("partner without an id");
-  zRec.SetS("cne_ID", id);
-  const bool stored = static_cast<bool>(SQLiteDB->GetRow(diCust, "cn_ID = " + TSqlMerge::X(id), "cn_ID", "", false));
+  zRec.SetS(col::cne_ID, id);
+  const bool stored = static_cast<bool>(SQLiteDB->GetRow(diCust, "cn_ID = " + TSqlMerge::X(id), col::cn_ID, "", false));
   if (stored) {
     for (const char* key : kKeptMembers) zRec.Delete(key);
   } else {
     // balances come from open items, of which a new partner has none
-    zRec.SetD("cn_FcAR", 0);
-    zRec.SetD("cn_FcAP", 0);
-    zRec.SetI("cn_System", 0);
+    zRec.SetD(col::cn_FcAR, 0);
+    zRec.SetD(col::cn_FcAP, 0);
+    zRec.SetI(col::cn_System, 0);
   }
   if (SQLiteDB->Ignore(diCust, zRec) < 0 || SQLiteDB->Ignore(diCustE, zRec) < 0)
     throw std::runtime_error("partner row not written");
@@ -133,8 +134,8 @@ void WriteCustRecord(ISuperObject& zRec) {
 ISuperObject TCustDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
   if (!TJons::IsJson(pData, true)) return ResultFalse(kSaveFailed);
   ISuperObject rec = pData.Clone();
-  if (TJons::S(rec, "cn_ID").empty()) ChkRowID(rec, "cn_ID");
-  const std::string id = TJons::S(rec, "cn_ID");
+  if (TJons::S(rec, col::cn_ID).empty()) ChkRowID(rec, col::cn_ID);
+  const std::string id = TJons::S(rec, col::cn_ID);
   if (!IsRowID(id)) return ResultFalse(kSaveFailed);
   try {
     TTransaction tx;
@@ -144,7 +145,7 @@ ISuperObject TCustDBSave::ExSave(const ISuperObject& pData, const ISuperObject&)
     RaiseLogged(kSaveFailed, std::string("往来单位 ") + id + ": " + e.what(), "TCustDBSave.ExSave");
   }
   ISuperObject answer = ResultTrue("");
-  answer.SetS("cn_ID", id);
+  answer.SetS(col::cn_ID, id);
   return answer;
 }
 
@@ -183,8 +184,8 @@ ISuperObject TCustDBSave::ExBatState(const ISuperObject& pData, const ISuperObje
 namespace {
 // the mark lives on the partner row, the remark on its extension row, which
 // a partner may not have yet
-const TBaseDBRoute::THeaderMember cSign{diCust, "cn_ID", nullptr, "cn_Sign", false, false, kBadRows};
-const TBaseDBRoute::THeaderMember cNode{diCustE, "cn_ID", "cne_ID", "cne_Node", true, true, kBadRows};
+const TBaseDBRoute::THeaderMember cSign{diCust, col::cn_ID, nullptr, col::cn_Sign, false, false, kBadRows};
+const TBaseDBRoute::THeaderMember cNode{diCustE, col::cn_ID, col::cne_ID, col::cne_Node, true, true, kBadRows};
 }  // namespace
 
 TBaseDBRoute::TSignAndNode TCustDBSave::SignAndNode() const { return {&cSign, &cNode}; }
@@ -221,7 +222,7 @@ ISuperObject TCustDBSave::ExInitSave(const ISuperObject&, const ISuperObject& pD
       if (IsRowID(fcID)) hooks.SumToFc.Run(fcID);
       note(TJons::S(row, "fc_CustID"));
     }
-    for (const ISuperObject& row : TJons::Arr(pDataS.O("C"))) note(TJons::S(row, "cn_ID"));
+    for (const ISuperObject& row : TJons::Arr(pDataS.O("C"))) note(TJons::S(row, col::cn_ID));
     for (const std::string& id : partners) hooks.UpdateRP.Run(id);
   });
   return ResultTrue("");

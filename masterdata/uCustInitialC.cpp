@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -16,9 +17,9 @@ bool TCustInitialC::ToInitData(int zTypeID, const ISuperObject& zSourceData) {
   qDataRows = ISuperObject::Array();
   std::string ids;
   for (const ISuperObject& row : TJons::Arr(zSourceData)) {
-    const std::string id = TJons::S(row, "cn_ID");
+    const std::string id = TJons::S(row, col::cn_ID);
     // system partners (walk-in customer and supplier) carry no opening balance
-    if (!IsRowID(id) || TJons::IV(row, "cn_System") == 1) continue;
+    if (!IsRowID(id) || TJons::IV(row, col::cn_System) == 1) continue;
     ids += (ids.empty() ? "" : ",") + id;
   }
   if (ids.empty()) return false;
@@ -26,16 +27,16 @@ bool TCustInitialC::ToInitData(int zTypeID, const ISuperObject& zSourceData) {
   req.SetS("IDList", ids);
   ISuperObject answer = DataPostEx.Exe("CustDBSave", "ExInitPayList", req, true);
   if (!TJons::IsValid(answer) || !answer.IsArray()) return false;
-  const char* balance = qTypeID == 8002 ? "cn_FcAP" : "cn_FcAR";
+  const char* balance = qTypeID == 8002 ? col::cn_FcAP : col::cn_FcAR;
   for (const ISuperObject& p : answer) {
-    if (!p.IsObject() || TJons::IV(p, "cn_System") == 1) continue;
+    if (!p.IsObject() || TJons::IV(p, col::cn_System) == 1) continue;
     const double amount = TJons::DV(p, "fc_Amount"), rsd = TJons::DV(p, "fc_RsdAmount");
     ISuperObject row = ISuperObject::Object();
-    row.SetS("cn_ID", TJons::S(p, "cn_ID"));
-    row.SetS("Name", TJons::S(p, "cn_Name"));
-    row.SetS("Sex", TJons::S(p, "cn_Sex"));
-    row.SetS("CoName", TJons::S(p, "cn_CoName"));
-    row.SetS("Tel", TJons::S(p, "cne_PhnNum"));
+    row.SetS(col::cn_ID, TJons::S(p, col::cn_ID));
+    row.SetS("Name", TJons::S(p, col::cn_Name));
+    row.SetS("Sex", TJons::S(p, col::cn_Sex));
+    row.SetS("CoName", TJons::S(p, col::cn_CoName));
+    row.SetS("Tel", TJons::S(p, col::cne_PhnNum));
     row.SetD("PaySum", TFun::RoundFloatEx(TJons::DV(p, balance), 2));
     row.SetD("Init", TFun::RoundFloatEx(amount, 2));
     row.SetD("InitJ", TFun::RoundFloatEx(amount - rsd, 2));
@@ -74,8 +75,8 @@ ISuperObject TCustInitialC::SaveItems() const {
   for (const ISuperObject& row : qDataRows) {
     ISuperObject fc;
     NewRowFnC(fc, qTypeID == 8002 ? 905 : 906);
-    fc.SetS("fc_ID", TJons::S(row, "cn_ID"));
-    fc.SetS("fc_CustID", TJons::S(row, "cn_ID"));
+    fc.SetS("fc_ID", TJons::S(row, col::cn_ID));
+    fc.SetS("fc_CustID", TJons::S(row, col::cn_ID));
     fc.SetD("fc_Amount", TJons::DV(row, "Init"));
     fc.SetI("State", 1);
     items.Add(fc);

@@ -1,5 +1,7 @@
 #include "masterdata/uCustLayout.h"
 
+#include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uFunction.h"
 #include "masterdata/uPersonRow.h"
 
@@ -28,23 +30,23 @@ std::vector<TCustCtrl> CustFixedCtrls(bool zIsCust, const std::string& zTypeName
                     TDcItem zDataType = diNode, TCtrlLType zLType = tctlNode) {
     out.push_back(Ctrl(zName, zType, zCpt, zFld, zList, zRow, zCol, zColS, zCheck, zDataType, zLType));
   };
-  add("TypeID", ctrComBox, zTypeName + "类别", "cn_TypeID", "", 0, 0, 4, false, zIsCust ? diCustType : diSuppType);
-  add("Code", ctrEdit, zTypeName + "编号", "cn_Code", "", 0, 4, 2);
-  add("Name", ctrEdit, zTypeName + "姓名", "cn_Name", "", 1, 0, 2, true);
-  add("Abbr", ctrEdit, "姓名缩写", "cn_Abbr", "", 1, 2, 2, true);
-  add("Sex", ctrComBox, "性别", "cn_Sex", "男=男,女=女", 1, 4, 2);
-  add("CoName", ctrEdit, "公司名称", "cn_CoName", "", 2, 0, 4);
-  add("Tel", ctrEditTel, "联系电话", "cne_PhnNum", "", 2, 4, 2, true);
-  add("PhnNum", ctrEditTel, "其它电话", "cne_TlpNum", "", 3, 0, 2);
-  add("WeChat", ctrEdit, "微信号", "cne_WeChat", "", 3, 2, 2);
+  add("TypeID", ctrComBox, zTypeName + "类别", col::cn_TypeID, "", 0, 0, 4, false, zIsCust ? diCustType : diSuppType);
+  add("Code", ctrEdit, zTypeName + "编号", col::cn_Code, "", 0, 4, 2);
+  add("Name", ctrEdit, zTypeName + "姓名", col::cn_Name, "", 1, 0, 2, true);
+  add("Abbr", ctrEdit, "姓名缩写", col::cn_Abbr, "", 1, 2, 2, true);
+  add("Sex", ctrComBox, "性别", col::cn_Sex, "男=男,女=女", 1, 4, 2);
+  add("CoName", ctrEdit, "公司名称", col::cn_CoName, "", 2, 0, 4);
+  add("Tel", ctrEditTel, "联系电话", col::cne_PhnNum, "", 2, 4, 2, true);
+  add("PhnNum", ctrEditTel, "其它电话", col::cne_TlpNum, "", 3, 0, 2);
+  add("WeChat", ctrEdit, "微信号", col::cne_WeChat, "", 3, 2, 2);
   if (zIsCust) {
-    add("Source", ctrComBox, "客户来源", "cne_Source", "", 3, 4, 2, false, diCrmSource);
-    add("PriceTp", ctrComBox, "价格类型", "cn_PriceTp", zPriTpList, 4, 0, 2, true);
+    add("Source", ctrComBox, "客户来源", col::cne_Source, "", 3, 4, 2, false, diCrmSource);
+    add("PriceTp", ctrComBox, "价格类型", col::cn_PriceTp, zPriTpList, 4, 0, 2, true);
   }
-  add("Prv", ctrComBox, "省份", "cne_Prv", TFun::StrListToIdName(zPrvList), 4, prvCol, 2);
-  add("City", ctrComBox, "城市", "cne_City", "", 4, prvCol + 2, 2);
-  add("Add", ctrEdit, "地址", "cne_Adr", "", 5, 0, 4);
-  add("UserID", ctrComBox, "归属人", "cne_UserID", "", 5, 4, 2, false, diGuy);
+  add("Prv", ctrComBox, "省份", col::cne_Prv, TFun::StrListToIdName(zPrvList), 4, prvCol, 2);
+  add("City", ctrComBox, "城市", col::cne_City, "", 4, prvCol + 2, 2);
+  add("Add", ctrEdit, "地址", col::cne_Adr, "", 5, 0, 4);
+  add("UserID", ctrComBox, "归属人", col::cne_UserID, "", 5, 4, 2, false, diGuy);
   add("Line_1", ctrLine, "", "", "", 6, 0, 6, false, diNode, tctlNotCaption);
   return out;
 }
@@ -64,10 +66,10 @@ std::vector<TCustCtrl> CustFldCtrls(const ISuperObject& zFldData, int zFirstRow,
   int row = zFirstRow;
   int col = 0;
   for (const ISuperObject& fld : zFldData) {
-    const std::string member = fld.S("crf_Fld");
+    const std::string member = fld.S(col::crf_Fld);
     if (!IsFldMember(member, zPrefix)) continue;
-    const auto type = static_cast<TCtrlType>(fld.I("crf_Type"));
-    out.push_back(Ctrl(member, type, fld.S("crf_Cpt"), member, TFun::StrListToIdName(fld.S("crf_List")), row, col,
+    const auto type = static_cast<TCtrlType>(fld.I(col::crf_Type));
+    out.push_back(Ctrl(member, type, fld.S(col::crf_Cpt), member, TFun::StrListToIdName(fld.S(col::crf_List)), row, col,
                        kFldSpan, false, diNode, tctlNode));
     col += kFldSpan;
     if (col >= kCols) {
@@ -86,12 +88,12 @@ bool IsListID(const std::string& zID, const std::string& zList) {
 }
 
 TCustInputErr CheckCustInput(const ISuperObject& zRec, bool zIsCust, const std::string& zPriTpList) {
-  switch (FirstBadPersonInput(zRec, {{"cn_Name", TPersonInput::Text}, {"cne_PhnNum", TPersonInput::Phone}})) {
+  switch (FirstBadPersonInput(zRec, {{col::cn_Name, TPersonInput::Text}, {col::cne_PhnNum, TPersonInput::Phone}})) {
     case 0: return TCustInputErr::Name;
     case 1: return TCustInputErr::Tel;
     default: break;
   }
-  if (zIsCust && !IsListID(zRec.S("cn_PriceTp"), zPriTpList)) return TCustInputErr::PriceTp;
+  if (zIsCust && !IsListID(zRec.S(col::cn_PriceTp), zPriTpList)) return TCustInputErr::PriceTp;
   return TCustInputErr::None;
 }
 

@@ -5,6 +5,10 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsContact.h"
+#include "core/uColsStock.h"
+#include "core/uColsType.h"
 #include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
@@ -15,14 +19,14 @@
 // names
 
 std::string GetCmmdtNM(const ISuperObject& pRow, bool zIsSpec) {
-  std::string name = TJons::S(pRow, "c_Name");
-  const std::string prValue = TJons::S(pRow, "c_PrValue");
+  std::string name = TJons::S(pRow, col::c_Name);
+  const std::string prValue = TJons::S(pRow, col::c_PrValue);
   if (!prValue.empty())
     name += "「" + prValue + "」";
-  else if (!TJons::S(pRow, "c_PrName").empty())
+  else if (!TJons::S(pRow, col::c_PrName).empty())
     name += "『混搭』";
   if (zIsSpec) {
-    const std::string spec = TJons::S(pRow, "c_Spec");
+    const std::string spec = TJons::S(pRow, col::c_Spec);
     if (!spec.empty()) name += "-" + spec;
   }
   return name;
@@ -30,24 +34,24 @@ std::string GetCmmdtNM(const ISuperObject& pRow, bool zIsSpec) {
 
 std::string GetCustNM(const ISuperObject& pRow) {
   if (!pRow.IsObject()) return "";
-  std::string name = TJons::S(pRow, "cn_Name");
-  const std::string coName = TJons::S(pRow, "cn_CoName");
+  std::string name = TJons::S(pRow, col::cn_Name);
+  const std::string coName = TJons::S(pRow, col::cn_CoName);
   if (!coName.empty()) name += "-" + coName;
   return name;
 }
 
 std::string GetTypePath(const std::string& zTypeID, const ISuperObject& pTypeRows) {
   if (zTypeID.empty() || !TJons::IsArr(pTypeRows)) return "";
-  ISuperObject row = TJons::GetJArrRow("ct_ID", zTypeID, pTypeRows);
+  ISuperObject row = TJons::GetJArrRow(col::ct_ID, zTypeID, pTypeRows);
   if (!row) return "";
-  std::string path = TJons::S(row, "ct_Name");
+  std::string path = TJons::S(row, col::ct_Name);
   // A parent chain that runs in a circle ends where it repeats.
   std::set<std::string> seen{zTypeID};
-  for (std::string parent = TJons::S(row, "ct_PID"); !parent.empty() && seen.insert(parent).second;
-       parent = TJons::S(row, "ct_PID")) {
-    row = TJons::GetJArrRow("ct_ID", parent, pTypeRows);
+  for (std::string parent = TJons::S(row, col::ct_PID); !parent.empty() && seen.insert(parent).second;
+       parent = TJons::S(row, col::ct_PID)) {
+    row = TJons::GetJArrRow(col::ct_ID, parent, pTypeRows);
     if (!row) break;
-    path = TJons::S(row, "ct_Name") + ">" + path;
+    path = TJons::S(row, col::ct_Name) + ">" + path;
   }
   return path;
 }
@@ -63,18 +67,18 @@ void SetCmmdtListCols(const ISuperObject& pRows, const ISuperObject& pTypeRows) 
   std::unordered_map<std::string, std::string> paths;
   if (pTypeRows.IsArray())
     for (const ISuperObject& type : pTypeRows) {
-      const std::string id = TJons::S(type, "ct_ID");
+      const std::string id = TJons::S(type, col::ct_ID);
       if (!id.empty()) paths.emplace(id, GetTypePath(id, pTypeRows));
     }
   std::unordered_map<std::string, std::string> units;
   for (const ISuperObject& row : pRows) {
-    const std::string unitText = TJons::S(row, "c_Units");
+    const std::string unitText = TJons::S(row, col::c_Units);
     auto unit = units.find(unitText);
     if (unit == units.end()) unit = units.emplace(unitText, GetUnitRCpt(unitText)).first;
-    row.SetS("c_Units", unit->second);
-    const auto path = paths.find(TJons::S(row, "c_TypeID"));
+    row.SetS(col::c_Units, unit->second);
+    const auto path = paths.find(TJons::S(row, col::c_TypeID));
     row.SetS("c_Type", path == paths.end() ? std::string() : path->second);
-    row.SetS("c_Name", GetCmmdtNM(row, true));
+    row.SetS(col::c_Name, GetCmmdtNM(row, true));
   }
 }
 
@@ -181,21 +185,21 @@ bool ShowSelectCust(ISuperObject& pRow, const std::string& zID, const std::strin
 // document lines
 
 bool CheckSrERow(const ISuperObject& pRow, bool zIsIMEI, bool zIsDepot, bool zIsState) {
-  if (TJons::S(pRow, "sre_CmID").empty()) return false;
-  if (TFun::EqualFloat(TJons::DV(pRow, "sre_Num"), 0) <= 0) return false;
+  if (TJons::S(pRow, col::sre_CmID).empty()) return false;
+  if (TFun::EqualFloat(TJons::DV(pRow, col::sre_Num), 0) <= 0) return false;
   if (zIsState && TJons::IV(pRow, "State") != 1) return false;
-  if (zIsIMEI && TJons::IV(pRow, "sre_IsIMEI") > 0 && TJons::S(pRow, "sre_IMEI").empty()) return false;
-  if (zIsDepot && TJons::S(pRow, "sre_DepotID").empty()) return false;
+  if (zIsIMEI && TJons::IV(pRow, col::sre_IsIMEI) > 0 && TJons::S(pRow, col::sre_IMEI).empty()) return false;
+  if (zIsDepot && TJons::S(pRow, col::sre_DepotID).empty()) return false;
   return true;
 }
 
 double GetInvPrice(const ISuperObject& pInvData, const std::string& zDepotID) {
   if (!TJons::IsArr(pInvData)) return 0;
-  if (!zDepotID.empty()) return TJons::DV(TJons::GetJArrRow("i_DepotID", zDepotID, pInvData), "i_Price");
+  if (!zDepotID.empty()) return TJons::DV(TJons::GetJArrRow(col::i_DepotID, zDepotID, pInvData), col::i_Price);
   double num = 0, amount = 0;
   for (const ISuperObject& row : pInvData) {
-    num += TJons::DV(row, "i_Num");
-    amount += TJons::DV(row, "i_Amount");
+    num += TJons::DV(row, col::i_Num);
+    amount += TJons::DV(row, col::i_Amount);
   }
   // A quantity that only differs from 0 by rounding has no price.
   if (TFun::EqualFloat(num, 0) == 0) return 0;
@@ -206,15 +210,15 @@ std::string GetInvNum(const ISuperObject& pInvData, const std::string& zDepotID)
   if (!TJons::IsArr(pInvData)) return "0";
   double num = 0;
   for (const ISuperObject& row : pInvData)
-    if (zDepotID.empty() || TJons::S(row, "i_DepotID") == zDepotID)
-      num += TJons::DV(row, "i_Num") - TJons::DV(row, "i_Missing");
+    if (zDepotID.empty() || TJons::S(row, col::i_DepotID) == zDepotID)
+      num += TJons::DV(row, col::i_Num) - TJons::DV(row, col::i_Missing);
   if (TFun::EqualFloat(num, 0) == 0) num = 0;
   return TFun::FloatToStrB(num, 6);
 }
 
 std::string GetInvPos(const ISuperObject& pInvData, const std::string& zDepotID) {
   if (zDepotID.empty() || !TJons::IsArr(pInvData)) return "";
-  return TJons::S(TJons::GetJArrRow("i_DepotID", zDepotID, pInvData), "i_DepotPost");
+  return TJons::S(TJons::GetJArrRow(col::i_DepotID, zDepotID, pInvData), col::i_DepotPost);
 }
 
 // ---------------------------------------------------------------------------
@@ -231,12 +235,12 @@ ISuperObject LastPriceRow(const ISuperObject& pPrices, const char* zKey) {
 
 double LevelPrice(const ISuperObject& pRow, int zPriTp) {
   switch (zPriTp) {
-    case 2: return TJons::DV(pRow, "c_PrcLOW");
-    case 3: return TJons::DV(pRow, "c_PrcWTO");
-    case 4: return TJons::DV(pRow, "c_PrcVIP");
-    case 5: return TJons::DV(pRow, "c_PrcNET");
-    case 6: return TJons::DV(pRow, "c_PrcCHAN");
-    default: return TJons::DV(pRow, "c_Price");  // 1, and levels without a price column
+    case 2: return TJons::DV(pRow, col::c_PrcLOW);
+    case 3: return TJons::DV(pRow, col::c_PrcWTO);
+    case 4: return TJons::DV(pRow, col::c_PrcVIP);
+    case 5: return TJons::DV(pRow, col::c_PrcNET);
+    case 6: return TJons::DV(pRow, col::c_PrcCHAN);
+    default: return TJons::DV(pRow, col::c_Price);  // 1, and levels without a price column
   }
 }
 
@@ -261,7 +265,8 @@ ISuperObject NewCmmdtTip() {
   for (const char* key : {"CmID", "CmNM", "Spec", "Unit", "UnitB", "Units", "UnitList", "IMEI", "ShelSDate",
                           "ShelEDate", "InvNum", "InvPos", "Code", "BarCode"})
     tip.SetS(key, "");
-  for (const char* key : {"Price", "PriceB", "Num", "IsIMEI", "ShelDays", "CostAccID", "c_TaxRate"}) tip.SetI(key, 0);
+  for (const char* key : {"Price", "PriceB", "Num", "IsIMEI", "ShelDays", "CostAccID", col::c_TaxRate})
+    tip.SetI(key, 0);
   tip.SetO("PriceData", ISuperObject::Array());
   tip.SetO("InvData", ISuperObject::Array());
   return tip;
@@ -269,36 +274,36 @@ ISuperObject NewCmmdtTip() {
 
 ISuperObject TipRowToCmmdtTip(const ISuperObject& pRow, const std::string& zCustID, int zPriTp, bool zIsSell,
                               const std::string& zDepotID) {
-  const std::string base = TJons::S(pRow, "c_UnitBase");
+  const std::string base = TJons::S(pRow, col::c_UnitBase);
   TUnit unit;
   // A commodity without a unit string is counted in its base unit alone.
-  unit.SetUnitName(TJons::S(pRow, "c_Units").empty() ? base : TJons::S(pRow, "c_Units"));
-  std::string lineUnit = TJons::S(pRow, zIsSell ? "c_UnitOut" : "c_UnitIn");
+  unit.SetUnitName(TJons::S(pRow, col::c_Units).empty() ? base : TJons::S(pRow, col::c_Units));
+  std::string lineUnit = TJons::S(pRow, zIsSell ? col::c_UnitOut : col::c_UnitIn);
   // A default unit the group cannot convert would price the line at 0.
   if (lineUnit.empty() || unit.UnitRatio(lineUnit) <= 0) lineUnit = base;
   const double basePrice = GetTipPrice(pRow, zCustID, zPriTp, zIsSell);
   const ISuperObject inv = TJons::Arr(pRow.O("Inv"));
 
   ISuperObject tip = ISuperObject::Object();
-  tip.SetS("CmID", TJons::S(pRow, "c_ID"));
+  tip.SetS("CmID", TJons::S(pRow, col::c_ID));
   tip.SetS("CmNM", GetCmmdtNM(pRow, true));
-  tip.SetS("Code", TJons::S(pRow, "c_MCode"));
-  tip.SetS("BarCode", TJons::S(pRow, "c_BarCode"));
-  tip.SetS("Spec", TJons::S(pRow, "c_Spec"));
+  tip.SetS("Code", TJons::S(pRow, col::c_MCode));
+  tip.SetS("BarCode", TJons::S(pRow, col::c_BarCode));
+  tip.SetS("Spec", TJons::S(pRow, col::c_Spec));
   tip.SetS("Unit", lineUnit);
   tip.SetS("UnitB", base);
-  tip.SetS("Units", TJons::S(pRow, "c_Units"));
+  tip.SetS("Units", TJons::S(pRow, col::c_Units));
   tip.SetD("Price", unit.CnvBaseMoneyTo(lineUnit, basePrice));
   tip.SetD("PriceB", basePrice);
   tip.SetI("Num", 1);
   tip.SetS("UnitList", unit.UnitCaptions());
-  tip.SetI("IsIMEI", TJons::IV(pRow, "c_FineID"));
+  tip.SetI("IsIMEI", TJons::IV(pRow, col::c_FineID));
   tip.SetS("IMEI", "");
   tip.SetS("ShelSDate", "");
   tip.SetS("ShelEDate", "");
-  tip.SetI("ShelDays", TJons::IV(pRow, "c_ShelDay"));
-  tip.SetD("c_TaxRate", TJons::DV(pRow, "c_TaxRate"));
-  tip.SetI("CostAccID", CostAccID(TJons::IV(pRow, "c_CostAccID")));
+  tip.SetI("ShelDays", TJons::IV(pRow, col::c_ShelDay));
+  tip.SetD(col::c_TaxRate, TJons::DV(pRow, col::c_TaxRate));
+  tip.SetI("CostAccID", CostAccID(TJons::IV(pRow, col::c_CostAccID)));
   tip.SetS("InvNum", GetInvNum(inv, zDepotID) + base);
   tip.SetS("InvPos", GetInvPos(inv, zDepotID));
   tip.SetO("InvData", inv);
@@ -314,7 +319,7 @@ ISuperObject ReadCmmdtTip(const std::string& zCmID, const std::string& zCustID, 
   data.SetS("CustID", zCustID);
   ISuperObject answer = DataPostEx.Exe("CmmdtDBRead", "ExReadTipRow", data);
   // a refusal (Result false) is no commodity either
-  if (!answer.IsObject() || !TJons::IsValid(answer, true) || !answer.Has("c_ID")) return {};
+  if (!answer.IsObject() || !TJons::IsValid(answer, true) || !answer.Has(col::c_ID)) return {};
   return TipRowToCmmdtTip(answer, zCustID, zPriTp, zIsSell, zDepotID);
 }
 
@@ -329,27 +334,27 @@ bool SetCmmdtToSrE(const std::string& zCmID, const std::string& zDepotID, const 
   // quantity stay in the same unit.
   const double price = zIsBaseUnit ? TJons::DV(tip, "PriceB") : TJons::DV(tip, "Price");
   const double num = TJons::DV(tip, "Num");
-  pLine.SetS("sre_CmNM", TJons::S(tip, "CmNM"));
-  pLine.SetS("sre_Spec", TJons::S(tip, "Spec"));
-  pLine.SetS("sre_CmCode", TJons::S(tip, "Code"));
-  pLine.SetS("sre_CmBarCode", TJons::S(tip, "BarCode"));
-  pLine.SetS("sre_CmID", TJons::S(tip, "CmID"));
-  pLine.SetS("sre_BUnit", TJons::S(tip, "UnitB"));
-  pLine.SetS("sre_Unit", TJons::S(tip, zIsBaseUnit ? "UnitB" : "Unit"));
-  pLine.SetS("sre_Units", TJons::S(tip, "Units"));
-  pLine.SetS("sre_UnitList", TJons::S(tip, "UnitList"));
-  pLine.SetD("sre_Price", price);
-  pLine.SetD("sre_Num", num);
-  pLine.SetD("sre_Amount", price * num);
-  pLine.SetI("sre_IsIMEI", TJons::IV(tip, "IsIMEI"));
-  pLine.SetS("sre_IMEI", TJons::S(tip, "IMEI"));
-  pLine.SetI("sre_ShelDays", TJons::IV(tip, "ShelDays"));
-  pLine.SetS("sre_ShelSDate", TJons::S(tip, "ShelSDate"));
-  pLine.SetS("sre_ShelEDate", TJons::S(tip, "ShelEDate"));
-  pLine.SetD("sre_Tax", TJons::DV(tip, "c_TaxRate"));
-  pLine.SetI("sre_CostAccID", TJons::IV(tip, "CostAccID"));
-  pLine.SetS("sre_Inventory", TJons::S(tip, "InvNum"));
-  pLine.SetS("sre_InvPos", TJons::S(tip, "InvPos"));
+  pLine.SetS(col::sre_CmNM, TJons::S(tip, "CmNM"));
+  pLine.SetS(col::sre_Spec, TJons::S(tip, "Spec"));
+  pLine.SetS(col::sre_CmCode, TJons::S(tip, "Code"));
+  pLine.SetS(col::sre_CmBarCode, TJons::S(tip, "BarCode"));
+  pLine.SetS(col::sre_CmID, TJons::S(tip, "CmID"));
+  pLine.SetS(col::sre_BUnit, TJons::S(tip, "UnitB"));
+  pLine.SetS(col::sre_Unit, TJons::S(tip, zIsBaseUnit ? "UnitB" : "Unit"));
+  pLine.SetS(col::sre_Units, TJons::S(tip, "Units"));
+  pLine.SetS(col::sre_UnitList, TJons::S(tip, "UnitList"));
+  pLine.SetD(col::sre_Price, price);
+  pLine.SetD(col::sre_Num, num);
+  pLine.SetD(col::sre_Amount, price * num);
+  pLine.SetI(col::sre_IsIMEI, TJons::IV(tip, "IsIMEI"));
+  pLine.SetS(col::sre_IMEI, TJons::S(tip, "IMEI"));
+  pLine.SetI(col::sre_ShelDays, TJons::IV(tip, "ShelDays"));
+  pLine.SetS(col::sre_ShelSDate, TJons::S(tip, "ShelSDate"));
+  pLine.SetS(col::sre_ShelEDate, TJons::S(tip, "ShelEDate"));
+  pLine.SetD(col::sre_Tax, TJons::DV(tip, col::c_TaxRate));
+  pLine.SetI(col::sre_CostAccID, TJons::IV(tip, "CostAccID"));
+  pLine.SetS(col::sre_Inventory, TJons::S(tip, "InvNum"));
+  pLine.SetS(col::sre_InvPos, TJons::S(tip, "InvPos"));
   pLine.SetI("State", 1);
   pLine.SetO("PriData", TJons::Arr(tip.O("PriceData")));
   pLine.SetO("InvData", TJons::Arr(tip.O("InvData")));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/uColsContact.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uHook.h"
@@ -18,7 +19,7 @@ constexpr const char* cMsgSaved = "保存成功！";
 
 THook<bool(int, const ISuperObject&)> gCustInitial;
 
-bool IsSystem(const ISuperObject& zRow) { return TJons::IV(zRow, "cn_System") == 1; }
+bool IsSystem(const ISuperObject& zRow) { return TJons::IV(zRow, col::cn_System) == 1; }
 
 // The rows without the system partners.
 ISuperObject NonSystemRows(const ISuperObject& zRows) {
@@ -56,10 +57,10 @@ TCustRoute::TCustRoute(int zTypeGID) : TFollowRoute(zTypeGID) {
   SetSaveDBClass("CustDBSave");
   SetReadDBClass("CustDBRead");
   SetReadDBFun("GetList");
-  SetIDKey("cn_ID");
-  SetSignKey("cn_Sign");
-  SetNodeKey("cne_Node");
-  SetIsMainKey("cn_System");
+  SetIDKey(col::cn_ID);
+  SetSignKey(col::cn_Sign);
+  SetNodeKey(col::cne_Node);
+  SetIsMainKey(col::cn_System);
 }
 
 ISuperObject TCustRoute::ReadData(const ISuperObject& zQry, bool& zValid) const {
@@ -74,24 +75,24 @@ ISuperObject TCustRoute::AfterRead(const ISuperObject& zData) const {
   const TRole& role = ViewerRole();
   const bool isCust = IsCustList();
   const bool showAmount = isCust ? role.ShowCostPrice() : role.ShowSellPrice();
-  const char* balanceKey = isCust ? "cn_FcAR" : "cn_FcAP";
+  const char* balanceKey = isCust ? col::cn_FcAR : col::cn_FcAP;
   // the captions of the price levels are the book's settings: read once a list
   std::string priceCpt[8];
   for (int level = 0; level < 8; ++level) priceCpt[level] = GetPriTpCpt(level);
   for (const ISuperObject& row : rows) {
-    const int64_t level = TJons::IV(row, "cn_PriceTp");
+    const int64_t level = TJons::IV(row, col::cn_PriceTp);
     row.SetS("cn_PriceNM", level >= 0 && level < 8 ? priceCpt[level] : GetPriTpCpt(static_cast<int>(level)));
     row.SetS("StateNM", InvStateText(TJons::IV(row, "State")));
     // sign n is picture n - 1 of the sign list; sign 0 (-1) shows none
-    row.SetS("cn_SignNM", "&sgn" + std::to_string(TJons::IV(row, "cn_Sign") - 1));
-    row.SetS("cne_PhnNum", role.GetTelCode(TJons::S(row, "cne_PhnNum")));
-    row.SetS("cn_InvInfo", IvcInfoText(TJons::S(row, "cn_InvInfo")));
+    row.SetS(col::cn_SignNM, "&sgn" + std::to_string(TJons::IV(row, col::cn_Sign) - 1));
+    row.SetS(col::cne_PhnNum, role.GetTelCode(TJons::S(row, col::cne_PhnNum)));
+    row.SetS(col::cn_InvInfo, IvcInfoText(TJons::S(row, col::cn_InvInfo)));
     const double balance = TJons::DV(row, balanceKey);
     if (showAmount)
       row.SetS("cn_FcRP", MoneyText(balance) + "元");
     else
       row.SetS("cn_FcRP", TFun::EqualFloat(balance, 0) > 0 ? "有欠款" : "无");
-    if (TJons::S(row, "cn_TypeNM").empty()) row.SetS("cn_TypeNM", IsSystem(row) ? "系统默认" : "--");
+    if (TJons::S(row, col::cn_TypeNM).empty()) row.SetS(col::cn_TypeNM, IsSystem(row) ? "系统默认" : "--");
   }
   return rows;
 }

@@ -1,5 +1,7 @@
 #include "masterdata/uCustTipModel.h"
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "ui/uReadListData.h"
 
@@ -16,9 +18,9 @@ ISuperObject EmptyRow() {
   ISuperObject row = ISuperObject::Object();
   row.SetS("ID", "");
   row.SetS("Name", "");
-  row.SetI("cn_PriceTp", 0);
-  row.SetI("cn_System", 0);
-  row.SetI("cn_FcAR", 0);
+  row.SetI(col::cn_PriceTp, 0);
+  row.SetI(col::cn_System, 0);
+  row.SetI(col::cn_FcAR, 0);
   return row;
 }
 
@@ -53,9 +55,9 @@ void TCustTipModel::CustTip(const ISuperObject& Items) {
     CustItem = row;
     CustID = TJons::S(row, "ID");
     CustNM = TJons::S(row, "Name");
-    CustPriTp = TJons::IV(row, "cn_PriceTp");
-    CustIsSys = TJons::IV(row, "cn_System") == 1;
-    CustFcPR = TJons::DV(row, "cn_FcAR");
+    CustPriTp = TJons::IV(row, col::cn_PriceTp);
+    CustIsSys = TJons::IV(row, col::cn_System) == 1;
+    CustFcPR = TJons::DV(row, col::cn_FcAR);
     GetCustAddr(CustID, row);
     // the titles of this row only, never those of the item bound before
     const std::string titles = TJons::S(row, "Col_3");
@@ -100,9 +102,9 @@ bool TCustTipModel::TakeTyped(const std::string& zText) {
   if (kind >= 0 && TipLookupRequest(static_cast<TDataItemType>(kind), text, route, req))
     rows = DataPostEx.Exe(route, "ExTipData", req, false, true);
   const bool isCmmdt = route == "CmmdtDBRead";
-  const char* id = isCmmdt ? "c_ID" : "cn_ID";
-  const char* name = isCmmdt ? "c_Name" : "cn_Name";
-  const char* code = isCmmdt ? "c_MCode" : "cn_Code";
+  const char* id = isCmmdt ? col::c_ID : col::cn_ID;
+  const char* name = isCmmdt ? col::c_Name : col::cn_Name;
+  const char* code = isCmmdt ? col::c_MCode : col::cn_Code;
   ISuperObject found;
   const std::string want = Lower(text);
   for (const ISuperObject& row : TJons::Arr(rows)) {
@@ -122,14 +124,14 @@ bool TCustTipModel::TakeTyped(const std::string& zText) {
   // the row as the suggestion list hands it back
   found.SetS("ID", TJons::S(found, id));
   found.SetS("Name", TJons::S(found, name));
-  found.SetS("Value", TJons::S(found, isCmmdt ? "c_Units" : "cn_Code"));
+  found.SetS("Value", TJons::S(found, isCmmdt ? col::c_Units : col::cn_Code));
   CustTip(found);
   return true;
 }
 
 std::string TCustTipModel::GetCustAddr(const std::string& zCustID, const ISuperObject& zCustRow) {
   CustAddr.clear();
-  if (Kind() != ditCust || zCustID.empty() || TJons::IV(zCustRow, "cn_System") == 1) return CustAddr;
+  if (Kind() != ditCust || zCustID.empty() || TJons::IV(zCustRow, col::cn_System) == 1) return CustAddr;
   ISuperObject data = ISuperObject::Object();
   data.SetS("ID", zCustID);
   ISuperObject addr = DataPostEx.Exe("CustDBRead", "ExTipAddr", data);

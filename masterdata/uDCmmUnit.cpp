@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
 #include "masterdata/uCmmdtUnitEdit.h"
 #include "masterdata/uSettRowsPage.h"
 #include "masterdata/uUnitListClass.h"
@@ -51,7 +52,7 @@ void TFrDCmmUnit::Init() {
   const char* const captions[4] = {"辅助单位一", "辅助单位二", "辅助单位三", "辅助单位四"};
   for (int k = 0; k < 4; ++k) FLv->AddCol("AuxUnit_" + std::to_string(k + 1), captions[k], 120);
   FLv->AddCol("Name", "", 0);
-  FLv->AddCol("cu_ID", "", 0, taLeftJustify, {tctID});
+  FLv->AddCol(col::cu_ID, "", 0, taLeftJustify, {tctID});
   FLv->AddCol("State", "", 0, taLeftJustify, {tctState});
   FLv->FillGridHeader();
   FLv->FillData();

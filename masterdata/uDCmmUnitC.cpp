@@ -1,5 +1,6 @@
 #include "masterdata/uDCmmUnitC.h"
 
+#include "core/uColsCmmdt.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
@@ -15,7 +16,7 @@ TDCmmUnitC::TDCmmUnitC() : FData(ISuperObject::Array()) {}
 void TDCmmUnitC::DressRow(const ISuperObject& zRow) {
   if (!zRow.IsObject()) return;
   TUnit u;
-  u.SetUnitName(TJons::S(zRow, "cu_Unt"));
+  u.SetUnitName(TJons::S(zRow, col::cu_Unt));
   zRow.SetS("BaseUnit", u.BaseUnitCaption());
   const std::vector<std::string> aux = TFun::StrToList(u.UnitECaptions(), ',');
   for (size_t k = 0; k < 4; ++k) zRow.SetS(kAuxKeys[k], k < aux.size() ? aux[k] : std::string());
@@ -42,9 +43,9 @@ void TDCmmUnitC::UpdataData(const ISuperObject& zDataList) {
 
 ISuperObject TDCmmUnitC::AddRow(const std::string& zUnitStr) {
   ISuperObject row = ISuperObject::Object();
-  row.SetS("cu_ID", "");
-  row.SetS("cu_Unt", zUnitStr);
-  row.SetI("cu_isUnt", TUnit::IsMult(zUnitStr) ? 1 : 0);
+  row.SetS(col::cu_ID, "");
+  row.SetS(col::cu_Unt, zUnitStr);
+  row.SetI(col::cu_isUnt, TUnit::IsMult(zUnitStr) ? 1 : 0);
   row.SetI("State", 1);
   DressRow(row);
   FData.Add(row);
@@ -53,14 +54,14 @@ ISuperObject TDCmmUnitC::AddRow(const std::string& zUnitStr) {
 
 void TDCmmUnitC::DelRow(const ISuperObject& Items) {
   if (!Items.IsObject()) return;
-  if (!TJons::S(Items, "cu_ID").empty()) {
+  if (!TJons::S(Items, col::cu_ID).empty()) {
     Items.SetI("State", 0);
     return;
   }
-  const std::string unit = TJons::S(Items, "cu_Unt");
+  const std::string unit = TJons::S(Items, col::cu_Unt);
   for (size_t i = 0; i < FData.Length(); ++i) {
     const ISuperObject row = FData.At(i);
-    if (TJons::S(row, "cu_ID").empty() && TJons::S(row, "cu_Unt") == unit) {
+    if (TJons::S(row, col::cu_ID).empty() && TJons::S(row, col::cu_Unt) == unit) {
       FData.RemoveAt(i);
       return;
     }
@@ -70,7 +71,7 @@ void TDCmmUnitC::DelRow(const ISuperObject& Items) {
 bool TDCmmUnitC::SaveData(bool aIsShowTip) {
   TUserContext* ctx = UserMainCtx();
   for (const ISuperObject& row : FData)
-    if (TJons::S(row, "cu_ID").empty()) row.SetS("cu_ID", ctx ? ctx->SysCode() : NewRecordID());
+    if (TJons::S(row, col::cu_ID).empty()) row.SetS(col::cu_ID, ctx ? ctx->SysCode() : NewRecordID());
   ISuperObject data = ISuperObject::Object();
   data.SetO("Data", FData);
   ISuperObject answer = DataPostEx.Exe("SettingDBSave", "EditUnit", data, true);

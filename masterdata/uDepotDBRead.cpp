@@ -1,5 +1,7 @@
 #include "masterdata/uDepotDBRead.h"
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsMaster.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 
@@ -16,7 +18,7 @@ ISuperObject TDepotDBRead::ExReadList(const ISuperObject&, const ISuperObject&) 
 }
 
 ISuperObject TDepotDBRead::ExReadRow(const ISuperObject& pData, const ISuperObject&) {
-  const std::string id = TJons::S(pData, "dp_ID");
+  const std::string id = TJons::S(pData, col::dp_ID);
   if (id.empty()) return {};
   return SQLiteDB->GetRow(diDepot, "dp_ID = " + TSqlMerge::X(id));
 }
@@ -28,7 +30,7 @@ ISuperObject TDepotDBRead::ExReadPos(const ISuperObject& pData, const ISuperObje
   const std::string bins = "SELECT i_CmID, MAX(IFNULL(i_DepotPost, '')) AS Pos FROM " + TSqlMerge::T(diInv) +
                            " WHERE i_DepotID = " + depot + " AND " + TSqlMerge::FixWhereUS("", true) +
                            " GROUP BY i_CmID";
-  std::string fields = TSqlMerge::H("C.c_ID", "c_ID");
+  std::string fields = TSqlMerge::H("C.c_ID", col::c_ID);
   TSqlMerge::F(fields, "D.dp_Name", "DepotNM");
   TSqlMerge::F(fields, "C.c_MCode", "CmCD");
   TSqlMerge::F(fields, "C.c_Name");

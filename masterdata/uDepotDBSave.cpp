@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "core/uOpeningStock.h"
@@ -48,7 +49,7 @@ ISuperObject TDepotDBSave::SetStockColumn(const ISuperObject& pRows, const char*
   TTransaction tx(*SQLiteDB);
   auto apply = [&](const ISuperObject& row) {
     if (!row.IsObject()) return;
-    const std::string cm = TJons::S(row, "i_CmID"), depot = TJons::S(row, "i_DepotID");
+    const std::string cm = TJons::S(row, col::i_CmID), depot = TJons::S(row, col::i_DepotID);
     if (cm.empty() || depot.empty()) throw std::runtime_error("库存数据缺少商品或仓库！");
     ISuperObject set = ISuperObject::Object();
     set.SetO(zField, row.O(zField) ? row.O(zField).Clone() : ISuperObject::String(""));
@@ -57,10 +58,10 @@ ISuperObject TDepotDBSave::SetStockColumn(const ISuperObject& pRows, const char*
     if (SQLiteDB->UpdateData(table, where, set) <= 0) {
       ISuperObject inv;
       NewRowInv(inv);
-      const std::string id = TJons::S(row, "i_ID");
-      inv.SetS("i_ID", IsHexID(id) && id.size() == 32 ? id : NewRecordID());
-      inv.SetS("i_CmID", cm);
-      inv.SetS("i_DepotID", depot);
+      const std::string id = TJons::S(row, col::i_ID);
+      inv.SetS(col::i_ID, IsHexID(id) && id.size() == 32 ? id : NewRecordID());
+      inv.SetS(col::i_CmID, cm);
+      inv.SetS(col::i_DepotID, depot);
       inv.SetO(zField, set.O(zField));
       SQLiteDB->Ignore(table, inv);
     }
@@ -76,11 +77,11 @@ ISuperObject TDepotDBSave::SetStockColumn(const ISuperObject& pRows, const char*
 }
 
 ISuperObject TDepotDBSave::ExSavePos(const ISuperObject&, const ISuperObject& pDataS) {
-  return SetStockColumn(pDataS, "i_DepotPost");
+  return SetStockColumn(pDataS, col::i_DepotPost);
 }
 
 ISuperObject TDepotDBSave::ExLowSave(const ISuperObject&, const ISuperObject& pDataS) {
-  return SetStockColumn(pDataS, "i_Min");
+  return SetStockColumn(pDataS, col::i_Min);
 }
 
 ISuperObject TDepotDBSave::ExInitSave(const ISuperObject&, const ISuperObject& pDataS) {
@@ -107,12 +108,13 @@ ISuperObject TDepotDBSave::ExInitList(const ISuperObject& pData, const ISuperObj
   // the server's rows with this client's lines laid over them
   std::map<std::string, ISuperObject> mine;
   for (const ISuperObject& row : local)
-    if (!TJons::S(row, "sre_ID").empty()) mine[TJons::S(row, "sre_CmID")] = row;
+    if (!TJons::S(row, col::sre_ID).empty()) mine[TJons::S(row, col::sre_CmID)] = row;
   ISuperObject rows = pDataS.O("SrE");
   for (const ISuperObject& row : rows) {
-    auto it = mine.find(TJons::S(row, "sre_CmID"));
+    auto it = mine.find(TJons::S(row, col::sre_CmID));
     if (it == mine.end()) continue;
-    for (const char* n : {"sre_ID", "sre_Unit", "sre_Num", "sre_Amount", "sre_Price"}) row.SetO(n, it->second.O(n));
+    for (const char* n : {col::sre_ID, col::sre_Unit, col::sre_Num, col::sre_Amount, col::sre_Price})
+      row.SetO(n, it->second.O(n));
   }
   out.SetO("Sr", head && head.IsObject() ? head : pDataS.O("Sr"));
   out.SetO("SrE", rows);

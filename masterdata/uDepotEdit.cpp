@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/uColsMaster.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "platform/CaptionedControls.h"
@@ -74,7 +75,7 @@ bool TFDepotEdit::ReadData(const std::string& zCurrentID, const ISuperObject&, i
   BeginUpdate();
   DataToControls();
   if (DEC.IsEditing()) {
-    setWindowTitle(QString::fromStdString("仓库：" + TJons::S(DEC.FData(), "dp_Name") + " 编辑"));
+    setWindowTitle(QString::fromStdString("仓库：" + TJons::S(DEC.FData(), col::dp_Name) + " 编辑"));
     cbb_Af->setEnabled(false);
   }
   EndUpdate();
@@ -84,14 +85,14 @@ bool TFDepotEdit::ReadData(const std::string& zCurrentID, const ISuperObject&, i
 
 void TFDepotEdit::DataToControls() {
   const ISuperObject& d = DEC.FData();
-  if (!d.IsObject() || !d.Has("dp_ID")) return;
+  if (!d.IsObject() || !d.Has(col::dp_ID)) return;
   if (TJons::IV(d, "AffltID", 0) > 0) FAfBox->SetID(TJons::S(d, "AffltID"));
-  edt_Name->setText(QString::fromStdString(TJons::S(d, "dp_Name")));
-  FPostBox->SetID(std::to_string(TJons::IV(d, "dp_IsPos", 0)));
-  FMngBox->SetID(TJons::S(d, "dp_MngUserID"));
-  edt_Tel->setText(QString::fromStdString(TJons::S(d, "dp_Tel")));
-  edt_Add->setText(QString::fromStdString(TJons::S(d, "dp_Add")));
-  edt_Node->setText(QString::fromStdString(TJons::S(d, "dp_Node")));
+  edt_Name->setText(QString::fromStdString(TJons::S(d, col::dp_Name)));
+  FPostBox->SetID(std::to_string(TJons::IV(d, col::dp_IsPos, 0)));
+  FMngBox->SetID(TJons::S(d, col::dp_MngUserID));
+  edt_Tel->setText(QString::fromStdString(TJons::S(d, col::dp_Tel)));
+  edt_Add->setText(QString::fromStdString(TJons::S(d, col::dp_Add)));
+  edt_Node->setText(QString::fromStdString(TJons::S(d, col::dp_Node)));
 }
 
 void TFDepotEdit::showEvent(QShowEvent* e) {
@@ -118,13 +119,13 @@ void TFDepotEdit::btn_SaveClick() {
   int64_t af = 0;
   TryStrToInt64(FAfBox->ID(), af);
   d.SetI("AffltID", af);
-  d.SetS("dp_Name", name);
+  d.SetS(col::dp_Name, name);
   int64_t pos = 0;
   if (!TryStrToInt64(FPostBox->ID(), pos)) pos = 0;
-  d.SetI("dp_IsPos", pos);
-  d.SetS("dp_MngUserID", FMngBox->ID());
-  d.SetS("dp_Tel", Trim(edt_Tel->text().toStdString()));
-  d.SetS("dp_Add", Trim(edt_Add->text().toStdString()));
-  d.SetS("dp_Node", Trim(edt_Node->text().toStdString()));
+  d.SetI(col::dp_IsPos, pos);
+  d.SetS(col::dp_MngUserID, FMngBox->ID());
+  d.SetS(col::dp_Tel, Trim(edt_Tel->text().toStdString()));
+  d.SetS(col::dp_Add, Trim(edt_Add->text().toStdString()));
+  d.SetS(col::dp_Node, Trim(edt_Node->text().toStdString()));
   StartSave();
 }

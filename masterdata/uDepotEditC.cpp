@@ -1,5 +1,6 @@
 #include "masterdata/uDepotEditC.h"
 
+#include "core/uColsMaster.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 
@@ -8,7 +9,7 @@ TDepotEditC::TDepotEditC() : qData(ISuperObject::Object()) {}
 bool TDepotEditC::ReadDepot(const std::string& zID, bool zIsCopy) {
   if (zID.empty()) return false;
   ISuperObject req = ISuperObject::Object();
-  req.SetS("dp_ID", zID);
+  req.SetS(col::dp_ID, zID);
   ISuperObject row = DataPostEx.Exe("DepotDBRead", "ExReadRow", req);
   if (!row.IsObject()) {
     TJons::ShowTip("仓库不存在或已删除！");
@@ -18,10 +19,10 @@ bool TDepotEditC::ReadDepot(const std::string& zID, bool zIsCopy) {
   qData = row;
   qIsEditing = !zIsCopy;
   if (zIsCopy) {
-    qData.SetS("dp_ID", "");
-    qData.SetS("dp_Name", "");
+    qData.SetS(col::dp_ID, "");
+    qData.SetS(col::dp_Name, "");
     // the book has one system depot; its copy is an ordinary one
-    qData.SetI("dp_System", 0);
+    qData.SetI(col::dp_System, 0);
     qData.SetI("State", 1);
   }
   return true;
@@ -29,7 +30,7 @@ bool TDepotEditC::ReadDepot(const std::string& zID, bool zIsCopy) {
 
 bool TDepotEditC::SaveData() {
   if (!qData.IsObject()) qData = ISuperObject::Object();
-  ChkRowID(qData, "dp_ID");
+  ChkRowID(qData, col::dp_ID);
   if (!qData.Has("State")) qData.SetI("State", 1);
   ISuperObject answer = DataPostEx.Exe("DepotDBSave", "ExSave", qData, true);
   if (!TJons::IsValid(answer)) return false;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "masterdata/uDepots.h"
@@ -24,16 +26,16 @@ void TFDepotLow::Init(const std::string& zDepotID) {
   setWindowTitle(QString::fromStdString(name + "最低库存设置"));
   TGridTEdit& g = NewGrid(objectName().toStdString());
   g.AddCol("", "序", 35, taCenter, {}, false);
-  g.AddCol("c_MCode", "商品编号", 100, taLeftJustify, {tctPrint}, false);
+  g.AddCol(col::c_MCode, "商品编号", 100, taLeftJustify, {tctPrint}, false);
   g.AddCol("CName", "商品名称", 80, taLeftJustify, {tctAutoCol, tctPrint}, false);
-  g.AddCol("c_Spec", "规格", 150, taLeftJustify, {tctPrint}, false);
-  g.AddCol("c_UnitBase", "计量单位", 90, taCenter, {tctPrint}, false);
+  g.AddCol(col::c_Spec, "规格", 150, taLeftJustify, {tctPrint}, false);
+  g.AddCol(col::c_UnitBase, "计量单位", 90, taCenter, {tctPrint}, false);
   g.AddCol("InvNum", "当前库存", 90, taRightJustify, {tctPrint}, false);
-  g.AddCol("i_Min", "*最低库存*", 90, taRightJustify, {tctDouble, tctMInput, tctPrint}, true);
+  g.AddCol(col::i_Min, "*最低库存*", 90, taRightJustify, {tctDouble, tctMInput, tctPrint}, true);
   g.FillGridHeader();
   g.SetDataRow(&FIC.FDataRows());
   g.SetEditDone([this](QObject*, int c, int r) {
-    if (FGrid()->GridStrc()->GetFieldName(c) != "i_Min") return true;
+    if (FGrid()->GridStrc()->GetFieldName(c) != col::i_Min) return true;
     const int idx = FGrid()->GridData()->GetDataIdx(r);
     if (idx < 0) return true;
     const double v = FIC.SetMin(idx, ASG_Data->Cells(c, r).toStdString());

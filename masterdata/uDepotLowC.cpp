@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -23,7 +25,7 @@ bool TDepotLowC::ToInitData(const std::string& zDepotID) {
     if (!row.IsObject()) continue;
     row.SetS("CName", GetCmmdtNM(row, false));
     row.SetD("InvNum", TFun::RoundFloatEx(TJons::DV(row, "InvNum"), 6));
-    row.SetD("i_Min", TFun::RoundFloatEx(TJons::DV(row, "i_Min"), 6));
+    row.SetD(col::i_Min, TFun::RoundFloatEx(TJons::DV(row, col::i_Min), 6));
     qDataRows.Add(row);
   }
   return true;
@@ -42,20 +44,20 @@ double TDepotLowC::SetMin(int zIdx, const std::string& zText) {
   }
   if (!std::isfinite(v) || !(v > 0)) v = 0;  // a negative minimum (or not a number) is none
   v = TFun::RoundFloatEx(v, 6);
-  if (row.IsObject()) row.SetD("i_Min", v);
+  if (row.IsObject()) row.SetD(col::i_Min, v);
   return v;
 }
 
 ISuperObject TDepotLowC::SaveRows() const {
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& row : qDataRows) {
-    const double min = TJons::DV(row, "i_Min");
+    const double min = TJons::DV(row, col::i_Min);
     // a commodity with a stock row is sent even with 0: the minimum is cleared
     if (TJons::IV(row, "State", 0) <= 0 && TFun::EqualFloat(min, 0) <= 0) continue;
     ISuperObject r = TSqlMerge::FxdCol_9(true);
-    r.SetS("i_CmID", TJons::S(row, "c_ID"));
-    r.SetS("i_DepotID", qDepotID);
-    r.SetD("i_Min", min < 0 ? 0 : min);
+    r.SetS(col::i_CmID, TJons::S(row, col::c_ID));
+    r.SetS(col::i_DepotID, qDepotID);
+    r.SetD(col::i_Min, min < 0 ? 0 : min);
     rows.Add(r);
   }
   return rows;

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
@@ -32,7 +34,7 @@ bool TDepotPosC::ReadDepot(const std::string& zDepotID) {
   for (const ISuperObject& row : rows) {
     if (!row.IsObject()) continue;
     row.SetS("CmNM", GetCmmdtNM(row, false));
-    row.SetS("CmUnit", UnitCaptions(TJons::S(row, "c_Units")));
+    row.SetS("CmUnit", UnitCaptions(TJons::S(row, col::c_Units)));
     row.SetS("NewPos", TJons::S(row, "OldPos"));
     qData.Add(row);
   }
@@ -46,9 +48,9 @@ void TDepotPosC::ReadLines(const std::string& zDepotID, const ISuperObject& zSrE
   const std::string depotNM = Depots ? Depots->GetIDToName(zDepotID) : std::string();
   std::map<std::string, ISuperObject> byCm;
   for (const ISuperObject& line : qSrEData) {
-    const std::string cm = TJons::S(line, "sre_CmID");
+    const std::string cm = TJons::S(line, col::sre_CmID);
     if (cm.empty()) continue;
-    const std::string pos = TJons::S(line, "sre_InvPos");
+    const std::string pos = TJons::S(line, col::sre_InvPos);
     auto it = byCm.find(cm);
     if (it != byCm.end()) {
       // the commodity's first bin stands for all its lines
@@ -59,11 +61,11 @@ void TDepotPosC::ReadLines(const std::string& zDepotID, const ISuperObject& zSrE
       continue;
     }
     ISuperObject row = ISuperObject::Object();
-    row.SetS("c_ID", cm);
+    row.SetS(col::c_ID, cm);
     row.SetS("DepotNM", depotNM);
-    row.SetS("CmNM", TJons::S(line, "sre_CmNM"));
-    row.SetS("CmSpec", TJons::S(line, "sre_Spec"));
-    row.SetS("CmUnit", UnitCaptions(TJons::S(line, "sre_Units")));
+    row.SetS("CmNM", TJons::S(line, col::sre_CmNM));
+    row.SetS("CmSpec", TJons::S(line, col::sre_Spec));
+    row.SetS("CmUnit", UnitCaptions(TJons::S(line, col::sre_Units)));
     row.SetS("OldPos", pos);
     row.SetS("NewPos", pos);
     byCm.emplace(cm, row);
@@ -82,9 +84,9 @@ ISuperObject TDepotPosC::SaveRows() const {
     const std::string pos = TJons::S(row, "NewPos");
     if (pos.empty() || pos == TJons::S(row, "OldPos")) continue;
     ISuperObject r = ISuperObject::Object();
-    r.SetS("i_CmID", TJons::S(row, "c_ID"));
-    r.SetS("i_DepotID", qDepotID);
-    r.SetS("i_DepotPost", pos);
+    r.SetS(col::i_CmID, TJons::S(row, col::c_ID));
+    r.SetS(col::i_DepotID, qDepotID);
+    r.SetS(col::i_DepotPost, pos);
     rows.Add(r);
   }
   return rows;
@@ -100,13 +102,13 @@ bool TDepotPosC::SaveData() {
   TJons::ShowTip("保存成功！");
   for (const ISuperObject& line : qSrEData) {
     std::string pos;
-    const std::string cm = TJons::S(line, "sre_CmID");
+    const std::string cm = TJons::S(line, col::sre_CmID);
     for (const ISuperObject& row : qData)
-      if (!cm.empty() && TJons::S(row, "c_ID") == cm) {
+      if (!cm.empty() && TJons::S(row, col::c_ID) == cm) {
         pos = TJons::S(row, "NewPos");
         break;
       }
-    line.SetS("sre_InvPos", pos);
+    line.SetS(col::sre_InvPos, pos);
   }
   // what was saved is the old bin now
   for (const ISuperObject& row : qData) row.SetS("OldPos", TJons::S(row, "NewPos"));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/uColsMaster.h"
 #include "core/uHook.h"
 #include "core/uTypeUnits.h"
 
@@ -24,18 +25,18 @@ TDepotRoute::TDepotRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
   SetReadDBClass("DepotDBRead");
   SetReadDBFun("ExReadList");
   SetTypeIDValue(cEditType);
-  SetIDKey("dp_ID");
+  SetIDKey(col::dp_ID);
   SetNodeKey("Node");
 }
 
 ISuperObject TDepotRoute::OnExcModule(const ISuperObject& zRowData, const std::string& zBtnCaption) {
   if (zBtnCaption == "M_CmPost" || zBtnCaption == "M_LowNum") {
-    const std::string id = TJons::S(zRowData, "dp_ID");
+    const std::string id = TJons::S(zRowData, col::dp_ID);
     if (id.empty()) return nullptr;
     const bool done = zBtnCaption == "M_CmPost" ? OpenMenu(cPosType, id, otNode, nullptr) : gLowNum.CallOr(false, id);
     if (done) TJons::ShowTip(cMsgDone);
   } else if (zBtnCaption == "T_InitInv") {
-    const std::string id = TJons::S(zRowData.IsObject() ? zRowData.O("RowData") : ISuperObject(), "dp_ID");
+    const std::string id = TJons::S(zRowData.IsObject() ? zRowData.O("RowData") : ISuperObject(), col::dp_ID);
     if (id.empty())
       TJons::ShowTip(cMsgNoDepot);
     else
@@ -49,13 +50,13 @@ ISuperObject TDepotRoute::AfterRead(const ISuperObject& zData) const {
   ISuperObject rows = zData.IsArray() ? zData : ISuperObject::Array();
   for (const ISuperObject& row : rows) {
     row.SetS("StateNM", InvStateText(TJons::IV(row, "State")));
-    row.SetS("CargoPosNM", TJons::IV(row, "dp_IsPos") == 1 ? "是" : "");
+    row.SetS("CargoPosNM", TJons::IV(row, col::dp_IsPos) == 1 ? "是" : "");
   }
   return rows;
 }
 
 bool TDepotRoute::MenuShowing(IListRowMenu* zMenu, const ISuperObject& zRow) {
   if (!zMenu) return false;
-  zMenu->MISEnabled({cPosItem}, TJons::IV(zRow, "dp_IsPos") == 1);
+  zMenu->MISEnabled({cPosItem}, TJons::IV(zRow, col::dp_IsPos) == 1);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "masterdata/uDepots.h"
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uHook.h"
@@ -105,7 +106,7 @@ bool TDepots::CheckInputPosSrE(const std::string& zDelpotID, const ISuperObject&
   if (zDelpotID.empty() || !GetIsPost(zDelpotID)) return false;
   bool missing = false;
   for (const ISuperObject& line : TJons::Arr(zSrEData))
-    if (!TJons::S(line, "sre_CmID").empty() && TJons::S(line, "sre_InvPos").empty()) {
+    if (!TJons::S(line, col::sre_CmID).empty() && TJons::S(line, col::sre_InvPos).empty()) {
       missing = true;
       break;
     }

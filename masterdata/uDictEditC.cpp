@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "core/uColsMaster.h"
+#include "core/uColsType.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
 #include "masterdata/uMenuPage.h"
@@ -82,12 +84,12 @@ void TDictEditC::FixLayers(const ISuperObject& zRows) {
   if (!zRows.IsArray()) return;
   std::map<std::string, ISuperObject> byID;
   for (const ISuperObject& row : zRows)
-    if (row.IsObject()) byID.emplace(TJons::S(row, "ct_ID"), row);
+    if (row.IsObject()) byID.emplace(TJons::S(row, col::ct_ID), row);
   for (const ISuperObject& row : zRows) {
     if (!row.IsObject()) continue;
     int64_t depth = 0;
-    std::set<std::string> seen{TJons::S(row, "ct_ID")};
-    std::string pid = TJons::S(row, "ct_PID");
+    std::set<std::string> seen{TJons::S(row, col::ct_ID)};
+    std::string pid = TJons::S(row, col::ct_PID);
     bool whole = true;
     while (!pid.empty() && pid != "null") {
       auto it = byID.find(pid);
@@ -96,16 +98,16 @@ void TDictEditC::FixLayers(const ISuperObject& zRows) {
         break;
       }
       ++depth;
-      pid = TJons::S(it->second, "ct_PID");
+      pid = TJons::S(it->second, col::ct_PID);
     }
-    if (whole) row.SetI("ct_Layer", depth);
+    if (whole) row.SetI(col::ct_Layer, depth);
   }
 }
 
 bool TDictEditC::SaveData(bool aIsShowTip) {
   FixLayers(FData);
   ISuperObject data = Body(FData);
-  data.SetI("ct_Type", bTypeIdx(FTypeID));
+  data.SetI(col::ct_Type, bTypeIdx(FTypeID));
   ISuperObject answer = DataPostEx.Exe("SettingDBSave", "EditType", data, true);
   if (!IsAnswerRows(answer)) {
     FailTip(answer);
@@ -132,11 +134,11 @@ bool TDSbjTypeC::ReadData() {
   if (!TJons::IsValid(rows) || !rows.IsArray()) return false;
   FData = Copies(rows);
   for (const ISuperObject& row : FData) {
-    row.SetS("ct_ID", TJons::S(row, "sc_ID"));
-    row.SetS("ct_PID", "");
-    row.SetI("ct_Layer", 0);
-    row.SetS("ct_Name", TJons::S(row, "sc_Name"));
-    row.SetI("ct_Type", 0);
+    row.SetS(col::ct_ID, TJons::S(row, "sc_ID"));
+    row.SetS(col::ct_PID, "");
+    row.SetI(col::ct_Layer, 0);
+    row.SetS(col::ct_Name, TJons::S(row, "sc_Name"));
+    row.SetI(col::ct_Type, 0);
   }
   return true;
 }
@@ -147,7 +149,7 @@ ISuperObject TDSbjTypeC::SaveRows() const {
     if (!row.IsObject()) continue;
     ISuperObject sbj = TJons::BV(row, "IsOld") ? row.Clone() : ISuperObject();
     if (!sbj) NewRowSbjcode(sbj);
-    const std::string id = TJons::S(row, "ct_ID");
+    const std::string id = TJons::S(row, col::ct_ID);
     int64_t n = 0;
     // a stored item is named by its integer id, a new one by its tree id
     if (id.size() < 19 && TryStrToInt64(id, n))
@@ -159,7 +161,7 @@ ISuperObject TDSbjTypeC::SaveRows() const {
     sbj.SetI("sc_Group", 4);
     sbj.SetI("sc_CoeCur", 6);
     sbj.SetI("sc_IO", FCoe);
-    sbj.SetS("sc_Name", TJons::S(row, "ct_Name"));
+    sbj.SetS("sc_Name", TJons::S(row, col::ct_Name));
     sbj.SetI("State", TJons::IV(row, "State", 1));
     out.Add(sbj);
   }
@@ -184,10 +186,10 @@ TDAccountTypeC::TDAccountTypeC() : FData(ISuperObject::Array()) {}
 void TDAccountTypeC::Dress(const ISuperObject& zRows) {
   FData = Copies(zRows);
   for (const ISuperObject& row : FData) {
-    row.SetS("ct_ID", TJons::S(row, "fa_ID"));
-    row.SetS("ct_Name", TJons::S(row, "fa_Name"));
-    row.SetS("ct_PID", "");
-    row.SetI("ct_Layer", 0);
+    row.SetS(col::ct_ID, TJons::S(row, col::fa_ID));
+    row.SetS(col::ct_Name, TJons::S(row, col::fa_Name));
+    row.SetS(col::ct_PID, "");
+    row.SetI(col::ct_Layer, 0);
   }
 }
 
@@ -200,8 +202,8 @@ bool TDAccountTypeC::ReadData() {
 
 bool TDAccountTypeC::SaveData(bool aIsShowTip) {
   for (const ISuperObject& row : FData) {
-    row.SetS("fa_ID", TJons::S(row, "ct_ID"));
-    row.SetS("fa_Name", TJons::S(row, "ct_Name"));
+    row.SetS(col::fa_ID, TJons::S(row, col::ct_ID));
+    row.SetS(col::fa_Name, TJons::S(row, col::ct_Name));
   }
   ISuperObject answer = DataPostEx.Exe("SettingDBSave", "EditFnAcc", Body(FData), true);
   if (!TJons::IsValid(answer) || !answer.IsArray()) return false;
@@ -211,5 +213,5 @@ bool TDAccountTypeC::SaveData(bool aIsShowTip) {
 }
 
 std::string TDAccountTypeC::LockMess(const ISuperObject& zRow) {
-  return TJons::IV(zRow, "fa_Fix") == 1 ? cMsgFixed : "";
+  return TJons::IV(zRow, col::fa_Fix) == 1 ? cMsgFixed : "";
 }

@@ -1,5 +1,6 @@
 #include "masterdata/uEarlyBooksC.h"
 
+#include "core/uColsCompany.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "shell/uUserMain.h"
@@ -52,36 +53,36 @@ void TEarlyBooksC::ReadData(const ISuperObject& zData) {
   } else {
     FData = ISuperObject::Object();
     if (UserMain) {
-      FData.SetI("ab_ID", UserMain->B_ID());
-      FData.SetI("ab_IsAdu", UserMain->B_IsAdu() ? 1 : 0);
-      FData.SetI("ab_IsPro", UserMain->B_IsPro() ? 1 : 0);
-      FData.SetI("ab_IsIvc", UserMain->B_IsIvc() ? 1 : 0);
-      FData.SetI("ab_Cost", UserMain->B_Cost());
-      FData.SetD("ab_Tax", UserMain->B_Tax());
+      FData.SetI(col::ab_ID, UserMain->B_ID());
+      FData.SetI(col::ab_IsAdu, UserMain->B_IsAdu() ? 1 : 0);
+      FData.SetI(col::ab_IsPro, UserMain->B_IsPro() ? 1 : 0);
+      FData.SetI(col::ab_IsIvc, UserMain->B_IsIvc() ? 1 : 0);
+      FData.SetI(col::ab_Cost, UserMain->B_Cost());
+      FData.SetD(col::ab_Tax, UserMain->B_Tax());
     }
   }
   if ((IsOpened() || fromContext) && UserMain) {
-    FData.SetI("ab_PerBegin", UserMain->B_PerBegin());
-    FData.SetI("ab_PerBeginDay", UserMain->B_PerBeginDay());
+    FData.SetI(col::ab_PerBegin, UserMain->B_PerBegin());
+    FData.SetI(col::ab_PerBeginDay, UserMain->B_PerBeginDay());
   }
 }
 
 TEarlyBooksView TEarlyBooksC::View() const {
   TEarlyBooksView v;
-  const std::string per = TJons::S(FData, "ab_PerBegin");
-  int64_t period = per.empty() || per == "0" ? TodayPeriod() : TJons::IV(FData, "ab_PerBegin", 0);
+  const std::string per = TJons::S(FData, col::ab_PerBegin);
+  int64_t period = per.empty() || per == "0" ? TodayPeriod() : TJons::IV(FData, col::ab_PerBegin, 0);
   v.Year = static_cast<int>(period / 100);
   v.Month = static_cast<int>(period % 100);
-  const int64_t day = TJons::IV(FData, "ab_PerBeginDay", 0);
+  const int64_t day = TJons::IV(FData, col::ab_PerBeginDay, 0);
   v.NaturalMonth = day < 2;
   v.Day = v.NaturalMonth ? 0 : static_cast<int>(day);
-  v.Adu = TJons::IV(FData, "ab_IsAdu", 0) == 1;
-  v.Pro = TJons::IV(FData, "ab_IsPro", 0) == 1;
-  v.Ivc = TJons::IV(FData, "ab_IsIvc", 0) == 1;
-  const int64_t cost = TJons::IV(FData, "ab_Cost", 1);
+  v.Adu = TJons::IV(FData, col::ab_IsAdu, 0) == 1;
+  v.Pro = TJons::IV(FData, col::ab_IsPro, 0) == 1;
+  v.Ivc = TJons::IV(FData, col::ab_IsIvc, 0) == 1;
+  const int64_t cost = TJons::IV(FData, col::ab_Cost, 1);
   v.DefCost = cost <= 1;
   v.CostIndex = cost == 2 ? 1 : 0;
-  v.Tax = TJons::DV(FData, "ab_Tax", 0);
+  v.Tax = TJons::DV(FData, col::ab_Tax, 0);
   return v;
 }
 
@@ -93,16 +94,16 @@ std::string TEarlyBooksC::BookCaption() const { return (UserMain ? UserMain->B_N
 
 ISuperObject TEarlyBooksC::ReturnSaveData(const TEarlyBooksView& zView) const {
   ISuperObject r = ISuperObject::Object();
-  r.SetI("ab_ID", UserMain ? UserMain->B_ID() : TJons::IV(FData, "ab_ID", 0));
+  r.SetI(col::ab_ID, UserMain ? UserMain->B_ID() : TJons::IV(FData, col::ab_ID, 0));
   if (!IsOpened()) {
-    r.SetI("ab_PerBegin", zView.Year * 100LL + zView.Month);
-    r.SetI("ab_PerBeginDay", zView.NaturalMonth ? 0 : zView.Day);
+    r.SetI(col::ab_PerBegin, zView.Year * 100LL + zView.Month);
+    r.SetI(col::ab_PerBeginDay, zView.NaturalMonth ? 0 : zView.Day);
   }
-  r.SetI("ab_IsAdu", zView.Adu ? 1 : 0);
-  r.SetI("ab_IsPro", zView.Pro ? 1 : 0);
-  r.SetI("ab_IsIvc", zView.Ivc ? 1 : 0);
-  r.SetI("ab_Cost", zView.DefCost ? 1 : zView.CostIndex + 1);
-  r.SetD("ab_Tax", zView.Ivc ? 0 : zView.Tax);
+  r.SetI(col::ab_IsAdu, zView.Adu ? 1 : 0);
+  r.SetI(col::ab_IsPro, zView.Pro ? 1 : 0);
+  r.SetI(col::ab_IsIvc, zView.Ivc ? 1 : 0);
+  r.SetI(col::ab_Cost, zView.DefCost ? 1 : zView.CostIndex + 1);
+  r.SetD(col::ab_Tax, zView.Ivc ? 0 : zView.Tax);
   return r;
 }
 
@@ -139,8 +140,8 @@ std::string TAffltSttC::BranchName() const { return UserMain ? UserMain->A_Name(
 bool TAffltSttC::SaveData(int zYear, int zMonth, bool zIsShowTip) {
   if (!UserMain) return false;
   ISuperObject data = ISuperObject::Object();
-  data.SetI("af_ID", UserMain->A_ID());
-  data.SetI("af_PerBegin", zYear * 100LL + zMonth);
+  data.SetI(col::af_ID, UserMain->A_ID());
+  data.SetI(col::af_PerBegin, zYear * 100LL + zMonth);
   ISuperObject answer = DataPostEx.Exe("EarlyDBSave", "InitAfflt", data, true);
   if (!TJons::IsValid(answer, true)) return false;
   UserMain->UpdataData(ISuperObject(), answer, ISuperObject());

@@ -1,5 +1,6 @@
 #include "masterdata/uEarlyCmmdtC.h"
 
+#include "core/uColsCompany.h"
 #include "core/uDataPostEx.h"
 #include "shell/uUserMain.h"
 
@@ -22,9 +23,9 @@ TEarlyCmmdtC::TEarlyCmmdtC(const ISuperObject& zData) {
   std::string captions;
   // the wizard hands an empty object to a step it has not collected yet:
   // that page starts from the book too
-  if (zData.IsObject() && zData.Has("ab_IsCmS")) {
-    FBits = TJons::IV(zData, "ab_IsCmS");
-    captions = TJons::S(zData, "ab_CmPrice");
+  if (zData.IsObject() && zData.Has(col::ab_IsCmS)) {
+    FBits = TJons::IV(zData, col::ab_IsCmS);
+    captions = TJons::S(zData, col::ab_CmPrice);
   } else if (UserMain) {
     FBits = UserMain->C_IsCmS();
     captions = UserMain->C_CmPrice();
@@ -44,9 +45,9 @@ ISuperObject TEarlyCmmdtC::SaveObject(int64_t zTickedBits, const TCaptions& zCap
   for (const TSwitch& s : Switches())
     if (s.Shown ? (zTickedBits & s.Bit) != 0 : Has(s.Bit)) bits |= s.Bit;
   ISuperObject o = ISuperObject::Object();
-  o.SetI("ab_ID", UserMain ? UserMain->B_ID() : 0);
-  o.SetI("ab_IsCmS", bits);
-  o.SetS("ab_CmPrice", CaptionsJson(zCaptions));
+  o.SetI(col::ab_ID, UserMain ? UserMain->B_ID() : 0);
+  o.SetI(col::ab_IsCmS, bits);
+  o.SetS(col::ab_CmPrice, CaptionsJson(zCaptions));
   return o;
 }
 

@@ -1,5 +1,7 @@
 #include "masterdata/uEarlyDBRead.h"
 
+#include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -37,7 +39,7 @@ ISuperObject TEarlyDBRead::ReadInitialAcc() {
   ISuperObject lines = ISuperObject::Array();
   if (fn) {
     ISuperObject read = SQLiteDB->ExecQry(TSqlMerge::Select(diFnE, "*") + " WHERE fne_FNID = " +
-                                          TSqlMerge::X(fn.S("fn_ID")));
+                                          TSqlMerge::X(fn.S(col::fn_ID)));
     if (read) lines = read;
   }
   ISuperObject accounts = SQLiteDB->ExecQry(TSqlMerge::Select(diFnAcc, "*") + " WHERE AccBookID = " + book +
@@ -47,8 +49,8 @@ ISuperObject TEarlyDBRead::ReadInitialAcc() {
   for (ISuperObject acc : accounts) {
     double money = 0;
     for (const ISuperObject& line : lines)
-      if (line.S("fne_FnAccID") == acc.S("fa_ID") && line.I("State") != 0) money = line.D("fne_Money");
-    acc.SetD("fne_Money", money);
+      if (line.S(col::fne_FnAccID) == acc.S(col::fa_ID) && line.I("State") != 0) money = line.D(col::fne_Money);
+    acc.SetD(col::fne_Money, money);
     acc.SetB("OldItem", true);
   }
   ISuperObject out = ISuperObject::Object();

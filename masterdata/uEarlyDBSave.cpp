@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsFunds.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uEarlyDBRead.h"
 
@@ -21,7 +22,7 @@ void WriteAcc(const ISuperObject& zFnAcc) {
   ISuperObject lines = zFnAcc.O("FnE");
   if (IsGiven(lines)) {
     for (const ISuperObject& line : lines)
-      if (TJons::S(line, "fne_SRID").empty()) line.SetS("fne_SRID", cNoDocument);
+      if (TJons::S(line, col::fne_SRID).empty()) line.SetS(col::fne_SRID, cNoDocument);
     SQLiteDB->IgnoreSync(diFnE, lines);
   }
   ISuperObject moves = zFnAcc.O("FnA");

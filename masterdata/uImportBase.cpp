@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/uColsType.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uPYIndexUnit.h"
@@ -390,11 +391,11 @@ ISuperObject TImportBase::PickToEntries(const ISuperObject& zPick, int zKind) {
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& p : TJons::Arr(zPick)) {
     ISuperObject e = ISuperObject::Object();
-    e.SetS("ct_ID", p.S("ID"));
-    e.SetS("ct_PID", p.S("ct_PID"));
-    e.SetI("ct_Layer", p.I("ct_Layer"));
-    e.SetI("ct_Type", p.Has("ct_Type") ? p.I("ct_Type") : zKind);
-    e.SetS("ct_Name", p.S("Text"));
+    e.SetS(col::ct_ID, p.S("ID"));
+    e.SetS(col::ct_PID, p.S(col::ct_PID));
+    e.SetI(col::ct_Layer, p.I(col::ct_Layer));
+    e.SetI(col::ct_Type, p.Has(col::ct_Type) ? p.I(col::ct_Type) : zKind);
+    e.SetS(col::ct_Name, p.S("Text"));
     e.SetI("State", 1);
     rows.Add(e);
   }
@@ -420,10 +421,10 @@ void TImportBase::IndexDicts() {
     auto& byTop = FByTop[m.first];
     auto& byChild = FByChild[m.first];
     for (const ISuperObject& e : TJons::Arr(m.second)) {
-      const std::string name = e.S("ct_Name"), id = e.S("ct_ID");
+      const std::string name = e.S(col::ct_Name), id = e.S(col::ct_ID);
       byName.emplace(name, id);
-      if (e.I("ct_Layer") == 0) byTop.emplace(name, id);
-      else byChild.emplace(e.S("ct_PID") + "\n" + name, id);
+      if (e.I(col::ct_Layer) == 0) byTop.emplace(name, id);
+      else byChild.emplace(e.S(col::ct_PID) + "\n" + name, id);
     }
   }
 }
@@ -431,11 +432,11 @@ void TImportBase::IndexDicts() {
 ISuperObject TImportBase::NewEntry(const std::string& zKey, int zKind, const std::string& zPID, int zLayer,
                                    const std::string& zText) {
   ISuperObject e = ISuperObject::Object();
-  e.SetS("ct_ID", NewRecordID());
-  e.SetS("ct_PID", zPID);
-  e.SetI("ct_Layer", zLayer);
-  e.SetI("ct_Type", zKind);
-  e.SetS("ct_Name", zText);
+  e.SetS(col::ct_ID, NewRecordID());
+  e.SetS(col::ct_PID, zPID);
+  e.SetI(col::ct_Layer, zLayer);
+  e.SetI(col::ct_Type, zKind);
+  e.SetS(col::ct_Name, zText);
   e.SetI("State", 1);
   e.SetB("IsNew", true);
   ISuperObject rows = FTypeData.A(zKey);
@@ -444,7 +445,7 @@ ISuperObject TImportBase::NewEntry(const std::string& zKey, int zKind, const std
     FTypeData.SetO(zKey, rows);
   }
   rows.Add(e);
-  const std::string id = e.S("ct_ID");
+  const std::string id = e.S(col::ct_ID);
   FByName[zKey].emplace(zText, id);
   if (zLayer == 0) FByTop[zKey].emplace(zText, id);
   else FByChild[zKey].emplace(zPID + "\n" + zText, id);
@@ -468,7 +469,7 @@ std::string TImportBase::FindOrAddType(const std::string& zKey, int zKind, const
   if (zText.empty()) return {};
   auto& byName = FByName[zKey];
   if (auto it = byName.find(zText); it != byName.end()) return it->second;
-  const std::string id = NewEntry(zKey, zKind, "", 0, zText).S("ct_ID");
+  const std::string id = NewEntry(zKey, zKind, "", 0, zText).S(col::ct_ID);
   if (const std::string group = TypeGroupName(zKind); !group.empty()) AddTree(3, group, "", zText);
   return id;
 }
@@ -477,7 +478,7 @@ std::string TImportBase::FindOrAddTop(const std::string& zKey, int zKind, const 
   if (zText.empty()) return {};
   auto& byTop = FByTop[zKey];
   if (auto it = byTop.find(zText); it != byTop.end()) return it->second;
-  const std::string id = NewEntry(zKey, zKind, "", 0, zText).S("ct_ID");
+  const std::string id = NewEntry(zKey, zKind, "", 0, zText).S(col::ct_ID);
   if (const std::string group = TypeGroupName(zKind); !group.empty()) AddTree(3, group, "", zText);
   return id;
 }
@@ -488,7 +489,7 @@ std::string TImportBase::FindOrAddChild(const std::string& zKey, int zKind, cons
   if (zText.empty()) return {};
   auto& byChild = FByChild[zKey];
   if (auto it = byChild.find(zPID + "\n" + zText); it != byChild.end()) return it->second;
-  const std::string id = NewEntry(zKey, zKind, zPID, 1, zText).S("ct_ID");
+  const std::string id = NewEntry(zKey, zKind, zPID, 1, zText).S(col::ct_ID);
   AddTree(3, zGroup, zSub, zText);
   return id;
 }

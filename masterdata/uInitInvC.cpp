@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -39,20 +41,21 @@ bool TInitInvC::ToInitData(const std::string& zDepotID) {
   if (answer.O("Sr").IsObject()) qSreData = answer.O("Sr");
   for (const ISuperObject& row : TJons::Arr(answer.O("SrE"))) {
     if (!row.IsObject()) continue;
-    if (TJons::S(row, "sre_Unit").empty()) row.SetS("sre_Unit", TJons::S(row, "c_UnitIn"));
-    if (TJons::S(row, "sre_Unit").empty()) row.SetS("sre_Unit", TJons::S(row, "c_UnitBase"));
+    if (TJons::S(row, col::sre_Unit).empty()) row.SetS(col::sre_Unit, TJons::S(row, col::c_UnitIn));
+    if (TJons::S(row, col::sre_Unit).empty()) row.SetS(col::sre_Unit, TJons::S(row, col::c_UnitBase));
     row.SetS("CName", GetCmmdtNM(row, false));
-    const double num = TFun::RoundFloatEx(TJons::DV(row, "sre_Num"), 6);
-    const double amount = TFun::RoundFloatEx(TJons::DV(row, "sre_Amount"), 2);
-    row.SetD("sre_Num", num);
-    row.SetD("sre_Amount", amount);
+    const double num = TFun::RoundFloatEx(TJons::DV(row, col::sre_Num), 6);
+    const double amount = TFun::RoundFloatEx(TJons::DV(row, col::sre_Amount), 2);
+    row.SetD(col::sre_Num, num);
+    row.SetD(col::sre_Amount, amount);
     // what the line holds now: a line set to 0 is sent voided with it
     row.SetD("ReadNum", num);
     row.SetD("ReadAmount", amount);
     row.SetD("Pri", TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(amount / num, 2));
-    qUnit.SetUnitName(TJons::S(row, "sre_Units"));
-    row.SetS("c_UnitList", TJons::S(row, "sre_Units").empty() ? TJons::S(row, "sre_Unit") : qUnit.UnitCaptions());
-    row.SetB("IsUnitSel", !TJons::S(row, "sre_Units").empty() && qUnit.UnitCount() > 1);
+    qUnit.SetUnitName(TJons::S(row, col::sre_Units));
+    row.SetS(col::c_UnitList,
+             TJons::S(row, col::sre_Units).empty() ? TJons::S(row, col::sre_Unit) : qUnit.UnitCaptions());
+    row.SetB("IsUnitSel", !TJons::S(row, col::sre_Units).empty() && qUnit.UnitCount() > 1);
     qDataRows.Add(row);
   }
   return true;
@@ -64,7 +67,7 @@ ISuperObject TInitInvC::Row(int zIdx) const {
 }
 
 void TInitInvC::Recount(const ISuperObject& zRow) {
-  zRow.SetD("sre_Amount", TFun::RoundFloatEx(TJons::DV(zRow, "sre_Num") * TJons::DV(zRow, "Pri"), 2));
+  zRow.SetD(col::sre_Amount, TFun::RoundFloatEx(TJons::DV(zRow, col::sre_Num) * TJons::DV(zRow, "Pri"), 2));
 }
 
 double TInitInvC::SetFigure(int zIdx, const char* zKey, const std::string& zText, int zDecimals) {
@@ -76,15 +79,15 @@ double TInitInvC::SetFigure(int zIdx, const char* zKey, const std::string& zText
   return v;
 }
 
-double TInitInvC::SetNum(int zIdx, const std::string& zText) { return SetFigure(zIdx, "sre_Num", zText, 6); }
+double TInitInvC::SetNum(int zIdx, const std::string& zText) { return SetFigure(zIdx, col::sre_Num, zText, 6); }
 double TInitInvC::SetPri(int zIdx, const std::string& zText) { return SetFigure(zIdx, "Pri", zText, 2); }
 
 bool TInitInvC::SetUnit(int zIdx, const std::string& zUnit) {
   ISuperObject row = Row(zIdx);
   if (!row || !TJons::BV(row, "IsUnitSel")) return false;
-  for (const std::string& u : TFun::StrToList(TJons::S(row, "c_UnitList"), ','))
+  for (const std::string& u : TFun::StrToList(TJons::S(row, col::c_UnitList), ','))
     if (u == zUnit) {
-      row.SetS("sre_Unit", zUnit);
+      row.SetS(col::sre_Unit, zUnit);
       return true;
     }
   return false;
@@ -95,24 +98,24 @@ ISuperObject TInitInvC::SaveRequest() const {
   const std::string date = UserMain ? TFun::DateToStrA(UserMain->B_MinDate()) : TodayText();
   ISuperObject sr;
   NewRowSR(sr, 191);
-  sr.SetS("sr_ID", qDepotID);
-  sr.SetS("sr_Code", kDocCode);
-  sr.SetS("sr_Date", date);
-  sr.SetS("sr_DepotID", qDepotID);
-  sr.SetS("sr_DepotNM", depotNM);
-  sr.SetS("sr_Node", "");
-  sr.SetS("sr_CustID", "");
-  sr.SetS("sr_CustNM", "");
+  sr.SetS(col::sr_ID, qDepotID);
+  sr.SetS(col::sr_Code, kDocCode);
+  sr.SetS(col::sr_Date, date);
+  sr.SetS(col::sr_DepotID, qDepotID);
+  sr.SetS(col::sr_DepotNM, depotNM);
+  sr.SetS(col::sr_Node, "");
+  sr.SetS(col::sr_CustID, "");
+  sr.SetS(col::sr_CustNM, "");
   if (UserMain) {
-    sr.SetS("sr_GuyID", UserMain->U_ID());
-    sr.SetS("sr_GuyNM", UserMain->U_Name());
+    sr.SetS(col::sr_GuyID, UserMain->U_ID());
+    sr.SetS(col::sr_GuyNM, UserMain->U_Name());
   }
-  sr.SetI("sr_Auditing", 1);
+  sr.SetI(col::sr_Auditing, 1);
   ISuperObject lines = ISuperObject::Array();
   TUnit unit;
   for (const ISuperObject& row : qDataRows) {
-    const double num = TJons::DV(row, "sre_Num");
-    const std::string lineID = TJons::S(row, "sre_ID");
+    const double num = TJons::DV(row, col::sre_Num);
+    const std::string lineID = TJons::S(row, col::sre_ID);
     // a commodity without a line is sent only with a quantity; a line is
     // always sent, so that one set to 0 is voided
     if (lineID.empty() && !(num > 0)) continue;
@@ -122,32 +125,33 @@ ISuperObject TInitInvC::SaveRequest() const {
     if (voided && !(TJons::DV(row, "ReadNum") > 0)) continue;
     ISuperObject e;
     NewRowSRE(e);
-    e.SetS("sre_ID", lineID.empty() ? NewRecordID() : lineID);
-    e.SetS("sre_SRID", qDepotID);
-    e.SetI("sre_TypeID", 191);
-    e.SetS("sre_Time", date);
-    e.SetS("sre_CmID", TJons::S(row, "sre_CmID"));
-    e.SetS("sre_Unit", TJons::S(row, "sre_Unit"));
-    e.SetS("sre_Units", TJons::S(row, "sre_Units"));
-    e.SetS("sre_UnitList", TJons::S(row, "c_UnitList"));
-    e.SetD("sre_Price", TJons::DV(row, "Pri"));
+    e.SetS(col::sre_ID, lineID.empty() ? NewRecordID() : lineID);
+    e.SetS(col::sre_SRID, qDepotID);
+    e.SetI(col::sre_TypeID, 191);
+    e.SetS(col::sre_Time, date);
+    e.SetS(col::sre_CmID, TJons::S(row, col::sre_CmID));
+    e.SetS(col::sre_Unit, TJons::S(row, col::sre_Unit));
+    e.SetS(col::sre_Units, TJons::S(row, col::sre_Units));
+    e.SetS(col::sre_UnitList, TJons::S(row, col::c_UnitList));
+    e.SetD(col::sre_Price, TJons::DV(row, "Pri"));
     const double lineNum = voided ? TJons::DV(row, "ReadNum") : num;
-    const double amount = voided ? TJons::DV(row, "ReadAmount") : TJons::DV(row, "sre_Amount");
-    e.SetD("sre_Num", lineNum);
-    e.SetD("sre_Amount", amount);
-    e.SetS("sre_DepotID", qDepotID);
-    e.SetS("sre_Depot", depotNM);
-    unit.SetUnitName(TJons::S(row, "sre_Units").empty() ? TJons::S(row, "sre_Unit") : TJons::S(row, "sre_Units"));
-    const double bNum = unit.CnvNumberToBase(TJons::S(row, "sre_Unit"), lineNum);
+    const double amount = voided ? TJons::DV(row, "ReadAmount") : TJons::DV(row, col::sre_Amount);
+    e.SetD(col::sre_Num, lineNum);
+    e.SetD(col::sre_Amount, amount);
+    e.SetS(col::sre_DepotID, qDepotID);
+    e.SetS(col::sre_Depot, depotNM);
+    unit.SetUnitName(TJons::S(row, col::sre_Units).empty() ? TJons::S(row, col::sre_Unit)
+                                                           : TJons::S(row, col::sre_Units));
+    const double bNum = unit.CnvNumberToBase(TJons::S(row, col::sre_Unit), lineNum);
     const double bPrice = TFun::EqualFloat(bNum, 0) == 0 ? 0 : TFun::Divided(amount, bNum, 10);
-    e.SetD("sre_BNum", bNum);
-    e.SetD("sre_BPrice", bPrice);
-    e.SetD("sre_BAmount", amount);
-    e.SetD("sre_CostNum", bNum);
-    e.SetD("sre_CostPrice", bPrice);
-    e.SetD("sre_CostAmount", amount);
-    const int64_t cost = TJons::IV(row, "sre_CostAccID");
-    e.SetI("sre_CostAccID", UserMain ? UserMain->GetCostAccID(cost) : (cost == 0 ? 1 : cost));
+    e.SetD(col::sre_BNum, bNum);
+    e.SetD(col::sre_BPrice, bPrice);
+    e.SetD(col::sre_BAmount, amount);
+    e.SetD(col::sre_CostNum, bNum);
+    e.SetD(col::sre_CostPrice, bPrice);
+    e.SetD(col::sre_CostAmount, amount);
+    const int64_t cost = TJons::IV(row, col::sre_CostAccID);
+    e.SetI(col::sre_CostAccID, UserMain ? UserMain->GetCostAccID(cost) : (cost == 0 ? 1 : cost));
     e.SetI("State", voided ? 0 : 1);
     lines.Add(e);
   }
@@ -172,4 +176,4 @@ bool TInitInvC::SaveData() {
   return true;
 }
 
-std::string TInitInvC::GetSumMenoy() const { return SumText("期初合计：", qDataRows, "sre_Amount"); }
+std::string TInitInvC::GetSumMenoy() const { return SumText("期初合计：", qDataRows, col::sre_Amount); }

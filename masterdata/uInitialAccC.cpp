@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -45,16 +47,16 @@ int TInitialAccC::AddRow() {
   if (IsFrozen()) return -1;
   ISuperObject row;
   NewRowFnAcc(row);
-  row.SetD("fne_Money", 0);
+  row.SetD(col::fne_Money, 0);
   row.SetB("OldItem", false);
   qACData.Add(row);
   return static_cast<int>(qACData.Length()) - 1;
 }
 
-bool TInitialAccC::IsFixed(int zIdx) const { return TJons::IV(Row(zIdx), "fa_Fix") == 1; }
+bool TInitialAccC::IsFixed(int zIdx) const { return TJons::IV(Row(zIdx), col::fa_Fix) == 1; }
 
 TInitialAccC::TRowAct TInitialAccC::RowAct(const ISuperObject& zRow) {
-  if (!zRow || TJons::IV(zRow, "fa_Fix") == 1) return TRowAct::None;
+  if (!zRow || TJons::IV(zRow, col::fa_Fix) == 1) return TRowAct::None;
   return TJons::IV(zRow, "State", 1) == 1 ? TRowAct::Remove : TRowAct::Restore;
 }
 
@@ -68,14 +70,14 @@ bool TInitialAccC::RemoveRow(int zIdx) {
 }
 
 void TInitialAccC::SetName(int zIdx, const std::string& zText) {
-  if (CanEditName(zIdx)) Row(zIdx).SetS("fa_Name", Trim(zText));
+  if (CanEditName(zIdx)) Row(zIdx).SetS(col::fa_Name, Trim(zText));
 }
 
 double TInitialAccC::SetMoney(int zIdx, const std::string& zText) {
   double v = 0;
   if (!TryStrToFloat(Trim(zText), v) || !std::isfinite(v)) v = 0;
   v = TFun::RoundFloatEx(v, 2);
-  if (ISuperObject row = Row(zIdx); row && !IsFrozen()) row.SetD("fne_Money", v);
+  if (ISuperObject row = Row(zIdx); row && !IsFrozen()) row.SetD(col::fne_Money, v);
   return v;
 }
 
@@ -83,7 +85,7 @@ ISuperObject TInitialAccC::ReturnSaveData() const {
   if (IsFrozen()) return ISuperObject::Object();
   std::set<std::string> names;
   for (const ISuperObject& a : qACData) {
-    const std::string name = Trim(TJons::S(a, "fa_Name"));
+    const std::string name = Trim(TJons::S(a, col::fa_Name));
     if (name.empty()) {
       TJons::ShowTip("账户名称不能为空！");
       return ISuperObject();
@@ -93,38 +95,38 @@ ISuperObject TInitialAccC::ReturnSaveData() const {
       return ISuperObject();
     }
   }
-  ISuperObject fn = qData.O("Fn").IsObject() && !TJons::S(qData.O("Fn"), "fn_ID").empty() ? qData.O("Fn").Clone()
+  ISuperObject fn = qData.O("Fn").IsObject() && !TJons::S(qData.O("Fn"), col::fn_ID).empty() ? qData.O("Fn").Clone()
                                                                                           : ISuperObject();
   if (!fn) {
     NewRowFn(fn, 901, ftpInit);
-    fn.SetS("fn_ID", NewRecordID());
+    fn.SetS(col::fn_ID, NewRecordID());
   }
-  fn.SetI("fn_IsSR", ftpInit);
-  fn.SetI("fn_Auditing", 1);
+  fn.SetI(col::fn_IsSR, ftpInit);
+  fn.SetI(col::fn_Auditing, 1);
   if (UserMain) {
     fn.SetI("AccPer", UserMain->A_PerBegin());
-    fn.SetS("fn_Date", TFun::DateToStrA(UserMain->MPerDate(UserMain->A_PerBegin())));
+    fn.SetS(col::fn_Date, TFun::DateToStrA(UserMain->MPerDate(UserMain->A_PerBegin())));
   }
   ISuperObject lines = qData.O("FnE").IsArray() ? qData.O("FnE").Clone() : ISuperObject::Array();
   ISuperObject accounts = qACData.Clone();
   for (ISuperObject a : accounts) {
-    a.SetS("fa_Name", Trim(TJons::S(a, "fa_Name")));
-    ChkRowID(a, "fa_ID");
+    a.SetS(col::fa_Name, Trim(TJons::S(a, col::fa_Name)));
+    ChkRowID(a, col::fa_ID);
     ISuperObject line;
     for (const ISuperObject& l : lines)
-      if (TJons::S(l, "fne_FnAccID") == TJons::S(a, "fa_ID")) line = l;
+      if (TJons::S(l, col::fne_FnAccID) == TJons::S(a, col::fa_ID)) line = l;
     if (!line) {
       NewRowFnE(line);
-      line.SetS("fne_ID", NewRecordID());
-      line.SetS("fne_SRID", kNoDocID);
+      line.SetS(col::fne_ID, NewRecordID());
+      line.SetS(col::fne_SRID, kNoDocID);
       lines.Add(line);
     }
-    line.SetS("fne_FNID", TJons::S(fn, "fn_ID"));
-    line.SetS("fne_FnAccID", TJons::S(a, "fa_ID"));
-    line.SetS("fne_Somm", TJons::S(a, "fa_Name"));
-    line.SetD("fne_Money", TJons::DV(a, "fne_Money"));
-    line.SetI("fne_SbjCode", 9001);
-    line.SetI("fne_Auditing", 1);
+    line.SetS(col::fne_FNID, TJons::S(fn, col::fn_ID));
+    line.SetS(col::fne_FnAccID, TJons::S(a, col::fa_ID));
+    line.SetS(col::fne_Somm, TJons::S(a, col::fa_Name));
+    line.SetD(col::fne_Money, TJons::DV(a, col::fne_Money));
+    line.SetI(col::fne_SbjCode, 9001);
+    line.SetI(col::fne_Auditing, 1);
     line.SetI("State", TJons::IV(a, "State", 1));
   }
   ISuperObject out = ISuperObject::Object();

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "core/uColsCompany.h"
 #include "core/uStrFun.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uRights.h"
@@ -39,7 +40,7 @@ TFParamAffltEdit::TFParamAffltEdit(QWidget* parent) : TFFormParent(parent) {
   connect(SBtn_Ok, &QPushButton::clicked, this, [this] { SBtn_OkClick(); });
   connect(SBtn_No, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
   FResult = ISuperObject::Object();
-  FResult.SetI("af_ID", 0);
+  FResult.SetI(col::af_ID, 0);
   WatchEdits(this);
 }
 
@@ -47,12 +48,12 @@ void TFParamAffltEdit::SetRow(const ISuperObject& zRow, TAffltNameCheck zIsNameU
   FIsNameUsed = std::move(zIsNameUsed);
   BeginUpdate();
   if (zRow.IsObject()) {
-    FOldName = TJons::S(zRow, "af_Name");
+    FOldName = TJons::S(zRow, col::af_Name);
     edt_Name->setText(QString::fromStdString(FOldName));
-    edt_Tel->setText(QString::fromStdString(TJons::S(zRow, "af_Tel")));
-    edt_Add->setText(QString::fromStdString(TJons::S(zRow, "af_Add")));
-    edt_Name->setEnabled(TJons::IV(zRow, "af_IsMain") == 0);
-    FResult.SetI("af_ID", TJons::IV(zRow, "af_ID"));
+    edt_Tel->setText(QString::fromStdString(TJons::S(zRow, col::af_Tel)));
+    edt_Add->setText(QString::fromStdString(TJons::S(zRow, col::af_Add)));
+    edt_Name->setEnabled(TJons::IV(zRow, col::af_IsMain) == 0);
+    FResult.SetI(col::af_ID, TJons::IV(zRow, col::af_ID));
   }
   EndUpdate();
   SetIsEdit(false);
@@ -70,9 +71,9 @@ void TFParamAffltEdit::SBtn_OkClick() {
     case TParamAffltC::TNameFault::None:
       break;
   }
-  FResult.SetS("af_Name", name);
-  FResult.SetS("af_Tel", edt_Tel->text().toStdString());
-  FResult.SetS("af_Add", edt_Add->text().toStdString());
+  FResult.SetS(col::af_Name, name);
+  FResult.SetS(col::af_Tel, edt_Tel->text().toStdString());
+  FResult.SetS(col::af_Add, edt_Add->text().toStdString());
   done(6);
 }
 
@@ -104,9 +105,9 @@ TFrParamAfflt::TFrParamAfflt(QWidget* AOwner) : TFrSettRowsPage(AOwner) {
 void TFrParamAfflt::Init() {
   TUListView& lv = NewList();
   lv.AddCol("Name", "分支机构名称", 180);
-  lv.AddCol("af_PerBegin", "开账期间", 120);
-  lv.AddCol("af_Tel", "电话", 120);
-  lv.AddCol("af_Add", "地址", 120, taLeftJustify, {tctAutoCol});
+  lv.AddCol(col::af_PerBegin, "开账期间", 120);
+  lv.AddCol(col::af_Tel, "电话", 120);
+  lv.AddCol(col::af_Add, "地址", 120, taLeftJustify, {tctAutoCol});
   lv.AddCol("State", "", 0, taLeftJustify, {tctState});
   lv.FillGridHeader();
   ReadRows();

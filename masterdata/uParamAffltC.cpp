@@ -1,14 +1,15 @@
 #include "masterdata/uParamAffltC.h"
 
+#include "core/uColsCompany.h"
 #include "core/uInitDataRow.h"
 #include "core/uStrFun.h"
 
 namespace {
-const TSettRowsKind cKind{"Afflt", "EditAfflt", "af_ID", "af_Name", "af_IsMain"};
+const TSettRowsKind cKind{"Afflt", "EditAfflt", col::af_ID, col::af_Name, col::af_IsMain};
 
 // The branch columns the dialog edits.
 void TakeResult(const ISuperObject& zRow, const ISuperObject& zResult) {
-  for (const char* key : {"af_Name", "af_Tel", "af_Add"})
+  for (const char* key : {col::af_Name, col::af_Tel, col::af_Add})
     if (zResult.IsObject() && zResult.Has(key)) zRow.SetS(key, TJons::S(zResult, key));
 }
 }  // namespace
@@ -41,5 +42,5 @@ std::string TParamAffltC::DelRefusal(const ISuperObject& zRow) const {
 }
 
 std::string TParamAffltC::DelQuestion(const ISuperObject& zRow) {
-  return "确定要删除" + TJons::S(zRow, "af_Name") + "机构吗？";
+  return "确定要删除" + TJons::S(zRow, col::af_Name) + "机构吗？";
 }

@@ -1,5 +1,6 @@
 #include "masterdata/uPersonRow.h"
 
+#include "core/uColsCrm.h"
 #include "core/uFunction.h"
 #include "core/uHook.h"
 #include "core/uPhoneNumber.h"
@@ -50,10 +51,10 @@ ISuperObject PersonFldDefs(const ISuperObject& zDefs, const std::string& zPrefix
   if (!TJons::IsValid(zDefs) || !zDefs.IsArray()) return {};
   ISuperObject fld = ISuperObject::Array();
   for (const ISuperObject& row : zDefs) {
-    const int slot = SlotOf(TJons::S(row, "crf_Fld"));
+    const int slot = SlotOf(TJons::S(row, col::crf_Fld));
     if (slot < 0) continue;
     ISuperObject def = row.Clone();
-    def.SetS("crf_Fld", zPrefix + std::to_string(slot));
+    def.SetS(col::crf_Fld, zPrefix + std::to_string(slot));
     fld.Add(def);
   }
   return fld;

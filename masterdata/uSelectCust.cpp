@@ -8,6 +8,9 @@
 
 #include <memory>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsContact.h"
+#include "core/uColsType.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
@@ -33,20 +36,20 @@ void DressRows(const ISuperObject& zRows, bool zIsCmmdt) {
     if (!row.IsObject()) continue;
     if (zIsCmmdt) {
       // name and units as the read prepared them
-      row.SetS("ID", TJons::S(row, "c_ID"));
-      row.SetS("Code", TJons::S(row, "c_MCode"));
-      row.SetS("Name", TJons::S(row, "c_Name"));
-      row.SetS("Node", TJons::S(row, "c_Units"));
-      row.SetS("Abbr", TJons::S(row, "c_Abbr"));
+      row.SetS("ID", TJons::S(row, col::c_ID));
+      row.SetS("Code", TJons::S(row, col::c_MCode));
+      row.SetS("Name", TJons::S(row, col::c_Name));
+      row.SetS("Node", TJons::S(row, col::c_Units));
+      row.SetS("Abbr", TJons::S(row, col::c_Abbr));
     } else {
       // cn_Name already holds the display name (the read keeps the stored
       // one as "OName")
-      row.SetS("ID", TJons::S(row, "cn_ID"));
-      row.SetS("Code", TJons::S(row, "cn_Code"));
-      row.SetS("Name", TJons::S(row, "cn_Name"));
+      row.SetS("ID", TJons::S(row, col::cn_ID));
+      row.SetS("Code", TJons::S(row, col::cn_Code));
+      row.SetS("Name", TJons::S(row, col::cn_Name));
       row.SetS("Node", "");
-      row.SetS("Col_3", TJons::S(row, "cn_InvInfo"));
-      row.SetS("Abbr", TJons::S(row, "cn_Abbr"));
+      row.SetS("Col_3", TJons::S(row, col::cn_InvInfo));
+      row.SetS("Abbr", TJons::S(row, col::cn_Abbr));
     }
   }
 }
@@ -162,9 +165,9 @@ void TFSelectCust::InitSelect(TDataItemType zItemType) {
   ISuperObject types = DataPostEx.Exe("SettingDBRead", "EditType", data);
   if (types.IsArray()) {
     ISuperObject first = ISuperObject::Object();
-    first.SetS("ct_PID", "");
-    first.SetS("ct_Name", kind.FirstNode);
-    first.SetS("ct_ID", "0");
+    first.SetS(col::ct_PID, "");
+    first.SetS(col::ct_Name, kind.FirstNode);
+    first.SetS(col::ct_ID, "0");
     FTreeData = ISuperObject::Array();
     FTreeData.Add(first);
     for (const ISuperObject& row : types) FTreeData.Add(row);

@@ -1,5 +1,6 @@
 #include "masterdata/uSettingDBRead.h"
 
+#include "core/uColsCmmdt.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uMasterRead.h"
@@ -38,7 +39,9 @@ ISuperObject TSettingDBRead::FnAcc(const ISuperObject&, const ISuperObject&) {
   return ListOf(diFnAcc, true, "fa_Fix DESC, fa_Code");
 }
 
-ISuperObject TSettingDBRead::Units(const ISuperObject&, const ISuperObject&) { return ListOf(diUnits, true, "cu_Unt"); }
+ISuperObject TSettingDBRead::Units(const ISuperObject&, const ISuperObject&) {
+  return ListOf(diUnits, true, col::cu_Unt);
+}
 
 ISuperObject TSettingDBRead::SbjTypeC(const ISuperObject& pData, const ISuperObject&) {
   TDcItem item;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/uColsCmmdt.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uSuperObject.h"
@@ -15,7 +16,7 @@ void TUnit::SetAID(const std::string& pID) {
   data.SetS("ID", pID);
   ISuperObject answer = DataPostEx.Exe("SettingDBRead", "GetUnit", data);
   if (!TJons::IsValid(answer, true) || !answer.IsObject()) return;
-  SetUnitName(TJons::S(answer, "cu_Unt"));
+  SetUnitName(TJons::S(answer, col::cu_Unt));
   qID = pID;
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/uUnitListClass.h"
 
+#include "core/uColsCmmdt.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
@@ -21,8 +22,8 @@ void TUnitList::LoadRows(const ISuperObject& zRows) {
   if (zRows.IsArray()) {
     for (const ISuperObject& row : zRows) {
       auto u = std::make_unique<TUnit>();
-      u->SetRID(TJons::S(row, "cu_ID"));
-      u->SetUnitName(TJons::S(row, "cu_Unt"));
+      u->SetRID(TJons::S(row, col::cu_ID));
+      u->SetUnitName(TJons::S(row, col::cu_Unt));
       u->SetState(dsNone);
       qUnltList.push_back(std::move(u));
     }
@@ -60,9 +61,9 @@ ISuperObject TUnitList::GetTempToDBData() const {
   for (const auto& u : qUnltList) {
     if (u->State() != dsInset) continue;
     ISuperObject row = ISuperObject::Object();
-    row.SetS("cu_ID", u->RID());
-    row.SetI("cu_isUnt", u->IsMultiple() ? 1 : 0);
-    row.SetS("cu_Unt", u->UnitName());
+    row.SetS(col::cu_ID, u->RID());
+    row.SetI(col::cu_isUnt, u->IsMultiple() ? 1 : 0);
+    row.SetS(col::cu_Unt, u->UnitName());
     row.SetI("State", 1);
     rows.Add(row);
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/uColsCrm.h"
 #include "core/uFunction.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLMerge.h"
@@ -51,15 +52,15 @@ ISuperObject THomeDBRead::SysWarnRow(int zDays, int64_t zNum, const std::string&
   char node[512];
   std::snprintf(node, sizeof node, cHomeSysWarnFmt, zDays, static_cast<int>(zNum));
   ISuperObject row = ISuperObject::Object();
-  row.SetI("nt_ImgIdx", 2);
-  row.SetI("nt_End", 0);
-  row.SetI("nt_NtList", 0);
-  row.SetI("nt_Count", 2);
+  row.SetI(col::nt_ImgIdx, 2);
+  row.SetI(col::nt_End, 0);
+  row.SetI(col::nt_NtList, 0);
+  row.SetI(col::nt_Count, 2);
   row.SetI("State", 1);
-  row.SetS("nt_FromUserID", zUserID);
-  row.SetS("nt_Name", cHomeSysWarnName);
-  row.SetS("nt_Node", node);
-  row.SetS("nt_ToDate", zToday);
+  row.SetS(col::nt_FromUserID, zUserID);
+  row.SetS(col::nt_Name, cHomeSysWarnName);
+  row.SetS(col::nt_Node, node);
+  row.SetS(col::nt_ToDate, zToday);
   return row;
 }
 

@@ -5,6 +5,7 @@
 #include <QTextCharFormat>
 #include <QTreeWidget>
 
+#include "core/uColsCrm.h"
 #include "platform/BgrColor.h"
 #include "reports/uHomeList.h"
 #include "shell/uUserMain.h"
@@ -34,9 +35,9 @@ TFrHomeDayTip::TFrHomeDayTip(QWidget* AOwner)
   imgEmpty->setObjectName("imgEmpty");
   imgEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
   FList = new TUListView(lvList, &zCData);
-  FList->AddCol("nt_Name", "标题", 100);
-  FList->AddCol("nt_Node", "内容", 160);
-  FList->AddCol("nt_ToTime", "...", 70, taCenter);
+  FList->AddCol(col::nt_Name, "标题", 100);
+  FList->AddCol(col::nt_Node, "内容", 160);
+  FList->AddCol(col::nt_ToTime, "...", 70, taCenter);
   FList->FillGridHeader();
   FData = ISuperObject::Array();
   zCData = ISuperObject::Array();

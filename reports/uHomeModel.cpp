@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/uColsCompany.h"
+#include "core/uColsCrm.h"
 #include "core/uFunction.h"
 #include "core/uMoneyText.h"
 
@@ -295,19 +297,19 @@ std::string THomeModel::FormatTip(const std::string& zFmt, double zValue) {
 
 bool THomeModel::FallsOn(const ISuperObject& zRow, const QDate& zDay, const std::string& zUserID) {
   if (!zRow.IsObject() || !zDay.isValid()) return false;
-  const int64_t list = TJons::IV(zRow, "nt_NtList", -1);
-  const bool mine = (list == 0 && SameID(TJons::S(zRow, "nt_FromUserID"), zUserID)) ||
-                    (list == 2 && SameID(TJons::S(zRow, "nt_ToUserID"), zUserID));
+  const int64_t list = TJons::IV(zRow, col::nt_NtList, -1);
+  const bool mine = (list == 0 && SameID(TJons::S(zRow, col::nt_FromUserID), zUserID)) ||
+                    (list == 2 && SameID(TJons::S(zRow, col::nt_ToUserID), zUserID));
   if (!mine) return false;
-  switch (TJons::IV(zRow, "nt_Count")) {
+  switch (TJons::IV(zRow, col::nt_Count)) {
     case 1:
       return true;
     case 2:
-      return TJons::S(zRow, "nt_ToDate") == zDay.toString("yyyy-MM-dd").toStdString();
+      return TJons::S(zRow, col::nt_ToDate) == zDay.toString("yyyy-MM-dd").toStdString();
     case 3:
-      return (TJons::IV(zRow, "nt_ToWeek") & (int64_t(1) << (zDay.dayOfWeek() - 1))) != 0;
+      return (TJons::IV(zRow, col::nt_ToWeek) & (int64_t(1) << (zDay.dayOfWeek() - 1))) != 0;
     case 4: {
-      const int64_t d = TJons::IV(zRow, "nt_ToMonth");
+      const int64_t d = TJons::IV(zRow, col::nt_ToMonth);
       return d == 0 ? zDay.day() == zDay.daysInMonth() : d == zDay.day();
     }
     default:
@@ -327,7 +329,7 @@ ISuperObject THomeModel::OpenRows(const ISuperObject& zDayRows) {
   if (!zDayRows.IsArray() || zDayRows.Length() == 0) return nullptr;
   ISuperObject out = ISuperObject::Array();
   for (const ISuperObject& r : zDayRows)
-    if (TJons::IV(r, "nt_End") == 0) out.Add(r);
+    if (TJons::IV(r, col::nt_End) == 0) out.Add(r);
   return out;
 }
 
@@ -335,10 +337,11 @@ void THomeModel::PrepareReminders(const ISuperObject& zRows) {
   if (!zRows.IsArray()) return;
   for (const ISuperObject& r : zRows) {
     if (!r.IsObject()) continue;
-    if (TJons::IV(r, "nt_NtList") == 2) r.SetS("nt_Name", TJons::S(r, "FromUser") + ">" + TJons::S(r, "nt_Name"));
-    r.SetI("ImgIdx", TJons::IV(r, "nt_ImgIdx"));
-    const std::string t = TFun::StrToShortTimeStr("", TJons::S(r, "nt_ToTime"));
-    r.SetS("nt_ToTime", t);
+    if (TJons::IV(r, col::nt_NtList) == 2)
+      r.SetS(col::nt_Name, TJons::S(r, "FromUser") + ">" + TJons::S(r, col::nt_Name));
+    r.SetI("ImgIdx", TJons::IV(r, col::nt_ImgIdx));
+    const std::string t = TFun::StrToShortTimeStr("", TJons::S(r, col::nt_ToTime));
+    r.SetS(col::nt_ToTime, t);
   }
 }
 
@@ -369,10 +372,10 @@ std::vector<THomeMess> THomeModel::UserMessages(const ISuperObject& zOpenRows) {
   std::vector<THomeMess> out;
   if (!zOpenRows.IsArray()) return out;
   for (const ISuperObject& r : zOpenRows) {
-    std::string text = TJons::S(r, "nt_ToTime") + ">" + TJons::S(r, "nt_Name");
-    const std::string node = TJons::S(r, "nt_Node");
+    std::string text = TJons::S(r, col::nt_ToTime) + ">" + TJons::S(r, col::nt_Name);
+    const std::string node = TJons::S(r, col::nt_Node);
     if (!node.empty()) text += ":" + node;
-    out.push_back({TJons::S(r, "nt_ID"), text});
+    out.push_back({TJons::S(r, col::nt_ID), text});
   }
   return out;
 }
@@ -623,11 +626,11 @@ THomeEditModel::TMasks THomeEditModel::Masks() const {
 ISuperObject THomeEditModel::SaveData(const std::string& zUserID) const {
   const TMasks m = Masks();
   ISuperObject d = ISuperObject::Object();
-  d.SetS("au_CNID", zUserID);
-  d.SetI("au_IndexesTop", m.IndexesTop);
-  d.SetI("au_Indexes", m.Indexes);
-  d.SetI("au_Trend", m.Trend);
-  d.SetI("au_Ratio", m.Ratio);
-  d.SetI("au_TipList", m.TipList);
+  d.SetS(col::au_CNID, zUserID);
+  d.SetI(col::au_IndexesTop, m.IndexesTop);
+  d.SetI(col::au_Indexes, m.Indexes);
+  d.SetI(col::au_Trend, m.Trend);
+  d.SetI(col::au_Ratio, m.Ratio);
+  d.SetI(col::au_TipList, m.TipList);
   return d;
 }

@@ -1,5 +1,6 @@
 #include "reports/uRCmmSumDB.h"
 
+#include "core/uColsCmmdt.h"
 #include "core/uSQLMerge.h"
 
 ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
@@ -45,7 +46,7 @@ ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
 
   ISuperObject rows = ExecRows(sql);
   TUnitConv unit;
-  const std::string unitKey = FSide.IsSale ? "c_UnitOut" : "c_UnitIn";
+  const std::string unitKey = FSide.IsSale ? col::c_UnitOut : col::c_UnitIn;
   for (const ISuperObject& r : rows) {
     if (zBy == bCust) SetCustNM(r);
     SetCmmdtNM(r, true);

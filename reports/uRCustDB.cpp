@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/uColsContact.h"
+#include "core/uColsCrm.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uTypeUnits.h"
@@ -95,11 +97,11 @@ ISuperObject TRCuSpNewNumDB::ReadList(const ISuperObject& zQryPam) {
   sql += " ORDER BY CnE.cne_CTime ASC";
   ISuperObject rows = ExecRows(sql, 1);
   for (const ISuperObject& r : rows) {
-    r.SetS("cn_SignNM", SignImage(TJons::IV(r, "cn_Sign")));
-    r.SetS("cne_PhnNum", MaskedPhone(TJons::S(r, "cne_PhnNum")));
+    r.SetS(col::cn_SignNM, SignImage(TJons::IV(r, col::cn_Sign)));
+    r.SetS(col::cne_PhnNum, MaskedPhone(TJons::S(r, col::cne_PhnNum)));
     // the system partners are left out above; the name stays for their rows
-    if (TJons::S(r, "cn_TypeNM").empty())
-      r.SetS("cn_TypeNM", TJons::IV(r, "cn_System") == 1 ? "系统默认" : "未分类");
+    if (TJons::S(r, col::cn_TypeNM).empty())
+      r.SetS(col::cn_TypeNM, TJons::IV(r, col::cn_System) == 1 ? "系统默认" : "未分类");
   }
   return rows;
 }
@@ -145,10 +147,10 @@ ISuperObject TRCustCommDB::ReadList(const ISuperObject& zQryPam) {
   for (const ISuperObject& r : rows) {
     r.SetS("SignNM", SignImage(TJons::IV(r, "Sign")));
     r.SetS("PhnNum", MaskedPhone(TJons::S(r, "PhnNum")));
-    r.SetS("IsDeal", TJons::IV(r, "crc_IsDeal") == 1 ? "是" : "");
+    r.SetS("IsDeal", TJons::IV(r, col::crc_IsDeal) == 1 ? "是" : "");
     const std::string oldLevel = TJons::S(r, "OLevel"), newLevel = TJons::S(r, "NLevel");
     r.SetS("LevelNM", !oldLevel.empty() && oldLevel != newLevel ? oldLevel + ">" + newLevel : newLevel);
-    r.SetS("crc_TimeLen", std::to_string(CommLenMinutes(TJons::S(r, "crc_TimeLen"))) + "分");
+    r.SetS(col::crc_TimeLen, std::to_string(CommLenMinutes(TJons::S(r, col::crc_TimeLen))) + "分");
     r.SetS("StateNM", InvStateText(TJons::IV(r, "State")));
   }
   return rows;
@@ -185,14 +187,14 @@ ISuperObject TRCustDealDB::ReadList(const ISuperObject& zQryPam) {
   ISuperObject rows = ExecRows(sql, 1);
   const std::string today = TodayText();
   for (const ISuperObject& r : rows) {
-    r.SetS("cn_SignNM", SignImage(TJons::IV(r, "cn_Sign")));
-    r.SetS("cne_PhnNum", MaskedPhone(TJons::S(r, "cne_PhnNum")));
-    r.SetS("cn_TypeNM", UnTyped(TJons::S(r, "cn_TypeNM")));
-    r.SetS("DealSpace", DealSpaceText(TJons::S(r, "cne_ZTime"), SplitComma(TJons::S(r, "DealSpace"))));
+    r.SetS(col::cn_SignNM, SignImage(TJons::IV(r, col::cn_Sign)));
+    r.SetS(col::cne_PhnNum, MaskedPhone(TJons::S(r, col::cne_PhnNum)));
+    r.SetS(col::cn_TypeNM, UnTyped(TJons::S(r, col::cn_TypeNM)));
+    r.SetS("DealSpace", DealSpaceText(TJons::S(r, col::cne_ZTime), SplitComma(TJons::S(r, "DealSpace"))));
     // the average is stored in minutes, and shown so
     const double avg = TJons::DV(r, "CommAvgLen");
     r.SetS("CommAvgLen", std::to_string(static_cast<long long>(std::ceil(avg - 1e-9))) + "分");
-    const bool owes = TFun::EqualFloat(TJons::DV(r, "cn_FcAR"), 0) > 0;
+    const bool owes = TFun::EqualFloat(TJons::DV(r, col::cn_FcAR), 0) > 0;
     r.SetS("RPMaxLen", owes ? ProjectPeriodText(TJons::S(r, "RPMaxLen"), today) : std::string("--"));
   }
   return rows;

@@ -1,5 +1,6 @@
 #include "reports/uRDetailedDB.h"
 
+#include "core/uColsStock.h"
 #include "core/uSQLMerge.h"
 
 std::string DocLineFrom() {
@@ -26,8 +27,8 @@ ISuperObject TRDetailedDB::ReadList(const ISuperObject& zQryPam) {
   for (const ISuperObject& r : rows) {
     SetCustNM(r);
     SetCmmdtNM(r, true);
-    r.SetS("计量单位", r.S("sre_Unit"));
-    r.SetD("数量", r.D("sre_Num"));
+    r.SetS("计量单位", r.S(col::sre_Unit));
+    r.SetD("数量", r.D(col::sre_Num));
     r.SetD("单价", UnitPrice(r.D("金额"), r.D("数量")));
     MarkRefund(r, "单号");
   }

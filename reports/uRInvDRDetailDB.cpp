@@ -1,5 +1,7 @@
 #include "reports/uRInvDRDetailDB.h"
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 
@@ -42,7 +44,7 @@ ISuperObject TRInvDRDetailDB::ReadList(const ISuperObject& zQryPam) {
   for (const ISuperObject& r : rows) {
     SetCmmdtNM(r, true);
     SetCustNM(r);
-    const std::string key = r.S("c_ID") + "/" + r.S("sre_DepotID");
+    const std::string key = r.S(col::c_ID) + "/" + r.S(col::sre_DepotID);
     if (key != pair) {
       pair = key;
       q = r.D("期初数量");

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsContact.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "reports/uRProfitDB.h"
@@ -45,13 +48,13 @@ ISuperObject TRInvOverdueDB::ReadList(const ISuperObject& zQryPam) {
   TUnit unit;
   for (const ISuperObject& r : rows) {
     // the line's unit group, the commodity's for a line that keeps none
-    std::string units = r.S("sre_Units");
-    if (units.empty()) units = r.S("c_Units");
-    if (units.empty()) units = r.S("c_UnitBase");
+    std::string units = r.S(col::sre_Units);
+    if (units.empty()) units = r.S(col::c_Units);
+    if (units.empty()) units = r.S(col::c_UnitBase);
     unit.NameToUnitInfo(units);
-    SetCustNM(r, "cn_Name");
-    SetCmmdtNM(r, true, "c_Name");
-    std::string unitName = r.S("sre_Unit");
+    SetCustNM(r, col::cn_Name);
+    SetCmmdtNM(r, true, col::c_Name);
+    std::string unitName = r.S(col::sre_Unit);
     if (unitName.empty()) unitName = unit.GetBaseUnitCaption();
     // a unit the group does not know shows the base unit
     std::string got = unit.CnvBaseToNumD(unitName, r.D("BNum"), true);
@@ -60,9 +63,9 @@ ISuperObject TRInvOverdueDB::ReadList(const ISuperObject& zQryPam) {
     const long long num = r.I("Num");
     r.SetS("cn_Default", num > 0 ? TRProfitDB::RateText(r.D("NumE"), static_cast<double>(num)) : std::string("--"));
     // late by the last delivery when fully delivered, else up to today
-    const std::string rec = r.I("sr_IsEnd") == 2 ? r.S("RecDate") : std::string();
-    r.SetI("DefDayNum", DaysLate(r.S("sr_ArDate"), rec));
-    r.SetS("IsEnd", EndStateText(static_cast<int>(r.I("sr_IsEnd")), verb));
+    const std::string rec = r.I(col::sr_IsEnd) == 2 ? r.S("RecDate") : std::string();
+    r.SetI("DefDayNum", DaysLate(r.S(col::sr_ArDate), rec));
+    r.SetS("IsEnd", EndStateText(static_cast<int>(r.I(col::sr_IsEnd)), verb));
   }
   return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/uColsStock.h"
 #include "core/uSQLMerge.h"
 #include "reports/uRDetailedDB.h"
 
@@ -33,12 +34,12 @@ ISuperObject TROrderTraDB::ReadList(const ISuperObject& zQryPam) {
     SetCustNM(r);
     SetCmmdtNM(r, true);
     CleanDate(r, dayKey);
-    const std::string u = r.S("sre_Unit");
+    const std::string u = r.S(col::sre_Unit);
     r.SetS("计量单位", u);
-    r.SetD("订货数量", r.D("sre_Num"));
+    r.SetD("订货数量", r.D(col::sre_Num));
     r.SetD("订货单价", UnitPrice(r.D("订货金额"), r.D("订货数量")));
     r.SetD("发生数量", unit.ToUnit(r, u, r.D("SumBNum")));
-    r.SetS("状态", EndStateText(r.I("sre_IsEnd"), FVerb));
+    r.SetS("状态", EndStateText(r.I(col::sre_IsEnd), FVerb));
     MarkRefund(r, "订单号");
   }
   return rows;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/uColsContact.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "masterdata/uCustP.h"
@@ -30,13 +31,13 @@ ISuperObject TRPRRecnDB::ReadList(const ISuperObject& zQryPam) {
 
   const ISuperObject opens = ReadOpening(zQryPam, 0, TypeIDs());
   std::map<std::string, ISuperObject> openOf;
-  for (const ISuperObject& o : opens) openOf[OpenKey(o.S("cn_ID"), o.S("收支方向"))] = o;
+  for (const ISuperObject& o : opens) openOf[OpenKey(o.S(col::cn_ID), o.S("收支方向"))] = o;
 
   const ISuperObject rows = ISuperObject::Array();
   std::string group;
   double balance = 0;
   for (const ISuperObject& r : docs) {
-    const std::string key = OpenKey(r.S("cn_ID"), r.S("收支方向"));
+    const std::string key = OpenKey(r.S(col::cn_ID), r.S("收支方向"));
     if (key != group) {
       group = key;
       const auto it = openOf.find(key);
@@ -56,7 +57,7 @@ ISuperObject TRPRRecnDB::ReadList(const ISuperObject& zQryPam) {
   }
   // sides with an opening and no document in the range: their opening alone, at the end
   for (const ISuperObject& o : opens)
-    if (openOf.count(OpenKey(o.S("cn_ID"), o.S("收支方向")))) rows.Add(o);
+    if (openOf.count(OpenKey(o.S(col::cn_ID), o.S("收支方向")))) rows.Add(o);
   return rows;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/uColsContact.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "masterdata/uCustP.h"
@@ -78,15 +80,15 @@ ISuperObject AsString(const ISuperObject& zValue) {
 
 ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
   ISuperObject rows = ExecRows(zSql, cAdded);
-  SortRows(rows, {"sr_Date", "sr_Code"});  // ORDER BY SR.fns_Date, SR.fns_Code
+  SortRows(rows, {col::sr_Date, col::sr_Code});  // ORDER BY SR.fns_Date, SR.fns_Code
   if (rows.Length() == 0) return rows;
   // every row holds the statement's columns in its order: their places once
   const ISuperObject& first = rows.Elements()[0];
-  const size_t custID = PlaceOf(first, "sr_CustID"), amountAt = PlaceOf(first, "Amount"),
+  const size_t custID = PlaceOf(first, col::sr_CustID), amountAt = PlaceOf(first, "Amount"),
                expenseAt = PlaceOf(first, "AmountE"), discountAt = PlaceOf(first, "AmountD"),
                paidAt = PlaceOf(first, "AmountY"), briefAt = PlaceOf(first, "sr_Brief"),
-               codeAt = PlaceOf(first, "sr_Code"), dateAt = PlaceOf(first, "sr_Date"),
-               typeAt = PlaceOf(first, "sr_TypeNM");
+               codeAt = PlaceOf(first, col::sr_Code), dateAt = PlaceOf(first, col::sr_Date),
+               typeAt = PlaceOf(first, col::sr_TypeNM);
   for (const ISuperObject& r : rows) {
     // the handles first: adding members may move them
     const std::vector<TSuperMember>& m = r.Members();
@@ -96,7 +98,7 @@ ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
                        code = AsString(m[codeAt].second), date = AsString(m[dateAt].second),
                        type = AsString(m[typeAt].second);
     const double due = amount.AsDouble() + expense.AsDouble() - discount.AsDouble();
-    r.AddMember("cn_ID", cust);
+    r.AddMember(col::cn_ID, cust);
     r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
     r.AddMember("应结金额", ISuperObject::Double(due));
     r.AddMember("未结金额", ISuperObject::Double(due - paid.AsDouble()));

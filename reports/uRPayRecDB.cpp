@@ -1,5 +1,6 @@
 #include "reports/uRPayRecDB.h"
 
+#include "core/uColsContact.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 
@@ -91,7 +92,7 @@ TReportSql TRPayRecDB::GetRecSql(const ISuperObject& zQryPam, int zDirection) {
 ISuperObject TRPayRecDB::ReadRecList(const ISuperObject& zQryPam, int zDirection) {
   const ISuperObject opens = ReadOpening(zQryPam, zDirection);
   std::map<std::string, ISuperObject> openOf;
-  for (const ISuperObject& o : opens) openOf[o.S("cn_ID")] = o;  // one side: one opening per partner
+  for (const ISuperObject& o : opens) openOf[o.S(col::cn_ID)] = o;  // one side: one opening per partner
   const ISuperObject items = ExecRows(GetRecSql(zQryPam, zDirection));
 
   // the partner's opening, its items and its subtotal, partner by partner
@@ -109,7 +110,7 @@ ISuperObject TRPayRecDB::ReadRecList(const ISuperObject& zQryPam, int zDirection
   std::string cust;
   double balance = 0, due = 0, advance = 0;
   for (const ISuperObject& r : items) {
-    const std::string id = r.S("cn_ID");
+    const std::string id = r.S(col::cn_ID);
     if (id != cust) {
       if (!cust.empty()) closePartner(cust, due, advance, balance);
       cust = id;
@@ -137,6 +138,6 @@ ISuperObject TRPayRecDB::ReadRecList(const ISuperObject& zQryPam, int zDirection
   if (!cust.empty()) closePartner(cust, due, advance, balance);
   // partners with an opening and no item in the range: their opening alone, at the end
   for (const ISuperObject& o : opens)
-    if (openOf.count(o.S("cn_ID")) && !o.S("cn_ID").empty()) rows.Add(o);
+    if (openOf.count(o.S(col::cn_ID)) && !o.S(col::cn_ID).empty()) rows.Add(o);
   return rows;
 }

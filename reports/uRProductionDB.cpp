@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uMoneyText.h"
 #include "core/uSQLMerge.h"
@@ -201,7 +202,7 @@ void AddGroupLists(const ISuperObject& zRows) {
   placeOf.reserve(zRows.Length());
   rowPlace.reserve(zRows.Length());
   for (const ISuperObject& r : zRows) {
-    std::string id = r.S("sr_ID");
+    std::string id = r.S(col::sr_ID);
     const auto [it, added] = placeOf.emplace(id, ids.size());
     if (added) ids.push_back(std::move(id));
     rowPlace.push_back(it->second);
@@ -280,7 +281,7 @@ ISuperObject TRGroupDB::ReadList(const ISuperObject& zQryPam) {
   AddGroupLists(rows);
   for (const ISuperObject& r : rows) {
     SetCmmdtNM(r, true, "成品");
-    r.SetS("加工类型", r.I("sr_TypeID") == 151 ? "组装" : "拆解");
+    r.SetS("加工类型", r.I(col::sr_TypeID) == 151 ? "组装" : "拆解");
     r.SetS("StateNM", InvStateText(r.I("State")));
   }
   return rows;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "core/uMoneyText.h"
 #include "core/uSQLMerge.h"
@@ -79,7 +80,7 @@ ISuperObject TRProfitDB::ReadList(const ISuperObject& zQryPam) {
   for (const ISuperObject& l : lines) {
     const double sign = l.I("re_Refund") < 0 ? -1 : 1;
     const double rate = l.D("TaxRate"), amount = l.D("Amount");
-    TAgg& a = byCm[l.S("c_ID")];
+    TAgg& a = byCm[l.S(col::c_ID)];
     if (!a.Row) a.Row = l;
     const auto share = shares.find(l.S("LineID"));
     a.Num += sign * l.D("BNum");
@@ -95,8 +96,8 @@ ISuperObject TRProfitDB::ReadList(const ISuperObject& zQryPam) {
   ISuperObject rows = ISuperObject::Array();
   for (const auto& [id, a] : byCm) {
     ISuperObject r = ISuperObject::Object();
-    for (const char* k : {"c_ID", "c_PID", "商品编号", "c_Name", "c_Spec", "c_PrName", "c_PrValue", "c_Units",
-                          "c_UnitBase", "计量单位", "c_UnitIn", "c_UnitOut", "商品类别"})
+    for (const char* k : {col::c_ID, col::c_PID, "商品编号", col::c_Name, col::c_Spec, col::c_PrName, col::c_PrValue,
+                          col::c_Units, col::c_UnitBase, "计量单位", col::c_UnitIn, col::c_UnitOut, "商品类别"})
       r.SetS(k, a.Row.S(k));
     SetCmmdtNM(r, true);
     const double tax = TFun::RoundFloatEx(a.Tax, 2);

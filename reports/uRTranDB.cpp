@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "masterdata/uCustP.h"
@@ -84,14 +86,14 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   const ISuperObject rows = ExecRows(sql, 2);  // the name and the balance
 
   std::map<std::string, double> opening;
-  for (const ISuperObject& o : opens) opening[o.S("fne_FnAccID")] = TFun::RoundFloatEx(o.D("Money"), 2);
+  for (const ISuperObject& o : opens) opening[o.S(col::fne_FnAccID)] = TFun::RoundFloatEx(o.D("Money"), 2);
   // the running balance per account, and each account's first row
   std::map<std::string, size_t> first;
   std::string acc;
   double balance = 0;
   // the statement's columns by their place in every row, found once
   auto place = [&](std::string_view zKey) { return rows.Length() > 0 ? PlaceOf(rows.Elements()[0], zKey) : 0; };
-  const size_t idAt = place("fa_ID"), typeAt = place("单据类型"), inAt = place("收入"), outAt = place("支出");
+  const size_t idAt = place(col::fa_ID), typeAt = place("单据类型"), inAt = place("收入"), outAt = place("支出");
   for (size_t i = 0; i < rows.Length(); ++i) {
     const ISuperObject& r = rows.Elements()[i];
     const std::vector<TSuperMember>& m = r.Members();
@@ -110,7 +112,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   // each opening right before its account's first row, or at the end
   std::vector<std::vector<ISuperObject>> before(rows.Length() + 1);
   for (const ISuperObject& o : opens) {
-    const std::string id = o.S("fne_FnAccID");
+    const std::string id = o.S(col::fne_FnAccID);
     if (id.empty()) continue;
     o.SetS("单据类型", "期初");
     o.SetD("Money", opening[id]);

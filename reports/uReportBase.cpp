@@ -7,6 +7,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsContact.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uStockMonth.h"
@@ -84,8 +86,8 @@ TReportCust TReportBase::CustOf(const ISuperObject& zQryPam) {
   // that kind is the commodity)
   const std::string kind = QS(zQryPam, "CustIdx");
   const bool isCust = kind.empty() || kind == "1"
-                          ? HoldsId(diCust, "cn_ID", id) || !HoldsId(diCmmdt, "c_ID", id)
-                          : !HoldsId(diCmmdt, "c_ID", id) && HoldsId(diCust, "cn_ID", id);
+                          ? HoldsId(diCust, col::cn_ID, id) || !HoldsId(diCmmdt, col::c_ID, id)
+                          : !HoldsId(diCmmdt, col::c_ID, id) && HoldsId(diCust, col::cn_ID, id);
   (isCust ? c.CustID : c.CmID) = id;
   return c;
 }
@@ -352,11 +354,11 @@ std::string TReportBase::EndStateText(int zState, const std::string& zVerb) {
 
 std::string TReportBase::TUnitConv::UnitOf(const ISuperObject& zRow, const std::string& zUnitKey) {
   const std::string u = Trim(zRow.S(zUnitKey));
-  return u.empty() ? zRow.S("c_UnitBase") : u;
+  return u.empty() ? zRow.S(col::c_UnitBase) : u;
 }
 
 double TReportBase::TUnitConv::ToUnit(const ISuperObject& zRow, const std::string& zUnit, double zBaseNum) {
-  FUnit.SetUnitName(zRow.S("c_Units"));
+  FUnit.SetUnitName(zRow.S(col::c_Units));
   const double ratio = FUnit.UnitCount() > 0 ? FUnit.UnitRatio(zUnit) : 0;
   return ratio > 0 ? zBaseNum / ratio : zBaseNum;
 }

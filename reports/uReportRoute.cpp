@@ -1,5 +1,6 @@
 #include "reports/uReportRoute.h"
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uRouteRegistry.h"
 
@@ -39,7 +40,7 @@ void TReportRoute::OnCellColor(const ISuperObject& zRowData, TGridDrawState ASta
                                TCellFont& AFont) {
   TListRouteBase::OnCellColor(zRowData, AState, ABrush, AFont);
   if (!zRowData.IsObject()) return;
-  const int64_t type = TJons::IV(zRowData, "sr_TypeID");
+  const int64_t type = TJons::IV(zRowData, col::sr_TypeID);
   bool isRefund = false;
   for (int t : cRefundTypes) isRefund = isRefund || type == t;
   if (isRefund || TJons::IV(zRowData, "re_Refund", 1) < 0) AFont.Color = cRefundColor;

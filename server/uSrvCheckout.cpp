@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/uColsCompany.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
@@ -51,9 +52,9 @@ struct TBook {
   int64_t AccID = 0;
   int64_t BookID = 0;
   ISuperObject Row;
-  int64_t PerNow() const { return Row.I("ab_PerNow"); }
-  int64_t PerBegin() const { return Row.I("ab_PerBegin"); }
-  int64_t BeginDay() const { return Row.I("ab_PerBeginDay"); }
+  int64_t PerNow() const { return Row.I(col::ab_PerNow); }
+  int64_t PerBegin() const { return Row.I(col::ab_PerBegin); }
+  int64_t BeginDay() const { return Row.I(col::ab_PerBeginDay); }
 };
 
 TBook ReadBook(TSrvStore& store, const TSrvRequest& req) {
@@ -132,7 +133,7 @@ ISuperObject CloseRows(TSrvStore& store, const TBook& b) {
   ISuperObject shortRows = ShortRows(store, b, last);
   for (const ISuperObject& r : shortRows) rows.Add(r);
   if (shortRows.Length() == 0) rows.Add(Row("本期出库均已由本期入库覆盖", "库存", cImgNote));
-  if (b.Row.I("ab_IsAdu") == 1) {
+  if (b.Row.I(col::ab_IsAdu) == 1) {
     ISuperObject open = UnauditedRows(store, b, last);
     for (const ISuperObject& r : open) rows.Add(r);
     if (open.Length() == 0) rows.Add(Row("本期单据均已审核", "审核", cImgNote));
@@ -163,8 +164,8 @@ ISuperObject UnCloseRows(const TBook& b) {
 ISuperObject MovePeriod(TSrvStore& store, const TBook& b, int64_t per, const std::string& now) {
   const int64_t ct = store.NextCounter(b.AccID, now);
   ISuperObject row = ISuperObject::Object();
-  row.SetI("ab_ID", b.BookID);
-  row.SetI("ab_PerNow", per);
+  row.SetI(col::ab_ID, b.BookID);
+  row.SetI(col::ab_PerNow, per);
   store.WriteRows(cBookTable, row, b.AccID, ct, now);
   return store.Row(cBookTable, "ab_ID = " + std::to_string(b.BookID));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
@@ -65,7 +66,7 @@ ISuperObject SetColumn(TSrvStore& store, int64_t accID, const std::vector<std::s
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& row : found) {
     ISuperObject change = ISuperObject::Object();
-    change.SetS("c_ID", row.S("c_ID"));
+    change.SetS(col::c_ID, row.S(col::c_ID));
     change.SetO(column, value);
     rows.Add(change);
   }
@@ -84,7 +85,7 @@ ISuperObject StateValue(const ISuperObject& data) {
 
 ISuperObject ExState(TSrvStore& store, const TSrvRequest& req) {
   const int64_t accID = SrvCheckIdentity(store, req);
-  const std::string id = Trim(req.Data.S("c_ID"));
+  const std::string id = Trim(req.Data.S(col::c_ID));
   if (!IsHexID(id)) Refuse(cMsgBadID);
   return SetColumn(store, accID, {id}, "State", StateValue(req.Data));
 }
@@ -97,8 +98,8 @@ ISuperObject ExBatState(TSrvStore& store, const TSrvRequest& req) {
 ISuperObject ExBatNode(TSrvStore& store, const TSrvRequest& req) {
   const int64_t accID = SrvCheckIdentity(store, req);
   // the list pages send the remark as "Node"
-  const std::string node = req.Data.Has("Node") ? req.Data.S("Node") : req.Data.S("c_Node");
-  return SetColumn(store, accID, IDList(req.Data), "c_Node", ISuperObject::String(node));
+  const std::string node = req.Data.Has("Node") ? req.Data.S("Node") : req.Data.S(col::c_Node);
+  return SetColumn(store, accID, IDList(req.Data), col::c_Node, ISuperObject::String(node));
 }
 
 // A commodity and its variants: {"Data": main row, "Pro": variant rows}.
@@ -107,24 +108,24 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
   const std::string uc = std::to_string(accID);
   const ISuperObject main = req.Data.O("Data");
   if (!main.IsObject()) Refuse("商品数据有误！");
-  const std::string mainID = main.S("c_ID");
+  const std::string mainID = main.S(col::c_ID);
   if (!IsHexID(mainID)) Refuse("商品数据有误！");
-  if (Trim(main.S("c_Name")).empty()) Refuse("请录入商品名称！");
+  if (Trim(main.S(col::c_Name)).empty()) Refuse("请录入商品名称！");
   if (!main.Has("AccBookID")) main.SetI("AccBookID", req.Identity.I("B"));
   if (!main.Has("AffltID")) main.SetI("AffltID", req.Identity.I("A"));
-  main.SetI("c_IsMain", 1);
+  main.SetI(col::c_IsMain, 1);
   ISuperObject pro = req.Data.A("Pro");
   if (!pro) pro = ISuperObject::Array();
   std::vector<std::string> ids{mainID};
   for (const ISuperObject& row : pro) {
-    if (!row.IsObject() || !IsHexID(row.S("c_ID")) || row.S("c_PID") != mainID) Refuse("商品属性数据有误！");
-    row.SetI("c_IsMain", 0);
+    if (!row.IsObject() || !IsHexID(row.S(col::c_ID)) || row.S(col::c_PID) != mainID) Refuse("商品属性数据有误！");
+    row.SetI(col::c_IsMain, 0);
     for (const char* key : {"AccBookID", "AffltID"})
       if (!row.Has(key)) row.SetI(key, main.I(key));
-    ids.push_back(row.S("c_ID"));
+    ids.push_back(row.S(col::c_ID));
   }
   const std::string book = std::to_string(main.I("AccBookID"));
-  const std::string code = main.S("c_MCode");
+  const std::string code = main.S(col::c_MCode);
   const std::string date = NowDateTimeText();
   {
     TSrvWrite write(store);
@@ -144,7 +145,7 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
   const ISuperObject stored = StoredRows(store, accID, ids);
   auto byID = [&stored](const std::string& id) {
     for (const ISuperObject& row : stored)
-      if (row.S("c_ID") == id) return row;
+      if (row.S(col::c_ID) == id) return row;
     return ISuperObject();
   };
   ISuperObject answer = ISuperObject::Object();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsCompany.h"
 #include "core/uFunction.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
@@ -36,17 +37,17 @@ struct TListKind {
 };
 
 const TListKind cAfflt{"b_afflt",
-                       "af_ID",
-                       "af_IsMain",
-                       {{"af_Name", 20}, {"af_Tel", 30}, {"af_Add", 100}},
+                       col::af_ID,
+                       col::af_IsMain,
+                       {{col::af_Name, 20}, {col::af_Tel, 30}, {col::af_Add, 100}},
                        {0, 1},
                        "分支机构数据有误！",
                        "机构名称不能重复！",
                        "主机构不能修改或删除！"};
 const TListKind cBooks{"b_accbook",
-                       "ab_ID",
-                       "ab_IsMain",
-                       {{"ab_Name", 20}},
+                       col::ab_ID,
+                       col::ab_IsMain,
+                       {{col::ab_Name, 20}},
                        {0, 1, 2},
                        "账套数据有误！",
                        "账套名称不能重复！",
@@ -89,15 +90,15 @@ ISuperObject BuildRows(TSrvStore& store, const TSrvRequest& req, const TListKind
       if (&k == &cAfflt) {
         row.SetI("AffltID", row.I(k.IdCol));
         row.SetI("AccBookID", bookID);
-        row.SetI("af_PerBegin", 0);
-        row.SetI("af_IsBegin", 0);
+        row.SetI(col::af_PerBegin, 0);
+        row.SetI(col::af_IsBegin, 0);
       } else {
         row.SetI("AffltID", affID);
         row.SetI("AccBookID", row.I(k.IdCol));
-        row.SetS("ab_Date", now.substr(0, 10));
-        row.SetI("ab_PerBegin", period);
-        row.SetI("ab_PerNow", period);
-        row.SetI("ab_IsWizard", 1);
+        row.SetS(col::ab_Date, now.substr(0, 10));
+        row.SetI(col::ab_PerBegin, period);
+        row.SetI(col::ab_PerNow, period);
+        row.SetI(col::ab_IsWizard, 1);
       }
     }
     for (const TTextCol& c : k.Texts) {
@@ -107,8 +108,8 @@ ISuperObject BuildRows(TSrvStore& store, const TSrvRequest& req, const TListKind
     }
     if (Trimmed(row, k.Texts.front().Name).empty()) throw std::runtime_error(k.BadData);
     if (&k == &cBooks) {
-      const int64_t day = SrvInt(in, "ab_PerBeginDay", 0, k.BadData);
-      row.SetI("ab_PerBeginDay", day >= 0 && day <= 28 ? day : 0);
+      const int64_t day = SrvInt(in, col::ab_PerBeginDay, 0, k.BadData);
+      row.SetI(col::ab_PerBeginDay, day >= 0 && day <= 28 ? day : 0);
     }
     row.SetI("State", state);
     row.SetI("AccPer", period);

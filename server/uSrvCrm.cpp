@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/uColsCrm.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
@@ -41,7 +43,7 @@ TStoredSlots StoredSlots(TSrvStore& store, const std::string& zScope, const std:
   const ISuperObject rows =
       store.Rows(cFldTable, zScope + " AND crf_CC = " + zGroup, " ORDER BY UpdateCt, crf_ID");
   for (const ISuperObject& row : TJons::Arr(rows)) {
-    const std::string fld = row.S("crf_Fld"), id = row.S("crf_ID");
+    const std::string fld = row.S(col::crf_Fld), id = row.S(col::crf_ID);
     if (!s.Kept.count(fld))
       s.Kept[fld] = id;
     else
@@ -62,19 +64,19 @@ ISuperObject FldSave(TSrvStore& store, const TSrvRequest& req) {
   std::map<std::string, ISuperObject> bySlot;
   for (const ISuperObject& r : sent) {
     if (!r.IsObject()) Refuse(cMsgBadFld);
-    const std::string cc = r.S("crf_CC"), fld = r.S("crf_Fld");
+    const std::string cc = r.S(col::crf_CC), fld = r.S(col::crf_Fld);
     if ((cc != "0" && cc != "1" && cc != "2") || (!group.empty() && cc != group) || SlotOf(fld) < 0 ||
         bySlot.count(fld))
       Refuse(cMsgBadFld);
     group = cc;
-    const int64_t type = SrvInt(r, "crf_Type", 0, cMsgBadFld), state = SrvInt(r, "State", 0, cMsgBadFld);
+    const int64_t type = SrvInt(r, col::crf_Type, 0, cMsgBadFld), state = SrvInt(r, "State", 0, cMsgBadFld);
     if ((type != 0 && type != 1) || (state != 0 && state != 1)) Refuse(cMsgBadFld);
     ISuperObject row = ISuperObject::Object();
-    row.SetI("crf_CC", std::stoi(cc));
-    row.SetS("crf_Fld", fld);
-    row.SetS("crf_Cpt", state ? r.S("crf_Cpt") : "");
-    row.SetI("crf_Type", type);
-    row.SetS("crf_List", state ? r.S("crf_List") : "");
+    row.SetI(col::crf_CC, std::stoi(cc));
+    row.SetS(col::crf_Fld, fld);
+    row.SetS(col::crf_Cpt, state ? r.S(col::crf_Cpt) : "");
+    row.SetI(col::crf_Type, type);
+    row.SetS(col::crf_List, state ? r.S(col::crf_List) : "");
     row.SetI("State", state);
     row.SetI("AccBookID", s.Book);
     row.SetI("AffltID", s.Branch);
@@ -93,12 +95,12 @@ ISuperObject FldSave(TSrvStore& store, const TSrvRequest& req) {
     const TStoredSlots stored = StoredSlots(store, scope, group);
     for (auto& [fld, row] : bySlot) {
       const auto kept = stored.Kept.find(fld);
-      row.SetS("crf_ID", kept != stored.Kept.end() ? kept->second : NewRecordID());
+      row.SetS(col::crf_ID, kept != stored.Kept.end() ? kept->second : NewRecordID());
       rows.Add(row);
     }
     for (const std::string& id : stored.Extra) {
       ISuperObject off = ISuperObject::Object();
-      off.SetS("crf_ID", id);
+      off.SetS(col::crf_ID, id);
       off.SetI("State", 0);
       rows.Add(off);
     }
@@ -107,7 +109,7 @@ ISuperObject FldSave(TSrvStore& store, const TSrvRequest& req) {
   }
   // the rows as stored: every column, with the counter and the company
   std::string ids;
-  for (const ISuperObject& row : rows) ids += (ids.empty() ? "" : ",") + TSqlMerge::X(row.S("crf_ID"));
+  for (const ISuperObject& row : rows) ids += (ids.empty() ? "" : ",") + TSqlMerge::X(row.S(col::crf_ID));
   ISuperObject answer = store.Rows(cFldTable, scope + " AND crf_ID IN (" + ids + ")", " ORDER BY crf_Fld");
   return answer ? answer : ISuperObject::Array();
 }
@@ -142,10 +144,10 @@ void SrvSeedDemoCrm(TSrvStore& store) {
     for (const TDemoEntry& e : kDemoEntries) {
       if (e.Type != kind) continue;
       ISuperObject row = ISuperObject::Object();
-      row.SetS("ct_ID", e.ID);
-      row.SetI("ct_Type", e.Type);
-      row.SetS("ct_Name", e.Name);
-      row.SetI("ct_Idx", ++idx);
+      row.SetS(col::ct_ID, e.ID);
+      row.SetI(col::ct_Type, e.Type);
+      row.SetS(col::ct_Name, e.Name);
+      row.SetI(col::ct_Idx, ++idx);
       row.SetI("AccBookID", 1);
       row.SetI("AffltID", 1);
       row.SetI("State", 1);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsContact.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
@@ -76,7 +78,7 @@ ISuperObject InitSave(TSrvStore& store, const TSrvRequest& req) {
     ISuperObject partner = Partner(store, s.Acc, id);
     if (!partner) throw std::runtime_error("往来单位不存在或已删除！");
     // the walk-in customer and supplier carry no opening balance
-    if (partner.I("cn_System") == 1) throw std::runtime_error("系统往来单位不能设置期初！");
+    if (partner.I(col::cn_System) == 1) throw std::runtime_error("系统往来单位不能设置期初！");
     const double oldAmount = partner.D("fc_Amount"), oldRsd = partner.D("fc_RsdAmount");
     const double settled = oldAmount - oldRsd;
     if (TFun::EqualFloat(amount, settled) < 0) throw std::runtime_error(cMsgBelowSettled);
@@ -95,9 +97,9 @@ ISuperObject InitSave(TSrvStore& store, const TSrvRequest& req) {
     fc.SetI("State", 1);
     fcRows.Add(fc);
     // the balance moves by the change of what is still open
-    const char* balance = type == 906 ? "cn_FcAR" : "cn_FcAP";
+    const char* balance = type == 906 ? col::cn_FcAR : col::cn_FcAP;
     ISuperObject cn = ISuperObject::Object();
-    cn.SetS("cn_ID", id);
+    cn.SetS(col::cn_ID, id);
     cn.SetD(balance, TFun::RoundFloatEx(partner.D(balance) + rsd - (partner.I("fc_TypeID") == type ? oldRsd : 0), 6));
     cnRows.Add(cn);
     ids.push_back(id);
@@ -135,18 +137,18 @@ ISuperObject BatImport(TSrvStore& store, const TSrvRequest& req) {
   };
   ISuperObject cn = ISuperObject::Array(), ce = ISuperObject::Array(), t = ISuperObject::Array();
   for (const ISuperObject& r : records) {
-    if (!r.IsObject() || !SrvIsHexID(r.S("cn_ID"))) throw std::runtime_error(cMsgBadRows);
+    if (!r.IsObject() || !SrvIsHexID(r.S(col::cn_ID))) throw std::runtime_error(cMsgBadRows);
     ISuperObject p = scoped(Part(r, "cn_"));
     // the balances and the system and staff marks are never imported
-    for (const char* n : {"cn_FcAR", "cn_FcAP", "cn_System", "cn_IsUser"}) p.SetI(n, 0);
+    for (const char* n : {col::cn_FcAR, col::cn_FcAP, col::cn_System, col::cn_IsUser}) p.SetI(n, 0);
     cn.Add(p);
     ISuperObject e = scoped(Part(r, "cne_"));
-    e.SetS("cne_ID", r.S("cn_ID"));
+    e.SetS(col::cne_ID, r.S(col::cn_ID));
     ce.Add(e);
   }
   if (types)
     for (const ISuperObject& r : types) {
-      if (!r.IsObject() || !SrvIsHexID(r.S("ct_ID"))) throw std::runtime_error(cMsgBadRows);
+      if (!r.IsObject() || !SrvIsHexID(r.S(col::ct_ID))) throw std::runtime_error(cMsgBadRows);
       t.Add(scoped(Part(r, "ct_")));
     }
   // never a user's person row nor a system partner

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsMaster.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uOpeningStock.h"
 #include "core/uSQLMerge.h"
@@ -48,10 +50,10 @@ ISuperObject WriteDepots(TSrvStore& store, const TScope& s, const std::vector<IS
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
   for (const ISuperObject& r : rows)
-    if (!DepotRow(store, s, r.S("dp_ID"))) throw std::runtime_error("仓库不存在或已删除！");
+    if (!DepotRow(store, s, r.S(col::dp_ID))) throw std::runtime_error("仓库不存在或已删除！");
   store.WriteRows(cDepotTable, arr, s.Acc, store.NextCounter(s.Acc, now), now);
   ISuperObject out = ISuperObject::Array();
-  for (const ISuperObject& r : rows) out.Add(DepotRow(store, s, r.S("dp_ID")));
+  for (const ISuperObject& r : rows) out.Add(DepotRow(store, s, r.S(col::dp_ID)));
   write.Commit();
   return out;
 }
@@ -63,18 +65,18 @@ int64_t CheckedState(const ISuperObject& data) {
 ISuperObject SaveDepot(TSrvStore& store, const TSrvRequest& req) {
   const TScope s = ScopeOf(store, req);
   ISuperObject row = req.Data.Clone();
-  const std::string id = CheckedID(row.S("dp_ID"), "仓库");
-  if (Trim(row.S("dp_Name")).empty()) throw std::runtime_error("请输入仓库名称！");
-  for (const char* key : {"dp_MngUserID"})
+  const std::string id = CheckedID(row.S(col::dp_ID), "仓库");
+  if (Trim(row.S(col::dp_Name)).empty()) throw std::runtime_error("请输入仓库名称！");
+  for (const char* key : {col::dp_MngUserID})
     if (!row.S(key).empty() && !IsHexID(row.S(key))) throw std::runtime_error("负责人编号有误！");
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
   ISuperObject old = DepotRow(store, s, id);
   if (old) {
-    row.SetI("dp_System", old.I("dp_System"));
+    row.SetI(col::dp_System, old.I(col::dp_System));
     row.SetI("AccBookID", old.I("AccBookID"));
   } else {
-    row.SetI("dp_System", 0);
+    row.SetI(col::dp_System, 0);
     row.SetI("AccBookID", s.Book);
     if (!row.Has("AffltID") || row.I("AffltID") <= 0) row.SetI("AffltID", s.Branch);
     if (!row.Has("State")) row.SetI("State", 1);
@@ -88,7 +90,7 @@ ISuperObject SaveDepot(TSrvStore& store, const TSrvRequest& req) {
 ISuperObject DepotState(TSrvStore& store, const TSrvRequest& req) {
   const TScope s = ScopeOf(store, req);
   ISuperObject r = ISuperObject::Object();
-  r.SetS("dp_ID", CheckedID(req.Data.S("dp_ID"), "仓库"));
+  r.SetS(col::dp_ID, CheckedID(req.Data.S(col::dp_ID), "仓库"));
   r.SetI("State", CheckedState(req.Data));
   return WriteDepots(store, s, {r});
 }
@@ -99,7 +101,7 @@ ISuperObject DepotBatState(TSrvStore& store, const TSrvRequest& req) {
   std::vector<ISuperObject> rows;
   for (const std::string& id : IDList(req.Data)) {
     ISuperObject r = ISuperObject::Object();
-    r.SetS("dp_ID", id);
+    r.SetS(col::dp_ID, id);
     r.SetI("State", st);
     rows.push_back(r);
   }
@@ -111,8 +113,8 @@ ISuperObject DepotBatNode(TSrvStore& store, const TSrvRequest& req) {
   std::vector<ISuperObject> rows;
   for (const std::string& id : IDList(req.Data)) {
     ISuperObject r = ISuperObject::Object();
-    r.SetS("dp_ID", id);
-    r.SetS("dp_Node", req.Data.S("Node"));
+    r.SetS(col::dp_ID, id);
+    r.SetS(col::dp_Node, req.Data.S("Node"));
     rows.push_back(r);
   }
   return WriteDepots(store, s, rows);
@@ -130,21 +132,22 @@ ISuperObject SetStock(TSrvStore& store, const TSrvRequest& req, const char* fiel
   ISuperObject out = ISuperObject::Array();
   for (const ISuperObject& r : rows) {
     if (!r.IsObject()) throw std::runtime_error("数据格式有误！");
-    const std::string cm = CheckedID(r.S("i_CmID"), "商品"), depot = CheckedID(r.S("i_DepotID"), "仓库");
+    const std::string cm = CheckedID(r.S(col::i_CmID), "商品"), depot = CheckedID(r.S(col::i_DepotID), "仓库");
     if (!DepotRow(store, s, depot)) throw std::runtime_error("仓库不存在或已删除！");
     const std::string where =
         "UserCode = " + s.UC() + " AND i_CmID = x'" + cm + "' AND i_DepotID = x'" + depot + "' AND State > 0";
     ISuperObject stock = store.Row(cStockTable, where);
     ISuperObject w = ISuperObject::Object();
     if (stock) {
-      w.SetS("i_ID", stock.S("i_ID"));
+      w.SetS(col::i_ID, stock.S(col::i_ID));
     } else {
-      w.SetS("i_ID", NewRecordID());
-      w.SetS("i_CmID", cm);
-      w.SetS("i_DepotID", depot);
-      for (const char* n : {"i_Num", "i_Amount", "i_Price", "i_Max", "i_Min", "i_OderNum", "i_SellNum", "i_Missing"})
+      w.SetS(col::i_ID, NewRecordID());
+      w.SetS(col::i_CmID, cm);
+      w.SetS(col::i_DepotID, depot);
+      for (const char* n : {col::i_Num, col::i_Amount, col::i_Price, col::i_Max, col::i_Min, col::i_OderNum,
+                            col::i_SellNum, col::i_Missing})
         w.SetD(n, 0);
-      w.SetS("i_DepotPost", "");
+      w.SetS(col::i_DepotPost, "");
       w.SetI("AccBookID", s.Book);
       w.SetI("AffltID", s.Branch);
       w.SetI("State", 1);
@@ -156,14 +159,14 @@ ISuperObject SetStock(TSrvStore& store, const TSrvRequest& req, const char* fiel
       w.SetS(field, Trim(r.S(field)));
     }
     store.WriteRows(cStockTable, w, s.Acc, ct, now);
-    out.Add(store.Row(cStockTable, "i_ID = x'" + w.S("i_ID") + "'"));
+    out.Add(store.Row(cStockTable, "i_ID = x'" + w.S(col::i_ID) + "'"));
   }
   write.Commit();
   return out;
 }
 
-ISuperObject SavePos(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, "i_DepotPost", false); }
-ISuperObject LowSave(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, "i_Min", true); }
+ISuperObject SavePos(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, col::i_DepotPost, false); }
+ISuperObject LowSave(TSrvStore& store, const TSrvRequest& req) { return SetStock(store, req, col::i_Min, true); }
 
 ISuperObject Low(TSrvStore& store, const TSrvRequest& req) {
   const TScope s = ScopeOf(store, req);

@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/uColsCompany.h"
+#include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
@@ -55,14 +58,14 @@ ISuperObject CheckedBranch(TSrvStore& store, const TScope& s, int64_t branch) {
   return row;
 }
 
-bool IsOpened(const ISuperObject& branch) { return branch.I("af_IsBegin") == 1; }
+bool IsOpened(const ISuperObject& branch) { return branch.I(col::af_IsBegin) == 1; }
 // The branch's opening period, or the book's current one when it has none.
 int64_t OpeningPeriod(const ISuperObject& branch, const ISuperObject& book) {
-  return branch.I("af_PerBegin") > 0 ? branch.I("af_PerBegin") : book.I("ab_PerNow");
+  return branch.I(col::af_PerBegin) > 0 ? branch.I(col::af_PerBegin) : book.I(col::ab_PerNow);
 }
 // A month has been closed since the branch's accounts were opened.
 bool IsCheckedOut(const ISuperObject& branch, const ISuperObject& book) {
-  return IsOpened(branch) && branch.I("af_PerBegin") < book.I("ab_PerNow");
+  return IsOpened(branch) && branch.I(col::af_PerBegin) < book.I(col::ab_PerNow);
 }
 
 // yyyymm within the years the pages offer.
@@ -77,46 +80,46 @@ int64_t Flag01(const ISuperObject& part, const char* key) { return SrvInt(part, 
 // the branch's accounts are not opened.
 void PutBookSettings(const ISuperObject& part, const ISuperObject& branch, ISuperObject& row) {
   if (!part.IsObject()) Refuse(cMsgBadData);
-  if (SrvInt(part, "ab_ID", row.I("ab_ID")) != row.I("ab_ID")) Refuse("账套有误！");
-  for (const char* key : {"ab_IsAdu", "ab_IsPro", "ab_IsIvc"})
+  if (SrvInt(part, col::ab_ID, row.I(col::ab_ID)) != row.I(col::ab_ID)) Refuse("账套有误！");
+  for (const char* key : {col::ab_IsAdu, col::ab_IsPro, col::ab_IsIvc})
     if (part.Has(key)) row.SetI(key, Flag01(part, key));
-  if (part.Has("ab_Cost")) {
-    const int64_t cost = SrvInt(part, "ab_Cost", 0);
+  if (part.Has(col::ab_Cost)) {
+    const int64_t cost = SrvInt(part, col::ab_Cost, 0);
     if (cost != 1 && cost != 2) Refuse("核算方式有误！");
-    row.SetI("ab_Cost", cost);
+    row.SetI(col::ab_Cost, cost);
   }
-  if (part.Has("ab_Tax")) {
-    const double tax = SrvAmount(part, "ab_Tax");
+  if (part.Has(col::ab_Tax)) {
+    const double tax = SrvAmount(part, col::ab_Tax);
     if (tax < 0 || tax > 50) Refuse("默认税率须在0到50之间！");
-    row.SetD("ab_Tax", tax);
+    row.SetD(col::ab_Tax, tax);
   }
   // with invoice management the documents carry their own tax
-  if (row.Has("ab_IsIvc") && row.I("ab_IsIvc") == 1) row.SetD("ab_Tax", 0);
+  if (row.Has(col::ab_IsIvc) && row.I(col::ab_IsIvc) == 1) row.SetD(col::ab_Tax, 0);
   if (IsOpened(branch)) return;
-  if (part.Has("ab_PerBegin")) {
-    const int64_t per = CheckedPeriod(SrvInt(part, "ab_PerBegin", 0));
-    row.SetI("ab_PerBegin", per);
-    row.SetI("ab_PerNow", per);
+  if (part.Has(col::ab_PerBegin)) {
+    const int64_t per = CheckedPeriod(SrvInt(part, col::ab_PerBegin, 0));
+    row.SetI(col::ab_PerBegin, per);
+    row.SetI(col::ab_PerNow, per);
   }
-  if (part.Has("ab_PerBeginDay")) {
-    const int64_t day = SrvInt(part, "ab_PerBeginDay", 0);
+  if (part.Has(col::ab_PerBeginDay)) {
+    const int64_t day = SrvInt(part, col::ab_PerBeginDay, 0);
     if (day < 0 || day > 28) Refuse("月结账日有误！");
-    row.SetI("ab_PerBeginDay", day < 2 ? 0 : day);
+    row.SetI(col::ab_PerBeginDay, day < 2 ? 0 : day);
   }
 }
 
 void PutCmmdtSettings(const ISuperObject& part, ISuperObject& row) {
   if (!part.IsObject()) Refuse(cMsgBadData);
-  if (part.Has("ab_ID") && part.I("ab_ID") != row.I("ab_ID")) Refuse("账套有误！");
-  if (part.Has("ab_IsCmS")) {
-    const int64_t bits = SrvInt(part, "ab_IsCmS", 0);
+  if (part.Has(col::ab_ID) && part.I(col::ab_ID) != row.I(col::ab_ID)) Refuse("账套有误！");
+  if (part.Has(col::ab_IsCmS)) {
+    const int64_t bits = SrvInt(part, col::ab_IsCmS, 0);
     if (bits < 0 || bits > 0xFFFF) Refuse(cMsgBadData);
-    row.SetI("ab_IsCmS", bits);
+    row.SetI(col::ab_IsCmS, bits);
   }
-  if (part.Has("ab_CmPrice")) {
+  if (part.Has(col::ab_CmPrice)) {
     // the captions of the price levels "1" to "6", each at most four
     // characters, stored as the JSON model prints them
-    const std::string text = part.S("ab_CmPrice");
+    const std::string text = part.S(col::ab_CmPrice);
     std::string stored;
     if (!text.empty()) {
       ISuperObject captions = ParseJson(text);
@@ -129,13 +132,13 @@ void PutCmmdtSettings(const ISuperObject& part, ISuperObject& row) {
       }
       stored = captions.AsJSon();
     }
-    row.SetS("ab_CmPrice", stored);
+    row.SetS(col::ab_CmPrice, stored);
   }
 }
 
 ISuperObject NewBookRow(const TScope& s) {
   ISuperObject row = ISuperObject::Object();
-  row.SetI("ab_ID", s.Book);
+  row.SetI(col::ab_ID, s.Book);
   return row;
 }
 
@@ -191,15 +194,15 @@ void KeepOpeningPeriod(TSrvStore& store, const TScope& s, int64_t branch, int64_
   if (!docs) return;
   for (const ISuperObject& doc : docs) {
     ISuperObject head = ISuperObject::Object();
-    head.SetS("fn_ID", doc.S("fn_ID"));
+    head.SetS(col::fn_ID, doc.S(col::fn_ID));
     head.SetI("AccPer", period);
     store.WriteRows(cFnTable, head, s.Acc, ct, now);
-    ISuperObject lines = store.Rows(cFnETable, "fne_FNID = " + TSqlMerge::X(doc.S("fn_ID")));
+    ISuperObject lines = store.Rows(cFnETable, "fne_FNID = " + TSqlMerge::X(doc.S(col::fn_ID)));
     if (!lines) continue;
     for (const ISuperObject& line : lines) {
       ISuperObject l = ISuperObject::Object();
-      l.SetS("fne_ID", line.S("fne_ID"));
-      l.SetS("fne_SRID", cNoDocument);
+      l.SetS(col::fne_ID, line.S(col::fne_ID));
+      l.SetS(col::fne_SRID, cNoDocument);
       l.SetI("AccPer", period);
       store.WriteRows(cFnETable, l, s.Acc, ct, now);
     }
@@ -221,20 +224,20 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
   std::set<std::string> names;
   std::string accIDs;
   for (const ISuperObject& in : sentAcc) {
-    if (!in.IsObject() || !IsHexID(in.S("fa_ID"))) Refuse("账户编号有误！");
-    const std::string id = in.S("fa_ID");
-    const std::string name = Trim(in.S("fa_Name"));
+    if (!in.IsObject() || !IsHexID(in.S(col::fa_ID))) Refuse("账户编号有误！");
+    const std::string id = in.S(col::fa_ID);
+    const std::string name = Trim(in.S(col::fa_Name));
     const int64_t state = SrvState(in, 0, 1, 1);
     if (name.empty()) Refuse("账户名称不能为空！");
     ISuperObject old = store.Row(cAccTable, "fa_ID = " + TSqlMerge::X(id) + " AND UserCode = " + s.UC());
-    const int64_t fix = old ? old.I("fa_Fix") : 0;
-    if (fix == 1 && (name != old.S("fa_Name") || state != 1)) Refuse("系统固定账户不能删除或改名！");
+    const int64_t fix = old ? old.I(col::fa_Fix) : 0;
+    if (fix == 1 && (name != old.S(col::fa_Name) || state != 1)) Refuse("系统固定账户不能删除或改名！");
     if (state == 1 && !names.insert(name).second) Refuse("「" + name + "」账户名称有重复，请修改！");
     ISuperObject row = ISuperObject::Object();
-    row.SetS("fa_ID", id);
-    row.SetS("fa_Name", name);
-    row.SetS("fa_Code", in.S("fa_Code"));
-    row.SetI("fa_Fix", fix);
+    row.SetS(col::fa_ID, id);
+    row.SetS(col::fa_Name, name);
+    row.SetS(col::fa_Code, in.S(col::fa_Code));
+    row.SetI(col::fa_Fix, fix);
     row.SetI("State", state);
     row.SetI("AccBookID", old ? old.I("AccBookID") : s.Book);
     row.SetI("AffltID", old ? old.I("AffltID") : s.Branch);
@@ -247,12 +250,12 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
   ISuperObject twice = store.DB().ExecQry("SELECT fa_Name FROM " + std::string(cAccTable) + " WHERE UserCode = " +
                                           s.UC() + " AND AccBookID = " + std::to_string(s.Book) +
                                           " AND State = 1 GROUP BY fa_Name HAVING COUNT(*) > 1 LIMIT 1");
-  if (twice.Length() > 0) Refuse("「" + twice.At(0).S("fa_Name") + "」账户名称有重复，请修改！");
+  if (twice.Length() > 0) Refuse("「" + twice.At(0).S(col::fa_Name) + "」账户名称有重复，请修改！");
 
   // the document: one per book and branch, whatever id the client made
   ISuperObject sentFn = part.O("Fn");
   ISuperObject docs = OpeningDocs(store, s, s.Branch);
-  std::string fnID = docs && docs.Length() > 0 ? docs.At(0).S("fn_ID") : sentFn.S("fn_ID");
+  std::string fnID = docs && docs.Length() > 0 ? docs.At(0).S(col::fn_ID) : sentFn.S(col::fn_ID);
   if (!IsHexID(fnID)) Refuse("期初单据编号有误！");
   const std::string fnDate = FormatDateTime("yyyy-mm-dd", EncodeDate(static_cast<int>(period / 100),
                                                                       static_cast<int>(period % 100), 1));
@@ -264,28 +267,28 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
   if (sentLines) {
     for (const ISuperObject& in : sentLines) {
       if (!in.IsObject()) Refuse(cMsgBadData);
-      const std::string accID = in.S("fne_FnAccID");
+      const std::string accID = in.S(col::fne_FnAccID);
       if (!IsHexID(accID)) Refuse("账户编号有误！");
       ISuperObject acc = store.Row(cAccTable, "fa_ID = " + TSqlMerge::X(accID) + " AND UserCode = " + s.UC());
       if (!acc) Refuse("账户不存在或已删除！");
       // one line per account: a line the document already holds keeps its id
-      std::string lineID = in.S("fne_ID");
+      std::string lineID = in.S(col::fne_ID);
       if (stored)
         for (const ISuperObject& old : stored)
-          if (old.S("fne_FnAccID") == accID) lineID = old.S("fne_ID");
+          if (old.S(col::fne_FnAccID) == accID) lineID = old.S(col::fne_ID);
       if (!IsHexID(lineID)) Refuse("期初明细编号有误！");
       const int64_t state = acc.I("State") == 1 && SrvState(in, 0, 2, 1) != 0 ? 1 : 0;
-      const double money = SrvAmount(in, "fne_Money");
+      const double money = SrvAmount(in, col::fne_Money);
       ISuperObject line = ISuperObject::Object();
-      line.SetS("fne_ID", lineID);
-      line.SetS("fne_FNID", fnID);
-      line.SetS("fne_SRID", cNoDocument);
-      line.SetI("fne_SbjCode", cOpeningFundSbj);
-      line.SetS("fne_Somm", acc.S("fa_Name"));
-      line.SetD("fne_Money", money);
-      line.SetS("fne_FnAccID", accID);
-      line.SetS("fne_Date", fnDate);
-      line.SetI("fne_Auditing", 1);
+      line.SetS(col::fne_ID, lineID);
+      line.SetS(col::fne_FNID, fnID);
+      line.SetS(col::fne_SRID, cNoDocument);
+      line.SetI(col::fne_SbjCode, cOpeningFundSbj);
+      line.SetS(col::fne_Somm, acc.S(col::fa_Name));
+      line.SetD(col::fne_Money, money);
+      line.SetS(col::fne_FnAccID, accID);
+      line.SetS(col::fne_Date, fnDate);
+      line.SetI(col::fne_Auditing, 1);
       line.SetI("State", state);
       line.SetI("AccPer", period);
       line.SetI("AccBookID", s.Book);
@@ -295,13 +298,13 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
     }
   }
   ISuperObject head = ISuperObject::Object();
-  head.SetS("fn_ID", fnID);
-  head.SetI("fn_TypeID", cOpeningFundType);
-  head.SetI("fn_IsSR", cFnIsInit);
-  head.SetS("fn_Code", sentFn.S("fn_Code").empty() ? "QC00000000000001" : sentFn.S("fn_Code"));
-  head.SetS("fn_Date", fnDate);
-  head.SetD("fn_Amount", total);
-  head.SetI("fn_Auditing", 1);
+  head.SetS(col::fn_ID, fnID);
+  head.SetI(col::fn_TypeID, cOpeningFundType);
+  head.SetI(col::fn_IsSR, cFnIsInit);
+  head.SetS(col::fn_Code, sentFn.S(col::fn_Code).empty() ? "QC00000000000001" : sentFn.S(col::fn_Code));
+  head.SetS(col::fn_Date, fnDate);
+  head.SetD(col::fn_Amount, total);
+  head.SetI(col::fn_Auditing, 1);
   head.SetI("State", 1);
   head.SetI("AccPer", period);
   head.SetI("AccBookID", s.Book);
@@ -313,13 +316,13 @@ ISuperObject WriteOpeningBalances(TSrvStore& store, const TScope& s, const ISupe
     ISuperObject moves = ISuperObject::Array();
     for (const ISuperObject& line : lines) {
       ISuperObject mv = ISuperObject::Object();
-      mv.SetS("fac_ID", line.S("fne_ID"));
+      mv.SetS("fac_ID", line.S(col::fne_ID));
       mv.SetS("fac_SRID", cNoDocument);
       mv.SetS("fac_FNID", fnID);
-      mv.SetS("fac_AccID", line.S("fne_FnAccID"));
+      mv.SetS("fac_AccID", line.S(col::fne_FnAccID));
       mv.SetI("fac_TypeID", cOpeningFundType);
       mv.SetI("fac_SbjCode", cOpeningFundSbj);
-      mv.SetD("fac_Amount", line.D("fne_Money"));
+      mv.SetD("fac_Amount", line.D(col::fne_Money));
       mv.SetI("State", line.I("State"));
       mv.SetI("AccPer", period);
       mv.SetI("AccBookID", s.Book);
@@ -390,14 +393,14 @@ ISuperObject InitAcc(TSrvStore& store, const TSrvRequest& req) {
 
 ISuperObject InitAfflt(TSrvStore& store, const TSrvRequest& req) {
   return InWrite(store, req, [&](const TScope& s, int64_t ct, const std::string& now) {
-    const int64_t id = SrvNeedInt(req.Data, "af_ID");
+    const int64_t id = SrvNeedInt(req.Data, col::af_ID);
     ISuperObject branch = CheckedBranch(store, s, id);
     ISuperObject book = CheckedBook(store, s);
-    const int64_t per = CheckedPeriod(SrvInt(req.Data, "af_PerBegin", 0));
+    const int64_t per = CheckedPeriod(SrvInt(req.Data, col::af_PerBegin, 0));
     if (IsCheckedOut(branch, book)) Refuse(cMsgBranchClosed);
     ISuperObject row = ISuperObject::Object();
-    row.SetI("af_ID", id);
-    row.SetI("af_PerBegin", per);
+    row.SetI(col::af_ID, id);
+    row.SetI(col::af_PerBegin, per);
     store.WriteRows(cBranchTable, row, s.Acc, ct, now);
     KeepOpeningPeriod(store, s, id, per, ct, now);
     return BranchRow(store, s, id);
@@ -437,14 +440,14 @@ ISuperObject InitOpenAcc(TSrvStore& store, const TSrvRequest& req) {
     ISuperObject book = CheckedBook(store, s);
     if (!IsOpened(branch)) {
       // the accounts open in the book's current period
-      const int64_t per = book.I("ab_PerNow");
+      const int64_t per = book.I(col::ab_PerNow);
       ISuperObject b = NewBookRow(s);
-      b.SetI("ab_IsBegin", 1);
+      b.SetI(col::ab_IsBegin, 1);
       store.WriteRows(cBookTable, b, s.Acc, ct, now);
       ISuperObject a = ISuperObject::Object();
-      a.SetI("af_ID", id);
-      a.SetI("af_IsBegin", 1);
-      a.SetI("af_PerBegin", per);
+      a.SetI(col::af_ID, id);
+      a.SetI(col::af_IsBegin, 1);
+      a.SetI(col::af_PerBegin, per);
       store.WriteRows(cBranchTable, a, s.Acc, ct, now);
       KeepOpeningPeriod(store, s, id, per, ct, now);
     }
@@ -459,7 +462,7 @@ ISuperObject SetNotShowWizard(TSrvStore& store, const TSrvRequest& req) {
   return InWrite(store, req, [&](const TScope& s, int64_t ct, const std::string& now) {
     CheckedBook(store, s);
     ISuperObject row = NewBookRow(s);
-    row.SetI("ab_IsWizard", 0);
+    row.SetI(col::ab_IsWizard, 0);
     store.WriteRows(cBookTable, row, s.Acc, ct, now);
     return BookRow(store, s, s.Book);
   });

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsCrm.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uUserContext.h"
 #include "uSrvLogon.h"
@@ -47,10 +50,10 @@ ISuperObject Scoped(const ISuperObject& zRow, const char* zPrefix, const TScope&
 ISuperObject Entries(const ISuperObject& zData, const TScope& s) {
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(zData.A("T"))) {
-    if (!r.IsObject() || !IsHex32(r.S("ct_ID")) || Trim(r.S("ct_Name")).empty()) Refuse(cMsgBadRows);
-    const std::string pid = r.S("ct_PID");
+    if (!r.IsObject() || !IsHex32(r.S(col::ct_ID)) || Trim(r.S(col::ct_Name)).empty()) Refuse(cMsgBadRows);
+    const std::string pid = r.S(col::ct_PID);
     if (!pid.empty() && !IsHex32(pid)) Refuse(cMsgBadRows);
-    const int64_t kind = SrvInt(r, "ct_Type", 0, cMsgBadRows);
+    const int64_t kind = SrvInt(r, col::ct_Type, 0, cMsgBadRows);
     if (kind < 0 || kind > 30) Refuse(cMsgBadRows);
     rows.Add(Scoped(r, "ct_", s));
   }
@@ -88,22 +91,22 @@ ISuperObject CmmdtImport(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject rows = ISuperObject::Array();
   std::set<std::string> mains;
   for (const ISuperObject& r : sent) {
-    if (!r.IsObject() || !IsHex32(r.S("c_ID")) || Trim(r.S("c_Name")).empty()) Refuse(cMsgBadRows);
-    if (r.S("c_PID").empty()) mains.insert(r.S("c_ID"));
+    if (!r.IsObject() || !IsHex32(r.S(col::c_ID)) || Trim(r.S(col::c_Name)).empty()) Refuse(cMsgBadRows);
+    if (r.S(col::c_PID).empty()) mains.insert(r.S(col::c_ID));
   }
   for (const ISuperObject& r : sent) {
-    const std::string pid = r.S("c_PID");
+    const std::string pid = r.S(col::c_PID);
     if (!pid.empty() && !mains.count(pid)) Refuse(cMsgBadRows);
     ISuperObject row = Scoped(r, "c_", s);
-    row.SetI("c_IsMain", pid.empty() ? 1 : 0);
+    row.SetI(col::c_IsMain, pid.empty() ? 1 : 0);
     rows.Add(row);
   }
   ISuperObject units = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(req.Data.A("U"))) {
-    if (!r.IsObject() || !IsHex32(r.S("cu_ID")) || Trim(r.S("cu_Unt")).empty()) Refuse(cMsgBadRows);
+    if (!r.IsObject() || !IsHex32(r.S(col::cu_ID)) || Trim(r.S(col::cu_Unt)).empty()) Refuse(cMsgBadRows);
     ISuperObject row = Scoped(r, "cu_", s);
-    const std::string unit = row.S("cu_Unt");
-    row.SetI("cu_isUnt", unit.find('(') != std::string::npos ? 1 : 0);
+    const std::string unit = row.S(col::cu_Unt);
+    row.SetI(col::cu_isUnt, unit.find('(') != std::string::npos ? 1 : 0);
     units.Add(row);
   }
   const ISuperObject types = Entries(req.Data, s);
@@ -117,9 +120,9 @@ ISuperObject CrmImport(TSrvStore& store, const TSrvRequest& req) {
   if (!sent || sent.Length() == 0) Refuse(cMsgNoRows);
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& r : sent) {
-    if (!r.IsObject() || !IsHex32(r.S("crn_ID")) || Trim(r.S("crn_Name")).empty()) Refuse(cMsgBadRows);
+    if (!r.IsObject() || !IsHex32(r.S(col::crn_ID)) || Trim(r.S(col::crn_Name)).empty()) Refuse(cMsgBadRows);
     ISuperObject row = Scoped(r, "crn_", s);
-    row.SetI("crn_IsCust", 0);
+    row.SetI(col::crn_IsCust, 0);
     rows.Add(row);
   }
   const ISuperObject types = Entries(req.Data, s);

@@ -15,6 +15,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/uColsCompany.h"
+#include "core/uColsContact.h"
+#include "core/uColsMaster.h"
+#include "core/uColsType.h"
 #include "core/uEncrypt.h"
 #include "core/uFunction.h"
 #include "core/uPhoneNumber.h"
@@ -128,17 +132,17 @@ bool InList(const std::string& list, int64_t id) {
 void CheckPassword(TSrvStore& store, int64_t accID, const ISuperObject& user, const std::string& typed,
                    const std::string& source) {
   bool initial = false;
-  const bool right = SrvPassMatches(store, accID, user.S("us_CNID"), typed, &initial);
-  GuardedCheck(TPassWay::Typed, accID, user.S("us_CNID"), source, right,
+  const bool right = SrvPassMatches(store, accID, user.S(col::us_CNID), typed, &initial);
+  GuardedCheck(TPassWay::Typed, accID, user.S(col::us_CNID), source, right,
                initial ? "初始密码不正确！" : "密码不正确！");
 }
 
 // State and rights of a user who is not the company's main user.
 void CheckUserRights(const ISuperObject& user, int64_t bookID, int64_t affID) {
-  if (user.I("us_IsMain") == 1) return;
-  if (user.I("us_State") != 1) Refuse("该用户被停用！");
-  if (!InList(user.S("au_Afflts"), affID)) Refuse("该用户没有登录当前分店权限！");
-  if (!InList(user.S("au_Books"), bookID)) Refuse("该用户没有登录当前账套权限！");
+  if (user.I(col::us_IsMain) == 1) return;
+  if (user.I(col::us_State) != 1) Refuse("该用户被停用！");
+  if (!InList(user.S(col::au_Afflts), affID)) Refuse("该用户没有登录当前分店权限！");
+  if (!InList(user.S(col::au_Books), bookID)) Refuse("该用户没有登录当前账套权限！");
 }
 
 // A user of the company by logon name; deleted users (State 0) sign on no more.
@@ -190,8 +194,8 @@ void TouchLogin(TSrvStore& store, int64_t accID, const std::string& userID) {
 ISuperObject Logon(TSrvStore& store, const TSrvRequest& req) {
   const ISuperObject& d = req.Data;
   const std::string account = StrTrim(Text(d, "acc_Lname", "企业账户", cMaxName));
-  const std::string bookName = Text(d, "ab_Name", "账套名称", cMaxName);
-  const std::string affName = Text(d, "af_Name", "机构名称", cMaxName);
+  const std::string bookName = Text(d, col::ab_Name, "账套名称", cMaxName);
+  const std::string affName = Text(d, col::af_Name, "机构名称", cMaxName);
   const std::string userName = Text(d, "UserName", "用户账号", cMaxName);
   const std::string pass = Text(d, "UserPass", "密码", cMaxPass);
   ISuperObject acc = store.Row("a_ccunt", "acc_Lname = " + SrvText(account));
@@ -205,17 +209,17 @@ ISuperObject Logon(TSrvStore& store, const TSrvRequest& req) {
   if (!aff || aff.I("State") != 1) Refuse("机构不存在或被禁用！");
   ISuperObject user = FindUser(store, accID, userName);
   CheckPassword(store, accID, user, pass, req.Source);
-  CheckUserRights(user, book.I("ab_ID"), aff.I("af_ID"));
+  CheckUserRights(user, book.I(col::ab_ID), aff.I(col::af_ID));
 
   // The logon's date and count: written now, or after an upload under way
   // (the logon does not wait for it).
-  const std::string userID = user.S("us_CNID");
+  const std::string userID = user.S(col::us_CNID);
   store.WriteSoon([&store, accID, userID] {
     store.Writer().ExecSql("UPDATE a_ccunt SET acc_Lastdate = " + SrvText(TodayText()) +
                            ", acc_Lcount = acc_Lcount + 1 WHERE acc_ID = " + std::to_string(accID));
     TouchLogin(store, accID, userID);
   });
-  ISuperObject reply = BuildReply(store, accID, book.I("ab_ID"), aff.I("af_ID"), userID, user.S("au_RoleID"));
+  ISuperObject reply = BuildReply(store, accID, book.I(col::ab_ID), aff.I(col::af_ID), userID, user.S(col::au_RoleID));
   // a newer program on offer
   if (ISuperObject up = SrvUpdateOffer(store.DataFolder(), d.I("VarNum"))) reply.SetO("Up", up);
   return reply;
@@ -227,9 +231,9 @@ ISuperObject SwitchUser(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject user = FindUser(store, accID, Text(req.Data, "N", "用户账号", cMaxName));
   CheckPassword(store, accID, user, Text(req.Data, "P", "密码", cMaxPass), req.Source);
   CheckUserRights(user, bookID, affID);
-  const std::string userID = user.S("us_CNID");
+  const std::string userID = user.S(col::us_CNID);
   store.WriteSoon([&store, accID, userID] { TouchLogin(store, accID, userID); });
-  ISuperObject reply = BuildReply(store, accID, bookID, affID, userID, user.S("au_RoleID"));
+  ISuperObject reply = BuildReply(store, accID, bookID, affID, userID, user.S(col::au_RoleID));
   reply.SetB("ResultNotUpdate", true);
   return reply;
 }
@@ -323,14 +327,14 @@ ISuperObject ResetPass(TSrvStore& store, const TSrvRequest& req) {
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
   const int64_t ct = store.NextCounter(accID, now);
-  SrvStoreLoginPass(store, accID, main.S("us_CNID"), pass);
+  SrvStoreLoginPass(store, accID, main.S(col::us_CNID), pass);
   store.Writer().ExecSql("UPDATE b_userbook SET au_LoginPass = " + SrvText(SrvLoginMark(pass)) +
                          ", UpdateCt = " + std::to_string(ct) + ", UpdateDate = " + SrvText(now) +
-                         " WHERE au_CNID = " + Id(main.S("us_CNID")) + " AND UserCode = " + std::to_string(accID));
+                         " WHERE au_CNID = " + Id(main.S(col::us_CNID)) + " AND UserCode = " + std::to_string(accID));
   write.Commit();
   // The owner proved who they are: earlier wrong passwords slow them no more.
   for (TPassWay way : {TPassWay::Typed, TPassWay::Identity})
-    PassGuard().Clear(GuardKey(way, accID, main.S("us_CNID")));
+    PassGuard().Clear(GuardKey(way, accID, main.S(col::us_CNID)));
   ISuperObject v = SrvOk();
   v.SetB("ResultNotUpdate", true);
   return v;
@@ -363,8 +367,8 @@ ISuperObject RegUser(TSrvStore& store, const TSrvRequest& req) {
   // Checked again in the write: a sign-up of the same number may have gone first.
   if (AccountByPhone(store, phone)) Refuse(cMsgTaken);
   c.AccID = store.NextID("a_ccunt", "acc_ID");
-  c.BookID = store.NextID("b_accbook", "ab_ID");
-  c.AffID = store.NextID("b_afflt", "af_ID");
+  c.BookID = store.NextID("b_accbook", col::ab_ID);
+  c.AffID = store.NextID("b_afflt", col::af_ID);
   SrvCreateCompany(store, c);
   SrvCreditReferral(store, phone, c.AccID);
   write.Commit();
@@ -404,7 +408,8 @@ int64_t SrvCheckIdentity(TSrvStore& store, const TSrvRequest& req) {
   if (bookID <= 0 || affID <= 0 ||
       !store.Row("b_accbook", "ab_ID = " + std::to_string(bookID) + " AND UserCode = " + uc + " AND State = 1") ||
       !store.Row("b_afflt", "af_ID = " + std::to_string(affID) + " AND UserCode = " + uc + " AND State = 1") ||
-      (user.I("us_IsMain") != 1 && (!InList(user.S("au_Books"), bookID) || !InList(user.S("au_Afflts"), affID))))
+      (user.I(col::us_IsMain) != 1 &&
+       (!InList(user.S(col::au_Books), bookID) || !InList(user.S(col::au_Afflts), affID))))
     Refuse(cMsg);
   return accID;
 }
@@ -469,29 +474,29 @@ void NewCompanyRows(const TSrvCompany& c, const std::string& today, int64_t peri
   write("a_score", score);
 
   ISuperObject book = CompanyRow(c, period);
-  book.SetI("ab_ID", c.BookID);
-  book.SetI("ab_IsMain", 1);
-  book.SetS("ab_Name", cBookName);
-  book.SetS("ab_Date", today);
-  book.SetI("ab_PerBegin", period);
-  book.SetI("ab_PerNow", period);
-  book.SetI("ab_PerBeginDay", 1);
-  book.SetI("ab_IsWizard", c.ShowWizard ? 1 : 0);
-  book.SetI("ab_FPlace", 2);
-  book.SetI("ab_PPlace", 2);
-  book.SetI("ab_Cost", 1);
-  book.SetD("ab_Tax", 0);
-  book.SetS("ab_CmPrice", "");
+  book.SetI(col::ab_ID, c.BookID);
+  book.SetI(col::ab_IsMain, 1);
+  book.SetS(col::ab_Name, cBookName);
+  book.SetS(col::ab_Date, today);
+  book.SetI(col::ab_PerBegin, period);
+  book.SetI(col::ab_PerNow, period);
+  book.SetI(col::ab_PerBeginDay, 1);
+  book.SetI(col::ab_IsWizard, c.ShowWizard ? 1 : 0);
+  book.SetI(col::ab_FPlace, 2);
+  book.SetI(col::ab_PPlace, 2);
+  book.SetI(col::ab_Cost, 1);
+  book.SetD(col::ab_Tax, 0);
+  book.SetS(col::ab_CmPrice, "");
   write("b_accbook", book);
 
   ISuperObject aff = CompanyRow(c, period);
-  aff.SetI("af_ID", c.AffID);
-  aff.SetI("af_IsMain", 1);
-  aff.SetS("af_Name", cAffName);
-  aff.SetS("af_Tel", c.Phone);
-  aff.SetS("af_Date", today);
-  aff.SetI("af_PerBegin", period);
-  aff.SetI("af_IsBegin", 0);
+  aff.SetI(col::af_ID, c.AffID);
+  aff.SetI(col::af_IsMain, 1);
+  aff.SetS(col::af_Name, cAffName);
+  aff.SetS(col::af_Tel, c.Phone);
+  aff.SetS(col::af_Date, today);
+  aff.SetI(col::af_PerBegin, period);
+  aff.SetI(col::af_IsBegin, 0);
   write("b_afflt", aff);
 }
 
@@ -499,51 +504,51 @@ void NewCompanyRows(const TSrvCompany& c, const std::string& today, int64_t peri
 // rights in the book and branch.
 void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period, const TCompanyWrite& write) {
   ISuperObject role = CompanyRow(c, period);
-  role.SetS("prv_ID", c.RoleID);
-  role.SetI("prv_IsMain", 1);
-  role.SetS("prv_Name", cAdminRole);
-  role.SetI("prv_Price", 255);
-  role.SetI("prv_Me", 3);
-  role.SetS("prv_Re", "{}");
+  role.SetS(col::prv_ID, c.RoleID);
+  role.SetI(col::prv_IsMain, 1);
+  role.SetS(col::prv_Name, cAdminRole);
+  role.SetI(col::prv_Price, 255);
+  role.SetI(col::prv_Me, 3);
+  role.SetS(col::prv_Re, "{}");
   write("b_prvlg", role);
 
   ISuperObject dept = CompanyRow(c, period);
-  dept.SetS("ct_ID", c.DeptID);
-  dept.SetI("ct_Type", cDeptType);
-  dept.SetS("ct_Code", "01");
-  dept.SetS("ct_Name", cDefDept);
-  dept.SetI("ct_Idx", 1);
+  dept.SetS(col::ct_ID, c.DeptID);
+  dept.SetI(col::ct_Type, cDeptType);
+  dept.SetS(col::ct_Code, "01");
+  dept.SetS(col::ct_Name, cDefDept);
+  dept.SetI(col::ct_Idx, 1);
   write("b_type", dept);
 
   ISuperObject person = CompanyRow(c, period);
-  person.SetS("cn_ID", c.UserID);
-  person.SetS("cn_Code", "U0001");
-  person.SetS("cn_Name", c.PersonName.empty() ? c.UserName : c.PersonName);
-  person.SetI("cn_IsUser", 1);
+  person.SetS(col::cn_ID, c.UserID);
+  person.SetS(col::cn_Code, "U0001");
+  person.SetS(col::cn_Name, c.PersonName.empty() ? c.UserName : c.PersonName);
+  person.SetI(col::cn_IsUser, 1);
   write("c_customer", person);
 
   ISuperObject user = CompanyRow(c, period);
-  user.SetS("us_CNID", c.UserID);
-  user.SetI("us_State", 1);
-  user.SetI("us_IsMain", 1);
-  user.SetI("us_AffltID", c.AffID);
-  user.SetS("us_AffltNM", cAffName);
-  user.SetS("us_DeptID", c.DeptID);
-  user.SetS("us_DeptNM", cDefDept);
-  user.SetI("us_Idx", 1);
+  user.SetS(col::us_CNID, c.UserID);
+  user.SetI(col::us_State, 1);
+  user.SetI(col::us_IsMain, 1);
+  user.SetI(col::us_AffltID, c.AffID);
+  user.SetS(col::us_AffltNM, cAffName);
+  user.SetS(col::us_DeptID, c.DeptID);
+  user.SetS(col::us_DeptNM, cDefDept);
+  user.SetI(col::us_Idx, 1);
   write("b_user", user);
 
   ISuperObject ub = CompanyRow(c, period);
-  ub.SetS("au_CNID", c.UserID);
-  ub.SetS("au_LoginName", c.UserName);
-  ub.SetS("au_LoginDate", today);
-  ub.SetS("au_LoginPass", SrvLoginMark(c.PassIsInit ? "" : c.Pass));
-  ub.SetS("au_InitPass", "");
-  ub.SetS("au_RoleID", c.RoleID);
-  ub.SetS("au_Afflts", std::to_string(c.AffID));
-  ub.SetS("au_Books", std::to_string(c.BookID));
-  ub.SetI("au_State", 1);
-  ub.SetS("au_FirstDate", today);
+  ub.SetS(col::au_CNID, c.UserID);
+  ub.SetS(col::au_LoginName, c.UserName);
+  ub.SetS(col::au_LoginDate, today);
+  ub.SetS(col::au_LoginPass, SrvLoginMark(c.PassIsInit ? "" : c.Pass));
+  ub.SetS(col::au_InitPass, "");
+  ub.SetS(col::au_RoleID, c.RoleID);
+  ub.SetS(col::au_Afflts, std::to_string(c.AffID));
+  ub.SetS(col::au_Books, std::to_string(c.BookID));
+  ub.SetI(col::au_State, 1);
+  ub.SetS(col::au_FirstDate, today);
   write("b_userbook", ub);
 }
 
@@ -553,18 +558,18 @@ void NewAdminRows(const TSrvCompany& c, const std::string& today, int64_t period
 void NewPartnerRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& write) {
   ISuperObject partners = ISuperObject::Array();
   ISuperObject cust = CompanyRow(c, period);
-  cust.SetS("cn_ID", c.CustID);
-  cust.SetS("cn_Code", "K0001");
-  cust.SetS("cn_Name", cDefCust);
-  cust.SetI("cn_IsCust", 1);
-  cust.SetI("cn_System", 1);
+  cust.SetS(col::cn_ID, c.CustID);
+  cust.SetS(col::cn_Code, "K0001");
+  cust.SetS(col::cn_Name, cDefCust);
+  cust.SetI(col::cn_IsCust, 1);
+  cust.SetI(col::cn_System, 1);
   partners.Add(cust);
   ISuperObject supp = CompanyRow(c, period);
-  supp.SetS("cn_ID", c.SuppID);
-  supp.SetS("cn_Code", "G0001");
-  supp.SetS("cn_Name", cDefSupp);
-  supp.SetI("cn_IsSupp", 1);
-  supp.SetI("cn_System", 1);
+  supp.SetS(col::cn_ID, c.SuppID);
+  supp.SetS(col::cn_Code, "G0001");
+  supp.SetS(col::cn_Name, cDefSupp);
+  supp.SetI(col::cn_IsSupp, 1);
+  supp.SetI(col::cn_System, 1);
   partners.Add(supp);
   write("c_customer", partners);
 }
@@ -573,16 +578,16 @@ void NewPartnerRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& w
 // purchase, a sale and a receipt fall back on before anything is set up.
 void NewBookRows(const TSrvCompany& c, int64_t period, const TCompanyWrite& write) {
   ISuperObject depot = CompanyRow(c, period);
-  depot.SetS("dp_ID", c.DepotID);
-  depot.SetS("dp_Name", cSrvSysDepot);
-  depot.SetI("dp_IsPos", 0);
-  depot.SetI("dp_System", 1);
+  depot.SetS(col::dp_ID, c.DepotID);
+  depot.SetS(col::dp_Name, cSrvSysDepot);
+  depot.SetI(col::dp_IsPos, 0);
+  depot.SetI(col::dp_System, 1);
   write("b_depot", depot);
   ISuperObject cash = CompanyRow(c, period);
-  cash.SetS("fa_ID", c.CashID);
-  cash.SetI("fa_Fix", 1);
-  cash.SetS("fa_Code", "01");
-  cash.SetS("fa_Name", cSrvCashAcc);
+  cash.SetS(col::fa_ID, c.CashID);
+  cash.SetI(col::fa_Fix, 1);
+  cash.SetS(col::fa_Code, "01");
+  cash.SetS(col::fa_Name, cSrvCashAcc);
   write("b_fnaccount", cash);
 }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "core/uColsCompany.h"
 #include "core/uPassHash.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
@@ -62,8 +63,8 @@ void SrvPreparePasswords(TSrvStore& store) {
   if (!rows) rows = ISuperObject::Array();
   for (const ISuperObject& r : rows) {
     const int64_t acc = r.I("UserCode");
-    const std::string id = r.S("au_CNID");
-    const std::string login = r.S("au_LoginPass"), init = r.S("au_InitPass");
+    const std::string id = r.S(col::au_CNID);
+    const std::string login = r.S(col::au_LoginPass), init = r.S(col::au_InitPass);
     if (!login.empty() && login != cSrvPassSet) SrvStoreLoginPass(store, acc, id, login);
     if (!init.empty()) SrvStoreInitPass(store, acc, id, init);
     const bool set = !login.empty();

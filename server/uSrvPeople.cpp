@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/uColsContact.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
 #include "uSrvLogon.h"
@@ -45,7 +46,7 @@ ISuperObject SrvOrdinaryPeople(TSrvStore& store, const std::string& table, const
                                bool refuse) {
   const bool persons = table == "c_customer";
   if ((!persons && table != "c_customere") || !rows || !rows.IsArray()) return rows;
-  const char* key = persons ? "cn_ID" : "cne_ID";
+  const char* key = persons ? col::cn_ID : col::cne_ID;
   std::vector<std::string> ids;
   for (const ISuperObject& r : rows)
     if (r.IsObject()) {
@@ -68,8 +69,8 @@ ISuperObject SrvOrdinaryPeople(TSrvStore& store, const std::string& table, const
       continue;
     }
     if (persons) {
-      r.SetI("cn_IsUser", 0);
-      r.SetI("cn_System", m.System);
+      r.SetI(col::cn_IsUser, 0);
+      r.SetI(col::cn_System, m.System);
     }
     kept.Add(r);
   }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsCompany.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
 #include "uSrvLogon.h"
@@ -17,16 +18,16 @@ TSrvActor SrvActorOf(TSrvStore& store, const TSrvRequest& req) {
   a.User = store.Row("v_usera", "us_CNID = " + TSqlMerge::X(a.UserID) + " AND UserCode = " + a.UC());
   if (!a.User) throw std::runtime_error("身份校验失败，请重新登录！");
   a.Rights = ISuperObject::Object();
-  a.IsMain = a.User.I("us_IsMain") == 1;
+  a.IsMain = a.User.I(col::us_IsMain) == 1;
   a.IsAdmin = a.IsMain;
-  a.RoleID = UpperCase(a.User.S("au_RoleID"));
+  a.RoleID = UpperCase(a.User.S(col::au_RoleID));
   if (SrvIsHexID(a.RoleID)) {
     ISuperObject role = store.Row("b_prvlg", "prv_ID = " + TSqlMerge::X(a.RoleID) + " AND UserCode = " + a.UC() +
                                                  " AND State > 0");
     if (role) {
-      if (role.I("prv_IsMain") == 1) a.IsAdmin = true;
-      a.Price = role.I("prv_Price");
-      ISuperObject re = ISuperObject::Parse(role.S("prv_Re"));
+      if (role.I(col::prv_IsMain) == 1) a.IsAdmin = true;
+      a.Price = role.I(col::prv_Price);
+      ISuperObject re = ISuperObject::Parse(role.S(col::prv_Re));
       if (re.IsObject()) a.Rights = re;
     }
   }

@@ -8,6 +8,9 @@
 #include <vector>
 #include <stdexcept>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsMaster.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uUserContext.h"
@@ -48,13 +51,13 @@ ISuperObject EditUnit(TSrvStore& store, const TSrvRequest& req) {
   std::string ids;
   for (const ISuperObject& in : sent) {
     if (!in.IsObject()) throw std::runtime_error(cMsgBadUnits);
-    const std::string id = in.S("cu_ID"), unit = in.S("cu_Unt");
+    const std::string id = in.S(col::cu_ID), unit = in.S(col::cu_Unt);
     const int64_t state = SrvState(in, 0, 1, 1, cMsgBadUnits);
     if (!IsHexID(id) || unit.empty()) throw std::runtime_error(cMsgBadUnits);
     ISuperObject row = ISuperObject::Object();
-    row.SetS("cu_ID", id);
-    row.SetS("cu_Unt", unit);
-    row.SetI("cu_isUnt", unit.find('(') != std::string::npos && unit.find(')') != std::string::npos ? 1 : 0);
+    row.SetS(col::cu_ID, id);
+    row.SetS(col::cu_Unt, unit);
+    row.SetI(col::cu_isUnt, unit.find('(') != std::string::npos && unit.find(')') != std::string::npos ? 1 : 0);
     row.SetI("State", state);
     row.SetI("AccPer", period);
     row.SetI("AffltID", affID);
@@ -131,7 +134,7 @@ std::string NameOf(const ISuperObject& in, const char* zKey, int64_t zMax, const
 // A parent id: empty for the top ("null" and an all-zero id as well), else
 // 32 hexadecimal digits.
 std::string ParentOf(const ISuperObject& in, const char* zBadMsg) {
-  std::string pid = in.S("ct_PID");
+  std::string pid = in.S(col::ct_PID);
   if (pid == "null" || pid.find_first_not_of('0') == std::string::npos) return "";
   if (!IsHexID(pid)) throw std::runtime_error(zBadMsg);
   return pid;
@@ -168,24 +171,24 @@ ISuperObject WriteAndAnswer(TSrvStore& store, const TEditCall& c, const char* zT
 // (its own columns), and the stored rows are answered in the order sent.
 ISuperObject EditType(TSrvStore& store, const TSrvRequest& req) {
   TEditCall c = StartEdit(store, req, cMsgBadTypes);
-  const int64_t kind = SrvNeedInt(req.Data, "ct_Type", cMsgBadTypes);
+  const int64_t kind = SrvNeedInt(req.Data, col::ct_Type, cMsgBadTypes);
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& in : c.Sent) {
-    const std::string id = in.S("ct_ID");
-    if (!IsHexID(id) || SrvInt(in, "ct_Type", kind, cMsgBadTypes) != kind) throw std::runtime_error(cMsgBadTypes);
+    const std::string id = in.S(col::ct_ID);
+    if (!IsHexID(id) || SrvInt(in, col::ct_Type, kind, cMsgBadTypes) != kind) throw std::runtime_error(cMsgBadTypes);
     // a row of another kind is never taken over by this one
     ISuperObject stored = store.Row(cTypeTable, "ct_ID = " + TSqlMerge::X(id));
-    if (stored && stored.I("ct_Type") != kind) throw std::runtime_error(cMsgBadTypes);
+    if (stored && stored.I(col::ct_Type) != kind) throw std::runtime_error(cMsgBadTypes);
     ISuperObject row = BookRow(c);
-    row.SetS("ct_ID", id);
-    row.SetS("ct_PID", ParentOf(in, cMsgBadTypes));
-    row.SetI("ct_Layer", std::max<int64_t>(0, SrvInt(in, "ct_Layer", 0, cMsgBadTypes)));
-    row.SetI("ct_Type", kind);
-    row.SetS("ct_Name", NameOf(in, "ct_Name", cNameLength, cMsgBadTypes));
+    row.SetS(col::ct_ID, id);
+    row.SetS(col::ct_PID, ParentOf(in, cMsgBadTypes));
+    row.SetI(col::ct_Layer, std::max<int64_t>(0, SrvInt(in, col::ct_Layer, 0, cMsgBadTypes)));
+    row.SetI(col::ct_Type, kind);
+    row.SetS(col::ct_Name, NameOf(in, col::ct_Name, cNameLength, cMsgBadTypes));
     row.SetI("State", StateOf(in, cMsgBadTypes));
     rows.Add(row);
   }
-  return WriteAndAnswer(store, c, cTypeTable, "ct_ID", rows, "ORDER BY rowid");
+  return WriteAndAnswer(store, c, cTypeTable, col::ct_ID, rows, "ORDER BY rowid");
 }
 
 // "EditFnAcc": {"Data": the book's money accounts}. A new account (an id not
@@ -197,42 +200,44 @@ ISuperObject EditFnAcc(TSrvStore& store, const TSrvRequest& req) {
   const std::string book = "UserCode = " + std::to_string(c.AccID) + " AND AccBookID = " + std::to_string(c.BookID);
   int64_t nextCode = 1;
   ISuperObject codes = store.Rows(cAccTable, book);
-  for (const ISuperObject& r : StoredOr(codes)) nextCode = std::max(nextCode, IntOf(r.S("fa_Code"), 0) + 1);
+  for (const ISuperObject& r : StoredOr(codes)) nextCode = std::max(nextCode, IntOf(r.S(col::fa_Code), 0) + 1);
 
   ISuperObject rows = ISuperObject::Array();
   std::map<std::string, std::string> validNames;  // name -> id, of every valid account after the save
   for (const ISuperObject& r : StoredOr(store.Rows(cAccTable, book + " AND State = 1")))
-    validNames[r.S("fa_Name")] = r.S("fa_ID");
+    validNames[r.S(col::fa_Name)] = r.S(col::fa_ID);
   for (const ISuperObject& in : c.Sent) {
-    const std::string id = in.S("fa_ID");
+    const std::string id = in.S(col::fa_ID);
     if (!IsHexID(id)) throw std::runtime_error(cMsgBadAccs);
-    const std::string name = NameOf(in, "fa_Name", cNameLength, cMsgBadAccs);
+    const std::string name = NameOf(in, col::fa_Name, cNameLength, cMsgBadAccs);
     const int64_t state = StateOf(in, cMsgBadAccs);
     ISuperObject stored = store.Row(cAccTable, "fa_ID = " + TSqlMerge::X(id));
     ISuperObject row = BookRow(c);
-    row.SetS("fa_ID", id);
+    row.SetS(col::fa_ID, id);
     if (stored) {
-      if (stored.I("fa_Fix") == 1 && (state == 0 || name != stored.S("fa_Name"))) throw std::runtime_error(cMsgFixAcc);
-      row.SetI("fa_Fix", stored.I("fa_Fix"));
-      row.SetS("fa_Code", stored.S("fa_Code"));
-      if (validNames.count(stored.S("fa_Name")) && validNames[stored.S("fa_Name")] == id)
-        validNames.erase(stored.S("fa_Name"));
+      if (stored.I(col::fa_Fix) == 1 && (state == 0 || name != stored.S(col::fa_Name)))
+        throw std::runtime_error(cMsgFixAcc);
+      row.SetI(col::fa_Fix, stored.I(col::fa_Fix));
+      row.SetS(col::fa_Code, stored.S(col::fa_Code));
+      if (validNames.count(stored.S(col::fa_Name)) && validNames[stored.S(col::fa_Name)] == id)
+        validNames.erase(stored.S(col::fa_Name));
     } else {
       char code[16];
       std::snprintf(code, sizeof code, "%03lld", static_cast<long long>(nextCode++));
-      row.SetI("fa_Fix", 0);
-      row.SetS("fa_Code", code);
+      row.SetI(col::fa_Fix, 0);
+      row.SetS(col::fa_Code, code);
     }
-    row.SetS("fa_Name", name);
+    row.SetS(col::fa_Name, name);
     row.SetI("State", state);
     rows.Add(row);
   }
   for (const ISuperObject& row : rows) {
     if (row.I("State") != 1) continue;
-    auto [it, fresh] = validNames.emplace(row.S("fa_Name"), row.S("fa_ID"));
-    if (!fresh && it->second != row.S("fa_ID")) throw std::runtime_error("「" + row.S("fa_Name") + "」账户名称有重复，请修改！");
+    auto [it, fresh] = validNames.emplace(row.S(col::fa_Name), row.S(col::fa_ID));
+    if (!fresh && it->second != row.S(col::fa_ID))
+      throw std::runtime_error("「" + row.S(col::fa_Name) + "」账户名称有重复，请修改！");
   }
-  return WriteAndAnswer(store, c, cAccTable, "fa_ID", rows, "ORDER BY fa_Fix DESC, fa_Code");
+  return WriteAndAnswer(store, c, cAccTable, col::fa_ID, rows, "ORDER BY fa_Fix DESC, fa_Code");
 }
 
 // "EditSbjType": {"Data": the book's income or expense items}. sc_ID is an
@@ -299,7 +304,7 @@ void RegisterSrvSettingRoutes(TSrvRoutes& routes) {
     }
   };
   routes.Add("SettingDBSave", "EditType", SrvNeeds([number](const TSrvRequest& req) {
-    const int64_t kind = number(req.Data, "ct_Type");
+    const int64_t kind = number(req.Data, col::ct_Type);
     return kind == INT64_MIN ? cSrvAdminOnly : SrvDictRight(kind);
   }, EditType));
   routes.Add("SettingDBSave", "EditFnAcc", SrvNeeds(cSrvAdminOnly, EditFnAcc));

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsCompany.h"
+#include "core/uColsContact.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uPartnerBalance.h"
 #include "core/uSQLMerge.h"
@@ -74,10 +77,11 @@ bool WithinOwn(const TActor& a, const ISuperObject& rights, int64_t price) {
 void RequireWithinOwnUser(TSrvStore& store, const TActor& a, const std::string& id) {
   if (a.IsAdmin) return;
   ISuperObject book = store.Row("b_userbook", "au_CNID = " + Id(id) + " AND UserCode = " + a.UC());
-  const std::string roleID = book ? UpperCase(book.S("au_RoleID")) : std::string();
+  const std::string roleID = book ? UpperCase(book.S(col::au_RoleID)) : std::string();
   if (!SrvIsHexID(roleID)) return;
   ISuperObject role = store.Row("b_prvlg", "prv_ID = " + Id(roleID) + " AND UserCode = " + a.UC());
-  if (role && (role.I("prv_IsMain") == 1 || !WithinOwn(a, ISuperObject::Parse(role.S("prv_Re")), role.I("prv_Price"))))
+  if (role &&
+      (role.I(col::prv_IsMain) == 1 || !WithinOwn(a, ISuperObject::Parse(role.S(col::prv_Re)), role.I(col::prv_Price))))
     Refuse(cSrvMsgMoreRights);
 }
 
@@ -168,10 +172,10 @@ ISuperObject UserRows(TSrvStore& store, int64_t acc, const std::vector<std::stri
     const char* Member;
     const char* Table;
     const char* IdCol;
-  } const parts[] = {{"User", cUserTable, "us_CNID"},
-                     {"UserBook", cUserBookTable, "au_CNID"},
-                     {"Cust", cPersonTable, "cn_ID"},
-                     {"CustE", cPersonExtTable, "cne_ID"}};
+  } const parts[] = {{"User", cUserTable, col::us_CNID},
+                     {"UserBook", cUserBookTable, col::au_CNID},
+                     {"Cust", cPersonTable, col::cn_ID},
+                     {"CustE", cPersonExtTable, col::cne_ID}};
   ISuperObject v = SrvOk();
   for (const auto& p : parts) {
     ISuperObject rows = store.Rows(p.Table, "UserCode = " + uc + " AND " + p.IdCol + " IN (" + in + ")");
@@ -186,16 +190,16 @@ ISuperObject UserRows(TSrvStore& store, int64_t acc, const std::vector<std::stri
 
 // The columns of a user that only the state changes and the group and
 // rights of the dialog set; the main user keeps them as stored.
-const std::set<std::string> cMainUserKeeps = {"us_IsMain", "us_State", "us_AffltID", "us_AffltNM", "us_DeptID",
-                                              "us_DeptNM", "au_RoleID",  "au_Afflts",  "au_Books",   "au_DepotP",
-                                              "au_DefDepot", "au_DefAcc", "au_IsNotAdu", "au_InitPass", "au_State"};
+const std::set<std::string> cMainUserKeeps = {col::us_IsMain,   col::us_State,    col::us_AffltID,  col::us_AffltNM,
+                                              col::us_DeptID,   col::us_DeptNM,   col::au_RoleID,   col::au_Afflts,
+                                              col::au_Books,    col::au_DepotP,   col::au_DefDepot, col::au_DefAcc,
+                                              col::au_IsNotAdu, col::au_InitPass, col::au_State};
 // Never taken from a user save: the logon password (set by its owner or a
 // reset), the logon bookkeeping and the dashboard's configuration.
-const std::set<std::string> cUserNeverSent = {"au_LoginPass", "au_LoginDate", "au_FirstDate", "au_IndexesTop",
-                                              "au_Indexes",   "au_Trend",     "au_Ratio",     "au_TipList",
-                                              "us_Idx",       "cn_IsCust",    "cn_IsSupp",    "cn_System",
-                                              "cn_FcAR",      "cn_FcAP",      "us_CNID",      "au_CNID",
-                                              "cn_ID",        "cne_ID"};
+const std::set<std::string> cUserNeverSent = {
+    col::au_LoginPass, col::au_LoginDate, col::au_FirstDate, col::au_IndexesTop, col::au_Indexes, col::au_Trend,
+    col::au_Ratio,     col::au_TipList,   col::us_Idx,       col::cn_IsCust,     col::cn_IsSupp,  col::cn_System,
+    col::cn_FcAR,      col::cn_FcAP,      col::us_CNID,      col::au_CNID,       col::cn_ID,      col::cne_ID};
 
 std::set<std::string> Joined(const std::set<std::string>& a, const std::set<std::string>& b) {
   std::set<std::string> s = a;
@@ -214,22 +218,22 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
   const TActor a = ActorOf(store, req);
   Require(a, cSrvRegUsers);
   const ISuperObject& d = req.Data;
-  const std::string id = UpperCase(StrTrim(d.S("us_CNID")));
+  const std::string id = UpperCase(StrTrim(d.S(col::us_CNID)));
   if (!SrvIsHexID(id)) Refuse(cMsgBadUser);
-  const std::string name = Text(d, "cn_Name", cMaxName, cMsgBadUser);
+  const std::string name = Text(d, col::cn_Name, cMaxName, cMsgBadUser);
   if (name.empty()) Refuse(cMsgNoName);
-  const std::string login = Text(d, "au_LoginName", cMaxName, cMsgBadUser);
-  const std::string initPass = Text(d, "au_InitPass", cMaxPass, cMsgBadUser);
+  const std::string login = Text(d, col::au_LoginName, cMaxName, cMsgBadUser);
+  const std::string initPass = Text(d, col::au_InitPass, cMaxPass, cMsgBadUser);
   const std::string now = NowDateTimeText();
   const int64_t period = SrvPeriodOf(now);
 
   TSrvWrite write(store);
-  ISuperObject storedUser = Stored(store, cUserTable, "us_CNID", id, a.Acc);
-  ISuperObject storedBook = Stored(store, cUserBookTable, "au_CNID", id, a.Acc);
-  ISuperObject storedPerson = Stored(store, cPersonTable, "cn_ID", id, a.Acc);
-  ISuperObject storedExt = Stored(store, cPersonExtTable, "cne_ID", id, a.Acc);
-  if (storedPerson && storedPerson.I("cn_IsUser") != 1) Refuse(cMsgBadUser);  // a partner, not a person of the staff
-  const bool isMain = storedUser && storedUser.I("us_IsMain") == 1;
+  ISuperObject storedUser = Stored(store, cUserTable, col::us_CNID, id, a.Acc);
+  ISuperObject storedBook = Stored(store, cUserBookTable, col::au_CNID, id, a.Acc);
+  ISuperObject storedPerson = Stored(store, cPersonTable, col::cn_ID, id, a.Acc);
+  ISuperObject storedExt = Stored(store, cPersonExtTable, col::cne_ID, id, a.Acc);
+  if (storedPerson && storedPerson.I(col::cn_IsUser) != 1) Refuse(cMsgBadUser);  // a partner, not a person of the staff
+  const bool isMain = storedUser && storedUser.I(col::us_IsMain) == 1;
   if (isMain && !a.IsMain) Refuse(cSrvMsgMainOnly);
   RequireWithinOwnUser(store, a, id);
   if (!login.empty() && LoginTaken(store, a.Acc, login, id)) Refuse(cSrvMsgLoginTaken);
@@ -242,65 +246,66 @@ ISuperObject ExSave(TSrvStore& store, const TSrvRequest& req) {
   ISuperObject book = Merged(storedBook, d, cUserBookTable, keep);
   ISuperObject person = Merged(storedPerson, d, cPersonTable, keep);
   ISuperObject ext = Merged(storedExt, d, cPersonExtTable, keep);
-  user.SetS("us_CNID", id);
-  book.SetS("au_CNID", id);
-  person.SetS("cn_ID", id);
-  ext.SetS("cne_ID", id);
-  book.SetS("au_InitPass", "");  // kept as a hash of its own, never in the row
-  person.SetS("cn_Name", name);
-  person.SetI("cn_IsUser", 1);
-  person.SetI("cn_IsCust", 0);
-  person.SetI("cn_IsSupp", 0);
-  book.SetS("au_LoginName", login);
+  user.SetS(col::us_CNID, id);
+  book.SetS(col::au_CNID, id);
+  person.SetS(col::cn_ID, id);
+  ext.SetS(col::cne_ID, id);
+  book.SetS(col::au_InitPass, "");  // kept as a hash of its own, never in the row
+  person.SetS(col::cn_Name, name);
+  person.SetI(col::cn_IsUser, 1);
+  person.SetI(col::cn_IsCust, 0);
+  person.SetI(col::cn_IsSupp, 0);
+  book.SetS(col::au_LoginName, login);
   // the dialog's telephone and address boxes are those of the extension row
-  if (d.Has("cn_Tel")) ext.SetS("cne_PhnNum", Text(d, "cn_Tel", cMaxText, cMsgBadUser));
-  if (d.Has("cn_Add")) ext.SetS("cne_Adr", Text(d, "cn_Add", cMaxText, cMsgBadUser));
+  if (d.Has("cn_Tel")) ext.SetS(col::cne_PhnNum, Text(d, "cn_Tel", cMaxText, cMsgBadUser));
+  if (d.Has("cn_Add")) ext.SetS(col::cne_Adr, Text(d, "cn_Add", cMaxText, cMsgBadUser));
 
   if (!isMain) {
-    user.SetI("us_IsMain", 0);
+    user.SetI(col::us_IsMain, 0);
     if (!initPass.empty()) SrvStoreInitPass(store, a.Acc, id, initPass);
-    book.SetS("au_Afflts", NumberList(book.S("au_Afflts")));
-    book.SetS("au_Books", NumberList(book.S("au_Books")));
-    book.SetS("au_DepotP", HexList(book.S("au_DepotP")));
-    const std::string roleID = UpperCase(StrTrim(book.S("au_RoleID")));
+    book.SetS(col::au_Afflts, NumberList(book.S(col::au_Afflts)));
+    book.SetS(col::au_Books, NumberList(book.S(col::au_Books)));
+    book.SetS(col::au_DepotP, HexList(book.S(col::au_DepotP)));
+    const std::string roleID = UpperCase(StrTrim(book.S(col::au_RoleID)));
     if (!roleID.empty()) {
       if (!SrvIsHexID(roleID)) Refuse(cMsgBadUser);
-      ISuperObject role = Stored(store, cRoleTable, "prv_ID", roleID, a.Acc);
+      ISuperObject role = Stored(store, cRoleTable, col::prv_ID, roleID, a.Acc);
       if (!role || role.I("State") <= 0) Refuse(cMsgNoRole);
-      const bool kept = storedBook && UpperCase(storedBook.S("au_RoleID")) == roleID;
+      const bool kept = storedBook && UpperCase(storedBook.S(col::au_RoleID)) == roleID;
       // only an administrator makes another one
-      if (role.I("prv_IsMain") == 1 && !a.IsAdmin && !kept) Refuse(cMsgAdminOnly);
+      if (role.I(col::prv_IsMain) == 1 && !a.IsAdmin && !kept) Refuse(cMsgAdminOnly);
       // nobody hands out a right he lacks himself
-      if (!kept && !WithinOwn(a, ISuperObject::Parse(role.S("prv_Re")), role.I("prv_Price"))) Refuse(cSrvMsgMoreRights);
+      if (!kept && !WithinOwn(a, ISuperObject::Parse(role.S(col::prv_Re)), role.I(col::prv_Price)))
+        Refuse(cSrvMsgMoreRights);
     }
-    book.SetS("au_RoleID", roleID);
-    for (const char* col : {"au_DefDepot", "au_DefAcc", "us_DeptID"}) {
+    book.SetS(col::au_RoleID, roleID);
+    for (const char* col : {col::au_DefDepot, col::au_DefAcc, col::us_DeptID}) {
       ISuperObject& row = std::string(col).rfind("us_", 0) == 0 ? user : book;
       const std::string v = UpperCase(StrTrim(row.S(col)));
       if (!v.empty() && !SrvIsHexID(v)) Refuse(cMsgBadUser);
       row.SetS(col, v);
     }
-    if (user.I("us_AffltID") <= 0) user.SetI("us_AffltID", a.Branch);
+    if (user.I(col::us_AffltID) <= 0) user.SetI(col::us_AffltID, a.Branch);
     // the names shown with the user
-    ISuperObject aff = store.Row("b_afflt", "af_ID = " + std::to_string(user.I("us_AffltID")) +
+    ISuperObject aff = store.Row("b_afflt", "af_ID = " + std::to_string(user.I(col::us_AffltID)) +
                                                 " AND UserCode = " + a.UC());
     if (!aff) Refuse(cMsgBadUser);
-    user.SetS("us_AffltNM", aff.S("af_Name"));
-    const std::string deptID = user.S("us_DeptID");
+    user.SetS(col::us_AffltNM, aff.S(col::af_Name));
+    const std::string deptID = user.S(col::us_DeptID);
     ISuperObject dept = deptID.empty() ? ISuperObject()
                                        : store.Row("b_type", "ct_ID = " + Id(deptID) + " AND UserCode = " + a.UC() +
                                                                  " AND ct_Type = " + std::to_string(cDeptType));
     if (!deptID.empty() && !dept) Refuse(cMsgBadUser);
-    user.SetS("us_DeptNM", dept ? dept.S("ct_Name") : "");
+    user.SetS(col::us_DeptNM, dept ? dept.S(col::ct_Name) : "");
   }
   if (!storedUser) {
     for (const ISuperObject& row : {user, book, person, ext}) NewRowCols(row, a, period);
-    user.SetI("us_State", 1);
-    book.SetI("au_State", 1);
-    book.SetS("au_LoginPass", "");
-    book.SetS("au_FirstDate", TodayText());
+    user.SetI(col::us_State, 1);
+    book.SetI(col::au_State, 1);
+    book.SetS(col::au_LoginPass, "");
+    book.SetS(col::au_FirstDate, TodayText());
     ISuperObject last = store.Writer().ExecQry("SELECT MAX(us_Idx) AS m FROM b_user WHERE UserCode = " + a.UC());
-    user.SetI("us_Idx", (last.Length() ? last.At(0).I("m") : 0) + 1);
+    user.SetI(col::us_Idx, (last.Length() ? last.At(0).I("m") : 0) + 1);
   } else {
     // the person rows follow the user row's state
     for (const ISuperObject& row : {book, person, ext}) {
@@ -331,7 +336,7 @@ ISuperObject SetUserStates(TSrvStore& store, const TSrvRequest& req, const std::
   ISuperObject users = store.Rows(cUserTable, "UserCode = " + a.UC() + " AND us_CNID IN (" + in + ")");
   if (!users || users.Length() != ids.size()) Refuse(cMsgBadUser);
   for (const ISuperObject& u : users)
-    if (u.I("us_IsMain") == 1) Refuse(cSrvMsgMainUser);
+    if (u.I(col::us_IsMain) == 1) Refuse(cSrvMsgMainUser);
   const std::string ct = std::to_string(store.NextCounter(a.Acc, now));
   const std::string stamp = ", UpdateCt = " + ct + ", UpdateDate = " + SrvText(now) + " WHERE UserCode = " + a.UC();
   const std::string s = std::to_string(state);
@@ -345,7 +350,7 @@ ISuperObject SetUserStates(TSrvStore& store, const TSrvRequest& req, const std::
 }
 
 ISuperObject ExState(TSrvStore& store, const TSrvRequest& req) {
-  const std::string id = UpperCase(StrTrim(req.Data.S("us_CNID")));
+  const std::string id = UpperCase(StrTrim(req.Data.S(col::us_CNID)));
   if (!SrvIsHexID(id)) Refuse(cMsgBadUser);
   return SetUserStates(store, req, {id});
 }
@@ -360,14 +365,14 @@ ISuperObject SetUserBook(TSrvStore& store, const TActor& a, const std::string& i
                          const std::string* loginPass = nullptr) {
   const std::string now = NowDateTimeText();
   TSrvWrite write(store);
-  if (!Stored(store, cUserBookTable, "au_CNID", id, a.Acc)) Refuse(cMsgBadUser);
+  if (!Stored(store, cUserBookTable, col::au_CNID, id, a.Acc)) Refuse(cMsgBadUser);
   if (loginPass) SrvStoreLoginPass(store, a.Acc, id, *loginPass);
   const int64_t ct = store.NextCounter(a.Acc, now);
   store.Writer().ExecSql("UPDATE b_userbook SET " + sets + ", UpdateCt = " + std::to_string(ct) +
                          ", UpdateDate = " + SrvText(now) + " WHERE UserCode = " + a.UC() + " AND au_CNID = " + Id(id));
   write.Commit();
   ISuperObject v = SrvOk();
-  v.SetO("UserBook", Stored(store, cUserBookTable, "au_CNID", id, a.Acc));
+  v.SetO("UserBook", Stored(store, cUserBookTable, col::au_CNID, id, a.Acc));
   return v;
 }
 
@@ -385,9 +390,9 @@ ISuperObject ExResetPass(TSrvStore& store, const TSrvRequest& req) {
   Require(a, cSrvRegUsers);
   const std::string id = UpperCase(StrTrim(req.Data.S("ID")));
   if (!SrvIsHexID(id)) Refuse(cMsgBadUser);
-  ISuperObject user = Stored(store, cUserTable, "us_CNID", id, a.Acc);
+  ISuperObject user = Stored(store, cUserTable, col::us_CNID, id, a.Acc);
   if (!user) Refuse(cMsgBadUser);
-  if (user.I("us_IsMain") == 1) Refuse(cSrvMsgMainReset);
+  if (user.I(col::us_IsMain) == 1) Refuse(cSrvMsgMainReset);
   RequireWithinOwnUser(store, a, id);
   const std::string none;
   return SetUserBook(store, a, id, "au_LoginPass = ''", &none);
@@ -396,10 +401,10 @@ ISuperObject ExResetPass(TSrvStore& store, const TSrvRequest& req) {
 // The dashboard's bit sets of the signed-on user's logon row.
 ISuperObject ExSaveHomeCfg(TSrvStore& store, const TSrvRequest& req) {
   const TActor a = ActorOf(store, req);
-  const std::string id = UpperCase(StrTrim(req.Data.S("au_CNID")));
+  const std::string id = UpperCase(StrTrim(req.Data.S(col::au_CNID)));
   if (id != a.UserID) Refuse(cMsgBadUser);
   std::string sets;
-  for (const char* col : {"au_IndexesTop", "au_Indexes", "au_Trend", "au_Ratio", "au_TipList"}) {
+  for (const char* col : {col::au_IndexesTop, col::au_Indexes, col::au_Trend, col::au_Ratio, col::au_TipList}) {
     if (!req.Data.Has(col)) continue;
     const ISuperObject v = req.Data.O(col);
     if (v.DataType() != stInt && v.DataType() != stDouble) Refuse(cMsgBadUser);
@@ -425,13 +430,13 @@ ISuperObject ExRoleSave(TSrvStore& store, const TSrvRequest& req) {
   const TActor a = ActorOf(store, req);
   Require(a, cSrvRegRoles);
   const ISuperObject& d = req.Data;
-  const std::string id = UpperCase(StrTrim(d.S("prv_ID")));
+  const std::string id = UpperCase(StrTrim(d.S(col::prv_ID)));
   if (!SrvIsHexID(id)) Refuse(cMsgBadRole);
-  const std::string name = Text(d, "prv_Name", cMaxRoleName, cMsgBadRole);
+  const std::string name = Text(d, col::prv_Name, cMaxRoleName, cMsgBadRole);
   if (name.empty()) Refuse(cMsgNoRoleName);
-  const int64_t me = SrvInt(d, "prv_Me", 0, cMsgBadRole), price = SrvInt(d, "prv_Price", 0, cMsgBadRole);
+  const int64_t me = SrvInt(d, col::prv_Me, 0, cMsgBadRole), price = SrvInt(d, col::prv_Price, 0, cMsgBadRole);
   if (me < 0 || me > 3 || price < 0) Refuse(cMsgBadRole);
-  std::string re = d.S("prv_Re");
+  std::string re = d.S(col::prv_Re);
   if (re.size() > cMaxRights) Refuse(cMsgBadRole);
   if (StrTrim(re).empty()) re = "{}";
   ISuperObject rights = ISuperObject::Parse(re);
@@ -445,16 +450,16 @@ ISuperObject ExRoleSave(TSrvStore& store, const TSrvRequest& req) {
   if (!WithinOwn(a, rights, price)) Refuse(cSrvMsgMoreRights);
 
   TSrvWrite write(store);
-  ISuperObject stored = Stored(store, cRoleTable, "prv_ID", id, a.Acc);
-  if (stored && stored.I("prv_IsMain") == 1) Refuse(cSrvMsgAdminRole);
+  ISuperObject stored = Stored(store, cRoleTable, col::prv_ID, id, a.Acc);
+  if (stored && stored.I(col::prv_IsMain) == 1) Refuse(cSrvMsgAdminRole);
   ISuperObject row = stored ? stored : ISuperObject::Object();
   if (!stored) NewRowCols(row, a, SrvPeriodOf(now));
-  row.SetS("prv_ID", id);
-  row.SetI("prv_IsMain", 0);
-  row.SetS("prv_Name", name);
-  row.SetI("prv_Me", me);
-  row.SetI("prv_Price", price);  // every bit, also those the editor does not show
-  row.SetS("prv_Re", rights.AsJSon());
+  row.SetS(col::prv_ID, id);
+  row.SetI(col::prv_IsMain, 0);
+  row.SetS(col::prv_Name, name);
+  row.SetI(col::prv_Me, me);
+  row.SetI(col::prv_Price, price);  // every bit, also those the editor does not show
+  row.SetS(col::prv_Re, rights.AsJSon());
   const int64_t ct = store.NextCounter(a.Acc, now);
   store.WriteRows(cRoleTable, row, a.Acc, ct, now);
   write.Commit();
@@ -470,7 +475,7 @@ ISuperObject SetRoleStates(TSrvStore& store, const TSrvRequest& req, const std::
   ISuperObject roles = store.Rows(cRoleTable, "UserCode = " + a.UC() + " AND prv_ID IN (" + in + ")");
   if (!roles || roles.Length() != ids.size()) Refuse(cMsgBadRole);
   for (const ISuperObject& r : roles)
-    if (r.I("prv_IsMain") == 1) Refuse(cSrvMsgAdminRole);
+    if (r.I(col::prv_IsMain) == 1) Refuse(cSrvMsgAdminRole);
   const int64_t ct = store.NextCounter(a.Acc, now);
   store.Writer().ExecSql("UPDATE b_prvlg SET State = " + std::to_string(state) + ", UpdateCt = " + std::to_string(ct) +
                          ", UpdateDate = " + SrvText(now) + " WHERE UserCode = " + a.UC() + " AND prv_ID IN (" + in +
@@ -480,7 +485,7 @@ ISuperObject SetRoleStates(TSrvStore& store, const TSrvRequest& req, const std::
 }
 
 ISuperObject ExRoleState(TSrvStore& store, const TSrvRequest& req) {
-  const std::string id = UpperCase(StrTrim(req.Data.S("prv_ID")));
+  const std::string id = UpperCase(StrTrim(req.Data.S(col::prv_ID)));
   if (!SrvIsHexID(id)) Refuse(cMsgBadRole);
   return SetRoleStates(store, req, {id}, false);
 }
@@ -580,18 +585,18 @@ ISuperObject ClearData(TSrvStore& store, const TSrvRequest& req) {
   // (with the departments above them), and the administrator group.
   ISuperObject kept = store.Rows(cUserTable, "UserCode = " + a.UC() + " AND (us_IsMain = 1 OR us_CNID = " +
                                                  Id(a.UserID) + ")");
-  const std::string keptUsers = IdsOf(kept, "us_CNID");
+  const std::string keptUsers = IdsOf(kept, col::us_CNID);
   const std::string keptRoles =
-      IdsOf(store.Rows(cUserBookTable, "UserCode = " + a.UC() + " AND au_CNID IN (" + keptUsers + ")"), "au_RoleID");
+      IdsOf(store.Rows(cUserBookTable, "UserCode = " + a.UC() + " AND au_CNID IN (" + keptUsers + ")"), col::au_RoleID);
   ISuperObject depts = ISuperObject::Array();
   for (ISuperObject level = kept; level && level.Length();) {
-    const std::string ids = IdsOf(level, depts.Length() ? "ct_PID" : "us_DeptID");
+    const std::string ids = IdsOf(level, depts.Length() ? col::ct_PID : col::us_DeptID);
     level = ids == "NULL" ? ISuperObject()
                           : store.Rows("b_type", "UserCode = " + a.UC() + " AND ct_ID IN (" + ids + ")");
     for (const ISuperObject& r : level) depts.Add(r);
     if (depts.Length() > 64) break;  // a tree is never this deep
   }
-  const std::string keptDepts = IdsOf(depts, "ct_ID");
+  const std::string keptDepts = IdsOf(depts, col::ct_ID);
 
   const int64_t ct = store.NextCounter(a.Acc, now);
   for (const TClearPart& p : ClearParts(req.Data, a.UC(), keptUsers, keptRoles, keptDepts)) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/uColsCompany.h"
 #include "core/uDataPostEx.h"
 #include "core/uEncrypt.h"
 #include "core/uServerDB.h"
@@ -67,9 +68,9 @@ void TLogonC::InitData(const ISuperObject& zAnswer) {
 void TLogonC::SelectFirstLogon() {
   const ISuperObject first = FLastData.At(0);
   FSelAccNM = TJons::S(first, "acc_Lname");
-  FSelBookName = TJons::S(first, "ab_Name");
+  FSelBookName = TJons::S(first, col::ab_Name);
   if (FSelBookName.empty()) FSelBookName = cLogonDefBook;
-  FSelAffltName = TJons::S(first, "af_Name");
+  FSelAffltName = TJons::S(first, col::af_Name);
   if (FSelAffltName.empty()) FSelAffltName = cLogonDefAff;
 }
 
@@ -79,8 +80,8 @@ ISuperObject TLogonC::SubmitData() const {
   ISuperObject r = ISuperObject::Object();
   r.SetS("Logon", "Logon");
   r.SetS("acc_Lname", FSelAccNM);
-  r.SetS("ab_Name", FSelBookName);
-  r.SetS("af_Name", FSelAffltName);
+  r.SetS(col::ab_Name, FSelBookName);
+  r.SetS(col::af_Name, FSelAffltName);
   r.SetS("UserName", FSelUserName);
   r.SetS("UserPass", FSelUserPass);
   r.SetB("IsPass", FIsSavePass);
@@ -131,11 +132,11 @@ ISuperObject TLogonC::GetAccList() const {
 }
 
 ISuperObject TLogonC::GetBookList(const std::string& zAcc) const {
-  return PickRows(FLastData, {"acc_Lname"}, {zAcc}, "ab_Name");
+  return PickRows(FLastData, {"acc_Lname"}, {zAcc}, col::ab_Name);
 }
 
 ISuperObject TLogonC::GetAffltList(const std::string& zAcc, const std::string& zBook) const {
-  return PickRows(FLastData, {"acc_Lname", "ab_Name"}, {zAcc, zBook}, nullptr);
+  return PickRows(FLastData, {"acc_Lname", col::ab_Name}, {zAcc, zBook}, nullptr);
 }
 
 ISuperObject TLogonC::GetUserList() const {
@@ -162,9 +163,9 @@ void TLogonC::RegToLogonList(const ISuperObject& zReg) {
   CopyMember(last, "acc_PhNum", zReg, "P");
   CopyMember(last, "acc_Lname", zReg, "N");
   CopyMember(last, "la_BookID", zReg, "B");
-  CopyMember(last, "ab_Name", zReg, "BN");
+  CopyMember(last, col::ab_Name, zReg, "BN");
   CopyMember(last, "la_AffID", zReg, "A");
-  CopyMember(last, "af_Name", zReg, "AN");
+  CopyMember(last, col::af_Name, zReg, "AN");
   last.SetS("la_Date", "");
   FLastData.Insert(0, last);
   ISuperObject user = ISuperObject::Object();

@@ -1,5 +1,6 @@
 #include "uLogonDBRead.h"
 
+#include "core/uColsCompany.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
@@ -19,9 +20,9 @@ ISuperObject DefaultLast() {
   row.SetS("acc_PhNum", "");
   row.SetS("acc_Lname", "");
   row.SetI("la_BookID", -1);
-  row.SetS("ab_Name", "默认账套");
+  row.SetS(col::ab_Name, "默认账套");
   row.SetI("la_AffID", -1);
-  row.SetS("af_Name", "总部");
+  row.SetS(col::af_Name, "总部");
   row.SetS("la_Date", "");
   ISuperObject rows = ISuperObject::Array();
   rows.Add(row);
@@ -59,8 +60,8 @@ ISuperObject TLogonDBRead::ReadBA(const ISuperObject& Data, const ISuperObject&)
     return SQLiteDB->ExecQry(sql);
   };
   ISuperObject r = ISuperObject::Object();
-  r.SetO("Book", read(diAccBook, "t.ab_IsMain, t.ab_ID, t.ab_Name", "ab_IsMain"));
-  r.SetO("Aff", read(diAF, "t.af_ID, t.af_Name, t.af_IsMain", "af_IsMain"));
+  r.SetO("Book", read(diAccBook, "t.ab_IsMain, t.ab_ID, t.ab_Name", col::ab_IsMain));
+  r.SetO("Aff", read(diAF, "t.af_ID, t.af_Name, t.af_IsMain", col::af_IsMain));
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsCompany.h"
 #include "core/uFunction.h"
 #include "core/uPassHash.h"
 #include "core/uRequestKeys.h"
@@ -96,9 +97,9 @@ ISuperObject TLogonDBSave::LogonOnline(const ISuperObject& Data, const ISuperObj
       SQLiteDB->IgnoreSync(p.Item, part);
     }
     ISuperObject userBook = ServerData.O("UserBook");
-    RememberLogon(TJons::IV(ServerData.O("AccUnt"), "acc_ID"), TJons::IV(ServerData.O("AccBook"), "ab_ID"),
-                  TJons::IV(ServerData.O("Afflt"), "af_ID"), TJons::S(ServerData.O("User"), "us_CNID"),
-                  TJons::S(userBook, "au_LoginName"), TJons::S(userBook, "au_LoginDate"),
+    RememberLogon(TJons::IV(ServerData.O("AccUnt"), "acc_ID"), TJons::IV(ServerData.O("AccBook"), col::ab_ID),
+                  TJons::IV(ServerData.O("Afflt"), col::af_ID), TJons::S(ServerData.O("User"), col::us_CNID),
+                  TJons::S(userBook, col::au_LoginName), TJons::S(userBook, col::au_LoginDate),
                   Data.B("IsPass") ? Data.S("UserPass") : std::string(), PassHash(Data.S("UserPass")));
   });
   ServerData.SetB(reqkey::Result, true);
@@ -113,27 +114,27 @@ ISuperObject TLogonDBSave::LogonOffline(const ISuperObject& Data) {
     if (!acc) refuse(cMsgLogonNoAccount);
     const int64_t accID = acc.I("acc_ID");
     const std::string uc = std::to_string(accID);
-    ISuperObject book = Row(diAccBook, "ab_Name = " + Quoted(Data.S("ab_Name")) + " AND UserCode = " + uc);
+    ISuperObject book = Row(diAccBook, "ab_Name = " + Quoted(Data.S(col::ab_Name)) + " AND UserCode = " + uc);
     if (!book || book.I("State") != 1) refuse(cMsgLogonNoBook);
-    ISuperObject aff = Row(diAF, "af_Name = " + Quoted(Data.S("af_Name")) + " AND UserCode = " + uc);
+    ISuperObject aff = Row(diAF, "af_Name = " + Quoted(Data.S(col::af_Name)) + " AND UserCode = " + uc);
     if (!aff || aff.I("State") != 1) refuse(cMsgLogonNoAff);
     ISuperObject user = Row(diUserA, "au_LoginName = " + Quoted(Data.S("UserName")) + " AND UserCode = " + uc);
     if (!user) refuse(cMsgLogonNoUser);
     // the hash kept at this user's last online logon on this machine
     const std::string typed = Data.S("UserPass");
-    ISuperObject here = Row(diLogonUser, "au_UserCode = " + uc + " AND au_UID = " + TSqlMerge::X(user.S("us_CNID")));
+    ISuperObject here = Row(diLogonUser, "au_UserCode = " + uc + " AND au_UID = " + TSqlMerge::X(user.S(col::us_CNID)));
     const std::string check = here ? here.S("au_Check") : std::string();
     if (check.empty()) refuse(cMsgLogonNeverOnline);
     // the logon row tells whether the user has set his own password yet
-    if (!PassHashMatches(check, typed)) refuse(user.S("au_LoginPass").empty() ? cMsgLogonInitPass : cMsgLogonPass);
-    const bool isMain = user.I("us_IsMain") == 1;
-    const int64_t bookID = book.I("ab_ID"), affID = aff.I("af_ID");
-    if (!isMain && user.I("us_State") != 1) refuse(cMsgLogonStopped);
-    if (!isMain && !InCommaList(user.S("au_Afflts"), affID)) refuse(cMsgLogonNoAffRight);
-    if (!isMain && !InCommaList(user.S("au_Books"), bookID)) refuse(cMsgLogonNoBookRight);
+    if (!PassHashMatches(check, typed)) refuse(user.S(col::au_LoginPass).empty() ? cMsgLogonInitPass : cMsgLogonPass);
+    const bool isMain = user.I(col::us_IsMain) == 1;
+    const int64_t bookID = book.I(col::ab_ID), affID = aff.I(col::af_ID);
+    if (!isMain && user.I(col::us_State) != 1) refuse(cMsgLogonStopped);
+    if (!isMain && !InCommaList(user.S(col::au_Afflts), affID)) refuse(cMsgLogonNoAffRight);
+    if (!isMain && !InCommaList(user.S(col::au_Books), bookID)) refuse(cMsgLogonNoBookRight);
 
-    const std::string userID = user.S("us_CNID");
-    const std::string roleID = user.S("au_RoleID");
+    const std::string userID = user.S(col::us_CNID);
+    const std::string roleID = user.S(col::au_RoleID);
     RunInTransaction([&] {
       SQLiteDB->ExecSql(TSqlMerge::Update(diAccUnt, "") + "acc_Lastdate = " + Quoted(TodayText()) +
                         ", acc_Lcount = acc_Lcount + 1 WHERE acc_ID = " + uc);

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsCompany.h"
 #include "core/uStrFun.h"
 #include "platform/CaptionedControls.h"
 #include "shell/uLogonC.h"
@@ -107,12 +108,12 @@ void TFrLogonSwitch::BookPopup() {
   TFPopupList* list = FPopupList();
   if (!list || !FLogonC) return;
   list->SetOwnerControl(pb_Book);
-  list->SetData(FLogonC->GetBookList(StrTrim(TCon::EditText(pb_Acc))), "ab_Name");
+  list->SetData(FLogonC->GetBookList(StrTrim(TCon::EditText(pb_Acc))), col::ab_Name);
 }
 
 void TFrLogonSwitch::AffPopup() {
   TFPopupList* list = FPopupList();
   if (!list || !FLogonC) return;
   list->SetOwnerControl(pb_Aff);
-  list->SetData(FLogonC->GetAffltList(StrTrim(TCon::EditText(pb_Acc)), StrTrim(TCon::EditText(pb_Book))), "af_Name");
+  list->SetData(FLogonC->GetAffltList(StrTrim(TCon::EditText(pb_Acc)), StrTrim(TCon::EditText(pb_Book))), col::af_Name);
 }

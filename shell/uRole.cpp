@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/uColsCompany.h"
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uTypeUnits.h"
@@ -15,16 +17,16 @@ void TRole::InitData(ISuperObject zServerData, const ISuperObject* zDept) {
   FDept = zDept;
   FTypeG = ISuperObject();
   ISuperObject map;
-  if (TJons::StrToJson(TJons::S(FData, "prv_Re"), map) && map.IsObject()) FTypeG = map;
+  if (TJons::StrToJson(TJons::S(FData, col::prv_Re), map) && map.IsObject()) FTypeG = map;
 }
 
 const TUserMain* TRole::Owner() const { return FOwner ? FOwner : UserMain; }
 
-bool TRole::IsMain() const { return TJons::IV(FData, "prv_IsMain") == 1; }
+bool TRole::IsMain() const { return TJons::IV(FData, col::prv_IsMain) == 1; }
 
-int64_t TRole::Scope() const { return TJons::IV(FData, "prv_Me"); }
+int64_t TRole::Scope() const { return TJons::IV(FData, col::prv_Me); }
 
-bool TRole::PriceRight(int64_t bit) const { return IsMain() || HasBit(bit, TJons::IV(FData, "prv_Price")); }
+bool TRole::PriceRight(int64_t bit) const { return IsMain() || HasBit(bit, TJons::IV(FData, col::prv_Price)); }
 
 bool TRole::GetRoleG(int64_t TypeGID) const {
   if (IsMain()) return true;
@@ -50,8 +52,8 @@ void TRole::GetSubDeptIds(const std::string& zDeptID, std::string& zList) const 
   std::set<std::string> seen{zDeptID};
   auto walk = [&](auto&& self, const std::string& parent) -> void {
     for (const ISuperObject& row : TJons::Arr(*FDept)) {
-      if (TJons::S(row, "ct_PID") != parent) continue;
-      std::string id = TJons::S(row, "ct_ID");
+      if (TJons::S(row, col::ct_PID) != parent) continue;
+      std::string id = TJons::S(row, col::ct_ID);
       if (id.empty() || !seen.insert(id).second) continue;
       self(self, id);
       if (!zList.empty()) zList += ",";

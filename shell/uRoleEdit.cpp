@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/uColsCompany.h"
 #include "core/uFunction.h"
 #include "platform/Skin.h"
 #include "ui/uListView.h"
@@ -123,11 +124,11 @@ TFrRoleFrameMain::~TFrRoleFrameMain() { ToData(); }
 void TFrRoleFrameMain::Init() {
   if (!FItems.IsObject()) return;
   SetIsSysUpdate(true);
-  edt_Code->setText(Q(FItems.S("prv_Name")));
+  edt_Code->setText(Q(FItems.S(col::prv_Name)));
   QRadioButton* const scopes[] = {rd_Me, rd_MeDept, rd_MeAff, rd_MeBook};
-  const int64_t me = FItems.I("prv_Me");
+  const int64_t me = FItems.I(col::prv_Me);
   for (int i = 0; i < 4; ++i) scopes[i]->setChecked(me == i);
-  const int64_t price = FItems.I("prv_Price");
+  const int64_t price = FItems.I(col::prv_Price);
   chk_PrcCost->setChecked(price & TRoleEditC::cPrcCost);
   chk_Prc->setChecked(price & TRoleEditC::cPrcSell);
   chk_PrcPH->setChecked(price & TRoleEditC::cPrcPhone);
@@ -140,10 +141,10 @@ void TFrRoleFrameMain::ToData() {
   if (rd_MeDept->isChecked()) me = 1;
   if (rd_MeAff->isChecked()) me = 2;
   if (rd_MeBook->isChecked()) me = 3;
-  FItems.SetI("prv_Me", me);
-  FItems.SetI("prv_Price", TRoleEditC::PriceBits(FItems.I("prv_Price"), chk_PrcCost->isChecked(),
+  FItems.SetI(col::prv_Me, me);
+  FItems.SetI(col::prv_Price, TRoleEditC::PriceBits(FItems.I(col::prv_Price), chk_PrcCost->isChecked(),
                                                  chk_Prc->isChecked(), chk_PrcPH->isChecked()));
-  FItems.SetS("prv_Name", Trim(edt_Code->text().toStdString()));
+  FItems.SetS(col::prv_Name, Trim(edt_Code->text().toStdString()));
 }
 
 void TFrRoleFrameMain::SetFocusControl() { edt_Code->setFocus(); }

@@ -1,5 +1,6 @@
 #include "shell/uRoleEditC.h"
 
+#include "core/uColsCompany.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -14,10 +15,10 @@ constexpr const char* kSaveFun = "ExRoleSave";
 // The saved group in the server's answer: the row of that id among the rows
 // written back, or the answer itself when it is a single row.
 ISuperObject SavedRow(const ISuperObject& zAnswer, const std::string& zID) {
-  if (zAnswer.IsObject()) return zAnswer.Has("prv_ID") ? zAnswer : ISuperObject();
+  if (zAnswer.IsObject()) return zAnswer.Has(col::prv_ID) ? zAnswer : ISuperObject();
   if (!zAnswer.IsArray()) return {};
   for (const ISuperObject& row : zAnswer)
-    if (row.IsObject() && UpperCase(row.S("prv_ID")) == UpperCase(zID)) return row;
+    if (row.IsObject() && UpperCase(row.S(col::prv_ID)) == UpperCase(zID)) return row;
   return {};
 }
 
@@ -42,12 +43,12 @@ void TRoleEditC::SetReadAnswer(const ISuperObject& zAnswer, bool zIsCopy) {
     FData = role;
   else
     NewRowRoleG(FData);
-  SpreadRights(FData.S("prv_Re"), FRGData);
+  SpreadRights(FData.S(col::prv_Re), FRGData);
   if (zIsCopy) {
-    FData.SetS("prv_ID", "");
-    FData.SetS("prv_Name", FData.S("prv_Name") + cCopyMark);
+    FData.SetS(col::prv_ID, "");
+    FData.SetS(col::prv_Name, FData.S(col::prv_Name) + cCopyMark);
     // a copy is an ordinary group, whatever it was made from
-    FData.SetI("prv_IsMain", 0);
+    FData.SetI(col::prv_IsMain, 0);
   }
 }
 
@@ -59,18 +60,18 @@ ISuperObject TRoleEditC::GetItems(int zMenuID) const {
   return out;
 }
 
-std::string TRoleEditC::ACpation() const { return FData.S("prv_Name"); }
+std::string TRoleEditC::ACpation() const { return FData.S(col::prv_Name); }
 
 bool TRoleEditC::SaveData() {
-  FData.SetS("prv_Re", CollectRights(FRGData));
-  ChkRowID(FData, "prv_ID");
+  FData.SetS(col::prv_Re, CollectRights(FRGData));
+  ChkRowID(FData, col::prv_ID);
   const ISuperObject answer = DataPostEx.Exe(kSaveClass, kSaveFun, FData, true);
   if (!TJons::IsValid(answer)) return false;
   // the stored row replaces the group row in place: the pages hold it
-  const ISuperObject saved = SavedRow(answer, FData.S("prv_ID"));
+  const ISuperObject saved = SavedRow(answer, FData.S(col::prv_ID));
   if (saved.IsObject())
     for (const auto& [name, value] : saved.Members()) FData.SetO(name, value);
-  SpreadRights(FData.S("prv_Re"), FRGData);
+  SpreadRights(FData.S(col::prv_Re), FRGData);
   return true;
 }
 

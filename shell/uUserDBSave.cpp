@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/uColsCompany.h"
+#include "core/uColsContact.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
@@ -14,7 +16,7 @@ constexpr const char* kBadData = "提交数据有误！";
 
 // A workspace column a request may name: "au_" and letters, digits or "_".
 bool IsBookColumn(const std::string& name) {
-  if (name.size() <= 3 || name.compare(0, 3, "au_") != 0 || name == "au_CNID") return false;
+  if (name.size() <= 3 || name.compare(0, 3, "au_") != 0 || name == col::au_CNID) return false;
   for (char c : name)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
   return true;
@@ -65,7 +67,7 @@ ISuperObject TUserDBSave::WriteRoleRows(const ISuperObject& pDataS) {
   if (!rows) {
     if (pDataS.IsArray())
       rows = pDataS;
-    else if (pDataS.IsObject() && pDataS.Has("prv_ID"))
+    else if (pDataS.IsObject() && pDataS.Has(col::prv_ID))
       rows = pDataS;
   }
   if (!rows) return ISuperObject::Array();
@@ -99,8 +101,8 @@ int TUserDBSave::SetBookColumns(const std::string& zID, const ISuperObject& zCol
 
 ISuperObject TUserDBSave::ExSave(const ISuperObject& pData, const ISuperObject& pDataS) {
   WriteUserRows(pDataS);
-  std::string id = FirstText(pDataS, "Cust", "cn_ID");
-  if (id.empty()) id = TJons::S(pData, "us_CNID");
+  std::string id = FirstText(pDataS, "Cust", col::cn_ID);
+  if (id.empty()) id = TJons::S(pData, col::us_CNID);
   TUserDBRead read;
   ISuperObject req = ISuperObject::Object();
   req.SetS("ID", id);
@@ -123,7 +125,7 @@ ISuperObject TUserDBSave::ExEditPass(const ISuperObject& pData, const ISuperObje
   if (!TUserDBRead::IsID(id)) return ResultFalse(kBadData);
   UpdateToDB(MemberRows(pDataS, "UserBook"), diUserBook);
   ISuperObject cols = ISuperObject::Object();
-  cols.SetS("au_LoginPass", TJons::S(pData, "Ps"));
+  cols.SetS(col::au_LoginPass, TJons::S(pData, "Ps"));
   SetBookColumns(id, cols);
   return Done();
 }
@@ -133,13 +135,13 @@ ISuperObject TUserDBSave::ExResetPass(const ISuperObject& pData, const ISuperObj
   if (!TUserDBRead::IsID(id)) return ResultFalse(kBadData);
   UpdateToDB(MemberRows(pDataS, "UserBook"), diUserBook);
   ISuperObject cols = ISuperObject::Object();
-  cols.SetS("au_LoginPass", "");
+  cols.SetS(col::au_LoginPass, "");
   SetBookColumns(id, cols);
   return Done();
 }
 
 ISuperObject TUserDBSave::ExSaveHomeCfg(const ISuperObject& pData, const ISuperObject& pDataS) {
-  const std::string id = TJons::S(pData, "au_CNID");
+  const std::string id = TJons::S(pData, col::au_CNID);
   if (!TUserDBRead::IsID(id)) return ResultFalse(kBadData);
   if (ISuperObject rows = MemberRows(pDataS, "UserBook"))
     UpdateToDB(rows, diUserBook);

@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/uColsCompany.h"
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
 #include "core/uMoneyText.h"
@@ -142,15 +144,15 @@ void TUserMain::SwitchUser(ISuperObject zServerData) {
 
 void TUserMain::SetLoginPass(const std::string& zCipher) {
   // the logon row shows only that a password of his own is set
-  if (FUserData.IsObject()) FUserData.SetS("au_LoginPass", cPassSetMark);
+  if (FUserData.IsObject()) FUserData.SetS(col::au_LoginPass, cPassSetMark);
   ISuperObject book = FServerData.IsObject() ? FServerData.O("UserBook") : ISuperObject();
-  if (book.IsObject()) book.SetS("au_LoginPass", cPassSetMark);
+  if (book.IsObject()) book.SetS(col::au_LoginPass, cPassSetMark);
   if (FServerData.IsObject()) FServerData.SetS(cLogonIdPass, zCipher);
 }
 
 void TUserMain::SetHomeMasks(const ISuperObject& zMasks) {
   ISuperObject book = FServerData.IsObject() ? FServerData.O("UserBook") : ISuperObject();
-  for (const char* col : {"au_IndexesTop", "au_Indexes", "au_Trend", "au_Ratio", "au_TipList"}) {
+  for (const char* col : {col::au_IndexesTop, col::au_Indexes, col::au_Trend, col::au_Ratio, col::au_TipList}) {
     if (!zMasks.IsObject() || !zMasks.Has(col)) continue;
     const int64_t v = zMasks.I(col);
     if (FUserData.IsObject()) FUserData.SetI(col, v);
@@ -171,7 +173,7 @@ void TUserMain::UpdataData(ISuperObject zBookData, ISuperObject zAffData, ISuper
 
 void TUserMain::UpdateBooks(ISuperObject NewData) {
   if (TJons::IsNull(NewData)) return;
-  NewData.Delete("ab_ID");
+  NewData.Delete(col::ab_ID);
   MergeInto(FBookData, NewData);
   SetPerRange();
   gBookChanged.Run(*this);
@@ -196,48 +198,48 @@ TDateTime DateMember(const ISuperObject& o, const char* key, bool pThrow) {
 }
 }  // namespace
 
-int64_t TUserMain::B_ID() const { return Int(FBookData, "ab_ID"); }
-std::string TUserMain::B_Name() const { return Text(FBookData, "ab_Name"); }
-bool TUserMain::B_IsMain() const { return Flag(FBookData, "ab_IsMain"); }
-std::string TUserMain::B_Date() const { return Text(FBookData, "ab_Date"); }
-int64_t TUserMain::B_PerBegin() const { return Int(FBookData, "ab_PerBegin"); }
-int64_t TUserMain::B_PerNow() const { return Int(FBookData, "ab_PerNow"); }
-int64_t TUserMain::B_PerBeginDay() const { return Int(FBookData, "ab_PerBeginDay"); }
-bool TUserMain::B_IsAdu() const { return Flag(FBookData, "ab_IsAdu"); }
-bool TUserMain::B_IsPro() const { return Flag(FBookData, "ab_IsPro"); }
+int64_t TUserMain::B_ID() const { return Int(FBookData, col::ab_ID); }
+std::string TUserMain::B_Name() const { return Text(FBookData, col::ab_Name); }
+bool TUserMain::B_IsMain() const { return Flag(FBookData, col::ab_IsMain); }
+std::string TUserMain::B_Date() const { return Text(FBookData, col::ab_Date); }
+int64_t TUserMain::B_PerBegin() const { return Int(FBookData, col::ab_PerBegin); }
+int64_t TUserMain::B_PerNow() const { return Int(FBookData, col::ab_PerNow); }
+int64_t TUserMain::B_PerBeginDay() const { return Int(FBookData, col::ab_PerBeginDay); }
+bool TUserMain::B_IsAdu() const { return Flag(FBookData, col::ab_IsAdu); }
+bool TUserMain::B_IsPro() const { return Flag(FBookData, col::ab_IsPro); }
 // places of money and of unit prices: a book row without them has the
 // column's default, 2
-int64_t TUserMain::B_FPlace() const { return TJons::IV(FBookData, "ab_FPlace", 2); }
-int64_t TUserMain::B_PPlace() const { return TJons::IV(FBookData, "ab_PPlace", 2); }
-int64_t TUserMain::B_Cost() const { return Int(FBookData, "ab_Cost"); }
+int64_t TUserMain::B_FPlace() const { return TJons::IV(FBookData, col::ab_FPlace, 2); }
+int64_t TUserMain::B_PPlace() const { return TJons::IV(FBookData, col::ab_PPlace, 2); }
+int64_t TUserMain::B_Cost() const { return Int(FBookData, col::ab_Cost); }
 int64_t TUserMain::B_State() const { return Int(FBookData, "State"); }
 TDateTime TUserMain::B_MaxDate() const { return DateMember(FBookData, "MaxDate", false); }
 TDateTime TUserMain::B_MinDate() const { return DateMember(FBookData, "MinDate", false); }
-double TUserMain::B_Tax() const { return TJons::DV(FBookData, "ab_Tax", 0); }
-bool TUserMain::B_IsIvc() const { return Flag(FBookData, "ab_IsIvc"); }
-bool TUserMain::B_IsBegin() const { return Flag(FBookData, "ab_IsBegin"); }
-bool TUserMain::B_IsWizard() const { return Flag(FBookData, "ab_IsWizard"); }
+double TUserMain::B_Tax() const { return TJons::DV(FBookData, col::ab_Tax, 0); }
+bool TUserMain::B_IsIvc() const { return Flag(FBookData, col::ab_IsIvc); }
+bool TUserMain::B_IsBegin() const { return Flag(FBookData, col::ab_IsBegin); }
+bool TUserMain::B_IsWizard() const { return Flag(FBookData, col::ab_IsWizard); }
 
-bool TUserMain::C_IsUnits() const { return Bit(FBookData, "ab_IsCmS", 1); }
-bool TUserMain::C_IsSN() const { return Bit(FBookData, "ab_IsCmS", 2); }
-bool TUserMain::C_IsShel() const { return Bit(FBookData, "ab_IsCmS", 4); }
-bool TUserMain::C_IsPro() const { return Bit(FBookData, "ab_IsCmS", 8); }
-bool TUserMain::C_IsNameR() const { return Bit(FBookData, "ab_IsCmS", 16); }
-bool TUserMain::C_IsBarR() const { return Bit(FBookData, "ab_IsCmS", 32); }
-bool TUserMain::C_IsLowp() const { return Bit(FBookData, "ab_IsCmS", 64); }
-bool TUserMain::C_IsUnit() const { return Bit(FBookData, "ab_IsCmS", 128); }
-int64_t TUserMain::C_IsCmS() const { return Int(FBookData, "ab_IsCmS"); }
-std::string TUserMain::C_CmPrice() const { return Text(FBookData, "ab_CmPrice"); }
+bool TUserMain::C_IsUnits() const { return Bit(FBookData, col::ab_IsCmS, 1); }
+bool TUserMain::C_IsSN() const { return Bit(FBookData, col::ab_IsCmS, 2); }
+bool TUserMain::C_IsShel() const { return Bit(FBookData, col::ab_IsCmS, 4); }
+bool TUserMain::C_IsPro() const { return Bit(FBookData, col::ab_IsCmS, 8); }
+bool TUserMain::C_IsNameR() const { return Bit(FBookData, col::ab_IsCmS, 16); }
+bool TUserMain::C_IsBarR() const { return Bit(FBookData, col::ab_IsCmS, 32); }
+bool TUserMain::C_IsLowp() const { return Bit(FBookData, col::ab_IsCmS, 64); }
+bool TUserMain::C_IsUnit() const { return Bit(FBookData, col::ab_IsCmS, 128); }
+int64_t TUserMain::C_IsCmS() const { return Int(FBookData, col::ab_IsCmS); }
+std::string TUserMain::C_CmPrice() const { return Text(FBookData, col::ab_CmPrice); }
 
 // branch
-int64_t TUserMain::A_ID() const { return Int(FAffAfflt, "af_ID"); }
-int64_t TUserMain::A_IsMain() const { return Int(FAffAfflt, "af_IsMain"); }
-std::string TUserMain::A_Name() const { return Text(FAffAfflt, "af_Name"); }
-std::string TUserMain::A_Tel() const { return Text(FAffAfflt, "af_Tel"); }
-std::string TUserMain::A_Add() const { return Text(FAffAfflt, "af_Add"); }
-TDateTime TUserMain::A_Date() const { return DateMember(FAffAfflt, "af_Date", true); }
-int64_t TUserMain::A_PerBegin() const { return Int(FAffAfflt, "af_PerBegin"); }
-bool TUserMain::A_IsBegin() const { return Flag(FAffAfflt, "af_IsBegin"); }
+int64_t TUserMain::A_ID() const { return Int(FAffAfflt, col::af_ID); }
+int64_t TUserMain::A_IsMain() const { return Int(FAffAfflt, col::af_IsMain); }
+std::string TUserMain::A_Name() const { return Text(FAffAfflt, col::af_Name); }
+std::string TUserMain::A_Tel() const { return Text(FAffAfflt, col::af_Tel); }
+std::string TUserMain::A_Add() const { return Text(FAffAfflt, col::af_Add); }
+TDateTime TUserMain::A_Date() const { return DateMember(FAffAfflt, col::af_Date, true); }
+int64_t TUserMain::A_PerBegin() const { return Int(FAffAfflt, col::af_PerBegin); }
+bool TUserMain::A_IsBegin() const { return Flag(FAffAfflt, col::af_IsBegin); }
 int64_t TUserMain::A_State() const { return Int(FAffAfflt, "State"); }
 
 // company account
@@ -255,41 +257,41 @@ int64_t TUserMain::E_ClearData() const { return Int(FEnData, "acc_ClearNum"); }
 int64_t TUserMain::E_CoNameEditNum() const { return Int(FEnData, "cef_CoNameEditNum"); }
 
 // user
-std::string TUserMain::U_ID() const { return Text(FUserData, "us_CNID"); }
-bool TUserMain::U_IsMain() const { return Flag(FUserData, "us_IsMain"); }
-std::string TUserMain::U_Name() const { return Text(FUserData, "cn_Name"); }
-std::string TUserMain::U_LoginName() const { return Text(FUserData, "au_LoginName"); }
-int64_t TUserMain::U_UState() const { return Int(FUserData, "us_State"); }
-int64_t TUserMain::U_AffltID() const { return Int(FUserData, "us_AffltID"); }
-std::string TUserMain::U_AffltNM() const { return Text(FUserData, "us_AffltNM"); }
-std::string TUserMain::U_DeptID() const { return Text(FUserData, "us_DeptID"); }
-std::string TUserMain::U_DeptNM() const { return Text(FUserData, "us_DeptNM"); }
-int64_t TUserMain::U_AState() const { return Int(FUserData, "au_State"); }
-std::string TUserMain::U_DepotP() const { return Text(FUserData, "au_DepotP"); }
-TDateTime TUserMain::U_LoginDate() const { return DateMember(FUserData, "au_LoginDate", true); }
-std::string TUserMain::U_LoginPass() const { return Text(FUserData, "au_LoginPass"); }
-std::string TUserMain::U_InitPass() const { return Text(FUserData, "au_InitPass"); }
-TDateTime TUserMain::U_FirstDate() const { return DateMember(FUserData, "au_FirstDate", true); }
-std::string TUserMain::U_DefAccID() const { return Text(FUserData, "au_DefAcc"); }
-std::string TUserMain::U_DefDepotID() const { return Text(FUserData, "au_DefDepot"); }
-int64_t TUserMain::U_Idx() const { return Int(FUserData, "us_Idx"); }
-int64_t TUserMain::U_IndexesTop() const { return Int(FUserData, "au_IndexesTop"); }
-int64_t TUserMain::U_Indexes() const { return Int(FUserData, "au_Indexes"); }
-int64_t TUserMain::U_Trend() const { return Int(FUserData, "au_Trend"); }
-int64_t TUserMain::U_Ratio() const { return Int(FUserData, "au_Ratio"); }
-int64_t TUserMain::U_TipList() const { return Int(FUserData, "au_TipList"); }
-bool TUserMain::U_IsNotAdu() const { return Flag(FUserData, "au_IsNotAdu") && !U_IsMain(); }
+std::string TUserMain::U_ID() const { return Text(FUserData, col::us_CNID); }
+bool TUserMain::U_IsMain() const { return Flag(FUserData, col::us_IsMain); }
+std::string TUserMain::U_Name() const { return Text(FUserData, col::cn_Name); }
+std::string TUserMain::U_LoginName() const { return Text(FUserData, col::au_LoginName); }
+int64_t TUserMain::U_UState() const { return Int(FUserData, col::us_State); }
+int64_t TUserMain::U_AffltID() const { return Int(FUserData, col::us_AffltID); }
+std::string TUserMain::U_AffltNM() const { return Text(FUserData, col::us_AffltNM); }
+std::string TUserMain::U_DeptID() const { return Text(FUserData, col::us_DeptID); }
+std::string TUserMain::U_DeptNM() const { return Text(FUserData, col::us_DeptNM); }
+int64_t TUserMain::U_AState() const { return Int(FUserData, col::au_State); }
+std::string TUserMain::U_DepotP() const { return Text(FUserData, col::au_DepotP); }
+TDateTime TUserMain::U_LoginDate() const { return DateMember(FUserData, col::au_LoginDate, true); }
+std::string TUserMain::U_LoginPass() const { return Text(FUserData, col::au_LoginPass); }
+std::string TUserMain::U_InitPass() const { return Text(FUserData, col::au_InitPass); }
+TDateTime TUserMain::U_FirstDate() const { return DateMember(FUserData, col::au_FirstDate, true); }
+std::string TUserMain::U_DefAccID() const { return Text(FUserData, col::au_DefAcc); }
+std::string TUserMain::U_DefDepotID() const { return Text(FUserData, col::au_DefDepot); }
+int64_t TUserMain::U_Idx() const { return Int(FUserData, col::us_Idx); }
+int64_t TUserMain::U_IndexesTop() const { return Int(FUserData, col::au_IndexesTop); }
+int64_t TUserMain::U_Indexes() const { return Int(FUserData, col::au_Indexes); }
+int64_t TUserMain::U_Trend() const { return Int(FUserData, col::au_Trend); }
+int64_t TUserMain::U_Ratio() const { return Int(FUserData, col::au_Ratio); }
+int64_t TUserMain::U_TipList() const { return Int(FUserData, col::au_TipList); }
+bool TUserMain::U_IsNotAdu() const { return Flag(FUserData, col::au_IsNotAdu) && !U_IsMain(); }
 std::string TUserMain::U_DefCustID() const {
-  return TJons::S(TJons::GetJArrRow("cn_IsCust", "1", FCustDefData), "cn_ID");
+  return TJons::S(TJons::GetJArrRow(col::cn_IsCust, "1", FCustDefData), col::cn_ID);
 }
 std::string TUserMain::U_DefCustNM() const {
-  return TJons::S(TJons::GetJArrRow("cn_IsCust", "1", FCustDefData), "cn_Name");
+  return TJons::S(TJons::GetJArrRow(col::cn_IsCust, "1", FCustDefData), col::cn_Name);
 }
 std::string TUserMain::U_DefSuppID() const {
-  return TJons::S(TJons::GetJArrRow("cn_IsSupp", "1", FCustDefData), "cn_ID");
+  return TJons::S(TJons::GetJArrRow(col::cn_IsSupp, "1", FCustDefData), col::cn_ID);
 }
 std::string TUserMain::U_DefSuppNM() const {
-  return TJons::S(TJons::GetJArrRow("cn_IsSupp", "1", FCustDefData), "cn_Name");
+  return TJons::S(TJons::GetJArrRow(col::cn_IsSupp, "1", FCustDefData), col::cn_Name);
 }
 
 std::string TUserMain::GetPriCpt(int pLevel, const std::string& pText) const {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/uColsCompany.h"
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
 #include "core/uTypeUnits.h"
@@ -26,23 +28,23 @@ TUserRoute::TUserRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
   SetReadDBClass("UserDBRead");
   SetReadDBFun("ExReadList");
   SetTypeIDValue(cEditType);
-  SetIDKey("us_CNID");
-  SetIsMainKey("us_IsMain");
+  SetIDKey(col::us_CNID);
+  SetIsMainKey(col::us_IsMain);
 }
 
 ISuperObject TUserRoute::AfterRead(const ISuperObject& zData) const {
   ISuperObject rows = zData.IsArray() ? zData : ISuperObject::Array();
   for (const ISuperObject& row : rows) {
-    const int64_t isAdmin = TJons::IV(row, "prv_IsMain");
-    row.SetS("cn_IsUser", TJons::S(row, "au_LoginName").empty() ? "" : "&sgn5");
+    const int64_t isAdmin = TJons::IV(row, col::prv_IsMain);
+    row.SetS(col::cn_IsUser, TJons::S(row, col::au_LoginName).empty() ? "" : "&sgn5");
     // a staff member without a group has no scope or visibility to name
-    const bool grouped = isAdmin == 1 || !TJons::S(row, "prv_Name").empty();
-    row.SetS("Me", grouped ? DataRightCpt(TJons::IV(row, "prv_Me"), isAdmin) : std::string());
-    row.SetS("Price", grouped ? PriceRightsCpt(TJons::IV(row, "prv_Price"), isAdmin) : std::string());
+    const bool grouped = isAdmin == 1 || !TJons::S(row, col::prv_Name).empty();
+    row.SetS("Me", grouped ? DataRightCpt(TJons::IV(row, col::prv_Me), isAdmin) : std::string());
+    row.SetS("Price", grouped ? PriceRightsCpt(TJons::IV(row, col::prv_Price), isAdmin) : std::string());
     row.SetS("DepotNM", isAdmin == 1 ? std::string("所有仓库")
-                                     : gDepotNames.CallOr(std::string(), TJons::S(row, "au_DepotP")));
+                                     : gDepotNames.CallOr(std::string(), TJons::S(row, col::au_DepotP)));
     row.SetS("StateNM", InvStateText(TJons::IV(row, "UBState", istValid)));
-    row.SetS("IsAdu", TJons::IV(row, "au_IsNotAdu") == 0 ? "有" : "无");
+    row.SetS("IsAdu", TJons::IV(row, col::au_IsNotAdu) == 0 ? "有" : "无");
   }
   return rows;
 }
@@ -59,13 +61,13 @@ ISuperObject TUserRoute::OnExcModule(const ISuperObject& zRowData, const std::st
 }
 
 void TUserRoute::ResetPass(const ISuperObject& zRow) {
-  const std::string id = TJons::S(zRow, "us_CNID");
+  const std::string id = TJons::S(zRow, col::us_CNID);
   if (id.empty()) return;
-  if (TJons::IV(zRow, "us_IsMain") != 0) {
+  if (TJons::IV(zRow, col::us_IsMain) != 0) {
     TJons::ShowTip(cMsgMainNoReset);
     return;
   }
-  if (!Ask("确定要重置" + TJons::S(zRow, "cn_Name") + "密码吗？")) return;
+  if (!Ask("确定要重置" + TJons::S(zRow, col::cn_Name) + "密码吗？")) return;
   ISuperObject data = ISuperObject::Object();
   data.SetS("ID", id);
   if (TJons::IsValid(DataPostEx.Exe(SaveDBClass(), "ExResetPass", data, true, true))) TJons::ShowTip(cMsgResetDone);
@@ -73,12 +75,12 @@ void TUserRoute::ResetPass(const ISuperObject& zRow) {
 
 bool TUserRoute::MenuShowing(IListRowMenu* zMenu, const ISuperObject& zRow) {
   if (!zMenu) return false;
-  zMenu->MISEnabled({cEnableItem, cToVoidItem, cDeleteItem}, TJons::IV(zRow, "us_IsMain") == 0);
+  zMenu->MISEnabled({cEnableItem, cToVoidItem, cDeleteItem}, TJons::IV(zRow, col::us_IsMain) == 0);
   return true;
 }
 
 void TUserRoute::OnCellColor(const ISuperObject& zRowData, TGridDrawState AState, TCellBrush& ABrush,
                              TCellFont& AFont) {
   TListRouteBase::OnCellColor(zRowData, AState, ABrush, AFont);
-  if (TJons::IV(zRowData, "us_IsMain") != 0) AFont.Color = cMainColor;
+  if (TJons::IV(zRowData, col::us_IsMain) != 0) AFont.Color = cMainColor;
 }

@@ -1,5 +1,7 @@
 #include "stock/uCRPC.h"
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
@@ -26,16 +28,16 @@ ISuperObject TCRPC::ProcessRows(const ISuperObject& zAnswer, const std::string& 
 
 void TCRPC::ProcessRow(const ISuperObject& zRow, const std::string& zDepotNM) {
   zRow.SetS("DepotNM", zDepotNM);
-  zRow.SetS("c_Name", GetCmmdtNM(zRow, false));
+  zRow.SetS(col::c_Name, GetCmmdtNM(zRow, false));
   zRow.SetB("Sel", false);
-  const std::string units = TJons::S(zRow, "c_Units");
-  const std::string base = TJons::S(zRow, "c_UnitBase");
+  const std::string units = TJons::S(zRow, col::c_Units);
+  const std::string base = TJons::S(zRow, col::c_UnitBase);
   FUnit = TUnit();
   FUnit.SetUnitName(units.empty() ? base : units);
   const std::string unit = proposal::PurchaseUnit(zRow);
-  zRow.SetS("c_UnitIn", unit);
-  double num = TJons::DV(zRow, "i_Min") + TJons::DV(zRow, "i_SellNum") - TJons::DV(zRow, "i_Num") -
-               TJons::DV(zRow, "i_OderNum");
+  zRow.SetS(col::c_UnitIn, unit);
+  double num = TJons::DV(zRow, col::i_Min) + TJons::DV(zRow, col::i_SellNum) - TJons::DV(zRow, col::i_Num) -
+               TJons::DV(zRow, col::i_OderNum);
   if (TFun::EqualFloat(num, 0) <= 0) num = 0;
   if (unit != base) num = proposal::CeilWhole(FUnit.CnvBaseNumberTo(unit, num));
   zRow.SetD("NumSumT", num);

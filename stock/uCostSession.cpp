@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/uColsStock.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLRows.h"
@@ -860,8 +861,8 @@ void TCostSession::StoreOutcomes(std::vector<std::pair<TCostLinkID, int>>& put) 
     for (int32_t p : o.CostChanged) {
       const TCostRow& r = o.Key.Rows[size_t(p)];
       ISuperObject row = ISuperObject::Object();
-      row.SetD("sre_CostAmount", r.Amount);
-      row.SetD("sre_CostPrice", TFun::Divided(r.Amount, r.Num, 10));
+      row.SetD(col::sre_CostAmount, r.Amount);
+      row.SetD(col::sre_CostPrice, TFun::Divided(r.Amount, r.Num, 10));
       SQLiteDB->UpdateWhere(diSRE, "sre_ID = ?", {TSqlArg::Id(r.ID)}, row);
       ++FStats.CostsSet;
     }

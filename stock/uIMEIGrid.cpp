@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "masterdata/uDepots.h"
 #include "platform/DataGrid.h"
 #include "shell/uRecordNo.h"
@@ -31,10 +32,10 @@ TIMEIDlg IMEIDlgOf(TIMEIType zKind, bool zReceives) {
 }
 
 std::string IMEISecondLine(const ISuperObject& zLine) {
-  const std::string sn = TJons::S(zLine, "sre_IMEI");
+  const std::string sn = TJons::S(zLine, col::sre_IMEI);
   if (sn.empty()) return "请点击<数量>所在列的按钮，录入批号/序列号";
-  if (TJons::IV(zLine, "sre_ShelDays") != 0)
-    return sn + "[" + TJons::S(zLine, "sre_ShelSDate") + "生产->" + TJons::S(zLine, "sre_ShelEDate") + "到期]";
+  if (TJons::IV(zLine, col::sre_ShelDays) != 0)
+    return sn + "[" + TJons::S(zLine, col::sre_ShelSDate) + "生产->" + TJons::S(zLine, col::sre_ShelEDate) + "到期]";
   return "SN:" + sn;
 }
 
@@ -64,7 +65,7 @@ bool TIMEIGrid::Enabled() const { return SR() && SR()->FRe() && SR()->FRe()->IsI
 
 TIMEIType TIMEIGrid::IMEIIdx(const ISuperObject& pItem) const {
   if (!Enabled() || !pItem.IsObject()) return imeNode;
-  switch (TJons::IV(pItem, "sre_IsIMEI")) {
+  switch (TJons::IV(pItem, col::sre_IsIMEI)) {
     case 1:
       return imeShel;
     case 2:
@@ -79,8 +80,8 @@ TIMEIType TIMEIGrid::RowKind(int ARow) const {
   return IMEIIdx(qFGrid->GridData()->GetRowData(ARow));
 }
 
-int TIMEIGrid::NumCol() const { return qFGrid->GridStrc()->GetFieldIndex("sre_Num"); }
-int TIMEIGrid::NodeCol() const { return qFGrid->GridStrc()->GetFieldIndex("sre_Node"); }
+int TIMEIGrid::NumCol() const { return qFGrid->GridStrc()->GetFieldIndex(col::sre_Num); }
+int TIMEIGrid::NodeCol() const { return qFGrid->GridStrc()->GetFieldIndex(col::sre_Node); }
 
 void TIMEIGrid::SetRowState(int ARow) {
   hsp::DataGrid* g = qFGrid ? qFGrid->FGrid() : nullptr;
@@ -99,7 +100,7 @@ void TIMEIGrid::UpdeteAllRowState() {
 }
 
 bool TIMEIGrid::Receives(const ISuperObject& zLine) const {
-  int64_t type = TJons::IV(zLine, "sre_TypeID");
+  int64_t type = TJons::IV(zLine, col::sre_TypeID);
   if (type == 0 && SR()) type = SR()->SRTypeID();
   if (type == 0 && SR()) type = SR()->TypeID();
   return RecCatalog ? RecCatalog->GetIsInInv(type) : !TRecNo::GetIsCell(type);
@@ -175,27 +176,27 @@ void TIMEIGrid::CellButtonClick(int ACol, int ARow) {
     case TIMEIDlg::ChelSel: {
       const ISuperObject r = ShowPurChelSel(idx, lines->SreData(), headDepot);
       if (r.IsNil()) return;
-      if (headDepot.empty()) chosenDepot = TJons::S(r, "sre_DepotID");
+      if (headDepot.empty()) chosenDepot = TJons::S(r, col::sre_DepotID);
       lines->EditShel(idx, r);
       break;
     }
     case TIMEIDlg::SNInput: {
       std::vector<std::string> others;
-      const std::string cm = TJons::S(line, "sre_CmID");
+      const std::string cm = TJons::S(line, col::sre_CmID);
       for (size_t i = 0; i < lines->SreData().Length(); ++i) {
         const ISuperObject o = lines->SreData().At(i);
-        if (static_cast<int>(i) == idx || TJons::IV(o, "State") == 0 || TJons::S(o, "sre_CmID") != cm) continue;
-        if (!TJons::S(o, "sre_IMEI").empty()) others.push_back(TJons::S(o, "sre_IMEI"));
+        if (static_cast<int>(i) == idx || TJons::IV(o, "State") == 0 || TJons::S(o, col::sre_CmID) != cm) continue;
+        if (!TJons::S(o, col::sre_IMEI).empty()) others.push_back(TJons::S(o, col::sre_IMEI));
       }
-      std::string list = TJons::S(line, "sre_IMEI");
-      double price = TJons::DV(line, "sre_Price");
+      std::string list = TJons::S(line, col::sre_IMEI);
+      double price = TJons::DV(line, col::sre_Price);
       if (!ShowPurSNInput(list, price, others, cm, sr->AID())) return;
-      lines->EditSN(idx, list, price, headDepot.empty() ? TJons::S(line, "sre_DepotID") : headDepot);
+      lines->EditSN(idx, list, price, headDepot.empty() ? TJons::S(line, col::sre_DepotID) : headDepot);
       break;
     }
     case TIMEIDlg::SNSel: {
       std::string depot = headDepot, list;
-      double price = TJons::DV(line, "sre_Price");
+      double price = TJons::DV(line, col::sre_Price);
       if (!ShowPurSNSel(idx, lines->SreData(), depot, price, list)) return;
       if (headDepot.empty()) chosenDepot = depot;
       lines->EditSN(idx, list, price, depot);

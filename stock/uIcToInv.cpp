@@ -1,5 +1,7 @@
 #include "stock/uIcToInv.h"
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
@@ -12,14 +14,14 @@
 ISuperObject IcToSR(const ISuperObject& pIC, int zTypeID) {
   ISuperObject sr;
   NewRowSR(sr, zTypeID);
-  sr.SetI("sr_TypeID", zTypeID);
-  sr.SetS("sr_PdID", TJons::S(pIC, "ic_ID"));
+  sr.SetI(col::sr_TypeID, zTypeID);
+  sr.SetS(col::sr_PdID, TJons::S(pIC, "ic_ID"));
   TUserContext* c = UserMainCtx();
-  sr.SetS("sr_Code", c ? c->GetCode(zTypeID) : std::string());
-  sr.SetS("sr_Date", TJons::S(pIC, "ic_Date"));
-  sr.SetS("sr_DepotID", TJons::S(pIC, "ic_DepotID"));
-  sr.SetS("sr_DepotNM", TJons::S(pIC, "ic_DepotNM"));
-  sr.SetS("sr_GuyID", TJons::S(pIC, "ic_GuyID"));
+  sr.SetS(col::sr_Code, c ? c->GetCode(zTypeID) : std::string());
+  sr.SetS(col::sr_Date, TJons::S(pIC, "ic_Date"));
+  sr.SetS(col::sr_DepotID, TJons::S(pIC, "ic_DepotID"));
+  sr.SetS(col::sr_DepotNM, TJons::S(pIC, "ic_DepotNM"));
+  sr.SetS(col::sr_GuyID, TJons::S(pIC, "ic_GuyID"));
   return sr;
 }
 
@@ -30,12 +32,12 @@ namespace {
 // commodity's current cost: in its depot, else over all depots. The line is
 // in the base unit, as the cost is.
 void PriceGainAtCost(const ISuperObject& zLine, const std::string& zDepotID) {
-  if (TFun::EqualFloat(TJons::DV(zLine, "sre_Price"), 0) != 0) return;
+  if (TFun::EqualFloat(TJons::DV(zLine, col::sre_Price), 0) != 0) return;
   const ISuperObject inv = TJons::Arr(zLine.O("InvData"));
   double cost = GetInvPrice(inv, zDepotID);
   if (TFun::EqualFloat(cost, 0) <= 0) cost = GetInvPrice(inv, "");
   if (TFun::EqualFloat(cost, 0) <= 0) return;
-  zLine.SetD("sre_Price", cost);
+  zLine.SetD(col::sre_Price, cost);
   TInvSrE::PriceTimesNum(zLine);
 }
 
@@ -52,7 +54,7 @@ ISuperObject IcToSRE(const ISuperObject& pICE, int zTypeID, const std::string& z
     if (depot.empty()) depot = zDepotID;
     const std::string depotNM = TJons::S(row, "DepotNM").empty() ? zDepotNM : TJons::S(row, "DepotNM");
     ISuperObject line;
-    if (!MakeInvLine(TJons::S(row, "c_ID"), dff, depot, depotNM, zTypeID, true, line)) continue;
+    if (!MakeInvLine(TJons::S(row, col::c_ID), dff, depot, depotNM, zTypeID, true, line)) continue;
     if (sign > 0) PriceGainAtCost(line, depot);
     lines.Add(line);
   }

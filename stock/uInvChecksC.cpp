@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uHook.h"
@@ -80,9 +82,9 @@ TInvChecksC::TInvChecksC(int pTypeID)
       qQryArr(ISuperObject::Object()) {
   GridCol = TFnEditC::ColData(Cols());
   NewHeader();
-  qQryArr.SetS("i_DepotID", qCData.S("ic_DepotID"));
-  qQryArr.SetS("c_TypeID", "");
-  qQryArr.SetS("i_CmID", "");
+  qQryArr.SetS(col::i_DepotID, qCData.S("ic_DepotID"));
+  qQryArr.SetS(col::c_TypeID, "");
+  qQryArr.SetS(col::i_CmID, "");
 }
 
 std::vector<TCol> TInvChecksC::Cols() {
@@ -117,8 +119,8 @@ bool TInvChecksC::SetAID(const std::string& zID) {
   if (!TakeAnswer(ans)) return false;
   // the stored selection, with the sheet's own depot
   const ISuperObject qry = ISuperObject::Parse(qCData.S("ic_QryData"));
-  for (const char* k : {"c_TypeID", "i_CmID"}) qQryArr.SetS(k, qry.IsObject() ? qry.S(k) : "");
-  qQryArr.SetS("i_DepotID", qCData.S("ic_DepotID"));
+  for (const char* k : {col::c_TypeID, col::i_CmID}) qQryArr.SetS(k, qry.IsObject() ? qry.S(k) : "");
+  qQryArr.SetS(col::i_DepotID, qCData.S("ic_DepotID"));
   return true;
 }
 
@@ -216,7 +218,7 @@ bool TInvChecksC::ReadData() {
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(ans)) {
     ISuperObject c = r.Clone();
-    if (!c.Has("DepotP")) c.SetS("DepotP", c.S("i_DepotPost"));
+    if (!c.Has("DepotP")) c.SetS("DepotP", c.S(col::i_DepotPost));
     ClearCount(c);
     c.SetS("LastCol", "");
     c.SetI("ic_St", 0);
@@ -250,7 +252,7 @@ bool TInvChecksC::Submit(bool zIsShowTip) {
     l.SetS("ice_IcID", r.S("ice_IcID"));
     l.SetI("State", counted ? 1 : 0);
     l.SetS("ice_DepotID", DepotID());
-    l.SetS("ice_CmID", r.S("c_ID"));
+    l.SetS("ice_CmID", r.S(col::c_ID));
     l.SetD("ice_InvNum", r.D("InvNum"));
     l.SetD("ice_ChkNum", r.D("ChkNum"));
     lines.Add(l);
@@ -279,16 +281,16 @@ void TInvChecksC::Restart() {
 
 std::vector<TIcBookMove> TInvChecksC::BookMoves(const ISuperObject& zNow) const {
   std::map<std::string, double> now;
-  for (const ISuperObject& r : TJons::Arr(zNow)) now[r.S("c_ID")] = r.D("InvNum");
+  for (const ISuperObject& r : TJons::Arr(zNow)) now[r.S(col::c_ID)] = r.D("InvNum");
   std::vector<TIcBookMove> moves;
   for (size_t i = 0; i < qDataRows.Length(); ++i) {
     const ISuperObject r = qDataRows.At(i);
     if (!r.I("Chk") || IsRowFrozen(i)) continue;
-    const auto it = now.find(r.S("c_ID"));
+    const auto it = now.find(r.S(col::c_ID));
     // a balance row gone from the book reads as nothing in stock
     const double cur = it == now.end() ? 0 : it->second;
     if (TFun::EqualFloat(cur, r.D("InvNum")) != 0)
-      moves.push_back({r.S("CmNM").empty() ? r.S("c_Name") : r.S("CmNM"), r.D("InvNum"), cur, i});
+      moves.push_back({r.S("CmNM").empty() ? r.S(col::c_Name) : r.S("CmNM"), r.D("InvNum"), cur, i});
   }
   return moves;
 }
@@ -311,12 +313,12 @@ bool TInvChecksC::ToInvEdit(bool PrOrDe) {
   }
   // the book as it stands now against the one the count started from
   ISuperObject qry = ISuperObject::Object();
-  qry.SetS("i_DepotID", DepotID());
-  qry.SetS("c_TypeID", "");
-  qry.SetS("i_CmID", "");
+  qry.SetS(col::i_DepotID, DepotID());
+  qry.SetS(col::c_TypeID, "");
+  qry.SetS(col::i_CmID, "");
   ISuperObject ids = ISuperObject::Array();
   for (const ISuperObject& r : qDataRows)
-    if (r.I("Chk")) ids.AddS(r.S("c_ID"));
+    if (r.I("Chk")) ids.AddS(r.S(col::c_ID));
   qry.SetO("CmIDs", ids);
   const ISuperObject now = DataPostEx.Exe(kRoute, "ExReadNewRow", qry);
   if (!TJons::IsValid(now)) return false;

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 #include "stock/uInvEditC.h"
@@ -110,12 +112,12 @@ class TInvChecksC : public TBaseC {
   TSeal State() const { return IsNew() ? tslNode : tslEdit; }
   bool IsPr() const;
   bool IsDe() const;
-  std::string DepotID() const { return qQryArr.S("i_DepotID"); }
-  void SetDepotID(const std::string& v) { qQryArr.SetS("i_DepotID", v); }
-  std::string CmTypeID() const { return qQryArr.S("c_TypeID"); }
-  void SetCmTypeID(const std::string& v) { qQryArr.SetS("c_TypeID", v); }
-  std::string CmID() const { return qQryArr.S("i_CmID"); }
-  void SetCmID(const std::string& v) { qQryArr.SetS("i_CmID", v); }
+  std::string DepotID() const { return qQryArr.S(col::i_DepotID); }
+  void SetDepotID(const std::string& v) { qQryArr.SetS(col::i_DepotID, v); }
+  std::string CmTypeID() const { return qQryArr.S(col::c_TypeID); }
+  void SetCmTypeID(const std::string& v) { qQryArr.SetS(col::c_TypeID, v); }
+  std::string CmID() const { return qQryArr.S(col::i_CmID); }
+  void SetCmID(const std::string& v) { qQryArr.SetS(col::i_CmID, v); }
 
   // ---- counting (answers "" when taken, else the refusal; the row then
   // stays as it was)

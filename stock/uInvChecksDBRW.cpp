@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
@@ -41,8 +43,8 @@ std::string CountRowFields() {
   std::string f;
   S::F(f, "D.dp_Name", "DepotNM");
   S::F(f, "C.c_MCode", "CmCD");
-  S::F(f, "HEX(C.c_ID)", "c_ID");
-  S::F(f, "HEX(C.c_PID)", "c_PID");
+  S::F(f, "HEX(C.c_ID)", col::c_ID);
+  S::F(f, "HEX(C.c_PID)", col::c_PID);
   S::F(f, "C.c_Name");
   S::F(f, "C.c_PrName");
   S::F(f, "C.c_PrValue");
@@ -171,14 +173,15 @@ std::string TInvChecksDBRW::ActionWord(int zState) {
 ISuperObject TInvChecksDBRW::ExReadNewRow(const ISuperObject& pData, const ISuperObject&) {
   ISuperObject q = pData.O("Data").IsObject() && pData.O("Data").Count() > 0 ? pData.O("Data") : pData;
   std::string f = CountRowFields();
-  S::F(f, "IFNULL(I.i_DepotPost, '')", "i_DepotPost");
+  S::F(f, "IFNULL(I.i_DepotPost, '')", col::i_DepotPost);
   S::F(f, "IFNULL(I.i_Num, 0) - IFNULL(I.i_Missing, 0)", "InvNum");
   S::F(f, "I.i_Max");
   S::F(f, "I.i_Min");
   std::string sql = "SELECT " + f + " FROM " + S::T(diInv) + " AS I" + S::IJ(diCmmdt, "C", "I.i_CmID", "C.c_ID") +
                     S::IJ(diDepot, "D", "I.i_DepotID", "D.dp_ID") + " WHERE " + S::FixWhere("I", true);
   TSqlArgs args;
-  const std::string depot = TJons::S(q, "i_DepotID"), type = TJons::S(q, "c_TypeID"), cm = TJons::S(q, "i_CmID");
+  const std::string depot = TJons::S(q, col::i_DepotID), type = TJons::S(q, col::c_TypeID),
+                    cm = TJons::S(q, col::i_CmID);
   if (!type.empty()) {
     sql += " AND C.c_TypeID = ?";
     args.push_back(TSqlArg::Id(type));
@@ -351,7 +354,7 @@ ISuperObject TInvChecksDBRW::ExSave(const ISuperObject& pData, const ISuperObjec
     const std::string lineID = TJons::S(e, "ice_ID");
     TNewLine l;
     l.Cm = TJons::S(e, "ice_CmID");
-    if (l.Cm.empty()) l.Cm = TJons::S(e, "c_ID");
+    if (l.Cm.empty()) l.Cm = TJons::S(e, col::c_ID);
     l.Depot = TJons::S(e, "ice_DepotID");
     if (l.Depot.empty()) l.Depot = depot;
     if ((!lineID.empty() && !IsHexID(lineID)) || !IsHexID(l.Cm) || !IsHexID(l.Depot)) return ResultFalse(cMsgBadData);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/uColsStock.h"
 #include "core/uHook.h"
 #include "core/uRequestKeys.h"
 #include "stock/uReadDB_Sr.h"
@@ -22,7 +23,7 @@ ISuperObject TInvDBRead::ReadArrData(const std::string& zID, bool pIsPur) {
   ISuperObject ans = ISuperObject::Object();
   ISuperObject sr = rd->ReadSR(zID);
   // a document that does not exist answers an empty header
-  if (sr.Count() > 0) sr.SetO("InvList", rd->ReadNowInvList(TJons::IV(sr, "sr_TypeID")));
+  if (sr.Count() > 0) sr.SetO("InvList", rd->ReadNowInvList(TJons::IV(sr, col::sr_TypeID)));
   ans.SetO(reqkey::SR, sr);
   ans.SetO(reqkey::SRE, rd->ReadSrE(zID));
   ISuperObject fnPart = gFnReader.CallOr(ISuperObject(), *this, zID);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -66,7 +67,8 @@ void TInvDBSave::AuditOne(const std::string& zID, bool zIsAd) {
 }
 
 bool TInvDBSave::DocInOpenPeriod(const std::string& zID, std::string& zMess) {
-  const std::string date = TJons::S(SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(zID)}, "sr_Date"), "sr_Date");
+  const std::string date =
+      TJons::S(SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(zID)}, col::sr_Date), col::sr_Date);
   return date.empty() || TSaveCheckDB::IsOpenPeriod(date, zMess);
 }
 
@@ -89,12 +91,12 @@ bool TInvDBSave::SaveDoc(ISuperObject& req, const TFundStep& zFundStep, std::str
       // An audited document comes out of the books before it changes, so that
       // the depots, commodities and order lines it leaves are counted again
       // without it; the audit below posts it where it is now.
-      const std::string stored = TJons::S(req.O(reqkey::SR), "sr_ID");
+      const std::string stored = TJons::S(req.O(reqkey::SR), col::sr_ID);
       const std::string planWas = TPlanEnd::PlanOf(stored);
       if (!stored.empty() && TJons::IV(SQLiteDB->QueryRow("SELECT sr_Auditing FROM " + TSqlMerge::T(diSR) +
                                                               " WHERE sr_ID = ?",
                                                           {TSqlArg::Id(stored)}),
-                                       "sr_Auditing", -1) == 1) {
+                                       col::sr_Auditing, -1) == 1) {
         TInvAuditing posting;
         posting.AccntInv(stored, false);
       }
@@ -136,10 +138,10 @@ ISuperObject TInvDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
 namespace {
 
 ISuperObject AuditAnswer(TInvDBSave& self, const ISuperObject& pData, bool zIsAd) {
-  const std::string id = TBaseDB::GetDataS(pData, "sr_ID");
+  const std::string id = TBaseDB::GetDataS(pData, col::sr_ID);
   if (id.empty()) return TBaseDB::ResultFalse(cMsgBadData);
   std::string mess;
-  const std::string date = SQLiteDB->GetValue(diSR, Eq("sr_ID", id), "sr_Date");
+  const std::string date = SQLiteDB->GetValue(diSR, Eq(col::sr_ID, id), col::sr_Date);
   if (!date.empty() && !TSaveCheckDB::IsOpenPeriod(date, mess)) return TBaseDB::ResultFalse(mess);
   if (!zIsAd && !TSaveCheckDB::BookAuditsByHand()) return TBaseDB::ResultFalse(cMsgNoUnAudit);
   try {
@@ -177,7 +179,7 @@ ISuperObject TInvDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
   for (const std::string& id : ids) {
     std::string mess;
     if (!DocInOpenPeriod(id, mess))
-      refused += "\r\n" + SQLiteDB->GetValue(diSR, Eq("sr_ID", id), "sr_Code") + "：" + mess;
+      refused += "\r\n" + SQLiteDB->GetValue(diSR, Eq(col::sr_ID, id), col::sr_Code) + "：" + mess;
   }
   if (!refused.empty()) return ResultFalse(cMsgBatAudit + refused);
   try {
@@ -237,11 +239,11 @@ TStateFacts TInvDBSave::StateFacts(const std::string& zID, int zState) {
                                         {TSqlArg::Id(zID), UserMainCtx() ? UserMainCtx()->E_ID() : 0});
   if (!row) return f;
   f.Exists = true;
-  f.Code = TJons::S(row, "sr_Code");
+  f.Code = TJons::S(row, col::sr_Code);
   f.State = TJons::IV(row, "State");
-  f.Audited = TJons::IV(row, "sr_Auditing") == 1;
-  f.TypeID = TJons::IV(row, "sr_TypeID");
-  if (rectype::IsCheckResult(f.TypeID)) f.SheetID = TJons::S(row, "sr_PdID");
+  f.Audited = TJons::IV(row, col::sr_Auditing) == 1;
+  f.TypeID = TJons::IV(row, col::sr_TypeID);
+  if (rectype::IsCheckResult(f.TypeID)) f.SheetID = TJons::S(row, col::sr_PdID);
   if (f.State == zState) return f;
   f.ByHand = TSaveCheckDB::BookAuditsByHand();
   if (zState == istDel || zState == istLock) {
@@ -250,8 +252,8 @@ TStateFacts TInvDBSave::StateFacts(const std::string& zID, int zState) {
     f.HasInvoice = TSaveCheckDB::HasInvoiceLine(zID);
   }
   if (zState == istValid) f.SideTaken = !TSaveCheckDB::SheetSideOther(f.SheetID, f.TypeID, zID).empty();
-  if (zState == istClose) f.IsOrder = rectype::IsOrder(TJons::IV(row, "sr_TypeID"));
-  f.InOpenPeriod = TSaveCheckDB::IsOpenPeriod(TJons::S(row, "sr_Date"), f.Period);
+  if (zState == istClose) f.IsOrder = rectype::IsOrder(TJons::IV(row, col::sr_TypeID));
+  f.InOpenPeriod = TSaveCheckDB::IsOpenPeriod(TJons::S(row, col::sr_Date), f.Period);
   return f;
 }
 
@@ -284,7 +286,7 @@ void TInvDBSave::ApplyState(const std::string& zID, const TStateFacts& f, int zS
   if (zState == istValid || zState == istClose) {
     if (f.Audited || !f.ByHand) {
       ISuperObject flag = ISuperObject::Object();
-      flag.SetI("sr_Auditing", 0);
+      flag.SetI(col::sr_Auditing, 0);
       SQLiteDB->UpdateData(diSR, "sr_ID = " + sr, flag);
       AuditOne(zID, true);
     }
@@ -293,7 +295,7 @@ void TInvDBSave::ApplyState(const std::string& zID, const TStateFacts& f, int zS
   }
   w->RepostFc(zID);
   ISuperObject log = ISuperObject::Object();
-  log.SetS("sr_ID", zID);
+  log.SetS(col::sr_ID, zID);
   log.SetI("State", zState);
   GetLog()->AddLog(zID, static_cast<TInvState>(zState), log);
   // a document leaving or coming back to the books counts for its plan again
@@ -327,7 +329,7 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
 }
 
 ISuperObject TInvDBSave::ExState(const ISuperObject& pData, const ISuperObject&) {
-  const std::string id = GetDataS(pData, "sr_ID");
+  const std::string id = GetDataS(pData, col::sr_ID);
   const std::string state = GetDataS(pData, "State");
   if (id.empty() || state.empty()) return ResultFalse(cMsgBadData);
   std::string mess;
@@ -348,14 +350,14 @@ ISuperObject TInvDBSave::ExState(const ISuperObject& pData, const ISuperObject&)
 
 ISuperObject TInvDBSave::ExClose(const ISuperObject& pData, const ISuperObject& pDataS) {
   ISuperObject req = ISuperObject::Object();
-  req.SetS("sr_ID", GetDataS(pData, "sr_ID"));
+  req.SetS(col::sr_ID, GetDataS(pData, col::sr_ID));
   req.SetI("State", istClose);
   return ExState(req, pDataS);
 }
 
 ISuperObject TInvDBSave::ExUnClose(const ISuperObject& pData, const ISuperObject& pDataS) {
   ISuperObject req = ISuperObject::Object();
-  req.SetS("sr_ID", GetDataS(pData, "sr_ID"));
+  req.SetS(col::sr_ID, GetDataS(pData, col::sr_ID));
   req.SetI("State", istValid);
   return ExState(req, pDataS);
 }
@@ -389,8 +391,8 @@ ISuperObject TInvDBSave::ExBatState(const ISuperObject& pData, const ISuperObjec
 // ---- sign and remark ---------------------------------------------------------
 
 namespace {
-const TBaseDBRoute::THeaderMember cSign{diSR, "sr_ID", nullptr, "sr_Sign"};
-const TBaseDBRoute::THeaderMember cNode{diSR, "sr_ID", nullptr, "sr_Node", true};
+const TBaseDBRoute::THeaderMember cSign{diSR, col::sr_ID, nullptr, col::sr_Sign};
+const TBaseDBRoute::THeaderMember cNode{diSR, col::sr_ID, nullptr, col::sr_Node, true};
 }  // namespace
 
 TBaseDBRoute::TSignAndNode TInvDBSave::SignAndNode() const { return {&cSign, &cNode}; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uHook.h"
 #include "core/uRequestKeys.h"
@@ -121,7 +122,7 @@ bool TInvEditC::Read(const std::string& cID) {
   ISuperObject ans = ReadRow(cID);
   if (!TJons::IsValid(ans, true)) return false;
   // a document that is not there answers an empty header
-  if (TJons::S(ans.O(reqkey::SR), "sr_ID") != cID) {
+  if (TJons::S(ans.O(reqkey::SR), col::sr_ID) != cID) {
     TJons::ShowTip(cMsgInvGone);
     return false;
   }
@@ -134,7 +135,7 @@ std::string TInvEditC::CopyRefusal(int64_t zTypeID, const std::string& zPurID) {
   // a read that fails says nothing of the order: the save still checks it
   if (!ans.IsObject() || !TJons::IsValid(ans, false)) return {};
   ISuperObject order = ans.O(reqkey::SR);
-  if (TJons::S(order, "sr_ID") != zPurID) order = ISuperObject();
+  if (TJons::S(order, col::sr_ID) != zPurID) order = ISuperObject();
   return TSaveCheckDB::OrderRefusal(order, BookAudits());
 }
 
@@ -145,8 +146,9 @@ bool TInvEditC::ReReadChanged() {
   const ISuperObject* refused = ans.IsObject() ? ans.Find(reqkey::Result) : nullptr;
   if (!ans.IsObject() || (refused && !refused->AsBoolean())) return false;
   const ISuperObject sr = ans.O(reqkey::SR);
-  if (TJons::S(sr, "sr_ID") != id) return false;
-  const bool same = TJons::IV(sr, "State") == qSrObj->State() && (TJons::IV(sr, "sr_Auditing") == 1) == qSrObj->Audt();
+  if (TJons::S(sr, col::sr_ID) != id) return false;
+  const bool same =
+      TJons::IV(sr, "State") == qSrObj->State() && (TJons::IV(sr, col::sr_Auditing) == 1) == qSrObj->Audt();
   return !same && qRWObj->ReadDataBase(ans);
 }
 
@@ -173,7 +175,7 @@ void TInvEditC::ToBack() {
   // every line names the line it returns; the ids go before the lines
   // become new ones
   std::vector<std::string> from;
-  for (const ISuperObject& r : qSreObj->AList()) from.push_back(TJons::S(r, "sre_ID"));
+  for (const ISuperObject& r : qSreObj->AList()) from.push_back(TJons::S(r, col::sre_ID));
   const std::string backID = qSrObj->AID();
   const std::string backCode = qSrObj->Code();
   qSrObj->SetSRTypeID(FPamTypeID);
@@ -182,7 +184,7 @@ void TInvEditC::ToBack() {
   qSrObj->ClearID();
   qSreObj->ClearID();
   size_t i = 0;
-  for (const ISuperObject& r : qSreObj->AList()) r.SetS("sre_SREID", i < from.size() ? from[i++] : std::string());
+  for (const ISuperObject& r : qSreObj->AList()) r.SetS(col::sre_SREID, i < from.size() ? from[i++] : std::string());
   qSreObj->SetTypeID(qSrObj->SRTypeID());
   qSrfObj->Clear();
   qSrfObj->SetTypeID(static_cast<int>(FnTypeID()));

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "funds/uFnAccount.h"
 #include "masterdata/uCustP.h"
@@ -301,7 +303,7 @@ void TFrInvGroup::edt_NumChange() {
   if (!FIGF || FIGF->IsUpdating() || IsSysUpdate()) return;
   ISuperObject m = FIGC->MSrE();
   if (m.IsNil()) return;
-  m.SetD("sre_Num", StrToFloatDef(edt_Num->text().toStdString(), 0));
+  m.SetD(col::sre_Num, StrToFloatDef(edt_Num->text().toStdString(), 0));
   SetIsEdit(true);
 }
 
@@ -320,18 +322,18 @@ ISuperObject* TInvGroupGrid::RowsOf(int zGrid) { return zGrid == kGridT ? &FRows
 
 void TInvGroupGrid::AddLineCols(TGridEdit* ge, const std::string& zNameCpt, int zGrid) {
   ge->AddCol("", "序", 35, taCenter, {}, false);
-  ge->AddCol("sre_CmNM", zNameCpt, 260, taLeftJustify, {tctPrint}, true);
-  ge->AddCol("sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false);
-  ge->AddCol("sre_Unit", "单位", 90, taCenter, {tctDownList, tctPrint}, true, [this, zGrid](QObject*, int, int r) {
+  ge->AddCol(col::sre_CmNM, zNameCpt, 260, taLeftJustify, {tctPrint}, true);
+  ge->AddCol(col::sre_Spec, "规格型号", 130, taCenter, {tctPrint}, false);
+  ge->AddCol(col::sre_Unit, "单位", 90, taCenter, {tctDownList, tctPrint}, true, [this, zGrid](QObject*, int, int r) {
     const ISuperObject line = GridOf(zGrid)->GridData()->GetRowData(r);
     if (line.IsNil()) return false;
-    for (const QString& u : Q(TJons::S(line, "sre_UnitList")).split(',', Qt::SkipEmptyParts))
+    for (const QString& u : Q(TJons::S(line, col::sre_UnitList)).split(',', Qt::SkipEmptyParts))
       GridOf(zGrid)->AddComboString(u.toStdString());
     return true;
   });
-  ge->AddCol("sre_Num", "数量", 100, taRightJustify, {tctDouble, tctPrint}, true);
-  ge->AddCol("sre_Inventory", "库存", 80, taRightJustify, {}, false);
-  ge->AddCol("sre_Node", "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true);
+  ge->AddCol(col::sre_Num, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  ge->AddCol(col::sre_Inventory, "库存", 80, taRightJustify, {}, false);
+  ge->AddCol(col::sre_Node, "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true);
   ge->AddCol("", "删除", 50, taLeftJustify, {tctRemove}, false);
   ge->AddCol("State", "", 0, taLeftJustify, {tctState}, false);
 }
@@ -345,8 +347,8 @@ void TInvGroupGrid::Init() {
   AddLineCols(qGridC.get(), "边角料名称", kGridC);
   TGridEdit* b = qGridB.get();
   b->AddCol("", "序", 35, taCenter, {}, false);
-  b->AddCol("fn_CustNM", "供应商/员工", 260, taLeftJustify, {}, true);
-  b->AddCol("fne_Somm", "费用类别", 130, taCenter, {tctDownList}, true, [this](QObject*, int, int) {
+  b->AddCol(col::fn_CustNM, "供应商/员工", 260, taLeftJustify, {}, true);
+  b->AddCol(col::fne_Somm, "费用类别", 130, taCenter, {tctDownList}, true, [this](QObject*, int, int) {
     IC->ReadExpList();
     const QStringList names = Q(IC->GetExpList()).split(',', Qt::SkipEmptyParts);
     if (names.isEmpty()) {
@@ -356,8 +358,8 @@ void TInvGroupGrid::Init() {
     for (const QString& s : names) qGridB->AddComboString(s.toStdString());
     return true;
   });
-  b->AddCol("fne_Money", "金额", 100, taRightJustify, {tctDouble}, true);
-  b->AddCol("fne_FnAccNM", "结算账户", 130, taLeftJustify, {tctDownList}, true, [this](QObject*, int, int) {
+  b->AddCol(col::fne_Money, "金额", 100, taRightJustify, {tctDouble}, true);
+  b->AddCol(col::fne_FnAccNM, "结算账户", 130, taLeftJustify, {tctDownList}, true, [this](QObject*, int, int) {
     if (!FnAccount) return false;
     for (const QString& s : Q(FnAccount->AccList()).split(',', Qt::SkipEmptyParts))
       qGridB->AddComboString(s.toStdString());
@@ -396,16 +398,16 @@ void TInvGroupGrid::Init() {
 
 void TInvGroupGrid::InserPriceCol() {
   TGridStrc* s = qGridT->GridStrc();
-  if (s->GetFieldIndex("sre_Price") > 0) return;
-  s->InsertCol("", s->GetFieldIndex("sre_Inventory"), "sre_Price", "单价", 100, taRightJustify, {tctDouble, tctPrint},
-               true);
+  if (s->GetFieldIndex(col::sre_Price) > 0) return;
+  s->InsertCol("", s->GetFieldIndex(col::sre_Inventory), col::sre_Price, "单价", 100, taRightJustify,
+               {tctDouble, tctPrint}, true);
   qGridT->GridData()->FillGridData();
 }
 
 void TInvGroupGrid::RemovePriceCol() {
   TGridStrc* s = qGridT->GridStrc();
-  if (s->GetFieldIndex("sre_Price") <= 0) return;
-  s->RemoveCol("sre_Price");
+  if (s->GetFieldIndex(col::sre_Price) <= 0) return;
+  s->RemoveCol(col::sre_Price);
   qGridT->GridData()->FillGridData();
 }
 
@@ -481,7 +483,7 @@ bool TInvGroupGrid::DelRow(int zGrid, int ARow) {
         g, [this, g] { if (g) ShowSum(); }, Qt::QueuedConnection);
     return false;
   }
-  const bool stored = DelLineMark(line, !TJons::S(line, "sre_ID").empty());
+  const bool stored = DelLineMark(line, !TJons::S(line, col::sre_ID).empty());
   Edited();
   return stored;
 }
@@ -492,9 +494,9 @@ bool TInvGroupGrid::IsCellEdit(int zGrid, int ACol, int ARow) const {
   if (line.IsNil() || ge->ReadOnly()) return false;
   const std::string f = ge->GridStrc()->GetFieldName(ACol);
   if (zGrid == kGridB) return !f.empty();
-  if (f == "sre_CmNM" || f == "sre_Node") return true;
+  if (f == col::sre_CmNM || f == col::sre_Node) return true;
   // quantity, unit and price once the line has a commodity
-  return !TJons::S(line, "sre_CmID").empty();
+  return !TJons::S(line, col::sre_CmID).empty();
 }
 
 bool TInvGroupGrid::EditDone(int zGrid, int ACol, int ARow) {
@@ -506,12 +508,12 @@ bool TInvGroupGrid::EditDone(int zGrid, int ACol, int ARow) {
   const std::string text = CellText(ge, ACol, ARow);
   if (f.empty()) return false;
   if (zGrid == kGridB) {
-    if (f == "fn_CustNM") return false;  // a payee comes from the list only
-    if (f == "fne_FnAccNM") {
-      line.SetS("fne_FnAccNM", text);
-      line.SetS("fne_FnAccID", FnAccount ? FnAccount->GetAccID(text) : "");
-    } else if (f == "fne_Money") {
-      line.SetD("fne_Money", StrToFloatDef(text, 0));
+    if (f == col::fn_CustNM) return false;  // a payee comes from the list only
+    if (f == col::fne_FnAccNM) {
+      line.SetS(col::fne_FnAccNM, text);
+      line.SetS(col::fne_FnAccID, FnAccount ? FnAccount->GetAccID(text) : "");
+    } else if (f == col::fne_Money) {
+      line.SetD(col::fne_Money, StrToFloatDef(text, 0));
     } else {
       line.SetS(f.c_str(), text);
     }
@@ -520,7 +522,7 @@ bool TInvGroupGrid::EditDone(int zGrid, int ACol, int ARow) {
     Edited();
     return true;
   }
-  if (f == "sre_CmNM") return false;
+  if (f == col::sre_CmNM) return false;
   const bool ok = TInvSrE::EditLine(line, f, text);
   ge->GridData()->UpdateRowData(ARow);
   if (ok) Edited();
@@ -533,7 +535,7 @@ void TInvGroupGrid::TypeAhead(int zGrid, const QString& zText) {
   hsp::DataGrid* g = ge->FGrid();
   const int row = g->Row();
   const std::string f = ge->GridStrc()->GetFieldName(g->Col());
-  const bool nameCol = zGrid == kGridB ? f == "fn_CustNM" : f == "sre_CmNM";
+  const bool nameCol = zGrid == kGridB ? f == col::fn_CustNM : f == col::sre_CmNM;
   if (!nameCol || ge->GridData()->GetRowData(row).IsNil()) {
     CloseSelectDataTip();
     return;
@@ -556,17 +558,17 @@ void TInvGroupGrid::Picked(int zGrid, int ARow, const ISuperObject& zItem) {
   if (zGrid == kGridB) {
     std::string nm = TJons::S(zItem, "Name");
     if (nm.empty()) nm = TJons::S(zItem, "Text");
-    line.SetS("fn_CustID", id);
-    line.SetS("fn_CustNM", nm);
+    line.SetS(col::fn_CustID, id);
+    line.SetS(col::fn_CustNM, nm);
     ok = !nm.empty();
   } else {
     TInvSR* sr = IC->SrObj();
-    ok = SetCmmdtToSrE(id, TJons::S(line, "sre_DepotID"), "", line, 0, false, false);
+    ok = SetCmmdtToSrE(id, TJons::S(line, col::sre_DepotID), "", line, 0, false, false);
     TuComboBox* depot = nullptr;
     if (auto* f = FFrame->IGF()) depot = zGrid == kGridT ? f->DepotBoxL() : f->DepotBoxB();
     if (depot) {
-      line.SetS("sre_DepotID", depot->ID());
-      line.SetS("sre_Depot", depot->Text());
+      line.SetS(col::sre_DepotID, depot->ID());
+      line.SetS(col::sre_Depot, depot->Text());
     }
     (void)sr;
   }
@@ -683,11 +685,11 @@ void TInvGroupF::ShowKind() {
 void TInvGroupF::ShowStock() {
   const ISuperObject m = IC->MSrE();
   QLabel* l = FFrame->lbl_Stock;
-  if (m.IsNil() || TJons::S(m, "sre_CmID").empty()) {
+  if (m.IsNil() || TJons::S(m, col::sre_CmID).empty()) {
     l->clear();
     return;
   }
-  l->setText(Q("库存：" + GetInvNum(m.O("InvData"), FDepotBox->ID()) + TJons::S(m, "sre_BUnit")));
+  l->setText(Q("库存：" + GetInvNum(m.O("InvData"), FDepotBox->ID()) + TJons::S(m, col::sre_BUnit)));
 }
 
 void TInvGroupF::ADTypeChange() {
@@ -713,19 +715,20 @@ void TInvGroupF::FillData() {
   f->SetIsSysUpdate(true);
   f->lbl_Code->setText(Q("单号：" + sr->Code()));
   const ISuperObject m = IC->MSrE();
-  if (CustTip()) CustTip()->Init(m.IsNil() ? "" : TJons::S(m, "sre_CmID"), m.IsNil() ? "" : TJons::S(m, "sre_CmNM"));
-  f->edt_Cmd->setText(Q(m.IsNil() ? "" : TJons::S(m, "sre_CmNM")));
+  if (CustTip())
+    CustTip()->Init(m.IsNil() ? "" : TJons::S(m, col::sre_CmID), m.IsNil() ? "" : TJons::S(m, col::sre_CmNM));
+  f->edt_Cmd->setText(Q(m.IsNil() ? "" : TJons::S(m, col::sre_CmNM)));
   f->edt_Date->setText(Q(DayText(sr->SrDate())));
   if (f->edt_Date->text().isEmpty()) f->edt_Date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
   FGuyBox->SetID(sr->GuyID());
-  f->edt_Num->setText(Q(m.IsNil() ? "1" : TFun::FloatToStrB(TJons::DV(m, "sre_Num"), 2)));
-  std::string depot = m.IsNil() ? "" : TJons::S(m, "sre_DepotID");
+  f->edt_Num->setText(Q(m.IsNil() ? "1" : TFun::FloatToStrB(TJons::DV(m, col::sre_Num), 2)));
+  std::string depot = m.IsNil() ? "" : TJons::S(m, col::sre_DepotID);
   if (depot.empty()) depot = sr->DepotID();
   if (!depot.empty()) FDepotBox->SetID(depot);
   // the parts and scrap depots of a stored document: their lines'
   auto lineDepot = [](const ISuperObject& rows) {
     for (int i = 0; i < static_cast<int>(rows.Length()); ++i)
-      if (std::string d = TJons::S(rows.At(i), "sre_DepotID"); !d.empty()) return d;
+      if (std::string d = TJons::S(rows.At(i), col::sre_DepotID); !d.empty()) return d;
     return std::string();
   };
   if (std::string d = lineDepot(IC->DataT()); !d.empty()) FDepotBoxL->SetID(d);
@@ -775,8 +778,8 @@ void TInvGroupF::CmdTip(const ISuperObject& Items) {
   const std::string id = Items.IsNil() ? "" : tip->CustID();
   Edited();
   if (id.empty()) {
-    m.SetS("sre_CmID", "");
-    m.SetS("sre_CmNM", "");
+    m.SetS(col::sre_CmID, "");
+    m.SetS(col::sre_CmNM, "");
     IC->TempData() = ISuperObject::Array();
     IC->PlanData() = ISuperObject::Array();
     qTempList->FillData(&IC->TempData());
@@ -784,7 +787,7 @@ void TInvGroupF::CmdTip(const ISuperObject& Items) {
     LayoutLists();
     return;
   }
-  const bool ok = SetCmmdtToSrE(id, TJons::S(m, "sre_DepotID"), "", m, 0, true, false);
+  const bool ok = SetCmmdtToSrE(id, TJons::S(m, col::sre_DepotID), "", m, 0, true, false);
   if (ok) FillTPData(id);
   ShowStock();
   FFrame->IsShowImgEmpty();
@@ -891,7 +894,7 @@ void TInvGroupF::InputsToHeader() {
   sr->SetDepotID(FDepotBox->ID());
   sr->SetDepotNM(FDepotBox->Text());
   if (ISuperObject m = IC->MSrE(); !m.IsNil())
-    m.SetD("sre_Num", StrToFloatDef(f->edt_Num->text().toStdString(), 0));
+    m.SetD(col::sre_Num, StrToFloatDef(f->edt_Num->text().toStdString(), 0));
   IC->SrET()->Depot(FDepotBoxL->ID(), FDepotBoxL->Text(), false, false);
   IC->SrEC()->Depot(FDepotBoxB->ID(), FDepotBoxB->Text(), false, false);
 }

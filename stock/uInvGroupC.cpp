@@ -3,6 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -22,7 +24,7 @@ namespace {
 constexpr const char* kRead = "InvGroupDBRead";
 constexpr const char* kSave = "InvGroupDBSave";
 
-bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, "sre_CmID").empty(); }
+bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, col::sre_CmID).empty(); }
 
 // The quantity as a brief shows it: at most 2 decimals.
 std::string Num2(double v) { return TFun::FloatToStrB(v, 2); }
@@ -136,7 +138,7 @@ void TInvGroupC::ResetLists(bool zEmptyLines) {
 
 void TInvGroupC::Clear() {
   ResetLists(true);
-  qSreM->Items(0).SetD("sre_Num", 1);
+  qSreM->Items(0).SetD(col::sre_Num, 1);
   AddNullFnERow(true);
 }
 
@@ -145,10 +147,10 @@ void TInvGroupC::ClearAll() { ResetLists(false); }
 ISuperObject TInvGroupC::AddNullFnERow(bool cIsToArr) {
   ISuperObject r = ISuperObject::Object();
   NewRowFnE(r);
-  r.SetS("fn_CustID", "");
-  r.SetS("fn_CustNM", "");
-  r.SetS("fne_FnAccNM", "");
-  r.SetI("fne_SbjCode", cGroupExpSbj);
+  r.SetS(col::fn_CustID, "");
+  r.SetS(col::fn_CustNM, "");
+  r.SetS(col::fne_FnAccNM, "");
+  r.SetI(col::fne_SbjCode, cGroupExpSbj);
   if (cIsToArr) qDataB.Add(r);
   return r;
 }
@@ -158,20 +160,20 @@ ISuperObject TInvGroupC::AddNullFnERow(bool cIsToArr) {
 bool TInvGroupC::CmmdtClash(const ISuperObject& zMain, const ISuperObject& zParts, const ISuperObject& zScrap,
                             bool zAss, std::string& zMess) {
   zMess.clear();
-  const std::string cm = TJons::S(zMain, "sre_CmID");
+  const std::string cm = TJons::S(zMain, col::sre_CmID);
   auto holds = [](const ISuperObject& rows, const std::string& id) {
     for (const ISuperObject& r : TJons::Arr(rows))
-      if (!id.empty() && TJons::S(r, "sre_CmID") == id) return true;
+      if (!id.empty() && TJons::S(r, col::sre_CmID) == id) return true;
     return false;
   };
-  const std::string name = TJons::S(zMain, "sre_CmNM");
+  const std::string name = TJons::S(zMain, col::sre_CmNM);
   if (holds(zParts, cm)) zMess = name + "不能包含在零件表中";
   // the scrap list belongs to an assembly; a disassembly sends none
   else if (zAss && holds(zScrap, cm)) zMess = name + "不能包含在边角料表中";
   else if (zAss) {
     for (const ISuperObject& r : TJons::Arr(zScrap))
-      if (HasCmmdt(r) && holds(zParts, TJons::S(r, "sre_CmID"))) {
-        zMess = "边角料" + TJons::S(r, "sre_CmNM") + "不能包含在零件表中";
+      if (HasCmmdt(r) && holds(zParts, TJons::S(r, col::sre_CmID))) {
+        zMess = "边角料" + TJons::S(r, col::sre_CmNM) + "不能包含在零件表中";
         break;
       }
   }
@@ -183,11 +185,11 @@ TGroupCheck TInvGroupC::CheckStep(int zStep, const std::string& zPartsDepot, con
   std::string mess;
   switch (zStep) {
     case gsSource:
-      if (m.IsNil() || TJons::S(m, "sre_CmID").empty()) return {giCmd, "请选择" + CustCpt() + "!"};
+      if (m.IsNil() || TJons::S(m, col::sre_CmID).empty()) return {giCmd, "请选择" + CustCpt() + "!"};
       return {};
     case gsParts:
       if (qSr->GuyID().empty()) return {giGuy, "请选择经手人!"};
-      if (m.IsNil() || TFun::EqualFloat(TJons::DV(m, "sre_Num"), 0) <= 0) return {giNum, "请输入数量!"};
+      if (m.IsNil() || TFun::EqualFloat(TJons::DV(m, col::sre_Num), 0) <= 0) return {giNum, "请输入数量!"};
       if (qSr->DepotID().empty()) return {giDepot, "请选择仓库！"};
       if (CheckCmmdtErr(mess)) return {giTip, mess};
       if (qSreT->Count() == 0) return {giTip, cMsgNoParts};
@@ -238,19 +240,19 @@ bool TInvGroupC::CheckTracked(std::string& zMess) const {
   if (qAssOrDss) lists.push_back(qSreC);
   for (TInvSrE* l : lists)
     for (const ISuperObject& r : l->AList())
-      if (HasCmmdt(r) && TJons::IV(r, "sre_IsIMEI") != 0) {
-        zMess = TJons::S(r, "sre_CmNM") + "：" + cMsgGroupTracked;
+      if (HasCmmdt(r) && TJons::IV(r, col::sre_IsIMEI) != 0) {
+        zMess = TJons::S(r, col::sre_CmNM) + "：" + cMsgGroupTracked;
         return true;
       }
   return false;
 }
 
 bool TInvGroupC::IsExpRowFull(const ISuperObject& r) {
-  return !TJons::S(r, "fn_CustID").empty() && !TJons::S(r, "fne_FnAccID").empty() &&
-         !TJons::S(r, "fne_Somm").empty() && TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) > 0;
+  return !TJons::S(r, col::fn_CustID).empty() && !TJons::S(r, col::fne_FnAccID).empty() &&
+         !TJons::S(r, col::fne_Somm).empty() && TFun::EqualFloat(TJons::DV(r, col::fne_Money), 0) > 0;
 }
 
-bool TInvGroupC::IsExpRowTyped(const ISuperObject& r) { return TFun::EqualFloat(TJons::DV(r, "fne_Money"), 0) != 0; }
+bool TInvGroupC::IsExpRowTyped(const ISuperObject& r) { return TFun::EqualFloat(TJons::DV(r, col::fne_Money), 0) != 0; }
 
 bool TInvGroupC::ExpRowsFault(const ISuperObject& zRows, std::string& zMess) {
   zMess.clear();
@@ -274,14 +276,14 @@ bool TInvGroupC::CheckSave(std::string& zMess) const {
 double TInvGroupC::SumT() const {
   double s = 0;
   for (const ISuperObject& r : qDataB)
-    if (IsExpRowFull(r)) s += TJons::DV(r, "fne_Money");
+    if (IsExpRowFull(r)) s += TJons::DV(r, col::fne_Money);
   return s;
 }
 
 double TInvGroupC::TypedSumT() const {
   double s = 0;
   for (const ISuperObject& r : qDataB)
-    if (IsExpRowTyped(r)) s += TJons::DV(r, "fne_Money");
+    if (IsExpRowTyped(r)) s += TJons::DV(r, col::fne_Money);
   return s;
 }
 
@@ -334,9 +336,9 @@ bool TInvGroupC::BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::stri
   TPrintPamData foot;
   for (const ISuperObject& r : qDataB) {
     if (!IsExpRowFull(r)) continue;
-    foot.AddPrintPam("fn_CustNM", TJons::S(r, "fn_CustNM"),
-                     TJons::S(r, "fne_Somm") + Num2(TJons::DV(r, "fne_Money")) + "元" + TJons::S(r, "fne_FnAccNM"),
-                     true);
+    foot.AddPrintPam(
+        col::fn_CustNM, TJons::S(r, col::fn_CustNM),
+        TJons::S(r, col::fne_Somm) + Num2(TJons::DV(r, col::fne_Money)) + "元" + TJons::S(r, col::fne_FnAccNM), true);
   }
   zInput.Footer = foot.PrintPam().Clone();
   zInput.Rows = FPrintSrEData.Clone();
@@ -403,7 +405,7 @@ TTPLists TInvGroupC::FetchTPLists(const std::string& zCmID) {
 }
 
 bool TInvGroupC::TakeTPLists(const TTPLists& zLists) {
-  if (zLists.CmID != TJons::S(MSrE(), "sre_CmID")) return false;
+  if (zLists.CmID != TJons::S(MSrE(), col::sre_CmID)) return false;
   qTempData = zLists.Temps.IsArray() ? zLists.Temps : ISuperObject::Array();
   qPlanData = zLists.Plans.IsArray() ? zLists.Plans : ISuperObject::Array();
   return true;
@@ -423,10 +425,10 @@ bool TInvGroupC::ReadTPList(const std::string& zCmID) {
 ISuperObject TInvGroupRW::GetSr(std::string& zSrID) {
   const ISuperObject m = IC.MSrE();
   ISuperObject row = IC.qSr->GetSaveData();
-  row.SetI("sr_TypeID", IC.TypeID());
-  row.SetS("sr_CmBrief",
-           IC.qADNode + TJons::S(m, "sre_CmNM") + Num2(TJons::DV(m, "sre_Num")) + TJons::S(m, "sre_Unit"));
-  zSrID = TJons::S(row, "sr_ID");
+  row.SetI(col::sr_TypeID, IC.TypeID());
+  row.SetS(col::sr_CmBrief,
+           IC.qADNode + TJons::S(m, col::sre_CmNM) + Num2(TJons::DV(m, col::sre_Num)) + TJons::S(m, col::sre_Unit));
+  zSrID = TJons::S(row, col::sr_ID);
   return row;
 }
 
@@ -446,23 +448,23 @@ ISuperObject TInvGroupRW::GetSrE(const std::string& zSrID) {
   }
   ISuperObject out = ISuperObject::Array();
   auto kept = [](const ISuperObject& r) {
-    return HasCmmdt(r) && TFun::EqualFloat(TJons::DV(r, "sre_Num"), 0) > 0 && !TJons::S(r, "sre_DepotID").empty() &&
-           TJons::IV(r, "State", 1) == 1;
+    return HasCmmdt(r) && TFun::EqualFloat(TJons::DV(r, col::sre_Num), 0) > 0 &&
+           !TJons::S(r, col::sre_DepotID).empty() && TJons::IV(r, "State", 1) == 1;
   };
   std::string mainID;
   auto take = [&](const ISuperObject& rows, int type, bool scrap) {
     for (const ISuperObject& r : rows) {
       if (!kept(r)) continue;
       ISuperObject c = r.Clone();
-      c.SetS("sre_SRID", zSrID);
-      ChkRowID(c, "sre_ID");
-      c.SetI("sre_TypeID", type);
-      if (type == IC.MainType() && mainID.empty()) mainID = TJons::S(c, "sre_ID");
+      c.SetS(col::sre_SRID, zSrID);
+      ChkRowID(c, col::sre_ID);
+      c.SetI(col::sre_TypeID, type);
+      if (type == IC.MainType() && mainID.empty()) mainID = TJons::S(c, col::sre_ID);
       if (scrap) {
-        c.SetS("sre_SREID", "");
-        for (const char* k : {"sre_Amount", "sre_BAmount", "sre_CostAmount"}) c.SetD(k, 0);
+        c.SetS(col::sre_SREID, "");
+        for (const char* k : {col::sre_Amount, col::sre_BAmount, col::sre_CostAmount}) c.SetD(k, 0);
       } else {
-        c.SetS("sre_SREID", mainID);
+        c.SetS(col::sre_SREID, mainID);
       }
       out.Add(c);
     }
@@ -474,9 +476,9 @@ ISuperObject TInvGroupRW::GetSrE(const std::string& zSrID) {
   // removed, so that the save does not keep it valid
   if (!zSrID.empty() && zSrID == IC.qSr->AID()) {
     std::set<std::string> sent;
-    for (const ISuperObject& r : out) sent.insert(TJons::S(r, "sre_ID"));
+    for (const ISuperObject& r : out) sent.insert(TJons::S(r, col::sre_ID));
     for (const ISuperObject& r : IC.FPrintSrEData) {
-      const std::string id = TJons::S(r, "sre_ID");
+      const std::string id = TJons::S(r, col::sre_ID);
       if (id.empty() || sent.count(id) || TJons::IV(r, "State", 1) != 1) continue;
       ISuperObject c = r.Clone();
       c.Delete("PriData");
@@ -493,25 +495,25 @@ ISuperObject TInvGroupRW::GetSrF() const {
   const ISuperObject sr = IC.qSr->GetSaveData();
   for (const ISuperObject& r : IC.qDataB) {
     if (!TInvGroupC::IsExpRowFull(r)) continue;
-    const std::string cust = TJons::S(r, "fn_CustID");
+    const std::string cust = TJons::S(r, col::fn_CustID);
     ISuperObject rec;
     for (const ISuperObject& f : out)
-      if (TJons::S(f, "fn_CustID") == cust) rec = f;
+      if (TJons::S(f, col::fn_CustID) == cust) rec = f;
     if (rec.IsNil()) {
       rec = ISuperObject::Object();
       NewRowFn(rec, cGroupFnType, ftpSR);
       // a payee read back keeps its stored record
-      rec.SetS("fn_ID", TJons::S(r, "fn_ID"));
-      rec.SetS("fn_CustID", cust);
-      rec.SetS("fn_CustNM", TJons::S(r, "fn_CustNM"));
-      rec.SetS("fn_Date", TJons::S(sr, "sr_Date"));
-      rec.SetS("fn_GuyID", TJons::S(sr, "sr_GuyID"));
-      rec.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
+      rec.SetS(col::fn_ID, TJons::S(r, col::fn_ID));
+      rec.SetS(col::fn_CustID, cust);
+      rec.SetS(col::fn_CustNM, TJons::S(r, col::fn_CustNM));
+      rec.SetS(col::fn_Date, TJons::S(sr, col::sr_Date));
+      rec.SetS(col::fn_GuyID, TJons::S(sr, col::sr_GuyID));
+      rec.SetS(col::fn_ProjectID, TJons::S(sr, col::sr_ProjectID));
       rec.SetO(reqkey::FnE, ISuperObject::Array());
       out.Add(rec);
     }
     ISuperObject e = r.Clone();
-    if (TJons::IV(e, "fne_SbjCode") == 0) e.SetI("fne_SbjCode", cGroupExpSbj);
+    if (TJons::IV(e, col::fne_SbjCode) == 0) e.SetI(col::fne_SbjCode, cGroupExpSbj);
     rec.A(reqkey::FnE).Add(e);
   }
   return out;
@@ -536,7 +538,7 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
   const ISuperObject sr = pData.O("SR");
   // the kind is the stored document's: a page left on the other kind must
   // not send its lines reversed
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
   if (type == rectype::kAssembly || type == rectype::kDisassembly) {
     IC.SetAssOrDss(type == rectype::kAssembly);
     IC.qADNode = TInvGroupC::KindText(IC.qAssOrDss);
@@ -545,7 +547,7 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
   IC.qSr->SetSRData(sr);
   ISuperObject m = ISuperObject::Array(), t = ISuperObject::Array(), c = ISuperObject::Array();
   for (const ISuperObject& r : IC.FPrintSrEData) {
-    switch (TJons::IV(r, "sre_TypeID")) {
+    switch (TJons::IV(r, col::sre_TypeID)) {
       case rectype::kAsmProduct: case rectype::kDisProduct: m.Add(r.Clone()); break;
       case rectype::kDisPart: case rectype::kAsmPart: t.Add(r.Clone()); break;
       case rectype::kScrap: c.Add(r.Clone()); break;
@@ -558,7 +560,7 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
   IC.qDataB = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(pData.A(reqkey::SRFS))) {
     ISuperObject e = r.Clone();
-    e.SetS("fne_FnAccNM", FnAccName(TJons::S(e, "fne_FnAccID")));
+    e.SetS(col::fne_FnAccNM, FnAccName(TJons::S(e, col::fne_FnAccID)));
     IC.qDataB.Add(e);
   }
   if (IC.qDataB.Length() == 0) IC.AddNullFnERow(true);
@@ -569,7 +571,7 @@ bool TInvGroupRW::ReadDataBase(const ISuperObject& pData) {
 bool TInvGroupRW::ReadData(const std::string& zID) {
   ISuperObject ans = DataPostEx.Exe(kRead, "ExReadRow", IdReq("ID", zID));
   if (!TJons::IsValid(ans, true)) return false;
-  if (TJons::S(ans.O("SR"), "sr_ID") != zID) {
+  if (TJons::S(ans.O("SR"), col::sr_ID) != zID) {
     TJons::ShowTip(cMsgInvGone);
     return false;
   }
@@ -604,7 +606,7 @@ bool TInvGroupRW::AuditUn() {
   }
   if (IC.IsNewSt()) return false;
   if (!TInvRW::Ask(cMsgGroupAskUnAudit)) return false;
-  ISuperObject ans = DataPostEx.Save(kSave, "ExUnAudit", IdReq("sr_ID", IC.qSr->AID()));
+  ISuperObject ans = DataPostEx.Save(kSave, "ExUnAudit", IdReq(col::sr_ID, IC.qSr->AID()));
   if (!TJons::IsValid(ans)) return false;
   IC.qSr->SetAudt(false);
   for (TInvSrE* l : {IC.qSreM, IC.qSreT, IC.qSreC}) l->SetAudt(false);
@@ -639,12 +641,12 @@ void TInvGroupTemp::AddSre(const ISuperObject& zData, ISuperObject& NewData) {
   NewData = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(zData)) {
     ISuperObject o = ISuperObject::Object();
-    o.SetS("I", TJons::S(r, "sre_CmID"));
-    o.SetS("P", TJons::S(r, "sre_CmNM"));
-    o.SetD("N", TJons::DV(r, "sre_Num"));
-    o.SetS("D", TJons::S(r, "sre_DepotID"));
-    o.SetS("DN", TJons::S(r, "sre_Depot"));
-    o.SetS("U", TJons::S(r, "sre_Unit"));
+    o.SetS("I", TJons::S(r, col::sre_CmID));
+    o.SetS("P", TJons::S(r, col::sre_CmNM));
+    o.SetD("N", TJons::DV(r, col::sre_Num));
+    o.SetS("D", TJons::S(r, col::sre_DepotID));
+    o.SetS("DN", TJons::S(r, col::sre_Depot));
+    o.SetS("U", TJons::S(r, col::sre_Unit));
     NewData.Add(o);
   }
 }
@@ -661,7 +663,8 @@ std::string TInvGroupTemp::ListNode(const ISuperObject& zRows, const std::string
     if (!HasCmmdt(r)) continue;
     // the summary names the first four parts; the count counts them all
     if (++parts <= 4)
-      text += Num2(TJons::DV(r, "sre_Num")) + TJons::S(r, "sre_Unit") + NodeName(TJons::S(r, "sre_CmNM")) + ",";
+      text +=
+          Num2(TJons::DV(r, col::sre_Num)) + TJons::S(r, col::sre_Unit) + NodeName(TJons::S(r, col::sre_CmNM)) + ",";
   }
   if (text.empty()) return "";
   text.pop_back();
@@ -676,29 +679,30 @@ ISuperObject TInvGroupTemp::ToTemp() {
   ISuperObject row = ISuperObject::Object();
   row.SetS("tp_ID", "");
   ChkRowID(row, "tp_ID");
-  row.SetS("tp_Date", TJons::S(h->SRData(), "sr_Date"));
+  row.SetS("tp_Date", TJons::S(h->SRData(), col::sr_Date));
   row.SetI("tp_ADType", IC->AssOrDss() ? 1 : 0);
   row.SetI("tp_TypeID", IC->TypeID());
   row.SetS("tp_DepotID", h->DepotID());
   row.SetS("tp_DepoyToID", h->DepotToID());
-  row.SetS("tp_Name", IC->ADNode() + TJons::S(m, "sre_CmNM") + Num2(TJons::DV(m, "sre_Num")) + TJons::S(m, "sre_Unit"));
-  row.SetS("tp_CmdID", TJons::S(m, "sre_CmID"));
-  row.SetS("tp_CmdNM", TJons::S(m, "sre_CmNM"));
-  row.SetD("tp_CmNum", TJons::DV(m, "sre_Num"));
-  row.SetS("tp_CmUnit", TJons::S(m, "sre_Unit"));
+  row.SetS("tp_Name",
+           IC->ADNode() + TJons::S(m, col::sre_CmNM) + Num2(TJons::DV(m, col::sre_Num)) + TJons::S(m, col::sre_Unit));
+  row.SetS("tp_CmdID", TJons::S(m, col::sre_CmID));
+  row.SetS("tp_CmdNM", TJons::S(m, col::sre_CmNM));
+  row.SetD("tp_CmNum", TJons::DV(m, col::sre_Num));
+  row.SetS("tp_CmUnit", TJons::S(m, col::sre_Unit));
   ISuperObject gt, gc;
   AddSre(IC->DataT(), gt);
   AddSre(IC->DataC(), gc);
   ISuperObject gb = ISuperObject::Array();
   for (const ISuperObject& r : IC->qDataB) {
     ISuperObject o = ISuperObject::Object();
-    o.SetS("CI", TJons::S(r, "fn_CustID"));
-    o.SetS("CN", TJons::S(r, "fn_CustNM"));
-    o.SetS("SM", TJons::S(r, "fne_Somm"));
-    o.SetD("MN", TJons::DV(r, "fne_Money"));
-    o.SetS("AI", TJons::S(r, "fne_FnAccID"));
-    o.SetS("AN", TJons::S(r, "fne_FnAccNM"));
-    o.SetI("SC", TJons::IV(r, "fne_SbjCode"));
+    o.SetS("CI", TJons::S(r, col::fn_CustID));
+    o.SetS("CN", TJons::S(r, col::fn_CustNM));
+    o.SetS("SM", TJons::S(r, col::fne_Somm));
+    o.SetD("MN", TJons::DV(r, col::fne_Money));
+    o.SetS("AI", TJons::S(r, col::fne_FnAccID));
+    o.SetS("AN", TJons::S(r, col::fne_FnAccNM));
+    o.SetI("SC", TJons::IV(r, col::fne_SbjCode));
     gb.Add(o);
   }
   row.SetS("tp_GT", gt.AsJSon());
@@ -730,9 +734,9 @@ bool TInvGroupTemp::ReadTempRow(const std::string& zTpID) {
   std::vector<std::string> gone;
   ISuperObject m;
   if (CmmdtLine(TJons::S(tp, "tp_CmdID"), h->DepotID(), m)) {
-    m.SetD("sre_Num", TJons::DV(tp, "tp_CmNum"));
-    m.SetS("sre_Unit", TJons::S(tp, "tp_CmUnit"));
-    m.SetS("sre_DepotID", TJons::S(tp, "tp_DepotID"));
+    m.SetD(col::sre_Num, TJons::DV(tp, "tp_CmNum"));
+    m.SetS(col::sre_Unit, TJons::S(tp, "tp_CmUnit"));
+    m.SetS(col::sre_DepotID, TJons::S(tp, "tp_DepotID"));
     IC->qSreM->SetSreData(m);
   } else {
     gone.push_back(TJons::S(tp, "tp_CmdNM"));
@@ -748,10 +752,10 @@ bool TInvGroupTemp::ReadTempRow(const std::string& zTpID) {
         gone.push_back(TJons::S(e, "P"));
         continue;
       }
-      l.SetD("sre_Num", TJons::DV(e, "N"));
-      l.SetS("sre_DepotID", TJons::S(e, "D"));
-      l.SetS("sre_Depot", TJons::S(e, "DN"));
-      l.SetS("sre_Unit", TJons::S(e, "U"));
+      l.SetD(col::sre_Num, TJons::DV(e, "N"));
+      l.SetS(col::sre_DepotID, TJons::S(e, "D"));
+      l.SetS(col::sre_Depot, TJons::S(e, "DN"));
+      l.SetS(col::sre_Unit, TJons::S(e, "U"));
       TInvSrE::PriceTimesNum(l);
       zList->SetSreData(l);
     }
@@ -761,13 +765,13 @@ bool TInvGroupTemp::ReadTempRow(const std::string& zTpID) {
   unpack("tp_GC", IC->qSreC);
   for (const ISuperObject& e : TJons::Arr(ISuperObject::Parse(TJons::S(tp, "tp_GB")))) {
     ISuperObject r = IC->AddNullFnERow(true);
-    r.SetS("fn_CustID", TJons::S(e, "CI"));
-    r.SetS("fn_CustNM", TJons::S(e, "CN"));
-    r.SetS("fne_Somm", TJons::S(e, "SM"));
-    r.SetD("fne_Money", TJons::DV(e, "MN"));
-    r.SetS("fne_FnAccID", TJons::S(e, "AI"));
-    r.SetS("fne_FnAccNM", TJons::S(e, "AN"));
-    r.SetI("fne_SbjCode", TJons::IV(e, "SC"));
+    r.SetS(col::fn_CustID, TJons::S(e, "CI"));
+    r.SetS(col::fn_CustNM, TJons::S(e, "CN"));
+    r.SetS(col::fne_Somm, TJons::S(e, "SM"));
+    r.SetD(col::fne_Money, TJons::DV(e, "MN"));
+    r.SetS(col::fne_FnAccID, TJons::S(e, "AI"));
+    r.SetS(col::fne_FnAccNM, TJons::S(e, "AN"));
+    r.SetI(col::fne_SbjCode, TJons::IV(e, "SC"));
   }
   IC->AddNullFnERow(true);
   if (!gone.empty()) {
@@ -846,9 +850,9 @@ bool TInvGroupPlan::ReadPlanRow(const std::string& zPlID) {
   if (!TJons::S(plan, "pl_GuyID").empty()) h->SetGuyID(TJons::S(plan, "pl_GuyID"));
   ISuperObject m;
   if (CmmdtLine(TJons::S(plan, "pl_CmdID"), h->DepotID(), m)) {
-    m.SetD("sre_Num", TJons::DV(plan, "pl_CmNum"));
-    m.SetS("sre_Unit", TJons::S(plan, "pl_CmUnit"));
-    m.SetS("sre_DepotID", TJons::S(plan, "pl_DepotID"));
+    m.SetD(col::sre_Num, TJons::DV(plan, "pl_CmNum"));
+    m.SetS(col::sre_Unit, TJons::S(plan, "pl_CmUnit"));
+    m.SetS(col::sre_DepotID, TJons::S(plan, "pl_DepotID"));
     IC->qSreM->SetSreData(m);
   } else {
     IC->qSreM->AddNullCmmRow(true);

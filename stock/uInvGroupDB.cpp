@@ -3,6 +3,9 @@
 #include <cctype>
 #include <exception>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -39,7 +42,7 @@ int64_t StoredType(const std::string& zID) {
   if (!IsHexID(zID)) return 0;
   return TJons::IV(SQLiteDB->QueryRow("SELECT sr_TypeID FROM " + TSqlMerge::T(diSR) + " WHERE sr_ID = ?",
                                       {TSqlArg::Id(zID)}),
-                   "sr_TypeID");
+                   col::sr_TypeID);
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ ISuperObject TInvGroupDBRead::ExReadList(const ISuperObject& pData, const ISuper
   ISuperObject rows = rd->ReadListData(rd->GetWhere(qry));
   rd->DataSorting(rows, TJons::IV(qry, "SbjJS"));
   for (const ISuperObject& r : TJons::Arr(rows))
-    r.SetS("sr_TypeNM", TJons::IV(r, "sr_TypeID") == 151 ? "加工成品" : "拆解成品");
+    r.SetS(col::sr_TypeNM, TJons::IV(r, col::sr_TypeID) == 151 ? "加工成品" : "拆解成品");
   return rows;
 }
 
@@ -64,7 +67,7 @@ ISuperObject TInvGroupDBRead::ReadRow(const std::string& zID) {
   // the live expense records only: a record dropped by a later save is void
   ISuperObject fns = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(GetReadDBFn()->ReadSrIDToFns(zID)))
-    if (TJons::IV(r, "fn_TypeID") == cGroupFnType) fns.Add(r);
+    if (TJons::IV(r, col::fn_TypeID) == cGroupFnType) fns.Add(r);
   out.SetO(reqkey::SRFS, fns);
   return out;
 }
@@ -92,12 +95,12 @@ ISuperObject TInvGroupDBRead::ExReadTempList(const ISuperObject& pData, const IS
 std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   const ISuperObject sr = zReq.O(reqkey::SR);
   if (!sr.IsObject()) return cMsgBadData;
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
   if (type != 151 && type != 251) return cMsgGroupBadType;
   const bool ass = type == 151;
   // a stored document of another type (a plan's or a project's own
   // document) is never written over
-  const std::string id = TJons::S(sr, "sr_ID");
+  const std::string id = TJons::S(sr, col::sr_ID);
   if (!id.empty() && !IsHexID(id)) return cMsgBadData;
   const int64_t stored = StoredType(id);
   if (stored != 0 && stored != type) return cMsgGroupBadType;
@@ -105,7 +108,7 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   ISuperObject main, parts = ISuperObject::Array(), scrap = ISuperObject::Array();
   int mains = 0;
   for (const ISuperObject& r : TJons::Arr(zReq.A(reqkey::SRE))) {
-    const int64_t t = TJons::IV(r, "sre_TypeID");
+    const int64_t t = TJons::IV(r, col::sre_TypeID);
     const bool kindsLine = t == (ass ? 152 : 252) || t == (ass ? 253 : 153) || (ass && t == 154);
     // a line sent removed only has to be of the document's kind
     if (TJons::IV(r, "State", 1) != 1) {
@@ -131,11 +134,11 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   for (const ISuperObject& r : parts) all.Add(r);
   for (const ISuperObject& r : scrap) all.Add(r);
   for (const ISuperObject& r : all) {
-    const std::string cm = TJons::S(r, "sre_CmID");
+    const std::string cm = TJons::S(r, col::sre_CmID);
     if (!IsHexID(cm)) return cMsgBadData;
     const ISuperObject c = SQLiteDB->QueryRow(
         "SELECT c_Name FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = ? AND c_FineID <> 0", {TSqlArg::Id(cm)});
-    if (!c.IsNil()) return TJons::S(c, "c_Name") + "：" + cMsgGroupTracked;
+    if (!c.IsNil()) return TJons::S(c, col::c_Name) + "：" + cMsgGroupTracked;
   }
   std::string mess;
   if (TInvGroupC::CmmdtClash(main, parts, scrap, ass, mess)) return mess;
@@ -144,7 +147,7 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   for (const ISuperObject& f : TJons::Arr(zReq.A(reqkey::SRFS))) {
     for (const ISuperObject& e : TJons::Arr(f.A(reqkey::FnE))) {
       ISuperObject c = e.Clone();
-      c.SetS("fn_CustID", TJons::S(f, "fn_CustID"));
+      c.SetS(col::fn_CustID, TJons::S(f, col::fn_CustID));
       rows.Add(c);
     }
   }

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -33,11 +34,11 @@ std::string SnList(const std::vector<std::string>& zSns) {
 std::string DocumentOf(const ISuperObject& zLines, int zIdx) {
   if (!zLines.IsArray()) return {};
   if (zIdx >= 0 && static_cast<size_t>(zIdx) < zLines.Length()) {
-    const std::string id = TJons::S(zLines.At(static_cast<size_t>(zIdx)), "sre_SRID");
+    const std::string id = TJons::S(zLines.At(static_cast<size_t>(zIdx)), col::sre_SRID);
     if (!id.empty()) return id;
   }
   for (const ISuperObject& l : zLines)
-    if (!TJons::S(l, "sre_SRID").empty()) return TJons::S(l, "sre_SRID");
+    if (!TJons::S(l, col::sre_SRID).empty()) return TJons::S(l, col::sre_SRID);
   return {};
 }
 
@@ -97,8 +98,8 @@ void ForOtherLines(const ISuperObject& zLines, int zIdx, const std::string& zCmI
   for (size_t i = 0; i < zLines.Length(); ++i) {
     if (static_cast<int>(i) == zIdx) continue;
     const ISuperObject l = zLines.At(i);
-    if (!IsLiveLine(l) || TJons::S(l, "sre_CmID") != zCmID) continue;
-    const std::string depot = TJons::S(l, "sre_DepotID");
+    if (!IsLiveLine(l) || TJons::S(l, col::sre_CmID) != zCmID) continue;
+    const std::string depot = TJons::S(l, col::sre_DepotID);
     if (!zDepotID.empty() && !depot.empty() && depot != zDepotID) continue;
     fn(l);
   }
@@ -117,10 +118,10 @@ void TInvShelList::SetSreData(int zIdx, const ISuperObject& pLines) {
   qSreData = pLines;
   qSelIdx = zIdx;
   const ISuperObject line = CurrRow();
-  qCmID = TJons::S(line, "sre_CmID");
+  qCmID = TJons::S(line, col::sre_CmID);
   qUnit = TUnit();
-  qUnit.SetUnitName(TJons::S(line, "sre_Units"));
-  if (qUnit.UnitCount() == 0) qUnit.SetUnitName(TJons::S(line, "sre_BUnit"));
+  qUnit.SetUnitName(TJons::S(line, col::sre_Units));
+  if (qUnit.UnitCount() == 0) qUnit.SetUnitName(TJons::S(line, col::sre_BUnit));
 }
 
 ISuperObject TInvShelList::CurrRow() const { return LineAt(qSreData, qSelIdx); }
@@ -133,13 +134,14 @@ void TInvShelList::ReadDataDB(const std::string& iDepotID) {
   // what the document's other lines already take of each batch
   TSnNums taken;
   ForOtherLines(qSreData, qSelIdx, qCmID, qDepotID, [&](const ISuperObject& l) {
-    taken[TJons::S(l, "sre_IMEI")] += TJons::DV(l, "sre_Num") * TInvSrE::LineUnitRatio(l);
+    taken[TJons::S(l, col::sre_IMEI)] += TJons::DV(l, col::sre_Num) * TInvSrE::LineUnitRatio(l);
   });
   const ISuperObject line = CurrRow();
-  const std::string unit = TJons::S(line, "sre_Unit").empty() ? qUnit.BaseUnitCaption() : TJons::S(line, "sre_Unit");
+  const std::string unit =
+      TJons::S(line, col::sre_Unit).empty() ? qUnit.BaseUnitCaption() : TJons::S(line, col::sre_Unit);
   const std::string base = qUnit.BaseUnitCaption();
   const std::string maxUnit = qUnit.MaxUnitCaption();
-  const std::string shelTo = TFun::ShelToMonthCn(static_cast<int>(TJons::IV(line, "sre_ShelDays")));
+  const std::string shelTo = TFun::ShelToMonthCn(static_cast<int>(TJons::IV(line, col::sre_ShelDays)));
   for (const ISuperObject& r : qData) {
     auto it = taken.find(TJons::S(r, "SN"));
     const double num = TJons::DV(r, "Num") - (it == taken.end() ? 0 : it->second);
@@ -158,14 +160,14 @@ double TInvShelList::InUnit(double zBaseNum, const std::string& zUnit) const {
 }
 
 int TInvShelList::SelectIMEI() const {
-  const std::string sn = TJons::S(CurrRow(), "sre_IMEI");
+  const std::string sn = TJons::S(CurrRow(), col::sre_IMEI);
   if (sn.empty()) return -1;
   for (size_t i = 0; i < qData.Length(); ++i)
     if (TJons::S(qData.At(i), "SN") == sn) return static_cast<int>(i);
   return -1;
 }
 
-double TInvShelList::SelectNum() const { return TJons::DV(CurrRow(), "sre_Num"); }
+double TInvShelList::SelectNum() const { return TJons::DV(CurrRow(), col::sre_Num); }
 
 double TInvShelList::GetMaxNum(int RowIdx, const std::string& zUnit) const {
   const ISuperObject r = LineAt(qData, RowIdx);
@@ -178,16 +180,16 @@ ISuperObject TInvShelList::RtnData(int RowIdx, double zNum, const std::string& z
   if (r.IsNil()) return ISuperObject();
   const std::string unit = zUnit.empty() ? qUnit.BaseUnitCaption() : zUnit;
   ISuperObject out = ISuperObject::Object();
-  out.SetS("sre_IMEI", TJons::S(r, "SN"));
+  out.SetS(col::sre_IMEI, TJons::S(r, "SN"));
   const std::string to = TJons::S(r, "ToDate");
   TDateTime toDate = 0;
-  const int shel = static_cast<int>(TJons::IV(CurrRow(), "sre_ShelDays"));
+  const int shel = static_cast<int>(TJons::IV(CurrRow(), col::sre_ShelDays));
   const bool dated = TryStrToDateTime(to, toDate);
-  out.SetS("sre_ShelEDate", to);
-  out.SetS("sre_ShelSDate", dated ? TFun::DateToStrA(TFun::ShelFromMonthDt(toDate, shel)) : std::string());
-  out.SetD("sre_Num", zNum);
-  out.SetD("sre_BNum", qUnit.UnitCount() == 0 ? zNum : qUnit.CnvNumberToBase(unit, zNum));
-  out.SetS("sre_Unit", unit);
+  out.SetS(col::sre_ShelEDate, to);
+  out.SetS(col::sre_ShelSDate, dated ? TFun::DateToStrA(TFun::ShelFromMonthDt(toDate, shel)) : std::string());
+  out.SetD(col::sre_Num, zNum);
+  out.SetD(col::sre_BNum, qUnit.UnitCount() == 0 ? zNum : qUnit.CnvNumberToBase(unit, zNum));
+  out.SetS(col::sre_Unit, unit);
   return out;
 }
 
@@ -196,7 +198,7 @@ ISuperObject TInvShelList::RtnData(int RowIdx, double zNum, const std::string& z
 void TInvSNList::SetSreData(int zIdx, const ISuperObject& pLines) {
   qSreData = pLines;
   qSelIdx = zIdx;
-  qCmID = TJons::S(CurrRow(), "sre_CmID");
+  qCmID = TJons::S(CurrRow(), col::sre_CmID);
 }
 
 ISuperObject TInvSNList::CurrRow() const { return LineAt(qSreData, qSelIdx); }
@@ -207,9 +209,9 @@ void TInvSNList::ReadDataDB(const std::string& iDepotID) {
   if (qCmID.empty() || qDepotID.empty()) return;
   std::set<std::string> others;
   ForOtherLines(qSreData, qSelIdx, qCmID, "", [&](const ISuperObject& l) {
-    for (const std::string& sn : TFun::StrToList(TJons::S(l, "sre_IMEI"))) others.insert(sn);
+    for (const std::string& sn : TFun::StrToList(TJons::S(l, col::sre_IMEI))) others.insert(sn);
   });
-  const std::string own = TJons::S(CurrRow(), "sre_IMEI");
+  const std::string own = TJons::S(CurrRow(), col::sre_IMEI);
   for (const ISuperObject& r : SnStock(qCmID, qDepotID, DocumentOf(qSreData, qSelIdx))) {
     const std::string sn = TJons::S(r, "SN");
     if (others.count(sn) && sn != own) continue;

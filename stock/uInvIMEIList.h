@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uSuperObject.h"
 #include "masterdata/uUintClass.h"
 #include "stock/uInvAuditDBIO.h"
@@ -48,7 +49,7 @@ public:
   // What is available of a batch row in a unit of the line's group (0 for a
   // row out of range or an unknown unit).
   double GetMaxNum(int RowIdx, const std::string& zUnit) const;
-  double MaxNum(int RowIdx) const { return GetMaxNum(RowIdx, TJons::S(CurrRow(), "sre_Unit")); }
+  double MaxNum(int RowIdx) const { return GetMaxNum(RowIdx, TJons::S(CurrRow(), col::sre_Unit)); }
   // What the line takes from a chosen batch row: sre_IMEI, sre_ShelSDate
   // (the expiry less the line's shelf life), sre_ShelEDate, sre_Num,
   // sre_BNum (in base units) and sre_Unit. Null for a row out of range.

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uHook.h"
@@ -58,7 +60,7 @@ ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
 
   ISuperObject req = ISuperObject::Object();
   ISuperObject head = sr->GetSaveData();
-  const std::string srID = TJons::S(head, "sr_ID");
+  const std::string srID = TJons::S(head, col::sr_ID);
   ISuperObject lines = sre->GetSaveData(srID);
   req.SetO(reqkey::SR, head);
   req.SetO(reqkey::SRE, lines);
@@ -71,7 +73,7 @@ ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
     pay->SetSrID(srID);
     ISuperObject fn = pay->GetSaveFnData();
     req.SetO(reqkey::SRF, fn);
-    req.SetO(reqkey::SRFE, pay->GetSaveFnEData(TJons::S(fn, "fn_ID")));
+    req.SetO(reqkey::SRFE, pay->GetSaveFnEData(TJons::S(fn, col::fn_ID)));
   } else {
     req.SetO(reqkey::SRF, ISuperObject::Object());
     req.SetO(reqkey::SRFE, ISuperObject::Array());
@@ -93,8 +95,8 @@ ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
     anyValid = true;
     // a quantity in a unit the commodity's group cannot convert would post
     // no stock at all
-    if (TFun::EqualFloat(TJons::DV(r, "sre_BNum"), 0) <= 0)
-      unitMess += "第" + std::to_string(lineNo) + "行单位「" + TJons::S(r, "sre_Unit") + "」无法换算，请重新选择单位！\n\r";
+    if (TFun::EqualFloat(TJons::DV(r, col::sre_BNum), 0) <= 0)
+      unitMess += "第" + std::to_string(lineNo) + "行单位「" + TJons::S(r, col::sre_Unit) + "」无法换算，请重新选择单位！\n\r";
   }
   if (!anyValid) {
     zMess = cMsgNoValidLine;
@@ -126,7 +128,7 @@ bool TInvRW::SendOne(const char* zFun, const char* zAsk) {
     TJons::ShowTip("单据尚未保存！");
     return false;
   }
-  return TJons::IsValid(DataPostEx.Save("InvDBSave", zFun, IdJson("sr_ID", sr->AID())));
+  return TJons::IsValid(DataPostEx.Save("InvDBSave", zFun, IdJson(col::sr_ID, sr->AID())));
 }
 
 bool TInvRW::AuditUn() { return SendOne("ExUnAudit", "确定要弃审本单据吗？"); }

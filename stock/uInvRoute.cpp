@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/uColsStock.h"
 #include "core/uHook.h"
 #include "core/uTypeUnits.h"
 #include "shell/uRights.h"
@@ -28,7 +29,7 @@ void ShowMsg(const std::string& zText) {
 
 const char* Verb(bool zIsAd) { return zIsAd ? "审核" : "弃审"; }
 
-bool IsAudited(const ISuperObject& zRow) { return TJons::IV(zRow, "sr_Auditing") == 1; }
+bool IsAudited(const ISuperObject& zRow) { return TJons::IV(zRow, col::sr_Auditing) == 1; }
 
 // The selected rows of the page data (an empty array when none).
 ISuperObject SelRows(const ISuperObject& zPageData) {
@@ -50,10 +51,10 @@ TInvRoute::TInvRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
   SetSaveDBClass("InvDBSave");
   SetReadDBClass("InvDBRead");
   SetReadDBFun("ExReadList");
-  SetTypeIDKey("sr_TypeID");
-  SetIDKey("sr_ID");
-  SetSignKey("sr_Sign");
-  SetNodeKey("sr_Node");
+  SetTypeIDKey(col::sr_TypeID);
+  SetIDKey(col::sr_ID);
+  SetSignKey(col::sr_Sign);
+  SetNodeKey(col::sr_Node);
   SetIsMainKey("");
 }
 
@@ -82,7 +83,7 @@ ISuperObject TInvRoute::OnExcModule(const ISuperObject& zRowData, const std::str
 
 ISuperObject TInvRoute::OpenEdit(const ISuperObject& zRow, bool isNew, int zTypeID, bool isCopy) {
   if (isCopy && !isNew) {
-    const std::string why = TInvEditC::CopyRefusal(TJons::IV(zRow, "sr_TypeID"), TJons::S(zRow, "sr_PurID"));
+    const std::string why = TInvEditC::CopyRefusal(TJons::IV(zRow, col::sr_TypeID), TJons::S(zRow, col::sr_PurID));
     if (!why.empty()) {
       TJons::ShowTip(why);
       return nullptr;
@@ -101,11 +102,11 @@ bool TInvRoute::MayAudit() {
 
 ISuperObject TInvRoute::AuditOne(const ISuperObject& zRow, bool zIsAd) {
   if (!MayAudit()) return nullptr;
-  const std::string id = TJons::S(zRow, "sr_ID");
+  const std::string id = TJons::S(zRow, col::sr_ID);
   if (id.empty()) return nullptr;
   if (!Ask(std::string("确定要") + Verb(zIsAd) + "所选单据吗？")) return nullptr;
   ISuperObject data = ISuperObject::Object();
-  data.SetS("sr_ID", id);
+  data.SetS(col::sr_ID, id);
   return ExeSave(data, zIsAd ? "ExAudit" : "ExUnAudit");
 }
 
@@ -115,7 +116,7 @@ ISuperObject TInvRoute::AuditBat(const ISuperObject& zPageData, bool zIsAd) {
   // only the rows the action changes are sent; the question names every selected row
   ISuperObject ids = ISuperObject::Array();
   for (const ISuperObject& r : sel) {
-    const std::string id = TJons::S(r, "sr_ID");
+    const std::string id = TJons::S(r, col::sr_ID);
     if (!id.empty() && IsAudited(r) != zIsAd) ids.Add(IdRow(id));
   }
   if (ids.Length() == 0) {
@@ -128,9 +129,9 @@ ISuperObject TInvRoute::AuditBat(const ISuperObject& zPageData, bool zIsAd) {
 }
 
 ISuperObject TInvRoute::ExpOne(const ISuperObject& zRow) {
-  const std::string id = TJons::S(zRow, "sr_ID");
+  const std::string id = TJons::S(zRow, col::sr_ID);
   if (id.empty()) return nullptr;
-  const int target = PurToInvType(static_cast<int>(TJons::IV(zRow, "sr_TypeID")));
+  const int target = PurToInvType(static_cast<int>(TJons::IV(zRow, col::sr_TypeID)));
   if (target == 0) {
     TJons::ShowTip(cMsgNotOrder);
     return nullptr;
@@ -157,9 +158,9 @@ ISuperObject TInvRoute::ExpBat(const ISuperObject& zPageData) {
   ISuperObject ids = ISuperObject::Array();
   std::string lastCust;
   for (const ISuperObject& r : sel) {
-    const std::string id = TJons::S(r, "sr_ID");
+    const std::string id = TJons::S(r, col::sr_ID);
     if (id.empty()) continue;
-    const std::string cust = TJons::S(r, "sr_CustID");
+    const std::string cust = TJons::S(r, col::sr_CustID);
     if (ids.Length() > 0 && cust != lastCust) {
       ShowMsg(isSale ? cMsgSameCust : cMsgSameSupp);
       return nullptr;
@@ -176,12 +177,12 @@ ISuperObject TInvRoute::BackOne(const ISuperObject& zRow) {
     TJons::ShowTip(cMsgBackUnAudit);
     return nullptr;
   }
-  if (IsRefundType(TJons::IV(zRow, "sr_TypeID"))) {
+  if (IsRefundType(TJons::IV(zRow, col::sr_TypeID))) {
     TJons::ShowTip(cMsgBackBack);
     return nullptr;
   }
   const int back = ReType().InvRefID();
-  const std::string id = TJons::S(zRow, "sr_ID");
+  const std::string id = TJons::S(zRow, col::sr_ID);
   if (back > 0 && !id.empty()) OpenMenu(back, id, otBack, nullptr);
   return nullptr;
 }
@@ -196,7 +197,7 @@ ISuperObject TInvRoute::AfterRead(const ISuperObject& zData) const {
     const size_t at = end.find("%s");
     if (at != std::string::npos) end.replace(at, 2, verb);
     r.SetS("sr_IsEndNode", end);
-    const int64_t sign = TJons::IV(r, "sr_Sign");
+    const int64_t sign = TJons::IV(r, col::sr_Sign);
     if (sign > 0) r.SetS("sr_SignNM", "&sgn" + std::to_string(sign - 1));
   }
   return rows;
@@ -213,7 +214,7 @@ bool TInvRoute::MenuShowing(IListRowMenu* zMenu, const ISuperObject& zRow) {
 
 void TInvRoute::OnCellColor(const ISuperObject& zRowData, TGridDrawState AState, TCellBrush& ABrush,
                             TCellFont& AFont) {
-  if (IsRefundType(TJons::IV(zRowData, "sr_TypeID"))) AFont.Color = cRefundColor;
+  if (IsRefundType(TJons::IV(zRowData, col::sr_TypeID))) AFont.Color = cRefundColor;
   if (UserMain && UserMain->B_IsAdu() && zRowData.IsObject() && !IsAudited(zRowData)) AFont.Color = cUnAuditColor;
   TListRouteBase::OnCellColor(zRowData, AState, ABrush, AFont);
 }

@@ -1,5 +1,7 @@
 #include "stock/uInvSR.h"
 
+#include "core/uColsMaster.h"
+#include "core/uColsStock.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
 #include "core/uTypeUnits.h"
@@ -27,7 +29,7 @@ void TInvSR::ClearID() {
   SetCode(c ? c->GetCode(SRTypeID()) : std::string());
   SetAudt(false);
   SetState(istValid);
-  qSR.SetS("sr_Date", NewDocDateText());
+  qSR.SetS(col::sr_Date, NewDocDateText());
   SetArDate(std::string_view());
   // a copy is a new document: its lines get their time keys when it is saved
   qSR.SetS(reqkey::OldDate, "");
@@ -45,13 +47,13 @@ void TInvSR::SetSRData(const ISuperObject& pValue) {
   if (hasList && nav) nav->UpdateData(pValue.O("InvList"));
   TJons::MergeJson(qSR, pValue);
   // only a stored document has a stored date
-  qSR.SetS(reqkey::OldDate, AID().empty() ? std::string() : S("sr_Date"));
+  qSR.SetS(reqkey::OldDate, AID().empty() ? std::string() : S(col::sr_Date));
   if (hasList && nav) nav->SetCurrInv(AID());
 }
 
 ISuperObject TInvSR::GetSaveData() const {
   ISuperObject c = qSR.Clone();
-  ChkRowID(c, "sr_ID");
+  ChkRowID(c, col::sr_ID);
   return c;
 }
 
@@ -78,7 +80,7 @@ std::vector<int64_t> TInvSR::ListedTypes(int64_t zTypeID) const {
   if (!PurID().empty())
     types.insert(types.end(), {rectype::kPurchaseOrder, rectype::kSalesOrder, rectype::kPurchaseReturnOrder,
                                rectype::kSalesReturnOrder, rectype::kPurchaseRequest});
-  if (rectype::IsCheckResult(zTypeID) && !S("sr_PdID").empty()) types.push_back(rectype::kCheckSheet);
+  if (rectype::IsCheckResult(zTypeID) && !S(col::sr_PdID).empty()) types.push_back(rectype::kCheckSheet);
   if (!PlanID().empty()) types.push_back(cPlanTypeID);
   if (zTypeID == rectype::kAssembly || zTypeID == rectype::kDisassembly) types.push_back(rectype::kAsmExpense);
   return types;
@@ -87,13 +89,13 @@ std::vector<int64_t> TInvSR::ListedTypes(int64_t zTypeID) const {
 void TInvSR::FillPrintData() {
   if (AID().empty()) return;
   ISuperObject row = qSR.Clone();
-  row.SetS("sr_ArDate", TFun::DateValueDef(S("sr_ArDate"), ""));
-  ISuperObject addr = ISuperObject::Parse(S("sr_LogAddr"));
+  row.SetS(col::sr_ArDate, TFun::DateValueDef(S(col::sr_ArDate), ""));
+  ISuperObject addr = ISuperObject::Parse(S(col::sr_LogAddr));
   for (const char* k : {"u", "t", "p", "c", "a"})
     row.SetS(std::string("sr_") + k, addr.IsObject() ? TJons::S(addr, k) : std::string());
   ISuperObject depot = Depots ? Depots->GetItemData(DepotID()) : ISuperObject();
-  row.SetS("sr_DepotTel", TJons::S(depot, "dp_Tel"));
-  row.SetS("sr_DepotAddr", TJons::S(depot, "dp_Add"));
+  row.SetS("sr_DepotTel", TJons::S(depot, col::dp_Tel));
+  row.SetS("sr_DepotAddr", TJons::S(depot, col::dp_Add));
   row.SetS("sr_DepotGuy", TJons::S(depot, "MngUser"));
   FPrintPam.SetPrintPamData(row);
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uPrintPamData.h"
 #include "core/uRequestKeys.h"
@@ -68,66 +69,66 @@ public:
 
   // ---- members of the row
   std::string SRTypeNM() const;  // the controller's type name
-  int SRTypeID() const { return static_cast<int>(TJons::IV(qSR, "sr_TypeID")); }
-  void SetSRTypeID(int v) { qSR.SetI("sr_TypeID", v); }
-  std::string AID() const { return S("sr_ID"); }
-  void SetAID(const std::string& v) { qSR.SetS("sr_ID", v); }
-  std::string Code() const { return S("sr_Code"); }
-  void SetCode(const std::string& v) { qSR.SetS("sr_Code", v); }
-  std::string PurCode() const { return S("sr_PurCode"); }
-  void SetPurCode(const std::string& v) { qSR.SetS("sr_PurCode", v); }
-  std::string PurID() const { return S("sr_PurID"); }
-  void SetPurID(const std::string& v) { qSR.SetS("sr_PurID", v); }
-  void SetPdID(const std::string& v) { qSR.SetS("sr_PdID", v); }
-  std::string CustID() const { return S("sr_CustID"); }
-  void SetCustID(const std::string& v) { qSR.SetS("sr_CustID", v); }
-  std::string CustNM() const { return S("sr_CustNM"); }
-  void SetCustNM(const std::string& v) { qSR.SetS("sr_CustNM", v); }
-  TDateTime SrDate() const { return TFun::StrToDateA(S("sr_Date")); }
-  void SetSrDate(TDateTime v) { qSR.SetS("sr_Date", TFun::DateToStrA(v)); }
-  TDateTime ArDate() const { return TFun::StrToDateA(S("sr_ArDate")); }
-  void SetArDate(TDateTime v) { qSR.SetS("sr_ArDate", TFun::DateToStrA(v)); }
+  int SRTypeID() const { return static_cast<int>(TJons::IV(qSR, col::sr_TypeID)); }
+  void SetSRTypeID(int v) { qSR.SetI(col::sr_TypeID, v); }
+  std::string AID() const { return S(col::sr_ID); }
+  void SetAID(const std::string& v) { qSR.SetS(col::sr_ID, v); }
+  std::string Code() const { return S(col::sr_Code); }
+  void SetCode(const std::string& v) { qSR.SetS(col::sr_Code, v); }
+  std::string PurCode() const { return S(col::sr_PurCode); }
+  void SetPurCode(const std::string& v) { qSR.SetS(col::sr_PurCode, v); }
+  std::string PurID() const { return S(col::sr_PurID); }
+  void SetPurID(const std::string& v) { qSR.SetS(col::sr_PurID, v); }
+  void SetPdID(const std::string& v) { qSR.SetS(col::sr_PdID, v); }
+  std::string CustID() const { return S(col::sr_CustID); }
+  void SetCustID(const std::string& v) { qSR.SetS(col::sr_CustID, v); }
+  std::string CustNM() const { return S(col::sr_CustNM); }
+  void SetCustNM(const std::string& v) { qSR.SetS(col::sr_CustNM, v); }
+  TDateTime SrDate() const { return TFun::StrToDateA(S(col::sr_Date)); }
+  void SetSrDate(TDateTime v) { qSR.SetS(col::sr_Date, TFun::DateToStrA(v)); }
+  TDateTime ArDate() const { return TFun::StrToDateA(S(col::sr_ArDate)); }
+  void SetArDate(TDateTime v) { qSR.SetS(col::sr_ArDate, TFun::DateToStrA(v)); }
   // A text value clears the arrival date.
-  void SetArDate(std::string_view) { qSR.SetS("sr_ArDate", ""); }
-  std::string DepotID() const { return S("sr_DepotID"); }
-  void SetDepotID(const std::string& v) { qSR.SetS("sr_DepotID", v); }
-  std::string DepotNM() const { return S("sr_DepotNM"); }
-  void SetDepotNM(const std::string& v) { qSR.SetS("sr_DepotNM", v); }
-  std::string DepotToID() const { return S("sr_DepotToID"); }
-  void SetDepotToID(const std::string& v) { qSR.SetS("sr_DepotToID", v); }
-  std::string DepotToNM() const { return S("sr_DepotToNM"); }
-  void SetDepotToNM(const std::string& v) { qSR.SetS("sr_DepotToNM", v); }
-  std::string Node() const { return S("sr_Node"); }
-  void SetNode(const std::string& v) { qSR.SetS("sr_Node", v); }
-  std::string CmBrief() const { return S("sr_CmBrief"); }
-  void SetCmBrief(const std::string& v) { qSR.SetS("sr_CmBrief", v); }
-  bool Audt() const { return TJons::IV(qSR, "sr_Auditing") == 1; }
-  void SetAudt(bool v) { qSR.SetI("sr_Auditing", v ? 1 : 0); }
+  void SetArDate(std::string_view) { qSR.SetS(col::sr_ArDate, ""); }
+  std::string DepotID() const { return S(col::sr_DepotID); }
+  void SetDepotID(const std::string& v) { qSR.SetS(col::sr_DepotID, v); }
+  std::string DepotNM() const { return S(col::sr_DepotNM); }
+  void SetDepotNM(const std::string& v) { qSR.SetS(col::sr_DepotNM, v); }
+  std::string DepotToID() const { return S(col::sr_DepotToID); }
+  void SetDepotToID(const std::string& v) { qSR.SetS(col::sr_DepotToID, v); }
+  std::string DepotToNM() const { return S(col::sr_DepotToNM); }
+  void SetDepotToNM(const std::string& v) { qSR.SetS(col::sr_DepotToNM, v); }
+  std::string Node() const { return S(col::sr_Node); }
+  void SetNode(const std::string& v) { qSR.SetS(col::sr_Node, v); }
+  std::string CmBrief() const { return S(col::sr_CmBrief); }
+  void SetCmBrief(const std::string& v) { qSR.SetS(col::sr_CmBrief, v); }
+  bool Audt() const { return TJons::IV(qSR, col::sr_Auditing) == 1; }
+  void SetAudt(bool v) { qSR.SetI(col::sr_Auditing, v ? 1 : 0); }
   int State() const { return static_cast<int>(TJons::IV(qSR, "State")); }
   void SetState(int v) { qSR.SetI("State", v); }
-  std::string LogID() const { return S("sr_LogstID"); }
-  void SetLogID(const std::string& v) { qSR.SetS("sr_LogstID", v); }
-  std::string LogCode() const { return S("sr_LogCode"); }
-  void SetLogCode(const std::string& v) { qSR.SetS("sr_LogCode", v); }
-  std::string ProID() const { return S("sr_ProjectID"); }
-  void SetProID(const std::string& v) { qSR.SetS("sr_ProjectID", v); }
-  std::string PlanID() const { return S("sr_PlanID"); }
-  void SetPlanID(const std::string& v) { qSR.SetS("sr_PlanID", v); }
-  std::string ContID() const { return S("sr_ContraID"); }
-  void SetContID(const std::string& v) { qSR.SetS("sr_ContraID", v); }
-  void SetSumMoney(double v) { qSR.SetD("sr_SumMoney", v); }
-  bool IsValued() const { return TJons::IV(qSR, "sr_IsValued") == 1; }
-  void SetIsValued(bool v) { qSR.SetI("sr_IsValued", v ? 1 : 0); }
-  std::string GuyID() const { return S("sr_GuyID"); }
-  void SetGuyID(const std::string& v) { qSR.SetS("sr_GuyID", v); }
-  std::string GuyNM() const { return S("sr_GuyNM"); }
-  void SetGuyNM(const std::string& v) { qSR.SetS("sr_GuyNM", v); }
+  std::string LogID() const { return S(col::sr_LogstID); }
+  void SetLogID(const std::string& v) { qSR.SetS(col::sr_LogstID, v); }
+  std::string LogCode() const { return S(col::sr_LogCode); }
+  void SetLogCode(const std::string& v) { qSR.SetS(col::sr_LogCode, v); }
+  std::string ProID() const { return S(col::sr_ProjectID); }
+  void SetProID(const std::string& v) { qSR.SetS(col::sr_ProjectID, v); }
+  std::string PlanID() const { return S(col::sr_PlanID); }
+  void SetPlanID(const std::string& v) { qSR.SetS(col::sr_PlanID, v); }
+  std::string ContID() const { return S(col::sr_ContraID); }
+  void SetContID(const std::string& v) { qSR.SetS(col::sr_ContraID, v); }
+  void SetSumMoney(double v) { qSR.SetD(col::sr_SumMoney, v); }
+  bool IsValued() const { return TJons::IV(qSR, col::sr_IsValued) == 1; }
+  void SetIsValued(bool v) { qSR.SetI(col::sr_IsValued, v ? 1 : 0); }
+  std::string GuyID() const { return S(col::sr_GuyID); }
+  void SetGuyID(const std::string& v) { qSR.SetS(col::sr_GuyID, v); }
+  std::string GuyNM() const { return S(col::sr_GuyNM); }
+  void SetGuyNM(const std::string& v) { qSR.SetS(col::sr_GuyNM, v); }
   int CustPriTp() const { return static_cast<int>(TJons::IV(qSR, "sr_CustPriTp")); }
   void SetCustPriTp(int v) { qSR.SetI("sr_CustPriTp", v); }
-  std::string CustAddr() const { return S("sr_LogAddr"); }
-  void SetCustAddr(const std::string& v) { qSR.SetS("sr_LogAddr", v); }
-  std::string BackID() const { return S("sr_BackID"); }
-  void SetBackID(const std::string& v) { qSR.SetS("sr_BackID", v); }
+  std::string CustAddr() const { return S(col::sr_LogAddr); }
+  void SetCustAddr(const std::string& v) { qSR.SetS(col::sr_LogAddr, v); }
+  std::string BackID() const { return S(col::sr_BackID); }
+  void SetBackID(const std::string& v) { qSR.SetS(col::sr_BackID, v); }
   std::string OldDate() const { return S(reqkey::OldDate); }
 
 private:

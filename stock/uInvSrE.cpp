@@ -1,5 +1,6 @@
 #include "stock/uInvSrE.h"
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uMoneyText.h"
 #include "core/uInitDataRow.h"
@@ -18,13 +19,7 @@
 
 namespace {
 
-constexpr const char* kCmNM = "sre_CmNM";
-constexpr const char* kNum = "sre_Num";
-constexpr const char* kUnit = "sre_Unit";
-constexpr const char* kPrice = "sre_Price";
-constexpr const char* kAmount = "sre_Amount";
-
-bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, "sre_CmID").empty(); }
+bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, col::sre_CmID).empty(); }
 
 // The number of a cell's text: grouping commas dropped, 0 for no number.
 double CellNumber(const std::string& zText) {
@@ -35,8 +30,8 @@ double CellNumber(const std::string& zText) {
 
 // Members of a line that belong to its stored row only.
 void DropStoredKeys(const ISuperObject& r) {
-  r.Delete("sre_Time");
-  r.SetS("sre_SREID", "");
+  r.Delete(col::sre_Time);
+  r.SetS(col::sre_SREID, "");
 }
 
 // The first n characters (code points) of a UTF-8 text.
@@ -58,37 +53,37 @@ bool TInvSrE::TypeIsIMEI() const {
 // ---- the arithmetic of one line
 
 std::string TInvSrE::MoneyText(const std::string& zField, double zValue) {
-  return zField == kPrice ? ::PriceText(zValue) : ::MoneyText(zValue);
+  return zField == col::sre_Price ? ::PriceText(zValue) : ::MoneyText(zValue);
 }
 
 void TInvSrE::PriceTimesNum(const ISuperObject& zLine) {
   // the amount is kept as worked out; cells and prints show it at the book's places
-  zLine.SetD(kAmount, TJons::DV(zLine, kPrice) * TJons::DV(zLine, kNum));
+  zLine.SetD(col::sre_Amount, TJons::DV(zLine, col::sre_Price) * TJons::DV(zLine, col::sre_Num));
 }
 
 bool TInvSrE::EditLine(const ISuperObject& zLine, const std::string& zField, const std::string& zText) {
   if (zLine.IsNil() || zField.empty()) return false;
-  if (zField == kNum) {
+  if (zField == col::sre_Num) {
     const double v = CellNumber(zText);
     // a quantity left as it stands changes nothing: an amount typed before
     // keeps its value
-    if (TFun::EqualFloat(v, TJons::DV(zLine, kNum)) == 0) return false;
-    zLine.SetD(kNum, v);
+    if (TFun::EqualFloat(v, TJons::DV(zLine, col::sre_Num)) == 0) return false;
+    zLine.SetD(col::sre_Num, v);
     PriceTimesNum(zLine);
     return true;
   }
-  if (zField == kPrice || zField == kAmount) {
+  if (zField == col::sre_Price || zField == col::sre_Amount) {
     // a cell shows at most 2 decimals: leaving it as shown keeps the value
     if (zText == MoneyText(zField, TJons::DV(zLine, zField.c_str()))) return false;
     const double v = CellNumber(zText);
-    if (zField == kPrice) {
-      zLine.SetD(kPrice, v);
+    if (zField == col::sre_Price) {
+      zLine.SetD(col::sre_Price, v);
       PriceTimesNum(zLine);
     } else {
       const double amount = v;
-      const double num = TJons::DV(zLine, kNum);
-      zLine.SetD(kAmount, amount);
-      zLine.SetD(kPrice, TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(amount / num, 2));
+      const double num = TJons::DV(zLine, col::sre_Num);
+      zLine.SetD(col::sre_Amount, amount);
+      zLine.SetD(col::sre_Price, TFun::EqualFloat(num, 0) == 0 ? 0 : TFun::RoundFloatEx(amount / num, 2));
     }
     return true;
   }
@@ -100,31 +95,31 @@ bool TInvSrE::EditLine(const ISuperObject& zLine, const std::string& zField, con
 bool TInvSrE::CellEditable(const ISuperObject& zLine, const std::string& zField, int64_t zTypeID,
                            bool zIsRefundLock) {
   if (zLine.IsNil()) return false;
-  const bool isNew = TJons::S(zLine, "sre_ID").empty();
-  const bool fromOrder = !TJons::S(zLine, "sre_PurEID").empty();
-  const int64_t tracking = TJons::IV(zLine, "sre_IsIMEI");
-  if (zField == kCmNM)
+  const bool isNew = TJons::S(zLine, col::sre_ID).empty();
+  const bool fromOrder = !TJons::S(zLine, col::sre_PurEID).empty();
+  const int64_t tracking = TJons::IV(zLine, col::sre_IsIMEI);
+  if (zField == col::sre_CmNM)
     return isNew && !fromOrder && !zIsRefundLock && !rectype::IsCheckResult(zTypeID);
-  if (zField == kUnit && tracking != imeNode && rectype::PicksTrackedStock(zTypeID)) return false;
+  if (zField == col::sre_Unit && tracking != imeNode && rectype::PicksTrackedStock(zTypeID)) return false;
   // one serial number is one unit: more serials are more lines
-  if (zField == kNum && tracking == imeSN) return false;
+  if (zField == col::sre_Num && tracking == imeSN) return false;
   return true;
 }
 
 std::vector<TLineCol> TInvSrE::GridCols(bool zPrices) {
   std::vector<TLineCol> c = {
       {"", "序", 35, taCenter, {}, false},
-      {kCmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true},
-      {"sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false},
-      {kNum, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true},
-      {kUnit, "单位", 60, taCenter, {tctDownList, tctPrint}, true},
+      {col::sre_CmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true},
+      {col::sre_Spec, "规格型号", 130, taCenter, {tctPrint}, false},
+      {col::sre_Num, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true},
+      {col::sre_Unit, "单位", 60, taCenter, {tctDownList, tctPrint}, true},
   };
   if (zPrices) {
-    c.push_back({kPrice, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true});
-    c.push_back({kAmount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true});
+    c.push_back({col::sre_Price, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true});
+    c.push_back({col::sre_Amount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true});
   }
-  c.push_back({"sre_Inventory", "库存", 80, taRightJustify, {tctPrint}, false});
-  c.push_back({"sre_Node", "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true});
+  c.push_back({col::sre_Inventory, "库存", 80, taRightJustify, {tctPrint}, false});
+  c.push_back({col::sre_Node, "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true});
   c.push_back({"", "删除", 50, taLeftJustify, {tctRemove}, false});
   c.push_back({"State", "", 0, taLeftJustify, {tctState}, false});
   c.push_back({"tp", "", 0, taLeftJustify, {}, false});
@@ -149,8 +144,8 @@ bool TInvSrE::TypedSeeksGoods(const ISuperObject& zLine, const std::string& zTex
 bool TInvSrE::IsValidRow(const ISuperObject& pRow) const { return CheckSrERow(pRow, TypeIsIMEI(), false, true); }
 
 double TInvSrE::LineUnitRatio(const ISuperObject& pRow) {
-  const std::string units = TJons::S(pRow, "sre_Units");
-  const std::string unit = TJons::S(pRow, "sre_Unit");
+  const std::string units = TJons::S(pRow, col::sre_Units);
+  const std::string unit = TJons::S(pRow, col::sre_Unit);
   if (units.empty() || unit.empty()) return 1;
   TUnit u;
   u.SetUnitName(units);
@@ -166,9 +161,9 @@ void TInvSrE::SetSreData(const ISuperObject& pValue) {
     qSRE.Add(pValue.Clone());
   }
   for (const ISuperObject& r : qSRE) {
-    r.SetD("sre_Price", TFun::Divided(TJons::DV(r, "sre_Amount"), TJons::DV(r, "sre_Num"), 10));
-    r.SetD("sre_BPrice", TFun::Divided(TJons::DV(r, "sre_BAmount"), TJons::DV(r, "sre_BNum"), 10));
-    r.SetD("sre_CostPrice", TFun::Divided(TJons::DV(r, "sre_CostAmount"), TJons::DV(r, "sre_CostNum"), 10));
+    r.SetD(col::sre_Price, TFun::Divided(TJons::DV(r, col::sre_Amount), TJons::DV(r, col::sre_Num), 10));
+    r.SetD(col::sre_BPrice, TFun::Divided(TJons::DV(r, col::sre_BAmount), TJons::DV(r, col::sre_BNum), 10));
+    r.SetD(col::sre_CostPrice, TFun::Divided(TJons::DV(r, col::sre_CostAmount), TJons::DV(r, col::sre_CostNum), 10));
   }
   BuildPrintData();
 }
@@ -177,8 +172,9 @@ void TInvSrE::Clear() { qSRE = ISuperObject::Array(); }
 
 void TInvSrE::ClearID() {
   for (const ISuperObject& r : qSRE) {
-    for (const char* k : {"sre_ID", "sre_SRID", "sre_ShelSDate", "sre_ShelEDate", "sre_IMEI"}) r.SetS(k, "");
-    for (const char* k : {"sre_IsAccnt", "sre_Auditing", "sre_IsEnd"}) r.SetI(k, 0);
+    for (const char* k : {col::sre_ID, col::sre_SRID, col::sre_ShelSDate, col::sre_ShelEDate, col::sre_IMEI})
+      r.SetS(k, "");
+    for (const char* k : {col::sre_IsAccnt, col::sre_Auditing, col::sre_IsEnd}) r.SetI(k, 0);
     r.SetI("State", istValid);
     DropStoredKeys(r);
   }
@@ -196,16 +192,16 @@ bool TInvSrE::CheckCmmList(std::string& pMess) const {
     ++lineNo;
     if (!HasCmmdt(r)) continue;
     std::string m;
-    if (TFun::EqualFloat(TJons::DV(r, "sre_Num"), 0) <= 0) m += ",数量要＞0";
-    const int64_t kind = TJons::IV(r, "sre_IsIMEI");
-    if (tracks && TJons::S(r, "sre_IMEI").empty()) {
+    if (TFun::EqualFloat(TJons::DV(r, col::sre_Num), 0) <= 0) m += ",数量要＞0";
+    const int64_t kind = TJons::IV(r, col::sre_IsIMEI);
+    if (tracks && TJons::S(r, col::sre_IMEI).empty()) {
       if (kind == imeShel)
         m += ",需要选择批号";
       else if (kind == imeSN)
         m += ",需要选择序列号";
     }
     // one serial number is one unit: more units take more lines
-    if (tracks && kind == imeSN && TFun::EqualFloat(TJons::DV(r, "sre_Num"), 1) != 0) m += cMsgSNOne;
+    if (tracks && kind == imeSN && TFun::EqualFloat(TJons::DV(r, col::sre_Num), 1) != 0) m += cMsgSNOne;
     if (m.empty())
       anyGood = true;
     else
@@ -219,12 +215,12 @@ ISuperObject TInvSrE::AddNullCmmRow(bool cIsToArr) {
   ISuperObject r;
   NewRowSRE(r);
   if (TInvSR* h = Header()) {
-    r.SetS("sre_SRID", h->AID());
-    r.SetI("sre_TypeID", h->SRTypeID());
-    r.SetS("sre_DepotID", h->DepotID());
-    r.SetS("sre_Depot", h->DepotNM());
-    r.SetS("sre_DepotToID", h->DepotToID());
-    r.SetS("sre_DepotTo", h->DepotToNM());
+    r.SetS(col::sre_SRID, h->AID());
+    r.SetI(col::sre_TypeID, h->SRTypeID());
+    r.SetS(col::sre_DepotID, h->DepotID());
+    r.SetS(col::sre_Depot, h->DepotNM());
+    r.SetS(col::sre_DepotToID, h->DepotToID());
+    r.SetS(col::sre_DepotTo, h->DepotToNM());
   }
   if (cIsToArr) qSRE.Add(r);
   return r;
@@ -249,7 +245,7 @@ std::string TInvSrE::GetCmBrief() const {
   int n = 0;
   for (const ISuperObject& r : qSRE)
     if (HasCmmdt(r)) {
-      names += TJons::S(r, "sre_CmNM") + ",";
+      names += TJons::S(r, col::sre_CmNM) + ",";
       ++n;
     }
   if (Utf8Length(names) <= 10) return names + ".." + std::to_string(n) + "笔";
@@ -261,8 +257,8 @@ ISuperObject TInvSrE::GetSaveData(const std::string& zSRID) const {
   for (const ISuperObject& r : qSRE) {
     ISuperObject c = r.Clone();
     if (IsValidRow(c)) {
-      c.SetS("sre_SRID", zSRID);
-      ChkRowID(c, "sre_ID");
+      c.SetS(col::sre_SRID, zSRID);
+      ChkRowID(c, col::sre_ID);
     }
     c.Delete("PriData");
     c.Delete("InvData");
@@ -272,7 +268,7 @@ ISuperObject TInvSrE::GetSaveData(const std::string& zSRID) const {
 }
 
 double TInvSrE::GetInvCostPrice(const ISuperObject& zSreRow) const {
-  const double base = GetInvPrice(zSreRow.O("InvData"), TJons::S(zSreRow, "sre_DepotID"));
+  const double base = GetInvPrice(zSreRow.O("InvData"), TJons::S(zSreRow, col::sre_DepotID));
   return TFun::RoundFloatEx(base * LineUnitRatio(zSreRow), 2);
 }
 
@@ -280,17 +276,17 @@ void TInvSrE::Depot(const std::string& zDepotID, const std::string& zDepotNm, bo
   for (const ISuperObject& r : qSRE) {
     if (!HasCmmdt(r)) continue;
     if (aIsTo) {
-      r.SetS("sre_DepotToID", zDepotID);
-      r.SetS("sre_DepotTo", zDepotNm);
+      r.SetS(col::sre_DepotToID, zDepotID);
+      r.SetS(col::sre_DepotTo, zDepotNm);
       continue;
     }
-    r.SetS("sre_DepotID", zDepotID);
-    r.SetS("sre_Depot", zDepotNm);
-    r.SetS("sre_Inventory", GetInvNum(r.O("InvData"), zDepotID) + TJons::S(r, "sre_BUnit"));
+    r.SetS(col::sre_DepotID, zDepotID);
+    r.SetS(col::sre_Depot, zDepotNm);
+    r.SetS(col::sre_Inventory, GetInvNum(r.O("InvData"), zDepotID) + TJons::S(r, col::sre_BUnit));
     if (aIsCostAmount) {
       const double price = GetInvCostPrice(r);
-      r.SetD("sre_InvPrice", price);
-      r.SetD("sre_InvAmount", TJons::DV(r, "sre_Num") * price);
+      r.SetD(col::sre_InvPrice, price);
+      r.SetD(col::sre_InvAmount, TJons::DV(r, col::sre_Num) * price);
     }
   }
 }
@@ -301,8 +297,8 @@ void TInvSrE::DepotToCmmt(const std::string& zDepotID, const std::string& zDepot
   const std::string to = !zDepotToID.empty() ? zDepotToID : (h ? h->DepotToID() : std::string());
   for (const ISuperObject& r : qSRE) {
     if (!HasCmmdt(r)) continue;
-    r.SetS("sre_DepotID", from);
-    r.SetS("sre_DepotToID", to);
+    r.SetS(col::sre_DepotID, from);
+    r.SetS(col::sre_DepotToID, to);
   }
   if (h && h->IsCheckDepotPost && Depots) {
     Depots->CheckInputPosSrE(from, qSRE);
@@ -315,30 +311,30 @@ void TInvSrE::UpCmPrice() {
   const bool headValued = h && h->IsValued();
   for (const ISuperObject& r : qSRE) {
     if (!HasCmmdt(r)) continue;
-    const double num = TJons::DV(r, "sre_Num");
-    const double base = TJons::S(r, "sre_Units").empty() ? num : num * LineUnitRatio(r);
-    const int64_t type = TJons::IV(r, "sre_TypeID");
+    const double num = TJons::DV(r, col::sre_Num);
+    const double base = TJons::S(r, col::sre_Units).empty() ? num : num * LineUnitRatio(r);
+    const int64_t type = TJons::IV(r, col::sre_TypeID);
     const bool isCost = TRecNo::GetIsCost(type);
     if (isCost)
-      r.SetD("sre_CostAmount", TJons::DV(r, "sre_Amount"));
+      r.SetD(col::sre_CostAmount, TJons::DV(r, col::sre_Amount));
     else if (type == 154)
-      r.SetD("sre_CostAmount", 0);
-    r.SetD("sre_CostNum", base);
-    r.SetD("sre_BNum", base);
-    r.SetD("sre_BAmount", TJons::DV(r, "sre_Amount"));
-    r.SetI("sre_IsValued", headValued || isCost ? 1 : 0);
+      r.SetD(col::sre_CostAmount, 0);
+    r.SetD(col::sre_CostNum, base);
+    r.SetD(col::sre_BNum, base);
+    r.SetD(col::sre_BAmount, TJons::DV(r, col::sre_Amount));
+    r.SetI(col::sre_IsValued, headValued || isCost ? 1 : 0);
   }
 }
 
 void TInvSrE::EditShel(int zDataIdx, const ISuperObject& pValue) {
   ISuperObject r = GetCmmdtItem(zDataIdx);
   if (r.IsNil() || !pValue.IsObject()) return;
-  const double amount = TJons::DV(r, "sre_Amount");
-  const double num = TJons::DV(r, "sre_Num");
+  const double amount = TJons::DV(r, col::sre_Amount);
+  const double num = TJons::DV(r, col::sre_Num);
   for (const auto& [k, v] : pValue.Members()) r.SetO(k, v.Clone());
   // the batch's share of the amount in proportion to its quantity, not by a
   // price cut at ten places (1.00 over 3 units stays 1.00)
-  r.SetD("sre_Amount", TFun::Divided(amount * TJons::DV(r, "sre_Num"), num, 10));
+  r.SetD(col::sre_Amount, TFun::Divided(amount * TJons::DV(r, col::sre_Num), num, 10));
 }
 
 void TInvSrE::EditSN(int zDataIdx, const std::string& zList, double zPrice, const std::string& zDepotID) {
@@ -348,21 +344,21 @@ void TInvSrE::EditSN(int zDataIdx, const std::string& zList, double zPrice, cons
   for (const std::string& s : TFun::StrToList(zList, ','))
     if (!Trim(s).empty()) serials.push_back(Trim(s));
   if (serials.empty()) return;
-  r.SetS("sre_IMEI", serials[0]);
-  r.SetD("sre_Num", 1);
-  r.SetD("sre_Price", zPrice);
-  r.SetD("sre_Amount", zPrice);
-  r.SetS("sre_DepotID", zDepotID);
-  r.SetS("sre_Depot", Depots ? Depots->GetIDToName(zDepotID) : std::string());
-  const std::string cm = TJons::S(r, "sre_CmID");
+  r.SetS(col::sre_IMEI, serials[0]);
+  r.SetD(col::sre_Num, 1);
+  r.SetD(col::sre_Price, zPrice);
+  r.SetD(col::sre_Amount, zPrice);
+  r.SetS(col::sre_DepotID, zDepotID);
+  r.SetS(col::sre_Depot, Depots ? Depots->GetIDToName(zDepotID) : std::string());
+  const std::string cm = TJons::S(r, col::sre_CmID);
   for (size_t i = 1; i < serials.size(); ++i) {
     bool known = false;
     for (const ISuperObject& o : qSRE)
-      if (TJons::S(o, "sre_CmID") == cm && TJons::S(o, "sre_IMEI") == serials[i]) known = true;
+      if (TJons::S(o, col::sre_CmID) == cm && TJons::S(o, col::sre_IMEI) == serials[i]) known = true;
     if (known) continue;
     ISuperObject c = r.Clone();
-    c.SetS("sre_IMEI", serials[i]);
-    c.SetS("sre_ID", "");
+    c.SetS(col::sre_IMEI, serials[i]);
+    c.SetS(col::sre_ID, "");
     // a new line of the document: no stored key
     DropStoredKeys(c);
     qSRE.Add(c);
@@ -370,11 +366,11 @@ void TInvSrE::EditSN(int zDataIdx, const std::string& zList, double zPrice, cons
 }
 
 void TInvSrE::SetTypeID(int v) {
-  for (const ISuperObject& r : qSRE) r.SetI("sre_TypeID", v);
+  for (const ISuperObject& r : qSRE) r.SetI(col::sre_TypeID, v);
 }
 
 void TInvSrE::SetAudt(bool v) {
-  for (const ISuperObject& r : qSRE) r.SetI("sre_Auditing", v ? 1 : 0);
+  for (const ISuperObject& r : qSRE) r.SetI(col::sre_Auditing, v ? 1 : 0);
 }
 
 int TInvSrE::Count() const {
@@ -387,23 +383,23 @@ int TInvSrE::Count() const {
 double TInvSrE::Sum() const {
   double s = 0;
   for (const ISuperObject& r : qSRE)
-    if (IsValidRow(r)) s += TJons::DV(r, "sre_Amount");
+    if (IsValidRow(r)) s += TJons::DV(r, col::sre_Amount);
   return s;
 }
 
 bool TInvSrE::IsIMEI() const {
   for (const ISuperObject& r : qSRE)
-    if (TJons::IV(r, "sre_IsIMEI") != 0) return true;
+    if (TJons::IV(r, col::sre_IsIMEI) != 0) return true;
   return false;
 }
 
 void TInvSrE::BuildPrintData() {
   FPrintData = ISuperObject::Array();
   for (const ISuperObject& r : qSRE) {
-    if (TJons::S(r, "sre_ID").empty()) continue;
+    if (TJons::S(r, col::sre_ID).empty()) continue;
     ISuperObject c = r.Clone();
-    const std::string imei = TJons::S(c, "sre_IMEI");
-    if (!imei.empty()) c.SetS("sre_Node", "[" + imei + "]" + TJons::S(c, "sre_Node"));
+    const std::string imei = TJons::S(c, col::sre_IMEI);
+    if (!imei.empty()) c.SetS(col::sre_Node, "[" + imei + "]" + TJons::S(c, col::sre_Node));
     FPrintData.Add(c);
   }
 }

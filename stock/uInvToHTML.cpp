@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "shell/uRecordNo.h"
@@ -27,7 +29,7 @@ std::string YuanPadded(double zMoney) { return TFun::FloatToStrKG(zMoney, 9, Mon
 double SumOf(const ISuperObject& zEntries, int64_t zCode) {
   double sum = 0;
   for (const ISuperObject& e : zEntries)
-    if (TJons::IV(e, "fne_SbjCode") == zCode) sum += TJons::DV(e, "fne_Money");
+    if (TJons::IV(e, col::fne_SbjCode) == zCode) sum += TJons::DV(e, col::fne_Money);
   return sum;
 }
 
@@ -75,7 +77,7 @@ bool TInvToHTML::MaySeePrices() const {
 }
 
 std::string TInvToHTML::ToHTMLString(const ISuperObject& pData, int zDataRowIndex) {
-  FTypeID = TJons::IV(pData, "sr_TypeID");
+  FTypeID = TJons::IV(pData, col::sr_TypeID);
   FTypeData = RecCatalog ? RecCatalog->GetRecRow(FTypeID) : ISuperObject();
   FTypeCfgData = ISuperObject();
   if (FTypeData.IsNil() || !FTypeData.IsObject()) return {};
@@ -93,7 +95,7 @@ std::string TInvToHTML::ToHTMLString(const ISuperObject& pData, int zDataRowInde
   body += SettleBlock(pData);
   body += LinesTable(pData);
   body += LogRow(TJons::S(pData, "SRLList"), true);
-  return HTMLCRowFluid(body, {THtml("进销存单据"), THtml(TJons::S(pData, "sr_TypeNM")),
+  return HTMLCRowFluid(body, {THtml("进销存单据"), THtml(TJons::S(pData, col::sr_TypeNM)),
                               THtml("第" + std::to_string(zDataRowIndex) + "行")})
       .str();
 }
@@ -101,23 +103,23 @@ std::string TInvToHTML::ToHTMLString(const ISuperObject& pData, int zDataRowInde
 THtml TInvToHTML::DocBlock(const ISuperObject& pData) {
   auto S = [&](const char* k) { return TJons::S(pData, k); };
   std::vector<TCell> cells;
-  if (!S("sr_CustNM").empty()) cells.push_back({Cfg("CustCpt"), S("sr_CustNM"), 4});
-  cells.push_back({"单号", S("sr_Code")});
-  cells.push_back({"订单号", S("sr_PurCode")});
+  if (!S(col::sr_CustNM).empty()) cells.push_back({Cfg("CustCpt"), S(col::sr_CustNM), 4});
+  cells.push_back({"单号", S(col::sr_Code)});
+  cells.push_back({"订单号", S(col::sr_PurCode)});
   if (IsOrder(FTypeID)) {
-    cells.push_back({"订货日期", S("sr_Date")});
-    cells.push_back({Cfg("DateTC"), S("sr_ArDate")});
-    const std::string logst = S("sr_LogstNM");
-    cells.push_back({"物流", logst.empty() ? std::string() : logst + "[" + S("sr_LogCode") + "]"});
+    cells.push_back({"订货日期", S(col::sr_Date)});
+    cells.push_back({Cfg("DateTC"), S(col::sr_ArDate)});
+    const std::string logst = S(col::sr_LogstNM);
+    cells.push_back({"物流", logst.empty() ? std::string() : logst + "[" + S(col::sr_LogCode) + "]"});
   } else if (IsTransfer(FTypeID)) {
-    cells.push_back({"调拨日期", S("sr_Date")});
-    cells.push_back({"调入仓库", S("sr_DepotToNM")});
+    cells.push_back({"调拨日期", S(col::sr_Date)});
+    cells.push_back({"调入仓库", S(col::sr_DepotToNM)});
   } else {
-    cells.push_back({Cfg("DateC") + "日期", S("sr_Date")});
+    cells.push_back({Cfg("DateC") + "日期", S(col::sr_Date)});
     cells.push_back({"", ""});
   }
-  cells.push_back({"仓库", S("sr_DepotNM")});
-  cells.push_back({"经手人", S("sr_GuyNM")});
+  cells.push_back({"仓库", S(col::sr_DepotNM)});
+  cells.push_back({"经手人", S(col::sr_GuyNM)});
   const std::string project = S("sr_PrNM");
   cells.push_back({"工程", project.empty() ? std::string() : "[" + S("sr_PrCD") + "]" + project, 2});
 
@@ -135,7 +137,7 @@ THtml TInvToHTML::DocBlock(const ISuperObject& pData) {
   }
   table += EndFieldRowT(false);
   table += EndFieldT(false);
-  if (UserMain && UserMain->B_IsAdu() && TJons::IV(pData, "sr_Auditing") == 1) table += AuditImg();
+  if (UserMain && UserMain->B_IsAdu() && TJons::IV(pData, col::sr_Auditing) == 1) table += AuditImg();
   return Panel("单据信息", table);
 }
 
@@ -150,12 +152,12 @@ THtml TInvToHTML::SettleBlock(const ISuperObject& pData) {
   // nothing: unless fund entries were stored, there is no block to show
   if (!TJons::BV(FTypeCfgData, "IsPayBox") && entries.Length() == 0) return {};
   const int64_t sbj = TJons::IV(FTypeData, "re_SbjJS");
-  const TSettle s = Settle(TJons::DV(pData, "sr_SumMoney"), entries, sbj);
+  const TSettle s = Settle(TJons::DV(pData, col::sr_SumMoney), entries, sbj);
   std::string exp = Yuan(s.Exp);
   if (exp != "0.00元") {
     std::string names;
     for (const ISuperObject& e : entries)
-      if (TJons::IV(e, "fne_SbjCode") == sbj + kSbjExp) names += (names.empty() ? "" : ",") + TJons::S(e, "sc_Name");
+      if (TJons::IV(e, col::fne_SbjCode) == sbj + kSbjExp) names += (names.empty() ? "" : ",") + TJons::S(e, "sc_Name");
     exp += "(" + names + ")";
   }
   const std::string payP = Cfg("PayP");
@@ -180,15 +182,15 @@ THtml TInvToHTML::LinesTable(const ISuperObject& pData) {
   const bool prices = MaySeePrices();
   THtml table = TableHead({THtml("品名"), THtml("单位"), THtml("数量"), THtml("单价"), THtml("金额"), THtml("备注")});
   for (const ISuperObject& l : lines) {
-    if (!rectype::IsLineOf(FTypeID, TJons::IV(l, "sre_TypeID"))) continue;
+    if (!rectype::IsLineOf(FTypeID, TJons::IV(l, col::sre_TypeID))) continue;
     std::string remark;
-    if (TJons::IV(l, "sre_IsIMEI") == 2) remark += TJons::S(l, "sre_IMEI") + ";";
-    const std::string node = TJons::S(l, "sre_Node");
+    if (TJons::IV(l, col::sre_IsIMEI) == 2) remark += TJons::S(l, col::sre_IMEI) + ";";
+    const std::string node = TJons::S(l, col::sre_Node);
     if (!node.empty()) remark += node + ";";
-    table += TableFillRow({THtml(TJons::S(l, "sre_CmNM")), THtml(TJons::S(l, "sre_Unit")),
-                           THtml(TFun::FloatToStrB(TJons::DV(l, "sre_Num"), 10)),
-                           THtml(prices ? PriceText(TJons::DV(l, "sre_Price")) : "--"),
-                           THtml(prices ? MoneyText(TJons::DV(l, "sre_Amount")) : "--"), THtml(remark)},
+    table += TableFillRow({THtml(TJons::S(l, col::sre_CmNM)), THtml(TJons::S(l, col::sre_Unit)),
+                           THtml(TFun::FloatToStrB(TJons::DV(l, col::sre_Num), 10)),
+                           THtml(prices ? PriceText(TJons::DV(l, col::sre_Price)) : "--"),
+                           THtml(prices ? MoneyText(TJons::DV(l, col::sre_Amount)) : "--"), THtml(remark)},
                           {0, 1, 2, 2, 2, 0});
   }
   table += TableEnd(false);

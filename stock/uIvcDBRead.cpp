@@ -1,5 +1,6 @@
 #include "stock/uIvcDBRead.h"
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 #include "funds/uReadDB_Fn.h"
@@ -25,7 +26,7 @@ ISuperObject TIvcDBRead::ExReadNewRow(const ISuperObject& pData, const ISuperObj
     r.SetD("fns_AmountIW", p - TJons::DV(r, "fns_AmountI"));
     r.SetB("Sel", false);
     r.SetS("CustNM", GetCustNM(r));
-    r.SetS("SRStateNM", IvcStateName(TJons::IV(r, "sr_IsIcvEnd"), TJons::IV(r, "re_Coe")));
+    r.SetS("SRStateNM", IvcStateName(TJons::IV(r, col::sr_IsIcvEnd), TJons::IV(r, "re_Coe")));
   }
   return rows;
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/uColsContact.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
@@ -110,7 +112,7 @@ void MarkNo(const std::vector<std::string>& zDocs, int64_t zState) {
   CheckDocs(zDocs);
   RunInTransaction([&] {
     SQLiteDB->UpdateData(diSR, "sr_ID IN (" + IdList(zDocs) + ") AND sr_IsIcvEnd <> 2",
-                         OneMember("sr_IsIcvEnd", zState));
+                         OneMember(col::sr_IsIcvEnd, zState));
   });
 }
 
@@ -130,7 +132,7 @@ void TIvcDBSave::RecomputeIvcState(const std::string& zSRID) {
   if (!row.IsObject()) return;  // no document that invoices are registered for
   const double payable = TJons::DV(row, "E") + TJons::DV(row, "A") - TJons::DV(row, "D");
   SQLiteDB->UpdateWhere(diSR, "sr_ID = ?", {TSqlArg::Id(zSRID)},
-                        OneMember("sr_IsIcvEnd", IvcStateOf(payable, TJons::DV(row, "I"))));
+                        OneMember(col::sr_IsIcvEnd, IvcStateOf(payable, TJons::DV(row, "I"))));
 }
 
 ISuperObject TIvcDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) {
@@ -182,7 +184,7 @@ ISuperObject TIvcDBSave::ExSave(const ISuperObject& pData, const ISuperObject&) 
       // the walk-in partner's titles are never stored
       if (titles.IsArray()) {
         ISuperObject cust = ISuperObject::Object();
-        cust.SetS("cn_InvInfo", coRows);
+        cust.SetS(col::cn_InvInfo, coRows);
         SQLiteDB->UpdateWhere(diCust, "cn_ID = ? AND IFNULL(cn_System, 0) <> 1", {TSqlArg::Id(custID)}, cust);
       }
     });

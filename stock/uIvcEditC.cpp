@@ -1,5 +1,7 @@
 #include "stock/uIvcEditC.h"
 
+#include "core/uColsContact.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -32,11 +34,11 @@ void TIvcEditC::SetFData(const ISuperObject& zRows) {
   }
   if (qDataRows.Length() == 0) return;
   const ISuperObject first = qDataRows.At(0);
-  FCustID = TJons::S(first, "sr_CustID");
-  FIsSystem = TJons::IV(first, "cn_System") == 1;
-  FCaption = TJons::S(first, "cn_Name");
-  FCoName = TJons::S(first, "cn_CoName");
-  qCoRows = GetIvcInfoArr(TJons::S(first, "cn_InvInfo"));
+  FCustID = TJons::S(first, col::sr_CustID);
+  FIsSystem = TJons::IV(first, col::cn_System) == 1;
+  FCaption = TJons::S(first, col::cn_Name);
+  FCoName = TJons::S(first, col::cn_CoName);
+  qCoRows = GetIvcInfoArr(TJons::S(first, col::cn_InvInfo));
   FRefund = TJons::IV(first, "re_Refund", 1);
   for (size_t i = 0; i < qDataRows.Length(); ++i) SetSel(i, true);
 }

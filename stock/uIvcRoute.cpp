@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uHook.h"
@@ -26,7 +28,7 @@ ISuperObject IdRow(const ISuperObject& zRow) {
   return r;
 }
 
-bool FullyInvoiced(const ISuperObject& zRow) { return TJons::IV(zRow, "sr_IsIcvEnd") == 2; }
+bool FullyInvoiced(const ISuperObject& zRow) { return TJons::IV(zRow, col::sr_IsIcvEnd) == 2; }
 
 // The rows a tool button works on: those ticked in the "选" column, else
 // the rows selected in the grid.
@@ -48,7 +50,7 @@ TIvcRoute::TIvcRoute(int zTypeGID) : TListRouteBase(zTypeGID) {
   SetSaveDBClass(cSaveClass);
   SetReadDBClass("IvcDBRead");
   SetReadDBFun("ExReadNewRow");
-  SetTypeIDKey("fn_TypeID");
+  SetTypeIDKey(col::fn_TypeID);
   SetIDKey("mi_ID");
   SetNodeKey("mi_Node");
 }
@@ -122,10 +124,10 @@ bool TIvcRoute::CheckBatRows(const ISuperObject& zRows) const {
     TJons::ShowTip("所选择的单据可能有误，请刷新后重试!");
     return false;
   }
-  const std::string cust = TJons::S(zRows.At(0), "sr_CustID");
+  const std::string cust = TJons::S(zRows.At(0), col::sr_CustID);
   const int64_t refund = TJons::IV(zRows.At(0), "re_Refund");
   for (const ISuperObject& r : zRows) {
-    if (TJons::S(r, "sr_CustID") != cust) {
+    if (TJons::S(r, col::sr_CustID) != cust) {
       const std::string cpt = ReType().StrProp(TListGroup::spCustCpt);
       TJons::ShowTip("所选择的" + cpt + "不一致，请选择同一" + cpt + "的单据合并开票!");
       return false;

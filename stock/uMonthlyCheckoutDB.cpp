@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/uColsCompany.h"
 #include "core/uDBStats.h"
 #include "core/uDataPostEx.h"
 #include "core/uRouteRegistry.h"
@@ -53,14 +54,14 @@ ISuperObject TMonthlyCheckoutDB::UnCheckout(const ISuperObject&, const ISuperObj
 ISuperObject TMonthlyCheckoutDB::TakeBook(const ISuperObject& pDataS) {
   if (!pDataS.IsObject() || (pDataS.Has("Result") && !pDataS.B("Result"))) return pDataS;
   ISuperObject book = pDataS.O("AccBook");
-  if (!book.IsObject() || book.I("ab_ID") <= 0) return pDataS;
+  if (!book.IsObject() || book.I(col::ab_ID) <= 0) return pDataS;
   // the row as the server sent it: the next logon here, offline too, starts
   // from the new period
   UpdateToDB(book, diAccBook);
   // and both logon contexts follow it now
   TUserMain* done = nullptr;
   for (TUserMain* ctx : {UserMain, UserMainDB}) {
-    if (!ctx || ctx == done || ctx->B_ID() != book.I("ab_ID")) continue;
+    if (!ctx || ctx == done || ctx->B_ID() != book.I(col::ab_ID)) continue;
     ctx->UpdateBooks(book.Clone());
     done = ctx;
   }

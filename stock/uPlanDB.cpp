@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
@@ -165,25 +166,25 @@ ISuperObject TPlanDBSave::ExSave(const ISuperObject& pData, const ISuperObject&)
     plan.Delete(k);
 
   const std::string planID = TJons::S(plan, "pl_ID");
-  const std::string srID = TJons::S(sr, "sr_ID");
+  const std::string srID = TJons::S(sr, col::sr_ID);
   if ((!planID.empty() && !IsRowID(planID)) || (!srID.empty() && !IsRowID(srID))) return ResultFalse(cMsgBadData);
   const ISuperObject stored = StoredPlan(planID);
   // the plan's parts document is its own: never another plan's, never a
   // document of another type
   if (stored && !srID.empty() && srID != TJons::S(stored, "pl_InvID")) return ResultFalse(cMsgWrongDocType);
   if (!srID.empty()) {
-    const ISuperObject doc = SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(srID)}, "sr_TypeID");
-    if (doc && TJons::IV(doc, "sr_TypeID") != cPlanTypeID) return ResultFalse(cMsgWrongDocType);
+    const ISuperObject doc = SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(srID)}, col::sr_TypeID);
+    if (doc && TJons::IV(doc, col::sr_TypeID) != cPlanTypeID) return ResultFalse(cMsgWrongDocType);
     if (doc && !stored && SQLiteDB->GetRowBy(diPlan, "pl_InvID = ?", {TSqlArg::Id(srID)}, "State"))
       return ResultFalse(cMsgWrongDocType);
   }
 
   // the lines of a plan move no stock, whatever the request says
   const int lineType = TJons::IV(plan, "pl_ADType") == 1 ? cLineAsmPlan : cLineDisPlan;
-  sr.SetI("sr_TypeID", cPlanTypeID);
-  sr.SetI("sr_Auditing", 0);
+  sr.SetI(col::sr_TypeID, cPlanTypeID);
+  sr.SetI(col::sr_Auditing, 0);
   for (ISuperObject e : sre)
-    if (e.IsObject()) e.SetI("sre_TypeID", lineType);
+    if (e.IsObject()) e.SetI(col::sre_TypeID, lineType);
   req.SetO(reqkey::SR, sr);
   req.SetO(reqkey::SRE, sre);
 

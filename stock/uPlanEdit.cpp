@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustTip.h"
 #include "platform/CaptionedControls.h"
@@ -215,12 +216,12 @@ void TPlanEditF::FillData() {
 void TPlanEditF::ShowProduct() {
   const ISuperObject& line = PLC()->ProductLine();
   TFrPlanEdit* f = FFrame;
-  if (TJons::S(line, "sre_CmID").empty()) {
+  if (TJons::S(line, col::sre_CmID).empty()) {
     f->lbl_Stock->clear();
     return;
   }
-  f->lbl_Unit->setText(Q(TJons::S(line, "sre_Unit")));
-  f->lbl_Stock->setText(Q("库存：" + TJons::S(line, "sre_Inventory")));
+  f->lbl_Unit->setText(Q(TJons::S(line, col::sre_Unit)));
+  f->lbl_Stock->setText(Q("库存：" + TJons::S(line, col::sre_Inventory)));
 }
 
 void TPlanEditF::ProductChosen() {
@@ -229,7 +230,7 @@ void TPlanEditF::ProductChosen() {
   TCustTip* tip = CustTip();
   c->SetPlanCmdID(tip ? tip->CustID() : "");
   c->SetPlanCmNM(tip ? tip->CustNM() : "");
-  if (c->PickProduct(c->PlanCmdID())) c->SetPlanCmUt(TJons::S(c->ProductLine(), "sre_Unit"));
+  if (c->PickProduct(c->PlanCmdID())) c->SetPlanCmUt(TJons::S(c->ProductLine(), col::sre_Unit));
   ShowProduct();
   Edited();
 }

@@ -1,5 +1,6 @@
 #include "stock/uPlanEditC.h"
 
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -99,7 +100,7 @@ TPlanEditC::TCheck TPlanEditC::CheckInput() const {
   if (PlanDepotToID().empty()) return {7, ""};
   if (qSreObj->Count() == 0) return {4, cMsgPlanNoParts};
   for (const ISuperObject& e : qSreObj->AList())
-    if (TJons::IV(e, "State") != 0 && TJons::S(e, "sre_CmID") == PlanCmdID())
+    if (TJons::IV(e, "State") != 0 && TJons::S(e, col::sre_CmID) == PlanCmdID())
       return {5, "成品 " + PlanCmNM() + " 不能再零件表中存在！"};
   return {};
 }
@@ -108,21 +109,21 @@ ISuperObject TPlanEditC::SaveRequest(TSaveType zSaveType) {
   qSrObj->SetDepotID(PlanDepotID());
   qSrObj->SetDepotToID(PlanDepotToID());
   qSrObj->SetGuyID(PlanGuyID());
-  qSrObj->SRData().SetS("sr_Date", PlanDate());
+  qSrObj->SRData().SetS(col::sr_Date, PlanDate());
   qSreObj->DepotToCmmt(PlanDepotID(), PlanDepotToID());
   qSreObj->UpCmPrice();
   qSreObj->SetTypeID(IsADType() ? 862 : 864);
   qSrObj->SetCmBrief(qSreObj->GetCmBrief());
   qSrObj->SetSumMoney(qSreObj->Sum());
   ISuperObject sr = qSrObj->GetSaveData();
-  sr.SetI("sr_TypeID", cPlanTypeID);
+  sr.SetI(col::sr_TypeID, cPlanTypeID);
   ISuperObject plan = qPlanData.Clone();
   // the plan is submitted by the audit save and is a draft otherwise; the
   // page keeps its state until the answer comes
   plan.SetI("State", zSaveType == stpSaveAudit ? 1 : 4);
   ISuperObject req = ISuperObject::Object();
   req.SetO(reqkey::SR, sr);
-  req.SetO(reqkey::SRE, qSreObj->GetSaveData(TJons::S(sr, "sr_ID")));
+  req.SetO(reqkey::SRE, qSreObj->GetSaveData(TJons::S(sr, col::sr_ID)));
   req.SetO("Plan", plan);
   return req;
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
 #include "masterdata/uCustTip.h"
@@ -217,36 +219,38 @@ void TProjectF::FillCol() {
   sr.SetHideCnIME(false);
   std::vector<TCol> cols(13);
   cols[0].SetItem("", "序", 35, taCenter, {tctNode}, false);
-  cols[1].SetItem("sre_CmNM", "商品名称", 260, taLeftJustify, {tctPrint}, true);
-  cols[2].SetItem("sre_Spec", "规格型号", 130, taCenter, {tctPrint}, false);
-  cols[3].SetItem("sre_Unit", "单位", 60, taCenter, {tctDownList, tctPrint}, true);
-  cols[4].SetItem("sre_Num", "数量", 100, taRightJustify, {tctDouble, tctPrint}, true);
-  cols[5].SetItem("sre_Price", "单价", 100, taRightJustify, {tctDouble, tctPrint}, true);
-  cols[6].SetItem("sre_Amount", "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
-  cols[7].SetItem("sre_InvPrice", "成本单价", 80, taRightJustify, {tctDouble}, false);
-  cols[8].SetItem("sre_InvAmount", "成本金额", 80, taRightJustify, {tctDouble}, false);
-  cols[9].SetItem("sre_Inventory", "库存", 80, taRightJustify, {tctNode}, false);
-  cols[10].SetItem("sre_Node", "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true);
+  cols[1].SetItem(col::sre_CmNM, "商品名称", 260, taLeftJustify, {tctPrint}, true);
+  cols[2].SetItem(col::sre_Spec, "规格型号", 130, taCenter, {tctPrint}, false);
+  cols[3].SetItem(col::sre_Unit, "单位", 60, taCenter, {tctDownList, tctPrint}, true);
+  cols[4].SetItem(col::sre_Num, "数量", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  cols[5].SetItem(col::sre_Price, "单价", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  cols[6].SetItem(col::sre_Amount, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  cols[7].SetItem(col::sre_InvPrice, "成本单价", 80, taRightJustify, {tctDouble}, false);
+  cols[8].SetItem(col::sre_InvAmount, "成本金额", 80, taRightJustify, {tctDouble}, false);
+  cols[9].SetItem(col::sre_Inventory, "库存", 80, taRightJustify, {tctNode}, false);
+  cols[10].SetItem(col::sre_Node, "备注", 150, taLeftJustify, {tctAutoCol, tctPrint}, true);
   cols[11].SetItem("", "删除", 50, taLeftJustify, {tctRemove}, false);
   cols[12].SetItem("State", "", 0, taLeftJustify, {tctState}, false);
-  for (TCol col : cols) {
-    if (col.Field == "sre_Unit")
-      col.ListFun = [this](QObject*, int, int r) {
+  for (TCol c : cols) {
+    if (c.Field == col::sre_Unit)
+      c.ListFun = [this](QObject*, int, int r) {
         const int idx = FFrame->GridE()->GridData()->GetDataIdx(r);
         const ISuperObject line = C()->SreObj()->AList().At(idx < 0 ? 0 : static_cast<size_t>(idx));
-        for (const std::string& u : TFun::DelimitedToList(TJons::S(line, "sre_UnitList"), ','))
+        for (const std::string& u : TFun::DelimitedToList(TJons::S(line, col::sre_UnitList), ','))
           if (!u.empty()) FFrame->GridE()->AddComboString(u);
         return true;
       };
-    sr.AddCol(col.Field, col.Caption, col.Width, col.Alg, col.ColType, col.IsEdit, col.ListFun);
+    sr.AddCol(c.Field, c.Caption, c.Width, c.Alg, c.ColType, c.IsEdit, c.ListFun);
   }
   C()->GridCol = sr.GetColStrc();
   sr.FillGridHeader();
   // prices and amounts at the book's places, as the stock editor shows them
   sr.GridData()->SetOnCellFill([this](QObject*, int c, int, std::string& v, const ISuperObject& row) {
     const std::string field = FFrame->GridE()->GridStrc()->GetFieldName(c);
-    if (field == "sre_Price" || field == "sre_Amount" || field == "sre_InvPrice" || field == "sre_InvAmount")
-      if (!TJons::S(row, "sre_CmID").empty() || !v.empty()) v = TInvSrE::MoneyText(field, TJons::DV(row, field.c_str()));
+    if (field == col::sre_Price || field == col::sre_Amount || field == col::sre_InvPrice ||
+        field == col::sre_InvAmount)
+      if (!TJons::S(row, col::sre_CmID).empty() || !v.empty())
+        v = TInvSrE::MoneyText(field, TJons::DV(row, field.c_str()));
   });
   sr.SetAddDataRow([this](QObject*, int, int) {
     C()->SreObj()->AddNullCmmRow(true);
@@ -255,7 +259,7 @@ void TProjectF::FillCol() {
   });
   sr.SetRemoveGridRow([this](QObject*, int, int r) { return SrRemove(r); });
   sr.SetEditDone([this](QObject*, int c, int r) { return SrEditDone(c, r); });
-  sr.SetSelBtnClick(sr.GridStrc()->GetFieldIndex("sre_CmNM"), [this](QObject*, int, int r) {
+  sr.SetSelBtnClick(sr.GridStrc()->GetFieldIndex(col::sre_CmNM), [this](QObject*, int, int r) {
     PickCmmdt(r);
     return true;
   });
@@ -273,19 +277,19 @@ void TProjectF::FillCol() {
   pay.SetHideCnIME(false);
   std::vector<TCol> pc(7);
   pc[0].SetItem("", "序", 35, taCenter, {tctNode}, false);
-  pc[1].SetItem("fne_SbjNM", "类别", 120, taCenter, {tctDownList, tctPrint}, true);
-  pc[2].SetItem("fne_Somm", "摘要说明", 400, taLeftJustify, {tctPrint}, true);
-  pc[3].SetItem("fne_Money", "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
+  pc[1].SetItem(col::fne_SbjNM, "类别", 120, taCenter, {tctDownList, tctPrint}, true);
+  pc[2].SetItem(col::fne_Somm, "摘要说明", 400, taLeftJustify, {tctPrint}, true);
+  pc[3].SetItem(col::fne_Money, "金额", 100, taRightJustify, {tctDouble, tctPrint}, true);
   pc[4].SetItem("", "", 100, taRightJustify, {tctAutoCol}, false);
   pc[5].SetItem("", "删除", 50, taLeftJustify, {tctRemove}, false);
   pc[6].SetItem("State", "", 0, taLeftJustify, {tctState}, false);
-  for (TCol col : pc) {
-    if (col.Field == "fne_SbjNM")
-      col.ListFun = [this](QObject*, int, int) {
+  for (TCol c : pc) {
+    if (c.Field == col::fne_SbjNM)
+      c.ListFun = [this](QObject*, int, int) {
         for (const std::string& s : TProjectC::PayCategories()) FFrame->GridPay()->AddComboString(s);
         return true;
       };
-    pay.AddCol(col.Field, col.Caption, col.Width, col.Alg, col.ColType, col.IsEdit, col.ListFun);
+    pay.AddCol(c.Field, c.Caption, c.Width, c.Alg, c.ColType, c.IsEdit, c.ListFun);
   }
   pay.FillGridHeader();
   pay.SetAddDataRow([this](QObject*, int, int) {
@@ -380,7 +384,7 @@ void TProjectF::TypeAhead(const QString& zText) {
   DataGrid* g = FFrame->ASG_Data;
   const int row = g->Row();
   const int idx = FFrame->GridE()->GridData()->GetDataIdx(row);
-  if (g->Col() != FFrame->GridE()->GridStrc()->GetFieldIndex("sre_CmNM") || idx < 0) {
+  if (g->Col() != FFrame->GridE()->GridStrc()->GetFieldIndex(col::sre_CmNM) || idx < 0) {
     CloseSelectDataTip();
     return;
   }
@@ -403,7 +407,7 @@ bool TProjectF::SrEditDone(int ACol, int ARow) {
   const std::string field = ge->GridStrc()->GetFieldName(ACol);
   if (idx < 0 || field.empty() || !ge->GridStrc()->GetColHeader(ACol).IsEdit) return false;
   const QString text = FFrame->ASG_Data->Cells(ACol, ARow);
-  if (field == "sre_CmNM") {
+  if (field == col::sre_CmNM) {
     // the name comes with the commodity picked (type-ahead or picker); typed text alone is no commodity
     RefreshGrid(ge, FFrame->ASG_Data);
     return false;
@@ -422,7 +426,7 @@ bool TProjectF::PayEditDone(int ACol, int ARow) {
   const std::string field = ge->GridStrc()->GetFieldName(ACol);
   if (idx < 0 || field.empty() || !ge->GridStrc()->GetColHeader(ACol).IsEdit) return false;
   const QString text = FFrame->ASG_Pay->Cells(ACol, ARow);
-  C()->EditPayCell(idx, field, field == "fne_Money" ? QString::number(CellNumber(text), 'f', 10).toStdString()
+  C()->EditPayCell(idx, field, field == col::fne_Money ? QString::number(CellNumber(text), 'f', 10).toStdString()
                                                      : text.toStdString());
   RefreshGrid(ge, FFrame->ASG_Pay);
   RefreshSums();
@@ -451,13 +455,13 @@ bool TProjectF::RemoveRow(TGridEdit* zGrid, DataGrid* zData, int ARow, const cha
 }
 
 bool TProjectF::SrRemove(int ARow) {
-  return RemoveRow(FFrame->GridE(), FFrame->ASG_Data, ARow, "sre_ID",
+  return RemoveRow(FFrame->GridE(), FFrame->ASG_Data, ARow, col::sre_ID,
                    [this](int i) { return C()->SreObj()->AList().At(static_cast<size_t>(i)); },
                    [this](int i) { C()->DelOrSwitchLine(i); });
 }
 
 bool TProjectF::PayRemove(int ARow) {
-  return RemoveRow(FFrame->GridPay(), FFrame->ASG_Pay, ARow, "fne_ID",
+  return RemoveRow(FFrame->GridPay(), FFrame->ASG_Pay, ARow, col::fne_ID,
                    [this](int i) { return C()->PayData().At(static_cast<size_t>(i)); },
                    [this](int i) { C()->DelOrSwitchPay(i); });
 }

@@ -1,5 +1,7 @@
 #include "stock/uProjectC.h"
 
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -16,10 +18,10 @@ constexpr int kExpenseBudget = 853;
 
 // The line's stock cost columns for its commodity, depot, unit and quantity.
 void RefreshCost(const TInvSrE& zLines, const ISuperObject& zLine) {
-  if (TJons::S(zLine, "sre_CmID").empty()) return;
+  if (TJons::S(zLine, col::sre_CmID).empty()) return;
   const double price = zLines.GetInvCostPrice(zLine);
-  zLine.SetD("sre_InvPrice", price);
-  zLine.SetD("sre_InvAmount", TJons::DV(zLine, "sre_Num") * price);
+  zLine.SetD(col::sre_InvPrice, price);
+  zLine.SetD(col::sre_InvAmount, TJons::DV(zLine, col::sre_Num) * price);
 }
 
 // A stored row (it has an id) switches State 1 ↔ 0; an unsaved one goes.
@@ -74,14 +76,14 @@ TSeal TProjectC::State() const {
 double TProjectC::Sum_Pay() const {
   double sum = 0;
   for (const ISuperObject& r : qPayData)
-    if (TJons::IV(r, "State", 1) == 1 && TJons::IV(r, "fne_SbjCode") != 0) sum += TJons::DV(r, "fne_Money");
+    if (TJons::IV(r, "State", 1) == 1 && TJons::IV(r, col::fne_SbjCode) != 0) sum += TJons::DV(r, col::fne_Money);
   return sum;
 }
 
 ISuperObject TProjectC::AddNullRow_Pay(bool cIsToArr) {
   ISuperObject row;
   NewRowFnE(row);
-  row.SetS("fne_FnAccID", "");
+  row.SetS(col::fne_FnAccID, "");
   if (cIsToArr) qPayData.Add(row);
   return row;
 }
@@ -90,7 +92,7 @@ void TProjectC::DelRow_Pay(int zDataIdx) {
   if (zDataIdx >= 0 && zDataIdx < Count_Pay()) qPayData.RemoveAt(static_cast<size_t>(zDataIdx));
 }
 
-void TProjectC::DelOrSwitchPay(int zDataIdx) { DelOrSwitch(qPayData, zDataIdx, "fne_ID"); }
+void TProjectC::DelOrSwitchPay(int zDataIdx) { DelOrSwitch(qPayData, zDataIdx, col::fne_ID); }
 
 std::vector<std::string> TProjectC::PayCategories() {
   std::vector<std::string> out;
@@ -102,11 +104,11 @@ std::vector<std::string> TProjectC::PayCategories() {
 void TProjectC::EditPayCell(int zDataIdx, const std::string& zField, const std::string& zText) {
   if (zDataIdx < 0 || zDataIdx >= Count_Pay()) return;
   const ISuperObject row = qPayData.At(zDataIdx);
-  if (zField == "fne_SbjNM") {
-    row.SetS("fne_SbjNM", zText);
-    row.SetI("fne_SbjCode", RecCatalog && !zText.empty() ? RecCatalog->SbjListID(kProjectType, zText) : 0);
-  } else if (zField == "fne_Money") {
-    row.SetD("fne_Money", StrToFloatDef(zText, 0));
+  if (zField == col::fne_SbjNM) {
+    row.SetS(col::fne_SbjNM, zText);
+    row.SetI(col::fne_SbjCode, RecCatalog && !zText.empty() ? RecCatalog->SbjListID(kProjectType, zText) : 0);
+  } else if (zField == col::fne_Money) {
+    row.SetD(col::fne_Money, StrToFloatDef(zText, 0));
   } else {
     row.SetS(zField, zText);
   }
@@ -120,11 +122,11 @@ ISuperObject TProjectC::Line(int zDataIdx) const {
 bool TProjectC::PickCmmdt(int zDataIdx, const std::string& zCmID) {
   const ISuperObject line = Line(zDataIdx);
   if (!line) return false;
-  std::string depot = TJons::S(line, "sre_DepotID");
+  std::string depot = TJons::S(line, col::sre_DepotID);
   if (depot.empty()) depot = ProDepotID();
   const bool ok = SetCmmdtToSrE(zCmID, depot, qSrObj->CustID(), line, qSrObj->CustPriTp(), false, qSrObj->IsSell());
-  line.SetS("sre_DepotID", depot);
-  line.SetI("sre_TypeID", kBudgetLine);
+  line.SetS(col::sre_DepotID, depot);
+  line.SetI(col::sre_TypeID, kBudgetLine);
   RefreshCost(*qSreObj, line);
   return ok;
 }
@@ -133,10 +135,10 @@ void TProjectC::EditSrCell(int zDataIdx, const std::string& zField, const std::s
   const ISuperObject line = Line(zDataIdx);
   if (!line) return;
   TInvSrE::EditLine(line, zField, zText);
-  if (zField == "sre_Num" || zField == "sre_Unit") RefreshCost(*qSreObj, line);
+  if (zField == col::sre_Num || zField == col::sre_Unit) RefreshCost(*qSreObj, line);
 }
 
-void TProjectC::DelOrSwitchLine(int zDataIdx) { DelOrSwitch(qSreObj->AList(), zDataIdx, "sre_ID"); }
+void TProjectC::DelOrSwitchLine(int zDataIdx) { DelOrSwitch(qSreObj->AList(), zDataIdx, col::sre_ID); }
 
 void TProjectC::ChangeDepot(const std::string& zDepotID, const std::string& zDepotNM) {
   SetProDepotID(zDepotID);
@@ -189,8 +191,8 @@ void TProjectC::LoadAnswer(const ISuperObject& zAns) {
   for (const ISuperObject& r : TJons::Arr(zAns.O("FnE"))) {
     ISuperObject row = r.Clone();
     // the stored entry keeps its subject; the grid shows its name
-    if (TJons::S(row, "fne_SbjNM").empty() && RecCatalog)
-      row.SetS("fne_SbjNM", RecCatalog->SbjListValue(kProjectType, TJons::IV(row, "fne_SbjCode")));
+    if (TJons::S(row, col::fne_SbjNM).empty() && RecCatalog)
+      row.SetS(col::fne_SbjNM, RecCatalog->SbjListValue(kProjectType, TJons::IV(row, col::fne_SbjCode)));
     qPayData.Add(row);
   }
   const ISuperObject pro = zAns.O("Pro");
@@ -216,7 +218,7 @@ ISuperObject TProjectC::SaveRequest(TSaveType zSaveType) {
   req.SetO("Fn", qPayFn->Row().Clone());
   req.SetO("FnE", qPayData.Clone());
   ISuperObject sr = qSrObj->SRData().Clone();
-  sr.SetI("sr_TypeID", kProjectType);
+  sr.SetI(col::sr_TypeID, kProjectType);
   req.SetO("SR", sr);
   req.SetO("SRE", qSreObj->AList().Clone());
   req.SetO("Pro", qProData.Clone());

@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
@@ -187,8 +189,8 @@ ISuperObject TProjectDBSave::ExSave(const ISuperObject& pData, const ISuperObjec
   int rowNo = 0;
   for (const ISuperObject& e : fne) {
     ++rowNo;
-    if (TJons::IV(e, "State", 1) == 1 && TFun::EqualFloat(TJons::DV(e, "fne_Money"), 0) != 0 &&
-        TJons::IV(e, "fne_SbjCode") <= 0)
+    if (TJons::IV(e, "State", 1) == 1 && TFun::EqualFloat(TJons::DV(e, col::fne_Money), 0) != 0 &&
+        TJons::IV(e, col::fne_SbjCode) <= 0)
       throw std::runtime_error("费用预算第" + std::to_string(rowNo) + "行没有选择类别！");
   }
 
@@ -200,34 +202,34 @@ ISuperObject TProjectDBSave::ExSave(const ISuperObject& pData, const ISuperObjec
     const int64_t st = TJons::IV(stored, "State");
     if (st != 1 && st != 4) throw std::runtime_error(cMsgProLocked);
     // a project keeps its own budgets: the ids sent never take another document
-    if (!TJons::S(stored, "pr_InvID").empty()) sr.SetS("sr_ID", TJons::S(stored, "pr_InvID"));
-    if (!TJons::S(stored, "pr_PayID").empty()) fn.SetS("fn_ID", TJons::S(stored, "pr_PayID"));
+    if (!TJons::S(stored, "pr_InvID").empty()) sr.SetS(col::sr_ID, TJons::S(stored, "pr_InvID"));
+    if (!TJons::S(stored, "pr_PayID").empty()) fn.SetS(col::fn_ID, TJons::S(stored, "pr_PayID"));
   }
   // never write over a stored document of another kind
-  const std::string srID = TJons::S(sr, "sr_ID");
+  const std::string srID = TJons::S(sr, col::sr_ID);
   if (!srID.empty()) {
-    const ISuperObject was = SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(srID)}, "sr_TypeID");
-    if (was.IsObject() && TJons::IV(was, "sr_TypeID") != kProjectType) throw std::runtime_error(cMsgProWrongType);
+    const ISuperObject was = SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(srID)}, col::sr_TypeID);
+    if (was.IsObject() && TJons::IV(was, col::sr_TypeID) != kProjectType) throw std::runtime_error(cMsgProWrongType);
   }
-  const std::string fnID = TJons::S(fn, "fn_ID");
+  const std::string fnID = TJons::S(fn, col::fn_ID);
   if (!fnID.empty()) {
-    const ISuperObject was = SQLiteDB->GetRowBy(diFn, "fn_ID = ?", {TSqlArg::Id(fnID)}, "fn_TypeID");
-    if (was.IsObject() && TJons::IV(was, "fn_TypeID") != kExpenseBudget) throw std::runtime_error(cMsgProWrongType);
+    const ISuperObject was = SQLiteDB->GetRowBy(diFn, "fn_ID = ?", {TSqlArg::Id(fnID)}, col::fn_TypeID);
+    if (was.IsObject() && TJons::IV(was, col::fn_TypeID) != kExpenseBudget) throw std::runtime_error(cMsgProWrongType);
   }
 
   // the material budget: a stock document that is never audited
-  sr.SetI("sr_TypeID", kProjectType);
-  sr.SetS("sr_ProjectID", proID);
-  for (const ISuperObject& e : sre) e.SetI("sre_TypeID", kBudgetLine);
+  sr.SetI(col::sr_TypeID, kProjectType);
+  sr.SetS(col::sr_ProjectID, proID);
+  for (const ISuperObject& e : sre) e.SetI(col::sre_TypeID, kBudgetLine);
   TSaveDB_Sr* srw = GetSaveDBSr();
   const TStoredHeader was = srw->SaveSR(req);
   srw->SaveSRE(req, was);
 
   // the expense budget: a fund document whose entries name no account
-  fn.SetI("fn_TypeID", kExpenseBudget);
+  fn.SetI(col::fn_TypeID, kExpenseBudget);
   TSaveDBFn* fnw = GetSaveDBFn();
   const std::string payID = fnw->SaveFn(fn);
-  for (const ISuperObject& e : fne) e.SetS("fne_FnAccID", "");
+  for (const ISuperObject& e : fne) e.SetS(col::fne_FnAccID, "");
   fnw->SaveFnE(fne, payID, kExpenseBudget);
 
   pro.SetS("pr_InvID", was.ID);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/uBaseDB.h"
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "stock/uRecTypes.h"
 #include "ui/uInfoFormHTML.h"
@@ -54,8 +55,8 @@ double CeilWhole(double zValue) {
 }
 
 std::string PurchaseUnit(const ISuperObject& zRow) {
-  const std::string in = TJons::S(zRow, "c_UnitIn");
-  return in.empty() ? TJons::S(zRow, "c_UnitBase") : in;
+  const std::string in = TJons::S(zRow, col::c_UnitIn);
+  return in.empty() ? TJons::S(zRow, col::c_UnitBase) : in;
 }
 
 bool OpenPurchaseOrder(const ISuperObject& zQry, const ISuperObject& zRows, double zSum, const char* zEmptyMess,

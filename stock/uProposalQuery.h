@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
 
@@ -25,7 +26,7 @@ struct TQuery {
 bool ReadQuery(const ISuperObject& pData, TQuery& zQuery);
 // Appends " AND column = ?" (with its value) for each id the query gives.
 void AddKeyConditions(const TQuery& zQuery, const std::string& zCmCol, const std::string& zDepotCol,
-                      std::string& zSql, TSqlArgs& zArgs, const std::string& zTypeCol = "c_TypeID");
+                      std::string& zSql, TSqlArgs& zArgs, const std::string& zTypeCol = col::c_TypeID);
 
 // Rounds up to a whole number after taking off the tolerance of
 // TFun::EqualFloat: sums of decimals a hair above a whole number

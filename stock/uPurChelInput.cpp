@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "ui/uDialog.h"
 
@@ -83,14 +84,14 @@ TFPurChelInput::TFPurChelInput(QWidget* parent) : TFFormParent(parent) {
 }
 
 void TFPurChelInput::SetLine(const ISuperObject& zLine) {
-  setWindowTitle(QString::fromStdString(TJons::S(zLine, "sre_CmNM") + "->批号/保质期"));
-  edt_Num->setText(QString::fromStdString(TFun::FloatToStrB(TJons::DV(zLine, "sre_Num"), 6)));
-  edt_SN->setText(QString::fromStdString(TJons::S(zLine, "sre_IMEI")));
-  qShelDays = static_cast<int>(TJons::IV(zLine, "sre_ShelDays"));
+  setWindowTitle(QString::fromStdString(TJons::S(zLine, col::sre_CmNM) + "->批号/保质期"));
+  edt_Num->setText(QString::fromStdString(TFun::FloatToStrB(TJons::DV(zLine, col::sre_Num), 6)));
+  edt_SN->setText(QString::fromStdString(TJons::S(zLine, col::sre_IMEI)));
+  qShelDays = static_cast<int>(TJons::IV(zLine, col::sre_ShelDays));
   if (qShelDays > 0) {
     edt_Shel->setText(QString::fromStdString(TFun::ShelToMonthCn(qShelDays)));
     TDateTime d = 0;
-    const bool isDate = TryStrToDate(TJons::S(zLine, "sre_ShelSDate"), d) && TFun::IsDateValid(d);
+    const bool isDate = TryStrToDate(TJons::S(zLine, col::sre_ShelSDate), d) && TFun::IsDateValid(d);
     edt_Date->setDate(ToQDate(isDate ? d : Today()));
   }
   // the batch of a commodity with shelf life is its production date
@@ -158,14 +159,14 @@ ISuperObject TFPurChelInput::RtnData() {
   ISuperObject r = ISuperObject::Object();
   double num = 0;
   TryStrToFloat(edt_Num->text().toStdString(), num);
-  r.SetD("sre_Num", num);
+  r.SetD(col::sre_Num, num);
   std::string sn = Trim(edt_SN->text().toStdString());
   if (qShelDays > 0) {
-    r.SetS("sre_ShelSDate", TFun::DateToStrA(FromQDate(edt_Date->date())));
-    r.SetS("sre_ShelEDate", Expiry());
+    r.SetS(col::sre_ShelSDate, TFun::DateToStrA(FromQDate(edt_Date->date())));
+    r.SetS(col::sre_ShelEDate, Expiry());
     if (sn.empty()) sn = edt_Date->date().toString(QStringLiteral("yyyyMMdd")).toStdString();
   }
-  r.SetS("sre_IMEI", sn);
+  r.SetS(col::sre_IMEI, sn);
   return r;
 }
 

@@ -9,6 +9,7 @@
 
 #include <iterator>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "masterdata/uDepots.h"
 #include "platform/DataGrid.h"
@@ -167,7 +168,7 @@ void TFPurChelSel::SetData(int zIdx, const ISuperObject& zLines, const std::stri
   const ISuperObject line = zIdx >= 0 && zLines.IsArray() && static_cast<size_t>(zIdx) < zLines.Length()
                                 ? zLines.At(static_cast<size_t>(zIdx))
                                 : ISuperObject();
-  setWindowTitle(QString::fromStdString(TJons::S(line, "sre_CmNM") + "->选择批号"));
+  setWindowTitle(QString::fromStdString(TJons::S(line, col::sre_CmNM) + "->选择批号"));
   qDepotFree = zDepotID.empty();
   FillIMEIDepotBox(cbb_Depot, zDepotID);
   const QSignalBlocker hold(cbb_Unit);
@@ -175,7 +176,7 @@ void TFPurChelSel::SetData(int zIdx, const ISuperObject& zLines, const std::stri
   std::vector<std::string> units;
   for (const std::string& u : qList.FUnit().UnitList())
     if (!u.empty()) units.push_back(u);
-  const std::string unit = TJons::S(line, "sre_Unit");
+  const std::string unit = TJons::S(line, col::sre_Unit);
   if (units.empty() && !unit.empty()) units.push_back(unit);
   for (const std::string& u : units) cbb_Unit->addItem(QString::fromStdString(u));
   const int at = cbb_Unit->findText(QString::fromStdString(unit));
@@ -273,8 +274,8 @@ ISuperObject TFPurChelSel::RtnData() {
   TryStrToFloat(edt_Num->text().toStdString(), num);
   ISuperObject r = qList.RtnData(SelRow(), num, cbb_Unit->currentText().toStdString());
   if (!r.IsNil() && qDepotFree) {
-    r.SetS("sre_DepotID", DepotID());
-    r.SetS("sre_Depot", cbb_Depot->currentText().toStdString());
+    r.SetS(col::sre_DepotID, DepotID());
+    r.SetS(col::sre_Depot, cbb_Depot->currentText().toStdString());
   }
   return r;
 }

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "ui/uControlFun.h"
 #include "ui/uReadListData.h"
@@ -158,14 +160,14 @@ void TPurEditF::RegPrintPam() {
   TFrPurEdit* f = FFrame;
   TPrintPamData& pam = PIC()->SrObj()->PrintPam();
   pam.ClearPrintPam();
-  pam.AddPrintPam("sr_Code", "单号", "", true);
+  pam.AddPrintPam(col::sr_Code, "单号", "", true);
   // the header inputs, each under its caption and printed when it is shown
   const std::pair<const char*, QWidget*> ins[] = {
-      {"sr_CustNM", f->edt_Cust},       {"sr_Date", f->edt_Order},         {"sr_ArDate", f->edt_Arrival},
-      {"sr_DepotNM", f->cbb_Depot},     {"sr_DepotToNM", f->cbb_DepotTo},  {"sr_ProjectNM", f->cbb_Project},
-      {"sr_LogstNM", f->cbb_Logst},     {"sr_LogCode", f->edt_LogCode},    {"sr_GuyNM", f->cbb_Guy}};
+      {col::sr_CustNM, f->edt_Cust},       {col::sr_Date, f->edt_Order},         {col::sr_ArDate, f->edt_Arrival},
+      {col::sr_DepotNM, f->cbb_Depot},     {col::sr_DepotToNM, f->cbb_DepotTo},  {"sr_ProjectNM", f->cbb_Project},
+      {col::sr_LogstNM, f->cbb_Logst},     {col::sr_LogCode, f->edt_LogCode},    {col::sr_GuyNM, f->cbb_Guy}};
   for (const auto& [field, w] : ins) pam.AddPrintPam(field, CaptionText(w), "", w->isVisibleTo(f));
-  pam.AddPrintPam("sr_Node", "备注", "", true);
+  pam.AddPrintPam(col::sr_Node, "备注", "", true);
   const bool addr = PIC()->IsCustAddr();
   const std::pair<const char*, const char*> parts[] = {
       {"sr_u", "联系人"}, {"sr_t", "联系电话"}, {"sr_p", "省份"}, {"sr_c", "城市"}, {"sr_a", "地址"}};
@@ -334,7 +336,7 @@ void TPurEditF::ScanCode() {
   const size_t n = rows.IsArray() ? rows.Length() : 0;
   if (n == 1) {
     // the same code again counts one more on its line
-    const std::string cm = TJons::S(rows.At(0), "c_ID");
+    const std::string cm = TJons::S(rows.At(0), col::c_ID);
     if (qPurGridObj->AddOneToLineOf(cm) || qPurGridObj->AddCmmdtLine(cm)) box->clear();
     // the next code is scanned into the box again (a line added opened its grid)
     box->setFocus(Qt::OtherFocusReason);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustP.h"
 #include "masterdata/uDepots.h"
@@ -26,14 +27,7 @@
 
 namespace {
 
-constexpr const char* kCmNM = "sre_CmNM";
-constexpr const char* kUnit = "sre_Unit";
-constexpr const char* kPrice = "sre_Price";
-constexpr const char* kAmount = "sre_Amount";
-constexpr const char* kInvPos = "sre_InvPos";
-constexpr const char* kNode = "sre_Node";
-
-bool HasCmmdt(const ISuperObject& zLine) { return !TJons::S(zLine, "sre_CmID").empty(); }
+bool HasCmmdt(const ISuperObject& zLine) { return !TJons::S(zLine, col::sre_CmID).empty(); }
 
 }  // namespace
 
@@ -114,14 +108,14 @@ void TPurGrid::AddColumns() {
   const bool isPay = FDoc.Re && FDoc.Re->IsPay();
   for (const TLineCol& c : TInvSrE::GridCols(isPay)) {
     TGridEvent list;
-    if (c.Field == kUnit) list = [this](QObject*, int, int r) { return UnitList(r); };
+    if (c.Field == col::sre_Unit) list = [this](QObject*, int, int r) { return UnitList(r); };
     ge.AddCol(c.Field, c.Caption, c.Width, c.Align, c.Types, c.Edit, std::move(list));
   }
   TGridStrc* s = ge.GridStrc();
   s->PriColClear();
-  s->AddPriCol("sre_CmCode", "商品编号", 80, taLeftJustify, {tctPrint}, false);
-  s->AddPriCol("sre_CmBarCode", "商品条码", 80, taLeftJustify, {tctPrint}, false);
-  s->AddPriCol("sre_IMEI", "批号/序列号", 80, taLeftJustify, {tctPrint}, false);
+  s->AddPriCol(col::sre_CmCode, "商品编号", 80, taLeftJustify, {tctPrint}, false);
+  s->AddPriCol(col::sre_CmBarCode, "商品条码", 80, taLeftJustify, {tctPrint}, false);
+  s->AddPriCol(col::sre_IMEI, "批号/序列号", 80, taLeftJustify, {tctPrint}, false);
   ge.FillGridHeader();
   PublishCols();
 }
@@ -161,18 +155,18 @@ void TPurGrid::CellFill(int ACol, int ARow, std::string& zCellValue) const {
     return;
   }
   const std::string f = FGridE->GridStrc()->GetFieldName(ACol);
-  if (f == kPrice || f == kAmount) zCellValue = TInvSrE::MoneyText(f, TJons::DV(line, f.c_str()));
+  if (f == col::sre_Price || f == col::sre_Amount) zCellValue = TInvSrE::MoneyText(f, TJons::DV(line, f.c_str()));
 }
 
 void TPurGrid::ShowDepotPost(bool zIsShow) {
   if (!FGridE) return;
   TGridStrc* s = FGridE->GridStrc();
-  const bool shown = s->GetFieldIndex(kInvPos) > 0;
+  const bool shown = s->GetFieldIndex(col::sre_InvPos) > 0;
   if (zIsShow == shown) return;
   if (zIsShow)
-    s->InsertCol("", s->GetFieldIndex(kNode), kInvPos, "货位", 80, taCenter, {tctPrint}, false);
+    s->InsertCol("", s->GetFieldIndex(col::sre_Node), col::sre_InvPos, "货位", 80, taCenter, {tctPrint}, false);
   else
-    s->RemoveCol(kInvPos);
+    s->RemoveCol(col::sre_InvPos);
   FGridE->GridData()->FillGridData();
   PublishCols();
 }
@@ -227,7 +221,7 @@ bool TPurGrid::AddRow() {
 bool TPurGrid::DelRow(int ARow) {
   ISuperObject line = LineOf(ARow);
   if (line.IsNil()) return false;
-  const bool keep = DelLineMark(line, !TJons::S(line, "sre_ID").empty());
+  const bool keep = DelLineMark(line, !TJons::S(line, col::sre_ID).empty());
   // an unsaved line leaves the array with its row (the bundle removes it and
   // adds an empty line when it was the last)
   Edited();
@@ -251,7 +245,7 @@ bool TPurGrid::EditDone(int ACol, int ARow) {
   FOldCol = ACol;
   FOldRow = ARow;
   if (f.empty()) return false;
-  if (f == kCmNM) {
+  if (f == col::sre_CmNM) {
     // a commodity is taken from the list or the picker, never typed: text
     // left in the cell gives way to the line's own commodity
     FGridE->GridData()->UpdateRowData(ARow);
@@ -270,7 +264,7 @@ bool TPurGrid::EditDone(int ACol, int ARow) {
 bool TPurGrid::UnitList(int ARow) {
   const ISuperObject line = LineOf(ARow);
   if (line.IsNil()) return false;
-  for (const QString& u : QString::fromStdString(TJons::S(line, "sre_UnitList")).split(',', Qt::SkipEmptyParts))
+  for (const QString& u : QString::fromStdString(TJons::S(line, col::sre_UnitList)).split(',', Qt::SkipEmptyParts))
     FGridE->AddComboString(u.toStdString());
   return true;
 }
@@ -313,7 +307,7 @@ void TPurGrid::TypeAhead(const QString& zText) {
   if (IsUpdating() || !FGridE) return;
   hsp::DataGrid* g = FGridE->FGrid();
   const int row = g->Row();
-  if (g->Col() != ColOf(kCmNM) || LineOf(row).IsNil()) {
+  if (g->Col() != ColOf(col::sre_CmNM) || LineOf(row).IsNil()) {
     CloseSelectDataTip();
     return;
   }
@@ -344,7 +338,7 @@ bool TPurGrid::TakeCmmdt(int ARow, const std::string& zCmID) {
   Edited();
   if (ok) {
     // on to the next editable cell after the commodity
-    for (int c = ColOf(kCmNM) + 1; c < g->ColCount(); ++c)
+    for (int c = ColOf(col::sre_CmNM) + 1; c < g->ColCount(); ++c)
       if (g->MayEdit(c, ARow)) {
         g->SetCurrent(c, ARow);
         break;
@@ -369,11 +363,11 @@ bool TPurGrid::AddOneToLineOf(const std::string& zCmID) {
   hsp::DataGrid* g = FGridE->FGrid();
   for (int row = g->LastDataRow(); row >= g->FirstDataRow(); --row) {
     ISuperObject line = LineOf(row);
-    if (line.IsNil() || TJons::S(line, "sre_CmID") != zCmID || TJons::IV(line, "State") != 1 ||
-        TJons::IV(line, "sre_IsIMEI") == imeSN)
+    if (line.IsNil() || TJons::S(line, col::sre_CmID) != zCmID || TJons::IV(line, "State") != 1 ||
+        TJons::IV(line, col::sre_IsIMEI) == imeSN)
       continue;
     if (g->IsEditing()) g->EndEdit();
-    line.SetD("sre_Num", TJons::DV(line, "sre_Num") + 1);
+    line.SetD(col::sre_Num, TJons::DV(line, col::sre_Num) + 1);
     TInvSrE::PriceTimesNum(line);
     FGridE->GridData()->UpdateRowData(row);
     RefreshSum();
@@ -388,10 +382,10 @@ bool TPurGrid::SetCmmdt(int ARow, const std::string& zCmID) {
   TInvSR* sr = FDoc.Sr ? FDoc.Sr() : nullptr;
   if (line.IsNil() || !sr) return false;
   BeginUpdate();
-  line.SetS("sre_DepotID", sr->DepotID());
-  line.SetS("sre_Depot", sr->DepotNM());
-  line.SetS("sre_DepotToID", sr->DepotToID());
-  line.SetS("sre_DepotTo", sr->DepotToNM());
+  line.SetS(col::sre_DepotID, sr->DepotID());
+  line.SetS(col::sre_Depot, sr->DepotNM());
+  line.SetS(col::sre_DepotToID, sr->DepotToID());
+  line.SetS(col::sre_DepotTo, sr->DepotToNM());
   const bool ok = SetCmmdtToSrE(zCmID, sr->DepotID(), sr->CustID(), line, sr->CustPriTp(), false, sr->IsSell());
   if (ok) TInvSrE::PriceTimesNum(line);
   FGridE->GridData()->UpdateRowData(ARow);

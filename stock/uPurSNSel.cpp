@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "stock/uPurChelSel.h"
 #include "stock/uPurSNInput.h"
@@ -48,7 +49,7 @@ TFPurSNSel::TFPurSNSel(QWidget* parent) : TFFormParent(parent) {
 
 void TFPurSNSel::SetData(int zIdx, const ISuperObject& zLines, const std::string& zDepotID, double zPrice) {
   qList.SetSreData(zIdx, zLines);
-  setWindowTitle(QString::fromStdString(TJons::S(qList.CurrRow(), "sre_CmNM") + "->选择序列号"));
+  setWindowTitle(QString::fromStdString(TJons::S(qList.CurrRow(), col::sre_CmNM) + "->选择序列号"));
   qDepotFree = zDepotID.empty();
   FillIMEIDepotBox(cbb_Depot, zDepotID);
   edt_Price->setValue(zPrice);
@@ -67,7 +68,7 @@ void TFPurSNSel::ReadList() {
     return;
   }
   qList.ReadDataDB(DepotID());
-  const std::string own = TJons::S(qList.CurrRow(), "sre_IMEI");
+  const std::string own = TJons::S(qList.CurrRow(), col::sre_IMEI);
   const QSignalBlocker hold(lst_SN->List);
   for (const ISuperObject& r : qList.SNList()) lst_SN->Add(TJons::S(r, "SN"), TJons::S(r, "SN") == own);
   lbl_NoData->setVisible(lst_SN->List->count() == 0);

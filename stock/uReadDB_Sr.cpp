@@ -3,6 +3,11 @@
 #include <cctype>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsContact.h"
+#include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
+#include "core/uColsStock.h"
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
@@ -59,18 +64,18 @@ std::string MoneyList(const ISuperObject& rows, Pred pass, Name name) {
 
 std::string TReadDB_Sr::CustDisplayName(const ISuperObject& pRow) {
   if (TJons::IsNull(pRow, true)) return {};
-  std::string name = TJons::S(pRow, "cn_Name");
-  std::string co = TJons::S(pRow, "cn_CoName");
+  std::string name = TJons::S(pRow, col::cn_Name);
+  std::string co = TJons::S(pRow, col::cn_CoName);
   return co.empty() ? name : name + "-" + co;
 }
 
 std::string TReadDB_Sr::CmmdtDisplayName(const ISuperObject& pRow, bool zIsSpec) {
-  std::string name = TJons::S(pRow, "c_Name");
-  if (!TJons::S(pRow, "c_PID").empty())
-    name += "「" + TJons::S(pRow, "c_PrValue") + "」";
-  else if (!TJons::S(pRow, "c_PrName").empty())
+  std::string name = TJons::S(pRow, col::c_Name);
+  if (!TJons::S(pRow, col::c_PID).empty())
+    name += "「" + TJons::S(pRow, col::c_PrValue) + "」";
+  else if (!TJons::S(pRow, col::c_PrName).empty())
     name += "『混搭』";
-  std::string spec = TJons::S(pRow, "c_Spec");
+  std::string spec = TJons::S(pRow, col::c_Spec);
   if (zIsSpec && !spec.empty()) name += "-" + spec;
   return name;
 }
@@ -79,17 +84,17 @@ ISuperObject TReadDB_Sr::ReadSR(const std::string& zID) {
   std::string f = S::FormatFieldsV(diSR, "SR", true);
   S::F(f, "C.cn_Name");
   S::F(f, "C.cn_CoName");
-  S::F(f, "G.cn_Name", "sr_GuyNM");
-  S::F(f, "L.ct_Name", "sr_LogstNM");
+  S::F(f, "G.cn_Name", col::sr_GuyNM);
+  S::F(f, "L.ct_Name", col::sr_LogstNM);
   S::F(f, "P.pr_Name", "sr_ProjectNM");
-  S::F(f, "D.dp_Name", "sr_DepotNM");
-  S::F(f, "DT.dp_Name", "sr_DepotToNM");
+  S::F(f, "D.dp_Name", col::sr_DepotNM);
+  S::F(f, "DT.dp_Name", col::sr_DepotToNM);
   std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR" + HeaderNameJoins();
   sql += " WHERE SR.sr_ID = ? LIMIT 1";
   ISuperObject rows = SQLiteDB->Query(sql, {TSqlArg::Id(zID)});
   if (rows.Length() == 0) return ISuperObject::Object();
   ISuperObject row = rows.At(0);
-  row.SetS("sr_CustNM", CustDisplayName(row));
+  row.SetS(col::sr_CustNM, CustDisplayName(row));
   return row;
 }
 
@@ -106,21 +111,21 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
                         "State"})
     S::F(f, std::string("E.") + c);
   S::F(f, "C.c_Name");
-  S::F(f, "C.c_Spec", "sre_Spec");
+  S::F(f, "C.c_Spec", col::sre_Spec);
   S::F(f, "C.c_Spec");
   S::F(f, "C.c_PrName");
   S::F(f, "C.c_IsMain");
   S::F(f, "C.c_PrValue");
-  S::F(f, S::H("C.c_PID", "c_PID"));
+  S::F(f, S::H("C.c_PID", col::c_PID));
   // the code and bar code the line was saved with; the commodity's own for a
   // line saved without them
-  S::F(f, "COALESCE(NULLIF(E.sre_CmCode, ''), C.c_MCode)", "sre_CmCode");
-  S::F(f, "COALESCE(NULLIF(E.sre_CmBarCode, ''), C.c_BarCode)", "sre_CmBarCode");
-  S::F(f, "C.c_UnitBase", "sre_BUnit");
-  S::F(f, "D.dp_Name", "sre_Depot");
-  S::F(f, "DT.dp_Name", "sre_DepotTo");
-  S::F(f, "IFNULL(I.i_Num, 0)", "i_Num");
-  S::F(f, "I.i_DepotPost", "sre_InvPos");
+  S::F(f, "COALESCE(NULLIF(E.sre_CmCode, ''), C.c_MCode)", col::sre_CmCode);
+  S::F(f, "COALESCE(NULLIF(E.sre_CmBarCode, ''), C.c_BarCode)", col::sre_CmBarCode);
+  S::F(f, "C.c_UnitBase", col::sre_BUnit);
+  S::F(f, "D.dp_Name", col::sre_Depot);
+  S::F(f, "DT.dp_Name", col::sre_DepotTo);
+  S::F(f, "IFNULL(I.i_Num, 0)", col::i_Num);
+  S::F(f, "I.i_DepotPost", col::sre_InvPos);
   std::string sql = "SELECT " + f + " FROM " + S::T(diSRE) + " AS E";
   sql += S::IJ(diRecordno, "R", "E.sre_TypeID", "R.re_ID");
   sql += S::IJ(diCmmdt, "C", "E.sre_CmID", "C.c_ID");
@@ -138,17 +143,17 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   // the editor fills from the commodity picker does: the stock column is
   // worked out from them, now and whenever the page sets the depot again.
   std::vector<std::string> cms;
-  for (const ISuperObject& r : rows) cms.push_back(TJons::S(r, "sre_CmID"));
+  for (const ISuperObject& r : rows) cms.push_back(TJons::S(r, col::sre_CmID));
   const ISuperObject inv = CmmdtInvRows(cms);
   for (const ISuperObject& r : rows) {
-    r.SetS("sre_CmNM", CmmdtDisplayName(r, true));
+    r.SetS(col::sre_CmNM, CmmdtDisplayName(r, true));
     ISuperObject own = ISuperObject::Array();
     for (const ISuperObject& i : inv)
-      if (TJons::S(i, "i_CmID") == TJons::S(r, "sre_CmID")) own.Add(i);
+      if (TJons::S(i, col::i_CmID) == TJons::S(r, col::sre_CmID)) own.Add(i);
     r.SetO("InvData", own);
-    r.SetS("sre_Inventory", GetInvNum(own, TJons::S(r, "sre_DepotID")) + TJons::S(r, "sre_BUnit"));
-    r.Delete("c_PrValue");
-    r.Delete("c_PID");
+    r.SetS(col::sre_Inventory, GetInvNum(own, TJons::S(r, col::sre_DepotID)) + TJons::S(r, col::sre_BUnit));
+    r.Delete(col::c_PrValue);
+    r.Delete(col::c_PID);
   }
   return rows;
 }
@@ -183,8 +188,8 @@ std::string TReadDB_Sr::GetWhere(const ISuperObject& pQry) {
     std::string id = TJons::S(pQry, zKey);
     if (!id.empty()) w += " AND SR." + zCol + " = " + S::X(id);
   };
-  idCond("sr_CustID", "CustID");
-  idCond("sr_GuyID", "GuyID");
+  idCond(col::sr_CustID, "CustID");
+  idCond(col::sr_GuyID, "GuyID");
   // the page names the header's depot or date column; only a plain column name
   // of the header is taken
   std::string depotF = TJons::S(pQry, "DepotF");
@@ -212,12 +217,12 @@ ISuperObject TReadDB_Sr::ReadListData(const std::string& zWhere) {
     S::F(f, std::string("SR.") + c);
   S::F(f, S::H("SR.UserID", "UserID"));
   S::F(f, S::H("SR.UserDID", "UserDID"));
-  S::F(f, "R.re_Name", "sr_TypeNM");
-  S::F(f, "C.cn_Name", "sr_CustNM");
-  S::F(f, "G.cn_Name", "sr_GuyNM");
-  S::F(f, "D.dp_Name", "sr_DepotNM");
-  S::F(f, "DT.dp_Name", "sr_DepotToNM");
-  S::F(f, "L.ct_Name", "sr_LogstNM");
+  S::F(f, "R.re_Name", col::sr_TypeNM);
+  S::F(f, "C.cn_Name", col::sr_CustNM);
+  S::F(f, "G.cn_Name", col::sr_GuyNM);
+  S::F(f, "D.dp_Name", col::sr_DepotNM);
+  S::F(f, "DT.dp_Name", col::sr_DepotToNM);
+  S::F(f, "L.ct_Name", col::sr_LogstNM);
   S::F(f, "P.pr_BH", "sr_PrCD");
   S::F(f, "P.pr_Name", "sr_PrNM");
   S::F(f, "PL.pl_BH", "sr_PlCD");
@@ -230,8 +235,8 @@ ISuperObject TReadDB_Sr::ReadListData(const std::string& zWhere) {
   auto listText = [](TDcItem zView, const char* zKey) {
     return "(SELECT V.List FROM " + S::T(zView) + " AS V WHERE V." + zKey + " = SR.sr_ID)";
   };
-  S::F(f, listText(diSFR_V, "fne_SRID"), "SRFList");
-  S::F(f, listText(diSER_V, "sre_SRID"), "SREList");
+  S::F(f, listText(diSFR_V, col::fne_SRID), "SRFList");
+  S::F(f, listText(diSER_V, col::sre_SRID), "SREList");
   S::F(f, listText(diUserLog_V, "ul_SourceID"), "SRLList");
   std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR";
   sql += S::IJ(diRecordno, "R", "SR.sr_TypeID", "R.re_ID");
@@ -258,10 +263,10 @@ void TReadDB_Sr::DataSorting(ISuperObject& pRows, int64_t zSbjJS) {
       }
       r.SetS("sr_PPC", ppc);
     }
-    if (isAdu) r.SetS("sr_AuditingNM", AuditNames[TJons::IV(r, "sr_Auditing") == 1 ? 1 : 0]);
+    if (isAdu) r.SetS("sr_AuditingNM", AuditNames[TJons::IV(r, col::sr_Auditing) == 1 ? 1 : 0]);
     std::string per = TJons::S(r, "AccPer");
     if (per.size() >= 6) r.SetS("AccPerNM", per.substr(0, 4) + "年" + per.substr(per.size() - 2) + "月");
-    r.SetS("sr_IsEndNode", GetEndStateFmt(static_cast<int>(TJons::IV(r, "sr_IsEnd"))));
+    r.SetS("sr_IsEndNode", GetEndStateFmt(static_cast<int>(TJons::IV(r, col::sr_IsEnd))));
 
     ISuperObject pays;
     std::string list = TJons::S(r, "SRFList");
@@ -277,12 +282,12 @@ void TReadDB_Sr::DataSorting(ISuperObject& pRows, int64_t zSbjJS) {
     r.SetS("sr_SbjList", MoneyList(pays, [&](const ISuperObject& p) { return group(p) == "2"; },
                                    [](const ISuperObject& p) { return TJons::S(p, "sc_Name"); }));
     r.SetS("sr_PayList", MoneyList(pays, [&](const ISuperObject& p) { return sbj(p) == zSbjJS + 301; },
-                                   [](const ISuperObject& p) { return TJons::S(p, "fa_Name"); }));
+                                   [](const ISuperObject& p) { return TJons::S(p, col::fa_Name); }));
 
     int64_t st = TJons::IV(r, "State", -1);
     r.SetS("StateNM", st >= 0 && st < TInvStateCount ? InvStateNames[st] : "");
-    r.SetS("sr_Date", TFun::DateValueD(TJons::S(r, "sr_Date")));
-    r.SetS("sr_ArDate", TFun::DateValueD(TJons::S(r, "sr_ArDate")));
+    r.SetS(col::sr_Date, TFun::DateValueD(TJons::S(r, col::sr_Date)));
+    r.SetS(col::sr_ArDate, TFun::DateValueD(TJons::S(r, col::sr_ArDate)));
   }
 }
 
@@ -318,7 +323,8 @@ ISuperObject TReadDB_Sr::ReadSR_J(const std::string& zID) {
 }
 
 std::string TReadDB_Sr::SrToFnID(const std::string& zID) {
-  return TJons::S(SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zID)}, "fn_ID", false), "fn_ID");
+  return TJons::S(SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zID)}, col::fn_ID, false),
+                  col::fn_ID);
 }
 
 ISuperObject TReadDB_Sr::ReadSreRow_J(const std::string& zSreID) {
@@ -331,6 +337,6 @@ ISuperObject TReadDB_Sr::ReadSRE_J(const std::string& zID) {
 
 std::string TReadDB_Sr::FnToFnEID(const std::string& zFnID, int64_t zSbjCode) {
   return TJons::S(SQLiteDB->GetRow(diFnE, "fne_FNID = " + S::X(zFnID) + " AND fne_SbjCode = " + S::IV(zSbjCode),
-                                   "fne_ID", "", false),
-                  "fne_ID");
+                                   col::fne_ID, "", false),
+                  col::fne_ID);
 }

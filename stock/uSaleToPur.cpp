@@ -1,5 +1,6 @@
 #include "stock/uSaleToPur.h"
 
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "platform/CaptionedControls.h"
 #include "stock/uSaleToPurC.h"
@@ -33,7 +34,7 @@ void TSaleToPurF::LayoutControl() {
   QWidget* panel = FFrame->spnl_Input;
   FCmTypeBox = std::make_unique<TComboxTo>(panel, diCmType, "品类", "CmTypeID");
   FDepotBox = std::make_unique<TDepotTo>(panel, false, "仓库", "DepotID", "", "");
-  FDateTo = std::make_unique<TDateTo>(panel, false, "日期", "sr_Date", "", "", false);
+  FDateTo = std::make_unique<TDateTo>(panel, false, "日期", col::sr_Date, "", "", false);
   // room for a whole range
   if (hsp::CapPopupBox* box = FDateTo->DateBox()) box->resize(200, box->height());
   // the month so far

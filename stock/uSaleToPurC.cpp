@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "stock/uProposalQuery.h"
@@ -31,9 +33,9 @@ ISuperObject TSaleToPurC::ProcessRows(const ISuperObject& zAnswer) {
 }
 
 void TSaleToPurC::ProcessRow(const ISuperObject& zRow) {
-  const std::string units = TJons::S(zRow, "c_Units");
+  const std::string units = TJons::S(zRow, col::c_Units);
   FUnit = TUnit();
-  FUnit.SetUnitName(units.empty() ? TJons::S(zRow, "c_UnitBase") : units);
+  FUnit.SetUnitName(units.empty() ? TJons::S(zRow, col::c_UnitBase) : units);
   const std::string unit = proposal::PurchaseUnit(zRow);
   zRow.SetB("Sel", false);
   // one side's columns: code, type, dates, open quantities, net sum
@@ -41,11 +43,11 @@ void TSaleToPurC::ProcessRow(const ISuperObject& zRow) {
     std::vector<std::string> code, name, date, arDate, num;
     double sum = 0;
     for (const ISuperObject& e : TJons::Arr(zRow.O(zData))) {
-      const double open = TJons::DV(e, "sre_BNum");
-      code.push_back(TJons::S(e, "sr_Code"));
+      const double open = TJons::DV(e, col::sre_BNum);
+      code.push_back(TJons::S(e, col::sr_Code));
       name.push_back(TJons::S(e, "re_Name"));
-      date.push_back(TJons::S(e, "sr_Date"));
-      arDate.push_back(TJons::S(e, "sr_ArDate"));
+      date.push_back(TJons::S(e, col::sr_Date));
+      arDate.push_back(TJons::S(e, col::sr_ArDate));
       num.push_back(FUnit.CnvBaseToNumD(unit, open, true));
       sum += (TJons::IV(e, "re_Refund") < 0 ? -1 : 1) * open;
     }

@@ -7,6 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/uColsContact.h"
+#include "core/uColsCrm.h"
+#include "core/uColsFunds.h"
+#include "core/uColsMaster.h"
+#include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
@@ -39,36 +44,36 @@ bool TSaveCheckDB::IsOpenPeriod(const std::string& zDate, std::string& zMess) {
 
 bool TSaveCheckDB::IsCust(const std::string& zCustID, std::string& zMess) {
   if (zCustID.empty()) return true;
-  ISuperObject row = SQLiteDB->GetRow(diCust, Where("cn_ID", zCustID), "cn_Name");
-  if (!TJons::IsNull(row) && !TJons::S(row, "cn_Name").empty()) return true;
+  ISuperObject row = SQLiteDB->GetRow(diCust, Where(col::cn_ID, zCustID), col::cn_Name);
+  if (!TJons::IsNull(row) && !TJons::S(row, col::cn_Name).empty()) return true;
   zMess = "往来单位无效！";
   return false;
 }
 
 bool TSaveCheckDB::IsPurIsEnd(const std::string& zPurID, std::string& zMess) {
   if (zPurID.empty()) return true;
-  ISuperObject row = SQLiteDB->GetRow(diSR, Where("sr_ID", zPurID), "sr_IsEnd, State, sr_Auditing");
+  ISuperObject row = SQLiteDB->GetRow(diSR, Where(col::sr_ID, zPurID), "sr_IsEnd, State, sr_Auditing");
   zMess = OrderRefusal(row, BookAuditsByHand());
   return zMess.empty();
 }
 
 std::string TSaveCheckDB::OrderRefusal(const ISuperObject& zOrder, bool zAuditsByHand) {
   if (TJons::IsNull(zOrder)) return "订单已经不存在了！";
-  if (TJons::IV(zOrder, "sr_IsEnd") == 2) return "订单已完结，不能继续操作！";
+  if (TJons::IV(zOrder, col::sr_IsEnd) == 2) return "订单已完结，不能继续操作！";
   if (TJons::IV(zOrder, "State") != istValid) return "订单被关闭或作废，不能继续操作！";
-  if (zAuditsByHand && TJons::IV(zOrder, "sr_Auditing") == 0) return "订单还未审核，不能继续操作！";
+  if (zAuditsByHand && TJons::IV(zOrder, col::sr_Auditing) == 0) return "订单还未审核，不能继续操作！";
   return {};
 }
 
 bool TSaveCheckDB::IsPurAudit(const std::string& zID, std::string& zMess) {
   if (zID.empty()) return true;  // a new document gets its id when it is written
-  ISuperObject row = SQLiteDB->GetRow(diSR, Where("sr_ID", zID), "State, sr_Auditing");
+  ISuperObject row = SQLiteDB->GetRow(diSR, Where(col::sr_ID, zID), "State, sr_Auditing");
   if (TJons::IsNull(row)) return true;
   if (TJons::IV(row, "State") != istValid) {
     zMess = "单据被关闭或作废，不能继续操作！";
     return false;
   }
-  if (BookAuditsByHand() && TJons::IV(row, "sr_Auditing") == 1) {
+  if (BookAuditsByHand() && TJons::IV(row, col::sr_Auditing) == 1) {
     zMess = "单据已经审核，不能继续操作！";
     return false;
   }
@@ -117,10 +122,10 @@ double PaidAfterSave(const std::string& zID, const ISuperObject& pSRF, const ISu
   double paid = 0;
   std::string sent;
   for (const ISuperObject& e : TJons::Arr(pSRFE)) {
-    const std::string fne = TJons::S(e, "fne_ID");
+    const std::string fne = TJons::S(e, col::fne_ID);
     if (IsHexKey(fne)) sent += (sent.empty() ? "" : ",") + TSqlMerge::X(fne);
-    const double money = TJons::DV(e, "fne_Money");
-    if (IsPaidSubject(TJons::IV(e, "fne_SbjCode")) && TJons::IV(e, "State", istValid) == istValid &&
+    const double money = TJons::DV(e, col::fne_Money);
+    if (IsPaidSubject(TJons::IV(e, col::fne_SbjCode)) && TJons::IV(e, "State", istValid) == istValid &&
         TFun::EqualFloat(money, 0) > 0)
       paid += money;
   }
@@ -149,7 +154,7 @@ bool TSaveCheckDB::KeepsTakenOver(const std::string& zID, const ISuperObject& pS
   const double taken = EntriesNaming(zID, kTakenOverCond, cMoneySum);
   if (TFun::EqualFloat(taken, 0) <= 0) return true;
   if (TFun::EqualFloat(PaidAfterSave(zID, pSRF, pSRFE), taken) >= 0) return true;
-  zMess = SQLiteDB->GetValue(diSR, Where("sr_ID", zID), "sr_Code") + "定金已转入其他单据，不能少于已转入的金额！";
+  zMess = SQLiteDB->GetValue(diSR, Where(col::sr_ID, zID), col::sr_Code) + "定金已转入其他单据，不能少于已转入的金额！";
   return false;
 }
 
@@ -182,8 +187,8 @@ std::string TSaveCheckDB::SheetSideOther(const std::string& zSheetID, int64_t zT
 }
 
 bool TSaveCheckDB::CheckSheetSide(const ISuperObject& pSR, std::string& zMess) {
-  const int64_t type = TJons::IV(pSR, "sr_TypeID");
-  if (SheetSideOther(TJons::S(pSR, "sr_PdID"), type, TJons::S(pSR, "sr_ID")).empty()) return true;
+  const int64_t type = TJons::IV(pSR, col::sr_TypeID);
+  if (SheetSideOther(TJons::S(pSR, col::sr_PdID), type, TJons::S(pSR, col::sr_ID)).empty()) return true;
   zMess = type == rectype::kCheckGain ? "不能重复生成盘盈单！" : "不能重复生成盘亏单！";
   return false;
 }
@@ -211,12 +216,12 @@ bool TSaveCheckDB::CheckIMEI(const ISuperObject& pSR, const ISuperObject& pSRE, 
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> serials;  // by commodity and depot
   std::set<std::string> seen;
   for (const ISuperObject& l : TJons::Arr(pSRE)) {
-    if (TJons::IV(l, "State", istValid) != istValid || TJons::IV(l, "sre_IsIMEI") != 2) continue;
-    if (!IssuesStock(TJons::IV(l, "sre_TypeID", TJons::IV(pSR, "sr_TypeID")), issues)) continue;
-    const std::string cm = UpperCase(TJons::S(l, "sre_CmID"));
-    std::string depot = UpperCase(TJons::S(l, "sre_DepotID"));
-    if (depot.empty()) depot = UpperCase(TJons::S(pSR, "sr_DepotID"));
-    for (std::string sn : TFun::StrToList(TJons::S(l, "sre_IMEI"))) {
+    if (TJons::IV(l, "State", istValid) != istValid || TJons::IV(l, col::sre_IsIMEI) != 2) continue;
+    if (!IssuesStock(TJons::IV(l, col::sre_TypeID, TJons::IV(pSR, col::sr_TypeID)), issues)) continue;
+    const std::string cm = UpperCase(TJons::S(l, col::sre_CmID));
+    std::string depot = UpperCase(TJons::S(l, col::sre_DepotID));
+    if (depot.empty()) depot = UpperCase(TJons::S(pSR, col::sr_DepotID));
+    for (std::string sn : TFun::StrToList(TJons::S(l, col::sre_IMEI))) {
       sn = Trim(sn);
       if (sn.empty()) continue;
       if (!seen.insert(cm + "/" + depot + "/" + sn).second) {
@@ -226,13 +231,13 @@ bool TSaveCheckDB::CheckIMEI(const ISuperObject& pSR, const ISuperObject& pSRE, 
       serials[{cm, depot}].push_back(sn);
     }
   }
-  const std::string id = TJons::S(pSR, "sr_ID");
+  const std::string id = TJons::S(pSR, col::sr_ID);
   for (const auto& [key, sns] : serials) {
     const std::vector<std::string> stocked = TInvSNList::InStock(key.first, sns, id, key.second);
     const std::set<std::string> in(stocked.begin(), stocked.end());
     for (const std::string& sn : sns) {
       if (in.count(sn)) continue;
-      const std::string depot = SQLiteDB->GetValue(diDepot, Where("dp_ID", key.second), "dp_Name");
+      const std::string depot = SQLiteDB->GetValue(diDepot, Where(col::dp_ID, key.second), col::dp_Name);
       zMess = "序列号" + sn + "不在" + (depot.empty() ? std::string("该仓库") : "仓库“" + depot + "”") +
               "的库存中（已出库或未入库），不能保存！";
       return false;
@@ -257,14 +262,14 @@ bool TSaveCheckDB::CheckStoredIMEI(const std::string& zID, std::string& zMess) {
 
 bool TSaveCheckDB::IsPayAudit(const std::string& zFnID, std::string& zMess) {
   if (zFnID.empty()) return false;
-  ISuperObject row = SQLiteDB->GetRow(diFn, Where("fn_ID", zFnID), "fn_Auditing");
-  if (!TJons::IsNull(row) && TJons::IV(row, "fn_Auditing") == 0) return true;
+  ISuperObject row = SQLiteDB->GetRow(diFn, Where(col::fn_ID, zFnID), col::fn_Auditing);
+  if (!TJons::IsNull(row) && TJons::IV(row, col::fn_Auditing) == 0) return true;
   zMess = "单据已经审核，不能继续操作！";
   return false;
 }
 
 bool TSaveCheckDB::CheckCrmTelNum(const std::string& zTelNum) {
-  ISuperObject row = SQLiteDB->GetRow(diCrmCust, "crn_TlpNum = " + TSqlMerge::Y(zTelNum), "crn_ID");
+  ISuperObject row = SQLiteDB->GetRow(diCrmCust, "crn_TlpNum = " + TSqlMerge::Y(zTelNum), col::crn_ID);
   return !TJons::IsNull(row);
 }
 
@@ -275,16 +280,16 @@ bool TSaveCheckDB::CheckSave(const ISuperObject& pData, std::string& zMess) {
     zMess = "提交数据有误！";
     return false;
   }
-  const std::string id = TJons::S(sr, "sr_ID");
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
-  if (!IsOpenPeriod(TJons::S(sr, "sr_Date"), zMess)) return false;
+  const std::string id = TJons::S(sr, col::sr_ID);
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
+  if (!IsOpenPeriod(TJons::S(sr, col::sr_Date), zMess)) return false;
   // a stored document may not leave a closed period either
   if (!id.empty()) {
-    const std::string stored = SQLiteDB->GetValue(diSR, Where("sr_ID", id), "sr_Date");
+    const std::string stored = SQLiteDB->GetValue(diSR, Where(col::sr_ID, id), col::sr_Date);
     if (!stored.empty() && !IsOpenPeriod(stored, zMess)) return false;
   }
-  if (!IsCust(TJons::S(sr, "sr_CustID"), zMess)) return false;
-  if ((type == 102 || type == 202) && !IsPurIsEnd(TJons::S(sr, "sr_PurID"), zMess)) return false;
+  if (!IsCust(TJons::S(sr, col::sr_CustID), zMess)) return false;
+  if ((type == 102 || type == 202) && !IsPurIsEnd(TJons::S(sr, col::sr_PurID), zMess)) return false;
   if (!IsPurAudit(id, zMess)) return false;
   if (!CheckFnnPR(id, zMess)) return false;
   if (!KeepsTakenOver(id, pData.O(reqkey::SRF), pData.O(reqkey::SRFE), zMess)) return false;

@@ -7,6 +7,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/uColsFunds.h"
+#include "core/uColsStock.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
@@ -31,9 +33,9 @@ std::string Upper(std::string s) {
 int64_t CompanyID() { return UserMainCtx() ? UserMainCtx()->E_ID() : 0; }
 
 TDateTime DocDate(const ISuperObject& sr) {
-  const std::string date = TJons::S(sr, "sr_Date");
+  const std::string date = TJons::S(sr, col::sr_Date);
   TDateTime day = 0;
-  if (!TryStrToDate(date, day)) RaiseLogged("单据日期无效：" + date, "单据" + TJons::S(sr, "sr_ID"), "TSaveDB_Sr::SaveSRE");
+  if (!TryStrToDate(date, day)) RaiseLogged("单据日期无效：" + date, "单据" + TJons::S(sr, col::sr_ID), "TSaveDB_Sr::SaveSRE");
   return DateOf(day);
 }
 
@@ -69,18 +71,18 @@ TStoredHeader TSaveDB_Sr::SaveSR(ISuperObject& pData) {
   RequireTransaction("TSaveDB_Sr::SaveSR");
   ISuperObject sr = pData.O(reqkey::SR);
   if (!sr.IsObject()) RaiseLogged("提交数据有误！", "请求缺少表头SR", "TSaveDB_Sr::SaveSR");
-  ChkRowID(sr, "sr_ID");
-  const std::string id = TJons::S(sr, "sr_ID");
+  ChkRowID(sr, col::sr_ID);
+  const std::string id = TJons::S(sr, col::sr_ID);
   ISuperObject stored =
       SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(id)}, "sr_Date, HEX(sr_CustID) AS sr_CustID");
-  const TStoredHeader was{id, TJons::S(stored, "sr_Date"), TJons::S(stored, "sr_CustID")};
+  const TStoredHeader was{id, TJons::S(stored, col::sr_Date), TJons::S(stored, col::sr_CustID)};
   sr.SetS(reqkey::OldDate, was.OldDate);
   sr.SetS(reqkey::OldCustID, was.OldCustID);
-  sr.SetI("sr_Auditing", 0);
+  sr.SetI(col::sr_Auditing, 0);
   SQLiteDB->Ignore(diSR, sr);
 
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
-  const std::string pdID = TJons::S(sr, "sr_PdID");
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
+  const std::string pdID = TJons::S(sr, col::sr_PdID);
   if ((type == rectype::kCheckGain || type == rectype::kCheckLoss) && !pdID.empty()) {
     const bool gain = type == rectype::kCheckGain;
     ISuperObject ic = ISuperObject::Object();
@@ -94,30 +96,31 @@ TStoredHeader TSaveDB_Sr::SaveSR(ISuperObject& pData) {
 void TSaveDB_Sr::MakeTransferIn(ISuperObject& pSRE) {
   ISuperObject lines = ISuperObject::Array();
   for (const ISuperObject& e : TJons::Arr(pSRE)) {
-    if (!rectype::IsTransferIn(TJons::IV(e, "sre_TypeID"))) lines.Add(e);  // the editor's copy of the receiving lines goes
+    if (!rectype::IsTransferIn(TJons::IV(e, col::sre_TypeID)))
+      lines.Add(e);  // the editor's copy of the receiving lines goes
   }
   ISuperObject clones = ISuperObject::Array();
   for (const ISuperObject& e : lines) {
     if (!CheckSrERow(e, false, true, false)) continue;
     ISuperObject line = e;
-    ChkRowID(line, "sre_ID");
-    ChkRowID(line, "sre_SREID");
+    ChkRowID(line, col::sre_ID);
+    ChkRowID(line, col::sre_SREID);
     ISuperObject c = e.Clone();
-    c.SetS("sre_ID", TJons::S(e, "sre_SREID"));
-    c.SetS("sre_SREID", TJons::S(e, "sre_ID"));
-    const int64_t in = rectype::TransferInOf(TJons::IV(e, "sre_TypeID"));
+    c.SetS(col::sre_ID, TJons::S(e, col::sre_SREID));
+    c.SetS(col::sre_SREID, TJons::S(e, col::sre_ID));
+    const int64_t in = rectype::TransferInOf(TJons::IV(e, col::sre_TypeID));
     if (in != 0) {
-      c.SetI("sre_TypeID", in);
+      c.SetI(col::sre_TypeID, in);
     } else {
-      SQLiteDB->ErrLog("sre_TypeID错误（明细" + TJons::S(e, "sre_ID") + " 类型" + TJons::S(e, "sre_TypeID") + "）",
+      SQLiteDB->ErrLog("sre_TypeID错误（明细" + TJons::S(e, col::sre_ID) + " 类型" + TJons::S(e, col::sre_TypeID) + "）",
                        "MakeTransferIn");
-      c.SetI("sre_TypeID", 0);
+      c.SetI(col::sre_TypeID, 0);
     }
-    c.SetS("sre_DepotID", TJons::S(e, "sre_DepotToID"));
-    c.SetS("sre_DepotToID", TJons::S(e, "sre_DepotID"));
-    c.SetS("sre_Depot", TJons::S(e, "sre_DepotTo"));
-    c.SetS("sre_DepotTo", TJons::S(e, "sre_Depot"));
-    c.SetI("sre_IsValued", 1);
+    c.SetS(col::sre_DepotID, TJons::S(e, col::sre_DepotToID));
+    c.SetS(col::sre_DepotToID, TJons::S(e, col::sre_DepotID));
+    c.SetS(col::sre_Depot, TJons::S(e, col::sre_DepotTo));
+    c.SetS(col::sre_DepotTo, TJons::S(e, col::sre_Depot));
+    c.SetI(col::sre_IsValued, 1);
     clones.Add(c);
   }
   for (const ISuperObject& c : clones) lines.Add(c);
@@ -156,7 +159,7 @@ void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std:
 void TSaveDB_Sr::RefuseForeignLines(const std::string& zSrID, const ISuperObject& zLines) {
   std::string ids;
   for (const ISuperObject& e : zLines) {
-    const std::string lineID = TJons::S(e, "sre_ID");
+    const std::string lineID = TJons::S(e, col::sre_ID);
     if (lineID.empty()) continue;
     if (!IsRowID(lineID)) throw std::runtime_error(cMsgForeignLine);
     ids += (ids.empty() ? "" : ",") + TSqlMerge::X(lineID);
@@ -174,10 +177,10 @@ void TSaveDB_Sr::RefuseForeignLines(const std::string& zSrID, const ISuperObject
 void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
   RequireTransaction("TSaveDB_Sr::SaveSRE");
   ISuperObject sr = pData.O(reqkey::SR);
-  const std::string id = TJons::S(sr, "sr_ID");
-  const std::string cust = TJons::S(sr, "sr_CustID");
-  const std::string date = TJons::S(sr, "sr_Date");
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  const std::string id = TJons::S(sr, col::sr_ID);
+  const std::string cust = TJons::S(sr, col::sr_CustID);
+  const std::string date = TJons::S(sr, col::sr_Date);
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
   const TDateTime day = DocDate(sr);
 
   // A new or re-dated document takes one fresh key for all its lines; one
@@ -189,7 +192,7 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
   if (sameDay) {
     for (const ISuperObject& r : SQLiteDB->Query(
              "SELECT HEX(sre_ID) AS ID, sre_Time FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = ?", {TSqlArg::Id(id)}))
-      storedKeys[TJons::S(r, "ID")] = TJons::IV(r, "sre_Time");
+      storedKeys[TJons::S(r, "ID")] = TJons::IV(r, col::sre_Time);
   }
   int64_t freshKey = docKey;
 
@@ -203,8 +206,8 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
                                                  {TSqlArg::Id(id)}))
       pairOf[TJons::S(r, "Src")] = TJons::S(r, "ID");
     for (const ISuperObject& e : sre) {
-      const auto it = pairOf.find(Upper(TJons::S(e, "sre_ID")));
-      if (it != pairOf.end() && TJons::S(e, "sre_SREID").empty()) e.SetS("sre_SREID", it->second);
+      const auto it = pairOf.find(Upper(TJons::S(e, col::sre_ID)));
+      if (it != pairOf.end() && TJons::S(e, col::sre_SREID).empty()) e.SetS(col::sre_SREID, it->second);
     }
     MakeTransferIn(sre);
     pData.SetO(reqkey::SRE, sre);
@@ -213,13 +216,13 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
   for (const ISuperObject& e : sre) {
     if (!CheckSrERow(e, false, true, false)) continue;
     ISuperObject line = e;
-    line.SetS("sre_SRID", id);
-    ChkRowID(line, "sre_ID");
+    line.SetS(col::sre_SRID, id);
+    ChkRowID(line, col::sre_ID);
 
-    const int64_t lineType = TJons::IV(line, "sre_TypeID");
-    const double bNum = TJons::DV(line, "sre_BNum");
-    const double bAmount = TJons::DV(line, "sre_BAmount");
-    line.SetD("sre_CostNum", bNum);
+    const int64_t lineType = TJons::IV(line, col::sre_TypeID);
+    const double bNum = TJons::DV(line, col::sre_BNum);
+    const double bAmount = TJons::DV(line, col::sre_BAmount);
+    line.SetD(col::sre_CostNum, bNum);
     // A cost line comes in at its amount, and so does opening stock (its
     // lines carry the cost typed for it, which no costing run sets again);
     // scrap comes in at nothing (the product of its assembly keeps the whole
@@ -229,12 +232,12 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
     if (TRecNo::GetIsCost(lineType) || lineType == rectype::kOpeningStock)
       provisional = bAmount;
     else if (lineType != rectype::kScrap)
-      provisional = bNum * LastCost(TJons::S(line, "sre_CmID"));
-    line.SetD("sre_CostAmount", provisional);
+      provisional = bNum * LastCost(TJons::S(line, col::sre_CmID));
+    line.SetD(col::sre_CostAmount, provisional);
 
     int64_t key = docKey;
     if (key <= 0) {
-      const auto it = storedKeys.find(Upper(TJons::S(line, "sre_ID")));
+      const auto it = storedKeys.find(Upper(TJons::S(line, col::sre_ID)));
       if (it != storedKeys.end() && it->second > 0) {
         key = it->second;
       } else {
@@ -242,30 +245,30 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
         key = freshKey;
       }
     }
-    line.SetI("sre_Time", key);
-    line.SetI("sre_Auditing", 0);
+    line.SetI(col::sre_Time, key);
+    line.SetI(col::sre_Auditing, 0);
     SQLiteDB->Ignore(diSRE, line);
 
     // a line removed from the document leaves no price behind
     if (TJons::IV(line, "State", istValid) == istValid)
-      SavePrice(lineType, TJons::S(line, "sre_CmID"), cust, date, TFun::Divided(bAmount, bNum, 10));
+      SavePrice(lineType, TJons::S(line, col::sre_CmID), cust, date, TFun::Divided(bAmount, bNum, 10));
   }
 }
 
 void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
   RequireTransaction("TSaveDB_Sr::SaveSRF");
   ISuperObject sr = pData.O(reqkey::SR);
-  const std::string id = TJons::S(sr, "sr_ID");
-  const std::string cust = TJons::S(sr, "sr_CustID");
+  const std::string id = TJons::S(sr, col::sr_ID);
+  const std::string cust = TJons::S(sr, col::sr_CustID);
   const std::string& oldCust = zStored.OldCustID;
-  const std::string date = TJons::S(sr, "sr_Date");
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  const std::string date = TJons::S(sr, col::sr_Date);
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
 
   const bool noPartner = cust.empty() || FSaveDBFc->CustIsSys(cust);
   const bool item = !noPartner && rectype::MakesPartnerItem(type);
   if (item) {
     FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State", istValid)),
-                    static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, id, date, TJons::DV(sr, "sr_SumMoney"));
+                    static_cast<int>(TJons::IV(sr, col::sr_Auditing)), cust, id, date, TJons::DV(sr, col::sr_SumMoney));
     if (!rectype::HoldsDeposits(type)) FSaveDBFc->UpdateRP(cust);
   }
   // A partner changed on a stored document: the item it left must not count
@@ -281,38 +284,38 @@ void TSaveDB_Sr::SaveSRF(ISuperObject& pData, const TStoredHeader& zStored) {
 
   ISuperObject srfe = pData.O(reqkey::SRFE);
   if (TJons::GetJArrCount(srfe) == 0) return;
-  const std::string purID = TJons::S(sr, "sr_PurID");
+  const std::string purID = TJons::S(sr, col::sr_PurID);
   for (const ISuperObject& e : srfe) {
-    const int64_t sbj = TJons::IV(e, "fne_SbjCode");
-    e.SetS("fne_SRID", sbj == 1501 || sbj == 2501 ? purID : id);
-    e.SetS("fne_Date", date);
-    e.SetI("fne_Auditing", 0);
+    const int64_t sbj = TJons::IV(e, col::fne_SbjCode);
+    e.SetS(col::fne_SRID, sbj == 1501 || sbj == 2501 ? purID : id);
+    e.SetS(col::fne_Date, date);
+    e.SetI(col::fne_Auditing, 0);
   }
   ISuperObject srf = pData.O(reqkey::SRF);
   if (!srf.IsObject()) {
     srf = ISuperObject::Object();
     pData.SetO(reqkey::SRF, srf);
   }
-  srf.SetS("fn_SRID", id);
-  srf.SetI("fn_Auditing", 0);
+  srf.SetS(col::fn_SRID, id);
+  srf.SetI(col::fn_Auditing, 0);
   // the payment part belongs to the document: its partner, project and date
   // follow it
-  srf.SetS("fn_CustID", cust);
-  srf.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
-  srf.SetS("fn_Date", date);
-  if (!srf.Has("fn_IsSR")) srf.SetI("fn_IsSR", 2);
-  if (TJons::IV(srf, "fn_TypeID") <= 0) srf.SetI("fn_TypeID", std::max<int64_t>(rectype::Facts(type).FnType, 0));
+  srf.SetS(col::fn_CustID, cust);
+  srf.SetS(col::fn_ProjectID, TJons::S(sr, col::sr_ProjectID));
+  srf.SetS(col::fn_Date, date);
+  if (!srf.Has(col::fn_IsSR)) srf.SetI(col::fn_IsSR, 2);
+  if (TJons::IV(srf, col::fn_TypeID) <= 0) srf.SetI(col::fn_TypeID, std::max<int64_t>(rectype::Facts(type).FnType, 0));
   if (!srf.Has("State")) srf.SetI("State", istValid);
   const std::string fnID = FSaveDBFn->SaveFn(srf);
-  FSaveDBFn->SaveFnE(srfe, fnID, static_cast<int>(TJons::IV(srf, "fn_TypeID")));
+  FSaveDBFn->SaveFnE(srfe, fnID, static_cast<int>(TJons::IV(srf, col::fn_TypeID)));
   if (!noPartner) ApplyFnE(fnID);
 }
 
 void TSaveDB_Sr::SaveSRFS(ISuperObject& pData) {
   RequireTransaction("TSaveDB_Sr::SaveSRFS");
   ISuperObject sr = pData.O(reqkey::SR);
-  const std::string id = TJons::S(sr, "sr_ID");
-  const std::string date = TJons::S(sr, "sr_Date");
+  const std::string id = TJons::S(sr, col::sr_ID);
+  const std::string date = TJons::S(sr, col::sr_Date);
   constexpr int kExpense = static_cast<int>(rectype::kAsmExpense);
 
   // The stored expense records of the document, the first of each payee
@@ -339,7 +342,7 @@ void TSaveDB_Sr::SaveSRFS(ISuperObject& pData) {
       entries = ISuperObject::Array();
       rec.SetO(reqkey::FnE, entries);
     }
-    const std::string payee = Upper(TJons::S(rec, "fn_CustID"));
+    const std::string payee = Upper(TJons::S(rec, col::fn_CustID));
     const auto [slot, first] = slotOf.emplace(payee, records.size());
     if (first) {
       records.push_back(rec);
@@ -352,32 +355,32 @@ void TSaveDB_Sr::SaveSRFS(ISuperObject& pData) {
 
   std::set<std::string> kept;  // headers left with a counting entry
   for (const ISuperObject& rec : records) {
-    const auto was = byPayee.find(Upper(TJons::S(rec, "fn_CustID")));
+    const auto was = byPayee.find(Upper(TJons::S(rec, col::fn_CustID)));
     ISuperObject entries = rec.O(reqkey::FnE);
     double money = 0;
     for (const ISuperObject& e : entries) {
       if (!e.IsObject()) continue;
-      e.SetS("fne_SRID", id);
-      e.SetS("fne_Date", date);
-      e.SetI("fne_Auditing", 0);
+      e.SetS(col::fne_SRID, id);
+      e.SetS(col::fne_Date, date);
+      e.SetI(col::fne_Auditing, 0);
       e.SetI("State", istValid);  // a cleared entry sent again counts again
-      if (TJons::IV(e, "fne_SbjCode") <= 0) e.SetI("fne_SbjCode", 1203);
-      if (TFun::EqualFloat(TJons::DV(e, "fne_Money"), 0) > 0) money += TJons::DV(e, "fne_Money");
+      if (TJons::IV(e, col::fne_SbjCode) <= 0) e.SetI(col::fne_SbjCode, 1203);
+      if (TFun::EqualFloat(TJons::DV(e, col::fne_Money), 0) > 0) money += TJons::DV(e, col::fne_Money);
     }
     ISuperObject head = rec.Clone();
     head.Delete(reqkey::FnE);
-    head.SetS("fn_ID", was != byPayee.end() ? was->second : "");
-    head.SetS("fn_SRID", id);
-    head.SetI("fn_TypeID", kExpense);
-    head.SetI("fn_IsSR", 2);
-    head.SetS("fn_ProjectID", TJons::S(sr, "sr_ProjectID"));
-    head.SetS("fn_Date", date);
-    if (TJons::S(head, "fn_GuyID").empty()) head.SetS("fn_GuyID", TJons::S(sr, "sr_GuyID"));
-    head.SetD("fn_Amount", money);
-    head.SetI("fn_Auditing", 0);
+    head.SetS(col::fn_ID, was != byPayee.end() ? was->second : "");
+    head.SetS(col::fn_SRID, id);
+    head.SetI(col::fn_TypeID, kExpense);
+    head.SetI(col::fn_IsSR, 2);
+    head.SetS(col::fn_ProjectID, TJons::S(sr, col::sr_ProjectID));
+    head.SetS(col::fn_Date, date);
+    if (TJons::S(head, col::fn_GuyID).empty()) head.SetS(col::fn_GuyID, TJons::S(sr, col::sr_GuyID));
+    head.SetD(col::fn_Amount, money);
+    head.SetI(col::fn_Auditing, 0);
     head.SetI("State", istValid);
     const std::string fnID = FSaveDBFn->SaveFn(head);
-    rec.SetS("fn_ID", fnID);
+    rec.SetS(col::fn_ID, fnID);
     FSaveDBFn->SaveFnE(entries, fnID, kExpense);
     if (TFun::EqualFloat(money, 0) > 0)
       kept.insert(Upper(fnID));
@@ -397,7 +400,7 @@ void TSaveDB_Sr::ApplyFnE(const std::string& zFnID) {
 
 void TSaveDB_Sr::SaveSRG(ISuperObject& pData) {
   RequireTransaction("TSaveDB_Sr::SaveSRG");
-  const std::string id = TJons::S(pData.O(reqkey::SR), "sr_ID");
+  const std::string id = TJons::S(pData.O(reqkey::SR), col::sr_ID);
   for (const ISuperObject& e : TJons::Arr(pData.O("SRG"))) {
     if (TJons::S(e, "srg_GuyID").empty()) continue;
     ISuperObject row = e;
@@ -411,14 +414,15 @@ void TSaveDB_Sr::RepostFc(const std::string& zSRID) {
   RequireTransaction("TSaveDB_Sr::RepostFc");
   ISuperObject sr = SQLiteDB->GetRowBy(diSR, "sr_ID = ?", {TSqlArg::Id(zSRID)});
   if (TJons::IsNull(sr)) return;
-  const std::string cust = TJons::S(sr, "sr_CustID");
+  const std::string cust = TJons::S(sr, col::sr_CustID);
   if (cust.empty() || FSaveDBFc->CustIsSys(cust)) return;
-  const int64_t type = TJons::IV(sr, "sr_TypeID");
+  const int64_t type = TJons::IV(sr, col::sr_TypeID);
   if (rectype::MakesPartnerItem(type))
     FSaveDBFc->ToFc(static_cast<int>(type), static_cast<int>(TJons::IV(sr, "State")),
-                    static_cast<int>(TJons::IV(sr, "sr_Auditing")), cust, zSRID, TJons::S(sr, "sr_Date"),
-                    TJons::DV(sr, "sr_SumMoney"));
-  ApplyFnE(TJons::S(
-      SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zSRID)}, "HEX(fn_ID) AS fn_ID"), "fn_ID"));
+                    static_cast<int>(TJons::IV(sr, col::sr_Auditing)), cust, zSRID, TJons::S(sr, col::sr_Date),
+                    TJons::DV(sr, col::sr_SumMoney));
+  ApplyFnE(
+      TJons::S(SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(zSRID)}, "HEX(fn_ID) AS fn_ID"),
+               col::fn_ID));
   FSaveDBFc->UpdateRP(cust);
 }

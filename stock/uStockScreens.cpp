@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/uColsStock.h"
 #include "stock/uCRP.h"
 #include "stock/uInvBatExp.h"
 #include "stock/uInvChecks.h"
@@ -28,12 +29,12 @@ namespace {
 // and a refused open shows nothing).
 bool OpenCheckDocument(int zTypeID, const ISuperObject& zData) {
   TDlg::OpenMenu(zTypeID, zData, "", otChkToSr);
-  const std::string sheet = zData.O("SR").S("sr_PdID");
+  const std::string sheet = zData.O("SR").S(col::sr_PdID);
   for (QWidget* w : QApplication::allWidgets()) {
     auto* page = qobject_cast<TFrPurEdit*>(w);
     if (!page || !page->PIC() || page->PIC()->TypeID() != zTypeID) continue;
     const TInvEditC* c = page->PIC();
-    if (c->OpenType() == otChkToSr && c->SrObj()->GetSaveData().S("sr_PdID") == sheet) return true;
+    if (c->OpenType() == otChkToSr && c->SrObj()->GetSaveData().S(col::sr_PdID) == sheet) return true;
   }
   return false;
 }

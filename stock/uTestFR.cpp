@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/uColsStock.h"
 #include "masterdata/uCustTip.h"
 #include "platform/BgrColor.h"
 #include "platform/CaptionedControls.h"
@@ -84,13 +85,14 @@ TFruTestFR::~TFruTestFR() {
 
 const std::vector<std::string>& TFruTestFR::LineKeys() {
   static const std::vector<std::string> keys = {
-      "sre_ID",        "sre_SRID",     "sre_TypeID",    "sre_PurEID",   "sre_CmID",       "sre_CmNM",
-      "sre_Spec",      "sre_Unit",     "sre_Units",     "sre_UnitList", "sre_PriceDN",    "sre_Price",
-      "sre_Num",       "sre_ExpMoney", "sre_Amount",    "sre_DepotID",  "sre_Depot",      "sre_DepotToID",
-      "sre_DepotTo",   "sre_ShelDays", "sre_ShelSDate", "sre_ShelEDate", "sre_IMEI",      "sre_IsIMEI",
-      "sre_BNum",      "sre_BPrice",   "sre_BAmount",   "sre_CostNum",  "sre_CostPrice",  "sre_CostAmount",
-      "sre_Tax",       "sre_IsAccnt",  "sre_Node",      "sre_IsEnd",    "State",          "sre_Logst",
-      "sre_LogstCode"};
+      col::sre_ID,        col::sre_SRID,      col::sre_TypeID,    col::sre_PurEID,    col::sre_CmID,
+      col::sre_CmNM,      col::sre_Spec,      col::sre_Unit,      col::sre_Units,     col::sre_UnitList,
+      col::sre_PriceDN,   col::sre_Price,     col::sre_Num,       col::sre_ExpMoney,  col::sre_Amount,
+      col::sre_DepotID,   col::sre_Depot,     col::sre_DepotToID, col::sre_DepotTo,   col::sre_ShelDays,
+      col::sre_ShelSDate, col::sre_ShelEDate, col::sre_IMEI,      col::sre_IsIMEI,    col::sre_BNum,
+      col::sre_BPrice,    col::sre_BAmount,   col::sre_CostNum,   col::sre_CostPrice, col::sre_CostAmount,
+      col::sre_Tax,       col::sre_IsAccnt,   col::sre_Node,      col::sre_IsEnd,     "State",
+      col::sre_Logst,     col::sre_LogstCode};
   return keys;
 }
 
@@ -117,13 +119,13 @@ void TFruTestFR::InitCol() {
   static const TTestCol cols[] = {
       {"", "序", 35, taCenter, {}, false},
       {"sre", "...", 33, taCenter, {tctBtn}, true},
-      {"sre_CmNM", "商品名称", 260, taLeftJustify, {}, true},
-      {"sre_Spec", "规格型号", 130, taCenter, {}, true},
-      {"sre_Num", "数量", 100, taRightJustify, {tctDouble}, true},
-      {"sre_Price", "单价", 100, taRightJustify, {tctDouble}, true},
-      {"sre_Amount", "金额", 100, taRightJustify, {tctDouble}, true},
-      {"sre_Inventory", "库存", 80, taRightJustify, {tctDouble}, false},
-      {"sre_Node", "备注", 150, taLeftJustify, {tctAutoCol}, true},
+      {col::sre_CmNM, "商品名称", 260, taLeftJustify, {}, true},
+      {col::sre_Spec, "规格型号", 130, taCenter, {}, true},
+      {col::sre_Num, "数量", 100, taRightJustify, {tctDouble}, true},
+      {col::sre_Price, "单价", 100, taRightJustify, {tctDouble}, true},
+      {col::sre_Amount, "金额", 100, taRightJustify, {tctDouble}, true},
+      {col::sre_Inventory, "库存", 80, taRightJustify, {tctDouble}, false},
+      {col::sre_Node, "备注", 150, taLeftJustify, {tctAutoCol}, true},
       {"", "删除", 50, taLeftJustify, {tctRemove}, false},
       {"State", "", 0, taLeftJustify, {tctState}, false},
   };
@@ -143,14 +145,14 @@ void TFruTestFR::Button1Click() {
   for (int i = 1; i <= 10; ++i) {
     ISuperObject line = ISuperObject::Object();
     for (const std::string& k : LineKeys()) line.SetS(k, "");
-    line.SetS("sre_CmNM", std::to_string(i));
+    line.SetS(col::sre_CmNM, std::to_string(i));
     line.SetS("sre", "...");
     aItemRows.Add(line);
   }
   GridE()->FillGridData();
   TGridStrc* s = GridE()->GridStrc();
   // sample buttons drawn in cells of the remark column, and the picture of the cell button
-  const int node = s->GetFieldIndex("sre_Node");
+  const int node = s->GetFieldIndex(col::sre_Node);
   const int first = ASG_Data->FirstDataRow();
   for (int r = first + 1; r <= ASG_Data->LastDataRow(); r += 3) ASG_Data->SetCellButton(node, r, QStringLiteral("查询"));
   const int btn = s->GetColTypeIndex(tctBtn);

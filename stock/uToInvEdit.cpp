@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsStock.h"
 #include "core/uInitDataRow.h"
 #include "core/uRequestKeys.h"
 #include "core/uUserContext.h"
@@ -14,36 +16,37 @@ TToInvEdit ToInvEdit;
 bool MakeInvLine(const std::string& zCmID, double zNum, const std::string& zDepotID, const std::string& zDepotNM,
                  int zTypeID, bool zIsBaseUnit, ISuperObject& rLine) {
   NewRowSRE(rLine);
-  rLine.SetI("sre_TypeID", zTypeID);
+  rLine.SetI(col::sre_TypeID, zTypeID);
   if (!SetCmmdtToSrE(zCmID, zDepotID, "", rLine, 0, zIsBaseUnit, false)) return false;
-  rLine.SetD("sre_Num", std::fabs(zNum));
+  rLine.SetD(col::sre_Num, std::fabs(zNum));
   // the line is worth its quantity, not the one unit of the fill
   TInvSrE::PriceTimesNum(rLine);
-  rLine.SetS("sre_DepotID", zDepotID);
-  rLine.SetS("sre_Depot", zDepotNM);
+  rLine.SetS(col::sre_DepotID, zDepotID);
+  rLine.SetS(col::sre_Depot, zDepotNM);
   return true;
 }
 
 ISuperObject TToInvEdit::GetInvData(const ISuperObject& pData, int zTypeID) {
   ISuperObject sr;
   NewRowSR(sr, zTypeID);
-  sr.SetI("sr_TypeID", zTypeID);
+  sr.SetI(col::sr_TypeID, zTypeID);
   const std::string depotID = TJons::S(pData, "DepotID");
   if (!depotID.empty()) {
     qDepotID = depotID;
     qDepotNM = TJons::S(pData, "DepotNM");
   } else {
-    qDepotID = Depots ? Depots->Def_ID() : TJons::S(sr, "sr_DepotID");
-    qDepotNM = Depots ? Depots->Def_Name() : TJons::S(sr, "sr_DepotNM");
+    qDepotID = Depots ? Depots->Def_ID() : TJons::S(sr, col::sr_DepotID);
+    qDepotNM = Depots ? Depots->Def_Name() : TJons::S(sr, col::sr_DepotNM);
   }
-  sr.SetS("sr_DepotID", qDepotID);
-  sr.SetS("sr_DepotNM", qDepotNM);
+  sr.SetS(col::sr_DepotID, qDepotID);
+  sr.SetS(col::sr_DepotNM, qDepotNM);
 
   ISuperObject lines = ISuperObject::Array();
   for (const ISuperObject& row : TJons::Arr(pData.O("Data"))) {
     if (!TJons::BV(row, "Sel")) continue;
     ISuperObject line;
-    if (!MakeInvLine(TJons::S(row, "c_ID"), TJons::DV(row, "NumSumT"), qDepotID, qDepotNM, zTypeID, false, line)) continue;
+    if (!MakeInvLine(TJons::S(row, col::c_ID), TJons::DV(row, "NumSumT"), qDepotID, qDepotNM, zTypeID, false, line))
+      continue;
     lines.Add(line);
   }
 

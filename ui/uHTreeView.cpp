@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QStandardItem>
 
+#include "core/uColsType.h"
 #include "core/uUserContext.h"
 #include "platform/HtmlTreeView.h"
 #include "ui/uDm.h"
@@ -107,7 +108,7 @@ QStandardItem* THTreeView::FindNode(const std::string& ctID) const {
     QStandardItem* node = stack.back();
     stack.pop_back();
     const ISuperObject row = NodeRow(node);
-    if (row && TJons::S(row, "ct_ID") == ctID) return node;
+    if (row && TJons::S(row, col::ct_ID) == ctID) return node;
     for (int k = node->rowCount() - 1; k >= 0; --k) stack.push_back(node->child(k));
   }
   return nullptr;
@@ -129,11 +130,11 @@ void THTreeView::FillData() {
   FRows.clear();
   QStandardItem* root = FHTV->AddNode(nullptr, Q(HtmlEscape("全部" + FFristNodeCaption)));
   const ISuperObject rows = *FData;
-  const TTreeRows tree = TreeRows(rows, "ct_ID", "ct_PID", "THTreeView.FillData");
+  const TTreeRows tree = TreeRows(rows, col::ct_ID, col::ct_PID, "THTreeView.FillData");
   std::vector<QStandardItem*> nodes(tree.size());
   for (size_t i = 0; i < tree.size(); ++i) {
     const TTreeRow& r = tree[i];
-    nodes[i] = FHTV->AddNode(r.Parent >= 0 ? nodes[r.Parent] : root, Q(HtmlEscape(TJons::S(r.Row, "ct_Name"))));
+    nodes[i] = FHTV->AddNode(r.Parent >= 0 ? nodes[r.Parent] : root, Q(HtmlEscape(TJons::S(r.Row, col::ct_Name))));
     HoldRow(nodes[i], r.Row);
   }
   for (const ISuperObject& row : rows)
@@ -146,7 +147,7 @@ void THTreeView::FillData() {
 void THTreeView::WriteNodeText(QStandardItem* node) {
   const ISuperObject row = NodeRow(node);
   if (!FHTV || !row) return;
-  const std::string name = HtmlEscape(TJons::S(row, "ct_Name"));
+  const std::string name = HtmlEscape(TJons::S(row, col::ct_Name));
   if (!FIsBtn) {
     FHTV->SetNodeHtml(node, Q(name));
     return;
@@ -184,8 +185,8 @@ void THTreeView::WriteAllTexts() {
 
 bool THTreeView::NameIsFree(const std::string& zName) const {
   for (const ISuperObject& row : *FData)
-    if (TJons::S(row, "ct_PID") == FCurrentPID && TJons::S(row, "ct_ID") != FCurrentID &&
-        TJons::S(row, "ct_Name") == zName)
+    if (TJons::S(row, col::ct_PID) == FCurrentPID && TJons::S(row, col::ct_ID) != FCurrentID &&
+        TJons::S(row, col::ct_Name) == zName)
       return false;
   return true;
 }
@@ -195,8 +196,8 @@ void THTreeView::AddNode(QStandardItem* Node, const ISuperObject& Items) {
   QStandardItem* parent = Node;
   std::string pid, prompt;
   if (Node && Items) {
-    pid = TJons::S(Items, "ct_ID");
-    prompt = TJons::S(Items, "ct_Name") + " 子类名称";
+    pid = TJons::S(Items, col::ct_ID);
+    prompt = TJons::S(Items, col::ct_Name) + " 子类名称";
   } else {
     parent = RootNode();
     prompt = "类别名称";
@@ -209,12 +210,12 @@ void THTreeView::AddNode(QStandardItem* Node, const ISuperObject& Items) {
 
   TUserContext* ctx = UserMainCtx();
   ISuperObject row = ISuperObject::Object();
-  row.SetS("ct_ID", ctx ? ctx->SysCode() : NewRecordID());
-  row.SetS("ct_PID", pid);
-  row.SetI("ct_Layer", hsp::HtmlTreeView::Level(parent));
-  row.SetS("ct_Name", name);
+  row.SetS(col::ct_ID, ctx ? ctx->SysCode() : NewRecordID());
+  row.SetS(col::ct_PID, pid);
+  row.SetI(col::ct_Layer, hsp::HtmlTreeView::Level(parent));
+  row.SetS(col::ct_Name, name);
   row.SetI("State", 1);
-  row.SetI("ct_Type", FTypeID);
+  row.SetI(col::ct_Type, FTypeID);
   row.SetI("AccBookID", ctx ? ctx->B_ID() : 0);
   row.SetI("AffltID", ctx ? ctx->A_ID() : 0);
   row.SetS("UserID", ctx ? ctx->U_ID() : "");
@@ -258,18 +259,18 @@ void THTreeView::AnchorClick(QStandardItem* Node, const std::string& anchor) {
 
 void THTreeView::Rename(QStandardItem* node, const ISuperObject& row) {
   if (Locked(row)) return;
-  FCurrentPID = TJons::S(row, "ct_PID");
-  FCurrentID = TJons::S(row, "ct_ID");
-  std::string name = TJons::S(row, "ct_Name");
+  FCurrentPID = TJons::S(row, col::ct_PID);
+  FCurrentID = TJons::S(row, col::ct_ID);
+  std::string name = TJons::S(row, col::ct_Name);
   if (!InputStr(FFristNodeCaption, "新名称", name, [this](const std::string& s) { return NameIsFree(s); })) return;
-  row.SetS("ct_Name", name);
+  row.SetS(col::ct_Name, name);
   WriteNodeText(node);
   Changed();
 }
 
 void THTreeView::Delete(QStandardItem* node, const ISuperObject& row) {
   if (Locked(row)) return;
-  if (!Ask("确定要删除 " + TJons::S(row, "ct_Name") + " 吗？")) return;
+  if (!Ask("确定要删除 " + TJons::S(row, col::ct_Name) + " 吗？")) return;
   if (TJons::BV(row, "IsOld")) {
     row.SetI("State", 0);
     WriteNodeText(node);
@@ -277,9 +278,9 @@ void THTreeView::Delete(QStandardItem* node, const ISuperObject& row) {
     return;
   }
   // added since the tree was filled: gone from the rows and the tree
-  const std::string id = TJons::S(row, "ct_ID");
+  const std::string id = TJons::S(row, col::ct_ID);
   for (size_t i = 0; i < FData->Length(); ++i)
-    if (TJons::S(FData->At(i), "ct_ID") == id) {
+    if (TJons::S(FData->At(i), col::ct_ID) == id) {
       FData->RemoveAt(i);
       break;
     }
@@ -290,7 +291,7 @@ void THTreeView::Delete(QStandardItem* node, const ISuperObject& row) {
 }
 
 void THTreeView::Restore(QStandardItem* node, const ISuperObject& row) {
-  if (!Ask("确定要恢复 " + TJons::S(row, "ct_Name") + " 吗？")) return;
+  if (!Ask("确定要恢复 " + TJons::S(row, col::ct_Name) + " 吗？")) return;
   row.SetI("State", 1);
   WriteNodeText(node);
   Changed();
@@ -301,13 +302,13 @@ bool THTreeView::MoveNode(QStandardItem* Node, QStandardItem* Target) {
   if (!FHTV || !moved || !Target) return false;
   const ISuperObject target = NodeRow(Target);
   if (!target && Target != RootNode()) return false;
-  const std::string name = TJons::S(moved, "ct_Name");
-  const std::string movedID = TJons::S(moved, "ct_ID");
-  const std::string targetID = TJons::S(target, "ct_ID");
+  const std::string name = TJons::S(moved, col::ct_Name);
+  const std::string movedID = TJons::S(moved, col::ct_ID);
+  const std::string targetID = TJons::S(target, col::ct_ID);
   // under itself or its own descendant the parent chain would run in a
   // circle and the subtree vanish from every tree
   if (target && (hsp::HtmlTreeView::IsAtOrBelow(Target, Node) ||
-                 IsTreeDescendant(*FData, "ct_ID", "ct_PID", targetID, movedID))) {
+                 IsTreeDescendant(*FData, col::ct_ID, col::ct_PID, targetID, movedID))) {
     Tip(name + " 项，不能移动到它自己或它的下级项目下！");
     return false;
   }
@@ -322,8 +323,8 @@ bool THTreeView::MoveNode(QStandardItem* Node, QStandardItem* Target) {
     Tip(name + " 项，在要移动的项目下有重复，不能完成该项目移动！");
     return false;
   }
-  moved.SetS("ct_PID", targetID);
-  moved.SetI("ct_Layer", target ? TJons::IV(target, "ct_Layer") + 1 : 0);
+  moved.SetS(col::ct_PID, targetID);
+  moved.SetI(col::ct_Layer, target ? TJons::IV(target, col::ct_Layer) + 1 : 0);
 
   QStandardItem* from = Node->parent();
   FHTV->setUpdatesEnabled(false);

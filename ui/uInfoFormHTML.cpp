@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/uColsContact.h"
 #include "core/uFunction.h"
 #include "core/uTypeUnits.h"
 
@@ -136,7 +137,7 @@ THtml TInfoFormHTML::LogRow(const ISuperObject& zRows) const {
     const std::string when =
         TryStrToDateTime(TJons::S(row, "ul_Date"), at) ? TFun::StrToShortTimeStr(at) : std::string();
     items.push_back(THtml(TJons::S(row, "ul_EditType")) + Raw(" ") +
-                    Small(Raw("[") + THtml(TJons::S(row, "cn_Name")) + Raw(" ") + THtml(when) + Raw("]")));
+                    Small(Raw("[") + THtml(TJons::S(row, col::cn_Name)) + Raw(" ") + THtml(when) + Raw("]")));
   }
   return Trail(items, "icon-time", "&gt;", nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include <mutex>
 
+#include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
@@ -162,9 +163,9 @@ void TInvListF::CreateQryCon() {
       {c.IsArrival(), diArrival, "到货状态", "", "IsEnd"},
       {c.IsDeliver(), diDeliver, "交货状态", "", "IsEnd"},
       {c.IsCmType(), diCmType, "商品类别", "", "CmTypeID"},
-      {c.IsBrand(), diCmmBrand, "品牌", "", "c_Brand"},
-      {c.IsDIM(), diCmDIM, "产地", "", "c_DIM"},
-      {c.IsTag(), diCmmTag, "标签", "", "c_Tag"},
+      {c.IsBrand(), diCmmBrand, "品牌", "", col::c_Brand},
+      {c.IsDIM(), diCmDIM, "产地", "", col::c_DIM},
+      {c.IsTag(), diCmmTag, "标签", "", col::c_Tag},
       {c.IsSelBox(), diNode, c.SelBoxCpt(), c.SelBoxList(), "SelID"},
       {c.IsOtherPay(), diSbjOtAll, "收支项目", "", "SbjID"},
       {custType == 1, diSuppType, "供应商类别", "", "CnTypeID"},

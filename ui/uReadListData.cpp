@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsCompany.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "shell/uUserMain.h"
@@ -73,13 +75,13 @@ ISuperObject AccountBooks() {
   ISuperObject rows = Query("SELECT ab_ID AS ID, ab_Name AS Text, ab_IsMain FROM " + TSqlMerge::T(diAccBook) +
                             " WHERE" + TSqlMerge::FixWhereUS("", false));
   for (const ISuperObject& row : rows)
-    if (TJons::IV(row, "ab_IsMain") == 1) row.SetS("Text", "[主]" + TJons::S(row, "Text"));
+    if (TJons::IV(row, col::ab_IsMain) == 1) row.SetS("Text", "[主]" + TJons::S(row, "Text"));
   return rows;
 }
 
 ISuperObject UnitGroups() {
   ISuperObject rows = Scoped(diUnits, "cu_ID AS ID, cu_Unt");
-  for (const ISuperObject& row : rows) row.SetS("Text", UnitText(TJons::S(row, "cu_Unt")));
+  for (const ISuperObject& row : rows) row.SetS("Text", UnitText(TJons::S(row, col::cu_Unt)));
   return rows;
 }
 

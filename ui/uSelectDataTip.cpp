@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "core/uColsCmmdt.h"
+#include "core/uColsContact.h"
 #include "core/uDataPostEx.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
@@ -156,9 +158,9 @@ void TFSelectDataTip::ReadRows(TDataItemType DataType, const std::string& zText)
 void TFSelectDataTip::FillItems(const ISuperObject& zRows, bool zIsCmmdt) {
   lv_Data->clear();
   if (!zRows.IsArray()) return;
-  const char* name = zIsCmmdt ? "c_Name" : "cn_Name";
-  const char* second = zIsCmmdt ? "c_Units" : "cn_Code";
-  const char* id = zIsCmmdt ? "c_ID" : "cn_ID";
+  const char* name = zIsCmmdt ? col::c_Name : col::cn_Name;
+  const char* second = zIsCmmdt ? col::c_Units : col::cn_Code;
+  const char* id = zIsCmmdt ? col::c_ID : col::cn_ID;
   QList<QTreeWidgetItem*> items;
   for (size_t i = 0; i < zRows.Length(); ++i) {
     ISuperObject row = zRows.At(i);
@@ -167,7 +169,7 @@ void TFSelectDataTip::FillItems(const ISuperObject& zRows, bool zIsCmmdt) {
         QStringList{QString::fromStdString(TJons::S(row, name)), QString::fromStdString(TJons::S(row, second))});
     item->setData(0, kRowIdxRole, static_cast<int>(i));
     item->setData(0, kIDRole, QString::fromStdString(TJons::S(row, id)));
-    if (FIsCol_3 && !zIsCmmdt) item->setData(0, kCol3Role, QString::fromStdString(TJons::S(row, "cn_InvInfo")));
+    if (FIsCol_3 && !zIsCmmdt) item->setData(0, kCol3Role, QString::fromStdString(TJons::S(row, col::cn_InvInfo)));
     items << item;
   }
   lv_Data->addTopLevelItems(items);

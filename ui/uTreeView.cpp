@@ -4,6 +4,7 @@
 
 #include <unordered_set>
 
+#include "core/uColsType.h"
 #include "platform/CaptionedControls.h"
 #include "platform/TreeNodeDrag.h"
 #include "ui/uDm.h"
@@ -57,12 +58,12 @@ void TUTreeView::FillTypeList(const std::string& zMainCaption, int RootImgIndex,
   const ISuperObject rows = *qListData;
   if (rows.IsArray() && rows.Length() > 0) {
     QTreeWidgetItem* root = zMainCaption.empty() ? nullptr : NewNode(nullptr, zMainCaption, RootImgIndex);
-    const TTreeRows tree = TreeRows(rows, "ct_ID", "ct_PID", "TUTreeView.FillTypeList");
+    const TTreeRows tree = TreeRows(rows, col::ct_ID, col::ct_PID, "TUTreeView.FillTypeList");
     std::vector<QTreeWidgetItem*> nodes(tree.size());
     for (size_t i = 0; i < tree.size(); ++i) {
       const TTreeRow& r = tree[i];
       const int img = static_cast<int>(TJons::IV(r.Row, "ImgIdx", -1));
-      nodes[i] = NewNode(r.Parent >= 0 ? nodes[r.Parent] : root, TJons::S(r.Row, "ct_Name"),
+      nodes[i] = NewNode(r.Parent >= 0 ? nodes[r.Parent] : root, TJons::S(r.Row, col::ct_Name),
                          img >= 0 ? img : ItemImgIndex);
       HoldRow(nodes[i], r.Row);
     }
@@ -130,7 +131,7 @@ ISuperObject TUTreeView::FRow() const {
 ISuperObject TUTreeView::PRow() const { return NodeRow(Selected()); }
 
 std::string TUTreeView::SelectTypeID() const {
-  const std::string id = TJons::S(PRow(), "ct_ID");
+  const std::string id = TJons::S(PRow(), col::ct_ID);
   return id == "0" ? std::string() : id;
 }
 

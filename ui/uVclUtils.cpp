@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/uColsType.h"
 #include "core/uFunction.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
@@ -118,7 +119,7 @@ void TuComboBox::FillTree() {
   FBox->clear();
   // every row at most once, whatever the parent chains say; bad rows go to
   // the error log
-  for (const TTreeRow& r : TreeRows(FData, "ID", "ct_PID", "TuComboBox.FillComboBoxEx"))
+  for (const TTreeRow& r : TreeRows(FData, "ID", col::ct_PID, "TuComboBox.FillComboBoxEx"))
     AddItem(-1, r.Row, r.Indent());
 }
 

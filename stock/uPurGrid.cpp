@@ -203,7 +203,7 @@ bool TPurGrid::IsCellEdit(int ACol, int ARow) const {
 
 QPoint TPurGrid::TypedCell(int ACol, int ARow, const QString& zText) const {
   hsp::DataGrid* g = FGridE->FGrid();
-  const int goods = ColOf(kCmNM);
+  const int goods = ColOf(col::sre_CmNM);
   if (goods > 0 && g->MayEdit(goods, ARow) && TInvSrE::TypedSeeksGoods(LineOf(ARow), zText.toStdString()))
     return {goods, ARow};
   return g->NextCellTaking(ACol, ARow, zText);

@@ -34,6 +34,8 @@ enum class TFnPostKind { Flags, Settlement, WriteOff };
 
 // The refusal of saving a voided or deleted document again, after its code.
 inline constexpr const char* cMsgFnNotValid = "单据已作废或删除，不能保存！";
+// a fund document's save that did not go through
+inline constexpr const char* cMsgFnSaveFail = "保存数据失败，请稍后重试！";
 // Why an editor shows a stored document read-only that would otherwise be
 // editable: its date lies in a month already closed.
 inline constexpr const char* cMsgMonthClosed = "已月结";

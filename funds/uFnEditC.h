@@ -27,7 +27,6 @@ inline constexpr const char* cMsgFnSaveToPrint = "请保存后打印！";
 inline constexpr const char* cMsgFnNotAudited = "[未审核]";
 inline constexpr const char* cMsgFnNoLines = "请在表格中输入记账内容！";
 inline constexpr const char* cMsgFnGone = "单据不存在或已被删除！";
-inline constexpr const char* cMsgFnSaveFail = "保存数据失败，请稍后重试！";
 
 // What a document print hands to the print entry.
 struct TFnPrintInput {

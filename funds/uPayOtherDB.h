@@ -22,7 +22,6 @@
 #include "core/uSuperObject.h"
 #include "funds/uFnDocPost.h"
 
-inline constexpr const char* cMsgFnSaveFail = "保存数据失败，请稍后重试！";
 inline constexpr const char* cMsgFnBatFail = "保存失败，请稍后重试！";
 inline constexpr const char* cMsgFnNotFound = "未找到有效单据！";
 inline constexpr const char* cMsgFnAuditedPull = "审核模式下，审核单据不能删除，请先弃审！";

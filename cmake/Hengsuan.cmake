@@ -325,8 +325,11 @@ function(hs_add_tests FOLDER)
         "  set_tests_properties(\${${exe}_TESTS} PROPERTIES COST 1000)\n"
         "endif()\n")
     else()
+      # (list(FIND), not IN_LIST: ctest reads this file without the
+      # project's policies, and a run with the tests already found fails on it)
       file(APPEND ${env_script}
-        "if(\"${t}\" IN_LIST ${exe}_TESTS)\n"
+        "list(FIND ${exe}_TESTS \"${t}\" at)\n"
+        "if(NOT at EQUAL -1)\n"
         "  set_tests_properties(\"${t}\" PROPERTIES COST 1000)\n"
         "endif()\n")
     endif()

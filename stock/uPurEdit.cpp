@@ -80,8 +80,11 @@ void TFrPurEdit::Init(const ISuperObject& pParm) {
   swVirtual->setChecked(ini != "0");
   FPIC->SetIsCheckDepotPost(swVirtual->isChecked());
   SetIsSysUpdate(false);
-  FillFormData();
-  if (stored) ReadDocument(pParm);
+  // a stored document fills the page when its read comes back
+  if (stored)
+    ReadDocument(pParm);
+  else
+    FillFormData();
 }
 
 void TFrPurEdit::ShowPage(const ISuperObject& pParm) {
@@ -104,7 +107,9 @@ void TFrPurEdit::ReadDocument(const ISuperObject& pParm) {
       [this, no, pParm](ISuperObject& ans) {
         if (--FReadsPending == 0) EndWaitSave();
         if (no != FReadNo) return;  // a later document is the one to show
-        if (FPIC->TakeStored(pParm, ans)) FillFormData();
+        // a read that failed shows what the page holds (its tip said why)
+        FPIC->TakeStored(pParm, ans);
+        FillFormData();
       },
       [id = TJons::S(pParm, "CrrnID")](ISuperObject& ans) { ans = TInvEditC::ReadStored(id); });
 }

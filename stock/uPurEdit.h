@@ -55,8 +55,8 @@ class TFrPurEdit : public TFrBusnEditParent {
 
   // ---- the page protocol
   // A stored document is read on a task (ReadDocument): the page shows at
-  // once, blank under its wait overlay (or, shown again, with the document
-  // before), and is filled when the read comes back.
+  // once, laid out under its wait overlay (or, shown again, with the
+  // document before), and is filled when the read comes back.
   void Init(const ISuperObject& pParm) override;
   void ShowPage(const ISuperObject& pParm) override;
   // A read of a stored document runs; the page takes no command meanwhile.

@@ -24,6 +24,14 @@ ISuperObject IdJson(const char* zKey, const std::string& zID) {
   return o;
 }
 
+// A refusal as the gateway answers one, with the text shown.
+ISuperObject Refusal(const std::string& zMess) {
+  ISuperObject o = ISuperObject::Object();
+  o.SetB(reqkey::Result, false);
+  o.SetS(reqkey::ResultMess, zMess);
+  return o;
+}
+
 }  // namespace
 
 void TInvRW::SetAskHook(TAskFn fn) { gAsk.Set(std::move(fn)); }
@@ -65,9 +73,9 @@ void TInvRW::SendSubmit(TInvSubmit& zSubmit) {
   try {
     zSubmit.Answer = DataPostEx.Save("InvDBSave", zSubmit.Fun, zSubmit.Request);
   } catch (const std::exception& ex) {
-    zSubmit.Answer = ISuperObject::Object();
-    zSubmit.Answer.SetB(reqkey::Result, false);
-    zSubmit.Answer.SetS(reqkey::ResultMess, ex.what());
+    zSubmit.Answer = Refusal(ex.what());
+  } catch (...) {
+    zSubmit.Answer = Refusal("保存失败！");
   }
 }
 

@@ -187,3 +187,24 @@ void QueueToMainThread(QObject* owner, std::function<void()> fn) {
       },
       Qt::QueuedConnection);
 }
+
+// ---------------------------------------------------------------- progress
+
+namespace {
+thread_local std::function<void(const std::string&)> tProgress;
+}  // namespace
+
+TTaskProgress::TTaskProgress(std::function<void(const std::string&)> zSink) : FBefore(std::move(tProgress)) {
+  tProgress = std::move(zSink);
+}
+
+TTaskProgress::~TTaskProgress() { tProgress = std::move(FBefore); }
+
+void TaskProgress(const std::string& zText) {
+  if (!tProgress) return;
+  try {
+    tProgress(zText);
+  } catch (...) {
+    // a report that cannot be shown does not stop the work
+  }
+}

@@ -115,24 +115,42 @@ void TFnLinesC::TakeNav(const ISuperObject& zAnswer) {
 }
 
 bool TFnLinesC::Submit(TSaveType qSaveType) {
+  TSend send;
+  if (!PrepareSubmit(qSaveType, send)) return false;
+  SendSubmit(send);
+  return TakeSubmit(send);
+}
+
+bool TFnLinesC::PrepareSubmit(TSaveType qSaveType, TSend& zSend) {
+  zSend = TSend();
+  zSend.Type = qSaveType;
+  zSend.Route = FSaveRoute;
   if (!MayRun(qSaveType)) return false;
-  ISuperObject ans;
-  std::string mess;
-  bool ok;
   if (qSaveType == stpSaveUnAudit) {
-    ok = FnUnAudit(FSaveRoute, AID(), ans, mess);
-  } else {
-    ISuperObject entries = SaveEntries();
-    if (!entries) return false;
-    ISuperObject req = ISuperObject::Object();
-    req.SetO("Fn", qPaySRFn.Row().Clone());
-    req.SetO("FnE", entries);
-    req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
-    req.SetS("Fun", "ExSave");
-    ok = FnSaveDoc(FSaveRoute, req, ans, mess);
+    zSend.UnAuditID = AID();
+    return true;
   }
+  ISuperObject entries = SaveEntries();
+  if (!entries) return false;
+  ISuperObject req = ISuperObject::Object();
+  req.SetO("Fn", qPaySRFn.Row().Clone());
+  req.SetO("FnE", entries.Clone());
+  req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
+  req.SetS("Fun", "ExSave");
+  zSend.Request = req;
+  return true;
+}
+
+void TFnLinesC::SendSubmit(TSend& zSend) {
+  if (zSend.Type == stpSaveUnAudit)
+    zSend.Ok = FnUnAudit(zSend.Route, zSend.UnAuditID, zSend.Answer, zSend.Mess);
+  else
+    zSend.Ok = FnSaveDoc(zSend.Route, zSend.Request, zSend.Answer, zSend.Mess);
+}
+
+bool TFnLinesC::TakeSubmit(const TSend& zSend) {
   return Finish(
-      qSaveType, ok, mess, ans,
+      zSend.Type, zSend.Ok, zSend.Mess, zSend.Answer,
       [this] {
         Clear();
         AddNullRow(true);

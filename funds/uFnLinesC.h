@@ -79,6 +79,23 @@ class TFnLinesC : public TFnEditC {
   // Save, save-and-new (a new document with one empty row), save-and-audit,
   // un-audit; Mess() tells the outcome.
   bool Submit(TSaveType qSaveType);
+  // Submit in three steps, for a page that sends on a task: PrepareSubmit
+  // on the main thread (the right, the request copied; false with Mess()
+  // when it stops there), SendSubmit on any thread (the request through the
+  // gateway; touches nothing of the controller), TakeSubmit on the main
+  // thread (the answer taken in: Submit's answer).
+  struct TSend {
+    TSaveType Type = stpNode;
+    std::string Route;
+    std::string UnAuditID;  // set for an un-audit, which sends only the id
+    ISuperObject Request;
+    ISuperObject Answer;
+    std::string Mess;
+    bool Ok = false;
+  };
+  bool PrepareSubmit(TSaveType qSaveType, TSend& zSend);
+  static void SendSubmit(TSend& zSend);
+  bool TakeSubmit(const TSend& zSend);
 
   // ---- printing
   // The print input of the document; false, with the reason, when it cannot

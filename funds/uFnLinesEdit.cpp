@@ -376,14 +376,22 @@ bool TFnLinesF::SaveData(TSaveType zSaveType) {
     for (TFnInput i : {fiDate, fiAcc, fiGuy, fiCust})
       if (QWidget* w = InputOf(i)) TCon::ClearEditErr(w);
   }
-  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [c, zSaveType] { return c->Submit(zSaveType); });
-  if (!ok) {
+  auto send = std::make_shared<TFnLinesC::TSend>();
+  if (!c->PrepareSubmit(zSaveType, *send)) return SaveTaken(false);
+  SaveOnTask(
+      "正在提交保存数据，请稍后...", [send](ISuperObject&) { TFnLinesC::SendSubmit(*send); },
+      [this, send](ISuperObject&) { return SaveTaken(C()->TakeSubmit(*send)); });
+  return false;
+}
+
+bool TFnLinesF::SaveTaken(bool zOk) {
+  if (!zOk) {
     ShowRefusal();
     return false;
   }
   Loaded();
-  f->FillFormData();
-  TJons::ShowTip(c->Mess());
+  FFrame->FillFormData();
+  TJons::ShowTip(C()->Mess());
   FocusFirst();
   return true;
 }

@@ -101,6 +101,8 @@ class TFnLinesF : public TBusnEditF {
   void Init();
   void FillData();
   // ---- TBusnEditF
+  // The inputs checked, then the save sent on a task (SaveOnTask): answers
+  // false, nothing saved yet; SaveTaken fills the page when it comes back.
   bool SaveData(TSaveType zSaveType) override;
   void NewClick() override;
   void SwitchInv(const std::string& cID);
@@ -135,6 +137,9 @@ class TFnLinesF : public TBusnEditF {
   // A refused save: the reason in a box when it is about the lines (as the
   // check before saving shows them), else as a tip.
   void ShowRefusal();
+  // The page after a save's answer: refused (ShowRefusal) or the document as
+  // stored. zOk as the answer.
+  bool SaveTaken(bool zOk);
 
   // Places the inputs (each with its required flag), two grid columns each,
   // in order; the header panel takes their height.

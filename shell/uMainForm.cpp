@@ -633,6 +633,13 @@ void TfMainForm::FormActivate() {
 }
 
 void TfMainForm::closeEvent(QCloseEvent* e) {
+  // a save on a task ends first: the program stays, on the page that saves
+  if (QWidget* saving = TMainOpenPage::SavingTab(sPC_Client)) {
+    sPC_Client->setCurrentWidget(saving);
+    TJons::ShowTip(cMsgSaveRunning);
+    e->ignore();
+    return;
+  }
   // rows not yet uploaded: the offer to sync them first keeps the program
   const int notSync = UserMain ? UserMain->NotSyncNum() : 0;
   if (notSync > 0 && TDlg::ShowMsgYN(SyncBeforeQuitQuestion(notSync))) {

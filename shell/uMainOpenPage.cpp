@@ -136,6 +136,12 @@ void TMainOpenPage::OpenPage(TMenuPageType pMenuPageType, const ISuperObject& pP
 
 bool TMainOpenPage::MayReplace(QWidget* zTab, const ISuperObject& pParm) {
   TFrFrameParentClient* frame = PageFrame(zTab);
+  // a page whose save runs keeps its document until the save is done
+  if (frame && frame->Saving()) {
+    if (qPageControl->currentWidget() != zTab) qPageControl->setCurrentWidget(zTab);
+    TJons::ShowTip(cMsgSaveRunning);
+    return false;
+  }
   const std::string ask = frame ? frame->ReplaceQuestion(pParm) : std::string();
   if (ask.empty()) return true;
   // the question over the page it speaks of
@@ -153,6 +159,15 @@ std::vector<QWidget*> TMainOpenPage::EditedTabs(const QTabWidget* zPageControl) 
     if (TFrFrameParentClient* frame = PageFrame(tab); frame && frame->IsEdit()) out.push_back(tab);
   }
   return out;
+}
+
+QWidget* TMainOpenPage::SavingTab(const QTabWidget* zPageControl) {
+  if (!zPageControl) return nullptr;
+  for (int i = 0; i < zPageControl->count(); ++i) {
+    QWidget* tab = zPageControl->widget(i);
+    if (TFrFrameParentClient* frame = PageFrame(tab); frame && frame->Saving()) return tab;
+  }
+  return nullptr;
 }
 
 QWidget* TMainOpenPage::NewTab(TMenuPageType pMenuPageType, const ISuperObject& pParm, int zTypeID,

@@ -109,6 +109,8 @@ class TMainOpenPage : public QObject {
   // The tabs of the page control whose pages hold unsaved edits (IsEdit),
   // in tab order.
   static std::vector<QWidget*> EditedTabs(const QTabWidget* zPageControl);
+  // The first tab whose page is saving on a task (Saving); null when none.
+  static QWidget* SavingTab(const QTabWidget* zPageControl);
 
   // The tab of that name; null when none.
   QWidget* FindTab(const std::string& zTabName) const;
@@ -118,7 +120,7 @@ class TMainOpenPage : public QObject {
  private:
   void CurrentChanged(int zIndex);
   // Whether an open tab may show the parameter object: its page's question
-  // answered yes, or none asked.
+  // answered yes, or none asked; never while its save runs (a tip says so).
   bool MayReplace(QWidget* zTab, const ISuperObject& pParm);
   bool CloseFrame(TFrFrameParentClient* zFrame);
   QWidget* NewTab(TMenuPageType pMenuPageType, const ISuperObject& pParm, int zTypeID, const std::string& zTabName);

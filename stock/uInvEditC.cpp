@@ -119,14 +119,17 @@ bool TInvEditC::Read(const std::string& cID) {
     Clear();
     return true;
   }
-  ISuperObject ans = ReadRow(cID);
-  if (!TJons::IsValid(ans, true)) return false;
+  return LoadRow(cID, ReadRow(cID));
+}
+
+bool TInvEditC::LoadRow(const std::string& cID, const ISuperObject& zAnswer) {
+  if (!TJons::IsValid(zAnswer, true)) return false;
   // a document that is not there answers an empty header
-  if (TJons::S(ans.O(reqkey::SR), col::sr_ID) != cID) {
+  if (TJons::S(zAnswer.O(reqkey::SR), col::sr_ID) != cID) {
     TJons::ShowTip(cMsgInvGone);
     return false;
   }
-  return qRWObj->ReadDataBase(ans);
+  return qRWObj->ReadDataBase(zAnswer);
 }
 
 std::string TInvEditC::CopyRefusal(int64_t zTypeID, const std::string& zPurID) {
@@ -190,9 +193,34 @@ void TInvEditC::ToBack() {
   qSrfObj->SetTypeID(static_cast<int>(FnTypeID()));
 }
 
-bool TInvEditC::ReadData(const ISuperObject& aInputParm) {
+bool TInvEditC::ReadsStored(const ISuperObject& aInputParm) {
+  switch (static_cast<TOpenType>(TJons::IV(aInputParm, "OpenType"))) {
+    case otPurToSR:
+    case otChkToSr:
+    case otToSr: return false;  // the document comes with the parameters
+    default: return !TJons::S(aInputParm, "CrrnID").empty();
+  }
+}
+
+ISuperObject TInvEditC::ReadStored(const std::string& cID) { return ReadRow(cID); }
+
+bool TInvEditC::TakeStored(const ISuperObject& aInputParm, const ISuperObject& zAnswer) {
   const auto type = static_cast<TOpenType>(TJons::IV(aInputParm, "OpenType"));
-  const std::string id = TJons::S(aInputParm, "CrrnID");
+  if (!LoadRow(TJons::S(aInputParm, "CrrnID"), zAnswer)) return false;
+  if (type == otCopy) CopyToNew();
+  if (type == otBack) ToBack();
+  Opened(type);
+  return true;
+}
+
+void TInvEditC::Opened(TOpenType zType) {
+  FOpenType = zType;
+  if (qSrObj->AID().empty()) qNav->ReadInvList();
+}
+
+bool TInvEditC::ReadData(const ISuperObject& aInputParm) {
+  if (ReadsStored(aInputParm)) return TakeStored(aInputParm, ReadStored(TJons::S(aInputParm, "CrrnID")));
+  const auto type = static_cast<TOpenType>(TJons::IV(aInputParm, "OpenType"));
   bool ok = false;
   switch (type) {
     case otPurToSR:
@@ -204,20 +232,14 @@ bool TInvEditC::ReadData(const ISuperObject& aInputParm) {
       break;
     }
     case otCopy:
-      ok = !id.empty() && Read(id);
-      if (ok) CopyToNew();
-      break;
     case otBack:
-      ok = !id.empty() && Read(id);
-      if (ok) ToBack();
-      break;
+      break;  // a copy or a return of nothing
     default:
-      ok = Read(id);
+      ok = Read("");
       break;
   }
   if (!ok) return false;
-  FOpenType = type;
-  if (qSrObj->AID().empty()) qNav->ReadInvList();
+  Opened(type);
   return true;
 }
 
@@ -276,6 +298,13 @@ TInvCheck TInvEditC::CheckSave(const TInvShown& zShown, bool zOverpayAgreed) con
 // ---- actions ----------------------------------------------------------------
 
 bool TInvEditC::Submit(TSaveType qSaveType) {
+  TInvSubmit sub;
+  if (!PrepareSubmit(qSaveType, sub)) return false;
+  TInvRW::SendSubmit(sub);
+  return TakeSubmit(sub);
+}
+
+bool TInvEditC::PrepareSubmit(TSaveType qSaveType, TInvSubmit& zSubmit) {
   if (!DocMayRun(qSaveType, DocState())) {
     TJons::ShowTip(cMsgRightRefused);
     return false;
@@ -285,8 +314,12 @@ bool TInvEditC::Submit(TSaveType qSaveType) {
     TJons::ShowTip(cMsgNoUnAudit);
     return false;
   }
-  if (!qRWObj->Submit(qSaveType)) return false;
-  switch (qSaveType) {
+  return qRWObj->PrepareSubmit(qSaveType, zSubmit);
+}
+
+bool TInvEditC::TakeSubmit(const TInvSubmit& zSubmit) {
+  if (!qRWObj->TakeSubmit(zSubmit)) return false;
+  switch (zSubmit.Type) {
     case stpSaveNew:
       FOpenType = otNode;
       break;

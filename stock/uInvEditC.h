@@ -131,6 +131,15 @@ class TInvEditC : public TBaseC {
   // "OpenType", "Data"}; false when the document could not be read (the
   // objects then stay as they were).
   bool ReadData(const ISuperObject& aInputParm);
+  // ReadData in two steps, for a page that reads on a task: whether the
+  // parameter object names a stored document to read (a document opened, a
+  // copy or a return of one), ReadStored (any thread: the read route's
+  // answer; touches no object) and TakeStored (main thread: the answer
+  // loaded as ReadData would, the copy or return made; false, with its tip,
+  // when it holds no such document, the objects then as they were).
+  static bool ReadsStored(const ISuperObject& aInputParm);
+  static ISuperObject ReadStored(const std::string& cID);
+  bool TakeStored(const ISuperObject& aInputParm, const ISuperObject& zAnswer);
   // Why a copy of the stored document zID of zTypeID may not be made: a
   // delivery of an order keeps its order, so a copy of one whose order can
   // take no more (completed, closed or voided, gone, or not audited where
@@ -162,6 +171,12 @@ class TInvEditC : public TBaseC {
   // ---- actions
   // The permission test, then the action; true on success.
   bool Submit(TSaveType qSaveType);
+  // Submit in its steps (TInvSubmit), for a page that sends on a task:
+  // PrepareSubmit (the permission test, the question, the request; false
+  // when nothing is to be sent), TInvRW::SendSubmit on any thread, then
+  // TakeSubmit (the answer taken in; Submit's answer). Main thread, but the send.
+  bool PrepareSubmit(TSaveType qSaveType, TInvSubmit& zSubmit);
+  bool TakeSubmit(const TInvSubmit& zSubmit);
   // Prints (false) or previews (true) through the print hook; false with a
   // tip when the document cannot be printed.
   bool Print(bool zIsView);
@@ -175,6 +190,11 @@ class TInvEditC : public TBaseC {
 
  private:
   bool LoadAnswer(const ISuperObject& pAnswer);
+  // The read answer of the stored document cID loaded; false with its tip
+  // when it is refused or holds another (or no) document.
+  bool LoadRow(const std::string& cID, const ISuperObject& zAnswer);
+  // The document is open as zType; a new one reads today's list of its type.
+  void Opened(TOpenType zType);
   // The read route's answer for the stored document cID.
   static ISuperObject ReadRow(const std::string& cID);
   void CopyToNew();

@@ -24,6 +24,14 @@ ISuperObject IdJson(const char* zKey, const std::string& zID) {
   return o;
 }
 
+// A refusal as the gateway answers one, with the text shown.
+ISuperObject Refusal(const std::string& zMess) {
+  ISuperObject o = ISuperObject::Object();
+  o.SetB(reqkey::Result, false);
+  o.SetS(reqkey::ResultMess, zMess);
+  return o;
+}
+
 }  // namespace
 
 void TInvRW::SetAskHook(TAskFn fn) { gAsk.Set(std::move(fn)); }
@@ -34,14 +42,46 @@ TInvRW::TInvRW(PInvSR cSrObj, PInvSrE cSrEObj, PInvPay cSrfObj, bool cIsPayBox)
     : qSrObj(cSrObj), qSrEObj(cSrEObj), qSrfObj(cSrfObj), qIsPayBox(cIsPayBox) {}
 
 bool TInvRW::Submit(TSaveType qSaveType) {
-  bool ok = false;
+  TInvSubmit sub;
+  if (!PrepareSubmit(qSaveType, sub)) return false;
+  SendSubmit(sub);
+  return TakeSubmit(sub);
+}
+
+bool TInvRW::PrepareSubmit(TSaveType qSaveType, TInvSubmit& zSubmit) {
+  zSubmit = TInvSubmit();
+  zSubmit.Type = qSaveType;
   switch (qSaveType) {
-    case stpSaveUnAudit: ok = AuditUn(); break;
-    case stpClose: ok = ClosePur(); break;
-    case stpUnClose: ok = CloseUnPur(); break;
-    default: ok = SaveData(qSaveType == stpSaveAudit); break;
+    case stpSaveUnAudit: return PrepareOne("ExUnAudit", "确定要弃审本单据吗？", zSubmit);
+    case stpClose: return PrepareOne("ExClose", "确定要关闭本订单吗？", zSubmit);
+    case stpUnClose: return PrepareOne("ExUnClose", "确定要恢复本单据吗？", zSubmit);
+    default: break;
   }
-  if (ok) AfterAction(qSaveType);
+  std::string mess;
+  ISuperObject req = BuildRequest(qSaveType == stpSaveAudit, mess);
+  if (req.IsNil()) {
+    TJons::ShowTip(mess);
+    return false;
+  }
+  zSubmit.Fun = "ExSave";
+  // the lines' rows stay the page's: the send works on a copy
+  zSubmit.Request = req.Clone();
+  return true;
+}
+
+void TInvRW::SendSubmit(TInvSubmit& zSubmit) {
+  try {
+    zSubmit.Answer = DataPostEx.Save("InvDBSave", zSubmit.Fun, zSubmit.Request);
+  } catch (const std::exception& ex) {
+    zSubmit.Answer = Refusal(ex.what());
+  } catch (...) {
+    zSubmit.Answer = Refusal("保存失败！");
+  }
+}
+
+bool TInvRW::TakeSubmit(const TInvSubmit& zSubmit) {
+  const bool ok = zSubmit.Fun == "ExSave" ? ReadDataBase(zSubmit.Answer) : TJons::IsValid(zSubmit.Answer);
+  if (ok) AfterAction(zSubmit.Type);
   return ok;
 }
 
@@ -110,17 +150,13 @@ ISuperObject TInvRW::BuildRequest(bool aIsAdu, std::string& zMess) {
 }
 
 bool TInvRW::SaveData(bool aIsAdu) {
-  std::string mess;
-  ISuperObject req = BuildRequest(aIsAdu, mess);
-  if (req.IsNil()) {
-    TJons::ShowTip(mess);
-    return false;
-  }
-  ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", req);
-  return ReadDataBase(ans);
+  TInvSubmit sub;
+  if (!PrepareSubmit(aIsAdu ? stpSaveAudit : stpSave, sub)) return false;
+  SendSubmit(sub);
+  return ReadDataBase(sub.Answer);
 }
 
-bool TInvRW::SendOne(const char* zFun, const char* zAsk) {
+bool TInvRW::PrepareOne(const char* zFun, const char* zAsk, TInvSubmit& zSubmit) {
   TInvSR* sr = SR();
   if (!sr) return false;
   if (zAsk && !Ask(zAsk)) return false;
@@ -128,7 +164,16 @@ bool TInvRW::SendOne(const char* zFun, const char* zAsk) {
     TJons::ShowTip("单据尚未保存！");
     return false;
   }
-  return TJons::IsValid(DataPostEx.Save("InvDBSave", zFun, IdJson(col::sr_ID, sr->AID())));
+  zSubmit.Fun = zFun;
+  zSubmit.Request = IdJson(col::sr_ID, sr->AID());
+  return true;
+}
+
+bool TInvRW::SendOne(const char* zFun, const char* zAsk) {
+  TInvSubmit sub;
+  if (!PrepareOne(zFun, zAsk, sub)) return false;
+  SendSubmit(sub);
+  return TJons::IsValid(sub.Answer);
 }
 
 bool TInvRW::AuditUn() { return SendOne("ExUnAudit", "确定要弃审本单据吗？"); }

@@ -31,6 +31,18 @@ inline constexpr const char* cMsgNoLines = "录入商品有误，请检查商品
 inline constexpr const char* cMsgNoValidLine = "请在表格中，录入有效商品！\r\n提示：不能全部作废，商品数量应大于0.";
 inline constexpr const char* cMsgSaved = "单据保存完成...";
 
+// One action of Submit in three steps, so that its request may run off the
+// main thread: TInvRW::PrepareSubmit on the main thread (the question, the
+// request check, the request built from the objects and copied), SendSubmit
+// on any thread (the request through the gateway; it touches none of the
+// objects), TakeSubmit on the main thread (the answer loaded, AfterAction).
+struct TInvSubmit {
+  TSaveType Type = stpNode;
+  std::string Fun;       // the operation of "InvDBSave"
+  ISuperObject Request;  // a tree of its own, shared with nothing the page holds
+  ISuperObject Answer;   // the gateway's; a refusal when the send raised
+};
+
 class TInvRW {
 public:
   using TAskFn = std::function<bool(const std::string& zText)>;
@@ -50,6 +62,12 @@ public:
   // then, on success, AfterAction (which shows cMsgSaved). false as the
   // action's false.
   bool Submit(TSaveType qSaveType);
+  // Submit's steps (TInvSubmit). PrepareSubmit: false when the action stops
+  // before anything is sent (declined, or refused with its tip shown).
+  // TakeSubmit: Submit's answer.
+  bool PrepareSubmit(TSaveType qSaveType, TInvSubmit& zSubmit);
+  static void SendSubmit(TInvSubmit& zSubmit);
+  bool TakeSubmit(const TInvSubmit& zSubmit);
   // Saves (aIsAdu: and audits) the document and loads the saved one from the
   // answer. false: refused — by the request check (BuildRequest's message)
   // or by the route (its "ResultMess"); or, for an empty answer, nothing
@@ -90,6 +108,8 @@ private:
   TInvSrE* SrE() const { return qSrEObj ? *qSrEObj : nullptr; }
   TInvPay* Pay() const { return qSrfObj ? *qSrfObj : nullptr; }
   bool SendOne(const char* zFun, const char* zAsk);
+  // The request of SendOne (its question asked); false when it stops.
+  bool PrepareOne(const char* zFun, const char* zAsk, TInvSubmit& zSubmit);
 
   PInvSR qSrObj;
   PInvSrE qSrEObj;

@@ -69,7 +69,8 @@ void TFrPurEdit::Init(const ISuperObject& pParm) {
   TFrFrameParentClient::Init(pParm);
   FPIC = std::make_unique<TInvEditC>(static_cast<int>(TJons::IV(pParm, "TypeID")));
   FPIC->SetIsEditFn([this] { return IsEdit(); });
-  FPIC->ReadData(pParm);
+  const bool stored = TInvEditC::ReadsStored(pParm);
+  if (!stored) FPIC->ReadData(pParm);
   FPIF = std::make_unique<TPurEditF>(this);
   FPIF->Init();
   BindNav(FPIC->InvList(), [this](const std::string& id) { FPIF->SwitchInv(id); }, [this] { FPIF->OpenOldList(); });
@@ -79,14 +80,38 @@ void TFrPurEdit::Init(const ISuperObject& pParm) {
   swVirtual->setChecked(ini != "0");
   FPIC->SetIsCheckDepotPost(swVirtual->isChecked());
   SetIsSysUpdate(false);
-  FillFormData();
+  // a stored document fills the page when its read comes back
+  if (stored)
+    ReadDocument(pParm);
+  else
+    FillFormData();
 }
 
 void TFrPurEdit::ShowPage(const ISuperObject& pParm) {
   TFrFrameParentClient::ShowPage(pParm);
   if (!FPIC) return;
-  FPIC->ReadData(pParm);
-  FillFormData();
+  ReadDocument(pParm);
+}
+
+void TFrPurEdit::ReadDocument(const ISuperObject& pParm) {
+  const int no = ++FReadNo;  // supersedes every read still running
+  if (!TInvEditC::ReadsStored(pParm)) {
+    FPIC->ReadData(pParm);
+    FillFormData();
+    return;
+  }
+  ++FReadsPending;
+  BeginWaitSave("正在读取单据，请稍后...");  // the overlay stays while any read runs
+  Tasks().Exe(
+      nullptr,
+      [this, no, pParm](ISuperObject& ans) {
+        if (--FReadsPending == 0) EndWaitSave();
+        if (no != FReadNo) return;  // a later document is the one to show
+        // a read that failed shows what the page holds (its tip said why)
+        FPIC->TakeStored(pParm, ans);
+        FillFormData();
+      },
+      [id = TJons::S(pParm, "CrrnID")](ISuperObject& ans) { ans = TInvEditC::ReadStored(id); });
 }
 
 void TFrPurEdit::Action() {

@@ -54,8 +54,13 @@ class TFrPurEdit : public TFrBusnEditParent {
   TPurEditF* PIF() const { return FPIF.get(); }
 
   // ---- the page protocol
+  // A stored document is read on a task (ReadDocument): the page shows at
+  // once, laid out under its wait overlay (or, shown again, with the
+  // document before), and is filled when the read comes back.
   void Init(const ISuperObject& pParm) override;
   void ShowPage(const ISuperObject& pParm) override;
+  // A read of a stored document runs; the page takes no command meanwhile.
+  bool Reading() const { return FReadsPending > 0; }
   // Reads the document again when its state changed while the tab was in
   // the background, then shows the stamp and focuses the first input.
   void Action() override;
@@ -73,6 +78,13 @@ class TFrPurEdit : public TFrBusnEditParent {
 
  private:
   void swVirtualChange(bool on);
+  // The document of the parameter object: read on a task under the wait
+  // overlay when it is a stored one (the newest read wins; a completion whose
+  // page is gone is dropped), else taken at once; then the page filled.
+  void ReadDocument(const ISuperObject& pParm);
+
+  int FReadNo = 0;
+  int FReadsPending = 0;
 
   std::unique_ptr<TInvEditC> FPIC;
   std::unique_ptr<TPurEditF> FPIF;

@@ -467,8 +467,19 @@ bool TPurEditF::SaveData(TSaveType zSaveType) {
     if (!mess.empty()) TJons::ShowTip(mess);
     return false;
   }
-  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return PIC()->Submit(zSaveType); });
-  if (!ok) {
+  // the request is built here, sent on a task under the wait overlay, and
+  // taken in when it comes back (nothing of it if the page is gone by then)
+  auto sub = std::make_shared<TInvSubmit>();
+  if (!PIC()->PrepareSubmit(zSaveType, *sub)) return SaveTaken(false);
+  SaveOnTask(
+      "正在提交保存数据，请稍后...", [sub](ISuperObject&) { TInvRW::SendSubmit(*sub); },
+      [this, sub](ISuperObject&) { return SaveTaken(PIC()->TakeSubmit(*sub)); });
+  return false;
+}
+
+bool TPurEditF::SaveTaken(bool zOk) {
+  TFrPurEdit* f = FFrame;
+  if (!zOk) {
     // refused because the document changed elsewhere (voided, closed,
     // audited): it is shown as it now stands
     if (PIC()->ReReadChanged()) f->FillFormData();
@@ -482,6 +493,8 @@ bool TPurEditF::SaveData(TSaveType zSaveType) {
 }
 
 // ---- tool buttons
+
+bool TPurEditF::Busy() const { return TBusnEditF::Busy() || FFrame->Reading(); }
 
 void TPurEditF::Print(bool zIsView) { PIC()->Print(zIsView); }
 

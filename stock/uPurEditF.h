@@ -46,10 +46,15 @@ class TPurEditF : public TBusnEditF {
   // ---- TBaseF
   void Print(bool zIsView) override;
   void IsEnabledControl() override;
+  // Also while the page reads its document.
+  bool Busy() const override;
 
   void Init();
   void FillData();
   // ---- TBusnEditF
+  // The inputs checked, then the save sent on a task (SaveOnTask): answers
+  // false, nothing is saved yet; SaveTaken fills the page when it comes back.
+  // A save refused before it is sent answers false at once.
   bool SaveData(TSaveType zSaveType) override;
   // Its own type, its sources' and its plan's (TInvSR::ListedTypes).
   std::vector<int64_t> ListedTypes() const override;
@@ -85,6 +90,10 @@ class TPurEditF : public TBusnEditF {
   void WireEdits();
   void CustChosen(const ISuperObject& zItems);
   void InputsToHeader();
+  // What the page shows after a save's answer: saved (the document as it
+  // was stored, unedited, the first line current) or not (the document read
+  // again when it changed elsewhere). zOk as the answer.
+  bool SaveTaken(bool zOk);
   // The page's input of a checked input; null for none (the lines).
   QWidget* InputOf(TInvInput zInput) const;
 

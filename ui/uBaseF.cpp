@@ -86,8 +86,11 @@ void TBaseF::RunDefault(const std::string& zName) {
   }
 }
 
+bool TBaseF::Busy() const { return qF && qF->Saving(); }
+
 void TBaseF::OnToolBtnClick(QObject* Sender) {
-  if (IsClicking()) return;  // a click while one is handled does nothing
+  // a click while one is handled, or while a save of the page runs, does nothing
+  if (IsClicking() || Busy()) return;
   const std::string name = Sender ? Sender->objectName().toStdString() : std::string();
   BeginClick();
   QPointer<TFrFrameParentClient> frame = qF;

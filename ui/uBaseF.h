@@ -71,6 +71,9 @@ class TBaseF : public TBase {
   // ---- virtual steps
   // Page-specific handling of a tool button; true when handled.
   virtual bool ToolBtnClick(QObject* Sender) { return false; }
+  // The page works on a task (a save, a read of its document): its tool
+  // commands do nothing meanwhile. Base: a save of the page runs.
+  virtual bool Busy() const;
   // Print or preview (editors); nothing in the base.
   virtual void Print(bool zIsView) {}
   // Refreshes the enabled state of the page's controls and tool buttons.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -354,9 +355,20 @@ bool TBusnEditF::ToolBtnClick(QObject* Sender) {
 bool TBusnEditF::SaveAndList(TSaveType zSaveType) {
   // the lists are named before the save: a save-and-new clears the document
   const std::vector<int64_t> lists = ListedTypes();
+  FSaveLists = lists;
+  const auto clear = qScopeGuard([this] { FSaveLists.clear(); });
   if (!SaveData(zSaveType)) return false;
   TFrInvList::DocSaved(lists);
   return true;
+}
+
+void TBusnEditF::SaveOnTask(const std::string& zWaitMess, TTaskNotifyVar zWork,
+                            std::function<bool(ISuperObject&)> zTake) {
+  if (!qF) return;
+  qF->SaveOnTask(zWaitMess, ISuperObject(), std::move(zWork),
+                 [lists = FSaveLists, take = std::move(zTake)](ISuperObject& d) {
+                   if (take && take(d) && !lists.empty()) TFrInvList::DocSaved(lists);
+                 });
 }
 
 void TBusnEditF::OnTool(const std::string& zName, std::function<void()> zAction) {

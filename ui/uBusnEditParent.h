@@ -169,6 +169,8 @@ class TBusnEditF : public TBaseF {
   bool ToolBtnClick(QObject* Sender) override;
 
   // Copies the inputs into the document, checks, submits; true when saved.
+  // A page that saves on a task (SaveOnTask) answers false: nothing is saved
+  // yet when it returns.
   virtual bool SaveData(TSaveType zSaveType) = 0;
   // SaveData, then, when it saved, the open list pages of ListedTypes re-read
   // (TFrInvList::DocSaved): what every save button of an editor runs.
@@ -182,6 +184,12 @@ class TBusnEditF : public TBaseF {
   void Edited();
 
  protected:
+  // The save of a page that saves on a task (what its SaveData starts):
+  // zWork on a task thread under the page's wait overlay showing zWaitMess
+  // (TFrFrameParentClient::SaveOnTask), then zTake on the main thread, unless
+  // the page is gone, answering whether it saved; when it did and the save
+  // came through SaveAndList, the lists it named re-read.
+  void SaveOnTask(const std::string& zWaitMess, TTaskNotifyVar zWork, std::function<bool(ISuperObject&)> zTake);
   // The tool button zName (e.g. "T_Exp") runs zAction.
   void OnTool(const std::string& zName, std::function<void()> zAction);
   // Stops every handler of the page, then frees the parts in the order given.
@@ -195,4 +203,6 @@ class TBusnEditF : public TBaseF {
 
  private:
   std::map<std::string, std::function<void()>> FToolActions;
+  // The lists SaveAndList named for the save it runs now (none outside it).
+  std::vector<int64_t> FSaveLists;
 };

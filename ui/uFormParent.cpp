@@ -32,6 +32,21 @@ std::string WaitSaveText(const std::string& zWaitMess) {
   return zWaitMess.empty() ? " 正在提交保存数据，请稍后..." : " " + zWaitMess;
 }
 
+void RunSaveWork(const TTaskNotifyVar& zWork, ISuperObject& zData) {
+  auto fail = [&zData](const std::string& mess) {
+    zData = ISuperObject::Object();
+    zData.SetB("Result", false);
+    zData.SetS("ResultMess", mess);
+  };
+  try {
+    if (zWork) zWork(zData);
+  } catch (const std::exception& ex) {
+    fail(ex.what());
+  } catch (...) {
+    fail("保存失败！");
+  }
+}
+
 namespace {
 
 constexpr int kBadgeSize = 36;
@@ -172,21 +187,7 @@ void TFFormParent::ExeSave(ISuperObject Data, const std::string& zWaitMess) {
   BeginWaitSave(zWaitMess);
   FTasks.Exe(
       std::move(Data), [this](ISuperObject& d) { DoFunEndUpdate(d); },
-      [this](ISuperObject& d) {
-        // a failure of the work is the answer, never the request itself
-        auto fail = [&d](const std::string& mess) {
-          d = ISuperObject::Object();
-          d.SetB("Result", false);
-          d.SetS("ResultMess", mess);
-        };
-        try {
-          DoFun(d);
-        } catch (const std::exception& ex) {
-          fail(ex.what());
-        } catch (...) {
-          fail("保存失败！");
-        }
-      });
+      [this](ISuperObject& d) { RunSaveWork([this](ISuperObject& data) { DoFun(data); }, d); });
 }
 
 // ---------------------------------------------------------------- closing

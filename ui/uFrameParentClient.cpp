@@ -113,6 +113,11 @@ void TFrFrameParentClient::ShowPageHeld(const ISuperObject& pParm) {
 void TFrFrameParentClient::Action() { ShowEdit(qSeal); }
 
 void TFrFrameParentClient::ClosePage(bool& IsClose) {
+  if (FSaving) {
+    TJons::ShowTip(cMsgSaveRunning);
+    IsClose = false;
+    return;
+  }
   IsClose = !IsEdit() || TDlg::ShowMsgYN("确定要放弃修改，关闭本单据吗？");
 }
 
@@ -155,6 +160,39 @@ bool TFrFrameParentClient::UnderWait(const std::string& zWaitMess, const std::fu
   BeginWaitSave(zWaitMess);
   const auto close = qScopeGuard([this] { EndWaitSave(); });
   return zWork && zWork();
+}
+
+void TFrFrameParentClient::SaveOnTask(const std::string& zWaitMess, ISuperObject zData, TTaskNotifyVar zWork,
+                                      TTaskNotifyVar zDone) {
+  BeginWaitSave(zWaitMess);
+  FSaving = true;
+  try {
+    FTasks.Exe(
+        std::move(zData),
+        [this, done = std::move(zDone)](ISuperObject& d) {
+          FSaving = false;
+          EndWaitSave();
+          if (done) done(d);
+        },
+        [this, work = std::move(zWork)](ISuperObject& d) {
+          // the page outlives the work (its end waits for it): the reports
+          // reach its overlay through the main thread
+          TTaskProgress progress([this](const std::string& text) { SetWaitText(text); });
+          RunSaveWork(work, d);
+        });
+  } catch (...) {
+    FSaving = false;
+    EndWaitSave();
+    throw;
+  }
+}
+
+void TFrFrameParentClient::SetWaitText(const std::string& zText) {
+  if (!IsMainThread()) {
+    FTasks.Queue([this, zText] { SetWaitText(zText); });
+    return;
+  }
+  if (sv_Wait->IsOpen()) lblWaitSave->setText(QString::fromStdString(WaitSaveText(zText)));
 }
 
 void TFrFrameParentClient::ShowEdit(TSeal pSeal) {

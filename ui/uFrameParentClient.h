@@ -19,6 +19,14 @@
 // freezes always balance. Tasks of the page (Tasks()) are tied to its
 // lifetime.
 //
+// A save on a task (SaveOnTask): the overlay stays up and the page takes no
+// input while the save's work runs on a task thread, the main thread keeps
+// turning; its tool commands do nothing (TBaseF), the page refuses to close
+// (ClosePage) and to take another document (the page manager asks Saving)
+// until the completion has run. A page freed all the same (the program
+// ending) waits for the work first, so nothing of the save is lost; the
+// completion is then dropped.
+//
 // Hooks to the higher layers (empty until those are built): the stamp on the
 // main window (TfMainForm.SetStateImg), the page manager's closing of a tab,
 // the main window's freeze.
@@ -40,6 +48,10 @@ class ImageLabel;
 class WaitOverlay;
 }  // namespace hsp
 class TPnlMF;
+
+// The tip of a page asked to close or to take another document while a save
+// of it runs.
+inline constexpr const char* cMsgSaveRunning = "正在提交保存数据，请等保存完成后再操作！";
 
 // The questions of an edited page before its document is replaced.
 inline constexpr const char* cMsgDropForNew = "确定放弃修改，新建空白单据吗？";
@@ -78,7 +90,8 @@ class TFrFrameParentClient : public TFrFrameParent {
   // Document editors end the cell editing of their line grid (before a tool
   // button's action runs); empty in the base.
   virtual void EndGridEdit() {}
-  // Asks when the page is edited; IsClose false keeps the page open.
+  // Asks when the page is edited; IsClose false keeps the page open. A page
+  // whose save runs stays open (cMsgSaveRunning as a tip).
   virtual void ClosePage(bool& IsClose);
   // The question to ask before ShowPage with pParm replaces what the page
   // shows; empty when nothing unsaved would be lost. Base: none unless the
@@ -96,6 +109,19 @@ class TFrFrameParentClient : public TFrFrameParent {
   // Runs zWork under the wait overlay showing zWaitMess; the overlay closes
   // however zWork ends (an exception goes on to the caller). zWork's answer.
   bool UnderWait(const std::string& zWaitMess, const std::function<bool()>& zWork);
+  // A save on a task: opens the wait overlay with zWaitMess and runs zWork
+  // with zData on a task thread; zWork touches nothing of the page (an
+  // exception of it leaves {"Result": false, "ResultMess": its text} as the
+  // data). Then, on the main thread and only while the page exists, the
+  // overlay closes and zDone runs with the data. TaskProgress reports of the
+  // work are shown on the overlay (SetWaitText).
+  void SaveOnTask(const std::string& zWaitMess, ISuperObject zData, TTaskNotifyVar zWork, TTaskNotifyVar zDone);
+  // A save on a task runs: from SaveOnTask to its completion.
+  bool Saving() const { return FSaving; }
+  // The wait overlay's text while it is open (WaitSaveText of zText); from
+  // any thread: off the main thread it is handed there, dropped once the
+  // page is gone.
+  void SetWaitText(const std::string& zText);
 
   // ---- stamp and layout
   // The page's stamp: remembered, and shown on the main window while the
@@ -157,6 +183,7 @@ class TFrFrameParentClient : public TFrFrameParent {
   TControlPosList FOldSize;
   bool FHasOldSize = false;
   std::unique_ptr<TPnlMF> FPnlMF;
+  bool FSaving = false;
   TTaskOwner FTasks;
 };
 

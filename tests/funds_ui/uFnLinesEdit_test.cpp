@@ -14,10 +14,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/uDataPostEx.h"
+#include "core/uLocalDB.h"
 #include "funds/FnCtlFixture.h"
 #include "funds/uFundsRoutes.h"
 #include "funds/uFundsScreens.h"
@@ -32,6 +36,7 @@
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
 #include "support/DialogDriver.h"
+#include "support/Gate.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
 #include "ui/uControlFun.h"
@@ -105,6 +110,8 @@ class FnLinesPage : public FnCtlFixture {
     ASSERT_TRUE(b->isEnabled()) << name;
     b->click();
     QCoreApplication::processEvents();
+    // a save runs on a task: its answer comes through the event loop
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Page()->Saving(); }, 120000)) << name;
   }
   bool ToolEnabled(const char* name) {
     auto* b = Page()->spnl_TopTool->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -243,7 +250,32 @@ TEST_F(FnLinesPage, OtherIncomeTypedSavedWithItsRemarkAndAuditedReadOnly) {
   EXPECT_EQ(p->ASG_Data->DataRowCount(), 2);
   EXPECT_DOUBLE_EQ(p->edt_Sum->Value(), 50.5);
 
-  Click("T_Save");
+  {
+    // 保存 sends on a task: held at the local router, the page waits under
+    // its overlay, nothing taken in yet, and a second 保存 sends nothing
+    const std::shared_ptr<TGate> arrived = TGate::Make(), go = TGate::Make();
+    auto saves = std::make_shared<std::atomic<int>>(0);
+    DataPostEx.SetLocalRunner([arrived, go, saves](const std::string& req, std::string& ans) {
+      if (ISuperObject::Parse(req).S("Fun") == "ExSave") {
+        ++*saves;
+        arrived->Done();
+        go->Wait();
+      }
+      TLocalDB().LocalData(req, ans);
+    });
+    auto* save = p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_Save"));
+    ASSERT_NE(save, nullptr);
+    save->click();
+    ASSERT_TRUE(arrived->WaitDone());
+    EXPECT_TRUE(p->Saving());
+    EXPECT_TRUE(p->IsWaitOpen());
+    EXPECT_TRUE(p->PIC()->AID().empty());
+    save->click();
+    go->Open();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p->Saving(); }, 120000));
+    DataPostEx.SetLocalRunner(nullptr);
+    EXPECT_EQ(saves->load(), 1);
+  }
   const std::string id = p->PIC()->AID();
   ASSERT_FALSE(id.empty()) << (tips.tips.empty() ? "" : tips.tips.back());
   EXPECT_EQ(FnNode(id), "三月份杂项收入") << "the remark typed on the page";

@@ -66,6 +66,7 @@
 #include "support/StandInServer.h"
 #include "support/StockListRoute.h"
 #include "support/TestDB.h"
+#include "support/TestTips.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uInvList.h"
 #include "ui/uInvListF.h"
@@ -626,6 +627,38 @@ TEST_F(MainFormTest, QuittingWithRowsNotUploadedOffersToSyncFirst) {
   }
   // everything uploaded: the plain question only
   Form->SyncView().NotSyncNum(0);
+  TMsgAnswers yes({true});
+  Form->close();
+  EXPECT_EQ(yes.Texts(), std::vector<std::string>{"确定要退出系统吗？"});
+  EXPECT_FALSE(Form->isVisible());
+}
+
+// A page whose save runs on a task holds the program and its tab: the close
+// box and another document asked of the tab are refused with a tip, no
+// question asked; once the save's answer is in, the program quits as before.
+TEST_F(MainFormTest, APageSavingOnATaskKeepsTheProgramAndItsTab) {
+  Form->InitMainForm();
+  Form->resize(1000, 600);
+  Form->show();
+  Form->SyncView().NotSyncNum(0);
+  Open(2002);
+  QPointer<TFrFrameParentClient> page = TMainOpenPage::PageFrame(Form->sPC_Client->currentWidget());
+  ASSERT_NE(page, nullptr);
+  auto go = TGate::Make();
+  page->SaveOnTask("正在提交保存数据，请稍后...", nullptr, [go](ISuperObject&) { go->Wait(); }, nullptr);
+  {
+    TMsgAnswers none;
+    TipLog tips;
+    Form->close();
+    EXPECT_TRUE(Form->isVisible()) << "the program stays while the save runs";
+    Form->sPC_Client->setCurrentIndex(0);
+    Open(2002);
+    EXPECT_EQ(Form->sPC_Client->currentWidget(), page->TabSheet()) << "the saving page is brought to the front";
+    EXPECT_EQ(none.Count(), 0);
+    EXPECT_EQ(tips.tips, (std::vector<std::string>{cMsgSaveRunning, cMsgSaveRunning}));
+  }
+  go->Open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page && !page->Saving(); }, 30000));
   TMsgAnswers yes({true});
   Form->close();
   EXPECT_EQ(yes.Texts(), std::vector<std::string>{"确定要退出系统吗？"});

@@ -169,6 +169,7 @@ class PurEditKeys : public SaveFixture {
     else
       QTest::keyClick(page->window()->windowHandle(), static_cast<Qt::Key>(k), m);
     QCoreApplication::processEvents();
+    stockpage::WaitPage(page);  // a save the key started has come back
   }
   // Where the caret stands: an input's name; the grid, or its cell editor
   // as "ASG_Data:" + the column's field; a dropped-down list counts as its box.

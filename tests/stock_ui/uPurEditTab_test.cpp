@@ -374,6 +374,7 @@ TEST_F(PurEditTab, ADocumentOfAClosedMonthOpensReadOnlyWithTheReason) {
   MainMenu->Open(201, "", otNode, ISuperObject());  // another tab in front meanwhile
   MainMenu->Open(299, id, otNode, ISuperObject());
   ASSERT_EQ(Page(299), p);
+  stockpage::WaitPage(p);  // the document is read again on a task
   EXPECT_EQ(p->PIC()->SrObj()->AID(), id);
   EXPECT_TRUE(p->lbl_Caption->text().endsWith(QStringLiteral(" — 只 读（已月结）"))) << Str(p->lbl_Caption->text());
   EXPECT_FALSE(p->spnl_TopInput->isEnabled());

@@ -22,14 +22,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/uMessDlg.h"
+#include "core/uDataPostEx.h"
+#include "core/uLocalDB.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "ui/uVclUtils.h"
@@ -60,6 +64,7 @@
 #include "stock/uStockScreens.h"
 #include "stock_ui/EditorPage.h"
 #include "support/DialogDriver.h"
+#include "support/Gate.h"
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
@@ -80,6 +85,21 @@ void SetItems(int type, const char* items) {
 }
 
 using namespace savefx;
+
+// The local router as it is, but a request of the operation zFun (naming the
+// document zID in its data, when one is given) first tells zArrived and
+// waits at zGo: a save or read held half-way on its task thread.
+TDataPostEx::TLocalRunner HoldAt(const std::string& zFun, const std::string& zID, std::shared_ptr<TGate> zArrived,
+                                 std::shared_ptr<TGate> zGo) {
+  return [=](const std::string& req, std::string& ans) {
+    const ISuperObject r = ISuperObject::Parse(req);
+    if (r.S("Fun") == zFun && (zID.empty() || r.O("Data").S("ID") == zID)) {
+      zArrived->Done();
+      zGo->Wait();
+    }
+    TLocalDB().LocalData(req, ans);
+  };
+}
 
 // The text of a PDF as pdftotext reads it, in its layout.
 std::string PdfText(const QString& zFile) {
@@ -136,6 +156,7 @@ class PurEditTest : public SaveFixture {
     QObject btn;
     btn.setObjectName(QString::fromLatin1(name));
     page->PIF()->OnToolBtnClick(&btn);
+    stockpage::WaitPage(page);
   }
 
   void Open(int type) {
@@ -270,6 +291,82 @@ TEST_F(PurEditTest, APurchaseTypedAndSavedThroughThePage) {
   GrabPng(page, "sg", "puredit_saved.png");
 }
 
+// 保存 sends the document on a task: while the request is held at the local
+// router the page is under its overlay and takes no input (keys, a second
+// 保存, closing), nothing is taken in yet; let through, the answer lands on
+// the page once. A page freed while its save runs (the program ending) waits
+// for it: the document is stored, and nothing is shown of it afterwards.
+TEST_F(PurEditTest, TheSaveRunsOnATaskWhileThePageTakesNoInput) {
+  for (const bool freed : {false, true}) {
+    SCOPED_TRACE(freed ? "page freed during the save" : "save lands on the page");
+    Open(103);
+    TInvSR* sr = page->PIC()->SrObj();
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("ID", kSupp);
+    row.SetS("Name", "李四");
+    row.SetS("Col_1", "李四");
+    page->PIF()->CustTip()->CustTip(row);
+    TPurGrid* grid = page->PIF()->PurGrid();
+    const int r = page->ASG_Data->FirstDataRow();
+    ASSERT_TRUE(grid->SetCmmdt(r, kCm1));
+    TypeCell(grid->ColOf("sre_Num"), r, "2");
+    page->PIF()->GuyBox()->SetID(kUser);
+    sr->SetDepotID(kDepotA);
+    sr->SetDepotNM("主仓");
+    page->edt_Order->SetDateText(QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10));
+    page->edt_Node->setText(QStringLiteral("备注"));
+    const int before = Count(diSR, "State = 1");
+
+    auto arrived = TGate::Make();
+    auto go = TGate::Make();
+    auto saves = std::make_shared<std::atomic<int>>(0);
+    const TDataPostEx::TLocalRunner held = HoldAt("ExSave", "", arrived, go);
+    DataPostEx.SetLocalRunner([held, saves](const std::string& req, std::string& ans) {
+      if (ISuperObject::Parse(req).S("Fun") == "ExSave") ++*saves;
+      held(req, ans);
+    });
+    TipLog tips;
+    QObject save;
+    save.setObjectName(QStringLiteral("T_Save"));
+    page->PIF()->OnToolBtnClick(&save);
+    ASSERT_TRUE(arrived->WaitDone());
+    EXPECT_TRUE(page->Saving());
+    EXPECT_TRUE(page->IsWaitOpen());
+    EXPECT_TRUE(sr->AID().empty()) << "nothing taken in while the request runs";
+    QTest::keyClicks(page->edt_Node, "x");
+    EXPECT_EQ(page->edt_Node->text(), QStringLiteral("备注")) << "keys do not reach the page";
+    page->PIF()->OnToolBtnClick(&save);
+    bool close = true;
+    page->ClosePage(close);
+    EXPECT_FALSE(close);
+    QCoreApplication::processEvents();
+    if (freed) {
+      std::thread opener([go] { go->Open(); });
+      delete page;
+      page = nullptr;
+      opener.join();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Count(diSR, "State = 1"), before + 1) << "the save is kept";
+      EXPECT_EQ(std::count(tips.tips.begin(), tips.tips.end(), std::string(cMsgSaved)), 0)
+          << "the answer of a page gone is dropped";
+    } else {
+      go->Open();
+      stockpage::WaitPage(page);
+      EXPECT_FALSE(page->IsWaitOpen());
+      ASSERT_FALSE(sr->AID().empty()) << (tips.tips.empty() ? "no tip" : tips.tips.back());
+      EXPECT_FALSE(page->IsEdit());
+      EXPECT_TRUE(page->lbl_Caption->text().endsWith(QStringLiteral(" — 编 辑")));
+      EXPECT_EQ(Count(diSR, "State = 1"), before + 1);
+      EXPECT_EQ(std::count(tips.tips.begin(), tips.tips.end(), std::string(cMsgSaved)), 1);
+      EXPECT_EQ(std::count(tips.tips.begin(), tips.tips.end(), std::string(cMsgSaveRunning)), 1);
+      delete page;
+      page = nullptr;
+    }
+    EXPECT_EQ(saves->load(), 1) << "the second 保存 sent nothing";
+    DataPostEx.SetLocalRunner(nullptr);
+  }
+}
+
 TEST_F(PurEditTest, ATransferWithTheSameDepotOnBothSidesIsRefused) {
   Open(298);
   EXPECT_TRUE(page->cbb_DepotTo->isVisible());
@@ -313,6 +410,18 @@ using stockpage::Parm;
 
 class PurEditFlow : public PurEditTest {
  protected:
+  // Two purchases of today from the supplier (Id('6', 1) and Id('6', 2)),
+  // one line each: 1 and 2 pieces for 10 and 20.
+  void TwoPurchases() {
+    for (int i : {1, 2}) {
+      TLine l;
+      l.ID = Id('E', 90 + i);
+      l.Num = i;
+      l.Amount = 10 * i;
+      ASSERT_TRUE(Ok(Run("ExSave", Doc(103, Id('6', i), Day(0), kSupp, {l}))));
+    }
+  }
+
   // Message boxes answered in turn (yes once the answers are used up) and
   // their texts kept; every other dialog goes to Drive.
   struct TDialogs {
@@ -1019,18 +1128,59 @@ TEST_F(PurEditFlow, AReturnFromASaleIsRedAndLocked) {
   GrabPng(back, kWho, "return_from_sale.png");
 }
 
+// A stored document opened in the editor is read on a task: the page shows
+// at once, blank under its overlay, takes no command, and is filled when the
+// read comes back; a document asked for meanwhile is the one shown (the
+// older answer dropped), and a page freed while its read runs drops it.
+TEST_F(PurEditFlow, AStoredDocumentIsReadOnATaskAndTheNewestReadWins) {
+  TwoPurchases();
+  if (HasFatalFailure()) return;
+  // the read of the first purchase is held at the local router until its gate opens
+  const std::shared_ptr<TGate> firstArrived = TGate::Make(), firstGo = TGate::Make();
+  DataPostEx.SetLocalRunner(HoldAt("ExReadRow", Id('6', 1), firstArrived, firstGo));
+  TipLog tips;
+  auto* p = dynamic_cast<TFrPurEdit*>(TPageFrames::Create("TFrPurEdit", nullptr));
+  ASSERT_NE(p, nullptr);
+  p->resize(1280, 720);
+  p->Init(Parm(103, Id('6', 1), otNode));
+  p->show();
+  ASSERT_TRUE(firstArrived->WaitDone());
+  EXPECT_TRUE(p->Reading());
+  EXPECT_TRUE(p->IsWaitOpen());
+  EXPECT_TRUE(p->PIC()->SrObj()->AID().empty()) << "blank until the read comes back";
+  QObject save;
+  save.setObjectName(QStringLiteral("T_Save"));
+  p->PIF()->OnToolBtnClick(&save);
+  EXPECT_TRUE(tips.tips.empty()) << "no command runs while the document is read";
+  // the second purchase asked for while the first is still read
+  p->ShowPage(Parm(103, Id('6', 2), otNode));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return p->PIC()->SrObj()->AID() == Id('6', 2); }, 30000));
+  EXPECT_TRUE(p->IsWaitOpen()) << "the overlay stays while a read runs";
+  firstGo->Open();
+  stockpage::WaitPage(p);
+  EXPECT_FALSE(p->IsWaitOpen());
+  EXPECT_EQ(p->PIC()->SrObj()->AID(), Id('6', 2)) << "the older answer is dropped";
+  EXPECT_DOUBLE_EQ(TJons::DV(p->PIC()->SreObj()->Items(0), "sre_Num"), 2);
+  EXPECT_FALSE(p->IsEdit());
+  // freed while the first purchase is read again
+  const std::shared_ptr<TGate> againArrived = TGate::Make(), againGo = TGate::Make();
+  DataPostEx.SetLocalRunner(HoldAt("ExReadRow", Id('6', 1), againArrived, againGo));
+  p->ShowPage(Parm(103, Id('6', 1), otNode));
+  ASSERT_TRUE(againArrived->WaitDone());
+  std::thread opener([againGo] { againGo->Open(); });
+  delete p;
+  opener.join();
+  QCoreApplication::processEvents();
+  DataPostEx.SetLocalRunner(nullptr);
+}
+
 // "previous" asks before typed changes go, and "no" keeps them; a switch to a
 // document that is not there keeps the page as it was, with a tip of its
 // own instead of "已切换完成！".
 TEST_F(PurEditFlow, SwitchingKeepsTheDocumentShownUnlessDone) {
   // two purchases of today, the second the newer: previous leads to the first
-  for (int i : {1, 2}) {
-    TLine l;
-    l.ID = Id('E', 90 + i);
-    l.Num = i;
-    l.Amount = 10 * i;
-    ASSERT_TRUE(Ok(Run("ExSave", Doc(103, Id('6', i), Day(0), kSupp, {l}))));
-  }
+  TwoPurchases();
+  if (HasFatalFailure()) return;
   SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET UpdateDate = '2000-01-01 00:00:00' WHERE sr_ID = " +
                     TSqlMerge::X(Id('6', 1)));
   TFrPurEdit* p = MakePage(Parm(103, Id('6', 2), otNode));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -39,8 +40,25 @@ inline ISuperObject Parm(int zType, const std::string& zID = "", TOpenType zOpen
   return p;
 }
 
+// What the page that holds zWidget (or is it) started on a task has come
+// back: its save, the read of its document (a completion comes through the
+// event loop). A page gone meanwhile has nothing to wait for.
+inline void WaitPage(QWidget* zWidget) {
+  QWidget* w = zWidget;
+  while (w && !qobject_cast<TFrFrameParentClient*>(w)) w = w->parentWidget();
+  QPointer<TFrFrameParentClient> page = qobject_cast<TFrFrameParentClient*>(w);
+  if (!page) return;
+  const auto busy = [&] {
+    if (!page) return false;
+    auto* edit = qobject_cast<TFrPurEdit*>(page.data());
+    return page->Saving() || (edit && edit->Reading());
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !busy(); }, 120000)) << "the page's task did not end";
+}
+
 // A document page made by class name, set up from the parameter object and
-// shown at 1280 × 720; nullptr when the class is not registered.
+// shown at 1280 × 720, its document read; nullptr when the class is not
+// registered.
 inline TFrPurEdit* MakePage(const ISuperObject& zParm) {
   auto* p = dynamic_cast<TFrPurEdit*>(TPageFrames::Create("TFrPurEdit", nullptr));
   if (!p) return nullptr;
@@ -48,15 +66,19 @@ inline TFrPurEdit* MakePage(const ISuperObject& zParm) {
   p->Init(zParm);
   p->show();
   QCoreApplication::processEvents();
+  WaitPage(p);
   return p;
 }
 
-// A tool button of a tool bar clicked as the user clicks it.
+// A tool button of a tool bar clicked as the user clicks it; what it started
+// on a task (a save) waited for.
 inline void Tool(QWidget* zBar, const char* zName) {
   auto* b = zBar->findChild<QAbstractButton*>(QString::fromLatin1(zName));
   ASSERT_NE(b, nullptr) << zName;
   ASSERT_TRUE(b->isEnabled()) << zName;
+  QPointer<QWidget> bar = zBar;
   QTest::mouseClick(b, Qt::LeftButton);
+  if (bar) WaitPage(bar);
 }
 
 // Types into a cell of a line grid (the column of zField) and leaves it.

@@ -19,7 +19,9 @@
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "support/MainThreadLoop.h"
+#include "support/Gate.h"
 #include "support/TestDB.h"
+#include "support/TestTips.h"
 #include "ui/uDialog.h"
 #include "ui/uFormParent.h"
 #include "ui/uFrameParentClient.h"
@@ -129,6 +131,74 @@ TEST(FrameParentClient, WorkUnderTheWaitOverlayAlwaysClosesIt) {
     EXPECT_TRUE(log.main.updatesEnabled());
   }
   delete page;
+}
+
+// A save on a task: while its work runs the overlay is up with the work's
+// progress, the page will not close, the main thread turns; the completion
+// closes the overlay and gets what the work left (a refusal when it threw).
+// A page freed while the work runs waits for it and drops the completion.
+TEST(FrameParentClient, ASaveOnATaskHoldsThePageUntilItsCompletion) {
+  EnsureGuiApp();
+  struct Case {
+    const char* what;
+    bool throws;
+    bool freed;  // the page freed while the work runs (the program ending)
+  } cases[] = {{"saved", false, false}, {"throws", true, false}, {"page freed", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* tab = new QWidget;
+    tab->resize(800, 600);
+    QPointer<TFrOther> page = new TFrOther(tab);
+    page->resize(800, 600);
+    auto arrived = TGate::Make();
+    auto go = TGate::Make();
+    std::vector<std::string> done;
+    page->SaveOnTask(
+        "正在提交保存数据，请稍后...", nullptr,
+        [c, arrived, go](ISuperObject& d) {
+          TaskProgress("正在重新计算成本（1/3）");
+          arrived->Done();
+          go->Wait();
+          if (c.throws) throw std::runtime_error("数据库忙，请稍后重试！");
+          d.SetS("Saved", "1");
+          go->Done();
+        },
+        [&done](ISuperObject& d) { done.push_back(d.S("Saved") + "|" + d.S("ResultMess")); });
+    EXPECT_TRUE(page->Saving());
+    EXPECT_TRUE(page->IsWaitOpen());
+    ASSERT_TRUE(arrived->WaitDone());
+    // the report crosses to the main thread while the work still runs
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return page->lblWaitSave->text() == QStringLiteral(" 正在重新计算成本（1/3）"); }, 30000))
+        << page->lblWaitSave->text().toStdString();
+    {
+      TipLog tips;
+      bool close = true;
+      page->ClosePage(close);
+      EXPECT_FALSE(close) << "a page whose save runs stays open";
+      EXPECT_EQ(tips.tips, std::vector<std::string>{cMsgSaveRunning});
+    }
+    if (c.freed) {
+      // freed as the program ends: the freeing waits for the work, which
+      // goes on once the gate opens from another thread
+      std::thread opener([go] { go->Open(); });
+      delete tab;
+      opener.join();
+      EXPECT_TRUE(page.isNull());
+      EXPECT_TRUE(go->IsDone()) << "the work ran to its end";
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(done.empty()) << "the completion of a page gone is dropped";
+      continue;
+    }
+    go->Open();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->Saving(); }, 30000));
+    EXPECT_FALSE(page->IsWaitOpen());
+    EXPECT_EQ(done, std::vector<std::string>{c.throws ? "|数据库忙，请稍后重试！" : "1|"});
+    bool close = true;
+    page->ClosePage(close);
+    EXPECT_TRUE(close) << "closes again once the save is done";
+    delete tab;
+  }
 }
 
 TEST(FrameParentClient, ClosingAPageWhoseReadIsPendingDropsTheRead) {

@@ -128,7 +128,7 @@ TFixed FixedCols() {
 // issue (a link named twice keeps its last state), many rows to a statement:
 // a back-dated change rewrites most links of its key. The figures are stored
 // as their text to ten places makes them.
-void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links) {
+void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links, TCostProgress& prog) {
   if (links.empty()) return;
   std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) {
     return std::tie(a.first.InID, a.first.OutID) < std::tie(b.first.InID, b.first.OutID);
@@ -150,6 +150,7 @@ void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links) {
       for (size_t v = 4 * i; v < 4 * i + 4; ++v) BindSqlArg(st, c++, values[v]);
       for (const TSqlArg& v : fx.Values) BindSqlArg(st, c++, v);
       sqlite3_bind_int(st, c, links[i].second);
+      prog.Step();
     });
 }
 
@@ -273,6 +274,17 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
   info.Returns.clear();
   const std::string since = windowed ? " AND sre_Time >= ?" : std::string();
   const TSqlArgs args = windowed ? KeyArgs(k, {from}) : KeyArgs(k);
+  int64_t counted = 0;
+  if (FProg.On()) {
+    // the lines about to be read (those not posted too: an upper bound), and
+    // the link rows they may bring
+    counted = SQLiteDB->QueryRow("SELECT COUNT(*) AS C FROM " + TSqlMerge::T(diSRE) + " WHERE " + KeyWhere(k, "") +
+                                   since, args)
+                .I("C");
+    FProg.Plan(counted * (1 + TCostProgress::cRowsPerLine));
+    FLinkRowsPlanned += counted * TCostProgress::cRowsPerLine;
+  }
+  const size_t before = d.Rows.size();
   size_t last = 0;
   SQLiteDB->ForEachRow(
       "SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") + since, args,
@@ -286,7 +298,9 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
         }
         d.Pos.emplace(c.ID, int32_t(d.Rows.size()));
         d.Rows.push_back(std::move(c));
+        FProg.Step();
       });
+  FProg.Replan(counted, int64_t(d.Rows.size() - before));
 
   // The valid links of the key: those of its issues of any state, those
   // that consumed its receipts from elsewhere (outside the window, another
@@ -826,7 +840,10 @@ void TCostSession::Store() {
   FStats.LinksVoided = put.size();
   NoteReached();
   StoreOutcomes(put);
-  PutLinks(put);
+  // both link tables take every row
+  FProg.Replan(FLinkRowsPlanned, int64_t(put.size()) * 2);
+  FLinkRowsPlanned = 0;
+  PutLinks(put, FProg);
   DropChangedCheckpoints();
   std::vector<TSqlArgs> checkpoints;
   for (const auto& [keyText, o] : FList.Outcomes())

@@ -93,6 +93,12 @@ class TFrFrameParentClient : public TFrFrameParent {
   void BeginWaitSave(const std::string& zWaitMess = "");
   void EndWaitSave();
   bool IsWaitOpen() const;
+  // Another text on the open wait overlay (how far its work is), painted at
+  // once; nothing when it is closed.
+  void SetWaitText(const std::string& zText);
+  // The page whose wait overlay opened last and is still open (the page
+  // whose work runs); null when none is open. Main thread.
+  static TFrFrameParentClient* WaitingPage();
   // Runs zWork under the wait overlay showing zWaitMess; the overlay closes
   // however zWork ends (an exception goes on to the caller). zWork's answer.
   bool UnderWait(const std::string& zWaitMess, const std::function<bool()>& zWork);

@@ -7,8 +7,9 @@
 // it on a loaded machine, a third of one on a quiet one), or a second gone;
 // a shorter run tells nothing.
 //
-// The work is counted in lines read (each key's lines counted before they
-// are read) and link rows written (two tables; before the re-costing knows
+// The work is counted in lines read (a key's read of thousands of lines
+// counted once it is under way; a short one, as a save's mostly are, costs
+// no count) and link rows written (two tables; before the re-costing knows
 // them, two rows a line read are expected); the figures told rise, at most
 // once a whole percent and so at most about a hundred times a run, and the
 // last one is the total (done = total), told when the run's writes are done.

@@ -33,6 +33,8 @@ constexpr int64_t kAll = std::numeric_limits<int64_t>::min();   // a load of all
 // page is four times the last. Most postings after a checkpoint take from
 // the first few, and each row read costs its way through the costing view.
 constexpr size_t kFirstPage = 8;
+// Rows of a key's read after which it is counted for the progress.
+constexpr size_t kCountAfter = 4096;
 
 std::string ColText(sqlite3_stmt* st, int col) {
   const unsigned char* t = sqlite3_column_text(st, col);
@@ -274,16 +276,17 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
   info.Returns.clear();
   const std::string since = windowed ? " AND sre_Time >= ?" : std::string();
   const TSqlArgs args = windowed ? KeyArgs(k, {from}) : KeyArgs(k);
+  // A long read is counted once kCountAfter rows have come (a short one, as
+  // most are, never): the lines of the read (those not posted too: an upper
+  // bound) and the link rows they may bring, for the progress.
   int64_t counted = 0;
-  if (FProg.On()) {
-    // the lines about to be read (those not posted too: an upper bound), and
-    // the link rows they may bring
+  auto count = [&] {
     counted = SQLiteDB->QueryRow("SELECT COUNT(*) AS C FROM " + TSqlMerge::T(diSRE) + " WHERE " + KeyWhere(k, "") +
-                                   since, args)
-                .I("C");
+                                     since, args)
+                  .I("C");
     FProg.Plan(counted * (1 + TCostProgress::cRowsPerLine));
     FLinkRowsPlanned += counted * TCostProgress::cRowsPerLine;
-  }
+  };
   const size_t before = d.Rows.size();
   size_t last = 0;
   SQLiteDB->ForEachRow(
@@ -299,6 +302,7 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
         d.Pos.emplace(c.ID, int32_t(d.Rows.size()));
         d.Rows.push_back(std::move(c));
         FProg.Step();
+        if (d.Rows.size() - before == kCountAfter && FProg.On()) count();
       });
   FProg.Replan(counted, int64_t(d.Rows.size() - before));
 

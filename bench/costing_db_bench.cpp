@@ -10,7 +10,10 @@
 // and the key costed back to what it was. The counters give the median time
 // of the iterations and of their COMMITs alone, the lines from the receipt
 // on, the lines the run read, the time of a full run over the same key (from
-// its first line, nothing to store, rolled back) and the ratio of the two.
+// its first line, nothing to store, rolled back) and the ratio of the two,
+// and the figures the run told its progress hook (progress_told: a counting
+// hook is installed, as the program's screens install theirs; a run of more
+// than about a second tells some, a short one none).
 //
 // Two histories: "turnover" 1 issues what each receipt brought in (stock is
 // used up over and over, as in most trades), so a run reads the key only from
@@ -42,6 +45,7 @@
 #include "CostHistory.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "stock/uCostProgress.h"
 #include "stock/uInvAuditDBIO.h"
 #include "support/TestDB.h"
 
@@ -236,6 +240,10 @@ void BackDatedDB(benchmark::State& state) {
     SQLiteDB->Rollback();
   }
 
+  // the progress hook listens, as the program's screens install it: its
+  // counting is part of the time (what it hands on is not: no main thread)
+  int told = 0;
+  SetCostProgressHook([&told](int64_t, int64_t) { ++told; });
   const int at = int(int64_t(lines) * percent / 100);
   const int64_t when = int64_t(at + 1) * 10 - 5;
   const std::string id = Hex('B', 1);
@@ -252,16 +260,21 @@ void BackDatedDB(benchmark::State& state) {
     // the costing and the COMMIT that makes its writes last, as the raw
     // baseline times its inserts from BEGIN to COMMIT
     const auto t0 = TClock::now();
+    told = 0;
     io.Audit(LineRow(id, 102, cm, when, fifo));
     const auto t1 = TClock::now();
+    state.counters["progress_told"] = told;
     SQLiteDB->Commit();
     const double s = Seconds(t0);
     commits.push_back(Seconds(t1));
     stats = io.LastStats();
+    SetCostProgressHook(nullptr);
     TakeOut(io, id, cm);
+    SetCostProgressHook([&told](int64_t, int64_t) { ++told; });
     state.SetIterationTime(s);
     took.push_back(s);
   }
+  SetCostProgressHook(nullptr);
   const double each = bench::Median(took);
   state.counters["after"] = double(lines - at);
   state.counters["read"] = double(stats.RowsLoaded);

@@ -110,10 +110,14 @@ void BM_DownloadPackage(benchmark::State& state) {
                if (t == cDownOk) got = TClock::now();
              },
              "", digest);
-    PumpEventsUntil([&] { return !last.empty(); }, std::chrono::seconds(120));
+    // the main thread waits asleep in its event loop, as the program's does
+    // while a download runs (a busy loop here would take a core from the
+    // transfer and its digest, which the raw GET, run on this thread, never
+    // competes with)
+    WaitEventsUntil([&] { return !last.empty(); }, std::chrono::seconds(120));
     const double s = std::chrono::duration<double>(got - t0).count();
     const bool ok = last == cDownOk;
-    PumpEventsUntil([&] { return last == cDownDone || last == cUnzipFail; }, std::chrono::seconds(120));
+    WaitEventsUntil([&] { return last == cDownDone || last == cUnzipFail; }, std::chrono::seconds(120));
 
     if (n % 2 == 1) raw += RawDownload(url, dir.File("raw.zip"), rawOk);
     if (!ok || last != cDownDone || !rawOk) {

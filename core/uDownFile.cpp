@@ -13,8 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "core/uDBKey.h"
 #include "core/uMTimerTask.h"
@@ -63,23 +66,17 @@ struct TDownFile::TJob {
   std::atomic<bool> Finished{false};
   std::atomic<int64_t> Received{0};  // FTotalLength: bytes received so far
   TClock::time_point Begin;
-  // The latest progress, taken by the one event queued at a time. A done
-  // event starts a new slot, so a progress queued before it shows what came
-  // before it.
-  struct TSlot {
-    std::mutex Lock;
-    std::string Mess;
-    int64_t Total = 0, Part = 0;
-    bool Queued = false;
-  };
-  std::shared_ptr<TSlot> Slot = std::make_shared<TSlot>();
+  // The progress road to the main thread (at most one event queued, the
+  // interval between two); made when the run starts. A done event renews
+  // its slot, so a progress queued before it shows what came before it.
+  std::unique_ptr<TProgressPost> Prog;
   std::chrono::milliseconds ProgInterval{cProgIntervalMs};
-  std::optional<TClock::time_point> LastProg;  // none before the first progress
   std::string Reason;  // the status line's reason text
-  // The digest of the bytes written so far, taken as they arrive (while the
-  // data are still in the cache) when a digest is to be checked; the file is
+  // The bytes as they arrive, written to the file and added to the digest
+  // (when one is to be checked) on a thread of their own: the transfer
+  // thread only copies them over and goes back to the socket. The file is
   // not read again after the transfer.
-  std::unique_ptr<TSha256> Digest;
+  std::unique_ptr<TBytesBehind> Behind;
 };
 
 TDownFile::TDownFile() : FShared(std::make_shared<TShared>()) {}
@@ -114,7 +111,6 @@ bool TDownFile::Start(const std::string& zServerFileName, const std::string& zLo
   job->LocalName = zLocalFileName;
   job->Url = SpareUrl.empty() ? FileUrl(zServerFileName) : SpareUrl;
   job->Sha = std::move(zSha256);
-  if (job->Sha) job->Digest = std::make_unique<TSha256>();
   job->ProgInterval = FProgInterval;
   job->OnProg = std::move(OnProg);
   job->OnDone = std::move(onDoneDownload);
@@ -181,6 +177,11 @@ void TDownFile::Run(std::shared_ptr<TJob> job) {
     ~TFinish() { Job->Finished = true; }
   } finish{job.get()};
   TRun run{job, FShared};
+  job->Behind = std::make_unique<TBytesBehind>(job->File, job->Sha.has_value());
+  job->Prog = std::make_unique<TProgressPost>(
+      job->ProgInterval,
+      [shared = run.Shared, gen = job->Gen](std::function<void()> fn) { PostIfCurrent(shared, gen, std::move(fn)); },
+      job->OnProg);
   if (!run.Fetch() || !run.CheckDigest()) return;
   run.Done(cDownOk);
   run.Unpack();
@@ -188,15 +189,17 @@ void TDownFile::Run(std::shared_ptr<TJob> job) {
 
 // Runs fn on the main thread while the download is still the current one of
 // a living downloader.
-void TDownFile::TRun::Post(std::function<void()> fn) const {
-  QueueToMainThread(nullptr, [shared = Shared, gen = Job->Gen, fn = std::move(fn)] {
+void TDownFile::PostIfCurrent(const std::weak_ptr<TShared>& shared, uint64_t gen, std::function<void()> fn) {
+  QueueToMainThread(nullptr, [shared, gen, fn = std::move(fn)] {
     const std::shared_ptr<TShared> alive = shared.lock();
     if (alive && alive->Gen.load() == gen) fn();
   });
 }
 
+void TDownFile::TRun::Post(std::function<void()> fn) const { PostIfCurrent(Shared, Job->Gen, std::move(fn)); }
+
 void TDownFile::TRun::Done(const char* text, const std::string& errRow) const {
-  Job->Slot = std::make_shared<TJob::TSlot>();
+  Job->Prog->Renew();
   Post([job = Job, text = std::string(text), errRow] {
     // every outcome but the end of the transfer (unpacking follows it) is
     // the last: the download is over for whoever hears of it
@@ -206,33 +209,10 @@ void TDownFile::TRun::Done(const char* text, const std::string& errRow) const {
   });
 }
 
-// The latest progress; an event is queued only when none waits and the
-// interval has passed (or force).
+// The latest progress (TProgressPost: one event queued at a time, the
+// interval between two unless forced).
 void TDownFile::TRun::Progress(const std::string& mess, int64_t total, int64_t part, bool force) const {
-  const TClock::time_point now = TClock::now();
-  if (!force && Job->LastProg && now - *Job->LastProg < Job->ProgInterval) return;
-  Job->LastProg = now;
-  const std::shared_ptr<TJob::TSlot> slot = Job->Slot;
-  {
-    std::lock_guard<std::mutex> g(slot->Lock);
-    slot->Mess = mess;
-    slot->Total = total;
-    slot->Part = part;
-    if (slot->Queued) return;
-    slot->Queued = true;
-  }
-  Post([job = Job, slot] {
-    std::string m;
-    int64_t t, d;
-    {
-      std::lock_guard<std::mutex> g(slot->Lock);
-      m = slot->Mess;
-      t = slot->Total;
-      d = slot->Part;
-      slot->Queued = false;
-    }
-    if (job->OnProg) job->OnProg(m, t, d);
-  });
+  Job->Prog->Report(mess, total, part, force);
 }
 
 std::string TDownFile::TRun::Speed(int64_t received) const {
@@ -284,8 +264,8 @@ void TDownFile::TRun::SetRequest(CURL* h, char* err) {
 size_t TDownFile::TRun::OnData(char* p, size_t size, size_t n, void* user) {
   auto* run = static_cast<TRun*>(user);
   const size_t bytes = size * n;
-  if (std::fwrite(p, 1, bytes, run->Job->File) != bytes) return 0;
-  if (run->Job->Digest) run->Job->Digest->Add(p, bytes);
+  if (run->Job->Behind->Failed()) return 0;
+  run->Job->Behind->Add(p, bytes);
   run->Job->Received.fetch_add(static_cast<int64_t>(bytes), std::memory_order_relaxed);
   return bytes;
 }
@@ -315,7 +295,7 @@ int TDownFile::TRun::OnXfer(void* user, curl_off_t dltotal, curl_off_t dlnow, cu
 // Closes the file and judges the transfer: a stopped or failed one removes
 // the file and ends the download; a good one sends the last progress.
 bool TDownFile::TRun::Fetched(CURLcode rc, long status, const char* err) {
-  const bool written = std::fflush(Job->File) == 0;
+  const bool written = Job->Behind->Finish() && std::fflush(Job->File) == 0;
   const bool closed = std::fclose(Job->File) == 0;
   Job->File = nullptr;
   std::error_code ec;
@@ -345,7 +325,7 @@ bool TDownFile::TRun::CheckDigest() {
   if (!Job->Sha) return true;
   const std::string tmp = TmpName();
   const std::string want = Lower(*Job->Sha);
-  const std::string got = Job->Digest ? Job->Digest->Hex() : FileSha256(tmp);
+  const std::string got = Job->Behind->Hex();
   if (!want.empty() && got == want) return true;
   std::error_code ec;
   fs::remove(tmp, ec);
@@ -651,6 +631,97 @@ std::string TSha256::Hex() {
   }
   return out;
 }
+
+// ---- the digest behind the transfer
+
+struct TBytesBehind::TState {
+  std::FILE* File = nullptr;
+  std::unique_ptr<TSha256> Sha;
+  std::mutex Lock;
+  std::condition_variable Wake;       // the other thread: a block waits, or the end
+  std::condition_variable Room;       // Add: room in the backlog; Finish: all taken
+  std::deque<std::vector<char>> Full; // blocks waiting, in order
+  std::vector<std::vector<char>> Free;
+  std::vector<char> Filling;          // Add's block, handed over when full or at Finish
+  size_t Waiting = 0;                 // bytes in Full and in the block being taken
+  bool End = false;                   // no more blocks come (Finish or the destructor)
+  std::atomic<bool> Failed{false};
+  std::thread Thread;
+
+  void Work() {
+    std::unique_lock<std::mutex> g(Lock);
+    for (;;) {
+      Wake.wait(g, [this] { return End || !Full.empty(); });
+      if (Full.empty()) return;
+      std::vector<char> b = std::move(Full.front());
+      Full.pop_front();
+      g.unlock();
+      if (File && !Failed.load() && std::fwrite(b.data(), 1, b.size(), File) != b.size()) Failed = true;
+      if (Sha) Sha->Add(b.data(), b.size());
+      g.lock();
+      Waiting -= b.size();
+      b.clear();
+      Free.push_back(std::move(b));
+      Room.notify_all();
+    }
+  }
+
+  // Hands the filling block to the other thread, waiting while the backlog
+  // is full; takes a free block to fill next.
+  void HandOver() {
+    if (Filling.empty()) return;
+    std::unique_lock<std::mutex> g(Lock);
+    Room.wait(g, [this] { return Waiting + Filling.size() <= cBacklog || Waiting == 0; });
+    Waiting += Filling.size();
+    Full.push_back(std::move(Filling));
+    Filling = {};
+    if (!Free.empty()) {
+      Filling = std::move(Free.back());
+      Free.pop_back();
+    }
+    Wake.notify_one();
+  }
+
+  void Stop(bool drop) {
+    {
+      std::lock_guard<std::mutex> g(Lock);
+      End = true;
+      if (drop) Full.clear();
+    }
+    Wake.notify_one();
+    if (Thread.joinable()) Thread.join();
+  }
+};
+
+TBytesBehind::TBytesBehind(std::FILE* zFile, bool zDigest) : F(std::make_unique<TState>()) {
+  F->File = zFile;
+  if (zDigest) F->Sha = std::make_unique<TSha256>();
+  F->Thread = std::thread([s = F.get()] { s->Work(); });
+}
+
+TBytesBehind::~TBytesBehind() { F->Stop(true); }
+
+void TBytesBehind::Add(const void* zData, size_t zBytes) {
+  const char* p = static_cast<const char*>(zData);
+  while (zBytes > 0) {
+    if (F->Filling.capacity() < cBlock) F->Filling.reserve(cBlock);
+    const size_t n = std::min(zBytes, cBlock - F->Filling.size());
+    F->Filling.insert(F->Filling.end(), p, p + n);
+    p += n;
+    zBytes -= n;
+    if (F->Filling.size() == cBlock) F->HandOver();
+  }
+}
+
+bool TBytesBehind::Failed() const { return F->Failed.load(); }
+
+bool TBytesBehind::Finish() {
+  F->HandOver();
+  F->Stop(false);
+  return !F->Failed.load();
+}
+
+std::string TBytesBehind::Hex() { return F->Sha ? F->Sha->Hex() : ""; }
 
 std::string FileSha256(const std::string& fileName) {
   FILE* f = std::fopen(fileName.c_str(), "rb");

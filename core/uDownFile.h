@@ -25,14 +25,17 @@
 // Every file is written beside its place and renamed over it, so an existing
 // link in the target folder is replaced, never followed.
 //
-// The transfer and the unpacking run on the transfer thread; the events are
-// queued to the main thread and dropped once the TDownFile is gone or a new
-// Start has replaced the download. The destructor stops the transfer and
+// The transfer and the unpacking run on the transfer thread (the digest on a
+// thread of its own beside it, which also writes the file: TBytesBehind); the events are queued to the
+// main thread (the progress by TProgressPost, core/uMTimerTask.h) and
+// dropped once the TDownFile is gone or a new Start has replaced the
+// download. The destructor stops the transfer and
 // waits for its thread. Start, Stop and GetReadSize: main thread.
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -98,6 +101,7 @@ class TDownFile {
   struct TRun;
   void Run(std::shared_ptr<TJob> job);
   void Join();
+  static void PostIfCurrent(const std::weak_ptr<TShared>& shared, uint64_t gen, std::function<void()> fn);
 
   std::shared_ptr<TShared> FShared;
   std::shared_ptr<TJob> FJob;
@@ -155,6 +159,38 @@ class TSha256 {
 
  private:
   struct evp_md_ctx_st* FCtx;
+};
+
+// Bytes written to a file and their SHA-256 taken on a thread of their own,
+// for a thread that must go back to its work at once (the transfer thread to
+// its socket): Add copies the bytes into blocks of cBlock that the other
+// thread writes to the file (when one is given) and adds to the digest (when
+// asked for) in turn; Add waits only while cBacklog bytes are still waiting
+// for it. Add, Finish and Hex: one thread.
+class TBytesBehind {
+ public:
+  static constexpr size_t cBlock = size_t{1} << 20;
+  static constexpr size_t cBacklog = 16 * cBlock;
+
+  // zFile: where the bytes go (nullptr: nowhere); it stays the caller's, to
+  // close after Finish. zDigest: whether their digest is taken.
+  TBytesBehind(std::FILE* zFile, bool zDigest);
+  ~TBytesBehind();  // stops the other thread (what waits is dropped)
+  TBytesBehind(const TBytesBehind&) = delete;
+  TBytesBehind& operator=(const TBytesBehind&) = delete;
+  void Add(const void* zData, size_t zBytes);
+  // A write into the file failed (the bytes after it are not written).
+  bool Failed() const;
+  // Hands over what is left and waits until all of it is written and added
+  // to the digest; false when a write failed. Once.
+  bool Finish();
+  // After Finish: the digest of every byte added, as TSha256::Hex ("" when
+  // none was asked for or the library failed). Once.
+  std::string Hex();
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> F;
 };
 
 // The SHA-256 of a file as 64 lower-case hexadecimal digits; "" when it

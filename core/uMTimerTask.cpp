@@ -208,3 +208,47 @@ void TaskProgress(const std::string& zText) {
     // a report that cannot be shown does not stop the work
   }
 }
+
+TProgressPost::TProgressPost(std::chrono::milliseconds interval, TPost post, TShow show)
+    : FInterval(interval), FPost(std::move(post)), FShow(std::move(show)) {}
+
+void TProgressPost::ToMainThread(std::function<void()> fn) { RunInMainThread(std::move(fn), false); }
+
+void TProgressPost::Renew() {
+  std::lock_guard<std::mutex> g(FLock);
+  FSlot = std::make_shared<TSlot>();
+}
+
+void TProgressPost::Report(const std::string& mess, int64_t total, int64_t part, bool force) {
+  if (!FPost) return;
+  std::shared_ptr<TSlot> slot;
+  {
+    std::lock_guard<std::mutex> g(FLock);
+    const auto now = std::chrono::steady_clock::now();
+    if (!force && FLast && now - *FLast < FInterval) return;
+    FLast = now;
+    slot = FSlot;
+  }
+  {
+    std::lock_guard<std::mutex> g(slot->Lock);
+    slot->Mess = mess;
+    slot->Total = total;
+    slot->Part = part;
+    if (slot->Queued) return;
+    slot->Queued = true;
+  }
+  // the event holds the slot and the show, not this object: it may run after
+  // the object is gone
+  FPost([slot, show = FShow] {
+    std::string m;
+    int64_t t = 0, d = 0;
+    {
+      std::lock_guard<std::mutex> g(slot->Lock);
+      m = slot->Mess;
+      t = slot->Total;
+      d = slot->Part;
+      slot->Queued = false;
+    }
+    if (show) show(m, t, d);
+  });
+}

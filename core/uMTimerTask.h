@@ -10,10 +10,13 @@
 // none of their work steps runs any more.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "core/uSuperObject.h"
@@ -129,3 +132,43 @@ bool IsMainThread();
 // QCoreApplication exists); otherwise queued to the main thread's event loop,
 // waiting for it to finish when wait is true. An exception of fn is dropped.
 void RunInMainThread(std::function<void()> fn, bool wait);
+
+// Progress handed from a working thread to the main thread: the latest
+// figures wait in a slot, at most one event for them is queued at a time,
+// and two reports come no closer than the interval (unless forced), so the
+// main thread gets at most about 1 s / interval events a second however
+// often the work reports. The event takes the slot's figures as they are
+// when it runs. Report may be called from any thread; show runs where post
+// runs what it is given (the main thread).
+class TProgressPost {
+ public:
+  using TShow = std::function<void(const std::string& mess, int64_t total, int64_t part)>;
+  // Runs an event on the main thread (queued from another thread).
+  using TPost = std::function<void(std::function<void()>)>;
+
+  TProgressPost(std::chrono::milliseconds interval, TPost post, TShow show);
+  // The latest figures; queues an event unless one waits already or the
+  // last report is closer than the interval (force: regardless of the
+  // interval).
+  void Report(const std::string& mess, int64_t total, int64_t part, bool force = false);
+  // A new slot: an event queued before shows only what was reported before
+  // (for an event of another kind posted in between, such as a done event).
+  void Renew();
+  // Posts to the main thread: at once when called there, else queued
+  // (RunInMainThread without waiting).
+  static void ToMainThread(std::function<void()> fn);
+
+ private:
+  struct TSlot {
+    std::mutex Lock;
+    std::string Mess;
+    int64_t Total = 0, Part = 0;
+    bool Queued = false;
+  };
+  std::mutex FLock;
+  std::shared_ptr<TSlot> FSlot = std::make_shared<TSlot>();
+  std::optional<std::chrono::steady_clock::time_point> FLast;  // none before the first report
+  const std::chrono::milliseconds FInterval;
+  const TPost FPost;
+  const TShow FShow;
+};

@@ -80,6 +80,13 @@ bool WaitOverlay::Open(const QString& text, int height) {
   return true;
 }
 
+void WaitOverlay::SetText(const QString& text) {
+  if (!FOpen || FLabel->text() == text) return;
+  FLabel->setText(text);
+  PlaceLabel();
+  if (isVisible()) repaint();
+}
+
 bool WaitOverlay::Close() {
   if (!FOpen) return false;
   FOpen = false;

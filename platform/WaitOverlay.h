@@ -36,6 +36,10 @@ class WaitOverlay : public QWidget {
   // height <= 0), raised above the host's children. Does nothing when it is
   // open already (the first text stays). Answers whether it opened now.
   bool Open(const QString& text, int height = -1);
+  // Shows another text while it is open (how far the work is), painted at
+  // once: also while the work runs on the main thread, whose loop does not
+  // turn meanwhile. Nothing when it is closed.
+  void SetText(const QString& text);
   // Closes it and gives the focus back; answers whether it was open.
   bool Close();
   bool IsOpen() const { return FOpen; }

@@ -33,6 +33,8 @@ constexpr int64_t kAll = std::numeric_limits<int64_t>::min();   // a load of all
 // page is four times the last. Most postings after a checkpoint take from
 // the first few, and each row read costs its way through the costing view.
 constexpr size_t kFirstPage = 8;
+// Rows of a key's read after which it is counted for the progress.
+constexpr size_t kCountAfter = 4096;
 
 std::string ColText(sqlite3_stmt* st, int col) {
   const unsigned char* t = sqlite3_column_text(st, col);
@@ -128,7 +130,7 @@ TFixed FixedCols() {
 // issue (a link named twice keeps its last state), many rows to a statement:
 // a back-dated change rewrites most links of its key. The figures are stored
 // as their text to ten places makes them.
-void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links) {
+void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links, TCostProgress& prog) {
   if (links.empty()) return;
   std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) {
     return std::tie(a.first.InID, a.first.OutID) < std::tie(b.first.InID, b.first.OutID);
@@ -150,6 +152,7 @@ void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links) {
       for (size_t v = 4 * i; v < 4 * i + 4; ++v) BindSqlArg(st, c++, values[v]);
       for (const TSqlArg& v : fx.Values) BindSqlArg(st, c++, v);
       sqlite3_bind_int(st, c, links[i].second);
+      prog.Step();
     });
 }
 
@@ -273,6 +276,18 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
   info.Returns.clear();
   const std::string since = windowed ? " AND sre_Time >= ?" : std::string();
   const TSqlArgs args = windowed ? KeyArgs(k, {from}) : KeyArgs(k);
+  // A long read is counted once kCountAfter rows have come (a short one, as
+  // most are, never): the lines of the read (those not posted too: an upper
+  // bound) and the link rows they may bring, for the progress.
+  int64_t counted = 0;
+  auto count = [&] {
+    counted = SQLiteDB->QueryRow("SELECT COUNT(*) AS C FROM " + TSqlMerge::T(diSRE) + " WHERE " + KeyWhere(k, "") +
+                                     since, args)
+                  .I("C");
+    FProg.Plan(counted * (1 + TCostProgress::cRowsPerLine));
+    FLinkRowsPlanned += counted * TCostProgress::cRowsPerLine;
+  };
+  const size_t before = d.Rows.size();
   size_t last = 0;
   SQLiteDB->ForEachRow(
       "SELECT " + std::string(kRowCols) + " FROM " + TSqlMerge::T(diInve_VN) + " WHERE " + KeyWhere(k, "") + since, args,
@@ -286,7 +301,10 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
         }
         d.Pos.emplace(c.ID, int32_t(d.Rows.size()));
         d.Rows.push_back(std::move(c));
+        FProg.Step();
+        if (d.Rows.size() - before == kCountAfter && FProg.On()) count();
       });
+  FProg.Replan(counted, int64_t(d.Rows.size() - before));
 
   // The valid links of the key: those of its issues of any state, those
   // that consumed its receipts from elsewhere (outside the window, another
@@ -826,7 +844,10 @@ void TCostSession::Store() {
   FStats.LinksVoided = put.size();
   NoteReached();
   StoreOutcomes(put);
-  PutLinks(put);
+  // both link tables take every row
+  FProg.Replan(FLinkRowsPlanned, int64_t(put.size()) * 2);
+  FLinkRowsPlanned = 0;
+  PutLinks(put, FProg);
   DropChangedCheckpoints();
   std::vector<TSqlArgs> checkpoints;
   for (const auto& [keyText, o] : FList.Outcomes())

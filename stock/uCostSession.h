@@ -17,6 +17,7 @@
 #include "core/uFunction.h"
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
+#include "stock/uCostProgress.h"
 #include "stock/uInvAuditDBIO.h"
 #include "stock/uInvCostCore.h"
 
@@ -41,6 +42,7 @@ public:
   void Run() {
     FList.Run();
     Store();
+    FProg.Finish();
   }
 
   // The posted lines and valid links of a key as a run from `from` needs
@@ -89,6 +91,10 @@ private:
 
   TInvCostStats& FStats;
   TInvCostWorklist FList;
+  // How far a long call is (lines read, link rows written), for the hook;
+  // FLinkRowsPlanned: the link rows expected of the lines read so far.
+  TCostProgress FProg;
+  int64_t FLinkRowsPlanned = 0;
   std::map<std::string, TCostMethod> FHint;
   std::vector<std::pair<std::string, std::string>> FTriggers;
   std::map<std::string, TKeyInfo> FInfo;

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 
+#include <chrono>
+#include <memory>
+
 #include "core/uColsStock.h"
+#include "core/uMTimerTask.h"
+#include "stock/uCostProgress.h"
 #include "stock/uCRP.h"
 #include "stock/uInvBatExp.h"
 #include "stock/uInvChecks.h"
@@ -20,6 +25,7 @@
 #include "stock/uSaleToPur.h"
 #include "stock/uTestFR.h"
 #include "ui/uDialog.h"
+#include "ui/uFrameParentClient.h"
 #include "ui/uScreenClasses.h"
 
 namespace {
@@ -39,6 +45,20 @@ bool OpenCheckDocument(int zTypeID, const ISuperObject& zData) {
   return false;
 }
 
+// A long re-costing inside a save shows how far it is on the wait overlay of
+// the page whose save runs: the figures go to the main thread by the
+// progress road (at most twenty events a second, one queued at a time; at
+// once when the save runs on the main thread), the last one (the total) in
+// any case.
+void InstallCostProgress() {
+  auto post = std::make_shared<TProgressPost>(std::chrono::milliseconds(50), TProgressPost::ToMainThread,
+                                              [](const std::string&, int64_t total, int64_t done) {
+                                                if (TFrFrameParentClient* page = TFrFrameParentClient::WaitingPage())
+                                                  page->SetWaitText(CostProgressText(done, total));
+                                              });
+  SetCostProgressHook([post](int64_t done, int64_t total) { post->Report("", total, done, done >= total); });
+}
+
 }  // namespace
 
 void RegisterStockScreens() {
@@ -52,6 +72,7 @@ void RegisterStockScreens() {
   // generated document: opened when an editor page now holds it
   TInvChecksC::SetAskHook([](const std::string& zText) { return TDlg::ShowMsgYN(zText); });
   TInvChecksC::SetOpenHook(OpenCheckDocument);
+  InstallCostProgress();
   RegisterPageFrame<TFrPlanEdit>();
   RegisterPageFrame<TFrProject>();
   RegisterPageFrame<TFrInvGroup>();

@@ -31,6 +31,8 @@ std::function<void(TSeal)> gStateImg;
 std::function<bool(TFrFrameParentClient*)> gCloseTab;
 std::function<void(bool)> gFreeze;
 int gFreezeCount = 0;
+// pages with their wait overlay open, in the order they opened it (main thread)
+std::vector<TFrFrameParentClient*> gWaiting;
 
 template <class F>
 F Get(const F& f) {
@@ -69,6 +71,7 @@ TFrFrameParentClient::~TFrFrameParentClient() {
     sv_Wait->Close();
     Freeze(false);
   }
+  std::erase(gWaiting, this);
   FTasks.Drop();
   FTasks.WaitWork();
 }
@@ -147,14 +150,22 @@ bool TFrFrameParentClient::FreeTabSheet() {
 void TFrFrameParentClient::BeginWaitSave(const std::string& zWaitMess) {
   if (sv_Wait->IsOpen()) return;
   sv_Wait->SetTextColor(TDm::BGColor(cltHot));
-  if (sv_Wait->Open(QString::fromStdString(WaitSaveText(zWaitMess)), height())) Freeze(true);
+  if (sv_Wait->Open(QString::fromStdString(WaitSaveText(zWaitMess)), height())) {
+    gWaiting.push_back(this);
+    Freeze(true);
+  }
 }
 
 void TFrFrameParentClient::EndWaitSave() {
-  if (sv_Wait->Close()) Freeze(false);
+  if (sv_Wait->Close()) {
+    std::erase(gWaiting, this);
+    Freeze(false);
+  }
 }
 
 bool TFrFrameParentClient::IsWaitOpen() const { return sv_Wait->IsOpen(); }
+
+TFrFrameParentClient* TFrFrameParentClient::WaitingPage() { return gWaiting.empty() ? nullptr : gWaiting.back(); }
 
 bool TFrFrameParentClient::UnderWait(const std::string& zWaitMess, const std::function<bool()>& zWork) {
   BeginWaitSave(zWaitMess);
@@ -192,7 +203,8 @@ void TFrFrameParentClient::SetWaitText(const std::string& zText) {
     FTasks.Queue([this, zText] { SetWaitText(zText); });
     return;
   }
-  if (sv_Wait->IsOpen()) lblWaitSave->setText(QString::fromStdString(WaitSaveText(zText)));
+  // painted at once: a save still running on the main thread turns no loop
+  sv_Wait->SetText(QString::fromStdString(WaitSaveText(zText)));
 }
 
 void TFrFrameParentClient::ShowEdit(TSeal pSeal) {

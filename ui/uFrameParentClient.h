@@ -106,6 +106,9 @@ class TFrFrameParentClient : public TFrFrameParent {
   void BeginWaitSave(const std::string& zWaitMess = "");
   void EndWaitSave();
   bool IsWaitOpen() const;
+  // The page whose wait overlay opened last and is still open (the page
+  // whose work runs); null when none is open. Main thread.
+  static TFrFrameParentClient* WaitingPage();
   // Runs zWork under the wait overlay showing zWaitMess; the overlay closes
   // however zWork ends (an exception goes on to the caller). zWork's answer.
   bool UnderWait(const std::string& zWaitMess, const std::function<bool()>& zWork);
@@ -118,9 +121,10 @@ class TFrFrameParentClient : public TFrFrameParent {
   void SaveOnTask(const std::string& zWaitMess, ISuperObject zData, TTaskNotifyVar zWork, TTaskNotifyVar zDone);
   // A save on a task runs: from SaveOnTask to its completion.
   bool Saving() const { return FSaving; }
-  // The wait overlay's text while it is open (WaitSaveText of zText); from
-  // any thread: off the main thread it is handed there, dropped once the
-  // page is gone.
+  // The wait overlay's text while it is open (WaitSaveText of zText: how far
+  // its work is), painted at once; nothing when it is closed. From any
+  // thread: off the main thread it is handed there, dropped once the page is
+  // gone.
   void SetWaitText(const std::string& zText);
 
   // ---- stamp and layout

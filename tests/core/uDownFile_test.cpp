@@ -546,9 +546,51 @@ TEST(FileSha256, AFileReadWholeAndBytesAddedInPiecesGiveTheSameDigest) {
     WriteAll(file, c.bytes);
     EXPECT_EQ(FileSha256(file), want) << c.name;
     TSha256 pieces;
-    for (size_t at = 0, n = 1; at < c.bytes.size(); at += n, n = n * 3 + 1)
+    // as a download takes them: written and digested on a thread of their own
+    const std::string copy = d.File(std::string(c.name) + ".copy");
+    std::FILE* f = std::fopen(copy.c_str(), "wb");
+    ASSERT_TRUE(f);
+    TBytesBehind behind(f, true);
+    for (size_t at = 0, n = 1; at < c.bytes.size(); at += n, n = n * 3 + 1) {
       pieces.Add(c.bytes.data() + at, std::min(n, c.bytes.size() - at));
+      behind.Add(c.bytes.data() + at, std::min(n, c.bytes.size() - at));
+    }
     EXPECT_EQ(pieces.Hex(), want) << c.name;
+    EXPECT_TRUE(behind.Finish()) << c.name;
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(behind.Hex(), want) << c.name << ", taken on the other thread";
+    EXPECT_EQ(ReadAll(copy), c.bytes) << c.name << ", written on the other thread";
+  }
+  // more than the other thread may have waiting: Add waits for it, and the
+  // digest is that of every byte in order; without a file nothing is written
+  {
+    TSha256 direct;
+    TBytesBehind behind(nullptr, true);
+    for (int i = 0; i < 24; ++i) {
+      const std::string part = big.substr(size_t(i) * 4099 % 1000, big.size() - size_t(i) * 4099 % 1000);
+      direct.Add(part.data(), part.size());
+      behind.Add(part.data(), part.size());
+    }
+    EXPECT_TRUE(behind.Finish());
+    EXPECT_EQ(behind.Hex(), direct.Hex());
+  }
+  {
+    // a file that takes no bytes: the write fails and tells so
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (full) {
+      std::setvbuf(full, nullptr, _IONBF, 0);
+      TBytesBehind behind(full, false);
+      behind.Add(big.data(), big.size());
+      EXPECT_FALSE(behind.Finish());
+      EXPECT_TRUE(behind.Failed());
+      EXPECT_EQ(behind.Hex(), "") << "no digest asked for";
+      std::fclose(full);
+    }
+  }
+  {
+    // left without Finish (a failed download): its thread ends with it
+    TBytesBehind dropped(nullptr, true);
+    dropped.Add(big.data(), big.size());
   }
   EXPECT_EQ(FileSha256(d.File("missing.bin")), "") << "a file that cannot be read has no digest";
 }

@@ -6,8 +6,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/MainThreadLoop.h"
 
@@ -226,4 +230,59 @@ TEST_F(MTimerTaskTest, QueuedStepsOfAFreedOwnerAreDropped) {
   delete owner;
   ASSERT_TRUE(PumpEventsUntil([&] { return free; }));
   EXPECT_FALSE(ran);
+}
+
+// The progress road: however often a working thread reports, one event waits
+// at a time and shows the latest figures; an interval keeps reports apart
+// (a forced one passes it); on the main thread the figures show at once.
+TEST_F(MTimerTaskTest, ProgressReachesTheMainThreadOneEventAtATimeWithTheLatestFigures) {
+  using namespace std::chrono_literals;
+  struct TShown {
+    std::vector<std::pair<int64_t, int64_t>> Figures;
+    std::vector<std::thread::id> Threads;
+  };
+  auto shown = std::make_shared<TShown>();
+  auto show = [shown](const std::string& mess, int64_t total, int64_t part) {
+    EXPECT_EQ(mess, "进度");
+    shown->Figures.push_back({part, total});
+    shown->Threads.push_back(std::this_thread::get_id());
+  };
+  struct Case {
+    const char* what;
+    std::chrono::milliseconds interval;
+    bool forceLast;
+    std::vector<std::pair<int64_t, int64_t>> want;   // what the main thread shows
+  } cases[] = {
+      // nothing pumped while the thread reports: the one event waiting shows the last figures
+      {"no interval", 0ms, false, {{10000, 10000}}},
+      // the first report passes, the others fall within the interval; the forced last passes it
+      {"an hour apart, the last forced", 1h, true, {{10000, 10000}}},
+      {"an hour apart", 1h, false, {{1, 10000}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shown->Figures.clear();
+    shown->Threads.clear();
+    TProgressPost post(c.interval, TProgressPost::ToMainThread, show);
+    std::thread([&] {
+      for (int64_t i = 1; i <= 10000; ++i) post.Report("进度", 10000, i, c.forceLast && i == 10000);
+    }).join();
+    EXPECT_TRUE(shown->Figures.empty()) << "shown only on the main thread";
+    PumpEventsUntil([] { return false; }, 50ms);
+    EXPECT_EQ(shown->Figures, c.want);
+    for (std::thread::id t : shown->Threads) EXPECT_EQ(t, FMain);
+  }
+  // reported on the main thread: shown before Report returns
+  shown->Figures.clear();
+  TProgressPost here(0ms, TProgressPost::ToMainThread, show);
+  here.Report("进度", 8, 3);
+  EXPECT_EQ(shown->Figures, (std::vector<std::pair<int64_t, int64_t>>{{3, 8}}));
+  // an event that waits when its road is gone still shows what it holds
+  shown->Figures.clear();
+  {
+    TProgressPost gone(0ms, TProgressPost::ToMainThread, show);
+    std::thread([&] { gone.Report("进度", 8, 5); }).join();
+  }
+  PumpEventsUntil([&] { return !shown->Figures.empty(); }, 5s);
+  EXPECT_EQ(shown->Figures, (std::vector<std::pair<int64_t, int64_t>>{{5, 8}}));
 }

@@ -97,6 +97,35 @@ TEST(FrameParentClient, WaitOverlayKeepsItsTextAndFreezesBalanced) {
   EXPECT_TRUE(log.main.updatesEnabled());
 }
 
+// The page whose overlay opened last and is still open is the waiting one
+// (its work's progress goes there); another text shows on an open overlay
+// only, and a page freed with its overlay open is no longer named.
+TEST(FrameParentClient, TheOverlayOpenedLastIsTheWaitingOneAndShowsAnotherText) {
+  EnsureGuiApp();
+  QWidget tab;
+  tab.resize(800, 600);
+  auto* first = new TFrOther(&tab);
+  auto* second = new TFrOther(&tab);
+  EXPECT_EQ(TFrFrameParentClient::WaitingPage(), nullptr);
+  first->BeginWaitSave();
+  second->BeginWaitSave("正在读取");
+  EXPECT_EQ(TFrFrameParentClient::WaitingPage(), second);
+  second->SetWaitText("正在重新计算成本… 45%");
+  EXPECT_EQ(second->lblWaitSave->text(), QStringLiteral(" 正在重新计算成本… 45%"));
+  EXPECT_EQ(first->lblWaitSave->text(), QStringLiteral(" 正在提交保存数据，请稍后..."));
+  second->EndWaitSave();
+  EXPECT_EQ(TFrFrameParentClient::WaitingPage(), first);
+  second->SetWaitText("正在重新计算成本… 90%");
+  EXPECT_EQ(second->lblWaitSave->text(), QStringLiteral(" 正在重新计算成本… 45%")) << "closed: unchanged";
+  second->BeginWaitSave();
+  EXPECT_EQ(second->lblWaitSave->text(), QStringLiteral(" 正在提交保存数据，请稍后...")) << "opened with its own text";
+  EXPECT_EQ(TFrFrameParentClient::WaitingPage(), second);
+  delete second;
+  EXPECT_EQ(TFrFrameParentClient::WaitingPage(), first);
+  first->EndWaitSave();
+  EXPECT_EQ(TFrFrameParentClient::WaitingPage(), nullptr);
+}
+
 // Work run under the overlay sees it open with its text and leaves it closed
 // and the window painting, whether it answers yes, no or throws.
 TEST(FrameParentClient, WorkUnderTheWaitOverlayAlwaysClosesIt) {

@@ -66,20 +66,10 @@ std::string TextOf(sqlite3_stmt* st, int col) {
     if (IsEmptyRowIDText(raw)) raw.clear();
     return raw;
   }
-  if (const unsigned char* t = sqlite3_column_text(st, col)) {
-    raw.assign(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, col)));
-  }
-  // Plain ASCII without the escape marks and without blanks at either end
-  // reads back as stored (codes, dates, numbers): only the empty-identifier
-  // rule applies.
-  const bool plain = raw.empty() || (static_cast<unsigned char>(raw.front()) > 0x20 &&
-                                     static_cast<unsigned char>(raw.back()) > 0x20 &&
-                                     std::all_of(raw.begin(), raw.end(), [](char c) {
-                                       const auto b = static_cast<unsigned char>(c);
-                                       return b < 0x80 && b != '`' && b != '~';
-                                     }));
-  if (!plain) return RecoverySqlStr(raw);
-  if (IsEmptyRowIDText(raw)) raw.clear();
+  std::string_view stored;
+  if (const unsigned char* t = sqlite3_column_text(st, col))
+    stored = std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, col)));
+  StoredTextAsRead(stored, raw);
   return raw;
 }
 

@@ -147,6 +147,19 @@ std::string RecoverySqlStr(std::string_view text) {
   return r;
 }
 
+void StoredTextAsRead(std::string_view raw, std::string& result) {
+  // codes, dates and numbers read back as stored: only the identifier rule applies
+  const bool plain = raw.empty() || (static_cast<unsigned char>(raw.front()) > 0x20 &&
+                                     static_cast<unsigned char>(raw.back()) > 0x20 &&
+                                     std::all_of(raw.begin(), raw.end(), [](char c) {
+                                       const auto b = static_cast<unsigned char>(c);
+                                       return b < 0x80 && b != '`' && b != '~';
+                                     }));
+  if (!plain) return RecoverySqlStr(raw, result);
+  if (IsEmptyRowIDText(raw)) result.clear();
+  else result.assign(raw);
+}
+
 // ------------------------------------------------------------- small texts
 
 std::string StrTrim(std::string_view text) { return Trim(text); }

@@ -50,6 +50,13 @@ std::string SqlUnescape(std::string_view text, TSqlEscTable table);
 // digits, at least twenty, the first twenty of them zeros.
 bool IsEmptyRowIDText(std::string_view text);
 
+// A stored text as the program's row reads give it (TSQLiteDB::Query): plain
+// ASCII without the escape marks ` ~ and without blanks at either end as
+// stored, anything else restored (RecoverySqlStr); an empty row identifier
+// reads as empty either way. For readers that build a text member from
+// values they step themselves.
+void StoredTextAsRead(std::string_view raw, std::string& result);
+
 // ------------------------------------------------------------- small texts
 
 // The text without the characters up to blank (code 0..32) at both ends

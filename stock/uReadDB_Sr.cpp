@@ -1,7 +1,14 @@
 #include "stock/uReadDB_Sr.h"
 
+#include <array>
 #include <cctype>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
@@ -12,6 +19,7 @@
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "core/uStrFun.h"
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "masterdata/uCmmdtDBRead.h"
@@ -58,6 +66,180 @@ std::string MoneyList(const ISuperObject& rows, Pred pass, Name name) {
   }
   TFun::DelLastSep(out, ",");
   return out;
+}
+
+// ---- the list texts of the document list
+//
+// Each row of the list carries its document's lines (SREList), valid fund
+// entries (SRFList) and log rows (SRLList), each a text of JSON objects
+// separated by commas, which the quick view and the settlement columns parse.
+// The texts are those the list views of db/views (m_ser_v, m_sfr_v,
+// s_userlog_v) give, read as the row reader reads a text: built here from one
+// plain read of each kind of row of the listed documents, so that the engine
+// neither escapes every text by a chain of REPLACE nor builds the texts.
+
+// A stored text inside a JSON string, escaped as the list views escape it:
+// backslash and quote; their full-width forms written by the storage escape,
+// "``" and "~~", as the escaped backslash, quote, carriage return and line
+// feed they read back as; the control characters 1-31 (8-10, 12 and 13 by
+// their short escapes, the others as \u00xx).
+void AppendListEscaped(std::string& out, std::string_view t) {
+  static const char kHex[] = "0123456789abcdef";
+  for (size_t i = 0; i < t.size(); ++i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    const bool pair = i + 1 < t.size() && t[i + 1] == t[i];
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '"') {
+      out += "\\\"";
+    } else if (c == '`' && pair) {
+      out += "\\r";
+      ++i;
+    } else if (c == '~' && pair) {
+      out += "\\n";
+      ++i;
+    } else if (c == 0xEF && t.substr(i, 3) == "\xEF\xBC\xBC") {  // ＼
+      out += "\\\\";
+      i += 2;
+    } else if (c == 0xEF && t.substr(i, 3) == "\xEF\xBC\x82") {  // ＂
+      out += "\\\"";
+      i += 2;
+    } else if (c >= 1 && c < 0x20) {
+      switch (c) {
+        case 8: out += "\\b"; break;
+        case 9: out += "\\t"; break;
+        case 10: out += "\\n"; break;
+        case 12: out += "\\f"; break;
+        case 13: out += "\\r"; break;
+        default:
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+      }
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+}
+
+// The column as the text the engine makes of it (a number in the engine's
+// own writing), or nothing for NULL.
+std::string_view ColumnText(sqlite3_stmt* st, int col) {
+  const unsigned char* t = sqlite3_column_text(st, col);
+  return t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, col)))
+           : std::string_view();
+}
+
+// One member of a list object: "name": and the column as a number (NULL as
+// 0, as the views write IFNULL(x, 0)) or as a text (NULL as "").
+struct TListMember {
+  const char* Name;
+  int Col;
+  bool Text;
+};
+
+// The list texts of the listed documents, by the hexadecimal id of each.
+class TListTexts {
+public:
+  static constexpr int kKinds = 3;  // SRFList, SREList, SRLList
+
+  explicit TListTexts(const ISuperObject& rows) {
+    FTexts.resize(rows.Length());
+    FIndex.reserve(rows.Length() * 2);
+    size_t i = 0;
+    for (const ISuperObject& r : rows) FIndex.emplace(r.S(col::sr_ID), i++);
+  }
+
+  // Reads the rows of one kind: the statement gives the document's id
+  // (hexadecimal) and the row's rowid first, then the members' columns.
+  // Rows are kept in the order of their rowid within each document, as the
+  // views read them through the index of their document id.
+  void Read(int zKind, const std::string& zSql, const std::vector<TListMember>& zMembers) {
+    std::vector<int64_t> last(FTexts.size(), INT64_MIN);
+    bool ordered = true;
+    auto each = [&](sqlite3_stmt* st) {
+      const auto it = FIndex.find(std::string(ColumnText(st, 0)));
+      if (it == FIndex.end()) return;
+      const int64_t rowid = sqlite3_column_int64(st, 1);
+      if (rowid < last[it->second]) ordered = false;
+      last[it->second] = rowid;
+      std::string& out = FTexts[it->second][static_cast<size_t>(zKind)];
+      if (!out.empty()) out += ',';
+      char open = '{';
+      for (const TListMember& m : zMembers) {
+        out += open;
+        open = ',';
+        out += '"';
+        out += m.Name;
+        out += "\":";
+        const std::string_view v = ColumnText(st, m.Col);
+        if (m.Text) {
+          out += '"';
+          AppendListEscaped(out, v);
+          out += '"';
+        } else if (sqlite3_column_type(st, m.Col) == SQLITE_NULL) {
+          out += '0';
+        } else {
+          out += v;
+        }
+      }
+      out += '}';
+    };
+    SQLiteDB->ForEachRow(zSql, each);
+    if (ordered) return;
+    // a plan that met a document's rows out of their order: read them again in order
+    for (auto& t : FTexts) t[static_cast<size_t>(zKind)].clear();
+    SQLiteDB->ForEachRow(zSql + " ORDER BY 2", each);
+  }
+
+  // The texts as members of the rows, as the row reader reads a text.
+  void AddTo(const ISuperObject& rows) const {
+    static const char* const kNames[kKinds] = {"SRFList", "SREList", "SRLList"};
+    size_t i = 0;
+    std::string read;
+    for (const ISuperObject& r : rows) {
+      for (int k = 0; k < kKinds; ++k) {
+        StoredTextAsRead(FTexts[i][static_cast<size_t>(k)], read);
+        r.AddMember(kNames[k], ISuperObject::String(read));
+      }
+      ++i;
+    }
+  }
+
+private:
+  std::vector<std::array<std::string, kKinds>> FTexts;
+  std::unordered_map<std::string, size_t> FIndex;
+};
+
+// The three list texts of the listed rows; zScope is the WHERE clause of
+// the list's documents (alias SR).
+void AddListTexts(const ISuperObject& rows, const std::string& zScope) {
+  if (rows.Length() == 0) return;
+  TListTexts texts(rows);
+  // the documents first, each one's rows through the index of their document
+  // id (CROSS JOIN keeps that order whatever the file's statistics say)
+  const std::string docs = " FROM " + S::T(diSR) + " AS SR CROSS JOIN ";
+  texts.Read(0,
+             "SELECT HEX(FE.fne_SRID), FE.rowid, FE.fne_SbjCode, FE.fne_Money, FE.fne_Somm, SC.sc_Group, SC.sc_Name,"
+             " FA.fa_Name" + docs + S::T(diFnE) + " AS FE ON FE.fne_SRID = SR.sr_ID"
+             " INNER JOIN " + S::T(diFn) + " AS F ON F.fn_ID = FE.fne_FNID"
+             " LEFT JOIN " + S::T(diSbjcode) + " AS SC ON SC.sc_ID = FE.fne_SbjCode"
+             " LEFT JOIN " + S::T(diFnAcc) + " AS FA ON FA.fa_ID = FE.fne_FnAccID" + zScope +
+             " AND FE.State = 1 AND F.State = 1",
+             {{"fne_SbjCode", 2, false}, {"fne_Money", 3, false}, {"srf_SbjCode", 2, false}, {"srf_Somm", 4, true},
+              {"srf_Money", 3, false}, {"sc_Group", 5, true}, {"sc_Name", 6, true}, {"fa_Name", 7, true}});
+  texts.Read(1,
+             "SELECT HEX(E.sre_SRID), E.rowid, E.sre_TypeID, E.sre_CmNM, E.sre_Unit, E.sre_Num, E.sre_Price,"
+             " E.sre_Amount, E.sre_IsIMEI, E.sre_IMEI, E.sre_Node" + docs + S::T(diSRE) +
+             " AS E ON E.sre_SRID = SR.sr_ID" + zScope + " AND E.State = SR.State AND E.State > 0",
+             {{"sre_TypeID", 2, false}, {"sre_CmNM", 3, true}, {"sre_Unit", 4, true}, {"sre_Num", 5, false},
+              {"sre_Price", 6, false}, {"sre_Amount", 7, false}, {"sre_IsIMEI", 8, false}, {"sre_IMEI", 9, true},
+              {"sre_Node", 10, true}});
+  texts.Read(2,
+             "SELECT HEX(L.ul_SourceID), L.rowid, L.ul_Date, L.ul_EditType, U.cn_Name" + docs + S::T(diUserLog) + " AS L ON L.ul_SourceID = SR.sr_ID LEFT JOIN " + S::T(diCust) +
+             " AS U ON U.cn_ID = L.UserID" + zScope,
+             {{"ul_Date", 2, true}, {"ul_EditType", 3, true}, {"cn_Name", 4, true}});
+  texts.AddTo(rows);
 }
 
 }  // namespace
@@ -230,24 +412,22 @@ ISuperObject TReadDB_Sr::ReadListData(const std::string& zWhere) {
   S::F(f, "CO.cn_Code", "sr_CoCD");
   S::F(f, "CO.cn_Name", "sr_CoNM");
   S::F(f, "U.cn_Name", "UserNM");
-  // the list texts of the documents the list returns, each read by its key
-  // (a join would make the database work them out for every document first)
-  auto listText = [](TDcItem zView, const char* zKey) {
-    return "(SELECT V.List FROM " + S::T(zView) + " AS V WHERE V." + zKey + " = SR.sr_ID)";
-  };
-  S::F(f, listText(diSFR_V, col::fne_SRID), "SRFList");
-  S::F(f, listText(diSER_V, col::sre_SRID), "SREList");
-  S::F(f, listText(diUserLog_V, "ul_SourceID"), "SRLList");
+  // the documents of the list: the header's scope and the page's conditions
+  std::string scope;
+  S::WhereUSB(scope, "SR", true);
+  scope += " " + zWhere;
   std::string sql = "SELECT " + f + " FROM " + S::T(diSR) + " AS SR";
   sql += S::IJ(diRecordno, "R", "SR.sr_TypeID", "R.re_ID");
   sql += HeaderNameJoins();
   sql += S::LJ(diPlan, "PL", "SR.sr_PlanID", "PL.pl_ID");
   sql += S::LJ(diCust, "CO", "SR.sr_ContraID", "CO.cn_ID");
   sql += S::LJ(diGuy, "U", "SR.UserID", "U.cn_ID");
-  S::WhereUSB(sql, "SR", true);
-  sql += " " + zWhere;
+  sql += scope;
   sql += " ORDER BY SR.sr_Date DESC, SR.sr_Code DESC";
-  return RowsOrEmpty(SQLiteDB->ExecQry(sql));
+  // room for the three list texts and the members DataSorting adds
+  ISuperObject rows = RowsOrEmpty(SQLiteDB->Query(sql, {}, 16));
+  AddListTexts(rows, scope);
+  return rows;
 }
 
 void TReadDB_Sr::DataSorting(ISuperObject& pRows, int64_t zSbjJS) {

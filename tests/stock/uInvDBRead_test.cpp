@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "StockFixture.h"
 #include "core/uDataPostEx.h"
@@ -10,6 +11,7 @@
 #include "core/uRouteRegistry.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "core/uStrFun.h"
 #include "core/uUserContext.h"
 #include "stock/uInvDBRead.h"
 #include "ui/uInvMenuLast.h"
@@ -284,6 +286,79 @@ TEST_F(InvDBRead, ListFiltersAndPreparesItsRowsForDisplay) {
   EXPECT_EQ(closed.S("StateNM"), "关闭");
   EXPECT_DOUBLE_EQ(closed.D("sr_PaySum"), 0);
   EXPECT_EQ(closed.S("sr_PayList"), "");
+}
+
+// The list texts of each row (lines, fund entries, log rows) are the texts
+// the list views give for its document, byte for byte, whatever the stored
+// texts and numbers hold: quotes, backslashes, the storage escape's forms,
+// control characters, blanks at either end, NULLs, numbers stored as reals,
+// integers or text, rows of other states and of deleted fund documents.
+TEST_F(InvDBRead, ListTextsAreTheListViewsTexts) {
+  const std::string voided = kVoid, empty = kOld;
+  Header(kSale, 202, "XS001", "2026-01-10");
+  Header(voided, 202, "XS002", "2026-01-11", 2);
+  Header(kOther, 202, "XS003", "2026-01-12");
+  Header(empty, 202, "XS004", "2026-01-13");
+  const std::vector<std::string> texts = {
+      "商品A", "带\"引号\"和\\反斜杠", "全角＼和＂", "``回车~~换行```~~~", std::string("\x01\x08\t\n\x0b\x0c\r\x0e\x0f", 9),
+      "\x10\x1a\x1f末", "  前后空格  ", std::string(kSqlEscMark) + "＼" + std::string(kSqlEscMark) + "～", "~`", ""};
+  // numbers as the engine holds them: reals with and without a fraction,
+  // integers, NULL, and a text in a number column
+  const std::vector<TSqlArg> numbers = {0.1 + 0.2, 10.0, 1e20, -5, nullptr, "12a", 123456789.125, 2.5e-7};
+  int n = 0;
+  auto line = [&](const std::string& sr, int state, size_t k) {
+    const TSqlArg text = k % 4 == 3 ? TSqlArg(nullptr) : TSqlArg(texts[k % texts.size()]);
+    SQLiteDB->Exec("INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmNM, sre_Unit, sre_Num, sre_Price,"
+                   " sre_Amount, sre_IsIMEI, sre_IMEI, sre_Node, State) VALUES (?, ?, 202, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {TSqlArg::Id(Id('E', ++n)), TSqlArg::Id(sr), TSqlArg(texts[(k + 1) % texts.size()]), text,
+                    numbers[k % numbers.size()], numbers[(k + 1) % numbers.size()], numbers[(k + 2) % numbers.size()],
+                    k % 3 == 0 ? TSqlArg(2) : TSqlArg(nullptr), TSqlArg(texts[(k + 2) % texts.size()]),
+                    TSqlArg(texts[(k + 3) % texts.size()]), state});
+  };
+  for (size_t k = 0; k < 12; ++k) line(kSale, k % 5 == 4 ? 0 : 1, k);   // deleted lines among them
+  for (size_t k = 0; k < 4; ++k) line(voided, k % 2 == 0 ? 2 : 1, k);  // only the voided ones show
+  line(kOther, 1, 7);
+  const std::string fn = Id('6', 1), fnGone = Id('6', 2);
+  Put(diFn, R"({"fn_ID":")" + fn + R"(","fn_SRID":")" + kSale + R"(","fn_IsSR":2})");
+  Put(diFn, R"({"fn_ID":")" + fnGone + R"(","fn_SRID":")" + kOther + R"(","fn_IsSR":2,"State":0})");
+  SQLiteDB->Exec("INSERT INTO b_fnaccount (fa_ID, fa_Name, State) VALUES (?, ?, 1)",
+                 {TSqlArg::Id(Id('9', 1)), TSqlArg(texts[1])});
+  SQLiteDB->Exec("INSERT OR REPLACE INTO s_sbjcode (sc_ID, sc_Name, sc_Type, sc_Group, State) VALUES (2301, ?, 2, 1, 1)",
+                 {TSqlArg(texts[4])});
+  auto entry = [&](const std::string& f, const std::string& sr, const TSqlArg& sbj, size_t k, int state) {
+    SQLiteDB->Exec("INSERT INTO f_financee (fne_ID, fne_FNID, fne_SRID, fne_SbjCode, fne_Money, fne_Somm,"
+                   " fne_FnAccID, State) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                   {TSqlArg::Id(Id('7', ++n)), TSqlArg::Id(f), TSqlArg::Id(sr), sbj, numbers[k % numbers.size()],
+                    TSqlArg(texts[k % texts.size()]), TSqlArg::Id(k % 2 ? Id('9', 1) : Id('9', 2)), state});
+  };
+  for (size_t k = 0; k < 6; ++k) entry(fn, kSale, k == 5 ? TSqlArg(nullptr) : TSqlArg(2301 - int(k % 2) * 200), k, k == 3 ? 0 : 1);
+  entry(fnGone, kOther, TSqlArg(2301), 1, 1);  // its fund document is deleted
+  for (size_t k = 0; k < 5; ++k)
+    SQLiteDB->Exec("INSERT INTO s_userlog (ul_ID, ul_SourceID, ul_Date, ul_EditType, UserID, State) VALUES (?, ?, ?, ?, ?, 1)",
+                   {TSqlArg::Id(Id('8', ++n)), TSqlArg::Id(k == 4 ? voided : kSale), TSqlArg(texts[(k + 5) % texts.size()]),
+                    TSqlArg(texts[k]), TSqlArg::Id(k % 2 ? kUser : Id('A', 99))});
+
+  const ISuperObject views = SQLiteDB->ExecQry(
+      "SELECT HEX(SR.sr_ID) AS id,"
+      " (SELECT V.List FROM m_sfr_v AS V WHERE V.fne_SRID = SR.sr_ID) AS SRFList,"
+      " (SELECT V.List FROM m_ser_v AS V WHERE V.sre_SRID = SR.sr_ID) AS SREList,"
+      " (SELECT V.List FROM s_userlog_v AS V WHERE V.ul_SourceID = SR.sr_ID) AS SRLList FROM m_stockrecord AS SR");
+  const ISuperObject rows = Ask("ExReadList", R"({"ReList":"202","SbjJS":2000})");
+  ASSERT_EQ(rows.Length(), 4u);
+  for (const ISuperObject& r : rows) {
+    const ISuperObject v = TJons::GetJArrRow("id", r.S("sr_ID"), views);
+    ASSERT_TRUE(v) << r.S("sr_Code");
+    for (const char* list : {"SRFList", "SREList", "SRLList"}) {
+      EXPECT_EQ(r.O(list).DataType(), stString) << r.S("sr_Code") << " " << list;
+      EXPECT_EQ(r.S(list), v.S(list)) << r.S("sr_Code") << " " << list;
+    }
+  }
+  // the fixture reaches every kind of row, and the texts parse where the views' do
+  const ISuperObject sale = TJons::GetJArrRow("sr_Code", std::string_view("XS001"), rows);
+  EXPECT_NE(sale.S("SRLList"), "");
+  EXPECT_NE(sale.S("SRFList"), "");
+  EXPECT_EQ(TJons::GetJArrRow("sr_Code", std::string_view("XS004"), rows).S("SREList"), "");
+  EXPECT_EQ(TJons::GetJArrRow("sr_Code", std::string_view("XS003"), rows).S("SRFList"), "");
 }
 
 TEST_F(InvDBRead, OrderDerivedLinesAndEntriesAreReadForConversion) {

@@ -280,9 +280,12 @@ TEST_F(StockQueryPlans, TheListAndThePickListsReadOnlyTheirDocumentsAndNumbers) 
   CheckPlans(h, texts,
              {
                  {"the month's headers", R"(FROM m_stockrecord AS SR)", {"ix_m_stockrecord_scope"}},
-                 {"the lines of a listed document", R"(FROM m_ser_v AS V WHERE)", {"ix_m_stockrecorde_sr"}},
-                 {"the fund entries of a listed document", R"(FROM m_sfr_v AS V WHERE)", {"ix_f_financee_sr"}},
-                 {"the log of a listed document", R"(FROM s_userlog_v AS V WHERE)", {"ix_s_userlog_source"}},
+                 {"the lines of the listed documents", R"(CROSS JOIN m_stockrecorde AS E ON E.sre_SRID = SR.sr_ID)",
+                  {"ix_m_stockrecord_scope", "ix_m_stockrecorde_sr"}},
+                 {"the fund entries of the listed documents", R"(CROSS JOIN f_financee AS FE ON FE.fne_SRID = SR.sr_ID)",
+                  {"ix_m_stockrecord_scope", "ix_f_financee_sr"}},
+                 {"the log of the listed documents", R"(CROSS JOIN s_userlog AS L ON L.ul_SourceID = SR.sr_ID)",
+                  {"ix_m_stockrecord_scope", "ix_s_userlog_source"}},
                  {"the numbers of a commodity in stock", R"(FROM i_invsnend_v AS I)", {"ix_m_stockrecorde_sn"}},
                  {"what the stored document posted of them", R"(FROM i_inve_v WHERE sre_SRID = )",
                   {"ix_m_stockrecorde_sr"}},
@@ -485,7 +488,8 @@ TEST_F(StockQueryPlans, AssemblyProjectAndProductionReadersFindTheirRowsByTheirK
   const std::string kScopeIndex = "(ix_m_stockrecord_scope|ix_m_stockrecord_ardate)";
   const std::vector<THotQuery> hot = {
       {"the header of the assembly", R"(FROM m_stockrecord\b.*sr_ID = )", {"sqlite_autoindex_m_stockrecord_1"}},
-      {"the lines of the assembly", R"(FROM m_ser_v\b)", {"ix_m_stockrecorde_sr"}},
+      {"the lines of the assembly", R"(CROSS JOIN m_stockrecorde AS E ON E\.sre_SRID = SR\.sr_ID)",
+       {"ix_m_stockrecorde_sr"}},
       {"the expense records of the assembly", R"(fn_SRID = )", {"ix_f_finance_sr"}},
       {"the assembly list's headers", R"(FROM m_stockrecord AS SR\b(?!.*sr_ID = \?))", {kScopeIndex}},
       {"the material and money of projects", R"(LEFT JOIN d_projectsrsum)",

@@ -139,10 +139,18 @@ void TFrHome::Layout() {
     emit LaidOut();
     return;
   }
-  pnlMain->hide();
   const int64_t trend = UserMain ? UserMain->U_Trend() : 0, ratio = UserMain ? UserMain->U_Ratio() : 0;
   FPlaces = THomeModel::Layout(FHomeWorkItem, trend, ratio);
   FFill = THomeModel::FillPlan(FPlaces);
+  // the panel at its whole height from the start: each widget shows in its
+  // place as it is made, and nothing moves after
+  const int vs = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int col = THomeModel::ColUnit(sc_Main->width(), vs), row = THomeModel::RowUnit(TFrHomeParent::Zoom());
+  std::vector<THomeRect> bounds;
+  for (const THomePlace& p : FPlaces) bounds.push_back(THomeModel::Bounds(p.Grid, col, row));
+  pnlMain->resize(std::max(0, sc_Main->width() - vs), THomeModel::PanelHeight(bounds));
+  sc_Main->verticalScrollBar()->setValue(0);
+  pnlMain->show();
   FBuilding = true;
   BuildSome(FLayoutGen);
 }
@@ -168,8 +176,6 @@ void TFrHome::BuildSome(int zGen) {
     w->FVSWitch = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (p.Def) w->SetData(p.Def);
     w->SetPos(p.Grid.Row, p.Grid.RowSpan, p.Grid.Col, p.Grid.ColSpan);
-    // its style taken now, not all of them when the page shows
-    w->ensurePolished();
     w->show();
     FItems.push_back(w);
     if (std::chrono::steady_clock::now() - from >= gShare) break;
@@ -182,7 +188,6 @@ void TFrHome::BuildSome(int zGen) {
   FBuilding = false;
   FPlaces.clear();
   Relayout();
-  pnlMain->show();
   emit LaidOut();
   // the page drawn as laid out before the refresh's overlay takes its picture
   Tasks().Queue([this, zGen] {

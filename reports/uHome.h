@@ -5,9 +5,9 @@
 // while the account book is in set-up.
 //
 // The widgets are made a few at a time, each share of the making at most
-// 15 ms of a turn of the event loop, the rest in the next turn; the panel
-// that holds them shows once they are all made and laid out, then the page
-// refreshes. A refresh reads every widget's data, the reminders and the
+// 15 ms of a turn of the event loop, the rest in the next turn; each shows
+// in its place as it is made (the panel that holds them has its whole height
+// from the start), and once all are made the page refreshes. A refresh reads every widget's data, the reminders and the
 // system messages as one background task under the overlay
 // "正在更新工作台数据..."; its completion fills the widgets on the main
 // thread in the same shares, then both tickers, then shows the tip and

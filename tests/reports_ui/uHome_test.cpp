@@ -703,10 +703,16 @@ TEST_F(HomePageTest, StartedAgainWhileBeingMadeEndsWithOneLayout) {
   QObject::connect(Page.get(), &TFrHome::Refreshed, [&refreshed] { ++refreshed; });
   Page->Init();
   ASSERT_TRUE(WaitFor([&] { return !Page->Items().empty(); }));
-  // one widget a turn: the page is still being made, its widgets not shown
+  // one widget a turn: the page is still being made, each widget made shown
+  // in its place
   EXPECT_TRUE(Page->Building());
   EXPECT_LT(Page->Items().size(), 16u);
-  EXPECT_FALSE(Page->pnlMain->isVisible());
+  for (TFrHomeParent* w : Page->Items()) {
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    const THomeRect want = w->ModelBounds();
+    EXPECT_EQ(w->geometry(), QRect(want.Left, want.Top, want.Width, want.Height)) << w->objectName().toStdString();
+  }
+  const int heightWhileMade = Page->pnlMain->height();
   QTest::mouseClick(Page->btnRefresh, Qt::LeftButton);
   EXPECT_FALSE(Page->Refreshing());
   QCoreApplication::processEvents();
@@ -718,6 +724,7 @@ TEST_F(HomePageTest, StartedAgainWhileBeingMadeEndsWithOneLayout) {
   EXPECT_FALSE(Page->Building());
   EXPECT_EQ(Fake.Count("ExHomeWorkData"), 2);
   ASSERT_EQ(Page->Items().size(), 3u + 5u + 7u + 1u);
+  EXPECT_EQ(Page->pnlMain->height(), heightWhileMade) << "the panel had its height while the widgets were made";
   const auto made = Page->pnlMain->findChildren<TFrHomeParent*>(Qt::FindDirectChildrenOnly);
   EXPECT_EQ(made.size(), 16);
   for (TFrHomeParent* w : Page->Items()) {

@@ -24,6 +24,10 @@
 // event-loop timer (TStallWatch, a tick every 5 ms: the longest gap between
 // two ticks), and every stretch of 30 ms or more with its time.
 //
+// HS_BENCH_CLERK_SAMPLE samples the stalled main thread's stack (a number
+// of 5 or more: from that many ms of stall on, else 40); HS_BENCH_CLERK_PNG
+// saves the main window as signed on.
+//
 // Goals: no stretch over 0.1 s; sign-on to home at most 1.5 s; every other
 // action settled within 0.5 s (the stock balance of today within 0.5 s,
 // the report's own goal). The figures are printed in ms with the machine's
@@ -378,7 +382,12 @@ void Actions() {
 void Scenario(Tfrm_Logon* d) {
   gWatch = new bench::TStallWatch(5);
   gWatch->Start();
-  if (std::getenv("HS_BENCH_CLERK_SAMPLE")) gSampler = new bench::TStallSampler(*gWatch);
+  // HS_BENCH_CLERK_SAMPLE: a number of 5 or more samples stalls from that
+  // many milliseconds on (the shorter stretches too), anything else from 40
+  if (const char* s = std::getenv("HS_BENCH_CLERK_SAMPLE")) {
+    const int after = std::atoi(s);
+    gSampler = new bench::TStallSampler(*gWatch, after >= 5 ? after : 40);
+  }
   gDialogs = std::make_unique<TModalDriver>([](QDialog* dlg) {
     if (auto* box = qobject_cast<TFMessDlg*>(dlg)) {
       std::fprintf(stderr, "clerk: message box \"%s\" answered OK\n", box->lbl_Mess->text().toStdString().c_str());
@@ -401,6 +410,9 @@ void Scenario(Tfrm_Logon* d) {
   Pause(200);
   // 1. sign-on to the home page
   Measure("sign-on to the home page", 1500, [main] { main->btn_Logon->click(); }, HomeRefreshed);
+  // HS_BENCH_CLERK_PNG: the main window as signed on, saved as a picture
+  if (const char* png = std::getenv("HS_BENCH_CLERK_PNG"); png && *png && gMain)
+    std::fprintf(stderr, "clerk: the home page %s %s\n", gMain->grab().save(QString::fromLocal8Bit(png)) ? "saved as" : "not saved as", png);
   std::fprintf(stderr, "clerk: synchronisations run by then: %lld\n",
                static_cast<long long>(ServerSync ? ServerSync->RunCount() : -1));
   if (!MainMenu) Fail("no menu dispatcher after the sign-on");

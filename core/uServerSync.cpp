@@ -20,6 +20,25 @@ TServerSync* ServerSync = nullptr;
 
 namespace {
 std::atomic<int> gInstances{0};
+
+// The member of a task's data that carries the count of rows still to upload.
+constexpr const char* cNotSyncNum = "NotSyncNum";
+
+// Reads the count of rows still to upload into zItems on the task thread
+// when it goes out of scope, also when the work raised: the main thread
+// only shows it and never waits for the database (whose reads a refresh of
+// the home page may be holding).
+struct TCountOnExit {
+  ISuperObject& Items;
+  ~TCountOnExit() {
+    ISuperObject n;
+    try {
+      n = DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false);
+    } catch (...) {
+    }
+    if (Items.IsObject() && TJons::IsValid(n)) Items.SetO(cNotSyncNum, n);
+  }
+};
 }  // namespace
 
 TServerSync::TServerSync() : FNet(std::make_unique<TDServerAsyncNet>()), FAlive(std::make_shared<int>(0)) {
@@ -99,10 +118,11 @@ void TServerSync::OnTimeEnabled() {
   if (!FIsRun) StartRun();
 }
 
-void TServerSync::UpdateNotSyncNum() {
-  ISuperObject r = DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false);
-  if (!TJons::IsValid(r)) return;
-  if (FView.NotSyncNum) FView.NotSyncNum(TJons::IV(r, "Num"));
+void TServerSync::UpdateNotSyncNum() { ShowNotSyncNum(DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false)); }
+
+void TServerSync::ShowNotSyncNum(const ISuperObject& zCount) {
+  if (!TJons::IsValid(zCount)) return;
+  if (FView.NotSyncNum) FView.NotSyncNum(TJons::IV(zCount, "Num"));
 }
 
 void TServerSync::ShowTip(const std::string& pText) {
@@ -136,6 +156,7 @@ void TServerSync::StartRun() {
       [isAll, images](ISuperObject& items) {
         items = ISuperObject::Object();
         items.SetB("Submit", false);
+        const TCountOnExit count{items};
         if (!PingHost(ServerHost(), 500, false)) return;
         TServerSyncDBRead reader;
         ISuperObject upload = reader.LocalData(isAll, images.get());
@@ -156,7 +177,7 @@ void TServerSync::PostPart(ISuperObject& pItems) {
     FNotToServerData = pItems.O("NotData");
     FUploaded = upload.O("Data");
     FMore = pItems.B("More");
-    UpdateNotSyncNum();
+    ShowNotSyncNum(pItems.O(cNotSyncNum));
     // The run stays open until the answer arrives; a post that cannot start
     // gets no answer and ends the run as a failed transfer.
     if (!FNet->PostData(GetPostJson("DataServerSync", "DataSync", upload))) ReturnDataFun("E");
@@ -166,7 +187,7 @@ void TServerSync::PostPart(ISuperObject& pItems) {
     FIsDoneMess = false;
     if (FView.ShowDownImg) FView.ShowDownImg(false);
     // no server: the rows saved meanwhile still show as waiting
-    UpdateNotSyncNum();
+    ShowNotSyncNum(pItems.IsObject() ? pItems.O(cNotSyncNum) : ISuperObject());
     if (FIsImmedSync)
       StartRun();
     else if (!FStopSync)
@@ -196,6 +217,7 @@ void TServerSync::ReturnDataFun(std::string pText) {
       },
       [text = std::move(pText), held = FNotToServerData, uploaded = FUploaded,
        images = FImages](ISuperObject& outcome) {
+        const TCountOnExit count{outcome};
         // The outcome shown when it was asked for: success only once the
         // answer is written; a refusal shows the server's reason.
         std::string mess = cMsgServerErr;
@@ -249,10 +271,10 @@ void TServerSync::WrittenPart(const ISuperObject& pOutcome) {
   // the outcome is shown when the last of them has gone.
   const bool followUp = written && FMore;
   if (FIsDoneMess && !followUp) ShowTip(pOutcome.S("Outcome"));
-  EndRun(followUp);
+  EndRun(followUp, pOutcome.O(cNotSyncNum));
 }
 
-void TServerSync::EndRun(bool pFollowUp) {
+void TServerSync::EndRun(bool pFollowUp, const ISuperObject& zNotSyncNum) {
   FIsRun = false;
   if (pFollowUp && !FStopping)
     FIsImmedSync = true;
@@ -263,7 +285,7 @@ void TServerSync::EndRun(bool pFollowUp) {
   FImages = nullptr;
   FMore = false;
   if (FView.ShowDownImg) FView.ShowDownImg(false);
-  UpdateNotSyncNum();
+  ShowNotSyncNum(zNotSyncNum);
   if (FIsImmedSync)
     StartRun();
   else if (!FStopSync)

@@ -79,7 +79,9 @@ class TServerSync {
   bool Stop();
   // The timer's tick: starts a run unless one is going on.
   void OnTimeEnabled();
-  // Reads the count of rows still to upload and reports it.
+  // Reads the count of rows still to upload and reports it. A run reads it
+  // on its task threads (after reading the upload, after writing the
+  // answer) and reports it from there.
   void UpdateNotSyncNum();
 
   bool IsRun() const { return FIsRun; }
@@ -102,7 +104,11 @@ class TServerSync {
   void WrittenPart(const ISuperObject& pOutcome);
   // pFollowUp: rows were left over, the next run starts at once and keeps
   // the request to show the outcome.
-  void EndRun(bool pFollowUp = false);
+  // zNotSyncNum: the count read after the answer was written ({"Num"}),
+  // reported; null reports none.
+  void EndRun(bool pFollowUp = false, const ISuperObject& zNotSyncNum = ISuperObject());
+  // Reports a count read as {"Num": n}; a null or failed one is not reported.
+  void ShowNotSyncNum(const ISuperObject& zCount);
   void ShowTip(const std::string& pText);
 
   TServerSyncView FView;

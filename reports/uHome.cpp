@@ -9,6 +9,9 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include <chrono>
+#include <utility>
+
 #include "reports/uHomeChart.h"
 #include "reports/uHomeDayTip.h"
 #include "reports/uHomeEdit.h"
@@ -26,6 +29,9 @@ namespace {
 
 constexpr int kTopBar = 33;
 constexpr int kWheelStep = 360;
+// The most of a turn of the event loop the making or the filling of the
+// widgets takes before it lets the loop run (it goes on in the next turn).
+std::chrono::milliseconds gShare{15};
 constexpr const char* kMsgDone = "工作台更新成功！（提示：多用户操作时，请先同步后刷新，以保证数据及时性）";
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int w) {
@@ -47,6 +53,8 @@ ISuperObject ReadOrNull(const std::string& fun, const ISuperObject& data) {
 ISuperObject AnswerOrNone(const ISuperObject& a) { return a && a.DataType() != stNull ? a : ISuperObject(); }
 
 }  // namespace
+
+std::chrono::milliseconds TFrHome::SetShare(std::chrono::milliseconds zShare) { return std::exchange(gShare, zShare); }
 
 TFrHome::TFrHome(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   pnlTop = new QFrame(this);
@@ -89,6 +97,11 @@ TFrHome::~TFrHome() {
 void TFrHome::Init(const ISuperObject&) { Init(); }
 
 void TFrHome::Init() {
+  // a layout still being built, or a read of the definitions still out, is
+  // left behind
+  const int gen = ++FLayoutGen;
+  FBuilding = false;
+  FPlaces.clear();
   ClearItems();
   if (FMenuBtn) delete FMenuBtn.data();
   const bool wizard = UserMain && UserMain->B_IsWizard();
@@ -101,7 +114,6 @@ void TFrHome::Init() {
     FMenuBtn->show();
     return;
   }
-  const int gen = ++FLayoutGen;
   Tasks().Exe(
       ISuperObject::Object(),
       [this, gen](ISuperObject& items) {
@@ -120,16 +132,36 @@ void TFrHome::ClearItems() {
 
 void TFrHome::Layout() {
   ClearItems();
+  FPlaces.clear();
+  FBuilt = 0;
+  FBuilding = false;
   if (!FHomeWorkItem.IsArray()) {
     emit LaidOut();
     return;
   }
-  SetIsSysUpdate(true);
-  pnlMain->hide();
   const int64_t trend = UserMain ? UserMain->U_Trend() : 0, ratio = UserMain ? UserMain->U_Ratio() : 0;
-  const std::vector<THomePlace> places = THomeModel::Layout(FHomeWorkItem, trend, ratio);
-  FFill = THomeModel::FillPlan(places);
-  for (const THomePlace& p : places) {
+  FPlaces = THomeModel::Layout(FHomeWorkItem, trend, ratio);
+  FFill = THomeModel::FillPlan(FPlaces);
+  // the panel at its whole height from the start: each widget shows in its
+  // place as it is made, and nothing moves after
+  const int vs = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int col = THomeModel::ColUnit(sc_Main->width(), vs), row = THomeModel::RowUnit(TFrHomeParent::Zoom());
+  std::vector<THomeRect> bounds;
+  for (const THomePlace& p : FPlaces) bounds.push_back(THomeModel::Bounds(p.Grid, col, row));
+  pnlMain->resize(std::max(0, sc_Main->width() - vs), THomeModel::PanelHeight(bounds));
+  sc_Main->verticalScrollBar()->setValue(0);
+  pnlMain->show();
+  FBuilding = true;
+  BuildSome(FLayoutGen);
+}
+
+void TFrHome::BuildSome(int zGen) {
+  if (zGen != FLayoutGen || !FBuilding) return;
+  // a share of a turn: the window keeps answering while the charts are made
+  const auto from = std::chrono::steady_clock::now();
+  SetIsSysUpdate(true);
+  while (FBuilt < FPlaces.size()) {
+    const THomePlace& p = FPlaces[FBuilt++];
     TFrHomeParent* w = nullptr;
     switch (p.Kind) {
       case THomeKind::Indexes: w = new TFrHomeIndexes(pnlMain); break;
@@ -146,15 +178,26 @@ void TFrHome::Layout() {
     w->SetPos(p.Grid.Row, p.Grid.RowSpan, p.Grid.Col, p.Grid.ColSpan);
     w->show();
     FItems.push_back(w);
+    if (std::chrono::steady_clock::now() - from >= gShare) break;
   }
   SetIsSysUpdate(false);
+  if (FBuilt < FPlaces.size()) {
+    Tasks().Queue([this, zGen] { BuildSome(zGen); });
+    return;
+  }
+  FBuilding = false;
+  FPlaces.clear();
   Relayout();
-  pnlMain->show();
   emit LaidOut();
-  UpdateData();
+  // the page drawn as laid out before the refresh's overlay takes its picture
+  Tasks().Queue([this, zGen] {
+    if (zGen == FLayoutGen && !FBuilding) UpdateData();
+  });
 }
 
 void TFrHome::UpdateData() {
+  // the page being built refreshes once it is
+  if (FBuilding) return;
   if (FRefreshing) {
     FQueued = true;
     return;
@@ -201,30 +244,13 @@ void TFrHome::UpdateData() {
           }
         }
         for (size_t w = 0; keys.IsArray() && w < key.size() && w < keys.Length(); ++w) key[w] = keys.At(w).AsString();
-        ISuperObject userRows;
-        if (gen == FLayoutGen) {
-          for (size_t i = 0; i < FItems.size(); ++i) {
-            const int feed = i < FFill.FedBy.size() ? FFill.FedBy[i] : -1;
-            if (feed >= 0 && feed < static_cast<int>(FItems.size())) {
-              FItems[i]->FillData(FItems[feed]->RtnData());
-            } else if (feed < 0) {
-              if (i < prepared->size()) FItems[i]->SetPrepared((*prepared)[i]);
-              FItems[i]->FillChanged(per[i], key[i]);
-            }
-          }
-          if (FFill.Reminders >= 0 && FFill.Reminders < static_cast<int>(FItems.size()))
-            userRows = FItems[FFill.Reminders]->RtnData();
-        }
-        SetupTickers(THomeModel::UserMessages(userRows),
-                     TJons::IsValid(sys) ? THomeModel::SysMessages(sys) : std::vector<THomeMess>{});
-        TJons::ShowTip(kMsgDone);
-        sv_WaitMain->Close();
-        FRefreshing = false;
-        emit Refreshed();
-        if (FQueued) {
-          FQueued = false;
-          UpdateData();
-        }
+        auto run = std::make_shared<TFillRun>();
+        run->Gen = gen;
+        run->Per = std::move(per);
+        run->Key = std::move(key);
+        run->Sys = sys;
+        run->Prepared = prepared;
+        FillSome(run);
       },
       [preparers, prepared](ISuperObject& it) {
         const ISuperObject plan = it.O("Plan");
@@ -251,6 +277,41 @@ void TFrHome::UpdateData() {
         it.SetO("Answers", answers);
         it.SetO("Keys", keys);
       });
+}
+
+void TFrHome::FillSome(const std::shared_ptr<TFillRun>& zRun) {
+  const auto from = std::chrono::steady_clock::now();
+  TFillRun& r = *zRun;
+  if (r.Gen == FLayoutGen) {
+    while (r.Next < FItems.size()) {
+      const size_t i = r.Next++;
+      const int feed = i < FFill.FedBy.size() ? FFill.FedBy[i] : -1;
+      if (feed >= 0 && feed < static_cast<int>(FItems.size())) {
+        FItems[i]->FillData(FItems[feed]->RtnData());
+      } else if (feed < 0 && i < r.Per.size()) {
+        if (i < r.Prepared->size()) FItems[i]->SetPrepared((*r.Prepared)[i]);
+        FItems[i]->FillChanged(r.Per[i], r.Key[i]);
+      }
+      if (std::chrono::steady_clock::now() - from >= gShare) break;
+    }
+    if (r.Next < FItems.size()) {
+      Tasks().Queue([this, zRun] { FillSome(zRun); });
+      return;
+    }
+  }
+  ISuperObject userRows;
+  if (r.Gen == FLayoutGen && FFill.Reminders >= 0 && FFill.Reminders < static_cast<int>(FItems.size()))
+    userRows = FItems[FFill.Reminders]->RtnData();
+  SetupTickers(THomeModel::UserMessages(userRows),
+               TJons::IsValid(r.Sys) ? THomeModel::SysMessages(r.Sys) : std::vector<THomeMess>{});
+  TJons::ShowTip(kMsgDone);
+  sv_WaitMain->Close();
+  FRefreshing = false;
+  emit Refreshed();
+  if (FQueued) {
+    FQueued = false;
+    UpdateData();
+  }
 }
 
 void TFrHome::SetupTickers(const std::vector<THomeMess>& zUser, const std::vector<THomeMess>& zSys) {

@@ -4,15 +4,22 @@
 // on a 12-column grid inside the scroll box sc_Main, or the set-up guide
 // while the account book is in set-up.
 //
-// A refresh reads every widget's data, the reminders and the system
-// messages as one background task under the overlay "正在更新工作台数据...";
-// its completion fills the widgets on the main thread, then both tickers,
-// then shows the tip. A refresh asked while one runs runs once after it; a
-// completion that finds the page gone is dropped.
+// The widgets are made a few at a time, each share of the making at most
+// 15 ms of a turn of the event loop, the rest in the next turn; each shows
+// in its place as it is made (the panel that holds them has its whole height
+// from the start), and once all are made the page refreshes. A refresh reads every widget's data, the reminders and the
+// system messages as one background task under the overlay
+// "正在更新工作台数据..."; its completion fills the widgets on the main
+// thread in the same shares, then both tickers, then shows the tip and
+// closes the overlay. A refresh asked while one runs runs once after it (one
+// asked while the page is being made is the one that follows the making); a
+// completion that finds the page gone, or laid out anew, is dropped.
 
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "reports/uHomeMenuBtn.h"
@@ -56,7 +63,13 @@ class TFrHome : public TFrFrameParentClient {
   const std::vector<TFrHomeParent*>& Items() const { return FItems; }
   TFrHomeMenuBtn* MenuBtn() const { return FMenuBtn; }
   bool Refreshing() const { return FRefreshing; }
+  // The widgets are being made (a few a turn of the event loop).
+  bool Building() const { return FBuilding; }
   bool RefreshQueued() const { return FQueued; }
+  // The most of a turn of the event loop the page's making and filling take
+  // before the loop runs again (15 ms; 0: one widget a turn, for tests);
+  // answers the share before.
+  static std::chrono::milliseconds SetShare(std::chrono::milliseconds zShare);
   // Relayouts run (for tests of the coalescing).
   int RelayoutCount() const { return FRelayouts; }
 
@@ -73,12 +86,32 @@ class TFrHome : public TFrFrameParentClient {
  private:
   void ClearItems();
   void Layout();
+  // Makes the next widgets of FPlaces for a share of a turn; the rest in
+  // the next turn of the event loop, the page shown after the last.
+  void BuildSome(int zGen);
+  // What a refresh's completion fills: each widget's answers and key, the
+  // system messages; the widgets from Next on are still to fill.
+  struct TFillRun {
+    int Gen = 0;
+    std::vector<std::vector<ISuperObject>> Per;
+    std::vector<std::string> Key;
+    ISuperObject Sys;
+    std::shared_ptr<std::vector<std::shared_ptr<void>>> Prepared;
+    size_t Next = 0;
+  };
+  // Fills the next widgets for a share of a turn, the rest in the next turn;
+  // after the last the tickers, the tip, the overlay closed, Refreshed.
+  void FillSome(const std::shared_ptr<TFillRun>& zRun);
   void SetupTickers(const std::vector<THomeMess>& zUser, const std::vector<THomeMess>& zSys);
   void TopBarResize();
   void QueueRelayout();
   void Relayout();
 
   std::vector<TFrHomeParent*> FItems;
+  // The places of the layout being built and how many have their widget.
+  std::vector<THomePlace> FPlaces;
+  size_t FBuilt = 0;
+  bool FBuilding = false;
   ISuperObject FHomeWorkItem;
   // How the widgets laid out are filled (THomeModel::FillPlan).
   THomeFillPlan FFill;

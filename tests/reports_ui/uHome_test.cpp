@@ -687,6 +687,55 @@ TEST_F(HomePageTest, GuideInABookInSetUp) {
   EXPECT_TRUE(Page->MenuBtn()->isVisible());
 }
 
+// The widgets are made a few a turn of the event loop. A page started
+// again while it is being made (the user switched) ends with one set of
+// widgets, each filled, and one refresh; a refresh clicked meanwhile is the
+// one that follows the making.
+TEST_F(HomePageTest, StartedAgainWhileBeingMadeEndsWithOneLayout) {
+  struct TShareBack {
+    std::chrono::milliseconds Was = TFrHome::SetShare(std::chrono::milliseconds(0));
+    ~TShareBack() { TFrHome::SetShare(Was); }
+  } back;
+  Page = std::make_unique<TFrHome>();
+  Page->resize(1366, 768);
+  Page->show();
+  int refreshed = 0;
+  QObject::connect(Page.get(), &TFrHome::Refreshed, [&refreshed] { ++refreshed; });
+  Page->Init();
+  ASSERT_TRUE(WaitFor([&] { return !Page->Items().empty(); }));
+  // one widget a turn: the page is still being made, each widget made shown
+  // in its place
+  EXPECT_TRUE(Page->Building());
+  EXPECT_LT(Page->Items().size(), 16u);
+  for (TFrHomeParent* w : Page->Items()) {
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    const THomeRect want = w->ModelBounds();
+    EXPECT_EQ(w->geometry(), QRect(want.Left, want.Top, want.Width, want.Height)) << w->objectName().toStdString();
+  }
+  const int heightWhileMade = Page->pnlMain->height();
+  QTest::mouseClick(Page->btnRefresh, Qt::LeftButton);
+  EXPECT_FALSE(Page->Refreshing());
+  QCoreApplication::processEvents();
+  Page->Init();
+  EXPECT_TRUE(Page->Items().empty());
+  ASSERT_TRUE(WaitFor([&] { return refreshed > 0; }));
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_FALSE(Page->Building());
+  EXPECT_EQ(Fake.Count("ExHomeWorkData"), 2);
+  ASSERT_EQ(Page->Items().size(), 3u + 5u + 7u + 1u);
+  EXPECT_EQ(Page->pnlMain->height(), heightWhileMade) << "the panel had its height while the widgets were made";
+  const auto made = Page->pnlMain->findChildren<TFrHomeParent*>(Qt::FindDirectChildrenOnly);
+  EXPECT_EQ(made.size(), 16);
+  for (TFrHomeParent* w : Page->Items()) {
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_FALSE(w->IsWaitOpen()) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(Widget<TFrHomeList>("List_5000")->lblCount->text(), "共2条");
+  EXPECT_EQ(Widget<TFrHomeTopBar>("BarItem")->Tiles().size(), 10u);
+  EXPECT_FALSE(Page->sv_WaitMain->IsOpen());
+}
+
 TEST_F(HomePageTest, ResizesRelayoutOnceAndNoneIsSwallowed) {
   TFrHome* page = Open(1366, 768);
   auto* list = Widget<TFrHomeList>("List_5000");

@@ -12,8 +12,10 @@
 
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <set>
+#include <thread>
 
 #include "core/uDBStats.h"
 #include "core/uDataPostEx.h"
@@ -333,6 +335,54 @@ TEST_F(SyncServerTest, OwnRowsComeBackAsTheirStampAndOthersRowsWhole) {
 // writing can only end after the timer, ticking meanwhile, has let it go; a
 // statement of the main thread during the writing waits for its end and
 // sees the rows all marked or all stamped, never a part.
+// The count of rows still to upload is read on the run's task threads, never
+// on the main thread: from the moment the upload has been read another
+// thread holds the connection, and the main thread keeps turning (20 ticks of
+// a timer release it); both counts are still reported.
+TEST_F(SyncServerTest, TheCountToUploadIsReadWhereTheMainThreadDoesNotWait) {
+  WritePartner("待上传");
+  std::atomic<int> ticks{0}, ticksAtTake{-1};
+  std::atomic<bool> release{false}, timedOut{false};
+  std::thread holder;
+  TServerSyncView view;
+  view.NotSyncNum = [this](int64_t n) { Reported.push_back(n); };
+  view.ShowUpImg = [&](bool on) {
+    if (on || holder.joinable()) return;
+    // the upload has been read (main thread): another thread takes the connection
+    std::atomic<bool> taken{false};
+    holder = std::thread([&] {
+      SQLiteDB->Start();
+      taken = true;
+      const auto until = std::chrono::steady_clock::now() + 20s;
+      while (!release && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+      timedOut = !release;
+      SQLiteDB->Commit();
+    });
+    while (!taken) std::this_thread::sleep_for(1ms);
+    ticksAtTake = ticks.load();
+  };
+  FSync->SetView(view);
+  QTimer timer;
+  timer.setInterval(1);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++ticks;
+    if (ticksAtTake >= 0 && ticks - ticksAtTake >= 20) release = true;
+  });
+  timer.start();
+  FSync->ImmedSync(false, false);
+  const bool ended = PumpEventsUntil([this] { return !FSync->IsRun(); }, 60s);
+  timer.stop();
+  release = true;
+  if (holder.joinable()) holder.join();
+  ASSERT_TRUE(ended);
+  EXPECT_GE(ticksAtTake.load(), 0) << "the upload was never read";
+  EXPECT_FALSE(timedOut) << "the main thread waited for the connection the other thread held";
+  ASSERT_EQ(Reported.size(), 2u);
+  EXPECT_EQ(Reported.front(), 1) << "the count when the upload goes out";
+  EXPECT_EQ(Reported.back(), 0);
+  EXPECT_EQ(Marked(), 0);
+}
+
 TEST_F(SyncServerTest, TheEventLoopKeepsTurningWhileASyncOfManyRowsIsWritten) {
   constexpr int kRows = 20000;  // one whole upload
   SQLiteDB->Start();

@@ -184,7 +184,9 @@ void BM_DownloadOfTheClearedRows(benchmark::State& state) {
       TServerSync sync;
       auto run = [&sync] {
         sync.ImmedSync(false, false);
-        return PumpEventsUntil([&sync] { return !sync.IsRun(); }, std::chrono::minutes(30));
+        // asleep until an event, as the program's event loop waits (a loop
+        // spinning in processEvents would take a core from the writing)
+        return WaitEventsUntil([&sync] { return !sync.IsRun(); }, std::chrono::minutes(30));
       };
       if (!run() || LocalCount(valid) != rows) {  // the book as it was, untimed
         state.SkipWithError("the client did not receive the book");

@@ -64,7 +64,10 @@ std::string DecodeRtnData(std::string_view body, bool* pUnpacked) {
 }
 
 bool ParseRtnData(const std::string& text, ISuperObject& value) {
-  ISuperObject env = ISuperObject::Parse(text);
+  // answers carry rows whose columns mostly repeat from row to row
+  ISuperObject::TParseOptions options;
+  options.ShareRepeats = true;
+  ISuperObject env = ISuperObject::Parse(text, options);
   if (!env.IsObject()) return false;
   value = EnvelopeValue(env);
   return env.I("state") > 0;

@@ -863,13 +863,22 @@ std::string TSqlMerge::UpsertRows(const std::string& pTabelName, ISuperObject Da
 TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol) {
   TColsPtr cols = ColsOf(pTabelName);
   TBoundUpserts out;
+  if (Data && Data.IsArray()) out.Rows.reserve(Data.Length());
   std::vector<const TColDef*> shape, written;  // the columns of the last statements made, of this row
+  // The member names of the row before and the column of each: rows of one
+  // table mostly name the same members in the same order.
+  std::vector<std::pair<std::string, const TColDef*>> named;
   EachUpsertRow(pTabelName, Data, IsFixCol, [&](const ISuperObject& row) {
     written.clear();
     TBoundRow bound;
+    bound.Values.reserve(row.Count());
     bool emptyKey = false;
-    for (const auto& [name, value] : row.Members()) {
-      const TColDef* d = cols->Find(name);
+    const std::vector<TSuperMember>& members = row.Members();
+    if (named.size() != members.size()) named.assign(members.size(), {std::string(), nullptr});
+    for (size_t i = 0; i < members.size(); ++i) {
+      const auto& [name, value] = members[i];
+      if (named[i].first != name) named[i] = {name, cols->Find(name)};
+      const TColDef* d = named[i].second;
       if (!d) continue;  // members that are not columns are left out
       std::string text = KeyText(*d, value);
       if (d->Pk > 0 && text.empty()) emptyKey = true;

@@ -126,7 +126,24 @@ bool IsEmptyRowIDText(std::string_view text) {
   return text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
+namespace {
+// ASCII that SqlEscape keeps as it is, with nothing for StrTrim to cut: most
+// texts written (codes, numbers, dates, identifiers).
+bool IsPlainSqlText(std::string_view text) {
+  if (!text.empty() && (IsBlank(static_cast<unsigned char>(text.front())) ||
+                        IsBlank(static_cast<unsigned char>(text.back()))))
+    return false;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x80 || c == '\r' || c == '\n' || c == '`' || c == '~' || IsReplaced(c, TSqlEscTable::sqlFull))
+      return false;
+  }
+  return true;
+}
+}  // namespace
+
 void FilterSqlStr(std::string& text) {
+  if (IsPlainSqlText(text)) return;
   text = StrTrim(SqlEscape(StrTrim(text), TSqlEscTable::sqlFull));
 }
 

@@ -339,6 +339,31 @@ private:
   std::vector<TSuperMember> mstack_;
   std::vector<ISuperObject> astack_;
 
+  // For ShareRepeats: the object read last among the elements of an array
+  // and the text of each of its scalar members by place ("" for a
+  // container), while the array is read (its elements hold the object).
+  struct Echo {
+    SONode* prev = nullptr;
+    std::vector<std::string_view> texts, next;
+  };
+  Echo* echo_ = nullptr;  // the echo of the array whose element is read next
+
+  static bool EndsValue(char c) {
+    return c == ',' || c == '}' || c == ']' || c == ' ' || c == '\n' || c == '\r' || c == '\t';
+  }
+
+  // The member value at p_ when its text is text, the text of the value v
+  // was read from: v itself. Identical bytes read as an identical value; the
+  // byte after them must end the value (a number "1" is no repeat of "12").
+  ISuperObject Repeat(std::string_view text, const ISuperObject& v, int depth) {
+    const size_t n = text.size();
+    if (n == 0 || static_cast<size_t>(e_ - p_) < n || memcmp(p_, text.data(), n) != 0) return {};
+    if (p_ + n < e_ && !EndsValue(p_[n])) return {};
+    if (!Count(false, depth)) return {};
+    p_ += n;
+    return v;
+  }
+
   void SkipWs() {
     while (p_ < e_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }
@@ -586,8 +611,13 @@ private:
   }
 
   ISuperObject Object(int depth) {
+    Echo* echo = echo_;  // set when this object is an element of an array (ShareRepeats)
+    echo_ = nullptr;
+    const std::vector<TSuperMember>* before = echo && echo->prev ? &Ob(echo->prev)->m : nullptr;
+    if (echo) echo->next.clear();
     const size_t base = mstack_.size();
     MemberIndex index;
+    bool sameNames = before != nullptr;
     bool ok = Items('}', mstack_, base, [&] {
       std::string key;
       if (!Name(key)) return false;
@@ -595,22 +625,47 @@ private:
       if (p_ >= e_ || *p_ != ':') return false;
       ++p_;
       SkipWs();
-      ISuperObject v = Value(depth);
+      const size_t place = mstack_.size() - base;
+      const char* start = p_;
+      ISuperObject v;
+      if (before && place < before->size() && place < echo->texts.size())
+        v = Repeat(echo->texts[place], (*before)[place].second, depth);
+      if (!v) v = Value(depth);
       if (!v) return false;
-      long at = index.FindOrAdd(mstack_, base, key);
-      if (at >= 0) mstack_[base + at].second = std::move(v);  // repeated name: first place, last value
-      else mstack_.emplace_back(std::move(key), std::move(v));
+      const bool scalar = v.Node()->type != stObject && v.Node()->type != stArray;
+      const std::string_view text = scalar ? std::string_view(start, p_ - start) : std::string_view();
+      // While the names repeat those of the object before place by place,
+      // each is new here (that object's names are distinct): no look-up. The
+      // index, asked first after them, takes in every member so far.
+      long at = -1;
+      sameNames = sameNames && place < before->size() && (*before)[place].first == key;
+      if (!sameNames) at = index.FindOrAdd(mstack_, base, key);
+      if (at >= 0) {
+        mstack_[base + at].second = std::move(v);  // repeated name: first place, last value
+        if (echo) echo->next[at] = text;
+      } else {
+        mstack_.emplace_back(std::move(key), std::move(v));
+        if (echo) echo->next.push_back(text);
+      }
       return true;
     });
     if (!ok) return {};
     auto* o = new SOObject;
-    return Fill(mstack_, base, o, o->m);
+    ISuperObject r = Fill(mstack_, base, o, o->m);
+    if (echo) {
+      echo->prev = o;
+      echo->texts.swap(echo->next);
+    }
+    return r;
   }
 
   ISuperObject Array(int depth) {
     const size_t base = astack_.size();
+    Echo echo;
     bool ok = Items(']', astack_, base, [&] {
+      echo_ = o_.ShareRepeats ? &echo : nullptr;
       ISuperObject v = Value(depth);
+      echo_ = nullptr;
       if (!v) return false;
       astack_.push_back(std::move(v));
       return true;

@@ -79,6 +79,13 @@ public:
     int MaxDepth = ISuperObject::MaxDepth;       // nesting levels of objects and arrays
     size_t MaxValues = SIZE_MAX;                 // values of every kind, containers included
     size_t MaxContainers = SIZE_MAX;             // objects and arrays
+    // Rows read as the rows before them: in an array of objects, a scalar
+    // member whose text repeats, byte for byte, the text of the member at the
+    // same place in the object before shares that object's value instead of
+    // making another (scalars never change in place). For large arrays of
+    // rows (a synchronisation's upload and answer), whose columns mostly
+    // repeat from row to row; the values read are the same either way.
+    bool ShareRepeats = false;
   };
   enum class TParseError { None, Syntax, TooDeep, TooMany };
   // Parse within the bounds; on failure a null reference and, when asked,

@@ -91,6 +91,8 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket) 
     bounds.MaxValues = took / cSrvValueCost;
   }
   bounds.MaxContainers = bounds.MaxValues / 2;
+  // uploads are rows whose columns mostly repeat from row to row
+  bounds.ShareRepeats = true;
   // Commas separate values: a text with more of them than values allowed is
   // refused without being parsed.
   ISuperObject::TParseError error = ISuperObject::TParseError::TooMany;

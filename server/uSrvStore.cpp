@@ -231,11 +231,14 @@ void TSrvStore::WriteRows(const std::string& table, ISuperObject rows, int64_t u
     rows = one;
   }
   if (!rows.IsArray() || rows.Length() == 0) return;
+  // one value of each shared by every row (values never change in place)
+  const ISuperObject uc = ISuperObject::Int(userCode), ct = ISuperObject::Int(counter),
+                     date = ISuperObject::String(dateText);
   for (const ISuperObject& row : rows) {
     if (!row.IsObject()) throw std::runtime_error("数据格式有误：" + table);
-    row.SetI("UserCode", userCode);
-    row.SetI("UpdateCt", counter);
-    row.SetS("UpdateDate", dateText);
+    row.SetO("UserCode", uc);
+    row.SetO("UpdateCt", ct);
+    row.SetO("UpdateDate", date);
   }
   CheckOwner(Writer(), table, rows, userCode);
   Writer().IgnoreSync(table, rows);
@@ -247,8 +250,12 @@ void TSrvStore::CheckOwner(TSQLiteDB& db, const std::string& table, const ISuper
   // text is no part of it.
   const std::string owner = " WHERE (UserCode IS NULL OR UserCode <> " + std::to_string(userCode) + ") AND (";
   const TServerSyncDBRead::TKeyCols keyCols = TServerSyncDBRead::KeyColsOf(table);
+  // A key of one column: the values of its conditions "<col> = <value>" in
+  // one IN list, which the engine looks up by its index without weighing
+  // each term of an OR.
+  const std::string single = keyCols.size() == 1 ? keyCols[0].first + " = " : std::string();
   for (size_t i = 0; i < rows.Length(); i += cOwnerChunk) {
-    std::string cond;
+    std::string cond, in;
     for (size_t j = i; j < rows.Length() && j < i + cOwnerChunk; ++j) {
       const ISuperObject& row = rows.At(j);
       ISuperObject keyRow = ISuperObject::Object();
@@ -258,9 +265,15 @@ void TSrvStore::CheckOwner(TSQLiteDB& db, const std::string& table, const ISuper
       const bool keyOnly = !keyCols.empty() && keyRow.Count() == keyCols.size();
       std::string key = TSqlMerge::GetPkWhere(table, keyOnly ? keyRow : row, true);
       if (key.empty()) throw std::runtime_error("数据缺少主键：" + table);
+      if (!single.empty() && key.starts_with(single)) {
+        if (!in.empty()) in += ',';
+        in.append(key, single.size());
+        continue;
+      }
       if (!cond.empty()) cond += " OR ";
       cond += "(" + key + ")";
     }
+    if (!in.empty()) cond += (cond.empty() ? "" : " OR ") + keyCols[0].first + " IN (" + in + ")";
     if (db.ExecQry("SELECT 1 AS x FROM " + table + owner + cond + ") LIMIT 1").Length())
       throw std::runtime_error("数据不属于当前企业账户：" + table);
   }

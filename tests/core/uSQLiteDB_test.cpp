@@ -529,6 +529,11 @@ TEST(Writes, BoundUpsertsStoreWhatTheStatementTextsStore) {
        "[{'c_ID':'" + id(1) + "','c_Name':'二','c_Qty':4},{'c_ID':'" + id(3) + "','c_Note':'x'},"
        "{'c_ID':'" + id(5) + "','c_PID':'" + id(1) + "'}]"},
       {"one row", false, "{'c_ID':'" + id(2) + "','c_Name':'单行'}"},
+      // the same number of members in another order, or with a member that
+      // is no column in the place of one that is
+      {"rows of one length and other members", false,
+       "[{'c_ID':'" + id(1) + "','c_Name':'甲','c_Qty':5},{'c_ID':'" + id(2) + "','c_Qty':6,'c_Name':'乙'},"
+       "{'c_ID':'" + id(3) + "','Other':7,'c_Name':'丙'},{'c_Qty':8,'c_ID':'" + id(4) + "','c_Note':'丁'}]"},
       {"rows from the server", true,
        "[{'c_ID':'" + id(1) + "','c_Name':'服务器','UpdateCt':41,'UserCode':9},{'c_ID':'" + id(6) + "','UpdateCt':42}]"},
   };

@@ -46,6 +46,18 @@ TEST(FilterSqlStr, EscapesQuoteSlashBackslashAndLineBreaks) {
   EXPECT_EQ(Esc(" \t\r\n "), "");
 }
 
+// Plain ASCII texts take a shorter road: every ASCII byte, alone, inside a
+// text and at either end, is escaped and trimmed as the full escape does.
+TEST(FilterSqlStr, EveryAsciiByteAsTheFullEscape) {
+  for (int c = 0; c < 0x80; ++c) {
+    const std::string b(1, static_cast<char>(c));
+    for (const std::string& t : {b, "ab" + b + "cd", b + "ab", "ab" + b, "2026-12-14" + b + b}) {
+      SCOPED_TRACE(c);
+      EXPECT_EQ(Esc(t), StrTrim(SqlEscape(StrTrim(t), TSqlEscTable::sqlFull)));
+    }
+  }
+}
+
 TEST(FilterSqlStr, MarksTypedLookAlikesSoTheyReadBackAsTyped) {
   const struct {
     const char* typed;

@@ -2,6 +2,8 @@
 #include "core/uSuperObject.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -229,6 +231,73 @@ TEST(SuperObjectParse, OptionsBoundDepthValuesAndContainers) {
       EXPECT_EQ(v.AsJSon(), ISuperObject::Parse(c.text).AsJSon());
     }
   }
+}
+
+// Rows read as the rows before them (ShareRepeats): a member whose text
+// repeats the member at the same place in the row before shares its value.
+// Whatever the text, the values read, their kinds and the parse's failures
+// and bounds are those of a parse without it; only byte-for-byte repeats
+// that end where the value ends are shared.
+TEST(SuperObjectParse, SharedRepeatsReadTheSameValues) {
+  // the kinds and values of a tree, as text
+  std::function<std::string(const ISuperObject&)> kinds = [&](const ISuperObject& v) {
+    std::string out = std::to_string(static_cast<int>(v.DataType()));
+    if (v.IsObject())
+      for (const auto& [name, value] : v.Members()) out += "{" + name + ":" + kinds(value) + "}";
+    else if (v.IsArray())
+      for (const ISuperObject& e : v) out += "[" + kinds(e) + "]";
+    else
+      out += "=" + v.AsJSon();
+    return out;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    bool shared;  // whether rows 0 and 1 share the value of "a"
+  } cases[] = {
+      {"a repeated row", R"([{"a":1,"b":"x"},{"a":1,"b":"x"}])", true},
+      {"a number that goes on", R"([{"a":1},{"a":12}])", false},
+      {"a number with a fraction after it", R"([{"a":1},{"a":1.5}])", false},
+      {"the same number written otherwise", R"([{"a":1.0},{"a":1}])", false},
+      {"an exponent", R"([{"a":1e2},{"a":1e2}])", true},
+      {"escapes", R"([{"a":"x\"y\u4e2d"},{"a":"x\"y\u4e2d"}])", true},
+      {"a text that goes on", R"([{"a":"x"},{"a":"x\"y"}])", false},
+      {"members in another order", R"([{"a":1,"b":2},{"b":1,"a":2}])", false},
+      {"a repeated name", R"([{"a":1,"a":2},{"a":2,"a":3}])", false},
+      {"containers inside rows", R"([{"a":[1,2],"b":{"c":1}},{"a":[1,2],"b":{"c":1}}])", false},
+      {"rows in rows", R"([[{"a":1}],[{"a":1}]])", false},
+      {"scalars between rows", R"([{"a":"x"},5,{"a":"x"},{"a":null}])", true},
+      {"blanks after values", "[{\"a\":1 },{\"a\":1\n}]", true},
+      {"single quotes", "[{'a':'x'},{'a':'x'}]", true},
+      {"a truncated row", R"([{"a":1},{"a":1)", false},
+      {"a bad word", R"([{"a":true},{"a":truex}])", false},
+      {"invalid bytes", "[{\"a\":\"\xff\"},{\"a\":\"\xff\"}]", true},
+  };
+  ISuperObject::TParseOptions sharing;
+  sharing.ShareRepeats = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ISuperObject::TParseError plainError = ISuperObject::TParseError::None, error = plainError;
+    const ISuperObject plain = ISuperObject::Parse(c.text, ISuperObject::TParseOptions(), &plainError);
+    const ISuperObject v = ISuperObject::Parse(c.text, sharing, &error);
+    EXPECT_EQ(error, plainError);
+    ASSERT_EQ(v.IsNil(), plain.IsNil());
+    if (v.IsNil()) continue;
+    EXPECT_EQ(kinds(v), kinds(plain));
+    const ISuperObject a0 = v.At(0).O("a"), a1 = v.At(v.At(1).IsObject() ? 1 : 2).O("a");
+    EXPECT_EQ(a0 && a0 == a1, c.shared);
+    EXPECT_FALSE(plain.At(0).O("a") && plain.At(0).O("a") == plain.At(1).O("a"));
+  }
+  // a shared value is counted against the bounds like any other
+  ISuperObject::TParseOptions bounded = sharing;
+  bounded.MaxValues = 6;
+  ISuperObject::TParseError error = ISuperObject::TParseError::None;
+  EXPECT_TRUE(ISuperObject::Parse(R"([{"a":1},{"a":1},{"a":1}])", bounded, &error).IsNil());
+  EXPECT_EQ(error, ISuperObject::TParseError::TooMany);
+  // and a row changed later changes alone
+  ISuperObject rows = ISuperObject::Parse(R"([{"a":"x"},{"a":"x"}])", sharing);
+  rows.At(1).SetS("a", "y");
+  EXPECT_EQ(rows.AsJSon(), R"([{"a":"x"},{"a":"y"}])");
 }
 
 TEST(SuperObjectModel, RepeatedNameKeepsFirstPlaceAndLastValue) {

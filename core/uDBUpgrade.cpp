@@ -254,6 +254,11 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
       {1, "补齐早期文件的表、列、索引、触发器和视图", BringToV1},
       {2, "离线登录校验列与首页盘点视图", BringToV2},
       {3, "按月保存的库存余额", BringToV3},
+      // step 4: the index a balance reads the kept months from (a file made
+      // at step 3 by a build of today holds it already)
+      SqlUpgradeStep(4, "按月库存余额的汇总索引",
+                     "CREATE INDEX IF NOT EXISTS ix_i_invmonth_sum ON i_invmonth"
+                     " (im_CmID, im_DepotID, UserCode, AccBookID, im_Month, im_Num, im_Amount);"),
   };
   return steps;
 }

@@ -259,13 +259,14 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
                               " WHERE SUBSTR(sr_Date, 1, 7) = '" + month + "' AND sr_Date " +
                               (zIsOpening ? ">=" : ">") + " '" + day + "' LIMIT 1)",
                           "N") > 0;
-  TReportSql sql("SELECT CmID, DepotID, SUM(Num) AS InvNum, SUM(Amount) AS InvAmount FROM (SELECT K.im_CmID AS CmID,"
-                 " K.im_DepotID AS DepotID, K.im_Num AS Num, K.im_Amount AS Amount FROM " +
-                 std::string(stockmonth::cTable) + " AS K LEFT JOIN " + TSqlMerge::T(diCmmdt) +
-                 " AS KM ON KM.c_ID = K.im_CmID");
+  // Services are left out by pair once summed (a commodity's nature is its
+  // pairs' alike), not by each kept month or line.
+  TReportSql sql("SELECT S.CmID, S.DepotID, S.InvNum, S.InvAmount FROM (SELECT CmID, DepotID, SUM(Num) AS InvNum,"
+                 " SUM(Amount) AS InvAmount FROM (SELECT K.im_CmID AS CmID, K.im_DepotID AS DepotID, K.im_Num AS Num,"
+                 " K.im_Amount AS Amount FROM " +
+                 std::string(stockmonth::cTable) + " AS K");
   DefWhere(sql, zQryPam, "K");
-  sql += " AND K.im_Month " + std::string(laterInMonth ? "<" : "<=") + " '" + month +
-         "' AND IFNULL(KM.c_Nature, '') <> '服务'";
+  sql += " AND K.im_Month " + std::string(laterInMonth ? "<" : "<=") + " '" + month + "'";
   // Only the commodity and depot the query names: the readers join these
   // sums to lines of them alone.
   TSqlMerge::Part(sql.Text, {"K.im_CmID", "K.im_DepotID"}, keyValues, "AND", true, "AND");
@@ -274,13 +275,13 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
     // from the month's documents (CROSS JOIN keeps them the outer loop)
     sql += " UNION ALL SELECT C.sre_CmID, C.sre_DepotID, -C.re_InOut * C.sre_BNum, -C.re_InOut * C.sre_CostAmount FROM " +
            TSqlMerge::T(diSR) + " AS H CROSS JOIN " + TSqlMerge::T(diInvCostAmount) +
-           " AS C ON C.sre_SRID = H.sr_ID LEFT JOIN " + TSqlMerge::T(diCmmdt) + " AS CM2 ON CM2.c_ID = C.sre_CmID";
+           " AS C ON C.sre_SRID = H.sr_ID";
     DefWhere(sql, zQryPam, "C");
     TSqlMerge::Part(sql.Text, {"C.sre_CmID", "C.sre_DepotID"}, keyValues, "AND", true, "AND");
-    sql += " AND C.re_IsStock = 1 AND IFNULL(CM2.c_Nature, '') <> '服务' AND SUBSTR(H.sr_Date, 1, 7) = '" + month +
-           "' AND H.sr_Date" + upTo;
+    sql += " AND C.re_IsStock = 1 AND SUBSTR(H.sr_Date, 1, 7) = '" + month + "' AND H.sr_Date" + upTo;
   }
-  sql += ") GROUP BY CmID, DepotID";
+  sql += ") GROUP BY CmID, DepotID) AS S LEFT JOIN " + TSqlMerge::T(diCmmdt) +
+         " AS KM ON KM.c_ID = S.CmID WHERE IFNULL(KM.c_Nature, '') <> '服务'";
   return sql;
 }
 

@@ -25,6 +25,11 @@ CREATE TABLE i_invmonth (
   PRIMARY KEY (im_CmID, im_DepotID, im_Month, UserCode, AccBookID)
 );
 
+-- The kept months of a pair in a book by month with their sums: a balance
+-- reads every month of every pair up to its day from this index alone, in
+-- the months' order as the table's key gives it.
+CREATE INDEX ix_i_invmonth_sum ON i_invmonth (im_CmID, im_DepotID, UserCode, AccBookID, im_Month, im_Num, im_Amount);
+
 CREATE TABLE i_invmonthdirty (
   imd_CmID    BLOB NOT NULL,
   imd_DepotID BLOB NOT NULL,

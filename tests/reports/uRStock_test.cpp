@@ -22,6 +22,7 @@
 #include "support/ReportChecks.h"
 #include "support/ReportHistory.h"
 #include "support/ReportOracle.h"
+#include "support/StatementLog.h"
 
 using namespace savefx;
 namespace ro = reportoracle;
@@ -501,5 +502,75 @@ TEST_F(KeptStockReports, EveryChangeOfLinesDocumentsOrLinksKeepsTheMonthsAndRepo
     if ((manyMarks = !manyMarks)) stockmonth::Refresh(*SQLiteDB, 0);
     ExpectReportsAtEveryDay(days);
     EXPECT_EQ(KeptDiff(), "");
+  }
+}
+
+namespace {
+
+// The statistics a book of 1,000,000 lines over three years leaves (taken
+// as the program takes them, the mark table empty then, so without a row).
+constexpr const char* kLargeBookStats[][3] = {
+    {"m_stockrecorde", "ix_m_stockrecorde_key", "1000000 200 50 50"},
+    {"m_stockrecorde", "ix_m_stockrecorde_sync", "1000000 500000 500000"},
+    {"m_stockrecorde", "ix_m_stockrecorde_sr", "1000000 10"},
+    {"m_stockrecorde", "sqlite_autoindex_m_stockrecorde_1", "1000000 1"},
+    {"m_stockrecord", "ix_m_stockrecord_month", "100000 2703 92"},
+    {"m_stockrecord", "ix_m_stockrecord_date", "100000 14286 14 14"},
+    {"m_stockrecord", "ix_m_stockrecord_scope", "100000 50000 50000 12500 12"},
+    {"m_stockrecord", "sqlite_autoindex_m_stockrecord_1", "100000 1"},
+    {"i_invmonth", "sqlite_autoindex_i_invmonth_1", "712522 143 36 1 1 1"},
+};
+
+}  // namespace
+
+// A sale marks a few key months; the balance read after it sums them again.
+// Under a large book's statistics the engine built an index of every line for
+// that summing (seconds at a million lines, at every read after a change) and
+// walked every kept month to delete the marked ones: the marked months are
+// found through the indexes of their keys, whatever the statistics say, and
+// the figures stay those of summing afresh.
+TEST_F(KeptStockReports, MarkedMonthsAreSummedThroughTheirKeysUnderALargeBooksStatistics) {
+  Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}, {.Cm = kCm2, .Num = 4, .Amount = 40}});
+  Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}});
+  stockmonth::Refresh(*SQLiteDB);
+  SQLiteDB->ExecSql("ANALYZE i_invmonthdirty");  // the statistics table, with no row for the empty marks
+  ASSERT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM sqlite_stat1 WHERE tbl = 'i_invmonthdirty'", "N"), 0);
+  for (const auto& s : kLargeBookStats)
+    SQLiteDB->ExecSql(std::string("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('") + s[0] + "', '" + s[1] +
+                      "', '" + s[2] + "')");
+  SQLiteDB->ExecSql("ANALYZE sqlite_master");  // the engine reads them again
+
+  const struct {
+    const char* What;
+    int64_t FewMarks;
+    bool KeysOnly;  // no kept month or line table read whole
+  } cases[] = {{"few marks, key by key", stockmonth::cFewMarks, true}, {"many marks, in one pass", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Save(202, TodayText(), kCust, {{.Cm = kCm1, .Num = 2, .Amount = 18}, {.Cm = kCm2, .Num = 1, .Amount = 12}});
+    ASSERT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM i_invmonthdirty", "N"), 0);
+    std::set<std::string> texts;
+    {
+      TStatementLog log(HandleOf(*SQLiteDB));
+      stockmonth::Refresh(*SQLiteDB, c.FewMarks);
+      texts = log.Texts();
+    }
+    EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM i_invmonthdirty", "N"), 0);
+    size_t writes = 0;
+    for (const std::string& sql : texts) {
+      if (sql.rfind("INSERT", 0) != 0 && sql.rfind("DELETE", 0) != 0) continue;
+      ++writes;
+      std::string plan;
+      for (const ISuperObject& p : SQLiteDB->ExecQry("EXPLAIN QUERY PLAN " + sql)) plan += p.S("detail") + "\n";
+      EXPECT_EQ(plan.find("AUTOMATIC"), std::string::npos) << sql << "\n" << plan;
+      if (c.KeysOnly)
+        for (const char* t : {"m_stockrecorde ", "m_stockrecord ", "i_invmonth "})
+          EXPECT_EQ(plan.find(std::string("SCAN TABLE ") + t), std::string::npos) << sql << "\n" << plan;
+    }
+    EXPECT_GE(writes, 3u);  // the kept rows deleted, summed again, the marks cleared
+    EXPECT_EQ(KeptDiff(), "");
+    EXPECT_EQ(Diff(ByKey(Read("TRInvBalanDB", At(TodayText())), "数量", "金额"),
+                   ViewSum("I.SRDate <= '" + TodayText() + "'")),
+              "");
   }
 }

@@ -22,6 +22,7 @@
 #include "reports/uReportsRoutes.h"
 #include "stock/uInvIMEIList.h"
 #include "support/ReportChecks.h"
+#include "support/StatementLog.h"
 
 using namespace savefx;
 
@@ -30,31 +31,6 @@ namespace {
 // The tables whose rows grow with the history.
 const std::set<std::string> kBigTables = {"m_stockrecorde", "m_stockrecord", "i_invacce", "i_invaccp", "i_inv",
                                           "i_invckpt"};
-
-sqlite3* HandleOf(TSQLiteDB& db) {
-  sqlite3* h = nullptr;
-  db.ForEachRow("SELECT 1", [&](sqlite3_stmt* st) { h = sqlite3_db_handle(st); });
-  return h;
-}
-
-// The text of every statement the connection runs while traced, each once;
-// trigger programs (reported as comments) are left to TriggerStatements.
-class TStatementLog {
-public:
-  explicit TStatementLog(sqlite3* db) : FDB(db) { sqlite3_trace_v2(FDB, SQLITE_TRACE_STMT, &TStatementLog::Seen, this); }
-  ~TStatementLog() { sqlite3_trace_v2(FDB, 0, nullptr, nullptr); }
-  const std::set<std::string>& Texts() const { return FTexts; }
-
-private:
-  static int Seen(unsigned, void* self, void* stmt, void* text) {
-    const char* t = static_cast<const char*>(text);
-    if (t && std::string(t).rfind("--", 0) != 0)
-      static_cast<TStatementLog*>(self)->FTexts.insert(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
-    return 0;
-  }
-  sqlite3* FDB;
-  std::set<std::string> FTexts;
-};
 
 // The statements of the triggers on the big tables, their NEW. and OLD.
 // values taken as parameters.

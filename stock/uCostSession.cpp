@@ -143,10 +143,9 @@ void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links) {
     values.emplace_back(Num(l.Amount));
   }
   const size_t cols = 5 + fx.Values.size();
-  for (const std::string& head :
-       {"INSERT OR REPLACE INTO " + TSqlMerge::T(diInvacce) + " (ive_InID, ive_OutID, ive_Num, ive_Amount",
-        "INSERT OR REPLACE INTO " + TSqlMerge::T(diInvaccp) + " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount"})
-    SqlExecRows(*SQLiteDB, head + fx.Names + ", State)", cols, links.size(), [&](sqlite3_stmt* st, int c, size_t i) {
+  for (const std::string& into : {"INTO " + TSqlMerge::T(diInvacce) + " (ive_InID, ive_OutID, ive_Num, ive_Amount",
+                                   "INTO " + TSqlMerge::T(diInvaccp) + " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount"})
+    SqlReplaceRows(*SQLiteDB, into + fx.Names + ", State)", cols, links.size(), [&](sqlite3_stmt* st, int c, size_t i) {
       for (size_t v = 4 * i; v < 4 * i + 4; ++v) BindSqlArg(st, c++, values[v]);
       for (const TSqlArg& v : fx.Values) BindSqlArg(st, c++, v);
       sqlite3_bind_int(st, c, links[i].second);
@@ -523,7 +522,7 @@ void TCostSession::PutCheckpoints(std::vector<TSqlArgs>& rows) {
   if (rows.empty()) return;
   const TFixed fx = FixedCols();
   for (TSqlArgs& r : rows) r.insert(r.end(), fx.Values.begin(), fx.Values.end());
-  SqlExecRows(*SQLiteDB, "INSERT OR REPLACE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time,"
+  SqlReplaceRows(*SQLiteDB, "INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time,"
                      " ick_HeadID, ick_HeadTime, ick_HeadSeq, ick_HeadNum, ick_HeadAmount, ick_Num, ick_Amount,"
                      " ick_Kept" + fx.Names + ")",
                      rows.front().size(), rows.size(), [&](sqlite3_stmt* st, int c, size_t i) {

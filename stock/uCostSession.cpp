@@ -152,6 +152,26 @@ void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links) {
     });
 }
 
+// Marks the key and month of the issue of every link written (made, given
+// new figures or voided) in the stock kept by month (i_invmonthdirty), as
+// the link table's insert trigger marks those of a link the synchronisation
+// writes (db/schema/47_stockmonth.sql): once per issue, one statement
+// compiled for all.
+void MarkLinkMonths(const std::vector<std::pair<TCostLinkID, int>>& links) {
+  std::vector<const std::string*> issues;
+  issues.reserve(links.size());
+  std::unordered_set<std::string> seen;
+  for (const auto& [l, state] : links)
+    if (seen.insert(l.OutID).second) issues.push_back(&l.OutID);
+  if (issues.empty()) return;
+  SQLiteDB->ExecEach("INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)"
+                     " SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM " + TSqlMerge::T(diSRE) +
+                     " AS e INNER JOIN " + TSqlMerge::T(diSR) + " AS h ON h.sr_ID = e.sre_SRID"
+                     " WHERE e.sre_ID = ? AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL"
+                     " AND e.sre_DepotID IS NOT NULL",
+                     issues.size(), [&](sqlite3_stmt* st, size_t i) { BindSqlArg(st, 1, TSqlArg::Id(*issues[i])); });
+}
+
 // The condition of the checkpoints of a key, and its values.
 constexpr const char* kCheckpointWhere = "ick_CmID = ? AND ick_DepotID = ? AND ick_Serial = ? AND ick_IMEI = ?";
 TSqlArgs CheckpointArgs(const TInvCostKeyID& k) {
@@ -826,6 +846,7 @@ void TCostSession::Store() {
   NoteReached();
   StoreOutcomes(put);
   PutLinks(put);
+  MarkLinkMonths(put);
   DropChangedCheckpoints();
   std::vector<TSqlArgs> checkpoints;
   for (const auto& [keyText, o] : FList.Outcomes())

@@ -245,6 +245,37 @@ void BringToV3(sqlite3* db) {
   Run(db, stockmonth::SumSql(stockmonth::TFrom::All));
 }
 
+// The text of the trigger `name` as the schema file `sql` makes it, from
+// "CREATE TRIGGER name " to its "END;".
+static std::string TriggerOf(const std::string& sql, const std::string& name) {
+  const size_t from = sql.find("CREATE TRIGGER " + name + " ");
+  const size_t end = from == std::string::npos ? from : sql.find("END;", from);
+  if (end == std::string::npos) throw std::runtime_error("no trigger " + name + " in the schema");
+  return sql.substr(from, end + 4 - from);
+}
+
+// Step 5: the link table's one insert trigger for the links the
+// synchronisation writes (the costing marks the months of its own links and
+// drops the checkpoints they reach, so its rows pass one trigger program
+// instead of entering two), and the line table's update triggers, which
+// mark and drop once for a line that stays in its key and document. Each
+// trigger is made by the text 46_costckpt.sql and 47_stockmonth.sql make it
+// with.
+void BringToV5(sqlite3* db) {
+  static const std::string costckpt =
+#include "core/uDBCostCkpt.inc"
+      ;
+  static const std::string stockmonth =
+#include "core/uDBStockMonth.inc"
+      ;
+  Run(db, "DROP TRIGGER IF EXISTS tr_i_invacce_ckpt_ins; DROP TRIGGER IF EXISTS tr_i_invacce_month_ins;"
+          " DROP TRIGGER IF EXISTS tr_i_invacce_sync_ins; DROP TRIGGER IF EXISTS tr_m_stockrecorde_ckpt_upd;"
+          " DROP TRIGGER IF EXISTS tr_m_stockrecorde_month_upd;");
+  Run(db, TriggerOf(costckpt, "tr_m_stockrecorde_ckpt_upd"));
+  Run(db, TriggerOf(stockmonth, "tr_m_stockrecorde_month_upd"));
+  Run(db, TriggerOf(stockmonth, "tr_i_invacce_sync_ins"));
+}
+
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
   return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
 }
@@ -259,6 +290,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
       SqlUpgradeStep(4, "按月库存余额的汇总索引",
                      "CREATE INDEX IF NOT EXISTS ix_i_invmonth_sum ON i_invmonth"
                      " (im_CmID, im_DepotID, UserCode, AccBookID, im_Month, im_Num, im_Amount);"),
+      {5, "成本链接与明细的触发器", BringToV5},
   };
   return steps;
 }

@@ -145,15 +145,34 @@ void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links, TCostProgress& pr
     values.emplace_back(Num(l.Amount));
   }
   const size_t cols = 5 + fx.Values.size();
-  for (const std::string& head :
-       {"INSERT OR REPLACE INTO " + TSqlMerge::T(diInvacce) + " (ive_InID, ive_OutID, ive_Num, ive_Amount",
-        "INSERT OR REPLACE INTO " + TSqlMerge::T(diInvaccp) + " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount"})
-    SqlExecRows(*SQLiteDB, head + fx.Names + ", State)", cols, links.size(), [&](sqlite3_stmt* st, int c, size_t i) {
+  for (const std::string& into : {"INTO " + TSqlMerge::T(diInvacce) + " (ive_InID, ive_OutID, ive_Num, ive_Amount",
+                                   "INTO " + TSqlMerge::T(diInvaccp) + " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount"})
+    SqlReplaceRows(*SQLiteDB, into + fx.Names + ", State)", cols, links.size(), [&](sqlite3_stmt* st, int c, size_t i) {
       for (size_t v = 4 * i; v < 4 * i + 4; ++v) BindSqlArg(st, c++, values[v]);
       for (const TSqlArg& v : fx.Values) BindSqlArg(st, c++, v);
       sqlite3_bind_int(st, c, links[i].second);
       prog.Step();
     });
+}
+
+// Marks the key and month of the issue of every link written (made, given
+// new figures or voided) in the stock kept by month (i_invmonthdirty), as
+// the link table's insert trigger marks those of a link the synchronisation
+// writes (db/schema/47_stockmonth.sql): once per issue, one statement
+// compiled for all.
+void MarkLinkMonths(const std::vector<std::pair<TCostLinkID, int>>& links) {
+  std::vector<const std::string*> issues;
+  issues.reserve(links.size());
+  std::unordered_set<std::string> seen;
+  for (const auto& [l, state] : links)
+    if (seen.insert(l.OutID).second) issues.push_back(&l.OutID);
+  if (issues.empty()) return;
+  SQLiteDB->ExecEach("INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)"
+                     " SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM " + TSqlMerge::T(diSRE) +
+                     " AS e INNER JOIN " + TSqlMerge::T(diSR) + " AS h ON h.sr_ID = e.sre_SRID"
+                     " WHERE e.sre_ID = ? AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL"
+                     " AND e.sre_DepotID IS NOT NULL",
+                     issues.size(), [&](sqlite3_stmt* st, size_t i) { BindSqlArg(st, 1, TSqlArg::Id(*issues[i])); });
 }
 
 // The condition of the checkpoints of a key, and its values.
@@ -541,7 +560,7 @@ void TCostSession::PutCheckpoints(std::vector<TSqlArgs>& rows) {
   if (rows.empty()) return;
   const TFixed fx = FixedCols();
   for (TSqlArgs& r : rows) r.insert(r.end(), fx.Values.begin(), fx.Values.end());
-  SqlExecRows(*SQLiteDB, "INSERT OR REPLACE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time,"
+  SqlReplaceRows(*SQLiteDB, "INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time,"
                      " ick_HeadID, ick_HeadTime, ick_HeadSeq, ick_HeadNum, ick_HeadAmount, ick_Num, ick_Amount,"
                      " ick_Kept" + fx.Names + ")",
                      rows.front().size(), rows.size(), [&](sqlite3_stmt* st, int c, size_t i) {
@@ -848,6 +867,7 @@ void TCostSession::Store() {
   FProg.Replan(FLinkRowsPlanned, int64_t(put.size()) * 2);
   FLinkRowsPlanned = 0;
   PutLinks(put, FProg);
+  MarkLinkMonths(put);
   DropChangedCheckpoints();
   std::vector<TSqlArgs> checkpoints;
   for (const auto& [keyText, o] : FList.Outcomes())

@@ -157,8 +157,9 @@ private:
   int64_t Window(const TInvCostKeyID& k, const TLoaded& d, int64_t from, int64_t change, TCostMethod method);
 
   void Derive(TInvCostWorklist& w, const std::string& keyText, const TCostRun& run, std::vector<TCostDerived>& out);
-  // Writes what the call did: voided and new links, derived costs, the
-  // checkpoints; and tells it in the stats.
+  // Writes what the call did: voided and new links with the months of
+  // their issues marked, derived costs, the checkpoints; and tells it in
+  // the stats.
   void Store();
   // The keys reached and the balances of those read whole, into the stats.
   void NoteReached();

@@ -18,7 +18,9 @@
 -- part in costing and drops nothing.
 --
 -- Each of the four triggers of the line table covers one way a posted line
--- changes: inserted (_ins), changed (_upd), deleted (_del) or replaced under
+-- changes: inserted (_ins), changed (_upd: the second DELETE only for a line
+-- moved to another key, the first has done it for a line that stays, such as
+-- every line of a document being audited), deleted (_del) or replaced under
 -- its id (_rep). None can go: the synchronisation writes lines no costing run
 -- of this file saw, and a checkpoint left wrong would cost issues wrongly
 -- from then on without a sign. Each one's WHEN clause lets a line that is
@@ -54,7 +56,8 @@ WHEN (OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Audi
 BEGIN
   DELETE FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
      AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));
-  DELETE FROM i_invckpt WHERE ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
+  DELETE FROM i_invckpt WHERE (NEW.sre_CmID IS NOT OLD.sre_CmID OR NEW.sre_DepotID IS NOT OLD.sre_DepotID)
+     AND ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
      AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));
 END;
 
@@ -81,15 +84,8 @@ END;
 
 -- A link counts in the key of its issue from the issue's time on. The costing
 -- run drops the checkpoints its own links reach (rows it writes carry
--- UpdateCt 0); a link written by the synchronisation drops them here.
-CREATE TRIGGER tr_i_invacce_ckpt_ins AFTER INSERT ON i_invacce
-WHEN IFNULL(NEW.UpdateCt, 0) <> 0
-BEGIN
-  DELETE FROM i_invckpt WHERE rowid IN (
-    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
-        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
-     WHERE e.sre_ID = NEW.ive_OutID);
-END;
+-- UpdateCt 0); a link written by the synchronisation drops them in
+-- tr_i_invacce_sync_ins (47_stockmonth.sql), which also marks its month.
 
 CREATE TRIGGER tr_i_invacce_ckpt_upd AFTER UPDATE OF ive_InID, ive_OutID, ive_Num, ive_Amount, State ON i_invacce
 BEGIN

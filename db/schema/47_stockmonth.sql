@@ -45,7 +45,8 @@ CREATE INDEX ix_m_stockrecord_month ON m_stockrecord (SUBSTR(sr_Date, 1, 7), sr_
 
 -- A posted line inserted, changed, deleted or replaced under its id marks its
 -- key in its document's month (a line written before its document marks
--- nothing: the document's insert marks it).
+-- nothing: the document's insert marks it; a line changed within its key and
+-- document is marked once).
 CREATE TRIGGER tr_m_stockrecorde_month_ins AFTER INSERT ON m_stockrecorde
 WHEN NEW.State = 1 AND NEW.sre_Auditing = 1
 BEGIN
@@ -72,7 +73,8 @@ BEGIN
    WHERE h.sr_ID = OLD.sre_SRID AND h.sr_Date IS NOT NULL AND OLD.sre_CmID IS NOT NULL AND OLD.sre_DepotID IS NOT NULL;
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT NEW.sre_CmID, NEW.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
-   WHERE h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL;
+   WHERE (NEW.sre_CmID IS NOT OLD.sre_CmID OR NEW.sre_DepotID IS NOT OLD.sre_DepotID OR NEW.sre_SRID IS NOT OLD.sre_SRID)
+     AND h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL;
 END;
 
 CREATE TRIGGER tr_m_stockrecorde_month_del AFTER DELETE ON m_stockrecorde
@@ -126,9 +128,19 @@ BEGIN
 END;
 
 -- A cost link inserted, changed or deleted marks the key and month of its
--- issue (a link replaced under its key keeps its issue).
-CREATE TRIGGER tr_i_invacce_month_ins AFTER INSERT ON i_invacce
+-- issue (a link replaced under its key keeps its issue). The links the
+-- costing run writes (UpdateCt 0, every link of every posting) it marks
+-- itself, one statement a call, as it drops the checkpoints they reach
+-- (stock/uCostSession): a link written by the synchronisation (UpdateCt not
+-- 0) does both here, in the one insert trigger of the link table, so that
+-- the costing's rows enter one trigger program that lets them pass.
+CREATE TRIGGER tr_i_invacce_sync_ins AFTER INSERT ON i_invacce
+WHEN IFNULL(NEW.UpdateCt, 0) <> 0
 BEGIN
+  DELETE FROM i_invckpt WHERE rowid IN (
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.ive_OutID);
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
     FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID

@@ -644,6 +644,80 @@ TEST(Writes, RowsSeveralToAStatementGoInAsOneEach) {
   }
 }
 
+// Rows written as INSERT OR REPLACE would write them, mostly new ones going
+// in by INSERT OR IGNORE first: whatever keys the table already holds, in
+// whichever batch, and keys named twice within a batch or across batches,
+// the table ends as INSERT OR REPLACE of the rows one by one leaves it, and
+// every insert trigger has marked what it marks then. Only inside a
+// transaction.
+TEST(Writes, RowsReplacingLeaveWhatReplacingOneByOneLeaves) {
+  TTestDB db;
+  for (const char* t : {"t_got", "t_want"})
+    db->ExecSql(std::string("CREATE TABLE ") + t + " (r_A TEXT NOT NULL, r_B INTEGER NOT NULL, r_Num REAL, r_Text TEXT,"
+                " PRIMARY KEY (r_A, r_B));"
+                "CREATE TABLE " + t + "_mark (m_A TEXT PRIMARY KEY);"
+                "CREATE TRIGGER " + t + "_ins AFTER INSERT ON " + t + " BEGIN"
+                " INSERT OR IGNORE INTO " + t + "_mark (m_A) VALUES (NEW.r_A || ':' || NEW.r_Num); END;");
+  struct TRow {
+    std::string A;
+    int64_t B;
+    double Num;
+  };
+  struct TCase {
+    const char* What;
+    std::vector<TRow> Before;  // in the table beforehand
+    size_t Rows;               // rows i: key ("k", i), figure i + 0.5
+    std::vector<std::pair<size_t, TRow>> Changed;  // row i written with another key or figure
+  };
+  const std::vector<TCase> cases = {
+      {"all new, 1 row", {}, 1, {}},
+      {"all new, 150 rows", {}, 150, {}},
+      {"a key held before, in the first batch", {{"k", 3, 9}}, 21, {}},
+      {"a key held before, in the last batch of one row", {{"k", 84, 9}}, 85, {}},
+      {"keys held before in several batches", {{"k", 0, 9}, {"k", 70, 9}, {"k", 80, 9}, {"x", 1, 1}}, 85, {}},
+      {"a key named twice within a batch", {}, 64, {{10, {"k", 3, 77}}}},
+      {"a key named twice across batches", {}, 85, {{70, {"k", 2, 77}}, {84, {"k", 70, 78}}}},
+      {"a voided row written again", {{"k", 4, 0}}, 5, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::vector<TRow> rows;
+    for (size_t i = 0; i < c.Rows; ++i) rows.push_back({"k", int64_t(i), double(i) + 0.5});
+    for (const auto& [i, r] : c.Changed) rows[i] = r;
+    TTransaction tx(db.DB());  // rolled back at the end of the case
+    for (const char* t : {"t_got", "t_want"}) {
+      db->ExecSql(std::string("DELETE FROM ") + t + "; DELETE FROM " + t + "_mark");
+      for (const TRow& r : c.Before)
+        db->Exec(std::string("INSERT INTO ") + t + " (r_A, r_B, r_Num, r_Text) VALUES (?, ?, ?, 'before')",
+                 {r.A, r.B, r.Num});
+    }
+    for (const TRow& r : rows)
+      db->Exec("INSERT OR REPLACE INTO t_want (r_A, r_B, r_Num, r_Text) VALUES (?, ?, ?, NULL)", {r.A, r.B, r.Num});
+    SqlReplaceRows(db.DB(), "INTO t_got (r_A, r_B, r_Num, r_Text)", 4, rows.size(),
+                                       [&](sqlite3_stmt* st, int f, size_t i) {
+                                         BindSqlArg(st, f++, TSqlArg(rows[i].A));
+                                         BindSqlArg(st, f++, TSqlArg(rows[i].B));
+                                         BindSqlArg(st, f++, TSqlArg(rows[i].Num));
+                                         BindSqlArg(st, f, TSqlArg(nullptr));
+                                       });
+    for (const auto& [a, b] : {std::pair{"t_got", "t_want"}, std::pair{"t_want", "t_got"}}) {
+      EXPECT_EQ(db->GetValueI(std::string("SELECT COUNT(*) AS n FROM (SELECT r_A, r_B, r_Num, r_Text FROM ") + a +
+                                  " EXCEPT SELECT r_A, r_B, r_Num, r_Text FROM " + b + ")",
+                              "n"),
+                0)
+          << a << " holds rows " << b << " does not";
+      EXPECT_EQ(db->GetValueI(std::string("SELECT COUNT(*) AS n FROM (SELECT m_A FROM ") + a +
+                                  "_mark EXCEPT SELECT m_A FROM " + b + "_mark)",
+                              "n"),
+                0)
+          << a << " has marks " << b << " has not";
+    }
+    EXPECT_EQ(Count(db.DB(), "t_got"), Count(db.DB(), "t_want"));
+  }
+  EXPECT_ANY_THROW(SqlReplaceRows(db.DB(), "INTO t_got (r_A, r_B, r_Num, r_Text)", 4, 1,
+                                  [](sqlite3_stmt*, int, size_t) {}));
+}
+
 TEST(Settings, SaveAndReadPerCompanyAndUser) {
   TTestLogon logon;
   TTestDB db;

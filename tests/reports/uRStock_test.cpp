@@ -455,6 +455,15 @@ TEST_F(KeptStockReports, EveryChangeOfLinesDocumentsOrLinksKeepsTheMonthsAndRepo
          SQLiteDB->ExecSql("UPDATE i_invacce SET ive_Amount = ive_Amount + 1.25 WHERE ive_OutID = X'" + lineOf(sale) +
                            "'");
        }},
+      {"a receipt dated back, whose costing gives the links of the sales of later months new figures",
+       [&] { Save(102, DayAt(1), kSupp, {{.Cm = kCm1, .Num = 4, .Amount = 80}}); }},
+      {"a cost link of the sale taken in by the synchronisation",
+       [&] {
+         SQLiteDB->ExecSql("INSERT OR REPLACE INTO i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, UserCode,"
+                           " AccBookID, UpdateCt, State) SELECT ive_InID, ive_OutID, ive_Num, ive_Amount + 2.5,"
+                           " UserCode, AccBookID, 77, 1 FROM i_invacce WHERE State = 1 AND ive_OutID = X'" +
+                           lineOf(sale) + "' LIMIT 1");
+       }},
       {"a document dated after today within this month",
        [&] { Save(102, later.substr(0, 7) == today.substr(0, 7) ? later : today, kSupp, {{.Cm = kCm2, .Num = 7, .Amount = 63}}); }},
       {"a line voided", [&] { SQLiteDB->ExecSql("UPDATE m_stockrecorde SET State = 3 WHERE sre_ID = X'" + lineOf(sale) + "'"); }},

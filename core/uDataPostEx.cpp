@@ -51,7 +51,10 @@ ISuperObject GetPostJson(const std::string& path, const std::string& fun, ISuper
 std::vector<std::string> JsonToPostList(const ISuperObject& request) {
   std::vector<std::string> fields;
   for (const auto& [name, value] : request.Members()) {
-    std::string packed = name == "Data" ? ZipBase64(value.AsJSon()) : ZipBase64(EncryptStr(value.AsString()));
+    // The data is read by the server alone and may be megabytes of rows (an
+    // upload): packed at the fast level.
+    std::string packed = name == "Data" ? ZipBase64(value.AsJSon(), TPackLevel::Fast)
+                                        : ZipBase64(EncryptStr(value.AsString()));
     fields.push_back(name + "=" + packed);
   }
   return fields;

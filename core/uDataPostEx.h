@@ -76,7 +76,8 @@ void SetPostIdentityHook(std::function<std::string()> hook);
 // {"Key", "Path", "Fun", "Data"}; nil data gives an empty object.
 ISuperObject GetPostJson(const std::string& path, const std::string& fun, ISuperObject data);
 // The form fields of a request, "name=value" in its member order: "Data" is
-// its JSON text packed; every other member is its text scrambled, then packed.
+// its JSON text packed at the fast level (TPackLevel::Fast); every other
+// member is its text scrambled, then packed.
 std::vector<std::string> JsonToPostList(const ISuperObject& request);
 // Unpacks an answer body into its envelope text; a body that cannot be
 // unpacked gives a refusal envelope with cMsgBadAnswer (and *pUnpacked false).

@@ -138,11 +138,13 @@ std::string PassCipher(std::string_view typed) { return EncryptStr(FilteredSqlSt
 
 std::string PassText(std::string_view cipher) { return RecoverySqlStr(DecryptStr(cipher)); }
 
-std::string ZipBase64(std::string_view text) {
+std::string ZipBase64(std::string_view text) { return ZipBase64(text, TPackLevel::Default); }
+
+std::string ZipBase64(std::string_view text, TPackLevel level) {
   uLongf size = compressBound(static_cast<uLong>(text.size()));
   std::vector<unsigned char> buf(size);
-  if (compress2(buf.data(), &size, reinterpret_cast<const Bytef*>(text.data()),
-                static_cast<uLong>(text.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+  if (compress2(buf.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
+                level == TPackLevel::Fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION) != Z_OK)
     return {};  // only on memory exhaustion
   return Base64Encode(buf.data(), size);
 }

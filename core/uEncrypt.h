@@ -39,6 +39,12 @@ std::string PassText(std::string_view cipher);
 // Packs a text for the wire: its UTF-8 bytes compressed with zlib at the
 // default level, encoded in Base64 without any line break.
 std::string ZipBase64(std::string_view text);
+// How hard a text is packed. Any zlib reader unpacks either level (the level
+// is the packer's own choice, not part of the stream's format): Fast (zlib's
+// level 1) takes about half the time on texts of megabytes for a fifth more
+// bytes, which suits the large request bodies a client sends.
+enum class TPackLevel { Default, Fast };
+std::string ZipBase64(std::string_view text, TPackLevel level);
 // Unpacks a text made by ZipBase64 (line breaks and blanks in the Base64
 // text are skipped). std::nullopt when it is not valid Base64 or not a
 // complete zlib stream; the caller turns that into its own error answer.

@@ -438,6 +438,8 @@ TEST(DataPostExWire, JsonToPostListAndDecodeRtnData) {
   EXPECT_TRUE(fields[0].starts_with("Key="));
   EXPECT_TRUE(fields[3].starts_with("Data="));
   EXPECT_EQ(Unpack(fields[3].substr(5)), "{\"a\":1}");
+  EXPECT_TRUE(fields[3].starts_with("Data=eA")) << "the data packed at the fast level (78 01)";
+  EXPECT_TRUE(fields[1].starts_with("Path=eJ")) << "the scrambled members at the default level";
   EXPECT_EQ(Unscramble(Unpack(fields[1].substr(5))), "P");
 
   bool unpacked = true;

@@ -151,13 +151,17 @@ def f(packed):
     assert b'\r' not in packed and b'\n' not in packed
     return zlib.decompress(base64.b64decode(packed, validate=True))
 )PY";
-  std::vector<std::string> texts = kTexts, packed;
+  std::vector<std::string> texts = kTexts;
   texts.push_back(LongText());
-  for (const std::string& t : texts) {
-    packed.push_back(ZipBase64(t));
-    EXPECT_EQ(packed.back().find_first_of("\r\n"), std::string::npos);
+  // Either level is a plain zlib stream to an independent reader.
+  for (const TPackLevel level : {TPackLevel::Default, TPackLevel::Fast}) {
+    std::vector<std::string> packed;
+    for (const std::string& t : texts) {
+      packed.push_back(ZipBase64(t, level));
+      EXPECT_EQ(packed.back().find_first_of("\r\n"), std::string::npos);
+    }
+    EXPECT_EQ(Run(fun, packed), texts) << "level " << static_cast<int>(level);
   }
-  EXPECT_EQ(Run(fun, packed), texts);
 }
 
 TEST_F(PythonSide, WeUnpackWhatPythonPacks) {
@@ -183,10 +187,16 @@ TEST(Packing, RoundTripAndDefaultLevel) {
     const std::optional<std::string> back = UnZipBase64(ZipBase64(t));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, t);
+    // the fast level, as request data goes out, through the receiver's checked unpacking
+    std::string text;
+    EXPECT_EQ(UnZipBase64(ZipBase64(t, TPackLevel::Fast), t.size(), text), TUnzip::Ok);
+    EXPECT_EQ(text, t);
   }
-  // zlib header of the default level: 78 9C.
+  // zlib header of the default level: 78 9C; of the fastest: 78 01.
   EXPECT_EQ(ZipBase64("x").substr(0, 2), "eJ");
   EXPECT_EQ(ZipBase64(""), "eJwDAAAAAAE=");
+  EXPECT_EQ(ZipBase64("x", TPackLevel::Default), ZipBase64("x"));
+  EXPECT_EQ(ZipBase64("x", TPackLevel::Fast).substr(0, 2), "eA");
 }
 
 TEST(Packing, UnpackFailuresAreReported) {

@@ -32,14 +32,18 @@ constexpr int cOpeningType = 901;
 // the former). The two parts are read apart so that the index of the book's
 // documents by type and date serves each: the first by its type, the second
 // by every other type the book holds and the date. One condition "before the
-// start or of the opening type" would read every document of the book.
+// start or of the opening type" would read every document of the book. The
+// second part steps through the types first (CROSS JOIN keeps that order):
+// with the file's statistics the engine would otherwise read every document
+// of the book and test the type and date of each.
 TReportSql OpeningSql(const ISuperObject& zQryPam) {
   const std::string scope = TSqlMerge::FixWhere("", false);
   const std::string opening = std::to_string(cOpeningType);
-  auto part = [&](TReportSql& zSql, const std::string& zCond) {
-    zSql += "SELECT FnE.fne_FnAccID AS AccID, FnE.fne_Money * SJ.sc_IO AS Money FROM " + TSqlMerge::T(diFn) +
-            " AS Fn INNER JOIN " + TSqlMerge::T(diFnE) + " AS FnE ON FnE.fne_FNID = Fn.fn_ID INNER JOIN " +
-            TSqlMerge::T(diSbjcode) + " AS SJ ON SJ.sc_ID = FnE.fne_SbjCode";
+  auto part = [&](TReportSql& zSql, const std::string& zCond, const std::string& zTypes = {}) {
+    zSql += "SELECT FnE.fne_FnAccID AS AccID, FnE.fne_Money * SJ.sc_IO AS Money FROM " + zTypes +
+            TSqlMerge::T(diFn) + " AS Fn " + (zTypes.empty() ? "INNER" : "CROSS") + " JOIN " + TSqlMerge::T(diFnE) +
+            " AS FnE ON FnE.fne_FNID = Fn.fn_ID INNER JOIN " + TSqlMerge::T(diSbjcode) +
+            " AS SJ ON SJ.sc_ID = FnE.fne_SbjCode";
     TReportBase::DefWhere(zSql, zQryPam, "Fn");
     EntryWhere(zSql, zQryPam, false);
     zSql += " AND " + zCond;
@@ -48,9 +52,9 @@ TReportSql OpeningSql(const ISuperObject& zQryPam) {
   part(sql, "Fn.fn_TypeID = " + opening);
   if (!TReportBase::QS(zQryPam, "SDate").empty()) {
     sql += " UNION ALL ";
-    part(sql, "Fn.fn_TypeID IN (SELECT DISTINCT fn_TypeID FROM " + TSqlMerge::T(diFn) + " WHERE " + scope +
-                  " AND fn_TypeID <> " + opening + ") AND Fn.fn_Date < '" +
-                  TReportBase::RangeOf(zQryPam).SDate + "'");
+    part(sql, "Fn.fn_TypeID = TY.TypeID AND Fn.fn_Date < '" + TReportBase::RangeOf(zQryPam).SDate + "'",
+         "(SELECT DISTINCT fn_TypeID AS TypeID FROM " + TSqlMerge::T(diFn) + " WHERE " + scope + " AND fn_TypeID <> " +
+             opening + ") AS TY CROSS JOIN ");
   }
   sql += ") AS O INNER JOIN " + TSqlMerge::T(diFnAcc) +
          " AS AC ON AC.fa_ID = O.AccID GROUP BY O.AccID, AC.fa_Name ORDER BY O.AccID";

@@ -188,27 +188,6 @@ void QueueToMainThread(QObject* owner, std::function<void()> fn) {
       Qt::QueuedConnection);
 }
 
-// ---------------------------------------------------------------- progress
-
-namespace {
-thread_local std::function<void(const std::string&)> tProgress;
-}  // namespace
-
-TTaskProgress::TTaskProgress(std::function<void(const std::string&)> zSink) : FBefore(std::move(tProgress)) {
-  tProgress = std::move(zSink);
-}
-
-TTaskProgress::~TTaskProgress() { tProgress = std::move(FBefore); }
-
-void TaskProgress(const std::string& zText) {
-  if (!tProgress) return;
-  try {
-    tProgress(zText);
-  } catch (...) {
-    // a report that cannot be shown does not stop the work
-  }
-}
-
 TProgressPost::TProgressPost(std::chrono::milliseconds interval, TPost post, TShow show)
     : FInterval(interval), FPost(std::move(post)), FShow(std::move(show)) {}
 

@@ -103,24 +103,6 @@ class TTaskOwner {
   std::shared_ptr<TState> FState;
 };
 
-// The progress of a task's work shown while it runs (a long re-costing inside
-// a save, say): the work step installs a sink for its own thread for as long
-// as the scope lives, and code it calls, however deep, reports through
-// TaskProgress. Without a sink on the calling thread a report does nothing.
-// The sink runs on the reporting thread: one that shows the text hands it to
-// the main thread (TFrFrameParentClient::SetWaitText does).
-class TTaskProgress {
- public:
-  explicit TTaskProgress(std::function<void(const std::string&)> zSink);
-  ~TTaskProgress();  // the sink installed before comes back
-  TTaskProgress(const TTaskProgress&) = delete;
-  TTaskProgress& operator=(const TTaskProgress&) = delete;
-
- private:
-  std::function<void(const std::string&)> FBefore;
-};
-void TaskProgress(const std::string& zText);
-
 // Runs fn later on the main thread (never at once, also when called there),
 // unless owner has been destroyed by then.
 void QueueToMainThread(QObject* owner, std::function<void()> fn);

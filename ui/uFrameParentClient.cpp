@@ -185,12 +185,7 @@ void TFrFrameParentClient::SaveOnTask(const std::string& zWaitMess, ISuperObject
           EndWaitSave();
           if (done) done(d);
         },
-        [this, work = std::move(zWork)](ISuperObject& d) {
-          // the page outlives the work (its end waits for it): the reports
-          // reach its overlay through the main thread
-          TTaskProgress progress([this](const std::string& text) { SetWaitText(text); });
-          RunSaveWork(work, d);
-        });
+        [work = std::move(zWork)](ISuperObject& d) { RunSaveWork(work, d); });
   } catch (...) {
     FSaving = false;
     EndWaitSave();

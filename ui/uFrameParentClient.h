@@ -116,8 +116,9 @@ class TFrFrameParentClient : public TFrFrameParent {
   // with zData on a task thread; zWork touches nothing of the page (an
   // exception of it leaves {"Result": false, "ResultMess": its text} as the
   // data). Then, on the main thread and only while the page exists, the
-  // overlay closes and zDone runs with the data. TaskProgress reports of the
-  // work are shown on the overlay (SetWaitText).
+  // overlay closes and zDone runs with the data. What the work reports of
+  // its progress reaches the overlay through SetWaitText (a long
+  // re-costing's, through WaitingPage).
   void SaveOnTask(const std::string& zWaitMess, ISuperObject zData, TTaskNotifyVar zWork, TTaskNotifyVar zDone);
   // A save on a task runs: from SaveOnTask to its completion.
   bool Saving() const { return FSaving; }

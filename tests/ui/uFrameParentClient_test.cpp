@@ -184,8 +184,9 @@ TEST(FrameParentClient, ASaveOnATaskHoldsThePageUntilItsCompletion) {
     std::vector<std::string> done;
     page->SaveOnTask(
         "正在提交保存数据，请稍后...", nullptr,
-        [c, arrived, go](ISuperObject& d) {
-          TaskProgress("正在重新计算成本（1/3）");
+        [c, arrived, go, p = page.data()](ISuperObject& d) {
+          // sent from the task thread: the page outlives the work
+          p->SetWaitText("正在重新计算成本（1/3）");
           arrived->Done();
           go->Wait();
           if (c.throws) throw std::runtime_error("数据库忙，请稍后重试！");

@@ -215,9 +215,53 @@ std::string TFun::FormatFloatStr(std::string_view zStr, bool aIsFloat, int pDeci
 }
 
 double TFun::RoundFloatEx(double f, int i) {
+  // The value of FloatToStrA(f, i) read back (0 when it does not read as a
+  // finite number), without making that text: the same 15 significant
+  // digits (ToDecimal15) rounded as RoundDecimal rounds them, read as
+  // "<digits>e<exponent>". Reports round every row's figures.
+  if (!std::isfinite(f) || f == 0) return 0;
+  const int decimals = std::clamp(i, 0, 40);
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(f), std::chars_format::scientific, 14);
+  char digits[24];  // 15 digits, room for a carry
+  int n = 0;
+  const char* p = buf;
+  for (; p < res.ptr && *p != 'e'; ++p)
+    if (*p != '.') digits[1 + n++] = *p;  // digits[0] is kept for a carry
+  int exp10 = 0;
+  if (p < res.ptr) ++p;
+  if (p < res.ptr && *p == '+') ++p;
+  std::from_chars(p, res.ptr, exp10);
+  while (n > 0 && digits[n] == '0') --n;
+  char* d = digits + 1;
+  int intLen = exp10 + 1;
+  const int keep = intLen + decimals;
+  if (keep < n) {
+    if (keep < 0) return 0;
+    const bool up = d[keep] >= '5';
+    n = keep;
+    if (up) {
+      int k = n - 1;
+      while (k >= 0 && d[k] == '9') d[k--] = '0';
+      if (k >= 0) {
+        ++d[k];
+      } else {
+        *--d = '1';
+        ++n;
+        ++intLen;
+      }
+    }
+    while (n > 0 && d[n - 1] == '0') --n;
+    if (n == 0) return 0;
+  }
+  char text[48];
+  std::copy(d, d + n, text);
+  text[n] = 'e';
+  const auto e = std::to_chars(text + n + 1, text + sizeof text, intLen - n);
   double r = 0;
-  if (!TryStrToFloat(FloatToStrA(f, i), r)) return 0;
-  return r;
+  const auto read = std::from_chars(text, e.ptr, r, std::chars_format::scientific);
+  if (read.ec != std::errc() || read.ptr != e.ptr || !std::isfinite(r)) return 0;
+  return f < 0 ? -r : r;
 }
 
 double TFun::Divided(double pAValue, double pBValue, int pDecimal) {

@@ -14,6 +14,7 @@
 #include "core/uHook.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
+#include "core/uSuperObjectText.h"
 #include "core/uUserContext.h"
 
 TSQLiteDB* SQLiteDB = nullptr;
@@ -56,21 +57,25 @@ std::string HexOf(const void* data, int len) {
   return out;
 }
 
-// A stored text as it is read: escapes mapped back, trimmed, and an empty
-// identifier (a leading run of twenty zeros) read as empty.
-std::string TextOf(sqlite3_stmt* st, int col) {
+// A cell of stored type zType read as a text: escapes mapped back, trimmed,
+// and an empty identifier (a leading run of twenty zeros) read as empty. A
+// text's or blob's bytes as stored are zStored (read once, by TLastValue);
+// a number or NULL is read as the engine writes it.
+ISuperObject TextValue(sqlite3_stmt* st, int col, int zType, std::string_view zStored) {
   std::string raw;
-  if (sqlite3_column_type(st, col) == SQLITE_BLOB) {
+  if (zType == SQLITE_BLOB) {
     // hexadecimal digits have nothing to map back or trim
-    raw = HexOf(sqlite3_column_blob(st, col), sqlite3_column_bytes(st, col));
+    raw = HexOf(zStored.data(), static_cast<int>(zStored.size()));
     if (IsEmptyRowIDText(raw)) raw.clear();
-    return raw;
+  } else {
+    if (zType != SQLITE_TEXT) {
+      const unsigned char* t = sqlite3_column_text(st, col);
+      zStored = t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, col)))
+                  : std::string_view();
+    }
+    StoredTextAsRead(zStored, raw);
   }
-  std::string_view stored;
-  if (const unsigned char* t = sqlite3_column_text(st, col))
-    stored = std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, col)));
-  StoredTextAsRead(stored, raw);
-  return raw;
+  return SuperTextTaken(std::move(raw));  // the bytes are not copied again
 }
 
 // The empty value of a kind: what a NULL reads as.
@@ -82,23 +87,23 @@ ISuperObject EmptyOf(TColKind kind) {
   }
 }
 
-// The value of a column in the current row; an expression column's NULL is
-// left a null reference for the caller to fill.
-ISuperObject ValueOf(sqlite3_stmt* st, int col, TColKind kind) {
-  const int type = sqlite3_column_type(st, col);
+// The value of a column in the current row, whose cell holds a value of
+// stored type zType (for a text or blob, the bytes zStored); an expression
+// column's NULL is left a null reference for the caller to fill.
+ISuperObject ValueOf(sqlite3_stmt* st, int col, TColKind kind, int zType, std::string_view zStored) {
   if (kind == ckValue) {
-    switch (type) {
+    switch (zType) {
       case SQLITE_INTEGER: return ISuperObject::Int(sqlite3_column_int64(st, col));
       case SQLITE_FLOAT: return ISuperObject::Double(sqlite3_column_double(st, col));
       case SQLITE_NULL: return ISuperObject();
-      default: return ISuperObject::String(TextOf(st, col));
+      default: return TextValue(st, col, zType, zStored);
     }
   }
-  const bool isNull = type == SQLITE_NULL;
+  const bool isNull = zType == SQLITE_NULL;
   switch (kind) {
     case ckInt: return ISuperObject::Int(isNull ? 0 : sqlite3_column_int64(st, col));
     case ckFloat: return ISuperObject::Double(isNull ? 0.0 : sqlite3_column_double(st, col));
-    default: return ISuperObject::String(TextOf(st, col));
+    default: return TextValue(st, col, zType, zStored);
   }
 }
 
@@ -113,10 +118,18 @@ struct TLastValue {
   std::string Bytes;  // text or blob bytes
   ISuperObject Value;
 
-  // Whether the current cell holds the stored value of Value. Reads the cell
-  // as stored, before any conversion, as ValueOf reads it after.
-  bool Same(sqlite3_stmt* st, int col) {
-    const int type = sqlite3_column_type(st, col);
+  // The value of the current cell, whose stored type is zType (read once,
+  // before any conversion): Value when the cell holds its stored value, else
+  // a value made of the cell, which Value becomes.
+  const ISuperObject& Read(sqlite3_stmt* st, int col, int zType, TColKind zKind) {
+    if (!Same(st, col, zType)) Value = ValueOf(st, col, zKind, zType, Bytes);
+    return Value;
+  }
+
+ private:
+  // Whether the cell holds the stored value of Value; when not, the stored
+  // value it holds is kept (the bytes of a text or blob in Bytes).
+  bool Same(sqlite3_stmt* st, int col, int type) {
     if (type != Type || !Value) {
       Type = type;
       Load(st, col);
@@ -144,13 +157,6 @@ struct TLastValue {
       }
     }
   }
-  // The value made of the cell Same last read.
-  ISuperObject Keep(ISuperObject v) {
-    Value = v;
-    return v;
-  }
-
- private:
   void Load(sqlite3_stmt* st, int col) {
     switch (Type) {
       case SQLITE_INTEGER: Int = sqlite3_column_int64(st, col); break;
@@ -576,15 +582,15 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs,
       row.Reserve(static_cast<size_t>(cols) + pRoom);
       for (int c = 0; c < cols; ++c) {
         const size_t i = static_cast<size_t>(c);
-        ISuperObject v = last[i].Same(st, c) ? last[i].Value : last[i].Keep(ValueOf(st, c, kinds[i]));
+        const ISuperObject& v = last[i].Read(st, c, sqlite3_column_type(st, c), kinds[i]);
         if (kinds[i] == ckValue) {
           if (!v) nulls.emplace_back(row, c);
           seen[i].Note(v);
         }
-        if (distinct) row.AddMember(names[i], std::move(v));
-        else row.SetO(names[i], std::move(v));
+        if (distinct) row.AddMember(names[i], v);
+        else row.SetO(names[i], v);
       }
-      rows.Add(row);
+      rows.Add(std::move(row));
     }
     for (const auto& [row, c] : nulls)
       row.SetO(names[static_cast<size_t>(c)], EmptyOf(seen[static_cast<size_t>(c)].Kind()));

@@ -1,4 +1,5 @@
 #include "core/uSuperObject.h"
+#include "core/uSuperObjectText.h"
 
 #include "core/uFunction.h"
 #include "core/uHook.h"
@@ -750,6 +751,13 @@ ISuperObject ISuperObject::Int(int64_t v) { return MakeInt(v); }
 ISuperObject ISuperObject::Double(double v) { return MakeDouble(v); }
 ISuperObject ISuperObject::Currency(double v) { return MakeCurrencyRaw(RoundToInt64(v * 10000.0)); }
 ISuperObject ISuperObject::String(std::string_view v) { return MakeString(std::string(v)); }
+
+ISuperObject SuperTextTaken(std::string&& v) { return MakeString(std::move(v)); }
+
+const std::string* SuperTextOf(const ISuperObject& v) noexcept {
+  const SONode* n = v.Node();
+  return n && n->type == stString ? &static_cast<const SOString*>(n)->s : nullptr;
+}
 ISuperObject ISuperObject::Object() { return ISuperObject(new SOObject); }
 ISuperObject ISuperObject::Array() { return ISuperObject(new SOArray); }
 

@@ -1,6 +1,7 @@
 #include "reports/uRPayDB.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "core/uColsStock.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
+#include "core/uSuperObjectText.h"
 #include "masterdata/uCustP.h"
 
 bool TRPayDB::IsAll(const ISuperObject& zQryPam) {
@@ -61,8 +63,12 @@ ISuperObject SumOf(sqlite3_stmt* zSt, int zCol) {
 }
 
 // The sums of each document (by its id in hexadecimal): the columns after
-// the id, in their order.
-using TDocSums = std::unordered_map<std::string, std::vector<ISuperObject>>;
+// the id, in their order. Found by a row's id text where it lies.
+struct TIdHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view zId) const noexcept { return std::hash<std::string_view>{}(zId); }
+};
+using TDocSums = std::unordered_map<std::string, std::vector<ISuperObject>, TIdHash, std::equal_to<>>;
 
 TDocSums ReadSums(const std::string& zSql) {
   TDocSums sums;
@@ -134,11 +140,16 @@ ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
                typeAt = PlaceOf(first, col::sr_TypeNM), idAt = PlaceOf(first, "sr_SRID"),
                typeIDAt = PlaceOf(first, col::sr_TypeID);
   for (const ISuperObject& r : rows) {
+    // the members by their places, read afresh after each change (adding
+    // members may move them)
+    const std::vector<TSuperMember>& m = r.Members();
     // a document of the two sides: its sums in place of the statement's 0
-    const auto side = sideOf.find(r.Members()[typeIDAt].second.AsInteger());
+    const auto side = sideOf.find(m[typeIDAt].second.AsInteger());
     if (side != sideOf.end() && (side->second == 1000 || side->second == 2000)) {
       const bool supplier = side->second == 1000;
-      const std::string id = r.Members()[idAt].second.AsString();
+      const std::string* idText = SuperTextOf(m[idAt].second);
+      const std::string idMade = idText ? std::string() : m[idAt].second.AsString();
+      const std::string_view id = idText ? std::string_view(*idText) : std::string_view(idMade);
       if (const auto f = fund.find(id); f != fund.end()) {
         if (const ISuperObject& e = f->second[supplier ? 0 : 1]) r.SetO("AmountE", e);
         if (const ISuperObject& d = f->second[supplier ? 2 : 3]) r.SetO("AmountD", d);
@@ -146,28 +157,22 @@ ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
       if (const auto a = applied.find(id); a != applied.end())
         if (const ISuperObject& y = a->second[supplier ? 0 : 1]) r.SetO("AmountY", y);
     }
-    // the handles first: adding members may move them
-    const std::vector<TSuperMember>& m = r.Members();
-    const ISuperObject cust = m[custID].second, amount = AsDouble(m[amountAt].second),
-                       expense = AsDouble(m[expenseAt].second), discount = AsDouble(m[discountAt].second),
-                       paid = AsDouble(m[paidAt].second), brief = AsString(m[briefAt].second),
-                       code = AsString(m[codeAt].second), date = AsString(m[dateAt].second),
-                       type = AsString(m[typeAt].second);
-    const double due = amount.AsDouble() + expense.AsDouble() - discount.AsDouble();
-    r.AddMember(col::cn_ID, cust);
-    r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
+    const double amount = m[amountAt].second.AsDouble(), paid = m[paidAt].second.AsDouble();
+    const double due = amount + m[expenseAt].second.AsDouble() - m[discountAt].second.AsDouble();
+    ISuperObject name = ISuperObject::String(GetCustNM(r));
+    r.AddMember(col::cn_ID, m[custID].second);
+    r.AddMember("往来单位", std::move(name));
     r.AddMember("应结金额", ISuperObject::Double(due));
-    r.AddMember("未结金额", ISuperObject::Double(due - paid.AsDouble()));
-    r.AddMember("单据金额", amount);
-    r.AddMember("费用金额", expense);
-    r.AddMember("折扣金额", discount);
-    r.AddMember("已结金额", paid);
-    r.AddMember("结款比率",
-                ISuperObject::Double(TFun::RoundFloatEx(TFun::Divided(paid.AsDouble(), due, 4) * 100, 2)));
-    r.AddMember("概略", brief);
-    r.AddMember("单号", code);
-    r.AddMember("日期", date);
-    r.AddMember("单据类型", type);
+    r.AddMember("未结金额", ISuperObject::Double(due - paid));
+    r.AddMember("单据金额", AsDouble(m[amountAt].second));
+    r.AddMember("费用金额", AsDouble(m[expenseAt].second));
+    r.AddMember("折扣金额", AsDouble(m[discountAt].second));
+    r.AddMember("已结金额", AsDouble(m[paidAt].second));
+    r.AddMember("结款比率", ISuperObject::Double(TFun::RoundFloatEx(TFun::Divided(paid, due, 4) * 100, 2)));
+    r.AddMember("概略", AsString(m[briefAt].second));
+    r.AddMember("单号", AsString(m[codeAt].second));
+    r.AddMember("日期", AsString(m[dateAt].second));
+    r.AddMember("单据类型", AsString(m[typeAt].second));
   }
   return rows;
 }

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <numeric>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
+#include "core/uSuperObjectText.h"
 #include "core/uStockMonth.h"
 #include "core/uUserContext.h"
 #include "masterdata/uCustP.h"
@@ -305,11 +309,31 @@ size_t TReportBase::PlaceOf(const ISuperObject& zRow, std::string_view zKey) {
 
 void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys) {
   const size_t n = zRows.Length(), k = zTextKeys.size();
-  // the key texts of every row side by side, and the rows' places ordered by them
-  std::vector<std::string> texts;
+  if (n < 2 || k == 0) return;
+  // the key texts of every row side by side, and the rows' places ordered by
+  // them; a text member is compared where it lies (the rows outlive the sort),
+  // any other member by its member text, kept here
+  const std::vector<TSuperMember>& first = zRows.Elements()[0].Members();
+  std::vector<size_t> places(k, SIZE_MAX);
+  for (size_t i = 0; i < k; ++i)
+    for (size_t p = 0; p < first.size(); ++p)
+      if (first[p].first == zTextKeys[i]) {
+        places[i] = p;
+        break;
+      }
+  std::deque<std::string> made;
+  std::vector<std::string_view> texts;
   texts.reserve(n * k);
-  for (const ISuperObject& r : zRows)
-    for (const std::string& t : zTextKeys) texts.push_back(r.S(t));
+  for (const ISuperObject& r : zRows) {
+    const std::vector<TSuperMember>& m = r.Members();
+    for (size_t i = 0; i < k; ++i) {
+      const size_t p = places[i];
+      // a row whose member of the key stands elsewhere (or nowhere) is read by name
+      const ISuperObject* v = p < m.size() && m[p].first == zTextKeys[i] ? &m[p].second : r.Find(zTextKeys[i]);
+      if (const std::string* t = v ? SuperTextOf(*v) : nullptr) texts.push_back(*t);
+      else texts.push_back(made.emplace_back(v ? v->AsString() : std::string()));
+    }
+  }
   std::vector<size_t> order(n);
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {

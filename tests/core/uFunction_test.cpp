@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iomanip>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -41,6 +46,50 @@ TEST(TFunNumbers, FormatsAndRoundsThroughTheShortestText) {
     EXPECT_EQ(TFun::FloatToStrA(c.Value, c.Decimals), c.A);
     EXPECT_EQ(TFun::FloatToStrB(c.Value, c.Decimals), c.B);
     EXPECT_DOUBLE_EQ(TFun::RoundFloatEx(c.Value, c.Decimals), c.Round);
+  }
+}
+
+// RoundFloatEx reads its figure without making the text FloatToStrA makes;
+// the value must be exactly the one that text reads back as (0 when it reads
+// as no finite number), bit for bit, whatever the magnitude, sign, carry or
+// count of decimals.
+TEST(TFunNumbers, RoundFloatExIsTheValueOfItsTextExactly) {
+  auto viaText = [](double v, int d) {
+    double r = 0;
+    return TryStrToFloat(TFun::FloatToStrA(v, d), r) ? r : 0.0;
+  };
+  const double edges[] = {0.0, -0.0, 0.5, -0.5, 0.49999999999999994, 0.045, 1.005, 2.675, 9.995, 99.995, 999999.995,
+                          -9.995, 0.95, 0.9999999999999999, 1e-5, 5e-41, 1e-40, 4.9e-3, 123456789012345678.0,
+                          1e15 + 0.5, 9.99999999999999e22, 1e300, -1e300, 1.7976931348623157e308,
+                          -1.7976931348623157e308, 4.9e-324, 0.1 + 0.2, 1.0 / 3, 2.0 / 3, -2.0 / 3,
+                          std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  for (const double v : edges)
+    for (int d = -2; d <= 42; ++d) {
+      const double want = viaText(v, d), got = TFun::RoundFloatEx(v, d);
+      EXPECT_EQ(std::memcmp(&want, &got, sizeof got), 0) << v << " / " << d << ": " << want << " against " << got;
+    }
+  // amounts, prices and ratios as rows hold them: many magnitudes, both signs
+  uint64_t seed = 88172645463325252ULL;
+  auto next = [&] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  int wrong = 0;
+  for (int k = 0; k < 200000 && wrong < 5; ++k) {
+    const uint64_t x = next();
+    const double mantissa = static_cast<double>(x >> 11) / 9007199254740992.0;  // [0, 1)
+    const int scale = static_cast<int>(x % 23) - 8;                              // 1e-8 .. 1e14
+    double v = mantissa * std::pow(10.0, scale);
+    if (x & 1024) v = -v;
+    if (x & 2048) v = std::round(v * 1000) / 1000;  // a figure of three decimals, as stored
+    const int d = static_cast<int>((x >> 3) % 11);
+    const double want = viaText(v, d), got = TFun::RoundFloatEx(v, d);
+    if (std::memcmp(&want, &got, sizeof got) != 0) {
+      ++wrong;
+      ADD_FAILURE() << std::setprecision(17) << v << " / " << d << ": " << want << " against " << got;
+    }
   }
 }
 

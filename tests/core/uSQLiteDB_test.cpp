@@ -437,6 +437,24 @@ TEST_F(RowsTest, RepeatedCellsShareAValueAndRowsStayTheirOwn) {
             json[6]);
 }
 
+// A text column reads every cell as a text, whatever the engine stored in
+// it: a number as the engine writes it, a blob as its hexadecimal digits, a
+// text as stored texts read; a cell that repeats the one before reads the
+// same, one that differs in type or bytes reads its own.
+TEST_F(RowsTest, TextColumnsReadEveryStoredTypeAsText) {
+  db->ExecSql(
+      "CREATE TABLE t_txt (t_Seq INTEGER, t_Text TEXT);"
+      "INSERT INTO t_txt VALUES (1, 12), (2, 12), (3, '12'), (4, 2.5), (5, 2.5), (6, x'0A0B'), (7, x'0A0B'),"
+      " (8, ' 12 '), (9, NULL), (10, 'a``b'), (11, -7), (12, x'00000000000000000000000000');");
+  const std::vector<std::string> want = {"12", "12", "12", "2.5", "2.5", "0A0B", "0A0B", "12", "", "a\rb", "-7", ""};
+  ISuperObject rows = db->ExecQry("SELECT t_Text FROM t_txt ORDER BY t_Seq");
+  ASSERT_EQ(rows.Length(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(rows.At(i).O("t_Text").DataType(), stString) << "row " << i + 1;
+    EXPECT_EQ(rows.At(i).O("t_Text").AsString(), want[i]) << "row " << i + 1;
+  }
+}
+
 TEST_F(RowsTest, ReadsOfNothing) {
   const std::string none = "SELECT k_Int AS v FROM t_kinds WHERE 1 = 0";
   EXPECT_EQ(db->ExecQry(none).Length(), 0u);

@@ -188,10 +188,7 @@ void TServerSync::PostPart(ISuperObject& pItems) {
     if (FView.ShowDownImg) FView.ShowDownImg(false);
     // no server: the rows saved meanwhile still show as waiting
     ShowNotSyncNum(pItems.IsObject() ? pItems.O(cNotSyncNum) : ISuperObject());
-    if (FIsImmedSync)
-      StartRun();
-    else if (!FStopSync)
-      FNet->TSyncTimer().start();
+    NextRunOrIdle();
   }
 }
 
@@ -286,8 +283,14 @@ void TServerSync::EndRun(bool pFollowUp, const ISuperObject& zNotSyncNum) {
   FMore = false;
   if (FView.ShowDownImg) FView.ShowDownImg(false);
   ShowNotSyncNum(zNotSyncNum);
-  if (FIsImmedSync)
+  NextRunOrIdle();
+}
+
+void TServerSync::NextRunOrIdle() {
+  if (FIsImmedSync) {
     StartRun();
-  else if (!FStopSync)
-    FNet->TSyncTimer().start();
+    return;
+  }
+  if (!FStopSync) FNet->TSyncTimer().start();
+  if (FView.Idle) FView.Idle();
 }

@@ -51,6 +51,9 @@ struct TServerSyncView {
   // The rows of a paged answer received so far and in all, after each page
   // but the last; (0, 0) when the pages have ended.
   std::function<void(int64_t, int64_t)> Progress;
+  // A run ended and none follows at once: whatever the server sent is in the
+  // local file (or nothing came, the server out of reach).
+  std::function<void()> Idle;
 };
 
 class TServerSync {
@@ -109,6 +112,9 @@ class TServerSync {
   void EndRun(bool pFollowUp = false, const ISuperObject& zNotSyncNum = ISuperObject());
   // Reports a count read as {"Num": n}; a null or failed one is not reported.
   void ShowNotSyncNum(const ISuperObject& zCount);
+  // After a run: the run asked for meanwhile starts, else the timer goes on
+  // (unless stopped) and the view hears the synchroniser is idle.
+  void NextRunOrIdle();
   void ShowTip(const std::string& pText);
 
   TServerSyncView FView;

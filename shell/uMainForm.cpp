@@ -550,6 +550,7 @@ void TfMainForm::WriteSetting(const TLocalTextKey& zKey, const QString& zValue) 
 // ---------------------------------------------------------------- after the logon
 
 void TfMainForm::InitMainForm() {
+  QPointer<TfMainForm> me(this);
   FMainFormF = std::make_unique<TMainFormF>(this);
   ShowLogonMess("初始化菜单..");
   FMainFormF->ShowToMune();
@@ -565,13 +566,15 @@ void TfMainForm::InitMainForm() {
     ServerSync->SetView(SyncView());
     ServerSync->Start();
   }
+  if (MainMenu) MainMenu->SetDialogDone([me](int64_t zTypeID) {
+    if (me) me->MenuDialogDone(zTypeID);
+  });
   ShowLogonMess("开始提交同步服务器请求..");
   if (ServerSync) ServerSync->ImmedSync(false, false);
   ApplyUserGroup();
   NotSyncChanged();
   // the status bar follows the book's period as soon as it moves (a month
   // closed or reopened), on the main thread
-  QPointer<TfMainForm> me(this);
   TUserMain::SetBookChangedHook([me](const TUserMain& zCtx) {
     if (&zCtx != UserMain || !me) return;
     QMetaObject::invokeMethod(me, [me] {
@@ -762,7 +765,16 @@ TServerSyncView TfMainForm::SyncView() {
   v.Progress = [me](int64_t sent, int64_t total) {
     if (me) me->ShowSyncProgress(sent, total);
   };
+  v.Idle = [me] {
+    if (me) me->SyncIdle();
+  };
   return v;
+}
+
+void TfMainForm::SyncIdle() {
+  if (!FHomeAfterSync) return;
+  FHomeAfterSync = false;
+  if (FHome) QMetaObject::invokeMethod(FHome, "UpdateData");
 }
 
 // ---------------------------------------------------------------- indicators and counters
@@ -917,7 +929,17 @@ void TfMainForm::SysDialogs() {
 
 void TfMainForm::ClearAllData() {
   if (TMainMenu::IsDome(true)) return;
-  if (MainMenu && MainMenu->Open(9038) && FHome) QMetaObject::invokeMethod(FHome, "UpdateData");
+  // the home page follows through MenuDialogDone, as from the other menus
+  if (MainMenu) MainMenu->Open(kClearDataMenu);
+}
+
+void TfMainForm::MenuDialogDone(int64_t zTypeID) {
+  if (zTypeID != kClearDataMenu) return;
+  // the clearing was done on the server and reaches the local file with the
+  // synchronisation the dialog asked for: the figures are read now and again
+  // once it has run
+  FHomeAfterSync = ServerSync != nullptr;
+  if (FHome) QMetaObject::invokeMethod(FHome, "UpdateData");
 }
 
 void TfMainForm::SetMenuForm(TFMenuForm* zForm) { FMenuForm = zForm; }

@@ -237,6 +237,10 @@ class TfMainForm : public QMainWindow {
   void ApplyUserGroup();
   void SysDialogs();
   void ClearAllData();
+  // A menu dialog ended with its work done (TMainMenu::SetDialogDone).
+  void MenuDialogDone(int64_t zTypeID);
+  // The synchroniser went idle: a home refresh waiting for it runs.
+  void SyncIdle();
   void DetachReports();
 
   bool qIsCreate = true;
@@ -244,6 +248,9 @@ class TfMainForm : public QMainWindow {
   TSkinColor FColor;
   std::optional<TSkinColor> FOldColor;
   QPointer<TFrFrameParentClient> FHome;
+  // Operating data were cleared on the server: the home page reads its
+  // figures again once the synchronisation has brought the clearing here.
+  bool FHomeAfterSync = false;
   bool FTestNetRun = false;
   QString FIniFile;
   QPointer<TFMenuForm> FMenuForm;

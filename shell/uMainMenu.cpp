@@ -40,7 +40,7 @@ TMenuTarget GroupTarget(int64_t n) {
   if (n == 9001 || n == 9005 || n == 9006 || n == 9007 || Between(n, 9029, 9033)) return Dialog("TFParam", false);
   if (Between(n, 9010, 9017) || Between(n, 9019, 9028) || n == 9036 || n == 9037) return Dialog("TFDict", false);
   if (n == 9034) return Dialog("TFEarly", false);
-  if (n == 9038) return Dialog("TFClearAllData", false);
+  if (n == kClearDataMenu) return Dialog("TFClearAllData", false);
   if (n == 9039 || n == 9040) return Dialog("TFMonthlyCheckout", false);
   return Page(mtTFrInvList);
 }
@@ -131,9 +131,12 @@ bool TMainMenu::OpenTarget(const TMenuTarget& zTarget, int64_t zTypeID, const st
     case mtkPage:
       if (FOpeners.OpenPage) FOpeners.OpenPage(zTarget.Page, zTypeID, zCurrentID, zOpenType, zData);
       return false;
-    case mtkDialog:
-      return FOpeners.OpenDlg &&
-             FOpeners.OpenDlg(zTarget.DlgClass, zTypeID, zCurrentID, zData, zTarget.IsMask, zTarget.IsCopy);
+    case mtkDialog: {
+      const bool done =
+          FOpeners.OpenDlg && FOpeners.OpenDlg(zTarget.DlgClass, zTypeID, zCurrentID, zData, zTarget.IsMask, zTarget.IsCopy);
+      if (done && FDialogDone) FDialogDone(zTypeID);
+      return done;
+    }
     case mtkNothing:
       break;
   }

@@ -57,6 +57,9 @@ TMenuTarget MenuTarget(int64_t zTypeID, const std::string& zReClass, TOpenType z
 std::optional<TMenuPageType> PageTypeOfClass(const std::string& zClass);
 
 // How the dispatcher reaches the page manager and the dialogs.
+// The record group of "清除运营数据" (its dialog clears the book's operating data).
+inline constexpr int64_t kClearDataMenu = 9038;
+
 struct TMenuOpeners {
   // Shows the page of that type and number, creating it when needed.
   std::function<void(TMenuPageType pType, int64_t zTypeID, const std::string& zCurrentID, TOpenType zOpenType,
@@ -75,6 +78,10 @@ class TMainMenu {
   explicit TMainMenu(TMenuOpeners zOpeners = {});
 
   void SetOpeners(TMenuOpeners zOpeners) { FOpeners = std::move(zOpeners); }
+  // Told of each dialog Open runs that ends with the modal result 6 (its work
+  // done), from whichever menu it was opened: the main window follows what
+  // the work changed.
+  void SetDialogDone(std::function<void(int64_t zTypeID)> zFn) { FDialogDone = std::move(zFn); }
 
   // Opens what the number names; true only when a dialog was opened and
   // ended with the modal result 6. An error raised while an existing page is
@@ -98,6 +105,7 @@ class TMainMenu {
                   TOpenType zOpenType, const ISuperObject& zData);
 
   TMenuOpeners FOpeners;
+  std::function<void(int64_t zTypeID)> FDialogDone;
 };
 
 // The one dispatcher of the program, created after the logon.

@@ -137,7 +137,10 @@ void TFrInvChecks::Action() {
 }
 
 void TFrInvChecks::EndGridEdit() {
-  if (FICF && FICF->FGrid()) FICF->FGrid()->EndEdit();
+  // only an open editor is committed (it reports its own cell): the current
+  // cell of a row never typed into is no count, and reported as edited it
+  // would count the row at what it shows
+  if (FICF && FICF->FGrid() && FICF->FGrid()->FGrid()) FICF->FGrid()->FGrid()->EndEdit();
 }
 
 void TFrInvChecks::SetPanelState(bool isNew) {
@@ -394,6 +397,6 @@ void TInvChecksF::IsEnabledControl() {
 }
 
 void TInvChecksF::Print(bool zIsView) {
-  if (qGridE) qGridE->EndEdit();
+  FFrame->EndGridEdit();
   ICC()->Print(zIsView);
 }

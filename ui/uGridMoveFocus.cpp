@@ -19,6 +19,8 @@ QPoint NextEditCell(int pCol, int pRow, int colCount, int firstCol, int lastRow,
   return QPoint(-1, -1);
 }
 
+bool EnterOpens(GridEditor pEditor) { return pEditor != GridEditor::None && pEditor != GridEditor::Button; }
+
 TGridNextCell::TGridNextCell(TGridStrc* const& pGridS, TNullNotify pEndEdit)
     : qGridS(pGridS), qEndEdit(std::move(pEndEdit)) {
   if (DataGrid* g = Grid()) {
@@ -59,8 +61,11 @@ bool TGridNextCell::KeyPress(QKeyEvent* e) {
 void TGridNextCell::MoveNextCell(int pCol, int pRow) {
   DataGrid* g = Grid();
   if (!g) return;
-  QPoint next = NextEditCell(pCol, pRow, g->ColCount(), g->FixedCols(), g->LastDataRow(),
-                             [g](int col, int row) { return g->MayEdit(col, row); });
+  // a check box or a button cell takes no typing: Enter passes over it, as
+  // it would otherwise stay in the cell it came from
+  QPoint next = NextEditCell(pCol, pRow, g->ColCount(), g->FixedCols(), g->LastDataRow(), [g](int col, int row) {
+    return g->MayEdit(col, row) && EnterOpens(g->EditorOf(col, row));
+  });
   if (next.x() >= 0) {
     g->EditCell(next.x(), next.y(), g->EditorOf(next.x(), next.y()) == GridEditor::DropDown);
     return;

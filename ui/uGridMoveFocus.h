@@ -1,12 +1,13 @@
 #pragma once
 // TGridNextCell: the Enter key of an editable grid. Enter moves to the next
-// cell that may be edited (the rest of the row, then each following row from
-// its first column after the fixed one) and opens its editor (a drop-down
-// list drops down); an empty cell of a required column (tctNotEmpty) keeps
-// the caret, and so does NextCellEvent answering false. After the last
-// editable cell the focus goes to LastNextCon when it is set and enabled,
-// else EndEdit runs. Every key press first goes to FKeyPress, which may use
-// it up. Main thread only.
+// cell that may be edited and takes typing (the rest of the row, then each
+// following row from its first column after the fixed one; check boxes and
+// button cells are passed over) and opens its editor (a drop-down list
+// drops down); an empty cell of a required column (tctNotEmpty) keeps the
+// caret, and so does NextCellEvent answering false. After the last editable
+// cell the focus goes to LastNextCon when it is set and enabled, else
+// EndEdit runs. Every key press first goes to FKeyPress, which may use it
+// up. Main thread only.
 
 #include <QPoint>
 #include <QPointer>
@@ -20,6 +21,7 @@ class QKeyEvent;
 class TGridStrc;
 namespace hsp {
 class DataGrid;
+enum class GridEditor;
 }
 
 // The first cell after (pCol, pRow) for which canEdit answers true: the
@@ -27,6 +29,10 @@ class DataGrid;
 // to colCount - 1. (-1, -1) when there is none.
 QPoint NextEditCell(int pCol, int pRow, int colCount, int firstCol, int lastRow,
                     const std::function<bool(int col, int row)>& canEdit);
+
+// Whether Enter opens a cell of this editor kind for typing: not a check box,
+// a radio button or a button cell (they take a click, not typing).
+bool EnterOpens(hsp::GridEditor pEditor);
 
 // A key press handed to FKeyPress first: true uses it up (nothing else sees it).
 using TGridKeyPress = std::function<bool(QKeyEvent* e)>;

@@ -7,7 +7,9 @@
 // page's changes mark it edited. Pictures in /tmp/set1-png/.
 #include "masterdata/uParam.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +27,7 @@
 #include "core/uResoucesMain.h"
 #include "core/uSQLiteDB.h"
 #include "masterdata/uBooks.h"
+#include "masterdata/uEarlyBooks.h"
 #include "masterdata/uIPConn.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "masterdata/uMasterdataScreens.h"
@@ -315,6 +318,33 @@ TEST_F(ParamWindow, BookChangesMarkThePageAndTheDemoCompanyCannotSave) {
   EXPECT_EQ(tips.tips, (std::vector<std::string>{"演示账号不能完成此项操作！"}));
   EXPECT_TRUE(books->IsEdit()) << "nothing was saved";
   EXPECT_EQ(books->DtC().Data().At(1).I("ab_ID"), 0);
+}
+
+// "账目核算方式" follows invoice management: the book opened with it on shows
+// the default tax rate disabled (invoices carry their own rate); unticking
+// enables the rate, ticking again disables it at 0.
+TEST_F(ParamWindow, TheTaxRateIsOffWhileInvoiceManagementIsOn) {
+  ISuperObject book = ISuperObject::Object();
+  book.SetI("ab_ID", Demo.Ctx().B_ID());
+  book.SetI("ab_IsIvc", 1);
+  book.SetD("ab_Tax", 0);
+  Demo.Ctx().UpdateBooks(book);
+  ASSERT_TRUE(Demo.Ctx().B_IsIvc());
+  Open(9030);
+  auto* page = Page<TFrEarlyBooks>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->chk_FP->isChecked());
+  EXPECT_FALSE(page->edt_Tax->isEnabled()) << "opened with invoice management on";
+  EXPECT_FALSE(page->IsEdit());
+
+  QTest::mouseClick(page->chk_FP, Qt::LeftButton);
+  EXPECT_TRUE(page->edt_Tax->isEnabled());
+  page->edt_Tax->setValue(13);
+  QTest::mouseClick(page->chk_FP, Qt::LeftButton);
+  EXPECT_FALSE(page->edt_Tax->isEnabled());
+  EXPECT_DOUBLE_EQ(page->edt_Tax->value(), 0);
+  EXPECT_TRUE(page->IsEdit());
+  Png(Dlg.get(), "param-books-invoices.png");
 }
 
 TEST_F(ParamWindow, TheBranchDialogRefusesAnotherBranchsName) {

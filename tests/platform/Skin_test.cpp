@@ -1,10 +1,17 @@
 // The skin: colour numbers of the program's settings, the palette and sheet
 // loaded from the program folder, and states shown over the sheet.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "support/GuiTest.h"
 #include "platform/BgrColor.h"
@@ -112,4 +119,52 @@ TEST(Skin, SectionsAreAPropertyOfTheWidget) {
   Skin::SetSection(&e, section::Panel);
   EXPECT_EQ(Skin::Section(&e), "PANEL");
   EXPECT_EQ(Skin::Section(nullptr), "");
+}
+
+namespace {
+
+// The darkest pixel inside an input's frame, left of its buttons (the text).
+int DarkestText(QWidget* w) {
+  const QImage img = w->grab().toImage();
+  int darkest = 255;
+  for (int y = 4; y < img.height() - 4; ++y)
+    for (int x = 4; x < img.width() - 24; ++x) darkest = std::min(darkest, img.pixelColor(x, y).lightness());
+  return darkest;
+}
+
+}  // namespace
+
+// Every kind of input reads greyed while disabled: its text no darker than
+// the palette's disabled colour, and darker than that while enabled.
+TEST(Skin, DisabledInputsOfEveryKindReadGreyed) {
+  EnsureGuiApp();
+  ASSERT_TRUE(Skin::Load(GuiProgramDir()));
+  QWidget host;
+  host.resize(220, 260);
+  auto* line = new QLineEdit(QStringLiteral("8.00 %"), &host);
+  auto* combo = new QComboBox(&host);
+  combo->addItem(QStringLiteral("移动加权平均"));
+  auto* spin = new QSpinBox(&host);
+  spin->setValue(88);
+  auto* dspin = new QDoubleSpinBox(&host);
+  dspin->setSuffix(QStringLiteral(" %"));
+  dspin->setValue(8);
+  auto* date = new QDateEdit(QDate(2026, 12, 14), &host);
+  const std::pair<QWidget*, const char*> inputs[] = {
+      {line, "QLineEdit"}, {combo, "QComboBox"}, {spin, "QSpinBox"}, {dspin, "QDoubleSpinBox"}, {date, "QDateEdit"}};
+  int y = 5;
+  for (const auto& [w, name] : inputs) {
+    w->setGeometry(5, y, 200, 34);
+    y += 45;
+  }
+  host.show();
+  const QColor disabled(Skin::FillSheet(QStringLiteral("@Disabled")));
+  ASSERT_TRUE(disabled.isValid());
+  const int grey = disabled.lightness();
+  for (const auto& [w, name] : inputs) {
+    w->setEnabled(true);
+    EXPECT_LT(DarkestText(w), grey - 20) << name << " enabled";
+    w->setEnabled(false);
+    EXPECT_GE(DarkestText(w), grey - 20) << name << " disabled";
+  }
 }

@@ -42,6 +42,7 @@
 #include "ui/uDialog.h"
 #include "ui/uHintDlg.h"
 #include "shell/uLocalIni.h"
+#include "core/uServerDB.h"
 #include "core/uServerSync.h"
 #include "core/uTimeCheckNet.h"
 #include "shell/uImgLists.h"
@@ -63,6 +64,8 @@
 #include "stock/StockFixture.h"
 #include "stock/uStockRoutes.h"
 #include "support/ListGroupRow.h"
+#include "support/MainThreadLoop.h"
+#include "support/RefusingPort.h"
 #include "support/StandInServer.h"
 #include "support/StockListRoute.h"
 #include "support/TestDB.h"
@@ -980,6 +983,55 @@ TEST_F(MainFormTest, AClearOfOperatingDataRefreshesTheHomePage) {
     Form->MenuAction("MenuItem1")->trigger();
     EXPECT_EQ(Dialogs, std::vector<std::string>{"TFClearAllData/9038"});
     EXPECT_EQ(TFrHomeProbe::Updates, cleared ? 1 : 0);
+  }
+}
+
+// The clearing is done on the server and reaches the local file with the
+// synchronisation its dialog asks for: from the system menu and from the
+// menu of "系统设置" alike, the home page reads its figures at once and again
+// when that synchronisation has run; later runs and a dialog closed without
+// clearing leave it. (The server is a port where nothing answers: each run
+// ends at once with nothing brought.)
+TEST_F(MainFormTest, AClearRefreshesTheHomePageAgainOnceTheSynchronisationHasRun) {
+  TPageFrames::Register("TFrHome", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrHomeProbe(owner); });
+  TRefusingPort server;
+  SetServerHost(server.Host());
+  TServerSync sync;
+  ServerSync = &sync;
+  struct TRestore {
+    ~TRestore() {
+      ServerSync = nullptr;
+      SetServerHost("");
+    }
+  } restore;
+  Form->InitMainForm();
+  ASSERT_TRUE(PumpEventsUntil([&] { return !sync.IsRun(); }, std::chrono::seconds(60))) << "the first run after the logon";
+  // the dialog, as the clearing dialog ends: the synchronisation asked for
+  Menu.SetOpeners({nullptr, [this](const std::string& cls, int64_t id, const std::string&, const ISuperObject&, bool,
+                                   bool) {
+                     Dialogs.push_back(cls + "/" + std::to_string(id));
+                     if (DlgAnswer) ServerSync->ImmedSync(true, false);
+                     return DlgAnswer;
+                   }});
+  const std::pair<const char*, std::function<void()>> menus[] = {
+      {"the system menu", [this] { Form->MenuAction("MenuItem1")->trigger(); }},
+      {"the menu of 系统设置", [] { MainMenu->Open(kClearDataMenu); }},
+  };
+  for (const auto& [menu, open] : menus) {
+    for (bool cleared : {false, true}) {
+      SCOPED_TRACE(std::string(menu) + (cleared ? ", cleared" : ", closed"));
+      TFrHomeProbe::Updates = 0;
+      Dialogs.clear();
+      DlgAnswer = cleared;
+      open();
+      EXPECT_EQ(Dialogs, std::vector<std::string>{"TFClearAllData/9038"});
+      EXPECT_EQ(TFrHomeProbe::Updates, cleared ? 1 : 0) << "at once";
+      ASSERT_TRUE(PumpEventsUntil([&] { return !sync.IsRun(); }, std::chrono::seconds(60)));
+      EXPECT_EQ(TFrHomeProbe::Updates, cleared ? 2 : 0) << "once the synchronisation has run";
+      sync.ImmedSync(false, false);
+      ASSERT_TRUE(PumpEventsUntil([&] { return !sync.IsRun(); }, std::chrono::seconds(60)));
+      EXPECT_EQ(TFrHomeProbe::Updates, cleared ? 2 : 0) << "a later run";
+    }
   }
 }
 

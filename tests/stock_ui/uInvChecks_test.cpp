@@ -194,7 +194,8 @@ class InvChecksPage : public SaveFixture {
   static QString CellText(TFrInvChecks* p, const char* field, int row) {
     return p->ASG_Data->Cells(ColOf(p, field), row);
   }
-  // A count typed by keys into the cell of "实地库存" and left.
+  // A count typed by keys into the cell of "实地库存" and committed by Enter,
+  // which leaves the cell (for the next row's count, or out of the grid).
   static void Count(TFrInvChecks* p, const std::string& cm, const QString& typed) {
     hsp::DataGrid* g = p->ASG_Data;
     const int row = RowOf(p, cm), col = ColOf(p, "ChkNum");
@@ -206,6 +207,8 @@ class InvChecksPage : public SaveFixture {
     e->selectAll();
     QTest::keyClicks(e, typed);
     QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_FALSE(g->IsEditing() && g->Row() == row) << "Enter ends the edit of the count";
+    if (g->IsEditing()) EXPECT_EQ(g->Col(), col) << "the next row's count";
     g->EndEdit();
     QCoreApplication::processEvents();
   }
@@ -416,6 +419,7 @@ TEST_F(InvChecksPage, UnsavedCountsAreAskedAboutBeforeTheyAreDropped) {
   Tool(p, "T_Save");
   const std::string first = p->ICC()->AID(), firstCode = p->ICC()->Code();
   ASSERT_FALSE(first.empty());
+  EXPECT_EQ(p->ICC()->Count(), 1) << "the row Enter went on to, never typed into, is not counted";
 
   // a restart of the saved sheet: asked, then a new sheet
   boxes.Answers = {true};

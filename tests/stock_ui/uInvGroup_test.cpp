@@ -193,6 +193,23 @@ class InvGroupPage : public GroupFixture {
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
   }
   static int ColOf(TUListView* l, const char* field) { return l->GetColIdx(field); }
+  // From the product picked on: the handler, the quantity and one part
+  // (螺丝) with its quantity typed, the scrap step passed; the expense step
+  // shows.
+  static void OnePartToExpenses(TFrInvGroup* p, const char* zNum, const char* zPartNum) {
+    p->SBtn_Next0->click();
+    ASSERT_EQ(p->Step(), gsParts);
+    p->IGF()->GuyBox()->SetID(kUser);
+    p->edt_Num->setText(QString::fromLatin1(zNum));
+    TGridEdit* get = p->IGF()->GridE()->GridT();
+    const int r0 = p->ASG_T->FirstDataRow();
+    PickInCell(p->ASG_T, get, "sre_CmNM", r0, QStringLiteral("螺丝"));
+    Cell(p->ASG_T, get, "sre_Num", r0, QString::fromLatin1(zPartNum));
+    p->SBtn_Next1->click();
+    ASSERT_EQ(p->Step(), gsScrap);
+    p->SBtn_Next2->click();
+    ASSERT_EQ(p->Step(), gsExpense);
+  }
   // Two payees typed into the expense grid: the supplier 李四 and the staff
   // member 王五 from the type-ahead, a category and an account from the
   // drop-downs, the amounts typed.
@@ -511,17 +528,7 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   TInvGroupC* c = p->IGC();
   PickProduct(p, "zhsg");
   EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：0台") << "none yet in the product depot";
-  p->SBtn_Next0->click();
-  ASSERT_EQ(p->Step(), gsParts);
-  p->IGF()->GuyBox()->SetID(kUser);
-  p->edt_Num->setText("2");
-  TGridEdit* get = p->IGF()->GridE()->GridT();
-  const int r0 = p->ASG_T->FirstDataRow();
-  PickInCell(p->ASG_T, get, "sre_CmNM", r0, QStringLiteral("螺丝"));
-  Cell(p->ASG_T, get, "sre_Num", r0, "4");
-  p->SBtn_Next1->click();
-  ASSERT_EQ(p->Step(), gsScrap);
-  p->SBtn_Next2->click();
+  OnePartToExpenses(p, "2", "4");
   ASSERT_EQ(p->Step(), gsExpense);
   TwoPayees(p);
 
@@ -533,7 +540,7 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   }
   EXPECT_EQ(TipsSince(from).back(), "单据保存完成...");
   EXPECT_TRUE(c->IsAuditSt());
-  EXPECT_TRUE(get->ReadOnly());
+  EXPECT_TRUE(p->IGF()->GridE()->GridT()->ReadOnly());
   EXPECT_TRUE(p->IGF()->GridE()->GridB()->ReadOnly());
   EXPECT_EQ(p->Seal(), tslAudit);
   EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：2台") << "the product entered its depot";
@@ -879,3 +886,36 @@ TEST_F(InvGroupPage, PlansAndTemplatesShareStepZeroAndAPlanIsChosen) {
 }
 
 }  // namespace
+
+// The expense total follows each amount as its cell is committed by the
+// keys: typed and Enter (the next cell opens), typed again and Tab, each
+// time before the cell is left by the mouse or the page.
+TEST_F(InvGroupPage, TheExpenseTotalFollowsAnAmountCommittedByEnterOrTab) {
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  PickProduct(p, "zhsg");
+  OnePartToExpenses(p, "1", "1");
+  ASSERT_EQ(p->Step(), gsExpense);
+
+  hsp::DataGrid* g = p->ASG_B;
+  TGridEdit* ge = p->IGF()->GridE()->GridB();
+  const int row = g->FirstDataRow(), money = ge->GridStrc()->GetFieldIndex("fne_Money");
+  struct Step {
+    Qt::Key Key;
+    const char* Typed;
+    const char* Total;
+  } steps[] = {{Qt::Key_Return, "120", "合计费用：120.00"}, {Qt::Key_Tab, "80.5", "合计费用：80.50"}};
+  for (const Step& s : steps) {
+    ASSERT_TRUE(g->SetCurrent(money, row));
+    ASSERT_TRUE(g->EditCell(money, row));
+    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromLatin1(s.Typed));
+    QTest::keyClick(e, s.Key);
+    EXPECT_TRUE(Str(p->lbl_Sum->text()).rfind(s.Total, 0) == 0) << s.Typed << ": " << Str(p->lbl_Sum->text());
+    EXPECT_NE(g->Col(), money) << "the next cell is current";
+    if (g->IsEditing()) g->CancelEdit();
+  }
+}

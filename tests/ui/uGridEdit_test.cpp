@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,35 @@ class LineGridTest : public ::testing::Test {
   std::unique_ptr<TGridEdit> ge;
   std::vector<QPoint> edited;
   int keysSeen = 0;  // key presses the page heard of
+};
+
+// A fixed-row table with the columns zColumns adds (the first is the row
+// numbers), its elements shown, the focus in it; the cells it reports as
+// edited kept in Done.
+struct TFixedTable {
+  TFixedTable(const std::function<void(TGridTEdit&)>& zColumns, const char* zElements) {
+    Form.resize(500, 300);
+    Grid->setGeometry(0, 0, 480, 280);
+    zColumns(Te);
+    Te.FillGridHeader();
+    Rows = NewJArr(zElements);
+    Te.SetDataRow(&Rows);
+    Te.FillGridData(false);
+    Te.SetEditDone([this](QObject*, int c, int r) {
+      Done.push_back({c, r});
+      return true;
+    });
+    Form.show();
+    QApplication::setActiveWindow(&Form);
+    Grid->setFocus();
+  }
+
+  const bool App = EnsureGuiApp() != nullptr;  // before any widget
+  QWidget Form;
+  DataGrid* Grid = new DataGrid(&Form);
+  TGridTEdit Te{Grid, ""};
+  ISuperObject Rows;
+  std::vector<QPoint> Done;
 };
 
 }  // namespace
@@ -638,30 +668,20 @@ TEST(GridTCellBorder, TheCurrentRowAlongTheBottomEditableCellsAlongTheLeft) {
 }
 
 TEST(GridTEdit, ACheckBoxCopiesTheOldDataAndUncheckingWritesZero) {
-  EnsureGuiApp();
-  QWidget form;
-  form.resize(500, 300);
-  auto* grid = new DataGrid(&form);
-  grid->setGeometry(0, 0, 480, 280);
-  TGridTEdit te(grid, "");
   enum { tNo, tName, tOld, tSel, tIn };
-  te.AddCol("", "", 35, taCenter, {}, false);
-  te.AddCol("Name", "项目", 100, taLeftJustify, {}, false);
-  te.AddCol("Old", "原值", 80, taRightJustify, {tctOldDataCol}, false);
-  te.AddCol("", "选", 35, taCenter, {tctCheck}, true);
-  te.AddCol("In", "录入", 80, taRightJustify, {tctMInput, tctDouble}, true);
-  te.FillGridHeader();
-  ISuperObject rows = NewJArr("{Name:'甲',Old:12.5,In:0},{Name:'乙',Old:7,In:3}");
-  te.SetDataRow(&rows);
-  te.FillGridData(false);
-  std::vector<QPoint> done;
-  te.SetEditDone([&](QObject*, int c, int r) {
-    done.push_back({c, r});
-    return true;
-  });
-  form.show();
-  QApplication::setActiveWindow(&form);
-  grid->setFocus();
+  TFixedTable t(
+      [](TGridTEdit& te) {
+        te.AddCol("", "", 35, taCenter, {}, false);
+        te.AddCol("Name", "项目", 100, taLeftJustify, {}, false);
+        te.AddCol("Old", "原值", 80, taRightJustify, {tctOldDataCol}, false);
+        te.AddCol("", "选", 35, taCenter, {tctCheck}, true);
+        te.AddCol("In", "录入", 80, taRightJustify, {tctMInput, tctDouble}, true);
+      },
+      "{Name:'甲',Old:12.5,In:0},{Name:'乙',Old:7,In:3}");
+  QWidget& form = t.Form;
+  DataGrid* grid = t.Grid;
+  TGridTEdit& te = t.Te;
+  std::vector<QPoint>& done = t.Done;
 
   auto clickCheck = [&](int row) {
     const QRect r = grid->CellRect(tSel, row);
@@ -701,4 +721,44 @@ TEST(GridTEdit, ACheckBoxCopiesTheOldDataAndUncheckingWritesZero) {
   te.AutoBrRowHeight();
   EXPECT_EQ(grid->RowHeights(1), grid->DefaultRowHeight());
   EXPECT_GT(grid->RowHeights(2), grid->DefaultRowHeight() + 2 * 10);
+}
+
+TEST(EnterOpens, OnlyEditorsThatTakeTyping) {
+  const std::pair<GridEditor, bool> cases[] = {
+      {GridEditor::None, false},         {GridEditor::Button, false},       {GridEditor::Text, true},
+      {GridEditor::PositiveInt, true},   {GridEditor::IntEllipsis, true},   {GridEditor::PositiveFloat, true},
+      {GridEditor::Float, true},         {GridEditor::DropDown, true},
+  };
+  for (const auto& [editor, opens] : cases) EXPECT_EQ(EnterOpens(editor), opens) << static_cast<int>(editor);
+}
+
+// A count sheet: the tick column before the one input column. Enter in an
+// input commits it and goes on to the next row's input, over the tick of
+// that row; in the last row it ends the edit.
+TEST(GridTEdit, EnterCommitsTheInputAndPassesOverTheTickToTheNextRow) {
+  enum { tNo, tSel, tName, tIn };
+  TFixedTable t(
+      [](TGridTEdit& te) {
+        te.AddCol("", "", 35, taCenter, {}, false);
+        te.AddCol("Chk", "选", 35, taCenter, {tctCheck}, true);
+        te.AddCol("Name", "项目", 100, taLeftJustify, {}, false);
+        te.AddCol("In", "录入", 80, taRightJustify, {tctMInput, tctDouble}, true);
+      },
+      "{Name:'甲',In:0},{Name:'乙',In:0}");
+  DataGrid* grid = t.Grid;
+  const std::vector<QPoint>& done = t.Done;
+
+  ASSERT_TRUE(grid->EditCell(tIn, 1));
+  QTest::keyClicks(LineEditor(grid), "6.5");
+  QTest::keyClick(grid->EditorWidget(), Qt::Key_Return);
+  EXPECT_EQ(grid->Cells(tIn, 1), QStringLiteral("6.5")) << "committed";
+  EXPECT_EQ(done, (std::vector<QPoint>{{tIn, 1}}));
+  EXPECT_EQ(QPoint(grid->Col(), grid->Row()), QPoint(tIn, 2)) << "the next row's input, not its tick";
+  ASSERT_TRUE(grid->IsEditing());
+
+  QTest::keyClicks(LineEditor(grid), "3");
+  QTest::keyClick(grid->EditorWidget(), Qt::Key_Return);
+  EXPECT_FALSE(grid->IsEditing()) << "the last input ends the edit";
+  EXPECT_EQ(grid->Cells(tIn, 2), QStringLiteral("3"));
+  EXPECT_EQ(done, (std::vector<QPoint>{{tIn, 1}, {tIn, 2}}));
 }

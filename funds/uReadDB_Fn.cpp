@@ -147,14 +147,14 @@ ISuperObject TReadDB_Fn::ReadFnEAll(const std::string& pFNID, const std::string&
 
 ISuperObject TReadDB_Fn::ReadSrIDToFn(const std::string& pSrID) {
   ISuperObject answer = ISuperObject::Object();
-  ISuperObject fn = pSrID.empty() ? ISuperObject()
-                                  : SQLiteDB->GetRow(diFn, "fn_SRID = " + TSqlMerge::X(pSrID) + " AND fn_IsSR = 2");
+  ISuperObject fn =
+      pSrID.empty() ? ISuperObject() : SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(pSrID)});
   if (TJons::IsNull(fn)) {
     answer.SetO("Fn", ISuperObject::Object());
     return answer;
   }
   answer.SetO("Fn", fn);
-  answer.SetO("FnE", TJons::Arr(SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(TJons::S(fn, col::fn_ID)))));
+  answer.SetO("FnE", TJons::Arr(SQLiteDB->GetRowsBy(diFnE, "fne_FNID = ?", {TSqlArg::Id(TJons::S(fn, col::fn_ID))})));
   return answer;
 }
 

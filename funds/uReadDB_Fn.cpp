@@ -160,12 +160,12 @@ ISuperObject TReadDB_Fn::ReadSrIDToFn(const std::string& pSrID) {
 
 ISuperObject TReadDB_Fn::ReadSrIDToFns(const std::string& pSrID) {
   if (pSrID.empty()) return ISuperObject::Array();
-  return SQLiteDB->ExecQry("SELECT " + TSqlMerge::FA(diFn, "F", false) + ", " + TSqlMerge::FA(diFnE, "E", false) +
-                           ", C.cn_Name AS fn_CustNM, E.State FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
-                           TSqlMerge::T(diFnE) + " AS E ON E.fne_FNID = F.fn_ID LEFT JOIN " + TSqlMerge::T(diCust) +
-                           " AS C ON C.cn_ID = F.fn_CustID WHERE F.fn_SRID = " + TSqlMerge::X(pSrID) +
-                           " AND F.fn_IsSR = 2 AND F.UserCode = " + CompanyText() +
-                           " AND E.State = 1 ORDER BY F.rowid, E.rowid");
+  return SQLiteDB->Query("SELECT " + TSqlMerge::FA(diFn, "F", false) + ", " + TSqlMerge::FA(diFnE, "E", false) +
+                             ", C.cn_Name AS fn_CustNM, E.State FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
+                             TSqlMerge::T(diFnE) + " AS E ON E.fne_FNID = F.fn_ID LEFT JOIN " + TSqlMerge::T(diCust) +
+                             " AS C ON C.cn_ID = F.fn_CustID WHERE F.fn_SRID = ? AND F.fn_IsSR = 2 AND F.UserCode = ?"
+                             " AND E.State = 1 ORDER BY F.rowid, E.rowid",
+                         {TSqlArg::Id(pSrID), TSqlArg(UserMainCtx() ? UserMainCtx()->E_ID() : 0)});
 }
 
 ISuperObject TReadDB_Fn::ReadSrNList(const std::string& pCustID, int pSbjJS) {

@@ -31,7 +31,7 @@
 // Goals: save and audit at most 3 times the raw insert, and at 1,000,000
 // lines of history at most 1.25 times its cost at 100,000. Counter
 // pages_written: the pages one more save, untimed, writes into the file's
-// log.
+// log; raw_pages: the pages the raw insert beside it writes into its own.
 
 #include <benchmark/benchmark.h>
 

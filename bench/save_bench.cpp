@@ -31,13 +31,16 @@
 // Goals: save and audit at most 3 times the raw insert, and at 1,000,000
 // lines of history at most 1.25 times its cost at 100,000. Counter
 // pages_written: the pages one more save, untimed, writes into the file's
-// log.
+// log; raw_pages: the pages the raw insert beside it writes into its own.
 
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,6 +72,61 @@ constexpr int kCms = 20;
 const std::string kDepot = "D0000000000000000000000000000001";
 const std::string kCust = "A0000000000000000000000000000001";
 const std::string kAcc = "F0000000000000000000000000000001";
+
+// HS_SAVE_PROFILE=<n>: the statements the timed saves (and n more) ran, each text with its
+// runs and the engine's time, printed after each benchmark (stderr), most
+// time first. HS_SAVE_WAL=<folder>: the file and its log copied there right
+// after the untimed save whose pages are counted, so that the pages it wrote
+// can be told apart by table and index.
+struct TSaveProfile {
+  static bool Wanted() {
+    static const bool wanted = std::getenv("HS_SAVE_PROFILE") != nullptr;
+    return wanted;
+  }
+  static void Install() {
+    if (!Wanted()) return;
+    static const int installed = sqlite3_auto_extension(reinterpret_cast<void (*)()>(&TSaveProfile::Connect));
+    (void)installed;
+  }
+  static bool& On() {
+    static bool on = false;
+    return on;
+  }
+  struct TCount {
+    long long Runs = 0;
+    double Ns = 0;
+  };
+  static std::map<std::string, TCount>& Counts() {
+    static std::map<std::string, TCount> counts;
+    return counts;
+  }
+  static void Print(const std::string& title, int saves) {
+    if (!Wanted()) return;
+    std::vector<std::pair<std::string, TCount>> rows(Counts().begin(), Counts().end());
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.Ns > b.second.Ns; });
+    double total = 0;
+    for (const auto& r : rows) total += r.second.Ns;
+    std::fprintf(stderr, "== %s: %d saves, %.3f ms a save in statements\n", title.c_str(), saves,
+                 total / 1e6 / std::max(saves, 1));
+    for (const auto& [sql, c] : rows)
+      std::fprintf(stderr, "%9.3f ms %6lld  %.300s\n", c.Ns / 1e6 / std::max(saves, 1), c.Runs, sql.c_str());
+    Counts().clear();
+  }
+
+private:
+  static int Traced(unsigned, void*, void* stmt, void* ns) {
+    if (!On()) return 0;
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+    TCount& c = Counts()[sql ? sql : "?"];
+    ++c.Runs;
+    c.Ns += static_cast<double>(*static_cast<sqlite3_int64*>(ns));
+    return 0;
+  }
+  static int Connect(sqlite3* db, const char**, const void*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &TSaveProfile::Traced, nullptr);
+    return SQLITE_OK;
+  }
+};
 
 std::string Hex32(char tag, long long n) {
   char buf[40];
@@ -157,6 +215,7 @@ struct THistoryDB {
 THistoryDB& HistoryOf(long long lines) {
   static THistoryDB h;
   if (h.Lines == lines) return h;
+  TSaveProfile::Install();
   h.RawDir.reset();
   h.DB.reset();
   h.DB = std::make_unique<TTestDB>();
@@ -278,28 +337,50 @@ void SignOn(TUserMain& book, bool audit) {
   RegisterStockRoutes();
 }
 
-// The pages one more save writes into the file's log (its COMMIT), after
-// the timed ones and untimed: the log is emptied into the file first, so
-// that every frame in it afterwards is the save's. Each page written is
-// encrypted once.
-double PagesOfOneSave(const std::function<std::pair<double, double>()>& saveOne) {
+// The pages one more save writes into the file's log (its COMMIT), and the
+// pages the raw insert beside it writes into its own file's log, after the
+// timed ones and untimed: each log is emptied into its file first, so that
+// every frame in it afterwards is the save's (the raw insert's). Each page
+// written is encrypted once.
+std::pair<double, double> PagesOfOneSave(const std::function<std::pair<double, double>()>& saveOne,
+                                         bench::TRawDB& raw, const std::string& name) {
   SQLiteDB->ExecQry("PRAGMA wal_checkpoint(TRUNCATE)");
+  raw.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
   saveOne();
+  if (const char* dir = std::getenv("HS_SAVE_WAL")) {
+    const std::string to = std::string(dir) + "/" + name;
+    std::filesystem::copy_file(SQLiteDB->FileName(), to + ".db", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(SQLiteDB->FileName() + "-wal", to + ".db-wal",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string rawFile = sqlite3_db_filename(raw.Handle(), "main");
+    std::filesystem::copy_file(rawFile, to + "_raw.db", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(rawFile + "-wal", to + "_raw.db-wal", std::filesystem::copy_options::overwrite_existing);
+  }
   ISuperObject r = SQLiteDB->ExecQry("PRAGMA wal_checkpoint(PASSIVE)");
-  return r.Length() > 0 ? r.At(0).D("log") : -1;
+  int log = -1, done = 0;
+  sqlite3_wal_checkpoint_v2(raw.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
+  return {r.Length() > 0 ? r.At(0).D("log") : -1, log};
 }
 
 // The timed iterations: one save and one raw insert each (seconds); the
 // medians of both as counters, the book signed off after.
-std::pair<double, double> TimeSaves(benchmark::State& state, const std::function<std::pair<double, double>()>& saveOne) {
+std::pair<double, double> TimeSaves(benchmark::State& state, bench::TRawDB& raw, const std::string& name,
+                                    const std::function<std::pair<double, double>()>& saveOne) {
   std::vector<double> saves, raws;
+  TSaveProfile::Counts().clear();
   for (auto _ : state) {
     const auto [s, r] = saveOne();
     saves.push_back(s);
     raws.push_back(r);
     state.SetIterationTime(s);
   }
-  state.counters["pages_written"] = PagesOfOneSave(saveOne);
+  // HS_SAVE_PROFILE=<n> (more than 1): n saves more, untimed, for the profile
+  const int more = TSaveProfile::Wanted() ? std::max(std::atoi(std::getenv("HS_SAVE_PROFILE")), 0) : 0;
+  for (int i = 0; i < more; ++i) saveOne();
+  TSaveProfile::Print(name, static_cast<int>(saves.size()) + more);
+  const auto [pages, rawPages] = PagesOfOneSave(saveOne, raw, name);
+  state.counters["pages_written"] = pages;
+  state.counters["raw_pages"] = rawPages;
   UserMainDB = nullptr;
   RecCatalog = nullptr;
   const double save = Median(saves), rawMedian = Median(raws);
@@ -323,15 +404,18 @@ void BM_SaveSale(benchmark::State& state) {
   auto saveOne = [&] {
     ISuperObject req = Sale(++n);
     req.SetI("IsAudit", audit ? 1 : 0);
+    TSaveProfile::On() = true;
     auto t = TClock::now();
     ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", req);
     const double s = Seconds(t);
+    TSaveProfile::On() = false;
     if (!ans.O("SR").IsObject() || ans.O("SR").Count() == 0) state.SkipWithError(ans.AsJSon().c_str());
     const std::vector<bench::TRawRows> rows = RawRows(Sale(10000000 + n));
     return std::make_pair(s, raw.Insert({&rows[0], &rows[1], &rows[2], &rows[3]}));
   };
   saveOne();  // untimed: the page caches warm
-  const auto [save, rawMedian] = TimeSaves(state, saveOne);
+  const auto [save, rawMedian] =
+      TimeSaves(state, raw, "sale_" + std::to_string(history) + (audit ? "_audit" : "_noaudit"), saveOne);
   state.counters["prepare_s"] = h.PrepareSeconds;
   state.counters["cost_s"] = h.CostSeconds;
   state.counters["history_relinked"] = static_cast<double>(h.Relinked);
@@ -381,9 +465,11 @@ void BM_SaveAssembly(benchmark::State& state) {
   static long long n = 20000000;
   auto saveOne = [&] {
     ISuperObject req = Assembly(++n);
+    TSaveProfile::On() = true;
     auto t = TClock::now();
     ISuperObject ans = DataPostEx.Save("InvGroupDBSave", "ExSave", req);
     const double s = Seconds(t);
+    TSaveProfile::On() = false;
     if (!ans.O("SR").IsObject() || ans.O("SR").Count() == 0) state.SkipWithError(ans.AsJSon().c_str());
     const ISuperObject other = Assembly(30000000 + n);
     const ISuperObject fixed = TSqlMerge::FxdCol_9(true);
@@ -398,7 +484,7 @@ void BM_SaveAssembly(benchmark::State& state) {
     return std::make_pair(s, raw.Insert({&a, &b}));
   };
   saveOne();
-  const auto [save, rawMedian] = TimeSaves(state, saveOne);
+  const auto [save, rawMedian] = TimeSaves(state, raw, "assembly_" + std::to_string(history), saveOne);
   const std::string lines = history == 100000 ? "100,000" : "1,000,000";
   bench::Goal("save and audit of an assembly of 20 parts at " + lines + " lines of history / raw INSERT of its rows",
               save / rawMedian, 4);

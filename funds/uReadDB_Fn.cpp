@@ -147,25 +147,25 @@ ISuperObject TReadDB_Fn::ReadFnEAll(const std::string& pFNID, const std::string&
 
 ISuperObject TReadDB_Fn::ReadSrIDToFn(const std::string& pSrID) {
   ISuperObject answer = ISuperObject::Object();
-  ISuperObject fn = pSrID.empty() ? ISuperObject()
-                                  : SQLiteDB->GetRow(diFn, "fn_SRID = " + TSqlMerge::X(pSrID) + " AND fn_IsSR = 2");
+  ISuperObject fn =
+      pSrID.empty() ? ISuperObject() : SQLiteDB->GetRowBy(diFn, "fn_SRID = ? AND fn_IsSR = 2", {TSqlArg::Id(pSrID)});
   if (TJons::IsNull(fn)) {
     answer.SetO("Fn", ISuperObject::Object());
     return answer;
   }
   answer.SetO("Fn", fn);
-  answer.SetO("FnE", TJons::Arr(SQLiteDB->GetRows(diFnE, "fne_FNID = " + TSqlMerge::X(TJons::S(fn, col::fn_ID)))));
+  answer.SetO("FnE", TJons::Arr(SQLiteDB->GetRowsBy(diFnE, "fne_FNID = ?", {TSqlArg::Id(TJons::S(fn, col::fn_ID))})));
   return answer;
 }
 
 ISuperObject TReadDB_Fn::ReadSrIDToFns(const std::string& pSrID) {
   if (pSrID.empty()) return ISuperObject::Array();
-  return SQLiteDB->ExecQry("SELECT " + TSqlMerge::FA(diFn, "F", false) + ", " + TSqlMerge::FA(diFnE, "E", false) +
-                           ", C.cn_Name AS fn_CustNM, E.State FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
-                           TSqlMerge::T(diFnE) + " AS E ON E.fne_FNID = F.fn_ID LEFT JOIN " + TSqlMerge::T(diCust) +
-                           " AS C ON C.cn_ID = F.fn_CustID WHERE F.fn_SRID = " + TSqlMerge::X(pSrID) +
-                           " AND F.fn_IsSR = 2 AND F.UserCode = " + CompanyText() +
-                           " AND E.State = 1 ORDER BY F.rowid, E.rowid");
+  return SQLiteDB->Query("SELECT " + TSqlMerge::FA(diFn, "F", false) + ", " + TSqlMerge::FA(diFnE, "E", false) +
+                             ", C.cn_Name AS fn_CustNM, E.State FROM " + TSqlMerge::T(diFn) + " AS F INNER JOIN " +
+                             TSqlMerge::T(diFnE) + " AS E ON E.fne_FNID = F.fn_ID LEFT JOIN " + TSqlMerge::T(diCust) +
+                             " AS C ON C.cn_ID = F.fn_CustID WHERE F.fn_SRID = ? AND F.fn_IsSR = 2 AND F.UserCode = ?"
+                             " AND E.State = 1 ORDER BY F.rowid, E.rowid",
+                         {TSqlArg::Id(pSrID), TSqlArg(UserMainCtx() ? UserMainCtx()->E_ID() : 0)});
 }
 
 ISuperObject TReadDB_Fn::ReadSrNList(const std::string& pCustID, int pSbjJS) {

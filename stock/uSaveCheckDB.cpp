@@ -25,6 +25,14 @@ namespace {
 
 std::string Where(const char* zKey, const std::string& zID) { return std::string(zKey) + " = " + TSqlMerge::X(zID); }
 
+// The first row of the item whose zKey is the id (within the company when
+// zScoped), by one statement text for every id: the connection prepares it
+// once and keeps it for every save after.
+ISuperObject RowByID(TDcItem zItem, const char* zKey, const std::string& zID, const std::string& zFields,
+                     bool zScoped = true) {
+  return SQLiteDB->GetRowBy(zItem, std::string(zKey) + " = ?", {TSqlArg::Id(zID)}, zFields, zScoped);
+}
+
 }  // namespace
 
 bool TSaveCheckDB::BookAuditsByHand() { return TFnDocPost::BookAuditsByHand(); }
@@ -44,7 +52,7 @@ bool TSaveCheckDB::IsOpenPeriod(const std::string& zDate, std::string& zMess) {
 
 bool TSaveCheckDB::IsCust(const std::string& zCustID, std::string& zMess) {
   if (zCustID.empty()) return true;
-  ISuperObject row = SQLiteDB->GetRow(diCust, Where(col::cn_ID, zCustID), col::cn_Name);
+  ISuperObject row = RowByID(diCust, col::cn_ID, zCustID, col::cn_Name);
   if (!TJons::IsNull(row) && !TJons::S(row, col::cn_Name).empty()) return true;
   zMess = "往来单位无效！";
   return false;
@@ -52,7 +60,7 @@ bool TSaveCheckDB::IsCust(const std::string& zCustID, std::string& zMess) {
 
 bool TSaveCheckDB::IsPurIsEnd(const std::string& zPurID, std::string& zMess) {
   if (zPurID.empty()) return true;
-  ISuperObject row = SQLiteDB->GetRow(diSR, Where(col::sr_ID, zPurID), "sr_IsEnd, State, sr_Auditing");
+  ISuperObject row = RowByID(diSR, col::sr_ID, zPurID, "sr_IsEnd, State, sr_Auditing");
   zMess = OrderRefusal(row, BookAuditsByHand());
   return zMess.empty();
 }
@@ -67,7 +75,7 @@ std::string TSaveCheckDB::OrderRefusal(const ISuperObject& zOrder, bool zAuditsB
 
 bool TSaveCheckDB::IsPurAudit(const std::string& zID, std::string& zMess) {
   if (zID.empty()) return true;  // a new document gets its id when it is written
-  ISuperObject row = SQLiteDB->GetRow(diSR, Where(col::sr_ID, zID), "State, sr_Auditing");
+  ISuperObject row = RowByID(diSR, col::sr_ID, zID, "State, sr_Auditing");
   if (TJons::IsNull(row)) return true;
   if (TJons::IV(row, "State") != istValid) {
     zMess = "单据被关闭或作废，不能继续操作！";
@@ -160,7 +168,7 @@ bool TSaveCheckDB::KeepsTakenOver(const std::string& zID, const ISuperObject& pS
 
 bool TSaveCheckDB::CheckInvoice(const std::string& zID, std::string& zMess) {
   if (zID.empty()) return true;  // a new document has no invoice yet
-  ISuperObject row = SQLiteDB->GetRow(diInvoiceE, Where("mie_SRID", zID) + " AND State = 1", "mie_ID", "", false);
+  ISuperObject row = SQLiteDB->GetRowBy(diInvoiceE, "mie_SRID = ? AND State = 1", {TSqlArg::Id(zID)}, "mie_ID", false);
   if (TJons::IsNull(row)) return true;
   zMess = "单据发票已经绑定，不能继续编辑单据！";
   return false;
@@ -285,7 +293,7 @@ bool TSaveCheckDB::CheckSave(const ISuperObject& pData, std::string& zMess) {
   if (!IsOpenPeriod(TJons::S(sr, col::sr_Date), zMess)) return false;
   // a stored document may not leave a closed period either
   if (!id.empty()) {
-    const std::string stored = SQLiteDB->GetValue(diSR, Where(col::sr_ID, id), col::sr_Date);
+    const std::string stored = TJons::S(RowByID(diSR, col::sr_ID, id, col::sr_Date), col::sr_Date);
     if (!stored.empty() && !IsOpenPeriod(stored, zMess)) return false;
   }
   if (!IsCust(TJons::S(sr, col::sr_CustID), zMess)) return false;

@@ -261,11 +261,17 @@ TEST_F(InvDBSave, ALineIdOfAnotherDocumentIsRefusedAndTheLineStaysWhereItIs) {
   };
   const std::string bLine = lineOf(Id('E', 2)), aLine = lineOf(Id('E', 1));
   const int64_t logs = Count(diUserLog, "1 = 1");
+  // the ids are looked up a few hundred at a time: the other document's
+  // line past the first lot is found as well
+  std::vector<TLine> many;
+  for (int i = 0; i < 300; ++i) many.push_back({Id('F', 100 + i), kCm1, 1, 10});
+  many.push_back({Id('E', 2), kCm1, 5, 50});
   const struct {
     const char* name;
     std::vector<TLine> lines;
   } cases[] = {
       {"another document's line", {{Id('E', 2), kCm1, 5, 50}}},
+      {"after 300 new lines", many},
       {"beside its own line", {{Id('E', 1), kCm1, 2, 20}, {Id('E', 2), kCm1, 5, 50}}},
       {"no identifier", {{"E2'; --", kCm1, 5, 50}}},
   };

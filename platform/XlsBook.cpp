@@ -79,6 +79,12 @@ class TCfb {
     for (size_t i = 0; i < static_cast<size_t>(Dir.size()) / 128; ++i) {
       const TEntry e = Entry(i);
       if (e.Type != 2 || e.Name.compare(name, Qt::CaseInsensitive) != 0) continue;
+      if (e.Size >= Cutoff && Contiguous(e.Start, e.Size)) {
+        // sectors one after the other, as writers leave a stream: read in
+        // place (the compound file lives as long as this)
+        out = QByteArray::fromRawData(reinterpret_cast<const char*>(Sector(e.Start)), static_cast<qsizetype>(e.Size));
+        return true;
+      }
       if (e.Size >= Cutoff) {
         // a stream's sectors lie in the file: never more room than it has
         const size_t room = static_cast<size_t>(std::min<uint64_t>(e.Size, uint64_t{Sectors} * SecSize)) + SecSize;
@@ -111,6 +117,17 @@ class TCfb {
     const size_t at = static_cast<size_t>(s) * MiniSize;
     if (at + MiniSize > static_cast<size_t>(MiniStream.size())) throw TBad();
     return reinterpret_cast<const uchar*>(MiniStream.constData()) + at;
+  }
+
+  // Whether the chain from start holds size bytes in sectors that follow one
+  // another in the file.
+  bool Contiguous(uint32_t start, uint64_t size) const {
+    if (size == 0 || start >= Sectors) return false;
+    const uint64_t count = (size + SecSize - 1) / SecSize;
+    if (count > Sectors - start) return false;
+    for (uint64_t i = 0; i + 1 < count; ++i)
+      if (start + i >= Fat.size() || Fat[start + i] != start + i + 1) return false;
+    return true;
   }
 
   // The sectors of a chain one after the other, at most max bytes (room of
@@ -197,9 +214,12 @@ class TSegments {
       const size_t per = wide ? 2 : 1;
       const size_t can = std::min<size_t>(cch, (Segs[S].second - Off) / per);
       const uchar* p = Segs[S].first + Off;
-      if (wide)
-        for (size_t i = 0; i < can; ++i) text += QChar(static_cast<char16_t>(U16(p + 2 * i)));
-      else
+      if (wide) {
+        const qsizetype at = text.size();
+        text.resize(at + static_cast<qsizetype>(can));
+        QChar* out = text.data() + at;
+        for (size_t i = 0; i < can; ++i) out[i] = QChar(static_cast<char16_t>(U16(p + 2 * i)));
+      } else
         text += QLatin1StringView(reinterpret_cast<const char*>(p), static_cast<qsizetype>(can));
       Off += can * per;
       cch -= static_cast<uint32_t>(can);

@@ -353,10 +353,6 @@ class TPageRun {
     // the refreshed page is painted: the paint its closing overlay asked for
     // belongs to this refresh, not to the next one
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    // and what the fill left posted for later (the charts' scenes, the
-    // views' delayed layouts) is done too: else it runs during the next
-    // refresh's reads
-    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
     const double busy = App()->Busy;
     return {Seconds(t0), call + busy};
   }

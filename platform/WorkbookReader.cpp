@@ -391,13 +391,13 @@ struct TWorkbookReader::TImpl {
         TText text;
         switch (c.Kind) {
           case TXlsCell::EKind::Number: text = PutLatin1(NumberChars(c.Number, buf)); break;
-          case TXlsCell::EKind::Text: text = Put(c.Text); break;
+          case TXlsCell::EKind::Text: text = Put(own.Texts[c.Index]); break;
           case TXlsCell::EKind::Shared:
-            if (!put[c.Shared]) {
-              shared[c.Shared] = Put(own.Strings[c.Shared]);
-              put[c.Shared] = true;
+            if (!put[c.Index]) {
+              shared[c.Index] = Put(own.Strings[c.Index]);
+              put[c.Index] = true;
             }
-            text = shared[c.Shared];
+            text = shared[c.Index];
             break;
         }
         if (text.Len > 0) s.Cells.push_back({c.Row + 1, c.Col + 1, text});

@@ -448,16 +448,18 @@ TXlsBook ReadXlsBook(const QString& fileName, EXlsCells cells) {
     for (const TBound& b : sheets) {
       TXlsBook::TSheet sheet{b.Name, {}};
       auto number = [&](uint16_t row, uint16_t col, uint16_t xf, double v) {
-        TXlsCell c{row, col, TXlsCell::EKind::Number, 0, v, {}};
+        TXlsCell c{row, col, TXlsCell::EKind::Number, 0, v};
         const EDateKind kind = xf < xfKind.size() ? xfKind[xf] : EDateKind::None;
         if (kind != EDateKind::None) {
           c.Kind = TXlsCell::EKind::Text;
-          c.Text = DateText(v, is1904, kind);
+          c.Index = static_cast<uint32_t>(out.Texts.size());
+          out.Texts.push_back(DateText(v, is1904, kind));
         }
-        sheet.Cells.push_back(std::move(c));
+        sheet.Cells.push_back(c);
       };
       auto text = [&](uint16_t row, uint16_t col, QString t) {
-        sheet.Cells.push_back({row, col, TXlsCell::EKind::Text, 0, 0, std::move(t)});
+        sheet.Cells.push_back({row, col, TXlsCell::EKind::Text, static_cast<uint32_t>(out.Texts.size()), 0});
+        out.Texts.push_back(std::move(t));
       };
       size_t at = b.At;
       int depth = 0;
@@ -492,7 +494,7 @@ TXlsBook ReadXlsBook(const QString& fileName, EXlsCells cells) {
             Need(r, 10);
             const uint32_t index = U32(r.Data + 6);
             if (index >= shared) throw TBad();
-            sheet.Cells.push_back({U16(r.Data), U16(r.Data + 2), TXlsCell::EKind::Shared, index, 0, {}});
+            sheet.Cells.push_back({U16(r.Data), U16(r.Data + 2), TXlsCell::EKind::Shared, index, 0});
             break;
           }
           case cLabel:

@@ -26,16 +26,16 @@
 
 namespace hsp {
 
-// A cell: a text of its own (Text), a string of the shared-string table
-// (Shared, its index in TXlsBook::Strings), or a number.
+// A cell: a text of its own (Text: its index in TXlsBook::Texts), a string
+// of the shared-string table (Shared: its index in TXlsBook::Strings), or a
+// number.
 struct TXlsCell {
   enum class EKind : uint8_t { Text, Shared, Number };
   uint16_t Row = 0;  // from 0
   uint16_t Col = 0;  // from 0
   EKind Kind = EKind::Text;
-  uint32_t Shared = 0;
+  uint32_t Index = 0;
   double Number = 0;
-  QString Text;
 };
 
 struct TXlsBook {
@@ -46,8 +46,9 @@ struct TXlsBook {
   // The shared-string table runs on into CONTINUE records (the case freexl
   // gets wrong).
   bool Continued = false;
-  // The shared-string table (read with the cells).
-  std::vector<QString> Strings;
+  // The shared-string table, and the texts the cells hold themselves
+  // (inline texts, dates, formulas' texts, errors); read with the cells.
+  std::vector<QString> Strings, Texts;
   // Worksheets (sheets of other kinds left out), in workbook order.
   struct TSheet {
     QString Name;

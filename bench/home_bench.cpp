@@ -33,7 +33,9 @@
 // page drawn again), and of that the time the main thread was busy (the call
 // itself and the delivery of every event on the main thread until the page
 // is painted: the completion's fill, the overlay's paints, the page's paint,
-// timers), each a median of seven refreshes.
+// timers), each a median of seven refreshes; each refresh is set beside the
+// reads (a) timed just before it, and the page's goals are the medians of
+// those ratios.
 //
 // A widget that shows nothing but its answers leaves itself as it is when
 // its answers equal those it shows, as they do from one of these refreshes
@@ -44,7 +46,10 @@
 //
 // Counters: refresh_ms, raw_ms (medians), ratio, lines, statements (the
 // SELECTs of one refresh), page_ms, main_ms, page_changed_ms,
-// main_changed_ms, page_statements (those of the page's refresh). HS_BENCH_HOME_TOP set: the eight slowest baseline
+// main_changed_ms, page_statements (those of the page's refresh),
+// page_task_reads_ms and page_changed_task_reads_ms (the span of the page's
+// own reads on its task thread). HS_BENCH_HOME_EACH set: each refresh of the
+// page printed beside the reads timed before it. HS_BENCH_HOME_TOP set: the eight slowest baseline
 // statements of each book, and the page's statements, are printed first. Goals:
 // (a) at most 1.5 times (b); (a) on the large book at most 1.25 times (a)
 // on the small one, as today's figures must not grow with the history; the
@@ -63,6 +68,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -255,19 +261,38 @@ void CheckFigures(const char* book) {
 
 struct TMeasure {
   double RefreshMs = 0, RawMs = 0, PageMs = 0, MainMs = 0, PageChangedMs = 0, MainChangedMs = 0;
+  // the page's refresh and its main thread's share each over the reads timed
+  // just before it (medians of the refreshes)
+  double Page = 0, Main = 0, PageChanged = 0, MainChanged = 0;
 };
 
-// The page's reads with one more member in each answer object, new at each
-// read: answers that differ from the last ones, with the same figures.
-void ChangeEveryAnswer(bool zOn) {
-  if (!zOn) {
-    TFrHomeParent::SetReadHook(nullptr);
-    return;
+// The page's reads, timed from the first one's start to the last one's end
+// of each refresh (on the page's task thread); with zChange one more member
+// in each answer object, new at each read: answers that differ from the
+// last ones, with the same figures.
+struct TReadSpan {
+  std::mutex Lock;
+  TClock::time_point First{}, Last{};
+  void Restart() {
+    std::lock_guard<std::mutex> g(Lock);
+    First = Last = TClock::time_point{};
   }
-  TFrHomeParent::SetReadHook([n = std::make_shared<std::atomic<long long>>(0)](const std::string& zFun,
-                                                                               const ISuperObject& zData) {
+  double Ms() {
+    std::lock_guard<std::mutex> g(Lock);
+    return std::chrono::duration<double, std::milli>(Last - First).count();
+  }
+};
+TReadSpan gReadSpan;
+
+void HookReads(bool zChange) {
+  TFrHomeParent::SetReadHook([zChange, n = std::make_shared<std::atomic<long long>>(0)](const std::string& zFun,
+                                                                                        const ISuperObject& zData) {
+    const TClock::time_point t0 = TClock::now();
     ISuperObject a = DataPostEx.Exe("HomeDBRead", zFun, zData);
-    if (a.IsObject()) a.SetI("#bench", ++*n);
+    if (zChange && a.IsObject()) a.SetI("#bench", ++*n);
+    std::lock_guard<std::mutex> g(gReadSpan.Lock);
+    if (gReadSpan.First == TClock::time_point{}) gReadSpan.First = t0;
+    gReadSpan.Last = TClock::now();
     return a;
   });
 }
@@ -377,24 +402,47 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
     state.counters["page_statements"] = static_cast<double>(pageStmts.size());
     if (std::getenv("HS_BENCH_HOME_TOP"))
       for (const std::string& st : pageStmts) std::fprintf(stderr, "page: %s\n", st.substr(0, 160).c_str());
-    for (int i = 0; i < 7; ++i) {
-      const auto [wall, busy] = page.Run();
-      pages.push_back(wall);
-      mains.push_back(busy);
-    }
+    // Each refresh of the page beside the reads timed just before it, so that
+    // both sides of a ratio see the same load of a shared machine.
+    // The page's own reads are timed too (their span on its task thread).
+    std::vector<double> pageRatios, mainRatios, taskReads;
+    auto runs = [&] {
+      pages.clear();
+      mains.clear();
+      pageRatios.clear();
+      mainRatios.clear();
+      taskReads.clear();
+      for (int i = 0; i < 7; ++i) {
+        const auto t0 = TClock::now();
+        benchmark::DoNotOptimize(Refresh());
+        const double reads = Seconds(t0);
+        gReadSpan.Restart();
+        const auto [wall, busy] = page.Run();
+        taskReads.push_back(gReadSpan.Ms());
+        pages.push_back(wall);
+        mains.push_back(busy);
+        pageRatios.push_back(wall / reads);
+        if (std::getenv("HS_BENCH_HOME_EACH"))
+          std::fprintf(stderr, "reads %.1f ms, page %.1f ms (its reads %.1f ms), main thread %.1f ms\n", reads * 1e3,
+                       wall * 1e3, taskReads.back(), busy * 1e3);
+        mainRatios.push_back(busy / reads);
+      }
+    };
+    HookReads(false);
+    runs();
+    state.counters["page_task_reads_ms"] = Median(taskReads);
     m.PageMs = Median(pages) * 1e3;
     m.MainMs = Median(mains) * 1e3;
-    pages.clear();
-    mains.clear();
-    ChangeEveryAnswer(true);
-    for (int i = 0; i < 7; ++i) {
-      const auto [wall, busy] = page.Run();
-      pages.push_back(wall);
-      mains.push_back(busy);
-    }
-    ChangeEveryAnswer(false);
+    m.Page = Median(pageRatios);
+    m.Main = Median(mainRatios);
+    HookReads(true);
+    runs();
+    TFrHomeParent::SetReadHook(nullptr);
+    state.counters["page_changed_task_reads_ms"] = Median(taskReads);
     m.PageChangedMs = Median(pages) * 1e3;
     m.MainChangedMs = Median(mains) * 1e3;
+    m.PageChanged = Median(pageRatios);
+    m.MainChanged = Median(mainRatios);
   }
   state.counters["refresh_ms"] = m.RefreshMs;
   state.counters["raw_ms"] = m.RawMs;
@@ -412,12 +460,10 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
 TMeasure gSmall, gLarge;
 
 void PageGoals(const TMeasure& m, const std::string& book) {
-  bench::Goal("home page UpdateData / refresh reads, " + book, m.PageMs / m.RefreshMs, 1.3);
-  bench::Goal("home page main thread / refresh reads, " + book, m.MainMs / m.RefreshMs, 0.2);
-  bench::Goal("home page UpdateData / refresh reads, every answer changed, " + book, m.PageChangedMs / m.RefreshMs,
-              1.3);
-  bench::Goal("home page main thread / refresh reads, every answer changed, " + book,
-              m.MainChangedMs / m.RefreshMs, 0.2);
+  bench::Goal("home page UpdateData / refresh reads, " + book, m.Page, 1.3);
+  bench::Goal("home page main thread / refresh reads, " + book, m.Main, 0.2);
+  bench::Goal("home page UpdateData / refresh reads, every answer changed, " + book, m.PageChanged, 1.3);
+  bench::Goal("home page main thread / refresh reads, every answer changed, " + book, m.MainChanged, 0.2);
 }
 
 void BM_HomeRefreshSmall(benchmark::State& state) {

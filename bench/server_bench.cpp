@@ -11,9 +11,10 @@
 //   slowest logon in the flood;
 // - the peak resident memory under a mix of 64 hostile requests beside the
 //   peak of a plain upload of 60,000 rows;
-// - wrong passwords: the free ones answered as fast as a logon, the ones past
-//   the free ones only after the pause, and the right password after them
-//   as fast as a logon.
+// - wrong passwords: the free ones answered as fast as a logon whose password
+//   is checked by its slow hash (as every wrong one is), the ones past the
+//   free ones only after the pause, and the right password after them as
+//   fast as a plain logon.
 // The real hengsuan-server of the program folder is started on a free port of
 // 127.0.0.1, one for each benchmark (for each run where a run leaves the
 // server changed). Each benchmark runs three times; its goals are the medians.
@@ -65,6 +66,26 @@ class TBenchServer {
     std::vector<double> took;
     bool ok = true;
     for (int i = 0; i < n; ++i) took.push_back(SecondsOf([&] { ok = Logon() && ok; }));
+    return ok ? Median(took) : 0;
+  }
+  // The median time of logons whose password the server checks by its slow
+  // hash, as it must check every wrong one: the first logon after the server
+  // started anew on the same store (a server remembers the passwords it has
+  // found right). Before it, a logon of a user that does not exist, refused
+  // before any password is looked at, opens the server's connections. The
+  // server is left started, its guard and its memory of passwords empty;
+  // 0 when a logon failed.
+  double CheckedLogon(int n) {
+    std::vector<double> took;
+    bool ok = true;
+    for (int i = 0; i < n && ok; ++i) {
+      Srv.Start();
+      const ISuperObject r =
+          SrvPost(Srv, "LogonDBSave", "Logon", SrvLogonRequest("演示账户", "无此用户", "1").AsJSon());
+      ok = r && !r.B("Result");
+      took.push_back(SecondsOf([&] { ok = Logon() && ok; }));
+    }
+    if (ok) Srv.Start();
     return ok ? Median(took) : 0;
   }
 
@@ -208,11 +229,16 @@ BENCHMARK(BM_SlowestLogonDuringALargeUpload)->UseManualTime()->Iterations(3)->Un
 
 void BM_WrongPasswords(benchmark::State& state) {
   for (auto _ : state) {
-    TBenchServer s;  // each run's guesses start on a server that has seen none
+    TBenchServer s;
+    // Every wrong password costs one check by the slow hash; so does a right
+    // one the server has not found right before. The free ones are measured
+    // beside such logons, the pause and the right password after wrong ones
+    // beside plain logons (their password already found right).
+    const double checked = s.CheckedLogon(5);  // leaves a server that has seen no guess
     const double logon = s.PlainLogon();
     std::vector<double> free, paused, right;
     std::string mess;
-    bool refused = logon > 0;
+    bool refused = logon > 0 && checked > 0;
     for (int i = 0; i < TSrvPassGuard::cFreeFailures + 2 && refused; ++i) {
       const double took = SecondsOf([&] { refused = !s.Logon("guess" + std::to_string(i), &mess); });
       (i < TSrvPassGuard::cFreeFailures ? free : paused).push_back(took);
@@ -227,10 +253,11 @@ void BM_WrongPasswords(benchmark::State& state) {
     const double pausedFastest = *std::min_element(paused.begin(), paused.end());
     state.SetIterationTime(Median(free));
     state.counters["logon_ms"] = logon * 1000;
+    state.counters["checked_logon_ms"] = checked * 1000;
     state.counters["free_ms"] = Median(free) * 1000;
     state.counters["paused_ms"] = pausedFastest * 1000;
     state.counters["right_after_ms"] = Median(right) * 1000;
-    bench::Goal("a wrong password among the free ones / a plain logon", Median(free) / logon, 2);
+    bench::Goal("a wrong password among the free ones / a logon checked by its hash", Median(free) / checked, 2);
     bench::Goal("the right password after wrong ones / a plain logon", Median(right) / logon, 2);
     // The pause the other way round: the smaller, the slower the guess.
     bench::Goal("a plain logon / a wrong password past the free ones (after the pause)", logon / pausedFastest, 0.1);

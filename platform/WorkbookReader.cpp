@@ -374,17 +374,32 @@ struct TWorkbookReader::TImpl {
   bool ReadXls(const QString& fileName, const QByteArray& path) {
     // freexl joins a shared string continued across records wrongly (and
     // may lose the sheets after it): where the table runs on into CONTINUE
-    // records the workbook is taken as read by our own reader
-    const TXlsBook own = ReadXlsBook(fileName);
+    // records the workbook is taken as read by our own reader (which reads
+    // the cells only then)
+    const TXlsBook own = ReadXlsBook(fileName, EXlsCells::WhenContinued);
     if (!own.Ok || !own.Continued) return ReadXlsCells(path);
     Sheets.resize(own.Sheets.size());
+    // a shared string goes into the pool once, at its first cell
+    std::vector<TText> shared(own.Strings.size());
+    std::vector<bool> put(own.Strings.size(), false);
     for (size_t i = 0; i < own.Sheets.size(); ++i) {
       TSheet& s = Sheets[i];
       s.Name = own.Sheets[i].Name;
       s.Cells.reserve(own.Sheets[i].Cells.size());
       for (const TXlsCell& c : own.Sheets[i].Cells) {
         char buf[512];
-        const TText text = c.Kind == TXlsCell::EKind::Number ? PutLatin1(NumberChars(c.Number, buf)) : Put(c.Text);
+        TText text;
+        switch (c.Kind) {
+          case TXlsCell::EKind::Number: text = PutLatin1(NumberChars(c.Number, buf)); break;
+          case TXlsCell::EKind::Text: text = Put(own.Texts[c.Index]); break;
+          case TXlsCell::EKind::Shared:
+            if (!put[c.Index]) {
+              shared[c.Index] = Put(own.Strings[c.Index]);
+              put[c.Index] = true;
+            }
+            text = shared[c.Index];
+            break;
+        }
         if (text.Len > 0) s.Cells.push_back({c.Row + 1, c.Col + 1, text});
       }
       Finish(s);

@@ -79,8 +79,16 @@ class TCfb {
     for (size_t i = 0; i < static_cast<size_t>(Dir.size()) / 128; ++i) {
       const TEntry e = Entry(i);
       if (e.Type != 2 || e.Name.compare(name, Qt::CaseInsensitive) != 0) continue;
+      if (e.Size >= Cutoff && Contiguous(e.Start, e.Size)) {
+        // sectors one after the other, as writers leave a stream: read in
+        // place (the compound file lives as long as this)
+        out = QByteArray::fromRawData(reinterpret_cast<const char*>(Sector(e.Start)), static_cast<qsizetype>(e.Size));
+        return true;
+      }
       if (e.Size >= Cutoff) {
-        out = Chained(e.Start, Fat, SecSize, [this](uint32_t s) { return Sector(s); }, e.Size);
+        // a stream's sectors lie in the file: never more room than it has
+        const size_t room = static_cast<size_t>(std::min<uint64_t>(e.Size, uint64_t{Sectors} * SecSize)) + SecSize;
+        out = Chained(e.Start, Fat, SecSize, [this](uint32_t s) { return Sector(s); }, e.Size, room);
       } else {
         if (MiniStream.isNull())
           MiniStream = Chained(Root.Start, Fat, SecSize, [this](uint32_t s) { return Sector(s); }, Root.Size);
@@ -111,11 +119,25 @@ class TCfb {
     return reinterpret_cast<const uchar*>(MiniStream.constData()) + at;
   }
 
-  // The sectors of a chain one after the other, at most max bytes; a chain
-  // that loops or points outside the table throws.
+  // Whether the chain from start holds size bytes in sectors that follow one
+  // another in the file.
+  bool Contiguous(uint32_t start, uint64_t size) const {
+    if (size == 0 || start >= Sectors) return false;
+    const uint64_t count = (size + SecSize - 1) / SecSize;
+    if (count > Sectors - start) return false;
+    for (uint64_t i = 0; i + 1 < count; ++i)
+      if (start + i >= Fat.size() || Fat[start + i] != start + i + 1) return false;
+    return true;
+  }
+
+  // The sectors of a chain one after the other, at most max bytes (room of
+  // them taken at once); a chain that loops or points outside the table
+  // throws.
   template <class F>
-  static QByteArray Chained(uint32_t start, const std::vector<uint32_t>& table, uint32_t size, F&& sector, size_t max) {
+  static QByteArray Chained(uint32_t start, const std::vector<uint32_t>& table, uint32_t size, F&& sector, size_t max,
+                            size_t room = 0) {
     QByteArray out;
+    if (room > 0) out.reserve(static_cast<qsizetype>(room));
     uint32_t s = start;
     size_t steps = 0;
     while (s != cEndOfChain && static_cast<size_t>(out.size()) < max) {
@@ -192,9 +214,12 @@ class TSegments {
       const size_t per = wide ? 2 : 1;
       const size_t can = std::min<size_t>(cch, (Segs[S].second - Off) / per);
       const uchar* p = Segs[S].first + Off;
-      if (wide)
-        for (size_t i = 0; i < can; ++i) text += QChar(static_cast<char16_t>(U16(p + 2 * i)));
-      else
+      if (wide) {
+        const qsizetype at = text.size();
+        text.resize(at + static_cast<qsizetype>(can));
+        QChar* out = text.data() + at;
+        for (size_t i = 0; i < can; ++i) out[i] = QChar(static_cast<char16_t>(U16(p + 2 * i)));
+      } else
         text += QLatin1StringView(reinterpret_cast<const char*>(p), static_cast<qsizetype>(can));
       Off += can * per;
       cch -= static_cast<uint32_t>(can);
@@ -217,7 +242,7 @@ class TSegments {
 constexpr uint16_t cBof = 0x0809, cEof = 0x000A, cSst = 0x00FC, cContinue = 0x003C, cBoundSheet = 0x0085,
                    cLabelSst = 0x00FD, cFilePass = 0x002F, cXf = 0x00E0, cFormat = 0x041E, cDateMode = 0x0022,
                    cLabel = 0x0204, cNumber = 0x0203, cRk = 0x027E, cMulRk = 0x00BD, cFormula = 0x0006,
-                   cString = 0x0207, cBoolErr = 0x0205;
+                   cString = 0x0207, cBoolErr = 0x0205, cDimensions = 0x0200;
 // The cell format of a boolean: none, so never a date.
 constexpr uint16_t cNoXf = 0xFFFF;
 
@@ -355,7 +380,7 @@ QString ErrorText(uint8_t code) {
 
 }  // namespace
 
-TXlsBook ReadXlsBook(const QString& fileName) {
+TXlsBook ReadXlsBook(const QString& fileName, EXlsCells cells) {
   TXlsBook out;
   QFile f(fileName);
   if (!f.open(QIODevice::ReadOnly) || f.size() > cMaxFile) return out;
@@ -406,8 +431,13 @@ TXlsBook ReadXlsBook(const QString& fileName) {
         is1904 = U16(r.Data) == 1;
       }
     }
-    const std::vector<QString> strings = haveSst ? DecodeSst(seg) : std::vector<QString>{};
     out.Continued = seg.Count() > 1;
+    if (cells == EXlsCells::WhenContinued && !out.Continued) {
+      out.Ok = true;
+      return out;
+    }
+    if (haveSst) out.Strings = DecodeSst(seg);
+    const size_t shared = out.Strings.size();
     // the date kind of each cell format
     std::vector<EDateKind> xfKind(xfFormats.size(), EDateKind::None);
     for (size_t i = 0; i < xfFormats.size(); ++i) {
@@ -418,16 +448,18 @@ TXlsBook ReadXlsBook(const QString& fileName) {
     for (const TBound& b : sheets) {
       TXlsBook::TSheet sheet{b.Name, {}};
       auto number = [&](uint16_t row, uint16_t col, uint16_t xf, double v) {
-        TXlsCell c{row, col, TXlsCell::EKind::Number, v, {}};
+        TXlsCell c{row, col, TXlsCell::EKind::Number, 0, v};
         const EDateKind kind = xf < xfKind.size() ? xfKind[xf] : EDateKind::None;
         if (kind != EDateKind::None) {
           c.Kind = TXlsCell::EKind::Text;
-          c.Text = DateText(v, is1904, kind);
+          c.Index = static_cast<uint32_t>(out.Texts.size());
+          out.Texts.push_back(DateText(v, is1904, kind));
         }
-        sheet.Cells.push_back(std::move(c));
+        sheet.Cells.push_back(c);
       };
       auto text = [&](uint16_t row, uint16_t col, QString t) {
-        sheet.Cells.push_back({row, col, TXlsCell::EKind::Text, 0, std::move(t)});
+        sheet.Cells.push_back({row, col, TXlsCell::EKind::Text, static_cast<uint32_t>(out.Texts.size()), 0});
+        out.Texts.push_back(std::move(t));
       };
       size_t at = b.At;
       int depth = 0;
@@ -448,11 +480,21 @@ TXlsBook ReadXlsBook(const QString& fileName) {
         }
         stringFollows = false;
         switch (r.Type) {
+          case cDimensions:
+            // room for the cells the sheet says it spans: a hint only, never
+            // beyond what the stream can hold
+            if (r.Len >= 12 && sheet.Cells.empty()) {
+              const uint64_t rows = U32(r.Data + 4) - std::min(U32(r.Data), U32(r.Data + 4));
+              const uint64_t cols = U16(r.Data + 10) - std::min(U16(r.Data + 8), U16(r.Data + 10));
+              sheet.Cells.reserve(
+                  static_cast<size_t>(std::min<uint64_t>({rows * cols, static_cast<uint64_t>(book.size()) / 10, 1u << 22})));
+            }
+            break;
           case cLabelSst: {
             Need(r, 10);
             const uint32_t index = U32(r.Data + 6);
-            if (index >= strings.size()) throw TBad();
-            text(U16(r.Data), U16(r.Data + 2), strings[index]);
+            if (index >= shared) throw TBad();
+            sheet.Cells.push_back({U16(r.Data), U16(r.Data + 2), TXlsCell::EKind::Shared, index, 0});
             break;
           }
           case cLabel:

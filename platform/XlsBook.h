@@ -26,22 +26,29 @@
 
 namespace hsp {
 
+// A cell: a text of its own (Text: its index in TXlsBook::Texts), a string
+// of the shared-string table (Shared: its index in TXlsBook::Strings), or a
+// number.
 struct TXlsCell {
-  enum class EKind : uint8_t { Text, Number };
+  enum class EKind : uint8_t { Text, Shared, Number };
   uint16_t Row = 0;  // from 0
   uint16_t Col = 0;  // from 0
   EKind Kind = EKind::Text;
+  uint32_t Index = 0;
   double Number = 0;
-  QString Text;
 };
 
 struct TXlsBook {
-  // The workbook stream was read whole; false for a file that is not a
-  // BIFF8 workbook, is encrypted, or whose structure does not hold together.
+  // The workbook stream was read whole (its globals alone where the cells
+  // were not wanted); false for a file that is not a BIFF8 workbook, is
+  // encrypted, or whose structure does not hold together.
   bool Ok = false;
   // The shared-string table runs on into CONTINUE records (the case freexl
   // gets wrong).
   bool Continued = false;
+  // The shared-string table, and the texts the cells hold themselves
+  // (inline texts, dates, formulas' texts, errors); read with the cells.
+  std::vector<QString> Strings, Texts;
   // Worksheets (sheets of other kinds left out), in workbook order.
   struct TSheet {
     QString Name;
@@ -50,7 +57,14 @@ struct TXlsBook {
   std::vector<TSheet> Sheets;
 };
 
+// Which cells ReadXlsBook reads: those of every worksheet, or those only
+// when the shared-string table is continued. In the second way a table that
+// is not continued leaves the result Ok with no sheets: the workbook's
+// globals were read, and a reader that takes the cells elsewhere need not
+// pay for them twice.
+enum class EXlsCells { Always, WhenContinued };
+
 // Reads the file; a result that is not Ok tells nothing about the file.
-TXlsBook ReadXlsBook(const QString& fileName);
+TXlsBook ReadXlsBook(const QString& fileName, EXlsCells cells = EXlsCells::Always);
 
 }  // namespace hsp

@@ -268,8 +268,10 @@ private:
   }
 
   // Puts text into the item, wrapped to width; answers its line count.
-  static int FillText(TRItem& it, const QString& text, double width, const TRMeasure& m) {
-    if (m.FitsOneLine(text, width)) {
+  // oneLine: the text's width on one line when already measured (a text
+  // without a line break), else below 0.
+  static int FillText(TRItem& it, const QString& text, double width, const TRMeasure& m, double oneLine = -1) {
+    if (oneLine >= 0 ? oneLine <= width : m.FitsOneLine(text, width)) {
       it.Text = text;
       return 1;
     }
@@ -393,22 +395,35 @@ private:
   // Columns too narrow for the widest word of their values (a 13-digit bar
   // code broken over two lines) widen to hold it on one line, the room taken
   // from the columns with more than their own words need, so the grid keeps
-  // its width; as far as that room goes.
-  void FitWords(const TRDetail& d, std::vector<double>& ws, const std::vector<int>& fields, const TRMeasure& m) const {
+  // its width; as far as that room goes. Each value's width on one line is
+  // kept in oneLine (record by record, column by column; below 0 where not
+  // measured), for the cells to be filled without measuring it again.
+  void FitWords(const TRDetail& d, std::vector<double>& ws, const std::vector<int>& fields, const TRMeasure& m,
+                std::vector<double>& oneLine) const {
     const size_t n = ws.size();
     // a column keeps room for its title on one line, as far as it had it
     std::vector<double> need(n, 0.0);
     for (size_t c = 0; c < n; ++c)
       need[c] = std::min(ws[c], m.Width(d.Columns[static_cast<qsizetype>(c)].Caption) + 2 * kCellPadding);
+    oneLine.assign(FRecords.size() * n, -1.0);
+    double* known = oneLine.data();
     for (const TRRecord& rec : FRecords)
-      for (size_t c = 0; c < n; ++c) {
+      for (size_t c = 0; c < n; ++c, ++known) {
         const int f = fields[c];
         if (f < 0 || f >= rec.size()) continue;
         const QString& text = rec.at(f);
         const double room = ws[c] - 2 * kCellPadding;
-        if (text.isEmpty() || m.FitsOneLine(text, room)) {
-          need[c] = std::max(need[c], std::min(m.Width(text), room) + 2 * kCellPadding);
+        if (text.isEmpty()) {
+          *known = 0;
+          need[c] = std::max(need[c], std::min(0.0, room) + 2 * kCellPadding);
           continue;
+        }
+        if (!text.contains(u'\n')) {
+          *known = m.Width(text);
+          if (*known <= room) {
+            need[c] = std::max(need[c], *known + 2 * kCellPadding);
+            continue;
+          }
         }
         need[c] = std::max(need[c], WidestWord(text, m) + 2 * kCellPadding + kEps);
       }
@@ -439,7 +454,8 @@ private:
       fields[static_cast<size_t>(c)] = FTpl.FieldIndex(d.Columns[c].Field);
     }
     const TRMeasure& m = M(FTpl.Font.Size);
-    FitWords(d, ws, fields, m);
+    std::vector<double> oneLine;
+    FitWords(d, ws, fields, m, oneLine);
     double x = FLeft;
     for (qsizetype c = 0; c < n; ++c) {
       xs[static_cast<size_t>(c)] = x;
@@ -447,13 +463,14 @@ private:
     }
     const double lh = m.LineHeight();
     const float pt = static_cast<float>(FTpl.Font.Size);
-    auto cell = [&](double cx, double cy, double cw, double ch, TRAlign align, const QString& text, int* lines) {
+    auto cell = [&](double cx, double cy, double cw, double ch, TRAlign align, const QString& text, int* lines,
+                    double width = -1) {
       TRItem it;
       it.Kind = TRItemKind::Cell;
       it.Align = align;
       it.FontSize = pt;
       it.Rect = QRectF(cx, cy, cw, ch);
-      *lines = FillText(it, text, std::max(0.0, cw - 2 * kCellPadding), m);
+      *lines = FillText(it, text, std::max(0.0, cw - 2 * kCellPadding), m, width);
       return it;
     };
 
@@ -524,13 +541,14 @@ private:
     }
     std::vector<TRItem> row(static_cast<size_t>(n));
     const QString empty;
+    const double* known = oneLine.data();
     for (const TRRecord& rec : FRecords) {
       double h = d.RowHeight;
-      for (qsizetype c = 0; c < n; ++c) {
+      for (qsizetype c = 0; c < n; ++c, ++known) {
         const int f = fields[size_t(c)];
         const QString& text = f >= 0 && f < rec.size() ? rec.at(f) : empty;
         int lines = 0;
-        row[size_t(c)] = cell(xs[size_t(c)], 0, ws[size_t(c)], 0, d.Columns[c].Align, text, &lines);
+        row[size_t(c)] = cell(xs[size_t(c)], 0, ws[size_t(c)], 0, d.Columns[c].Align, text, &lines, *known);
         h = std::max(h, lines * lh + kCellVPadding);
       }
       if (FUsed && FY + h + (FTitled ? 0 : titleH) > FBodyBottom + kEps) NewPage();

@@ -374,12 +374,20 @@ TEST(WorkbookReader, XlsLongTextsContinuedOverRecordsReadWhole) {
     many.push_back(WbText(2, r, "商品" + std::to_string(r) + "号"));
     many.push_back(WbNum(3, r, r * 1.5));
   }
+  // a few texts over many cells (each one string of the table, taken by
+  // every cell that shows it), after a long one
+  std::vector<TWbCell> repeated = {WbText(3, 1, zh(9000))};
+  for (int r = 2; r <= 3000; ++r) {
+    repeated.push_back(WbText(1, r, r % 3 ? "可口可乐" : "农夫山泉 " + std::to_string(r % 7)));
+    if (r % 5 == 0) repeated.push_back(WbText(2, r, "可口可乐"));
+  }
   const std::vector<std::pair<std::string, std::vector<TWbCell>>> books = {
       {"16384 zh", {WbText(1, 1, zh(16384)), WbText(1, 2, "after")}},
       {"12000 zh", {WbText(1, 1, zh(12000)), WbText(1, 2, "after")}},
       {"mixed widths", {WbText(1, 1, "before"), WbText(1, 2, mixed), WbText(1, 3, std::string(9000, 'x')), WbNum(2, 3, 12.5),
                         WbNum(3, 3, -7), WbNum(4, 3, 13800000000.0), WbText(1, 4, "末尾")}},
       {"many short texts", many},
+      {"repeated texts", repeated},
   };
   auto expectWhole = [](const TWorkbookReader& r, const std::vector<TWbCell>& cells) {
     int last = 0;

@@ -310,14 +310,28 @@ std::string OpenFailText(int rc) {
   }
 }
 
+// The engine's process-wide settings, before its first connection: no
+// statistics of its memory (each allocation and release would take a lock of
+// the whole process to count it). Once the engine has started they can no
+// longer change, and it keeps its defaults.
+void EngineSettingsOnce() {
+  static const int once = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }();
+  (void)once;
+}
+
 // Opens the file with the key and the page size and reads its schema:
 // SQLITE_OK with the connection in db, else the engine's code (SQLITE_NOTADB
 // when the key or the page size does not fit) with db closed and mess set.
 // Nothing is written.
 int OpenKeyed(const std::string& file, int pageSize, sqlite3*& db, std::string& mess, bool readOnly = false) {
   db = nullptr;
+  EngineSettingsOnce();
+  // A connection is used by one thread at a time (TSQLiteDB's claim, or a
+  // tool's own thread): the engine's own lock around every call of the
+  // connection is left out.
   int rc = sqlite3_open_v2(file.c_str(), &db,
-                           (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE,
+                           (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE |
+                               SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {
     mess = "无法打开数据库文件：" + file + "（" + OpenFailText(rc) + "）";

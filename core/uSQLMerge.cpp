@@ -894,7 +894,20 @@ TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, I
       const std::string& key = CheckedKey(pTabelName, *cols, r);
       TBoundShape s;
       s.Insert = "INSERT OR IGNORE INTO " + InsertText(pTabelName, r);
-      if (!r.ValueSets.empty()) s.Update = UpdateText(pTabelName, r.ValueSets, key);
+      if (!r.ValueSets.empty()) {
+        s.Update = UpdateText(pTabelName, r.ValueSets, key);
+        s.Table = pTabelName;
+        s.Key = key;
+        std::string same;
+        for (size_t i = 0; i < written.size(); ++i) {
+          if (written[i]->Pk != 0) continue;
+          s.Sets.emplace_back(written[i]->Name, static_cast<int>(i + 1));
+          // the parameter takes the column's affinity as it would when
+          // stored; BINARY: texts equal under the column's collation may differ
+          same += (same.empty() ? "" : ", ") + written[i]->Name + " IS (" + marks[i] + " COLLATE BINARY)";
+        }
+        s.Compare = "SELECT " + same + " FROM " + pTabelName + " WHERE " + key;
+      }
       out.Shapes.push_back(std::move(s));
       shape = written;
     }

@@ -197,8 +197,15 @@ public:
     std::string Data;
     bool Blob = false;
   };
+  // Compare reads a row already there under the key: for each column of the
+  // UPDATE (in Sets, with its parameter), 1 where its stored value is the
+  // one the UPDATE would store, compared as the column's affinity makes it
+  // and byte for byte; an UPDATE of the changed columns alone is
+  // "UPDATE <Table> SET <col> = ?<n>, ... WHERE <Key>".
   struct TBoundShape {
     std::string Insert, Update;
+    std::string Compare, Table, Key;
+    std::vector<std::pair<std::string, int>> Sets;
   };
   struct TBoundRow {
     size_t Shape = 0;  // in TBoundUpserts::Shapes

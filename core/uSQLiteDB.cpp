@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string_view>
 
 #include "core/uFunction.h"
@@ -331,14 +332,28 @@ std::string OpenFailText(int rc) {
   }
 }
 
+// The engine's process-wide settings, before its first connection: no
+// statistics of its memory (each allocation and release would take a lock of
+// the whole process to count it). Once the engine has started they can no
+// longer change, and it keeps its defaults.
+void EngineSettingsOnce() {
+  static const int once = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }();
+  (void)once;
+}
+
 // Opens the file with the key and the page size and reads its schema:
 // SQLITE_OK with the connection in db, else the engine's code (SQLITE_NOTADB
 // when the key or the page size does not fit) with db closed and mess set.
 // Nothing is written.
 int OpenKeyed(const std::string& file, int pageSize, sqlite3*& db, std::string& mess, bool readOnly = false) {
   db = nullptr;
+  EngineSettingsOnce();
+  // A connection is used by one thread at a time (TSQLiteDB's claim, or a
+  // tool's own thread): the engine's own lock around every call of the
+  // connection is left out.
   int rc = sqlite3_open_v2(file.c_str(), &db,
-                           (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE,
+                           (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE |
+                               SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {
     mess = "无法打开数据库文件：" + file + "（" + OpenFailText(rc) + "）";
@@ -839,13 +854,16 @@ void TSQLiteDB::IgnoreSync(TDcItem DcItem, ISuperObject pData) {
 
 void TSQLiteDB::IgnoreSync(const std::string& pTabelName, ISuperObject pData) {
   if (!pData || pData.DataType() == stNull) return;
-  RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, false));
+  // rows as they come back from the server mostly exist already with most
+  // of their values (a clearing changes a row's state and stamps alone)
+  RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, false), true);
 }
 
 namespace {
-// Runs a cached statement once with the values; the statement is left reset.
-void StepBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& values) {
-  for (size_t i = 0; i < values.size(); ++i) {
+// Binds the values to the parameters ?1, ?2, ... the statement has.
+void BindBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& values) {
+  const size_t most = std::min(values.size(), static_cast<size_t>(sqlite3_bind_parameter_count(st)));
+  for (size_t i = 0; i < most; ++i) {
     const TSqlMerge::TBoundValue& v = values[i];
     const int at = static_cast<int>(i + 1);
     const int n = static_cast<int>(v.Data.size());
@@ -856,34 +874,79 @@ void StepBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& valu
     else
       sqlite3_bind_blob(st, at, v.Data.data(), n, SQLITE_STATIC);
   }
+}
+
+// Runs a cached statement once with the values; the statement is left reset.
+void StepBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& values) {
+  BindBound(st, values);
   const int rc = sqlite3_step(st);
   sqlite3_reset(st);
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw EDBError(sqlite3_errmsg(sqlite3_db_handle(st)));
 }
 }  // namespace
 
-int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows) {
+int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOnly) {
   if (pRows.Rows.empty()) return -1;
   CountWrite();  // one write, as the statement text of the rows would be
   TClaim claim(*this);
   sqlite3* db = Conn();
   const int before = sqlite3_total_changes(db);
   std::deque<TStmtUse> uses;
-  std::vector<std::pair<sqlite3_stmt*, sqlite3_stmt*>> shapes;
   auto use = [&](const std::string& sql) -> sqlite3_stmt* {
     if (sql.empty()) return nullptr;
     const char* tail = sql.c_str();
     return uses.emplace_back(*this, tail, tail + sql.size()).Get();
   };
-  for (const TSqlMerge::TBoundShape& s : pRows.Shapes) {
-    sqlite3_stmt* insert = use(s.Insert);
-    shapes.emplace_back(insert, use(s.Update));
+  struct TShapeUse {
+    sqlite3_stmt *Insert = nullptr, *Update = nullptr, *Compare = nullptr;
+    std::map<std::vector<bool>, sqlite3_stmt*> ByChange;  // the UPDATE of each set of changed columns
+  };
+  std::vector<TShapeUse> shapes(pRows.Shapes.size());
+  for (size_t i = 0; i < pRows.Shapes.size(); ++i) {
+    shapes[i].Insert = use(pRows.Shapes[i].Insert);
+    shapes[i].Update = use(pRows.Shapes[i].Update);
+    if (pChangedOnly) shapes[i].Compare = use(pRows.Shapes[i].Compare);
   }
+  std::vector<bool> changed;
   for (const TSqlMerge::TBoundRow& r : pRows.Rows) {
-    const auto& [insert, update] = shapes[r.Shape];
-    StepBound(insert, r.Values);
+    TShapeUse& s = shapes[r.Shape];
+    StepBound(s.Insert, r.Values);
     // A row that was already there takes its values; a new one holds them.
-    if (update && sqlite3_changes(db) == 0) StepBound(update, r.Values);
+    if (!s.Update || sqlite3_changes(db) != 0) continue;
+    if (!s.Compare) {
+      StepBound(s.Update, r.Values);
+      continue;
+    }
+    const TSqlMerge::TBoundShape& shape = pRows.Shapes[r.Shape];
+    BindBound(s.Compare, r.Values);
+    const int rc = sqlite3_step(s.Compare);
+    const bool there = rc == SQLITE_ROW;
+    size_t changes = 0;
+    changed.assign(shape.Sets.size(), false);
+    if (there)
+      for (size_t c = 0; c < shape.Sets.size(); ++c)
+        if (sqlite3_column_int(s.Compare, static_cast<int>(c)) == 0) {
+          changed[c] = true;
+          ++changes;
+        }
+    sqlite3_reset(s.Compare);
+    if (rc != SQLITE_DONE && !there) throw EDBError(sqlite3_errmsg(db));
+    // no row under the key (the INSERT was ignored for another reason): the
+    // UPDATE would change nothing either
+    if (changes == 0) continue;
+    if (changes == shape.Sets.size()) {
+      StepBound(s.Update, r.Values);
+      continue;
+    }
+    sqlite3_stmt*& update = s.ByChange[changed];
+    if (!update) {
+      std::string sets;
+      for (size_t c = 0; c < shape.Sets.size(); ++c)
+        if (changed[c])
+          sets += (sets.empty() ? "" : ",") + shape.Sets[c].first + " = ?" + std::to_string(shape.Sets[c].second);
+      update = use("UPDATE " + shape.Table + " SET " + sets + " WHERE " + shape.Key + ";");
+    }
+    StepBound(update, r.Values);
   }
   return sqlite3_total_changes(db) - before;
 }

@@ -269,8 +269,11 @@ private:
   void WritePendingErr();
   // Counts a write and raises the injected fault when it is due.
   static void CountWrite();
-  // Upserts run as prepared statements of the cache.
-  int RunUpserts(const TSqlMerge::TBoundUpserts& pRows);
+  // Upserts run as prepared statements of the cache. pChangedOnly: a row
+  // already there is compared first and only its changed columns are
+  // updated (none: no UPDATE), so that the indexes and update triggers of the
+  // columns that keep their values are left alone.
+  int RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOnly = false);
   class TStmtUse;
 
   std::string FFileName;

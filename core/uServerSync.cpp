@@ -202,8 +202,25 @@ void TServerSync::PostPage(const ISuperObject& pPage) {
 }
 
 void TServerSync::ReturnDataFun(std::string pText) {
+  // A page is written in order, each after the one before it succeeded.
+  if (FWriting) {
+    FHeld = std::move(pText);
+    return;
+  }
+  FWriting = true;
+  const int64_t write = ++FWrites;
   if (FView.ShowDownImg) FView.ShowDownImg(true);
   std::weak_ptr<int> alive = FAlive;
+  // The point a page reached goes to the main thread as text, as soon as the
+  // answer is read: the server prepares the next page while this one is
+  // written.
+  auto askNext = [this, alive, write](std::string page) {
+    RunInMainThread(
+        [this, alive, write, page = std::move(page)] {
+          if (alive.lock()) AskNextPage(write, page);
+        },
+        false);
+  };
   // The task thread gets the answer and what it belongs to, never this
   // object; the outcome comes back as {"Written", "Outcome", "Score"}.
   ISuperObject items = ISuperObject::Object();
@@ -212,8 +229,8 @@ void TServerSync::ReturnDataFun(std::string pText) {
       [this, alive](ISuperObject& outcome) {
         if (alive.lock()) WrittenPart(outcome);
       },
-      [text = std::move(pText), held = FNotToServerData, uploaded = FUploaded,
-       images = FImages](ISuperObject& outcome) {
+      [text = std::move(pText), held = FNotToServerData, uploaded = FUploaded, images = FImages,
+       askNext](ISuperObject& outcome) {
         const TCountOnExit count{outcome};
         // The outcome shown when it was asked for: success only once the
         // answer is written; a refusal shows the server's reason.
@@ -222,6 +239,7 @@ void TServerSync::ReturnDataFun(std::string pText) {
           try {
             ISuperObject val;
             if (ParseRtnData(text, val)) {
+              if (!TServerSyncDBSave::IsRefusal(val) && val.O(cSyncPage).IsObject()) askNext(val.O(cSyncPage).AsJSon());
               TServerSyncDBSave saver;
               if (saver.WriteData(val, held, uploaded, images.get())) {
                 outcome.SetB("Written", true);
@@ -249,15 +267,35 @@ void TServerSync::ReturnDataFun(std::string pText) {
       });
 }
 
+void TServerSync::AskNextPage(int64_t pWrite, const std::string& pPage) {
+  // only while the page it follows is still being written
+  if (!FWriting || pWrite != FWrites || FAskedNext || FStopping) return;
+  ISuperObject page = ISuperObject::Parse(pPage);
+  if (!page.IsObject()) return;
+  FAskedNext = true;
+  PostPage(page);
+}
+
 void TServerSync::WrittenPart(const ISuperObject& pOutcome) {
+  FWriting = false;
+  const bool asked = FAskedNext;
+  std::optional<std::string> held = std::move(FHeld);
+  FAskedNext = false;
+  FHeld.reset();
   const bool written = pOutcome.B("Written");
   if (pOutcome.Has("Score") && FView.ShowScore) FView.ShowScore(pOutcome.D("Score"), true);
   if (written && pOutcome.O(cSyncPage).IsObject() && !FStopping) {
     FPaging = true;
     if (FView.Progress) FView.Progress(pOutcome.I("Sent"), pOutcome.I("Total"));
-    PostPage(pOutcome.O(cSyncPage));
+    if (!asked)
+      PostPage(pOutcome.O(cSyncPage));
+    else if (held)
+      ReturnDataFun(std::move(*held));
+    // else the next page's answer is on its way and is written when it arrives
     return;
   }
+  // The run ends here: a next page asked for meanwhile is not taken.
+  if (asked) FNet->Cancel();
   if (FPaging && FView.Progress) FView.Progress(0, 0);
   // A catch-up that came in pages wrote more rows than any one of its
   // transactions shows (each page is written in its own): the file's

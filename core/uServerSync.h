@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/uMTimerTask.h"
@@ -101,8 +102,12 @@ class TServerSync {
   void PostPart(ISuperObject& pItems);
   // Asks for the next page of the answer from the point reached.
   void PostPage(const ISuperObject& pPage);
-  // The answer arrived (main thread): its writing goes to a task thread.
+  // The answer arrived (main thread): its writing goes to a task thread. An
+  // answer that arrives while a page is written waits for that writing.
   void ReturnDataFun(std::string pText);
+  // The page being written is not the last (main thread): the next one is
+  // asked for from the point it reached, while it is written.
+  void AskNextPage(int64_t pWrite, const std::string& pPage);
   // The outcome of the writing, on the main thread.
   void WrittenPart(const ISuperObject& pOutcome);
   // pFollowUp: rows were left over, the next run starts at once and keeps
@@ -131,6 +136,10 @@ class TServerSync {
   bool FMore = false;      // the upload under way left rows for another run
   bool FPaging = false;    // the run has received a page that was not the last
   bool FStopping = false;  // Stop is waiting for the run under way
+  bool FWriting = false;   // an answer is being written
+  int64_t FWrites = 0;     // the answers whose writing began
+  bool FAskedNext = false;  // the next page was asked for while it was
+  std::optional<std::string> FHeld;  // that page's answer, arrived meanwhile
   // Lives as long as this object; work handed to the main thread checks it.
   std::shared_ptr<int> FAlive;
   // The reading and the writing of the runs (last: its end waits for them).

@@ -74,16 +74,24 @@ struct TPagePoint {
     point.Table = static_cast<size_t>(at - tables.begin());
     return point;
   }
-  // The rows of the table under way from the point on.
-  std::string Cond(const std::string& uc) const {
-    std::string cond = "UserCode = " + uc + " AND UpdateCt <= " + std::to_string(To);
+  // The rows of the table under way from the point on come in two ranges of
+  // the company's stamp index, each one the engine seeks to (a condition
+  // "stamp above Ct OR row above Row" would have it walk the index from the
+  // stamp's first row on every page, all of them when one stamp holds a whole
+  // clearing): the rest of the stamp the last page stopped in, by row number,
+  // then the stamps above it.
+  std::string Scope(const std::string& uc) const {
+    std::string cond = "UserCode = " + uc;
     if (Own > 0) cond += " AND UpdateCt <> " + std::to_string(Own);
-    if (Ct > From)
-      cond += " AND UpdateCt >= " + std::to_string(Ct) + " AND (UpdateCt > " + std::to_string(Ct) +
-              " OR rowid > " + std::to_string(Row) + ")";
-    else
-      cond += " AND UpdateCt > " + std::to_string(From);
     return cond;
+  }
+  bool InStamp() const { return Ct > From; }
+  std::string RestOfStamp(const std::string& uc) const {
+    return Scope(uc) + " AND UpdateCt = " + std::to_string(Ct) + " AND rowid > " + std::to_string(Row);
+  }
+  std::string Above(const std::string& uc) const {
+    return Scope(uc) + " AND UpdateCt > " + std::to_string(InStamp() ? Ct : From) +
+           " AND UpdateCt <= " + std::to_string(To);
   }
   void NextTable() {
     ++Table;
@@ -96,6 +104,19 @@ int64_t CountOf(TSrvStore& store, const std::string& sql) {
   return r.Length() ? r.At(0).I("n") : 0;
 }
 
+// Appends the rows of the table that meet the condition, in the order of
+// their stamp and row number; their number.
+int64_t AddRows(TSrvStore& store, const std::string& table, const std::string& cond, ISuperObject& into) {
+  ISuperObject rows = store.Rows(table, cond, " ORDER BY UpdateCt, rowid");
+  if (!rows) return 0;
+  if (!into) {
+    into = rows;
+  } else {
+    for (const ISuperObject& r : rows) into.Add(r);
+  }
+  return static_cast<int64_t>(rows.Length());
+}
+
 // One page from the point on, at most most rows, into data; true when every
 // table was read to its end.
 bool ReadPage(TSrvStore& store, const std::vector<std::string>& tables, const std::string& uc, TPagePoint& p,
@@ -103,25 +124,50 @@ bool ReadPage(TSrvStore& store, const std::vector<std::string>& tables, const st
   for (int64_t left = most; p.Table < tables.size();) {
     if (left <= 0) return false;
     const std::string& table = tables[p.Table];
-    const std::string from = p.Cond(uc);
-    // the row the page stops at in this table, when it stops in it
-    ISuperObject last = store.DB().ExecQry("SELECT UpdateCt AS c, rowid AS r FROM " + table + " WHERE " + from +
-                                           " ORDER BY UpdateCt, rowid LIMIT 1 OFFSET " + std::to_string(left - 1));
-    const bool stops = last.Length() > 0;
-    const int64_t ct = stops ? last.At(0).I("c") : 0, row = stops ? last.At(0).I("r") : 0;
-    ISuperObject rows = stops ? store.Rows(table, from + " AND (UpdateCt < " + std::to_string(ct) + " OR (UpdateCt = " +
-                                                      std::to_string(ct) + " AND rowid <= " + std::to_string(row) + "))")
-                              : store.Rows(table, from);
-    const int64_t n = rows ? static_cast<int64_t>(rows.Length()) : 0;
+    ISuperObject rows;
+    int64_t n = 0;
+    bool stops = false;
+    if (p.InStamp()) {
+      // the rest of the stamp the last page stopped in: where this page
+      // stops in it, when it does
+      const std::string rest = p.RestOfStamp(uc);
+      ISuperObject last = store.DB().ExecQry("SELECT rowid AS r FROM " + table + " WHERE " + rest +
+                                             " ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(left - 1));
+      stops = last.Length() > 0;
+      if (stops) {
+        const int64_t row = last.At(0).I("r");
+        n = AddRows(store, table, rest + " AND rowid <= " + std::to_string(row), rows);
+        p.Row = row;
+      } else {
+        n = AddRows(store, table, rest, rows);
+      }
+    }
+    if (!stops && left - n > 0) {
+      // the stamps above: where this page stops in them, when it does
+      const std::string above = p.Above(uc);
+      ISuperObject last = store.DB().ExecQry("SELECT UpdateCt AS c, rowid AS r FROM " + table + " WHERE " + above +
+                                             " ORDER BY UpdateCt, rowid LIMIT 1 OFFSET " +
+                                             std::to_string(left - n - 1));
+      stops = last.Length() > 0;
+      if (stops) {
+        const int64_t ct = last.At(0).I("c"), row = last.At(0).I("r");
+        n += AddRows(store, table,
+                     p.Scope(uc) + " AND UpdateCt > " + std::to_string(p.InStamp() ? p.Ct : p.From) +
+                         " AND UpdateCt < " + std::to_string(ct),
+                     rows);
+        n += AddRows(store, table,
+                     p.Scope(uc) + " AND UpdateCt = " + std::to_string(ct) + " AND rowid <= " + std::to_string(row),
+                     rows);
+        p.Ct = ct;
+        p.Row = row;
+      } else {
+        n += AddRows(store, table, above, rows);
+      }
+    }
     if (n) data.SetO(table, rows);
     left -= n;
     p.Sent += n;
-    if (stops) {
-      p.Ct = ct;
-      p.Row = row;
-    } else {
-      p.NextTable();
-    }
+    if (!stops) p.NextTable();
   }
   return true;
 }
@@ -129,8 +175,10 @@ bool ReadPage(TSrvStore& store, const std::vector<std::string>& tables, const st
 // The rows a paged answer sends in all, from the point on.
 int64_t RowsLeft(TSrvStore& store, const std::vector<std::string>& tables, const std::string& uc, TPagePoint p) {
   int64_t n = 0;
-  for (; p.Table < tables.size(); p.NextTable())
-    n += CountOf(store, "SELECT COUNT(*) AS n FROM " + tables[p.Table] + " WHERE " + p.Cond(uc));
+  for (; p.Table < tables.size(); p.NextTable()) {
+    if (p.InStamp()) n += CountOf(store, "SELECT COUNT(*) AS n FROM " + tables[p.Table] + " WHERE " + p.RestOfStamp(uc));
+    n += CountOf(store, "SELECT COUNT(*) AS n FROM " + tables[p.Table] + " WHERE " + p.Above(uc));
+  }
   return n;
 }
 

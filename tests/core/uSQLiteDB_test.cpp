@@ -22,6 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Each row of the table as the text of the dump's "r", in the order of c_ID.
+std::vector<std::string> RowsAsText(TSQLiteDB& db, const std::string& dump, const std::string& table) {
+  std::vector<std::string> out;
+  for (const ISuperObject& r : db.ExecQry(dump + table + " ORDER BY c_ID")) out.push_back(r.S("r"));
+  return out;
+}
+
 std::string ReadBytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -559,11 +566,7 @@ TEST(Writes, BoundUpsertsStoreWhatTheStatementTextsStore) {
       "SELECT quote(c_ID) || quote(c_Name) || quote(c_Qty) || typeof(c_Qty) || quote(c_Price) || typeof(c_Price) || "
       "quote(c_PID) || quote(c_Note) || quote(AccPer) || quote(UserCode) || quote(AffltID) || quote(AccBookID) || "
       "quote(UpdateCt) || quote(UserID) || quote(UserDID) || quote(State) AS r FROM ";
-  auto rowsOf = [&](const char* table) {
-    std::vector<std::string> out;
-    for (const ISuperObject& r : db->ExecQry(dump + table + " ORDER BY c_ID")) out.push_back(r.S("r"));
-    return out;
-  };
+  auto rowsOf = [&](const char* table) { return RowsAsText(db.DB(), dump, table); };
   for (const Step& st : steps) {
     SCOPED_TRACE(st.Name);
     const int64_t writes = TSQLiteDB::WriteCount();
@@ -583,6 +586,75 @@ TEST(Writes, BoundUpsertsStoreWhatTheStatementTextsStore) {
   EXPECT_ANY_THROW(db->Ignore("t_bound", ISuperObject::Parse("[{'c_ID':'" + id(7) + "'},{'c_ID':'" + id(8) +
                                                              "','c_PID':'not hex'}]")));
   EXPECT_EQ(rowsOf("t_bound"), before);
+}
+
+// Rows from the server over rows already there: the bound road compares
+// each with the stored row and updates only the columns whose stored value
+// would change; the statement texts (every column set) are the reference for
+// what is stored, value and type, over a table of tricky values: numbers as
+// texts and numbers, reals that are whole, texts that differ only in case in
+// a column that ignores case, quotes, control bytes and CJK, empty and given
+// identifiers, a row of its key alone and a row that did not change at all.
+// An update trigger of a column fires where that column changed, and only
+// there.
+TEST(Writes, RowsFromTheServerUpdateOnlyTheColumnsThatChange) {
+  TTestLogon logon;
+  TTestDB db;
+  const std::string cols =
+      " (c_ID BLOB NOT NULL PRIMARY KEY, c_Code TEXT COLLATE NOCASE, c_Name TEXT, c_Qty INTEGER, c_Price REAL, "
+      "c_Amt NUMERIC, c_PID BLOB, c_Note TEXT, UserCode INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, "
+      "State INTEGER DEFAULT 1)";
+  db->ExecSql("CREATE TABLE t_bound" + cols + "; CREATE TABLE t_text" + cols + "; CREATE TABLE t_log (e TEXT)");
+  for (const char* t : {"t_bound", "t_text"})
+    db->ExecSql(std::string("CREATE TRIGGER tr_") + t + "_qty AFTER UPDATE OF c_Qty, State ON " + t +
+                " BEGIN INSERT INTO t_log VALUES ('" + t + ":' || quote(NEW.c_ID) || ':' || "
+                "(OLD.c_Qty IS NOT NEW.c_Qty OR OLD.State IS NOT NEW.State)); END;");
+  auto id = [](int n) { return std::string(31, '0') + std::to_string(n); };
+  const std::string first =
+      "[{'c_ID':'" + id(1) + "','c_Code':'abc','c_Name':\"it's\",'c_Qty':3,'c_Price':2.5,'c_Amt':'1.50',"
+      "'c_PID':'','c_Note':'a\\u0001b','UserCode':9,'UpdateCt':40,'UpdateDate':'2026-12-14 10:00:00','State':1},"
+      "{'c_ID':'" + id(2) + "','c_Code':'Abc','c_Name':'二','c_Qty':'7','c_Price':'2','c_Amt':3,'c_PID':'" + id(1) +
+      "','c_Note':'','UserCode':9,'UpdateCt':40,'State':1},"
+      "{'c_ID':'" + id(3) + "','c_Code':'x','c_Qty':1,'c_Price':0.1,'c_Note':'null','UserCode':9,'UpdateCt':40},"
+      "{'c_ID':'" + id(4) + "','c_Name':'  两端有空格  ','c_Qty':2.5,'c_Price':1e-7,'UserCode':9,'UpdateCt':40}]";
+  // the same rows as they come back: some alike, some changed in a column or
+  // in form only, and a new one
+  const std::string again =
+      "[{'c_ID':'" + id(1) + "','c_Code':'abc','c_Name':\"it's\",'c_Qty':3,'c_Price':2.5,'c_Amt':'1.50',"
+      "'c_PID':'','c_Note':'a\\u0001b','UserCode':9,'UpdateCt':40,'UpdateDate':'2026-12-14 10:00:00','State':1},"
+      "{'c_ID':'" + id(2) + "','c_Code':'ABC','c_Name':'二','c_Qty':7,'c_Price':2.0,'c_Amt':'3.0','c_PID':'" +
+      id(1) + "','c_Note':'引号\"和\\'','UserCode':9,'UpdateCt':41,'State':0},"
+      "{'c_ID':'" + id(3) + "','c_Code':'x','c_Qty':'1.0','c_Price':'0.10','c_Note':'','UserCode':9,'UpdateCt':41},"
+      "{'c_ID':'" + id(4) + "','c_Name':'两端有空格','c_Qty':'2.5','c_Price':1e-7,'c_PID':'" + id(2) +
+      "','UserCode':9,'UpdateCt':41},"
+      "{'c_ID':'" + id(5) + "','c_Qty':5,'UserCode':9,'UpdateCt':41}]";
+  const std::string keyAlone = "{'c_ID':'" + id(4) + "'}";
+  const std::string dump =
+      "SELECT quote(c_ID) || quote(c_Code) || quote(c_Name) || quote(c_Qty) || typeof(c_Qty) || quote(c_Price) || "
+      "typeof(c_Price) || quote(c_Amt) || typeof(c_Amt) || quote(c_PID) || quote(c_Note) || quote(UserCode) || "
+      "quote(UpdateCt) || quote(UpdateDate) || quote(State) AS r FROM ";
+  auto rowsOf = [&](const char* table) { return RowsAsText(db.DB(), dump, table); };
+  // what the trigger of a table logged: the row, and 1 where the quantity or
+  // the state changed
+  auto logOf = [&](const std::string& table, const std::string& where) {
+    std::vector<std::string> out;
+    for (const ISuperObject& r : db->ExecQry("SELECT substr(e, " + std::to_string(table.size() + 1) +
+                                             ") AS e FROM t_log WHERE e LIKE '" + table + ":%'" + where +
+                                             " ORDER BY rowid"))
+      out.push_back(r.S("e"));
+    return out;
+  };
+  for (const std::string* rows : {&first, &again, &keyAlone, &again}) {
+    SCOPED_TRACE(*rows);
+    db->IgnoreSync("t_bound", ISuperObject::Parse(*rows));
+    db->ExecSql(TSqlMerge::IgnoreSync("t_text", ISuperObject::Parse(*rows)));
+    EXPECT_EQ(rowsOf("t_bound"), rowsOf("t_text"));
+  }
+  EXPECT_EQ(rowsOf("t_bound").size(), 5u);
+  // the state of row 2 is the one change of the trigger's columns (row 3's
+  // '1.0' and row 4's '2.5' are stored as they were)
+  EXPECT_EQ(logOf("t_bound", ""), logOf("t_text", " AND e LIKE '%:1'"));
+  EXPECT_EQ(logOf("t_bound", ""), std::vector<std::string>{":X'" + id(2) + "':1"});
 }
 
 // An update whose values are all bound stores what the statement text of

@@ -348,4 +348,67 @@ TEST_F(SrvLoadTest, SyncAnswersComeInPagesToClientsThatAskForThem) {
   EXPECT_FALSE(Call("DataServerSync", "DataSync", bad, key).B("Result"));
 }
 
+// Pages over rows of several stamps, stopping inside a stamp and at its end:
+// every row comes once, the rows of a table in the order of their stamps,
+// and the pages together hold what one whole answer holds.
+TEST_F(SrvLoadTest, PagesOverSeveralStampsHoldEveryRowOnceInStampOrder) {
+  const std::string key = Company("13700000082");
+  const int64_t page = cSrvSyncPageRows;
+  auto upload = [&](char prefix, int64_t n) {
+    std::string rows;
+    for (int64_t i = 0; i < n; ++i) {
+      char id[40];
+      std::snprintf(id, sizeof id, "%c%031lld", prefix, static_cast<long long>(i));
+      rows += std::string(i ? "," : "") + "{\"cn_ID\":\"" + id + "\",\"cn_Code\":\"" + prefix + std::to_string(i) +
+              "\",\"cn_Name\":\"分页客户\",\"cn_IsCust\":1,\"State\":1}";
+    }
+    ISuperObject v = Call("DataServerSync", "DataSync",
+                          ISuperObject::Parse("{\"LT\":0,\"Data\":{\"c_customer\":[" + rows + "]}}"), key);
+    return v.B("Result") ? std::string() : v.S("ResultMess") + v.S("mess");
+  };
+  // a page but for 300 rows, two rows, a page and 7 rows, exactly a page
+  ASSERT_EQ("", upload('A', page - 300));
+  ASSERT_EQ("", upload('B', 2));
+  ASSERT_EQ("", upload('C', page + 7));
+  ASSERT_EQ("", upload('7', page));
+
+  ISuperObject ask = ISuperObject::Object();
+  ask.SetI("LT", -1);
+  ask.SetO("Data", ISuperObject::Object());
+  ask.SetB(cSyncAskPages, true);
+  std::vector<std::string> ids;
+  std::set<std::string> seen;
+  int64_t lastCt = 0, sent = 0;
+  int pages = 0;
+  for (; pages < 100; ++pages) {
+    ISuperObject v = Call("DataServerSync", "DataSync", ask, key);
+    ASSERT_TRUE(v.B("Result")) << v.S("ResultMess");
+    for (const auto& [table, list] : v.O("Data").Members()) {
+      sent += static_cast<int64_t>(list.Length());
+      if (table != "c_customer") continue;
+      for (const ISuperObject& r : list) {
+        EXPECT_TRUE(seen.insert(r.S("cn_ID")).second) << "sent twice: " << r.S("cn_ID");
+        EXPECT_GE(r.I("UpdateCt"), lastCt) << "out of the order of the stamps";
+        lastCt = r.I("UpdateCt");
+        ids.push_back(r.S("cn_ID"));
+      }
+    }
+    EXPECT_EQ(v.I("Sent"), sent);
+    if (!v.O(cSyncPage).IsObject()) break;
+    ask.SetO(cSyncPage, v.O(cSyncPage));
+  }
+  EXPECT_GE(pages + 1, 3);  // answers
+
+  ISuperObject whole = ISuperObject::Object();
+  whole.SetI("LT", -1);
+  whole.SetO("Data", ISuperObject::Object());
+  ISuperObject v = Call("DataServerSync", "DataSync", whole, key);
+  ASSERT_TRUE(v.B("Result"));
+  std::set<std::string> all;
+  for (const ISuperObject& r : v.O("Data").A("c_customer")) all.insert(r.S("cn_ID"));
+  EXPECT_EQ(seen, all);
+  EXPECT_EQ(ids.size(), all.size());
+  EXPECT_GE(all.size(), static_cast<size_t>(3 * page - 291));
+}
+
 }  // namespace

@@ -214,6 +214,49 @@ TEST_F(SyncServerTest, AFreshClientCatchesUpPageByPage) {
   EXPECT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM sqlite_stat1 WHERE tbl = 'c_customer'", "n"), 0);
 }
 
+// The next page is asked for while a page is written, and still the pages
+// are written in order, each only after the one before it: a page whose
+// writing fails ends the run there (the page asked for meanwhile is not
+// written, no counter is stored, no success is shown), and the next run
+// brings every row.
+TEST_F(SyncServerTest, APageThatFailsToBeWrittenEndsTheCatchUpThere) {
+  const int page = static_cast<int>(cSrvSyncPageRows), partners = page * 3 + 500;
+  SQLiteDB->Start();
+  for (int i = 0; i < partners; ++i) WritePartner("分页客户" + std::to_string(i));
+  SQLiteDB->Commit();
+  Sync();
+  ASSERT_EQ(Marked(), 0);
+
+  TTestDB second;
+  SignOn();
+  // the row near the end of the second page that cannot be written here (by
+  // then the answer of the third has mostly arrived)
+  const int failAt = 2 * page - 20;
+  SQLiteDB->ExecSql("CREATE TRIGGER tr_test_fail BEFORE INSERT ON " + TSqlMerge::T(diCust) +
+                    " WHEN NEW.cn_Name = '分页客户" + std::to_string(failAt) +
+                    "' BEGIN SELECT RAISE(ABORT, '写入失败'); END;");
+  const std::string count =
+      "SELECT COUNT(*) AS n FROM " + TSqlMerge::T(diCust) + " WHERE cn_Name LIKE '分页客户%'";
+  Tips.clear();
+  FSync->ImmedSync(true, false);
+  ASSERT_TRUE(PumpEventsUntil([this] { return !FSync->IsRun(); }, 120s));
+  ASSERT_EQ(Tips.size(), 1u);
+  EXPECT_NE(Tips[0], cMsgSyncDone);
+  EXPECT_EQ(StoredCounter(), -1) << "no counter is stored";
+  const int64_t written = SQLiteDB->ExecQry(count).At(0).I("n");
+  EXPECT_GT(written, 0) << "the first page is written";
+  EXPECT_LE(written, failAt) << "no page after the failed one is written";
+
+  SQLiteDB->ExecSql("DROP TRIGGER tr_test_fail");
+  Tips.clear();
+  FSync->ImmedSync(true, false);
+  ASSERT_TRUE(PumpEventsUntil([this] { return !FSync->IsRun(); }, 120s));
+  EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});
+  EXPECT_EQ(SQLiteDB->ExecQry(count).At(0).I("n"), partners);
+  EXPECT_GT(StoredCounter(), 0);
+  EXPECT_EQ(Marked(), 0);
+}
+
 TEST_F(SyncServerTest, AnEditMadeWhileTheServerWorksSurvivesAndGoesUpNextTime) {
   const std::string edited = WritePartner("旧名称"), untouched = WritePartner("不变");
   Sync();

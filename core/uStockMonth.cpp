@@ -37,6 +37,26 @@ std::string SumSql(TFrom zFrom) {
          marked + " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID";
 }
 
+std::string EndSql(TFrom zFrom) {
+  const std::string t = cTable;
+  const auto ofKey = [&](const std::string& zWhat, const std::string& zCond) {
+    return "(SELECT " + zWhat + " FROM " + t + " AS p WHERE p.im_CmID = " + t + ".im_CmID AND p.im_DepotID = " + t +
+           ".im_DepotID AND p.UserCode = " + t + ".UserCode AND p.AccBookID = " + t + ".AccBookID AND p.im_Month " +
+           zCond + " " + t + ".im_Month)";
+  };
+  std::string sql = "UPDATE " + t + " SET im_EndNum = " + ofKey("SUM(p.im_Num)", "<=") +
+                    ", im_EndAmount = " + ofKey("SUM(p.im_Amount)", "<=") + ", im_NextMonth = IFNULL(" +
+                    ofKey("MIN(p.im_Month)", ">") + ", '9999-99')";
+  if (zFrom != TFrom::All)
+    // the marked keys (the marks the outer loop), each from the kept month
+    // before its first marked month on (of any book: more is no harm)
+    sql += " WHERE rowid IN (SELECT m.rowid FROM (SELECT imd_CmID AS CmID, imd_DepotID AS DepotID, MIN(imd_Month) AS"
+           " Month FROM " + std::string(cDirtyTable) + " GROUP BY imd_CmID, imd_DepotID) AS d CROSS JOIN " + t +
+           " AS m ON m.im_CmID = d.CmID AND m.im_DepotID = d.DepotID AND m.im_Month >= IFNULL((SELECT MAX(q.im_Month)"
+           " FROM " + t + " AS q WHERE q.im_CmID = d.CmID AND q.im_DepotID = d.DepotID AND q.im_Month < d.Month), ''))";
+  return sql;
+}
+
 void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   const int64_t marked = zDB.GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + std::string(cDirtyTable) +
                                            " LIMIT " + std::to_string(zFewMarks + 1) + ")",
@@ -47,7 +67,9 @@ void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   zDB.ExecSql("DELETE FROM " + std::string(cTable) + " WHERE rowid IN (SELECT m.rowid FROM " + cDirtyTable +
               " AS d CROSS JOIN " + cTable +
               " AS m ON m.im_CmID = d.imd_CmID AND m.im_DepotID = d.imd_DepotID AND m.im_Month = d.imd_Month)");
-  zDB.ExecSql(SumSql(marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked));
+  const TFrom from = marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked;
+  zDB.ExecSql(SumSql(from));
+  zDB.ExecSql(EndSql(from));
   zDB.ExecSql("DELETE FROM " + std::string(cDirtyTable));
   tx.Commit();
 }

@@ -285,11 +285,12 @@ static std::string StatementOf(const std::string& sql, const std::string& head) 
   return sql.substr(from, end + 1 - from);
 }
 
-// Step 6: the kept months with the balance at each month's end and the next
-// kept month (the balance reads one row a key), and the index of a book's
-// months by their next month. The table is derived: it is made again as
-// 47_stockmonth.sql makes it, with its indexes, and filled from the file's
-// lines, nothing left marked.
+// Step 6: the kept months with what came in and went out in each, the
+// balance at each month's end and the next kept month (the balance reads one
+// row a key, the movement summary over whole months the months), and the
+// indexes of a book's months by their next month and by month. The table is
+// derived: it is made again as 47_stockmonth.sql makes it, with its indexes,
+// and filled from the file's lines, nothing left marked.
 void BringToV6(sqlite3* db) {
   static const std::string stockmonth =
 #include "core/uDBStockMonth.inc"
@@ -298,6 +299,7 @@ void BringToV6(sqlite3* db) {
   Run(db, StatementOf(stockmonth, "CREATE TABLE i_invmonth "));
   Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invmonth_sum "));
   Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invmonth_end "));
+  Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invmonth_moves "));
   Run(db, stockmonth::SumSql(stockmonth::TFrom::All));
   Run(db, stockmonth::EndSql(stockmonth::TFrom::All));
 }

@@ -23,14 +23,20 @@ std::string SumSql(TFrom zFrom) {
             " INNER JOIN m_stockrecord AS h ON h.sr_ID = c.sre_SRID AND SUBSTR(h.sr_Date, 1, 7) = d.imd_Month";
   else
     from += "i_invcostamount AS c INNER JOIN m_stockrecord AS h ON h.sr_ID = c.sre_SRID";
+  // the record type's direction and refund sign, for what came in and went out
+  from += " INNER JOIN s_recordno AS r ON r.re_ID = c.sre_TypeID";
   if (zFrom == TFrom::FewMarked)
     marked = " AND c.sre_ID IN (SELECT e.sre_ID FROM " + std::string(cDirtyTable) +
              " AS d CROSS JOIN m_stockrecorde AS e ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
              " CROSS JOIN m_stockrecord AS dh ON dh.sr_ID = e.sre_SRID AND SUBSTR(dh.sr_Date, 1, 7) = d.imd_Month)";
   return "INSERT INTO " + std::string(cTable) +
-         " (im_CmID, im_DepotID, im_Month, UserCode, AccBookID, im_Num, im_Amount)"
-         " SELECT c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID,"
-         " SUM(-c.re_InOut * c.sre_BNum), SUM(-c.re_InOut * c.sre_CostAmount)" +
+         " (im_CmID, im_DepotID, im_Month, UserCode, AccBookID, im_Num, im_Amount, im_InNum, im_InAmount, im_OutNum,"
+         " im_OutAmount) SELECT c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID,"
+         " SUM(-c.re_InOut * c.sre_BNum), SUM(-c.re_InOut * c.sre_CostAmount),"
+         " SUM(CASE WHEN r.re_Coe = -1 THEN c.sre_BNum * r.re_Refund ELSE 0 END),"
+         " SUM(CASE WHEN r.re_Coe = -1 THEN c.sre_CostAmount * r.re_Refund ELSE 0 END),"
+         " SUM(CASE WHEN r.re_Coe = 1 THEN c.sre_BNum * r.re_Refund ELSE 0 END),"
+         " SUM(CASE WHEN r.re_Coe = 1 THEN c.sre_CostAmount * r.re_Refund ELSE 0 END)" +
          from +
          " WHERE c.re_IsStock = 1 AND h.sr_Date IS NOT NULL AND c.sre_CmID IS NOT NULL AND c.sre_DepotID IS NOT NULL"
          " AND c.UserCode IS NOT NULL AND c.AccBookID IS NOT NULL" +

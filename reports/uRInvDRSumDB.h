@@ -9,10 +9,20 @@
 // "期末金额". Query: the lookup, "DepotID", "CmTypeID", "DateF"
 // ("SR.sr_Date"), "SDate", "EDate".
 
+#include <optional>
+
 #include "reports/uReportBase.h"
 
 class TRInvDRSumDB : public TReportBase {
  public:
   static constexpr const char* cName = "TRInvDRSumDB";
   ISuperObject ReadList(const ISuperObject& zQryPam) override;
+
+ private:
+  // The movements of a range of whole months (from a month's first day to a
+  // day after which its month holds no document) read from the stock kept by
+  // month, brought up to date first: the same columns as the lines give
+  // them; none when the range is not of whole months or the query names a
+  // partner or a code, which the kept months do not hold.
+  static std::optional<TReportSql> KeptMoves(const ISuperObject& zQryPam);
 };

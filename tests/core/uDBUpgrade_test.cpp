@@ -17,7 +17,6 @@
 #include "core/uDBKey.h"
 #include "core/uDBUpgrade.h"
 #include "core/uSQLiteDB.h"
-#include "core/uStockMonth.h"
 #include "support/DBFileDump.h"
 #include "support/FileBytes.h"
 #include "support/TestDB.h"
@@ -244,8 +243,9 @@ TEST(DBUpgrade, TheNextVersionIsReachedFromTheMainFileWithNothingLost) {
   EXPECT_EQ(db.ExecQry("SELECT * FROM a_neinfo WHERE cef_Web = ''").Length(), rows.at("a_neinfo").size());
 }
 
-// A file of version 5 kept its months without the balance at each month's
-// end: upgraded, its kept months hold the same sums, each month the balance
+// A file of version 5 kept its months without what came in and went out and
+// the balance at each month's end: upgraded, its kept months hold the same
+// sums, what came in less what went out equal to them, each month the balance
 // of its key's months up to it and its key's next month, nothing is left
 // marked, and the balance at the end of every month read from one row a key
 // is what summing the version 5 months gave.
@@ -257,14 +257,15 @@ TEST(DBUpgrade, AVersion5FilesKeptMonthsGiveTheSameBalancesFromOneRowAKey) {
   ASSERT_EQ(UpgradeDBFile(file, toV5).To, 5);
   // the kept months as version 5 made them, one of them marked
   dbfile::Exec(file,
-               "DROP TABLE i_invmonth;"
-               "CREATE TABLE i_invmonth (im_CmID BLOB NOT NULL, im_DepotID BLOB NOT NULL, im_Month TEXT NOT NULL,"
+               "CREATE TABLE v5 (im_CmID BLOB NOT NULL, im_DepotID BLOB NOT NULL, im_Month TEXT NOT NULL,"
                " UserCode INTEGER NOT NULL, AccBookID INTEGER NOT NULL, im_Num REAL DEFAULT 0, im_Amount REAL DEFAULT 0,"
                " PRIMARY KEY (im_CmID, im_DepotID, im_Month, UserCode, AccBookID));"
+               "INSERT INTO v5 SELECT im_CmID, im_DepotID, im_Month, UserCode, AccBookID, im_Num, im_Amount"
+               " FROM i_invmonth;"
+               "DROP TABLE i_invmonth; ALTER TABLE v5 RENAME TO i_invmonth;"
                "CREATE INDEX ix_i_invmonth_sum ON i_invmonth (im_CmID, im_DepotID, UserCode, AccBookID, im_Month,"
-               " im_Num, im_Amount);" +
-                   stockmonth::SumSql(stockmonth::TFrom::All) +
-                   "; INSERT INTO i_invmonthdirty SELECT im_CmID, im_DepotID, im_Month FROM i_invmonth LIMIT 1;");
+               " im_Num, im_Amount);"
+               "INSERT INTO i_invmonthdirty SELECT im_CmID, im_DepotID, im_Month FROM i_invmonth LIMIT 1;");
   ASSERT_EQ(Stamp(file), 5);
   const std::string key = "HEX(K.im_CmID) || '/' || HEX(K.im_DepotID) || '/' || K.UserCode || '/' || K.AccBookID";
   const auto months = [&] {
@@ -288,6 +289,11 @@ TEST(DBUpgrade, AVersion5FilesKeptMonthsGiveTheSameBalancesFromOneRowAKey) {
   EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonth"), rowsBefore);
   EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonthdirty"), "0");
   EXPECT_EQ(months().size(), before.size());
+  // what came in less what went out is each month's sum
+  EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonth WHERE printf('%.6f', im_InNum - im_OutNum) <>"
+                                " printf('%.6f', im_Num) OR printf('%.6f', im_InAmount - im_OutAmount) <>"
+                                " printf('%.6f', im_Amount)"),
+            "0");
   for (const auto& [m, sums] : before) {
     SCOPED_TRACE(m);
     EXPECT_EQ(summed(m), sums);  // the same months and sums

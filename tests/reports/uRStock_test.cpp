@@ -348,7 +348,8 @@ namespace {
 // its document or an issue's cost links, the kept months brought up to date
 // hold what summing every line afresh gives, and the balance and the
 // movement summary's openings equal the report view summed line by line at
-// every day around the change.
+// every day around the change, and the movement summary from the first day of
+// its month the oracle's.
 class KeptStockReports : public StockReports {
  protected:
   using TKeyed = std::map<std::string, std::pair<double, double>>;
@@ -422,6 +423,10 @@ class KeptStockReports : public StockReports {
       for (const auto& [k, v] : before)
         if (opening.count(k)) moved[k] = v;
       EXPECT_EQ(Diff(opening, moved), "") << "openings";
+      // the summary from the day's month's first day against the oracle: the
+      // month's movements as kept by month when no document is dated after
+      // the day within it, else from its lines
+      reportchecks::ExpectStock(1001, 1, {day.substr(0, 8) + "01", day});
     }
   }
 };

@@ -2,7 +2,8 @@
 // TRInvDRSumDB: the stock movement summary. One row per commodity and depot
 // with posted stock lines in the date range: the opening before the start
 // day, what came in and went out in the range (each line signed by its own
-// record type, returns negative in their column) and the closing.
+// record type, returns negative in their column) and the closing. The in
+// and out of whole months come from the stock kept by month.
 //
 // Rows: the commodity columns, "商品名称", dp_ID, "仓库", "期初数量",
 // "期初金额", "入库数量", "入库金额", "出库数量", "出库金额", "期末数量",

@@ -1,31 +1,14 @@
 #include "reports/uRInvDRSumDB.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStockMonth.h"
-
-namespace {
-
-// The query members the movements of whole months can be read under from the
-// stock kept by month: the range, the commodity or its category, the depot.
-bool OnlyKeptConditions(const ISuperObject& zQryPam) {
-  static const char* const kKept[] = {"Class", "CustID", "CustIdx", "DepotID", "CmTypeID", "DateF", "SDate", "EDate"};
-  for (const auto& [name, value] : zQryPam.Members())
-    if (std::find_if(std::begin(kKept), std::end(kKept), [&](const char* k) { return name == k; }) == std::end(kKept))
-      return false;
-  return true;
-}
-
-}  // namespace
 
 std::optional<TReportSql> TRInvDRSumDB::KeptMoves(const ISuperObject& zQryPam) {
   // whole months on the document's date: the range from a month's first day
   // to a day after which its month holds no document, of no partner and no
   // document code
-  if (!IsRanged(zQryPam) || QS(zQryPam, "DateF") != "SR.sr_Date" || !OnlyKeptConditions(zQryPam)) return {};
+  if (!IsRanged(zQryPam) || QS(zQryPam, "DateF") != "SR.sr_Date" || !QS(zQryPam, "Code").empty()) return {};
   const TReportCust cust = CustOf(zQryPam);
   if (!cust.CustID.empty()) return {};
   const TReportRange range = RangeOf(zQryPam);

@@ -605,6 +605,50 @@ TEST_F(KeptStockReports, AnEarlyMonthsChangeMovesTheBalanceAtTheEndOfEveryLaterM
   EXPECT_EQ(before.count(m1), 0u);  // the second month's only document moved out
 }
 
+// The movement summary over whole months reads the kept months under the
+// query the page sends (its depot, display and print members beside the
+// range); a range not from a month's first day, a document code or a partner
+// read the lines, which alone hold them. Each gives the oracle's figures over
+// its range.
+TEST_F(KeptStockReports, TheSummaryOfWholeMonthsReadsTheKeptMonthsOnlyWhenTheyHoldItsConditions) {
+  Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}, {.Cm = kCm2, .Num = 4, .Amount = 40}});
+  Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}});
+  Save(222, DayAt(4), kCust, {{.Cm = kCm1, .Num = 1, .Amount = 9}});
+  Save(299, DayAt(5), "", {{.Cm = kCm2, .Num = 1, .Amount = 10, .Depot = kDepotA, .DepotTo = kDepotB}});
+  const std::string end = TFun::DateToStrA(OpenFrom() + 40);  // after every document
+  const struct {
+    const char* What;
+    std::function<void(ISuperObject&)> Set;
+    bool Kept;
+  } cases[] = {
+      {"the page's query", [](ISuperObject& q) {
+         q.SetS("CustID", ""), q.SetS("CustIdx", "1"), q.SetS("DepotID", kDepotA), q.SetS("DepotF", "SRE.sre_DepotID");
+         q.SetS("DepotCpt", "仓库"), q.SetB("Valid", true), q.SetS("ReList", ""), q.SetI("SbjJS", 0);
+         q.SetO("PrintPam", ISuperObject::Object());
+       }, true},
+      {"a commodity", [](ISuperObject& q) { q.SetS("CustID", kCm1), q.SetS("CustIdx", "1"); }, true},
+      {"from the month's second day", [&](ISuperObject& q) { q.SetS("SDate", DayAt(1)); }, false},
+      {"a document code", [](ISuperObject& q) { q.SetS("Code", "XS"); }, false},
+      {"a partner", [](ISuperObject& q) { q.SetS("CustID", kCust), q.SetS("CustIdx", "1"); }, false},
+      {"up to a day with documents after it in its month", [&](ISuperObject& q) { q.SetS("EDate", DayAt(3)); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    ISuperObject q = Range(DayAt(0), end);
+    c.Set(q);
+    std::set<std::string> texts;
+    {
+      TStatementLog log(HandleOf(*SQLiteDB));
+      Read("TRInvDRSumDB", q);
+      texts = log.Texts();
+    }
+    const bool kept = std::any_of(texts.begin(), texts.end(),
+                                  [](const std::string& t) { return t.find("SUM(K.im_InNum)") != std::string::npos; });
+    EXPECT_EQ(kept, c.Kept);
+    reportchecks::ExpectStock(1001, 1, {q.S("SDate"), q.S("EDate")});
+  }
+}
+
 namespace {
 
 // The statistics a book of 1,000,000 lines over three years leaves (taken

@@ -276,6 +276,34 @@ void BringToV5(sqlite3* db) {
   Run(db, TriggerOf(stockmonth, "tr_i_invacce_sync_ins"));
 }
 
+// The statement of the schema file `sql` that begins with `head` (up to its
+// ";").
+static std::string StatementOf(const std::string& sql, const std::string& head) {
+  const size_t from = sql.find(head);
+  const size_t end = from == std::string::npos ? from : sql.find(';', from);
+  if (end == std::string::npos) throw std::runtime_error("no statement " + head + " in the schema");
+  return sql.substr(from, end + 1 - from);
+}
+
+// Step 6: the kept months with what came in and went out in each, the
+// balance at each month's end and the next kept month (the balance reads one
+// row a key, the movement summary over whole months the months), and the
+// indexes of a book's months by their next month and by month. The table is
+// derived: it is made again as 47_stockmonth.sql makes it, with its indexes,
+// and filled from the file's lines, nothing left marked.
+void BringToV6(sqlite3* db) {
+  static const std::string stockmonth =
+#include "core/uDBStockMonth.inc"
+      ;
+  Run(db, "DROP TABLE IF EXISTS i_invmonth; DELETE FROM i_invmonthdirty;");
+  Run(db, StatementOf(stockmonth, "CREATE TABLE i_invmonth "));
+  Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invmonth_sum "));
+  Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invmonth_end "));
+  Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invmonth_moves "));
+  Run(db, stockmonth::SumSql(stockmonth::TFrom::All));
+  Run(db, stockmonth::EndSql(stockmonth::TFrom::All));
+}
+
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
   return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
 }
@@ -291,6 +319,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
                      "CREATE INDEX IF NOT EXISTS ix_i_invmonth_sum ON i_invmonth"
                      " (im_CmID, im_DepotID, UserCode, AccBookID, im_Month, im_Num, im_Amount);"),
       {5, "成本链接与明细的触发器", BringToV5},
+      {6, "按月库存余额的月末结存", BringToV6},
   };
   return steps;
 }

@@ -23,18 +23,44 @@ std::string SumSql(TFrom zFrom) {
             " INNER JOIN m_stockrecord AS h ON h.sr_ID = c.sre_SRID AND SUBSTR(h.sr_Date, 1, 7) = d.imd_Month";
   else
     from += "i_invcostamount AS c INNER JOIN m_stockrecord AS h ON h.sr_ID = c.sre_SRID";
+  // the record type's direction and refund sign, for what came in and went out
+  from += " INNER JOIN s_recordno AS r ON r.re_ID = c.sre_TypeID";
   if (zFrom == TFrom::FewMarked)
     marked = " AND c.sre_ID IN (SELECT e.sre_ID FROM " + std::string(cDirtyTable) +
              " AS d CROSS JOIN m_stockrecorde AS e ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
              " CROSS JOIN m_stockrecord AS dh ON dh.sr_ID = e.sre_SRID AND SUBSTR(dh.sr_Date, 1, 7) = d.imd_Month)";
   return "INSERT INTO " + std::string(cTable) +
-         " (im_CmID, im_DepotID, im_Month, UserCode, AccBookID, im_Num, im_Amount)"
-         " SELECT c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID,"
-         " SUM(-c.re_InOut * c.sre_BNum), SUM(-c.re_InOut * c.sre_CostAmount)" +
+         " (im_CmID, im_DepotID, im_Month, UserCode, AccBookID, im_Num, im_Amount, im_InNum, im_InAmount, im_OutNum,"
+         " im_OutAmount) SELECT c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID,"
+         " SUM(-c.re_InOut * c.sre_BNum), SUM(-c.re_InOut * c.sre_CostAmount),"
+         " SUM(CASE WHEN r.re_Coe = -1 THEN c.sre_BNum * r.re_Refund ELSE 0 END),"
+         " SUM(CASE WHEN r.re_Coe = -1 THEN c.sre_CostAmount * r.re_Refund ELSE 0 END),"
+         " SUM(CASE WHEN r.re_Coe = 1 THEN c.sre_BNum * r.re_Refund ELSE 0 END),"
+         " SUM(CASE WHEN r.re_Coe = 1 THEN c.sre_CostAmount * r.re_Refund ELSE 0 END)" +
          from +
          " WHERE c.re_IsStock = 1 AND h.sr_Date IS NOT NULL AND c.sre_CmID IS NOT NULL AND c.sre_DepotID IS NOT NULL"
          " AND c.UserCode IS NOT NULL AND c.AccBookID IS NOT NULL" +
          marked + " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID";
+}
+
+std::string EndSql(TFrom zFrom) {
+  const std::string t = cTable;
+  const auto ofKey = [&](const std::string& zWhat, const std::string& zCond) {
+    return "(SELECT " + zWhat + " FROM " + t + " AS p WHERE p.im_CmID = " + t + ".im_CmID AND p.im_DepotID = " + t +
+           ".im_DepotID AND p.UserCode = " + t + ".UserCode AND p.AccBookID = " + t + ".AccBookID AND p.im_Month " +
+           zCond + " " + t + ".im_Month)";
+  };
+  std::string sql = "UPDATE " + t + " SET im_EndNum = " + ofKey("SUM(p.im_Num)", "<=") +
+                    ", im_EndAmount = " + ofKey("SUM(p.im_Amount)", "<=") + ", im_NextMonth = IFNULL(" +
+                    ofKey("MIN(p.im_Month)", ">") + ", '9999-99')";
+  if (zFrom != TFrom::All)
+    // the marked keys (the marks the outer loop), each from the kept month
+    // before its first marked month on (of any book: more is no harm)
+    sql += " WHERE rowid IN (SELECT m.rowid FROM (SELECT imd_CmID AS CmID, imd_DepotID AS DepotID, MIN(imd_Month) AS"
+           " Month FROM " + std::string(cDirtyTable) + " GROUP BY imd_CmID, imd_DepotID) AS d CROSS JOIN " + t +
+           " AS m ON m.im_CmID = d.CmID AND m.im_DepotID = d.DepotID AND m.im_Month >= IFNULL((SELECT MAX(q.im_Month)"
+           " FROM " + t + " AS q WHERE q.im_CmID = d.CmID AND q.im_DepotID = d.DepotID AND q.im_Month < d.Month), ''))";
+  return sql;
 }
 
 void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
@@ -47,7 +73,9 @@ void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   zDB.ExecSql("DELETE FROM " + std::string(cTable) + " WHERE rowid IN (SELECT m.rowid FROM " + cDirtyTable +
               " AS d CROSS JOIN " + cTable +
               " AS m ON m.im_CmID = d.imd_CmID AND m.im_DepotID = d.imd_DepotID AND m.im_Month = d.imd_Month)");
-  zDB.ExecSql(SumSql(marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked));
+  const TFrom from = marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked;
+  zDB.ExecSql(SumSql(from));
+  zDB.ExecSql(EndSql(from));
   zDB.ExecSql("DELETE FROM " + std::string(cDirtyTable));
   tx.Commit();
 }

@@ -4,7 +4,8 @@
 // the sums of the posted stock lines dated in that month, as the report view
 // i_invend_v signs and costs them. The triggers of the schema mark the key
 // months a change touches; the stock reports bring the marked ones up to date
-// (Refresh) before they read, and sum the months before a day from here.
+// (Refresh) before they read, and read the balance at the end of the month
+// before a day's month (or at its end) from here, one row a key.
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,15 @@ enum class TFrom { All, FewMarked, ManyMarked };
 // of the table. One statement text for all, so that a month summed at an
 // upgrade and one summed again after a change hold the same figures.
 std::string SumSql(TFrom zFrom);
+
+// Brings the balance at each month's end and the next kept month
+// (im_EndNum, im_EndAmount, im_NextMonth) up to date after SumSql: of every
+// kept month (All), or of the marked keys' months from the last kept month
+// before their first marked one (a changed month moves the balance of every
+// later month of its key; a month made or gone changes its predecessor's
+// next month). Each balance is its key's months summed in the months' order,
+// as a balance summing the months adds them.
+std::string EndSql(TFrom zFrom);
 
 // Sums the marked key months again and clears the marks, in a transaction
 // of its own (a level of the caller's, when one is open). Nothing to do

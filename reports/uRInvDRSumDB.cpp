@@ -1,9 +1,43 @@
 #include "reports/uRInvDRSumDB.h"
 
 #include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uStockMonth.h"
+
+std::optional<TReportSql> TRInvDRSumDB::KeptMoves(const ISuperObject& zQryPam) {
+  // whole months on the document's date: the range from a month's first day
+  // to a day after which its month holds no document, of no partner and no
+  // document code
+  if (!IsRanged(zQryPam) || QS(zQryPam, "DateF") != "SR.sr_Date" || !QS(zQryPam, "Code").empty()) return {};
+  const TReportCust cust = CustOf(zQryPam);
+  if (!cust.CustID.empty()) return {};
+  const TReportRange range = RangeOf(zQryPam);
+  if (range.SDate.size() < 10 || range.SDate.compare(8, 2, "01") != 0) return {};
+  const std::string from = range.SDate.substr(0, 7), to = range.EDate.substr(0, 7);
+  if (SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + TSqlMerge::T(diSR) +
+                              " WHERE SUBSTR(sr_Date, 1, 7) = '" + to + "' AND sr_Date > '" + range.EDate + "' LIMIT 1)",
+                          "N") > 0)
+    return {};
+  stockmonth::Refresh(*SQLiteDB);
+  TReportSql moves("SELECT K.im_CmID AS CmID, K.im_DepotID AS DepotID, SUM(K.im_InNum) AS PNum,"
+                   " SUM(K.im_InAmount) AS PAmount, SUM(K.im_OutNum) AS SNum, SUM(K.im_OutAmount) AS SAmount FROM " +
+                   std::string(stockmonth::cTable) + " AS K" +
+                   (cust.CmID.empty() ? " INDEXED BY ix_i_invmonth_moves" : "") + " INNER JOIN " +
+                   TSqlMerge::T(diCmmdt) + " AS CM ON CM.c_ID = K.im_CmID");
+  DefWhere(moves, zQryPam, "K");
+  TSqlMerge::Part(moves.Text, {"K.im_CmID", "K.im_DepotID", "CM.c_TypeID"},
+                  {cust.CmID.empty() ? std::string() : TSqlMerge::X(cust.CmID), IdOf(zQryPam, "DepotID"),
+                   IdOf(zQryPam, "CmTypeID")},
+                  "AND", true, "AND");
+  moves += " AND K.im_Month BETWEEN '" + from + "' AND '" + to + "' AND" + std::string(cNotService) +
+           " GROUP BY K.im_CmID, K.im_DepotID";
+  return moves;
+}
 
 ISuperObject TRInvDRSumDB::ReadList(const ISuperObject& zQryPam) {
-  // the movements of the range per commodity and depot
+  // the movements of the range per commodity and depot: of whole months as
+  // kept by month, else from the range's lines
+  std::optional<TReportSql> kept = KeptMoves(zQryPam);
   TReportSql moves(
       "SELECT SRE.sre_CmID AS CmID, SRE.sre_DepotID AS DepotID,"
       " SUM(CASE WHEN RE.re_Coe = -1 THEN SRE.sre_BNum * RE.re_Refund ELSE 0 END) AS PNum,"
@@ -16,6 +50,7 @@ ISuperObject TRInvDRSumDB::ReadList(const ISuperObject& zQryPam) {
   DocWhere(moves, zQryPam, true);
   moves += " AND SRE.sre_Auditing = 1 AND RE.re_IsStock = 1 AND" + std::string(cNotService) +
            " GROUP BY SRE.sre_CmID, SRE.sre_DepotID";
+  if (kept) moves = std::move(*kept);
 
   TReportSql sql("SELECT" + CmmdtFields() +
                  ", HEX(D.dp_ID) AS dp_ID, D.dp_Name AS 仓库, INS.InvNum AS 期初数量, INS.InvAmount AS 期初金额,"

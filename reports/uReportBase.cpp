@@ -264,13 +264,18 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
                               (zIsOpening ? ">=" : ">") + " '" + day + "' LIMIT 1)",
                           "N") > 0;
   // Services are left out by pair once summed (a commodity's nature is its
-  // pairs' alike), not by each kept month or line.
+  // pairs' alike), not by each kept month or line. The kept months give one
+  // row a pair: the balance at the end of its last kept month before the
+  // day's month (or up to it), found by its next month (every pair of the
+  // book read so, through the index of the book's months by their next month;
+  // a named commodity through its own months).
   TReportSql sql("SELECT S.CmID, S.DepotID, S.InvNum, S.InvAmount FROM (SELECT CmID, DepotID, SUM(Num) AS InvNum,"
-                 " SUM(Amount) AS InvAmount FROM (SELECT K.im_CmID AS CmID, K.im_DepotID AS DepotID, K.im_Num AS Num,"
-                 " K.im_Amount AS Amount FROM " +
-                 std::string(stockmonth::cTable) + " AS K");
+                 " SUM(Amount) AS InvAmount FROM (SELECT K.im_CmID AS CmID, K.im_DepotID AS DepotID,"
+                 " K.im_EndNum AS Num, K.im_EndAmount AS Amount FROM " +
+                 std::string(stockmonth::cTable) + " AS K" + (cust.CmID.empty() ? " INDEXED BY ix_i_invmonth_end" : ""));
   DefWhere(sql, zQryPam, "K");
-  sql += " AND K.im_Month " + std::string(laterInMonth ? "<" : "<=") + " '" + month + "'";
+  sql += laterInMonth ? " AND K.im_NextMonth >= '" + month + "' AND K.im_Month < '" + month + "'"
+                      : " AND K.im_NextMonth > '" + month + "' AND K.im_Month <= '" + month + "'";
   // Only the commodity and depot the query names: the readers join these
   // sums to lines of them alone.
   TSqlMerge::Part(sql.Text, {"K.im_CmID", "K.im_DepotID"}, keyValues, "AND", true, "AND");

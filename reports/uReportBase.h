@@ -181,8 +181,9 @@ class TReportBase {
   // the company and book from every posted line: dated before the start day
   // (zIsOpening; nothing without a date range, IsRanged) or up to the end day;
   // only of the commodity and depot the query names, when it names them. The
-  // months before the day's month are read as kept by month
-  // (core/uStockMonth, brought up to date first: a write), the day's month
+  // months before the day's month are read as kept by month, one row a pair:
+  // the balance at the end of its last kept month before the day's month
+  // (core/uStockMonth, brought up to date first: a write); the day's month
   // from its lines unless no document is dated after the day within it.
   static TReportSql StockSum(const ISuperObject& zQryPam, bool zIsOpening);
   // Whether the query reads a date range ("DateF" and "SDate" given): the

@@ -14,6 +14,16 @@
 -- summed that key's month again from its lines (core/uStockMonth). A key
 -- month without posted lines keeps no row, so that a balance lists exactly
 -- the pairs that have lines up to its day.
+--
+-- Each kept month also holds the balance of its key at the month's end (the
+-- month's sums added to the earlier months' in the months' order, as a
+-- balance once summed them) and the key's next kept month ('9999-99' for
+-- the last), both brought up to date with its sums: a balance reads one row
+-- a key, the last kept month before the day's month (or up to it), however
+-- many months the book holds. The month's sums are also kept apart by
+-- their record type's direction as the movement summary sums them: what came
+-- in (im_In*, record types of coefficient -1) and went out (im_Out*,
+-- coefficient 1), each line signed by its type's refund sign.
 CREATE TABLE i_invmonth (
   im_CmID     BLOB NOT NULL,
   im_DepotID  BLOB NOT NULL,
@@ -22,6 +32,13 @@ CREATE TABLE i_invmonth (
   AccBookID   INTEGER NOT NULL,
   im_Num      REAL DEFAULT 0,
   im_Amount   REAL DEFAULT 0,
+  im_InNum    REAL DEFAULT 0,
+  im_InAmount REAL DEFAULT 0,
+  im_OutNum   REAL DEFAULT 0,
+  im_OutAmount REAL DEFAULT 0,
+  im_EndNum   REAL,
+  im_EndAmount REAL,
+  im_NextMonth TEXT,
   PRIMARY KEY (im_CmID, im_DepotID, im_Month, UserCode, AccBookID)
 );
 
@@ -29,6 +46,18 @@ CREATE TABLE i_invmonth (
 -- reads every month of every pair up to its day from this index alone, in
 -- the months' order as the table's key gives it.
 CREATE INDEX ix_i_invmonth_sum ON i_invmonth (im_CmID, im_DepotID, UserCode, AccBookID, im_Month, im_Num, im_Amount);
+
+-- The kept months of a book by their next month: the balance at the end of
+-- a month M is, per key, the row with im_Month <= M < im_NextMonth, found in
+-- the range im_NextMonth > M (for a day near the book's end, about one row a
+-- key) from this index alone.
+CREATE INDEX ix_i_invmonth_end ON i_invmonth (UserCode, AccBookID, im_NextMonth, im_Month, im_CmID, im_DepotID,
+  im_EndNum, im_EndAmount);
+
+-- The kept months of a book by month with what came in and went out: the
+-- movement summary over whole months reads them from this index alone.
+CREATE INDEX ix_i_invmonth_moves ON i_invmonth (UserCode, AccBookID, im_Month, im_CmID, im_DepotID, im_InNum,
+  im_InAmount, im_OutNum, im_OutAmount);
 
 CREATE TABLE i_invmonthdirty (
   imd_CmID    BLOB NOT NULL,

@@ -243,6 +243,68 @@ TEST(DBUpgrade, TheNextVersionIsReachedFromTheMainFileWithNothingLost) {
   EXPECT_EQ(db.ExecQry("SELECT * FROM a_neinfo WHERE cef_Web = ''").Length(), rows.at("a_neinfo").size());
 }
 
+// A file of version 5 kept its months without what came in and went out and
+// the balance at each month's end: upgraded, its kept months hold the same
+// sums, what came in less what went out equal to them, each month the balance
+// of its key's months up to it and its key's next month, nothing is left
+// marked, and the balance at the end of every month read from one row a key
+// is what summing the version 5 months gave.
+TEST(DBUpgrade, AVersion5FilesKeptMonthsGiveTheSameBalancesFromOneRowAKey) {
+  TTempDir dir;
+  const std::string file = MainFile(dir);
+  std::vector<TDBUpgradeStep> toV5 = DBUpgradeSteps();
+  toV5.resize(5);
+  ASSERT_EQ(UpgradeDBFile(file, toV5).To, 5);
+  // the kept months as version 5 made them, one of them marked
+  dbfile::Exec(file,
+               "CREATE TABLE v5 (im_CmID BLOB NOT NULL, im_DepotID BLOB NOT NULL, im_Month TEXT NOT NULL,"
+               " UserCode INTEGER NOT NULL, AccBookID INTEGER NOT NULL, im_Num REAL DEFAULT 0, im_Amount REAL DEFAULT 0,"
+               " PRIMARY KEY (im_CmID, im_DepotID, im_Month, UserCode, AccBookID));"
+               "INSERT INTO v5 SELECT im_CmID, im_DepotID, im_Month, UserCode, AccBookID, im_Num, im_Amount"
+               " FROM i_invmonth;"
+               "DROP TABLE i_invmonth; ALTER TABLE v5 RENAME TO i_invmonth;"
+               "CREATE INDEX ix_i_invmonth_sum ON i_invmonth (im_CmID, im_DepotID, UserCode, AccBookID, im_Month,"
+               " im_Num, im_Amount);"
+               "INSERT INTO i_invmonthdirty SELECT im_CmID, im_DepotID, im_Month FROM i_invmonth LIMIT 1;");
+  ASSERT_EQ(Stamp(file), 5);
+  const std::string key = "HEX(K.im_CmID) || '/' || HEX(K.im_DepotID) || '/' || K.UserCode || '/' || K.AccBookID";
+  const auto months = [&] {
+    return dbfile::Column(dbfile::Open(file, true).get(), "SELECT DISTINCT im_Month FROM i_invmonth ORDER BY 1");
+  };
+  // per key, the version 5 months summed up to each month
+  const auto summed = [&](const std::string& m) {
+    return dbfile::Value(file, "SELECT group_concat(k, ';') FROM (SELECT " + key +
+                                   " || '=' || printf('%.6f/%.6f', SUM(K.im_Num), SUM(K.im_Amount)) AS k FROM i_invmonth"
+                                   " AS K WHERE K.im_Month <= '" + m + "' GROUP BY K.im_CmID, K.im_DepotID, K.UserCode, K.AccBookID ORDER BY 1)");
+  };
+  std::vector<std::pair<std::string, std::string>> before;
+  for (const std::string& m : months()) before.push_back({m, summed(m)});
+  ASSERT_GE(before.size(), 2u);
+  const std::string rowsBefore = dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonth");
+
+  const TDBUpgradeResult r = UpgradeDBFile(file);
+  EXPECT_EQ(r.From, 5);
+  EXPECT_EQ(r.To, cDBSchemaVersion);
+  EXPECT_EQ(dbfile::Layout(file), dbfile::Layout(BuiltDBFile()));
+  EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonth"), rowsBefore);
+  EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonthdirty"), "0");
+  EXPECT_EQ(months().size(), before.size());
+  // what came in less what went out is each month's sum
+  EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonth WHERE printf('%.6f', im_InNum - im_OutNum) <>"
+                                " printf('%.6f', im_Num) OR printf('%.6f', im_InAmount - im_OutAmount) <>"
+                                " printf('%.6f', im_Amount)"),
+            "0");
+  for (const auto& [m, sums] : before) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(summed(m), sums);  // the same months and sums
+    EXPECT_EQ(dbfile::Value(file, "SELECT group_concat(k, ';') FROM (SELECT " + key +
+                                      " || '=' || printf('%.6f/%.6f', K.im_EndNum, K.im_EndAmount) AS k FROM"
+                                      " i_invmonth AS K WHERE K.im_Month <= '" + m + "' AND K.im_NextMonth > '" + m +
+                                      "' ORDER BY 1)"),
+              sums);
+  }
+}
+
 // Refused files stay as they were, byte for byte, and the message says why.
 TEST(DBUpgrade, ALaterFileOrAFailedUpgradeIsRefusedAndLeftAsItWas) {
   struct Case {

@@ -203,6 +203,7 @@ TEST_F(ReportHistoryClosing, EveryReportAgreesWithTheOracleOverTwoMonthsAndTheCl
       {"2026-02-03", "2026-02-25"},  // inside February
       {"2026-01-20", "2026-02-10"},  // across the closing
       {"2026-01-15", "2026-01-15"},  // one day
+      {"2026-01-01", "2026-01-31"},  // the whole of January (its movements as kept by month)
       {"2026-02-10", "2026-01-20"},  // backwards
       {"", ""},                      // no date
   };

@@ -348,7 +348,8 @@ namespace {
 // its document or an issue's cost links, the kept months brought up to date
 // hold what summing every line afresh gives, and the balance and the
 // movement summary's openings equal the report view summed line by line at
-// every day around the change.
+// every day around the change, and the movement summary from the first day of
+// its month the oracle's.
 class KeptStockReports : public StockReports {
  protected:
   using TKeyed = std::map<std::string, std::pair<double, double>>;
@@ -357,11 +358,13 @@ class KeptStockReports : public StockReports {
     std::string out;
     for (const ISuperObject& r : SQLiteDB->ExecQry(
              "SELECT HEX(im_CmID) || '/' || HEX(im_DepotID) || '/' || im_Month || '/' || UserCode || '/' || AccBookID"
-             " || ' ' || printf('%.6f %.6f', im_Num, im_Amount) AS R FROM i_invmonth ORDER BY 1"))
+             " || ' ' || printf('%.6f %.6f', im_Num, im_Amount) || ' end ' || printf('%.6f %.6f', im_EndNum,"
+             " im_EndAmount) || ' next ' || IFNULL(im_NextMonth, 'NULL') AS R FROM i_invmonth ORDER BY 1"))
       out += r.S("R") + "\n";
     return out;
   }
-  // The kept months differ from every month summed afresh: "" when not.
+  // The kept months (their sums, the balances at their ends and the next
+  // months) differ from every month summed afresh: "" when not.
   static std::string KeptDiff() {
     stockmonth::Refresh(*SQLiteDB);
     const std::string kept = Kept();
@@ -370,6 +373,7 @@ class KeptStockReports : public StockReports {
       TTransaction tx;  // rolled back: the file keeps its rows
       SQLiteDB->ExecSql("DELETE FROM i_invmonth");
       SQLiteDB->ExecSql(stockmonth::SumSql(stockmonth::TFrom::All));
+      SQLiteDB->ExecSql(stockmonth::EndSql(stockmonth::TFrom::All));
       fresh = Kept();
     }
     return kept == fresh ? "" : "kept:\n" + kept + "afresh:\n" + fresh;
@@ -419,6 +423,10 @@ class KeptStockReports : public StockReports {
       for (const auto& [k, v] : before)
         if (opening.count(k)) moved[k] = v;
       EXPECT_EQ(Diff(opening, moved), "") << "openings";
+      // the summary from the day's month's first day against the oracle: the
+      // month's movements as kept by month when no document is dated after
+      // the day within it, else from its lines
+      reportchecks::ExpectStock(1001, 1, {day.substr(0, 8) + "01", day});
     }
   }
 };
@@ -514,6 +522,133 @@ TEST_F(KeptStockReports, EveryChangeOfLinesDocumentsOrLinksKeepsTheMonthsAndRepo
   }
 }
 
+// A key kept over five months, each later month's balance resting on the
+// earlier ones: a change in an early month moves the balance at the end of
+// every later month of its key by exactly that change, a month made or gone
+// between others changes the next month of the one before, and the balance
+// at a day in every month still equals the lines summed.
+TEST_F(KeptStockReports, AnEarlyMonthsChangeMovesTheBalanceAtTheEndOfEveryLaterMonth) {
+  const auto dayBack = [](int zDays) { return TFun::DateToStrA(OpenFrom() - zDays); };
+  // receipts of 10, 20, 30 and 40 in four months before the open one, a sale of 5 in it
+  const std::vector<int> back = {130, 100, 70, 40};
+  std::vector<std::string> docs;
+  for (size_t i = 0; i < back.size(); ++i)
+    docs.push_back(Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10.0 * (i + 1), .Amount = 15.5 * (i + 1)}}));
+  Save(202, DayAt(2), kCust, {{.Cm = kCm1, .Num = 5, .Amount = 60}});
+  for (size_t i = 0; i < back.size(); ++i)
+    SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + dayBack(back[i]) + "' WHERE sr_ID = X'" + docs[i] + "'");
+  const std::string between = Save(102, DayAt(1), kSupp, {{.Cm = kCm2, .Num = 1, .Amount = 1}});
+  ASSERT_EQ(KeptDiff(), "");
+  // the pair's kept months: month -> balance at its end, next month
+  const auto ends = [] {
+    std::map<std::string, std::pair<double, std::string>> out;
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT im_Month, im_EndNum, im_NextMonth FROM i_invmonth WHERE"
+                                                   " im_CmID = X'" + kCm1 + "' AND im_DepotID = X'" + kDepotA + "'"))
+      out[r.S("im_Month")] = {r.D("im_EndNum"), r.S("im_NextMonth")};
+    return out;
+  };
+  const auto first = ends();
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_NEAR(first.rbegin()->second.first, 95, 1e-9);
+  EXPECT_EQ(first.rbegin()->second.second, "9999-99");
+  const std::string m0 = dayBack(back[0]).substr(0, 7), m1 = dayBack(back[1]).substr(0, 7);
+  std::vector<std::string> days = {DayAt(0), DayAt(2), TodayText()};
+  for (const int b : back) days.push_back(dayBack(b)), days.push_back(dayBack(b - 1));
+
+  const struct {
+    const char* What;
+    std::function<void()> Change;
+    double Moved;         // the balance at the end of every month from the first on moves by this,
+    std::string Until;    // up to this month ("": every later month; from it on by nothing)
+    bool FirstMonthKept;  // the first month still kept
+  } changes[] = {
+      {"the first month's line changed",
+       [&] { SQLiteDB->ExecSql("UPDATE m_stockrecorde SET sre_BNum = sre_BNum + 2.25, sre_CostAmount = sre_CostAmount + 3"
+                               " WHERE sre_SRID = X'" + docs[0] + "'"); },
+       2.25, "", true},
+      {"a receipt of another key re-dated into the first month (a key of its own)",
+       [&] { SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + dayBack(back[0]) + "' WHERE sr_ID = X'" + between + "'"); },
+       0, "", true},
+      {"a receipt saved today, re-dated into the first month",
+       [&] {
+         const std::string d = Save(102, DayAt(3), kSupp, {{.Cm = kCm1, .Num = 7, .Amount = 70}});
+         SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + dayBack(back[0] - 1) + "' WHERE sr_ID = X'" + d + "'");
+       },
+       7, "", true},
+      {"the second month's document moved before the first (a month gone, another made)",
+       [&] { SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + dayBack(back[0] + 31) + "' WHERE sr_ID = X'" + docs[1] + "'"); },
+       20, m1, true},
+      {"the first month's document deleted", [&] { SQLiteDB->ExecSql("DELETE FROM m_stockrecord WHERE sr_ID = X'" + docs[0] + "'"); },
+       -12.25, "", true},
+  };
+  auto before = first;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.What);
+    c.Change();
+    ExpectReportsAtEveryDay(days);  // the read brings the marked months up to date first
+    EXPECT_EQ(KeptDiff(), "");
+    const auto after = ends();
+    // every month kept before and after from the changed one on moved by the change
+    for (const auto& [month, v] : after) {
+      const auto was = before.find(month);
+      if (was == before.end() || month < m0) continue;
+      EXPECT_NEAR(v.first - was->second.first, c.Until.empty() || month < c.Until ? c.Moved : 0, 1e-9) << month;
+    }
+    // the next months chain the kept months in order, the last one open
+    for (auto it = after.begin(); it != after.end(); ++it) {
+      const auto next = std::next(it);
+      EXPECT_EQ(it->second.second, next == after.end() ? "9999-99" : next->first) << it->first;
+    }
+    EXPECT_EQ(after.count(m0) > 0, c.FirstMonthKept);
+    before = after;
+  }
+  EXPECT_EQ(before.count(m1), 0u);  // the second month's only document moved out
+}
+
+// The movement summary over whole months reads the kept months under the
+// query the page sends (its depot, display and print members beside the
+// range); a range not from a month's first day, a document code or a partner
+// read the lines, which alone hold them. Each gives the oracle's figures over
+// its range.
+TEST_F(KeptStockReports, TheSummaryOfWholeMonthsReadsTheKeptMonthsOnlyWhenTheyHoldItsConditions) {
+  Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}, {.Cm = kCm2, .Num = 4, .Amount = 40}});
+  Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}});
+  Save(222, DayAt(4), kCust, {{.Cm = kCm1, .Num = 1, .Amount = 9}});
+  Save(299, DayAt(5), "", {{.Cm = kCm2, .Num = 1, .Amount = 10, .Depot = kDepotA, .DepotTo = kDepotB}});
+  const std::string end = TFun::DateToStrA(OpenFrom() + 40);  // after every document
+  const struct {
+    const char* What;
+    std::function<void(ISuperObject&)> Set;
+    bool Kept;
+  } cases[] = {
+      {"the page's query", [](ISuperObject& q) {
+         q.SetS("CustID", ""), q.SetS("CustIdx", "1"), q.SetS("DepotID", kDepotA), q.SetS("DepotF", "SRE.sre_DepotID");
+         q.SetS("DepotCpt", "仓库"), q.SetB("Valid", true), q.SetS("ReList", ""), q.SetI("SbjJS", 0);
+         q.SetO("PrintPam", ISuperObject::Object());
+       }, true},
+      {"a commodity", [](ISuperObject& q) { q.SetS("CustID", kCm1), q.SetS("CustIdx", "1"); }, true},
+      {"from the month's second day", [&](ISuperObject& q) { q.SetS("SDate", DayAt(1)); }, false},
+      {"a document code", [](ISuperObject& q) { q.SetS("Code", "XS"); }, false},
+      {"a partner", [](ISuperObject& q) { q.SetS("CustID", kCust), q.SetS("CustIdx", "1"); }, false},
+      {"up to a day with documents after it in its month", [&](ISuperObject& q) { q.SetS("EDate", DayAt(3)); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    ISuperObject q = Range(DayAt(0), end);
+    c.Set(q);
+    std::set<std::string> texts;
+    {
+      TStatementLog log(HandleOf(*SQLiteDB));
+      Read("TRInvDRSumDB", q);
+      texts = log.Texts();
+    }
+    const bool kept = std::any_of(texts.begin(), texts.end(),
+                                  [](const std::string& t) { return t.find("SUM(K.im_InNum)") != std::string::npos; });
+    EXPECT_EQ(kept, c.Kept);
+    reportchecks::ExpectStock(1001, 1, {q.S("SDate"), q.S("EDate")});
+  }
+}
+
 namespace {
 
 // The statistics a book of 1,000,000 lines over three years leaves (taken
@@ -567,7 +702,7 @@ TEST_F(KeptStockReports, MarkedMonthsAreSummedThroughTheirKeysUnderALargeBooksSt
     EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM i_invmonthdirty", "N"), 0);
     size_t writes = 0;
     for (const std::string& sql : texts) {
-      if (sql.rfind("INSERT", 0) != 0 && sql.rfind("DELETE", 0) != 0) continue;
+      if (sql.rfind("INSERT", 0) != 0 && sql.rfind("DELETE", 0) != 0 && sql.rfind("UPDATE", 0) != 0) continue;
       ++writes;
       std::string plan;
       for (const ISuperObject& p : SQLiteDB->ExecQry("EXPLAIN QUERY PLAN " + sql)) plan += p.S("detail") + "\n";
@@ -576,7 +711,7 @@ TEST_F(KeptStockReports, MarkedMonthsAreSummedThroughTheirKeysUnderALargeBooksSt
         for (const char* t : {"m_stockrecorde ", "m_stockrecord ", "i_invmonth "})
           EXPECT_EQ(plan.find(std::string("SCAN TABLE ") + t), std::string::npos) << sql << "\n" << plan;
     }
-    EXPECT_GE(writes, 3u);  // the kept rows deleted, summed again, the marks cleared
+    EXPECT_GE(writes, 4u);  // the kept rows deleted, summed again, their ends, the marks cleared
     EXPECT_EQ(KeptDiff(), "");
     EXPECT_EQ(Diff(ByKey(Read("TRInvBalanDB", At(TodayText())), "数量", "金额"),
                    ViewSum("I.SRDate <= '" + TodayText() + "'")),

@@ -94,6 +94,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Imp
   SetFixedCols(1);
   if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(new CornerPainter(this));
 
+  d->ShownNumberWidth = d->FixedColWidth;
+  // the row numbers' column follows the number of rows
+  connect(FModel, &QAbstractItemModel::modelReset, this, [this] { FitRowNumbers(); });
+  connect(FModel, &QAbstractItemModel::rowsInserted, this, [this] { FitRowNumbers(); });
+  connect(FModel, &QAbstractItemModel::rowsRemoved, this, [this] { FitRowNumbers(); });
   connect(FModel, &DataGridModel::structureChanged, this, [this] {
     ApplySpans();
     if (!d->UpdateDepth) FFooter->Place();
@@ -458,6 +463,26 @@ int DataGrid::FixedColWidth() const { return d->FixedColWidth; }
 
 void DataGrid::SetFixedColWidth(int w) {
   d->FixedColWidth = std::max(1, w);
+  d->ShownNumberWidth = -1;  // laid out again whatever it comes to
+  FitRowNumbers();
+}
+
+int DataGrid::RowNumberWidth() const { return d->ShownNumberWidth; }
+
+int DataGrid::NeededNumberWidth() const {
+  // a column squeezed to nothing stays so
+  if (d->FixedColWidth <= 1) return d->FixedColWidth;
+  int digits = 1;
+  for (int n = DataRowCount(); n >= 10; n /= 10) ++digits;
+  const int need =
+      QFontMetrics(d->FixedFont).horizontalAdvance(QString(digits, QLatin1Char('9'))) + 2 * DataGridDelegate::kTextPad;
+  return std::max(d->FixedColWidth, need);
+}
+
+void DataGrid::FitRowNumbers() {
+  const int w = NeededNumberWidth();
+  if (w == d->ShownNumberWidth) return;
+  d->ShownNumberWidth = w;
   FRowHeader->updateGeometry();
   updateGeometries();
   ApplyStretch();
@@ -811,6 +836,7 @@ QColor DataGrid::GridLineColor() const { return d->LineColor; }
 
 void DataGrid::SetFixedFont(const QFont& f) {
   d->FixedFont = f;
+  FitRowNumbers();
   RepaintAll();
 }
 
@@ -962,7 +988,7 @@ QRect DataGrid::CellRect(int col, int row) const {
   if (FModel->IsHeadRow(row)) {
     if (numbers) {
       const int rh = d->FixedRowHeight;
-      r = QRect(viewport()->x() - d->FixedColWidth, FHeader->y() + row * rh, d->FixedColWidth, rh);
+      r = QRect(viewport()->x() - d->ShownNumberWidth, FHeader->y() + row * rh, d->ShownNumberWidth, rh);
     } else {
       r = FHeader->HeadCellRect(col, row);
       if (!r.isValid()) return {};
@@ -972,7 +998,7 @@ QRect DataGrid::CellRect(int col, int row) const {
     const int x = numbers ? 0 : viewport()->x() - FFooter->x() + columnViewportPosition(MergeOrigin(col, row).x());
     int w = 0;
     if (numbers) {
-      w = d->FixedColWidth;
+      w = d->ShownNumberWidth;
     } else {
       const QPoint o = MergeOrigin(col, row);
       for (int c = o.x(); c < o.x() + CellSpan(col, row).width(); ++c) w += isColumnHidden(c) ? 0 : columnWidth(c);
@@ -980,7 +1006,7 @@ QRect DataGrid::CellRect(int col, int row) const {
     r = QRect(FFooter->x() + x, FFooter->y(), w, FFooter->height());
   } else if (numbers) {
     const int m = row - FixedRows();
-    r = QRect(viewport()->x() - d->FixedColWidth, viewport()->y() + rowViewportPosition(m), d->FixedColWidth,
+    r = QRect(viewport()->x() - d->ShownNumberWidth, viewport()->y() + rowViewportPosition(m), d->ShownNumberWidth,
               rowHeight(m));
   } else {
     if (isColumnHidden(col)) return {};
@@ -1051,7 +1077,7 @@ bool DataGrid::MouseToCell(const QPoint& gridPos, int& col, int& row) const {
   }
   // The corner above the row numbers.
   if (d->FixedCols == 1 && FixedRows() > 0 && gridPos.x() < viewport()->x() && gridPos.y() < viewport()->y() &&
-      gridPos.x() >= viewport()->x() - d->FixedColWidth && gridPos.y() >= FHeader->y()) {
+      gridPos.x() >= viewport()->x() - d->ShownNumberWidth && gridPos.y() >= FHeader->y()) {
     col = 0;
     row = std::clamp((gridPos.y() - FHeader->y()) / std::max(1, d->FixedRowHeight), 0, FixedRows() - 1);
     return true;

@@ -16,7 +16,9 @@
 //                                      the fixed column with the row numbers,
 //                                      drawn by the vertical header, so it
 //                                      does not scroll sideways; its width is
-//                                      ColWidths(0) == FixedColWidth()
+//                                      ColWidths(0) == FixedColWidth(), drawn
+//                                      wider when its largest row number
+//                                      needs it (RowNumberWidth)
 //   RowCount() counts all of them (header + data + footer); ColCount()
 //   counts column 0 too. Out-of-range addresses read as empty and writes to
 //   them are ignored.
@@ -222,6 +224,10 @@ class DataGrid : public QTableView {
   void SetDefaultColWidth(int w);  // for columns added after
   int FixedColWidth() const;
   void SetFixedColWidth(int w);
+  // The width the row-number column is drawn with: the fixed column width,
+  // widened where the largest row number would not show whole in it (a list
+  // past 9,999 rows in a column of 35). The set width stays as it was.
+  int RowNumberWidth() const;
   // The column that takes the width left over (-1: none). It keeps at least
   // its own width.
   int StretchColumn() const;
@@ -492,6 +498,10 @@ class DataGrid : public QTableView {
   void ForwardMouse(QMouseEvent* e, QWidget* from, int type);
   void ApplySpans();
   void ApplyStretch();
+  // The row-number column's width for the rows it now has; FitRowNumbers
+  // lays the grid out again when it changes.
+  int NeededNumberWidth() const;
+  void FitRowNumbers();
   void ToggleCheck(int col, int row);
   void RepaintAll();
 

@@ -43,7 +43,7 @@ QVector<QPixmap>& GridSharedImages() {
 
 namespace {
 
-constexpr int kPad = 3;        // text inset from the cell's left and right
+constexpr int kPad = DataGridDelegate::kTextPad;
 constexpr int kMark = 6;       // side of the comment mark
 constexpr int kBtnHeight = 22; // drawn buttons at most this high
 

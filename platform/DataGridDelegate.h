@@ -18,6 +18,7 @@ class DataGridDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
   explicit DataGridDelegate(DataGrid* grid);
+  static constexpr int kTextPad = 3;  // text inset from a cell's left and right
 
   void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;

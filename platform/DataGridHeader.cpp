@@ -117,7 +117,7 @@ DataGridRowHeader::DataGridRowHeader(DataGrid* grid) : QHeaderView(Qt::Vertical,
   setMinimumSectionSize(1);
 }
 
-QSize DataGridRowHeader::sizeHint() const { return QSize(FGrid->FixedColWidth(), 0); }
+QSize DataGridRowHeader::sizeHint() const { return QSize(FGrid->RowNumberWidth(), 0); }
 
 void DataGridRowHeader::paintSection(QPainter* p, const QRect& rect, int logicalIndex) const {
   DataGridDelegate::PaintCell(FGrid, p, rect, 0, logicalIndex + FGrid->FixedRows());
@@ -165,7 +165,7 @@ void DataGridFooter::Place() {
   int top = std::min(FGrid->rowViewportPosition(fm), vp->height() - h);
   top = std::max(top, 0);
   const bool numbers = FGrid->FixedCols() == 1;
-  const int left = numbers ? vp->x() - FGrid->FixedColWidth() : vp->x();
+  const int left = numbers ? vp->x() - FGrid->RowNumberWidth() : vp->x();
   setGeometry(left, vp->y() + top, vp->x() + vp->width() - left, h);
   show();
   raise();

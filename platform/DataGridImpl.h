@@ -19,6 +19,7 @@ namespace hsp {
 struct DataGrid::Impl {
   int FixedCols = 1;
   int FixedColWidth = 35;
+  int ShownNumberWidth = 0;  // the row-number column's width as last laid out
   int DefaultRowHeight = 26;
   int FixedRowHeight = 26;
   int DefaultColWidth = 64;

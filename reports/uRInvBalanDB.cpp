@@ -12,7 +12,9 @@ ISuperObject TRInvBalanDB::ReadList(const ISuperObject& zQryPam) {
          " WHERE 1 = 1";
   CmmdtWhere(sql, "I.DepotID", zQryPam);
   sql += " ORDER BY CM.c_Name, CM.c_ID, D.dp_Name, D.dp_ID";
-  ISuperObject rows = ExecRows(sql);
+  // each row gets its name and unit price: room for both, so that 19,520
+  // rows of a large book are not moved member by member as they grow
+  ISuperObject rows = ExecRows(sql, 2);
   for (const ISuperObject& r : rows) {
     SetCmmdtNM(r, true);
     r.SetD("单价", UnitPrice(r.D("金额"), r.D("数量")));

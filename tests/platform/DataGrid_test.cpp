@@ -18,6 +18,7 @@
 
 #include "platform/BgrColor.h"
 #include "platform/DataGrid.h"
+#include "platform/DataGridDelegate.h"
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 
@@ -597,6 +598,47 @@ TEST_F(DataGridTest, EnterMayBeTakenByTheKeyHook) {
   EXPECT_EQ(g.Row(), 2);
   EXPECT_EQ(g.Cells(2, 1), "9");
   EXPECT_EQ(done, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}}));
+}
+
+// A list of 19,520 rows in a row-number column of 35 showed ".9487" for row
+// 19,487: the column is drawn as wide as its largest number needs, back to
+// its own width for a short list, and the width set stays what it was.
+TEST_F(DataGridTest, TheRowNumberColumnShowsItsLargestNumberWhole) {
+  const int pad = 2 * DataGridDelegate::kTextPad;
+  const QFontMetrics fm(g.FixedFont());
+  Fill(std::vector<QStringList>(20, QStringList{"a"}));
+  Show();
+  EXPECT_EQ(g.RowNumberWidth(), 35);
+  struct Case {
+    int rows;
+    int setWidth;
+    const char* largest;  // "" : the width set stays
+  };
+  const std::vector<Case> cases = {
+      {12345, 35, "12345"}, {1000000, 35, "1000000"}, {9, 35, ""}, {9999, 35, ""}, {12345, 1, ""}, {12345, 120, ""},
+  };
+  for (const Case& c : cases) {
+    g.SetFixedColWidth(c.setWidth);
+    Fill(std::vector<QStringList>(static_cast<size_t>(c.rows), QStringList{"a"}));
+    QCoreApplication::processEvents();
+    const int want = *c.largest ? fm.horizontalAdvance(QString::fromLatin1(c.largest)) + pad : c.setWidth;
+    EXPECT_EQ(g.RowNumberWidth(), std::max(want, c.setWidth)) << c.rows << " rows in " << c.setWidth;
+    EXPECT_EQ(g.FixedColWidth(), c.setWidth);
+    EXPECT_EQ(g.ColWidths(0), c.setWidth);
+    // the number cells and the data columns beside them laid out with it
+    const int last = g.LastDataRow();
+    g.ScrollToRow(last);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.CellRect(0, last).width(), g.RowNumberWidth()) << c.rows;
+    EXPECT_EQ(g.CellRect(1, last).left(), g.CellRect(0, last).right() + 1) << c.rows;
+    EXPECT_EQ(g.CellRect(0, 0).width(), g.RowNumberWidth()) << "the corner above the numbers";
+  }
+  // rows added one by one past 9,999 widen it too
+  g.SetFixedColWidth(35);
+  Fill(std::vector<QStringList>(9999, QStringList{"a"}));
+  EXPECT_EQ(g.RowNumberWidth(), 35);
+  g.AddRow();
+  EXPECT_EQ(g.RowNumberWidth(), std::max(35, fm.horizontalAdvance(QStringLiteral("10000")) + pad));
 }
 
 TEST_F(DataGridTest, SortingMovesRowsWithTheirNumbers) {

@@ -168,8 +168,12 @@ void TFrInvChecks::SBtn_SaveClick() {
     return;
   }
   FICF->InputsToHeader();
-  if (!UnderWait("正在提交保存数据，请稍后...", [this] { return FICC->Submit(true); })) return;
-  SheetSaved();
+  // sent on a task under the overlay; the answer taken in on its return
+  // (nothing of it when the page is gone by then)
+  SendOnTask("正在提交保存数据，请稍后...", TInvChecksC::kSaveRoute, "ExSave", FICC->SubmitRequest(),
+             [this](ISuperObject& zAns) {
+               if (FICC->TakeSubmit(zAns, true)) SheetSaved();
+             });
 }
 
 void TFrInvChecks::SheetSaved() {
@@ -233,8 +237,9 @@ TInvChecksC* TInvChecksF::ICC() const { return FFrame->ICC(); }
 bool TInvChecksF::ToolBtnClick(QObject* Sender) { return TBusnEditF::ToolBtnClick(Sender); }
 
 bool TInvChecksF::SaveData(TSaveType) {
+  // the save runs on a task; its answer re-reads the lists (SheetSaved)
   FFrame->SBtn_SaveClick();
-  return !FFrame->IsEdit();
+  return false;
 }
 
 void TInvChecksF::NewClick() { FFrame->SBtn_ResetClick(); }

@@ -484,7 +484,7 @@ TEST_F(InvChecksPage, TheSaveRunsOnATaskWhileTheSheetTakesNoInput) {
   Count(p, kCm1, QStringLiteral("7"));
   Count(p, kCm2, QStringLiteral("5"));
   p->edt_Order->SetDateText(day);
-  ExpectHeldSave(p, p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_Save")), p->edt_Order, tips);
+  ExpectHeldSave(p, p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_Save")), p->edt_Order, tips.tips);
   EXPECT_EQ(tips.tips.back(), cMsgIcSaved);
   const std::string id = p->ICC()->AID();
   ASSERT_FALSE(id.empty());

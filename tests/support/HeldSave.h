@@ -19,11 +19,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/uDataPostEx.h"
 #include "core/uLocalDB.h"
 #include "support/Gate.h"
-#include "support/TestTips.h"
 #include "ui/uFrameParentClient.h"
 
 class THeldSave {
@@ -51,10 +51,11 @@ class THeldSave {
 };
 
 // zSave is the page's 保存 (a tool button of the page, clicked as the user
-// clicks it); zInput a text input of the page; zTips the test's log of tips
-// (the refusal to close is told there, and the answer's tips). After the save is let through
+// clicks it); zInput a text input of the page; zTips where the test keeps
+// the tips shown (the refusal to close is told there). After the save is let through
 // the page is waited for; what it shows then is the caller's to check.
-inline void ExpectHeldSave(TFrFrameParentClient* zPage, QAbstractButton* zSave, QLineEdit* zInput, TipLog& zTips) {
+inline void ExpectHeldSave(TFrFrameParentClient* zPage, QAbstractButton* zSave, QLineEdit* zInput,
+                           const std::vector<std::string>& zTips) {
   ASSERT_NE(zPage, nullptr);
   ASSERT_NE(zSave, nullptr);
   ASSERT_NE(zInput, nullptr);
@@ -72,7 +73,7 @@ inline void ExpectHeldSave(TFrFrameParentClient* zPage, QAbstractButton* zSave, 
   bool close = true;
   zPage->ClosePage(close);
   EXPECT_FALSE(close) << "the page stays while its save runs";
-  EXPECT_NE(std::find(zTips.tips.begin(), zTips.tips.end(), std::string(cMsgSaveRunning)), zTips.tips.end());
+  EXPECT_NE(std::find(zTips.begin(), zTips.end(), std::string(cMsgSaveRunning)), zTips.end());
   QCoreApplication::processEvents();
   held.Go->Open();
   QPointer<TFrFrameParentClient> page = zPage;

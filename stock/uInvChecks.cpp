@@ -131,8 +131,9 @@ void TFrInvChecks::Action() {
     FIsInitToAction = false;
     return;
   }
-  // counts typed and not saved stay as they are
-  if (IsEdit() || FICC->IsNew()) return;
+  // counts typed and not saved stay as they are; a sheet whose save runs
+  // is filled by its answer
+  if (IsEdit() || FICC->IsNew() || Saving()) return;
   if (UnderWait("正在读取数据，请稍后...", [this] { return FICC->RefreshDataFromDB(); })) FICF->FillData();
 }
 

@@ -102,6 +102,35 @@ bool FnUnAudit(const std::string& zRoute, const std::string& zID, ISuperObject& 
   return FnAnswerOk(zAnswer, cMsgFnSaveFail, zMess);
 }
 
+void FnSend(TFnSend& zSend) {
+  try {
+    if (zSend.Type == stpSaveUnAudit)
+      zSend.Ok = FnUnAudit(zSend.Route, zSend.UnAuditID, zSend.Answer, zSend.Mess);
+    else
+      zSend.Ok = FnSaveDoc(zSend.Route, zSend.Request, zSend.Answer, zSend.Mess);
+  } catch (const std::exception& ex) {
+    zSend.Ok = false;
+    zSend.Mess = ex.what();
+  } catch (...) {
+    zSend.Ok = false;
+    zSend.Mess = cMsgFnSaveFail;
+  }
+}
+
+TFnSend FnSaveSend(TSaveType zType, const std::string& zRoute, const ISuperObject& zReq) {
+  TFnSend s;
+  s.Type = zType;
+  s.Route = zRoute;
+  s.Request = zReq;
+  return s;
+}
+
+TFnSend FnUnAuditSend(const std::string& zRoute, const std::string& zID) {
+  TFnSend s = FnSaveSend(stpSaveUnAudit, zRoute, ISuperObject());
+  s.UnAuditID = zID;
+  return s;
+}
+
 bool TFnEditC::MayRun(TSaveType zType) { return FnMayRun(zType, FMess); }
 
 bool TFnEditC::AnswerOk(const ISuperObject& zAnswer, const char* zDefMess) {

@@ -61,6 +61,25 @@ bool FnMayRun(TSaveType zType, std::string& zMess);
 bool FnSaveDoc(const std::string& zRoute, const ISuperObject& zReq, ISuperObject& zAnswer, std::string& zMess);
 bool FnUnAudit(const std::string& zRoute, const std::string& zID, ISuperObject& zAnswer, std::string& zMess);
 
+// A save or un-audit of a fund document in its steps, for a page that sends
+// on a task: the controller fills it on the main thread (its PrepareSubmit),
+// FnSend sends it on any thread (FnSaveDoc or FnUnAudit; it touches nothing
+// of the controller, and a send that raised is a refusal with its text), the
+// controller takes the answer on the main thread (its TakeSubmit).
+struct TFnSend {
+  TSaveType Type = stpNode;
+  std::string Route;
+  std::string UnAuditID;  // set for an un-audit, which sends only the id
+  ISuperObject Request;
+  ISuperObject Answer;
+  std::string Mess;
+  bool Ok = false;
+};
+void FnSend(TFnSend& zSend);
+// The send of a save (zReq) or of an un-audit of zID on the save route zRoute.
+TFnSend FnSaveSend(TSaveType zType, const std::string& zRoute, const ISuperObject& zReq);
+TFnSend FnUnAuditSend(const std::string& zRoute, const std::string& zID);
+
 class TFnEditC : public TBaseC {
  public:
   using TPrintFn = std::function<void(const TFnPrintInput&)>;

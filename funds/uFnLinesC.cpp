@@ -141,12 +141,7 @@ bool TFnLinesC::PrepareSubmit(TSaveType qSaveType, TSend& zSend) {
   return true;
 }
 
-void TFnLinesC::SendSubmit(TSend& zSend) {
-  if (zSend.Type == stpSaveUnAudit)
-    zSend.Ok = FnUnAudit(zSend.Route, zSend.UnAuditID, zSend.Answer, zSend.Mess);
-  else
-    zSend.Ok = FnSaveDoc(zSend.Route, zSend.Request, zSend.Answer, zSend.Mess);
-}
+void TFnLinesC::SendSubmit(TSend& zSend) { FnSend(zSend); }
 
 bool TFnLinesC::TakeSubmit(const TSend& zSend) {
   return Finish(

@@ -84,15 +84,7 @@ class TFnLinesC : public TFnEditC {
   // when it stops there), SendSubmit on any thread (the request through the
   // gateway; touches nothing of the controller), TakeSubmit on the main
   // thread (the answer taken in: Submit's answer).
-  struct TSend {
-    TSaveType Type = stpNode;
-    std::string Route;
-    std::string UnAuditID;  // set for an un-audit, which sends only the id
-    ISuperObject Request;
-    ISuperObject Answer;
-    std::string Mess;
-    bool Ok = false;
-  };
+  using TSend = TFnSend;
   bool PrepareSubmit(TSaveType qSaveType, TSend& zSend);
   static void SendSubmit(TSend& zSend);
   bool TakeSubmit(const TSend& zSend);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "core/uFunction.h"
 #include "funds/uInvPay.h"
@@ -672,11 +673,21 @@ bool TPaySrF::SaveData(TSaveType zSaveType) {
   InputsToHeader();
   // withdrawing the audit checks nothing of the input
   if (zSaveType != stpSaveUnAudit && CheckErr()) return false;
-  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return PIC()->Submit(zSaveType); });
+  // the request is made here, sent on a task under the wait overlay, and
+  // taken in when it comes back (nothing of it if the page is gone by then)
+  auto send = std::make_shared<TFnSend>();
+  if (!PIC()->PrepareSubmit(zSaveType, *send)) return SaveTaken(false);
+  SaveOnTask(
+      "正在提交保存数据，请稍后...", [send](ISuperObject&) { FnSend(*send); },
+      [this, send](ISuperObject&) { return SaveTaken(PIC()->TakeSubmit(*send)); });
+  return false;
+}
+
+bool TPaySrF::SaveTaken(bool zOk) {
   if (!PIC()->Mess().empty()) TJons::ShowTip(PIC()->Mess());
-  if (!ok) return false;
+  if (!zOk) return false;
   FillData();
-  f->SetIsEdit(false);
+  FFrame->SetIsEdit(false);
   return true;
 }
 

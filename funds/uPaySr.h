@@ -158,7 +158,9 @@ class TPaySrF : public TBusnEditF {
   void FillData();
   // True when an error was shown (the first of the checks, in their order).
   bool CheckErr();
-  // Inputs into the header, checks, submit; true when the route took it.
+  // Inputs into the header, checked, then the save sent on a task (SaveOnTask): answers
+  // false, nothing saved yet; SaveTaken shows the outcome and fills the page
+  // when it comes back.
   bool SaveData(TSaveType zSaveType) override;
   // "返回上一步" and "T_New": after the question when the page is edited, a
   // new settlement on page 1.
@@ -195,6 +197,7 @@ class TPaySrF : public TBusnEditF {
  private:
   void LayoutTop();
   void InitGrid();
+  bool SaveTaken(bool zOk);
   void FillList();
   void FillGrid();
   void InputsToHeader();

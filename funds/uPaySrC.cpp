@@ -131,12 +131,22 @@ TFnCheck TPaySrC::CheckInput() {
 }
 
 bool TPaySrC::Submit(TSaveType qSaveType) {
+  TFnSend send;
+  if (!PrepareSubmit(qSaveType, send)) return false;
+  FnSend(send);
+  return TakeSubmit(send);
+}
+
+bool TPaySrC::PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) {
   if (!MayRun(qSaveType)) return false;
-  TPaySrWr wr;
-  ISuperObject ans;
-  const bool ok = qSaveType == stpSaveUnAudit ? wr.AuditUn(AID(), ans)
-                                              : wr.Save(qSaveType, FSrfObj->FnData(), FPayList, FSrfObj->SrfData(), ans);
-  return Finish(qSaveType, ok, wr.Mess(), ans, [this] { Clear(); }, [this](const ISuperObject& a) { WriteData(a); });
+  zSend = qSaveType == stpSaveUnAudit ? TPaySrWr::AuditUn(AID())
+                                      : TPaySrWr::Save(qSaveType, FSrfObj->FnData(), FPayList, FSrfObj->SrfData());
+  return true;
+}
+
+bool TPaySrC::TakeSubmit(const TFnSend& zSend) {
+  return Finish(zSend.Type, zSend.Ok, zSend.Mess, zSend.Answer, [this] { Clear(); },
+                [this](const ISuperObject& a) { WriteData(a); });
 }
 
 std::vector<TCol> TPaySrC::Cols() {

@@ -79,6 +79,12 @@ class TPaySrC : public TFnEditC {
   TFnCheck CheckInput();
   // Save, save-and-new, save-and-audit, un-audit; Mess() tells the outcome.
   bool Submit(TSaveType qSaveType);
+  // Submit in three steps, for a page that sends on a task: PrepareSubmit on
+  // the main thread (the right; false with Mess() when it stops there; the
+  // rows copied), FnSend on any thread, TakeSubmit on the main thread (the
+  // answer taken in: Submit's answer).
+  bool PrepareSubmit(TSaveType qSaveType, TFnSend& zSend);
+  bool TakeSubmit(const TFnSend& zSend);
 
   // ---- printing
   static std::vector<TCol> Cols();

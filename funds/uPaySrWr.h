@@ -1,21 +1,19 @@
 #pragma once
-// TPaySrWr: the short-lived writer of the settlement editor, made for one
-// call: it sends the save of a settlement ({"Fn", "FnS", "FnE", "IsAudit"}
-// to "PaySrDBSave"."ExSave") or its un-audit ({"fn_ID"} to "ExUnAudit") and
-// answers whether the route took it, with the route's message otherwise.
+// TPaySrWr: the save requests of the settlement editor: the save of a
+// settlement ({"Fn", "FnS", "FnE", "IsAudit"} to "PaySrDBSave"."ExSave") or
+// its un-audit ({"fn_ID"} to "ExUnAudit"), made into a TFnSend (FnSend sends
+// it, on any thread).
 
 #include <string>
 
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
+#include "funds/uFnEditC.h"
 
 class TPaySrWr {
  public:
-  bool Save(TSaveType qSaveType, const ISuperObject& zFn, const ISuperObject& zFnS, const ISuperObject& zFnE,
-            ISuperObject& zAnswer);
-  bool AuditUn(const std::string& zID, ISuperObject& zAnswer);
-  const std::string& Mess() const { return FMess; }
-
- private:
-  std::string FMess;
+  static constexpr const char* kRoute = "PaySrDBSave";
+  // The send of a save (copies of the rows) or of an un-audit of zID.
+  static TFnSend Save(TSaveType qSaveType, const ISuperObject& zFn, const ISuperObject& zFnS, const ISuperObject& zFnE);
+  static TFnSend AuditUn(const std::string& zID);
 };

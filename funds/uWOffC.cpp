@@ -137,13 +137,26 @@ void TWOffC::LoadAnswer(const ISuperObject& zAnswer) {
 }
 
 bool TWOffC::Submit(TSaveType qSaveType) {
+  TFnSend send;
+  if (!PrepareSubmit(qSaveType, send)) return false;
+  FnSend(send);
+  return TakeSubmit(send);
+}
+
+bool TWOffC::PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) {
   if (!MayRun(qSaveType)) return false;
+  if (qSaveType == stpSaveUnAudit) {
+    zSend = TWOffWr::AuditUn(AID());
+    return true;
+  }
   TWOffWr wr(TypeID());
-  ISuperObject ans;
-  const bool ok = qSaveType == stpSaveUnAudit
-                      ? wr.AuditUn(AID(), ans)
-                      : wr.Submit(qSaveType, qPaySRFn.Row(), qDataRowsL, qDataRowsR, qDataFnE, ans);
-  return Finish(qSaveType, ok, wr.Mess(), ans, [this] { Clear(); }, [this](const ISuperObject& a) { LoadAnswer(a); });
+  if (wr.Save(qSaveType, qPaySRFn.Row(), qDataRowsL, qDataRowsR, qDataFnE, zSend)) return true;
+  return Refuse(wr.Mess());
+}
+
+bool TWOffC::TakeSubmit(const TFnSend& zSend) {
+  return Finish(zSend.Type, zSend.Ok, zSend.Mess, zSend.Answer, [this] { Clear(); },
+                [this](const ISuperObject& a) { LoadAnswer(a); });
 }
 
 std::vector<TCol> TWOffC::Cols() {

@@ -92,6 +92,12 @@ class TWOffC : public TFnEditC {
   void LoadAnswer(const ISuperObject& zAnswer);
   // Save, save-and-new, save-and-audit, un-audit; Mess() tells the outcome.
   bool Submit(TSaveType qSaveType);
+  // Submit in three steps, for a page that sends on a task: PrepareSubmit on
+  // the main thread (the right and the entries; false with Mess() when it
+  // stops there), FnSend on any thread, TakeSubmit on the main thread (the
+  // answer taken in: Submit's answer).
+  bool PrepareSubmit(TSaveType qSaveType, TFnSend& zSend);
+  bool TakeSubmit(const TFnSend& zSend);
 
   static std::vector<TCol> Cols();
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr const char* kRoute = "WriteOffDBSave";
+
 // The entry of zEntries for that document and subject; a new default entry
 // appended when there is none.
 ISuperObject EntryOf(const ISuperObject& zEntries, const std::string& zSrID, int zSbj) {
@@ -66,17 +68,16 @@ ISuperObject TWOffWr::BuildEntries(const ISuperObject& zRowsL, const ISuperObjec
   return entries;
 }
 
-bool TWOffWr::Submit(TSaveType qSaveType, const ISuperObject& zFn, const ISuperObject& zRowsL,
-                     const ISuperObject& zRowsR, const ISuperObject& zFnE, ISuperObject& zAnswer) {
+bool TWOffWr::Save(TSaveType qSaveType, const ISuperObject& zFn, const ISuperObject& zRowsL,
+                   const ISuperObject& zRowsR, const ISuperObject& zFnE, TFnSend& zSend) {
   ISuperObject entries = BuildEntries(zRowsL, zRowsR, zFnE);
   if (!entries) return false;
   ISuperObject req = ISuperObject::Object();
   req.SetO("Fn", zFn.Clone());
   req.SetO("FnE", entries);
   req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
-  return FnSaveDoc("WriteOffDBSave", req, zAnswer, FMess);
+  zSend = FnSaveSend(qSaveType, kRoute, req);
+  return true;
 }
 
-bool TWOffWr::AuditUn(const std::string& zID, ISuperObject& zAnswer) {
-  return FnUnAudit("WriteOffDBSave", zID, zAnswer, FMess);
-}
+TFnSend TWOffWr::AuditUn(const std::string& zID) { return FnUnAuditSend(kRoute, zID); }

@@ -11,6 +11,7 @@
 
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
+#include "funds/uFnEditC.h"
 #include "ui/uBaseC.h"
 
 inline constexpr const char* cMsgWoSideErr = "参数错误！（2401）";
@@ -26,12 +27,13 @@ class TWOffWr : public TBaseC {
   // left total. A null reference, with the reason in Mess(), when a side
   // has no subject.
   ISuperObject BuildEntries(const ISuperObject& zRowsL, const ISuperObject& zRowsR, const ISuperObject& zFnE);
-  // Sends {"Fn", "FnE", "IsAudit"} to "WriteOffDBSave"."ExSave"; false with
-  // the reason in Mess().
-  bool Submit(TSaveType qSaveType, const ISuperObject& zFn, const ISuperObject& zRowsL, const ISuperObject& zRowsR,
-              const ISuperObject& zFnE, ISuperObject& zAnswer);
-  // "WriteOffDBSave"."ExUnAudit" {"fn_ID"}.
-  bool AuditUn(const std::string& zID, ISuperObject& zAnswer);
+  // The send (FnSend, on any thread) of {"Fn", "FnE", "IsAudit"} to
+  // "WriteOffDBSave"."ExSave", the header copied; false with the reason in
+  // Mess() when the entries cannot be made.
+  bool Save(TSaveType qSaveType, const ISuperObject& zFn, const ISuperObject& zRowsL, const ISuperObject& zRowsR,
+            const ISuperObject& zFnE, TFnSend& zSend);
+  // The send of "WriteOffDBSave"."ExUnAudit" {"fn_ID"}.
+  static TFnSend AuditUn(const std::string& zID);
 
   const std::string& Mess() const { return FMess; }
 

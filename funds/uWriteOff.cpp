@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "core/uMoneyText.h"
 #include "core/uFunction.h"
@@ -425,8 +426,19 @@ bool TWOffF::SaveData(TSaveType zSaveType) {
   f->EndGridEdit();
   InputsToHeader();
   if (!CheckErr()) return false;
-  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return WC()->Submit(zSaveType); });
-  if (!ok) {
+  // the request is made here, sent on a task under the wait overlay, and
+  // taken in when it comes back (nothing of it if the page is gone by then)
+  auto send = std::make_shared<TFnSend>();
+  if (!WC()->PrepareSubmit(zSaveType, *send)) return SaveTaken(false);
+  SaveOnTask(
+      "正在提交保存数据，请稍后...", [send](ISuperObject&) { FnSend(*send); },
+      [this, send](ISuperObject&) { return SaveTaken(WC()->TakeSubmit(*send)); });
+  return false;
+}
+
+bool TWOffF::SaveTaken(bool zOk) {
+  TFrWriteOff* f = FFrame;
+  if (!zOk) {
     TDlg::ShowMsgW(WC()->Mess());
     return false;
   }

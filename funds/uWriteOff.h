@@ -142,8 +142,9 @@ class TWOffF : public TBusnEditF {
   void QryClick();
   // Equal sums and a left sum above 0; else false after its message box.
   bool CheckErr();
-  // Copies the date and the remark into the header, checks, saves; true
-  // when the controller took the save.
+  // Copies the date and the remark into the header, checks, then sends the
+  // save on a task (SaveOnTask): answers false, nothing saved yet; SaveTaken
+  // shows the outcome and fills the page when it comes back.
   bool SaveData(TSaveType zSaveType) override;
   void NewClick() override;
 
@@ -151,6 +152,7 @@ class TWOffF : public TBusnEditF {
 
  private:
   void InputsToHeader();
+  bool SaveTaken(bool zOk);
   // The grids show the controller's lists as they are now.
   void FillGrids();
 

@@ -131,8 +131,9 @@ void TFrInvChecks::Action() {
     FIsInitToAction = false;
     return;
   }
-  // counts typed and not saved stay as they are
-  if (IsEdit() || FICC->IsNew()) return;
+  // counts typed and not saved stay as they are; a sheet whose save runs
+  // is filled by its answer
+  if (IsEdit() || FICC->IsNew() || Saving()) return;
   if (UnderWait("正在读取数据，请稍后...", [this] { return FICC->RefreshDataFromDB(); })) FICF->FillData();
 }
 
@@ -171,8 +172,12 @@ void TFrInvChecks::SBtn_SaveClick() {
     return;
   }
   FICF->InputsToHeader();
-  if (!UnderWait("正在提交保存数据，请稍后...", [this] { return FICC->Submit(true); })) return;
-  SheetSaved();
+  // sent on a task under the overlay; the answer taken in on its return
+  // (nothing of it when the page is gone by then)
+  SendOnTask("正在提交保存数据，请稍后...", TInvChecksC::kSaveRoute, "ExSave", FICC->SubmitRequest(),
+             [this](ISuperObject& zAns) {
+               if (FICC->TakeSubmit(zAns, true)) SheetSaved();
+             });
 }
 
 void TFrInvChecks::SheetSaved() {
@@ -236,8 +241,9 @@ TInvChecksC* TInvChecksF::ICC() const { return FFrame->ICC(); }
 bool TInvChecksF::ToolBtnClick(QObject* Sender) { return TBusnEditF::ToolBtnClick(Sender); }
 
 bool TInvChecksF::SaveData(TSaveType) {
+  // the save runs on a task; its answer re-reads the lists (SheetSaved)
   FFrame->SBtn_SaveClick();
-  return !FFrame->IsEdit();
+  return false;
 }
 
 void TInvChecksF::NewClick() { FFrame->SBtn_ResetClick(); }

@@ -17,7 +17,10 @@
 // Edits: a count, a tick, the date or the handler mark the page edited. A
 // page that is edited is not read again when its tab comes back to the
 // front, and the page manager asks before another sheet is shown on it or
-// its tab closes. Reads and saves run under the page's wait overlay.
+// its tab closes. Reads run under the page's wait overlay; the save
+// (保存) is sent on a task under it (SendOnTask): the page takes no input,
+// will not close or take another sheet until the answer is in, and the
+// answer fills the page on the main thread.
 // "生成盘盈单" / "生成盘亏单" open the document in the stock editor on a tab
 // of its own; the sheet stays open behind it for the other side.
 // Main thread only.

@@ -21,7 +21,7 @@ namespace {
 THook<bool(const std::string&)> gAsk;
 THook<bool(int, const ISuperObject&)> gOpen;
 
-constexpr const char* kRoute = "InvChecksDBRW";
+constexpr const char* kRoute = TInvChecksC::kSaveRoute;
 constexpr size_t kMovesShown = 10;
 
 // The sign of a difference with the tolerance of float comparison.
@@ -235,6 +235,10 @@ bool TInvChecksC::ReadData() {
 // ---------------------------------------------------------------- saving
 
 bool TInvChecksC::Submit(bool zIsShowTip) {
+  return TakeSubmit(DataPostEx.Save(kSaveRoute, "ExSave", SubmitRequest()), zIsShowTip);
+}
+
+ISuperObject TInvChecksC::SubmitRequest() {
   qCData.SetS("ic_DepotID", DepotID());
   qCData.SetS("ic_QryData", qQryArr.AsJSon());
   qCData.SetI("State", 1);
@@ -262,8 +266,11 @@ bool TInvChecksC::Submit(bool zIsShowTip) {
   ISuperObject req = ISuperObject::Object();
   req.SetO("IC", qCData.Clone());
   req.SetO("ICE", lines);
-  const ISuperObject ans = DataPostEx.Save(kRoute, "ExSave", req);
-  if (!TJons::IsValid(ans) || !TakeAnswer(ans)) return false;
+  return req;
+}
+
+bool TInvChecksC::TakeSubmit(const ISuperObject& zAns, bool zIsShowTip) {
+  if (!TJons::IsValid(zAns) || !TakeAnswer(zAns)) return false;
   ++FSaveCount;
   if (zIsShowTip) TJons::ShowTip(cMsgIcSaved);
   return true;

@@ -137,6 +137,14 @@ class TInvChecksC : public TBaseC {
   bool RefreshDataFromDB();
   // Saves the sheet; true when saved.
   bool Submit(bool zIsShowTip);
+  // Submit in its steps, for a page that sends on a task: SubmitRequest
+  // (the header's state and the lines' request, on the main thread), the
+  // request through the gateway on any thread (the route kSaveRoute,
+  // "ExSave"), then TakeSubmit with its answer on the main thread
+  // (Submit's answer; the tip when zIsShowTip).
+  static constexpr const char* kSaveRoute = "InvChecksDBRW";
+  ISuperObject SubmitRequest();
+  bool TakeSubmit(const ISuperObject& zAns, bool zIsShowTip);
   // Generates the gain (true) or loss document and opens it in the editor;
   // true only when the editor has been opened.
   bool ToInvEdit(bool PrOrDe);

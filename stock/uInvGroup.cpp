@@ -922,14 +922,22 @@ bool TInvGroupF::SaveData(TSaveType zSaveType) {
   }
   InputsToHeader();
   if (!CheckSaveErr()) return false;
-  const bool ok = f->UnderWait("正在提交保存数据，请稍后...", [this, zSaveType] { return IC->Submit(zSaveType); });
-  if (!ok) return false;
-  if (zSaveType == stpSaveNew) {
-    f->SetIsEdit(false);
-    f->ShowStep(gsSource);
-  }
-  FillData();
-  return true;
+  const ISuperObject req = IC->SaveRequest(zSaveType);
+  if (req.IsNil()) return false;
+  // sent on a task under the overlay; the answer taken in on its return
+  // (nothing of it when the page is gone by then), the lists named now: a
+  // save-and-new clears the document
+  f->SendOnTask("正在提交保存数据，请稍后...", TInvGroupC::kSaveRoute, "ExSave", req,
+                [this, zSaveType, lists = IC->SrObj()->ListedTypes(IC->TypeID())](ISuperObject& zAns) {
+                  if (!IC->TakeSave(zSaveType, zAns)) return;
+                  if (zSaveType == stpSaveNew) {
+                    FFrame->SetIsEdit(false);
+                    FFrame->ShowStep(gsSource);
+                  }
+                  FillData();
+                  TFrInvList::DocSaved(lists);
+                });
+  return false;
 }
 
 bool TInvGroupF::SaveTempData() {

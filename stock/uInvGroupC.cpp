@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kRead = "InvGroupDBRead";
-constexpr const char* kSave = "InvGroupDBSave";
+constexpr const char* kSave = TInvGroupC::kSaveRoute;
 
 bool HasCmmdt(const ISuperObject& r) { return !TJons::S(r, col::sre_CmID).empty(); }
 
@@ -322,6 +322,10 @@ std::string TInvGroupC::GetExpList() const {
 // ---- actions ----------------------------------------------------------------
 
 bool TInvGroupC::Submit(TSaveType qSaveType) { return TInvGroupRW(*this).Submit(qSaveType); }
+ISuperObject TInvGroupC::SaveRequest(TSaveType qSaveType) { return TInvGroupRW(*this).SaveRequest(qSaveType); }
+bool TInvGroupC::TakeSave(TSaveType qSaveType, const ISuperObject& zAns) {
+  return TInvGroupRW(*this).TakeSave(qSaveType, zAns);
+}
 
 bool TInvGroupC::BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::string& zMess) {
   zMess.clear();
@@ -582,12 +586,20 @@ bool TInvGroupRW::ReadData(const std::string& zID) {
 
 bool TInvGroupRW::Submit(TSaveType qSaveType) {
   if (qSaveType == stpSaveUnAudit) return AuditUn();
+  const ISuperObject req = SaveRequest(qSaveType);
+  return !req.IsNil() && TakeSave(qSaveType, DataPostEx.Save(kSave, "ExSave", req));
+}
+
+ISuperObject TInvGroupRW::SaveRequest(TSaveType qSaveType) {
   std::string mess;
   if (!IC.CheckSave(mess)) {
     TJons::ShowTip(mess);
-    return false;
+    return ISuperObject();
   }
-  ISuperObject ans = DataPostEx.Save(kSave, "ExSave", BuildRequest(qSaveType == stpSaveAudit));
+  return BuildRequest(qSaveType == stpSaveAudit);
+}
+
+bool TInvGroupRW::TakeSave(TSaveType qSaveType, const ISuperObject& ans) {
   if (!TJons::IsValid(ans, true)) return false;
   if (qSaveType == stpSaveNew) {
     IC.Clear();

@@ -138,6 +138,9 @@ class TInvGroupRW {
   // Save types save (stpSaveAudit audits too) after the controller's
   // CheckSave; stpSaveUnAudit withdraws the audit. true on success.
   bool Submit(TSaveType qSaveType);
+  // A save's steps (TInvGroupC::SaveRequest, TakeSave).
+  ISuperObject SaveRequest(TSaveType qSaveType);
+  bool TakeSave(TSaveType qSaveType, const ISuperObject& zAns);
   // The header row; zSrID receives the document id.
   ISuperObject GetSr(std::string& zSrID);
   // The lines of the three lists, typed by kind and linked to the product
@@ -256,6 +259,14 @@ class TInvGroupC : public TBaseC {
   // ---- actions
   // A TInvGroupRW does the work (TInvGroupRW::Submit).
   bool Submit(TSaveType qSaveType);
+  // A save (not an un-audit) in its steps, for a page that sends on a task:
+  // SaveRequest on the main thread (the check, its refusal shown as a tip,
+  // then nil; else the request), the request through the gateway on any
+  // thread (kSaveRoute, "ExSave"), then TakeSave with the answer on the main
+  // thread (Submit's answer, its tips).
+  static constexpr const char* kSaveRoute = "InvGroupDBSave";
+  ISuperObject SaveRequest(TSaveType qSaveType);
+  bool TakeSave(TSaveType qSaveType, const ISuperObject& zAns);
   // Prints (false) or previews (true) through the print hook.
   bool Print(bool zIsView);
   // The print input Print hands on; false with zMess when there is none.

@@ -303,12 +303,23 @@ bool TPlanEditF::SaveData(TSaveType zSaveType) {
     InputsToPlan();
     if (!CheckErr()) return false;
   }
-  const bool ok = FFrame->UnderWait("", [this, zSaveType] { return PLC()->SaveData(zSaveType); });
-  if (ok) {
+  if (zSaveType == stpSaveUnAudit) {
+    const bool ok = FFrame->UnderWait("", [this, zSaveType] { return PLC()->SaveData(zSaveType); });
+    return ok && SaveTaken(true);
+  }
+  // a save is sent on a task under the overlay and taken in on its return
+  // (nothing of it when the page is gone by then)
+  SendOnTask("", TPlanEditC::kSaveRoute, "ExSave", PLC()->SaveRequest(zSaveType),
+             [this, zSaveType](ISuperObject& zAns) { return SaveTaken(PLC()->TakeSave(zSaveType, zAns)); });
+  return false;
+}
+
+bool TPlanEditF::SaveTaken(bool zOk) {
+  if (zOk) {
     FillData();
     FFrame->Action();
   }
-  return ok;
+  return zOk;
 }
 
 void TPlanEditF::NewClick() {

@@ -78,8 +78,10 @@ class TPlanEditF : public TBusnEditF {
   void Init();
   void FillData();
   void IsEnabledControl() override;
-  // The inputs into the plan row, the checks, the controller's save; the
-  // page filled again on success.
+  // The inputs into the plan row, the checks, then the save sent on a task
+  // (SendOnTask): answers false, nothing saved yet; the page filled again
+  // when it comes back saved (SaveTaken). The un-audit, as it was: under
+  // the overlay, true when done.
   bool SaveData(TSaveType zSaveType) override;
   // The form's checks: marks the product, name or quantity input, or shows
   // the controller's tip; false on the first failure.
@@ -89,6 +91,7 @@ class TPlanEditF : public TBusnEditF {
  private:
   void Layout();
   void InputsToPlan();
+  bool SaveTaken(bool zOk);
   // The product's unit and stock labels from the controller's product line.
   void ShowProduct();
   void ProductChosen();

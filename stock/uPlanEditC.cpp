@@ -130,7 +130,10 @@ ISuperObject TPlanEditC::SaveRequest(TSaveType zSaveType) {
 
 bool TPlanEditC::SaveData(TSaveType zSaveType) {
   if (zSaveType == stpSaveUnAudit) return AuditUn();
-  const ISuperObject ans = DataPostEx.Save("PlanDBSave", "ExSave", SaveRequest(zSaveType));
+  return TakeSave(zSaveType, DataPostEx.Save(kSaveRoute, "ExSave", SaveRequest(zSaveType)));
+}
+
+bool TPlanEditC::TakeSave(TSaveType zSaveType, const ISuperObject& ans) {
   if (!TJons::IsValid(ans) || !ans.O("Plan").IsObject()) return false;
   if (zSaveType == stpSaveNew) {
     Clear();
@@ -148,7 +151,7 @@ bool TPlanEditC::AuditUn() {
   ISuperObject q = ISuperObject::Object();
   q.SetS("pl_ID", PlanID());
   q.SetI("State", 4);
-  if (!TJons::IsValid(DataPostEx.Save("PlanDBSave", "ExState", q))) return false;
+  if (!TJons::IsValid(DataPostEx.Save(kSaveRoute, "ExState", q))) return false;
   SetIsSubmit(false);
   return true;
 }

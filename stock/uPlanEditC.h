@@ -111,6 +111,10 @@ class TPlanEditC : public TBaseC {
   // and, on a valid answer, loads it (stpSaveNew: starts a new plan) with its
   // tip. True when done.
   bool SaveData(TSaveType zSaveType);
+  // A save's answer from kSaveRoute's "ExSave" taken in: SaveData's answer
+  // and tip (for a page that sends SaveRequest on a task).
+  static constexpr const char* kSaveRoute = "PlanDBSave";
+  bool TakeSave(TSaveType zSaveType, const ISuperObject& zAns);
   bool AuditUn();
 
  private:

@@ -516,13 +516,18 @@ bool TProjectF::SaveData(TSaveType zSaveType) {
   }
   InputsToProject();
   if (!CheckErr()) return false;
-  const bool ok =
-      f->UnderWait("正在提交保存数据，请稍后...", [c, zSaveType] { return c->SaveData(zSaveType); });
-  if (!ok) return false;
-  FillData();
-  f->SetIsEdit(false);
-  if (f->edt_Cust->isEnabled()) f->edt_Cust->setFocus();
-  return true;
+  // sent on a task under the overlay, taken in on its return (nothing of it
+  // when the page is gone by then)
+  const TProjectC::TKept kept = c->Kept();
+  SendOnTask("正在提交保存数据，请稍后...", TProjectC::kSaveRoute, "ExSave", c->SaveRequest(zSaveType),
+             [this, zSaveType, kept](ISuperObject& zAns) {
+               if (!C()->TakeSave(zSaveType, zAns, kept)) return false;
+               FillData();
+               FFrame->SetIsEdit(false);
+               if (FFrame->edt_Cust->isEnabled()) FFrame->edt_Cust->setFocus();
+               return true;
+             });
+  return false;
 }
 
 void TProjectF::NewClick() {

@@ -227,13 +227,15 @@ ISuperObject TProjectC::SaveRequest(TSaveType zSaveType) {
 
 bool TProjectC::SaveData(TSaveType zSaveType) {
   if (zSaveType == stpSaveUnAudit) return AuditUn();
-  const int wasState = ProState();
-  const std::string wasID = ProID();
-  const ISuperObject ans = DataPostEx.Save("ProjectDBSave", "ExSave", SaveRequest(zSaveType));
+  const TKept kept = Kept();
+  return TakeSave(zSaveType, DataPostEx.Save(kSaveRoute, "ExSave", SaveRequest(zSaveType)), kept);
+}
+
+bool TProjectC::TakeSave(TSaveType zSaveType, const ISuperObject& ans, const TKept& zKept) {
   if (!TJons::IsValid(ans) || !ans.O("Pro").IsObject()) {
     // the page keeps its input, as it was before the save
-    qProData.SetI("State", wasState);
-    SetProID(wasID);
+    qProData.SetI("State", zKept.State);
+    SetProID(zKept.ID);
     return false;
   }
   if (zSaveType == stpSaveNew) {

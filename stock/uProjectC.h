@@ -122,6 +122,17 @@ class TProjectC : public TBaseC {
   // Reads the project ProID(); false when it is empty or the answer fails.
   bool ReadData();
   bool SaveData(TSaveType zSaveType);
+  // A save in its steps, for a page that sends on a task: Kept (the state
+  // and id a refused save puts back), SaveRequest, the request through the
+  // gateway (kSaveRoute, "ExSave") on any thread, then TakeSave with the
+  // answer on the main thread (SaveData's answer and tip).
+  static constexpr const char* kSaveRoute = "ProjectDBSave";
+  struct TKept {
+    int State = 0;
+    std::string ID;
+  };
+  TKept Kept() const { return {ProState(), ProID()}; }
+  bool TakeSave(TSaveType zSaveType, const ISuperObject& zAns, const TKept& zKept);
   // Withdraws the submission after the question; true when withdrawn.
   bool AuditUn();
   // A new project: the template row, one empty line and one empty expense row.

@@ -362,13 +362,20 @@ bool TBusnEditF::SaveAndList(TSaveType zSaveType) {
   return true;
 }
 
+TTaskNotifyVar TBusnEditF::TakeAndList(std::function<bool(ISuperObject&)> zTake) const {
+  return [lists = FSaveLists, take = std::move(zTake)](ISuperObject& d) {
+    if (take && take(d) && !lists.empty()) TFrInvList::DocSaved(lists);
+  };
+}
+
 void TBusnEditF::SaveOnTask(const std::string& zWaitMess, TTaskNotifyVar zWork,
                             std::function<bool(ISuperObject&)> zTake) {
-  if (!qF) return;
-  qF->SaveOnTask(zWaitMess, ISuperObject(), std::move(zWork),
-                 [lists = FSaveLists, take = std::move(zTake)](ISuperObject& d) {
-                   if (take && take(d) && !lists.empty()) TFrInvList::DocSaved(lists);
-                 });
+  if (qF) qF->SaveOnTask(zWaitMess, ISuperObject(), std::move(zWork), TakeAndList(std::move(zTake)));
+}
+
+void TBusnEditF::SendOnTask(const std::string& zWaitMess, const std::string& zRoute, const std::string& zFun,
+                            const ISuperObject& zRequest, std::function<bool(ISuperObject&)> zTake) {
+  if (qF) qF->SendOnTask(zWaitMess, zRoute, zFun, zRequest, TakeAndList(std::move(zTake)));
 }
 
 void TBusnEditF::OnTool(const std::string& zName, std::function<void()> zAction) {

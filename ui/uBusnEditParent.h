@@ -190,6 +190,10 @@ class TBusnEditF : public TBaseF {
   // the page is gone, answering whether it saved; when it did and the save
   // came through SaveAndList, the lists it named re-read.
   void SaveOnTask(const std::string& zWaitMess, TTaskNotifyVar zWork, std::function<bool(ISuperObject&)> zTake);
+  // The same for one request through the gateway
+  // (TFrFrameParentClient::SendOnTask): zTake has its answer.
+  void SendOnTask(const std::string& zWaitMess, const std::string& zRoute, const std::string& zFun,
+                  const ISuperObject& zRequest, std::function<bool(ISuperObject&)> zTake);
   // The tool button zName (e.g. "T_Exp") runs zAction.
   void OnTool(const std::string& zName, std::function<void()> zAction);
   // Stops every handler of the page, then frees the parts in the order given.
@@ -203,6 +207,8 @@ class TBusnEditF : public TBaseF {
 
  private:
   std::map<std::string, std::function<void()>> FToolActions;
+  // zTake, then, when it answers true, the lists SaveAndList named re-read.
+  TTaskNotifyVar TakeAndList(std::function<bool(ISuperObject&)> zTake) const;
   // The lists SaveAndList named for the save it runs now (none outside it).
   std::vector<int64_t> FSaveLists;
 };

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/uDataPostEx.h"
 #include "ui/uDialog.h"
 #include "ui/uDm.h"
 #include "ui/uFormParent.h"
@@ -191,6 +192,13 @@ void TFrFrameParentClient::SaveOnTask(const std::string& zWaitMess, ISuperObject
     EndWaitSave();
     throw;
   }
+}
+
+void TFrFrameParentClient::SendOnTask(const std::string& zWaitMess, const std::string& zRoute, const std::string& zFun,
+                                      const ISuperObject& zRequest, TTaskNotifyVar zDone) {
+  SaveOnTask(
+      zWaitMess, zRequest.Clone(), [zRoute, zFun](ISuperObject& d) { d = DataPostEx.Save(zRoute, zFun, d); },
+      std::move(zDone));
 }
 
 void TFrFrameParentClient::SetWaitText(const std::string& zText) {

@@ -120,6 +120,11 @@ class TFrFrameParentClient : public TFrFrameParent {
   // its progress reaches the overlay through SetWaitText (a long
   // re-costing's, through WaitingPage).
   void SaveOnTask(const std::string& zWaitMess, ISuperObject zData, TTaskNotifyVar zWork, TTaskNotifyVar zDone);
+  // The common save on a task: zRequest, copied first (what the page holds
+  // stays its own), sent through the gateway (DataPostEx.Save of zRoute and
+  // zFun); zDone has the answer, a refusal when the send failed.
+  void SendOnTask(const std::string& zWaitMess, const std::string& zRoute, const std::string& zFun,
+                  const ISuperObject& zRequest, TTaskNotifyVar zDone);
   // A save on a task runs: from SaveOnTask to its completion.
   bool Saving() const { return FSaving; }
   // The wait overlay's text while it is open (WaitSaveText of zText: how far

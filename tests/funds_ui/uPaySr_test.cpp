@@ -41,6 +41,7 @@
 #include "platform/DataGrid.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "support/HeldSave.h"
 #include "support/TestTips.h"
 #include "ui/uVclUtils.h"
 #include "platform/Labels.h"
@@ -122,6 +123,8 @@ class PaySrPage : public FnCtlFixture {
     QObject btn;
     btn.setObjectName(QString::fromLatin1(name));
     page->PIF()->OnToolBtnClick(&btn);
+    // a save runs on a task: its answer waited for
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !page->Saving(); }, 120000)) << name;
   }
   QAbstractButton* ToolBtn(const char* name) { return page->findChild<QAbstractButton*>(QString::fromLatin1(name)); }
 
@@ -522,6 +525,27 @@ TEST_F(PaySrPage, APaymentTicksAPurchaseWithItsReturnAndPaysTheNet) {
   EXPECT_NEAR(Residual(ret), 0, 1e-9);
   EXPECT_EQ(OracleDiff(), "");
   EXPECT_TRUE(page->lbl_Caption->text().remove(QLatin1Char(' ')).startsWith(QStringLiteral("付款单")));
+}
+
+// 保存 sends the settlement on a task: held at the router, the page is under
+// its overlay, takes no keys, refuses a second 保存 and its close; let
+// through, the answer lands on the page as a save on the main thread did:
+// the tip, the settled document, the stored settlement read back.
+TEST_F(PaySrPage, TheSaveRunsOnATaskWhileTheSettlementTakesNoInput) {
+  const std::string doc = Document(203, 300, kCust);
+  Open(601);
+  ChooseByKeys(QStringLiteral("华丰"));
+  Tick(GridRowOf(doc));
+  page->edt_Node->setText(QStringLiteral("月底结清"));
+  TipLog tips;
+  ExpectHeldSave(page, ToolBtn("T_Save"), page->edt_Node, tips.tips);
+  ASSERT_FALSE(page->PIC()->IsNewSt()) << ::testing::PrintToString(tips.tips);
+  EXPECT_EQ(tips.tips.back(), "单据保存完成...");
+  EXPECT_EQ(db->GetValue(diFn, "fn_ID = " + TSqlMerge::X(page->PIC()->AID()), "fn_Node"), "月底结清");
+  EXPECT_NEAR(Residual(doc), 0, 1e-9);
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_FALSE(page->IsEdit());
+  EXPECT_TRUE(ToolBtn("T_Print")->isEnabled());
 }
 
 TEST_F(PaySrPage, SwitchingToAnotherSettlementAsksWhenEdited) {

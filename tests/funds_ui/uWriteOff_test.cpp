@@ -34,6 +34,7 @@
 #include "platform/Labels.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "support/HeldSave.h"
 #include "support/TestTips.h"
 #include "ui/uGridTEdit.h"
 #include "ui/uTool.h"
@@ -97,6 +98,8 @@ class WriteOffPage : public FnCtlFixture {
     QObject btn;
     btn.setObjectName(QString::fromLatin1(name));
     page->WF()->OnToolBtnClick(&btn);
+    // a save runs on a task: its answer waited for
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !page->Saving(); }, 120000)) << name;
   }
   void Partners(const std::string& one, const char* oneNM, const std::string& two = "", const char* twoNM = "") {
     // as the user picks them from the lists of the boxes
@@ -310,6 +313,30 @@ TEST_F(WriteOffPageRoutes, ThePartnerPickerOfAReceivableAgainstAPayableListsCust
   EXPECT_EQ(page->WF()->CustTipOne()->CustID(), kSuppA);
   EXPECT_EQ(box->text(), QStringLiteral("甲供应"));
   SetSelectCustHook(nullptr);
+}
+
+// 保存 sends the write-off on a task: held at the router, the page is under
+// its overlay, takes no keys, refuses a second 保存 and its close; let
+// through, the answer lands on the page as a save on the main thread did:
+// the tip, the stored write-off with its remark, the page no longer edited.
+TEST_F(WriteOffPageRoutes, TheSaveRunsOnATaskWhileTheWriteOffTakesNoInput) {
+  Document(102, 100, kSuppA);
+  Open(302);
+  Partners(kSuppA, "甲供应", kSuppB, "乙供应");
+  ASSERT_EQ(page->WC()->RowsL().Length(), 1u);
+  Tick(false, 0);
+  TypeInto(page->edt_Node, QStringLiteral("转给乙"));
+  TypeInto(page->edt_Order, QString::fromStdString(TFun::DateToStrA(std::max(OpenFrom(), Today() - 1))));
+  TipLog tips;
+  TMsgAnswers boxes;
+  ExpectHeldSave(page, page->findChild<QAbstractButton*>(QStringLiteral("T_Save")), page->edt_Node, tips.tips);
+  EXPECT_EQ(boxes.Count(), 0) << (boxes.Count() ? boxes.Texts()[0] : "");
+  EXPECT_EQ(tips.tips.back(), "单据保存完成...");
+  ASSERT_FALSE(page->WC()->IsNewSt());
+  EXPECT_EQ(SQLiteDB->GetValue(diFn, "fn_ID = " + TSqlMerge::X(page->WC()->AID()), "fn_Node"), "转给乙");
+  EXPECT_EQ(page->edt_Node->text(), QStringLiteral("转给乙"));
+  EXPECT_EQ(OracleDiff(), "");
+  EXPECT_FALSE(page->IsEdit());
 }
 
 TEST_F(WriteOffPageRoutes, APayableMovedToAnotherSupplierWithTheTypedDateAndRemark) {

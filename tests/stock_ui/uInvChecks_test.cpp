@@ -43,6 +43,7 @@
 #include "support/DialogDriver.h"
 #include "support/FundsOracle.h"
 #include "support/GuiTest.h"
+#include "support/HeldSave.h"
 #include "support/ListPage.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
@@ -178,6 +179,18 @@ class InvChecksPage : public SaveFixture {
     QCoreApplication::processEvents();
   }
   static void Tool(TFrInvChecks* p, const char* name) { stockpage::Tool(p->spnl_TopTool, name); }
+  // A blank sheet opened from the menu and its count of the main depot
+  // started; null when the page did not open.
+  TFrInvChecks* StartCount() {
+    MainMenu->Open(702, "", otNode, ISuperObject());
+    TFrInvChecks* p = Sheet();
+    if (!p) return nullptr;
+    Choose(p->cbb_Depot, QStringLiteral("主仓"));
+    QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+    return p;
+  }
+  // A day of the open period, as the date input shows it.
+  static QString OpenDay() { return QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10); }
   static bool Enabled(TFrInvChecks* p, const char* name) {
     auto* b = p->spnl_TopTool->findChild<QAbstractButton*>(QString::fromLatin1(name));
     return b && b->isEnabled();
@@ -408,12 +421,9 @@ namespace {
 TEST_F(InvChecksPage, UnsavedCountsAreAskedAboutBeforeTheyAreDropped) {
   TipLog tips;
   TBoxes boxes;
-  const QString day = QString::fromStdString(TFun::DateToStrA(OpenFrom())).left(10);
-  MainMenu->Open(702, "", otNode, ISuperObject());
-  TFrInvChecks* p = Sheet();
+  const QString day = OpenDay();
+  TFrInvChecks* p = StartCount();
   ASSERT_NE(p, nullptr);
-  Choose(p->cbb_Depot, QStringLiteral("主仓"));
-  QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
   Count(p, kCm1, QStringLiteral("7"));
   p->edt_Order->SetDateText(day);
   Tool(p, "T_Save");
@@ -462,6 +472,36 @@ TEST_F(InvChecksPage, UnsavedCountsAreAskedAboutBeforeTheyAreDropped) {
   EXPECT_TRUE(p->ICC()->IsNew());
   EXPECT_EQ(p->ICC()->qDataRows.Length(), 0u);
   EXPECT_TRUE(p->spnl_TopInput->isVisible());
+}
+
+// 保存 sends the sheet on a task: held at the router, the page is under its
+// overlay, takes no keys, refuses a second 保存 and its close; let through,
+// the answer lands on the page as a save on the main thread did (the tip,
+// the stored sheet read back, the page no longer edited), and the list of
+// sheets shows it.
+TEST_F(InvChecksPage, TheSaveRunsOnATaskWhileTheSheetTakesNoInput) {
+  TipLog tips;
+  TBoxes boxes;
+  const QString day = OpenDay();
+  TFrInvChecks* p = StartCount();
+  ASSERT_NE(p, nullptr);
+  Count(p, kCm1, QStringLiteral("7"));
+  Count(p, kCm2, QStringLiteral("5"));
+  p->edt_Order->SetDateText(day);
+  ExpectHeldSave(p, p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_Save")), p->edt_Order, tips.tips);
+  EXPECT_EQ(tips.tips.back(), cMsgIcSaved);
+  const std::string id = p->ICC()->AID();
+  ASSERT_FALSE(id.empty());
+  EXPECT_FALSE(p->IsEdit());
+  EXPECT_EQ(p->edt_Order->text(), day);
+  EXPECT_EQ(CellText(p, "ChkNum", RowOf(p, kCm1)), QStringLiteral("7"));
+  EXPECT_EQ(CellText(p, "ChkNum", RowOf(p, kCm2)), QStringLiteral("5"));
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diIcE) + " WHERE ice_IcID = " +
+                                    TSqlMerge::X(id) + " AND State = 1",
+                                "N"),
+            2);
+  // the program's list of sheets shows the saved one
+  EXPECT_TRUE(ListRow(List(), id).IsObject());
 }
 
 }  // namespace

@@ -56,6 +56,7 @@
 #include "stock_ui/EditorPage.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
+#include "support/HeldSave.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uListView.h"
@@ -136,6 +137,8 @@ class InvGroupPage : public GroupFixture {
     QObject btn;
     btn.setObjectName(QString::fromLatin1(name));
     p->IGF()->OnToolBtnClick(&btn);
+    // a save runs on a task: its answer waited for
+    stockpage::WaitPage(p);
   }
   // The product typed by its initials into the product box and taken with
   // Enter; the lists of the product read.
@@ -226,6 +229,13 @@ class InvGroupPage : public GroupFixture {
     Cell(g, ge, "fne_Somm", r0 + 1, QStringLiteral("加工费"));
     Cell(g, ge, "fne_Money", r0 + 1, "150");
     Cell(g, ge, "fne_FnAccNM", r0 + 1, QStringLiteral("银行"));
+  }
+  // An assembly of two of the product picked (its lists read) typed on from
+  // step 1: the handler, four screws, no scrap, two payees; the page on its
+  // expense step.
+  static void TypeAssembly(TFrInvGroup* p) {
+    OnePartToExpenses(p, "2", "4");
+    TwoPayees(p);
   }
   // The stock oracle (stock, balances, links) and the funds oracle (partner
   // and account figures) agree with the book; the document as the
@@ -528,9 +538,9 @@ TEST_F(InvGroupPage, AnAssemblySavedAuditedReopenedAndPreviewed) {
   TInvGroupC* c = p->IGC();
   PickProduct(p, "zhsg");
   EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：0台") << "none yet in the product depot";
-  OnePartToExpenses(p, "2", "4");
+  TypeAssembly(p);
   ASSERT_EQ(p->Step(), gsExpense);
-  TwoPayees(p);
+  TGridEdit* get = p->IGF()->GridE()->GridT();
 
   const size_t from = tips.size();
   {
@@ -780,6 +790,33 @@ TEST_F(InvGroupPage, ADisassemblySkipsTheScrapStepBothWays) {
   EXPECT_EQ(doc.Scrap, "") << "no scrap";
   EXPECT_DOUBLE_EQ(doc.Money, 350);
   GrabPng(p, kWho, "disassembly_saved.png");
+}
+
+// 保存 sends the assembly on a task: held at the router, the page is under
+// its overlay, takes no keys, refuses a second 保存 and its close; let
+// through, the answer lands on the page as a save on the main thread did:
+// the tip, the stored document read back with its stamp, nothing left to
+// lose, the product in its depot.
+TEST_F(InvGroupPage, TheSaveRunsOnATaskWhileTheAssemblyTakesNoInput) {
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  PickProduct(p, "zhsg");
+  TypeAssembly(p);
+  ASSERT_EQ(p->Step(), gsExpense);
+  p->edt_Node->setText(QStringLiteral("备注"));
+  const size_t from = tips.size();
+  {
+    TMsgAnswers boxes;
+    ExpectHeldSave(p, p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_Save")), p->edt_Node, tips);
+  }
+  ASSERT_FALSE(TipsSince(from).empty());
+  EXPECT_EQ(TipsSince(from).back(), "单据保存完成...");
+  ASSERT_TRUE(p->IGC()->IsEditSt());
+  EXPECT_TRUE(p->IGC()->IsAuditSt()) << "posted by the save";
+  EXPECT_FALSE(p->IsEdit());
+  EXPECT_EQ(Str(p->edt_Node->text()), "备注") << "filled from the stored document";
+  EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：2台") << "the product entered its depot";
+  OraclesAgree(p->IGC()->SrObj()->AID());
 }
 
 // A disassembly's step 0 offers the product's open plans and templates of

@@ -31,6 +31,7 @@
 #include "stock/uStockScreens.h"
 #include "stock_ui/EditorPage.h"
 #include "support/GuiTest.h"
+#include "support/HeldSave.h"
 #include "ui/uGridEdit.h"
 #include "ui/uScreenClasses.h"
 #include "ui/uSelectDataTip.h"
@@ -129,6 +130,31 @@ class PlanEditPage : public SaveFixture {
     QCoreApplication::processEvents();
   }
 };
+
+// 保存 sends the plan on a task: held at the router, the page is under its
+// overlay, takes no keys, refuses a second 保存 and its close; let through,
+// the answer lands on the page as a save on the main thread did: the tip,
+// the stored plan read back with its part.
+TEST_F(PlanEditPage, TheSaveRunsOnATaskWhileThePlanTakesNoInput) {
+  Open();
+  Choose(page->cbb_Depot, QStringLiteral("主仓"));
+  page->edt_BH->setText(QStringLiteral("JH-002"));
+  page->edt_Name->setText(QStringLiteral("螺母组装"));
+  PickProduct(QStringLiteral("LM"));
+  page->edt_Num->setText(QStringLiteral("20"));
+  PickPart(page->ASG_Data->LastDataRow(), QStringLiteral("LS"));
+  Cell("sre_Num", page->ASG_Data->LastDataRow(), "3");
+  tips.clear();
+  ExpectHeldSave(page, ToolButton("T_Save"), page->edt_Name, tips);
+  ASSERT_FALSE(tips.empty());
+  EXPECT_EQ(tips.back(), "单据保存完成...");
+  ASSERT_FALSE(page->PLC()->PlanID().empty());
+  EXPECT_EQ(Count(diPlan, "1 = 1"), 1);
+  EXPECT_NE(Caption().find(" — 编 辑"), std::string::npos) << Caption();
+  EXPECT_EQ(page->edt_Name->text(), QStringLiteral("螺母组装"));
+  EXPECT_EQ(page->PLC()->PlanCmdID(), kCm2);
+  EXPECT_FALSE(page->IsEdit());
+}
 
 TEST_F(PlanEditPage, NewPlanIsCheckedSubmittedAndWithdrawn) {
   Open();

@@ -33,6 +33,7 @@
 #include "stock/uProjectC.h"
 #include "stock/uStockScreens.h"
 #include "support/GuiTest.h"
+#include "support/HeldSave.h"
 #include "support/TestTips.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
@@ -88,7 +89,8 @@ class ProjectPage : public SaveFixture {
     QObject btn;
     btn.setObjectName(QString::fromLatin1(name));
     page->PJF()->OnToolBtnClick(&btn);
-    QCoreApplication::processEvents();
+    // a save runs on a task: its answer waited for
+    stockpage::WaitPage(page);
   }
   // Types into a cell of a grid and leaves it.
   static void Cell(TGridEdit* ge, hsp::DataGrid* g, const char* field, int i, const QString& text) {
@@ -205,6 +207,26 @@ TEST_F(ProjectPage, NewProjectGridsTotalsAndSave) {
   EXPECT_TRUE(page->edt_Cust->text().startsWith(QStringLiteral("张三"))) << page->edt_Cust->text().toStdString();
   EXPECT_EQ(page->cbb_Depot->currentText(), QStringLiteral("分仓"));
   EXPECT_EQ(Shown(page->GridE(), page->ASG_Data, "sre_Price", 0), QStringLiteral("3.33"));
+}
+
+// 保存 sends the project on a task: held at the router, the page is under
+// its overlay, takes no keys, refuses a second 保存 and its close; let
+// through, the answer lands on the page as a save on the main thread did:
+// the tip, the stored project read back, nothing left to lose.
+TEST_F(ProjectPage, TheSaveRunsOnATaskWhileTheProjectTakesNoInput) {
+  TipLog tips;
+  ASSERT_TRUE(Open());
+  ChooseCust();
+  page->edt_BH->setText(QStringLiteral("GC-201"));
+  page->edt_Name->setText(QStringLiteral("二号楼"));
+  ExpectHeldSave(page, page->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_Save")), page->edt_Name,
+                 tips.tips);
+  ASSERT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diProject) + " WHERE State = 4", "N"), 1);
+  EXPECT_EQ(tips.tips.back(), cMsgProSaved);
+  EXPECT_EQ(Caption(), QStringLiteral("工程项目—编辑"));
+  EXPECT_EQ(page->edt_Name->text(), QStringLiteral("二号楼"));
+  EXPECT_FALSE(page->PJC()->ProID().empty());
+  EXPECT_FALSE(page->IsEdit());
 }
 
 // Submitting and withdrawing a project are the page's own commands: in a

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
+#include "core/uDataPostEx.h"
 #include "platform/Labels.h"
 #include "platform/WaitOverlay.h"
 #include "support/DialogDriver.h"
@@ -229,6 +231,44 @@ TEST(FrameParentClient, ASaveOnATaskHoldsThePageUntilItsCompletion) {
     EXPECT_TRUE(close) << "closes again once the save is done";
     delete tab;
   }
+}
+
+// The common save on a task (SendOnTask) sends the request as it stood when
+// the save began: the page's own object, changed at once, is not what goes;
+// a send that fails reaches the completion as a refusal with its reason,
+// never as a save done.
+TEST(FrameParentClient, ASaveSentOnATaskSendsItsRequestAsItStoodAndAFailedSendIsARefusal) {
+  EnsureGuiApp();
+  auto arrived = TGate::Make();
+  auto go = TGate::Make();
+  auto seen = std::make_shared<std::string>();
+  DataPostEx.SetLocalRunner([arrived, go, seen](const std::string& req, std::string&) {
+    const ISuperObject r = ISuperObject::Parse(req);
+    *seen = r.S("Fun") + "|" + r.O("Data").S("Name");
+    arrived->Done();
+    go->Wait();
+    throw std::runtime_error("网络中断，请稍后重试！");
+  });
+  auto* tab = new QWidget;
+  tab->resize(800, 600);
+  auto* page = new TFrOther(tab);
+  page->resize(800, 600);
+  ISuperObject req = ISuperObject::Object();
+  req.SetS("Name", "甲");
+  std::vector<std::string> done;
+  page->SendOnTask("正在提交保存数据，请稍后...", "InvChecksDBRW", "ExSave", req, [&done](ISuperObject& d) {
+    done.push_back((d.B("Result") ? "saved|" : "refused|") + d.S("ResultMess"));
+  });
+  req.SetS("Name", "乙");
+  ASSERT_TRUE(arrived->WaitDone());
+  EXPECT_EQ(*seen, "ExSave|甲");
+  EXPECT_TRUE(page->Saving());
+  go->Open();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !page->Saving(); }, 30000));
+  DataPostEx.SetLocalRunner(nullptr);
+  EXPECT_EQ(done, std::vector<std::string>{"refused|网络中断，请稍后重试！"});
+  EXPECT_FALSE(page->IsWaitOpen());
+  delete tab;
 }
 
 TEST(FrameParentClient, ClosingAPageWhoseReadIsPendingDropsTheRead) {

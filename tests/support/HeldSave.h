@@ -1,0 +1,84 @@
+#pragma once
+// A save held half-way on its task thread, for the tests of the pages that
+// save on a task (header only): while a THeldSave lives, the local router
+// answers as it is, but each request of the operation it names ("ExSave")
+// is counted, tells Arrived and waits at Go. ExpectHeldSave then checks what
+// every such page shows while its save is held: its overlay up, no input
+// taken (keys, a second click on 保存), no close, nothing sent twice; and
+// lets the save through and waits for its answer to land on the page.
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uDataPostEx.h"
+#include "core/uLocalDB.h"
+#include "support/Gate.h"
+#include "ui/uFrameParentClient.h"
+
+class THeldSave {
+ public:
+  explicit THeldSave(const std::string& zFun = "ExSave") {
+    DataPostEx.SetLocalRunner([fun = zFun, arrived = Arrived, go = Go, sends = Sends](const std::string& req,
+                                                                                      std::string& ans) {
+      if (ISuperObject::Parse(req).S("Fun") == fun) {
+        ++*sends;
+        arrived->Done();
+        go->Wait();
+      }
+      TLocalDB().LocalData(req, ans);
+    });
+  }
+  ~THeldSave() {
+    Go->Open();
+    DataPostEx.SetLocalRunner(nullptr);
+  }
+  THeldSave(const THeldSave&) = delete;
+  THeldSave& operator=(const THeldSave&) = delete;
+
+  std::shared_ptr<TGate> Arrived = TGate::Make(), Go = TGate::Make();
+  std::shared_ptr<std::atomic<int>> Sends = std::make_shared<std::atomic<int>>(0);
+};
+
+// zSave is the page's 保存 (a tool button of the page, clicked as the user
+// clicks it); zInput a text input of the page; zTips where the test keeps
+// the tips shown (the refusal to close is told there). After the save is let through
+// the page is waited for; what it shows then is the caller's to check.
+inline void ExpectHeldSave(TFrFrameParentClient* zPage, QAbstractButton* zSave, QLineEdit* zInput,
+                           const std::vector<std::string>& zTips) {
+  ASSERT_NE(zPage, nullptr);
+  ASSERT_NE(zSave, nullptr);
+  ASSERT_NE(zInput, nullptr);
+  THeldSave held;
+  const QString typed = zInput->text();
+  QTest::mouseClick(zSave, Qt::LeftButton);
+  ASSERT_TRUE(held.Arrived->WaitDone()) << "the save never reached the router";
+  EXPECT_TRUE(zPage->Saving());
+  EXPECT_TRUE(zPage->IsWaitOpen());
+  QCoreApplication::processEvents();
+  QTest::keyClicks(zInput, "x");
+  EXPECT_EQ(zInput->text(), typed) << "keys do not reach the page";
+  QTest::mouseClick(zSave, Qt::LeftButton);
+  zSave->click();
+  bool close = true;
+  zPage->ClosePage(close);
+  EXPECT_FALSE(close) << "the page stays while its save runs";
+  EXPECT_NE(std::find(zTips.begin(), zTips.end(), std::string(cMsgSaveRunning)), zTips.end());
+  QCoreApplication::processEvents();
+  held.Go->Open();
+  QPointer<TFrFrameParentClient> page = zPage;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !page || !page->Saving(); }, 120000)) << "the save did not end";
+  ASSERT_TRUE(page) << "the page stays";
+  EXPECT_FALSE(page->IsWaitOpen());
+  EXPECT_EQ(held.Sends->load(), 1) << "a click during the save sent nothing";
+}

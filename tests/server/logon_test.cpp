@@ -300,6 +300,37 @@ TCompanyStart StartOf(const TSrvProcess& srv, const std::string& account, const 
 
 }  // namespace
 
+// Two companies signed on here the same day: the logon dialog offers the one
+// signed on last, with its user, whichever was remembered first.
+TEST_F(LogonServerTest, TheLogonDialogOffersTheCompanySignedOnLast) {
+  ISuperObject code = ISuperObject::Object();
+  code.SetS("C", "后登公司");
+  code.SetS("T", "13900139078");
+  code.SetI("D", 0);
+  ASSERT_TRUE(DataPostEx.Exe("LogonDBSave", "VerCodeReg", code, true).B("Result"));
+  ISuperObject reg = ISuperObject::Object();
+  reg.SetS("C", "后登公司");
+  reg.SetS("T", "13900139078");
+  reg.SetS("P", EncryptStr("pw"));
+  reg.SetS("VC", SrvSentCode(Srv, "13900139078", cSrvCodeReg));
+  ASSERT_TRUE(DataPostEx.Exe("RegDBSave", "RegUser", reg, true).B("Result"));
+
+  const struct {
+    const char* acc;
+    const char* user;
+    const char* pass;
+    size_t remembered;
+  } turns[] = {{"演示账户", "演示", "1", 1}, {"13900139078", "admin", "pw", 2}, {"演示账户", "演示", "1", 2}};
+  for (const auto& t : turns) {
+    ASSERT_TRUE(Logon(SrvLogonRequest(t.acc, t.user, t.pass), true).B("Result")) << t.acc;
+    ISuperObject init = DataPostEx.Exe("LogonDBRead", "InitLogon", nullptr, false);
+    ASSERT_EQ(init.A("Last").Length(), t.remembered) << t.acc;
+    const std::string top = init.A("Last").At(0).S("acc_Lname");
+    EXPECT_TRUE(top == t.acc || init.A("Last").At(0).S("acc_PhNum") == t.acc) << t.acc << " offered " << top;
+    EXPECT_EQ(init.A("User").At(0).S("au_Name"), t.user) << t.acc;
+  }
+}
+
 TEST_F(LogonServerTest, ANewCompanyAndTheDemoStartWithTheSystemDepotAndCash) {
   ISuperObject code = ISuperObject::Object();
   code.SetS("C", "新公司");

@@ -170,6 +170,11 @@ void TCon::SetFocus(QWidget* a, QWidget* b) {
 
 QWidget* TCon::GetActiceForm() { return QApplication::activeWindow(); }
 
+QWidget* TCon::QuestionOwner() {
+  QWidget* active = QApplication::activeWindow();
+  return active ? active : gMainForm.data();
+}
+
 void TCon::FormStayOnTop(QWidget* pDlg) {
   if (!pDlg) return;
   bool shown = pDlg->isVisible();

@@ -55,11 +55,14 @@ bool InCommaList(const std::string& list, int64_t id) {
 ISuperObject Row(TDcItem item, const std::string& where) { return SQLiteDB->GetRow(item, where, "*", "", false); }
 
 // One remembered logon row per account, book and branch, and one remembered
-// user row per account and user.
+// user row per account and user, stamped with this machine's time of the
+// logon to the millisecond: the logon dialog offers the newest first, so two
+// companies signed on the same day (the server dates a logon by the day
+// only) are told apart.
 // check: the new hash of the offline check ("" keeps the one there).
 void RememberLogon(int64_t accID, int64_t bookID, int64_t affID, const std::string& userID,
-                   const std::string& userName, const std::string& date, const std::string& pass,
-                   const std::string& check = "") {
+                   const std::string& userName, const std::string& pass, const std::string& check = "") {
+  const std::string date = FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", Now());
   ISuperObject acc = ISuperObject::Object();
   acc.SetI("la_UserCode", accID);
   acc.SetI("la_BookID", bookID);
@@ -99,8 +102,7 @@ ISuperObject TLogonDBSave::LogonOnline(const ISuperObject& Data, const ISuperObj
     ISuperObject userBook = ServerData.O("UserBook");
     RememberLogon(TJons::IV(ServerData.O("AccUnt"), "acc_ID"), TJons::IV(ServerData.O("AccBook"), col::ab_ID),
                   TJons::IV(ServerData.O("Afflt"), col::af_ID), TJons::S(ServerData.O("User"), col::us_CNID),
-                  TJons::S(userBook, col::au_LoginName), TJons::S(userBook, col::au_LoginDate),
-                  Data.B("IsPass") ? Data.S("UserPass") : std::string(), PassHash(Data.S("UserPass")));
+                  TJons::S(userBook, col::au_LoginName), Data.B("IsPass") ? Data.S("UserPass") : std::string(), PassHash(Data.S("UserPass")));
   });
   ServerData.SetB(reqkey::Result, true);
   ServerData.SetS(cLogonIdPass, Data.S("UserPass"));
@@ -138,7 +140,7 @@ ISuperObject TLogonDBSave::LogonOffline(const ISuperObject& Data) {
     RunInTransaction([&] {
       SQLiteDB->ExecSql(TSqlMerge::Update(diAccUnt, "") + "acc_Lastdate = " + Quoted(TodayText()) +
                         ", acc_Lcount = acc_Lcount + 1 WHERE acc_ID = " + uc);
-      RememberLogon(accID, bookID, affID, userID, Data.S("UserName"), NowDateTimeText(),
+      RememberLogon(accID, bookID, affID, userID, Data.S("UserName"),
                     Data.B("IsPass") ? typed : std::string());
     });
 

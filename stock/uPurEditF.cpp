@@ -121,8 +121,8 @@ void TPurEditF::Layout() {
              {f->edt_LogCode, c->IsLogst(), false}};
   // the type's captions (a type without one keeps the input's own)
   const std::pair<hsp::BoundCaption*, std::string> cpts[] = {{f->edt_Cust, c->CustCpt()},
-                                                             {f->edt_Order, c->DateC()},
-                                                             {f->edt_Arrival, c->DateTC()},
+                                                             {f->edt_Order, TBaseC::DateCaption(c->DateC())},
+                                                             {f->edt_Arrival, TBaseC::DateCaption(c->DateTC())},
                                                              {f->cbb_Depot, c->DepotC()},
                                                              {f->cbb_DepotTo, c->DepotTC()}};
   for (const auto& [w, cpt] : cpts)

@@ -31,6 +31,7 @@
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
+#include "ui/uBaseC.h"
 
 using namespace hsp;
 
@@ -169,6 +170,11 @@ void TCon::SetFocus(QWidget* a, QWidget* b) {
 
 QWidget* TCon::GetActiceForm() { return QApplication::activeWindow(); }
 
+QWidget* TCon::QuestionOwner() {
+  QWidget* active = QApplication::activeWindow();
+  return active ? active : gMainForm.data();
+}
+
 void TCon::FormStayOnTop(QWidget* pDlg) {
   if (!pDlg) return;
   bool shown = pDlg->isVisible();
@@ -211,18 +217,11 @@ bool TCon::InputErr(bool pCheck, QWidget* Sender, const std::string& pMess) {
 
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // What a message calls the value of an input. The date boxes of document
-// headers are captioned by what happens on the day ("入库", "调拨", "到货"):
-// the message about such a box names its date.
+// headers are named by their date, as their captions read (TBaseC::DateCaption).
 std::string ValueName(QWidget* Sender) {
-  std::string cpt = TCon::Cpt(Sender);
-  if (qobject_cast<CapDateEdit*>(Sender) && !cpt.empty())
-    if (!EndsWith(cpt, "日期") && !EndsWith(cpt, "日") && !EndsWith(cpt, "时间")) cpt += "日期";
-  return cpt;
+  const std::string cpt = TCon::Cpt(Sender);
+  return qobject_cast<CapDateEdit*>(Sender) ? TBaseC::DateCaption(cpt) : cpt;
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ void TDlg::EndShowDlg(QWidget* zBGForm) {
 
 bool TDlg::ShowInputStr(const std::string& pCaption, const std::string& pPromptLable, std::string& pValue,
                         bool pIsEmpty, int pTextLength, TBollStrNotify onCheck) {
-  auto dlg = std::make_unique<TFInputTextDlg>(TCon::GetActiceForm());
+  auto dlg = std::make_unique<TFInputTextDlg>(TCon::QuestionOwner());
   dlg->SetDataFormat(pCaption, pPromptLable, pValue, dtString, pIsEmpty, pTextLength);
   dlg->onCheck = std::move(onCheck);
   if (ExecModal(dlg.get()) != 6) return false;

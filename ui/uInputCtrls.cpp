@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QLabel>
 #include <QTimeEdit>
 
 #include <algorithm>
@@ -97,10 +98,21 @@ int TICBase::CaptionRoom() const {
   if (!FCtrl) return FCptW;
   const QString cpt = QString::fromStdString(WidestCpt());
   if (cpt.isEmpty()) return FCptW;
-  // measured as the bound label draws it (its width is the text's + 4)
+  // measured as the bound label draws it (its width is the text's + 4); a
+  // toned caption (rich text) by its laid-out words, not by its markup
   hsp::BoundCaption* bound = hsp::CaptionOf(FCtrl);
   const QWidget* label = bound && bound->BoundLabel() ? static_cast<QWidget*>(bound->BoundLabel()) : FCtrl.data();
-  const int labelW = label->fontMetrics().horizontalAdvance(cpt) + 4;
+  int labelW = label->fontMetrics().horizontalAdvance(cpt) + 4;
+  if (Qt::mightBeRichText(cpt)) {
+    if (bound && bound->BoundLabel() && bound->Caption() == cpt) {
+      labelW = bound->BoundLabel()->sizeHint().width();  // as BoundCaption::Place sizes it
+    } else {
+      QLabel scratch;
+      scratch.setFont(label->font());
+      scratch.setText(cpt);
+      labelW = scratch.sizeHint().width();
+    }
+  }
   return std::max(FCptW, labelW + hsp::BoundCaption::kLabelGap - kCaptionLead);
 }
 

@@ -46,6 +46,20 @@ class LogonServerTest : public ::testing::Test {
     DataPostEx.SetLocalRunner(nullptr);
   }
 
+  // Signs a company up with its mobile number; its admin's password is "pw".
+  bool Register(const std::string& company, const std::string& phone) {
+    ISuperObject code = ISuperObject::Object();
+    code.SetS("C", company);
+    code.SetS("T", phone);
+    code.SetI("D", 0);
+    if (!DataPostEx.Exe("LogonDBSave", "VerCodeReg", code, true).B("Result")) return false;
+    ISuperObject reg = ISuperObject::Object();
+    reg.SetS("C", company);
+    reg.SetS("T", phone);
+    reg.SetS("P", EncryptStr("pw"));
+    reg.SetS("VC", SrvSentCode(Srv, phone, cSrvCodeReg));
+    return DataPostEx.Exe("RegDBSave", "RegUser", reg, true).B("Result");
+  }
   ISuperObject Logon(const ISuperObject& request, bool toServer) {
     return DataPostEx.Exe("LogonDBSave", "Logon", request, toServer);
   }
@@ -300,18 +314,29 @@ TCompanyStart StartOf(const TSrvProcess& srv, const std::string& account, const 
 
 }  // namespace
 
+// Two companies signed on here the same day: the logon dialog offers the one
+// signed on last, with its user, whichever was remembered first.
+TEST_F(LogonServerTest, TheLogonDialogOffersTheCompanySignedOnLast) {
+  ASSERT_TRUE(Register("后登公司", "13900139078"));
+
+  const struct {
+    const char* acc;
+    const char* user;
+    const char* pass;
+    size_t remembered;
+  } turns[] = {{"演示账户", "演示", "1", 1}, {"13900139078", "admin", "pw", 2}, {"演示账户", "演示", "1", 2}};
+  for (const auto& t : turns) {
+    ASSERT_TRUE(Logon(SrvLogonRequest(t.acc, t.user, t.pass), true).B("Result")) << t.acc;
+    ISuperObject init = DataPostEx.Exe("LogonDBRead", "InitLogon", nullptr, false);
+    ASSERT_EQ(init.A("Last").Length(), t.remembered) << t.acc;
+    const std::string top = init.A("Last").At(0).S("acc_Lname");
+    EXPECT_TRUE(top == t.acc || init.A("Last").At(0).S("acc_PhNum") == t.acc) << t.acc << " offered " << top;
+    EXPECT_EQ(init.A("User").At(0).S("au_Name"), t.user) << t.acc;
+  }
+}
+
 TEST_F(LogonServerTest, ANewCompanyAndTheDemoStartWithTheSystemDepotAndCash) {
-  ISuperObject code = ISuperObject::Object();
-  code.SetS("C", "新公司");
-  code.SetS("T", "13900139077");
-  code.SetI("D", 0);
-  ASSERT_TRUE(DataPostEx.Exe("LogonDBSave", "VerCodeReg", code, true).B("Result"));
-  ISuperObject reg = ISuperObject::Object();
-  reg.SetS("C", "新公司");
-  reg.SetS("T", "13900139077");
-  reg.SetS("P", EncryptStr("pw"));
-  reg.SetS("VC", SrvSentCode(Srv, "13900139077", cSrvCodeReg));
-  ASSERT_TRUE(DataPostEx.Exe("RegDBSave", "RegUser", reg, true).B("Result"));
+  ASSERT_TRUE(Register("新公司", "13900139077"));
 
   const struct {
     const char* what;

@@ -55,8 +55,8 @@ TEST_F(TransferDate, ADateOutsideThePeriodIsNamedAsTheTransfersDate) {
   page->Init(NewJson("TypeID:299"));
   page->show();
   QCoreApplication::processEvents();
-  // the caption stays as the type gives it
-  EXPECT_EQ(page->edt_Order->Caption(), QStringLiteral("调拨"));
+  // the type's caption names the event; the input reads as its date
+  EXPECT_EQ(page->edt_Order->Caption(), QStringLiteral("调拨日期"));
 
   // a day before the open period typed into the box, then 保存
   page->edt_Order->setFocus();

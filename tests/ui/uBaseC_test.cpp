@@ -68,6 +68,15 @@ TEST_F(BaseCTest, CaptionsOfTheHeaderInputsComeFromReItems) {
   EXPECT_NE(c.SysNode(), "");  // the shipped note of the type
 }
 
+// The shipped types caption their header dates by what happens on the day
+// ("调拨", "出库", "到货"); the date input reads as a date.
+TEST(BaseCDateCaption, AnEventCaptionIsNamedAsItsDate) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"调拨", "调拨日期"}, {"出库", "出库日期"}, {"到货", "到货日期"}, {"订货", "订货日期"},
+      {"订货日期", "订货日期"}, {"交货日", "交货日"}, {"开始时间", "开始时间"}, {"", ""}};
+  for (const auto& [cpt, want] : cases) EXPECT_EQ(TBaseC::DateCaption(cpt), want) << cpt;
+}
+
 TEST_F(BaseCTest, NameSpacesTheTypeNameAndBadTypeRowsAreRefused) {
   SetRow(101, "re_Name = '采购单'");
   SetRow(102, "re_Items = '[]'");

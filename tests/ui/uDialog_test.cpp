@@ -3,6 +3,7 @@
 // dialogs, modal showing that always gives the background back, the hooks
 // of the headless layers.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +139,26 @@ TEST_F(DialogTest, QuestionIsTrueOnlyForConfirm) {
     });
     EXPECT_EQ(TDlg::ShowMsgYN("确定要删除吗？"), c.want);
   }
+}
+
+// With no window active (the question just answered took the activation
+// with it) a question or an input dialog still belongs to the main window,
+// so it shows over it, not wherever the screen's middle is.
+TEST_F(DialogTest, WithNoActiveWindowADialogBelongsToTheMainWindow) {
+  QWidget main;
+  TCon::SetMainForm(&main);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  QWidget* parent = nullptr;
+  TModalDriver drive([&](QDialog* d) {
+    parent = d->parentWidget();
+    return 0;
+  });
+  TDlg::ShowMsgYN("确定已经设置完成，进入工作台吗？");
+  EXPECT_EQ(parent, &main) << "the question";
+  parent = nullptr;
+  std::string value;
+  TDlg::ShowInputStr("名称", "请输入名称", value, false, 20, nullptr);
+  EXPECT_EQ(parent, &main) << "the text input";
 }
 
 TEST_F(DialogTest, ALongMessageMakesTheBoxTaller) {

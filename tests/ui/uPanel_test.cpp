@@ -257,6 +257,29 @@ TEST_F(PanelTest, WrappedControls) {
   EXPECT_TRUE(Inside(combo, &panel));
 }
 
+// A toned caption (rich text, as the amount paid now gets when it falls
+// short) takes the room of its words, not of its markup: the box beside it
+// keeps its width, as wide as the plain caption's would be give or take the
+// bigger type.
+TEST_F(PanelTest, ARichCaptionTakesTheRoomOfItsWords) {
+  auto* plain = new CapEdit(&panel);
+  plain->setObjectName("edt_Plain");
+  plain->SetCaption(" 本次收款");
+  auto* toned = new CapEdit(&panel);
+  toned->setObjectName("edt_Toned");
+  toned->SetCaption(R"(<b><font Color="#FF0000"  size=13> 本次收款</font></b>)");
+  pnl->AddCtrl(plain, 0, 1, 0, 1, false);
+  pnl->AddCtrl(toned, 1, 1, 0, 1, false);
+  pnl->Layout();
+  EXPECT_GT(toned->width(), plain->width() / 2) << "plain " << plain->width() << ", toned " << toned->width();
+  EXPECT_TRUE(Inside(toned, &panel));
+  // its label, as wide as it lays out, fits left of the box inside the cell
+  const QWidget* label = CaptionOf(toned)->BoundLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_GE(toned->x() - BoundCaption::kLabelGap - label->sizeHint().width(), 0)
+      << "box at " << toned->x() << ", label " << label->sizeHint().width() << " wide";
+}
+
 TEST_F(PanelTest, TwoRowInputPanelPicture) {
   QWidget form;
   Skin::SetSection(&form, section::Dialog);

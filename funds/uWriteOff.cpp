@@ -17,6 +17,7 @@
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
+#include "ui/uBaseC.h"
 #include "ui/uBusnEditParent.h"
 #include "ui/uDialog.h"
 #include "ui/uEditCols.h"
@@ -282,7 +283,7 @@ void TWOffF::Init() {
   f->edt_Cust->SetCaption(Q(c->CustCpt()));
   const bool custT = c->IsCustT();
   f->edt_CustTo->setVisible(custT);
-  if (!c->DateC().empty()) f->edt_Order->SetCaption(Q(c->DateC()));
+  if (!c->DateC().empty()) f->edt_Order->SetCaption(Q(TBaseC::DateCaption(c->DateC())));
   // the right list and the middle panel only for a kind with a right list
   f->spnl_GR->setVisible(c->HasRight());
   f->spnl_GC->setVisible(c->HasRight());

@@ -349,6 +349,7 @@ TEST_F(WriteOffPageRoutes, APayableMovedToAnotherSupplierWithTheTypedDateAndRema
   EXPECT_TRUE(page->edt_CustTo->isVisible());
   EXPECT_EQ(page->edt_Cust->Caption(), QStringLiteral("转出供应商"));
   EXPECT_EQ(page->edt_CustTo->Caption(), QStringLiteral("转入供应商"));
+  EXPECT_TRUE(page->edt_Order->Caption().endsWith(QStringLiteral("日期"))) << page->edt_Order->Caption().toStdString();
   EXPECT_GE(page->spnl_GL->width(), page->spnl_List->width() - 1) << "the left list takes the whole width";
 
   Partners(kSuppA, "甲供应", kSuppB, "乙供应");

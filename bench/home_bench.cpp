@@ -48,8 +48,10 @@
 // SELECTs of one refresh), page_ms, main_ms, page_changed_ms,
 // main_changed_ms, page_statements (those of the page's refresh),
 // page_task_reads_ms and page_changed_task_reads_ms (the span of the page's
-// own reads on its task thread). HS_BENCH_HOME_EACH set: each refresh of the
-// page printed beside the reads timed before it. HS_BENCH_HOME_TOP set: the eight slowest baseline
+// own reads on its task thread), page_task_reads_cpu_ms and
+// page_changed_task_reads_cpu_ms (the task thread's processor time within
+// those reads). HS_BENCH_HOME_EACH set: each refresh of the page printed
+// beside the reads timed before it, each with its thread's processor time. HS_BENCH_HOME_TOP set: the eight slowest baseline
 // statements of each book, and the page's statements, are printed first. Goals:
 // (a) at most 1.5 times (b); (a) on the large book at most 1.25 times (a)
 // on the small one, as today's figures must not grow with the history; the
@@ -66,6 +68,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -273,9 +276,15 @@ struct TMeasure {
 struct TReadSpan {
   std::mutex Lock;
   TClock::time_point First{}, Last{};
+  double CpuMs = 0;  // the processor time of the reads' own thread within them
   void Restart() {
     std::lock_guard<std::mutex> g(Lock);
     First = Last = TClock::time_point{};
+    CpuMs = 0;
+  }
+  double Cpu() {
+    std::lock_guard<std::mutex> g(Lock);
+    return CpuMs;
   }
   double Ms() {
     std::lock_guard<std::mutex> g(Lock);
@@ -284,13 +293,24 @@ struct TReadSpan {
 };
 TReadSpan gReadSpan;
 
+// The processor time of the calling thread, in milliseconds: beside a wall
+// time it tells the work done from the time spent waiting for a processor.
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 void HookReads(bool zChange) {
   TFrHomeParent::SetReadHook([zChange, n = std::make_shared<std::atomic<long long>>(0)](const std::string& zFun,
                                                                                         const ISuperObject& zData) {
     const TClock::time_point t0 = TClock::now();
+    const double c0 = ThreadCpuMs();
     ISuperObject a = DataPostEx.Exe("HomeDBRead", zFun, zData);
+    const double cpu = ThreadCpuMs() - c0;
     if (zChange && a.IsObject()) a.SetI("#bench", ++*n);
     std::lock_guard<std::mutex> g(gReadSpan.Lock);
+    gReadSpan.CpuMs += cpu;
     if (gReadSpan.First == TClock::time_point{}) gReadSpan.First = t0;
     gReadSpan.Last = TClock::now();
     return a;
@@ -405,32 +425,38 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
     // Each refresh of the page beside the reads timed just before it, so that
     // both sides of a ratio see the same load of a shared machine.
     // The page's own reads are timed too (their span on its task thread).
-    std::vector<double> pageRatios, mainRatios, taskReads;
+    std::vector<double> pageRatios, mainRatios, taskReads, taskCpu;
     auto runs = [&] {
       pages.clear();
       mains.clear();
       pageRatios.clear();
       mainRatios.clear();
       taskReads.clear();
+      taskCpu.clear();
       for (int i = 0; i < 7; ++i) {
         const auto t0 = TClock::now();
+        const double c0 = ThreadCpuMs();
         benchmark::DoNotOptimize(Refresh());
-        const double reads = Seconds(t0);
+        const double reads = Seconds(t0), readsCpu = ThreadCpuMs() - c0;
         gReadSpan.Restart();
         const auto [wall, busy] = page.Run();
         taskReads.push_back(gReadSpan.Ms());
+        taskCpu.push_back(gReadSpan.Cpu());
         pages.push_back(wall);
         mains.push_back(busy);
         pageRatios.push_back(wall / reads);
         if (std::getenv("HS_BENCH_HOME_EACH"))
-          std::fprintf(stderr, "reads %.1f ms, page %.1f ms (its reads %.1f ms), main thread %.1f ms\n", reads * 1e3,
-                       wall * 1e3, taskReads.back(), busy * 1e3);
+          std::fprintf(stderr,
+                       "reads %.1f ms (processor %.1f ms), page %.1f ms (its reads %.1f ms, processor %.1f ms), "
+                       "main thread %.1f ms\n",
+                       reads * 1e3, readsCpu, wall * 1e3, taskReads.back(), taskCpu.back(), busy * 1e3);
         mainRatios.push_back(busy / reads);
       }
     };
     HookReads(false);
     runs();
     state.counters["page_task_reads_ms"] = Median(taskReads);
+    state.counters["page_task_reads_cpu_ms"] = Median(taskCpu);
     m.PageMs = Median(pages) * 1e3;
     m.MainMs = Median(mains) * 1e3;
     m.Page = Median(pageRatios);
@@ -439,6 +465,7 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
     runs();
     TFrHomeParent::SetReadHook(nullptr);
     state.counters["page_changed_task_reads_ms"] = Median(taskReads);
+    state.counters["page_changed_task_reads_cpu_ms"] = Median(taskCpu);
     m.PageChangedMs = Median(pages) * 1e3;
     m.MainChangedMs = Median(mains) * 1e3;
     m.PageChanged = Median(pageRatios);

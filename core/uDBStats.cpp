@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/uSQLiteDB.h"
+#include "core/uThreadStart.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ std::string TDBStats::LastError() {
 }
 
 void TDBStats::Work() {
+  BeginEngineThread("statistics");
   std::unique_lock<std::mutex> lk(FLock);
   for (;;) {
     FWake.wait(lk, [this] { return FStop || FWant != wNone; });

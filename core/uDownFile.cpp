@@ -22,6 +22,7 @@
 #include "core/uDBKey.h"
 #include "core/uMTimerTask.h"
 #include "core/uServerDB.h"
+#include "core/uThreadStart.h"
 
 namespace fs = std::filesystem;
 
@@ -172,6 +173,7 @@ struct TDownFile::TRun {
 // The transfer thread: the GET, the check, the unpacking; every event goes
 // to the main thread through Post.
 void TDownFile::Run(std::shared_ptr<TJob> job) {
+  BeginEngineThread("download");
   struct TFinish {
     TJob* Job;
     ~TFinish() { Job->Finished = true; }
@@ -649,6 +651,7 @@ struct TBytesBehind::TState {
   std::thread Thread;
 
   void Work() {
+    BeginEngineThread("download writer");
     std::unique_lock<std::mutex> g(Lock);
     for (;;) {
       Wake.wait(g, [this] { return End || !Full.empty(); });

@@ -8,30 +8,11 @@
 #include <chrono>
 #include <thread>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
+#include "uThreadStart.h"
 
 std::atomic<int> TMTimerTask::FRunning{0};
 
 namespace {
-
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"))) void ZeroUpperHalves() { _mm256_zeroupper(); }
-#endif
-
-// A new thread starts with the vector registers of the thread that made it,
-// and may start with their upper halves marked in use. The engine's code
-// (SSE, 128 bits) then pays for every instruction that meets them: the
-// stock balance's statement took 1.8 times its time on a task thread
-// (270 ms against 150 ms on the main thread, the same connection). Marking
-// them unused once at the start gives the work the speed it has elsewhere.
-void ClearUpperVectorHalves() {
-#if defined(__x86_64__) || defined(__i386__)
-  static const bool avx = __builtin_cpu_supports("avx");
-  if (avx) ZeroUpperHalves();
-#endif
-}
 
 void RunQuiet(const std::function<void()>& fn) {
   try {
@@ -74,7 +55,7 @@ void TMTimerTask::Start() {
 }
 
 void TMTimerTask::Execute() {
-  ClearUpperVectorHalves();
+  BeginEngineThread("task");
   try {
     if (qDoFun) qDoFun(qItems);
   } catch (...) {

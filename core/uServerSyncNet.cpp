@@ -4,6 +4,7 @@
 
 #include "uMTimerTask.h"
 #include "uServerDB.h"
+#include "uThreadStart.h"
 
 // One posted request; the transfer thread keeps it alive. Cancelled is only
 // read and written on the main thread.
@@ -28,6 +29,7 @@ bool TDServerAsyncNet::PostData(const ISuperObject& pRequest) {
   // the destructor makes sure of (both run on the main thread).
   try {
     std::thread([request = pRequest, pending, this] {
+      BeginEngineThread("sync");
       TServerDB link;
       TPostResult r = link.JsonPostEx(request, 1, cConnectTimeoutMs);
       std::string text = r.Text.starts_with("E:") ? std::string("E") : std::move(r.Text);

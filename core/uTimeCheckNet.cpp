@@ -19,6 +19,7 @@
 
 #include "core/uHook.h"
 #include "uServerDB.h"
+#include "uThreadStart.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ void StartCheckNet() {
   ++gChecksRunning;
   try {
     std::thread([] {
+      BeginEngineThread("net check");
       TTimeCheckNet::Execute();
       --gChecksRunning;
     }).detach();

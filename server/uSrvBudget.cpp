@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/uThreadStart.h"
+
 TSrvBudget::TSrvBudget(std::size_t total, std::size_t kept, std::chrono::milliseconds idle, std::function<void()> trim)
     : FTotal(total), FKept(kept), FIdle(idle), FTrim(trim ? std::move(trim) : [] { malloc_trim(0); }) {}
 
@@ -59,6 +61,7 @@ bool TSrvBudget::End(std::size_t held, std::size_t peak) {
 // take within it, or bytes still held at its end, put the trim off until the
 // server is idle again.
 void TSrvBudget::Trimmer() {
+  BeginEngineThread("server trimmer");
   std::unique_lock<std::mutex> g(FLock);
   while (!FStop) {
     FWake.wait(g, [this] { return FStop || (FTrimDue && FHeld == 0); });

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/uServerDB.h"
+#include "core/uThreadStart.h"
 #include "uSrvBudget.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
@@ -324,13 +325,30 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, T
   return refusal.empty();
 }
 
+// The connections' threads: made together when the server starts listening,
+// each runs the engine's start once, before its first connection.
+class TSrvWorkers : public httplib::ThreadPool {
+ public:
+  explicit TSrvWorkers(size_t n) : httplib::ThreadPool(n) {}
+  void enqueue(std::function<void()> fn) override {
+    httplib::ThreadPool::enqueue([fn = std::move(fn)] {
+      thread_local bool started = false;
+      if (!started) {
+        started = true;
+        BeginEngineThread("server worker");
+      }
+      fn();
+    });
+  }
+};
+
 // Requests handled at once (each with a read connection of the store).
 std::counting_semaphore<> gHandling(static_cast<std::ptrdiff_t>(cSrvMaxRequests));
 
 }  // namespace
 
 TSrvHttp::TSrvHttp() {
-  new_task_queue = [] { return new httplib::ThreadPool(cSrvMaxConnections); };
+  new_task_queue = [] { return new TSrvWorkers(cSrvMaxConnections); };
   // SO_REUSEADDR alone: the library's default sets SO_REUSEPORT on Linux,
   // under which a second server would share the port with the first.
   set_socket_options([](socket_t sock) {

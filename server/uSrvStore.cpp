@@ -11,6 +11,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uServerSyncDBRead.h"
 #include "core/uStrFun.h"
+#include "core/uThreadStart.h"
 
 namespace fs = std::filesystem;
 
@@ -184,6 +185,7 @@ void TSrvStore::WriteSoon(std::function<void()> work) {
 }
 
 void TSrvStore::RunLater() {
+  BeginEngineThread("server later");
   std::unique_lock<std::mutex> lk(FLaterLock);
   for (;;) {
     FLaterWake.wait(lk, [this] { return FStopping || !FLater.empty(); });

@@ -29,6 +29,7 @@
 
 #include "core/uServerSync.h"
 #include "core/uTimeCheckNet.h"
+#include "core/uThreadStart.h"
 #include "platform/Skin.h"
 #include "shell/uAbout.h"
 #include "shell/uGlobals.h"
@@ -694,6 +695,7 @@ void TfMainForm::TestNet() {
   QPointer<TfMainForm> me(this);
   try {
     std::thread([me, work] {
+      BeginEngineThread("net check");
       try {
         work();
       } catch (...) {

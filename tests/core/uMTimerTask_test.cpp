@@ -15,10 +15,6 @@
 
 #include "support/MainThreadLoop.h"
 
-#if defined(__x86_64__)
-#include <cpuid.h>
-#endif
-
 namespace {
 
 class MTimerTaskTest : public ::testing::Test {
@@ -53,45 +49,6 @@ TEST_F(MTimerTaskTest, WorkOnATaskThreadThenCompletionOnTheMainThread) {
   EXPECT_EQ(endId, FMain);
   EXPECT_EQ(seen, "{\"Rows\":3}");
 }
-
-#if defined(__x86_64__)
-namespace {
-// The processor's record of which register states are in use (bit 2: the
-// upper halves of the vector registers), where it can tell.
-bool CanReadInUse() {
-  unsigned a = 0, b = 0, c = 0, d = 0;
-  return __builtin_cpu_supports("avx") && __get_cpuid_count(0xD, 1, &a, &b, &c, &d) && (a & 4u) != 0;
-}
-uint64_t InUse() {
-  uint32_t lo = 0, hi = 0;
-  asm volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(1));
-  return (static_cast<uint64_t>(hi) << 32) | lo;
-}
-}  // namespace
-
-// A thread starts with the vector state of the thread that made it; a work
-// that started with the upper halves in use ran the engine's code 1.8 times
-// slower (the stock balance of a large book). The work starts with them
-// unused, whatever the starting thread left.
-TEST_F(MTimerTaskTest, TheWorkStartsWithTheUpperVectorHalvesUnused) {
-  if (!CanReadInUse()) GTEST_SKIP() << "the processor does not tell which states are in use";
-  for (int i = 0; i < 5; ++i) {
-    std::atomic<bool> done{false};
-    std::atomic<uint64_t> seen{~0ull};
-    std::atomic<bool> dirtied{false};
-    auto task = std::make_shared<TMTimerTask>();
-    task->qDoFunEnd = [&](ISuperObject&) { done = true; };
-    task->qDoFun = [&](ISuperObject&) { seen = InUse() & 4u; };
-    // the upper halves in use on this thread right up to the start
-    asm volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
-    dirtied = (InUse() & 4u) != 0;
-    task->Start();
-    ASSERT_TRUE(Pump(done));
-    EXPECT_TRUE(dirtied.load());
-    EXPECT_EQ(seen.load(), 0u) << "run " << i;
-  }
-}
-#endif
 
 TEST_F(MTimerTaskTest, CompletionRunsAfterTheWorkRaisedOrReplacedItsData) {
   struct Case {

@@ -16,6 +16,7 @@
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
 #include "core/uSuperObjectText.h"
+#include "core/uThreadStart.h"
 #include "core/uUserContext.h"
 
 TSQLiteDB* SQLiteDB = nullptr;
@@ -248,6 +249,7 @@ private:
 class TSQLiteDB::TStmtUse {
 public:
   TStmtUse(TSQLiteDB& db, const char*& tail, const char* end) : FDB(db) {
+    ClearUpperVectorHalves();
     int rc = SQLITE_OK;
     FUse = FDB.FStmts.Take(FDB.Conn(), tail, end, rc);
     if (rc != SQLITE_OK) FDB.Fail("");

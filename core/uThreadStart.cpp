@@ -18,11 +18,15 @@ std::function<void(const char*)> gProbe;
 
 }  // namespace
 
-void BeginEngineThread(const char* zKind) {
+void ClearUpperVectorHalves() {
 #if defined(__x86_64__) || defined(__i386__)
   static const bool avx = __builtin_cpu_supports("avx");
   if (avx) ZeroUpperHalves();
 #endif
+}
+
+void BeginEngineThread(const char* zKind) {
+  ClearUpperVectorHalves();
   std::function<void(const char*)> probe;
   {
     std::lock_guard<std::mutex> g(gProbeLock);

@@ -12,6 +12,13 @@
 // (for the test hook only).
 void BeginEngineThread(const char* zKind);
 
+// Marks this thread's upper halves unused (where the processor has AVX), as
+// BeginEngineThread does. Every statement of the connection starts with it:
+// a thread already running may have met code that used the full registers
+// and left them in use (the main thread does after its first read of the
+// local settings), and every statement after would pay for it.
+void ClearUpperVectorHalves();
+
 // Test hook: called on each such thread right after the start's work, with
 // its kind; an empty function removes it.
 void SetEngineThreadProbe(std::function<void(const char*)> zProbe);

@@ -67,4 +67,17 @@ TEST_F(EngineThreadStart, EachKindStartsWithTheUpperVectorHalvesUnused) {
       },
       3);
 }
+
+// A thread already running (the main thread, after code that used the full
+// registers) leaves them in use; each statement of the connection starts by
+// marking them unused, so the engine's steps do not pay for them.
+TEST_F(EngineThreadStart, AStatementOnARunningThreadRunsWithTheUpperVectorHalvesUnused) {
+  TTestDB db;
+  for (const char* sql : {"SELECT 1", "SELECT COUNT(*) FROM sqlite_master"}) {
+    DirtyUpperHalves();
+    ASSERT_TRUE(UpperHalvesInUse());
+    EXPECT_FALSE(db.DB().GetValue(sql).empty()) << sql;
+    EXPECT_FALSE(UpperHalvesInUse()) << sql;
+  }
+}
 #endif

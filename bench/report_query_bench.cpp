@@ -17,6 +17,13 @@
 //     first), and the sales summary of the last month; these, and the
 //     movement summary of the last month, have a goal on their own time too
 //     (0.5 s for the balance of today, 1 s for the rest).
+// The reads of a fixed range (the balances, the summaries of the last month)
+// have a goal on their growth with the book as well: their time over this
+// book beside their time over a book of a tenth of its lines, at most 2
+// times. The smaller book is read by a run of this program of its own
+// (HS_BENCH_REPORT_LINES set to a tenth, HS_BENCH_REPORT_SMALL set), before
+// this run's book is written; its medians come back on its output.
+// HS_BENCH_REPORT_GROWTH=0 leaves that run out.
 // The stock reports read the months before their day as the program keeps
 // them (core/uStockMonth); the first read after the history is written
 // sums every month (untimed: the figures are checked first).
@@ -48,6 +55,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -55,7 +64,9 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -93,6 +104,55 @@ long long LinesWanted() {
   const char* v = std::getenv("HS_BENCH_REPORT_LINES");
   const long long n = v ? std::atoll(v) : 0;
   return n >= 10000 ? n : 1000000;
+}
+
+// The line a run over the smaller book prints for each read: the mark, the
+// read's words, its median in ms.
+const char* const kSmallMark = "small_report_ms\t";
+
+bool IsSmallRun() { return std::getenv("HS_BENCH_REPORT_SMALL") != nullptr; }
+
+// The medians of the reads over the smaller book, by the read's words, and
+// that book's lines (0: not read).
+std::map<std::string, double> gSmallMs;
+long long gSmallLines = 0;
+
+// The reads whose range stays the same as the book grows.
+bool IsFixedRange(const std::string& name) {
+  static const std::set<std::string> fixed = {
+      "stock balance at year end", "movement summary of the last month with its openings", "stock balance of today",
+      "stock balance at a day within the last month", "stock balance of today after a 20-line sale",
+      "sales summary by commodity of the last month"};
+  return fixed.count(name) > 0;
+}
+
+// Runs this program over a book of a tenth of the lines, the report cases of
+// the filter given (all of them else), and keeps the medians it prints.
+void ReadTheSmallerBook(int argc, char** argv) {
+  const char* g = std::getenv("HS_BENCH_REPORT_GROWTH");
+  if (IsSmallRun() || (g && std::string(g) == "0")) return;
+  const long long lines = LinesWanted() / 10;
+  if (lines < 10000) return;
+  std::string filter = "BM_Report/";
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--benchmark_filter=", 19) == 0) filter = argv[i] + 19;
+  if (filter.find('\'') != std::string::npos) return;
+  const std::string cmd = "HS_BENCH_REPORT_LINES=" + std::to_string(lines) +
+                          " HS_BENCH_REPORT_SMALL=1 /proc/" + std::to_string(getpid()) +
+                          "/exe '--benchmark_filter=" + filter + "' 2>&1";
+  FILE* run = popen(cmd.c_str(), "r");
+  if (!run) return;
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, run)) {
+    std::string line(buf);
+    if (line.rfind(kSmallMark, 0) != 0) continue;
+    line.erase(0, std::strlen(kSmallMark));
+    const size_t tab = line.rfind('\t');
+    if (tab == std::string::npos) continue;
+    gSmallMs[line.substr(0, tab)] = std::atof(line.c_str() + tab + 1);
+  }
+  if (pclose(run) == 0 && !gSmallMs.empty()) gSmallLines = lines;
+  else gSmallMs.clear();
 }
 
 // The 16-byte identifier IdOf writes, as the program's texts carry it.
@@ -484,6 +544,14 @@ void RunCase(benchmark::State& state, const TCase& c) {
   if (c.SecondsLimit > 0)
     bench::GoalSeconds(std::string(c.Name) + " (" + c.Class + "), seconds at " + std::to_string(h.Lines) + " lines",
                        state.counters["report_ms"] / 1e3, c.SecondsLimit);
+  if (IsSmallRun()) std::printf("%s%s\t%.3f\n", kSmallMark, c.Name, state.counters["report_ms"].value);
+  const auto small = gSmallMs.find(c.Name);
+  if (IsFixedRange(c.Name) && small != gSmallMs.end() && small->second > 0) {
+    state.counters["small_ms"] = small->second;
+    bench::Goal(std::string(c.Name) + " (" + c.Class + "), " + std::to_string(h.Lines) + " lines / " +
+                    std::to_string(gSmallLines) + " lines",
+                state.counters["report_ms"] / small->second, 2);
+  }
 }
 
 void BM_Report(benchmark::State& state) {
@@ -594,6 +662,7 @@ BENCHMARK(BM_Report)->DenseRange(0, 8)->Iterations(5)->UseManualTime()->Unit(ben
 BENCHMARK(BM_Detail)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  ReadTheSmallerBook(argc, argv);
   const int rc = bench::RunWithGoals(argc, argv);
   if (gFigureFailed) {
     std::fprintf(stderr, "a report's figures differ from its raw baseline (see FIGURES DIFFER above)\n");

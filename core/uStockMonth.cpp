@@ -54,12 +54,14 @@ std::string EndSql(TFrom zFrom) {
                     ", im_EndAmount = " + ofKey("SUM(p.im_Amount)", "<=") + ", im_NextMonth = IFNULL(" +
                     ofKey("MIN(p.im_Month)", ">") + ", '9999-99')";
   if (zFrom != TFrom::All)
-    // the marked keys (the marks the outer loop), each from the kept month
-    // before its first marked month on (of any book: more is no harm)
+    // the marked keys (the marks the outer loop), each book's from its kept
+    // month before the key's first marked month on: that month's next month
+    // may have changed
     sql += " WHERE rowid IN (SELECT m.rowid FROM (SELECT imd_CmID AS CmID, imd_DepotID AS DepotID, MIN(imd_Month) AS"
            " Month FROM " + std::string(cDirtyTable) + " GROUP BY imd_CmID, imd_DepotID) AS d CROSS JOIN " + t +
            " AS m ON m.im_CmID = d.CmID AND m.im_DepotID = d.DepotID AND m.im_Month >= IFNULL((SELECT MAX(q.im_Month)"
-           " FROM " + t + " AS q WHERE q.im_CmID = d.CmID AND q.im_DepotID = d.DepotID AND q.im_Month < d.Month), ''))";
+           " FROM " + t + " AS q WHERE q.im_CmID = d.CmID AND q.im_DepotID = d.DepotID AND q.UserCode = m.UserCode"
+           " AND q.AccBookID = m.AccBookID AND q.im_Month < d.Month), ''))";
   return sql;
 }
 

@@ -610,6 +610,28 @@ TEST_F(KeptStockReports, AnEarlyMonthsChangeMovesTheBalanceAtTheEndOfEveryLaterM
 // range); a range not from a month's first day, a document code or a partner
 // read the lines, which alone hold them. Each gives the oracle's figures over
 // its range.
+// One pair kept in two books with different months: a month of the pair
+// gone in both brings each book's month before it up to date from its own
+// months, not from the latest month of any book (book 1 keeps 01, 03, 05;
+// book 2 keeps 02, 05; 05 gone: book 2's 02 is its last month now).
+TEST_F(KeptStockReports, AMonthGoneBringsEachBooksMonthBeforeItUpToDate) {
+  const std::string key = "X'C1C1C1C1C1C1C1C1C1C1C1C1C1C1C1C1', X'D1D1D1D1D1D1D1D1D1D1D1D1D1D1D1D1'";
+  for (const char* row : {"'2026-01', 1, 1, 1", "'2026-03', 1, 1, 3", "'2026-05', 1, 1, 5", "'2026-02', 1, 2, 2",
+                          "'2026-05', 1, 2, 7"})
+    SQLiteDB->ExecSql("INSERT INTO i_invmonth (im_CmID, im_DepotID, im_Month, UserCode, AccBookID, im_Num, im_Amount)"
+                      " VALUES (" + key + ", " + row + ", 0)");
+  SQLiteDB->ExecSql(stockmonth::EndSql(stockmonth::TFrom::All));  // every end and next month as kept
+  SQLiteDB->ExecSql("INSERT INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month) VALUES (" + key + ", '2026-05')");
+  stockmonth::Refresh(*SQLiteDB);  // the pair has no lines: its 05 is gone in both books
+  std::map<std::string, std::string> next;
+  for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT AccBookID || '/' || im_Month AS K, im_NextMonth AS N,"
+                                                 " im_EndNum AS E FROM i_invmonth WHERE im_CmID = X'C1C1C1C1C1C1C1C1"
+                                                 "C1C1C1C1C1C1C1C1'"))
+    next[r.S("K")] = r.S("N") + " " + TFun::FloatToStrA(r.D("E"));
+  EXPECT_EQ(next, (std::map<std::string, std::string>{
+                      {"1/2026-01", "2026-03 1.00"}, {"1/2026-03", "9999-99 4.00"}, {"2/2026-02", "9999-99 2.00"}}));
+}
+
 TEST_F(KeptStockReports, TheSummaryOfWholeMonthsReadsTheKeptMonthsOnlyWhenTheyHoldItsConditions) {
   Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}, {.Cm = kCm2, .Num = 4, .Amount = 40}});
   Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}});

@@ -41,7 +41,9 @@ int SqlExecRows(TSQLiteDB& db, const std::string& head, size_t cols, size_t rows
 int SqlReplaceRows(TSQLiteDB& db, const std::string& into, size_t cols, size_t rows,
                    const std::function<void(sqlite3_stmt*, int, size_t)>& bind) {
   if (rows == 0 || cols == 0) return 0;
-  RequireTransaction("SqlReplaceRows");
+  // the rows' changes are read from the connection after each statement:
+  // only its own transaction keeps other threads off it meanwhile
+  if (!db.InTransaction()) throw std::logic_error("内部错误：SqlReplaceRows须在事务中调用");
   int changed = 0;
   bool replace = false;  // a batch left a row out: this one and the rest replace
   ForEachBatch(cols, rows, [&](const std::string& values, size_t from, size_t batch, size_t runs) {

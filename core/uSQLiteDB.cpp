@@ -174,21 +174,6 @@ struct TLastValue {
   }
 };
 
-// The connection's own mutex held for a scope (none when the engine was
-// built without one).
-class TEngineLock {
- public:
-  explicit TEngineLock(sqlite3_stmt* st) : FMutex(sqlite3_db_mutex(sqlite3_db_handle(st))) {
-    sqlite3_mutex_enter(FMutex);
-  }
-  ~TEngineLock() { sqlite3_mutex_leave(FMutex); }
-  TEngineLock(const TEngineLock&) = delete;
-  TEngineLock& operator=(const TEngineLock&) = delete;
-
- private:
-  sqlite3_mutex* FMutex;
-};
-
 // What the values of an expression column showed: the kind its NULLs read as
 // (a number when any value was one, floating when any was, else text).
 struct TValueSeen {
@@ -249,7 +234,6 @@ private:
 class TSQLiteDB::TStmtUse {
 public:
   TStmtUse(TSQLiteDB& db, const char*& tail, const char* end) : FDB(db) {
-    ClearUpperVectorHalves();
     int rc = SQLITE_OK;
     FUse = FDB.FStmts.Take(FDB.Conn(), tail, end, rc);
     if (rc != SQLITE_OK) FDB.Fail("");
@@ -287,10 +271,14 @@ std::string TSQLiteDB::DefaultFileName() { return ProgramFolder() + cDBFileName;
 
 void TSQLiteDB::SetWaitHook(std::function<void()> hook) { gWaitHook.Set(std::move(hook)); }
 
+// Every use of the connection (a statement's claim, a transaction's start)
+// begins with the upper vector halves unused: a running thread may have met
+// code that left them in use, and the engine's steps would pay for it.
 void TSQLiteDB::Lock() {
   using namespace std::chrono_literals;
-  if (FLock.try_lock()) return;
-  while (!FLock.try_lock_for(10ms)) gWaitHook.Run();
+  if (!FLock.try_lock())
+    while (!FLock.try_lock_for(10ms)) gWaitHook.Run();
+  ClearUpperVectorHalves();
 }
 
 void TSQLiteDB::Unlock() { FLock.unlock(); }
@@ -607,10 +595,6 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs,
     std::vector<TValueSeen> seen(static_cast<size_t>(cols));
     std::vector<TLastValue> last(static_cast<size_t>(cols));
     std::vector<std::pair<ISuperObject, int>> nulls;  // expression NULLs: (row, column), filled at the end
-    // The engine takes the connection's mutex in every sqlite3_column_* call;
-    // held here over the steps (the claim already keeps other threads out), it
-    // is taken again by its owner, which costs a count instead of a lock.
-    const TEngineLock engine(st);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       if (pEachRow) pEachRow(st);

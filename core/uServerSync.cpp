@@ -118,8 +118,6 @@ void TServerSync::OnTimeEnabled() {
   if (!FIsRun) StartRun();
 }
 
-void TServerSync::UpdateNotSyncNum() { ShowNotSyncNum(DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false)); }
-
 void TServerSync::ShowNotSyncNum(const ISuperObject& zCount) {
   if (!TJons::IsValid(zCount)) return;
   if (FView.NotSyncNum) FView.NotSyncNum(TJons::IV(zCount, "Num"));

@@ -83,10 +83,6 @@ class TServerSync {
   bool Stop();
   // The timer's tick: starts a run unless one is going on.
   void OnTimeEnabled();
-  // Reads the count of rows still to upload and reports it. A run reads it
-  // on its task threads (after reading the upload, after writing the
-  // answer) and reports it from there.
-  void UpdateNotSyncNum();
 
   bool IsRun() const { return FIsRun; }
   bool IsStopped() const { return FStopSync; }

@@ -13,7 +13,7 @@
 void BeginEngineThread(const char* zKind);
 
 // Marks this thread's upper halves unused (where the processor has AVX), as
-// BeginEngineThread does. Every statement of the connection starts with it:
+// BeginEngineThread does. Every use of the connection starts with it:
 // a thread already running may have met code that used the full registers
 // and left them in use (the main thread does after its first read of the
 // local settings), and every statement after would pay for it.

@@ -934,7 +934,7 @@ GridEditor DataGrid::EditorOf(int col, int row) const {
 bool DataGrid::EditCell(int col, int row, bool dropDown) {
   if (!MayEdit(col, row)) return false;
   const GridEditor t = EditorOf(col, row);
-  if (t == GridEditor::None || t == GridEditor::Button) return false;
+  if (!TakesTyping(t)) return false;
   if (!SetCurrent(col, row)) return false;
   if (IsEditing()) return true;
   d->DropDownOnOpen = dropDown && t == GridEditor::DropDown;
@@ -1135,7 +1135,7 @@ bool DataGrid::TypeElsewhere(QKeyEvent* e) {
   if (col < 0 || !FModel->IsDataRow(row)) return false;
   // a cell with an editor of its own takes its characters itself
   const GridEditor own = EditorOf(col, row);
-  if (MayEdit(col, row) && own != GridEditor::None && own != GridEditor::Button) return false;
+  if (MayEdit(col, row) && TakesTyping(own)) return false;
   const QPoint to = OnTypedElsewhere(col, row, t);
   if (to.x() < 0 || to == QPoint(col, row) || !EditorTakes(to.x(), to.y(), t) || !EditCell(to.x(), to.y()))
     return false;
@@ -1173,7 +1173,7 @@ QPoint DataGrid::NextCellTaking(int col, int row, const QString& text) const {
   for (int c = col + 1; c < ColCount(); ++c) {
     if (isColumnHidden(c) || !MayEdit(c, row)) continue;
     const GridEditor t = EditorOf(c, row);
-    if (t == GridEditor::None || t == GridEditor::Button) continue;
+    if (!TakesTyping(t)) continue;
     return EditorTakes(c, row, text) ? QPoint(c, row) : QPoint(-1, -1);
   }
   return {-1, -1};
@@ -1325,7 +1325,7 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
       if (m && InnerButtonRect(col, row).contains(m->position().toPoint())) return false;
     }
     const GridEditor t = EditorOf(col, row);
-    if (t == GridEditor::None || t == GridEditor::Button) return false;
+    if (!TakesTyping(t)) return false;
   }
   return QTableView::edit(index, trigger, event);
 }

@@ -122,6 +122,10 @@ enum class GridEditor {
   Button,         // no text editor; a click reports OnButtonClick
 };
 
+// Whether a cell of this editor takes typing (opens an editor for it): every
+// editor but none and a button.
+inline bool TakesTyping(GridEditor e) { return e != GridEditor::None && e != GridEditor::Button; }
+
 // What every data cell of a column is.
 enum class GridColumnKind {
   Text,    // text, image or HTML by its text

@@ -19,7 +19,7 @@ QPoint NextEditCell(int pCol, int pRow, int colCount, int firstCol, int lastRow,
   return QPoint(-1, -1);
 }
 
-bool EnterOpens(GridEditor pEditor) { return pEditor != GridEditor::None && pEditor != GridEditor::Button; }
+bool EnterOpens(GridEditor pEditor) { return hsp::TakesTyping(pEditor); }
 
 TGridNextCell::TGridNextCell(TGridStrc* const& pGridS, TNullNotify pEndEdit)
     : qGridS(pGridS), qEndEdit(std::move(pEndEdit)) {

@@ -27,10 +27,12 @@ constexpr const char* cNotSyncNum = "NotSyncNum";
 // Reads the count of rows still to upload into zItems on the task thread
 // when it goes out of scope, also when the work raised: the main thread
 // only shows it and never waits for the database (whose reads a refresh of
-// the home page may be holding).
+// the home page may be holding). A page written with another to follow
+// shows no count (the run goes on), so none is read for it.
 struct TCountOnExit {
   ISuperObject& Items;
   ~TCountOnExit() {
+    if (Items.IsObject() && Items.B("Written") && Items.O(cSyncPage).IsObject()) return;
     ISuperObject n;
     try {
       n = DataPostEx.Exe("HomeDBRead", "ExNotSyncNum", nullptr, false);

@@ -206,12 +206,18 @@ void TFrInvChecks::Generate(bool zProfit) {
   }
   if (!zProfit && !FICC->IsDe()) return;
   FICF->InputsToHeader();
-  const int saves = FICC->SaveCount();
-  // the document opens on a tab of its own; the sheet stays open behind it,
-  // for the other side
-  FICC->ToInvEdit(zProfit);
-  // the sheet is saved before its document is made
-  if (FICC->SaveCount() != saves) SheetSaved();
+  if (!FICC->MayGenerate(zProfit)) return;
+  // the sheet is saved before its document is made, on a task under the
+  // overlay; the answer taken in on its return (nothing of it when the page
+  // is gone by then)
+  SendOnTask("正在提交保存数据，请稍后...", TInvChecksC::kSaveRoute, "ExSave", FICC->SubmitRequest(),
+             [this, zProfit](ISuperObject& zAns) {
+               if (!FICC->TakeSubmit(zAns, false)) return;
+               // the document opens on a tab of its own; the sheet stays open
+               // behind it, for the other side
+               FICC->GenerateSaved(zProfit);
+               SheetSaved();
+             });
 }
 
 void TFrInvChecks::SBtn_ToProfitClick() { Generate(true); }

@@ -96,6 +96,9 @@ class TFrInvChecks : public TFrFrameParentClient {
   void TopToolResize();
   // Loads the sheet of the parameter's "CrrnID" (when it has one).
   void LoadParm(const ISuperObject& pParm);
+  // The gain (true) or loss document: the right and the unaudited question,
+  // then the sheet saved on a task (SendOnTask) and, on its answer, the
+  // document made and opened on a tab of its own.
   void Generate(bool zProfit);
   // The sheet saved: the page shows it as stored, and the open lists of
   // sheets re-read (TFrInvList::DocSaved).

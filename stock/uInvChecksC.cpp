@@ -310,10 +310,14 @@ bool TInvChecksC::RightToGenerate(int zTypeID) const {
 }
 
 bool TInvChecksC::ToInvEdit(bool PrOrDe) {
-  const int typeID = PrOrDe ? 104 : 204;
-  if (!RightToGenerate(typeID)) return false;
-  if (!UnauditedAgreed()) return false;
-  if (!Submit(false)) return false;
+  return MayGenerate(PrOrDe) && Submit(false) && GenerateSaved(PrOrDe);
+}
+
+bool TInvChecksC::MayGenerate(bool PrOrDe) const {
+  return RightToGenerate(PrOrDe ? 104 : 204) && UnauditedAgreed();
+}
+
+bool TInvChecksC::GenerateSaved(bool PrOrDe) {
   if (PrOrDe ? !IsPr() : !IsDe()) {
     TJons::ShowTip(PrOrDe ? cMsgIcPrTwice : cMsgIcDeTwice);
     return false;

@@ -146,8 +146,16 @@ class TInvChecksC : public TBaseC {
   ISuperObject SubmitRequest();
   bool TakeSubmit(const ISuperObject& zAns, bool zIsShowTip);
   // Generates the gain (true) or loss document and opens it in the editor;
-  // true only when the editor has been opened.
+  // true only when the editor has been opened. In its steps, for a page that
+  // saves the sheet on a task: MayGenerate (the right, the unaudited
+  // question), the sheet's save (SubmitRequest, TakeSubmit without a tip),
+  // then GenerateSaved.
   bool ToInvEdit(bool PrOrDe);
+  bool MayGenerate(bool PrOrDe) const;
+  // After the sheet's save: the side still to make, the book against the
+  // count (a recount saved again when the user asks for it), the document
+  // opened in the editor; true only when it has been opened.
+  bool GenerateSaved(bool PrOrDe);
   // Prints (false) or previews the count rows.
   bool Print(bool zIsView);
   // Restart: a saved sheet becomes a new sheet (new header and code, the

@@ -916,9 +916,16 @@ bool TInvGroupF::SaveData(TSaveType zSaveType) {
   TFrInvGroup* f = FFrame;
   qGridE->HideGridBtn();
   if (zSaveType == stpSaveUnAudit) {
-    if (!IC->Submit(zSaveType)) return false;
-    FillData();
-    return true;
+    const ISuperObject req = IC->UnAuditRequest();
+    if (req.IsNil()) return false;
+    // sent on a task as a save is; its answer taken in on its return
+    f->SendOnTask("正在提交保存数据，请稍后...", TInvGroupC::kSaveRoute, "ExUnAudit", req,
+                  [this, lists = IC->SrObj()->ListedTypes(IC->TypeID())](ISuperObject& zAns) {
+                    if (!IC->TakeUnAudit(zAns)) return;
+                    FillData();
+                    TFrInvList::DocSaved(lists);
+                  });
+    return false;
   }
   InputsToHeader();
   if (!CheckSaveErr()) return false;
@@ -944,7 +951,10 @@ bool TInvGroupF::SaveTempData() {
   qGridE->HideGridBtn();
   InputsToHeader();
   if (!CheckSaveErr()) return false;
-  return IC->SaveTemp();
+  // sent on a task as a save is; its answer (the tip) taken in on its return
+  FFrame->SendOnTask("正在提交保存数据，请稍后...", TInvGroupC::kSaveRoute, "ExTempSave", IC->TempRequest(),
+                     [this](ISuperObject& zAns) { IC->TakeTempSave(zAns); });
+  return false;
 }
 
 bool TInvGroupF::ToolBtnClick(QObject* Sender) {

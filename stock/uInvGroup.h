@@ -195,11 +195,13 @@ class TInvGroupF : public TBaseF {
   // stops it.
   bool NextPage(int zPageIdx = -1);
   void PrvPage(int zPageIdx = -1);
-  // An un-audit: true when withdrawn. A save: the checks, then the request
-  // sent on a task under the overlay (SendOnTask; the page takes no input
-  // and will not close until its answer is in), answering false: the
+  // A save or an un-audit: the checks (an un-audit's question), then the
+  // request sent on a task under the overlay (SendOnTask; the page takes no
+  // input and will not close until its answer is in), answering false: the
   // answer, on the main thread, fills the page and re-reads the lists.
   bool SaveData(TSaveType zSaveType);
+  // "T_SaveTemp": the checks, then the template sent on a task the same way;
+  // its answer tells the save. False.
   bool SaveTempData();
   // The checks before a save; false with the message shown.
   bool CheckSaveErr();

@@ -326,6 +326,8 @@ ISuperObject TInvGroupC::SaveRequest(TSaveType qSaveType) { return TInvGroupRW(*
 bool TInvGroupC::TakeSave(TSaveType qSaveType, const ISuperObject& zAns) {
   return TInvGroupRW(*this).TakeSave(qSaveType, zAns);
 }
+ISuperObject TInvGroupC::UnAuditRequest() { return TInvGroupRW(*this).UnAuditRequest(); }
+bool TInvGroupC::TakeUnAudit(const ISuperObject& zAns) { return TInvGroupRW(*this).TakeUnAudit(zAns); }
 
 bool TInvGroupC::BuildPrintInput(bool zIsView, TInvPrintInput& zInput, std::string& zMess) {
   zMess.clear();
@@ -372,6 +374,8 @@ bool TInvGroupC::GetTemp(const std::string& zTempID) {
 }
 
 bool TInvGroupC::SaveTemp() { return qTemp->SaveTemp(); }
+ISuperObject TInvGroupC::TempRequest() { return qTemp->ToTemp(); }
+bool TInvGroupC::TakeTempSave(const ISuperObject& zAns) { return qTemp->TakeSave(zAns); }
 
 bool TInvGroupC::DeleteTemp(const std::string& zTempID, const std::string& zCmID) {
   return qTemp->DeleteTemp(zTempID, zCmID);
@@ -612,13 +616,21 @@ bool TInvGroupRW::TakeSave(TSaveType qSaveType, const ISuperObject& ans) {
 }
 
 bool TInvGroupRW::AuditUn() {
+  const ISuperObject req = UnAuditRequest();
+  return !req.IsNil() && TakeUnAudit(DataPostEx.Save(kSave, "ExUnAudit", req));
+}
+
+ISuperObject TInvGroupRW::UnAuditRequest() {
   if (!TInvGroupC::BookAudits()) {
     TJons::ShowTip(cMsgNoUnAudit);
-    return false;
+    return ISuperObject();
   }
-  if (IC.IsNewSt()) return false;
-  if (!TInvRW::Ask(cMsgGroupAskUnAudit)) return false;
-  ISuperObject ans = DataPostEx.Save(kSave, "ExUnAudit", IdReq(col::sr_ID, IC.qSr->AID()));
+  if (IC.IsNewSt()) return ISuperObject();
+  if (!TInvRW::Ask(cMsgGroupAskUnAudit)) return ISuperObject();
+  return IdReq(col::sr_ID, IC.qSr->AID());
+}
+
+bool TInvGroupRW::TakeUnAudit(const ISuperObject& ans) {
   if (!TJons::IsValid(ans)) return false;
   IC.qSr->SetAudt(false);
   for (TInvSrE* l : {IC.qSreM, IC.qSreT, IC.qSreC}) l->SetAudt(false);
@@ -725,8 +737,9 @@ ISuperObject TInvGroupTemp::ToTemp() {
   return row;
 }
 
-bool TInvGroupTemp::SaveTemp() {
-  ISuperObject ans = DataPostEx.Save(kSave, "ExTempSave", ToTemp());
+bool TInvGroupTemp::SaveTemp() { return TakeSave(DataPostEx.Save(kSave, "ExTempSave", ToTemp())); }
+
+bool TInvGroupTemp::TakeSave(const ISuperObject& ans) {
   if (!TJons::IsValid(ans)) return false;
   TJons::ShowTip(cMsgTempSaved);
   return true;

@@ -86,8 +86,10 @@ class TInvGroupTemp {
   // false when it is not in the list. A part or scrap whose commodity is
   // gone is left out with a tip naming it.
   bool ReadTempRow(const std::string& zTpID);
-  // Saves the document as a new template; true on success (tip shown).
+  // Saves the document as a new template; true on success (tip shown):
+  // ToTemp sent as "ExTempSave", TakeSave with the answer.
   bool SaveTemp();
+  bool TakeSave(const ISuperObject& zAns);
   // The template row of the document.
   ISuperObject ToTemp();
   // The summary: parts then scrap, e.g. 2个螺丝,1块"木板条长宽..."等2种零件;.
@@ -155,8 +157,15 @@ class TInvGroupRW {
   // Reads the stored document zID and loads it.
   bool ReadData(const std::string& zID);
   // Withdraws the audit of the stored document (the book audits by hand, the
-  // user agrees).
+  // user agrees): UnAuditRequest, the request through the gateway
+  // (kSaveRoute, "ExUnAudit"), TakeUnAudit.
   bool AuditUn();
+  // The request of the withdrawal, after its checks and question on the main
+  // thread (a refusal told as a tip); nil when there is none to send.
+  ISuperObject UnAuditRequest();
+  // The answer of the withdrawal: the document no longer audited; false
+  // (its message shown) when it was refused.
+  bool TakeUnAudit(const ISuperObject& zAns);
 
  private:
   TInvGroupC& IC;
@@ -267,6 +276,11 @@ class TInvGroupC : public TBaseC {
   static constexpr const char* kSaveRoute = "InvGroupDBSave";
   ISuperObject SaveRequest(TSaveType qSaveType);
   bool TakeSave(TSaveType qSaveType, const ISuperObject& zAns);
+  // The withdrawal of the audit in the same steps (TInvGroupRW::AuditUn):
+  // UnAuditRequest (nil: nothing to send), the request as "ExUnAudit" of
+  // kSaveRoute, TakeUnAudit with its answer.
+  ISuperObject UnAuditRequest();
+  bool TakeUnAudit(const ISuperObject& zAns);
   // Prints (false) or previews (true) through the print hook.
   bool Print(bool zIsView);
   // The print input Print hands on; false with zMess when there is none.
@@ -287,6 +301,11 @@ class TInvGroupC : public TBaseC {
   bool ReadTemlList(const std::string& zCmID);
   bool GetTemp(const std::string& zTempID);
   bool SaveTemp();
+  // The template save in its steps: TempRequest (the template row), the
+  // request as "ExTempSave" of kSaveRoute on any thread, TakeTempSave with
+  // its answer (SaveTemp's answer and tip).
+  ISuperObject TempRequest();
+  bool TakeTempSave(const ISuperObject& zAns);
   bool DeleteTemp(const std::string& zTempID, const std::string& zCmID);
   bool ReadPlanList(const std::string& zCmID);
   bool GetPlan(const std::string& zPlanID);

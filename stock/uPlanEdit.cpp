@@ -304,8 +304,11 @@ bool TPlanEditF::SaveData(TSaveType zSaveType) {
     if (!CheckErr()) return false;
   }
   if (zSaveType == stpSaveUnAudit) {
-    const bool ok = FFrame->UnderWait("", [this, zSaveType] { return PLC()->SaveData(zSaveType); });
-    return ok && SaveTaken(true);
+    const ISuperObject req = PLC()->UnAuditRequest();
+    if (req.IsNil()) return false;
+    SendOnTask("", TPlanEditC::kSaveRoute, "ExState", req,
+               [this](ISuperObject& zAns) { return SaveTaken(PLC()->TakeUnAudit(zAns)); });
+    return false;
   }
   // a save is sent on a task under the overlay and taken in on its return
   // (nothing of it when the page is gone by then)

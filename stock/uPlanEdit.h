@@ -80,8 +80,8 @@ class TPlanEditF : public TBusnEditF {
   void IsEnabledControl() override;
   // The inputs into the plan row, the checks, then the save sent on a task
   // (SendOnTask): answers false, nothing saved yet; the page filled again
-  // when it comes back saved (SaveTaken). The un-audit, as it was: under
-  // the overlay, true when done.
+  // when it comes back saved (SaveTaken). The un-audit the same way, after
+  // its question.
   bool SaveData(TSaveType zSaveType) override;
   // The form's checks: marks the product, name or quantity input, or shows
   // the controller's tip; false on the first failure.

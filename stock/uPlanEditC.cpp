@@ -146,12 +146,21 @@ bool TPlanEditC::TakeSave(TSaveType zSaveType, const ISuperObject& ans) {
 }
 
 bool TPlanEditC::AuditUn() {
-  if (!IsEditSt()) return false;
-  if (!TInvRW::Ask("确定要弃审本单据吗？")) return false;
+  const ISuperObject req = UnAuditRequest();
+  return !req.IsNil() && TakeUnAudit(DataPostEx.Save(kSaveRoute, "ExState", req));
+}
+
+ISuperObject TPlanEditC::UnAuditRequest() const {
+  if (!IsEditSt()) return ISuperObject();
+  if (!TInvRW::Ask("确定要弃审本单据吗？")) return ISuperObject();
   ISuperObject q = ISuperObject::Object();
   q.SetS("pl_ID", PlanID());
   q.SetI("State", 4);
-  if (!TJons::IsValid(DataPostEx.Save(kSaveRoute, "ExState", q))) return false;
+  return q;
+}
+
+bool TPlanEditC::TakeUnAudit(const ISuperObject& zAns) {
+  if (!TJons::IsValid(zAns)) return false;
   SetIsSubmit(false);
   return true;
 }

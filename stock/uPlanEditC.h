@@ -115,7 +115,14 @@ class TPlanEditC : public TBaseC {
   // and tip (for a page that sends SaveRequest on a task).
   static constexpr const char* kSaveRoute = "PlanDBSave";
   bool TakeSave(TSaveType zSaveType, const ISuperObject& zAns);
+  // Withdraws the submission after the question; true when withdrawn. In its
+  // steps, for a page that sends on a task: UnAuditRequest (the checks and
+  // question on the main thread; nil when there is nothing to send), the
+  // request through the gateway (kSaveRoute, "ExState"), TakeUnAudit with
+  // its answer.
   bool AuditUn();
+  ISuperObject UnAuditRequest() const;
+  bool TakeUnAudit(const ISuperObject& zAns);
 
  private:
   std::string S(const char* zKey) const { return TJons::S(qPlanData, zKey); }

@@ -509,10 +509,15 @@ bool TProjectF::SaveData(TSaveType zSaveType) {
   f->GridE()->EndEdit();
   f->GridPay()->EndEdit();
   if (zSaveType == stpSaveUnAudit) {
-    if (!c->AuditUn()) return false;
-    FillData();
-    f->SetIsEdit(false);
-    return true;
+    const ISuperObject req = c->UnAuditRequest();
+    if (req.IsNil()) return false;
+    SendOnTask("正在提交保存数据，请稍后...", TProjectC::kSaveRoute, "ExState", req, [this](ISuperObject& zAns) {
+      if (!C()->TakeUnAudit(zAns)) return false;
+      FillData();
+      FFrame->SetIsEdit(false);
+      return true;
+    });
+    return false;
   }
   InputsToProject();
   if (!CheckErr()) return false;

@@ -80,9 +80,9 @@ class TProjectF : public TBusnEditF {
 
   void Init();
   void FillData();
-  // An un-audit: true when withdrawn. A save: the inputs into the project,
-  // the checks, then the request sent on a task (SendOnTask), answering
-  // false: the answer fills the page on the main thread.
+  // A save: the inputs into the project, the checks, then the request sent
+  // on a task (SendOnTask), answering false: the answer fills the page on
+  // the main thread. An un-audit the same way, after its question.
   bool SaveData(TSaveType zSaveType) override;
   void NewClick() override;
   // Customer, number and name: the first missing one is marked; false then.

@@ -249,13 +249,21 @@ bool TProjectC::TakeSave(TSaveType zSaveType, const ISuperObject& ans, const TKe
 }
 
 bool TProjectC::AuditUn() {
-  if (ProID().empty()) return false;
-  if (!TInvRW::Ask(cMsgProAskUnAudit)) return false;
+  const ISuperObject req = UnAuditRequest();
+  return !req.IsNil() && TakeUnAudit(DataPostEx.Save(kSaveRoute, "ExState", req));
+}
+
+ISuperObject TProjectC::UnAuditRequest() const {
+  if (ProID().empty()) return ISuperObject();
+  if (!TInvRW::Ask(cMsgProAskUnAudit)) return ISuperObject();
   ISuperObject q = ISuperObject::Object();
   q.SetS("pr_ID", ProID());
   q.SetI("State", 4);
-  const ISuperObject ans = DataPostEx.Save("ProjectDBSave", "ExState", q);
-  if (!TJons::IsValid(ans)) return false;
+  return q;
+}
+
+bool TProjectC::TakeUnAudit(const ISuperObject& zAns) {
+  if (!TJons::IsValid(zAns)) return false;
   SetIsSubmit(false);
   return true;
 }

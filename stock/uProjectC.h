@@ -133,8 +133,13 @@ class TProjectC : public TBaseC {
   };
   TKept Kept() const { return {ProState(), ProID()}; }
   bool TakeSave(TSaveType zSaveType, const ISuperObject& zAns, const TKept& zKept);
-  // Withdraws the submission after the question; true when withdrawn.
+  // Withdraws the submission after the question; true when withdrawn. In its
+  // steps, for a page that sends on a task: UnAuditRequest (the question on
+  // the main thread; nil when there is nothing to send), the request through
+  // the gateway (kSaveRoute, "ExState"), TakeUnAudit with its answer.
   bool AuditUn();
+  ISuperObject UnAuditRequest() const;
+  bool TakeUnAudit(const ISuperObject& zAns);
   // A new project: the template row, one empty line and one empty expense row.
   void Clear();
   // Loads a read or save answer {"Fn", "FnE", "SR", "SRE", "Pro"}.

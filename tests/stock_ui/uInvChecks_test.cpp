@@ -504,4 +504,32 @@ TEST_F(InvChecksPage, TheSaveRunsOnATaskWhileTheSheetTakesNoInput) {
   EXPECT_TRUE(ListRow(List(), id).IsObject());
 }
 
+// 生成盘亏单 saves the sheet first, the way 保存 does: held at the router,
+// the sheet is under its overlay, takes no keys, refuses a second press and
+// its close; let through, the sheet is stored once and read back, and the
+// loss opens in the editor on a tab of its own, without the save's tip.
+TEST_F(InvChecksPage, TheSaveBeforeALossRunsOnATaskWhileTheSheetTakesNoInput) {
+  TipLog tips;
+  TBoxes boxes;
+  const QString day = OpenDay();
+  TFrInvChecks* p = StartCount();
+  ASSERT_NE(p, nullptr);
+  Count(p, kCm1, QStringLiteral("7"));
+  p->edt_Order->SetDateText(day);
+  ExpectHeldSave(p, p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_ExpToDeficit")), p->edt_Order,
+                 tips.tips);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(std::count(tips.tips.begin(), tips.tips.end(), std::string(cMsgIcSaved)), 0);
+  const std::string id = p->ICC()->AID();
+  ASSERT_FALSE(id.empty());
+  EXPECT_FALSE(p->IsEdit());
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diIc), "N"), 1);
+  ASSERT_EQ(Sheet(), p) << "the sheet's tab stays open";
+  TFrPurEdit* e = Editor(204);
+  ASSERT_NE(e, nullptr) << "the loss made after the save";
+  EXPECT_EQ(form->sPC_Client->currentWidget(), Tab(mtTFrPurEdit, 204));
+  EXPECT_GE(e->PIC()->SreObj()->CountAll(), 1);
+}
+
 }  // namespace

@@ -36,6 +36,7 @@
 #include "stock/uStockScreens.h"
 #include "stock/StockOracle.h"
 #include "stock/uInvTipForm.h"
+#include "stock/uInvRW.h"
 #include "support/FundsOracle.h"
 #include "support/ListPage.h"
 #include "support/MainThreadLoop.h"
@@ -817,6 +818,57 @@ TEST_F(InvGroupPage, TheSaveRunsOnATaskWhileTheAssemblyTakesNoInput) {
   EXPECT_EQ(Str(p->edt_Node->text()), "备注") << "filled from the stored document";
   EXPECT_EQ(Str(p->lbl_Stock->text()), "库存：2台") << "the product entered its depot";
   OraclesAgree(p->IGC()->SrObj()->AID());
+}
+
+// 弃审 of an audited assembly goes the way of its save: after the question,
+// held at the router, the page is under its overlay, takes no keys, refuses
+// a second press and its close; let through, the answer lands on the page:
+// the document no longer audited, its grids open again.
+TEST_F(InvGroupPage, TheUnAuditRunsOnATaskWhileTheAssemblyTakesNoInput) {
+  AuditByHand(true);
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  PickProduct(p, "zhsg");
+  TypeAssembly(p);
+  {
+    TMsgAnswers boxes;
+    Click(p, "T_SaveAdu");
+  }
+  ASSERT_TRUE(p->IGC()->IsAuditSt());
+  ASSERT_EQ(Str(p->lbl_Stock->text()), "库存：2台");
+  std::vector<std::string> asked;
+  TInvRW::SetAskHook([&](const std::string& t) {
+    asked.push_back(t);
+    return true;
+  });
+  ExpectHeldSave(p, p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_SaveUnAdu")), p->edt_Node, tips,
+                 "ExUnAudit");
+  TInvRW::SetAskHook(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{cMsgGroupAskUnAudit});
+  EXPECT_FALSE(p->IGC()->IsAuditSt());
+  EXPECT_EQ(p->Seal(), tslEdit);
+  EXPECT_FALSE(p->IGF()->GridE()->GridT()->ReadOnly());
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT sr_Auditing AS N FROM " + TSqlMerge::T(diSR) +
+                                    " WHERE sr_ID = " + TSqlMerge::X(p->IGC()->SrObj()->AID()),
+                                "N"),
+            0);
+}
+
+// 存为模板 goes the way of a save too: held at the router, the page is under
+// its overlay and takes no input; let through, the template is stored and
+// told, once.
+TEST_F(InvGroupPage, TheTemplateSaveRunsOnATaskWhileTheAssemblyTakesNoInput) {
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  PickProduct(p, "zhsg");
+  TypeAssembly(p);
+  const size_t from = tips.size();
+  ExpectHeldSave(p, p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_SaveTemp")), p->edt_Node, tips,
+                 "ExTempSave");
+  const std::vector<std::string> told = TipsSince(from);
+  EXPECT_EQ(std::count(told.begin(), told.end(), std::string("模板保存成功")), 1);
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diADTemp), "N"), 1);
+  EXPECT_TRUE(p->IGC()->IsNewSt()) << "the document itself is not saved";
 }
 
 // A disassembly's step 0 offers the product's open plans and templates of

@@ -156,6 +156,33 @@ TEST_F(PlanEditPage, TheSaveRunsOnATaskWhileThePlanTakesNoInput) {
   EXPECT_FALSE(page->IsEdit());
 }
 
+// 弃审 of a submitted plan goes the way of its save: after the question,
+// held at the router, the page is under its overlay, takes no keys, refuses
+// a second press and its close; let through, the plan is a draft again and
+// the page open for editing.
+TEST_F(PlanEditPage, TheUnAuditRunsOnATaskWhileThePlanTakesNoInput) {
+  Open();
+  Choose(page->cbb_Depot, QStringLiteral("主仓"));
+  page->edt_BH->setText(QStringLiteral("JH-003"));
+  page->edt_Name->setText(QStringLiteral("螺母组装"));
+  PickProduct(QStringLiteral("LM"));
+  page->edt_Num->setText(QStringLiteral("20"));
+  PickPart(page->ASG_Data->LastDataRow(), QStringLiteral("LS"));
+  Cell("sre_Num", page->ASG_Data->LastDataRow(), "3");
+  Tool("T_SaveAdu");
+  ASSERT_TRUE(page->PLC()->IsSubmit());
+  asked.clear();
+  ExpectHeldSave(page, ToolButton("T_SaveUnAdu"), page->edt_Name, tips, "ExState");
+  EXPECT_EQ(asked, std::vector<std::string>{"确定要弃审本单据吗？"});
+  EXPECT_FALSE(page->PLC()->IsSubmit());
+  EXPECT_NE(Caption().find(" — 编 辑"), std::string::npos) << Caption();
+  EXPECT_TRUE(page->spnl_TopInput->isEnabled());
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT State FROM " + TSqlMerge::T(diPlan) + " WHERE pl_ID = " +
+                                    TSqlMerge::X(page->PLC()->PlanID()),
+                                "State"),
+            4);
+}
+
 TEST_F(PlanEditPage, NewPlanIsCheckedSubmittedAndWithdrawn) {
   Open();
   // a new plan: today, the default depots, the signed-on handler, assembly

@@ -229,6 +229,34 @@ TEST_F(ProjectPage, TheSaveRunsOnATaskWhileTheProjectTakesNoInput) {
   EXPECT_FALSE(page->IsEdit());
 }
 
+// 弃审 of a submitted project goes the way of its save: after the question,
+// held at the router, the page is under its overlay, takes no keys, refuses
+// a second press and its close; let through, the project is a draft again.
+TEST_F(ProjectPage, TheUnAuditRunsOnATaskWhileTheProjectTakesNoInput) {
+  TipLog tips;
+  ASSERT_TRUE(Open());
+  ChooseCust();
+  page->edt_BH->setText(QStringLiteral("GC-202"));
+  page->edt_Name->setText(QStringLiteral("四号楼"));
+  Click("T_SaveAdu");
+  ASSERT_TRUE(page->PJC()->IsSubmit());
+  std::vector<std::string> asked;
+  TInvRW::SetAskHook([&](const std::string& t) {
+    asked.push_back(t);
+    return true;
+  });
+  ExpectHeldSave(page, page->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_SaveUnAdu")), page->edt_Name,
+                 tips.tips, "ExState");
+  TInvRW::SetAskHook(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{cMsgProAskUnAudit});
+  EXPECT_FALSE(page->PJC()->IsSubmit());
+  EXPECT_EQ(Caption(), QStringLiteral("工程项目—编辑"));
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT State AS N FROM " + TSqlMerge::T(diProject) + " WHERE pr_ID = " +
+                                    TSqlMerge::X(page->PJC()->ProID()),
+                                "N"),
+            4);
+}
+
 // Submitting and withdrawing a project are the page's own commands: in a
 // book that does not audit by hand, or one that does, "SaveAdu" submits and
 // "SaveUnAdu" withdraws after the question, as on the plan page.

@@ -51,15 +51,18 @@ class THeldSave {
 };
 
 // zSave is the page's 保存 (a tool button of the page, clicked as the user
-// clicks it); zInput a text input of the page; zTips where the test keeps
-// the tips shown (the refusal to close is told there). After the save is let through
-// the page is waited for; what it shows then is the caller's to check.
+// clicks it; or another command that sends on a task: 弃审, 存为模板, a
+// generation that saves first); zInput a text input of the page; zTips where
+// the test keeps the tips shown (the refusal to close is told there); zFun
+// the operation the command sends ("ExSave", "ExUnAudit", "ExState",
+// "ExTempSave"). After the save is let through the page is waited for; what
+// it shows then is the caller's to check.
 inline void ExpectHeldSave(TFrFrameParentClient* zPage, QAbstractButton* zSave, QLineEdit* zInput,
-                           const std::vector<std::string>& zTips) {
+                           const std::vector<std::string>& zTips, const std::string& zFun = "ExSave") {
   ASSERT_NE(zPage, nullptr);
   ASSERT_NE(zSave, nullptr);
   ASSERT_NE(zInput, nullptr);
-  THeldSave held;
+  THeldSave held(zFun);
   const QString typed = zInput->text();
   QTest::mouseClick(zSave, Qt::LeftButton);
   ASSERT_TRUE(held.Arrived->WaitDone()) << "the save never reached the router";

@@ -101,9 +101,28 @@ bool TInvSrE::CellEditable(const ISuperObject& zLine, const std::string& zField,
   if (zField == col::sre_CmNM)
     return isNew && !fromOrder && !zIsRefundLock && !rectype::IsCheckResult(zTypeID);
   if (zField == col::sre_Unit && tracking != imeNode && rectype::PicksTrackedStock(zTypeID)) return false;
+  // a commodity's line with no unit to offer: nothing to choose there
+  if (zField == col::sre_Unit && !TJons::S(zLine, col::sre_CmID).empty() && UnitChoices(zLine).empty()) return false;
   // one serial number is one unit: more serials are more lines
   if (zField == col::sre_Num && tracking == imeSN) return false;
   return true;
+}
+
+std::vector<std::string> TInvSrE::UnitChoices(const ISuperObject& zLine) {
+  std::vector<std::string> out;
+  if (zLine.IsNil()) return out;
+  for (const std::string& u : TFun::DelimitedToList(TJons::S(zLine, col::sre_UnitList), ','))
+    if (!u.empty()) out.push_back(u);
+  if (!out.empty()) return out;
+  const std::string units = TJons::S(zLine, col::sre_Units);
+  if (!units.empty()) {
+    TUnit group;
+    group.SetUnitName(units);
+    for (const std::string& u : group.UnitList())
+      if (!u.empty()) out.push_back(u);
+  }
+  if (out.empty() && !TJons::S(zLine, col::sre_Unit).empty()) out.push_back(TJons::S(zLine, col::sre_Unit));
+  return out;
 }
 
 std::vector<TLineCol> TInvSrE::GridCols(bool zPrices) {

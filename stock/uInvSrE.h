@@ -123,8 +123,14 @@ public:
   // document (and never on a saved tracked line); a tracked line's unit not
   // where its batch or serial is picked from stock; a serial line's
   // quantity never (one serial is one unit).
+  // The 单位 cell of a commodity's line with no unit to offer (UnitChoices
+  // empty) is not edited.
   static bool CellEditable(const ISuperObject& zLine, const std::string& zField, int64_t zTypeID,
                            bool zIsRefundLock);
+  // The units the line's 单位 cell offers: its unit list (sre_UnitList);
+  // for a line stored without one (a return made from such a document, say)
+  // the names of its unit group (sre_Units), else its own unit.
+  static std::vector<std::string> UnitChoices(const ISuperObject& zLine);
 
   // The columns of the line grid in their order: 序, 商品名称, 规格型号, 数量,
   // 单位, 单价 and 金额 (zPrices: the type shows prices), 库存, 备注, 删除, and

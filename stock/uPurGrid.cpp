@@ -264,8 +264,7 @@ bool TPurGrid::EditDone(int ACol, int ARow) {
 bool TPurGrid::UnitList(int ARow) {
   const ISuperObject line = LineOf(ARow);
   if (line.IsNil()) return false;
-  for (const QString& u : QString::fromStdString(TJons::S(line, col::sre_UnitList)).split(',', Qt::SkipEmptyParts))
-    FGridE->AddComboString(u.toStdString());
+  for (const std::string& u : TInvSrE::UnitChoices(line)) FGridE->AddComboString(u);
   return true;
 }
 

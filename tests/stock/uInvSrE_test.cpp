@@ -140,10 +140,33 @@ TEST(InvSrELine, WhichCellsALineLetsTheUserEdit) {
       {"serial line: quantity fixed (one unit per serial)", R"({"sre_IsIMEI":2})", "sre_Num", 103, false, false},
       {"batch line: quantity free", R"({"sre_IsIMEI":1})", "sre_Num", 103, false, true},
       {"remark of a saved line of a locked return", R"({"sre_ID":"1"})", "sre_Node", 222, true, true},
+      {"a line of a locked return stored without its unit list: its unit offered",
+       R"({"sre_ID":"","sre_CmID":"c","sre_Unit":"个","sre_UnitList":""})", "sre_Unit", 222, true, true},
+      {"a commodity's line with no unit at all: nothing to choose", R"({"sre_CmID":"c","sre_Unit":""})", "sre_Unit",
+       122, true, false},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(TInvSrE::CellEditable(LineOf(c.line), c.field, c.type, c.lock), c.editable) << c.what;
   EXPECT_FALSE(TInvSrE::CellEditable(ISuperObject(), "sre_Num", 203, false)) << "a row without data";
+}
+
+// The units a line's 单位 cell offers: its list; a line stored without one
+// (a return made from such a document) its unit group's names, else its
+// own unit, never an empty list while the line has a unit.
+TEST(InvSrELine, TheUnitCellOffersTheLinesUnitsEvenWithoutItsList) {
+  struct TCase {
+    const char* what;
+    const char* line;
+    std::vector<std::string> units;
+  } cases[] = {
+      {"its list", R"j({"sre_Unit":"盒","sre_Units":"个(12:盒)","sre_UnitList":"个,盒"})j", {"个", "盒"}},
+      {"no list: the unit group", R"j({"sre_Unit":"盒","sre_Units":"个(12:盒;144:箱)","sre_UnitList":""})j",
+       {"个", "盒", "箱"}},
+      {"no list, no group: its own unit", R"({"sre_Unit":"个","sre_Units":"","sre_UnitList":""})", {"个"}},
+      {"nothing at all", R"({"sre_CmID":"c"})", {}},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(TInvSrE::UnitChoices(LineOf(c.line)), c.units) << c.what;
+  EXPECT_TRUE(TInvSrE::UnitChoices(ISuperObject()).empty());
 }
 
 // A line typed by keys: commodity, Enter, quantity, Enter, unit, Enter,

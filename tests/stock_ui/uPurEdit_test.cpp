@@ -474,6 +474,22 @@ class PurEditFlow : public PurEditTest {
     PurEditTest::TearDown();
   }
 
+  // A sale of 4 of kCm1 for 48 to the customer, from a stock of 10 at 50,
+  // stored through the route (its line without a unit list); its id, empty
+  // when it was refused; its code into zCode.
+  std::string StoredSale(std::string* zCode = nullptr) {
+    Stock(10, 50);
+    TLine l;
+    l.ID = Id('E', 90);
+    l.Num = 4;
+    l.Amount = 48;
+    const std::string sale = Id('6', 1);
+    ISuperObject d = Doc(203, sale, Day(0), kCust, {l});
+    if (zCode) *zCode = d.O("SR").S("sr_Code");
+    const ISuperObject ans = Run("ExSave", d);
+    EXPECT_TRUE(Ok(ans)) << ans.AsJSon();
+    return Ok(ans) ? sale : std::string();
+  }
   // A further page made as the page manager makes it, from a parameter
   // object; freed with the fixture.
   TFrPurEdit* MakePage(const ISuperObject& parm) {
@@ -1101,16 +1117,9 @@ TEST_F(PurEditFlow, ClosingWithAnUnpickedPartnerTextIsSafe) {
 // A return made from a sale: the caption in red, customer, depot and the
 // lines' commodities locked, the sale named.
 TEST_F(PurEditFlow, AReturnFromASaleIsRedAndLocked) {
-  Stock(10, 50);
-  TLine l;
-  l.ID = Id('E', 90);
-  l.Num = 4;
-  l.Amount = 48;
-  const std::string sale = Id('6', 1);
-  ISuperObject d = Doc(203, sale, Day(0), kCust, {l});
-  const std::string saleCode = d.O("SR").S("sr_Code");
-  ISuperObject ans = Run("ExSave", d);
-  ASSERT_TRUE(Ok(ans)) << ans.AsJSon();
+  std::string saleCode;
+  const std::string sale = StoredSale(&saleCode);
+  ASSERT_FALSE(sale.empty());
   TFrPurEdit* back = MakePage(Parm(222, sale, otBack));
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(back->IsRefund());
@@ -1126,6 +1135,48 @@ TEST_F(PurEditFlow, AReturnFromASaleIsRedAndLocked) {
   EXPECT_TRUE(back->ASG_Data->MayEdit(bg->ColOf("sre_Num"), r));
   EXPECT_TRUE(CodeClear(back)) << "a long number";
   GrabPng(back, kWho, "return_from_sale.png");
+}
+
+// Enter along a line of a return made from a sale goes where it goes on a
+// sale: quantity → 单位, which offers the line's unit even where the sale's
+// line was stored without its unit list (it used to open empty, the unit
+// shown nowhere), → 单价; the unit stays the line's.
+TEST_F(PurEditFlow, EnterAlongAReturnsLineGoesAsOnASale) {
+  const std::string sale = StoredSale();
+  ASSERT_FALSE(sale.empty());
+  for (const bool isReturn : {false, true}) {
+    SCOPED_TRACE(isReturn ? "return from the sale" : "new sale");
+    TFrPurEdit* p = isReturn ? MakePage(Parm(222, sale, otBack)) : MakePage(Parm(203, "", otNode));
+    ASSERT_NE(p, nullptr);
+    QApplication::setActiveWindow(p);
+    hsp::DataGrid* g = p->ASG_Data;
+    TPurGrid* pg = p->PIF()->PurGrid();
+    const int r = g->FirstDataRow();
+    if (!isReturn) ASSERT_TRUE(pg->SetCmmdt(r, kCm1));
+    auto enter = [] {
+      QWidget* popup = QApplication::activePopupWidget();
+      QWidget* to = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+      ASSERT_NE(to, nullptr);
+      QTest::keyClick(to, Qt::Key_Return);
+      QCoreApplication::processEvents();
+    };
+    ASSERT_TRUE(g->SetCurrent(pg->ColOf("sre_Num"), r));
+    g->setFocus();
+    ASSERT_TRUE(g->EditCell(pg->ColOf("sre_Num"), r));
+    g->EditorWidget()->setFocus();
+    enter();
+    ASSERT_EQ(g->Col(), pg->ColOf("sre_Unit"));
+    auto* box = qobject_cast<QComboBox*>(g->EditorWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 1);
+    EXPECT_EQ(box->currentText(), QStringLiteral("个")) << "the line's unit, shown and offered";
+    if (isReturn) GrabPng(p, kWho, "return_enter_unit.png");
+    enter();
+    EXPECT_EQ(g->Col(), pg->ColOf("sre_Price")) << "on to the price";
+    EXPECT_EQ(TJons::S(p->PIC()->SreObj()->Items(0), "sre_Unit"), "个");
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    g->EndEdit();
+  }
 }
 
 // A stored document opened in the editor is read on a task: the page shows

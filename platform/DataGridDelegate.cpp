@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -77,11 +78,19 @@ bool HandOnTyped(QComboBox* box, const QKeyEvent* ke) {
 // Enter in the dropped-down list of a drop-down editor takes the item under
 // the caret and is the editor's own Enter too: one Enter chooses and moves on
 // (the grid's OnKeyPress or the commit), as in every other cell. A character
-// that starts no item goes on to the next cell (HandOnTyped).
+// that starts no item goes on to the next cell (HandOnTyped). The list of an
+// empty cell drops down with no item under the caret (the list would put it
+// on its first item as it takes the focus, and Enter would take that item
+// unasked): the cell stays empty until an item is chosen (Down, a click).
 class DropListEnter : public QObject {
  public:
   explicit DropListEnter(QComboBox* box) : QObject(box), FBox(box) {}
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn && obj == FBox->view() && FBox->currentIndex() < 0) {
+      static_cast<QObject*>(FBox->view())->event(e);
+      if (QItemSelectionModel* sel = FBox->view()->selectionModel()) sel->clearCurrentIndex();
+      return true;
+    }
     if (e->type() != QEvent::KeyPress) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) return HandOnTyped(FBox, ke);

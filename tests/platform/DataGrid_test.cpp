@@ -987,26 +987,34 @@ TEST_F(DataGridTest, ADroppedDownListTakesItsItemAndMovesOnWithOneEnter) {
   g.activateWindow();
   g.setFocus();
 
-  for (const char* key : {"Down", "none"}) {
-    SCOPED_TRACE(key);
+  // (the cell as it opens, Down pressed or not) → the cell after Enter: an
+  // empty cell's list opens on no item, so Enter alone leaves it empty
+  struct TCase {
+    const char* start;
+    bool down;
+    const char* want;
+  } cases[] = {{"个", true, "盒"}, {"个", false, "个"}, {"", false, ""}, {"", true, "个"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + (c.down ? " Down" : " none"));
+    const std::string key = c.down ? "Down" : "none";
     enters = 0;
     done.clear();
-    g.SetCells(2, 1, "个");
+    g.SetCells(2, 1, QString::fromUtf8(c.start));
     ASSERT_TRUE(g.EditCell(2, 1, true));
     QCoreApplication::processEvents();
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_NE(popup, nullptr) << "dropped down";
     QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
-    if (std::string(key) == "Down") QTest::keyClick(target, Qt::Key_Down);
+    if (key == "Down") QTest::keyClick(target, Qt::Key_Down);
     QTest::keyClick(target, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(enters, 1) << "the list's Enter reached the page";
-    EXPECT_EQ(g.Cells(2, 1), std::string(key) == "Down" ? "盒" : "个");
+    EXPECT_EQ(g.Cells(2, 1), QString::fromUtf8(c.want));
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(g.Row(), 2) << "moved on";
     // the item taken is reported; the item it opened with changes nothing
-    if (std::string(key) == "Down") {
+    if (key == "Down") {
       ASSERT_FALSE(done.empty());
       EXPECT_EQ(done.front(), std::make_pair(2, 1));
     } else {

@@ -979,6 +979,52 @@ TEST_F(InvGroupPage, PlansAndTemplatesShareStepZeroAndAPlanIsChosen) {
 // The expense total follows each amount as its cell is committed by the
 // keys: typed and Enter (the next cell opens), typed again and Tab, each
 // time before the cell is left by the mouse or the page.
+// Enter from 金额 drops the 结算账户 list of an empty cell on no account:
+// a second Enter leaves the cell and the row without one (no account is
+// chosen for the clerk), and Down then Enter chooses the first.
+TEST_F(InvGroupPage, AnEmptyAccountCellStaysEmptyUntilTheClerkChooses) {
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  PickProduct(p, "zhsg");
+  OnePartToExpenses(p, "1", "1");
+  ASSERT_EQ(p->Step(), gsExpense);
+  QApplication::setActiveWindow(p);
+  hsp::DataGrid* g = p->ASG_B;
+  TGridEdit* ge = p->IGF()->GridE()->GridB();
+  const int row = g->FirstDataRow(), money = ge->GridStrc()->GetFieldIndex("fne_Money"),
+            acc = ge->GridStrc()->GetFieldIndex("fne_FnAccNM");
+  auto key = [](Qt::Key k) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* to = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+    ASSERT_NE(to, nullptr);
+    QTest::keyClick(to, k);
+    QCoreApplication::processEvents();
+  };
+  for (const bool down : {false, true}) {
+    SCOPED_TRACE(down ? "Down, Enter" : "Enter");
+    ASSERT_TRUE(g->SetCurrent(money, row));
+    g->setFocus();
+    ASSERT_TRUE(g->EditCell(money, row));
+    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("60"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(g->Col(), acc) << "Enter goes on to the account";
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "its list dropped down";
+    if (!down) GrabPng(p, kWho, "expense_account_dropped.png");
+    if (down) key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    const ISuperObject r = ge->GridData()->GetRowData(row);
+    EXPECT_EQ(TJons::S(r, "fne_FnAccNM"), down ? "现金" : "");
+    EXPECT_EQ(Str(g->Cells(acc, row)), down ? "现金" : "");
+    EXPECT_EQ(TJons::S(r, "fne_FnAccID").empty(), !down);
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (g->IsEditing()) g->CancelEdit();
+  }
+}
+
 TEST_F(InvGroupPage, TheExpenseTotalFollowsAnAmountCommittedByEnterOrTab) {
   TFrInvGroup* p = Open(151);
   ASSERT_NE(p, nullptr);

@@ -1,6 +1,7 @@
 #include "uMessDlg.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -45,6 +46,13 @@ TFMessDlg::TFMessDlg(QWidget* parent) : TFFormParent(parent) {
   setObjectName(QStringLiteral("TFMessDlg"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   setFixedSize(kWidth, kHeight);
+  // the box's frame, drawn by the skin under everything else (a dialog
+  // itself takes only a background from a style sheet): the box stands out
+  // from the page behind it
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("fr_Mess"));
+  frame->setGeometry(0, 0, kWidth, kHeight);
+  frame->lower();
 
   sImage1 = new QLabel(this);
   sImage1->setObjectName(QStringLiteral("sImage1"));

@@ -37,6 +37,17 @@ TEST(DialogRender, MessageBox) {
   TDlg::ShowMsgYN("确定要删除<b>选中的 3 张单据</b>吗？\r\n删除后不能恢复。");
   ASSERT_FALSE(img.isNull());
   EXPECT_TRUE(HasColour(img, hsp::Skin::Color(hsp::PaletteEntry::BtnBlue))) << "the blue 确定";
+  // it stands out from the page behind it: framed in the dark bar colour, a
+  // blue band along its top, white inside, where a page is the form colour
+  const QColor frame = hsp::Skin::Color(QStringLiteral("DragBarBg"));
+  const QColor band = hsp::Skin::Color(hsp::PaletteEntry::BtnBlue);
+  const QColor inside = hsp::Skin::Color(hsp::PaletteEntry::EditBg);
+  const int w = img.width(), h = img.height();
+  for (const QPoint& at : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1)})
+    EXPECT_EQ(img.pixelColor(at).rgb(), frame.rgb()) << "the frame at " << at.x() << "," << at.y();
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(img.pixelColor(w / 2, y).rgb(), band.rgb()) << "the band, line " << y;
+  EXPECT_EQ(img.pixelColor(w / 2, h / 2 + 5).rgb(), inside.rgb()) << "white inside";
+  EXPECT_NE(inside.rgb(), hsp::Skin::Color(QStringLiteral("FormBg")).rgb()) << "not the page's colour";
 }
 
 TEST(DialogRender, TextInputWithItsMessage) {

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -530,6 +532,32 @@ TEST_F(InvChecksPage, TheSaveBeforeALossRunsOnATaskWhileTheSheetTakesNoInput) {
   ASSERT_NE(e, nullptr) << "the loss made after the save";
   EXPECT_EQ(form->sPC_Client->currentWidget(), Tab(mtTFrPurEdit, 204));
   EXPECT_GE(e->PIC()->SreObj()->CountAll(), 1);
+}
+
+// A sheet freed while its save before a loss runs (the program ending): the
+// save runs to its end, and its answer, landing on no page, makes no loss
+// and opens no editor.
+TEST_F(InvChecksPage, ASheetGoneBeforeItsSaveAnswersMakesNoLoss) {
+  TipLog tips;
+  TBoxes boxes;
+  TFrInvChecks* p = StartCount();
+  ASSERT_NE(p, nullptr);
+  Count(p, kCm1, QStringLiteral("7"));
+  p->edt_Order->SetDateText(OpenDay());
+  THeldSave held;
+  QTest::mouseClick(p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_ExpToDeficit")), Qt::LeftButton);
+  ASSERT_TRUE(held.Arrived->WaitDone()) << "the save never reached the router";
+  ASSERT_TRUE(p->Saving());
+  QPointer<TFrInvChecks> sheet = p;
+  // the freeing waits for the work, which goes on once the gate opens
+  std::thread opener([go = held.Go] { go->Open(); });
+  delete p->TabSheet();
+  opener.join();
+  EXPECT_TRUE(sheet.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Editor(204), nullptr) << "no loss opened for a sheet gone";
+  EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diIc), "N"), 1) << "the save ran";
 }
 
 }  // namespace

@@ -668,18 +668,16 @@ bool TPaySrF::CheckErr() {
 }
 
 bool TPaySrF::SaveData(TSaveType zSaveType) {
-  TFrPaySR* f = FFrame;
   qGridE->EndEdit();
   InputsToHeader();
   // withdrawing the audit checks nothing of the input
   if (zSaveType != stpSaveUnAudit && CheckErr()) return false;
   // the request is made here, sent on a task under the wait overlay, and
   // taken in when it comes back (nothing of it if the page is gone by then)
-  auto send = std::make_shared<TFnSend>();
-  if (!PIC()->PrepareSubmit(zSaveType, *send)) return SaveTaken(false);
-  SaveOnTask(
-      "正在提交保存数据，请稍后...", [send](ISuperObject&) { FnSend(*send); },
-      [this, send](ISuperObject&) { return SaveTaken(PIC()->TakeSubmit(*send)); });
+  TFnSend send;
+  if (!PIC()->PrepareSubmit(zSaveType, send)) return SaveTaken(false);
+  SendOnTask("正在提交保存数据，请稍后...", send.Route, send.Fun, send.Request,
+             [this, zSaveType](ISuperObject& a) { return SaveTaken(PIC()->TakeSubmit(zSaveType, a)); });
   return false;
 }
 

@@ -429,11 +429,10 @@ bool TWOffF::SaveData(TSaveType zSaveType) {
   if (!CheckErr()) return false;
   // the request is made here, sent on a task under the wait overlay, and
   // taken in when it comes back (nothing of it if the page is gone by then)
-  auto send = std::make_shared<TFnSend>();
-  if (!WC()->PrepareSubmit(zSaveType, *send)) return SaveTaken(false);
-  SaveOnTask(
-      "正在提交保存数据，请稍后...", [send](ISuperObject&) { FnSend(*send); },
-      [this, send](ISuperObject&) { return SaveTaken(WC()->TakeSubmit(*send)); });
+  TFnSend send;
+  if (!WC()->PrepareSubmit(zSaveType, send)) return SaveTaken(false);
+  SendOnTask("正在提交保存数据，请稍后...", send.Route, send.Fun, send.Request,
+             [this, zSaveType](ISuperObject& a) { return SaveTaken(WC()->TakeSubmit(zSaveType, a)); });
   return false;
 }
 

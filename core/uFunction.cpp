@@ -35,14 +35,18 @@ TDecimal ToDecimal15(double v) {
   r.Neg = v < 0;
   char buf[32];
   const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+  // counted in locals: a char stored through the struct could alias its ints
+  char* digits = r.Buf + r.First;
+  int n = 0;
   const char* p = buf;  // d.dddddddddddddde+XX
   for (; p < res.ptr && *p != 'e'; ++p)
-    if (*p != '.') r.Buf[r.First + r.Len++] = *p;
+    if (*p != '.') digits[n++] = *p;
   int exp10 = 0;
   if (p < res.ptr) ++p;
   if (p < res.ptr && *p == '+') ++p;
   std::from_chars(p, res.ptr, exp10);
-  while (r.Len > 0 && r.Buf[r.First + r.Len - 1] == '0') --r.Len;
+  while (n > 0 && digits[n - 1] == '0') --n;
+  r.Len = n;
   r.IntLen = exp10 + 1;
   return r;
 }
@@ -56,21 +60,22 @@ void RoundDecimal(TDecimal& d, int decimals) {
     return;
   }
   char* digits = d.Buf + d.First;
-  const bool up = digits[keep] >= '5';
-  d.Len = keep;
-  if (up) {
+  int n = keep;
+  if (digits[keep] >= '5') {
     int i = keep - 1;
     while (i >= 0 && digits[i] == '9') digits[i--] = '0';
     if (i >= 0) {
       ++digits[i];
     } else {
-      d.Buf[--d.First] = '1';
-      ++d.Len;
+      *--digits = '1';
+      --d.First;
+      ++n;
       ++d.IntLen;
     }
   }
-  while (d.Len > 0 && d.Buf[d.First + d.Len - 1] == '0') --d.Len;
-  if (d.Len == 0) d.IntLen = 0;
+  while (n > 0 && digits[n - 1] == '0') --n;
+  d.Len = n;
+  if (n == 0) d.IntLen = 0;
 }
 
 // "[-]int.frac" with the given number of decimals (no point when there are

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/uBaseDB.h"
 #include "core/uHook.h"
 #include "core/uRequestKeys.h"
 #include "uEncrypt.h"
@@ -15,12 +16,7 @@ namespace {
 
 THook<std::string()> gIdentity;
 
-ISuperObject Refusal(const std::string& mess) {
-  ISuperObject r = ISuperObject::Object();
-  r.SetB(reqkey::Result, false);
-  r.SetS(reqkey::ResultMess, mess);
-  return r;
-}
+ISuperObject Refusal(const std::string& mess) { return TBaseDB::ResultFalse(mess); }
 
 // The value of an envelope: "val" as it is, a text "val" read as an object's
 // members; nil when there is none.
@@ -36,6 +32,21 @@ ISuperObject EnvelopeValue(const ISuperObject& env) {
 }
 
 }  // namespace
+
+void RunSaveWork(const TTaskNotifyVar& zWork, ISuperObject& zData) {
+  try {
+    if (zWork) zWork(zData);
+  } catch (const std::exception& ex) {
+    zData = Refusal(ex.what());
+  } catch (...) {
+    zData = Refusal("保存失败！");
+  }
+}
+
+ISuperObject SaveOrRefusal(const std::string& zRoute, const std::string& zFun, ISuperObject zData) {
+  RunSaveWork([&zRoute, &zFun](ISuperObject& d) { d = DataPostEx.Save(zRoute, zFun, d); }, zData);
+  return zData;
+}
 
 void SetPostIdentityHook(std::function<std::string()> hook) { gIdentity.Set(std::move(hook)); }
 

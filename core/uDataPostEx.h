@@ -18,6 +18,7 @@
 #include "core/uLocalDB.h"
 #include "core/uServerDB.h"
 #include "core/uSuperObject.h"
+#include "core/uTypeUnits.h"
 
 inline constexpr const char* cMsgNoCloud = "与云服务器无法连接，请检查互联网连接是否通畅！";
 inline constexpr const char* cMsgConnFail = "数据连接失败，稍后重试！";
@@ -72,6 +73,17 @@ extern TDataPostEx DataPostEx;
 // The identity text sent as "Key" (the logon context's GetUserData); without
 // a hook "Key" is empty.
 void SetPostIdentityHook(std::function<std::string()> hook);
+
+// The work of a save (zWork on zData, on any thread): a work that raised
+// leaves its refusal as zData, never the request itself ({"Result": false,
+// "ResultMess": the exception's text, or "保存失败！"}), so that a failed
+// save is never taken for a done one. The one road of every save sent on a
+// task and of a controller that sends at once.
+void RunSaveWork(const TTaskNotifyVar& zWork, ISuperObject& zData);
+// The send of a save: DataPostEx.Save of zRoute and zFun with zData (as it
+// is: the caller hands a tree of its own), a send that raised answered by
+// its refusal (RunSaveWork).
+ISuperObject SaveOrRefusal(const std::string& zRoute, const std::string& zFun, ISuperObject zData);
 
 // {"Key", "Path", "Fun", "Data"}; nil data gives an empty object.
 ISuperObject GetPostJson(const std::string& path, const std::string& fun, ISuperObject data);

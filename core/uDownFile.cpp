@@ -73,9 +73,9 @@ struct TDownFile::TJob {
   std::unique_ptr<TProgressPost> Prog;
   std::chrono::milliseconds ProgInterval{cProgIntervalMs};
   std::string Reason;  // the status line's reason text
-  // The bytes as they arrive, written to the file and added to the digest
-  // (when one is to be checked) on a thread of their own: the transfer
-  // thread only copies them over and goes back to the socket. The file is
+  // The bytes as they arrive, written to the file; when a digest is to be
+  // checked, written and added to it on a thread of their own (the transfer
+  // thread only copies them over and goes back to the socket). The file is
   // not read again after the transfer.
   std::unique_ptr<TBytesBehind> Behind;
 };
@@ -698,13 +698,19 @@ struct TBytesBehind::TState {
 
 TBytesBehind::TBytesBehind(std::FILE* zFile, bool zDigest) : F(std::make_unique<TState>()) {
   F->File = zFile;
-  if (zDigest) F->Sha = std::make_unique<TSha256>();
+  if (!zDigest) return;  // the bytes go straight to the file: no thread
+  F->Sha = std::make_unique<TSha256>();
   F->Thread = std::thread([s = F.get()] { s->Work(); });
 }
 
 TBytesBehind::~TBytesBehind() { F->Stop(true); }
 
 void TBytesBehind::Add(const void* zData, size_t zBytes) {
+  if (!F->Sha) {
+    if (F->File && !F->Failed.load() && zBytes > 0 && std::fwrite(zData, 1, zBytes, F->File) != zBytes)
+      F->Failed = true;
+    return;
+  }
   const char* p = static_cast<const char*>(zData);
   while (zBytes > 0) {
     if (F->Filling.capacity() < cBlock) F->Filling.reserve(cBlock);
@@ -719,7 +725,7 @@ void TBytesBehind::Add(const void* zData, size_t zBytes) {
 bool TBytesBehind::Failed() const { return F->Failed.load(); }
 
 bool TBytesBehind::Finish() {
-  F->HandOver();
+  if (F->Sha) F->HandOver();
   F->Stop(false);
   return !F->Failed.load();
 }

@@ -25,8 +25,10 @@
 // Every file is written beside its place and renamed over it, so an existing
 // link in the target folder is replaced, never followed.
 //
-// The transfer and the unpacking run on the transfer thread (the digest on a
-// thread of its own beside it, which also writes the file: TBytesBehind); the events are queued to the
+// The transfer and the unpacking run on the transfer thread (a digest asked
+// for is taken on a thread of its own beside it, which then also writes the
+// file: TBytesBehind; without one the transfer thread writes the file
+// itself); the events are queued to the
 // main thread (the progress by TProgressPost, core/uMTimerTask.h) and
 // dropped once the TDownFile is gone or a new Start has replaced the
 // download. The destructor stops the transfer and
@@ -163,10 +165,11 @@ class TSha256 {
 
 // Bytes written to a file and their SHA-256 taken on a thread of their own,
 // for a thread that must go back to its work at once (the transfer thread to
-// its socket): Add copies the bytes into blocks of cBlock that the other
-// thread writes to the file (when one is given) and adds to the digest (when
-// asked for) in turn; Add waits only while cBacklog bytes are still waiting
-// for it. Add, Finish and Hex: one thread.
+// its socket): with a digest asked for, Add copies the bytes into blocks of
+// cBlock that the other thread writes to the file (when one is given) and
+// adds to the digest in turn; Add waits only while cBacklog bytes are still
+// waiting for it. Without a digest no other thread starts: Add writes the
+// bytes to the file itself. Add, Finish and Hex: one thread.
 class TBytesBehind {
  public:
   static constexpr size_t cBlock = size_t{1} << 20;
@@ -175,7 +178,7 @@ class TBytesBehind {
   // zFile: where the bytes go (nullptr: nowhere); it stays the caller's, to
   // close after Finish. zDigest: whether their digest is taken.
   TBytesBehind(std::FILE* zFile, bool zDigest);
-  ~TBytesBehind();  // stops the other thread (what waits is dropped)
+  ~TBytesBehind();  // stops the other thread, if any (what waits is dropped)
   TBytesBehind(const TBytesBehind&) = delete;
   TBytesBehind& operator=(const TBytesBehind&) = delete;
   void Add(const void* zData, size_t zBytes);

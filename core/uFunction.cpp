@@ -13,11 +13,18 @@
 namespace {
 
 // A finite number as decimal digits: value = 0.Digits x 10^IntLen, Digits
-// without leading or trailing zeros (empty for zero).
+// without leading or trailing zeros (none for zero). Held in place: at most
+// 15 digits, and one more in front when rounding carries.
 struct TDecimal {
   bool Neg = false;
-  std::string Digits;
   int IntLen = 0;
+  int Len = 0;    // the digits in use
+  int First = 1;  // where they start in Buf; Buf[0] is room for a carry
+  char Buf[20];
+
+  const char* Digits() const { return Buf + First; }
+  // pos 0 is the first digit; '0' outside them
+  char At(int pos) const { return pos >= 0 && pos < Len ? Buf[First + pos] : '0'; }
 };
 
 // The shortest text of the number with 15 significant digits, so that binary
@@ -26,52 +33,49 @@ TDecimal ToDecimal15(double v) {
   TDecimal r;
   if (!std::isfinite(v) || v == 0) return r;
   r.Neg = v < 0;
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
-  std::string_view t(buf, res.ptr - buf);  // d.dddddddddddddde+XX
-  size_t e = t.find('e');
-  std::string digits;
-  for (char c : t.substr(0, e))
-    if (c != '.') digits += c;
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+  // counted in locals: a char stored through the struct could alias its ints
+  char* digits = r.Buf + r.First;
+  int n = 0;
+  const char* p = buf;  // d.dddddddddddddde+XX
+  for (; p < res.ptr && *p != 'e'; ++p)
+    if (*p != '.') digits[n++] = *p;
   int exp10 = 0;
-  std::string_view es = t.substr(e + 1);
-  if (!es.empty() && es[0] == '+') es.remove_prefix(1);
-  std::from_chars(es.data(), es.data() + es.size(), exp10);
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  r.Digits = digits;
+  if (p < res.ptr) ++p;
+  if (p < res.ptr && *p == '+') ++p;
+  std::from_chars(p, res.ptr, exp10);
+  while (n > 0 && digits[n - 1] == '0') --n;
+  r.Len = n;
   r.IntLen = exp10 + 1;
   return r;
 }
 
 // Rounds to a number of decimals, halves away from zero.
 void RoundDecimal(TDecimal& d, int decimals) {
-  int keep = d.IntLen + decimals;
-  if (keep >= static_cast<int>(d.Digits.size())) return;
+  const int keep = d.IntLen + decimals;
+  if (keep >= d.Len) return;
   if (keep < 0) {
-    d.Digits.clear();
+    d.Len = 0;
     return;
   }
-  bool up = d.Digits[keep] >= '5';
-  d.Digits.resize(keep);
-  if (up) {
+  char* digits = d.Buf + d.First;
+  int n = keep;
+  if (digits[keep] >= '5') {
     int i = keep - 1;
-    while (i >= 0 && d.Digits[i] == '9') {
-      d.Digits[i] = '0';
-      --i;
-    }
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
     if (i >= 0) {
-      ++d.Digits[i];
+      ++digits[i];
     } else {
-      d.Digits.insert(d.Digits.begin(), '1');
+      *--digits = '1';
+      --d.First;
+      ++n;
       ++d.IntLen;
     }
   }
-  while (!d.Digits.empty() && d.Digits.back() == '0') d.Digits.pop_back();
-  if (d.Digits.empty()) d.IntLen = 0;
-}
-
-char DigitAt(const TDecimal& d, int pos) {  // pos 0 is the first digit of Digits
-  return pos >= 0 && pos < static_cast<int>(d.Digits.size()) ? d.Digits[pos] : '0';
+  while (n > 0 && digits[n - 1] == '0') --n;
+  d.Len = n;
+  if (n == 0) d.IntLen = 0;
 }
 
 // "[-]int.frac" with the given number of decimals (no point when there are
@@ -82,14 +86,14 @@ std::string FormatDecimal(double v, int decimals, bool cutZeros) {
   TDecimal d = ToDecimal15(v);
   RoundDecimal(d, decimals);
   std::string s;
-  if (d.Neg && !d.Digits.empty()) s += '-';
+  if (d.Neg && d.Len > 0) s += '-';
   if (d.IntLen <= 0) {
     s += '0';
   } else {
-    for (int i = 0; i < d.IntLen; ++i) s += DigitAt(d, i);
+    for (int i = 0; i < d.IntLen; ++i) s += d.At(i);
   }
   std::string frac;
-  for (int i = 0; i < decimals; ++i) frac += DigitAt(d, d.IntLen + i);
+  for (int i = 0; i < decimals; ++i) frac += d.At(d.IntLen + i);
   if (cutZeros)
     while (!frac.empty() && frac.back() == '0') frac.pop_back();
   if (!frac.empty()) s += '.' + frac;
@@ -216,52 +220,20 @@ std::string TFun::FormatFloatStr(std::string_view zStr, bool aIsFloat, int pDeci
 
 double TFun::RoundFloatEx(double f, int i) {
   // The value of FloatToStrA(f, i) read back (0 when it does not read as a
-  // finite number), without making that text: the same 15 significant
-  // digits (ToDecimal15) rounded as RoundDecimal rounds them, read as
-  // "<digits>e<exponent>". Reports round every row's figures.
-  if (!std::isfinite(f) || f == 0) return 0;
-  const int decimals = std::clamp(i, 0, 40);
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(f), std::chars_format::scientific, 14);
-  char digits[24];  // 15 digits, room for a carry
-  int n = 0;
-  const char* p = buf;
-  for (; p < res.ptr && *p != 'e'; ++p)
-    if (*p != '.') digits[1 + n++] = *p;  // digits[0] is kept for a carry
-  int exp10 = 0;
-  if (p < res.ptr) ++p;
-  if (p < res.ptr && *p == '+') ++p;
-  std::from_chars(p, res.ptr, exp10);
-  while (n > 0 && digits[n] == '0') --n;
-  char* d = digits + 1;
-  int intLen = exp10 + 1;
-  const int keep = intLen + decimals;
-  if (keep < n) {
-    if (keep < 0) return 0;
-    const bool up = d[keep] >= '5';
-    n = keep;
-    if (up) {
-      int k = n - 1;
-      while (k >= 0 && d[k] == '9') d[k--] = '0';
-      if (k >= 0) {
-        ++d[k];
-      } else {
-        *--d = '1';
-        ++n;
-        ++intLen;
-      }
-    }
-    while (n > 0 && d[n - 1] == '0') --n;
-    if (n == 0) return 0;
-  }
+  // finite number), without making that text: its digits (ToDecimal15,
+  // RoundDecimal) read as "<digits>e<exponent>". Reports round every row's
+  // figures.
+  TDecimal d = ToDecimal15(f);
+  RoundDecimal(d, std::clamp(i, 0, 40));
+  if (d.Len == 0) return 0;
   char text[48];
-  std::copy(d, d + n, text);
-  text[n] = 'e';
-  const auto e = std::to_chars(text + n + 1, text + sizeof text, intLen - n);
+  std::copy(d.Digits(), d.Digits() + d.Len, text);
+  text[d.Len] = 'e';
+  const auto e = std::to_chars(text + d.Len + 1, text + sizeof text, d.IntLen - d.Len);
   double r = 0;
   const auto read = std::from_chars(text, e.ptr, r, std::chars_format::scientific);
   if (read.ec != std::errc() || read.ptr != e.ptr || !std::isfinite(r)) return 0;
-  return f < 0 ? -r : r;
+  return d.Neg ? -r : r;
 }
 
 double TFun::Divided(double pAValue, double pBValue, int pDecimal) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/uBaseDB.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLiteDB.h"
 #include "core/uStrFun.h"
@@ -1015,12 +1016,7 @@ std::string TSqlMerge::RtnData(int pState, const std::string& pMess, ISuperObjec
   return RtnEnv(pState, pMess, std::move(pData)).AsJSon();
 }
 
-std::string TSqlMerge::RtnDataErr(const std::string& zMess) {
-  ISuperObject val = ISuperObject::Object();
-  val.SetB(reqkey::Result, false);
-  val.SetS(reqkey::ResultMess, zMess);
-  return RtnData(1, "", val);
-}
+std::string TSqlMerge::RtnDataErr(const std::string& zMess) { return RtnData(1, "", TBaseDB::ResultFalse(zMess)); }
 
 std::string CustLikeAny(const std::vector<std::string>& zFields, const std::string& zText, bool zPrefix) {
   // stored texts are escaped, so the typed text is compared in that form;

@@ -203,6 +203,11 @@ int StrPosInList(std::string_view list, std::string_view item, std::string_view 
   return static_cast<int>(Utf8Length(std::string_view(hay).substr(0, at))) + 1;
 }
 
+std::string DateCaption(std::string_view cpt) {
+  if (cpt.empty() || cpt.ends_with("日期") || cpt.ends_with("日") || cpt.ends_with("时间")) return std::string(cpt);
+  return std::string(cpt) + "日期";
+}
+
 // ------------------------------------------------------------------ UTF-8
 
 char32_t Utf8Next(std::string_view s, std::size_t& pos) {

@@ -71,6 +71,12 @@ void DelEndStr(std::string& text, std::string_view ending);
 // The 1-based character position of sep+item+sep in sep+list+sep, 0 when it
 // is absent, -1 for an empty item.
 int StrPosInList(std::string_view list, std::string_view item, std::string_view sep = ",");
+// What a date input reads as its caption (and a message names its value):
+// a document type names what happens on the day ("出库", "调拨", "到货"), the
+// input is named by its date ("出库日期"). A caption that already ends in
+// 日期, 日 or 时间, and an empty one, stays as it is. One rule for the
+// controllers' captions and the control helpers' messages.
+std::string DateCaption(std::string_view cpt);
 
 // ------------------------------------------------------------------ UTF-8
 

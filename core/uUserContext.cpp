@@ -37,7 +37,10 @@ std::string NewRecordID() {
   return std::string(buf, 32);
 }
 
-std::string NowDateTimeText() { return FormatDateTime("yyyy-mm-dd hh:nn:ss", Now()); }
+std::string NowDateTimeText(TTimeText zPrecision) {
+  return FormatDateTime(zPrecision == TTimeText::Milliseconds ? "yyyy-mm-dd hh:nn:ss.zzz" : "yyyy-mm-dd hh:nn:ss",
+                        Now());
+}
 std::string TodayText() { return FormatDateTime("yyyy-mm-dd", Now()); }
 
 std::string TUserContext::NewDocDate() const { return TodayText(); }

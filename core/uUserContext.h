@@ -74,8 +74,11 @@ void SetUserMainCtx(TUserContext* ctx);
 // A new record identifier: a random 128-bit value as 32 upper-case
 // hexadecimal digits (RFC 4122 version 4 bits set).
 std::string NewRecordID();
-// Local date and time now as "yyyy-mm-dd HH:mm:ss".
-std::string NowDateTimeText();
+// How finely NowDateTimeText tells the time.
+enum class TTimeText { Seconds, Milliseconds };
+// Local date and time now as "yyyy-mm-dd HH:mm:ss" (".zzz" after it to the
+// millisecond).
+std::string NowDateTimeText(TTimeText zPrecision = TTimeText::Seconds);
 // Local date today as "yyyy-mm-dd".
 std::string TodayText();
 // The date a new document starts with: the signed-on context's NewDocDate

@@ -74,7 +74,7 @@ TFrCrmComm::TFrCrmComm(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   lbl_User = Named(new QLabel(sPanel1), "lbl_User");
   lbl_User->setContentsMargins(10, 4, 10, 4);
   column->addWidget(lbl_User);
-  spnl_Info = EditPanel(sPanel1, "spnl_Info");
+  spnl_Info = PagePanel(sPanel1, "spnl_Info");
   spnl_Info->setProperty("skin", QStringLiteral("PANEL"));
   ASG_Info = Named(new DataGrid(spnl_Info), "ASG_Info");
   column->addWidget(spnl_Info);
@@ -82,9 +82,9 @@ TFrCrmComm::TFrCrmComm(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   spl_Main = Named(new QSplitter(Qt::Horizontal, sPanel1), "spl_Main");
   spl_Main->setChildrenCollapsible(false);
   column->addWidget(spl_Main, 1);
-  spnl_Input = EditPanel(spl_Main, "spnl_Input");
+  spnl_Input = PagePanel(spl_Main, "spnl_Input");
   spnl_Input->setContentsMargins(10, 10, 20, 10);
-  spnl_His = EditPanel(spl_Main, "spnl_His");
+  spnl_His = PagePanel(spl_Main, "spnl_His");
   auto* his = new QVBoxLayout(spnl_His);
   his->setContentsMargins(4, 4, 4, 4);
   lbl_His = Named(new QLabel(Q(kNoRecords), spnl_His), "lbl_His");

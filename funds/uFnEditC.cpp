@@ -90,45 +90,31 @@ bool FnMayRun(TSaveType zType, std::string& zMess) {
   return false;
 }
 
-bool FnSaveDoc(const std::string& zRoute, const ISuperObject& zReq, ISuperObject& zAnswer, std::string& zMess) {
-  zAnswer = DataPostEx.Save(zRoute, "ExSave", zReq);
-  return FnAnswerOk(zAnswer, cMsgFnSaveFail, zMess);
-}
-
-bool FnUnAudit(const std::string& zRoute, const std::string& zID, ISuperObject& zAnswer, std::string& zMess) {
-  ISuperObject req = ISuperObject::Object();
-  req.SetS(col::fn_ID, zID);
-  zAnswer = DataPostEx.Save(zRoute, "ExUnAudit", req);
-  return FnAnswerOk(zAnswer, cMsgFnSaveFail, zMess);
-}
-
-void FnSend(TFnSend& zSend) {
-  try {
-    if (zSend.Type == stpSaveUnAudit)
-      zSend.Ok = FnUnAudit(zSend.Route, zSend.UnAuditID, zSend.Answer, zSend.Mess);
-    else
-      zSend.Ok = FnSaveDoc(zSend.Route, zSend.Request, zSend.Answer, zSend.Mess);
-  } catch (const std::exception& ex) {
-    zSend.Ok = false;
-    zSend.Mess = ex.what();
-  } catch (...) {
-    zSend.Ok = false;
-    zSend.Mess = cMsgFnSaveFail;
-  }
-}
-
 TFnSend FnSaveSend(TSaveType zType, const std::string& zRoute, const ISuperObject& zReq) {
   TFnSend s;
   s.Type = zType;
   s.Route = zRoute;
+  s.Fun = "ExSave";
   s.Request = zReq;
   return s;
 }
 
 TFnSend FnUnAuditSend(const std::string& zRoute, const std::string& zID) {
-  TFnSend s = FnSaveSend(stpSaveUnAudit, zRoute, ISuperObject());
-  s.UnAuditID = zID;
+  TFnSend s;
+  s.Type = stpSaveUnAudit;
+  s.Route = zRoute;
+  s.Fun = "ExUnAudit";
+  s.Request = ISuperObject::Object();
+  s.Request.SetS(col::fn_ID, zID);
   return s;
+}
+
+ISuperObject FnSendNow(const TFnSend& zSend) { return SaveOrRefusal(zSend.Route, zSend.Fun, zSend.Request); }
+
+bool TFnEditC::Submit(TSaveType qSaveType) {
+  TFnSend send;
+  if (!PrepareSubmit(qSaveType, send)) return false;
+  return TakeSubmit(qSaveType, FnSendNow(send));
 }
 
 bool TFnEditC::MayRun(TSaveType zType) { return FnMayRun(zType, FMess); }
@@ -172,10 +158,10 @@ bool TFnEditC::OpenID(const std::string& zRoute, const std::string& zID, const s
   return true;
 }
 
-bool TFnEditC::Finish(TSaveType zType, bool zOk, const std::string& zFailMess, const ISuperObject& zAnswer,
-                      const std::function<void()>& zClear, const std::function<void(const ISuperObject&)>& zLoad,
-                      const char* zUnAuditMess) {
-  if (!zOk) return Refuse(zFailMess);
+bool TFnEditC::Finish(TSaveType zType, const ISuperObject& zAnswer, const std::function<void()>& zClear,
+                      const std::function<void(const ISuperObject&)>& zLoad, const char* zUnAuditMess) {
+  std::string why;
+  if (!FnAnswerOk(zAnswer, cMsgFnSaveFail, why)) return Refuse(why);
   if (zType == stpSaveNew) {
     zClear();
     return Done(cMsgFnSavedNext);

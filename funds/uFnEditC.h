@@ -56,29 +56,23 @@ bool FnAnswerOk(const ISuperObject& zAnswer, const char* zDefMess, std::string& 
 // The audit right: save-and-audit and un-audit are refused (false, with
 // cMsgRightRefused in zMess) to a user who may not audit.
 bool FnMayRun(TSaveType zType, std::string& zMess);
-// Sends a save request (zReq) or an un-audit ({"fn_ID": zID}) to a save route
-// through the gateway's Save; true when its answer can be taken (FnAnswerOk).
-bool FnSaveDoc(const std::string& zRoute, const ISuperObject& zReq, ISuperObject& zAnswer, std::string& zMess);
-bool FnUnAudit(const std::string& zRoute, const std::string& zID, ISuperObject& zAnswer, std::string& zMess);
-
-// A save or un-audit of a fund document in its steps, for a page that sends
-// on a task: the controller fills it on the main thread (its PrepareSubmit),
-// FnSend sends it on any thread (FnSaveDoc or FnUnAudit; it touches nothing
-// of the controller, and a send that raised is a refusal with its text), the
-// controller takes the answer on the main thread (its TakeSubmit).
+// A save or un-audit of a fund document as it is sent: zRoute's "ExSave"
+// with the document, or its "ExUnAudit" with {"fn_ID"}. The controller makes
+// it on the main thread (its PrepareSubmit); a page sends it on a task
+// (TBusnEditF::SendOnTask), Submit at once (FnSendNow), both on the one road
+// of saves: a send that raised is answered by its refusal. The controller
+// takes the answer on the main thread (its TakeSubmit).
 struct TFnSend {
   TSaveType Type = stpNode;
   std::string Route;
-  std::string UnAuditID;  // set for an un-audit, which sends only the id
+  std::string Fun;  // "ExSave" or "ExUnAudit"
   ISuperObject Request;
-  ISuperObject Answer;
-  std::string Mess;
-  bool Ok = false;
 };
-void FnSend(TFnSend& zSend);
 // The send of a save (zReq) or of an un-audit of zID on the save route zRoute.
 TFnSend FnSaveSend(TSaveType zType, const std::string& zRoute, const ISuperObject& zReq);
 TFnSend FnUnAuditSend(const std::string& zRoute, const std::string& zID);
+// Sends it at once through the gateway's Save (SaveOrRefusal): the answer.
+ISuperObject FnSendNow(const TFnSend& zSend);
 
 class TFnEditC : public TBaseC {
  public:
@@ -133,6 +127,16 @@ class TFnEditC : public TBaseC {
   // The column description (JSON form) of a column table.
   static ISuperObject ColData(const std::vector<TCol>& zCols);
 
+  // Save, save-and-new, save-and-audit, un-audit, sent at once; Mess()
+  // tells the outcome.
+  bool Submit(TSaveType qSaveType);
+  // Submit in its steps, for a page that sends on a task: PrepareSubmit on
+  // the main thread (the right and the request, made of copies; false with
+  // Mess() when it stops there), the send (TFnSend) on a task, TakeSubmit on
+  // the main thread with the answer (Submit's answer).
+  virtual bool PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) = 0;
+  virtual bool TakeSubmit(TSaveType qSaveType, const ISuperObject& zAnswer) = 0;
+
  protected:
   bool Refuse(const std::string& zMess, TFnInput zInput = fiNone) {
     FMess = zMess;
@@ -162,13 +166,13 @@ class TFnEditC : public TBaseC {
   // (true), or cannot be read (false, with the reason; nothing is loaded).
   bool OpenID(const std::string& zRoute, const std::string& zID, const std::string& zCurrent,
               const std::function<void(const ISuperObject&)>& zLoad);
-  // What follows a save or un-audit the route took (zOk): save-and-new
-  // starts a new document (zClear), any other action shows the answer
-  // (zLoad); the tip of the action (zMess for an un-audit, when given).
-  // A refused one keeps the document and answers zFailMess.
-  bool Finish(TSaveType zType, bool zOk, const std::string& zFailMess, const ISuperObject& zAnswer,
-              const std::function<void()>& zClear, const std::function<void(const ISuperObject&)>& zLoad,
-              const char* zUnAuditMess = cMsgFnSaved);
+  // What follows the answer of a save or un-audit (zType): one the route
+  // took (FnAnswerOk) starts a new document after save-and-new (zClear) and
+  // shows the answer after any other action (zLoad), with the tip of the
+  // action (zUnAuditMess for an un-audit); a refused one keeps the document
+  // and answers the refusal's text (cMsgFnSaveFail when it has none).
+  bool Finish(TSaveType zType, const ISuperObject& zAnswer, const std::function<void()>& zClear,
+              const std::function<void(const ISuperObject&)>& zLoad, const char* zUnAuditMess = cMsgFnSaved);
   // The print input of a saved document: its type, title and kind of print;
   // a new document is refused ("请保存后打印！").
   bool PrintBase(bool zIsNew, bool zIsAudit, bool zIsView, TFnPrintInput& zInput);

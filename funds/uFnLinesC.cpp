@@ -114,20 +114,11 @@ void TFnLinesC::TakeNav(const ISuperObject& zAnswer) {
   Nav().SetCurrInv(AID());
 }
 
-bool TFnLinesC::Submit(TSaveType qSaveType) {
-  TSend send;
-  if (!PrepareSubmit(qSaveType, send)) return false;
-  SendSubmit(send);
-  return TakeSubmit(send);
-}
-
-bool TFnLinesC::PrepareSubmit(TSaveType qSaveType, TSend& zSend) {
-  zSend = TSend();
-  zSend.Type = qSaveType;
-  zSend.Route = FSaveRoute;
+bool TFnLinesC::PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) {
+  zSend = TFnSend();
   if (!MayRun(qSaveType)) return false;
   if (qSaveType == stpSaveUnAudit) {
-    zSend.UnAuditID = AID();
+    zSend = FnUnAuditSend(FSaveRoute, AID());
     return true;
   }
   ISuperObject entries = SaveEntries();
@@ -137,15 +128,13 @@ bool TFnLinesC::PrepareSubmit(TSaveType qSaveType, TSend& zSend) {
   req.SetO("FnE", entries.Clone());
   req.SetI("IsAudit", qSaveType == stpSaveAudit ? 1 : 0);
   req.SetS("Fun", "ExSave");
-  zSend.Request = req;
+  zSend = FnSaveSend(qSaveType, FSaveRoute, req);
   return true;
 }
 
-void TFnLinesC::SendSubmit(TSend& zSend) { FnSend(zSend); }
-
-bool TFnLinesC::TakeSubmit(const TSend& zSend) {
+bool TFnLinesC::TakeSubmit(TSaveType qSaveType, const ISuperObject& zAnswer) {
   return Finish(
-      zSend.Type, zSend.Ok, zSend.Mess, zSend.Answer,
+      qSaveType, zAnswer,
       [this] {
         Clear();
         AddNullRow(true);

@@ -76,18 +76,11 @@ class TFnLinesC : public TFnEditC {
   virtual void Clear();
   // A read or save answer {"Fn", "FnE", "InvList"} into the controller.
   virtual void LoadAnswer(const ISuperObject& zAnswer) = 0;
-  // Save, save-and-new (a new document with one empty row), save-and-audit,
-  // un-audit; Mess() tells the outcome.
-  bool Submit(TSaveType qSaveType);
-  // Submit in three steps, for a page that sends on a task: PrepareSubmit
-  // on the main thread (the right, the request copied; false with Mess()
-  // when it stops there), SendSubmit on any thread (the request through the
-  // gateway; touches nothing of the controller), TakeSubmit on the main
-  // thread (the answer taken in: Submit's answer).
-  using TSend = TFnSend;
-  bool PrepareSubmit(TSaveType qSaveType, TSend& zSend);
-  static void SendSubmit(TSend& zSend);
-  bool TakeSubmit(const TSend& zSend);
+  // Submit's steps (TFnEditC; save-and-new leaves a new document with one
+  // empty row): the request of the header and the entries, copied; its
+  // answer loaded (LoadAnswer).
+  bool PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) override;
+  bool TakeSubmit(TSaveType qSaveType, const ISuperObject& zAnswer) override;
 
   // ---- printing
   // The print input of the document; false, with the reason, when it cannot

@@ -376,11 +376,10 @@ bool TFnLinesF::SaveData(TSaveType zSaveType) {
     for (TFnInput i : {fiDate, fiAcc, fiGuy, fiCust})
       if (QWidget* w = InputOf(i)) TCon::ClearEditErr(w);
   }
-  auto send = std::make_shared<TFnLinesC::TSend>();
-  if (!c->PrepareSubmit(zSaveType, *send)) return SaveTaken(false);
-  SaveOnTask(
-      "正在提交保存数据，请稍后...", [send](ISuperObject&) { TFnLinesC::SendSubmit(*send); },
-      [this, send](ISuperObject&) { return SaveTaken(C()->TakeSubmit(*send)); });
+  TFnSend send;
+  if (!c->PrepareSubmit(zSaveType, send)) return SaveTaken(false);
+  SendOnTask("正在提交保存数据，请稍后...", send.Route, send.Fun, send.Request,
+             [this, zSaveType](ISuperObject& a) { return SaveTaken(C()->TakeSubmit(zSaveType, a)); });
   return false;
 }
 

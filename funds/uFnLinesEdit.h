@@ -101,7 +101,7 @@ class TFnLinesF : public TBusnEditF {
   void Init();
   void FillData();
   // ---- TBusnEditF
-  // The inputs checked, then the save sent on a task (SaveOnTask): answers
+  // The inputs checked, then the save sent on a task (SendOnTask): answers
   // false, nothing saved yet; SaveTaken fills the page when it comes back.
   bool SaveData(TSaveType zSaveType) override;
   void NewClick() override;

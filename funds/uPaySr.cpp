@@ -158,7 +158,7 @@ void TFrPaySR::BuildPayPage() {
   auto* p2 = new QVBoxLayout(tbs_Pay);
   p2->setContentsMargins(0, 0, 0, 0);
   p2->setSpacing(0);
-  spnl_TopInput = EditPanel(tbs_Pay, "spnl_TopInput", 48);
+  spnl_TopInput = PagePanel(tbs_Pay, "spnl_TopInput", 48);
   edtCustInfo = Named(new CapEdit(spnl_TopInput), "edtCustInfo");
   edtCustInfo->SetCaption(QStringLiteral("客户"));
   edtCustInfo->setReadOnly(true);
@@ -171,7 +171,7 @@ void TFrPaySR::BuildPayPage() {
   TCon::BitBtnColor(SBtn_Qry, bcGreen);
   p2->addWidget(spnl_TopInput);
 
-  spnl_Grid = EditPanel(tbs_Pay, "spnl_Grid");
+  spnl_Grid = PagePanel(tbs_Pay, "spnl_Grid");
   auto* gridBox = new QVBoxLayout(spnl_Grid);
   gridBox->setContentsMargins(0, 0, 0, 0);
   ASG_Data = Named(new DataGrid(spnl_Grid), "ASG_Data");
@@ -184,7 +184,7 @@ void TFrPaySR::BuildPayPage() {
   gridBox->addWidget(ASG_Data);
   p2->addWidget(spnl_Grid, 1);
 
-  spnl_BttGrid = EditPanel(tbs_Pay, "spnl_BttGrid", 37);
+  spnl_BttGrid = PagePanel(tbs_Pay, "spnl_BttGrid", 37);
   auto* noteBox = new QHBoxLayout(spnl_BttGrid);
   noteBox->setContentsMargins(44, 5, 0, 5);
   edt_Node = Named(new CapEdit(spnl_BttGrid), "edt_Node");
@@ -193,7 +193,7 @@ void TFrPaySR::BuildPayPage() {
   noteBox->addWidget(edt_Node);
   p2->addWidget(spnl_BttGrid);
 
-  spnl_BttInput = EditPanel(tbs_Pay, "spnl_BttInput");
+  spnl_BttInput = PagePanel(tbs_Pay, "spnl_BttInput");
   spnl_BttInput->setContentsMargins(4, 4, 4, 4);
   p2->addWidget(spnl_BttInput);
   BuildNavButtons(p2);
@@ -202,7 +202,7 @@ void TFrPaySR::BuildPayPage() {
 
 // The buttons that move between the documents, under page 2.
 void TFrPaySR::BuildNavButtons(QVBoxLayout* p2) {
-  spnl_BttBtn = EditPanel(tbs_Pay, "spnl_BttBtn", 34);
+  spnl_BttBtn = PagePanel(tbs_Pay, "spnl_BttBtn", 34);
   auto* btnBox = new QHBoxLayout(spnl_BttBtn);
   btnBox->setContentsMargins(4, 2, 4, 2);
   btnBox->setSpacing(2);
@@ -668,18 +668,16 @@ bool TPaySrF::CheckErr() {
 }
 
 bool TPaySrF::SaveData(TSaveType zSaveType) {
-  TFrPaySR* f = FFrame;
   qGridE->EndEdit();
   InputsToHeader();
   // withdrawing the audit checks nothing of the input
   if (zSaveType != stpSaveUnAudit && CheckErr()) return false;
   // the request is made here, sent on a task under the wait overlay, and
   // taken in when it comes back (nothing of it if the page is gone by then)
-  auto send = std::make_shared<TFnSend>();
-  if (!PIC()->PrepareSubmit(zSaveType, *send)) return SaveTaken(false);
-  SaveOnTask(
-      "正在提交保存数据，请稍后...", [send](ISuperObject&) { FnSend(*send); },
-      [this, send](ISuperObject&) { return SaveTaken(PIC()->TakeSubmit(*send)); });
+  TFnSend send;
+  if (!PIC()->PrepareSubmit(zSaveType, send)) return SaveTaken(false);
+  SendOnTask("正在提交保存数据，请稍后...", send.Route, send.Fun, send.Request,
+             [this, zSaveType](ISuperObject& a) { return SaveTaken(PIC()->TakeSubmit(zSaveType, a)); });
   return false;
 }
 

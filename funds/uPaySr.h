@@ -158,7 +158,7 @@ class TPaySrF : public TBusnEditF {
   void FillData();
   // True when an error was shown (the first of the checks, in their order).
   bool CheckErr();
-  // Inputs into the header, checked, then the save sent on a task (SaveOnTask): answers
+  // Inputs into the header, checked, then the save sent on a task (SendOnTask): answers
   // false, nothing saved yet; SaveTaken shows the outcome and fills the page
   // when it comes back.
   bool SaveData(TSaveType zSaveType) override;

@@ -130,13 +130,6 @@ TFnCheck TPaySrC::CheckInput() {
   return {};
 }
 
-bool TPaySrC::Submit(TSaveType qSaveType) {
-  TFnSend send;
-  if (!PrepareSubmit(qSaveType, send)) return false;
-  FnSend(send);
-  return TakeSubmit(send);
-}
-
 bool TPaySrC::PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) {
   if (!MayRun(qSaveType)) return false;
   zSend = qSaveType == stpSaveUnAudit ? TPaySrWr::AuditUn(AID())
@@ -144,8 +137,8 @@ bool TPaySrC::PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) {
   return true;
 }
 
-bool TPaySrC::TakeSubmit(const TFnSend& zSend) {
-  return Finish(zSend.Type, zSend.Ok, zSend.Mess, zSend.Answer, [this] { Clear(); },
+bool TPaySrC::TakeSubmit(TSaveType qSaveType, const ISuperObject& zAnswer) {
+  return Finish(qSaveType, zAnswer, [this] { Clear(); },
                 [this](const ISuperObject& a) { WriteData(a); });
 }
 

@@ -77,14 +77,10 @@ class TPaySrC : public TFnEditC {
   // period, the handler, then paid now against the payable (short, over,
   // not above 0).
   TFnCheck CheckInput();
-  // Save, save-and-new, save-and-audit, un-audit; Mess() tells the outcome.
-  bool Submit(TSaveType qSaveType);
-  // Submit in three steps, for a page that sends on a task: PrepareSubmit on
-  // the main thread (the right; false with Mess() when it stops there; the
-  // rows copied), FnSend on any thread, TakeSubmit on the main thread (the
-  // answer taken in: Submit's answer).
-  bool PrepareSubmit(TSaveType qSaveType, TFnSend& zSend);
-  bool TakeSubmit(const TFnSend& zSend);
+  // Submit's steps (TFnEditC): the request of the settlement (TPaySrWr,
+  // the rows copied); its answer written into the editor (WriteData).
+  bool PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) override;
+  bool TakeSubmit(TSaveType qSaveType, const ISuperObject& zAnswer) override;
 
   // ---- printing
   static std::vector<TCol> Cols();

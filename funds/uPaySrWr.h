@@ -1,8 +1,7 @@
 #pragma once
 // TPaySrWr: the save requests of the settlement editor: the save of a
 // settlement ({"Fn", "FnS", "FnE", "IsAudit"} to "PaySrDBSave"."ExSave") or
-// its un-audit ({"fn_ID"} to "ExUnAudit"), made into a TFnSend (FnSend sends
-// it, on any thread).
+// its un-audit ({"fn_ID"} to "ExUnAudit"), made into a TFnSend.
 
 #include <string>
 

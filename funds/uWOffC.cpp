@@ -136,13 +136,6 @@ void TWOffC::LoadAnswer(const ISuperObject& zAnswer) {
   Nav().SetCurrInv(AID());
 }
 
-bool TWOffC::Submit(TSaveType qSaveType) {
-  TFnSend send;
-  if (!PrepareSubmit(qSaveType, send)) return false;
-  FnSend(send);
-  return TakeSubmit(send);
-}
-
 bool TWOffC::PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) {
   if (!MayRun(qSaveType)) return false;
   if (qSaveType == stpSaveUnAudit) {
@@ -154,8 +147,8 @@ bool TWOffC::PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) {
   return Refuse(wr.Mess());
 }
 
-bool TWOffC::TakeSubmit(const TFnSend& zSend) {
-  return Finish(zSend.Type, zSend.Ok, zSend.Mess, zSend.Answer, [this] { Clear(); },
+bool TWOffC::TakeSubmit(TSaveType qSaveType, const ISuperObject& zAnswer) {
+  return Finish(qSaveType, zAnswer, [this] { Clear(); },
                 [this](const ISuperObject& a) { LoadAnswer(a); });
 }
 

@@ -90,14 +90,10 @@ class TWOffC : public TFnEditC {
   // the settled items split into the lists by subject, each with "MoneyT" =
   // its entry's amount and, once audited, its open amount as it was before.
   void LoadAnswer(const ISuperObject& zAnswer);
-  // Save, save-and-new, save-and-audit, un-audit; Mess() tells the outcome.
-  bool Submit(TSaveType qSaveType);
-  // Submit in three steps, for a page that sends on a task: PrepareSubmit on
-  // the main thread (the right and the entries; false with Mess() when it
-  // stops there), FnSend on any thread, TakeSubmit on the main thread (the
-  // answer taken in: Submit's answer).
-  bool PrepareSubmit(TSaveType qSaveType, TFnSend& zSend);
-  bool TakeSubmit(const TFnSend& zSend);
+  // Submit's steps (TFnEditC): the request with the entries (TWOffWr; false
+  // with Mess() when they cannot be made); its answer loaded (LoadAnswer).
+  bool PrepareSubmit(TSaveType qSaveType, TFnSend& zSend) override;
+  bool TakeSubmit(TSaveType qSaveType, const ISuperObject& zAnswer) override;
 
   static std::vector<TCol> Cols();
 

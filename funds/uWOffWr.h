@@ -27,7 +27,7 @@ class TWOffWr : public TBaseC {
   // left total. A null reference, with the reason in Mess(), when a side
   // has no subject.
   ISuperObject BuildEntries(const ISuperObject& zRowsL, const ISuperObject& zRowsR, const ISuperObject& zFnE);
-  // The send (FnSend, on any thread) of {"Fn", "FnE", "IsAudit"} to
+  // The send (TFnSend) of {"Fn", "FnE", "IsAudit"} to
   // "WriteOffDBSave"."ExSave", the header copied; false with the reason in
   // Mess() when the entries cannot be made.
   bool Save(TSaveType qSaveType, const ISuperObject& zFn, const ISuperObject& zRowsL, const ISuperObject& zRowsR,

@@ -62,7 +62,7 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   spnl_TopTool->installEventFilter(this);
   column->addWidget(spnl_TopTool);
 
-  spnl_TopInput = EditPanel(sPanel1, "spnl_TopInput", 48);
+  spnl_TopInput = PagePanel(sPanel1, "spnl_TopInput", 48);
   edt_Cust = Named(new CapComboEdit(spnl_TopInput), "edt_Cust");
   edt_CustTo = Named(new CapComboEdit(spnl_TopInput), "edt_CustTo");
   SBtn_Qry = Named(new QPushButton(QStringLiteral("查询往来账"), spnl_TopInput), "SBtn_Qry");
@@ -75,7 +75,7 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   spnl_TopInput->installEventFilter(this);
   column->addWidget(spnl_TopInput);
 
-  spnl_List = EditPanel(sPanel1, "spnl_List");
+  spnl_List = PagePanel(sPanel1, "spnl_List");
   spnl_List->installEventFilter(this);
   struct TSide {
     QFrame*& Panel;
@@ -86,7 +86,7 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   } sides[] = {{spnl_GL, lbl_IL, ASG_DataL, lbl_SumL, {"spnl_GL", "lbl_IL", "ASG_DataL", "lbl_SumL"}},
                {spnl_GR, lbl_IR, ASG_DataR, lbl_SumR, {"spnl_GR", "lbl_IR", "ASG_DataR", "lbl_SumR"}}};
   for (TSide& s : sides) {
-    s.Panel = EditPanel(spnl_List, s.Names[0]);
+    s.Panel = PagePanel(spnl_List, s.Names[0]);
     auto* box = new QVBoxLayout(s.Panel);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -106,7 +106,7 @@ TFrWriteOff::TFrWriteOff(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
     s.Sum->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold;"));
     box->addWidget(s.Sum);
   }
-  spnl_GC = EditPanel(spnl_List, "spnl_GC");
+  spnl_GC = PagePanel(spnl_List, "spnl_GC");
   img_Z = Named(new QLabel(spnl_GC), "img_Z");
   img_Z->setPixmap(StateImage(3));
   img_Z->setAlignment(Qt::AlignCenter);
@@ -429,11 +429,10 @@ bool TWOffF::SaveData(TSaveType zSaveType) {
   if (!CheckErr()) return false;
   // the request is made here, sent on a task under the wait overlay, and
   // taken in when it comes back (nothing of it if the page is gone by then)
-  auto send = std::make_shared<TFnSend>();
-  if (!WC()->PrepareSubmit(zSaveType, *send)) return SaveTaken(false);
-  SaveOnTask(
-      "正在提交保存数据，请稍后...", [send](ISuperObject&) { FnSend(*send); },
-      [this, send](ISuperObject&) { return SaveTaken(WC()->TakeSubmit(*send)); });
+  TFnSend send;
+  if (!WC()->PrepareSubmit(zSaveType, send)) return SaveTaken(false);
+  SendOnTask("正在提交保存数据，请稍后...", send.Route, send.Fun, send.Request,
+             [this, zSaveType](ISuperObject& a) { return SaveTaken(WC()->TakeSubmit(zSaveType, a)); });
   return false;
 }
 

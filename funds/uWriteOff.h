@@ -143,7 +143,7 @@ class TWOffF : public TBusnEditF {
   // Equal sums and a left sum above 0; else false after its message box.
   bool CheckErr();
   // Copies the date and the remark into the header, checks, then sends the
-  // save on a task (SaveOnTask): answers false, nothing saved yet; SaveTaken
+  // save on a task (SendOnTask): answers false, nothing saved yet; SaveTaken
   // shows the outcome and fills the page when it comes back.
   bool SaveData(TSaveType zSaveType) override;
   void NewClick() override;

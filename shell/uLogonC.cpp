@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/uBaseDB.h"
 #include "core/uColsCompany.h"
 #include "core/uDataPostEx.h"
 #include "core/uEncrypt.h"
@@ -102,10 +103,7 @@ ISuperObject TLogonC::ExeLogon(const ISuperObject& zRequest, bool* zOffline) {
     if (zOffline) *zOffline = !toServer;
     return answer;
   } catch (...) {
-    ISuperObject r = ISuperObject::Object();
-    r.SetB("Result", false);
-    r.SetS("ResultMess", "");
-    return r;
+    return TBaseDB::ResultFalse("");
   }
 }
 

@@ -62,7 +62,7 @@ ISuperObject Row(TDcItem item, const std::string& where) { return SQLiteDB->GetR
 // check: the new hash of the offline check ("" keeps the one there).
 void RememberLogon(int64_t accID, int64_t bookID, int64_t affID, const std::string& userID,
                    const std::string& userName, const std::string& pass, const std::string& check = "") {
-  const std::string date = FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", Now());
+  const std::string date = NowDateTimeText(TTimeText::Milliseconds);
   ISuperObject acc = ISuperObject::Object();
   acc.SetI("la_UserCode", accID);
   acc.SetI("la_BookID", bookID);

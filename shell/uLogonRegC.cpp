@@ -1,5 +1,6 @@
 #include "uLogonRegC.h"
 
+#include "core/uBaseDB.h"
 #include "core/uDataPostEx.h"
 #include "core/uEncrypt.h"
 #include "core/uServerDB.h"
@@ -73,8 +74,5 @@ ISuperObject ExeRegRequest(const std::string& zPath, const std::string& zFun, co
     ISuperObject answer = DataPostEx.Exe(zPath, zFun, zData, true);
     if (!ServerUnreached(answer)) return answer;
   }
-  ISuperObject r = ISuperObject::Object();
-  r.SetB("Result", false);
-  r.SetS("ResultMess", cMsgNoServerReach);
-  return r;
+  return TBaseDB::ResultFalse(cMsgNoServerReach);
 }

@@ -62,7 +62,7 @@ TFrInvBatExp::TFrInvBatExp(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   spnl_TopTool->installEventFilter(this);
   column->addWidget(spnl_TopTool);
 
-  spnl_TopInput = EditPanel(sPanel1, "spnl_TopInput", kTopRowH);
+  spnl_TopInput = PagePanel(sPanel1, "spnl_TopInput", kTopRowH);
   edt_Cust = Named(new CapComboEdit(spnl_TopInput), "edt_Cust");
   edt_Cust->SetCaption(QStringLiteral("供应商"));
   edt_Order = Named(new CapDateEdit(spnl_TopInput), "edt_Order");

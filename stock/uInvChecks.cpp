@@ -53,7 +53,7 @@ TFrInvChecks::TFrInvChecks(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   spnl_TopTool->installEventFilter(this);
   outer->addWidget(spnl_TopTool);
 
-  spnl_TopInput = EditPanel(this, "spnl_TopInput", 48);
+  spnl_TopInput = PagePanel(this, "spnl_TopInput", 48);
   cbb_Depot = NewCaptioned<CapComboBoxEx>(spnl_TopInput, "cbb_Depot", QStringLiteral("盘点仓库"));
   cbb_CmmdtType = NewCaptioned<CapComboBoxEx>(spnl_TopInput, "cbb_CmmdtType", QStringLiteral("商品类别"));
   edt_Cmd = NewCaptioned<CapComboEdit>(spnl_TopInput, "edt_Cmd", QStringLiteral("盘点商品"));
@@ -62,7 +62,7 @@ TFrInvChecks::TFrInvChecks(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   TCon::BitBtnColor(SBtn_Next, bcBlue);
   outer->addWidget(spnl_TopInput);
 
-  spnl_BttBtn = EditPanel(this, "spnl_BttBtn", 48);
+  spnl_BttBtn = PagePanel(this, "spnl_BttBtn", 48);
   edt_Order = NewCaptioned<CapDateEdit>(spnl_BttBtn, "edt_Order", QStringLiteral("盘点日期"));
   cbb_Guy = NewCaptioned<CapComboBoxEx>(spnl_BttBtn, "cbb_Guy", QStringLiteral("经手人"));
   spnl_BttBtn->hide();

@@ -24,14 +24,6 @@ ISuperObject IdJson(const char* zKey, const std::string& zID) {
   return o;
 }
 
-// A refusal as the gateway answers one, with the text shown.
-ISuperObject Refusal(const std::string& zMess) {
-  ISuperObject o = ISuperObject::Object();
-  o.SetB(reqkey::Result, false);
-  o.SetS(reqkey::ResultMess, zMess);
-  return o;
-}
-
 }  // namespace
 
 void TInvRW::SetAskHook(TAskFn fn) { gAsk.Set(std::move(fn)); }
@@ -70,13 +62,7 @@ bool TInvRW::PrepareSubmit(TSaveType qSaveType, TInvSubmit& zSubmit) {
 }
 
 void TInvRW::SendSubmit(TInvSubmit& zSubmit) {
-  try {
-    zSubmit.Answer = DataPostEx.Save("InvDBSave", zSubmit.Fun, zSubmit.Request);
-  } catch (const std::exception& ex) {
-    zSubmit.Answer = Refusal(ex.what());
-  } catch (...) {
-    zSubmit.Answer = Refusal("保存失败！");
-  }
+  zSubmit.Answer = SaveOrRefusal("InvDBSave", zSubmit.Fun, zSubmit.Request);
 }
 
 bool TInvRW::TakeSubmit(const TInvSubmit& zSubmit) {

@@ -51,7 +51,7 @@ TFrProposalPage::TFrProposalPage(QWidget* AOwner) : TFrFrameParentClient(AOwner)
   spnl_TopTool->installEventFilter(this);
   column->addWidget(spnl_TopTool);
 
-  spnl_Input = EditPanel(sPanel1, "spnl_Input", kInputH);
+  spnl_Input = PagePanel(sPanel1, "spnl_Input", kInputH);
   edt_Cmd = Named(new CapComboEdit(spnl_Input), "edt_Cmd");
   edt_Cmd->resize(kCmdWidth, kCondHeight);
   PlaceCondition(spnl_Input, edt_Cmd, 0, "商品");

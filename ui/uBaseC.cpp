@@ -54,14 +54,6 @@ int64_t TBaseC::GetRi(const std::string& zKey) const {
 }
 
 bool TBaseC::GetRCgB(const std::string& zKey) const { return TJons::BV(qRcItems, zKey); }
-std::string TBaseC::DateCaption(const std::string& cpt) {
-  auto endsWith = [&cpt](const std::string& tail) {
-    return cpt.size() >= tail.size() && cpt.compare(cpt.size() - tail.size(), tail.size(), tail) == 0;
-  };
-  if (cpt.empty() || endsWith("日期") || endsWith("日") || endsWith("时间")) return cpt;
-  return cpt + "日期";
-}
-
 std::string TBaseC::GetRCgS(const std::string& zKey) const { return TJons::S(qRcItems, zKey); }
 int64_t TBaseC::GetRCgI(const std::string& zKey) const { return TJons::IV(qRcItems, zKey); }
 

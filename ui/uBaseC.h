@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/uStrFun.h"
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
 
@@ -86,11 +87,9 @@ public:
   std::string CustTTyp() const { return GetRCgS("CustTTyp"); }
   std::string CustTTip() const { return GetRCgS("CustTTip"); }
   std::string DateC() const { return GetRCgS("DateC"); }
-  // What a date input of the header reads as its caption: the type names
-  // what happens on the day ("出库", "调拨", "到货"); the input is named by
-  // its date ("出库日期"). A caption that already ends in 日期, 日 or 时间,
-  // and an empty one, stays as it is.
-  static std::string DateCaption(const std::string& cpt);
+  // What a date input of the header reads as its caption (DateCaption of
+  // core/uStrFun.h: "出库" → "出库日期").
+  static std::string DateCaption(const std::string& cpt) { return ::DateCaption(cpt); }
   std::string DateF() const { return GetRCgS("DateF"); }
   std::string DateTC() const { return GetRCgS("DateTC"); }
   std::string DateTF() const { return GetRCgS("DateTF"); }

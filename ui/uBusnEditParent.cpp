@@ -81,27 +81,10 @@ int ScreenHeaderCols() {
 
 }  // namespace
 
-QFrame* EditPanel(QWidget* parent, const char* name, int height) {
-  auto* p = new QFrame(parent);
-  p->setObjectName(QString::fromLatin1(name));
-  Skin::SetSection(p, QString::fromLatin1(section::Panel));
-  if (height >= 0) p->setFixedHeight(height);
-  return p;
-}
-
-QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1) {
-  auto* outer = new QVBoxLayout(page);
-  outer->setContentsMargins(0, 0, 0, 0);
-  sPanel1 = EditPanel(page, "sPanel1");
-  outer->addWidget(sPanel1);
-  auto* column = new QVBoxLayout(sPanel1);
-  column->setContentsMargins(1, 0, 5, 0);
-  column->setSpacing(0);
-  return column;
-}
+QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1) { return PageBody(page, sPanel1, 1, 5); }
 
 QFrame* EditTopTool(QWidget* parent, EffectLabel*& caption, QLabel*& code) {
-  QFrame* bar = EditPanel(parent, "spnl_TopTool", 52);
+  QFrame* bar = PagePanel(parent, "spnl_TopTool", 52);
   caption = new EffectLabel(bar);
   caption->setObjectName(QStringLiteral("lbl_Caption"));
   code = new QLabel(bar);
@@ -125,7 +108,7 @@ void PlaceEditTopTool(QWidget* bar, QLabel* caption, QLabel* code) {
 }
 
 QFrame* EditNoteBar(QWidget* parent, CapEdit*& note) {
-  QFrame* bar = EditPanel(parent, "spnl_BttGrid", 37);
+  QFrame* bar = PagePanel(parent, "spnl_BttGrid", 37);
   auto* noteBox = new QHBoxLayout(bar);
   noteBox->setContentsMargins(44, 5, 0, 5);
   note = new CapEdit(bar);
@@ -160,10 +143,10 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   spnl_TopTool->installEventFilter(this);
   column->addWidget(spnl_TopTool);
 
-  spnl_TopInput = EditPanel(sPanel1, "spnl_TopInput", 48);
+  spnl_TopInput = PagePanel(sPanel1, "spnl_TopInput", 48);
   column->addWidget(spnl_TopInput);
 
-  spnl_Grid = EditPanel(sPanel1, "spnl_Grid");
+  spnl_Grid = PagePanel(sPanel1, "spnl_Grid");
   auto* gridBox = new QVBoxLayout(spnl_Grid);
   gridBox->setContentsMargins(0, 0, 0, 0);
   ASG_Data = new DataGrid(spnl_Grid);
@@ -190,10 +173,10 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   spnl_BttGrid = EditNoteBar(sPanel1, edt_Node);
   column->addWidget(spnl_BttGrid);
 
-  spnl_BttInput = EditPanel(sPanel1, "spnl_BttInput", 110);
+  spnl_BttInput = PagePanel(sPanel1, "spnl_BttInput", 110);
   column->addWidget(spnl_BttInput);
 
-  spnl_BttBtn = EditPanel(sPanel1, "spnl_BttBtn", 34);
+  spnl_BttBtn = PagePanel(sPanel1, "spnl_BttBtn", 34);
   auto* btnBox = new QHBoxLayout(spnl_BttBtn);
   btnBox->setContentsMargins(4, 2, 4, 2);
   btnBox->setSpacing(2);

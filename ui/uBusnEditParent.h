@@ -49,13 +49,11 @@ class SpeedButton;
 
 // The bars of this layout, for editor pages that share them without its line
 // grid (the write-off page):
-// - a skinned panel, of a fixed height when one is given;
-// - sPanel1 over the whole page, answering its column (padding 1 left,
-//   5 right, no spacing);
+// - sPanel1 over the whole page, answering its column (PageBody: padding
+//   1 left, 5 right, no spacing); its panels are PagePanel's;
 // - spnl_TopTool (52 high) with lbl_Caption and lbl_Code, and their
 //   placing: the caption centred at top 1, the number at the right edge;
 // - spnl_BttGrid (37 high) with the note edt_Node.
-QFrame* EditPanel(QWidget* parent, const char* name, int height = -1);
 QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1);
 QFrame* EditTopTool(QWidget* parent, hsp::EffectLabel*& caption, QLabel*& code);
 void PlaceEditTopTool(QWidget* bar, QLabel* caption, QLabel* code);

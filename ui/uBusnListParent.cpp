@@ -16,13 +16,6 @@
 
 namespace {
 
-QFrame* NewPanel(QWidget* parent, const char* name) {
-  auto* p = new QFrame(parent);
-  p->setObjectName(QString::fromLatin1(name));
-  hsp::Skin::SetSection(p, QString::fromLatin1(hsp::section::Panel));
-  return p;
-}
-
 // The settings key of a frame: its name, or its class name without the
 // leading "T" while it has none.
 std::string SettingsKey(const QObject* frame) {
@@ -35,15 +28,9 @@ std::string SettingsKey(const QObject* frame) {
 
 TFrBusnListParent::TFrBusnListParent(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   resize(1024, 798);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  sPanel1 = NewPanel(this, "sPanel1");
-  outer->addWidget(sPanel1);
-  auto* column = new QVBoxLayout(sPanel1);
-  column->setContentsMargins(10, 0, 10, 0);
-  column->setSpacing(0);
+  QVBoxLayout* column = PageBody(this, sPanel1, 10, 10);
 
-  spnl_TopTool = NewPanel(sPanel1, "spnl_TopTool");
+  spnl_TopTool = PagePanel(sPanel1, "spnl_TopTool");
   spnl_TopTool->setFixedHeight(41);
   lbl_Caption = new QLabel(spnl_TopTool);
   lbl_Caption->setObjectName(QStringLiteral("lbl_Caption"));
@@ -54,12 +41,12 @@ TFrBusnListParent::TFrBusnListParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   spnl_TopTool->installEventFilter(this);
   column->addWidget(spnl_TopTool);
 
-  spnl_TopInput = NewPanel(sPanel1, "spnl_TopInput");
+  spnl_TopInput = PagePanel(sPanel1, "spnl_TopInput");
   spnl_TopInput->setFixedHeight(48);
   spnl_TopInput->installEventFilter(this);
   column->addWidget(spnl_TopInput);
 
-  spnl_Grid = NewPanel(sPanel1, "spnl_Grid");
+  spnl_Grid = PagePanel(sPanel1, "spnl_Grid");
   auto* gridBox = new QVBoxLayout(spnl_Grid);
   gridBox->setContentsMargins(0, 0, 0, 0);
   gridBox->setSpacing(0);
@@ -77,7 +64,7 @@ TFrBusnListParent::TFrBusnListParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   ASG_Data->SetSelectionOnlyWithFocus(true);
   ASG_Data->SetWordWrap(false);
   gridBox->addWidget(ASG_Data);
-  spnl_Page = NewPanel(spnl_Grid, "spnl_Page");
+  spnl_Page = PagePanel(spnl_Grid, "spnl_Page");
   AHL_PageL = new QLabel(spnl_Page);
   AHL_PageL->setObjectName(QStringLiteral("AHL_PageL"));
   AHL_PageR = new QLabel(spnl_Page);

@@ -27,11 +27,11 @@
 #include "core/uFunction.h"
 #include "core/uMoneyText.h"
 #include "core/uSQLiteDB.h"
+#include "core/uStrFun.h"
 #include "core/uSuperObject.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
-#include "ui/uBaseC.h"
 
 using namespace hsp;
 
@@ -170,7 +170,7 @@ void TCon::SetFocus(QWidget* a, QWidget* b) {
 
 QWidget* TCon::GetActiceForm() { return QApplication::activeWindow(); }
 
-QWidget* TCon::QuestionOwner() {
+QWidget* TCon::DialogOwner() {
   QWidget* active = QApplication::activeWindow();
   return active ? active : gMainForm.data();
 }
@@ -218,10 +218,10 @@ bool TCon::InputErr(bool pCheck, QWidget* Sender, const std::string& pMess) {
 namespace {
 
 // What a message calls the value of an input. The date boxes of document
-// headers are named by their date, as their captions read (TBaseC::DateCaption).
+// headers are named by their date, as their captions read (DateCaption).
 std::string ValueName(QWidget* Sender) {
   const std::string cpt = TCon::Cpt(Sender);
-  return qobject_cast<CapDateEdit*>(Sender) ? TBaseC::DateCaption(cpt) : cpt;
+  return qobject_cast<CapDateEdit*>(Sender) ? DateCaption(cpt) : cpt;
 }
 
 }  // namespace

@@ -84,10 +84,11 @@ class TCon {
   // Focuses the first when IsEnabled, else the second when IsEnabled.
   static void SetFocus(QWidget* SenderOne, QWidget* SenderTwo);
   static QWidget* GetActiceForm();
-  // The window a question or a text input belongs to: the active one, else
-  // the main window (a dialog just closed took the activation with it, and
-  // an owner-less box would show in the middle of the screen), else null.
-  static QWidget* QuestionOwner();
+  // The window a dialog of the facade belongs to (a question, a text or an
+  // amount input): the active one, else the main window (a dialog just
+  // closed took the activation with it, and an owner-less box would show in
+  // the middle of the screen), else null.
+  static QWidget* DialogOwner();
   static void FormStayOnTop(QWidget* pDlg);
   // The main window of the program (the shell registers it); until then
   // null. Its font measures GetHTMLWidth; dialogs disable it while modal.

@@ -192,7 +192,7 @@ void TDlg::EndShowDlg(QWidget* zBGForm) {
 
 bool TDlg::ShowInputStr(const std::string& pCaption, const std::string& pPromptLable, std::string& pValue,
                         bool pIsEmpty, int pTextLength, TBollStrNotify onCheck) {
-  auto dlg = std::make_unique<TFInputTextDlg>(TCon::QuestionOwner());
+  auto dlg = std::make_unique<TFInputTextDlg>(TCon::DialogOwner());
   dlg->SetDataFormat(pCaption, pPromptLable, pValue, dtString, pIsEmpty, pTextLength);
   dlg->onCheck = std::move(onCheck);
   if (ExecModal(dlg.get()) != 6) return false;
@@ -202,7 +202,7 @@ bool TDlg::ShowInputStr(const std::string& pCaption, const std::string& pPromptL
 
 bool TDlg::ShowInputNumSel(ISuperObject& pSelData, const std::vector<TNumSelItem>& pSelItem, bool pIdOrValue) {
   TDlgShowGuard mainOff;
-  auto dlg = std::make_unique<TFInputNumSel>(TCon::GetActiceForm());
+  auto dlg = std::make_unique<TFInputNumSel>(TCon::DialogOwner());
   dlg->SetComBox(pSelItem);
   dlg->SetOldValue(pSelData, pIdOrValue);
   if (ExecModal(dlg.get()) != 6) return false;

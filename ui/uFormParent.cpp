@@ -20,6 +20,7 @@
 
 #include <stdexcept>
 
+#include "core/uDataPostEx.h"
 #include "core/uServerDB.h"
 #include "core/uTimeCheckNet.h"
 #include "platform/Labels.h"
@@ -30,21 +31,6 @@
 
 std::string WaitSaveText(const std::string& zWaitMess) {
   return zWaitMess.empty() ? " 正在提交保存数据，请稍后..." : " " + zWaitMess;
-}
-
-void RunSaveWork(const TTaskNotifyVar& zWork, ISuperObject& zData) {
-  auto fail = [&zData](const std::string& mess) {
-    zData = ISuperObject::Object();
-    zData.SetB("Result", false);
-    zData.SetS("ResultMess", mess);
-  };
-  try {
-    if (zWork) zWork(zData);
-  } catch (const std::exception& ex) {
-    fail(ex.what());
-  } catch (...) {
-    fail("保存失败！");
-  }
 }
 
 namespace {

@@ -49,10 +49,6 @@ class WaitOverlay;
 // message, else " " + the message.
 std::string WaitSaveText(const std::string& zWaitMess);
 
-// Runs the work of a save on a task thread: a failure of it is the answer,
-// never the request itself ({"Result": false, "ResultMess": the exception's
-// text, or "保存失败！"}), so a failed save is never taken for a done one.
-void RunSaveWork(const TTaskNotifyVar& zWork, ISuperObject& zData);
 
 class TFFormParent : public QDialog {
   Q_OBJECT

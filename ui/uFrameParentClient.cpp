@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "ui/uPnlMoveFocus.h"
 #include "ui/uStampSpot.h"
 #include "platform/Labels.h"
+#include "platform/Skin.h"
 #include "platform/WaitOverlay.h"
 
 namespace {
@@ -146,6 +148,25 @@ bool TFrFrameParentClient::FreeTabSheet() {
   }
   if (!closing) qTabClose = false;
   return closing;
+}
+
+QFrame* PagePanel(QWidget* parent, const char* name, int height) {
+  auto* p = new QFrame(parent);
+  p->setObjectName(QString::fromLatin1(name));
+  hsp::Skin::SetSection(p, QString::fromLatin1(hsp::section::Panel));
+  if (height >= 0) p->setFixedHeight(height);
+  return p;
+}
+
+QVBoxLayout* PageBody(QWidget* page, QFrame*& sPanel1, int zLeft, int zRight) {
+  auto* outer = new QVBoxLayout(page);
+  outer->setContentsMargins(0, 0, 0, 0);
+  sPanel1 = PagePanel(page, "sPanel1");
+  outer->addWidget(sPanel1);
+  auto* column = new QVBoxLayout(sPanel1);
+  column->setContentsMargins(zLeft, 0, zRight, 0);
+  column->setSpacing(0);
+  return column;
 }
 
 void TFrFrameParentClient::BeginWaitSave(const std::string& zWaitMess) {

@@ -47,6 +47,8 @@ namespace hsp {
 class ImageLabel;
 class WaitOverlay;
 }  // namespace hsp
+class QFrame;
+class QVBoxLayout;
 class TPnlMF;
 
 // The tip of a page asked to close or to take another document while a save
@@ -56,6 +58,13 @@ inline constexpr const char* cMsgSaveRunning = "正在提交保存数据，请�
 // The questions of an edited page before its document is replaced.
 inline constexpr const char* cMsgDropForNew = "确定放弃修改，新建空白单据吗？";
 inline constexpr const char* cMsgDropForSwitch = "确定要放弃修改，切换到其它单据吗？";
+
+// The skinned panels a page is built of (the list and editor bases, and the
+// pages that share their bars): a panel named name, of a fixed height when
+// one is given; and sPanel1 over the whole page, answering its column (no
+// spacing; padding zLeft and zRight).
+QFrame* PagePanel(QWidget* parent, const char* name, int height = -1);
+QVBoxLayout* PageBody(QWidget* page, QFrame*& sPanel1, int zLeft, int zRight);
 
 class TFrFrameParentClient : public TFrFrameParent {
   Q_OBJECT

@@ -122,7 +122,7 @@ void TFMessDlg::FitText() {
 }
 
 bool ShowMessDlg(const std::string& pTitle, const std::string& pText, TMsgDlgType pKind, TMsgDlgBtns pBtns) {
-  auto dlg = std::make_unique<TFMessDlg>(TCon::QuestionOwner());
+  auto dlg = std::make_unique<TFMessDlg>(TCon::DialogOwner());
   dlg->setObjectName(QStringLiteral("TFMessDlg%1").arg(QRandomGenerator::global()->bounded(10000)));
   dlg->SetBtn(pBtns);
   dlg->SetStateImg(pKind);

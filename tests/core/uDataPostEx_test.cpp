@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -622,4 +623,61 @@ TEST_F(DataPostExRouterTest, TheRouteWorksOnItsOwnCopyOfTheCallersData) {
   ASSERT_EQ(r.O("Rows").Length(), 1000);
   EXPECT_EQ(r.O("Rows").At(999).S("No"), "XS999");
   EXPECT_DOUBLE_EQ(r.O("Rows").At(999).D("Money"), 1.25);
+}
+
+// The one road of a save's work (a page's save on a task, a controller that
+// sends at once): what the work leaves is the answer; a work that raised
+// leaves its refusal, never the request it was given, so a failed save is
+// never taken for a done one.
+TEST(SaveWork, AWorkThatRaisesLeavesItsRefusalInPlaceOfTheRequest) {
+  struct Case {
+    const char* what;
+    std::function<void(ISuperObject&)> work;
+    const char* want;  // the JSON left
+  } cases[] = {
+      {"answered", [](ISuperObject& d) { d = ISuperObject::Parse(R"({"Result":true,"ID":"A1"})"); },
+       R"({"Result":true,"ID":"A1"})"},
+      {"left the request as it was", [](ISuperObject&) {}, R"({"Code":"A-01"})"},
+      {"raised with a text", [](ISuperObject&) { throw std::runtime_error("库存不足，不能出库！"); },
+       R"({"Result":false,"ResultMess":"库存不足，不能出库！"})"},
+      {"raised after changing the request",
+       [](ISuperObject& d) {
+         d.SetS("Code", "changed");
+         throw std::runtime_error("写入失败");
+       },
+       R"({"Result":false,"ResultMess":"写入失败"})"},
+      {"raised something else", [](ISuperObject&) { throw 42; }, R"({"Result":false,"ResultMess":"保存失败！"})"},
+      {"no work", nullptr, R"({"Code":"A-01"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ISuperObject data = ISuperObject::Parse(R"({"Code":"A-01"})");
+    RunSaveWork(c.work, data);
+    EXPECT_EQ(data.AsJSon(), ISuperObject::Parse(c.want).AsJSon());
+  }
+}
+
+// SaveOrRefusal sends through the program's gateway (its Save: the local
+// route) and answers what the route answered, a refusal as the route gave it.
+TEST(SaveWork, SaveOrRefusalSendsTheRequestAndAnswersTheRoutesAnswer) {
+  EnsureCoreApp();
+  struct TRestore {
+    ~TRestore() { DataPostEx.SetLocalRunner(nullptr); }
+  } restore;
+  std::string seen, answer;
+  DataPostEx.SetLocalRunner([&](const std::string& req, std::string& ans) {
+    seen = req;
+    ans = answer;
+  });
+  for (const char* value : {R"({"Result":true,"ResultMess":"已保存"})", R"({"Result":false,"ResultMess":"单据已审核！"})"}) {
+    SCOPED_TRACE(value);
+    answer = Envelope(1, value);
+    seen.clear();
+    ISuperObject r = SaveOrRefusal("InvDBSave", "ExUnAudit", ISuperObject::Parse(R"({"sr_ID":"S1"})"));
+    EXPECT_EQ(r.AsJSon(), ISuperObject::Parse(value).AsJSon());
+    ISuperObject req = ISuperObject::Parse(seen);
+    EXPECT_EQ(req.S("Path"), "InvDBSave");
+    EXPECT_EQ(req.S("Fun"), "ExUnAudit");
+    EXPECT_EQ(req.O("Data").S("sr_ID"), "S1");
+  }
 }

@@ -20,9 +20,11 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/uDownFile.h"
+#include "core/uThreadStart.h"
 #include "core/uTypeUnits.h"
 #include "support/LocalHttpServer.h"
 #include "support/MainThreadLoop.h"
@@ -372,6 +374,52 @@ TEST_F(DownFileTest, FailuresLeaveNothingUnpackedAndTellWhy) {
     EXPECT_EQ(fs::exists(local), placed) << c.what;
     EXPECT_FALSE(fs::exists(dir.File("evil"))) << c.what;
     EXPECT_FALSE(fs::exists(fs::path(dir.Path()).parent_path() / "evil")) << c.what;
+  }
+}
+
+// The writer thread beside the transfer starts only for a digest: without
+// one the transfer writes the file itself, the same bytes; with one the
+// digest of what arrived is checked (a wrong one fails, nothing placed).
+// The package spans several of the writer's blocks.
+TEST_F(DownFileTest, TheWriterThreadStartsOnlyWhenADigestIsAskedFor) {
+  std::string package(3 * TBytesBehind::cBlock + 12345, '\0');
+  uint32_t x = 7;
+  for (char& c : package) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  const std::string zip = ZipBytes({{"pkg", package, 0, false}});
+  Serve("pkg", zip);
+  struct Case {
+    const char* what;
+    std::optional<std::string> sha;
+    int writers;        // writer threads started
+    const char* done;   // the last event
+  } cases[] = {
+      {"no digest asked", std::nullopt, 0, cDownDone},
+      {"its digest", Sha256Hex(zip), 1, cDownDone},
+      {"another digest", Sha256Hex(zip + "x"), 1, cDownFail},
+  };
+  std::atomic<int> writers{0};
+  SetEngineThreadProbe([&](const char* kind) {
+    if (std::string(kind) == "download writer") ++writers;
+  });
+  struct TProbeOff {
+    ~TProbeOff() { SetEngineThreadProbe(nullptr); }
+  } probeOff;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writers = 0;
+    TTempDir dir;
+    TDownFile df;
+    TEvents ev;
+    const std::string local = dir.File("temp.up");
+    ASSERT_TRUE(df.Start("pkg", local, ev.OnProg(), ev.OnDone(), "", c.sha));
+    ASSERT_TRUE(Wait(ev, std::chrono::seconds(60)));
+    EXPECT_EQ(ev.Seq.back(), c.done);
+    EXPECT_EQ(writers.load(), c.writers);
+    if (c.done == cDownDone)
+      EXPECT_TRUE(ReadAll(local) == package) << "the file as it was sent";
+    else
+      EXPECT_FALSE(fs::exists(local));
+    EXPECT_FALSE(fs::exists(dir.File("temp.up.zip")));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "core/uFunction.h"
+#include "core/uUserContext.h"
 
 #include <gtest/gtest.h>
 
@@ -317,6 +318,31 @@ TEST(TFunDates, ReadsOnlyOurOwnDateText) {
   EXPECT_EQ(TFun::StrToTimeLen("2024-01-01 01:15:00"), 75);
   EXPECT_EQ(TFun::TimeValueD("2024-03-01 08:09:10", true), "24-03-01 08:09");
   EXPECT_EQ(TFun::TimeValueD("2024-03-01 08:09:10", false), "03-01 08:09");
+}
+
+// The time now as the records stamp it: to the second, or to the
+// millisecond where two stamps of one second must be told apart (the
+// remembered logons). Both read back as the time they were made.
+TEST(TFunDates, NowTextToTheSecondOrTheMillisecond) {
+  struct Case {
+    TTimeText precision;
+    size_t length;
+    double slack;  // days: what the text leaves out
+  } cases[] = {{TTimeText::Seconds, 19, 1.0 / 86400}, {TTimeText::Milliseconds, 23, 0.001 / 86400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    const TDateTime before = Now();
+    const std::string text = NowDateTimeText(c.precision);
+    const TDateTime after = Now();
+    ASSERT_EQ(text.size(), c.length) << text;
+    EXPECT_EQ(text[10], ' ');
+    if (c.precision == TTimeText::Milliseconds) EXPECT_EQ(text[19], '.') << text;
+    TDateTime read = 0;
+    ASSERT_TRUE(TryStrToDateTime(text, read)) << text;
+    EXPECT_GE(read, before - c.slack) << text;
+    EXPECT_LE(read, after + c.slack) << text;
+  }
+  EXPECT_EQ(NowDateTimeText().size(), 19u) << "to the second unless asked";
 }
 
 TEST(TFunDates, RangesValidityAndShortTexts) {

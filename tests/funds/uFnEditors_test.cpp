@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class FnEditors : public FnCtlFixture {
     for (const char* r : {"PayOtherDBRead", "PayTranDBRead", "PaySrDBRead"})
       Answer(std::string(r) + ".ExNowInvList", "[]");
   }
+  // A stored document open in each editor (F1, T1, S1).
+  void OpenStored(TPayOtherC& other, TTranC& tran, TPaySrC& sr);
 };
 
 // A read answer of a fund document as the routes give it.
@@ -47,6 +50,15 @@ std::string FnAnswer(const std::string& id, int type, const std::string& entries
          R"(","fn_GuyNM":"测试员","fn_CustID":")" + kCust + R"(","fn_CustNM":"华丰商行","fn_Node":"月结",)" +
          R"("fn_Auditing":)" + std::to_string(audited) + R"(,"State":1},"FnE":)" + entries +
          R"(,"InvList":[{"ID":")" + id + R"(","Code":"C"}])" + extra + "}";
+}
+
+void FnEditors::OpenStored(TPayOtherC& other, TTranC& tran, TPaySrC& sr) {
+  Answer("PayOtherDBRead.ExReadRow", FnAnswer("F1", 602, "[]"));
+  Answer("PayTranDBRead.ExReadRow", FnAnswer("T1", 603, "[]"));
+  Answer("PaySrDBRead.ExReadRow", FnAnswer("S1", 601, "[]", 0, R"(,"FnS":[])"));
+  ASSERT_TRUE(other.SetAID("F1"));
+  ASSERT_TRUE(tran.SetAID("T1"));
+  ASSERT_TRUE(sr.SetAID("S1"));
 }
 
 }  // namespace
@@ -222,15 +234,10 @@ TEST_F(FnEditors, OtherIncomeSendsTheTypedHeaderAndStoredRemovals) {
 // ---- what every editor refuses or keeps ----------------------------------------
 
 TEST_F(FnEditors, RefusedAnswersAndMissingRightsChangeNothing) {
-  Answer("PayOtherDBRead.ExReadRow", FnAnswer("F1", 602, "[]"));
-  Answer("PayTranDBRead.ExReadRow", FnAnswer("T1", 603, "[]"));
-  Answer("PaySrDBRead.ExReadRow", FnAnswer("S1", 601, "[]", 0, R"(,"FnS":[])"));
   TPayOtherC other(602);
   TTranC tran(603);
   TPaySrC sr(601);
-  ASSERT_TRUE(other.SetAID("F1"));
-  ASSERT_TRUE(tran.SetAID("T1"));
-  ASSERT_TRUE(sr.SetAID("S1"));
+  OpenStored(other, tran, sr);
   struct Editor {
     const char* name;
     std::function<bool(TSaveType)> submit;
@@ -275,6 +282,63 @@ TEST_F(FnEditors, RefusedAnswersAndMissingRightsChangeNothing) {
       EXPECT_EQ(e.mess(), "权限不足，请联系管理员！") << e.name;
     }
     EXPECT_EQ(SentCount("ExSave") + SentCount("ExUnAudit"), 0u) << e.name << ": nothing sent";
+  }
+}
+
+// Every fund editor sends its save and its un-audit as one request each to
+// its save route and takes a refused answer by one rule: the refusal's text,
+// "保存数据失败，请稍后重试！" for a refusal without one or an answer that is
+// no document; the document stays as it was.
+TEST_F(FnEditors, EveryEditorSendsOnceAndTakesARefusalByOneRule) {
+  TPayOtherC other(602);
+  TTranC tran(603);
+  TPaySrC sr(601);
+  OpenStored(other, tran, sr);
+  tran.AddNullRow(true);
+  tran.SetAccount(0, "银行");
+  tran.SetMoney(0, 10);
+  struct Editor {
+    const char* name;
+    TFnEditC* c;
+    std::function<std::string()> id;
+    const char* save;
+  } editors[] = {{"other", &other, [&] { return other.AID(); }, "PayOtherDBSave"},
+                 {"transfer", &tran, [&] { return tran.AID(); }, "PayTranDBSave"},
+                 {"settlement", &sr, [&] { return sr.AID(); }, "PaySrDBSave"}};
+  struct Refusal {
+    const char* what;
+    const char* answer;
+    const char* mess;
+  } refusals[] = {
+      {"with its text", R"({"Result":false,"ResultMess":"单据已被他人修改！"})", "单据已被他人修改！"},
+      {"without a text", R"({"Result":false})", "保存数据失败，请稍后重试！"},
+      {"with an empty text", R"({"Result":false,"ResultMess":""})", "保存数据失败，请稍后重试！"},
+      {"no document", "12", "保存数据失败，请稍后重试！"},
+  };
+  for (const Editor& e : editors) {
+    const std::string id = e.id();
+    for (const Refusal& r : refusals) {
+      for (TSaveType t : {stpSave, stpSaveNew, stpSaveAudit, stpSaveUnAudit}) {
+        SCOPED_TRACE(std::string(e.name) + ", " + r.what + ", type " + std::to_string(static_cast<int>(t)));
+        const std::string fun = t == stpSaveUnAudit ? "ExUnAudit" : "ExSave";
+        Answers().clear();
+        Answer(std::string(e.save) + "." + fun, r.answer);
+        Calls().clear();
+        EXPECT_FALSE(e.c->Submit(t));
+        EXPECT_EQ(e.c->Mess(), r.mess);
+        EXPECT_EQ(e.c->RefusedInput(), fiNone);
+        EXPECT_EQ(e.id(), id) << "the document stays";
+        ASSERT_EQ(Calls().size(), 1u) << "one request";
+        EXPECT_EQ(Calls()[0].Route, e.save);
+        EXPECT_EQ(Calls()[0].Fun, fun);
+        if (t == stpSaveUnAudit) {
+          EXPECT_EQ(Calls()[0].Data.AsJSon(), R"({"fn_ID":")" + id + R"("})");
+        } else {
+          EXPECT_EQ(TJons::IV(Calls()[0].Data, "IsAudit"), t == stpSaveAudit ? 1 : 0);
+          EXPECT_EQ(TJons::S(Calls()[0].Data.O("Fn"), "fn_ID"), id);
+        }
+      }
+    }
   }
 }
 

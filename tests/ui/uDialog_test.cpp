@@ -445,12 +445,62 @@ TEST_F(DialogTest, AmountDialogEnterMovesAlongTheRows) {
   EXPECT_EQ(data.AsJSon(), R"([{"item":"运费","value":20}])");
 }
 
+// One owner rule for every dialog of the facade: the active window, else
+// the main window.
+TEST_F(DialogTest, EveryInputDialogBelongsToTheActiveWindowElseTheMainWindow) {
+  struct Case {
+    const char* what;
+    std::function<void()> show;
+  } cases[] = {
+      {"the question", [] { TDlg::ShowMsgYN("确定要删除吗？"); }},
+      {"the text input",
+       [] {
+         std::string value;
+         TDlg::ShowInputStr("名称", "请输入名称", value, false, 20, nullptr);
+       }},
+      {"the amount input",
+       [] {
+         ISuperObject rows = ISuperObject::Array();
+         TDlg::ShowInputNumSel(rows, Expenses(), true);
+       }},
+  };
+  QWidget main;
+  TCon::SetMainForm(&main);
+  QWidget* parent = nullptr;
+  TModalDriver drive([&](QDialog* d) {
+    parent = d->parentWidget();
+    return 0;
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    parent = nullptr;
+    c.show();
+    EXPECT_EQ(parent, &main) << "no window active";
+    EXPECT_TRUE(main.isEnabled()) << "given back";
+    QDialog form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_EQ(QApplication::activeWindow(), &form);
+    parent = nullptr;
+    c.show();
+    EXPECT_EQ(parent, &form) << "a window active";
+  }
+}
+
 TEST_F(DialogTest, TheBackgroundComesBackInEveryCase) {
   QWidget main;
   main.show();
   TCon::SetMainForm(&main);
-  // the amount dialog disables the main window while it is shown
+  // the amount dialog disables the main window while it is shown over
+  // another window (it belongs to the active one: DialogOwner; over the main
+  // window itself its modality keeps input from it, since a disabled parent
+  // would disable the dialog with it)
   {
+    QDialog other;
+    other.show();
+    QApplication::setActiveWindow(&other);
     bool enabledMeanwhile = true;
     TModalDriver drive([&](QDialog*) {
       enabledMeanwhile = main.isEnabled();

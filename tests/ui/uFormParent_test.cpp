@@ -20,7 +20,9 @@
 #include "support/GuiTest.h"
 #include "support/LocalHttpServer.h"
 #include "support/MainThreadLoop.h"
+#include "ui/uControlFun.h"
 #include "ui/uDialog.h"
+#include "ui/uDm.h"
 #include "ui/uFormParent.h"
 #include "ui/uPnlMoveFocus.h"
 
@@ -446,6 +448,26 @@ TEST_F(FormParentTest, EnterPressesTheFocusedButtonAndNoneFromAnEdit) {
     QTest::keyClick(dlg.edt, key);
     EXPECT_EQ(dlg.Presses(), before) << "Enter in an edit presses no button";
     EXPECT_TRUE(dlg.isVisible());
+  }
+}
+
+// A keyboard user sees which button Enter or Space would press: the focused
+// button of every tone looks other than the same button without the focus.
+TEST_F(FormParentTest, TheFocusedButtonShowsItHasTheFocus) {
+  ASSERT_TRUE(TDm::Create(GuiProgramDir()));
+  TFButtonsDlg dlg;
+  TCon::BitBtnColor(dlg.btnPlaced, bcRed);
+  TCon::BitBtnColor(dlg.btnOnPanel, bcGreen);
+  Show(&dlg);
+  for (QPushButton* b : {dlg.btnSave, dlg.btnClose, dlg.btnPlaced, dlg.btnOnPanel}) {
+    SCOPED_TRACE(b->text().toStdString());
+    dlg.edt->setFocus();
+    QCoreApplication::processEvents();
+    const QImage without = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b->hasFocus());
+    EXPECT_NE(b->grab().toImage(), without);
   }
 }
 

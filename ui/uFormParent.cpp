@@ -150,9 +150,21 @@ bool TFFormParent::ReadData_(const std::string& zCurrentID, const ISuperObject& 
 
 void TFFormParent::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  FocusAnInput();
   if (!FShownOnce) {
     FShownOnce = true;
     ReadDBDataToForm();
+  }
+}
+
+void TFFormParent::FocusAnInput() {
+  QWidget* now = focusWidget();
+  if (now && !qobject_cast<QPushButton*>(now)) return;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (w->window() != this || qobject_cast<QPushButton*>(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (!w->isVisibleTo(this) || !w->isEnabled()) continue;
+    w->setFocus(Qt::OtherFocusReason);
+    return;
   }
 }
 

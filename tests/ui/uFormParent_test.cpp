@@ -471,6 +471,51 @@ TEST_F(FormParentTest, TheFocusedButtonShowsItHasTheFocus) {
   }
 }
 
+// A dialog whose buttons come first in its focus chain (made before its
+// inputs) opens with the focus on its first input, so that Enter pressed at
+// once presses no 保存; a dialog of buttons only keeps the focus on its
+// first button, and one that puts the focus itself keeps it there.
+TEST_F(FormParentTest, ADialogOpensWithTheFocusOnAnInputNotOnAButton) {
+  class TFLateInputs : public TFFormParent {
+   public:
+    QPushButton* btnSave = new QPushButton(QStringLiteral("保存"), this);
+    QLineEdit* edtHidden = new QLineEdit(this);
+    QLineEdit* edtName = nullptr;
+    QLineEdit* edtTel = nullptr;
+    explicit TFLateInputs(bool inputs) {
+      resize(400, 200);
+      btnSave->setGeometry(10, 150, 90, 30);
+      btnSave->setAutoDefault(false);
+      edtHidden->hide();
+      if (!inputs) return;
+      edtName = new QLineEdit(this);
+      edtName->setGeometry(10, 10, 200, 28);
+      edtTel = new QLineEdit(this);
+      edtTel->setGeometry(10, 50, 200, 28);
+    }
+  };
+  {
+    TFLateInputs dlg(true);
+    Show(&dlg);
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtName);
+    int saves = 0;
+    QObject::connect(dlg.btnSave, &QPushButton::clicked, [&] { ++saves; });
+    QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(saves, 0);
+  }
+  {
+    TFLateInputs dlg(false);
+    Show(&dlg);
+    EXPECT_EQ(dlg.focusWidget(), dlg.btnSave) << "nothing else to type into";
+  }
+  {
+    TFLateInputs dlg(true);
+    dlg.edtTel->setFocus();
+    Show(&dlg);
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtTel) << "the dialog's own choice";
+  }
+}
+
 // The Enter order of a panel ends on 保存: the Enter that moves the focus
 // there from the last edit does not press it; the next one does.
 TEST_F(FormParentTest, TheEnterThatReachesAButtonDoesNotPressIt) {

@@ -93,6 +93,11 @@ TFCustDlg::~TFCustDlg() { FPersonF.reset(); }
 
 void TFCustDlg::SetPersonF(std::unique_ptr<TPersonEditF> zPersonF) { FPersonF = std::move(zPersonF); }
 
+void TFCustDlg::showEvent(QShowEvent* e) {
+  TFFormParent::showEvent(e);
+  if (FPersonF) FPersonF->SetFocus();
+}
+
 bool TFCustDlg::ReadData(const std::string& zCurrentID, const ISuperObject&, int zTypeID, bool zIsCopy) {
   if (!FPersonF) return false;
   FPersonF->Init(zTypeID);

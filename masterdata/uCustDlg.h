@@ -92,6 +92,9 @@ class TFCustDlg : public TFFormParent {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // On show the first input of the panel takes the focus (the buttons of
+  // the bottom bar come first in the focus chain).
+  void showEvent(QShowEvent* e) override;
   // The editor's form logic, set by its constructor.
   void SetPersonF(std::unique_ptr<TPersonEditF> zPersonF);
 

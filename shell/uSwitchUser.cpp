@@ -1,5 +1,6 @@
 #include "uSwitchUser.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -62,6 +63,8 @@ TFSwitchUser::TFSwitchUser(QWidget* parent) : TFFormParent(parent) {
   sButton1 = AddButton("sButton1", QStringLiteral("取消"), QRect(kBoxLeft + 160, 220, 80, 34));
   setTabOrder(pb_User, edt_Pass);
   setTabOrder(edt_Pass, btn_Logon);
+  // Enter in the password presses 切换用户 (the default button)
+  pb_User->installEventFilter(this);
 
   if (UserMain) pb_User->setText(QString::fromStdString(UserMain->U_LoginName()));
   FSUC.OnMess = [this](const std::string& text) { ShowMess(text); };
@@ -79,6 +82,15 @@ TFSwitchUser::TFSwitchUser(QWidget* parent) : TFFormParent(parent) {
 }
 
 TFSwitchUser::~TFSwitchUser() = default;
+
+bool TFSwitchUser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pb_User && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
+    // Enter moves on from a name that holds text, and goes no further
+    if (!TCon::IsNull(pb_User)) edt_Pass->setFocus();
+    return true;
+  }
+  return TFFormParent::eventFilter(watched, event);
+}
 
 void TFSwitchUser::ShowMess(const std::string& zText) {
   if (IsWaitOpen())

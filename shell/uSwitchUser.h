@@ -38,6 +38,10 @@ class TFSwitchUser : public TFFormParent {
   TSwitchUserC& Controller() { return FSUC; }
   void btn_LogonClick();
 
+ protected:
+  // Enter in the logon name holding text moves on to the password.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void UserPopup();
   void ShowMess(const std::string& zText);

@@ -1,6 +1,7 @@
 #include "uFormParent.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -8,6 +9,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,12 +41,40 @@ constexpr int kBadgeSize = 36;
 constexpr int kBadgeLeft = 14;
 constexpr int kBadgeBottom = 572 - 518;  // from the bottom edge, as at the design size
 
+// Enter given to a push button that has the focus presses it, as Space does.
+// The dialogs' buttons are not auto-default (Enter in an edit presses none),
+// and such a button takes no Enter of its own. Only a key given to the button
+// itself counts: an Enter that moved the focus onto it from an edit does not
+// press it.
+class TEnterPresses : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    auto* b = qobject_cast<QPushButton*>(watched);
+    if (!b || (key != Qt::Key_Return && key != Qt::Key_Enter) || b->autoDefault() || !b->isEnabled()) return false;
+    b->click();
+    return true;
+  }
+};
+
 }  // namespace
 
 TFFormParent::TFFormParent(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   hsp::Skin::SetSection(this, hsp::section::Dialog);
   resize(894, 572);
+
+  // each button of the dialog that gets the focus takes Enter (TEnterPresses)
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    auto* enter = new TEnterPresses(this);
+    connect(app, &QApplication::focusChanged, this, [this, enter](QWidget*, QWidget* now) {
+      if (auto* b = qobject_cast<QPushButton*>(now); b && b->window() == this) b->installEventFilter(enter);
+    });
+  }
 
   pnlNetStateImg = new QFrame(this);
   pnlNetStateImg->setObjectName(QStringLiteral("pnlNetStateImg"));
@@ -106,9 +136,21 @@ bool TFFormParent::ReadData_(const std::string& zCurrentID, const ISuperObject& 
 
 void TFFormParent::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  FocusAnInput();
   if (!FShownOnce) {
     FShownOnce = true;
     ReadDBDataToForm();
+  }
+}
+
+void TFFormParent::FocusAnInput() {
+  QWidget* now = focusWidget();
+  if (now && !qobject_cast<QPushButton*>(now)) return;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (w->window() != this || qobject_cast<QPushButton*>(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (!w->isVisibleTo(this) || !w->isEnabled()) continue;
+    w->setFocus(Qt::OtherFocusReason);
+    return;
   }
 }
 

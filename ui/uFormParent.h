@@ -164,6 +164,11 @@ class TFFormParent : public QDialog {
 
  private:
   void PlaceBadge();
+  // On show, when nothing or a push button has the focus (the buttons made
+  // before the inputs come first in the focus chain), the first widget of
+  // the chain that is no push button takes it: an Enter pressed at once
+  // presses no 保存. A dialog of push buttons only keeps it on its button.
+  void FocusAnInput();
   // fn inside BeginUpdate/EndUpdate; the wait overlay closes in all cases.
   void RunFilling(const std::function<void()>& fn);
 

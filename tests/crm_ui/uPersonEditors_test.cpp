@@ -2,10 +2,13 @@
 // by side: leaving an unsaved dialog by Escape asks "确定要放弃修改吗？" in
 // the partner editor (取消 keeps it open) and not in the resource editor,
 // while "关闭" never asks and answers 2 when nothing was saved.
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,5 +75,34 @@ TEST_F(PersonEditorsTest, LeavingUnsavedAsksOnlyInThePartnerEditor) {
       EXPECT_FALSE(f->isVisible());
       EXPECT_EQ(f->result(), 2);
     }
+  }
+}
+
+// A keyboard user types at once: on show the first input of the panel (the
+// one at the top left) has the focus, not a button of the bottom bar.
+TEST_F(PersonEditorsTest, OnShowTheFirstInputHasTheFocus) {
+  const struct Case {
+    const char* what;
+    int type;
+    std::string id;
+  } cases[] = {{"new customer", 805, ""}, {"customer", 805, K1}, {"new supplier", 806, ""},
+               {"new resource", 801, ""}, {"resource", 801, R_NEW}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto f = Open(c.type, c.id);
+    QWidget* first = nullptr;
+    for (QWidget* w : f->spnl_P->findChildren<QWidget*>()) {
+      if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) || !w->isVisible() || !w->isEnabled() ||
+          qobject_cast<QLineEdit*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget()))
+        continue;
+      const QPoint at = w->mapTo(f.get(), QPoint(0, 0)), best = first ? first->mapTo(f.get(), QPoint(0, 0)) : at;
+      if (!first || at.y() + 5 < best.y() || (std::abs(at.y() - best.y()) <= 5 && at.x() < best.x())) first = w;
+    }
+    ASSERT_NE(first, nullptr);
+    QWidget* focus = f->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == first || first->isAncestorOf(focus))
+        << "the focus is on " << focus->metaObject()->className() << " "
+        << focus->objectName().toStdString() << ", not on " << first->objectName().toStdString();
   }
 }

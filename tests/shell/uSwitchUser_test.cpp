@@ -353,4 +353,35 @@ TEST_F(SessionUserTest, TheSystemMenuOpensBothDialogsAsTheProgramInstallsThem) {
   TfMainForm::SetScreens({});
 }
 
+// Keys only: Enter in the logon name holding text goes on to the password
+// (and sends nothing); in an empty name it stays; Enter in the password
+// switches.
+TEST_F(SessionUserTest, TheKeysAloneSwitchTheUser) {
+  std::unique_ptr<TFSwitchUser> dlg = OpenSwitch();
+  dlg->pb_User->setFocus();
+  dlg->pb_User->clear();
+  // Enter in the open list of remembered users takes the user
+  dlg->pb_User->ShowPopup();
+  QTest::keyClick(dlg->pb_User, Qt::Key_Down);
+  QTest::keyClick(dlg->pb_User, Qt::Key_Return);
+  EXPECT_EQ(dlg->pb_User->text(), Q("演示"));
+  EXPECT_FALSE(FPopupList()->isVisible());
+  dlg->pb_User->setFocus();
+  dlg->pb_User->clear();
+  QTest::keyClick(dlg->pb_User, Qt::Key_Return);
+  EXPECT_TRUE(dlg->pb_User->hasFocus()) << "an empty name keeps the focus";
+  dlg->pb_User->insert(Q("店员"));  // as an input method gives it
+  QTest::keyClick(dlg->pb_User, Qt::Key_Return);
+  EXPECT_TRUE(dlg->edt_Pass->hasFocus());
+  EXPECT_EQ(dlg->pb_User->text(), Q("店员"));
+  EXPECT_FALSE(dlg->Controller().Running()) << "nothing sent yet";
+  EXPECT_EQ(SentOf("SwitchUser"), 0);
+  QTest::keyClicks(dlg->edt_Pass, "2");
+  EXPECT_EQ(dlg->pb_User->text(), Q("店员")) << "the password went to its own box";
+  QTest::keyClick(dlg->edt_Pass, Qt::Key_Return);
+  ASSERT_TRUE(WaitSwitch(dlg.get()));
+  EXPECT_EQ(dlg->result(), 6);
+  EXPECT_EQ(UserMain->U_LoginName(), "店员");
+}
+
 #include "uSwitchUser_test.moc"

@@ -20,8 +20,11 @@
 #include "support/GuiTest.h"
 #include "support/LocalHttpServer.h"
 #include "support/MainThreadLoop.h"
+#include "ui/uControlFun.h"
 #include "ui/uDialog.h"
+#include "ui/uDm.h"
 #include "ui/uFormParent.h"
+#include "ui/uPnlMoveFocus.h"
 
 namespace {
 
@@ -381,3 +384,151 @@ TEST_F(FormParentTest, TheOfflineBadgeFollowsTheServer) {
 }
 
 #include "uFormParent_test.moc"
+
+namespace {
+
+// A dialog whose buttons take no Enter of their own (not auto-default, as
+// every dialog's are, so that Enter in an edit presses none): the bottom bar,
+// a button placed by bounds, and one on a panel of the dialog.
+class TFButtonsDlg : public TFFormParent {
+ public:
+  QWidget* pnlInputs;
+  QLineEdit* edt;
+  QPushButton *btnSave = nullptr, *btnClose = nullptr, *btnPlaced, *btnOnPanel;
+  int saves = 0, closes = 0, placed = 0, onPanel = 0;
+
+  TFButtonsDlg() {
+    resize(500, 300);
+    auto* root = new QVBoxLayout(this);
+    pnlInputs = new QWidget(this);
+    pnlInputs->setFixedSize(300, 40);
+    edt = new QLineEdit(pnlInputs);
+    edt->setGeometry(10, 5, 200, 28);
+    root->addWidget(pnlInputs);
+    auto* panel = new QWidget(this);
+    btnOnPanel = new QPushButton(QStringLiteral("选择"), panel);
+    btnOnPanel->setAutoDefault(false);
+    root->addWidget(panel);
+    root->addLayout(AddSaveCloseBar(
+        "btn_Save", btnSave, btnClose, [this] { ++saves; }, [this] { ++closes; }));
+    btnPlaced = AddButton("SBtn_Ok", QStringLiteral("确定"), QRect(10, 250, 90, 30));
+    btnPlaced->setAutoDefault(false);
+    connect(btnPlaced, &QPushButton::clicked, this, [this] { ++placed; });
+    connect(btnOnPanel, &QPushButton::clicked, this, [this] { ++onPanel; });
+  }
+  int Presses() const { return saves + closes + placed + onPanel; }
+};
+
+}  // namespace
+
+// A keyboard user reaches 确定 or 保存 by Enter or Tab; Enter then presses
+// it, as Space does. Enter in an edit still presses no button.
+TEST_F(FormParentTest, EnterPressesTheFocusedButtonAndNoneFromAnEdit) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    TFButtonsDlg dlg;
+    Show(&dlg);
+    struct Case {
+      QPushButton* focus;
+      const int* count;
+    } cases[] = {{dlg.btnSave, &dlg.saves},
+                 {dlg.btnClose, &dlg.closes},
+                 {dlg.btnPlaced, &dlg.placed},
+                 {dlg.btnOnPanel, &dlg.onPanel}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.focus->text().toStdString());
+      const int before = dlg.Presses();
+      c.focus->setFocus();
+      ASSERT_TRUE(c.focus->hasFocus());
+      QTest::keyClick(c.focus, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      EXPECT_EQ(*c.count, 1);
+      EXPECT_EQ(dlg.Presses(), before + 1) << "only the focused button";
+    }
+    const int before = dlg.Presses();
+    dlg.edt->setFocus();
+    QTest::keyClick(dlg.edt, key);
+    EXPECT_EQ(dlg.Presses(), before) << "Enter in an edit presses no button";
+    EXPECT_TRUE(dlg.isVisible());
+  }
+}
+
+// A keyboard user sees which button Enter or Space would press: the focused
+// button of every tone looks other than the same button without the focus.
+TEST_F(FormParentTest, TheFocusedButtonShowsItHasTheFocus) {
+  ASSERT_TRUE(TDm::Create(GuiProgramDir()));
+  TFButtonsDlg dlg;
+  TCon::BitBtnColor(dlg.btnPlaced, bcRed);
+  TCon::BitBtnColor(dlg.btnOnPanel, bcGreen);
+  Show(&dlg);
+  for (QPushButton* b : {dlg.btnSave, dlg.btnClose, dlg.btnPlaced, dlg.btnOnPanel}) {
+    SCOPED_TRACE(b->text().toStdString());
+    dlg.edt->setFocus();
+    QCoreApplication::processEvents();
+    const QImage without = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b->hasFocus());
+    EXPECT_NE(b->grab().toImage(), without);
+  }
+}
+
+// A dialog whose buttons come first in its focus chain (made before its
+// inputs) opens with the focus on its first input, so that Enter pressed at
+// once presses no 保存; a dialog of buttons only keeps the focus on its
+// first button, and one that puts the focus itself keeps it there.
+TEST_F(FormParentTest, ADialogOpensWithTheFocusOnAnInputNotOnAButton) {
+  class TFLateInputs : public TFFormParent {
+   public:
+    QPushButton* btnSave = new QPushButton(QStringLiteral("保存"), this);
+    QLineEdit* edtHidden = new QLineEdit(this);
+    QLineEdit* edtName = nullptr;
+    QLineEdit* edtTel = nullptr;
+    explicit TFLateInputs(bool inputs) {
+      resize(400, 200);
+      btnSave->setGeometry(10, 150, 90, 30);
+      btnSave->setAutoDefault(false);
+      edtHidden->hide();
+      if (!inputs) return;
+      edtName = new QLineEdit(this);
+      edtName->setGeometry(10, 10, 200, 28);
+      edtTel = new QLineEdit(this);
+      edtTel->setGeometry(10, 50, 200, 28);
+    }
+  };
+  {
+    TFLateInputs dlg(true);
+    Show(&dlg);
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtName);
+    int saves = 0;
+    QObject::connect(dlg.btnSave, &QPushButton::clicked, [&] { ++saves; });
+    QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(saves, 0);
+  }
+  {
+    TFLateInputs dlg(false);
+    Show(&dlg);
+    EXPECT_EQ(dlg.focusWidget(), dlg.btnSave) << "nothing else to type into";
+  }
+  {
+    TFLateInputs dlg(true);
+    dlg.edtTel->setFocus();
+    Show(&dlg);
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtTel) << "the dialog's own choice";
+  }
+}
+
+// The Enter order of a panel ends on 保存: the Enter that moves the focus
+// there from the last edit does not press it; the next one does.
+TEST_F(FormParentTest, TheEnterThatReachesAButtonDoesNotPressIt) {
+  TFButtonsDlg dlg;
+  TPnlMF order;
+  order.AddPanel(dlg.pnlInputs);
+  order.SetLastNextCon(dlg.btnSave);
+  Show(&dlg);
+  dlg.edt->setFocus();
+  dlg.edt->setText(QStringLiteral("华东仓"));
+  QTest::keyClick(dlg.edt, Qt::Key_Return);
+  EXPECT_TRUE(dlg.btnSave->hasFocus());
+  EXPECT_EQ(dlg.saves, 0);
+  QTest::keyClick(dlg.btnSave, Qt::Key_Return);
+  EXPECT_EQ(dlg.saves, 1);
+}

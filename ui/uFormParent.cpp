@@ -45,7 +45,9 @@ constexpr int kBadgeBottom = 572 - 518;  // from the bottom edge, as at the desi
 // The dialogs' buttons are not auto-default (Enter in an edit presses none),
 // and such a button takes no Enter of its own. Only a key given to the button
 // itself counts: an Enter that moved the focus onto it from an edit does not
-// press it.
+// press it. "关闭" is left out: an Enter order that ends on it would otherwise
+// close the dialog with the typed work by a second Enter, without a question;
+// Space, a click or Esc still close it.
 class TEnterPresses : public QObject {
  public:
   using QObject::QObject;
@@ -55,7 +57,9 @@ class TEnterPresses : public QObject {
     if (e->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(e)->key();
     auto* b = qobject_cast<QPushButton*>(watched);
-    if (!b || (key != Qt::Key_Return && key != Qt::Key_Enter) || b->autoDefault() || !b->isEnabled()) return false;
+    if (!b || (key != Qt::Key_Return && key != Qt::Key_Enter) || b->autoDefault() || !b->isEnabled() ||
+        b->text() == QStringLiteral("关闭"))
+      return false;
     b->click();
     return true;
   }

@@ -422,7 +422,8 @@ class TFButtonsDlg : public TFFormParent {
 }  // namespace
 
 // A keyboard user reaches 确定 or 保存 by Enter or Tab; Enter then presses
-// it, as Space does. Enter in an edit still presses no button.
+// it, as Space does. Enter in an edit still presses no button, and Enter on
+// 关闭 does not close away what was typed (Space does close).
 TEST_F(FormParentTest, EnterPressesTheFocusedButtonAndNoneFromAnEdit) {
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     TFButtonsDlg dlg;
@@ -430,19 +431,23 @@ TEST_F(FormParentTest, EnterPressesTheFocusedButtonAndNoneFromAnEdit) {
     struct Case {
       QPushButton* focus;
       const int* count;
-    } cases[] = {{dlg.btnSave, &dlg.saves},
-                 {dlg.btnClose, &dlg.closes},
-                 {dlg.btnPlaced, &dlg.placed},
-                 {dlg.btnOnPanel, &dlg.onPanel}};
+      int byEnter;
+    } cases[] = {{dlg.btnSave, &dlg.saves, 1},
+                 {dlg.btnClose, &dlg.closes, 0},
+                 {dlg.btnPlaced, &dlg.placed, 1},
+                 {dlg.btnOnPanel, &dlg.onPanel, 1}};
     for (const Case& c : cases) {
       SCOPED_TRACE(c.focus->text().toStdString());
       const int before = dlg.Presses();
       c.focus->setFocus();
       ASSERT_TRUE(c.focus->hasFocus());
       QTest::keyClick(c.focus, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-      EXPECT_EQ(*c.count, 1);
-      EXPECT_EQ(dlg.Presses(), before + 1) << "only the focused button";
+      EXPECT_EQ(*c.count, c.byEnter);
+      EXPECT_EQ(dlg.Presses(), before + c.byEnter) << "only the focused button";
     }
+    dlg.btnClose->setFocus();
+    QTest::keyClick(dlg.btnClose, Qt::Key_Space);
+    EXPECT_EQ(dlg.closes, 1) << "Space still presses 关闭";
     const int before = dlg.Presses();
     dlg.edt->setFocus();
     QTest::keyClick(dlg.edt, key);

@@ -343,7 +343,8 @@ public:
   // there; changed tells which places were read anew.
   int FlatNext(bool first, std::vector<std::string>& names, std::vector<std::string>& texts,
                std::vector<std::string_view>& nameBytes, std::vector<std::string_view>& textBytes,
-               std::vector<char>& changed, size_t repeat, size_t& n) {
+               std::vector<char>& changed, size_t repeat, size_t& n, bool& namesRead) {
+    namesRead = false;
     SkipWs();
     if (p_ >= e_) return -1;
     if (*p_ == ']') {
@@ -374,6 +375,7 @@ public:
       const char* at = p_;
       const bool sameName = n < repeat && Repeats(nameBytes[n], true);
       if (!sameName) {
+        namesRead = true;
         names[n].clear();
         if (!Name(names[n])) return -1;
         nameBytes[n] = std::string_view(at, static_cast<size_t>(p_ - at));
@@ -1803,7 +1805,9 @@ bool TJsonFlatRows::Next() {
   const bool first = !FStarted;
   FStarted = true;
   const size_t repeat = FCount;  // the places of the row before
-  const int got = FState->P.FlatNext(first, FNames, FTexts, FNameBytes, FTextBytes, FChanged, repeat, FCount);
+  bool namesRead = false;
+  const int got =
+      FState->P.FlatNext(first, FNames, FTexts, FNameBytes, FTextBytes, FChanged, repeat, FCount, namesRead);
   if (got <= 0) {
     FDone = true;
     FFailed = got < 0;
@@ -1813,6 +1817,7 @@ bool TJsonFlatRows::Next() {
   // A name given twice reads as its last value at its first place: such a
   // row is read whole. Rows mostly name the members of the row before.
   bool same = FSeen.size() == FCount;
+  if (same && !namesRead && repeat == FCount) return true;  // every name that of the row before
   for (size_t i = 0; same && i < FCount; ++i) same = FSeen[i] == FNames[i];
   if (!same) {
     std::vector<std::string_view> sorted(FNames.begin(), FNames.begin() + static_cast<long>(FCount));

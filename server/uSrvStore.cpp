@@ -319,8 +319,10 @@ class TStampedRows {
         FTexts[i] = FRows.Texts()[i];
       }
     for (size_t c = 0; c < 3; ++c) {
-      size_t at = 0;
+      // mostly at the place of the row before
+      size_t at = FAt[c] < FCount && FNames[FAt[c]] == cStampCols[c] ? FAt[c] : 0;
       while (at < FCount && FNames[at] != cStampCols[c]) ++at;
+      FAt[c] = at;
       if (at == FCount) {
         FNames[at] = cStampCols[c];  // appended, as a member set anew
         ++FCount;
@@ -337,6 +339,7 @@ class TStampedRows {
   const std::string FValues[3];
   std::vector<std::string> FNames, FTexts;
   size_t FCount = 0;
+  size_t FAt[3] = {0, 0, 0};  // the place of each stamp member in the row before
 };
 }  // namespace
 
@@ -371,6 +374,7 @@ bool TSrvStore::WriteRowsText(const std::string& table, std::string_view rowsTex
   std::exception_ptr keyRefused, rowRefused;
   TSqlMerge::TTextUpserts bound(table);
   std::vector<std::string> keyNames, keyTexts;
+  std::vector<size_t> keyAt(keyCols.size(), 0);
   size_t rows = 0;
   TStampedRows read(rowsText, userCode, counter, dateText);
   while (read.Next()) {
@@ -379,13 +383,16 @@ bool TSrvStore::WriteRowsText(const std::string& table, std::string_view rowsTex
     const TSqlMerge::TTextRow row = read.Row();
     keyNames.clear();
     keyTexts.clear();
-    for (const auto& [col, isID] : keyCols)
-      for (size_t i = 0; i < row.Count; ++i)
-        if (row.Names[i] == col) {
-          keyNames.push_back(col);
-          keyTexts.push_back(row.Texts[i]);
-          break;
-        }
+    for (size_t k = 0; k < keyCols.size(); ++k) {
+      const std::string& col = keyCols[k].first;
+      // mostly at the place of the row before
+      size_t i = keyAt[k] < row.Count && row.Names[keyAt[k]] == col ? keyAt[k] : 0;
+      while (i < row.Count && row.Names[i] != col) ++i;
+      if (i == row.Count) continue;
+      keyAt[k] = i;
+      keyNames.push_back(col);
+      keyTexts.push_back(row.Texts[i]);
+    }
     const bool keyOnly = !keyCols.empty() && keyNames.size() == keyCols.size();
     try {
       keys.push_back(TSqlMerge::GetPkWhere(

@@ -759,19 +759,59 @@ private:
   }
 
   // An object or array after its opening bracket checked and counted as it
-  // would be read, nothing made.
+  // would be read, nothing made. The objects among an array's elements, as
+  // rows: a name or a scalar member whose bytes repeat those at its place in
+  // the object before is counted without being read again (bytes checked
+  // once are good again).
+  struct SkimEcho {
+    std::vector<std::string_view> names, values, nextNames, nextValues;
+  };
+  SkimEcho* skimEcho_ = nullptr;  // the echo of the array whose element is skimmed next
   ISuperObject Skim(char close, int depth) {
+    SkimEcho* echo = close == '}' ? skimEcho_ : nullptr;
+    skimEcho_ = nullptr;
+    SkimEcho elements;
+    size_t place = 0;
+    if (echo) {
+      echo->nextNames.clear();
+      echo->nextValues.clear();
+    }
     const bool ok = Items(close, skipped_, 0, [&] {
-      if (close == '}') {
+      if (close == ']') {
+        skimEcho_ = p_ < e_ && *p_ == '{' ? &elements : nullptr;
+        const bool read = static_cast<bool>(Value(depth));
+        skimEcho_ = nullptr;
+        return read;
+      }
+      const bool known = echo && place < echo->names.size();
+      const char* at = p_;
+      if (!known || !Repeats(echo->names[place], true)) {
         scratch_.clear();
         if (!Name(scratch_)) return false;
-        SkipWs();
-        if (p_ >= e_ || *p_ != ':') return false;
-        ++p_;
-        SkipWs();
       }
-      return static_cast<bool>(Value(depth));
+      const std::string_view name(at, static_cast<size_t>(p_ - at));
+      SkipWs();
+      if (p_ >= e_ || *p_ != ':') return false;
+      ++p_;
+      SkipWs();
+      at = p_;
+      if (known && !echo->values[place].empty() && Repeats(echo->values[place], false)) {
+        if (!Count(false, depth)) return false;
+      } else if (!Value(depth)) {
+        return false;
+      }
+      if (echo) {
+        const bool scalar = *at != '{' && *at != '[';
+        echo->nextNames.push_back(name);
+        echo->nextValues.push_back(scalar ? std::string_view(at, static_cast<size_t>(p_ - at)) : std::string_view());
+      }
+      ++place;
+      return true;
     });
+    if (ok && echo) {
+      echo->names.swap(echo->nextNames);
+      echo->values.swap(echo->nextValues);
+    }
     return ok ? ISuperObject(&gNull) : ISuperObject();
   }
 

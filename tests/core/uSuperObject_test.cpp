@@ -328,6 +328,11 @@ TEST(SuperObjectParse, RowsLeftAsTextAreCheckedAsTheRestAndReadAsEmptyArrays) {
       {"too many values in the rows", R"({"Data":{"t1":[{"a":1,"b":2},{"a":1,"b":2}]}})", 6},
       {"just within the bound", R"({"Data":{"t1":[{"a":1,"b":2},{"a":1,"b":2}]}})", 9},
       {"too deep in the rows", R"({"Data":{"t1":[{"a":[[[[[[1]]]]]]}]}})", 0},
+      {"a repeat that goes on badly", R"({"Data":{"t1":[{"a":1,"b":"x"},{"a":1x,"b":"x"}]}})", 0},
+      {"a repeated name that goes on", R"({"Data":{"t1":[{a:1,"b":2},{ab:1,"b":2},{"a":1,"b":2}]}})", 0},
+      {"a repeated name without its colon", R"({"Data":{"t1":[{"a":1},{"a" 1}]}})", 0},
+      {"repeats counted against the bound", R"({"Data":{"t1":[{"a":1},{"a":1},{"a":1}]}})", 8},
+      {"repeats after rows of other kinds", R"({"Data":{"t1":[{"a":"x"},5,[{"a":"x"}],{"a":"x"},{"a":"x\q"}]}})", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -178,10 +178,8 @@ void MergeInto(ISuperObject& row, const ISuperObject& fixed) {
 
 // The value form of a member as the write statements use it; the text
 // "null" is written as an empty value.
-std::string ValueText(const ISuperObject& v) {
-  std::string text = TJons::S(v);
-  return text.size() == 4 && LowerCase(text) == "null" ? std::string() : text;
-}
+std::string NullAsEmpty(std::string text) { return text.size() == 4 && LowerCase(text) == "null" ? std::string() : text; }
+std::string ValueText(const ISuperObject& v) { return NullAsEmpty(TJons::S(v)); }
 
 std::string DayText(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
 
@@ -671,14 +669,15 @@ void RefuseNulText(const std::string& table, const TColDef& col, const std::stri
 // identifier when they name no row, which reads as empty: an empty value
 // there is written back as the all-zero identifier, so that a row read and
 // written again (an upload, the server's answer) keeps its key.
-std::string KeyText(const TColDef& col, const ISuperObject& value) {
-  std::string text = ValueText(value);
+std::string KeyTextOf(const TColDef& col, std::string text) {
   if (text.empty() && col.Pk > 1 && col.Type == "blob") text.assign(32, '0');
   return text;
 }
+std::string KeyText(const TColDef& col, const ISuperObject& value) { return KeyTextOf(col, ValueText(value)); }
 
-std::string LiteralFor(const std::string& table, const TColDef& col, const ISuperObject& value) {
-  const std::string text = KeyText(col, value);
+// The literal of a member's value (ValueText) for its column.
+std::string LiteralFor(const std::string& table, const TColDef& col, std::string valueText) {
+  const std::string text = KeyTextOf(col, std::move(valueText));
   RefuseNulText(table, col, text);
   if (col.Type == "blob") {
     if (!IsHexText(text)) CheckHex(text, table + "." + col.Name);  // the name only for the message
@@ -744,20 +743,38 @@ TRowSql RowSqlOf(const std::vector<const TColDef*>& cols, const std::vector<std:
   return r;
 }
 
-TRowSql RowSql(const std::string& table, const TTableCols& cols, const ISuperObject& row) {
+// The pieces of a row of count members, each member's name and value text
+// (ValueText) as nameAt(i) and textAt(i) give them.
+template <class NameAt, class TextAt>
+TRowSql RowSqlOfMembers(const std::string& table, const TTableCols& cols, size_t count, NameAt&& nameAt,
+                        TextAt&& textAt) {
   std::vector<const TColDef*> written;
   std::vector<std::string> lits;
   bool emptyKey = false;
-  for (const auto& [name, value] : row.Members()) {
-    const TColDef* d = cols.Find(name);
+  for (size_t i = 0; i < count; ++i) {
+    const TColDef* d = cols.Find(nameAt(i));
     if (!d) continue;  // members that are not columns are left out
     written.push_back(d);
-    lits.push_back(LiteralFor(table, *d, value));
-    if (d->Pk > 0 && KeyText(*d, value).empty()) emptyKey = true;
+    std::string text = textAt(i);
+    if (d->Pk > 0 && KeyTextOf(*d, text).empty()) emptyKey = true;
+    lits.push_back(LiteralFor(table, *d, std::move(text)));
   }
   TRowSql r = RowSqlOf(written, lits);
   r.EmptyKey = emptyKey;
   return r;
+}
+
+TRowSql RowSql(const std::string& table, const TTableCols& cols, const ISuperObject& row) {
+  const std::vector<TSuperMember>& m = row.Members();
+  return RowSqlOfMembers(
+      table, cols, m.size(), [&](size_t i) -> const std::string& { return m[i].first; },
+      [&](size_t i) { return ValueText(m[i].second); });
+}
+
+TRowSql RowSql(const std::string& table, const TTableCols& cols, const TSqlMerge::TTextRow& row) {
+  return RowSqlOfMembers(
+      table, cols, row.Count, [&](size_t i) -> const std::string& { return row.Names[i]; },
+      [&](size_t i) { return NullAsEmpty(row.Texts[i]); });
 }
 
 // Rows of the stock detail table may carry an empty key value, except in a
@@ -818,6 +835,12 @@ std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, ISuperObject pD
   return r.KeyCond;
 }
 
+std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, const TTextRow& pRow, bool IsServerWrite) {
+  const TRowSql r = RowSql(pTabelName, *ColsOf(pTabelName), pRow);
+  CheckEmptyKey(pTabelName, r, IsServerWrite);
+  return r.KeyCond;
+}
+
 std::string TSqlMerge::KeyCondition(const std::string& pTabelName, ISuperObject pRow) {
   TColsPtr cols = ColsOf(pTabelName);
   return CheckedKey(pTabelName, *cols, RowSql(pTabelName, *cols, pRow));
@@ -861,65 +884,102 @@ std::string TSqlMerge::UpsertRows(const std::string& pTabelName, ISuperObject Da
   return sql;
 }
 
-TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol) {
-  TColsPtr cols = ColsOf(pTabelName);
-  TBoundUpserts out;
-  if (Data && Data.IsArray()) out.Rows.reserve(Data.Length());
-  std::vector<const TColDef*> shape, written;  // the columns of the last statements made, of this row
-  // The member names of the row before and the column of each: rows of one
-  // table mostly name the same members in the same order.
-  std::vector<std::pair<std::string, const TColDef*>> named;
-  EachUpsertRow(pTabelName, Data, IsFixCol, [&](const ISuperObject& row) {
-    written.clear();
-    TBoundRow bound;
-    bound.Values.reserve(row.Count());
+namespace {
+// The bound upserts of rows given one by one, each as count members whose
+// names and value texts (ValueText) nameAt(i) and textAt(i) give.
+class TUpsertBuilder {
+ public:
+  explicit TUpsertBuilder(const std::string& table) : FTable(table), FCols(ColsOf(table)) {}
+  TSqlMerge::TBoundUpserts Out;
+
+  template <class NameAt, class TextAt>
+  void Row(size_t count, NameAt&& nameAt, TextAt&& textAt) {
+    FWritten.clear();
+    TSqlMerge::TBoundRow bound;
+    bound.Values.reserve(count);
     bool emptyKey = false;
-    const std::vector<TSuperMember>& members = row.Members();
-    if (named.size() != members.size()) named.assign(members.size(), {std::string(), nullptr});
-    for (size_t i = 0; i < members.size(); ++i) {
-      const auto& [name, value] = members[i];
-      if (named[i].first != name) named[i] = {name, cols->Find(name)};
-      const TColDef* d = named[i].second;
+    if (FNamed.size() != count) FNamed.assign(count, {std::string(), nullptr});
+    for (size_t i = 0; i < count; ++i) {
+      const std::string& name = nameAt(i);
+      if (FNamed[i].first != name) FNamed[i] = {name, FCols->Find(name)};
+      const TColDef* d = FNamed[i].second;
       if (!d) continue;  // members that are not columns are left out
-      std::string text = KeyText(*d, value);
+      std::string text = KeyTextOf(*d, textAt(i));
       if (d->Pk > 0 && text.empty()) emptyKey = true;
-      written.push_back(d);
-      bound.Values.push_back(BoundFor(pTabelName, *d, std::move(text)));
+      FWritten.push_back(d);
+      bound.Values.push_back(BoundFor(FTable, *d, std::move(text)));
     }
-    if (written.empty()) return;  // no member is a column: nothing to write
+    if (FWritten.empty()) return;  // no member is a column: nothing to write
     // Rows of the same columns share their statements.
-    if (out.Shapes.empty() || written != shape) {
+    if (Out.Shapes.empty() || FWritten != FShape) {
       std::vector<std::string> marks;
-      for (size_t i = 1; i <= written.size(); ++i) marks.push_back("?" + std::to_string(i));
-      TRowSql r = RowSqlOf(written, marks);
-      const std::string& key = CheckedKey(pTabelName, *cols, r);
-      TBoundShape s;
-      s.Insert = "INSERT OR IGNORE INTO " + InsertText(pTabelName, r);
+      for (size_t i = 1; i <= FWritten.size(); ++i) marks.push_back("?" + std::to_string(i));
+      TRowSql r = RowSqlOf(FWritten, marks);
+      const std::string& key = CheckedKey(FTable, *FCols, r);
+      TSqlMerge::TBoundShape s;
+      s.Insert = "INSERT OR IGNORE INTO " + InsertText(FTable, r);
       if (!r.ValueSets.empty()) {
-        s.Update = UpdateText(pTabelName, r.ValueSets, key);
-        s.Table = pTabelName;
+        s.Update = UpdateText(FTable, r.ValueSets, key);
+        s.Table = FTable;
         s.Key = key;
         std::string same;
-        for (size_t i = 0; i < written.size(); ++i) {
-          if (written[i]->Pk != 0) continue;
-          s.Sets.emplace_back(written[i]->Name, static_cast<int>(i + 1));
+        for (size_t i = 0; i < FWritten.size(); ++i) {
+          if (FWritten[i]->Pk != 0) continue;
+          s.Sets.emplace_back(FWritten[i]->Name, static_cast<int>(i + 1));
           // the parameter takes the column's affinity as it would when
           // stored; BINARY: texts equal under the column's collation may differ
-          same += (same.empty() ? "" : ", ") + written[i]->Name + " IS (" + marks[i] + " COLLATE BINARY)";
+          same += (same.empty() ? "" : ", ") + FWritten[i]->Name + " IS (" + marks[i] + " COLLATE BINARY)";
         }
-        s.Compare = "SELECT " + same + " FROM " + pTabelName + " WHERE " + key;
+        s.Compare = "SELECT " + same + " FROM " + FTable + " WHERE " + key;
       }
-      out.Shapes.push_back(std::move(s));
-      shape = written;
+      Out.Shapes.push_back(std::move(s));
+      FShape = FWritten;
     }
     TRowSql keyOnly;
     keyOnly.EmptyKey = emptyKey;
-    CheckEmptyKey(pTabelName, keyOnly);
-    bound.Shape = out.Shapes.size() - 1;
-    out.Rows.push_back(std::move(bound));
+    CheckEmptyKey(FTable, keyOnly);
+    bound.Shape = Out.Shapes.size() - 1;
+    Out.Rows.push_back(std::move(bound));
+  }
+
+ private:
+  const std::string FTable;
+  TColsPtr FCols;
+  std::vector<const TColDef*> FShape, FWritten;  // the columns of the last statements made, of this row
+  // The member names of the row before and the column of each: rows of one
+  // table mostly name the same members in the same order.
+  std::vector<std::pair<std::string, const TColDef*>> FNamed;
+};
+}  // namespace
+
+TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol) {
+  TUpsertBuilder b(pTabelName);
+  if (Data && Data.IsArray()) b.Out.Rows.reserve(Data.Length());
+  EachUpsertRow(pTabelName, Data, IsFixCol, [&](const ISuperObject& row) {
+    const std::vector<TSuperMember>& m = row.Members();
+    b.Row(
+        m.size(), [&](size_t i) -> const std::string& { return m[i].first; },
+        [&](size_t i) { return ValueText(m[i].second); });
   });
-  return out;
+  return std::move(b.Out);
 }
+
+struct TSqlMerge::TTextUpserts::TBuilder : TUpsertBuilder {
+  using TUpsertBuilder::TUpsertBuilder;
+};
+
+TSqlMerge::TTextUpserts::TTextUpserts(const std::string& pTabelName)
+    : FBuilder(std::make_unique<TBuilder>(pTabelName)) {}
+
+TSqlMerge::TTextUpserts::~TTextUpserts() = default;
+
+void TSqlMerge::TTextUpserts::Add(const TTextRow& pRow) {
+  FBuilder->Row(
+      pRow.Count, [&](size_t i) -> const std::string& { return pRow.Names[i]; },
+      [&](size_t i) { return NullAsEmpty(pRow.Texts[i]); });
+}
+
+TSqlMerge::TBoundUpserts& TSqlMerge::TTextUpserts::Bound() { return FBuilder->Out; }
 
 TSqlMerge::TBoundUpdate TSqlMerge::UpdateBound(const std::string& pTabelName, ISuperObject pRow, bool IsFixCol) {
   TBoundUpdate out;

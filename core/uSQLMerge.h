@@ -20,6 +20,7 @@
 // program, the table of each logical item too (ClearColumnCache forgets them).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,30 @@ public:
     std::vector<TBoundRow> Rows;
   };
   static TBoundUpserts UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol);
+  // A row given as its members' names and texts (the text TJons::S gives of
+  // each value, as TJsonFlatRows reads them), for a reader that makes no
+  // value of its rows; Count members of each.
+  struct TTextRow {
+    const std::string* Names = nullptr;
+    const std::string* Texts = nullptr;
+    size_t Count = 0;
+  };
+  // UpsertBound of such rows added one by one, without the fixed columns:
+  // the statements, values and refusals of the same rows made as values
+  // (Add refuses where UpsertBound would, at that row).
+  class TTextUpserts {
+   public:
+    explicit TTextUpserts(const std::string& pTabelName);
+    ~TTextUpserts();
+    TTextUpserts(const TTextUpserts&) = delete;
+    TTextUpserts& operator=(const TTextUpserts&) = delete;
+    void Add(const TTextRow& pRow);
+    TBoundUpserts& Bound();
+
+   private:
+    struct TBuilder;
+    std::unique_ptr<TBuilder> FBuilder;
+  };
   // "UPDATE <table> SET <col> = ?1, ... WHERE " for one row object (its
   // columns, with the fixed columns of a local write when IsFixCol) and the
   // values of those parameters, as UpsertBound gives them; the caller adds
@@ -243,6 +268,7 @@ public:
   // IsServerWrite: the write of a server, where an empty key value is
   // refused in every table.
   static std::string GetPkWhere(const std::string& pTabelName, ISuperObject pData, bool IsServerWrite = false);
+  static std::string GetPkWhere(const std::string& pTabelName, const TTextRow& pRow, bool IsServerWrite);
   // The fixed columns of a new row (IsNew) or of any local write.
   static ISuperObject FxdCol_9(bool IsNew);
 

@@ -845,6 +845,8 @@ void TSQLiteDB::IgnoreSync(const std::string& pTabelName, ISuperObject pData) {
   RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, false), true);
 }
 
+void TSQLiteDB::IgnoreSync(const TSqlMerge::TBoundUpserts& pRows) { RunUpserts(pRows, true); }
+
 namespace {
 // Binds the values to the parameters ?1, ?2, ... the statement has.
 void BindBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& values) {

@@ -215,6 +215,8 @@ public:
   // The same for rows from the server: written as sent.
   void IgnoreSync(TDcItem DcItem, ISuperObject pData);
   void IgnoreSync(const std::string& pTabelName, ISuperObject pData);
+  // The same for rows bound already (TSqlMerge::TTextUpserts).
+  void IgnoreSync(const TSqlMerge::TBoundUpserts& pRows);
   // UPDATE of each row on pWhere, or on its primary key when pWhere is empty.
   int Update(TDcItem DcItem, ISuperObject pData, const std::string& pWhere = "");
   int UpdateData(TDcItem DcItem, const std::string& pWhere, ISuperObject pData);

@@ -6,6 +6,7 @@
 #include "core/uRequestKeys.h"
 #include "core/uStrFun.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -313,6 +314,98 @@ public:
   }
   ISuperObject::TParseError Error() const { return error_; }
 
+  // ---- the rows of TJsonFlatRows
+  // Whether the bytes at p_ are those of bytes (a name: followed by what may
+  // follow a name; a value: by what ends a value); past them when they are.
+  bool Repeats(std::string_view bytes, bool name) {
+    const size_t n = bytes.size();
+    if (n == 0 || static_cast<size_t>(e_ - p_) < n || memcmp(p_, bytes.data(), n) != 0) return false;
+    if (p_ + n < e_) {
+      const char c = p_[n];
+      if (name ? NameChar(c) : !EndsValue(c)) return false;
+    }
+    p_ += n;
+    return true;
+  }
+  // Past the opening bracket of the array; false when the text is no array.
+  bool FlatBegin() {
+    if (e_ - p_ >= 3 && memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
+    SkipWs();
+    if (p_ >= e_ || *p_ != '[') return false;
+    ++p_;
+    SkipWs();
+    return true;
+  }
+  // The next element's members into names and texts (n of them): 1 a row,
+  // 0 the end of the array, -1 anything else.
+  // A member at a place below repeat whose bytes repeat those it was read
+  // from in the row before (nameBytes, textBytes) keeps its name or text
+  // there; changed tells which places were read anew.
+  int FlatNext(bool first, std::vector<std::string>& names, std::vector<std::string>& texts,
+               std::vector<std::string_view>& nameBytes, std::vector<std::string_view>& textBytes,
+               std::vector<char>& changed, size_t repeat, size_t& n, bool& namesRead) {
+    namesRead = false;
+    SkipWs();
+    if (p_ >= e_) return -1;
+    if (*p_ == ']') {
+      ++p_;
+      return 0;
+    }
+    if (!first) {
+      if (*p_ != ',') return -1;
+      ++p_;
+      SkipWs();
+    }
+    if (p_ >= e_ || *p_ != '{') return -1;
+    ++p_;
+    SkipWs();
+    n = 0;
+    if (p_ < e_ && *p_ == '}') {
+      ++p_;
+      return 1;
+    }
+    for (;;) {
+      if (n == names.size()) {
+        names.emplace_back();
+        texts.emplace_back();
+        nameBytes.emplace_back();
+        textBytes.emplace_back();
+        changed.push_back(1);
+      }
+      const char* at = p_;
+      const bool sameName = n < repeat && Repeats(nameBytes[n], true);
+      if (!sameName) {
+        namesRead = true;
+        names[n].clear();
+        if (!Name(names[n])) return -1;
+        nameBytes[n] = std::string_view(at, static_cast<size_t>(p_ - at));
+      }
+      SkipWs();
+      if (p_ >= e_ || *p_ != ':') return -1;
+      ++p_;
+      SkipWs();
+      at = p_;
+      const bool sameText = n < repeat && Repeats(textBytes[n], false);
+      if (!sameText) {
+        texts[n].clear();
+        if (!ScalarText(texts[n])) return -1;
+        textBytes[n] = std::string_view(at, static_cast<size_t>(p_ - at));
+      }
+      changed[n] = !sameName || !sameText;
+      ++n;
+      SkipWs();
+      if (p_ >= e_) return -1;
+      if (*p_ == ',') {
+        ++p_;
+        SkipWs();
+        continue;
+      }
+      if (*p_ != '}') return -1;
+      ++p_;
+      return 1;
+    }
+  }
+
 private:
   const char* p_;
   const char* e_;
@@ -348,6 +441,11 @@ private:
     std::vector<std::string_view> texts, next;
   };
   Echo* echo_ = nullptr;  // the echo of the array whose element is read next
+  // For RowTexts: values are checked and counted but not made (each reads as
+  // null); the next object read is the one of RowsMember.
+  bool build_ = true, rowsObject_ = false;
+  std::string scratch_;
+  std::vector<TSuperMember> skipped_;
 
   static bool EndsValue(char c) {
     return c == ',' || c == '}' || c == ']' || c == ' ' || c == '\n' || c == '\r' || c == '\t';
@@ -378,6 +476,10 @@ private:
       case '[': return Array(depth + 1);
       case '"':
       case '\'': {
+        if (!build_) {
+          scratch_.clear();
+          return Quoted(scratch_) ? ISuperObject(&gNull) : ISuperObject();
+        }
         std::string s;
         if (!Quoted(s)) return {};
         return MakeString(std::move(s));
@@ -391,20 +493,57 @@ private:
     }
   }
 
+  // The text TJons::S gives for the scalar value at p_ (into t); false for
+  // an object, an array or text that does not parse.
+  bool ScalarText(std::string& t) {
+    if (p_ >= e_) return false;
+    switch (*p_) {
+      case '"':
+      case '\'': return Quoted(t);
+      case 't': return Word("true", ISuperObject(&gTrue)) && (t = "1", true);
+      case 'f': return Word("false", ISuperObject(&gFalse)) && (t = "0", true);
+      case 'n': return static_cast<bool>(Word("null", ISuperObject(&gNull)));
+      default: {
+        if (*p_ != '-' && (*p_ < '0' || *p_ > '9')) return false;
+        TNumber v;
+        if (!NumberOf(v)) return false;
+        if (v.Type == stInt) AppendInt(t, v.I);
+        else if (v.Type == stCurrency) AppendCurrency(t, v.I);
+        else t = TFun::FloatToStrB(v.D, 10);
+        return true;
+      }
+    }
+  }
+
   ISuperObject Word(std::string_view w, ISuperObject v) {
     if (static_cast<size_t>(e_ - p_) < w.size() || memcmp(p_, w.data(), w.size()) != 0) return {};
     p_ += w.size();
     return v;
   }
 
+  struct TNumber {
+    TSuperType Type = stInt;
+    int64_t I = 0;  // stInt; stCurrency scaled by 10000
+    double D = 0;   // stDouble
+  };
   ISuperObject Number() {
+    TNumber v;
+    if (!NumberOf(v)) return {};
+    if (!build_) return ISuperObject(&gNull);
+    if (v.Type == stInt) return MakeInt(v.I);
+    if (v.Type == stCurrency) return MakeCurrencyRaw(v.I);
+    return MakeDouble(v.D);
+  }
+  // The number at p_: an integer, a fixed-point number of at most four
+  // decimals and 14 integer digits, else a floating number.
+  bool NumberOf(TNumber& out) {
     const char* s = p_;
     if (*p_ == '-') ++p_;
     const char* ip = p_;
     while (p_ < e_ && *p_ >= '0' && *p_ <= '9') ++p_;
     size_t intDigits = p_ - ip;
-    if (intDigits == 0) return {};
-    if (intDigits > 1 && *ip == '0') return {};  // no leading zeros
+    if (intDigits == 0) return false;
+    if (intDigits > 1 && *ip == '0') return false;  // no leading zeros
     size_t fracDigits = 0;
     bool frac = false, exp = false;
     if (p_ < e_ && *p_ == '.') {
@@ -413,7 +552,7 @@ private:
       const char* f = p_;
       while (p_ < e_ && *p_ >= '0' && *p_ <= '9') ++p_;
       fracDigits = p_ - f;
-      if (fracDigits == 0) return {};
+      if (fracDigits == 0) return false;
     }
     if (p_ < e_ && (*p_ == 'e' || *p_ == 'E')) {
       exp = true;
@@ -421,12 +560,16 @@ private:
       if (p_ < e_ && (*p_ == '+' || *p_ == '-')) ++p_;
       const char* x = p_;
       while (p_ < e_ && *p_ >= '0' && *p_ <= '9') ++p_;
-      if (p_ == x) return {};
+      if (p_ == x) return false;
     }
     if (!frac && !exp) {
       int64_t v;
       auto r = std::from_chars(s, p_, v);
-      if (r.ec == std::errc() && r.ptr == p_) return MakeInt(v);
+      if (r.ec == std::errc() && r.ptr == p_) {
+        out.Type = stInt;
+        out.I = v;
+        return true;
+      }
       // too large for an integer: kept as a floating number
     } else if (frac && !exp && fracDigits <= 4) {
       const char* d = ip;
@@ -438,20 +581,24 @@ private:
         int64_t fv = 0;
         for (size_t i = 0; i < 4; ++i) fv = fv * 10 + (i < fracDigits ? f[i] - '0' : 0);
         v = v * 10000 + fv;
-        return MakeCurrencyRaw(*s == '-' ? -v : v);
+        out.Type = stCurrency;
+        out.I = *s == '-' ? -v : v;
+        return true;
       }
     }
     double d = 0;
     auto r = std::from_chars(s, p_, d, std::chars_format::general);
-    if (r.ptr != p_) return {};
+    if (r.ptr != p_) return false;
     if (r.ec == std::errc::result_out_of_range) {
       // Too small reads as zero; too large has no value.
-      if (!Tiny(ip, intDigits, fracDigits, exp, p_)) return {};
+      if (!Tiny(ip, intDigits, fracDigits, exp, p_)) return false;
       d = 0.0;
     } else if (r.ec != std::errc()) {
-      return {};
+      return false;
     }
-    return MakeDouble(d);
+    out.Type = stDouble;
+    out.D = d;
+    return true;
   }
 
   // Whether the number at ip (digits, optional fraction and exponent) is
@@ -611,7 +758,87 @@ private:
     return ISuperObject(node);
   }
 
+  // An object or array after its opening bracket checked and counted as it
+  // would be read, nothing made. The objects among an array's elements, as
+  // rows: a name or a scalar member whose bytes repeat those at its place in
+  // the object before is counted without being read again (bytes checked
+  // once are good again).
+  struct SkimEcho {
+    std::vector<std::string_view> names, values, nextNames, nextValues;
+  };
+  SkimEcho* skimEcho_ = nullptr;  // the echo of the array whose element is skimmed next
+  ISuperObject Skim(char close, int depth) {
+    SkimEcho* echo = close == '}' ? skimEcho_ : nullptr;
+    skimEcho_ = nullptr;
+    SkimEcho elements;
+    size_t place = 0;
+    if (echo) {
+      echo->nextNames.clear();
+      echo->nextValues.clear();
+    }
+    const bool ok = Items(close, skipped_, 0, [&] {
+      if (close == ']') {
+        skimEcho_ = p_ < e_ && *p_ == '{' ? &elements : nullptr;
+        const bool read = static_cast<bool>(Value(depth));
+        skimEcho_ = nullptr;
+        return read;
+      }
+      const bool known = echo && place < echo->names.size();
+      const char* at = p_;
+      if (!known || !Repeats(echo->names[place], true)) {
+        scratch_.clear();
+        if (!Name(scratch_)) return false;
+      }
+      const std::string_view name(at, static_cast<size_t>(p_ - at));
+      SkipWs();
+      if (p_ >= e_ || *p_ != ':') return false;
+      ++p_;
+      SkipWs();
+      at = p_;
+      if (known && !echo->values[place].empty() && Repeats(echo->values[place], false)) {
+        if (!Count(false, depth)) return false;
+      } else if (!Value(depth)) {
+        return false;
+      }
+      if (echo) {
+        const bool scalar = *at != '{' && *at != '[';
+        echo->nextNames.push_back(name);
+        echo->nextValues.push_back(scalar ? std::string_view(at, static_cast<size_t>(p_ - at)) : std::string_view());
+      }
+      ++place;
+      return true;
+    });
+    if (ok && echo) {
+      echo->names.swap(echo->nextNames);
+      echo->values.swap(echo->nextValues);
+    }
+    return ok ? ISuperObject(&gNull) : ISuperObject();
+  }
+
+  // The rows of RowsMember: an array value checked and left as text (its
+  // span kept by name, the last of a name given twice), read as an empty
+  // array.
+  ISuperObject RowsText(const std::string& key, int depth) {
+    const char* start = p_;
+    if (!Count(true, depth)) return {};
+    build_ = false;
+    const ISuperObject ok = Skim(']', depth + 1);
+    build_ = true;
+    if (!ok) return {};
+    DropRowsText(key);
+    o_.RowTexts->emplace_back(key, std::string_view(start, static_cast<size_t>(p_ - start)));
+    return ISuperObject::Array();
+  }
+  void DropRowsText(const std::string& key) {
+    auto& texts = *o_.RowTexts;
+    texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == key; }),
+                texts.end());
+  }
+
   ISuperObject Object(int depth) {
+    if (!build_) return Skim('}', depth);
+    const bool rows = rowsObject_;
+    rowsObject_ = false;
     Echo* echo = echo_;  // set when this object is an element of an array (ShareRepeats)
     echo_ = nullptr;
     const std::vector<TSuperMember>* before = echo && echo->prev ? &Ob(echo->prev)->m : nullptr;
@@ -629,10 +856,30 @@ private:
       const size_t place = mstack_.size() - base;
       const char* start = p_;
       ISuperObject v;
+      if (depth == 1 && o_.RowTexts && key == o_.RowsMember) {
+        o_.RowTexts->clear();  // the rows of the member's last value alone
+        rowsObject_ = p_ < e_ && *p_ == '{';
+      }
+      if (rows && p_ < e_ && *p_ == '[') {
+        // (a name given twice takes the later value's rows)
+        const long seen = sameNames ? -1 : index.FindOrAdd(mstack_, base, key);
+        if (seen >= 0) {
+          v = RowsText(key, depth);
+          if (!v) return false;
+          mstack_[base + seen].second = std::move(v);
+          return true;
+        }
+        v = RowsText(key, depth);
+        if (!v) return false;
+        mstack_.emplace_back(std::move(key), std::move(v));
+        return true;
+      }
       if (before && place < before->size() && place < echo->texts.size())
         v = Repeat(echo->texts[place], (*before)[place].second, depth);
       if (!v) v = Value(depth);
+      rowsObject_ = false;
       if (!v) return false;
+      if (rows) DropRowsText(key);  // a name given twice, its later value no array
       const bool scalar = v.Node()->type != stObject && v.Node()->type != stArray;
       const std::string_view text = scalar ? std::string_view(start, p_ - start) : std::string_view();
       // While the names repeat those of the object before place by place,
@@ -661,6 +908,7 @@ private:
   }
 
   ISuperObject Array(int depth) {
+    if (!build_) return Skim(']', depth);
     const size_t base = astack_.size();
     Echo echo;
     bool ok = Items(']', astack_, base, [&] {
@@ -1575,4 +1823,65 @@ bool TJons::ChkArr(const ISuperObject& pJson, const TStrings& pNKList, const TSt
     if (incomplete) zMess += "第" + std::to_string(i + zFixRow) + "行数据不完整！<BR>";
   }
   return zMess.empty();
+}
+
+// ---------------------------------------------------------------- flat rows
+
+struct TJsonFlatRows::TState {
+  ISuperObject::TParseOptions Options;
+  Parser P;
+  explicit TState(std::string_view text) : P(text.data(), text.data() + text.size(), Options) {}
+};
+
+TJsonFlatRows::TJsonFlatRows(std::string_view arrayText) : FState(std::make_unique<TState>(arrayText)) {
+  FFailed = !FState->P.FlatBegin();
+  FDone = FFailed;
+}
+
+TJsonFlatRows::~TJsonFlatRows() = default;
+
+bool TJsonFlatRows::Next() {
+  if (FDone) return false;
+  const bool first = !FStarted;
+  FStarted = true;
+  const size_t repeat = FCount;  // the places of the row before
+  bool namesRead = false;
+  const int got =
+      FState->P.FlatNext(first, FNames, FTexts, FNameBytes, FTextBytes, FChanged, repeat, FCount, namesRead);
+  if (got <= 0) {
+    FDone = true;
+    FFailed = got < 0;
+    FCount = 0;
+    return false;
+  }
+  // A name given twice reads as its last value at its first place: such a
+  // row is read whole. Rows mostly name the members of the row before.
+  bool same = FSeen.size() == FCount;
+  if (same && !namesRead && repeat == FCount) return true;  // every name that of the row before
+  for (size_t i = 0; same && i < FCount; ++i) same = FSeen[i] == FNames[i];
+  if (!same) {
+    std::vector<std::string_view> sorted(FNames.begin(), FNames.begin() + static_cast<long>(FCount));
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+      FDone = FFailed = true;
+      FCount = 0;
+      return false;
+    }
+    FSeen.assign(FNames.begin(), FNames.begin() + static_cast<long>(FCount));
+  }
+  return true;
+}
+
+bool TJsonFlatRows::IsEmptyArray(std::string_view arrayText) {
+  size_t i = 0;
+  auto ws = [&] {
+    while (i < arrayText.size() && (arrayText[i] == ' ' || arrayText[i] == '\n' || arrayText[i] == '\r' ||
+                                    arrayText[i] == '\t'))
+      ++i;
+  };
+  ws();
+  if (i >= arrayText.size() || arrayText[i] != '[') return false;
+  ++i;
+  ws();
+  return i < arrayText.size() && arrayText[i] == ']';
 }

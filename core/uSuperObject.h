@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,6 +87,14 @@ public:
     // rows (a synchronisation's upload and answer), whose columns mostly
     // repeat from row to row; the values read are the same either way.
     bool ShareRepeats = false;
+    // Rows left as text, for a reader that goes through them itself
+    // (TJsonFlatRows): in the top object, the member RowsMember, when it is
+    // an object, has each of its members that is an array checked as any
+    // value is (bounds, syntax) but not made: it reads as an empty array, and
+    // its name and the span of its text go to RowTexts (a name given twice:
+    // its last value, as the member reads). Off while RowTexts is null.
+    std::string_view RowsMember;
+    std::vector<std::pair<std::string, std::string_view>>* RowTexts = nullptr;
   };
   enum class TParseError { None, Syntax, TooDeep, TooMany };
   // Parse within the bounds; on failure a null reference and, when asked,
@@ -180,6 +189,43 @@ private:
 using PSuperObject = ISuperObject*;
 
 // Key and value pair that becomes a text member through TJons::ISO_Str.
+// The rows of a JSON array of flat objects (every member a text, number,
+// boolean or null), read one by one without making a value of each: each
+// member's name and the text TJons::S gives for the value that
+// ISuperObject::Parse makes of it (a boolean "1" or "0", null ""). Next() is
+// false at the end, and with Failed() on anything else: not an array, an
+// element that is not an object, a member that is an object or array, a name
+// twice in one object, a text that does not parse; its reader then reads the
+// text whole. The text must outlive the reader.
+class TJsonFlatRows {
+ public:
+  explicit TJsonFlatRows(std::string_view arrayText);
+  ~TJsonFlatRows();
+  TJsonFlatRows(const TJsonFlatRows&) = delete;
+  TJsonFlatRows& operator=(const TJsonFlatRows&) = delete;
+  bool Next();
+  bool Failed() const { return FFailed; }
+  // The row read last: its members' names and texts, Count() of each (the
+  // vectors may hold more, left from longer rows), and whether the member
+  // at a place differs from the one there in the row before (a member
+  // whose text repeats the row before's, byte for byte, is not read again).
+  size_t Count() const { return FCount; }
+  const std::vector<std::string>& Names() const { return FNames; }
+  const std::vector<std::string>& Texts() const { return FTexts; }
+  bool Changed(size_t place) const { return FChanged[place] != 0; }
+  // Whether the array text holds no element (false for a text that is no array).
+  static bool IsEmptyArray(std::string_view arrayText);
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> FState;
+  std::vector<std::string> FNames, FTexts, FSeen;
+  std::vector<std::string_view> FNameBytes, FTextBytes;  // the bytes each was read from
+  std::vector<char> FChanged;
+  size_t FCount = 0;
+  bool FFailed = false, FDone = false, FStarted = false;
+};
+
 struct TSORec {
   std::string Key;
   std::string Value;

@@ -42,10 +42,12 @@ std::map<std::string, TMarks> StoredMarks(TSrvStore& store, const std::vector<st
 
 }  // namespace
 
+bool SrvHasPeopleRows(const std::string& table) { return table == "c_customer" || table == "c_customere"; }
+
 ISuperObject SrvOrdinaryPeople(TSrvStore& store, const std::string& table, const ISuperObject& rows, int64_t accID,
                                bool refuse) {
   const bool persons = table == "c_customer";
-  if ((!persons && table != "c_customere") || !rows || !rows.IsArray()) return rows;
+  if (!SrvHasPeopleRows(table) || !rows || !rows.IsArray()) return rows;
   const char* key = persons ? col::cn_ID : col::cne_ID;
   std::vector<std::string> ids;
   for (const ISuperObject& r : rows)

@@ -19,5 +19,7 @@ inline constexpr const char* cSrvMsgPeopleRows = "导入数据含有用户或系
 // and system marks of the others as stored (none for a new row). With
 // refuse, a row of a user or of a system partner is refused instead
 // (std::runtime_error, cSrvMsgPeopleRows). Call inside the write.
+// Whether SrvOrdinaryPeople changes rows of the table.
+bool SrvHasPeopleRows(const std::string& table);
 ISuperObject SrvOrdinaryPeople(TSrvStore& store, const std::string& table, const ISuperObject& rows, int64_t accID,
                                bool refuse);

@@ -50,7 +50,8 @@ std::string Unpack(std::string value, std::size_t maxSize, const std::string& to
 // its values and nesting, both taken from the ticket's budget first. A zlib
 // stream grows at most about a thousandfold, which bounds what a small field
 // may take before it is unpacked.
-ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket) {
+ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket, const std::string& rowsMember,
+                        TSrvRequest& req) {
   const std::size_t bound = std::min(cap, value.size() * 800 + 4096);
   std::string text;
   if (!ticket) {
@@ -93,13 +94,20 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket) 
   bounds.MaxContainers = bounds.MaxValues / 2;
   // uploads are rows whose columns mostly repeat from row to row
   bounds.ShareRepeats = true;
+  // rows the handler reads from the text itself: the text is kept
+  if (!rowsMember.empty()) {
+    req.DataText = std::make_shared<std::string>(std::move(text));
+    bounds.RowsMember = rowsMember;
+    bounds.RowTexts = &req.RowTexts;
+  }
+  const std::string& parsed = req.DataText ? *req.DataText : text;
   // Commas separate values: a text with more of them than values allowed is
   // refused without being parsed.
   ISuperObject::TParseError error = ISuperObject::TParseError::TooMany;
   ISuperObject data;
-  if (static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) < bounds.MaxValues)
-    data = ISuperObject::Parse(text, bounds, &error);
-  if (ticket) ticket->Give(text.size());
+  if (static_cast<std::size_t>(std::count(parsed.begin(), parsed.end(), ',')) < bounds.MaxValues)
+    data = ISuperObject::Parse(parsed, bounds, &error);
+  if (ticket && !req.DataText) ticket->Give(text.size());
   switch (error) {
     case ISuperObject::TParseError::None: break;
     case ISuperObject::TParseError::TooDeep: throw std::runtime_error(cMsgSrvTooDeep);
@@ -155,7 +163,8 @@ ISuperObject SrvOk() {
   return v;
 }
 
-TSrvRequest SrvDecodeForm(std::string body, const TSrvDataCap& maxData, TSrvTicket* ticket) {
+TSrvRequest SrvDecodeForm(std::string body, const TSrvDataCap& maxData, TSrvTicket* ticket,
+                          const TSrvRowsMember& rowsMember) {
   if (body.size() > cSrvMaxBody) throw std::runtime_error(cMsgSrvBodyTooLarge);
   httplib::Params params;
   httplib::detail::parse_query_text(body, params);
@@ -184,7 +193,8 @@ TSrvRequest SrvDecodeForm(std::string body, const TSrvDataCap& maxData, TSrvTick
   if (data != params.end()) {
     std::string value = std::move(data->second);
     params.clear();
-    r.Data = UnpackData(std::move(value), maxData ? maxData(r.Path, r.Fun) : cSrvMaxData, ticket);
+    r.Data = UnpackData(std::move(value), maxData ? maxData(r.Path, r.Fun) : cSrvMaxData, ticket,
+                        rowsMember ? rowsMember(r.Path, r.Fun) : std::string(), r);
   }
   if (!r.Data) r.Data = ISuperObject::Object();
   if (!r.Key.empty()) {
@@ -194,8 +204,9 @@ TSrvRequest SrvDecodeForm(std::string body, const TSrvDataCap& maxData, TSrvTick
   return r;
 }
 
-void TSrvRoutes::Add(const std::string& path, const std::string& fun, TSrvHandler handler, std::size_t maxData) {
-  FHandlers[RouteName(path, fun)] = {std::move(handler), maxData};
+void TSrvRoutes::Add(const std::string& path, const std::string& fun, TSrvHandler handler, std::size_t maxData,
+                     const std::string& rowsMember) {
+  FHandlers[RouteName(path, fun)] = {std::move(handler), maxData, rowsMember};
 }
 
 std::size_t TSrvRoutes::MaxData(const std::string& path, const std::string& fun) const {
@@ -237,7 +248,11 @@ std::string TSrvRoutes::HandleBody(std::string body, const std::string& source, 
   try {
     TSrvRequest request = SrvDecodeForm(
         std::move(body), [this](const std::string& path, const std::string& fun) { return MaxData(path, fun); },
-        ticket);
+        ticket,
+        [this](const std::string& path, const std::string& fun) {
+          auto it = FHandlers.find(RouteName(path, fun));
+          return it == FHandlers.end() ? std::string() : it->second.RowsMember;
+        });
     request.Source = source;
     request.Ticket = ticket;
     envelope = Handle(request, pause);

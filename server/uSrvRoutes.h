@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -79,6 +80,12 @@ struct TSrvRequest {
   std::string Fun;
   ISuperObject Data;     // always an object; a list of rows sent comes as {"Rows": list}
   TSrvTicket* Ticket = nullptr;  // the request's share of the budget, when it has one
+  // For a route that reads its rows itself (TSrvRoutes::Add's rowsMember):
+  // the unpacked "Data" text (its bytes held in the ticket's budget) and,
+  // by name, the text of each array among the members of Data's member
+  // rowsMember (which reads there as an empty array), checked as the rest.
+  std::shared_ptr<std::string> DataText;
+  std::vector<std::pair<std::string, std::string_view>> RowTexts;
 };
 
 // A handler answers the envelope's "val"; it raises std::runtime_error with
@@ -90,7 +97,10 @@ class TSrvRoutes {
   explicit TSrvRoutes(TSrvStore& store) : FStore(store) {}
 
   // A handler and what its "Data" may unpack to.
-  void Add(const std::string& path, const std::string& fun, TSrvHandler handler, std::size_t maxData = cSrvMaxData);
+  // With rowsMember, the arrays of rows of that member of "Data" reach the
+  // handler as text (TSrvRequest::RowTexts).
+  void Add(const std::string& path, const std::string& fun, TSrvHandler handler, std::size_t maxData = cSrvMaxData,
+           const std::string& rowsMember = std::string());
   bool Has(const std::string& path, const std::string& fun) const;
   // What "Data" of the route may unpack to (cSrvSmallData for a route that
   // is not there).
@@ -109,6 +119,7 @@ class TSrvRoutes {
   struct TRoute {
     TSrvHandler Handler;
     std::size_t MaxData = cSrvMaxData;
+    std::string RowsMember;
   };
   TSrvStore& FStore;
   std::map<std::string, TRoute> FHandlers;
@@ -134,8 +145,12 @@ ISuperObject SrvOk();
 // beyond the bounds of its values and nesting. With a ticket, the unpacked
 // "Data" and its parsed values are taken from its budget first (cMsgSrvBusy
 // when they do not fit). The body is let go as soon as it is split.
+// rowsMember: the member of "Data" whose arrays of rows the route reads as
+// text ("" for none).
 using TSrvDataCap = std::function<std::size_t(const std::string& path, const std::string& fun)>;
-TSrvRequest SrvDecodeForm(std::string body, const TSrvDataCap& maxData = nullptr, TSrvTicket* ticket = nullptr);
+using TSrvRowsMember = std::function<std::string(const std::string& path, const std::string& fun)>;
+TSrvRequest SrvDecodeForm(std::string body, const TSrvDataCap& maxData = nullptr, TSrvTicket* ticket = nullptr,
+                          const TSrvRowsMember& rowsMember = nullptr);
 
 // Registers every handler of the server.
 void RegisterSrvRoutes(TSrvRoutes& routes);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -246,39 +247,175 @@ void TSrvStore::WriteRows(const std::string& table, ISuperObject rows, int64_t u
   Writer().IgnoreSync(table, rows);
 }
 
+namespace {
+// The check that no key of the rows is another company's, fed the rows' key
+// conditions one by one: a look-up per run of cOwnerChunk keys.
+class TOwnerCheck {
+ public:
+  TOwnerCheck(const std::string& table, int64_t userCode)
+      : FTable(table),
+        FOwner(" WHERE (UserCode IS NULL OR UserCode <> " + std::to_string(userCode) + ") AND ("),
+        FKeyCols(TServerSyncDBRead::KeyColsOf(table)),
+        // A key of one column: the values of its conditions "<col> = <value>"
+        // in one IN list, which the engine looks up by its index without
+        // weighing each term of an OR.
+        FSingle(FKeyCols.size() == 1 ? FKeyCols[0].first + " = " : std::string()) {}
+  const TServerSyncDBRead::TKeyCols& KeyCols() const { return FKeyCols; }
+
+  // A row's key condition (GetPkWhere); refused when it has none.
+  void Add(TSQLiteDB& db, const std::string& key) {
+    if (key.empty()) throw std::runtime_error("数据缺少主键：" + FTable);
+    if (!FSingle.empty() && key.starts_with(FSingle)) {
+      if (!FIn.empty()) FIn += ',';
+      FIn.append(key, FSingle.size());
+    } else {
+      if (!FCond.empty()) FCond += " OR ";
+      FCond += "(" + key + ")";
+    }
+    if (++FRows == cOwnerChunk) Run(db);
+  }
+  // The look-up of the keys added since the last one.
+  void Run(TSQLiteDB& db) {
+    if (FRows == 0) return;
+    std::string cond = std::move(FCond);
+    if (!FIn.empty()) cond += (cond.empty() ? "" : " OR ") + FKeyCols[0].first + " IN (" + FIn + ")";
+    FCond.clear();
+    FIn.clear();
+    FRows = 0;
+    if (db.ExecQry("SELECT 1 AS x FROM " + FTable + FOwner + cond + ") LIMIT 1").Length())
+      throw std::runtime_error("数据不属于当前企业账户：" + FTable);
+  }
+
+ private:
+  const std::string& FTable;
+  const std::string FOwner;
+  const TServerSyncDBRead::TKeyCols FKeyCols;
+  const std::string FSingle;
+  std::string FCond, FIn;
+  size_t FRows = 0;
+};
+
+// The members a server write sets on every row (in this order when a row
+// lacks them): the company, the stamp, its date.
+constexpr const char* cStampCols[] = {"UserCode", "UpdateCt", "UpdateDate"};
+
+// The rows of an array text as flat rows, each with the server write's
+// members set: Next() false at the end and on a row that is not flat.
+class TStampedRows {
+ public:
+  TStampedRows(std::string_view text, int64_t userCode, int64_t counter, const std::string& dateText)
+      : FRows(text), FValues{std::to_string(userCode), std::to_string(counter), dateText} {}
+  bool Next() {
+    if (!FRows.Next()) return false;
+    // the members that changed from the row before
+    FCount = FRows.Count();
+    if (FNames.size() < FCount + 3) {
+      FNames.resize(FCount + 3);
+      FTexts.resize(FCount + 3);
+    }
+    for (size_t i = 0; i < FCount; ++i)
+      if (FRows.Changed(i)) {
+        FNames[i] = FRows.Names()[i];
+        FTexts[i] = FRows.Texts()[i];
+      }
+    for (size_t c = 0; c < 3; ++c) {
+      // mostly at the place of the row before
+      size_t at = FAt[c] < FCount && FNames[FAt[c]] == cStampCols[c] ? FAt[c] : 0;
+      while (at < FCount && FNames[at] != cStampCols[c]) ++at;
+      FAt[c] = at;
+      if (at == FCount) {
+        FNames[at] = cStampCols[c];  // appended, as a member set anew
+        ++FCount;
+      }
+      FTexts[at] = FValues[c];
+    }
+    return true;
+  }
+  bool Failed() const { return FRows.Failed(); }
+  TSqlMerge::TTextRow Row() const { return {FNames.data(), FTexts.data(), FCount}; }
+
+ private:
+  TJsonFlatRows FRows;
+  const std::string FValues[3];
+  std::vector<std::string> FNames, FTexts;
+  size_t FCount = 0;
+  size_t FAt[3] = {0, 0, 0};  // the place of each stamp member in the row before
+};
+}  // namespace
+
 void TSrvStore::CheckOwner(TSQLiteDB& db, const std::string& table, const ISuperObject& rows, int64_t userCode) {
   // A key that another company already holds is not taken over. Each row's
   // key condition is built from its key members alone: the other columns'
   // text is no part of it.
-  const std::string owner = " WHERE (UserCode IS NULL OR UserCode <> " + std::to_string(userCode) + ") AND (";
-  const TServerSyncDBRead::TKeyCols keyCols = TServerSyncDBRead::KeyColsOf(table);
-  // A key of one column: the values of its conditions "<col> = <value>" in
-  // one IN list, which the engine looks up by its index without weighing
-  // each term of an OR.
-  const std::string single = keyCols.size() == 1 ? keyCols[0].first + " = " : std::string();
-  for (size_t i = 0; i < rows.Length(); i += cOwnerChunk) {
-    std::string cond, in;
-    for (size_t j = i; j < rows.Length() && j < i + cOwnerChunk; ++j) {
-      const ISuperObject& row = rows.At(j);
-      ISuperObject keyRow = ISuperObject::Object();
-      for (const auto& [col, isID] : keyCols)
-        if (row.Has(col)) keyRow.SetO(col, row.O(col));
-      // (a row whose key members are not all named as the columns: the whole row)
-      const bool keyOnly = !keyCols.empty() && keyRow.Count() == keyCols.size();
-      std::string key = TSqlMerge::GetPkWhere(table, keyOnly ? keyRow : row, true);
-      if (key.empty()) throw std::runtime_error("数据缺少主键：" + table);
-      if (!single.empty() && key.starts_with(single)) {
-        if (!in.empty()) in += ',';
-        in.append(key, single.size());
-        continue;
-      }
-      if (!cond.empty()) cond += " OR ";
-      cond += "(" + key + ")";
-    }
-    if (!in.empty()) cond += (cond.empty() ? "" : " OR ") + keyCols[0].first + " IN (" + in + ")";
-    if (db.ExecQry("SELECT 1 AS x FROM " + table + owner + cond + ") LIMIT 1").Length())
-      throw std::runtime_error("数据不属于当前企业账户：" + table);
+  TOwnerCheck check(table, userCode);
+  const TServerSyncDBRead::TKeyCols& keyCols = check.KeyCols();
+  for (const ISuperObject& row : rows) {
+    ISuperObject keyRow = ISuperObject::Object();
+    for (const auto& [col, isID] : keyCols)
+      if (row.Has(col)) keyRow.SetO(col, row.O(col));
+    // (a row whose key members are not all named as the columns: the whole row)
+    const bool keyOnly = !keyCols.empty() && keyRow.Count() == keyCols.size();
+    check.Add(db, TSqlMerge::GetPkWhere(table, keyOnly ? keyRow : row, true));
   }
+  check.Run(db);
+}
+
+bool TSrvStore::WriteRowsText(const std::string& table, std::string_view rowsText, int64_t userCode, int64_t counter,
+                              const std::string& dateText) {
+  TOwnerCheck check(table, userCode);
+  const TServerSyncDBRead::TKeyCols& keyCols = check.KeyCols();
+  // One reading of every row, before anything is looked up: a row that is
+  // not flat sends the whole text to WriteRows. Each row's key condition is
+  // made as the owner check makes it and the row bound as IgnoreSync binds
+  // it; a refusal is raised where WriteRows raises it: the first among the
+  // keys after the look-ups of the keys before it, the first among the
+  // bound rows after every look-up.
+  std::vector<std::string> keys;
+  std::exception_ptr keyRefused, rowRefused;
+  TSqlMerge::TTextUpserts bound(table);
+  std::vector<std::string> keyNames, keyTexts;
+  std::vector<size_t> keyAt(keyCols.size(), 0);
+  size_t rows = 0;
+  TStampedRows read(rowsText, userCode, counter, dateText);
+  while (read.Next()) {
+    ++rows;
+    if (keyRefused) continue;
+    const TSqlMerge::TTextRow row = read.Row();
+    keyNames.clear();
+    keyTexts.clear();
+    for (size_t k = 0; k < keyCols.size(); ++k) {
+      const std::string& col = keyCols[k].first;
+      // mostly at the place of the row before
+      size_t i = keyAt[k] < row.Count && row.Names[keyAt[k]] == col ? keyAt[k] : 0;
+      while (i < row.Count && row.Names[i] != col) ++i;
+      if (i == row.Count) continue;
+      keyAt[k] = i;
+      keyNames.push_back(col);
+      keyTexts.push_back(row.Texts[i]);
+    }
+    const bool keyOnly = !keyCols.empty() && keyNames.size() == keyCols.size();
+    try {
+      keys.push_back(TSqlMerge::GetPkWhere(
+          table, keyOnly ? TSqlMerge::TTextRow{keyNames.data(), keyTexts.data(), keyNames.size()} : row, true));
+    } catch (...) {
+      keyRefused = std::current_exception();
+      continue;
+    }
+    if (rowRefused) continue;
+    try {
+      bound.Add(row);
+    } catch (...) {
+      rowRefused = std::current_exception();
+    }
+  }
+  if (read.Failed()) return false;
+  if (rows == 0) return true;
+  for (const std::string& key : keys) check.Add(Writer(), key);
+  if (keyRefused) std::rethrow_exception(keyRefused);
+  check.Run(Writer());
+  if (rowRefused) std::rethrow_exception(rowRefused);
+  Writer().IgnoreSync(bound.Bound());
+  return true;
 }
 
 void TSrvStore::WriteInRuns(const std::vector<std::pair<std::string, ISuperObject>>& parts, int64_t userCode,

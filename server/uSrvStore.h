@@ -22,6 +22,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -77,6 +78,13 @@ class TSrvStore {
   // belongs to another company, or whose key is empty, is refused.
   void WriteRows(const std::string& table, ISuperObject rows, int64_t userCode, int64_t counter,
                  const std::string& dateText);
+  // The same for rows given as the text of their JSON array, read from the
+  // text without making a value of each (TJsonFlatRows): the same rows
+  // stored and the same refusals. False, with nothing read from the store or
+  // written, when a row is not a flat object (its text is then to be parsed
+  // and written by WriteRows).
+  bool WriteRowsText(const std::string& table, std::string_view rowsText, int64_t userCode, int64_t counter,
+                     const std::string& dateText);
 
   // Writes the rows of several tables of one request (table, rows) as
   // WriteRows does, in runs of at most cSrvWriteRun rows: each run is a write

@@ -99,6 +99,30 @@ struct TPagePoint {
   }
 };
 
+// The text of an upload's array of rows of the table, when the route left
+// it as text (the member then reads as an empty array).
+const std::string_view* RowsTextOf(const TSrvRequest& req, const std::string& table) {
+  for (const auto& [name, text] : req.RowTexts)
+    if (name == table) return &text;
+  return nullptr;
+}
+
+// The rows of an upload's table: written from their text when they are flat
+// rows that no person check touches, else made as values and written so.
+void WriteUpload(TSrvStore& store, const TSrvRequest& req, const std::string& table, const ISuperObject& rows,
+                 int64_t accID, int64_t ct, const std::string& date) {
+  ISuperObject made = rows;
+  if (const std::string_view* text = RowsTextOf(req, table)) {
+    if (!SrvHasPeopleRows(table) && store.WriteRowsText(table, *text, accID, ct, date)) return;
+    ISuperObject::TParseOptions whole;
+    whole.ShareRepeats = true;
+    made = ISuperObject::Parse(*text, whole);
+    if (!made.IsArray()) throw std::runtime_error(cMsgBadSync);  // checked when the request was read
+  }
+  // the users' person rows and the system partners' marks are never an upload's
+  store.WriteRows(table, SrvOrdinaryPeople(store, table, made, accID, false), accID, ct, date);
+}
+
 int64_t CountOf(TSrvStore& store, const std::string& sql) {
   ISuperObject r = store.DB().ExecQry(sql);
   return r.Length() ? r.At(0).I("n") : 0;
@@ -214,7 +238,8 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
     for (const auto& [table, rows] : upload.Members()) {
       if (!store.SyncTables().count(table)) throw std::runtime_error("该数据表不能同步：" + table);
       if (!rows.IsArray()) throw std::runtime_error("同步数据格式有误：" + table);
-      if (rows.Length()) hasRows = true;
+      const std::string_view* text = RowsTextOf(req, table);
+      if (rows.Length() || (text && !TJsonFlatRows::IsEmptyArray(*text))) hasRows = true;
     }
   }
   // the request for a next page uploads nothing: its rows went with the first
@@ -226,9 +251,7 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
   if (hasRows) {
     TSrvWrite write(store);
     const int64_t ct = store.NextCounter(accID, date);
-    // the users' person rows and the system partners' marks are never an upload's
-    for (const auto& [table, rows] : upload.Members())
-      store.WriteRows(table, SrvOrdinaryPeople(store, table, rows, accID, false), accID, ct, date);
+    for (const auto& [table, rows] : upload.Members()) WriteUpload(store, req, table, rows, accID, ct, date);
     write.Commit();
     ownCt = ct;
   }
@@ -309,4 +332,7 @@ void SrvPrepareSync(TSrvStore& store) {
   write.Commit();
 }
 
-void RegisterSrvSyncRoutes(TSrvRoutes& routes) { routes.Add("DataServerSync", "DataSync", DataSync); }
+// The upload's rows ("Data" of the request's "Data") are read from its text.
+void RegisterSrvSyncRoutes(TSrvRoutes& routes) {
+  routes.Add("DataServerSync", "DataSync", DataSync, cSrvMaxData, "Data");
+}

@@ -377,6 +377,146 @@ TEST_F(SqlMergeTest, IdentifierLiteralsMustBeHexadecimal) {
   EXPECT_EQ(RecoverySqlStr(back.At(0).S("c_Name")), hostile);
 }
 
+// ---- rows read from their text --------------------------------------------------
+
+// The rows of an array text made as values and bound (the road of a parsed
+// upload), beside the same text read row by row as member texts: the same
+// statements, the same values byte for byte, the same key conditions, the
+// same refusals.
+struct TBoundRoads {
+  std::string Refused;
+  TSqlMerge::TBoundUpserts Bound;
+  std::vector<std::string> Keys;
+};
+
+TBoundRoads AsValues(const std::string& table, const std::string& text) {
+  TBoundRoads r;
+  ISuperObject::TParseOptions o;
+  o.ShareRepeats = true;
+  const ISuperObject rows = ISuperObject::Parse(text, o);
+  r.Refused = Refusal([&] {
+    for (const ISuperObject& row : rows) r.Keys.push_back(TSqlMerge::GetPkWhere(table, row, true));
+  });
+  if (r.Refused.empty()) r.Refused = Refusal([&] { r.Bound = TSqlMerge::UpsertBound(table, rows, false); });
+  return r;
+}
+
+TBoundRoads AsTexts(const std::string& table, const std::string& text) {
+  TBoundRoads r;
+  {
+    TJsonFlatRows rows(text);
+    r.Refused = Refusal([&] {
+      while (rows.Next())
+        r.Keys.push_back(TSqlMerge::GetPkWhere(
+            table, TSqlMerge::TTextRow{rows.Names().data(), rows.Texts().data(), rows.Count()}, true));
+    });
+    EXPECT_FALSE(rows.Failed()) << text;
+  }
+  if (r.Refused.empty()) {
+    TJsonFlatRows rows(text);
+    TSqlMerge::TTextUpserts bound(table);
+    r.Refused = Refusal([&] {
+      while (rows.Next()) bound.Add({rows.Names().data(), rows.Texts().data(), rows.Count()});
+    });
+    if (r.Refused.empty()) r.Bound = std::move(bound.Bound());
+  }
+  return r;
+}
+
+void ExpectSameRoads(const std::string& table, const std::string& text) {
+  SCOPED_TRACE(text);
+  const TBoundRoads a = AsValues(table, text), b = AsTexts(table, text);
+  EXPECT_EQ(a.Refused, b.Refused);
+  EXPECT_EQ(a.Keys, b.Keys);
+  ASSERT_EQ(a.Bound.Shapes.size(), b.Bound.Shapes.size());
+  for (size_t i = 0; i < a.Bound.Shapes.size(); ++i) {
+    const auto &x = a.Bound.Shapes[i], &y = b.Bound.Shapes[i];
+    EXPECT_EQ(x.Insert, y.Insert);
+    EXPECT_EQ(x.Update, y.Update);
+    EXPECT_EQ(x.Compare, y.Compare);
+    EXPECT_EQ(x.Key, y.Key);
+    EXPECT_EQ(x.Sets, y.Sets);
+  }
+  ASSERT_EQ(a.Bound.Rows.size(), b.Bound.Rows.size());
+  for (size_t i = 0; i < a.Bound.Rows.size(); ++i) {
+    EXPECT_EQ(a.Bound.Rows[i].Shape, b.Bound.Rows[i].Shape) << i;
+    ASSERT_EQ(a.Bound.Rows[i].Values.size(), b.Bound.Rows[i].Values.size()) << i;
+    for (size_t v = 0; v < a.Bound.Rows[i].Values.size(); ++v) {
+      EXPECT_EQ(a.Bound.Rows[i].Values[v].Data, b.Bound.Rows[i].Values[v].Data) << i << "." << v;
+      EXPECT_EQ(a.Bound.Rows[i].Values[v].Blob, b.Bound.Rows[i].Values[v].Blob) << i << "." << v;
+    }
+  }
+}
+
+TEST_F(SqlMergeTest, RowsReadFromTheirTextBindAsTheRowsMadeAsValues) {
+  const std::string id = "\"c_ID\":\"" + kId1 + "\"";
+  const std::string cases[] = {
+      // texts: quotes, backslashes, control characters, CJK, escapes, surrogates
+      "[{" + id + ",\"c_Name\":\"it's \\\"q\\\" \\\\ back\\\\slash / \\/\"}]",
+      "[{" + id + ",\"c_Name\":\"tab\\tnl\\ncr\\r\\b\\f\\u0001\\u001f\"}]",
+      "[{" + id + ",\"c_Name\":\"华东五金 \\u4e2d\\u6587 \\ud83d\\ude00 lone \\ud800 \\udc00 end\"}]",
+      "[{" + id + ",\"c_Name\":\"\xe4\xb8\xad\xff\xfe bad bytes\"}]",
+      "[{" + id + ",'c_Name':'single \\' quoted',c_Note:\"bare name\"}]",
+      // nulls, empty texts, the text null, numbers as texts
+      "[{" + id + ",\"c_Name\":null,\"c_Note\":\"\",\"c_Price\":\"null\",\"c_Qty\":\"NULL\"}]",
+      "[{" + id + ",\"c_Name\":\"007\",\"c_Note\":\"1e5\",\"c_Qty\":\"12\",\"c_Price\":\"0.10\"}]",
+      // integers and big integers, booleans
+      "[{" + id + ",\"c_Qty\":9223372036854775807,\"c_Price\":-9223372036854775808,\"c_Note\":9223372036854775808}]",
+      "[{" + id + ",\"c_Qty\":true,\"c_Price\":false,\"c_Note\":-0,\"State\":0}]",
+      // floats that must round-trip, fixed-point numbers, exponents, tiny and huge
+      "[{" + id + ",\"c_Price\":0.1,\"c_Qty\":1.5,\"c_Note\":12345678901234.5678,\"c_Name\":123456789012345.5}]",
+      "[{" + id + ",\"c_Price\":1.0000001,\"c_Qty\":-0.0001,\"c_Note\":1e-7,\"c_Name\":1.5e300}]",
+      "[{" + id + ",\"c_Price\":3.141592653589793,\"c_Qty\":2.5E+3,\"c_Note\":1e-400,\"c_Name\":0.30000000000000004}]",
+      // identifiers: lower-case, the all-zero one, members that are no columns
+      "[{\"c_ID\":\"" + LowerCase(kId2) + "\",\"c_PID\":\"0000000000000000000000000000000\",\"x_Other\":\"[1,2]\"}]",
+      // several rows, columns repeating from row to row, a new set of columns
+      "[{" + id + ",\"c_Name\":\"a\",\"c_Qty\":1},{\"c_ID\":\"" + kId2 + "\",\"c_Name\":\"a\",\"c_Qty\":1},"
+      "{\"c_ID\":\"" + kId3 + "\",\"c_Qty\":1,\"c_Name\":\"b\",\"c_Note\":\"n\"},{\"c_ID\":\"" + kId1 + "\"}]",
+      // values and names that repeat the row before's only in part
+      "[{" + id + ",\"c_Qty\":1,\"c_Name\":\"a\",c_Note:\"n\"},{\"c_ID\":\"" + kId2 +
+          "\",\"c_Qty\":12,\"c_Name\":\"a\\\"b\",c_Notes:\"n\",\"c_Note\":\"n\"},"
+          "{\"c_ID\":\"" + kId3 + "\",\"c_Qty\":1.5,\"c_Name\":\"a\"},{" + id + ",\"c_Qty\":1,\"c_Name\":\"a\",c_Note:\"n\"}]",
+      "[{" + id + ",\"c_Qty\":true,\"c_Name\":null},{\"c_ID\":\"" + kId2 + "\",\"c_Qty\":true ,\"c_Name\":null }]",
+      // a row of its key alone; a row of no column; an empty array
+      "[{" + id + "}]", "[{\"nothing\":1}]", "[]", " [ ] ",
+      // refusals: an identifier that is not hexadecimal, a NUL, an empty key, no key
+      "[{" + id + "},{\"c_ID\":\"" + kId2 + "\",\"c_PID\":\"xyz\"}]",
+      "[{" + id + ",\"c_Name\":\"a\\u0000b\"}]",
+      "[{\"c_ID\":\"\",\"c_Name\":\"x\"}]",
+      "[{\"c_Name\":\"x\"}]",
+  };
+  for (const std::string& c : cases) ExpectSameRoads("t_cm", c);
+  // a key of two columns, its later identifier empty; a key of two in another order
+  ExpectSameRoads("t_link", "[{\"l_ID\":\"" + kId1 + "\",\"l_SRID\":\"\",\"l_V\":\"b\"}]");
+  ExpectSameRoads("t_link", "[{\"l_SRID\":\"" + kId2 + "\",\"l_V\":\"b\",\"l_ID\":\"" + kId1 + "\"}]");
+  ExpectSameRoads("t_pair", "[{\"p_B\":\"12\",\"p_A\":\"" + kId1 + "\",\"p_V\":null},{\"p_A\":\"" + kId2 + "\"}]");
+  // the stock detail table's rows may carry an empty key
+  ExpectSameRoads("i_inve", "[{\"ie_ID\":\"\",\"ie_Num\":1.25}]");
+}
+
+TEST_F(SqlMergeTest, RowsThatAreNotFlatAreLeftToTheirReaderWhole) {
+  const std::string id = "\"c_ID\":\"" + kId1 + "\"";
+  const std::string notFlat[] = {
+      "[{" + id + ",\"c_Name\":{\"a\":1}}]",    // a member that is an object
+      "[{" + id + ",\"c_Name\":[]}]",           // or an array
+      "[{" + id + "},2]",                       // an element that is no object
+      "[{" + id + ",\"c_Name\":\"a\",\"c_Name\":\"b\"}]",  // a name twice
+      "[{" + id + "},{" + id + ",\"c_Name\":\"a\",\"c_Note\":\"n\",\"c_Name\":\"b\"}]",
+      "[{" + id + ",\"c_Name\":\"a\"",          // truncated
+      "[{" + id + ",\"c_Name\":\"a\\q\"}]",     // a bad escape
+      "[{" + id + "}{" + id + "}]",             // no comma
+      "[{" + id + ",\"c_Name\":null},{" + id + ",\"c_Name\":nulls}]",  // a word that goes on
+      "{" + id + "}",                           // no array
+      "",
+  };
+  for (const std::string& text : notFlat) {
+    TJsonFlatRows rows(text);
+    while (rows.Next()) {
+    }
+    EXPECT_TRUE(rows.Failed()) << text;
+  }
+}
+
 // ---- column cache ----------------------------------------------------------------
 
 TEST_F(SqlMergeTest, ColumnCacheIsSharedSafelyAcrossThreads) {

@@ -300,6 +300,69 @@ TEST(SuperObjectParse, SharedRepeatsReadTheSameValues) {
   EXPECT_EQ(rows.AsJSon(), R"([{"a":"x"},{"a":"y"}])");
 }
 
+TEST(SuperObjectParse, RowsLeftAsTextAreCheckedAsTheRestAndReadAsEmptyArrays) {
+  // Every text parsed with the rows of "Data" left as text gives the error
+  // a whole parse gives (within the same bounds) and, but for the rows,
+  // the same tree; the rows' texts read back as the rows.
+  const std::string rows = R"([{"a":1,"b":"x"},{"a":1,"b":"y"}])";
+  const struct {
+    const char* what;
+    std::string text;
+    int maxValues;  // 0: no bound
+  } cases[] = {
+      {"an upload", R"({"LT":5,"Data":{"t1":)" + rows + R"(,"t2":[]},"Stamps":true})", 0},
+      {"rows beside other values", R"({"Data":{"t1":)" + rows + R"(,"t2":"text","t3":{"x":[1]},"t4":null}})", 0},
+      {"a table twice, its rows last", R"({"Data":{"t1":"first","t2":[],"t1":)" + rows + "}}", 0},
+      {"a table twice, its rows first", R"({"Data":{"t1":)" + rows + R"(,"t1":5}})", 0},
+      {"Data twice", R"({"Data":{"t1":)" + rows + R"(},"Data":{"t2":[{"c":2}]}})", 0},
+      {"Data no object", R"({"Data":[{"t1":[]}],"X":{"t1":[1]}})", 0},
+      {"rows deeper down", R"({"X":{"Data":{"t1":[{"a":1}]}}})", 0},
+      {"a list of rows", R"([{"Data":{"t1":[1]}}])", 0},
+      {"truncated rows", R"({"Data":{"t1":[{"a":1},{"a":)", 0},
+      {"a bad escape in a row", R"({"Data":{"t1":[{"a":"\q"}]}})", 0},
+      {"a raw control character in a row", "{\"Data\":{\"t1\":[{\"a\":\"\x01\"}]}}", 0},
+      {"a leading zero in a row", R"({"Data":{"t1":[{"a":01}]}})", 0},
+      {"a bad word in a row", R"({"Data":{"t1":[{"a":nul}]}})", 0},
+      {"a missing colon in a row", R"({"Data":{"t1":[{"a" 1}]}})", 0},
+      {"a bad text after the rows", R"({"Data":{"t1":[{"a":1}]},"X":tru})", 0},
+      {"too many values in the rows", R"({"Data":{"t1":[{"a":1,"b":2},{"a":1,"b":2}]}})", 6},
+      {"just within the bound", R"({"Data":{"t1":[{"a":1,"b":2},{"a":1,"b":2}]}})", 9},
+      {"too deep in the rows", R"({"Data":{"t1":[{"a":[[[[[[1]]]]]]}]}})", 0},
+      {"a repeat that goes on badly", R"({"Data":{"t1":[{"a":1,"b":"x"},{"a":1x,"b":"x"}]}})", 0},
+      {"a repeated name that goes on", R"({"Data":{"t1":[{a:1,"b":2},{ab:1,"b":2},{"a":1,"b":2}]}})", 0},
+      {"a repeated name without its colon", R"({"Data":{"t1":[{"a":1},{"a" 1}]}})", 0},
+      {"repeats counted against the bound", R"({"Data":{"t1":[{"a":1},{"a":1},{"a":1}]}})", 8},
+      {"repeats after rows of other kinds", R"({"Data":{"t1":[{"a":"x"},5,[{"a":"x"}],{"a":"x"},{"a":"x\q"}]}})", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ISuperObject::TParseOptions whole;
+    whole.ShareRepeats = true;
+    if (c.maxValues) whole.MaxValues = static_cast<size_t>(c.maxValues);
+    whole.MaxDepth = 8;
+    ISuperObject::TParseOptions asText = whole;
+    std::vector<std::pair<std::string, std::string_view>> texts;
+    asText.RowsMember = "Data";
+    asText.RowTexts = &texts;
+    ISuperObject::TParseError wholeError = ISuperObject::TParseError::None, error = wholeError;
+    const ISuperObject a = ISuperObject::Parse(c.text, whole, &wholeError);
+    ISuperObject b = ISuperObject::Parse(c.text, asText, &error);
+    EXPECT_EQ(error, wholeError);
+    ASSERT_EQ(a.IsNil(), b.IsNil());
+    if (a.IsNil()) continue;
+    // the rows put back from their texts make the whole tree again
+    const ISuperObject data = b.IsObject() ? b.O("Data") : ISuperObject();
+    for (const auto& [table, text] : texts) {
+      ASSERT_TRUE(data.IsObject());
+      ASSERT_TRUE(data.O(table).IsArray());
+      EXPECT_EQ(data.O(table).Length(), 0u) << table;
+      EXPECT_EQ(TJsonFlatRows::IsEmptyArray(text), ISuperObject::Parse(text).Length() == 0) << table;
+      data.SetO(table, ISuperObject::Parse(text));
+    }
+    EXPECT_EQ(b.AsJSon(), a.AsJSon());
+  }
+}
+
 TEST(SuperObjectModel, RepeatedNameKeepsFirstPlaceAndLastValue) {
   ISuperObject o = ISuperObject::Parse(R"({"a":1,"b":2,"a":3})");
   EXPECT_EQ(o.AsJSon(), R"({"a":3,"b":2})");

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -412,6 +413,130 @@ TEST_F(SrvSecurityTest, AnEmptyStockDetailKeyIsRefusedForEveryCompanyAndBlocksNo
   ISuperObject taken = Sync(b, row);
   EXPECT_TRUE(taken.B("Result")) << taken.S("ResultMess");
   EXPECT_EQ(Sync(a, row).S("ResultMess"), "数据不属于当前企业账户：i_inve");
+}
+
+TEST_F(SrvSecurityTest, AMalformedUploadIsRefusedWithItsReasonAndWritesNothing) {
+  // Uploads of document lines (rows the server reads from the upload's
+  // text) that are refused, each with the answer it has always had; a
+  // refused upload writes nothing.
+  const std::string a = SrvIdentity(Demo(), "1");
+  const std::string b = SrvIdentity(Company("13700000006", "pw"), "pw");
+  auto id = [](int n) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "E%031d", n);
+    return std::string(buf);
+  };
+  auto line = [&](int n, const std::string& more = "") {
+    return "{\"sre_ID\":\"" + id(n) + "\",\"sre_CmNM\":\"商品" + std::to_string(n) + "\"" + more + "}";
+  };
+  auto lines = [&](int from, int count, const std::map<int, std::string>& more = {}) {
+    std::string rows;
+    for (int n = from; n < from + count; ++n) {
+      auto it = more.find(n);
+      rows += (rows.empty() ? "" : ",") + line(n, it == more.end() ? "" : it->second);
+    }
+    return "{\"m_stockrecorde\":[" + rows + "]}";
+  };
+  // company b holds the lines 900 to 904
+  ISuperObject taken = Sync(b, lines(900, 5));
+  ASSERT_TRUE(taken.B("Result")) << taken.S("ResultMess");
+  const int64_t counter = Sync(a, "{}").I("LT");
+
+  const std::string full = lines(1, 3);
+  std::string laterTaken = lines(1, 250, {{10, ",\"sre_SRID\":\"zz\""}});
+  laterTaken.replace(laterTaken.find(id(241)), 32, id(902));
+  std::string laterBadKey = lines(1, 250);
+  laterBadKey.replace(laterBadKey.find(id(10)), 32, id(903));
+  laterBadKey.replace(laterBadKey.find(id(240)), 32, "E1' OR 1=1");
+  const struct {
+    const char* what;
+    std::string data;
+    const char* mess;
+  } cases[] = {
+      {"truncated", full.substr(0, full.rfind("sre_CmNM")), cMsgSrvBadForm},
+      {"a raw control character", lines(1, 1, {{1, ",\"sre_Spec\":\"a\x01\""}}), cMsgSrvBadForm},
+      {"a table that is no list", "{\"m_stockrecorde\":" + line(1) + "}", "同步数据格式有误：m_stockrecorde"},
+      {"a table of texts", "{\"m_stockrecorde\":\"[]\"}", "同步数据格式有误：m_stockrecorde"},
+      {"a row that is no object", "{\"m_stockrecorde\":[" + line(1) + ",7]}", "数据格式有误：m_stockrecorde"},
+      {"an unknown table", "{\"x_nothing\":[" + line(1) + "]}", "该数据表不能同步：x_nothing"},
+      {"an unknown table after rows", "{\"m_stockrecorde\":[" + line(1) + "],\"s_table\":[]}",
+       "该数据表不能同步：s_table"},
+      {"a row without its key", "{\"m_stockrecorde\":[{\"sre_CmNM\":\"x\"}]}", "数据缺少主键：m_stockrecorde"},
+      {"an empty key", "{\"m_stockrecorde\":[{\"sre_ID\":\"\",\"sre_CmNM\":\"x\"}]}", "查询参数501"},
+      {"a key that is no identifier", "{\"m_stockrecorde\":[{\"sre_ID\":\"E1' OR 1=1\"}]}",
+       "标识值无效（应为十六进制数字）：m_stockrecorde.sre_ID = E1' OR 1=1"},
+      {"an identifier that is none", lines(1, 3, {{2, ",\"sre_SRID\":\"zz\""}}),
+       "标识值无效（应为十六进制数字）：m_stockrecorde.sre_SRID = zz"},
+      {"a NUL", lines(1, 3, {{3, ",\"sre_Spec\":\"a\\u0000b\""}}), "数据中含有空字符，无法保存：m_stockrecorde.sre_Spec"},
+      {"another company's line", lines(899, 3), "数据不属于当前企业账户：m_stockrecorde"},
+      // another company's line in the second run of keys looked up, a bad
+      // identifier beside the key of a line of the first: the keys are looked
+      // up before the other values are read
+      {"another company's line after a bad identifier", laterTaken, "数据不属于当前企业账户：m_stockrecorde"},
+      // a bad key after another company's line in the first run: that line first
+      {"a bad key after another company's line", laterBadKey, "数据不属于当前企业账户：m_stockrecorde"},
+  };
+  for (const auto& c : cases) {
+    ISuperObject r = Sync(a, c.data);
+    EXPECT_FALSE(r.B("Result")) << c.what;
+    EXPECT_EQ(r.S("ResultMess"), c.mess) << c.what;
+  }
+  EXPECT_EQ(Sync(a, "{}").I("LT"), counter) << "nothing was written";
+  // What is no refusal stays none: members that are no columns are left
+  // out, a member that is an object is kept as its text, a row twice is one.
+  ISuperObject written = Sync(a, lines(1, 2, {{1, ",\"x_none\":1"}, {2, ",\"sre_Spec\":{\"a\":[1]}"}}));
+  EXPECT_TRUE(written.B("Result")) << written.S("ResultMess");
+  ISuperObject twice = Sync(a, "{\"m_stockrecorde\":[" + line(3) + "," + line(3) + "]}");
+  EXPECT_TRUE(twice.B("Result")) << twice.S("ResultMess");
+  ISuperObject back = Sync(a, "{}");
+  int seen = 0;
+  for (const ISuperObject& row : back.O("Data").A("m_stockrecorde")) {
+    if (row.S("sre_ID") == id(2)) EXPECT_EQ(row.S("sre_Spec"), "{\"a\":[1]}");
+    if (row.S("sre_ID") == id(1) || row.S("sre_ID") == id(2) || row.S("sre_ID") == id(3)) ++seen;
+  }
+  EXPECT_EQ(seen, 3);
+}
+
+TEST_F(SrvSecurityTest, UploadedLinesAreStoredAsTheirRowsMadeAsValuesWereStored) {
+  // The same tricky values uploaded twice: as flat rows (read from the
+  // upload's text) and with a member that is an object besides (no column:
+  // the rows are made as values and written so, the road before). Every
+  // column of the two is read back the same.
+  const std::string key = SrvIdentity(Demo(), "1");
+  const std::string values[] = {
+      R"("it's \"q\" \\ back\\slash / \/")", R"("tab\tnl\ncr\r\u0001\u001f")", R"("华东五金 \u4e2d \ud83d\ude00 \ud800")",
+      R"("x'); DROP TABLE m_stockrecorde; --")", "null", R"("")", R"("null")", R"("007")", R"("1e5")",
+      "9223372036854775807", "-9223372036854775808", "9223372036854775808", "0.1", "1.0000001",
+      "12345678901234.5678", "123456789012345.5", "1e-7", "1.5e300", "-0", "true", "false",
+  };
+  auto upload = [&](char road) {
+    std::string rows;
+    int k = 0;
+    for (const std::string& v : values) {
+      char id[40];
+      std::snprintf(id, sizeof id, "%c%031d", road, ++k);
+      rows += std::string(rows.empty() ? "" : ",") + "{\"sre_ID\":\"" + id + "\",\"sre_CmNM\":" + v +
+              ",\"sre_Spec\":" + v + ",\"sre_PriceDN\":" + v + ",\"sre_Price\":" + v + ",\"sre_TypeID\":" + v +
+              (road == 'B' ? ",\"x_made\":{\"a\":1}" : "") + "}";
+    }
+    return "{\"m_stockrecorde\":[" + rows + "]}";
+  };
+  for (const char road : {'A', 'B'}) {
+    ISuperObject r = Sync(key, upload(road));
+    ASSERT_TRUE(r.B("Result")) << road << r.S("ResultMess");
+  }
+  std::map<std::string, ISuperObject> back;
+  for (const ISuperObject& row : Sync(key, "{}").O("Data").A("m_stockrecorde")) back[row.S("sre_ID")] = row;
+  for (int k = 1; k <= static_cast<int>(std::size(values)); ++k) {
+    char a[40], b[40];
+    std::snprintf(a, sizeof a, "A%031d", k);
+    std::snprintf(b, sizeof b, "B%031d", k);
+    ASSERT_TRUE(back.count(a) && back.count(b)) << values[k - 1];
+    ISuperObject x = back[a].Clone(), y = back[b].Clone();
+    for (ISuperObject* r : {&x, &y})
+      for (const char* stamp : {"sre_ID", "UpdateCt", "UpdateDate"}) r->Delete(stamp);
+    EXPECT_EQ(x.AsJSon(), y.AsJSon()) << values[k - 1];
+  }
 }
 
 // Runs the server binary with the arguments until it ends (it must end by

@@ -143,7 +143,30 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   // codes, whose prefixes differ by type.
   sql += " AND Fn.fn_TypeID < " + std::to_string(cOpeningType) +
          " ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.rowid, FnE.rowid";
-  const ISuperObject rows = ExecRows(sql, 2);  // the name and the balance
+  // each row's handler and partner, found as the row is read (their names
+  // are read after, all at once)
+  TPartners partners;
+  std::vector<const TPartner*> of;  // two a row: the handler, the partner
+  std::string made;
+  auto idText = [&](const ISuperObject& zID) -> std::string_view {
+    if (const std::string* t = SuperTextOf(zID)) return *t;
+    return made = zID.AsString();
+  };
+  size_t guyAt = 0, custAt = 0;
+  // room for the name and the balance
+  const ISuperObject rows = ExecRows(sql, 2, [&](const ISuperObject& zRow) {
+    if (of.empty()) {
+      guyAt = PlaceOf(zRow, "经手人");
+      custAt = PlaceOf(zRow, col::cn_ID);
+    }
+    const std::vector<TSuperMember>& m = zRow.Members();
+    for (const size_t at : {guyAt, custAt}) {
+      const std::string_view id = idText(m[at].second);
+      auto it = partners.find(id);
+      if (it == partners.end() && IsHexID(id)) it = partners.emplace(std::string(id), TPartner{}).first;
+      of.push_back(it == partners.end() ? nullptr : &it->second);
+    }
+  });
 
   std::map<std::string, double> opening;
   for (const ISuperObject& o : opens) opening[o.S(col::fne_FnAccID)] = TFun::RoundFloatEx(o.D("Money"), 2);
@@ -153,29 +176,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   double balance = 0;
   // the statement's columns by their place in every row, found once
   auto place = [&](std::string_view zKey) { return rows.Length() > 0 ? PlaceOf(rows.Elements()[0], zKey) : 0; };
-  const size_t idAt = place(col::fa_ID), typeAt = place("单据类型"), inAt = place("收入"), outAt = place("支出"),
-               guyAt = place("经手人"), custAt = place(col::cn_ID);
-  // an id member's text where it lies (a row's id is a text), else made
-  std::string made;
-  auto idText = [&](const ISuperObject& zID) -> std::string_view {
-    if (const std::string* t = SuperTextOf(zID)) return *t;
-    return made = zID.AsString();
-  };
-  // each row's handler and partner, found once
-  TPartners partners;
-  std::vector<const TPartner*> of(rows.Length() * 2, nullptr);
-  for (size_t i = 0; i < rows.Length(); ++i) {
-    const std::vector<TSuperMember>& m = rows.Elements()[i].Members();
-    for (const size_t k : {size_t{0}, size_t{1}}) {
-      const std::string_view id = idText(m[k == 0 ? guyAt : custAt].second);
-      auto it = partners.find(id);
-      if (it == partners.end()) {
-        if (!IsHexID(id)) continue;
-        it = partners.emplace(std::string(id), TPartner{}).first;
-      }
-      of[i * 2 + k] = &it->second;
-    }
-  }
+  const size_t idAt = place(col::fa_ID), typeAt = place("单据类型"), inAt = place("收入"), outAt = place("支出");
   ReadPartners(partners);
   const ISuperObject none = ISuperObject::String("");
   for (size_t i = 0; i < rows.Length(); ++i) {

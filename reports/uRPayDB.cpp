@@ -226,16 +226,12 @@ ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
     sideOf[sqlite3_column_int64(zSt, 0)] = sqlite3_column_int64(zSt, 1);
   });
   TDocSums fund, applied;
-  fund.Read(FundSumSql());
-  applied.Read(AppliedSumSql());
   const TShared shared;
   std::optional<TPlaces> at;
-  TRowKeys order({col::sr_Date, col::sr_Code});  // ORDER BY SR.fns_Date, SR.fns_Code
-  // each row completed as it is read (none of the columns read here is an
-  // expression that may be NULL)
-  ISuperObject rows = ExecRows(zSql, cAdded, [&](const ISuperObject& r) {
-    if (!at) at.emplace(r);
-    order.Take(r);
+  // a row completed: its sums, figures and texts (after the read and the
+  // order: completing each row as it was made measured no faster, its new
+  // values then interleaved with the statement's)
+  auto complete = [&](const ISuperObject& r) {
     // the members by their places, read afresh after each change (adding
     // members may move them)
     const std::vector<TSuperMember>& m = r.Members();
@@ -273,8 +269,17 @@ ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
     r.AddMember("单号", AsString(m[at->Code].second));
     r.AddMember("日期", AsString(m[at->Date].second));
     r.AddMember("单据类型", AsString(m[at->Type].second));
-  });
+  };
+  // the date and code of each row taken as it is read, side by side, for the
+  // order (neither is an expression that may be NULL)
+  TRowKeys order({col::sr_Date, col::sr_Code});  // ORDER BY SR.fns_Date, SR.fns_Code
+  ISuperObject rows = ExecRows(zSql, cAdded, [&](const ISuperObject& r) { order.Take(r); });
+  if (rows.Length() == 0) return rows;
+  fund.Read(FundSumSql());
+  applied.Read(AppliedSumSql());
   order.Sort(rows);
+  at.emplace(rows.Elements()[0]);
+  for (const ISuperObject& r : rows) complete(r);
   return rows;
 }
 

@@ -195,8 +195,8 @@ class TReportBase {
   // with room for zRoom members the reader adds.
   static ISuperObject ExecRows(const TReportSql& zSql, size_t zRoom = 0);
   // The same handing each row to zRowMade as soon as it is made
-  // (TSQLiteDB::Query's pRowMade): a reader completing many rows completes
-  // each while it is fresh, instead of in a second pass over all of them.
+  // (TSQLiteDB::Query's pRowMade): a reader takes what it needs of each row
+  // while it is fresh (keys, ids), instead of in a pass of its own.
   static ISuperObject ExecRows(const TReportSql& zSql, size_t zRoom,
                                const std::function<void(const ISuperObject&)>& zRowMade);
   // The place of column zKey among the members of a row ExecRows made (its

@@ -184,7 +184,9 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
     const TPartner* guy = of[i * 2] && of[i * 2]->ID ? of[i * 2] : nullptr;
     const TPartner* cust = of[i * 2 + 1] && of[i * 2 + 1]->ID ? of[i * 2 + 1] : nullptr;
     r.SetO("经手人", guy ? guy->Name : none);
-    r.SetO(col::cn_ID, cust ? cust->ID : none);
+    // a partner's id reads as the row holds it already (the same text):
+    // replaced only where no partner is (the value made for it is freed)
+    if (!cust) r.SetO(col::cn_ID, none);
     r.SetO(col::cn_CoName, cust ? cust->CoName : none);
     r.SetO(col::cn_Name, cust ? cust->Name : none);
     const std::vector<TSuperMember>& m = r.Members();

@@ -573,6 +573,17 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs, si
 
 ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs,
                               const std::function<void(sqlite3_stmt*)>& pEachRow, size_t pRoom) {
+  return ReadRows(sSql, pArgs, pEachRow, pRoom, nullptr);
+}
+
+ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs, size_t pRoom,
+                              const std::function<void(const ISuperObject&, sqlite3_stmt*)>& pRowMade) {
+  return ReadRows(sSql, pArgs, nullptr, pRoom, pRowMade);
+}
+
+ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
+                                 const std::function<void(sqlite3_stmt*)>& pEachRow, size_t pRoom,
+                                 const std::function<void(const ISuperObject&, sqlite3_stmt*)>& pRowMade) {
   RefuseNul(sSql);
   TClaim claim(*this);
   ISuperObject rows = ISuperObject::Array();
@@ -610,6 +621,7 @@ ISuperObject TSQLiteDB::Query(const std::string& sSql, const TSqlArgs& pArgs,
         if (distinct) row.AddMember(names[i], v);
         else row.SetO(names[i], v);
       }
+      if (pRowMade) pRowMade(row, st);
       rows.Add(std::move(row));
     }
     for (const auto& [row, c] : nulls)

@@ -151,6 +151,14 @@ public:
   // stored (sqlite3_column_*) reads them in the same pass.
   ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs,
                      const std::function<void(sqlite3_stmt*)>& pEachRow, size_t pRoom = 0);
+  // The same handing each row object to pRowMade as soon as it is made (the
+  // statement still on its row): a reader that adds members to its rows or
+  // takes keys from them does it while the row is fresh in the cache, not in
+  // a second pass over every row. An expression column's NULL is still a
+  // JSON null then: it becomes the column's empty value once every row is
+  // read (a number when any cell of the column held one, else a text).
+  ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs, size_t pRoom,
+                     const std::function<void(const ISuperObject&, sqlite3_stmt*)>& pRowMade);
   // The first row of such a query; a null reference when there is none.
   ISuperObject QueryRow(const std::string& sSql, const TSqlArgs& pArgs);
   // Runs one or more statements; the number of rows they changed.
@@ -276,6 +284,10 @@ private:
   // updated (none: no UPDATE), so that the indexes and update triggers of the
   // columns that keep their values are left alone.
   int RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOnly = false);
+  // The row reader behind the Query forms (either hook may be empty).
+  ISuperObject ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
+                        const std::function<void(sqlite3_stmt*)>& pEachRow, size_t pRoom,
+                        const std::function<void(const ISuperObject&, sqlite3_stmt*)>& pRowMade);
   class TStmtUse;
 
   std::string FFileName;

@@ -1,14 +1,20 @@
 #include "reports/uRTranDB.h"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "core/uColsContact.h"
 #include "core/uColsFunds.h"
 #include "core/uColsMaster.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
+#include "core/uSuperObjectText.h"
 #include "masterdata/uCustP.h"
 
 namespace {
@@ -61,6 +67,53 @@ TReportSql OpeningSql(const ISuperObject& zQryPam) {
   return sql;
 }
 
+// Whether zID is an id as a row reads a stored one (hexadecimal digits, two a byte).
+bool IsHexID(std::string_view zID) {
+  if (zID.empty() || zID.size() % 2 != 0) return false;
+  return std::all_of(zID.begin(), zID.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A partner as the journal's rows show it: its id, name and company, and
+// the name the rows show for it ("往来单位", as GetCustNM makes it).
+struct TPartner {
+  ISuperObject ID, Name, CoName, Shown;
+};
+
+// The partners (and handlers) by their ids (hexadecimal, as the rows hold
+// them); an id of no partner keeps an empty entry (a null ID).
+struct TIdHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view zId) const noexcept { return std::hash<std::string_view>{}(zId); }
+};
+using TPartners = std::unordered_map<std::string, TPartner, TIdHash, std::equal_to<>>;
+
+// Fills the entries of zPartners, read by their ids a lot at a time: the rows
+// name a few hundred partners at most, and looking each up in the entries'
+// statement (twice a row) costs it more than the rest of its columns.
+void ReadPartners(TPartners& zPartners) {
+  constexpr size_t cLot = 200;  // bound values of one statement, well below the engine's 999
+  std::vector<std::string> ids;
+  ids.reserve(zPartners.size());
+  for (const auto& [id, partner] : zPartners) ids.push_back(id);
+  for (size_t from = 0; from < ids.size(); from += cLot) {
+    const size_t to = std::min(ids.size(), from + cLot);
+    std::string marks;
+    TSqlArgs args;
+    for (size_t i = from; i < to; ++i) {
+      marks += i == from ? "?" : ", ?";
+      args.push_back(TSqlArg::Id(ids[i]));
+    }
+    const ISuperObject rows = SQLiteDB->Query("SELECT HEX(cn_ID) AS cn_ID, cn_CoName, cn_Name FROM " +
+                                                  TSqlMerge::T(diCust) + " WHERE cn_ID IN (" + marks + ")",
+                                              args);
+    for (const ISuperObject& r : rows) {
+      const auto it = zPartners.find(r.S(col::cn_ID));
+      if (it != zPartners.end())
+        it->second = {r.O(col::cn_ID), r.O(col::cn_Name), r.O(col::cn_CoName), ISuperObject::String(GetCustNM(r))};
+    }
+  }
+}
+
 }  // namespace
 
 ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
@@ -70,14 +123,17 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
                            " AS AC ON AC.fa_ID = FnE.fne_FnAccID ";
   const ISuperObject opens = ExecRows(OpeningSql(zQryPam));
 
+  // The handler's and the partner's ids stand where their names go: the
+  // names are put in from the partners read apart (an id of no partner
+  // shows as empty, as the outer joins read it). The account's id is read as
+  // stored (the row's text of a blob id is its hexadecimal, made once for
+  // each account's run of rows).
   TReportSql sql(
-      "SELECT AC.fa_Name AS 账户, HEX(AC.fa_ID) AS fa_ID, Fn.fn_Date AS 日期, RE.re_Name AS 单据类型,"
-      " CN.cn_Name AS 经手人, HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName, CU.cn_Name,"
+      "SELECT AC.fa_Name AS 账户, AC.fa_ID AS fa_ID, Fn.fn_Date AS 日期, RE.re_Name AS 单据类型,"
+      " Fn.fn_GuyID AS 经手人, Fn.fn_CustID AS cn_ID, '' AS cn_CoName, '' AS cn_Name,"
       " CASE WHEN SJ.sc_IO < 0 THEN FnE.fne_Money ELSE 0 END AS 支出,"
       " CASE WHEN SJ.sc_IO > 0 THEN FnE.fne_Money ELSE 0 END AS 收入, FnE.fne_Somm AS 备注" +
-      from + " INNER JOIN " + TSqlMerge::T(diRecordno) + " AS RE ON RE.re_ID = Fn.fn_TypeID LEFT JOIN " +
-      TSqlMerge::T(diCust) + " AS CN ON CN.cn_ID = Fn.fn_GuyID LEFT JOIN " + TSqlMerge::T(diCust) +
-      " AS CU ON CU.cn_ID = Fn.fn_CustID");
+      from + " INNER JOIN " + TSqlMerge::T(diRecordno) + " AS RE ON RE.re_ID = Fn.fn_TypeID");
   DefWhere(sql, zQryPam, "Fn");
   EntryWhere(sql, zQryPam, true);
   DateWhere(sql, "AND", zQryPam);
@@ -87,7 +143,30 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   // codes, whose prefixes differ by type.
   sql += " AND Fn.fn_TypeID < " + std::to_string(cOpeningType) +
          " ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.rowid, FnE.rowid";
-  const ISuperObject rows = ExecRows(sql, 2);  // the name and the balance
+  // each row's handler and partner, found as the row is read (their names
+  // are read after, all at once)
+  TPartners partners;
+  std::vector<const TPartner*> of;  // two a row: the handler, the partner
+  std::string made;
+  auto idText = [&](const ISuperObject& zID) -> std::string_view {
+    if (const std::string* t = SuperTextOf(zID)) return *t;
+    return made = zID.AsString();
+  };
+  size_t guyAt = 0, custAt = 0;
+  // room for the name and the balance
+  const ISuperObject rows = ExecRows(sql, 2, [&](const ISuperObject& zRow) {
+    if (of.empty()) {
+      guyAt = PlaceOf(zRow, "经手人");
+      custAt = PlaceOf(zRow, col::cn_ID);
+    }
+    const std::vector<TSuperMember>& m = zRow.Members();
+    for (const size_t at : {guyAt, custAt}) {
+      const std::string_view id = idText(m[at].second);
+      auto it = partners.find(id);
+      if (it == partners.end() && IsHexID(id)) it = partners.emplace(std::string(id), TPartner{}).first;
+      of.push_back(it == partners.end() ? nullptr : &it->second);
+    }
+  });
 
   std::map<std::string, double> opening;
   for (const ISuperObject& o : opens) opening[o.S(col::fne_FnAccID)] = TFun::RoundFloatEx(o.D("Money"), 2);
@@ -98,8 +177,18 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   // the statement's columns by their place in every row, found once
   auto place = [&](std::string_view zKey) { return rows.Length() > 0 ? PlaceOf(rows.Elements()[0], zKey) : 0; };
   const size_t idAt = place(col::fa_ID), typeAt = place("单据类型"), inAt = place("收入"), outAt = place("支出");
+  ReadPartners(partners);
+  const ISuperObject none = ISuperObject::String("");
   for (size_t i = 0; i < rows.Length(); ++i) {
     const ISuperObject& r = rows.Elements()[i];
+    const TPartner* guy = of[i * 2] && of[i * 2]->ID ? of[i * 2] : nullptr;
+    const TPartner* cust = of[i * 2 + 1] && of[i * 2 + 1]->ID ? of[i * 2 + 1] : nullptr;
+    r.SetO("经手人", guy ? guy->Name : none);
+    // a partner's id reads as the row holds it already (the same text):
+    // replaced only where no partner is (the value made for it is freed)
+    if (!cust) r.SetO(col::cn_ID, none);
+    r.SetO(col::cn_CoName, cust ? cust->CoName : none);
+    r.SetO(col::cn_Name, cust ? cust->Name : none);
     const std::vector<TSuperMember>& m = r.Members();
     const ISuperObject& id = m[idAt].second;
     if (!id.TextEquals(acc)) {
@@ -110,7 +199,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
     if (!m[typeAt].second.TextEquals("期初")) first.try_emplace(acc, i);
     balance = TFun::RoundFloatEx(balance + m[inAt].second.AsDouble() - m[outAt].second.AsDouble(), 2);
     // neither is a column of the statement (adding may move the members: last)
-    r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
+    r.AddMember("往来单位", cust ? cust->Shown : none);
     r.AddMember("余额", ISuperObject::Double(balance));
   }
   // each opening right before its account's first row, or at the end

@@ -305,12 +305,39 @@ ISuperObject TReportBase::ExecRows(const TReportSql& zSql, size_t zRoom) {
   return SQLiteDB->Query(zSql.Text, zSql.Args, zRoom);
 }
 
+ISuperObject TReportBase::ExecRows(const TReportSql& zSql, size_t zRoom,
+                                   const std::function<void(const ISuperObject&)>& zRowMade) {
+  return SQLiteDB->Query(zSql.Text, zSql.Args, zRoom,
+                         [&](const ISuperObject& zRow, sqlite3_stmt*) { zRowMade(zRow); });
+}
+
 size_t TReportBase::PlaceOf(const ISuperObject& zRow, std::string_view zKey) {
   const std::vector<TSuperMember>& m = zRow.Members();
   for (size_t i = 0; i < m.size(); ++i)
     if (m[i].first == zKey) return i;
   throw std::logic_error("report statement without column " + std::string(zKey));
 }
+
+namespace {
+
+// Puts the rows in the order of their key texts (k a row, side by side, row
+// by row), bytewise, equal rows in their order.
+void OrderRows(const ISuperObject& zRows, const std::vector<std::string_view>& zTexts, size_t k) {
+  const size_t n = zRows.Length();
+  std::vector<size_t> order(n);
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    for (size_t i = 0; i < k; ++i)
+      if (const int c = zTexts[x * k + i].compare(zTexts[y * k + i]); c != 0) return c < 0;
+    return false;
+  });
+  std::vector<ISuperObject> sorted;
+  sorted.reserve(n);
+  for (const size_t i : order) sorted.push_back(zRows.Elements()[i]);
+  for (size_t i = 0; i < n; ++i) zRows.SetAt(i, std::move(sorted[i]));
+}
+
+}  // namespace
 
 void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys) {
   const size_t n = zRows.Length(), k = zTextKeys.size();
@@ -339,17 +366,30 @@ void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::str
       else texts.push_back(made.emplace_back(v ? v->AsString() : std::string()));
     }
   }
-  std::vector<size_t> order(n);
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
-    for (size_t i = 0; i < k; ++i)
-      if (const int c = texts[x * k + i].compare(texts[y * k + i]); c != 0) return c < 0;
-    return false;
-  });
-  std::vector<ISuperObject> sorted;
-  sorted.reserve(n);
-  for (const size_t i : order) sorted.push_back(zRows.Elements()[i]);
-  for (size_t i = 0; i < n; ++i) zRows.SetAt(i, std::move(sorted[i]));
+  OrderRows(zRows, texts, k);
+}
+
+void TReportBase::TRowKeys::Take(const ISuperObject& zRow) {
+  if (FPlaces.empty())
+    for (const std::string& key : FKeys) FPlaces.push_back(PlaceOf(zRow, key));
+  const std::vector<TSuperMember>& m = zRow.Members();
+  for (const size_t p : FPlaces) {
+    const ISuperObject& v = m[p].second;
+    const size_t at = FText.size();
+    if (const std::string* t = SuperTextOf(v)) FText += *t;
+    else FText += v.AsString();
+    FAt.emplace_back(at, FText.size() - at);
+  }
+}
+
+void TReportBase::TRowKeys::Sort(const ISuperObject& zRows) const {
+  const size_t k = FKeys.size();
+  if (zRows.Length() < 2 || k == 0) return;
+  if (FAt.size() != zRows.Length() * k) throw std::logic_error("report rows sorted by keys not taken from them");
+  std::vector<std::string_view> texts;
+  texts.reserve(FAt.size());
+  for (const auto& [at, len] : FAt) texts.emplace_back(FText.data() + at, len);
+  OrderRows(zRows, texts, k);
 }
 
 bool TReportBase::IsProOn() { return UserMainDB && UserMainDB->B_IsPro(); }

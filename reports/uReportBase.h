@@ -194,6 +194,11 @@ class TReportBase {
   // The rows of the statement (integers as numbers, reals as doubles), each
   // with room for zRoom members the reader adds.
   static ISuperObject ExecRows(const TReportSql& zSql, size_t zRoom = 0);
+  // The same handing each row to zRowMade as soon as it is made
+  // (TSQLiteDB::Query's pRowMade): a reader takes what it needs of each row
+  // while it is fresh (keys, ids), instead of in a pass of its own.
+  static ISuperObject ExecRows(const TReportSql& zSql, size_t zRoom,
+                               const std::function<void(const ISuperObject&)>& zRowMade);
   // The place of column zKey among the members of a row ExecRows made (its
   // columns in the statement's order, of distinct names), so that a reader
   // completing many rows finds a column once; refuses a missing one.
@@ -205,6 +210,25 @@ class TReportBase {
   // the order read. The engine's sort of wide report rows costs more than
   // reading them; this one moves handles.
   static void SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys);
+  // The same order from keys taken as each row is made (Take, from the
+  // zRowMade of ExecRows, every row in turn): the key texts are copied side
+  // by side, so that ordering reads them there instead of in every row.
+  // A key member is read as SortRows reads it (a text as it is, anything
+  // else as its member text); it must be a column the statement reads, not
+  // an expression that may be NULL (it is a JSON null until every row is read).
+  class TRowKeys {
+   public:
+    explicit TRowKeys(std::vector<std::string> zTextKeys) : FKeys(std::move(zTextKeys)) {}
+    void Take(const ISuperObject& zRow);
+    // Orders zRows, the rows taken in the order taken.
+    void Sort(const ISuperObject& zRows) const;
+
+   private:
+    std::vector<std::string> FKeys;
+    std::vector<size_t> FPlaces;           // the keys' places in every row, found in the first
+    std::string FText;                     // the key texts, side by side
+    std::vector<std::pair<size_t, size_t>> FAt;  // each key text's start and length in FText
+  };
 
   // ---- blocks that complete a row ------------------------------------------
   // "往来单位" (or zKey): the partner's display name from cn_Name and cn_CoName.

@@ -462,6 +462,39 @@ TEST_F(RowsTest, TextColumnsReadEveryStoredTypeAsText) {
   }
 }
 
+// A reader handed each row as soon as it is made sees every row once, in
+// the statement's order, with the statement still on that row; the members
+// it adds stay, the rows read are those a plain read gives, and an
+// expression's NULL, still a JSON null in the hook, ends as the column's
+// empty value.
+TEST_F(RowsTest, EachRowIsHandedOverAsItIsMadeAndKeepsWhatTheReaderAdds) {
+  db->ExecSql(
+      "CREATE TABLE t_made (m_Seq INTEGER, m_Text TEXT, m_Any);"
+      "INSERT INTO t_made VALUES (1, 'a', 2), (2, 'a', NULL), (3, NULL, 2.5), (4, 'b', 'x');");
+  const std::string sql = "SELECT m_Seq, m_Text, NULLIF(m_Any, 'x') AS m_Any FROM t_made ORDER BY m_Seq DESC";
+  std::vector<int64_t> seen;
+  std::vector<bool> nullInHook;
+  const ISuperObject rows = db->Query(sql, {}, 1, [&](const ISuperObject& zRow, sqlite3_stmt* zSt) {
+    EXPECT_EQ(zRow.I("m_Seq"), sqlite3_column_int64(zSt, 0));
+    seen.push_back(zRow.I("m_Seq"));
+    nullInHook.push_back(zRow.Members()[2].second.DataType() == stNull);
+    zRow.AddMember("Added", ISuperObject::Int(zRow.I("m_Seq") * 10));
+  });
+  EXPECT_EQ(seen, (std::vector<int64_t>{4, 3, 2, 1}));
+  EXPECT_EQ(nullInHook, (std::vector<bool>{true, false, true, false}));
+  const ISuperObject plain = db->ExecQry(sql);
+  ASSERT_EQ(rows.Length(), plain.Length());
+  for (size_t i = 0; i < rows.Length(); ++i) {
+    ISuperObject r = rows.At(i).Clone();
+    EXPECT_EQ(r.I("Added"), plain.At(i).I("m_Seq") * 10) << "row " << i;
+    r.Delete("Added");
+    EXPECT_EQ(r.AsJSon(), plain.At(i).AsJSon()) << "row " << i;
+  }
+  // the NULLs became the floating 0 of the column's numbers
+  EXPECT_EQ(rows.At(0).O("m_Any").DataType(), stDouble);
+  EXPECT_EQ(rows.At(2).O("m_Any").DataType(), stDouble);
+}
+
 TEST_F(RowsTest, ReadsOfNothing) {
   const std::string none = "SELECT k_Int AS v FROM t_kinds WHERE 1 = 0";
   EXPECT_EQ(db->ExecQry(none).Length(), 0u);

@@ -18,6 +18,7 @@
 #include "core/uUserContext.h"
 #include "funds/FundsFixture.h"
 #include "funds/uFundsRoutes.h"
+#include "masterdata/uCustP.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
 #include "stock/SaveFixture.h"
@@ -92,6 +93,15 @@ class FundReports : public SaveFixture {
     const ISuperObject ans = DataPostEx.Save("PayOtherDBSave", "ExSave", req);
     EXPECT_TRUE(ans.IsObject() && !(ans.Has("Result") && !ans.B("Result"))) << ans.AsJSon();
     return TJons::S(ans.O("Fn"), "fn_ID");
+  }
+  // The seeded history with its fund documents.
+  reporthistory::THistory SeedFunds() {
+    reporthistory::TOptions opt;
+    opt.FirstDay = DayAt(0);
+    opt.Funds = true;
+    opt.Advance = [this](int type, double amount, const std::string& cust, const std::string& date,
+                         const std::string& acc, const std::string& guy) { Advance(type, amount, cust, date, acc, guy); };
+    return reporthistory::Seed(opt);
   }
   // The rows as "单据类型 往来单位 figure..." texts, one per row.
   static std::vector<std::string> Lines(const ISuperObject& rows, const std::vector<std::string>& keys) {
@@ -303,16 +313,57 @@ TEST_F(FundReports, BadConditionsAreRefusedWithAMessageAndChangeNothing) {
             Read("TRPayRecDB_R", Range("FC.fc_Date", DayAt(1), TodayText())).AsJSon());
 }
 
+// The journal reads the handler's and the partner's names apart from its
+// entries: its entry rows are, member for member, those of the entries'
+// statement with both joined (as it read them before), over a history with
+// other companies and books and a voided document, and entries of no partner,
+// of a partner or handler that is not there, and several on one day.
+TEST_F(FundReports, TheJournalsEntriesAreThoseOfTheStatementWithTheNamesJoined) {
+  const reporthistory::THistory h = SeedFunds();
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  const std::string gone = Id('B', 77);  // neither a partner nor a handler
+  Advance(604, 40, kWang1, DayAt(5), kAcc, kGuy);
+  Advance(604, 30, gone, DayAt(5), kAcc, kGuy);
+  Advance(504, 12.5, kZhao, DayAt(5), kAcc, gone);
+  Other(602, 8, DayAt(5));
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  for (const reportchecks::TRange& rg :
+       std::vector<reportchecks::TRange>{{DayAt(0), TodayText()}, {DayAt(5), DayAt(5)}, {DayAt(3), DayAt(12)}}) {
+    const ISuperObject got = Read("TRTranDB", Range("Fn.fn_Date", rg.S, rg.E));
+    const ISuperObject want = SQLiteDB->Query(
+        "SELECT AC.fa_Name AS 账户, HEX(AC.fa_ID) AS fa_ID, Fn.fn_Date AS 日期, RE.re_Name AS 单据类型,"
+        " CN.cn_Name AS 经手人, HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName, CU.cn_Name,"
+        " CASE WHEN SJ.sc_IO < 0 THEN FnE.fne_Money ELSE 0 END AS 支出,"
+        " CASE WHEN SJ.sc_IO > 0 THEN FnE.fne_Money ELSE 0 END AS 收入, FnE.fne_Somm AS 备注"
+        " FROM f_finance AS Fn INNER JOIN f_financee AS FnE ON FnE.fne_FNID = Fn.fn_ID"
+        " INNER JOIN s_sbjcode AS SJ ON SJ.sc_ID = FnE.fne_SbjCode INNER JOIN b_fnaccount AS AC ON"
+        " AC.fa_ID = FnE.fne_FnAccID INNER JOIN s_recordno AS RE ON RE.re_ID = Fn.fn_TypeID"
+        " LEFT JOIN c_customer AS CN ON CN.cn_ID = Fn.fn_GuyID LEFT JOIN c_customer AS CU ON CU.cn_ID = Fn.fn_CustID"
+        " WHERE Fn.UserCode = ? AND Fn.AccBookID = ? AND Fn.State = 1 AND FnE.State = 1 AND Fn.fn_Auditing = 1"
+        " AND Fn.fn_Date BETWEEN ? AND ? AND Fn.fn_TypeID < 901"
+        " ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.rowid, FnE.rowid",
+        {TSqlArg(co), TSqlArg(bk), TSqlArg(rg.S), TSqlArg(rg.E)});
+    std::vector<std::string> gotRows, wantRows;
+    for (const ISuperObject& r : got) {
+      if (!r.Has("fa_ID")) continue;  // an account's opening
+      ISuperObject c = r.Clone();
+      c.Delete("余额");
+      gotRows.push_back(c.AsJSon());
+    }
+    for (const ISuperObject& r : want) {
+      r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
+      wantRows.push_back(r.AsJSon());
+    }
+    EXPECT_GT(wantRows.size(), 5u) << rg.S;
+    EXPECT_EQ(gotRows, wantRows) << rg.S << " " << rg.E;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The seeded history against the report oracle.
 
 TEST_F(FundReports, EveryFundReportAgreesWithTheOracleOnASeededHistory) {
-  reporthistory::TOptions opt;
-  opt.FirstDay = DayAt(0);
-  opt.Funds = true;
-  opt.Advance = [this](int type, double amount, const std::string& cust, const std::string& date,
-                       const std::string& acc, const std::string& guy) { Advance(type, amount, cust, date, acc, guy); };
-  const reporthistory::THistory h = reporthistory::Seed(opt);
+  const reporthistory::THistory h = SeedFunds();
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   EXPECT_TRUE(h.Refused.empty()) << h.Refused.front();
   EXPECT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM f_finance WHERE UserCode = 1002", "N"), 10);

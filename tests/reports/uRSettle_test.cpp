@@ -7,11 +7,15 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/uDataPostEx.h"
+#include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "core/uUserContext.h"
+#include "masterdata/uCustP.h"
 #include "reports/uRInvOverdueDB.h"
 #include "reports/uRProfitDB.h"
 #include "reports/uReportBase.h"
@@ -67,6 +71,18 @@ class SettleReports : public SaveFixture {
     int n = 0;
     for (const ISuperObject& r : rows) n += r.S(zKey) == zValue ? 1 : 0;
     return n;
+  }
+  // The seeded history with settlements on top: part paid, 0.4 left, paid
+  // in full, with discount and expenses, and a purchase paid in part.
+  reporthistory::THistory SeedSettled() {
+    reporthistory::TOptions opt;
+    opt.FirstDay = TFun::DateToStrA(OpenFrom());
+    reporthistory::THistory h = reporthistory::Seed(opt);
+    Save(203, kCust, {{Id('E', 1), kCm1, 1, 1000}}, {{2201, 20}, {2101, 50}, {2301, 485}});
+    Save(203, kCust, {{Id('E', 2), kCm1, 1, 100}}, {{2301, 99.6}});
+    Save(203, kCust, {{Id('E', 3), kCm1, 1, 100}}, {{2301, 100}});
+    Save(103, kSupp, {{Id('B', 1), kCm1, 1, 100}}, {{1301, 60}});
+    return h;
   }
   static std::string Hex(const std::string& id) {
     std::string h = id;
@@ -312,16 +328,9 @@ TEST_F(SettleReports, ArrivalFollowsTheDeliveriesOfEachOrderLine) {
 // profit's sales and cost are the oracle's, the invoiced amounts count valid
 // invoices only; the copies under another company and book never show.
 TEST_F(SettleReports, EveryReportAgreesWithTheOraclesOnASeededHistory) {
-  reporthistory::TOptions opt;
-  opt.FirstDay = TFun::DateToStrA(OpenFrom());
-  const reporthistory::THistory h = reporthistory::Seed(opt);
+  const reporthistory::THistory h = SeedSettled();
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   ASSERT_TRUE(h.Refused.empty()) << h.Refused.front();
-  // settlements on top: part paid, 0.4 left, paid in full, with discount and expenses
-  Save(203, kCust, {{Id('E', 1), kCm1, 1, 1000}}, {{2201, 20}, {2101, 50}, {2301, 485}});
-  Save(203, kCust, {{Id('E', 2), kCm1, 1, 100}}, {{2301, 99.6}});
-  Save(203, kCust, {{Id('E', 3), kCm1, 1, 100}}, {{2301, 100}});
-  Save(103, kSupp, {{Id('B', 1), kCm1, 1, 100}}, {{1301, 60}});
   // invoices over the first documents, the second one deleted
   ASSERT_GE(h.Saved.size(), 4u);
   Put(diInvoice, R"({"mi_ID":")" + Id('F', 5) + R"(","mi_Code":"FP1","mi_Money":10,"State":1})");
@@ -333,10 +342,75 @@ TEST_F(SettleReports, EveryReportAgreesWithTheOraclesOnASeededHistory) {
   // every document's open amount, the profit and the invoiced amounts over each range
   EXPECT_GT(Read("TRCPayDB", Q({{"SelID", "2"}})).Length() + Read("TRPPayDB", Q({{"SelID", "2"}})).Length(), 20u);
   EXPECT_GT(Read("TRIvcChecksDB").Length(), 20u);
-  const std::string first = opt.FirstDay;
+  const std::string first = TFun::DateToStrA(OpenFrom());
   for (const reportchecks::TRange& rg : std::vector<reportchecks::TRange>{
            {"", ""}, {first, TodayText()}, {Day(0), Day(0)}, {TFun::DateToStrA(OpenFrom() + 3), TFun::DateToStrA(OpenFrom() + 12)}})
     reportchecks::ExpectSettle(1001, 1, rg);
+}
+
+// The settlement report reads the expenses, discount and settled sums of
+// the book apart and completes its rows as they are read: its rows are,
+// member for member, those of the settled-document view's own columns (its
+// sums taken per document, whatever the book) completed as before, over a
+// history with copies under other companies and books, voided and deleted
+// documents, settlements in part and in full, returns and documents of 0.
+TEST_F(SettleReports, EveryRowIsTheViewsRowCompletedOverASeededHistory) {
+  const reporthistory::THistory h = SeedSettled();
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  ASSERT_TRUE(h.Refused.empty()) << h.Refused.front();
+  Save(203, kCust, {{Id('E', 4), kCm1, 1, 0}});
+  Save(103, kSupp, {{Id('B', 2), kCm1, 1, 100}}, {{1201, 5}, {1301, 30}});
+  Save(123, kSupp, {{Id('B', 3), kCm1, 1, 40}});
+  const long long co = UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
+  const struct {
+    const char* Class;
+    const char* Types;
+  } sides[] = {{"TRCPayDB", "202, 203, 207, 222, 223"}, {"TRPPayDB", "102, 103, 107, 122, 123"}};
+  for (const auto& side : sides) {
+    const ISuperObject got = Read(side.Class, Q({{"SelID", "2"}}));
+    const ISuperObject want = SQLiteDB->Query(
+        std::string("SELECT HEX(SR.fns_SRID) AS sr_SRID, SR.fns_TypeID AS sr_TypeID, SR.fns_TypeNM AS sr_TypeNM,"
+                    " SR.fns_Code AS sr_Code, SR.fns_Date AS sr_Date, SR.fns_SRBrief AS sr_Brief, SR.AffltID AS AffltID,"
+                    " SR.fns_SRAffltNM AS AffltNM, SR.re_Refund AS re_Refund, SR.re_RP AS re_RP,"
+                    " HEX(SR.sr_CustID) AS sr_CustID, CU.cn_CoName AS cn_CoName, CU.cn_Name AS cn_Name,"
+                    " CT.ct_Name AS 类别, IFNULL(SR.fns_Amount, 0) AS Amount, IFNULL(SR.fns_AmountE, 0) AS AmountE,"
+                    " IFNULL(SR.fns_AmountD, 0) AS AmountD, IFNULL(SR.fns_AmountY, 0) AS AmountY FROM ") +
+            TSqlMerge::T(diSRFPay_V) + " AS SR INNER JOIN " + TSqlMerge::T(diCust) +
+            " AS CU ON CU.cn_ID = SR.sr_CustID LEFT JOIN " + TSqlMerge::T(diType) +
+            " AS CT ON CT.ct_ID = CU.cn_TypeID WHERE SR.UserCode = ? AND SR.AccBookID = ? AND SR.State = 1"
+            " AND SR.sr_Auditing = 1 AND SR.sr_TypeID IN (" + side.Types + ")",
+        {TSqlArg(co), TSqlArg(bk)});
+    auto number = [](const ISuperObject& v) { return ISuperObject::Double(v.AsDouble()); };
+    std::map<std::string, std::string> wantRows, gotRows;
+    for (const ISuperObject& r : want) {
+      const double amount = r.D("Amount"), paid = r.D("AmountY"), due = amount + r.D("AmountE") - r.D("AmountD");
+      r.AddMember("cn_ID", r.O("sr_CustID"));
+      r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
+      r.AddMember("应结金额", ISuperObject::Double(due));
+      r.AddMember("未结金额", ISuperObject::Double(due - paid));
+      r.AddMember("单据金额", number(r.O("Amount")));
+      r.AddMember("费用金额", number(r.O("AmountE")));
+      r.AddMember("折扣金额", number(r.O("AmountD")));
+      r.AddMember("已结金额", number(r.O("AmountY")));
+      r.AddMember("结款比率", ISuperObject::Double(TFun::RoundFloatEx(TFun::Divided(paid, due, 4) * 100, 2)));
+      r.AddMember("概略", r.O("sr_Brief"));
+      r.AddMember("单号", r.O("sr_Code"));
+      r.AddMember("日期", r.O("sr_Date"));
+      r.AddMember("单据类型", r.O("sr_TypeNM"));
+      wantRows[r.S("sr_SRID")] = r.AsJSon();
+    }
+    std::string lastDate, lastCode;
+    for (const ISuperObject& r : got) {
+      // ordered by date and code
+      EXPECT_FALSE(r.S("sr_Date") < lastDate || (r.S("sr_Date") == lastDate && r.S("sr_Code") < lastCode))
+          << r.S("sr_Code");
+      lastDate = r.S("sr_Date");
+      lastCode = r.S("sr_Code");
+      gotRows[r.S("sr_SRID")] = r.AsJSon();
+    }
+    EXPECT_GT(wantRows.size(), 10u) << side.Class;
+    EXPECT_EQ(gotRows, wantRows) << side.Class;
+  }
 }
 
 }  // namespace

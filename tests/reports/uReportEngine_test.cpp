@@ -396,6 +396,45 @@ TEST_F(ReportEngine, ReturnRowsDrawRedOverTheBaseColours) {
   }
 }
 
+// Keys taken as each row is made order the rows as SortRows orders them:
+// bytewise, a shorter text before a longer one it begins, numbers by their
+// member text, ties (equal on every key) in the order read.
+TEST(ReportRowOrder, KeysTakenAsRowsAreMadeOrderAsSortRowsDoes) {
+  const char* const rows[] = {
+      R"({"n":0,"d":"2026-01-02","c":"XS002"})",  R"({"n":1,"d":"2026-01-01","c":"XS010"})",
+      R"({"n":2,"d":"2026-01-02","c":"XS002"})",  R"({"n":3,"d":"2026-01-02","c":"XS00"})",
+      R"({"n":4,"d":"","c":"XS001"})",             R"({"n":5,"d":"2026-01-01","c":"退-XT1"})",
+      R"({"n":6,"d":"2026-01-01","c":12})",        R"({"n":7,"d":"2026-01-01","c":"12"})",
+      R"({"n":8,"d":"2026-01-01","c":2.5})",       R"({"n":9,"d":"2026-01-02","c":"XS002"})",
+      R"({"n":10,"d":"2026-01-01","c":"XS010"})",  R"({"n":11,"d":"2026-01-01","c":"Xs010"})",
+  };
+  struct TCase {
+    std::vector<std::string> Keys;
+  } cases[] = {{{"d", "c"}}, {{"c"}}, {{"c", "d"}}, {{"d"}}};
+  for (const TCase& c : cases) {
+    const ISuperObject bySort = ISuperObject::Array(), byKeys = ISuperObject::Array();
+    TReportBase::TRowKeys keys(c.Keys);
+    for (const char* r : rows) {
+      const ISuperObject row = ISuperObject::Parse(r);
+      bySort.Add(row);
+      byKeys.Add(row);
+      keys.Take(row);
+    }
+    TReportBase::SortRows(bySort, c.Keys);
+    keys.Sort(byKeys);
+    std::string want, got;
+    for (size_t i = 0; i < bySort.Length(); ++i) {
+      want += " " + bySort.At(i).S("n");
+      got += " " + byKeys.At(i).S("n");
+    }
+    EXPECT_EQ(got, want) << c.Keys.front();
+  }
+  // ordering rows whose keys were not taken is refused
+  TReportBase::TRowKeys none({"d"});
+  const ISuperObject two = ISuperObject::Parse(R"([{"d":"b"},{"d":"a"}])");
+  EXPECT_THROW(none.Sort(two), std::logic_error);
+}
+
 TEST(ReportRowBlocks, UnitsPricesDatesReturnsAndEndStates) {
   // quantities in the row's unit; an empty purchase or sales unit shows the base quantity
   struct TUnitCase {

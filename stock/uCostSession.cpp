@@ -735,12 +735,15 @@ std::pair<double, double> TCostSession::IssueOf(const std::string& id, const std
     }
   }
   // Not held, or before the part of its key that is held: as stored, while
-  // it is posted.
+  // it is posted. An assembly's parts are asked for once for each part whose
+  // key runs; the parts not held yet are read once.
+  auto stored = FStoredIssues.find(id);
+  if (stored != FStoredIssues.end()) return stored->second;
   ISuperObject r = SQLiteDB->Query("SELECT IFNULL(SUM(ive_Num), 0) AS N, IFNULL(SUM(ive_Amount), 0) AS A FROM " +
                                        TSqlMerge::T(diInvacce) + " WHERE ive_OutID = ?1 AND State = 1 AND EXISTS"
                                        " (SELECT 1 FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_ID = ?1)",
                                    {TSqlArg::Id(id)});
-  return {r.At(0).D("N"), r.At(0).D("A")};
+  return FStoredIssues[id] = {r.At(0).D("N"), r.At(0).D("A")};
 }
 
 const std::vector<TCostSession::TDocLine>& TCostSession::DocLines(const std::string& docID) {

@@ -102,6 +102,9 @@ private:
   std::unordered_map<std::string, std::pair<std::string, int64_t>> FLineKey;   // line id -> its key and time
   std::unordered_map<std::string, std::vector<TDocLine>> FDocs;    // document id -> its posted lines
   std::unordered_map<std::string, double> FFees;                   // document id -> its processing fee
+  // issue id -> its covered quantity and cost as stored: the stored links do
+  // not change before the call stores its own, at its end
+  std::unordered_map<std::string, std::pair<double, double>> FStoredIssues;
 
   // The lines after the latest checkpoint of the key before `from`, with the
   // receipts still open at the checkpoint (the first one with what is left of

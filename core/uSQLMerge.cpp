@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -885,6 +886,72 @@ std::string TSqlMerge::UpsertRows(const std::string& pTabelName, ISuperObject Da
 }
 
 namespace {
+// The statements of the rows of one table that write one list of columns:
+// the INSERT OR IGNORE, the UPDATE of the other columns on the key and the
+// comparison of a row already there. Checks the key (every key column
+// given) as each row of that shape is checked.
+std::shared_ptr<const TSqlMerge::TBoundShape> MakeShape(const std::string& table, const TTableCols& cols,
+                                                          const std::vector<const TColDef*>& written) {
+  std::vector<std::string> marks;
+  for (size_t i = 1; i <= written.size(); ++i) marks.push_back("?" + std::to_string(i));
+  TRowSql r = RowSqlOf(written, marks);
+  const std::string& key = CheckedKey(table, cols, r);
+  auto s = std::make_shared<TSqlMerge::TBoundShape>();
+  s->Insert = "INSERT OR IGNORE INTO " + InsertText(table, r);
+  if (!r.ValueSets.empty()) {
+    s->Update = UpdateText(table, r.ValueSets, key);
+    s->Table = table;
+    s->Key = key;
+    std::string same;
+    for (size_t i = 0; i < written.size(); ++i) {
+      if (written[i]->Pk != 0) continue;
+      s->Sets.emplace_back(written[i]->Name, static_cast<int>(i + 1));
+      // the parameter takes the column's affinity as it would when
+      // stored; BINARY: texts equal under the column's collation may differ
+      same += (same.empty() ? "" : ", ") + written[i]->Name + " IS (" + marks[i] + " COLLATE BINARY)";
+    }
+    s->Compare = "SELECT " + same + " FROM " + table + " WHERE " + key;
+  }
+  return s;
+}
+
+// The shapes made so far on this thread, by table and list of columns: the
+// rows a program writes name the same members save after save, and the
+// texts of their statements cost more to make than a row costs to write.
+// Each entry keeps the columns it was made from, so that its key (their
+// addresses) names them while it lives; a table's columns read again (after
+// an upgrade) are new columns and make new shapes.
+class TShapeCache {
+ public:
+  std::shared_ptr<const TSqlMerge::TBoundShape> Get(const std::string& table, const TColsPtr& cols,
+                                                    const std::vector<const TColDef*>& written) {
+    std::string key(reinterpret_cast<const char*>(cols.get()), sizeof(const TTableCols*));
+    for (const TColDef* d : written) {
+      const auto at = static_cast<uint32_t>(d - cols->Items.data());
+      key.append(reinterpret_cast<const char*>(&at), sizeof at);
+    }
+    key += table;
+    if (auto it = FShapes.find(key); it != FShapes.end()) return it->second.Shape;
+    std::shared_ptr<const TSqlMerge::TBoundShape> shape = MakeShape(table, *cols, written);
+    if (FShapes.size() >= cMost) FShapes.clear();
+    FShapes.emplace(std::move(key), TEntry{cols, shape});
+    return shape;
+  }
+
+ private:
+  static constexpr size_t cMost = 512;
+  struct TEntry {
+    TColsPtr Cols;
+    std::shared_ptr<const TSqlMerge::TBoundShape> Shape;
+  };
+  std::unordered_map<std::string, TEntry> FShapes;
+};
+
+TShapeCache& Shapes() {
+  thread_local TShapeCache shapes;
+  return shapes;
+}
+
 // The bound upserts of rows given one by one, each as count members whose
 // names and value texts (ValueText) nameAt(i) and textAt(i) give.
 class TUpsertBuilder {
@@ -912,27 +979,7 @@ class TUpsertBuilder {
     if (FWritten.empty()) return;  // no member is a column: nothing to write
     // Rows of the same columns share their statements.
     if (Out.Shapes.empty() || FWritten != FShape) {
-      std::vector<std::string> marks;
-      for (size_t i = 1; i <= FWritten.size(); ++i) marks.push_back("?" + std::to_string(i));
-      TRowSql r = RowSqlOf(FWritten, marks);
-      const std::string& key = CheckedKey(FTable, *FCols, r);
-      TSqlMerge::TBoundShape s;
-      s.Insert = "INSERT OR IGNORE INTO " + InsertText(FTable, r);
-      if (!r.ValueSets.empty()) {
-        s.Update = UpdateText(FTable, r.ValueSets, key);
-        s.Table = FTable;
-        s.Key = key;
-        std::string same;
-        for (size_t i = 0; i < FWritten.size(); ++i) {
-          if (FWritten[i]->Pk != 0) continue;
-          s.Sets.emplace_back(FWritten[i]->Name, static_cast<int>(i + 1));
-          // the parameter takes the column's affinity as it would when
-          // stored; BINARY: texts equal under the column's collation may differ
-          same += (same.empty() ? "" : ", ") + FWritten[i]->Name + " IS (" + marks[i] + " COLLATE BINARY)";
-        }
-        s.Compare = "SELECT " + same + " FROM " + FTable + " WHERE " + key;
-      }
-      Out.Shapes.push_back(std::move(s));
+      Out.Shapes.push_back(Shapes().Get(FTable, FCols, FWritten));
       FShape = FWritten;
     }
     TRowSql keyOnly;
@@ -981,6 +1028,27 @@ void TSqlMerge::TTextUpserts::Add(const TTextRow& pRow) {
 
 TSqlMerge::TBoundUpserts& TSqlMerge::TTextUpserts::Bound() { return FBuilder->Out; }
 
+namespace {
+// The pieces of the statements of one row object with a parameter ?1, ?2,
+// ... for each member that is a column, in member order, and the values of
+// those parameters into zValues. A new row's later key identifiers left
+// empty go in as the all-zero identifier (as Insert writes them).
+TRowSql BindRow(const std::string& table, const ISuperObject& row, bool zNew,
+                std::vector<TSqlMerge::TBoundValue>& zValues) {
+  TColsPtr cols = ColsOf(table);
+  std::vector<const TColDef*> written;
+  std::vector<std::string> marks;
+  for (const auto& [name, value] : row.Members()) {
+    const TColDef* d = cols->Find(name);
+    if (!d) continue;  // members that are not columns are left out
+    written.push_back(d);
+    marks.push_back("?" + std::to_string(written.size()));
+    zValues.push_back(BoundFor(table, *d, zNew ? KeyText(*d, value) : ValueText(value)));
+  }
+  return RowSqlOf(written, marks);
+}
+}  // namespace
+
 TSqlMerge::TBoundUpdate TSqlMerge::UpdateBound(const std::string& pTabelName, ISuperObject pRow, bool IsFixCol) {
   TBoundUpdate out;
   if (!pRow || !pRow.IsObject()) {
@@ -988,18 +1056,22 @@ TSqlMerge::TBoundUpdate TSqlMerge::UpdateBound(const std::string& pTabelName, IS
     return out;
   }
   if (IsFixCol) MergeInto(pRow, FxdCol_9(false));
-  TColsPtr cols = ColsOf(pTabelName);
-  std::vector<const TColDef*> written;
-  std::vector<std::string> marks;
-  for (const auto& [name, value] : pRow.Members()) {
-    const TColDef* d = cols->Find(name);
-    if (!d) continue;  // members that are not columns are left out
-    written.push_back(d);
-    marks.push_back("?" + std::to_string(written.size()));
-    out.Values.push_back(BoundFor(pTabelName, *d, ValueText(value)));
+  const TRowSql r = BindRow(pTabelName, pRow, false, out.Values);
+  if (r.Sets.empty()) return out;
+  out.Sql = "UPDATE " + pTabelName + " SET " + r.Sets + " WHERE ";
+  return out;
+}
+
+TSqlMerge::TBoundUpdate TSqlMerge::InsertBound(const std::string& pTabelName, ISuperObject pRow, bool IsFixCol) {
+  TBoundUpdate out;
+  if (!pRow || !pRow.IsObject()) {
+    if (!pRow || !pRow.IsArray()) LogEmptyRow(pTabelName);
+    return out;
   }
-  if (written.empty()) return out;
-  out.Sql = "UPDATE " + pTabelName + " SET " + RowSqlOf(written, marks).Sets + " WHERE ";
+  if (IsFixCol) MergeInto(pRow, FxdCol_9(true));
+  const TRowSql r = BindRow(pTabelName, pRow, true, out.Values);
+  if (r.Names.empty()) return out;
+  out.Sql = "INSERT INTO " + InsertText(pTabelName, r);
   return out;
 }
 

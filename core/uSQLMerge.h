@@ -213,7 +213,7 @@ public:
     std::vector<TBoundValue> Values;
   };
   struct TBoundUpserts {
-    std::vector<TBoundShape> Shapes;
+    std::vector<std::shared_ptr<const TBoundShape>> Shapes;  // made once per thread and set of columns
     std::vector<TBoundRow> Rows;
   };
   static TBoundUpserts UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol);
@@ -251,6 +251,12 @@ public:
     std::vector<TBoundValue> Values;
   };
   static TBoundUpdate UpdateBound(const std::string& pTabelName, ISuperObject pRow, bool IsFixCol);
+  // "INSERT INTO <table>(<cols>) VALUES (?1, ...)" for one row object (the
+  // fixed columns of a local write merged into it when IsFixCol, as Insert
+  // does) and the values of its parameters, as UpsertBound gives them: the
+  // row Insert writes, in a text that stays the same for rows of the same
+  // members. Sql is empty when the row is no object or no member is a column.
+  static TBoundUpdate InsertBound(const std::string& pTabelName, ISuperObject pRow, bool IsFixCol);
   // One UPDATE per row; the condition is pWhere, or the row's primary key
   // when pWhere is empty.
   static std::string Update(const std::string& pTabelName, const std::string& pWhere, ISuperObject pData,

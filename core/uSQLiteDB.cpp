@@ -903,9 +903,9 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
   };
   std::vector<TShapeUse> shapes(pRows.Shapes.size());
   for (size_t i = 0; i < pRows.Shapes.size(); ++i) {
-    shapes[i].Insert = use(pRows.Shapes[i].Insert);
-    shapes[i].Update = use(pRows.Shapes[i].Update);
-    if (pChangedOnly) shapes[i].Compare = use(pRows.Shapes[i].Compare);
+    shapes[i].Insert = use(pRows.Shapes[i]->Insert);
+    shapes[i].Update = use(pRows.Shapes[i]->Update);
+    if (pChangedOnly) shapes[i].Compare = use(pRows.Shapes[i]->Compare);
   }
   std::vector<bool> changed;
   for (const TSqlMerge::TBoundRow& r : pRows.Rows) {
@@ -917,7 +917,7 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
       StepBound(s.Update, r.Values);
       continue;
     }
-    const TSqlMerge::TBoundShape& shape = pRows.Shapes[r.Shape];
+    const TSqlMerge::TBoundShape& shape = *pRows.Shapes[r.Shape];
     BindBound(s.Compare, r.Values);
     const int rc = sqlite3_step(s.Compare);
     const bool there = rc == SQLITE_ROW;
@@ -963,20 +963,29 @@ int TSQLiteDB::UpdateData(const std::string& pTabelName, const std::string& pWhe
   return RunWrite(TSqlMerge::Update(pTabelName, pWhere, pData, true));
 }
 
+namespace {
+// The bound values of a write as the arguments of a statement, with room
+// for as many more.
+TSqlArgs ArgsOf(const std::vector<TSqlMerge::TBoundValue>& values, size_t more = 0) {
+  TSqlArgs args;
+  args.reserve(values.size() + more);
+  for (const TSqlMerge::TBoundValue& v : values) {
+    if (v.Blob)
+      args.push_back(TSqlArg::Blob(v.Data));
+    else
+      args.push_back(v.Data);
+  }
+  return args;
+}
+}  // namespace
+
 int TSQLiteDB::UpdateWhere(TDcItem DcItem, const std::string& pWhere, const TSqlArgs& pWhereArgs, ISuperObject pData) {
   const std::string table = TSqlMerge::T(DcItem);
   // An UPDATE without a condition would rewrite every row of the table.
   if (Blank(pWhere)) throw EDBError("数据缺少主键，不能确定要更新的行（表 " + table + "），已拒绝更新整张表");
   const TSqlMerge::TBoundUpdate u = TSqlMerge::UpdateBound(table, pData, true);
   if (u.Sql.empty()) return -1;
-  TSqlArgs args;
-  args.reserve(u.Values.size() + pWhereArgs.size());
-  for (const TSqlMerge::TBoundValue& v : u.Values) {
-    if (v.Blob)
-      args.push_back(TSqlArg::Blob(v.Data));
-    else
-      args.push_back(v.Data);
-  }
+  TSqlArgs args = ArgsOf(u.Values, pWhereArgs.size());
   args.insert(args.end(), pWhereArgs.begin(), pWhereArgs.end());
   return Exec(u.Sql + pWhere, args);
 }
@@ -984,7 +993,11 @@ int TSQLiteDB::UpdateWhere(TDcItem DcItem, const std::string& pWhere, const TSql
 int TSQLiteDB::InsertData(TDcItem DcItem, ISuperObject pData) { return InsertData(TSqlMerge::T(DcItem), pData); }
 
 int TSQLiteDB::InsertData(const std::string& pTabelName, ISuperObject pData) {
-  return RunWrite(TSqlMerge::Insert(pTabelName, pData));
+  // bound: rows of the same members share one prepared statement (a user
+  // log row holds a whole request, which as a literal made every text new)
+  const TSqlMerge::TBoundUpdate u = TSqlMerge::InsertBound(pTabelName, pData, true);
+  if (u.Sql.empty()) return -1;
+  return Exec(u.Sql, ArgsOf(u.Values));
 }
 
 int TSQLiteDB::InsertOrUpdate(TDcItem DcItem, ISuperObject pData) {

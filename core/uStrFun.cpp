@@ -65,6 +65,19 @@ std::string SqlEscape(std::string_view text, TSqlEscTable table) {
   out.reserve(text.size() + text.size() / 4);
   std::size_t pos = 0;
   while (pos < text.size()) {
+    // a run of ASCII that is kept as it is (most of a request's text) goes
+    // over whole: no such character is replaced or marked
+    std::size_t plain = pos;
+    while (plain < text.size()) {
+      const auto b = static_cast<unsigned char>(text[plain]);
+      if (b >= 0x80 || b == '\r' || b == '\n' || b == '`' || b == '~' || IsReplaced(b, table)) break;
+      ++plain;
+    }
+    if (plain > pos) {
+      out.append(text.substr(pos, plain - pos));
+      pos = plain;
+      continue;
+    }
     const std::size_t from = pos;
     const char32_t c = Utf8Next(text, pos);
     if (c == '\r') {

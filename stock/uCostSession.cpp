@@ -543,15 +543,14 @@ bool TCostSession::LinksStayInside(const TInvCostKeyID& k, const TLoaded& d, int
   return ids.empty() || !AnyPosted(k, ids, t + 1);
 }
 
-void TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from,
+bool TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from,
                                   std::vector<TSqlArgs>& rows) {
-  if (key.Rows.empty() || !key.Sums.Valid) return;
+  if (key.Rows.empty() || !key.Sums.Valid) return false;
   const std::vector<TCheckpoint> points = CheckpointsOf(key, from);
-  if (points.empty()) return;
+  if (points.empty()) return false;
   const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
-  // The latest checkpoint of the last run gives way to this run's.
-  SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + std::string(kCheckpointWhere) + " AND ick_Kept = 0", CheckpointArgs(k));
   for (const TCheckpoint& pt : points) rows.push_back(CheckpointValues(k, key, pt));
+  return true;
 }
 
 // The checkpoint rows of every key of the call, with the fixed columns of a
@@ -735,12 +734,15 @@ std::pair<double, double> TCostSession::IssueOf(const std::string& id, const std
     }
   }
   // Not held, or before the part of its key that is held: as stored, while
-  // it is posted.
+  // it is posted. An assembly's parts are asked for once for each part whose
+  // key runs; the parts not held yet are read once.
+  auto stored = FStoredIssues.find(id);
+  if (stored != FStoredIssues.end()) return stored->second;
   ISuperObject r = SQLiteDB->Query("SELECT IFNULL(SUM(ive_Num), 0) AS N, IFNULL(SUM(ive_Amount), 0) AS A FROM " +
                                        TSqlMerge::T(diInvacce) + " WHERE ive_OutID = ?1 AND State = 1 AND EXISTS"
                                        " (SELECT 1 FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_ID = ?1)",
                                    {TSqlArg::Id(id)});
-  return {r.At(0).D("N"), r.At(0).D("A")};
+  return FStoredIssues[id] = {r.At(0).D("N"), r.At(0).D("A")};
 }
 
 const std::vector<TCostSession::TDocLine>& TCostSession::DocLines(const std::string& docID) {
@@ -868,11 +870,12 @@ void TCostSession::Store() {
   FLinkRowsPlanned = 0;
   PutLinks(put, FProg);
   MarkLinkMonths(put);
-  DropChangedCheckpoints();
   std::vector<TSqlArgs> checkpoints;
-  for (const auto& [keyText, o] : FList.Outcomes())
-    if (auto info = FInfo.find(keyText); info != FInfo.end())
-      SaveCheckpoint(keyText, o.Key, info->second.From, checkpoints);
+  for (const auto& [keyText, o] : FList.Outcomes()) {
+    auto info = FInfo.find(keyText);
+    const bool fresh = info != FInfo.end() && SaveCheckpoint(keyText, o.Key, info->second.From, checkpoints);
+    DropCheckpoints(keyText, o, fresh);
+  }
   PutCheckpoints(checkpoints);
 }
 
@@ -912,15 +915,17 @@ void TCostSession::StoreOutcomes(std::vector<std::pair<TCostLinkID, int>>& put) 
 
 // The checkpoints from the earliest issue whose links changed on no longer
 // hold; the runs' own are written afresh.
-void TCostSession::DropChangedCheckpoints() {
-  for (const auto& [keyText, o] : FList.Outcomes()) {
-    int64_t first = std::numeric_limits<int64_t>::max();
-    for (const auto* links : {&o.Written, &o.Voided})
-      for (const TCostLink& l : *links) first = std::min(first, o.Key.Rows[size_t(l.Out)].Time);
-    if (first != std::numeric_limits<int64_t>::max()) {
-      TSqlArgs args = CheckpointArgs(TInvCostKeyID::FromText(keyText));
-      args.emplace_back(first);
-      SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + std::string(kCheckpointWhere) + " AND ick_Time >= ?", args);
-    }
-  }
+void TCostSession::DropCheckpoints(const std::string& keyText, const TInvCostWorklist::TOutcome& o,
+                                   bool zLatest) {
+  int64_t first = std::numeric_limits<int64_t>::max();
+  for (const auto* links : {&o.Written, &o.Voided})
+    for (const TCostLink& l : *links) first = std::min(first, o.Key.Rows[size_t(l.Out)].Time);
+  const bool changed = first != std::numeric_limits<int64_t>::max();
+  if (!changed && !zLatest) return;
+  TSqlArgs args = CheckpointArgs(TInvCostKeyID::FromText(keyText));
+  if (changed) args.emplace_back(first);
+  const char* which = !changed  ? " AND ick_Kept = 0"
+                      : zLatest ? " AND (ick_Kept = 0 OR ick_Time >= ?)"
+                                : " AND ick_Time >= ?";
+  SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + std::string(kCheckpointWhere) + which, args);
 }

@@ -102,6 +102,9 @@ private:
   std::unordered_map<std::string, std::pair<std::string, int64_t>> FLineKey;   // line id -> its key and time
   std::unordered_map<std::string, std::vector<TDocLine>> FDocs;    // document id -> its posted lines
   std::unordered_map<std::string, double> FFees;                   // document id -> its processing fee
+  // issue id -> its covered quantity and cost as stored: the stored links do
+  // not change before the call stores its own, at its end
+  std::unordered_map<std::string, std::pair<double, double>> FStoredIssues;
 
   // The lines after the latest checkpoint of the key before `from`, with the
   // receipts still open at the checkpoint (the first one with what is left of
@@ -125,8 +128,9 @@ private:
   // ones every kCheckpointSpan rows. Rows before `from` (open receipts carried
   // from a checkpoint) stand for the key as it was at that checkpoint: no new
   // one is made among them. The rows go to `rows` (up to their fixed
-  // columns), for PutCheckpoints; the key's former latest one is dropped here.
-  void SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from, std::vector<TSqlArgs>& rows);
+  // columns), for PutCheckpoints; true when there are any, and then the key's
+  // former latest one is to be dropped (DropCheckpoints).
+  bool SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from, std::vector<TSqlArgs>& rows);
   // Writes the checkpoint rows of every key of the call.
   static void PutCheckpoints(std::vector<TSqlArgs>& rows);
   // Posted lines of the key among ids (quoted blobs, comma separated) whose
@@ -166,8 +170,10 @@ private:
   // The costs and links of the runs' outcomes, the costs written, the links
   // added to put.
   void StoreOutcomes(std::vector<std::pair<TCostLinkID, int>>& put);
-  // Drops the checkpoints from the earliest issue whose links changed on.
-  void DropChangedCheckpoints();
+  // Drops the checkpoints of a key's outcome from the earliest issue whose
+  // links changed on, and its former latest one when zLatest (a new one is
+  // written), both by one statement.
+  void DropCheckpoints(const std::string& keyText, const TInvCostWorklist::TOutcome& o, bool zLatest);
 
   // The key and time of a line by its id (key "" when the line is not on file).
   const std::pair<std::string, int64_t>& LineKey(const std::string& id);

@@ -430,7 +430,7 @@ void ExpectSameRoads(const std::string& table, const std::string& text) {
   EXPECT_EQ(a.Keys, b.Keys);
   ASSERT_EQ(a.Bound.Shapes.size(), b.Bound.Shapes.size());
   for (size_t i = 0; i < a.Bound.Shapes.size(); ++i) {
-    const auto &x = a.Bound.Shapes[i], &y = b.Bound.Shapes[i];
+    const auto &x = *a.Bound.Shapes[i], &y = *b.Bound.Shapes[i];
     EXPECT_EQ(x.Insert, y.Insert);
     EXPECT_EQ(x.Update, y.Update);
     EXPECT_EQ(x.Compare, y.Compare);

@@ -621,6 +621,75 @@ TEST(Writes, BoundUpsertsStoreWhatTheStatementTextsStore) {
   EXPECT_EQ(rowsOf("t_bound"), before);
 }
 
+// A row InsertData writes with bound values is the row the statement text
+// of Insert writes: values, types, the all-zero identifier of an empty later
+// key column, escaped texts; a second row under the same key is refused as
+// the text refuses it, and so is a row without its key.
+TEST(Writes, BoundInsertsStoreWhatTheStatementTextsStore) {
+  TTestLogon logon;
+  TTestDB db;
+  const std::string cols =
+      " (c_ID BLOB NOT NULL, c_SRID BLOB NOT NULL, c_Name TEXT, c_Qty INTEGER, c_Price REAL, c_Data TEXT, "
+      "AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, "
+      "UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1, PRIMARY KEY (c_ID, c_SRID))";
+  db->ExecSql("CREATE TABLE t_bound" + cols + "; CREATE TABLE t_text" + cols);
+  auto id = [](int n) { return std::string(31, '0') + std::to_string(n); };
+  const std::string rows[] = {
+      "{'c_ID':'" + id(1) + "','c_SRID':'','c_Name':\"it's a\\r\\nb ~~ `` / \\\\ \",'c_Qty':3,'c_Price':2.5}",
+      "{'c_ID':'" + id(2) + "','c_SRID':'" + id(1) + "','c_Qty':'7','c_Price':'0.1','c_Name':'null','State':5}",
+      "{'c_ID':'" + id(3) + "','c_SRID':'" + id(1) + "','c_Data':\"{\\\"SR\\\":{\\\"sr_Code\\\":\\\"XS'1\\\"},\\\"u\\\":\\\"个\\\"}\",'Other':1}",
+      "{'c_ID':'" + id(4) + "','c_SRID':'" + id(1) + "','c_Name':'  两端有空格（全角）  ','c_Price':1e-7,'c_Qty':2.5}",
+  };
+  const std::string dump =
+      "SELECT quote(c_ID) || quote(c_SRID) || quote(c_Name) || quote(c_Qty) || typeof(c_Qty) || quote(c_Price) || "
+      "typeof(c_Price) || quote(c_Data) || quote(AccPer) || quote(UserCode) || quote(AffltID) || quote(AccBookID) || "
+      "quote(UpdateCt) || quote(UserID) || quote(UserDID) || quote(State) AS r FROM ";
+  auto rowsOf = [&](const char* table) { return RowsAsText(db.DB(), dump, table); };
+  for (const std::string& row : rows) {
+    SCOPED_TRACE(row);
+    const int64_t writes = TSQLiteDB::WriteCount();
+    EXPECT_EQ(db->InsertData("t_bound", ISuperObject::Parse(row)), 1);
+    EXPECT_EQ(TSQLiteDB::WriteCount() - writes, 1);
+    db->ExecSql(TSqlMerge::Insert("t_text", ISuperObject::Parse(row)));
+    EXPECT_EQ(rowsOf("t_bound"), rowsOf("t_text"));
+  }
+  EXPECT_EQ(rowsOf("t_bound").size(), 4u);
+  EXPECT_THROW(db->InsertData("t_bound", ISuperObject::Parse(rows[1])), EDBError);
+  EXPECT_ANY_THROW(db->ExecSql(TSqlMerge::Insert("t_text", ISuperObject::Parse(rows[1]))));
+  EXPECT_ANY_THROW(db->InsertData("t_bound", ISuperObject::Parse("{'c_ID':'not hex','c_SRID':''}")));
+  // a row without its key (the fixed columns alone) is refused by both
+  EXPECT_THROW(db->InsertData("t_bound", ISuperObject::Parse("{'Other':1}")), EDBError);
+  EXPECT_ANY_THROW(db->ExecSql(TSqlMerge::Insert("t_text", ISuperObject::Parse("{'Other':1}"))));
+  EXPECT_EQ(db->InsertData("t_bound", ISuperObject::Parse("[]")), -1);
+  EXPECT_EQ(rowsOf("t_bound"), rowsOf("t_text"));
+}
+
+// The statements of an upsert are made once for a table and its members and
+// then kept: a table whose columns are read again (a column added) writes
+// its new column, and a row without its whole key is refused every time.
+TEST(Writes, UpsertStatementsFollowTheColumnsOfTheirTable) {
+  TTestLogon logon;
+  TTestDB db;
+  db->ExecSql("CREATE TABLE t_grow (g_ID BLOB NOT NULL, g_No INTEGER NOT NULL, g_Name TEXT, UpdateCt INTEGER, "
+              "PRIMARY KEY (g_ID, g_No))");
+  const std::string id(32, 'A');
+  auto row = [&](int no, const std::string& more) {
+    return ISuperObject::Parse("{'g_ID':'" + id + "','g_No':" + std::to_string(no) + ",'g_Name':'n" +
+                               std::to_string(no) + "'" + more + "}");
+  };
+  for (int no = 1; no <= 2; ++no) EXPECT_GT(db->Ignore("t_grow", row(no, ",'g_Memo':'m'")), 0);
+  db->ExecSql("ALTER TABLE t_grow ADD COLUMN g_Memo TEXT");
+  TSqlMerge::ClearColumnCache();
+  EXPECT_GT(db->Ignore("t_grow", row(2, ",'g_Memo':'记'")), 0);
+  EXPECT_GT(db->Ignore("t_grow", row(3, ",'g_Memo':'新'")), 0);
+  std::vector<std::string> stored;
+  for (const ISuperObject& r : db->ExecQry("SELECT g_No || quote(g_Name) || quote(g_Memo) AS r FROM t_grow ORDER BY g_No"))
+    stored.push_back(r.S("r"));
+  EXPECT_EQ(stored, (std::vector<std::string>{"1'n1'NULL", "2'n2''记'", "3'n3''新'"}));
+  for (int i = 0; i < 2; ++i)
+    EXPECT_ANY_THROW(db->Ignore("t_grow", ISuperObject::Parse("{'g_ID':'" + id + "','g_Name':'x'}")));
+}
+
 // Rows from the server over rows already there: the bound road compares
 // each with the stored row and updates only the columns whose stored value
 // would change; the statement texts (every column set) are the reference for

@@ -193,6 +193,29 @@ TEST(SqlEscape, OlderTableLeavesTheSlashAlone) {
   EXPECT_EQ(SqlUnescape("／", TSqlEscTable::sqlFull), "/");
 }
 
+// Every ASCII byte as it is stored, alone, in a run of ASCII and between
+// characters outside ASCII (where the escape reads code point by code
+// point), by both tables: kept, replaced by its look-alike or marked.
+TEST(SqlEscape, EveryAsciiByteIsStoredAsItsRuleSaysInAnyCompany) {
+  for (const TSqlEscTable table : {TSqlEscTable::sqlFull, TSqlEscTable::sqlOld}) {
+    for (int c = 0; c < 0x80; ++c) {
+      const std::string b(1, static_cast<char>(c));
+      std::string stored = b;
+      if (c == '\r') stored = "``";
+      else if (c == '\n') stored = "~~";
+      else if (c == '`' || c == '~') stored = M + b;
+      else if (c == '\'') stored = "＇";
+      else if (c == '\\') stored = "＼";
+      else if (c == '/' && table == TSqlEscTable::sqlFull) stored = "／";
+      SCOPED_TRACE(c);
+      EXPECT_EQ(SqlEscape(b, table), stored);
+      EXPECT_EQ(SqlEscape("ab" + b + b + "cd", table), "ab" + stored + stored + "cd");
+      EXPECT_EQ(SqlEscape("恒" + b + "（" + b + "x", table), "恒" + stored + M + "（" + stored + "x");
+      EXPECT_EQ(SqlUnescape(SqlEscape("中" + b + "a" + b, table), table), "中" + b + "a" + b);
+    }
+  }
+}
+
 TEST(SqlEscape, OlderPairOfTFunRoundTrips) {
   EXPECT_EQ(TFun::FilterStr("  it's a/b\\c\r\n "), "it＇s a/b＼c");
   EXPECT_EQ(TFun::FilterRecoveryStr(" it＇s a/b＼c``~~x ／ "), "it's a/b\\c\r\nx ／");

@@ -50,9 +50,9 @@ std::string EndSql(TFrom zFrom) {
            ".im_DepotID AND p.UserCode = " + t + ".UserCode AND p.AccBookID = " + t + ".AccBookID AND p.im_Month " +
            zCond + " " + t + ".im_Month)";
   };
-  std::string sql = "UPDATE " + t + " SET im_EndNum = " + ofKey("SUM(p.im_Num)", "<=") +
-                    ", im_EndAmount = " + ofKey("SUM(p.im_Amount)", "<=") + ", im_NextMonth = IFNULL(" +
-                    ofKey("MIN(p.im_Month)", ">") + ", '9999-99')";
+  // both ends from one pass over the key's months up to the month
+  std::string sql = "UPDATE " + t + " SET (im_EndNum, im_EndAmount) = " + ofKey("SUM(p.im_Num), SUM(p.im_Amount)", "<=") +
+                    ", im_NextMonth = IFNULL(" + ofKey("MIN(p.im_Month)", ">") + ", '9999-99')";
   if (zFrom != TFrom::All)
     // the marked keys (the marks the outer loop), each book's from its kept
     // month before the key's first marked month on: that month's next month
@@ -65,6 +65,34 @@ std::string EndSql(TFrom zFrom) {
   return sql;
 }
 
+std::string SaleSumSql(TFrom zFrom) {
+  std::string types;
+  for (const int t : cSaleTypes) types += (types.empty() ? "" : ", ") + std::to_string(t);
+  // the marks the outer loop, each key's lines through their index of the
+  // key (named: under a large book's statistics the engine may rather build
+  // an index of every line), kept when their document is of the marked
+  // month; many marks in one pass over the lines
+  std::string from;
+  if (zFrom == TFrom::FewMarked)
+    from = std::string(cDirtyTable) +
+           " AS d CROSS JOIN m_stockrecorde AS e INDEXED BY ix_m_stockrecorde_key ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
+           " CROSS JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID AND SUBSTR(h.sr_Date, 1, 7) = d.imd_Month";
+  else if (zFrom == TFrom::ManyMarked)
+    from = std::string(cDirtyTable) +
+           " AS d INNER JOIN m_stockrecorde AS e ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
+           " INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID AND SUBSTR(h.sr_Date, 1, 7) = d.imd_Month";
+  else
+    from = "m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID";
+  return "INSERT INTO " + std::string(cSaleTable) +
+         " (sm_CmID, sm_DepotID, sm_Month, UserCode, AccBookID, sm_TypeID, sm_Num, sm_BAmount, sm_CostAmount)"
+         " SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), h.UserCode, h.AccBookID, h.sr_TypeID,"
+         " SUM(e.sre_BNum * r.re_Refund), SUM(e.sre_BAmount * r.re_Refund), SUM(e.sre_CostAmount * r.re_Refund) FROM " +
+         from + " INNER JOIN s_recordno AS r ON r.re_ID = h.sr_TypeID WHERE e.State = 1 AND h.State = 1"
+         " AND h.sr_Auditing = 1 AND h.sr_TypeID IN (" + types + ") AND h.sr_Date IS NOT NULL"
+         " AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL AND h.UserCode IS NOT NULL AND h.AccBookID IS NOT NULL"
+         " GROUP BY e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), h.UserCode, h.AccBookID, h.sr_TypeID";
+}
+
 void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   const int64_t marked = zDB.GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + std::string(cDirtyTable) +
                                            " LIMIT " + std::to_string(zFewMarks + 1) + ")",
@@ -75,9 +103,13 @@ void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   zDB.ExecSql("DELETE FROM " + std::string(cTable) + " WHERE rowid IN (SELECT m.rowid FROM " + cDirtyTable +
               " AS d CROSS JOIN " + cTable +
               " AS m ON m.im_CmID = d.imd_CmID AND m.im_DepotID = d.imd_DepotID AND m.im_Month = d.imd_Month)");
+  zDB.ExecSql("DELETE FROM " + std::string(cSaleTable) + " WHERE rowid IN (SELECT m.rowid FROM " + cDirtyTable +
+              " AS d CROSS JOIN " + cSaleTable +
+              " AS m ON m.sm_CmID = d.imd_CmID AND m.sm_DepotID = d.imd_DepotID AND m.sm_Month = d.imd_Month)");
   const TFrom from = marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked;
   zDB.ExecSql(SumSql(from));
   zDB.ExecSql(EndSql(from));
+  zDB.ExecSql(SaleSumSql(from));
   zDB.ExecSql("DELETE FROM " + std::string(cDirtyTable));
   tx.Commit();
 }

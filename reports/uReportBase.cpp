@@ -298,6 +298,19 @@ bool TReportBase::IsRanged(const ISuperObject& zQryPam) {
   return !QS(zQryPam, "DateF").empty() && !QS(zQryPam, "SDate").empty();
 }
 
+std::optional<std::pair<std::string, std::string>> TReportBase::WholeMonths(const ISuperObject& zQryPam) {
+  if (!IsRanged(zQryPam) || QS(zQryPam, "DateF") != "SR.sr_Date" || !QS(zQryPam, "Code").empty()) return {};
+  if (!CustOf(zQryPam).CustID.empty()) return {};
+  const TReportRange range = RangeOf(zQryPam);
+  if (range.SDate.size() < 10 || range.SDate.compare(8, 2, "01") != 0) return {};
+  const std::string from = range.SDate.substr(0, 7), to = range.EDate.substr(0, 7);
+  if (SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + TSqlMerge::T(diSR) +
+                              " WHERE SUBSTR(sr_Date, 1, 7) = '" + to + "' AND sr_Date > '" + range.EDate + "' LIMIT 1)",
+                          "N") > 0)
+    return {};
+  return std::make_pair(from, to);
+}
+
 // ============================================================================
 // running
 

@@ -28,9 +28,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/uSQLiteDB.h"
@@ -189,6 +191,12 @@ class TReportBase {
   // Whether the query reads a date range ("DateF" and "SDate" given): the
   // rows are then the range's and the opening is what lies before it.
   static bool IsRanged(const ISuperObject& zQryPam);
+  // The months ("yyyy-mm", first and last) of a range of whole months on the
+  // document's date, as the tables kept by month hold them: "DateF"
+  // SR.sr_Date, from a month's first day to a day after which its month
+  // holds no document, with no partner and no document code named (the kept
+  // months hold neither); none else.
+  static std::optional<std::pair<std::string, std::string>> WholeMonths(const ISuperObject& zQryPam);
 
   // ---- running -------------------------------------------------------------
   // The rows of the statement (integers as numbers, reals as doubles), each

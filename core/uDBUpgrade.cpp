@@ -305,7 +305,9 @@ void BringToV6(sqlite3* db) {
 }
 
 // Step 7: the purchases and sales kept by month (the summary by commodity of
-// whole months reads them) with their index, filled from the file's lines,
+// whole months reads them) with their index and the stock kept by day within
+// the kept months (a balance at a day within a month reads them), filled from
+// the file's lines,
 // and the line and document triggers, which mark a key month for them too,
 // made again by the text 47_stockmonth.sql makes them with. Marks left by
 // version 6 stay: the next read sums both tables' marked months again.
@@ -313,7 +315,8 @@ void BringToV7(sqlite3* db) {
   static const std::string stockmonth =
 #include "core/uDBStockMonth.inc"
       ;
-  Run(db, "DROP TABLE IF EXISTS i_salemonth;");
+  Run(db, "DROP TABLE IF EXISTS i_salemonth; DROP TABLE IF EXISTS i_invday;");
+  Run(db, StatementOf(stockmonth, "CREATE TABLE i_invday "));
   Run(db, StatementOf(stockmonth, "CREATE TABLE i_salemonth "));
   Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_salemonth_sum "));
   for (const char* name : {"tr_m_stockrecorde_month_ins", "tr_m_stockrecorde_month_rep", "tr_m_stockrecorde_month_upd",
@@ -323,6 +326,8 @@ void BringToV7(sqlite3* db) {
     Run(db, TriggerOf(stockmonth, name));
   }
   Run(db, stockmonth::SaleSumSql(stockmonth::TFrom::All));
+  Run(db, stockmonth::DaySumSql(stockmonth::TFrom::All));
+  Run(db, stockmonth::DayEndSql(stockmonth::TFrom::All));
 }
 
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {

@@ -4,7 +4,12 @@
 
 namespace stockmonth {
 
-std::string SumSql(TFrom zFrom) {
+namespace {
+
+// The posted lines a kept month sums, with their documents (h) and record
+// types (r), every line or those of the marked key months: " FROM ... WHERE
+// ..." without the GROUP BY.
+std::string PostedLines(TFrom zFrom) {
   // the lines as i_invcostamount posts and costs them, dated by their
   // document as i_invend_v dates them; services are kept (readers leave them out)
   std::string from = " FROM ", marked;
@@ -29,6 +34,24 @@ std::string SumSql(TFrom zFrom) {
     marked = " AND c.sre_ID IN (SELECT e.sre_ID FROM " + std::string(cDirtyTable) +
              " AS d CROSS JOIN m_stockrecorde AS e ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
              " CROSS JOIN m_stockrecord AS dh ON dh.sr_ID = e.sre_SRID AND SUBSTR(dh.sr_Date, 1, 7) = d.imd_Month)";
+  return from +
+         " WHERE c.re_IsStock = 1 AND h.sr_Date IS NOT NULL AND c.sre_CmID IS NOT NULL AND c.sre_DepotID IS NOT NULL"
+         " AND c.UserCode IS NOT NULL AND c.AccBookID IS NOT NULL" +
+         marked;
+}
+
+// The rows of the kept table zTable whose key and month are marked (the
+// marks the outer loop): " WHERE ..." of a statement on zTable. zMonth: its
+// month column, zCm, zDepot: its key's.
+std::string OfMarks(const std::string& zTable, const std::string& zCm, const std::string& zDepot,
+                    const std::string& zMonth) {
+  return " WHERE rowid IN (SELECT m.rowid FROM " + std::string(cDirtyTable) + " AS d CROSS JOIN " + zTable +
+         " AS m ON m." + zCm + " = d.imd_CmID AND m." + zDepot + " = d.imd_DepotID AND m." + zMonth + " = d.imd_Month)";
+}
+
+}  // namespace
+
+std::string SumSql(TFrom zFrom) {
   return "INSERT INTO " + std::string(cTable) +
          " (im_CmID, im_DepotID, im_Month, UserCode, AccBookID, im_Num, im_Amount, im_InNum, im_InAmount, im_OutNum,"
          " im_OutAmount) SELECT c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID,"
@@ -37,10 +60,25 @@ std::string SumSql(TFrom zFrom) {
          " SUM(CASE WHEN r.re_Coe = -1 THEN c.sre_CostAmount * r.re_Refund ELSE 0 END),"
          " SUM(CASE WHEN r.re_Coe = 1 THEN c.sre_BNum * r.re_Refund ELSE 0 END),"
          " SUM(CASE WHEN r.re_Coe = 1 THEN c.sre_CostAmount * r.re_Refund ELSE 0 END)" +
-         from +
-         " WHERE c.re_IsStock = 1 AND h.sr_Date IS NOT NULL AND c.sre_CmID IS NOT NULL AND c.sre_DepotID IS NOT NULL"
-         " AND c.UserCode IS NOT NULL AND c.AccBookID IS NOT NULL" +
-         marked + " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID";
+         PostedLines(zFrom) + " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID";
+}
+
+std::string DaySumSql(TFrom zFrom) {
+  return "INSERT INTO " + std::string(cDayTable) +
+         " (id_CmID, id_DepotID, id_Month, UserCode, AccBookID, id_Date, id_Num, id_Amount) SELECT c.sre_CmID,"
+         " c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID, h.sr_Date, SUM(-c.re_InOut * c.sre_BNum),"
+         " SUM(-c.re_InOut * c.sre_CostAmount)" +
+         PostedLines(zFrom) + " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID, h.sr_Date";
+}
+
+std::string DayEndSql(TFrom zFrom) {
+  const std::string t = cDayTable;
+  std::string sql = "UPDATE " + t + " SET (id_MonthNum, id_MonthAmount) = (SELECT SUM(p.id_Num), SUM(p.id_Amount) FROM " +
+                    t + " AS p WHERE p.id_CmID = " + t + ".id_CmID AND p.id_DepotID = " + t + ".id_DepotID AND p.id_Month = " +
+                    t + ".id_Month AND p.UserCode = " + t + ".UserCode AND p.AccBookID = " + t + ".AccBookID AND p.id_Date <= " +
+                    t + ".id_Date)";
+  if (zFrom != TFrom::All) sql += OfMarks(t, "id_CmID", "id_DepotID", "id_Month");
+  return sql;
 }
 
 std::string EndSql(TFrom zFrom) {
@@ -100,15 +138,14 @@ void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   if (marked == 0) return;
   TTransaction tx(zDB);
   // the kept rows of the marks found by their keys (the marks the outer loop)
-  zDB.ExecSql("DELETE FROM " + std::string(cTable) + " WHERE rowid IN (SELECT m.rowid FROM " + cDirtyTable +
-              " AS d CROSS JOIN " + cTable +
-              " AS m ON m.im_CmID = d.imd_CmID AND m.im_DepotID = d.imd_DepotID AND m.im_Month = d.imd_Month)");
-  zDB.ExecSql("DELETE FROM " + std::string(cSaleTable) + " WHERE rowid IN (SELECT m.rowid FROM " + cDirtyTable +
-              " AS d CROSS JOIN " + cSaleTable +
-              " AS m ON m.sm_CmID = d.imd_CmID AND m.sm_DepotID = d.imd_DepotID AND m.sm_Month = d.imd_Month)");
+  zDB.ExecSql("DELETE FROM " + std::string(cTable) + OfMarks(cTable, "im_CmID", "im_DepotID", "im_Month"));
+  zDB.ExecSql("DELETE FROM " + std::string(cDayTable) + OfMarks(cDayTable, "id_CmID", "id_DepotID", "id_Month"));
+  zDB.ExecSql("DELETE FROM " + std::string(cSaleTable) + OfMarks(cSaleTable, "sm_CmID", "sm_DepotID", "sm_Month"));
   const TFrom from = marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked;
   zDB.ExecSql(SumSql(from));
   zDB.ExecSql(EndSql(from));
+  zDB.ExecSql(DaySumSql(from));
+  zDB.ExecSql(DayEndSql(from));
   zDB.ExecSql(SaleSumSql(from));
   zDB.ExecSql("DELETE FROM " + std::string(cDirtyTable));
   tx.Commit();

@@ -16,6 +16,8 @@ namespace stockmonth {
 
 inline constexpr const char* cTable = "i_invmonth";
 inline constexpr const char* cDirtyTable = "i_invmonthdirty";
+// The stock kept by day within each kept month (same schema file, same marks).
+inline constexpr const char* cDayTable = "i_invday";
 // The purchases and sales kept by month (same schema file), marked by the
 // same table and summed again with the stock months.
 inline constexpr const char* cSaleTable = "i_salemonth";
@@ -44,6 +46,17 @@ std::string SumSql(TFrom zFrom);
 // next month). Each balance is its key's months summed in the months' order,
 // as a balance summing the months adds them.
 std::string EndSql(TFrom zFrom);
+
+// The rows of i_invday summed from the posted lines (every key month, or the
+// marked ones): per key, month and document date the sums as SumSql sums
+// them, one row a date with lines.
+std::string DaySumSql(TFrom zFrom);
+
+// Brings the sums of each kept date's month up to it (id_MonthNum,
+// id_MonthAmount: the key's dates of its month up to and with it, in the
+// dates' order) up to date after DaySumSql: of every kept date, or of the
+// marked key months'.
+std::string DayEndSql(TFrom zFrom);
 
 // The rows of i_salemonth summed from the lines of the valid, audited
 // documents of cSaleTypes (every key month, or the marked ones), in the

@@ -251,7 +251,7 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
                       " AS I WHERE 0 = 1");
   // The lines up to the end day (dated before the start day for an
   // opening): the months before the day's month as kept by month, the day's
-  // own month from its lines up to the day; the whole month as kept when no
+  // own month up to the day as kept by day; the whole month as kept when no
   // document is dated after the day within it (the usual balance of today).
   const TReportRange range = RangeOf(zQryPam);
   const std::string day = zIsOpening ? range.SDate : range.EDate;
@@ -280,14 +280,21 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
   // sums to lines of them alone.
   TSqlMerge::Part(sql.Text, {"K.im_CmID", "K.im_DepotID"}, keyValues, "AND", true, "AND");
   if (laterInMonth) {
-    // the lines of the month up to the day, as i_invend_v gives them, read
-    // from the month's documents (CROSS JOIN keeps them the outer loop)
-    sql += " UNION ALL SELECT C.sre_CmID, C.sre_DepotID, -C.re_InOut * C.sre_BNum, -C.re_InOut * C.sre_CostAmount FROM " +
-           TSqlMerge::T(diSR) + " AS H CROSS JOIN " + TSqlMerge::T(diInvCostAmount) +
-           " AS C ON C.sre_SRID = H.sr_ID";
-    DefWhere(sql, zQryPam, "C");
-    TSqlMerge::Part(sql.Text, {"C.sre_CmID", "C.sre_DepotID"}, keyValues, "AND", true, "AND");
-    sql += " AND C.re_IsStock = 1 AND SUBSTR(H.sr_Date, 1, 7) = '" + month + "' AND H.sr_Date" + upTo;
+    // the day's month up to the day as kept by day: for each key kept in the
+    // month (CROSS JOIN keeps them the outer loop), the sums of its month up
+    // to its last kept date up to the day, two seeks a key
+    const std::string days = stockmonth::cDayTable;
+    const auto ofKey = [&](const std::string& zAlias) {
+      return zAlias + ".id_CmID = M.im_CmID AND " + zAlias + ".id_DepotID = M.im_DepotID AND " + zAlias +
+             ".id_Month = M.im_Month AND " + zAlias + ".UserCode = M.UserCode AND " + zAlias + ".AccBookID = M.AccBookID";
+    };
+    sql += " UNION ALL SELECT Y.id_CmID, Y.id_DepotID, Y.id_MonthNum, Y.id_MonthAmount FROM " +
+           std::string(stockmonth::cTable) + " AS M" + (cust.CmID.empty() ? " INDEXED BY ix_i_invmonth_moves" : "") +
+           " CROSS JOIN " + days + " AS Y ON " + ofKey("Y") + " AND Y.id_Date = (SELECT MAX(Z.id_Date) FROM " + days +
+           " AS Z WHERE " + ofKey("Z") + " AND Z.id_Date" + upTo + ")";
+    DefWhere(sql, zQryPam, "M");
+    TSqlMerge::Part(sql.Text, {"M.im_CmID", "M.im_DepotID"}, keyValues, "AND", true, "AND");
+    sql += " AND M.im_Month = '" + month + "'";
   }
   sql += ") GROUP BY CmID, DepotID) AS S LEFT JOIN " + TSqlMerge::T(diCmmdt) +
          " AS KM ON KM.c_ID = S.CmID WHERE IFNULL(KM.c_Nature, '') <> '服务'";

@@ -59,6 +59,29 @@ CREATE INDEX ix_i_invmonth_end ON i_invmonth (UserCode, AccBookID, im_NextMonth,
 CREATE INDEX ix_i_invmonth_moves ON i_invmonth (UserCode, AccBookID, im_Month, im_CmID, im_DepotID, im_InNum,
   im_InAmount, im_OutNum, im_OutAmount);
 
+-- The stock kept by day within the kept months: per commodity, depot,
+-- month, company, book and document date (sr_Date as the document holds it)
+-- with posted lines, the sums of those lines as i_invmonth sums them, and the
+-- sums of the key's month up to and with that date (id_MonthNum,
+-- id_MonthAmount). A balance at a day within a month that holds documents
+-- after it reads the end of the month before (i_invmonth) and, for each key
+-- kept in the day's month, its last date up to the day, two seeks a key,
+-- instead of the month's lines up to the day. Summed again with the months
+-- of its marks.
+CREATE TABLE i_invday (
+  id_CmID     BLOB NOT NULL,
+  id_DepotID  BLOB NOT NULL,
+  id_Month    TEXT NOT NULL,
+  UserCode    INTEGER NOT NULL,
+  AccBookID   INTEGER NOT NULL,
+  id_Date     TEXT NOT NULL,
+  id_Num      REAL DEFAULT 0,
+  id_Amount   REAL DEFAULT 0,
+  id_MonthNum REAL,
+  id_MonthAmount REAL,
+  PRIMARY KEY (id_CmID, id_DepotID, id_Month, UserCode, AccBookID, id_Date)
+);
+
 CREATE TABLE i_invmonthdirty (
   imd_CmID    BLOB NOT NULL,
   imd_DepotID BLOB NOT NULL,

@@ -384,10 +384,20 @@ class KeptStockReports : public StockReports {
                 "i_invmonth");
   }
   // The kept months (their sums, the balances at their ends and the next
-  // months) brought up to date differ from every month summed afresh: "" when not.
+  // months) and the kept dates within them (their sums and their months' sums
+  // up to them) brought up to date differ from every month and date summed
+  // afresh: "" when not.
   static std::string KeptDiff() {
     return AfreshDiff(Kept, "i_invmonth",
-                      {stockmonth::SumSql(stockmonth::TFrom::All), stockmonth::EndSql(stockmonth::TFrom::All)});
+                      {stockmonth::SumSql(stockmonth::TFrom::All), stockmonth::EndSql(stockmonth::TFrom::All)}) +
+           AfreshDiff(
+               [] {
+                 return Rows("HEX(id_CmID) || '/' || HEX(id_DepotID) || '/' || id_Month || '/' || UserCode || '/' ||"
+                             " AccBookID || '/' || id_Date || ' ' || printf('%.6f %.6f', id_Num, id_Amount) ||"
+                             " ' month ' || printf('%.6f %.6f', id_MonthNum, id_MonthAmount)",
+                             "i_invday");
+               },
+               "i_invday", {stockmonth::DaySumSql(stockmonth::TFrom::All), stockmonth::DayEndSql(stockmonth::TFrom::All)});
   }
   static TKeyed ByKey(const ISuperObject& rows, const char* num, const char* amount) {
     TKeyed out;
@@ -750,6 +760,41 @@ TEST_F(KeptStockReports, MarkedMonthsAreSummedThroughTheirKeysUnderALargeBooksSt
                    ViewSum("I.SRDate <= '" + TodayText() + "'")),
               "");
   }
+}
+
+// A balance at a day within a month that holds documents after the day (and
+// an opening from such a day) reads the kept end of the month before and,
+// for each key kept in the day's month, its kept dates by seeks: no line, no
+// whole read of the kept dates; the figures are the lines summed, also for a
+// key whose first lines are in that month and one with no lines up to the day.
+TEST_F(KeptStockReports, ABalanceWithinAMonthReadsTheKeptDatesNotTheLines) {
+  const std::string early = Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}});
+  SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + TFun::DateToStrA(OpenFrom() - 20) + "' WHERE sr_ID = X'" +
+                    early + "'");
+  Save(102, DayAt(1), kSupp, {{.Cm = kCm1, .Num = 4, .Amount = 24}, {.Cm = kCm2, .Num = 6, .Amount = 60}});
+  Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}, {.Cm = kCm2, .Num = 1, .Amount = 12}});
+  Save(102, DayAt(3), kSupp, {{.Cm = kCm2, .Num = 2, .Amount = 22}});
+  Save(102, DayAt(6), kSupp, {{.Cm = kCm1, .Num = 1, .Amount = 5, .Depot = kDepotB}});
+  for (const int k : {0, 1, 2, 3, 4}) {
+    const std::string day = DayAt(k);
+    SCOPED_TRACE(day);
+    std::set<std::string> texts;
+    {
+      TStatementLog log(HandleOf(*SQLiteDB));
+      EXPECT_EQ(Diff(ByKey(Read("TRInvBalanDB", At(day)), "数量", "金额"), ViewSum("I.SRDate <= '" + day + "'")), "");
+      texts = log.Texts();
+    }
+    for (const std::string& sql : texts) {
+      if (sql.rfind("SELECT", 0) != 0) continue;
+      EXPECT_EQ(sql.find("m_stockrecorde"), std::string::npos) << sql;
+      EXPECT_EQ(sql.find("i_invcostamount"), std::string::npos) << sql;
+      std::string plan;
+      for (const ISuperObject& p : SQLiteDB->ExecQry("EXPLAIN QUERY PLAN " + sql)) plan += p.S("detail") + "\n";
+      EXPECT_EQ(plan.find("SCAN TABLE i_invday"), std::string::npos) << sql << "\n" << plan;
+    }
+  }
+  ExpectReportsAtEveryDay({DayAt(0), DayAt(1), DayAt(2), DayAt(3), DayAt(4), DayAt(6)});
+  EXPECT_EQ(KeptDiff(), "");
 }
 
 namespace {

@@ -751,7 +751,7 @@ TEST_F(KeptStockReports, MarkedMonthsAreSummedThroughTheirKeysUnderALargeBooksSt
       for (const ISuperObject& p : SQLiteDB->ExecQry("EXPLAIN QUERY PLAN " + sql)) plan += p.S("detail") + "\n";
       EXPECT_EQ(plan.find("AUTOMATIC"), std::string::npos) << sql << "\n" << plan;
       if (c.KeysOnly)
-        for (const char* t : {"m_stockrecorde ", "m_stockrecord ", "i_invmonth ", "i_salemonth "})
+        for (const char* t : {"m_stockrecorde ", "m_stockrecord ", "i_invmonth ", "i_salemonth ", "i_invday "})
           EXPECT_EQ(plan.find(std::string("SCAN TABLE ") + t), std::string::npos) << sql << "\n" << plan;
     }
     EXPECT_GE(writes, 4u);  // the kept rows deleted, summed again, their ends, the marks cleared

@@ -49,6 +49,13 @@ std::string OfMarks(const std::string& zTable, const std::string& zCm, const std
          " AS m ON m." + zCm + " = d.imd_CmID AND m." + zDepot + " = d.imd_DepotID AND m." + zMonth + " = d.imd_Month)";
 }
 
+// The same for the kept dates, a table without row ids: their key's leading
+// columns looked up from the marks.
+std::string OfMarkedDays() {
+  return " WHERE (id_CmID, id_DepotID, id_Month) IN (SELECT imd_CmID, imd_DepotID, imd_Month FROM " +
+         std::string(cDirtyTable) + ")";
+}
+
 }  // namespace
 
 std::string SumSql(TFrom zFrom) {
@@ -77,7 +84,7 @@ std::string DayEndSql(TFrom zFrom) {
                     t + " AS p WHERE p.id_CmID = " + t + ".id_CmID AND p.id_DepotID = " + t + ".id_DepotID AND p.id_Month = " +
                     t + ".id_Month AND p.UserCode = " + t + ".UserCode AND p.AccBookID = " + t + ".AccBookID AND p.id_Date <= " +
                     t + ".id_Date)";
-  if (zFrom != TFrom::All) sql += OfMarks(t, "id_CmID", "id_DepotID", "id_Month");
+  if (zFrom != TFrom::All) sql += OfMarkedDays();
   return sql;
 }
 
@@ -139,7 +146,7 @@ void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   TTransaction tx(zDB);
   // the kept rows of the marks found by their keys (the marks the outer loop)
   zDB.ExecSql("DELETE FROM " + std::string(cTable) + OfMarks(cTable, "im_CmID", "im_DepotID", "im_Month"));
-  zDB.ExecSql("DELETE FROM " + std::string(cDayTable) + OfMarks(cDayTable, "id_CmID", "id_DepotID", "id_Month"));
+  zDB.ExecSql("DELETE FROM " + std::string(cDayTable) + OfMarkedDays());
   zDB.ExecSql("DELETE FROM " + std::string(cSaleTable) + OfMarks(cSaleTable, "sm_CmID", "sm_DepotID", "sm_Month"));
   const TFrom from = marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked;
   zDB.ExecSql(SumSql(from));

@@ -21,10 +21,12 @@ std::optional<TReportSql> TRCmmSumDB::KeptSums(const ISuperObject& zQryPam) cons
   const auto& [from, to] = *months;
   const std::string cm = CustOf(zQryPam).CmID;
   stockmonth::Refresh(*SQLiteDB);
+  // the kept months the outer loop (CROSS JOIN): with the commodities first,
+  // each would read every kept month of the range
   TReportSql sums("SELECT K.sm_CmID AS CmID, K.sm_DepotID AS DepotID, NULL AS CustID, NULL AS GuyID,"
                   " SUM(K.sm_Num) AS Num, SUM(" + std::string(FSide.IsSale ? "K.sm_BAmount" : "K.sm_CostAmount") +
                   ") AS 金额 FROM " + std::string(stockmonth::cSaleTable) + " AS K" +
-                  (cm.empty() ? " INDEXED BY ix_i_salemonth_sum" : "") + " INNER JOIN " + TSqlMerge::T(diCmmdt) +
+                  (cm.empty() ? " INDEXED BY ix_i_salemonth_sum" : "") + " CROSS JOIN " + TSqlMerge::T(diCmmdt) +
                   " AS CM ON CM.c_ID = K.sm_CmID");
   DefWhere(sums, zQryPam, "K");
   TSqlMerge::Part(sums.Text, {"K.sm_CmID", "K.sm_DepotID", "CM.c_TypeID"},
@@ -72,7 +74,7 @@ ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
   if (zBy != bGuy) sql += ", IFNULL(INV.InvNum, 0) AS InvNum";
   sql += " FROM (";
   sql += lines;
-  sql += ") AS M" + CmmdtJoins("M.CmID") + " INNER JOIN " + TSqlMerge::T(diDepot) + " AS D ON D.dp_ID = M.DepotID";
+  sql += ") AS M" + CmmdtJoins("M.CmID", true) + " INNER JOIN " + TSqlMerge::T(diDepot) + " AS D ON D.dp_ID = M.DepotID";
   if (zBy == bCust)
     sql += " LEFT JOIN " + TSqlMerge::T(diCust) + " AS CU ON CU.cn_ID = M.CustID LEFT JOIN " + TSqlMerge::T(diType) +
            " AS PT ON PT.ct_ID = CU.cn_TypeID";

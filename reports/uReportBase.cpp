@@ -210,8 +210,8 @@ std::string TReportBase::CmmdtFields() {
          " CT.ct_Name AS 商品类别 ";
 }
 
-std::string TReportBase::CmmdtJoins(const std::string& zCmField) {
-  return " INNER JOIN " + TSqlMerge::T(diCmmdt) + " AS CM ON CM.c_ID = " + zCmField + " LEFT JOIN " +
+std::string TReportBase::CmmdtJoins(const std::string& zCmField, bool zRowsFirst) {
+  return std::string(zRowsFirst ? " CROSS JOIN " : " INNER JOIN ") + TSqlMerge::T(diCmmdt) + " AS CM ON CM.c_ID = " + zCmField + " LEFT JOIN " +
          TSqlMerge::T(diCmType) + " AS CT ON CT.ct_ID = CM.c_TypeID ";
 }
 

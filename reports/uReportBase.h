@@ -167,8 +167,11 @@ class TReportBase {
   // c_Name, c_Spec, c_PrName, c_PrValue, c_Units, c_UnitBase (also as
   // "计量单位"), c_UnitIn, c_UnitOut, "商品类别".
   static std::string CmmdtFields();
-  // The commodity CM of zCmField (inner) and its category CT (left).
-  static std::string CmmdtJoins(const std::string& zCmField);
+  // The commodity CM of zCmField (inner) and its category CT (left). With
+  // zRowsFirst the rows before it stay the outer loop (CROSS JOIN): a
+  // summary's rows, ordered by commodity, would else be read again for each
+  // commodity of the book.
+  static std::string CmmdtJoins(const std::string& zCmField, bool zRowsFirst = false);
   // The document's project and processing plan, only while projects are
   // switched on in the book (IsProOn): the columns (with a leading comma)
   // sr_ProjectID, "工程编号", "工程名称", sr_PlanID, "计划编号", "计划名称",

@@ -66,8 +66,9 @@ CREATE INDEX ix_i_invmonth_moves ON i_invmonth (UserCode, AccBookID, im_Month, i
 -- id_MonthAmount). A balance at a day within a month that holds documents
 -- after it reads the end of the month before (i_invmonth) and, for each key
 -- kept in the day's month, its last date up to the day, two seeks a key,
--- instead of the month's lines up to the day. Summed again with the months
--- of its marks.
+-- instead of the month's lines up to the day (without row ids: the key is
+-- the table, so that each seek reads one tree). Summed again with the
+-- months of its marks.
 CREATE TABLE i_invday (
   id_CmID     BLOB NOT NULL,
   id_DepotID  BLOB NOT NULL,
@@ -80,7 +81,7 @@ CREATE TABLE i_invday (
   id_MonthNum REAL,
   id_MonthAmount REAL,
   PRIMARY KEY (id_CmID, id_DepotID, id_Month, UserCode, AccBookID, id_Date)
-);
+) WITHOUT ROWID;
 
 CREATE TABLE i_invmonthdirty (
   imd_CmID    BLOB NOT NULL,

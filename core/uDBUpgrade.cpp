@@ -317,6 +317,7 @@ void BringToV7(sqlite3* db) {
       ;
   Run(db, "DROP TABLE IF EXISTS i_salemonth; DROP TABLE IF EXISTS i_invday;");
   Run(db, StatementOf(stockmonth, "CREATE TABLE i_invday "));
+  Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invday_month "));
   Run(db, StatementOf(stockmonth, "CREATE TABLE i_salemonth "));
   Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_salemonth_sum "));
   for (const char* name : {"tr_m_stockrecorde_month_ins", "tr_m_stockrecorde_month_rep", "tr_m_stockrecorde_month_upd",
@@ -327,7 +328,6 @@ void BringToV7(sqlite3* db) {
   }
   Run(db, stockmonth::SaleSumSql(stockmonth::TFrom::All));
   Run(db, stockmonth::DaySumSql(stockmonth::TFrom::All));
-  Run(db, stockmonth::DayEndSql(stockmonth::TFrom::All));
 }
 
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {

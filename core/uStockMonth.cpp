@@ -78,16 +78,6 @@ std::string DaySumSql(TFrom zFrom) {
          PostedLines(zFrom) + " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID, h.sr_Date";
 }
 
-std::string DayEndSql(TFrom zFrom) {
-  const std::string t = cDayTable;
-  std::string sql = "UPDATE " + t + " SET (id_MonthNum, id_MonthAmount) = (SELECT SUM(p.id_Num), SUM(p.id_Amount) FROM " +
-                    t + " AS p WHERE p.id_CmID = " + t + ".id_CmID AND p.id_DepotID = " + t + ".id_DepotID AND p.id_Month = " +
-                    t + ".id_Month AND p.UserCode = " + t + ".UserCode AND p.AccBookID = " + t + ".AccBookID AND p.id_Date <= " +
-                    t + ".id_Date)";
-  if (zFrom != TFrom::All) sql += OfMarkedDays();
-  return sql;
-}
-
 std::string EndSql(TFrom zFrom) {
   const std::string t = cTable;
   const auto ofKey = [&](const std::string& zWhat, const std::string& zCond) {
@@ -152,7 +142,6 @@ void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   zDB.ExecSql(SumSql(from));
   zDB.ExecSql(EndSql(from));
   zDB.ExecSql(DaySumSql(from));
-  zDB.ExecSql(DayEndSql(from));
   zDB.ExecSql(SaleSumSql(from));
   zDB.ExecSql("DELETE FROM " + std::string(cDirtyTable));
   tx.Commit();

@@ -52,12 +52,6 @@ std::string EndSql(TFrom zFrom);
 // them, one row a date with lines.
 std::string DaySumSql(TFrom zFrom);
 
-// Brings the sums of each kept date's month up to it (id_MonthNum,
-// id_MonthAmount: the key's dates of its month up to and with it, in the
-// dates' order) up to date after DaySumSql: of every kept date, or of the
-// marked key months'.
-std::string DayEndSql(TFrom zFrom);
-
 // The rows of i_salemonth summed from the lines of the valid, audited
 // documents of cSaleTypes (every key month, or the marked ones), in the
 // column order of the table: the summaries by commodity's own sums, grouped

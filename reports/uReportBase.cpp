@@ -280,21 +280,14 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
   // sums to lines of them alone.
   TSqlMerge::Part(sql.Text, {"K.im_CmID", "K.im_DepotID"}, keyValues, "AND", true, "AND");
   if (laterInMonth) {
-    // the day's month up to the day as kept by day: for each key kept in the
-    // month (CROSS JOIN keeps them the outer loop), the sums of its month up
-    // to its last kept date up to the day, two seeks a key
-    const std::string days = stockmonth::cDayTable;
-    const auto ofKey = [&](const std::string& zAlias) {
-      return zAlias + ".id_CmID = M.im_CmID AND " + zAlias + ".id_DepotID = M.im_DepotID AND " + zAlias +
-             ".id_Month = M.im_Month AND " + zAlias + ".UserCode = M.UserCode AND " + zAlias + ".AccBookID = M.AccBookID";
-    };
-    sql += " UNION ALL SELECT Y.id_CmID, Y.id_DepotID, Y.id_MonthNum, Y.id_MonthAmount FROM " +
-           std::string(stockmonth::cTable) + " AS M" + (cust.CmID.empty() ? " INDEXED BY ix_i_invmonth_moves" : "") +
-           " CROSS JOIN " + days + " AS Y ON " + ofKey("Y") + " AND Y.id_Date = (SELECT MAX(Z.id_Date) FROM " + days +
-           " AS Z WHERE " + ofKey("Z") + " AND Z.id_Date" + upTo + ")";
-    DefWhere(sql, zQryPam, "M");
-    TSqlMerge::Part(sql.Text, {"M.im_CmID", "M.im_DepotID"}, keyValues, "AND", true, "AND");
-    sql += " AND M.im_Month = '" + month + "'";
+    // the day's month up to the day as kept by day: one row a key and date
+    // (a book's through the index of its months' dates, a named commodity's
+    // through its key)
+    sql += " UNION ALL SELECT Y.id_CmID, Y.id_DepotID, Y.id_Num, Y.id_Amount FROM " + std::string(stockmonth::cDayTable) +
+           " AS Y" + (cust.CmID.empty() ? " INDEXED BY ix_i_invday_month" : "");
+    DefWhere(sql, zQryPam, "Y");
+    TSqlMerge::Part(sql.Text, {"Y.id_CmID", "Y.id_DepotID"}, keyValues, "AND", true, "AND");
+    sql += " AND Y.id_Month = '" + month + "' AND Y.id_Date" + upTo;
   }
   sql += ") GROUP BY CmID, DepotID) AS S LEFT JOIN " + TSqlMerge::T(diCmmdt) +
          " AS KM ON KM.c_ID = S.CmID WHERE IFNULL(KM.c_Nature, '') <> '服务'";

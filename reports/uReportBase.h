@@ -190,8 +190,7 @@ class TReportBase {
   // the balance at the end of its last kept month before the day's month
   // (core/uStockMonth, brought up to date first: a write); the day's month,
   // unless no document is dated after the day within it, from the stock kept
-  // by day (each key kept in that month: its month's sums up to its last kept
-  // date up to the day).
+  // by day (that month's kept dates up to the day).
   static TReportSql StockSum(const ISuperObject& zQryPam, bool zIsOpening);
   // Whether the query reads a date range ("DateF" and "SDate" given): the
   // rows are then the range's and the opening is what lies before it.

@@ -61,14 +61,12 @@ CREATE INDEX ix_i_invmonth_moves ON i_invmonth (UserCode, AccBookID, im_Month, i
 
 -- The stock kept by day within the kept months: per commodity, depot,
 -- month, company, book and document date (sr_Date as the document holds it)
--- with posted lines, the sums of those lines as i_invmonth sums them, and the
--- sums of the key's month up to and with that date (id_MonthNum,
--- id_MonthAmount). A balance at a day within a month that holds documents
--- after it reads the end of the month before (i_invmonth) and, for each key
--- kept in the day's month, its last date up to the day, two seeks a key,
--- instead of the month's lines up to the day (without row ids: the key is
--- the table, so that each seek reads one tree). Summed again with the
--- months of its marks.
+-- with posted lines, the sums of those lines as i_invmonth sums them. A
+-- balance at a day within a month that holds documents after it reads the
+-- end of the month before (i_invmonth) and the kept dates of the day's month
+-- up to the day, one row a key and date, instead of the month's lines (each
+-- issue with its cost links). Without row ids: the key is the table. Summed
+-- again with the months of its marks.
 CREATE TABLE i_invday (
   id_CmID     BLOB NOT NULL,
   id_DepotID  BLOB NOT NULL,
@@ -78,10 +76,13 @@ CREATE TABLE i_invday (
   id_Date     TEXT NOT NULL,
   id_Num      REAL DEFAULT 0,
   id_Amount   REAL DEFAULT 0,
-  id_MonthNum REAL,
-  id_MonthAmount REAL,
   PRIMARY KEY (id_CmID, id_DepotID, id_Month, UserCode, AccBookID, id_Date)
 ) WITHOUT ROWID;
+
+-- The kept dates of a book's month in date order with their sums: a balance
+-- within the month reads those up to its day from this index alone.
+CREATE INDEX ix_i_invday_month ON i_invday (UserCode, AccBookID, id_Month, id_Date, id_CmID, id_DepotID, id_Num,
+  id_Amount);
 
 CREATE TABLE i_invmonthdirty (
   imd_CmID    BLOB NOT NULL,

@@ -315,8 +315,8 @@ TEST(DBUpgrade, AVersion5FilesKeptMonthsGiveTheSameBalancesFromOneRowAKey) {
 // A file of version 6 gets the purchases and sales kept by month from its
 // lines: per commodity, depot, month and side, and over every month together,
 // the kept sums are what the summaries by commodity sum from the lines, and
-// the triggers are made as a new file has them; its stock kept by day ends
-// each kept month with that month's sums.
+// the triggers are made as a new file has them; its stock kept by day adds
+// up to each kept month's sums.
 TEST(DBUpgrade, AVersion6FilesSalesMonthsGiveTheSameSummariesAsItsLines) {
   TTempDir dir;
   const std::string file = MainFileOf(dir, 6);
@@ -358,15 +358,12 @@ TEST(DBUpgrade, AVersion6FilesSalesMonthsGiveTheSameSummariesAsItsLines) {
   EXPECT_EQ(kept("HEX(K.sm_CmID) || '/' || HEX(K.sm_DepotID) || '/' || " + keptSide +
                  " || '/' || K.UserCode || '/' || K.AccBookID"),
             whole);
-  // the stock kept by day: each kept month's last date holds the month's sums
+  // the stock kept by day: each kept month's dates add up to the month's sums
   EXPECT_NE(dbfile::Value(file, "SELECT COUNT(*) FROM i_invday"), "0");
-  EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonth AS K WHERE NOT EXISTS (SELECT 1 FROM i_invday AS Y"
+  EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonth AS K WHERE printf('%.6f/%.6f', K.im_Num, K.im_Amount)"
+                                " IS NOT (SELECT printf('%.6f/%.6f', SUM(Y.id_Num), SUM(Y.id_Amount)) FROM i_invday AS Y"
                                 " WHERE Y.id_CmID = K.im_CmID AND Y.id_DepotID = K.im_DepotID AND Y.id_Month = K.im_Month"
-                                " AND Y.UserCode = K.UserCode AND Y.AccBookID = K.AccBookID AND printf('%.6f/%.6f',"
-                                " Y.id_MonthNum, Y.id_MonthAmount) = printf('%.6f/%.6f', K.im_Num, K.im_Amount)"
-                                " AND Y.id_Date = (SELECT MAX(Z.id_Date) FROM i_invday AS Z WHERE Z.id_CmID = K.im_CmID"
-                                " AND Z.id_DepotID = K.im_DepotID AND Z.id_Month = K.im_Month AND Z.UserCode = K.UserCode"
-                                " AND Z.AccBookID = K.AccBookID))"),
+                                " AND Y.UserCode = K.UserCode AND Y.AccBookID = K.AccBookID)"),
             "0");
 }
 

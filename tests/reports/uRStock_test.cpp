@@ -384,20 +384,18 @@ class KeptStockReports : public StockReports {
                 "i_invmonth");
   }
   // The kept months (their sums, the balances at their ends and the next
-  // months) and the kept dates within them (their sums and their months' sums
-  // up to them) brought up to date differ from every month and date summed
-  // afresh: "" when not.
+  // months) and the kept dates within them brought up to date differ from
+  // every month and date summed afresh: "" when not.
   static std::string KeptDiff() {
     return AfreshDiff(Kept, "i_invmonth",
                       {stockmonth::SumSql(stockmonth::TFrom::All), stockmonth::EndSql(stockmonth::TFrom::All)}) +
            AfreshDiff(
                [] {
                  return Rows("HEX(id_CmID) || '/' || HEX(id_DepotID) || '/' || id_Month || '/' || UserCode || '/' ||"
-                             " AccBookID || '/' || id_Date || ' ' || printf('%.6f %.6f', id_Num, id_Amount) ||"
-                             " ' month ' || printf('%.6f %.6f', id_MonthNum, id_MonthAmount)",
+                             " AccBookID || '/' || id_Date || ' ' || printf('%.6f %.6f', id_Num, id_Amount)",
                              "i_invday");
                },
-               "i_invday", {stockmonth::DaySumSql(stockmonth::TFrom::All), stockmonth::DayEndSql(stockmonth::TFrom::All)});
+               "i_invday", {stockmonth::DaySumSql(stockmonth::TFrom::All)});
   }
   static TKeyed ByKey(const ISuperObject& rows, const char* num, const char* amount) {
     TKeyed out;
@@ -763,10 +761,10 @@ TEST_F(KeptStockReports, MarkedMonthsAreSummedThroughTheirKeysUnderALargeBooksSt
 }
 
 // A balance at a day within a month that holds documents after the day (and
-// an opening from such a day) reads the kept end of the month before and,
-// for each key kept in the day's month, its kept dates by seeks: no line, no
-// whole read of the kept dates; the figures are the lines summed, also for a
-// key whose first lines are in that month and one with no lines up to the day.
+// an opening from such a day) reads the kept end of the month before and the
+// kept dates of the day's month up to the day: no line, no kept date of
+// another month or after the day; the figures are the lines summed, also for
+// a key whose first lines are in that month and one with no lines up to the day.
 TEST_F(KeptStockReports, ABalanceWithinAMonthReadsTheKeptDatesNotTheLines) {
   const std::string early = Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}});
   SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + TFun::DateToStrA(OpenFrom() - 20) + "' WHERE sr_ID = X'" +
@@ -791,6 +789,9 @@ TEST_F(KeptStockReports, ABalanceWithinAMonthReadsTheKeptDatesNotTheLines) {
       std::string plan;
       for (const ISuperObject& p : SQLiteDB->ExecQry("EXPLAIN QUERY PLAN " + sql)) plan += p.S("detail") + "\n";
       EXPECT_EQ(plan.find("SCAN TABLE i_invday"), std::string::npos) << sql << "\n" << plan;
+      if (sql.find("i_invday") != std::string::npos)  // the month's dates up to the day, from the index
+        EXPECT_NE(plan.find("ix_i_invday_month (UserCode=? AND AccBookID=? AND id_Month=? AND id_Date<"),
+                  std::string::npos) << sql << "\n" << plan;
     }
   }
   ExpectReportsAtEveryDay({DayAt(0), DayAt(1), DayAt(2), DayAt(3), DayAt(4), DayAt(6)});

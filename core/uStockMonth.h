@@ -58,7 +58,7 @@ std::string DaySumSql(TFrom zFrom);
 // by the month too.
 std::string SaleSumSql(TFrom zFrom);
 
-// Sums the marked key months again (of both kept tables) and clears the marks, in a transaction
+// Sums the marked key months again (of the months, dates and sales kept) and clears the marks, in a transaction
 // of its own (a level of the caller's, when one is open). Nothing to do
 // costs one read of the empty mark table. zFewMarks: the most marks summed
 // key by key.

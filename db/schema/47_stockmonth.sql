@@ -98,10 +98,10 @@ CREATE TABLE i_invmonthdirty (
 -- as the summaries by commodity sum them: base quantity, the sale's amount
 -- and the cost amount. The summary by commodity of whole months reads them
 -- (reports/uRCmmSumDB) instead of the months' lines. Derived, never
--- synchronised; the marks of i_invmonthdirty serve both tables (the
+-- synchronised; the marks of i_invmonthdirty serve every kept table (the
 -- triggers below also mark a valid line of such a document, audited or
 -- not, and a document whose state, audit, type, company or book changes),
--- and the marked key months of both are summed again together
+-- and the marked key months of all are summed again together
 -- (core/uStockMonth).
 CREATE TABLE i_salemonth (
   sm_CmID     BLOB NOT NULL,

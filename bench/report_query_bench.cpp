@@ -11,7 +11,7 @@
 //   - the movement detail of one commodity over the year (TRInvDRDetailDB),
 //     beside a raw ordered scan of the same rows;
 //   - the reads a clerk waits for: the stock balance of today, at a day
-//     within the last month (its month read from its lines), of today again
+//     within the last month (its month up to the day as kept by day), of today again
 //     after a posting (20 commodity-depot months marked changed before each
 //     read, untimed, as a 20-line sale marks them: the read sums them again
 //     first), and the sales summary of the last month; these, and the

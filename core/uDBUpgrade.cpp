@@ -304,6 +304,32 @@ void BringToV6(sqlite3* db) {
   Run(db, stockmonth::EndSql(stockmonth::TFrom::All));
 }
 
+// Step 7: the purchases and sales kept by month (the summary by commodity of
+// whole months reads them) with their index and the stock kept by day within
+// the kept months (a balance at a day within a month reads them), filled from
+// the file's lines,
+// and the line and document triggers, which mark a key month for them too,
+// made again by the text 47_stockmonth.sql makes them with. Marks left by
+// version 6 stay: the next read sums both tables' marked months again.
+void BringToV7(sqlite3* db) {
+  static const std::string stockmonth =
+#include "core/uDBStockMonth.inc"
+      ;
+  Run(db, "DROP TABLE IF EXISTS i_salemonth; DROP TABLE IF EXISTS i_invday;");
+  Run(db, StatementOf(stockmonth, "CREATE TABLE i_invday "));
+  Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invday_month "));
+  Run(db, StatementOf(stockmonth, "CREATE TABLE i_salemonth "));
+  Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_salemonth_sum "));
+  for (const char* name : {"tr_m_stockrecorde_month_ins", "tr_m_stockrecorde_month_rep", "tr_m_stockrecorde_month_upd",
+                           "tr_m_stockrecorde_month_del", "tr_m_stockrecord_month_ins", "tr_m_stockrecord_month_rep",
+                           "tr_m_stockrecord_month_upd", "tr_m_stockrecord_month_del"}) {
+    Run(db, "DROP TRIGGER IF EXISTS " + std::string(name) + ";");
+    Run(db, TriggerOf(stockmonth, name));
+  }
+  Run(db, stockmonth::SaleSumSql(stockmonth::TFrom::All));
+  Run(db, stockmonth::DaySumSql(stockmonth::TFrom::All));
+}
+
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
   return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
 }
@@ -320,6 +346,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
                      " (im_CmID, im_DepotID, UserCode, AccBookID, im_Month, im_Num, im_Amount);"),
       {5, "成本链接与明细的触发器", BringToV5},
       {6, "按月库存余额的月末结存", BringToV6},
+      {7, "按月保存的购销汇总", BringToV7},
   };
   return steps;
 }

@@ -4,7 +4,12 @@
 
 namespace stockmonth {
 
-std::string SumSql(TFrom zFrom) {
+namespace {
+
+// The posted lines a kept month sums, with their documents (h) and record
+// types (r), every line or those of the marked key months: " FROM ... WHERE
+// ..." without the GROUP BY.
+std::string PostedLines(TFrom zFrom) {
   // the lines as i_invcostamount posts and costs them, dated by their
   // document as i_invend_v dates them; services are kept (readers leave them out)
   std::string from = " FROM ", marked;
@@ -29,6 +34,31 @@ std::string SumSql(TFrom zFrom) {
     marked = " AND c.sre_ID IN (SELECT e.sre_ID FROM " + std::string(cDirtyTable) +
              " AS d CROSS JOIN m_stockrecorde AS e ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
              " CROSS JOIN m_stockrecord AS dh ON dh.sr_ID = e.sre_SRID AND SUBSTR(dh.sr_Date, 1, 7) = d.imd_Month)";
+  return from +
+         " WHERE c.re_IsStock = 1 AND h.sr_Date IS NOT NULL AND c.sre_CmID IS NOT NULL AND c.sre_DepotID IS NOT NULL"
+         " AND c.UserCode IS NOT NULL AND c.AccBookID IS NOT NULL" +
+         marked;
+}
+
+// The rows of the kept table zTable whose key and month are marked (the
+// marks the outer loop): " WHERE ..." of a statement on zTable. zMonth: its
+// month column, zCm, zDepot: its key's.
+std::string OfMarks(const std::string& zTable, const std::string& zCm, const std::string& zDepot,
+                    const std::string& zMonth) {
+  return " WHERE rowid IN (SELECT m.rowid FROM " + std::string(cDirtyTable) + " AS d CROSS JOIN " + zTable +
+         " AS m ON m." + zCm + " = d.imd_CmID AND m." + zDepot + " = d.imd_DepotID AND m." + zMonth + " = d.imd_Month)";
+}
+
+// The same for the kept dates, a table without row ids: their key's leading
+// columns looked up from the marks.
+std::string OfMarkedDays() {
+  return " WHERE (id_CmID, id_DepotID, id_Month) IN (SELECT imd_CmID, imd_DepotID, imd_Month FROM " +
+         std::string(cDirtyTable) + ")";
+}
+
+}  // namespace
+
+std::string SumSql(TFrom zFrom) {
   return "INSERT INTO " + std::string(cTable) +
          " (im_CmID, im_DepotID, im_Month, UserCode, AccBookID, im_Num, im_Amount, im_InNum, im_InAmount, im_OutNum,"
          " im_OutAmount) SELECT c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID,"
@@ -37,10 +67,15 @@ std::string SumSql(TFrom zFrom) {
          " SUM(CASE WHEN r.re_Coe = -1 THEN c.sre_CostAmount * r.re_Refund ELSE 0 END),"
          " SUM(CASE WHEN r.re_Coe = 1 THEN c.sre_BNum * r.re_Refund ELSE 0 END),"
          " SUM(CASE WHEN r.re_Coe = 1 THEN c.sre_CostAmount * r.re_Refund ELSE 0 END)" +
-         from +
-         " WHERE c.re_IsStock = 1 AND h.sr_Date IS NOT NULL AND c.sre_CmID IS NOT NULL AND c.sre_DepotID IS NOT NULL"
-         " AND c.UserCode IS NOT NULL AND c.AccBookID IS NOT NULL" +
-         marked + " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID";
+         PostedLines(zFrom) + " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID";
+}
+
+std::string DaySumSql(TFrom zFrom) {
+  return "INSERT INTO " + std::string(cDayTable) +
+         " (id_CmID, id_DepotID, id_Month, UserCode, AccBookID, id_Date, id_Num, id_Amount) SELECT c.sre_CmID,"
+         " c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID, h.sr_Date, SUM(-c.re_InOut * c.sre_BNum),"
+         " SUM(-c.re_InOut * c.sre_CostAmount)" +
+         PostedLines(zFrom) + " GROUP BY c.sre_CmID, c.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), c.UserCode, c.AccBookID, h.sr_Date";
 }
 
 std::string EndSql(TFrom zFrom) {
@@ -50,9 +85,9 @@ std::string EndSql(TFrom zFrom) {
            ".im_DepotID AND p.UserCode = " + t + ".UserCode AND p.AccBookID = " + t + ".AccBookID AND p.im_Month " +
            zCond + " " + t + ".im_Month)";
   };
-  std::string sql = "UPDATE " + t + " SET im_EndNum = " + ofKey("SUM(p.im_Num)", "<=") +
-                    ", im_EndAmount = " + ofKey("SUM(p.im_Amount)", "<=") + ", im_NextMonth = IFNULL(" +
-                    ofKey("MIN(p.im_Month)", ">") + ", '9999-99')";
+  // both ends from one pass over the key's months up to the month
+  std::string sql = "UPDATE " + t + " SET (im_EndNum, im_EndAmount) = " + ofKey("SUM(p.im_Num), SUM(p.im_Amount)", "<=") +
+                    ", im_NextMonth = IFNULL(" + ofKey("MIN(p.im_Month)", ">") + ", '9999-99')";
   if (zFrom != TFrom::All)
     // the marked keys (the marks the outer loop), each book's from its kept
     // month before the key's first marked month on: that month's next month
@@ -65,6 +100,34 @@ std::string EndSql(TFrom zFrom) {
   return sql;
 }
 
+std::string SaleSumSql(TFrom zFrom) {
+  std::string types;
+  for (const int t : cSaleTypes) types += (types.empty() ? "" : ", ") + std::to_string(t);
+  // the marks the outer loop, each key's lines through their index of the
+  // key (named: under a large book's statistics the engine may rather build
+  // an index of every line), kept when their document is of the marked
+  // month; many marks in one pass over the lines
+  std::string from;
+  if (zFrom == TFrom::FewMarked)
+    from = std::string(cDirtyTable) +
+           " AS d CROSS JOIN m_stockrecorde AS e INDEXED BY ix_m_stockrecorde_key ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
+           " CROSS JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID AND SUBSTR(h.sr_Date, 1, 7) = d.imd_Month";
+  else if (zFrom == TFrom::ManyMarked)
+    from = std::string(cDirtyTable) +
+           " AS d INNER JOIN m_stockrecorde AS e ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
+           " INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID AND SUBSTR(h.sr_Date, 1, 7) = d.imd_Month";
+  else
+    from = "m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID";
+  return "INSERT INTO " + std::string(cSaleTable) +
+         " (sm_CmID, sm_DepotID, sm_Month, UserCode, AccBookID, sm_TypeID, sm_Num, sm_BAmount, sm_CostAmount)"
+         " SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), h.UserCode, h.AccBookID, h.sr_TypeID,"
+         " SUM(e.sre_BNum * r.re_Refund), SUM(e.sre_BAmount * r.re_Refund), SUM(e.sre_CostAmount * r.re_Refund) FROM " +
+         from + " INNER JOIN s_recordno AS r ON r.re_ID = h.sr_TypeID WHERE e.State = 1 AND h.State = 1"
+         " AND h.sr_Auditing = 1 AND h.sr_TypeID IN (" + types + ") AND h.sr_Date IS NOT NULL"
+         " AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL AND h.UserCode IS NOT NULL AND h.AccBookID IS NOT NULL"
+         " GROUP BY e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7), h.UserCode, h.AccBookID, h.sr_TypeID";
+}
+
 void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   const int64_t marked = zDB.GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + std::string(cDirtyTable) +
                                            " LIMIT " + std::to_string(zFewMarks + 1) + ")",
@@ -72,12 +135,14 @@ void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   if (marked == 0) return;
   TTransaction tx(zDB);
   // the kept rows of the marks found by their keys (the marks the outer loop)
-  zDB.ExecSql("DELETE FROM " + std::string(cTable) + " WHERE rowid IN (SELECT m.rowid FROM " + cDirtyTable +
-              " AS d CROSS JOIN " + cTable +
-              " AS m ON m.im_CmID = d.imd_CmID AND m.im_DepotID = d.imd_DepotID AND m.im_Month = d.imd_Month)");
+  zDB.ExecSql("DELETE FROM " + std::string(cTable) + OfMarks(cTable, "im_CmID", "im_DepotID", "im_Month"));
+  zDB.ExecSql("DELETE FROM " + std::string(cDayTable) + OfMarkedDays());
+  zDB.ExecSql("DELETE FROM " + std::string(cSaleTable) + OfMarks(cSaleTable, "sm_CmID", "sm_DepotID", "sm_Month"));
   const TFrom from = marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked;
   zDB.ExecSql(SumSql(from));
   zDB.ExecSql(EndSql(from));
+  zDB.ExecSql(DaySumSql(from));
+  zDB.ExecSql(SaleSumSql(from));
   zDB.ExecSql("DELETE FROM " + std::string(cDirtyTable));
   tx.Commit();
 }

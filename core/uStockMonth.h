@@ -16,6 +16,15 @@ namespace stockmonth {
 
 inline constexpr const char* cTable = "i_invmonth";
 inline constexpr const char* cDirtyTable = "i_invmonthdirty";
+// The stock kept by day within each kept month (same schema file, same marks).
+inline constexpr const char* cDayTable = "i_invday";
+// The purchases and sales kept by month (same schema file), marked by the
+// same table and summed again with the stock months.
+inline constexpr const char* cSaleTable = "i_salemonth";
+// The record types whose documents i_salemonth keeps (the purchase and sales
+// sides of the summaries by commodity); the schema's triggers and SaleSumSql
+// name the same list.
+inline constexpr int cSaleTypes[] = {102, 103, 122, 123, 202, 203, 222, 223};
 
 // Up to this many marked key months are summed again key by key; more, in
 // one pass over the lines.
@@ -38,7 +47,18 @@ std::string SumSql(TFrom zFrom);
 // as a balance summing the months adds them.
 std::string EndSql(TFrom zFrom);
 
-// Sums the marked key months again and clears the marks, in a transaction
+// The rows of i_invday summed from the posted lines (every key month, or the
+// marked ones): per key, month and document date the sums as SumSql sums
+// them, one row a date with lines.
+std::string DaySumSql(TFrom zFrom);
+
+// The rows of i_salemonth summed from the lines of the valid, audited
+// documents of cSaleTypes (every key month, or the marked ones), in the
+// column order of the table: the summaries by commodity's own sums, grouped
+// by the month too.
+std::string SaleSumSql(TFrom zFrom);
+
+// Sums the marked key months again (of the months, dates and sales kept) and clears the marks, in a transaction
 // of its own (a level of the caller's, when one is open). Nothing to do
 // costs one read of the empty mark table. zFewMarks: the most marks summed
 // key by key.

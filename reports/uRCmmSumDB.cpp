@@ -2,8 +2,43 @@
 
 #include "core/uColsCmmdt.h"
 #include "core/uSQLMerge.h"
+#include "core/uSQLiteDB.h"
+#include "core/uStockMonth.h"
 
-ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
+#include <algorithm>
+#include <iterator>
+
+bool TRCmmSumDB::IsSideKept() const {
+  return std::all_of(FSide.TypeIDs.begin(), FSide.TypeIDs.end(), [](int zType) {
+    return std::find(std::begin(stockmonth::cSaleTypes), std::end(stockmonth::cSaleTypes), zType) !=
+           std::end(stockmonth::cSaleTypes);
+  });
+}
+
+std::optional<TReportSql> TRCmmSumDB::KeptSums(const ISuperObject& zQryPam) const {
+  const auto months = WholeMonths(zQryPam);
+  if (!months || !IsSideKept()) return {};
+  const auto& [from, to] = *months;
+  const std::string cm = CustOf(zQryPam).CmID;
+  stockmonth::Refresh(*SQLiteDB);
+  // the kept months the outer loop (CROSS JOIN): with the commodities first,
+  // each would read every kept month of the range
+  TReportSql sums("SELECT K.sm_CmID AS CmID, K.sm_DepotID AS DepotID, NULL AS CustID, NULL AS GuyID,"
+                  " SUM(K.sm_Num) AS Num, SUM(" + std::string(FSide.IsSale ? "K.sm_BAmount" : "K.sm_CostAmount") +
+                  ") AS 金额 FROM " + std::string(stockmonth::cSaleTable) + " AS K" +
+                  (cm.empty() ? " INDEXED BY ix_i_salemonth_sum" : "") + " CROSS JOIN " + TSqlMerge::T(diCmmdt) +
+                  " AS CM ON CM.c_ID = K.sm_CmID");
+  DefWhere(sums, zQryPam, "K");
+  TSqlMerge::Part(sums.Text, {"K.sm_CmID", "K.sm_DepotID", "CM.c_TypeID"},
+                  {cm.empty() ? std::string() : TSqlMerge::X(cm), IdOf(zQryPam, "DepotID"), IdOf(zQryPam, "CmTypeID")},
+                  "AND", true, "AND");
+  sums += " AND K.sm_Month BETWEEN '" + from + "' AND '" + to + "'";
+  TypeWhere(sums, "AND", "K.sm_TypeID", FSide.TypeIDs);
+  sums += " GROUP BY K.sm_CmID, K.sm_DepotID";
+  return sums;
+}
+
+TReportSql TRCmmSumDB::LineSums(const ISuperObject& zQryPam, TBy zBy) const {
   const std::string amount = FSide.IsSale ? "SRE.sre_BAmount" : "SRE.sre_CostAmount";
   // the lines of the range, grouped by ids (two depots or handlers of one
   // name stay apart)
@@ -23,6 +58,15 @@ ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
   }
   TypeWhere(lines, "AND", "SR.sr_TypeID", FSide.TypeIDs);
   lines += " GROUP BY " + keys;
+  return lines;
+}
+
+ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
+  // the sums per commodity and depot of whole months as kept by month, else
+  // (and grouped by partner or handler too) from the range's lines
+  std::optional<TReportSql> kept;
+  if (zBy == bCmmdt) kept = KeptSums(zQryPam);
+  TReportSql lines = kept ? std::move(*kept) : LineSums(zQryPam, zBy);
 
   TReportSql sql("SELECT" + CmmdtFields() + ", HEX(D.dp_ID) AS dp_ID, D.dp_Name AS 仓库, M.Num, M.金额");
   if (zBy == bCust) sql += ", HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName, CU.cn_Name, PT.ct_Name AS 类别";
@@ -30,7 +74,7 @@ ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
   if (zBy != bGuy) sql += ", IFNULL(INV.InvNum, 0) AS InvNum";
   sql += " FROM (";
   sql += lines;
-  sql += ") AS M" + CmmdtJoins("M.CmID") + " INNER JOIN " + TSqlMerge::T(diDepot) + " AS D ON D.dp_ID = M.DepotID";
+  sql += ") AS M" + CmmdtJoins("M.CmID", true) + " INNER JOIN " + TSqlMerge::T(diDepot) + " AS D ON D.dp_ID = M.DepotID";
   if (zBy == bCust)
     sql += " LEFT JOIN " + TSqlMerge::T(diCust) + " AS CU ON CU.cn_ID = M.CustID LEFT JOIN " + TSqlMerge::T(diType) +
            " AS PT ON PT.ct_ID = CU.cn_TypeID";

@@ -12,6 +12,8 @@
 // "计量单位". Query: the lookup, "DepotID", "CmTypeID", "Code", "DateF"
 // ("SR.sr_Date"), "SDate", "EDate"; the handler summary also "GuyID".
 
+#include <optional>
+
 #include "reports/uReportBase.h"
 
 // The side of a line report: which types it reads, and which unit and
@@ -34,6 +36,16 @@ class TRCmmSumDB : public TReportBase {
   ISuperObject SumList(const ISuperObject& zQryPam, TBy zBy);
 
  private:
+  // Whether the purchases and sales kept by month hold every type of the side.
+  bool IsSideKept() const;
+  // The sums per commodity and depot of a range of whole months (see
+  // WholeMonths) from the purchases and sales kept by month, brought up to
+  // date first: the columns the lines give; none for any other range or
+  // query.
+  std::optional<TReportSql> KeptSums(const ISuperObject& zQryPam) const;
+  // The sums of the range's lines, grouped by zBy besides commodity and depot.
+  TReportSql LineSums(const ISuperObject& zQryPam, TBy zBy) const;
+
   TRLineSide FSide;
 };
 

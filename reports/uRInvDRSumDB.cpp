@@ -5,19 +5,10 @@
 #include "core/uStockMonth.h"
 
 std::optional<TReportSql> TRInvDRSumDB::KeptMoves(const ISuperObject& zQryPam) {
-  // whole months on the document's date: the range from a month's first day
-  // to a day after which its month holds no document, of no partner and no
-  // document code
-  if (!IsRanged(zQryPam) || QS(zQryPam, "DateF") != "SR.sr_Date" || !QS(zQryPam, "Code").empty()) return {};
+  const auto months = WholeMonths(zQryPam);
+  if (!months) return {};
+  const auto& [from, to] = *months;
   const TReportCust cust = CustOf(zQryPam);
-  if (!cust.CustID.empty()) return {};
-  const TReportRange range = RangeOf(zQryPam);
-  if (range.SDate.size() < 10 || range.SDate.compare(8, 2, "01") != 0) return {};
-  const std::string from = range.SDate.substr(0, 7), to = range.EDate.substr(0, 7);
-  if (SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + TSqlMerge::T(diSR) +
-                              " WHERE SUBSTR(sr_Date, 1, 7) = '" + to + "' AND sr_Date > '" + range.EDate + "' LIMIT 1)",
-                          "N") > 0)
-    return {};
   stockmonth::Refresh(*SQLiteDB);
   TReportSql moves("SELECT K.im_CmID AS CmID, K.im_DepotID AS DepotID, SUM(K.im_InNum) AS PNum,"
                    " SUM(K.im_InAmount) AS PAmount, SUM(K.im_OutNum) AS SNum, SUM(K.im_OutAmount) AS SAmount FROM " +
@@ -34,10 +25,7 @@ std::optional<TReportSql> TRInvDRSumDB::KeptMoves(const ISuperObject& zQryPam) {
   return moves;
 }
 
-ISuperObject TRInvDRSumDB::ReadList(const ISuperObject& zQryPam) {
-  // the movements of the range per commodity and depot: of whole months as
-  // kept by month, else from the range's lines
-  std::optional<TReportSql> kept = KeptMoves(zQryPam);
+TReportSql TRInvDRSumDB::LineMoves(const ISuperObject& zQryPam) const {
   TReportSql moves(
       "SELECT SRE.sre_CmID AS CmID, SRE.sre_DepotID AS DepotID,"
       " SUM(CASE WHEN RE.re_Coe = -1 THEN SRE.sre_BNum * RE.re_Refund ELSE 0 END) AS PNum,"
@@ -50,7 +38,14 @@ ISuperObject TRInvDRSumDB::ReadList(const ISuperObject& zQryPam) {
   DocWhere(moves, zQryPam, true);
   moves += " AND SRE.sre_Auditing = 1 AND RE.re_IsStock = 1 AND" + std::string(cNotService) +
            " GROUP BY SRE.sre_CmID, SRE.sre_DepotID";
-  if (kept) moves = std::move(*kept);
+  return moves;
+}
+
+ISuperObject TRInvDRSumDB::ReadList(const ISuperObject& zQryPam) {
+  // the movements of the range per commodity and depot: of whole months as
+  // kept by month, else from the range's lines
+  std::optional<TReportSql> kept = KeptMoves(zQryPam);
+  TReportSql moves = kept ? std::move(*kept) : LineMoves(zQryPam);
 
   TReportSql sql("SELECT" + CmmdtFields() +
                  ", HEX(D.dp_ID) AS dp_ID, D.dp_Name AS 仓库, INS.InvNum AS 期初数量, INS.InvAmount AS 期初金额,"

@@ -26,4 +26,6 @@ class TRInvDRSumDB : public TReportBase {
   // them; none when the range is not of whole months or the query names a
   // partner or a code, which the kept months do not hold.
   static std::optional<TReportSql> KeptMoves(const ISuperObject& zQryPam);
+  // The movements of the range from its lines (any range and query).
+  TReportSql LineMoves(const ISuperObject& zQryPam) const;
 };

@@ -210,8 +210,8 @@ std::string TReportBase::CmmdtFields() {
          " CT.ct_Name AS 商品类别 ";
 }
 
-std::string TReportBase::CmmdtJoins(const std::string& zCmField) {
-  return " INNER JOIN " + TSqlMerge::T(diCmmdt) + " AS CM ON CM.c_ID = " + zCmField + " LEFT JOIN " +
+std::string TReportBase::CmmdtJoins(const std::string& zCmField, bool zRowsFirst) {
+  return std::string(zRowsFirst ? " CROSS JOIN " : " INNER JOIN ") + TSqlMerge::T(diCmmdt) + " AS CM ON CM.c_ID = " + zCmField + " LEFT JOIN " +
          TSqlMerge::T(diCmType) + " AS CT ON CT.ct_ID = CM.c_TypeID ";
 }
 
@@ -251,7 +251,7 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
                       " AS I WHERE 0 = 1");
   // The lines up to the end day (dated before the start day for an
   // opening): the months before the day's month as kept by month, the day's
-  // own month from its lines up to the day; the whole month as kept when no
+  // own month up to the day as kept by day; the whole month as kept when no
   // document is dated after the day within it (the usual balance of today).
   const TReportRange range = RangeOf(zQryPam);
   const std::string day = zIsOpening ? range.SDate : range.EDate;
@@ -280,14 +280,14 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
   // sums to lines of them alone.
   TSqlMerge::Part(sql.Text, {"K.im_CmID", "K.im_DepotID"}, keyValues, "AND", true, "AND");
   if (laterInMonth) {
-    // the lines of the month up to the day, as i_invend_v gives them, read
-    // from the month's documents (CROSS JOIN keeps them the outer loop)
-    sql += " UNION ALL SELECT C.sre_CmID, C.sre_DepotID, -C.re_InOut * C.sre_BNum, -C.re_InOut * C.sre_CostAmount FROM " +
-           TSqlMerge::T(diSR) + " AS H CROSS JOIN " + TSqlMerge::T(diInvCostAmount) +
-           " AS C ON C.sre_SRID = H.sr_ID";
-    DefWhere(sql, zQryPam, "C");
-    TSqlMerge::Part(sql.Text, {"C.sre_CmID", "C.sre_DepotID"}, keyValues, "AND", true, "AND");
-    sql += " AND C.re_IsStock = 1 AND SUBSTR(H.sr_Date, 1, 7) = '" + month + "' AND H.sr_Date" + upTo;
+    // the day's month up to the day as kept by day: one row a key and date
+    // (a book's through the index of its months' dates, a named commodity's
+    // through its key)
+    sql += " UNION ALL SELECT Y.id_CmID, Y.id_DepotID, Y.id_Num, Y.id_Amount FROM " + std::string(stockmonth::cDayTable) +
+           " AS Y" + (cust.CmID.empty() ? " INDEXED BY ix_i_invday_month" : "");
+    DefWhere(sql, zQryPam, "Y");
+    TSqlMerge::Part(sql.Text, {"Y.id_CmID", "Y.id_DepotID"}, keyValues, "AND", true, "AND");
+    sql += " AND Y.id_Month = '" + month + "' AND Y.id_Date" + upTo;
   }
   sql += ") GROUP BY CmID, DepotID) AS S LEFT JOIN " + TSqlMerge::T(diCmmdt) +
          " AS KM ON KM.c_ID = S.CmID WHERE IFNULL(KM.c_Nature, '') <> '服务'";
@@ -296,6 +296,19 @@ TReportSql TReportBase::StockSum(const ISuperObject& zQryPam, bool zIsOpening) {
 
 bool TReportBase::IsRanged(const ISuperObject& zQryPam) {
   return !QS(zQryPam, "DateF").empty() && !QS(zQryPam, "SDate").empty();
+}
+
+std::optional<std::pair<std::string, std::string>> TReportBase::WholeMonths(const ISuperObject& zQryPam) {
+  if (!IsRanged(zQryPam) || QS(zQryPam, "DateF") != "SR.sr_Date" || !QS(zQryPam, "Code").empty()) return {};
+  if (!CustOf(zQryPam).CustID.empty()) return {};
+  const TReportRange range = RangeOf(zQryPam);
+  if (range.SDate.size() < 10 || range.SDate.compare(8, 2, "01") != 0) return {};
+  const std::string from = range.SDate.substr(0, 7), to = range.EDate.substr(0, 7);
+  if (SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM (SELECT 1 FROM " + TSqlMerge::T(diSR) +
+                              " WHERE SUBSTR(sr_Date, 1, 7) = '" + to + "' AND sr_Date > '" + range.EDate + "' LIMIT 1)",
+                          "N") > 0)
+    return {};
+  return std::make_pair(from, to);
 }
 
 // ============================================================================

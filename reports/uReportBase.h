@@ -28,9 +28,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/uSQLiteDB.h"
@@ -165,8 +167,11 @@ class TReportBase {
   // c_Name, c_Spec, c_PrName, c_PrValue, c_Units, c_UnitBase (also as
   // "计量单位"), c_UnitIn, c_UnitOut, "商品类别".
   static std::string CmmdtFields();
-  // The commodity CM of zCmField (inner) and its category CT (left).
-  static std::string CmmdtJoins(const std::string& zCmField);
+  // The commodity CM of zCmField (inner) and its category CT (left). With
+  // zRowsFirst the rows before it stay the outer loop (CROSS JOIN): a
+  // summary's rows, ordered by commodity, would else be read again for each
+  // commodity of the book.
+  static std::string CmmdtJoins(const std::string& zCmField, bool zRowsFirst = false);
   // The document's project and processing plan, only while projects are
   // switched on in the book (IsProOn): the columns (with a leading comma)
   // sr_ProjectID, "工程编号", "工程名称", sr_PlanID, "计划编号", "计划名称",
@@ -183,12 +188,19 @@ class TReportBase {
   // only of the commodity and depot the query names, when it names them. The
   // months before the day's month are read as kept by month, one row a pair:
   // the balance at the end of its last kept month before the day's month
-  // (core/uStockMonth, brought up to date first: a write); the day's month
-  // from its lines unless no document is dated after the day within it.
+  // (core/uStockMonth, brought up to date first: a write); the day's month,
+  // unless no document is dated after the day within it, from the stock kept
+  // by day (that month's kept dates up to the day).
   static TReportSql StockSum(const ISuperObject& zQryPam, bool zIsOpening);
   // Whether the query reads a date range ("DateF" and "SDate" given): the
   // rows are then the range's and the opening is what lies before it.
   static bool IsRanged(const ISuperObject& zQryPam);
+  // The months ("yyyy-mm", first and last) of a range of whole months on the
+  // document's date, as the tables kept by month hold them: "DateF"
+  // SR.sr_Date, from a month's first day to a day after which its month
+  // holds no document, with no partner and no document code named (the kept
+  // months hold neither); none else.
+  static std::optional<std::pair<std::string, std::string>> WholeMonths(const ISuperObject& zQryPam);
 
   // ---- running -------------------------------------------------------------
   // The rows of the statement (integers as numbers, reals as doubles), each

@@ -59,6 +59,31 @@ CREATE INDEX ix_i_invmonth_end ON i_invmonth (UserCode, AccBookID, im_NextMonth,
 CREATE INDEX ix_i_invmonth_moves ON i_invmonth (UserCode, AccBookID, im_Month, im_CmID, im_DepotID, im_InNum,
   im_InAmount, im_OutNum, im_OutAmount);
 
+-- The stock kept by day within the kept months: per commodity, depot,
+-- month, company, book and document date (sr_Date as the document holds it)
+-- with posted lines, the sums of those lines as i_invmonth sums them. A
+-- balance at a day within a month that holds documents after it reads the
+-- end of the month before (i_invmonth) and the kept dates of the day's month
+-- up to the day, one row a key and date, instead of the month's lines (each
+-- issue with its cost links). Without row ids: the key is the table. Summed
+-- again with the months of its marks.
+CREATE TABLE i_invday (
+  id_CmID     BLOB NOT NULL,
+  id_DepotID  BLOB NOT NULL,
+  id_Month    TEXT NOT NULL,
+  UserCode    INTEGER NOT NULL,
+  AccBookID   INTEGER NOT NULL,
+  id_Date     TEXT NOT NULL,
+  id_Num      REAL DEFAULT 0,
+  id_Amount   REAL DEFAULT 0,
+  PRIMARY KEY (id_CmID, id_DepotID, id_Month, UserCode, AccBookID, id_Date)
+) WITHOUT ROWID;
+
+-- The kept dates of a book's month in date order with their sums: a balance
+-- within the month reads those up to its day from this index alone.
+CREATE INDEX ix_i_invday_month ON i_invday (UserCode, AccBookID, id_Month, id_Date, id_CmID, id_DepotID, id_Num,
+  id_Amount);
+
 CREATE TABLE i_invmonthdirty (
   imd_CmID    BLOB NOT NULL,
   imd_DepotID BLOB NOT NULL,
@@ -66,62 +91,101 @@ CREATE TABLE i_invmonthdirty (
   PRIMARY KEY (imd_CmID, imd_DepotID, imd_Month)
 );
 
+-- The purchases and sales kept by month: per commodity, depot, month, the
+-- document's company, book and record type, the sums of the valid lines of
+-- the valid, audited purchases, sales and their returns (102, 103, 122, 123,
+-- 202, 203, 222, 223) dated in that month, signed by the type's refund sign
+-- as the summaries by commodity sum them: base quantity, the sale's amount
+-- and the cost amount. The summary by commodity of whole months reads them
+-- (reports/uRCmmSumDB) instead of the months' lines. Derived, never
+-- synchronised; the marks of i_invmonthdirty serve every kept table (the
+-- triggers below also mark a valid line of such a document, audited or
+-- not, and a document whose state, audit, type, company or book changes),
+-- and the marked key months of all are summed again together
+-- (core/uStockMonth).
+CREATE TABLE i_salemonth (
+  sm_CmID     BLOB NOT NULL,
+  sm_DepotID  BLOB NOT NULL,
+  sm_Month    TEXT NOT NULL,
+  UserCode    INTEGER NOT NULL,
+  AccBookID   INTEGER NOT NULL,
+  sm_TypeID   INTEGER NOT NULL,
+  sm_Num      REAL DEFAULT 0,
+  sm_BAmount  REAL DEFAULT 0,
+  sm_CostAmount REAL DEFAULT 0,
+  PRIMARY KEY (sm_CmID, sm_DepotID, sm_Month, UserCode, AccBookID, sm_TypeID)
+);
+
+-- The kept months of a book by month and type with their sums: the summary
+-- of whole months reads them from this index alone.
+CREATE INDEX ix_i_salemonth_sum ON i_salemonth (UserCode, AccBookID, sm_Month, sm_TypeID, sm_CmID, sm_DepotID,
+  sm_Num, sm_BAmount, sm_CostAmount);
+
 -- The documents of a month by day: a report's lines of its day's month, the
 -- check for documents dated after the day within it. On the month's text
 -- (the readers ask for SUBSTR(sr_Date, 1, 7) in these very words), so that
 -- the lists, which range over sr_Date within their scope, keep their indexes.
 CREATE INDEX ix_m_stockrecord_month ON m_stockrecord (SUBSTR(sr_Date, 1, 7), sr_Date);
 
--- A posted line inserted, changed, deleted or replaced under its id marks its
--- key in its document's month (a line written before its document marks
--- nothing: the document's insert marks it; a line changed within its key and
--- document is marked once).
+-- A posted line, or a valid line of a valid, audited purchase or sale (which
+-- i_salemonth sums, audited or not), inserted, changed, deleted or replaced
+-- under its id marks its key in its document's month (a line written before
+-- its document marks nothing: the document's insert marks it; a line changed
+-- within its key and document is marked once). A draft's lines mark nothing.
 CREATE TRIGGER tr_m_stockrecorde_month_ins AFTER INSERT ON m_stockrecorde
-WHEN NEW.State = 1 AND NEW.sre_Auditing = 1
+WHEN NEW.State = 1
 BEGIN
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT NEW.sre_CmID, NEW.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
-   WHERE h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL;
+   WHERE h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL
+     AND (NEW.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
 END;
 
 CREATE TRIGGER tr_m_stockrecorde_month_rep BEFORE INSERT ON m_stockrecorde
-WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 1 AND sre_Auditing = 1)
+WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 1)
 BEGIN
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
     FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
-   WHERE e.sre_ID = NEW.sre_ID AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+   WHERE e.sre_ID = NEW.sre_ID AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL
+     AND (e.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
 END;
 
 CREATE TRIGGER tr_m_stockrecorde_month_upd AFTER UPDATE OF sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_BNum,
-  sre_CostAmount, sre_Auditing, State, UserCode, AccBookID ON m_stockrecorde
-WHEN (OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Auditing = 1)
+  sre_BAmount, sre_CostAmount, sre_Auditing, State, UserCode, AccBookID ON m_stockrecorde
+WHEN OLD.State = 1 OR NEW.State = 1
 BEGIN
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT OLD.sre_CmID, OLD.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
-   WHERE h.sr_ID = OLD.sre_SRID AND h.sr_Date IS NOT NULL AND OLD.sre_CmID IS NOT NULL AND OLD.sre_DepotID IS NOT NULL;
+   WHERE h.sr_ID = OLD.sre_SRID AND h.sr_Date IS NOT NULL AND OLD.sre_CmID IS NOT NULL AND OLD.sre_DepotID IS NOT NULL
+     AND ((OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Auditing = 1) OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT NEW.sre_CmID, NEW.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
    WHERE (NEW.sre_CmID IS NOT OLD.sre_CmID OR NEW.sre_DepotID IS NOT OLD.sre_DepotID OR NEW.sre_SRID IS NOT OLD.sre_SRID)
-     AND h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL;
+     AND h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL
+     AND ((OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Auditing = 1) OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
 END;
 
 CREATE TRIGGER tr_m_stockrecorde_month_del AFTER DELETE ON m_stockrecorde
-WHEN OLD.State = 1 AND OLD.sre_Auditing = 1
+WHEN OLD.State = 1
 BEGIN
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT OLD.sre_CmID, OLD.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
-   WHERE h.sr_ID = OLD.sre_SRID AND h.sr_Date IS NOT NULL AND OLD.sre_CmID IS NOT NULL AND OLD.sre_DepotID IS NOT NULL;
+   WHERE h.sr_ID = OLD.sre_SRID AND h.sr_Date IS NOT NULL AND OLD.sre_CmID IS NOT NULL AND OLD.sre_DepotID IS NOT NULL
+     AND (OLD.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
 END;
 
 -- A document inserted, re-dated, deleted or replaced under its id marks the
--- keys of its posted lines in its month (before and after).
+-- keys of its posted lines in its month (before and after); a purchase or
+-- sale that is or was valid and audited also the keys of its valid lines,
+-- and so when its state, audit, type, company or book changes (voided or
+-- withdrawn by its header alone, it leaves the summaries).
 CREATE TRIGGER tr_m_stockrecord_month_ins AFTER INSERT ON m_stockrecord
 WHEN NEW.sr_Date IS NOT NULL
 BEGIN
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(NEW.sr_Date, 1, 7) FROM m_stockrecorde AS e
-   WHERE e.sre_SRID = NEW.sr_ID AND e.State = 1 AND e.sre_Auditing = 1
+   WHERE e.sre_SRID = NEW.sr_ID AND e.State = 1 AND (e.sre_Auditing = 1 OR (NEW.State = 1 AND NEW.sr_Auditing = 1 AND NEW.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)))
      AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
 END;
 
@@ -131,19 +195,24 @@ BEGIN
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
     FROM m_stockrecord AS h INNER JOIN m_stockrecorde AS e ON e.sre_SRID = h.sr_ID
-   WHERE h.sr_ID = NEW.sr_ID AND h.sr_Date IS NOT NULL AND e.State = 1 AND e.sre_Auditing = 1
+   WHERE h.sr_ID = NEW.sr_ID AND h.sr_Date IS NOT NULL AND e.State = 1 AND (e.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)))
      AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
 END;
 
-CREATE TRIGGER tr_m_stockrecord_month_upd AFTER UPDATE OF sr_ID, sr_Date ON m_stockrecord
+CREATE TRIGGER tr_m_stockrecord_month_upd AFTER UPDATE OF sr_ID, sr_Date, sr_TypeID, State, sr_Auditing, UserCode,
+  AccBookID ON m_stockrecord
+WHEN OLD.sr_ID IS NOT NEW.sr_ID OR OLD.sr_Date IS NOT NEW.sr_Date
+  OR (((OLD.State = 1 AND OLD.sr_Auditing = 1 AND OLD.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)) OR (NEW.State = 1 AND NEW.sr_Auditing = 1 AND NEW.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)))
+      AND (OLD.State IS NOT NEW.State OR OLD.sr_Auditing IS NOT NEW.sr_Auditing OR OLD.sr_TypeID IS NOT NEW.sr_TypeID
+           OR OLD.UserCode IS NOT NEW.UserCode OR OLD.AccBookID IS NOT NEW.AccBookID))
 BEGIN
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(OLD.sr_Date, 1, 7) FROM m_stockrecorde AS e
-   WHERE e.sre_SRID = OLD.sr_ID AND OLD.sr_Date IS NOT NULL AND e.State = 1 AND e.sre_Auditing = 1
+   WHERE e.sre_SRID = OLD.sr_ID AND OLD.sr_Date IS NOT NULL AND e.State = 1 AND (e.sre_Auditing = 1 OR (OLD.State = 1 AND OLD.sr_Auditing = 1 AND OLD.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)))
      AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(NEW.sr_Date, 1, 7) FROM m_stockrecorde AS e
-   WHERE e.sre_SRID = NEW.sr_ID AND NEW.sr_Date IS NOT NULL AND e.State = 1 AND e.sre_Auditing = 1
+   WHERE e.sre_SRID = NEW.sr_ID AND NEW.sr_Date IS NOT NULL AND e.State = 1 AND (e.sre_Auditing = 1 OR (NEW.State = 1 AND NEW.sr_Auditing = 1 AND NEW.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)))
      AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
 END;
 
@@ -152,7 +221,7 @@ WHEN OLD.sr_Date IS NOT NULL
 BEGIN
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(OLD.sr_Date, 1, 7) FROM m_stockrecorde AS e
-   WHERE e.sre_SRID = OLD.sr_ID AND e.State = 1 AND e.sre_Auditing = 1
+   WHERE e.sre_SRID = OLD.sr_ID AND e.State = 1 AND (e.sre_Auditing = 1 OR (OLD.State = 1 AND OLD.sr_Auditing = 1 AND OLD.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)))
      AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
 END;
 

@@ -52,6 +52,15 @@ std::string V1Layout() {
 
 int Stamp(const std::string& file) { return std::stoi(dbfile::Value(file, "PRAGMA user_version")); }
 
+// The main file brought to zVersion by the program's steps up to it.
+std::string MainFileOf(const TTempDir& dir, int zVersion) {
+  const std::string file = MainFile(dir);
+  std::vector<TDBUpgradeStep> steps = DBUpgradeSteps();
+  steps.resize(static_cast<size_t>(zVersion));
+  UpgradeDBFile(file, steps);
+  return file;
+}
+
 // The CREATE text of an object of version 1.
 std::string V1Sql(const std::string& name) {
   for (const std::string& sql : DBSchemaV1())
@@ -251,10 +260,8 @@ TEST(DBUpgrade, TheNextVersionIsReachedFromTheMainFileWithNothingLost) {
 // is what summing the version 5 months gave.
 TEST(DBUpgrade, AVersion5FilesKeptMonthsGiveTheSameBalancesFromOneRowAKey) {
   TTempDir dir;
-  const std::string file = MainFile(dir);
-  std::vector<TDBUpgradeStep> toV5 = DBUpgradeSteps();
-  toV5.resize(5);
-  ASSERT_EQ(UpgradeDBFile(file, toV5).To, 5);
+  const std::string file = MainFileOf(dir, 5);
+  ASSERT_EQ(Stamp(file), 5);
   // the kept months as version 5 made them, one of them marked
   dbfile::Exec(file,
                "CREATE TABLE v5 (im_CmID BLOB NOT NULL, im_DepotID BLOB NOT NULL, im_Month TEXT NOT NULL,"
@@ -303,6 +310,61 @@ TEST(DBUpgrade, AVersion5FilesKeptMonthsGiveTheSameBalancesFromOneRowAKey) {
                                       "' ORDER BY 1)"),
               sums);
   }
+}
+
+// A file of version 6 gets the purchases and sales kept by month from its
+// lines: per commodity, depot, month and side, and over every month together,
+// the kept sums are what the summaries by commodity sum from the lines, and
+// the triggers are made as a new file has them; its stock kept by day adds
+// up to each kept month's sums.
+TEST(DBUpgrade, AVersion6FilesSalesMonthsGiveTheSameSummariesAsItsLines) {
+  TTempDir dir;
+  const std::string file = MainFileOf(dir, 6);
+  ASSERT_EQ(Stamp(file), 6);
+  // the summaries' own road: valid lines of valid, audited documents of a
+  // side, signed by the type's refund sign, of commodities the file holds
+  const auto lines = [&](const std::string& zGroup) {
+    return dbfile::Value(
+        file, "SELECT group_concat(k, ';') FROM (SELECT " + zGroup +
+                  " || '=' || printf('%.6f/%.6f/%.6f', SUM(e.sre_BNum * r.re_Refund), SUM(e.sre_BAmount * r.re_Refund),"
+                  " SUM(e.sre_CostAmount * r.re_Refund)) AS k FROM m_stockrecord AS h INNER JOIN m_stockrecorde AS e ON"
+                  " e.sre_SRID = h.sr_ID INNER JOIN s_recordno AS r ON r.re_ID = h.sr_TypeID INNER JOIN b_cmmdt AS CM ON"
+                  " CM.c_ID = e.sre_CmID WHERE h.State = 1 AND e.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN"
+                  " (102, 103, 122, 123, 202, 203, 222, 223) AND e.sre_DepotID IS NOT NULL GROUP BY " + zGroup + " ORDER BY 1)");
+  };
+  const std::string side = "CASE WHEN h.sr_TypeID > 200 THEN 'C' ELSE 'P' END";
+  const std::string byMonth = "HEX(e.sre_CmID) || '/' || HEX(e.sre_DepotID) || '/' || SUBSTR(h.sr_Date, 1, 7) || '/' || " +
+                              side + " || '/' || h.UserCode || '/' || h.AccBookID";
+  const std::string byKey = "HEX(e.sre_CmID) || '/' || HEX(e.sre_DepotID) || '/' || " + side +
+                            " || '/' || h.UserCode || '/' || h.AccBookID";
+  const std::string perMonth = lines(byMonth), whole = lines(byKey);
+  ASSERT_NE(perMonth, "");
+  ASSERT_NE(perMonth.find("/C/"), std::string::npos);  // the file holds sales
+
+  const TDBUpgradeResult r = UpgradeDBFile(file);
+  EXPECT_EQ(r.From, 6);
+  EXPECT_EQ(r.To, cDBSchemaVersion);
+  EXPECT_EQ(dbfile::Layout(file), dbfile::Layout(BuiltDBFile()));
+  const auto kept = [&](const std::string& zGroup) {
+    return dbfile::Value(
+        file, "SELECT group_concat(k, ';') FROM (SELECT " + zGroup +
+                  " || '=' || printf('%.6f/%.6f/%.6f', SUM(K.sm_Num), SUM(K.sm_BAmount), SUM(K.sm_CostAmount)) AS k"
+                  " FROM i_salemonth AS K INNER JOIN b_cmmdt AS CM ON CM.c_ID = K.sm_CmID GROUP BY " + zGroup + " ORDER BY 1)");
+  };
+  const std::string keptSide = "CASE WHEN K.sm_TypeID > 200 THEN 'C' ELSE 'P' END";
+  EXPECT_EQ(kept("HEX(K.sm_CmID) || '/' || HEX(K.sm_DepotID) || '/' || K.sm_Month || '/' || " + keptSide +
+                 " || '/' || K.UserCode || '/' || K.AccBookID"),
+            perMonth);
+  EXPECT_EQ(kept("HEX(K.sm_CmID) || '/' || HEX(K.sm_DepotID) || '/' || " + keptSide +
+                 " || '/' || K.UserCode || '/' || K.AccBookID"),
+            whole);
+  // the stock kept by day: each kept month's dates add up to the month's sums
+  EXPECT_NE(dbfile::Value(file, "SELECT COUNT(*) FROM i_invday"), "0");
+  EXPECT_EQ(dbfile::Value(file, "SELECT COUNT(*) FROM i_invmonth AS K WHERE printf('%.6f/%.6f', K.im_Num, K.im_Amount)"
+                                " IS NOT (SELECT printf('%.6f/%.6f', SUM(Y.id_Num), SUM(Y.id_Amount)) FROM i_invday AS Y"
+                                " WHERE Y.id_CmID = K.im_CmID AND Y.id_DepotID = K.im_DepotID AND Y.id_Month = K.im_Month"
+                                " AND Y.UserCode = K.UserCode AND Y.AccBookID = K.AccBookID)"),
+            "0");
 }
 
 // Refused files stay as they were, byte for byte, and the message says why.

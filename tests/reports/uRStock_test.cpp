@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -353,30 +354,48 @@ namespace {
 class KeptStockReports : public StockReports {
  protected:
   using TKeyed = std::map<std::string, std::pair<double, double>>;
-  // The kept months as text, one row a line, after bringing them up to date.
-  static std::string Kept() {
+  // A kept table as text, one row a line: the column zRow of its rows in order.
+  static std::string Rows(const std::string& zRow, const std::string& zTable) {
     std::string out;
-    for (const ISuperObject& r : SQLiteDB->ExecQry(
-             "SELECT HEX(im_CmID) || '/' || HEX(im_DepotID) || '/' || im_Month || '/' || UserCode || '/' || AccBookID"
-             " || ' ' || printf('%.6f %.6f', im_Num, im_Amount) || ' end ' || printf('%.6f %.6f', im_EndNum,"
-             " im_EndAmount) || ' next ' || IFNULL(im_NextMonth, 'NULL') AS R FROM i_invmonth ORDER BY 1"))
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT " + zRow + " AS R FROM " + zTable + " ORDER BY 1"))
       out += r.S("R") + "\n";
     return out;
   }
-  // The kept months (their sums, the balances at their ends and the next
-  // months) differ from every month summed afresh: "" when not.
-  static std::string KeptDiff() {
+  // A kept table brought up to date (zText) differs from the same table
+  // made afresh by the statements zAfresh: "" when not.
+  static std::string AfreshDiff(const std::function<std::string()>& zText, const std::string& zTable,
+                                const std::vector<std::string>& zAfresh) {
     stockmonth::Refresh(*SQLiteDB);
-    const std::string kept = Kept();
+    const std::string kept = zText();
     std::string fresh;
     {
       TTransaction tx;  // rolled back: the file keeps its rows
-      SQLiteDB->ExecSql("DELETE FROM i_invmonth");
-      SQLiteDB->ExecSql(stockmonth::SumSql(stockmonth::TFrom::All));
-      SQLiteDB->ExecSql(stockmonth::EndSql(stockmonth::TFrom::All));
-      fresh = Kept();
+      SQLiteDB->ExecSql("DELETE FROM " + zTable);
+      for (const std::string& sql : zAfresh) SQLiteDB->ExecSql(sql);
+      fresh = zText();
     }
     return kept == fresh ? "" : "kept:\n" + kept + "afresh:\n" + fresh;
+  }
+  // The kept months as text, one row a line.
+  static std::string Kept() {
+    return Rows("HEX(im_CmID) || '/' || HEX(im_DepotID) || '/' || im_Month || '/' || UserCode || '/' || AccBookID"
+                " || ' ' || printf('%.6f %.6f', im_Num, im_Amount) || ' end ' || printf('%.6f %.6f', im_EndNum,"
+                " im_EndAmount) || ' next ' || IFNULL(im_NextMonth, 'NULL')",
+                "i_invmonth");
+  }
+  // The kept months (their sums, the balances at their ends and the next
+  // months) and the kept dates within them brought up to date differ from
+  // every month and date summed afresh: "" when not.
+  static std::string KeptDiff() {
+    return AfreshDiff(Kept, "i_invmonth",
+                      {stockmonth::SumSql(stockmonth::TFrom::All), stockmonth::EndSql(stockmonth::TFrom::All)}) +
+           AfreshDiff(
+               [] {
+                 return Rows("HEX(id_CmID) || '/' || HEX(id_DepotID) || '/' || id_Month || '/' || UserCode || '/' ||"
+                             " AccBookID || '/' || id_Date || ' ' || printf('%.6f %.6f', id_Num, id_Amount)",
+                             "i_invday");
+               },
+               "i_invday", {stockmonth::DaySumSql(stockmonth::TFrom::All)});
   }
   static TKeyed ByKey(const ISuperObject& rows, const char* num, const char* amount) {
     TKeyed out;
@@ -730,7 +749,7 @@ TEST_F(KeptStockReports, MarkedMonthsAreSummedThroughTheirKeysUnderALargeBooksSt
       for (const ISuperObject& p : SQLiteDB->ExecQry("EXPLAIN QUERY PLAN " + sql)) plan += p.S("detail") + "\n";
       EXPECT_EQ(plan.find("AUTOMATIC"), std::string::npos) << sql << "\n" << plan;
       if (c.KeysOnly)
-        for (const char* t : {"m_stockrecorde ", "m_stockrecord ", "i_invmonth "})
+        for (const char* t : {"m_stockrecorde ", "m_stockrecord ", "i_invmonth ", "i_salemonth ", "i_invday "})
           EXPECT_EQ(plan.find(std::string("SCAN TABLE ") + t), std::string::npos) << sql << "\n" << plan;
     }
     EXPECT_GE(writes, 4u);  // the kept rows deleted, summed again, their ends, the marks cleared
@@ -738,5 +757,217 @@ TEST_F(KeptStockReports, MarkedMonthsAreSummedThroughTheirKeysUnderALargeBooksSt
     EXPECT_EQ(Diff(ByKey(Read("TRInvBalanDB", At(TodayText())), "数量", "金额"),
                    ViewSum("I.SRDate <= '" + TodayText() + "'")),
               "");
+  }
+}
+
+// A balance at a day within a month that holds documents after the day (and
+// an opening from such a day) reads the kept end of the month before and the
+// kept dates of the day's month up to the day: no line, no kept date of
+// another month or after the day; the figures are the lines summed, also for
+// a key whose first lines are in that month and one with no lines up to the day.
+TEST_F(KeptStockReports, ABalanceWithinAMonthReadsTheKeptDatesNotTheLines) {
+  const std::string early = Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}});
+  SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + TFun::DateToStrA(OpenFrom() - 20) + "' WHERE sr_ID = X'" +
+                    early + "'");
+  Save(102, DayAt(1), kSupp, {{.Cm = kCm1, .Num = 4, .Amount = 24}, {.Cm = kCm2, .Num = 6, .Amount = 60}});
+  Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}, {.Cm = kCm2, .Num = 1, .Amount = 12}});
+  Save(102, DayAt(3), kSupp, {{.Cm = kCm2, .Num = 2, .Amount = 22}});
+  Save(102, DayAt(6), kSupp, {{.Cm = kCm1, .Num = 1, .Amount = 5, .Depot = kDepotB}});
+  for (const int k : {0, 1, 2, 3, 4}) {
+    const std::string day = DayAt(k);
+    SCOPED_TRACE(day);
+    std::set<std::string> texts;
+    {
+      TStatementLog log(HandleOf(*SQLiteDB));
+      EXPECT_EQ(Diff(ByKey(Read("TRInvBalanDB", At(day)), "数量", "金额"), ViewSum("I.SRDate <= '" + day + "'")), "");
+      texts = log.Texts();
+    }
+    for (const std::string& sql : texts) {
+      if (sql.rfind("SELECT", 0) != 0) continue;
+      EXPECT_EQ(sql.find("m_stockrecorde"), std::string::npos) << sql;
+      EXPECT_EQ(sql.find("i_invcostamount"), std::string::npos) << sql;
+      std::string plan;
+      for (const ISuperObject& p : SQLiteDB->ExecQry("EXPLAIN QUERY PLAN " + sql)) plan += p.S("detail") + "\n";
+      EXPECT_EQ(plan.find("SCAN TABLE i_invday"), std::string::npos) << sql << "\n" << plan;
+      if (sql.find("i_invday") != std::string::npos)  // the month's dates up to the day, from the index
+        EXPECT_NE(plan.find("ix_i_invday_month (UserCode=? AND AccBookID=? AND id_Month=? AND id_Date<"),
+                  std::string::npos) << sql << "\n" << plan;
+    }
+  }
+  ExpectReportsAtEveryDay({DayAt(0), DayAt(1), DayAt(2), DayAt(3), DayAt(4), DayAt(6)});
+  EXPECT_EQ(KeptDiff(), "");
+}
+
+namespace {
+
+// The purchases and sales kept by month (i_salemonth, core/uStockMonth) under
+// the summaries by commodity: whatever writer changes a line, its document's
+// date, state, audit or type, the kept months brought up to date hold what
+// summing every line afresh gives, and the summaries of whole months (read
+// from them) and of part months (read from the lines) are the oracle's.
+class KeptSalesReports : public KeptStockReports {
+ protected:
+  // The kept months brought up to date differ from every month summed
+  // afresh: "" when not.
+  static std::string KeptSalesDiff() {
+    return AfreshDiff(
+        [] {
+          return Rows("HEX(sm_CmID) || '/' || HEX(sm_DepotID) || '/' || sm_Month || '/' || UserCode || '/' ||"
+                      " AccBookID || '/' || sm_TypeID || ' ' || printf('%.6f %.6f %.6f', sm_Num, sm_BAmount,"
+                      " sm_CostAmount)",
+                      "i_salemonth");
+        },
+        "i_salemonth", {stockmonth::SaleSumSql(stockmonth::TFrom::All)});
+  }
+  static std::string LastDay(const std::string& zMonth) {
+    return SQLiteDB->GetValueS("SELECT date('" + zMonth + "-01', '+1 month', '-1 day') AS D", "D");
+  }
+  // Whether the summary by commodity of the query read the kept months.
+  static bool ReadsKept(const std::string& zClass, const ISuperObject& zQuery) {
+    TStatementLog log(HandleOf(*SQLiteDB));
+    Read(zClass, zQuery);
+    const std::set<std::string>& texts = log.Texts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [](const std::string& t) { return t.find("SUM(K.sm_Num)") != std::string::npos; });
+  }
+  // The line summaries of both sides against the oracle over each whole
+  // month of zMonths, the whole span of them, and each month from its second
+  // day (the lines' road).
+  static void ExpectSummaries(const std::vector<std::string>& zMonths) {
+    std::vector<reportchecks::TRange> ranges = {{zMonths.front() + "-01", LastDay(zMonths.back())}};
+    for (const std::string& m : zMonths) ranges.push_back({m + "-01", LastDay(m)}), ranges.push_back({m + "-02", LastDay(m)});
+    for (const reportchecks::TRange& rg : ranges) {
+      SCOPED_TRACE(rg.S + " .. " + rg.E);
+      reportchecks::ExpectLines(1001, 1, rg);
+    }
+  }
+};
+
+}  // namespace
+
+// Every way a summed figure changes, one after another on the same book: an
+// early month's line, a voided or un-audited document, a deleted line, a
+// re-dated document, a return, a month gone and another made. After each,
+// the kept months equal the lines summed afresh and every summary by
+// commodity, partner and handler of whole and part months is the oracle's.
+TEST_F(KeptSalesReports, EveryChangeOfLinesOrDocumentsKeepsTheSalesMonthsAndSummariesExact) {
+  const std::string early = TFun::DateToStrA(OpenFrom() - 45), before = TFun::DateToStrA(OpenFrom() - 80);
+  const std::vector<std::string> months = {before.substr(0, 7), early.substr(0, 7), DayAt(0).substr(0, 7)};
+  Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 30, .Amount = 150}, {.Cm = kCm2, .Num = 12, .Amount = 120},
+                              {.Cm = kService, .Num = 1, .Amount = 30}});
+  const std::string sale = Save(202, DayAt(2), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27.5}, {.Cm = kService, .Num = 1, .Amount = 40}});
+  const std::string sale2 = Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 2, .Amount = 19}, {.Cm = kCm2, .Num = 1, .Amount = 13}});
+  const std::string other = Save(202, DayAt(4), kCust, {{.Cm = kCm2, .Num = 2, .Amount = 26, .Depot = kDepotA}});
+  const std::string purch = Save(102, DayAt(5), kSupp, {{.Cm = kCm1, .Num = 4, .Amount = 22}});
+  // an early month's sale and purchase
+  SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + early + "' WHERE sr_ID IN (X'" + sale + "', X'" + purch + "')");
+  ASSERT_EQ(KeptSalesDiff(), "");
+  ASSERT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM i_salemonth WHERE sm_Month = '" + months[1] + "'", "N"), 1);
+  ExpectSummaries(months);
+
+  const auto lineOf = [](const std::string& doc) {
+    return SQLiteDB->GetValueS("SELECT HEX(sre_ID) AS I FROM m_stockrecorde WHERE sre_SRID = X'" + doc + "' LIMIT 1",
+                               "I");
+  };
+  const auto replaceDoc = [](const std::string& doc, const std::string& set) {
+    SQLiteDB->ExecSql("CREATE TEMP TABLE t AS SELECT * FROM m_stockrecord WHERE sr_ID = X'" + doc + "'");
+    SQLiteDB->ExecSql("UPDATE t SET " + set);
+    SQLiteDB->ExecSql("INSERT OR REPLACE INTO m_stockrecord SELECT * FROM t");
+    SQLiteDB->ExecSql("DROP TABLE t");
+  };
+  const struct {
+    const char* What;
+    std::function<void()> Change;
+  } changes[] = {
+      {"an early month's line changed in quantity, amount and cost",
+       [&] {
+         SQLiteDB->ExecSql("UPDATE m_stockrecorde SET sre_BNum = sre_BNum + 1.5, sre_BAmount = sre_BAmount + 7.25,"
+                           " sre_CostAmount = sre_CostAmount + 2 WHERE sre_ID = X'" + lineOf(sale) + "'");
+       }},
+      {"a sale's amount alone changed", [&] {
+         SQLiteDB->ExecSql("UPDATE m_stockrecorde SET sre_BAmount = sre_BAmount + 3 WHERE sre_SRID = X'" + sale2 + "'");
+       }},
+      {"a document voided by its header alone",
+       [&] { SQLiteDB->ExecSql("UPDATE m_stockrecord SET State = 3 WHERE sr_ID = X'" + other + "'"); }},
+      {"the voided document valid again",
+       [&] { SQLiteDB->ExecSql("UPDATE m_stockrecord SET State = 1 WHERE sr_ID = X'" + other + "'"); }},
+      {"a document's audit withdrawn by its header alone",
+       [&] { SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Auditing = 0 WHERE sr_ID = X'" + sale2 + "'"); }},
+      {"the document audited again",
+       [&] { SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Auditing = 1 WHERE sr_ID = X'" + sale2 + "'"); }},
+      {"a line deleted", [&] { SQLiteDB->ExecSql("DELETE FROM m_stockrecorde WHERE sre_ID = X'" + lineOf(sale2) + "'"); }},
+      {"a document re-dated into the early month",
+       [&] { SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + early + "' WHERE sr_ID = X'" + other + "'"); }},
+      {"a sales return saved", [&] { Save(222, DayAt(6), kCust, {{.Cm = kCm1, .Num = 1, .Amount = 9.5}}); }},
+      {"a purchase return saved, re-dated into the early month",
+       [&] {
+         const std::string r = Save(122, DayAt(7), kSupp, {{.Cm = kCm1, .Num = 1, .Amount = 5.5}});
+         SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + early + "' WHERE sr_ID = X'" + r + "'");
+       }},
+      {"the early month's documents moved a month back (a month gone, another made)",
+       [&] {
+         SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + before + "' WHERE sr_Date = '" + early + "'");
+       }},
+      {"a document replaced under its id as a return",
+       [&] { replaceDoc(sale, "sr_TypeID = 222"); }},
+      {"a document replaced under its id with another date", [&] { replaceDoc(other, "sr_Date = '" + DayAt(8) + "'"); }},
+      {"a line replaced under its id in another depot",
+       [&] {
+         SQLiteDB->ExecSql("CREATE TEMP TABLE t AS SELECT * FROM m_stockrecorde WHERE sre_SRID = X'" + other + "'");
+         SQLiteDB->ExecSql("UPDATE t SET sre_DepotID = X'" + kDepotB + "'");
+         SQLiteDB->ExecSql("INSERT OR REPLACE INTO m_stockrecorde SELECT * FROM t");
+         SQLiteDB->ExecSql("DROP TABLE t");
+       }},
+      {"a line voided", [&] { SQLiteDB->ExecSql("UPDATE m_stockrecorde SET State = 3 WHERE sre_ID = X'" + lineOf(purch) + "'"); }},
+      {"a document deleted", [&] { SQLiteDB->ExecSql("DELETE FROM m_stockrecord WHERE sr_ID = X'" + sale + "'"); }},
+  };
+  bool manyMarks = false;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.What);
+    c.Change();
+    // the marks summed again in one pass over the lines after every other
+    // change, key by key after the rest (the reads themselves)
+    if ((manyMarks = !manyMarks)) stockmonth::Refresh(*SQLiteDB, 0);
+    ExpectSummaries(months);
+    EXPECT_EQ(KeptSalesDiff(), "");
+    EXPECT_EQ(KeptDiff(), "");
+  }
+}
+
+// The summary by commodity of whole months reads the kept months under the
+// query the page sends, of either side; a range not from a month's first
+// day, a document code, a partner, a day with documents after it in its
+// month and the summaries by partner and handler read the lines. Each gives
+// the oracle's figures.
+TEST_F(KeptSalesReports, TheSummaryOfWholeMonthsReadsTheKeptMonthsOnlyWhenTheyHoldItsConditions) {
+  Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 10, .Amount = 50}, {.Cm = kCm2, .Num = 4, .Amount = 40}});
+  Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27}});
+  Save(222, DayAt(4), kCust, {{.Cm = kCm1, .Num = 1, .Amount = 9}});
+  const std::string end = LastDay(DayAt(0).substr(0, 7));
+  const struct {
+    const char* What;
+    const char* Class;
+    std::function<void(ISuperObject&)> Set;
+    bool Kept;
+  } cases[] = {
+      {"the page's query", "TRCCmmSumDB", [](ISuperObject& q) {
+         q.SetS("CustID", ""), q.SetS("CustIdx", "1"), q.SetS("DepotID", kDepotA), q.SetS("CmTypeID", "");
+       }, true},
+      {"the purchase side", "TRPCmmSumDB", [](ISuperObject&) {}, true},
+      {"a commodity", "TRCCmmSumDB", [](ISuperObject& q) { q.SetS("CustID", kCm1), q.SetS("CustIdx", "1"); }, true},
+      {"from the month's second day", "TRCCmmSumDB", [&](ISuperObject& q) { q.SetS("SDate", DayAt(1)); }, false},
+      {"a document code", "TRCCmmSumDB", [](ISuperObject& q) { q.SetS("Code", "XS"); }, false},
+      {"a partner", "TRCCmmSumDB", [](ISuperObject& q) { q.SetS("CustID", kCust), q.SetS("CustIdx", "1"); }, false},
+      {"up to a day with documents after it in its month", "TRCCmmSumDB",
+       [&](ISuperObject& q) { q.SetS("EDate", DayAt(3)); }, false},
+      {"the summary by partner", "TRCCustSumDB", [](ISuperObject&) {}, false},
+      {"the summary by handler", "TRCSaleSumDB", [](ISuperObject&) {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    ISuperObject q = Range(DayAt(0), end);
+    c.Set(q);
+    EXPECT_EQ(ReadsKept(c.Class, q), c.Kept);
+    reportchecks::ExpectLines(1001, 1, {q.S("SDate"), q.S("EDate")});
   }
 }

@@ -1,6 +1,7 @@
 #include "uMenuTopBar.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -139,7 +140,22 @@ void TMenuTopBar::MoveOutside(const QPoint& zGlobal) {
   if (over) btnMouseEnter(over);
 }
 
+void TMenuTopBar::DropStaleHover() {
+  // the pop-up form held the mouse while it was open: the button it dropped
+  // from never heard the mouse leave, and would stay lit under the page the
+  // form opened
+  const QPoint at = QCursor::pos();
+  for (QToolButton* b : qMenuItems)
+    if (b->testAttribute(Qt::WA_UnderMouse) && !b->rect().contains(b->mapFromGlobal(at))) {
+      b->setAttribute(Qt::WA_UnderMouse, false);
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(b, &leave);
+      b->update();
+    }
+}
+
 bool TMenuTopBar::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Hide && watched == FForm.data()) DropStaleHover();
   if (e->type() == QEvent::MouseButtonPress) {
     auto* popup = qobject_cast<QWidget*>(watched);
     if (popup && popup->isWindow() && popup->windowType() == Qt::Popup && popup != FForm) {

@@ -11,6 +11,9 @@
 // cancels the switch, so a move across another button into the form keeps
 // the first menu.
 //
+// When the form closes, a button left lit though the mouse is not over it
+// (the pop-up held the mouse, so the button never heard it leave) goes dark.
+//
 // Buttons write their caption in the background colour of the voided role
 // (TDm::BGColor(cltLock)), so the top panel must be coloured; the hot
 // picture is the next one of the 16-pixel list.
@@ -65,6 +68,8 @@ class TMenuTopBar : public QObject {
  private:
   void SwitchDue();
   void MoveOutside(const QPoint& zGlobal);
+  // The form closed: a button the mouse is no longer over is lit no more.
+  void DropStaleHover();
   static void GetColoring(QToolButton* b);
 
   QPointer<QWidget> FPanel;

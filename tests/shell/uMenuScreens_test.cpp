@@ -9,11 +9,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -277,6 +279,43 @@ TEST_F(MenuScreens, ATopMenuDropsDownOnThePressAlone) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return t.form->isVisible(); }, 5000)) << "the menu opened by the press that closed the list";
   EXPECT_FALSE(box->view()->isVisible());
   EXPECT_EQ(t.form->MenuID(), 5);
+}
+
+// The form held the mouse while it was open, so the button it dropped from
+// is still lit as the windowing system left it when the form closes: it
+// goes dark when the mouse is elsewhere (the page the entry opened), and
+// stays lit when the mouse is still on it.
+TEST_F(MenuScreens, ATopMenuIsNotLeftLitOnceItsFormCloses) {
+  struct Case {
+    const char* what;
+    bool mouseOnButton;
+    bool byEntry;  // closed by an entry, else by the form's own close
+  } cases[] = {
+      {"an entry picked, the mouse on the page", false, true},
+      {"closed, the mouse on the page", false, false},
+      {"closed, the mouse back on the button", true, false},
+  };
+  TMenuWorld w;
+  const QPoint mouseWas = QCursor::pos();
+  const auto putBack = qScopeGuard([&] { QCursor::setPos(mouseWas); });
+  for (const Case& c : cases) {
+    TTopWindow t;
+    t.bar->InitTopMenu();
+    QToolButton* b = t.Btn(3);
+    QTest::mousePress(b, Qt::LeftButton);
+    QTest::mouseRelease(b, Qt::LeftButton);
+    ASSERT_TRUE(t.form->isVisible()) << c.what;
+    b->setAttribute(Qt::WA_UnderMouse, true);
+    QCursor::setPos(c.mouseOnButton ? b->mapToGlobal(b->rect().center()) : t.win.mapToGlobal(QPoint(500, 400)));
+    if (c.byEntry)
+      QTest::mouseClick(t.Item("btn_2001"), Qt::LeftButton);
+    else
+      t.form->close();
+    ASSERT_FALSE(t.form->isVisible()) << c.what;
+    EXPECT_EQ(b->underMouse(), c.mouseOnButton) << c.what;
+    for (QToolButton* other : t.bar->MenuItems())
+      if (other != b) EXPECT_FALSE(other->underMouse()) << c.what << ": " << other->objectName().toStdString();
+  }
 }
 
 TEST_F(MenuScreens, TheHoverSwitchWaitsAndIsCancelledByTheForm) {

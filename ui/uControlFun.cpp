@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -225,6 +226,37 @@ std::string ValueName(QWidget* Sender) {
 }
 
 }  // namespace
+
+namespace {
+
+// The filter of ButtonsTakeEnter, on each button of its scope that got the focus.
+class TEnterPresses : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    auto* b = qobject_cast<QPushButton*>(watched);
+    if (!b || (key != Qt::Key_Return && key != Qt::Key_Enter) || b->autoDefault() || !b->isEnabled() ||
+        b->text() == QStringLiteral("关闭"))
+      return false;
+    b->click();
+    return true;
+  }
+};
+
+}  // namespace
+
+void TCon::ButtonsTakeEnter(QWidget* zScope) {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!zScope || !app) return;
+  auto* enter = new TEnterPresses(zScope);
+  QObject::connect(app, &QApplication::focusChanged, enter, [zScope, enter](QWidget*, QWidget* now) {
+    if (auto* b = qobject_cast<QPushButton*>(now); b && zScope->isAncestorOf(b)) b->installEventFilter(enter);
+  });
+}
 
 std::string TCon::ChkErrText(QWidget* Sender, const std::string& pMess) {
   bool isList = qobject_cast<QComboBox*>(Sender) || qobject_cast<QListView*>(Sender);

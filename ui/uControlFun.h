@@ -83,6 +83,15 @@ class TCon {
   static bool SetEnabled(QWidget* pWCon, bool IsEnabled);
   // Focuses the first when IsEnabled, else the second when IsEnabled.
   static void SetFocus(QWidget* SenderOne, QWidget* SenderTwo);
+  // Enter given to a push button of zScope (a dialog, a page: within its
+  // window) that has the focus presses it, as Space does. The buttons are
+  // not auto-default (Enter in an edit presses none), and such a button
+  // takes no Enter of its own. Only a key given to the button itself counts:
+  // an Enter that moved the focus onto it from an edit does not press it.
+  // "关闭" is left out: an Enter order that ends on it would otherwise close
+  // the typed work by a second Enter, without a question; Space, a click or
+  // Esc still close it.
+  static void ButtonsTakeEnter(QWidget* zScope);
   static QWidget* GetActiceForm();
   // The window a dialog of the facade belongs to (a question, a text or an
   // amount input): the active one, else the main window (a dialog just

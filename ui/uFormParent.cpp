@@ -41,30 +41,6 @@ constexpr int kBadgeSize = 36;
 constexpr int kBadgeLeft = 14;
 constexpr int kBadgeBottom = 572 - 518;  // from the bottom edge, as at the design size
 
-// Enter given to a push button that has the focus presses it, as Space does.
-// The dialogs' buttons are not auto-default (Enter in an edit presses none),
-// and such a button takes no Enter of its own. Only a key given to the button
-// itself counts: an Enter that moved the focus onto it from an edit does not
-// press it. "关闭" is left out: an Enter order that ends on it would otherwise
-// close the dialog with the typed work by a second Enter, without a question;
-// Space, a click or Esc still close it.
-class TEnterPresses : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    auto* b = qobject_cast<QPushButton*>(watched);
-    if (!b || (key != Qt::Key_Return && key != Qt::Key_Enter) || b->autoDefault() || !b->isEnabled() ||
-        b->text() == QStringLiteral("关闭"))
-      return false;
-    b->click();
-    return true;
-  }
-};
-
 }  // namespace
 
 TFFormParent::TFFormParent(QWidget* parent) : QDialog(parent) {
@@ -72,13 +48,8 @@ TFFormParent::TFFormParent(QWidget* parent) : QDialog(parent) {
   hsp::Skin::SetSection(this, hsp::section::Dialog);
   resize(894, 572);
 
-  // each button of the dialog that gets the focus takes Enter (TEnterPresses)
-  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    auto* enter = new TEnterPresses(this);
-    connect(app, &QApplication::focusChanged, this, [this, enter](QWidget*, QWidget* now) {
-      if (auto* b = qobject_cast<QPushButton*>(now); b && b->window() == this) b->installEventFilter(enter);
-    });
-  }
+  // each button of the dialog that gets the focus takes Enter
+  TCon::ButtonsTakeEnter(this);
 
   pnlNetStateImg = new QFrame(this);
   pnlNetStateImg->setObjectName(QStringLiteral("pnlNetStateImg"));

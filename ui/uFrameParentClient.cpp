@@ -66,6 +66,8 @@ TFrFrameParentClient::TFrFrameParentClient(QWidget* AOwner) : TFrFrameParent(AOw
   qPageImgIdx = 49;
   qTabClose = false;
   EndWaitSave();
+  // a page's own buttons (查询, 下一步…) take Enter as a dialog's do
+  TCon::ButtonsTakeEnter(this);
 }
 
 TFrFrameParentClient::~TFrFrameParentClient() {

@@ -328,6 +328,28 @@ TEST_F(InvListPage, TheConditionsMakeTheQuery) {
   }
 }
 
+// A keyboard user who reached 查询 by Tab presses it by Enter, as by Space
+// (and as a dialog's buttons take it): the list is read with what was typed.
+TEST_F(InvListPage, TheFocusedQueryButtonTakesEnter) {
+  Group(3190, R"({"Input":true,"InputCpt":"备注","InputFld":"sr_Node"})");
+  TFrInvList* page = Open(3190);
+  QPushButton* ok = page->InvObj()->SBtn_Ok();
+  ASSERT_NE(ok, nullptr);
+  page->InvObj()->EditTo()->SetText("送货");
+  struct Case { Qt::Key key; Qt::KeyboardModifiers mods; } cases[] = {
+      {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const size_t before = reads.Queries().size();
+    ok->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(ok->hasFocus());
+    QTest::keyClick(ok, c.key, c.mods);
+    ASSERT_TRUE(WaitForListReads(page));
+    ASSERT_EQ(reads.Queries().size(), before + 1);
+    EXPECT_EQ(reads.Queries().back().S("sr_Node"), "送货");
+  }
+}
+
 TEST_F(InvListPage, TheGroupsToolButtons) {
   struct TCase {
     std::string tlBtn;

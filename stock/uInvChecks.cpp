@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/uDataPostEx.h"
 #include "core/uFunction.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uDepots.h"
@@ -213,11 +214,38 @@ void TFrInvChecks::Generate(bool zProfit) {
   SendOnTask("正在提交保存数据，请稍后...", TInvChecksC::kSaveRoute, "ExSave", FICC->SubmitRequest(),
              [this, zProfit](ISuperObject& zAns) {
                if (!FICC->TakeSubmit(zAns, false)) return;
-               // the document opens on a tab of its own; the sheet stays open
-               // behind it, for the other side
-               FICC->GenerateSaved(zProfit);
                SheetSaved();
+               if (FICC->SideOpen(zProfit)) RecountAndGenerate(zProfit);
              });
+}
+
+void TFrInvChecks::RecountAndGenerate(bool zProfit) {
+  // the current book of the counted rows is read on a task too (a large
+  // book takes its time); then either the document, or the sheet with the
+  // current book saved again, without a document yet
+  SaveOnTask(
+      "正在读取库存数据，请稍后...", FICC->NowRequest(),
+      [](ISuperObject& d) { d = DataPostEx.Exe(TInvChecksC::kSaveRoute, "ExReadNewRow", d); },
+      [this, zProfit](ISuperObject& zNow) {
+        std::string tip;
+        switch (FICC->TakeNow(zNow, tip)) {
+          case TInvChecksC::TNowStep::Stop:
+            return;
+          case TInvChecksC::TNowStep::Generate:
+            // the document opens on a tab of its own; the sheet stays open
+            // behind it, for the other side
+            FICC->OpenGenerated(zProfit);
+            return;
+          case TInvChecksC::TNowStep::Recount:
+            SendOnTask("正在提交保存数据，请稍后...", TInvChecksC::kSaveRoute, "ExSave", FICC->SubmitRequest(),
+                       [this, tip](ISuperObject& zAns) {
+                         if (!FICC->TakeSubmit(zAns, false)) return;
+                         TJons::ShowTip(tip);
+                         SheetSaved();
+                       });
+            return;
+        }
+      });
 }
 
 void TFrInvChecks::SBtn_ToProfitClick() { Generate(true); }

@@ -100,6 +100,9 @@ class TFrInvChecks : public TFrFrameParentClient {
   // then the sheet saved on a task (SendOnTask) and, on its answer, the
   // document made and opened on a tab of its own.
   void Generate(bool zProfit);
+  // After the sheet is saved for a document: its book read again, then the
+  // document or the recount saved, each on a task.
+  void RecountAndGenerate(bool zProfit);
   // The sheet saved: the page shows it as stored, and the open lists of
   // sheets re-read (TFrInvList::DocSaved).
   void SheetSaved();

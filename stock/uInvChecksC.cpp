@@ -318,10 +318,27 @@ bool TInvChecksC::MayGenerate(bool PrOrDe) const {
 }
 
 bool TInvChecksC::GenerateSaved(bool PrOrDe) {
-  if (PrOrDe ? !IsPr() : !IsDe()) {
-    TJons::ShowTip(PrOrDe ? cMsgIcPrTwice : cMsgIcDeTwice);
-    return false;
+  if (!SideOpen(PrOrDe)) return false;
+  std::string tip;
+  switch (TakeNow(DataPostEx.Exe(kRoute, "ExReadNewRow", NowRequest()), tip)) {
+    case TNowStep::Stop:
+      return false;
+    case TNowStep::Recount:
+      if (Submit(false)) TJons::ShowTip(tip);
+      return false;
+    case TNowStep::Generate:
+      break;
   }
+  return OpenGenerated(PrOrDe);
+}
+
+bool TInvChecksC::SideOpen(bool PrOrDe) const {
+  if (PrOrDe ? IsPr() : IsDe()) return true;
+  TJons::ShowTip(PrOrDe ? cMsgIcPrTwice : cMsgIcDeTwice);
+  return false;
+}
+
+ISuperObject TInvChecksC::NowRequest() const {
   // the book as it stands now against the one the count started from
   ISuperObject qry = ISuperObject::Object();
   qry.SetS(col::i_DepotID, DepotID());
@@ -331,26 +348,31 @@ bool TInvChecksC::GenerateSaved(bool PrOrDe) {
   for (const ISuperObject& r : qDataRows)
     if (r.I("Chk")) ids.AddS(r.S(col::c_ID));
   qry.SetO("CmIDs", ids);
-  const ISuperObject now = DataPostEx.Exe(kRoute, "ExReadNewRow", qry);
-  if (!TJons::IsValid(now)) return false;
-  const std::vector<TIcBookMove> moves = BookMoves(now);
-  if (!moves.empty() && Ask(IcBookMoveQuestion(moves))) {
-    // the current figures; a row they would give the sign of a side already
-    // generated keeps its own (its difference could never be posted)
-    std::string kept;
-    for (const TIcBookMove& m : moves) {
-      const ISuperObject r = qDataRows.At(m.Idx);
-      const std::string no = SignRefusal(r.D("ChkNum") - m.Now);
-      if (!no.empty()) {
-        kept += "\n" + m.Name + "：" + no;
-        continue;
-      }
-      r.SetD("InvNum", m.Now);
-      r.SetD("ChkDff", r.D("ChkNum") - m.Now);
+  return qry;
+}
+
+TInvChecksC::TNowStep TInvChecksC::TakeNow(const ISuperObject& zNow, std::string& zRecountTip) {
+  if (!TJons::IsValid(zNow)) return TNowStep::Stop;
+  const std::vector<TIcBookMove> moves = BookMoves(zNow);
+  if (moves.empty() || !Ask(IcBookMoveQuestion(moves))) return TNowStep::Generate;
+  // the current figures; a row they would give the sign of a side already
+  // generated keeps its own (its difference could never be posted)
+  std::string kept;
+  for (const TIcBookMove& m : moves) {
+    const ISuperObject r = qDataRows.At(m.Idx);
+    const std::string no = SignRefusal(r.D("ChkNum") - m.Now);
+    if (!no.empty()) {
+      kept += "\n" + m.Name + "：" + no;
+      continue;
     }
-    if (Submit(false)) TJons::ShowTip(cMsgIcRecounted + kept);
-    return false;
+    r.SetD("InvNum", m.Now);
+    r.SetD("ChkDff", r.D("ChkNum") - m.Now);
   }
+  zRecountTip = cMsgIcRecounted + kept;
+  return TNowStep::Recount;
+}
+
+bool TInvChecksC::OpenGenerated(bool PrOrDe) {
   ISuperObject in = ISuperObject::Object();
   in.SetO("IC", qCData.Clone());
   in.SetO("ICE", qDataRows.Clone());

@@ -154,8 +154,22 @@ class TInvChecksC : public TBaseC {
   bool MayGenerate(bool PrOrDe) const;
   // After the sheet's save: the side still to make, the book against the
   // count (a recount saved again when the user asks for it), the document
-  // opened in the editor; true only when it has been opened.
+  // opened in the editor; true only when it has been opened. In its steps,
+  // for a page that reads and saves on a task: SideOpen (the side not made
+  // yet, else its tip), NowRequest (the current book of the counted rows,
+  // ExReadNewRow of kSaveRoute, on any thread), TakeNow with its answer,
+  // then OpenGenerated, or the sheet saved again and zRecountTip shown.
   bool GenerateSaved(bool PrOrDe);
+  enum class TNowStep { Stop, Generate, Recount };
+  bool SideOpen(bool PrOrDe) const;
+  ISuperObject NowRequest() const;
+  // Stop: the read failed; Generate: the book has not moved, or the user
+  // keeps the figures of the count; Recount: the user takes the current
+  // book, the rows now hold it and the sheet is to be saved again.
+  TNowStep TakeNow(const ISuperObject& zNow, std::string& zRecountTip);
+  // Makes the gain or loss document of the counted rows and opens it in the
+  // editor; true when it has been opened.
+  bool OpenGenerated(bool PrOrDe);
   // Prints (false) or previews the count rows.
   bool Print(bool zIsView);
   // Restart: a saved sheet becomes a new sheet (new header and code, the

@@ -15,9 +15,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QScopeGuard>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <string>
 #include <vector>
@@ -532,6 +535,84 @@ TEST_F(InvChecksPage, TheSaveBeforeALossRunsOnATaskWhileTheSheetTakesNoInput) {
   ASSERT_NE(e, nullptr) << "the loss made after the save";
   EXPECT_EQ(form->sPC_Client->currentWidget(), Tab(mtTFrPurEdit, 204));
   EXPECT_GE(e->PIC()->SreObj()->CountAll(), 1);
+}
+
+// Before a loss is made the counted rows' book is read again, and with a
+// large book that takes its time: the read runs on a task thread under the
+// overlay, the sheet takes no keys meanwhile. The book moved since the count
+// (a sale while the read waited): the clerk takes the current book, the
+// sheet is saved again on a task with it, and no loss opens yet.
+TEST_F(InvChecksPage, TheBookReadBeforeALossAndTheRecountRunOnATask) {
+  TipLog tips;
+  TBoxes boxes;  // yes to taking the current book
+  const QString day = OpenDay();
+  TFrInvChecks* p = StartCount();
+  ASSERT_NE(p, nullptr);
+  Count(p, kCm1, QStringLiteral("7"));
+  p->edt_Order->SetDateText(day);
+  struct TSeen {
+    std::mutex lock;
+    std::vector<std::pair<std::string, bool>> sends;  // the sheet's operations, sent from the main thread
+  };
+  auto seen = std::make_shared<TSeen>();
+  std::shared_ptr<TGate> arrived = TGate::Make(), go = TGate::Make();
+  QThread* main = QCoreApplication::instance()->thread();
+  DataPostEx.SetLocalRunner([seen, arrived, go, main](const std::string& req, std::string& ans) {
+    const ISuperObject r = ISuperObject::Parse(req);
+    const std::string fun = r.S("Fun");
+    const bool onMain = QThread::currentThread() == main;
+    if (r.S("Path") == TInvChecksC::kSaveRoute) {
+      std::lock_guard<std::mutex> g(seen->lock);
+      seen->sends.emplace_back(fun, onMain);
+    }
+    // held off the main thread only: the main thread never waits on itself
+    if (fun == "ExReadNewRow" && !onMain) {
+      arrived->Done();
+      go->Wait();
+    }
+    TLocalDB().LocalData(req, ans);
+  });
+  const auto restore = qScopeGuard([go] {
+    go->Open();
+    DataPostEx.SetLocalRunner(nullptr);
+  });
+  QTest::mouseClick(p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_ExpToDeficit")), Qt::LeftButton);
+  ASSERT_TRUE(PumpEventsUntil([&] {
+    std::lock_guard<std::mutex> g(seen->lock);
+    return seen->sends.size() >= 2;
+  })) << "the book never read";
+  {
+    std::lock_guard<std::mutex> g(seen->lock);
+    EXPECT_EQ(seen->sends[1], std::make_pair(std::string("ExReadNewRow"), false)) << "the book is read on a task";
+  }
+  if (arrived->IsDone()) {
+    EXPECT_TRUE(p->Saving());
+    EXPECT_TRUE(p->IsWaitOpen());
+    const QString typed = p->edt_Order->text();
+    QTest::keyClicks(p->edt_Order, "x");
+    EXPECT_EQ(p->edt_Order->text(), typed) << "keys do not reach the sheet while its book is read";
+    Move(203, kCm1, 2, 30);  // a sale meanwhile: the book 10 → 8
+    go->Open();
+  }
+  ASSERT_TRUE(PumpEventsUntil([&] { return !p->Saving(); })) << "the read and the recount did not end";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  {
+    std::lock_guard<std::mutex> g(seen->lock);
+    ASSERT_EQ(seen->sends.size(), 3u) << "the sheet, the book, the sheet with the current book";
+    EXPECT_EQ(seen->sends[2], std::make_pair(std::string("ExSave"), false)) << "the recount is saved on a task";
+  }
+  ASSERT_EQ(boxes.Texts.size(), 1u) << "the question of the book moved";
+  EXPECT_NE(boxes.Texts[0].find("8"), std::string::npos) << boxes.Texts[0];
+  EXPECT_NE(std::find(tips.tips.begin(), tips.tips.end(), std::string(cMsgIcRecounted)), tips.tips.end());
+  EXPECT_EQ(Editor(204), nullptr) << "no loss yet: the clerk checks the recount first";
+  EXPECT_FALSE(p->IsEdit());
+  EXPECT_EQ(CellText(p, "InvNum", RowOf(p, kCm1)), QStringLiteral("8"));
+  EXPECT_DOUBLE_EQ(p->ICF()->FGrid()->GridData()->GetRowData(RowOf(p, kCm1)).D("ChkDff"), -1);
+  EXPECT_DOUBLE_EQ(SQLiteDB->GetValueD("SELECT ice_InvNum FROM " + TSqlMerge::T(diIcE) + " WHERE ice_CmID = " +
+                                           TSqlMerge::X(kCm1) + " AND State = 1",
+                                       "ice_InvNum"),
+                   8);
 }
 
 // A sheet freed while its save before a loss runs (the program ending): the

@@ -72,7 +72,9 @@ TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zI
     const int64_t id = Int(r, "reg_ID");
     if (zMenuID == 6 && !zIsIvc && IsInvoiceGroup(id)) continue;
     const int64_t type = Int(r, "reg_Type");
-    if (count >= kColumnRows || (type == 99 && count > 0)) {
+    // a group's title never ends a column, away from its entries
+    const bool lastRow = count == kColumnRows - 1;
+    if (count >= kColumnRows || (type == 99 && count > 0) || (type == 1 && lastRow)) {
       TMenuFormItem line;
       line.Kind = TMenuFormItem::mfLine;
       line.X = x + kColumn;

@@ -70,7 +70,8 @@ struct TMenuFormPlan {
 // The drop-down form of one main menu: the groups of zMenuID in catalogue
 // order, in columns of at most 17 rows, headers 26 and entries 40 pixels
 // high, 350 wide (320 beside a quick "new" button of 30). A row of reg_Type
-// 99 starts a new column once the current one holds anything; in menu 6 the
+// 99 starts a new column once the current one holds anything, and so does a
+// group header that would be a column's last row; in menu 6 the
 // invoice groups are left out while invoice management is off, and do not
 // count for the columns. Dividers (mfLine) run the form's full height.
 TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc);

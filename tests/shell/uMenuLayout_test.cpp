@@ -81,6 +81,10 @@ TEST(MenuFormPlan, ColumnsBreakAfterSeventeenRowsOrAtANinetyNine) {
       {"20 plain entries", 2, Plain(1001, 20), false, {17, 3}},
       {"17 fill one column", 2, Plain(1001, 17), false, {17}},
       {"headers count as rows", 2, Concat({{1000, 1}}, Plain(1001, 17)), false, {17, 1}},
+      // a header that would end the column goes on top of the next, with its entries
+      {"a header as the 17th row", 2, Concat(Concat(Plain(1001, 16), {{1017, 1}}), Plain(1018, 2)), false, {16, 3}},
+      {"a header as the 16th row stays", 2, Concat(Concat(Plain(1001, 15), {{1016, 1}}), Plain(1017, 2)), false,
+       {17, 1}},
       {"a 99 row after two entries", 2, Concat(Plain(1001, 2), {{1003, 99}, {1004}, {1005}}), false, {2, 3}},
       {"a 99 row restarts the count", 3, Concat(Concat(Plain(2001, 3), {{2004, 99}}), Plain(2005, 17)), false,
        {3, 17, 1}},
@@ -207,6 +211,21 @@ TEST(MenuLayout, ShippedCatalogueMenusWithAndWithoutTheBookSwitches) {
   EXPECT_EQ(Columns(on), (std::vector<int>{17, 5}));
   // the system menu has 21 rows
   EXPECT_EQ(Columns(PlanMenuForm(cat.RecGNo(), 10, false)), (std::vector<int>{17, 4}));
+  // no group's title ends a column away from its entries (基础信息设置's 财务 did)
+  for (const ISuperObject& m : TopMenuRows(cat.MenuList(), true))
+    for (const bool ivc : {false, true}) {
+      const int64_t menu = TJons::IV(m, "mn_ID");
+      const TMenuFormPlan p = PlanMenuForm(cat.RecGNo(), menu, ivc);
+      const TMenuFormItem* last = nullptr;
+      for (const TMenuFormItem& it : p.Items) {
+        if (it.Kind == TMenuFormItem::mfLine) {
+          EXPECT_FALSE(last && last->Kind == TMenuFormItem::mfHeader) << "menu " << menu << ": " << last->Caption;
+          last = nullptr;
+        } else if (it.Kind != TMenuFormItem::mfQuickNew) {
+          last = &it;
+        }
+      }
+    }
 }
 
 TEST(MenuLayout, QuickToolCaptionsWrap) {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
 #include "shell/uUserMain.h"
@@ -100,7 +101,7 @@ void TFrHomeIndexes::Fill(const std::vector<ISuperObject>& zAnswers) {
 }
 
 void TFrHomeIndexes::SizeColumns() {
-  const int icon = lvList->iconSize().width() > 0 ? lvList->iconSize().width() : 16;
+  constexpr int icon = 16;  // the groups' flags
   const int margins = 2 * (lvList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvList) + 1);
   const QFontMetrics fm(lvList->font());
   // the icon and a caption of five characters ("今日销售额") where the list
@@ -116,13 +117,35 @@ void TFrHomeIndexes::SizeColumns() {
   const int room = std::max(token + margins + 4, lvList->viewport()->width() - category);
   const int value = std::min({whole, room, std::max(0, lvList->viewport()->width() - icon - 12)});
   lvList->setColumnWidth(1, value);
-  // a row whose value wraps is as tall as its lines
+  // a category too wide for the rest is written in lines rather than cut
+  // ("销…" for 销售单数 on a 1024 screen); where the flags would leave it
+  // less than two characters a line, the flags go
+  const int rest = lvList->viewport()->width() - value;
+  // the room of a category's text as the style lays out its cell
+  auto textRoom = [&](bool zFlag) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(lvList->viewport());
+    opt.rect = QRect(0, 0, std::max(1, rest), fm.height() + 4);
+    opt.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+    if (zFlag) opt.features |= QStyleOptionViewItem::HasDecoration;
+    opt.decorationSize = zFlag ? QSize(icon, icon) : QSize(0, 0);
+    opt.text = QString(40, QChar(0x6D4B));  // wider than the cell: the room there is
+    return lvList->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, lvList).width() - margins;
+  };
+  const bool flags = textRoom(true) >= fm.horizontalAdvance(QStringLiteral("销售"));
+  lvList->setIconSize(flags ? QSize(icon, icon) : QSize(0, 0));
+  const int categoryRoom = std::max(1, textRoom(flags));
+  // a row whose value or category wraps is as tall as its lines
   for (int i = 0; i < lvList->topLevelItemCount(); ++i) {
     QTreeWidgetItem* it = lvList->topLevelItem(i);
     const int one = fm.horizontalAdvance(it->text(1)) + margins;
     const int h = fm.boundingRect(QRect(0, 0, std::max(1, value - margins), 10000), Qt::TextWordWrap, it->text(1)).height();
     const QSize hint = one > value ? QSize(one, h + 4) : QSize();
     if (it->sizeHint(1) != hint) it->setSizeHint(1, hint);
+    const bool cut = fm.horizontalAdvance(it->text(0)) > categoryRoom;
+    const int h0 = fm.boundingRect(QRect(0, 0, categoryRoom, 10000), Qt::TextWordWrap, it->text(0)).height();
+    const QSize hint0 = cut ? QSize(1, h0 + 4) : QSize();
+    if (it->sizeHint(0) != hint0) it->setSizeHint(0, hint0);
   }
 }
 

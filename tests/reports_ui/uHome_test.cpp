@@ -27,6 +27,7 @@
 #include <QTextCharFormat>
 #include <QThread>
 #include <QTimer>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -417,7 +418,8 @@ TEST_F(HomePageTest, TrendDayLabelsFitTheirCharts) {
 // tile's captions, figures, units and tips show whole (their text fits their
 // label, the label lies in its tile, the tile is as wide as the model asks),
 // the tiles stand side by side on the scroller; every value of "今日经营指标"
-// fits its column, the categories take the rest of the list.
+// fits its column, the categories take the rest of the list, and a category
+// too wide for it is written in lines, never cut.
 TEST_F(HomePageTest, TilesAndIndicatorValuesShowWhole) {
   struct Case {
     int w, h;
@@ -479,6 +481,33 @@ TEST_F(HomePageTest, TilesAndIndicatorValuesShowWhole) {
       EXPECT_GT(lv->columnWidth(0), 0);
     }
     if (c.w == 1920) EXPECT_EQ(wrapped, 0) << "a wide page shows every value in one line";
+    // no category is cut ("销…" for 销售单数 on a 1024 screen): too wide for
+    // the text area its cell leaves beside its flag (as the style lays it
+    // out), it is written in lines its row is tall enough for, two
+    // characters a line at least
+    int catWrapped = 0;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* it = lv->topLevelItem(i);
+      SCOPED_TRACE("row " + std::to_string(i) + " category " + it->text(0).toStdString());
+      QStyleOptionViewItem opt;
+      opt.initFrom(lv->viewport());
+      opt.rect = lv->visualItemRect(it);
+      opt.rect.setWidth(lv->columnWidth(0));
+      opt.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+      if (!it->icon(0).isNull() && !lv->iconSize().isEmpty()) opt.features |= QStyleOptionViewItem::HasDecoration;
+      opt.decorationSize = lv->iconSize();
+      opt.text = QString(40, QChar(0x6D4B));  // wider than any cell: the room there is
+      const QRect text = lv->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, lv);
+      const int room = text.width() - margins;
+      const QFontMetrics fm(lv->font());
+      EXPECT_GE(room, fm.horizontalAdvance(QStringLiteral("销售")));
+      if (fm.horizontalAdvance(it->text(0)) <= room) continue;
+      ++catWrapped;
+      const QRect lines = fm.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, it->text(0));
+      EXPECT_LE(lines.width(), room);
+      EXPECT_LE(lines.height(), lv->visualItemRect(it).height());
+    }
+    if (c.w == 1920) EXPECT_EQ(catWrapped, 0) << "a wide page shows every category in one line";
     EXPECT_EQ(lv->columnWidth(0) + lv->columnWidth(1), lv->viewport()->width()) << "the categories take the rest";
     if (c.w != 1920) {
       page->sc_Main->verticalScrollBar()->setValue(0);

@@ -26,6 +26,7 @@
 #include "ui/uGridTipForm.h"
 #include "ui/uInvList.h"
 #include "ui/uInvListC.h"
+#include "ui/uPnlMoveFocus.h"
 #include "ui/uTool.h"
 
 namespace {
@@ -184,6 +185,10 @@ void TInvListF::CreateQryCon() {
   }
   // 5. the query button
   AddQryBtn();
+  // each condition narrows the query and none has to be filled: Enter goes
+  // on from an empty one (the partner's look-up box stopped it, "必填项")
+  for (QWidget* w : panel->findChildren<QWidget*>())
+    if (CtrlTag(w) == cTagRequired) SetCtrlTag(w, cTagOptional);
   panel->setUpdatesEnabled(true);
 }
 

@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -248,6 +249,39 @@ TEST_F(ListPages, ThePurchaseQueryListExportsEveryShownColumnAndRow) {
   }
   EXPECT_TRUE(head + 6 >= sheet.size() || sheet.at(head + 6).toArray().isEmpty() ||
               !sheet.at(head + 6).toArray().contains(QJsonValue(QString::fromStdString(ListCell(page, "sr_Code", 1)))));
+}
+
+// A keyboard user runs a list's query by Enter alone: from the supplier's
+// look-up box left empty, through every condition, onto 查询, which Enter
+// presses. No condition of a list has to be filled.
+TEST_F(ListPages, AKeyboardUserQueriesByEnterAlonePastEmptyConditions) {
+  SignOnForEditors();
+  Purchase(1, 2, 25, "首批");
+  TFrInvList* page = Open(1006);
+  ASSERT_EQ(page->ASG_Data->LastDataRow() - page->ASG_Data->FirstDataRow() + 1, 1);
+  Purchase(2, 3, 30, "");
+  QPushButton* ok = page->InvObj()->SBtn_Ok();
+  ASSERT_NE(ok, nullptr);
+  // the first condition: the input farthest left on the query panel
+  QLineEdit* first = nullptr;
+  for (QLineEdit* e : page->spnl_TopInput->findChildren<QLineEdit*>())
+    if (e->isVisible() && e->isEnabled() && (!first || e->mapTo(page, QPoint()).x() < first->mapTo(page, QPoint()).x()))
+      first = e;
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(first->text().isEmpty());
+  TipLog log;
+  first->setFocus(Qt::MouseFocusReason);
+  for (int i = 0; i < 12 && QApplication::focusWidget() != ok; ++i) {
+    QWidget* at = QApplication::focusWidget();  // an open list's, while one is open
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  for (const std::string& t : log.tips) EXPECT_EQ(t.find("必填"), std::string::npos) << t;
+  ASSERT_EQ(QApplication::focusWidget(), ok) << "Enter leads through the conditions onto 查询";
+  QTest::keyClick(ok, Qt::Key_Return);
+  ASSERT_TRUE(WaitForListReads(page));
+  EXPECT_EQ(page->ASG_Data->LastDataRow() - page->ASG_Data->FirstDataRow() + 1, 2) << "the list read again";
 }
 
 TEST_F(ListPages, AnExportThatCannotBeWrittenSaysSo) {

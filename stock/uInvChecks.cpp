@@ -153,8 +153,18 @@ void TFrInvChecks::SetPanelState(bool isNew) {
 bool TFrInvChecks::IsCounting() const { return !spnl_BttBtn->isHidden(); }
 
 void TFrInvChecks::SBtn_NextClick() {
-  if (!FICF || !FICF->ReadData()) return;
-  if (!UnderWait("正在读取库存数据，请稍后...", [this] { return FICC->ReadData(); })) return;
+  if (!FICF || !FICF->ReadData() || !FICC->UnauditedAgreed()) return;
+  // the book of the selection is read on a task under the overlay (a large
+  // book takes its time); the rows taken in on its return
+  SaveOnTask(
+      "正在读取库存数据，请稍后...", FICC->ReadRequest(),
+      [](ISuperObject& d) { d = DataPostEx.Exe(TInvChecksC::kSaveRoute, "ExReadNewRow", d); },
+      [this](ISuperObject& zAns) {
+        if (FICC->TakeRead(zAns)) CountStarted();
+      });
+}
+
+void TFrInvChecks::CountStarted() {
   std::string node;
   if (!FICC->CmTypeID().empty()) node += "商品类别：" + FICF->FCmTBox()->Text() + ";";
   if (!FICC->CmID().empty()) node += "商品：" + edt_Cmd->text().toStdString() + ";";

@@ -103,6 +103,8 @@ class TFrInvChecks : public TFrFrameParentClient {
   // After the sheet is saved for a document: its book read again, then the
   // document or the recount saved, each on a task.
   void RecountAndGenerate(bool zProfit);
+  // The book of the selection read: the grid of counts shown.
+  void CountStarted();
   // The sheet saved: the page shows it as stored, and the open lists of
   // sheets re-read (TFrInvList::DocSaved).
   void SheetSaved();

@@ -212,8 +212,12 @@ bool TInvChecksC::UnauditedAgreed() const {
 }
 
 bool TInvChecksC::ReadData() {
-  if (!UnauditedAgreed()) return false;
-  const ISuperObject ans = DataPostEx.Exe(kRoute, "ExReadNewRow", qQryArr.Clone());
+  return UnauditedAgreed() && TakeRead(DataPostEx.Exe(kRoute, "ExReadNewRow", ReadRequest()));
+}
+
+ISuperObject TInvChecksC::ReadRequest() const { return qQryArr.Clone(); }
+
+bool TInvChecksC::TakeRead(const ISuperObject& ans) {
   if (!TJons::IsValid(ans)) return false;
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(ans)) {

@@ -133,6 +133,14 @@ class TInvChecksC : public TBaseC {
   // "开始盘点": the book stock of the selection; false when the user stops
   // at the unaudited question or no row came ("没有找到可盘点的库存数据!").
   bool ReadData();
+  // ReadData in its steps, for a page that reads on a task: UnauditedAgreed
+  // (asks about unaudited documents in the depot in a book that audits by
+  // hand; false when the user stops), ReadRequest
+  // (the book of the selection, ExReadNewRow of kSaveRoute, on any thread),
+  // then TakeRead with its answer.
+  bool UnauditedAgreed() const;
+  ISuperObject ReadRequest() const;
+  bool TakeRead(const ISuperObject& zAns);
   // The stored sheet read again; false when it cannot be read.
   bool RefreshDataFromDB();
   // Saves the sheet; true when saved.
@@ -182,9 +190,6 @@ class TInvChecksC : public TBaseC {
  private:
   void NewHeader();
   bool TakeAnswer(const ISuperObject& zAns);
-  // Asks about unaudited documents in the depot (hand-audited books only);
-  // false when the user stops.
-  bool UnauditedAgreed() const;
   bool RightToGenerate(int zTypeID) const;
   std::string SignRefusal(double zDff) const;
 

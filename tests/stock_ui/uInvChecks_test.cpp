@@ -15,12 +15,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QScopeGuard>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <string>
 #include <vector>
@@ -184,6 +181,11 @@ class InvChecksPage : public SaveFixture {
     QCoreApplication::processEvents();
   }
   static void Tool(TFrInvChecks* p, const char* name) { stockpage::Tool(p->spnl_TopTool, name); }
+  // "开始盘点" clicked, and the book's read on its task waited for.
+  static void Next(TFrInvChecks* p) {
+    QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+    stockpage::WaitPage(p);
+  }
   // A blank sheet opened from the menu and its count of the main depot
   // started; null when the page did not open.
   TFrInvChecks* StartCount() {
@@ -191,7 +193,7 @@ class InvChecksPage : public SaveFixture {
     TFrInvChecks* p = Sheet();
     if (!p) return nullptr;
     Choose(p->cbb_Depot, QStringLiteral("主仓"));
-    QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+    Next(p);
     return p;
   }
   // A day of the open period, as the date input shows it.
@@ -270,7 +272,7 @@ TEST_F(InvChecksPage, AClerkCountsADepotEndToEnd) {
 
   // no depot chosen
   Choose(p->cbb_Depot, QStringLiteral("<不选>"));
-  QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+  Next(p);
   ASSERT_FALSE(tips.tips.empty());
   EXPECT_EQ(tips.tips.back(), cMsgIcNoDepot);
   EXPECT_TRUE(p->spnl_TopInput->isVisible());
@@ -278,7 +280,7 @@ TEST_F(InvChecksPage, AClerkCountsADepotEndToEnd) {
 
   // the main depot: its rows with the bin column
   Choose(p->cbb_Depot, QStringLiteral("主仓"));
-  QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+  Next(p);
   ASSERT_TRUE(p->spnl_BttBtn->isVisible());
   EXPECT_FALSE(p->spnl_TopInput->isVisible());
   EXPECT_EQ(ColOf(p, "DepotP"), 3) << "the bin column fourth";
@@ -405,7 +407,7 @@ TEST_F(InvChecksPage, AClerkWithoutTheRightToLossesKeepsTheSheet) {
   TFrInvChecks* p = Sheet();
   ASSERT_NE(p, nullptr);
   Choose(p->cbb_Depot, QStringLiteral("主仓"));
-  QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+  Next(p);
   Count(p, kCm1, QStringLiteral("7"));
   Tool(p, "T_ExpToDeficit");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -444,7 +446,7 @@ TEST_F(InvChecksPage, UnsavedCountsAreAskedAboutBeforeTheyAreDropped) {
   EXPECT_TRUE(p->ICC()->IsNew());
   EXPECT_NE(p->ICC()->Code(), firstCode);
   EXPECT_TRUE(p->spnl_TopInput->isVisible());
-  QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+  Next(p);
   Count(p, kCm1, QStringLiteral("9"));
   ASSERT_TRUE(p->IsEdit());
 
@@ -537,6 +539,52 @@ TEST_F(InvChecksPage, TheSaveBeforeALossRunsOnATaskWhileTheSheetTakesNoInput) {
   EXPECT_GE(e->PIC()->SreObj()->CountAll(), 1);
 }
 
+// What the sheet sent while a THeldSave of its book's read lived: the
+// operation, and whether it was sent from the main thread.
+using TSheetSend = std::pair<std::string, bool>;
+std::vector<TSheetSend> SheetSends(const THeldSave& zHeld) {
+  std::vector<TSheetSend> out;
+  for (const THeldSave::TSent& s : zHeld.Sent(TInvChecksC::kSaveRoute)) out.emplace_back(s.Fun, s.OnMain);
+  return out;
+}
+// Handles events until the sheet sent zCount requests; false on a hang.
+bool WaitForSheetSends(const THeldSave& zHeld, size_t zCount) {
+  return PumpEventsUntil([&] { return SheetSends(zHeld).size() >= zCount; });
+}
+
+const TSheetSend kReadOnATask{"ExReadNewRow", false}, kSaveOnATask{"ExSave", false};
+
+// "开始盘点" reads the book of the depot, which with a large book takes its
+// time: on a task thread under the overlay, the sheet takes no keys
+// meanwhile; then the rows show as before.
+TEST_F(InvChecksPage, TheBookReadWhenTheCountStartsRunsOnATask) {
+  TipLog tips;
+  MainMenu->Open(702, "", otNode, ISuperObject());
+  TFrInvChecks* p = Sheet();
+  ASSERT_NE(p, nullptr);
+  Choose(p->cbb_Depot, QStringLiteral("主仓"));
+  THeldSave held("ExReadNewRow", true);
+  QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
+  ASSERT_TRUE(WaitForSheetSends(held, 1)) << "the book never read";
+  EXPECT_EQ(SheetSends(held)[0], kReadOnATask);
+  if (held.Arrived->IsDone()) {
+    EXPECT_TRUE(p->Saving());
+    EXPECT_TRUE(p->IsWaitOpen());
+    EXPECT_TRUE(p->spnl_TopInput->isVisible()) << "the selection stays until the rows come";
+    const QString typed = p->edt_Cmd->text();
+    QTest::keyClicks(p->edt_Cmd, "x");
+    EXPECT_EQ(p->edt_Cmd->text(), typed) << "keys do not reach the sheet while its book is read";
+    held.Go->Open();
+  }
+  ASSERT_TRUE(PumpEventsUntil([&] { return !p->Saving(); })) << "the read did not end";
+  EXPECT_FALSE(p->IsWaitOpen());
+  ASSERT_TRUE(p->spnl_BttBtn->isVisible());
+  EXPECT_FALSE(p->spnl_TopInput->isVisible());
+  ASSERT_GE(RowOf(p, kCm1), 0);
+  EXPECT_EQ(CellText(p, "InvNum", RowOf(p, kCm1)), QStringLiteral("10"));
+  EXPECT_TRUE(p->IsEdit());
+}
+
 // Before a loss is made the counted rows' book is read again, and with a
 // large book that takes its time: the read runs on a task thread under the
 // overlay, the sheet takes no keys meanwhile. The book moved since the count
@@ -550,58 +598,25 @@ TEST_F(InvChecksPage, TheBookReadBeforeALossAndTheRecountRunOnATask) {
   ASSERT_NE(p, nullptr);
   Count(p, kCm1, QStringLiteral("7"));
   p->edt_Order->SetDateText(day);
-  struct TSeen {
-    std::mutex lock;
-    std::vector<std::pair<std::string, bool>> sends;  // the sheet's operations, sent from the main thread
-  };
-  auto seen = std::make_shared<TSeen>();
-  std::shared_ptr<TGate> arrived = TGate::Make(), go = TGate::Make();
-  QThread* main = QCoreApplication::instance()->thread();
-  DataPostEx.SetLocalRunner([seen, arrived, go, main](const std::string& req, std::string& ans) {
-    const ISuperObject r = ISuperObject::Parse(req);
-    const std::string fun = r.S("Fun");
-    const bool onMain = QThread::currentThread() == main;
-    if (r.S("Path") == TInvChecksC::kSaveRoute) {
-      std::lock_guard<std::mutex> g(seen->lock);
-      seen->sends.emplace_back(fun, onMain);
-    }
-    // held off the main thread only: the main thread never waits on itself
-    if (fun == "ExReadNewRow" && !onMain) {
-      arrived->Done();
-      go->Wait();
-    }
-    TLocalDB().LocalData(req, ans);
-  });
-  const auto restore = qScopeGuard([go] {
-    go->Open();
-    DataPostEx.SetLocalRunner(nullptr);
-  });
+  THeldSave held("ExReadNewRow", true);
   QTest::mouseClick(p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_ExpToDeficit")), Qt::LeftButton);
-  ASSERT_TRUE(PumpEventsUntil([&] {
-    std::lock_guard<std::mutex> g(seen->lock);
-    return seen->sends.size() >= 2;
-  })) << "the book never read";
-  {
-    std::lock_guard<std::mutex> g(seen->lock);
-    EXPECT_EQ(seen->sends[1], std::make_pair(std::string("ExReadNewRow"), false)) << "the book is read on a task";
-  }
-  if (arrived->IsDone()) {
+  ASSERT_TRUE(WaitForSheetSends(held, 2)) << "the book never read";
+  EXPECT_EQ(SheetSends(held)[1], kReadOnATask) << "the book is read on a task";
+  if (held.Arrived->IsDone()) {
     EXPECT_TRUE(p->Saving());
     EXPECT_TRUE(p->IsWaitOpen());
     const QString typed = p->edt_Order->text();
     QTest::keyClicks(p->edt_Order, "x");
     EXPECT_EQ(p->edt_Order->text(), typed) << "keys do not reach the sheet while its book is read";
     Move(203, kCm1, 2, 30);  // a sale meanwhile: the book 10 → 8
-    go->Open();
+    held.Go->Open();
   }
   ASSERT_TRUE(PumpEventsUntil([&] { return !p->Saving(); })) << "the read and the recount did not end";
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
-  {
-    std::lock_guard<std::mutex> g(seen->lock);
-    ASSERT_EQ(seen->sends.size(), 3u) << "the sheet, the book, the sheet with the current book";
-    EXPECT_EQ(seen->sends[2], std::make_pair(std::string("ExSave"), false)) << "the recount is saved on a task";
-  }
+  const std::vector<TSheetSend> sent = SheetSends(held);
+  ASSERT_EQ(sent.size(), 3u) << "the sheet, the book, the sheet with the current book";
+  EXPECT_EQ(sent[2], kSaveOnATask) << "the recount is saved on a task";
   ASSERT_EQ(boxes.Texts.size(), 1u) << "the question of the book moved";
   EXPECT_NE(boxes.Texts[0].find("8"), std::string::npos) << boxes.Texts[0];
   EXPECT_NE(std::find(tips.tips.begin(), tips.tips.end(), std::string(cMsgIcRecounted)), tips.tips.end());

@@ -519,7 +519,7 @@ TEST_F(ListPages, ADocumentSavedInItsEditorShowsInTheOpenListOfItsKindOnly) {
          if (!p) return "";
          Choose(p->cbb_Depot, QStringLiteral("主仓"));
          QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
-         QApplication::processEvents();
+         stockpage::WaitPage(p);  // the book is read on a task
          hsp::DataGrid* g = p->ASG_Data;
          const int col = p->ICF()->FGrid()->GridStrc()->GetFieldIndex("ChkNum");
          int row = -1;

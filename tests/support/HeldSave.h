@@ -2,7 +2,8 @@
 // A save held half-way on its task thread, for the tests of the pages that
 // save on a task (header only): while a THeldSave lives, the local router
 // answers as it is, but each request of the operation it names ("ExSave")
-// is counted, tells Arrived and waits at Go. ExpectHeldSave then checks what
+// is counted, tells Arrived and waits at Go; every request is logged with
+// the thread it came from (Sent). ExpectHeldSave then checks what
 // every such page shows while its save is held: its overlay up, no input
 // taken (keys, a second click on 保存), no close, nothing sent twice; and
 // lets the save through and waits for its answer to land on the page.
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QThread>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,13 +31,25 @@
 
 class THeldSave {
  public:
-  explicit THeldSave(const std::string& zFun = "ExSave") {
-    DataPostEx.SetLocalRunner([fun = zFun, arrived = Arrived, go = Go, sends = Sends](const std::string& req,
-                                                                                      std::string& ans) {
-      if (ISuperObject::Parse(req).S("Fun") == fun) {
+  // zOffMainOnly: a request of zFun sent from the main thread is counted and
+  // logged but not held (a page that still sends it there never waits on
+  // itself; the test finds it in the log).
+  explicit THeldSave(const std::string& zFun = "ExSave", bool zOffMainOnly = false) {
+    QThread* main = QCoreApplication::instance()->thread();
+    DataPostEx.SetLocalRunner([fun = zFun, zOffMainOnly, main, arrived = Arrived, go = Go, sends = Sends,
+                               log = FLog](const std::string& req, std::string& ans) {
+      const ISuperObject r = ISuperObject::Parse(req);
+      const bool onMain = QThread::currentThread() == main;
+      {
+        std::lock_guard<std::mutex> g(log->lock);
+        log->sent.push_back({r.S("Path"), r.S("Fun"), onMain});
+      }
+      if (r.S("Fun") == fun) {
         ++*sends;
-        arrived->Done();
-        go->Wait();
+        if (!(zOffMainOnly && onMain)) {
+          arrived->Done();
+          go->Wait();
+        }
       }
       TLocalDB().LocalData(req, ans);
     });
@@ -46,8 +61,29 @@ class THeldSave {
   THeldSave(const THeldSave&) = delete;
   THeldSave& operator=(const THeldSave&) = delete;
 
+  // A request that went through the router while the hold lived.
+  struct TSent {
+    std::string Path, Fun;
+    bool OnMain = false;  // sent from the main thread
+  };
+  // The requests of route zPath so far, in order.
+  std::vector<TSent> Sent(const std::string& zPath) const {
+    std::lock_guard<std::mutex> g(FLog->lock);
+    std::vector<TSent> out;
+    for (const TSent& s : FLog->sent)
+      if (s.Path == zPath) out.push_back(s);
+    return out;
+  }
+
   std::shared_ptr<TGate> Arrived = TGate::Make(), Go = TGate::Make();
   std::shared_ptr<std::atomic<int>> Sends = std::make_shared<std::atomic<int>>(0);
+
+ private:
+  struct TLog {
+    std::mutex lock;
+    std::vector<TSent> sent;
+  };
+  std::shared_ptr<TLog> FLog = std::make_shared<TLog>();
 };
 
 // zSave is the page's 保存 (a tool button of the page, clicked as the user

@@ -419,6 +419,11 @@ void TfMainForm::BuildClient() {
   lay->addWidget(spt_Left);
   lay->addWidget(btn_Left);
   lay->addWidget(sPC_Client, 1);
+  // the pages' least sizes stay inside the page area: the left menu or the
+  // quick tools unfolded beside a page as wide as a 1024 screen's area must
+  // not make the window wider or taller than the screen (its title bar's
+  // right end, the system menu and the close box, went off it)
+  sPC_Client->setMinimumSize(1, 1);
   setCentralWidget(client);
 
   fb_Img = new QLabel(sPC_Client);

@@ -852,6 +852,39 @@ TEST_F(MainFormTest, AfterTheLogonTheWindowShowsTheCompanyItsMenusAndItsPanels) 
   EXPECT_FALSE(Form->MainFormF()->LeftOpen());
 }
 
+// On a 1024 × 768 screen a page as large as the page area stays as it is
+// when the left menu and the quick tools fold out beside it: the window
+// keeps its size (it grew past the screen's right edge, taking the system
+// menu and the close box with it), and the page area gives up the room.
+TEST_F(MainFormTest, FoldingOutTheMenusBesideALargePageKeepsTheWindowsSize) {
+  Form->InitMainForm();
+  Form->resize(1024, 768);
+  Form->show();
+  ASSERT_TRUE(WaitFor([&] { return !Form->MainFormF()->LeftOpen() && Form->spt_Left->width() == 0; }));
+  // a page whose least size is the whole page area, on a tab as pages are
+  auto* tab = new QWidget;
+  auto* lay = new QVBoxLayout(tab);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto* page = new QWidget;
+  page->setMinimumSize(Form->stab_Main->size());
+  lay->addWidget(page);
+  Form->sPC_Client->addTab(tab, Q("大页"));
+  Form->sPC_Client->setCurrentWidget(tab);
+  QCoreApplication::processEvents();
+  const QSize was = Form->size();
+  ASSERT_EQ(was, QSize(1024, 768));
+  const int areaWas = Form->sPC_Client->width();
+  if (!Form->MainFormF()->TopOpen()) QTest::mouseClick(Form->btn_TopMenuHide, Qt::LeftButton);
+  QTest::mouseClick(Form->btn_Left, Qt::LeftButton);
+  ASSERT_TRUE(Form->MainFormF()->LeftOpen());
+  ASSERT_TRUE(WaitFor([&] { return Form->spt_Left->width() == 208 && Form->spt_Top->height() == 72; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form->size(), was);
+  EXPECT_EQ(Form->sPC_Client->width(), areaWas - 208) << "the page area gives up the left menu's room";
+  EXPECT_TRUE(Form->rect().contains(Form->centralWidget()->geometry()));
+  delete tab;
+}
+
 // 退出系统 and the close box with pages holding unsaved edits: the question
 // names them in tab order; "no" keeps the window and brings the first of
 // them to the front; without edits the plain question stays.

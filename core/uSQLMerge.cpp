@@ -766,7 +766,7 @@ TRowSql RowSqlOfMembers(const std::string& table, const TTableCols& cols, size_t
 }
 
 TRowSql RowSql(const std::string& table, const TTableCols& cols, const ISuperObject& row) {
-  const std::vector<TSuperMember>& m = row.Members();
+  const TMembers m = row.Members();
   return RowSqlOfMembers(
       table, cols, m.size(), [&](size_t i) -> const std::string& { return m[i].first; },
       [&](size_t i) { return ValueText(m[i].second); });
@@ -1003,7 +1003,7 @@ TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, I
   TUpsertBuilder b(pTabelName);
   if (Data && Data.IsArray()) b.Out.Rows.reserve(Data.Length());
   EachUpsertRow(pTabelName, Data, IsFixCol, [&](const ISuperObject& row) {
-    const std::vector<TSuperMember>& m = row.Members();
+    const TMembers m = row.Members();
     b.Row(
         m.size(), [&](size_t i) -> const std::string& { return m[i].first; },
         [&](size_t i) { return ValueText(m[i].second); });

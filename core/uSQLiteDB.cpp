@@ -9,12 +9,14 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "core/uFunction.h"
 #include "core/uHook.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
+#include "core/uSuperObjectRows.h"
 #include "core/uSuperObjectText.h"
 #include "core/uThreadStart.h"
 #include "core/uUserContext.h"
@@ -606,11 +608,13 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
     std::vector<TValueSeen> seen(static_cast<size_t>(cols));
     std::vector<TLastValue> last(static_cast<size_t>(cols));
     std::vector<std::pair<ISuperObject, int>> nulls;  // expression NULLs: (row, column), filled at the end
+    // rows of distinct names hold the names once, shared, and their values
+    const std::optional<TRowNames> shared = distinct ? std::optional<TRowNames>(names) : std::nullopt;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       if (pEachRow) pEachRow(st);
-      ISuperObject row = ISuperObject::Object();
-      row.Reserve(static_cast<size_t>(cols) + pRoom);
+      ISuperObject row = shared ? shared->NewRow(static_cast<size_t>(cols) + pRoom) : ISuperObject::Object();
+      if (!shared) row.Reserve(static_cast<size_t>(cols) + pRoom);
       for (int c = 0; c < cols; ++c) {
         const size_t i = static_cast<size_t>(c);
         const ISuperObject& v = last[i].Read(st, c, sqlite3_column_type(st, c), kinds[i]);
@@ -618,7 +622,7 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
           if (!v) nulls.emplace_back(row, c);
           seen[i].Note(v);
         }
-        if (distinct) row.AddMember(names[i], v);
+        if (shared) shared->AddNext(row, v);
         else row.SetO(names[i], v);
       }
       if (pRowMade) pRowMade(row, st);

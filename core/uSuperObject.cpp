@@ -1,4 +1,5 @@
 #include "core/uSuperObject.h"
+#include "core/uSuperObjectRows.h"
 #include "core/uSuperObjectText.h"
 
 #include "core/uFunction.h"
@@ -24,6 +25,23 @@ struct SONode {
   explicit SONode(TSuperType t, bool f = false) : type(t), fixed(f) {}
 };
 
+// Names shared by the rows of one result. A table never changes once made,
+// so rows read it from any thread; a row that adds a member past its table's
+// last name moves to the table of one name more (next: the one the first
+// such row made, shared by the rows that add the same name after it).
+struct SONames {
+  std::atomic<uint32_t> rc{1};
+  std::vector<std::string> n;
+  std::atomic<SONames*> next{nullptr};  // holds a reference
+  ~SONames();
+};
+
+inline void RetainNames(SONames* t) { t->rc.fetch_add(1, std::memory_order_relaxed); }
+inline void ReleaseNames(SONames* t) {
+  if (t && t->rc.fetch_sub(1, std::memory_order_acq_rel) == 1) delete t;
+}
+SONames::~SONames() { ReleaseNames(next.load(std::memory_order_acquire)); }
+
 namespace {
 
 struct SOScalar : SONode {
@@ -40,9 +58,68 @@ struct SOString : SONode {
   SOString() : SONode(stString) {}
 };
 
+// An object holds its members' names and values (m), or, made on the
+// shared names of a result's rows (names set), its values only: member i is
+// names->n[i] with v[i], and names holds at least v.size() names. A change
+// the shared names cannot follow (a member deleted, another name where the
+// table has one) gives the object names of its own first (OwnNames).
 struct SOObject : SONode {
   std::vector<TSuperMember> m;
+  SONames* names = nullptr;
+  std::vector<ISuperObject> v;
   SOObject() : SONode(stObject) {}
+  ~SOObject() { ReleaseNames(names); }
+  size_t Count() const noexcept { return names ? v.size() : m.size(); }
+  const std::string& NameAt(size_t i) const noexcept { return names ? names->n[i] : m[i].first; }
+  ISuperObject& ValueAt(size_t i) noexcept { return names ? v[i] : m[i].second; }
+  void OwnNames() {
+    if (!names) return;
+    m.reserve(std::max(m.capacity(), v.capacity()));
+    for (size_t i = 0; i < v.size(); ++i) m.emplace_back(names->n[i], std::move(v[i]));
+    std::vector<ISuperObject>().swap(v);
+    ReleaseNames(names);
+    names = nullptr;
+  }
+  // Appends a member without looking for its name.
+  void Append(std::string_view key, ISuperObject&& value) {
+    if (names) {
+      const size_t at = v.size();
+      if (at == names->n.size()) Extend(key);
+      if (names && at < names->n.size() && names->n[at] == key) {
+        v.push_back(std::move(value));
+        return;
+      }
+      OwnNames();
+    }
+    m.emplace_back(std::string(key), std::move(value));
+  }
+  // Moves to a table that holds key after every name of this one: the
+  // longest of the next tables when it holds key there, else the table
+  // after this one (made when none is yet). Leaves names as they are when
+  // the tables after hold another name there.
+  void Extend(std::string_view key) {
+    const size_t at = names->n.size();
+    SONames* t = names->next.load(std::memory_order_acquire);
+    if (!t) {
+      auto* made = new SONames;
+      made->n.reserve(at + 1);
+      made->n = names->n;
+      made->n.emplace_back(key);
+      SONames* none = nullptr;
+      if (names->next.compare_exchange_strong(none, made, std::memory_order_acq_rel)) t = made;
+      else {
+        delete made;
+        t = none;
+      }
+    }
+    if (t->n[at] != key) return;
+    for (SONames* after = t->next.load(std::memory_order_acquire); after && after->n[at] == key;
+         after = after->next.load(std::memory_order_acquire))
+      t = after;
+    RetainNames(t);
+    ReleaseNames(names);
+    names = t;
+  }
 };
 
 struct SOArray : SONode {
@@ -82,7 +159,6 @@ inline void Release(SONode* n) {
   if (n->rc.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy(n);
 }
 
-const std::vector<TSuperMember> kNoMembers;
 const std::vector<ISuperObject> kNoElements;
 
 ISuperObject MakeBool(bool v) { return ISuperObject(v ? static_cast<SONode*>(&gTrue) : &gFalse); }
@@ -229,11 +305,13 @@ void Print(std::string& out, const SONode* n) {
     case stObject: {
       out += '{';
       bool first = true;
-      for (const auto& [k, v] : static_cast<const SOObject*>(n)->m) {
+      auto* o = const_cast<SOObject*>(static_cast<const SOObject*>(n));
+      for (size_t i = 0, count = o->Count(); i < count; ++i) {
         if (!first) out += ',';
         first = false;
-        AppendQuoted(out, k);
+        AppendQuoted(out, o->NameAt(i));
         out += ':';
+        const ISuperObject& v = o->ValueAt(i);
         if (v.Node()) Print(out, v.Node());
         else out += "null";
       }
@@ -925,11 +1003,18 @@ private:
   }
 };
 
-// Member lookup in an object node.
-inline TSuperMember* FindMember(SONode* n, std::string_view key) {
+// Member lookup in an object node: the member's value, or nullptr.
+inline ISuperObject* FindMember(SONode* n, std::string_view key) {
   if (!n || n->type != stObject) return nullptr;
-  for (auto& m : Ob(n)->m)
-    if (m.first.size() == key.size() && memcmp(m.first.data(), key.data(), key.size()) == 0) return &m;
+  SOObject* o = Ob(n);
+  if (o->names) {
+    const std::string* names = o->names->n.data();
+    for (size_t i = 0, count = o->v.size(); i < count; ++i)
+      if (names[i].size() == key.size() && memcmp(names[i].data(), key.data(), key.size()) == 0) return &o->v[i];
+    return nullptr;
+  }
+  for (auto& m : o->m)
+    if (m.first.size() == key.size() && memcmp(m.first.data(), key.data(), key.size()) == 0) return &m.second;
   return nullptr;
 }
 
@@ -949,7 +1034,15 @@ ISuperObject CloneNode(const SONode* n) {
     case stString: return MakeString(std::string(static_cast<const SOString*>(n)->s));
     case stObject: {
       auto* o = new SOObject;
-      const auto& src = static_cast<const SOObject*>(n)->m;
+      const auto* from = static_cast<const SOObject*>(n);
+      if (from->names) {
+        o->names = from->names;
+        RetainNames(o->names);
+        o->v.reserve(from->v.size());
+        for (const auto& v : from->v) o->v.push_back(v ? CloneNode(v.Node()) : ISuperObject());
+        return ISuperObject(o);
+      }
+      const auto& src = from->m;
       o->m.reserve(src.size());
       for (const auto& [k, v] : src) o->m.emplace_back(k, v ? CloneNode(v.Node()) : ISuperObject());
       return ISuperObject(o);
@@ -1107,50 +1200,47 @@ ISuperObject ISuperObject::Clone() const { return n_ ? CloneNode(n_) : ISuperObj
 
 bool ISuperObject::Has(std::string_view key) const { return FindMember(n_, key) != nullptr; }
 
-const ISuperObject* ISuperObject::Find(std::string_view key) const {
-  auto* m = FindMember(n_, key);
-  return m ? &m->second : nullptr;
-}
+const ISuperObject* ISuperObject::Find(std::string_view key) const { return FindMember(n_, key); }
 
 ISuperObject ISuperObject::O(std::string_view key) const {
   auto* m = FindMember(n_, key);
-  return m ? m->second : ISuperObject();
+  return m ? *m : ISuperObject();
 }
 
 std::string ISuperObject::S(std::string_view key) const {
   auto* m = FindMember(n_, key);
-  return m ? m->second.AsString() : std::string();
+  return m ? m->AsString() : std::string();
 }
 
 int64_t ISuperObject::I(std::string_view key) const {
   auto* m = FindMember(n_, key);
-  return m ? m->second.AsInteger() : 0;
+  return m ? m->AsInteger() : 0;
 }
 
 double ISuperObject::D(std::string_view key) const {
   auto* m = FindMember(n_, key);
-  return m ? m->second.AsDouble() : 0;
+  return m ? m->AsDouble() : 0;
 }
 
 bool ISuperObject::B(std::string_view key) const {
   auto* m = FindMember(n_, key);
-  return m ? m->second.AsBoolean() : false;
+  return m ? m->AsBoolean() : false;
 }
 
 ISuperObject ISuperObject::A(std::string_view key) const {
   auto* m = FindMember(n_, key);
-  return m && m->second.DataType() == stArray ? m->second : ISuperObject();
+  return m && m->DataType() == stArray ? *m : ISuperObject();
 }
 
 void ISuperObject::SetO(std::string_view key, ISuperObject v) const {
   if (!n_ || n_->type != stObject) return;
   v = OrNull(std::move(v));
-  if (auto* m = FindMember(n_, key)) m->second = std::move(v);
-  else Ob(n_)->m.emplace_back(std::string(key), std::move(v));
+  if (auto* m = FindMember(n_, key)) *m = std::move(v);
+  else Ob(n_)->Append(key, std::move(v));
 }
 
 void ISuperObject::AddMember(std::string_view key, ISuperObject v) const {
-  if (n_ && n_->type == stObject) Ob(n_)->m.emplace_back(std::string(key), OrNull(std::move(v)));
+  if (n_ && n_->type == stObject) Ob(n_)->Append(key, OrNull(std::move(v)));
 }
 
 void ISuperObject::SetS(std::string_view key, std::string_view v) const {
@@ -1169,32 +1259,75 @@ void ISuperObject::SetB(std::string_view key, bool v) const { SetO(key, MakeBool
 void ISuperObject::SetNull(std::string_view key) const { SetO(key, Null()); }
 
 bool ISuperObject::Delete(std::string_view key) const {
-  auto* m = FindMember(n_, key);
-  if (!m) return false;
-  auto& vec = Ob(n_)->m;
-  vec.erase(vec.begin() + (m - vec.data()));
+  if (!FindMember(n_, key)) return false;
+  SOObject* o = Ob(n_);
+  o->OwnNames();
+  auto& vec = o->m;
+  for (auto it = vec.begin(); it != vec.end(); ++it)
+    if (it->first == key) {
+      vec.erase(it);
+      break;
+    }
   return true;
 }
 
 size_t ISuperObject::Count() const noexcept {
   if (!n_) return 0;
-  if (n_->type == stObject) return Ob(n_)->m.size();
+  if (n_->type == stObject) return Ob(n_)->Count();
   if (n_->type == stArray) return Ar(n_)->a.size();
   return 0;
 }
 
 std::string ISuperObject::NameAt(size_t i) const {
-  const auto& m = Members();
+  const TMembers m = Members();
   return i < m.size() ? m[i].first : std::string();
 }
 
 ISuperObject ISuperObject::ValueAt(size_t i) const {
-  const auto& m = Members();
+  const TMembers m = Members();
   return i < m.size() ? m[i].second : ISuperObject();
 }
 
-const std::vector<TSuperMember>& ISuperObject::Members() const noexcept {
-  return n_ && n_->type == stObject ? Ob(n_)->m : kNoMembers;
+TMembers ISuperObject::Members() const noexcept {
+  return TMembers(n_ && n_->type == stObject ? n_ : nullptr);
+}
+
+size_t TMembers::size() const noexcept { return FNode ? static_cast<const SOObject*>(FNode)->Count() : 0; }
+
+TMemberRef TMembers::operator[](size_t i) const noexcept {
+  auto* o = const_cast<SOObject*>(static_cast<const SOObject*>(FNode));
+  return {o->NameAt(i), o->ValueAt(i)};
+}
+
+// ---- rows on shared names
+
+TRowNames::TRowNames(const std::vector<std::string>& names) : FNames(new SONames) { FNames->n = names; }
+TRowNames::TRowNames(const TRowNames& o) noexcept : FNames(o.FNames) { RetainNames(FNames); }
+TRowNames& TRowNames::operator=(const TRowNames& o) noexcept {
+  RetainNames(o.FNames);
+  ReleaseNames(FNames);
+  FNames = o.FNames;
+  return *this;
+}
+TRowNames::~TRowNames() { ReleaseNames(FNames); }
+
+size_t TRowNames::Size() const noexcept { return FNames->n.size(); }
+
+ISuperObject TRowNames::NewRow(size_t room) const {
+  auto* o = new SOObject;
+  o->names = FNames;
+  RetainNames(FNames);
+  o->v.reserve(room);
+  return ISuperObject(o);
+}
+
+void TRowNames::AddNext(const ISuperObject& row, ISuperObject v) const {
+  SONode* n = row.Node();
+  if (!n || n->type != stObject) return;
+  SOObject* o = Ob(n);
+  const size_t at = o->Count();
+  if (o->names == FNames && at < FNames->n.size()) o->v.push_back(OrNull(std::move(v)));
+  else if (at < FNames->n.size()) row.AddMember(FNames->n[at], std::move(v));
 }
 
 // ---- arrays
@@ -1241,13 +1374,22 @@ void ISuperObject::RemoveAt(size_t i) const {
 void ISuperObject::Clear() const {
   if (!n_) return;
   if (n_->type == stArray) Ar(n_)->a.clear();
-  else if (n_->type == stObject) Ob(n_)->m.clear();
+  else if (n_->type == stObject) {
+    SOObject* o = Ob(n_);
+    o->v.clear();
+    ReleaseNames(o->names);
+    o->names = nullptr;
+    o->m.clear();
+  }
 }
 
 void ISuperObject::Reserve(size_t n) const {
   if (!n_) return;
   if (n_->type == stArray) Ar(n_)->a.reserve(n);
-  else if (n_->type == stObject) Ob(n_)->m.reserve(n);
+  else if (n_->type == stObject) {
+    if (Ob(n_)->names) Ob(n_)->v.reserve(n);
+    else Ob(n_)->m.reserve(n);
+  }
 }
 
 const std::vector<ISuperObject>& ISuperObject::Elements() const noexcept {

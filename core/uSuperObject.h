@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ struct SONode;
 
 // One member of an object: name and value (the value handle shares).
 using TSuperMember = std::pair<std::string, ISuperObject>;
+class TMembers;
 
 // A reference-counted handle to one JSON value.
 //  - Default-constructed (or from nullptr) it is a null reference: no value at
@@ -34,6 +36,9 @@ using TSuperMember = std::pair<std::string, ISuperObject>;
 //    through a const handle as well: const covers the handle, not the value.
 //  - A value may be read from several threads; it is changed by one thread at
 //    a time (the reference count itself is thread-safe).
+//  - An object made on names shared by the rows of one result (TRowNames,
+//    core/uSuperObjectRows.h) holds its values only; it reads, prints,
+//    changes and copies as any object does.
 class ISuperObject {
 public:
   ISuperObject() noexcept = default;
@@ -155,9 +160,12 @@ public:
   size_t Count() const noexcept;
   std::string NameAt(size_t i) const;     // "" when out of range
   ISuperObject ValueAt(size_t i) const;   // null reference when out of range
-  // The members in order (empty for a value that is not an object):
+  // The members in order, read in place (empty for a value that is not an
+  // object); the view reads the object as it stands, so it stays valid while
+  // the object lives, and a member read through it while the members do not
+  // change:
   //   for (const auto& [name, value] : row.Members()) ...
-  const std::vector<TSuperMember>& Members() const noexcept;
+  TMembers Members() const noexcept;
 
   // ---- arrays (nothing happens on a value that is not an array)
   size_t Length() const noexcept;
@@ -187,6 +195,54 @@ private:
 };
 
 using PSuperObject = ISuperObject*;
+
+// One member as TMembers reads it: its name and its value where they lie.
+struct TMemberRef {
+  const std::string& first;
+  const ISuperObject& second;
+};
+
+// The members of an object in order, read in place: m.size(), m[i].first
+// and m[i].second, and range-for with its name and value as above.
+class TMembers {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = TMemberRef;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = TMemberRef;
+    iterator() = default;
+    iterator(const SONode* object, size_t at) : FNode(object), FAt(at) {}
+    TMemberRef operator*() const { return TMembers(FNode)[FAt]; }
+    iterator& operator++() {
+      ++FAt;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator was = *this;
+      ++FAt;
+      return was;
+    }
+    bool operator==(const iterator& o) const { return FAt == o.FAt; }
+    bool operator!=(const iterator& o) const { return FAt != o.FAt; }
+
+   private:
+    const SONode* FNode = nullptr;
+    size_t FAt = 0;
+  };
+  explicit TMembers(const SONode* object) noexcept : FNode(object) {}
+  size_t size() const noexcept;
+  bool empty() const noexcept { return size() == 0; }
+  // The member at place i (i < size()).
+  TMemberRef operator[](size_t i) const noexcept;
+  iterator begin() const { return iterator(FNode, 0); }
+  iterator end() const { return iterator(FNode, size()); }
+
+ private:
+  const SONode* FNode;  // an object node, or nullptr
+};
 
 // Key and value pair that becomes a text member through TJons::ISO_Str.
 // The rows of a JSON array of flat objects (every member a text, number,

@@ -416,7 +416,7 @@ void TImportBase::IndexDicts() {
   FByName.clear();
   FByTop.clear();
   FByChild.clear();
-  for (const TSuperMember& m : FTypeData.Members()) {
+  for (const auto& m : FTypeData.Members()) {
     auto& byName = FByName[m.first];
     auto& byTop = FByTop[m.first];
     auto& byChild = FByChild[m.first];
@@ -496,7 +496,7 @@ std::string TImportBase::FindOrAddChild(const std::string& zKey, int zKind, cons
 
 ISuperObject TImportBase::NewTypes() const {
   ISuperObject rows = ISuperObject::Array();
-  for (const TSuperMember& m : FTypeData.Members())
+  for (const auto& m : FTypeData.Members())
     for (const ISuperObject& e : TJons::Arr(m.second))
       if (e.B("IsNew")) {
         ISuperObject row = e.Clone();

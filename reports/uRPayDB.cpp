@@ -234,7 +234,7 @@ ISuperObject TRPayDB::GetQryData(const TReportSql& zSql) {
   auto complete = [&](const ISuperObject& r) {
     // the members by their places, read afresh after each change (adding
     // members may move them)
-    const std::vector<TSuperMember>& m = r.Members();
+    const TMembers m = r.Members();
     // a document of the two sides: its sums in place of the statement's 0
     const auto side = sideOf.find(m[at->TypeID].second.AsInteger());
     if (side != sideOf.end() && (side->second == 1000 || side->second == 2000)) {

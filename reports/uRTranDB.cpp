@@ -159,7 +159,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
       guyAt = PlaceOf(zRow, "经手人");
       custAt = PlaceOf(zRow, col::cn_ID);
     }
-    const std::vector<TSuperMember>& m = zRow.Members();
+    const TMembers m = zRow.Members();
     for (const size_t at : {guyAt, custAt}) {
       const std::string_view id = idText(m[at].second);
       auto it = partners.find(id);
@@ -189,7 +189,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
     if (!cust) r.SetO(col::cn_ID, none);
     r.SetO(col::cn_CoName, cust ? cust->CoName : none);
     r.SetO(col::cn_Name, cust ? cust->Name : none);
-    const std::vector<TSuperMember>& m = r.Members();
+    const TMembers m = r.Members();
     const ISuperObject& id = m[idAt].second;
     if (!id.TextEquals(acc)) {
       acc = id.AsString();

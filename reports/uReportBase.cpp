@@ -325,7 +325,7 @@ ISuperObject TReportBase::ExecRows(const TReportSql& zSql, size_t zRoom,
 }
 
 size_t TReportBase::PlaceOf(const ISuperObject& zRow, std::string_view zKey) {
-  const std::vector<TSuperMember>& m = zRow.Members();
+  const TMembers m = zRow.Members();
   for (size_t i = 0; i < m.size(); ++i)
     if (m[i].first == zKey) return i;
   throw std::logic_error("report statement without column " + std::string(zKey));
@@ -358,7 +358,7 @@ void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::str
   // the key texts of every row side by side, and the rows' places ordered by
   // them; a text member is compared where it lies (the rows outlive the sort),
   // any other member by its member text, kept here
-  const std::vector<TSuperMember>& first = zRows.Elements()[0].Members();
+  const TMembers first = zRows.Elements()[0].Members();
   std::vector<size_t> places(k, SIZE_MAX);
   for (size_t i = 0; i < k; ++i)
     for (size_t p = 0; p < first.size(); ++p)
@@ -370,7 +370,7 @@ void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::str
   std::vector<std::string_view> texts;
   texts.reserve(n * k);
   for (const ISuperObject& r : zRows) {
-    const std::vector<TSuperMember>& m = r.Members();
+    const TMembers m = r.Members();
     for (size_t i = 0; i < k; ++i) {
       const size_t p = places[i];
       // a row whose member of the key stands elsewhere (or nowhere) is read by name
@@ -385,7 +385,7 @@ void TReportBase::SortRows(const ISuperObject& zRows, const std::vector<std::str
 void TReportBase::TRowKeys::Take(const ISuperObject& zRow) {
   if (FPlaces.empty())
     for (const std::string& key : FKeys) FPlaces.push_back(PlaceOf(zRow, key));
-  const std::vector<TSuperMember>& m = zRow.Members();
+  const TMembers m = zRow.Members();
   for (const size_t p : FPlaces) {
     const ISuperObject& v = m[p].second;
     const size_t at = FText.size();

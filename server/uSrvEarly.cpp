@@ -124,7 +124,7 @@ void PutCmmdtSettings(const ISuperObject& part, ISuperObject& row) {
     if (!text.empty()) {
       ISuperObject captions = ParseJson(text);
       if (!captions.IsObject()) Refuse("价格名称数据有误！");
-      for (const TSuperMember& m : captions.Members()) {
+      for (const auto& m : captions.Members()) {
         int64_t level = 0;
         if (!TryStrToInt64(m.first, level)) level = 0;
         if (level < 1 || level > 6 || m.second.DataType() != stString || Utf8Length(m.second.AsString()) > 4)

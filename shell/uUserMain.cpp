@@ -27,7 +27,7 @@ constexpr int64_t cChinaOffsetMs = 28800LL * 1000;  // UTC+8
 // Every member of pFrom written into pInto (later members overwrite).
 void MergeInto(const ISuperObject& pInto, const ISuperObject& pFrom) {
   if (!pInto.IsObject() || !pFrom.IsObject()) return;
-  for (const TSuperMember& m : pFrom.Members()) {
+  for (const auto& m : pFrom.Members()) {
     ISuperObject into = pInto;
     into.SetO(m.first, m.second);
   }

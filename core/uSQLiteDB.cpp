@@ -61,9 +61,9 @@ std::string HexOf(const void* data, int len) {
 
 // A cell of stored type zType read as a text: escapes mapped back, trimmed,
 // and an empty identifier (a leading run of twenty zeros) read as empty. A
-// text's or blob's bytes as stored are zStored (read once, by TLastValue);
+// text's or blob's bytes as stored are zStored (read once, by TStoredCell);
 // a number or NULL is read as the engine writes it.
-ISuperObject TextValue(sqlite3_stmt* st, int col, int zType, std::string_view zStored) {
+std::string CellText(sqlite3_stmt* st, int col, int zType, std::string_view zStored) {
   std::string raw;
   if (zType == SQLITE_BLOB) {
     // hexadecimal digits have nothing to map back or trim
@@ -77,7 +77,11 @@ ISuperObject TextValue(sqlite3_stmt* st, int col, int zType, std::string_view zS
     }
     StoredTextAsRead(zStored, raw);
   }
-  return SuperTextTaken(std::move(raw));  // the bytes are not copied again
+  return raw;
+}
+
+ISuperObject TextValue(sqlite3_stmt* st, int col, int zType, std::string_view zStored) {
+  return SuperTextTaken(CellText(st, col, zType, zStored));  // the bytes are not copied again
 }
 
 // The empty value of a kind: what a NULL reads as.
@@ -109,30 +113,18 @@ ISuperObject ValueOf(sqlite3_stmt* st, int col, TColKind kind, int zType, std::s
   }
 }
 
-// The last value read from a column, with the stored value it was made of:
-// a cell that holds the same stored value (type and bytes) shares it instead
-// of making another. Values never change in place, so rows may share them;
-// a sorted report repeats names, units and ids row after row.
-struct TLastValue {
-  int Type = -1;  // stored type of the cell the value was made of; -1 before the first
+// The stored value (type and bytes) of a column's cell last read.
+struct TStoredCell {
+  int Type = -1;  // stored type; -1 before the first
   int64_t Int = 0;
   double Float = 0;
   std::string Bytes;  // text or blob bytes
-  ISuperObject Value;
 
-  // The value of the current cell, whose stored type is zType (read once,
-  // before any conversion): Value when the cell holds its stored value, else
-  // a value made of the cell, which Value becomes.
-  const ISuperObject& Read(sqlite3_stmt* st, int col, int zType, TColKind zKind) {
-    if (!Same(st, col, zType)) Value = ValueOf(st, col, zKind, zType, Bytes);
-    return Value;
-  }
-
- private:
-  // Whether the cell holds the stored value of Value; when not, the stored
-  // value it holds is kept (the bytes of a text or blob in Bytes).
-  bool Same(sqlite3_stmt* st, int col, int type) {
-    if (type != Type || !Value) {
+  // Whether the current cell, whose stored type is type, holds this stored
+  // value (never before the first, nor when !pMade: nothing was made of it);
+  // when not, the stored value it holds is kept.
+  bool Same(sqlite3_stmt* st, int col, int type, bool pMade) {
+    if (type != Type || !pMade) {
       Type = type;
       Load(st, col);
       return false;
@@ -159,6 +151,8 @@ struct TLastValue {
       }
     }
   }
+
+ private:
   void Load(sqlite3_stmt* st, int col) {
     switch (Type) {
       case SQLITE_INTEGER: Int = sqlite3_column_int64(st, col); break;
@@ -171,6 +165,45 @@ struct TLastValue {
     const void* p = type == SQLITE_BLOB ? sqlite3_column_blob(st, col) : sqlite3_column_text(st, col);
     const int n = sqlite3_column_bytes(st, col);
     return p ? std::string_view(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string_view();
+  }
+};
+
+// The last value read from a column, with the stored value it was made of:
+// a cell that holds the same stored value (type and bytes) shares it instead
+// of making another. Values never change in place, so rows may share them;
+// a sorted report repeats names, units and ids row after row.
+struct TLastValue {
+  TStoredCell Cell;
+  ISuperObject Value;
+
+  // The value of the current cell, whose stored type is zType (read once,
+  // before any conversion): Value when the cell holds its stored value, else
+  // a value made of the cell, which Value becomes.
+  const ISuperObject& Read(sqlite3_stmt* st, int col, int zType, TColKind zKind) {
+    if (!Cell.Same(st, col, zType, static_cast<bool>(Value))) Value = ValueOf(st, col, zKind, zType, Cell.Bytes);
+    return Value;
+  }
+};
+
+// The same for the JSON text of a column's cell, as the printer writes the
+// value ValueOf makes of it (a column of a declared type: its NULL is that
+// type's empty value).
+struct TLastText {
+  TStoredCell Cell;
+  std::string Text;
+  bool Made = false;
+
+  const std::string& Read(sqlite3_stmt* st, int col, int zType, TColKind zKind) {
+    if (Cell.Same(st, col, zType, Made)) return Text;
+    Made = true;
+    Text.clear();
+    const bool isNull = zType == SQLITE_NULL;
+    switch (zKind) {
+      case ckInt: superjson::AppendInt(Text, isNull ? 0 : sqlite3_column_int64(st, col)); break;
+      case ckFloat: superjson::AppendDouble(Text, isNull ? 0.0 : sqlite3_column_double(st, col)); break;
+      default: superjson::AppendQuoted(Text, CellText(st, col, zType, Cell.Bytes));
+    }
+    return Text;
   }
 };
 
@@ -629,6 +662,72 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
     if (rc != SQLITE_DONE) Fail("");
   }
   return rows;
+}
+
+size_t TSQLiteDB::QueryJson(const std::string& sSql, const TSqlArgs& pArgs, size_t pMost, std::string& pOut,
+                            const std::function<void(sqlite3_stmt*)>& pEachRow) {
+  RefuseNul(sSql);
+  TClaim claim(*this);
+  std::vector<std::string> names;
+  std::vector<TColKind> kinds;
+  {
+    const char* tail = sSql.c_str();
+    TStmtUse use(*this, tail, tail + sSql.size());
+    sqlite3_stmt* st = use.Get();
+    // Written straight: one statement whose columns all have a declared type
+    // (an expression column's NULL reads as what its other rows hold) and
+    // distinct member names (a repeated one replaces the earlier member).
+    bool straight = st && Blank(std::string(tail, sSql.c_str() + sSql.size()));
+    if (straight) {
+      names = MemberNames(st);
+      std::vector<std::string> sorted(names);
+      std::sort(sorted.begin(), sorted.end());
+      straight = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+      for (int c = 0; straight && c < sqlite3_column_count(st); ++c) {
+        kinds.push_back(KindOf(st, c));
+        straight = kinds.back() != ckValue;
+      }
+    }
+    if (straight) {
+      for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
+      const int cols = static_cast<int>(names.size());
+      // each member's name as printed, with its colon: '"name":'
+      std::vector<std::string> heads(names.size());
+      for (size_t i = 0; i < names.size(); ++i) {
+        superjson::AppendQuoted(heads[i], names[i]);
+        heads[i] += ':';
+      }
+      std::vector<TLastText> last(names.size());
+      size_t n = 0;
+      pOut += '[';
+      int rc;
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (pEachRow) pEachRow(st);
+        if (n++ >= pMost) continue;
+        if (n > 1) pOut += ',';
+        pOut += '{';
+        for (int c = 0; c < cols; ++c) {
+          const size_t i = static_cast<size_t>(c);
+          if (c) pOut += ',';
+          pOut += heads[i];
+          pOut += last[i].Read(st, c, sqlite3_column_type(st, c), kinds[i]);
+        }
+        pOut += '}';
+      }
+      pOut += ']';
+      if (rc != SQLITE_DONE) Fail("");
+      return n;
+    }
+  }
+  // any other statement: its rows made as values, then printed
+  ISuperObject rows = ReadRows(sSql, pArgs, pEachRow, 0, nullptr);
+  pOut += '[';
+  for (size_t i = 0; i < rows.Length() && i < pMost; ++i) {
+    if (i) pOut += ',';
+    rows.At(i).AppendJSon(pOut);
+  }
+  pOut += ']';
+  return rows.Length();
 }
 
 ISuperObject TSQLiteDB::ExecQry(const std::string& sSql) { return Query(sSql, {}); }

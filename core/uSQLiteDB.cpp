@@ -186,8 +186,7 @@ struct TLastValue {
 };
 
 // The same for the JSON text of a column's cell, as the printer writes the
-// value ValueOf makes of it (a column of a declared type: its NULL is that
-// type's empty value).
+// value ValueOf makes of it (an expression column's NULL excepted).
 struct TLastText {
   TStoredCell Cell;
   std::string Text;
@@ -198,6 +197,9 @@ struct TLastText {
     Made = true;
     Text.clear();
     const bool isNull = zType == SQLITE_NULL;
+    // an expression's value as its stored type makes it (its NULL is the
+    // caller's to fill)
+    if (zKind == ckValue) zKind = zType == SQLITE_INTEGER ? ckInt : zType == SQLITE_FLOAT ? ckFloat : ckText;
     switch (zKind) {
       case ckInt: superjson::AppendInt(Text, isNull ? 0 : sqlite3_column_int64(st, col)); break;
       case ckFloat: superjson::AppendDouble(Text, isNull ? 0.0 : sqlite3_column_double(st, col)); break;
@@ -208,13 +210,14 @@ struct TLastText {
 };
 
 // What the values of an expression column showed: the kind its NULLs read as
-// (a number when any value was one, floating when any was, else text).
+// (a number when any value was one, floating when any was, else text), from
+// the stored type of each cell (an expression's integer reads as an integer,
+// its floating value as a double).
 struct TValueSeen {
   bool Int = false, Float = false;
-  void Note(const ISuperObject& v) {
-    const TSuperType t = v.DataType();
-    Int = Int || t == stInt;
-    Float = Float || t == stDouble;
+  void Note(int zType) {
+    Int = Int || zType == SQLITE_INTEGER;
+    Float = Float || zType == SQLITE_FLOAT;
   }
   TColKind Kind() const { return Float ? ckFloat : Int ? ckInt : ckText; }
 };
@@ -646,10 +649,11 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
       row.Reserve(static_cast<size_t>(cols) + pRoom);
       for (int c = 0; c < cols; ++c) {
         const size_t i = static_cast<size_t>(c);
-        const ISuperObject& v = last[i].Read(st, c, sqlite3_column_type(st, c), kinds[i]);
+        const int type = sqlite3_column_type(st, c);
+        const ISuperObject& v = last[i].Read(st, c, type, kinds[i]);
         if (kinds[i] == ckValue) {
           if (!v) nulls.emplace_back(row, c);
-          seen[i].Note(v);
+          seen[i].Note(type);
         }
         if (distinct) row.AddMember(names[i], v);
         else row.SetO(names[i], v);
@@ -668,58 +672,87 @@ size_t TSQLiteDB::QueryJson(const std::string& sSql, const TSqlArgs& pArgs, size
                             const std::function<void(sqlite3_stmt*)>& pEachRow) {
   RefuseNul(sSql);
   TClaim claim(*this);
-  std::vector<std::string> names;
-  std::vector<TColKind> kinds;
   {
     const char* tail = sSql.c_str();
     TStmtUse use(*this, tail, tail + sSql.size());
     sqlite3_stmt* st = use.Get();
-    // Written straight: one statement whose columns all have a declared type
-    // (an expression column's NULL reads as what its other rows hold) and
-    // distinct member names (a repeated one replaces the earlier member).
+    // Written straight: one statement whose member names are distinct (a
+    // repeated one replaces the earlier member).
+    std::vector<std::string> names;
     bool straight = st && Blank(std::string(tail, sSql.c_str() + sSql.size()));
     if (straight) {
       names = MemberNames(st);
       std::vector<std::string> sorted(names);
       std::sort(sorted.begin(), sorted.end());
       straight = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-      for (int c = 0; straight && c < sqlite3_column_count(st); ++c) {
-        kinds.push_back(KindOf(st, c));
-        straight = kinds.back() != ckValue;
-      }
     }
     if (straight) {
       for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
       const int cols = static_cast<int>(names.size());
+      std::vector<TColKind> kinds;
+      bool expressions = false;
       // each member's name as printed, with its colon: '"name":'
       std::vector<std::string> heads(names.size());
-      for (size_t i = 0; i < names.size(); ++i) {
-        superjson::AppendQuoted(heads[i], names[i]);
-        heads[i] += ':';
+      for (int c = 0; c < cols; ++c) {
+        kinds.push_back(KindOf(st, c));
+        expressions = expressions || kinds.back() == ckValue;
+        superjson::AppendQuoted(heads[static_cast<size_t>(c)], names[static_cast<size_t>(c)]);
+        heads[static_cast<size_t>(c)] += ':';
       }
       std::vector<TLastText> last(names.size());
+      std::vector<TValueSeen> seen(names.size());
+      // an expression's NULLs: where each goes in pOut, and its column; each
+      // reads as the empty value of what the column's other cells held
+      std::vector<std::pair<size_t, size_t>> nulls;
+      const size_t start = pOut.size();
       size_t n = 0;
       pOut += '[';
       int rc;
       while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (pEachRow) pEachRow(st);
-        if (n++ >= pMost) continue;
+        if (n++ >= pMost) {
+          // not written, but what its expressions hold counts
+          if (expressions)
+            for (int c = 0; c < cols; ++c)
+              if (kinds[static_cast<size_t>(c)] == ckValue) seen[static_cast<size_t>(c)].Note(sqlite3_column_type(st, c));
+          continue;
+        }
         if (n > 1) pOut += ',';
         pOut += '{';
         for (int c = 0; c < cols; ++c) {
           const size_t i = static_cast<size_t>(c);
           if (c) pOut += ',';
           pOut += heads[i];
-          pOut += last[i].Read(st, c, sqlite3_column_type(st, c), kinds[i]);
+          const int type = sqlite3_column_type(st, c);
+          if (kinds[i] == ckValue) {
+            seen[i].Note(type);
+            if (type == SQLITE_NULL) {
+              nulls.emplace_back(pOut.size(), i);
+              continue;
+            }
+          }
+          pOut += last[i].Read(st, c, type, kinds[i]);
         }
         pOut += '}';
       }
       pOut += ']';
       if (rc != SQLITE_DONE) Fail("");
+      if (!nulls.empty()) {
+        std::string filled;
+        filled.reserve(pOut.size() + 2 * nulls.size());
+        size_t from = start;
+        for (const auto& [at, i] : nulls) {
+          filled.append(pOut, from, at - from);
+          EmptyOf(seen[i].Kind()).AppendJSon(filled);
+          from = at;
+        }
+        filled.append(pOut, from, std::string::npos);
+        pOut.replace(start, std::string::npos, filled);
+      }
       return n;
     }
   }
-  // any other statement: its rows made as values, then printed
+  // several statements, or a name twice: the rows made as values, then printed
   ISuperObject rows = ReadRows(sSql, pArgs, pEachRow, 0, nullptr);
   pOut += '[';
   for (size_t i = 0; i < rows.Length() && i < pMost; ++i) {

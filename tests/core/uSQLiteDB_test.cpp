@@ -466,10 +466,11 @@ TEST_F(RowsTest, TextColumnsReadEveryStoredTypeAsText) {
 // byte for byte the text AsJSon writes of the same rows made as values, over
 // a table of tricky stored values in columns of every declared kind (and
 // read back through the parser, the text of declared columns comes out again
-// as it was: a column without type may hold -0.0, which reads back as 0); a
-// statement whose rows cannot be written straight (an expression column,
-// repeated member names, several statements) is made as values and printed.
-// Only the first rows asked for are written; every row stepped is seen.
+// as it was: a column without type may hold -0.0, which reads back as 0).
+// An expression's NULLs read as what the column's other cells held, also
+// cells of rows stepped but not written; repeated member names and several
+// statements are made as values and printed. Only the first rows asked for
+// are written; every row stepped is seen.
 TEST_F(RowsTest, RowsWrittenAsTextAreTheTextOfTheRowsMadeAsValues) {
   db->ExecSql(
       "CREATE TABLE t_json (j_Seq INTEGER PRIMARY KEY, j_ID BLOB, j_Int INTEGER, j_Real REAL, j_Num NUMERIC(18,4), "
@@ -509,6 +510,16 @@ TEST_F(RowsTest, RowsWrittenAsTextAreTheTextOfTheRowsMadeAsValues) {
        SIZE_MAX},
       {"a column without type", "SELECT j_Seq, j_Any FROM t_json ORDER BY j_Seq", SIZE_MAX, false},
       {"an expression", "SELECT j_Seq, NULLIF(j_Int, 0) AS e FROM t_json ORDER BY j_Seq", SIZE_MAX, false},
+      {"identifiers read as digits", "SELECT HEX(j_ID) AS j_ID, j_Seq FROM t_json ORDER BY j_Seq", SIZE_MAX},
+      {"an expression of texts", "SELECT j_Seq, NULLIF(j_Text, '') AS e FROM t_json ORDER BY j_Seq", SIZE_MAX},
+      {"an expression of integers",
+       "SELECT j_Seq, CASE WHEN j_Seq % 3 = 0 THEN NULL ELSE j_Seq END AS e FROM t_json ORDER BY j_Seq", SIZE_MAX},
+      {"NULLs read by a row not written",
+       "SELECT j_Seq, CASE WHEN j_Seq = 11 THEN 5 WHEN j_Seq % 2 = 0 THEN NULL ELSE 'x' END AS e FROM t_json "
+       "ORDER BY j_Seq LIMIT 11",
+       10},
+      {"NULLs of texts alone",
+       "SELECT j_Seq, CASE WHEN j_Seq % 2 = 0 THEN NULL ELSE 'x' END AS e FROM t_json ORDER BY j_Seq LIMIT 10", 10},
       {"a name twice", "SELECT j_Seq, j_Text AS j_Seq FROM t_json ORDER BY j_Seq", SIZE_MAX},
       {"two statements", "SELECT j_Seq FROM t_json WHERE j_Seq < 3; SELECT j_Text FROM t_json WHERE j_Seq < 3",
        SIZE_MAX},

@@ -200,33 +200,31 @@ ISuperObject TServerSyncDBRead::LocalData(bool zAllClear, TServerSyncImages* pIm
 }
 
 bool TServerSyncDBRead::LocalUpload(bool zAllClear, TServerSyncImages* pImages, TUpload& pUpload) {
-  std::string rows = "{";
-  auto read = [&rows](bool& m, TServerSyncImages* images) {
-    ReadMarked(m, images, [&rows](const std::string& table, const std::string& sql, size_t most,
-                                  const std::function<void(sqlite3_stmt*)>& each) -> int64_t {
-      const size_t mark = rows.size();
-      if (mark > 1) rows += ',';
-      superjson::AppendQuoted(rows, table);
-      rows += ':';
-      const size_t read = SQLiteDB->QueryJson(sql, {}, most, rows, each);
-      if (read == 0) rows.resize(mark);  // a table without marked rows is no member
+  std::string& text = pUpload.Text;
+  ISuperObject head;
+  auto read = [&](bool& m) {
+    // The head's members (known before the rows are read), then "Data" last:
+    // the text AsJSon writes of the upload LocalData makes, without its
+    // "More" and "NotData".
+    text = head.AsJSon();
+    text.pop_back();
+    text += ',';
+    superjson::AppendQuoted(text, "Data");
+    text += ":{";
+    const size_t first = text.size();
+    ReadMarked(m, pImages, [&text, first](const std::string& table, const std::string& sql, size_t most,
+                                          const std::function<void(sqlite3_stmt*)>& each) -> int64_t {
+      const size_t mark = text.size();
+      if (mark > first) text += ',';
+      superjson::AppendQuoted(text, table);
+      text += ':';
+      const size_t read = SQLiteDB->QueryJson(sql, {}, most, text, each);
+      if (read == 0) text.resize(mark);  // a table without marked rows is no member
       return static_cast<int64_t>(read);
     });
+    text += "}}";
   };
-  ISuperObject head;
-  if (!Gather(zAllClear, pImages, head, [&](bool& m) { read(m, pImages); }, pUpload.More, pUpload.NotData))
-    return false;
-  rows += '}';
-  // The head's members, then "Data" last: the text AsJSon writes of the
-  // upload LocalData makes, without its "More" and "NotData".
-  pUpload.Text = head.AsJSon();
-  pUpload.Text.pop_back();
-  pUpload.Text += ',';
-  superjson::AppendQuoted(pUpload.Text, "Data");
-  pUpload.Text += ':';
-  pUpload.Text += rows;
-  pUpload.Text += '}';
-  return true;
+  return Gather(zAllClear, pImages, head, read, pUpload.More, pUpload.NotData);
 }
 
 ISuperObject TServerSyncDBRead::UploadedRows(const std::string& pUploadText) {

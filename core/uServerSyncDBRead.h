@@ -90,8 +90,8 @@ class TServerSyncDBRead {
   ISuperObject ReadMarked(bool& More, TServerSyncImages* pImages);
   // What both forms of the upload share: nobody signed on (false), the
   // clearing of a full resynchronisation in one transaction with the read,
-  // the head (what is asked for, the counter "LT"), the marked rows read by
-  // pReadMarked, the held-back rows.
+  // the head (what is asked for, the counter "LT"; whole when pReadMarked
+  // runs), the marked rows read by pReadMarked, the held-back rows.
   bool Gather(bool zAllClear, TServerSyncImages* pImages, ISuperObject& pHead,
               const std::function<void(bool& More)>& pReadMarked, bool& More, ISuperObject& NotData);
   ISuperObject ReadNotToServer();

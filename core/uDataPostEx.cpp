@@ -59,13 +59,14 @@ ISuperObject GetPostJson(const std::string& path, const std::string& fun, ISuper
   return request;
 }
 
-std::vector<std::string> JsonToPostList(const ISuperObject& request) {
+std::vector<std::string> JsonToPostList(const ISuperObject& request, const std::string* pDataText) {
   std::vector<std::string> fields;
   for (const auto& [name, value] : request.Members()) {
     // The data is read by the server alone and may be megabytes of rows (an
     // upload): packed at the fast level.
-    std::string packed = name == "Data" ? ZipBase64(value.AsJSon(), TPackLevel::Fast)
-                                        : ZipBase64(EncryptStr(value.AsString()));
+    std::string packed = name != "Data" ? ZipBase64(EncryptStr(value.AsString()))
+                         : pDataText      ? ZipBase64(*pDataText, TPackLevel::Fast)
+                                          : ZipBase64(value.AsJSon(), TPackLevel::Fast);
     fields.push_back(name + "=" + packed);
   }
   return fields;

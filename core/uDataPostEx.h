@@ -89,8 +89,9 @@ ISuperObject SaveOrRefusal(const std::string& zRoute, const std::string& zFun, I
 ISuperObject GetPostJson(const std::string& path, const std::string& fun, ISuperObject data);
 // The form fields of a request, "name=value" in its member order: "Data" is
 // its JSON text packed at the fast level (TPackLevel::Fast); every other
-// member is its text scrambled, then packed.
-std::vector<std::string> JsonToPostList(const ISuperObject& request);
+// member is its text scrambled, then packed. pDataText, when given, is the
+// JSON text "Data" goes up as (an upload written as text), in its place.
+std::vector<std::string> JsonToPostList(const ISuperObject& request, const std::string* pDataText = nullptr);
 // Unpacks an answer body into its envelope text; a body that cannot be
 // unpacked gives a refusal envelope with cMsgBadAnswer (and *pUnpacked false).
 std::string DecodeRtnData(std::string_view body, bool* pUnpacked = nullptr);

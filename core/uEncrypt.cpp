@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "uStrFun.h"
@@ -142,11 +143,13 @@ std::string ZipBase64(std::string_view text) { return ZipBase64(text, TPackLevel
 
 std::string ZipBase64(std::string_view text, TPackLevel level) {
   uLongf size = compressBound(static_cast<uLong>(text.size()));
-  std::vector<unsigned char> buf(size);
-  if (compress2(buf.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
+  // Room for the worst case, left unset: a text of megabytes packs to a
+  // small part of it, and only that part is ever touched.
+  std::unique_ptr<unsigned char[]> buf(new unsigned char[size]);
+  if (compress2(buf.get(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
                 level == TPackLevel::Fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION) != Z_OK)
     return {};  // only on memory exhaustion
-  return Base64Encode(buf.data(), size);
+  return Base64Encode(buf.get(), size);
 }
 
 namespace {

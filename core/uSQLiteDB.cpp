@@ -63,9 +63,9 @@ std::string HexOf(const void* data, int len) {
 
 // A cell of stored type zType read as a text: escapes mapped back, trimmed,
 // and an empty identifier (a leading run of twenty zeros) read as empty. A
-// text's or blob's bytes as stored are zStored (read once, by TLastValue);
+// text's or blob's bytes as stored are zStored (read once, by TStoredCell);
 // a number or NULL is read as the engine writes it.
-ISuperObject TextValue(sqlite3_stmt* st, int col, int zType, std::string_view zStored) {
+std::string CellText(sqlite3_stmt* st, int col, int zType, std::string_view zStored) {
   std::string raw;
   if (zType == SQLITE_BLOB) {
     // hexadecimal digits have nothing to map back or trim
@@ -79,7 +79,11 @@ ISuperObject TextValue(sqlite3_stmt* st, int col, int zType, std::string_view zS
     }
     StoredTextAsRead(zStored, raw);
   }
-  return SuperTextTaken(std::move(raw));  // the bytes are not copied again
+  return raw;
+}
+
+ISuperObject TextValue(sqlite3_stmt* st, int col, int zType, std::string_view zStored) {
+  return SuperTextTaken(CellText(st, col, zType, zStored));  // the bytes are not copied again
 }
 
 // The empty value of a kind: what a NULL reads as.
@@ -111,30 +115,18 @@ ISuperObject ValueOf(sqlite3_stmt* st, int col, TColKind kind, int zType, std::s
   }
 }
 
-// The last value read from a column, with the stored value it was made of:
-// a cell that holds the same stored value (type and bytes) shares it instead
-// of making another. Values never change in place, so rows may share them;
-// a sorted report repeats names, units and ids row after row.
-struct TLastValue {
-  int Type = -1;  // stored type of the cell the value was made of; -1 before the first
+// The stored value (type and bytes) of a column's cell last read.
+struct TStoredCell {
+  int Type = -1;  // stored type; -1 before the first
   int64_t Int = 0;
   double Float = 0;
   std::string Bytes;  // text or blob bytes
-  ISuperObject Value;
 
-  // The value of the current cell, whose stored type is zType (read once,
-  // before any conversion): Value when the cell holds its stored value, else
-  // a value made of the cell, which Value becomes.
-  const ISuperObject& Read(sqlite3_stmt* st, int col, int zType, TColKind zKind) {
-    if (!Same(st, col, zType)) Value = ValueOf(st, col, zKind, zType, Bytes);
-    return Value;
-  }
-
- private:
-  // Whether the cell holds the stored value of Value; when not, the stored
-  // value it holds is kept (the bytes of a text or blob in Bytes).
-  bool Same(sqlite3_stmt* st, int col, int type) {
-    if (type != Type || !Value) {
+  // Whether the current cell, whose stored type is type, holds this stored
+  // value (never before the first, nor when !pMade: nothing was made of it);
+  // when not, the stored value it holds is kept.
+  bool Same(sqlite3_stmt* st, int col, int type, bool pMade) {
+    if (type != Type || !pMade) {
       Type = type;
       Load(st, col);
       return false;
@@ -161,6 +153,8 @@ struct TLastValue {
       }
     }
   }
+
+ private:
   void Load(sqlite3_stmt* st, int col) {
     switch (Type) {
       case SQLITE_INTEGER: Int = sqlite3_column_int64(st, col); break;
@@ -176,14 +170,56 @@ struct TLastValue {
   }
 };
 
+// The last value read from a column, with the stored value it was made of:
+// a cell that holds the same stored value (type and bytes) shares it instead
+// of making another. Values never change in place, so rows may share them;
+// a sorted report repeats names, units and ids row after row.
+struct TLastValue {
+  TStoredCell Cell;
+  ISuperObject Value;
+
+  // The value of the current cell, whose stored type is zType (read once,
+  // before any conversion): Value when the cell holds its stored value, else
+  // a value made of the cell, which Value becomes.
+  const ISuperObject& Read(sqlite3_stmt* st, int col, int zType, TColKind zKind) {
+    if (!Cell.Same(st, col, zType, static_cast<bool>(Value))) Value = ValueOf(st, col, zKind, zType, Cell.Bytes);
+    return Value;
+  }
+};
+
+// The same for the JSON text of a column's cell, as the printer writes the
+// value ValueOf makes of it (an expression column's NULL excepted).
+struct TLastText {
+  TStoredCell Cell;
+  std::string Text;
+  bool Made = false;
+
+  const std::string& Read(sqlite3_stmt* st, int col, int zType, TColKind zKind) {
+    if (Cell.Same(st, col, zType, Made)) return Text;
+    Made = true;
+    Text.clear();
+    const bool isNull = zType == SQLITE_NULL;
+    // an expression's value as its stored type makes it (its NULL is the
+    // caller's to fill)
+    if (zKind == ckValue) zKind = zType == SQLITE_INTEGER ? ckInt : zType == SQLITE_FLOAT ? ckFloat : ckText;
+    switch (zKind) {
+      case ckInt: superjson::AppendInt(Text, isNull ? 0 : sqlite3_column_int64(st, col)); break;
+      case ckFloat: superjson::AppendDouble(Text, isNull ? 0.0 : sqlite3_column_double(st, col)); break;
+      default: superjson::AppendQuoted(Text, CellText(st, col, zType, Cell.Bytes));
+    }
+    return Text;
+  }
+};
+
 // What the values of an expression column showed: the kind its NULLs read as
-// (a number when any value was one, floating when any was, else text).
+// (a number when any value was one, floating when any was, else text), from
+// the stored type of each cell (an expression's integer reads as an integer,
+// its floating value as a double).
 struct TValueSeen {
   bool Int = false, Float = false;
-  void Note(const ISuperObject& v) {
-    const TSuperType t = v.DataType();
-    Int = Int || t == stInt;
-    Float = Float || t == stDouble;
+  void Note(int zType) {
+    Int = Int || zType == SQLITE_INTEGER;
+    Float = Float || zType == SQLITE_FLOAT;
   }
   TColKind Kind() const { return Float ? ckFloat : Int ? ckInt : ckText; }
 };
@@ -617,10 +653,11 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
       if (!shared) row.Reserve(static_cast<size_t>(cols) + pRoom);
       for (int c = 0; c < cols; ++c) {
         const size_t i = static_cast<size_t>(c);
-        const ISuperObject& v = last[i].Read(st, c, sqlite3_column_type(st, c), kinds[i]);
+        const int type = sqlite3_column_type(st, c);
+        const ISuperObject& v = last[i].Read(st, c, type, kinds[i]);
         if (kinds[i] == ckValue) {
           if (!v) nulls.emplace_back(row, c);
-          seen[i].Note(v);
+          seen[i].Note(type);
         }
         if (shared) shared->AddNext(row, v);
         else row.SetO(names[i], v);
@@ -633,6 +670,101 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
     if (rc != SQLITE_DONE) Fail("");
   }
   return rows;
+}
+
+size_t TSQLiteDB::QueryJson(const std::string& sSql, const TSqlArgs& pArgs, size_t pMost, std::string& pOut,
+                            const std::function<void(sqlite3_stmt*)>& pEachRow) {
+  RefuseNul(sSql);
+  TClaim claim(*this);
+  {
+    const char* tail = sSql.c_str();
+    TStmtUse use(*this, tail, tail + sSql.size());
+    sqlite3_stmt* st = use.Get();
+    // Written straight: one statement whose member names are distinct (a
+    // repeated one replaces the earlier member).
+    std::vector<std::string> names;
+    bool straight = st && Blank(std::string(tail, sSql.c_str() + sSql.size()));
+    if (straight) {
+      names = MemberNames(st);
+      std::vector<std::string> sorted(names);
+      std::sort(sorted.begin(), sorted.end());
+      straight = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    }
+    if (straight) {
+      for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
+      const int cols = static_cast<int>(names.size());
+      std::vector<TColKind> kinds;
+      bool expressions = false;
+      // each member's name as printed, with its colon: '"name":'
+      std::vector<std::string> heads(names.size());
+      for (int c = 0; c < cols; ++c) {
+        kinds.push_back(KindOf(st, c));
+        expressions = expressions || kinds.back() == ckValue;
+        superjson::AppendQuoted(heads[static_cast<size_t>(c)], names[static_cast<size_t>(c)]);
+        heads[static_cast<size_t>(c)] += ':';
+      }
+      std::vector<TLastText> last(names.size());
+      std::vector<TValueSeen> seen(names.size());
+      // an expression's NULLs: where each goes in pOut, and its column; each
+      // reads as the empty value of what the column's other cells held
+      std::vector<std::pair<size_t, size_t>> nulls;
+      const size_t start = pOut.size();
+      size_t n = 0;
+      pOut += '[';
+      int rc;
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (pEachRow) pEachRow(st);
+        if (n++ >= pMost) {
+          // not written, but what its expressions hold counts
+          if (expressions)
+            for (int c = 0; c < cols; ++c)
+              if (kinds[static_cast<size_t>(c)] == ckValue) seen[static_cast<size_t>(c)].Note(sqlite3_column_type(st, c));
+          continue;
+        }
+        if (n > 1) pOut += ',';
+        pOut += '{';
+        for (int c = 0; c < cols; ++c) {
+          const size_t i = static_cast<size_t>(c);
+          if (c) pOut += ',';
+          pOut += heads[i];
+          const int type = sqlite3_column_type(st, c);
+          if (kinds[i] == ckValue) {
+            seen[i].Note(type);
+            if (type == SQLITE_NULL) {
+              nulls.emplace_back(pOut.size(), i);
+              continue;
+            }
+          }
+          pOut += last[i].Read(st, c, type, kinds[i]);
+        }
+        pOut += '}';
+      }
+      pOut += ']';
+      if (rc != SQLITE_DONE) Fail("");
+      if (!nulls.empty()) {
+        std::string filled;
+        filled.reserve(pOut.size() + 2 * nulls.size());
+        size_t from = start;
+        for (const auto& [at, i] : nulls) {
+          filled.append(pOut, from, at - from);
+          EmptyOf(seen[i].Kind()).AppendJSon(filled);
+          from = at;
+        }
+        filled.append(pOut, from, std::string::npos);
+        pOut.replace(start, std::string::npos, filled);
+      }
+      return n;
+    }
+  }
+  // several statements, or a name twice: the rows made as values, then printed
+  ISuperObject rows = ReadRows(sSql, pArgs, pEachRow, 0, nullptr);
+  pOut += '[';
+  for (size_t i = 0; i < rows.Length() && i < pMost; ++i) {
+    if (i) pOut += ',';
+    rows.At(i).AppendJSon(pOut);
+  }
+  pOut += ']';
+  return rows.Length();
 }
 
 ISuperObject TSQLiteDB::ExecQry(const std::string& sSql) { return Query(sSql, {}); }

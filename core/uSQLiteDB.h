@@ -159,6 +159,15 @@ public:
   // read (a number when any cell of the column held one, else a text).
   ISuperObject Query(const std::string& sSql, const TSqlArgs& pArgs, size_t pRoom,
                      const std::function<void(const ISuperObject&, sqlite3_stmt*)>& pRowMade);
+  // The rows of the query as the JSON text of an array of them, appended to
+  // pOut: byte for byte what AsJSon writes of Query's rows, without making a
+  // value of each (written straight from the statement's columns, an
+  // expression's NULL filled in at the end as Query fills it; several
+  // statements, or a member name twice, are made as values and printed).
+  // Only the first pMost rows are written; pEachRow sees every row stepped.
+  // The rows stepped.
+  size_t QueryJson(const std::string& sSql, const TSqlArgs& pArgs, size_t pMost, std::string& pOut,
+                   const std::function<void(sqlite3_stmt*)>& pEachRow = nullptr);
   // The first row of such a query; a null reference when there is none.
   ISuperObject QueryRow(const std::string& sSql, const TSqlArgs& pArgs);
   // Runs one or more statements; the number of rows they changed.

@@ -46,8 +46,8 @@ std::string UserAgent() {
 
 // The form body: name=value pairs in the request's member order, each part
 // URL-encoded.
-std::string FormBody(const ISuperObject& request) {
-  std::vector<std::string> fields = JsonToPostList(request);
+std::string FormBody(const ISuperObject& request, const std::string* pDataText) {
+  std::vector<std::string> fields = JsonToPostList(request, pDataText);
   // Base64 text grows by its '+' and '/' (a third of them each two bytes
   // more): room for all of it at once, not copied as the body grows.
   size_t size = 0;
@@ -198,11 +198,12 @@ std::string TransportErrorText(std::string_view message) {
 
 std::string TServerDB::JsonPost(const ISuperObject& pJsonData) { return JsonPostEx(pJsonData).Text; }
 
-TPostResult TServerDB::JsonPostEx(const ISuperObject& pJsonData, int maxAttempts, long connectTimeoutMs) {
+TPostResult TServerDB::JsonPostEx(const ISuperObject& pJsonData, int maxAttempts, long connectTimeoutMs,
+                                  const std::string* pDataText) {
   TPostResult r;
   if (!pJsonData) return r;
   const std::string url = ServerUrl();
-  const std::string body = FormBody(pJsonData);
+  const std::string body = FormBody(pJsonData, pDataText);
   int attempts = 0;
   do {
     r = PostOnce(url, body, connectTimeoutMs);

@@ -56,7 +56,8 @@ class TServerDB {
   // A null reference gives "".
   std::string JsonPost(const ISuperObject& pJsonData);
   // The same, telling also whether the answer body could be unpacked; the
-  // synchroniser posts once with a longer connection time-out.
+  // synchroniser posts once with a longer connection time-out, its upload's
+  // "Data" given as text (pDataText, see JsonToPostList).
   TPostResult JsonPostEx(const ISuperObject& pJsonData, int maxAttempts = cMaxAttempts,
-                         long connectTimeoutMs = cConnectTimeoutMs);
+                         long connectTimeoutMs = cConnectTimeoutMs, const std::string* pDataText = nullptr);
 };

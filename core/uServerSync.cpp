@@ -146,41 +146,40 @@ void TServerSync::StartRun() {
   // data and the run's images only, which the post part takes over on the
   // main thread.
   auto images = std::make_shared<TServerSyncImages>();
+  auto upload = std::make_shared<std::string>();
   FTasks.Exe(
       nullptr,
-      [this, alive, images](ISuperObject& items) {
+      [this, alive, images, upload](ISuperObject& items) {
         if (!alive.lock()) return;
         if (items.IsObject() && items.B("Submit")) FImages = images;
-        PostPart(items);
+        PostPart(items, upload);
       },
-      [isAll, images](ISuperObject& items) {
+      [isAll, images, upload](ISuperObject& items) {
         items = ISuperObject::Object();
         items.SetB("Submit", false);
         const TCountOnExit count{items};
         if (!PingHost(ServerHost(), 500, false)) return;
         TServerSyncDBRead reader;
-        ISuperObject upload = reader.LocalData(isAll, images.get());
-        if (!upload) return;
-        items.SetO("NotData", upload.O("NotData"));
-        items.SetB("More", upload.B("More"));
-        upload.Delete("NotData");
-        upload.Delete("More");
-        items.SetO("Data", upload);
+        TServerSyncDBRead::TUpload read;
+        if (!reader.LocalUpload(isAll, images.get(), read)) return;
+        *upload = std::move(read.Text);
+        items.SetO("NotData", read.NotData);
+        items.SetB("More", read.More);
         items.SetB("Submit", true);
       });
 }
 
-void TServerSync::PostPart(ISuperObject& pItems) {
+void TServerSync::PostPart(ISuperObject& pItems, std::shared_ptr<const std::string> pUpload) {
   if (FView.ShowUpImg) FView.ShowUpImg(false);
   if (pItems.IsObject() && pItems.B("Submit")) {
-    ISuperObject upload = pItems.O("Data");
     FNotToServerData = pItems.O("NotData");
-    FUploaded = upload.O("Data");
+    FUploaded = std::move(pUpload);
     FMore = pItems.B("More");
     ShowNotSyncNum(pItems.O(cNotSyncNum));
     // The run stays open until the answer arrives; a post that cannot start
-    // gets no answer and ends the run as a failed transfer.
-    if (!FNet->PostData(GetPostJson("DataServerSync", "DataSync", upload))) ReturnDataFun("E");
+    // gets no answer and ends the run as a failed transfer. The upload goes
+    // as the text it was read as.
+    if (!FNet->PostData(GetPostJson("DataServerSync", "DataSync", nullptr), FUploaded)) ReturnDataFun("E");
   } else {
     if (FIsDoneMess) ShowTip(cMsgNoCloud);
     FIsRun = false;
@@ -241,7 +240,12 @@ void TServerSync::ReturnDataFun(std::string pText) {
             if (ParseRtnData(text, val)) {
               if (!TServerSyncDBSave::IsRefusal(val) && val.O(cSyncPage).IsObject()) askNext(val.O(cSyncPage).AsJSon());
               TServerSyncDBSave saver;
-              if (saver.WriteData(val, held, uploaded, images.get())) {
+              // an answer that holds the uploaded rows instead of their stamp
+              // is judged against the rows as they went up
+              const ISuperObject sent = uploaded && !val.O(cSyncOwnStamp).IsObject()
+                                            ? TServerSyncDBRead::UploadedRows(*uploaded)
+                                            : ISuperObject();
+              if (saver.WriteData(val, held, sent, images.get())) {
                 outcome.SetB("Written", true);
                 mess = cMsgSyncDone;
                 ISuperObject score = val.O("Data").IsObject() ? val.O("Data").A("a_score") : ISuperObject();

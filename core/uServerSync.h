@@ -95,7 +95,7 @@ class TServerSync {
 
  private:
   void StartRun();
-  void PostPart(ISuperObject& pItems);
+  void PostPart(ISuperObject& pItems, std::shared_ptr<const std::string> pUpload);
   // Asks for the next page of the answer from the point reached.
   void PostPage(const ISuperObject& pPage);
   // The answer arrived (main thread): its writing goes to a task thread. An
@@ -127,7 +127,7 @@ class TServerSync {
   bool FIsAll = false;
   int64_t FRunCount = 0;
   ISuperObject FNotToServerData;
-  ISuperObject FUploaded;  // the "Data" of the upload under way
+  std::shared_ptr<const std::string> FUploaded;  // the upload under way, its text as it went up
   std::shared_ptr<const TServerSyncImages> FImages;  // its rows as read
   bool FMore = false;      // the upload under way left rows for another run
   bool FPaging = false;    // the run has received a page that was not the last

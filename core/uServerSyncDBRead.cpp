@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "uSQLMerge.h"
+#include "uSuperObjectText.h"
 #include "uServerSyncImage.h"
 #include "uSQLiteDB.h"
 #include "uUserContext.h"
@@ -86,8 +87,7 @@ std::string TServerSyncDBRead::RowKey(const TKeyCols& pKeyCols, const ISuperObje
   return key;
 }
 
-ISuperObject TServerSyncDBRead::ReadMarked(bool& More, TServerSyncImages* pImages) {
-  ISuperObject data = ISuperObject::Object();
+void TServerSyncDBRead::ReadMarked(bool& More, TServerSyncImages* pImages, const TReadTable& pRead) {
   const std::string where = MarkedWhere();
   int64_t room = MaxUploadRows > 0 ? MaxUploadRows : 1;
   More = false;
@@ -105,20 +105,30 @@ ISuperObject TServerSyncDBRead::ReadMarked(bool& More, TServerSyncImages* pImage
     const std::string sql =
         TSqlMerge::Select(table, "*", "", true) + " WHERE " + where + " LIMIT " + std::to_string(room + 1);
     int64_t seen = 0;
-    ISuperObject rows = SQLiteDB->Query(sql, {}, [&](sqlite3_stmt* st) {
+    const int64_t read = pRead(table, sql, static_cast<size_t>(room), [&](sqlite3_stmt* st) {
       if (pImages && seen++ < room) pImages->AddRow(table, st);
     });
-    if (!rows.IsArray() || rows.Length() == 0) continue;
-    if (static_cast<int64_t>(rows.Length()) > room) {
-      ISuperObject part = ISuperObject::Array();
-      part.Reserve(static_cast<size_t>(room));
-      for (int64_t i = 0; i < room; ++i) part.Add(rows.At(static_cast<size_t>(i)));
-      rows = part;
-      More = true;
-    }
-    room -= static_cast<int64_t>(rows.Length());
-    data.SetO(table, rows);
+    if (read > room) More = true;
+    room -= std::min(read, room);
   }
+}
+
+ISuperObject TServerSyncDBRead::ReadMarked(bool& More, TServerSyncImages* pImages) {
+  ISuperObject data = ISuperObject::Object();
+  ReadMarked(More, pImages, [&data](const std::string& table, const std::string& sql, size_t most,
+                                    const std::function<void(sqlite3_stmt*)>& each) -> int64_t {
+    ISuperObject rows = SQLiteDB->Query(sql, {}, each);
+    if (!rows.IsArray() || rows.Length() == 0) return 0;
+    const size_t read = rows.Length();
+    if (read > most) {
+      ISuperObject part = ISuperObject::Array();
+      part.Reserve(most);
+      for (size_t i = 0; i < most; ++i) part.Add(rows.At(i));
+      rows = part;
+    }
+    data.SetO(table, rows);
+    return static_cast<int64_t>(read);
+  });
   return data;
 }
 
@@ -149,32 +159,77 @@ void TServerSyncDBRead::ClearCompany() {
   }
 }
 
-ISuperObject TServerSyncDBRead::LocalData(bool zAllClear, TServerSyncImages* pImages) {
-  if (!UserMainCtx() || !SQLiteDB) return nullptr;
-  ISuperObject upload = ISuperObject::Object();
-  if (pImages) upload.SetB(cSyncAskStamps, true);
-  upload.SetB(cSyncAskPages, true);
+bool TServerSyncDBRead::Gather(bool zAllClear, TServerSyncImages* pImages, ISuperObject& pHead,
+                               const std::function<void(bool& More)>& pReadMarked, bool& More,
+                               ISuperObject& NotData) {
+  if (!UserMainCtx() || !SQLiteDB) return false;
+  pHead = ISuperObject::Object();
+  if (pImages) pHead.SetB(cSyncAskStamps, true);
+  pHead.SetB(cSyncAskPages, true);
+  More = false;
   if (zAllClear) {
     TTransaction tx;  // rolled back when the clearing or the read fails
     try {
       ClearCompany();
-      bool more = false;
-      upload.SetI("LT", 0);
-      upload.SetO("Data", ReadMarked(more, pImages));
-      if (more) upload.SetB("More", true);
-      upload.SetO("NotData", ISuperObject::Object());
+      pHead.SetI("LT", 0);
+      pReadMarked(More);
+      NotData = ISuperObject::Object();
       tx.Commit();
     } catch (...) {
-      return nullptr;
+      return false;
     }
     FLastTime = 0;
-    return upload;
+    return true;
   }
   FLastTime = SQLiteDB->GetValueI(diTimestamp, "", "UpdateCt");
+  pHead.SetI("LT", FLastTime);
+  pReadMarked(More);
+  NotData = ReadNotToServer();
+  return true;
+}
+
+ISuperObject TServerSyncDBRead::LocalData(bool zAllClear, TServerSyncImages* pImages) {
+  ISuperObject upload, data, notData;
   bool more = false;
-  upload.SetI("LT", FLastTime);
-  upload.SetO("Data", ReadMarked(more, pImages));
+  if (!Gather(zAllClear, pImages, upload, [&](bool& m) { data = ReadMarked(m, pImages); }, more, notData))
+    return nullptr;
+  upload.SetO("Data", data);
   if (more) upload.SetB("More", true);
-  upload.SetO("NotData", ReadNotToServer());
+  upload.SetO("NotData", notData);
   return upload;
+}
+
+bool TServerSyncDBRead::LocalUpload(bool zAllClear, TServerSyncImages* pImages, TUpload& pUpload) {
+  std::string& text = pUpload.Text;
+  ISuperObject head;
+  auto read = [&](bool& m) {
+    // The head's members (known before the rows are read), then "Data" last:
+    // the text AsJSon writes of the upload LocalData makes, without its
+    // "More" and "NotData".
+    text = head.AsJSon();
+    text.pop_back();
+    text += ',';
+    superjson::AppendQuoted(text, "Data");
+    text += ":{";
+    const size_t first = text.size();
+    ReadMarked(m, pImages, [&text, first](const std::string& table, const std::string& sql, size_t most,
+                                          const std::function<void(sqlite3_stmt*)>& each) -> int64_t {
+      const size_t mark = text.size();
+      if (mark > first) text += ',';
+      superjson::AppendQuoted(text, table);
+      text += ':';
+      const size_t read = SQLiteDB->QueryJson(sql, {}, most, text, each);
+      if (read == 0) text.resize(mark);  // a table without marked rows is no member
+      return static_cast<int64_t>(read);
+    });
+    text += "}}";
+  };
+  return Gather(zAllClear, pImages, head, read, pUpload.More, pUpload.NotData);
+}
+
+ISuperObject TServerSyncDBRead::UploadedRows(const std::string& pUploadText) {
+  ISuperObject::TParseOptions options;
+  options.ShareRepeats = true;
+  ISuperObject upload = ISuperObject::Parse(pUploadText, options);
+  return upload.IsObject() ? upload.O("Data") : ISuperObject();
 }

@@ -19,6 +19,7 @@
 // at once with the next run.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "core/uSuperObject.h"
 
 class TServerSyncImages;
+struct sqlite3_stmt;
 
 // The member of an upload that asks for stamps instead of the uploaded rows.
 inline constexpr const char* cSyncAskStamps = "Stamps";
@@ -44,6 +46,19 @@ class TServerSyncDBRead {
   // The upload, or a null reference when nobody is signed on or the full
   // resynchronisation could not clear the local copy.
   ISuperObject LocalData(bool zAllClear, TServerSyncImages* pImages = nullptr);
+  // The same upload as it goes up: Text is byte for byte the JSON text of
+  // LocalData's upload without its "More" and "NotData" (the rows written
+  // straight from the statements' columns, TSQLiteDB::QueryJson, never made
+  // as values), which go apart. False where LocalData gives a null reference.
+  struct TUpload {
+    std::string Text;
+    ISuperObject NotData;
+    bool More = false;
+  };
+  bool LocalUpload(bool zAllClear, TServerSyncImages* pImages, TUpload& pUpload);
+  // The rows of each table of such an upload's text as values ("Data"), for
+  // the write of an answer that holds the uploaded rows instead of a stamp.
+  static ISuperObject UploadedRows(const std::string& pUploadText);
   // The counter of the last LocalData (-1 when there was none).
   int64_t LastTime() const { return FLastTime; }
 
@@ -66,8 +81,19 @@ class TServerSyncDBRead {
 
  private:
   // The marked rows, at most MaxUploadRows of them; More tells whether rows
-  // were left for the next upload.
+  // were left for the next upload. pRead reads a table's rows (its SELECT,
+  // which steps at most one row more than most): it adds at most most of them
+  // to its upload, hands each row stepped to each, and answers the rows stepped.
+  using TReadTable = std::function<int64_t(const std::string& table, const std::string& sql, size_t most,
+                                           const std::function<void(sqlite3_stmt*)>& each)>;
+  static void ReadMarked(bool& More, TServerSyncImages* pImages, const TReadTable& pRead);
   ISuperObject ReadMarked(bool& More, TServerSyncImages* pImages);
+  // What both forms of the upload share: nobody signed on (false), the
+  // clearing of a full resynchronisation in one transaction with the read,
+  // the head (what is asked for, the counter "LT"; whole when pReadMarked
+  // runs), the marked rows read by pReadMarked, the held-back rows.
+  bool Gather(bool zAllClear, TServerSyncImages* pImages, ISuperObject& pHead,
+              const std::function<void(bool& More)>& pReadMarked, bool& More, ISuperObject& NotData);
   ISuperObject ReadNotToServer();
   void ClearCompany();
 

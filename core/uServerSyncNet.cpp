@@ -19,7 +19,7 @@ TDServerAsyncNet::~TDServerAsyncNet() {
   ReturnDataFun = nullptr;
 }
 
-bool TDServerAsyncNet::PostData(const ISuperObject& pRequest) {
+bool TDServerAsyncNet::PostData(const ISuperObject& pRequest, std::shared_ptr<const std::string> pDataText) {
   if (!pRequest) return false;
   Cancel();
   auto pending = std::make_shared<TPending>();
@@ -28,10 +28,10 @@ bool TDServerAsyncNet::PostData(const ISuperObject& pRequest) {
   // answer reaches this object only while the record is not cancelled, which
   // the destructor makes sure of (both run on the main thread).
   try {
-    std::thread([request = pRequest, pending, this] {
+    std::thread([request = pRequest, dataText = std::move(pDataText), pending, this] {
       BeginEngineThread("sync");
       TServerDB link;
-      TPostResult r = link.JsonPostEx(request, 1, cConnectTimeoutMs);
+      TPostResult r = link.JsonPostEx(request, 1, cConnectTimeoutMs, dataText.get());
       std::string text = r.Text.starts_with("E:") ? std::string("E") : std::move(r.Text);
       RunInMainThread(
           [this, pending, text = std::move(text)]() mutable {

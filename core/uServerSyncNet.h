@@ -31,7 +31,9 @@ class TDServerAsyncNet {
   // Posts the request's form fields to the server endpoint in the background.
   // A null reference does nothing and answers false; false also when the
   // post could not be started (no answer will come).
-  bool PostData(const ISuperObject& pRequest);
+  // pDataText, when given, is the JSON text of its "Data" (an upload written
+  // as text; see JsonToPostList), kept alive by the transfer.
+  bool PostData(const ISuperObject& pRequest, std::shared_ptr<const std::string> pDataText = nullptr);
   // Parses the text and posts it when it is a JSON object.
   bool PostData(const std::string& pRequest);
   // Hands "E" to ReturnDataFun (a failed transfer).

@@ -198,22 +198,6 @@ int64_t RoundToInt64(double d) {
   return std::llround(d);
 }
 
-void AppendInt(std::string& out, int64_t v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
-}
-
-void AppendDouble(std::string& out, double v) {
-  if (!std::isfinite(v)) {  // JSON has no writing for these
-    out += "null";
-    return;
-  }
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
-}
-
 void AppendCurrency(std::string& out, int64_t raw) {
   uint64_t u = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
   if (raw < 0) out += '-';
@@ -251,6 +235,27 @@ void AppendRepaired(std::string& out, std::string_view bytes) {
     run = pos;
   }
   out.append(bytes.substr(run));
+}
+
+}  // namespace
+
+// The printer's writing of single values (uSuperObjectText.h).
+namespace superjson {
+
+void AppendInt(std::string& out, int64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
+void AppendDouble(std::string& out, double v) {
+  if (!std::isfinite(v)) {  // JSON has no writing for these
+    out += "null";
+    return;
+  }
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
 }
 
 void AppendQuoted(std::string& out, std::string_view s) {
@@ -293,6 +298,14 @@ void AppendQuoted(std::string& out, std::string_view s) {
   out.append(run, e);
   out += '"';
 }
+
+}  // namespace superjson
+
+namespace {
+
+using superjson::AppendDouble;
+using superjson::AppendInt;
+using superjson::AppendQuoted;
 
 void Print(std::string& out, const SONode* n) {
   switch (n->type) {

@@ -4,7 +4,9 @@
 // values are the ones ISuperObject::String makes and AsString reads.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/uSuperObject.h"
 
@@ -13,3 +15,13 @@ ISuperObject SuperTextTaken(std::string&& v);
 // The text of a text value; nullptr for a null reference or any other kind
 // (whose member text AsString writes).
 const std::string* SuperTextOf(const ISuperObject& v) noexcept;
+
+// The printer's own writing of single values, for writers that print rows
+// they never make as values (an upload written straight from a statement's
+// columns): the very texts AsJSon writes of a text, an integer and a double
+// (a double that is no finite number as null).
+namespace superjson {
+void AppendQuoted(std::string& out, std::string_view s);
+void AppendInt(std::string& out, int64_t v);
+void AppendDouble(std::string& out, double v);
+}  // namespace superjson

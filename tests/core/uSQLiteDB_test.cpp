@@ -462,6 +462,91 @@ TEST_F(RowsTest, TextColumnsReadEveryStoredTypeAsText) {
   }
 }
 
+// The rows written as JSON text straight from the statement's columns are
+// byte for byte the text AsJSon writes of the same rows made as values, over
+// a table of tricky stored values in columns of every declared kind (and
+// read back through the parser, the text of declared columns comes out again
+// as it was: a column without type may hold -0.0, which reads back as 0).
+// An expression's NULLs read as what the column's other cells held, also
+// cells of rows stepped but not written; repeated member names and several
+// statements are made as values and printed. Only the first rows asked for
+// are written; every row stepped is seen.
+TEST_F(RowsTest, RowsWrittenAsTextAreTheTextOfTheRowsMadeAsValues) {
+  db->ExecSql(
+      "CREATE TABLE t_json (j_Seq INTEGER PRIMARY KEY, j_ID BLOB, j_Int INTEGER, j_Real REAL, j_Num NUMERIC(18,4), "
+      "j_Text TEXT, j_Name VARCHAR(40), j_Date DATETIME, j_Bool BOOLEAN, j_Any, UserCode INTEGER);");
+  const char* values[] = {
+      "'say \"hi\"'", "'back\\slash\\'", "char(1,2,8,9,10,12,13,27,31,127)", "'商品名称 规格'",
+      "'😀 𝄞 four bytes'", "CAST(x'EDA080EDB080' AS TEXT)", "CAST(x'FF41C080E282' AS TEXT)",
+      "CAST(x'4100420043' AS TEXT)", "NULL", "''", "' '", "'null'", "'0012'", "'1e5'", "'-0'", "' 12 '",
+      "'a``b~~c'", "9223372036854775807", "-9223372036854775808", "0.1", "1e300", "5e-324", "-0.0",
+      "1.0/3", "123456789.123", "1e999", "-1e999", "3.0", "x'0A0B'", "x'00000000000000000000000000000000'",
+      "x''", "'2026-12-15 08:00:00'", "'true'", "2.5"};
+  int seq = 0;
+  for (const char* v : values) {
+    // every value in every column (the engine's affinity converts some)
+    const std::string all = std::string(v);
+    db->ExecSql("INSERT INTO t_json VALUES (" + std::to_string(++seq) + ", " + all + ", " + all + ", " + all + ", " +
+                all + ", " + all + ", " + all + ", " + all + ", " + all + ", " + all + ", " +
+                std::to_string(seq % 3) + ")");
+    // a run of the same row again, whose cells repeat the row before's
+    db->ExecSql("INSERT INTO t_json SELECT j_Seq + 1000, j_ID, j_Int, j_Real, j_Num, j_Text, j_Name, j_Date, j_Bool, "
+                "j_Any, UserCode FROM t_json WHERE j_Seq = " + std::to_string(seq));
+  }
+  struct TCase {
+    const char* Name;
+    std::string Sql;
+    size_t Most;
+    bool Declared = true;  // every column has a declared type
+  };
+  const std::string cols = "j_Seq, j_ID, j_Int, j_Real, j_Num, j_Text, j_Name, j_Date, j_Bool, UserCode";
+  const TCase cases[] = {
+      {"declared columns", "SELECT " + cols + " FROM t_json ORDER BY j_ID, j_Seq", SIZE_MAX},
+      {"repeats in order", "SELECT " + cols + " FROM t_json ORDER BY j_Seq % 1000, j_Seq", SIZE_MAX},
+      {"fewer than read", "SELECT " + cols + " FROM t_json ORDER BY j_Seq LIMIT 11", 10},
+      {"none asked for", "SELECT " + cols + " FROM t_json ORDER BY j_Seq LIMIT 3", 0},
+      {"no row", "SELECT " + cols + " FROM t_json WHERE j_Seq < 0", SIZE_MAX},
+      {"qualified names", "SELECT a.j_Seq, b.j_Seq, a.j_Text FROM t_json a JOIN t_json b ON b.j_Seq = a.j_Seq + 1000",
+       SIZE_MAX},
+      {"a column without type", "SELECT j_Seq, j_Any FROM t_json ORDER BY j_Seq", SIZE_MAX, false},
+      {"an expression", "SELECT j_Seq, NULLIF(j_Int, 0) AS e FROM t_json ORDER BY j_Seq", SIZE_MAX, false},
+      {"identifiers read as digits", "SELECT HEX(j_ID) AS j_ID, j_Seq FROM t_json ORDER BY j_Seq", SIZE_MAX},
+      {"an expression of texts", "SELECT j_Seq, NULLIF(j_Text, '') AS e FROM t_json ORDER BY j_Seq", SIZE_MAX},
+      {"an expression of integers",
+       "SELECT j_Seq, CASE WHEN j_Seq % 3 = 0 THEN NULL ELSE j_Seq END AS e FROM t_json ORDER BY j_Seq", SIZE_MAX},
+      {"NULLs read by a row not written",
+       "SELECT j_Seq, CASE WHEN j_Seq = 11 THEN 5 WHEN j_Seq % 2 = 0 THEN NULL ELSE 'x' END AS e FROM t_json "
+       "ORDER BY j_Seq LIMIT 11",
+       10},
+      {"NULLs of texts alone",
+       "SELECT j_Seq, CASE WHEN j_Seq % 2 = 0 THEN NULL ELSE 'x' END AS e FROM t_json ORDER BY j_Seq LIMIT 10", 10},
+      {"a name twice", "SELECT j_Seq, j_Text AS j_Seq FROM t_json ORDER BY j_Seq", SIZE_MAX},
+      {"two statements", "SELECT j_Seq FROM t_json WHERE j_Seq < 3; SELECT j_Text FROM t_json WHERE j_Seq < 3",
+       SIZE_MAX},
+      {"a trailing blank", "SELECT " + cols + " FROM t_json ORDER BY j_Seq ; ", SIZE_MAX},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ISuperObject rows = db->Query(c.Sql, {});
+    ISuperObject first = ISuperObject::Array();
+    for (size_t i = 0; i < rows.Length() && i < c.Most; ++i) first.Add(rows.At(i));
+    std::string text = "lead ";
+    size_t seen = 0;
+    const size_t read = db->QueryJson(c.Sql, {}, c.Most, text, [&seen](sqlite3_stmt*) { ++seen; });
+    EXPECT_EQ(text, "lead " + first.AsJSon()) << "appended to what was there";
+    EXPECT_EQ(read, rows.Length());
+    EXPECT_EQ(seen, rows.Length());
+    const std::string json = text.substr(5);
+    if (c.Declared) EXPECT_EQ(ISuperObject::Parse(json).AsJSon(), json) << "read back and written again";
+  }
+  // the values bound to the statement are read as Query reads them
+  std::string bound;
+  db->QueryJson("SELECT " + cols + " FROM t_json WHERE j_Text = ? OR j_Seq = ?", {"say \"hi\"", 5}, SIZE_MAX, bound);
+  EXPECT_EQ(bound, db->Query("SELECT " + cols + " FROM t_json WHERE j_Text = ? OR j_Seq = ?", {"say \"hi\"", 5})
+                       .AsJSon());
+  EXPECT_NE(bound, "[]");
+}
+
 // A reader handed each row as soon as it is made sees every row once, in
 // the statement's order, with the statement still on that row; the members
 // it adds stay, the rows read are those a plain read gives, and an

@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/uDataPostEx.h"
 #include "core/uSQLiteDB.h"
 #include "core/uServerSyncDBRead.h"
 #include "support/TestDB.h"
@@ -104,6 +105,80 @@ TEST(ServerSyncImages, AnUploadWithoutImagesAsksForWholeRows) {
   ASSERT_TRUE(upload);
   EXPECT_FALSE(upload.Has(cSyncAskStamps));
   EXPECT_EQ(upload.O("Data").A("b_cmmdt").Length(), 1u);
+}
+
+// The upload as it goes up, written as text straight from the marked rows'
+// columns, is byte for byte the upload made as values and printed, over a
+// table of tricky stored values in the text, number and identifier columns
+// of two tables, in every way a run reads: with and without images, a run
+// that fills up within a table or after a single row (More), a full
+// resynchronisation. So are its form field on the wire, its held-back rows,
+// its images, and the uploaded rows read back from the text (what an answer
+// of whole rows is judged against).
+TEST(ServerSyncUpload, TheUploadWrittenAsTextIsTheUploadMadeAsValuesByteForByte) {
+  TTestDB db;
+  TTestLogon logon;
+  const char* values[] = {
+      "'say \"hi\"'", "'back\\slash\\'", "char(1,2,8,9,10,12,13,27,31,127)", "'商品名称 规格'",
+      "'😀 𝄞 four bytes'", "CAST(x'EDA080EDB080' AS TEXT)", "CAST(x'FF41C080E282' AS TEXT)",
+      "CAST(x'4100420043' AS TEXT)", "NULL", "''", "'null'", "'0012'", "' 12 '", "'a``b~~c'",
+      "9223372036854775807", "-9223372036854775808", "0.1", "1e300", "5e-324", "-0.0", "1.0/3", "1e999",
+      "3.0", "x'0A0B'", "x'00000000000000000000000000000000'", "'1e5'"};
+  for (const char* v : values) {
+    const std::string id = NewRecordID();
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("c_ID", id);
+    row.SetS("c_Name", "Bolt");
+    row.SetI("State", 1);
+    ASSERT_GT(SQLiteDB->Ignore(diCmmdt, row), 0);
+    const std::string all = v;
+    Exec("UPDATE b_cmmdt SET c_Name = " + all + ", c_Spec = " + all + ", c_Price = " + all + ", c_CodeIdx = " + all +
+         ", c_TypeID = " + all + " WHERE c_ID = x'" + id + "'");
+    ISuperObject depot = ISuperObject::Object();
+    depot.SetS("dp_ID", NewRecordID());
+    depot.SetS("dp_Name", "仓库");
+    ASSERT_GT(SQLiteDB->Ignore(diDepot, depot), 0);
+    Exec("UPDATE b_depot SET dp_Name = " + all + ", dp_IsPos = " + all + " WHERE dp_ID = x'" +
+         depot.S("dp_ID") + "'");
+  }
+  struct TRun {
+    const char* Name;
+    bool Images;
+    int64_t Most;
+    bool All;
+  };
+  const TRun runs[] = {{"with images", true, 20000, false},
+                       {"without images", false, 20000, false},
+                       {"full within a table", true, 7, false},
+                       {"full after the first table", true, static_cast<int64_t>(std::size(values)), false},
+                       {"one row", true, 1, false},
+                       {"a full resynchronisation", true, 20000, true}};
+  const int64_t most = TServerSyncDBRead::MaxUploadRows;
+  auto dataField = [](const std::vector<std::string>& fields) {
+    for (const std::string& f : fields)
+      if (f.starts_with("Data=")) return f;
+    return std::string();
+  };
+  for (const TRun& r : runs) {
+    SCOPED_TRACE(r.Name);
+    TServerSyncDBRead::MaxUploadRows = r.Most;
+    TServerSyncImages made, written;
+    ISuperObject old = TServerSyncDBRead().LocalData(r.All, r.Images ? &made : nullptr);
+    ASSERT_TRUE(old);
+    TServerSyncDBRead::TUpload up;
+    ASSERT_TRUE(TServerSyncDBRead().LocalUpload(r.All, r.Images ? &written : nullptr, up));
+    EXPECT_EQ(up.More, old.B("More"));
+    EXPECT_EQ(up.NotData.AsJSon(), old.O("NotData").AsJSon());
+    old.Delete("More");
+    old.Delete("NotData");
+    EXPECT_EQ(up.Text, old.AsJSon());
+    EXPECT_EQ(written.Rows(), made.Rows());
+    EXPECT_EQ(dataField(JsonToPostList(GetPostJson("DataServerSync", "DataSync", nullptr), &up.Text)),
+              dataField(JsonToPostList(GetPostJson("DataServerSync", "DataSync", old))));
+    EXPECT_EQ(TServerSyncDBRead::UploadedRows(up.Text).AsJSon(), old.O("Data").AsJSon());
+  }
+  TServerSyncDBRead::MaxUploadRows = most;
+  EXPECT_EQ(TServerSyncDBRead::UploadedRows("{\"LT\":1,").AsJSon(), "") << "a text that is no upload holds no rows";
 }
 
 }  // namespace

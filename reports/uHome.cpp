@@ -299,6 +299,12 @@ void TFrHome::FillSome(const std::shared_ptr<TFillRun>& zRun) {
       return;
     }
   }
+  // what the widgets showed before is freed on a task (the warnings list's
+  // thousands of rows and the answers cost the main thread milliseconds)
+  auto letGo = std::make_shared<std::vector<std::shared_ptr<void>>>();
+  for (TFrHomeParent* w : FItems)
+    for (std::shared_ptr<void>& v : w->TakeLetGo()) letGo->push_back(std::move(v));
+  if (!letGo->empty()) Tasks().Exe(nullptr, nullptr, [letGo](ISuperObject&) { letGo->clear(); });
   ISuperObject userRows;
   if (r.Gen == FLayoutGen && FFill.Reminders >= 0 && FFill.Reminders < static_cast<int>(FItems.size()))
     userRows = FItems[FFill.Reminders]->RtnData();

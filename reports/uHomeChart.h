@@ -52,6 +52,8 @@ class TFrHomeLine : public TFrHomeParent {
   explicit TFrHomeLine(QWidget* AOwner = nullptr);
   void SetData(const ISuperObject& zData) override;
   std::vector<THomeRead> Requests() const override;
+  // The curves' points, captions and days made where the answers are read.
+  TPrepareFn Preparer() const override;
   void Fill(const std::vector<ISuperObject>& zAnswers) override;
 
   QChartView* chtView;

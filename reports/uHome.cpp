@@ -311,6 +311,8 @@ void TFrHome::FillSome(const std::shared_ptr<TFillRun>& zRun) {
   SetupTickers(THomeModel::UserMessages(userRows),
                TJons::IsValid(r.Sys) ? THomeModel::SysMessages(r.Sys) : std::vector<THomeMess>{});
   TJons::ShowTip(kMsgDone);
+  if (r.Gen == FLayoutGen)
+    for (TFrHomeParent* w : FItems) w->Settle();
   sv_WaitMain->Close();
   FRefreshing = false;
   emit Refreshed();

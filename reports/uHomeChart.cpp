@@ -5,7 +5,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QPieLegendMarker>
@@ -32,6 +34,13 @@ QChartView* NewChartView(QWidget* parent) {
   v->setObjectName("chtView");
   v->setRenderHint(QPainter::Antialiasing);
   return v;
+}
+
+// The chart's scene works out what its items' changes need drawn, and the
+// chart its layout, in calls queued to themselves: done now.
+void SettleChart(QChartView* zView) {
+  if (QGraphicsScene* scene = zView->scene()) QCoreApplication::sendPostedEvents(scene);
+  QCoreApplication::sendPostedEvents(zView->chart());
 }
 
 }  // namespace
@@ -100,6 +109,8 @@ void TFrHomePie::Fill(const std::vector<ISuperObject>& zAnswers) {
   SetSlices(slices);
   CloseWait();
 }
+
+void TFrHomePie::Settle() { SettleChart(chtView); }
 
 void TFrHomePie::resizeEvent(QResizeEvent* e) {
   TFrHomeParent::resizeEvent(e);
@@ -226,6 +237,14 @@ void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
   AxisY->setRange(nice.min(), nice.max());
   resizeEvent(nullptr);
   CloseWait();
+}
+
+void TFrHomeLine::Settle() {
+  SettleChart(chtView);
+  // a plot that changed size places its day labels (queued to this widget),
+  // which the chart then works out in turn
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  SettleChart(chtView);
 }
 
 void TFrHomeLine::PlaceDayTicks() {

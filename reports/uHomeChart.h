@@ -36,6 +36,8 @@ class TFrHomePie : public TFrHomeParent {
   QChartView* chtView;
   QPieSeries* Series;
 
+  void Settle() override;
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool SameAnswersSame() const override { return true; }
@@ -61,6 +63,8 @@ class TFrHomeLine : public TFrHomeParent {
   QLabel* lblLegend[kSeries];
   QValueAxis* AxisY;
   QCategoryAxis* AxisX;
+
+  void Settle() override;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

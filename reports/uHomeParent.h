@@ -78,6 +78,11 @@ class TFrHomeParent : public TFrFrameParent {
   void FillChanged(const std::vector<ISuperObject>& zAnswers, const std::string& zKey);
   // What the fills since the last call let go of.
   std::vector<std::shared_ptr<void>> TakeLetGo() { return std::exchange(FLetGo, {}); }
+  // Done before the page shows the filled widgets: what a fill left queued
+  // to work out later (a chart's scene and layout) is worked out now, so
+  // that the one paint that shows the new figures is the last (else it is
+  // queued after that paint and paints the widget again).
+  virtual void Settle() {}
   // The text that identifies a request with its answer (the key's piece).
   static std::string AnswerKey(const std::string& zFun, const ISuperObject& zData, const ISuperObject& zAnswer);
   // A key short enough to hand around: the text's digest, empty for an

@@ -9,7 +9,9 @@
 // read runs (caught from the program's own connection), on a connection with
 // the program's settings (BenchRaw.h). The grid's HTML cells are laid out
 // once for their text and width, and the row heights come from the rows'
-// line counts, not from reading every cell: both keep the grid part small.
+// line counts as the controller counted them while making the rows (as the
+// page takes them), not from reading every cell: both keep the grid part
+// small.
 //   grid part / raw read (goal, the grid goal of the list page: ≤ 0.25×)
 //   read / raw read      (the read through the gateway and the row
 //                         processing, a counter)

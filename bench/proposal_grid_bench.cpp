@@ -9,7 +9,9 @@
 // read runs (caught from the program's own connection), on a connection with
 // the program's settings (BenchRaw.h). The grid's HTML cells are laid out
 // once for their text and width, and the row heights come from the rows'
-// line counts, not from reading every cell: both keep the grid part small.
+// line counts as the controller counted them while making the rows (as the
+// page takes them), not from reading every cell: both keep the grid part
+// small.
 //   grid part / raw read (goal, the grid goal of the list page: ≤ 0.25×)
 //   read / raw read      (the read through the gateway and the row
 //                         processing, a counter)
@@ -149,13 +151,13 @@ struct TProposalGrid {
     gridE.GridStrc()->AddCol(zColHead);
   }
   // The fill, the row heights, the first paint and the scroll to the last row.
-  double Show(const ISuperObject& zRows) {
+  double Show(const ISuperObject& zRows, const std::vector<int>& zLines) {
     const auto t0 = TClock::now();
     rows = zRows;
     gridE.FillGridData();
     fill += Seconds(t0);
     auto t1 = TClock::now();
-    TProposalF::SetRowLines(&grid, rows, &TSaleToPurC::RowLines);
+    TProposalF::SetRowLines(&grid, zLines);
     heights += Seconds(t1);
     t1 = TClock::now();
     QImage first = grid.grab().toImage();
@@ -181,7 +183,7 @@ void BM_ProposalGrid(benchmark::State& state) {
   double raw = 0, read = 0, gridPart = 0, repaint = 0, fill = 0, heights = 0, paint = 0;
   size_t rowsRead = 0;
   for (auto _ : state) {
-    view.Show(ISuperObject::Array());
+    view.Show(ISuperObject::Array(), {});
     view.fill = view.heights = view.paint = 0;
     bench::TStmtCapture::Start();
     auto t0 = TClock::now();
@@ -190,7 +192,7 @@ void BM_ProposalGrid(benchmark::State& state) {
     const std::string sql = bench::TStmtCapture::Find(bench::TStmtCapture::Stop(), "m_saletopur");
     bench::RawScan(f.Raw(), sql, rowsRead);  // the engine's cache filled as the program's is
     raw += bench::RawScan(f.Raw(), sql, rowsRead);
-    const double shown = view.Show(c.DataRows());
+    const double shown = view.Show(c.DataRows(), c.RowLineCounts());
     gridPart += shown;
     fill += view.fill;
     heights += view.heights;

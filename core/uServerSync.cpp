@@ -247,6 +247,7 @@ void TServerSync::ReturnDataFun(std::string pText) {
                                             : ISuperObject();
               if (saver.WriteData(val, held, sent, images.get())) {
                 outcome.SetB("Written", true);
+                outcome.SetI("Received", saver.Received());
                 mess = cMsgSyncDone;
                 ISuperObject score = val.O("Data").IsObject() ? val.O("Data").A("a_score") : ISuperObject();
                 if (score && score.Length() > 0) outcome.SetD("Score", score.At(0).D("ar_Gold"));
@@ -287,6 +288,7 @@ void TServerSync::WrittenPart(const ISuperObject& pOutcome) {
   FAskedNext = false;
   FHeld.reset();
   const bool written = pOutcome.B("Written");
+  if (written) FReceived += pOutcome.I("Received");
   if (pOutcome.Has("Score") && FView.ShowScore) FView.ShowScore(pOutcome.D("Score"), true);
   if (written && pOutcome.O(cSyncPage).IsObject() && !FStopping) {
     FPaging = true;
@@ -334,5 +336,7 @@ void TServerSync::NextRunOrIdle() {
     return;
   }
   if (!FStopSync) FNet->TSyncTimer().start();
-  if (FView.Idle) FView.Idle();
+  const int64_t received = FReceived;
+  FReceived = 0;
+  if (FView.Idle) FView.Idle(received);
 }

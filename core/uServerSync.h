@@ -53,8 +53,11 @@ struct TServerSyncView {
   // but the last; (0, 0) when the pages have ended.
   std::function<void(int64_t, int64_t)> Progress;
   // A run ended and none follows at once: whatever the server sent is in the
-  // local file (or nothing came, the server out of reach).
-  std::function<void()> Idle;
+  // local file (or nothing came, the server out of reach). The number is the
+  // rows of the server's answers written into the file since the view last
+  // heard this (TServerSyncDBSave::Received, every page and follow-up run
+  // summed): 0 when nothing new came, as in a routine run.
+  std::function<void(int64_t)> Idle;
 };
 
 class TServerSync {
@@ -134,6 +137,7 @@ class TServerSync {
   bool FStopping = false;  // Stop is waiting for the run under way
   bool FWriting = false;   // an answer is being written
   int64_t FWrites = 0;     // the answers whose writing began
+  int64_t FReceived = 0;   // rows of the answers written since the last Idle
   bool FAskedNext = false;  // the next page was asked for while it was
   std::optional<std::string> FHeld;  // that page's answer, arrived meanwhile
   // Lives as long as this object; work handed to the main thread checks it.

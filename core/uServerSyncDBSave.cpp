@@ -16,6 +16,16 @@ constexpr const char* cErrLogTable = "s_syslog";
 // Rows looked up by key in one statement.
 constexpr size_t cKeyChunk = 500;
 
+// The tables of the company's accounts that only the server writes: the
+// users, their logon rows (a sign-on stamps the user's row, so that the
+// first run after it brings that row back), the permission groups and the
+// reward points. Their rows are written as any, but are not rows of the book.
+bool IsAccountTable(const std::string& zTabelName) {
+  for (const char* t : {"a_score", "b_user", "b_userbook", "b_prvlg"})
+    if (zTabelName == t) return true;
+  return false;
+}
+
 }  // namespace
 
 bool TServerSyncDBSave::IsRefusal(const ISuperObject& pReturnData) {
@@ -83,24 +93,26 @@ TServerSyncDBSave::TKeySet TServerSyncDBSave::KeptRows(const std::string& zTabel
   return kept;
 }
 
-void TServerSyncDBSave::UpdateToDB(const std::string& zTabelName, const ISuperObject& zData) {
-  if (zTabelName.empty() || !zData.IsArray()) return;
+int64_t TServerSyncDBSave::UpdateToDB(const std::string& zTabelName, const ISuperObject& zData) {
+  if (zTabelName.empty() || !zData.IsArray()) return 0;
   // Rows for a table this file does not have cannot be written: the whole
   // answer is refused rather than taken in part.
   if (TSqlMerge::ColumnsOf(zTabelName).Count() == 0) throw std::runtime_error("找不到表：" + zTabelName);
-  WriteRows(zTabelName, zData, KeptRows(zTabelName, zData));
+  return WriteRows(zTabelName, zData, KeptRows(zTabelName, zData));
 }
 
-void TServerSyncDBSave::WriteRows(const std::string& zTabelName, const ISuperObject& zData, const TKeySet& zKept) {
+int64_t TServerSyncDBSave::WriteRows(const std::string& zTabelName, const ISuperObject& zData,
+                                     const TKeySet& zKept) {
   if (zKept.empty()) {
     SQLiteDB->IgnoreSync(zTabelName, zData);
-    return;
+    return static_cast<int64_t>(zData.Length());
   }
   const auto keyCols = TServerSyncDBRead::KeyColsOf(zTabelName);
   ISuperObject rows = ISuperObject::Array();
   for (const ISuperObject& row : zData)
     if (!zKept.contains(TServerSyncDBRead::RowKey(keyCols, row))) rows.Add(row);
   if (rows.Length() > 0) SQLiteDB->IgnoreSync(zTabelName, rows);
+  return static_cast<int64_t>(rows.Length());
 }
 
 void TServerSyncDBSave::UpdateNotToServerData(const ISuperObject& pNotToServerData) {
@@ -145,6 +157,7 @@ void TServerSyncDBSave::UpdateErrLog(int64_t zLastTime, const std::string& zLast
 
 bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperObject& pNotToServerData,
                                   const ISuperObject& pUploaded, const TServerSyncImages* pImages) {
+  FReceived = 0;
   if (!pReturnData.IsObject() || IsRefusal(pReturnData)) return false;
   ISuperObject data = pReturnData.O("Data");
   const ISuperObject own = pReturnData.O(cSyncOwnStamp);
@@ -154,10 +167,15 @@ bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperO
     pImages->Stamp(own.I("UpdateCt"), own.S("UpdateDate"));
     // Every row still marked now was changed here: no comparison is left to make.
     FUploaded = nullptr;
+    int64_t received = 0;
     if (data.IsObject())
-      for (const auto& [table, rows] : data.Members()) UpdateToDB(table, rows);
+      for (const auto& [table, rows] : data.Members()) {
+        const int64_t n = UpdateToDB(table, rows);
+        if (!IsAccountTable(table)) received += n;
+      }
     if (pReturnData.Has("LT")) UpdateLastTime(pReturnData.I("LT"), pReturnData.S("LD"));
     tx.Commit();
+    FReceived = received;
     return true;
   }
   FUploaded = pUploaded;
@@ -170,13 +188,16 @@ bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperO
       if (pNotToServerData.Has(table) && TSqlMerge::ColumnsOf(table).Count() > 0)
         keptBefore.emplace(table, KeptRows(table, rows));
   UpdateNotToServerData(pNotToServerData);
+  int64_t received = 0;
   if (data.IsObject())
     for (const auto& [table, rows] : data.Members()) {
       auto before = keptBefore.find(table);
+      int64_t n = 0;
       if (before == keptBefore.end())
-        UpdateToDB(table, rows);
+        n = UpdateToDB(table, rows);
       else if (rows.IsArray())
-        WriteRows(table, rows, before->second);
+        n = WriteRows(table, rows, before->second);
+      if (!IsAccountTable(table)) received += n;
     }
   if (pReturnData.Has("LT")) {
     const int64_t lt = pReturnData.I("LT");
@@ -185,5 +206,6 @@ bool TServerSyncDBSave::WriteData(const ISuperObject& pReturnData, const ISuperO
     UpdateErrLog(lt, ld);
   }
   tx.Commit();
+  FReceived = received;
   return true;
 }

@@ -46,9 +46,18 @@ class TServerSyncDBSave {
   // with "Own" without the images it needs.
   bool WriteData(const ISuperObject& pReturnData, const ISuperObject& pNotToServerData,
                  const ISuperObject& pUploaded = ISuperObject(), const TServerSyncImages* pImages = nullptr);
+  // The rows of the company's book in the answer's "Data" that the last
+  // WriteData wrote into the file. Not counted: rows changed here since the
+  // upload (left as they are), the held-back link rows (this client's own),
+  // and the rows of the accounts' tables that only the server writes (users,
+  // logon rows, permission groups, reward points: a sign-on stamps the
+  // user's logon row). A run with nothing new on the server has none: the
+  // rows that went up come back as their stamp alone.
+  int64_t Received() const { return FReceived; }
 
-  // Writes rows as sent, leaving out the rows changed here since the upload.
-  void UpdateToDB(const std::string& zTabelName, const ISuperObject& zData);
+  // Writes rows as sent, leaving out the rows changed here since the upload;
+  // answers how many it wrote.
+  int64_t UpdateToDB(const std::string& zTabelName, const ISuperObject& zData);
   void UpdateLastTime(int64_t zLastTime, const std::string& zLastDateTime);
   void UpdateNotToServerData(const ISuperObject& pNotToServerData);
   // Stamps the uploaded error-log rows that were not changed since.
@@ -64,7 +73,8 @@ class TServerSyncDBSave {
   std::unordered_map<std::string, std::string> UploadedRows(const std::string& zTabelName) const;
 
   // UpdateToDB with the keys of the rows to leave out already known.
-  void WriteRows(const std::string& zTabelName, const ISuperObject& zData, const TKeySet& zKept);
+  int64_t WriteRows(const std::string& zTabelName, const ISuperObject& zData, const TKeySet& zKept);
 
   ISuperObject FUploaded;
+  int64_t FReceived = 0;
 };

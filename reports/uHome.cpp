@@ -299,12 +299,20 @@ void TFrHome::FillSome(const std::shared_ptr<TFillRun>& zRun) {
       return;
     }
   }
+  // what the widgets showed before is freed on a task (the warnings list's
+  // thousands of rows and the answers cost the main thread milliseconds)
+  auto letGo = std::make_shared<std::vector<std::shared_ptr<void>>>();
+  for (TFrHomeParent* w : FItems)
+    for (std::shared_ptr<void>& v : w->TakeLetGo()) letGo->push_back(std::move(v));
+  if (!letGo->empty()) Tasks().Exe(nullptr, nullptr, [letGo](ISuperObject&) { letGo->clear(); });
   ISuperObject userRows;
   if (r.Gen == FLayoutGen && FFill.Reminders >= 0 && FFill.Reminders < static_cast<int>(FItems.size()))
     userRows = FItems[FFill.Reminders]->RtnData();
   SetupTickers(THomeModel::UserMessages(userRows),
                TJons::IsValid(r.Sys) ? THomeModel::SysMessages(r.Sys) : std::vector<THomeMess>{});
   TJons::ShowTip(kMsgDone);
+  if (r.Gen == FLayoutGen)
+    for (TFrHomeParent* w : FItems) w->Settle();
   sv_WaitMain->Close();
   FRefreshing = false;
   emit Refreshed();

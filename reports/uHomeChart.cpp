@@ -5,7 +5,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QPieLegendMarker>
@@ -14,6 +16,8 @@
 #include <QRandomGenerator>
 #include <QSplineSeries>
 #include <QValueAxis>
+
+#include <memory>
 
 
 namespace {
@@ -30,6 +34,13 @@ QChartView* NewChartView(QWidget* parent) {
   v->setObjectName("chtView");
   v->setRenderHint(QPainter::Antialiasing);
   return v;
+}
+
+// The chart's scene works out what its items' changes need drawn, and the
+// chart its layout, in calls queued to themselves: done now.
+void SettleChart(QChartView* zView) {
+  if (QGraphicsScene* scene = zView->scene()) QCoreApplication::sendPostedEvents(scene);
+  QCoreApplication::sendPostedEvents(zView->chart());
 }
 
 }  // namespace
@@ -99,6 +110,8 @@ void TFrHomePie::Fill(const std::vector<ISuperObject>& zAnswers) {
   CloseWait();
 }
 
+void TFrHomePie::Settle() { SettleChart(chtView); }
+
 void TFrHomePie::resizeEvent(QResizeEvent* e) {
   TFrHomeParent::resizeEvent(e);
   chtView->setGeometry(2, 30, std::max(0, width() - 4), std::max(0, height() - 32));
@@ -150,40 +163,68 @@ void TFrHomeLine::SetData(const ISuperObject& zData) {
 
 std::vector<THomeRead> TFrHomeLine::Requests() const { return {HomeData(FHWData, DaysAgo(30), Today())}; }
 
-void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
+namespace {
+
+// Every curve, caption and the first curve's days worked out from the
+// answer, touching no widget.
+struct TLineFill {
+  ISuperObject Data;
+  QList<QPointF> Points[TFrHomeLine::kSeries];
+  QString Legend[TFrHomeLine::kSeries];
+  bool Shown[TFrHomeLine::kSeries] = {};
+  std::vector<QDate> Days;
+  double Top = 0;
+  int Count = 0;
+};
+
+std::shared_ptr<TLineFill> LineFill(const ISuperObject& zDef, const std::vector<ISuperObject>& zAnswers) {
+  auto out = std::make_shared<TLineFill>();
   const ISuperObject a = zAnswers.empty() ? ISuperObject() : zAnswers[0];
-  FData = a.IsObject() ? a.O(TJons::S(FHWData, "h_ID")) : ISuperObject();
-  // every curve, label and axis worked out first, then each given to the
-  // chart in one call
-  QList<QPointF> points[kSeries];
-  QString legend[kSeries];
-  bool shown[kSeries] = {};
-  FDays.clear();
-  double top = 0;
-  int count = 0;
-  if (FData.IsArray()) {
-    for (int i = 0; i < kSeries && i < static_cast<int>(FData.Length()); ++i) {
-      const ISuperObject s = FData.At(i);
-      legend[i] = QString::fromStdString(TJons::S(s, "Cpt"));
-      shown[i] = true;
-      const ISuperObject pts = s.A("Data");
-      if (!pts.IsArray()) continue;
-      int x = 0;
-      for (const ISuperObject& p : pts) {
-        const double v = TJons::DV(p, "NUM");
-        points[i].append(QPointF(x, v));
-        top = std::max(top, v);
-        if (i == 0) FDays.push_back(QDate::fromString(QString::fromStdString(TJons::S(p, "Date")), "yyyy-MM-dd"));
-        ++x;
-      }
-      count = std::max(count, x);
+  out->Data = a.IsObject() ? a.O(TJons::S(zDef, "h_ID")) : ISuperObject();
+  const ISuperObject& data = out->Data;
+  if (!data.IsArray()) return out;
+  for (int i = 0; i < TFrHomeLine::kSeries && i < static_cast<int>(data.Length()); ++i) {
+    const ISuperObject s = data.At(i);
+    out->Legend[i] = QString::fromStdString(TJons::S(s, "Cpt"));
+    out->Shown[i] = true;
+    const ISuperObject pts = s.A("Data");
+    if (!pts.IsArray()) continue;
+    int x = 0;
+    out->Points[i].reserve(static_cast<qsizetype>(pts.Length()));
+    for (const ISuperObject& p : pts) {
+      const double v = TJons::DV(p, "NUM");
+      out->Points[i].append(QPointF(x, v));
+      out->Top = std::max(out->Top, v);
+      if (i == 0) out->Days.push_back(QDate::fromString(QString::fromStdString(TJons::S(p, "Date")), "yyyy-MM-dd"));
+      ++x;
     }
+    out->Count = std::max(out->Count, x);
   }
+  return out;
+}
+
+}  // namespace
+
+TFrHomeParent::TPrepareFn TFrHomeLine::Preparer() const {
+  return [def = FHWData](const std::vector<ISuperObject>& zAnswers) {
+    return std::static_pointer_cast<void>(LineFill(def, zAnswers));
+  };
+}
+
+void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
+  // every curve, label and axis worked out first (on the page's task as a
+  // rule), then each given to the chart in one call
+  std::shared_ptr<TLineFill> fill = TakePrepared<TLineFill>();
+  if (!fill) fill = LineFill(FHWData, zAnswers);
+  FData = fill->Data;
+  FDays = std::move(fill->Days);
+  const double top = fill->Top;
+  const int count = fill->Count;
   PlaceDayTicks();
   for (int i = 0; i < kSeries; ++i) {
-    Series[i]->replace(points[i]);
-    lblLegend[i]->setText(legend[i]);
-    lblLegend[i]->setVisible(shown[i]);
+    Series[i]->replace(fill->Points[i]);
+    lblLegend[i]->setText(fill->Legend[i]);
+    lblLegend[i]->setVisible(fill->Shown[i]);
   }
   AxisX->setRange(0, std::max(1, count - 1));
   // the rounded range worked out aside, then given to the axis once: the
@@ -196,6 +237,14 @@ void TFrHomeLine::Fill(const std::vector<ISuperObject>& zAnswers) {
   AxisY->setRange(nice.min(), nice.max());
   resizeEvent(nullptr);
   CloseWait();
+}
+
+void TFrHomeLine::Settle() {
+  SettleChart(chtView);
+  // a plot that changed size places its day labels (queued to this widget),
+  // which the chart then works out in turn
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  SettleChart(chtView);
 }
 
 void TFrHomeLine::PlaceDayTicks() {

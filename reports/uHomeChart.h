@@ -36,6 +36,8 @@ class TFrHomePie : public TFrHomeParent {
   QChartView* chtView;
   QPieSeries* Series;
 
+  void Settle() override;
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool SameAnswersSame() const override { return true; }
@@ -52,6 +54,8 @@ class TFrHomeLine : public TFrHomeParent {
   explicit TFrHomeLine(QWidget* AOwner = nullptr);
   void SetData(const ISuperObject& zData) override;
   std::vector<THomeRead> Requests() const override;
+  // The curves' points, captions and days made where the answers are read.
+  TPrepareFn Preparer() const override;
   void Fill(const std::vector<ISuperObject>& zAnswers) override;
 
   QChartView* chtView;
@@ -59,6 +63,8 @@ class TFrHomeLine : public TFrHomeParent {
   QLabel* lblLegend[kSeries];
   QValueAxis* AxisY;
   QCategoryAxis* AxisX;
+
+  void Settle() override;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -103,7 +103,7 @@ void TFrHomeList::Fill(const std::vector<ISuperObject>& zAnswers) {
   if (!fill) fill = ListFill(FHWData, FList->Cols(), zAnswers);
   FData = fill->Data;
   lblCount->setText(QString("共%1条").arg(FData.Length()));
-  FList->FillRows(std::move(fill->Rows), &FData);
+  LetGo(FList->FillRows(std::move(fill->Rows), &FData));
   imgEmpty->setVisible(FData.Length() == 0);
   PlaceEmptyPicture(imgEmpty, this, lvList->y() + 24);
   CloseWait();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "core/uColsCompany.h"
 #include "core/uColsCrm.h"
@@ -406,6 +408,46 @@ std::vector<std::pair<std::string, double>> THomeModel::PieSlices(const ISuperOb
 uint32_t THomeModel::PaletteBgr(int zIndex) {
   static const uint32_t p[] = {0x94F537, 0x36ACC2, 0xF64DC9, 0xC4537B, 0x19F670, 0x8F166A, 0x5000A9, 0x5B5859};
   return zIndex >= 0 && zIndex < 8 ? p[zIndex] : 0xBA8549;
+}
+
+namespace {
+
+// The final mix of a 64-bit lane (every input bit moves every output bit).
+inline uint64_t Mix64(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  h ^= h >> 33;
+  return h;
+}
+
+inline uint64_t Rotl(uint64_t v, int r) { return (v << r) | (v >> (64 - r)); }
+
+}  // namespace
+
+std::string THomeModel::KeyDigest(const std::string& zKey) {
+  if (zKey.empty()) return {};
+  // 128 bits in two lanes, eight bytes a step
+  const size_t n = zKey.size();
+  uint64_t h1 = 0x9e3779b97f4a7c15ULL ^ n, h2 = 0xc2b2ae3d27d4eb4fULL + n;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, zKey.data() + i, 8);
+    h1 = Rotl(h1 ^ (w * 0x87c37b91114253d5ULL), 31) * 0x4cf5ad432745937fULL;
+    h2 = Rotl(h2 + (w * 0x4cf5ad432745937fULL), 27) * 0x87c37b91114253d5ULL + h1;
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, zKey.data() + i, n - i);
+  h1 = Rotl(h1 ^ (tail * 0x87c37b91114253d5ULL), 31) * 0x4cf5ad432745937fULL;
+  h2 = Rotl(h2 + (tail * 0x4cf5ad432745937fULL), 27) * 0x87c37b91114253d5ULL + h1;
+  h1 = Mix64(h1 + h2);
+  h2 = Mix64(h2 + h1);
+  char out[33];
+  std::snprintf(out, sizeof out, "%016llx%016llx", static_cast<unsigned long long>(h1),
+                static_cast<unsigned long long>(h2));
+  return out;
 }
 
 int THomeModel::DayTickRoom(int zAxisWidth, int zLabels) { return zAxisWidth / (std::max(0, zLabels) + 1) - 8; }

@@ -179,6 +179,13 @@ class THomeModel {
   static std::vector<std::pair<std::string, double>> PieSlices(const ISuperObject& zRows);
   // The series palette (blue-green-red), by index.
   static uint32_t PaletteBgr(int zIndex);
+  // The digest of a widget's key (its requests and answers as text) that the
+  // page compares to tell new answers from those shown: 32 hex digits, empty
+  // for an empty text. It only tells one widget's answers from its last ones
+  // (no one chooses them to collide), so it is made for speed: a few
+  // milliseconds for the warnings list's megabytes, where a cryptographic
+  // digest took the page's task over ten.
+  static std::string KeyDigest(const std::string& zKey);
   // The day labels under a trend of zDays (day i stands at x = i) on an axis
   // zAxisWidth pixels wide, zWidth measuring a label in the axis' font. The
   // axis gives each of its n labels the room DayTickRoom(zAxisWidth, n).

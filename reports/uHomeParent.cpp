@@ -1,7 +1,6 @@
 #include "uHomeParent.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDate>
 #include <QLabel>
 #include <QPointer>
@@ -85,7 +84,15 @@ void TFrHomeParent::FillChanged(const std::vector<ISuperObject>& zAnswers, const
     return;
   }
   FShownKey.clear();
-  Fill(zAnswers);
+  // the answers shown so far are freed by the page, not here
+  {
+    struct TKeep {
+      bool& On;
+      ~TKeep() { On = false; }
+    } keep{FKeepLetGo = true};
+    LetGo(std::pair<ISuperObject, ISuperObject>(FData, FRtnData));
+    Fill(zAnswers);
+  }
   FPrepared = nullptr;
   FShownKey = key;
 }
@@ -100,12 +107,7 @@ std::string TFrHomeParent::AnswerKey(const std::string& zFun, const ISuperObject
   return key;
 }
 
-std::string TFrHomeParent::KeyDigest(const std::string& zKey) {
-  if (zKey.empty()) return {};
-  const QByteArray d = QCryptographicHash::hash(QByteArrayView(zKey.data(), static_cast<qsizetype>(zKey.size())),
-                                                QCryptographicHash::Sha256);
-  return d.toHex().toStdString();
-}
+std::string TFrHomeParent::KeyDigest(const std::string& zKey) { return THomeModel::KeyDigest(zKey); }
 
 THomeRead TFrHomeParent::HomeData(const ISuperObject& zDef, const std::string& zSDate, const std::string& zEDate) {
   ISuperObject d = ISuperObject::Object();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/uSuperObject.h"
 #include "reports/uHomeModel.h"
@@ -72,7 +73,16 @@ class TFrHomeParent : public TFrFrameParent {
   // and zKey, the text of the requests and answers (or its KeyDigest),
   // equals that of the answers it shows: then it keeps what it shows and redraws nothing. An
   // empty key always fills.
+  // A fill keeps what the widget showed before (its data, its list's rows)
+  // until the page takes it here: the page frees it off the main thread.
   void FillChanged(const std::vector<ISuperObject>& zAnswers, const std::string& zKey);
+  // What the fills since the last call let go of.
+  std::vector<std::shared_ptr<void>> TakeLetGo() { return std::exchange(FLetGo, {}); }
+  // Done before the page shows the filled widgets: what a fill left queued
+  // to work out later (a chart's scene and layout) is worked out now, so
+  // that the one paint that shows the new figures is the last (else it is
+  // queued after that paint and paints the widget again).
+  virtual void Settle() {}
   // The text that identifies a request with its answer (the key's piece).
   static std::string AnswerKey(const std::string& zFun, const ISuperObject& zData, const ISuperObject& zAnswer);
   // A key short enough to hand around: the text's digest, empty for an
@@ -109,6 +119,12 @@ class TFrHomeParent : public TFrFrameParent {
   std::shared_ptr<T> TakePrepared() {
     return std::static_pointer_cast<T>(std::exchange(FPrepared, nullptr));
   }
+  // Keeps a value the widget no longer shows for TakeLetGo (within
+  // FillChanged; elsewhere it is freed at once).
+  template <class T>
+  void LetGo(T zValue) {
+    if (FKeepLetGo) FLetGo.push_back(std::make_shared<T>(std::move(zValue)));
+  }
 
   ISuperObject FHWData;
   ISuperObject FData;
@@ -127,4 +143,6 @@ class TFrHomeParent : public TFrFrameParent {
   hsp::WaitOverlay* FWait;
   std::string FShownKey;  // the key of the answers shown; empty: none
   std::shared_ptr<void> FPrepared;
+  std::vector<std::shared_ptr<void>> FLetGo;
+  bool FKeepLetGo = false;
 };

@@ -772,14 +772,14 @@ TServerSyncView TfMainForm::SyncView() {
   v.Progress = [me](int64_t sent, int64_t total) {
     if (me) me->ShowSyncProgress(sent, total);
   };
-  v.Idle = [me] {
-    if (me) me->SyncIdle();
+  v.Idle = [me](int64_t received) {
+    if (me) me->SyncIdle(received);
   };
   return v;
 }
 
-void TfMainForm::SyncIdle() {
-  if (!FHomeAfterSync) return;
+void TfMainForm::SyncIdle(int64_t pReceived) {
+  if (!FHomeAfterSync && pReceived <= 0) return;
   FHomeAfterSync = false;
   if (FHome) QMetaObject::invokeMethod(FHome, "UpdateData");
 }

@@ -239,8 +239,11 @@ class TfMainForm : public QMainWindow {
   void ClearAllData();
   // A menu dialog ended with its work done (TMainMenu::SetDialogDone).
   void MenuDialogDone(int64_t zTypeID);
-  // The synchroniser went idle: a home refresh waiting for it runs.
-  void SyncIdle();
+  // The synchroniser went idle having written pReceived rows of the server's
+  // answers: the home page reads its figures again when rows came (a fresh
+  // client's first run brings the whole book) or a refresh waits for it; a
+  // run that brought nothing leaves the page as it is.
+  void SyncIdle(int64_t pReceived);
   void DetachReports();
 
   bool qIsCreate = true;

@@ -140,23 +140,29 @@ void TProposalF::FillCol() {
   });
 }
 
-void TProposalF::FillData(const ISuperObject& zRows) {
+void TProposalF::FillData(const ISuperObject& zRows, const std::vector<int>* zLines) {
   BeginUpdate();
   FRows = zRows.IsArray() ? zRows : ISuperObject::Array();
   FGridE->FillGridData();
-  SetRowLines(FFrame->ASG_Data, FRows, [this](const ISuperObject& r) { return RowLines(r); });
+  if (zLines && zLines->size() == FRows.Length()) {
+    SetRowLines(FFrame->ASG_Data, *zLines);
+  } else {
+    std::vector<int> lines;
+    lines.reserve(FRows.Length());
+    for (const ISuperObject& r : FRows) lines.push_back(RowLines(r));
+    SetRowLines(FFrame->ASG_Data, lines);
+  }
   EndUpdate();
   IsEnabledControl();
 }
 
-void TProposalF::SetRowLines(DataGrid* zGrid, const ISuperObject& zRows,
-                             const std::function<int(const ISuperObject&)>& zLines) {
+void TProposalF::SetRowLines(DataGrid* zGrid, const std::vector<int>& zLines) {
   const int lineHeight = QFontMetrics(zGrid->font()).height();
   zGrid->BeginUpdate();
   int row = zGrid->FirstDataRow();
-  for (const ISuperObject& r : TJons::Arr(zRows)) {
+  for (const int lines : zLines) {
     if (row > zGrid->LastDataRow()) break;
-    zGrid->SetRowHeights(row++, zGrid->DefaultRowHeight() + (std::max(zLines(r), 1) - 1) * lineHeight);
+    zGrid->SetRowHeights(row++, zGrid->DefaultRowHeight() + (std::max(lines, 1) - 1) * lineHeight);
   }
   zGrid->EndUpdate();
 }

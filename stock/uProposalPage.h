@@ -21,6 +21,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -79,14 +80,14 @@ class TProposalF : public TBaseF {
   // Tool bar, caption, commodity box, the page's conditions, the columns.
   void Init();
   // The grid shows zRows (the controller's array, not a copy), each row as
-  // high as its lines.
-  void FillData(const ISuperObject& zRows);
-  // Each data row of the grid (showing zRows in order) as high as the lines
-  // zLines gives for its row: the default height and a line's height for
-  // each line past the first. Read from the rows, not from the cells, so
-  // thousands of rows take no time.
-  static void SetRowLines(hsp::DataGrid* zGrid, const ISuperObject& zRows,
-                          const std::function<int(const ISuperObject&)>& zLines);
+  // high as its lines: zLines, one a row, when the controller counted them
+  // as it made the rows, else RowLines of each row.
+  void FillData(const ISuperObject& zRows, const std::vector<int>* zLines = nullptr);
+  // Each data row of the grid as high as the lines zLines gives for it, in
+  // order: the default height and a line's height for each line past the
+  // first. Counted from the rows, not from the cells, so thousands of rows
+  // take no time.
+  static void SetRowLines(hsp::DataGrid* zGrid, const std::vector<int>& zLines);
   // "T_ExpToPur" enabled exactly when the page's sum is above 0.
   void IsEnabledControl() override;
   bool ToolBtnClick(QObject* Sender) override;

@@ -51,7 +51,7 @@ void TSaleToPurF::ReadFromDataBase() {
   q.SetS("DepotID", FDepotBox->DepotID());
   q.SetS("DepotNM", FDepotBox->DepotID().empty() ? "" : FDepotBox->DepotNM());
   FFrame->STPC()->Submit(q);
-  FillData(FFrame->STPC()->DataRows());
+  FillData(FFrame->STPC()->DataRows(), &FFrame->STPC()->RowLineCounts());
 }
 
 double TSaleToPurF::OrderSum() const { return FFrame->STPC() ? FFrame->STPC()->SumNum() : 0; }

@@ -13,36 +13,43 @@ TSaleToPurC::TSaleToPurC(int pTypeID) : TBaseLC(pTypeID) {}
 
 bool TSaleToPurC::Submit(const ISuperObject& zQryData) {
   const ISuperObject ans = DataPostEx.Exe("SaleToPurDBRead", "ExReadList", zQryData);
+  qRowLines.clear();
   if (!TJons::IsValid(ans) || !ans.IsArray()) {
     qDataRows = ISuperObject::Array();
     return false;
   }
-  qDataRows = ProcessRows(ans);
+  qDataRows = ProcessRows(ans, &qRowLines);
   qQryData = zQryData.IsObject() ? zQryData : ISuperObject::Object();
   return true;
 }
 
-ISuperObject TSaleToPurC::ProcessRows(const ISuperObject& zAnswer) {
+ISuperObject TSaleToPurC::ProcessRows(const ISuperObject& zAnswer, std::vector<int>* zLines) {
   ISuperObject rows = ISuperObject::Array();
+  if (zLines) zLines->clear();
   for (const ISuperObject& r : TJons::Arr(zAnswer)) {
-    ProcessRow(r);
+    const int lines = ProcessRow(r);
     // half a base unit or less is not proposed
-    if (TFun::EqualFloat(TJons::DV(r, "NumSumD"), 0.5) > 0) rows.Add(r);
+    if (TFun::EqualFloat(TJons::DV(r, "NumSumD"), 0.5) <= 0) continue;
+    rows.Add(r);
+    if (zLines) zLines->push_back(lines);
   }
   return rows;
 }
 
-void TSaleToPurC::ProcessRow(const ISuperObject& zRow) {
+int TSaleToPurC::ProcessRow(const ISuperObject& zRow) {
   const std::string units = TJons::S(zRow, col::c_Units);
   FUnit = TUnit();
   FUnit.SetUnitName(units.empty() ? TJons::S(zRow, col::c_UnitBase) : units);
   const std::string unit = proposal::PurchaseUnit(zRow);
   zRow.SetB("Sel", false);
   // one side's columns: code, type, dates, open quantities, net sum
+  size_t lines = 1;
   auto side = [&](const char* zData, const char* zPre) {
     std::vector<std::string> code, name, date, arDate, num;
     double sum = 0;
-    for (const ISuperObject& e : TJons::Arr(zRow.O(zData))) {
+    const ISuperObject entries = TJons::Arr(zRow.O(zData));
+    lines = std::max<size_t>(lines, entries.Length());
+    for (const ISuperObject& e : entries) {
       const double open = TJons::DV(e, col::sre_BNum);
       code.push_back(TJons::S(e, col::sr_Code));
       name.push_back(TJons::S(e, "re_Name"));
@@ -69,6 +76,7 @@ void TSaleToPurC::ProcessRow(const ISuperObject& zRow) {
   zRow.SetD("CNumSumD", proposal::CeilWhole(FUnit.CnvBaseNumberTo(unit, missing)));
   zRow.SetD("NumSumT", 0);
   zRow.SetS("CUnit", unit);
+  return static_cast<int>(lines);
 }
 
 double TSaleToPurC::SumNum() const {

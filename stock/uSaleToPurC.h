@@ -24,6 +24,7 @@
 // Headless; main thread.
 
 #include <string>
+#include <vector>
 
 #include "core/uSuperObject.h"
 #include "masterdata/uUintClass.h"
@@ -34,6 +35,10 @@ class TSaleToPurC : public TBaseLC {
   explicit TSaleToPurC(int pTypeID);
 
   const ISuperObject& DataRows() const { return qDataRows; }
+  // The lines each row of DataRows shows (RowLines), counted as the rows
+  // were made: the grid sets its row heights from them without reading the
+  // rows again.
+  const std::vector<int>& RowLineCounts() const { return qRowLines; }
   const ISuperObject& QryData() const { return qQryData; }
 
   // Sends the query ({"CmID", "SDate", "EDate", "CmTypeID", "DepotID",
@@ -42,8 +47,8 @@ class TSaleToPurC : public TBaseLC {
   // valid answer.
   bool Submit(const ISuperObject& zQryData);
   // The answer rows made into page rows (see above), the rows without
-  // anything missing left out.
-  ISuperObject ProcessRows(const ISuperObject& zAnswer);
+  // anything missing left out; zLines, when given, gets each row's RowLines.
+  ISuperObject ProcessRows(const ISuperObject& zAnswer, std::vector<int>* zLines = nullptr);
   // The sum of NumSumT over all rows.
   double SumNum() const;
   // "请先录入本次要订购的数量！" when SumNum is not above 0; else the purchase
@@ -61,8 +66,10 @@ class TSaleToPurC : public TBaseLC {
   static constexpr const char* cNothingToOrder = "请先录入本次要订购的数量！";
 
  private:
-  void ProcessRow(const ISuperObject& zRow);
+  // Answers the row's RowLines.
+  int ProcessRow(const ISuperObject& zRow);
   ISuperObject qDataRows = ISuperObject::Array();
+  std::vector<int> qRowLines;
   ISuperObject qQryData = ISuperObject::Object();
   TUnit FUnit;
 };

@@ -121,10 +121,12 @@ class TUListModel : public QAbstractTableModel {
     FHidden.clear();
     endResetModel();
   }
-  void SetRows(TUListRows zRows) {
+  // Answers the rows shown before.
+  TUListRows SetRows(TUListRows zRows) {
     beginResetModel();
-    Rows = std::move(zRows);
+    std::swap(Rows, zRows);
     endResetModel();
+    return zRows;
   }
   void SetHidden(int zCol, bool zHidden) {
     if (zHidden)
@@ -310,11 +312,11 @@ TUListRows TUListView::PrepareRows(const std::vector<TCol>& zCols, const ISuperO
   return out;
 }
 
-void TUListView::FillRows(TUListRows zRows, ISuperObject* pListData) {
+TUListRows TUListView::FillRows(TUListRows zRows, ISuperObject* pListData) {
   if (pListData) qListData = pListData;
-  if (!FModel) return;
+  if (!FModel) return {};
   if (!qListData || !qListData->IsArray() || ShownCols() <= 0) zRows.clear();
-  FModel->SetRows(std::move(zRows));
+  return FModel->SetRows(std::move(zRows));
 }
 
 void TUListView::FillData(ISuperObject* pListData) {

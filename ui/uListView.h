@@ -93,8 +93,10 @@ class TUListView : public QObject {
   // columns with a caption (zShown of them when given). Any thread.
   static TUListRows PrepareRows(const std::vector<TCol>& zCols, const ISuperObject& zData, int zShown = -1);
   // On a plain view: shows rows prepared from the data variable's array
-  // (pListData, when given, becomes that variable), in one reset.
-  void FillRows(TUListRows zRows, ISuperObject* pListData = nullptr);
+  // (pListData, when given, becomes that variable), in one reset. Answers
+  // the rows shown before, for the caller to free where it likes (a list of
+  // thousands of rows costs its thread a few milliseconds to free).
+  TUListRows FillRows(TUListRows zRows, ISuperObject* pListData = nullptr);
   // Appends the row and rebuilds. False for a null row, and with the tip
   // "新输入项已存在，不能重复！" for a row whose key is already there.
   bool AddRow(const ISuperObject& zDataRow);

@@ -3,6 +3,7 @@
 // tickers over a stepped clock, pie slices and the configuration dialog.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -712,4 +713,43 @@ TEST(HomeModelCharts, DayTicksFitTheAxis) {
   days.resize(3);
   EXPECT_TRUE(THomeModel::DayTicks(days, 1000, width).empty());
   EXPECT_TRUE(THomeModel::DayTicks({}, 1000, width).empty());
+}
+
+// The digest that tells a widget's new answers from those it shows: the same
+// text gives the same digest, and any change of a text (one bit in its
+// middle or its last byte, one byte more or less, two bytes swapped, a zero
+// byte added) gives another; empty for an empty text.
+TEST(HomeModelKeys, TheDigestTellsEveryChangeOfTheText) {
+  std::string big;
+  for (int i = 0; i < 5000; ++i) big += "{\"Item\":\"库存预警\",\"Caption\":\"商品" + std::to_string(i) + "\"}";
+  EXPECT_EQ(THomeModel::KeyDigest(""), "");
+  for (const std::string& text : {std::string("a"), std::string("12345678"), std::string("123456789"), big}) {
+    SCOPED_TRACE(text.size());
+    const std::string d = THomeModel::KeyDigest(text);
+    ASSERT_EQ(d.size(), 32u);
+    EXPECT_EQ(d.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(THomeModel::KeyDigest(std::string(text)), d) << "the same text, the same digest";
+    std::string flipped = text;
+    flipped[flipped.size() / 2] ^= 0x01;
+    std::string last = text;
+    last.back() ^= 0x40;
+    std::string swapped = text;
+    if (swapped.size() > 1) std::swap(swapped[0], swapped[swapped.size() - 1]);
+    const std::vector<std::pair<const char*, std::string>> changes = {
+        {"one bit in the middle", flipped},
+        {"the last byte", last},
+        {"a byte more", text + "x"},
+        {"a zero byte more", text + std::string(1, '\0')},
+        {"a byte less", text.substr(0, text.size() - 1)},
+        {"the first and last bytes swapped", swapped},
+    };
+    for (const auto& [change, other] : changes) {
+      if (other == text) continue;  // a swap of two equal bytes changes nothing
+      EXPECT_NE(THomeModel::KeyDigest(other), d) << change;
+    }
+  }
+  // many texts that differ in a figure each: no two digests alike
+  std::set<std::string> seen;
+  for (int i = 0; i < 20000; ++i) seen.insert(THomeModel::KeyDigest("{\"NUM\":" + std::to_string(i) + "}"));
+  EXPECT_EQ(seen.size(), 20000u);
 }

@@ -188,6 +188,8 @@ TEST_F(SyncServerTest, AFreshClientCatchesUpPageByPage) {
     progress.emplace_back(sent, total);
     if (total > 0) EXPECT_EQ(StoredCounter(), -1) << "a page that is not the last stores no counter";
   };
+  std::vector<int64_t> received;
+  view.Idle = [&](int64_t n) { received.push_back(n); };
   FSync->SetView(view);
   Tips.clear();
   FSync->ImmedSync(true, false);
@@ -195,6 +197,10 @@ TEST_F(SyncServerTest, AFreshClientCatchesUpPageByPage) {
   EXPECT_EQ(Tips, std::vector<std::string>{cMsgSyncDone});
   ASSERT_GE(progress.size(), 3u) << "two pages told at least, then cleared";
   EXPECT_EQ(progress.back(), std::make_pair(int64_t{0}, int64_t{0}));
+  ASSERT_EQ(received.size(), 1u) << "idle once, at the end of the run";
+  // the rows of every page summed; of the total, the accounts' rows are not the book's
+  EXPECT_GE(received.front(), partners);
+  EXPECT_LT(received.front(), progress.front().second);
   for (size_t i = 0; i + 1 < progress.size(); ++i) {
     EXPECT_EQ(progress[i].second, progress.front().second);
     EXPECT_GE(progress[i].second, partners);
@@ -212,6 +218,48 @@ TEST_F(SyncServerTest, AFreshClientCatchesUpPageByPage) {
   TDBStats::SetProgram(nullptr);
   EXPECT_GE(stats.Runs(), 1) << "a catch-up in pages takes the statistics anew";
   EXPECT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM sqlite_stat1 WHERE tbl = 'c_customer'", "n"), 0);
+}
+
+// The view hears, when the synchroniser goes idle, how many rows of the
+// company's book its runs wrote into the file: a client's first run brings
+// the book; a run with nothing new on the server brings none, nor does one
+// whose own rows go up (they come back as their stamp), nor the first run
+// after a sign-on (which stamps the user's logon row on the server); a run
+// after a change made on another client brings that change.
+TEST_F(SyncServerTest, TheViewHearsHowManyRowsOfTheServerARunWrote) {
+  std::vector<int64_t> received;
+  TServerSyncView view;
+  view.Idle = [&](int64_t n) { received.push_back(n); };
+  FSync->SetView(view);
+  auto run = [&] {
+    received.clear();
+    Sync();
+    EXPECT_EQ(received.size(), 1u);
+    return received.empty() ? int64_t{-1} : received.back();
+  };
+  EXPECT_GT(run(), 0) << "the first run brings the company's rows";
+  EXPECT_EQ(run(), 0) << "nothing new on the server";
+  const std::vector<std::string> mine = {WritePartner("华东五金"), WritePartner("顺达物流")};
+  EXPECT_EQ(run(), 0) << "this client's own rows went up";
+  EXPECT_EQ(Marked(), 0);
+  EXPECT_EQ(run(), 0);
+
+  TSQLiteDB* first = SQLiteDB;
+  {
+    TTestDB second;
+    SignOn();
+    EXPECT_GE(run(), 2) << "a fresh client's first run brings the book";
+    EXPECT_EQ(Partner(mine[0]).S("cn_Name"), "华东五金");
+    EXPECT_EQ(run(), 0);
+    WritePartner("李记批发");
+    EXPECT_EQ(run(), 0);
+  }
+  ASSERT_EQ(SQLiteDB, first);
+  SignOn();
+  EXPECT_EQ(run(), 1) << "the partner written on the other client; the logon's own row is not the book's";
+  EXPECT_EQ(run(), 0);
+  SignOn();
+  EXPECT_EQ(run(), 0) << "a sign-on stamps the user's logon row alone";
 }
 
 // The next page is asked for while a page is written, and still the pages

@@ -1068,6 +1068,39 @@ TEST_F(MainFormTest, AClearRefreshesTheHomePageAgainOnceTheSynchronisationHasRun
   }
 }
 
+// A synchronisation that wrote rows of the book into the file (a fresh
+// client's first run brings the company's book) makes the home page read its
+// figures again, once; a run that brought nothing (the routine run every 20
+// minutes and after each save) leaves it as it is. The synchroniser tells
+// the window through its view when it goes idle.
+TEST_F(MainFormTest, ASynchronisationThatBroughtRowsRefreshesTheHomePageOnce) {
+  TPageFrames::Register("TFrHome", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrHomeProbe(owner); });
+  SetUser(false, true);
+  Form->InitMainForm();
+  ASSERT_NE(dynamic_cast<TFrHomeProbe*>(Form->Home()), nullptr);
+  const TServerSyncView view = Form->SyncView();
+  ASSERT_TRUE(view.Idle);
+  const struct {
+    const char* Case;
+    std::vector<int64_t> Runs;  // rows each run wrote
+    int Updates;
+  } cases[] = {
+      {"a routine run", {0}, 0},
+      {"routine runs one after another", {0, 0, 0}, 0},
+      {"a first run that brought the book", {3000}, 1},
+      {"a run that brought one row, then routine runs", {1, 0, 0}, 1},
+      {"two runs that each brought rows", {2, 5}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    QCoreApplication::processEvents();
+    TFrHomeProbe::Updates = 0;
+    for (int64_t rows : c.Runs) view.Idle(rows);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TFrHomeProbe::Updates, c.Updates);
+  }
+}
+
 #include "uMainForm_test.moc"
 
 namespace {

@@ -136,6 +136,13 @@ TEST_F(Proposal, SaleOrdersLessStockAndPurchaseOrdersGiveWhatIsMissing) {
   EXPECT_TRUE(RowOf(c.DataRows(), kCmA).IsNil()) << "covered by stock";
   EXPECT_TRUE(RowOf(c.DataRows(), kCmB).IsNil()) << "0.4 missing";
   EXPECT_EQ(c.DataRows().Length(), 3u);
+  // the lines of each row shown, counted as the rows were made (the rows
+  // left out counted for none): the more of the two sides' lines
+  ASSERT_EQ(c.RowLineCounts().size(), c.DataRows().Length());
+  for (size_t i = 0; i < c.DataRows().Length(); ++i)
+    EXPECT_EQ(c.RowLineCounts()[i], TSaleToPurC::RowLines(c.DataRows().At(i))) << i;
+  EXPECT_EQ(c.RowLineCounts()[0] + c.RowLineCounts()[1] + c.RowLineCounts()[2], 2 + 1 + 3)
+      << "an order and its return; one order; three lines of two depots";
 
   // the cells: one line as it is, several as right-aligned HTML lines
   const ISuperObject one = RowOf(c.DataRows(), kCm1);
@@ -155,6 +162,7 @@ TEST_F(Proposal, SaleOrdersLessStockAndPurchaseOrdersGiveWhatIsMissing) {
   tips.clear();
   EXPECT_FALSE(c.Submit(Qry(R"({"DepotID":"x' OR 1=1 --"})")));
   EXPECT_EQ(c.DataRows().Length(), 0u);
+  EXPECT_TRUE(c.RowLineCounts().empty());
   ASSERT_FALSE(tips.empty());
   EXPECT_EQ(tips.back(), "提交数据有误！");
 }

@@ -304,13 +304,37 @@ void BringToV6(sqlite3* db) {
   Run(db, stockmonth::EndSql(stockmonth::TFrom::All));
 }
 
+// The line table's insert triggers of the kept months as version 7 made
+// them (47_stockmonth.sql then); version 8 makes them one with the
+// checkpoints' (48_stocklines.sql).
+static const char* const kV7MonthInsertTriggers[] = {
+    R"hsdb(CREATE TRIGGER tr_m_stockrecorde_month_ins AFTER INSERT ON m_stockrecorde
+WHEN NEW.State = 1
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT NEW.sre_CmID, NEW.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
+   WHERE h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL
+     AND (NEW.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
+END;)hsdb",
+    R"hsdb(CREATE TRIGGER tr_m_stockrecorde_month_rep BEFORE INSERT ON m_stockrecorde
+WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 1)
+BEGIN
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
+    FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+   WHERE e.sre_ID = NEW.sre_ID AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL
+     AND (e.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
+END;)hsdb",
+};
+
 // Step 7: the purchases and sales kept by month (the summary by commodity of
 // whole months reads them) with their index and the stock kept by day within
 // the kept months (a balance at a day within a month reads them), filled from
 // the file's lines,
 // and the line and document triggers, which mark a key month for them too,
-// made again by the text 47_stockmonth.sql makes them with. Marks left by
-// version 6 stay: the next read sums both tables' marked months again.
+// made again by the text 47_stockmonth.sql makes them with (the line table's
+// insert triggers as version 7 had them). Marks left by version 6 stay: the
+// next read sums both tables' marked months again.
 void BringToV7(sqlite3* db) {
   static const std::string stockmonth =
 #include "core/uDBStockMonth.inc"
@@ -320,14 +344,32 @@ void BringToV7(sqlite3* db) {
   Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invday_month "));
   Run(db, StatementOf(stockmonth, "CREATE TABLE i_salemonth "));
   Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_salemonth_sum "));
-  for (const char* name : {"tr_m_stockrecorde_month_ins", "tr_m_stockrecorde_month_rep", "tr_m_stockrecorde_month_upd",
-                           "tr_m_stockrecorde_month_del", "tr_m_stockrecord_month_ins", "tr_m_stockrecord_month_rep",
-                           "tr_m_stockrecord_month_upd", "tr_m_stockrecord_month_del"}) {
+  Run(db, "DROP TRIGGER IF EXISTS tr_m_stockrecorde_month_ins; DROP TRIGGER IF EXISTS tr_m_stockrecorde_month_rep;");
+  for (const char* sql : kV7MonthInsertTriggers) Run(db, sql);
+  for (const char* name : {"tr_m_stockrecorde_month_upd", "tr_m_stockrecorde_month_del", "tr_m_stockrecord_month_ins",
+                           "tr_m_stockrecord_month_rep", "tr_m_stockrecord_month_upd", "tr_m_stockrecord_month_del"}) {
     Run(db, "DROP TRIGGER IF EXISTS " + std::string(name) + ";");
     Run(db, TriggerOf(stockmonth, name));
   }
   Run(db, stockmonth::SaleSumSql(stockmonth::TFrom::All));
   Run(db, stockmonth::DaySumSql(stockmonth::TFrom::All));
+}
+
+// Step 8: the line table's four insert triggers (the checkpoints' _ckpt_ins
+// and _ckpt_rep, the kept months' _month_ins and _month_rep) made two, one
+// after an insert and one before it, with the same effects
+// (48_stocklines.sql): the engine enters one trigger program of each kind
+// for every line inserted instead of two. Nothing derived changes: the
+// checkpoints and marks stand as the four left them.
+void BringToV8(sqlite3* db) {
+  static const std::string stocklines =
+#include "core/uDBStockLines.inc"
+      ;
+  for (const char* name : {"tr_m_stockrecorde_ckpt_ins", "tr_m_stockrecorde_ckpt_rep", "tr_m_stockrecorde_month_ins",
+                           "tr_m_stockrecorde_month_rep", "tr_m_stockrecorde_ins", "tr_m_stockrecorde_rep"})
+    Run(db, "DROP TRIGGER IF EXISTS " + std::string(name) + ";");
+  Run(db, TriggerOf(stocklines, "tr_m_stockrecorde_ins"));
+  Run(db, TriggerOf(stocklines, "tr_m_stockrecorde_rep"));
 }
 
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
@@ -347,6 +389,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
       {5, "成本链接与明细的触发器", BringToV5},
       {6, "按月库存余额的月末结存", BringToV6},
       {7, "按月保存的购销汇总", BringToV7},
+      {8, "库存明细的插入触发器", BringToV8},
   };
   return steps;
 }

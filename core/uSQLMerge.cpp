@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -23,7 +24,19 @@ struct TColDef {
   std::string Name;
   std::string Type;  // declared type, lower case, cut before "("
   int64_t Pk = 0;    // primary-key position, 0 = not part of the key
+  bool Numeric = false;  // of integer, real or numeric affinity (NumericType)
 };
+
+// Whether the engine gives a column of this declared type (lower case)
+// integer, real or numeric affinity, by its rules in their order: "int" is
+// integer; "char", "clob" or "text" text; "blob" or no type none; anything
+// else ("real", "floa", "doub", "decimal", "date" ...) real or numeric.
+bool NumericType(const std::string& type) {
+  auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
+  if (has("int")) return true;
+  if (has("char") || has("clob") || has("text") || has("blob") || type.empty()) return false;
+  return true;
+}
 
 struct TTableCols {
   std::vector<TColDef> Items;  // in table order
@@ -71,6 +84,7 @@ TColsPtr ColsOf(const std::string& table) {
       std::string type = LowerCase(r.S("type"));
       if (auto p = type.find('('); p != std::string::npos) type.erase(p);
       d.Type = Trim(type);
+      d.Numeric = NumericType(d.Type);
       d.Pk = r.I("pk");
       if (d.Name.empty()) continue;
       if (d.Pk > 0) ++cols->PkCount;
@@ -117,9 +131,11 @@ std::string Join(const std::vector<std::string>& items, const std::string& sep) 
 
 // Even number of hexadecimal digits (SQLite refuses an odd count); empty is
 // the empty identifier.
-bool IsHexText(const std::string& s) {
+bool IsHexText(std::string_view s) {
   if (s.size() % 2) return false;
-  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) {
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+  });
 }
 
 std::string ShortForMessage(const std::string& s) {
@@ -707,6 +723,71 @@ TSqlMerge::TBoundValue BoundFor(const std::string& table, const TColDef& col, st
   return b;
 }
 
+// A member's number bound as itself for a column of integer, real or numeric
+// affinity, where the engine makes of its text (ValueText) the very same
+// value, so that both store the same bytes; false for any other value. An
+// integer's text is its decimal digits, a boolean's 1 or 0, which such a
+// column reads back as that integer. A floating number's text is its
+// decimal rounded to fifteen digits and ten decimals: it is the number's
+// exact value when the number is whole and below 10^15, or a fraction of k
+// <= 10 binary places (m / 2^k, whose decimal has exactly k places) within
+// fifteen digits; the engine reads an exact decimal back as that number (an
+// integer for a whole one, as it makes of a bound whole number too). A
+// negative zero, whose text is "0", and every other number (a fixed-point
+// one, a third, 1e-7, 1.5e300) go as their text.
+bool NumberFor(const TColDef& col, const ISuperObject& value, TSqlMerge::TBoundValue& out) {
+  if (!col.Numeric) return false;
+  switch (value.DataType()) {
+    case stInt:
+      out.Form = TSqlMerge::TBoundValue::bfInt;
+      out.Int = value.AsInteger();
+      return true;
+    case stBoolean:
+      out.Form = TSqlMerge::TBoundValue::bfInt;
+      out.Int = value.AsBoolean() ? 1 : 0;
+      return true;
+    case stDouble: {
+      const double d = value.AsDouble();
+      if (!std::isfinite(d) || (d == 0 && std::signbit(d))) return false;
+      const double a = std::fabs(d);
+      if (a >= 1e15) return false;
+      int places = 0;
+      for (double scaled = a; scaled != std::trunc(scaled); scaled *= 2)  // doubling is exact here
+        if (++places > 10) return false;
+      int digits = places;
+      for (auto whole = static_cast<int64_t>(a); whole > 0; whole /= 10) ++digits;
+      if (digits > 15) return false;
+      out.Form = TSqlMerge::TBoundValue::bfReal;
+      out.Real = d;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// A text member bound from the row where it stands, where the text road
+// binds these very bytes: a BLOB column's hexadecimal digits (an even number
+// of them, not none), or a text of plain ASCII with nothing to escape or
+// trim that is not the text null. Any other text goes the text road, with
+// its checks and refusals.
+bool RowTextFor(const TColDef& col, const ISuperObject& value, TSqlMerge::TBoundValue& out) {
+  if (value.DataType() != stString) return false;
+  const std::string_view t = value.TextView();
+  if (t.empty() || t.size() > UINT32_MAX) return false;
+  if (col.Type == "blob") {
+    if (!IsHexText(t)) return false;
+    out.Form = TSqlMerge::TBoundValue::bfRowHex;
+  } else {
+    const bool isNull = t.size() == 4 && (t[0] | 0x20) == 'n' && (t[1] | 0x20) == 'u' && (t[2] | 0x20) == 'l' &&
+                        (t[3] | 0x20) == 'l';
+    if (isNull || t.find('\0') != std::string_view::npos || !IsPlainSqlText(t)) return false;
+    out.Form = TSqlMerge::TBoundValue::bfRowText;
+  }
+  out.Row = t.data();
+  out.RowLen = static_cast<uint32_t>(t.size());
+  return true;
+}
+
 // The pieces of the statements of one row, each value literal made once:
 // the column and value lists of an INSERT, the assignments of an UPDATE and
 // the primary-key condition. ValueSets leaves out the key columns: an UPDATE
@@ -953,14 +1034,16 @@ TShapeCache& Shapes() {
 }
 
 // The bound upserts of rows given one by one, each as count members whose
-// names and value texts (ValueText) nameAt(i) and textAt(i) give.
+// names and value texts (ValueText) nameAt(i) and textAt(i) give;
+// valueAt(i, column, value) binds the member without making its text where
+// it may (NumberFor, RowTextFor) and says whether it did.
 class TUpsertBuilder {
  public:
   explicit TUpsertBuilder(const std::string& table) : FTable(table), FCols(ColsOf(table)) {}
   TSqlMerge::TBoundUpserts Out;
 
-  template <class NameAt, class TextAt>
-  void Row(size_t count, NameAt&& nameAt, TextAt&& textAt) {
+  template <class NameAt, class TextAt, class ValueAt>
+  void Row(size_t count, NameAt&& nameAt, TextAt&& textAt, ValueAt&& valueAt) {
     FWritten.clear();
     TSqlMerge::TBoundRow bound;
     bound.Values.reserve(count);
@@ -971,9 +1054,11 @@ class TUpsertBuilder {
       if (FNamed[i].first != name) FNamed[i] = {name, FCols->Find(name)};
       const TColDef* d = FNamed[i].second;
       if (!d) continue;  // members that are not columns are left out
+      FWritten.push_back(d);
+      if (valueAt(i, *d, bound.Values.emplace_back())) continue;
+      bound.Values.pop_back();
       std::string text = KeyTextOf(*d, textAt(i));
       if (d->Pk > 0 && text.empty()) emptyKey = true;
-      FWritten.push_back(d);
       bound.Values.push_back(BoundFor(FTable, *d, std::move(text)));
     }
     if (FWritten.empty()) return;  // no member is a column: nothing to write
@@ -999,14 +1084,18 @@ class TUpsertBuilder {
 };
 }  // namespace
 
-TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol) {
+TSqlMerge::TBoundUpserts TSqlMerge::UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol,
+                                                 bool zInRows) {
   TUpsertBuilder b(pTabelName);
   if (Data && Data.IsArray()) b.Out.Rows.reserve(Data.Length());
   EachUpsertRow(pTabelName, Data, IsFixCol, [&](const ISuperObject& row) {
     const TMembers m = row.Members();
     b.Row(
         m.size(), [&](size_t i) -> const std::string& { return m[i].first; },
-        [&](size_t i) { return ValueText(m[i].second); });
+        [&](size_t i) { return ValueText(m[i].second); },
+        [&](size_t i, const TColDef& col, TBoundValue& out) {
+          return zInRows && (NumberFor(col, m[i].second, out) || RowTextFor(col, m[i].second, out));
+        });
   });
   return std::move(b.Out);
 }
@@ -1023,7 +1112,7 @@ TSqlMerge::TTextUpserts::~TTextUpserts() = default;
 void TSqlMerge::TTextUpserts::Add(const TTextRow& pRow) {
   FBuilder->Row(
       pRow.Count, [&](size_t i) -> const std::string& { return pRow.Names[i]; },
-      [&](size_t i) { return NullAsEmpty(pRow.Texts[i]); });
+      [&](size_t i) { return NullAsEmpty(pRow.Texts[i]); }, [](size_t, const TColDef&, TBoundValue&) { return false; });
 }
 
 TSqlMerge::TBoundUpserts& TSqlMerge::TTextUpserts::Bound() { return FBuilder->Out; }

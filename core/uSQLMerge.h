@@ -191,12 +191,25 @@ public:
   // run prepared: per set of columns the INSERT OR IGNORE and the UPDATE on
   // the primary key of the other columns ("" when the rows hold their key
   // alone), and per row the values of the parameters ?1, ?2, ... (the bytes
-  // of a BLOB column, else the text the statements above would quote).
-  // Every row is checked (hexadecimal identifiers, keys) before any is given
-  // back.
+  // of a BLOB column, else the text the statements above would quote, or,
+  // where asked, a number bound as itself where the column's type makes of
+  // that text the very same value: see UpsertBound). Every row is checked
+  // (hexadecimal identifiers, keys) before any is given back.
   struct TBoundValue {
     std::string Data;
     bool Blob = false;
+    // What is bound (Data is empty but for bfData): Data (the text, or the
+    // bytes of a BLOB column); a number; or the bytes of a text the row
+    // itself holds, which stay in place until the upserts have run (see
+    // UpsertBound): the text, or a BLOB column's hexadecimal digits.
+    enum TForm : unsigned char { bfData, bfInt, bfReal, bfRowText, bfRowHex };
+    TForm Form = bfData;
+    uint32_t RowLen = 0;
+    union {
+      int64_t Int = 0;
+      double Real;
+      const char* Row;
+    };
   };
   // Compare reads a row already there under the key: for each column of the
   // UPDATE (in Sets, with its parameter), 1 where its stored value is the
@@ -216,7 +229,18 @@ public:
     std::vector<std::shared_ptr<const TBoundShape>> Shapes;  // made once per thread and set of columns
     std::vector<TBoundRow> Rows;
   };
-  static TBoundUpserts UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol);
+  // zInRows, for a caller that keeps Data's rows alive and unchanged until
+  // it has run the upserts: a member that is a number, written to a column
+  // of integer, real or numeric type, is bound as its number where the
+  // engine reads the very same value from its text (an integer or boolean;
+  // a floating number whose text, at most fifteen digits and ten decimals,
+  // is its exact value: a whole number, or a fraction of at most ten binary
+  // places such as a half or an eighth), and a text that needs no escape (a
+  // BLOB column's hexadecimal digits, a plain ASCII text) is bound from the
+  // row where it stands; the row stored is the same byte for byte. Any other
+  // value is bound as its text.
+  static TBoundUpserts UpsertBound(const std::string& pTabelName, ISuperObject Data, bool IsFixCol,
+                                   bool zInRows = false);
   // A row given as its members' names and texts (the text TJons::S gives of
   // each value, as TJsonFlatRows reads them), for a reader that makes no
   // value of its rows; Count members of each.

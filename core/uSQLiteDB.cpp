@@ -978,7 +978,11 @@ int TSQLiteDB::Ignore(TDcItem DcItem, ISuperObject pData) {
 
 int TSQLiteDB::Ignore(const std::string& pTabelName, ISuperObject pData) {
   if (!pData || pData.DataType() == stNull) return -1;
-  return RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, true));
+  // numbers bound as themselves where the column makes the same value of
+  // their text, plain texts and identifiers bound from the rows (which stay
+  // as they are until the upserts have run): no text made of a value, no
+  // copy of one, none read back by the engine
+  return RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, true, true));
 }
 
 void TSQLiteDB::IgnoreSync(TDcItem DcItem, ISuperObject pData) {
@@ -996,14 +1000,34 @@ void TSQLiteDB::IgnoreSync(const std::string& pTabelName, ISuperObject pData) {
 void TSQLiteDB::IgnoreSync(const TSqlMerge::TBoundUpserts& pRows) { RunUpserts(pRows, true); }
 
 namespace {
+// The bytes of the hexadecimal digits of a bound value (checked already).
+void RowHexBytes(const TSqlMerge::TBoundValue& v, std::string& out) {
+  auto nibble = [](unsigned char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  out.resize(v.RowLen / 2);
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<char>(nibble(static_cast<unsigned char>(v.Row[2 * i])) * 16 +
+                               nibble(static_cast<unsigned char>(v.Row[2 * i + 1])));
+}
+
 // Binds the values to the parameters ?1, ?2, ... the statement has.
 void BindBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& values) {
+  using TB = TSqlMerge::TBoundValue;
+  thread_local std::string bytes;
   const size_t most = std::min(values.size(), static_cast<size_t>(sqlite3_bind_parameter_count(st)));
   for (size_t i = 0; i < most; ++i) {
-    const TSqlMerge::TBoundValue& v = values[i];
+    const TB& v = values[i];
     const int at = static_cast<int>(i + 1);
     const int n = static_cast<int>(v.Data.size());
-    if (!v.Blob)
+    if (v.Form == TB::bfInt) {
+      sqlite3_bind_int64(st, at, v.Int);
+    } else if (v.Form == TB::bfReal) {
+      sqlite3_bind_double(st, at, v.Real);
+    } else if (v.Form == TB::bfRowText) {
+      sqlite3_bind_text(st, at, v.Row, static_cast<int>(v.RowLen), SQLITE_STATIC);
+    } else if (v.Form == TB::bfRowHex) {
+      RowHexBytes(v, bytes);
+      sqlite3_bind_blob(st, at, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    } else if (!v.Blob)
       sqlite3_bind_text(st, at, v.Data.data(), n, SQLITE_STATIC);
     else if (n == 0)
       sqlite3_bind_zeroblob(st, at, 0);  // the empty identifier x'', not NULL
@@ -1105,11 +1129,23 @@ namespace {
 TSqlArgs ArgsOf(const std::vector<TSqlMerge::TBoundValue>& values, size_t more = 0) {
   TSqlArgs args;
   args.reserve(values.size() + more);
-  for (const TSqlMerge::TBoundValue& v : values) {
-    if (v.Blob)
+  using TB = TSqlMerge::TBoundValue;
+  for (const TB& v : values) {
+    std::string bytes;
+    if (v.Form == TB::bfInt) {
+      args.push_back(v.Int);
+    } else if (v.Form == TB::bfReal) {
+      args.push_back(v.Real);
+    } else if (v.Form == TB::bfRowText) {
+      args.push_back(std::string(v.Row, v.RowLen));
+    } else if (v.Form == TB::bfRowHex) {
+      RowHexBytes(v, bytes);
+      args.push_back(TSqlArg::Blob(std::move(bytes)));
+    } else if (v.Blob) {
       args.push_back(TSqlArg::Blob(v.Data));
-    else
+    } else {
       args.push_back(v.Data);
+    }
   }
   return args;
 }

@@ -139,9 +139,7 @@ bool IsEmptyRowIDText(std::string_view text) {
   return text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
-namespace {
-// ASCII that SqlEscape keeps as it is, with nothing for StrTrim to cut: most
-// texts written (codes, numbers, dates, identifiers).
+// ASCII that SqlEscape keeps as it is, with nothing for StrTrim to cut.
 bool IsPlainSqlText(std::string_view text) {
   if (!text.empty() && (IsBlank(static_cast<unsigned char>(text.front())) ||
                         IsBlank(static_cast<unsigned char>(text.back()))))
@@ -153,7 +151,6 @@ bool IsPlainSqlText(std::string_view text) {
   }
   return true;
 }
-}  // namespace
 
 void FilterSqlStr(std::string& text) {
   if (IsPlainSqlText(text)) return;

@@ -30,6 +30,9 @@ inline constexpr std::string_view kSqlEscMark = "\xEF\xB7\x90";
 
 // Escapes the text in place: trimmed, escaped, trimmed again.
 void FilterSqlStr(std::string& text);
+// Whether the text is ASCII that FilterSqlStr leaves as it is, with nothing
+// to trim or escape (most texts written: codes, numbers, dates, identifiers).
+bool IsPlainSqlText(std::string_view text);
 // The escaped form of a text (FilterSqlStr on a copy), for use in expressions.
 std::string FilteredSqlStr(std::string_view text);
 // Restores a stored text into result: unescaped, trimmed, and empty for an

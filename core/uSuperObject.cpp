@@ -1192,6 +1192,11 @@ int64_t ISuperObject::AsCurrencyRaw() const {
   return RoundToInt64(AsDouble() * 10000.0);
 }
 
+std::string_view ISuperObject::TextView() const {
+  if (n_ && n_->type == stString) return St(n_)->s;
+  return {};
+}
+
 bool ISuperObject::TextEquals(std::string_view v) const {
   if (n_ && n_->type == stString) return St(n_)->s == v;
   return AsString() == v;

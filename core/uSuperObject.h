@@ -124,6 +124,9 @@ public:
   int64_t AsCurrencyRaw() const;
   // Whether the member text (AsString) equals v, without copying a text.
   bool TextEquals(std::string_view v) const;
+  // The bytes of a text value, without copying them ("" for any other
+  // value); valid while the value lives.
+  std::string_view TextView() const;
   // Compact JSON text, always well-formed UTF-8 (bytes of a text that are not
   // UTF-8 are written as U+FFFD); "" for a null reference.
   std::string AsJSon() const;

@@ -104,7 +104,8 @@ CREATE TABLE m_stockrecorde (
 --   ix_m_stockrecorde_sn       only the lines of a batch or serial number
 --                              (41_stockdocs.sql);
 --   ix_m_stockrecorde_returns  only the returns (45_costing.sql).
--- Its triggers (46_costckpt.sql) keep the costing checkpoints right.
+-- Its triggers (46_costckpt.sql, 47_stockmonth.sql; its insert triggers
+-- 48_stocklines.sql) keep the costing checkpoints and the kept months right.
 CREATE INDEX ix_m_stockrecorde_sr ON m_stockrecorde (sre_SRID);
 CREATE INDEX ix_m_stockrecorde_sync ON m_stockrecorde (UserCode, UpdateCt);
 

@@ -17,14 +17,16 @@
 -- that is not posted (valid and audited) before or after a change takes no
 -- part in costing and drops nothing.
 --
--- Each of the four triggers of the line table covers one way a posted line
--- changes: inserted (_ins), changed (_upd: the second DELETE only for a line
--- moved to another key, the first has done it for a line that stays, such as
--- every line of a document being audited), deleted (_del) or replaced under
--- its id (_rep). None can go: the synchronisation writes lines no costing run
--- of this file saw, and a checkpoint left wrong would cost issues wrongly
--- from then on without a sign. Each one's WHEN clause lets a line that is
--- not posted, or an id that is new, pass without running its body.
+-- The line table's triggers cover every way a posted line changes: changed
+-- (tr_m_stockrecorde_ckpt_upd: the second DELETE only for a line moved to
+-- another key, the first has done it for a line that stays, such as every
+-- line of a document being audited) and deleted (_ckpt_del) below; inserted
+-- or replaced under its id by the line table's two insert triggers
+-- (48_stocklines.sql), which also mark the kept months. None can go: the
+-- synchronisation writes lines no costing run of this file saw, and a
+-- checkpoint left wrong would cost issues wrongly from then on without a
+-- sign. Each one lets a line that is not posted, or an id that is new, pass
+-- without changing a checkpoint.
 CREATE TABLE i_invckpt (
   ick_CmID       BLOB NOT NULL,
   ick_DepotID    BLOB NOT NULL,
@@ -43,13 +45,6 @@ CREATE TABLE i_invckpt (
   PRIMARY KEY (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time)
 );
 
-CREATE TRIGGER tr_m_stockrecorde_ckpt_ins AFTER INSERT ON m_stockrecorde
-WHEN NEW.State = 1 AND NEW.sre_Auditing = 1
-BEGIN
-  DELETE FROM i_invckpt WHERE ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
-     AND ick_Time >= IFNULL(NEW.sre_Time, 0);
-END;
-
 CREATE TRIGGER tr_m_stockrecorde_ckpt_upd AFTER UPDATE OF sre_Time, sre_CmID, sre_DepotID, sre_IMEI, sre_TypeID,
   sre_CostNum, sre_CostAmount, sre_CostAccID, sre_Auditing, State ON m_stockrecorde
 WHEN (OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Auditing = 1)
@@ -66,20 +61,6 @@ WHEN OLD.State = 1 AND OLD.sre_Auditing = 1
 BEGIN
   DELETE FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
      AND ick_Time >= IFNULL(OLD.sre_Time, 0);
-END;
-
--- A posted line replaced by another row under its id (INSERT OR REPLACE, by
--- whatever writer) leaves its key and time as a deletion would: the engine
--- fires no delete trigger for the row a REPLACE removes. A row whose id is new
--- replaces nothing, and so most inserts, each line of every save among them,
--- pass the trigger on one look-up of the primary key.
-CREATE TRIGGER tr_m_stockrecorde_ckpt_rep BEFORE INSERT ON m_stockrecorde
-WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 1 AND sre_Auditing = 1)
-BEGIN
-  DELETE FROM i_invckpt WHERE rowid IN (
-    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
-        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
-     WHERE e.sre_ID = NEW.sre_ID AND e.State = 1 AND e.sre_Auditing = 1);
 END;
 
 -- A link counts in the key of its issue from the issue's time on. The costing

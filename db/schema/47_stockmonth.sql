@@ -132,25 +132,8 @@ CREATE INDEX ix_m_stockrecord_month ON m_stockrecord (SUBSTR(sr_Date, 1, 7), sr_
 -- under its id marks its key in its document's month (a line written before
 -- its document marks nothing: the document's insert marks it; a line changed
 -- within its key and document is marked once). A draft's lines mark nothing.
-CREATE TRIGGER tr_m_stockrecorde_month_ins AFTER INSERT ON m_stockrecorde
-WHEN NEW.State = 1
-BEGIN
-  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
-  SELECT NEW.sre_CmID, NEW.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
-   WHERE h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL
-     AND (NEW.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
-END;
-
-CREATE TRIGGER tr_m_stockrecorde_month_rep BEFORE INSERT ON m_stockrecorde
-WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 1)
-BEGIN
-  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
-  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
-    FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
-   WHERE e.sre_ID = NEW.sre_ID AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL
-     AND (e.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
-END;
-
+-- An inserted or replaced line is marked by the line table's two insert
+-- triggers (48_stocklines.sql), which also drop the costing checkpoints.
 CREATE TRIGGER tr_m_stockrecorde_month_upd AFTER UPDATE OF sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_BNum,
   sre_BAmount, sre_CostAmount, sre_Auditing, State, UserCode, AccBookID ON m_stockrecorde
 WHEN OLD.State = 1 OR NEW.State = 1

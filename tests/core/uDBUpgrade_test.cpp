@@ -76,7 +76,7 @@ TDBUpgradeStep PlantedStep(int version) {
                         "ALTER TABLE a_neinfo ADD COLUMN cef_Web TEXT DEFAULT '';"
                         "CREATE TABLE i_planted (pl_ID INTEGER NOT NULL PRIMARY KEY, pl_Text TEXT);"
                         "CREATE INDEX ix_planted_web ON a_neinfo (cef_Web) WHERE cef_Web <> '';"
-                        "DROP TRIGGER tr_m_stockrecorde_ckpt_rep;" +
+                        "DROP TRIGGER IF EXISTS tr_m_stockrecorde_ckpt_rep;" +
                             V1Sql("tr_m_stockrecorde_ckpt_rep") + ";");
 }
 
@@ -365,6 +365,110 @@ TEST(DBUpgrade, AVersion6FilesSalesMonthsGiveTheSameSummariesAsItsLines) {
                                 " WHERE Y.id_CmID = K.im_CmID AND Y.id_DepotID = K.im_DepotID AND Y.id_Month = K.im_Month"
                                 " AND Y.UserCode = K.UserCode AND Y.AccBookID = K.AccBookID)"),
             "0");
+}
+
+// A file of version 7 had four insert triggers on the line table, the
+// costing checkpoints' two and the kept months' two; version 8 has one after
+// an insert and one before it. Upgraded, the file has the layout of a new
+// one, and the same inserts made on the file as version 7 left it and on the
+// file upgraded (new lines and lines written again under their id, of every
+// kind the triggers tell apart) drop the same checkpoints and mark the same
+// months, each case what it must drop and mark.
+TEST(DBUpgrade, AVersion7FilesLineInsertTriggersAreMadeOneWithTheSameEffects) {
+  TTempDir dir;
+  const std::string v7 = MainFileOf(dir, 7);
+  ASSERT_EQ(Stamp(v7), 7);
+  const std::string triggers = "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = "
+                               "'trigger' AND tbl_name = 'm_stockrecorde' AND sql LIKE '% INSERT ON %' ORDER BY name)";
+  ASSERT_EQ(dbfile::Value(v7, triggers), "tr_m_stockrecorde_ckpt_ins tr_m_stockrecorde_ckpt_rep "
+                                         "tr_m_stockrecorde_month_ins tr_m_stockrecorde_month_rep");
+  dbfile::Exec(v7, "PRAGMA wal_checkpoint(TRUNCATE);");
+  const std::string v8 = dir.File("v8.dll");
+  fs::copy_file(v7, v8);
+  const TDBUpgradeResult r = UpgradeDBFile(v8);
+  EXPECT_EQ(r.From, 7);
+  EXPECT_EQ(r.To, cDBSchemaVersion);
+  EXPECT_EQ(dbfile::Layout(v8), dbfile::Layout(BuiltDBFile()));
+  EXPECT_EQ(dbfile::Value(v8, triggers), "tr_m_stockrecorde_ins tr_m_stockrecorde_rep");
+
+  // a line of the file (the first by id the condition picks) written again
+  // with changes by the verb given
+  const std::string from = " FROM m_stockrecorde AS e LEFT JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID WHERE ";
+  const std::string posted = "e.State = 1 AND e.sre_Auditing = 1 AND h.sr_Date IS NOT NULL AND e.sre_Time > 0";
+  const std::string sales = "e.State = 1 AND h.State = 1 AND h.sr_Auditing = 1 AND h.sr_Date IS NOT NULL AND "
+                            "h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)";
+  const std::string others = "e.State = 1 AND h.sr_Date IS NOT NULL AND h.sr_TypeID NOT IN (102, 103, 122, 123, "
+                             "202, 203, 222, 223)";
+  const std::string newId = "sre_ID = X'FEED0000000000000000000000000001'";
+  const std::string other = "X'FEED0000000000000000000000000002'";
+  auto line = [&](const std::string& zWhere) { return "(SELECT e.sre_ID" + from + zWhere + " ORDER BY e.sre_ID LIMIT 1)"; };
+  auto again = [&](const std::string& zVerb, const std::string& zWhere, const std::string& zSet) {
+    return "CREATE TEMP TABLE x AS SELECT e.*" + from + zWhere + " ORDER BY e.sre_ID LIMIT 1;" +
+           (zSet.empty() ? "" : "UPDATE x SET " + zSet + ";") + zVerb + " INTO m_stockrecorde SELECT * FROM x; DROP TABLE x;";
+  };
+  struct {
+    const char* What;
+    std::string Before;  // made on both files before the checkpoints are laid
+    std::string Where;   // the line the case starts from, which the file must hold
+    std::string Sql;
+    bool Drops, Marks;
+  } cases[] = {
+      {"a new posted line", "", posted, again("INSERT", posted, newId), true, true},
+      {"a new posted line after every checkpoint", "", posted,
+       again("INSERT", posted, newId + ", sre_Time = sre_Time + 1000000000000000"), false, true},
+      {"a new posted line without a time", "", posted, again("INSERT", posted, newId + ", sre_Time = NULL"), true, true},
+      {"a new posted line before its document", "", posted, again("INSERT", posted, newId + ", sre_SRID = " + other),
+       true, false},
+      {"a new posted line without goods", "", posted, again("INSERT", posted, newId + ", sre_CmID = NULL"), false,
+       false},
+      {"a new line of a draft", "", posted, again("INSERT", posted, newId + ", State = 0"), false, false},
+      {"a new line not audited of an audited purchase or sale", "", sales,
+       again("INSERT", sales, newId + ", sre_Auditing = 0"), false, true},
+      {"a new line not audited of another document", "", others,
+       again("INSERT", others, newId + ", sre_Auditing = 0"), false, false},
+      {"a posted line replaced by a draft line of other goods", "", posted,
+       again("INSERT OR REPLACE", posted, "State = 0, sre_CmID = " + other), true, true},
+      {"a posted line written again and ignored", "", posted, again("INSERT OR IGNORE", posted, ""), true, true},
+      {"a posted line replaced by itself", "", posted, again("INSERT OR REPLACE", posted, ""), true, true},
+      {"a line not audited of an audited sale replaced by itself",
+       "UPDATE m_stockrecorde SET sre_Auditing = 0 WHERE sre_ID = " + line(sales + " AND h.sr_TypeID > 200"),
+       sales + " AND e.sre_Auditing = 0", again("INSERT OR REPLACE", sales + " AND e.sre_Auditing = 0", ""), false,
+       true},
+      {"a draft line replaced by itself",
+       "UPDATE m_stockrecorde SET State = 0 WHERE sre_ID = " + line(posted + " AND h.sr_TypeID < 200"),
+       "e.State = 0", again("INSERT OR REPLACE", "e.State = 0", ""), false, false},
+      {"every line replaced by itself", "", "1", "INSERT OR REPLACE INTO m_stockrecorde SELECT * FROM m_stockrecorde;",
+       true, true},
+  };
+  // checkpoints of every key of the file's lines just before, at and after
+  // each line's time, and no month marked
+  const std::string lay =
+      "DELETE FROM i_invmonthdirty; DELETE FROM i_invckpt; INSERT OR IGNORE INTO i_invckpt (ick_CmID, ick_DepotID,"
+      " ick_Time) SELECT sre_CmID, sre_DepotID, IFNULL(sre_Time, 0) + d FROM m_stockrecorde, (SELECT -1 AS d UNION ALL"
+      " SELECT 0 UNION ALL SELECT 1) WHERE sre_CmID IS NOT NULL AND sre_DepotID IS NOT NULL;";
+  const std::string checkpoints = "SELECT COUNT(*) || ':' || IFNULL(group_concat(k, ';'), '') FROM (SELECT HEX(ick_CmID)"
+                                  " || '/' || HEX(ick_DepotID) || '/' || ick_Time AS k FROM i_invckpt ORDER BY 1)";
+  const std::string marks = "SELECT IFNULL(group_concat(k, ';'), '') FROM (SELECT HEX(imd_CmID) || '/' ||"
+                            " HEX(imd_DepotID) || '/' || imd_Month AS k FROM i_invmonthdirty ORDER BY 1)";
+  const std::string lines = "SELECT COUNT(*) || '/' || total(State) || '/' || total(sre_Auditing) FROM m_stockrecorde";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const std::string& file : {v7, v8}) {
+      if (!c.Before.empty()) dbfile::Exec(file, c.Before);
+      ASSERT_NE(dbfile::Value(file, "SELECT COUNT(*)" + from + c.Where), "0");
+      dbfile::Exec(file, lay);
+    }
+    const std::string laid = dbfile::Value(v8, checkpoints);
+    ASSERT_EQ(dbfile::Value(v7, checkpoints), laid);
+    for (const std::string& file : {v7, v8}) dbfile::Exec(file, c.Sql);
+    EXPECT_EQ(dbfile::Value(v8, checkpoints), dbfile::Value(v7, checkpoints));
+    EXPECT_EQ(dbfile::Value(v8, marks), dbfile::Value(v7, marks));
+    EXPECT_EQ(dbfile::Value(v8, lines), dbfile::Value(v7, lines));
+    EXPECT_EQ(dbfile::Value(v8, checkpoints) != laid, c.Drops);
+    EXPECT_EQ(dbfile::Value(v8, marks) != "", c.Marks);
+    // the new line goes again before the next case
+    for (const std::string& file : {v7, v8}) dbfile::Exec(file, "DELETE FROM m_stockrecorde WHERE " + newId + ";");
+  }
 }
 
 // Refused files stay as they were, byte for byte, and the message says why.

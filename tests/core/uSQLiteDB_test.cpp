@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -747,6 +749,137 @@ TEST(Writes, BoundInsertsStoreWhatTheStatementTextsStore) {
   EXPECT_ANY_THROW(db->ExecSql(TSqlMerge::Insert("t_text", ISuperObject::Parse("{'Other':1}"))));
   EXPECT_EQ(db->InsertData("t_bound", ISuperObject::Parse("[]")), -1);
   EXPECT_EQ(rowsOf("t_bound"), rowsOf("t_text"));
+}
+
+// Ignore binds a number as itself where the column's type makes of its text
+// the very same value, and a plain text or an identifier's digits from the
+// row where it stands. The text binding is the reference (rows from the
+// server, written as sent, bind every value as its text, and the statement
+// texts write it as a literal): over a table of tricky values, each put into
+// a column of every kind, all three store the same type and value byte for
+// byte (a real to its last bit, a text's bytes), for new rows and for the
+// same rows written again with other values; a sample of fractions of few
+// binary places and of random numbers shows the rule's edges. And each value
+// is bound in the form the rule names.
+TEST(Writes, NumbersBoundAsThemselvesStoreWhatTheirTextsStore) {
+  TTestLogon logon;
+  TTestDB db;
+  const char* kinds[] = {"INTEGER", "REAL", "NUMERIC", "DECIMAL(12,4)", "DATE", "TEXT", "VARCHAR(20)", "BOOLEAN", ""};
+  const size_t nKinds = std::size(kinds);
+  std::string cols = " (c_ID BLOB NOT NULL PRIMARY KEY";
+  std::string dump = "SELECT HEX(c_ID)";
+  for (size_t k = 0; k < nKinds; ++k) {
+    const std::string c = "c_" + std::to_string(k);
+    cols += ", " + c + " " + kinds[k];
+    dump += " || '|' || typeof(" + c + ") || ':' || CASE typeof(" + c + ") WHEN 'real' THEN printf('%!.20e', " + c +
+            ") ELSE HEX(" + c + ") END";
+  }
+  cols += ", AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, "
+          "UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1)";
+  dump += " || '|' || quote(AccPer) || quote(UserCode) || quote(AffltID) || quote(AccBookID) || quote(UpdateCt) || "
+          "quote(UserID) || quote(UserDID) || quote(State) AS r FROM ";
+  for (const char* t : {"t_bound", "t_text", "t_sql"}) db->ExecSql("CREATE TABLE " + std::string(t) + cols);
+
+  std::vector<ISuperObject> values = {
+      // integers, big ones among them, and booleans
+      ISuperObject::Int(0), ISuperObject::Int(1), ISuperObject::Int(-1), ISuperObject::Int(20260101),
+      ISuperObject::Int(INT64_MAX), ISuperObject::Int(INT64_MIN), ISuperObject::Int(9007199254740993),
+      ISuperObject::Bool(true), ISuperObject::Bool(false),
+      // floating numbers: whole, halves and finer binary fractions, fifteen
+      // digits and past them, ten binary places and past them, negative zero
+      ISuperObject::Double(0), ISuperObject::Double(-0.0), ISuperObject::Double(1), ISuperObject::Double(-7),
+      ISuperObject::Double(2.5), ISuperObject::Double(-2.5), ISuperObject::Double(12345.125),
+      ISuperObject::Double(0.0009765625), ISuperObject::Double(0.00048828125), ISuperObject::Double(99999999999999.5),
+      ISuperObject::Double(999999999999999), ISuperObject::Double(1e15), ISuperObject::Double(123456789012345.5),
+      ISuperObject::Double(4503599627370495.5), ISuperObject::Double(9007199254740993.0),
+      // and floating numbers whose text is not their value
+      ISuperObject::Double(0.1), ISuperObject::Double(0.30000000000000004), ISuperObject::Double(1.0 / 3),
+      ISuperObject::Double(1e-7), ISuperObject::Double(1.5e300), ISuperObject::Double(-1e-300),
+      ISuperObject::Double(0.123456789012345), ISuperObject::Currency(12.3456), ISuperObject::Currency(7),
+      // texts: numbers as texts, leading zeros, blanks, empty, the text null, CJK
+      ISuperObject::String("007"), ISuperObject::String("12"), ISuperObject::String("1e5"),
+      ISuperObject::String("0.10"), ISuperObject::String(" 12 "), ISuperObject::String("-0"),
+      ISuperObject::String("1.0"), ISuperObject::String("2.5"), ISuperObject::String("9223372036854775808"),
+      ISuperObject::String(""), ISuperObject::String("null"), ISuperObject::String("华东五金 甲"),
+      ISuperObject::String("0000000000123"), ISuperObject::Null()};
+  // fractions m / 2^k near the rule's edges, and random numbers of every size
+  std::mt19937_64 rnd(20261215);
+  for (int i = 0; i < 300; ++i) {
+    const int k = static_cast<int>(rnd() % 13);
+    const int64_t m = static_cast<int64_t>(rnd() % (i % 2 ? (int64_t{1} << 50) : 100000)) - (i % 3 == 0 ? 50000 : 0);
+    values.push_back(ISuperObject::Double(std::ldexp(static_cast<double>(m), -k)));
+    values.push_back(ISuperObject::Double(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rnd),
+                                                     static_cast<int>(rnd() % 120) - 40)));
+    values.push_back(ISuperObject::Int(static_cast<int64_t>(rnd())));
+  }
+  auto rowsOf = [&](const std::vector<ISuperObject>& zValues, size_t zShift) {
+    ISuperObject rows = ISuperObject::Array();
+    for (size_t i = 0; i < zValues.size(); ++i) {
+      char id[33];  // identifiers in both cases of their digits
+      std::snprintf(id, sizeof id, i % 2 ? "%032zX" : "%032zx", i + 0xA1);
+      ISuperObject r = ISuperObject::Object();
+      r.SetS("c_ID", id);
+      for (size_t k = 0; k < nKinds; ++k) r.SetO("c_" + std::to_string(k), zValues[(i + k * zShift) % zValues.size()]);
+      rows.Add(r);
+    }
+    return rows;
+  };
+  auto stored = [&](const char* table) { return RowsAsText(db.DB(), dump, table); };
+  for (size_t shift : {0, 1}) {  // new rows, then the same rows with other values
+    SCOPED_TRACE(shift ? "rows written again" : "new rows");
+    ISuperObject rows = rowsOf(values, shift);
+    EXPECT_GT(db->Ignore("t_bound", rows), 0);
+    // the rows hold the fixed columns Ignore wrote; the server's road writes them as they are
+    ASSERT_TRUE(rows.At(0).Has("UpdateDate"));
+    db->IgnoreSync("t_text", rows);
+    db->ExecSql(TSqlMerge::IgnoreSync("t_sql", rows));
+    const std::vector<std::string> bound = stored("t_bound");
+    ASSERT_EQ(bound.size(), values.size());
+    EXPECT_EQ(bound, stored("t_text"));
+    EXPECT_EQ(bound, stored("t_sql"));
+  }
+
+  // how each value is bound: a number as itself in a column of integer, real
+  // or numeric type where the rule says so; a text that needs no escape, and
+  // an identifier's digits, from the row; anything else as its text
+  using TB = TSqlMerge::TBoundValue;
+  const std::string hex(32, 'a');
+  const struct {
+    ISuperObject Value;
+    TB::TForm Numeric, Text;  // in an INTEGER and a REAL column, in a TEXT column
+  } forms[] = {{ISuperObject::Int(-12), TB::bfInt, TB::bfData},
+               {ISuperObject::Bool(true), TB::bfInt, TB::bfData},
+               {ISuperObject::Double(2.5), TB::bfReal, TB::bfData},
+               {ISuperObject::Double(7), TB::bfReal, TB::bfData},
+               {ISuperObject::Double(0.1), TB::bfData, TB::bfData},
+               {ISuperObject::Double(-0.0), TB::bfData, TB::bfData},
+               {ISuperObject::Double(1e15), TB::bfData, TB::bfData},
+               {ISuperObject::Currency(2.5), TB::bfData, TB::bfData},
+               {ISuperObject::String(hex), TB::bfRowText, TB::bfRowText},
+               {ISuperObject::String("12"), TB::bfRowText, TB::bfRowText},
+               {ISuperObject::String("华东"), TB::bfData, TB::bfData},
+               {ISuperObject::String(" 12"), TB::bfData, TB::bfData},
+               {ISuperObject::String("NuLL"), TB::bfData, TB::bfData},
+               {ISuperObject::String(""), TB::bfData, TB::bfData},
+               {ISuperObject::Null(), TB::bfData, TB::bfData}};
+  for (const auto& c : forms) {
+    SCOPED_TRACE(c.Value.AsJSon());
+    ISuperObject row = ISuperObject::Object();
+    row.SetS("c_ID", hex);
+    row.SetO("c_0", c.Value);  // INTEGER
+    row.SetO("c_1", c.Value);  // REAL
+    row.SetO("c_5", c.Value);  // TEXT
+    const TSqlMerge::TBoundUpserts b = TSqlMerge::UpsertBound("t_bound", row, false, true);
+    ASSERT_EQ(b.Rows.size(), 1u);
+    ASSERT_EQ(b.Rows[0].Values.size(), 4u);
+    EXPECT_EQ(b.Rows[0].Values[0].Form, TB::bfRowHex);
+    EXPECT_EQ(b.Rows[0].Values[1].Form, c.Numeric);
+    EXPECT_EQ(b.Rows[0].Values[2].Form, c.Numeric);
+    EXPECT_EQ(b.Rows[0].Values[3].Form, c.Text);
+    // the rows from the server bind every value as its text
+    const TSqlMerge::TBoundUpserts texts = TSqlMerge::UpsertBound("t_bound", row, false);
+    for (const TB& v : texts.Rows[0].Values) EXPECT_EQ(v.Form, TB::bfData);
+  }
 }
 
 // The statements of an upsert are made once for a table and its members and

@@ -61,10 +61,14 @@ TInvCostKeyID TInvCostKeyID::FromText(const std::string& text) {
 }
 
 TInvCostKeyID TInvAuditDBIOBase::KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei) {
+  return KeyOf(depotID, cmID, imei, SerialOf(cmID));
+}
+
+TInvCostKeyID TInvAuditDBIOBase::KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei,
+                                       int serial) {
   TInvCostKeyID k;
   k.DepotID = depotID;
   k.CmID = cmID;
-  const int serial = SerialOf(cmID);
   // A commodity no longer on file keeps the partition its lines show.
   k.Serial = serial == 1 || (serial < 0 && !TFun::StrEmpty(imei));
   if (k.Serial) k.IMEI = imei;
@@ -141,7 +145,10 @@ void TInvAuditDBIOBase::AuditLines(const std::vector<ISuperObject>& lines) {
   FStats = {};
   TCostSession s(FStats);
   for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string key = KeyOf(steps[i].Depot, steps[i].Cm, lines[i].S("sre_IMEI")).Text();
+    const ISuperObject* serial = lines[i].Find("CmSerial");
+    const std::string key = KeyOf(steps[i].Depot, steps[i].Cm, lines[i].S("sre_IMEI"),
+                                  serial ? static_cast<int>(serial->AsInteger()) : SerialOf(steps[i].Cm))
+                                .Text();
     s.Hint(key, steps[i].Method);
     s.Trigger(lines[i].S("sre_ID"), key);
     s.Add(key, steps[i].From);

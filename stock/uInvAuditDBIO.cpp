@@ -15,10 +15,8 @@ namespace {
 
 // Whether the commodity is costed per serial number; -1 when it is unknown.
 int SerialOf(const std::string& cmID) {
-  ISuperObject r =
-      SQLiteDB->Query("SELECT c_FineID FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = ? LIMIT 1", {TSqlArg::Id(cmID)});
-  if (r.Length() == 0) return -1;
-  return r.At(0).I("c_FineID") == 2 ? 1 : 0;
+  return static_cast<int>(
+      SQLiteDB->QueryRow("SELECT " + TInvAuditDBIOBase::SerialSql("?") + " AS S", {TSqlArg::Id(cmID)}).I("S"));
 }
 
 }  // namespace
@@ -58,6 +56,11 @@ TInvCostKeyID TInvCostKeyID::FromText(const std::string& text) {
     k.IMEI = text.substr(b + 1);
   }
   return k;
+}
+
+std::string TInvAuditDBIOBase::SerialSql(const std::string& cmColumn) {
+  return "IFNULL((SELECT CASE WHEN c.c_FineID = 2 THEN 1 ELSE 0 END FROM " + TSqlMerge::T(diCmmdt) +
+         " AS c WHERE c.c_ID = " + cmColumn + "), -1)";
 }
 
 TInvCostKeyID TInvAuditDBIOBase::KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei) {

@@ -112,6 +112,9 @@ public:
   static TInvCostKeyID KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei);
   static TInvCostKeyID KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei,
                              int serial);
+  // The serial argument of KeyOf as an expression a statement reads along
+  // with the line whose commodity column is given.
+  static std::string SerialSql(const std::string& cmColumn);
 
   // What the last call did.
   const TInvCostStats& LastStats() const { return FStats; }

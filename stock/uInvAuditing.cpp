@@ -282,8 +282,8 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
       "SELECT HEX(sre_ID) AS sre_ID, HEX(sre_SRID) AS sre_SRID, sre_TypeID, HEX(sre_CmID) AS sre_CmID,"
       " HEX(sre_DepotID) AS sre_DepotID, sre_IMEI, sre_CostAccID, HEX(sre_PurEID) AS sre_PurEID, sre_OldTime,"
       " sre_Time, IFNULL((SELECT c.c_Nature = '服务' FROM " + TSqlMerge::T(diCmmdt) +
-          " AS c WHERE c.c_ID = sre_CmID), 0) AS CmService, IFNULL((SELECT CASE WHEN c.c_FineID = 2 THEN 1 ELSE 0"
-          " END FROM " + TSqlMerge::T(diCmmdt) + " AS c WHERE c.c_ID = sre_CmID), -1) AS CmSerial FROM " +
+          " AS c WHERE c.c_ID = sre_CmID), 0) AS CmService, " + TInvAuditDBIOBase::SerialSql("sre_CmID") +
+          " AS CmSerial FROM " +
           TSqlMerge::T(diSRE) + " WHERE sre_SRID = ? ORDER BY sre_Time, rowid, sre_ID",
       {TSqlArg::Id(zSRID)});
   if (TJons::GetJArrCount(lines) == 0) RaiseLogged("未找到要核算的单据", "单据" + zSRID + " 无明细", "TInvAuditing::AccntInv");

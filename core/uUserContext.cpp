@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 #include "core/uFunction.h"
@@ -38,8 +39,17 @@ std::string NewRecordID() {
 }
 
 std::string NowDateTimeText(TTimeText zPrecision) {
-  return FormatDateTime(zPrecision == TTimeText::Milliseconds ? "yyyy-mm-dd hh:nn:ss.zzz" : "yyyy-mm-dd hh:nn:ss",
-                        Now());
+  if (zPrecision == TTimeText::Milliseconds) return FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", Now());
+  // Every row a write stamps asks for the time; within one second of the
+  // clock the text is the one made last on this thread.
+  thread_local std::time_t made = -1;
+  thread_local std::string text;
+  const std::time_t now = std::time(nullptr);
+  if (now != made) {
+    text = FormatDateTime("yyyy-mm-dd hh:nn:ss", Now());
+    made = now;
+  }
+  return text;
 }
 std::string TodayText() { return FormatDateTime("yyyy-mm-dd", Now()); }
 

@@ -1,5 +1,7 @@
 #include "uRecordNo.h"
 
+#include <cstdlib>
+
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
@@ -71,13 +73,32 @@ ISuperObject TRecNo::MenuBtn() {
   return qMenuBtn;
 }
 
-ISuperObject TRecNo::FindRow(const ISuperObject& rows, const char* key, int64_t id) {
-  return TJons::GetJArrRow(key, std::to_string(id), rows);
+// A row is found by the text of its number, as a search of the list by
+// that text finds it: a number stored otherwise (a text "07") is no row of 7.
+ISuperObject TRecNo::FindRow(TRowIndex& index, const ISuperObject& rows, const char* key, int64_t id) {
+  std::lock_guard<std::recursive_mutex> g(FLoad);
+  if (index.List != rows || index.Length != rows.Length()) {
+    index.Rows.clear();
+    for (const ISuperObject& row : rows) {
+      const ISuperObject* m = row.Find(key);
+      if (!m) continue;
+      const std::string text = m->AsString();
+      if (text.empty()) continue;
+      char* end = nullptr;
+      const long long n = std::strtoll(text.c_str(), &end, 10);
+      if (*end != '\0' || std::to_string(n) != text) continue;
+      index.Rows.emplace(n, row);
+    }
+    index.List = rows;
+    index.Length = rows.Length();
+  }
+  auto it = index.Rows.find(id);
+  return it == index.Rows.end() ? ISuperObject() : it->second;
 }
 
 ISuperObject TRecNo::GetRecRow(int64_t pReID) {
   CheckDB();
-  return FindRow(qRecordno, "re_ID", pReID);
+  return FindRow(FRecIndex, qRecordno, "re_ID", pReID);
 }
 
 std::string TRecNo::GetRecValue(int64_t pReID, const std::string& pColKey) {
@@ -90,7 +111,7 @@ int64_t TRecNo::GetRecValueI(int64_t pReID, const std::string& pColKey) {
 
 ISuperObject TRecNo::GetRecGRow(int64_t pReGID) {
   CheckDB();
-  return FindRow(qRecordnG, "reg_ID", pReGID);
+  return FindRow(FRecGIndex, qRecordnG, "reg_ID", pReGID);
 }
 
 std::string TRecNo::GetRecGValue(int64_t pReGID, const std::string& pColKey) {
@@ -103,7 +124,7 @@ int64_t TRecNo::GetRecGValueI(int64_t pReGID, const std::string& pColKey) {
 
 ISuperObject TRecNo::GetSbjRow(int64_t pScID) {
   CheckDB();
-  return FindRow(qSbjCode, "sc_ID", pScID);
+  return FindRow(FSbjIndex, qSbjCode, "sc_ID", pScID);
 }
 
 std::string TRecNo::GetSbjValue(int64_t pScID, const std::string& pColKey) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
@@ -76,7 +77,16 @@ public:
   int64_t GetSbjType(int64_t pScID);
 
 private:
-  static ISuperObject FindRow(const ISuperObject& rows, const char* key, int64_t id);
+  // The rows of a loaded list by their number, the first row of each number
+  // as the list holds it; made again when the list is another one or holds
+  // another number of rows than when it was made.
+  struct TRowIndex {
+    ISuperObject List;
+    size_t Length = 0;
+    std::unordered_map<int64_t, ISuperObject> Rows;
+  };
+  ISuperObject FindRow(TRowIndex& index, const ISuperObject& rows, const char* key, int64_t id);
+  TRowIndex FRecIndex, FRecGIndex, FSbjIndex;
   std::recursive_mutex FLoad;
 };
 

@@ -751,7 +751,8 @@ const std::vector<TCostSession::TDocLine>& TCostSession::DocLines(const std::str
   std::vector<TDocLine>& v = FDocs[docID];
   ISuperObject rs = SQLiteDB->Query(
       "SELECT HEX(sre_ID) AS ID, sre_TypeID AS Y, sre_Amount AS J, HEX(sre_DepotID) AS DP, HEX(sre_CmID) AS CM,"
-      " sre_IMEI AS IM, sre_Time AS T FROM " + TSqlMerge::T(diInve_VN) + " WHERE sre_SRID = ? ORDER BY sre_Time, sre_Seq",
+      " sre_IMEI AS IM, sre_Time AS T, " + TInvAuditDBIOBase::SerialSql("sre_CmID") + " AS SN FROM " +
+          TSqlMerge::T(diInve_VN) + " WHERE sre_SRID = ? ORDER BY sre_Time, sre_Seq",
       {TSqlArg::Id(docID)});
   for (const ISuperObject& r : rs) {
     TDocLine d;
@@ -759,7 +760,7 @@ const std::vector<TCostSession::TDocLine>& TCostSession::DocLines(const std::str
     d.Type = r.I("Y");
     d.Amount = r.D("J");
     d.Time = r.I("T");
-    d.Key = TInvAuditDBIOBase::KeyOf(r.S("DP"), r.S("CM"), r.S("IM")).Text();
+    d.Key = TInvAuditDBIOBase::KeyOf(r.S("DP"), r.S("CM"), r.S("IM"), static_cast<int>(r.I("SN"))).Text();
     FLineKey.emplace(d.ID, std::make_pair(d.Key, d.Time));
     v.push_back(std::move(d));
   }

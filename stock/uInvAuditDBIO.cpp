@@ -15,10 +15,8 @@ namespace {
 
 // Whether the commodity is costed per serial number; -1 when it is unknown.
 int SerialOf(const std::string& cmID) {
-  ISuperObject r =
-      SQLiteDB->Query("SELECT c_FineID FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = ? LIMIT 1", {TSqlArg::Id(cmID)});
-  if (r.Length() == 0) return -1;
-  return r.At(0).I("c_FineID") == 2 ? 1 : 0;
+  return static_cast<int>(
+      SQLiteDB->QueryRow("SELECT " + TInvAuditDBIOBase::SerialSql("?") + " AS S", {TSqlArg::Id(cmID)}).I("S"));
 }
 
 }  // namespace
@@ -60,11 +58,20 @@ TInvCostKeyID TInvCostKeyID::FromText(const std::string& text) {
   return k;
 }
 
+std::string TInvAuditDBIOBase::SerialSql(const std::string& cmColumn) {
+  return "IFNULL((SELECT CASE WHEN c.c_FineID = 2 THEN 1 ELSE 0 END FROM " + TSqlMerge::T(diCmmdt) +
+         " AS c WHERE c.c_ID = " + cmColumn + "), -1)";
+}
+
 TInvCostKeyID TInvAuditDBIOBase::KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei) {
+  return KeyOf(depotID, cmID, imei, SerialOf(cmID));
+}
+
+TInvCostKeyID TInvAuditDBIOBase::KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei,
+                                       int serial) {
   TInvCostKeyID k;
   k.DepotID = depotID;
   k.CmID = cmID;
-  const int serial = SerialOf(cmID);
   // A commodity no longer on file keeps the partition its lines show.
   k.Serial = serial == 1 || (serial < 0 && !TFun::StrEmpty(imei));
   if (k.Serial) k.IMEI = imei;
@@ -141,7 +148,10 @@ void TInvAuditDBIOBase::AuditLines(const std::vector<ISuperObject>& lines) {
   FStats = {};
   TCostSession s(FStats);
   for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string key = KeyOf(steps[i].Depot, steps[i].Cm, lines[i].S("sre_IMEI")).Text();
+    const ISuperObject* serial = lines[i].Find("CmSerial");
+    const std::string key = KeyOf(steps[i].Depot, steps[i].Cm, lines[i].S("sre_IMEI"),
+                                  serial ? static_cast<int>(serial->AsInteger()) : SerialOf(steps[i].Cm))
+                                .Text();
     s.Hint(key, steps[i].Method);
     s.Trigger(lines[i].S("sre_ID"), key);
     s.Add(key, steps[i].From);

@@ -97,7 +97,8 @@ public:
   // takes them) in one call: each line's key from the earlier of its times,
   // the keys sharing one worklist, so that a key reached by several lines
   // (an assembled product from each of its parts) is re-costed and stored
-  // once, and the links and checkpoints of all go in together. The figures
+  // once, and the links and checkpoints of all go in together (a line that
+  // carries CmSerial, as the posting reads its lines, is keyed by it). The figures
   // are those of the lines' steps one by one. A line without commodity or
   // depot raises "单据ID有误！" before anything is costed.
   void AuditLines(const std::vector<ISuperObject>& lines);
@@ -105,8 +106,15 @@ public:
   // Re-costs several keys at once (each from its time), sharing one worklist.
   void ReckonKeys(const std::vector<std::pair<TInvCostKeyID, int64_t>>& starts);
 
-  // The key a line of the commodity belongs to.
+  // The key a line of the commodity belongs to; with serial, as the
+  // commodity's row tells it (1 costed per serial number, 0 not, -1 no such
+  // commodity: the partition the line's serial number shows), without reading it.
   static TInvCostKeyID KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei);
+  static TInvCostKeyID KeyOf(const std::string& depotID, const std::string& cmID, const std::string& imei,
+                             int serial);
+  // The serial argument of KeyOf as an expression a statement reads along
+  // with the line whose commodity column is given.
+  static std::string SerialSql(const std::string& cmColumn);
 
   // What the last call did.
   const TInvCostStats& LastStats() const { return FStats; }

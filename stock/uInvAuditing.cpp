@@ -274,10 +274,18 @@ void TInvAuditing::SetAuditFlags(const std::string& zSRID, bool zIsAd) {
 std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
   // Every line of every state: a deleted line still has to leave its key.
   // Lines saved together share one time; the save order and the id settle them.
-  ISuperObject lines = SQLiteDB->GetRowsBy(
-      diSRE, "sre_SRID = ?", {TSqlArg::Id(zSRID)},
-      "sre_ID,sre_SRID,sre_TypeID,sre_CmID,sre_DepotID,sre_IMEI,sre_CostAccID,sre_PurEID,sre_OldTime,sre_Time",
-      " ORDER BY sre_Time, rowid, sre_ID");
+  // Each line brings what the posting asks of its commodity, read with it:
+  // whether it is a service (CmService) and whether it is costed per serial
+  // number (CmSerial, the costing key's partition; -1 for a commodity no
+  // longer on file).
+  ISuperObject lines = SQLiteDB->Query(
+      "SELECT HEX(sre_ID) AS sre_ID, HEX(sre_SRID) AS sre_SRID, sre_TypeID, HEX(sre_CmID) AS sre_CmID,"
+      " HEX(sre_DepotID) AS sre_DepotID, sre_IMEI, sre_CostAccID, HEX(sre_PurEID) AS sre_PurEID, sre_OldTime,"
+      " sre_Time, IFNULL((SELECT c.c_Nature = '服务' FROM " + TSqlMerge::T(diCmmdt) +
+          " AS c WHERE c.c_ID = sre_CmID), 0) AS CmService, " + TInvAuditDBIOBase::SerialSql("sre_CmID") +
+          " AS CmSerial FROM " +
+          TSqlMerge::T(diSRE) + " WHERE sre_SRID = ? ORDER BY sre_Time, rowid, sre_ID",
+      {TSqlArg::Id(zSRID)});
   if (TJons::GetJArrCount(lines) == 0) RaiseLogged("未找到要核算的单据", "单据" + zSRID + " 无明细", "TInvAuditing::AccntInv");
 
   std::set<std::string> orders;  // orders whose lines this document delivers
@@ -287,7 +295,7 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
     const int64_t type = TJons::IV(line, "sre_TypeID");
     // a service is never stocked: no costing and no balance row, but it
     // still completes the order lines it belongs to
-    const bool stocked = !FCmmdtRead->IsServerCm(TJons::S(line, "sre_CmID"));
+    const bool stocked = TJons::IV(line, "CmService") != 1;
     switch (FCatalog->GetRecType(type)) {
       case recOrderP:
       case recOrderS:

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/uInitDataRow.h"
 #include "core/uTypeUnits.h"
 #include "shell/uRecordNo.h"
@@ -71,6 +75,44 @@ TEST_F(CatalogTest, AnswersRecordTypeQuestions) {
   EXPECT_EQ(cat.GetRGImgIdx(2002), 6);
   EXPECT_EQ(cat.GetRecToRecG(203), 2002);
   EXPECT_EQ(cat.GetRecToRecG(999), 0);
+}
+
+// The rows are found by their number from an index of each list; every
+// answer must be the row a search of the list by the number's text finds,
+// also after the list is replaced or grows.
+TEST_F(CatalogTest, EveryRowIsTheOneASearchOfItsListFinds) {
+  cat.CheckDB();
+  struct TList {
+    const char* key;
+    std::function<ISuperObject()> list;
+    std::function<ISuperObject(int64_t)> row;
+  };
+  const std::vector<TList> lists = {
+      {"re_ID", [&] { return cat.qRecordno; }, [&](int64_t id) { return cat.GetRecRow(id); }},
+      {"reg_ID", [&] { return cat.qRecordnG; }, [&](int64_t id) { return cat.GetRecGRow(id); }},
+      {"sc_ID", [&] { return cat.qSbjCode; }, [&](int64_t id) { return cat.GetSbjRow(id); }},
+  };
+  for (const TList& l : lists) {
+    ASSERT_GT(l.list().Length(), 0u) << l.key;
+    for (const ISuperObject& row : l.list()) {
+      const int64_t id = TJons::IV(row, l.key);
+      EXPECT_TRUE(l.row(id) == TJons::GetJArrRow(l.key, std::to_string(id), l.list())) << l.key << " " << id;
+    }
+    EXPECT_TRUE(l.row(-7).IsNil()) << l.key;
+  }
+  // a list replaced, with a number twice (the first row answers) and one
+  // stored as another text, which is no row of its number
+  cat.qRecordno = ParseJson(R"([{"re_ID":5,"re_Name":"a"},{"re_ID":5,"re_Name":"b"},{"re_ID":"07","re_Name":"c"}])");
+  EXPECT_EQ(cat.GetRecValue(5, "re_Name"), "a");
+  EXPECT_TRUE(cat.GetRecRow(7).IsNil());
+  EXPECT_TRUE(cat.GetRecRow(202).IsNil());
+  // the same list grown
+  cat.qRecordno.Add(ParseJson(R"({"re_ID":9,"re_Name":"d"})"));
+  EXPECT_EQ(cat.GetRecValue(9, "re_Name"), "d");
+  // read again from the file
+  cat.ReadDB();
+  EXPECT_EQ(cat.GetRecValue(202, "re_Name"), "销售出库");
+  EXPECT_TRUE(cat.GetRecRow(9).IsNil());
 }
 
 TEST_F(CatalogTest, CostAndSalesSideNeedNoLookup) {

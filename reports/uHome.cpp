@@ -310,7 +310,10 @@ void TFrHome::FillSome(const std::shared_ptr<TFillRun>& zRun) {
     userRows = FItems[FFill.Reminders]->RtnData();
   SetupTickers(THomeModel::UserMessages(userRows),
                TJons::IsValid(r.Sys) ? THomeModel::SysMessages(r.Sys) : std::vector<THomeMess>{});
-  TJons::ShowTip(kMsgDone);
+  // the tip tells of the page the user sees: a refresh that ran behind
+  // another tab (after a synchronisation brought changes) says nothing, as
+  // its tip would cover the outcome of what the user did there (a save's)
+  if (isVisible()) TJons::ShowTip(kMsgDone);
   if (r.Gen == FLayoutGen)
     for (TFrHomeParent* w : FItems) w->Settle();
   sv_WaitMain->Close();

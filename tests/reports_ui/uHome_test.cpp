@@ -562,6 +562,26 @@ TEST_F(HomePageTest, RefreshRunsOffTheMainThreadAndQueuesOnce) {
   EXPECT_EQ(static_cast<int>(tips.tips.size()), tipsBefore);
 }
 
+// A refresh that runs while the page is behind another tab (the main window
+// refreshes it after a synchronisation brought changes) shows no tip: it
+// would cover the tip of what the user did on the page in front (a save's).
+// Shown again, a refresh tells it is done as before.
+TEST_F(HomePageTest, RefreshBehindAnotherTabShowsNoTip) {
+  TFrHome* page = Open(1366, 768);
+  int refreshed = 0;
+  QObject::connect(page, &TFrHome::Refreshed, [&refreshed] { ++refreshed; });
+  TipLog tips;
+  page->hide();
+  QMetaObject::invokeMethod(page, "UpdateData");
+  ASSERT_TRUE(WaitFor([&] { return refreshed == 1; }));
+  EXPECT_TRUE(tips.tips.empty());
+  EXPECT_FALSE(page->sv_WaitMain->IsOpen());
+  page->show();
+  QMetaObject::invokeMethod(page, "UpdateData");
+  ASSERT_TRUE(WaitFor([&] { return refreshed == 2; }));
+  EXPECT_EQ(tips.tips, std::vector<std::string>{kDone});
+}
+
 // A refresh leaves a list or chart whose answers did not change as it is
 // (its items and slices stay the same objects), and shows every change.
 TEST_F(HomePageTest, RefreshRedrawsWhatChangedOnly) {

@@ -1,7 +1,8 @@
 // The home page offscreen over answers of the home reads given by the test:
 // the layout at two page sizes and two zooms (bounds read back equal the
 // model's), the refresh off the main thread (a queued second click, closing
-// during a refresh), the tip and the tickers of one refresh, a pie whose view
+// during a refresh), the tip and the tickers of one refresh (none from a
+// refresh behind another tab), a pie whose view
 // is missing, the calendar driven by clicks on its days, and the set-up
 // guide (its "个性化设置" calls the main window's hook, or nothing), the
 // trends' day labels whole on a narrow and a wide page, the tiles' texts and

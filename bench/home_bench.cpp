@@ -27,7 +27,9 @@
 // three years at the same documents a day (the master rows, CRM and
 // reminders alike), so that the two differ in history alone.
 //
-// Then the page itself, offscreen at 1366x768: TFrHome.UpdateData from the
+// Then the page itself, offscreen at 1366x768, drawn as the program draws it
+// (the program's skin and Qt's Chinese texts, loaded as at its start-up):
+// TFrHome.UpdateData from the
 // call to its Refreshed signal and the paint of the refreshed page that
 // follows it (the task's reads, the completion's fill of the widgets, the
 // page drawn again), and of that the time the main thread was busy (the call
@@ -43,6 +45,9 @@
 // member that no widget reads, a new value every refresh, so that every
 // widget fills and redraws as after a change of all the figures
 // (page_changed_ms, main_changed_ms).
+// HS_BENCH_HOME_PNG set to a folder: the page as painted after the last
+// refresh of each kind is saved there (home_<book>_same.png,
+// home_<book>_changed.png), to compare the page before and after a change.
 //
 // Counters: refresh_ms, raw_ms (medians), ratio, lines, statements (the
 // SELECTs of one refresh), page_ms, main_ms, page_changed_ms,
@@ -59,7 +64,9 @@
 // times (a), on each book.
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QImage>
 #include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -85,6 +92,8 @@
 #include "core/uFunction.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
+#include "platform/QtTranslations.h"
+#include "platform/Skin.h"
 #include "reports/uHome.h"
 #include "reports/uHomeParent.h"
 #include "reports/uReportsRoutes.h"
@@ -346,7 +355,16 @@ TTimedApp* App() {
   static char name[] = "home_bench";
   static char* argv[] = {name, nullptr};
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static TTimedApp* app = new TTimedApp(argc, argv);
+  static TTimedApp* app = [] {
+    auto* a = new TTimedApp(argc, argv);
+    // as the program starts: Qt's texts in Chinese, the skin's sheet on the
+    // application (the main window adds rules for its own named widgets
+    // only, none of which holds the page)
+    hsp::InstallQtChinese();
+    if (!hsp::Skin::Load(QString::fromStdString(TestProgramDir())))
+      throw std::runtime_error("no skin in the program folder " + TestProgramDir());
+    return a;
+  }();
   return app;
 }
 
@@ -355,7 +373,6 @@ TTimedApp* App() {
 class TPageRun {
  public:
   TPageRun() {
-    App();
     FPage = std::make_unique<TFrHome>();
     FPage->resize(1366, 768);
     FPage->show();
@@ -377,6 +394,13 @@ class TPageRun {
     return {Seconds(t0), call + busy};
   }
   size_t Widgets() const { return FPage->Items().size(); }
+  // The page as painted now, saved as HS_BENCH_HOME_PNG/file when that is set.
+  void Save(const std::string& file) {
+    const char* dir = std::getenv("HS_BENCH_HOME_PNG");
+    if (!dir || !*dir) return;
+    QDir().mkpath(QString::fromUtf8(dir));
+    FPage->grab().toImage().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(file));
+  }
 
  private:
   void Wait() {
@@ -389,6 +413,7 @@ class TPageRun {
     hang.start(600000);
     FLoop.exec();
   }
+  TTimedApp* FApp = App();  // before the loop and the page
   std::unique_ptr<TFrHome> FPage;
   QEventLoop FLoop;
 };
@@ -461,8 +486,10 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
     m.MainMs = Median(mains) * 1e3;
     m.Page = Median(pageRatios);
     m.Main = Median(mainRatios);
+    page.Save(std::string("home_") + (lines < LinesWanted() ? "small" : "large") + "_same.png");
     HookReads(true);
     runs();
+    page.Save(std::string("home_") + (lines < LinesWanted() ? "small" : "large") + "_changed.png");
     TFrHomeParent::SetReadHook(nullptr);
     state.counters["page_changed_task_reads_ms"] = Median(taskReads);
     state.counters["page_changed_task_reads_cpu_ms"] = Median(taskCpu);

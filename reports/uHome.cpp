@@ -20,6 +20,7 @@
 #include "reports/uHomeMenuBtn.h"
 #include "reports/uRollingText.h"
 #include "shell/uUserMain.h"
+#include "platform/ScrollBarPicture.h"
 #include "platform/WaitOverlay.h"
 #include "ui/uDialog.h"
 #include "ui/uDm.h"
@@ -188,6 +189,8 @@ void TFrHome::BuildSome(int zGen) {
   FBuilding = false;
   FPlaces.clear();
   Relayout();
+  // the page's bars drawn again from their pictures when the overlay closes
+  hsp::ScrollBarPicture::KeepAll(this);
   emit LaidOut();
   // the page drawn as laid out before the refresh's overlay takes its picture
   Tasks().Queue([this, zGen] {

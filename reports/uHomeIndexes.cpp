@@ -100,8 +100,41 @@ void TFrHomeIndexes::Fill(const std::vector<ISuperObject>& zAnswers) {
   CloseWait();
 }
 
+QString TFrHomeIndexes::SizingKey() const {
+  QString key = QString::number(lvList->viewport()->width()) + QChar(0x1f) + lvList->font().key() + QChar(0x1f) +
+                QString::number(reinterpret_cast<quintptr>(lvList->style())) + QChar(0x1f) +
+                lvList->headerItem()->text(1) + QChar(0x1e);
+  for (int i = 0; i < lvList->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* it = lvList->topLevelItem(i);
+    key += it->text(0) + QChar(0x1f) + it->text(1) + QChar(0x1f) + it->font(1).key() + QChar(0x1e);
+  }
+  return key;
+}
+
 void TFrHomeIndexes::SizeColumns() {
   constexpr int icon = 16;  // the groups' flags
+  // the measure of a value takes a row's size hint into account: kept is only
+  // the sizing of rows that have none yet (rows of a fill)
+  const int rows = lvList->topLevelItemCount();
+  bool fresh = true;
+  for (int i = 0; fresh && i < rows; ++i) {
+    const QTreeWidgetItem* it = lvList->topLevelItem(i);
+    fresh = !it->sizeHint(0).isValid() && !it->sizeHint(1).isValid();
+  }
+  QString key = fresh ? SizingKey() : QString();
+  if (fresh && key == FSizing.Key && FSizing.Hints.size() == static_cast<size_t>(rows)) {
+    if (lvList->columnWidth(1) != FSizing.Value) lvList->setColumnWidth(1, FSizing.Value);
+    lvList->setIconSize(FSizing.Flags ? QSize(icon, icon) : QSize(0, 0));
+    for (int i = 0; i < rows; ++i) {
+      QTreeWidgetItem* it = lvList->topLevelItem(i);
+      const auto& [hint0, hint] = FSizing.Hints[static_cast<size_t>(i)];
+      if (it->sizeHint(1) != hint) it->setSizeHint(1, hint);
+      if (it->sizeHint(0) != hint0) it->setSizeHint(0, hint0);
+    }
+    return;
+  }
+  FSizing.Key.clear();
+  FSizing.Hints.clear();
   const int margins = 2 * (lvList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvList) + 1);
   const QFontMetrics fm(lvList->font());
   // the icon and a caption of five characters ("今日销售额") where the list
@@ -146,7 +179,12 @@ void TFrHomeIndexes::SizeColumns() {
     const int h0 = fm.boundingRect(QRect(0, 0, categoryRoom, 10000), Qt::TextWordWrap, it->text(0)).height();
     const QSize hint0 = cut ? QSize(1, h0 + 4) : QSize();
     if (it->sizeHint(0) != hint0) it->setSizeHint(0, hint0);
+    if (fresh) FSizing.Hints.emplace_back(hint0, hint);
   }
+  if (!fresh) return;
+  FSizing.Value = value;
+  FSizing.Flags = flags;
+  FSizing.Key = std::move(key);
 }
 
 bool TFrHomeIndexes::eventFilter(QObject* o, QEvent* e) {

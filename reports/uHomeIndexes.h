@@ -6,6 +6,9 @@
 
 #include <QFrame>
 
+#include <utility>
+#include <vector>
+
 #include "reports/uHomeParent.h"
 
 class QLabel;
@@ -35,7 +38,18 @@ class TFrHomeIndexes : public TFrHomeParent {
   // the value column as wide as its widest value, at most the list less the
   // category's icon (a wider value wraps); the category column the rest
   void SizeColumns();
+  // what the sizing depends on: the list's width and font, and each row's
+  // texts and value font
+  QString SizingKey() const;
   TUListView* FList;
+  // the last sizing, kept to be set again on rows of the same texts at the
+  // same width without measuring them again (a refresh fills new rows)
+  struct TSizing {
+    QString Key;
+    int Value = 0;
+    bool Flags = true;
+    std::vector<std::pair<QSize, QSize>> Hints;  // of the category, of the value
+  } FSizing;
 };
 
 // A tile: icon, captions, figures, units and tips.

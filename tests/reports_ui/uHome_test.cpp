@@ -520,6 +520,61 @@ TEST_F(HomePageTest, TilesAndIndicatorValuesShowWhole) {
   }
 }
 
+// The indicator list keeps its last sizing for rows of the same texts at the
+// same width: after rows of other texts, or at another width, it sizes them
+// as a list that never showed anything else.
+TEST_F(HomePageTest, IndicatorSizingKeptOnlyForTheSameRowsAndWidth) {
+  struct TSizing {
+    int Value = 0;
+    QSize Icon;
+    std::vector<std::pair<QSize, QSize>> Hints;
+    bool operator==(const TSizing&) const = default;
+  };
+  auto answer = [this](double zScale) {
+    ISuperObject d = ISuperObject::Object();
+    d.SetI("HWTTyep", 1);
+    d.SetI("TypeID", (int64_t(1) << 27) - 1);
+    ISuperObject a = Fake.Answer("ExHomeData", d);
+    for (const ISuperObject& def : Fake.Defs)
+      if (def.I("h_ShowType") == 1) a.O(def.S("h_ID")).SetD("Num_1", a.O(def.S("h_ID")).D("Num_1") * zScale);
+    return a;
+  };
+  auto fill = [](TFrHomeIndexes& w, const ISuperObject& a) {
+    w.Fill({a});
+    // the list lays its rows out later, and sizes again if its scroll bar came or went
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    TSizing s{w.lvList->columnWidth(1), w.lvList->iconSize(), {}};
+    for (int i = 0; i < w.lvList->topLevelItemCount(); ++i)
+      s.Hints.emplace_back(w.lvList->topLevelItem(i)->sizeHint(0), w.lvList->topLevelItem(i)->sizeHint(1));
+    return s;
+  };
+  // a list that never showed anything else, at the width
+  auto fresh = [&](int zWidth, const ISuperObject& a) {
+    TFrHomeIndexes w;
+    w.SetData(Fake.Defs);
+    w.resize(zWidth, 400);
+    w.show();
+    return fill(w, a);
+  };
+  const ISuperObject small = answer(1), wide = answer(1e7);
+  TFrHomeIndexes w;
+  w.SetData(Fake.Defs);
+  w.resize(260, 400);
+  w.show();
+  const TSizing smallAt260 = fresh(260, small), wideAt260 = fresh(260, wide);
+  ASSERT_NE(smallAt260, wideAt260) << "the case tells the two apart";
+  EXPECT_EQ(fill(w, small), smallAt260);
+  EXPECT_EQ(fill(w, small), smallAt260) << "the same rows again";
+  EXPECT_EQ(fill(w, wide), wideAt260);
+  EXPECT_EQ(fill(w, small), smallAt260);
+  EXPECT_EQ(fill(w, wide), wideAt260);
+  w.resize(420, 400);
+  const TSizing wideAt420 = fresh(420, wide);
+  ASSERT_NE(wideAt420, wideAt260);
+  EXPECT_EQ(fill(w, wide), wideAt420) << "another width";
+}
+
 TEST_F(HomePageTest, RefreshRunsOffTheMainThreadAndQueuesOnce) {
   TFrHome* page = Open(1366, 768);
   const int sysBefore = Fake.Count("ExSysMess");

@@ -1074,7 +1074,10 @@ std::string NumberedGroups(int params, size_t rows) {
 // case, quoted or not, with its schema or without.
 bool ReadTriggerWritesInto(sqlite3* db, const std::string& table) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND instr(lower(sql), lower(?1)) > 0",
+  if (sqlite3_prepare_v2(db,
+                         "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND instr(lower(sql), lower(?1)) > 0 "
+                         "UNION ALL SELECT sql FROM sqlite_temp_master WHERE type = 'trigger' AND "
+                         "instr(lower(sql), lower(?1)) > 0",
                          -1, &st, nullptr) != SQLITE_OK)
     return true;
   sqlite3_bind_text(st, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_STATIC);
@@ -1106,18 +1109,24 @@ bool ReadTriggerWritesInto(sqlite3* db, const std::string& table) {
   return writes;
 }
 
-// The same, read again only when the schema of the file has changed.
+// The same, read again only when the schema of the file or the
+// connection's temporary triggers have changed.
 bool TriggerWritesInto(sqlite3* db, const std::string& table) {
-  sqlite3_stmt* st = nullptr;
-  int version = -1;
-  if (sqlite3_prepare_v2(db, "PRAGMA schema_version;", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-    version = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  if (version < 0) return true;
+  auto versionOf = [&](const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return version;
+  };
+  const int inFile = versionOf("PRAGMA main.schema_version;"), inTemp = versionOf("PRAGMA temp.schema_version;");
+  if (inFile < 0 || inTemp < 0) return true;
+  const int64_t version = (int64_t{inFile} << 32) | static_cast<uint32_t>(inTemp);
   struct TKnown {
     sqlite3* Db;
     std::string File, Table;
-    int Version;
+    int64_t Version;
     bool Writes;
   };
   thread_local std::vector<TKnown> known;

@@ -1009,12 +1009,16 @@ TEST(Writes, RowsSeveralToAStatementStoreWhatOneAtATimeStores) {
   const struct {
     const char* What;
     bool WritesItself;  // a trigger that writes into its own table
-  } owns[] = {{"rows left out", false}, {"a trigger writing into its own table", true}};
+    bool Temp = false;  // that trigger made for this connection alone
+  } owns[] = {{"rows left out", false},
+              {"a trigger writing into its own table", true},
+              {"a temporary trigger writing into its own table", true, true}};
   for (const auto& o : owns) {
     SCOPED_TRACE(o.What);
     db->ExecSql("DELETE FROM t_own; DELETE FROM t_own_log; DROP TRIGGER IF EXISTS t_own_twin;");
     if (o.WritesItself)
-      db->ExecSql("CREATE TRIGGER t_own_twin AFTER INSERT ON t_own WHEN NEW.c_Twin IS NOT NULL BEGIN "
+      db->ExecSql(std::string("CREATE ") + (o.Temp ? "TEMP " : "") +
+                  "TRIGGER t_own_twin AFTER INSERT ON t_own WHEN NEW.c_Twin IS NOT NULL BEGIN "
                   "INSERT OR IGNORE INTO t_own (c_ID, c_Num) VALUES (NEW.c_Twin, NEW.c_Num + 1000); END;");
     ISuperObject rows = ISuperObject::Array();
     for (int i = 0; i < 100; ++i) {

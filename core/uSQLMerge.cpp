@@ -979,9 +979,14 @@ std::shared_ptr<const TSqlMerge::TBoundShape> MakeShape(const std::string& table
   const std::string& key = CheckedKey(table, cols, r);
   auto s = std::make_shared<TSqlMerge::TBoundShape>();
   s->Insert = "INSERT OR IGNORE INTO " + InsertText(table, r);
+  s->Table = table;
+  for (size_t i = 0; i < written.size(); ++i)
+    if (cols.PkCount == 1 && written[i]->Pk != 0 && written[i]->Type == "blob") {
+      s->KeyBlob = written[i]->Name;
+      s->KeyParam = static_cast<int>(i + 1);
+    }
   if (!r.ValueSets.empty()) {
     s->Update = UpdateText(table, r.ValueSets, key);
-    s->Table = table;
     s->Key = key;
     std::string same;
     for (size_t i = 0; i < written.size(); ++i) {

@@ -216,10 +216,14 @@ public:
   // one the UPDATE would store, compared as the column's affinity makes it
   // and byte for byte; an UPDATE of the changed columns alone is
   // "UPDATE <Table> SET <col> = ?<n>, ... WHERE <Key>".
+  // KeyBlob names the key where it is one BLOB column (empty for any other
+  // key) and KeyParam its parameter.
   struct TBoundShape {
     std::string Insert, Update;
     std::string Compare, Table, Key;
     std::vector<std::pair<std::string, int>> Sets;
+    std::string KeyBlob;
+    int KeyParam = 0;
   };
   struct TBoundRow {
     size_t Shape = 0;  // in TBoundUpserts::Shapes

@@ -814,7 +814,7 @@ int TSQLiteDB::ExecSql(const std::string& sqlStr) {
   RefuseNul(sqlStr);
   TClaim claim(*this);
   sqlite3* db = Conn();
-  int before = sqlite3_total_changes(db);
+  const int before = sqlite3_total_changes(db);
   char* err = nullptr;
   if (sqlite3_exec(db, sqlStr.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
     std::string mess = err ? err : sqlite3_errmsg(db);
@@ -1009,14 +1009,16 @@ void RowHexBytes(const TSqlMerge::TBoundValue& v, std::string& out) {
                                nibble(static_cast<unsigned char>(v.Row[2 * i + 1])));
 }
 
-// Binds the values to the parameters ?1, ?2, ... the statement has.
-void BindBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& values) {
+// Binds the values to the parameters ?first, ?first+1, ... the statement
+// has (a statement of many rows takes each row's values from its first).
+void BindBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& values, int first = 1) {
   using TB = TSqlMerge::TBoundValue;
   thread_local std::string bytes;
-  const size_t most = std::min(values.size(), static_cast<size_t>(sqlite3_bind_parameter_count(st)));
+  const int params = sqlite3_bind_parameter_count(st) - first + 1;
+  const size_t most = params > 0 ? std::min(values.size(), static_cast<size_t>(params)) : 0;
   for (size_t i = 0; i < most; ++i) {
     const TB& v = values[i];
-    const int at = static_cast<int>(i + 1);
+    const int at = static_cast<int>(i) + first;
     const int n = static_cast<int>(v.Data.size());
     if (v.Form == TB::bfInt) {
       sqlite3_bind_int64(st, at, v.Int);
@@ -1045,6 +1047,99 @@ void StepBound(sqlite3_stmt* st, const std::vector<TSqlMerge::TBoundValue>& valu
 }
 }  // namespace
 
+namespace {
+// Rows of one statement of many: enough to share the engine's work of
+// starting a statement (its cursors on the table and each index, its
+// trigger programs), few enough for the parameters of a wide table.
+constexpr size_t cBatchRows = 32;
+
+// "(?first, ...), (...), ..." : rows groups of params numbered parameters.
+std::string NumberedGroups(int params, size_t rows) {
+  std::string sql;
+  int mark = 0;
+  for (size_t r = 0; r < rows; ++r) {
+    sql += r ? ",(" : "(";
+    for (int c = 0; c < params; ++c) {
+      if (c) sql += ',';
+      sql += '?';
+      sql += std::to_string(++mark);
+    }
+    sql += ')';
+  }
+  return sql;
+}
+
+// Whether a trigger of the schema may write rows into the table: its name
+// after INTO, UPDATE or a conflict clause ("UPDATE OR REPLACE t"), in any
+// case, quoted or not, with its schema or without.
+bool ReadTriggerWritesInto(sqlite3* db, const std::string& table) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND instr(lower(sql), lower(?1)) > 0 "
+                         "UNION ALL SELECT sql FROM sqlite_temp_master WHERE type = 'trigger' AND "
+                         "instr(lower(sql), lower(?1)) > 0",
+                         -1, &st, nullptr) != SQLITE_OK)
+    return true;
+  sqlite3_bind_text(st, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_STATIC);
+  const std::string name = LowerCase(table);
+  bool writes = false;
+  while (!writes && sqlite3_step(st) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    std::string before, word;
+    auto endWord = [&] {
+      if (word.empty()) return;
+      const size_t dot = word.rfind('.');
+      const std::string bare = dot == std::string::npos ? word : word.substr(dot + 1);
+      if (bare == name && (before == "into" || before == "update" || before == "replace" || before == "ignore" ||
+                           before == "abort" || before == "fail" || before == "rollback"))
+        writes = true;
+      before = bare;
+      word.clear();
+    };
+    for (const char* c = text ? text : ""; *c; ++c) {
+      const auto u = static_cast<unsigned char>(*c);
+      if (std::isalnum(u) || u == '_' || u == '.' || u >= 0x80)
+        word += static_cast<char>(std::tolower(u));
+      else if (u != '"' && u != '`' && u != '[' && u != ']')
+        endWord();
+    }
+    endWord();
+  }
+  sqlite3_finalize(st);
+  return writes;
+}
+
+// The same, read again only when the schema of the file or the
+// connection's temporary triggers have changed.
+bool TriggerWritesInto(sqlite3* db, const std::string& table) {
+  auto versionOf = [&](const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return version;
+  };
+  const int inFile = versionOf("PRAGMA main.schema_version;"), inTemp = versionOf("PRAGMA temp.schema_version;");
+  if (inFile < 0 || inTemp < 0) return true;
+  const int64_t version = (int64_t{inFile} << 32) | static_cast<uint32_t>(inTemp);
+  struct TKnown {
+    sqlite3* Db;
+    std::string File, Table;
+    int64_t Version;
+    bool Writes;
+  };
+  thread_local std::vector<TKnown> known;
+  const char* name = sqlite3_db_filename(db, "main");
+  const std::string file = name ? name : "";
+  for (const TKnown& k : known)
+    if (k.Db == db && k.Version == version && k.Table == table && k.File == file) return k.Writes;
+  if (known.size() >= 64) known.clear();
+  known.push_back({db, file, table, version, ReadTriggerWritesInto(db, table)});
+  return known.back().Writes;
+}
+}  // namespace
+
 int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOnly) {
   if (pRows.Rows.empty()) return -1;
   CountWrite();  // one write, as the statement text of the rows would be
@@ -1059,6 +1154,10 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
   };
   struct TShapeUse {
     sqlite3_stmt *Insert = nullptr, *Update = nullptr, *Compare = nullptr;
+    sqlite3_stmt* Batch = nullptr;  // the INSERT of BatchRows rows, made when first needed
+    sqlite3_stmt* Check = nullptr;  // whether the table holds one of BatchRows keys
+    sqlite3_stmt* Range = nullptr;  // or any key between two
+    size_t BatchRows = cBatchRows;  // fewer where the parameters of so many pass the engine's limit
     std::map<std::vector<bool>, sqlite3_stmt*> ByChange;  // the UPDATE of each set of changed columns
   };
   std::vector<TShapeUse> shapes(pRows.Shapes.size());
@@ -1068,14 +1167,14 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
     if (pChangedOnly) shapes[i].Compare = use(pRows.Shapes[i]->Compare);
   }
   std::vector<bool> changed;
-  for (const TSqlMerge::TBoundRow& r : pRows.Rows) {
+  auto one = [&](const TSqlMerge::TBoundRow& r) {
     TShapeUse& s = shapes[r.Shape];
     StepBound(s.Insert, r.Values);
     // A row that was already there takes its values; a new one holds them.
-    if (!s.Update || sqlite3_changes(db) != 0) continue;
+    if (!s.Update || sqlite3_changes(db) != 0) return;
     if (!s.Compare) {
       StepBound(s.Update, r.Values);
-      continue;
+      return;
     }
     const TSqlMerge::TBoundShape& shape = *pRows.Shapes[r.Shape];
     BindBound(s.Compare, r.Values);
@@ -1093,10 +1192,10 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
     if (rc != SQLITE_DONE && !there) throw EDBError(sqlite3_errmsg(db));
     // no row under the key (the INSERT was ignored for another reason): the
     // UPDATE would change nothing either
-    if (changes == 0) continue;
+    if (changes == 0) return;
     if (changes == shape.Sets.size()) {
       StepBound(s.Update, r.Values);
-      continue;
+      return;
     }
     sqlite3_stmt*& update = s.ByChange[changed];
     if (!update) {
@@ -1107,7 +1206,106 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
       update = use("UPDATE " + shape.Table + " SET " + sets + " WHERE " + shape.Key + ";");
     }
     StepBound(update, r.Values);
+  };
+  const size_t n = pRows.Rows.size();
+  // Inside a transaction, a local write's new rows go in cBatchRows to one
+  // INSERT OR IGNORE, which runs for each row what the INSERT of that row
+  // alone runs, in the same order, triggers and all. It does what the rows
+  // one at a time do where no row of it meets a row under its key: a row
+  // left out for another reason (a column's constraint, its trigger) has
+  // its UPDATE find no row then. So a run of rows goes in as one statement
+  // only where the key is one BLOB column, its keys are all different and
+  // none is in the table, and no trigger writes into the table (it could
+  // make a row under a key of a later row); else, and once a key is found
+  // there (the rows of a document saved again), the rows go one at a time.
+  // The last row is written alone, so that the statement's count of
+  // changed rows after the call is that of the last row's, as before.
+  if (!pChangedOnly && n > cBatchRows && sqlite3_get_autocommit(db) == 0 && !pRows.Shapes.empty() &&
+      !pRows.Shapes[0]->KeyBlob.empty() && !TriggerWritesInto(db, pRows.Shapes[0]->Table)) {
+    std::string keys;                              // the key bytes of a run of rows, one after another
+    std::vector<std::pair<size_t, size_t>> spans;  // of each row: where in keys, how many
+    std::vector<std::string_view> sorted;
+    std::string one_key;
+    // The keys of rows [i, i + k) into keys and spans; false where one is
+    // not bound as bytes.
+    auto keysOf = [&](size_t i, size_t k, int param) {
+      keys.clear();
+      spans.clear();
+      for (size_t b = 0; b < k; ++b) {
+        const TSqlMerge::TBoundValue& v = pRows.Rows[i + b].Values[static_cast<size_t>(param - 1)];
+        if (v.Form == TSqlMerge::TBoundValue::bfRowHex)
+          RowHexBytes(v, one_key);
+        else if (v.Form == TSqlMerge::TBoundValue::bfData && v.Blob)
+          one_key = v.Data;
+        else
+          return false;
+        spans.emplace_back(keys.size(), one_key.size());
+        keys += one_key;
+      }
+      return true;
+    };
+    auto allNew = [&](TShapeUse& s, size_t k) {
+      sorted.clear();
+      for (const auto& [at, len] : spans) sorted.emplace_back(keys.data() + at, len);
+      std::sort(sorted.begin(), sorted.end());
+      if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return false;
+      // none between the least and the greatest (keys made in order), or
+      // none of them
+      auto bindKey = [&](sqlite3_stmt* st, int at, std::string_view key) {
+        sqlite3_bind_blob(st, at, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      };
+      bindKey(s.Range, 1, sorted.front());
+      bindKey(s.Range, 2, sorted.back());
+      int rc = sqlite3_step(s.Range);
+      sqlite3_reset(s.Range);
+      if (rc == SQLITE_ROW) {
+        for (size_t b = 0; b < k; ++b) bindKey(s.Check, static_cast<int>(b + 1), sorted[b]);
+        rc = sqlite3_step(s.Check);
+        sqlite3_reset(s.Check);
+      }
+      if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw EDBError(sqlite3_errmsg(db));
+      return rc == SQLITE_DONE;
+    };
+    bool batching = true;
+    for (size_t i = 0; i < n;) {
+      const TSqlMerge::TBoundRow& r = pRows.Rows[i];
+      TShapeUse& s = shapes[r.Shape];
+      const TSqlMerge::TBoundShape& shape = *pRows.Shapes[r.Shape];
+      if (batching && !s.Batch && s.BatchRows > 1 && !shape.KeyBlob.empty() && i + s.BatchRows < n) {
+        const auto params = static_cast<size_t>(sqlite3_bind_parameter_count(s.Insert));
+        const auto most = static_cast<size_t>(sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+        const size_t values = shape.Insert.rfind(" VALUES (");
+        s.BatchRows = params && values != std::string::npos ? std::min(cBatchRows, most / params) : 0;
+        if (s.BatchRows > 1) {
+          s.Batch = use(shape.Insert.substr(0, values) + " VALUES " +
+                        NumberedGroups(static_cast<int>(params), s.BatchRows) + ";");
+          std::string marks;
+          for (size_t b = 1; b <= s.BatchRows; ++b) marks += (b > 1 ? ",?" : "?") + std::to_string(b);
+          s.Check = use("SELECT 1 FROM " + shape.Table + " WHERE " + shape.KeyBlob + " IN (" + marks + ") LIMIT 1;");
+          s.Range = use("SELECT 1 FROM " + shape.Table + " WHERE " + shape.KeyBlob + " >= ?1 AND " + shape.KeyBlob +
+                        " <= ?2 LIMIT 1;");
+        }
+      }
+      size_t k = 0;
+      if (batching && s.Batch && i + s.BatchRows < n)
+        while (k < s.BatchRows && pRows.Rows[i + k].Shape == r.Shape) ++k;
+      if (k < 2 || k < s.BatchRows || !keysOf(i, k, shape.KeyParam) || !allNew(s, k)) {
+        // a key found in the table: the rows of this call are rows written again
+        if (k == s.BatchRows && k > 1) batching = false;
+        for (size_t b = 0; b < std::max<size_t>(k, 1); ++b) one(pRows.Rows[i + b]);
+        i += std::max<size_t>(k, 1);
+        continue;
+      }
+      const int params = sqlite3_bind_parameter_count(s.Insert);
+      for (size_t b = 0; b < k; ++b) BindBound(s.Batch, pRows.Rows[i + b].Values, static_cast<int>(b) * params + 1);
+      const int rc = sqlite3_step(s.Batch);
+      sqlite3_reset(s.Batch);
+      if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw EDBError(sqlite3_errmsg(db));
+      i += k;
+    }
+    return sqlite3_total_changes(db) - before;
   }
+  for (const TSqlMerge::TBoundRow& r : pRows.Rows) one(r);
   return sqlite3_total_changes(db) - before;
 }
 

@@ -882,6 +882,165 @@ TEST(Writes, NumbersBoundAsThemselvesStoreWhatTheirTextsStore) {
   }
 }
 
+// Ignore inside a transaction writes runs of new rows several to a
+// statement; outside one it writes them one at a time, as it always did.
+// Over a table of cases, both store the same rows byte for byte (each
+// column's type and value; the stamp of the time aside), the same
+// checkpoints and month marks left by the line table's triggers, and
+// report the same count of changes: rows already there (posted, so that
+// their replacement trigger runs), a key twice within a run of rows and
+// across runs, runs that end short, rows of other members between, values
+// of every kind; and, in a table of its own, rows left out for a unique
+// column and by their trigger, and a trigger that writes into its table.
+TEST(Writes, RowsSeveralToAStatementStoreWhatOneAtATimeStores) {
+  TTestLogon logon;
+  TTestDB db;
+  db->ExecSql(
+      "CREATE TABLE t_own (c_ID BLOB NOT NULL PRIMARY KEY, c_Code TEXT UNIQUE, c_Num REAL, c_Twin BLOB, "
+      "AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, "
+      "UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1);"
+      "CREATE TABLE t_own_log (l_No INTEGER PRIMARY KEY, l_Text TEXT);"
+      "CREATE TRIGGER t_own_skip BEFORE INSERT ON t_own WHEN NEW.c_Num < 0 BEGIN SELECT RAISE(IGNORE); END;"
+      "CREATE TRIGGER t_own_ins AFTER INSERT ON t_own BEGIN "
+      "  INSERT INTO t_own_log (l_Text) VALUES (hex(NEW.c_ID) || ':' || NEW.c_Num); END;"
+      "CREATE TRIGGER t_own_upd AFTER UPDATE ON t_own BEGIN "
+      "  INSERT INTO t_own_log (l_Text) VALUES ('u' || hex(NEW.c_ID) || ':' || NEW.c_Num); END;");
+  // every column of a table, each as its type and exact value, but the time stamp
+  auto dump = [&](const std::string& table) {
+    std::string cols;
+    for (const ISuperObject& c : db->ExecQry("PRAGMA table_info(" + table + ")")) {
+      const std::string n = c.S("name");
+      if (n == "UpdateDate") continue;
+      cols += std::string(cols.empty() ? "" : " || '|' || ") + "typeof(" + n + ") || ':' || CASE typeof(" + n +
+              ") WHEN 'real' THEN printf('%!.20e', " + n + ") ELSE quote(" + n + ") END";
+    }
+    std::vector<std::string> rows;
+    for (const ISuperObject& r : db->ExecQry("SELECT " + cols + " AS r FROM " + table + " ORDER BY 1"))
+      rows.push_back(r.S("r"));
+    return rows;
+  };
+  auto id = [](char tag, int i) {
+    char buf[33];
+    std::snprintf(buf, sizeof buf, "%c%031d", tag, i);
+    return std::string(buf);
+  };
+  auto bytes = [](const std::string& hex) {
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return TSqlArg::Blob(out);
+  };
+  const ISuperObject tricky[] = {ISuperObject::Double(0.1), ISuperObject::Double(-0.0), ISuperObject::Double(1e-7),
+                                 ISuperObject::Double(2.5), ISuperObject::Int(INT64_MAX), ISuperObject::String("007"),
+                                 ISuperObject::String(" 12 "), ISuperObject::String("null"), ISuperObject::Null(),
+                                 ISuperObject::String("华东五金 甲"), ISuperObject::Bool(true), ISuperObject::Currency(1.5)};
+  // line i: its document (posted purchases, one with no date), commodity,
+  // depot, time, audited or not; tricky values in turn
+  auto line = [&](int i) {
+    ISuperObject r = ISuperObject::Object();
+    r.SetS("sre_ID", id('A', i));
+    r.SetS("sre_SRID", id('B', i % 4));
+    r.SetS("sre_CmID", id('C', i % 3));
+    r.SetS("sre_DepotID", id('D', 1));
+    r.SetI("sre_Time", 1000 + i);
+    r.SetI("sre_Auditing", i % 5 == 0 ? 1 : 0);
+    r.SetO("sre_Num", tricky[static_cast<size_t>(i) % std::size(tricky)]);
+    r.SetO("sre_CmNM", tricky[static_cast<size_t>(i + 3) % std::size(tricky)]);
+    r.SetD("sre_Price", i * 0.25);
+    r.SetI("State", 1);
+    return r;
+  };
+  struct TCase {
+    const char* What;
+    int Rows;
+    std::vector<int> Before;                 // lines in the table beforehand (posted)
+    std::vector<std::pair<int, int>> Twice;  // row i written under the key of row j
+    std::vector<int> Wider;                  // rows with one more member
+  };
+  const TCase cases[] = {
+      {"all new, a run and a row", 33, {}, {}, {}},
+      {"all new, runs ending short", 100, {}, {}, {}},
+      {"all new, whole runs and the last row", 65, {}, {}, {}},
+      {"a key there before, in the second run", 100, {40}, {}, {}},
+      {"keys there before, first and last", 70, {0, 69}, {}, {}},
+      {"a key twice within a run", 100, {}, {{40, 35}}, {}},
+      {"a key twice across runs", 100, {}, {{70, 5}}, {}},
+      {"rows of other members between", 120, {}, {}, {10, 50, 51, 99}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const char* t : {"m_stockrecorde", "m_stockrecord", "i_invckpt", "i_invmonthdirty"})
+      db->ExecSql(std::string("DELETE FROM ") + t);
+    for (int d = 0; d < 4; ++d)
+      db->Exec("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Date, sr_Auditing, State) VALUES (?, 102, ?, 1, 1)",
+               {bytes(id('B', d)), d == 3 ? TSqlArg(nullptr) : TSqlArg("2026-0" + std::to_string(d + 1) + "-15")});
+    for (int cm = 0; cm < 3; ++cm)
+      for (int t : {900, 1010, 1060, 5000})
+        db->Exec("INSERT INTO i_invckpt (ick_CmID, ick_DepotID, ick_Time) VALUES (?, ?, ?)",
+                 {bytes(id('C', cm)), bytes(id('D', 1)), int64_t(t)});
+    ISuperObject before = ISuperObject::Array();
+    for (int i : c.Before) {
+      ISuperObject r = line(i);
+      r.SetI("sre_Auditing", 1);
+      r.SetD("sre_Num", 99);
+      before.Add(r);
+    }
+    if (before.Length() > 0) db->Ignore(diSRE, before);
+    ISuperObject rows = ISuperObject::Array();
+    for (int i = 0; i < c.Rows; ++i) rows.Add(line(i));
+    for (const auto& [i, j] : c.Twice) rows.At(i).SetS("sre_ID", id('A', j));
+    for (int i : c.Wider) rows.At(i).SetS("sre_Spec", "规格");
+    const std::string tables[] = {"m_stockrecorde", "i_invckpt", "i_invmonthdirty"};
+    // several to a statement, inside a transaction; taken back
+    db->Start();
+    const int batched = db->Ignore(diSRE, rows.Clone());
+    std::vector<std::vector<std::string>> got;
+    for (const std::string& t : tables) got.push_back(dump(t));
+    db->Rollback();
+    // one at a time, outside one
+    const int single = db->Ignore(diSRE, rows.Clone());
+    EXPECT_EQ(batched, single);
+    for (size_t t = 0; t < std::size(tables); ++t) EXPECT_EQ(got[t], dump(tables[t])) << tables[t];
+    EXPECT_GE(Count(db.DB(), "m_stockrecorde"), c.Rows - 1);
+    EXPECT_GT(Count(db.DB(), "i_invmonthdirty"), 0);
+  }
+
+  // rows left out for their unique code and by their trigger, a key twice:
+  // their UPDATE, where it finds a row, in its place among the inserts
+  const struct {
+    const char* What;
+    bool WritesItself;  // a trigger that writes into its own table
+    bool Temp = false;  // that trigger made for this connection alone
+  } owns[] = {{"rows left out", false},
+              {"a trigger writing into its own table", true},
+              {"a temporary trigger writing into its own table", true, true}};
+  for (const auto& o : owns) {
+    SCOPED_TRACE(o.What);
+    db->ExecSql("DELETE FROM t_own; DELETE FROM t_own_log; DROP TRIGGER IF EXISTS t_own_twin;");
+    if (o.WritesItself)
+      db->ExecSql(std::string("CREATE ") + (o.Temp ? "TEMP " : "") +
+                  "TRIGGER t_own_twin AFTER INSERT ON t_own WHEN NEW.c_Twin IS NOT NULL BEGIN "
+                  "INSERT OR IGNORE INTO t_own (c_ID, c_Num) VALUES (NEW.c_Twin, NEW.c_Num + 1000); END;");
+    ISuperObject rows = ISuperObject::Array();
+    for (int i = 0; i < 100; ++i) {
+      ISuperObject r = ISuperObject::Object();
+      r.SetS("c_ID", id('E', i));
+      // rows 90 on meet the code of row i - 90 (where the UPDATE of a row
+      // a trigger made would meet it too, and fail)
+      r.SetS("c_Code", "k" + std::to_string(o.WritesItself ? i : i % 90));
+      r.SetD("c_Num", i % 17 == 3 ? -1.0 : i + 0.5);   // left out by the trigger
+      r.SetS("c_Twin", id('E', i + 3));                // the row of a later key, where a trigger makes it
+      rows.Add(r);
+    }
+    db->Start();
+    const int batched = db->Ignore("t_own", rows.Clone());
+    const std::vector<std::string> got = dump("t_own"), log = dump("t_own_log");
+    db->Rollback();
+    EXPECT_EQ(db->Ignore("t_own", rows.Clone()), batched);
+    EXPECT_EQ(dump("t_own"), got);
+    EXPECT_EQ(dump("t_own_log"), log);
+  }
+}
+
 // The statements of an upsert are made once for a table and its members and
 // then kept: a table whose columns are read again (a column added) writes
 // its new column, and a row without its whole key is refused every time.

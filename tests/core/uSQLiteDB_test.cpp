@@ -488,7 +488,8 @@ TEST_F(RowsTest, RowsWrittenAsTextAreTheTextOfTheRowsMadeAsValues) {
   for (const char* v : values) {
     // every value in every column (the engine's affinity converts some)
     const std::string all = std::string(v);
-    db->ExecSql("INSERT INTO t_json VALUES (" + std::to_string(++seq) + ", " + all + ", " + all + ", " + all + ", " +
+    ++seq;
+    db->ExecSql("INSERT INTO t_json VALUES (" + std::to_string(seq) + ", " + all + ", " + all + ", " + all + ", " +
                 all + ", " + all + ", " + all + ", " + all + ", " + all + ", " + all + ", " +
                 std::to_string(seq % 3) + ")");
     // a run of the same row again, whose cells repeat the row before's

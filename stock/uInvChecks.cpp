@@ -123,6 +123,8 @@ void TFrInvChecks::ShowPage(const ISuperObject& pParm) {
 void TFrInvChecks::Action() {
   TFrFrameParentClient::Action();
   if (!FICC) return;
+  // a depot added or removed while the page was behind another tab
+  if (FICF) TuComboBox::ReadAgain({FICF->FDepotBox()});
   if (spnl_TopInput->isVisible())
     cbb_Depot->setFocus();
   else

@@ -268,6 +268,8 @@ void TFrInvGroup::ShowPage(const ISuperObject& pParm) {
 
 void TFrInvGroup::Action() {
   TFrFrameParentClient::Action();
+  // a depot added or removed while the page was behind another tab
+  if (FIGF) TuComboBox::ReadAgain({FIGF->DepotBox(), FIGF->DepotBoxL(), FIGF->DepotBoxB()});
   if (edt_Cmd->isVisible() && edt_Cmd->isEnabled())
     edt_Cmd->setFocus();
   else if (edt_Date->isVisible() && edt_Date->isEnabled())

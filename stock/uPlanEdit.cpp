@@ -95,6 +95,8 @@ void TFrPlanEdit::ShowPage(const ISuperObject& pParm) {
 
 void TFrPlanEdit::Action() {
   TFrBusnEditParent::Action();
+  // a depot added or removed while the page was behind another tab
+  if (FPLF) TuComboBox::ReadAgain({FPLF->DepotBox(), FPLF->DepotToBox()});
   if (FPLC) ShowEdit(FPLC->State());
   spnl_TopToolResize();
   if (edt_BH->isEnabled() && edt_BH->isVisible())

@@ -74,6 +74,7 @@ class TPlanEditF : public TBusnEditF {
   TPlanEditC* PLC() const;
   TPurGrid* Grid() const { return FGrid.get(); }
   TuComboBox* DepotBox() const { return FDeABox.get(); }
+  TuComboBox* DepotToBox() const { return FDeBBox.get(); }
 
   void Init();
   void FillData();

@@ -136,6 +136,8 @@ void TFrProject::ShowPage(const ISuperObject& pParm) {
 
 void TFrProject::Action() {
   TFrBusnEditParent::Action();
+  // a depot added or removed while the page was behind another tab
+  if (FPJF) TuComboBox::ReadAgain({FPJF->DepotBox()});
   if (edt_Cust->isEnabled())
     edt_Cust->setFocus();
   else if (edt_BH->isEnabled())

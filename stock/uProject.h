@@ -77,6 +77,7 @@ class TProjectF : public TBusnEditF {
 
   TFrProject* F() const { return FFrame; }
   TProjectC* C() const;
+  TuComboBox* DepotBox() const { return FDepBox.get(); }
 
   void Init();
   void FillData();

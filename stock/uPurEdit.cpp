@@ -118,6 +118,8 @@ void TFrPurEdit::Action() {
   // a document whose state changed meanwhile (voided or audited from its
   // list) is shown as it now stands
   if (FPIC && FPIF && !IsWaitOpen() && FPIC->ReReadChanged()) FillFormData();
+  // a depot added or removed while the page was behind another tab
+  if (FPIF) FPIF->ReadDepotsAgain();
   TFrBusnEditParent::Action();
 }
 

@@ -62,7 +62,8 @@ class TFrPurEdit : public TFrBusnEditParent {
   // A read of a stored document runs; the page takes no command meanwhile.
   bool Reading() const { return FReadsPending > 0; }
   // Reads the document again when its state changed while the tab was in
-  // the background, then shows the stamp and focuses the first input.
+  // the background and the depot boxes' rows (TPurEditF::ReadDepotsAgain),
+  // then shows the stamp and focuses the first input.
   void Action() override;
   void MessRefreshList() override;
   // Enabling, filling, the stamp, enabling again; the page is unedited.

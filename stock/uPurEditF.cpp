@@ -209,6 +209,10 @@ void TPurEditF::FillData() {
   f->edt_Node->setText(Q(sr->Node()));
   qPurPayObj->chk_Valued->setChecked(sr->IsValued());
   FGuyBox->SetID(sr->GuyID());
+  // a new document offers the depots as they are now (the page's first fill
+  // has just read them)
+  if (sr->AID().empty() && FFilled) ReadDepotsAgain();
+  FFilled = true;
   FDepotBox->SetID(sr->DepotID());
   DepotChange();
   if (f->cbb_DepotTo->isVisibleTo(f)) {
@@ -353,6 +357,8 @@ void TPurEditF::SetDepotPos() {
   FFrame->swVirtual->setVisible(pos);
   if (qPurGridObj) qPurGridObj->ShowDepotPost(pos);
 }
+
+void TPurEditF::ReadDepotsAgain() { TuComboBox::ReadAgain({FDepotBox.get(), FDepotTBox.get()}); }
 
 void TPurEditF::RefreshComBoxList() {
   if (qPurPayObj) qPurPayObj->RefreshComBoxList();

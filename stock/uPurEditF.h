@@ -71,6 +71,10 @@ class TPurEditF : public TBusnEditF {
   void DepotChangeTo();
   void SetDepotPos();
   void RefreshComBoxList();
+  // The depot boxes read again (a depot added or removed elsewhere since),
+  // each keeping its choice: when the page comes back to the front and when
+  // it fills a new document.
+  void ReadDepotsAgain();
   // Enter in the bar-code box: the commodity or variant its text names (bar
   // code, code or mnemonic) becomes a new line and the box is emptied for
   // the next code; a text that names none, or several, is said in a tip and
@@ -101,4 +105,5 @@ class TPurEditF : public TBusnEditF {
   std::unique_ptr<TPurPay> qPurPayObj;
   std::unique_ptr<TPurGrid> qPurGridObj;
   std::unique_ptr<TuComboBox> FDepotBox, FDepotTBox, FGuyBox, FProBox, FLogBox;
+  bool FFilled = false;  // filled once: the depot boxes' rows may be old
 };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "core/uColsType.h"
 #include "core/uFunction.h"
@@ -163,6 +165,33 @@ void TuComboBox::RefreshList(bool zKeyIdORText) {
     SetID(key);
   else
     SetText(key);
+}
+
+void TuComboBox::ReadAgain(std::initializer_list<TuComboBox*> zBoxes) {
+  const TuComboBox* first = nullptr;
+  for (TuComboBox* b : zBoxes)
+    if (b && !first) first = b;
+  if (!first || first->FDataType == diNode) return;
+  ISuperObject rows = ReadListData(first->FDataType);
+  if (!rows.IsArray()) rows = ISuperObject::Array();
+  auto offered = [&rows](const std::string& id) {
+    for (const ISuperObject& r : rows)
+      if (TJons::S(r, "ID") == id) return true;
+    return false;
+  };
+  std::vector<std::pair<TuComboBox*, std::string>> chosen;
+  for (TuComboBox* b : zBoxes) {
+    if (!b) continue;
+    const ISuperObject row = b->DataRow();
+    const std::string id = TJons::S(row, "ID");
+    if (!id.empty() && !offered(id)) rows.Add(row.Clone());
+    chosen.emplace_back(b, id);
+  }
+  for (auto& [b, id] : chosen) {
+    b->FData = rows;
+    b->Refill();
+    b->SetID(id);
+  }
 }
 
 void TuComboBox::AddRow(int Idx, const std::string& zID, const std::string& zText, int ImgIndex) {

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "core/uSuperObject.h"
@@ -61,6 +62,13 @@ class TuComboBox : public QObject {
   // Update, then chooses again the row that was chosen, by its id (true) or
   // by its text (false).
   void RefreshList(bool zKeyIdORText);
+  // The rows of the kind of the first box read once more and given to every
+  // box of zBoxes (binders over one pick list, such as a document's depot and
+  // its receiving depot), each keeping the row it had chosen, or no choice; a
+  // chosen row the new rows lack (removed meanwhile) stays offered, so what a
+  // document holds is never dropped by a refill. No change is reported.
+  // Null boxes are passed over.
+  static void ReadAgain(std::initializer_list<TuComboBox*> zBoxes);
   // Appends the row {"ID", "Text", "Img"} and shows it at position Idx (at
   // the end for a negative Idx or one past the end), without indentation.
   void AddRow(int Idx, const std::string& zID, const std::string& zText, int ImgIndex);

@@ -1054,3 +1054,22 @@ TEST_F(InvGroupPage, TheExpenseTotalFollowsAnAmountCommittedByEnterOrTab) {
     if (g->IsEditing()) g->CancelEdit();
   }
 }
+
+// A depot added while the assembly is open is offered in its three depot
+// boxes when the tab comes back to the front, and the chosen depots stay.
+TEST_F(InvGroupPage, ADepotAddedMeanwhileIsOfferedWhenThePageComesBack) {
+  TFrInvGroup* p = Open(151);
+  ASSERT_NE(p, nullptr);
+  p->IGF()->DepotBox()->SetID(kDepotA);
+  p->IGF()->DepotBoxB()->SetID(kDepotB);
+  const QString added = QStringLiteral("三号仓");
+  ASSERT_LT(p->cbb_Depot->findText(added), 0);
+  stockfx::Put(diDepot, R"({"dp_ID":"DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD3","dp_Name":"三号仓"})");
+  p->Action();
+  for (QComboBox* box : {static_cast<QComboBox*>(p->cbb_Depot), static_cast<QComboBox*>(p->cbb_DepotL),
+                         static_cast<QComboBox*>(p->cbb_DepotB)})
+    EXPECT_GE(box->findText(added), 0) << box->objectName().toStdString();
+  EXPECT_EQ(p->IGF()->DepotBox()->ID(), kDepotA);
+  EXPECT_EQ(p->IGF()->DepotBoxL()->ID(), "") << "the parts depot stays unchosen";
+  EXPECT_EQ(p->IGF()->DepotBoxB()->ID(), kDepotB);
+}

@@ -4,7 +4,9 @@
 // edits and "no" goes back to them; a document voided from its list while its
 // tab is open is shown read-only with its stamp when the tab comes back; the
 // window and the order editors on a 1024 x 768, a 1280 x 800 and a 1366 x
-// 768 screen.
+// 768 screen; a depot added through its dialog while an editor is open is
+// offered when the editor's tab comes back and on its next new document,
+// the half-typed document keeping its lines and depots.
 // Pictures go to /tmp/png/st-tab/.
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -23,11 +25,14 @@
 #include <string>
 #include <vector>
 
+#include "core/uColsMaster.h"
+#include "core/uInitDataRow.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 #include "funds/uFnAccount.h"
 #include "masterdata/uCustTip.h"
+#include "masterdata/uDepotDBSave.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
@@ -57,6 +62,7 @@
 #include "ui/uGridEdit.h"
 #include "ui/uMessDlg.h"
 #include "ui/uToolBtn.h"
+#include "ui/uVclUtils.h"
 
 namespace {
 
@@ -196,6 +202,25 @@ class PurEditTab : public SaveFixture {
     Tool(p, "T_Save");
     return p;
   }
+  // A depot saved as the depot dialog's save lands in the book: the company
+  // server's answer row (made here like the second depot's) taken by the
+  // local depot route.
+  static void NewDepot(const char* zName) {
+    ISuperObject rows = SQLiteDB->GetRows(diDepot, "dp_ID = " + TSqlMerge::X(kDepotB), "*", "");
+    ASSERT_EQ(rows.Length(), 1u);
+    ISuperObject row = rows.At(0).Clone();
+    row.SetS(col::dp_ID, "");
+    ChkRowID(row, col::dp_ID);
+    row.SetS(col::dp_Name, zName);
+    row.SetI("State", 1);
+    const ISuperObject kept = TDepotDBSave().ExSave(ISuperObject(), row);
+    ASSERT_EQ(kept.Length(), 1u);
+    ASSERT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diDepot) + " WHERE dp_Name = '" +
+                                      zName + "' AND State = 1",
+                                  "N"),
+              1);
+  }
+  static bool Offers(QComboBox* zBox, const QString& zName) { return zBox->findText(zName) >= 0; }
   static std::string Str(const QString& s) { return s.toStdString(); }
   static std::string LineCm(TFrPurEdit* p) { return TJons::S(p->PIC()->SreObj()->Items(0), "sre_CmID"); }
   static double LineNum(TFrPurEdit* p) { return TJons::DV(p->PIC()->SreObj()->Items(0), "sre_Num"); }
@@ -530,4 +555,63 @@ TEST_F(PurEditTab, TheWindowAndItsEditorsFitTheScreenTheyOpenOn) {
       form->SetStateImg(tslNode);
     }
   }
+}
+
+// A transfer half typed (depots chosen, a line, a note) when a depot is added
+// through its dialog with the home tab in front: back on the transfer's tab
+// both depot boxes offer it and the document keeps its depots, line and note,
+// still edited; a second depot added over the page itself is offered on the
+// next new document.
+TEST_F(PurEditTab, ADepotAddedMeanwhileIsOfferedWhenTheTabComesBackAndOnANewDocument) {
+  MainMenu->Open(299, "", otNode, ISuperObject());
+  TFrPurEdit* p = Page(299);
+  ASSERT_NE(p, nullptr);
+  Choose(p->cbb_Depot, QStringLiteral("主仓"));
+  Choose(p->cbb_DepotTo, QStringLiteral("分仓"));
+  const int r = AddCmmdt(p, kCm1);
+  Cell(p, "sre_Num", r, "3");
+  QTest::keyClicks(p->edt_Node, "ab");
+  ASSERT_TRUE(p->IsEdit());
+  const std::string from = p->PIC()->SrObj()->DepotID(), to = p->PIC()->SrObj()->DepotToID();
+  ASSERT_FALSE(from.empty());
+  ASSERT_FALSE(to.empty());
+  const QString third = QStringLiteral("三号仓"), fourth = QStringLiteral("四号仓");
+  const char* const thirdName = "三号仓";
+  ASSERT_FALSE(Offers(p->cbb_Depot, third));
+
+  ClickTab(form->stab_Main);
+  NewDepot(thirdName);
+  ClickTab(Tab(299));
+  for (QComboBox* box : {static_cast<QComboBox*>(p->cbb_Depot), static_cast<QComboBox*>(p->cbb_DepotTo)})
+    EXPECT_TRUE(Offers(box, third)) << Str(box->objectName());
+  EXPECT_EQ(Str(p->cbb_Depot->currentText()), "主仓");
+  EXPECT_EQ(Str(p->cbb_DepotTo->currentText()), "分仓");
+  EXPECT_EQ(p->PIF()->DepotBox()->ID(), from);
+  EXPECT_EQ(p->PIF()->DepotTBox()->ID(), to);
+  EXPECT_EQ(p->PIC()->SrObj()->DepotID(), from);
+  EXPECT_EQ(p->PIC()->SrObj()->DepotToID(), to);
+  EXPECT_EQ(LineCm(p), kCm1) << "the typed line stays";
+  EXPECT_DOUBLE_EQ(LineNum(p), 3);
+  EXPECT_EQ(Str(p->ASG_Data->Cells(p->PIF()->PurGrid()->ColOf("sre_Num"), r)), "3");
+  EXPECT_EQ(Str(p->edt_Node->text()), "ab");
+  EXPECT_TRUE(p->IsEdit());
+
+  // the new depot chosen and saved on the document
+  Choose(p->cbb_DepotTo, third);
+  EXPECT_EQ(Str(p->cbb_DepotTo->currentText()), "三号仓");
+  EXPECT_FALSE(p->PIC()->SrObj()->DepotToID().empty());
+  EXPECT_NE(p->PIC()->SrObj()->DepotToID(), to);
+
+  // a depot added while the page stays in front: the next new document
+  NewDepot("四号仓");
+  {
+    TBoxes yes{{true}};
+    Tool(p, "T_New");
+  }
+  EXPECT_EQ(LineCm(p), "") << "the blank document";
+  for (QComboBox* box : {static_cast<QComboBox*>(p->cbb_Depot), static_cast<QComboBox*>(p->cbb_DepotTo)}) {
+    EXPECT_TRUE(Offers(box, third)) << Str(box->objectName());
+    EXPECT_TRUE(Offers(box, fourth)) << Str(box->objectName());
+  }
+  GrabPng(form.get(), kWho, "depot_added_meanwhile.png");
 }

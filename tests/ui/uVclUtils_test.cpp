@@ -236,6 +236,44 @@ TEST_F(PickBoxTest, RefreshListChoosesAgainByIdOrByText) {
   EXPECT_EQ(u.Text(), "总仓");
 }
 
+// Boxes over one pick list read again together: a depot added meanwhile is
+// offered in each, every box keeps its choice (a chosen depot removed
+// meanwhile stays offered and chosen; no choice and "<不选>" stay so), the
+// rows stay shared, and nothing is reported as the user's choice.
+TEST_F(PickBoxTest, ReadAgainOffersNewRowsAndKeepsEveryBoxsChoice) {
+  CapComboBoxEx a, b, c, n;
+  TuComboBox from(&a, diDepot, false);
+  TuComboBox to(&b, from);
+  TuComboBox none(&c, from);
+  TuComboBox nul(&n, diDepot, true);
+  from.SetID(D1);
+  to.SetID(D2);
+  none.SetID("");
+  ASSERT_EQ(c.currentIndex(), -1);
+  int reported = 0;
+  for (TuComboBox* u : {&from, &to, &none, &nul}) u->SetOnChange([&](QObject*) { ++reported; });
+
+  PutDepot(D7, "新仓");
+  db->ExecSql("DELETE FROM " + TSqlMerge::T(diDepot) + " WHERE dp_Name = '二仓'");
+  TuComboBox::ReadAgain({&from, nullptr, &to, &none, &nul});
+  for (CapComboBoxEx* box : {&a, &b, &c}) EXPECT_GE(box->findText(QStringLiteral("新仓")), 0);
+  EXPECT_GE(n.findText(QStringLiteral("新仓")), 0) << "a box of its own reads too";
+  EXPECT_EQ(from.ID(), D1);
+  EXPECT_EQ(to.ID(), D2) << "the removed depot the document holds stays chosen";
+  EXPECT_EQ(to.Text(), "二仓");
+  EXPECT_GE(a.findText(QStringLiteral("二仓")), 0);
+  EXPECT_EQ(c.currentIndex(), -1) << "no choice stays no choice";
+  EXPECT_EQ(nul.ID(), "");
+  EXPECT_EQ(n.currentText().toStdString(), cNullRowText);
+  EXPECT_EQ(n.findText(QString::fromUtf8(cNullRowText)), 0);
+  EXPECT_EQ(n.count(), 4) << "<不选>, 主仓, 新仓 and no second null row";
+  EXPECT_EQ(from.Data().Length(), 3u) << "主仓, 新仓, and the kept 二仓";
+  from.AddRow(-1, "W", "再加", -1);
+  EXPECT_TRUE(TJons::GetJArrRow("ID", "W", to.Data())) << "the rows stay shared";
+  EXPECT_EQ(reported, 0);
+  TuComboBox::ReadAgain({nullptr});  // nothing to read
+}
+
 TEST_F(PickBoxTest, BoxesOverListTexts) {
   CapComboBoxEx box;
   TuComboBox u(&box, diNode, true, "1=现金,2=银行");

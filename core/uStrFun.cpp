@@ -28,6 +28,11 @@ bool IsReplaced(char32_t c, TSqlEscTable table) {
   return c == '\'' || c == '\\' || (c == '/' && table == TSqlEscTable::sqlFull);
 }
 
+// An ASCII byte SqlEscape writes as it is: neither replaced nor marked.
+bool KeptAsIs(unsigned char b, TSqlEscTable table) {
+  return b < 0x80 && b != '\r' && b != '\n' && b != '`' && b != '~' && !IsReplaced(b, table);
+}
+
 char32_t FullWidthOf(char32_t c) { return c - 0x21 + 0xFF01; }
 
 // The ASCII partner of a stored look-alike, or 0. The older table does not
@@ -69,8 +74,7 @@ std::string SqlEscape(std::string_view text, TSqlEscTable table) {
     // over whole: no such character is replaced or marked
     std::size_t plain = pos;
     while (plain < text.size()) {
-      const auto b = static_cast<unsigned char>(text[plain]);
-      if (b >= 0x80 || b == '\r' || b == '\n' || b == '`' || b == '~' || IsReplaced(b, table)) break;
+      if (!KeptAsIs(static_cast<unsigned char>(text[plain]), table)) break;
       ++plain;
     }
     if (plain > pos) {
@@ -144,11 +148,8 @@ bool IsPlainSqlText(std::string_view text) {
   if (!text.empty() && (IsBlank(static_cast<unsigned char>(text.front())) ||
                         IsBlank(static_cast<unsigned char>(text.back()))))
     return false;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x80 || c == '\r' || c == '\n' || c == '`' || c == '~' || IsReplaced(c, TSqlEscTable::sqlFull))
-      return false;
-  }
+  for (const char ch : text)
+    if (!KeptAsIs(static_cast<unsigned char>(ch), TSqlEscTable::sqlFull)) return false;
   return true;
 }
 

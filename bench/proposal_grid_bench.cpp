@@ -10,8 +10,8 @@
 // the program's settings (BenchRaw.h). The grid's HTML cells are laid out
 // once for their text and width, and the row heights come from the rows'
 // line counts as the controller counted them while making the rows (as the
-// page takes them), not from reading every cell: both keep the grid part
-// small.
+// page takes them), not from reading every cell: both keep the grid's own
+// work small.
 //   grid part / raw read (goal, the grid goal of the list page: ≤ 0.25×)
 //   read / raw read      (the read through the gateway and the row
 //                         processing, a counter)

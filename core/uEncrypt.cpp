@@ -144,7 +144,7 @@ std::string ZipBase64(std::string_view text) { return ZipBase64(text, TPackLevel
 std::string ZipBase64(std::string_view text, TPackLevel level) {
   uLongf size = compressBound(static_cast<uLong>(text.size()));
   // Room for the worst case, left unset: a text of megabytes packs to a
-  // small part of it, and only that part is ever touched.
+  // small fraction of it, and only that fraction is ever touched.
   std::unique_ptr<unsigned char[]> buf(new unsigned char[size]);
   if (compress2(buf.get(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
                 level == TPackLevel::Fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION) != Z_OK)

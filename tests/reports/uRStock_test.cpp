@@ -804,7 +804,7 @@ namespace {
 // the summaries by commodity: whatever writer changes a line, its document's
 // date, state, audit or type, the kept months brought up to date hold what
 // summing every line afresh gives, and the summaries of whole months (read
-// from them) and of part months (read from the lines) are the oracle's.
+// from them) and of partial months (read from the lines) are the oracle's.
 class KeptSalesReports : public KeptStockReports {
  protected:
   // The kept months brought up to date differ from every month summed
@@ -849,7 +849,7 @@ class KeptSalesReports : public KeptStockReports {
 // early month's line, a voided or un-audited document, a deleted line, a
 // re-dated document, a return, a month gone and another made. After each,
 // the kept months equal the lines summed afresh and every summary by
-// commodity, partner and handler of whole and part months is the oracle's.
+// commodity, partner and handler of whole and partial months is the oracle's.
 TEST_F(KeptSalesReports, EveryChangeOfLinesOrDocumentsKeepsTheSalesMonthsAndSummariesExact) {
   const std::string early = TFun::DateToStrA(OpenFrom() - 45), before = TFun::DateToStrA(OpenFrom() - 80);
   const std::vector<std::string> months = {before.substr(0, 7), early.substr(0, 7), DayAt(0).substr(0, 7)};

@@ -1069,49 +1069,205 @@ std::string NumberedGroups(int params, size_t rows) {
   return sql;
 }
 
+// Hands each word of an SQL text to f in lower case, without the quotes
+// around names, a schema's name kept with its dot ("main.t").
+template <class F>
+void EachSqlWord(const char* text, F&& f) {
+  std::string word;
+  for (const char* c = text ? text : ""; *c; ++c) {
+    const auto u = static_cast<unsigned char>(*c);
+    if (std::isalnum(u) || u == '_' || u == '.' || u >= 0x80) {
+      word += static_cast<char>(std::tolower(u));
+    } else if (u != '"' && u != '`' && u != '[' && u != ']' && !word.empty()) {
+      f(word);
+      word.clear();
+    }
+  }
+  if (!word.empty()) f(word);
+}
+
+std::string BareName(const std::string& word) {
+  const size_t dot = word.rfind('.');
+  return dot == std::string::npos ? word : word.substr(dot + 1);
+}
+
+// Hands each trigger of the file and of the connection's temporary schema
+// whose text names the table (pOn: each trigger on the table) to f, with
+// its name and text, while f returns true; raises EDBError where the
+// schema cannot be read.
+template <class F>
+void EachTrigger(sqlite3* db, const std::string& table, bool pOn, F&& f) {
+  sqlite3_stmt* st = nullptr;
+  const std::string where = pOn ? "tbl_name = ?1 COLLATE NOCASE" : "instr(lower(sql), lower(?1)) > 0";
+  if (sqlite3_prepare_v2(db,
+                         ("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND " + where +
+                          " UNION ALL SELECT name, sql FROM sqlite_temp_master WHERE type = 'trigger' AND " + where)
+                             .c_str(),
+                         -1, &st, nullptr) != SQLITE_OK)
+    throw EDBError(sqlite3_errmsg(db));
+  sqlite3_bind_text(st, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_STATIC);
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (!f(std::string(name ? name : ""), reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))) break;
+  }
+  sqlite3_finalize(st);
+  // a schema not read to its end may hide a trigger
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw EDBError(sqlite3_errmsg(db));
+}
+
 // Whether a trigger of the schema may write rows into the table: its name
 // after INTO, UPDATE or a conflict clause ("UPDATE OR REPLACE t"), in any
 // case, quoted or not, with its schema or without.
 bool ReadTriggerWritesInto(sqlite3* db, const std::string& table) {
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db,
-                         "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND instr(lower(sql), lower(?1)) > 0 "
-                         "UNION ALL SELECT sql FROM sqlite_temp_master WHERE type = 'trigger' AND "
-                         "instr(lower(sql), lower(?1)) > 0",
-                         -1, &st, nullptr) != SQLITE_OK)
-    return true;
-  sqlite3_bind_text(st, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_STATIC);
   const std::string name = LowerCase(table);
   bool writes = false;
-  while (!writes && sqlite3_step(st) == SQLITE_ROW) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    std::string before, word;
-    auto endWord = [&] {
-      if (word.empty()) return;
-      const size_t dot = word.rfind('.');
-      const std::string bare = dot == std::string::npos ? word : word.substr(dot + 1);
-      if (bare == name && (before == "into" || before == "update" || before == "replace" || before == "ignore" ||
-                           before == "abort" || before == "fail" || before == "rollback"))
-        writes = true;
-      before = bare;
-      word.clear();
-    };
-    for (const char* c = text ? text : ""; *c; ++c) {
-      const auto u = static_cast<unsigned char>(*c);
-      if (std::isalnum(u) || u == '_' || u == '.' || u >= 0x80)
-        word += static_cast<char>(std::tolower(u));
-      else if (u != '"' && u != '`' && u != '[' && u != ']')
-        endWord();
-    }
-    endWord();
+  try {
+    EachTrigger(db, table, false, [&](const std::string&, const char* text) {
+      std::string before;
+      EachSqlWord(text, [&](const std::string& word) {
+        const std::string bare = BareName(word);
+        if (bare == name && (before == "into" || before == "update" || before == "replace" || before == "ignore" ||
+                             before == "abort" || before == "fail" || before == "rollback"))
+          writes = true;
+        before = bare;
+      });
+      return !writes;
+    });
+  } catch (const EDBError&) {
+    return true;
   }
-  sqlite3_finalize(st);
   return writes;
+}
+
+// What a trigger's text says before its body: when it fires and, for an
+// UPDATE OF, on which columns.
+struct TTriggerHead {
+  bool Before = true;  // also INSTEAD OF; as the engine takes a trigger without BEFORE or AFTER
+  std::string Event;   // "insert", "update" or "delete"
+  std::vector<std::string> Of;  // an UPDATE OF's columns (none: any UPDATE)
+};
+
+TTriggerHead HeadOf(const char* text) {
+  TTriggerHead h;
+  std::vector<std::string> words;
+  bool ended = false;
+  EachSqlWord(text, [&](const std::string& w) {
+    if (ended || w == "on") {
+      ended = true;
+      return;
+    }
+    words.push_back(w);
+  });
+  size_t i = std::find(words.begin(), words.end(), "trigger") - words.begin() + 1;
+  if (i + 2 < words.size() && words[i] == "if" && words[i + 1] == "not" && words[i + 2] == "exists") i += 3;
+  ++i;  // the name
+  if (i < words.size() && (words[i] == "before" || words[i] == "after" || words[i] == "instead")) {
+    h.Before = words[i] != "after";
+    i += words[i] == "instead" ? 2 : 1;
+  }
+  if (i < words.size()) h.Event = words[i++];
+  if (h.Event == "update" && i < words.size() && words[i] == "of") h.Of.assign(words.begin() + i + 1, words.end());
+  return h;
+}
+
+// The insert triggers of the shipped schema that a row already held fires
+// (replaced, or sent by an INSERT OR IGNORE that is then ignored) and that
+// only make anew what is derived from the held row: the line table's
+// (48_stocklines.sql) drops the costing checkpoints of its key from its time
+// on and marks its key's month, the document table's (47_stockmonth.sql)
+// marks the months of its lines. For a held row sent again with the very
+// values it holds, they change nothing a reader sees: a checkpoint or a kept
+// month they give up is made again as it was. Where each of the update
+// triggers named beside one fires for a held row's changed columns, those do
+// at least what it does: the line table's update triggers drop the
+// checkpoints and mark the month of the row's old key, time and document
+// whenever its insert trigger does, and more.
+struct TReplaceTrigger {
+  const char* Table;
+  const char* Name;
+  std::vector<const char*> CoveredBy;
+};
+const TReplaceTrigger cReplaceTriggers[] = {
+    {"m_stockrecorde", "tr_m_stockrecorde_rep", {"tr_m_stockrecorde_ckpt_upd", "tr_m_stockrecorde_month_upd"}},
+    {"m_stockrecord", "tr_m_stockrecord_month_rep", {}},
+};
+
+// Whether a held row the synchronisation sends again may leave out its
+// INSERT OR IGNORE (which, ignored, runs the table's BEFORE INSERT triggers
+// and nothing else).
+struct THeldInsert {
+  // false: a BEFORE INSERT trigger of the table is none of the above; every
+  // held row goes through its insert
+  bool Known = false;
+  // a held row sent unchanged needs no insert; a changed one none where
+  // Covered and, for each list of Fire, one of its columns changes (an
+  // empty list: any column)
+  bool Covered = false;
+  std::vector<std::vector<std::string>> Fire;
+
+  // Of each list of Fire, which of the shape's columns (Sets) are in it.
+  std::vector<std::vector<bool>> FireOf(const TSqlMerge::TBoundShape& shape) const {
+    std::vector<std::vector<bool>> fire;
+    for (const std::vector<std::string>& cols : Fire) {
+      std::vector<bool>& in = fire.emplace_back(shape.Sets.size(), cols.empty());
+      for (size_t c = 0; c < shape.Sets.size(); ++c)
+        if (std::find(cols.begin(), cols.end(), LowerCase(shape.Sets[c].first)) != cols.end()) in[c] = true;
+    }
+    return fire;
+  }
+  // Whether a held row whose columns change as marked needs no insert
+  // (fire: FireOf its shape).
+  bool Skips(const std::vector<std::vector<bool>>& fire, const std::vector<bool>& changed) const {
+    if (!Known) return false;
+    if (std::find(changed.begin(), changed.end(), true) == changed.end()) return true;
+    if (!Covered) return false;
+    for (const std::vector<bool>& in : fire) {
+      bool fires = false;
+      for (size_t c = 0; c < changed.size() && !fires; ++c) fires = changed[c] && in[c];
+      if (!fires) return false;
+    }
+    return true;
+  }
+};
+
+THeldInsert ReadHeldInsert(sqlite3* db, const std::string& table) {
+  THeldInsert held;
+  std::map<std::string, TTriggerHead> updates;
+  std::vector<const TReplaceTrigger*> before;
+  bool unknown = false;
+  try {
+    EachTrigger(db, table, true, [&](const std::string& name, const char* text) {
+      const TTriggerHead h = HeadOf(text);
+      if (h.Event == "update" && !h.Before) updates[LowerCase(name)] = h;
+      if (h.Event != "insert" || !h.Before) return true;
+      const auto* known = std::find_if(std::begin(cReplaceTriggers), std::end(cReplaceTriggers), [&](const auto& k) {
+        return LowerCase(k.Name) == LowerCase(name) && LowerCase(k.Table) == LowerCase(table);
+      });
+      if (known == std::end(cReplaceTriggers)) unknown = true;
+      else before.push_back(known);
+      return true;
+    });
+  } catch (const EDBError&) {
+    return held;
+  }
+  if (unknown) return held;
+  held.Known = held.Covered = true;
+  for (const TReplaceTrigger* t : before) {
+    if (t->CoveredBy.empty()) held.Covered = false;
+    for (const char* by : t->CoveredBy) {
+      auto it = updates.find(LowerCase(by));
+      if (it == updates.end()) held.Covered = false;
+      else held.Fire.push_back(it->second.Of);
+    }
+  }
+  return held;
 }
 
 // The same, read again only when the schema of the file or the
 // connection's temporary triggers have changed.
-bool TriggerWritesInto(sqlite3* db, const std::string& table) {
+template <class T>
+T SchemaCached(sqlite3* db, const std::string& table, T (*read)(sqlite3*, const std::string&), const T& unread) {
   auto versionOf = [&](const char* sql) {
     sqlite3_stmt* st = nullptr;
     int version = -1;
@@ -1121,22 +1277,30 @@ bool TriggerWritesInto(sqlite3* db, const std::string& table) {
     return version;
   };
   const int inFile = versionOf("PRAGMA main.schema_version;"), inTemp = versionOf("PRAGMA temp.schema_version;");
-  if (inFile < 0 || inTemp < 0) return true;
+  if (inFile < 0 || inTemp < 0) return unread;
   const int64_t version = (int64_t{inFile} << 32) | static_cast<uint32_t>(inTemp);
   struct TKnown {
     sqlite3* Db;
     std::string File, Table;
     int64_t Version;
-    bool Writes;
+    T Value;
   };
   thread_local std::vector<TKnown> known;
   const char* name = sqlite3_db_filename(db, "main");
   const std::string file = name ? name : "";
   for (const TKnown& k : known)
-    if (k.Db == db && k.Version == version && k.Table == table && k.File == file) return k.Writes;
+    if (k.Db == db && k.Version == version && k.Table == table && k.File == file) return k.Value;
   if (known.size() >= 64) known.clear();
-  known.push_back({db, file, table, version, ReadTriggerWritesInto(db, table)});
-  return known.back().Writes;
+  known.push_back({db, file, table, version, read(db, table)});
+  return known.back().Value;
+}
+
+bool TriggerWritesInto(sqlite3* db, const std::string& table) {
+  return SchemaCached(db, table, &ReadTriggerWritesInto, true);
+}
+
+THeldInsert HeldInsertOf(sqlite3* db, const std::string& table) {
+  return SchemaCached(db, table, &ReadHeldInsert, THeldInsert{});
 }
 }  // namespace
 
@@ -1159,6 +1323,9 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
     sqlite3_stmt* Range = nullptr;  // or any key between two
     size_t BatchRows = cBatchRows;  // fewer where the parameters of so many pass the engine's limit
     std::map<std::vector<bool>, sqlite3_stmt*> ByChange;  // the UPDATE of each set of changed columns
+    THeldInsert Held;  // whether a held row may leave out its insert, read with the first row looked up
+    std::vector<std::vector<bool>> Fire;  // Held.FireOf the shape
+    bool HeldRead = false;
   };
   std::vector<TShapeUse> shapes(pRows.Shapes.size());
   for (size_t i = 0; i < pRows.Shapes.size(); ++i) {
@@ -1167,20 +1334,13 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
     if (pChangedOnly) shapes[i].Compare = use(pRows.Shapes[i]->Compare);
   }
   std::vector<bool> changed;
-  auto one = [&](const TSqlMerge::TBoundRow& r) {
-    TShapeUse& s = shapes[r.Shape];
-    StepBound(s.Insert, r.Values);
-    // A row that was already there takes its values; a new one holds them.
-    if (!s.Update || sqlite3_changes(db) != 0) return;
-    if (!s.Compare) {
-      StepBound(s.Update, r.Values);
-      return;
-    }
-    const TSqlMerge::TBoundShape& shape = *pRows.Shapes[r.Shape];
+  // The row held under the row's key compared with it: -1 where none is,
+  // else how many of its columns change (marked in changed).
+  auto compare = [&](TShapeUse& s, const TSqlMerge::TBoundShape& shape, const TSqlMerge::TBoundRow& r) {
     BindBound(s.Compare, r.Values);
     const int rc = sqlite3_step(s.Compare);
     const bool there = rc == SQLITE_ROW;
-    size_t changes = 0;
+    int changes = there ? 0 : -1;
     changed.assign(shape.Sets.size(), false);
     if (there)
       for (size_t c = 0; c < shape.Sets.size(); ++c)
@@ -1190,22 +1350,62 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
         }
     sqlite3_reset(s.Compare);
     if (rc != SQLITE_DONE && !there) throw EDBError(sqlite3_errmsg(db));
-    // no row under the key (the INSERT was ignored for another reason): the
-    // UPDATE would change nothing either
-    if (changes == 0) return;
-    if (changes == shape.Sets.size()) {
+    return changes;
+  };
+  // The UPDATE of the changed columns of a held row.
+  auto update = [&](TShapeUse& s, const TSqlMerge::TBoundShape& shape, const TSqlMerge::TBoundRow& r, int changes) {
+    if (changes == static_cast<int>(shape.Sets.size())) {
       StepBound(s.Update, r.Values);
       return;
     }
-    sqlite3_stmt*& update = s.ByChange[changed];
-    if (!update) {
+    sqlite3_stmt*& some = s.ByChange[changed];
+    if (!some) {
       std::string sets;
       for (size_t c = 0; c < shape.Sets.size(); ++c)
         if (changed[c])
           sets += (sets.empty() ? "" : ",") + shape.Sets[c].first + " = ?" + std::to_string(shape.Sets[c].second);
-      update = use("UPDATE " + shape.Table + " SET " + sets + " WHERE " + shape.Key + ";");
+      some = use("UPDATE " + shape.Table + " SET " + sets + " WHERE " + shape.Key + ";");
     }
-    StepBound(update, r.Values);
+    StepBound(some, r.Values);
+  };
+  // Rows sent again by the server (pChangedOnly) are looked up first while
+  // the rows before were found held: a held row whose insert would only
+  // run the table's BEFORE INSERT triggers, with nothing they do left
+  // undone (THeldInsert), skips it. The first row not held turns the calls
+  // to the INSERT first, as every row goes without pChangedOnly, and the
+  // next held row back.
+  bool lookFirst = pChangedOnly;
+  auto one = [&](const TSqlMerge::TBoundRow& r) {
+    TShapeUse& s = shapes[r.Shape];
+    const TSqlMerge::TBoundShape& shape = *pRows.Shapes[r.Shape];
+    if (lookFirst && s.Compare) {
+      if (!s.HeldRead) {
+        s.Held = HeldInsertOf(db, shape.Table);
+        s.Fire = s.Held.FireOf(shape);
+        s.HeldRead = true;
+      }
+      if (s.Held.Known) {
+        const int changes = compare(s, shape, r);
+        if (changes < 0) {
+          lookFirst = false;
+        } else if (s.Held.Skips(s.Fire, changed)) {
+          if (changes > 0) update(s, shape, r, changes);
+          return;
+        }
+      }
+    }
+    StepBound(s.Insert, r.Values);
+    // A row that was already there takes its values; a new one holds them.
+    if (!s.Update || sqlite3_changes(db) != 0) return;
+    if (!s.Compare) {
+      StepBound(s.Update, r.Values);
+      return;
+    }
+    lookFirst = true;
+    // no row under the key (the INSERT was ignored for another reason): the
+    // UPDATE would change nothing either
+    const int changes = compare(s, shape, r);
+    if (changes > 0) update(s, shape, r, changes);
   };
   const size_t n = pRows.Rows.size();
   // Inside a transaction, a local write's new rows go in cBatchRows to one

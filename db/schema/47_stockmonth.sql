@@ -172,6 +172,9 @@ BEGIN
      AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
 END;
 
+-- The synchronisation's writer (core/uSQLiteDB) sends no INSERT for a held
+-- document whose values are all as held: for it this trigger would mark
+-- months whose sums stay as they are.
 CREATE TRIGGER tr_m_stockrecord_month_rep BEFORE INSERT ON m_stockrecord
 WHEN EXISTS (SELECT 1 FROM m_stockrecord WHERE sr_ID = NEW.sr_ID)
 BEGIN

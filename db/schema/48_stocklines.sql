@@ -30,6 +30,11 @@ END;
 -- delete trigger for the row a REPLACE removes. A row whose id is new, or
 -- whose old line is not valid, passes on one look-up of the primary key, as
 -- most inserts do, each line of every save among them.
+-- The synchronisation's writer (core/uSQLiteDB) sends no INSERT for a held
+-- line whose values are all as held, nor for one whose changed columns fire
+-- both tr_m_stockrecorde_ckpt_upd and tr_m_stockrecorde_month_upd, which
+-- drop and mark at least what this trigger does: a change of this trigger
+-- or of those two must keep that so.
 CREATE TRIGGER tr_m_stockrecorde_rep BEFORE INSERT ON m_stockrecorde
 WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 1)
 BEGIN

@@ -1137,6 +1137,53 @@ TEST(Writes, RowsFromTheServerUpdateOnlyTheColumnsThatChange) {
   EXPECT_EQ(logOf("t_bound", ""), std::vector<std::string>{":X'" + id(2) + "':1"});
 }
 
+// Rows from the server that are held already leave out their INSERT OR
+// IGNORE only where it would run no trigger the writer does not know: a
+// BEFORE INSERT trigger of the table, made in the file or for this
+// connection alone, before the first rows or between two calls, still fires
+// for every held row sent again, changed or not, as it did; with none left,
+// the held rows are still updated as sent.
+TEST(Writes, ServerRowsHeldStillFireAnInsertTriggerTheWriterDoesNotKnow) {
+  TTestLogon logon;
+  TTestDB db;
+  db->ExecSql("CREATE TABLE t_held (c_ID BLOB NOT NULL PRIMARY KEY, c_Name TEXT, c_Qty INTEGER, UpdateCt INTEGER);"
+              "CREATE TABLE t_log (e TEXT)");
+  auto id = [](int n) { return std::string(31, '0') + std::to_string(n); };
+  auto rows = [&](const char* name) {
+    return ISuperObject::Parse("[{'c_ID':'" + id(1) + "','c_Name':'" + name + "','c_Qty':3,'UpdateCt':1},{'c_ID':'" +
+                               id(2) + "','c_Name':'乙','c_Qty':4,'UpdateCt':1}]");
+  };
+  auto fires = [&] { return db->GetValueI("SELECT COUNT(*) AS n FROM t_log", "n"); };
+  db->IgnoreSync("t_held", rows("甲"));  // read with no trigger on the table
+  const struct {
+    const char* What;
+    std::string Make;
+  } triggers[] = {
+      {"a trigger of the file", "CREATE TRIGGER tr_held_ins BEFORE INSERT ON t_held BEGIN INSERT INTO t_log VALUES (1); END"},
+      {"a trigger of this connection", "CREATE TEMP TRIGGER tr_held_tmp BEFORE INSERT ON main.t_held BEGIN INSERT INTO "
+                                       "t_log VALUES (1); END"},
+      {"a trigger without BEFORE or AFTER", "CREATE TRIGGER tr_held_bare INSERT ON t_held BEGIN INSERT INTO t_log VALUES "
+                                            "(1); END"},
+  };
+  for (const auto& t : triggers) {
+    SCOPED_TRACE(t.What);
+    db->ExecSql(t.Make);
+    db->ExecSql("DELETE FROM t_log");
+    db->IgnoreSync("t_held", rows("甲"));  // held as sent
+    EXPECT_EQ(fires(), 2);
+    db->IgnoreSync("t_held", rows("丙"));  // the first changed
+    EXPECT_EQ(fires(), 4);
+    EXPECT_EQ(db->GetValueS("SELECT c_Name FROM t_held WHERE c_ID = " + TSqlMerge::X(id(1)), "c_Name"), "丙");
+    db->IgnoreSync("t_held", rows("甲"));
+    db->ExecSql(std::string("DROP TRIGGER ") + (t.Make.find("TEMP") != std::string::npos ? "temp." : "") +
+                t.Make.substr(t.Make.find("tr_held"), t.Make.find(' ', t.Make.find("tr_held")) - t.Make.find("tr_held")));
+  }
+  db->ExecSql("DELETE FROM t_log");
+  db->IgnoreSync("t_held", rows("丁"));
+  EXPECT_EQ(fires(), 0);
+  EXPECT_EQ(db->GetValueS("SELECT c_Name FROM t_held WHERE c_ID = " + TSqlMerge::X(id(1)), "c_Name"), "丁");
+}
+
 // An update whose values are all bound stores what the statement text of
 // the same row stores (numbers given as text or number, a text with quotes
 // and escapes, an empty identifier, the fixed columns), on the rows its bound

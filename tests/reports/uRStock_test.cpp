@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -969,5 +970,246 @@ TEST_F(KeptSalesReports, TheSummaryOfWholeMonthsReadsTheKeptMonthsOnlyWhenTheyHo
     c.Set(q);
     EXPECT_EQ(ReadsKept(c.Class, q), c.Kept);
     reportchecks::ExpectLines(1001, 1, {q.S("SDate"), q.S("EDate")});
+  }
+}
+
+namespace {
+
+// The synchronisation's writer as it was before a held row could leave out
+// its insert, row by row with the same statements and values: the INSERT OR
+// IGNORE of every row, then, for a row already held under its key, the
+// UPDATE of the columns whose stored value differs from the one sent.
+void InsertFirst(const std::string& zTable, const ISuperObject& zRows) {
+  const TSqlMerge::TBoundUpserts up = TSqlMerge::UpsertBound(zTable, zRows, false);
+  for (const TSqlMerge::TBoundRow& r : up.Rows) {
+    const TSqlMerge::TBoundShape& shape = *up.Shapes[r.Shape];
+    TSqlArgs args;
+    for (const TSqlMerge::TBoundValue& v : r.Values) {
+      ASSERT_EQ(v.Form, TSqlMerge::TBoundValue::bfData);
+      args.push_back(v.Blob ? TSqlArg::Blob(v.Data) : TSqlArg(v.Data));
+    }
+    const bool held = SQLiteDB->Query("SELECT 1 AS H FROM " + zTable + " WHERE " + shape.Key, args).Length() > 0;
+    SQLiteDB->Exec(shape.Insert, args);
+    if (!held) continue;
+    std::string sets;
+    SQLiteDB->ForEachRow(shape.Compare, args, [&](sqlite3_stmt* st) {
+      for (size_t c = 0; c < shape.Sets.size(); ++c)
+        if (sqlite3_column_int(st, static_cast<int>(c)) == 0)
+          sets += (sets.empty() ? "" : ", ") + shape.Sets[c].first + " = ?" + std::to_string(shape.Sets[c].second);
+    });
+    if (!sets.empty()) SQLiteDB->Exec("UPDATE " + zTable + " SET " + sets + " WHERE " + shape.Key, args);
+  }
+}
+
+// One table's section of a dump of every table, and the dump without it.
+std::string Section(const std::string& zDump, const std::string& zTable, std::string* zRest = nullptr) {
+  const size_t at = zDump.find("#" + zTable + "\n");
+  if (at == std::string::npos) return "";
+  const size_t end = std::min(zDump.find("\n#", at + 1), zDump.size() - 1) + 1;
+  if (zRest) *zRest = zDump.substr(0, at) + zDump.substr(end);
+  return zDump.substr(at, end - at);
+}
+
+std::set<std::string> LinesOf(const std::string& zText) {
+  std::set<std::string> out;
+  size_t from = 0;
+  for (size_t nl; (nl = zText.find('\n', from)) != std::string::npos; from = nl + 1) out.insert(zText.substr(from, nl - from));
+  return out;
+}
+
+}  // namespace
+
+// Rows the server sends again to a book that holds them. The writer looks a
+// held row up first and leaves out its INSERT OR IGNORE (whose BEFORE
+// INSERT triggers, on the lines and documents, drop costing checkpoints and
+// mark months even though the row is then ignored) where nothing those
+// triggers do is left undone: a row sent as it is held, or a line whose
+// changed columns fire both update triggers of the line table. Each case
+// goes both roads from the same file (in a transaction rolled back after
+// each): every table but the checkpoints and the month marks is the same row
+// for row; the checkpoints and marks are the same too wherever a row
+// changed, and where only unchanged rows were left out, the new road keeps
+// every checkpoint the old one kept and marks no month it did not. After the
+// months are summed again and a later sale is costed, the kept months (each
+// equal to its months summed afresh), the costs, links and stock, and the
+// rows of the stock reports and line summaries are the same.
+TEST_F(KeptSalesReports, RowsSentAgainLeaveWhatTheirInsertFirstLeft) {
+  const std::string early = TFun::DateToStrA(OpenFrom() - 45);
+  const std::string buy = Save(102, DayAt(0), kSupp, {{.Cm = kCm1, .Num = 30, .Amount = 150}, {.Cm = kCm2, .Num = 12, .Amount = 120}});
+  const std::string sale = Save(202, DayAt(2), kCust, {{.Cm = kCm1, .Num = 3, .Amount = 27.5}, {.Cm = kCm2, .Num = 1, .Amount = 13}});
+  const std::string sale2 = Save(202, DayAt(3), kCust, {{.Cm = kCm1, .Num = 2, .Amount = 19}});
+  const std::string old = Save(102, DayAt(1), kSupp, {{.Cm = kCm1, .Num = 5, .Amount = 20}});
+  SQLiteDB->ExecSql("UPDATE m_stockrecord SET sr_Date = '" + early + "' WHERE sr_ID = X'" + old + "'");
+  stockmonth::Refresh(*SQLiteDB, 0);
+  ASSERT_GT(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM i_invckpt", "N"), 0);
+  ASSERT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM i_invmonthdirty", "N"), 0);
+
+  // a held row as the server sends it, with some members set anew
+  const auto held = [](const std::string& zTable, const std::string& zWhere,
+                       const std::vector<std::pair<const char*, ISuperObject>>& zSet = {}) {
+    // its columns that hold a value (the reader gives a NULL as an empty value)
+    const ISuperObject stored = SQLiteDB->ExecQry("SELECT * FROM " + zTable + " WHERE " + zWhere + " LIMIT 1").At(0);
+    EXPECT_TRUE(stored.IsObject()) << zTable << " " << zWhere;
+    std::string nulls;
+    for (const auto& [name, value] : stored.Members()) nulls += (nulls.empty() ? "" : ", ") + std::string(name) + " IS NULL AS " + std::string(name);
+    const ISuperObject isNull = SQLiteDB->ExecQry("SELECT " + nulls + " FROM " + zTable + " WHERE " + zWhere + " LIMIT 1").At(0);
+    ISuperObject row = ISuperObject::Object();
+    for (const auto& [name, value] : stored.Members())
+      if (isNull.I(name) == 0) row.SetO(name, value);
+    for (const auto& [name, value] : zSet) row.SetO(name, value);
+    return row;
+  };
+  const auto lineOf = [](const std::string& zDoc, const std::string& zCm) {
+    return "sre_SRID = X'" + zDoc + "' AND sre_CmID = X'" + zCm + "'";
+  };
+  const auto S = [](const std::string& v) { return ISuperObject::String(v); };
+  const auto N = [](double v) { return ISuperObject::Double(v); };
+  const auto I = [](int64_t v) { return ISuperObject::Int(v); };
+  const ISuperObject null = ISuperObject::Null();
+  // every number of a row as its text
+  const auto asTexts = [](ISuperObject zRow) {
+    for (const auto& [name, value] : zRow.Members())
+      if (value.DataType() == stInt || value.DataType() == stDouble) zRow.SetS(name, value.AsString());
+    return zRow;
+  };
+  const std::string line = lineOf(sale, kCm1), buyLine = lineOf(buy, kCm2);
+  const std::string stamp = "2026-12-13 10:00:00";
+  using TRows = std::vector<std::pair<std::string, ISuperObject>>;
+  struct TCase {
+    const char* What;
+    TRows Rows;
+    bool SameMarks;  // whether the checkpoints and month marks are the same row for row
+    bool Inserts;    // whether the writer still runs an INSERT OR IGNORE of the rows
+  };
+  const std::string newLine = NewRecordID();
+  const std::vector<TCase> cases = {
+      {"a posted line sent as it is held", {{"m_stockrecorde", held("m_stockrecorde", line)}}, false, false},
+      {"a posted line whose quantity alone changed, which no update trigger lists",
+       {{"m_stockrecorde", held("m_stockrecorde", line, {{"sre_Num", N(4)}})}}, true, true},
+      {"a line cleared: state 0 and a new stamp",
+       {{"m_stockrecorde", held("m_stockrecorde", line, {{"State", I(0)}, {"UpdateCt", I(9)}, {"UpdateDate", S(stamp)}})}},
+       true, false},
+      {"a receipt un-audited", {{"m_stockrecorde", held("m_stockrecorde", buyLine, {{"sre_Auditing", I(0)}})}}, true, false},
+      {"a line's cost alone changed", {{"m_stockrecorde", held("m_stockrecorde", line, {{"sre_CostAmount", N(1.25)}})}}, true, false},
+      {"a line's time alone changed, which the checkpoints' update trigger alone lists",
+       {{"m_stockrecorde", held("m_stockrecorde", buyLine, {{"sre_Time", I(1)}})}}, true, true},
+      {"a line's base quantity alone changed, which the months' update trigger alone lists",
+       {{"m_stockrecorde", held("m_stockrecorde", line, {{"sre_BNum", N(5)}})}}, true, true},
+      {"a line replaced under its id with another commodity and depot",
+       {{"m_stockrecorde", held("m_stockrecorde", line, {{"sre_CmID", S(kCm2)}, {"sre_DepotID", S(kDepotB)}})}}, true, false},
+      {"a new line of a held document",
+       {{"m_stockrecorde", held("m_stockrecorde", line, {{"sre_ID", S(newLine)}, {"sre_Num", N(1)}, {"sre_BNum", N(1)}})}},
+       true, true},
+      {"NULL, empty text and 0 sent for columns held otherwise",
+       {{"m_stockrecorde", held("m_stockrecorde", line, {{"sre_Spec", S("")}, {"sre_Tax", null}, {"sre_IMEI", S("")}})},
+        {"m_stockrecorde", held("m_stockrecorde", buyLine, {{"sre_InvPos", null}, {"sre_Price", I(0)}})}},
+       true, true},
+      {"a null sent for a column held NULL, which the writer stores as an empty text",
+       {{"m_stockrecorde", held("m_stockrecorde", lineOf(sale2, kCm1), {{"sre_Spec", null}})}}, true, true},
+      {"a held line with its numbers sent as texts",
+       {{"m_stockrecorde", asTexts(held("m_stockrecorde", line))}}, false, false},
+      {"a cleared line with its numbers sent as texts",
+       {{"m_stockrecorde", asTexts(held("m_stockrecorde", line, {{"State", I(0)}}))}}, true, false},
+      {"a document sent as it is held", {{"m_stockrecord", held("m_stockrecord", "sr_ID = X'" + sale + "'")}}, false, false},
+      {"a document cleared", {{"m_stockrecord", held("m_stockrecord", "sr_ID = X'" + sale + "'", {{"State", I(0)}})}}, true, true},
+      {"a document re-dated", {{"m_stockrecord", held("m_stockrecord", "sr_ID = X'" + buy + "'", {{"sr_Date", S(DayAt(1))}})}},
+       true, true},
+      {"a commodity, whose table has no trigger, held and renamed",
+       {{"b_cmmdt", held("b_cmmdt", "c_ID = X'" + kCm1 + "'")},
+        {"b_cmmdt", held("b_cmmdt", "c_ID = X'" + kCm2 + "'", {{"c_Name", S("改名")}})}},
+       true, false},
+      {"a cost link taken in again, with another amount",
+       {{"i_invacce", held("i_invacce", "State = 1 AND ive_OutID IN (SELECT sre_ID FROM m_stockrecorde WHERE " + line + ")",
+                           {{"ive_Amount", N(7.5)}, {"UpdateCt", I(5)}})}},
+       true, false},
+  };
+  // every row of every case in one call each road: held rows and new ones
+  // one after another
+  TCase all{"every case's rows in one call", {}, true, true};
+  for (const TCase& c : cases)
+    for (const auto& r : c.Rows) all.Rows.push_back(r);
+
+  // the state of the book after the rows went one road, then after a
+  // recount: the dump without the checkpoints and marks, those, and the
+  // figures
+  struct TState {
+    std::string Written, Checkpoints, Marks, Figures;
+  };
+  const std::string later = NewRecordID(), laterLine1 = NewRecordID(), laterLine2 = NewRecordID();
+  const auto after = [&](const TCase& c, bool zInsertFirst) {
+    TState s;
+    SQLiteDB->Start();
+    std::optional<TStatementLog> log;
+    if (!zInsertFirst) log.emplace(HandleOf(*SQLiteDB));
+    // the rows in the order given, each run of rows of one table in one call
+    for (size_t i = 0; i < c.Rows.size();) {
+      const std::string& table = c.Rows[i].first;
+      ISuperObject rows = ISuperObject::Array();
+      for (; i < c.Rows.size() && c.Rows[i].first == table; ++i) rows.Add(c.Rows[i].second);
+      if (zInsertFirst) InsertFirst(table, rows);
+      else SQLiteDB->IgnoreSync(table, rows);
+    }
+    if (log) {
+      const std::set<std::string>& texts = log->Texts();
+      EXPECT_EQ(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.rfind("INSERT OR IGNORE INTO", 0) == 0; }),
+                c.Inserts);
+      log.reset();
+    }
+    const std::string dump = DumpTables();
+    std::string rest;
+    s.Checkpoints = Section(dump, "i_invckpt", &rest);
+    s.Marks = Section(rest, "i_invmonthdirty", &s.Written);
+    // the months summed again, a later sale posted and costed
+    stockmonth::Refresh(*SQLiteDB, 0);
+    ISuperObject req = Doc(202, later, DayAt(5), kCust,
+                           {{.ID = laterLine1, .Cm = kCm1, .Num = 4, .Amount = 44}, {.ID = laterLine2, .Cm = kCm2, .Num = 2, .Amount = 30}});
+    req.SetI(reqkey::IsAudit, 1);
+    EXPECT_TRUE(Ok(Run("ExSave", req)));
+    const auto rows = [](const std::string& sql) {
+      std::string out;
+      for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) out += r.AsJSon() + "\n";
+      return out;
+    };
+    s.Figures = rows("SELECT HEX(sre_ID) AS I, State, printf('%.17g %.17g', sre_CostAmount, sre_CostPrice) AS C FROM "
+                     "m_stockrecorde ORDER BY 1") +
+                rows("SELECT HEX(ive_InID) AS I, HEX(ive_OutID) AS O, State, printf('%.17g %.17g', ive_Num, ive_Amount) AS "
+                     "F FROM i_invacce ORDER BY 1, 2") +
+                rows("SELECT HEX(sre_CmID) AS C, HEX(sre_DepotID) AS D, printf('%.17g %.17g', SUM(SurNum), SUM(SurAmount)) "
+                     "AS S FROM i_inve_vn GROUP BY 1, 2 ORDER BY 1, 2") +
+                Kept() + rows("SELECT * FROM i_invday ORDER BY 1, 2, 3, 4, 5, 6") +
+                rows("SELECT * FROM i_salemonth ORDER BY 1, 2, 3, 4, 5, 6") +
+                rows("SELECT * FROM i_invmonthdirty");
+    // the stock reports at days and over ranges, the line summaries over
+    // whole months (from the kept months) and across them
+    for (const std::string& day : {early, DayAt(2), DayAt(5)})
+      s.Figures += reportchecks::Read("TRInvBalanDB", At(day)).AsJSon() + "\n";
+    const std::vector<reportchecks::TRange> ranges = {{early, DayAt(5)},
+                                                      {DayAt(0).substr(0, 8) + "01", LastDay(DayAt(0).substr(0, 7))},
+                                                      {early.substr(0, 8) + "01", LastDay(early.substr(0, 7))}};
+    for (const reportchecks::TRange& rg : ranges)
+      for (const char* cls : {"TRInvDRSumDB", "TRInvDRDetailDB", "TRCCmmSumDB", "TRPCmmSumDB"})
+        s.Figures += std::string(cls) + " " + reportchecks::Read(cls, reportchecks::RangeQuery("SR.sr_Date", rg)).AsJSon() + "\n";
+    EXPECT_EQ(KeptDiff(), "");
+    EXPECT_EQ(KeptSalesDiff(), "");
+    SQLiteDB->Rollback();
+    return s;
+  };
+  std::vector<const TCase*> each;
+  for (const TCase& c : cases) each.push_back(&c);
+  each.push_back(&all);
+  for (const TCase* c : each) {
+    SCOPED_TRACE(c->What);
+    const TState first = after(*c, true), looked = after(*c, false);
+    EXPECT_EQ(first.Written, looked.Written);
+    if (c->SameMarks) {
+      EXPECT_EQ(first.Checkpoints, looked.Checkpoints);
+      EXPECT_EQ(first.Marks, looked.Marks);
+    } else {
+      const std::set<std::string> kept = LinesOf(looked.Checkpoints), marked = LinesOf(looked.Marks);
+      for (const std::string& k : LinesOf(first.Checkpoints)) EXPECT_TRUE(kept.count(k)) << "checkpoint given up: " << k;
+      for (const std::string& m : marked) EXPECT_TRUE(LinesOf(first.Marks).count(m)) << "month marked: " << m;
+    }
+    EXPECT_EQ(first.Figures, looked.Figures);
   }
 }

@@ -342,7 +342,10 @@ std::atomic<int64_t> gChangeMarks{0};
 }  // namespace
 
 int64_t TSQLiteDB::ChangeMark() {
-  TClaim claim(*this);
+  // never waits: while another thread holds the connection its rows may be
+  // changing
+  if (!FLock.try_lock()) return ++gChangeMarks;
+  std::lock_guard<std::recursive_timed_mutex> held(FLock, std::adopt_lock);
   if (!FConn) return ++gChangeMarks;
   int64_t version = -1;
   sqlite3_stmt* st = nullptr;

@@ -273,8 +273,9 @@ public:
   // another connection or program (PRAGMA data_version), the connection
   // closed and opened again. Taken before rows are read, it tells later
   // whether they may be stale: they are current while ChangeMark still
-  // gives it. A fresh number on every call while the connection is not open
-  // (or the file cannot say). Claims the connection as a statement does.
+  // gives it. A fresh number on every call while the connection is not open,
+  // while another thread holds it (a statement or a transaction of its own:
+  // the mark never waits) or when the file cannot say.
   int64_t ChangeMark();
 
   // ---- fault injection for tests -------------------------------------------

@@ -1531,8 +1531,8 @@ TEST(Crash, KilledSaveIsAllOrNothing) {
 // included, and is new after every way a row can change: a write of this
 // connection (inside a transaction at once, and again at its rollback),
 // another connection's commit, the connection closed and opened again. No
-// two objects give the same mark; a closed connection gives a new one each
-// time.
+// two objects give the same mark; a closed connection, or one another
+// thread holds, gives a new one each time without waiting.
 TEST_F(TxTest, TheChangeMarkMovesOnEveryChangeOfARowAndOnlyThen) {
   std::set<int64_t> seen;
   int64_t mark = db->ChangeMark();
@@ -1585,7 +1585,26 @@ TEST_F(TxTest, TheChangeMarkMovesOnEveryChangeOfARowAndOnlyThen) {
   stays("and then asked again");
 
   // another object's marks are its own
-  TTestDB second;
-  EXPECT_TRUE(seen.insert(second->ChangeMark()).second);
+  {
+    TTestDB second;
+    EXPECT_TRUE(seen.insert(second->ChangeMark()).second);
+  }
   stays("beside another object");
+
+  // another thread's open transaction: a new mark each time, given at once
+  std::promise<void> started, done;
+  std::thread holder([&, go = done.get_future()] {
+    db->Start();
+    started.set_value();
+    go.wait();
+    db->Rollback();
+  });
+  started.get_future().wait();
+  const int64_t during = db->ChangeMark();
+  EXPECT_NE(during, mark) << "while another thread holds the connection";
+  EXPECT_NE(db->ChangeMark(), during) << "and again";
+  done.set_value();
+  holder.join();
+  moved("the other thread's rollback");
+  stays("and then asked again");
 }

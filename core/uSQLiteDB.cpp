@@ -329,8 +329,40 @@ void TSQLiteDB::Open() {
 }
 
 sqlite3* TSQLiteDB::Conn() {
-  if (!FConn) FConn = OpenConnection(FFileName);
+  if (!FConn) {
+    FConn = OpenConnection(FFileName);
+    ++FOpens;
+  }
   return FConn;
+}
+
+namespace {
+// The marks given by every object of the process.
+std::atomic<int64_t> gChangeMarks{0};
+}  // namespace
+
+int64_t TSQLiteDB::ChangeMark() {
+  // never waits: while another thread holds the connection its rows may be
+  // changing
+  if (!FLock.try_lock()) return ++gChangeMarks;
+  std::lock_guard<std::recursive_timed_mutex> held(FLock, std::adopt_lock);
+  if (!FConn) return ++gChangeMarks;
+  int64_t version = -1;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(FConn, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    version = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  if (version < 0) return ++gChangeMarks;
+  const int64_t changes = sqlite3_total_changes(FConn);
+  if (FMark == 0 || FOpens != FMarkOpens || FUndone != FMarkUndone || changes != FMarkChanges ||
+      version != FMarkVersion) {
+    FMark = ++gChangeMarks;
+    FMarkOpens = FOpens;
+    FMarkUndone = FUndone;
+    FMarkChanges = changes;
+    FMarkVersion = version;
+  }
+  return FMark;
 }
 
 namespace {
@@ -492,6 +524,7 @@ void TSQLiteDB::Commit() {
       ExecPlain(("RELEASE hs_level" + std::to_string(FTxDepth - 1) + ";").c_str());
     } else if (sqlite3_get_autocommit(FConn)) {
       // The engine already rolled the whole transaction back after an error.
+      ++FUndone;
       FTxDepth = 0;
       FTxOwner.store(std::thread::id());
       Unlock();
@@ -525,6 +558,7 @@ void TSQLiteDB::SetLargeWriteHook(int64_t pMinRows, std::function<void()> pHook)
 void TSQLiteDB::Rollback() {
   if (!InTransaction()) return;
   TClaim claim(*this);
+  ++FUndone;
   bool open = FConn && !sqlite3_get_autocommit(FConn);
   if (FTxDepth > 1 && open) {
     std::string sp = "hs_level" + std::to_string(FTxDepth - 1);

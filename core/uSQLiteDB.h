@@ -265,6 +265,19 @@ public:
   // fail outlives the save.
   void ErrLog(const std::string& zText, const std::string& zNode);
 
+  // ---- change mark ------------------------------------------------------------
+  // A number for what the file holds: the same as long as no row of it has
+  // changed, a new one (never given before in this process, by any object)
+  // once a row may have changed, whoever changed it: a statement of this
+  // connection (a transaction's write counts at once; its rollback again),
+  // another connection or program (PRAGMA data_version), the connection
+  // closed and opened again. Taken before rows are read, it tells later
+  // whether they may be stale: they are current while ChangeMark still
+  // gives it. A fresh number on every call while the connection is not open,
+  // while another thread holds it (a statement or a transaction of its own:
+  // the mark never waits) or when the file cannot say.
+  int64_t ChangeMark();
+
   // ---- fault injection for tests -------------------------------------------
   // Counts the ExecSql calls (the writes) of the calling thread. With n > 0 the
   // n-th ExecSql of this thread from now on raises EDBError instead of running,
@@ -308,6 +321,12 @@ private:
   int64_t FLargeWriteRows = 0;
   std::function<void()> FLargeWriteHook;
   std::vector<ISuperObject> FPendingErr;  // error rows of the owner's open transaction
+  // ChangeMark: the connection's openings and rolled back transactions, and
+  // what the last mark was given for
+  int64_t FOpens = 0;
+  int64_t FUndone = 0;
+  int64_t FMark = 0;
+  int64_t FMarkOpens = -1, FMarkUndone = -1, FMarkChanges = -1, FMarkVersion = -1;
   TRecordCountMode FCountMode = rcmTotal;
   // The statements of the connection by their text (reads and upserts).
   TStmtCache FStmts{256};

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 using namespace menusize;
 
@@ -64,58 +65,85 @@ bool IsInvoiceGroup(int64_t zRegID) {
 }
 
 TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc) {
+  std::vector<ISuperObject> rows;
+  for (const ISuperObject& r : MenuRows(zGroups, zMenuID))
+    if (zMenuID != 6 || zIsIvc || !IsInvoiceGroup(Int(r, "reg_ID"))) rows.push_back(r);
+  auto typeAt = [&rows](size_t i) { return i < rows.size() ? Int(rows[i], "reg_Type") : int64_t{-1}; };
+  // The rows a group's title needs in one column: itself and its entries up
+  // to the next title or to an entry of 99 that breaks the group anyway; at
+  // least two (a title never ends a column), at most a whole column.
+  auto groupRows = [&](size_t zHeader) {
+    size_t end = zHeader + 1;
+    while (end < rows.size() && typeAt(end) != 1 && (typeAt(end) != 99 || end == zHeader + 1)) ++end;
+    return std::clamp(static_cast<int>(end - zHeader), 2, kColumnRows);
+  };
   TMenuFormPlan plan;
   int x = kBarLeft;
   int y = 0;
   int count = 0;
-  for (const ISuperObject& r : MenuRows(zGroups, zMenuID)) {
-    const int64_t id = Int(r, "reg_ID");
-    if (zMenuID == 6 && !zIsIvc && IsInvoiceGroup(id)) continue;
+  std::optional<TMenuFormItem> title;  // the title of the group being placed
+  auto newColumn = [&] {
+    TMenuFormItem line;
+    line.Kind = TMenuFormItem::mfLine;
+    line.X = x + kColumn;
+    line.W = kColumnGap;
+    plan.Items.push_back(line);
+    x += kColumn + kColumnGap;
+    y = 0;
+    count = 0;
+  };
+  auto placeTitle = [&](TMenuFormItem it) {
+    it.Kind = TMenuFormItem::mfHeader;
+    it.X = x;
+    it.Y = y;
+    it.W = kColumn;
+    it.H = kHeaderH;
+    plan.Items.push_back(it);
+    title = it;
+    y += kHeaderH;
+    ++count;
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ISuperObject& r = rows[i];
     const int64_t type = Int(r, "reg_Type");
-    // a group's title never ends a column, away from its entries
-    const bool lastRow = count == kColumnRows - 1;
-    if (count >= kColumnRows || (type == 99 && count > 0) || (type == 1 && lastRow)) {
-      TMenuFormItem line;
-      line.Kind = TMenuFormItem::mfLine;
-      line.X = x + kColumn;
-      line.W = kColumnGap;
-      plan.Items.push_back(line);
-      x += kColumn + kColumnGap;
-      y = 0;
-      count = 0;
-    }
     TMenuFormItem it;
-    it.ID = id;
+    it.ID = Int(r, "reg_ID");
     it.Caption = Text(r, "reg_Name");
     it.ImgIdx = Int(r, "reg_ImgIdx");
     it.Hint = Text(r, "reg_Node");
     it.IsNet = Int(r, "reg_IsNet") == 1;
+    if (type == 1) {
+      // a group that fits a column is never split: it starts the next one
+      // when the rest of this one cannot hold it (or its first entry breaks)
+      if (count > 0 && (count + groupRows(i) > kColumnRows || typeAt(i + 1) == 99)) newColumn();
+      placeTitle(it);
+      continue;
+    }
+    // an entry of 99 right under its group's title stays with it
+    const bool underTitle = title && count == 1 && y == kHeaderH;
+    if (count >= kColumnRows || (type == 99 && count > 0 && !underTitle)) {
+      newColumn();
+      // the rest of a group goes on under its title again
+      if (title) placeTitle(*title);
+    }
+    const std::string exc = Text(r, "reg_ExcReID");
+    it.Kind = TMenuFormItem::mfEntry;
     it.X = x;
     it.Y = y;
-    if (type == 1) {
-      it.Kind = TMenuFormItem::mfHeader;
-      it.W = kColumn;
-      it.H = kHeaderH;
-      plan.Items.push_back(it);
-      y += kHeaderH;
-    } else {
-      const std::string exc = Text(r, "reg_ExcReID");
-      it.Kind = TMenuFormItem::mfEntry;
-      it.W = IsBlankText(exc) ? kColumn : kColumn - kQuickNewW;
-      it.H = kEntryH;
-      plan.Items.push_back(it);
-      if (const int64_t quick = QuickNewType(exc)) {
-        TMenuFormItem q;
-        q.Kind = TMenuFormItem::mfQuickNew;
-        q.ID = quick;
-        q.X = x + it.W;
-        q.Y = y;
-        q.W = kQuickNewW;
-        q.H = kEntryH;
-        plan.Items.push_back(q);
-      }
-      y += kEntryH;
+    it.W = IsBlankText(exc) ? kColumn : kColumn - kQuickNewW;
+    it.H = kEntryH;
+    plan.Items.push_back(it);
+    if (const int64_t quick = QuickNewType(exc)) {
+      TMenuFormItem q;
+      q.Kind = TMenuFormItem::mfQuickNew;
+      q.ID = quick;
+      q.X = x + it.W;
+      q.Y = y;
+      q.W = kQuickNewW;
+      q.H = kEntryH;
+      plan.Items.push_back(q);
     }
+    y += kEntryH;
     ++count;
   }
   for (const TMenuFormItem& it : plan.Items) {

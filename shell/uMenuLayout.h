@@ -69,9 +69,14 @@ struct TMenuFormPlan {
 
 // The drop-down form of one main menu: the groups of zMenuID in catalogue
 // order, in columns of at most 17 rows, headers 26 and entries 40 pixels
-// high, 350 wide (320 beside a quick "new" button of 30). A row of reg_Type
-// 99 starts a new column once the current one holds anything, and so does a
-// group header that would be a column's last row; in menu 6 the
+// high, 350 wide (320 beside a quick "new" button of 30). A group (a header
+// and the entries up to the next one) that fits a column is never split: its
+// header starts a new column when the rest of the current one cannot hold
+// the whole group, and a header never ends a column. A row of reg_Type 99
+// starts a new column once the current one holds anything but its own
+// group's header (a header whose first entry is a 99 goes with it). Where a
+// group must go on in the next column (taller than a column, or broken by a
+// 99), its header is repeated at the top of the continuation. In menu 6 the
 // invoice groups are left out while invoice management is off, and do not
 // count for the columns. Dividers (mfLine) run the form's full height.
 TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc);

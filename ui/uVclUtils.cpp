@@ -10,6 +10,7 @@
 
 #include "core/uColsType.h"
 #include "core/uFunction.h"
+#include "core/uSQLiteDB.h"
 #include "platform/CaptionedControls.h"
 #include "platform/Skin.h"
 #include "ui/uDm.h"
@@ -37,6 +38,10 @@ ISuperObject NullRow() {
 // Set at start-up and used on the main thread only.
 TuPopupBox::TCheckListPopup gCheckList;
 
+// The database's change mark, taken before a pick list is read from it; 0
+// (never current) without a database.
+int64_t DataMark() { return SQLiteDB ? SQLiteDB->ChangeMark() : 0; }
+
 }  // namespace
 
 ISuperObject PickRows(TDcItem zDataType, const std::string& sList) {
@@ -60,7 +65,9 @@ bool IsTreeKind(TDcItem zDataType) {
 TuComboBox::TuComboBox(CapComboBoxEx* ComboBox, TDcItem DataType, bool IsNullRow, const std::string& sList)
     : FBox(ComboBox), FDataType(DataType), FIsNullRow(IsNullRow), FIsTree(IsTreeKind(DataType)) {
   Bind();
+  if (DataType != diNode) FReadMark = DataMark();
   FData = PickRows(DataType, sList);
+  FReadRows = FData.IsArray() ? FData.Length() : 0;
   Refill();
 }
 
@@ -69,7 +76,9 @@ TuComboBox::TuComboBox(CapComboBoxEx* ComboBox, const TuComboBox& uBox)
       FDataType(uBox.FDataType),
       FIsNullRow(uBox.FIsNullRow),
       FIsTree(uBox.FIsTree),
-      FData(uBox.FData) {
+      FData(uBox.FData),
+      FReadMark(uBox.FReadMark),
+      FReadRows(uBox.FReadRows) {
   Bind();
   Refill();
 }
@@ -154,7 +163,9 @@ void TuComboBox::SelectBy(const char* zKey, const std::string& zValue) {
 
 void TuComboBox::Update() {
   if (FDataType == diNode) return;
+  FReadMark = DataMark();
   FData = ReadListData(FDataType);
+  FReadRows = FData.IsArray() ? FData.Length() : 0;
   Refill();
 }
 
@@ -172,6 +183,13 @@ void TuComboBox::ReadAgain(std::initializer_list<TuComboBox*> zBoxes) {
   for (TuComboBox* b : zBoxes)
     if (b && !first) first = b;
   if (!first || first->FDataType == diNode) return;
+  // nothing written since every box's rows were read: they are the rows
+  const int64_t mark = DataMark();
+  bool current = mark != 0;
+  for (TuComboBox* b : zBoxes)
+    if (b) current = current && b->FReadMark == mark && b->FDataType == first->FDataType && b->FData.IsArray() &&
+                     b->FData.Length() == b->FReadRows;
+  if (current) return;
   ISuperObject rows = ReadListData(first->FDataType);
   if (!rows.IsArray()) rows = ISuperObject::Array();
   auto offered = [&rows](const std::string& id) {
@@ -180,15 +198,22 @@ void TuComboBox::ReadAgain(std::initializer_list<TuComboBox*> zBoxes) {
     return false;
   };
   std::vector<std::pair<TuComboBox*, std::string>> chosen;
+  bool kept = false;
   for (TuComboBox* b : zBoxes) {
     if (!b) continue;
     const ISuperObject row = b->DataRow();
     const std::string id = TJons::S(row, "ID");
-    if (!id.empty() && !offered(id)) rows.Add(row.Clone());
+    if (!id.empty() && !offered(id)) {
+      rows.Add(row.Clone());
+      kept = true;
+    }
     chosen.emplace_back(b, id);
   }
   for (auto& [b, id] : chosen) {
     b->FData = rows;
+    // rows with one kept beside them are read again next time
+    b->FReadMark = kept ? 0 : mark;
+    b->FReadRows = rows.Length();
     b->Refill();
     b->SetID(id);
   }
@@ -212,6 +237,7 @@ ISuperObject TuComboBox::AllDataList(const TStrArr& NotID) const {
 }
 
 void TuComboBox::FillListData(const std::string& sList) {
+  FReadMark = 0;
   FData = TReadListData::StrTolist(sList);
   FillFlat();
   if (FIsNullRow) AddNullRow();

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -67,7 +68,11 @@ class TuComboBox : public QObject {
   // its receiving depot), each keeping the row it had chosen, or no choice; a
   // chosen row the new rows lack (removed meanwhile) stays offered, so what a
   // document holds is never dropped by a refill. No change is reported.
-  // Null boxes are passed over.
+  // Null boxes are passed over. Nothing is read while the database has not
+  // changed (TSQLiteDB::ChangeMark) since every box's rows were read from it
+  // (a page just opened does not read its lists twice); rows added to a box
+  // (AddRow), given as a list text or holding a removed row kept for its
+  // choice are always read again.
   static void ReadAgain(std::initializer_list<TuComboBox*> zBoxes);
   // Appends the row {"ID", "Text", "Img"} and shows it at position Idx (at
   // the end for a negative Idx or one past the end), without indentation.
@@ -125,6 +130,12 @@ class TuComboBox : public QObject {
   bool FIsNullRow = false;
   bool FIsTree = false;
   ISuperObject FData;
+  // the database's change mark taken before the rows were read from it (0
+  // when they were not), and how many there were: rows added since (AddRow,
+  // to the rows shared with other binders too) make them no longer the rows
+  // as read
+  int64_t FReadMark = 0;
+  size_t FReadRows = 0;
   TChangeFn FOnChange;
 };
 

@@ -28,8 +28,7 @@ namespace {
 // The file of the build before the stamp, with its rows, made anew in dir.
 std::string MainFile(const TTempDir& dir, const std::string& name = "ZIDerezi.dll") {
   static const std::string dump = [] {
-    const char* src = std::getenv("HS_SOURCE_DIR");
-    const std::string text = ReadAll(std::string(src ? src : ".") + "/tests/db/data/main-v1.sql");
+    const std::string text = ReadAll(std::string(HS_SOURCE_DIR) + "/tests/db/data/main-v1.sql");
     EXPECT_FALSE(text.empty()) << "tests/db/data/main-v1.sql under HS_SOURCE_DIR";
     return text;
   }();

@@ -1573,3 +1573,85 @@ TEST(Crash, KilledSaveIsAllOrNothing) {
     again.ExecSql("DELETE FROM t_crash");
   }
 }
+
+// The change mark stays while nothing changes, reads and failed writes
+// included, and is new after every way a row can change: a write of this
+// connection (inside a transaction at once, and again at its rollback),
+// another connection's commit, the connection closed and opened again. No
+// two objects give the same mark; a closed connection, or one another
+// thread holds, gives a new one each time without waiting.
+TEST_F(TxTest, TheChangeMarkMovesOnEveryChangeOfARowAndOnlyThen) {
+  std::set<int64_t> seen;
+  int64_t mark = db->ChangeMark();
+  seen.insert(mark);
+  auto moved = [&](const char* what) {
+    const int64_t now = db->ChangeMark();
+    EXPECT_NE(now, mark) << what;
+    EXPECT_TRUE(seen.insert(now).second) << what << ": a mark given before";
+    mark = now;
+  };
+  auto stays = [&](const char* what) { EXPECT_EQ(db->ChangeMark(), mark) << what; };
+
+  stays("asked again");
+  Rows();
+  db->ExecQry("SELECT * FROM t_tx");
+  stays("reads");
+  db->ExecSql("UPDATE t_tx SET who = 'x' WHERE v = 99");
+  stays("a write that changes no row");
+  EXPECT_THROW(db->ExecSql("INSERT INTO t_nowhere VALUES (1)"), EDBError);
+  stays("a write that fails");
+
+  db->ExecSql("INSERT INTO t_tx VALUES (1, 'a')");
+  moved("an insert");
+  db->Exec("UPDATE t_tx SET who = ? WHERE v = 1", {"b"});
+  moved("a bound update");
+  db->Start();
+  db->ExecSql("INSERT INTO t_tx VALUES (2, 'a')");
+  moved("a write inside a transaction, before its end");
+  db->Rollback();
+  moved("its rollback");
+  db->Start();
+  db->ExecSql("DELETE FROM t_tx WHERE v = 1");
+  moved("a delete inside a transaction");
+  db->Commit();
+  stays("its commit: the change was counted already");
+
+  // another connection to the file
+  sqlite3* other = TSQLiteDB::OpenConnection(db.FileName());
+  ASSERT_EQ(sqlite3_exec(other, "INSERT INTO t_tx VALUES (5, 'other')", nullptr, nullptr, nullptr), SQLITE_OK);
+  moved("another connection's insert");
+  ASSERT_EQ(sqlite3_exec(other, "SELECT * FROM t_tx", nullptr, nullptr, nullptr), SQLITE_OK);
+  stays("another connection's read");
+  sqlite3_close_v2(other);
+
+  db->CloseDB();
+  const int64_t closed = db->ChangeMark();
+  EXPECT_NE(closed, db->ChangeMark()) << "a closed connection cannot say";
+  Rows();  // opens it again
+  moved("opened again");
+  stays("and then asked again");
+
+  // another object's marks are its own
+  {
+    TTestDB second;
+    EXPECT_TRUE(seen.insert(second->ChangeMark()).second);
+  }
+  stays("beside another object");
+
+  // another thread's open transaction: a new mark each time, given at once
+  std::promise<void> started, done;
+  std::thread holder([&, go = done.get_future()] {
+    db->Start();
+    started.set_value();
+    go.wait();
+    db->Rollback();
+  });
+  started.get_future().wait();
+  const int64_t during = db->ChangeMark();
+  EXPECT_NE(during, mark) << "while another thread holds the connection";
+  EXPECT_NE(db->ChangeMark(), during) << "and again";
+  done.set_value();
+  holder.join();
+  moved("the other thread's rollback");
+  stays("and then asked again");
+}

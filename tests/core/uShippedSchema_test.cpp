@@ -87,8 +87,7 @@ struct TColDecl {
 };
 
 std::vector<TColDecl> ColumnDecls() {
-  const char* src = std::getenv("HS_SOURCE_DIR");
-  const std::filesystem::path core = std::filesystem::path(src ? src : ".") / "core";
+  const std::filesystem::path core = std::filesystem::path(HS_SOURCE_DIR) / "core";
   const std::regex section(R"(^// ([a-z_]+): )");
   const std::regex decl(R"re(^inline constexpr const char\* (\w+) = "(\w+)";(\s*//.*)?$)re");
   std::vector<TColDecl> decls;

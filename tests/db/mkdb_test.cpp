@@ -24,8 +24,7 @@ struct MkdbRun {
 
 // Runs the built mkdb on src, writing out; answers its exit code and output.
 MkdbRun Mkdb(const fs::path& src, const fs::path& out) {
-  const char* build = std::getenv("HS_BUILD_DIR");
-  const std::string cmd = std::string(build ? build : "..") + "/tools/hs_mkdb '" + src.string() + "' '" +
+  const std::string cmd = TestBuildDir() + "/tools/hs_mkdb '" + src.string() + "' '" +
                           out.string() + "' 2>&1";
   MkdbRun r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");

@@ -5,7 +5,12 @@
 // the default port nor the host of the program folder's lm.ini. The local
 // settings file of the program is one of the process's own (HS_LOCAL_INI in
 // a temporary folder, removed at the end), so no test reads or writes the
-// program folder's lm.ini.
+// program folder's lm.ini. Screens are drawn offscreen, as ctest has them,
+// unless the caller names a platform (QT_QPA_PLATFORM): a program started by
+// hand needs no display and opens no window on one. Files of the source tree
+// and of the build are found from the compiled-in source folder and from the
+// program's own path (support/TestDB.h), so it runs the same from any
+// working folder.
 //
 // A test still running after a generous hang time-out (HS_TEST_HANG_S,
 // 500 s by default, below the suite's own time-out) has every thread's stack
@@ -192,6 +197,7 @@ class THangWatch : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   static TRefusingPort nowhere;
   ::setenv("HS_SERVER", nowhere.Host().c_str(), 1);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static std::string iniDir = (std::filesystem::temp_directory_path() / "hs-ini-XXXXXX").string();
   if (::mkdtemp(iniDir.data())) {
     ::setenv("HS_LOCAL_INI", (iniDir + "/lm.ini").c_str(), 1);

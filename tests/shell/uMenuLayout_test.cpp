@@ -1,6 +1,8 @@
 // Where the menus and quick tools put their entries, decided without
 // widgets: the columns of the drop-down form (17 rows, a 99 row breaking
-// early, the invoice groups of menu 6 left out without counting), the left
+// early, a group that fits a column never split, one that must go on with
+// its title repeated, the invoice groups of menu 6 left out without
+// counting), the left
 // menu (leading header left out, 99 shown as an entry, separators), the top
 // menu bar without projects, the quick "new" numbers, the wrapping of quick
 // tool captions and the dividers between tool groups; checked on made-up
@@ -8,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +66,54 @@ std::vector<int64_t> ShownIds(const TMenuFormPlan& p) {
   return ids;
 }
 
+// What is wrong with the groups of the plan, one line each: an entry whose
+// group's title (the header before it in the rows, left out rows aside) is
+// not above it in its own column, and a group that would fit one column but
+// lies in more than one.
+std::vector<std::string> GroupFaults(const ISuperObject& zGroups, const TMenuFormPlan& p) {
+  std::map<int64_t, int64_t> groupOf;  // entry -> its title
+  std::map<int64_t, int> rowsOf;       // title -> its rows (itself too); a 99 inside breaks it anyway
+  int64_t header = 0;
+  for (const ISuperObject& r : TJons::Arr(zGroups)) {
+    const int64_t id = TJons::IV(r, "reg_ID");
+    if (TJons::IV(r, "reg_Type") == 1) {
+      header = id;
+      rowsOf[id] = 1;
+    } else if (header) {
+      groupOf[id] = header;
+      const bool breaks = TJons::IV(r, "reg_Type") == 99 && rowsOf[header] > 1;
+      rowsOf[header] = breaks ? 1000 : rowsOf[header] + 1;
+    }
+  }
+  std::vector<std::string> faults;
+  std::map<int64_t, std::set<int>> columnsOf;  // title -> the columns its rows lie in
+  std::set<int64_t> titlesAbove;
+  for (const TMenuFormItem& it : p.Items) {
+    if (it.Kind == TMenuFormItem::mfLine) titlesAbove.clear();
+    if (it.Kind == TMenuFormItem::mfHeader) {
+      titlesAbove.insert(it.ID);
+      columnsOf[it.ID].insert(it.X);
+    }
+    if (it.Kind != TMenuFormItem::mfEntry || !groupOf.count(it.ID)) continue;
+    const int64_t title = groupOf.at(it.ID);
+    columnsOf[title].insert(it.X);
+    if (!titlesAbove.count(title)) faults.push_back(it.Caption + " without its title " + std::to_string(title));
+  }
+  for (const auto& [title, xs] : columnsOf)
+    if (rowsOf[title] <= menusize::kColumnRows && xs.size() > 1)
+      faults.push_back("group " + std::to_string(title) + " split though it fits a column");
+  return faults;
+}
+
+// The rows of a menu its form shows, in order.
+ISuperObject ShownRows(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc) {
+  ISuperObject shown = ISuperObject::Array();
+  for (const ISuperObject& r : TJons::Arr(zGroups))
+    if (TJons::IV(r, "reg_MenuID") == zMenuID && (zMenuID != 6 || zIsIvc || !IsInvoiceGroup(TJons::IV(r, "reg_ID"))))
+      shown.Add(r);
+  return shown;
+}
+
 std::vector<TRow> Concat(std::vector<TRow> a, const std::vector<TRow>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -69,7 +121,7 @@ std::vector<TRow> Concat(std::vector<TRow> a, const std::vector<TRow>& b) {
 
 }  // namespace
 
-TEST(MenuFormPlan, ColumnsBreakAfterSeventeenRowsOrAtANinetyNine) {
+TEST(MenuFormPlan, ColumnsBreakAfterSeventeenRowsOrAtANinetyNineAndGroupsKeepTheirTitles) {
   const std::vector<TRow> invoice = {{1009}, {2007}, {5003}, {6005}, {6013, 1}, {9918, 1}};
   struct Case {
     const char* what;
@@ -80,18 +132,35 @@ TEST(MenuFormPlan, ColumnsBreakAfterSeventeenRowsOrAtANinetyNine) {
   } cases[] = {
       {"20 plain entries", 2, Plain(1001, 20), false, {17, 3}},
       {"17 fill one column", 2, Plain(1001, 17), false, {17}},
-      {"headers count as rows", 2, Concat({{1000, 1}}, Plain(1001, 17)), false, {17, 1}},
+      // a group taller than a column goes on under its title again
+      {"headers count as rows", 2, Concat({{1000, 1}}, Plain(1001, 17)), false, {17, 2}},
+      {"a 40-row group", 2, Concat({{1000, 1}}, Plain(1001, 39)), false, {17, 17, 8}},
+      {"a tall group starts a column of its own", 2, Concat(Plain(901, 3), Concat({{1000, 1}}, Plain(1001, 20))),
+       false, {3, 17, 5}},
       // a header that would end the column goes on top of the next, with its entries
       {"a header as the 17th row", 2, Concat(Concat(Plain(1001, 16), {{1017, 1}}), Plain(1018, 2)), false, {16, 3}},
-      {"a header as the 16th row stays", 2, Concat(Concat(Plain(1001, 15), {{1016, 1}}), Plain(1017, 2)), false,
-       {17, 1}},
+      // a group that fits a column but not the rest of this one moves whole
+      {"a header as the 16th row with two entries", 2, Concat(Concat(Plain(1001, 15), {{1016, 1}}), Plain(1017, 2)),
+       false, {15, 3}},
+      {"a group just filling the column stays", 2, Concat(Concat(Plain(1001, 14), {{1015, 1}}), Plain(1016, 2)), false,
+       {17}},
+      {"a title alone as the 17th row", 2, Concat(Plain(1001, 16), {{1017, 1}}), false, {16, 1}},
+      {"the system menu's tools after three groups", 10,
+       {{9200, 1}, {9001}, {9007}, {9006}, {9029}, {9201, 1}, {9032}, {9030}, {9033}, {9031}, {9034},
+        {9202, 1}, {9002}, {9018}, {9028}, {9203, 1}, {9005}, {9035}, {9039}, {9040}, {9038}},
+       false, {15, 6}},
       {"a 99 row after two entries", 2, Concat(Plain(1001, 2), {{1003, 99}, {1004}, {1005}}), false, {2, 3}},
+      // a 99 inside a group repeats the title; right under it, takes it along
+      {"a 99 inside a group", 2, {{1000, 1}, {1001}, {1002}, {1003, 99}, {1004}}, false, {3, 3}},
+      {"a 99 as a group's first entry", 2, {{1001}, {1002}, {1000, 1}, {1003, 99}, {1004}}, false, {2, 3}},
+      {"a 99 as the first group's first entry", 2, {{1000, 1}, {1003, 99}, {1004}}, false, {3}},
       {"a 99 row restarts the count", 3, Concat(Concat(Plain(2001, 3), {{2004, 99}}), Plain(2005, 17)), false,
        {3, 17, 1}},
       {"a leading 99 row leaves no empty column", 2, Concat({{1001, 99}}, Plain(1002, 2)), false, {3}},
       {"35 entries", 5, Plain(3001, 35), false, {17, 17, 1}},
       {"menu 6 without invoices: six rows gone, not counted", 6, Concat(invoice, Plain(6101, 17)), false, {17}},
-      {"menu 6 with invoices", 6, Concat(invoice, Plain(6101, 17)), true, {17, 6}},
+      // ... where 9918's group is 18 rows tall
+      {"menu 6 with invoices", 6, Concat(invoice, Plain(6101, 17)), true, {5, 17, 2}},
       {"the invoice numbers elsewhere are ordinary", 5, Concat(Plain(3001, 17), invoice), false, {17, 6}},
       {"an empty menu", 2, {}, false, {0}},
   };
@@ -100,8 +169,17 @@ TEST(MenuFormPlan, ColumnsBreakAfterSeventeenRowsOrAtANinetyNine) {
     ISuperObject rows = Groups(c.menu, c.rows);
     ISuperObject other = Groups(c.menu + 1, Plain(8000, 3));
     for (const ISuperObject& r : other) rows.Add(r);
-    EXPECT_EQ(Columns(PlanMenuForm(rows, c.menu, c.ivc)), c.columns) << c.what;
+    const TMenuFormPlan p = PlanMenuForm(rows, c.menu, c.ivc);
+    EXPECT_EQ(Columns(p), c.columns) << c.what;
+    EXPECT_EQ(GroupFaults(ShownRows(rows, c.menu, c.ivc), p), std::vector<std::string>{}) << c.what;
   }
+  // the repeated title is the group's own, at the top of the next column
+  const TMenuFormPlan tall = PlanMenuForm(Groups(2, Concat({{1000, 1}}, Plain(1001, 17))), 2, false);
+  std::vector<std::string> tops;
+  for (size_t i = 0; i < tall.Items.size(); ++i)
+    if (tall.Items[i].Y == 0 && tall.Items[i].Kind != TMenuFormItem::mfLine)
+      tops.push_back(tall.Items[i].Caption + "@" + std::to_string(tall.Items[i].X));
+  EXPECT_EQ(tops, (std::vector<std::string>{"功能1000@33", "功能1000@387"}));
 }
 
 TEST(MenuFormPlan, EntriesHeadersQuickButtonsAndTheFormSize) {
@@ -127,20 +205,24 @@ TEST(MenuFormPlan, EntriesHeadersQuickButtonsAndTheFormSize) {
   }
   EXPECT_TRUE(p.Items[1].IsNet);
   EXPECT_EQ(p.Items[1].Caption, "功能1001");
-  // the second column: the divider at 33 + 350, its first entry 4 pixels on
-  // at the top, with its quick button
+  // the second column: the divider at 33 + 350, 4 pixels on the group's
+  // title again at the top, its next entry under it with its quick button
   const TMenuFormItem* line = nullptr;
+  const TMenuFormItem* title2 = nullptr;
   const TMenuFormItem* top2 = nullptr;
   const TMenuFormItem* quick2 = nullptr;
   for (const TMenuFormItem& it : p.Items) {
     if (it.Kind == TMenuFormItem::mfLine) line = &it;
+    if (it.ID == 1000 && it.Kind == TMenuFormItem::mfHeader && it.X > 33) title2 = &it;
     if (it.ID == 1017 && it.Kind == TMenuFormItem::mfEntry) top2 = &it;
     if (it.ID == 122) quick2 = &it;
   }
-  ASSERT_TRUE(line && top2 && quick2);
+  ASSERT_TRUE(line && title2 && top2 && quick2);
   EXPECT_EQ(line->X, 383);
   EXPECT_EQ(line->W, 4);
-  EXPECT_EQ((std::vector<int>{top2->X, top2->Y}), (std::vector<int>{387, 0}));
+  EXPECT_EQ((std::vector<int>{title2->X, title2->Y, title2->W, title2->H}), (std::vector<int>{387, 0, 350, 26}));
+  EXPECT_EQ(title2->Caption, "功能1000");
+  EXPECT_EQ((std::vector<int>{top2->X, top2->Y}), (std::vector<int>{387, 26}));
   EXPECT_EQ(quick2->X, 387 + 320);
   // the form: the right-most and lowest entries; the divider runs its height
   EXPECT_EQ(p.Width, 387 + 350);
@@ -208,14 +290,19 @@ TEST(MenuLayout, ShippedCatalogueMenusWithAndWithoutTheBookSwitches) {
   EXPECT_EQ(ShownIds(on).size() - ShownIds(off).size(), 6u);
   for (int64_t id : ShownIds(off)) EXPECT_FALSE(IsInvoiceGroup(id)) << id;
   EXPECT_EQ(Columns(off), (std::vector<int>{16}));
-  EXPECT_EQ(Columns(on), (std::vector<int>{17, 5}));
-  // the system menu has 21 rows
-  EXPECT_EQ(Columns(PlanMenuForm(cat.RecGNo(), 10, false)), (std::vector<int>{17, 4}));
-  // no group's title ends a column away from its entries (基础信息设置's 财务 did)
+  // 财务报表 (seven rows) would not fit under the invoice groups: it moves whole
+  EXPECT_EQ(Columns(on), (std::vector<int>{15, 7}));
+  // the system menu has 21 rows: 系统工具 goes whole into the second column
+  EXPECT_EQ(Columns(PlanMenuForm(cat.RecGNo(), 10, false)), (std::vector<int>{15, 6}));
+  // no group's title ends a column away from its entries (基础信息设置's 财务
+  // did), no entry sits in a column without its group's title (系统工具's
+  // did) and no group that fits a column is split
   for (const ISuperObject& m : TopMenuRows(cat.MenuList(), true))
     for (const bool ivc : {false, true}) {
       const int64_t menu = TJons::IV(m, "mn_ID");
       const TMenuFormPlan p = PlanMenuForm(cat.RecGNo(), menu, ivc);
+      EXPECT_EQ(GroupFaults(ShownRows(cat.RecGNo(), menu, ivc), p), std::vector<std::string>{}) << "menu " << menu << (ivc ? " with invoices" : "");
+      EXPECT_LE(p.Width, 1024) << "menu " << menu << " fits a 1024-pixel screen";
       const TMenuFormItem* last = nullptr;
       for (const TMenuFormItem& it : p.Items) {
         if (it.Kind == TMenuFormItem::mfLine) {

@@ -244,6 +244,58 @@ TEST_F(MenuScreens, DropDownFormListsTheMenuAndOpensEntriesAndQuickButtons) {
   EXPECT_EQ(w.Rate(203), 0);
 }
 
+// Every top menu (projects on), for the owner and for a clerk who may only
+// sell, with and without invoice management: each entry of the drop-down form stands in
+// the column of its group's title, under it (系统设置's 系统工具 went on in
+// the second column without its title), each caption is shown whole, and
+// the form is no wider than a 1024-pixel screen. Pictures of each form.
+TEST_F(MenuScreens, EveryTopMenuShowsEachEntryUnderItsGroupTitle) {
+  TMenuWorld w;
+  TTopWindow t;
+  struct User { const char* who; std::string role; } users[] = {
+      {"owner", cAdminRole},
+      {"clerk", "{\"prv_Re\":\"{\\\"2001\\\":1,\\\"2002\\\":1}\"}"},
+  };
+  for (const User& u : users)
+    for (const bool ivc : {false, true}) {
+      w.SignOn(1001, u.role, ivc ? "{\"ab_IsPro\":1,\"ab_IsIvc\":1}" : "{\"ab_IsPro\":1}");
+      t.bar->InitTopMenu();
+      for (const ISuperObject& m : TJons::Arr(RecCatalog->MenuList())) {
+        const int64_t menu = TJons::IV(m, "mn_ID");
+        QToolButton* btn = t.Btn(menu);
+        if (!btn) continue;
+        const std::string what = std::string(u.who) + (ivc ? " with invoices, menu " : ", menu ") + std::to_string(menu);
+        QTest::mouseClick(btn, Qt::LeftButton);
+        ASSERT_TRUE(t.form->isVisible()) << what;
+        ASSERT_EQ(t.form->MenuID(), menu) << what;
+        EXPECT_LE(t.form->width(), 1024) << what;
+        int64_t title = 0;
+        int entries = 0;
+        for (const ISuperObject& r : TJons::Arr(RecCatalog->RecGNo())) {
+          if (TJons::IV(r, "reg_MenuID") != menu) continue;
+          const int64_t id = TJons::IV(r, "reg_ID");
+          if (TJons::IV(r, "reg_Type") == 1) {
+            title = id;
+            continue;
+          }
+          auto* entry = t.Item<TMenuItemBtn>(QStringLiteral("btn_%1").arg(id));
+          if (!entry) continue;  // an invoice row while invoices are off
+          ++entries;
+          EXPECT_EQ(entry->ShownCaption(), entry->text()) << what;
+          bool under = false;
+          for (QWidget* line : t.form->findChildren<QWidget*>(QStringLiteral("Line_%1").arg(title)))
+            under = under || (line->x() == entry->x() && line->y() < entry->y());
+          EXPECT_TRUE(under) << what << ": " << entry->text().toStdString() << " not under its group's title " << title;
+        }
+        EXPECT_GT(entries, 0) << what;
+        for (auto* line : t.form->findChildren<TMenuItemBtn*>(QRegularExpression(QStringLiteral("^Line_"))))
+          EXPECT_EQ(line->ShownCaption(), line->text()) << what;
+        t.Picture(QStringLiteral("menu%1_%2%3.png").arg(menu).arg(u.who).arg(ivc ? "_ivc" : ""));
+        t.form->close();
+      }
+    }
+}
+
 // A top menu drops its form down on the press of the mouse: a press without
 // its release opens it, and the button is not left pressed; a whole click
 // opens it as before; with a box's list open on the page, the one press on
@@ -382,7 +434,15 @@ TEST_F(MenuScreens, ARowThatBreaksTheColumnIsAnEntryOfTheLeftMenu) {
     EXPECT_TRUE(RightOf(divider, t.Item(before))) << before;
   }
   EXPECT_TRUE(RightOf(starts, divider));
-  EXPECT_EQ(starts->y(), t.Item("Line_1000")->y()) << "at the top, as the first column starts";
+  // under its group's title again, at the top as the first column starts
+  QWidget* title = nullptr;
+  for (QWidget* line : t.form->findChildren<QWidget*>("Line_1000"))
+    if (line->x() > divider->x()) title = line;
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->y(), t.Item("Line_1000")->y());
+  EXPECT_TRUE(Below(starts, title));
+  EXPECT_TRUE(SameColumn(starts, title));
+  EXPECT_EQ(starts->y(), title->height());
   EXPECT_TRUE(Below(t.Item("btn_1005"), starts));
   EXPECT_TRUE(SameColumn(t.Item("btn_1005"), starts));
   t.form->close();

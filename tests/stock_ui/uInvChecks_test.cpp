@@ -5,8 +5,10 @@
 // into the stock editor and saved there, the gain generated from the sheet
 // reopened through the list, and the list's state texts (the sheet's tab
 // stays open behind the document it generated, which shows no stamp before
-// it is saved); a clerk without the
-// right to losses keeps the page. Pictures go to /tmp/png/st-check/.
+// it is saved); a clerk without the right to losses keeps the page; unsaved
+// counts asked about before they are dropped; the save, the book's reads
+// and the recount on tasks (most from one counted, dated sheet,
+// InvChecksCounted). Pictures go to /tmp/png/st-check/.
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -181,6 +183,11 @@ class InvChecksPage : public SaveFixture {
     QCoreApplication::processEvents();
   }
   static void Tool(TFrInvChecks* p, const char* name) { stockpage::Tool(p->spnl_TopTool, name); }
+  // The pages a step closed deleted and the events it posted handled.
+  static void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
   // "开始盘点" clicked, and the book's read on its task waited for.
   static void Next(TFrInvChecks* p) {
     QTest::mouseClick(p->SBtn_Next, Qt::LeftButton);
@@ -256,6 +263,27 @@ class InvChecksPage : public SaveFixture {
       if (TJons::S(row, "ic_ID") == id) return row;
     }
     return ISuperObject();
+  }
+};
+
+// The sheet most tests start from: opened from the menu, the main depot's
+// count started, 7 counted of the first commodity and the sheet dated in the
+// open period, not saved; the tips recorded and message boxes answered "确定"
+// unless a test gives its answers.
+class InvChecksCounted : public InvChecksPage {
+ protected:
+  TipLog tips;
+  TBoxes boxes;
+  QString day;
+  TFrInvChecks* p = nullptr;
+
+  void SetUp() override {
+    InvChecksPage::SetUp();
+    day = OpenDay();
+    p = StartCount();
+    ASSERT_NE(p, nullptr);
+    Count(p, kCm1, QStringLiteral("7"));
+    p->edt_Order->SetDateText(day);
   }
 };
 
@@ -336,8 +364,7 @@ TEST_F(InvChecksPage, AClerkCountsADepotEndToEnd) {
   // the loss opens in the stock editor on a tab of its own, in front, with
   // the depot locked and no stamp (nothing saved yet); the sheet's tab stays
   Tool(p, "T_ExpToDeficit");
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  Settle();
   ASSERT_EQ(Sheet(), p) << "the sheet's tab stays open";
   TFrPurEdit* e = Editor(204);
   ASSERT_NE(e, nullptr);
@@ -383,8 +410,7 @@ TEST_F(InvChecksPage, AClerkCountsADepotEndToEnd) {
   EXPECT_TRUE(std::find(tips.tips.begin(), tips.tips.end(), cMsgIcToDe) != tips.tips.end());
   EXPECT_EQ(CellText(p, "ChkNum", RowOf(p, kCmVar)), QStringLiteral("3"));
   Tool(p, "T_ExpToProfit");
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  Settle();
   TFrPurEdit* g = Editor(104);
   ASSERT_NE(g, nullptr);
   editorpage::Tool(g, "T_Save");
@@ -403,15 +429,11 @@ TEST_F(InvChecksPage, AClerkWithoutTheRightToLossesKeepsTheSheet) {
   TipLog tips;
   TBoxes boxes;
   book.Role().InitData(ISuperObject::Parse(R"({"prv_IsMain":0,"prv_Re":"{\"3002\":1,\"1004\":1}"})"), nullptr);
-  MainMenu->Open(702, "", otNode, ISuperObject());
-  TFrInvChecks* p = Sheet();
+  TFrInvChecks* p = StartCount();
   ASSERT_NE(p, nullptr);
-  Choose(p->cbb_Depot, QStringLiteral("主仓"));
-  Next(p);
   Count(p, kCm1, QStringLiteral("7"));
   Tool(p, "T_ExpToDeficit");
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  Settle();
   EXPECT_TRUE(std::find(tips.tips.begin(), tips.tips.end(), cMsgRightRefused) != tips.tips.end());
   EXPECT_EQ(Sheet(), p) << "the tab stays";
   EXPECT_EQ(Editor(204), nullptr);
@@ -425,14 +447,7 @@ namespace {
 // Typed counts are not thrown away: "T_New" on a saved sheet asks and starts
 // a new sheet, another sheet shown over unsaved counts asks first and "no"
 // keeps them, and closing the edited page asks the page's question.
-TEST_F(InvChecksPage, UnsavedCountsAreAskedAboutBeforeTheyAreDropped) {
-  TipLog tips;
-  TBoxes boxes;
-  const QString day = OpenDay();
-  TFrInvChecks* p = StartCount();
-  ASSERT_NE(p, nullptr);
-  Count(p, kCm1, QStringLiteral("7"));
-  p->edt_Order->SetDateText(day);
+TEST_F(InvChecksCounted, UnsavedCountsAreAskedAboutBeforeTheyAreDropped) {
   Tool(p, "T_Save");
   const std::string first = p->ICC()->AID(), firstCode = p->ICC()->Code();
   ASSERT_FALSE(first.empty());
@@ -486,15 +501,8 @@ TEST_F(InvChecksPage, UnsavedCountsAreAskedAboutBeforeTheyAreDropped) {
 // the answer lands on the page as a save on the main thread did (the tip,
 // the stored sheet read back, the page no longer edited), and the list of
 // sheets shows it.
-TEST_F(InvChecksPage, TheSaveRunsOnATaskWhileTheSheetTakesNoInput) {
-  TipLog tips;
-  TBoxes boxes;
-  const QString day = OpenDay();
-  TFrInvChecks* p = StartCount();
-  ASSERT_NE(p, nullptr);
-  Count(p, kCm1, QStringLiteral("7"));
+TEST_F(InvChecksCounted, TheSaveRunsOnATaskWhileTheSheetTakesNoInput) {
   Count(p, kCm2, QStringLiteral("5"));
-  p->edt_Order->SetDateText(day);
   ExpectHeldSave(p, p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_Save")), p->edt_Order, tips.tips);
   EXPECT_EQ(tips.tips.back(), cMsgIcSaved);
   const std::string id = p->ICC()->AID();
@@ -515,18 +523,10 @@ TEST_F(InvChecksPage, TheSaveRunsOnATaskWhileTheSheetTakesNoInput) {
 // the sheet is under its overlay, takes no keys, refuses a second press and
 // its close; let through, the sheet is stored once and read back, and the
 // loss opens in the editor on a tab of its own, without the save's tip.
-TEST_F(InvChecksPage, TheSaveBeforeALossRunsOnATaskWhileTheSheetTakesNoInput) {
-  TipLog tips;
-  TBoxes boxes;
-  const QString day = OpenDay();
-  TFrInvChecks* p = StartCount();
-  ASSERT_NE(p, nullptr);
-  Count(p, kCm1, QStringLiteral("7"));
-  p->edt_Order->SetDateText(day);
+TEST_F(InvChecksCounted, TheSaveBeforeALossRunsOnATaskWhileTheSheetTakesNoInput) {
   ExpectHeldSave(p, p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_ExpToDeficit")), p->edt_Order,
                  tips.tips);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  Settle();
   EXPECT_EQ(std::count(tips.tips.begin(), tips.tips.end(), std::string(cMsgIcSaved)), 0);
   const std::string id = p->ICC()->AID();
   ASSERT_FALSE(id.empty());
@@ -590,14 +590,8 @@ TEST_F(InvChecksPage, TheBookReadWhenTheCountStartsRunsOnATask) {
 // overlay, the sheet takes no keys meanwhile. The book moved since the count
 // (a sale while the read waited): the clerk takes the current book, the
 // sheet is saved again on a task with it, and no loss opens yet.
-TEST_F(InvChecksPage, TheBookReadBeforeALossAndTheRecountRunOnATask) {
-  TipLog tips;
-  TBoxes boxes;  // yes to taking the current book
-  const QString day = OpenDay();
-  TFrInvChecks* p = StartCount();
-  ASSERT_NE(p, nullptr);
-  Count(p, kCm1, QStringLiteral("7"));
-  p->edt_Order->SetDateText(day);
+TEST_F(InvChecksCounted, TheBookReadBeforeALossAndTheRecountRunOnATask) {
+  // the message boxes: yes to taking the current book
   THeldSave held("ExReadNewRow", true);
   QTest::mouseClick(p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_ExpToDeficit")), Qt::LeftButton);
   ASSERT_TRUE(WaitForSheetSends(held, 2)) << "the book never read";
@@ -612,8 +606,7 @@ TEST_F(InvChecksPage, TheBookReadBeforeALossAndTheRecountRunOnATask) {
     held.Go->Open();
   }
   ASSERT_TRUE(PumpEventsUntil([&] { return !p->Saving(); })) << "the read and the recount did not end";
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  Settle();
   const std::vector<TSheetSend> sent = SheetSends(held);
   ASSERT_EQ(sent.size(), 3u) << "the sheet, the book, the sheet with the current book";
   EXPECT_EQ(sent[2], kSaveOnATask) << "the recount is saved on a task";
@@ -633,13 +626,7 @@ TEST_F(InvChecksPage, TheBookReadBeforeALossAndTheRecountRunOnATask) {
 // A sheet freed while its save before a loss runs (the program ending): the
 // save runs to its end, and its answer, landing on no page, makes no loss
 // and opens no editor.
-TEST_F(InvChecksPage, ASheetGoneBeforeItsSaveAnswersMakesNoLoss) {
-  TipLog tips;
-  TBoxes boxes;
-  TFrInvChecks* p = StartCount();
-  ASSERT_NE(p, nullptr);
-  Count(p, kCm1, QStringLiteral("7"));
-  p->edt_Order->SetDateText(OpenDay());
+TEST_F(InvChecksCounted, ASheetGoneBeforeItsSaveAnswersMakesNoLoss) {
   THeldSave held;
   QTest::mouseClick(p->spnl_TopTool->findChild<QAbstractButton*>(QStringLiteral("T_ExpToDeficit")), Qt::LeftButton);
   ASSERT_TRUE(held.Arrived->WaitDone()) << "the save never reached the router";
@@ -650,8 +637,7 @@ TEST_F(InvChecksPage, ASheetGoneBeforeItsSaveAnswersMakesNoLoss) {
   delete p->TabSheet();
   opener.join();
   EXPECT_TRUE(sheet.isNull());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  Settle();
   EXPECT_EQ(Editor(204), nullptr) << "no loss opened for a sheet gone";
   EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS N FROM " + TSqlMerge::T(diIc), "N"), 1) << "the save ran";
 }

@@ -6,7 +6,8 @@
 // window and the order editors on a 1024 x 768, a 1280 x 800 and a 1366 x
 // 768 screen; a depot added through its dialog while an editor is open is
 // offered when the editor's tab comes back and on its next new document,
-// the half-typed document keeping its lines and depots.
+// the half-typed document keeping its lines and depots; each stock editor
+// reads the depots once when it opens and again only after a change.
 // Pictures go to /tmp/png/st-tab/.
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -55,6 +56,7 @@
 #include "stock_ui/EditorPage.h"
 #include "support/DialogDriver.h"
 #include "support/Geometry.h"
+#include "support/StatementLog.h"
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
@@ -614,4 +616,50 @@ TEST_F(PurEditTab, ADepotAddedMeanwhileIsOfferedWhenTheTabComesBackAndOnANewDocu
     EXPECT_TRUE(Offers(box, fourth)) << Str(box->objectName());
   }
   GrabPng(form.get(), kWho, "depot_added_meanwhile.png");
+}
+
+// Each stock editor opened through the menu reads the depots once (its
+// boxes were read again as the page first came to the front); back on its
+// tab with nothing written since it last came back it reads nothing (the
+// first time back may read: the opening counted the type's use), and after
+// a depot added it reads once and offers it.
+TEST_F(PurEditTab, AnEditorReadsTheDepotsOnceWhenOpenedAndAgainOnlyAfterAChange) {
+  ISuperObject projects = ISuperObject::Object();
+  projects.SetI("ab_IsPro", 1);
+  book.UpdateBooks(projects);
+  TStatementLog log(HandleOf(*SQLiteDB));
+  auto reads = [&] { return log.Runs("dp_Name AS Text"); };
+  struct Case { int type; const char* depotBox; } cases[] = {
+      {103, "cbb_Depot"}, {299, "cbb_DepotTo"}, {151, "cbb_DepotB"}, {702, "cbb_Depot"},
+      {860, "cbb_DepotTo"}, {851, "cbb_Depot"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.type);
+    int before = reads();
+    MainMenu->Open(c.type, "", otNode, ISuperObject());
+    QCoreApplication::processEvents();
+    QWidget* tab = form->sPC_Client->currentWidget();
+    ASSERT_NE(tab, form->stab_Main) << what;
+    auto* box = tab->findChild<QComboBox*>(QString::fromLatin1(c.depotBox));
+    ASSERT_NE(box, nullptr) << what;
+    EXPECT_EQ(reads() - before, 1) << what << ": opened";
+
+    before = reads();
+    ClickTab(form->stab_Main);
+    ClickTab(tab);
+    EXPECT_LE(reads() - before, 1) << what << ": back the first time";
+    before = reads();
+    ClickTab(form->stab_Main);
+    ClickTab(tab);
+    EXPECT_EQ(reads() - before, 0) << what << ": back with nothing written";
+
+    const std::string name = "新仓" + std::to_string(++n);
+    ClickTab(form->stab_Main);
+    NewDepot(name.c_str());
+    before = reads();
+    ClickTab(tab);
+    EXPECT_EQ(reads() - before, 1) << what << ": back after a depot was added";
+    EXPECT_GE(box->findText(QString::fromStdString(name)), 0) << what;
+  }
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The statements a connection runs while a TStatementLog lives, each text
-// once (trigger programs, reported as comments, left out), and the engine's
-// handle of the program's connection: for tests of the plans of what a run
-// really executes.
+// once (trigger programs, reported as comments, left out), with how many
+// times each ran, and the engine's handle of the program's connection: for
+// tests of the plans of what a run really executes and of how often a
+// reader reads.
 
 #include <sqlite3.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -24,14 +26,26 @@ public:
   TStatementLog(const TStatementLog&) = delete;
   TStatementLog& operator=(const TStatementLog&) = delete;
   const std::set<std::string>& Texts() const { return FTexts; }
+  // The runs of the statements whose text holds zPart.
+  int Runs(const std::string& zPart) const {
+    int n = 0;
+    for (const auto& [text, runs] : FRuns)
+      if (text.find(zPart) != std::string::npos) n += runs;
+    return n;
+  }
 
 private:
   static int Seen(unsigned, void* self, void* stmt, void* text) {
     const char* t = static_cast<const char*>(text);
-    if (t && std::string(t).rfind("--", 0) != 0)
-      static_cast<TStatementLog*>(self)->FTexts.insert(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+    if (t && std::string(t).rfind("--", 0) != 0) {
+      auto* log = static_cast<TStatementLog*>(self);
+      const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+      log->FTexts.insert(sql);
+      ++log->FRuns[sql];
+    }
     return 0;
   }
   sqlite3* FDB;
   std::set<std::string> FTexts;
+  std::map<std::string, int> FRuns;
 };

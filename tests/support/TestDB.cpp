@@ -32,6 +32,12 @@ std::string TestProgramDir() {
   return TSQLiteDB::ProgramFolder();
 }
 
+std::string TestBuildDir() {
+  const char* dir = std::getenv("HS_BUILD_DIR");
+  if (dir && *dir) return dir;
+  return (fs::path(TSQLiteDB::ProgramFolder()) / "..").lexically_normal().string();
+}
+
 // The file as the build made it, which no run of the program has touched;
 // without one, the program folder's.
 std::string BuiltDBFile() {

@@ -34,6 +34,10 @@ private:
 // beside the running program's folder) and its database file.
 std::string TestProgramDir();
 std::string BuiltDBFile();
+// The build folder (env HS_BUILD_DIR, else the folder that holds the running
+// test program's folder): the same from whatever working folder a test
+// program is started.
+std::string TestBuildDir();
 
 class TTestDB {
 public:

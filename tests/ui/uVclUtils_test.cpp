@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/uSQLiteDB.h"
 #include "platform/CaptionedControls.h"
 #include "support/GuiTest.h"
+#include "support/StatementLog.h"
 #include "ui/uReadListData.h"
 #include "ui/uVclUtils.h"
 
@@ -272,6 +274,68 @@ TEST_F(PickBoxTest, ReadAgainOffersNewRowsAndKeepsEveryBoxsChoice) {
   EXPECT_TRUE(TJons::GetJArrRow("ID", "W", to.Data())) << "the rows stay shared";
   EXPECT_EQ(reported, 0);
   TuComboBox::ReadAgain({nullptr});  // nothing to read
+}
+
+// Reading again reads only what may have changed: boxes just bound (one
+// read for the pair, the second binder sharing the first's rows) read
+// nothing until a row of the database changes; then once, and not again
+// after; a write rolled back, rows added to a box (to its partner's shared
+// rows too) and a removed depot kept for its choice read again each time.
+TEST_F(PickBoxTest, ReadAgainReadsOnlyWhenTheDatabaseChangedSinceTheRowsWereRead) {
+  TStatementLog log(HandleOf(db.DB()));
+  auto reads = [&] { return log.Runs("dp_Name AS Text"); };
+  CapComboBoxEx a, b;
+  TuComboBox from(&a, diDepot, false);
+  TuComboBox to(&b, from);
+  ASSERT_EQ(reads(), 1) << "one read for both boxes";
+  from.SetID(D1);
+  to.SetID(D2);
+  struct Step {
+    const char* what;
+    std::function<void()> meanwhile;
+    int reads;  // by the ReadAgain after it
+    bool offersNew;
+  } steps[] = {
+      {"nothing changed", [] {}, 0, false},
+      {"a read of the rows elsewhere", [&] { ReadListData(diDepot); }, 1, false},  // that read itself
+      {"a depot added", [] { PutDepot(D7, "新仓"); }, 1, true},
+      {"nothing since", [] {}, 0, true},
+      {"a write rolled back",
+       [&] {
+         db->Start();
+         PutDepot("D8000000000000000000000000000008", "未存仓");
+         db->Rollback();
+       },
+       1, true},
+      {"a row added to the partner box", [&] { to.AddRow(-1, "W", "再加", -1); }, 1, true},
+      {"after that, nothing", [] {}, 0, true},
+  };
+  for (const Step& s : steps) {
+    const int before = reads();
+    s.meanwhile();
+    TuComboBox::ReadAgain({&from, &to});
+    EXPECT_EQ(reads() - before, s.reads) << s.what;
+    EXPECT_EQ(a.findText(QStringLiteral("新仓")) >= 0, s.offersNew) << s.what;
+    EXPECT_EQ(b.findText(QStringLiteral("未存仓")), -1) << s.what;
+    EXPECT_EQ(b.findText(QStringLiteral("再加")), -1) << s.what << ": the added row is not a depot";
+    EXPECT_EQ(from.ID(), D1) << s.what;
+    EXPECT_EQ(to.ID(), D2) << s.what;
+  }
+  // the chosen depot removed: kept for its choice, and read again each time
+  // while it is kept
+  db->ExecSql("DELETE FROM " + TSqlMerge::T(diDepot) + " WHERE dp_ID = " + TSqlMerge::X(D2));
+  for (int i = 0; i < 2; ++i) {
+    const int before = reads();
+    TuComboBox::ReadAgain({&from, &to});
+    EXPECT_EQ(reads() - before, 1) << i;
+    EXPECT_EQ(to.ID(), D2) << i;
+  }
+  to.SetID(D1);
+  TuComboBox::ReadAgain({&from, &to});
+  EXPECT_EQ(b.findText(QStringLiteral("二仓")), -1) << "no longer chosen, no longer offered";
+  const int before = reads();
+  TuComboBox::ReadAgain({&from, &to});
+  EXPECT_EQ(reads() - before, 0);
 }
 
 TEST_F(PickBoxTest, BoxesOverListTexts) {

@@ -798,12 +798,20 @@ bool RowTextFor(const TColDef& col, const ISuperObject& value, TSqlMerge::TBound
 // from the JSON bytes it was read from, which stay in place until the
 // upserts have run, where the text road binds the very same: a string
 // whose bytes between its quotes are its text (it holds no escape) as
-// TextInPlaceFor binds it; an integer written as its text, of at most
-// fifteen digits, as its number for a column of numeric affinity, which the
-// engine reads from that text as the very same value (NumberFor). Anything
-// else goes the text road.
+// TextInPlaceFor binds it; an empty text (an empty string or null) as the
+// empty text for a column that is neither an identifier nor part of the
+// key; an integer written as its text, of at most fifteen digits, as its
+// number for a column of numeric affinity, which the engine reads from
+// that text as the very same value (NumberFor). Anything else goes the
+// text road.
 bool BytesInPlaceFor(const TColDef& col, const std::string& text, std::string_view bytes,
                      TSqlMerge::TBoundValue& out) {
+  if (text.empty() && !bytes.empty() && !col.Blob && col.Pk == 0) {
+    out.Form = TSqlMerge::TBoundValue::bfRowText;
+    out.Row = bytes.data();
+    out.RowLen = 0;
+    return true;
+  }
   if (bytes.size() >= 2 && bytes.front() == '"' && bytes.back() == '"') {
     const std::string_view inner = bytes.substr(1, bytes.size() - 2);
     return inner == text && TextInPlaceFor(col, inner, out);

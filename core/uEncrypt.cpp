@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -152,54 +154,95 @@ std::string ZipBase64(std::string_view text, TPackLevel level) {
   return Base64Encode(buf.get(), size);
 }
 
+struct TUnzipper::TState {
+  std::optional<std::string> Raw;
+  z_stream Zs{};
+  bool Started = false, Inited = false;  // inflateInit tried, and done
+  int Rc = Z_OK;
+  std::string Out;
+  TState() = default;
+  TState(const TState&) = delete;
+  TState& operator=(const TState&) = delete;
+  ~TState() {
+    if (Inited) inflateEnd(&Zs);
+  }
+};
+
 namespace {
 
-// Inflates raw into out until the stream ends; gives up once out passes
-// maxSize bytes.
-TUnzip Inflate(const std::string& raw, std::size_t maxSize, std::string& out) {
-  z_stream zs{};
-  if (inflateInit(&zs) != Z_OK) return TUnzip::NotPacked;
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
-  zs.avail_in = static_cast<uInt>(raw.size());
+// Inflates on into out from where the turn before stopped, until the stream
+// ends or out passes maxSize bytes (what it inflated past them is kept for a
+// turn with a larger size).
+TUnzip InflateOn(TUnzipper::TState& s, std::size_t maxSize) {
+  if (!s.Raw || s.Raw->empty()) return TUnzip::NotPacked;
+  if (!s.Started) {
+    s.Started = true;
+    if (inflateInit(&s.Zs) != Z_OK) {
+      s.Rc = Z_MEM_ERROR;
+      return TUnzip::NotPacked;
+    }
+    s.Inited = true;
+    s.Zs.next_in = reinterpret_cast<Bytef*>(s.Raw->data());
+    s.Zs.avail_in = static_cast<uInt>(s.Raw->size());
+    // Room for what the text usually inflates to, so that a text of megabytes
+    // is not copied into ever larger buffers as it grows.
+    s.Out.reserve(std::min(maxSize, s.Raw->size() * kInflateGuess) + kInflateStep);
+  }
   std::array<unsigned char, kInflateStep> step;
-  // Room for what the text usually inflates to, so that a text of megabytes
-  // is not copied into ever larger buffers as it grows.
-  out.reserve(std::min(maxSize, raw.size() * kInflateGuess) + kInflateStep);
-  int rc = Z_OK;
-  while (rc == Z_OK && out.size() <= maxSize) {
-    zs.next_out = step.data();
-    zs.avail_out = static_cast<uInt>(step.size());
-    rc = inflate(&zs, Z_NO_FLUSH);
-    out.append(reinterpret_cast<const char*>(step.data()), step.size() - zs.avail_out);
+  while (s.Rc == Z_OK && s.Out.size() <= maxSize) {
+    s.Zs.next_out = step.data();
+    s.Zs.avail_out = static_cast<uInt>(step.size());
+    s.Rc = inflate(&s.Zs, Z_NO_FLUSH);
+    s.Out.append(reinterpret_cast<const char*>(step.data()), step.size() - s.Zs.avail_out);
   }  // Z_BUF_ERROR: the input ended before the stream did
-  inflateEnd(&zs);
-  if (out.size() > maxSize) return TUnzip::TooLarge;
-  return rc == Z_STREAM_END ? TUnzip::Ok : TUnzip::NotPacked;
+  if (s.Out.size() > maxSize) return TUnzip::TooLarge;
+  return s.Rc == Z_STREAM_END ? TUnzip::Ok : TUnzip::NotPacked;
 }
 
 }  // namespace
 
+TUnzipper::TUnzipper(std::string_view packed) : F(std::make_unique<TState>()) { F->Raw = Base64Decode(packed); }
+
+TUnzipper::~TUnzipper() = default;
+
+TUnzip TUnzipper::Unpack(std::size_t maxSize) {
+  TUnzip result = InflateOn(*F, maxSize);
+  if (result == TUnzip::Ok && !IsUtf8(F->Out)) result = TUnzip::NotUtf8;
+  return result;
+}
+
+std::string& TUnzipper::Text() { return F->Out; }
+
 std::optional<std::string> UnZipBase64(std::string_view packed) {
-  const std::optional<std::string> raw = Base64Decode(packed);
-  if (!raw || raw->empty()) return std::nullopt;
-  std::string out;
-  if (Inflate(*raw, std::string::npos, out) != TUnzip::Ok) return std::nullopt;
-  return out;
+  TUnzipper::TState s;
+  s.Raw = Base64Decode(packed);
+  const TUnzip result = InflateOn(s, std::string::npos);
+  if (result != TUnzip::Ok) return std::nullopt;
+  return std::move(s.Out);
 }
 
 TUnzip UnZipBase64(std::string_view packed, std::size_t maxSize, std::string& text) {
-  text.clear();
-  const std::optional<std::string> raw = Base64Decode(packed);
-  if (!raw || raw->empty()) return TUnzip::NotPacked;
-  TUnzip result = Inflate(*raw, maxSize, text);
-  if (result == TUnzip::Ok && !IsUtf8(text)) result = TUnzip::NotUtf8;
-  if (result != TUnzip::Ok) text.clear();
+  TUnzipper unzip(packed);
+  const TUnzip result = unzip.Unpack(maxSize);
+  if (result == TUnzip::Ok)
+    text = std::move(unzip.Text());
+  else
+    text.clear();
   return result;
 }
 
 bool IsUtf8(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
+    // ASCII, most of a packed text, eight bytes at a time
+    uint64_t eight;
+    if (text.size() - pos >= sizeof eight) {
+      std::memcpy(&eight, text.data() + pos, sizeof eight);
+      if ((eight & 0x8080808080808080ULL) == 0) {
+        pos += sizeof eight;
+        continue;
+      }
+    }
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
       ++pos;
       continue;

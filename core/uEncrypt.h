@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,24 @@ enum class TUnzip {
 // must be well-formed UTF-8, as ZipBase64 packs it. text is left empty
 // unless the answer is Ok.
 TUnzip UnZipBase64(std::string_view packed, std::size_t maxSize, std::string& text);
+// The same in turns, for a receiver that learns only after a turn that it
+// may take a larger text: each Unpack goes on from where the turn before
+// stopped (TooLarge), up to its own maxSize, without inflating the text
+// again; its answers are UnZipBase64's. Text() holds what was unpacked so
+// far (the whole text once the answer is Ok).
+class TUnzipper {
+ public:
+  explicit TUnzipper(std::string_view packed);
+  ~TUnzipper();
+  TUnzipper(const TUnzipper&) = delete;
+  TUnzipper& operator=(const TUnzipper&) = delete;
+  TUnzip Unpack(std::size_t maxSize);
+  std::string& Text();
+  struct TState;
+
+ private:
+  std::unique_ptr<TState> F;
+};
 
 // Whether text is well-formed UTF-8 (no overlong forms, no surrogates, no
 // code point above U+10FFFF).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,7 @@ struct TColDef {
   std::string Type;  // declared type, lower case, cut before "("
   int64_t Pk = 0;    // primary-key position, 0 = not part of the key
   bool Numeric = false;  // of integer, real or numeric affinity (NumericType)
+  bool Blob = false;     // declared "blob": an identifier, written from hexadecimal digits
 };
 
 // Whether the engine gives a column of this declared type (lower case)
@@ -85,6 +87,7 @@ TColsPtr ColsOf(const std::string& table) {
       if (auto p = type.find('('); p != std::string::npos) type.erase(p);
       d.Type = Trim(type);
       d.Numeric = NumericType(d.Type);
+      d.Blob = d.Type == "blob";
       d.Pk = r.I("pk");
       if (d.Name.empty()) continue;
       if (d.Pk > 0) ++cols->PkCount;
@@ -687,7 +690,7 @@ void RefuseNulText(const std::string& table, const TColDef& col, const std::stri
 // there is written back as the all-zero identifier, so that a row read and
 // written again (an upload, the server's answer) keeps its key.
 std::string KeyTextOf(const TColDef& col, std::string text) {
-  if (text.empty() && col.Pk > 1 && col.Type == "blob") text.assign(32, '0');
+  if (text.empty() && col.Pk > 1 && col.Blob) text.assign(32, '0');
   return text;
 }
 std::string KeyText(const TColDef& col, const ISuperObject& value) { return KeyTextOf(col, ValueText(value)); }
@@ -696,7 +699,7 @@ std::string KeyText(const TColDef& col, const ISuperObject& value) { return KeyT
 std::string LiteralFor(const std::string& table, const TColDef& col, std::string valueText) {
   const std::string text = KeyTextOf(col, std::move(valueText));
   RefuseNulText(table, col, text);
-  if (col.Type == "blob") {
+  if (col.Blob) {
     if (!IsHexText(text)) CheckHex(text, table + "." + col.Name);  // the name only for the message
     return "x'" + text + "'";
   }
@@ -709,7 +712,7 @@ std::string LiteralFor(const std::string& table, const TColDef& col, std::string
 TSqlMerge::TBoundValue BoundFor(const std::string& table, const TColDef& col, std::string text) {
   RefuseNulText(table, col, text);
   TSqlMerge::TBoundValue b;
-  if (col.Type == "blob") {
+  if (col.Blob) {
     if (!IsHexText(text)) CheckHex(text, table + "." + col.Name);  // the name only for the message
     b.Blob = true;
     b.Data.resize(text.size() / 2);
@@ -765,16 +768,14 @@ bool NumberFor(const TColDef& col, const ISuperObject& value, TSqlMerge::TBoundV
   }
 }
 
-// A text member bound from the row where it stands, where the text road
-// binds these very bytes: a BLOB column's hexadecimal digits (an even number
-// of them, not none), or a text of plain ASCII with nothing to escape or
-// trim that is not the text null. Any other text goes the text road, with
-// its checks and refusals.
-bool RowTextFor(const TColDef& col, const ISuperObject& value, TSqlMerge::TBoundValue& out) {
-  if (value.DataType() != stString) return false;
-  const std::string_view t = value.TextView();
+// A text bound from where it stands, where the text road binds these very
+// bytes: a BLOB column's hexadecimal digits (an even number of them, not
+// none), or a text of plain ASCII with nothing to escape or trim that is not
+// the text null. Any other text goes the text road, with its checks and
+// refusals.
+bool TextInPlaceFor(const TColDef& col, std::string_view t, TSqlMerge::TBoundValue& out) {
   if (t.empty() || t.size() > UINT32_MAX) return false;
-  if (col.Type == "blob") {
+  if (col.Blob) {
     if (!IsHexText(t)) return false;
     out.Form = TSqlMerge::TBoundValue::bfRowHex;
   } else {
@@ -785,6 +786,44 @@ bool RowTextFor(const TColDef& col, const ISuperObject& value, TSqlMerge::TBound
   }
   out.Row = t.data();
   out.RowLen = static_cast<uint32_t>(t.size());
+  return true;
+}
+
+// A text member bound from the row where it stands (TextInPlaceFor).
+bool RowTextFor(const TColDef& col, const ISuperObject& value, TSqlMerge::TBoundValue& out) {
+  return value.DataType() == stString && TextInPlaceFor(col, value.TextView(), out);
+}
+
+// A member of a row read from its text (text, as TJons::S gives it) bound
+// from the JSON bytes it was read from, which stay in place until the
+// upserts have run, where the text road binds the very same: a string
+// whose bytes between its quotes are its text (it holds no escape) as
+// TextInPlaceFor binds it; an empty text (an empty string or null) as the
+// empty text for a column that is neither an identifier nor part of the
+// key; an integer written as its text, of at most fifteen digits, as its
+// number for a column of numeric affinity, which the engine reads from
+// that text as the very same value (NumberFor). Anything else goes the
+// text road.
+bool BytesInPlaceFor(const TColDef& col, const std::string& text, std::string_view bytes,
+                     TSqlMerge::TBoundValue& out) {
+  if (text.empty() && !bytes.empty() && !col.Blob && col.Pk == 0) {
+    out.Form = TSqlMerge::TBoundValue::bfRowText;
+    out.Row = bytes.data();
+    out.RowLen = 0;
+    return true;
+  }
+  if (bytes.size() >= 2 && bytes.front() == '"' && bytes.back() == '"') {
+    const std::string_view inner = bytes.substr(1, bytes.size() - 2);
+    return inner == text && TextInPlaceFor(col, inner, out);
+  }
+  if (!col.Numeric || bytes != text || bytes.empty()) return false;
+  const size_t digits = bytes.size() - (bytes[0] == '-' ? 1 : 0);
+  if (digits == 0 || digits > 15) return false;
+  int64_t v = 0;
+  const auto [end, ec] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), v);
+  if (ec != std::errc() || end != bytes.data() + bytes.size()) return false;
+  out.Form = TSqlMerge::TBoundValue::bfInt;
+  out.Int = v;
   return true;
 }
 
@@ -918,7 +957,15 @@ std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, ISuperObject pD
 }
 
 std::string TSqlMerge::GetPkWhere(const std::string& pTabelName, const TTextRow& pRow, bool IsServerWrite) {
-  const TRowSql r = RowSql(pTabelName, *ColsOf(pTabelName), pRow);
+  TColsPtr cols = ColsOf(pTabelName);
+  // A row of its key alone, one identifier column given as its digits (an
+  // even number of them, not none): the condition RowSqlOf makes of it.
+  if (pRow.Count == 1 && cols->PkCount == 1) {
+    const TColDef* d = cols->Find(pRow.Names[0]);
+    const std::string& text = pRow.Texts[0];
+    if (d && d->Pk > 0 && d->Blob && !text.empty() && IsHexText(text)) return d->Name + " = x'" + text + "'";
+  }
+  const TRowSql r = RowSql(pTabelName, *cols, pRow);
   CheckEmptyKey(pTabelName, r, IsServerWrite);
   return r.KeyCond;
 }
@@ -981,7 +1028,7 @@ std::shared_ptr<const TSqlMerge::TBoundShape> MakeShape(const std::string& table
   s->Insert = "INSERT OR IGNORE INTO " + InsertText(table, r);
   s->Table = table;
   for (size_t i = 0; i < written.size(); ++i)
-    if (cols.PkCount == 1 && written[i]->Pk != 0 && written[i]->Type == "blob") {
+    if (cols.PkCount == 1 && written[i]->Pk != 0 && written[i]->Blob) {
       s->KeyBlob = written[i]->Name;
       s->KeyParam = static_cast<int>(i + 1);
     }
@@ -1117,7 +1164,10 @@ TSqlMerge::TTextUpserts::~TTextUpserts() = default;
 void TSqlMerge::TTextUpserts::Add(const TTextRow& pRow) {
   FBuilder->Row(
       pRow.Count, [&](size_t i) -> const std::string& { return pRow.Names[i]; },
-      [&](size_t i) { return NullAsEmpty(pRow.Texts[i]); }, [](size_t, const TColDef&, TBoundValue&) { return false; });
+      [&](size_t i) { return NullAsEmpty(pRow.Texts[i]); },
+      [&](size_t i, const TColDef& col, TBoundValue& out) {
+        return pRow.Bytes && BytesInPlaceFor(col, pRow.Texts[i], pRow.Bytes[i], out);
+      });
 }
 
 TSqlMerge::TBoundUpserts& TSqlMerge::TTextUpserts::Bound() { return FBuilder->Out; }

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/uFunction.h"
@@ -247,11 +248,16 @@ public:
                                    bool zInRows = false);
   // A row given as its members' names and texts (the text TJons::S gives of
   // each value, as TJsonFlatRows reads them), for a reader that makes no
-  // value of its rows; Count members of each.
+  // value of its rows; Count members of each. Bytes, where given: the JSON
+  // bytes each value was read from (TJsonFlatRows::TextBytes, a text with its
+  // quotes), which stay in place until the upserts made of the row have run;
+  // TTextUpserts then binds from them what it may (see UpsertBound's
+  // zInRows), with the same rows stored byte for byte.
   struct TTextRow {
     const std::string* Names = nullptr;
     const std::string* Texts = nullptr;
     size_t Count = 0;
+    const std::string_view* Bytes = nullptr;
   };
   // UpsertBound of such rows added one by one, without the fixed columns:
   // the statements, values and refusals of the same rows made as values

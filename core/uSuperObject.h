@@ -271,6 +271,10 @@ class TJsonFlatRows {
   size_t Count() const { return FCount; }
   const std::vector<std::string>& Names() const { return FNames; }
   const std::vector<std::string>& Texts() const { return FTexts; }
+  // The bytes of the array text each member's value was read from (a text
+  // with its quotes, a number, true, false or null as written); those of a
+  // value that repeats the row before's may be where that row holds them.
+  const std::vector<std::string_view>& TextBytes() const { return FTextBytes; }
   bool Changed(size_t place) const { return FChanged[place] != 0; }
   // Whether the array text holds no element (false for a text that is no array).
   static bool IsEmptyArray(std::string_view arrayText);

@@ -26,16 +26,19 @@
 
 namespace {
 
+// The refusal of an unpacking that did not end Ok (tooLarge past its size).
+[[noreturn]] void RefuseUnpacked(TUnzip result, const std::string& tooLarge) {
+  if (result == TUnzip::TooLarge) throw std::runtime_error(tooLarge);
+  if (result == TUnzip::NotUtf8) throw std::runtime_error(cMsgSrvNotUtf8);
+  throw std::runtime_error(cMsgSrvBadForm);
+}
+
 // Base64 text unpacked within maxSize bytes (tooLarge past them).
 std::string UnpackPlain(std::string_view value, std::size_t maxSize, const std::string& tooLarge) {
   std::string text;
-  switch (UnZipBase64(value, maxSize, text)) {
-    case TUnzip::Ok: return text;
-    case TUnzip::TooLarge: throw std::runtime_error(tooLarge);
-    case TUnzip::NotUtf8: throw std::runtime_error(cMsgSrvNotUtf8);
-    case TUnzip::NotPacked: break;
-  }
-  throw std::runtime_error(cMsgSrvBadForm);
+  const TUnzip result = UnZipBase64(value, maxSize, text);
+  if (result != TUnzip::Ok) RefuseUnpacked(result, tooLarge);
+  return text;
 }
 
 // A form value as Base64 text: a '+' that reached us unencoded was turned
@@ -61,23 +64,32 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket, 
       if (c == ' ') c = '+';
     // Most data unpacks to a few times its size: the budget is taken for
     // that first, and for more (up to the bound) only when it does not fit,
-    // so that requests side by side do not each hold the bound.
-    for (std::size_t want = std::min(bound, value.size() * 16 + cSrvSmallTake);;) {
-      const std::size_t limit = ticket->TakeUpTo(want, std::min(want, cSrvSmallTake));
-      if (!limit) throw std::runtime_error(cMsgSrvBusy);
-      const bool last = want >= bound || limit < want;  // no more to take
-      try {
-        text = UnpackPlain(value, limit, limit < bound ? std::string(cMsgSrvBusy) : SrvDataTooLargeMess(cap));
-      } catch (const std::runtime_error& e) {
-        ticket->Give(limit);
-        if (last || std::string(e.what()) != cMsgSrvBusy) throw;
+    // so that requests side by side do not each hold the bound. A text that
+    // does not fit is unpacked on from where it stopped once more is taken.
+    std::size_t want = std::min(bound, value.size() * 16 + cSrvSmallTake);
+    TUnzipper unzip(value);
+    std::string().swap(value);
+    for (std::size_t held = 0;;) {  // held: taken for the text
+      const std::size_t took = ticket->TakeUpTo(want - held, std::min(want - held, cSrvSmallTake));
+      if (!took) {
+        ticket->Give(held);
+        throw std::runtime_error(cMsgSrvBusy);
+      }
+      held += took;
+      const bool last = want >= bound || held < want;  // no more to take
+      const TUnzip result = unzip.Unpack(held);
+      if (result == TUnzip::TooLarge && !last) {
         want = std::min(bound, want * 8);
         continue;
       }
-      ticket->Give(limit - text.size());
+      if (result != TUnzip::Ok) {
+        ticket->Give(held);
+        RefuseUnpacked(result, held < bound ? std::string(cMsgSrvBusy) : SrvDataTooLargeMess(cap));
+      }
+      text = std::move(unzip.Text());
+      ticket->Give(held - text.size());
       break;
     }
-    std::string().swap(value);
   }
 
   ISuperObject::TParseOptions bounds;

@@ -300,11 +300,15 @@ class TOwnerCheck {
 constexpr const char* cStampCols[] = {"UserCode", "UpdateCt", "UpdateDate"};
 
 // The rows of an array text as flat rows, each with the server write's
-// members set: Next() false at the end and on a row that is not flat.
+// members set: Next() false at the end and on a row that is not flat. Each
+// member comes with the JSON bytes of its value (the set members' their
+// own), which stay in place while the reader lives.
 class TStampedRows {
  public:
   TStampedRows(std::string_view text, int64_t userCode, int64_t counter, const std::string& dateText)
-      : FRows(text), FValues{std::to_string(userCode), std::to_string(counter), dateText} {}
+      : FRows(text),
+        FValues{std::to_string(userCode), std::to_string(counter), dateText},
+        FValueBytes{FValues[0], FValues[1], "\"" + dateText + "\""} {}
   bool Next() {
     if (!FRows.Next()) return false;
     // the members that changed from the row before
@@ -312,11 +316,13 @@ class TStampedRows {
     if (FNames.size() < FCount + 3) {
       FNames.resize(FCount + 3);
       FTexts.resize(FCount + 3);
+      FBytes.resize(FCount + 3);
     }
     for (size_t i = 0; i < FCount; ++i)
       if (FRows.Changed(i)) {
         FNames[i] = FRows.Names()[i];
         FTexts[i] = FRows.Texts()[i];
+        FBytes[i] = FRows.TextBytes()[i];
       }
     for (size_t c = 0; c < 3; ++c) {
       // mostly at the place of the row before
@@ -328,16 +334,19 @@ class TStampedRows {
         ++FCount;
       }
       FTexts[at] = FValues[c];
+      FBytes[at] = FValueBytes[c];
     }
     return true;
   }
   bool Failed() const { return FRows.Failed(); }
-  TSqlMerge::TTextRow Row() const { return {FNames.data(), FTexts.data(), FCount}; }
+  TSqlMerge::TTextRow Row() const { return {FNames.data(), FTexts.data(), FCount, FBytes.data()}; }
 
  private:
   TJsonFlatRows FRows;
   const std::string FValues[3];
+  const std::string FValueBytes[3];  // as JSON: the numbers, the date in quotes
   std::vector<std::string> FNames, FTexts;
+  std::vector<std::string_view> FBytes;
   size_t FCount = 0;
   size_t FAt[3] = {0, 0, 0};  // the place of each stamp member in the row before
 };
@@ -381,8 +390,8 @@ bool TSrvStore::WriteRowsText(const std::string& table, std::string_view rowsTex
     ++rows;
     if (keyRefused) continue;
     const TSqlMerge::TTextRow row = read.Row();
-    keyNames.clear();
-    keyTexts.clear();
+    // the key members into the places of the row before's (no new room)
+    size_t given = 0;
     for (size_t k = 0; k < keyCols.size(); ++k) {
       const std::string& col = keyCols[k].first;
       // mostly at the place of the row before
@@ -390,13 +399,18 @@ bool TSrvStore::WriteRowsText(const std::string& table, std::string_view rowsTex
       while (i < row.Count && row.Names[i] != col) ++i;
       if (i == row.Count) continue;
       keyAt[k] = i;
-      keyNames.push_back(col);
-      keyTexts.push_back(row.Texts[i]);
+      if (keyNames.size() == given) {
+        keyNames.emplace_back();
+        keyTexts.emplace_back();
+      }
+      keyNames[given] = col;
+      keyTexts[given] = row.Texts[i];
+      ++given;
     }
-    const bool keyOnly = !keyCols.empty() && keyNames.size() == keyCols.size();
+    const bool keyOnly = !keyCols.empty() && given == keyCols.size();
     try {
       keys.push_back(TSqlMerge::GetPkWhere(
-          table, keyOnly ? TSqlMerge::TTextRow{keyNames.data(), keyTexts.data(), keyNames.size()} : row, true));
+          table, keyOnly ? TSqlMerge::TTextRow{keyNames.data(), keyTexts.data(), given} : row, true));
     } catch (...) {
       keyRefused = std::current_exception();
       continue;

@@ -321,6 +321,42 @@ TEST(CheckedUnpacking, OnlyWellFormedUtf8IsTaken) {
     std::string out;
     EXPECT_EQ(UnZipBase64(ZipBase64(c.bytes), 1000, out), c.utf8 ? TUnzip::Ok : TUnzip::NotUtf8) << c.why;
     EXPECT_EQ(out, c.utf8 ? c.bytes : "") << c.why;
+    // within runs of ASCII, which are read eight bytes at a time: the same
+    // verdict wherever the bytes fall in such a run
+    for (std::size_t before = 1; before <= 17; ++before)
+      for (std::size_t after : {0, 1, 7, 8, 9, 16}) {
+        const std::string within = std::string(before, 'x') + c.bytes + std::string(after, 'y');
+        EXPECT_EQ(IsUtf8(within), c.utf8) << c.why << " after " << before << " and before " << after;
+      }
+  }
+}
+
+// Unpacked in turns of growing sizes, a text gives at each turn the answer
+// UnZipBase64 gives at that size, and at the end the whole text, inflated
+// once; a text that is not packed, cut short or not UTF-8 answers so at
+// every turn that reaches its end.
+TEST(CheckedUnpacking, UnpackedInTurnsAsAtOnce) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "行" + std::to_string(i * 7919 % 1000) + ",";
+  const std::string cut = ZipBase64(text).substr(0, ZipBase64(text).size() / 2);
+  const std::string notUtf8 = ZipBase64(text + "\xFF");
+  const struct {
+    const char* why;
+    std::string packed;
+  } cases[] = {{"a text", ZipBase64(text)}, {"cut short", cut}, {"not UTF-8", notUtf8},
+               {"not packed", "<html>502</html>"}, {"empty", ZipBase64("")}};
+  for (const auto& c : cases) {
+    TUnzipper turns(c.packed);
+    TUnzip last = TUnzip::TooLarge;
+    for (std::size_t size : {std::size_t{0}, std::size_t{1000}, std::size_t{16384}, std::size_t{16385},
+                             text.size() - 1, text.size(), text.size() + 1, std::size_t{1} << 24}) {
+      std::string atOnce;
+      const TUnzip want = UnZipBase64(c.packed, size, atOnce);
+      last = turns.Unpack(size);
+      EXPECT_EQ(last, want) << c.why << " at " << size;
+      if (want == TUnzip::Ok) EXPECT_EQ(turns.Text(), atOnce) << c.why << " at " << size;
+    }
+    EXPECT_EQ(last == TUnzip::Ok, std::string(c.why) == "a text" || std::string(c.why) == "empty") << c.why;
   }
 }
 

@@ -2,6 +2,7 @@
 // 3.15 database, refusals, the column cache across threads and the answer
 // envelope.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <regex>
@@ -9,6 +10,7 @@
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "core/uServerSyncDBRead.h"
 #include "core/uStrFun.h"
 #include "core/uUserContext.h"
 #include "support/SchemaTestDB.h"
@@ -380,13 +382,16 @@ TEST_F(SqlMergeTest, IdentifierLiteralsMustBeHexadecimal) {
 // ---- rows read from their text --------------------------------------------------
 
 // The rows of an array text made as values and bound (the road of a parsed
-// upload), beside the same text read row by row as member texts: the same
-// statements, the same values byte for byte, the same key conditions, the
-// same refusals.
+// upload), beside the same text read row by row as member texts, and beside
+// it read with the bytes of each value, bound from them where they may (the
+// server's road): the same statements, the same key conditions (of the whole
+// row, and of its key members alone as the server's owner check makes them),
+// the same refusals; the values of the texts' road the same byte for byte,
+// and the rows the bytes' road stores the same byte for byte.
 struct TBoundRoads {
   std::string Refused;
   TSqlMerge::TBoundUpserts Bound;
-  std::vector<std::string> Keys;
+  std::vector<std::string> Keys, KeyOnly;
 };
 
 TBoundRoads AsValues(const std::string& table, const std::string& text) {
@@ -394,21 +399,39 @@ TBoundRoads AsValues(const std::string& table, const std::string& text) {
   ISuperObject::TParseOptions o;
   o.ShareRepeats = true;
   const ISuperObject rows = ISuperObject::Parse(text, o);
+  const auto keyCols = TServerSyncDBRead::KeyColsOf(table);
   r.Refused = Refusal([&] {
-    for (const ISuperObject& row : rows) r.Keys.push_back(TSqlMerge::GetPkWhere(table, row, true));
+    for (const ISuperObject& row : rows) {
+      r.Keys.push_back(TSqlMerge::GetPkWhere(table, row, true));
+      ISuperObject keyRow = ISuperObject::Object();
+      for (const auto& [col, isID] : keyCols)
+        if (row.Has(col)) keyRow.SetO(col, row.O(col));
+      if (keyRow.Count() == keyCols.size()) r.KeyOnly.push_back(TSqlMerge::GetPkWhere(table, keyRow, true));
+    }
   });
   if (r.Refused.empty()) r.Refused = Refusal([&] { r.Bound = TSqlMerge::UpsertBound(table, rows, false); });
   return r;
 }
 
-TBoundRoads AsTexts(const std::string& table, const std::string& text) {
+TBoundRoads AsTexts(const std::string& table, const std::string& text, bool withBytes) {
   TBoundRoads r;
+  const auto keyCols = TServerSyncDBRead::KeyColsOf(table);
   {
     TJsonFlatRows rows(text);
     r.Refused = Refusal([&] {
-      while (rows.Next())
-        r.Keys.push_back(TSqlMerge::GetPkWhere(
-            table, TSqlMerge::TTextRow{rows.Names().data(), rows.Texts().data(), rows.Count()}, true));
+      while (rows.Next()) {
+        const TSqlMerge::TTextRow row{rows.Names().data(), rows.Texts().data(), rows.Count()};
+        r.Keys.push_back(TSqlMerge::GetPkWhere(table, row, true));
+        std::vector<std::string> names, texts;
+        for (const auto& [col, isID] : keyCols)
+          for (size_t i = 0; i < row.Count; ++i)
+            if (row.Names[i] == col) {
+              names.push_back(col);
+              texts.push_back(row.Texts[i]);
+            }
+        if (names.size() == keyCols.size())
+          r.KeyOnly.push_back(TSqlMerge::GetPkWhere(table, {names.data(), texts.data(), names.size()}, true));
+      }
     });
     EXPECT_FALSE(rows.Failed()) << text;
   }
@@ -416,36 +439,91 @@ TBoundRoads AsTexts(const std::string& table, const std::string& text) {
     TJsonFlatRows rows(text);
     TSqlMerge::TTextUpserts bound(table);
     r.Refused = Refusal([&] {
-      while (rows.Next()) bound.Add({rows.Names().data(), rows.Texts().data(), rows.Count()});
+      while (rows.Next())
+        bound.Add({rows.Names().data(), rows.Texts().data(), rows.Count(),
+                   withBytes ? rows.TextBytes().data() : nullptr});
     });
     if (r.Refused.empty()) r.Bound = std::move(bound.Bound());
   }
   return r;
 }
 
-void ExpectSameRoads(const std::string& table, const std::string& text) {
+// Every row of the table as stored, in the order written: each column's
+// storage class and bytes (a REAL's bits).
+std::vector<std::string> Stored(const std::string& table) {
+  std::vector<std::string> rows;
+  SQLiteDB->Query("SELECT * FROM " + table + " ORDER BY rowid", {}, [&](sqlite3_stmt* st) {
+    std::string row;
+    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+      const int type = sqlite3_column_type(st, c);
+      row += std::to_string(type) + ":";
+      if (type == SQLITE_FLOAT) {
+        const double d = sqlite3_column_double(st, c);
+        row.append(reinterpret_cast<const char*>(&d), sizeof d);
+      } else if (type == SQLITE_INTEGER) {
+        row += std::to_string(sqlite3_column_int64(st, c));
+      } else if (type != SQLITE_NULL) {
+        const void* p = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, c))
+                                            : sqlite3_column_blob(st, c);
+        row.append(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(st, c)));
+      }
+      row += '|';
+    }
+    rows.push_back(row);
+  });
+  return rows;
+}
+
+// The rows stored by the bound upserts, over the rows of before (made as
+// values) when given.
+std::vector<std::string> StoredBy(const std::string& table, const TSqlMerge::TBoundUpserts& bound,
+                                  const std::string& before) {
+  SQLiteDB->ExecSql("DELETE FROM " + table);
+  if (!before.empty()) {
+    const TBoundRoads old = AsValues(table, before);
+    if (old.Refused.empty() && !old.Bound.Rows.empty()) SQLiteDB->IgnoreSync(old.Bound);
+  }
+  if (!bound.Rows.empty()) SQLiteDB->IgnoreSync(bound);
+  return Stored(table);
+}
+
+void ExpectSameRoads(const std::string& table, const std::string& text, const std::string& before = "") {
   SCOPED_TRACE(text);
-  const TBoundRoads a = AsValues(table, text), b = AsTexts(table, text);
+  const TBoundRoads a = AsValues(table, text), b = AsTexts(table, text, false), c = AsTexts(table, text, true);
   EXPECT_EQ(a.Refused, b.Refused);
+  EXPECT_EQ(a.Refused, c.Refused);
   EXPECT_EQ(a.Keys, b.Keys);
+  EXPECT_EQ(a.KeyOnly, b.KeyOnly);
   ASSERT_EQ(a.Bound.Shapes.size(), b.Bound.Shapes.size());
+  ASSERT_EQ(a.Bound.Shapes.size(), c.Bound.Shapes.size());
   for (size_t i = 0; i < a.Bound.Shapes.size(); ++i) {
-    const auto &x = *a.Bound.Shapes[i], &y = *b.Bound.Shapes[i];
-    EXPECT_EQ(x.Insert, y.Insert);
-    EXPECT_EQ(x.Update, y.Update);
-    EXPECT_EQ(x.Compare, y.Compare);
-    EXPECT_EQ(x.Key, y.Key);
-    EXPECT_EQ(x.Sets, y.Sets);
+    for (const TBoundRoads* other : {&b, &c}) {
+      const auto &x = *a.Bound.Shapes[i], &y = *other->Bound.Shapes[i];
+      EXPECT_EQ(x.Insert, y.Insert);
+      EXPECT_EQ(x.Update, y.Update);
+      EXPECT_EQ(x.Compare, y.Compare);
+      EXPECT_EQ(x.Key, y.Key);
+      EXPECT_EQ(x.Sets, y.Sets);
+    }
   }
   ASSERT_EQ(a.Bound.Rows.size(), b.Bound.Rows.size());
+  ASSERT_EQ(a.Bound.Rows.size(), c.Bound.Rows.size());
   for (size_t i = 0; i < a.Bound.Rows.size(); ++i) {
     EXPECT_EQ(a.Bound.Rows[i].Shape, b.Bound.Rows[i].Shape) << i;
+    EXPECT_EQ(a.Bound.Rows[i].Shape, c.Bound.Rows[i].Shape) << i;
     ASSERT_EQ(a.Bound.Rows[i].Values.size(), b.Bound.Rows[i].Values.size()) << i;
+    ASSERT_EQ(a.Bound.Rows[i].Values.size(), c.Bound.Rows[i].Values.size()) << i;
     for (size_t v = 0; v < a.Bound.Rows[i].Values.size(); ++v) {
       EXPECT_EQ(a.Bound.Rows[i].Values[v].Data, b.Bound.Rows[i].Values[v].Data) << i << "." << v;
       EXPECT_EQ(a.Bound.Rows[i].Values[v].Blob, b.Bound.Rows[i].Values[v].Blob) << i << "." << v;
     }
   }
+  if (!a.Refused.empty()) return;
+  for (const std::string& over : {std::string(), before}) {
+    const std::vector<std::string> want = StoredBy(table, a.Bound, over);
+    EXPECT_EQ(want, StoredBy(table, c.Bound, over)) << "over: " << over;
+  }
+  SQLiteDB->ExecSql("DELETE FROM " + table);
 }
 
 TEST_F(SqlMergeTest, RowsReadFromTheirTextBindAsTheRowsMadeAsValues) {
@@ -477,6 +555,17 @@ TEST_F(SqlMergeTest, RowsReadFromTheirTextBindAsTheRowsMadeAsValues) {
           "\",\"c_Qty\":12,\"c_Name\":\"a\\\"b\",c_Notes:\"n\",\"c_Note\":\"n\"},"
           "{\"c_ID\":\"" + kId3 + "\",\"c_Qty\":1.5,\"c_Name\":\"a\"},{" + id + ",\"c_Qty\":1,\"c_Name\":\"a\",c_Note:\"n\"}]",
       "[{" + id + ",\"c_Qty\":true,\"c_Name\":null},{\"c_ID\":\"" + kId2 + "\",\"c_Qty\":true ,\"c_Name\":null }]",
+      // what the bytes' road binds in place: plain texts, identifiers, small
+      // integers in columns of numeric affinity, and their near misses
+      "[{" + id + ",\"c_Name\":\"plain text 1\",\"c_Note\":\"2026-12-15 06:15:21\",\"c_PID\":\"00ff\","
+          "\"c_Qty\":0,\"c_Price\":-7,\"State\":1,\"UpdateCt\":999999999999999,\"AccPer\":-999999999999999}]",
+      "[{" + id + ",\"c_Qty\":1000000000000000,\"c_Price\":-1000000000000000,\"UpdateCt\":12,"
+          "\"AccPer\":-0,\"UserCode\":1.0,\"c_Note\":12,\"c_Name\":-3,\"c_PID\":12}]",
+      "[{" + id + ",\"c_Qty\":\"12\",\"c_Price\":\"2.50\",\"c_Name\":\" lead\",\"c_Note\":\"trail \",\"State\":\"1\"}]",
+      "[{" + id + ",\"c_Name\":\"a/b\",\"c_Note\":\"x~y\",\"c_Qty\":\"a`b\",\"c_Price\":\"Null\",\"AccPer\":\"nul\"}]",
+      "[{\"c_ID\":\"" + LowerCase(kId1) + "\",\"c_PID\":\"ABC\"}]",
+      "[{" + id + ",\"c_PID\":\"\",\"UserID\":null,\"UserDID\":\"00\"}]",
+      "[{" + id + ",\"c_Name\":\"\\u0041\\u0042\",\"c_Note\":\"\\/x\",\"c_PID\":\"\\u0030\\u0030\"}]",
       // a row of its key alone; a row of no column; an empty array
       "[{" + id + "}]", "[{\"nothing\":1}]", "[]", " [ ] ",
       // refusals: an identifier that is not hexadecimal, a NUL, an empty key, no key
@@ -485,7 +574,13 @@ TEST_F(SqlMergeTest, RowsReadFromTheirTextBindAsTheRowsMadeAsValues) {
       "[{\"c_ID\":\"\",\"c_Name\":\"x\"}]",
       "[{\"c_Name\":\"x\"}]",
   };
-  for (const std::string& c : cases) ExpectSameRoads("t_cm", c);
+  // each case also over the rows the case before it stored (the same keys
+  // with other values: the rows' UPDATE of their changed columns)
+  std::string before;
+  for (const std::string& c : cases) {
+    ExpectSameRoads("t_cm", c, before);
+    before = c;
+  }
   // a key of two columns, its later identifier empty; a key of two in another order
   ExpectSameRoads("t_link", "[{\"l_ID\":\"" + kId1 + "\",\"l_SRID\":\"\",\"l_V\":\"b\"}]");
   ExpectSameRoads("t_link", "[{\"l_SRID\":\"" + kId2 + "\",\"l_V\":\"b\",\"l_ID\":\"" + kId1 + "\"}]");

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/uColsContact.h"
@@ -45,16 +46,24 @@ namespace {
 // documents read are the book's, and a fund document or application is
 // written in the book of the document it settles.
 // Each statement reads its table in the order of its rows (ORDER BY rowid,
-// which a scan of the table gives without a sort: "+" keeps the fund
-// documents' index out, CROSS JOIN the subjects inside), so that a
+// which a scan of the table gives without a sort: CROSS JOIN keeps the
+// subjects inside), so that a
 // document's sum adds its entries in the order the view's sub-selects add
 // them (by the index of the document's entries: in the order of their rows).
-// zCodes: the subjects of the expenses and discounts of the sides read.
+// The fund documents whose entries count: valid, of a document's own fund
+// part, the company's book.
+std::string FundDocSql() {
+  return "SELECT f.fn_ID FROM " + TSqlMerge::T(diFn) + " AS f WHERE f.State = 1 AND f.fn_IsSR = 2 AND " +
+         TSqlMerge::FixWhere("f", false);
+}
+
+// The valid entries of the subjects zCodes (the expenses and discounts of
+// the sides read) with their fund document (which of them count is read
+// apart, FundDocSql: the engine's test of each entry against them took
+// longer than reading the entries).
 std::string FundEntrySql(const std::string& zCodes) {
-  return "SELECT e.fne_SRID, e.fne_SbjCode, e.fne_Money FROM " + TSqlMerge::T(diFnE) +
-         " AS e WHERE e.State = 1 AND e.fne_SbjCode IN (" + zCodes + ") AND +e.fne_FNID IN (SELECT f.fn_ID"
-         " FROM " + TSqlMerge::T(diFn) + " AS f WHERE f.State = 1 AND f.fn_IsSR = 2 AND " +
-         TSqlMerge::FixWhere("f", false) + ") ORDER BY e.rowid";
+  return "SELECT e.fne_SRID, e.fne_SbjCode, e.fne_Money, e.fne_FNID FROM " + TSqlMerge::T(diFnE) +
+         " AS e WHERE e.State = 1 AND e.fne_SbjCode IN (" + zCodes + ") ORDER BY e.rowid";
 }
 
 std::string AppliedEntrySql() {
@@ -97,10 +106,44 @@ class TSqlSum {
   bool FAny = false, FApprox = false, FOverflow = false;
 };
 
+// An id's bytes as a key: an id of 16 bytes (every id the program makes)
+// held in place; any other by its bytes.
+using TIdKey = std::pair<uint64_t, uint64_t>;
+struct TIdKeyHash {
+  size_t operator()(const TIdKey& zKey) const noexcept { return std::hash<uint64_t>{}(zKey.first * 31 + zKey.second); }
+};
+TIdKey KeyOf(std::string_view zID) {
+  TIdKey k;
+  std::memcpy(&k.first, zID.data(), 8);
+  std::memcpy(&k.second, zID.data() + 8, 8);
+  return k;
+}
+
+// The bytes of an id column's cell (a blob's, or a text's as stored).
+std::string_view BytesOf(sqlite3_stmt* zSt, int zCol) {
+  const void* p = sqlite3_column_blob(zSt, zCol);
+  return p ? std::string_view(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(zSt, zCol)))
+           : std::string_view();
+}
+
+// A set of ids by their bytes.
+class TIdSet {
+ public:
+  void Add(std::string_view zID) {
+    if (zID.size() == 16) FSixteen.insert(KeyOf(zID));
+    else FOther.emplace(zID);
+  }
+  bool Has(std::string_view zID) const {
+    return zID.size() == 16 ? FSixteen.count(KeyOf(zID)) > 0 : FOther.count(std::string(zID)) > 0;
+  }
+
+ private:
+  std::unordered_set<TIdKey, TIdKeyHash> FSixteen;
+  std::unordered_set<std::string> FOther;
+};
+
 // The sums of each document by its id's bytes: expenses, discount and
 // settled, each of the supplier side (1000) and of the customer side (2000).
-// An id of 16 bytes (every id the program makes) is held in place; any
-// other by its bytes.
 class TDocSums {
  public:
   enum TFigure { cE1000, cE2000, cD1000, cD2000, cY1000, cY2000, cFigures };
@@ -120,7 +163,10 @@ class TDocSums {
       return adding[at];
     };
     const std::string codes = zSupplier && zCustomer ? "1201, 2201, 1101, 2101" : zSupplier ? "1201, 1101" : "2201, 2101";
+    TIdSet counted;
+    SQLiteDB->ForEachRow(FundDocSql(), [&](sqlite3_stmt* zSt) { counted.Add(BytesOf(zSt, 0)); });
     SQLiteDB->ForEachRow(FundEntrySql(codes), [&](sqlite3_stmt* zSt) {
+      if (sqlite3_column_type(zSt, 3) == SQLITE_NULL || !counted.Has(BytesOf(zSt, 3))) return;
       const int64_t code = sqlite3_column_int64(zSt, 1);
       const TFigure f = code == 1201 ? cE1000 : code == 2201 ? cE2000 : code == 1101 ? cD1000 : cD2000;
       of(zSt)[f].Add(zSt, 2);
@@ -146,30 +192,14 @@ class TDocSums {
     const auto it = FOther.find(std::string(zID));
     return it == FOther.end() ? nullptr : &FSums[it->second];
   }
-  // The bytes of an id column's cell (a blob's, or a text's as stored).
-  static std::string_view BytesOf(sqlite3_stmt* zSt, int zCol) {
-    const void* p = sqlite3_column_blob(zSt, zCol);
-    return p ? std::string_view(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(zSt, zCol)))
-             : std::string_view();
-  }
 
  private:
-  using TKey = std::pair<uint64_t, uint64_t>;
-  struct THash {
-    size_t operator()(const TKey& zKey) const noexcept { return std::hash<uint64_t>{}(zKey.first * 31 + zKey.second); }
-  };
-  static TKey KeyOf(std::string_view zID) {
-    TKey k;
-    std::memcpy(&k.first, zID.data(), 8);
-    std::memcpy(&k.second, zID.data() + 8, 8);
-    return k;
-  }
   // the place of the document's sums, SIZE_MAX when new
   size_t& Place(std::string_view zID) {
     if (zID.size() == 16) return FSixteen.try_emplace(KeyOf(zID), SIZE_MAX).first->second;
     return FOther.try_emplace(std::string(zID), SIZE_MAX).first->second;
   }
-  std::unordered_map<TKey, size_t, THash> FSixteen;
+  std::unordered_map<TIdKey, size_t, TIdKeyHash> FSixteen;
   std::unordered_map<std::string, size_t> FOther;
   std::vector<TSums> FSums;
 };
@@ -293,7 +323,7 @@ ISuperObject TRPayDB::GetQryData(const TReportSql& zSql, const TSides& zSides, c
         const auto side = sideOf.find(m[at->TypeID].second.AsInteger());
         if (side != sideOf.end() && (side->second == 1000 || side->second == 2000)) {
           t.Supplier = side->second == 1000;
-          t.Sums = sums.Find(TDocSums::BytesOf(zSt, static_cast<int>(at->ID)));
+          t.Sums = sums.Find(BytesOf(zSt, static_cast<int>(at->ID)));
         }
         taken.push_back(t);
       });

@@ -482,27 +482,6 @@ TEST_F(SettleReports, RowsAreTheViewsRowsOverATableOfEdgeCases) {
       {"one partner", "", "", withCo, true},
       {"one partner, open only", day(b), day(b + 4), kCust, false},
   };
-  for (const auto& side : sides) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(side.Class) + ": " + c.What);
-      ISuperObject q = ISuperObject::Object();
-      if (!c.From.empty()) {
-        q.SetS("DateF", "SR.fns_Date");
-        q.SetS("SDate", c.From);
-        q.SetS("EDate", c.To);
-      }
-      if (!c.Cust.empty()) q.SetS("CustID", c.Cust);
-      if (c.All) q.SetS("SelID", "2");
-      const ISuperObject got = Read(side.Class, q);
-      const auto report = ReportRegistry().Create(side.Class);
-      std::map<std::string, std::string> want =
-          ViewRows(static_cast<const TRPayDB&>(*report).GetWhere(q, side.Types));
-      if (!c.All)
-        for (auto it = want.begin(); it != want.end();)
-          it = std::fabs(ISuperObject::Parse(it->second).D("未结金额")) > 0.000002 ? std::next(it) : want.erase(it);
-      EXPECT_EQ(OrderedRows(got), want);
-    }
-  }
   // the fixture shows what the cases are for
   const ISuperObject all = Read("TRCPayDB", Q({{"SelID", "2"}}));
   EXPECT_FALSE(Find(all, "sr_SRID", Hex(orphan)));
@@ -514,6 +493,35 @@ TEST_F(SettleReports, RowsAreTheViewsRowsOverATableOfEdgeCases) {
   const ISuperObject co = Find(all, "cn_ID", Hex(withCo));
   EXPECT_EQ(co.S("往来单位"), "乙-乙公司");
   EXPECT_EQ(co.S("类别"), "批发");
+  // every case again once a type the report reads is of neither side: its
+  // documents read the view's own sums, the others' are put in as before
+  for (const bool twoSides : {true, false}) {
+    if (!twoSides)
+      SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diRecordno) + " SET re_SbjJS = 3000 WHERE re_ID IN (203, 122)");
+    for (const auto& side : sides) {
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(side.Class) + ": " + c.What + (twoSides ? "" : ", a type of neither side"));
+        ISuperObject q = ISuperObject::Object();
+        if (!c.From.empty()) {
+          q.SetS("DateF", "SR.fns_Date");
+          q.SetS("SDate", c.From);
+          q.SetS("EDate", c.To);
+        }
+        if (!c.Cust.empty()) q.SetS("CustID", c.Cust);
+        if (c.All) q.SetS("SelID", "2");
+        const ISuperObject got = Read(side.Class, q);
+        const auto report = ReportRegistry().Create(side.Class);
+        std::map<std::string, std::string> want =
+            ViewRows(static_cast<const TRPayDB&>(*report).GetWhere(q, side.Types));
+        // open only: a document stays while anything is open, however little
+        for (auto it = want.begin(); !c.All && it != want.end();) {
+          const bool open = std::fabs(ISuperObject::Parse(it->second).D("未结金额")) > 0.000002;
+          it = open ? std::next(it) : want.erase(it);
+        }
+        EXPECT_EQ(OrderedRows(got), want);
+      }
+    }
+  }
 }
 
 }  // namespace

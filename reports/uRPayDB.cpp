@@ -45,11 +45,12 @@ namespace {
 // Only the company's and book's entries and applications are summed: the
 // documents read are the book's, and a fund document or application is
 // written in the book of the document it settles.
-// Each statement reads its table in the order of its rows (ORDER BY rowid,
-// which a scan of the table gives without a sort: CROSS JOIN keeps the
-// subjects inside), so that a
-// document's sum adds its entries in the order the view's sub-selects add
-// them (by the index of the document's entries: in the order of their rows).
+// The entries and applications are read in the order of their rows (ORDER
+// BY rowid, which a scan of the table gives without a sort; CROSS JOIN keeps
+// the subjects inside), so that a document's sum adds them in the order the
+// view's sub-selects add them (through the index of a document's entries: in
+// the order of their rows).
+
 // The fund documents whose entries count: valid, of a document's own fund
 // part, the company's book.
 std::string FundDocSql() {

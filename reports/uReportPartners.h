@@ -5,6 +5,7 @@
 // of its columns. Each partner's values are made once and shared by every
 // row that names it (values never change in place).
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -8,6 +8,9 @@
 // Query: "CustID"/"CustIdx" (a partner), "Code", "DateF" "SR.fns_Date",
 // "SDate", "EDate", "SelID". The base is not registered; it answers nothing.
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "reports/uReportBase.h"
 
 class TRPayDB : public TReportBase {
@@ -17,10 +20,16 @@ class TRPayDB : public TReportBase {
   // The WHERE part: scope, dates, valid audited documents of the partner,
   // code prefix, and the record types.
   TReportSql GetWhere(const ISuperObject& zQryPam, const TIntArr& zTypeIDs) const;
-  // The SELECT part, without an order (the query is not read).
-  static std::string GetSql(const ISuperObject& zQryPam);
-  // Runs the statement, orders the rows by date and code and completes each row.
-  static ISuperObject GetQryData(const TReportSql& zSql);
+  // The side (s_recordno.re_SbjJS) of each record type.
+  using TSides = std::unordered_map<int64_t, int64_t>;
+  static TSides ReadSides();
+  // The SELECT part, without an order (the query is not read). zTwoSides:
+  // every record type read is of the supplier or customer side (1000, 2000),
+  // whose expenses, discount and settled sums GetQryData puts in.
+  static std::string GetSql(const ISuperObject& zQryPam, bool zTwoSides = false);
+  // Runs the statement, orders the rows by date and code and completes each
+  // row; zSides as ReadSides reads them, zTypeIDs the record types read.
+  static ISuperObject GetQryData(const TReportSql& zSql, const TSides& zSides, const TIntArr& zTypeIDs);
   // Whether the query asks for settled documents as well.
   static bool IsAll(const ISuperObject& zQryPam);
 

@@ -1,12 +1,10 @@
 #include "reports/uRTranDB.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/uColsContact.h"
@@ -15,7 +13,7 @@
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSuperObjectText.h"
-#include "masterdata/uCustP.h"
+#include "reports/uReportPartners.h"
 
 namespace {
 
@@ -67,53 +65,6 @@ TReportSql OpeningSql(const ISuperObject& zQryPam) {
   return sql;
 }
 
-// Whether zID is an id as a row reads a stored one (hexadecimal digits, two a byte).
-bool IsHexID(std::string_view zID) {
-  if (zID.empty() || zID.size() % 2 != 0) return false;
-  return std::all_of(zID.begin(), zID.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
-// A partner as the journal's rows show it: its id, name and company, and
-// the name the rows show for it ("往来单位", as GetCustNM makes it).
-struct TPartner {
-  ISuperObject ID, Name, CoName, Shown;
-};
-
-// The partners (and handlers) by their ids (hexadecimal, as the rows hold
-// them); an id of no partner keeps an empty entry (a null ID).
-struct TIdHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view zId) const noexcept { return std::hash<std::string_view>{}(zId); }
-};
-using TPartners = std::unordered_map<std::string, TPartner, TIdHash, std::equal_to<>>;
-
-// Fills the entries of zPartners, read by their ids a lot at a time: the rows
-// name a few hundred partners at most, and looking each up in the entries'
-// statement (twice a row) costs it more than the rest of its columns.
-void ReadPartners(TPartners& zPartners) {
-  constexpr size_t cLot = 200;  // bound values of one statement, well below the engine's 999
-  std::vector<std::string> ids;
-  ids.reserve(zPartners.size());
-  for (const auto& [id, partner] : zPartners) ids.push_back(id);
-  for (size_t from = 0; from < ids.size(); from += cLot) {
-    const size_t to = std::min(ids.size(), from + cLot);
-    std::string marks;
-    TSqlArgs args;
-    for (size_t i = from; i < to; ++i) {
-      marks += i == from ? "?" : ", ?";
-      args.push_back(TSqlArg::Id(ids[i]));
-    }
-    const ISuperObject rows = SQLiteDB->Query("SELECT HEX(cn_ID) AS cn_ID, cn_CoName, cn_Name FROM " +
-                                                  TSqlMerge::T(diCust) + " WHERE cn_ID IN (" + marks + ")",
-                                              args);
-    for (const ISuperObject& r : rows) {
-      const auto it = zPartners.find(r.S(col::cn_ID));
-      if (it != zPartners.end())
-        it->second = {r.O(col::cn_ID), r.O(col::cn_Name), r.O(col::cn_CoName), ISuperObject::String(GetCustNM(r))};
-    }
-  }
-}
-
 }  // namespace
 
 ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
@@ -145,8 +96,8 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
          " ORDER BY FnE.fne_FnAccID, Fn.fn_Date, Fn.rowid, FnE.rowid";
   // each row's handler and partner, found as the row is read (their names
   // are read after, all at once)
-  TPartners partners;
-  std::vector<const TPartner*> of;  // two a row: the handler, the partner
+  TReportPartners partners;
+  std::vector<const TReportPartner*> of;  // two a row: the handler, the partner
   std::string made;
   auto idText = [&](const ISuperObject& zID) -> std::string_view {
     if (const std::string* t = SuperTextOf(zID)) return *t;
@@ -160,12 +111,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
       custAt = PlaceOf(zRow, col::cn_ID);
     }
     const TMembers m = zRow.Members();
-    for (const size_t at : {guyAt, custAt}) {
-      const std::string_view id = idText(m[at].second);
-      auto it = partners.find(id);
-      if (it == partners.end() && IsHexID(id)) it = partners.emplace(std::string(id), TPartner{}).first;
-      of.push_back(it == partners.end() ? nullptr : &it->second);
-    }
+    for (const size_t at : {guyAt, custAt}) of.push_back(partners.Note(idText(m[at].second)));
   });
 
   std::map<std::string, double> opening;
@@ -177,12 +123,12 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   // the statement's columns by their place in every row, found once
   auto place = [&](std::string_view zKey) { return rows.Length() > 0 ? PlaceOf(rows.Elements()[0], zKey) : 0; };
   const size_t idAt = place(col::fa_ID), typeAt = place("单据类型"), inAt = place("收入"), outAt = place("支出");
-  ReadPartners(partners);
+  partners.Read();
   const ISuperObject none = ISuperObject::String("");
   for (size_t i = 0; i < rows.Length(); ++i) {
     const ISuperObject& r = rows.Elements()[i];
-    const TPartner* guy = of[i * 2] && of[i * 2]->ID ? of[i * 2] : nullptr;
-    const TPartner* cust = of[i * 2 + 1] && of[i * 2 + 1]->ID ? of[i * 2 + 1] : nullptr;
+    const TReportPartner* guy = of[i * 2] && of[i * 2]->ID ? of[i * 2] : nullptr;
+    const TReportPartner* cust = of[i * 2 + 1] && of[i * 2 + 1]->ID ? of[i * 2 + 1] : nullptr;
     r.SetO("经手人", guy ? guy->Name : none);
     // a partner's id reads as the row holds it already (the same text):
     // replaced only where no partner is (the value made for it is freed)

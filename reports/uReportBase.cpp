@@ -334,20 +334,45 @@ size_t TReportBase::PlaceOf(const ISuperObject& zRow, std::string_view zKey) {
 namespace {
 
 // Puts the rows in the order of their key texts (k a row, side by side, row
-// by row), bytewise, equal rows in their order.
-void OrderRows(const ISuperObject& zRows, const std::vector<std::string_view>& zTexts, size_t k) {
+// by row), bytewise, equal rows in their order; the place each row had
+// before, by its new place.
+std::vector<size_t> OrderRows(const ISuperObject& zRows, const std::vector<std::string_view>& zTexts, size_t k) {
   const size_t n = zRows.Length();
   std::vector<size_t> order(n);
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+  auto less = [&](size_t x, size_t y) {
     for (size_t i = 0; i < k; ++i)
       if (const int c = zTexts[x * k + i].compare(zTexts[y * k + i]); c != 0) return c < 0;
     return false;
-  });
+  };
+  // Rows mostly come in runs already in order (a statement read by an index
+  // of the type and date: one run a type): the runs merged pairwise, each
+  // merge stable, which takes far fewer comparisons than sorting them all;
+  // rows in no such order are sorted.
+  std::vector<size_t> runs{0};
+  for (size_t i = 1; i < n; ++i)
+    if (less(i, i - 1)) runs.push_back(i);
+  runs.push_back(n);
+  if (runs.size() - 1 > n / 16 + 1) std::stable_sort(order.begin(), order.end(), less);
+  else
+    while (runs.size() > 2) {
+      std::vector<size_t> merged{0};
+      for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+        const size_t to = r + 2 < runs.size() ? runs[r + 2] : runs[r + 1];
+        if (r + 2 < runs.size())
+          std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(runs[r]),
+                             order.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
+                             order.begin() + static_cast<std::ptrdiff_t>(to), less);
+        merged.push_back(to);
+      }
+      runs.swap(merged);
+    }
+  if (std::is_sorted(order.begin(), order.end())) return order;  // in order as read
   std::vector<ISuperObject> sorted;
   sorted.reserve(n);
   for (const size_t i : order) sorted.push_back(zRows.Elements()[i]);
   for (size_t i = 0; i < n; ++i) zRows.SetAt(i, std::move(sorted[i]));
+  return order;
 }
 
 }  // namespace
@@ -395,14 +420,18 @@ void TReportBase::TRowKeys::Take(const ISuperObject& zRow) {
   }
 }
 
-void TReportBase::TRowKeys::Sort(const ISuperObject& zRows) const {
+std::vector<size_t> TReportBase::TRowKeys::Sort(const ISuperObject& zRows) const {
   const size_t k = FKeys.size();
-  if (zRows.Length() < 2 || k == 0) return;
+  if (zRows.Length() < 2 || k == 0) {
+    std::vector<size_t> order(zRows.Length());
+    std::iota(order.begin(), order.end(), size_t{0});
+    return order;
+  }
   if (FAt.size() != zRows.Length() * k) throw std::logic_error("report rows sorted by keys not taken from them");
   std::vector<std::string_view> texts;
   texts.reserve(FAt.size());
   for (const auto& [at, len] : FAt) texts.emplace_back(FText.data() + at, len);
-  OrderRows(zRows, texts, k);
+  return OrderRows(zRows, texts, k);
 }
 
 bool TReportBase::IsProOn() { return UserMainDB && UserMainDB->B_IsPro(); }

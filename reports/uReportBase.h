@@ -232,8 +232,9 @@ class TReportBase {
    public:
     explicit TRowKeys(std::vector<std::string> zTextKeys) : FKeys(std::move(zTextKeys)) {}
     void Take(const ISuperObject& zRow);
-    // Orders zRows, the rows taken in the order taken.
-    void Sort(const ISuperObject& zRows) const;
+    // Orders zRows, the rows taken in the order taken; the place each row
+    // was taken at, by its new place (for what a reader kept of each row).
+    std::vector<size_t> Sort(const ISuperObject& zRows) const;
 
    private:
     std::vector<std::string> FKeys;

@@ -17,6 +17,7 @@
 #include "core/uUserContext.h"
 #include "masterdata/uCustP.h"
 #include "reports/uRInvOverdueDB.h"
+#include "reports/uRPayDB.h"
 #include "reports/uRProfitDB.h"
 #include "reports/uReportBase.h"
 #include "reports/uReportsRoutes.h"
@@ -83,6 +84,56 @@ class SettleReports : public SaveFixture {
     Save(203, kCust, {{Id('E', 3), kCm1, 1, 100}}, {{2301, 100}});
     Save(103, kSupp, {{Id('B', 1), kCm1, 1, 100}}, {{1301, 60}});
     return h;
+  }
+  // The oracle of the settlement report's rows: the settled-document view's
+  // rows (its own sub-selects for every sum) under zWhere, completed member
+  // for member as the report completes them; each row's JSON text by its id.
+  static std::map<std::string, std::string> ViewRows(const TReportSql& zWhere) {
+    const ISuperObject want = SQLiteDB->Query(
+        std::string("SELECT HEX(SR.fns_SRID) AS sr_SRID, SR.fns_TypeID AS sr_TypeID, SR.fns_TypeNM AS sr_TypeNM,"
+                    " SR.fns_Code AS sr_Code, SR.fns_Date AS sr_Date, SR.fns_SRBrief AS sr_Brief, SR.AffltID AS AffltID,"
+                    " SR.fns_SRAffltNM AS AffltNM, SR.re_Refund AS re_Refund, SR.re_RP AS re_RP,"
+                    " HEX(SR.sr_CustID) AS sr_CustID, CU.cn_CoName AS cn_CoName, CU.cn_Name AS cn_Name,"
+                    " CT.ct_Name AS 类别, IFNULL(SR.fns_Amount, 0) AS Amount, IFNULL(SR.fns_AmountE, 0) AS AmountE,"
+                    " IFNULL(SR.fns_AmountD, 0) AS AmountD, IFNULL(SR.fns_AmountY, 0) AS AmountY FROM ") +
+            TSqlMerge::T(diSRFPay_V) + " AS SR INNER JOIN " + TSqlMerge::T(diCust) +
+            " AS CU ON CU.cn_ID = SR.sr_CustID LEFT JOIN " + TSqlMerge::T(diType) +
+            " AS CT ON CT.ct_ID = CU.cn_TypeID" + zWhere.Text,
+        zWhere.Args);
+    auto number = [](const ISuperObject& v) { return ISuperObject::Double(v.AsDouble()); };
+    std::map<std::string, std::string> wantRows;
+    for (const ISuperObject& r : want) {
+      const double amount = r.D("Amount"), paid = r.D("AmountY"), due = amount + r.D("AmountE") - r.D("AmountD");
+      r.AddMember("cn_ID", r.O("sr_CustID"));
+      r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
+      r.AddMember("应结金额", ISuperObject::Double(due));
+      r.AddMember("未结金额", ISuperObject::Double(due - paid));
+      r.AddMember("单据金额", number(r.O("Amount")));
+      r.AddMember("费用金额", number(r.O("AmountE")));
+      r.AddMember("折扣金额", number(r.O("AmountD")));
+      r.AddMember("已结金额", number(r.O("AmountY")));
+      r.AddMember("结款比率", ISuperObject::Double(TFun::RoundFloatEx(TFun::Divided(paid, due, 4) * 100, 2)));
+      r.AddMember("概略", r.O("sr_Brief"));
+      r.AddMember("单号", r.O("sr_Code"));
+      r.AddMember("日期", r.O("sr_Date"));
+      r.AddMember("单据类型", r.O("sr_TypeNM"));
+      wantRows[r.S("sr_SRID")] = r.AsJSon();
+    }
+    return wantRows;
+  }
+  // The report's rows, each one's JSON text by its id; expects them ordered
+  // by date and code.
+  static std::map<std::string, std::string> OrderedRows(const ISuperObject& zGot) {
+    std::map<std::string, std::string> gotRows;
+    std::string lastDate, lastCode;
+    for (const ISuperObject& r : zGot) {
+      EXPECT_FALSE(r.S("sr_Date") < lastDate || (r.S("sr_Date") == lastDate && r.S("sr_Code") < lastCode))
+          << r.S("sr_Code");
+      lastDate = r.S("sr_Date");
+      lastCode = r.S("sr_Code");
+      gotRows[r.S("sr_SRID")] = r.AsJSon();
+    }
+    return gotRows;
   }
   static std::string Hex(const std::string& id) {
     std::string h = id;
@@ -368,48 +419,108 @@ TEST_F(SettleReports, EveryRowIsTheViewsRowCompletedOverASeededHistory) {
   } sides[] = {{"TRCPayDB", "202, 203, 207, 222, 223"}, {"TRPPayDB", "102, 103, 107, 122, 123"}};
   for (const auto& side : sides) {
     const ISuperObject got = Read(side.Class, Q({{"SelID", "2"}}));
-    const ISuperObject want = SQLiteDB->Query(
-        std::string("SELECT HEX(SR.fns_SRID) AS sr_SRID, SR.fns_TypeID AS sr_TypeID, SR.fns_TypeNM AS sr_TypeNM,"
-                    " SR.fns_Code AS sr_Code, SR.fns_Date AS sr_Date, SR.fns_SRBrief AS sr_Brief, SR.AffltID AS AffltID,"
-                    " SR.fns_SRAffltNM AS AffltNM, SR.re_Refund AS re_Refund, SR.re_RP AS re_RP,"
-                    " HEX(SR.sr_CustID) AS sr_CustID, CU.cn_CoName AS cn_CoName, CU.cn_Name AS cn_Name,"
-                    " CT.ct_Name AS 类别, IFNULL(SR.fns_Amount, 0) AS Amount, IFNULL(SR.fns_AmountE, 0) AS AmountE,"
-                    " IFNULL(SR.fns_AmountD, 0) AS AmountD, IFNULL(SR.fns_AmountY, 0) AS AmountY FROM ") +
-            TSqlMerge::T(diSRFPay_V) + " AS SR INNER JOIN " + TSqlMerge::T(diCust) +
-            " AS CU ON CU.cn_ID = SR.sr_CustID LEFT JOIN " + TSqlMerge::T(diType) +
-            " AS CT ON CT.ct_ID = CU.cn_TypeID WHERE SR.UserCode = ? AND SR.AccBookID = ? AND SR.State = 1"
-            " AND SR.sr_Auditing = 1 AND SR.sr_TypeID IN (" + side.Types + ")",
-        {TSqlArg(co), TSqlArg(bk)});
-    auto number = [](const ISuperObject& v) { return ISuperObject::Double(v.AsDouble()); };
-    std::map<std::string, std::string> wantRows, gotRows;
-    for (const ISuperObject& r : want) {
-      const double amount = r.D("Amount"), paid = r.D("AmountY"), due = amount + r.D("AmountE") - r.D("AmountD");
-      r.AddMember("cn_ID", r.O("sr_CustID"));
-      r.AddMember("往来单位", ISuperObject::String(GetCustNM(r)));
-      r.AddMember("应结金额", ISuperObject::Double(due));
-      r.AddMember("未结金额", ISuperObject::Double(due - paid));
-      r.AddMember("单据金额", number(r.O("Amount")));
-      r.AddMember("费用金额", number(r.O("AmountE")));
-      r.AddMember("折扣金额", number(r.O("AmountD")));
-      r.AddMember("已结金额", number(r.O("AmountY")));
-      r.AddMember("结款比率", ISuperObject::Double(TFun::RoundFloatEx(TFun::Divided(paid, due, 4) * 100, 2)));
-      r.AddMember("概略", r.O("sr_Brief"));
-      r.AddMember("单号", r.O("sr_Code"));
-      r.AddMember("日期", r.O("sr_Date"));
-      r.AddMember("单据类型", r.O("sr_TypeNM"));
-      wantRows[r.S("sr_SRID")] = r.AsJSon();
-    }
-    std::string lastDate, lastCode;
-    for (const ISuperObject& r : got) {
-      // ordered by date and code
-      EXPECT_FALSE(r.S("sr_Date") < lastDate || (r.S("sr_Date") == lastDate && r.S("sr_Code") < lastCode))
-          << r.S("sr_Code");
-      lastDate = r.S("sr_Date");
-      lastCode = r.S("sr_Code");
-      gotRows[r.S("sr_SRID")] = r.AsJSon();
-    }
+    TReportSql where(" WHERE SR.UserCode = ? AND SR.AccBookID = ? AND SR.State = 1 AND SR.sr_Auditing = 1"
+                     " AND SR.sr_TypeID IN (" + std::string(side.Types) + ")");
+    where.Args = {TSqlArg(co), TSqlArg(bk)};
+    const std::map<std::string, std::string> wantRows = ViewRows(where);
+    const std::map<std::string, std::string> gotRows = OrderedRows(got);
     EXPECT_GT(wantRows.size(), 10u) << side.Class;
     EXPECT_EQ(gotRows, wantRows) << side.Class;
+  }
+}
+
+// The rows over a table of edge cases, each query read through the report
+// and beside the view's rows under the report's own conditions: expenses in
+// three entries whose sum depends on the order they are added, a document of
+// 0 and one of a negative amount, a return, documents on either edge of the
+// range and outside it, two partners (one with a company and a type) and a
+// document whose partner was deleted (listed by neither), the supplier side
+// beside the customer side, one day, an empty and a reversed range, one
+// partner, open documents only.
+TEST_F(SettleReports, RowsAreTheViewsRowsOverATableOfEdgeCases) {
+  const std::string type = Id('D', 9), withCo = Id('A', 7), gone = Id('A', 8);
+  Put(diType, R"({"ct_ID":")" + type + R"(","ct_Name":"批发"})");
+  Put(diCust, R"({"cn_ID":")" + withCo + R"(","cn_Name":"乙","cn_CoName":"乙公司","cn_TypeID":")" + type +
+                  R"(","cn_IsCust":1,"cn_IsSupp":1})");
+  Put(diCust, R"({"cn_ID":")" + gone + R"(","cn_Name":"丙","cn_IsCust":1})");
+  const int b = 5;  // the range's first day, days after the open period's first
+  auto day = [](int d) { return TFun::DateToStrA(OpenFrom() + d); };
+  auto on = [&](int d) {
+    return [d, &day](const ISuperObject& req) { req.O(reqkey::SR).SetS("sr_Date", day(d)); };
+  };
+  const std::string s1 = Save(203, kCust, {{Id('E', 1), kCm1, 1, 1000}},
+                              {{2201, 0.1}, {2201, 0.2}, {2201, 0.3}, {2101, 50}, {2301, 485}}, on(b));
+  Save(203, withCo, {{Id('E', 2), kCm1, 1, 0}}, {}, on(b));
+  Save(223, withCo, {{Id('E', 3), kCm1, 1, 30}}, {}, on(b + 1));
+  const std::string negative = Save(203, kCust, {{Id('E', 4), kCm1, 1, 70}}, {}, on(b + 3));
+  const std::string orphan = Save(203, gone, {{Id('E', 5), kCm1, 1, 40}}, {}, on(b + 2));
+  Save(203, kCust, {{Id('E', 6), kCm1, 1, 25}}, {{2301, 25}}, on(b - 1));
+  Save(203, withCo, {{Id('E', 7), kCm1, 1, 35}}, {{2301, 5}}, on(b + 4));
+  const std::string p1 = Save(103, kSupp, {{Id('B', 1), kCm1, 1, 100}},
+                              {{1201, 0.7}, {1201, 0.1}, {1201, 0.2}, {1101, 3}, {1301, 30}}, on(b + 3));
+  Save(122, kSupp, {{Id('B', 2), kCm1, 1, 20}}, {}, on(b));
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET sr_SumMoney = -12.5 WHERE HEX(sr_ID) = '" + Hex(negative) +
+                    "'");
+  SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diCust) + " WHERE HEX(cn_ID) = '" + Hex(gone) + "'");
+
+  const struct {
+    const char* Class;
+    TIntArr Types;
+  } sides[] = {{"TRCPayDB", {202, 203, 207, 222, 223}}, {"TRPPayDB", {102, 103, 107, 122, 123}}};
+  const struct {
+    const char* What;
+    std::string From, To, Cust;
+    bool All;
+  } cases[] = {
+      {"every day", "", "", "", true},
+      {"the range, edges in", day(b), day(b + 3), "", true},
+      {"the range, open only", day(b), day(b + 3), "", false},
+      {"one day", day(b), day(b), "", true},
+      {"within the edges", day(b + 1), day(b + 2), "", true},
+      {"an empty range", day(b + 20), day(b + 21), "", true},
+      {"a reversed range", day(b + 3), day(b), "", true},
+      {"one partner", "", "", withCo, true},
+      {"one partner, open only", day(b), day(b + 4), kCust, false},
+  };
+  // the fixture shows what the cases are for
+  const ISuperObject all = Read("TRCPayDB", Q({{"SelID", "2"}}));
+  EXPECT_FALSE(Find(all, "sr_SRID", Hex(orphan)));
+  const double added = 0.1 + 0.2 + 0.3;  // 0.6000000000000001, not 0.3 + 0.2 + 0.1
+  EXPECT_EQ(Find(all, "sr_SRID", Hex(s1)).D("费用金额"), added);
+  EXPECT_EQ(Find(all, "sr_SRID", Hex(negative)).D("单据金额"), -12.5);
+  EXPECT_EQ(Find(Read("TRPPayDB", Q({{"SelID", "2"}})), "sr_SRID", Hex(p1)).D("费用金额"), 0.7 + 0.1 + 0.2);
+  EXPECT_EQ(Find(all, "sr_SRID", Hex(s1)).S("类别"), "");
+  const ISuperObject co = Find(all, "cn_ID", Hex(withCo));
+  EXPECT_EQ(co.S("往来单位"), "乙-乙公司");
+  EXPECT_EQ(co.S("类别"), "批发");
+  // every case again once a type the report reads is of neither side: its
+  // documents read the view's own sums, the others' are put in as before
+  for (const bool twoSides : {true, false}) {
+    if (!twoSides)
+      SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diRecordno) + " SET re_SbjJS = 3000 WHERE re_ID IN (203, 122)");
+    for (const auto& side : sides) {
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(side.Class) + ": " + c.What + (twoSides ? "" : ", a type of neither side"));
+        ISuperObject q = ISuperObject::Object();
+        if (!c.From.empty()) {
+          q.SetS("DateF", "SR.fns_Date");
+          q.SetS("SDate", c.From);
+          q.SetS("EDate", c.To);
+        }
+        if (!c.Cust.empty()) q.SetS("CustID", c.Cust);
+        if (c.All) q.SetS("SelID", "2");
+        const ISuperObject got = Read(side.Class, q);
+        const auto report = ReportRegistry().Create(side.Class);
+        std::map<std::string, std::string> want =
+            ViewRows(static_cast<const TRPayDB&>(*report).GetWhere(q, side.Types));
+        // open only: a document stays while anything is open, however little
+        for (auto it = want.begin(); !c.All && it != want.end();) {
+          const bool open = std::fabs(ISuperObject::Parse(it->second).D("未结金额")) > 0.000002;
+          it = open ? std::next(it) : want.erase(it);
+        }
+        EXPECT_EQ(OrderedRows(got), want);
+      }
+    }
   }
 }
 

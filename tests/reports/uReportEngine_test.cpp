@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <set>
 #include <tuple>
 #include <string>
@@ -433,6 +434,57 @@ TEST(ReportRowOrder, KeysTakenAsRowsAreMadeOrderAsSortRowsDoes) {
   TReportBase::TRowKeys none({"d"});
   const ISuperObject two = ISuperObject::Parse(R"([{"d":"b"},{"d":"a"}])");
   EXPECT_THROW(none.Sort(two), std::logic_error);
+}
+
+// Rows that come in runs already in order are merged run by run; the order
+// is that of a stable sort by the keys whatever the runs: one run, runs of
+// one type each whose days repeat across them (ties in the order read), a
+// last run before the first, rows in reverse, in no order, one row, none.
+TEST(ReportRowOrder, RowsInRunsOrderAsAStableSortDoes) {
+  std::mt19937 random(7);
+  auto day = [](int d) { return "2026-01-" + std::string(d < 10 ? "0" : "") + std::to_string(d); };
+  struct TKey {
+    std::string D, C;
+  };
+  std::vector<std::pair<const char*, std::vector<TKey>>> shapes;
+  std::vector<TKey> one, types, after, reverse, none, any;
+  for (int i = 0; i < 40; ++i) one.push_back({day(1 + i / 3), "XS" + std::to_string(100 + i)});
+  // five runs, each by day and code; equal day and code in several of them
+  for (int t = 0; t < 5; ++t)
+    for (int i = 0; i < 30; ++i) types.push_back({day(1 + i * (t + 1) / 6), "C" + std::to_string(i % 4)});
+  for (int t = 0; t < 5; ++t)
+    std::sort(types.begin() + t * 30, types.begin() + (t + 1) * 30,
+              [](const TKey& a, const TKey& b) { return std::tie(a.D, a.C) < std::tie(b.D, b.C); });
+  for (int i = 0; i < 20; ++i) after.push_back({day(10 + i / 2), "A" + std::to_string(i)});
+  for (int i = 0; i < 20; ++i) after.push_back({day(1 + i / 4), "B" + std::to_string(i)});
+  for (int i = 0; i < 50; ++i) reverse.push_back({day(28 - i / 2), "R" + std::to_string(100 - i)});
+  for (int i = 0; i < 200; ++i)
+    any.push_back({day(1 + static_cast<int>(random() % 28)), "X" + std::to_string(random() % 50)});
+  shapes = {{"one run", one},       {"runs by type", types}, {"a run before the first", after},
+            {"reverse", reverse},   {"no order", any},       {"one row", {{day(3), "Z"}}},
+            {"none", none}};
+  for (const auto& [what, keys] : shapes) {
+    const ISuperObject rows = ISuperObject::Array();
+    TReportBase::TRowKeys taken({"d", "c"});
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const ISuperObject r = ISuperObject::Object();
+      r.SetI("n", static_cast<int64_t>(i));
+      r.SetS("d", keys[i].D);
+      r.SetS("c", keys[i].C);
+      rows.Add(r);
+      taken.Take(r);
+    }
+    std::vector<size_t> want(keys.size());
+    for (size_t i = 0; i < want.size(); ++i) want[i] = i;
+    std::stable_sort(want.begin(), want.end(), [&](size_t x, size_t y) {
+      return std::tie(keys[x].D, keys[x].C) < std::tie(keys[y].D, keys[y].C);
+    });
+    const std::vector<size_t> read = taken.Sort(rows);
+    EXPECT_EQ(read, want) << what;
+    std::vector<size_t> got;
+    for (const ISuperObject& r : rows) got.push_back(static_cast<size_t>(r.I("n")));
+    EXPECT_EQ(got, want) << what;
+  }
 }
 
 TEST(ReportRowBlocks, UnitsPricesDatesReturnsAndEndStates) {

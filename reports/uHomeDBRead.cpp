@@ -11,6 +11,7 @@
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "reports/uHomeDBReader.h"
+#include "reports/uHomeRights.h"
 #include "shell/uUserMain.h"
 
 namespace {
@@ -23,7 +24,9 @@ ISuperObject RowsOrEmpty(const ISuperObject& zRows) { return zRows ? zRows : ISu
 }  // namespace
 
 ISuperObject THomeDBRead::ExHomeWorkData(const ISuperObject&, const ISuperObject&) {
-  return SQLiteDB->GetRows(diHomeWork, "State = 1", "*", " ORDER BY h_ID");
+  const ISuperObject defs = SQLiteDB->GetRows(diHomeWork, "State = 1", "*", " ORDER BY h_ID");
+  // no data-layer context (a tool reading the definitions): all of them
+  return UserMainDB ? HomeWidgetsGranted(UserMainDB->Role(), defs) : defs;
 }
 
 ISuperObject THomeDBRead::ExHomeData(const ISuperObject& pData, const ISuperObject&) {

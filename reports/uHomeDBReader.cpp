@@ -56,7 +56,8 @@ int64_t THomeDBReadBase::IdxOf(int zID) const {
 
 bool THomeDBReadBase::IsSelected(int zID, int64_t zTypeID) const {
   const int64_t idx = IdxOf(zID);
-  return (idx & zTypeID) == idx;
+  // a widget without its definition row (one the user may not see) is never read
+  return idx > 0 && (idx & zTypeID) == idx;
 }
 
 std::string THomeDBReadBase::CommaItem(const std::string& zList, size_t zIndex) {

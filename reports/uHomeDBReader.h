@@ -56,7 +56,7 @@ class THomeDBReadBase : public TSqlMerge {
   ISuperObject DefOf(int zID) const;
   // Its h_Idx; -1 without a definition row.
   int64_t IdxOf(int zID) const;
-  // The selection test of zID under zTypeID.
+  // The selection test of zID under zTypeID; false without a definition row.
   bool IsSelected(int zID, int64_t zTypeID) const;
 
   // Item zIndex (from 0) of a comma list; the last item when the list is

@@ -50,7 +50,11 @@ class HomeReads : public SaveFixture {
     SaveFixture::SetUp();
     RegisterFundsRoutes();
     RegisterReportsRoutes();
+    // the book's figures are read by an administrator unless a test says otherwise
+    SignGroup(R"({"prv_IsMain":1,"prv_Price":255,"prv_Me":3,"prv_Re":"{}"})");
   }
+  // The signed-on user's permission group (a group row).
+  void SignGroup(const std::string& zRow) { book.Role().InitData(ISuperObject::Parse(zRow), nullptr); }
 
   static ISuperObject Home(int kind, int64_t mask, const std::string& s, const std::string& e) {
     ISuperObject q = ISuperObject::Object();
@@ -169,6 +173,38 @@ TEST_F(HomeReads, ReadersAnswerTheShapesTheWidgetsRead) {
 // 12.00 by an other receipt): the loss document carries no price, and the
 // indicator of stock checks reads its cost, 24.00, as the oracle does, and
 // its tile shows it with the book's places.
+// A clerk who may sell and keep customers, without cost prices: the
+// definitions leave out every widget of purchases, payments, stock values and
+// profit, and no reader computes one of them, even for a mask of every bit.
+TEST_F(HomeReads, AClerkReadsNoWidgetHisGroupMayNotSee) {
+  SignGroup(R"({"prv_IsMain":0,"prv_Price":2,"prv_Me":0,"prv_Re":"{\"8001\":1,\"2001\":1,\"2002\":1,\"2005\":1}"})");
+  const std::string d0 = "2019-03-01";
+  PutSale("2019-03-02", 10);
+  std::set<int64_t> shown;
+  for (const ISuperObject& d : Defs()) shown.insert(d.I("h_ID"));
+  for (int64_t id : {1001, 1004, 1008, 2001, 2005, 3001, 5004, 5012}) EXPECT_TRUE(shown.count(id)) << id;
+  for (int64_t id : {1002, 1003, 1005, 1007, 1009, 1018, 1020, 2003, 3004, 3006, 5009, 5010})
+    EXPECT_FALSE(shown.count(id)) << id;
+
+  const ISuperObject k1 = Home(1, -1, d0, "2019-03-07");
+  EXPECT_DOUBLE_EQ(k1.O("1001").D("Num_1"), 10);
+  for (const char* id : {"1002", "1005", "1007", "1018", "1020", "1023"}) EXPECT_FALSE(k1.Has(id)) << id;
+  const ISuperObject k2 = Home(2, -1, d0, "2019-03-07");
+  EXPECT_TRUE(k2.Has("2001"));
+  EXPECT_FALSE(k2.Has("2003"));
+  const ISuperObject k3 = Home(3, -1, d0, "2019-03-07");
+  EXPECT_TRUE(k3.Has("3001"));
+  EXPECT_FALSE(k3.Has("3004"));
+  EXPECT_FALSE(k3.Has("3006"));
+  const ISuperObject k4 = Home(4, -1, d0, d0);
+  EXPECT_FALSE(k4.Has("5009"));
+  EXPECT_FALSE(k4.Has("5010"));
+
+  // the same clerk seeing cost prices sees the gross profit of his sales
+  SignGroup(R"({"prv_IsMain":0,"prv_Price":3,"prv_Me":0,"prv_Re":"{\"2002\":1}"})");
+  EXPECT_TRUE(Home(1, -1, d0, "2019-03-07").Has("1007"));
+}
+
 TEST_F(HomeReads, AStockLossReadsItsCostNotItsPrice) {
   ASSERT_TRUE(Ok(Run("ExSave", Doc(105, "", Day(0), kSupp, {TLine{.Cm = kCm2, .Num = 10, .Amount = 120}}))));
   const ISuperObject loss = Run("ExSave", Doc(204, "", Day(0), "", {TLine{.Cm = kCm2, .Num = 2, .Amount = 0}}));

@@ -63,7 +63,7 @@ bool IsInvoiceGroup(int64_t zRegID) {
   return false;
 }
 
-TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc) {
+TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc, int zMaxHeight, int zMaxWidth) {
   TMenuFormPlan plan;
   int x = kBarLeft;
   int y = 0;
@@ -74,7 +74,10 @@ TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zI
     const int64_t type = Int(r, "reg_Type");
     // a group's title never ends a column, away from its entries
     const bool lastRow = count == kColumnRows - 1;
-    if (count >= kColumnRows || (type == 99 && count > 0) || (type == 1 && lastRow)) {
+    // nor does a row end below the screen: a title goes on with its first entry
+    const int rowH = type == 1 ? kHeaderH + kEntryH : kEntryH;
+    const bool tooLow = zMaxHeight > 0 && count > 0 && y + rowH > zMaxHeight;
+    if (count >= kColumnRows || (type == 99 && count > 0) || (type == 1 && lastRow) || tooLow) {
       TMenuFormItem line;
       line.Kind = TMenuFormItem::mfLine;
       line.X = x + kColumn;
@@ -117,6 +120,24 @@ TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zI
       y += kEntryH;
     }
     ++count;
+  }
+  const int columns = 1 + static_cast<int>(std::count_if(plan.Items.begin(), plan.Items.end(), [](const TMenuFormItem& it) {
+                        return it.Kind == TMenuFormItem::mfLine;
+                      }));
+  const int wide = kBarLeft + columns * (kColumn + kColumnGap) - kColumnGap;
+  if (zMaxWidth > 0 && wide > zMaxWidth) {
+    // narrower columns side by side on a narrow screen, down to a least width
+    const int col = std::max(kColumnLeast, (zMaxWidth - kBarLeft + kColumnGap) / columns - kColumnGap);
+    for (TMenuFormItem& it : plan.Items) {
+      const int k = (it.X - kBarLeft) / (kColumn + kColumnGap);
+      const int base = kBarLeft + k * (col + kColumnGap);
+      switch (it.Kind) {
+        case TMenuFormItem::mfLine: it.X = base + col; break;
+        case TMenuFormItem::mfQuickNew: it.X = base + col - kQuickNewW; break;
+        case TMenuFormItem::mfHeader: it.X = base; it.W = col; break;
+        case TMenuFormItem::mfEntry: it.X = base; it.W = it.W == kColumn ? col : col - kQuickNewW; break;
+      }
+    }
   }
   for (const TMenuFormItem& it : plan.Items) {
     if (it.Kind == TMenuFormItem::mfLine) continue;

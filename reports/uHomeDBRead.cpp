@@ -40,6 +40,7 @@ ISuperObject THomeDBRead::ExHomeData(const ISuperObject& pData, const ISuperObje
     case 3: reader = std::make_unique<THomeDBReadRatio>(defs); break;
     default: reader = std::make_unique<THomeDBReadList>(defs); break;
   }
+  if (UserMainDB && HomeOwnRowsOnly(UserMainDB->Role())) reader->SetOwnUser(UserMainDB->U_ID());
   return reader->GetData(pData.I("TypeID"), pData.S("SDate"), pData.S("EDate"));
 }
 

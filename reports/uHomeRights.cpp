@@ -8,7 +8,8 @@ namespace {
 
 constexpr unsigned kPurchase = 1, kSales = 2, kStock = 4, kPayable = 8, kReceivable = 16, kInvoice = 32, kCrm = 64,
                    kCustomer = 128, kSupplier = 256;
-constexpr unsigned kCost = 1u << 16;  // a figure valued at cost
+constexpr unsigned kCost = 1u << 16;    // a figure valued at cost
+constexpr unsigned kNoUser = 1u << 17;  // rows that name no user: not shown to an own-rows scope
 
 // A business: the record groups of its menu entries; a group holding any of
 // them may see its figures.
@@ -35,13 +36,17 @@ bool Holds(const TRole& zRole, const TArea& zArea) {
 }
 
 // What each widget's figures reveal (0: nothing of a business, such as the
-// counts of documents waiting or the day's reminders).
+// count of documents waiting).
 unsigned NeedsOf(int64_t zID) {
   switch (zID) {
-    case 1001: case 1008: case 1010: case 2001: case 2005: case 3001: case 3002: case 3003: case 5004:
+    case 1001: case 1008: case 1010: case 2001: case 2005:
       return kSales;
-    case 1002: case 1009: case 1011: case 3004: case 5009:
+    case 3001: case 3002: case 3003: case 5004:
+      return kSales | kNoUser;
+    case 1002: case 1009: case 1011:
       return kPurchase;
+    case 3004: case 5009:
+      return kPurchase | kNoUser;
     case 1003: case 1012: case 1013: case 2004:
       return kSales | kPurchase;
     case 1006: case 5001: case 5002: case 5008: case 5011:
@@ -52,14 +57,22 @@ unsigned NeedsOf(int64_t zID) {
       return kSales | kCost;
     case 1017:
       return kInvoice;
-    case 1019: case 1021: case 2002: case 3007: case 5003:
+    case 1019: case 1021: case 2002:
       return kReceivable;
-    case 1020: case 1022: case 2003: case 3005: case 5010:
+    case 3007: case 5003:
+      return kReceivable | kNoUser;
+    case 1020: case 1022: case 2003:
       return kPayable;
+    case 3005: case 5010:
+      return kPayable | kNoUser;
     case 1023:
       return kReceivable | kPayable;
-    case 1024: case 1025: case 1026: case 5007:
+    case 1024: case 1025: case 1026:
       return kCrm;
+    case 5007:
+      return kCrm | kNoUser;
+    case 5005: case 5006: case 5012:
+      return kNoUser;
     case 1027:
       return kCustomer | kSupplier;
     default:
@@ -69,9 +82,12 @@ unsigned NeedsOf(int64_t zID) {
 
 }  // namespace
 
+bool HomeOwnRowsOnly(const TRole& zRole) { return !zRole.AffltAuth(); }
+
 bool HomeWidgetGranted(const TRole& zRole, int64_t zHomeID) {
-  if (zRole.IsMain()) return true;
   const unsigned needs = NeedsOf(zHomeID);
+  if ((needs & kNoUser) && HomeOwnRowsOnly(zRole)) return false;
+  if (zRole.IsMain()) return true;
   if ((needs & kCost) && !zRole.ShowCostPrice()) return false;
   for (const TArea& area : kAreas)
     if ((needs & area.Bit) && !Holds(zRole, area)) return false;

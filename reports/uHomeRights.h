@@ -17,6 +17,9 @@ class TRole;
 // Whether a user of zRole may see the home widget zHomeID (h_ID).
 bool HomeWidgetGranted(const TRole& zRole, int64_t zHomeID);
 
+// Whether a user of zRole reads the home figures of his own rows only.
+bool HomeOwnRowsOnly(const TRole& zRole);
+
 // The definition rows (h_ID, ...) a user of zRole may see, in their order;
 // null when none is left or zDefs holds none.
 ISuperObject HomeWidgetsGranted(const TRole& zRole, const ISuperObject& zDefs);

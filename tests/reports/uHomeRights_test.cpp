@@ -1,11 +1,13 @@
 // Which home widgets a permission group sees: a clerk who may sell and keep
 // customers sees the sales figures and nothing of purchases, stock values,
 // profit or payments; the cost-price right opens the figures valued at cost
-// of the businesses the group holds; administrators see everything.
+// of the businesses the group holds; administrators see everything; a group
+// whose scope is the user's own rows sees no widget whose rows name no user.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/uHomeRights.h"
@@ -13,14 +15,15 @@
 
 namespace {
 
-// A group granting the record groups of zGroups, with the price bits zPrice.
-TRole RoleOf(const std::vector<int>& zGroups, int64_t zPrice, bool zMain = false) {
+// A group granting the record groups of zGroups, with the price bits zPrice
+// and the data scope zScope (3: the whole book).
+TRole RoleOf(const std::vector<int>& zGroups, int64_t zPrice, bool zMain = false, int64_t zScope = 3) {
   std::string map;
   for (int g : zGroups) map += (map.empty() ? "" : ",") + ("\"" + std::to_string(g) + "\":1");
   ISuperObject row = ISuperObject::Object();
   row.SetI("prv_IsMain", zMain ? 1 : 0);
   row.SetI("prv_Price", zPrice);
-  row.SetI("prv_Me", 0);
+  row.SetI("prv_Me", zScope);
   row.SetS("prv_Re", "{" + map + "}");
   TRole role;
   role.InitData(row, nullptr);
@@ -69,10 +72,28 @@ TEST(HomeRights, EachWidgetAsksTheRightsOfWhatItsFiguresShow) {
     EXPECT_EQ(HomeWidgetGranted(buyer, c.id), c.buyer) << c.id;
     EXPECT_TRUE(HomeWidgetGranted(admin, c.id)) << c.id;
   }
+  // the shares and lists of rows that name no user go for an own-rows scope
+  const TRole own = RoleOf(kClerk, 3, false, 0);
+  const TRole ownAdmin = RoleOf({}, 0, true, 1);
+  for (int64_t id : {3001, 3002, 3003, 5004, 5005, 5006, 5012}) {
+    EXPECT_TRUE(HomeWidgetGranted(clerk, id)) << id;
+    EXPECT_FALSE(HomeWidgetGranted(own, id)) << id;
+    EXPECT_FALSE(HomeWidgetGranted(ownAdmin, id)) << id;
+  }
+  for (int64_t id : {1001, 1004, 1007, 2001, 2005}) EXPECT_TRUE(HomeWidgetGranted(own, id)) << id;
+  EXPECT_TRUE(HomeWidgetGranted(ownAdmin, 1005)) << "the stock is no one's own";
+  EXPECT_TRUE(HomeWidgetGranted(ownAdmin, 5001));
   // a group without any right sees only what shows nothing of a business
   const TRole none = RoleOf({}, 255);
   EXPECT_FALSE(HomeWidgetGranted(none, 1001));
   EXPECT_TRUE(HomeWidgetGranted(none, 1004));
+}
+
+TEST(HomeRights, OwnRowsForTheScopesBelowTheBranch) {
+  for (const auto& [scope, own] : std::vector<std::pair<int64_t, bool>>{{0, true}, {1, true}, {2, false}, {3, false}}) {
+    EXPECT_EQ(HomeOwnRowsOnly(RoleOf(kClerk, 2, false, scope)), own) << scope;
+    EXPECT_EQ(HomeOwnRowsOnly(RoleOf({}, 0, true, scope)), own) << "administrator, scope " << scope;
+  }
 }
 
 TEST(HomeRights, TheDefinitionsKeepTheirOrderAndNullWhenNoneIsLeft) {

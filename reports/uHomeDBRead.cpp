@@ -18,6 +18,13 @@ namespace {
 
 std::string DayText(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
 
+// The group that limits what the signed-on user reads of the home page:
+// none without a data-layer context (a tool reading the definitions) and
+// for the company's main user, who sees everything as the server lets him.
+const TRole* LimitingRole() {
+  return UserMainDB && !UserMainDB->U_IsMain() ? &UserMainDB->Role() : nullptr;
+}
+
 // Rows of a read, or an empty array.
 ISuperObject RowsOrEmpty(const ISuperObject& zRows) { return zRows ? zRows : ISuperObject::Array(); }
 
@@ -25,8 +32,8 @@ ISuperObject RowsOrEmpty(const ISuperObject& zRows) { return zRows ? zRows : ISu
 
 ISuperObject THomeDBRead::ExHomeWorkData(const ISuperObject&, const ISuperObject&) {
   const ISuperObject defs = SQLiteDB->GetRows(diHomeWork, "State = 1", "*", " ORDER BY h_ID");
-  // no data-layer context (a tool reading the definitions): all of them
-  return UserMainDB ? HomeWidgetsGranted(UserMainDB->Role(), defs) : defs;
+  const TRole* role = LimitingRole();
+  return role ? HomeWidgetsGranted(*role, defs) : defs;
 }
 
 ISuperObject THomeDBRead::ExHomeData(const ISuperObject& pData, const ISuperObject&) {
@@ -40,7 +47,7 @@ ISuperObject THomeDBRead::ExHomeData(const ISuperObject& pData, const ISuperObje
     case 3: reader = std::make_unique<THomeDBReadRatio>(defs); break;
     default: reader = std::make_unique<THomeDBReadList>(defs); break;
   }
-  if (UserMainDB && HomeOwnRowsOnly(UserMainDB->Role())) reader->SetOwnUser(UserMainDB->U_ID());
+  if (const TRole* role = LimitingRole(); role && HomeOwnRowsOnly(*role)) reader->SetOwnUser(UserMainDB->U_ID());
   return reader->GetData(pData.I("TypeID"), pData.S("SDate"), pData.S("EDate"));
 }
 

@@ -201,6 +201,12 @@ TEST_F(HomeReads, AClerkReadsNoWidgetHisGroupMayNotSee) {
   EXPECT_FALSE(k4.Has("5009"));
   EXPECT_FALSE(k4.Has("5010"));
 
+  // the company's main user in that group sees everything, of every user
+  book.SwitchUser(ISuperObject::Parse(R"({"User":{"us_CNID":"5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A01","us_IsMain":1}})"));
+  EXPECT_EQ(Defs().Length(), 51u);
+  EXPECT_TRUE(Home(1, -1, d0, "2019-03-07").Has("1005"));
+  SignUser("5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A01");
+
   // the same clerk seeing cost prices sees the gross profit of his sales
   SignGroup(R"({"prv_IsMain":0,"prv_Price":3,"prv_Me":3,"prv_Re":"{\"2002\":1}"})");
   EXPECT_TRUE(Home(1, -1, d0, "2019-03-07").Has("1007"));

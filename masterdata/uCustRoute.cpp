@@ -8,6 +8,7 @@
 #include "core/uHook.h"
 #include "core/uTypeUnits.h"
 #include "masterdata/uCustP.h"
+#include "shell/uRights.h"
 #include "shell/uUserMain.h"
 
 namespace {
@@ -127,6 +128,9 @@ ISuperObject TCustRoute::OnExcModule(const ISuperObject& zRowData, const std::st
     return nullptr;
   }
   if (zBtnCaption == "T_BatInit") {
+    // the opening balances are the administrators' (the server refuses
+    // anyone else's save): refused before anything is typed
+    if (!CheckAdmin()) return nullptr;
     // the walk-in partners have no opening balances
     const ISuperObject sel = NonSystemRows(zRowData.IsObject() ? zRowData.O("SelData") : ISuperObject());
     if (sel.Length() == 0) {

@@ -371,7 +371,9 @@ void TFImportWizard::DoFunEnd(ISuperObject& Data) {
 }
 
 bool ShowImportWizard(int zTypeGID) {
-  if (!CheckRightG(kImportRight)) return false;
+  // the server takes an import from an administrator only: anyone else is
+  // refused before he picks a file
+  if (!CheckRightG(kImportRight) || !CheckAdmin()) return false;
   TFImportWizard dlg;
   if (!dlg.Init(zTypeGID)) return false;
   return TDlg::ShowDlgM(&dlg) == 6;

@@ -74,7 +74,8 @@ TFrHome::TFrHome(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   sc_Main = new QScrollArea(this);
   sc_Main->setObjectName("sc_Main");
   sc_Main->setFrameShape(QFrame::NoFrame);
-  sc_Main->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // sideways only on a screen too narrow for the least columns
+  sc_Main->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   sc_Main->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   sc_Main->setWidgetResizable(false);
   pnlMain = new QWidget;
@@ -149,7 +150,7 @@ void TFrHome::Layout() {
   const int col = THomeModel::ColUnit(sc_Main->width(), vs), row = THomeModel::RowUnit(TFrHomeParent::Zoom());
   std::vector<THomeRect> bounds;
   for (const THomePlace& p : FPlaces) bounds.push_back(THomeModel::Bounds(p.Grid, col, row));
-  pnlMain->resize(std::max(0, sc_Main->width() - vs), THomeModel::PanelHeight(bounds));
+  pnlMain->resize(THomeModel::PanelWidth(sc_Main->width(), vs), THomeModel::PanelHeight(bounds));
   sc_Main->verticalScrollBar()->setValue(0);
   pnlMain->show();
   FBuilding = true;
@@ -380,7 +381,7 @@ void TFrHome::Relayout() {
     bounds.push_back(w->ModelBounds());
   }
   const int vs = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  pnlMain->resize(std::max(0, sc_Main->width() - vs), THomeModel::PanelHeight(bounds));
+  pnlMain->resize(THomeModel::PanelWidth(sc_Main->width(), vs), THomeModel::PanelHeight(bounds));
   sc_Main->verticalScrollBar()->setValue(0);
   SetIsSysUpdate(false);
 }

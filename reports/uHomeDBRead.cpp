@@ -11,11 +11,19 @@
 #include "core/uTypeUnits.h"
 #include "core/uUserContext.h"
 #include "reports/uHomeDBReader.h"
+#include "reports/uHomeRights.h"
 #include "shell/uUserMain.h"
 
 namespace {
 
 std::string DayText(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
+
+// The group that limits what the signed-on user reads of the home page:
+// none without a data-layer context (a tool reading the definitions) and
+// for the company's main user, who sees everything as the server lets him.
+const TRole* LimitingRole() {
+  return UserMainDB && !UserMainDB->U_IsMain() ? &UserMainDB->Role() : nullptr;
+}
 
 // Rows of a read, or an empty array.
 ISuperObject RowsOrEmpty(const ISuperObject& zRows) { return zRows ? zRows : ISuperObject::Array(); }
@@ -23,7 +31,9 @@ ISuperObject RowsOrEmpty(const ISuperObject& zRows) { return zRows ? zRows : ISu
 }  // namespace
 
 ISuperObject THomeDBRead::ExHomeWorkData(const ISuperObject&, const ISuperObject&) {
-  return SQLiteDB->GetRows(diHomeWork, "State = 1", "*", " ORDER BY h_ID");
+  const ISuperObject defs = SQLiteDB->GetRows(diHomeWork, "State = 1", "*", " ORDER BY h_ID");
+  const TRole* role = LimitingRole();
+  return role ? HomeWidgetsGranted(*role, defs) : defs;
 }
 
 ISuperObject THomeDBRead::ExHomeData(const ISuperObject& pData, const ISuperObject&) {
@@ -37,6 +47,7 @@ ISuperObject THomeDBRead::ExHomeData(const ISuperObject& pData, const ISuperObje
     case 3: reader = std::make_unique<THomeDBReadRatio>(defs); break;
     default: reader = std::make_unique<THomeDBReadList>(defs); break;
   }
+  if (const TRole* role = LimitingRole(); role && HomeOwnRowsOnly(*role)) reader->SetOwnUser(UserMainDB->U_ID());
   return reader->GetData(pData.I("TypeID"), pData.S("SDate"), pData.S("EDate"));
 }
 

@@ -17,8 +17,11 @@ inline constexpr const char* cHomeSysWarnFmt =
 
 class THomeDBRead : public TBaseDBRoute {
  public:
-  // Every widget definition row (diHomeWork) with State 1, all columns,
-  // ordered by h_ID; null when there is none.
+  // Every widget definition row (diHomeWork) with State 1 that the
+  // signed-on user's group may see (HomeWidgetGranted; the company's main
+  // user sees every one, all users' rows), all columns,
+  // ordered by h_ID; null when there is none. ExHomeData reads only the
+  // widgets these rows define.
   ISuperObject ExHomeWorkData(const ISuperObject& pData, const ISuperObject& pDataS);
   // pData {"HWTTyep": kind 1-4, "TypeID": selection mask, "SDate", "EDate"}:
   // the object of the reader of that kind (THomeDBReadIndexes, ...Trend,

@@ -56,7 +56,8 @@ int64_t THomeDBReadBase::IdxOf(int zID) const {
 
 bool THomeDBReadBase::IsSelected(int zID, int64_t zTypeID) const {
   const int64_t idx = IdxOf(zID);
-  return (idx & zTypeID) == idx;
+  // a widget without its definition row (one the user may not see) is never read
+  return idx > 0 && (idx & zTypeID) == idx;
 }
 
 std::string THomeDBReadBase::CommaItem(const std::string& zList, size_t zIndex) {
@@ -156,7 +157,7 @@ ISuperObject THomeDBReadIndexes::GetIndex(int zID, const std::string& zSDate, co
 ISuperObject THomeDBReadIndexes::GetData(int64_t zTypeID, const std::string& zSDate, const std::string& zEDate) {
   ISuperObject out = ISuperObject::Object();
   for (int id = 1001; id <= 1027; ++id)
-    if (IsSelected(id, zTypeID)) out.SetO(std::to_string(id), GetIndex(id, zSDate, zEDate));
+    if (IsSelected(id, zTypeID)) out.SetO(std::to_string(id), GetIndex(id, zSDate, zEDate, FOwnUser));
   return out;
 }
 
@@ -207,6 +208,7 @@ ISuperObject THomeDBReadTrend::GetData(int64_t zTypeID, const std::string& zSDat
       std::string sql = "SELECT SUM(Num) AS Num, Date, cn_Name AS Name FROM h_2005" + ScopeWhere() +
                         DateCond(from, to);
       PRole(sql, "DepotID", "", "", "AND");
+      if (!FOwnUser.empty()) sql += " AND UserID = " + X(FOwnUser);
       sql += " GROUP BY Date, cn_Name ORDER BY Date, cn_Name";
       std::vector<std::string> names;
       std::map<std::string, std::map<std::string, double>> byName;
@@ -223,6 +225,7 @@ ISuperObject THomeDBReadTrend::GetData(int64_t zTypeID, const std::string& zSDat
         std::string sql = "SELECT SUM(Num) AS Num, Date FROM h_" + std::to_string(id) + "_" + std::to_string(i + 1) +
                           ScopeWhere() + DateCond(from, to);
         PRole(sql, id == 2001 ? "DepotID" : "", "UserID", "", "AND");
+        if (!FOwnUser.empty()) sql += " AND UserID = " + X(FOwnUser);
         sql += " GROUP BY Date ORDER BY Date ASC";
         std::map<std::string, double> byDay;
         for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) byDay[r.S("Date")] += r.D("Num");

@@ -56,8 +56,11 @@ class THomeDBReadBase : public TSqlMerge {
   ISuperObject DefOf(int zID) const;
   // Its h_Idx; -1 without a definition row.
   int64_t IdxOf(int zID) const;
-  // The selection test of zID under zTypeID.
+  // The selection test of zID under zTypeID; false without a definition row.
   bool IsSelected(int zID, int64_t zTypeID) const;
+  // Reads the figures of this user's rows only (hexadecimal; empty: every
+  // user's), where the rows name their user: the indicators and the trends.
+  void SetOwnUser(const std::string& zUserID) { FOwnUser = zUserID; }
 
   // Item zIndex (from 0) of a comma list; the last item when the list is
   // shorter, "" for an empty list.
@@ -76,6 +79,7 @@ class THomeDBReadBase : public TSqlMerge {
   static std::string DateCond(const std::string& zFrom, const std::string& zTo);
 
   ISuperObject FHomeWorkData;
+  std::string FOwnUser;
 };
 
 // Kind 1: the indicator rows of 1001-1027.

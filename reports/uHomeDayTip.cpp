@@ -1,6 +1,7 @@
 #include "uHomeDayTip.h"
 
 #include <QCalendarWidget>
+#include <QTableView>
 #include <QLabel>
 #include <QTextCharFormat>
 #include <QTreeWidget>
@@ -30,6 +31,8 @@ TFrHomeDayTip::TFrHomeDayTip(QWidget* AOwner)
   mthDay->setLocale(QLocale(QLocale::Chinese, QLocale::China));
   mthDay->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   mthDay->setSelectedDate(TodayDate());
+  // a day's two digits are shown whole in a narrow cell, never as dots
+  if (auto* days = mthDay->findChild<QTableView*>()) days->setTextElideMode(Qt::ElideNone);
   lblDay->setObjectName("lblDay");
   lvList->setObjectName("lvList");
   imgEmpty->setObjectName("imgEmpty");

@@ -46,7 +46,13 @@ int THomeModel::RowUnit(int zZoom) {
   return 128;
 }
 
-int THomeModel::ColUnit(int zScrollWidth, int zVSWitch) { return std::max(0, zScrollWidth - zVSWitch) / 12; }
+int THomeModel::ColUnit(int zScrollWidth, int zVSWitch) {
+  return std::max(cHomeLeastColUnit, std::max(0, zScrollWidth - zVSWitch) / 12);
+}
+
+int THomeModel::PanelWidth(int zScrollWidth, int zVSWitch) {
+  return std::max(std::max(0, zScrollWidth - zVSWitch), 12 * ColUnit(zScrollWidth, zVSWitch));
+}
 
 THomeRect THomeModel::Bounds(const THomeGrid& g, int zColUnit, int zRowUnit) {
   THomeRect r;

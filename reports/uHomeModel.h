@@ -28,6 +28,8 @@
 inline constexpr int cHomeIndicatorBits = 27;
 // The most tiles of the top bar.
 inline constexpr int cHomeTopBarMax = 10;
+// The narrowest column of the page's twelve.
+inline constexpr int cHomeLeastColUnit = 80;
 
 // ---- grid geometry
 struct THomeGrid {
@@ -70,8 +72,13 @@ class THomeModel {
   // ---- geometry
   // 128 pixels, 140 at zoom 2, 153 at zoom 3.
   static int RowUnit(int zZoom);
-  // (scroll box width − scroll bar width) div 12.
+  // (scroll box width − scroll bar width) div 12, and at least
+  // cHomeLeastColUnit: on a narrow screen the page scrolls sideways rather
+  // than squeeze the reminder calendar's days (two columns wide) into dots.
   static int ColUnit(int zScrollWidth, int zVSWitch);
+  // The panel's width: the scroll box less its scroll bar, or the twelve
+  // columns when they are wider.
+  static int PanelWidth(int zScrollWidth, int zVSWitch);
   static THomeRect Bounds(const THomeGrid& zGrid, int zColUnit, int zRowUnit);
   // The panel's height: the lowest bottom + 20.
   static int PanelHeight(const std::vector<THomeRect>& zBounds);

@@ -27,6 +27,7 @@ TSrvActor SrvActorOf(TSrvStore& store, const TSrvRequest& req) {
     if (role) {
       if (role.I(col::prv_IsMain) == 1) a.IsAdmin = true;
       a.Price = role.I(col::prv_Price);
+      a.Scope = role.I(col::prv_Me);
       ISuperObject re = ISuperObject::Parse(role.S(col::prv_Re));
       if (re.IsObject()) a.Rights = re;
     }

@@ -33,6 +33,7 @@ struct TSrvActor {
   bool IsAdmin = false;  // the main user, or a user of the administrator group
   ISuperObject Rights;   // prv_Re of his group, parsed (an object)
   int64_t Price = 0;     // prv_Price of his group: the prices shown, one bit each
+  int64_t Scope = 0;     // prv_Me of his group: the rows he works on (0 his own ... 3 the book's)
   std::string RoleID;
   std::string UC() const { return std::to_string(Acc); }
 };

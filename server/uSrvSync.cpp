@@ -1,6 +1,7 @@
 #include "uSrvSync.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "core/uServerSyncDBSave.h"
 #include "core/uUserContext.h"
 #include "uSrvBudget.h"
+#include "uSrvDocGuard.h"
 #include "uSrvLogon.h"
 #include "uSrvPeople.h"
+#include "uSrvRights.h"
 #include "uSrvRoutes.h"
 #include "uSrvStore.h"
 
@@ -107,20 +110,26 @@ const std::string_view* RowsTextOf(const TSrvRequest& req, const std::string& ta
   return nullptr;
 }
 
+// The rows of an upload's table as values (from their text when the route
+// left them as text).
+ISuperObject UploadRows(const TSrvRequest& req, const std::string& table, const ISuperObject& rows) {
+  const std::string_view* text = RowsTextOf(req, table);
+  if (!text) return rows;
+  ISuperObject::TParseOptions whole;
+  whole.ShareRepeats = true;
+  ISuperObject made = ISuperObject::Parse(*text, whole);
+  if (!made.IsArray()) throw std::runtime_error(cMsgBadSync);  // checked when the request was read
+  return made;
+}
+
 // The rows of an upload's table: written from their text when they are flat
 // rows that no person check touches, else made as values and written so.
 void WriteUpload(TSrvStore& store, const TSrvRequest& req, const std::string& table, const ISuperObject& rows,
                  int64_t accID, int64_t ct, const std::string& date) {
-  ISuperObject made = rows;
-  if (const std::string_view* text = RowsTextOf(req, table)) {
+  if (const std::string_view* text = RowsTextOf(req, table))
     if (!SrvHasPeopleRows(table) && store.WriteRowsText(table, *text, accID, ct, date)) return;
-    ISuperObject::TParseOptions whole;
-    whole.ShareRepeats = true;
-    made = ISuperObject::Parse(*text, whole);
-    if (!made.IsArray()) throw std::runtime_error(cMsgBadSync);  // checked when the request was read
-  }
   // the users' person rows and the system partners' marks are never an upload's
-  store.WriteRows(table, SrvOrdinaryPeople(store, table, made, accID, false), accID, ct, date);
+  store.WriteRows(table, SrvOrdinaryPeople(store, table, UploadRows(req, table, rows), accID, false), accID, ct, date);
 }
 
 int64_t CountOf(TSrvStore& store, const std::string& sql) {
@@ -249,6 +258,15 @@ ISuperObject DataSync(TSrvStore& store, const TSrvRequest& req) {
   int64_t ownCt = 0;
   const std::string ownDate = date;
   if (hasRows) {
+    // the stored documents' states are a right of their own, checked before
+    // anything is written
+    std::optional<TSrvActor> actor;
+    for (const auto& [table, rows] : upload.Members()) {
+      if (!SrvIsGuardedDocTable(table)) continue;
+      if (!actor) actor = SrvActorOf(store, req);
+      if (actor->IsAdmin) break;
+      SrvCheckDocStates(store, *actor, table, UploadRows(req, table, rows));
+    }
     TSrvWrite write(store);
     const int64_t ct = store.NextCounter(accID, date);
     for (const auto& [table, rows] : upload.Members()) WriteUpload(store, req, table, rows, accID, ct, date);

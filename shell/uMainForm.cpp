@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -343,6 +344,7 @@ void TfMainForm::BuildTopMenu() {
   CounterLook(btn_Gold, false, 10);
   CounterLook(btn_Yuanbao, false, 10);
   lay->addWidget(pnlToolRightTop);
+  spnl_TopMenu->installEventFilter(this);
   connect(btn_Gold, &QToolButton::clicked, this, [] { Call(gScreens.ScoreEdit); });
   connect(btn_Yuanbao, &QToolButton::clicked, this, [] { Call(gScreens.ScoreEdit); });
   connect(btnShare, &QToolButton::clicked, this, [] { Call(gScreens.Share); });
@@ -596,9 +598,8 @@ void TfMainForm::SwitchUserMainForm() {
 
 void TfMainForm::ApplyUserGroup() {
   // the reward counters are an administrator group's
-  const bool admin = UserMain && UserMain->Role().IsMain();
-  btn_Gold->setVisible(admin);
-  btn_Yuanbao->setVisible(admin);
+  FCountersWanted = UserMain && UserMain->Role().IsMain();
+  FitTopRight();
   if (FMainFormF) FMainFormF->ShowEnInfo();
 }
 
@@ -821,6 +822,27 @@ void TfMainForm::PlaceStamp() {
 void TfMainForm::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   PlaceStamp();
+  FitTopRight();
+}
+
+void TfMainForm::FitTopRight() {
+  if (!spnl_TopMenu || !pnlToolRightTop) return;
+  // the right edge of the menus (their buttons sit on the bar by position)
+  int menus = btn_TopMenuHide ? btn_TopMenuHide->geometry().right() + 1 : 0;
+  for (QObject* o : spnl_TopMenu->children())
+    if (auto* b = qobject_cast<QToolButton*>(o); b && b->objectName().startsWith(QLatin1String("tmn_")))
+      menus = std::max(menus, b->geometry().right() + 1);
+  const QMargins m = spnl_TopMenu->layout() ? spnl_TopMenu->layout()->contentsMargins() : QMargins();
+  // a bar not laid out yet has no width to fit into
+  const int room = spnl_TopMenu->testAttribute(Qt::WA_Resized) ? spnl_TopMenu->width() - m.right() - menus - 4
+                                                              : std::numeric_limits<int>::max();
+  QToolButton* const buttons[] = {btn_Yuanbao, btn_Gold, btnShare, btnDataSync, btnRemind};
+  std::vector<int> widths;
+  for (QToolButton* b : buttons) widths.push_back(b->sizeHint().width() + 2);
+  const std::vector<bool> shown =
+      TopRightShown(room, widths, {FCountersWanted, FCountersWanted, true, true, true}, {true, true, true, false, false});
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (buttons[i]->isHidden() == shown[i]) buttons[i]->setVisible(shown[i]);
 }
 
 void TfMainForm::ShowUpImg(bool zIsShow) {
@@ -865,6 +887,7 @@ void TfMainForm::ShowScore(int zScoreNum, bool zIsFlash) {
       flash = flash || (parts.Large > 0 && !btn_Yuanbao->isHidden());
     }
   }
+  FitTopRight();
   if (flash) tmr_FlashTopBtn->start();
 }
 
@@ -956,6 +979,11 @@ TFMenuForm* TfMainForm::MenuForm() const { return FMenuForm.data(); }
 void TfMainForm::ShowAboutBox() { ShowAbout(); }
 
 bool TfMainForm::eventFilter(QObject* o, QEvent* e) {
+  // the menu bar laid out anew: its right-hand buttons fit again
+  if (o == spnl_TopMenu) {
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show) FitTopRight();
+    return QMainWindow::eventFilter(o, e);
+  }
   if (o == sPC_Client->tabBar() && e->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(e);
     if (me->button() == Qt::RightButton) {

@@ -93,9 +93,9 @@ class TfMainForm : public QMainWindow {
   QMenu* pmMenu;
   QTabWidget* sPC_Client;
   QWidget* stab_Main;
-  QWidget* spnl_TopMenu;
-  QToolButton* btn_TopMenuHide;
-  QWidget* pnlToolRightTop;
+  QWidget* spnl_TopMenu = nullptr;
+  QToolButton* btn_TopMenuHide = nullptr;
+  QWidget* pnlToolRightTop = nullptr;
   QToolButton* btn_Yuanbao;
   QToolButton* btn_Gold;
   QToolButton* btnShare;
@@ -119,6 +119,10 @@ class TfMainForm : public QMainWindow {
 
   // The text panel of the status bar (0-3, 6, 7); null for 4 and 5.
   QLabel* StatusPanel(int zIndex) const;
+  // The menu bar's right-hand buttons that fit right of the menus
+  // (TopRightShown): the reward counters and the referral button give way on
+  // a narrow window.
+  void FitTopRight();
   // The action of pmMenu or menuCloseTabs by its component name.
   QAction* MenuAction(const char* zName) const;
 
@@ -228,6 +232,7 @@ class TfMainForm : public QMainWindow {
   // at the size it gives; hidden when the page has no room for it.
   void PlaceStamp();
   int FStampImg = 0;  // the stamp's picture (0: none)
+  bool FCountersWanted = true;  // the reward counters show (until the user's group says otherwise)
   // The area of a FitInto before the first showing, fitted into again once
   // the window is shown (invalid otherwise).
   QRect FFitArea;

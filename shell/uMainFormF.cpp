@@ -74,6 +74,7 @@ TMainFormF::~TMainFormF() {
 void TMainFormF::ShowToMune() {
   qTopMenu->InitTopMenu();
   qTopTool->Refresh();
+  FForm->FitTopRight();
 }
 
 void TMainFormF::RefreshTools() {

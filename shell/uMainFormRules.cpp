@@ -167,3 +167,20 @@ std::string SyncBeforeQuitQuestion(int zNotSyncNum) {
   if (zNotSyncNum <= 0) return "";
   return NotSyncedText(zNotSyncNum) + "，是否先同步？\r\n确定：立即同步，完成后请再退出；取消：不同步，继续退出。";
 }
+
+std::vector<bool> TopRightShown(int zRoom, const std::vector<int>& zWidths, const std::vector<bool>& zWanted,
+                                const std::vector<bool>& zOptional) {
+  const size_t n = zWidths.size();
+  std::vector<bool> shown(n, false);
+  int used = 0;
+  for (size_t i = 0; i < n; ++i) {
+    shown[i] = i < zWanted.size() && zWanted[i];
+    if (shown[i]) used += zWidths[i];
+  }
+  for (size_t i = 0; i < n && used > zRoom; ++i) {
+    if (!shown[i] || i >= zOptional.size() || !zOptional[i]) continue;
+    shown[i] = false;
+    used -= zWidths[i];
+  }
+  return shown;
+}

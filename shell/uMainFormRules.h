@@ -49,6 +49,15 @@ class TFlashCount {
 // "同步" for 0 or less, "同步(n)" up to 999, "同步(999+)" from 1000.
 std::string SyncCaption(int zNotSyncNum);
 
+// Which of the menu bar's right-hand buttons show when zRoom pixels are left
+// right of the last menu: zWidths of the buttons in their order, zWanted
+// whether each would show at all, zOptional whether it may be let go on a
+// narrow window (the reward counters and the referral button; the sync and
+// reminder buttons always stay). Optional ones are let go from the left
+// until the shown ones fit, so that none covers a menu.
+std::vector<bool> TopRightShown(int zRoom, const std::vector<int>& zWidths, const std::vector<bool>& zWanted,
+                                const std::vector<bool>& zOptional);
+
 // ---------------------------------------------------------------- colour
 
 // The colour of the skin: hue offset, saturation and brightness.

@@ -204,7 +204,7 @@ void TFMenuForm::Clear() {
   qMenuItems.clear();
 }
 
-void TFMenuForm::ShowMenuItem(int64_t MenuID, int64_t ImgIdx, const std::string& zCaption) {
+void TFMenuForm::ShowMenuItem(int64_t MenuID, int64_t ImgIdx, const std::string& zCaption, QSize zRoom) {
   setUpdatesEnabled(false);
   FMenuID = MenuID;
   img_Img->setPixmap(TDm::Image(24, static_cast<int>(ImgIdx)));
@@ -218,7 +218,8 @@ void TFMenuForm::ShowMenuItem(int64_t MenuID, int64_t ImgIdx, const std::string&
   CurrentData = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(groups))
     if (TJons::IV(r, "reg_MenuID") == MenuID) CurrentData.Add(r);
-  const TMenuFormPlan plan = PlanMenuForm(groups, MenuID, ivc);
+  const TMenuFormPlan plan =
+      zRoom.isEmpty() ? PlanMenuForm(groups, MenuID, ivc) : PlanMenuForm(groups, MenuID, ivc, zRoom.height(), zRoom.width());
   for (const TMenuFormItem& it : plan.Items) {
     QWidget* w = nullptr;
     switch (it.Kind) {
@@ -274,6 +275,14 @@ void TFMenuForm::ShowMenuItem(int64_t MenuID, int64_t ImgIdx, const std::string&
   for (QWidget* w : qMenuItems)
     if (w->objectName() == QLatin1String("MENULINE")) w->setFixedHeight(h);
   setUpdatesEnabled(true);
+}
+
+QSize TFMenuForm::RoomBelow(const QWidget* zBelow) {
+  QScreen* s = zBelow ? zBelow->screen() : nullptr;
+  if (!s) return QSize();
+  const QRect avail = s->availableGeometry();
+  const int top = zBelow->mapToGlobal(QPoint(0, zBelow->height())).y();
+  return QSize(std::max(1, avail.width()), std::max(1, avail.bottom() + 1 - top));
 }
 
 void TFMenuForm::DropDown(QWidget* zBelow) {

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QSize>
 #include <QIcon>
 
 #include <cstdint>
@@ -125,10 +126,14 @@ class TFMenuForm : public TFToolFormParent {
   ISuperObject CurrentData;
 
   // Fills the form with the groups of one main menu (ImgIdx: the menu's
-  // picture, zCaption: its name).
-  void ShowMenuItem(int64_t MenuID, int64_t ImgIdx, const std::string& zCaption);
+  // picture, zCaption: its name) within zRoom (PlanMenuForm's limits; an
+  // empty size: none).
+  void ShowMenuItem(int64_t MenuID, int64_t ImgIdx, const std::string& zCaption, QSize zRoom = QSize());
   // Shows the filled form as a pop-up below the widget.
   void DropDown(QWidget* zBelow);
+  // The room below zBelow on its screen: the screen's width and the height
+  // under the widget (an empty size when no screen is known).
+  static QSize RoomBelow(const QWidget* zBelow);
   void BtnClick(QObject* Sender);
   void FormMouseEnter();
   // Frees every entry.

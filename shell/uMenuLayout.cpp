@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 using namespace menusize;
@@ -64,7 +65,7 @@ bool IsInvoiceGroup(int64_t zRegID) {
   return false;
 }
 
-TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc) {
+TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc, int zMaxHeight, int zMaxWidth) {
   std::vector<ISuperObject> rows;
   for (const ISuperObject& r : MenuRows(zGroups, zMenuID))
     if (zMenuID != 6 || zIsIvc || !IsInvoiceGroup(Int(r, "reg_ID"))) rows.push_back(r);
@@ -76,6 +77,14 @@ TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zI
     size_t end = zHeader + 1;
     while (end < rows.size() && typeAt(end) != 1 && (typeAt(end) != 99 || end == zHeader + 1)) ++end;
     return std::clamp(static_cast<int>(end - zHeader), 2, kColumnRows);
+  };
+  // a column ends above the screen's bottom
+  const int maxHeight = zMaxHeight > 0 ? zMaxHeight : std::numeric_limits<int>::max();
+  // the height a group's title needs below it: the whole group where a
+  // column can hold it, else the title with its first entry
+  auto groupHeight = [&](size_t zHeader) {
+    const int whole = kHeaderH + (groupRows(zHeader) - 1) * kEntryH;
+    return whole <= maxHeight ? whole : kHeaderH + kEntryH;
   };
   TMenuFormPlan plan;
   int x = kBarLeft;
@@ -115,13 +124,16 @@ TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zI
     if (type == 1) {
       // a group that fits a column is never split: it starts the next one
       // when the rest of this one cannot hold it (or its first entry breaks)
-      if (count > 0 && (count + groupRows(i) > kColumnRows || typeAt(i + 1) == 99)) newColumn();
+      if (count > 0 && (count + groupRows(i) > kColumnRows || y + groupHeight(i) > maxHeight || typeAt(i + 1) == 99))
+        newColumn();
       placeTitle(it);
       continue;
     }
     // an entry of 99 right under its group's title stays with it
     const bool underTitle = title && count == 1 && y == kHeaderH;
-    if (count >= kColumnRows || (type == 99 && count > 0 && !underTitle)) {
+    // nor does an entry end below the screen
+    const bool tooLow = count > 0 && y + kEntryH > maxHeight;
+    if (count >= kColumnRows || tooLow || (type == 99 && count > 0 && !underTitle)) {
       newColumn();
       // the rest of a group goes on under its title again
       if (title) placeTitle(*title);
@@ -145,6 +157,24 @@ TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zI
     }
     y += kEntryH;
     ++count;
+  }
+  const int columns = 1 + static_cast<int>(std::count_if(plan.Items.begin(), plan.Items.end(), [](const TMenuFormItem& it) {
+                        return it.Kind == TMenuFormItem::mfLine;
+                      }));
+  const int wide = kBarLeft + columns * (kColumn + kColumnGap) - kColumnGap;
+  if (zMaxWidth > 0 && wide > zMaxWidth) {
+    // narrower columns side by side on a narrow screen, down to a least width
+    const int col = std::max(kColumnLeast, (zMaxWidth - kBarLeft + kColumnGap) / columns - kColumnGap);
+    for (TMenuFormItem& it : plan.Items) {
+      const int k = (it.X - kBarLeft) / (kColumn + kColumnGap);
+      const int base = kBarLeft + k * (col + kColumnGap);
+      switch (it.Kind) {
+        case TMenuFormItem::mfLine: it.X = base + col; break;
+        case TMenuFormItem::mfQuickNew: it.X = base + col - kQuickNewW; break;
+        case TMenuFormItem::mfHeader: it.X = base; it.W = col; break;
+        case TMenuFormItem::mfEntry: it.X = base; it.W = it.W == kColumn ? col : col - kQuickNewW; break;
+      }
+    }
   }
   for (const TMenuFormItem& it : plan.Items) {
     if (it.Kind == TMenuFormItem::mfLine) continue;

@@ -20,6 +20,7 @@
 namespace menusize {
 inline constexpr int kBarLeft = 33;      // the drag bar of the drop-down form
 inline constexpr int kColumn = 350;      // a column of the drop-down form
+inline constexpr int kColumnLeast = 220; // its least width on a narrow screen
 inline constexpr int kColumnGap = 4;     // its divider
 inline constexpr int kColumnRows = 17;   // entries and headers per column
 inline constexpr int kHeaderH = 26;
@@ -79,7 +80,14 @@ struct TMenuFormPlan {
 // 99), its header is repeated at the top of the continuation. In menu 6 the
 // invoice groups are left out while invoice management is off, and do not
 // count for the columns. Dividers (mfLine) run the form's full height.
-TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc);
+// zMaxHeight above 0 is the room below the menu bar on its screen: a row
+// that would end below it starts a new column too (a group header when its
+// first entry would); zMaxWidth above 0 the screen's width: columns that
+// would not fit side by side in it are made narrower alike, down to 220
+// (a quick "new" button keeps its 30 at the column's right edge). So every
+// entry stays on a small screen.
+TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc, int zMaxHeight = 0,
+                           int zMaxWidth = 0);
 
 // ---------------------------------------------------------------- left menu
 

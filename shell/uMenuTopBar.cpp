@@ -108,7 +108,8 @@ void TMenuTopBar::MenuClickBtn(QToolButton* Sender) {
   FNotOpen = false;
   FForm->FFocus = [this] { FNotOpen = true; };
   FForm->FMoveOutside = [this](const QPoint& p) { MoveOutside(p); };
-  FForm->ShowMenuItem(MenuTag(Sender), Sender->property("imgIdx").toInt(), Sender->text().toStdString());
+  FForm->ShowMenuItem(MenuTag(Sender), Sender->property("imgIdx").toInt(), Sender->text().toStdString(),
+                      TFMenuForm::RoomBelow(Sender));
   FForm->DropDown(Sender);
 }
 

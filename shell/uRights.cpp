@@ -30,3 +30,14 @@ bool CheckRightG(int64_t zGroupID) {
   TJons::ShowTip(cMsgRightRefused);
   return false;
 }
+
+std::string AdminRefusal(const TRole& zRole, bool zIsMainUser) {
+  return zIsMainUser || zRole.IsMain() ? std::string() : std::string(cMsgRightRefused);
+}
+
+bool CheckAdmin() {
+  const std::string refusal = UserMain ? AdminRefusal(UserMain->Role(), UserMain->U_IsMain()) : cMsgRightRefused;
+  if (refusal.empty()) return true;
+  TJons::ShowTip(refusal);
+  return false;
+}

@@ -38,3 +38,12 @@ std::string OpenRefusal(int64_t zTypeID);
 // zGroupID; a refusal shows its tip. Screens ask it before they run a
 // function that does not pass the dispatcher.
 bool CheckRightG(int64_t zGroupID);
+
+// The refusal of a function the server leaves to administrators (the
+// partners' opening balances, the imports): empty for the company's main
+// user (zIsMainUser) or a user of the administrator group, else
+// cMsgRightRefused.
+std::string AdminRefusal(const TRole& zRole, bool zIsMainUser);
+// The same for the signed-on user, asked before such a window opens (so that
+// nothing is typed only to be refused); a refusal shows its tip.
+bool CheckAdmin();

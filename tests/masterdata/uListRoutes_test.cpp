@@ -366,6 +366,22 @@ TEST_F(ListRoutes, SystemPartnersAreCopiedNotEditedAndLeftOutOfBatches) {
   route->ExcModule(PageData({}), "T_New");
   EXPECT_EQ(opened, (std::vector<std::string>{"805/" + WALK + "/copy", "805/" + K1 + "/node", "805//node"}));
 
+  // the opening balances are the administrators': a clerk is refused before
+  // the window opens, even with an ordinary row chosen
+  TUserMain clerk;
+  clerk.InitData(LogonReply(255));
+  UserMain = &clerk;
+  opened.clear();
+  tips.tips.clear();
+  EXPECT_FALSE(route->ExcModule(PageData({k1}), "T_BatInit"));
+  EXPECT_EQ(tips.tips, (std::vector<std::string>{"权限不足，请联系管理员！"}));
+  EXPECT_TRUE(initial.empty());
+  TUserMain admin;
+  ISuperObject reply = LogonReply(255);
+  reply.O("RoleG").SetI("prv_IsMain", 1);
+  admin.InitData(reply);
+  UserMain = &admin;
+
   // only system rows selected: the tip, nothing opened
   opened.clear();
   tips.tips.clear();

@@ -328,7 +328,8 @@ TEST(ImportTemplateDownload, TheGroupsTemplateArrivesInTheChosenFileAfterTheQues
 
 namespace {
 
-// The right 9034 decides whether the wizard opens at all; the last page
+// The right 9034 and being an administrator (the server takes an import
+// from no one else) decide whether the wizard opens at all; the last page
 // refuses to import while the server does not answer.
 TEST(ImportWizardRules, WithoutTheRightNothingOpensAndWithoutTheServerNothingIsSent) {
   EnsureGuiApp();
@@ -343,12 +344,15 @@ TEST(ImportWizardRules, WithoutTheRightNothingOpensAndWithoutTheServerNothingIsS
   });
   TUserMain user;
   UserMain = &user;
-  for (const char* role : {R"({"prv_IsMain":0,"prv_Re":"{\"9004\":1}"})", R"({"prv_IsMain":0,"prv_Re":"{\"9034\":0}"})"}) {
+  for (const char* role : {R"({"prv_IsMain":0,"prv_Re":"{\"9004\":1}"})", R"({"prv_IsMain":0,"prv_Re":"{\"9034\":0}"})",
+                           R"({"prv_IsMain":0,"prv_Re":"{\"9034\":1,\"9004\":1}"})"}) {
+    TipLog tips;
     user.InitData(ISuperObject::Parse(std::string(R"({"RoleG":)") + role + "}"));
     EXPECT_FALSE(ShowImportWizard(9004)) << role;
+    EXPECT_EQ(tips.tips, std::vector<std::string>{"权限不足，请联系管理员！"}) << role;
   }
   EXPECT_EQ(shown, 0);
-  user.InitData(ISuperObject::Parse(R"({"RoleG":{"prv_IsMain":0,"prv_Re":"{\"9034\":1}"}})"));
+  user.InitData(ISuperObject::Parse(R"({"RoleG":{"prv_IsMain":1}})"));
   EXPECT_FALSE(ShowImportWizard(9004));  // shown, and closed without importing
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(ShowImportWizard(9999));  // a group without an importer

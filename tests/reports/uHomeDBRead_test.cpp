@@ -50,7 +50,11 @@ class HomeReads : public SaveFixture {
     SaveFixture::SetUp();
     RegisterFundsRoutes();
     RegisterReportsRoutes();
+    // the book's figures are read by an administrator unless a test says otherwise
+    SignGroup(R"({"prv_IsMain":1,"prv_Price":255,"prv_Me":3,"prv_Re":"{}"})");
   }
+  // The signed-on user's permission group (a group row).
+  void SignGroup(const std::string& zRow) { book.Role().InitData(ISuperObject::Parse(zRow), nullptr); }
 
   static ISuperObject Home(int kind, int64_t mask, const std::string& s, const std::string& e) {
     ISuperObject q = ISuperObject::Object();
@@ -169,6 +173,45 @@ TEST_F(HomeReads, ReadersAnswerTheShapesTheWidgetsRead) {
 // 12.00 by an other receipt): the loss document carries no price, and the
 // indicator of stock checks reads its cost, 24.00, as the oracle does, and
 // its tile shows it with the book's places.
+// A clerk who may sell and keep customers, without cost prices, over the
+// whole book: the
+// definitions leave out every widget of purchases, payments, stock values and
+// profit, and no reader computes one of them, even for a mask of every bit.
+TEST_F(HomeReads, AClerkReadsNoWidgetHisGroupMayNotSee) {
+  SignGroup(R"({"prv_IsMain":0,"prv_Price":2,"prv_Me":3,"prv_Re":"{\"8001\":1,\"2001\":1,\"2002\":1,\"2005\":1}"})");
+  const std::string d0 = "2019-03-01";
+  PutSale("2019-03-02", 10);
+  std::set<int64_t> shown;
+  for (const ISuperObject& d : Defs()) shown.insert(d.I("h_ID"));
+  for (int64_t id : {1001, 1004, 1008, 2001, 2005, 3001, 5004, 5012}) EXPECT_TRUE(shown.count(id)) << id;
+  for (int64_t id : {1002, 1003, 1005, 1007, 1009, 1018, 1020, 2003, 3004, 3006, 5009, 5010})
+    EXPECT_FALSE(shown.count(id)) << id;
+
+  const ISuperObject k1 = Home(1, -1, d0, "2019-03-07");
+  EXPECT_DOUBLE_EQ(k1.O("1001").D("Num_1"), 10);
+  for (const char* id : {"1002", "1005", "1007", "1018", "1020", "1023"}) EXPECT_FALSE(k1.Has(id)) << id;
+  const ISuperObject k2 = Home(2, -1, d0, "2019-03-07");
+  EXPECT_TRUE(k2.Has("2001"));
+  EXPECT_FALSE(k2.Has("2003"));
+  const ISuperObject k3 = Home(3, -1, d0, "2019-03-07");
+  EXPECT_TRUE(k3.Has("3001"));
+  EXPECT_FALSE(k3.Has("3004"));
+  EXPECT_FALSE(k3.Has("3006"));
+  const ISuperObject k4 = Home(4, -1, d0, d0);
+  EXPECT_FALSE(k4.Has("5009"));
+  EXPECT_FALSE(k4.Has("5010"));
+
+  // the company's main user in that group sees everything, of every user
+  book.SwitchUser(ISuperObject::Parse(R"({"User":{"us_CNID":"5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A01","us_IsMain":1}})"));
+  EXPECT_EQ(Defs().Length(), 51u);
+  EXPECT_TRUE(Home(1, -1, d0, "2019-03-07").Has("1005"));
+  SignUser("5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A01");
+
+  // the same clerk seeing cost prices sees the gross profit of his sales
+  SignGroup(R"({"prv_IsMain":0,"prv_Price":3,"prv_Me":3,"prv_Re":"{\"2002\":1}"})");
+  EXPECT_TRUE(Home(1, -1, d0, "2019-03-07").Has("1007"));
+}
+
 TEST_F(HomeReads, AStockLossReadsItsCostNotItsPrice) {
   ASSERT_TRUE(Ok(Run("ExSave", Doc(105, "", Day(0), kSupp, {TLine{.Cm = kCm2, .Num = 10, .Amount = 120}}))));
   const ISuperObject loss = Run("ExSave", Doc(204, "", Day(0), "", {TLine{.Cm = kCm2, .Num = 2, .Amount = 0}}));
@@ -694,6 +737,39 @@ TEST_F(HomeHistory, FiguresByUserFollowTheOracle) {
 // discount, audited, un-audited, audited again and settled; another saved
 // unaudited, voided and deleted; after each step every indicator, trend,
 // ratio and list equals the oracle.
+// A group whose scope is the user's own rows reads the figures of his rows
+// only, the indicators as GetIndex of that user, and sees no widget whose
+// rows name no user; a group of the whole book reads every user's rows.
+TEST_F(HomeHistory, AnOwnRowsScopeReadsTheUsersOwnFigures) {
+  SCOPED_TRACE("history seed " + std::to_string(h.Seed));
+  THomeDBReadIndexes reader(Defs());
+  const std::string every = R"("prv_Re":"{\"1001\":1,\"2001\":1,\"3101\":1,\"5001\":1,\"6001\":1,\"6002\":1,)"
+                            R"(\"5002\":1,\"8010\":1,\"8001\":1,\"8002\":1,\"2007\":1}")";
+  const ho::TWindow w = {DayAt(0), TodayText()};
+  for (const std::string& user : {FUser, kUser2}) {
+    SignUser(user);
+    for (const int scope : {0, 1, 3}) {
+      SignGroup(R"({"prv_IsMain":0,"prv_Price":3,"prv_Me":)" + std::to_string(scope) + "," + every + "}");
+      const bool own = scope < 2;
+      const ISuperObject k1 = Home(1, -1, w.SDate, w.EDate);
+      for (int id : {1001, 1002, 1004, 1007, 1019, 1020, 1024}) {
+        const std::string key = std::to_string(id);
+        ASSERT_TRUE(k1.Has(key)) << id;
+        const ISuperObject want = reader.GetIndex(id, w.SDate, w.EDate, own ? user : "");
+        EXPECT_DOUBLE_EQ(k1.O(key).D("Num_1"), want.D("Num_1")) << id << " scope " << scope << " " << user;
+        EXPECT_DOUBLE_EQ(k1.O(key).D("Num_2"), want.D("Num_2")) << id << " scope " << scope << " " << user;
+      }
+      const ISuperObject k3 = Home(3, -1, w.SDate, w.EDate);
+      EXPECT_EQ(k3.Has("3001"), !own) << "scope " << scope;
+      EXPECT_EQ(Home(4, -1, w.SDate, w.EDate).Has("5005"), !own) << "scope " << scope;
+    }
+  }
+  // the second user's own sales differ from the book's: the scope shows
+  SignUser(kUser2);
+  SignGroup(R"({"prv_IsMain":0,"prv_Price":3,"prv_Me":0,)" + every + "}");
+  EXPECT_NE(Home(1, 1, w.SDate, w.EDate).O("1001").D("Num_1"), reader.GetIndex(1001, w.SDate, w.EDate).D("Num_1"));
+}
+
 TEST_F(HomeHistory, EveryKindFollowsEveryStepOfADocument) {
   SCOPED_TRACE("history seed " + std::to_string(h.Seed));
   const std::string day = DayAt(5), cust = h.Customers.front();

@@ -95,7 +95,25 @@ TEST(HomeModelGeometry, BoundsByZoomAndWidth) {
     EXPECT_EQ(r, c.want) << "zoom " << c.zoom << " width " << c.width << " row " << c.grid.Row << " col "
                          << c.grid.Col << ": got " << r.Left << "," << r.Top << "," << r.Width << "," << r.Height;
   }
-  EXPECT_EQ(THomeModel::ColUnit(5, 17), 0);  // a page narrower than the scroll bar
+  // a narrow page keeps the least column (the calendar's two columns hold
+  // its days) and scrolls sideways: the panel is the twelve columns wide
+  EXPECT_EQ(THomeModel::ColUnit(5, 17), cHomeLeastColUnit);  // a page narrower than the scroll bar
+  struct Width {
+    int scroll, vs, col, panel;
+  } widths[] = {
+      {1366, 17, 112, 1349},              // wide: the page's width, as before
+      {1000, 17, 81, 983},                // 1024 by 768: unchanged
+      {776, 17, cHomeLeastColUnit, 960},  // 800 by 600: the least column, scrolled
+      {0, 17, cHomeLeastColUnit, 960},
+  };
+  for (const Width& w : widths) {
+    EXPECT_EQ(THomeModel::ColUnit(w.scroll, w.vs), w.col) << w.scroll;
+    EXPECT_EQ(THomeModel::PanelWidth(w.scroll, w.vs), w.panel) << w.scroll;
+    // the right-most widget (the calendar, columns 11 and 12) ends within the panel
+    const THomeRect day = THomeModel::Bounds({1, 3, 11, 2}, w.col, 128);
+    EXPECT_LE(day.Left + day.Width, w.panel) << w.scroll;
+    EXPECT_GE(day.Width, 2 * cHomeLeastColUnit - 10) << w.scroll;
+  }
   EXPECT_EQ(THomeModel::PanelHeight({{10, 10, 5, 128}, {10, 424, 5, 542}}), 986);
 }
 

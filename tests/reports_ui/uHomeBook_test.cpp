@@ -51,7 +51,9 @@ class HomeBookTest : public ::testing::Test {
                            {"cn_IsUser", ISuperObject::Int(1)}});
     User = std::make_unique<TUserMain>();
     User->InitData(ISuperObject::Parse(R"({"User":{"us_CNID":")" + kMe +
-                                       R"(","au_LoginPass":"x"},"AccBook":{"ab_ID":1,"ab_IsAdu":0,"ab_IsBegin":1}})"));
+                                       R"(","au_LoginPass":"x"},"AccBook":{"ab_ID":1,"ab_IsAdu":0,"ab_IsBegin":1},)"
+                                       // the owner, who sees every widget
+                                       R"("RoleG":{"prv_IsMain":1,"prv_Price":255,"prv_Me":3}})"));
     UserMain = User.get();
     UserMainDB = User.get();
     TLocalIni().Write(LocalKey::Zoom, 1);

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGraphicsTextItem>
+#include <QTableView>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -700,6 +701,22 @@ TEST_F(HomePageTest, RefreshRedrawsWhatChangedOnly) {
   EXPECT_EQ(line->Series[0]->count(), 31);
   EXPECT_EQ(still->Series->slices().at(0), stillSlice);
   EXPECT_FALSE(page->sv_WaitMain->IsOpen());
+}
+
+// On a page as narrow as an 800 by 600 screen gives it, the columns keep
+// their least width and the page scrolls sideways; the calendar's days show
+// their digits, never dots.
+TEST_F(HomePageTest, ANarrowPageScrollsSidewaysAndTheCalendarShowsItsDays) {
+  TFrHome* page = Open(776, 520);
+  auto* cal = Widget<TFrHomeDayTip>("DayTip");
+  ASSERT_NE(cal, nullptr);
+  EXPECT_GE(cal->width(), 2 * cHomeLeastColUnit - 10);
+  EXPECT_GT(page->pnlMain->width(), page->sc_Main->viewport()->width());
+  EXPECT_GE(page->pnlMain->width(), cal->geometry().right());
+  auto* days = cal->mthDay->findChild<QTableView*>();
+  ASSERT_NE(days, nullptr);
+  EXPECT_EQ(days->textElideMode(), Qt::ElideNone);
+  GrabPng(cal, "home", "calendar-narrow.png");
 }
 
 // Days chosen by clicks on the calendar's cells: the list under the

@@ -22,6 +22,7 @@
 #include "core/uUserContext.h"
 #include "server/SrvProcess.h"
 #include "server/SrvUserWorld.h"
+#include "server/uSrvDocGuard.h"
 #include "server/uSrvLogon.h"
 #include "server/uSrvPeople.h"
 #include "server/uSrvUser.h"
@@ -303,6 +304,99 @@ TEST_F(SrvRightsTest, ImportsAndUploadsLeaveTheUsersAndSystemPartnersAlone) {
 }
 
 // ---------------------------------------------------------------- members of the wrong type
+
+// A document's state (deleted, voided, restored) goes up with the
+// synchronisation: a user who is not an administrator changes it only for a
+// type his group grants and within his data scope; the upload that tries
+// more is refused whole and nothing of it is written. New documents and
+// other columns go up as before; the administrator changes any.
+TEST_F(SrvRightsTest, AnUploadChangesTheStateOfNoDocumentBeyondTheGroup) {
+  const std::string phone = "13900000011";
+  TSession boss = Company(phone, "boss");
+  // the sales clerks: of his own rows, and of the whole book
+  auto member = [&](const std::string& login, int64_t scope) {
+    ISuperObject g = Group("组" + login, {2002}, 0);
+    g.SetI("prv_Me", scope);
+    ISuperObject saved = Save(boss, "ExRoleSave", g);
+    EXPECT_TRUE(saved.B("Result")) << saved.AsJSon();
+    EXPECT_TRUE(Save(boss, "ExSave", Clerk(boss, login, login + "pw", saved.O("RoleG").S("prv_ID"))).B("Result"));
+    return SignOn(phone, login, login + "pw");
+  };
+  TSession own = member("own", 0), book = member("book", 3);
+  auto doc = [](const TSession& by, int type, int state, const std::string& id = NewRecordID()) {
+    ISuperObject r = ISuperObject::Object();
+    r.SetS("sr_ID", id);
+    r.SetI("sr_TypeID", type);
+    r.SetS("sr_Code", "D" + id.substr(0, 6));
+    r.SetI("AffltID", by.Reply.O("Afflt").I("af_ID"));
+    r.SetI("AccBookID", by.Reply.O("AccBook").I("ab_ID"));
+    r.SetS("UserID", by.UserID());
+    r.SetI("State", state);
+    return r;
+  };
+  auto upload = [&](const TSession& by, const ISuperObject& row, const char* table = "m_stockrecord") {
+    ISuperObject up = ISuperObject::Object();
+    up.SetI("LT", 0);
+    ISuperObject data = ISuperObject::Object();
+    ISuperObject rows = ISuperObject::Array();
+    rows.Add(row);
+    data.SetO(table, rows);
+    up.SetO("Data", data);
+    return SrvPost(Srv, "DataServerSync", "DataSync", up.AsJSon(), by.Key);
+  };
+  auto stateOf = [&](const std::string& id) {
+    const ISuperObject r = RowOf(Sync(boss, 0), "m_stockrecord", "sr_ID", id);
+    return r ? r.I("State") : -1;
+  };
+  const ISuperObject purchase = doc(boss, 102, 1), sale = doc(boss, 202, 1), mine = doc(own, 202, 1);
+  for (const ISuperObject& d : {purchase, sale}) ASSERT_TRUE(upload(boss, d).B("Result"));
+  ASSERT_TRUE(upload(own, mine).B("Result")) << "a new document of his own goes up";
+
+  struct Case {
+    const char* what;
+    const TSession* by;
+    ISuperObject row;
+    int state;
+    std::string refusal;  // empty: taken
+  } cases[] = {
+      {"the boss's purchase: a type the group does not grant", &own, purchase, 0, cSrvMsgNoRight},
+      {"the boss's sale, outside his own rows", &own, sale, 0, cSrvMsgDocScope},
+      {"the boss's sale voided, outside his own rows", &own, sale, 2, cSrvMsgDocScope},
+      {"the book's clerk, still not the purchase", &book, purchase, 0, cSrvMsgNoRight},
+      {"his own sale", &own, mine, 0, ""},
+      {"his own sale restored", &own, mine, 1, ""},
+      {"the book's clerk voids the boss's sale", &book, sale, 2, ""},
+      {"the administrator deletes the purchase", &boss, purchase, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string id = c.row.S("sr_ID");
+    const int64_t before = stateOf(id);
+    ISuperObject row = c.row.Clone();
+    row.SetI("State", c.state);
+    const ISuperObject answer = upload(*c.by, row);
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(answer.B("Result")) << c.what << ": " << answer.AsJSon();
+      EXPECT_EQ(stateOf(id), c.state) << c.what;
+    } else {
+      EXPECT_FALSE(answer.B("Result")) << c.what;
+      EXPECT_EQ(answer.S("ResultMess"), c.refusal) << c.what;
+      EXPECT_EQ(stateOf(id), before) << c.what << ": nothing written";
+    }
+  }
+  // other columns of a stored document and the fund documents' states
+  ISuperObject noted = sale.Clone();
+  noted.SetI("State", 2);
+  noted.SetS("sr_Node", "备注");
+  EXPECT_TRUE(upload(own, noted).B("Result")) << "the state it has: not a change";
+  ISuperObject fund = ISuperObject::Object();
+  fund.SetS("fn_ID", NewRecordID());
+  fund.SetI("fn_TypeID", 601);
+  fund.SetS("UserID", boss.UserID());
+  fund.SetI("State", 1);
+  ASSERT_TRUE(upload(boss, fund, "f_finance").B("Result"));
+  fund.SetI("State", 0);
+  EXPECT_EQ(upload(own, fund, "f_finance").S("ResultMess"), cSrvMsgNoRight);
+}
 
 TEST_F(SrvRightsTest, AMemberOfTheWrongTypeIsRefusedNotReadAsZero) {
   TSession boss = Company("13900000007", "boss");

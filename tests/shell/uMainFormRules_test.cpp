@@ -83,6 +83,29 @@ TEST(MainFormRules, TheSyncButtonCountsTheRowsStillToUpload) {
   for (const auto& c : cases) EXPECT_EQ(SyncCaption(c.rows), c.caption) << c.rows;
 }
 
+// The menu bar's right-hand buttons (恒锭, 恒币, +1000枚恒锭, 同步, 提醒列表):
+// on a narrow window the optional ones give way from the left until the rest
+// fit right of the menus; the sync and reminder buttons always stay.
+TEST(MainFormRules, TheRightHandButtonsGiveWayOnANarrowWindow) {
+  const std::vector<int> widths = {70, 70, 100, 50, 70};  // 360 in all
+  const std::vector<bool> optional = {true, true, true, false, false};
+  const std::vector<bool> all(5, true), clerk = {false, false, true, true, true};
+  struct Case {
+    const char* what;
+    int room;
+    std::vector<bool> wanted, shown;
+  } cases[] = {
+      {"room for all", 360, all, all},
+      {"a pixel short: the first counter goes", 359, all, {false, true, true, true, true}},
+      {"room for three", 220, all, {false, false, true, true, true}},
+      {"room for two", 120, all, {false, false, false, true, true}},
+      {"no room: the two that stay", 0, all, {false, false, false, true, true}},
+      {"a clerk without counters has room", 220, clerk, clerk},
+      {"a clerk on a narrower bar", 150, clerk, {false, false, false, true, true}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TopRightShown(c.room, widths, c.wanted, optional), c.shown) << c.what;
+}
+
 TEST(MainFormRules, EachColourTabHasItsColourAndAHueShowsItsTab) {
   const struct {
     int tag;

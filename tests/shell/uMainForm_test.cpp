@@ -273,6 +273,43 @@ TEST_F(MainFormTest, RewardCountersShowTheScoreAndFlashOnlyWhatChanged) {
   EXPECT_FALSE(Form->tmr_FlashTopBtn->isActive());
 }
 
+// The menu bar's right-hand buttons never cover a menu: on a window as
+// narrow as an 800 by 600 screen the reward counters and the referral
+// button give way, on a wide one they show again.
+TEST_F(MainFormTest, TheRightHandButtonsGiveWayToTheMenusOnANarrowWindow) {
+  Form->InitMainForm();
+  // eight menus side by side, as the catalogue's would stand
+  int x = Form->btn_TopMenuHide->geometry().right() + 1;
+  std::vector<QToolButton*> menus;
+  for (int i = 0; i < 8; ++i) {
+    auto* b = new QToolButton(Form->spnl_TopMenu);
+    b->setObjectName(QStringLiteral("tmn_%1").arg(i));
+    b->setGeometry(x, 0, 68, 26);
+    x += 69;
+    menus.push_back(b);
+  }
+  auto covered = [&] {
+    for (QToolButton* r : {Form->btn_Yuanbao, Form->btn_Gold, Form->btnShare, Form->btnDataSync, Form->btnRemind}) {
+      if (r->isHidden()) continue;
+      const QRect at(r->mapTo(Form->spnl_TopMenu, QPoint(0, 0)), r->size());
+      for (QToolButton* m : menus)
+        if (at.intersects(m->geometry())) return true;
+    }
+    return false;
+  };
+  Form->resize(800, 600);
+  Form->show();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(covered());
+  EXPECT_TRUE(Form->btn_Gold->isHidden());
+  EXPECT_FALSE(Form->btnDataSync->isHidden());
+  EXPECT_FALSE(Form->btnRemind->isHidden());
+  Form->resize(1366, 768);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(covered());
+  for (QToolButton* r : {Form->btn_Yuanbao, Form->btn_Gold, Form->btnShare}) EXPECT_FALSE(r->isHidden());
+}
+
 TEST_F(MainFormTest, SyncButtonShowsTheRowsStillToUpload) {
   const struct {
     int rows;

@@ -315,6 +315,86 @@ TEST(MenuLayout, ShippedCatalogueMenusWithAndWithoutTheBookSwitches) {
     }
 }
 
+// On a low screen the columns end where the room below the menu bar does:
+// every entry stays within it, a title goes on with its first entry, and a
+// column holds one row at least however little room there is.
+TEST(MenuFormPlan, ColumnsEndWhereTheScreenDoes) {
+  const std::vector<TRow> sales = Concat(Concat(Concat({{2000, 1}}, Plain(2001, 5)), {{2100, 1}}), Plain(2101, 8));
+  struct Case {
+    const char* what;
+    std::vector<TRow> rows;
+    int room;
+    std::vector<int> columns;
+  } cases[] = {
+      {"no limit", sales, 0, {15}},
+      {"room for all (572 high)", sales, 572, {15}},
+      // the second group (26 + 8 * 40 = 346) fits a column, not the 274 left under the first
+      {"an 800 by 600 screen", sales, 500, {6, 9}},
+      // the second group fits no column: its title moves on with its first entry
+      // (226 + 26 + 40 > 280), six entries under it, the last two under it again
+      {"a title moves on with its first entry", sales, 280, {6, 7, 3}},
+      {"17 rows still break first", Plain(1001, 20), 2000, {17, 3}},
+      {"one row a column when none fits", Plain(1001, 3), 10, {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const TMenuFormPlan p = PlanMenuForm(Groups(3, c.rows), 3, false, c.room);
+    EXPECT_EQ(Columns(p), c.columns) << c.what;
+    if (c.room >= menusize::kHeaderH + menusize::kEntryH) EXPECT_LE(p.Height, c.room) << c.what;
+  }
+
+  TTestDB db;
+  TRecNo cat;
+  cat.CheckDB();
+  // the room below the menu bar of a maximised window on an 800 by 600 screen
+  const int room = 600 - 56;
+  for (const ISuperObject& m : TopMenuRows(cat.MenuList(), true)) {
+    const int64_t menu = TJons::IV(m, "mn_ID");
+    const TMenuFormPlan all = PlanMenuForm(cat.RecGNo(), menu, true);
+    const TMenuFormPlan low = PlanMenuForm(cat.RecGNo(), menu, true, room);
+    EXPECT_LE(low.Height, room) << "menu " << menu;
+    EXPECT_EQ(ShownIds(low), ShownIds(all)) << "menu " << menu;
+    const TMenuFormPlan small = PlanMenuForm(cat.RecGNo(), menu, true, room, 800);
+    EXPECT_LE(small.Height, room) << "menu " << menu;
+    EXPECT_LE(small.Width, 800) << "menu " << menu;
+    EXPECT_EQ(ShownIds(small), ShownIds(all)) << "menu " << menu;
+    // a wide screen keeps the plan of no limit
+    EXPECT_EQ(Columns(PlanMenuForm(cat.RecGNo(), menu, true, 2000, 4000)), Columns(all)) << "menu " << menu;
+  }
+}
+
+// Columns too wide for the screen side by side are made narrower alike: the
+// quick "new" button stays at each column's right edge, the dividers after
+// each column.
+TEST(MenuFormPlan, NarrowColumnsOnANarrowScreen) {
+  const ISuperObject rows = Groups(2, Concat({{1000, 1}, {1001, 0, "101"}}, Plain(1002, 20)));
+  const TMenuFormPlan wide = PlanMenuForm(rows, 2, false, 0, 0);
+  // the group's title repeated atop its second column
+  ASSERT_EQ(Columns(wide), (std::vector<int>{17, 6}));
+  EXPECT_EQ(wide.Width, 33 + 350 + 4 + 350);
+  const TMenuFormPlan p = PlanMenuForm(rows, 2, false, 0, 600);
+  const int col = (600 - 33 + 4) / 2 - 4;  // 281
+  EXPECT_EQ(p.Width, 33 + col + 4 + col);
+  EXPECT_LE(p.Width, 600);
+  struct Want { TMenuFormItem::TKind kind; int x, w; } want[] = {
+      {TMenuFormItem::mfHeader, 33, col},
+      {TMenuFormItem::mfEntry, 33, col - 30},
+      {TMenuFormItem::mfQuickNew, 33 + col - 30, 30},
+      {TMenuFormItem::mfEntry, 33, col},
+  };
+  for (size_t i = 0; i < std::size(want); ++i) {
+    EXPECT_EQ(p.Items[i].Kind, want[i].kind) << i;
+    EXPECT_EQ((std::vector<int>{p.Items[i].X, p.Items[i].W}), (std::vector<int>{want[i].x, want[i].w})) << i;
+  }
+  for (const TMenuFormItem& it : p.Items) {
+    if (it.Kind == TMenuFormItem::mfLine) EXPECT_EQ(it.X, 33 + col) << "the divider";
+    if (it.Kind == TMenuFormItem::mfEntry && it.ID >= 1018) EXPECT_EQ(it.X, 33 + col + 4) << it.ID;
+  }
+  // never below the least width, however narrow the screen
+  const TMenuFormPlan tiny = PlanMenuForm(rows, 2, false, 0, 300);
+  for (const TMenuFormItem& it : tiny.Items)
+    if (it.Kind == TMenuFormItem::mfHeader) EXPECT_EQ(it.W, menusize::kColumnLeast);
+}
+
 TEST(MenuLayout, QuickToolCaptionsWrap) {
   struct Case { const char* caption; const char* shown; } cases[] = {
       {"新增销售单", "新增\n销售单"},

@@ -137,3 +137,45 @@ TEST(Rights, TheScreensCheckShowsItsRefusalAndNothingWhenGranted) {
   EXPECT_EQ(tips.tips, std::vector<std::string>{kNoRight});
   EXPECT_EQ(OpenRefusal(2002), kNoRight);
 }
+
+// The functions the server leaves to administrators (the partners' opening
+// balances, the imports) are refused before their window opens to anyone
+// else, however many rights his group holds; the company's main user and
+// the administrator group pass.
+TEST(Rights, AdministratorsAloneAndTheRefusalComesFirst) {
+  TMenuWorld w;
+  w.SignOn(1001, SellerRole(w.Cat));
+  struct Case {
+    const char* what;
+    std::string role;
+    bool mainUser;
+    bool passes;
+  } cases[] = {
+      {"a seller", SellerRole(w.Cat), false, false},
+      {"a group of every right", "{\"prv_IsMain\":0,\"prv_Price\":255,\"prv_Me\":3,\"prv_Re\":\"{\\\"8001\\\":1,"
+                                 "\\\"8002\\\":1,\\\"9004\\\":1,\\\"8010\\\":1}\"}",
+       false, false},
+      {"the administrator group", cAdminRole, false, true},
+      {"the main user in a plain group", "{\"prv_IsMain\":0}", true, true},
+  };
+  for (const Case& c : cases) {
+    TRole role;
+    role.InitData(ISuperObject::Parse(c.role), nullptr);
+    EXPECT_EQ(AdminRefusal(role, c.mainUser), c.passes ? "" : kNoRight) << c.what;
+  }
+  {
+    TipLog tips;
+    EXPECT_FALSE(CheckAdmin());
+    EXPECT_EQ(tips.tips, std::vector<std::string>{kNoRight});
+  }
+  w.SignOn(1001, cAdminRole);
+  {
+    TipLog tips;
+    EXPECT_TRUE(CheckAdmin());
+    EXPECT_TRUE(tips.tips.empty());
+  }
+  UserMain = nullptr;
+  TipLog tips;
+  EXPECT_FALSE(CheckAdmin()) << "nobody signed on";
+  EXPECT_EQ(tips.tips, std::vector<std::string>{kNoRight});
+}

@@ -70,6 +70,21 @@ TFrFrameParentClient::TFrFrameParentClient(QWidget* AOwner) : TFrFrameParent(AOw
   TCon::ButtonsTakeEnter(this);
 }
 
+void TFrFrameParentClient::SetFocusControl() {
+  const QWidget* now = window()->focusWidget();
+  if (now && now != window() && (now == this || isAncestorOf(now))) return;
+  if (QWidget* w = FirstInput()) w->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* TFrFrameParentClient::FirstInput() const {
+  // the whole chain once round at most (a window's chain is a ring)
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (!isAncestorOf(w)) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window())) return w;
+  }
+  return nullptr;
+}
+
 TFrFrameParentClient::~TFrFrameParentClient() {
   FPnlMF.reset();
   if (sv_Wait->IsOpen()) {

@@ -99,6 +99,14 @@ class TFrFrameParentClient : public TFrFrameParent {
   // Document editors end the cell editing of their line grid (before a tool
   // button's action runs); empty in the base.
   virtual void EndGridEdit() {}
+  // The page manager's call once the page is in front: a page whose window
+  // holds the focus outside it (a menu entry was clicked) takes it in its
+  // FirstInput, so that its keys (Ctrl+N, the arrows, Enter) act without a
+  // click first; a page that holds the focus keeps it where it is.
+  void SetFocusControl() override;
+  // Where the page takes the focus: base, the first shown and enabled
+  // widget of the page in the window's Tab chain; null when it has none.
+  virtual QWidget* FirstInput() const;
   // Asks when the page is edited; IsClose false keeps the page open. A page
   // whose save runs stays open (cMsgSaveRunning as a tip).
   virtual void ClosePage(bool& IsClose);

@@ -349,3 +349,11 @@ void TFrFrameParentClient::SetFreezeHook(std::function<void(bool)> fn) {
 }
 
 int TFrFrameParentClient::FreezeCount() { return gFreezeCount; }
+
+namespace {
+uint64_t gDocsSaved = 0;
+}  // namespace
+
+uint64_t TFrFrameParentClient::DocsSavedCount() { return gDocsSaved; }
+
+void TFrFrameParentClient::CountDocsSaved() { ++gDocsSaved; }

@@ -31,6 +31,7 @@
 // main window (TfMainForm.SetStateImg), the page manager's closing of a tab,
 // the main window's freeze.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -199,6 +200,12 @@ class TFrFrameParentClient : public TFrFrameParent {
   static void SetFreezeHook(std::function<void(bool)> fn);
   // Freezes open now (opened and not yet closed overlays of pages).
   static int FreezeCount();
+  // Saves of documents so far in this run (TFrInvList::DocSaved counts each
+  // one): a page that shows the book's figures (the home page) keeps the
+  // count it read them at and reads them again when it comes to the front
+  // after another save. Main thread.
+  static uint64_t DocsSavedCount();
+  static void CountDocsSaved();
 
  protected:
   bool event(QEvent* e) override;
